@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "core/entrenador.h"
@@ -114,80 +115,44 @@ TEST_F(CPruebaManagers, UnaCopiaEsIndependiente)
 }
 
 // A copy and a move, by construction or by assignment, carry every value of the record (the
-// coach record and the kept pointer as they are); the moved-from record keeps no owned part.
+// coach record and the kept pointer as they are); the moved-from record keeps no owned part. Each
+// value set differs from a new record's.
 TEST_F(CPruebaManagers, LaCopiaYElMovimientoLlevanCadaValor)
 {
+    auto valores = [](const CManager& m) {
+        return std::make_tuple(std::string(m.m_szNombre), m.m_aBytes[0], m.m_aBytes[1], m.m_nEquipo, m.m_nPrestigio,
+                               m.m_nConfianzaDirectiva, m.m_nConfianzaPublico, m.m_nConfianzaTercera, m.m_bFlag,
+                               m.m_fCompras, m.m_fVentas, m.m_nRegion, m.m_nPaisMapa, m.m_pEntrenador, m.m_pReservado,
+                               std::string(m.m_szTexto), m.m_nPostura, m.m_nJugadorOnline, m.GetNumOfertas(),
+                               m.GetNumTemporadas(), m.GetRecordsTemporada()->m_nPartidosCasa);
+    };
     CEntrenador entrenador;
     int reservado = 0;
     CManager original;
     std::snprintf(original.m_szNombre, sizeof original.m_szNombre, "Ana");
-    original.m_aBytes[0] = 7;
-    original.m_aBytes[1] = 9;
-    original.m_nEquipo = 300;
-    original.m_nPrestigio = 11;
-    original.m_nConfianzaDirectiva = 12;
-    original.m_nConfianzaPublico = 13;
-    original.m_nConfianzaTercera = 14;
-    original.m_bFlag = 1;
-    original.m_fCompras = 1500.0f;
-    original.m_fVentas = 2500.0f;
-    original.m_nRegion = 4;
-    original.m_nPaisMapa = 5;
-    original.m_pEntrenador = &entrenador;
-    original.m_pReservado = &reservado;
     std::snprintf(original.m_szTexto, sizeof original.m_szTexto, "texto");
-    original.m_nPostura = CManager::kPosturaElegida | 2;
-    original.m_nJugadorOnline = 42;
+    std::tie(original.m_aBytes[0], original.m_aBytes[1], original.m_nEquipo, original.m_nPrestigio,
+             original.m_nConfianzaDirectiva, original.m_nConfianzaPublico, original.m_nConfianzaTercera,
+             original.m_bFlag, original.m_fCompras, original.m_fVentas, original.m_nRegion, original.m_nPaisMapa,
+             original.m_pEntrenador, original.m_pReservado, original.m_nPostura, original.m_nJugadorOnline) =
+        std::make_tuple(7, 9, 300u, 11u, 12, 13, 14, 1, 1500.0f, 2500.0f, 4u, 5u, &entrenador, &reservado,
+                        CManager::kPosturaElegida | 2, 42u);
     ASSERT_TRUE(original.AnadirOfertaTrabajo(200));
     original.AnotarTemporada();
     original.GetRecordsTemporada()->m_nPartidosCasa = 6;
-    auto igual = [&](const CManager& m) {
-        EXPECT_STREQ(m.m_szNombre, "Ana");
-        EXPECT_EQ(m.m_aBytes[0], 7);
-        EXPECT_EQ(m.m_aBytes[1], 9);
-        EXPECT_EQ(m.m_nEquipo, 300u);
-        EXPECT_EQ(m.m_nPrestigio, 11u);
-        EXPECT_EQ(m.m_nConfianzaDirectiva, 12);
-        EXPECT_EQ(m.m_nConfianzaPublico, 13);
-        EXPECT_EQ(m.m_nConfianzaTercera, 14);
-        EXPECT_EQ(m.m_bFlag, 1);
-        EXPECT_EQ(m.m_fCompras, 1500.0f);
-        EXPECT_EQ(m.m_fVentas, 2500.0f);
-        EXPECT_EQ(m.m_nRegion, 4u);
-        EXPECT_EQ(m.m_nPaisMapa, 5u);
-        EXPECT_EQ(m.m_pEntrenador, &entrenador);
-        EXPECT_EQ(m.m_pReservado, &reservado);
-        EXPECT_STREQ(m.m_szTexto, "texto");
-        EXPECT_EQ(m.m_nPostura, CManager::kPosturaElegida | 2);
-        EXPECT_EQ(m.m_nJugadorOnline, 42u);
-        EXPECT_EQ(m.GetNumOfertas(), 1);
-        EXPECT_EQ(m.GetNumTemporadas(), 1);
-        ASSERT_NE(m.GetRecordsTemporada(), nullptr);
-        EXPECT_EQ(m.GetRecordsTemporada()->m_nPartidosCasa, 6u);
-    };
-    {
-        SCOPED_TRACE("copy construction");
-        igual(CManager(original));
-    }
-    {
-        SCOPED_TRACE("copy assignment");
-        CManager copia;
-        copia = original;
-        igual(copia);
-    }
+    const auto esperados = valores(original);
+
+    EXPECT_EQ(valores(CManager(original)), esperados) << "copy construction";
+    CManager copia;
+    copia = original;
+    EXPECT_EQ(valores(copia), esperados) << "copy assignment";
     CManager movido(std::move(original));
-    {
-        SCOPED_TRACE("move construction");
-        igual(movido);
-        EXPECT_EQ(original.GetNumOfertas(), 0);
-        EXPECT_EQ(original.GetNumTemporadas(), 0);
-    }
-    {
-        SCOPED_TRACE("move assignment");
-        CManager destino;
-        destino = std::move(movido);
-        igual(destino);
-    }
+    EXPECT_EQ(valores(movido), esperados) << "move construction";
+    EXPECT_EQ(original.GetNumOfertas(), 0);
+    EXPECT_EQ(original.GetNumTemporadas(), 0);
+    CManager destino;
+    destino = std::move(movido);
+    EXPECT_EQ(valores(destino), esperados) << "move assignment";
 }
 
 // The daily compaction: which entries stay, in which order, and the indexes
