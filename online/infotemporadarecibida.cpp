@@ -97,33 +97,32 @@ int MostrarEnvio(const SFechaVTDA* fecha, CEnvioPremios& envio)
     }
     return PantallasPremios::MostrarRecibido(envio);
 }
+
+// A sending of the step that shows the list `lista` (in the sending's `campo`), at the event's date.
+template <class L>
+int MostrarLista(const SFechaVTDA& fecha, EPasoPremios paso, const L* CEnvioPremios::*campo, const L& lista)
+{
+    CEnvioPremios envio;
+    envio.m_ePaso = paso;
+    envio.*campo = &lista;
+    return MostrarEnvio(&fecha, envio);
+}
 }  // namespace
 
 int Mostrar(const CVTDAPantInicioComp& evento)
 {
-    const CListaEquiposEnCompeticiones lista = Equipos(evento);
-    CEnvioPremios envio;
-    envio.m_ePaso = EPasoPremios::kEquiposEnCompeticiones;
-    envio.m_pEquipos = &lista;
-    return MostrarEnvio(&evento.m_Fecha, envio);
+    return MostrarLista(evento.m_Fecha, EPasoPremios::kEquiposEnCompeticiones, &CEnvioPremios::m_pEquipos,
+                        Equipos(evento));
 }
 
 int Mostrar(const CVTDAPantInicioLiga& evento)
 {
-    const CListaComienzoLiga lista = Comienzo(evento);
-    CEnvioPremios envio;
-    envio.m_ePaso = EPasoPremios::kComienzoLiga;
-    envio.m_pComienzo = &lista;
-    return MostrarEnvio(&evento.m_Fecha, envio);
+    return MostrarLista(evento.m_Fecha, EPasoPremios::kComienzoLiga, &CEnvioPremios::m_pComienzo, Comienzo(evento));
 }
 
 int Mostrar(const CVTDAPantFinalComp& evento)
 {
-    const CListaFinalesCopas lista = Finales(evento);
-    CEnvioPremios envio;
-    envio.m_ePaso = EPasoPremios::kCompeticiones;
-    envio.m_pFinales = &lista;
-    return MostrarEnvio(&evento.m_Fecha, envio);
+    return MostrarLista(evento.m_Fecha, EPasoPremios::kCompeticiones, &CEnvioPremios::m_pFinales, Finales(evento));
 }
 
 int Mostrar(const CVTDAPantFinalLiga& evento)
