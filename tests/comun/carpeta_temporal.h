@@ -1,23 +1,42 @@
 // A temporary game folder for tests: created empty, made the game folder for the
-// test's lifetime, removed with its contents afterwards. Tests write only here.
+// test's lifetime, removed with its contents afterwards. Tests write only here. With it, a new
+// temporary folder of a test's own and a file read whole.
 #pragma once
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/win/rutas.h"
+
+// A new empty folder below the temporary one (TMPDIR, else /tmp), named from `prefijo`; "" when it
+// cannot be made.
+inline std::string CarpetaTemporalNueva(const char* prefijo)
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefijo + "_XXXXXX";
+    return ::mkdtemp(plantilla.data()) ? plantilla : std::string();
+}
+
+// The bytes of a file ("" when it cannot be read).
+inline std::string LeerFicheroEntero(const std::filesystem::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
 
 class CarpetaJuegoTemporal : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/klb_prueba_XXXXXX";
-        ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
-        m_sRaiz = std::filesystem::canonical(plantilla).string();
+        const std::string carpeta = CarpetaTemporalNueva("klb_prueba");
+        ASSERT_FALSE(carpeta.empty());
+        m_sRaiz = std::filesystem::canonical(carpeta).string();
         m_sAnterior = GetCarpetaJuego();
         SetCarpetaJuego(m_sRaiz);
     }
@@ -46,11 +65,7 @@ protected:
     }
 
     // The bytes of a file below the folder ("" when missing).
-    std::string Leer(const std::string& relativa) const
-    {
-        std::ifstream f(Real(relativa), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    }
+    std::string Leer(const std::string& relativa) const { return LeerFicheroEntero(Real(relativa)); }
 
     // Number of entries of a folder below the folder (to find stray temporary files).
     int NumEntradas(const std::string& sub = "") const
@@ -71,10 +86,7 @@ struct SCarpetaJuegoPropia {
     std::string carpeta, anterior;
     explicit SCarpetaJuegoPropia(const char* prefijo)
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefijo + "_XXXXXX";
-        if (::mkdtemp(plantilla.data()))
-            carpeta = plantilla;
+        carpeta = CarpetaTemporalNueva(prefijo);
         anterior = GetCarpetaJuego();
         SetCarpetaJuego(carpeta);
     }

@@ -69,6 +69,16 @@ protected:
         EXPECT_TRUE(f.OpenMemory(bytes.data(), static_cast<int32_t>(bytes.size())));
         return t.LeerDatos(f);
     }
+    // Reads a managers' list body as its basic class does, or as the full one.
+    static bool LeerListaManagers(const std::vector<uint8_t>& bytes, bool basica)
+    {
+        if (basica) {
+            CVTDABasicListaPlayer l;
+            return Leer(bytes, l);
+        }
+        CVTDAListaPlayer l;
+        return Leer(bytes, l);
+    }
 };
 
 TEST_F(ClasesPartida, ElJuegoEnteroSeLeeSobreUnJuegoRecienCargadoYSoloDesdeLaVersion79)
@@ -143,14 +153,7 @@ TEST_F(ClasesPartida, LaListaDeManagersReenlazaLosClubesYFuerzaLasOpcionesDelJue
 
     for (const auto* cuerpo : {&basica, &completa}) {
         const bool esBasica = cuerpo == &basica;
-        bool bien;
-        if (esBasica) {
-            CVTDABasicListaPlayer l;
-            bien = Leer(*cuerpo, l);
-        } else {
-            CVTDAListaPlayer l;
-            bien = Leer(*cuerpo, l);
-        }
+        const bool bien = LeerListaManagers(*cuerpo, esBasica);
         ASSERT_TRUE(bien) << esBasica;
         ASSERT_EQ(managers.GetNum(), 2);
         EXPECT_STREQ(managers[0].m_szNombre, "ANA");
@@ -240,14 +243,7 @@ TEST_F(ClasesPartida, UnaListaQueDaUnClubADosManagersSeRechazaYElClubQuedaDelPri
         for (int i = 0; i < 3; ++i)
             Club(i)->AsignarManager(CEquipo::kSinManager);
         Manager(2, "CARLA");
-        bool bien;
-        if (esBasica) {
-            CVTDABasicListaPlayer l;
-            bien = Leer(*cuerpo, l);
-        } else {
-            CVTDAListaPlayer l;
-            bien = Leer(*cuerpo, l);
-        }
+        const bool bien = LeerListaManagers(*cuerpo, esBasica);
         EXPECT_FALSE(bien) << esBasica;
         ASSERT_EQ(managers.GetNum(), 2) << esBasica;
         EXPECT_STREQ(managers[0].m_szNombre, "ANA") << esBasica;

@@ -8,20 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "comun/carpeta_temporal.h"
 #include "online/correo.h"
 
 namespace {
-
-std::string Leer(const std::filesystem::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 class Correo : public ::testing::Test {
 protected:
@@ -29,9 +21,8 @@ protected:
 
     void SetUp() override
     {
-        char plantilla[] = "/tmp/klb_correo_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        m_Carpeta = plantilla;
+        m_Carpeta = CarpetaTemporalNueva("klb_correo");
+        ASSERT_FALSE(m_Carpeta.empty());
     }
     void TearDown() override
     {
@@ -110,8 +101,8 @@ TEST_F(Correo, ElAvisoLlegaASendmailConSusCabecerasYElTextoNoLasToca)
     ASSERT_TRUE(c.EnviarAviso("ana@example.org", "Jornada de Espa\xC3\xB1" "a", "Hola\nBcc: otro@example.org\n.\nFin",
                               error))
         << error;
-    EXPECT_EQ(Leer(m_Carpeta / "argumentos"), "-oi\n--\nana@example.org\n");
-    EXPECT_EQ(Leer(m_Carpeta / "mensaje"),
+    EXPECT_EQ(LeerFicheroEntero(m_Carpeta / "argumentos"), "-oi\n--\nana@example.org\n");
+    EXPECT_EQ(LeerFicheroEntero(m_Carpeta / "mensaje"),
               "To: ana@example.org\r\n"
               "Subject: =?UTF-8?B?Sm9ybmFkYSBkZSBFc3Bhw7Fh?=\r\n"
               "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n"

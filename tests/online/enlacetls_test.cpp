@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "comun/carpeta_temporal.h"
 #include "online/red/directorio.h"
 #include "online/red/enlacetls.h"
 #include "online/red/nettcp.h"
@@ -28,21 +28,13 @@ protected:
     fs::path m_Carpeta;
     void SetUp() override
     {
-        char plantilla[] = "/tmp/klb_tls_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        m_Carpeta = plantilla;
+        m_Carpeta = CarpetaTemporalNueva("klb_tls");
+        ASSERT_FALSE(m_Carpeta.empty());
     }
     void TearDown() override
     {
         PonerFicheroCertificados("");
         fs::remove_all(m_Carpeta);
-    }
-    static std::string Leer(const fs::path& f)
-    {
-        std::ifstream e(f, std::ios::binary);
-        std::stringstream s;
-        s << e.rdbuf();
-        return s.str();
     }
     static unsigned Modo(const fs::path& f)
     {
@@ -64,13 +56,13 @@ TEST_F(CarpetaTLS, ElServidorHaceSuClaveUnaVezSoloParaSuDuenoYNoPisaLoQueNoEntie
     const auto segundo = CContextoTLS::Servidor(m_Carpeta.string(), error);
     ASSERT_NE(segundo, nullptr) << error;
     EXPECT_EQ(segundo->Huella(), primero->Huella());
-    const std::string claveBuena = Leer(clave), certBueno = Leer(cert);
+    const std::string claveBuena = LeerFicheroEntero(clave), certBueno = LeerFicheroEntero(cert);
 
     // Files it cannot use: no start, the file named, nothing written over.
     const fs::path otra = m_Carpeta / "otra";
     fs::create_directories(otra);
     ASSERT_NE(CContextoTLS::Servidor(otra.string(), error), nullptr);
-    const std::string claveOtra = Leer(otra / kFicheroClaveTLS);
+    const std::string claveOtra = LeerFicheroEntero(otra / kFicheroClaveTLS);
     struct SCaso {
         const char* nombre;
         std::string clave;  // empty: no file
@@ -94,8 +86,8 @@ TEST_F(CarpetaTLS, ElServidorHaceSuClaveUnaVezSoloParaSuDuenoYNoPisaLoQueNoEntie
         error.clear();
         EXPECT_EQ(CContextoTLS::Servidor(d.string(), error), nullptr) << c.nombre;
         EXPECT_NE(error.find(c.nombrado), std::string::npos) << c.nombre << ": " << error;
-        EXPECT_EQ(c.clave.empty() ? "" : Leer(d / kFicheroClaveTLS), c.clave) << c.nombre;
-        EXPECT_EQ(c.cert.empty() ? "" : Leer(d / kFicheroCertificadoTLS), c.cert) << c.nombre;
+        EXPECT_EQ(c.clave.empty() ? "" : LeerFicheroEntero(d / kFicheroClaveTLS), c.clave) << c.nombre;
+        EXPECT_EQ(c.cert.empty() ? "" : LeerFicheroEntero(d / kFicheroCertificadoTLS), c.cert) << c.nombre;
     }
 }
 
@@ -157,7 +149,7 @@ TEST_F(PinsTLS, ElPrimerCertificadoSeGuardaYUnoCambiadoSeRechazaSinEnviarNadaHas
     // First use: taken, and its pin kept in the file.
     ASSERT_TRUE(Preguntar());
     EXPECT_EQ(CertificadoConocido(servidor), primera);
-    EXPECT_EQ(Leer(pins), servidor + " " + primera + "\n");
+    EXPECT_EQ(LeerFicheroEntero(pins), servidor + " " + primera + "\n");
     EXPECT_EQ(m_aPeticiones.size(), 1u);
     ASSERT_TRUE(Preguntar()) << "the same certificate again";
 

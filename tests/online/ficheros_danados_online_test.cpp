@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/carpeta_temporal.h"
 #include "comun/danos_fichero.h"
 #include "core/contexto.h"
 #include "core/ficherodanado.h"
@@ -48,11 +49,7 @@ protected:
         CerrarEntorno();
     }
     std::string Real(const std::string& nombre) const { return (m_Carpeta / nombre).string(); }
-    std::string Contenido(const std::string& nombre) const
-    {
-        std::ifstream f(Real(nombre), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    }
+    std::string Contenido(const std::string& nombre) const { return LeerFicheroEntero(Real(nombre)); }
     void Escribir(const std::string& nombre, const std::string& bytes) const
     {
         std::ofstream(Real(nombre), std::ios::binary | std::ios::trunc) << bytes;
