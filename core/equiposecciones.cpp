@@ -68,14 +68,7 @@ void EscribirListaU32(const CLista<uint32_t>& lista, CNXOutputStream& f)
 
 void LeerListaU32(CLista<uint32_t>& lista, CNXInputStream& f)
 {
-    uint8_t n = 0;
-    f.ReadOrThrow(n);
-    ComprobarCuentaRestante(f, n, 4);
-    CLista<uint32_t> leida;
-    leida.SetSize(n);
-    for (uint32_t& v : leida)
-        f.ReadOrThrow(v);
-    lista.Copiar(leida);
+    lista.Copiar(LeerListaContada<uint8_t, uint32_t>(f, 4, [&](uint32_t& v) { f.ReadOrThrow(v); }));
 }
 
 }  // namespace

@@ -243,19 +243,9 @@ void EscribirOfertas(const CJugador& jugador, CNXOutputStream& f)
 
 void LeerOfertas(CJugador& jugador, CNXInputStream& f)
 {
-    uint8_t n = 0;
-    f.ReadOrThrow(n);
-    ComprobarCuentaRestante(f, n, 34);
-    CLista<COfertaJugador> aJugador;
-    aJugador.SetSize(n);
-    for (COfertaJugador& o : aJugador)
-        o.Leer(f);
-    f.ReadOrThrow(n);
-    ComprobarCuentaRestante(f, n, 12);
-    CLista<COfertaClub> aClub;
-    aClub.SetSize(n);
-    for (COfertaClub& o : aClub)
-        o.Leer(f);
+    const CLista<COfertaJugador> aJugador =
+        LeerListaContada<uint8_t, COfertaJugador>(f, 34, [&](COfertaJugador& o) { o.Leer(f); });
+    const CLista<COfertaClub> aClub = LeerListaContada<uint8_t, COfertaClub>(f, 12, [&](COfertaClub& o) { o.Leer(f); });
     jugador.m_aOfertasJugador.Copiar(aJugador);
     jugador.m_aOfertasClub.Copiar(aClub);
 }
@@ -322,35 +312,25 @@ void EscribirIncidencias(const CJugador& jugador, CNXOutputStream& f)
 
 void LeerIncidencias(CJugador& jugador, CNXInputStream& f)
 {
-    uint8_t n = 0;
-    f.ReadOrThrow(n);
-    ComprobarCuentaRestante(f, n, 4);
-    CLista<CTarjetasCompeticion> tarjetas;
-    tarjetas.SetSize(n);
-    for (CTarjetasCompeticion& t : tarjetas) {
-        f.ReadOrThrow(t.m_nCompeticion);
-        f.ReadOrThrow(t.m_nAmarillas);
-        f.ReadOrThrow(t.m_nPuntos);
-    }
-    f.ReadOrThrow(n);
-    ComprobarCuentaRestante(f, n, 4);
-    CLista<CEstadoCompeticion> estados;
-    estados.SetSize(n);
-    for (CEstadoCompeticion& e : estados) {
-        f.ReadOrThrow(e.m_nCompeticion);
-        f.ReadOrThrow(e.m_nEstado);
-        f.ReadOrThrow(e.m_nValor);
-    }
-    f.ReadOrThrow(n);
-    ComprobarCuentaRestante(f, n, 5);
-    CLista<CEstadoPendiente> pendientes;
-    pendientes.SetSize(n);
-    for (CEstadoPendiente& e : pendientes) {
-        f.ReadOrThrow(e.m_nSemanas);
-        f.ReadOrThrow(e.m_nCompeticion);
-        f.ReadOrThrow(e.m_nEstado);
-        f.ReadOrThrow(e.m_nValor);
-    }
+    const CLista<CTarjetasCompeticion> tarjetas =
+        LeerListaContada<uint8_t, CTarjetasCompeticion>(f, 4, [&](CTarjetasCompeticion& t) {
+            f.ReadOrThrow(t.m_nCompeticion);
+            f.ReadOrThrow(t.m_nAmarillas);
+            f.ReadOrThrow(t.m_nPuntos);
+        });
+    const CLista<CEstadoCompeticion> estados =
+        LeerListaContada<uint8_t, CEstadoCompeticion>(f, 4, [&](CEstadoCompeticion& e) {
+            f.ReadOrThrow(e.m_nCompeticion);
+            f.ReadOrThrow(e.m_nEstado);
+            f.ReadOrThrow(e.m_nValor);
+        });
+    const CLista<CEstadoPendiente> pendientes =
+        LeerListaContada<uint8_t, CEstadoPendiente>(f, 5, [&](CEstadoPendiente& e) {
+            f.ReadOrThrow(e.m_nSemanas);
+            f.ReadOrThrow(e.m_nCompeticion);
+            f.ReadOrThrow(e.m_nEstado);
+            f.ReadOrThrow(e.m_nValor);
+        });
     jugador.m_aTarjetas.Copiar(tarjetas);
     jugador.m_aEstados.Copiar(estados);
     jugador.m_aEstadosPendientes.Copiar(pendientes);
