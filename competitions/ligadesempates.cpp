@@ -118,6 +118,27 @@ bool CLigaDesempates::DecidirTresAscensos(int i, int32_t aforo, const CListaIdsE
     return jugado;
 }
 
+bool CLigaDesempates::DecidirTituloTablaFinal(int i, int32_t aforo, int minimo, const CNXDate& fecha, bool preparar)
+{
+    if (m_nCampeon && m_nSubcampeon)
+        return false;
+    CListaIdsEquipo t;
+    if (!TablaFinalCompleta(t, minimo))
+        return false;
+    return DecidirTituloDesempate(i, aforo, t, fecha, preparar, false);
+}
+
+bool CLigaDesempates::DecidirTresAscensosTablaFinal(int i, int32_t aforo, int minimo, const CNXDate& fecha,
+                                                    bool preparar, uint16_t (&ascendidos)[3])
+{
+    if (ascendidos[0] && ascendidos[1] && ascendidos[2])
+        return false;
+    CListaIdsEquipo t;
+    if (!TablaFinalCompleta(t, minimo))
+        return false;
+    return DecidirTresAscensos(i, aforo, t, fecha, preparar, ascendidos);
+}
+
 bool CLigaDesempates::DecidirTresDescensos(int i, int32_t aforo, const CListaIdsEquipo& t, int n,
                                            const CNXDate& fecha, bool preparar, uint16_t (&descendidos)[3])
 {

@@ -69,11 +69,19 @@ protected:
     // date.
     bool DecidirTituloDesempate(int i, int32_t aforo, const CListaIdsEquipo& t, const CNXDate& fecha, bool preparar,
                                 bool segundoPorDesempate);
+    // The title once the final table is complete (TablaFinalCompleta with `minimo`), as
+    // DecidirTituloDesempate gives it without a second-place decider; nothing once champion and
+    // runner-up are known.
+    bool DecidirTituloTablaFinal(int i, int32_t aforo, int minimo, const CNXDate& fecha, bool preparar);
     // Three promoted from the final table `t`: the first two, and the third unless he is level on
     // points with the fourth, when decider i (as above) gives the place to its winner. The places
     // are filled together once the third is known. Answers whether a decider was played.
     bool DecidirTresAscensos(int i, int32_t aforo, const CListaIdsEquipo& t, const CNXDate& fecha, bool preparar,
                              uint16_t (&ascendidos)[3]);
+    // The same once the final table is complete (TablaFinalCompleta with `minimo`); nothing once
+    // the three are known.
+    bool DecidirTresAscensosTablaFinal(int i, int32_t aforo, int minimo, const CNXDate& fecha, bool preparar,
+                                       uint16_t (&ascendidos)[3]);
     // Three relegated from the final table `t` of n clubs: the last two, and the third from the
     // bottom unless he is level on points with the fourth from the bottom, when decider i (as
     // above) sends its loser down. The places are filled together once the third is known.

@@ -37,6 +37,24 @@ inline void EscribirPartidoOpcional(CNXOutputStream& f, const CPartido* p)
 // Reads one into `p` (owned): the old record is deleted first; a flag other than 0 or 1 throws.
 void LeerPartidoOpcional(CNXInputStream& f, CPartido*& p);
 
+// How far a first division's settlement has gone: whether its title is settled (a byte, 1 yes)
+// and the stage its season end has reached (16 bits).
+inline void EscribirCierre(CNXOutputStream& f, bool decidido, int32_t etapa)
+{
+    f.WriteOrThrow(static_cast<uint8_t>(decidido ? 1 : 0));
+    f.WriteOrThrow(static_cast<uint16_t>(etapa));
+}
+// Reads both before it sets either; a byte other than 1 reads as not settled.
+inline void LeerCierre(CNXInputStream& f, bool& decidido, int32_t& etapa)
+{
+    uint8_t d = 0;
+    uint16_t e = 0;
+    f.ReadOrThrow(d);
+    f.ReadOrThrow(e);
+    decidido = d == 1;
+    etapa = e;
+}
+
 template <class T>
 void EscribirLista(CNXOutputStream& f, const CLista<T>& l)
 {

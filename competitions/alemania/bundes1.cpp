@@ -8,6 +8,7 @@
 #include "competitions/entorno.h"
 #include "competitions/francia/textosfrancia.h"
 #include "competitions/ligas.h"
+#include "competitions/registrolistas.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
 #include "texts/tx_comp.h"
@@ -123,8 +124,7 @@ void CBundes1::EscribirPropio(CNXOutputStream& f)
     EscribirTabla(f, m_anDescendidos);
     EscribirTabla(f, m_anSupercopa);
     m_FechaReserva.Escribir(f);
-    f.WriteOrThrow(static_cast<uint8_t>(m_bDecidida ? 1 : 0));
-    f.WriteOrThrow(static_cast<uint16_t>(m_nEtapaFinal));
+    RegistroListas::EscribirCierre(f, m_bDecidida, m_nEtapaFinal);
     for (int i = 0; i < kMaxDesempates; ++i) {
         if (!f.IsOpen())
             throw 1;
@@ -141,12 +141,7 @@ void CBundes1::LeerPropio(CNXInputStream& f)
     LeerTabla(f, m_anDescendidos);
     LeerTabla(f, m_anSupercopa);
     m_FechaReserva.Leer(f);
-    uint8_t decidida = 0;
-    uint16_t etapa = 0;
-    f.ReadOrThrow(decidida);
-    f.ReadOrThrow(etapa);
-    m_bDecidida = decidida == 1;
-    m_nEtapaFinal = etapa;
+    RegistroListas::LeerCierre(f, m_bDecidida, m_nEtapaFinal);
     for (int i = 0; i < kMaxDesempates; ++i)
         LeerDesempate(f, i);
 }

@@ -24,6 +24,7 @@ const CNXDate CBundes2::kFechaReserva(27, 5, 2001);
 namespace {
 constexpr int kBundes2Titulo = 0;
 constexpr int kBundes2Ascenso = 1;
+constexpr int kBundes2MinimoTabla = 8;  // the clubs a final table needs
 }  // namespace
 
 CBundes2::CBundes2() : CBundesInferior(kId)
@@ -76,27 +77,18 @@ bool CBundes2::TemporadaTerminada()
 
 bool CBundes2::TablaFinal(CListaIdsEquipo& t)
 {
-    return TablaFinalCompleta(t, 8);
+    return TablaFinalCompleta(t, kBundes2MinimoTabla);
 }
 
 bool CBundes2::DecidirCampeon(const CNXDate& fecha, bool preparar)
 {
-    if (m_nCampeon && m_nSubcampeon)
-        return false;
-    CListaIdsEquipo t;
-    if (!TablaFinal(t))
-        return false;
-    return DecidirTituloDesempate(kBundes2Titulo, kAforoDesempate, t, fecha, preparar, false);
+    return DecidirTituloTablaFinal(kBundes2Titulo, kAforoDesempate, kBundes2MinimoTabla, fecha, preparar);
 }
 
 bool CBundes2::DecidirAscensos(const CNXDate& fecha, bool preparar)
 {
-    if (m_anAscendidos[0] && m_anAscendidos[1] && m_anAscendidos[2])
-        return false;
-    CListaIdsEquipo t;
-    if (!TablaFinal(t))
-        return false;
-    return DecidirTresAscensos(kBundes2Ascenso, kAforoDesempate, t, fecha, preparar, m_anAscendidos);
+    return DecidirTresAscensosTablaFinal(kBundes2Ascenso, kAforoDesempate, kBundes2MinimoTabla, fecha, preparar,
+                                         m_anAscendidos);
 }
 
 bool CBundes2::FijarDescendidos()

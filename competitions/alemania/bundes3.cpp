@@ -35,6 +35,7 @@ const CBundes3::CDatosGrupo CBundes3B::kDatos = {
 namespace {
 constexpr int kBundes3Titulo = 0;
 constexpr int kBundes3Segundo = 1;
+constexpr int kBundes3MinimoTabla = 3;  // the clubs a final table needs
 constexpr int kBundes3LetrasEtiqueta = 8;
 }  // namespace
 
@@ -80,17 +81,12 @@ bool CBundes3::TemporadaTerminada()
 
 bool CBundes3::TablaFinal(CListaIdsEquipo& t)
 {
-    return TablaFinalCompleta(t, 3);
+    return TablaFinalCompleta(t, kBundes3MinimoTabla);
 }
 
 bool CBundes3::DecidirCampeon(const CNXDate& fecha, bool preparar)
 {
-    if (m_nCampeon && m_nSubcampeon)
-        return false;
-    CListaIdsEquipo t;
-    if (!TablaFinal(t))
-        return false;
-    return DecidirTituloDesempate(kBundes3Titulo, kAforoDesempate, t, fecha, preparar, false);
+    return DecidirTituloTablaFinal(kBundes3Titulo, kAforoDesempate, kBundes3MinimoTabla, fecha, preparar);
 }
 
 bool CBundes3::FijarAscendidos()

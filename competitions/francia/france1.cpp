@@ -17,6 +17,7 @@
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/plazasliga.h"
+#include "competitions/registrolistas.h"
 #include "competitions/temporada.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
@@ -290,8 +291,7 @@ void CFrance1::EscribirPropio(CNXOutputStream& f)
     EscribirTabla(f, m_anEuropa);
     EscribirTabla(f, m_anDescendidos);
     m_FechaReserva.Escribir(f);
-    f.WriteOrThrow(static_cast<uint8_t>(m_bResuelta ? 1 : 0));
-    f.WriteOrThrow(static_cast<uint16_t>(m_nFinTemporada));
+    RegistroListas::EscribirCierre(f, m_bResuelta, m_nFinTemporada);
     for (int i = 0; i < 3; ++i)
         EscribirDesempate(f, i);
 }
@@ -304,12 +304,7 @@ void CFrance1::LeerPropio(CNXInputStream& f)
     LeerTabla(f, m_anEuropa);
     LeerTabla(f, m_anDescendidos);
     m_FechaReserva.Leer(f);
-    uint8_t resuelta = 0;
-    uint16_t fin = 0;
-    f.ReadOrThrow(resuelta);
-    f.ReadOrThrow(fin);
-    m_bResuelta = resuelta == 1;
-    m_nFinTemporada = fin;
+    RegistroListas::LeerCierre(f, m_bResuelta, m_nFinTemporada);
     for (int i = 0; i < 3; ++i)
         LeerDesempate(f, i);
 }

@@ -23,6 +23,7 @@ const CNXDate CFrance2::kFechaReserva(25, 5, 2001);
 namespace {
 constexpr int kFrance2Titulo = 0;
 constexpr int kFrance2Ascenso = 1;
+constexpr int kFrance2MinimoTabla = 4;  // the clubs a final table needs
 }  // namespace
 
 namespace {
@@ -58,29 +59,15 @@ bool CFrance2::TemporadaTerminada()
     return m_nCampeon && m_nSubcampeon && m_anAscendidos[0] && m_anAscendidos[1] && m_anAscendidos[2];
 }
 
-bool CFrance2::TablaFinal(CListaIdsEquipo& t)
-{
-    return TablaFinalCompleta(t, 4);
-}
-
 bool CFrance2::DecidirCampeon(const CNXDate& fecha, bool preparar)
 {
-    if (m_nCampeon && m_nSubcampeon)
-        return false;
-    CListaIdsEquipo t;
-    if (!TablaFinal(t))
-        return false;
-    return DecidirTituloDesempate(kFrance2Titulo, kAforoDesempate, t, fecha, preparar, false);
+    return DecidirTituloTablaFinal(kFrance2Titulo, kAforoDesempate, kFrance2MinimoTabla, fecha, preparar);
 }
 
 bool CFrance2::DecidirAscensos(const CNXDate& fecha, bool preparar)
 {
-    if (m_anAscendidos[0] && m_anAscendidos[1] && m_anAscendidos[2])
-        return false;
-    CListaIdsEquipo t;
-    if (!TablaFinal(t))
-        return false;
-    return DecidirTresAscensos(kFrance2Ascenso, kAforoDesempate, t, fecha, preparar, m_anAscendidos);
+    return DecidirTresAscensosTablaFinal(kFrance2Ascenso, kAforoDesempate, kFrance2MinimoTabla, fecha, preparar,
+                                         m_anAscendidos);
 }
 
 bool CFrance2::DecidirFinTemporada(const CNXDate& fecha, bool preparar)

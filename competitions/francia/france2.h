@@ -36,8 +36,5 @@ protected:
     void EscribirPropio(CNXOutputStream& f) override;
     void LeerPropio(CNXInputStream& f) override;
 
-    // The final table when the calendar is complete and every list holds every team.
-    bool TablaFinal(CListaIdsEquipo& t);
-
     uint16_t m_anAscendidos[3] = {};
 };

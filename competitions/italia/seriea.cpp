@@ -17,6 +17,7 @@
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/plazasliga.h"
+#include "competitions/registrolistas.h"
 #include "competitions/temporada.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
@@ -342,8 +343,7 @@ bool CSerieA::Guardar(CNXOutputStream& f)
         EscribirTabla(f, m_anDescendidos);
         EscribirTabla(f, m_anIntertoto);
         m_FechaReserva.Escribir(f);
-        f.WriteOrThrow(static_cast<uint8_t>(m_bCampeonDecidido ? 1 : 0));
-        f.WriteOrThrow(static_cast<uint16_t>(m_nFaseFinal));
+        RegistroListas::EscribirCierre(f, m_bCampeonDecidido, m_nFaseFinal);
         for (int i = 0; i < 3; ++i)
             EscribirDesempate(f, i);
     });
@@ -359,12 +359,7 @@ bool CSerieA::Cargar(CNXInputStream& f)
         LeerTabla(f, m_anDescendidos);
         LeerTabla(f, m_anIntertoto);
         m_FechaReserva.Leer(f);
-        uint8_t decidido = 0;
-        uint16_t fase = 0;
-        f.ReadOrThrow(decidido);
-        f.ReadOrThrow(fase);
-        m_bCampeonDecidido = decidido == 1;
-        m_nFaseFinal = fase;
+        RegistroListas::LeerCierre(f, m_bCampeonDecidido, m_nFaseFinal);
         for (int i = 0; i < 3; ++i)
             LeerDesempate(f, i);
     });
