@@ -18,7 +18,7 @@
 #include "platform/lienzo/flujo.h"
 
 CCompeticionStub::CCompeticionStub(const int32_t& id)
-    : CCompeticion(id), m_pInfo(InfoLiga(id)), m_pNombres(NombresCompeticion(id))
+    : CCompeticionSinPartidos(id), m_pInfo(InfoLiga(id)), m_pNombres(NombresCompeticion(id))
 {
 }
 
@@ -300,16 +300,6 @@ uint16_t CCompeticionStub::SetNumeroFichero(uint16_t)
     return 0;
 }
 
-bool CCompeticionStub::BuscarPartido(CPartido*&, const CNXDate&, uint32_t, char*, int)
-{
-    return false;
-}
-
-bool CCompeticionStub::TienePartido(const CNXDate&, uint32_t)
-{
-    return false;
-}
-
 int CCompeticionStub::GetNumEquipos()
 {
     return m_aEquipos.GetNum();
@@ -342,16 +332,6 @@ uint16_t CCompeticionStub::GetEquipoGrupo(int, int indice)
     return GetEquipo(indice);
 }
 
-bool CCompeticionStub::EsEquipoDeGrupo(int, uint32_t)
-{
-    return false;
-}
-
-bool CCompeticionStub::JuegaEnCalendario(uint32_t)
-{
-    return false;
-}
-
 bool CCompeticionStub::EsPaisExtranjero(uint32_t)
 {
     return false;
@@ -360,21 +340,6 @@ bool CCompeticionStub::EsPaisExtranjero(uint32_t)
 bool CCompeticionStub::EstaLista()
 {
     return CargarPlantilla(1);
-}
-
-bool CCompeticionStub::LeerActualizacion()
-{
-    return true;
-}
-
-uint16_t CCompeticionStub::GetCampeon()
-{
-    return 0;
-}
-
-uint16_t CCompeticionStub::GetSubcampeon()
-{
-    return 0;
 }
 
 bool CCompeticionStub::TerminadaEn(const CNXDate&)
@@ -443,47 +408,3 @@ bool CCompeticionStub::ProcesarFecha(const CNXDate&, bool)
 {
     return true;
 }
-
-int CCompeticionStub::GetPuestoActual(uint32_t)
-{
-    return 0;
-}
-
-const char* CCompeticionStub::GetTextoNivel(int)
-{
-    return nullptr;
-}
-
-int CCompeticionStub::GetPartidosJugados(uint32_t)
-{
-    return 0;
-}
-
-int CCompeticionStub::GetPartidosGanados(uint32_t)
-{
-    return 0;
-}
-
-int CCompeticionStub::GetPartidosEmpatados(uint32_t)
-{
-    return 0;
-}
-
-int CCompeticionStub::GetPartidosPerdidos(uint32_t)
-{
-    return 0;
-}
-
-int CCompeticionStub::GetGolesFavor(uint32_t)
-{
-    return 0;
-}
-
-int CCompeticionStub::GetGolesContra(uint32_t)
-{
-    return 0;
-}
-
-void CCompeticionStub::AlAmonestar(CJugador*) {}
-void CCompeticionStub::AlExpulsar(CJugador*) {}
-void CCompeticionStub::AlLesionar(CJugador*) {}

@@ -8,13 +8,13 @@
 #pragma once
 #include <cstdint>
 
-#include "competitions/competicion.h"
+#include "competitions/competicionsinpartidos.h"
 #include "competitions/listaids.h"
 
 struct CInfoLiga;
 struct CNombresCompeticion;
 
-class CCompeticionStub : public CCompeticion {
+class CCompeticionStub : public CCompeticionSinPartidos {
 public:
     // The league's id; its descriptor and names come from the league tables. The lists are empty.
     explicit CCompeticionStub(const int32_t& id);
@@ -47,29 +47,19 @@ public:
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
-    KLB_RESPUESTAS_PARTIDOS
     int GetNumEquipos() override;              // the roster's count
     uint16_t GetEquipo(int indice) override;   // the roster's id; 0 outside it
     bool EsParticipante(uint32_t equipo) override;
     int GetNumGrupos() override;
     int GetNumEquiposGrupo(int grupo) override;
     uint16_t GetEquipoGrupo(int grupo, int indice) override;
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
-    bool JuegaEnCalendario(uint32_t equipo) override;
     bool EsPaisExtranjero(uint32_t pais) override;
     // Start-up: the fixed initial roster (CargarPlantilla(1)).
     bool EstaLista() override;
-    bool LeerActualizacion() override;  // true, reads no file
-    uint16_t GetCampeon() override;
-    uint16_t GetSubcampeon() override;
     bool TerminadaEn(const CNXDate& fecha) override;  // true for every date
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override;
     CNXDate& GetUltimaFecha(CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;  // true, does nothing
-    int GetPuestoActual(uint32_t equipo) override;
-    const char* GetTextoNivel(int nivel) override;
-    KLB_RESPUESTAS_CIFRAS
-    KLB_RESPUESTAS_SANCIONES
 
     // The first and the last match dates of the top leagues of the active countries (Spain, Italy,
     // England, Argentina, France, Germany); the zero date when none of them is active.

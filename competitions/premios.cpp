@@ -32,7 +32,7 @@ const char* TextoNombrePremios(bool corto)
 }
 }  // namespace
 
-CPremios::CPremios() : CCompeticion(kIdPremios) {}
+CPremios::CPremios() : CCompeticionSinPartidos(kIdPremios) {}
 
 uint8_t* CPremios::Indicador(int i)
 {
@@ -137,16 +137,6 @@ uint16_t CPremios::SetNumeroFichero(uint16_t numero)
     return anterior;
 }
 
-bool CPremios::BuscarPartido(CPartido*&, const CNXDate&, uint32_t, char*, int)
-{
-    return false;
-}
-
-bool CPremios::TienePartido(const CNXDate&, uint32_t)
-{
-    return false;
-}
-
 int CPremios::GetNumEquipos()
 {
     return 0;
@@ -177,34 +167,9 @@ uint16_t CPremios::GetEquipoGrupo(int, int)
     return 0;
 }
 
-bool CPremios::EsEquipoDeGrupo(int, uint32_t)
-{
-    return false;
-}
-
-bool CPremios::JuegaEnCalendario(uint32_t)
-{
-    return false;
-}
-
 bool CPremios::EsPaisExtranjero(uint32_t)
 {
     return true;
-}
-
-bool CPremios::LeerActualizacion()
-{
-    return true;
-}
-
-uint16_t CPremios::GetCampeon()
-{
-    return 0;
-}
-
-uint16_t CPremios::GetSubcampeon()
-{
-    return 0;
 }
 
 bool CPremios::TerminadaEn(const CNXDate&)
@@ -401,47 +366,3 @@ bool CPremios::ProcesarFecha(const CNXDate& fecha, bool bPreparar)
     }
     return false;
 }
-
-int CPremios::GetPuestoActual(uint32_t)
-{
-    return 0;
-}
-
-const char* CPremios::GetTextoNivel(int)
-{
-    return nullptr;
-}
-
-int CPremios::GetPartidosJugados(uint32_t)
-{
-    return 0;
-}
-
-int CPremios::GetPartidosGanados(uint32_t)
-{
-    return 0;
-}
-
-int CPremios::GetPartidosEmpatados(uint32_t)
-{
-    return 0;
-}
-
-int CPremios::GetPartidosPerdidos(uint32_t)
-{
-    return 0;
-}
-
-int CPremios::GetGolesFavor(uint32_t)
-{
-    return 0;
-}
-
-int CPremios::GetGolesContra(uint32_t)
-{
-    return 0;
-}
-
-void CPremios::AlAmonestar(CJugador*) {}
-void CPremios::AlExpulsar(CJugador*) {}
-void CPremios::AlLesionar(CJugador*) {}

@@ -3,10 +3,10 @@
 #pragma once
 #include <cstdint>
 
-#include "competitions/competicion.h"
+#include "competitions/competicionsinpartidos.h"
 #include "competitions/enlacepremios.h"
 
-class CPremios : public CCompeticion {
+class CPremios : public CCompeticionSinPartidos {
 public:
     static constexpr int32_t kId = 7000;
     static constexpr char kEtiqueta[] = "PREMIOS";  // saved with 0x1A after it
@@ -39,17 +39,11 @@ public:
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
-    KLB_RESPUESTAS_PARTIDOS
     KLB_RESPUESTAS_ENTRANTES
     int GetNumGrupos() override;
     int GetNumEquiposGrupo(int grupo) override;
     uint16_t GetEquipoGrupo(int grupo, int indice) override;
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
-    bool JuegaEnCalendario(uint32_t equipo) override;
     bool EsPaisExtranjero(uint32_t pais) override;
-    bool LeerActualizacion() override;
-    uint16_t GetCampeon() override;
-    uint16_t GetSubcampeon() override;
     // True only when seven of the flags are set (the goalkeepers of the year, the overall standings
     // and the reserved flag do not count); the date is not looked at.
     bool TerminadaEn(const CNXDate& fecha) override;
@@ -58,10 +52,6 @@ public:
     // The award calendar of the preparing pass: the season-start steps, the month's awards on the
     // 1st and, on Mondays, the closing steps once their conditions hold; answers false.
     bool ProcesarFecha(const CNXDate& fecha, bool bPreparar) override;
-    int GetPuestoActual(uint32_t equipo) override;
-    const char* GetTextoNivel(int nivel) override;
-    KLB_RESPUESTAS_CIFRAS
-    KLB_RESPUESTAS_SANCIONES
 
 private:
     // A season-start step: done on the first prepared date (shown only with a human manager); its
