@@ -11,22 +11,22 @@ class CCompeticionSinPartidos : public CCompeticion {
 public:
     explicit CCompeticionSinPartidos(const int32_t& id) : CCompeticion(id) {}
 
-    bool BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override;
-    bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
-    bool JuegaEnCalendario(uint32_t equipo) override;
-    bool LeerActualizacion() override;  // true, reads no file
-    uint16_t GetCampeon() override;
-    uint16_t GetSubcampeon() override;
-    int GetPuestoActual(uint32_t equipo) override;
-    const char* GetTextoNivel(int nivel) override;
-    int GetPartidosJugados(uint32_t equipo) override;
-    int GetPartidosGanados(uint32_t equipo) override;
-    int GetPartidosEmpatados(uint32_t equipo) override;
-    int GetPartidosPerdidos(uint32_t equipo) override;
-    int GetGolesFavor(uint32_t equipo) override;
-    int GetGolesContra(uint32_t equipo) override;
-    void AlAmonestar(CJugador* pJugador) override;
-    void AlExpulsar(CJugador* pJugador) override;
-    void AlLesionar(CJugador* pJugador) override;
+    bool BuscarPartido(CPartido*&, const CNXDate&, uint32_t, char*, int) override { return false; }
+    bool TienePartido(const CNXDate&, uint32_t) override { return false; }
+    bool EsEquipoDeGrupo(int, uint32_t) override { return false; }
+    bool JuegaEnCalendario(uint32_t) override { return false; }
+    bool LeerActualizacion() override { return true; }
+    uint16_t GetCampeon() override { return 0; }
+    uint16_t GetSubcampeon() override { return 0; }
+    int GetPuestoActual(uint32_t) override { return 0; }
+    const char* GetTextoNivel(int) override { return nullptr; }
+    int GetPartidosJugados(uint32_t) override { return 0; }
+    int GetPartidosGanados(uint32_t) override { return 0; }
+    int GetPartidosEmpatados(uint32_t) override { return 0; }
+    int GetPartidosPerdidos(uint32_t) override { return 0; }
+    int GetGolesFavor(uint32_t) override { return 0; }
+    int GetGolesContra(uint32_t) override { return 0; }
+    void AlAmonestar(CJugador*) override {}
+    void AlExpulsar(CJugador*) override {}
+    void AlLesionar(CJugador*) override {}
 };

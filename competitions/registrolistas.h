@@ -38,7 +38,8 @@ inline void EscribirPartidoOpcional(CNXOutputStream& f, const CPartido* p)
 void LeerPartidoOpcional(CNXInputStream& f, CPartido*& p);
 
 // How far a first division's settlement has gone: whether its title is settled (a byte, 1 yes)
-// and the stage its season end has reached (16 bits).
+// and the stage its season end has reached (16 bits; the small countries keep there the UEFA
+// places their title step gave).
 inline void EscribirCierre(CNXOutputStream& f, bool decidido, int32_t etapa)
 {
     f.WriteOrThrow(static_cast<uint8_t>(decidido ? 1 : 0));

@@ -8,6 +8,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/pequenos/ligapais.h"
+#include "competitions/registrolistas.h"
 #include "competitions/temporada.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
@@ -29,8 +30,7 @@ void CLigaPais::EscribirRegistro(CNXOutputStream& f)
         for (uint16_t v : m_aReservaFinal)
             f.WriteOrThrow(v);
         m_FechaDesempate.Escribir(f);
-        f.WriteOrThrow(static_cast<uint8_t>(m_bTituloDecidido ? 1 : 0));
-        f.WriteOrThrow(static_cast<uint16_t>(m_nPlazasUEFA));
+        RegistroListas::EscribirCierre(f, m_bTituloDecidido, m_nPlazasUEFA);
     } else {
         for (uint16_t v : m_aAscendidos)
             f.WriteOrThrow(v);
@@ -58,12 +58,7 @@ void CLigaPais::LeerRegistro(CNXInputStream& f)
         for (uint16_t& v : m_aReservaFinal)
             f.ReadOrThrow(v);
         m_FechaDesempate.Leer(f);
-        uint8_t titulo = 0;
-        uint16_t plazas = 0;
-        f.ReadOrThrow(titulo);
-        f.ReadOrThrow(plazas);
-        m_bTituloDecidido = titulo == 1;
-        m_nPlazasUEFA = plazas;
+        RegistroListas::LeerCierre(f, m_bTituloDecidido, m_nPlazasUEFA);
     } else {
         for (uint16_t& v : m_aAscendidos)
             f.ReadOrThrow(v);
