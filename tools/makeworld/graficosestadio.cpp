@@ -7,6 +7,8 @@
 
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/lienzomundo.h"
+#include "tools/makeworld/marcasmundo.h"
 
 namespace {
 
@@ -20,6 +22,22 @@ bool GrabarGraficoEstadio(const std::string& ruta, const CImagenMundo& img)
 CImagenMundo RampaEstadio(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
 {
     return GraficosMundo::Rampa(ancho, alto, arriba, abajo, borde, 31);
+}
+
+// A catering article on a light plate filling a picture of that size; veiled, the plate and the
+// article are greyed under a dark film (a product the chosen kind of outlet does not sell).
+CImagenMundo ArticuloCatering(int ancho, int alto, int articulo, bool velado)
+{
+    CLienzoMundo l(ancho, alto);
+    l.Degradado(0, {245, 238, 225}, alto, {205, 190, 165});
+    l.RectanguloRedondo(0, 0, ancho, alto, 6);
+    const double lado = (ancho < alto ? ancho : alto) - 6;
+    DibujarCateringMundo(l, articulo, (ancho - lado) / 2, (alto - lado) / 2, lado);
+    if (velado) {
+        l.Color({70, 75, 85}, 0.7);
+        l.RectanguloRedondo(0, 0, ancho, alto, 6);
+    }
+    return l.Imagen({30, 30, 30});
 }
 
 // A generic stadium seen from above: the pitch in the middle and the stands around it, the wider
@@ -364,16 +382,16 @@ bool EscribirGraficosEstadioMundo()
     // The catering screen: the products (small, large and veiled), the kind tabs, the plans by
     // number of tiers, the outlets' dots and the product icon.
     const std::string catering = "graficos\\catering\\";
-    for (int n = 1; n <= 16; ++n) {
-        const SColorMundo c{static_cast<uint8_t>(70 + n * 10), static_cast<uint8_t>(200 - n * 7),
-                            static_cast<uint8_t>(n % 3 ? 90 : 220)};
+    // Picture n (1 to 16) is catering article n - 1, on a light plate: small on its button, greyed
+    // where a kind does not sell it, and big for the panel. The big one ends above the product's
+    // name and icon, which the screen draws below it inside the picture's place.
+    for (int n = 1; n <= kNumCateringMundo; ++n) {
         std::snprintf(ruta, sizeof ruta, "cat_%02d", n);
         const std::string base = catering + ruta;
-        ok = ok && GrabarGraficoEstadio(base + ".bmp", RampaEstadio(67, 71, c, {30, 30, 30}, {255, 255, 255}));
-        ok = ok && GrabarGraficoEstadio(base + "_big.bmp", RampaEstadio(158, 156, c, {20, 20, 20}, {255, 255, 255}));
+        ok = ok && GrabarGraficoEstadio(base + ".bmp", ArticuloCatering(67, 71, n - 1, false));
+        ok = ok && GrabarGraficoEstadio(base + "_big.bmp", ArticuloCatering(158, 118, n - 1, false));
         if ((n >= 6 && n <= 8) || n >= 14)
-            ok = ok && GrabarGraficoEstadio(base + "_velado.bmp",
-                                            RampaEstadio(67, 71, {90, 95, 105}, {50, 55, 60}, {120, 125, 135}));
+            ok = ok && GrabarGraficoEstadio(base + "_velado.bmp", ArticuloCatering(67, 71, n - 1, true));
     }
     const struct {
         const char* nombre;

@@ -260,7 +260,7 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
     TextosModo();
 
     // The fixed captions and the plan, drawn once into the background (which starts below the top
-    // bar).
+    // bar). The order row's captions end above the buy button.
     if (!Fondo().IsEmpty()) {
         CGFXDrawContext dc(Fondo());
         dc.SetColorFG(kBlancoCatering);
@@ -272,8 +272,8 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
         } rotulos[] = {
             {tx_MIXED::TX_PRECIOUNIDAD, 3, 400, 110, false},  {tx_MIXED::TX_CANTIDAD_A, 3, 441, 110, false},
             {tx_MIXED::TX_SEMANA_B, 264, 368, 60, false},     {tx_MIXED::TX_TOTAL, 329, 368, 60, false},
-            {tx_MIXED::TX_VENTAS, 253, 420, 165, false},      {tx_klbwincatering::TX_CFT_PEDIDOS, 253, 474, 62, false},
-            {tx_MIXED::TX_COSTEUNIDAD, 316, 474, 106, false}, {tx_MIXED::TX_STOCK, 275, 524, 110, false},
+            {tx_MIXED::TX_VENTAS, 253, 420, 165, false},      {tx_klbwincatering::TX_CFT_PEDIDOS, 253, 469, 62, false},
+            {tx_MIXED::TX_COSTEUNIDAD, 316, 469, 106, false}, {tx_MIXED::TX_STOCK, 275, 524, 110, false},
             {tx_MIXED::TX_INGRESOS, 425, 420, 90, false},     {tx_MIXED::TX_GASTOS, 425, 474, 90, false},
             {tx_MIXED::TX_BENEFICIOS, 425, 524, 90, false},   {tx_MIXED::TX_TOTALGASTOS, 5, 542, 85, true},
             {tx_MIXED::TX_TOTALINGRESOS, 95, 542, 85, true},  {tx_MIXED::TX_TOTALBENEFICIOS, 185, 542, 85, true},
