@@ -1,8 +1,8 @@
 // Every screen of a sample game under way, the pages its tabs open, the player card's pages, the
 // online LOGIN and REGISTRO windows and a staff member's messages window, drawn in each of the seven
 // languages: no text cut by its box, none too dark or too light for what lies beneath, none running
-// into another, none missing in the language, no Spanish sentence shown as another language's text,
-// no caret or key name on screen.
+// into another, none hidden by a picture or window drawn over it, none missing in the language, no
+// Spanish sentence shown as another language's text, no caret or key name on screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -386,6 +386,45 @@ SHallazgos Comprobar(const SIdioma& idioma, const std::string& nombre, const std
                   y.control + " / " + q + " at " + std::to_string(x.lineas[0].left) + "," +
                   std::to_string(x.lineas[0].top) + " and " + std::to_string(y.lineas[0].left) + "," +
                   std::to_string(y.lineas[0].top) + "\n";
+    }
+
+    // Texts that a picture or a window painted after them covers (a shadow under its own text drawn
+    // again close by is no fault).
+    const std::vector<GFXTextoDibujado>& textos = GFXTextosDibujados();
+    for (size_t i = repintado; i < textos.size(); ++i) {
+        const GFXTextoDibujado& t = textos[i];
+        if (t.superficie != &GFXPantallaPruebas() || t.tinta.empty() || t.lineas.empty() || t.pantalla != suya ||
+            GFXTextoVisible(t, GFXPantallaPruebas()))
+            continue;
+        const bool repetido = std::any_of(textos.begin() + static_cast<std::ptrdiff_t>(i) + 1, textos.end(),
+                                          [&](const GFXTextoDibujado& o) {
+                                              return o.texto == t.texto && !o.lineas.empty() &&
+                                                     std::abs(o.lineas[0].left - t.lineas[0].left) <= 2 &&
+                                                     std::abs(o.lineas[0].top - t.lineas[0].top) <= 2;
+                                          });
+        // A marker under another of its kind (two players close on a tactics board) is the board's
+        // picture, not a fault.
+        const CRectangulo& l = t.lineas.front();
+        const CPunto centro((l.left + l.right) / 2, (l.top + l.bottom) / 2);
+        auto clase = [](const std::string& nombre) { return nombre.substr(0, nombre.find('#')); };
+        std::function<bool(const CRORIridow*)> otroIgual = [&](const CRORIridow* v) {
+            for (int h = 0; h < v->GetChildCount(); ++h) {
+                const CRORIridow* hijo = v->GetChild(h);
+                if (!hijo->IsShown())
+                    continue;
+                const std::string n = GFXNombreVentana(hijo);
+                if ((n != t.control && clase(n) == clase(t.control) && hijo->GetAbsRect().Contiene(centro)) ||
+                    otroIgual(hijo))
+                    return true;
+            }
+            return false;
+        };
+        const CRORIridow* pantalla = GFXPantallaDe(ventana);
+        if (repetido || (pantalla && otroIgual(pantalla)))
+            continue;
+        anotar("hidden", Nombre(t.clave, t.texto));
+        diario += std::string(idioma.pszNombre) + " " + nombre + " hidden " + t.control + " / " +
+                  Nombre(t.clave, t.texto) + " at " + std::to_string(l.left) + "," + std::to_string(l.top) + "\n";
     }
 
     // Carets and key names on screen.

@@ -1,6 +1,7 @@
 // The catering screen: the notices it acknowledges, the kind and product it opens on, the price and
 // quantity steps and their limits, one purchase per product and week, the automatic mode ordering
 // at once, the kind tabs and the chart from the first week on, all driven by clicks.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,29 @@ TEST_F(Catering, HoveringAProductNamesIt)
     GFXPostMouseMove(&w.BotonProducto(3));
     GFXProcesarMensajes();
     EXPECT_STREQ(w.NombreProducto().GetText(), Fila(22 + 3).m_pszNombre);
+}
+
+// The sample world's product pictures show the articles and leave the chosen product's name in
+// sight: after a repaint the name's white letters show where the big picture's place overlaps its
+// row, and a product button is not a plain ramp.
+TEST_F(Catering, TheChosenProductsNameShowsBelowItsPicture)
+{
+    KLBWinCatering& w = Abrir();
+    GFXRepintarTodo();
+    const CRectangulo rc = w.GetAbsRect();
+    int blancos = 0;
+    for (int y = 361; y < 379; ++y)
+        for (int x = 95; x < 150; ++x) {
+            const CColor c(GFXPixel(rc.left + x, rc.top + y) & 0xFFFFFF);
+            blancos += c.R() > 230 && c.G() > 230 && c.B() > 230;
+        }
+    EXPECT_GT(blancos, 15);
+    const CRectangulo boton = w.BotonProducto(0).GetAbsRect();
+    // Across its middle row the article's colours, not a plain ramp's one.
+    std::set<uint32_t> colores;
+    for (int x = 4; x < boton.Width() - 4; ++x)
+        colores.insert(GFXPixel(boton.left + x, boton.top + boton.Height() / 2) & 0xFFFFFF);
+    EXPECT_GE(colores.size(), 4u);
 }
 
 }  // namespace

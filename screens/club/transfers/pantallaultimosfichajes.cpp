@@ -166,8 +166,9 @@ int CPantallaUltimosFichajes::Init(CRORIridow* padre, CEquipo* equipo, int)
         l.Enable(false, false);
     }
     m_bCreada = true;
-    // The selector starts on the club's division and tells the screen at once.
-    m_Selector.Crear(this, 272, 30, kIdSelector, equipo);
+    // The selector starts on the club's division and tells the screen at once. It stands right of
+    // the club header (at 272 it would hide the manager's name and the club's).
+    m_Selector.Crear(this, 424, 30, kIdSelector, equipo);
     Refiltrar();
     return creado;
 }
