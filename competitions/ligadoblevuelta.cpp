@@ -542,8 +542,20 @@ void CLigaDobleVuelta::PonerPartidoFijo(int k, uint16_t local, uint16_t visitant
 
 void CLigaDobleVuelta::FechasDeTemporada(const CNXDate* fechasBase, int n)
 {
-    for (int k = 0; k < n && k < m_aFechas.GetNum(); ++k)
+    const int total = n < m_aFechas.GetNum() ? n : m_aFechas.GetNum();
+    for (int k = 0; k < total; ++k)
         m_aFechas[k] = FechaDeTemporada(fechasBase[k]);
+    m_FechaCambioSolape = FechaCambioTemporada();
+    m_nSemanasSolape = total > 0 ? AjustarSolapeTemporada(m_aFechas.GetDatos(), total) : 0;
+}
+
+CNXDate CLigaDobleVuelta::FechaConCalendario(const CNXDate& fechaBase) const
+{
+    CNXDate fecha = FechaDeTemporada(fechaBase);
+    const CNXDate cambio = FechaCambioTemporada();
+    if (fecha.EsValida() && cambio.EsValida() && cambio == m_FechaCambioSolape)
+        fecha.SumarDias(7 * m_nSemanasSolape);
+    return fecha;
 }
 
 // ---- Root answers ----

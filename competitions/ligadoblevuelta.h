@@ -195,8 +195,13 @@ protected:
     // Match record k: home and away, the home club's ground, the date.
     void PonerPartidoFijo(int k, uint16_t local, uint16_t visitante, const CNXDate& fecha);
     // Moves every fixture date of the calendar to the season under way, from a table of dates of
-    // the season 2000/01 (one per match, matchday by matchday).
+    // the season 2000/01 (one per match, matchday by matchday); in a late season change that has
+    // already passed the opening days, past the day of the change by whole weeks all together
+    // (gaps and weekdays kept): matches dated before the change would never be played.
     void FechasDeTemporada(const CNXDate* fechasBase, int n);
+    // A date of the season 2000/01 (a decider's reserve day, say) in the season under way, moved on
+    // as far as the calendar was in this season change.
+    CNXDate FechaConCalendario(const CNXDate& fechaBase) const;
     // The same from a fixed calendar of the season 2000/01 (entries with their date, m_Fecha).
     template <class Entrada>
     void FechasDeCalendarioFijo(const Entrada* calendario, int n)
@@ -260,6 +265,10 @@ protected:
     CLista<CNXDate> m_aFechas;     // one date per match record
     // The running totals of the standings' sorts over the calendar (not saved).
     CTotalesCorrientes m_Totales;
+    // The day of the season change that last moved the calendar on, and by how many weeks (not
+    // saved: read within that change only).
+    CNXDate m_FechaCambioSolape;
+    int m_nSemanasSolape = 0;
 
 private:
     // The calendar place of match j of a matchday; -1 outside the calendar.

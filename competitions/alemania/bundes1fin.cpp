@@ -350,7 +350,7 @@ bool CBundes1::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
             }
             FechasDeTemporada(fechas.GetDatos(), fechas.GetNum());
         }
-        m_FechaReserva = FechaDeTemporada(kFechaReserva);
+        m_FechaReserva = FechaConCalendario(kFechaReserva);
         return true;
     };
     return FinTemporada::DosPasadas<CIntercambioPrimera>(bPrimeraPasada, ppTraspaso, dar, tomar);

@@ -269,7 +269,7 @@ bool CBundes2::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
                 t = 0;
         });
         if (hecho)
-            m_FechaReserva = FechaDeTemporada(kFechaReserva);
+            m_FechaReserva = FechaConCalendario(kFechaReserva);
         return hecho;
     };
     return FinTemporada::DosPasadas<CIntercambioDivisiones>(bPrimeraPasada, ppTraspaso, dar, tomar);

@@ -332,7 +332,7 @@ bool CFrance1::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
             return false;
         if (m_nNumEquipos == kNumEquiposDefecto)
             FechasDeCalendarioFijo(kCalendarioFrance1, kNumCalendarioFrance1);
-        m_FechaReserva = FechaDeTemporada(kFechaReserva);
+        m_FechaReserva = FechaConCalendario(kFechaReserva);
         return true;
     };
     return FinTemporada::DosPasadas<CCambioFrance1>(bPrimeraPasada, ppTraspaso, dar, tomar);

@@ -182,7 +182,7 @@ bool CFrance2::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
             return false;
         if (m_nNumEquipos == kNumEquiposDefecto)
             FechasDeCalendarioFijo(kCalendarioFrance2, kNumCalendarioFrance2);
-        m_FechaReserva = FechaDeTemporada(kFechaReserva);
+        m_FechaReserva = FechaConCalendario(kFechaReserva);
         return true;
     };
     return FinTemporada::DosPasadas<CCambioFrance2>(bPrimeraPasada, ppTraspaso, dar, tomar);

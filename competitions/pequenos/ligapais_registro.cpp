@@ -256,6 +256,6 @@ bool CLigaPais::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         FechasDeTemporada(fechas.GetDatos(), fechas.GetNum());
     }
     if (m_datos.m_bAvanzaDesempate)
-        m_FechaDesempate = FechaDeTemporada(m_datos.m_FechaDesempate);
+        m_FechaDesempate = FechaConCalendario(m_datos.m_FechaDesempate);
     return true;
 }

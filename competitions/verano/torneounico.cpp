@@ -1,6 +1,7 @@
 // The one-match summer trophies: the host against its invited club on one date at the host's
 // ground, decided on the day by extra time and penalties.
 #include "competitions/enlacepantallascomp.h"
+#include "competitions/temporada.h"
 #include "competitions/verano/torneoverano.h"
 #include "core/contexto.h"
 #include "platform/lienzo/flujo.h"
@@ -42,8 +43,10 @@ void CTorneoPartidoUnico::NuevaTemporada()
     m_Partido.m_nVisitante = 0;
     m_Partido.m_bJugado = 0;
     m_Partido.m_nEstadio = Anfitrion();
-    // The next edition is played on the same day of the season under way.
+    // The next edition is played on the same day of the season under way, whole weeks later when
+    // a late season change has already passed that day.
     m_Fecha = MiembrosVerano::Fecha(m_miembro, 0);
+    AjustarSolapeTemporada(&m_Fecha, 1);
 }
 
 bool CTorneoPartidoUnico::EstaLista()

@@ -1,6 +1,7 @@
 // The summer tournaments of several matches: their lists, entrants, dates, totals and record body.
 #include <utility>
 
+#include "competitions/temporada.h"
 #include "competitions/verano/torneoverano.h"
 #include "platform/lienzo/flujo.h"
 
@@ -43,6 +44,8 @@ void CTorneoVarios<NumPartidos, NumInvitados, GuardaSubcampeon>::NuevaTemporada(
     m_nCampeon = m_nSubcampeon = 0;
     for (int i = 0; i < 3; ++i)
         m_aFechas[i] = MiembrosVerano::Fecha(m_miembro, i);
+    // A late season change already past the first day moves the three days on together.
+    AjustarSolapeTemporada(m_aFechas, 3);
 }
 
 template <int NumPartidos, int NumInvitados, bool GuardaSubcampeon>

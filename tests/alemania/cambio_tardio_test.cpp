@@ -5,6 +5,7 @@
 #include "comun/sondeo_temporadas.h"
 #include "comun/temporadas_mundo.h"
 #include "competitions/alemania/supercopaalemana.h"
+#include "competitions/ligabase.h"
 #include "platform/win/crt.h"
 
 namespace {
@@ -43,3 +44,33 @@ TEST_F(CambioTardioAlemania, LaSupercopaJuegaSusTresEtapasTrasUnCambioEnJulio)
 }
 
 }  // namespace
+
+// Three German seasons whose changes both come on 16 August, as when the Argentine first
+// division's deciders run into August: every division's new calendar moves past the day of the
+// change by whole weeks, so that no opening matchday is left on a day already gone. Left there,
+// the divisions' seasons went wrong and the next change refused the second division's and the
+// regional groups' new lists, whose calendars then stayed on a season gone for good.
+TEST_F(CambioTardioAlemania, LasDivisionesEmpiezanTrasCadaCambioEnAgosto)
+{
+    klb_srand(47);
+    SetOpcion(8, true);
+    ASSERT_TRUE(EmpezarTemporadasSondeo({1012, 1013, 1016, 1017, 3005, 4004}, &CDivisionTardiaHasta<15, 8>::Anadir));
+
+    CSondeoTemporadas sondeo;
+    ASSERT_NO_FATAL_FAILURE(JugarCambiosTardios(sondeo, 3, 2, CNXDate(16, 8, 2002)));
+    EXPECT_EQ(sondeo.m_aCambios[0], CNXDate(16, 8, 2001));
+
+    // Each division opens in the week from the second change on and ends its third season with its
+    // places settled.
+    const CNXDate cambio = sondeo.m_aCambios[1];
+    for (int32_t id : {1012, 1013, 1016, 1017}) {
+        SCOPED_TRACE(id);
+        auto* liga = dynamic_cast<CLigaBase*>(Lista().Buscar(id));
+        ASSERT_TRUE(liga);
+        ASSERT_TRUE(liga->GetFecha(0));
+        const CNXDate primera = *liga->GetFecha(0);
+        EXPECT_GE(primera.NumeroDia() - cambio.NumeroDia(), 0);
+        EXPECT_LT(primera.NumeroDia() - cambio.NumeroDia(), 7);
+        EXPECT_TRUE(liga->TemporadaTerminada());
+    }
+}

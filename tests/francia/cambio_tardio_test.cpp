@@ -6,6 +6,8 @@
 #include "comun/sondeo_temporadas.h"
 #include "comun/temporadas_mundo.h"
 #include "competitions/europa/partidounico.h"
+#include "competitions/francia/france1.h"
+#include "competitions/francia/france2.h"
 #include "competitions/pretemporada.h"
 #include "platform/win/crt.h"
 
@@ -46,3 +48,32 @@ TEST_F(CambioTardioFrancia, LaSupercopaYLaPretemporadaSiguenTrasUnCambioEnJulio)
 }
 
 }  // namespace
+
+// Two French seasons whose change comes on 16 August, as when the Argentine first division's
+// deciders run into August: both divisions' new calendars move past the day of the change by whole
+// weeks together, the deciders' reserve day with them, instead of leaving their opening matchdays
+// on days the season loop has already passed.
+TEST_F(CambioTardioFrancia, LasDivisionesEmpiezanTrasUnCambioEnAgosto)
+{
+    klb_srand(43);
+    SetOpcion(8, true);
+    ASSERT_TRUE(EmpezarTemporadasSondeo({1010, 1011, 3004, 4003, 8000}, &CDivisionTardiaHasta<15, 8>::Anadir));
+    auto* primera = dynamic_cast<CFrance1*>(Lista().Buscar(1010));
+    auto* segunda = dynamic_cast<CFrance2*>(Lista().Buscar(1011));
+    ASSERT_TRUE(primera && segunda);
+
+    CSondeoTemporadas sondeo;
+    ASSERT_NO_FATAL_FAILURE(JugarCambiosTardios(sondeo, 2, 1, CNXDate(16, 8, 2001)));
+
+    // Both open on Saturday 29 July 2000, which falls on 28 July 2001, 19 days before the change:
+    // three weeks on, to 18 August. The first division's last matchday of 19 May 2001 goes from 18
+    // May to 8 June 2002 and its reserve day of 26 May 2001 from 25 May to 15 June, a week after.
+    for (CLigaBase* liga : {static_cast<CLigaBase*>(primera), static_cast<CLigaBase*>(segunda)})
+        EXPECT_EQ(*liga->GetFecha(0), CNXDate(18, 8, 2001)) << liga->GetId();
+    const int ultimo = primera->GetNumJornadasLiga() * primera->GetPartidosPorJornada() - 1;
+    ASSERT_TRUE(primera->GetFecha(ultimo));
+    EXPECT_EQ(*primera->GetFecha(ultimo), CNXDate(8, 6, 2002));
+    EXPECT_EQ(primera->GetFechaReserva(), CNXDate(15, 6, 2002));
+    EXPECT_TRUE(primera->TemporadaTerminada());
+    EXPECT_TRUE(segunda->TemporadaTerminada());
+}
