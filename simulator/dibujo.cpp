@@ -34,15 +34,18 @@ protected:
     // While loading, the loading screen alone.
     void DibujaPlano0(CGFX3DContexto& ctx) override
     {
-        if (m_Sim.m_bCargando)
+        if (m_Sim.m_bCargando) {
             m_Sim.PintarCarga(*ctx.pDispositivo);
-        else
-            m_Sim.DibujarEscena(ctx);
+            return;
+        }
+        m_Sim.RecortarEscena(*ctx.pDispositivo);
+        m_Sim.DibujarEscena(ctx);
     }
     void DibujaPlano1(CGFX3DContexto& ctx) override
     {
         if (!m_Sim.m_bCargando)
             m_Sim.DibujarCapa(ctx);
+        ctx.pDispositivo->QuitaRecorte();
     }
 
 private:
@@ -164,6 +167,25 @@ void CSimulador::PintarCarga(CGFX3DDevice& d)
 }
 
 // ---- slot 0: the static scene ----
+
+void CSimulador::RecortarEscena(CGFX3DDevice& d)
+{
+    // The drawn board after a goal, with the scorers the match has written, is put up for the
+    // frame before the scene: the rows its opaque strip will cover are not drawn under it (the
+    // in-match menus are drawn over the scene whenever the figures are).
+    CMarcador3D* g = dynamic_cast<CMarcador3D*>(ListaMenus.ObtenerMenu("g"));
+    if (!g || !m_Escena.bJugadoresListos)
+        return;
+    if (m_bIndicadores) {
+        const CMarcadorPartido& m = ObtenerMarcador();
+        g->m_sLineaLocal = LineaGoleadores(m.m_aLocal);
+        g->m_sLineaVisitante = LineaGoleadores(m.m_aVisitante);
+        g->PonVisible(m.m_bVisible != 0 && !m_bRepeticion);
+    }
+    const int tapadas = g->FilasTapadas(d);
+    if (tapadas > 0)
+        d.PonRecorte(0, 0, d.Width(), d.Height() - tapadas);
+}
 
 void CSimulador::DibujarEscena(CGFX3DContexto& ctx)
 {
@@ -534,13 +556,6 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
     }
     d.DrawText(8, 4, m_szTextoMarcador, kFuenteHUD, kBlanco);
     d.DrawText(8, 24, m_szTextoReloj, kFuenteHUD, kBlanco);
-    // The drawn board after a goal, with the scorers the match has written.
-    if (CMarcador3D* g = dynamic_cast<CMarcador3D*>(ListaMenus.ObtenerMenu("g"))) {
-        const CMarcadorPartido& m = ObtenerMarcador();
-        g->m_sLineaLocal = LineaGoleadores(m.m_aLocal);
-        g->m_sLineaVisitante = LineaGoleadores(m.m_aVisitante);
-        g->PonVisible(m.m_bVisible != 0 && !m_bRepeticion);
-    }
     // The radar in its corner, in open play.
     if (m_bRadarVisible && m_nEstado == kJuego)
         DibujarRadarPartido(*this, d);

@@ -454,6 +454,9 @@ public:
     // open yet.
     void MostrarCargaEnPantalla();
     // Renderer slots: the static scene, then the moving scene and the head-up texts.
+    // Before the scene: the board after a goal put up for the frame, and the 3D drawing kept off
+    // the rows it covers.
+    void RecortarEscena(CGFX3DDevice& d);
     void DibujarEscena(CGFX3DContexto& ctx);
     void DibujarCapa(CGFX3DContexto& ctx);
     // The cards and flags in the officials' hands (after the figures are posed for the camera).

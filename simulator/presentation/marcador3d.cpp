@@ -1,6 +1,8 @@
 // The drawn scoreboard: strip sprites on the board texture, crests, names, score and scorer boxes.
 #include "simulator/presentation/marcador3d.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "competitions/controlpartido.h"
@@ -187,6 +189,27 @@ void CMarcador3D::Dibuja(CGFX3DDevice& d)
     };
     caja(m_CajaLocal, m_bGoleadoresLocal, m_sLineaLocal, false);
     caja(m_CajaVisitante, m_bGoleadoresVisitante, m_sLineaVisitante, true);
+}
+
+int CMarcador3D::FilasTapadas(CGFX3DDevice& d) const
+{
+    const int W = d.Width(), H = d.Height();
+    if (!Visible() || W < 640)
+        return 0;
+    // The pieces side by side from the left edge to the right one, each down to the bottom.
+    float x = 0.0f, arriba = 0.0f;
+    for (const CGFX3DSprite& s : m_aTira) {
+        const SArea3D& a = s.AreaPantalla();
+        if (!s.Opaco() || a.x0 > x || a.y1 < 1.0f)
+            return 0;
+        x = std::max(x, a.x1);
+        arriba = std::max(arriba, a.y0);
+    }
+    if (x < 1.0f)
+        return 0;
+    // A row is covered when its pixels' middles lie below the strip's top edge.
+    const int primera = static_cast<int>(std::floor(arriba * static_cast<float>(H) - 0.5f)) + 1;
+    return std::clamp(H - primera, 0, H);
 }
 
 CMarcador3D* ObtenerMarcador3D(CSimulador& sim)

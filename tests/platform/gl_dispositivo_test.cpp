@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -1076,4 +1077,41 @@ TEST_F(PruebaDispositivoGL, AClosedFigureLeavesOutTheFacesTurnedAwayFromTheEye)
         Cuadro(q);
         EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kVerdeGL));
     }
+}
+
+TEST_F(PruebaDispositivoGL, TheCutKeepsTheSceneOffTheCoveredRowsButNotTheOverlaysNorTheNextPicture)
+{
+    // A quad over the whole view and its shadow, with the 3D drawing cut to rows 0..79.
+    m_Disp.PonRecorte(0, 0, 160, 80);
+    Color(kRojoGL);
+    Cuadro(SCuadroGL(-20, 20, -20, 20, 0));
+    m_Disp.IniciaSombras();
+    const SCuadroGL sombra(-20, 20, -20, 20, -0.5f);
+    m_Disp.DrawSombra(sombra.v, 4, sombra.i, 6, 0.5f);
+    m_Disp.TerminaSombras();
+    // An overlay over the cut rows and the uncut ones alike.
+    m_Disp.DrawRect(0, 70, 20, 20, kAzulGL);
+    m_Disp.LeePixeles(m_aPix);
+    const auto pixel = [&](int x, int y) { return m_aPix[static_cast<std::size_t>(y) * 160 + x]; };
+    EXPECT_TRUE(ColorCercaGL(pixel(80, 40), 0xFF800000u)) << "the quad under its shadow";
+    EXPECT_TRUE(ColorCercaGL(pixel(80, 79), 0xFF800000u));
+    for (int y : {80, 100, 119})
+        EXPECT_TRUE(ColorCercaGL(pixel(80, y), kFondoGL)) << "row " << y;
+    EXPECT_TRUE(ColorCercaGL(pixel(10, 75), kAzulGL));
+    EXPECT_TRUE(ColorCercaGL(pixel(10, 85), kAzulGL));
+    // A cut from the left and the top, in pixels from the top left.
+    m_Disp.PonRecorte(40, 30, 20, 10);
+    m_Disp.Clear(kFondoGL);
+    Cuadro(SCuadroGL(-20, 20, -20, 20, 0));
+    m_Disp.LeePixeles(m_aPix);
+    EXPECT_TRUE(ColorCercaGL(pixel(40, 30), kRojoGL));
+    EXPECT_TRUE(ColorCercaGL(pixel(59, 39), kRojoGL));
+    for (const auto& [x, y] : {std::pair{39, 35}, std::pair{60, 35}, std::pair{50, 29}, std::pair{50, 40}})
+        EXPECT_TRUE(ColorCercaGL(pixel(x, y), kFondoGL)) << x << ", " << y;
+    // Taken off: the whole view again, the clear included.
+    m_Disp.QuitaRecorte();
+    m_Disp.Clear(kVerdeGL);
+    EXPECT_TRUE(ColorCercaGL(Pixel(0, 119), kVerdeGL));
+    Cuadro(SCuadroGL(-20, 20, -20, 20, 0));
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 100), kRojoGL));
 }

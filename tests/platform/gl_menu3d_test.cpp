@@ -510,3 +510,63 @@ TEST_F(PruebaMenuDibujoM3D, OptionTextIsDrawnInTheColourOfItsState)
     EXPECT_EQ(tinta(40), 0x808080u);
     EXPECT_EQ(tinta(80), 0xFFFF40u);
 }
+
+// A sprite hides what lies under it when its colour has full alpha and every texel its area takes
+// in (by their middles, the texture repeating) is opaque; a change of the texels is seen.
+TEST_F(PruebaMenuDibujoM3D, ASpriteIsOpaqueByTheTexelsOfItsAreaAndItsColour)
+{
+    CGFX3DTexture t;
+    t.Create(8, 4);  // opaque but for the texel at (7, 3)
+    t.SetPixel(7, 3, 0x00FFFFFFu);
+    struct SCaso {
+        uint32_t color;
+        SArea3D area;
+        bool opaco;
+    };
+    const SCaso casos[] = {
+        {0xFFFFFFFFu, {0.0f, 0.875f, 0.0f, 1.0f}, true},    // columns 0..6
+        {0xFFFFFFFFu, {0.0f, 0.9f, 0.0f, 1.0f}, true},      // 7.2 texels: column 7's middle left out
+        {0xFFFFFFFFu, {0.0f, 1.0f, 0.0f, 1.0f}, false},
+        {0xFFFFFFFFu, {0.0f, 1.0f, 0.0f, 0.75f}, true},     // rows 0..2
+        {0xFFFFFFFFu, {1.9f, 2.0f, 1.8f, 2.0f}, false},     // (7, 3) again, the texture repeated
+        {0xFFFFFFFFu, {1.0f, 0.0f, 1.0f, 0.0f}, false},     // turned round
+        {0xFEFFFFFFu, {0.0f, 0.5f, 0.0f, 0.5f}, false},
+    };
+    for (const SCaso& c : casos) {
+        CGFX3DSprite s;
+        s.Create(c.color, {0.0f, 1.0f, 0.0f, 1.0f}, &t, c.area);
+        EXPECT_EQ(s.Opaco(), c.opaco) << c.area.x0 << " " << c.area.x1 << " " << c.area.y0 << " " << c.area.y1;
+    }
+    CGFX3DSprite s, sinTextura;
+    EXPECT_FALSE(s.Opaco()) << "not made";
+    s.Create(0xFFFFFFFFu, {0.0f, 1.0f, 0.0f, 1.0f}, &t, {0.0f, 0.5f, 0.0f, 0.5f});
+    EXPECT_TRUE(s.Opaco());
+    t.SetPixel(1, 1, 0x80FFFFFFu);
+    EXPECT_FALSE(s.Opaco()) << "a texel changed";
+    t.SetPixel(1, 1, 0xFFFFFFFFu);
+    EXPECT_TRUE(s.Opaco());
+    s.PonAreaTextura({0.5f, 1.0f, 0.5f, 1.0f});
+    EXPECT_FALSE(s.Opaco()) << "another area";
+    sinTextura.Create(0xFFFFFFFFu, {0.0f, 1.0f, 0.0f, 1.0f}, nullptr, {0.0f, 1.0f, 0.0f, 1.0f});
+    EXPECT_FALSE(sinTextura.Opaco());
+    // Drawn without blending: at its right edge the filtering takes in half of the clear texel
+    // beside its area, and what lies under it (red) does not show there; blended, it would.
+    CGFX3DTexture azul;
+    azul.Create(2, 1);
+    azul.SetPixel(0, 0, 0xFF0000FFu);
+    azul.SetPixel(1, 0, 0x00000000u);
+    m_Disp.SetFiltro(kFiltroBilineal);
+    for (bool opaco : {true, false}) {
+        m_Disp.DrawRect(0, 0, 160, 120, 0xFFFF0000u);
+        CGFX3DSprite borde;
+        borde.Create(opaco ? 0xFFFFFFFFu : 0xFEFFFFFFu, {0.0f, 1.0f, 0.0f, 1.0f}, &azul, {0.0f, 0.5f, 0.0f, 1.0f});
+        ASSERT_EQ(borde.Opaco(), opaco);
+        borde.Dibuja(m_Disp);
+        m_aPixeles.clear();
+        EXPECT_TRUE(CercaM3D(Pixel(80, 60), 0x0000FFu)) << std::hex << Pixel(80, 60);
+        if (opaco)
+            EXPECT_TRUE(CercaM3D(Pixel(159, 60), 0x0000FFu)) << std::hex << Pixel(159, 60);
+        else
+            EXPECT_GT(Pixel(159, 60) >> 16, 0x40u) << std::hex << Pixel(159, 60);
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -13,6 +14,10 @@
 #include "entorno_simulador.h"
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
+#include "simulator/presentation/dialogogol.h"
+#include "simulator/presentation/marcador.h"
+#include "simulator/presentation/marcador3d.h"
+#include "simulator/presentation/menuspartido.h"
 #include "tools/simgen/simgen.h"
 
 namespace {
@@ -206,3 +211,81 @@ TEST_F(EscenaDatos, UnaRedLejanaEsUnVeloClaroYDeCercaSeVenSusHuecos)
 }
 
 }  // namespace
+
+// The board after a goal along the bottom, over the generated sheet: the scene is not drawn under
+// its opaque strip, and the picture stays what it was drawn whole but at the strip's filtered edges
+// (which mix in a little of what lies under them). One texel of the strip a hair from opaque makes
+// the frame draw the scene whole, to compare with.
+TEST_F(EscenaDatos, LaEscenaNoSeDibujaBajoLaTiraOpacaDelMarcador)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(800, 600)) << "no OpenGL context: " << d.Error();
+    auto control = simtest::Control();
+    control->m_Opciones.m_nRenderizador = 2;
+    auto s = Cargar(*control);
+    g_pRelojMenusPartido = [] { return 1000u; };
+    CargarRecursosMenus();
+    CMarcador3D* g = ObtenerMarcador3D(*s);
+    ASSERT_NE(g, nullptr);
+    s->m_bIndicadores = 1;
+    s->m_nEstado = CSimulador::kJuego;  // no cinema bands
+    ObtenerMarcador().m_bVisible = 0;
+    ASSERT_TRUE(s->DibujarFrame(d));
+    EXPECT_EQ(g->FilasTapadas(d), 0) << "hidden";
+    ObtenerMarcador().m_bVisible = 1;
+    ASSERT_TRUE(s->DibujarFrame(d));
+    // Its top edge at 0.8375 of the height: the rows whose middles lie below it.
+    EXPECT_EQ(g->FilasTapadas(d), 97);
+    std::vector<uint32_t> cortada, entera;
+    d.LeePixeles(cortada);
+    CGFX3DDevice estrecha;
+    ASSERT_TRUE(estrecha.Create(639, 480));
+    EXPECT_EQ(g->FilasTapadas(estrecha), 0) << "not drawn below 640 wide";
+    CGFX3DTexture* hoja = gfxTextureList.Busca("Simuldat\\menus\\marcador.gif");
+    ASSERT_NE(hoja, nullptr);
+    const uint32_t texel = hoja->GetPixel(100, 40);
+    hoja->SetPixel(100, 40, (texel & 0xFFFFFFu) | 0xFE000000u);
+    EXPECT_EQ(g->FilasTapadas(d), 0) << "a texel not quite opaque";
+    ASSERT_TRUE(s->DibujarFrame(d));
+    d.LeePixeles(entera);
+    hoja->SetPixel(100, 40, texel);
+    int arriba = 0, bordes = 0, dentro = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const uint32_t a = cortada[static_cast<std::size_t>(y) * 800 + x], b = entera[static_cast<std::size_t>(y) * 800 + x];
+            int dif = 0;
+            for (int k : {0, 8, 16})
+                dif = std::max(dif, std::abs(static_cast<int>((a >> k) & 0xFF) - static_cast<int>((b >> k) & 0xFF)));
+            if (dif == 0)
+                continue;
+            if (y < 503)
+                ++arriba;
+            else if (y == 599 || x == 640 || x == 799)
+                bordes += dif <= 32 ? 1 : 1000;
+            else
+                dentro += dif > 1 ? 1 : 0;  // the texel a hair from opaque shows the scene a 255th
+        }
+    EXPECT_EQ(arriba, 0) << "the scene above the strip";
+    EXPECT_EQ(dentro, 0) << "inside the strip";
+    EXPECT_LT(bordes, 1000) << "its edges a little darker at most";
+    // The cut lasts the frame: a quad over the view drawn after it reaches the bottom rows.
+    d.Estados().material.difuso = SColor3D{1.0f, 0.0f, 0.0f};
+    d.Estados().material.fAlfa = 1.0f;
+    d.Estados().bIluminacion = d.Estados().bNiebla = d.Estados().bProfundidad = false;
+    d.Estados().bTranslucido = d.Estados().bTransparente = false;
+    d.SetView(C3DPoint(0, -10, 0), C3DPoint(0, 0, 0));
+    SVertice3D v[4] = {};
+    const float esquinas[4][2] = {{-50, 50}, {50, 50}, {50, -50}, {-50, -50}};
+    for (int i = 0; i < 4; ++i) {
+        v[i].x = esquinas[i][0];
+        v[i].z = esquinas[i][1];
+        v[i].ny = -1.0f;
+    }
+    const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+    d.DrawTriangulos(v, 4, indices, 6, nullptr, C3DMatrix());
+    EXPECT_EQ(d.GetPixel(400, 590) & 0xFFFFFFu, 0xFF0000u);
+    ObtenerMarcador().m_bVisible = 0;
+    ListaMenus.DestruyeTodosMenus();
+    LiberarRecursosMenus();
+    g_pRelojMenusPartido = nullptr;
+}

@@ -667,7 +667,7 @@ void CGFX3DDevice::DrawSprite(int x, int y, int ancho, int alto, CGFX3DTexture* 
 }
 
 void CGFX3DDevice::DrawCuadroTextura(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
-                                     CGFX3DTexture* textura, uint32_t argb)
+                                     CGFX3DTexture* textura, uint32_t argb, bool opaco)
 {
     if (!Listo() || !(x1 > x0) || !(y1 > y0))
         return;
@@ -680,7 +680,7 @@ void CGFX3DDevice::DrawCuadroTextura(float x0, float y0, float x1, float y1, flo
     if (t)
         ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
     // Opaque over what lies under it: written without reading it back (the same picture).
-    if (argb >> 24 == 0xFF && (!t || !t->bAlfa))
+    if (argb >> 24 == 0xFF && (!t || !t->bAlfa || opaco))
         glDisable(GL_BLEND);
     m_Estados = guardados;
     Cuadro(x0, y0, x1, y1, u0, v0, u1, v1);

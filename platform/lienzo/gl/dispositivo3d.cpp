@@ -689,6 +689,7 @@ void CGFX3DDevice::Clear(uint32_t argb)
     m_aMarcaV.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
     glViewport(0, 0, m_nAncho, m_nAlto);
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
     glClearColor(CanalDispositivo3D(argb, 16), CanalDispositivo3D(argb, 8), CanalDispositivo3D(argb, 0),
@@ -726,6 +727,12 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
     const GLint* u = m_aUniformes;
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
     glViewport(0, 0, m_nAncho, m_nAlto);
+    if (m_bRecorte && !enPixeles) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(m_aRecorte[0], m_aRecorte[1], m_aRecorte[2], m_aRecorte[3]);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glUseProgram(prog->nId);
     glBindVertexArray(m_nVao);
     if (enPixeles) {
@@ -814,6 +821,19 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
         // No texture: the material's diffuse colour.
         glUniform4f(u[kUColor], e.material.difuso.r, e.material.difuso.g, e.material.difuso.b, e.material.fAlfa);
     }
+}
+
+void CGFX3DDevice::PonRecorte(int x, int y, int ancho, int alto)
+{
+    x = std::clamp(x, 0, m_nAncho);
+    y = std::clamp(y, 0, m_nAlto);
+    ancho = std::clamp(ancho, 0, m_nAncho - x);
+    alto = std::clamp(alto, 0, m_nAlto - y);
+    m_bRecorte = true;
+    m_aRecorte[0] = x;
+    m_aRecorte[1] = m_nAlto - y - alto;
+    m_aRecorte[2] = ancho;
+    m_aRecorte[3] = alto;
 }
 
 // ---- numbered materials -----------------------------------------------------------------

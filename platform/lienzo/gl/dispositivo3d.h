@@ -201,13 +201,18 @@ public:
     void DrawSprite(int x, int y, int ancho, int alto, CGFX3DTexture* textura, uint32_t argb = 0xFFFFFFFF);
     // A textured rectangle from (x0, y0) to (x1, y1) with its texture area,
     // the texels multiplied by a colour and blended by their alpha; the plain
-    // colour when the texture cannot be drawn.
+    // colour when the texture cannot be drawn. `opaco`: written over what lies
+    // under it without blending (the caller knows the texels of the area opaque).
     void DrawCuadroTextura(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
-                           CGFX3DTexture* textura, uint32_t argb = 0xFFFFFFFF);
+                           CGFX3DTexture* textura, uint32_t argb = 0xFFFFFFFF, bool opaco = false);
     // A line of Windows-1252 text in an engine font; returns its width (the 2D layer's).
     int DrawText(int x, int y, const char* texto, const char* fuente, uint32_t argb);
     // A 2D surface shown over the whole view (the 2D screens while a context is up).
     void DrawSurface(const CGFXSurface& superficie);
+    // The part of the picture the 3D drawing reaches, in pixels from the top left (what lies
+    // outside it an opaque overlay covers): the overlays are drawn everywhere. Until QuitaRecorte.
+    void PonRecorte(int x, int y, int ancho, int alto);
+    void QuitaRecorte() { m_bRecorte = false; }
 
     // ---- read-back ---------------------------------------------------------------------
     // Waits until everything sent has been drawn.
@@ -273,6 +278,8 @@ private:
     unsigned m_nVao = 0, m_nVbo = 0, m_nEbo = 0, m_nTexTexto = 0;
     C3DPoint m_vOjo{0, -10, 5}, m_vObjetivo{0, 0, 0};
     C3DMatrix m_mVista;
+    bool m_bRecorte = false;
+    int m_aRecorte[4] = {};  // x, y from the bottom (the frame buffer's rows), width, height
     bool m_bSombras = false;
     // Shadows of one opacity gathered from IniciaSombras on and sent as one
     // draw: at TerminaSombras, before anything else is drawn, or on read-back.

@@ -68,6 +68,11 @@ public:
     CGFX3DTexture* Textura() const { return m_pTextura; }
     // Draws over the device's picture (screen fractions of its size).
     void Dibuja(CGFX3DDevice& d) const;
+    // Whether it hides what lies under it: made, in a colour of full alpha, over a texture whose
+    // texels inside its area are all opaque. Such a sprite is drawn without blending: at its edges,
+    // where the filtering takes in a little of the texels beside the area, their colours and not
+    // what lies under it.
+    bool Opaco() const;
 
 private:
     bool m_bCreado = false;
@@ -76,6 +81,12 @@ private:
     CGFX3DTexture* m_pTextura = nullptr;
     int m_nConversion1 = 0, m_nConversion2 = 0;
     float m_fAngulo = 0.0f;
+    // The texels' answer, kept while the texture, its pixels and the area stay the same.
+    mutable const CGFX3DTexture* m_pTexturaVista = nullptr;
+    mutable const void* m_pPixelesVistos = nullptr;
+    mutable uint32_t m_nVersionVista = 0;
+    mutable SArea3D m_AreaVista;
+    mutable bool m_bTexelesOpacos = false;
 };
 
 // One option of a menu: a text at a place inside its menu, with a state.

@@ -1,8 +1,10 @@
 // The 3D menus' drawing: sprites, option texts and backgrounds, edit boxes, progress bars, menus and textured-bar menus on the device.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
+#include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/menu3d.h"
 
@@ -33,7 +35,39 @@ void CGFX3DSprite::Dibuja(CGFX3DDevice& d) const
         return;
     const float w = static_cast<float>(d.Width()), h = static_cast<float>(d.Height());
     d.DrawCuadroTextura(m_Pantalla.x0 * w, m_Pantalla.y0 * h, m_Pantalla.x1 * w, m_Pantalla.y1 * h, m_Textura.x0,
-                        m_Textura.y0, m_Textura.x1, m_Textura.y1, m_pTextura, m_nColor);
+                        m_Textura.y0, m_Textura.x1, m_Textura.y1, m_pTextura, m_nColor, Opaco());
+}
+
+bool CGFX3DSprite::Opaco() const
+{
+    if (!m_bCreado || m_nColor >> 24 != 0xFF || !m_pTextura || m_pTextura->IsEmpty())
+        return false;
+    const CGFX3DTexture& t = *m_pTextura;
+    const SArea3D& a = m_Textura;
+    if (m_pTexturaVista == &t && m_pPixelesVistos == t.Pixeles().data() && m_nVersionVista == t.Version() &&
+        m_AreaVista.x0 == a.x0 && m_AreaVista.x1 == a.x1 && m_AreaVista.y0 == a.y0 && m_AreaVista.y1 == a.y1)
+        return m_bTexelesOpacos;
+    // The texels whose middles the area takes in, on the texture as it repeats.
+    const auto desde = [](float f, int n) { return static_cast<int>(std::ceil(f * static_cast<float>(n) - 0.5f)); };
+    const auto hasta = [](float f, int n) { return static_cast<int>(std::floor(f * static_cast<float>(n) - 0.5f)); };
+    const int w = t.Width(), h = t.Height();
+    int x0 = desde(std::min(a.x0, a.x1), w), x1 = hasta(std::max(a.x0, a.x1), w);
+    int y0 = desde(std::min(a.y0, a.y1), h), y1 = hasta(std::max(a.y0, a.y1), h);
+    // An area over the whole width or height takes every column or row once.
+    if (x1 - x0 + 1 >= w)
+        x0 = 0, x1 = w - 1;
+    if (y1 - y0 + 1 >= h)
+        y0 = 0, y1 = h - 1;
+    bool opacos = true;
+    for (int y = y0; y <= y1 && opacos; ++y)
+        for (int x = x0; x <= x1 && opacos; ++x)
+            opacos = t.GetPixel(((x % w) + w) % w, ((y % h) + h) % h) >> 24 == 0xFF;
+    m_pTexturaVista = &t;
+    m_pPixelesVistos = t.Pixeles().data();
+    m_nVersionVista = t.Version();
+    m_AreaVista = a;
+    m_bTexelesOpacos = opacos;
+    return opacos;
 }
 
 // ---- options ----------------------------------------------------------------------------
