@@ -1115,3 +1115,44 @@ TEST_F(PruebaDispositivoGL, TheCutKeepsTheSceneOffTheCoveredRowsButNotTheOverlay
     Cuadro(SCuadroGL(-20, 20, -20, 20, 0));
     EXPECT_TRUE(ColorCercaGL(Pixel(80, 100), kRojoGL));
 }
+
+// A map's polygon seen from one side is drawn from that side (its corners counter-clockwise from
+// the eye) and left out from the other; the others are drawn from both, in the same map.
+TEST_F(PruebaDispositivoGL, AMapPolygonSeenFromOneSideIsLeftOutFromTheOther)
+{
+    CGFX3DTexture rojo, verde;
+    Llena(rojo, 2, 2, kRojoGL);
+    Llena(verde, 2, 2, kVerdeGL);
+    Bsp_Map mapa, fondo;
+    mapa.Nuevo();
+    fondo.Nuevo();
+    // Three quads side by side at y = 0: counter-clockwise seen from the eye at y = -10, clockwise,
+    // clockwise again but drawn from both sides; a green wall further off behind them.
+    const auto cuadro = [](Bsp_Map& m, float x0, float x1, float y, bool haciaElOjo, const char* textura,
+                           uint32_t flags) {
+        C3DPoint q[4] = {{x0, y, -1}, {x1, y, -1}, {x1, y, 1}, {x0, y, 1}};
+        if (!haciaElOjo)
+            std::swap(q[1], q[3]);
+        ASSERT_TRUE(m.AnyadePoligono(q, nullptr, 4, m.AnyadeTextura(textura), flags));
+    };
+    cuadro(mapa, -5, -3, 0, true, "rojo", Bsp_Map::kUnaCara);
+    cuadro(mapa, -1, 1, 0, false, "rojo", Bsp_Map::kUnaCara);
+    cuadro(mapa, 3, 5, 0, false, "rojo", 0);
+    cuadro(fondo, -10, 10, 5, true, "verde", 0);
+    ASSERT_TRUE(mapa.CambiarTextura("rojo", &rojo));
+    ASSERT_TRUE(fondo.CambiarTextura("verde", &verde));
+    m_Disp.DrawMapa(mapa);
+    m_Disp.DrawMapa(fondo);
+    // x = -4, 0 and 4 m at y = 0: columns 56, 80 and 104.
+    EXPECT_TRUE(ColorCercaGL(Pixel(56, 60), kRojoGL));
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kVerdeGL)) << "its back turned to the eye";
+    EXPECT_TRUE(ColorCercaGL(Pixel(104, 60), kRojoGL));
+    // From the other side the first is left out and the second drawn.
+    m_Disp.SetView(C3DPoint(0, 10, 0), C3DPoint(0, 0, 0));
+    m_Disp.Clear(kFondoGL);
+    m_Disp.DrawMapa(mapa);
+    EXPECT_TRUE(ColorCercaGL(Pixel(104, 60), kFondoGL)) << "x = -4 m, seen from behind";
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kRojoGL));
+    EXPECT_TRUE(ColorCercaGL(Pixel(56, 60), kRojoGL));
+    EXPECT_FALSE(m_Disp.GetEstado(kEstCaras)) << "the device's states as they were";
+}

@@ -266,6 +266,39 @@ TEST_F(SimgenCarpeta, ElPublicoLlenaLaGradaYSeMueve)
     EXPECT_GT(distintos, 0);
 }
 
+// Each stand of the generic stadium (the outer ring's too) closes its back with a wall seen from
+// behind only: from over the pitch its back is turned (the rows in front hide it), from beyond it
+// its front shows. Nothing else is seen from one side.
+TEST_F(SimgenCarpeta, LaParedTraseraDeCadaGradaSoloSeVeDesdeDetras)
+{
+    std::vector<std::string> mapas = {"exterior", "exteriornoche"};
+    for (const char* pieza : {"esquinaSO", "esquinaSE", "esquinaNO", "esquinaNE", "fondoS", "fondoN", "largaE", "largaO"})
+        for (const char* grada : {"01", "02", "03"})
+            for (const char* noche : {"", "noche"})
+                mapas.push_back(std::string(pieza) + grada + noche);
+    for (const std::string& nombre : mapas) {
+        Bsp_Map mapa;
+        ASSERT_TRUE(mapa.Create(("simuldat\\Estadios\\generico\\" + nombre + ".bsp").c_str())) << nombre;
+        int paredes = 0;
+        for (int i = 0; i < mapa.GetNumPoligonos(); ++i) {
+            const Bsp_Map::SPoligono& pol = mapa.GetPoligono(i);
+            if (!(pol.nFlags & Bsp_Map::kUnaCara))
+                continue;
+            ++paredes;
+            EXPECT_STREQ(mapa.GetNombreTextura(pol.nTextura), "Exterior1.GIF") << nombre;
+            const C3DPoint& a = mapa.GetVertice(static_cast<int>(pol.nPrimero)).vPos;
+            const C3DPoint& b = mapa.GetVertice(static_cast<int>(pol.nPrimero + 1)).vPos;
+            const C3DPoint& c = mapa.GetVertice(static_cast<int>(pol.nPrimero + 2)).vPos;
+            const C3DPoint normal = (b - a).Cross(c - a);
+            const C3DPoint medio = (pol.caja.vMin + pol.caja.vMax) * 0.5f;
+            EXPECT_LT((C3DPoint(0, 0, 10) - medio).Dot(normal), 0.0f) << nombre << ": seen from over the pitch";
+            EXPECT_LT((C3DPoint(medio.x * 0.5f, medio.y * 0.5f, 5) - medio).Dot(normal), 0.0f) << nombre;
+            EXPECT_GT((C3DPoint(medio.x * 2.0f, medio.y * 2.0f, 5) - medio).Dot(normal), 0.0f) << nombre << ": from beyond";
+        }
+        EXPECT_EQ(paredes, nombre.rfind("exterior", 0) == 0 ? 2 : 1) << nombre;
+    }
+}
+
 // The generic stadium's ground (its polygons under the grass's level) lies round the pitch and not
 // under it: every point beyond the grass (105 x 70 and its margin, 120 x 84) and within the sky
 // dome's foot (230 m out) lies under one of its polygons, none under the grass a metre inside its

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/lienzo/3d/contenedor.h"
@@ -333,7 +334,16 @@ struct CMapaModelos {
             Quad(P(x0, ya, z1), P(x1, ya, z1), P(x1, yb, z1), P(x0, yb, z1), publico, Bsp_Map::kSolido, repeticion,
                  0.25f);
         }
-        Quad(P(x0, y1, 0.0f), P(x1, y1, 0.0f), P(x1, y1, alto), P(x0, y1, alto), exterior, 0, repeticion, alto / 4.0f);
+        // The back wall is seen from behind the stand only (from the pitch's side the rows hide
+        // it): its corners turn counter-clockwise seen from there.
+        C3DPoint pared[4] = {P(x0, y1, 0.0f), P(x1, y1, 0.0f), P(x1, y1, alto), P(x0, y1, alto)};
+        float uv[8] = {0.0f, 0.0f, repeticion, 0.0f, repeticion, alto / 4.0f, 0.0f, alto / 4.0f};
+        if ((pared[1] - pared[0]).Cross(pared[2] - pared[0]).Dot(P(0.0f, y1 - y0, 0.0f)) < 0.0f) {
+            std::swap(pared[1], pared[3]);
+            std::swap(uv[2], uv[6]);
+            std::swap(uv[3], uv[7]);
+        }
+        m.AnyadePoligono(pared, uv, 4, m.AnyadeTextura(exterior), Bsp_Map::kUnaCara);
         if (conVallas) {
             const int tableros = std::max(1, static_cast<int>((x1 - x0) / 4.0f + 0.5f));
             const int textura = m.AnyadeTextura(vallas);

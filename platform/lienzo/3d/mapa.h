@@ -25,6 +25,9 @@ class Bsp_Map {
 public:
     static constexpr uint32_t kSolido = 1;  // the polygon stops the ball
     static constexpr uint32_t kSombra = 2;  // the polygon is the stadium's shade on the ground
+    // The polygon is seen from one side only, the one its corners turn counter-clockwise from (a
+    // wall that only a camera beyond it sees: from the other side it lies hidden behind the rest).
+    static constexpr uint32_t kUnaCara = 4;
     static constexpr int kMaxVerticesPoligono = 64;
 
     struct SVerticeMapa {

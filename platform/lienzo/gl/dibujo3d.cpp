@@ -220,13 +220,15 @@ const CGFX3DDevice::SMapaGL* CGFX3DDevice::MapaEnGL(const Bsp_Map& mapa)
         glBindVertexArray(m_nVao);
     }
     // Triangles by texture (fans of the convex polygons), every polygon, in
-    // pieces of the polygons whose middles share a square of the ground.
+    // pieces of the polygons whose middles share a square of the ground; the
+    // polygons seen from one side apart, after the others' batches.
     const int nt = mapa.GetNumTexturas();
     constexpr float kLadoTrozoMapa = 20.0f;
-    std::vector<std::map<std::pair<int, int>, std::vector<int>>> celdas(static_cast<std::size_t>(nt) + 1);
+    std::vector<std::map<std::pair<int, int>, std::vector<int>>> celdas(2 * (static_cast<std::size_t>(nt) + 1));
     for (int i = 0; i < mapa.GetNumPoligonos(); ++i) {
         const Bsp_Map::SPoligono& pol = mapa.GetPoligono(i);
-        const int t = pol.nTextura >= 0 && pol.nTextura < nt ? pol.nTextura : nt;
+        const int t = (pol.nTextura >= 0 && pol.nTextura < nt ? pol.nTextura : nt) +
+                      (pol.nFlags & Bsp_Map::kUnaCara ? nt + 1 : 0);
         const C3DPoint c = (pol.caja.vMin + pol.caja.vMax) * 0.5f;
         const std::pair<int, int> celda(static_cast<int>(std::floor(c.x / kLadoTrozoMapa)),
                                         static_cast<int>(std::floor(c.y / kLadoTrozoMapa)));
@@ -332,8 +334,13 @@ void CGFX3DDevice::DrawMapa(const Bsp_Map& mapa)
         m_Estados.bTranslucido = false;
         m_Estados.bTransparente = pasada == 1;
         for (int t = 0; t <= nt; ++t)
-            if (clase[static_cast<std::size_t>(t)] == pasada)
+            if (clase[static_cast<std::size_t>(t)] == pasada) {
                 DibujaLote(*gl, t, t < nt ? mapa.GetTextura(t) : nullptr);
+                // Those seen from one side: their back faces are left out.
+                m_nFrenteMalla = 1;
+                DibujaLote(*gl, t + nt + 1, t < nt ? mapa.GetTextura(t) : nullptr);
+                m_nFrenteMalla = 0;
+            }
     }
     // Blended polygons, farthest first, without writing depth.
     struct SMezclado {

@@ -252,7 +252,7 @@ private:
         uint32_t nSerie = 0;
         unsigned nUso = 0;  // the picture (Clear) it was last drawn in
         unsigned nVao = 0, nVbo = 0, nEbo = 0;
-        std::vector<std::vector<STrozoMapa>> aTrozos;  // per texture index (the last: none)
+        std::vector<std::vector<STrozoMapa>> aTrozos;  // per texture index (the last: none), twice: both sides, one side
     };
     // False when the box lies wholly outside the view volume.
     bool CajaVisible(const C3DBox& caja, const C3DMatrix& vistaProyeccion) const;
