@@ -179,17 +179,6 @@ void CHumanoSim::GirarHacia(const C3DPoint& p)
     PonerOrientacion(NormHum(Atan2Figura(p.y - m.y, p.x - m.x)));
 }
 
-void CHumanoSim::ActualizarVelocidad()
-{
-    const C3DPoint& m = m_Malla.Posicion();
-    if (m_vObjetivo.x != m.x || m_vObjetivo.y != m.y || m_vObjetivo.z != m.z) {
-        const float a = NormHum(Atan2Figura(m_vObjetivo.y - m.y, m_vObjetivo.x - m.x));
-        m_vVel = C3DPoint(m_fVelocidad * std::cos(a), m_fVelocidad * std::sin(a), 0.0f);
-    } else {
-        m_vVel = C3DPoint();
-    }
-}
-
 // ---- speed and scale ---------------------------------------------------------------------------
 
 void CHumanoSim::CalcularFactorCarrera()
@@ -355,7 +344,6 @@ void CHumanoSim::PasoAnimacion(bool inmediato)
         m_fGiroAcumulado = 0.0f;
     }
     m_fRumboAnterior = m_fRumbo;
-    ActualizarVelocidad();
 }
 
 // ---- linking -----------------------------------------------------------------------------------

@@ -31,6 +31,8 @@ public:
     CEstadoHumano& AntesDe(int p);
 };
 
+// A figure moves by its records' displacements and its steering: the moving object's velocity is
+// not kept for it (nothing reads a figure's), so it stays zero.
 class CHumanoSim : public CGFX3DMovingObject {
 public:
     static constexpr float kRadioBalon = 0.12f;
@@ -271,8 +273,6 @@ public:
 
     // ---- placement -------------------------------------------------------------------------
     void GirarHacia(const C3DPoint& p);
-    // Aims the velocity at the steering target.
-    void ActualizarVelocidad();
     // The heading: mesh orientation - pi/2, normalised.
     float AnguloOrientacion() const;
     // atan2(dy, dx), kept for the last two pairs asked: a figure steered at a point asks its

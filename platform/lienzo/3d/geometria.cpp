@@ -3,16 +3,14 @@
 
 #include <cmath>
 
-float ANGLE::Normalizar(float a)
+float ANGLE::Reducir(float a)
 {
-    if (a > kPi3D || a < -kPi3D) {
-        if (std::fabs(a) > kDosPi3D)
-            a = std::fmod(a, kDosPi3D);
-        if (a > kPi3D)
-            a -= kDosPi3D;
-        else if (a < -kPi3D)
-            a += kDosPi3D;
-    }
+    if (std::fabs(a) > kDosPi3D)
+        a = std::fmod(a, kDosPi3D);
+    if (a > kPi3D)
+        a -= kDosPi3D;
+    else if (a < -kPi3D)
+        a += kDosPi3D;
     return a;
 }
 

@@ -42,9 +42,13 @@ public:
     // An angle above pi or below -pi is first reduced with fmod(a, 2 pi) when
     // its size exceeds 2 pi; then 2 pi is taken from a positive value (or added
     // to a negative one) whose size still exceeds pi. pi and -pi stay as they are.
-    static float Normalizar(float a);
+    // Most angles asked are already within: they return at once, inline.
+    static float Normalizar(float a) { return a > kPi3D || a < -kPi3D ? Reducir(a) : a; }
 
 private:
+    // The reduction of an angle beyond pi or -pi.
+    static float Reducir(float a);
+
     float m_fAngulo;
 };
 
