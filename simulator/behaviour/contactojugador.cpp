@@ -18,6 +18,24 @@ constexpr float kPiContacto = 3.14159265358979f;
 constexpr float kCarreraContacto = 0.203588f;  // a run, for a point off his heading
 constexpr float kSprintContacto = 0.356279f;   // a sprint, for one ahead of him
 
+// The way to a point (wx, wy) off his heading by a quarter turn or more, as the bearing's angular
+// difference from the heading tells it. With the heading within a half turn (`rumbo` its cosine
+// and sine) the cosine between the two settles it where it lies clear of cos 45 degrees by 1e-3
+// (some 0.08 degrees, far beyond the rounding of either reckoning); near the threshold, for a way
+// nearly nought or past the pitch's sizes, or a heading beyond, the bearing decides.
+bool FueraDeSuRumbo(float wx, float wy, float rumbo, const C3DPoint* cosenoSeno)
+{
+    const float ww = wx * wx + wy * wy;
+    if (cosenoSeno && ww > 1e-12f && ww < 1e18f) {
+        const float c = (wx * cosenoSeno->x + wy * cosenoSeno->y) / std::sqrt(ww);
+        if (c > 0.7081f)
+            return false;
+        if (c < 0.7061f)
+            return true;
+    }
+    return DiferenciaAngular(AnguloDesdeVector(wx, wy), rumbo) >= kPiContacto / 4.0f;
+}
+
 // The goalkeeper's own kicks and throws, his dives and parries: no body block of his own.
 bool SinBloqueoPortero(int tipo)
 {
@@ -149,6 +167,8 @@ int CJugadorSim::TiempoInterceptacion(C3DPoint& p, const C3DPoint& v) const
     int hallado = 0;
     int n = 10000;
     C3DPoint encuentro = p;
+    const C3DPoint rumbo(std::cos(m_fRumbo), std::sin(m_fRumbo), 0.0f);
+    const C3DPoint* cosenoSeno = std::fabs(m_fRumbo) <= kPiContacto ? &rumbo : nullptr;
     for (int t = 0; t < 100; ++t) {
         const C3DPoint q = p + v * static_cast<float>(t);
         const float ex = q.x - m_fX - u.x;
@@ -156,8 +176,8 @@ int CJugadorSim::TiempoInterceptacion(C3DPoint& p, const C3DPoint& v) const
         const float d2 = ex * ex + ey * ey;
         if (d2 >= mejor || std::fabs(q.x) > mitadLargo || std::fabs(q.y) > mitadAncho)
             break;
-        const float giro = DiferenciaAngular(AnguloDesdeVector(q.x - m_fX, q.y - m_fY), m_fRumbo);
-        n = static_cast<int>(f + std::sqrt(d2) / (giro >= kPiContacto / 4.0f ? kCarreraContacto : kSprintContacto));
+        const bool fuera = FueraDeSuRumbo(q.x - m_fX, q.y - m_fY, m_fRumbo, cosenoSeno);
+        n = static_cast<int>(f + std::sqrt(d2) / (fuera ? kCarreraContacto : kSprintContacto));
         if (n <= t || rapidez == 0.0f) {
             hallado = n <= t ? n : t;
             mejor = d2;

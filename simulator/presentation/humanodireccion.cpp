@@ -22,6 +22,25 @@ float NormDir(float a)
     return ANGLE::Normalizar(a);
 }
 
+// Whether a figure's bearing `a` along (dx, dy) turns from its bearing along (ox, oy) by more
+// than 60 degrees, as the two normalised bearings compare. The cosine of the angle between the
+// two ways settles it where it lies clear of a half by 1e-3 (some 0.07 degrees, far beyond the
+// rounding of either reckoning); near the threshold, for a way nearly nought or past the pitch's
+// sizes, or one not finite, the bearings decide.
+bool GiroSuperaSesenta(const CHumanoSim& h, float a, float dx, float dy, float ox, float oy)
+{
+    const float uu = dx * dx + dy * dy;
+    const float vv = ox * ox + oy * oy;
+    if (uu > 1e-12f && uu < 1e18f && vv > 1e-12f && vv < 1e18f) {
+        const float c = (dx * ox + dy * oy) / std::sqrt(uu * vv);
+        if (c > 0.501f)
+            return false;
+        if (c < 0.499f)
+            return true;
+    }
+    return std::fabs(NormDir(a - NormDir(h.Atan2Figura(oy, ox)))) > kGrado60Dir;
+}
+
 float DireccionDir(const C3DPoint& desde, float x, float y)
 {
     return NormDir(std::atan2(y - desde.y, x - desde.x));
@@ -84,7 +103,7 @@ void CHumanoSim::IrA(float x, float y, float, int ritmo, bool mirar)
     const C3DPoint& m = m_Malla.Posicion();
     bool mantener = true;
     const float a = NormDir(Atan2Figura(y - m.y, x - m.x));
-    if (std::fabs(NormDir(a - NormDir(Atan2Figura(m_vObjetivo.y - m.y, m_vObjetivo.x - m.x)))) > kGrado60Dir)
+    if (GiroSuperaSesenta(*this, a, x - m.x, y - m.y, m_vObjetivo.x - m.x, m_vObjetivo.y - m.y))
         mantener = false;
     if (!mirar || EnVentanaContacto()) {
         const int t = TipoActual();
