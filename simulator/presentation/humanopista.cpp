@@ -138,6 +138,22 @@ C3DPoint CHumanoSim::DesplazamientoHasta(int registro, int k)
     return g.aSuma[static_cast<std::size_t>(k)];
 }
 
+float CHumanoSim::RumboRaiz() const
+{
+    if (m_Esq.GetNumHuesos() <= 0)
+        return ANGLE::Normalizar(m_Esq.GetAngXY());
+    const Quat& r = m_Esq.GetQuaternion(0);
+    const uint32_t q[4] = {std::bit_cast<uint32_t>(r.w), std::bit_cast<uint32_t>(r.x), std::bit_cast<uint32_t>(r.y),
+                           std::bit_cast<uint32_t>(r.z)};
+    SRumboRaiz& c = m_RumboRaiz;
+    if (!c.hecho || c.q[0] != q[0] || c.q[1] != q[1] || c.q[2] != q[2] || c.q[3] != q[3]) {
+        std::copy(q, q + 4, c.q);
+        c.rumbo = ANGLE::Normalizar(m_Esq.GetAngXY());
+        c.hecho = true;
+    }
+    return c.rumbo;
+}
+
 C3DPoint CHumanoSim::PuntoDeGolpeo(int registro, int k)
 {
     if (registro == RegistroActual())
@@ -149,7 +165,7 @@ C3DPoint CHumanoSim::PuntoDeGolpeo(int registro, int k)
         p += hook;
     // Seen from the body as the skeleton has it turned now.
     const C3DPoint ang = m_Malla.Orientacion();
-    m_Malla.Orientacion(ang.x, ang.y, ANGLE::Normalizar(ang.z + ANGLE::Normalizar(m_Esq.GetAngXY())));
+    m_Malla.Orientacion(ang.x, ang.y, ANGLE::Normalizar(ang.z + RumboRaiz()));
     const C3DPoint w = m_Malla.ModeloAMundo(p);
     m_Malla.Orientacion(ang.x, ang.y, ang.z);
     return ABalon(w, registro);

@@ -484,6 +484,16 @@ private:
         bool hecho = false;
     };
     mutable SAtan2Figura m_aAtan2[2];
+    // The pose's root heading, normalised, as PuntoDeGolpeo turns the body by it: kept with the
+    // bits of the root's turn it came from (a contact search asks it for every record and frame it
+    // tries, the pose unchanged).
+    struct SRumboRaiz {
+        uint32_t q[4] = {};
+        float rumbo = 0.0f;
+        bool hecho = false;
+    };
+    mutable SRumboRaiz m_RumboRaiz;
+    float RumboRaiz() const;
     // The sums of a record's frame displacements from frame 1 (entry k: frames 1 .. k, added in
     // order as PuntoDeGolpeo adds them), kept by record while its clip and this figure's scale and
     // running factor hold (their bits): the contact searches ask for many frames of many records a
