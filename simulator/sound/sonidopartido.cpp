@@ -32,20 +32,6 @@ void PuntoBiblioteca(const float v[3], float out[3])
     out[2] = v[1];
 }
 
-// An angle brought into [-pi, pi].
-float AnguloAcotado(float a)
-{
-    constexpr float k2Pi = 6.28318530718f;
-    constexpr float kPi = 3.14159265359f;
-    if (std::fabs(a) > k2Pi)
-        a = std::fmod(a, k2Pi);
-    if (a > kPi)
-        a -= k2Pi;
-    else if (a < -kPi)
-        a += k2Pi;
-    return a;
-}
-
 // Turns (a, b) by an angle in their plane.
 void GirarPlano(float& a, float& b, float angulo)
 {
@@ -356,9 +342,9 @@ void CSonidoPartido::ActualizarOyente(CTQ4SoundManager& m)
     const C3DPoint ojo = m_pCamara->m_vOjo;
     const C3DPoint d = m_pCamara->m_vObjetivo - ojo;
     // The camera's heading in the ground plane, its roll (none) and its pitch.
-    const float a1 = AnguloAcotado(std::atan2(d.y, d.x));
-    const float a2 = AnguloAcotado(0.0f);
-    const float a3 = AnguloAcotado(std::atan2(d.z, std::sqrt(d.x * d.x + d.y * d.y)));
+    const float a1 = ANGLE::Normalizar(std::atan2(d.y, d.x));
+    const float a2 = 0.0f;
+    const float a3 = ANGLE::Normalizar(std::atan2(d.z, std::sqrt(d.x * d.x + d.y * d.y)));
     float f[3] = {1, 0, 0}, u[3] = {0, 0, 1};
     for (float* v : {f, u}) {
         GirarPlano(v[0], v[2], a3);
