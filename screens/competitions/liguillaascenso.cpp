@@ -94,16 +94,7 @@ void CCabeceraLiguillaAscenso::AvisarPagina(uint32_t v)
 namespace {
 
 const GFXW_MSGMAP_ENTRY kLiguillaMapaDesplazador[] = {
-    {GFX_EV_SCROLL_LINEA_ARRIBA, CDesplazadorGrupos::kIdBarra, CDesplazadorGrupos::kIdBarra,
-     GFXW_HANDLER(CDesplazadorGrupos::Desplazar)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, CDesplazadorGrupos::kIdBarra, CDesplazadorGrupos::kIdBarra,
-     GFXW_HANDLER(CDesplazadorGrupos::Desplazar)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, CDesplazadorGrupos::kIdBarra, CDesplazadorGrupos::kIdBarra,
-     GFXW_HANDLER(CDesplazadorGrupos::Desplazar)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, CDesplazadorGrupos::kIdBarra, CDesplazadorGrupos::kIdBarra,
-     GFXW_HANDLER(CDesplazadorGrupos::Desplazar)},
-    {GFX_EV_SCROLL_POSICION, CDesplazadorGrupos::kIdBarra, CDesplazadorGrupos::kIdBarra,
-     GFXW_HANDLER(CDesplazadorGrupos::Desplazar)},
+    GFXW_SCROLL(CDesplazadorGrupos::kIdBarra, CDesplazadorGrupos::Desplazar),
     {0, 0, 0, nullptr},
 };
 

@@ -48,31 +48,15 @@ bool VentanaClasifTexto(CGFXStaticControl& c, CRORIridow* padre, int x, int y, i
 
 const GFXW_MSGMAP_ENTRY kVentanaClasifEntradas[] = {
     GFXW_CLICK(CVentanaClasificacion::kComandoVolver, CVentanaClasificacion::Volver),
-    {GFX_EV_SCROLL_LINEA_ARRIBA, CVentanaClasificacion::kIdScroll, CVentanaClasificacion::kIdScroll,
-     GFXW_HANDLER(CVentanaClasificacion::Desplazar)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, CVentanaClasificacion::kIdScroll, CVentanaClasificacion::kIdScroll,
-     GFXW_HANDLER(CVentanaClasificacion::Desplazar)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, CVentanaClasificacion::kIdScroll, CVentanaClasificacion::kIdScroll,
-     GFXW_HANDLER(CVentanaClasificacion::Desplazar)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, CVentanaClasificacion::kIdScroll, CVentanaClasificacion::kIdScroll,
-     GFXW_HANDLER(CVentanaClasificacion::Desplazar)},
-    {GFX_EV_SCROLL_POSICION, CVentanaClasificacion::kIdScroll, CVentanaClasificacion::kIdScroll,
-     GFXW_HANDLER(CVentanaClasificacion::Desplazar)},
+    GFXW_SCROLL(CVentanaClasificacion::kIdScroll, CVentanaClasificacion::Desplazar),
     {0, 0, 0, nullptr},
 };
 
-#define KLB_SCROLL_GOLEADOR(ev)                                                                              \
-    {ev, CVentanaGoleador::kIdScroll, CVentanaGoleador::kIdScroll, GFXW_HANDLER(CVentanaGoleador::Desplazar)}
 const GFXW_MSGMAP_ENTRY kVentanaGoleadorEntradas[] = {
     GFXW_CLICK(CVentanaGoleador::kComandoVolver, CVentanaGoleador::Volver),
-    KLB_SCROLL_GOLEADOR(GFX_EV_SCROLL_LINEA_ARRIBA),
-    KLB_SCROLL_GOLEADOR(GFX_EV_SCROLL_LINEA_ABAJO),
-    KLB_SCROLL_GOLEADOR(GFX_EV_SCROLL_PAGINA_ARRIBA),
-    KLB_SCROLL_GOLEADOR(GFX_EV_SCROLL_PAGINA_ABAJO),
-    KLB_SCROLL_GOLEADOR(GFX_EV_SCROLL_POSICION),
+    GFXW_SCROLL(CVentanaGoleador::kIdScroll, CVentanaGoleador::Desplazar),
     {0, 0, 0, nullptr},
 };
-#undef KLB_SCROLL_GOLEADOR
 
 constexpr const char* kVentanaGoleadorFondo =
     "graficos\\clasificacion_goleadores\\ventana_jugador\\fondo_goleador.jpg";

@@ -33,16 +33,7 @@ const GFXW_MSGMAP_ENTRY kMapaMuestraEquipo[] = {
     GFXW_CLICK(KLBWinDlgMuestraEquipo::kIdVolver, KLBWinDlgMuestraEquipo::Volver),
     {GFX_EV_CLICK, KLBWinDlgMuestraEquipo::kIdPrimeraFila, KLBWinDlgMuestraEquipo::kIdUltimaFila,
      GFXW_HANDLER(KLBWinDlgMuestraEquipo::ElegirJugador)},
-    {GFX_EV_SCROLL_LINEA_ARRIBA, KLBWinDlgMuestraEquipo::kIdScroll, KLBWinDlgMuestraEquipo::kIdScroll,
-     GFXW_HANDLER(KLBWinDlgMuestraEquipo::Desplazar)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, KLBWinDlgMuestraEquipo::kIdScroll, KLBWinDlgMuestraEquipo::kIdScroll,
-     GFXW_HANDLER(KLBWinDlgMuestraEquipo::Desplazar)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, KLBWinDlgMuestraEquipo::kIdScroll, KLBWinDlgMuestraEquipo::kIdScroll,
-     GFXW_HANDLER(KLBWinDlgMuestraEquipo::Desplazar)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, KLBWinDlgMuestraEquipo::kIdScroll, KLBWinDlgMuestraEquipo::kIdScroll,
-     GFXW_HANDLER(KLBWinDlgMuestraEquipo::Desplazar)},
-    {GFX_EV_SCROLL_POSICION, KLBWinDlgMuestraEquipo::kIdScroll, KLBWinDlgMuestraEquipo::kIdScroll,
-     GFXW_HANDLER(KLBWinDlgMuestraEquipo::Desplazar)},
+    GFXW_SCROLL(KLBWinDlgMuestraEquipo::kIdScroll, KLBWinDlgMuestraEquipo::Desplazar),
     {0, 0, 0, nullptr},
 };
 

@@ -31,15 +31,8 @@ const GFXW_MSGMAP_ENTRY kMapaHistorialManagerPantalla[] = {
     GFXW_CLICK(KLBWinHistorialManager::kIdTotales, KLBWinHistorialManager::OnTotales),
     {GFX_EV_CLICK, KLBWinHistorialManager::kIdPrimeraTemporada, KLBWinHistorialManager::kIdPrimeraTemporada + 13,
      GFXW_HANDLER(KLBWinHistorialManager::OnTemporada)},
-#define KLB_SCROLL_HISTORIAL(id, handler)                                   \
-    {GFX_EV_SCROLL_LINEA_ARRIBA, id, id, GFXW_HANDLER(handler)},             \
-        {GFX_EV_SCROLL_LINEA_ABAJO, id, id, GFXW_HANDLER(handler)},          \
-        {GFX_EV_SCROLL_PAGINA_ARRIBA, id, id, GFXW_HANDLER(handler)},        \
-        {GFX_EV_SCROLL_PAGINA_ABAJO, id, id, GFXW_HANDLER(handler)},         \
-        {GFX_EV_SCROLL_POSICION, id, id, GFXW_HANDLER(handler)}
-    KLB_SCROLL_HISTORIAL(KLBWinHistorialManager::kIdScrollCompeticiones, KLBWinHistorialManager::OnScrollCompeticiones),
-    KLB_SCROLL_HISTORIAL(KLBWinHistorialManager::kIdScrollTemporadas, KLBWinHistorialManager::OnScrollTemporadas),
-#undef KLB_SCROLL_HISTORIAL
+    GFXW_SCROLL(KLBWinHistorialManager::kIdScrollCompeticiones, KLBWinHistorialManager::OnScrollCompeticiones),
+    GFXW_SCROLL(KLBWinHistorialManager::kIdScrollTemporadas, KLBWinHistorialManager::OnScrollTemporadas),
     {0, 0, 0, nullptr},
 };
 

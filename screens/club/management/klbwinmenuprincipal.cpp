@@ -46,11 +46,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaHub[] = {
-    {GFX_EV_SCROLL_LINEA_ARRIBA, 500, 500, GFXW_HANDLER(KLBWinMenuPrincipal::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, 500, 500, GFXW_HANDLER(KLBWinMenuPrincipal::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, 500, 500, GFXW_HANDLER(KLBWinMenuPrincipal::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, 500, 500, GFXW_HANDLER(KLBWinMenuPrincipal::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, 500, 500, GFXW_HANDLER(KLBWinMenuPrincipal::OnScroll)},
+    GFXW_SCROLL(500, KLBWinMenuPrincipal::OnScroll),
     {GFX_EV_CLICK, 500, 518, GFXW_HANDLER(KLBWinMenuPrincipal::OnTitular)},
     GFXW_CLICK(912, KLBWinMenuPrincipal::OnGrabar),
     GFXW_CLICK(310373, KLBWinMenuPrincipal::OnOpcionesHub),

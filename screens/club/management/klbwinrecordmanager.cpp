@@ -26,16 +26,7 @@ namespace {
 const GFXW_MSGMAP_ENTRY kMapaRecordManager[] = {
     GFXW_CLICK(KLBWinRecordManager::kIdTemporada, KLBWinRecordManager::VerTemporada),
     GFXW_CLICK(KLBWinRecordManager::kIdGlobal, KLBWinRecordManager::VerGlobal),
-    {GFX_EV_SCROLL_LINEA_ARRIBA, KLBWinRecordManager::kIdScroll, KLBWinRecordManager::kIdScroll,
-     GFXW_HANDLER(KLBWinRecordManager::DesplazarTabla)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, KLBWinRecordManager::kIdScroll, KLBWinRecordManager::kIdScroll,
-     GFXW_HANDLER(KLBWinRecordManager::DesplazarTabla)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, KLBWinRecordManager::kIdScroll, KLBWinRecordManager::kIdScroll,
-     GFXW_HANDLER(KLBWinRecordManager::DesplazarTabla)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, KLBWinRecordManager::kIdScroll, KLBWinRecordManager::kIdScroll,
-     GFXW_HANDLER(KLBWinRecordManager::DesplazarTabla)},
-    {GFX_EV_SCROLL_POSICION, KLBWinRecordManager::kIdScroll, KLBWinRecordManager::kIdScroll,
-     GFXW_HANDLER(KLBWinRecordManager::DesplazarTabla)},
+    GFXW_SCROLL(KLBWinRecordManager::kIdScroll, KLBWinRecordManager::DesplazarTabla),
     {0, 0, 0, nullptr},
 };
 

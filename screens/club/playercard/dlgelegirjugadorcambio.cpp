@@ -27,16 +27,7 @@ namespace {
 const GFXW_MSGMAP_ENTRY kMapaElegirCambio[] = {
     GFXW_CLICK(CDlgElegirJugadorCambio::kIdCancelar, CDlgElegirJugadorCambio::OnCancelar),
     GFXW_CLICK(CDlgElegirJugadorCambio::kIdBorrar, CDlgElegirJugadorCambio::OnBorrar),
-    {GFX_EV_SCROLL_LINEA_ARRIBA, CDlgElegirJugadorCambio::kIdScroll, CDlgElegirJugadorCambio::kIdScroll,
-     GFXW_HANDLER(CDlgElegirJugadorCambio::OnScrollLista)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, CDlgElegirJugadorCambio::kIdScroll, CDlgElegirJugadorCambio::kIdScroll,
-     GFXW_HANDLER(CDlgElegirJugadorCambio::OnScrollLista)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, CDlgElegirJugadorCambio::kIdScroll, CDlgElegirJugadorCambio::kIdScroll,
-     GFXW_HANDLER(CDlgElegirJugadorCambio::OnScrollLista)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, CDlgElegirJugadorCambio::kIdScroll, CDlgElegirJugadorCambio::kIdScroll,
-     GFXW_HANDLER(CDlgElegirJugadorCambio::OnScrollLista)},
-    {GFX_EV_SCROLL_POSICION, CDlgElegirJugadorCambio::kIdScroll, CDlgElegirJugadorCambio::kIdScroll,
-     GFXW_HANDLER(CDlgElegirJugadorCambio::OnScrollLista)},
+    GFXW_SCROLL(CDlgElegirJugadorCambio::kIdScroll, CDlgElegirJugadorCambio::OnScrollLista),
     {0, 0, 0, nullptr},
 };
 

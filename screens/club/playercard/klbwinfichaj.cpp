@@ -93,11 +93,7 @@ const GFXW_MSGMAP_ENTRY kMapaFicha[] = {
     {GFX_EV_CLICK, 1550, 1590, GFXW_HANDLER(KLBWinFichaj::OnRechazarOferta)},
     {GFX_EV_CLICK, 1600, 1640, GFXW_HANDLER(KLBWinFichaj::OnAceptarCesion)},
     {GFX_EV_CLICK, 1650, 1690, GFXW_HANDLER(KLBWinFichaj::OnRechazarCesion)},
-    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinFichaj::OnScrollOfertas)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinFichaj::OnScrollOfertas)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinFichaj::OnScrollOfertas)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinFichaj::OnScrollOfertas)},
-    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinFichaj::OnScrollOfertas)},
+    GFXW_SCROLL(1550, KLBWinFichaj::OnScrollOfertas),
     {0, 0, 0, nullptr},
 };
 

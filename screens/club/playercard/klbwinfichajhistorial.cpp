@@ -30,16 +30,7 @@ namespace {
 namespace H = tx_klbwinfichaj_historial;
 
 const GFXW_MSGMAP_ENTRY kMapaTabla[] = {
-    {GFX_EV_SCROLL_LINEA_ARRIBA, CTablaHistorial::kIdScroll, CTablaHistorial::kIdScroll,
-     GFXW_HANDLER(CTablaHistorial::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, CTablaHistorial::kIdScroll, CTablaHistorial::kIdScroll,
-     GFXW_HANDLER(CTablaHistorial::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, CTablaHistorial::kIdScroll, CTablaHistorial::kIdScroll,
-     GFXW_HANDLER(CTablaHistorial::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, CTablaHistorial::kIdScroll, CTablaHistorial::kIdScroll,
-     GFXW_HANDLER(CTablaHistorial::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, CTablaHistorial::kIdScroll, CTablaHistorial::kIdScroll,
-     GFXW_HANDLER(CTablaHistorial::OnScroll)},
+    GFXW_SCROLL(CTablaHistorial::kIdScroll, CTablaHistorial::OnScroll),
     {0, 0, 0, nullptr},
 };
 

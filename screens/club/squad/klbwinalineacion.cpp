@@ -46,11 +46,7 @@ const GFXW_MSGMAP_ENTRY kMapaAlineacion[] = {
     GFXW_CLICK(600, KLBWinAlineacion::OnDeshacer),
     {GFX_EV_RATON_DENTRO, 400, 471, GFXW_HANDLER(KLBWinAlineacion::OnEntraFila)},
     {GFX_EV_RATON_FUERA, 400, 471, GFXW_HANDLER(KLBWinAlineacion::OnSaleFila)},
-    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinAlineacion::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinAlineacion::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinAlineacion::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinAlineacion::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinAlineacion::OnScroll)},
+    GFXW_SCROLL(1550, KLBWinAlineacion::OnScroll),
     {0, 0, 0, nullptr},
 };
 

@@ -27,11 +27,7 @@ const GFXW_MSGMAP_ENTRY kMapaDorsales[] = {
     {GFX_EV_CLICK, 101, 125, GFXW_HANDLER(KLBWinDorsales::OnFila)},
     {GFX_EV_CLICK, 300, 349, GFXW_HANDLER(KLBWinDorsales::OnNumero)},
     {GFX_EV_RATON_DENTRO, 300, 349, GFXW_HANDLER(KLBWinDorsales::OnEntraNumero)},
-    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinDorsales::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinDorsales::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinDorsales::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinDorsales::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinDorsales::OnScroll)},
+    GFXW_SCROLL(1550, KLBWinDorsales::OnScroll),
     {0, 0, 0, nullptr},
 };
 

@@ -136,11 +136,7 @@ int ModoPartidoHighlights(const KLBWinHighlights& p)
 // ---- CListaSucesos ----
 
 static const GFXW_MSGMAP_ENTRY kMapaListaSucesos[] = {
-    {GFX_EV_SCROLL_LINEA_ARRIBA, CListaSucesos::kIdBarra, CListaSucesos::kIdBarra, GFXW_HANDLER(CListaSucesos::OnBarra)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, CListaSucesos::kIdBarra, CListaSucesos::kIdBarra, GFXW_HANDLER(CListaSucesos::OnBarra)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, CListaSucesos::kIdBarra, CListaSucesos::kIdBarra, GFXW_HANDLER(CListaSucesos::OnBarra)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, CListaSucesos::kIdBarra, CListaSucesos::kIdBarra, GFXW_HANDLER(CListaSucesos::OnBarra)},
-    {GFX_EV_SCROLL_POSICION, CListaSucesos::kIdBarra, CListaSucesos::kIdBarra, GFXW_HANDLER(CListaSucesos::OnBarra)},
+    GFXW_SCROLL(CListaSucesos::kIdBarra, CListaSucesos::OnBarra),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CListaSucesos::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaListaSucesos};

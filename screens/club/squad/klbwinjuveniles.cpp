@@ -46,16 +46,8 @@ const GFXW_MSGMAP_ENTRY kMapaJuveniles[] = {
     GFXW_CLICK(302, KLBWinJuveniles::OnBuscar),
     GFXW_CLICK(303, KLBWinJuveniles::OnParametros),
     GFXW_CLICK(304, KLBWinJuveniles::OnCalificacion),
-    {GFX_EV_SCROLL_LINEA_ARRIBA, 301, 301, GFXW_HANDLER(KLBWinJuveniles::OnScrollJuveniles)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, 301, 301, GFXW_HANDLER(KLBWinJuveniles::OnScrollJuveniles)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, 301, 301, GFXW_HANDLER(KLBWinJuveniles::OnScrollJuveniles)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, 301, 301, GFXW_HANDLER(KLBWinJuveniles::OnScrollJuveniles)},
-    {GFX_EV_SCROLL_POSICION, 301, 301, GFXW_HANDLER(KLBWinJuveniles::OnScrollJuveniles)},
-    {GFX_EV_SCROLL_LINEA_ARRIBA, 300, 300, GFXW_HANDLER(KLBWinJuveniles::OnScrollEncontrados)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, 300, 300, GFXW_HANDLER(KLBWinJuveniles::OnScrollEncontrados)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, 300, 300, GFXW_HANDLER(KLBWinJuveniles::OnScrollEncontrados)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, 300, 300, GFXW_HANDLER(KLBWinJuveniles::OnScrollEncontrados)},
-    {GFX_EV_SCROLL_POSICION, 300, 300, GFXW_HANDLER(KLBWinJuveniles::OnScrollEncontrados)},
+    GFXW_SCROLL(301, KLBWinJuveniles::OnScrollJuveniles),
+    GFXW_SCROLL(300, KLBWinJuveniles::OnScrollEncontrados),
     {0, 0, 0, nullptr},
 };
 

@@ -28,11 +28,7 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaLesionados[] = {
     {GFX_EV_CLICK, 100, 121, GFXW_HANDLER(KLBWinLesionados::OnEnviar)},
-    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinLesionados::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinLesionados::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinLesionados::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinLesionados::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinLesionados::OnScroll)},
+    GFXW_SCROLL(1550, KLBWinLesionados::OnScroll),
     {0, 0, 0, nullptr},
 };
 

@@ -36,11 +36,7 @@ const GFXW_MSGMAP_ENTRY kMapaPlantilla[] = {
     {GFX_EV_CLICK, 250, 265, GFXW_HANDLER(KLBWinPlantilla::OnVista)},
     GFXW_CLICK(360, KLBWinPlantilla::OnParametros),
     GFXW_CLICK(361, KLBWinPlantilla::OnCalificacion),
-    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinPlantilla::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinPlantilla::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinPlantilla::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinPlantilla::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinPlantilla::OnScroll)},
+    GFXW_SCROLL(1550, KLBWinPlantilla::OnScroll),
     {0, 0, 0, nullptr},
 };
 

@@ -35,16 +35,7 @@ const GFXW_MSGMAP_ENTRY kMapaTiradores[] = {
     GFXW_CLICK(KLBWinTiradores::kIdAutomatico, KLBWinTiradores::OnAutomatico),
     GFXW_CLICK(KLBWinTiradores::kIdParametros, KLBWinTiradores::OnParametros),
     GFXW_CLICK(KLBWinTiradores::kIdCalificacion, KLBWinTiradores::OnCalificacion),
-    {GFX_EV_SCROLL_LINEA_ARRIBA, KLBWinTiradores::kIdScroll, KLBWinTiradores::kIdScroll,
-     GFXW_HANDLER(KLBWinTiradores::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, KLBWinTiradores::kIdScroll, KLBWinTiradores::kIdScroll,
-     GFXW_HANDLER(KLBWinTiradores::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, KLBWinTiradores::kIdScroll, KLBWinTiradores::kIdScroll,
-     GFXW_HANDLER(KLBWinTiradores::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, KLBWinTiradores::kIdScroll, KLBWinTiradores::kIdScroll,
-     GFXW_HANDLER(KLBWinTiradores::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, KLBWinTiradores::kIdScroll, KLBWinTiradores::kIdScroll,
-     GFXW_HANDLER(KLBWinTiradores::OnScroll)},
+    GFXW_SCROLL(KLBWinTiradores::kIdScroll, KLBWinTiradores::OnScroll),
     {0, 0, 0, nullptr},
 };
 

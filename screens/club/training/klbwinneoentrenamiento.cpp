@@ -40,11 +40,7 @@ const GFXW_MSGMAP_ENTRY kMapaNeoEntrenamiento[] = {
     GFXW_CLICK(KE::kIdInvertir, KE::InvertirSeleccion),
     {GFX_EV_CLICK, CKlbGFXDialogListas::kPrimeraCabecera, CKlbGFXDialogListas::kUltimaCabecera,
      GFXW_HANDLER(KE::OrdenarColumna)},
-    {GFX_EV_SCROLL_LINEA_ARRIBA, KE::kIdScroll, KE::kIdScroll, GFXW_HANDLER(KE::DesplazarLista)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, KE::kIdScroll, KE::kIdScroll, GFXW_HANDLER(KE::DesplazarLista)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, KE::kIdScroll, KE::kIdScroll, GFXW_HANDLER(KE::DesplazarLista)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, KE::kIdScroll, KE::kIdScroll, GFXW_HANDLER(KE::DesplazarLista)},
-    {GFX_EV_SCROLL_POSICION, KE::kIdScroll, KE::kIdScroll, GFXW_HANDLER(KE::DesplazarLista)},
+    GFXW_SCROLL(KE::kIdScroll, KE::DesplazarLista),
     {0, 0, 0, nullptr},
 };
 

@@ -32,11 +32,7 @@ const GFXW_MSGMAP_ENTRY kMapaCartera[] = {
     {GFX_EV_CLICK, 100, 107, GFXW_HANDLER(KLBWinCartera::OnAnadirEliminar)},
     {GFX_EV_CLICK, 200, 214, GFXW_HANDLER(KLBWinCartera::OnVerMensaje)},
     GFXW_CLICK(66, KLBWinCartera::OnContratar),
-    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinCartera::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinCartera::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinCartera::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinCartera::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinCartera::OnScroll)},
+    GFXW_SCROLL(1550, KLBWinCartera::OnScroll),
     {0, 0, 0, nullptr},
 };
 

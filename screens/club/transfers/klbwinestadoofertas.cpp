@@ -29,25 +29,16 @@
 
 namespace {
 
-#define KLB_SCROLL_OFERTAS(Clase)                                                          \
-    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(Clase::OnScroll)},               \
-        {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(Clase::OnScroll)},            \
-        {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(Clase::OnScroll)},          \
-        {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(Clase::OnScroll)},           \
-        {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(Clase::OnScroll)}
-
 const GFXW_MSGMAP_ENTRY kMapaFilaOferta[] = {
-    KLB_SCROLL_OFERTAS(CFilaOfertaEstado),
+    GFXW_SCROLL(1550, CFilaOfertaEstado::OnScroll),
     {0, 0, 0, nullptr},
 };
 
 const GFXW_MSGMAP_ENTRY kMapaDetalles[] = {
-    KLB_SCROLL_OFERTAS(CDlgDetallesOferta),
+    GFXW_SCROLL(1550, CDlgDetallesOferta::OnScroll),
     GFXW_CLICK(900, CDlgDetallesOferta::OnVolver),
     {0, 0, 0, nullptr},
 };
-
-#undef KLB_SCROLL_OFERTAS
 
 const GFXW_MSGMAP_ENTRY kMapaEstadoOfertas[] = {
     {GFX_EV_CLICK, 100, 103, GFXW_HANDLER(KLBWinEstadoOfertas::OnOferta)},

@@ -49,11 +49,7 @@ const GFXW_MSGMAP_ENTRY kMapaFicharEntrenador[] = {
     GFXW_CLICK(4403, KLBWinFicharEntrenador::OnBorrar),
     GFXW_CLICK(4404, KLBWinFicharEntrenador::OnBuscar),
     GFXW_CLICK(4405, KLBWinFicharEntrenador::OnDimitir),
-    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinFicharEntrenador::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinFicharEntrenador::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(KLBWinFicharEntrenador::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(KLBWinFicharEntrenador::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(KLBWinFicharEntrenador::OnScroll)},
+    GFXW_SCROLL(1550, KLBWinFicharEntrenador::OnScroll),
     {0, 0, 0, nullptr},
 };
 

@@ -32,11 +32,7 @@ const GFXW_MSGMAP_ENTRY kMapaOfertas[] = {
     GFXW_CLICK(502, CPantallaOfertas::OnCalificacion),
     GFXW_CLICK(900, CPantallaOfertas::OnNavegar),
     {GFX_EV_CLICK, 920, 999, GFXW_HANDLER(CPantallaOfertas::OnNavegar)},
-    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(CPantallaOfertas::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(CPantallaOfertas::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(CPantallaOfertas::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(CPantallaOfertas::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(CPantallaOfertas::OnScroll)},
+    GFXW_SCROLL(1550, CPantallaOfertas::OnScroll),
     {0, 0, 0, nullptr},
 };
 

@@ -24,11 +24,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaUltimosFichajes[] = {
-    {GFX_EV_SCROLL_LINEA_ARRIBA, 1550, 1550, GFXW_HANDLER(CPantallaUltimosFichajes::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, 1550, 1550, GFXW_HANDLER(CPantallaUltimosFichajes::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1550, 1550, GFXW_HANDLER(CPantallaUltimosFichajes::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, 1550, 1550, GFXW_HANDLER(CPantallaUltimosFichajes::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, 1550, 1550, GFXW_HANDLER(CPantallaUltimosFichajes::OnScroll)},
+    GFXW_SCROLL(1550, CPantallaUltimosFichajes::OnScroll),
     {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
      GFXW_HANDLER(CPantallaUltimosFichajes::OnElegirPais)},
     {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,

@@ -25,11 +25,7 @@ const GFXW_MSGMAP_ENTRY kMapaListado[] = {
     GFXW_CLICK(902, CVentanaListado::OnCancelar),
     GFXW_CLICK(1000, CVentanaListado::BuscarEquipo),
     {GFX_EV_CLICK, 100, 113, GFXW_HANDLER(CVentanaListado::OnFila)},
-    {GFX_EV_SCROLL_LINEA_ARRIBA, 1650, 1650, GFXW_HANDLER(CVentanaListado::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, 1650, 1650, GFXW_HANDLER(CVentanaListado::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, 1650, 1650, GFXW_HANDLER(CVentanaListado::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, 1650, 1650, GFXW_HANDLER(CVentanaListado::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, 1650, 1650, GFXW_HANDLER(CVentanaListado::OnScroll)},
+    GFXW_SCROLL(1650, CVentanaListado::OnScroll),
     {0, 0, 0, nullptr},
 };
 

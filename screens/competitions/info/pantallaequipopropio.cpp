@@ -47,16 +47,7 @@ const GFXW_MSGMAP_ENTRY kMapaEquipoPropio[] = {
      GFXW_HANDLER(CPantallaEquipoPropio::ElegirLinea)},
     {GFX_EV_CLICK, PEP::kIdPrimeraLineaPlantilla, PEP::kIdPrimeraLineaPlantilla + PEP::kLineasPlantilla - 1,
      GFXW_HANDLER(CPantallaEquipoPropio::ElegirLineaPlantilla)},
-    {GFX_EV_SCROLL_LINEA_ARRIBA, PEP::kIdScrollLista, PEP::kIdScrollPlantilla,
-     GFXW_HANDLER(CPantallaEquipoPropio::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, PEP::kIdScrollLista, PEP::kIdScrollPlantilla,
-     GFXW_HANDLER(CPantallaEquipoPropio::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, PEP::kIdScrollLista, PEP::kIdScrollPlantilla,
-     GFXW_HANDLER(CPantallaEquipoPropio::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, PEP::kIdScrollLista, PEP::kIdScrollPlantilla,
-     GFXW_HANDLER(CPantallaEquipoPropio::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, PEP::kIdScrollLista, PEP::kIdScrollPlantilla,
-     GFXW_HANDLER(CPantallaEquipoPropio::OnScroll)},
+    GFXW_SCROLLS(PEP::kIdScrollLista, PEP::kIdScrollPlantilla, CPantallaEquipoPropio::OnScroll),
     {0, 0, 0, nullptr},
 };
 

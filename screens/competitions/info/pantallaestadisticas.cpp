@@ -192,16 +192,7 @@ void CFilaTotalesEquipo::PaintWindow(CGFXDrawContext& dc)
 // ---- the screen ----
 
 static const GFXW_MSGMAP_ENTRY kMapaEstadisticas[] = {
-    {GFX_EV_SCROLL_LINEA_ARRIBA, CPantallaEstadisticas::kIdScroll, CPantallaEstadisticas::kIdScroll,
-     GFXW_HANDLER(CPantallaEstadisticas::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, CPantallaEstadisticas::kIdScroll, CPantallaEstadisticas::kIdScroll,
-     GFXW_HANDLER(CPantallaEstadisticas::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, CPantallaEstadisticas::kIdScroll, CPantallaEstadisticas::kIdScroll,
-     GFXW_HANDLER(CPantallaEstadisticas::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, CPantallaEstadisticas::kIdScroll, CPantallaEstadisticas::kIdScroll,
-     GFXW_HANDLER(CPantallaEstadisticas::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, CPantallaEstadisticas::kIdScroll, CPantallaEstadisticas::kIdScroll,
-     GFXW_HANDLER(CPantallaEstadisticas::OnScroll)},
+    GFXW_SCROLL(CPantallaEstadisticas::kIdScroll, CPantallaEstadisticas::OnScroll),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaEstadisticas::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaEstadisticas};

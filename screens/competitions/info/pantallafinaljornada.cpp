@@ -111,16 +111,7 @@ void CFilaResultadoGlobal::PaintWindow(CGFXDrawContext& dc)
 // ---- the screen ----
 
 static const GFXW_MSGMAP_ENTRY kMapaFinalJornada[] = {
-    {GFX_EV_SCROLL_LINEA_ARRIBA, CPantallaFinalJornada::kIdScroll, CPantallaFinalJornada::kIdScroll,
-     GFXW_HANDLER(CPantallaFinalJornada::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, CPantallaFinalJornada::kIdScroll, CPantallaFinalJornada::kIdScroll,
-     GFXW_HANDLER(CPantallaFinalJornada::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, CPantallaFinalJornada::kIdScroll, CPantallaFinalJornada::kIdScroll,
-     GFXW_HANDLER(CPantallaFinalJornada::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, CPantallaFinalJornada::kIdScroll, CPantallaFinalJornada::kIdScroll,
-     GFXW_HANDLER(CPantallaFinalJornada::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, CPantallaFinalJornada::kIdScroll, CPantallaFinalJornada::kIdScroll,
-     GFXW_HANDLER(CPantallaFinalJornada::OnScroll)},
+    GFXW_SCROLL(CPantallaFinalJornada::kIdScroll, CPantallaFinalJornada::OnScroll),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaFinalJornada::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaFinalJornada};

@@ -73,8 +73,6 @@ bool OscurecidaGol(const CGFXSurface& origen, CGFXSurface& destino)
     return true;
 }
 
-#define KLB_SCROLL_RANKING(ev)                                                                                 \
-    {ev, CPantallaGoleadores::kIdScroll, CPantallaGoleadores::kIdScroll, GFXW_HANDLER(CPantallaGoleadores::OnScroll)}
 const GFXW_MSGMAP_ENTRY kMapaPantallaGoleadores[] = {
     GFXW_CLICK(CPantallaGoleadores::kIdSelectorRanking, CPantallaGoleadores::OnSelector),
     GFXW_CLICK(CPantallaGoleadores::kIdAnterior, CPantallaGoleadores::OnAnterior),
@@ -82,14 +80,9 @@ const GFXW_MSGMAP_ENTRY kMapaPantallaGoleadores[] = {
     GFXW_CLICK(3, CPantallaGoleadores::OnSerie),
     {GFX_EV_CLICK, 7, 8, GFXW_HANDLER(CPantallaGoleadores::OnSerie)},
     GFXW_CLICK(kResultadoAtras, CPantallaGoleadores::OnVolver),
-    KLB_SCROLL_RANKING(GFX_EV_SCROLL_LINEA_ARRIBA),
-    KLB_SCROLL_RANKING(GFX_EV_SCROLL_LINEA_ABAJO),
-    KLB_SCROLL_RANKING(GFX_EV_SCROLL_PAGINA_ARRIBA),
-    KLB_SCROLL_RANKING(GFX_EV_SCROLL_PAGINA_ABAJO),
-    KLB_SCROLL_RANKING(GFX_EV_SCROLL_POSICION),
+    GFXW_SCROLL(CPantallaGoleadores::kIdScroll, CPantallaGoleadores::OnScroll),
     {0, 0, 0, nullptr},
 };
-#undef KLB_SCROLL_RANKING
 
 }  // namespace
 

@@ -224,16 +224,7 @@ static const GFXW_MSGMAP_ENTRY kMapaPantallaPartido[] = {
     {GFX_EV_CLICK, 1, 6, GFXW_HANDLER(CPantallaPartido::OnBotonClub)},
     GFXW_CLICK(915, CPantallaPartido::OnSeguir),
     GFXW_CLICK(CPantallaPartido::kIdResultadosGlobales, CPantallaPartido::OnResultadosGlobales),
-    {GFX_EV_SCROLL_LINEA_ARRIBA, CPantallaPartido::kIdScroll, CPantallaPartido::kIdScroll,
-     GFXW_HANDLER(CPantallaPartido::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, CPantallaPartido::kIdScroll, CPantallaPartido::kIdScroll,
-     GFXW_HANDLER(CPantallaPartido::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, CPantallaPartido::kIdScroll, CPantallaPartido::kIdScroll,
-     GFXW_HANDLER(CPantallaPartido::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, CPantallaPartido::kIdScroll, CPantallaPartido::kIdScroll,
-     GFXW_HANDLER(CPantallaPartido::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, CPantallaPartido::kIdScroll, CPantallaPartido::kIdScroll,
-     GFXW_HANDLER(CPantallaPartido::OnScroll)},
+    GFXW_SCROLL(CPantallaPartido::kIdScroll, CPantallaPartido::OnScroll),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaPartido::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaPantallaPartido};

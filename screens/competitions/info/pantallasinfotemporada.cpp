@@ -621,16 +621,7 @@ int PuntosDelPartidoGlobal(CCompeticion& c, uint16_t equipo, int jornada)
 }  // namespace
 
 static const GFXW_MSGMAP_ENTRY kMapaClasificacionGlobal[] = {
-    {GFX_EV_SCROLL_LINEA_ARRIBA, CPantallaClasificacionGlobal::kIdScroll, CPantallaClasificacionGlobal::kIdScroll,
-     GFXW_HANDLER(CPantallaClasificacionGlobal::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, CPantallaClasificacionGlobal::kIdScroll, CPantallaClasificacionGlobal::kIdScroll,
-     GFXW_HANDLER(CPantallaClasificacionGlobal::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, CPantallaClasificacionGlobal::kIdScroll, CPantallaClasificacionGlobal::kIdScroll,
-     GFXW_HANDLER(CPantallaClasificacionGlobal::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, CPantallaClasificacionGlobal::kIdScroll, CPantallaClasificacionGlobal::kIdScroll,
-     GFXW_HANDLER(CPantallaClasificacionGlobal::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, CPantallaClasificacionGlobal::kIdScroll, CPantallaClasificacionGlobal::kIdScroll,
-     GFXW_HANDLER(CPantallaClasificacionGlobal::OnScroll)},
+    GFXW_SCROLL(CPantallaClasificacionGlobal::kIdScroll, CPantallaClasificacionGlobal::OnScroll),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaClasificacionGlobal::gfxwMsgMap = {&CPantallaInfoPremios::gfxwMsgMap,

@@ -229,16 +229,7 @@ static const GFXW_MSGMAP_ENTRY kMapaVisionado[] = {
     GFXW_CLICK(CPantallaVisionadoPartidos::kIdCompeticion, CPantallaVisionadoPartidos::OnCompeticion),
     GFXW_CLICK(CPantallaVisionadoPartidos::kIdManager, CPantallaVisionadoPartidos::OnJugador),
     GFXW_CLICK(CPantallaVisionadoPartidos::kIdFila, CPantallaVisionadoPartidos::OnFila),
-    {GFX_EV_SCROLL_LINEA_ARRIBA, CPantallaVisionadoPartidos::kIdScroll, CPantallaVisionadoPartidos::kIdScroll,
-     GFXW_HANDLER(CPantallaVisionadoPartidos::OnScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, CPantallaVisionadoPartidos::kIdScroll, CPantallaVisionadoPartidos::kIdScroll,
-     GFXW_HANDLER(CPantallaVisionadoPartidos::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, CPantallaVisionadoPartidos::kIdScroll, CPantallaVisionadoPartidos::kIdScroll,
-     GFXW_HANDLER(CPantallaVisionadoPartidos::OnScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, CPantallaVisionadoPartidos::kIdScroll, CPantallaVisionadoPartidos::kIdScroll,
-     GFXW_HANDLER(CPantallaVisionadoPartidos::OnScroll)},
-    {GFX_EV_SCROLL_POSICION, CPantallaVisionadoPartidos::kIdScroll, CPantallaVisionadoPartidos::kIdScroll,
-     GFXW_HANDLER(CPantallaVisionadoPartidos::OnScroll)},
+    GFXW_SCROLL(CPantallaVisionadoPartidos::kIdScroll, CPantallaVisionadoPartidos::OnScroll),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaVisionadoPartidos::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaVisionado};

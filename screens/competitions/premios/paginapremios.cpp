@@ -54,16 +54,7 @@ static const GFXW_MSGMAP_ENTRY kMapaPaginaPremios[] = {
     {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
      GFXW_HANDLER(CPaginaPremios::OnElegirPais)},
     GFXW_CLICK(1, CPaginaPremios::CambiarPais),
-    {GFX_EV_SCROLL_LINEA_ARRIBA, CPaginaPremios::kIdScroll, CPaginaPremios::kIdScroll,
-     GFXW_HANDLER(CPaginaPremios::Desplazar)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, CPaginaPremios::kIdScroll, CPaginaPremios::kIdScroll,
-     GFXW_HANDLER(CPaginaPremios::Desplazar)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, CPaginaPremios::kIdScroll, CPaginaPremios::kIdScroll,
-     GFXW_HANDLER(CPaginaPremios::Desplazar)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, CPaginaPremios::kIdScroll, CPaginaPremios::kIdScroll,
-     GFXW_HANDLER(CPaginaPremios::Desplazar)},
-    {GFX_EV_SCROLL_POSICION, CPaginaPremios::kIdScroll, CPaginaPremios::kIdScroll,
-     GFXW_HANDLER(CPaginaPremios::Desplazar)},
+    GFXW_SCROLL(CPaginaPremios::kIdScroll, CPaginaPremios::Desplazar),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPaginaPremios::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaPaginaPremios};

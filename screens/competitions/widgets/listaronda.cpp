@@ -35,11 +35,7 @@ void ListaRondaCargar(CGFXSurface& imagen, CGFXSurface& alfa, const char* nombre
 }
 
 const GFXW_MSGMAP_ENTRY kListaRondaEntradas[] = {
-    {GFX_EV_SCROLL_LINEA_ARRIBA, kListaRondaIdBarra, kListaRondaIdBarra, GFXW_HANDLER(CListaRonda::Desplazado)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, kListaRondaIdBarra, kListaRondaIdBarra, GFXW_HANDLER(CListaRonda::Desplazado)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, kListaRondaIdBarra, kListaRondaIdBarra, GFXW_HANDLER(CListaRonda::Desplazado)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, kListaRondaIdBarra, kListaRondaIdBarra, GFXW_HANDLER(CListaRonda::Desplazado)},
-    {GFX_EV_SCROLL_POSICION, kListaRondaIdBarra, kListaRondaIdBarra, GFXW_HANDLER(CListaRonda::Desplazado)},
+    GFXW_SCROLL(kListaRondaIdBarra, CListaRonda::Desplazado),
     {0, 0, 0, nullptr},
 };
 
