@@ -7,7 +7,6 @@
 #include <new>
 #include <string>
 
-#include "competitions/clasificacion.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/italia/coppaitalia.h"
 #include "competitions/paginacompeticion.h"
@@ -207,63 +206,23 @@ int CVentanaCopaItalia::FaseInactiva() const
     return CCoppaItalia::kFaseSinGrupos;
 }
 
-int CVentanaCopaItalia::JornadasJugadas() const
+CFuenteLiguilla CVentanaCopaItalia::FuenteGrupos() const
 {
+    CFuenteLiguilla f;
     if (!m_pCopa)
-        return 0;
-    CLista<CPartido>& grupos = m_pCopa->Ida(0);
-    int jugadas = 0;
-    for (int d = 0; d < kJornadas; ++d) {
-        for (int g = 0; g < CCoppaItalia::kNumGrupos; ++g)
-            for (int k = 0; k < 2; ++k) {
-                const int i = 6 * g + 2 * d + k;
-                if (i >= grupos.GetNum() || !grupos[i].m_bJugado)
-                    return jugadas;
-            }
-        ++jugadas;
-    }
-    return jugadas;
+        return f;
+    f.liguilla = &m_pCopa->Grupos();
+    f.partidos = &m_pCopa->Ida(0);
+    f.entrantes = &m_pCopa->Entrantes(0);
+    f.valores = &m_pCopa->SemillasGrupo();
+    f.grupos = CCoppaItalia::kNumGrupos;
+    f.jornadas = kJornadas;
+    return f;
 }
 
-bool CVentanaCopaItalia::FilasGrupo(int g, int n, CDatosFilaGrupo (&filas)[4]) const
+int CVentanaCopaItalia::JornadasJugadas() const
 {
-    const CListaEntradas* grupo = m_pCopa->Grupos().GetGrupo(g);
-    if (!grupo || grupo->GetNum() < 4)
-        return false;
-    uint16_t equipos[4], desempates[4] = {}, orden[4];
-    const CListaIdsEquipo& entrantes = m_pCopa->Entrantes(0);
-    const CLista<uint16_t>& semillas = m_pCopa->SemillasGrupo();
-    for (int k = 0; k < 4; ++k) {
-        equipos[k] = (*grupo)[k].m_nEquipo;
-        for (int e = 0; e < entrantes.GetNum() && e < semillas.GetNum(); ++e)
-            if (entrantes[e] == equipos[k]) {
-                desempates[k] = semillas[e];
-                break;
-            }
-    }
-    if (n <= 0) {
-        for (int k = 0; k < 4; ++k) {
-            filas[k] = CDatosFilaGrupo();
-            filas[k].equipo = equipos[k];
-        }
-        return true;
-    }
-    CLista<CPartido>& partidos = m_pCopa->Ida(0);
-    CPartido* contados[2 * kJornadas] = {};
-    for (int d = 0; d < n; ++d)
-        for (int k = 0; k < 2; ++k) {
-            const int i = 6 * g + 2 * d + k;
-            if (i >= partidos.GetNum())
-                return false;
-            contados[2 * d + k] = &partidos[i];
-        }
-    CClasificacion tabla(4, static_cast<uint16_t>(2 * n));
-    tabla.SetDatos(equipos, desempates, contados);
-    if (!tabla.EsValida() || !tabla.Ordenar(orden))
-        return false;
-    for (int k = 0; k < 4; ++k)
-        filas[k] = DatosFilaGrupo(tabla, orden[k]);
-    return true;
+    return CVentanaResultadosLiguillas::JornadasCompletas(FuenteGrupos());
 }
 
 void CVentanaCopaItalia::MostrarJornada(int n)
@@ -279,7 +238,7 @@ void CVentanaCopaItalia::MostrarJornada(int n)
     for (int j = 0; j < 4; ++j) {
         const int g = j + 4 * m_nMitad;
         for (int k = 0; k < 2; ++k) {
-            const int i = 6 * g + 2 * (n - 1) + k;
+            const int i = 2 * kJornadas * g + 2 * (n - 1) + k;
             CPartido& copia = m_aCopias[2 * j + k];
             copia = CPartido();
             if (i < partidos.GetNum())
@@ -295,7 +254,7 @@ void CVentanaCopaItalia::MostrarJornada(int n)
     }
     for (int j = 0; j < 4; ++j) {
         CDatosFilaGrupo filas[4];
-        if (!FilasGrupo(j + 4 * m_nMitad, contadas, filas))
+        if (!CVentanaResultadosLiguillas::FilasGrupo(FuenteGrupos(), j + 4 * m_nMitad, contadas, filas))
             return;
         if (m_aTablas[j].IsCreated())
             for (int k = 0; k < 4; ++k)

@@ -9,6 +9,7 @@
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "screens/competitions/cups/paginacopa.h"
+#include "screens/competitions/pages/copaeuropa.h"
 #include "screens/competitions/widgets/selectormitades.h"
 #include "screens/competitions/widgets/tablagrupos.h"
 #include "screens/mapamensajes.h"
@@ -100,8 +101,8 @@ protected:
     int PropiosAbiertos() const override;
 
 private:
-    // The rows of group g counted over its first n matchdays; false when the table cannot be counted.
-    bool FilasGrupo(int g, int n, CDatosFilaGrupo (&filas)[4]) const;
+    // The group stage as the group-stage pages count it (none without the cup).
+    CFuenteLiguilla FuenteGrupos() const;
 
     CCoppaItalia* m_pCopa = nullptr;
     int m_nJornada = 1;

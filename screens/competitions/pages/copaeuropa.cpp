@@ -65,10 +65,16 @@ void CerrarSiCreadaEuropa(CRORIridow& v)
         v.Close();
 }
 
-// The index of match k of group g on matchday d (1 to 6).
-int IndiceGrupoEuropa(int g, int d, int k)
+// A group stage's matchdays, at most the page's.
+int JornadasLiguilla(const CFuenteLiguilla& f)
 {
-    return 12 * g + 2 * (d - 1) + k;
+    return f.jornadas < CVentanaResultadosLiguillas::kJornadas ? f.jornadas : CVentanaResultadosLiguillas::kJornadas;
+}
+
+// The index of match k of group g on matchday d (from 1).
+int IndiceLiguilla(const CFuenteLiguilla& f, int g, int d, int k)
+{
+    return 2 * f.jornadas * g + 2 * (d - 1) + k;
 }
 
 bool JugadoEuropa(const CPartido* p)
@@ -268,10 +274,10 @@ int CVentanaResultadosLiguillas::JornadasCompletas(const CFuenteLiguilla& f)
         return 0;
     CLista<CPartido>& partidos = *f.partidos;
     int completas = 0;
-    for (int d = 1; d <= kJornadas; ++d) {
+    for (int d = 1; d <= JornadasLiguilla(f); ++d) {
         for (int g = 0; g < f.grupos; ++g)
             for (int k = 0; k < 2; ++k) {
-                const int i = IndiceGrupoEuropa(g, d, k);
+                const int i = IndiceLiguilla(f, g, d, k);
                 if (i >= partidos.GetNum() || !partidos[i].m_bJugado)
                     return completas;
             }
@@ -311,13 +317,13 @@ bool CVentanaResultadosLiguillas::FilasGrupo(const CFuenteLiguilla& f, int g, in
         }
         return true;
     }
-    if (n > kJornadas)
-        n = kJornadas;
+    if (n > JornadasLiguilla(f))
+        n = JornadasLiguilla(f);
     CLista<CPartido>& partidos = *f.partidos;
     CPartido* contados[2 * kJornadas] = {};
     for (int d = 1; d <= n; ++d)
         for (int k = 0; k < 2; ++k) {
-            const int i = IndiceGrupoEuropa(g, d, k);
+            const int i = IndiceLiguilla(f, g, d, k);
             if (i >= partidos.GetNum())
                 return false;
             contados[2 * (d - 1) + k] = &partidos[i];
@@ -346,7 +352,7 @@ void CVentanaResultadosLiguillas::MostrarJornadaEtapa(int etapa, int n)
     // The matches of matchday n as they stand (an unplayed one with its stored 0 and 0).
     for (int j = 0; j < 4; ++j)
         for (int k = 0; k < 2; ++k) {
-            const int i = IndiceGrupoEuropa(primero + j, n, k);
+            const int i = IndiceLiguilla(f, primero + j, n, k);
             CCajaPartidoGrupo& caja = m_aCajasGrupo[2 * j + k];
             if (caja.IsCreated() && i < partidos.GetNum())
                 caja.PonerPartido(partidos[i]);

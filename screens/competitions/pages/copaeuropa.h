@@ -19,14 +19,16 @@
 class CLiguilla;
 class CSelectorGruposEuropa;
 
-// Where a page's group stage is read: its groups, its match records (group g, matchday d, match i at
-// 12g + 2(d - 1) + i), its entrants with the parallel list of tie-break numbers, and its group count.
+// Where a page's group stage is read: its groups, its match records (group g, matchday d of J, match i
+// at 2Jg + 2(d - 1) + i), its entrants with the parallel list of tie-break numbers, its group count and
+// its matchdays J (two matches each, up to CVentanaResultadosLiguillas::kJornadas).
 struct CFuenteLiguilla {
     const CLiguilla* liguilla = nullptr;
     CLista<CPartido>* partidos = nullptr;
     const CLista<uint16_t>* entrantes = nullptr;
     const CLista<uint16_t>* valores = nullptr;
     int grupos = 0;
+    int jornadas = 6;
 };
 
 // What the group-stage header and selector ask of their page.
