@@ -233,6 +233,17 @@ public:
         m_Partido.m_nLocal = m_pClub->m_nId;
         m_Partido.m_nVisitante = liga->GetNumEquiposGrupo(0) > 1 ? liga->GetEquipoGrupo(0, 1) : m_pClub->m_nId;
         m_Partido.m_nGolesLocal = 1;
+        // A day in the league's second week: the game stands before its first matchday, so a list of
+        // the weeks' fixtures would be empty.
+        CNXDate d = fecha;
+        CPartido* p = nullptr;
+        char ronda[256];
+        for (int dia = 0; dia < 120 && !liga->BuscarPartido(p, d, m_pClub->m_nId, ronda, sizeof ronda); ++dia)
+            d.SumarDias(1);
+        if (!p)
+            return;
+        m_FechaEnLiga = d;
+        m_FechaEnLiga.SumarDias(8);
         m_bLista = true;
     }
     ~CPartidaMuestra()
@@ -255,6 +266,7 @@ public:
     std::unique_ptr<CGFXKlbMainWnd> m_pVentana;
     CEquipo* m_pClub = nullptr;
     CPartido m_Partido;
+    CNXDate m_FechaEnLiga;
 
 private:
     std::string m_sCarpeta, m_sAnterior;
@@ -476,7 +488,8 @@ void CerrarPantalla(CRORIridow* v) { delete static_cast<CKlbGFXDialog*>(v); }
 // What a screen needs that a game between two matchdays does not hold, set before it is made and
 // taken back once it is closed: the club's match for the match information (942) and the window
 // that announces a watched match (991), the option that shows the big foreign leagues for the end of
-// the matchday (988), the custom-club request of a virtual competition (972).
+// the matchday (988), the custom-club request of a virtual competition (972), a day of the league's
+// second week for the weeks' fixtures, with their dates and clubs, among the matches to watch (961).
 struct SPreparacion {
     std::function<void()> poner, quitar;
 };
@@ -498,6 +511,14 @@ SPreparacion Preparacion(CPartidaMuestra& partida, int id)
     case 972:
         return {[&partida] { EquipoPropio() = {0, static_cast<uint16_t>(partida.m_pClub->m_nId)}; },
                 [] { EquipoPropio() = {}; }};
+    case 961: {
+        auto hoy = std::make_shared<CNXDate>();
+        return {[&partida, hoy] {
+                    *hoy = *CContextoJuego::m_pFechaActual;
+                    *CContextoJuego::m_pFechaActual = partida.m_FechaEnLiga;
+                },
+                [hoy] { *CContextoJuego::m_pFechaActual = *hoy; }};
+    }
     default: return {};
     }
 }

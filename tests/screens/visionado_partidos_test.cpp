@@ -3,6 +3,7 @@
 // filters, the headers of competitions and rounds, the scroll bar from 23 rows and the watch flag a
 // click sets on a fixture between computer-managed clubs; with the sample world's pictures, the rows'
 // lines, the pointer-over line and the camera on screen.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include "core/opciones.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallavisionado.h"
@@ -316,6 +319,50 @@ TEST_F(VisionadoPartidos, LasFilasMuestranSusLineasElPunteroYLaCamara)
     GFXProcesarMensajes();
     ASSERT_EQ(partido.Datos().m_Partido.m_pPartido->m_bVer, 1);
     EXPECT_EQ(pixel(partido, 396, 7), 0x282828u);
+}
+
+// A date with its year in full and club names wider than their columns in the rows' face: the list
+// steps down to a face that every date and name fits, and a name too long for any face gives way to
+// the club's short name; nothing runs out of its column.
+TEST_F(VisionadoPartidos, LasFechasYLosNombresLargosCabenEnSusColumnas)
+{
+    if (GFXGetFontInfo("helncb12")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts draw no ink";
+    CEquipo& largo = *CContextoJuego::m_pListaEquipos->GetEquipo(10);
+    CEquipo& medio = *CContextoJuego::m_pListaEquipos->GetEquipo(20);
+    largo.SetNombre("Real Melilejo Club de Fútbol");
+    medio.SetNombre("Deportivo Barollejo");
+    ASSERT_GT(GFXGetFontInfo("helncr10")->TextWidth("REAL MELILEJO CLUB DE FÚTBOL"), 110);
+    ASSERT_GT(GFXGetFontInfo("helncb12")->TextWidth("DEPORTIVO BAROLLEJO"), 110);
+    ASSERT_GT(GFXGetFontInfo("helncb12")->TextWidth("24/9/2000"), 60);
+    CCompVP& liga = Comp(1000, kEspanaVP, 1, "Primera");
+    liga.Anadir(24, 10, 20, "Jornada 4");
+    liga.Anadir(24, 30, 40, "Jornada 4");
+    HacerHumano(40);
+    CPantallaVisionadoPartidos& p = Abrir(30);
+    ASSERT_EQ(Filas(p), (std::vector<std::string>{"C LIGA ESPAÑOLA - Primera", "R Jornada 4", "10-20", "30-40"}));
+    EXPECT_STRNE(p.CaraFechas(), "helncb12");
+    EXPECT_STRNE(p.CaraNombres(), "helncb12");
+    CGFXSurface lienzo;
+    ASSERT_TRUE(lienzo.Create(p.VentanaFila(2).Width(), p.VentanaFila(2).Height(), 32));
+    std::vector<std::string> textos;
+    for (int fila : {2, 3}) {
+        SCOPED_TRACE(fila);
+        lienzo.FillRect(lienzo.Rect(), CColor(0xE4, 0xEA, 0xF4));
+        CGFXDrawContext dc(lienzo, CPunto(), lienzo.Rect());
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        p.VentanaFila(fila).PaintWindow(dc);
+        GFXComprobarTextos(false);
+        // Club 40 is human-managed: its fixture's clubs are dimmed, and still read.
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            ADD_FAILURE() << (f.tipo == GFXFaltaTexto::kCortado ? "cut: " : "contrast: ") << f.texto;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            textos.push_back(t.texto);
+    }
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "NORTE"), textos.end());
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "DEPORTIVO BAROLLEJO"), textos.end());
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "24/9/2000"), textos.end());
 }
 
 }  // namespace

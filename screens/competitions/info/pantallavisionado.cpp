@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "app/flujos.h"
@@ -21,6 +22,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/barradesplazamiento.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/info/pasosinfo.h"
@@ -86,6 +88,48 @@ CEquipo* EquipoVis(uint16_t id)
 unsigned AnoCortoVis(int ano)
 {
     return static_cast<unsigned>(ano < 2000 ? ano % 100 : ano);
+}
+
+// A fixture's date as its row shows it.
+std::string FechaVis(const CNXDate& f)
+{
+    char fecha[32];
+    std::snprintf(fecha, sizeof fecha, "%u/%u/%u", static_cast<unsigned>(f.GetDay()),
+                  static_cast<unsigned>(f.GetMonth()), AnoCortoVis(f.GetYear()));
+    return fecha;
+}
+
+// A fixture row's columns: the date's and each club's name's.
+const CRectangulo kColumnaFechaVis(6, 0, 66, 17);
+const CRectangulo kColumnaLocalVis(89, 0, 199, 14);
+const CRectangulo kColumnaVisitanteVis(246, 0, 356, 17);
+
+// The faces a list's dates and clubs step down through, largest first, so that none runs out of its
+// column (a date with its year in full, a long club name).
+constexpr const char* kCarasFilaVis[] = {"helncb12", "helncb11", "helncb10", "helncr10"};
+
+bool CabeVis(const char* cara, const std::string& texto, int ancho)
+{
+    return GFXGetFontInfo(cara)->TextWidth(texto.c_str()) + 1 <= ancho;
+}
+
+// The largest face in which every one of `textos` fits `ancho` pixels (the smallest when none is).
+const char* CaraQueCabenVis(const std::vector<std::string>& textos, int ancho)
+{
+    for (const char* cara : kCarasFilaVis)
+        if (std::all_of(textos.begin(), textos.end(), [&](const std::string& t) { return CabeVis(cara, t, ancho); }))
+            return cara;
+    return kCarasFilaVis[std::size(kCarasFilaVis) - 1];
+}
+
+// A club's name for a fixture's column, in capitals: the full name, or the short one where the full
+// name would run out of the column even in the smallest face.
+std::string NombreClubVis(const CEquipo& e, const CRectangulo& columna)
+{
+    const std::string nombre = MayusculasAnsi(e.GetNombre());
+    const std::string corto = MayusculasAnsi(e.GetNombreCorto());
+    const char* menor = kCarasFilaVis[std::size(kCarasFilaVis) - 1];
+    return CabeVis(menor, nombre, columna.Width()) || corto.empty() ? nombre : corto;
 }
 
 void CargarVis(CGFXSurface& s, const char* nombre, int prof)
@@ -191,32 +235,36 @@ void CFilaVisionado::PaintWindow(CGFXDrawContext& dc)
     // The stored state follows what the row shows: a dimmed row takes no clicks.
     SetFlags(atenuada ? (GetFlags() | GFX_WF_DESACTIVADA) : (GetFlags() & ~static_cast<uint32_t>(GFX_WF_DESACTIVADA)));
     CGFXButtonControl::PaintWindow(dc);
-    dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0, 0, 0));
     const CNXDate& f = m_Fila.m_Partido.m_Fecha;
     if (f.GetYear()) {
-        char fecha[32];
-        std::snprintf(fecha, sizeof fecha, "%u/%u/%u", static_cast<unsigned>(f.GetDay()),
-                      static_cast<unsigned>(f.GetMonth()), AnoCortoVis(f.GetYear()));
-        dc.Text(CRectangulo(6, 0, 66, 17), fecha, GFX_TXT_IZQUIERDA);
+        dc.SetFont(m_pszCaraFechas);
+        dc.Text(kColumnaFechaVis, FechaVis(f).c_str(), GFX_TXT_IZQUIERDA);
     }
-    const CColor color = atenuada ? CColor(0xCE, 0xDF, 0xF7) : CColor(0, 0, 0);
-    dc.SetColorFG(color);
+    dc.SetFont(m_pszCaraNombres);
     CListaPaises* paises = CContextoJuego::m_pListaPaises;
+    // A dimmed fixture's clubs fade into the row, as far as they still read.
+    auto colorClub = [&](const CRectangulo& rc) {
+        return atenuada ? dc.ColorApagado(rc, CColor(0, 0, 0)) : CColor(0, 0, 0);
+    };
     if (const CEquipo* l = EquipoVis(p->m_nLocal)) {
         if (CGFXSurface* b = paises ? paises->GetBanderaMini(l->m_nPais) : nullptr)
             dc.DrawBitmap(*b, 71, 2);
-        dc.Text(CRectangulo(89, 0, 199, 14), MayusculasAnsi(l->GetNombre()).c_str(), GFX_TXT_IZQUIERDA);
+        dc.SetColorFG(colorClub(kColumnaLocalVis));
+        dc.Text(kColumnaLocalVis, NombreClubVis(*l, kColumnaLocalVis).c_str(), GFX_TXT_IZQUIERDA);
     }
     if (const CEquipo* v = EquipoVis(p->m_nVisitante)) {
         if (CGFXSurface* b = paises ? paises->GetBanderaMini(v->m_nPais) : nullptr)
             dc.DrawBitmap(*b, 357, 5);
-        dc.Text(CRectangulo(246, 0, 356, 17), MayusculasAnsi(v->GetNombre()).c_str(), GFX_TXT_DERECHA);
+        dc.SetColorFG(colorClub(kColumnaVisitanteVis));
+        dc.Text(kColumnaVisitanteVis, NombreClubVis(*v, kColumnaVisitanteVis).c_str(), GFX_TXT_DERECHA);
     }
     if (p->m_bJugado) {
         char marcador[32];
         std::snprintf(marcador, sizeof marcador, "%u - %u", static_cast<unsigned>(p->m_nGolesLocal),
                       static_cast<unsigned>(p->m_nGolesVisitante));
+        dc.SetFont("helncb12");
+        dc.SetColorFG(CColor(0, 0, 0));
         dc.Text(CRectangulo(198, 0, 243, 17), marcador, 0);
     }
     if (p->m_bVer)
@@ -509,6 +557,7 @@ void CPantallaVisionadoPartidos::ConstruirFilas()
         if (i + 1 == m_aFilas.size())
             m_aFilas[i].m_Partido.m_bUltima = true;
     }
+    ElegirCaras();
     m_Scroll.Close();
     const int n = static_cast<int>(m_aFilas.size());
     if (n > kFilas) {
@@ -518,11 +567,31 @@ void CPantallaVisionadoPartidos::ConstruirFilas()
     MostrarFilas(0);
 }
 
+void CPantallaVisionadoPartidos::ElegirCaras()
+{
+    std::vector<std::string> fechas, nombres;
+    for (const CEntradaFila& f : m_aFilas) {
+        const CPartido* p = f.m_Partido.m_pPartido;
+        if (f.m_nTipo != 3 || !p)
+            continue;
+        if (f.m_Partido.m_Fecha.GetYear())
+            fechas.push_back(FechaVis(f.m_Partido.m_Fecha));
+        if (const CEquipo* l = EquipoVis(p->m_nLocal))
+            nombres.push_back(NombreClubVis(*l, kColumnaLocalVis));
+        if (const CEquipo* v = EquipoVis(p->m_nVisitante))
+            nombres.push_back(NombreClubVis(*v, kColumnaVisitanteVis));
+    }
+    m_pszCaraFechas = CaraQueCabenVis(fechas, kColumnaFechaVis.Width());
+    // Both club columns are as wide.
+    m_pszCaraNombres = CaraQueCabenVis(nombres, kColumnaLocalVis.Width());
+}
+
 void CPantallaVisionadoPartidos::MostrarFilas(int primera)
 {
     const int n = static_cast<int>(m_aFilas.size());
     for (int r = 0; r < kFilas; ++r) {
         const int k = primera + r;
+        m_aVentanas[r].PonerCaras(m_pszCaraFechas, m_pszCaraNombres);
         m_aVentanas[r].PonerDatos(k >= 0 && k < n ? m_aFilas[static_cast<size_t>(k)] : CEntradaFila());
     }
 }

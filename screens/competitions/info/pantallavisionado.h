@@ -40,6 +40,12 @@ class CFilaVisionado : public CGFXButtonControl {
 public:
     int Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t id);
     void PonerDatos(const CEntradaFila& fila);
+    // The faces of the fixture's date and clubs (the list's, so that every row reads alike).
+    void PonerCaras(const char* fechas, const char* nombres)
+    {
+        m_pszCaraFechas = fechas;
+        m_pszCaraNombres = nombres;
+    }
     const CEntradaFila& Datos() const { return m_Fila; }
     // Whether the row is drawn dimmed: an unplayed fixture of a human-managed club.
     bool Atenuada() const;
@@ -48,6 +54,8 @@ public:
 private:
     void CargarImagenes();
     CEntradaFila m_Fila;
+    const char* m_pszCaraFechas = "helncb12";
+    const char* m_pszCaraNombres = "helncb12";
     bool m_bCargadas = false;
     CGFXSurface m_BarComp, m_BarCompAlfa, m_BarJornada, m_BarJornadaAlfa;
     CGFXSurface m_Lineas[3][3];  // up, center, down: off, on, mask
@@ -80,6 +88,11 @@ public:
                                const CNXDate& inicio, const CNXDate& fin);
     void ConstruirFilas();
     void MostrarFilas(int primera);
+    // The faces of the rows' dates and clubs: for each column the largest that all of the list's
+    // texts fit in.
+    void ElegirCaras();
+    const char* CaraFechas() const { return m_pszCaraFechas; }
+    const char* CaraNombres() const { return m_pszCaraNombres; }
 
     void OnCompeticion(CRORIridow* control);
     void OnJugador(CRORIridow* control);
@@ -116,6 +129,8 @@ private:
     CGFXStaticControl m_CabeceraFecha;
     CVentanaTexto m_TituloComp;
     CGFXSurface m_BarOff, m_BarOn, m_BarAlfa;
+    const char* m_pszCaraFechas = "helncb12";
+    const char* m_pszCaraNombres = "helncb12";
 };
 
 // The factory's constructor of screen 961.
