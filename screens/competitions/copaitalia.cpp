@@ -39,11 +39,6 @@ const GFXW_MSGMAP_ENTRY kMapaCabeceraCopaItalia[] = {
     {0, 0, 0, nullptr},
 };
 
-const GFXW_MSGMAP_ENTRY kMapaSelectorGrupos[] = {
-    GFXW_CLICK(CSelectorGrupos::kIdCambiar, CSelectorGrupos::CambiarGrupos),
-    {0, 0, 0, nullptr},
-};
-
 constexpr const char* kCarpetaLiguillaItalia = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
 
 CCabeceraRondas* NuevaCabeceraCopaItalia()
@@ -56,24 +51,11 @@ CCabeceraRondas* NuevaCabeceraCopaItalia()
 constexpr int kYTablasItalia[4] = {139, 250, 360, 471};
 constexpr int kYCajasItalia[8] = {139, 195, 251, 307, 362, 417, 472, 527};
 
-void CerrarSiCreadaItalia(CRORIridow& v)
-{
-    if (v.IsCreated())
-        v.Close();
-}
-
 }  // namespace
 
 // ---- header -------------------------------------------------------------------------------------
 
 const GFXW_MSGMAP CCabeceraCopaItalia::gfxwMsgMap = {&CCabeceraRondas::gfxwMsgMap, kMapaCabeceraCopaItalia};
-
-CCabeceraCopaItalia::~CCabeceraCopaItalia()
-{
-    for (CRORIridow* v : {static_cast<CRORIridow*>(&m_jornadaSiguiente), static_cast<CRORIridow*>(&m_jornadaAnterior),
-                          static_cast<CRORIridow*>(&m_textoJornada)})
-        CerrarSiCreadaItalia(*v);
-}
 
 bool CCabeceraCopaItalia::CrearJornadas()
 {
@@ -115,13 +97,7 @@ void CCabeceraCopaItalia::SetJornada(int n)
 {
     if (n < 1 || n > CVentanaCopaItalia::kJornadas)
         return;
-    char texto[64];
-    std::snprintf(texto, sizeof texto, tx_comp::TX_JORN, static_cast<unsigned>(n));
-    if (m_textoJornada.IsCreated())
-        m_textoJornada.SetText(texto);
-    m_nJornada = n;
-    ActivarFlecha(m_jornadaAnterior, n != 1);
-    ActivarFlecha(m_jornadaSiguiente, n != CVentanaCopaItalia::kJornadas);
+    PonerJornada(n, CVentanaCopaItalia::kJornadas);
     if (m_pCopa)
         m_pCopa->MostrarJornada(n);
 }
@@ -141,8 +117,6 @@ void CCabeceraCopaItalia::JornadaSiguiente(CRORIridow*)
 }
 
 // ---- the groups' toggle -------------------------------------------------------------------------
-
-const GFXW_MSGMAP CSelectorGrupos::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaSelectorGrupos};
 
 bool CSelectorGrupos::Crear(CRORIridow* padre, CVentanaCopaItalia* pagina)
 {

@@ -8,6 +8,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/dialogo.h"
+#include "screens/competitions/cups/cabecerajornadas.h"
 #include "screens/competitions/cups/paginacopa.h"
 #include "screens/competitions/pages/copaeuropa.h"
 #include "screens/competitions/widgets/selectormitades.h"
@@ -19,24 +20,18 @@ class CVentanaCopaItalia;
 
 // The header: the cup's rounds as the cups' header steps them, and in the group stage the matchday
 // with its two arrows (commands 1 and 2).
-class CCabeceraCopaItalia : public CCabeceraRondas {
+class CCabeceraCopaItalia : public CCabeceraJornadas {
 public:
     static constexpr uint32_t kIdJornadaAnterior = 1, kIdJornadaSiguiente = 2;
 
-    using CCabeceraRondas::CCabeceraRondas;
-    ~CCabeceraCopaItalia() override;
+    using CCabeceraJornadas::CCabeceraJornadas;
     void PonerCopa(CVentanaCopaItalia* pagina) { m_pCopa = pagina; }
     // The round as the cups' header shows it; the group stage then shows its last complete matchday.
     void SetRonda(int r) override;
     // Matchday n (1 to 3) of the group stage: its text, its arrows and the page's view.
     void SetJornada(int n);
-    void JornadaAnterior(CRORIridow* control = nullptr);
-    void JornadaSiguiente(CRORIridow* control = nullptr);
-
-    int GetJornada() const { return m_nJornada; }
-    CGFXStaticControl& TextoJornada() { return m_textoJornada; }
-    CGFXButtonControl& JornadaAnteriorBoton() { return m_jornadaAnterior; }
-    CGFXButtonControl& JornadaSiguienteBoton() { return m_jornadaSiguiente; }
+    void JornadaAnterior(CRORIridow* control = nullptr) override;
+    void JornadaSiguiente(CRORIridow* control = nullptr) override;
 
     GFXW_MAPA_MENSAJES();
 
@@ -46,19 +41,13 @@ private:
     void MostrarJornadas(bool visibles);
 
     CVentanaCopaItalia* m_pCopa = nullptr;
-    int m_nJornada = 0;
-    CGFXStaticControl m_textoJornada;
-    CGFXButtonControl m_jornadaAnterior, m_jornadaSiguiente;
-    CGFXSurface m_aFlechas[8];  // each arrow's off, on, off mask and on mask: left, then right
 };
 
 // The toggle between groups A to D and E to H, with the eight letters beside the tables.
 class CSelectorGrupos : public CSelectorMitades {
 public:
-    GFXW_MAPA_MENSAJES();
-
     bool Crear(CRORIridow* padre, CVentanaCopaItalia* pagina);
-    void CambiarGrupos(CRORIridow* control = nullptr);
+    void CambiarGrupos(CRORIridow* control = nullptr) override;
     // The letters of the half shown white, the others grey.
     void MarcarMitad(int mitad) { ColorearLetras(mitad != 0, nullptr, nullptr); }
 

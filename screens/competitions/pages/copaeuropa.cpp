@@ -42,11 +42,6 @@ const GFXW_MSGMAP_ENTRY kMapaCabeceraCopaEuropa[] = {
     {0, 0, 0, nullptr},
 };
 
-const GFXW_MSGMAP_ENTRY kMapaSelectorGruposEuropa[] = {
-    GFXW_CLICK(CSelectorGruposEuropa::kIdCambiar, CSelectorGruposEuropa::CambiarGrupos),
-    {0, 0, 0, nullptr},
-};
-
 constexpr const char* kCarpetaLiguillaEuropa = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
 const char* const kCarpetaRondasEuropa = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
 
@@ -87,14 +82,6 @@ bool JugadoEuropa(const CPartido* p)
 // ---- header -------------------------------------------------------------------------------------
 
 const GFXW_MSGMAP CCabeceraCopaEuropa::gfxwMsgMap = {&CCabeceraRondas::gfxwMsgMap, kMapaCabeceraCopaEuropa};
-
-CCabeceraCopaEuropa::~CCabeceraCopaEuropa()
-{
-    m_pCopa = nullptr;
-    for (CRORIridow* v : {static_cast<CRORIridow*>(&m_jornadaSiguiente), static_cast<CRORIridow*>(&m_jornadaAnterior),
-                          static_cast<CRORIridow*>(&m_textoJornada)})
-        CerrarSiCreadaEuropa(*v);
-}
 
 void CCabeceraCopaEuropa::MontarSencilla()
 {
@@ -186,13 +173,7 @@ void CCabeceraCopaEuropa::SetJornada(int etapa, int n)
 {
     if (n < 1 || n > CVentanaCopaEuropa::kJornadas)
         return;
-    char texto[64];
-    std::snprintf(texto, sizeof texto, tx_comp::TX_JORN, static_cast<unsigned>(n));
-    if (m_textoJornada.IsCreated())
-        m_textoJornada.SetText(texto);
-    m_nJornada = n;
-    ActivarFlecha(m_jornadaAnterior, n != 1);
-    ActivarFlecha(m_jornadaSiguiente, n != CVentanaCopaEuropa::kJornadas);
+    PonerJornada(n, CVentanaCopaEuropa::kJornadas);
     if (m_pCopa)
         m_pCopa->MostrarJornadaEtapa(etapa, n);
 }
@@ -222,8 +203,6 @@ void CCabeceraCopaEuropa::JornadaSiguiente(CRORIridow*)
 }
 
 // ---- the first group stage's selector -----------------------------------------------------------
-
-const GFXW_MSGMAP CSelectorGruposEuropa::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaSelectorGruposEuropa};
 
 bool CSelectorGruposEuropa::Crear(CRORIridow* padre, CPaginaLiguillas* pagina)
 {

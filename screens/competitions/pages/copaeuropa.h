@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
+#include "screens/competitions/cups/cabecerajornadas.h"
 #include "screens/competitions/cups/paginacopa.h"
 #include "screens/competitions/widgets/selectormitades.h"
 #include "screens/competitions/widgets/tablagrupos.h"
@@ -56,16 +57,15 @@ struct CDisposicionCabeceraGrupos {
 
 // The header: the cup's stages as the cups' header steps them; in a group stage it takes its group
 // layout (another bar, the round arrows moved) with the matchday text and two more arrows.
-class CCabeceraCopaEuropa : public CCabeceraRondas {
+class CCabeceraCopaEuropa : public CCabeceraJornadas {
 public:
     static constexpr uint32_t kIdJornadaAnterior = 6231, kIdJornadaSiguiente = 6232;
     static const CDisposicionCabeceraGrupos kDisposicionEuropa;
 
     CCabeceraCopaEuropa(const CConfigCabeceraRondas& config, const CDisposicionCabeceraGrupos& disposicion)
-        : CCabeceraRondas(config), m_disposicion(disposicion)
+        : CCabeceraJornadas(config), m_disposicion(disposicion)
     {
     }
-    ~CCabeceraCopaEuropa() override;
     void PonerPagina(CPaginaLiguillas* pagina) { m_pCopa = pagina; }
 
     // The stage as the cups' header shows it; a group stage then opens on its last complete matchday
@@ -75,14 +75,10 @@ public:
     // the matchday arrows and the page's view of it.
     void SetJornadaLiguilla1(int n);
     void SetJornadaLiguilla2(int n);
-    void JornadaAnterior(CRORIridow* control = nullptr);
-    void JornadaSiguiente(CRORIridow* control = nullptr);
+    void JornadaAnterior(CRORIridow* control = nullptr) override;
+    void JornadaSiguiente(CRORIridow* control = nullptr) override;
 
-    int GetJornada() const { return m_nJornada; }
     bool EnGrupos() const { return m_bGrupos; }
-    CGFXStaticControl& TextoJornada() { return m_textoJornada; }
-    CGFXButtonControl& JornadaAnteriorBoton() { return m_jornadaAnterior; }
-    CGFXButtonControl& JornadaSiguienteBoton() { return m_jornadaSiguiente; }
 
     GFXW_MAPA_MENSAJES();
 
@@ -96,11 +92,7 @@ private:
 
     CDisposicionCabeceraGrupos m_disposicion;
     CPaginaLiguillas* m_pCopa = nullptr;
-    int m_nJornada = 0;
     bool m_bGrupos = false;
-    CGFXStaticControl m_textoJornada;
-    CGFXButtonControl m_jornadaAnterior, m_jornadaSiguiente;
-    CGFXSurface m_aFlechas[8];  // each arrow's off, on, off mask and on mask: left, then right
     CGFXSurface m_barraGrupos, m_barraGruposAlfa;
 };
 
@@ -108,11 +100,9 @@ private:
 // and the eight letters beside the tables (the half on show in large white letters).
 class CSelectorGruposEuropa : public CSelectorMitades {
 public:
-    GFXW_MAPA_MENSAJES();
-
     bool Crear(CRORIridow* padre, CPaginaLiguillas* pagina);
     // Command 6: flag true shows groups E to H, flag false groups A to D; the flag then turns over.
-    void CambiarGrupos(CRORIridow* control = nullptr);
+    void CambiarGrupos(CRORIridow* control = nullptr) override;
     void MarcarMitad(bool segunda) { ColorearLetras(segunda, "helncb18", "helcb11"); }
 
 private:

@@ -7,6 +7,11 @@
 #include "screens/pasoscomunes.h"
 
 namespace {
+
+const GFXW_MSGMAP_ENTRY kMapaSelectorMitades[] = {
+    GFXW_CLICK(CSelectorMitades::kIdCambiar, CSelectorMitades::CambiarGrupos),
+    {0, 0, 0, nullptr},
+};
 void CerrarSiCreadaMitades(CRORIridow& v)
 {
     if (v.IsCreated())
@@ -59,6 +64,8 @@ void CSelectorMitades::ColorearLetras(bool segunda, const char* fuenteElegida, c
         m_aLetras[i].Invalidate(false);
     }
 }
+
+const GFXW_MSGMAP CSelectorMitades::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaSelectorMitades};
 
 void CSelectorMitades::Close()
 {

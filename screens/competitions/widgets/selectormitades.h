@@ -9,10 +9,16 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/competitions/widgets/tablagrupos.h"
+#include "screens/mapamensajes.h"
 
 class CSelectorMitades : public CGFXDialog {
 public:
     static constexpr uint32_t kIdCambiar = 6;
+
+    GFXW_MAPA_MENSAJES();
+
+    // The groups button (command 6): the page shows the other half, as each page's selector says.
+    virtual void CambiarGrupos(CRORIridow* control = nullptr) = 0;
 
     // Where a page's selector takes its pictures and puts its letters: the left column's x, each
     // row's y, and the letters' font (null: the page sets it as it marks the half).
