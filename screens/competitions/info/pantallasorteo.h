@@ -185,21 +185,31 @@ private:
 // A team row of a left-column group box.
 class CFilaGrupoSorteo : public CGFXButtonControl {
 public:
+    // Where a row puts its club's badge, name and flag, and the name's colour.
+    struct CDisposicion {
+        CPunto escudo;
+        CRectangulo nombre;
+        CPunto bandera;
+        CColor color;
+    };
+
     int Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t id);
-    virtual void Mostrar(uint16_t equipo);
+    void Mostrar(uint16_t equipo);
     uint16_t GetEquipo() const { return m_nEquipo; }
     CGFXStaticControl& Nombre() { return m_aEstaticos[1]; }
     void PaintWindow(CGFXDrawContext&) override {}
 
 protected:
+    virtual const CDisposicion& Disposicion() const;
+
     CGFXStaticControl m_aEstaticos[3];  // badge, name, flag
     uint16_t m_nEquipo = 0;
 };
 
 // A team row of a right-column group box (name first, badge on the right).
 class CFilaGrupoSorteoDerecha : public CFilaGrupoSorteo {
-public:
-    void Mostrar(uint16_t equipo) override;
+protected:
+    const CDisposicion& Disposicion() const override;
 };
 
 class CPantallaSorteo : public CKlbGFXDialog {

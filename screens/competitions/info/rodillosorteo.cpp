@@ -559,6 +559,20 @@ int CFilaGrupoSorteo::Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t i
     return r;
 }
 
+const CFilaGrupoSorteo::CDisposicion& CFilaGrupoSorteo::Disposicion() const
+{
+    static const CDisposicion kIzquierda = {CPunto(0, 0), CRectangulo(23, 4, 146, 21), CPunto(71, 21),
+                                            CColor(255, 255, 255)};
+    return kIzquierda;
+}
+
+const CFilaGrupoSorteo::CDisposicion& CFilaGrupoSorteoDerecha::Disposicion() const
+{
+    static const CDisposicion kDerecha = {CPunto(123, 4), CRectangulo(0, 4, 123, 21), CPunto(56, 21),
+                                          CColor(166, 234, 241)};
+    return kDerecha;
+}
+
 void CFilaGrupoSorteo::Mostrar(uint16_t equipo)
 {
     for (auto& s : m_aEstaticos)
@@ -569,28 +583,10 @@ void CFilaGrupoSorteo::Mostrar(uint16_t equipo)
     SetFont("helcb11", false);
     CEquipo* e = EquipoSorteo(equipo);
     if (e) {
-        EstaticoImagenSorteo(m_aEstaticos[0], this, CPunto(0, 0), e->GetEscudoRidi());
-        EstaticoTextoSorteo(m_aEstaticos[1], this, CRectangulo(23, 4, 146, 21), e->GetNombre(), 2048,
-                      CColor(255, 255, 255));
-        EstaticoImagenSorteo(m_aEstaticos[2], this, CPunto(71, 21), BanderaSorteo(e, true));
-    }
-    Invalidate();
-}
-
-void CFilaGrupoSorteoDerecha::Mostrar(uint16_t equipo)
-{
-    for (auto& s : m_aEstaticos)
-        s.Close();
-    m_nEquipo = equipo;
-    if (!IsCreated())
-        return;
-    SetFont("helcb11", false);
-    CEquipo* e = EquipoSorteo(equipo);
-    if (e) {
-        EstaticoTextoSorteo(m_aEstaticos[1], this, CRectangulo(0, 4, 123, 21), e->GetNombre(), 2048,
-                      CColor(166, 234, 241));
-        EstaticoImagenSorteo(m_aEstaticos[0], this, CPunto(123, 4), e->GetEscudoRidi());
-        EstaticoImagenSorteo(m_aEstaticos[2], this, CPunto(56, 21), BanderaSorteo(e, true));
+        const CDisposicion& d = Disposicion();
+        EstaticoImagenSorteo(m_aEstaticos[0], this, d.escudo, e->GetEscudoRidi());
+        EstaticoTextoSorteo(m_aEstaticos[1], this, d.nombre, e->GetNombre(), 2048, d.color);
+        EstaticoImagenSorteo(m_aEstaticos[2], this, d.bandera, BanderaSorteo(e, true));
     }
     Invalidate();
 }
