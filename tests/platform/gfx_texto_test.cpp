@@ -1,4 +1,6 @@
 // Engine fonts: the names table, measuring, alignment flags, clipping and Windows-1252 glyphs.
+#include <vector>
+
 #include "gfx_entorno.h"
 
 namespace {
@@ -73,6 +75,16 @@ TEST_F(PruebaTexto, TextSizeMeasuresLinesInTheNamedFont)
     for (int i = 0; i < 1500; ++i)
         pequena->TextWidth(("linea " + std::to_string(i)).c_str());
     EXPECT_EQ(pequena->TextSize("Trivanto FC").cx, a.cx);
+    // Lines the fonts forgot are measured and drawn again as they were.
+    const CGFXSurface* tinta = pequena->Cobertura("Trivanto FC");
+    ASSERT_NE(tinta, nullptr);
+    const std::vector<uint8_t> antes(tinta->Bits(), tinta->Bits() + tinta->Height() * tinta->Pitch());
+    GFXOlvidarLineasFuentes();
+    EXPECT_EQ(pequena->TextSize("Trivanto FC").cx, a.cx);
+    EXPECT_EQ(grande->TextSize("Trivanto FC").cx, b.cx);
+    tinta = pequena->Cobertura("Trivanto FC");
+    ASSERT_NE(tinta, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(tinta->Bits(), tinta->Bits() + tinta->Height() * tinta->Pitch()), antes);
     // The characters' widths add up to the text's width (kerning aside).
     int suma = 0;
     for (const char* p = "mnop"; *p; ++p)

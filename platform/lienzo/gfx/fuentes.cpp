@@ -104,10 +104,15 @@ int AnchoSinCara(int tamano) { return std::max(1, tamano * 6 / 10); }
 // when full). Fonts are used on the interface thread, as their pictures' cache is.
 constexpr size_t kAnchosPorFuente = 1024;
 
-int AnchoMedido(const CGFXFontInfo* fuente, TTF_Font* cara, const std::string& linea)
+std::unordered_map<const CGFXFontInfo*, std::unordered_map<std::string, int>>& Anchos()
 {
     static auto* anchos = new std::unordered_map<const CGFXFontInfo*, std::unordered_map<std::string, int>>();
-    std::unordered_map<std::string, int>& deLaFuente = (*anchos)[fuente];
+    return *anchos;
+}
+
+int AnchoMedido(const CGFXFontInfo* fuente, TTF_Font* cara, const std::string& linea)
+{
+    std::unordered_map<std::string, int>& deLaFuente = Anchos()[fuente];
     const auto it = deLaFuente.find(linea);
     if (it != deLaFuente.end())
         return it->second;
@@ -273,6 +278,21 @@ const CGFXSurface* CGFXFontInfo::Cobertura(const char* linea) const
     m_lCache.emplace_front(clave, std::move(s));
     m_mCache[clave] = m_lCache.begin();
     return &m_lCache.front().second;
+}
+
+void CGFXFontInfo::OlvidarLineas()
+{
+    m_mCache.clear();
+    m_lCache.clear();
+    Anchos().erase(this);
+}
+
+void GFXOlvidarLineasFuentes()
+{
+    std::lock_guard<std::mutex> cerrojo(g_mFuentes);
+    for (auto& [nombre, fuente] : Fuentes())
+        fuente->OlvidarLineas();
+    Anchos().clear();
 }
 
 CGFXFontInfo* GFXGetFontInfo(const char* nombre)

@@ -47,6 +47,8 @@ public:
     // same texts again and again); null for an empty line or without a face.
     // The picture stays valid until the next call.
     const CGFXSurface* Cobertura(const char* linea) const;
+    // Forgets the widths and the pictures of the lines it keeps.
+    void OlvidarLineas();
 
 private:
     std::string m_sNombre;
@@ -64,6 +66,10 @@ private:
 // The font of a name; never null (null or "" gives the default font,
 // "helneb9"). Fonts are made once and live for the whole program.
 CGFXFontInfo* GFXGetFontInfo(const char* nombre);
+// Every font forgets the lines it keeps (their widths and pictures); the fonts themselves stay.
+// For a caller that must leave the memory as it found it, as the help pages' fuzz target does
+// after each page.
+void GFXOlvidarLineasFuentes();
 // The first of `fuentes` (largest first) in which `texto` is at most `ancho`
 // pixels wide, a pixel kept for the ink; the last when none is: for a caption
 // whose box the screen cannot widen, in languages whose words run longer.

@@ -17,6 +17,7 @@
 #include "platform/lienzo/3d/mapa.h"
 #include "platform/lienzo/3d/modelo.h"
 #include "platform/lienzo/gfx/explorador.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -284,9 +285,11 @@ void ProbarAyudaHtml(const uint8_t* datos, size_t tamano)
     // of the page meets the drawing's steps and clipping (the page's texts were gathered above
     // without a picture), and only what falls in the corner is rasterised.
     CGFXSistema::RepintarYa(kRectDibujo);
-    // The page let go now, so that an input frees what it allocates (else the fuzzer runs it
-    // again to look for a leak) and the next one's size is set over an empty view.
+    // The page let go now, and the lines the fonts kept of it forgotten, so that an input frees
+    // what it allocates (else the fuzzer runs it again and looks for a leak: a third of the inputs
+    // did, for the fonts' new lines) and the next one's size is set over an empty view.
     v->vista.SetHtmlTexto("", "fuzz\\");
+    GFXOlvidarLineasFuentes();
 }
 
 void SemillasAyudaHtml(CSemillas& semillas)
