@@ -1,14 +1,16 @@
 // A competition whose answers a club test sets: its id, whether it is a
-// league, each team's position and matches played.
+// league, each team's position and matches played. Every club is in its
+// one group of 20 and plays in it; the rest answers as a competition
+// without matches.
 #pragma once
 #include <map>
 
-#include "competitions/competicion.h"
+#include "competitions/competicionsinpartidos.h"
 #include "competitions/descriptor.h"
 
-class CCompeticionClub : public CCompeticion {
+class CCompeticionClub : public CCompeticionSinPartidos {
 public:
-    CCompeticionClub(int32_t id, bool liga) : CCompeticion(id) { m_descriptor.m_bLiga = liga ? 1 : 0; }
+    CCompeticionClub(int32_t id, bool liga) : CCompeticionSinPartidos(id) { m_descriptor.m_bLiga = liga ? 1 : 0; }
 
     CDescriptorCompeticion m_descriptor;
     std::map<uint32_t, int> m_posiciones;  // team id -> position (0 leader)
@@ -22,8 +24,6 @@ public:
     }
     bool CambioTemporada(int32_t, bool, void**) override { return true; }
     uint16_t SetNumeroFichero(uint16_t) override { return 0; }
-    bool BuscarPartido(CPartido*&, const CNXDate&, uint32_t, char*, int) override { return false; }
-    bool TienePartido(const CNXDate&, uint32_t) override { return false; }
     int GetNumEquipos() override { return 20; }
     uint16_t GetEquipo(int) override { return 0; }
     bool EsParticipante(uint32_t) override { return true; }
@@ -35,21 +35,9 @@ public:
     const char* GetTextoNivelObjetivo(int) override { return nullptr; }
     bool EsPaisExtranjero(uint32_t pais) override { return pais != 22; }
     bool LeerActualizacion() override { return false; }
-    uint16_t GetCampeon() override { return 0; }
-    uint16_t GetSubcampeon() override { return 0; }
     CNXDate& GetPrimeraFecha(CNXDate& f) override { return f; }
     CNXDate& GetUltimaFecha(CNXDate& f) override { return f; }
     bool ProcesarFecha(const CNXDate&, bool) override { return false; }
-    int GetPuestoActual(uint32_t) override { return 0; }
-    const char* GetTextoNivel(int) override { return nullptr; }
     int GetPartidosJugados(uint32_t) override { return m_nJugados; }
-    int GetPartidosGanados(uint32_t) override { return 0; }
-    int GetPartidosEmpatados(uint32_t) override { return 0; }
-    int GetPartidosPerdidos(uint32_t) override { return 0; }
-    int GetGolesFavor(uint32_t) override { return 0; }
-    int GetGolesContra(uint32_t) override { return 0; }
-    void AlAmonestar(CJugador*) override {}
-    void AlExpulsar(CJugador*) override {}
-    void AlLesionar(CJugador*) override {}
     void AlAmonestacionesPartido(CJugador*, int, int32_t) override {}
 };

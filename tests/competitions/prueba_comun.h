@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "competitions/competicion.h"
+#include "competitions/competicionsinpartidos.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/listacompeticiones.h"
@@ -105,10 +106,12 @@ private:
     CFuenteEquipos* m_pAnterior = nullptr;
 };
 
-// A competition whose answers a test sets: id, descriptor, entrants, dates, matchdays.
-class CCompeticionPrueba : public CCompeticion {
+// A competition whose answers a test sets: id, descriptor, entrants, dates, matchdays, champion.
+// Its entrants have a match on any day, one played with two goals for; it finds no match and
+// keeps no table of its own.
+class CCompeticionPrueba : public CCompeticionSinPartidos {
 public:
-    explicit CCompeticionPrueba(int32_t id, CDescriptorCompeticion d = {}) : CCompeticion(id), m_descriptor(d) {}
+    explicit CCompeticionPrueba(int32_t id, CDescriptorCompeticion d = {}) : CCompeticionSinPartidos(id), m_descriptor(d) {}
 
     CDescriptorCompeticion m_descriptor;
     std::vector<uint16_t> m_equipos;
@@ -145,7 +148,6 @@ public:
     const CDescriptorCompeticion& GetDescriptor() const override { return m_descriptor; }
     const char* GetTextoNombre() override { return m_nombre.c_str(); }
     uint16_t SetNumeroFichero(uint16_t) override { return 0; }
-    bool BuscarPartido(CPartido*&, const CNXDate&, uint32_t, char*, int) override { return false; }
     bool TienePartido(const CNXDate&, uint32_t e) override { return EsParticipante(e); }
     int GetNumEquipos() override { return static_cast<int>(m_equipos.size()); }
     uint16_t GetEquipo(int i) override { return i >= 0 && i < GetNumEquipos() ? m_equipos[static_cast<size_t>(i)] : 0; }
@@ -168,9 +170,7 @@ public:
         ++m_nLlamadasLista;
         return m_bLista;
     }
-    bool LeerActualizacion() override { return true; }
     uint16_t GetCampeon() override { return m_nCampeon; }
-    uint16_t GetSubcampeon() override { return 0; }
     CNXDate& GetPrimeraFecha(CNXDate& f) override { return f = m_primera; }
     CNXDate& GetUltimaFecha(CNXDate& f) override { return f = m_ultima; }
     bool ProcesarFecha(const CNXDate&, bool preparar) override
@@ -178,17 +178,8 @@ public:
         Anotar(preparar ? "preparar" : "jugar");
         return false;
     }
-    int GetPuestoActual(uint32_t) override { return 0; }
-    const char* GetTextoNivel(int) override { return nullptr; }
     int GetPartidosJugados(uint32_t) override { return 1; }
-    int GetPartidosGanados(uint32_t) override { return 0; }
-    int GetPartidosEmpatados(uint32_t) override { return 0; }
-    int GetPartidosPerdidos(uint32_t) override { return 0; }
     int GetGolesFavor(uint32_t) override { return 2; }
-    int GetGolesContra(uint32_t) override { return 0; }
-    void AlAmonestar(CJugador*) override {}
-    void AlExpulsar(CJugador*) override {}
-    void AlLesionar(CJugador*) override {}
     void AlAmonestacionesPartido(CJugador*, int, int32_t) override {}
     int GetNumJornadas(int) override { return static_cast<int>(m_fechasJornada.size()); }
     CNXDate& GetFechaJornada(int, CNXDate& f, int j) override
