@@ -7,7 +7,6 @@
 
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
-#include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/marcasmundo.h"
 
 namespace {
@@ -28,16 +27,10 @@ CImagenMundo RampaEstadio(int ancho, int alto, SColorMundo arriba, SColorMundo a
 // article are greyed under a dark film (a product the chosen kind of outlet does not sell).
 CImagenMundo ArticuloCatering(int ancho, int alto, int articulo, bool velado)
 {
-    CLienzoMundo l(ancho, alto);
-    l.Degradado(0, {245, 238, 225}, alto, {205, 190, 165});
-    l.RectanguloRedondo(0, 0, ancho, alto, 6);
     const double lado = (ancho < alto ? ancho : alto) - 6;
-    DibujarCateringMundo(l, articulo, (ancho - lado) / 2, (alto - lado) / 2, lado);
-    if (velado) {
-        l.Color({70, 75, 85}, 0.7);
-        l.RectanguloRedondo(0, 0, ancho, alto, 6);
-    }
-    return l.Imagen({30, 30, 30});
+    return ArticuloEnPlatoMundo(ancho, alto,
+                                {kPlatoCateringArriba, kPlatoCateringAbajo, 6, (ancho - lado) / 2, (alto - lado) / 2, lado},
+                                DibujarCateringMundo, articulo, velado);
 }
 
 // A generic stadium seen from above: the pitch in the middle and the stands around it, the wider

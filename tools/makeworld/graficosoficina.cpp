@@ -196,15 +196,11 @@ bool EscribirGraficosInfoComercialOficina()
     // Each line's picture shows the article on a light plate: the catering's food and drink, the
     // shop's goods.
     auto articulo = [](bool catering, int k) {
-        CLienzoMundo l(120, 90);
-        l.Degradado(0, catering ? SColorMundo{245, 238, 225} : SColorMundo{235, 238, 245}, 90,
-                    catering ? SColorMundo{205, 190, 165} : SColorMundo{185, 192, 210});
-        l.RectanguloRedondo(0, 0, 120, 90, 8);
         if (catering)
-            DibujarCateringMundo(l, k, 18, 2, 86);
-        else
-            DibujarArticuloTiendaMundo(l, k, 18, 2, 86);
-        return l.Imagen({30, 30, 30});
+            return ArticuloEnPlatoMundo(120, 90, {kPlatoCateringArriba, kPlatoCateringAbajo, 8, 18, 2, 86},
+                                        DibujarCateringMundo, k);
+        return ArticuloEnPlatoMundo(120, 90, {kPlatoTiendaArriba, kPlatoTiendaAbajo, 8, 18, 2, 86},
+                                    DibujarArticuloTiendaMundo, k);
     };
     for (int k = 1; k <= kNumCateringMundo; ++k) {
         char n[48];

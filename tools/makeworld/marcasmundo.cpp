@@ -461,3 +461,18 @@ void DibujarArticuloTiendaMundo(CLienzoMundo& l, int articulo, double x, double 
         break;
     }
 }
+
+CImagenMundo ArticuloEnPlatoMundo(int ancho, int alto, const SPlatoMundo& plato,
+                                  void (*dibujar)(CLienzoMundo&, int, double, double, double), int articulo,
+                                  bool velado)
+{
+    CLienzoMundo l(ancho, alto);
+    l.Degradado(0, plato.arriba, alto, plato.abajo);
+    l.RectanguloRedondo(0, 0, ancho, alto, plato.radio);
+    dibujar(l, articulo, plato.x, plato.y, plato.lado);
+    if (velado) {
+        l.Color({70, 75, 85}, 0.7);
+        l.RectanguloRedondo(0, 0, ancho, alto, plato.radio);
+    }
+    return l.Imagen({30, 30, 30});
+}

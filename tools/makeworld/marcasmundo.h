@@ -28,3 +28,20 @@ void DibujarCateringMundo(CLienzoMundo& l, int articulo, double x, double y, dou
 // A line of the shop's accounts (0..11: pins and key rings, gloves, caps, tracksuits, shirts, CD-ROM,
 // scarves, mugs, flags, balls, posters, photos) in the box, in the shop's colours.
 void DibujarArticuloTiendaMundo(CLienzoMundo& l, int articulo, double x, double y, double lado);
+
+// How an article stands on its light plate: the plate's colour at the top and at the bottom, the
+// radius of its corners and the article's box (x, y, lado x lado) on it.
+struct SPlatoMundo {
+    SColorMundo arriba, abajo;
+    double radio;
+    double x, y, lado;
+};
+// The catering's plate colours (cream) and the shop's (a pale blue-grey).
+constexpr SColorMundo kPlatoCateringArriba{245, 238, 225}, kPlatoCateringAbajo{205, 190, 165};
+constexpr SColorMundo kPlatoTiendaArriba{235, 238, 245}, kPlatoTiendaAbajo{185, 192, 210};
+// A picture of ancho x alto filled by the plate, with the article `articulo` that `dibujar`
+// (DibujarCateringMundo, DibujarArticuloTiendaMundo) draws on it, over a dark ground; veiled, the
+// plate and the article are greyed under a dark film.
+CImagenMundo ArticuloEnPlatoMundo(int ancho, int alto, const SPlatoMundo& plato,
+                                  void (*dibujar)(CLienzoMundo&, int, double, double, double), int articulo,
+                                  bool velado = false);
