@@ -266,6 +266,61 @@ paseo_ligas_extranjeras() {
   esperar 2
 }
 
+# paseo_esperar_servidor OUTPUT PID: waits (two minutes at most) until the game server PID, whose
+# output goes to OUTPUT, listens on 127.0.0.1:KLB_PUERTO_SERVIDOR; the walk ends if the server ended.
+paseo_esperar_servidor() {
+  for _ in $(seq 1 120); do
+    grep -q "escuchando en 127.0.0.1:$KLB_PUERTO_SERVIDOR" "$1" 2>/dev/null && break
+    kill -0 "$2" 2>/dev/null || { echo "the game server ended: see $1" >&2; exit 1; }
+    sleep 1
+  done
+}
+
+# paseo_sorteos_enviados OUTPUT: waits (90 seconds at most) until the game server writing OUTPUT has
+# played its days up to the club's first match date, and prints how many draws it sent before that
+# date (each comes first on the draw screen).
+paseo_sorteos_enviados() {
+  for _ in $(seq 1 90); do
+    grep -q "LISTA PARA" "$1" 2>/dev/null && break
+    sleep 1
+  done
+  awk '/LISTA PARA/ { exit } /SORTEO DE LA COMPETICION .* ENVIADO/ { n++ } END { print n + 0 }' "$1"
+}
+
+# In the general options (open): coach mode off when it is on (its box shows a light tick; a new game
+# folder has it on), so that the manager runs the club he picks.
+paseo_entrenador_apagado() {
+  case "$(pixel 139 123)" in
+    FF*) clic 139 123 ;;
+  esac
+  return 0
+}
+
+# From the start menu: the general options (F3) open, coach mode off.
+paseo_opciones_sin_entrenador() {
+  DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options
+  esperar 2
+  paseo_entrenador_apagado
+}
+
+# The manager's name (KLB_NOMBRE_MANAGER, Ramiro by default) typed in the field that has the focus
+# and taken.
+paseo_nombre_manager() {
+  DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
+  DISPLAY=$pantalla_x xdotool key Return
+}
+
+# In the general options (open): ACCEPT, then the start menu's NEW GAME with the manager's name typed:
+# the club choice is in front.
+paseo_partida_con_nombre() {
+  clic 509 519                      # ACCEPT
+  esperar 2
+  clic 580 417                      # NEW GAME
+  esperar 4
+  paseo_nombre_manager
+  esperar 1
+}
+
 # In the general options (open): the champion screens box (option 19) ticked when KLB_PANTALLA_CAMPEON
 # is 1, otherwise not, whatever an earlier walk left (the options are kept from one game to the next):
 # with it a competition decided in the game's first days opens its champion screen by itself.
@@ -379,21 +434,11 @@ paseo_club_elegido() {
 # KLB_CLUB_ESCUDO="x y" picks the club whose badge stands there instead (the division's badges in two
 # rows of ten: x 166 to 475 in steps of about 34, y 427 and 463).
 paseo_elegir_club() {
-  DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options
-  esperar 2
-  case "$(pixel 139 123)" in
-    FF*) clic 139 123 ;;            # coach mode was on
-  esac
+  paseo_opciones_sin_entrenador
   paseo_casilla_campeon
   paseo_casilla_modular
   esperar 1;  captura 01b_opciones_generales
-  clic 509 519                      # ACCEPT
-  esperar 2
-  clic 580 417                      # NEW GAME
-  esperar 4
-  DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
-  DISPLAY=$pantalla_x xdotool key Return
-  esperar 1
+  paseo_partida_con_nombre
   # shellcheck disable=SC2086
   clic ${KLB_CLUB_ESCUDO:-166 427}  # the first club's badge, or the one at KLB_CLUB_ESCUDO="x y"
   esperar 2;  captura 02_club_elegido

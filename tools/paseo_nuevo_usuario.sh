@@ -54,18 +54,10 @@ DISPLAY=$pantalla_x xdotool mousemove 584 551   # over GENERAL OPTIONS: its tool
 esperar 2;  captura 01a_boton_opciones
 clic 584 551                      # GENERAL OPTIONS
 esperar 2
-case "$(pixel 139 123)" in
-  FF*) clic 139 123 ;;            # coach mode is on (a new game folder has it on): off
-esac
+paseo_entrenador_apagado           # a new game folder has coach mode on
 paseo_casilla_campeon
 esperar 1;  captura 01b_opciones_generales
-clic 509 519                      # ACCEPT
-esperar 2
-clic 580 417                      # NEW GAME
-esperar 4
-DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
-DISPLAY=$pantalla_x xdotool key Return
-esperar 1
+paseo_partida_con_nombre
 clic 166 427                      # the first club of the first division
 esperar 2;  captura 02_club_elegido
 clic 748 548                      # CONTINUE: the season starts

@@ -56,9 +56,7 @@ paseo_menu_inicio
 if [ "${KLB_MODO_ENTRENADOR:-1}" = 0 ]; then
   clic 584 551                    # GENERAL OPTIONS
   esperar 2
-  case "$(pixel 139 123)" in
-    FF*) clic 139 123 ;;          # coach mode off
-  esac
+  paseo_entrenador_apagado
   clic 509 519                    # ACCEPT
   esperar 2
 fi
@@ -89,15 +87,13 @@ if [ "$(ventana_delante)" = 971 ]; then
   # Coach mode: the job offers of the server's clubs, as in a career game.
   clic 120 139                    # the first manager row takes the name
   esperar 1
-  DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
-  DISPLAY=$pantalla_x xdotool key Return
+  paseo_nombre_manager
   esperar 1;  captura 07b_nombre
   clic 210 310                    # the first offer
   esperar 3;  captura 07c_contrato
   clic 547 420                    # ACCEPT: the club is claimed on the server, the season starts
 else
-  DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
-  DISPLAY=$pantalla_x xdotool key Return
+  paseo_nombre_manager
   esperar 1
   clic 173 427                    # the first club's badge
   esperar 2;  captura 07b_club_elegido

@@ -37,20 +37,11 @@ esperar 1;  captura 01c_opciones_personales
 clic 509 519                        # ACCEPT
 esperar 2
 # The general options: coach mode off (the manager runs the club he picks), as paseo_elegir_club does.
-DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3
-esperar 2
-case "$(pixel 139 123)" in
-  FF*) clic 139 123 ;;
-esac
+paseo_opciones_sin_entrenador
 paseo_casilla_campeon
 paseo_casilla_modular
-clic 509 519                        # ACCEPT
-esperar 2
-clic 580 417                        # NEW GAME
-esperar 4
-DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
-DISPLAY=$pantalla_x xdotool key Return
-esperar 1;  captura 02_eleccion
+paseo_partida_con_nombre
+captura 02_eleccion
 clic 250 94                         # the country list
 esperar 1;  captura 02b_paises
 # shellcheck disable=SC2086

@@ -70,20 +70,12 @@ terminar_login() {
   paseo_terminar || true
 }
 trap terminar_login EXIT
-for _ in $(seq 1 120); do
-  grep -q "escuchando en 127.0.0.1:$KLB_PUERTO_SERVIDOR" "$salida_login/servidor.txt" 2>/dev/null && break
-  kill -0 "$servidor_pid" 2>/dev/null || { echo "the game server ended: see $salida_login/servidor.txt" >&2; exit 1; }
-  sleep 1
-done
+paseo_esperar_servidor "$salida_login/servidor.txt" "$servidor_pid"
 
 paseo_iniciar "$salida_login" 96
 trap terminar_login EXIT
 paseo_menu_inicio
-DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options
-esperar 2
-case "$(pixel 139 123)" in
-  FF*) clic 139 123 ;;            # coach mode was on: off, for the name and club choice
-esac
+paseo_opciones_sin_entrenador     # for the name and club choice
 clic 509 519                      # ACCEPT
 esperar 2
 clic 619 450                      # ONLINE GAME: the selection screen runs LOGIN first
@@ -110,18 +102,12 @@ clic 132 178                      # the local game: its options from the game se
 esperar 6;  captura 06_opciones
 clic 748 548                      # SEGUIR: into the game
 esperar 8;  captura 07_eleccion_online
-DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
-DISPLAY=$pantalla_x xdotool key Return
+paseo_nombre_manager
 esperar 1
 clic 173 427                      # the first club's badge
 esperar 2;  captura 07b_club_elegido
 clic 748 548                      # CONTINUE: the club is claimed on the server, the season starts
-for _ in $(seq 1 90); do
-  grep -q "LISTA PARA" "$salida_login/servidor.txt" 2>/dev/null && break
-  sleep 1
-done
-sorteos=$(awk '/LISTA PARA/ { exit } /SORTEO DE LA COMPETICION .* ENVIADO/ { n++ } END { print n + 0 }' \
-  "$salida_login/servidor.txt")
+sorteos=$(paseo_sorteos_enviados "$salida_login/servidor.txt")
 esperar 6
 for _ in $(seq 1 "$sorteos"); do
   clic 546 528                    # the draw screen's FINISH

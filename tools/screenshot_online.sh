@@ -68,11 +68,7 @@ terminar_online() {
   paseo_terminar || true
 }
 trap terminar_online EXIT
-for _ in $(seq 1 120); do
-  grep -q "escuchando en 127.0.0.1:$KLB_PUERTO_SERVIDOR" "$salida_online/servidor.txt" 2>/dev/null && break
-  kill -0 "$servidor_pid" 2>/dev/null || { echo "the game server ended: see $salida_online/servidor.txt" >&2; exit 1; }
-  sleep 1
-done
+paseo_esperar_servidor "$salida_online/servidor.txt" "$servidor_pid"
 # The other user claims the first club of the first league and stays linked.
 build/release/tools/clienteonline/clienteonline "$KLB_ONLINE_DIRECTORIO" "$KLB_ONLINE_SERVIDOR" "rival$$" Rival 0 \
   >"$salida_online/cliente2.txt" 2>&1 &
@@ -84,18 +80,13 @@ for _ in $(seq 1 60); do
 done
 
 paseo_menu_inicio
-DISPLAY=$pantalla_x xdotool mousemove 300 400 key F3   # the general options
-esperar 2
-case "$(pixel 139 123)" in
-  FF*) clic 139 123 ;;            # coach mode was on: off, for the name and club choice
-esac
+paseo_opciones_sin_entrenador     # for the name and club choice
 esperar 1;  captura 01b_opciones_generales
 clic 509 519                      # ACCEPT
 esperar 2
 clic 619 450                      # ONLINE GAME: logged in, joined, the server's options and clubs
 esperar 8;  captura 02_eleccion_online
-DISPLAY=$pantalla_x xdotool type --delay 80 "${KLB_NOMBRE_MANAGER:-Ramiro}"
-DISPLAY=$pantalla_x xdotool key Return
+paseo_nombre_manager
 esperar 1;  captura 02b_nombre
 clic 197 427                      # the second club's badge (the first is the other user's)
 esperar 2;  captura 03_club_elegido
@@ -103,12 +94,7 @@ clic 748 548                      # CONTINUE: the club is claimed on the server,
 # The server plays its days up to the club's first match day, whose date opens the hub. The draws
 # it sent before that date come first, each on the draw screen: its FINISH draws the remaining
 # pairings at once, its CONTINUE closes it.
-for _ in $(seq 1 90); do
-  grep -q "LISTA PARA" "$salida_online/servidor.txt" 2>/dev/null && break
-  sleep 1
-done
-sorteos=$(awk '/LISTA PARA/ { exit } /SORTEO DE LA COMPETICION .* ENVIADO/ { n++ } END { print n + 0 }' \
-  "$salida_online/servidor.txt")
+sorteos=$(paseo_sorteos_enviados "$salida_online/servidor.txt")
 esperar 6
 for k in $(seq 1 "$sorteos"); do
   captura "04_sorteo_$k"
