@@ -13,50 +13,25 @@
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/win/rutas.h"
 #include "comun/graficos_pantallas.h"
-#include "tools/makeworld/mundo.h"
+#include "comun/mundo_del_programa.h"
 #include "tools/simgen/simgen.h"
-
-namespace {
-
-class CEntornoEditor : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        std::error_code ec;
-        if (!m_sCarpeta.empty())
-            std::filesystem::remove_all(m_sCarpeta, ec);
-    }
-    std::string m_sCarpeta;
-};
-
-CEntornoEditor* const g_pEntornoEditor =
-    static_cast<CEntornoEditor*>(::testing::AddGlobalTestEnvironment(new CEntornoEditor()));
-
-}  // namespace
 
 namespace editortest {
 
 const std::string& Carpeta()
 {
     static const std::string carpeta = [] {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "klb-editor-XXXXXX").string();
-        if (!::mkdtemp(plantilla.data()))
-            return std::string();
-        g_pEntornoEditor->m_sCarpeta = plantilla;
-        const std::string anterior = GetCarpetaJuego();
-        SetCarpetaJuego(plantilla);
-        std::filesystem::create_directories(plantilla + "/save");
         COpcionesMundo mundo;
         mundo.m_bPequeno = true;
         mundo.m_bFotosSoloPrimera = true;
-        EXPECT_TRUE(GenerarMundo(mundo)) << "the sample world could not be written";
-        EXPECT_TRUE(GraficosPantallasPrueba());
-        COpcionesSimgen sim;
-        sim.m_Kits.push_back({kKitRojo, 0xFF0000, 0xFF0000});
-        sim.m_Kits.push_back({kKitAzul, 0x0000FF, 0x0000FF});
-        EXPECT_TRUE(GeneraSimgen(sim)) << "the simulator data could not be written";
-        SetCarpetaJuego(anterior);
-        return plantilla;
+        return MundoDelPrograma("klb-editor", mundo, [](const std::string& plantilla) {
+            std::filesystem::create_directories(plantilla + "/save");
+            EXPECT_TRUE(GraficosPantallasPrueba());
+            COpcionesSimgen sim;
+            sim.m_Kits.push_back({kKitRojo, 0xFF0000, 0xFF0000});
+            sim.m_Kits.push_back({kKitAzul, 0x0000FF, 0x0000FF});
+            EXPECT_TRUE(GeneraSimgen(sim)) << "the simulator data could not be written";
+        });
     }();
     return carpeta;
 }
