@@ -110,11 +110,7 @@ std::vector<uint8_t> ConClave(bool conClave, uint32_t clave, const uint8_t* dato
 
 bool LeerObjeto(CVTDABase& o, const std::vector<uint8_t>& b)
 {
-    CLectorExacto lector(b.data(), b.size());
-    const bool ok = o.LeerDatos(lector.Flujo());
-    const int32_t posicion = lector.Flujo().GetPosition();
-    FUZZ_EXIGIR(posicion >= 0 && posicion <= lector.Tamano());
-    return ok;
+    return LeerCuerpoExacto(o, b.data(), b.size());
 }
 
 std::vector<uint8_t> EscribirObjeto(FnCrear crear, uint32_t clave)

@@ -93,6 +93,36 @@ std::vector<uint8_t> Bytes(F escribir)
     return f.Bytes();
 }
 
+// `leer(flujo)` over an exact copy of the bytes, checked to stop within them; answers its answer.
+template <class FnLeer>
+bool LeerDentro(const uint8_t* datos, size_t tamano, FnLeer leer)
+{
+    CLectorExacto lector(datos, tamano);
+    const bool ok = leer(lector.Flujo());
+    const int32_t posicion = lector.Flujo().GetPosition();
+    FUZZ_EXIGIR(posicion >= 0 && posicion <= lector.Tamano());
+    return ok;
+}
+
+// An online message's or link record's body (its LeerDatos) read from the bytes so.
+template <class T>
+bool LeerCuerpoExacto(T& objeto, const uint8_t* datos, size_t tamano)
+{
+    return LeerDentro(datos, tamano, [&](CNXReadBinaryFile& f) { return objeto.LeerDatos(f); });
+}
+
+// The point where input that arrives in two parts is cut: the first byte's share of the rest, which
+// `datos` and `tamano` are left to hold (an empty input is cut at 0).
+inline size_t CorteEnDosPartes(const uint8_t*& datos, size_t& tamano)
+{
+    if (tamano == 0)
+        return 0;
+    const size_t corte = (static_cast<size_t>(datos[0]) * (tamano - 1)) / 255;
+    ++datos;
+    --tamano;
+    return corte > tamano ? tamano : corte;
+}
+
 // A coach record that frees its name (the coach table frees those of its
 // own records).
 struct CEntrenadorFuzz : CEntrenador {

@@ -65,13 +65,7 @@ namespace fuzzklb {
 // from a machine that has not joined.
 void ProbarTramasSerie(const uint8_t* datos, size_t tamano)
 {
-    size_t corte = 0;
-    if (tamano > 0) {
-        corte = (static_cast<size_t>(datos[0]) * (tamano - 1)) / 255;
-        ++datos;
-        --tamano;
-        corte = corte > tamano ? tamano : corte;
-    }
+    const size_t corte = CorteEnDosPartes(datos, tamano);
     CNetSerie red(false);
     for (size_t parte = 0; parte < 2; ++parte) {
         const uint8_t* p = parte == 0 ? datos : datos + corte;

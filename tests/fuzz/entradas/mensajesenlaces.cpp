@@ -23,23 +23,13 @@ namespace {
 
 enum ESeleccionEnlaces { kEnBillete, kEnConexion, kEnFicha, kEnSuceso, kEnTanda, kEnCalendario, kNumEnlaces };
 
-template <class T>
-bool LeerCuerpoEnlace(T& objeto, const uint8_t* datos, size_t tamano)
-{
-    CLectorExacto lector(datos, tamano);
-    const bool ok = objeto.LeerDatos(lector.Flujo());
-    const int32_t posicion = lector.Flujo().GetPosition();
-    FUZZ_EXIGIR(posicion >= 0 && posicion <= lector.Tamano());
-    return ok;
-}
-
 // A body taken is written again, read back by a fresh object and written the same.
 template <class T>
 void ComprobarReescrituraEnlace(T& objeto)
 {
     const std::vector<uint8_t> una = Bytes([&](CFlujoMemoria& f) { objeto.EscribirDatos(f); });
     T otro;
-    FUZZ_EXIGIR(LeerCuerpoEnlace(otro, una.data(), una.size()));
+    FUZZ_EXIGIR(LeerCuerpoExacto(otro, una.data(), una.size()));
     FUZZ_EXIGIR(Bytes([&](CFlujoMemoria& f) { otro.EscribirDatos(f); }) == una);
 }
 
@@ -74,7 +64,7 @@ void ProbarMensajesEnlaces(const uint8_t* datos, size_t tamano)
         // The user connection carries the ticket's text: the name ends inside its field, the text
         // keeps the length its byte gave.
         CVTDAUserConnect c;
-        if (!LeerCuerpoEnlace(c, datos, tamano))
+        if (!LeerCuerpoExacto(c, datos, tamano))
             break;
         FUZZ_EXIGIR(std::memchr(c.m_szNombre, 0, sizeof c.m_szNombre) != nullptr);
         FUZZ_EXIGIR(c.m_sTexto.size() <= 255);
@@ -84,7 +74,7 @@ void ProbarMensajesEnlaces(const uint8_t* datos, size_t tamano)
     }
     case kEnFicha: {
         CVTDAFichaPartido f;
-        if (!LeerCuerpoEnlace(f, datos, tamano))
+        if (!LeerCuerpoExacto(f, datos, tamano))
             break;
         // The facts a match screen shows are in their ranges.
         FUZZ_EXIGIR(f.m_nAforo >= 0 && f.m_nAforo <= CVTDAFichaPartido::kMaxAforo);
@@ -138,7 +128,7 @@ void ProbarMensajesEnlaces(const uint8_t* datos, size_t tamano)
     }
     case kEnCalendario: {
         CVTDACalendarioEquipo c;
-        if (!LeerCuerpoEnlace(c, datos, tamano))
+        if (!LeerCuerpoExacto(c, datos, tamano))
             break;
         // Every day's texts end inside their fields.
         for (int i = 0; i < c.m_aEntradas.GetNum(); ++i) {

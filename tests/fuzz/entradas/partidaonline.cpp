@@ -45,11 +45,7 @@ template <class T>
 bool LeerCuerpoOnline(const uint8_t* datos, size_t tamano)
 {
     T objeto;
-    CLectorExacto lector(datos, tamano);
-    const bool ok = objeto.LeerDatos(lector.Flujo());
-    const int32_t posicion = lector.Flujo().GetPosition();
-    FUZZ_EXIGIR(posicion >= 0 && posicion <= lector.Tamano());
-    return ok;
+    return LeerCuerpoExacto(objeto, datos, tamano);
 }
 
 template <class T>
@@ -221,11 +217,7 @@ bool LeerPartidaSobreBase(const uint8_t* datos, size_t tamano)
     lista.Cambiado();
     klb_srand(kSemillaOnline);
     CVTDAPartida partida;
-    CLectorExacto lector(datos, tamano);
-    const bool ok = partida.LeerSobreJuegoNuevo(lector.Flujo());
-    const int32_t posicion = lector.Flujo().GetPosition();
-    FUZZ_EXIGIR(posicion >= 0 && posicion <= lector.Tamano());
-    return ok;
+    return LeerDentro(datos, tamano, [&](CNXReadBinaryFile& f) { return partida.LeerSobreJuegoNuevo(f); });
 }
 
 // A manager list read over the kept game; the teams it gave a manager are put back after.

@@ -75,13 +75,7 @@ std::vector<FabricaVTDA> FabricasSesionFuzzRed()
 void ProbarTramasRed(const uint8_t* datos, size_t tamano)
 {
     const int lado = Elegir(datos, tamano, 2);
-    size_t corte = 0;
-    if (tamano > 0) {
-        corte = (static_cast<size_t>(datos[0]) * (tamano - 1)) / 255;
-        ++datos;
-        --tamano;
-        corte = corte > tamano ? tamano : corte;
-    }
+    const size_t corte = CorteEnDosPartes(datos, tamano);
     CNetTCPSockets red;
     if (lado == 0) {
         red.PonerRelevo(true);
