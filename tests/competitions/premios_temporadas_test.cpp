@@ -17,9 +17,7 @@ class PremiosSinManager : public PruebaTemporadasMundo {
 protected:
     void ElegirMundo(COpcionesMundo& opciones) override
     {
-        opciones.m_bInglaterra = true;
-        opciones.m_bFrancia = true;
-        opciones.m_bItalia = true;
+        InglaterraFranciaItalia(opciones);
         opciones.m_bEspanaCompleta = true;
     }
 };

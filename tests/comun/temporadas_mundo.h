@@ -25,12 +25,19 @@
 #include "comun/mundo_prueba.h"
 #include "comun/enlaces_temporada.h"
 
-// Every country's competitions in the generated world.
-inline void TodosLosPaises(COpcionesMundo& opciones)
+// England, France and Italy beside Spain: the countries whose clubs the European cups' season tests
+// follow.
+inline void InglaterraFranciaItalia(COpcionesMundo& opciones)
 {
     opciones.m_bInglaterra = true;
     opciones.m_bFrancia = true;
     opciones.m_bItalia = true;
+}
+
+// Every country's competitions in the generated world.
+inline void TodosLosPaises(COpcionesMundo& opciones)
+{
+    InglaterraFranciaItalia(opciones);
     opciones.m_bPequenos = true;
     opciones.m_bAlemania = true;
     opciones.m_bEspanaCompleta = true;

@@ -19,12 +19,7 @@ namespace {
 
 class TemporadasCopasEuropeas : public PruebaTemporadasMundo {
 protected:
-    void ElegirMundo(COpcionesMundo& opciones) override
-    {
-        opciones.m_bInglaterra = true;
-        opciones.m_bFrancia = true;
-        opciones.m_bItalia = true;
-    }
+    void ElegirMundo(COpcionesMundo& opciones) override { InglaterraFranciaItalia(opciones); }
 };
 
 TEST_F(TemporadasCopasEuropeas, TresTemporadasDeUEFAIntertotoYSupercopa)

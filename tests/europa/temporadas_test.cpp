@@ -21,12 +21,7 @@ namespace {
 
 class TemporadasEuropa : public PruebaTemporadasMundo {
 protected:
-    void ElegirMundo(COpcionesMundo& opciones) override
-    {
-        opciones.m_bInglaterra = true;
-        opciones.m_bFrancia = true;
-        opciones.m_bItalia = true;
-    }
+    void ElegirMundo(COpcionesMundo& opciones) override { InglaterraFranciaItalia(opciones); }
 };
 
 TEST_F(TemporadasEuropa, TresTemporadasConLigaDeCampeonesSupercopaEIntercontinental)
