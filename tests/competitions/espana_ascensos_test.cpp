@@ -5,6 +5,7 @@
 #include <string>
 
 #include "competitions/enlacepantallascomp.h"
+#include "comun/partido_prueba.h"
 #include "core/contexto.h"
 #include "espana_comun.h"
 
@@ -216,12 +217,7 @@ TEST_F(PremiosLigaEsp, MesTemporadaGoleadorYPortero)
     CPartido* p = liga.Partido(0, 0);
     std::vector<CEventoPartido> ev;
     auto gol = [&](uint16_t goleador, int tipo, bool propia, uint16_t portero) {
-        CEventoPartido e;
-        e.m_nGoleador = goleador;
-        e.m_nTipo = tipo;
-        e.m_bPropia = propia ? 1 : 0;
-        e.m_nPortero = portero;
-        ev.push_back(e);
+        ev.push_back(GolPrueba(goleador, portero, tipo, propia));
     };
     gol(601, 1, false, 701);
     gol(601, 2, false, 701);

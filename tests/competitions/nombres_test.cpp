@@ -367,12 +367,7 @@ TEST(CuentasPartidos, GoleadoresYPorteros)
     CArrayPartidos partidos;
     partidos.SetSize(2);
     const auto gol = [&](int partido, uint16_t goleador, uint16_t portero, int32_t tipo, bool propia) {
-        CEventoPartido e;
-        e.m_nGoleador = goleador;
-        e.m_nPortero = portero;
-        e.m_nTipo = tipo;
-        e.m_bPropia = propia ? 1 : 0;
-        partidos[partido].m_aEventos.Anadir(e);
+        partidos[partido].m_aEventos.Anadir(GolPrueba(goleador, portero, tipo, propia));
     };
     gol(0, 21, 90, CEventoPartido::kPrimeraParte, false);
     gol(0, 22, 91, CEventoPartido::kSegundaParte, false);

@@ -24,3 +24,16 @@ inline void PonerPartidoEntre(CPartido& p, uint16_t local, uint16_t visitante, i
     p.m_nGolesLocal = static_cast<uint8_t>(gl < 0 ? 0 : gl);
     p.m_nGolesVisitante = static_cast<uint8_t>(gv < 0 ? 0 : gv);
 }
+
+// A goal: its scorer, the goalkeeper beaten, its period (CEventoPartido::kPenalti for a shoot-out
+// kick) and whether it went into the scorer's own net.
+inline CEventoPartido GolPrueba(uint16_t goleador, uint16_t portero, int32_t tipo = CEventoPartido::kPrimeraParte,
+                                bool propia = false)
+{
+    CEventoPartido e;
+    e.m_nGoleador = goleador;
+    e.m_nPortero = portero;
+    e.m_nTipo = tipo;
+    e.m_bPropia = propia ? 1 : 0;
+    return e;
+}

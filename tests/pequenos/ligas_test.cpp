@@ -7,6 +7,7 @@
 #include <map>
 
 #include "competitions/enlacecompeticionesjuego.h"
+#include "comun/partido_prueba.h"
 #include "core/jugador.h"
 #include "platform/win/crt.h"
 #include "texts/tx_comp.h"
@@ -739,12 +740,7 @@ class PremiosPequenos : public PruebaPequenos {
 protected:
     void Gol(std::vector<CEventoPartido>& ev, uint16_t goleador, uint16_t portero, int tipo = 1, bool propia = false)
     {
-        CEventoPartido e;
-        e.m_nGoleador = goleador;
-        e.m_nTipo = tipo;
-        e.m_bPropia = propia ? 1 : 0;
-        e.m_nPortero = portero;
-        ev.push_back(e);
+        ev.push_back(GolPrueba(goleador, portero, tipo, propia));
     }
 };
 
