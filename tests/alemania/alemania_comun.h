@@ -16,6 +16,7 @@
 
 #include "../comun/jugar_liga.h"
 #include "../comun/prueba_liga_pais.h"
+#include "clubes_alemanes.h"
 #include "competitions/alemania/bundes1.h"
 #include "competitions/clasificadosporpais.h"
 #include "competitions/fabrica.h"
@@ -141,19 +142,12 @@ public:
     std::vector<uint16_t> m_entrantes[2];
 };
 
-class PruebaAlemania : public PruebaLigaPais {
+class PruebaAlemania : public PruebaClubesAlemanes {
 protected:
     void SetUp() override
     {
-        PruebaLigaPais::SetUp();
-        SetOpcion(8, true);
-        for (uint16_t t : CBundes1::kEquiposDefecto)
-            Club(t);
-        for (uint16_t t : SegundaAlemana())
-            Club(t);
-        for (uint16_t t : OtrosAlemanes())
-            Club(t);
-        m_paises.m_nNumPaises = 60;
+        PruebaClubesAlemanes::SetUp();
+        Clubes(CBundes1::kEquiposDefecto, SegundaAlemana(), OtrosAlemanes());
         for (int32_t id : {1012, 1013, 3005, 4004, 5000, 5001, 5002})
             m_creadores.push_back({id, FabricaCompeticiones::SetCreador(id, nullptr)});
         for (const auto& c : m_creadores)
@@ -161,23 +155,13 @@ protected:
     }
     void TearDown() override
     {
-        PruebaLigaPais::TearDown();
+        PruebaClubesAlemanes::TearDown();
         for (const auto& c : m_creadores)
             FabricaCompeticiones::SetCreador(c.first, c.second);
     }
     // Installs a creator for an id for this test (the table is restored afterwards).
     void Creador(int32_t id, FabricaCompeticiones::FnCrear fn) { FabricaCompeticiones::SetCreador(id, fn); }
-    // A German club with a name that sorts by id ("CLUB 401" ...).
-    CFuenteEquiposPrueba::CDatos& Club(uint16_t id, int32_t aforo = 20000)
-    {
-        auto& d = m_paises.m_equipos.Anadir(id, aforo, "CLUB " + std::to_string(id));
-        d.pais = 2;
-        m_alemanes.push_back(id);
-        m_paises.m_clubes[2] = m_alemanes;
-        return d;
-    }
 
-    std::vector<uint16_t> m_alemanes;
     std::vector<std::pair<int32_t, FabricaCompeticiones::FnCrear>> m_creadores;
 };
 

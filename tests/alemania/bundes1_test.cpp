@@ -35,18 +35,12 @@ protected:
     void SetUp() override
     {
         PruebaLigaPais::SetUp();
-        for (uint16_t t : CBundes1::kEquiposDefecto) {
-            auto& d = m_paises.m_equipos.Anadir(t, 30000 + t, "CLUB " + std::to_string(t));
-            d.pais = 2;
-            m_alemanes.push_back(t);
-        }
-        m_paises.m_clubes[2] = m_alemanes;
+        for (uint16_t t : CBundes1::kEquiposDefecto)
+            ClubDePais(t, 2, 30000 + t);
         m_paises.m_nNumPaises = 60;
     }
     std::vector<uint8_t> Bytes(CCompeticion& c, const char* nombre) { return RegistroEnBytes(c, m_carpeta, nombre); }
     void Escribir(const char* nombre, const std::vector<uint8_t>& b) { EscribirBytesEn(m_carpeta / nombre, b); }
-
-    std::vector<uint16_t> m_alemanes;
 };
 
 TEST_F(Bundes1, CalendarioDeLaTemporada)

@@ -156,7 +156,7 @@ TEST_F(CopaAlemana, UnClubHumanoEntraEnElSorteoDeLaPrimeraRonda)
 {
     const uint16_t humano = CCopaAlemana::kPrimeraDefecto[17];
     std::vector<std::pair<uint16_t, int>> niveles;
-    for (uint16_t t : m_alemanes)
+    for (uint16_t t : Alemanes())
         niveles.push_back({t, 2});
     Registros(niveles, {humano});
     Crear();

@@ -14,6 +14,7 @@
 
 #include "../comun/jugar_liga.h"
 #include "../comun/prueba_liga_pais.h"
+#include "clubes_alemanes.h"
 #include "competitions/alemania/bundes1.h"
 #include "competitions/alemania/bundes2.h"
 #include "competitions/alemania/bundes3.h"
@@ -49,21 +50,12 @@ public:
     using CBundes1::m_anDescendidos;
 };
 
-class PruebaInferiores : public PruebaLigaPais {
+class PruebaInferiores : public PruebaClubesAlemanes {
 protected:
     void SetUp() override
     {
-        PruebaLigaPais::SetUp();
-        SetOpcion(8, true);
-        for (uint16_t t : CBundes1::kEquiposDefecto)
-            Club(t);
-        for (uint16_t t : CBundes2::kEquiposDefecto)
-            Club(t);
-        for (uint16_t t : CBundes3A::kEquiposDefecto)
-            Club(t);
-        for (uint16_t t : CBundes3B::kEquiposDefecto)
-            Club(t);
-        m_paises.m_nNumPaises = 60;
+        PruebaClubesAlemanes::SetUp();
+        Clubes(CBundes1::kEquiposDefecto, CBundes2::kEquiposDefecto, CBundes3A::kEquiposDefecto, CBundes3B::kEquiposDefecto);
         m_anteriores[0] = FabricaCompeticiones::SetCreador(1012, [] { return static_cast<CCompeticion*>(new CBundes1Prueba()); });
         m_anteriores[1] = FabricaCompeticiones::SetCreador(1013, [] { return static_cast<CCompeticion*>(new CBundes2Abierta()); });
         m_anteriores[2] =
@@ -76,16 +68,7 @@ protected:
         const int32_t ids[4] = {1012, 1013, 1016, 1017};
         for (int i = 0; i < 4; ++i)
             FabricaCompeticiones::SetCreador(ids[i], m_anteriores[i]);
-        PruebaLigaPais::TearDown();
-    }
-    // A German club with a name that sorts by id ("CLUB 401" ...).
-    CFuenteEquiposPrueba::CDatos& Club(uint16_t id, int32_t aforo = 20000)
-    {
-        auto& d = m_paises.m_equipos.Anadir(id, aforo, "CLUB " + std::to_string(id));
-        d.pais = 2;
-        m_alemanes.push_back(id);
-        m_paises.m_clubes[2] = m_alemanes;
-        return d;
+        PruebaClubesAlemanes::TearDown();
     }
     // The play pass of the last matchday's day (its results already written): its prepare pass
     // finds the matchday unplayed and settles nothing.
@@ -116,6 +99,5 @@ protected:
     std::vector<uint8_t> Registro(CCompeticion& c, const char* nombre) { return RegistroEnBytes(c, m_carpeta, nombre); }
     void Escribir(const std::string& nombre, const std::vector<uint8_t>& b) { EscribirBytesEn(m_carpeta / nombre, b); }
 
-    std::vector<uint16_t> m_alemanes;
     FabricaCompeticiones::FnCrear m_anteriores[4] = {};
 };
