@@ -189,15 +189,8 @@ TEST_F(AscensoArgentina, RegistroYFaseNoValida)
         EXPECT_TRUE(otro.Cargar(f));
     }
     EXPECT_EQ(RegistroEnBytes(otro, m_carpeta, "a2.bin"), bytes);
-    auto fallido = [&](std::vector<uint8_t> roto, const char* que) {
-        roto.insert(roto.begin(), 9);
-        EscribirBytesEn(m_carpeta / "roto.bin", roto);
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("roto.bin"));
-        f.Seek(1);
-        CAscensoArgentina a;
-        EXPECT_FALSE(a.Cargar(f)) << que;
-        EXPECT_EQ(f.GetPosition(), 1) << que;
+    auto fallido = [&](const std::vector<uint8_t>& roto, const char* que) {
+        ComprobarRegistroTrasPrefijo<CAscensoArgentina>(roto, m_carpeta, {9}, que);
     };
     std::vector<uint8_t> v = bytes;
     v[4] = 0;

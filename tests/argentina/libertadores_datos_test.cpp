@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "../comun/prueba_liga_pais.h"
 #include "competitions/fabrica.h"
 #include "libertadores_comun.h"
 #include "platform/lienzo/escritorbinario.h"
@@ -13,18 +14,6 @@
 #include "platform/win/crt.h"
 
 namespace {
-
-std::vector<uint8_t> BytesLib(const std::filesystem::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-void EscribirLib(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream f(ruta, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 // What a writer puts into a file of the game folder, as bytes.
 template <class Fn>
@@ -36,7 +25,7 @@ std::vector<uint8_t> EscritoEn(const std::filesystem::path& carpeta, const char*
         escribir(f);
         EXPECT_TRUE(f.Close());
     }
-    return BytesLib(carpeta / nombre);
+    return BytesDe(carpeta / nombre);
 }
 
 class LibertadoresDatos : public PruebaLibertadores {
@@ -291,14 +280,7 @@ TEST_F(LibertadoresDatos, RegistrosDanadosDevuelvenElFlujoYFallan)
             roto[k.posicion] = static_cast<uint8_t>(k.valor);
         if (std::string(k.que) == "entrant count 0xFFFF")
             roto[cuenta] = 0xFF;
-        roto.insert(roto.begin(), {0xAB, 0xCD, 0xEF});
-        EscribirLib(m_carpeta / "roto.bin", roto);
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("roto.bin"));
-        f.Seek(3);
-        CCopaLibertadores l;
-        EXPECT_FALSE(l.Cargar(f)) << k.que;
-        EXPECT_EQ(f.GetPosition(), 3) << k.que;
+        ComprobarRegistroTrasPrefijo<CCopaLibertadores>(roto, m_carpeta, {0xAB, 0xCD, 0xEF}, k.que);
     }
 }
 
@@ -311,7 +293,7 @@ TEST_F(LibertadoresDatos, FicheroDeActualizacionCompartidoConLasCopasEuropeas)
     EXPECT_TRUE(c.LeerActualizacion());
     // Its own record: read, then deleted.
     c.m_nCampeon = 2601;
-    EscribirLib(disco, Registro(c, "propio.bin"));
+    EscribirBytesEn(disco, Registro(c, "propio.bin"));
     c.m_nCampeon = 303;
     EXPECT_TRUE(c.LeerActualizacion());
     EXPECT_FALSE(std::filesystem::exists(disco));
@@ -319,7 +301,7 @@ TEST_F(LibertadoresDatos, FicheroDeActualizacionCompartidoConLasCopasEuropeas)
     // A damaged one of its own stays on disk and the cup is as it was.
     std::vector<uint8_t> roto = Registro(c, "propio2.bin");
     roto.resize(roto.size() / 2);
-    EscribirLib(disco, roto);
+    EscribirBytesEn(disco, roto);
     c.m_nCampeon = 2602;
     EXPECT_FALSE(c.LeerActualizacion());
     EXPECT_TRUE(std::filesystem::exists(disco));
@@ -328,7 +310,7 @@ TEST_F(LibertadoresDatos, FicheroDeActualizacionCompartidoConLasCopasEuropeas)
     EXPECT_TRUE(c.Preparada());
     // Another cup's record under the same name is not this cup's: it stays and changes nothing.
     std::vector<uint8_t> otra = {'C', 'E', 'U', 'R', 'O', 'P', 'A', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    EscribirLib(disco, otra);
+    EscribirBytesEn(disco, otra);
     EXPECT_TRUE(c.LeerActualizacion());
     EXPECT_TRUE(std::filesystem::exists(disco));
     EXPECT_EQ(c.GetCampeon(), 2602);

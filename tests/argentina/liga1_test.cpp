@@ -543,15 +543,8 @@ TEST_F(Liga1Argentina, RegistroIdaYVuelta)
     EXPECT_EQ(otra.Apertura().m_aEmpatados.GetNum(), 3);
     EXPECT_EQ(otra.GetAscienden()[2], 9024);
     // Damaged records: the stream goes back to where the record began and the answer is false.
-    auto fallido = [&](std::vector<uint8_t> roto, const char* que) {
-        roto.insert(roto.begin(), {0xAB, 0xCD, 0xEF});
-        EscribirBytesEn(m_carpeta / "roto.bin", roto);
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("roto.bin"));
-        f.Seek(3);
-        CLigaArgentina l;
-        EXPECT_FALSE(l.Cargar(f)) << que;
-        EXPECT_EQ(f.GetPosition(), 3) << que;
+    auto fallido = [&](const std::vector<uint8_t>& roto, const char* que) {
+        ComprobarRegistroTrasPrefijo<CLigaArgentina>(roto, m_carpeta, {0xAB, 0xCD, 0xEF}, que);
     };
     std::vector<uint8_t> v = bytes;
     v[6] = 0;

@@ -267,15 +267,8 @@ TEST_F(Liga2Argentina, RegistroYFicheroDeActualizacion)
     }
     EXPECT_EQ(RegistroEnBytes(otra, m_carpeta, "b2.bin"), bytes);
     EXPECT_EQ(otra.GetAscendidosEn()[3], 9017);
-    auto fallido = [&](std::vector<uint8_t> roto, const char* que) {
-        roto.insert(roto.begin(), {1, 2});
-        EscribirBytesEn(m_carpeta / "roto.bin", roto);
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("roto.bin"));
-        f.Seek(2);
-        CLigaArgentinaB l;
-        EXPECT_FALSE(l.Cargar(f)) << que;
-        EXPECT_EQ(f.GetPosition(), 2) << que;
+    auto fallido = [&](const std::vector<uint8_t>& roto, const char* que) {
+        ComprobarRegistroTrasPrefijo<CLigaArgentinaB>(roto, m_carpeta, {1, 2}, que);
     };
     std::vector<uint8_t> v = bytes;
     v[10] = 0;

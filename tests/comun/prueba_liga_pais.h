@@ -113,6 +113,20 @@ void ComprobarObjetivos(Liga& liga, const std::vector<CCasoObjetivo>& casos)
     }
 }
 
+// The same for a league that answers whether a club's place is acceptable (within the margin of
+// its level): the club is `equipo(posicion)`; `que` goes before the case in a failure.
+template <class Liga, class FnEquipo>
+void ComprobarObjetivosAceptables(Liga& liga, const std::vector<CCasoObjetivo>& casos, FnEquipo equipo,
+                                  const char* que = "")
+{
+    for (const CCasoObjetivo& c : casos) {
+        const uint16_t t = equipo(c.posicion);
+        PonerNivel(t, c.nivel);
+        EXPECT_EQ(liga.ObjetivoCumplido(t), c.cumplido) << que << c.nivel << " " << c.posicion;
+        EXPECT_EQ(liga.ObjetivoAceptable(t), c.aceptable) << que << c.nivel << " " << c.posicion;
+    }
+}
+
 // One case of a league's valuation of a result: both clubs' levels, the club valued, the score,
 // and the points the result is worth to that club.
 struct CCasoValorResultado {
@@ -227,22 +241,30 @@ inline bool CargarTrasPrefijo(CCompeticion& c, const std::filesystem::path& carp
     return leido;
 }
 
-// Each damaged record, written to a file of the game folder behind the bytes `prefijo`, is refused
-// by a new competition of the kind, which leaves the file where the record began.
+// A damaged record, written to a file of the game folder behind the bytes `prefijo`, is refused by
+// a new competition of the kind, which leaves the file where the record began; `que` names the
+// case in a failure.
+template <class Competicion>
+void ComprobarRegistroTrasPrefijo(const std::vector<uint8_t>& malo, const std::filesystem::path& carpeta,
+                                  const std::vector<uint8_t>& prefijo, const std::string& que)
+{
+    const int32_t inicio = static_cast<int32_t>(prefijo.size());
+    std::vector<uint8_t> conPrefijo = prefijo;
+    conPrefijo.insert(conPrefijo.end(), malo.begin(), malo.end());
+    EscribirBytesEn(carpeta / "malo.bin", conPrefijo);
+    Competicion otra;
+    CNXReadBinaryFile f;
+    ASSERT_TRUE(f.OpenEx("malo.bin")) << que;
+    f.Seek(inicio);
+    EXPECT_FALSE(otra.Cargar(f)) << que;
+    EXPECT_EQ(f.GetPosition(), inicio) << que;
+}
+
+// The same for each of the records `malos`, named by their place in the list.
 template <class Competicion>
 void ComprobarRegistrosTrasPrefijo(const std::vector<std::vector<uint8_t>>& malos, const std::filesystem::path& carpeta,
                                    const std::vector<uint8_t>& prefijo)
 {
-    const int32_t inicio = static_cast<int32_t>(prefijo.size());
-    for (size_t i = 0; i < malos.size(); ++i) {
-        std::vector<uint8_t> conPrefijo = prefijo;
-        conPrefijo.insert(conPrefijo.end(), malos[i].begin(), malos[i].end());
-        EscribirBytesEn(carpeta / "malo.bin", conPrefijo);
-        Competicion otra;
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("malo.bin"));
-        f.Seek(inicio);
-        EXPECT_FALSE(otra.Cargar(f)) << i;
-        EXPECT_EQ(f.GetPosition(), inicio) << i;
-    }
+    for (size_t i = 0; i < malos.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(ComprobarRegistroTrasPrefijo<Competicion>(malos[i], carpeta, prefijo, std::to_string(i)));
 }
