@@ -306,25 +306,16 @@ TEST_F(FinBundes1, ObjetivosYNiveles)
         niveles.push_back({t, 0});
     niveles.push_back({402, 4});
     Registros(niveles);
-    auto nivel = [](uint16_t t, int n) { CContextoJuego::m_pListaEquipos->GetEquipo(t)->m_nNivel = static_cast<uint32_t>(n); };
-    struct Caso {
-        int nivel, posicion;
-        bool cumplido, minimo;
-    };
     // During the season: the place in the current order.
-    const Caso durante[] = {{0, 0, true, true},   {0, 2, false, true},   {0, 3, false, false}, {1, 7, true, true},
-                            {1, 8, false, true},  {1, 10, false, true},  {1, 11, false, false}, {2, 11, true, true},
-                            {2, 12, false, true}, {2, 15, false, true},  {2, 16, false, false}, {3, 15, true, true},
-                            {3, 16, false, true}, {3, 17, false, true},  {4, 0, false, false}};
-    for (const Caso& c : durante) {
-        const uint16_t t = l.m_aOrden[c.posicion];
-        nivel(t, c.nivel);
-        EXPECT_EQ(l.ObjetivoCumplido(t), c.cumplido) << c.nivel << " " << c.posicion;
-        EXPECT_EQ(l.ObjetivoAceptable(t), c.minimo) << c.nivel << " " << c.posicion;
-    }
+    auto o = [&](int i) { return l.m_aOrden[i]; };
+    ComprobarObjetivosAceptables(l,
+                                 {{0, 0, true, true}, {0, 2, false, true}, {0, 3, false, false}, {1, 7, true, true},
+                                  {1, 8, false, true}, {1, 10, false, true}, {1, 11, false, false}, {2, 11, true, true},
+                                  {2, 12, false, true}, {2, 15, false, true}, {2, 16, false, false}, {3, 15, true, true},
+                                  {3, 16, false, true}, {3, 17, false, true}, {4, 0, false, false}},
+                                 o);
     // Settled: champion the first, UEFA the 5th, 6th and the 13th (the cup's), relegated the
     // 18th, 17th and 16th.
-    auto o = [&](int i) { return l.m_aOrden[i]; };
     l.m_nCampeon = o(0);
     l.m_nSubcampeon = o(1);
     l.m_anCampeones[0] = o(0);
@@ -338,17 +329,13 @@ TEST_F(FinBundes1, ObjetivosYNiveles)
     for (int i = 0; i < 6; ++i)
         l.m_anSupercopa[i] = o(i);
     ASSERT_TRUE(l.TemporadaTerminada());
-    const Caso cerrada[] = {{0, 0, true, true},    {0, 3, false, true},   {0, 12, false, true},  {0, 7, false, false},
-                            {1, 6, true, true},    {1, 7, false, true},   {1, 10, false, true},  {1, 11, false, false},
-                            {1, 12, true, true},   {2, 11, true, true},   {2, 12, true, true},   {2, 13, false, true},
-                            {2, 15, false, true},  {2, 16, false, false}, {3, 14, true, true},   {3, 15, false, false},
-                            {3, 17, false, false}};
-    for (const Caso& c : cerrada) {
-        const uint16_t t = o(c.posicion);
-        nivel(t, c.nivel);
-        EXPECT_EQ(l.ObjetivoCumplido(t), c.cumplido) << "settled " << c.nivel << " " << c.posicion;
-        EXPECT_EQ(l.ObjetivoAceptable(t), c.minimo) << "settled " << c.nivel << " " << c.posicion;
-    }
+    ComprobarObjetivosAceptables(l,
+                                 {{0, 0, true, true}, {0, 3, false, true}, {0, 12, false, true}, {0, 7, false, false},
+                                  {1, 6, true, true}, {1, 7, false, true}, {1, 10, false, true}, {1, 11, false, false},
+                                  {1, 12, true, true}, {2, 11, true, true}, {2, 12, true, true}, {2, 13, false, true},
+                                  {2, 15, false, true}, {2, 16, false, false}, {3, 14, true, true}, {3, 15, false, false},
+                                  {3, 17, false, false}},
+                                 o, "settled ");
     EXPECT_FALSE(l.ObjetivoCumplido(402));
     EXPECT_FALSE(l.ObjetivoAceptable(402));
     struct {

@@ -256,20 +256,13 @@ TEST_F(SerieA, ObjetivosYNiveles)
     for (uint16_t t : CSerieA::kEquiposDefecto)
         niveles.push_back({t, 0});
     Registros(niveles);
-    auto nivel = [](uint16_t t, int n) { CContextoJuego::m_pListaEquipos->GetEquipo(t)->m_nNivel = static_cast<uint32_t>(n); };
     // During the season: the place in the current order.
-    struct {
-        int nivel, posicion;
-        bool cumplido, aceptable;
-    } durante[] = {{0, 0, true, true},   {0, 3, false, true},  {0, 4, false, false}, {1, 7, true, true},
-                   {1, 8, false, true},  {1, 11, false, false}, {2, 11, true, true}, {2, 15, false, true},
-                   {2, 16, false, false}, {3, 15, true, true},  {3, 17, false, true}, {4, 0, false, false}};
-    for (auto& c : durante) {
-        const uint16_t t = l.m_aOrden[c.posicion];
-        nivel(t, c.nivel);
-        EXPECT_EQ(l.ObjetivoCumplido(t), c.cumplido) << c.nivel << " " << c.posicion;
-        EXPECT_EQ(l.ObjetivoAceptable(t), c.aceptable) << c.nivel << " " << c.posicion;
-    }
+    const std::vector<CCasoObjetivo> durante = {
+        {0, 0, true, true}, {0, 3, false, true}, {0, 4, false, false}, {1, 7, true, true},
+        {1, 8, false, true}, {1, 11, false, false}, {2, 11, true, true}, {2, 15, false, true},
+        {2, 16, false, false}, {3, 15, true, true}, {3, 17, false, true}, {4, 0, false, false},
+    };
+    ComprobarObjetivosAceptables(l, durante, [&](int p) { return l.m_aOrden[p]; });
     EXPECT_FALSE(l.ObjetivoCumplido(999));
     EXPECT_EQ(l.GetNivelPorPorcentaje(80), 0);
     EXPECT_EQ(l.GetNivelPorPorcentaje(79), 1);

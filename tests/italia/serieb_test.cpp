@@ -229,19 +229,12 @@ TEST_F(SerieB, ObjetivosYRegistro)
     for (uint16_t t : CSerieB::kEquiposDefecto)
         niveles.push_back({t, 4});
     Registros(niveles);
-    auto nivel = [](uint16_t t, int n) { CContextoJuego::m_pListaEquipos->GetEquipo(t)->m_nNivel = static_cast<uint32_t>(n); };
-    struct {
-        int nivel, posicion;
-        bool cumplido, aceptable;
-    } durante[] = {{4, 3, true, true},    {4, 4, false, true},  {4, 8, false, false}, {5, 13, true, true},
-                   {5, 14, false, true},  {5, 18, false, false}, {6, 17, true, true}, {6, 18, false, true},
-                   {3, 0, false, false}};
-    for (auto& c : durante) {
-        const uint16_t t = l.m_aOrden[c.posicion];
-        nivel(t, c.nivel);
-        EXPECT_EQ(l.ObjetivoCumplido(t), c.cumplido) << c.nivel << " " << c.posicion;
-        EXPECT_EQ(l.ObjetivoAceptable(t), c.aceptable) << c.nivel << " " << c.posicion;
-    }
+    const std::vector<CCasoObjetivo> durante = {
+        {4, 3, true, true}, {4, 4, false, true}, {4, 8, false, false}, {5, 13, true, true},
+        {5, 14, false, true}, {5, 18, false, false}, {6, 17, true, true}, {6, 18, false, true},
+        {3, 0, false, false},
+    };
+    ComprobarObjetivosAceptables(l, durante, [&](int p) { return l.m_aOrden[p]; });
     EXPECT_EQ(l.GetNivelPorPorcentaje(64), 4);
     EXPECT_EQ(l.GetNivelPorPorcentaje(63), 5);
     EXPECT_EQ(l.GetNivelPorPorcentaje(60), 5);

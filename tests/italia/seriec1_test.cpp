@@ -254,18 +254,11 @@ TEST_F(SerieC1, ObjetivosYRegistros)
     for (uint16_t t : CSerieC1::kEquiposGrupoB)
         niveles.push_back({t, 7});
     Registros(niveles);
-    auto nivel = [](uint16_t t, int n) { CContextoJuego::m_pListaEquipos->GetEquipo(t)->m_nNivel = static_cast<uint32_t>(n); };
-    struct {
-        int nivel, posicion;
-        bool cumplido, aceptable;
-    } durante[] = {{7, 3, true, true},  {7, 4, false, true}, {7, 8, false, false}, {8, 13, true, true},
-                   {8, 14, false, true}, {9, 17, true, true}, {6, 0, false, false}};
-    for (auto& c : durante) {
-        const uint16_t t = CSerieC1::kEquiposGrupoB[c.posicion];
-        nivel(t, c.nivel);
-        EXPECT_EQ(g->ObjetivoCumplido(t), c.cumplido) << c.nivel << " " << c.posicion;
-        EXPECT_EQ(g->ObjetivoAceptable(t), c.aceptable) << c.nivel << " " << c.posicion;
-    }
+    const std::vector<CCasoObjetivo> durante = {
+        {7, 3, true, true}, {7, 4, false, true}, {7, 8, false, false}, {8, 13, true, true},
+        {8, 14, false, true}, {9, 17, true, true}, {6, 0, false, false},
+    };
+    ComprobarObjetivosAceptables(*g, durante, [&](int p) { return CSerieC1::kEquiposGrupoB[p]; });
     EXPECT_EQ(g->GetNivelPorPorcentaje(54), 7);
     EXPECT_EQ(g->GetNivelPorPorcentaje(52), 8);
     EXPECT_EQ(g->GetNivelPorPorcentaje(51), 9);
