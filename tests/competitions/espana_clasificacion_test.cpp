@@ -10,18 +10,23 @@ namespace {
 
 class ClasificacionLigaEsp : public PruebaConContexto {
 protected:
+    // A first division of the four clubs of `ids`, made by hand, with its calendar drawn.
+    void CuatroClubes(CLiga1& liga, const uint16_t (&ids)[4])
+    {
+        for (uint16_t t : ids)
+            m_fuente.Anadir(t);
+        ASSERT_TRUE(liga.PonerEquipos(4, ids, 0, nullptr));
+        ASSERT_TRUE(liga.GenerarCalendarioInicial());
+    }
+
     CFuenteEquiposPrueba m_fuente;
 };
 
 TEST_F(ClasificacionLigaEsp, ElEnfrentamientoDirectoAntesQueLaDiferenciaDeGoles)
 {
     constexpr uint16_t A = 201, B = 202, C = 203, D = 204;
-    for (uint16_t t : {A, B, C, D})
-        m_fuente.Anadir(t);
     CLiga1 liga;
-    const uint16_t ids[] = {A, B, C, D};
-    ASSERT_TRUE(liga.PonerEquipos(4, ids, 0, nullptr));
-    ASSERT_TRUE(liga.GenerarCalendarioInicial());
+    ASSERT_NO_FATAL_FAILURE(CuatroClubes(liga, {A, B, C, D}));
     ASSERT_EQ(liga.NumJornadas(), 6);
     // A beats B twice by one goal; B thrashes C and D; A beats C twice and loses twice to D.
     // A and B both end on 12 points, B with far the better goal difference (+18 against +2).
@@ -52,12 +57,8 @@ TEST_F(ClasificacionLigaEsp, ElEnfrentamientoDirectoAntesQueLaDiferenciaDeGoles)
 TEST_F(ClasificacionLigaEsp, TrasUnSoloEncuentroDecideLaDiferenciaDeGoles)
 {
     constexpr uint16_t A = 211, B = 212, C = 213, D = 214;
-    for (uint16_t t : {A, B, C, D})
-        m_fuente.Anadir(t);
     CLiga1 liga;
-    const uint16_t ids[] = {A, B, C, D};
-    ASSERT_TRUE(liga.PonerEquipos(4, ids, 0, nullptr));
-    ASSERT_TRUE(liga.GenerarCalendarioInicial());
+    ASSERT_NO_FATAL_FAILURE(CuatroClubes(liga, {A, B, C, D}));
     // First half only (matchdays 1 to 3): each pair meets once. B and A both win twice; A beat B
     // 2-1 but B won its other matches by four goals.
     for (int j = 0; j < 3; ++j)
@@ -89,8 +90,7 @@ TEST_F(ClasificacionLigaEsp, TrasUnSoloEncuentroDecideLaDiferenciaDeGoles)
     EXPECT_EQ(liga.PosicionEnJornada(A, 2), 1);
     // Nothing played yet: the entrant order.
     CLiga1 vacia;
-    ASSERT_TRUE(vacia.PonerEquipos(4, ids, 0, nullptr));
-    ASSERT_TRUE(vacia.GenerarCalendarioInicial());
+    ASSERT_NO_FATAL_FAILURE(CuatroClubes(vacia, {A, B, C, D}));
     vacia.ClasificacionEnJornada(orden, 0);
     EXPECT_EQ(orden[0], A);
     EXPECT_EQ(orden[3], D);

@@ -266,6 +266,25 @@ protected:
             b.reset();
         return {std::move(a), std::move(b)};
     }
+    // Ana and Bea admitted, Ana's club 3 chosen and known to her client, the server's state received
+    // and an online game under way: her day loop's cases. SFinPartidaOnline, made next, ends the game
+    // and puts the client's operations back when the test is over.
+    void AnaEnSuDia(std::unique_ptr<CPartidaOnline>& a, std::unique_ptr<CPartidaOnline>& b)
+    {
+        std::tie(a, b) = DosAdmitidos();
+        ASSERT_TRUE(a && b);
+        Elegir(*a, 3, "Ana");
+        ASSERT_TRUE(Hasta([&] { return a->BuscarUsuario(3); }, a.get()));
+        a->BD()->m_bEstadoRecibido = 1;
+        CContextoJuego::m_bPartidaOnline = 1;
+    }
+    struct SFinPartidaOnline {
+        ~SFinPartidaOnline()
+        {
+            CContextoJuego::m_bPartidaOnline = 0;
+            OperacionesClienteOnline() = SOperacionesClienteOnline();
+        }
+    };
     bool EnLog(const std::string& texto) { return LineasEnLog(texto) > 0; }
     int LineasEnLog(const std::string& texto)
     {
@@ -1380,19 +1399,9 @@ TEST(TextosClienteOnline, OtraPartidaYConexionPerdida)
 // each champion's screen in turn, with no second message. A lone champion asks nothing.
 TEST_F(PartidaOnline, LosCampeonesSeguidosSeNombranEnUnMensajeYSePasanDeUnaVez)
 {
-    auto [a, b] = DosAdmitidos();
-    ASSERT_TRUE(a && b);
-    Elegir(*a, 3, "Ana");
-    ASSERT_TRUE(Hasta([&] { return a->BuscarUsuario(3); }, a.get()));
-    a->BD()->m_bEstadoRecibido = 1;
-    CContextoJuego::m_bPartidaOnline = 1;
-    struct SFin {
-        ~SFin()
-        {
-            CContextoJuego::m_bPartidaOnline = 0;
-            OperacionesClienteOnline() = SOperacionesClienteOnline();
-        }
-    } fin;
+    std::unique_ptr<CPartidaOnline> a, b;
+    ASSERT_NO_FATAL_FAILURE(AnaEnSuDia(a, b));
+    const SFinPartidaOnline fin;
     static int s_nRespuesta = 0;
     auto& colas = a->ColasEventos();
     auto campeones = [&](int n) {
@@ -1447,19 +1456,9 @@ TEST_F(PartidaOnline, LosCampeonesSeguidosSeNombranEnUnMensajeYSePasanDeUnaVez)
 
 TEST_F(PartidaOnline, ElBucleDelDiaTrataCadaClaseDeEventoSegunElResultadoDeSuPantalla)
 {
-    auto [a, b] = DosAdmitidos();
-    ASSERT_TRUE(a && b);
-    Elegir(*a, 3, "Ana");
-    ASSERT_TRUE(Hasta([&] { return a->BuscarUsuario(3); }, a.get()));
-    a->BD()->m_bEstadoRecibido = 1;
-    CContextoJuego::m_bPartidaOnline = 1;
-    struct SFin {
-        ~SFin()
-        {
-            CContextoJuego::m_bPartidaOnline = 0;
-            OperacionesClienteOnline() = SOperacionesClienteOnline();
-        }
-    } fin;
+    std::unique_ptr<CPartidaOnline> a, b;
+    ASSERT_NO_FATAL_FAILURE(AnaEnSuDia(a, b));
+    const SFinPartidaOnline fin;
     auto& colas = a->ColasEventos();
     // An award or screen event moves into the queue with a date (for a club of another user, handled after it).
     auto conFechaAjena = [&] { colas.m_aFechasListas.push_back(FechaListaDe(40)); };

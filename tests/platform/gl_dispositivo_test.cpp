@@ -83,6 +83,25 @@ protected:
         m_Disp.LeePixeles(m_aPix);
         return m_aPix[static_cast<std::size_t>(y) * 160 + x];
     }
+    // Two squares 2 m wide side by side facing the camera (x -2..0 and 0..2 in the mesh), each its own
+    // submodel of two triangles, named `primero` and `segundo`, made into the skinned mesh.
+    static void DosCuadrosElasticos(CGFX3DMallaElastica& malla, const char* primero, const char* segundo)
+    {
+        const C3DPoint p[8] = {{-2, 0, 1}, {0, 0, 1}, {0, 0, -1}, {-2, 0, -1}, {0, 0, 1}, {2, 0, 1}, {2, 0, -1}, {0, 0, -1}};
+        std::vector<SVerticePiel> v(8);
+        for (int i = 0; i < 8; ++i) {
+            v[static_cast<std::size_t>(i)].vPos = p[i];
+            v[static_cast<std::size_t>(i)].vNormal = C3DPoint(0, -1, 0);
+        }
+        const uint32_t ind[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+        SSubmodelo sub[2];
+        std::snprintf(sub[0].szNombre, sizeof sub[0].szNombre, "%s", primero);
+        sub[0].nNum = 2;
+        std::snprintf(sub[1].szNombre, sizeof sub[1].szNombre, "%s", segundo);
+        sub[1].nPrimero = 2;
+        sub[1].nNum = 2;
+        ASSERT_TRUE(malla.CreateDesdeDatos(v.data(), 8, ind, 4, sub, 2, C3DPoint()));
+    }
     static void Llena(CGFX3DTexture& t, int w, int h, uint32_t argb)
     {
         ASSERT_TRUE(t.Create(w, h));
@@ -356,21 +375,8 @@ TEST_F(PruebaDispositivoGL, LightingByTheOneLightAndAmbient)
 TEST_F(PruebaDispositivoGL, SkinnedFigureDrawsItsSubmodelsWithTheirTextures)
 {
     // Two squares side by side (metres), each its own submodel; the mesh placed 1 m to the right.
-    const C3DPoint p[8] = {{-2, 0, 1}, {0, 0, 1}, {0, 0, -1}, {-2, 0, -1}, {0, 0, 1}, {2, 0, 1}, {2, 0, -1}, {0, 0, -1}};
-    std::vector<SVerticePiel> v(8);
-    for (int i = 0; i < 8; ++i) {
-        v[static_cast<std::size_t>(i)].vPos = p[i];
-        v[static_cast<std::size_t>(i)].vNormal = C3DPoint(0, -1, 0);
-    }
-    const uint32_t ind[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
-    SSubmodelo sub[2];
-    std::snprintf(sub[0].szNombre, sizeof sub[0].szNombre, "camiseta");
-    sub[0].nNum = 1 * 2;
-    std::snprintf(sub[1].szNombre, sizeof sub[1].szNombre, "pantalon");
-    sub[1].nPrimero = 2;
-    sub[1].nNum = 2;
     CGFX3DMallaElastica malla;
-    ASSERT_TRUE(malla.CreateDesdeDatos(v.data(), 8, ind, 4, sub, 2, C3DPoint()));
+    ASSERT_NO_FATAL_FAILURE(DosCuadrosElasticos(malla, "camiseta", "pantalon"));
     CGFX3DTexture roja, azul;
     Llena(roja, 2, 2, kRojoGL);
     Llena(azul, 2, 2, kAzulGL);
@@ -437,21 +443,8 @@ TEST_F(PruebaDispositivoGL, GatheredShadowsKeepTheirPlaceInTheDrawingOrder)
 TEST_F(PruebaDispositivoGL, SubmodelsAreLitInTheirNumberedMaterials)
 {
     // Two squares 2 m wide, each its own submodel, untextured, at x -1..1 and 1..3.
-    const C3DPoint p[8] = {{-2, 0, 1}, {0, 0, 1}, {0, 0, -1}, {-2, 0, -1}, {0, 0, 1}, {2, 0, 1}, {2, 0, -1}, {0, 0, -1}};
-    std::vector<SVerticePiel> v(8);
-    for (int i = 0; i < 8; ++i) {
-        v[static_cast<std::size_t>(i)].vPos = p[i];
-        v[static_cast<std::size_t>(i)].vNormal = C3DPoint(0, -1, 0);
-    }
-    const uint32_t ind[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
-    SSubmodelo sub[2];
-    std::snprintf(sub[0].szNombre, sizeof sub[0].szNombre, "piel");
-    sub[0].nNum = 2;
-    std::snprintf(sub[1].szNombre, sizeof sub[1].szNombre, "ropa");
-    sub[1].nPrimero = 2;
-    sub[1].nNum = 2;
     CGFX3DMallaElastica malla;
-    ASSERT_TRUE(malla.CreateDesdeDatos(v.data(), 8, ind, 4, sub, 2, C3DPoint()));
+    ASSERT_NO_FATAL_FAILURE(DosCuadrosElasticos(malla, "piel", "ropa"));
     malla.Posicion(C3DPoint(1, 0, 0));
     malla.Deforma();
 
