@@ -266,6 +266,49 @@ paseo_ligas_extranjeras() {
   esperar 2
 }
 
+# paseo_escribir X Y TEXT: a click on the field at (X, Y), then TEXT typed into it.
+paseo_escribir() { clic "$1" "$2"; DISPLAY=$pantalla_x xdotool type --delay 60 "$3"; }
+
+# On the LOGIN window: its REGISTER opens REGISTRO where LOGIN stood, at (200, 100) (screenshot
+# 03_registro), whose fields are filled in for the account ACCOUNT, with the walk's own password
+# (screenshot 03b_registro_relleno).
+paseo_registro() {
+  local cuenta=$1
+  clic 392 373                      # REGISTER
+  esperar 2;  captura 03_registro
+  paseo_escribir 347 191 "Ramiro"
+  paseo_escribir 360 211 "Pardo Gil"
+  paseo_escribir 375 231 "3-11-1985"
+  paseo_escribir 515 231 "12345678Z"
+  paseo_escribir 400 251 "ramiro@ejemplo.es"
+  paseo_escribir 460 321 "$cuenta"
+  paseo_escribir 490 351 "clave-del-paseo"
+  paseo_escribir 490 371 "clave-del-paseo"
+  esperar 1;  captura 03b_registro_relleno
+}
+
+# From the start menu: the friendly and virtual game's competition screen; its screenshot NAME.
+paseo_competicion_virtual() {
+  clic 587 484                      # the friendly and virtual game
+  esperar 4;  captura "$1"
+}
+
+# From the hub: the section panel's follow-up button, then its RESULTS: the results screen (920).
+paseo_resultados() {
+  clic 700 254                      # the section panel's follow-up button
+  esperar 2
+  clic 735 304                      # RESULTS
+  esperar 3
+}
+
+# On the results screen: the cups button's menu of the country shown, held open (it closes once the
+# pointer leaves it).
+paseo_menu_copas() {
+  clic 524 419                      # the cups button
+  DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove 470 365   # into the menu
+  esperar 1
+}
+
 # paseo_esperar_servidor OUTPUT PID: waits (two minutes at most) until the game server PID, whose
 # output goes to OUTPUT, listens on 127.0.0.1:KLB_PUERTO_SERVIDOR; the walk ends if the server ended.
 paseo_esperar_servidor() {

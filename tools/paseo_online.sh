@@ -62,18 +62,7 @@ if [ "${KLB_MODO_ENTRENADOR:-1}" = 0 ]; then
 fi
 clic 619 450                      # ONLINE GAME: LOGIN first
 esperar 4;  captura 02_login
-clic 392 373                      # REGISTER
-esperar 2;  captura 03_registro
-escribir() { clic "$1" "$2"; DISPLAY=$pantalla_x xdotool type --delay 60 "$3"; }
-escribir 347 191 "Ramiro"
-escribir 360 211 "Pardo Gil"
-escribir 375 231 "3-11-1985"
-escribir 515 231 "12345678Z"
-escribir 400 251 "ramiro@ejemplo.es"
-escribir 460 321 "nuevo$$"
-escribir 490 351 "clave-del-paseo"
-escribir 490 371 "clave-del-paseo"
-esperar 1;  captura 03b_registro_relleno
+paseo_registro "nuevo$$"
 clic 527 427                      # REGISTER: the account is made, LOGIN comes back filled in
 esperar 4;  captura 04_login_de_nuevo
 clic 519 426                      # OK: logged in, the directory's list of games

@@ -20,10 +20,7 @@ paseo_iniciar "${1:-build/capturas_copas}" 84
 paseo_menu_inicio
 paseo_ligas_extranjeras
 paseo_nueva_partida
-clic 700 254                      # the section panel's follow-up button
-esperar 2
-clic 735 304                      # RESULTS
-esperar 3;  captura 10_resultados
+paseo_resultados;  captura 10_resultados
 
 # The selector: a country from its list, then a division from the division list.
 elegir_pais() {                   # the row of the country list (England 297, Italy 281)
@@ -51,11 +48,6 @@ clic 540 530                      # Serie C1's play-off button
 esperar 3;  captura 18_playoff_serie_c1
 
 # The cups menu of the country shown (Italy): its cups first, the summer tournaments among the world's.
-paseo_menu_copas() {
-  clic 524 419                    # the cups button
-  DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove 470 365   # into the menu, which closes once the pointer leaves it
-  esperar 1
-}
 paseo_menu_copas;                 captura 19_menu_copas_italia
 clic 375 367                      # the left column's first entry: the Coppa Italia
 esperar 3;  captura 20_coppa_italia

@@ -17,23 +17,15 @@ paseo_iniciar "${1:-build/capturas_copaseuropa}" 95
 paseo_menu_inicio
 paseo_ligas_extranjeras
 paseo_nueva_partida
-clic 700 254                      # the section panel's follow-up button
-esperar 2
-clic 735 304                      # RESULTS
-esperar 3;  captura 10_resultados
-abrir_menu_copas() {
-  clic 524 419                    # the cups button
-  DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove 470 365   # into the menu, which closes once the pointer leaves it
-  esperar 1
-}
-abrir_menu_copas;  captura 11_menu_copas_espana
+paseo_resultados;  captura 10_resultados
+paseo_menu_copas;  captura 11_menu_copas_espana
 # Without the places of the cups given, every entry of the menu's two columns is opened in turn (a
 # screenshot of its page and of the round before it), to find them.
 # A competition that has not started answers with a message box instead of its page: its OK closes it
 # (a click there on a page's own screen lands on an empty place of it).
 cerrar_aviso() { clic 578 401; esperar 1; }
 entrada_menu() {                  # COLUMN ROW NAME: the entry's page and its previous round
-  abrir_menu_copas
+  paseo_menu_copas
   clic $(( $1 == 0 ? 380 : 460 )) $(( 366 + 12 * $2 ))
   esperar 3;  captura "$3"
   cerrar_aviso
@@ -53,7 +45,7 @@ clic 624 248                      # the selector's country list
 esperar 1;  captura 14_lista_paises
 clic 560 "${KLB_ARGENTINA:-345}"  # Argentina
 esperar 3;  captura 15_argentina
-abrir_menu_copas;  captura 15_menu_copas_argentina
+paseo_menu_copas;  captura 15_menu_copas_argentina
 if [ -z "${KLB_LIBERTADORES:-}" ]; then
   for col in 0 1; do for fila in 0 1 2 3 4; do entrada_menu "$col" "$fila" "16_argentina_${col}_${fila}"; done; done
 else

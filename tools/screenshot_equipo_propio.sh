@@ -16,8 +16,7 @@ source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_equipo_propio}" 92
 
 paseo_menu_inicio
-clic 587 484                      # the friendly and virtual game
-esperar 4;  captura 01_competicion_virtual
+paseo_competicion_virtual 01_competicion_virtual
 clic 579 393                      # FILL UP WITH: ANY TEAM
 esperar 2;  captura 02_rellenada
 clic 213 240                      # the first place's create-own-club button

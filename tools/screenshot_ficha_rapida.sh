@@ -14,8 +14,7 @@ source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_ficha_rapida}" 98
 
 paseo_menu_inicio
-clic 587 484                      # the friendly and virtual game
-esperar 4;  captura 02_competicion_virtual
+paseo_competicion_virtual 02_competicion_virtual
 clic 579 393                      # FILL UP WITH: ANY TEAM
 esperar 2
 clic 47 240                       # the first of the two places' human/computer switch: our team

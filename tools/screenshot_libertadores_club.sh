@@ -62,13 +62,8 @@ captura 05_hub
 # (23), with its earlier round by the round header's arrow (24), and the walk goes back to the hub (25).
 paseo_dias "${KLB_DIAS:-54}" 10_dia
 abrir_libertadores() {
-  clic 700 254                      # the section panel's follow-up button
-  esperar 2
-  clic 735 304                      # RESULTS
-  esperar 3;  captura "$1_resultados"
-  clic 524 419                      # the cups button
-  DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove 470 365   # into the menu, which closes once the pointer leaves it
-  esperar 1;  captura "$1_menu_copas"
+  paseo_resultados;  captura "$1_resultados"
+  paseo_menu_copas;  captura "$1_menu_copas"
   # shellcheck disable=SC2086
   clic ${KLB_LIBERTADORES:-460 366}
   esperar 3;  captura "$1_libertadores"

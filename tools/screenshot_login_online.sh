@@ -80,19 +80,7 @@ clic 509 519                      # ACCEPT
 esperar 2
 clic 619 450                      # ONLINE GAME: the selection screen runs LOGIN first
 esperar 4;  captura 02_login
-clic 392 373                      # REGISTRARSE
-esperar 2;  captura 03_registro
-escribir() { clic "$1" "$2"; DISPLAY=$pantalla_x xdotool type --delay 60 "$3"; }
-# REGISTRO stands where LOGIN stood, at (200, 100).
-escribir 347 191 "Ramiro"
-escribir 360 211 "Pardo Gil"
-escribir 375 231 "3-11-1985"
-escribir 515 231 "12345678Z"
-escribir 400 251 "ramiro@ejemplo.es"
-escribir 460 321 "$cuenta"
-escribir 490 351 "clave-del-paseo"
-escribir 490 371 "clave-del-paseo"
-esperar 1;  captura 03b_registro_relleno
+paseo_registro "$cuenta"
 clic 527 427                      # REGISTRARSE: the account is created
 esperar 4;  captura 04_login_de_nuevo
 clic 315 280                      # "Recordar contraseña"

@@ -16,8 +16,7 @@ source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_pretemporada}" 97
 
 paseo_menu_inicio
-clic 587 484                      # the friendly and virtual game
-esperar 4;  captura 02_competicion_virtual
+paseo_competicion_virtual 02_competicion_virtual
 clic 630 271                      # the team count's drop-down
 esperar 1;  captura 03_desplegable_equipos
 clic 625 318                      # its third choice: eight teams

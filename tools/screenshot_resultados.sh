@@ -29,13 +29,8 @@ clic 560 297                      # the third country of the list: England
 esperar 3;  captura 09_clasificacion_otro_pais
 clic 720 578                      # back to the hub
 esperar 3
-clic 700 254                      # the follow-up section again
-esperar 2
-clic 735 304                      # RESULTS
-esperar 3;  captura 10_resultados
-clic 524 419                      # the cups button
-DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove 470 365   # into the menu, which closes once the pointer leaves it
-esperar 1;  captura 11_menu_copas
+paseo_resultados;  captura 10_resultados   # the follow-up section again
+paseo_menu_copas;  captura 11_menu_copas
 clic 460 379                      # the right column's second cup: the Intertoto cup
 esperar 3;  captura 12_copa
 clic 302 94                       # the round header's previous round
@@ -46,9 +41,7 @@ esperar 2;  captura 14_copa_dos_rondas_antes
 # legs before they are played), the Naranja trophy (three clubs, paired from the start) and the Villa
 # de Madrid trophy.
 paseo_pagina_copa() {
-  clic 524 419                    # the cups button
-  DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove 470 365
-  esperar 1
+  paseo_menu_copas
   clic "$1" "$2"
   esperar 3;  captura "$3"
 }

@@ -30,22 +30,14 @@ else
   paseo_nueva_partida
 fi
 
-abrir_menu_copas() {
-  clic 524 419                      # the results screen's cups button
-  DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove 470 365   # into the menu, which closes once the pointer leaves it
-  esperar 1
-}
 abrir_resultados() {
   paseo_aviso_alineacion "$(printf '%s_aviso' "${1:-resultados}")"
-  clic 700 254                      # the section panel's follow-up button
-  esperar 2
-  clic 735 304                      # RESULTS
-  esperar 3
+  paseo_resultados
 }
 
 paseo_dias "${KLB_DIAS_CL:-15}" 10_dia
 abrir_resultados;  captura 20_resultados
-abrir_menu_copas;  captura 21_menu_copas_espana
+paseo_menu_copas;  captura 21_menu_copas_espana
 # shellcheck disable=SC2086
 clic ${KLB_CL:-460 426}
 esperar 3;  captura 22_copa_europa
@@ -66,7 +58,7 @@ if [ "${paseo_ofertas:-0}" = 1 ]; then
 fi
 # The Spanish super cup's page from Spain's cups menu (played at the start of a season).
 abrir_resultados;  captura 40_resultados_espana
-abrir_menu_copas
+paseo_menu_copas
 clic 375 379
 esperar 3;  captura 41_supercopa
 clic 720 578                        # back to the hub
@@ -78,7 +70,7 @@ clic 624 248                        # the selector's country list
 esperar 1
 clic 560 "${KLB_ARGENTINA:-345}"    # Argentina
 esperar 3;  captura 42_argentina
-abrir_menu_copas;  captura 43_menu_copas_argentina
+paseo_menu_copas;  captura 43_menu_copas_argentina
 # shellcheck disable=SC2086
 clic ${KLB_LIBERTADORES:-460 366}
 esperar 3;  captura 44_libertadores

@@ -14,8 +14,7 @@ source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_virtual}" 95
 
 paseo_menu_inicio
-clic 587 484                      # the friendly and virtual game
-esperar 4;  captura 02_competicion_virtual
+paseo_competicion_virtual 02_competicion_virtual
 clic 630 226                      # the competition kind's drop-down
 esperar 1;  captura 02b_desplegable_tipo
 clic 570 239                      # LEAGUE - ONE LEG
