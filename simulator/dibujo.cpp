@@ -170,6 +170,9 @@ void CSimulador::PintarCarga(CGFX3DDevice& d)
 
 void CSimulador::RecortarEscena(CGFX3DDevice& d)
 {
+    // The cinema bands first: the device draws nothing under them.
+    if (m_Escena.bEscenaLista)
+        AplicarModoCine(d);
     // The drawn board after a goal, with the scorers the match has written, is put up for the
     // frame before the scene: the rows its opaque strip will cover are not drawn under it (the
     // in-match menus are drawn over the scene whenever the figures are).
@@ -510,7 +513,6 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
         std::snprintf(n, sizeof n, "%d", m_nFramesSegundo);
         d.DrawText(ancho / 2 - 32, 0, n, kFuenteHUD, kBlanco);
     }
-    AplicarModoCine(d);
     // The controlled player's panel and the taker choice follow the match.
     ActualizarElementosPartido(*this);
     if (!m_bIndicadores)

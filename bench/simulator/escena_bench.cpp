@@ -1,6 +1,7 @@
 // The drawn match's cost: one frame of the generated scene (stadium, grass, lines, goals, ball and
 // 25 figures) at 800x600 from the broadcast side, with the machine's load beside it; argument 1
-// adds the display over it (scoreboard, tactic panels, incident box, player's panel and radar).
+// adds the display over it (scoreboard, tactic panels, incident box, player's panel and radar),
+// argument 2 the display of the kick-off sequence, under the cinema bands.
 // Its CPU time is the whole process's: the software rasterizer's own threads draw the frame while
 // the benchmark's thread waits for them, so that column is the frame's cost on one core.
 #include <benchmark/benchmark.h>
@@ -86,7 +87,7 @@ void EscenaGenerada800x600(benchmark::State& state)
         CargarRecursosMenus();
         CrearMenusPartido(*sim);
         sim->m_bIndicadores = 1;
-        sim->m_nEstado = CSimulador::kJuego;
+        sim->m_nEstado = state.range(0) == 2 ? CSimulador::kSecInicio : CSimulador::kJuego;
         sim->m_nAnchoPantalla = 800;
         sim->m_nAltoPantalla = 600;
         sim->PonerEsquinaRadar(3);
@@ -155,6 +156,6 @@ void EscenaGenerada800x600(benchmark::State& state)
         g_pRelojMenusPartido = nullptr;
     }
 }
-BENCHMARK(EscenaGenerada800x600)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
+BENCHMARK(EscenaGenerada800x600)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
 
 }  // namespace

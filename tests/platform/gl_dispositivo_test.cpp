@@ -1109,6 +1109,50 @@ TEST_F(PruebaDispositivoGL, TheCutKeepsTheSceneOffTheCoveredRowsButNotTheOverlay
     EXPECT_TRUE(ColorCercaGL(Pixel(80, 100), kRojoGL));
 }
 
+// Under the cinema bands (15 rows above and below at 160x120) nothing is drawn, neither the 3D
+// scene nor the overlays; between them the picture is the one drawn without the bands, within a
+// 3D cut as well. The pictures are read with the bands off, so what was drawn under them shows.
+TEST_F(PruebaDispositivoGL, NothingIsDrawnUnderTheCinemaBandsAndTheRestAsWithoutThem)
+{
+    constexpr uint32_t kFondo = 0xFF336699u;
+    struct SCaso {
+        const char* nombre;
+        int y, alto;  // the 3D cut's rows from the top (alto 0: no cut)
+    };
+    const SCaso casos[] = {{"no cut", 0, 0},           {"cut above a board", 0, 80}, {"cut across the top band", 5, 20},
+                           {"cut between the bands", 30, 40}, {"cut inside the top band", 0, 10},
+                           {"cut across the bottom band", 90, 30}};
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<uint32_t> imagen[2];
+        for (const int cine : {0, 1}) {
+            m_Disp.PonModoCine(cine != 0);
+            m_Disp.Clear(kFondo);
+            if (c.alto > 0)
+                m_Disp.PonRecorte(0, c.y, 160, c.alto);
+            else
+                m_Disp.QuitaRecorte();
+            Color(kRojoGL);
+            Cuadro(SCuadroGL(-20, 20, -20, 20, 0));
+            m_Disp.DrawRect(0, 0, 20, 120, kAzulGL);
+            m_Disp.PonModoCine(false);
+            m_Disp.LeePixeles(imagen[cine]);
+        }
+        // Without the bands the overlay reaches the top and bottom rows, and so does the quad where
+        // the cut lets it.
+        EXPECT_TRUE(ColorCercaGL(imagen[0][5 * 160 + 10], kAzulGL));
+        EXPECT_TRUE(ColorCercaGL(imagen[0][115 * 160 + 10], kAzulGL));
+        EXPECT_TRUE(ColorCercaGL(imagen[0][5 * 160 + 80], c.alto == 0 || c.y <= 5 ? kRojoGL : kFondo));
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * 160 + x;
+                const uint32_t esperado = y < 15 || y >= 105 ? kFondo : imagen[0][i];
+                ASSERT_EQ(imagen[1][i], esperado) << x << ", " << y;
+            }
+    }
+    m_Disp.QuitaRecorte();
+}
+
 // A map's polygon seen from one side is drawn from that side (its corners counter-clockwise from
 // the eye) and left out from the other; the others are drawn from both, in the same map.
 TEST_F(PruebaDispositivoGL, AMapPolygonSeenFromOneSideIsLeftOutFromTheOther)

@@ -210,6 +210,34 @@ TEST(DibujoSimulador, BandasDeCineSegunElEstado)
         ASSERT_TRUE(s.DibujarFrame(d));
         EXPECT_EQ(s.m_bModoCine, bandas) << estado;
     }
+
+    // The bands are decided before the scene is drawn (the device draws nothing under them): the
+    // first frame of play after a sequence shows the scene in the rows the bands covered, as any
+    // later frame of play does. From 3 m in front of a goal at the height of its centre, its roof
+    // net fills the top 38 rows.
+    p.VaciarCampo();
+    s.m_Camara.Motor().SetZoom(10.0f);
+    s.m_Camara.Motor().SetEye(C3DPoint(s.m_fMitadLargo - 3.0f, 0.0f, 1.22f));
+    s.m_Camara.Motor().SetTarget(C3DPoint(s.m_fMitadLargo, 0.0f, 1.22f));
+    std::vector<uint32_t> imagen[2];
+    for (int i = 0; i < 2; ++i) {
+        s.m_nEstado = S::kSecGol;
+        ASSERT_TRUE(s.DibujarFrame(d));
+        s.m_nEstado = S::kJuego;
+        for (int frame = 0; frame <= i; ++frame)  // the second time, a frame of play before
+            ASSERT_TRUE(s.DibujarFrame(d));
+        d.LeePixeles(imagen[i]);
+    }
+    ASSERT_EQ(imagen[0].size(), 160u * 120u);
+    // The colour the picture is cleared to, which the top rows would keep were the scene cut off.
+    const uint32_t fondo = s.m_Escena.cesped.Creado() || s.m_Estadio.Creado() ? 0xFF000000u
+                                                                             : 0xFF000000u | s.m_Escena.aPaleta[41];
+    int arriba = 0;
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 160; ++x)
+            arriba += imagen[0][static_cast<std::size_t>(y) * 160 + x] != fondo;
+    EXPECT_GT(arriba, 0) << "nothing of the scene in the top rows";
+    EXPECT_TRUE(imagen[0] == imagen[1]) << "the first frame of play differs from a later one";
 }
 
 TEST(DibujoSimulador, PanelesDeTandaEnergiaYEleccion)

@@ -727,9 +727,19 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
     const GLint* u = m_aUniformes;
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
     glViewport(0, 0, m_nAncho, m_nAlto);
-    if (m_bRecorte && !enPixeles) {
+    // The 3D cut (not the overlays'), and for everything the rows between the cinema bands.
+    int corte[4] = {0, 0, m_nAncho, m_nAlto};
+    if (m_bRecorte && !enPixeles)
+        std::copy(m_aRecorte, m_aRecorte + 4, corte);
+    const int banda = FilasBandaCine();
+    if (banda > 0) {
+        const int y0 = std::max(corte[1], banda), y1 = std::min(corte[1] + corte[3], m_nAlto - banda);
+        corte[1] = y0;
+        corte[3] = std::max(0, y1 - y0);
+    }
+    if ((m_bRecorte && !enPixeles) || banda > 0) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(m_aRecorte[0], m_aRecorte[1], m_aRecorte[2], m_aRecorte[3]);
+        glScissor(corte[0], corte[1], corte[2], corte[3]);
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
@@ -916,8 +926,7 @@ void CGFX3DDevice::LeePixeles(std::vector<uint32_t>& argb) const
     glReadPixels(0, 0, m_nAncho, m_nAlto, GL_BGRA, GL_UNSIGNED_BYTE, filas.data());
     uint8_t tabla[256];
     TablaGamma(m_Estados.nBrillo, tabla);
-    // The cinema mode's bands: an eighth of the height above and below.
-    const int banda = m_Estados.bModoCine ? m_nAlto / 8 : 0;
+    const int banda = FilasBandaCine();
     for (int y = 0; y < m_nAlto; ++y) {
         const uint32_t* origen = &filas[static_cast<std::size_t>(m_nAlto - 1 - y) * m_nAncho];
         uint32_t* destino = &argb[static_cast<std::size_t>(y) * m_nAncho];
@@ -950,7 +959,7 @@ uint32_t CGFX3DDevice::GetPixel(int x, int y) const
     // The one pixel, as LeePixeles gives it (tests read pictures pixel by pixel).
     const_cast<CGFX3DDevice*>(this)->VuelcaMarcas();
     const_cast<CGFX3DDevice*>(this)->VuelcaSombras();
-    const int banda = m_Estados.bModoCine ? m_nAlto / 8 : 0;
+    const int banda = FilasBandaCine();
     if (y < banda || y >= m_nAlto - banda)
         return 0xFF000000u;
     uint32_t p = 0;

@@ -148,7 +148,10 @@ public:
     void BorraMaterial(int numero);
     const SMaterial3D* GetMaterial(int numero) const;
     void SetFiltro(int filtro) { m_Estados.nFiltro = filtro < 0 ? 0 : (filtro > 3 ? 3 : filtro); }
+    // The cinema mode's bands (an eighth of the height above and below) are black on read-back,
+    // so nothing is drawn under them while the mode is on: set it before the frame's drawing.
     void PonModoCine(bool activo) { m_Estados.bModoCine = activo; }
+    int FilasBandaCine() const { return m_Estados.bModoCine ? m_nAlto / 8 : 0; }
     void SetBrillo(int brillo) { m_Estados.nBrillo = brillo < -100 ? -100 : (brillo > 100 ? 100 : brillo); }
     // The gamma table of the brightness: level in, level out.
     static void TablaGamma(int brillo, uint8_t tabla[256]);
