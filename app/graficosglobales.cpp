@@ -369,9 +369,13 @@ int CrearCabeceraFecha(CGFXStaticControl* ventana, CRORIridow* padre)
         std::snprintf(texto, sizeof(texto), "%s %u %s %u", dia, static_cast<unsigned>(f->GetDay()), mes,
                       static_cast<unsigned>(f->GetYear()));
     }
-    const int r = ventana->Create(padre, CRectangulo(7, 33, 175, 48), texto, 0x820, 0, CColor(176, 241, 216));
-    if (r)
+    // The longest dates (a Wednesday in September) take about 180 pixels: the box runs on to the
+    // header's back arrow, and a longer one still takes a smaller face.
+    const int r = ventana->Create(padre, CRectangulo(7, 33, 268, 48), texto, 0x820, 0, CColor(176, 241, 216));
+    if (r) {
         ventana->SetFont("Helcb11", false);
+        AjustarFuenteNombre(*ventana);
+    }
     return r;
 }
 

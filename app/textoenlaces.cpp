@@ -343,14 +343,31 @@ void CTextoEnlaces::PaintWindow(CGFXDrawContext& dc)
     CGFXControl::PaintWindow(dc);
     dc.SetFont(m_sFuente.c_str());
     dc.SetColorFG(CColor(0));
+    // Each line in runs between the links: a link's own control draws its words in the link's
+    // colour, on the paper, not over the same words in black.
+    auto finDeEnlace = [this](size_t i) -> size_t {
+        for (const CEnlace& e : m_aEnlaces)
+            if (i >= e.inicio && i < e.inicio + e.longitud)
+                return e.inicio + e.longitud;
+        return 0;
+    };
     size_t inicio = 0;
     while (inicio < m_sTexto.size()) {
         size_t fin = m_sTexto.find('\n', inicio);
         if (fin == std::string::npos)
             fin = m_sTexto.size();
-        if (fin > inicio) {
-            const CPunto p = m_aPosiciones[inicio];
-            dc.Text(m_rcArea.left + p.x, m_rcArea.top + p.y, m_sTexto.substr(inicio, fin - inicio).c_str());
+        size_t i = inicio;
+        while (i < fin) {
+            if (const size_t salto = finDeEnlace(i)) {
+                i = salto;
+                continue;
+            }
+            size_t j = i + 1;
+            while (j < fin && !finDeEnlace(j))
+                ++j;
+            const CPunto p = m_aPosiciones[i];
+            dc.Text(m_rcArea.left + p.x, m_rcArea.top + p.y, m_sTexto.substr(i, j - i).c_str());
+            i = j;
         }
         inicio = fin + 1;
     }

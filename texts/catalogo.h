@@ -19,8 +19,8 @@ struct SEntradaCatalogo {
 extern const SEntradaCatalogo g_aCatalogo[];
 extern const size_t g_nCatalogo;
 
-// A text that reads as the Spanish one on purpose in a language (a proper name, a word both share):
-// the sheet marks it "same".
+// A text that reads as the Spanish one on purpose in a language (a proper name, a word both share,
+// the sheet's flag "same"), or that the language leaves empty on purpose (flag "none").
 struct SIgualEspanol {
     size_t nEntrada;   // place in g_aCatalogo
     size_t nElemento;  // list element (0 for a plain key)

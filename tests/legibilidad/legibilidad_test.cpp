@@ -160,7 +160,7 @@ bool EsFrase(const std::string& s)
 // ---- the sample game -----------------------------------------------------------------------
 
 // A game folder with the small sample world, the program installed as its entry point installs
-// it, a main window, and a league game in its second month with one human-managed club.
+// it, a main window, and a league game three matchdays into the season with one human-managed club.
 class CPartidaMuestra {
 public:
     CPartidaMuestra()
@@ -206,8 +206,25 @@ public:
         fecha = CListaCompeticiones::PrimeraFechaJuego();
         const CNXDate primera = fecha;
         equipos.NuevaTemporada();
-        // Five weeks of the season played by the computer's managers.
-        for (int dia = 0; dia < 35; ++dia) {
+        CCompeticion* liga = competiciones.Buscar(1000);
+        if (!liga || liga->GetNumEquiposGrupo(0) == 0)
+            return;
+        m_pClub = equipos.GetEquipo(liga->GetEquipoGrupo(0, 0));
+        if (!m_pClub)
+            return;
+        // The season played by the computer's managers until the first Spanish division has played
+        // three matchdays, so that the screens listing the season's results, tables, scorers and
+        // fixtures show them as a player sees them, not empty: the league's first matchday, then
+        // its next two weeks.
+        CNXDate fin = fecha;
+        CPartido* p = nullptr;
+        char ronda[256];
+        for (int dia = 0; dia < 150 && !liga->BuscarPartido(p, fin, m_pClub->m_nId, ronda, sizeof ronda); ++dia)
+            fin.SumarDias(1);
+        if (!p)
+            return;
+        fin.SumarDias(17);
+        while (fecha < fin) {
             JugarDia(equipos, competiciones, fecha, primera);
             CContextoJuego::m_pPartidoActual = nullptr;
             CContextoJuego::m_pCompeticionActual = nullptr;
@@ -216,12 +233,6 @@ public:
             fecha.SumarDias(1);
         }
         // The first club of the first Spanish division gets its human manager.
-        CCompeticion* liga = competiciones.Buscar(1000);
-        if (!liga || liga->GetNumEquiposGrupo(0) == 0)
-            return;
-        m_pClub = equipos.GetEquipo(liga->GetEquipoGrupo(0, 0));
-        if (!m_pClub)
-            return;
         CListaManagers& managers = *CContextoJuego::m_pListaManagers;
         managers.SetSize(1);
         std::snprintf(managers[0].m_szNombre, sizeof managers[0].m_szNombre, "%s", "Ramiro");
@@ -233,17 +244,6 @@ public:
         m_Partido.m_nLocal = m_pClub->m_nId;
         m_Partido.m_nVisitante = liga->GetNumEquiposGrupo(0) > 1 ? liga->GetEquipoGrupo(0, 1) : m_pClub->m_nId;
         m_Partido.m_nGolesLocal = 1;
-        // A day in the league's second week: the game stands before its first matchday, so a list of
-        // the weeks' fixtures would be empty.
-        CNXDate d = fecha;
-        CPartido* p = nullptr;
-        char ronda[256];
-        for (int dia = 0; dia < 120 && !liga->BuscarPartido(p, d, m_pClub->m_nId, ronda, sizeof ronda); ++dia)
-            d.SumarDias(1);
-        if (!p)
-            return;
-        m_FechaEnLiga = d;
-        m_FechaEnLiga.SumarDias(8);
         m_bLista = true;
     }
     ~CPartidaMuestra()
@@ -266,7 +266,6 @@ public:
     std::unique_ptr<CGFXKlbMainWnd> m_pVentana;
     CEquipo* m_pClub = nullptr;
     CPartido m_Partido;
-    CNXDate m_FechaEnLiga;
 
 private:
     std::string m_sCarpeta, m_sAnterior;
@@ -488,8 +487,7 @@ void CerrarPantalla(CRORIridow* v) { delete static_cast<CKlbGFXDialog*>(v); }
 // What a screen needs that a game between two matchdays does not hold, set before it is made and
 // taken back once it is closed: the club's match for the match information (942) and the window
 // that announces a watched match (991), the option that shows the big foreign leagues for the end of
-// the matchday (988), the custom-club request of a virtual competition (972), a day of the league's
-// second week for the weeks' fixtures, with their dates and clubs, among the matches to watch (961).
+// the matchday (988) and the custom-club request of a virtual competition (972).
 struct SPreparacion {
     std::function<void()> poner, quitar;
 };
@@ -511,14 +509,6 @@ SPreparacion Preparacion(CPartidaMuestra& partida, int id)
     case 972:
         return {[&partida] { EquipoPropio() = {0, static_cast<uint16_t>(partida.m_pClub->m_nId)}; },
                 [] { EquipoPropio() = {}; }};
-    case 961: {
-        auto hoy = std::make_shared<CNXDate>();
-        return {[&partida, hoy] {
-                    *hoy = *CContextoJuego::m_pFechaActual;
-                    *CContextoJuego::m_pFechaActual = partida.m_FechaEnLiga;
-                },
-                [hoy] { *CContextoJuego::m_pFechaActual = *hoy; }};
-    }
     default: return {};
     }
 }
@@ -583,7 +573,7 @@ void ComprobarTraducciones(const SIdioma& idioma, const std::vector<std::string>
             bool vacia = true, enEspanol = true;
             for (size_t i : candidatas) {
                 const char* p = *claves[i].pp;
-                vacia = vacia && (!p || !*p);
+                vacia = vacia && (!p || !*p) && !iguales.count({i, idioma.nCodigo});
                 enEspanol = enEspanol && p && espanol[i] == p && EsFrase(espanol[i]) && !iguales.count({i, idioma.nCodigo});
             }
             const std::string& nombre = claves[candidatas.front()].sNombre;
@@ -651,7 +641,11 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
     std::string diario;
     std::vector<std::string> espanol;
     const std::set<std::string> elegidas = PantallasElegidas();
+    const int32_t idiomaAntes = textos::principal::g_nIdioma;
     for (const SIdioma& idioma : kIdiomas) {
+        // As the game runs in the language chosen at its start: the texts, and what asks for the
+        // language chosen (the countries' names, the help pages).
+        textos::principal::g_nIdioma = idioma.nCodigo;
         textos::principal::AplicarIdiomaJuego(idioma.nCodigo);
         textos::edicion::AplicarIdioma(idioma.nCodigo);
         IndexarClaves();
@@ -745,6 +739,7 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
             ComprobarTraducciones(idioma, espanol, faltas);
     }
     GFXPonerClaveTexto(nullptr);
+    textos::principal::g_nIdioma = idiomaAntes;
     textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
     textos::edicion::AplicarIdioma(textos::edicion::g_nIdioma);
 

@@ -126,6 +126,7 @@ TEST_F(Generador, RechazaHojasDefectuosas)
         {"bad key", {"tx_a\t1X\t-\tes\tuno"}, "bad key"},
         {"bad context", {"tx a\tTX_X\t-\tes\tuno"}, "bad context"},
         {"unknown flag", {"tx_a\tTX_X\t-\tes\tuno\tloose"}, "unknown flag"},
+        {"a text kept empty that is not", {"tx_a\tTX_X\t-\tes\tuno", "tx_a\tTX_X\t-\ten\tone\tnone"}, "unknown flag"},
     };
     for (const auto& c : aCasos) {
         const auto hoja = Hoja("mala.tsv", c.aFilas);
@@ -201,6 +202,20 @@ TEST_F(Generador, AceptaLoQueLaHojaPermiteYCuentaLaCobertura)
     EXPECT_EQ(sIt, "1/6/0+6");
     EXPECT_EQ(sFr, "0/5/2+6");
     EXPECT_EQ(sDe, "1/5/1+6");
+}
+
+// The texts a language keeps as the Spanish ones ("same") or empty ("none") on purpose are the
+// catalogue's list the checks for untranslated texts pass; an empty text without the flag is not.
+TEST_F(Generador, ListaLosTextosIgualesOVaciosAProposito)
+{
+    const auto hoja = Hoja("iguales.tsv", {"tx_a\tTX_X\t-\tes\tel ", "tx_a\tTX_X\t-\ten\t\tnone",
+                                           "tx_a\tTX_X\t-\tde\t", "tx_a\tTX_X\t-\tca\t=es\tsame"});
+    ASSERT_EQ(Generar({hoja}), 0) << m_salida;
+    const std::string sCatalogo = Leer("catalogo_generado.cpp");
+    EXPECT_NE(sCatalogo.find("{0, 0, 3},"), std::string::npos) << sCatalogo;  // English, left empty
+    EXPECT_NE(sCatalogo.find("{0, 0, 6},"), std::string::npos) << sCatalogo;  // Catalan, as the Spanish
+    EXPECT_EQ(sCatalogo.find("{0, 0, 7},"), std::string::npos) << sCatalogo;  // German: empty, not marked
+    EXPECT_NE(sCatalogo.find("g_nIguales = 2;"), std::string::npos) << sCatalogo;
 }
 
 TEST_F(Generador, NoReescribeFuentesSinCambios)

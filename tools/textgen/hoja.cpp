@@ -183,6 +183,8 @@ void LeerHoja(const std::string& sRuta, ETabla eTabla, SModelo& modelo, std::vec
                     celda.bMenosArgumentos = true;
                 else if (sMarca == "same")
                     celda.bIgual = true;
+                else if (sMarca == "none" && c[4].empty())
+                    celda.bIgual = true;  // left empty on purpose: passed as "same" is
                 else
                     bMal = true;
             if (bMal) {

@@ -19,7 +19,10 @@
 //   flags    optional, comma-separated: "fewer-args" lets a translation use only a
 //            leading run of the Spanish text's printf arguments; "same" marks a
 //            text that reads as the Spanish one on purpose (a proper name, a word
-//            both languages share), so that checks for untranslated texts pass it.
+//            both languages share), so that checks for untranslated texts pass it;
+//            "none" marks an empty text left empty on purpose (a word the language
+//            does not use, as the English article before a club's name), passed
+//            the same way.
 // Every key and element needs its "es" row. A language without a row shows the
 // Spanish text and is reported as missing, so that unfinished languages stay
 // playable.
@@ -42,7 +45,7 @@ struct SCelda {
     bool bFila = false;          // the sheet has a row for it
     bool bComoEspanol = false;   // the row says "=es"
     bool bMenosArgumentos = false;
-    bool bIgual = false;         // flag "same": reads as the Spanish text on purpose
+    bool bIgual = false;         // flag "same" or "none": as the Spanish text, or empty, on purpose
     std::string sBytes;          // Windows-1252; strings of a multi-string text joined by '\0'
     std::string sOrigen;         // "file:line", for messages
 };

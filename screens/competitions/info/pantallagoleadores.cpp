@@ -322,7 +322,7 @@ int CPantallaGoleadores::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     // The list panel, its inner panel, the matchday caption and arrows.
     m_Panel.Create(this, CRectangulo(55, 63, 55 + 370, 63 + 284), "", 0x800, 0);
     m_PanelInterior.Create(&m_Panel, CRectangulo(2, 2, 370 - 2, 284 - 2), "", 0x800, 0);
-    m_TextoJornada.Create(&m_PanelInterior, CRectangulo(190, 3, 190 + 135, 3 + 21), "", 0x800, 0);
+    m_TextoJornada.Create(&m_PanelInterior, CRectangulo(190, 3, 190 + 135, 3 + 21), "", 0x800, 0, CColor(255, 255, 255));
     m_TextoJornada.SetFont("helncb10", false);
     static const char* const kFlechas[8] = {"fle_izq_on.bmp",  "fle_izq_on_alpha.bmp",  "fle_izq_off.bmp",
                                             "fle_izq_off_alpha.bmp", "fle_der_on.bmp", "fle_der_on_alpha.bmp",
