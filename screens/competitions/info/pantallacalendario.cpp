@@ -666,9 +666,12 @@ bool CPantallaCalendario::ConstruirHoy()
     char ronda[kTamRonda + 1] = {};
     CPartido* partido = nullptr;
     CCompeticion* c = BuscarPartidoDia(hoy, partido, ronda, kTamRonda);
-    // Online, a fixture whose clubs are not both known yet leaves the panel empty too.
+    // Without a match today (online, also a fixture whose clubs are not both known yet) the strip
+    // says so rather than stand empty.
     if (!c || !partido || !partido->m_nLocal || !partido->m_nVisitante)
-        return true;
+        return CrearTexto(m_HoyRaya, &m_HoyCabecera, CRectangulo(32, 1, 308, 21),
+                          tx_pantallacalendario::TEXT_SINPARTIDOHOY, 2048, CColor(255, 255, 255), CColor(0, 0, 0),
+                          "helneb11");
     CEsquemaColores e;
     c->GetEsquemaColores(e);
     const uint16_t local = partido->m_nLocal, visitante = partido->m_nVisitante;
