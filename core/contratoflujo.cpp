@@ -8,6 +8,7 @@
 #include "core/contrato.h"
 #include "core/ofertaclub.h"
 #include "core/ofertajugador.h"
+#include "core/tramofijo.h"
 #include "platform/lienzo/flujo.h"
 
 namespace {
@@ -46,15 +47,19 @@ void CContrato::EscribirEquipo(CNXOutputStream& f) const
 
 void CContrato::EscribirTerminos(CNXOutputStream& f) const
 {
-    EscribirImportes(f, {m_fClausula, m_fSueldo, m_fPrimaGol, m_fPrimaCopa1, m_fPrimaCopa2, m_fPrimaTitulo,
-                         m_fPrimaObjetivo});
+    unsigned char bytes[7 * sizeof(float) + sizeof m_nGolesTemporada + sizeof m_nPartidosRenovacion +
+                        sizeof m_nContadorRenovacion + 2];
+    CTramoFijo tramo(bytes);
+    for (float v : {m_fClausula, m_fSueldo, m_fPrimaGol, m_fPrimaCopa1, m_fPrimaCopa2, m_fPrimaTitulo, m_fPrimaObjetivo})
+        tramo.Poner(v);
     if (m_fPrimaGol > 0.0f)
-        f.WriteOrThrow(m_nGolesTemporada);
-    f.WriteOrThrow(m_nPartidosRenovacion);
+        tramo.Poner(m_nGolesTemporada);
+    tramo.Poner(m_nPartidosRenovacion);
     if (m_nPartidosRenovacion != 0)
-        f.WriteOrThrow(m_nContadorRenovacion);
-    f.WriteOrThrow(Nibbles(m_nAnos, m_nAnosRestantes));
-    f.WriteOrThrow(static_cast<uint8_t>(m_nFlags & kBitsClausulas));
+        tramo.Poner(m_nContadorRenovacion);
+    tramo.Poner(Nibbles(m_nAnos, m_nAnosRestantes));
+    tramo.Poner(static_cast<uint8_t>(m_nFlags & kBitsClausulas));
+    tramo.Escribir(f);
 }
 
 void CContrato::Escribir(CNXOutputStream& f) const

@@ -3,12 +3,14 @@
 
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <type_traits>
 
 #include "core/cambioscualidades.h"
 #include "core/cuentaflujo.h"
 #include "core/jugador.h"
+#include "core/tramofijo.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/lienzo/ordenbytes.h"
@@ -26,50 +28,12 @@ uint8_t CuentaCortaJugador(const CLista<T>& lista)
     return static_cast<uint8_t>(lista.GetNum());
 }
 
-// A run of a record's fixed fields gathered in order (little-endian) on the stack and written at
-// once: one write for the run instead of one a field. More than its room throws, as a short write
-// does.
-template <std::size_t N>
-class CTramoFijo {
-public:
-    template <class T>
-        requires std::is_arithmetic_v<T>
-    void Poner(T valor)
-    {
-        Hueco(sizeof(T));
-        ALittleEndian(valor, m_aBytes + m_nUsados);
-        m_nUsados += sizeof(T);
-    }
-    void Poner(const uint8_t* bytes, std::size_t n)
-    {
-        Hueco(n);
-        std::memcpy(m_aBytes + m_nUsados, bytes, n);
-        m_nUsados += n;
-    }
-    void Escribir(CNXOutputStream& f)
-    {
-        f.WriteOrThrow(m_aBytes, static_cast<int>(m_nUsados));
-        m_nUsados = 0;
-    }
-
-private:
-    void Hueco(std::size_t n) const
-    {
-        if (m_nUsados + n > N)
-            throw CNXStream::kErrorCorto;
-    }
-    unsigned char m_aBytes[N];
-    std::size_t m_nUsados = 0;
-};
-
 // The skills in the order of the attributes section.
-uint8_t* CualidadesEnOrden(CJugador& j, int i)
-{
-    uint8_t* orden[NUM_CUALIDADES] = {&j.m_nVelocidad, &j.m_nResistencia, &j.m_nAgresividad, &j.m_nCalidad,
-                                      &j.m_nRegate,    &j.m_nRemate,      &j.m_nPase,        &j.m_nTiro,
-                                      &j.m_nEntrada,   &j.m_nPortero};
-    return orden[i];
-}
+constexpr uint8_t CJugador::* kCualidadesEnOrden[] = {
+    &CJugador::m_nVelocidad, &CJugador::m_nResistencia, &CJugador::m_nAgresividad, &CJugador::m_nCalidad,
+    &CJugador::m_nRegate,    &CJugador::m_nRemate,      &CJugador::m_nPase,        &CJugador::m_nTiro,
+    &CJugador::m_nEntrada,   &CJugador::m_nPortero};
+static_assert(std::size(kCualidadesEnOrden) == NUM_CUALIDADES);
 
 }  // namespace
 
@@ -81,7 +45,8 @@ void EscribirBasicos(const CJugador& jugador, CNXOutputStream& f)
         f.EncodeOrThrow(jugador.GetNombre());
         f.EncodeOrThrow(jugador.GetNombreCompleto());
     }
-    CTramoFijo<2 + 1 + 1 + 12 + 2 + 2 + 1> tramo;
+    unsigned char bytes[2 + 1 + 1 + 12 + 2 + 2 + 1];
+    CTramoFijo tramo(bytes);
     tramo.Poner(static_cast<uint16_t>(jugador.m_FechaNacimiento.m_nAno));
     tramo.Poner(static_cast<uint8_t>(jugador.m_FechaNacimiento.m_nDia));
     tramo.Poner(static_cast<uint8_t>(jugador.m_FechaNacimiento.m_nMes));
@@ -146,7 +111,8 @@ void LeerBasicos(CJugador& jugador, CNXInputStream& f)
 void EscribirEstadisticas(const CJugador& jugador, CNXOutputStream& f)
 {
     const uint32_t* c = jugador.m_Estadisticas.m_anContador;
-    CTramoFijo<1 + 2 + 2 + 1 + 1 + 7 * 2 + 4 + 1> tramo;
+    unsigned char bytes[1 + 2 + 2 + 1 + 1 + 7 * 2 + 4 + 1];
+    CTramoFijo tramo(bytes);
     tramo.Poner(static_cast<uint8_t>(c[0]));
     if (static_cast<uint8_t>(c[0]) != 0) {
         tramo.Poner(static_cast<uint16_t>(c[1]));
@@ -289,25 +255,29 @@ void LeerCesiones(CJugador& jugador, CNXInputStream& f)
 
 void EscribirIncidencias(const CJugador& jugador, CNXOutputStream& f)
 {
-    f.WriteOrThrow(CuentaCortaJugador(jugador.m_aTarjetas));
+    unsigned char bytes[3 + kMaxCuentaJugador * (sizeof(CTarjetasCompeticion) + sizeof(CEstadoCompeticion) +
+                                                  sizeof(CEstadoPendiente))];
+    CTramoFijo tramo(bytes);
+    tramo.Poner(CuentaCortaJugador(jugador.m_aTarjetas));
     for (const CTarjetasCompeticion& t : jugador.m_aTarjetas) {
-        f.WriteOrThrow(t.m_nCompeticion);
-        f.WriteOrThrow(t.m_nAmarillas);
-        f.WriteOrThrow(t.m_nPuntos);
+        tramo.Poner(t.m_nCompeticion);
+        tramo.Poner(t.m_nAmarillas);
+        tramo.Poner(t.m_nPuntos);
     }
-    f.WriteOrThrow(CuentaCortaJugador(jugador.m_aEstados));
+    tramo.Poner(CuentaCortaJugador(jugador.m_aEstados));
     for (const CEstadoCompeticion& e : jugador.m_aEstados) {
-        f.WriteOrThrow(e.m_nCompeticion);
-        f.WriteOrThrow(e.m_nEstado);
-        f.WriteOrThrow(e.m_nValor);
+        tramo.Poner(e.m_nCompeticion);
+        tramo.Poner(e.m_nEstado);
+        tramo.Poner(e.m_nValor);
     }
-    f.WriteOrThrow(CuentaCortaJugador(jugador.m_aEstadosPendientes));
+    tramo.Poner(CuentaCortaJugador(jugador.m_aEstadosPendientes));
     for (const CEstadoPendiente& e : jugador.m_aEstadosPendientes) {
-        f.WriteOrThrow(e.m_nSemanas);
-        f.WriteOrThrow(e.m_nCompeticion);
-        f.WriteOrThrow(e.m_nEstado);
-        f.WriteOrThrow(e.m_nValor);
+        tramo.Poner(e.m_nSemanas);
+        tramo.Poner(e.m_nCompeticion);
+        tramo.Poner(e.m_nEstado);
+        tramo.Poner(e.m_nValor);
     }
+    tramo.Escribir(f);
 }
 
 void LeerIncidencias(CJugador& jugador, CNXInputStream& f)
@@ -362,10 +332,10 @@ void LeerConvocatoria(CJugador& jugador, CNXInputStream& f)
 
 void EscribirParametros(const CJugador& jugador, CNXOutputStream& f)
 {
-    CJugador& j = const_cast<CJugador&>(jugador);
-    CTramoFijo<NUM_CUALIDADES + 6> tramo;
-    for (int i = 0; i < NUM_CUALIDADES; ++i)
-        tramo.Poner(*CualidadesEnOrden(j, i));
+    unsigned char bytes[NUM_CUALIDADES + 6];
+    CTramoFijo tramo(bytes);
+    for (uint8_t CJugador::* cualidad : kCualidadesEnOrden)
+        tramo.Poner(jugador.*cualidad);
     for (uint8_t v : {jugador.m_nForma, jugador.m_nForma2, jugador.m_nAnimo1, jugador.m_nAnimo2, jugador.m_nAnimo3,
                       jugador.m_nAnimo4})
         tramo.Poner(v);
@@ -377,7 +347,7 @@ void LeerParametros(CJugador& jugador, CNXInputStream& f)
     uint8_t v[NUM_CUALIDADES + 6];
     f.ReadOrThrow(v, sizeof v);
     for (int i = 0; i < NUM_CUALIDADES; ++i)
-        *CualidadesEnOrden(jugador, i) = v[i];
+        jugador.*kCualidadesEnOrden[i] = v[i];
     AnotarCambioCualidades();
     uint8_t* resto[] = {&jugador.m_nForma,  &jugador.m_nForma2, &jugador.m_nAnimo1,
                         &jugador.m_nAnimo2, &jugador.m_nAnimo3, &jugador.m_nAnimo4};
@@ -427,8 +397,9 @@ bool LeerJugadorOnline(CJugador& jugador, CNXInputStream& f)
 
 void EscribirRestoJugador(const CJugador& jugador, CNXOutputStream& f)
 {
-    CTramoFijo<2 + 2 + 14 + CJugador::kNumPosiciones + NUM_CUALIDADES + 2 + sizeof(uint32_t) * CEstadisticasJugador::kNumContadores>
-        tramo;
+    unsigned char bytes[2 + 2 + 14 + CJugador::kNumPosiciones + NUM_CUALIDADES + 2 +
+                        sizeof(uint32_t) * CEstadisticasJugador::kNumContadores];
+    CTramoFijo tramo(bytes);
     tramo.Poner(jugador.m_nIdTabla);
     tramo.Poner(jugador.m_nIdArchivo);
     for (uint8_t v : {jugador.m_nPiel, jugador.m_nColorPelo, jugador.m_nTipoPelo, jugador.m_nTipoBarba,
@@ -445,7 +416,8 @@ void EscribirRestoJugador(const CJugador& jugador, CNXOutputStream& f)
     jugador.m_PeticionCesion.Escribir(f);
     // The contract's values its stream narrows or leaves out.
     const CContrato& c = jugador.m_Contrato;
-    CTramoFijo<5 + 2> contrato;
+    unsigned char bytesContrato[5 + 2];
+    CTramoFijo contrato(bytesContrato);
     for (uint8_t v : {c.m_nAnos, c.m_nAnosRestantes, c.m_nContadorTemporada1, c.m_nContadorTemporada2, c.m_nFlags})
         contrato.Poner(v);
     contrato.Poner(c.m_nGolesTemporada);

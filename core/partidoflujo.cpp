@@ -30,6 +30,7 @@
 #include "core/contexto.h"
 #include "core/partido.h"
 #include "core/registroflujo.h"
+#include "core/tramofijo.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/lienzo/ordenbytes.h"
 
@@ -162,25 +163,25 @@ void LeerIncidencias(CNXInputStream& f, CListaIncidenciasPartido& lista)
     });
 }
 
-// The writing side of the walk over a record's fields. The fixed fields gather in a small buffer
-// of its own and reach the stream in one write before each list and at the end (Terminar), as the
-// same bytes in the same order: a match is some sixty fields, and the game writes every match of
-// every competition into each save.
+// The writing side of the walk over a record's fields. The fixed fields gather in a run of their
+// own and reach the stream in one write before each list and at the end (Terminar), as the same
+// bytes in the same order: a match is some sixty fields, and the game writes every match of every
+// competition into each save.
 struct CEscritura {
-    explicit CEscritura(CNXOutputStream& flujo) : f(flujo) {}
+    static constexpr std::size_t kTamTramo = 256;
+
+    CEscritura(CNXOutputStream& flujo, unsigned char (&bytes)[kTamTramo]) : f(flujo), tramo(bytes) {}
 
     CNXOutputStream& f;
-    unsigned char aBuffer[256];  // filled before it is read, up to nBuffer
-    std::size_t nBuffer = 0;
+    CTramoFijo<kTamTramo> tramo;
 
     template <class T>
     void Campo(const T& valor)
     {
         static_assert(std::is_arithmetic_v<T>, "a field is a number");
-        if (nBuffer + sizeof(T) > sizeof aBuffer)
+        if (!tramo.Cabe(sizeof(T)))
             Terminar();
-        ALittleEndian(valor, aBuffer + nBuffer);
-        nBuffer += sizeof(T);
+        tramo.Poner(valor);
     }
     template <class T, int N>
     void Campo(const T (&valores)[N])
@@ -211,12 +212,7 @@ struct CEscritura {
         EscribirEstadisticas(f, lista);
     }
     // The fields gathered so far, into the stream.
-    void Terminar()
-    {
-        if (nBuffer > 0)
-            f.WriteOrThrow(aBuffer, static_cast<int>(nBuffer));
-        nBuffer = 0;
-    }
+    void Terminar() { tramo.Escribir(f); }
 };
 
 // The reading side: what the writer never gives reads as a safe value.
@@ -370,7 +366,8 @@ void CPartido::Guardar(CNXOutputStream& f, EFormaPartido forma) const
 {
     if (!f.IsOpen())
         throw kFallo;
-    CEscritura escritura{f};
+    unsigned char bytes[CEscritura::kTamTramo];
+    CEscritura escritura(f, bytes);
     RecorrerCampos(escritura, *this, forma);
     escritura.Terminar();
 }
