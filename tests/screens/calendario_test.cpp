@@ -439,11 +439,13 @@ TEST_F(Calendario, ProximosLosCuatroPrimerosConSuCuadroDeFecha)
 
 TEST_F(Calendario, HoyMuestraElPartidoDelDiaSoloConSuRegistro)
 {
+    // Without the match's record the strip says there is no match today.
     struct Caso {
         bool sorteo;
         const char* local;
+        const char* raya;
     };
-    const Caso casos[] = {{false, "SUR"}, {true, ""}};
+    const Caso casos[] = {{false, "SUR", "-"}, {true, "", tx_pantallacalendario::TEXT_SINPARTIDOHOY}};
     for (const Caso& c : casos) {
         CCompCalendario& liga = Anadir(1000, DescLiga(1), "Liga");
         if (c.sorteo)
@@ -453,6 +455,7 @@ TEST_F(Calendario, HoyMuestraElPartidoDelDiaSoloConSuRegistro)
         PCal& p = Pantalla();
         EXPECT_STREQ(p.HoyLocal().GetText(), c.local);
         EXPECT_EQ(p.HoyLocal().IsCreated(), !c.sorteo);
+        EXPECT_STREQ(p.HoyRaya().GetText(), c.raya);
         if (!c.sorteo) {
             EXPECT_STREQ(p.HoyVisitante().GetText(), "NORTE");
             EXPECT_STREQ(p.HoyRonda().GetText(), "J5");

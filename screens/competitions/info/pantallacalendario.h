@@ -181,6 +181,7 @@ public:
     CEtiquetaTextoBlanco& RotuloProximos() { return m_RotuloProximos; }
     CFilaProximoPartido& FilaProximo(int i) { return m_aFilas[i]; }
     const CNXDate& FechaProximo(int i) const { return m_aProximos[i].fecha; }
+    CGFXStaticControl& HoyRaya() { return m_HoyRaya; }
     CGFXStaticControl& HoyLocal() { return m_HoyLocal; }
     CGFXStaticControl& HoyVisitante() { return m_HoyVisitante; }
     CGFXStaticControl& HoyCompeticion() { return m_HoyCompeticion; }
