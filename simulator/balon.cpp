@@ -233,7 +233,7 @@ SEstadoBalon CBalon::EstadoPrevisto(int n)
 {
     if (n < 0)
         n = 0;
-    if (m_pPoseedor)
+    if (AlPie())
         return EstadoLlevado(n);
     Extender(n);
     if (n >= m_nPrevistos) {
@@ -247,7 +247,7 @@ SEstadoBalon CBalon::EstadoPrevisto(int n)
 
 C3DPoint CBalon::PuntoDeBote(int i)
 {
-    if (m_pPoseedor)
+    if (AlPie())
         return m_vPos;  // at his feet: no bounce to come
     for (;;) {
         const int quedan = m_nBotes - m_nBotesPasados;
@@ -263,12 +263,12 @@ C3DPoint CBalon::PuntoDeBote(int i)
 
 int CBalon::TickMasCercano(const C3DPoint& p, C3DPoint& pos)
 {
-    if (Parado() || (m_pPoseedor && m_pPoseedor == m_pUltimoToque)) {
+    if (Parado() || (AlPie() && m_pPoseedor == m_pUltimoToque)) {
         pos = m_vPos;
         return 0;
     }
     float anterior = EstadoPrevisto(0).pos.DistanciaXY(p);
-    if (!m_pPoseedor) {
+    if (!AlPie()) {
         // A free ball's predicted ticks read in place, extended as far as the search reaches, as
         // EstadoPrevisto would: past a rest tick every tick is the rest tick.
         for (int n = 0; n + 1 < kTicksPrediccion; ++n) {
@@ -311,6 +311,9 @@ void CBalon::Move()
         ++m_nTicksSinPoseedor;
     else
         m_nTicksSinPoseedor = 0;
+    // Past the contact frames of the record its holder plays the ball runs on its own way, still
+    // his: nobody else may take it, and his next record keeps it or lets it escape.
+    m_bSueltoSuyo = m_pPoseedor && m_pPoseedor->BalonSueltoTrasVentana() ? 1 : 0;
 
     if (m_nCaminoTick < m_nCamino) {
         const C3DPoint p = m_aCamino[m_nCaminoTick++];
@@ -320,7 +323,7 @@ void CBalon::Move()
             m_nCamino = m_nCaminoTick = 0;
             Recalcular();
         }
-    } else if (m_pPoseedor) {
+    } else if (AlPie()) {
         Llevado();
     } else {
         Libre();
@@ -419,6 +422,7 @@ void CBalon::ResetPosition()
         m_vVel = C3DPoint();
     m_nCamino = m_nCaminoTick = 0;
     m_nSujeto = 0;
+    m_bSueltoSuyo = 0;
     OlvidarToques();
     m_nUltimoEquipo = m_nEquipoJugador = -1;
     m_nUltimoEquipoPrevio = m_nEquipoB = -2;
@@ -534,6 +538,7 @@ void CBalon::PonerSujeto(int n)
 {
     m_nCamino = m_nCaminoTick = 0;
     m_nSujeto = n;
+    m_bSueltoSuyo = 0;
     Recalcular();
 }
 
@@ -624,6 +629,7 @@ void CBalon::SoltarPoseedor()
     antes->PerderPosesion();
     m_nCamino = m_nCaminoTick = 0;
     m_nSujeto = 0;
+    m_bSueltoSuyo = 0;
     m_bEnManos = 0;
     Recalcular();
 }

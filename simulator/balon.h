@@ -115,11 +115,14 @@ public:
     bool DentroDelCampo() const;
     bool CercaDelBorde() const;
     bool EnCampoDe(int equipo) const;
+    // Carried at its holder's feet: he has it and it is not running on its own way past his
+    // record's contact frames (a ball free but still his is foreseen as any free ball).
+    bool AlPie() const { return m_pPoseedor && !m_bSueltoSuyo; }
     // The ball's place n ticks on. A tick already predicted (no set path, no holder) is read straight
     // from the prediction, as the full answer would read it: a chaser asks tick after tick.
     C3DPoint PosicionPrevista(int n)
     {
-        if (n >= 0 && n < m_nPrevistos && m_nCaminoTick >= m_nCamino && !m_pPoseedor)
+        if (n >= 0 && n < m_nPrevistos && m_nCaminoTick >= m_nCamino && !AlPie())
             return Previsto(n).pos;
         return PosicionPrevistaCompleta(n);
     }
@@ -162,6 +165,7 @@ public:
     float m_fGiro = 0.0f;                      // spin angle
     int m_nTicksSinPoseedor = 0;
     int m_nSujeto = 0;                         // held counter
+    uint8_t m_bSueltoSuyo = 0;                 // free on its own way but still its holder's
     int m_nCambiosPosesion = 0;
     int m_nLanzamientos = 0;                   // kicks and rebounds sent, counted on each
 

@@ -754,6 +754,20 @@ void CJugadorSim::PasoBalonSujetoFigura(CFiguraJugador& f)
         MantenerBalon(hasta);
 }
 
+bool CJugadorSim::BalonSueltoTrasVentana() const
+{
+    const CSimulador* s = Simulador();
+    const CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    if (!s || !f || m_bFueraPartido || s->m_nEstado != CSimulador::kJuego)
+        return false;
+    const CBalon& b = s->m_Balon;
+    if (b.m_pPoseedor != this || b.m_bEnManos || m_bBalonEnManos || m_bBalonEnAlto || m_nTipoEntrada != 0 ||
+        EsEjecutor())
+        return false;
+    const CAnimacionSim* a = AnimacionEnCurso(*f);
+    return a && a->TieneVentana() && a->m_nEnlace != a->m_nIndice && FotogramaPuesto(*f) > a->GetUltimoContacto();
+}
+
 bool CJugadorSim::ContactoEnFotogramas(CFiguraJugador& f, int a, int b)
 {
     CSimulador* s = Simulador();

@@ -315,6 +315,10 @@ public:
     // its own way (a strike still to be kicked is off). With play stopped the ball is only kept
     // (MantenerBalon to b) while the frame lies within max(a - 1, 0) to b.
     void PasoBalonSujetoFigura(CFiguraJugador& f);
+    // In open play, the ball at his feet (not in his hands, not over his head, not in a tackle, not
+    // a restart taker's) while his figure plays a record that does not loop past its last contact
+    // frame: the ball runs on its own way, still his (the ball's step reads it each tick).
+    bool BalonSueltoTrasVentana() const;
     // The contact of frames a to b: the ball taken (TomarBalon) when the record loops, the frame is
     // at most a or he is the restart taker; then, while he holds it and the frame lies within
     // max(a - 1, 0) to b, it stays with him (MantenerBalon to b) when play is not open play or a

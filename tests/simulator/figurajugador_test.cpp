@@ -1657,6 +1657,125 @@ TEST(FiguraJugador, ConElJuegoParadoSoloSeQuedaConElBalon)
     }
 }
 
+// Past the last contact frame of a reception record the ball runs on its own way, still his: it
+// goes where its forecast said (not to his foot), a rival cannot take it, and the record he plays
+// next keeps it within his hold radius of its contact place or lets it escape to the man he had it
+// from. At the last contact frame, with play stopped, for the restart taker and in a looping record
+// the ball stays at his feet.
+TEST(FiguraJugador, TrasLaVentanaDeSuRecepcionElBalonSigueSuCaminoYSuyo)
+{
+    constexpr int kRegRecepcion = 146;  // reception at a stand (kind 12), followed by the standing record
+    constexpr int kRegRegate = 17;      // dribble at a jog (kind 1), looping, contact in every frame
+    constexpr int kTrasVentana = -1, kUltimoContacto = -2;
+    struct Caso {
+        const char* nombre;
+        int registro, fotograma;
+        uint32_t estado;
+        bool ejecutor;
+        bool suelto;
+    };
+    const Caso casos[] = {
+        {"reception, last contact frame", kRegRecepcion, kUltimoContacto, CSimulador::kJuego, false, false},
+        {"reception, the frame after it", kRegRecepcion, kTrasVentana, CSimulador::kJuego, false, true},
+        {"reception, last frame", kRegRecepcion, 1000, CSimulador::kJuego, false, true},
+        {"free kick, the frame after it", kRegRecepcion, kTrasVentana, CSimulador::kTiroLibre, false, false},
+        {"restart taker, the frame after it", kRegRecepcion, kTrasVentana, CSimulador::kJuego, true, false},
+        {"looping dribble, a lap on", kRegRegate, 1003, CSimulador::kJuego, false, false},
+    };
+    ASSERT_EQ(g_aCatalogoAnimaciones[kRegRecepcion].nTipo, 12);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->JugarHastaActual(c.registro, g_aCatalogoAnimaciones[c.registro].nTipo));
+        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(c.registro);
+        ASSERT_TRUE(a && a->TieneVentana());
+        const int frames = a->GetNumFrames(), ultimo = a->GetUltimoContacto();
+        int k = c.fotograma == kUltimoContacto ? ultimo : c.fotograma == kTrasVentana ? ultimo + 1 : c.fotograma;
+        if (k >= 1000)
+            k = c.registro == kRegRegate ? frames + 3 : frames - 1;
+        if (c.registro == kRegRecepcion)
+            ASSERT_LT(ultimo + 1, frames) << "the reception plays on past its window";
+        f->m_Esq.SetFrameCnt(k);
+        f->m_bGolpePendiente = 0;
+        t.s.m_nEstado = c.estado;
+        t.s.m_pEjecutor = c.ejecutor ? &t.j : nullptr;
+        b.SoltarPoseedor();
+        b.ColocarEn(t.j.PuntoContacto() + C3DPoint(0.3f, 0.2f, 0.0f));
+        b.SetVelocity(C3DPoint(0.15f, 0.05f, 0.0f));
+        b.Recalcular();
+        b.PonerPoseedor(&t.j);
+        b.PonerUltimoToque(&t.j);
+        EXPECT_EQ(t.j.BalonSueltoTrasVentana(), c.suelto);
+        // Its own way as foreseen before the tick, once it is free.
+        b.m_bSueltoSuyo = 1;
+        const C3DPoint previsto = b.EstadoPrevisto(1).pos;
+        b.m_bSueltoSuyo = 0;
+        b.Move();
+        EXPECT_EQ(b.m_pPoseedor, &t.j);
+        EXPECT_EQ(b.AlPie(), !c.suelto);
+        if (c.suelto) {
+            EXPECT_LT(b.m_vPos.Distancia(previsto), 1e-4f);
+            EXPECT_GT(DistanciaSuelo(b.m_vPos, t.j.PuntoContacto()), 0.2f);
+            // Foreseen as a free ball: on along its way (0.15 m a tick along x), not back at his foot.
+            EXPECT_GT(b.PosicionPrevista(5).x - b.m_vPos.x, 0.5f);
+        } else {
+            EXPECT_LT(DistanciaSuelo(b.m_vPos, t.j.PuntoContacto()), 1e-4f);
+        }
+    }
+
+    // The ball free but his: a rival reaching for it does not get it; his next record (the dribble
+    // from its first frame) keeps it 1.29 m from its contact place, not 1.31 m.
+    for (float lejos : {1.29f, 1.31f}) {
+        SCOPED_TRACE(::testing::Message() << "off his next record's contact place " << lejos);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CFiguraJugador* f = t.j.Figura();
+        CJugadorSim& antes = t.s.m_aEquipos[0].m_aJugadores[9];
+        CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[9];
+        ASSERT_TRUE(f->JugarHastaActual(kRegRecepcion, 12));
+        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(kRegRecepcion);
+        f->m_Esq.SetFrameCnt(a->GetUltimoContacto() + 1);
+        b.SoltarPoseedor();
+        b.ColocarEn(t.j.PuntoContacto());
+        b.SetVelocity(C3DPoint(0.2f, 0.0f, 0.0f));
+        b.Recalcular();
+        b.PonerUltimoJugador(&antes);
+        b.PonerPoseedor(&t.j);
+        b.PonerUltimoToque(&t.j);
+        t.j.m_pPoseedorPrevio = &antes;
+        t.j.m_nTicksBalon = 17;
+        const int cambios = b.m_nCambiosPosesion;
+        b.Move();
+        ASSERT_FALSE(b.AlPie());
+        CFiguraJugador* fr = rival.Figura();
+        ASSERT_NE(fr, nullptr);
+        ASSERT_TRUE(fr->JugarHastaActual(kRegRegate, 1));
+        rival.PonerPosicion(b.m_vPos);
+        EXPECT_FALSE(rival.TomarBalon());
+        EXPECT_EQ(b.m_pPoseedor, &t.j);
+        // His next record.
+        ASSERT_TRUE(f->JugarHastaActual(kRegRegate, 1));
+        f->m_Esq.SetFrameCnt(0);
+        const C3DPoint pie = f->PuntoBalonActual();
+        b.ColocarEn(pie + C3DPoint(0.0f, lejos, 0.0f));
+        b.SetVelocity(C3DPoint(0.2f, 0.0f, 0.0f));
+        t.j.PasoBalonSujetoFigura(*f);
+        if (lejos < 1.3f) {
+            EXPECT_EQ(b.m_pPoseedor, &t.j);
+            EXPECT_TRUE(b.AlPie());
+            EXPECT_GT(b.m_nSujeto, 0);
+            EXPECT_EQ(t.j.m_nTicksBalon, 17) << "no new possession";
+            EXPECT_EQ(b.m_nCambiosPosesion, cambios);
+        } else {
+            EXPECT_EQ(b.m_pPoseedor, nullptr);
+            EXPECT_EQ(b.m_pUltimoJugador, &antes) << "it escapes to the one he had it from";
+        }
+    }
+}
+
 TEST(FiguraJugador, ElBalonQueLlevaSePreveAlPasoDeSuFigura)
 {
     for (float rapidez : {0.17f, kCarreraFiguraJug}) {
