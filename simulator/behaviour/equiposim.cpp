@@ -149,9 +149,9 @@ void CEquipoSim::CrearJugadores()
             j.m_nPotencia = std::max(j.m_nPotencia, 75);
         j.m_nCentro = std::clamp(e.m_anExtra[2] > 0 ? e.m_anExtra[2] : 70, 30, 100);
         j.m_nCalidad = std::clamp(e.m_nMedia > 0 ? e.m_nMedia : 70, 30, 100);
-        // 5.5 to 8 m/s by the pace value, per tick.
+        // 5.25 to 8.125 m/s by the pace value, per tick.
         const int ritmo = std::clamp(j.m_nVelocidad > 0 ? j.m_nVelocidad : 70, 0, 100);
-        j.m_fVelocidadMax = (5.5f + 2.5f * static_cast<float>(ritmo) / 100.0f) / 30.0f;
+        j.m_fVelocidadMax = (5.25f + 2.875f * static_cast<float>(ritmo) / 100.0f) / 30.0f;
     }
     // Each player on the pitch moves as his own figure.
     for (int k = 0; k < kMaxJugadores; ++k) {

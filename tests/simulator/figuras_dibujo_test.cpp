@@ -1532,7 +1532,9 @@ TEST_F(BalonEnManosDibujado, ElBalonQueSujetaElPorteroQuedaDelanteDeSuCuerpo)
     ASSERT_TRUE(d.Create(32, 32)) << "no OpenGL context: " << d.Error();
     const uint32_t previo = klb_rand_estado();
     int sujetos = 0, detras = 0, pegados = 0, entreManos = 0;
-    for (uint32_t semilla : {5u, 23u, 41u}) {
+    // Seeds in turn until the keepers have held the ball a good while: a first half sees a catch or
+    // two, and which seeds see one moves with any change to the play.
+    for (uint32_t semilla = 1; semilla <= 30 && sujetos < 600; ++semilla) {
         simtest::g_nReloj = 0;
         std::unique_ptr<CControlPartido> control = simtest::Control();
         CSimulador s(control.get());
