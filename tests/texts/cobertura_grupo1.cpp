@@ -33,9 +33,9 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_dinero", 6, 5, 1, 0},
     {ETabla::Principal, "tx_dinero", 7, 6, 0, 0},
     // Texts shared by all competitions.
-    {ETabla::Principal, "tx_comp", 3, 166, 66, 0},
-    {ETabla::Principal, "tx_comp", 4, 153, 79, 0},
-    {ETabla::Principal, "tx_comp", 5, 157, 75, 0},
+    {ETabla::Principal, "tx_comp", 3, 162, 70, 0},
+    {ETabla::Principal, "tx_comp", 4, 152, 80, 0},
+    {ETabla::Principal, "tx_comp", 5, 154, 78, 0},
     {ETabla::Principal, "tx_comp", 6, 126, 106, 0},
     {ETabla::Principal, "tx_comp", 7, 204, 28, 0},
     // Main window: database loading progress and settings-file line names.
