@@ -134,7 +134,7 @@ bool CBundes1::FijarDescendidos(const CNXDate& fecha, bool preparar)
     CListaIdsEquipo t;
     if (!TablaFinal(t))
         return false;
-    return DecidirTresDescensos(kDesempateDescenso, kAforoDesempate, t, t.GetNum(), fecha, preparar, m_anDescendidos);
+    return DecidirDescensos(kDesempateDescenso, kAforoDesempate, t, t.GetNum(), fecha, preparar, m_anDescendidos);
 }
 
 // ---- Super-cup places ----

@@ -87,7 +87,7 @@ bool CBundes2::DecidirCampeon(const CNXDate& fecha, bool preparar)
 
 bool CBundes2::DecidirAscensos(const CNXDate& fecha, bool preparar)
 {
-    return DecidirTresAscensosTablaFinal(kBundes2Ascenso, kAforoDesempate, kBundes2MinimoTabla, fecha, preparar,
+    return DecidirAscensosTablaFinal(kBundes2Ascenso, kAforoDesempate, kBundes2MinimoTabla, fecha, preparar,
                                          m_anAscendidos);
 }
 

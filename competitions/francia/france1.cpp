@@ -175,7 +175,7 @@ bool CFrance1::ResolverDescenso(const CNXDate& fecha, bool preparar)
         return false;
     CListaIdsEquipo t;
     OrdenFinal(t);
-    return DecidirTresDescensos(kFrance1Descenso, kAforoDesempate, t, m_nNumEquipos, fecha, preparar, m_anDescendidos);
+    return DecidirDescensos(kFrance1Descenso, kAforoDesempate, t, m_nNumEquipos, fecha, preparar, m_anDescendidos);
 }
 
 bool CFrance1::DecidirFinTemporada(const CNXDate& fecha, bool preparar)

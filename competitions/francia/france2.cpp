@@ -66,7 +66,7 @@ bool CFrance2::DecidirCampeon(const CNXDate& fecha, bool preparar)
 
 bool CFrance2::DecidirAscensos(const CNXDate& fecha, bool preparar)
 {
-    return DecidirTresAscensosTablaFinal(kFrance2Ascenso, kAforoDesempate, kFrance2MinimoTabla, fecha, preparar,
+    return DecidirAscensosTablaFinal(kFrance2Ascenso, kAforoDesempate, kFrance2MinimoTabla, fecha, preparar,
                                          m_anAscendidos);
 }
 

@@ -100,45 +100,11 @@ bool CSerieA::ResolverCampeon(const CNXDate& fecha, bool preparar)
     if (m_nCampeon && m_nSubcampeon)
         return false;
     CListaIdsEquipo t;
-    if (m_nNumEquipos < 4 || !TablaFinal(t))
+    if (!TablaFinalCompleta(t, 4))
         return false;
     m_anChampions[2] = t[2];
     m_anChampions[3] = t[3];
-    bool jugado = false;
-    CDesempate& d = m_aDesempates[kDesempateCampeon];
-    if (!m_nCampeon) {
-        if (preparar && !d.m_pPartido) {
-            const int p0 = PuntosFinales(t[0]), p1 = PuntosFinales(t[1]), p2 = PuntosFinales(t[2]);
-            if (p0 != p1) {
-                m_nCampeon = t[0];
-                if (p1 != p2)
-                    m_nSubcampeon = t[1];
-            } else {
-                NuevoDesempate(kDesempateCampeon, t[0], t[1], kAforoDesempate, fecha);
-            }
-        }
-        uint16_t perdedor = 0;
-        const uint16_t ganador = JugarDesempateSiToca(kDesempateCampeon, fecha, preparar, jugado, perdedor);
-        if (jugado && !preparar)
-            m_nEstadoDesempate = 1;
-        if (ganador) {
-            m_nCampeon = ganador;
-            m_nSubcampeon = perdedor;
-        }
-    }
-    if (m_nCampeon && !m_nSubcampeon) {
-        // Second place: the second and third are level on points.
-        if (preparar && !d.m_pPartido)
-            NuevoDesempate(kDesempateCampeon, t[1], t[2], kAforoDesempate, fecha);
-        bool jugadoSub = false;
-        uint16_t perdedor = 0;
-        const uint16_t ganador = JugarDesempateSiToca(kDesempateCampeon, fecha, preparar, jugadoSub, perdedor);
-        if (jugadoSub && !preparar)
-            m_nEstadoDesempate = 1;
-        if (ganador)
-            m_nSubcampeon = ganador;
-        jugado = jugado || jugadoSub;
-    }
+    const bool jugado = DecidirTituloDesempate(kDesempateCampeon, kAforoDesempate, t, fecha, preparar, true);
     if (m_nCampeon && m_nSubcampeon && !m_bCampeonDecidido) {
         m_bCampeonDecidido = true;
         m_nFaseFinal = 4;

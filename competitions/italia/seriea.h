@@ -64,6 +64,8 @@ protected:
     const char* Etiqueta() const override { return kEtiqueta; }
     const char* Prefijo() const override { return "SERIA"; }
     CSerieXBase* CrearVacia() const override;
+    // The day's decider state of each decider: 1 title, 2 UEFA, 3 relegation.
+    int EstadoDesempate(int desempate) const override { return desempate + 1; }
 
     void LimpiarFinTemporada();
     bool EsPlazaUEFA(uint32_t equipo) const;
@@ -74,5 +76,4 @@ protected:
     uint16_t m_anIntertoto[4] = {};    // [0], [1] handed on, [2], [3] reserve entries
     bool m_bCampeonDecidido = false;
     int32_t m_nFaseFinal = 0;          // 4 once the title is settled
-    // m_nEstadoDesempate: 0 league, 1 title, 2 UEFA, 3 relegation play-off.
 };

@@ -78,59 +78,12 @@ bool CSerieB::TemporadaTerminada()
 
 bool CSerieB::DecidirCampeon(const CNXDate& fecha, bool preparar)
 {
-    if (m_nCampeon && m_nSubcampeon)
-        return false;
-    CListaIdsEquipo t;
-    if (m_nNumEquipos < 2 || !TablaFinal(t))
-        return false;
-    if (preparar && !m_aDesempates[kDesempateCampeon].m_pPartido) {
-        if (PuntosFinales(t[0]) != PuntosFinales(t[1])) {
-            m_nCampeon = t[0];
-            m_nSubcampeon = t[1];
-        } else {
-            NuevoDesempate(kDesempateCampeon, t[0], t[1], kAforoDesempate, fecha);
-        }
-    }
-    bool jugado = false;
-    uint16_t perdedor = 0;
-    const uint16_t ganador = JugarDesempateSiToca(kDesempateCampeon, fecha, preparar, jugado, perdedor);
-    if (jugado && !preparar)
-        m_nEstadoDesempate = 3;
-    if (ganador) {
-        m_nCampeon = ganador;
-        m_nSubcampeon = perdedor;
-    }
-    return jugado;
+    return DecidirTituloTablaFinal(kDesempateCampeon, kAforoDesempate, 2, fecha, preparar);
 }
 
 bool CSerieB::DecidirAscenso(const CNXDate& fecha, bool preparar)
 {
-    if (m_anAscendidos[0] && m_anAscendidos[1] && m_anAscendidos[2] && m_anAscendidos[3])
-        return false;
-    CListaIdsEquipo t;
-    if (m_nNumEquipos < 5 || !TablaFinal(t))
-        return false;
-    uint16_t cuarto = 0;
-    if (preparar && !m_aDesempates[kDesempateAscenso].m_pPartido) {
-        if (PuntosFinales(t[3]) != PuntosFinales(t[4]))
-            cuarto = t[3];
-        else
-            NuevoDesempate(kDesempateAscenso, t[3], t[4], kAforoDesempate, fecha);
-    }
-    bool jugado = false;
-    uint16_t perdedor = 0;
-    const uint16_t ganador = JugarDesempateSiToca(kDesempateAscenso, fecha, preparar, jugado, perdedor);
-    if (jugado && !preparar)
-        m_nEstadoDesempate = 1;
-    if (ganador)
-        cuarto = ganador;
-    if (cuarto) {
-        m_anAscendidos[0] = t[0];
-        m_anAscendidos[1] = t[1];
-        m_anAscendidos[2] = t[2];
-        m_anAscendidos[3] = cuarto;
-    }
-    return jugado;
+    return DecidirAscensosTablaFinal(kDesempateAscenso, kAforoDesempate, 5, fecha, preparar, m_anAscendidos);
 }
 
 bool CSerieB::DecidirDescenso(const CNXDate& fecha, bool preparar)

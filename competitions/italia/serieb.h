@@ -65,11 +65,12 @@ protected:
     const char* Etiqueta() const override { return kEtiqueta; }
     const char* Prefijo() const override { return "SERIB"; }
     CSerieXBase* CrearVacia() const override;
+    // The day's decider state: 1 for the promotion decider, 3 for the title's or relegation's.
+    int EstadoDesempate(int desempate) const override { return desempate == kDesempateAscenso ? 1 : 3; }
 
     void LimpiarFinTemporada();
     bool EsAscendido(uint32_t equipo) const;
     static bool ConSerieC1();
 
     uint16_t m_anAscendidos[4] = {};
-    // m_nEstadoDesempate: 1 promotion decider played today, 3 title or relegation.
 };

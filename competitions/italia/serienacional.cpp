@@ -26,30 +26,15 @@ bool CSerieNacional::DecidirDescendidos(const CNXDate& fecha, bool preparar, int
                                         int32_t aforo)
 {
     CListaIdsEquipo t;
-    if (m_nNumEquipos < minimo || !TablaFinal(t))
+    if (!TablaFinalCompleta(t, minimo))
         return false;
-    const int n = t.GetNum();
-    uint16_t cuarto = 0;
-    if (preparar && !m_aDesempates[desempate].m_pPartido) {
-        if (PuntosFinales(t[n - 4]) != PuntosFinales(t[n - 5]))
-            cuarto = t[n - 4];
-        else
-            NuevoDesempate(desempate, t[n - 4], t[n - 5], aforo, fecha);
-    }
-    bool jugado = false;
-    uint16_t perdedor = 0;
-    JugarDesempateSiToca(desempate, fecha, preparar, jugado, perdedor);
-    if (jugado && !preparar) {
-        m_nEstadoDesempate = 3;
-        cuarto = perdedor;
-    }
-    if (cuarto) {
-        m_anDescendidos[0] = t[n - 1];
-        m_anDescendidos[1] = t[n - 2];
-        m_anDescendidos[2] = t[n - 3];
-        m_anDescendidos[3] = cuarto;
-    }
-    return jugado;
+    return DecidirDescensos(desempate, aforo, t, t.GetNum(), fecha, preparar, m_anDescendidos);
+}
+
+void CSerieNacional::AlJugarDesempate(int i, bool preparar)
+{
+    if (!preparar)
+        m_nEstadoDesempate = EstadoDesempate(i);
 }
 
 void CSerieNacional::GetDescendidosSerie(uint16_t (&equipos)[4])

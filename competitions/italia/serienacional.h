@@ -21,8 +21,11 @@ protected:
     // The relegated clubs once the final table of at least `minimo` clubs is known: the last three
     // and the fourth from the bottom or, when the fourth and fifth from the bottom are level on
     // points, the loser of deciding match `desempate` on a ground for `aforo`. True when that
-    // match was played today (the day's decider state is then 3).
+    // match was played today.
     bool DecidirDescendidos(const CNXDate& fecha, bool preparar, int minimo, int desempate, int32_t aforo);
+    // A decider played today sets the day's decider state: the division's kind of that decider.
+    void AlJugarDesempate(int i, bool preparar) override;
+    virtual int EstadoDesempate(int desempate) const = 0;
 
     uint16_t m_anDescendidos[4] = {};  // last, second last, third last, the fourth relegated
     int32_t m_nEstadoDesempate = 0;    // the deciding match played today, by the division's kinds (not saved)

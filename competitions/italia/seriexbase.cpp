@@ -17,27 +17,13 @@ constexpr int kSerieXBaseEstadoExpulsado = 7;
 constexpr int kSerieXBasePartidosPortero = 15;
 }  // namespace
 
-CSerieXBase::CSerieXBase(const int32_t& id) : CLigaDobleVuelta(id)
+CSerieXBase::CSerieXBase(const int32_t& id) : CConDesempates<CLigaDobleVuelta>(id)
 {
     // The status line counts matchdays from 0 here.
     m_nJornadaEnJuego = 0;
 }
 
-CSerieXBase::~CSerieXBase()
-{
-    BorrarDesempates();
-}
-
-// ---- Set-up ----
-
-bool CSerieXBase::PrepararTemporada(bool liberar)
-{
-    BorrarDesempates();
-    if (PrepararCalendario(liberar))
-        return true;
-    PrepararCalendario(true);
-    return false;
-}
+CSerieXBase::~CSerieXBase() = default;
 
 // ---- Standings ----
 

@@ -1,63 +1,9 @@
-// The Italian league base's dates and deciders: the deciding matches a division keeps, the first and
-// last dates, the captions of a date, the update file, the pictures and the colours.
-#include <cstdio>
-#include <cstring>
-#include <memory>
-#include <new>
-
-#include "competitions/actualizacion.h"
-#include "competitions/cuentasliga.h"
+// The Italian league base's dates: the fixed calendars, the season change's checks and the
+// positions' texts.
 #include "competitions/entorno.h"
 #include "competitions/italia/calendariositalia.h"
-#include "competitions/italia/enlaceitalia.h"
 #include "competitions/italia/seriexbase.h"
-#include "competitions/miembroscomunes.h"
-#include "competitions/temporada.h"
-#include "core/contexto.h"
-#include "core/registroflujo.h"
-#include "platform/lienzo/excepcion.h"
 #include "texts/tx_comp.h"
-
-// ---- Deciders ----
-
-void CSerieXBase::BorrarDesempates()
-{
-    for (CDesempate& d : m_aDesempates)
-        d.Borrar();
-}
-
-CPartido* CSerieXBase::NuevoDesempate(int i, uint16_t local, uint16_t visitante, int32_t aforoMinimo, const CNXDate& fecha)
-{
-    return NuevoDesempateEn(m_aDesempates[i], local, visitante, aforoMinimo, fecha, m_FechaReserva);
-}
-
-uint16_t CSerieXBase::JugarDesempateSiToca(int i, const CNXDate& fecha, bool preparar, bool& jugado, uint16_t& perdedor)
-{
-    return JugarDesempateDe(m_aDesempates[i], fecha, preparar, jugado, perdedor);
-}
-
-void CSerieXBase::EscribirDesempate(CNXOutputStream& f, int i) const
-{
-    m_aDesempates[i].Escribir(f);
-}
-
-void CSerieXBase::LeerDesempate(CNXInputStream& f, int i)
-{
-    m_aDesempates[i].Leer(f);
-}
-
-bool CSerieXBase::DesempateEnFecha(const CNXDate& fecha, uint32_t equipo, CPartido** ppPartido) const
-{
-    for (int i = 0; i < m_nNumDesempates; ++i) {
-        const CDesempate& d = m_aDesempates[i];
-        if (d.m_pPartido && d.m_Fecha == fecha && (equipo == 0 || JuegaPartidoLiga(*d.m_pPartido, equipo))) {
-            if (ppPartido)
-                *ppPartido = d.m_pPartido;
-            return true;
-        }
-    }
-    return false;
-}
 
 // ---- Season change helpers ----
 
@@ -115,89 +61,7 @@ void CSerieXBase::FechasFijasDeTemporada(const CCalendarioFijo& c)
     FechasDeTemporada(fechas);
 }
 
-// ---- Dates and captions ----
-
-char* CSerieXBase::DescribirFecha(int32_t n, const CNXDate& fecha, char* buffer, int tam)
-{
-    // A decider's date names the decider unless a league match falls on it as well.
-    if (!EsFechaDeLiga(fecha) && DesempateEnFecha(fecha, 0, nullptr))
-        return MiembrosComunes::CopiarTexto(tx_comp::TX_DESEMPATE, buffer, tam);
-    return CLigaDobleVuelta::DescribirFecha(n, fecha, buffer, tam);
-}
-
-bool CSerieXBase::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
-{
-    if (IndicePartidoEnFecha(fecha, equipo) >= 0)
-        return CLigaDobleVuelta::BuscarPartido(pPartido, fecha, equipo, texto, tam);
-    CPartido* p = nullptr;
-    if (!DesempateEnFecha(fecha, equipo, &p))
-        return false;
-    const bool escrito = DescribirFecha(0, fecha, texto, tam) != nullptr;
-    pPartido = escrito ? p : nullptr;
-    return escrito;
-}
-
-bool CSerieXBase::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    return CLigaDobleVuelta::TienePartido(fecha, equipo) || DesempateEnFecha(fecha, equipo, nullptr);
-}
-
-bool CSerieXBase::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
-{
-    if (CalendarioTieneAlguno(fecha, equipos))
-        return true;
-    for (int i = 0; i < m_nNumDesempates; ++i) {
-        const CDesempate& d = m_aDesempates[i];
-        if (d.m_pPartido && d.m_Fecha == fecha &&
-            (equipos.Contiene(d.m_pPartido->m_nLocal) || equipos.Contiene(d.m_pPartido->m_nVisitante)))
-            return true;
-    }
-    return false;
-}
-
-int CSerieXBase::GetNumFechas()
-{
-    // A division that keeps deciders lists their reserve date last.
-    return m_nNumJornadas * m_nPorJornada + (m_nNumDesempates > 0 ? 1 : 0);
-}
-
-const CNXDate* CSerieXBase::GetFecha(int indice)
-{
-    const int base = m_nNumJornadas * m_nPorJornada;
-    if (m_nNumDesempates > 0 && indice == base)
-        return &m_FechaReserva;
-    return CLigaDobleVuelta::GetFecha(indice);
-}
-
-CNXDate& CSerieXBase::GetPrimeraFecha(CNXDate& fecha)
-{
-    return CDesempate::AmpliarFechas(m_aDesempates, m_nNumDesempates, CLigaDobleVuelta::GetPrimeraFecha(fecha), false);
-}
-
-CNXDate& CSerieXBase::GetUltimaFecha(CNXDate& fecha)
-{
-    return CDesempate::AmpliarFechas(m_aDesempates, m_nNumDesempates, CLigaDobleVuelta::GetUltimaFecha(fecha), true);
-}
-
-bool CSerieXBase::TerminadaEn(const CNXDate& fecha)
-{
-    return TemporadaTerminada() && CCompeticion::TerminadaEn(fecha);
-}
-
-// ---- Update file ----
-
-bool CSerieXBase::LeerActualizacion()
-{
-    std::unique_ptr<CSerieXBase> prueba(CrearVacia());
-    return LeerActualizacionLiga(Etiqueta(), Prefijo(), prueba.get());
-}
-
-bool CSerieXBase::EscribirActualizacion()
-{
-    return EscribirActualizacionLiga(Prefijo());
-}
-
-// ---- Pictures and colours ----
+// ---- Texts ----
 
 const char* CSerieXBase::TextoPosicion(int posicion, int maximo)
 {
