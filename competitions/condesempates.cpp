@@ -6,6 +6,7 @@
 
 #include "competitions/actualizacion.h"
 #include "competitions/cuentasliga.h"
+#include "competitions/enlacepantallascomp.h"
 #include "competitions/ligabase.h"
 #include "competitions/miembroscomunes.h"
 #include "texts/tx_comp.h"
@@ -165,6 +166,16 @@ bool CConDesempates<TLiga>::DecidirDescensos(int i, int32_t aforo, const CListaI
         descendidos[m - 1] = ultimo;
     }
     return jugado;
+}
+
+template <class TLiga>
+void CConDesempates<TLiga>::AnunciarTitulo(bool& decidido, int32_t& etapa, int32_t valor)
+{
+    if (!this->m_nCampeon || !this->m_nSubcampeon || decidido)
+        return;
+    decidido = true;
+    etapa = valor;
+    PantallasComp::MostrarPantallaCompeticion(this->IdCompeticionActual(), this->m_nCampeon);
 }
 
 // ---- Root answers ----

@@ -121,6 +121,10 @@ protected:
         return DecidirDescensos(i, aforo, t, n, fecha, preparar, descendidos, M);
     }
 
+    // The first time champion and runner-up are both known: `decidido` set, the division's
+    // season-end stage `etapa` put at `valor` and the champion's screen shown.
+    void AnunciarTitulo(bool& decidido, int32_t& etapa, int32_t valor);
+
     // The most deciders a division keeps.
     static constexpr int kMaxDesempates = 4;
     CDesempate m_aDesempates[kMaxDesempates];

@@ -33,6 +33,15 @@ int CLigaBase::PuntosFinales(uint32_t equipo)
     return PuntosEnPartidos(equipo, partidos);
 }
 
+bool CLigaBase::TablaFinalCompleta(CListaIdsEquipo& t, int minimo)
+{
+    if (!CalendarioTerminado() || m_nNumEquipos < minimo || m_aEquipos.GetNum() != m_nNumEquipos ||
+        m_aAzar.GetNum() != m_nNumEquipos || m_aPartidos.GetNum() != m_nNumJornadas * m_nPorJornada)
+        return false;
+    OrdenFinal(t);
+    return t.GetNum() == m_nNumEquipos;
+}
+
 // ---- Awards ----
 
 uint16_t CLigaBase::GetMejorPorteroLiga(int& goles)

@@ -18,6 +18,8 @@ public:
     void OrdenFinal(CListaIdsEquipo& lista);
     // Points of a team over the whole calendar.
     int PuntosFinales(uint32_t equipo);
+    // The final table once the calendar is played whole by at least `minimo` teams; false before.
+    bool TablaFinalCompleta(CListaIdsEquipo& t, int minimo);
 
     // ---- Awards ----
     // Fewest goals against among the goalkeepers of more than 19 matches.

@@ -10,15 +10,6 @@ CLigaDesempates::CLigaDesempates(const int32_t& id) : CConDesempates<CLigaBase>(
 
 CLigaDesempates::~CLigaDesempates() = default;
 
-bool CLigaDesempates::TablaFinalCompleta(CListaIdsEquipo& t, int minimo)
-{
-    if (!CalendarioTerminado() || m_nNumEquipos < minimo || m_aEquipos.GetNum() != m_nNumEquipos ||
-        m_aAzar.GetNum() != m_nNumEquipos || m_aPartidos.GetNum() != m_nNumJornadas * m_nPorJornada)
-        return false;
-    OrdenFinal(t);
-    return t.GetNum() == m_nNumEquipos;
-}
-
 bool CLigaDesempates::Guardar(CNXOutputStream& f)
 {
     return IntentarRegistro(f, [&] {

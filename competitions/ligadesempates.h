@@ -31,7 +31,7 @@ protected:
     virtual void LeerPropio(CNXInputStream& f) = 0;
     // A decider played ends the status line's matchday.
     void AlJugarDesempate(int, bool) override { m_nJornadaEnJuego = -1; }
-    bool TablaFinalCompleta(CListaIdsEquipo& t, int minimo) override;
+    bool TablaFinalCompleta(CListaIdsEquipo& t, int minimo) override { return CLigaBase::TablaFinalCompleta(t, minimo); }
     // The board objectives of a second division whose three promoted clubs are `ascendidos` (set
     // once the season is over): level 4 asks for promotion (a place among the first three while
     // the season runs), level 5 for a place clear of the bottom (among the first 14 at the end, or

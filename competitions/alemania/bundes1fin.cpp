@@ -7,7 +7,6 @@
 #include "competitions/alemania/calendariosalemania.h"
 #include "competitions/clasificadosporpais.h"
 #include "competitions/copanacional.h"
-#include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/fintemporada.h"
 #include "competitions/idscompeticion.h"
@@ -38,11 +37,7 @@ bool CBundes1::DecidirCampeon(const CNXDate& fecha, bool preparar)
     m_anCampeones[2] = t[2];
     m_anCampeones[3] = t[3];
     const bool jugado = DecidirTituloDesempate(kDesempateTitulo, kAforoDesempate, t, fecha, preparar, true);
-    if (m_nCampeon && m_nSubcampeon && !m_bDecidida) {
-        m_bDecidida = true;
-        m_nEtapaFinal = 3;
-        PantallasComp::MostrarPantallaCompeticion(IdCompeticionActual(), m_nCampeon);
-    }
+    AnunciarTitulo(m_bDecidida, m_nEtapaFinal, 3);
     return jugado;
 }
 

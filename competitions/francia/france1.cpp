@@ -8,7 +8,6 @@
 
 #include "competitions/clasificadosporpais.h"
 #include "competitions/copanacional.h"
-#include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/fintemporada.h"
 #include "competitions/francia/calendariosfrancia.h"
@@ -88,11 +87,7 @@ bool CFrance1::ResolverCampeon(const CNXDate& fecha, bool preparar)
     OrdenFinal(t);
     m_nTercero = t[2];
     const bool jugado = DecidirTituloDesempate(kFrance1Titulo, kAforoDesempate, t, fecha, preparar, true);
-    if (m_nCampeon && m_nSubcampeon && !m_bResuelta) {
-        m_bResuelta = true;
-        m_nFinTemporada = 4;
-        PantallasComp::MostrarPantallaCompeticion(IdCompeticionActual(), m_nCampeon);
-    }
+    AnunciarTitulo(m_bResuelta, m_nFinTemporada, 4);
     return jugado;
 }
 

@@ -8,7 +8,6 @@
 #include <new>
 
 #include "competitions/clasificadosporpais.h"
-#include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/fintemporada.h"
 #include "competitions/idscompeticion.h"
@@ -105,11 +104,7 @@ bool CSerieA::ResolverCampeon(const CNXDate& fecha, bool preparar)
     m_anChampions[2] = t[2];
     m_anChampions[3] = t[3];
     const bool jugado = DecidirTituloDesempate(kDesempateCampeon, kAforoDesempate, t, fecha, preparar, true);
-    if (m_nCampeon && m_nSubcampeon && !m_bCampeonDecidido) {
-        m_bCampeonDecidido = true;
-        m_nFaseFinal = 4;
-        PantallasComp::MostrarPantallaCompeticion(IdCompeticionActual(), m_nCampeon);
-    }
+    AnunciarTitulo(m_bCampeonDecidido, m_nFaseFinal, 4);
     return jugado;
 }
 

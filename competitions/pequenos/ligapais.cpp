@@ -25,9 +25,11 @@ constexpr int kLigaPaisAscenso = 1;
 
 }  // namespace
 
-CLigaPais::CLigaPais(const int32_t& id, const CDatosDivision& datos) : CLigaBase(id), m_datos(datos)
+CLigaPais::CLigaPais(const int32_t& id, const CDatosDivision& datos)
+    : CConDesempates<CLigaBase>(id), m_datos(datos)
 {
-    m_FechaDesempate = datos.m_FechaDesempate;
+    m_nNumDesempates = datos.m_nDesempatesVistos;
+    m_FechaReserva = datos.m_FechaDesempate;
 }
 
 CLigaPais::~CLigaPais()
@@ -102,7 +104,7 @@ void CLigaPais::ReiniciarDivision(uint16_t numeroFichero)
         p.m_nEstadio = Entorno::EstadioDeEquipo(p.m_nLocal);
         m_aFechas[k] = fechas[k];
     }
-    m_FechaDesempate = m_datos.m_FechaDesempate;
+    m_FechaReserva = m_datos.m_FechaDesempate;
 }
 
 // ---- Calendar ----
@@ -121,111 +123,9 @@ bool CLigaPais::PrepararTemporada(bool liberar)
     return false;
 }
 
-int CLigaPais::GetNumFechas()
-{
-    return CLigaBase::GetNumFechas() + 1;
-}
-
-const CNXDate* CLigaPais::GetFecha(int indice)
-{
-    if (indice == CLigaBase::GetNumFechas())
-        return &m_FechaDesempate;
-    return CLigaBase::GetFecha(indice);
-}
-
-CNXDate& CLigaPais::GetPrimeraFecha(CNXDate& fecha)
-{
-    return CDesempate::AmpliarFechas(m_aDesempates, m_datos.m_nDesempatesVistos, CLigaBase::GetPrimeraFecha(fecha),
-                                     false);
-}
-
-CNXDate& CLigaPais::GetUltimaFecha(CNXDate& fecha)
-{
-    return CDesempate::AmpliarFechas(m_aDesempates, m_datos.m_nDesempatesVistos, CLigaBase::GetUltimaFecha(fecha),
-                                     true);
-}
-
-bool CLigaPais::TienePartido(const CNXDate& fecha, uint32_t equipo)
-{
-    if (CLigaBase::TienePartido(fecha, equipo))
-        return true;
-    for (int i = 0; i < m_datos.m_nDesempatesVistos; ++i) {
-        const CDesempate& d = m_aDesempates[i];
-        if (d.m_pPartido && d.m_Fecha == fecha && JuegaPartidoLiga(*d.m_pPartido, equipo))
-            return true;
-    }
-    return false;
-}
-
-bool CLigaPais::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos)
-{
-    if (CalendarioTieneAlguno(fecha, equipos))
-        return true;
-    for (int i = 0; i < m_datos.m_nDesempatesVistos; ++i) {
-        const CDesempate& d = m_aDesempates[i];
-        if (d.m_pPartido && d.m_Fecha == fecha &&
-            (equipos.Contiene(d.m_pPartido->m_nLocal) || equipos.Contiene(d.m_pPartido->m_nVisitante)))
-            return true;
-    }
-    return false;
-}
-
-char* CLigaPais::DescribirFecha(int32_t n, const CNXDate& fecha, char* buffer, int tam)
-{
-    if (char* r = CLigaBase::DescribirFecha(n, fecha, buffer, tam))
-        return r;
-    if (!buffer || tam <= 0)
-        return nullptr;
-    // The first decider dated that day gives the text; entry 3 of a first division never does.
-    const int vistos = EsPrimera() ? 3 : kDesempatesSegunda;
-    for (int i = 0; i < vistos; ++i)
-        if (m_aDesempates[i].m_pPartido && m_aDesempates[i].m_Fecha == fecha)
-            return CopiarNombre(tx_comp::TX_DESEMPATE, buffer, tam);
-    return nullptr;
-}
-
-bool CLigaPais::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
-{
-    for (int k = 0; k < m_aPartidos.GetNum() && k < m_aFechas.GetNum(); ++k)
-        if (m_aFechas[k] == fecha && JuegaPartidoLiga(m_aPartidos[k], equipo)) {
-            const bool escrito = DescribirFecha(0, fecha, texto, tam) != nullptr;
-            pPartido = escrito ? &m_aPartidos[k] : nullptr;
-            return escrito;
-        }
-    for (int i = 0; i < m_datos.m_nDesempatesVistos; ++i) {
-        CDesempate& d = m_aDesempates[i];
-        if (!d.m_pPartido || !(d.m_Fecha == fecha) || !JuegaPartidoLiga(*d.m_pPartido, equipo))
-            continue;
-        const bool escrito = DescribirFecha(0, fecha, texto, tam) != nullptr;
-        pPartido = escrito ? d.m_pPartido : nullptr;
-        return escrito;
-    }
-    return false;
-}
-
 // ---- Deciders ----
 
-CPartido* CLigaPais::NuevoDesempate(int i, uint16_t local, uint16_t visitante, const CNXDate& fecha)
-{
-    return NuevoDesempateEn(m_aDesempates[i], local, visitante, EsPrimera() ? 40000 : 25000, fecha, m_FechaDesempate);
-}
-
-uint16_t CLigaPais::JugarDesempateSiToca(int i, const CNXDate& fecha, bool preparar, bool& jugado, uint16_t& perdedor)
-{
-    return JugarDesempateDe(m_aDesempates[i], fecha, preparar, jugado, perdedor);
-}
-
 // ---- Season end ----
-
-bool CLigaPais::TablaFinal(CListaIdsEquipo& t)
-{
-    const int n = GetNumEquipos();
-    if (!CalendarioTerminado() || n < 4 || m_aEquipos.GetNum() != n || m_aAzar.GetNum() != n ||
-        m_aPartidos.GetNum() != m_nNumJornadas * m_nPorJornada)
-        return false;
-    OrdenFinal(t);
-    return t.GetNum() == n;
-}
 
 bool CLigaPais::DecidirCampeon(const CNXDate& fecha, bool preparar)
 {
@@ -234,43 +134,12 @@ bool CLigaPais::DecidirCampeon(const CNXDate& fecha, bool preparar)
     CListaIdsEquipo t;
     if (!TablaFinal(t))
         return false;
-    const CDesempate& d = m_aDesempates[kLigaPaisTitulo];
-    bool jugado = false;
-    if (!m_nCampeon) {
-        if (preparar && !d.m_pPartido) {
-            const int p0 = PuntosFinales(t[0]), p1 = PuntosFinales(t[1]), p2 = PuntosFinales(t[2]);
-            if (p0 == p1) {
-                NuevoDesempate(kLigaPaisTitulo, t[0], t[1], fecha);
-            } else {
-                m_nCampeon = t[0];
-                // A second division takes its runner-up at once; a first division plays for it
-                // when the second and the third are level.
-                if (!EsPrimera() || p1 != p2)
-                    m_nSubcampeon = t[1];
-            }
-        }
-        if (!m_nCampeon) {
-            uint16_t perdedor = 0;
-            if (const uint16_t ganador = JugarDesempateSiToca(kLigaPaisTitulo, fecha, preparar, jugado, perdedor)) {
-                m_nCampeon = ganador;
-                m_nSubcampeon = perdedor;
-            }
-        }
-    }
-    if (EsPrimera() && m_nCampeon && !m_nSubcampeon) {
-        if (preparar && !d.m_pPartido)
-            NuevoDesempate(kLigaPaisTitulo, t[1], t[2], fecha);
-        bool jugadoSub = false;
-        uint16_t perdedor = 0;
-        if (const uint16_t ganador = JugarDesempateSiToca(kLigaPaisTitulo, fecha, preparar, jugadoSub, perdedor))
-            m_nSubcampeon = ganador;
-        jugado = jugado || jugadoSub;
-    }
-    if (EsPrimera() && m_nCampeon && m_nSubcampeon && !m_bTituloDecidido) {
-        m_bTituloDecidido = true;
-        m_nPlazasUEFA = m_datos.m_Europa.m_nUEFA;
-        PantallasComp::MostrarPantallaCompeticion(IdEnJuego(), m_nCampeon);
-    }
+    // A second division takes its runner-up at once; a first division plays for it when the
+    // second and the third are level.
+    const bool jugado = DecidirTituloDesempate(kLigaPaisTitulo, AforoDesempate(), t, fecha, preparar, EsPrimera());
+    // A first division's title settled opens its UEFA places.
+    if (EsPrimera())
+        AnunciarTitulo(m_bTituloDecidido, m_nPlazasUEFA, m_datos.m_Europa.m_nUEFA);
     return jugado;
 }
 
@@ -368,23 +237,7 @@ bool CLigaPais::DecidirDescenso(const CNXDate& fecha, bool preparar)
         m_aDescendidos[1] = t[n - 2];
         return true;
     }
-    uint16_t tercero = 0;
-    if (preparar && !m_aDesempates[kLigaPaisDescenso].m_pPartido) {
-        if (PuntosFinales(t[n - 3]) == PuntosFinales(t[n - 4]))
-            NuevoDesempate(kLigaPaisDescenso, t[n - 3], t[n - 4], fecha);
-        else
-            tercero = t[n - 3];
-    }
-    bool jugado = false;
-    uint16_t perdedor = 0;
-    if (JugarDesempateSiToca(kLigaPaisDescenso, fecha, preparar, jugado, perdedor))
-        tercero = perdedor;
-    if (tercero) {
-        m_aDescendidos[0] = t[n - 1];
-        m_aDescendidos[1] = t[n - 2];
-        m_aDescendidos[2] = tercero;
-    }
-    return jugado;
+    return DecidirDescensos(kLigaPaisDescenso, AforoDesempate(), t, n, fecha, preparar, m_aDescendidos);
 }
 
 bool CLigaPais::DecidirAscenso(const CNXDate& fecha, bool preparar)
@@ -405,23 +258,7 @@ bool CLigaPais::DecidirAscenso(const CNXDate& fecha, bool preparar)
         m_aAscendidos[1] = t[1];
         return true;
     }
-    uint16_t tercero = 0;
-    if (preparar && !m_aDesempates[kLigaPaisAscenso].m_pPartido) {
-        if (PuntosFinales(t[2]) == PuntosFinales(t[3]))
-            NuevoDesempate(kLigaPaisAscenso, t[2], t[3], fecha);
-        else
-            tercero = t[2];
-    }
-    bool jugado = false;
-    uint16_t perdedor = 0;
-    if (const uint16_t ganador = JugarDesempateSiToca(kLigaPaisAscenso, fecha, preparar, jugado, perdedor))
-        tercero = ganador;
-    if (tercero) {
-        m_aAscendidos[0] = t[0];
-        m_aAscendidos[1] = t[1];
-        m_aAscendidos[2] = tercero;
-    }
-    return jugado;
+    return DecidirAscensos(kLigaPaisAscenso, AforoDesempate(), t, fecha, preparar, m_aAscendidos);
 }
 
 bool CLigaPais::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
@@ -458,11 +295,6 @@ bool CLigaPais::TemporadaTerminada()
         if (!m_aDescendidos[i])
             return false;
     return true;
-}
-
-bool CLigaPais::TerminadaEn(const CNXDate& fecha)
-{
-    return TemporadaTerminada() && CCompeticion::TerminadaEn(fecha);
 }
 
 // ---- Places for the others ----

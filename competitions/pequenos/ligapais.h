@@ -1,11 +1,11 @@
-// CLigaPais: what the Portuguese, Scottish, Dutch and Belgian divisions share on the league base:
-// the season-end fields of a first or a second division, the deciding matches, the fixed data
+// CLigaPais: what the Portuguese, Scottish, Dutch and Belgian divisions share on the league base
+// with deciding matches: the season-end fields of a first or a second division, the fixed data
 // that a division describes itself with (CDatosDivision), the date operation, objectives, places,
 // saved record, update file and season change.
 #pragma once
 #include <cstdint>
 
-#include "competitions/desempateliga.h"
+#include "competitions/condesempates.h"
 #include "competitions/ligabase.h"
 #include "competitions/pequenos/calendariospequenos.h"
 #include "competitions/pequenos/reglaspequenas.h"
@@ -23,7 +23,7 @@ struct CDatosDivision {
     const CEntradaCalendarioPequeno* m_pCalendario;
     int m_nNumCalendario;
     const CNXDate* m_pSegundaVuelta;  // null: the list holds the whole season
-    CNXDate m_FechaDesempate;
+    CNXDate m_FechaDesempate;        // the deciders' reserve date
     bool m_bAvanzaDesempate;   // the tie-break date follows the seasons (not the Dutch 1999 dates)
     int m_nDesempatesVistos;   // deciders the date queries look at
     int m_nIntercambio;        // clubs exchanged with the other division
@@ -39,9 +39,8 @@ struct CDatosDivision {
     CDescriptorCompeticion m_Descriptor;
 };
 
-class CLigaPais : public CLigaBase {
+class CLigaPais : public CConDesempates<CLigaBase> {
 public:
-    using CDesempate = CDesempateLiga;
     // The hand-over record of the season change between the first pass and the second.
     struct CIntercambioDivisiones {
         CListaIdsEquipo m_aEquipos;
@@ -58,16 +57,17 @@ public:
     bool EsPrimera() const { return m_datos.m_nNivel == 1; }
     // The reset: update-file number, season-end fields, deciders, the fixed teams and fixtures.
     void ReiniciarDivision(uint16_t numeroFichero);
-    int NumDesempates() const { return EsPrimera() ? kDesempatesPrimera : kDesempatesSegunda; }
-    CDesempate& Desempate(int i) { return m_aDesempates[i]; }
-    const CNXDate& GetFechaDesempate() const { return m_FechaDesempate; }
+    // The deciders of the division's record (the date queries look at the first
+    // m_nDesempatesVistos of them).
+    int DesempatesGuardados() const { return EsPrimera() ? kDesempatesPrimera : kDesempatesSegunda; }
+    const CNXDate& GetFechaDesempate() const { return m_FechaReserva; }
     // The matchdays of a season for a team count (the Scottish divisions play more than twice).
     virtual int JornadasDeTemporada(int numEquipos) const;
 
     // ---- Season end ----
     // The final table; false (nothing to use) while the calendar is not complete or the lists
     // disagree.
-    bool TablaFinal(CListaIdsEquipo& t);
+    bool TablaFinal(CListaIdsEquipo& t) { return TablaFinalCompleta(t, 4); }
     bool DecidirCampeon(const CNXDate& fecha, bool preparar);
     bool DecidirPlazasEuropa();
     // The allocation from the final order t (the Champions League winner, the cup's champion and
@@ -97,11 +97,8 @@ public:
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     KLB_RESPUESTAS_NOMBRE
-    char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    KLB_RESPUESTAS_REGISTRO
-    KLB_RESPUESTAS_PARTIDOS
-    bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
-    KLB_RESPUESTAS_FECHAS
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
     int GetLimiteExtranjerosPlantilla() override { return m_datos.m_Limites.m_nPlantilla; }
     const char* GetTextoLimitePlantilla() override { return *m_datos.m_Limites.m_ppTextoPlantilla; }
     int GetLimiteExtranjerosAlineacion() override { return m_datos.m_Limites.m_nAlineacion; }
@@ -110,7 +107,6 @@ public:
     void GetAscendidos(CListaIdsEquipo& lista) override;
     void GetDescendidos(CListaIdsEquipo& lista) override;
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;
-    bool TerminadaEn(const CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     const char* GetTextoNivel(int nivel) override;
     // The league pages, from the page-maker table; the end-of-season window only once every place
@@ -120,19 +116,21 @@ public:
     // The division's pictures: the table's entry for its id.
     const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+    int PuntosFinales(uint32_t equipo) override { return CLigaBase::PuntosFinales(equipo); }
 
 protected:
     // A new division of the same kind: a record is tried on it first, so that a damaged one
     // leaves this division as it was.
-    virtual CLigaPais* CrearVacia() const = 0;
+    CLigaPais* CrearVacia() const override = 0;
+    const char* Etiqueta() const override { return m_datos.m_szEtiqueta; }
+    const char* Prefijo() const override { return EsPrimera() ? "FRAN1" : "FRAN2"; }
+    bool TablaFinalCompleta(CListaIdsEquipo& t, int minimo) override { return CLigaBase::TablaFinalCompleta(t, minimo); }
     // The calendar sized (or released) for the team count; what exists within the new sizes stays.
     bool PrepararCalendarioPais(bool liberar);
     void BorrarDesempates(int desde, int hasta);
     void LimpiarFinTemporada();
-    CPartido* NuevoDesempate(int i, uint16_t local, uint16_t visitante, const CNXDate& fecha);
-    // Decider i on its date: scheduled and readied in the prepare pass, played in the play pass,
-    // which answers its winner (and loser) and deletes it. `jugado`: it was the decider's date.
-    uint16_t JugarDesempateSiToca(int i, const CNXDate& fecha, bool preparar, bool& jugado, uint16_t& perdedor);
+    // The grounds a decider is played on: 40,000 seats in a first division, 25,000 in a second.
+    int32_t AforoDesempate() const { return EsPrimera() ? 40000 : 25000; }
     // The record without the trial read.
     void EscribirRegistro(CNXOutputStream& f);
     void LeerRegistro(CNXInputStream& f);
@@ -146,8 +144,6 @@ protected:
     uint16_t m_aDescendidos[3] = {};
     uint16_t m_aReservaFinal[6] = {};
     uint16_t m_aAscendidos[3] = {};
-    CNXDate m_FechaDesempate;
     bool m_bTituloDecidido = false;
     int32_t m_nPlazasUEFA = 0;
-    CDesempate m_aDesempates[kDesempatesPrimera];
 };

@@ -29,14 +29,14 @@ void CLigaPais::EscribirRegistro(CNXOutputStream& f)
             f.WriteOrThrow(v);
         for (uint16_t v : m_aReservaFinal)
             f.WriteOrThrow(v);
-        m_FechaDesempate.Escribir(f);
+        m_FechaReserva.Escribir(f);
         RegistroListas::EscribirCierre(f, m_bTituloDecidido, m_nPlazasUEFA);
     } else {
         for (uint16_t v : m_aAscendidos)
             f.WriteOrThrow(v);
-        m_FechaDesempate.Escribir(f);
+        m_FechaReserva.Escribir(f);
     }
-    for (int i = 0; i < NumDesempates(); ++i)
+    for (int i = 0; i < DesempatesGuardados(); ++i)
         m_aDesempates[i].Escribir(f);
 }
 
@@ -57,14 +57,14 @@ void CLigaPais::LeerRegistro(CNXInputStream& f)
             f.ReadOrThrow(v);
         for (uint16_t& v : m_aReservaFinal)
             f.ReadOrThrow(v);
-        m_FechaDesempate.Leer(f);
+        m_FechaReserva.Leer(f);
         RegistroListas::LeerCierre(f, m_bTituloDecidido, m_nPlazasUEFA);
     } else {
         for (uint16_t& v : m_aAscendidos)
             f.ReadOrThrow(v);
-        m_FechaDesempate.Leer(f);
+        m_FechaReserva.Leer(f);
     }
-    for (int i = 0; i < NumDesempates(); ++i) {
+    for (int i = 0; i < DesempatesGuardados(); ++i) {
         CDesempate& d = m_aDesempates[i];
         uint8_t hay = 0;
         f.ReadOrThrow(hay);
@@ -96,17 +96,6 @@ bool CLigaPais::Cargar(CNXInputStream& f)
         return false;
     f.Seek(inicio);
     return IntentarRegistro(f, [&] { LeerRegistro(f); });
-}
-
-bool CLigaPais::LeerActualizacion()
-{
-    std::unique_ptr<CLigaPais> prueba(CrearVacia());
-    return LeerActualizacionLiga(m_datos.m_szEtiqueta, EsPrimera() ? "FRAN1" : "FRAN2", prueba.get());
-}
-
-bool CLigaPais::EscribirActualizacion()
-{
-    return EscribirActualizacionLiga(EsPrimera() ? "FRAN1" : "FRAN2");
 }
 
 // ---- Season change ----
@@ -246,7 +235,7 @@ bool CLigaPais::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
     if (!CalendarioRepartible(nuevo, anteriores))
         return false;
     LimpiarFinTemporada();
-    BorrarDesempates(0, NumDesempates());
+    BorrarDesempates(0, DesempatesGuardados());
     m_bCalendario = false;
     if (!PonerEquipos(nuevo.GetNum(), nuevo.GetDatos()) || !RepartirCalendario(nuevo, anteriores))
         return false;
@@ -256,6 +245,6 @@ bool CLigaPais::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         FechasDeTemporada(fechas.GetDatos(), fechas.GetNum());
     }
     if (m_datos.m_bAvanzaDesempate)
-        m_FechaDesempate = FechaConCalendario(m_datos.m_FechaDesempate);
+        m_FechaReserva = FechaConCalendario(m_datos.m_FechaDesempate);
     return true;
 }
