@@ -9,7 +9,6 @@
 
 namespace {
 constexpr int kLigaBaseEstadoLesion = 2;
-constexpr int kLigaBaseEstadoCiclo = 4;
 constexpr int kLigaBaseEstadoExpulsado = 7;
 }  // namespace
 
@@ -79,13 +78,7 @@ void CLigaBase::AlLesionar(CJugador*)
 
 void CLigaBase::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t)
 {
-    if (!pJugador || amonestaciones <= 0)
-        return;
-    const uint32_t id = static_cast<uint32_t>(IdCompeticionActual());
-    const int cuenta = pJugador->GetAmonestaciones(id) + 1;
-    if (SancionPorAmonestaciones(cuenta))
-        pJugador->PonerEstadoCompeticion(kLigaBaseEstadoCiclo, 2, id);
-    pJugador->SetAmonestaciones(cuenta, id);
+    ContarAmonestacion(pJugador, amonestaciones, SancionPorAmonestaciones);
 }
 
 void CLigaBase::AnadirEstado(char* texto, int32_t, int32_t)

@@ -26,6 +26,7 @@
 
 namespace {
 constexpr int kLigaDobleVueltaEstadoAmonestado = 6;
+constexpr int kLigaDobleVueltaEstadoCiclo = 4;  // a ban for the bookings counted
 constexpr int kLigaDobleVueltaIntentosSede = 10000;
 }  // namespace
 
@@ -809,6 +810,17 @@ void CLigaDobleVuelta::AlAmonestar(CJugador* pJugador)
 {
     if (pJugador)
         pJugador->PonerEstadoCompeticion(kLigaDobleVueltaEstadoAmonestado, 1, static_cast<uint32_t>(IdCompeticionActual()));
+}
+
+void CLigaDobleVuelta::ContarAmonestacion(CJugador* pJugador, int amonestaciones, bool (*sancion)(int))
+{
+    if (!pJugador || amonestaciones <= 0)
+        return;
+    const uint32_t id = static_cast<uint32_t>(IdCompeticionActual());
+    const int cuenta = pJugador->GetAmonestaciones(id) + 1;
+    if (sancion(cuenta))
+        pJugador->PonerEstadoCompeticion(kLigaDobleVueltaEstadoCiclo, 2, id);
+    pJugador->SetAmonestaciones(cuenta, id);
 }
 
 // ---- Saved part ----

@@ -233,6 +233,9 @@ protected:
     // The base order: points, goals for, the goal difference among the teams level on both, fewer
     // disciplinary points, then the random key.
     virtual void OrdenarTabla(CListaIdsEquipo& lista, CLista<CPartido*>& partidos, bool completa);
+    // One more booking of a player in this league (a match with `amonestaciones` > 0): his count
+    // goes up, and a count that `sancion` names carries a ban for the next match.
+    void ContarAmonestacion(CJugador* pJugador, int amonestaciones, bool (*sancion)(int));
     // A league match being scheduled on its date (after its gate is worked out).
     virtual void PrepararPartidoLiga(CPartido&) {}
     // Whether a calendar match falls on the date; the record index of the team's match on the

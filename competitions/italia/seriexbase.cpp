@@ -12,7 +12,6 @@
 
 namespace {
 constexpr int kSerieXBaseEstadoLesion = 2;
-constexpr int kSerieXBaseEstadoCiclo = 4;
 constexpr int kSerieXBaseEstadoExpulsado = 7;
 constexpr int kSerieXBasePartidosPortero = 15;
 }  // namespace
@@ -139,13 +138,7 @@ void CSerieXBase::AlLesionar(CJugador* pJugador)
 
 void CSerieXBase::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t)
 {
-    if (!pJugador || amonestaciones <= 0)
-        return;
-    const uint32_t id = static_cast<uint32_t>(IdCompeticionActual());
-    const int cuenta = pJugador->GetAmonestaciones(id) + 1;
-    if (SancionPorAmonestaciones(cuenta))
-        pJugador->PonerEstadoCompeticion(kSerieXBaseEstadoCiclo, 2, id);
-    pJugador->SetAmonestaciones(cuenta, id);
+    ContarAmonestacion(pJugador, amonestaciones, SancionPorAmonestaciones);
 }
 
 void CSerieXBase::AnadirEstado(char* texto, int32_t, int32_t)
