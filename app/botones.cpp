@@ -737,31 +737,51 @@ bool CParVistaFilas::Parametros()
     return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_VISTA);
 }
 
+void CParVistaFilas::Marcar(CGFXButtonControl& botonParametros, CGFXButtonControl& botonCalificacion)
+{
+    const bool parametros = Parametros();
+    botonParametros.SetCheck(parametros ? 1 : 0, false);
+    botonCalificacion.SetCheck(parametros ? 0 : 1, false);
+}
+
+void CParVistaFilas::Poner(bool parametros, CGFXButtonControl& botonParametros, CGFXButtonControl& botonCalificacion)
+{
+    if (CContextoJuego::m_pOpciones)
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, parametros ? 1 : 0);
+    botonParametros.SetCheck(parametros ? 1 : 0);
+    botonCalificacion.SetCheck(parametros ? 0 : 1);
+}
+
 void CParVistaFilas::Crear(CRORIridow* padre, const CRectangulo& rcParametros, const CRectangulo& rcCalificacion,
-                           uint32_t idParametros, uint32_t idCalificacion)
+                           uint32_t idParametros, uint32_t idCalificacion, const char* raiz, const char* fuente)
 {
     const int prof = GFXGetDepth();
-    m_On.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_OnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    m_Off.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_OffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    const std::string r = raiz;
+    m_On.Create((r + "_on.bmp").c_str(), 0, -1, prof);
+    m_OnAlfa.CreateAlpha((r + "_on_alpha.bmp").c_str());
+    m_Off.Create((r + "_off.bmp").c_str(), 0, -1, prof);
+    m_OffAlfa.CreateAlpha((r + "_off_alpha.bmp").c_str());
     const CColor blanco(255, 255, 255);
     m_Parametros.Crear(padre, rcParametros, tx_MIXED::TX_PARAM, 0x30800, idParametros, blanco);
     m_Calificacion.Crear(padre, rcCalificacion, tx_MIXED::TX_CALIF, 0x20800, idCalificacion, blanco);
     for (CBotonOpcion* b : {&m_Parametros, &m_Calificacion}) {
-        b->SetFont("helncb12", false);
+        if (fuente)
+            b->SetFont(fuente, false);
         b->SetImage(m_On.IsEmpty() ? nullptr : &m_On, m_OnAlfa.IsEmpty() ? nullptr : &m_OnAlfa, 2);
         b->SetImage(m_Off.IsEmpty() ? nullptr : &m_Off, m_OffAlfa.IsEmpty() ? nullptr : &m_OffAlfa, 0);
     }
-    const bool parametros = Parametros();
-    m_Parametros.SetCheck(parametros ? 1 : 0, false);
-    m_Calificacion.SetCheck(parametros ? 0 : 1, false);
+    Marcar(m_Parametros, m_Calificacion);
 }
 
 void CParVistaFilas::Poner(bool parametros)
 {
-    if (CContextoJuego::m_pOpciones)
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, parametros ? 1 : 0);
-    m_Parametros.SetCheck(parametros ? 1 : 0);
-    m_Calificacion.SetCheck(parametros ? 0 : 1);
+    Poner(parametros, m_Parametros, m_Calificacion);
+}
+
+bool CParVistaFilas::Elegir(const CRORIridow* control)
+{
+    if (control != &m_Parametros && control != &m_Calificacion)
+        return false;
+    Poner(control == &m_Parametros);
+    return true;
 }

@@ -273,14 +273,34 @@ private:
 // rating as the current manager's display option says, and the pair sets that option.
 class CParVistaFilas {
 public:
-    // Both buttons at their rectangles with the general button pictures, white captions, the one
-    // the option names checked.
+    static constexpr const char* kBotonesGenerales = "Graficos\\botones\\General\\bot";
+
+    // Both buttons at their rectangles with the button pictures `raiz`_on / _off (and their alpha
+    // masks), white captions in `fuente` (the button's own face when null), the one the option
+    // names checked.
     void Crear(CRORIridow* padre, const CRectangulo& rcParametros, const CRectangulo& rcCalificacion,
-               uint32_t idParametros, uint32_t idCalificacion);
+               uint32_t idParametros, uint32_t idCalificacion, const char* raiz = kBotonesGenerales,
+               const char* fuente = "helncb12");
     // The option and both marks (the caller repaints its rows).
     void Poner(bool parametros);
+    // A click on either button sets the option it names (true); another control changes nothing.
+    bool Elegir(const CRORIridow* control);
+    // The same, repainting the rows that show the option.
+    template <class Filas>
+    bool Elegir(const CRORIridow* control, Filas& filas)
+    {
+        if (!Elegir(control))
+            return false;
+        for (auto& f : filas)
+            f.Invalidate();
+        return true;
+    }
     // The current manager's option: parameters (true) or rating.
     static bool Parametros();
+    // The option and the marks of a pair of buttons of the screen's own kind.
+    static void Poner(bool parametros, CGFXButtonControl& botonParametros, CGFXButtonControl& botonCalificacion);
+    // The marks from the current option, not repainted (the buttons being created).
+    static void Marcar(CGFXButtonControl& botonParametros, CGFXButtonControl& botonCalificacion);
 
     CBotonOpcion m_Parametros, m_Calificacion;
 

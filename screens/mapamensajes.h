@@ -2,8 +2,10 @@
 #pragma once
 #include "platform/lienzo/gfx/dialogo.h"
 
-// The entry for the clicks of one control: its command id and the handler.
-#define GFXW_CLICK(id, funcion) {GFX_EV_CLICK, id, id, GFXW_HANDLER(funcion)}
+// The entry for the clicks of one control: its command id and the handler; GFXW_CLICKS for the
+// controls `desde` to `hasta`, all to one handler.
+#define GFXW_CLICKS(desde, hasta, funcion) {GFX_EV_CLICK, desde, hasta, GFXW_HANDLER(funcion)}
+#define GFXW_CLICK(id, funcion) GFXW_CLICKS(id, id, funcion)
 
 // The entries for the five notifications of a scroll bar (a line or a page up or down, the thumb
 // moved) from the controls `desde` to `hasta`, all to one handler; GFXW_SCROLL for one scroll bar.

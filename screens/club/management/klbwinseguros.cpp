@@ -26,8 +26,7 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaSeguros[] = {
     {GFX_EV_CLICK, 150, 171, GFXW_HANDLER(KLBWinSeguros::OnBoton)},
-    GFXW_CLICK(210, KLBWinSeguros::OnParametros),
-    GFXW_CLICK(211, KLBWinSeguros::OnCalificacion),
+    GFXW_CLICKS(210, 211, KLBWinSeguros::OnVistaFilas),
     {GFX_EV_RATON_DENTRO, 150, 172, GFXW_HANDLER(KLBWinSeguros::OnEntrar)},
     {GFX_EV_RATON_DENTRO, 4500, 4522, GFXW_HANDLER(KLBWinSeguros::OnEntrar)},
     {GFX_EV_RATON_FUERA, 150, 172, GFXW_HANDLER(KLBWinSeguros::OnSalir)},
@@ -482,21 +481,9 @@ void KLBWinSeguros::OnSalir(CRORIridow*)
     m_Panel.Mostrar(nullptr);
 }
 
-void KLBWinSeguros::OnParametros(CRORIridow*)
+void KLBWinSeguros::OnVistaFilas(CRORIridow* control)
 {
-    VistaFilas(true);
-}
-
-void KLBWinSeguros::OnCalificacion(CRORIridow*)
-{
-    VistaFilas(false);
-}
-
-void KLBWinSeguros::VistaFilas(bool parametros)
-{
-    m_Vista.Poner(parametros);
-    for (CFilaSeguro& f : m_aFilas)
-        f.Invalidate();
+    m_Vista.Elegir(control, m_aFilas);
 }
 
 void KLBWinSeguros::OnScroll(CRORIridow*)

@@ -123,14 +123,12 @@ public:
     void OnBoton(CRORIridow* control);
     void OnEntrar(CRORIridow* control);
     void OnSalir(CRORIridow* control);
-    void OnParametros(CRORIridow* control);
-    void OnCalificacion(CRORIridow* control);
+    void OnVistaFilas(CRORIridow* control);
     void OnScroll(CRORIridow* control);
 
     GFXW_MAPA_MENSAJES();
 
 private:
-    void VistaFilas(bool parametros);
     CJugador* JugadorDe(CRORIridow* control) const;
 
     enum { kArribaOn, kArribaOff, kArribaAlfa, kCentroOn, kCentroOff, kAbajoOn, kAbajoOff, kAbajoAlfa, kNumMarcos };

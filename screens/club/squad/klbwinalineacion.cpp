@@ -36,8 +36,7 @@ namespace {
 const GFXW_MSGMAP_ENTRY kMapaAlineacion[] = {
     GFXW_CLICK(900, KLBWinAlineacion::OnSalir),
     {GFX_EV_CLICK, 920, 1000, GFXW_HANDLER(KLBWinAlineacion::OnSalir)},
-    GFXW_CLICK(300, KLBWinAlineacion::OnParametros),
-    GFXW_CLICK(301, KLBWinAlineacion::OnCalificacion),
+    GFXW_CLICKS(300, 301, KLBWinAlineacion::OnVistaFilas),
     GFXW_CLICK(330, KLBWinAlineacion::OnRealinear),
     {GFX_EV_CLICK, 400, 411, GFXW_HANDLER(KLBWinAlineacion::OnFila)},
     {GFX_EV_CLICK, 430, 441, GFXW_HANDLER(KLBWinAlineacion::OnFila)},
@@ -154,26 +153,14 @@ int KLBWinAlineacion::Init(CRORIridow* padre, CEquipo* equipo, int modo)
         m_aMarcos[m][2].CreateAlpha((base + "_a_alpha.bmp").c_str());
         CargarAlineacion(m_aGris[m], (std::string("graficos\\tiradores\\") + kMarcos[m] + "_gris.bmp").c_str());
     }
-    CargarAlineacion(m_BotOn, "Graficos\\alineacion\\bot_on.bmp");
-    CargarAlineacion(m_BotOff, "Graficos\\alineacion\\bot_off.bmp");
-    m_BotOnAlfa.CreateAlpha("Graficos\\alineacion\\bot_on_alpha.bmp");
-    m_BotOffAlfa.CreateAlpha("Graficos\\alineacion\\bot_off_alpha.bmp");
     CargarAlineacion(m_SupFlecha, "Graficos\\botones\\Flechas2\\flecha_peq.bmp");
     CargarAlineacion(m_SupBola, "Graficos\\botones\\Flechas2\\bola_peq_1.bmp");
     m_SupFlechaAlfa.CreateAlpha("Graficos\\botones\\Flechas2\\flecha_peq_alpha.bmp");
     m_SupBolaAlfa.CreateAlpha("Graficos\\botones\\Flechas2\\bola_peq_alpha.bmp");
 
-    // What the rows show: parameters (300) or rating (301).
-    const bool parametros = OpcionAlineacion(OPCION_VISTA);
-    m_Parametros.Crear(this, CRectangulo(453, 150, 526, 172), tx_MIXED::TX_PARAM, 0x30800, 300, CColor(255, 255, 255));
-    m_Calificacion.Crear(this, CRectangulo(532, 150, 605, 172), tx_MIXED::TX_CALIF, 0x20800, 301,
-                         CColor(255, 255, 255));
-    for (CBotonOpcion* b : {&m_Parametros, &m_Calificacion}) {
-        b->SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
-        b->SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
-    }
-    m_Parametros.SetCheck(parametros ? 1 : 0, false);
-    m_Calificacion.SetCheck(parametros ? 0 : 1, false);
+    // What the rows show: parameters (300) or rating (301), the captions in the buttons' own face.
+    m_Vista.Crear(this, CRectangulo(453, 150, 526, 172), CRectangulo(532, 150, 605, 172), 300, 301,
+                  "Graficos\\alineacion\\bot", nullptr);
     if (m_nModo == 1) {
         m_Deshacer.Crear(this, CRectangulo(453, 180, 605, 206), tx_MIXED::TX_DESHACER, 0x800, 600);
         m_Deshacer.Enable(false, false);
@@ -484,22 +471,10 @@ void KLBWinAlineacion::OnRealinear(CRORIridow*)
     Invalidate();
 }
 
-void KLBWinAlineacion::OnParametros(CRORIridow*)
+void KLBWinAlineacion::OnVistaFilas(CRORIridow* control)
 {
-    if (CContextoJuego::m_pOpciones)
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 1);
-    m_Parametros.SetCheck(1);
-    m_Calificacion.SetCheck(0);
-    Invalidate();
-}
-
-void KLBWinAlineacion::OnCalificacion(CRORIridow*)
-{
-    if (CContextoJuego::m_pOpciones)
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
-    m_Parametros.SetCheck(0);
-    m_Calificacion.SetCheck(1);
-    Invalidate();
+    if (m_Vista.Elegir(control))
+        Invalidate();
 }
 
 void KLBWinAlineacion::OnScroll(CRORIridow*)

@@ -50,8 +50,8 @@ public:
     CGFXButtonJugador* GetPendiente() const { return m_pPendiente; }
     CBotonMarco& BotonDeshacer() { return m_Deshacer; }
     CBotonMarco& BotonRealinear() { return m_Realinear; }
-    CBotonOpcion& BotonParametros() { return m_Parametros; }
-    CBotonOpcion& BotonCalificacion() { return m_Calificacion; }
+    CBotonOpcion& BotonParametros() { return m_Vista.m_Parametros; }
+    CBotonOpcion& BotonCalificacion() { return m_Vista.m_Calificacion; }
     CScrollBarKlb& Scroll() { return m_Scroll; }
     CIndicadorMediaEquipo& Indicador() { return m_Indicador; }
     CRORIridow& MarcadorFlecha() { return m_Flecha; }
@@ -74,8 +74,7 @@ public:
     void OnFila(CRORIridow* control);
     void OnFicha(CRORIridow* control);
     void OnSalir(CRORIridow* control);
-    void OnParametros(CRORIridow* control);
-    void OnCalificacion(CRORIridow* control);
+    void OnVistaFilas(CRORIridow* control);
     void OnRealinear(CRORIridow* control);
     void OnDeshacer(CRORIridow* control);
     void OnScroll(CRORIridow* control);
@@ -111,9 +110,8 @@ private:
     CGFXButtonJugador m_aFuera[kMaxFilasBloque];
     CGFXSurface m_aMarcos[3][3];  // upper, middle, lower: on, off, alpha
     CGFXSurface m_aGris[3];
-    CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
     CGFXSurface m_SupFlecha, m_SupBola, m_SupFlechaAlfa, m_SupBolaAlfa;
-    CBotonOpcion m_Parametros, m_Calificacion;
+    CParVistaFilas m_Vista;
     CBotonMarco m_Realinear, m_Deshacer;
     CScrollBarKlb m_Scroll;
     CIndicadorMediaEquipo m_Indicador;

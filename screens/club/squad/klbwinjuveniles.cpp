@@ -44,8 +44,7 @@ const GFXW_MSGMAP_ENTRY kMapaJuveniles[] = {
     {GFX_EV_CLICK, 120, 127, GFXW_HANDLER(KLBWinJuveniles::OnFichaJuvenil)},
     {GFX_EV_CLICK, 140, 147, GFXW_HANDLER(KLBWinJuveniles::OnPromocionar)},
     GFXW_CLICK(302, KLBWinJuveniles::OnBuscar),
-    GFXW_CLICK(303, KLBWinJuveniles::OnParametros),
-    GFXW_CLICK(304, KLBWinJuveniles::OnCalificacion),
+    GFXW_CLICKS(303, 304, KLBWinJuveniles::OnVistaFilas),
     GFXW_SCROLL(301, KLBWinJuveniles::OnScrollJuveniles),
     GFXW_SCROLL(300, KLBWinJuveniles::OnScrollEncontrados),
     {0, 0, 0, nullptr},
@@ -388,8 +387,8 @@ int KLBWinJuveniles::SemanasBusqueda(int nivel)
 KLBWinJuveniles::~KLBWinJuveniles()
 {
     CerrarControles(m_ScrollJuveniles, m_ScrollEncontrados, m_aFilas, m_aAcciones, m_aEncontrados, m_Panel, m_Marco,
-                    m_Parametros, m_Calificacion, m_FichaOjeador, m_FichaEntrenador, m_Capacidad, m_PlantillaJovenes,
-                    m_aLeyendas, m_aMuestras, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
+                    m_Vista.m_Parametros, m_Vista.m_Calificacion, m_FichaOjeador, m_FichaEntrenador, m_Capacidad,
+                    m_PlantillaJovenes, m_aLeyendas, m_aMuestras, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
     CFilaJuvenil::s_Ofertas.Destroy();
     CFilaJuvenil::s_OfertasAlfa.Destroy();
     Close();
@@ -411,19 +410,7 @@ int KLBWinJuveniles::Init(CRORIridow* padre, CEquipo* equipo, int)
     CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
 
     const int prof = GFXGetDepth();
-    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
-    m_Parametros.Crear(this, CRectangulo(0, 497, 95, 531), tx_MIXED::TX_PARAM, 0x30800, kIdParametros,
-                       CColor(255, 255, 255));
-    m_Calificacion.Crear(this, CRectangulo(0, 527, 95, 561), tx_MIXED::TX_CALIF, 0x20800, kIdCalificacion,
-                         CColor(255, 255, 255));
-    for (CBotonOpcion* b : {&m_Parametros, &m_Calificacion}) {
-        b->SetFont("helncb12", false);
-        b->SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
-        b->SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
-    }
-    const bool parametros = OpcionJuveniles(OPCION_VISTA);
-    m_Parametros.SetCheck(parametros ? 1 : 0, false);
-    m_Calificacion.SetCheck(parametros ? 0 : 1, false);
+    m_Vista.Crear(this, CRectangulo(0, 497, 95, 531), CRectangulo(0, 527, 95, 561), kIdParametros, kIdCalificacion);
 
     // The youth department's cards.
     m_FotoOjeador.Create("Graficos\\Empleados\\6\\foto_normal.bmp", 0, -1, prof);
@@ -728,24 +715,9 @@ void KLBWinJuveniles::OnBuscar(CRORIridow*)
     m_Marco.Invalidate();
 }
 
-void KLBWinJuveniles::OnParametros(CRORIridow*)
+void KLBWinJuveniles::OnVistaFilas(CRORIridow* control)
 {
-    VistaFilas(true);
-}
-
-void KLBWinJuveniles::OnCalificacion(CRORIridow*)
-{
-    VistaFilas(false);
-}
-
-void KLBWinJuveniles::VistaFilas(bool parametros)
-{
-    if (CContextoJuego::m_pOpciones)
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, parametros ? 1 : 0);
-    m_Parametros.SetCheck(parametros ? 1 : 0);
-    m_Calificacion.SetCheck(parametros ? 0 : 1);
-    for (CFilaJuvenil& f : m_aFilas)
-        f.Invalidate();
+    m_Vista.Elegir(control, m_aFilas);
 }
 
 void KLBWinJuveniles::OnScrollJuveniles(CRORIridow*)

@@ -116,8 +116,7 @@ public:
     void OnFichaEncontrado(CRORIridow* control);
     void OnFichaJuvenil(CRORIridow* control);
     void OnPromocionar(CRORIridow* control);
-    void OnParametros(CRORIridow* control);
-    void OnCalificacion(CRORIridow* control);
+    void OnVistaFilas(CRORIridow* control);
     void OnScrollJuveniles(CRORIridow* control);
     void OnScrollEncontrados(CRORIridow* control);
 
@@ -134,7 +133,6 @@ public:
     GFXW_MAPA_MENSAJES();
 
 private:
-    void VistaFilas(bool parametros);
     // Sets the youth rows' scroll bar for the rows listed.
     void AjustarScrollJuveniles();
     void CrearMarco();
@@ -150,7 +148,7 @@ private:
     CScrollBarKlb m_ScrollJuveniles, m_ScrollEncontrados;
     CPanelBusquedaJuveniles m_Panel;
     CMarcoBusqueda m_Marco;
-    CBotonOpcion m_Parametros, m_Calificacion;
+    CParVistaFilas m_Vista;
     CFichaJuvenil m_FichaOjeador, m_FichaEntrenador;
     CGFXStaticControl m_Capacidad, m_PlantillaJovenes;
     CGFXStaticControl m_aLeyendas[3];
@@ -160,7 +158,7 @@ private:
     CVentanaTexto m_TituloCompeticion;
     CGFXSurface m_Linea2On, m_Linea2Off, m_Linea2Alfa[3];
     CGFXSurface m_Linea1[7];
-    CGFXSurface m_Bot, m_BotAlfa, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
+    CGFXSurface m_Bot, m_BotAlfa;
     CGFXSurface m_FotoOjeador, m_FotoEntrenador, m_Recuadro;
 };
 

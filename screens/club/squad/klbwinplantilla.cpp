@@ -34,8 +34,7 @@ namespace {
 const GFXW_MSGMAP_ENTRY kMapaPlantilla[] = {
     {GFX_EV_CLICK, 100, 124, GFXW_HANDLER(KLBWinPlantilla::OnFicha)},
     {GFX_EV_CLICK, 250, 265, GFXW_HANDLER(KLBWinPlantilla::OnVista)},
-    GFXW_CLICK(360, KLBWinPlantilla::OnParametros),
-    GFXW_CLICK(361, KLBWinPlantilla::OnCalificacion),
+    GFXW_CLICKS(360, 361, KLBWinPlantilla::OnVistaFilas),
     GFXW_SCROLL(1550, KLBWinPlantilla::OnScroll),
     {0, 0, 0, nullptr},
 };
@@ -334,21 +333,9 @@ void KLBWinPlantilla::OnFicha(CRORIridow* control)
     EndModal(955);
 }
 
-void KLBWinPlantilla::OnParametros(CRORIridow*)
+void KLBWinPlantilla::OnVistaFilas(CRORIridow* control)
 {
-    VistaFilas(true);
-}
-
-void KLBWinPlantilla::OnCalificacion(CRORIridow*)
-{
-    VistaFilas(false);
-}
-
-void KLBWinPlantilla::VistaFilas(bool parametros)
-{
-    m_Vista.Poner(parametros);
-    for (CFilaPlantilla& f : m_aFilas)
-        f.Invalidate();
+    m_Vista.Elegir(control, m_aFilas);
 }
 
 void KLBWinPlantilla::OnScroll(CRORIridow*)

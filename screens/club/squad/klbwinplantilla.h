@@ -65,15 +65,13 @@ public:
 
     void OnFicha(CRORIridow* control);
     void OnVista(CRORIridow* control);
-    void OnParametros(CRORIridow* control);
-    void OnCalificacion(CRORIridow* control);
+    void OnVistaFilas(CRORIridow* control);
     void OnScroll(CRORIridow* control);
 
     GFXW_MAPA_MENSAJES();
 
 private:
     // The rows show parameters (the manager's option 1 set) or the rating.
-    void VistaFilas(bool parametros);
 
     enum { kArribaOn, kArribaOff, kArribaAlfa, kCentroOn, kCentroOff, kCentroAlfa, kAbajoOn, kAbajoOff, kAbajoAlfa,
            kNumMarcos };

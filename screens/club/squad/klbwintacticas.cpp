@@ -265,9 +265,7 @@ int KLBWinTacticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     m_Calificacion.Crear(this, CRectangulo(498, 321, 593, 355), tx_MIXED::TX_CALIF, 0, 301, kBlancoTacticas);
     arteAlineacion(m_Parametros);
     arteAlineacion(m_Calificacion);
-    const bool parametros = OpcionesTacticas() && OpcionesTacticas()->GetOpcion(OPCION_VISTA);
-    m_Parametros.SetCheck(parametros ? 1 : 0, false);
-    m_Calificacion.SetCheck(parametros ? 0 : 1, false);
+    CParVistaFilas::Marcar(m_Parametros, m_Calificacion);
     if (m_nObjeto == 0) {
         m_Realinear.Crear(this, CRectangulo(498, 349, 593, 383), tx_klbwintacticas::TX_REALINEA, 0, 330, kBlancoTacticas);
         arteAlineacion(m_Realinear);
@@ -449,8 +447,7 @@ void KLBWinTacticas::AplicarAlineacionAutomatica()
 // ---- message map ----
 
 static const GFXW_MSGMAP_ENTRY kMapaTacticas[] = {
-    GFXW_CLICK(300, KLBWinTacticas::OnParametros),
-    GFXW_CLICK(301, KLBWinTacticas::OnCalificacion),
+    GFXW_CLICKS(300, 301, KLBWinTacticas::OnVistaFilas),
     GFXW_CLICK(330, KLBWinTacticas::OnRealinear),
     GFXW_CLICK(310, KLBWinTacticas::OnDeshacer),
     GFXW_CLICK(311, KLBWinTacticas::OnCancelar),
@@ -467,22 +464,9 @@ static const GFXW_MSGMAP_ENTRY kMapaTacticas[] = {
 };
 const GFXW_MSGMAP KLBWinTacticas::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaTacticas};
 
-void KLBWinTacticas::OnParametros(CRORIridow*)
+void KLBWinTacticas::OnVistaFilas(CRORIridow* control)
 {
-    if (OpcionesTacticas())
-        OpcionesTacticas()->SetOpcion(OPCION_VISTA, 1);
-    m_Parametros.SetCheck(1);
-    m_Calificacion.SetCheck(0);
-    for (CBotonJugadorCampo& f : m_aFilas)
-        f.Invalidate();
-}
-
-void KLBWinTacticas::OnCalificacion(CRORIridow*)
-{
-    if (OpcionesTacticas())
-        OpcionesTacticas()->SetOpcion(OPCION_VISTA, 0);
-    m_Parametros.SetCheck(0);
-    m_Calificacion.SetCheck(1);
+    CParVistaFilas::Poner(control == &m_Parametros, m_Parametros, m_Calificacion);
     for (CBotonJugadorCampo& f : m_aFilas)
         f.Invalidate();
 }

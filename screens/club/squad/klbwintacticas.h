@@ -188,8 +188,7 @@ public:
     uint32_t ColorFila(int j) const;
 
     // ---- message map ----
-    void OnParametros(CRORIridow* control);
-    void OnCalificacion(CRORIridow* control);
+    void OnVistaFilas(CRORIridow* control);
     void OnRealinear(CRORIridow* control);
     void OnDeshacer(CRORIridow* control);
     void OnCancelar(CRORIridow* control);

@@ -33,8 +33,7 @@ const GFXW_MSGMAP_ENTRY kMapaTiradores[] = {
     GFXW_CLICK(KLBWinTiradores::kIdSubir, KLBWinTiradores::OnSubir),
     GFXW_CLICK(KLBWinTiradores::kIdBajar, KLBWinTiradores::OnBajar),
     GFXW_CLICK(KLBWinTiradores::kIdAutomatico, KLBWinTiradores::OnAutomatico),
-    GFXW_CLICK(KLBWinTiradores::kIdParametros, KLBWinTiradores::OnParametros),
-    GFXW_CLICK(KLBWinTiradores::kIdCalificacion, KLBWinTiradores::OnCalificacion),
+    GFXW_CLICKS(KLBWinTiradores::kIdParametros, KLBWinTiradores::kIdCalificacion, KLBWinTiradores::OnVistaFilas),
     GFXW_SCROLL(KLBWinTiradores::kIdScroll, KLBWinTiradores::OnScroll),
     {0, 0, 0, nullptr},
 };
@@ -436,16 +435,11 @@ void KLBWinTiradores::OnAutomatico(CRORIridow*)
     RecargarPuestos();
 }
 
-void KLBWinTiradores::VistaFilas(bool parametros)
+void KLBWinTiradores::OnVistaFilas(CRORIridow* control)
 {
-    m_Vista.Poner(parametros);
-    for (int j = 0; j < m_nFilas; ++j)
-        m_aFilas[j].Invalidate();
+    // The rows past the squad's are not created: repainting them does nothing.
+    m_Vista.Elegir(control, m_aFilas);
 }
-
-void KLBWinTiradores::OnParametros(CRORIridow*) { VistaFilas(true); }
-
-void KLBWinTiradores::OnCalificacion(CRORIridow*) { VistaFilas(false); }
 
 void KLBWinTiradores::OnScroll(CRORIridow*)
 {

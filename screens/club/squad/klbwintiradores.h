@@ -47,8 +47,7 @@ public:
     void OnSubir(CRORIridow* control);
     void OnBajar(CRORIridow* control);
     void OnAutomatico(CRORIridow* control);
-    void OnParametros(CRORIridow* control);
-    void OnCalificacion(CRORIridow* control);
+    void OnVistaFilas(CRORIridow* control);
     void OnScroll(CRORIridow* control);
 
     // The squad in the order a kind's automatic choice takes them: the best at that kind first,
@@ -81,7 +80,6 @@ private:
     bool HayPuestoLibre() const;
     // The team's list of the current kind takes the places' order.
     void GuardarPuestos();
-    void VistaFilas(bool parametros);
 
     enum { kArribaOn, kArribaOff, kArribaAlfa, kArribaGris, kCentroOn, kCentroOff, kCentroGris, kAbajoOn, kAbajoOff,
            kAbajoAlfa, kAbajoGris, kPuestoArribaOff, kPuestoArribaOn, kPuestoArribaAlfa, kPuestoCentroOff,

@@ -26,8 +26,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaVerRival[] = {
-    GFXW_CLICK(300, KLBWinVerRival::OnParametros),
-    GFXW_CLICK(301, KLBWinVerRival::OnCalificacion),
+    GFXW_CLICKS(300, 301, KLBWinVerRival::OnVistaFilas),
     {GFX_EV_CLICK, 400, 410, GFXW_HANDLER(KLBWinVerRival::OnFicha)},
     GFXW_CLICK(66, KLBWinVerRival::OnContratar),
     {GFX_EV_RATON_DENTRO, 400, 410, GFXW_HANDLER(KLBWinVerRival::OnEntraJugador)},
@@ -91,8 +90,8 @@ int KLBWinVerRival::NivelDetalle(const CEquipo& club)
 
 KLBWinVerRival::~KLBWinVerRival()
 {
-    CerrarControles(m_aJugadores, m_Parametros, m_Calificacion, m_Contratar, m_Panel, m_Indicador, m_Campo, m_Cabecera,
-                    m_Fecha, m_TituloCompeticion, m_NombreRival, m_ManagerRival, m_Leyenda);
+    CerrarControles(m_aJugadores, m_Vista.m_Parametros, m_Vista.m_Calificacion, m_Contratar, m_Panel, m_Indicador,
+                    m_Campo, m_Cabecera, m_Fecha, m_TituloCompeticion, m_NombreRival, m_ManagerRival, m_Leyenda);
     Close();
 }
 
@@ -115,18 +114,8 @@ int KLBWinVerRival::Init(CRORIridow* padre, CEquipo* equipo, int)
     Titulo().PonerTexto(tx_MIXED::TX_VERRIVAL);
 
     CargarImagenesBoton("Graficos\\alineacion\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
-    m_Parametros.Crear(this, CRectangulo(422, 70, 517, 104), tx_MIXED::TX_PARAM, 0x30800, kIdParametros,
-                       CColor(255, 255, 255));
-    m_Calificacion.Crear(this, CRectangulo(510, 70, 605, 104), tx_MIXED::TX_CALIF, 0x20800, kIdCalificacion,
-                         CColor(255, 255, 255));
-    for (CBotonOpcion* b : {&m_Parametros, &m_Calificacion}) {
-        b->SetFont("helncb12", false);
-        b->SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
-        b->SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
-    }
-    const bool parametros = OpcionVerRival(OPCION_VISTA);
-    m_Parametros.SetCheck(parametros ? 1 : 0, false);
-    m_Calificacion.SetCheck(parametros ? 0 : 1, false);
+    m_Vista.Crear(this, CRectangulo(422, 70, 517, 104), CRectangulo(510, 70, 605, 104), kIdParametros, kIdCalificacion,
+                  "Graficos\\alineacion\\bot");
 
     m_Cabecera.Crear(this, equipo);
     CrearCabeceraFecha(&m_Fecha, this);
@@ -246,24 +235,9 @@ void KLBWinVerRival::OnContratar(CRORIridow*)
         Rellenar();
 }
 
-void KLBWinVerRival::OnParametros(CRORIridow*)
+void KLBWinVerRival::OnVistaFilas(CRORIridow* control)
 {
-    VistaFilas(true);
-}
-
-void KLBWinVerRival::OnCalificacion(CRORIridow*)
-{
-    VistaFilas(false);
-}
-
-void KLBWinVerRival::VistaFilas(bool parametros)
-{
-    if (CContextoJuego::m_pOpciones)
-        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, parametros ? 1 : 0);
-    m_Parametros.SetCheck(parametros ? 1 : 0);
-    m_Calificacion.SetCheck(parametros ? 0 : 1);
-    for (CGFXButtonJugador& b : m_aJugadores)
-        b.Invalidate();
+    m_Vista.Elegir(control, m_aJugadores);
 }
 
 void KLBWinVerRival::OnEntraJugador(CRORIridow* control)

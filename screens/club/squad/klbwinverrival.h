@@ -64,23 +64,20 @@ public:
 
     void OnFicha(CRORIridow* control);
     void OnContratar(CRORIridow* control);
-    void OnParametros(CRORIridow* control);
-    void OnCalificacion(CRORIridow* control);
+    void OnVistaFilas(CRORIridow* control);
     void OnEntraJugador(CRORIridow* control);
     void OnSaleJugador(CRORIridow* control);
 
     GFXW_MAPA_MENSAJES();
 
 private:
-    void VistaFilas(bool parametros);
-
     CEquipo* m_pClub = nullptr;
     CEquipo* m_pRival = nullptr;
     int m_nNivel = 0;
     CGFXButtonJugador m_aJugadores[11];
     CGFXSurface m_aMarcos[3][3];  // up, centre, down: on, off, alpha
     CGFXSurface m_BolOn, m_BolOff, m_BolAlfa, m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
-    CBotonOpcion m_Parametros, m_Calificacion;
+    CParVistaFilas m_Vista;
     CBotonImagen m_Contratar;
     CPanelOjeador m_Panel;
     CIndicadorMediaEquipo m_Indicador;

@@ -28,8 +28,7 @@ namespace {
 const GFXW_MSGMAP_ENTRY kMapaOfertas[] = {
     {GFX_EV_CLICK, 100, 120, GFXW_HANDLER(CPantallaOfertas::OnFila)},
     GFXW_CLICK(1000, CPantallaOfertas::OnBuscarEquipo),
-    GFXW_CLICK(501, CPantallaOfertas::OnParametros),
-    GFXW_CLICK(502, CPantallaOfertas::OnCalificacion),
+    GFXW_CLICKS(501, 502, CPantallaOfertas::OnVistaFilas),
     GFXW_CLICK(900, CPantallaOfertas::OnNavegar),
     {GFX_EV_CLICK, 920, 999, GFXW_HANDLER(CPantallaOfertas::OnNavegar)},
     GFXW_SCROLL(1550, CPantallaOfertas::OnScroll),
@@ -184,22 +183,9 @@ void CPantallaOfertas::OnFila(CRORIridow* control)
         EndModal(955);
 }
 
-void CPantallaOfertas::OnParametros(CRORIridow*)
+void CPantallaOfertas::OnVistaFilas(CRORIridow* control)
 {
-    VistaFilas(true);
-}
-
-void CPantallaOfertas::OnCalificacion(CRORIridow*)
-{
-    VistaFilas(false);
-}
-
-void CPantallaOfertas::VistaFilas(bool parametros)
-{
-    m_Vista.Poner(parametros);
-    for (CGFXButtonJugador& f : m_aFilas)
-        if (f.IsCreated())
-            f.Invalidate();
+    m_Vista.Elegir(control, m_aFilas);
 }
 
 void CPantallaOfertas::OnNavegar(CRORIridow* control)

@@ -47,14 +47,12 @@ public:
 
     void OnFila(CRORIridow* control);
     void OnBuscarEquipo(CRORIridow* control);
-    void OnParametros(CRORIridow* control);
-    void OnCalificacion(CRORIridow* control);
+    void OnVistaFilas(CRORIridow* control);
     void OnNavegar(CRORIridow* control);
     void OnScroll(CRORIridow* control);
     GFXW_MAPA_MENSAJES();
 
 private:
-    void VistaFilas(bool parametros);
 
     CEquipo* m_pClub = nullptr;
     CGFXButtonJugador m_aFilas[kFilas];
