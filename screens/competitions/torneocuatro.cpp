@@ -42,8 +42,8 @@ bool CPanelTercerPuesto::Crear(CRORIridow* padre, int x, int y)
     SetFont("helneb9", false);
     m_titulo.Create(this, CRectangulo(CPunto(60, 12), CTamano(225, 18)), "", 0x800, 0);
     m_titulo.SetFont("helneb11", false);
-    m_estadio.Create(this, CRectangulo(CPunto(97, 53), CTamano(143, 14)), "", 0x800, 0, CColor(0, 0, 0));
-    m_estadio.SetFont("helneb11", false);
+    m_linea.Create(this, CRectangulo(CPunto(97, 53), CTamano(143, 14)), "", 0x800, 0, CColor(0, 0, 0));
+    m_linea.SetFont("helneb11", false);
     m_cabeceraEstadio.Create(this, CRectangulo(CPunto(97, 38), CTamano(143, 14)), tx_MIXED::TX_ESTADIO, 0x800, 0,
                              CColor(0, 0, 0));
     m_cabeceraEstadio.SetFont("helneb11", false);
@@ -67,14 +67,7 @@ void CPanelTercerPuesto::PonerLado(int lado, uint16_t equipo, unsigned goles, bo
         m_aEscudos[lado].Create(this, CRectangulo(l.escudo, escudo->Size()), "", 0x800, 0);
         m_aEscudos[lado].SetImage(escudo, 0, 32, 50, 0);
     }
-    m_aNombres[lado].SetText(e->GetNombreCorto(), false);
-    if (e->EsHumano())
-        m_aNombres[lado].SetColorFG(CColor(255, 180, 0), false);
-    if (mostrarGoles) {
-        char texto[8];
-        std::snprintf(texto, sizeof texto, "%u", goles);
-        m_aGoles[lado].SetText(texto, false);
-    }
+    PonerNombreYGoles(lado, *e, goles, mostrarGoles);
     m_aEscudosGrandes[lado].Close();
     if (CGFXSurface* nano = e->GetEscudoNano(); nano && !nano->IsEmpty()) {
         m_aEscudosGrandes[lado].Create(this, CRectangulo(l.escudoGrande, CTamano(36, 48)), "", 0x800, 0);
@@ -92,36 +85,12 @@ void CPanelTercerPuesto::PonerLado(int lado, uint16_t equipo, unsigned goles, bo
 void CPanelTercerPuesto::PonerPartido(const CPartido* partido, const char* titulo, const char* estadio,
                                       bool mostrarGoles)
 {
-    if (!partido) {
-        for (int lado = 0; lado < 2; ++lado) {
-            m_aEscudos[lado].Close();
-            m_aNombres[lado].SetText("", false);
-            m_aGoles[lado].SetText("", false);
-        }
-    } else {
-        PonerLado(0, partido->m_nLocal, partido->m_nGolesLocal, mostrarGoles);
-        PonerLado(1, partido->m_nVisitante, partido->m_nGolesVisitante, mostrarGoles);
-    }
+    PonerLados(partido, mostrarGoles);
     m_titulo.SetText(titulo ? titulo : "", false);
     // A long stadium name takes a smaller face rather than be cut.
-    m_estadio.SetFont("helneb11", false);
-    m_estadio.SetText(estadio ? estadio : "", false);
-    AjustarFuenteNombre(m_estadio);
-}
-
-void CPanelTercerPuesto::PonerColores(CColor fondoTitulo, CColor textoTitulo, CColor fondoGoles, CColor textoGoles,
-                                      CColor fondoNombres, CColor textoNombres)
-{
-    m_titulo.SetColorBG(fondoTitulo, false);
-    m_titulo.SetColorFG(textoTitulo, false);
-    for (int lado = 0; lado < 2; ++lado) {
-        m_aGoles[lado].SetColorBG(FondoLegibleCaja(fondoGoles, textoGoles, fondoTitulo), false);
-        m_aGoles[lado].SetColorFG(textoGoles, false);
-        m_aNombres[lado].SetColorBG(FondoLegibleCaja(fondoNombres, textoNombres, fondoTitulo), false);
-        m_aNombres[lado].SetColorFG(textoNombres, false);
-    }
-    m_estadio.SetColorFG(CColor(0, 0, 0), false);
-    Invalidate(false);
+    m_linea.SetFont("helneb11", false);
+    m_linea.SetText(estadio ? estadio : "", false);
+    AjustarFuenteNombre(m_linea);
 }
 
 void CPanelTercerPuesto::Close()

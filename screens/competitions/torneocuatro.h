@@ -7,39 +7,29 @@
 
 #include "platform/lienzo/gfx/control.h"
 #include "screens/competitions/cups/paginacopa.h"
+#include "screens/competitions/widgets/cajapartido.h"
 
 class CPartido;
 class CTorneoCuatro;
 
 // The third-place match: the caption, the stadium, both clubs with their badges, flags and goals.
-class CPanelTercerPuesto : public CRORIridow {
+class CPanelTercerPuesto : public CPanelPartido {
 public:
     // The 338 x 168 panel at (x, y) of the parent; false when it cannot be created.
     bool Crear(CRORIridow* padre, int x, int y);
     // The match's clubs (an unknown or missing club shows nothing), its goals when asked, the caption and
     // the stadium's name; a null match empties the clubs.
     void PonerPartido(const CPartido* partido, const char* titulo, const char* estadio, bool mostrarGoles);
-    void PonerColores(CColor fondoTitulo, CColor textoTitulo, CColor fondoGoles, CColor textoGoles,
-                      CColor fondoNombres, CColor textoNombres);
     void Close() override;
 
-    CGFXStaticControl& Titulo() { return m_titulo; }
-    CGFXStaticControl& Estadio() { return m_estadio; }
-    CGFXStaticControl& Nombre(int lado) { return m_aNombres[lado & 1]; }
-    CGFXStaticControl& Goles(int lado) { return m_aGoles[lado & 1]; }
-    CRORIridow& Escudo(int lado) { return m_aEscudos[lado & 1]; }
+    CGFXStaticControl& Estadio() { return m_linea; }
     CRORIridow& EscudoGrande(int lado) { return m_aEscudosGrandes[lado & 1]; }
     CRORIridow& Bandera(int lado) { return m_aBanderas[lado & 1]; }
 
 private:
-    void PonerLado(int lado, uint16_t equipo, unsigned goles, bool mostrarGoles);
+    void PonerLado(int lado, uint16_t equipo, unsigned goles, bool mostrarGoles) override;
 
-    CGFXStaticControl m_titulo;
-    CGFXStaticControl m_estadio;
     CGFXStaticControl m_cabeceraEstadio;
-    CGFXStaticControl m_aNombres[2];
-    CGFXStaticControl m_aGoles[2];
-    CRORIridow m_aEscudos[2];
     CRORIridow m_aBanderas[2];
     CRORIridow m_aEscudosGrandes[2];
 };

@@ -37,12 +37,12 @@ bool CCajaPartido::Crear(CRORIridow* padre, const CPunto& pos)
         return false;
     SetFont("helneb9", false);
     m_titulo.Create(this, CRectangulo(CPunto(23, 0), CTamano(137, 15)), "", 0x820, 0);
-    m_subtitulo.Create(this, CRectangulo(CPunto(40, 32), CTamano(154, 15)), "", 0x840, 0);
+    m_linea.Create(this, CRectangulo(CPunto(40, 32), CTamano(154, 15)), "", 0x840, 0);
     m_aNombres[0].Create(this, CRectangulo(CPunto(36, 67), CTamano(143, 20)), "", 0x820, 0);
     m_aNombres[1].Create(this, CRectangulo(CPunto(36, 88), CTamano(143, 20)), "", 0x820, 0);
     m_aGoles[0].Create(this, CRectangulo(CPunto(160, 66), CTamano(25, 20)), "", 0x800, 0);
     m_aGoles[1].Create(this, CRectangulo(CPunto(160, 86), CTamano(25, 20)), "", 0x800, 0);
-    m_subtitulo.SetColorFG(CColor(0), false);
+    m_linea.SetColorFG(CColor(0), false);
     m_aGoles[0].SetFont("helneb9", false);
     m_aGoles[1].SetFont("helneb9", false);
     return true;
@@ -65,17 +65,23 @@ void CCajaPartido::PonerLado(int lado, uint16_t equipo, unsigned goles, bool mos
         m_aEscudos[lado].Create(this, CRectangulo(23 - w / 2, cy - h / 2, 23 - w / 2 + w, cy - h / 2 + h), "", 0x800, 0);
         m_aEscudos[lado].SetImage(escudo, 0, 32, 50, 0);
     }
-    m_aNombres[lado].SetText(e->GetNombreCorto(), false);
-    if (e->EsHumano())
-        m_aNombres[lado].SetColorFG(CColor(kColorHumano), false);
-    if (mostrarGoles) {
-        char texto[8];
-        std::snprintf(texto, sizeof(texto), "%u", goles);
-        m_aGoles[lado].SetText(texto, false);
-    }
+    PonerNombreYGoles(lado, *e, goles, mostrarGoles);
 }
 
 void CCajaPartido::PonerPartido(const CPartido* partido, const char* titulo, const char* subtitulo, bool mostrarGoles)
+{
+    PonerLados(partido, mostrarGoles);
+    // A box without a title has no title strip: pages that put their own headings above the box
+    // (the Intertoto finals) keep them in sight.
+    m_titulo.SetText(titulo ? titulo : "", false);
+    m_titulo.ShowWindow(titulo && *titulo);
+    m_linea.SetText(subtitulo ? subtitulo : "", false);
+    Invalidate(false);
+}
+
+// ---- a match's panel ---------------------------------------------------------------------
+
+void CPanelPartido::PonerLados(const CPartido* partido, bool mostrarGoles)
 {
     if (!partido) {
         for (int lado = 0; lado < 2; ++lado) {
@@ -87,16 +93,22 @@ void CCajaPartido::PonerPartido(const CPartido* partido, const char* titulo, con
         PonerLado(0, partido->m_nLocal, partido->m_nGolesLocal, mostrarGoles);
         PonerLado(1, partido->m_nVisitante, partido->m_nGolesVisitante, mostrarGoles);
     }
-    // A box without a title has no title strip: pages that put their own headings above the box
-    // (the Intertoto finals) keep them in sight.
-    m_titulo.SetText(titulo ? titulo : "", false);
-    m_titulo.ShowWindow(titulo && *titulo);
-    m_subtitulo.SetText(subtitulo ? subtitulo : "", false);
-    Invalidate(false);
 }
 
-void CCajaPartido::PonerColores(CColor fondoTitulo, CColor textoTitulo, CColor fondoGoles, CColor textoGoles,
-                                CColor fondoNombres, CColor textoNombres)
+void CPanelPartido::PonerNombreYGoles(int lado, const CEquipo& equipo, unsigned goles, bool mostrarGoles)
+{
+    m_aNombres[lado].SetText(equipo.GetNombreCorto(), false);
+    if (equipo.EsHumano())
+        m_aNombres[lado].SetColorFG(CColor(kColorHumano), false);
+    if (mostrarGoles) {
+        char texto[8];
+        std::snprintf(texto, sizeof texto, "%u", goles);
+        m_aGoles[lado].SetText(texto, false);
+    }
+}
+
+void CPanelPartido::PonerColores(CColor fondoTitulo, CColor textoTitulo, CColor fondoGoles, CColor textoGoles,
+                                 CColor fondoNombres, CColor textoNombres)
 {
     m_titulo.SetColorBG(fondoTitulo, false);
     m_titulo.SetColorFG(textoTitulo, false);
@@ -106,14 +118,14 @@ void CCajaPartido::PonerColores(CColor fondoTitulo, CColor textoTitulo, CColor f
         m_aNombres[lado].SetColorBG(FondoLegibleCaja(fondoNombres, textoNombres, fondoTitulo), false);
         m_aNombres[lado].SetColorFG(textoNombres, false);
     }
-    m_subtitulo.SetColorFG(CColor(0), false);
+    m_linea.SetColorFG(CColor(0, 0, 0), false);
     Invalidate(false);
 }
 
 void CCajaPartido::Close()
 {
     m_titulo.Close();
-    m_subtitulo.Close();
+    m_linea.Close();
     for (int lado = 0; lado < 2; ++lado) {
         m_aNombres[lado].Close();
         m_aGoles[lado].Close();

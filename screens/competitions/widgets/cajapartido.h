@@ -1,10 +1,12 @@
 // CCajaPartido, the box of one match, and CFichaEquipo, the card of one team: the fixed windows the cup
-// pages place for the last rounds of a cup.
+// pages place for the last rounds of a cup. CPanelPartido holds what the box shares with the other
+// panels of one match.
 #pragma once
 #include <cstdint>
 
 #include "platform/lienzo/gfx/control.h"
 
+class CEquipo;
 class CPartido;
 
 // The background a field of a match panel is drawn on. The cup pages give the names black on black and
@@ -14,32 +16,49 @@ class CPartido;
 // is light too).
 CColor FondoLegibleCaja(CColor fondo, CColor texto, CColor tira);
 
-class CCajaPartido : public CRORIridow {
+// What a panel of one match shows of it: the caption strip, a black line of text under it, both clubs'
+// names, goals and badges.
+class CPanelPartido : public CRORIridow {
 public:
     static constexpr uint32_t kColorHumano = 0xFFB400;
+    // The caption's strip and text, the goals' and the names' fields (a field's background the same as
+    // its text gives way, as FondoLegibleCaja says); the line under the caption stays black.
+    void PonerColores(CColor fondoTitulo, CColor textoTitulo, CColor fondoGoles, CColor textoGoles, CColor fondoNombres,
+                      CColor textoNombres);
+
+    CGFXStaticControl& Titulo() { return m_titulo; }
+    CGFXStaticControl& Nombre(int lado) { return m_aNombres[lado & 1]; }
+    CGFXStaticControl& Goles(int lado) { return m_aGoles[lado & 1]; }
+    CRORIridow& Escudo(int lado) { return m_aEscudos[lado & 1]; }
+
+protected:
+    // Both sides from the match, the goals only with `mostrarGoles`; a null match empties the names,
+    // goals and badges.
+    void PonerLados(const CPartido* partido, bool mostrarGoles);
+    virtual void PonerLado(int lado, uint16_t equipo, unsigned goles, bool mostrarGoles) = 0;
+    // The club's short name, in the human managers' colour for one of theirs, and its goals when asked.
+    void PonerNombreYGoles(int lado, const CEquipo& equipo, unsigned goles, bool mostrarGoles);
+
+    CGFXStaticControl m_titulo;
+    CGFXStaticControl m_linea;  // under the caption
+    CGFXStaticControl m_aNombres[2];  // home, away
+    CGFXStaticControl m_aGoles[2];
+    CRORIridow m_aEscudos[2];
+};
+
+class CCajaPartido : public CPanelPartido {
+public:
     // The 207 x 121 box at `pos` of the parent; false only when the box cannot be created.
     bool Crear(CRORIridow* padre, const CPunto& pos);
     // Fills the box from the match (null: no teams); a side whose team id is 0 keeps what it showed.
     // The goals are written only with `mostrarGoles`.
     void PonerPartido(const CPartido* partido, const char* titulo, const char* subtitulo, bool mostrarGoles);
-    void PonerColores(CColor fondoTitulo, CColor textoTitulo, CColor fondoGoles, CColor textoGoles, CColor fondoNombres,
-                      CColor textoNombres);
     void Close() override;
 
-    CGFXStaticControl& Titulo() { return m_titulo; }
-    CGFXStaticControl& Subtitulo() { return m_subtitulo; }
-    CGFXStaticControl& Nombre(int lado) { return m_aNombres[lado & 1]; }
-    CGFXStaticControl& Goles(int lado) { return m_aGoles[lado & 1]; }
-    CRORIridow& Escudo(int lado) { return m_aEscudos[lado & 1]; }
+    CGFXStaticControl& Subtitulo() { return m_linea; }
 
 private:
-    void PonerLado(int lado, uint16_t equipo, unsigned goles, bool mostrarGoles);
-
-    CGFXStaticControl m_titulo;
-    CGFXStaticControl m_subtitulo;
-    CGFXStaticControl m_aNombres[2];  // home, away
-    CGFXStaticControl m_aGoles[2];
-    CRORIridow m_aEscudos[2];
+    void PonerLado(int lado, uint16_t equipo, unsigned goles, bool mostrarGoles) override;
 };
 
 class CFichaEquipo : public CRORIridow {
