@@ -25,6 +25,16 @@ void Cargar(CGFXSurface& imagen, CGFXSurface* mascara, const char* nombre)
     }
 }
 
+void CargarBarras(CGFXSurface (&barras)[9], CGFXSurface& mascaraPosicion, CGFXSurface& mascaraFinal)
+{
+    Cargar(barras[0], &mascaraPosicion, "bot_barr04");
+    Cargar(barras[1], nullptr, "bot_barr05");
+    Cargar(barras[2], nullptr, "bot_barr06");
+    for (int i = 3; i < 8; ++i)
+        Cargar(barras[i], nullptr, "bot_barr07");
+    Cargar(barras[8], &mascaraFinal, "bot_barr08");
+}
+
 bool Crear(CGFXStaticControl& cabecera, CRORIridow* ventana, int x, const char* texto, CGFXSurface& imagen,
            CGFXSurface* mascara, bool margenCero)
 {
@@ -94,12 +104,7 @@ bool CCabecerasNueve::Crear(CRORIridow* ventana)
         {261, &tx_MIXED::TX_PJ}, {283, &tx_comp::TX_PG},      {306, &tx_comp::TX_PE},
         {328, &tx_comp::TX_PP},  {350, &tx_MIXED::TX_GF},     {372, &tx_MIXED::TX_GC},
     };
-    CabecerasClasificacion::Cargar(m_Barras[0], &m_BarraPosicionMascara, "bot_barr04");
-    CabecerasClasificacion::Cargar(m_Barras[1], nullptr, "bot_barr05");
-    CabecerasClasificacion::Cargar(m_Barras[2], nullptr, "bot_barr06");
-    for (int i = 3; i < kNum - 1; ++i)
-        CabecerasClasificacion::Cargar(m_Barras[i], nullptr, "bot_barr07");
-    CabecerasClasificacion::Cargar(m_Barras[kNum - 1], &m_BarraFinalMascara, "bot_barr08");
+    CabecerasClasificacion::CargarBarras(m_Barras, m_BarraPosicionMascara, m_BarraFinalMascara);
     for (int c = 0; c < kNum; ++c) {
         CGFXSurface* mascara = c == 0 ? &m_BarraPosicionMascara : c == kNum - 1 ? &m_BarraFinalMascara : nullptr;
         if (!CabecerasClasificacion::Crear(m_Cabeceras[c], ventana, kColumnas[c].x, *kColumnas[c].texto, m_Barras[c],

@@ -5,6 +5,7 @@
 
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/competitions/widgets/filaclasificacion.h"
 
 // Zone icons of the standings pages.
 enum EIconoZona : int { kIconoCEuropa, kIconoUEFA, kIconoDesciende, kIconoAscenso, kNumIconosZona };
@@ -14,7 +15,6 @@ constexpr uint32_t kColorMarcadorAscenso = 0xFFE6E0;
 constexpr uint32_t kColorMarcadorOtros = 0xFFC479;
 
 class CClasificacion;
-struct CDatosFilaClasificacion;
 
 class CCompeticion;
 
@@ -25,6 +25,9 @@ constexpr const char* kCarpeta = "Graficos\\comps\\clasificacion primera divisio
 // Loads "<nombre>_off.bmp" of the folder, and "<nombre>_alpha.bmp" into the mask when one is given;
 // a missing file leaves the picture empty.
 void Cargar(CGFXSurface& imagen, CGFXSurface* mascara, const char* nombre);
+// The nine header bars of a table, in their columns' order: the position's (with its mask), the
+// team's, the played matches', five of the figures' and the last column's (with its mask).
+void CargarBarras(CGFXSurface (&barras)[9], CGFXSurface& mascaraPosicion, CGFXSurface& mascaraFinal);
 // A column header at (x, 0) in the page window, as large as its picture (17 pixels high and 22 wide
 // while the picture is missing), white text, the picture with its mask; text margin 0 when asked.
 bool Crear(CGFXStaticControl& cabecera, CRORIridow* ventana, int x, const char* texto, CGFXSurface& imagen,
@@ -32,6 +35,30 @@ bool Crear(CGFXStaticControl& cabecera, CRORIridow* ventana, int x, const char* 
 // The row of a club standing at place r (from 0) of a table, with its figures from `tabla` and its trend
 // against its place p in the order before (p < 0: unchanged, as on a first matchday).
 CDatosFilaClasificacion FilaDeTabla(const CClasificacion& tabla, uint16_t equipo, int r, int p);
+// The rows of the first `filas` places of `orden` from `tabla`, each with its trend against `previo`
+// (the order after the matchday before; none after the first matchday, `jornada` 1), each handed to
+// `poner(r, equipo, datos)`. False at a club that `previo` lacks, the rows from it on left as they were.
+template <class Orden, class Previo, class Poner>
+bool PonerFilasDeTabla(const CClasificacion& tabla, const Orden& orden, const Previo& previo, int filas, int jornada,
+                       Poner&& poner)
+{
+    for (int r = 0; r < filas; ++r) {
+        const uint16_t t = orden[r];
+        const int p = jornada == 1 ? -1 : previo.Buscar(t);
+        if (jornada != 1 && p < 0)
+            return false;
+        poner(r, t, FilaDeTabla(tabla, t, r, p));
+    }
+    return true;
+}
+// The same with each row put into `en`[r].
+template <class Orden, class Previo, class Filas>
+bool PonerFilasEn(const CClasificacion& tabla, const Orden& orden, const Previo& previo, int filas, int jornada,
+                  Filas& en)
+{
+    return PonerFilasDeTabla(tabla, orden, previo, filas, jornada,
+                             [&en](int r, uint16_t, const CDatosFilaClasificacion& d) { en[r].PonerFila(d); });
+}
 // The competition's name in capitals, copied into `buffer` (at most tam - 1 characters); the buffer.
 const char* NombreEnMayusculas(CCompeticion& competicion, char* buffer, int tam);
 // The four zone icons with their masks (the Champions League, UEFA, relegation and promotion ones).

@@ -2,6 +2,7 @@
 // relegation averages view and the statistics popup of the tournament shown.
 #include "screens/competitions/clasificacionarg.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -282,18 +283,14 @@ void CPaginaClasificacionArg::PonerJornada(uint32_t jornada)
     if (!torneo || !temporada)
         return;
 
-    for (int r = 0; r < filas; ++r) {
-        const uint16_t t = orden[r];
-        const int p = n == 1 ? -1 : previo.Buscar(t);
-        if (n != 1 && p < 0)
-            return;
-        const CDatosFilaClasificacion d = CabecerasClasificacion::FilaDeTabla(*torneo, t, r, p);
-        m_Filas[r].PonerFila(d);
-        if (promedios)
-            CajaPromedio(r, temporada->Promedio(t, true));
-        else
-            m_Promedios[r].Close();
-    }
+    CabecerasClasificacion::PonerFilasDeTabla(*torneo, orden, previo, filas, n,
+                                              [&](int r, uint16_t t, const CDatosFilaClasificacion& d) {
+                                                  m_Filas[r].PonerFila(d);
+                                                  if (promedios)
+                                                      CajaPromedio(r, temporada->Promedio(t, true));
+                                                  else
+                                                      m_Promedios[r].Close();
+                                              });
 }
 
 void CPaginaClasificacionArg::Estadisticas(uint16_t equipo, int tipo)
@@ -372,11 +369,8 @@ void CPaginaClasificacionArgB::PonerJornada(uint32_t jornada)
     CGrupoArgentinaB* g = m_pLiga ? m_pLiga->Grupo(m_nGrupoLiga) : nullptr;
     if (!g || jornada < 1 || jornada > static_cast<uint32_t>(g->m_nNumJornadas))
         return;
-    const uint32_t antes = GetJornada();
-    m_nJornada = jornada;
-    if (GetJornada() == antes)
+    if (!CambiarJornada(jornada, m_BarraJornada))
         return;
-    m_BarraJornada.PonerJornada(jornada, false);
 
     int n = static_cast<int>(jornada);
     const int k = m_pLiga->UltimaJornadaJugada(m_nGrupoLiga);
@@ -422,14 +416,7 @@ void CPaginaClasificacionArgB::PonerJornada(uint32_t jornada)
     orden.SetSize(equipos);
     tabla.Ordenar(orden.GetDatos());
 
-    for (int r = 0; r < m_nFilas && r < equipos; ++r) {
-        const uint16_t t = orden[r];
-        const int p = n == 1 ? -1 : previo.Buscar(t);
-        if (n != 1 && p < 0)
-            return;
-        const CDatosFilaClasificacion d = CabecerasClasificacion::FilaDeTabla(tabla, t, r, p);
-        m_Filas[r].PonerFila(d);
-    }
+    CabecerasClasificacion::PonerFilasEn(tabla, orden, previo, std::min(m_nFilas, equipos), n, m_Filas);
 }
 
 void CPaginaClasificacionArgB::Estadisticas(uint16_t equipo, int tipo)

@@ -239,11 +239,8 @@ void CPaginaClasificacionEsp::PonerJornada(uint32_t jornada)
 {
     if (m_liga.Vacia() || jornada < 1 || jornada > static_cast<uint32_t>(m_liga.NumJornadas()))
         return;
-    const uint32_t antes = GetJornada();
-    m_nJornada = jornada;
-    if (GetJornada() == antes)
+    if (!CambiarJornada(jornada, m_BarraJornada))
         return;
-    m_BarraJornada.PonerJornada(jornada, false);
 
     // The table is the one after the last complete matchday up to the one asked for.
     const int completas = m_liga.JornadasCompletas();
@@ -280,14 +277,8 @@ void CPaginaClasificacionEsp::PonerJornada(uint32_t jornada)
         return;
     tabla->Ordenar(orden.GetDatos());
 
-    for (int r = 0; r < filas; ++r) {
-        const uint16_t t = orden[r];
-        const int p = m == 1 ? -1 : previo.Buscar(t);
-        if (m != 1 && p < 0)
-            return;
-        const CDatosFilaClasificacion d = CabecerasClasificacion::FilaDeTabla(*tabla, t, r, p);
-        m_Filas[r].PonerFila(d);
-    }
+    if (!CabecerasClasificacion::PonerFilasEn(*tabla, orden, previo, filas, m, m_Filas))
+        return;
     if (m_miembros.europa)
         ColocarMarcadoresEuropa(orden.GetDatos(), equipos);
 }

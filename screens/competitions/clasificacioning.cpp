@@ -97,12 +97,7 @@ bool CPaginaClasificacionInglesa::Crear(CGFXDialog* padre, CCompeticion* competi
         return false;
 
     // Header bars: position (with its mask), team, played, five for won .. goals against, points (mask).
-    CabecerasClasificacion::Cargar(m_Barras[0], &m_BarraPosicionMascara, "bot_barr04");
-    CabecerasClasificacion::Cargar(m_Barras[1], nullptr, "bot_barr05");
-    CabecerasClasificacion::Cargar(m_Barras[2], nullptr, "bot_barr06");
-    for (int i = 3; i < 8; ++i)
-        CabecerasClasificacion::Cargar(m_Barras[i], nullptr, "bot_barr07");
-    CabecerasClasificacion::Cargar(m_Barras[8], &m_BarraPuntosMascara, "bot_barr08");
+    CabecerasClasificacion::CargarBarras(m_Barras, m_BarraPosicionMascara, m_BarraPuntosMascara);
     m_Ventana.SetFont("helcb11", false);
 
     static const CColumnaClasifIng kColumnas[kCabeceras] = {
@@ -243,13 +238,8 @@ void CPaginaClasificacionInglesa::PonerJornada(uint32_t jornada)
     if (!tabla.Ordenar(orden.GetDatos()))
         return;
 
-    for (int r = 0; r < filas; ++r) {
-        const uint16_t t = orden[r];
-        const int p = n == 1 ? -1 : previo.Buscar(t);
-        if (n != 1 && p < 0)
-            return;
-        m_Filas[r].PonerFila(CabecerasClasificacion::FilaDeTabla(tabla, t, r, p));
-    }
+    if (!CabecerasClasificacion::PonerFilasEn(tabla, orden, previo, filas, n, m_Filas))
+        return;
     if (m_miembros.premier)
         ColocarMarcadoresPremier(orden.GetDatos(), equipos);
 }

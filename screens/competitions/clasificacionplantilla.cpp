@@ -237,12 +237,7 @@ bool CPaginaClasificacionPlantilla::Crear(CGFXDialog* padre, CCompeticion* compe
     if (!m_Ventana.Create(padre, CRectangulo(8, 147, derecha, 536), "", 0x800, 0, CColor::Ninguno(), CColor::Ninguno()))
         return false;
 
-    CabecerasClasificacion::Cargar(m_Barras[0], &m_BarraPosicionMascara, "bot_barr04");
-    CabecerasClasificacion::Cargar(m_Barras[1], nullptr, "bot_barr05");
-    CabecerasClasificacion::Cargar(m_Barras[2], nullptr, "bot_barr06");
-    for (int i = 3; i < 8; ++i)
-        CabecerasClasificacion::Cargar(m_Barras[i], nullptr, "bot_barr07");
-    CabecerasClasificacion::Cargar(m_Barras[8], &m_BarraFinalMascara, "bot_barr08");
+    CabecerasClasificacion::CargarBarras(m_Barras, m_BarraPosicionMascara, m_BarraFinalMascara);
     m_Ventana.SetFont("helcb11", false);
     for (int c = 0; c < NumCabeceras(); ++c) {
         const CColumnaPlantilla& col = kPlantillaColumnas[c];
@@ -310,11 +305,8 @@ void CPaginaClasificacionPlantilla::PonerJornada(uint32_t jornada)
     CLigaPlantilla* liga = Liga();
     if (!liga || jornada == 0 || jornada > static_cast<uint32_t>(liga->GetNumJornadasLiga()))
         return;
-    const uint32_t antes = GetJornada();
-    m_nJornada = jornada;
-    if (GetJornada() == antes)
+    if (!CambiarJornada(jornada, m_BarraJornada))
         return;
-    m_BarraJornada.PonerJornada(jornada, false);
 
     // The completed matchdays, and of those the ones whose last match date is past.
     int n = static_cast<int>(jornada);
@@ -399,16 +391,13 @@ void CPaginaClasificacionPlantilla::PonerJornada(uint32_t jornada)
             return;
     }
 
-    for (int r = 0; r < filas; ++r) {
-        const uint16_t t = orden[r];
-        const int p = n == 1 ? -1 : previo.Buscar(t);
-        if (n != 1 && p < 0)
-            return;
-        CDatosFilaClasificacion d = CabecerasClasificacion::FilaDeTabla(tabla, t, r, p);
-        if (m_miembros.italia)
-            d.m_nMedia = tabla.MediaInglesa(t);
-        Fila(r).PonerFila(d);
-    }
+    if (!CabecerasClasificacion::PonerFilasDeTabla(tabla, orden, previo, filas, n,
+                                                   [&](int r, uint16_t t, CDatosFilaClasificacion d) {
+                                                       if (m_miembros.italia)
+                                                           d.m_nMedia = tabla.MediaInglesa(t);
+                                                       Fila(r).PonerFila(d);
+                                                   }))
+        return;
     if (m_miembros.plazasCampeones > 0)
         ColocarMarcadores(orden.GetDatos(), equipos);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/dialogo.h"
+#include "screens/competitions/widgets/selectores.h"
 
 void CEnlacePantallaPagina::CerrarGrupo()
 {
@@ -43,4 +44,14 @@ void CSombraVertical::PaintWindow(CGFXDrawContext& dc)
         return;
     for (int i = 0; i < w; ++i)
         dc.FillRect(CRectangulo(i, i + 1, i + 1, i + 1 + largo), CColor(0, 0, 0), m_nAlfa * (w - i) / w);
+}
+
+bool CPaginaClasificacion::CambiarJornada(uint32_t jornada, CBarraJornada& barra)
+{
+    const uint32_t antes = GetJornada();
+    m_nJornada = jornada;
+    if (GetJornada() == antes)
+        return false;
+    barra.PonerJornada(jornada, false);
+    return true;
 }

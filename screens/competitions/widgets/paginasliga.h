@@ -8,6 +8,8 @@
 #include "platform/lienzo/gfx/ventana.h"
 #include "screens/competitions/widgets/ventanagrafico.h"
 
+class CBarraJornada;
+
 class CGFXDialog;
 
 // What a page keeps of the screen it was opened in. Closing the control group at the end happens once,
@@ -79,6 +81,9 @@ public:
 
 protected:
     void CerrarGrupo() { m_pantalla.CerrarGrupo(); }
+    // The page's matchday set to `jornada` and shown on `barra`; false, the bar untouched, when the
+    // page showed that matchday already.
+    bool CambiarJornada(uint32_t jornada, CBarraJornada& barra);
     CEnlacePantallaPagina m_pantalla;
     uint16_t m_nEquipo = 0;
     uint32_t m_nJornada = 1;
