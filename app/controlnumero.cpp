@@ -264,12 +264,7 @@ void CControlTexto::Colocar(const CGFXFontInfo* fuente)
 
 void CControlTexto::PaintWindow(CGFXDrawContext& dc)
 {
-    if (const CGFXSurface* img = GetImage(0)) {
-        if (const CGFXSurface* m = GetImageMask(0))
-            dc.DrawMix(*img, *m, 0, 0);
-        else
-            dc.DrawBitmap(*img, 0, 0);
-    }
+    DibujarImagen(dc, 0, 0, 0);
     ActualizarTexto();
     Colocar(dc.GetFont());
     CRectangulo rc = m_rcTexto;

@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "app/botones.h"
 #include "app/ventanaprincipal.h"
 #include "core/jugador.h"
 #include "platform/lienzo/excepcion.h"
@@ -216,6 +217,23 @@ void CKlbGFXDialogListas::SeleccionarFila(int fila, int lista, bool ordenar)
     l->PonerPrimeraFila(fila);
     l->Refrescar(ordenar);
     ActualizarVista();
+}
+
+void CKlbGFXDialogListas::MostrarListaConBarra(CScrollBarKlb& barra, const CRectangulo& rc, uint32_t id, int visibles,
+                                               int sinBarra)
+{
+    const int filas = NumFilas(0);
+    if (filas <= sinBarra) {
+        if (barra.IsCreated())
+            barra.Close();
+        RefrescarLista(0);
+        return;
+    }
+    if (!barra.IsCreated())
+        barra.Crear(this, rc, id);
+    barra.SetRangeStep(filas, visibles, 1, visibles, false);
+    SeleccionarFila(0, 0, false);
+    barra.SetPos(0, false);
 }
 
 void CKlbGFXDialogListas::CerrarLista(int lista) { GetLista(lista)->Close(); }

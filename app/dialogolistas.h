@@ -8,6 +8,8 @@
 #include "app/klbgfxdialog.h"
 #include "app/listamulticolumna.h"
 
+class CScrollBarKlb;
+
 class CJugador;
 
 class CPestanas : public CGFXButtonControl {
@@ -63,6 +65,10 @@ public:
     void RefrescarLista(int lista);
     // Scrolls list i so that row r is the first shown (0 <= r <= rows).
     void SeleccionarFila(int fila, int lista, bool ordenar);
+    // The first list, just filled, shown from its first row: over more than `sinBarra` rows the
+    // scroll bar `barra` (created at `rc` with the command `id` when it is not) pages `visibles`
+    // rows; otherwise a bar left from a longer list goes and the rows are drawn again.
+    void MostrarListaConBarra(CScrollBarKlb& barra, const CRectangulo& rc, uint32_t id, int visibles, int sinBarra);
     void CerrarLista(int lista);
 
     int NumListas() const { return static_cast<int>(m_aListas.size()); }

@@ -151,12 +151,8 @@ void CBotonJugadorCampo::PaintWindow(CGFXDrawContext& dc)
     const CEquipo* equipo = equipos && j->m_nEquipo ? equipos->GetEquipo(j->m_nEquipo) : nullptr;
     m_Indicador.PonerNivel(NivelAdaptacion(*j, equipo));
     const int pie = IconoPie(j->m_nPie);
-    if (pie >= 0 && !g_aPie[pie].IsEmpty()) {
-        if (!g_aPieAlpha[pie].IsEmpty())
-            dc.DrawMix(g_aPie[pie], g_aPieAlpha[pie], 2, 2);
-        else
-            dc.DrawBitmap(g_aPie[pie], 2, 2);
-    }
+    if (pie >= 0)
+        DibujarConMascara(dc, g_aPie[pie], g_aPieAlpha[pie], 2, 2);
     const int h = Height();
     char texto[256];
     auto numero = [&](int valor, CColor color, int x0, int x1) {

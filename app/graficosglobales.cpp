@@ -483,3 +483,18 @@ void DibujarConMascara(CGFXDrawContext& dc, const CGFXSurface& imagen, const CGF
     else
         dc.DrawBitmap(imagen, x, y);
 }
+
+void DibujarImagenFila(CGFXDrawContext& dc, const CRORIridow& fila, int estado, bool atenuar)
+{
+    const CGFXSurface* img = fila.GetImage(estado);
+    if (!img)
+        return;
+    if (const CGFXSurface* m = fila.GetImageMask(estado))
+        dc.DrawMix(*img, *m, 0, 0);
+    else if (estado == 0)
+        dc.DrawBitmapEx(*img, 0, 0, 0, 0, 0, 192);
+    else if (estado == 4 && atenuar)
+        dc.DrawBitmapEx(*img, 0, 0, 0, 0, 0, 100);
+    else
+        dc.DrawBitmap(*img, 0, 0);
+}

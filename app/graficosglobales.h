@@ -20,6 +20,10 @@ inline void DibujarConMascara(CGFXDrawContext& dc, const CGFXSurface& imagen, co
     DibujarConMascara(dc, imagen, &mascara, x, y, nivel);
 }
 
+// A list row's picture for its state `estado` through its mask; without a mask the normal picture
+// (state 0) faded to 192 of 256, the disabled one (state 4) to 100 when `atenuar`, any other plain.
+void DibujarImagenFila(CGFXDrawContext& dc, const CRORIridow& fila, int estado, bool atenuar);
+
 // ---- the store -------------------------------------------------------------------------------
 extern CGFXSurface g_EstrellaMiniNegra[2];  // 0 full star, 1 half star
 extern CGFXSurface g_EstrellaMiniNegraAlpha[2];

@@ -273,12 +273,8 @@ void KLBWinRecordManager::PaintWindow(CGFXDrawContext& dc)
         const int y = 373 + 17 * k;
         // The block keeps 1 for a left foot; the pictures are left, right and both.
         const int pie = e.m_nExtendido == 0 ? 1 : e.m_nExtendido == 1 ? 0 : e.m_nExtendido == 2 ? 2 : -1;
-        if (pie >= 0 && !g_aPie[pie].IsEmpty()) {
-            if (!g_aPieAlpha[pie].IsEmpty())
-                dc.DrawMix(g_aPie[pie], g_aPieAlpha[pie], 39, y + 1);
-            else
-                dc.DrawBitmap(g_aPie[pie], 39, y + 1);
-        }
+        if (pie >= 0)
+            DibujarConMascara(dc, g_aPie[pie], g_aPieAlpha[pie], 39, y + 1);
         if (competicion && competicion->EsPaisExtranjero(e.m_nNacionalidad) && CContextoJuego::m_pListaPaises)
             if (CGFXSurface* bandera = CContextoJuego::m_pListaPaises->GetBanderaMini(static_cast<int>(e.m_nNacionalidad)))
                 if (!bandera->IsEmpty())

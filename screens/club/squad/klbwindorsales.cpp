@@ -53,12 +53,7 @@ CKlbGFXDialog* CrearPantallaDorsales()
 void CFilaDorsal::PaintWindow(CGFXDrawContext& dc)
 {
     const int estado = EstadoImagen();
-    if (const CGFXSurface* img = GetImage(estado)) {
-        if (const CGFXSurface* m = GetImageMask(estado))
-            dc.DrawMix(*img, *m, 0, 0);
-        else
-            dc.DrawBitmap(*img, 0, 0);
-    }
+    DibujarImagen(dc, estado, 0, 0);
     const CJugador* j = GetJugador();
     if (!j)
         return;
@@ -70,12 +65,8 @@ void CFilaDorsal::PaintWindow(CGFXDrawContext& dc)
         dc.Text(CRectangulo(4, 1, 29, 17), texto, GFX_TXT_LLENO);
     }
     const int pie = CBotonJugadorCampo::IconoPie(j->m_nPie);
-    if (pie >= 0 && !g_aPie[pie].IsEmpty()) {
-        if (!g_aPieAlpha[pie].IsEmpty())
-            dc.DrawMix(g_aPie[pie], g_aPieAlpha[pie], 30, 1);
-        else
-            dc.DrawBitmap(g_aPie[pie], 30, 1);
-    }
+    if (pie >= 0)
+        DibujarConMascara(dc, g_aPie[pie], g_aPieAlpha[pie], 30, 1);
     if (j->EsExtranjeroActual()) {
         CListaPaises* paises = CContextoJuego::m_pListaPaises;
         if (CGFXSurface* bandera = paises ? paises->GetBanderaMini(j->m_nNacionalidad) : nullptr)

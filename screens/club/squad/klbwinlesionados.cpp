@@ -92,12 +92,7 @@ uint32_t CFilaLesionado::CosteRestante(const CJugador& j)
 void CFilaLesionado::PaintWindow(CGFXDrawContext& dc)
 {
     const int estado = EstadoImagen();
-    if (const CGFXSurface* img = GetImage(estado)) {
-        if (const CGFXSurface* m = GetImageMask(estado))
-            dc.DrawMix(*img, *m, 0, 0);
-        else
-            dc.DrawBitmap(*img, 0, 0);
-    }
+    DibujarImagen(dc, estado, 0, 0);
     const CJugador* j = GetJugador();
     if (!j || !m_pImagenes)
         return;

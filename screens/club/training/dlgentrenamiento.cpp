@@ -117,12 +117,7 @@ void CBotonEjercicio::PaintWindow(CGFXDrawContext& dc)
             linea->SetColorFG(blanco, false);
     if (!IsPointerOver())
         return;
-    if (const CGFXSurface* img = GetImage(0)) {
-        if (const CGFXSurface* m = GetImageMask(0))
-            dc.DrawMix(*img, *m, 1, 1);
-        else
-            dc.DrawBitmap(*img, 1, 1);
-    }
+    DibujarImagen(dc, 0, 1, 1);
 }
 
 // ---- the exercise choice -----------------------------------------------------------------------
@@ -310,12 +305,7 @@ void CDlgEmpleadosEntrenamiento::PaintWindow(CGFXDrawContext& dc)
         int estado, x, y;
     } fotos[] = {{0, 53, 48}, {4, 41, 383}};
     for (const auto& f : fotos)
-        if (const CGFXSurface* img = GetImage(f.estado)) {
-            if (const CGFXSurface* m = GetImageMask(f.estado))
-                dc.DrawMix(*img, *m, f.x, f.y);
-            else
-                dc.DrawBitmap(*img, f.x, f.y);
-        }
+        DibujarImagen(dc, f.estado, f.x, f.y);
     dc.SetFont("helneb15");
     dc.SetColorFG(CColor(255, 255, 255));
     dc.Text(CRectangulo(38, 22, 38 + 250, 22 + 14), tx_klbwinneoentrenamiento::TX_TITLE_ENTRENADORES, GFX_TXT_LLENO);

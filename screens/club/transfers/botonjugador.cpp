@@ -71,17 +71,7 @@ void CGFXButtonJugador::GFXEvMouseRDown(const CPunto& pt, uint32_t teclas)
 
 void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
 {
-    const int estado = EstadoImagen();
-    if (const CGFXSurface* img = GetImage(estado)) {
-        if (const CGFXSurface* m = GetImageMask(estado))
-            dc.DrawMix(*img, *m, 0, 0);
-        else if (estado == 0)
-            dc.DrawBitmapEx(*img, 0, 0, 0, 0, 0, 192);
-        else if (estado == 4 && m_bAtenuar)
-            dc.DrawBitmapEx(*img, 0, 0, 0, 0, 0, 100);
-        else
-            dc.DrawBitmap(*img, 0, 0);
-    }
+    DibujarImagenFila(dc, *this, EstadoImagen(), m_bAtenuar != 0);
     const CJugador* j = GetJugador();
     if (!j)
         return;
@@ -97,12 +87,8 @@ void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
         dc.Text(CRectangulo(x0, 1, x1, 17), texto, GFX_TXT_LLENO);
     };
     const int pie = CBotonJugadorCampo::IconoPie(j->m_nPie);
-    if (pie >= 0 && !g_aPie[pie].IsEmpty()) {
-        if (!g_aPieAlpha[pie].IsEmpty())
-            dc.DrawMix(g_aPie[pie], g_aPieAlpha[pie], 2, 1);
-        else
-            dc.DrawBitmap(g_aPie[pie], 2, 1);
-    }
+    if (pie >= 0)
+        DibujarConMascara(dc, g_aPie[pie], g_aPieAlpha[pie], 2, 1);
     // The number right of the foot icon (x 2..14), so that a second digit does not fall under it.
     dc.SetFont("helneb10");
     numero(j->m_nDorsal, CColor(0x003470), 15, 32);

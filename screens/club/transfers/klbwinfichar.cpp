@@ -98,17 +98,7 @@ void CBotonJugadorVenta::LiberarIconoDinero()
 
 void CBotonJugadorVenta::PaintWindow(CGFXDrawContext& dc)
 {
-    const int estado = !IsEnabled() ? 4 : (IsPressed() || GetCheck()) ? 2 : 0;
-    if (const CGFXSurface* img = GetImage(estado)) {
-        if (const CGFXSurface* m = GetImageMask(estado))
-            dc.DrawMix(*img, *m, 0, 0);
-        else if (estado == 0)
-            dc.DrawBitmapEx(*img, 0, 0, 0, 0, 0, 192);
-        else if (estado == 4)
-            dc.DrawBitmapEx(*img, 0, 0, 0, 0, 0, 100);
-        else
-            dc.DrawBitmap(*img, 0, 0);
-    }
+    DibujarImagenFila(dc, *this, !IsEnabled() ? 4 : (IsPressed() || GetCheck()) ? 2 : 0, true);
     const CJugador* j = GetJugador();
     if (!j)
         return;
@@ -120,12 +110,8 @@ void CBotonJugadorVenta::PaintWindow(CGFXDrawContext& dc)
         dc.Text(CRectangulo(x0, 1, x1, 17), t, GFX_TXT_LLENO);
     };
     const int pie = CBotonJugadorCampo::IconoPie(j->m_nPie);
-    if (pie >= 0 && !g_aPie[pie].IsEmpty()) {
-        if (!g_aPieAlpha[pie].IsEmpty())
-            dc.DrawMix(g_aPie[pie], g_aPieAlpha[pie], 2, 1);
-        else
-            dc.DrawBitmap(g_aPie[pie], 2, 1);
-    }
+    if (pie >= 0)
+        DibujarConMascara(dc, g_aPie[pie], g_aPieAlpha[pie], 2, 1);
     dc.SetFont("helneb10");
     // The number between the foot icon and the flag, neither drawn over it.
     std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(j->m_nDorsal));
@@ -290,19 +276,8 @@ void KLBWinFichar::MostrarVista(int vista)
             if (CJugador* j = lista->GetJugador(i))
                 AnadirFila(j, 0);
     m_NombreVista.SetText(NombreVistaFichar(vista));
-    const int filas = NumFilas(0);
-    if (filas < kFilas) {
-        // A bar left from a longer view goes with it.
-        if (m_Scroll.IsCreated())
-            m_Scroll.Close();
-        RefrescarLista(0);
-    } else {
-        if (!m_Scroll.IsCreated())
-            m_Scroll.Crear(this, CRectangulo(455, 117, 469, 521), kIdScroll);
-        m_Scroll.SetRangeStep(filas, kFilas, 1, kFilas, false);
-        SeleccionarFila(0, 0, false);
-        m_Scroll.SetPos(0, false);
-    }
+    // A full page of rows already takes the bar.
+    MostrarListaConBarra(m_Scroll, CRectangulo(455, 117, 469, 521), kIdScroll, kFilas, kFilas - 1);
     Invalidate();
 }
 

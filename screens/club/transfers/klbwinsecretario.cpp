@@ -749,15 +749,7 @@ void KLBWinSecretario::CrearArea()
     for (int i = 0; i < m_pBusqueda->GetNumResultados(); ++i)
         if (CJugador* j = m_pBusqueda->GetResultado(i))
             AnadirFila(j, 0);
-    const int filas = NumFilas(0);
-    if (filas <= kFilas) {
-        RefrescarLista(0);
-    } else {
-        m_Scroll.Crear(this, CRectangulo(408, 438, 422, 534), kIdScroll);
-        m_Scroll.SetRangeStep(filas, kFilas, 1, kFilas, false);
-        m_Scroll.SetPos(0, false);
-        SeleccionarFila(0, 0, false);
-    }
+    MostrarListaConBarra(m_Scroll, CRectangulo(408, 438, 422, 534), kIdScroll, kFilas, kFilas);
     m_Leyenda.Crear(this, CPunto(3, 559));
     if (m_LineaAbajo.IsEmpty())
         m_LineaAbajo.Create("Graficos\\Secretario\\linea_abajo.bmp", 0, -1, prof);

@@ -140,18 +140,8 @@ void CPantallaOfertas::MostrarPlantilla(uint32_t id)
     for (int i = 0; i < equipo->GetNumJugadores(); ++i)
         if (CJugador* j = equipo->GetJugador(i))
             AnadirFila(j, 0);
-    const int filas = NumFilas(0);
-    if (filas < kFilas) {
-        if (m_Scroll.IsCreated())
-            m_Scroll.Close();
-        RefrescarLista(0);
-    } else {
-        if (!m_Scroll.IsCreated())
-            m_Scroll.Crear(this, CRectangulo(456, 164, 470, 550), kIdScroll);
-        m_Scroll.SetRangeStep(filas, kFilas, 1, kFilas, false);
-        SeleccionarFila(0, 0, false);
-        m_Scroll.SetPos(0, false);
-    }
+    // A full page of rows already takes the bar.
+    MostrarListaConBarra(m_Scroll, CRectangulo(456, 164, 470, 550), kIdScroll, kFilas, kFilas - 1);
     m_Nombre.SetText(equipo->GetNombre());
     m_Escudo.FreeImage();
     if (CGFXSurface* escudo = equipo->GetEscudoNano(); escudo && !escudo->IsEmpty()) {

@@ -137,18 +137,7 @@ void CVentanaListado::RellenarLista()
         for (int i = 0; i < m_pMostrado->GetNumJugadores(); ++i)
             if (CJugador* j = m_pMostrado->GetJugador(i))
                 AnadirFila(j, 0);
-    const int filas = NumFilas(0);
-    if (filas < kFilas + 1) {
-        if (m_Scroll.IsCreated())
-            m_Scroll.Close();
-        RefrescarLista(0);
-        return;
-    }
-    if (!m_Scroll.IsCreated())
-        m_Scroll.Crear(this, CRectangulo(400, 63, 414, 261), kIdScroll);
-    m_Scroll.SetRangeStep(filas, kFilas, 1, kFilas, false);
-    SeleccionarFila(0, 0, false);
-    m_Scroll.SetPos(0, false);
+    MostrarListaConBarra(m_Scroll, CRectangulo(400, 63, 414, 261), kIdScroll, kFilas, kFilas);
 }
 
 void CVentanaListado::OnCancelar(CRORIridow*)

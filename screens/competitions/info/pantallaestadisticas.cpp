@@ -128,12 +128,8 @@ void CFilaEstadisticasJugador::PaintWindow(CGFXDrawContext& dc)
     }
     // The foot pictures are left, right and both; the player keeps 0 right, 1 left, 2 both.
     const int pie = j->m_nPie == 0 ? 1 : j->m_nPie == 1 ? 0 : j->m_nPie == 2 ? 2 : -1;
-    if (pie >= 0 && !g_aPie[pie].IsEmpty()) {
-        if (!g_aPieAlpha[pie].IsEmpty())
-            dc.DrawMix(g_aPie[pie], g_aPieAlpha[pie], 2, 1);
-        else
-            dc.DrawBitmap(g_aPie[pie], 2, 1);
-    }
+    if (pie >= 0)
+        DibujarConMascara(dc, g_aPie[pie], g_aPieAlpha[pie], 2, 1);
     char numero[8];
     std::snprintf(numero, sizeof numero, "%u", static_cast<unsigned>(j->m_nDorsal));
     dc.SetFont("helneb10");
