@@ -1,6 +1,8 @@
 // The team pool: additions with and without the admission test, and its saved form.
 #include "competitions/bombo.h"
 
+#include <bitset>
+
 #include "competitions/entorno.h"
 #include "competitions/equipospais.h"
 #include "core/registroflujo.h"
@@ -114,10 +116,16 @@ bool CBombo::Cargar(CNXInputStream& fichero)
         m_aIds.RemoveAll();
         uint16_t n = 0;
         fichero.ReadOrThrow(n, 1);
+        // As Anadir, an id at a time, with the ids taken so far marked rather than searched for: a
+        // pool of every club of a draw is hundreds of ids.
+        std::bitset<65536> tomados;
         for (uint16_t i = 0; i < n; ++i) {
             uint16_t id = 0;
             fichero.ReadOrThrow(id, 1);
-            Anadir(id);
+            if (tomados[id] || !Admite(id))
+                continue;
+            tomados[id] = true;
+            m_aIds.Anadir(id);
         }
         if (m_aIds.GetNum() != n)
             throw 1;
