@@ -33,28 +33,36 @@ bool RutaActualizacion(const char* prefijo, uint16_t numero, char* ruta, int tam
 
 namespace {
 
-// A competition of the same class, as its constructor leaves it, to read a record into before the
-// competition itself; null where the factory makes another class for the id (or none).
-std::unique_ptr<CCompeticion> CompeticionDePrueba(const CCompeticion& competicion)
+FnPrestarPruebaActualizacion g_pfnPrestarPrueba = nullptr;
+
+// A competition of the same class to read a record into before the competition itself: the
+// lender's, else a new one as its constructor leaves it (held in `nueva`); null where the factory
+// makes another class for the id (or none).
+CCompeticion* CompeticionDePrueba(const CCompeticion& competicion, std::unique_ptr<CCompeticion>& nueva)
 {
+    if (g_pfnPrestarPrueba)
+        if (CCompeticion* prestada = g_pfnPrestarPrueba(competicion))
+            if (prestada != &competicion && typeid(*prestada) == typeid(competicion))
+                return prestada;
     const int32_t id = competicion.GetId();
-    std::unique_ptr<CCompeticion> prueba(CrearCompeticion(&id));
-    if (prueba && typeid(*prueba) != typeid(competicion))
-        prueba.reset();
-    return prueba;
+    nueva.reset(CrearCompeticion(&id));
+    if (const CCompeticion* hecha = nueva.get(); hecha && typeid(*hecha) != typeid(competicion))
+        nueva.reset();
+    return nueva.get();
 }
 
 // Prepares the season data (the hook, when given) and reads the record into the competition. The
-// record is read first into a new competition of the same class, prepared by the same hook (unless
-// the caller read it into one already, `probada`): a record refused there leaves the competition
-// untouched. A record the competition itself still refuses part-way leaves it as it was before the
+// record is read first into another competition of the same class (a new one, or the lender's),
+// prepared by the same hook (unless the caller read it into one already, `probada`): a record
+// refused there leaves the competition untouched. A record the competition itself still refuses part-way leaves it as it was before the
 // preparation: its saved record, taken first, is read back (every competition's reader replaces
 // what it reads).
 bool CargarOVolver(CCompeticion& competicion, CNXReadBinaryFile& fichero, void (*preparar)(CCompeticion&),
                    bool probada)
 {
-    if (!probada)
-        if (const std::unique_ptr<CCompeticion> prueba = CompeticionDePrueba(competicion)) {
+    if (!probada) {
+        std::unique_ptr<CCompeticion> nueva;
+        if (CCompeticion* prueba = CompeticionDePrueba(competicion, nueva)) {
             const int32_t inicio = fichero.GetPosition();
             if (preparar)
                 preparar(*prueba);
@@ -63,6 +71,7 @@ bool CargarOVolver(CCompeticion& competicion, CNXReadBinaryFile& fichero, void (
             if (!leida)
                 return false;
         }
+    }
     CFlujoMemoria antes;
     const bool guardada = competicion.Guardar(antes) && !antes.HasError();
     if (preparar)
@@ -78,6 +87,11 @@ bool CargarOVolver(CCompeticion& competicion, CNXReadBinaryFile& fichero, void (
 }
 
 }  // namespace
+
+void InstalarPrestamoPruebaActualizacion(FnPrestarPruebaActualizacion prestar)
+{
+    g_pfnPrestarPrueba = prestar;
+}
 
 bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t numero,
                        void (*prepararTemporada)(CCompeticion&))

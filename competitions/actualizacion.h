@@ -17,8 +17,9 @@ bool RutaActualizacion(const char* prefijo, uint16_t numero, char* ruta, int tam
 // data (the hook, when given), reads the record with the competition's Cargar and, when that
 // succeeds, deletes the file and answers true. A failed read keeps the file and answers false,
 // with the competition as it was before (its saved record unchanged). The record is read first
-// into a new competition of the same class (the factory's for its id), prepared by the hook too:
-// a record refused there never reaches the competition, whose hook then does not run.
+// into a new competition of the same class (the factory's for its id, or the lender's below),
+// prepared by the hook too: a record refused there never reaches the competition, whose hook then
+// does not run.
 bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t numero,
                        void (*prepararTemporada)(CCompeticion&) = nullptr);
 
@@ -43,6 +44,16 @@ struct CLecturaEtiquetada {
 };
 bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta, const char* prefijo,
                                  uint16_t numero, const CLecturaEtiquetada& lectura);
+
+// The competition a record is tried in first by the reads above: a new one of the class (the
+// factory's for the id), made for the read and deleted after it, unless a lender is installed and
+// lends one. A program that reads many files of a few classes (the fuzz targets) lends one it keeps
+// per class, so that a lower division's calendars are not built for every read; what it lends is
+// taken only when it is of the class of the competition being read and is not that competition,
+// and a record must read into it as into a new one (every class's reader replaces what it reads).
+// Null (the default) makes a new one for every read.
+using FnPrestarPruebaActualizacion = CCompeticion* (*)(const CCompeticion& competicion);
+void InstalarPrestamoPruebaActualizacion(FnPrestarPruebaActualizacion prestar);
 
 // Writes the competition's record (its Guardar) as its update file; false when the file cannot be
 // written.

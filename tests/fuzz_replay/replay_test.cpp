@@ -92,9 +92,10 @@ TEST_P(ReplayFuzz, SemillasYCorpus)
 }
 
 // The competition records' and the update files' targets read each input into a competition they
-// keep for its class, and the online whole game's into a game it keeps: a record, whole, cut or with
-// a byte changed, gives the same answer and the same competition (or game) there, whatever the
-// records read before it, as in a competition (or game) made for it alone.
+// keep for its class (an update file's record tried first in another one kept for the class), and
+// the online whole game's into a game it keeps: a record, whole, cut or with a byte changed, gives
+// the same answer and the same competition (or game) there, whatever the records read before it,
+// as in a competition (or game) made for it alone (and tried in a new one).
 struct SLecturaGuardada {
     const char* m_szObjetivo;
     std::vector<uint8_t> (*m_pfnLeer)(const uint8_t*, size_t, bool nueva);

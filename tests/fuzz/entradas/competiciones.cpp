@@ -122,6 +122,7 @@ void ProbarCompeticiones(const uint8_t* datos, size_t tamano)
         char ruta[260];
         FUZZ_EXIGIR(RutaActualizacion("FUZZ", 7, ruta, sizeof ruta));
         EscribirFicheroJuego(ruta, datos, tamano);
+        const CPrestamoPruebaFuzz prestamo;
         const bool ok = LeerActualizacion(CompeticionParaLeer(*entrada, 5), "FUZZ", 7);
         const std::vector<uint8_t> queda = LeerFicheroJuego(ruta);
         if (ok)

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "club/instalarclub.h"
+#include "competitions/actualizacion.h"
 #include "competitions/competicion.h"
 #include "competitions/fabrica.h"
 #include "core/listacompeticiones.h"
@@ -205,26 +206,62 @@ int Elegir(const uint8_t*& datos, size_t& tamano, int n)
     return eleccion;
 }
 
-CCompeticion* CompeticionGuardadaFuzz(int32_t id, int k)
+namespace {
+struct SGuardadasFuzz {
+    bool m_bProbada = false;
+    bool m_bPrestable = false;  // a trial read of the class was made in a new one already
+    std::unique_ptr<CCompeticion> m_ap[7];
+};
+
+// Those of a class, made at its first use; null when the factory makes none.
+SGuardadasFuzz* GuardadasFuzz(int32_t id)
 {
-    struct SGuardadas {
-        bool m_bProbada = false;
-        std::unique_ptr<CCompeticion> m_ap[6];
-    };
     // Never freed: the competitions outlive the game's tear-down at exit.
-    static auto* guardadas = new std::unordered_map<int32_t, SGuardadas>();
-    if (k < 0 || k > 5)
-        return nullptr;
-    SGuardadas& g = (*guardadas)[id];
+    static auto* guardadas = new std::unordered_map<int32_t, SGuardadasFuzz>();
+    SGuardadasFuzz& g = (*guardadas)[id];
     if (!g.m_bProbada) {
         g.m_ap[0].reset(CrearCompeticion(&id));
         g.m_bProbada = true;
     }
-    if (!g.m_ap[0])
+    return g.m_ap[0] ? &g : nullptr;
+}
+
+bool g_bPrestarPrueba = false;
+
+CCompeticion* PruebaPrestadaFuzz(const CCompeticion& competicion)
+{
+    SGuardadasFuzz* g = g_bPrestarPrueba ? GuardadasFuzz(competicion.GetId()) : nullptr;
+    if (!g)
         return nullptr;
-    if (!g.m_ap[k])
-        g.m_ap[k].reset(CrearCompeticion(&id));
-    return g.m_ap[k].get();
+    // The first read of a class makes and deletes a new one, as the game does, so that a new
+    // competition's destruction is reached too; the later ones borrow the kept one.
+    if (!g->m_bPrestable) {
+        g->m_bPrestable = true;
+        return nullptr;
+    }
+    return CompeticionGuardadaFuzz(competicion.GetId(), 6);
+}
+}  // namespace
+
+CCompeticion* CompeticionGuardadaFuzz(int32_t id, int k)
+{
+    SGuardadasFuzz* g = k >= 0 && k <= 6 ? GuardadasFuzz(id) : nullptr;
+    if (!g)
+        return nullptr;
+    if (!g->m_ap[k])
+        g->m_ap[k].reset(CrearCompeticion(&id));
+    return g->m_ap[k].get();
+}
+
+CPrestamoPruebaFuzz::CPrestamoPruebaFuzz(bool prestar) : m_bAntes(g_bPrestarPrueba)
+{
+    InstalarPrestamoPruebaActualizacion(PruebaPrestadaFuzz);
+    g_bPrestarPrueba = prestar;
+}
+
+CPrestamoPruebaFuzz::~CPrestamoPruebaFuzz()
+{
+    g_bPrestarPrueba = m_bAntes;
 }
 
 bool DejarCompeticionesMenores(int n, size_t maximoBytes)

@@ -205,11 +205,29 @@ int Elegir(const uint8_t*& datos, size_t& tamano, int n);
 
 // The k-th competition of the factory's class `id` that the targets keep between inputs (the
 // competition records' target takes 0 to 2 for its records and 5 for its update files, the update
-// files' target 3 and 4, so that none meets what another left), made at its first use (null when the factory makes none): a league made anew is its every
-// fixture and calendar (the lowest Spanish division some seven thousand matches), which cost each
-// input more than most records' reads. Every reader replaces what it reads, so that a record read
-// into a kept competition gives what it gives in a new one (the replay test holds them to it).
+// files' target 3 and 4, and 6 is the one an update file is tried in first while
+// `CPrestamoPruebaFuzz` lends it, so that none meets what another left), made at its first use
+// (null when the factory makes none): a league made anew is its every fixture and calendar (the
+// lowest Spanish division some seven thousand matches), which cost each input more than most
+// records' reads. Every reader replaces what it reads, so that a record read into a kept
+// competition gives what it gives in a new one (the replay test holds them to it).
 CCompeticion* CompeticionGuardadaFuzz(int32_t id, int k);
+
+// While one lives (and `prestar`), an update file's record is tried first in the competition kept
+// for the class (CompeticionGuardadaFuzz(id, 6)) rather than in a new one that the read makes and
+// deletes (but for the first read of each class, which reaches a new one's destruction): the third
+// division's constructor builds every group's calendar and match lists, a seventh of an update
+// file's read.
+class CPrestamoPruebaFuzz {
+public:
+    explicit CPrestamoPruebaFuzz(bool prestar = true);
+    ~CPrestamoPruebaFuzz();
+    CPrestamoPruebaFuzz(const CPrestamoPruebaFuzz&) = delete;
+    CPrestamoPruebaFuzz& operator=(const CPrestamoPruebaFuzz&) = delete;
+
+private:
+    bool m_bAntes;
+};
 
 // Leaves the game of this thread's context with the `n` competitions whose saved records are the
 // smallest, and of those only the ones of at most `maximoBytes`, read back through the list's own
