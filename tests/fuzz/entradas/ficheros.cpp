@@ -4,11 +4,13 @@
 // and each competition's own reader of its update file.
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "comun.h"
 #include "objetivos.h"
@@ -293,9 +295,16 @@ SLecturaActualizacion LeerActualizacionFuzz(const uint8_t*& datos, size_t& taman
     ++datos;
     --tamano;
     const std::string real = CarpetaEntorno() + "/actliga/" + FicheroActualizacionFuzz(r.m_nId);
-    {
-        std::ofstream f(real, std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char*>(datos), static_cast<std::streamsize>(tamano));
+    // The file written and read back with the system's own calls: a file stream's making cost a
+    // tenth of a read.
+    if (const int fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644); fd >= 0) {
+        for (size_t hecho = 0; hecho < tamano;) {
+            const ssize_t n = ::write(fd, datos + hecho, tamano - hecho);
+            if (n <= 0)
+                break;
+            hecho += static_cast<size_t>(n);
+        }
+        ::close(fd);
     }
     if (nueva) {
         r.m_pHecha = CompeticionActualizacionFuzz(r.m_nId);
@@ -309,19 +318,25 @@ SLecturaActualizacion LeerActualizacionFuzz(const uint8_t*& datos, size_t& taman
     std::vector<uint8_t> antes;
     if (comprobarRechazo)
         antes = Bytes([&](CFlujoMemoria& f) { r.m_pCompeticion->Guardar(f); });
-    r.m_bLeida = r.m_pCompeticion->LeerActualizacion();
+    {
+        // The reference read (`nueva`) tries the record in a new competition, as the game does.
+        const CPrestamoPruebaFuzz prestamo(!nueva);
+        r.m_bLeida = r.m_pCompeticion->LeerActualizacion();
+    }
     if (!r.m_bLeida && comprobarRechazo)
         FUZZ_EXIGIR(Bytes([&](CFlujoMemoria& f) { r.m_pCompeticion->Guardar(f); }) == antes);
-    std::error_code ec;
-    r.m_bQueda = std::filesystem::exists(real, ec);
+    const int fd = ::open(real.c_str(), O_RDONLY);
+    r.m_bQueda = fd >= 0;
     if (r.m_bQueda) {
         // Read back whole at once: a record of a lower division is hundreds of kilobytes.
-        std::ifstream f(real, std::ios::binary);
-        std::vector<char> resto(tamano + 1);
-        f.read(resto.data(), static_cast<std::streamsize>(resto.size()));
-        FUZZ_EXIGIR(static_cast<size_t>(f.gcount()) == tamano && std::memcmp(resto.data(), datos, tamano) == 0);
+        std::vector<uint8_t> resto(tamano + 1);
+        size_t leidos = 0;
+        for (ssize_t n; leidos < resto.size() && (n = ::read(fd, resto.data() + leidos, resto.size() - leidos)) > 0;)
+            leidos += static_cast<size_t>(n);
+        ::close(fd);
+        FUZZ_EXIGIR(leidos == tamano && std::memcmp(resto.data(), datos, tamano) == 0);
+        ::unlink(real.c_str());
     }
-    std::filesystem::remove(real, ec);
     return r;
 }
 
