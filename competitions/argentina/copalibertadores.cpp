@@ -290,10 +290,15 @@ bool CCopaLibertadores::Cargar(CNXInputStream& f)
         m_nFase = fase;
         f.ReadOrThrow(m_nReservado);
         CrearRondas(false);
-        m_indice.Cargar(f);
+        if (!m_indice.Cargar(f))
+            throw 1;
+        // Only a prepared cup is ever written: any other byte is a damaged record, which read on
+        // would leave a cup that can no longer be saved.
         uint8_t preparada = 0;
         f.ReadOrThrow(preparada);
-        m_bPreparada = preparada == 1 ? 1 : 0;
+        if (preparada != 1)
+            throw 1;
+        m_bPreparada = 1;
         // The entrant list, at most the 32 places of the cup.
         uint16_t n = 0;
         f.ReadOrThrow(n);
