@@ -4,6 +4,8 @@
 // with a "klb --server" started beside it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -28,6 +30,7 @@
 #include "online/canal.h"
 #include "online/data/base.h"
 #include "online/red/directorio.h"
+#include "online/red/registrored.h"
 #include "online/servidor.h"
 #include "platform/win/reloj.h"
 #include "platform/win/sockets.h"
@@ -99,6 +102,41 @@ inline std::string HacerMundoPequeno(const std::string& makeworld, const fs::pat
     if (r == 0)
         return "";
     return "the small world could not be made (status " + std::to_string(r) + "):\n" + Texto(salida);
+}
+
+// The start of a server process test's case: the network log quiet, the current folder kept in
+// `inicial`, and a new folder below the temporary one (TMPDIR, else /tmp) named from `prefijo`,
+// `raiz`, holding the small sample world in its "juego" folder, which becomes the current folder.
+inline void EntrarEnMundoNuevo(const char* prefijo, const std::string& makeworld, fs::path& raiz, fs::path& inicial)
+{
+    PonerRegistroRed([](const char*) {});
+    inicial = fs::current_path();
+    std::string plantilla = (fs::temp_directory_path() / (std::string(prefijo) + "_XXXXXX")).string();
+    ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
+    raiz = plantilla;
+    ASSERT_EQ(HacerMundoPequeno(makeworld, raiz), "");
+    fs::current_path(raiz / "juego");
+}
+
+// The main of a server process test, which may be its own client program too: with "--cliente"
+// first it runs `cliente` (when there is one); else the tests, given the game's program and the
+// world maker, whose absolute paths go to `programa` and `makeworld` (this program's own to
+// `esteTest`, when asked).
+inline int MainPruebaServidor(int argc, char** argv, int (*cliente)(int, char**), std::string& programa,
+                              std::string& makeworld, std::string* esteTest = nullptr)
+{
+    if (cliente && argc > 1 && std::strcmp(argv[1], "--cliente") == 0)
+        return cliente(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "uso: %s <programa klb> <makeworld>\n", argv[0]);
+        return 2;
+    }
+    programa = fs::absolute(argv[1]).string();
+    makeworld = fs::absolute(argv[2]).string();
+    if (esteTest)
+        *esteTest = fs::absolute(argv[0]).string();
+    return RUN_ALL_TESTS();
 }
 
 inline std::string TextoFecha(const CNXDate& f)

@@ -150,10 +150,7 @@ void EscribirAlineacionCliente(CPartidaOnline& p)
     if (!p.BD()->LiberarGruposDatos())
         FalloCliente("la escritura no se devolvio");
     c.m_bEscrito = true;
-    const CNXDate hoy = *CContextoJuego::m_pFechaActual;
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", hoy.GetDay(), hoy.GetMonth(), hoy.GetYear());
-    proceso::Marcar(RutaCliente("escrito"), texto);
+    proceso::Marcar(RutaCliente("escrito"), proceso::TextoFecha(*CContextoJuego::m_pFechaActual));
 }
 
 // b: a's squad and tactics through a read group.
@@ -244,9 +241,7 @@ void InstalarCliente(SClienteCopias& c)
         const CNXDate limite = proceso::FechaTexto(std::string(sigue.begin(), sigue.end()));
         if (limite.GetMonth() != 0 && !(hoy < limite)) {
             // Two weeks on: the date stays unanswered while the copies are taken.
-            char texto[32];
-            std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", hoy.GetDay(), hoy.GetMonth(), hoy.GetYear());
-            proceso::Marcar(RutaCliente(std::string("parado_") + c.m_cRol), texto);
+            proceso::Marcar(RutaCliente(std::string("parado_") + c.m_cRol), proceso::TextoFecha(hoy));
             if (!EsperarMarcaCliente("copiar", 120000)) {
                 FalloCliente("la prueba no pidio las copias");
                 throw CGFXException(20030, "");
@@ -305,13 +300,7 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(g_sPrograma.empty());
-        PonerRegistroRed([](const char*) {});
-        m_Inicial = fs::current_path();
-        char plantilla[] = "/tmp/klb_servidor_copias_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        m_Raiz = plantilla;
-        ASSERT_EQ(proceso::HacerMundoPequeno(g_sMakeworld, m_Raiz), "");
-        fs::current_path(m_Raiz / "juego");
+        ASSERT_NO_FATAL_FAILURE(proceso::EntrarEnMundoNuevo("klb_servidor_copias", g_sMakeworld, m_Raiz, m_Inicial));
         CrearContextoJuego();
         ASSERT_TRUE(CargarBaseDatos());
         fs::create_directories(m_Raiz / "volcados");
@@ -478,15 +467,5 @@ TEST_F(ServidorCopias, DosProcesosClienteVenLaAlineacionEscritaYSusCopiasIgualan
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--cliente") == 0)
-        return MainCliente(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "uso: %s <programa klb> <makeworld>\n", argv[0]);
-        return 2;
-    }
-    g_sPrograma = fs::absolute(argv[1]).string();
-    g_sMakeworld = fs::absolute(argv[2]).string();
-    g_sEsteTest = fs::absolute(argv[0]).string();
-    return RUN_ALL_TESTS();
+    return proceso::MainPruebaServidor(argc, argv, MainCliente, g_sPrograma, g_sMakeworld, &g_sEsteTest);
 }

@@ -100,16 +100,10 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(g_sPrograma.empty());
-        PonerRegistroRed([](const char*) {});
-        m_Inicial = std::filesystem::current_path();
-        char plantilla[] = "/tmp/klb_servidor_proceso_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        m_Raiz = plantilla;
-        ASSERT_EQ(proceso::HacerMundoPequeno(g_sMakeworld, m_Raiz), "");
+        ASSERT_NO_FATAL_FAILURE(proceso::EntrarEnMundoNuevo("klb_servidor_proceso", g_sMakeworld, m_Raiz, m_Inicial));
 
         // The client side plays on the same world, with the club model the game installs (a team
         // received with its office reads it through the club model's office).
-        std::filesystem::current_path(m_Raiz / "juego");
         CrearContextoJuego();
         InstalarClub();
         ASSERT_TRUE(CargarBaseDatos());
@@ -1274,12 +1268,5 @@ TEST_F(ServidorProcesoFin, LaUltimaTemporadaAcabaDespidiendoAlUsuarioYElServidor
 
 int main(int argc, char** argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "uso: %s <programa klb> <makeworld>\n", argv[0]);
-        return 2;
-    }
-    g_sPrograma = std::filesystem::absolute(argv[1]).string();
-    g_sMakeworld = std::filesystem::absolute(argv[2]).string();
-    return RUN_ALL_TESTS();
+    return proceso::MainPruebaServidor(argc, argv, nullptr, g_sPrograma, g_sMakeworld);
 }

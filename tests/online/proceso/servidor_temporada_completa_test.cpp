@@ -526,13 +526,7 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(g_sPrograma.empty());
-        PonerRegistroRed([](const char*) {});
-        m_Inicial = fs::current_path();
-        char plantilla[] = "/tmp/klb_temporada_completa_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        m_Raiz = plantilla;
-        ASSERT_EQ(proceso::HacerMundoPequeno(g_sMakeworld, m_Raiz), "");
-        fs::current_path(m_Raiz / "juego");
+        ASSERT_NO_FATAL_FAILURE(proceso::EntrarEnMundoNuevo("klb_temporada_completa", g_sMakeworld, m_Raiz, m_Inicial));
         // The world as the server loads it, with its competitions.
         InstalarEnlaceCompeticiones();
         InstalarEnlaceCompeticionesEquipo();
@@ -890,15 +884,5 @@ TEST_F(TemporadaCompleta, UnClienteMuertoALaMitadVuelveYTerminaComoElServidor)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--cliente") == 0)
-        return MainCliente(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "uso: %s <programa klb> <makeworld>\n", argv[0]);
-        return 2;
-    }
-    g_sPrograma = fs::absolute(argv[1]).string();
-    g_sMakeworld = fs::absolute(argv[2]).string();
-    g_sEsteTest = fs::absolute(argv[0]).string();
-    return RUN_ALL_TESTS();
+    return proceso::MainPruebaServidor(argc, argv, MainCliente, g_sPrograma, g_sMakeworld, &g_sEsteTest);
 }
