@@ -53,27 +53,37 @@ public:
     virtual bool UnirseSesionPorIndice(int indice, const char* jugador) = 0;
     virtual bool CerrarSesion() = 0;
     virtual bool EnumerarSesiones() = 0;
-    virtual bool ConsultaSesion(void* argumento) = 0;
+    // The queries a provider may answer about a session, a player, a message or a send: none by
+    // default.
+    virtual bool ConsultaSesion(void*) { return false; }
     virtual const std::vector<SJugadorRed>& GetJugadores() = 0;
     virtual const char* GetNombrePropio() = 0;
     virtual char* GetNombreJugador(char* salida, uint32_t id) = 0;
     virtual uint32_t GetIdPropio() = 0;
-    virtual bool ConsultaJugador(void* argumento) = 0;
+    virtual bool ConsultaJugador(void*) { return false; }
     virtual bool Expulsar(uint32_t id) = 0;
-    virtual bool ExpulsarPorRef(const uint32_t* id) = 0;
+    // Expulsar, Enviar and Recibir given their player by address (none: nothing done).
+    virtual bool ExpulsarPorRef(const uint32_t* id) { return id && Expulsar(*id); }
     virtual bool EsHost(void* argumento) = 0;
     virtual const SJugadorRed& GetUltimoRemitente() = 0;
     virtual uint32_t GetIdServidor() = 0;
-    virtual bool ConsultaMensaje(void* a, void* b) = 0;
-    virtual bool ConsultaEnvio(void* argumento) = 0;
+    virtual bool ConsultaMensaje(void*, void*) { return false; }
+    virtual bool ConsultaEnvio(void*) { return false; }
     virtual bool HayMensajes() = 0;
     virtual bool Enviar(uint32_t destino, const void* datos, uint32_t bytes, uint32_t flags) = 0;
-    virtual bool EnviarPorRef(const uint32_t* destino, const void* datos, uint32_t bytes, uint32_t flags) = 0;
+    virtual bool EnviarPorRef(const uint32_t* destino, const void* datos, uint32_t bytes, uint32_t flags)
+    {
+        return destino && Enviar(*destino, datos, bytes, flags);
+    }
     virtual uint32_t TamanoSiguiente() = 0;
     // Takes the oldest message: its kind, or 0 when there is none or when
     // `bytes` (in: the buffer's size) is too small, which then holds the size needed.
     virtual int32_t Recibir(uint32_t& remitente, void* buffer, uint32_t& bytes) = 0;
-    virtual int32_t RecibirMensaje(uint32_t& remitente, void* buffer, uint32_t& bytes) = 0;
+    // The same.
+    virtual int32_t RecibirMensaje(uint32_t& remitente, void* buffer, uint32_t& bytes)
+    {
+        return Recibir(remitente, buffer, bytes);
+    }
     // Lets the object move pending traffic; true while it is ready.
     virtual bool Sondear(int32_t) { return HayProveedor(); }
     // The id of the provider in use (1 TCP/IP, 4 serial cable, 7 modem), 0 when none.

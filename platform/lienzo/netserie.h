@@ -82,31 +82,18 @@ public:
     bool UnirseSesionPorIndice(int indice, const char* jugador) override;
     bool CerrarSesion() override;
     bool EnumerarSesiones() override;
-    bool ConsultaSesion(void*) override { return false; }
     const std::vector<SJugadorRed>& GetJugadores() override;
     const char* GetNombrePropio() override { return m_sPropio.c_str(); }
     char* GetNombreJugador(char* salida, uint32_t id) override;
     uint32_t GetIdPropio() override { return m_nRol == 1 ? kIdHost : (m_nRol == 2 ? kIdInvitado : 0); }
-    bool ConsultaJugador(void*) override { return false; }
     bool Expulsar(uint32_t id) override;
-    bool ExpulsarPorRef(const uint32_t* id) override { return id && Expulsar(*id); }
     bool EsHost(void*) override { return m_nRol == 1; }
     const SJugadorRed& GetUltimoRemitente() override { return m_Ultimo; }
     uint32_t GetIdServidor() override { return kIdHost; }
-    bool ConsultaMensaje(void*, void*) override { return false; }
-    bool ConsultaEnvio(void*) override { return false; }
     bool HayMensajes() override;
     bool Enviar(uint32_t destino, const void* datos, uint32_t bytes, uint32_t flags) override;
-    bool EnviarPorRef(const uint32_t* destino, const void* datos, uint32_t bytes, uint32_t flags) override
-    {
-        return destino && Enviar(*destino, datos, bytes, flags);
-    }
     uint32_t TamanoSiguiente() override;
     int32_t Recibir(uint32_t& remitente, void* buffer, uint32_t& bytes) override;
-    int32_t RecibirMensaje(uint32_t& remitente, void* buffer, uint32_t& bytes) override
-    {
-        return Recibir(remitente, buffer, bytes);
-    }
     bool Sondear(int32_t) override;
     uint32_t GetProveedorActivo() override { return m_bModem ? 7 : 4; }
 

@@ -53,7 +53,6 @@ public:
         return false;
     }
     bool EnumerarSesiones() override { return false; }
-    bool ConsultaSesion(void*) override { return false; }
     const std::vector<SJugadorRed>& GetJugadores() override { return m_aJ; }
     const char* GetNombrePropio() override { return ""; }
     char* GetNombreJugador(char* s, uint32_t) override
@@ -62,28 +61,20 @@ public:
         return s;
     }
     uint32_t GetIdPropio() override { return m_bHost ? 1 : 2; }
-    bool ConsultaJugador(void*) override { return false; }
     bool Expulsar(uint32_t id) override
     {
         m_aExpulsados.push_back(id);
         return true;
     }
-    bool ExpulsarPorRef(const uint32_t* id) override { return Expulsar(*id); }
     bool EsHost(void*) override { return m_bHost; }
     const SJugadorRed& GetUltimoRemitente() override { return m_Ultimo; }
     uint32_t GetIdServidor() override { return 1; }
-    bool ConsultaMensaje(void*, void*) override { return false; }
-    bool ConsultaEnvio(void*) override { return false; }
     bool HayMensajes() override { return !m_aEntrantes.empty(); }
     bool Enviar(uint32_t destino, const void* datos, uint32_t bytes, uint32_t) override
     {
         const auto* p = static_cast<const uint8_t*>(datos);
         m_aEnviados.push_back({1, destino, std::vector<uint8_t>(p, p + bytes), ""});
         return true;
-    }
-    bool EnviarPorRef(const uint32_t* d, const void* datos, uint32_t bytes, uint32_t fl) override
-    {
-        return Enviar(*d, datos, bytes, fl);
     }
     uint32_t TamanoSiguiente() override
     {
@@ -109,7 +100,6 @@ public:
         m_aEntrantes.pop_front();
         return tipo;
     }
-    int32_t RecibirMensaje(uint32_t& r, void* b, uint32_t& n) override { return Recibir(r, b, n); }
 };
 
 // A message as the channel frames it: category, name length, name, body.
