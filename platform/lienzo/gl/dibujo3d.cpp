@@ -204,19 +204,7 @@ const CGFX3DDevice::SMapaGL* CGFX3DDevice::MapaEnGL(const Bsp_Map& mapa)
     SMapaGL& m = m_mMapas[&mapa];
     m.nUso = m_nImagenes;
     if (!m.nVao) {
-        glGenVertexArrays(1, &m.nVao);
-        glGenBuffers(1, &m.nVbo);
-        glGenBuffers(1, &m.nEbo);
-        glBindVertexArray(m.nVao);
-        glBindBuffer(GL_ARRAY_BUFFER, m.nVbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.nEbo);
-        const GLsizei paso = sizeof(SVertice3D);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, paso, reinterpret_cast<void*>(offsetof(SVertice3D, x)));
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, paso, reinterpret_cast<void*>(offsetof(SVertice3D, nx)));
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, paso, reinterpret_cast<void*>(offsetof(SVertice3D, u)));
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        glEnableVertexAttribArray(2);
+        CreaVerticesGL(m.nVao, m.nVbo, m.nEbo);
         glBindVertexArray(m_nVao);
     }
     // Triangles by texture (fans of the convex polygons), every polygon, in

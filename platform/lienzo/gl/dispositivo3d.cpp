@@ -323,12 +323,19 @@ bool CGFX3DDevice::IniciaRecursos()
         return false;
     }
     m_aUniformes = m_aProgramas[0].aUniformes;
-    glGenVertexArrays(1, &m_nVao);
-    glBindVertexArray(m_nVao);
-    glGenBuffers(1, &m_nVbo);
-    glGenBuffers(1, &m_nEbo);
-    glBindBuffer(GL_ARRAY_BUFFER, m_nVbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_nEbo);
+    CreaVerticesGL(m_nVao, m_nVbo, m_nEbo);
+    glGenTextures(1, &m_nTexTexto);
+    return true;
+}
+
+void CGFX3DDevice::CreaVerticesGL(unsigned& vao, unsigned& vbo, unsigned& ebo)
+{
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ebo);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
     const GLsizei paso = sizeof(SVertice3D);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, paso, reinterpret_cast<void*>(offsetof(SVertice3D, x)));
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, paso, reinterpret_cast<void*>(offsetof(SVertice3D, nx)));
@@ -336,8 +343,6 @@ bool CGFX3DDevice::IniciaRecursos()
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
-    glGenTextures(1, &m_nTexTexto);
-    return true;
 }
 
 void CGFX3DDevice::Destroy()

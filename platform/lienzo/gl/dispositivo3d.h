@@ -272,6 +272,9 @@ private:
     void Envia(const SVertice3D* v, int nv, const uint32_t* indices, int ni, unsigned modo = 0x0004);
     C3DMatrix Proyeccion() const;
     void Cuadro(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1);
+    // A new vertex array with its vertex and index buffers, left bound, laid out as SVertice3D
+    // (position, normal, texture place).
+    static void CreaVerticesGL(unsigned& vao, unsigned& vbo, unsigned& ebo);
 
     SEstados3D m_Estados;
     std::string m_sError;
