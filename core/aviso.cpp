@@ -43,15 +43,9 @@ CNXAviso& CNXAviso::operator=(const CNXAviso& otro)
         throw;
     }
     LiberarTextos();
-    m_nTipo = otro.m_nTipo;
-    m_nVariante = otro.m_nVariante;
-    m_nJugador = otro.m_nJugador;
-    m_nEquipo = otro.m_nEquipo;
-    m_nValor = otro.m_nValor;
+    CopiarNumeros(otro);
     m_pszTexto1 = t1;
     m_pszTexto2 = t2;
-    m_bMarca = otro.m_bMarca;
-    m_bLeido = otro.m_bLeido;
     return *this;
 }
 
@@ -60,16 +54,21 @@ CNXAviso& CNXAviso::operator=(CNXAviso&& otro) noexcept
     if (this == &otro)
         return *this;
     LiberarTextos();
+    CopiarNumeros(otro);
+    m_pszTexto1 = std::exchange(otro.m_pszTexto1, nullptr);
+    m_pszTexto2 = std::exchange(otro.m_pszTexto2, nullptr);
+    return *this;
+}
+
+void CNXAviso::CopiarNumeros(const CNXAviso& otro)
+{
     m_nTipo = otro.m_nTipo;
     m_nVariante = otro.m_nVariante;
     m_nJugador = otro.m_nJugador;
     m_nEquipo = otro.m_nEquipo;
     m_nValor = otro.m_nValor;
-    m_pszTexto1 = std::exchange(otro.m_pszTexto1, nullptr);
-    m_pszTexto2 = std::exchange(otro.m_pszTexto2, nullptr);
     m_bMarca = otro.m_bMarca;
     m_bLeido = otro.m_bLeido;
-    return *this;
 }
 
 void CNXAviso::LiberarTextos()

@@ -61,6 +61,10 @@ public:
     void Escribir(CNXOutputStream& f) const;
     // Reads like Leer but throws the stream's integer on a short read.
     void LeerOrThrow(CNXInputStream& f);
+
+private:
+    // Another notice's numbers and flags (all but its texts), for the assignments.
+    void CopiarNumeros(const CNXAviso& otro);
 };
 
 // A notice and the game date it was received (the context's current date).
