@@ -68,6 +68,12 @@ inline CImagenMundo Rampa(int ancho, int alto, SColorMundo arriba, SColorMundo a
     return img;
 }
 
+// The ramp in 31 steps that most of the screens' pictures are drawn on.
+inline CImagenMundo RampaComun(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
+{
+    return Rampa(ancho, alto, arriba, abajo, borde, 31);
+}
+
 // The same ramp in 31 steps with all of its 32 colours put in the palette first, top one first,
 // whichever the rows use (the start menu's, the new game's and the screens' older pictures).
 inline CImagenMundo RampaPaletaEntera(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)

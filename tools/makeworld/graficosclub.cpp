@@ -19,17 +19,13 @@
 
 namespace {
 
+using GraficosMundo::RampaComun;
+
 int g_nGraficosClub = 0;
 
 bool GrabarGraficoClub(const std::string& ruta, const CImagenMundo& img)
 {
     return GraficosMundo::Grabar(ruta, img, g_nGraficosClub);
-}
-
-// A vertical ramp between two colours in 31 steps with a thin border.
-CImagenMundo RampaClub(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
-{
-    return GraficosMundo::Rampa(ancho, alto, arriba, abajo, borde, 31);
 }
 
 // A disc (a marker or a badge) of one colour on a black ground, and its mask.
@@ -169,12 +165,12 @@ bool EscribirGraficosClubMundo()
     bool ok = true;
     // ---- the hub ----
     const std::string mm2 = "graficos\\MenuManager2\\";
-    ok = ok && GrabarGraficoClub(mm2 + "barr_not_on.bmp", RampaClub(296, 18, {70, 110, 170}, {40, 70, 120}, {200, 220, 255}));
-    ok = ok && GrabarGraficoClub(mm2 + "barr_not_off.bmp", RampaClub(296, 18, {35, 55, 95}, {20, 35, 65}, {90, 120, 170}));
+    ok = ok && GrabarGraficoClub(mm2 + "barr_not_on.bmp", RampaComun(296, 18, {70, 110, 170}, {40, 70, 120}, {200, 220, 255}));
+    ok = ok && GrabarGraficoClub(mm2 + "barr_not_off.bmp", RampaComun(296, 18, {35, 55, 95}, {20, 35, 65}, {90, 120, 170}));
     ok = ok && GrabarGraficoClub(mm2 + "barr_not_alpha.bmp", GraficosMundo::Mascara(296, 18, 255));
     ok = ok && GrabarGraficoClub(mm2 + "mensa_on.bmp", DiscoClub(18, 14, {230, 60, 40}, false));
     ok = ok && GrabarGraficoClub(mm2 + "mensa_on_alpha.bmp", DiscoClub(18, 14, {}, true));
-    ok = ok && GrabarGraficoClub(mm2 + "tira_bolas.bmp", RampaClub(155, 45, {60, 90, 140}, {30, 45, 70}, {150, 180, 230}));
+    ok = ok && GrabarGraficoClub(mm2 + "tira_bolas.bmp", RampaComun(155, 45, {60, 90, 140}, {30, 45, 70}, {150, 180, 230}));
     ok = ok && GrabarGraficoClub(mm2 + "tira_general_alpha.bmp", GraficosMundo::Mascara(155, 45, 255));
     ok = ok && GrabarGraficoClub(mm2 + "tira_general_alpha2.bmp", GraficosMundo::Mascara(155, 45, 255));
     ok = ok && GrabarGraficoClub(mm2 + "x_off.bmp", DiscoClub(20, 20, {160, 40, 40}, false));
@@ -237,8 +233,8 @@ bool EscribirGraficosClubMundo()
     // ---- the squad ----
     for (const char* m : {"linea_up", "linea_center", "linea_down"}) {
         const std::string base = std::string("Graficos\\Plantilla\\") + m;
-        ok = ok && GrabarGraficoClub(base + "_on.bmp", RampaClub(472, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
-        ok = ok && GrabarGraficoClub(base + "_off.bmp", RampaClub(472, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
+        ok = ok && GrabarGraficoClub(base + "_on.bmp", RampaComun(472, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        ok = ok && GrabarGraficoClub(base + "_off.bmp", RampaComun(472, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
         ok = ok && GrabarGraficoClub(base + "_alpha.bmp", GraficosMundo::Mascara(472, 17, 235));
     }
     ok = ok && GrabarGraficoClub("Graficos\\Fichar\\ico_din.bmp", DiscoClub(12, 14, {240, 200, 40}, false));
@@ -246,25 +242,25 @@ bool EscribirGraficosClubMundo()
     // ---- the transfer market: its row frames and the bar under the view's name ----
     for (const char* m : {"linea06_up", "linea06_center", "linea06_down"}) {
         const std::string base = std::string("Graficos\\Fichar\\") + m;
-        ok = ok && GrabarGraficoClub(base + "_On.bmp", RampaClub(400, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
-        ok = ok && GrabarGraficoClub(base + "_Off.bmp", RampaClub(400, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
+        ok = ok && GrabarGraficoClub(base + "_On.bmp", RampaComun(400, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        ok = ok && GrabarGraficoClub(base + "_Off.bmp", RampaComun(400, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
     }
     ok = ok && GrabarGraficoClub("Graficos\\Fichar\\linea06_up_Alpha.bmp", GraficosMundo::Mascara(400, 17, 235));
     ok = ok && GrabarGraficoClub("Graficos\\Fichar\\linea06_down_Alpha.bmp", GraficosMundo::Mascara(400, 17, 235));
-    ok = ok && GrabarGraficoClub("Graficos\\Fichar\\barra_arriba08.bmp", RampaClub(260, 16, {40, 60, 110}, {20, 30, 60}, {120, 150, 210}));
+    ok = ok && GrabarGraficoClub("Graficos\\Fichar\\barra_arriba08.bmp", RampaComun(260, 16, {40, 60, 110}, {20, 30, 60}, {120, 150, 210}));
     ok = ok && GrabarGraficoClub("Graficos\\Fichar\\barra_arriba08_alpha.bmp", GraficosMundo::Mascara(260, 16, 255));
 
     // ---- the line-up ----
     for (const char* m : {"linea_up", "linea_center", "linea_down"}) {
         const std::string base = std::string("Graficos\\alineacion\\") + m;
-        ok = ok && GrabarGraficoClub(base + "_a_on.bmp", RampaClub(378, 18, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
-        ok = ok && GrabarGraficoClub(base + "_a_off.bmp", RampaClub(378, 18, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
+        ok = ok && GrabarGraficoClub(base + "_a_on.bmp", RampaComun(378, 18, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        ok = ok && GrabarGraficoClub(base + "_a_off.bmp", RampaComun(378, 18, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
         ok = ok && GrabarGraficoClub(base + "_a_alpha.bmp", GraficosMundo::Mascara(378, 18, 235));
         ok = ok && GrabarGraficoClub(std::string("graficos\\tiradores\\") + m + "_gris.bmp",
-                                     RampaClub(378, 18, {150, 150, 150}, {120, 120, 120}, {180, 180, 180}));
+                                     RampaComun(378, 18, {150, 150, 150}, {120, 120, 120}, {180, 180, 180}));
     }
-    ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_on.bmp", RampaClub(73, 22, {90, 140, 210}, {50, 90, 150}, {210, 230, 255}));
-    ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_off.bmp", RampaClub(73, 22, {45, 70, 115}, {25, 40, 70}, {110, 140, 190}));
+    ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_on.bmp", RampaComun(73, 22, {90, 140, 210}, {50, 90, 150}, {210, 230, 255}));
+    ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_off.bmp", RampaComun(73, 22, {45, 70, 115}, {25, 40, 70}, {110, 140, 190}));
     ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_on_alpha.bmp", GraficosMundo::Mascara(73, 22, 255));
     ok = ok && GrabarGraficoClub("Graficos\\alineacion\\bot_off_alpha.bmp", GraficosMundo::Mascara(73, 22, 255));
     // The rival view's bullets.
@@ -278,8 +274,8 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(flechas + "bola_peq_alpha.bmp", DiscoClub(12, 10, {}, true));
 
     // ---- the roles popup ----
-    ok = ok && GrabarGraficoClub("Graficos\\tacticas\\fondo_roles.jpg", RampaClub(242, 389, {205, 215, 235}, {150, 165, 195}, {90, 110, 150}));
-    ok = ok && GrabarGraficoClub("Graficos\\tacticas\\seleccion.bmp", RampaClub(213, 17, {230, 200, 90}, {190, 160, 60}, {255, 240, 170}));
+    ok = ok && GrabarGraficoClub("Graficos\\tacticas\\fondo_roles.jpg", RampaComun(242, 389, {205, 215, 235}, {150, 165, 195}, {90, 110, 150}));
+    ok = ok && GrabarGraficoClub("Graficos\\tacticas\\seleccion.bmp", RampaComun(213, 17, {230, 200, 90}, {190, 160, 60}, {255, 240, 170}));
     // ---- the hub's press conference: one picture set per style, a microphone of its own colour ----
     const SColorMundo kColoresPrensa[3] = {{70, 150, 90}, {200, 170, 60}, {200, 70, 60}};
     for (int n = 1; n <= 3; ++n) {
@@ -295,9 +291,9 @@ bool EscribirGraficosClubMundo()
     }
     // ---- the staff screen and its popups ----
     const std::string emp = "Graficos\\Empleados\\";
-    ok = ok && GrabarGraficoClub(emp + "fondo_contratar.jpg", RampaClub(501, 292, {70, 100, 150}, {30, 45, 80}, {160, 190, 230}));
-    ok = ok && GrabarGraficoClub(emp + "fondo_despedir.jpg", RampaClub(501, 292, {150, 160, 185}, {90, 100, 130}, {200, 210, 235}));
-    ok = ok && GrabarGraficoClub(emp + "foto_asistente.bmp", RampaClub(82, 59, {120, 140, 170}, {60, 75, 100}, {220, 230, 250}));
+    ok = ok && GrabarGraficoClub(emp + "fondo_contratar.jpg", RampaComun(501, 292, {70, 100, 150}, {30, 45, 80}, {160, 190, 230}));
+    ok = ok && GrabarGraficoClub(emp + "fondo_despedir.jpg", RampaComun(501, 292, {150, 160, 185}, {90, 100, 130}, {200, 210, 235}));
+    ok = ok && GrabarGraficoClub(emp + "foto_asistente.bmp", RampaComun(82, 59, {120, 140, 170}, {60, 75, 100}, {220, 230, 250}));
     ok = ok && GrabarGraficoClub(emp + "foto_asistente_alpha.bmp", GraficosMundo::Mascara(82, 59, 255));
     // One photo per group folder. The folders 0 to 8 are the staff members of the hub's tabs: the
     // photo is the member's own face, the still frame of his clips in the monitor set; the observer
@@ -345,39 +341,39 @@ bool EscribirGraficosClubMundo()
     }
     // ---- the youth players screen ----
     const std::string juv = "Graficos\\Juveniles\\";
-    ok = ok && GrabarGraficoClub(juv + "linea2_on.bmp", RampaClub(387, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
-    ok = ok && GrabarGraficoClub(juv + "linea2_off.bmp", RampaClub(387, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
+    ok = ok && GrabarGraficoClub(juv + "linea2_on.bmp", RampaComun(387, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+    ok = ok && GrabarGraficoClub(juv + "linea2_off.bmp", RampaComun(387, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
     for (const char* m : {"linea2_up_alpha", "linea2_center_alpha", "linea2_down_alpha"})
         ok = ok && GrabarGraficoClub(juv + m + ".bmp", GraficosMundo::Mascara(387, 17, 235));
     for (const char* m : {"linea1_up", "linea1_center", "linea1_down"}) {
-        ok = ok && GrabarGraficoClub(juv + m + "_on.bmp", RampaClub(276, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
-        ok = ok && GrabarGraficoClub(juv + m + "_off.bmp", RampaClub(276, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
+        ok = ok && GrabarGraficoClub(juv + m + "_on.bmp", RampaComun(276, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        ok = ok && GrabarGraficoClub(juv + m + "_off.bmp", RampaComun(276, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
     }
     for (const char* m : {"linea1_up_alpha", "linea1_down_alpha"})
         ok = ok && GrabarGraficoClub(juv + m + ".bmp", GraficosMundo::Mascara(276, 17, 235));
-    ok = ok && GrabarGraficoClub(juv + "bot.bmp", RampaClub(20, 17, {60, 90, 150}, {30, 45, 90}, {150, 180, 230}));
+    ok = ok && GrabarGraficoClub(juv + "bot.bmp", RampaComun(20, 17, {60, 90, 150}, {30, 45, 90}, {150, 180, 230}));
     ok = ok && GrabarGraficoClub(juv + "bot_alpha.bmp", GraficosMundo::Mascara(20, 17, 255));
     ok = ok && GrabarGraficoClub(juv + "boton_on.bmp", DiscoClub(13, 13, {80, 220, 80}, false));
     ok = ok && GrabarGraficoClub(juv + "boton_rojo.bmp", DiscoClub(13, 13, {220, 60, 50}, false));
     ok = ok && GrabarGraficoClub(juv + "boton_inactivo.bmp", DiscoClub(13, 13, {110, 110, 120}, false));
     ok = ok && GrabarGraficoClub(juv + "boton_rojo_alpha.bmp", DiscoClub(13, 13, {}, true));
-    ok = ok && GrabarGraficoClub(juv + "recuadro.bmp", RampaClub(278, 126, {50, 75, 120}, {20, 30, 60}, {150, 180, 230}));
+    ok = ok && GrabarGraficoClub(juv + "recuadro.bmp", RampaComun(278, 126, {50, 75, 120}, {20, 30, 60}, {150, 180, 230}));
     // ---- the shirt numbers screen ----
     const std::string dor = "Graficos\\Dorsales\\";
     for (const char* m : {"linea_up", "linea_center", "linea_down"}) {
-        ok = ok && GrabarGraficoClub(dor + m + "_on.bmp", RampaClub(229, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
-        ok = ok && GrabarGraficoClub(dor + m + "_off.bmp", RampaClub(229, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
+        ok = ok && GrabarGraficoClub(dor + m + "_on.bmp", RampaComun(229, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        ok = ok && GrabarGraficoClub(dor + m + "_off.bmp", RampaComun(229, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
     }
     for (const char* m : {"linea_up_alpha", "linea_down_alpha"})
         ok = ok && GrabarGraficoClub(dor + m + ".bmp", GraficosMundo::Mascara(229, 17, 235));
-    ok = ok && GrabarGraficoClub(dor + "rectan_mouse.bmp", RampaClub(31, 31, {60, 110, 190}, {30, 60, 120}, {200, 220, 255}));
-    ok = ok && GrabarGraficoClub(dor + "rectan_on.bmp", RampaClub(31, 31, {240, 210, 90}, {200, 160, 50}, {255, 240, 170}));
+    ok = ok && GrabarGraficoClub(dor + "rectan_mouse.bmp", RampaComun(31, 31, {60, 110, 190}, {30, 60, 120}, {200, 220, 255}));
+    ok = ok && GrabarGraficoClub(dor + "rectan_on.bmp", RampaComun(31, 31, {240, 210, 90}, {200, 160, 50}, {255, 240, 170}));
     // ---- the injuries screen: rows, care marks, body figures with the injured part in red ----
     const std::string les = "Graficos\\Lesionados\\";
     for (const char* m : {"linea_up", "linea_center", "linea_down"}) {
         const std::string parte = std::string(m).substr(6);
-        ok = ok && GrabarGraficoClub(les + m + ".bmp", RampaClub(579, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
-        ok = ok && GrabarGraficoClub(les + "linea_h_" + parte + "_on.bmp", RampaClub(579, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+        ok = ok && GrabarGraficoClub(les + m + ".bmp", RampaComun(579, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
+        ok = ok && GrabarGraficoClub(les + "linea_h_" + parte + "_on.bmp", RampaComun(579, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
         if (parte != "center") {
             ok = ok && GrabarGraficoClub(les + m + "_alpha.bmp", GraficosMundo::Mascara(579, 17, 235));
             ok = ok && GrabarGraficoClub(les + "linea_h_" + parte + "_on_alpha.bmp", GraficosMundo::Mascara(579, 17, 235));
@@ -422,20 +418,20 @@ bool EscribirGraficosClubMundo()
                                  BotonFlechaMundo(24, 16, {80, 110, 160}, {40, 60, 100}, {160, 190, 230}, {255, 255, 255},
                                                   EFlechaBoton::Arriba));
     ok = ok && GrabarGraficoClub("Graficos\\botones\\General\\bot14_Alpha.bmp", GraficosMundo::Mascara(24, 16, 255));
-    ok = ok && GrabarGraficoClub("Graficos\\fichar\\barra01_selec.bmp", RampaClub(104, 16, {40, 60, 110}, {20, 30, 60}, {120, 150, 210}));
+    ok = ok && GrabarGraficoClub("Graficos\\fichar\\barra01_selec.bmp", RampaComun(104, 16, {40, 60, 110}, {20, 30, 60}, {120, 150, 210}));
     ok = ok && GrabarGraficoClub("Graficos\\fichar\\barra01_selec_alpha.bmp", GraficosMundo::Mascara(104, 16, 255));
     ok = ok && GrabarGraficoClub("Graficos\\botones\\Otros\\bot_ro_on.bmp", DiscoClub(15, 15, {240, 200, 40}, false));
     ok = ok && GrabarGraficoClub("Graficos\\botones\\Otros\\bot_ro_off.bmp", DiscoClub(15, 15, {90, 100, 120}, false));
     // ---- the player card's physio page: its background, the injury icons and the group buttons ----
     const std::string fj = "Graficos\\FICHAJ\\";
-    ok = ok && GrabarGraficoClub(fj + "Ffisio.jpg", RampaClub(634, 198, {150, 180, 215}, {105, 135, 175}, {60, 80, 120}));
+    ok = ok && GrabarGraficoClub(fj + "Ffisio.jpg", RampaComun(634, 198, {150, 180, 215}, {105, 135, 175}, {60, 80, 120}));
     const SColorMundo kColoresLesion[4] = {{70, 170, 90}, {220, 160, 50}, {210, 90, 50}, {190, 40, 40}};
     const char* const kIconosLesion[4] = {"lesion_1.bmp", "lesion_2.bmp", "lesion_4.bmp", "lesion_5.bmp"};
     for (int i = 0; i < 4; ++i)
         ok = ok && GrabarGraficoClub(fj + kIconosLesion[i], DiscoClub(16, 16, kColoresLesion[i], false));
     ok = ok && GrabarGraficoClub(fj + "lesion_alpha.bmp", DiscoClub(16, 16, {}, true));
-    ok = ok && GrabarGraficoClub(fj + "bot_on.bmp", RampaClub(90, 18, {240, 200, 70}, {190, 150, 40}, {255, 235, 160}));
-    ok = ok && GrabarGraficoClub(fj + "bot_off.bmp", RampaClub(90, 18, {80, 110, 160}, {40, 60, 100}, {160, 190, 230}));
+    ok = ok && GrabarGraficoClub(fj + "bot_on.bmp", RampaComun(90, 18, {240, 200, 70}, {190, 150, 40}, {255, 235, 160}));
+    ok = ok && GrabarGraficoClub(fj + "bot_off.bmp", RampaComun(90, 18, {80, 110, 160}, {40, 60, 100}, {160, 190, 230}));
     ok = ok && GrabarGraficoClub(fj + "bot_on_alpha.bmp", GraficosMundo::Mascara(90, 18, 255));
     ok = ok && GrabarGraficoClub(fj + "bot_off_alpha.bmp", GraficosMundo::Mascara(90, 18, 255));
     // ---- the offers page: the condition icons (a coloured disc each), the frame around the detail
@@ -451,8 +447,8 @@ bool EscribirGraficosClubMundo()
     } kMarcosOfertas[6] = {{1, 191}, {393, 20}, {393, 2}, {393, 2}, {393, 1}, {2, 191}};
     for (int k = 0; k < 6; ++k)
         ok = ok && GrabarGraficoClub(fj + "marco_" + std::to_string(k + 1) + ".bmp",
-                                     RampaClub(kMarcosOfertas[k].ancho, kMarcosOfertas[k].alto, {90, 120, 170}, {60, 85, 130}, {150, 175, 215}));
-    CImagenMundo rejillaOfertas = RampaClub(254, 19, {190, 205, 228}, {160, 178, 205}, {110, 130, 165});
+                                     RampaComun(kMarcosOfertas[k].ancho, kMarcosOfertas[k].alto, {90, 120, 170}, {60, 85, 130}, {150, 175, 215}));
+    CImagenMundo rejillaOfertas = RampaComun(254, 19, {190, 205, 228}, {160, 178, 205}, {110, 130, 165});
     for (int x = 0; x <= 253; x += 23)
         rejillaOfertas.Rectangulo(x, 0, x + 1, 19, rejillaOfertas.Color({110, 130, 165}));
     ok = ok && GrabarGraficoClub(fj + "rejilla.bmp", rejillaOfertas);
@@ -469,7 +465,7 @@ bool EscribirGraficosClubMundo()
     // The layers the game composes the faces of players given an id during a game from.
     ok = ok && GrabarGraficoClub(kRutaPartesCara, DibujarPartesCaraMundo());
     // ---- the tactics page: a small pitch, the statistics table's bars, the role arrow ----
-    CImagenMundo campo = RampaClub(634, 198, {60, 130, 70}, {40, 100, 50}, {30, 70, 40});
+    CImagenMundo campo = RampaComun(634, 198, {60, 130, 70}, {40, 100, 50}, {30, 70, 40});
     campo.Rectangulo(67, 23, 67 + 271, 23 + 1, campo.Color({235, 235, 235}));
     campo.Rectangulo(67, 23 + 170, 67 + 271, 23 + 171, campo.Color({235, 235, 235}));
     campo.Rectangulo(67, 23, 68, 23 + 171, campo.Color({235, 235, 235}));
@@ -477,7 +473,7 @@ bool EscribirGraficosClubMundo()
     campo.Rectangulo(67 + 135, 23, 67 + 136, 23 + 171, campo.Color({235, 235, 235}));
     ok = ok && GrabarGraficoClub(fj + "campo.jpg", campo);
     for (const char* b : {"barra_top", "barra_med", "barra_down"}) {
-        ok = ok && GrabarGraficoClub(fj + b + ".bmp", RampaClub(222, 13, {200, 215, 235}, {170, 185, 210}, {120, 140, 180}));
+        ok = ok && GrabarGraficoClub(fj + b + ".bmp", RampaComun(222, 13, {200, 215, 235}, {170, 185, 210}, {120, 140, 180}));
         ok = ok && GrabarGraficoClub(fj + b + "_alpha.bmp", GraficosMundo::Mascara(222, 13, 255));
     }
     // ---- the history page: the table's bars by kind (a light, a blue and a green family), the
@@ -488,16 +484,16 @@ bool EscribirGraficosClubMundo()
     for (int k = 0; k < 3; ++k) {
         const std::string n = std::to_string(k) + ".bmp";
         const SColorMundo a = kTonosHistorial[k][0], b = kTonosHistorial[k][1];
-        ok = ok && GrabarGraficoClub(fj + "tmp\\barra_top_" + n, RampaClub(401, 18, a, b, {110, 125, 150}));
-        ok = ok && GrabarGraficoClub(fj + "tmp\\barra_med_" + n, RampaClub(401, 18, a, b, {150, 165, 190}));
-        ok = ok && GrabarGraficoClub(fj + "tmp\\barra_down_" + n, RampaClub(401, 18, a, b, {110, 125, 150}));
-        ok = ok && GrabarGraficoClub(fj + "tmp\\barra_total_" + n, RampaClub(401, 18, {250, 215, 120}, {215, 175, 70}, {150, 110, 30}));
-        ok = ok && GrabarGraficoClub(fj + "tmp\\barra_campos_" + n, RampaClub(401, 17, {40, 60, 100}, {20, 35, 70}, {90, 120, 170}));
+        ok = ok && GrabarGraficoClub(fj + "tmp\\barra_top_" + n, RampaComun(401, 18, a, b, {110, 125, 150}));
+        ok = ok && GrabarGraficoClub(fj + "tmp\\barra_med_" + n, RampaComun(401, 18, a, b, {150, 165, 190}));
+        ok = ok && GrabarGraficoClub(fj + "tmp\\barra_down_" + n, RampaComun(401, 18, a, b, {110, 125, 150}));
+        ok = ok && GrabarGraficoClub(fj + "tmp\\barra_total_" + n, RampaComun(401, 18, {250, 215, 120}, {215, 175, 70}, {150, 110, 30}));
+        ok = ok && GrabarGraficoClub(fj + "tmp\\barra_campos_" + n, RampaComun(401, 17, {40, 60, 100}, {20, 35, 70}, {90, 120, 170}));
     }
     for (const char* m : {"barra_top_alpha", "barra_down_alpha", "barra_total_alpha"})
         ok = ok && GrabarGraficoClub(fj + "tmp\\" + m + ".bmp", GraficosMundo::Mascara(401, 18, 255));
     ok = ok && GrabarGraficoClub(fj + "tmp\\barra_campos_alpha.bmp", GraficosMundo::Mascara(401, 17, 255));
-    CImagenMundo cuadricula = RampaClub(536, 200, {30, 45, 75}, {20, 30, 55}, {80, 100, 140});
+    CImagenMundo cuadricula = RampaComun(536, 200, {30, 45, 75}, {20, 30, 55}, {80, 100, 140});
     // The plotting area in a middle tone: the black blocks of the matches played show on it, and so
     // do the white and yellow series lines.
     cuadricula.Rectangulo(8, 7, 361, 153, cuadricula.Color({105, 122, 150}));
@@ -516,16 +512,16 @@ bool EscribirGraficosClubMundo()
         leyenda.Rectangulo(1, 18 * k + 3, 9, 18 * k + 11, leyenda.Color(kClaves[k]));
     }
     ok = ok && GrabarGraficoClub(fj + "leyenda.bmp", leyenda);
-    ok = ok && GrabarGraficoClub(fj + "linea_celeste.bmp", RampaClub(215, 1, {120, 200, 240}, {120, 200, 240}, {120, 200, 240}));
+    ok = ok && GrabarGraficoClub(fj + "linea_celeste.bmp", RampaComun(215, 1, {120, 200, 240}, {120, 200, 240}, {120, 200, 240}));
     ok = ok && GrabarGraficoClub(fj + "flec_Off.bmp", DiscoClub(16, 16, {80, 110, 160}, false));
     ok = ok && GrabarGraficoClub(fj + "flec_On.bmp", DiscoClub(16, 16, {240, 200, 70}, false));
     ok = ok && GrabarGraficoClub(fj + "flec_off_alpha.bmp", DiscoClub(16, 16, {}, true));
     ok = ok && GrabarGraficoClub(fj + "flec_on_alpha.bmp", DiscoClub(16, 16, {}, true));
     // ---- the training page: the day lines, the half circle behind TRAINERS, the three session rings ----
-    ok = ok && GrabarGraficoClub(fj + "lineas_negras.bmp", RampaClub(250, 13, {70, 80, 100}, {40, 48, 64}, {20, 24, 32}));
-    ok = ok && GrabarGraficoClub(fj + "lineas_negras_ON.bmp", RampaClub(250, 13, {240, 200, 70}, {190, 150, 40}, {120, 90, 20}));
+    ok = ok && GrabarGraficoClub(fj + "lineas_negras.bmp", RampaComun(250, 13, {70, 80, 100}, {40, 48, 64}, {20, 24, 32}));
+    ok = ok && GrabarGraficoClub(fj + "lineas_negras_ON.bmp", RampaComun(250, 13, {240, 200, 70}, {190, 150, 40}, {120, 90, 20}));
     ok = ok && GrabarGraficoClub(fj + "lineas_negras_alpha.bmp", GraficosMundo::Mascara(250, 13, 255));
-    ok = ok && GrabarGraficoClub(fj + "semicirculo.bmp", RampaClub(230, 190, {45, 70, 115}, {25, 40, 75}, {90, 120, 170}));
+    ok = ok && GrabarGraficoClub(fj + "semicirculo.bmp", RampaComun(230, 190, {45, 70, 115}, {25, 40, 75}, {90, 120, 170}));
     CImagenMundo anillos(203, 65, 0);
     CImagenMundo anillosAlfa(203, 65, 0);
     anillos.Color({0, 0, 0});

@@ -16,16 +16,13 @@
 
 namespace {
 
+using GraficosMundo::RampaComun;
+
 int g_nGraficosEntrenamiento = 0;
 
 bool GrabarGraficoEntrenamiento(const std::string& ruta, const CImagenMundo& img)
 {
     return GraficosMundo::Grabar(ruta, img, g_nGraficosEntrenamiento);
-}
-
-CImagenMundo RampaEntrenamiento(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
-{
-    return GraficosMundo::Rampa(ancho, alto, arriba, abajo, borde, 31);
 }
 
 // The colour of the staff group that runs an exercise code (the icons and the dialogs' cells).
@@ -152,7 +149,7 @@ bool TacticasAvanzadasMundo()
     for (int z = 0; z < 20 && ok; ++z) {
         const int ancho = kZonas[z][2], alto = kZonas[z][3];
         const bool claro = (z % 2) == 0;
-        CImagenMundo img = RampaEntrenamiento(ancho, alto, claro ? SColorMundo{70, 150, 70} : SColorMundo{55, 130, 55},
+        CImagenMundo img = RampaComun(ancho, alto, claro ? SColorMundo{70, 150, 70} : SColorMundo{55, 130, 55},
                                               claro ? SColorMundo{60, 135, 60} : SColorMundo{45, 115, 45},
                                               {200, 230, 200});
         // The halfway line where the zone holds it.
@@ -224,12 +221,12 @@ bool TacticasAvanzadasMundo()
     }
     for (int i = 1; i <= 4; ++i) {
         ok = ok && GrabarGraficoEntrenamiento(t + "bon" + std::to_string(i) + ".bmp",
-                                              RampaEntrenamiento(145, 19, {225, 230, 240}, {185, 195, 215}, {120, 130, 160}));
+                                              RampaComun(145, 19, {225, 230, 240}, {185, 195, 215}, {120, 130, 160}));
         ok = ok && GrabarGraficoEntrenamiento(t + "bon" + std::to_string(i) + "_alpha.bmp", GraficosMundo::Mascara(145, 19, 255));
     }
     // The player popup: the line under its heading, its close arrow pointing left.
     ok = ok && GrabarGraficoEntrenamiento(t + "linea2.bmp",
-                                          RampaEntrenamiento(571, 2, {240, 210, 90}, {200, 160, 40}, {255, 240, 170}));
+                                          RampaComun(571, 2, {240, 210, 90}, {200, 160, 40}, {255, 240, 170}));
     ok = ok && GrabarGraficoEntrenamiento(t + "linea2_alpha.bmp", GraficosMundo::Mascara(571, 2, 255));
     {
         auto punta = [](SColorMundo color) {
@@ -265,9 +262,9 @@ bool EscribirGraficosEntrenamientoMundo()
     for (const char* parte : {"up", "center", "down"}) {
         const std::string base = e + "linea_" + parte;
         ok = ok && GrabarGraficoEntrenamiento(base + "_On.bmp",
-                                              RampaEntrenamiento(210, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
+                                              RampaComun(210, 17, {240, 225, 150}, {200, 180, 100}, {255, 250, 210}));
         ok = ok && GrabarGraficoEntrenamiento(base + "_Off.bmp",
-                                              RampaEntrenamiento(210, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
+                                              RampaComun(210, 17, {215, 222, 235}, {175, 185, 205}, {240, 245, 255}));
     }
     ok = ok && GrabarGraficoEntrenamiento(e + "linea_up_Alpha.bmp", GraficosMundo::Mascara(210, 17, 255));
     ok = ok && GrabarGraficoEntrenamiento(e + "linea_down_Alpha.bmp", GraficosMundo::Mascara(210, 17, 255));
@@ -283,7 +280,7 @@ bool EscribirGraficosEntrenamientoMundo()
         ok = ok && GrabarGraficoEntrenamiento(e + "jc_Alpha.bmp", mascara);
     }
     ok = ok && GrabarGraficoEntrenamiento(e + "ico_on.bmp",
-                                          RampaEntrenamiento(158, 52, {240, 210, 90}, {200, 160, 40}, {255, 240, 170}));
+                                          RampaComun(158, 52, {240, 210, 90}, {200, 160, 40}, {255, 240, 170}));
     {
         CImagenMundo marco(158, 52, 0);
         marco.Rectangulo(0, 0, 158, 52, marco.Color({110, 110, 110}));
@@ -295,7 +292,7 @@ bool EscribirGraficosEntrenamientoMundo()
     ok = ok && GrabarGraficoEntrenamiento(e + "entrefondo2.jpg", FondoDialogoEntrenamiento(false));
     {
         // The staff dialog: five rows with a light plate under each black name, the photos' frames.
-        CImagenMundo fondo = RampaEntrenamiento(400, 505, {25, 55, 35}, {10, 30, 20}, {90, 140, 100});
+        CImagenMundo fondo = RampaComun(400, 505, {25, 55, 35}, {10, 30, 20}, {90, 140, 100});
         const uint8_t placa = fondo.Color({215, 225, 215}), fila = fondo.Color({40, 85, 55});
         const int filas[5][2] = {{3, 81}, {3, 146}, {3, 211}, {3, 276}, {39, 380}};
         for (const auto& f : filas) {

@@ -11,16 +11,13 @@
 
 namespace {
 
+using GraficosMundo::RampaComun;
+
 int g_nGraficosEstadio = 0;
 
 bool GrabarGraficoEstadio(const std::string& ruta, const CImagenMundo& img)
 {
     return GraficosMundo::Grabar(ruta, img, g_nGraficosEstadio);
-}
-
-CImagenMundo RampaEstadio(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
-{
-    return GraficosMundo::Rampa(ancho, alto, arriba, abajo, borde, 31);
 }
 
 // A catering article on a light plate filling a picture of that size; veiled, the plate and the
@@ -38,7 +35,7 @@ CImagenMundo ArticuloCatering(int ancho, int alto, int articulo, bool velado)
 // are left in the window's colour.
 CImagenMundo EstadioGenerico(int numero)
 {
-    CImagenMundo img = RampaEstadio(306, 290, {120, 170, 220}, {70, 110, 160}, {40, 60, 90});
+    CImagenMundo img = RampaComun(306, 290, {120, 170, 220}, {70, 110, 160}, {40, 60, 90});
     img.Rectangulo(0, 0, 306, 50, img.Color({24, 44, 74}));
     const int cy = 170;
     const int grada = 8 + 5 * numero;
@@ -85,7 +82,7 @@ bool EscribirVistaEstadio()
     const std::string ver = "Graficos\\ESTADIO\\EXTENSION\\VER ESTADIO\\";
     const std::string piezas = ver + "PIEZAS ESTADIO\\";
     const std::string luces = ver + "ILUMINACION\\";
-    ok = ok && GrabarGraficoEstadio(ver + "ver estadio_fondo.jpg", RampaEstadio(800, 600, {150, 185, 220}, {90, 120, 160}, {60, 80, 110}));
+    ok = ok && GrabarGraficoEstadio(ver + "ver estadio_fondo.jpg", RampaComun(800, 600, {150, 185, 220}, {90, 120, 160}, {60, 80, 110}));
     const SColorMundo campos[3] = {{50, 150, 60}, {90, 140, 60}, {130, 120, 70}};
     const char* nombresCampo[3] = {"CAMPO.BMP", "CAMPO2.BMP", "CAMPO3.BMP"};
     for (int k = 0; k < 3; ++k) {
@@ -154,12 +151,12 @@ bool EscribirVistaEstadio()
         ok = ok && GrabarGraficoEstadio(luces + ruta, cono);
     }
     const std::string botones = ver + "BOT_VER ESTADIO\\";
-    ok = ok && GrabarGraficoEstadio(botones + "BOT_SELEC.BMP", RampaEstadio(94, 17, {90, 140, 210}, {40, 70, 130}, {20, 40, 80}));
+    ok = ok && GrabarGraficoEstadio(botones + "BOT_SELEC.BMP", RampaComun(94, 17, {90, 140, 210}, {40, 70, 130}, {20, 40, 80}));
     ok = ok && GrabarGraficoEstadio(botones + "BOT_SELEC_ALPHA.BMP", GraficosMundo::Mascara(94, 17, 255));
     const SColorMundo iconos[3] = {{250, 230, 120}, {200, 210, 225}, {250, 190, 40}};
     for (int i = 1; i <= 3; ++i) {
         std::snprintf(ruta, sizeof ruta, "ico_serv3_pas%d.bmp", i);
-        ok = ok && GrabarGraficoEstadio(botones + ruta, RampaEstadio(19, 19, iconos[i - 1], iconos[i - 1], {40, 40, 40}));
+        ok = ok && GrabarGraficoEstadio(botones + ruta, RampaComun(19, 19, iconos[i - 1], iconos[i - 1], {40, 40, 40}));
     }
     CImagenMundo icoAlfa(19, 19, 0);
     icoAlfa.Color({0, 0, 0});
@@ -169,9 +166,9 @@ bool EscribirVistaEstadio()
     // the region's origin: each picture covers the 224 x 192 region, its mask only the piece).
     const std::string modular = "Graficos\\ESTADIO\\EXTENSION\\ESTADIO MODULAR\\";
     ok = ok && GrabarGraficoEstadio(modular + "BOT_ESTADIO MODULAR\\BOT_VER_ON.BMP",
-                                    RampaEstadio(48, 51, {250, 220, 110}, {200, 150, 40}, {90, 60, 20}));
+                                    RampaComun(48, 51, {250, 220, 110}, {200, 150, 40}, {90, 60, 20}));
     ok = ok && GrabarGraficoEstadio(modular + "BOT_ESTADIO MODULAR\\BOT_VER_OFF.BMP",
-                                    RampaEstadio(48, 51, {120, 160, 220}, {60, 90, 150}, {30, 45, 80}));
+                                    RampaComun(48, 51, {120, 160, 220}, {60, 90, 150}, {30, 45, 80}));
     const std::string icono = modular + "ICONO ESTADIO\\";
     for (int tier = 1; tier <= 3; ++tier) {
         const int d = 18 * tier;
@@ -217,13 +214,13 @@ bool EscribirPiezasRemodelar()
     const std::string e = "Graficos\\estadio\\";
     for (int t = 1; t <= 4; ++t) {
         std::snprintf(ruta, sizeof ruta, "mainb%d.bmp", t);
-        ok = ok && GrabarGraficoEstadio(e + ruta, RampaEstadio(124, 32, {60, 80, 120}, {30, 40, 70}, {120, 150, 200}));
+        ok = ok && GrabarGraficoEstadio(e + ruta, RampaComun(124, 32, {60, 80, 120}, {30, 40, 70}, {120, 150, 200}));
         std::snprintf(ruta, sizeof ruta, "mainb%d_on.bmp", t);
-        ok = ok && GrabarGraficoEstadio(e + ruta, RampaEstadio(124, 32, {90, 140, 210}, {40, 70, 130}, {230, 230, 120}));
+        ok = ok && GrabarGraficoEstadio(e + ruta, RampaComun(124, 32, {90, 140, 210}, {40, 70, 130}, {230, 230, 120}));
     }
-    ok = ok && GrabarGraficoEstadio(e + "sel_gradas.bmp", RampaEstadio(190, 42, {70, 110, 170}, {30, 50, 90}, {160, 200, 240}));
-    ok = ok && GrabarGraficoEstadio(e + "piso_1.bmp", RampaEstadio(22, 14, {230, 200, 90}, {180, 140, 40}, {90, 60, 20}));
-    ok = ok && GrabarGraficoEstadio(e + "piso_3.bmp", RampaEstadio(22, 14, {150, 155, 165}, {100, 105, 115}, {60, 60, 70}));
+    ok = ok && GrabarGraficoEstadio(e + "sel_gradas.bmp", RampaComun(190, 42, {70, 110, 170}, {30, 50, 90}, {160, 200, 240}));
+    ok = ok && GrabarGraficoEstadio(e + "piso_1.bmp", RampaComun(22, 14, {230, 200, 90}, {180, 140, 40}, {90, 60, 20}));
+    ok = ok && GrabarGraficoEstadio(e + "piso_3.bmp", RampaComun(22, 14, {150, 155, 165}, {100, 105, 115}, {60, 60, 70}));
     ok = ok && GrabarGraficoEstadio(e + "piso_alpha.bmp", GraficosMundo::Mascara(22, 14, 255));
     // Level icons: 1 built (green), 2 the next level (yellow), 3 not yet (grey).
     const SColorMundo niveles[3] = {{70, 200, 90}, {250, 220, 60}, {130, 130, 140}};
@@ -231,22 +228,22 @@ bool EscribirPiezasRemodelar()
         const SColorMundo c = niveles[paso - 1];
         for (int i = 1; i <= 6; ++i) {
             std::snprintf(ruta, sizeof ruta, "ico_eq%d_pas%d.bmp", i, paso);
-            ok = ok && GrabarGraficoEstadio(e + ruta, RampaEstadio(19, 19, c, c, {40, 40, 40}));
+            ok = ok && GrabarGraficoEstadio(e + ruta, RampaComun(19, 19, c, c, {40, 40, 40}));
         }
         for (int i = 1; i <= 4; ++i) {
             std::snprintf(ruta, sizeof ruta, "ico_serv%d_pas%d.bmp", i, paso);
-            ok = ok && GrabarGraficoEstadio(e + ruta, RampaEstadio(19, 19, c, c, {40, 40, 40}));
+            ok = ok && GrabarGraficoEstadio(e + ruta, RampaComun(19, 19, c, c, {40, 40, 40}));
         }
     }
     for (int i = 1; i <= 6; ++i) {
         std::snprintf(ruta, sizeof ruta, "ico_equip%d.bmp", i);
         const SColorMundo c{static_cast<uint8_t>(60 + 30 * i), 120, static_cast<uint8_t>(240 - 30 * i)};
-        ok = ok && GrabarGraficoEstadio(e + ruta, RampaEstadio(60, 46, c, {30, 30, 40}, {220, 220, 230}));
+        ok = ok && GrabarGraficoEstadio(e + ruta, RampaComun(60, 46, c, {30, 30, 40}, {220, 220, 230}));
     }
     for (int i = 1; i <= 4; ++i) {
         std::snprintf(ruta, sizeof ruta, "ico_serv%d.bmp", i);
         const SColorMundo c{120, static_cast<uint8_t>(60 + 40 * i), static_cast<uint8_t>(230 - 40 * i)};
-        ok = ok && GrabarGraficoEstadio(e + ruta, RampaEstadio(60, 46, c, {30, 30, 40}, {220, 220, 230}));
+        ok = ok && GrabarGraficoEstadio(e + ruta, RampaComun(60, 46, c, {30, 30, 40}, {220, 220, 230}));
     }
     CImagenMundo vacio(7, 7, 0);
     vacio.Color({0, 0, 0});
@@ -304,22 +301,22 @@ bool EscribirGraficosEstadioMundo()
                    {"vallas", 515, {110, 80, 120}}, {"resumen", 515, {50, 80, 110}}};
     for (const auto& p : paginas) {
         const std::string base = modular + "estadio " + p.nombre + "_fondo";
-        ok = ok && GrabarGraficoEstadio(base + ".jpg", RampaEstadio(307, 63, {40, 60, 100}, {20, 30, 60}, {120, 150, 200}));
+        ok = ok && GrabarGraficoEstadio(base + ".jpg", RampaComun(307, 63, {40, 60, 100}, {20, 30, 60}, {120, 150, 200}));
         const SColorMundo oscuro{static_cast<uint8_t>(p.tinte.r / 2), static_cast<uint8_t>(p.tinte.g / 2),
                                  static_cast<uint8_t>(p.tinte.b / 2)};
-        CImagenMundo cuerpo = RampaEstadio(307, p.alto - 63, p.tinte, oscuro, {150, 170, 200});
+        CImagenMundo cuerpo = RampaComun(307, p.alto - 63, p.tinte, oscuro, {150, 170, 200});
         if (std::string(p.nombre) == "grafica")
             cuerpo.Rectangulo(40, 50, 300, 214, cuerpo.Color({200, 215, 235}));
         ok = ok && GrabarGraficoEstadio(base + "1.jpg", cuerpo);
         if (std::string(p.nombre) == "resumen")
-            ok = ok && GrabarGraficoEstadio(base + "2.jpg", RampaEstadio(307, p.alto - 63, {60, 90, 110}, oscuro, {150, 170, 200}));
+            ok = ok && GrabarGraficoEstadio(base + "2.jpg", RampaComun(307, p.alto - 63, {60, 90, 110}, oscuro, {150, 170, 200}));
     }
     // The remodelling page: its head and one body per tab.
     ok = ok && GrabarGraficoEstadio(modular + "estadio remodelacion_fondo.jpg",
-                                    RampaEstadio(307, 121, {40, 60, 100}, {20, 30, 60}, {120, 150, 200}));
+                                    RampaComun(307, 121, {40, 60, 100}, {20, 30, 60}, {120, 150, 200}));
     // The foot of each body (from y 313 of the body) is a pale panel for the cost of the work.
     for (const char* pestana : {"gradas", "remo", "park", "equi", "serv", "serv cafet"}) {
-        CImagenMundo cuerpo = RampaEstadio(307, 394, {90, 110, 140}, {45, 55, 70}, {150, 170, 200});
+        CImagenMundo cuerpo = RampaComun(307, 394, {90, 110, 140}, {45, 55, 70}, {150, 170, 200});
         if (std::string(pestana) == "park")
             cuerpo.Rectangulo(4, 313, 303, 390, cuerpo.Color({30, 50, 80}));
         else
@@ -335,14 +332,14 @@ bool EscribirGraficosEstadioMundo()
     ok = ok && EscribirPiezasRemodelar();
     // The window's background without the modular stadium (below the top bar).
     ok = ok && GrabarGraficoEstadio("Graficos\\ESTADIO\\EXTENSION\\estadio modular\\estadio modular_fondo2.jpg",
-                                    RampaEstadio(800, 548, {30, 55, 90}, {10, 20, 35}, {70, 100, 140}));
+                                    RampaComun(800, 548, {30, 55, 90}, {10, 20, 35}, {70, 100, 140}));
     char ruta[64];
     for (int n = 0; n <= 11; ++n) {
         std::snprintf(ruta, sizeof ruta, "graficos\\estadio\\estadio%d.bmp", n);
         ok = ok && GrabarGraficoEstadio(ruta, EstadioGenerico(n));
     }
     ok = ok && GrabarGraficoEstadio("Graficos\\estadio\\butGraff.bmp",
-                                    RampaEstadio(4, 4, {60, 160, 230}, {30, 100, 180}, {30, 90, 170}));
+                                    RampaComun(4, 4, {60, 160, 230}, {30, 100, 180}, {30, 90, 170}));
     CImagenMundo obra(16, 16, 0);
     obra.Color({0, 0, 0});
     obra.Elipse(7.5, 7.5, 7.5, 7.5, obra.Color({250, 190, 40}));
@@ -353,25 +350,25 @@ bool EscribirGraficosEstadioMundo()
     obraAlfa.Elipse(7.5, 7.5, 7.5, 7.5, obraAlfa.Color({255, 255, 255}));
     ok = ok && GrabarGraficoEstadio("Graficos\\estadio\\ico_construc_alpha.bmp", obraAlfa);
     ok = ok && GrabarGraficoEstadio("Graficos\\ESTADIO\\barra_entrada.bmp",
-                                    RampaEstadio(270, 18, {40, 70, 120}, {20, 35, 60}, {120, 150, 200}));
+                                    RampaComun(270, 18, {40, 70, 120}, {20, 35, 60}, {120, 150, 200}));
     ok = ok && GrabarGraficoEstadio("Graficos\\ESTADIO\\barra_entrada_alpha.bmp", GraficosMundo::Mascara(270, 18, 255));
     ok = ok && GrabarGraficoEstadio("Graficos\\ESTADIO\\Selec_entra.bmp",
-                                    RampaEstadio(262, 19, {70, 110, 170}, {35, 55, 90}, {160, 200, 240}));
+                                    RampaComun(262, 19, {70, 110, 170}, {35, 55, 90}, {160, 200, 240}));
     ok = ok && GrabarGraficoEstadio("Graficos\\ESTADIO\\Selec_entra_alpha.bmp", GraficosMundo::Mascara(262, 19, 255));
     // The hoardings page: the advertisers' logos, the list rows' box and the boards seen from above.
     for (int n = 1; n <= 16; ++n) {
         std::snprintf(ruta, sizeof ruta, "graficos\\estadio\\sponsor%02d.bmp", n);
         const SColorMundo c{static_cast<uint8_t>(50 + n * 12), static_cast<uint8_t>(230 - n * 11),
                             static_cast<uint8_t>(n % 2 ? 210 : 70)};
-        ok = ok && GrabarGraficoEstadio(ruta, RampaEstadio(100, 28, c, {240, 240, 240}, {255, 255, 255}));
+        ok = ok && GrabarGraficoEstadio(ruta, RampaComun(100, 28, c, {240, 240, 240}, {255, 255, 255}));
     }
     ok = ok && GrabarGraficoEstadio("Graficos\\Estadio\\Datos_caja_big.bmp",
-                                    RampaEstadio(244, 32, {50, 70, 110}, {25, 35, 60}, {130, 160, 210}));
+                                    RampaComun(244, 32, {50, 70, 110}, {25, 35, 60}, {130, 160, 210}));
     ok = ok && GrabarGraficoEstadio("Graficos\\Estadio\\Datos_caja_big_alpha.bmp", GraficosMundo::Mascara(244, 32, 255));
     ok = ok && GrabarGraficoEstadio("Graficos\\Estadio\\valla_on1.bmp",
-                                    RampaEstadio(8, 5, {240, 220, 80}, {200, 170, 40}, {120, 90, 20}));
+                                    RampaComun(8, 5, {240, 220, 80}, {200, 170, 40}, {120, 90, 20}));
     ok = ok && GrabarGraficoEstadio("Graficos\\Estadio\\valla_on2.bmp",
-                                    RampaEstadio(5, 8, {240, 220, 80}, {200, 170, 40}, {120, 90, 20}));
+                                    RampaComun(5, 8, {240, 220, 80}, {200, 170, 40}, {120, 90, 20}));
     // The catering screen: the products (small, large and veiled), the kind tabs, the plans by
     // number of tiers, the outlets' dots and the product icon.
     const std::string catering = "graficos\\catering\\";
@@ -392,10 +389,10 @@ bool EscribirGraficosEstadioMundo()
     } tipos[] = {{"cat_bot_bar_on", {230, 190, 90}}, {"cat_bot_cafe_on", {200, 150, 100}},
                  {"cat_bot_resta_on", {220, 120, 110}}, {"cat_bot_disabled", {110, 115, 125}}};
     for (const auto& t : tipos)
-        ok = ok && GrabarGraficoEstadio(catering + t.nombre + ".bmp", RampaEstadio(105, 17, t.color, {60, 60, 60}, {250, 250, 250}));
+        ok = ok && GrabarGraficoEstadio(catering + t.nombre + ".bmp", RampaComun(105, 17, t.color, {60, 60, 60}, {250, 250, 250}));
     ok = ok && GrabarGraficoEstadio(catering + "cat_bot_disabled_alpha.bmp", GraficosMundo::Mascara(105, 17, 255));
     for (int pisos = 1; pisos <= 3; ++pisos) {
-        CImagenMundo plano = RampaEstadio(176, 160, {60, 70, 80}, {40, 45, 55}, {150, 160, 170});
+        CImagenMundo plano = RampaComun(176, 160, {60, 70, 80}, {40, 45, 55}, {150, 160, 170});
         for (int k = 0; k < pisos; ++k) {
             const uint8_t gris = static_cast<uint8_t>(120 + 30 * k);
             plano.Rectangulo(8 + 10 * k, 8 + 10 * k, 168 - 10 * k, 152 - 10 * k,
@@ -419,7 +416,7 @@ bool EscribirGraficosEstadioMundo()
     puntoAlfa.Color({0, 0, 0});
     puntoAlfa.Elipse(3.0, 3.0, 3.5, 3.5, puntoAlfa.Color({255, 255, 255}));
     ok = ok && GrabarGraficoEstadio("Graficos\\estadio\\circ_alpha.bmp", puntoAlfa);
-    ok = ok && GrabarGraficoEstadio(catering + "ico_cafe.bmp", RampaEstadio(16, 16, {240, 230, 200}, {180, 140, 90}, {90, 60, 30}));
+    ok = ok && GrabarGraficoEstadio(catering + "ico_cafe.bmp", RampaComun(16, 16, {240, 230, 200}, {180, 140, 90}, {90, 60, 30}));
     ok = ok && GrabarGraficoEstadio(catering + "ico_cafe_alpha.bmp", GraficosMundo::Mascara(16, 16, 255));
     ok = ok && EscribirVistaEstadio();
     return ok;

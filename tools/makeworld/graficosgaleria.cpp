@@ -9,6 +9,8 @@
 
 namespace {
 
+using GraficosMundo::RampaComun;
+
 int g_nGraficosGaleria = 0;
 
 bool GrabarGraficoGaleria(const std::string& ruta, const CImagenMundo& img)
@@ -16,15 +18,10 @@ bool GrabarGraficoGaleria(const std::string& ruta, const CImagenMundo& img)
     return GraficosMundo::Grabar(ruta, img, g_nGraficosGaleria);
 }
 
-CImagenMundo RampaGaleria(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
-{
-    return GraficosMundo::Rampa(ancho, alto, arriba, abajo, borde, 31);
-}
-
 // A background below the top bar: a dark ground with the frame of the panels' or the list's area.
 CImagenMundo FondoGaleria(bool lista)
 {
-    CImagenMundo img = RampaGaleria(800, 548, {18, 30, 60}, {4, 8, 22}, {60, 90, 140});
+    CImagenMundo img = RampaComun(800, 548, {18, 30, 60}, {4, 8, 22}, {60, 90, 140});
     const uint8_t marco = img.Color({40, 70, 120});
     if (lista) {
         img.Rectangulo(12, 40, 505, 62, marco);
@@ -72,7 +69,7 @@ bool EscribirGraficosGaleriaMundo()
     bool ok = GrabarGraficoGaleria(g + "fondo_fotos.jpg", FondoGaleria(false));
     ok = ok && GrabarGraficoGaleria(g + "fondo_lista.jpg", FondoGaleria(true));
     {
-        CImagenMundo panel = RampaGaleria(493, 146, {70, 110, 170}, {30, 55, 100}, {150, 190, 240});
+        CImagenMundo panel = RampaComun(493, 146, {70, 110, 170}, {30, 55, 100}, {150, 190, 240});
         // The light strips where the panel writes its black texts.
         const uint8_t claro = panel.Color({200, 215, 235});
         panel.Rectangulo(108, 27, 380, 46, claro);
@@ -94,7 +91,7 @@ bool EscribirGraficosGaleriaMundo()
                  {"barra_med", {175, 190, 215}, {160, 178, 205}}, {"barra_med_on", {250, 220, 120}, {230, 190, 80}},
                  {"barra_down", {160, 180, 210}, {130, 150, 190}}, {"barra_down_on", {250, 220, 120}, {230, 190, 80}}};
     for (const auto& f : filas)
-        ok = ok && GrabarGraficoGaleria(g + f.nombre + ".bmp", RampaGaleria(483, 17, f.arriba, f.abajo, {90, 110, 150}));
+        ok = ok && GrabarGraficoGaleria(g + f.nombre + ".bmp", RampaComun(483, 17, f.arriba, f.abajo, {90, 110, 150}));
     ok = ok && GrabarGraficoGaleria(g + "barra_top_alpha.bmp", GraficosMundo::Mascara(483, 17, 255));
     ok = ok && GrabarGraficoGaleria(g + "barra_down_alpha.bmp", GraficosMundo::Mascara(483, 17, 255));
 

@@ -13,6 +13,8 @@
 
 namespace {
 
+using GraficosMundo::RampaComun;
+
 int g_nGraficosOficina = 0;
 
 bool GrabarGraficoOficina(const std::string& ruta, const CImagenMundo& img)
@@ -20,17 +22,12 @@ bool GrabarGraficoOficina(const std::string& ruta, const CImagenMundo& img)
     return GraficosMundo::Grabar(ruta, img, g_nGraficosOficina);
 }
 
-CImagenMundo RampaOficina(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
-{
-    return GraficosMundo::Rampa(ancho, alto, arriba, abajo, borde, 31);
-}
-
 // A cash page's background (the screen below its top bar): a dark ground, the header strip, the
 // two columns of the page in the page's own tint, the chart's band on the summary and the week
 // boxes at the bottom.
 CImagenMundo PaginaCajaOficina(SColorMundo tinte, bool grafico)
 {
-    CImagenMundo img = RampaOficina(800, 548, {20, 35, 70}, {5, 10, 25}, {60, 90, 140});
+    CImagenMundo img = RampaComun(800, 548, {20, 35, 70}, {5, 10, 25}, {60, 90, 140});
     const uint8_t cabecera = img.Color({35, 60, 110});
     img.Rectangulo(0, 0, 591, 63, cabecera);
     const uint8_t columna = img.Color(tinte);
@@ -128,31 +125,31 @@ bool EscribirGraficosSegurosOficina()
     bool ok = true;
     const std::string seguro = "graficos\\seguro\\";
     ok = ok && GrabarGraficoOficina(seguro + "venta_segu_fondo.jpg",
-                                    RampaOficina(458, 376, {35, 60, 105}, {10, 20, 45}, {120, 150, 200}));
+                                    RampaComun(458, 376, {35, 60, 105}, {10, 20, 45}, {120, 150, 200}));
     for (const char* fila : {"up", "center", "down"}) {
         const std::string base = seguro + "linea_" + fila;
-        ok = ok && GrabarGraficoOficina(base + "_off.bmp", RampaOficina(590, 17, {200, 210, 225}, {170, 180, 200}, {120, 130, 160}));
-        ok = ok && GrabarGraficoOficina(base + "_on.bmp", RampaOficina(590, 17, {250, 230, 150}, {220, 190, 90}, {160, 130, 40}));
+        ok = ok && GrabarGraficoOficina(base + "_off.bmp", RampaComun(590, 17, {200, 210, 225}, {170, 180, 200}, {120, 130, 160}));
+        ok = ok && GrabarGraficoOficina(base + "_on.bmp", RampaComun(590, 17, {250, 230, 150}, {220, 190, 90}, {160, 130, 40}));
         if (std::string(fila) != "center")
             ok = ok && GrabarGraficoOficina(base + "_alpha.bmp", GraficosMundo::Mascara(590, 17, 255));
     }
     const SColorMundo grupos[3] = {{90, 180, 90}, {220, 180, 40}, {210, 70, 60}};
-    ok = ok && GrabarGraficoOficina(seguro + "flec_segu_off.bmp", RampaOficina(18, 15, {120, 120, 130}, {80, 80, 90}, {40, 40, 50}));
-    ok = ok && GrabarGraficoOficina(seguro + "flec_segu_on.bmp", RampaOficina(18, 15, {255, 255, 220}, {230, 230, 180}, {40, 40, 50}));
+    ok = ok && GrabarGraficoOficina(seguro + "flec_segu_off.bmp", RampaComun(18, 15, {120, 120, 130}, {80, 80, 90}, {40, 40, 50}));
+    ok = ok && GrabarGraficoOficina(seguro + "flec_segu_on.bmp", RampaComun(18, 15, {255, 255, 220}, {230, 230, 180}, {40, 40, 50}));
     ok = ok && GrabarGraficoOficina(seguro + "flec_segu_alpha.bmp", GraficosMundo::Mascara(18, 15, 255));
     ok = ok && GrabarGraficoOficina(seguro + "flec_segu_off_alpha.bmp", GraficosMundo::Mascara(18, 15, 160));
     for (int k = 1; k <= 3; ++k) {
         const SColorMundo c = grupos[k - 1];
         const std::string n = std::to_string(k);
-        ok = ok && GrabarGraficoOficina(seguro + "flec_segu_" + n + ".bmp", RampaOficina(18, 15, c, {30, 30, 30}, {40, 40, 50}));
+        ok = ok && GrabarGraficoOficina(seguro + "flec_segu_" + n + ".bmp", RampaComun(18, 15, c, {30, 30, 30}, {40, 40, 50}));
         for (const std::string& carpeta : {std::string("Graficos\\"), seguro}) {
             ok = ok && GrabarGraficoOficina(carpeta + "ico_segu_" + n + ".bmp", DiscoSeguroOficina(c));
             ok = ok && GrabarGraficoOficina(carpeta + "ico_segu_" + n + "_alpha.bmp", DiscoSeguroOficina({255, 255, 255}));
         }
     }
     const std::string botones = "Graficos\\botones\\General\\";
-    ok = ok && GrabarGraficoOficina(botones + "bot05_off.bmp", RampaOficina(45, 37, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}));
-    ok = ok && GrabarGraficoOficina(botones + "bot05_on.bmp", RampaOficina(45, 37, {200, 150, 40}, {140, 90, 20}, {250, 220, 140}));
+    ok = ok && GrabarGraficoOficina(botones + "bot05_off.bmp", RampaComun(45, 37, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}));
+    ok = ok && GrabarGraficoOficina(botones + "bot05_on.bmp", RampaComun(45, 37, {200, 150, 40}, {140, 90, 20}, {250, 220, 140}));
     ok = ok && GrabarGraficoOficina(botones + "bot05_off_alpha.bmp", GraficosMundo::Mascara(45, 37, 255));
     ok = ok && GrabarGraficoOficina(botones + "bot05_on_alpha.bmp", GraficosMundo::Mascara(45, 37, 255));
     return ok;
@@ -222,14 +219,14 @@ bool EscribirGraficosHistorialOficina()
     const std::string historial = "graficos\\historial_manager\\";
     for (const char* fila : {"up", "center", "down"}) {
         const std::string base = historial + "linea_a_" + fila;
-        ok = ok && GrabarGraficoOficina(base + ".bmp", RampaOficina(592, 17, {205, 215, 230}, {175, 185, 205}, {120, 130, 160}));
-        ok = ok && GrabarGraficoOficina(base + "_on.bmp", RampaOficina(592, 17, {250, 230, 150}, {220, 190, 90}, {160, 130, 40}));
+        ok = ok && GrabarGraficoOficina(base + ".bmp", RampaComun(592, 17, {205, 215, 230}, {175, 185, 205}, {120, 130, 160}));
+        ok = ok && GrabarGraficoOficina(base + "_on.bmp", RampaComun(592, 17, {250, 230, 150}, {220, 190, 90}, {160, 130, 40}));
         if (std::string(fila) != "center")
             ok = ok && GrabarGraficoOficina(base + "_alpha.bmp", GraficosMundo::Mascara(592, 17, 255));
     }
     for (const char* fila : {"up", "center1", "down"}) {
         const std::string base = historial + "linea_b_" + fila;
-        ok = ok && GrabarGraficoOficina(base + ".bmp", RampaOficina(468, 17, {210, 225, 215}, {180, 200, 190}, {120, 150, 130}));
+        ok = ok && GrabarGraficoOficina(base + ".bmp", RampaComun(468, 17, {210, 225, 215}, {180, 200, 190}, {120, 150, 130}));
         if (std::string(fila) != "center1")
             ok = ok && GrabarGraficoOficina(base + "_alpha.bmp", GraficosMundo::Mascara(468, 17, 255));
     }
@@ -249,7 +246,7 @@ bool EscribirGraficosOficinaMundo()
     ok = ok && GrabarGraficoOficina(caja + "gastos.jpg", PaginaCajaOficina({170, 130, 130}, false));
     for (const char* lado : {"izq", "der"}) {
         const std::string base = caja + "barr_fech_" + lado;
-        ok = ok && GrabarGraficoOficina(base + ".bmp", RampaOficina(30, 17, {60, 90, 150}, {30, 45, 90}, {140, 170, 220}));
+        ok = ok && GrabarGraficoOficina(base + ".bmp", RampaComun(30, 17, {60, 90, 150}, {30, 45, 90}, {140, 170, 220}));
         ok = ok && GrabarGraficoOficina(base + "_alpha.bmp", GraficosMundo::Mascara(30, 17, 255));
     }
     // ---- the board screen ----
@@ -263,12 +260,12 @@ bool EscribirGraficosOficinaMundo()
     ok = ok && GrabarGraficoOficina(directiva + "circ_col_on.bmp", DiscoOficina({255, 255, 255}));
     ok = ok && GrabarGraficoOficina(directiva + "circ_col_alpha.bmp", DiscoOficina({255, 255, 255}));
     ok = ok && GrabarGraficoOficina(directiva + "creditos_fondo.jpg",
-                                    RampaOficina(322, 143, {40, 70, 120}, {15, 25, 50}, {150, 180, 230}));
+                                    RampaComun(322, 143, {40, 70, 120}, {15, 25, 50}, {150, 180, 230}));
     // ---- the sponsor offers window ----
     // Each brand's logo a plain tile of its own colour on a white badge; the highlight a pale tile.
     const std::string sponsors = "Graficos\\Sponsors\\";
     ok = ok && GrabarGraficoOficina(sponsors + "fondo_sponsors.jpg",
-                                    RampaOficina(800, 548, {25, 45, 80}, {8, 12, 30}, {70, 100, 150}));
+                                    RampaComun(800, 548, {25, 45, 80}, {8, 12, 30}, {70, 100, 150}));
     ok = ok && GrabarGraficoOficina(sponsors + "sobreexponer_seleccionado.bmp", GraficosMundo::Mascara(116, 98, 90));
     for (int b = 1; b <= kNumSponsorsMundo; ++b) {
         CLienzoMundo l(116, 98);
@@ -306,16 +303,16 @@ bool EscribirGraficosOficinaMundo()
     }
     // ---- the newspaper's headline bar ----
     const std::string noticias = "Graficos\\Noticias\\";
-    ok = ok && GrabarGraficoOficina(noticias + "barr_not_off.bmp", RampaOficina(291, 17, {40, 60, 90}, {20, 30, 50}, {80, 110, 150}));
-    ok = ok && GrabarGraficoOficina(noticias + "barr_not_on.bmp", RampaOficina(291, 17, {190, 220, 240}, {140, 180, 210}, {255, 255, 255}));
+    ok = ok && GrabarGraficoOficina(noticias + "barr_not_off.bmp", RampaComun(291, 17, {40, 60, 90}, {20, 30, 50}, {80, 110, 150}));
+    ok = ok && GrabarGraficoOficina(noticias + "barr_not_on.bmp", RampaComun(291, 17, {190, 220, 240}, {140, 180, 210}, {255, 255, 255}));
     ok = ok && GrabarGraficoOficina(noticias + "barr_not_alpha.bmp", GraficosMundo::Mascara(291, 17, 255));
     const std::string botones = "Graficos\\botones\\General\\";
-    ok = ok && GrabarGraficoOficina(botones + "bot07_off.bmp", RampaOficina(81, 21, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}));
-    ok = ok && GrabarGraficoOficina(botones + "bot07_on.bmp", RampaOficina(81, 21, {200, 150, 40}, {140, 90, 20}, {250, 220, 140}));
+    ok = ok && GrabarGraficoOficina(botones + "bot07_off.bmp", RampaComun(81, 21, {50, 80, 130}, {30, 50, 90}, {120, 150, 200}));
+    ok = ok && GrabarGraficoOficina(botones + "bot07_on.bmp", RampaComun(81, 21, {200, 150, 40}, {140, 90, 20}, {250, 220, 140}));
     ok = ok && GrabarGraficoOficina(botones + "bot07_off_alpha.bmp", GraficosMundo::Mascara(81, 21, 255));
     ok = ok && GrabarGraficoOficina(botones + "bot07_on_alpha.bmp", GraficosMundo::Mascara(81, 21, 255));
-    ok = ok && GrabarGraficoOficina(botones + "bot06_off.bmp", RampaOficina(81, 21, {60, 90, 60}, {30, 50, 30}, {140, 200, 140}));
-    ok = ok && GrabarGraficoOficina(botones + "bot06_on.bmp", RampaOficina(81, 21, {200, 150, 40}, {140, 90, 20}, {250, 220, 140}));
+    ok = ok && GrabarGraficoOficina(botones + "bot06_off.bmp", RampaComun(81, 21, {60, 90, 60}, {30, 50, 30}, {140, 200, 140}));
+    ok = ok && GrabarGraficoOficina(botones + "bot06_on.bmp", RampaComun(81, 21, {200, 150, 40}, {140, 90, 20}, {250, 220, 140}));
     ok = ok && GrabarGraficoOficina(botones + "bot06_off_alpha.bmp", GraficosMundo::Mascara(81, 21, 255));
     ok = ok && GrabarGraficoOficina(botones + "bot06_on_alpha.bmp", GraficosMundo::Mascara(81, 21, 255));
     ok = ok && EscribirGraficosSegurosOficina();

@@ -8,6 +8,8 @@
 
 namespace {
 
+using GraficosMundo::RampaComun;
+
 int g_nGraficosPremios = 0;
 
 constexpr int kAltoFondoPremios = 548;  // 600 less the top bar
@@ -21,15 +23,10 @@ bool GrabarGraficoPremios(const std::string& ruta, const CImagenMundo& img)
     return GraficosMundo::Grabar(ruta, img, g_nGraficosPremios);
 }
 
-CImagenMundo RampaPremios(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde)
-{
-    return GraficosMundo::Rampa(ancho, alto, arriba, abajo, borde, 31);
-}
-
 // An end-of-season table: a dark title band over a light panel for the black club names.
 CImagenMundo TablaFinPremios(int ancho, int alto)
 {
-    CImagenMundo img = RampaPremios(ancho, alto, {215, 225, 238}, {180, 195, 215}, {60, 80, 120});
+    CImagenMundo img = RampaComun(ancho, alto, {215, 225, 238}, {180, 195, 215}, {60, 80, 120});
     img.Rectangulo(1, 1, ancho - 1, 23, img.Color({25, 45, 85}));
     return img;
 }
@@ -37,7 +34,7 @@ CImagenMundo TablaFinPremios(int ancho, int alto)
 // An award page's background: a dark ramp with a lighter column where the rows stand.
 CImagenMundo FondoPaginaPremios(SColorMundo tono)
 {
-    CImagenMundo img = RampaPremios(800, kAltoFondoPremios, tono, {10, 15, 30}, {70, 100, 150});
+    CImagenMundo img = RampaComun(800, kAltoFondoPremios, tono, {10, 15, 30}, {70, 100, 150});
     const SColorMundo columna{static_cast<uint8_t>(tono.r / 2), static_cast<uint8_t>(tono.g / 2),
                               static_cast<uint8_t>(tono.b / 2)};
     img.Rectangulo(50, 50, 470, kAltoFondoPremios - 20, img.Color(columna));
@@ -48,7 +45,7 @@ CImagenMundo FondoPaginaPremios(SColorMundo tono)
 // on, where the country view places it (16, 72 on the screen; 570 x 145).
 CImagenMundo FondoFinLigaPremios(SColorMundo tono)
 {
-    CImagenMundo img = RampaPremios(800, kAltoFondoPremios, tono, {10, 15, 30}, {70, 100, 150});
+    CImagenMundo img = RampaComun(800, kAltoFondoPremios, tono, {10, 15, 30}, {70, 100, 150});
     constexpr int x = 16, y = 72 - (600 - kAltoFondoPremios), ancho = 570, alto = 145;
     img.Rectangulo(x, y, x + ancho, y + alto, img.Color({200, 215, 235}));
     img.Rectangulo(x + 1, y + 1, x + ancho - 1, y + 23, img.Color({25, 45, 85}));
@@ -84,7 +81,7 @@ bool EscribirGraficosPremiosMundo()
                                     FondoPaginaPremios({40, 70, 120}));
     for (const char* caja : {"Graficos\\comps\\goleadores_ano\\caja_gol", "Graficos\\comps\\managers_ano\\caja_managers"}) {
         ok = ok && GrabarGraficoPremios(std::string(caja) + ".bmp",
-                                        RampaPremios(346, 60, {225, 230, 240}, {185, 195, 215}, {60, 80, 120}));
+                                        RampaComun(346, 60, {225, 230, 240}, {185, 195, 215}, {60, 80, 120}));
         ok = ok && GrabarGraficoPremios(std::string(caja) + "_alpha.bmp", GraficosMundo::Mascara(346, 60, 235));
     }
 
@@ -100,7 +97,7 @@ bool EscribirGraficosPremiosMundo()
                  {"barra_down_oscura", {190, 205, 225}}};
     for (const auto& f : filas)
         ok = ok && GrabarGraficoPremios(std::string(kCarpetaJugadoresAno) + f.nombre + ".bmp",
-                                        RampaPremios(395, 18, f.color, f.color, {120, 140, 170}));
+                                        RampaComun(395, 18, f.color, f.color, {120, 140, 170}));
     for (const char* mascara : {"barra_top_alpha", "barra_down_alpha"})
         ok = ok && GrabarGraficoPremios(std::string(kCarpetaJugadoresAno) + mascara + ".bmp",
                                         GraficosMundo::Mascara(395, 18, 240));
@@ -115,26 +112,26 @@ bool EscribirGraficosPremiosMundo()
                   {"barra2_titulo", 225, 18, {25, 45, 85}}, {"barra2", 235, 21, {225, 230, 240}}};
     for (const auto& b : barras) {
         const std::string base = std::string("Graficos\\comps\\Ganadores_comps\\") + b.nombre;
-        ok = ok && GrabarGraficoPremios(base + ".bmp", RampaPremios(b.ancho, b.alto, b.color, b.color, {120, 140, 170}));
+        ok = ok && GrabarGraficoPremios(base + ".bmp", RampaComun(b.ancho, b.alto, b.color, b.color, {120, 140, 170}));
         ok = ok && GrabarGraficoPremios(base + "_alpha.bmp", GraficosMundo::Mascara(b.ancho, b.alto, 235));
     }
     // The start of the leagues: the background with a dark column under the rows (42, 117 on the
     // screen, 400 wide) and the rows' lines, plain and lit for a human-managed club.
     {
-        CImagenMundo fondo = RampaPremios(800, kAltoFondoPremios, {40, 60, 100}, {10, 15, 30}, {70, 100, 150});
+        CImagenMundo fondo = RampaComun(800, kAltoFondoPremios, {40, 60, 100}, {10, 15, 30}, {70, 100, 150});
         fondo.Rectangulo(36, 75 - (600 - kAltoFondoPremios), 448, 560 - (600 - kAltoFondoPremios), fondo.Color({20, 30, 55}));
         ok = ok && GrabarGraficoPremios("Graficos\\comps\\comienzo_liga\\fondo_comienzo_liga.jpg", fondo);
     }
     for (const char* parte : {"up", "center", "down"}) {
         const std::string base = std::string("Graficos\\lineas\\linea06_") + parte;
-        ok = ok && GrabarGraficoPremios(base + "_off.bmp", RampaPremios(399, 16, {220, 228, 238}, {200, 210, 225}, {120, 140, 170}));
-        ok = ok && GrabarGraficoPremios(base + "_on.bmp", RampaPremios(399, 16, {250, 220, 140}, {230, 195, 110}, {150, 120, 60}));
+        ok = ok && GrabarGraficoPremios(base + "_off.bmp", RampaComun(399, 16, {220, 228, 238}, {200, 210, 225}, {120, 140, 170}));
+        ok = ok && GrabarGraficoPremios(base + "_on.bmp", RampaComun(399, 16, {250, 220, 140}, {230, 195, 110}, {150, 120, 60}));
         ok = ok && GrabarGraficoPremios(base + "_alpha.bmp", GraficosMundo::Mascara(399, 16, 240));
     }
     // The clubs-in-competitions boxes: the title bar and the row bar (223 wide), with their masks.
-    ok = ok && GrabarGraficoPremios("Graficos\\lineas\\linea11.bmp", RampaPremios(223, 16, {25, 45, 85}, {25, 45, 85}, {120, 140, 170}));
+    ok = ok && GrabarGraficoPremios("Graficos\\lineas\\linea11.bmp", RampaComun(223, 16, {25, 45, 85}, {25, 45, 85}, {120, 140, 170}));
     ok = ok && GrabarGraficoPremios("Graficos\\lineas\\linea11_alpha.bmp", GraficosMundo::Mascara(223, 16, 240));
-    ok = ok && GrabarGraficoPremios("Graficos\\lineas\\linea12.bmp", RampaPremios(223, 15, {225, 230, 240}, {205, 212, 228}, {120, 140, 170}));
+    ok = ok && GrabarGraficoPremios("Graficos\\lineas\\linea12.bmp", RampaComun(223, 15, {225, 230, 240}, {205, 212, 228}, {120, 140, 170}));
     ok = ok && GrabarGraficoPremios("Graficos\\lineas\\linea12_alpha.bmp", GraficosMundo::Mascara(223, 15, 240));
 
     // The overall standings: each panel's title bar (261 x 21) and row bars (289 x 15, the leader's
@@ -149,7 +146,7 @@ bool EscribirGraficosPremiosMundo()
                     {"barra2", 289, 15, {220, 228, 238}}};
         for (const auto& a : arte) {
             ok = ok && GrabarGraficoPremios(carpeta + a.nombre + ".bmp",
-                                            RampaPremios(a.ancho, a.alto, a.color, a.color, {120, 140, 170}));
+                                            RampaComun(a.ancho, a.alto, a.color, a.color, {120, 140, 170}));
             ok = ok && GrabarGraficoPremios(carpeta + a.nombre + "_alpha.bmp", GraficosMundo::Mascara(a.ancho, a.alto, 240));
         }
         const struct {
@@ -162,16 +159,16 @@ bool EscribirGraficosPremiosMundo()
                         {"holanda_peq", {180, 30, 40}, {30, 70, 150}},  {"belgica_peq", {20, 20, 20}, {230, 30, 40}}};
         for (const auto& b : banderas)
             ok = ok && GrabarGraficoPremios(carpeta + "banderas\\" + b.nombre + ".bmp",
-                                            RampaPremios(34, 25, b.arriba, b.abajo, {60, 60, 60}));
+                                            RampaComun(34, 25, b.arriba, b.abajo, {60, 60, 60}));
         ok = ok && GrabarGraficoPremios(carpeta + "banderas\\bandera_peq_alpha.bmp", GraficosMundo::Mascara(34, 25, 250));
     }
 
     // The quick card of another club's player: a dark panel under its name, data and OK button.
     ok = ok && GrabarGraficoPremios("Graficos\\FICHAJ\\fondoRival.jpg",
-                                    RampaPremios(356, 342, {45, 65, 110}, {15, 25, 50}, {110, 140, 200}));
+                                    RampaComun(356, 342, {45, 65, 110}, {15, 25, 50}, {110, 140, 200}));
     // The loan window: its title, the weeks between two arrows, CANCEL and OK.
     ok = ok && GrabarGraficoPremios("Graficos\\FICHAJ\\ventana_cesion_fondo.jpg",
-                                    RampaPremios(324, 136, {45, 65, 110}, {15, 25, 50}, {110, 140, 200}));
+                                    RampaComun(324, 136, {45, 65, 110}, {15, 25, 50}, {110, 140, 200}));
     return ok;
 }
 
