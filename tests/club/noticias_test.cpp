@@ -400,14 +400,14 @@ TEST(TextosNoticias, TitularYCuerpoDeCadaTipo)
     const float fee = 250000000.0f;
     const Caso casos[] = {
         {"final, odd margin, home side wins", Evento(0, 1002, 1, 2, 0, 0, 3, 0),
-         "El Alfa,campeón de la Liga Prueba",
+         "El Alfa, campeón de la Liga Prueba",
          "El {Alfa} ha derrotado al {Beta} por 3-0 en la final de la Liga Prueba. El {Alfa} fue mejor y gozó de las "
          "mejores ocasiones durante el partido."},
         {"final, even margin, away side wins", Evento(0, 1002, 1, 2, 0, 0, 0, 2), "Beta, otra vez campeón",
          "El {Beta} ha derrotado por 0-2 al {Alfa} en una intensa final de la Liga Prueba. El campeón ha demostrado "
          "con su juego encontrarse en mejor momento de forma que el finalista."},
         {"final of a summer trophy reads del", Evento(0, 8005, 1, 2, 0, 0, 1, 0),
-         "El Alfa,campeón del Trofeo Prueba",
+         "El Alfa, campeón del Trofeo Prueba",
          "El {Alfa} ha derrotado al {Beta} por 1-0 en la final del Trofeo Prueba. El {Alfa} fue mejor y gozó de las "
          "mejores ocasiones durante el partido."},
         {"draw", Evento(2, 1002, 1, 2, 0, 0, 1, 1), "Alfa y Beta acaban en tablas",
