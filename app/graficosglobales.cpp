@@ -439,7 +439,8 @@ void CCabeceraPlantilla::PaintWindow(CGFXDrawContext& dc)
                 manager.left = std::max(manager.left, l.flecha.x + flecha.Width() + 2);
             }
         }
-        dc.SetColorFG(marcado ? CColor(0xFFFFFF) : CColor(0x5C7777));
+        // The other side dimmed, still legible on the header's blue.
+        dc.SetColorFG(marcado ? CColor(0xFFFFFF) : CColor(0x7F9B9B));
         const int alineacion = lado == 0 ? GFX_TXT_DERECHA : GFX_TXT_IZQUIERDA;
         char nombre[256];
         GlobalesNombreMayusculas(e, nombre, sizeof(nombre));

@@ -301,7 +301,10 @@ CPunto CCampoTactico::ATactica(const CPunto& pt) const
 
 int CCampoTactico::Crear(CRORIridow* padre, const CPunto& pt, CEquipo* equipo, CEquipo* rival, int cuenta)
 {
-    const int r = Create(padre, CRectangulo(pt.x, pt.y, pt.x + kAncho, pt.y + kAlto), "", 0, 0, CColor::Ninguno());
+    // Grass under the markers, wherever the pitch stands (the screens' backgrounds leave its
+    // place plain).
+    const int r = Create(padre, CRectangulo(pt.x, pt.y, pt.x + kAncho, pt.y + kAlto), "", 0, 0, CColor::Ninguno(),
+                         CColor(40, 120, 50));
     if (!r)
         return r;
     m_pEquipo = equipo;

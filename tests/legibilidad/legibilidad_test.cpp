@@ -413,22 +413,27 @@ SHallazgos Comprobar(const SIdioma& idioma, const std::string& nombre, const std
                                                      std::abs(o.lineas[0].left - t.lineas[0].left) <= 2 &&
                                                      std::abs(o.lineas[0].top - t.lineas[0].top) <= 2;
                                           });
-        // A marker under another of its kind (two players close on a tactics board) is the board's
-        // picture, not a fault.
+        // A marker under another of its kind (two players close on a tactics board), or on a tactic
+        // pitch under any other marker (a side's positions under the other side's on the rival's
+        // view), is the board's picture, not a fault.
         const CRectangulo& l = t.lineas.front();
         const CPunto centro((l.left + l.right) / 2, (l.top + l.bottom) / 2);
         auto clase = [](const std::string& nombre) { return nombre.substr(0, nombre.find('#')); };
         std::function<bool(const CRORIridow*)> otroIgual = [&](const CRORIridow* v) {
+            const bool campo = clase(GFXNombreVentana(v)) == "CCampoTactico";
+            bool propio = false, otro = false;
             for (int h = 0; h < v->GetChildCount(); ++h) {
                 const CRORIridow* hijo = v->GetChild(h);
                 if (!hijo->IsShown())
                     continue;
                 const std::string n = GFXNombreVentana(hijo);
-                if ((n != t.control && clase(n) == clase(t.control) && hijo->GetAbsRect().Contiene(centro)) ||
-                    otroIgual(hijo))
+                const bool encima = hijo->GetAbsRect().Contiene(centro);
+                if (campo && encima)
+                    (n == t.control ? propio : otro) = true;
+                if ((n != t.control && clase(n) == clase(t.control) && encima) || otroIgual(hijo))
                     return true;
             }
-            return false;
+            return campo && propio && otro;
         };
         const CRORIridow* pantalla = GFXPantallaDe(ventana);
         if (repetido || (pantalla && otroIgual(pantalla)))
@@ -485,8 +490,8 @@ std::function<CRORIridow*()> AbrirPantalla(CPartidaMuestra& partida, int id, std
 void CerrarPantalla(CRORIridow* v) { delete static_cast<CKlbGFXDialog*>(v); }
 
 // What a screen needs that a game between two matchdays does not hold, set before it is made and
-// taken back once it is closed: the club's match for the match information (942) and the window
-// that announces a watched match (991), the option that shows the big foreign leagues for the end of
+// taken back once it is closed: the club's match for the rival's view (925), the pairings (940), the
+// match information (942) and the window that announces a watched match (991), the option that shows the big foreign leagues for the end of
 // the matchday (988) and the custom-club request of a virtual competition (972).
 struct SPreparacion {
     std::function<void()> poner, quitar;
@@ -494,6 +499,8 @@ struct SPreparacion {
 SPreparacion Preparacion(CPartidaMuestra& partida, int id)
 {
     switch (id) {
+    case 925:
+    case 940:
     case 942:
     case 991:
         return {[&partida] { CContextoJuego::m_pPartidoActual = &partida.m_Partido; },

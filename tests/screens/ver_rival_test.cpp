@@ -9,6 +9,7 @@
 #include "core/opciones.h"
 #include "core/tactica.h"
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/squad/klbwinverrival.h"
@@ -93,6 +94,30 @@ TEST_F(VerRival, WhatTheScoutsLevelShows)
         EXPECT_TRUE(p.Panel().IsCreated());
         EXPECT_EQ(Filas(p, true), c.filasActivas);
         EXPECT_EQ(Filas(p, false), c.filasInactivas);
+    }
+}
+
+// The opponent's tactic stands on grass, at every scout's level: the screen's background leaves the
+// pitch's place plain.
+TEST_F(VerRival, ThePitchIsGrassUnderTheMarkers)
+{
+    for (int nivel : {4, 10}) {
+        SCOPED_TRACE(nivel);
+        OficinaClub(Club())->SetEmpleado(KLBWinVerRival::kTipoOjeador, nullptr);
+        Ojeador(nivel);
+        KLBWinVerRival p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        GFXRepintarTodo();
+        const CRectangulo rc = p.Campo().GetAbsRect();
+        ASSERT_FALSE(rc.IsEmpty());
+        int verdes = 0, puntos = 0;
+        for (int y = rc.top + 2; y < rc.bottom - 2; y += 7)
+            for (int x = rc.left + 2; x < rc.right - 2; x += 7) {
+                const CColor c(GFXPixel(x, y) & 0xFFFFFF);
+                verdes += c.G() > c.R() + 40 && c.G() > c.B() + 40;
+                ++puntos;
+            }
+        EXPECT_GT(verdes, puntos * 3 / 4) << verdes << " of " << puntos;
     }
 }
 

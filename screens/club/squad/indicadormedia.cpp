@@ -49,7 +49,9 @@ void CIndicadorMediaEquipo::PaintWindow(CGFXDrawContext& dc)
     const int valor = Valor(m_pEquipo);
     dc.SetFont("helcb11");
     dc.SetColorFG(CColor(255, 255, 255));
-    dc.Text(CRectangulo(x, 0, Width() - 50, alto / 2), tx_MIXED::TX_MEDIAEQUIPO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // Beside a badge the caption may need a smaller face to stay clear of the figure.
+    DibujarNombreAjustado(dc, CRectangulo(x, 0, Width() - 50, alto / 2), tx_MIXED::TX_MEDIAEQUIPO,
+                          GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     const CGFXSurface& llena = g_EstrellaMiniClara[0];
     DibujarBarraSegmentos(dc, CRectangulo(x, alto / 2 + 2, x + llena.Width(), alto / 2 + 2 + llena.Height()),
                           CPunto(llena.Width() > 0 ? llena.Width() + 1 : 12, 0), &llena, &g_EstrellaMiniClaraAlpha[0],

@@ -488,7 +488,7 @@ void KLBWinEmparejamientos::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(230, 373, 536, 388), tx_klbwinemparejamientos::TEXTO_LINEADEFENSA2, 0);
     dc.Text(CRectangulo(230, 518, 536, 533), tx_klbwinemparejamientos::TEXTO_LINEAMEDIA2, 0);
     if (m_pRival) {
-        dc.SetColorFG(CColor(0, 0, 0));
+        // The rival's name over its list, on the screen's dark ground.
         dc.Text(CRectangulo(52, 343, 232, 359), m_pRival->GetNombre(), 0);
     }
     dc.SetFont("helneb9");

@@ -182,10 +182,6 @@ CTactica& KLBWinTacticas::Actual()
 
 void KLBWinTacticas::CrearCampo()
 {
-    // A grass colour under the pitch's markers.
-    if (!m_FondoCampo.IsCreated())
-        m_FondoCampo.Create(this, CRectangulo(74, 356, 74 + CCampoTactico::kAncho, 356 + CCampoTactico::kAlto), "", 0, 0,
-                            CColor::Ninguno(), CColor(40, 120, 50));
     m_Campo.Crear(this, CPunto(74, 356), GetEquipo(), nullptr, 10);
     m_Capa.m_pPantalla = this;
     m_Capa.m_pCampo = &m_Campo;

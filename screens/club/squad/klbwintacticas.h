@@ -236,7 +236,6 @@ private:
     CRORIridow m_aFondosFila[kNumFilas];
     CBarraEncabezadosTactica m_Encabezados;
     CPestanasTactica m_Pestanas;
-    CRORIridow m_FondoCampo;
     CCampoTactico m_Campo;
     CCapaArrastreTactica m_Capa;
     CLeyenda m_Leyenda;

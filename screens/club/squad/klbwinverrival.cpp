@@ -126,7 +126,8 @@ int KLBWinVerRival::Init(CRORIridow* padre, CEquipo* equipo, int)
     const char* manager = "";
     if (m_pRival)
         manager = m_pRival->GetManager() ? m_pRival->GetNombreManager() : tx_MIXED::TX_ORDENADOR;
-    m_ManagerRival.Create(this, CRectangulo(440, 170, 440 + 150, 170 + 16), manager, 0x800, 0, CColor(28, 34, 34));
+    // A quieter colour than the rival's name, still legible on the dark ground.
+    m_ManagerRival.Create(this, CRectangulo(440, 170, 440 + 150, 170 + 16), manager, 0x800, 0, CColor(150, 170, 170));
     m_ManagerRival.SetFont("helncb12", false);
 
     AnadirPestanas(188, 60);
