@@ -26,7 +26,7 @@ TEST_F(CabeceraPartido, MarcaElLadoDelClubEnCasaYFuera)
     struct Caso {
         bool enCasa;
         const char* blanco;  // the club's name, drawn in white
-        const char* gris;    // the rival's, in 0x5C7777
+        const char* gris;    // the rival's, in 0x7F9B9B
         bool flechaIzquierda;
     };
     const Caso casos[] = {{true, "NORTE", "SUR", true}, {false, "NORTE", "SUR", false}};
@@ -48,7 +48,7 @@ TEST_F(CabeceraPartido, MarcaElLadoDelClubEnCasaYFuera)
                 ++blancos;
             }
             if (d.operacion == "Text" && d.texto == c.gris) {
-                EXPECT_EQ(d.color, CColor(0x5C7777));
+                EXPECT_EQ(d.color, CColor(0x7F9B9B));
                 EXPECT_EQ(d.rc.left < 256 + 151, !c.enCasa) << c.enCasa;
                 ++grises;
             }
@@ -105,7 +105,7 @@ TEST_F(CabeceraPartido, SinClubMarcadoAmbosLadosVanEnGris)
     int grises = 0;
     for (const GFXLlamadaDibujo& d : Dibujar())
         if (d.ventana == &cabecera && d.operacion == "Text" && (d.texto == "NORTE" || d.texto == "SUR")) {
-            EXPECT_EQ(d.color, CColor(0x5C7777)) << d.texto;
+            EXPECT_EQ(d.color, CColor(0x7F9B9B)) << d.texto;
             ++grises;
         }
     EXPECT_EQ(grises, 2);
