@@ -15,6 +15,7 @@
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/busqueda.h"
 #include "platform/win/cadenas.h"
@@ -157,9 +158,9 @@ void ListarRepeticiones(const char* carpeta, std::vector<std::string>& nombres)
 // ---- the detail panel ------------------------------------------------------------------------------
 
 const GFXW_MSGMAP_ENTRY kMapaPanelGol[] = {
-    {GFX_EV_CLICK, CPanelGol::kIdReproducir, CPanelGol::kIdReproducir, GFXW_HANDLER(CPanelGol::Reproducir)},
-    {GFX_EV_CLICK, CPanelGol::kIdBorrar, CPanelGol::kIdBorrar, GFXW_HANDLER(CPanelGol::Borrar)},
-    {GFX_EV_CLICK, CPanelGol::kIdFichero, CPanelGol::kIdFichero, GFXW_HANDLER(CPanelGol::MostrarFichero)},
+    GFXW_CLICK(CPanelGol::kIdReproducir, CPanelGol::Reproducir),
+    GFXW_CLICK(CPanelGol::kIdBorrar, CPanelGol::Borrar),
+    GFXW_CLICK(CPanelGol::kIdFichero, CPanelGol::MostrarFichero),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPanelGol::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaPanelGol};
@@ -390,22 +391,10 @@ void CFilaGol::PaintWindow(CGFXDrawContext& dc)
 // ---- the screen ----------------------------------------------------------------------------------------
 
 const GFXW_MSGMAP_ENTRY kMapaGaleriaGoles[] = {
-    {GFX_EV_CLICK, KLBWinGaleriaGoles::kIdLista, KLBWinGaleriaGoles::kIdLista,
-     GFXW_HANDLER(KLBWinGaleriaGoles::VerLista)},
-    {GFX_EV_CLICK, KLBWinGaleriaGoles::kIdFotos, KLBWinGaleriaGoles::kIdFotos,
-     GFXW_HANDLER(KLBWinGaleriaGoles::VerFotos)},
-    {GFX_EV_CLICK, KLBWinGaleriaGoles::kIdFila, KLBWinGaleriaGoles::kIdFila + 14,
-     GFXW_HANDLER(KLBWinGaleriaGoles::PulsarFila)},
-    {GFX_EV_SCROLL_LINEA_ARRIBA, KLBWinGaleriaGoles::kIdScroll, KLBWinGaleriaGoles::kIdScroll,
-     GFXW_HANDLER(KLBWinGaleriaGoles::MoverScroll)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, KLBWinGaleriaGoles::kIdScroll, KLBWinGaleriaGoles::kIdScroll,
-     GFXW_HANDLER(KLBWinGaleriaGoles::MoverScroll)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, KLBWinGaleriaGoles::kIdScroll, KLBWinGaleriaGoles::kIdScroll,
-     GFXW_HANDLER(KLBWinGaleriaGoles::MoverScroll)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, KLBWinGaleriaGoles::kIdScroll, KLBWinGaleriaGoles::kIdScroll,
-     GFXW_HANDLER(KLBWinGaleriaGoles::MoverScroll)},
-    {GFX_EV_SCROLL_POSICION, KLBWinGaleriaGoles::kIdScroll, KLBWinGaleriaGoles::kIdScroll,
-     GFXW_HANDLER(KLBWinGaleriaGoles::MoverScroll)},
+    GFXW_CLICK(KLBWinGaleriaGoles::kIdLista, KLBWinGaleriaGoles::VerLista),
+    GFXW_CLICK(KLBWinGaleriaGoles::kIdFotos, KLBWinGaleriaGoles::VerFotos),
+    GFXW_CLICKS(KLBWinGaleriaGoles::kIdFila, KLBWinGaleriaGoles::kIdFila + 14, KLBWinGaleriaGoles::PulsarFila),
+    GFXW_SCROLL(KLBWinGaleriaGoles::kIdScroll, KLBWinGaleriaGoles::MoverScroll),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP KLBWinGaleriaGoles::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaGaleriaGoles};

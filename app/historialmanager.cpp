@@ -12,6 +12,7 @@
 #include "core/manager.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "app/widgetsseleccion.h"
 #include "texts/tx_MIXED.h"
@@ -151,18 +152,8 @@ void CListaHistorialManager::PaintWindow(CGFXDrawContext& dc)
 // ---- the window --------------------------------------------------------------------------------
 
 const GFXW_MSGMAP_ENTRY kMapaHistorialManager[] = {
-    {GFX_EV_CLICK, CVentanaHistorialManager::kIdOk, CVentanaHistorialManager::kIdOk,
-     GFXW_HANDLER(CVentanaHistorialManager::Aceptar)},
-    {GFX_EV_SCROLL_LINEA_ARRIBA, CListaHistorialManager::kIdScroll, CListaHistorialManager::kIdScroll,
-     GFXW_HANDLER(CVentanaHistorialManager::MoverLista)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, CListaHistorialManager::kIdScroll, CListaHistorialManager::kIdScroll,
-     GFXW_HANDLER(CVentanaHistorialManager::MoverLista)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, CListaHistorialManager::kIdScroll, CListaHistorialManager::kIdScroll,
-     GFXW_HANDLER(CVentanaHistorialManager::MoverLista)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, CListaHistorialManager::kIdScroll, CListaHistorialManager::kIdScroll,
-     GFXW_HANDLER(CVentanaHistorialManager::MoverLista)},
-    {GFX_EV_SCROLL_POSICION, CListaHistorialManager::kIdScroll, CListaHistorialManager::kIdScroll,
-     GFXW_HANDLER(CVentanaHistorialManager::MoverLista)},
+    GFXW_CLICK(CVentanaHistorialManager::kIdOk, CVentanaHistorialManager::Aceptar),
+    GFXW_SCROLL(CListaHistorialManager::kIdScroll, CVentanaHistorialManager::MoverLista),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CVentanaHistorialManager::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaHistorialManager};

@@ -22,6 +22,7 @@
 #include "core/paises.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinseleccion.h"
@@ -134,25 +135,15 @@ void CFilaManagerSeleccion::PaintWindow(CGFXDrawContext& dc)
 // ---- the screen --------------------------------------------------------------------------------
 
 const GFXW_MSGMAP_ENTRY kMapaSeleccion[] = {
-    {GFX_EV_CLICK, kResultadoContinuar, kResultadoContinuar, GFXW_HANDLER(KLBWinSeleccion::PulsarAceptar)},
-    {GFX_EV_CLICK, KLBWinSeleccion::kIdBorrar, KLBWinSeleccion::kIdBorrar, GFXW_HANDLER(KLBWinSeleccion::PulsarBorrar)},
-    {GFX_EV_CLICK, 4500, 4510, GFXW_HANDLER(KLBWinSeleccion::PulsarPais)},
-    {GFX_EV_CLICK, 300, 323, GFXW_HANDLER(KLBWinSeleccion::PulsarDivision)},
-    {GFX_EV_CLICK, KLBWinSeleccion::kIdNuevoJugador, KLBWinSeleccion::kIdNuevoJugador,
-     GFXW_HANDLER(KLBWinSeleccion::PulsarNuevoJugador)},
-    {GFX_EV_CLICK, 400, 430, GFXW_HANDLER(KLBWinSeleccion::PulsarEquipo)},
+    GFXW_CLICK(kResultadoContinuar, KLBWinSeleccion::PulsarAceptar),
+    GFXW_CLICK(KLBWinSeleccion::kIdBorrar, KLBWinSeleccion::PulsarBorrar),
+    GFXW_CLICKS(4500, 4510, KLBWinSeleccion::PulsarPais),
+    GFXW_CLICKS(300, 323, KLBWinSeleccion::PulsarDivision),
+    GFXW_CLICK(KLBWinSeleccion::kIdNuevoJugador, KLBWinSeleccion::PulsarNuevoJugador),
+    GFXW_CLICKS(400, 430, KLBWinSeleccion::PulsarEquipo),
     {GFX_EV_RATON_DENTRO, 400, 430, GFXW_HANDLER(KLBWinSeleccion::EntrarEquipo)},
     {GFX_EV_RATON_FUERA, 400, 430, GFXW_HANDLER(KLBWinSeleccion::SalirEquipo)},
-    {GFX_EV_SCROLL_LINEA_ARRIBA, KLBWinSeleccion::kIdScroll, KLBWinSeleccion::kIdScroll,
-     GFXW_HANDLER(KLBWinSeleccion::MoverLista)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, KLBWinSeleccion::kIdScroll, KLBWinSeleccion::kIdScroll,
-     GFXW_HANDLER(KLBWinSeleccion::MoverLista)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, KLBWinSeleccion::kIdScroll, KLBWinSeleccion::kIdScroll,
-     GFXW_HANDLER(KLBWinSeleccion::MoverLista)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, KLBWinSeleccion::kIdScroll, KLBWinSeleccion::kIdScroll,
-     GFXW_HANDLER(KLBWinSeleccion::MoverLista)},
-    {GFX_EV_SCROLL_POSICION, KLBWinSeleccion::kIdScroll, KLBWinSeleccion::kIdScroll,
-     GFXW_HANDLER(KLBWinSeleccion::MoverLista)},
+    GFXW_SCROLL(KLBWinSeleccion::kIdScroll, KLBWinSeleccion::MoverLista),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP KLBWinSeleccion::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaSeleccion};

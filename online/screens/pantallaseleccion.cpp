@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -54,13 +55,9 @@ void PintarEn(CGFXSurface& s, const CRectangulo& rc, const char* fuente, const c
 }  // namespace
 
 const GFXW_MSGMAP_ENTRY kEntradasSeleccionOnline[] = {
-    {GFX_EV_SCROLL_LINEA_ARRIBA, 10, 10, GFXW_HANDLER(CPantallaSeleccionOnline::OnDesplazar)},
-    {GFX_EV_SCROLL_LINEA_ABAJO, 10, 10, GFXW_HANDLER(CPantallaSeleccionOnline::OnDesplazar)},
-    {GFX_EV_SCROLL_PAGINA_ARRIBA, 10, 10, GFXW_HANDLER(CPantallaSeleccionOnline::OnDesplazar)},
-    {GFX_EV_SCROLL_PAGINA_ABAJO, 10, 10, GFXW_HANDLER(CPantallaSeleccionOnline::OnDesplazar)},
-    {GFX_EV_SCROLL_POSICION, 10, 10, GFXW_HANDLER(CPantallaSeleccionOnline::OnDesplazar)},
-    {GFX_EV_CLICK, 69, 69, GFXW_HANDLER(CPantallaSeleccionOnline::OnRefrescar)},
-    {GFX_EV_CLICK, 50, 68, GFXW_HANDLER(CPantallaSeleccionOnline::OnElegirPartida)},
+    GFXW_SCROLL(10, CPantallaSeleccionOnline::OnDesplazar),
+    GFXW_CLICK(69, CPantallaSeleccionOnline::OnRefrescar),
+    GFXW_CLICKS(50, 68, CPantallaSeleccionOnline::OnElegirPartida),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaSeleccionOnline::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kEntradasSeleccionOnline};
