@@ -40,53 +40,24 @@ void CBotonSonido::Sonar(int evento)
         sonido->EncolarEvento(m_anSonidos[evento]);
 }
 
-void CBotonSonido::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
-{
-    Sonar(kIzqAbajo);
-    CGFXButtonControl::GFXEvMouseLDown(pt, teclas);
-}
+// Each mouse event queues its sound, then does what the engine button does with it.
+#define BOTON_SONIDO_EVENTO(operacion, evento)                     \
+    void CBotonSonido::operacion(const CPunto& pt, uint32_t teclas) \
+    {                                                               \
+        Sonar(evento);                                              \
+        CGFXButtonControl::operacion(pt, teclas);                   \
+    }
 
-void CBotonSonido::GFXEvMouseLUp(const CPunto& pt, uint32_t teclas)
-{
-    Sonar(kIzqArriba);
-    CGFXButtonControl::GFXEvMouseLUp(pt, teclas);
-}
+BOTON_SONIDO_EVENTO(GFXEvMouseLDown, kIzqAbajo)
+BOTON_SONIDO_EVENTO(GFXEvMouseLUp, kIzqArriba)
+BOTON_SONIDO_EVENTO(GFXEvMouseLDblClick, kIzqDoble)
+BOTON_SONIDO_EVENTO(GFXEvMouseRDown, kDerAbajo)
+BOTON_SONIDO_EVENTO(GFXEvMouseRUp, kDerArriba)
+BOTON_SONIDO_EVENTO(GFXEvMouseRDblClick, kDerDoble)
+BOTON_SONIDO_EVENTO(GFXEvMouseIn, kEntra)
+BOTON_SONIDO_EVENTO(GFXEvMouseOut, kSale)
 
-void CBotonSonido::GFXEvMouseLDblClick(const CPunto& pt, uint32_t teclas)
-{
-    Sonar(kIzqDoble);
-    CGFXButtonControl::GFXEvMouseLDblClick(pt, teclas);
-}
-
-void CBotonSonido::GFXEvMouseRDown(const CPunto& pt, uint32_t teclas)
-{
-    Sonar(kDerAbajo);
-    CGFXButtonControl::GFXEvMouseRDown(pt, teclas);
-}
-
-void CBotonSonido::GFXEvMouseRUp(const CPunto& pt, uint32_t teclas)
-{
-    Sonar(kDerArriba);
-    CGFXButtonControl::GFXEvMouseRUp(pt, teclas);
-}
-
-void CBotonSonido::GFXEvMouseRDblClick(const CPunto& pt, uint32_t teclas)
-{
-    Sonar(kDerDoble);
-    CGFXButtonControl::GFXEvMouseRDblClick(pt, teclas);
-}
-
-void CBotonSonido::GFXEvMouseIn(const CPunto& pt, uint32_t teclas)
-{
-    Sonar(kEntra);
-    CGFXButtonControl::GFXEvMouseIn(pt, teclas);
-}
-
-void CBotonSonido::GFXEvMouseOut(const CPunto& pt, uint32_t teclas)
-{
-    Sonar(kSale);
-    CGFXButtonControl::GFXEvMouseOut(pt, teclas);
-}
+#undef BOTON_SONIDO_EVENTO
 
 CGestorSonido* CBotonNavegacion::ObtenerSonido()
 {

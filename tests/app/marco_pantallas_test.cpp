@@ -529,7 +529,7 @@ TEST_F(MarcoPantallas, LaEntradaDelMercadoDeEntrenadoresDiceQueEsUnMercado)
     CGFXKlbMainWnd::s_bBucleNavegacion = true;
     COpciones& o = *CContextoJuego::m_pOpciones;
     o.SetOpcion(OPCION_MODO_ENTRENADOR, 1);
-    const int32_t antes = textos::principal::g_nIdioma;
+    const CIdiomaRestaurado restaurado(true);
     struct Caso {
         int32_t idioma;
         const char* entrada;
@@ -550,7 +550,6 @@ TEST_F(MarcoPantallas, LaEntradaDelMercadoDeEntrenadoresDiceQueEsUnMercado)
         CGFXFontInfo* cara = mercado->GetFont() ? mercado->GetFont() : GFXGetFontInfo(nullptr);
         EXPECT_LE(cara->TextWidth(mercado->GetText()), mercado->Width()) << mercado->GetText();
     }
-    textos::principal::AplicarIdiomaJuego(antes);
     o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
     CGFXKlbMainWnd::s_bBucleNavegacion = false;
 }
@@ -734,6 +733,38 @@ TEST_F(MarcoPantallas, CadaEventoDelRatonEncolaSuSonido)
     for (int s : simple.m_Sonido.m_aSonidos)
         EXPECT_EQ(s, -1);
     simple.Close();
+
+    // With a sound of its own for each, every one of the eight events queues its own sound first (a
+    // double click then counts as a press: the press's sound follows).
+    CBotonGrabado cada;
+    ASSERT_NE(cada.Crear(&p, CRectangulo(0, 0, 10, 10), "", 0, 5557), 0);
+    for (int e = 0; e < CBotonSonido::kNumEventos; ++e)
+        cada.SetSonido(e, 100 + e);
+    using Evento = void (CRORIridow::*)(const CPunto&, uint32_t);
+    const struct {
+        Evento evento;
+        uint32_t teclas;
+        std::vector<int> sonidos;
+    } eventos[] = {
+        {&CRORIridow::GFXEvMouseIn, 0, {CBotonSonido::kEntra}},
+        {&CRORIridow::GFXEvMouseLDown, GFX_MK_IZQUIERDO, {CBotonSonido::kIzqAbajo}},
+        {&CRORIridow::GFXEvMouseLUp, 0, {CBotonSonido::kIzqArriba}},
+        {&CRORIridow::GFXEvMouseLDblClick, 0, {CBotonSonido::kIzqDoble, CBotonSonido::kIzqAbajo}},
+        {&CRORIridow::GFXEvMouseLUp, 0, {CBotonSonido::kIzqArriba}},
+        {&CRORIridow::GFXEvMouseRDown, 0, {CBotonSonido::kDerAbajo}},
+        {&CRORIridow::GFXEvMouseRUp, 0, {CBotonSonido::kDerArriba}},
+        {&CRORIridow::GFXEvMouseRDblClick, 0, {CBotonSonido::kDerDoble}},
+        {&CRORIridow::GFXEvMouseOut, 0, {CBotonSonido::kSale}},
+    };
+    for (const auto& c : eventos) {
+        cada.m_Sonido.m_aSonidos.clear();
+        (cada.*c.evento)(pt, c.teclas);
+        std::vector<int> esperados;
+        for (int e : c.sonidos)
+            esperados.push_back(100 + e);
+        EXPECT_EQ(cada.m_Sonido.m_aSonidos, esperados) << "event of sound " << c.sonidos[0];
+    }
+    cada.Close();
 
     // The standard buttons take their sounds from their size (22 x 22: small).
     CBotonNavegacion& salir = p.BotonNavegacion(CKlbGFXDialog::kBotonSalirWindows);
