@@ -1,10 +1,13 @@
 // What the scripted client processes of the server's process tests share: the club sections they
 // copy, the wait for a marker while the session runs, a data group asked for and waited on, the
 // read group of a stop's copies, the line-up change they write back, the screens they pass without
-// looking, and the whole client game from the world's loading to the game's end.
+// looking, the whole client game from the world's loading to the game's end, and a client's own
+// state with the steps its scripts take (`SClienteProceso`).
 #pragma once
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -15,6 +18,8 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listacompeticiones.h"
+#include "core/listamanagers.h"
+#include "core/manager.h"
 #include "core/opciones.h"
 #include "core/paises.h"
 #include "core/plantillasavisos.h"
@@ -25,6 +30,7 @@
 #include "online/data/clasesdatos.h"
 #include "online/partida.h"
 #include "online/red/directorio.h"
+#include "platform/lienzo/excepcion.h"
 #include "proceso_comun.h"
 
 namespace proceso {
@@ -147,5 +153,93 @@ inline int JugarClienteOnline(bool comoElPrograma, uint16_t puertoDirectorio, co
     OperacionesClienteOnline() = SOperacionesClienteOnline();
     return 0;
 }
+
+// The manager the new-game screen of a scripted client adds for its club; the screen's answer.
+inline int ManagerDelCliente(uint32_t equipo, const char* nombre)
+{
+    CManager* m = CContextoJuego::m_pListaManagers->Add();
+    m->m_nEquipo = equipo;
+    std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "%s", nombre);
+    return 915;
+}
+
+// A scripted client process: its folder, where it and the test leave their marker files, its club,
+// its empty cycles and whether all went well; a failure is said on the error output under the
+// client's name and fails the process.
+struct SClienteProceso {
+    fs::path m_Carpeta;
+    uint32_t m_nEquipo = 0;
+    int m_nCiclos = 0;
+    bool m_bBien = true;
+
+    virtual ~SClienteProceso() = default;
+    // The client's name in its messages and files ("a", "b2", ...).
+    virtual std::string Nombre() const = 0;
+    virtual void Fallo(const std::string& texto)
+    {
+        m_bBien = false;
+        std::fprintf(stderr, "cliente %s: %s\n", Nombre().c_str(), texto.c_str());
+    }
+
+    fs::path Ruta(const std::string& nombre) const { return m_Carpeta / nombre; }
+    bool EsperarMarca(const std::string& nombre, uint32_t ms) const { return EsperarMarcaSesion(Ruta(nombre), ms); }
+
+    bool Pedir(CPartidaOnline& p, const std::vector<CClaveGrupo>& items)
+    {
+        if (PedirGrupo(p, items))
+            return true;
+        Fallo("un grupo de datos no llego");
+        return false;
+    }
+
+    // This client's copy of a record, written by the record's own writer.
+    bool Guardar(CPartidaOnline& p, FabricaVTDA clase, uint32_t clave, const fs::path& ruta)
+    {
+        std::vector<uint8_t> bytes;
+        CCanalMensajes* canal = p.Canal();
+        if (!CuerpoRegistro(canal, p.BD(), canal ? canal->GetIdServidor() : 0, clase, clave, bytes)) {
+            Fallo("sin cuerpo de " + NombreClase(clase) + " " + std::to_string(clave));
+            return false;
+        }
+        return EscribirFichero(ruta, bytes);
+    }
+
+    // b: the squad and tactics of the club `otro` (a's) through a read group, written as
+    // b_visto_jugadores and b_visto_tacticas; the marker visto_b says it is done.
+    void LeerAlineacion(CPartidaOnline& p, uint32_t otro)
+    {
+        const FabricaVTDA jugadores = FabricaDe<CVTDAJugadoresEquipo>();
+        const FabricaVTDA tacticas = FabricaDe<CVTDATacticasEquipo>();
+        if (!Pedir(p, {{jugadores, otro, 0}, {tacticas, otro, 0}}))
+            return;
+        Guardar(p, jugadores, otro, Ruta("b_visto_jugadores"));
+        Guardar(p, tacticas, otro, Ruta("b_visto_tacticas"));
+        p.BD()->LiberarGruposDatos();
+        Marcar(Ruta("visto_b"));
+    }
+
+    // Past `tope` empty cycles the run ends: the user leaves to the start menu.
+    void LimitarCiclos(int tope)
+    {
+        if (m_nCiclos > tope) {
+            Fallo("demasiados ciclos sin eventos");
+            throw CGFXException(20030, "");
+        }
+    }
+
+    // The process's answer once its game `jugado` (JugarClienteOnline's answer) is over: `hecho`
+    // says whether the copies were taken; the game's context is given back.
+    int Acabar(int jugado, bool hecho)
+    {
+        if (jugado == 4)
+            Fallo("el directorio no admitio la cuenta");
+        if (jugado != 0)
+            return jugado;
+        if (!hecho)
+            Fallo("la partida termino antes de las copias");
+        DestruirContextoJuego();
+        return m_bBien ? 0 : 1;
+    }
+};
 
 }  // namespace proceso

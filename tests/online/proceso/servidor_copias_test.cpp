@@ -77,57 +77,16 @@ constexpr int kDiasTemporada = 14;
 
 // ---- The client processes
 
-struct SClienteCopias {
+struct SClienteCopias : proceso::SClienteProceso {
     char m_cRol = 'a';
-    fs::path m_Carpeta;
-    uint32_t m_nEquipo = 0;
     uint32_t m_nOtro = 0;
     bool m_bEscrito = false;   // a: its line-up and tactic written back
     bool m_bVisto = false;     // b: a's read
     bool m_bCopiado = false;
-    int m_nCiclos = 0;
-    bool m_bBien = true;
-    std::string m_sFallo;
+
+    std::string Nombre() const override { return std::string(1, m_cRol); }
 };
 SClienteCopias* g_pClienteCopias = nullptr;
-
-void FalloCliente(const std::string& texto)
-{
-    g_pClienteCopias->m_bBien = false;
-    if (g_pClienteCopias->m_sFallo.empty())
-        g_pClienteCopias->m_sFallo = texto;
-    std::fprintf(stderr, "cliente %c: %s\n", g_pClienteCopias->m_cRol, texto.c_str());
-}
-
-fs::path RutaCliente(const std::string& nombre)
-{
-    return g_pClienteCopias->m_Carpeta / nombre;
-}
-
-bool EsperarMarcaCliente(const std::string& nombre, uint32_t ms)
-{
-    return proceso::EsperarMarcaSesion(RutaCliente(nombre), ms);
-}
-
-// This client's copy of a record, written by the record's own writer into its folder.
-bool GuardarCuerpoCliente(CPartidaOnline& p, FabricaVTDA clase, uint32_t clave, const std::string& nombre)
-{
-    std::vector<uint8_t> bytes;
-    CCanalMensajes* canal = p.Canal();
-    if (!proceso::CuerpoRegistro(canal, p.BD(), canal ? canal->GetIdServidor() : 0, clase, clave, bytes)) {
-        FalloCliente("sin cuerpo de " + proceso::NombreClase(clase) + " " + std::to_string(clave));
-        return false;
-    }
-    return proceso::EscribirFichero(RutaCliente(nombre), bytes);
-}
-
-bool PedirCliente(CPartidaOnline& p, const std::vector<CClaveGrupo>& items)
-{
-    if (proceso::PedirGrupo(p, items))
-        return true;
-    FalloCliente("un grupo de datos no llego");
-    return false;
-}
 
 // a: the line-up (the first and the last of the squad change places) and the tactic (the next block,
 // a deeper defensive line) changed through a write group and written back.
@@ -136,36 +95,21 @@ void EscribirAlineacionCliente(CPartidaOnline& p)
     SClienteCopias& c = *g_pClienteCopias;
     const FabricaVTDA jugadores = FabricaDe<CVTDAJugadoresEquipo>();
     const FabricaVTDA tacticas = FabricaDe<CVTDATacticasEquipo>();
-    if (!PedirCliente(p, {{jugadores, c.m_nEquipo, 1}, {tacticas, c.m_nEquipo, 1}}))
+    if (!c.Pedir(p, {{jugadores, c.m_nEquipo, 1}, {tacticas, c.m_nEquipo, 1}}))
         return;
-    GuardarCuerpoCliente(p, jugadores, c.m_nEquipo, "a_antes_jugadores");
-    GuardarCuerpoCliente(p, tacticas, c.m_nEquipo, "a_antes_tacticas");
+    c.Guardar(p, jugadores, c.m_nEquipo, c.Ruta("a_antes_jugadores"));
+    c.Guardar(p, tacticas, c.m_nEquipo, c.Ruta("a_antes_tacticas"));
     CEquipo* e = CContextoJuego::m_pListaEquipos->GetEquipo(c.m_nEquipo);
     if (!e || !proceso::CambiarAlineacion(*e)) {
-        FalloCliente("el club no tiene plantilla");
+        c.Fallo("el club no tiene plantilla");
         return;
     }
-    GuardarCuerpoCliente(p, jugadores, c.m_nEquipo, "a_despues_jugadores");
-    GuardarCuerpoCliente(p, tacticas, c.m_nEquipo, "a_despues_tacticas");
+    c.Guardar(p, jugadores, c.m_nEquipo, c.Ruta("a_despues_jugadores"));
+    c.Guardar(p, tacticas, c.m_nEquipo, c.Ruta("a_despues_tacticas"));
     if (!p.BD()->LiberarGruposDatos())
-        FalloCliente("la escritura no se devolvio");
+        c.Fallo("la escritura no se devolvio");
     c.m_bEscrito = true;
-    proceso::Marcar(RutaCliente("escrito"), proceso::TextoFecha(*CContextoJuego::m_pFechaActual));
-}
-
-// b: a's squad and tactics through a read group.
-void LeerAlineacionCliente(CPartidaOnline& p)
-{
-    SClienteCopias& c = *g_pClienteCopias;
-    const FabricaVTDA jugadores = FabricaDe<CVTDAJugadoresEquipo>();
-    const FabricaVTDA tacticas = FabricaDe<CVTDATacticasEquipo>();
-    c.m_bVisto = true;
-    if (!PedirCliente(p, {{jugadores, c.m_nOtro, 0}, {tacticas, c.m_nOtro, 0}}))
-        return;
-    GuardarCuerpoCliente(p, jugadores, c.m_nOtro, "b_visto_jugadores");
-    GuardarCuerpoCliente(p, tacticas, c.m_nOtro, "b_visto_tacticas");
-    p.BD()->LiberarGruposDatos();
-    proceso::Marcar(RutaCliente("visto_b"));
+    proceso::Marcar(c.Ruta("escrito"), proceso::TextoFecha(*CContextoJuego::m_pFechaActual));
 }
 
 // Both: the records compared with the server's in one read group, each written into the client's
@@ -174,20 +118,19 @@ void CopiarCliente(CPartidaOnline& p)
 {
     SClienteCopias& c = *g_pClienteCopias;
     c.m_bCopiado = true;
-    const fs::path carpeta = RutaCliente(std::string("copias_") + c.m_cRol);
+    const fs::path carpeta = c.Ruta("copias_" + c.Nombre());
     fs::create_directories(carpeta);
     const std::vector<CClaveGrupo> items = proceso::ItemsCopias(c.m_nEquipo, {c.m_nEquipo, c.m_nOtro});
     try {
-        if (!PedirCliente(p, items))
+        if (!c.Pedir(p, items))
             return;
     } catch (const CGFXException& x) {
-        FalloCliente("la peticion de las copias acabo con " + std::to_string(x.GetCode()));
+        c.Fallo("la peticion de las copias acabo con " + std::to_string(x.GetCode()));
         throw;
     }
     for (const CClaveGrupo& it : items)
-        GuardarCuerpoCliente(p, it.m_pClase, it.m_nClave,
-                             "copias_" + std::string(1, c.m_cRol) + "/" + proceso::NombreClase(it.m_pClase) + "." +
-                                 std::to_string(it.m_nClave));
+        c.Guardar(p, it.m_pClase, it.m_nClave,
+                  carpeta / (proceso::NombreClase(it.m_pClase) + "." + std::to_string(it.m_nClave)));
     p.BD()->LiberarGruposDatos();
 }
 
@@ -199,13 +142,15 @@ void PasosCliente()
     CPartidaOnline* p = GetPartidaOnlineActual();
     if (!p)
         return;
-    if (c.m_cRol == 'b' && !c.m_bVisto && fs::exists(RutaCliente("escrito")))
-        LeerAlineacionCliente(*p);
-    if (!c.m_bCopiado && fs::exists(RutaCliente("copiar"))) {
+    if (c.m_cRol == 'b' && !c.m_bVisto && fs::exists(c.Ruta("escrito"))) {
+        c.m_bVisto = true;
+        c.LeerAlineacion(*p, c.m_nOtro);
+    }
+    if (!c.m_bCopiado && fs::exists(c.Ruta("copiar"))) {
         CopiarCliente(*p);
-        proceso::Marcar(RutaCliente(std::string("copiado_") + c.m_cRol));
-        if (!EsperarMarcaCliente("fin", 120000))
-            FalloCliente("la prueba no dio el fin");
+        proceso::Marcar(c.Ruta("copiado_" + c.Nombre()));
+        if (!c.EsperarMarca("fin", 120000))
+            c.Fallo("la prueba no dio el fin");
         throw CGFXException(20030, "");  // the user leaves to the start menu
     }
 }
@@ -220,10 +165,7 @@ void InstalarCliente(SClienteCopias& c)
         return 0;
     };
     o.m_pEjecutarPantalla = [](int) {
-        CManager* m = CContextoJuego::m_pListaManagers->Add();
-        m->m_nEquipo = g_pClienteCopias->m_nEquipo;
-        std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "%s", g_pClienteCopias->m_cRol == 'a' ? "Ana" : "Bea");
-        return 915;
+        return proceso::ManagerDelCliente(g_pClienteCopias->m_nEquipo, g_pClienteCopias->m_cRol == 'a' ? "Ana" : "Bea");
     };
     o.m_pNavegarPantallas = [](CEquipo*, int) {
         SClienteCopias& c = *g_pClienteCopias;
@@ -232,18 +174,18 @@ void InstalarCliente(SClienteCopias& c)
         if (c.m_cRol == 'a' && !c.m_bEscrito && p) {
             EscribirAlineacionCliente(*p);
             // The date stays unanswered (the server's season waits) until the test has looked.
-            if (!EsperarMarcaCliente("sigue", 120000))
-                FalloCliente("la prueba no dio el paso tras la escritura");
+            if (!c.EsperarMarca("sigue", 120000))
+                c.Fallo("la prueba no dio el paso tras la escritura");
         }
         PasosCliente();
         // The test names the date two weeks into the server's season once the write is checked.
-        const std::vector<uint8_t> sigue = proceso::LeerFichero(RutaCliente("sigue"));
+        const std::vector<uint8_t> sigue = proceso::LeerFichero(c.Ruta("sigue"));
         const CNXDate limite = proceso::FechaTexto(std::string(sigue.begin(), sigue.end()));
         if (limite.GetMonth() != 0 && !(hoy < limite)) {
             // Two weeks on: the date stays unanswered while the copies are taken.
-            proceso::Marcar(RutaCliente(std::string("parado_") + c.m_cRol), proceso::TextoFecha(hoy));
-            if (!EsperarMarcaCliente("copiar", 120000)) {
-                FalloCliente("la prueba no pidio las copias");
+            proceso::Marcar(c.Ruta("parado_" + c.Nombre()), proceso::TextoFecha(hoy));
+            if (!c.EsperarMarca("copiar", 120000)) {
+                c.Fallo("la prueba no pidio las copias");
                 throw CGFXException(20030, "");
             }
             PasosCliente();
@@ -253,13 +195,10 @@ void InstalarCliente(SClienteCopias& c)
     proceso::OperacionesQueSiguen(o);
     o.m_pCicloVacio = [] {
         SClienteCopias& c = *g_pClienteCopias;
-        proceso::PrimerCicloCliente(c.m_nCiclos, RutaCliente(std::string("id_") + c.m_cRol));
+        proceso::PrimerCicloCliente(c.m_nCiclos, c.Ruta("id_" + c.Nombre()));
         PasosCliente();
         // Bounded: about five minutes of empty cycles end the run.
-        if (c.m_nCiclos > 30000) {
-            FalloCliente("demasiados ciclos sin eventos");
-            throw CGFXException(20030, "");
-        }
+        c.LimitarCiclos(30000);
     };
 }
 
@@ -277,15 +216,9 @@ int MainCliente(int argc, char** argv)
     fs::current_path(argv[4]);
     const int r = proceso::JugarClienteOnline(false, static_cast<uint16_t>(std::stoul(argv[5])), argv[7], kClaveCopias,
                                               kGuidCopias, std::stoi(argv[6]), [&] { InstalarCliente(c); });
-    if (r == 4)
-        std::fprintf(stderr, "cliente %c: el directorio no admitio la cuenta\n", c.m_cRol);
-    if (r != 0)
-        return r;
-    if (!c.m_bCopiado)
-        FalloCliente("la partida termino antes de las copias");
+    const int acabado = c.Acabar(r, c.m_bCopiado);
     g_pClienteCopias = nullptr;
-    DestruirContextoJuego();
-    return c.m_bBien ? 0 : 1;
+    return acabado;
 }
 
 // ---- The test: server, directory and the two client processes

@@ -36,6 +36,7 @@
 #include "core/listamanagers.h"
 #include "core/manager.h"
 #include "app/pantallasonline.h"
+#include "cliente_proceso.h"
 #include "proceso_comun.h"
 #include "online/bd/grupos.h"
 #include "online/client/entrada.h"
@@ -454,11 +455,37 @@ TEST_F(ServidorProceso, DosClientesAdmitidosEligenPidenDatosYEntranHastaQueSigte
     EXPECT_TRUE(Hasta([&] { return !b->EnlaceVivo(); }, b.get(), 10000));
 }
 
-// What the scripted screens of the client flow saw and do.
-struct SGuionCliente {
+// What every scripted client of these tests keeps: the messages it was shown, the lost-link picture
+// put up and taken down, and the club its new-game screen claims under a manager's name.
+struct SGuionBase {
+    uint32_t m_nEquipo = 0;
+    const char* m_szManager = "";
     std::vector<std::string> m_aMensajes;
-    std::vector<int> m_aPantallas;
     std::vector<bool> m_aImagen;
+};
+SGuionBase* g_pGuionBase = nullptr;
+
+// The client's operations made anew for `guion`: its messages and pictures recorded, its manager
+// added by the new-game screen; a script puts its own steps over them.
+SOperacionesClienteOnline& OperacionesDeGuion(SGuionBase& guion)
+{
+    g_pGuionBase = &guion;
+    SOperacionesClienteOnline& o = OperacionesClienteOnline();
+    o = SOperacionesClienteOnline();
+    o.m_pMensaje = [](const char* texto, uint32_t, int) {
+        g_pGuionBase->m_aMensajes.emplace_back(texto);
+        return 0;
+    };
+    o.m_pImagenConexionPerdida = [](bool poner) { g_pGuionBase->m_aImagen.push_back(poner); };
+    o.m_pEjecutarPantalla = [](int) {
+        return proceso::ManagerDelCliente(g_pGuionBase->m_nEquipo, g_pGuionBase->m_szManager);
+    };
+    return o;
+}
+
+// What the scripted screens of the client flow saw and do.
+struct SGuionCliente : SGuionBase {
+    std::vector<int> m_aPantallas;
     std::vector<uint32_t> m_aEquipos;  // the clubs the new-game screen claims, in order
     int m_nCiclosVacios = 0;
     bool m_bMatarServidor = false;     // the first empty cycle ends the server
@@ -472,12 +499,7 @@ SGuionCliente* g_pGuion = nullptr;
 void InstalarGuionCliente(SGuionCliente& guion)
 {
     g_pGuion = &guion;
-    SOperacionesClienteOnline& o = OperacionesClienteOnline();
-    o = SOperacionesClienteOnline();
-    o.m_pMensaje = [](const char* texto, uint32_t, int) {
-        g_pGuion->m_aMensajes.emplace_back(texto);
-        return 0;
-    };
+    SOperacionesClienteOnline& o = OperacionesDeGuion(guion);
     o.m_pEjecutarPantalla = [](int id) {
         g_pGuion->m_aPantallas.push_back(id);
         // The new-game screen fills the manager list with this client's managers and clubs.
@@ -490,7 +512,6 @@ void InstalarGuionCliente(SGuionCliente& guion)
         }
         return 915;
     };
-    o.m_pImagenConexionPerdida = [](bool poner) { g_pGuion->m_aImagen.push_back(poner); };
     o.m_pCicloVacio = [] {
         SGuionCliente& g = *g_pGuion;
         if (g.m_nCiclosVacios++ == 0) {
@@ -744,8 +765,7 @@ protected:
     std::string AjustesExtra() const override { return "tiempopreparacion=60\ntiempojuego=45\n"; }
 };
 
-struct SGuionTemporada {
-    uint32_t m_nEquipo = 0;
+struct SGuionTemporada : SGuionBase {
     std::vector<CNXDate> m_aFechas;            // the hub's dates
     std::vector<int> m_aPrimeras;              // the hub's first screens
     std::vector<bool> m_aConPartido;           // a match was the current one at the hub
@@ -755,7 +775,6 @@ struct SGuionTemporada {
     std::vector<std::string> m_aDatos;         // their match's crowd and weather, as the server logs them
     std::vector<uint32_t> m_aSorteos;          // competitions of the draws shown
     std::vector<int32_t> m_aCampeones;         // competitions of the champions shown
-    std::vector<std::string> m_aMensajes;
     int m_nCiclosVacios = 0;
     int m_nDias = 28;                          // the user leaves at the first date this many days on
 };
@@ -764,18 +783,8 @@ SGuionTemporada* g_pTemporada = nullptr;
 void InstalarGuionTemporada(SGuionTemporada& guion)
 {
     g_pTemporada = &guion;
-    SOperacionesClienteOnline& o = OperacionesClienteOnline();
-    o = SOperacionesClienteOnline();
-    o.m_pMensaje = [](const char* texto, uint32_t, int) {
-        g_pTemporada->m_aMensajes.emplace_back(texto);
-        return 0;
-    };
-    o.m_pEjecutarPantalla = [](int) {
-        CManager* m = CContextoJuego::m_pListaManagers->Add();
-        m->m_nEquipo = g_pTemporada->m_nEquipo;
-        std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "%s", "Rita");
-        return 915;
-    };
+    guion.m_szManager = "Rita";
+    SOperacionesClienteOnline& o = OperacionesDeGuion(guion);
     o.m_pNavegarPantallas = [](CEquipo* equipo, int primera) {
         SGuionTemporada& g = *g_pTemporada;
         EXPECT_TRUE(equipo && equipo->m_nId == g.m_nEquipo);
@@ -940,35 +949,25 @@ CRelojRed RelojSilencio()
     return r;
 }
 
-struct SGuionSilencio {
-    uint32_t m_nEquipo = 0;
+struct SGuionSilencio : SGuionBase {
     pid_t m_nServidor = 0;
     bool m_bParado = false;
     int m_nCiclos = 0;
     int m_nCiclosCasi = 0;          // empty cycles run once the silence was a second short of the limit
-    std::vector<std::string> m_aMensajes;
     std::vector<int> m_aEstadoMensaje;  // the online flag while each message showed
-    std::vector<bool> m_aImagen;
 };
 SGuionSilencio* g_pSilencio = nullptr;
 
 void InstalarGuionSilencio(SGuionSilencio& guion)
 {
     g_pSilencio = &guion;
-    SOperacionesClienteOnline& o = OperacionesClienteOnline();
-    o = SOperacionesClienteOnline();
+    guion.m_szManager = "Sol";
+    SOperacionesClienteOnline& o = OperacionesDeGuion(guion);
     o.m_pMensaje = [](const char* texto, uint32_t, int) {
         g_pSilencio->m_aMensajes.emplace_back(texto);
         g_pSilencio->m_aEstadoMensaje.push_back(CContextoJuego::m_bPartidaOnline);
         return 0;
     };
-    o.m_pEjecutarPantalla = [](int) {
-        CManager* m = CContextoJuego::m_pListaManagers->Add();
-        m->m_nEquipo = g_pSilencio->m_nEquipo;
-        std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "%s", "Sol");
-        return 915;
-    };
-    o.m_pImagenConexionPerdida = [](bool poner) { g_pSilencio->m_aImagen.push_back(poner); };
     // The first date's hub: the server's process is stopped there (its link stays up) and the date
     // is answered into the silence.
     o.m_pNavegarPantallas = [](CEquipo*, int) {
@@ -1044,8 +1043,7 @@ TEST_F(ServidorProcesoTemporada, UnMinutoDeSilencioDelServidorDaElMensajeYDesmon
 // ---- A client entering a game some weeks on reads the whole game once (and the manager list with
 // it): its copy of the whole game is the server's
 
-struct SGuionEntrada {
-    uint32_t m_nEquipo = 0;
+struct SGuionEntrada : SGuionBase {
     uint32_t m_nOtro = 0;             // the first user's club
     pid_t m_nServidor = 0;
     std::filesystem::path m_Volcado;  // where the server's records come
@@ -1099,15 +1097,8 @@ void CopiarPartidaEntrada(CPartidaOnline& p)
 void InstalarGuionEntrada(SGuionEntrada& guion)
 {
     g_pEntrada = &guion;
-    SOperacionesClienteOnline& o = OperacionesClienteOnline();
-    o = SOperacionesClienteOnline();
-    o.m_pMensaje = [](const char*, uint32_t, int) { return 0; };
-    o.m_pEjecutarPantalla = [](int) {
-        CManager* m = CContextoJuego::m_pListaManagers->Add();
-        m->m_nEquipo = g_pEntrada->m_nEquipo;
-        std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "%s", "Bea");
-        return 915;
-    };
+    guion.m_szManager = "Bea";
+    SOperacionesClienteOnline& o = OperacionesDeGuion(guion);
     o.m_pNavegarPantallas = [](CEquipo*, int) { return 915; };
     o.m_pPantallasPartido = [](CControlPartido&, int) { return 0; };
     o.m_pCicloVacio = [] {

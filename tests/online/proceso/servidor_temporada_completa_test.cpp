@@ -76,12 +76,10 @@ constexpr uint32_t kEsperaCliente_ms = 180000;
 
 // ---- The client processes
 
-struct SClienteTemporada {
+struct SClienteTemporada : SClienteProceso {
     char m_cRol = 'a';
     int m_nGeneracion = 1;             // 2: started again after it was killed
-    fs::path m_Carpeta;
     uint32_t m_aClubes[3] = {};        // a's, b's and c's
-    uint32_t m_nEquipo = 0;
     CNXDate m_aParadas[2];             // the copies are taken at the first date on or after these
     CNXDate m_Matar;                   // c tells the test once it is past this date
     bool m_aCopiado[2] = {};
@@ -90,27 +88,31 @@ struct SClienteTemporada {
     bool m_bAceptado = false;          // b: the offer accepted
     bool m_bPromocionado = false;      // c: a youth player promoted
     bool m_bMitad = false;
-    int m_nCiclos = 0;
     std::vector<std::pair<int32_t, uint32_t>> m_aCampeones;
-    bool m_bBien = true;
+
+    std::string Nombre() const override { return std::string(1, m_cRol) + (m_nGeneracion > 1 ? "2" : ""); }
+    // A failure is also written into the folder for the test.
+    void Fallo(const std::string& texto) override
+    {
+        SClienteProceso::Fallo(texto);
+        AnadirLinea(Ruta("fallos_" + Nombre()), texto);
+    }
 };
 SClienteTemporada* g_pCliente = nullptr;
 
 std::string Sufijo()
 {
-    return std::string(1, g_pCliente->m_cRol) + (g_pCliente->m_nGeneracion > 1 ? "2" : "");
+    return g_pCliente->Nombre();
 }
 
 fs::path Ruta(const std::string& nombre)
 {
-    return g_pCliente->m_Carpeta / nombre;
+    return g_pCliente->Ruta(nombre);
 }
 
 void Fallo(const std::string& texto)
 {
-    g_pCliente->m_bBien = false;
-    std::fprintf(stderr, "cliente %s: %s\n", Sufijo().c_str(), texto.c_str());
-    AnadirLinea(Ruta("fallos_" + Sufijo()), texto);
+    g_pCliente->Fallo(texto);
 }
 
 CEquipo* Club(uint32_t id)
@@ -121,26 +123,17 @@ CEquipo* Club(uint32_t id)
 
 bool EsperarMarcaCliente(const std::string& nombre, uint32_t ms)
 {
-    return EsperarMarcaSesion(Ruta(nombre), ms);
+    return g_pCliente->EsperarMarca(nombre, ms);
 }
 
 bool Pedir(CPartidaOnline& p, const std::vector<CClaveGrupo>& items)
 {
-    if (PedirGrupo(p, items))
-        return true;
-    Fallo("un grupo de datos no llego");
-    return false;
+    return g_pCliente->Pedir(p, items);
 }
 
 bool Guardar(CPartidaOnline& p, FabricaVTDA clase, uint32_t clave, const fs::path& ruta)
 {
-    std::vector<uint8_t> bytes;
-    CCanalMensajes* canal = p.Canal();
-    if (!CuerpoRegistro(canal, p.BD(), canal ? canal->GetIdServidor() : 0, clase, clave, bytes)) {
-        Fallo("sin cuerpo de " + NombreClase(clase) + " " + std::to_string(clave));
-        return false;
-    }
-    return EscribirFichero(ruta, bytes);
+    return g_pCliente->Guardar(p, clase, clave, ruta);
 }
 
 // a, at its first date: the line-up (the first and the last of the squad change places) and the
@@ -213,20 +206,6 @@ void EscribirYOfertar(CPartidaOnline& p)
     if (!p.BD()->LiberarGruposDatos())
         Fallo("la aceptacion rechazada no se devolvio");
     Marcar(Ruta("ofertado"), std::to_string(elegido->m_nId) + " " + std::to_string(static_cast<int64_t>(fee.m_fImporte)));
-}
-
-// b: a's squad and tactic through a read group (a holds its date meanwhile).
-void LeerAlineacion(CPartidaOnline& p)
-{
-    SClienteTemporada& c = *g_pCliente;
-    c.m_bVisto = true;
-    const uint32_t a = c.m_aClubes[0];
-    if (!Pedir(p, {{FabricaDe<CVTDAJugadoresEquipo>(), a, 0}, {FabricaDe<CVTDATacticasEquipo>(), a, 0}}))
-        return;
-    Guardar(p, FabricaDe<CVTDAJugadoresEquipo>(), a, Ruta("b_visto_jugadores"));
-    Guardar(p, FabricaDe<CVTDATacticasEquipo>(), a, Ruta("b_visto_tacticas"));
-    p.BD()->LiberarGruposDatos();
-    Marcar(Ruta("visto_b"));
 }
 
 // b: the offer for its player accepted through a write group.
@@ -360,8 +339,10 @@ void Pasos()
     if (!p)
         return;
     // A read while a holds its date: the server's day does not run meanwhile.
-    if (c.m_cRol == 'b' && c.m_nGeneracion == 1 && !c.m_bVisto && fs::exists(Ruta("escrito")))
-        LeerAlineacion(*p);
+    if (c.m_cRol == 'b' && c.m_nGeneracion == 1 && !c.m_bVisto && fs::exists(Ruta("escrito"))) {
+        c.m_bVisto = true;
+        c.LeerAlineacion(*p, c.m_aClubes[0]);
+    }
     for (int n = 0; n < 2; ++n)
         if (!c.m_aCopiado[n] && fs::exists(Ruta("copiar" + std::to_string(n + 1)))) {
             Copiar(*p, n);
@@ -387,10 +368,7 @@ void InstalarCliente(SClienteTemporada& c)
         return (botones & GFXBitTipoMensaje(GFX_MB_SI)) ? static_cast<int>(GFX_MB_SI) : 0;
     };
     o.m_pEjecutarPantalla = [](int) {
-        CManager* m = CContextoJuego::m_pListaManagers->Add();
-        m->m_nEquipo = g_pCliente->m_nEquipo;
-        std::snprintf(m->m_szNombre, sizeof m->m_szNombre, "Manager %c", g_pCliente->m_cRol);
-        return 915;
+        return ManagerDelCliente(g_pCliente->m_nEquipo, ("Manager " + std::string(1, g_pCliente->m_cRol)).c_str());
     };
     o.m_pNavegarPantallas = [](CEquipo* equipo, int) {
         SClienteTemporada& c = *g_pCliente;
@@ -435,10 +413,7 @@ void InstalarCliente(SClienteTemporada& c)
         PrimerCicloCliente(c.m_nCiclos, Ruta("id_" + Sufijo()));
         Pasos();
         // Bounded: about ten minutes of empty cycles end the run.
-        if (c.m_nCiclos > 60000) {
-            Fallo("demasiados ciclos sin eventos");
-            throw CGFXException(20030, "");
-        }
+        c.LimitarCiclos(60000);
     };
 }
 
@@ -462,15 +437,9 @@ int MainCliente(int argc, char** argv)
     fs::current_path(argv[5]);
     const int r = JugarClienteOnline(true, static_cast<uint16_t>(std::stoul(argv[6])), argv[8], kClaveTemporada,
                                      kGuidTemporada, std::stoi(argv[7]), [&] { InstalarCliente(c); });
-    if (r == 4)
-        Fallo("el directorio no admitio la cuenta");
-    if (r != 0)
-        return r;
-    if (!c.m_aCopiado[1])
-        Fallo("la partida termino antes de las copias");
+    const int acabado = c.Acabar(r, c.m_aCopiado[1]);
     g_pCliente = nullptr;
-    DestruirContextoJuego();
-    return c.m_bBien ? 0 : 1;
+    return acabado;
 }
 
 // ---- The test: server, directory and the three client processes
