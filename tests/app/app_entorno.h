@@ -22,6 +22,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/rutas.h"
+#include "comun/idioma_restaurado.h"
 
 // Events and processes that only record what the program asks of them.
 class CLanzadorFalso : public CSistemaLanzador {

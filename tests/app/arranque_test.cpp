@@ -333,7 +333,7 @@ TEST_F(Arranque, IdiomaDelMotorSegunElDeArranque)
         {textos::kIdiomaItaliano, 2}, {textos::kIdiomaFrances, 5}, {textos::kIdiomaCatalan, 3},
         {textos::kIdiomaAleman, 6}, {textos::kIdiomaClaves, 0},
     };
-    const int32_t antes = textos::principal::g_nIdioma;
+    const CIdiomaRestaurado restaurado;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo);
         textos::principal::g_nIdioma = c.codigo;
@@ -343,7 +343,6 @@ TEST_F(Arranque, IdiomaDelMotorSegunElDeArranque)
         EXPECT_EQ(Ejecutar({"0", "x"}), 1);
         EXPECT_EQ(CRORIridow::language, c.motor);
     }
-    textos::principal::g_nIdioma = antes;
     CRORIridow::language = 0;
 }
 

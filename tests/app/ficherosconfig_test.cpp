@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/ficherosconfig.h"
+#include "comun/idioma_restaurado.h"
 #include "core/opciones.h"
 #include "platform/win/rutas.h"
 #include "texts/tablas.h"
@@ -347,7 +348,7 @@ TEST_F(FicherosConfig, AFileWrittenInOneLanguageReadsWholeInEveryOther)
     s.nVolumenSonido = 10;
     s.nDispositivoMidi = 1;
     s.nDispositivoSonido = 1;
-    const int32_t antes = textos::principal::g_nIdioma;
+    const CIdiomaRestaurado restaurado(true);
     for (int32_t escrito = textos::kIdiomaEspanol; escrito <= textos::kIdiomaAleman; ++escrito) {
         textos::principal::AplicarIdioma(escrito);
         const CClavesIni deEscritura = CClavesIni::DelIdioma();
@@ -379,7 +380,6 @@ TEST_F(FicherosConfig, AFileWrittenInOneLanguageReadsWholeInEveryOther)
             EXPECT_EQ(s2, s);
         }
     }
-    textos::principal::AplicarIdiomaJuego(antes);
 }
 
 // Files written where the language had no text for some names: the lines without a name take,

@@ -431,10 +431,7 @@ TEST_F(GaleriaGoles, BorrarPideConfirmacionYSoloBorraElFicheroListado)
 // the game folder, in every language, and no file manager of another system.
 TEST_F(GaleriaGoles, ElFicheroDelGolSeNombraConSuRutaEnEstaMaquina)
 {
-    struct CIdiomaRestaurado {
-        int32_t antes = textos::principal::g_nIdioma;
-        ~CIdiomaRestaurado() { textos::principal::AplicarIdiomaJuego(antes); }
-    } restaurado;
+    const CIdiomaRestaurado restaurado(true);
     EscribirGoles(1);
     const std::string esperada =
         std::filesystem::absolute(Real("goles/klb00000.rpl")).lexically_normal().string();

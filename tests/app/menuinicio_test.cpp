@@ -351,10 +351,7 @@ bool MismaImagenMenu(const CGFXSurface* a, const CGFXSurface* b)
 // labels, and the figures are the same in every language.
 TEST_F(MenuInicio, LasEtiquetasSiguenElIdioma)
 {
-    struct CIdiomaRestaurado {
-        int32_t antes = textos::principal::g_nIdioma;
-        ~CIdiomaRestaurado() { textos::principal::g_nIdioma = antes; }
-    } restaurado;
+    const CIdiomaRestaurado restaurado;
     const struct {
         int32_t idioma;
         const char* carpeta;
@@ -520,10 +517,7 @@ TEST_F(MenuInicio, BuscarPaginaDeAyuda)
 // page; the Spanish languages read the Spanish page. The generated world has each language's pages.
 TEST_F(MenuInicio, LasPaginasDeAyudaSiguenElIdioma)
 {
-    struct CIdiomaRestaurado {
-        int32_t antes = textos::principal::g_nIdioma;
-        ~CIdiomaRestaurado() { textos::principal::g_nIdioma = antes; }
-    } restaurado;
+    const CIdiomaRestaurado restaurado;
     const struct {
         int32_t idioma;
         std::vector<std::string> rutas;
@@ -566,10 +560,7 @@ TEST_F(MenuInicio, LasPaginasDeAyudaSiguenElIdioma)
 // and the page of a screen that names none.
 TEST_F(MenuInicio, CadaPaginaDeAyudaDeUnaPantallaEstaEnCadaIdioma)
 {
-    struct CIdiomaRestaurado {
-        int32_t antes = textos::principal::g_nIdioma;
-        ~CIdiomaRestaurado() { textos::principal::g_nIdioma = antes; }
-    } restaurado;
+    const CIdiomaRestaurado restaurado;
     const char* fuentes = std::getenv("KLB_SOURCE_DIR");
     ASSERT_NE(fuentes, nullptr) << "the tests are run with KLB_SOURCE_DIR";
     std::set<std::string> paginas = {tx_klbgfx_dialog::TEXTO_AYUDATEXT};
@@ -718,10 +709,7 @@ TEST(Creditos, Tabla)
 // other language the same rows (kinds, pictures, alternative texts) in its own words.
 TEST(Creditos, LasFilasSiguenElIdioma)
 {
-    struct CIdiomaRestaurado {
-        int32_t antes = textos::principal::g_nIdioma;
-        ~CIdiomaRestaurado() { textos::principal::g_nIdioma = antes; }
-    } restaurado;
+    const CIdiomaRestaurado restaurado;
     const struct {
         int32_t idioma;
         const char* primera;   // the first row

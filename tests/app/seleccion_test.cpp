@@ -86,7 +86,7 @@ TEST_F(Seleccion, LaDivisionElegidaPoneSusEscudos)
 // left of it.
 TEST_F(Seleccion, ElTituloNoCruzaElBordeDeLaBarraDerecha)
 {
-    const int32_t antes = textos::principal::g_nIdioma;
+    const CIdiomaRestaurado restaurado(true);
     for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
         SCOPED_TRACE(idioma);
         textos::principal::AplicarIdiomaJuego(idioma);
@@ -100,7 +100,6 @@ TEST_F(Seleccion, ElTituloNoCruzaElBordeDeLaBarraDerecha)
         EXPECT_LE(derecha, 800);
         EXPECT_LE(t.GetRect().top + t.Imagen().Height(), 52) << "below the top band";
     }
-    textos::principal::AplicarIdiomaJuego(antes);
 }
 
 // The sample world gives every club a foundation year (the show-team dialog's FOUNDED box).

@@ -134,10 +134,9 @@ protected:
     }
     // Every day from `desde` to `hasta` (both included).
     template <class Fn>
-    void Dias(CCopaLibertadoresAbierta& c, CNXDate desde, const CNXDate& hasta, Fn resultado)
+    void Dias(CCopaLibertadoresAbierta& c, const CNXDate& desde, const CNXDate& hasta, Fn resultado)
     {
-        for (; !(hasta < desde); desde.SumarDias(1))
-            Dia(c, desde, resultado);
+        DiasCopaForzados(c, desde, hasta, m_forzados, c.m_Partidos, CCopaLibertadores::kNumRondas, resultado);
     }
 
     CPaisesPrueba m_paises;

@@ -42,6 +42,15 @@ std::pair<bool, bool> DiaCopaForzado(CCompeticion& c, const CNXDate& fecha, std:
     return {a, b};
 }
 
+// Every day from `desde` to `hasta` (both included), each as DiaCopaForzado.
+template <class Rondas, class Fn>
+void DiasCopaForzados(CCompeticion& c, CNXDate desde, const CNXDate& hasta, std::set<const CPartido*>& forzados,
+                      Rondas& rondas, int numRondas, Fn&& resultado)
+{
+    for (; !(hasta < desde); desde.SumarDias(1))
+        DiaCopaForzado(c, desde, forzados, rondas, numRondas, resultado);
+}
+
 // The lower id wins every match, 2-0 at home or 0-1 away.
 inline std::pair<int, int> GanaMenor(uint16_t local, uint16_t visitante)
 {

@@ -155,10 +155,9 @@ protected:
     }
     // Every day from `desde` to `hasta` (both included).
     template <class Fn>
-    void Dias(CCopaEuropa& c, CNXDate desde, const CNXDate& hasta, Fn resultado)
+    void Dias(CCopaEuropa& c, const CNXDate& desde, const CNXDate& hasta, Fn resultado)
     {
-        for (; !(hasta < desde); desde.SumarDias(1))
-            Dia(c, desde, resultado);
+        DiasCopaForzados(c, desde, hasta, m_forzados, c.m_PartidosRonda, CCopaEuropa::kNumRondas, resultado);
     }
 
     CPaisesPrueba m_paises;

@@ -31,10 +31,9 @@ protected:
         return DiaCopaForzado(c, fecha, m_forzados, c.m_Partidos, Copa::kNumRondas, resultado);
     }
     template <class Copa, class Fn>
-    void DiasCopa(Copa& c, CNXDate desde, const CNXDate& hasta, Fn resultado)
+    void DiasCopa(Copa& c, const CNXDate& desde, const CNXDate& hasta, Fn resultado)
     {
-        for (; !(hasta < desde); desde.SumarDias(1))
-            DiaCopa(c, desde, resultado);
+        DiasCopaForzados(c, desde, hasta, m_forzados, c.m_Partidos, Copa::kNumRondas, resultado);
     }
 
     // Sixteen losers of the champions' cup and three Intertoto winners, clubs of the places table.
