@@ -14,6 +14,7 @@
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinopciones.h"
@@ -21,22 +22,17 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaWinOpciones[] = {
-    {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(KLBWinOpciones::Aceptar)},
-    {GFX_EV_CLICK, 100, 100, GFXW_HANDLER(KLBWinOpciones::CambiarMusica)},
-    {GFX_EV_CLICK, 101, 103, GFXW_HANDLER(KLBWinOpciones::PonerEfectos)},
-    {GFX_EV_CLICK, 105, 105, GFXW_HANDLER(KLBWinOpciones::CambiarSonido)},
-    {GFX_EV_CLICK, 106, 107, GFXW_HANDLER(KLBWinOpciones::CambiarTransiciones)},
-    {GFX_EV_ARRASTRE_INICIO, 108, 108, GFXW_HANDLER(KLBWinOpciones::MoverMusica)},
-    {GFX_EV_ARRASTRE_FIN, 108, 108, GFXW_HANDLER(KLBWinOpciones::MoverMusica)},
-    {GFX_EV_ARRASTRE_INICIO, 109, 109, GFXW_HANDLER(KLBWinOpciones::MoverEfectos)},
-    {GFX_EV_ARRASTRE_FIN, 109, 109, GFXW_HANDLER(KLBWinOpciones::MoverEfectos)},
-    {GFX_EV_ARRASTRE_INICIO, 111, 111, GFXW_HANDLER(KLBWinOpciones::MoverVolumenGlobal)},
-    {GFX_EV_ARRASTRE_FIN, 111, 111, GFXW_HANDLER(KLBWinOpciones::MoverVolumenGlobal)},
-    {GFX_EV_CLICK, 112, 115, GFXW_HANDLER(KLBWinOpciones::PonerNivelAvisos)},
-    {GFX_EV_CLICK, KLBWinOpciones::kPrimeraMidi, KLBWinOpciones::kPrimeraSonido - 1,
-     GFXW_HANDLER(KLBWinOpciones::ElegirDispositivoMIDI)},
-    {GFX_EV_CLICK, KLBWinOpciones::kPrimeraSonido, KLBWinOpciones::kPrimeraSonido + 49,
-     GFXW_HANDLER(KLBWinOpciones::ElegirDispositivo)},
+    GFXW_CLICK(900, KLBWinOpciones::Aceptar),
+    GFXW_CLICK(100, KLBWinOpciones::CambiarMusica),
+    GFXW_CLICKS(101, 103, KLBWinOpciones::PonerEfectos),
+    GFXW_CLICK(105, KLBWinOpciones::CambiarSonido),
+    GFXW_CLICKS(106, 107, KLBWinOpciones::CambiarTransiciones),
+    GFXW_ARRASTRE(108, KLBWinOpciones::MoverMusica),
+    GFXW_ARRASTRE(109, KLBWinOpciones::MoverEfectos),
+    GFXW_ARRASTRE(111, KLBWinOpciones::MoverVolumenGlobal),
+    GFXW_CLICKS(112, 115, KLBWinOpciones::PonerNivelAvisos),
+    GFXW_CLICKS(KLBWinOpciones::kPrimeraMidi, KLBWinOpciones::kPrimeraSonido - 1, KLBWinOpciones::ElegirDispositivoMIDI),
+    GFXW_CLICKS(KLBWinOpciones::kPrimeraSonido, KLBWinOpciones::kPrimeraSonido + 49, KLBWinOpciones::ElegirDispositivo),
     {0, 0, 0, nullptr},
 };
 

@@ -17,6 +17,11 @@
         {GFX_EV_SCROLL_POSICION, desde, hasta, GFXW_HANDLER(funcion)}
 #define GFXW_SCROLL(id, funcion) GFXW_SCROLLS(id, id, funcion)
 
+// The entries for the drag of a slider `id`, its start and its end, both to one handler.
+#define GFXW_ARRASTRE(id, funcion)                                   \
+    {GFX_EV_ARRASTRE_INICIO, id, id, GFXW_HANDLER(funcion)},         \
+        {GFX_EV_ARRASTRE_FIN, id, id, GFXW_HANDLER(funcion)}
+
 // Declares that a class has a message map of its own (gfxwMsgMap, which its source defines with
 // the base class's map as its base) and answers it from GetGFXWMsgMap.
 #define GFXW_MAPA_MENSAJES()                                                   \
