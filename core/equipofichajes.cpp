@@ -366,6 +366,34 @@ private:
     // walks give only players whose code fits the wanted one, and most of them are of another
     // level.
     CEnRangoListado EnRangoDe(const CIndiceListado::CGrupo& g) const { return {g, m_nMedia - 2, m_nMedia + 4}; }
+    // The walk of a listed group: each player in range whose club this one may negotiate with is
+    // drawn for, one in the odds passing (for a squad of 16 or more, 55 against a human club's
+    // player and 65 against a computer club's, less what `menos`(owner) takes off and 2 for a squad
+    // under 20; none or fewer: always), and a player that passes goes to `tomar`(player, owner),
+    // until it answers true.
+    template <class Menos, class Tomar>
+    bool RecorrerListado(const CIndiceListado::CGrupo& grupo, Menos&& menos, Tomar&& tomar)
+    {
+        const int tamano = m_Equipo.GetNumJugadores();
+        CEnRangoListado enRango = EnRangoDe(grupo);
+        for (size_t k = enRango.Siguiente(); k < grupo.medias.size(); k = enRango.Siguiente()) {
+            CJugador* j = grupo.jugadores[k];
+            CEquipo* propietario = PropietarioDeListado(j);
+            if (!propietario)
+                continue;
+            int e = 0;
+            if (tamano >= 16) {
+                e = (propietario->m_pOficina ? 55 : 65) - menos(*propietario);
+                if (tamano < 20)
+                    e -= 2;
+            }
+            if (Azar(static_cast<uint32_t>(e < 0 ? 0 : e)) != 0)
+                continue;
+            if (tomar(j, propietario))
+                return true;
+        }
+        return false;
+    }
     bool Asequible(const CJugador* j) const
     {
         return j->m_Contrato.m_fClausula <= 2.0 * m_Equipo.m_dPresupuesto;
@@ -488,31 +516,21 @@ bool CBusquedaFichaje::ListaTransferibles()
     const CListaTransferibles* lista = CContextoJuego::m_pListaTransferibles;
     if (!lista)
         return false;
-    const int tamano = m_Equipo.GetNumJugadores();
-    const CIndiceListado::CGrupo& grupo = g_IndiceTransferibles.Compatibles(*lista, m_nObjetivo);
-    CEnRangoListado enRango = EnRangoDe(grupo);
-    for (size_t k = enRango.Siguiente(); k < grupo.medias.size(); k = enRango.Siguiente()) {
-        CJugador* j = grupo.jugadores[k];
-        CEquipo* propietario = PropietarioDeListado(j);
-        if (!propietario)
-            continue;
-        int e = 0;
-        if (tamano >= 16) {
-            e = propietario->m_pOficina ? 55 : 65;
-            if (propietario->m_nCompeticion == m_Equipo.m_nCompeticion)
-                e -= 16;
-            if (propietario->m_nPais == m_Equipo.m_nPais)
-                e -= 26;
-            if (propietario->m_bLiga)
-                e -= 10;
-            if (tamano < 20)
-                e -= 2;
-        }
-        if (Azar(static_cast<uint32_t>(e < 0 ? 0 : e)) != 0)
-            continue;
+    // A club of its own competition, of its own country or of a league parts with its player likelier.
+    const auto menos = [this](const CEquipo& propietario) {
+        int n = 0;
+        if (propietario.m_nCompeticion == m_Equipo.m_nCompeticion)
+            n += 16;
+        if (propietario.m_nPais == m_Equipo.m_nPais)
+            n += 26;
+        if (propietario.m_bLiga)
+            n += 10;
+        return n;
+    };
+    return RecorrerListado(g_IndiceTransferibles.Compatibles(*lista, m_nObjetivo), menos, [this](CJugador* j, CEquipo*) {
         const int anos = j->GetAnosContrato();
         if (anos >= 2 && !Asequible(j))
-            continue;
+            return false;
         COfertaJugador t = Terminos(j);
         const float actual = j->m_Contrato.m_fSueldo * static_cast<float>(100 - static_cast<int>(Azar(10))) / 100.0f;
         if (actual > t.m_fSueldo)
@@ -533,8 +551,7 @@ bool CBusquedaFichaje::ListaTransferibles()
             Ofrecer(j, t, nullptr);
         }
         return true;
-    }
-    return false;
+    });
 }
 
 void CBusquedaFichaje::ListaCedibles()
@@ -542,35 +559,25 @@ void CBusquedaFichaje::ListaCedibles()
     const CListaTransferibles* lista = CContextoJuego::m_pListaCedibles;
     if (!lista)
         return;
-    const int tamano = m_Equipo.GetNumJugadores();
-    const CIndiceListado::CGrupo& grupo = g_IndiceCedibles.Compatibles(*lista, m_nObjetivo);
-    CEnRangoListado enRango = EnRangoDe(grupo);
-    for (size_t k = enRango.Siguiente(); k < grupo.medias.size(); k = enRango.Siguiente()) {
-        CJugador* j = grupo.jugadores[k];
-        CEquipo* propietario = PropietarioDeListado(j);
-        if (!propietario)
-            continue;
-        int e = 0;
-        if (tamano >= 16) {
-            e = propietario->m_pOficina ? 55 : 65;
-            if (propietario->m_nCompeticion == m_Equipo.m_nCompeticion) {
-                const CLigaPropia& liga = LigaPropia();
-                if (liga.esLiga) {
-                    e -= 4;
-                    if (liga.paisActivo && GrupoDeEquipo(liga.c, propietario->m_nId) == GrupoPropio())
-                        e -= 12;
-                }
+    // A league club lends likelier, and so does a club of its own league, most of all of its own group.
+    const auto menos = [this](const CEquipo& propietario) {
+        int n = 0;
+        if (propietario.m_nCompeticion == m_Equipo.m_nCompeticion) {
+            const CLigaPropia& liga = LigaPropia();
+            if (liga.esLiga) {
+                n += 4;
+                if (liga.paisActivo && GrupoDeEquipo(liga.c, propietario.m_nId) == GrupoPropio())
+                    n += 12;
             }
-            if (propietario->m_bLiga)
-                e -= 36;
-            if (tamano < 20)
-                e -= 2;
         }
-        if (Azar(static_cast<uint32_t>(e < 0 ? 0 : e)) != 0)
-            continue;
+        if (propietario.m_bLiga)
+            n += 36;
+        return n;
+    };
+    RecorrerListado(g_IndiceCedibles.Compatibles(*lista, m_nObjetivo), menos, [this](CJugador* j, CEquipo* propietario) {
         AcordarProximaTemporada(j, propietario);
-        return;
-    }
+        return true;
+    });
 }
 
 bool CBusquedaFichaje::PlantillasHumanas()
