@@ -7,26 +7,8 @@
 
 #include "../comun/prueba_liga_pais.h"
 
-class PruebaClubesAlemanes : public PruebaLigaPais {
+class PruebaClubesAlemanes : public PruebaClubesDePais<2> {
 protected:
-    void SetUp() override
-    {
-        PruebaLigaPais::SetUp();
-        SetOpcion(8, true);
-        m_paises.m_nNumPaises = 60;
-    }
-    // A German club with a name that sorts by id ("CLUB 401" ...).
-    CFuenteEquiposPrueba::CDatos& Club(uint16_t id, int32_t aforo = 20000) { return ClubDePais(id, 2, aforo); }
-    // Every club of each list, in order.
-    template <class... Listas>
-    void Clubes(const Listas&... listas)
-    {
-        auto anadir = [this](const auto& lista) {
-            for (uint16_t t : lista)
-                Club(t);
-        };
-        (anadir(listas), ...);
-    }
     // The German clubs, in the order they were made.
-    const std::vector<uint16_t>& Alemanes() { return m_paises.m_clubes[2]; }
+    const std::vector<uint16_t>& Alemanes() { return ClubesDelPais(); }
 };

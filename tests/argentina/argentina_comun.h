@@ -32,18 +32,14 @@ inline const std::vector<uint16_t>& SegundaArgentina()
     return ids;
 }
 
-class PruebaArgentina : public PruebaLigaPais {
+class PruebaArgentina : public PruebaClubesDePais<3, 100> {
 protected:
     void SetUp() override
     {
-        PruebaLigaPais::SetUp();
-        SetOpcion(8, true);
-        for (uint16_t t : CLigaArgentina::kEquiposDefecto)
-            Club(t);
-        for (uint16_t t : SegundaArgentina())
-            Club(t);
-        m_paises.m_nNumPaises = 100;
+        PruebaClubesDePais::SetUp();
+        Clubes(CLigaArgentina::kEquiposDefecto, SegundaArgentina());
     }
+    // An Argentine club, or one of another country `pais`.
     CFuenteEquiposPrueba::CDatos& Club(uint16_t id, int32_t aforo = 20000, int pais = 3)
     {
         return ClubDePais(id, pais, aforo);

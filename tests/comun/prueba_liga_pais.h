@@ -66,6 +66,33 @@ protected:
     CPaisesPrueba m_paises;
 };
 
+// The base of one country's league tests: a game with the foreign leagues on and `kNumPaises`
+// countries, in which the clubs a test lists stand as hand-made teams of the country `kPais`.
+template <int kPais, int kNumPaises = 60>
+class PruebaClubesDePais : public PruebaLigaPais {
+protected:
+    void SetUp() override
+    {
+        PruebaLigaPais::SetUp();
+        SetOpcion(8, true);
+        m_paises.m_nNumPaises = kNumPaises;
+    }
+    // A club of the country with a name that sorts by id ("CLUB 401" ...).
+    CFuenteEquiposPrueba::CDatos& Club(uint16_t id, int32_t aforo = 20000) { return ClubDePais(id, kPais, aforo); }
+    // Every club of each list, in order.
+    template <class... Listas>
+    void Clubes(const Listas&... listas)
+    {
+        auto anadir = [this](const auto& lista) {
+            for (uint16_t t : lista)
+                Club(t);
+        };
+        (anadir(listas), ...);
+    }
+    // The country's clubs, in the order they were made.
+    const std::vector<uint16_t>& ClubesDelPais() { return m_paises.m_clubes[kPais]; }
+};
+
 // The interest the prepare pass of a matchday's date gives its matches in a league of 34
 // matchdays: 75 up to matchday 22, 85 from 23, 95 on the last, the day's changes marked (0x50).
 // The first `partidos` matches of each matchday tried are checked, each also by `comprobar`.

@@ -46,26 +46,12 @@ inline const std::vector<uint16_t>& OtrosFranceses()
     return otros;
 }
 
-class PruebaFrancia : public PruebaLigaPais {
+class PruebaFrancia : public PruebaClubesDePais<24> {
 protected:
     void SetUp() override
     {
-        PruebaLigaPais::SetUp();
-        SetOpcion(8, true);
-        for (uint16_t t : CFrance1::kEquiposDefecto)
-            Club(t);
-        for (uint16_t t : CFrance2::kEquiposDefecto)
-            Club(t);
-        for (uint16_t t : OtrosFranceses())
-            Club(t);
-        m_paises.m_nNumPaises = 60;
+        PruebaClubesDePais::SetUp();
+        Clubes(CFrance1::kEquiposDefecto, CFrance2::kEquiposDefecto, OtrosFranceses());
     }
-    // A French club with a name that sorts by id ("CLUB 501" ...).
-    CFuenteEquiposPrueba::CDatos& Club(uint16_t id, int32_t aforo = 20000)
-    {
-        m_franceses.push_back(id);
-        return ClubDePais(id, 24, aforo);
-    }
-    std::vector<uint16_t> m_franceses;
 };
 

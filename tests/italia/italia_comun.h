@@ -82,25 +82,13 @@ inline const std::vector<uint16_t>& OtrosItalianos()
     return otros;
 }
 
-class PruebaItalia : public PruebaLigaPais {
+class PruebaItalia : public PruebaClubesDePais<36> {
 protected:
     void SetUp() override
     {
-        PruebaLigaPais::SetUp();
-        SetOpcion(8, true);
-        for (uint16_t t : CSerieA::kEquiposDefecto)
-            Club(t);
-        for (uint16_t t : OtrosItalianos())
-            Club(t);
-        m_paises.m_nNumPaises = 60;
+        PruebaClubesDePais::SetUp();
+        Clubes(CSerieA::kEquiposDefecto, OtrosItalianos());
     }
-    // An Italian club with a name that sorts by id ("CLUB 201" ...).
-    CFuenteEquiposPrueba::CDatos& Club(uint16_t id, int32_t aforo = 20000)
-    {
-        m_italianos.push_back(id);
-        return ClubDePais(id, 36, aforo);
-    }
-    std::vector<uint16_t> m_italianos;
 };
 
 // Every match of a league played with the result `resultado`(home, away) -> {home goals, away goals}.
