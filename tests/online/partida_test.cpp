@@ -311,6 +311,23 @@ protected:
         a->BD()->m_bEstadoRecibido = 1;
         m_pServidor->m_Opciones.m_nTiempoPreparacion = 5;
     }
+    // The same in a league whose club's matches come in two parts of `tiempoJuego` s of playing time.
+    void UsuarioEnTemporadaConPartes(uint32_t tiempoJuego, std::unique_ptr<CPartidaOnline>& a,
+                                     std::unique_ptr<CPartidaOnline>& b);
+    // The server's season a step at a time, a 10 ms sleep of the clock after each (and the client
+    // `*cliente`'s own step before it while there is one), until the date `fecha` or 4,000 steps;
+    // whether the date came.
+    bool TemporadaHasta(CTemporadaServidor& temporada, const CNXDate& fecha,
+                        const std::unique_ptr<CPartidaOnline>* cliente = nullptr)
+    {
+        for (int i = 0; i < 4000 && !(*CContextoJuego::m_pFechaActual == fecha); ++i) {
+            temporada.Paso();
+            if (cliente && *cliente)
+                (*cliente)->Procesar();
+            m_Reloj.Reloj().Dormir(10);
+        }
+        return *CContextoJuego::m_pFechaActual == fecha;
+    }
 };
 
 TEST_F(PartidaOnline, UnirseFallaTrasUnaEnumeracionConOtroGuidYAcabaAnteUnHostMudo)
@@ -1677,6 +1694,15 @@ public:
     bool m_bPartes = false;
 };
 
+void PartidaOnline::UsuarioEnTemporadaConPartes(uint32_t tiempoJuego, std::unique_ptr<CPartidaOnline>& a,
+                                                std::unique_ptr<CPartidaOnline>& b)
+{
+    auto* liga = new CLigaTemporadaServidorPrueba();
+    liga->m_bPartes = true;
+    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporada(liga, a, b));
+    m_pServidor->m_Opciones.m_nTiempoJuego = tiempoJuego;
+}
+
 TEST_F(PartidaOnline, LaTemporadaDelServidorPasaSinRespuestaParaEntreTemporadasYAcabaDespidiendoAlUltimoUsuario)
 {
     auto* liga = new CLigaTemporadaServidorPrueba();
@@ -1841,11 +1867,8 @@ TEST_F(PartidaOnline, UnDespidoDeLasCompeticionesEnLaTemporadaDelServidorLlegaAl
 
 TEST_F(PartidaOnline, LasPartesDelPartidoDeUnClubHumanoEsperanSuRespuestaDentroDelTiempoDeJuego)
 {
-    auto* liga = new CLigaTemporadaServidorPrueba();
-    liga->m_bPartes = true;
     std::unique_ptr<CPartidaOnline> a, b;
-    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporada(liga, a, b));
-    m_pServidor->m_Opciones.m_nTiempoJuego = 3;
+    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporadaConPartes(3, a, b));
     InstalarGuionDia();
     // The client follows while the server's match waits inside its day: each sleep of the clock runs
     // one cycle of its day loop (not from inside that cycle's own sleep).
@@ -1864,14 +1887,7 @@ TEST_F(PartidaOnline, LasPartesDelPartidoDeUnClubHumanoEsperanSuRespuestaDentroD
         ~SFinOperaciones() { OperacionesClienteOnline() = SOperacionesClienteOnline(); }
     } finOperaciones;
     auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
-    auto hastaDia = [&](const CNXDate& f) {
-        for (int i = 0; i < 4000 && !(*CContextoJuego::m_pFechaActual == f); ++i) {
-            temporada->Paso();
-            a->Procesar();
-            m_Reloj.Reloj().Dormir(10);
-        }
-        return *CContextoJuego::m_pFechaActual == f;
-    };
+    auto hastaDia = [&](const CNXDate& f) { return TemporadaHasta(*temporada, f, &a); };
     auto lineas = [&](const std::string& t) { return LineasEnLog(t); };
 
     // Nobody answers: the date waits its preparation time, then each part its playing time.
@@ -1908,11 +1924,8 @@ TEST_F(PartidaOnline, LasPartesDelPartidoDeUnClubHumanoEsperanSuRespuestaDentroD
 // time would; nobody answers, so the date and both parts each wait their time out.
 TEST_F(PartidaOnline, CadaFechaYParteLlegaTrasElTiempoDelUsuario)
 {
-    auto* liga = new CLigaTemporadaServidorPrueba();
-    liga->m_bPartes = true;
     std::unique_ptr<CPartidaOnline> a, b;
-    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporada(liga, a, b));
-    m_pServidor->m_Opciones.m_nTiempoJuego = 3;
+    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporadaConPartes(3, a, b));
     std::vector<std::string> orden;
     auto leer = [&] {
         uint32_t de = 0;
@@ -1927,10 +1940,7 @@ TEST_F(PartidaOnline, CadaFechaYParteLlegaTrasElTiempoDelUsuario)
     };
     const SRondaAlSalir fin{this};
     auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
-    for (int i = 0; i < 4000 && !(*CContextoJuego::m_pFechaActual == CNXDate(6, 3, 2001)); ++i) {
-        temporada->Paso();
-        m_Reloj.Reloj().Dormir(10);
-    }
+    TemporadaHasta(*temporada, CNXDate(6, 3, 2001));
     ASSERT_EQ(*CContextoJuego::m_pFechaActual, CNXDate(6, 3, 2001));
     leer();
     ASSERT_EQ(LineasEnLog("*** PARTE 2 DEL PARTIDO Club 3 - Club 4 ENVIADA A Club 3 ***"), 1);
@@ -1952,11 +1962,8 @@ TEST_F(PartidaOnline, CadaFechaYParteLlegaTrasElTiempoDelUsuario)
 // write is over the user table hands the club to the server.
 TEST_F(PartidaOnline, UnDuenoQueSeVaDuranteSuParteNoLaRetiene)
 {
-    auto* liga = new CLigaTemporadaServidorPrueba();
-    liga->m_bPartes = true;
     std::unique_ptr<CPartidaOnline> a, b;
-    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporada(liga, a, b));
-    m_pServidor->m_Opciones.m_nTiempoJuego = 30;
+    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporadaConPartes(30, a, b));
     const std::string parte1 = "*** PARTE 1 DEL PARTIDO Club 3 - Club 4 ENVIADA A Club 3 ***";
     // The client's process ends the moment the first part is sent to it.
     uint32_t ido = 0;
@@ -1969,12 +1976,7 @@ TEST_F(PartidaOnline, UnDuenoQueSeVaDuranteSuParteNoLaRetiene)
     };
     const SRondaAlSalir fin{this};
     auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
-    for (int i = 0; i < 4000 && !(*CContextoJuego::m_pFechaActual == CNXDate(6, 3, 2001)); ++i) {
-        temporada->Paso();
-        if (a)
-            a->Procesar();
-        m_Reloj.Reloj().Dormir(10);
-    }
+    TemporadaHasta(*temporada, CNXDate(6, 3, 2001), &a);
     ASSERT_EQ(*CContextoJuego::m_pFechaActual, CNXDate(6, 3, 2001));
     ASSERT_FALSE(a);
     EXPECT_EQ(LineasEnLog(parte1), 1);
