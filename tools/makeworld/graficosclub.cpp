@@ -66,11 +66,7 @@ CImagenMundo CopaClub(const std::string& nombre)
     DibujarEstadioMundo(l, 70, 110, 400, 230, AclararClub(base, 40), {200, 200, 210});
     // The pitch's centre, (270, 225), is left to the hub, which shows the managed club's badge there;
     // the competition's trophy stands in front of the near stand, in a pool of light.
-    cairo_pattern_t* luz = cairo_pattern_create_radial(270, 360, 10, 270, 360, 120);
-    cairo_pattern_add_color_stop_rgba(luz, 0, 1, 1, 0.85, 0.45);
-    cairo_pattern_add_color_stop_rgba(luz, 1, 1, 1, 0.85, 0.0);
-    cairo_set_source(l.Cr(), luz);
-    cairo_pattern_destroy(luz);
+    l.Luz(270, 360, 10, 270, 360, 120, 1, 1, 0.85, 0.45);
     cairo_paint(l.Cr());
     DibujarTrofeoMundo(l, DisenoTrofeoMundo(nombre), 270, 394, 96);
     return l.Imagen();

@@ -187,11 +187,7 @@ CImagenMundo EmblemaCopaComp(const std::string& competicion)
     l.Degradado(0, {35, 45, 80}, 60, {10, 14, 30});
     l.Pintar();
     cairo_t* cr = l.Cr();
-    cairo_pattern_t* luz = cairo_pattern_create_radial(30, 26, 2, 30, 30, 28);
-    cairo_pattern_add_color_stop_rgba(luz, 0, 0.55, 0.65, 0.95, 0.55);
-    cairo_pattern_add_color_stop_rgba(luz, 1, 0.55, 0.65, 0.95, 0.0);
-    cairo_set_source(cr, luz);
-    cairo_pattern_destroy(luz);
+    l.Luz(30, 26, 2, 30, 30, 28, 0.55, 0.65, 0.95, 0.55);
     l.Circulo(30, 30, 27);
     cairo_new_path(cr);
     cairo_arc(cr, 30, 30, 27, 0, 6.283185307);
@@ -208,11 +204,7 @@ CImagenMundo VitrinaCopaComp(const std::string& competicion)
     l.Degradado(0, {30, 40, 70}, 151, {8, 10, 22});
     l.Pintar();
     cairo_t* cr = l.Cr();
-    cairo_pattern_t* luz = cairo_pattern_create_radial(50.5, 60, 5, 50.5, 80, 75);
-    cairo_pattern_add_color_stop_rgba(luz, 0, 1, 0.95, 0.8, 0.35);
-    cairo_pattern_add_color_stop_rgba(luz, 1, 1, 0.95, 0.8, 0.0);
-    cairo_set_source(cr, luz);
-    cairo_pattern_destroy(luz);
+    l.Luz(50.5, 60, 5, 50.5, 80, 75, 1, 0.95, 0.8, 0.35);
     cairo_paint(cr);
     // The shelf it stands on.
     l.Color({90, 70, 40});

@@ -177,11 +177,7 @@ CImagenMundo FondoMenuInicio()
     l.Rectangulo(0, 236, 800, 14);
     // Floodlights with their glow.
     for (double x : {90.0, 710.0}) {
-        cairo_pattern_t* halo = cairo_pattern_create_radial(x, 120, 4, x, 120, 120);
-        cairo_pattern_add_color_stop_rgba(halo, 0, 1, 1, 0.9, 0.55);
-        cairo_pattern_add_color_stop_rgba(halo, 1, 1, 1, 0.9, 0.0);
-        cairo_set_source(cr, halo);
-        cairo_pattern_destroy(halo);
+        l.Luz(x, 120, 4, x, 120, 120, 1, 1, 0.9, 0.55);
         cairo_paint(cr);
         l.Color({60, 70, 90});
         l.Rectangulo(x - 3, 130, 6, 110);

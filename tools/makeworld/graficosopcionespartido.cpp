@@ -30,6 +30,25 @@ void PanelOpcionesPartido(CImagenMundo& img, int x0, int y0, int x1, int y1, SCo
     img.Rectangulo(x0 + 1, y0 + 1, x1 - 1, y1 - 1, img.Color(color));
 }
 
+// The multiplayer windows' ground: the framed window and its title band down to `titulo`.
+CImagenMundo VentanaOpcionesPartido(int ancho, int alto, int titulo)
+{
+    CImagenMundo fondo(ancho, alto, 0);
+    PanelOpcionesPartido(fondo, 0, 0, ancho, alto, {18, 40, 78}, {110, 160, 220});
+    PanelOpcionesPartido(fondo, 4, 4, ancho - 4, titulo, {40, 80, 140}, {110, 160, 220});
+    return fondo;
+}
+
+// A panel of a multiplayer window, and the frame of a text field on it.
+void CuadroOpcionesPartido(CImagenMundo& img, int x0, int y0, int x1, int y1)
+{
+    PanelOpcionesPartido(img, x0, y0, x1, y1, {12, 28, 58}, {70, 110, 170});
+}
+void CampoOpcionesPartido(CImagenMundo& img, int x0, int y0, int x1, int y1)
+{
+    PanelOpcionesPartido(img, x0, y0, x1, y1, {10, 25, 50}, {170, 200, 240});
+}
+
 // The four match types: the picture's name, the button's place on the screen and size, the
 // tile's colour and its pictogram (the page writes each type's name under it in the chosen
 // language): playing it with the ball, watching it on a screen, its summary as a list, the result
@@ -212,10 +231,8 @@ bool EscribirGraficosOpcionesPartidoMundo()
 
     // The key definition window: a title band, the eight rows' strip and the buttons' ground.
     {
-        CImagenMundo fondo(285, 220, 0);
-        PanelOpcionesPartido(fondo, 0, 0, 285, 220, {18, 40, 78}, {110, 160, 220});
-        PanelOpcionesPartido(fondo, 4, 4, 281, 30, {40, 80, 140}, {110, 160, 220});
-        PanelOpcionesPartido(fondo, 4, 34, 281, 160, {12, 28, 58}, {70, 110, 170});
+        CImagenMundo fondo = VentanaOpcionesPartido(285, 220, 30);
+        CuadroOpcionesPartido(fondo, 4, 34, 281, 160);
         ok = ok && GrabarOpcionesPartido("Graficos\\neomultijugador\\ventana_teclas_fondo.jpg", fondo);
         CImagenMundo tecla(73, 13, 0);
         PanelOpcionesPartido(tecla, 0, 0, 73, 13, {50, 90, 150}, {170, 200, 240});
@@ -224,31 +241,25 @@ bool EscribirGraficosOpcionesPartidoMundo()
     }
     // The address window: title band, the join panel with the address field's frame, the create panel.
     {
-        CImagenMundo fondo(370, 310, 0);
-        PanelOpcionesPartido(fondo, 0, 0, 370, 310, {18, 40, 78}, {110, 160, 220});
-        PanelOpcionesPartido(fondo, 4, 4, 366, 36, {40, 80, 140}, {110, 160, 220});
-        PanelOpcionesPartido(fondo, 30, 92, 356, 194, {12, 28, 58}, {70, 110, 170});
-        PanelOpcionesPartido(fondo, 88, 129, 292, 148, {10, 25, 50}, {170, 200, 240});
-        PanelOpcionesPartido(fondo, 30, 198, 356, 254, {12, 28, 58}, {70, 110, 170});
+        CImagenMundo fondo = VentanaOpcionesPartido(370, 310, 36);
+        CuadroOpcionesPartido(fondo, 30, 92, 356, 194);
+        CampoOpcionesPartido(fondo, 88, 129, 292, 148);
+        CuadroOpcionesPartido(fondo, 30, 198, 356, 254);
         ok = ok && GrabarOpcionesPartido("Graficos\\neomultijugador\\ventana_ip.jpg", fondo);
     }
     // The create-game window of the local-network games: title band, the name panel with the field's
     // frame, the players' panel.
     {
-        CImagenMundo fondo(410, 310, 0);
-        PanelOpcionesPartido(fondo, 0, 0, 410, 310, {18, 40, 78}, {110, 160, 220});
-        PanelOpcionesPartido(fondo, 4, 4, 406, 40, {40, 80, 140}, {110, 160, 220});
-        PanelOpcionesPartido(fondo, 30, 62, 380, 124, {12, 28, 58}, {70, 110, 170});
-        PanelOpcionesPartido(fondo, 67, 96, 342, 116, {10, 25, 50}, {170, 200, 240});
-        PanelOpcionesPartido(fondo, 30, 168, 380, 248, {12, 28, 58}, {70, 110, 170});
+        CImagenMundo fondo = VentanaOpcionesPartido(410, 310, 40);
+        CuadroOpcionesPartido(fondo, 30, 62, 380, 124);
+        CampoOpcionesPartido(fondo, 67, 96, 342, 116);
+        CuadroOpcionesPartido(fondo, 30, 168, 380, 248);
         ok = ok && GrabarOpcionesPartido("Graficos\\neomultijugador\\tcp_ip\\ventana_crear_partida.jpg", fondo);
     }
     // The modem and serial connection window: title band and the status panel.
     {
-        CImagenMundo fondo(360, 200, 0);
-        PanelOpcionesPartido(fondo, 0, 0, 360, 200, {18, 40, 78}, {110, 160, 220});
-        PanelOpcionesPartido(fondo, 4, 4, 356, 40, {40, 80, 140}, {110, 160, 220});
-        PanelOpcionesPartido(fondo, 30, 62, 330, 108, {12, 28, 58}, {70, 110, 170});
+        CImagenMundo fondo = VentanaOpcionesPartido(360, 200, 40);
+        CuadroOpcionesPartido(fondo, 30, 62, 330, 108);
         ok = ok && GrabarOpcionesPartido("Graficos\\neomultijugador\\moden\\ventana_analisis.jpg", fondo);
     }
     return ok;

@@ -1,6 +1,7 @@
 // The draw screen's stand-in pictures: each plain, of the size the screen places it at.
 #include "tools/makeworld/graficossorteo.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "tools/makeworld/graficosbase.h"
@@ -8,6 +9,23 @@
 namespace {
 
 int g_nGraficosSorteo = 0;
+
+// A rectangle of a small picture, from (x0, y0) to (x1, y1), and its colour.
+struct SRectanguloSorteo {
+    int x0, y0, x1, y1;
+    SColorMundo color;
+};
+constexpr SColorMundo kOpacoSorteo = {255, 255, 255};
+
+// A small picture on black with its rectangles filled in turn (a mask's with the opaque white).
+CImagenMundo RectangulosSobreNegro(int ancho, int alto, std::initializer_list<SRectanguloSorteo> rectangulos)
+{
+    CImagenMundo img(ancho, alto, 0);
+    img.Rectangulo(0, 0, ancho, alto, img.Color({0, 0, 0}));
+    for (const SRectanguloSorteo& r : rectangulos)
+        img.Rectangulo(r.x0, r.y0, r.x1, r.y1, img.Color(r.color));
+    return img;
+}
 
 constexpr const char* kCarpetaSorteo = "Graficos\\comps\\sorteo\\";
 
@@ -203,40 +221,20 @@ bool EscribirGraficosSorteoMundo()
         camara.Rectangulo(14, 4, 19, 8, cuerpo);
         camara.Elipse(7, 6, 2.5, 2.5, camara.Color({200, 40, 40}));
         ok = ok && GrabarSorteo(v + "ico_camara.bmp", camara);
-        CImagenMundo mascara(20, 11, 0);
-        mascara.Rectangulo(0, 0, 20, 11, mascara.Color({0, 0, 0}));
-        const uint8_t opaco = mascara.Color({255, 255, 255});
-        mascara.Rectangulo(1, 2, 14, 10, opaco);
-        mascara.Rectangulo(14, 4, 19, 8, opaco);
-        ok = ok && GrabarSorteo(v + "ico_camara_alpha.bmp", mascara);
+        ok = ok && GrabarSorteo(v + "ico_camara_alpha.bmp",
+                                RectangulosSobreNegro(20, 11, {{1, 2, 14, 10, kOpacoSorteo}, {14, 4, 19, 8, kOpacoSorteo}}));
     }
     // The match information's cards: a yellow and a red card on one mask, and the second booking's
     // yellow card half over a red one.
     {
         const std::string f = "Graficos\\FinalPartido\\";
-        auto carta = [](SColorMundo color) {
-            CImagenMundo img(16, 22, 0);
-            img.Rectangulo(0, 0, 16, 22, img.Color({0, 0, 0}));
-            img.Rectangulo(3, 2, 15, 20, img.Color(color));
-            return img;
-        };
-        ok = ok && GrabarSorteo(f + "amarilla.bmp", carta({250, 215, 30}));
-        ok = ok && GrabarSorteo(f + "roja.bmp", carta({220, 30, 30}));
-        CImagenMundo mascara(16, 22, 0);
-        mascara.Rectangulo(0, 0, 16, 22, mascara.Color({0, 0, 0}));
-        mascara.Rectangulo(3, 2, 15, 20, mascara.Color({255, 255, 255}));
-        ok = ok && GrabarSorteo(f + "tarjeta_alpha.bmp", mascara);
-        CImagenMundo doble(22, 24, 0);
-        doble.Rectangulo(0, 0, 22, 24, doble.Color({0, 0, 0}));
-        doble.Rectangulo(9, 2, 21, 20, doble.Color({220, 30, 30}));
-        doble.Rectangulo(3, 5, 15, 23, doble.Color({250, 215, 30}));
-        ok = ok && GrabarSorteo(f + "targ2.bmp", doble);
-        CImagenMundo mascaraDoble(22, 24, 0);
-        mascaraDoble.Rectangulo(0, 0, 22, 24, mascaraDoble.Color({0, 0, 0}));
-        const uint8_t opaco = mascaraDoble.Color({255, 255, 255});
-        mascaraDoble.Rectangulo(9, 2, 21, 20, opaco);
-        mascaraDoble.Rectangulo(3, 5, 15, 23, opaco);
-        ok = ok && GrabarSorteo(f + "targ2_alpha.bmp", mascaraDoble);
+        const SColorMundo amarilla = {250, 215, 30}, roja = {220, 30, 30};
+        ok = ok && GrabarSorteo(f + "amarilla.bmp", RectangulosSobreNegro(16, 22, {{3, 2, 15, 20, amarilla}}));
+        ok = ok && GrabarSorteo(f + "roja.bmp", RectangulosSobreNegro(16, 22, {{3, 2, 15, 20, roja}}));
+        ok = ok && GrabarSorteo(f + "tarjeta_alpha.bmp", RectangulosSobreNegro(16, 22, {{3, 2, 15, 20, kOpacoSorteo}}));
+        ok = ok && GrabarSorteo(f + "targ2.bmp", RectangulosSobreNegro(22, 24, {{9, 2, 21, 20, roja}, {3, 5, 15, 23, amarilla}}));
+        ok = ok && GrabarSorteo(f + "targ2_alpha.bmp",
+                                RectangulosSobreNegro(22, 24, {{9, 2, 21, 20, kOpacoSorteo}, {3, 5, 15, 23, kOpacoSorteo}}));
     }
     // The squad statistics rows: light strips, warmer under the pointer, and the club-total strip.
     {

@@ -188,6 +188,16 @@ void CLienzoMundo::Degradado(double y0, SColorMundo arriba, double y1, SColorMun
     cairo_pattern_destroy(p);
 }
 
+void CLienzoMundo::Luz(double x0, double y0, double r0, double x1, double y1, double r1, double r, double g, double b,
+                       double alfa)
+{
+    cairo_pattern_t* p = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+    cairo_pattern_add_color_stop_rgba(p, 0, r, g, b, alfa);
+    cairo_pattern_add_color_stop_rgba(p, 1, r, g, b, 0.0);
+    cairo_set_source(m_pCr, p);
+    cairo_pattern_destroy(p);
+}
+
 void CLienzoMundo::Pintar() { cairo_paint(m_pCr); }
 
 void CLienzoMundo::Rectangulo(double x, double y, double ancho, double alto)

@@ -29,6 +29,9 @@ public:
     void Color(SColorMundo c, double alfa = 1.0);
     // A vertical gradient over [y0, y1] as the source.
     void Degradado(double y0, SColorMundo arriba, double y1, SColorMundo abajo);
+    // Sets the source to a glow between the circles (x0, y0, r0) and (x1, y1, r1): the colour (r, g,
+    // b, each 0 to 1) from `alfa` at the first to clear at the second.
+    void Luz(double x0, double y0, double r0, double x1, double y1, double r1, double r, double g, double b, double alfa);
     // Paints the whole canvas with the source.
     void Pintar();
     // Filled shapes in the source.
