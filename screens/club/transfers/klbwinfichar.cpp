@@ -29,12 +29,17 @@
 
 namespace {
 
+using CVenta = CPantallaJugadoresVenta;
+const GFXW_MSGMAP_ENTRY kMapaJugadoresVenta[] = {
+    {GFX_EV_CLICK, CVenta::kIdFila, CVenta::kIdFila + CVenta::kMaxFilas, GFXW_HANDLER(CVenta::OnFila)},
+    {GFX_EV_RATON_DENTRO, CVenta::kIdFila, CVenta::kIdFila + CVenta::kMaxFilas, GFXW_HANDLER(CVenta::OnEncima)},
+    {GFX_EV_RATON_FUERA, CVenta::kIdFila, CVenta::kIdFila + CVenta::kMaxFilas, GFXW_HANDLER(CVenta::OnFuera)},
+    GFXW_SCROLL(CVenta::kIdScroll, CVenta::OnScroll),
+    {0, 0, 0, nullptr},
+};
+
 const GFXW_MSGMAP_ENTRY kMapaFichar[] = {
-    {GFX_EV_CLICK, 100, 122, GFXW_HANDLER(KLBWinFichar::OnFila)},
-    {GFX_EV_RATON_DENTRO, 100, 122, GFXW_HANDLER(KLBWinFichar::OnEncima)},
-    {GFX_EV_RATON_FUERA, 100, 122, GFXW_HANDLER(KLBWinFichar::OnFuera)},
     {GFX_EV_CLICK, 250, 251, GFXW_HANDLER(KLBWinFichar::CambiarVista)},
-    GFXW_SCROLL(1550, KLBWinFichar::OnScroll),
     {0, 0, 0, nullptr},
 };
 
@@ -173,9 +178,74 @@ void CVentanaJugadorVenta::PaintWindow(CGFXDrawContext& dc)
         dc.Text(CRectangulo(229, 1, 399, 18), club->GetNombre(), GFX_TXT_LLENO | GFX_TXT_DERECHA);
 }
 
+// ---- screens of players for sale ---------------------------------------------------------------
+
+const GFXW_MSGMAP CPantallaJugadoresVenta::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaJugadoresVenta};
+
+void CPantallaJugadoresVenta::CrearFilas(CBotonJugadorVenta* filas, int n, int x, int y)
+{
+    if (m_aMarcos[0].IsEmpty()) {
+        const int prof = GFXGetDepth();
+        for (int i = 0; i < 8; ++i) {
+            if (i >= 6)
+                m_aMarcos[i].CreateAlpha(CBotonJugadorVenta::kMarcos[i]);
+            else
+                m_aMarcos[i].Create(CBotonJugadorVenta::kMarcos[i], 0, -1, prof);
+        }
+    }
+    const int ancho = m_aMarcos[0].IsEmpty() ? CBotonJugadorVenta::kAncho : m_aMarcos[0].Width();
+    const int alto = m_aMarcos[0].IsEmpty() ? CBotonJugadorVenta::kAlto : m_aMarcos[0].Height();
+    for (int i = 0; i < n; ++i) {
+        CBotonJugadorVenta& f = filas[i];
+        const int yi = y + 18 * i;
+        // Crear answers 0 when the pop-up menu's shared pictures are missing; the row is made all the same.
+        f.Crear(this, CRectangulo(x, yi, x + ancho, yi + alto), "", 0x200000, kIdFila + static_cast<uint32_t>(i));
+        if (!f.IsCreated())
+            continue;
+        PonerMarcoFila(f, i, n, m_aMarcos, SiHay(m_aMarcos[6]), SiHay(m_aMarcos[7]), true);
+        AnadirColumna(&f, 0);
+    }
+}
+
+void CPantallaJugadoresVenta::CrearInfo(const CRectangulo& rc)
+{
+    m_Info.Create(this, rc, "", 0x800, 0);
+    m_Info.SetFont("helncb12", false);
+}
+
+void CPantallaJugadoresVenta::OnFila(CRORIridow* control)
+{
+    auto* fila = dynamic_cast<CBotonJugadorVenta*>(control);
+    if (PedirFichaDeMercado(fila ? fila->GetJugador() : nullptr, m_pClub, true))
+        EndModal(955);
+}
+
+void CPantallaJugadoresVenta::OnEncima(CRORIridow* control)
+{
+    if (!m_Info.IsCreated())
+        return;
+    auto* fila = dynamic_cast<CBotonJugadorVenta*>(control);
+    m_Info.PonerJugador(fila ? fila->GetJugador() : nullptr);
+    m_Info.Invalidate();
+}
+
+void CPantallaJugadoresVenta::OnFuera(CRORIridow*)
+{
+    if (!m_Info.GetJugador())
+        return;
+    m_Info.PonerJugador(nullptr);
+    m_Info.Invalidate();
+}
+
+void CPantallaJugadoresVenta::OnScroll(CRORIridow*)
+{
+    if (m_Scroll.IsCreated() && NumListas() > 0)
+        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+}
+
 // ---- screen -----------------------------------------------------------------------------------
 
-const GFXW_MSGMAP KLBWinFichar::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaFichar};
+const GFXW_MSGMAP KLBWinFichar::gfxwMsgMap = {&CPantallaJugadoresVenta::gfxwMsgMap, kMapaFichar};
 
 int KLBWinFichar::s_nVista = 0;
 
@@ -204,29 +274,10 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
     Titulo().PonerTexto(tx_klbwinfichar::TX_JUGADORESVENTA);
     CrearCabeceraClub(this, equipo, m_CabeceraEquipo, m_TituloCompeticion, m_Fecha);
 
-    m_Info.Create(this, CRectangulo(46, 524, 432, 540), "", 0x800, 0);
-    m_Info.SetFont("helncb12", false);
+    CrearInfo(CRectangulo(46, 524, 432, 540));
     m_Leyenda.Crear(this, CPunto(56, 544));
-
     AnadirLista(50, 100, 7, 3, 0);
-    for (int i = 0; i < 8; ++i) {
-        if (i >= 6)
-            m_aMarcos[i].CreateAlpha(CBotonJugadorVenta::kMarcos[i]);
-        else
-            m_aMarcos[i].Create(CBotonJugadorVenta::kMarcos[i], 0, -1, prof);
-    }
-    const int ancho = m_aMarcos[0].IsEmpty() ? CBotonJugadorVenta::kAncho : m_aMarcos[0].Width();
-    const int alto = m_aMarcos[0].IsEmpty() ? CBotonJugadorVenta::kAlto : m_aMarcos[0].Height();
-    for (int i = 0; i < kFilas; ++i) {
-        CBotonJugadorVenta& f = m_aFilas[i];
-        const int y = 119 + 18 * i;
-        // The row is made even when the pop-up menu's shared pictures are missing (Crear answers 0).
-        f.Crear(this, CRectangulo(51, y, 51 + ancho, y + alto), "", 0x200000, kIdFila + static_cast<uint32_t>(i));
-        if (!f.IsCreated())
-            continue;
-        PonerMarcoFila(f, i, kFilas, m_aMarcos, SiHay(m_aMarcos[6]), SiHay(m_aMarcos[7]), true);
-        AnadirColumna(&f, 0);
-    }
+    CrearFilas(m_aFilas, kFilas, 51, 119);
 
     // The filter label and the view's name, each on its bar picture, and the view drop-down.
     m_Filtro.Create("Graficos\\Fichar\\barra01_selec.bmp", 0, -1, prof);
@@ -290,32 +341,4 @@ void KLBWinFichar::CambiarVista(CRORIridow* control)
         MostrarVista(vista);
     m_NombreVista.SetText(NombreVistaFichar(vista));
     m_NombreVista.Invalidate();
-}
-
-void KLBWinFichar::OnFila(CRORIridow* control)
-{
-    auto* fila = dynamic_cast<CBotonJugadorVenta*>(control);
-    if (PedirFichaDeMercado(fila ? fila->GetJugador() : nullptr, m_pClub, true))
-        EndModal(955);
-}
-
-void KLBWinFichar::OnEncima(CRORIridow* control)
-{
-    auto* fila = dynamic_cast<CBotonJugadorVenta*>(control);
-    m_Info.PonerJugador(fila ? fila->GetJugador() : nullptr);
-    m_Info.Invalidate();
-}
-
-void KLBWinFichar::OnFuera(CRORIridow*)
-{
-    if (!m_Info.GetJugador())
-        return;
-    m_Info.PonerJugador(nullptr);
-    m_Info.Invalidate();
-}
-
-void KLBWinFichar::OnScroll(CRORIridow*)
-{
-    if (m_Scroll.IsCreated())
-        SeleccionarFila(m_Scroll.GetPos(), 0, false);
 }

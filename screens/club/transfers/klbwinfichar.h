@@ -48,13 +48,47 @@ private:
     CJugador* m_pJugador = nullptr;
 };
 
-class KLBWinFichar : public CKlbGFXDialogListas {
+// A screen listing players for sale in CBotonJugadorVenta rows (list 0), with their scroll bar and
+// the info line under them: the market and the secretary's results. A click on a row opens the
+// player's card on its offers page; the info line shows the player under the pointer.
+class CPantallaJugadoresVenta : public CKlbGFXDialogListas {
+public:
+    static constexpr uint32_t kIdFila = 100;
+    static constexpr uint32_t kIdScroll = 1550;
+    // The most rows a screen of this kind shows (the message map covers their ids).
+    static constexpr int kMaxFilas = 22;
+
+    CScrollBarKlb& Scroll() { return m_Scroll; }
+    CVentanaJugadorVenta& Info() { return m_Info; }
+
+    void OnFila(CRORIridow* control);
+    void OnEncima(CRORIridow* control);
+    void OnFuera(CRORIridow* control);
+    void OnScroll(CRORIridow* control);
+    GFXW_MAPA_MENSAJES();
+
+protected:
+    // Makes `n` rows from (x, y), 18 px apart, as the one column of list 0 (added before), their
+    // frames loaded the first time.
+    void CrearFilas(CBotonJugadorVenta* filas, int n, int x, int y);
+    // The info line over `rc` in its face.
+    void CrearInfo(const CRectangulo& rc);
+
+    CEquipo* m_pClub = nullptr;
+    CGFXSurface m_aMarcos[8];  // up, centre, down: on and off; the up and down masks
+    CScrollBarKlb m_Scroll;
+    CLeyenda m_Leyenda;
+    CVentanaJugadorVenta m_Info;
+    CCabeceraJugador m_CabeceraEquipo;
+    CGFXStaticControl m_Fecha;
+    CVentanaTexto m_TituloCompeticion;
+};
+
+class KLBWinFichar : public CPantallaJugadoresVenta {
 public:
     static constexpr int kIdPantalla = 926;
-    static constexpr int kFilas = 22;
-    static constexpr uint32_t kIdFila = 100;
+    static constexpr int kFilas = kMaxFilas;
     static constexpr uint32_t kIdVista = 250;  // 250 transfer list, 251 loan list
-    static constexpr uint32_t kIdScroll = 1550;
 
     ~KLBWinFichar() override;
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
@@ -65,35 +99,21 @@ public:
     static int s_nVista;
 
     CBotonJugadorVenta& Fila(int i) { return m_aFilas[i]; }
-    CScrollBarKlb& Scroll() { return m_Scroll; }
     CBotonKlb& Selector() { return m_Selector; }
     CGFXStaticControl& NombreVista() { return m_NombreVista; }
-    CVentanaJugadorVenta& Info() { return m_Info; }
 
-    void OnFila(CRORIridow* control);
-    void OnEncima(CRORIridow* control);
-    void OnFuera(CRORIridow* control);
     void CambiarVista(CRORIridow* control);
-    void OnScroll(CRORIridow* control);
     bool PuedeRefrescar() override { return true; }
     void Refrescar() override { MostrarVista(s_nVista); }
     GFXW_MAPA_MENSAJES();
 
 private:
-    CEquipo* m_pClub = nullptr;
     int m_nVista = -1;
     CBotonJugadorVenta m_aFilas[kFilas];
-    CGFXSurface m_aMarcos[8];  // up, centre, down: on and off; the up and down masks
     CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
     CGFXSurface m_Filtro, m_FiltroAlfa, m_Vista, m_VistaAlfa, m_Bar, m_BarOn, m_BarAlfa;
     CGFXStaticControl m_Mostrar, m_NombreVista;
     CBotonKlb m_Selector;
-    CScrollBarKlb m_Scroll;
-    CLeyenda m_Leyenda;
-    CVentanaJugadorVenta m_Info;
-    CCabeceraJugador m_CabeceraEquipo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
 };
 
 // The transfer market's constructor for the screen factory (926).

@@ -25,7 +25,6 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/club/management/dlgcontratarempleado.h"
-#include "screens/club/transfers/verfichajugador.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
@@ -37,10 +36,6 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaSecretario[] = {
     GFXW_CLICK(KLBWinSecretario::kIdContratar, KLBWinSecretario::OnContratarSecretario),
-    {GFX_EV_CLICK, 100, 108, GFXW_HANDLER(KLBWinSecretario::OnFila)},
-    {GFX_EV_RATON_DENTRO, 100, 108, GFXW_HANDLER(KLBWinSecretario::OnEncima)},
-    {GFX_EV_RATON_FUERA, 100, 108, GFXW_HANDLER(KLBWinSecretario::OnFuera)},
-    GFXW_SCROLL(1550, KLBWinSecretario::OnScroll),
     GFXW_CLICK(301, KLBWinSecretario::OnBuscar),
     GFXW_CLICK(302, KLBWinSecretario::OnCasilla),
     GFXW_CLICK(303, KLBWinSecretario::OnSiguiente),
@@ -94,7 +89,7 @@ const char* NombreRegionSecretario(int region)
 
 }  // namespace
 
-const GFXW_MSGMAP KLBWinSecretario::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaSecretario};
+const GFXW_MSGMAP KLBWinSecretario::gfxwMsgMap = {&CPantallaJugadoresVenta::gfxwMsgMap, kMapaSecretario};
 
 CKlbGFXDialog* CrearPantallaSecretario()
 {
@@ -729,23 +724,7 @@ void KLBWinSecretario::CrearArea()
     m_Contratar.Close();
     AnadirLista(3, 371, 7, 3, 0);
     CBotonJugadorVenta::CargarIconoDinero();
-    if (m_aMarcos[0].IsEmpty()) {
-        for (int i = 0; i < 6; ++i)
-            m_aMarcos[i].Create(CBotonJugadorVenta::kMarcos[i], 0, -1, prof);
-        m_aMascaras[0].CreateAlpha(CBotonJugadorVenta::kMarcos[6]);
-        m_aMascaras[1].CreateAlpha(CBotonJugadorVenta::kMarcos[7]);
-    }
-    const int ancho = m_aMarcos[0].IsEmpty() ? CBotonJugadorVenta::kAncho : m_aMarcos[0].Width();
-    const int alto = m_aMarcos[0].IsEmpty() ? CBotonJugadorVenta::kAlto : m_aMarcos[0].Height();
-    for (int i = 0; i < kFilas; ++i) {
-        CBotonJugadorVenta& f = m_aFilas[i];
-        const int y = 390 + 18 * i;
-        f.Crear(this, CRectangulo(3, y, 3 + ancho, y + alto), "", 0x200000, kIdFila + static_cast<uint32_t>(i));
-        if (!f.IsCreated())
-            continue;
-        PonerMarcoFila(f, i, kFilas, m_aMarcos, SiHay(m_aMascaras[0]), SiHay(m_aMascaras[1]), true);
-        AnadirColumna(&f, 0);
-    }
+    CrearFilas(m_aFilas, kFilas, 3, 390);
     for (int i = 0; i < m_pBusqueda->GetNumResultados(); ++i)
         if (CJugador* j = m_pBusqueda->GetResultado(i))
             AnadirFila(j, 0);
@@ -753,8 +732,7 @@ void KLBWinSecretario::CrearArea()
     m_Leyenda.Crear(this, CPunto(3, 559));
     if (m_LineaAbajo.IsEmpty())
         m_LineaAbajo.Create("Graficos\\Secretario\\linea_abajo.bmp", 0, -1, prof);
-    m_Info.Create(this, CRectangulo(0, 540, 401, 558), "", 0x800, 0);
-    m_Info.SetFont("helncb12", false);
+    CrearInfo(CRectangulo(0, 540, 401, 558));
     if (!m_LineaAbajo.IsEmpty())
         m_Info.SetImage(&m_LineaAbajo, 0);
     m_bResultados = true;
@@ -767,36 +745,6 @@ void KLBWinSecretario::OnContratarSecretario(CRORIridow*)
     EjecutarContratarEmpleado(this, m_pClub, kTipoSecretario);
     if (m_pClub->GetEmpleado(kTipoSecretario))
         ConstruirPagina();
-}
-
-void KLBWinSecretario::OnFila(CRORIridow* control)
-{
-    auto* fila = dynamic_cast<CBotonJugadorVenta*>(control);
-    if (PedirFichaDeMercado(fila ? fila->GetJugador() : nullptr, m_pClub, true))
-        EndModal(955);
-}
-
-void KLBWinSecretario::OnEncima(CRORIridow* control)
-{
-    auto* fila = dynamic_cast<CBotonJugadorVenta*>(control);
-    if (!fila || !fila->GetJugador() || !m_Info.IsCreated())
-        return;
-    m_Info.PonerJugador(fila->GetJugador());
-    m_Info.Invalidate();
-}
-
-void KLBWinSecretario::OnFuera(CRORIridow*)
-{
-    if (!m_Info.GetJugador())
-        return;
-    m_Info.PonerJugador(nullptr);
-    m_Info.Invalidate();
-}
-
-void KLBWinSecretario::OnScroll(CRORIridow*)
-{
-    if (m_Scroll.IsCreated() && NumListas() > 0)
-        SeleccionarFila(m_Scroll.GetPos(), 0, false);
 }
 
 // ---- paint -----------------------------------------------------------------------------------

@@ -21,14 +21,13 @@
 class CEquipo;
 struct CEmpleado;
 
-class KLBWinSecretario : public CKlbGFXDialogListas {
+class KLBWinSecretario : public CPantallaJugadoresVenta {
 public:
     static constexpr int kIdPantalla = 939;
     static constexpr int kTipoSecretario = CBusquedaJugadores::kTipoEmpleado;
     static constexpr int kFilas = 8;
     static constexpr int kMaxLigas = 24;
     static constexpr uint32_t kIdContratar = 65;
-    static constexpr uint32_t kIdFila = 100;
     static constexpr uint32_t kIdBuscar = 301;
     static constexpr uint32_t kIdUltimoAno = 317;
     static constexpr uint32_t kIdNacionales = 325, kIdExtranjeros = 326, kIdLibres = 327;
@@ -38,7 +37,6 @@ public:
     static constexpr uint32_t kIdNombre = 340;
     static constexpr uint32_t kIdPais = 4500;
     static constexpr uint32_t kIdLiga = 4600;
-    static constexpr uint32_t kIdScroll = 1550;
 
     // The five criteria stepped with arrows, in the order of their ids (302, 305 ... 314).
     enum ECriterio { kEdad, kMedia, kDemarcacion, kRol, kPrecio, kNumEscalonados };
@@ -84,15 +82,9 @@ public:
     CBotonOpcion& Contratar() { return m_Contratar; }
     CFichaJuvenil& Ficha() { return m_Ficha; }
     CBotonJugadorVenta& Fila(int i) { return m_aFilas[i]; }
-    CScrollBarKlb& Scroll() { return m_Scroll; }
-    CVentanaJugadorVenta& Info() { return m_Info; }
 
     // ---- message handlers ----
     void OnContratarSecretario(CRORIridow* control);
-    void OnFila(CRORIridow* control);
-    void OnEncima(CRORIridow* control);
-    void OnFuera(CRORIridow* control);
-    void OnScroll(CRORIridow* control);
     void OnCasilla(CRORIridow* control);
     void OnSiguiente(CRORIridow* control);
     void OnAnterior(CRORIridow* control);
@@ -129,7 +121,6 @@ private:
     void LiberarBotonesLiga();
     void Marcar(CGFXButtonControl& b, bool marcado);
 
-    CEquipo* m_pClub = nullptr;
     const CEmpleado* m_pSecretario = nullptr;
     CBusquedaJugadores* m_pBusqueda = nullptr;  // the club office's, not owned
     CBusquedaJugadores m_Copia;
@@ -154,20 +145,12 @@ private:
     CGFXStaticControl m_Mensaje;
     CBotonOpcion m_Contratar;
     CBotonJugadorVenta m_aFilas[kFilas];
-    CScrollBarKlb m_Scroll;
-    CLeyenda m_Leyenda;
-    CVentanaJugadorVenta m_Info;
-    CCabeceraJugador m_CabeceraEquipo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
 
     CGFXSurface m_CasOn, m_CasRojo, m_CasInactivo, m_CasAlfa;
     CGFXSurface m_FleDerOff, m_FleDerOn, m_FleDerOffAlfa, m_FleDerOnAlfa;
     CGFXSurface m_FleIzqOff, m_FleIzqOn, m_FleIzqOffAlfa, m_FleIzqOnAlfa;
     CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
     CGFXSurface m_Dialogo, m_Foto, m_LineaAbajo;
-    CGFXSurface m_aMarcos[6];     // up, centre, down: on and off
-    CGFXSurface m_aMascaras[2];   // up and down masks
 };
 
 // The technical secretary's constructor for the screen factory (939).
