@@ -3,13 +3,17 @@
 
 #include <string>
 
+#include "app/graficosglobales.h"
+#include "app/ventanaprincipal.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/jugador.h"
 #include "core/listacompeticiones.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 
 CCompeticion* CompeticionDelClub(const CEquipo* equipo)
@@ -17,6 +21,30 @@ CCompeticion* CompeticionDelClub(const CEquipo* equipo)
     if (!equipo || !CContextoJuego::m_pListaCompeticiones)
         return nullptr;
     return CContextoJuego::m_pListaCompeticiones->Buscar(static_cast<int32_t>(equipo->m_nCompeticion));
+}
+
+void SonidoPantalla(int evento)
+{
+    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
+        s->EncolarEvento(evento);
+}
+
+bool JugadorConOfertas(const CJugador& j)
+{
+    return !j.m_aOfertasJugador.IsEmpty() || j.m_nEquipoProximo != 0;
+}
+
+void DibujarIconoOfertas(CGFXDrawContext& dc, const CJugador& j, const CGFXSurface& icono, const CGFXSurface& alfa,
+                         int x)
+{
+    if (JugadorConOfertas(j))
+        DibujarConMascara(dc, icono, alfa, x, 1);
+}
+
+void DibujarSiHay(CGFXDrawContext& dc, const CGFXSurface* img, const CGFXSurface* mascara, int x, int y)
+{
+    if (img)
+        DibujarConMascara(dc, *img, mascara, x, y);
 }
 
 CGFXSurface* SiHay(CGFXSurface& imagen)

@@ -4,12 +4,28 @@
 
 class CCompeticion;
 class CEquipo;
+class CJugador;
 class CGFXDrawContext;
 class CGFXSurface;
 class CRORIridow;
 
 // The competition the club plays in (its league), or none without a club or a competition list.
 CCompeticion* CompeticionDelClub(const CEquipo* equipo);
+
+// Queues a sound event (an interface sound or a music cue) on the game's sound manager; nothing
+// without one.
+void SonidoPantalla(int evento);
+
+// Whether a player has a contract offer of his own or a club for next season: his row shows the money
+// icon.
+bool JugadorConOfertas(const CJugador& j);
+// A player row's money icon, `icono` over `alfa` (drawn plain without it) at (x, 1), when he has offers.
+void DibujarIconoOfertas(CGFXDrawContext& dc, const CJugador& j, const CGFXSurface& icono, const CGFXSurface& alfa,
+                         int x);
+
+// A picture at (x, y), through its mask where the mask stands; nothing without the picture (null or
+// not loaded).
+void DibujarSiHay(CGFXDrawContext& dc, const CGFXSurface* img, const CGFXSurface* mascara, int x, int y);
 
 // The picture, or none where it did not load: what a control takes as an optional mask or image.
 CGFXSurface* SiHay(CGFXSurface& imagen);

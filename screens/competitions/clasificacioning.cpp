@@ -290,26 +290,14 @@ void CPaginaClasificacionInglesa::Estadisticas(uint16_t equipo, int tipo)
     if (total < 1 || liga->GetNumFechasLiga() < 1)
         return;
     const CNXDate limite = liga->GetFechaLiga(n - 1);
-    auto elegido = [&](int i) {
+    // The list's matches one by one, each numbered by the week of its date.
+    auto candidato = [&](int i, int) -> const CPartido* {
         const CNXDate& f = liga->FechaPartido(i);
-        const CPartido& p = liga->PartidoLiga(i);
-        return (f < limite || f == limite) && p.m_bJugado && EstadisticasClasificacion::Cuenta(p, equipo, tipo);
+        return f < limite || f == limite ? &liga->PartidoLiga(i) : nullptr;
     };
-    int cuenta = 0;
-    for (int i = 0; i < total; ++i)
-        if (elegido(i))
-            ++cuenta;
-    if (cuenta == 0)
-        return;
+    auto numero = [&](int i) { return liga->SemanaDeFecha(liga->FechaPartido(i)) + 1; };
     EstadisticasClasificacion::CSeleccion sel;
-    sel.m_aPartidos.SetSize(cuenta);
-    sel.m_aJornadas.SetSize(cuenta);
-    int k = 0;
-    for (int i = 0; i < total && k < cuenta; ++i)
-        if (elegido(i)) {
-            sel.m_aPartidos[k] = &liga->PartidoLiga(i);
-            sel.m_aJornadas[k] = liga->SemanaDeFecha(liga->FechaPartido(i)) + 1;
-            ++k;
-        }
+    if (!EstadisticasClasificacion::Reunir(sel, 0, total, 1, equipo, tipo, candidato, numero))
+        return;
     EstadisticasClasificacion::Mostrar(GetPadre(), equipo, tipo, n, limite, sel);
 }

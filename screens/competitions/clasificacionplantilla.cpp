@@ -464,28 +464,15 @@ void CPaginaClasificacionPlantilla::Estadisticas(uint16_t equipo, int tipo)
     const CNXDate limite = liga->GetFechaJornadaLiga(n - 1);
     if (!EstadisticasClasificacion::TipoValido(tipo))
         return;
-    auto elegido = [&](int j, int i) {
+    auto candidato = [&](int j, int i) -> const CPartido* {
         const CNXDate* f = liga->FechaPartido(j, i);
         const CPartido* p = liga->Partido(j, i);
-        return f && p && *f < limite && p->m_bJugado && EstadisticasClasificacion::Cuenta(*p, equipo, tipo);
+        return f && p && *f < limite ? p : nullptr;
     };
-    int cuenta = 0;
-    for (int j = 0; j < liga->GetNumJornadasLiga(); ++j)
-        for (int i = 0; i < liga->GetPartidosPorJornada(); ++i)
-            if (elegido(j, i))
-                ++cuenta;
-    if (cuenta == 0)
-        return;
+    auto numero = [&](int j, int i) { return 1 + liga->GetJornadaDeFechaLiga(*liga->FechaPartido(j, i)); };
     EstadisticasClasificacion::CSeleccion sel;
-    sel.m_aPartidos.SetSize(cuenta);
-    sel.m_aJornadas.SetSize(cuenta);
-    int k = 0;
-    for (int j = 0; j < liga->GetNumJornadasLiga(); ++j)
-        for (int i = 0; i < liga->GetPartidosPorJornada(); ++i)
-            if (elegido(j, i) && k < cuenta) {
-                sel.m_aPartidos[k] = liga->Partido(j, i);
-                sel.m_aJornadas[k] = 1 + liga->GetJornadaDeFechaLiga(*liga->FechaPartido(j, i));
-                ++k;
-            }
+    if (!EstadisticasClasificacion::Reunir(sel, 0, liga->GetNumJornadasLiga(), liga->GetPartidosPorJornada(), equipo,
+                                           tipo, candidato, numero))
+        return;
     EstadisticasClasificacion::Mostrar(GetPadre(), equipo, tipo, static_cast<int32_t>(GetJornada()), CNXDate(), sel);
 }

@@ -37,6 +37,30 @@ const CEquipo* VentanaClasifEquipo(uint16_t id)
     return CContextoJuego::m_pListaEquipos->GetEquipo(id);
 }
 
+// Where a match line puts its matchday, its clubs' short names and its last cell (the score or the
+// minute), the face it draws in and how the away name aligns.
+struct SColumnasFilaPartido {
+    const char* fuente;
+    CRectangulo jornada, local, visitante, ultima;
+    int alineaVisitante;
+};
+
+// A match line in black: the matchday, the two clubs and the last cell.
+void PintarFilaPartido(CGFXDrawContext& dc, const CPartido& partido, int32_t jornada, const SColumnasFilaPartido& c,
+                       const char* ultima)
+{
+    dc.SetFont(c.fuente);
+    dc.SetColorFG(CColor(0, 0, 0));
+    char texto[32];
+    std::snprintf(texto, sizeof(texto), "%ld", static_cast<long>(jornada));
+    dc.Text(c.jornada, texto);
+    if (const CEquipo* local = VentanaClasifEquipo(partido.m_nLocal))
+        dc.Text(c.local, local->GetNombreCorto(), GFX_TXT_IZQUIERDA);
+    if (const CEquipo* visitante = VentanaClasifEquipo(partido.m_nVisitante))
+        dc.Text(c.visitante, visitante->GetNombreCorto(), c.alineaVisitante);
+    dc.Text(c.ultima, ultima);
+}
+
 bool VentanaClasifTexto(CGFXStaticControl& c, CRORIridow* padre, int x, int y, int ancho, int alto,
                         const char* texto, CColor color, const char* fuente)
 {
@@ -81,18 +105,13 @@ void CFilaPartido::PaintWindow(CGFXDrawContext& dc)
 {
     if (!m_pPartido)
         return;
-    dc.SetFont("helcb11");
-    dc.SetColorFG(CColor(0, 0, 0));
-    char texto[32];
-    std::snprintf(texto, sizeof(texto), "%ld", static_cast<long>(m_nNumJornada));
-    dc.Text(CRectangulo(5, 1, 37, 13), texto);
-    if (const CEquipo* local = VentanaClasifEquipo(m_pPartido->m_nLocal))
-        dc.Text(CRectangulo(50, 1, 176, 13), local->GetNombreCorto(), GFX_TXT_IZQUIERDA);
-    if (const CEquipo* visitante = VentanaClasifEquipo(m_pPartido->m_nVisitante))
-        dc.Text(CRectangulo(195, 1, 331, 13), visitante->GetNombreCorto(), GFX_TXT_IZQUIERDA);
-    std::snprintf(texto, sizeof(texto), "%u-%u", static_cast<unsigned>(m_pPartido->m_nGolesLocal),
+    static const SColumnasFilaPartido kColumnas = {"helcb11", CRectangulo(5, 1, 37, 13), CRectangulo(50, 1, 176, 13),
+                                                   CRectangulo(195, 1, 331, 13), CRectangulo(325, 1, 381, 13),
+                                                   GFX_TXT_IZQUIERDA};
+    char marcador[32];
+    std::snprintf(marcador, sizeof(marcador), "%u-%u", static_cast<unsigned>(m_pPartido->m_nGolesLocal),
                   static_cast<unsigned>(m_pPartido->m_nGolesVisitante));
-    dc.Text(CRectangulo(325, 1, 381, 13), texto);
+    PintarFilaPartido(dc, *m_pPartido, m_nNumJornada, kColumnas, marcador);
 }
 
 // ---- the popup --------------------------------------------------------------------------------
@@ -232,16 +251,9 @@ void CFilaGolJugador::PaintWindow(CGFXDrawContext& dc)
 {
     if (!m_pPartido)
         return;
-    dc.SetFont("helneb9");
-    dc.SetColorFG(CColor(0, 0, 0));
-    char texto[32];
-    std::snprintf(texto, sizeof(texto), "%ld", static_cast<long>(m_nNumJornada));
-    dc.Text(CRectangulo(15, 1, 56, 13), texto);
-    if (const CEquipo* local = VentanaClasifEquipo(m_pPartido->m_nLocal))
-        dc.Text(CRectangulo(73, 1, 194, 13), local->GetNombreCorto(), GFX_TXT_IZQUIERDA);
-    if (const CEquipo* visitante = VentanaClasifEquipo(m_pPartido->m_nVisitante))
-        dc.Text(CRectangulo(220, 1, 341, 13), visitante->GetNombreCorto());
-    dc.Text(CRectangulo(343, 1, 393, 13), TextoMinuto().c_str());
+    static const SColumnasFilaPartido kColumnas = {"helneb9", CRectangulo(15, 1, 56, 13), CRectangulo(73, 1, 194, 13),
+                                                   CRectangulo(220, 1, 341, 13), CRectangulo(343, 1, 393, 13), -1};
+    PintarFilaPartido(dc, *m_pPartido, m_nNumJornada, kColumnas, TextoMinuto().c_str());
 }
 
 CVentanaGoleador::~CVentanaGoleador()

@@ -1,6 +1,7 @@
 // The team statistics popup of the standings pages: the list of one club's matches behind a figure of
 // its row (played, won, drawn, lost, goals for, goals against), and the run that shows it.
 #pragma once
+#include <type_traits>
 #include "core/partido.h"
 #include <cstdint>
 #include <string>
@@ -152,7 +153,7 @@ struct CSeleccion {
 
 // The selection of a club's matches of a kind over matchdays [desde, hasta) of `porJornada` matches each:
 // `candidato`(j, i) gives match i of 0-based matchday j when it may be listed (null otherwise), `numero`(j)
-// the matchday number a row shows. Played matches of the club that count for the kind, in matchday order;
+// or `numero`(j, i) the matchday number its row shows. Played matches of the club that count for the kind, in matchday order;
 // false when none.
 template <class FnCandidato, class FnNumero>
 bool Reunir(CSeleccion& sel, int desde, int hasta, int porJornada, uint16_t equipo, int tipo, FnCandidato candidato,
@@ -176,7 +177,10 @@ bool Reunir(CSeleccion& sel, int desde, int hasta, int porJornada, uint16_t equi
         for (int i = 0; i < porJornada; ++i)
             if (const CPartido* p = elegido(j, i); p && k < cuenta) {
                 sel.m_aPartidos[k] = p;
-                sel.m_aJornadas[k] = numero(j);
+                if constexpr (std::is_invocable_v<FnNumero, int, int>)
+                    sel.m_aJornadas[k] = numero(j, i);
+                else
+                    sel.m_aJornadas[k] = numero(j);
                 ++k;
             }
     return true;

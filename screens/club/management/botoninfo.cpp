@@ -6,6 +6,7 @@
 #include "app/ventanaimagen.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/pasoscomunes.h"
 
 int CBotonInfo::Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t id, const char* texto, const char* fuente)
 {
@@ -26,30 +27,15 @@ void CBotonInfo::Imagenes(const char* fondo, const char* marcado, const char* ic
     SetImage(marcado, 2);
 }
 
-namespace {
-
-void PintarImagenInfo(CGFXDrawContext& dc, const CGFXSurface* img, const CGFXSurface* mascara, int x, int y)
-{
-    if (!img || img->IsEmpty())
-        return;
-    if (mascara && !mascara->IsEmpty())
-        dc.DrawMix(*img, *mascara, x, y);
-    else
-        dc.DrawBitmap(*img, x, y);
-}
-
-}  // namespace
-
 void CBotonInfo::PaintWindow(CGFXDrawContext& dc)
 {
     const CRectangulo rc = CliRect();
     const int ancho = std::min(rc.Width(), kAnchoRecorte);
-    PintarImagenInfo(dc, GetImage(0), GetImageMask(0), 0, 0);
+    DibujarSiHay(dc, GetImage(0), GetImageMask(0), 0, 0);
     if (Encendido())
-        PintarImagenInfo(dc, GetImage(2), GetImageMask(2), 0, 0);
+        DibujarSiHay(dc, GetImage(2), GetImageMask(2), 0, 0);
     if (const CGFXSurface* icono = GetImage(1); icono && !icono->IsEmpty())
-        PintarImagenInfo(dc, icono, GetImageMask(1), (kAnchoIcono - icono->Width()) / 2,
-                         (rc.Height() - icono->Height()) / 2);
+        DibujarSiHay(dc, icono, GetImageMask(1), (kAnchoIcono - icono->Width()) / 2, (rc.Height() - icono->Height()) / 2);
     dc.SetColorFG(Encendido() ? CColor(255, 255, 0) : CColor(255, 255, 255));
     dc.Text(CRectangulo(kAnchoIcono, 0, ancho, rc.Height()), GetText(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }

@@ -10,7 +10,6 @@
 #include "app/flujos.h"
 #include "app/opcionesprincipales.h"
 #include "app/ventanamensaje.h"
-#include "app/ventanaprincipal.h"
 #include "club/humanoequipoclub.h"
 #include "club/listaavisos.h"
 #include "club/noticias.h"
@@ -35,7 +34,6 @@
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
-#include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_KLBWinMainOption.h"
 #include "texts/tx_MIXED.h"
@@ -531,8 +529,7 @@ void KLBWinMenuPrincipal::OnSeguir(CRORIridow*)
         }
     }
     EndModal(kResultadoContinuar);
-    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarEvento(73);
+    SonidoPantalla(73);
 }
 
 void KLBWinMenuPrincipal::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)

@@ -96,15 +96,8 @@ CKlbGFXDialog* CrearPantallaMerchandising()
 
 void CBotonProducto::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!GetCheck())
-        return;
-    const CGFXSurface* img = GetImage(0);
-    if (!img || img->IsEmpty())
-        return;
-    if (const CGFXSurface* m = GetImageMask(0); m && !m->IsEmpty())
-        dc.DrawMix(*img, *m, 0, 0);
-    else
-        dc.DrawBitmap(*img, 0, 0);
+    if (GetCheck())
+        DibujarSiHay(dc, GetImage(0), GetImageMask(0), 0, 0);
 }
 
 // ---- chart ---------------------------------------------------------------------------------------

@@ -10,7 +10,6 @@
 #include "app/enlacewidgets.h"
 #include "app/pantallasonline.h"
 #include "app/ventanamensaje.h"
-#include "app/ventanaprincipal.h"
 #include "club/cajaequipo.h"
 #include "club/entrenamientoclub.h"
 #include "club/humanoequipoclub.h"
@@ -36,7 +35,6 @@
 #include "platform/lienzo/excepcion.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
-#include "simulator/sound/gestorsonido.h"
 #include "screens/club/playercard/dlgcesion.h"
 #include "screens/club/playercard/dlgelegirjugadorcambio.h"
 #include "screens/club/training/dlgentrenamiento.h"
@@ -119,12 +117,6 @@ constexpr double kCasaCocheFicha = 200000000.0;     // what house and car cost t
 constexpr uint8_t kClausulaFilialFicha = 0x40;      // the terms concern the reserves
 // Where the training dialogs open over the card.
 constexpr int kXDialogoEntrenamiento = 238, kYDialogoEntrenamiento = 50;
-
-void SonidoFicha(int id)
-{
-    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarEvento(id);
-}
 
 bool OpcionFicha(int n)
 {
@@ -463,7 +455,7 @@ bool KLBWinFichaj::AbrirPagina(int pagina)
         CerrarPaginas();
         return false;
     }
-    SonidoFicha(kSonidoPagina);
+    SonidoPantalla(kSonidoPagina);
     CerrarPaginas();
     const CRectangulo area(kPaginaX0, kPaginaY0, kPaginaX1, kPaginaY1);
     // The player's own club: its doctor and its training plan.

@@ -106,16 +106,6 @@ void GolesPorBanda(const CPartidoJugador& p, int bandas[7])
         ++bandas[historial::BandaGol(m)];
 }
 
-void DibujarFila(CGFXDrawContext& dc, const CGFXSurface* img, const CGFXSurface* alfa)
-{
-    if (!img || img->IsEmpty())
-        return;
-    if (alfa && !alfa->IsEmpty())
-        dc.DrawMix(*img, *alfa, 0, 0);
-    else
-        dc.DrawBitmap(*img, 0, 0);
-}
-
 // The texts of a row in its mode's columns, centred in each.
 void DibujarColumnas(CGFXDrawContext& dc, int modo, const std::vector<std::string>& textos, int alto)
 {
@@ -296,7 +286,7 @@ std::vector<std::string> CFilaHistorial::Textos() const
 
 void CFilaHistorial::PaintWindow(CGFXDrawContext& dc)
 {
-    DibujarFila(dc, m_pImg, m_pAlfa);
+    DibujarSiHay(dc, m_pImg, m_pAlfa, 0, 0);
     dc.SetFont("helncb12");
     dc.SetColorFG(kNegroHistorial);
     if (TieneEntrada())
@@ -385,7 +375,7 @@ int CCabeceraHistorial::Crear(CRORIridow* padre, const CPunto& pt, int modo, con
 
 void CCabeceraHistorial::PaintWindow(CGFXDrawContext& dc)
 {
-    DibujarFila(dc, m_pImg, m_pAlfa);
+    DibujarSiHay(dc, m_pImg, m_pAlfa, 0, 0);
 }
 
 // ---- totals row -------------------------------------------------------------------------------
@@ -419,7 +409,7 @@ std::vector<std::string> CFilaTotalHistorial::Textos() const
 
 void CFilaTotalHistorial::PaintWindow(CGFXDrawContext& dc)
 {
-    DibujarFila(dc, m_pImg, m_pAlfa);
+    DibujarSiHay(dc, m_pImg, m_pAlfa, 0, 0);
     dc.SetFont("helncb12");
     dc.SetColorFG(kNegroHistorial);
     DibujarColumnas(dc, m_nModo, Textos(), Height());

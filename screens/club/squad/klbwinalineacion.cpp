@@ -23,7 +23,6 @@
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
-#include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_PRODUCTO.h"
@@ -59,12 +58,6 @@ constexpr int kAltoTituloBloque = 14;
 // The lists of substitutes and of the players not called up keep their rows
 // for the sort and the scroll; their own header strips lie outside the screen.
 constexpr int kYListasOcultas = 640;
-
-void SonidoAlineacion(int id)
-{
-    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarEvento(id);
-}
 
 bool OpcionAlineacion(int n)
 {
@@ -528,7 +521,7 @@ void KLBWinAlineacion::OnFicha(CRORIridow* control)
     CJugador* j = fila ? fila->GetJugador() : nullptr;
     if (!j)
         return;
-    SonidoAlineacion(74);
+    SonidoPantalla(74);
     if (OpcionAlineacion(OPCION_AMISTOSO)) {
         if (!EnlaceWidgets().m_pFichaJugadorRival)
             return;

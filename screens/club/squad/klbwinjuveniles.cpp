@@ -198,12 +198,7 @@ void CFilaJuvenil::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0, 0, 0));
     dc.Text(CRectangulo(23, 1, 120, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    if ((!j->m_aOfertasJugador.IsEmpty() || j->m_nEquipoProximo != 0) && !s_Ofertas.IsEmpty()) {
-        if (!s_OfertasAlfa.IsEmpty())
-            dc.DrawMix(s_Ofertas, s_OfertasAlfa, 99, 1);
-        else
-            dc.DrawBitmap(s_Ofertas, 99, 1);
-    }
+    DibujarIconoOfertas(dc, *j, s_Ofertas, s_OfertasAlfa, 99);
     const int modo = ModoActual();
     if (CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_VISTA) != 0) {
         if (modo == kEspecificas) {

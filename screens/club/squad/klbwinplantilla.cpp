@@ -92,7 +92,7 @@ bool EnVista(int vista, const CJugador& j, const CEquipo& club, CCompeticion* co
                 return true;
         return false;
     case 6: return const_cast<CJugador&>(j).BuscarOfertaJugador(club.m_nId) != nullptr;
-    case 7: return !j.m_aOfertasJugador.IsEmpty() || j.m_nEquipoProximo != 0;
+    case 7: return JugadorConOfertas(j);
     case 8: return j.m_pCesion && j.m_pCesion->m_nEquipo != club.m_nId;
     case 9: return j.GetAnosContrato() < 2;
     case 11: return (j.m_Contrato.m_nFlags & CContrato::kLibreDescenso) != 0;
@@ -152,12 +152,7 @@ void CFilaPlantilla::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(373, 0, 427, Height()), texto, GFX_TXT_LLENO);
     std::snprintf(texto, sizeof texto, "%d", j->GetAnosContrato());
     dc.Text(CRectangulo(427, 0, 467, Height()), texto, GFX_TXT_LLENO);
-    if ((!j->m_aOfertasJugador.IsEmpty() || j->m_nEquipoProximo != 0) && !s_IconoOfertas.IsEmpty()) {
-        if (!s_IconoOfertasAlfa.IsEmpty())
-            dc.DrawMix(s_IconoOfertas, s_IconoOfertasAlfa, 127, 1);
-        else
-            dc.DrawBitmap(s_IconoOfertas, 127, 1);
-    }
+    DibujarIconoOfertas(dc, *j, s_IconoOfertas, s_IconoOfertasAlfa, 127);
 }
 
 // ---- the views -------------------------------------------------------------------------------

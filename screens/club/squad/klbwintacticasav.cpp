@@ -111,7 +111,7 @@ void DibujarDatosJugadorTactica(CGFXDrawContext& dc, const CJugador* j, int pagi
 void CBarraDatosJugador::PaintWindow(CGFXDrawContext& dc)
 {
     if (m_pFondo && !m_pFondo->IsEmpty())
-        DibujarImagenTablero(dc, m_pFondo, m_pFondoAlfa, 0, 0);
+        DibujarSiHay(dc, m_pFondo, m_pFondoAlfa, 0, 0);
     else
         dc.FillRect(CliRect(), CColor(200, 210, 225));
     DibujarDatosJugadorTactica(dc, m_pJugador, m_nPagina, 0, 0);
@@ -130,11 +130,11 @@ void CBotonPaginaTactica::PaintWindow(CGFXDrawContext& dc)
 {
     const int estado = GetCheck() ? 2 : 0;
     if (GetImage(estado))
-        DibujarImagenTablero(dc, GetImage(estado), GetImageMask(estado), 0, 0);
+        DibujarSiHay(dc, GetImage(estado), GetImageMask(estado), 0, 0);
     else
         dc.FillRect(CliRect(), GetCheck() ? CColor(240, 200, 60) : CColor(60, 90, 140));
     if (IsPointerOver())
-        DibujarImagenTablero(dc, m_pEncima, m_pEncimaAlfa, 0, 0);
+        DibujarSiHay(dc, m_pEncima, m_pEncimaAlfa, 0, 0);
 }
 
 // ---- the row's player popup ------------------------------------------------------------------
@@ -219,15 +219,15 @@ void CVentanaJugadorTactica::PaintWindow(CGFXDrawContext& dc)
     const CRectangulo cabecera(kXFilasVentana, kYFilasVentana, kAncho - 6, kYFilasVentana + kAltoFilaVentana);
     const CRectangulo valores(kXFilasVentana, cabecera.bottom, kAncho - 6, cabecera.bottom + kAltoFilaVentana + 2);
     if (!m_Fila.IsEmpty())
-        DibujarImagenTablero(dc, &m_Fila, SiHay(m_FilaAlfa), cabecera.left, cabecera.top);
+        DibujarSiHay(dc, &m_Fila, SiHay(m_FilaAlfa), cabecera.left, cabecera.top);
     else
         dc.FillRect(cabecera, CColor(30, 50, 110));
     if (!m_FilaResaltada.IsEmpty())
-        DibujarImagenTablero(dc, &m_FilaResaltada, SiHay(m_FilaAlfa), valores.left, valores.top);
+        DibujarSiHay(dc, &m_FilaResaltada, SiHay(m_FilaAlfa), valores.left, valores.top);
     else
         dc.FillRect(valores, CColor(200, 210, 225));
     if (!m_Linea.IsEmpty())
-        DibujarImagenTablero(dc, &m_Linea, SiHay(m_LineaAlfa), cabecera.left, cabecera.bottom - 1);
+        DibujarSiHay(dc, &m_Linea, SiHay(m_LineaAlfa), cabecera.left, cabecera.bottom - 1);
     // The heading line in the plain bar, the values in the lit one (which starts 19 pixels lower).
     DibujarDatosJugadorTactica(dc, m_pJugador, m_Pestanas.GetPestana(), kXFilasVentana, kYFilasVentana - 2);
     // How well he suits his place follows every change made meanwhile.

@@ -7,7 +7,6 @@
 #include <new>
 
 #include "app/graficosglobales.h"
-#include "app/ventanaprincipal.h"
 #include "competitions/competicion.h"
 #include "core/cesion.h"
 #include "core/contexto.h"
@@ -30,7 +29,6 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/paleta.h"
 #include "screens/pasoscomunes.h"
-#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_datosp.h"
 
@@ -45,12 +43,6 @@ constexpr int kXValorPanel = 84;
 constexpr int kNumFilasPanel = 14;
 constexpr int kHuecoTituloValor = 6;
 constexpr int kYFilaRol = 74;
-
-void SonidoPanelJugador(int id)
-{
-    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarEvento(id);
-}
 
 CEquipo* EquipoPanelJugador(uint32_t id)
 {
@@ -210,7 +202,7 @@ void CBarrasJugador::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
     CRORIridow* padre = GetParent();
     if (!padre)
         return;
-    SonidoPanelJugador(kSonidoAbrir);
+    SonidoPantalla(kSonidoAbrir);
     m_bAbierta = 1;
     const int alto = m_rcLista.Height() > 0 ? m_rcLista.Height() : 16;
     const int n = GetNumPosiciones() < kMaxFilas ? GetNumPosiciones() : kMaxFilas;
@@ -231,7 +223,7 @@ void CBarrasJugador::GFXEvMouseLUp(const CPunto& pt, uint32_t teclas)
     CGFXButtonControl::GFXEvMouseLUp(pt, teclas);
     if (!m_bAbierta)
         return;
-    SonidoPanelJugador(kSonidoCerrar);
+    SonidoPantalla(kSonidoCerrar);
     m_bAbierta = 0;
     CerrarFilas();
 }
@@ -241,7 +233,7 @@ void CBarrasJugador::GFXEvMouseOut(const CPunto& pt, uint32_t teclas)
     CGFXButtonControl::GFXEvMouseOut(pt, teclas);
     if (!m_bAbierta)
         return;
-    SonidoPanelJugador(kSonidoCerrar);
+    SonidoPantalla(kSonidoCerrar);
     m_bAbierta = 0;
     CerrarFilas();
 }

@@ -16,8 +16,8 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
 #include "screens/club/squad/klbwinhighlights.h"
+#include "screens/pasoscomunes.h"
 #include "simulator/simulador.h"
-#include "simulator/sound/gestorsonido.h"
 
 namespace {
 
@@ -31,12 +31,6 @@ constexpr int kMusicaPartidoEmpieza = 56;
 constexpr int kMusicaPartidoTermina = 57;
 constexpr int kMusicaVuelvePantallas = 58;
 constexpr int kMusicaEntraPartido = 59;
-
-void MusicaPartidoVivo(int codigo)
-{
-    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarEvento(codigo);
-}
 
 bool ModoConVentanaPartido(int modo)
 {
@@ -310,14 +304,14 @@ void CBuclePartidoVivo::EsperarEnParada()
                 return;
             pantalla->Close();
             if (musica)
-                MusicaPartidoVivo(kMusicaEntraPartido);
+                SonidoPantalla(kMusicaEntraPartido);
             sim->ReanudarModo3D();
         }
     } vuelta{ventana3D, m_pPantalla, musica};
     if (ventana3D)
         ventana3D->SuspenderModo3D();
     if (musica)
-        MusicaPartidoVivo(kMusicaVuelvePantallas);
+        SonidoPantalla(kMusicaVuelvePantallas);
     // Play stands still at the whistle until the manager plays on: the screen allows changes.
     struct SParado {
         CSimulador* sim;
@@ -374,11 +368,11 @@ bool CBuclePartidoVivo::PasoSimulacion()
         m_pPantalla->Close();
     const bool musica = ModoConVentanaPartido(m_nModo) && !m_pSimulador->m_bSinVentana;
     if (musica)
-        MusicaPartidoVivo(kMusicaEntraPartido);
+        SonidoPantalla(kMusicaEntraPartido);
     const bool sigue = m_nModo == COpcionesPartido::kModoRapido ? m_pSimulador->Paso(*m_pPantalla)
                                                                 : CSimuladorRef::JugarPartido() != 0;
     if (musica)
-        MusicaPartidoVivo(kMusicaVuelvePantallas);
+        SonidoPantalla(kMusicaVuelvePantallas);
     // The display was closed (or the program told to terminate) while the match's window ran: the
     // program quits, as from any screen.
     if (m_pSimulador->m_bSalidaPrograma)
@@ -409,7 +403,7 @@ void EjecutarSimulador(CControlPartido& control)
         if (restaurado)
             return;
         restaurado = true;
-        MusicaPartidoVivo(kMusicaPartidoTermina);
+        SonidoPantalla(kMusicaPartidoTermina);
         for (CEquipo* club : clubes)
             if (club)
                 club->LiberarCopiasTacticas();
@@ -427,9 +421,9 @@ void EjecutarSimulador(CControlPartido& control)
         if (modo == COpcionesPartido::kModoResumen || modo == COpcionesPartido::kModoRapido)
             control.m_Opciones.m_nDuracion = 0;
         int r = 0;
-        MusicaPartidoVivo(kMusicaPartidoEmpieza);
+        SonidoPantalla(kMusicaPartidoEmpieza);
         if (ModoConVentanaPartido(modo))
-            MusicaPartidoVivo(kMusicaVuelvePantallas);
+            SonidoPantalla(kMusicaVuelvePantallas);
         {
             CBuclePartidoVivo bucle(control, modo);
             CInstalacionBucleVivo instalacion(&bucle);

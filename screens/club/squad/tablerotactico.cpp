@@ -14,6 +14,7 @@
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/squad/klbwintacticasav.h"
+#include "screens/pasoscomunes.h"
 
 namespace {
 
@@ -59,16 +60,6 @@ CPunto AcotarEsquina(int x, int y, const CRectangulo& rc)
 }
 
 }  // namespace
-
-void DibujarImagenTablero(CGFXDrawContext& dc, const CGFXSurface* img, const CGFXSurface* mascara, int x, int y)
-{
-    if (!img || img->IsEmpty())
-        return;
-    if (mascara && !mascara->IsEmpty())
-        dc.DrawMix(*img, *mascara, x, y);
-    else
-        dc.DrawBitmap(*img, x, y);
-}
 
 // ---- zone cells --------------------------------------------------------------------------------
 
@@ -144,7 +135,7 @@ void CZonaTactica::PaintWindow(CGFXDrawContext& dc)
     for (int i = 0; i < 4; ++i) {
         const CGFXSurface& e = m_pEsquinas[i];
         const int x = (i % 2) ? Width() - e.Width() : 0, y = (i / 2) ? Height() - e.Height() : 0;
-        DibujarImagenTablero(dc, &e, m_pEsquinasAlfa ? &m_pEsquinasAlfa[i] : nullptr, x, y);
+        DibujarSiHay(dc, &e, m_pEsquinasAlfa ? &m_pEsquinasAlfa[i] : nullptr, x, y);
     }
 }
 
@@ -282,7 +273,7 @@ void CMarcadorTablero::DibujarRecorrido(CGFXDrawContext& dc, const int* zonas, i
             dc.Line(a.x + 10 + w, a.y + 10, b.x + 10 + w, b.y + 10, CColor(140, 170, 30));
     }
     const CPunto fin = PosicionZona(zonas[n - 1]);
-    DibujarImagenTablero(dc, imagen, mascara, fin.x, fin.y);
+    DibujarSiHay(dc, imagen, mascara, fin.x, fin.y);
     if (m_pJugador) {
         char numero[8];
         std::snprintf(numero, sizeof numero, "%u", static_cast<unsigned>(m_pJugador->m_nDorsal));
@@ -331,7 +322,7 @@ void CMarcadorTablero::PaintWindow(CGFXDrawContext& dc)
         return;
     const int estado = m_bResaltado ? 2 : 0;
     if (GetImage(estado))
-        DibujarImagenTablero(dc, GetImage(estado), GetImageMask(estado), 0, 0);
+        DibujarSiHay(dc, GetImage(estado), GetImageMask(estado), 0, 0);
     else
         dc.FillRect(CliRect(), m_nConjunto == kAtaque ? CColor(230, 60, 40) : CColor(40, 80, 220));
     if (m_pJugador) {
@@ -379,7 +370,7 @@ void CBalonTactico::PaintWindow(CGFXDrawContext& dc)
     if (!IsEnabled())
         return;
     if (GetImage(0))
-        DibujarImagenTablero(dc, GetImage(0), GetImageMask(0), 0, 0);
+        DibujarSiHay(dc, GetImage(0), GetImageMask(0), 0, 0);
     else
         dc.FillRect(CRectangulo(2, 2, kAncho - 2, kAlto - 2), CColor(255, 255, 255));
 }

@@ -14,9 +14,6 @@ class CJugador;
 class CTactica;
 struct CEntradaTactica;
 
-// Draws a picture through its mask when it has one, plainly otherwise; nothing without a picture.
-void DibujarImagenTablero(CGFXDrawContext& dc, const CGFXSurface* img, const CGFXSurface* mascara, int x, int y);
-
 // Shared state of the board: whose tactic, the selected zone, what is shown.
 struct CEstadoTablero {
     static constexpr int kSinZona = 20;

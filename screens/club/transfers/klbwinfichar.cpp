@@ -86,7 +86,7 @@ int CBotonJugadorVenta::AnosTotales(const CJugador& j)
 
 bool CBotonJugadorVenta::TieneOfertas(const CJugador& j)
 {
-    return j.m_aOfertasJugador.GetNum() > 0 || j.m_nEquipoProximo != 0;
+    return JugadorConOfertas(j);
 }
 
 void CBotonJugadorVenta::CargarIconoDinero()
@@ -130,12 +130,7 @@ void CBotonJugadorVenta::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0));
     dc.Text(CRectangulo(50, 1, 145, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    if (TieneOfertas(*j) && !g_IconoDinero.IsEmpty()) {
-        if (!g_IconoDineroAlfa.IsEmpty())
-            dc.DrawMix(g_IconoDinero, g_IconoDineroAlfa, 127, 1);
-        else
-            dc.DrawBitmap(g_IconoDinero, 127, 1);
-    }
+    DibujarIconoOfertas(dc, *j, g_IconoDinero, g_IconoDineroAlfa, 127);
     dc.SetFont("helneb10");
     std::snprintf(texto, sizeof texto, "%d", j->SumaBasicas() / 4);
     celda(texto, CColor(0x001b84), 145, 165);

@@ -6,7 +6,6 @@
 #include <string>
 #include <tuple>
 
-#include "app/ventanaprincipal.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
 #include "core/equipo.h"
@@ -18,7 +17,6 @@
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
-#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -35,26 +33,10 @@ const GFXW_MSGMAP_ENTRY kMapaUltimosFichajes[] = {
     {0, 0, 0, nullptr},
 };
 
-void SonidoLista(int id)
-{
-    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarEvento(id);
-}
-
 const char* NombreClub(uint32_t id)
 {
     CEquipo* e = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
     return e ? e->GetNombreCorto() : "";
-}
-
-void Pintar(CGFXDrawContext& dc, const CGFXSurface* img, const CGFXSurface* alfa)
-{
-    if (!img || img->IsEmpty())
-        return;
-    if (alfa && !alfa->IsEmpty())
-        dc.DrawMix(*img, *alfa, 0, 0);
-    else
-        dc.DrawBitmap(*img, 0, 0);
 }
 
 }  // namespace
@@ -80,10 +62,10 @@ void CLineaUltimoFichaje::PonerImagenes(const CGFXSurface* normal, const CGFXSur
 void CLineaUltimoFichaje::PaintWindow(CGFXDrawContext& dc)
 {
     if (!m_pEntrada) {
-        Pintar(dc, m_pVacia, m_pVaciaAlfa);
+        DibujarSiHay(dc, m_pVacia, m_pVaciaAlfa, 0, 0);
         return;
     }
-    Pintar(dc, m_pNormal, m_pNormalAlfa);
+    DibujarSiHay(dc, m_pNormal, m_pNormalAlfa, 0, 0);
     const CFichajeReciente& e = *m_pEntrada;
     const int alto = 17;
     auto texto = [&](int x0, int x1, const char* t, uint32_t alineacion) {
@@ -206,10 +188,10 @@ void CPantallaUltimosFichajes::Refiltrar()
 
 void CPantallaUltimosFichajes::OnCabecera(CRORIridow* cabecera)
 {
-    SonidoLista(74);
+    SonidoPantalla(74);
     if (cabecera)
         CambiarOrden(static_cast<int>(cabecera->GetData()));
-    SonidoLista(75);
+    SonidoPantalla(75);
 }
 
 void CPantallaUltimosFichajes::CambiarOrden(int clave)

@@ -4,24 +4,17 @@
 #include "app/dialogolistas.h"
 #include "app/enlacewidgets.h"
 #include "app/flujos.h"
-#include "app/ventanaprincipal.h"
 #include "app/ventanamensaje.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/opciones.h"
 #include "screens/club/playercard/fichajugadorrival.h"
-#include "simulator/sound/gestorsonido.h"
+#include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
-
-void SonidoFichaLista(int id)
-{
-    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarEvento(id);
-}
 
 }  // namespace
 
@@ -37,7 +30,7 @@ CPeticionFichaJugador& PedirFichaJugador(CJugador* jugador, uint8_t otroClub, ui
 
 void VerFichaJugadorLista(CKlbGFXDialogListas* pantalla, CJugador* jugador)
 {
-    SonidoFichaLista(74);
+    SonidoPantalla(74);
     if (jugador && pantalla) {
         const bool rapida = CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_AMISTOSO);
         if (!rapida) {
@@ -48,7 +41,7 @@ void VerFichaJugadorLista(CKlbGFXDialogListas* pantalla, CJugador* jugador)
             EjecutarFichaJugadorRival(pantalla, jugador, pantalla->GetEquipo());
         }
     }
-    SonidoFichaLista(75);
+    SonidoPantalla(75);
 }
 
 bool PedirFichaDeMercado(CJugador* jugador, const CEquipo* club, bool traspaso)

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/flujos.h"
-#include "app/ventanaprincipal.h"
 #include "competitions/competicion.h"
 #include "competitions/descriptor.h"
 #include "core/contexto.h"
@@ -25,7 +24,6 @@
 #include "platform/win/cadenas.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
-#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallacalendario.h"
 
@@ -133,17 +131,10 @@ void CBotonDiaCalendario::PaintWindow(CGFXDrawContext& dc)
             m_nRelleno != kSinRelleno ? GFX_TXT_LLENO : GFX_TXT_MEDIO);
 }
 
-// The calendar's interface sounds, queued on the main window's sound manager (none without one).
-static void SonidoCalendario(int sonido)
-{
-    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarEvento(sonido);
-}
-
 void CBotonDiaCalendario::GFXEvMouseIn(const CPunto& pt, uint32_t teclas)
 {
     if (m_nRelleno != kSinRelleno)
-        SonidoCalendario(CPantallaCalendario::kSonidoDiaMarcado);
+        SonidoPantalla(CPantallaCalendario::kSonidoDiaMarcado);
     MoveToTop(false);
     CGFXButtonControl::GFXEvMouseIn(pt, teclas);
 }
@@ -867,7 +858,7 @@ void CPantallaCalendario::Refrescar()
 
 void CPantallaCalendario::MesAnterior(CRORIridow*)
 {
-    SonidoCalendario(kSonidoMes);
+    SonidoPantalla(kSonidoMes);
     if (m_PrimerMes < m_MesMostrado)
         m_MesMostrado.RestarIntervalo(CNXDate(0, 1, 0));
     ConstruirMeses(m_MesMostrado);
@@ -875,7 +866,7 @@ void CPantallaCalendario::MesAnterior(CRORIridow*)
 
 void CPantallaCalendario::MesSiguiente(CRORIridow*)
 {
-    SonidoCalendario(kSonidoMes);
+    SonidoPantalla(kSonidoMes);
     if (m_MesMostrado < m_UltimoMes)
         m_MesMostrado.SumarIntervalo(CNXDate(0, 1, 0));
     ConstruirMeses(m_MesMostrado);
@@ -886,7 +877,7 @@ void CPantallaCalendario::OnDia(CRORIridow* control)
     auto* celda = dynamic_cast<CBotonDiaCalendario*>(control);
     if (!celda || !celda->m_nEquipo || celda->m_Fecha == CNXDate() || !celda->m_pCalendario)
         return;
-    SonidoCalendario(kSonidoDia);
+    SonidoPantalla(kSonidoDia);
     auto* ventana = NuevoObjeto<CVentanaDiaCalendario>();
     if (!ventana->Crear(this, celda->m_nEquipo, celda->m_Fecha)) {
         delete ventana;

@@ -9,7 +9,6 @@
 #include "app/flujos.h"
 #include "app/pantallasonline.h"
 #include "app/textogirado.h"
-#include "app/ventanaprincipal.h"
 #include "competitions/competicion.h"
 #include "competitions/descriptor.h"
 #include "core/contexto.h"
@@ -26,7 +25,6 @@
 #include "screens/competitions/info/pasosinfo.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
-#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallaprogresotemporadas.h"
 
@@ -269,8 +267,7 @@ void CPantallaProgresoTemporadas::PonerSerie(int a, uint16_t t)
 
 void CPantallaProgresoTemporadas::OnEquipo(CRORIridow* control)
 {
-    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarEvento(kSonidoEquipoTemporadas);
+    SonidoPantalla(kSonidoEquipoTemporadas);
     const int a = std::clamp(static_cast<int>(control->GetId()) - 1, 0, kSeries - 1);
     const auto t = static_cast<uint16_t>(control->GetData());
     if (m_aSeries[a].equipo == t)
@@ -286,8 +283,7 @@ void CPantallaProgresoTemporadas::OnEquipo(CRORIridow* control)
 
 void CPantallaProgresoTemporadas::OnAnterior(CRORIridow*)
 {
-    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarEvento(kSonidoFlechaTemporadas);
+    SonidoPantalla(kSonidoFlechaTemporadas);
     if (m_nPrimera > 0)
         --m_nPrimera;
     ActualizarFlechas(m_nPrimera > 0, NumTemporadas() > kVisibles);
@@ -296,8 +292,7 @@ void CPantallaProgresoTemporadas::OnAnterior(CRORIridow*)
 
 void CPantallaProgresoTemporadas::OnSiguiente(CRORIridow*)
 {
-    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarEvento(kSonidoFlechaTemporadas);
+    SonidoPantalla(kSonidoFlechaTemporadas);
     if (m_nPrimera < NumTemporadas() - kVisibles)
         ++m_nPrimera;
     ActualizarFlechas(m_nPrimera > 0, m_nPrimera < NumTemporadas() - kVisibles);

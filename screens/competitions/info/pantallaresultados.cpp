@@ -7,11 +7,9 @@
 
 #include "app/flujos.h"
 #include "app/pantallasonline.h"
-#include "app/ventanaprincipal.h"
 #include "screens/competitions/info/pasosinfo.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
-#include "simulator/sound/gestorsonido.h"
 #include "app/ventanamensaje.h"
 #include "competitions/competicion.h"
 #include "competitions/paginacompeticion.h"
@@ -330,8 +328,7 @@ void CPantallaResultados::OnOpcionMenu(CRORIridow* control)
     const uint32_t v = static_cast<uint32_t>(control->GetData());
     const uint16_t id = static_cast<uint16_t>(v >> 16);
     const int indice = static_cast<int>(v & 0xFFFF);
-    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarEvento(kSonidoOpcion);
+    SonidoPantalla(kSonidoOpcion);
     CCompeticion* c = CPantallaCompSelector::CompeticionListada(id);
     // The control belongs to the menu: everything it needs is read before the menu goes.
     if (c && (!SinEmpezarRes(*c) || EsLigaNacionalRes(*c))) {

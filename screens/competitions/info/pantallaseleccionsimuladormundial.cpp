@@ -12,7 +12,6 @@
 #include "app/fabricapantallas.h"
 #include "app/graficosglobales.h"
 #include "app/selectorpaises.h"
-#include "app/ventanaprincipal.h"
 #include "club/plantilla.h"
 #include "competitions/competicion.h"
 #include "competitions/mundial/simumundi.h"
@@ -30,7 +29,6 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
-#include "simulator/sound/gestorsonido.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallaseleccionsimuladormundial.h"
 
@@ -290,8 +288,7 @@ void CFilaEquipoVirtual::QuitarEquipo(CRORIridow*)
 void CFilaEquipoVirtual::ElegirEquipo(CRORIridow*)
 {
     const CLista<uint32_t> excluidos = m_pPantalla->EquiposElegidos();
-    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarEvento(kSonidoSelectorVirtual);
+    SonidoPantalla(kSonidoSelectorVirtual);
     const uint32_t elegido = m_pPantalla->ElegirEnMapa(excluidos);
     CEquipo* e = elegido && elegido <= 0xFFFF && CContextoJuego::m_pListaEquipos
                      ? CContextoJuego::m_pListaEquipos->GetEquipo(elegido)

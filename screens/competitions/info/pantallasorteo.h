@@ -79,8 +79,8 @@ protected:
     void Avanzar(uint32_t timer);
     // The rows from the lists (the right-column rule, and the left one for pairs).
     void LlenarDerecha(const std::vector<CEntradaRodillo>& lista);
-    // One step of the right column towards its target (both reels run it).
-    void PasoDerecha();
+    // One step of a column towards its target (the group reel runs only the right one).
+    void PasoColumna(bool derecha);
     void LlenarIzquierda();
     void RepintarFilas();
     // Sets a column's timer to its period when it fired or its period changed.

@@ -9,7 +9,6 @@
 #include <new>
 
 #include "app/flujos.h"
-#include "app/ventanaprincipal.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -28,7 +27,6 @@
 #include "screens/competitions/info/pasosinfo.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
-#include "simulator/sound/gestorsonido.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
@@ -598,8 +596,7 @@ void CPantallaVisionadoPartidos::MostrarFilas(int primera)
 
 void CPantallaVisionadoPartidos::Elegir(CRORIridow* control, bool manager)
 {
-    if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
-        s->EncolarEvento(kSonidoEleccion);
+    SonidoPantalla(kSonidoEleccion);
     auto* opcion = dynamic_cast<COpcionBoton*>(control);
     if (!opcion)
         return;

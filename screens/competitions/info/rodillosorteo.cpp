@@ -72,6 +72,26 @@ const char* NombreSorteo(const CEquipo* e)
     return e ? e->GetNombre() : "";
 }
 
+// A club's name at `rc`, orange for a human-managed club and `color` for another.
+void EstaticoNombreSorteo(CGFXStaticControl& s, CRORIridow* padre, const CRectangulo& rc, const CEquipo* e,
+                          uint32_t estilo, CColor color)
+{
+    EstaticoTextoSorteo(s, padre, rc, NombreSorteo(e), estilo, EsHumanoSorteo(e) ? CColor(0xFF, 0xB4, 0x00) : color);
+}
+
+// The first step of a panel's or row's showing: its statics go; true when the panel stands, then in
+// the face of its names.
+template <size_t N>
+bool VaciarPanelSorteo(CRORIridow& panel, CGFXStaticControl (&estaticos)[N])
+{
+    for (auto& s : estaticos)
+        s.Close();
+    if (!panel.IsCreated())
+        return false;
+    panel.SetFont("helcb11", false);
+    return true;
+}
+
 }  // namespace
 
 // ---- reel rows ----
@@ -179,41 +199,37 @@ void CRodilloSorteo::PonerPartidos(const CPartido* partidos, int n, int inicio)
     RepintarFilas();
 }
 
-// One step of the right column: it runs downwards, slowing as the target comes near the centre.
-void CRodilloSorteo::PasoDerecha()
+// One step of a column towards its target: the right column runs downwards, the left one upwards; the
+// column slows as its target comes near the centre.
+void CRodilloSorteo::PasoColumna(bool derecha)
 {
-    m_nPosDer = SiguientePosicion(m_nPosDer);
-    if (m_aDerecha[0].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
-        m_nPeriodoDer = kPeriodoLento1_ms;
-    if (m_aDerecha[1].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
-        m_nPeriodoDer = kPeriodoLento2_ms;
-    if (m_aDerecha[2].GetEntrada().m_nEquipo == m_nObjetivoVisitante)
-        m_nPeriodoDer = kPeriodoCentrar_ms;
+    CCasillaRodillo* filas = derecha ? m_aDerecha : m_aIzquierda;
+    int& pos = derecha ? m_nPosDer : m_nPosIzq;
+    uint32_t& periodo = derecha ? m_nPeriodoDer : m_nPeriodoIzq;
+    const uint16_t objetivo = derecha ? m_nObjetivoVisitante : m_nObjetivoLocal;
+    // The column's rows from the one its entries come in at.
+    auto fila = [&](int k) -> CCasillaRodillo& { return filas[derecha ? k : kFilas - 1 - k]; };
+    pos = SiguientePosicion(pos);
+    if (fila(0).GetEntrada().m_nEquipo == objetivo)
+        periodo = kPeriodoLento1_ms;
+    if (fila(1).GetEntrada().m_nEquipo == objetivo)
+        periodo = kPeriodoLento2_ms;
+    if (fila(2).GetEntrada().m_nEquipo == objetivo)
+        periodo = kPeriodoCentrar_ms;
     for (int k = kFilas - 1; k > 0; --k)
-        m_aDerecha[k].PonerEntrada(m_aDerecha[k - 1].GetEntrada());
-    m_aDerecha[0].PonerEntrada(m_aEntradasDer[static_cast<size_t>(m_nNum - m_nPosDer - 1)]);
-    for (auto& f : m_aDerecha)
-        f.Invalidate();
+        fila(k).PonerEntrada(fila(k - 1).GetEntrada());
+    fila(0).PonerEntrada(derecha ? m_aEntradasDer[static_cast<size_t>(m_nNum - pos - 1)]
+                                 : m_aEntradasIzq[static_cast<size_t>(pos)]);
+    for (int k = 0; k < kFilas; ++k)
+        filas[k].Invalidate();
 }
 
 void CRodilloSorteo::Avanzar(uint32_t timer)
 {
-    if (timer == kTimerIzquierda && m_aIzquierda[kCentro].GetEntrada().m_nEquipo != m_nObjetivoLocal) {
-        m_nPosIzq = SiguientePosicion(m_nPosIzq);
-        if (m_aIzquierda[6].GetEntrada().m_nEquipo == m_nObjetivoLocal)
-            m_nPeriodoIzq = kPeriodoLento1_ms;
-        if (m_aIzquierda[5].GetEntrada().m_nEquipo == m_nObjetivoLocal)
-            m_nPeriodoIzq = kPeriodoLento2_ms;
-        if (m_aIzquierda[4].GetEntrada().m_nEquipo == m_nObjetivoLocal)
-            m_nPeriodoIzq = kPeriodoCentrar_ms;
-        for (int k = 0; k < kFilas - 1; ++k)
-            m_aIzquierda[k].PonerEntrada(m_aIzquierda[k + 1].GetEntrada());
-        m_aIzquierda[kFilas - 1].PonerEntrada(m_aEntradasIzq[static_cast<size_t>(m_nPosIzq)]);
-        for (auto& f : m_aIzquierda)
-            f.Invalidate();
-    } else if (timer == kTimerDerecha && m_aDerecha[kCentro].GetEntrada().m_nEquipo != m_nObjetivoVisitante) {
-        PasoDerecha();
-    }
+    if (timer == kTimerIzquierda && m_aIzquierda[kCentro].GetEntrada().m_nEquipo != m_nObjetivoLocal)
+        PasoColumna(false);
+    else if (timer == kTimerDerecha && m_aDerecha[kCentro].GetEntrada().m_nEquipo != m_nObjetivoVisitante)
+        PasoColumna(true);
     const uint16_t local = m_aIzquierda[kCentro].GetEntrada().m_nEquipo;
     const uint16_t visitante = m_aDerecha[kCentro].GetEntrada().m_nEquipo;
     const bool soloIda = m_pDueno && m_pDueno->SoloIda();
@@ -351,9 +367,8 @@ void CRodilloGrupos::PonerEquipos(const uint16_t* equipos, int n, int inicio)
 
 void CRodilloGrupos::AvanzarGrupo()
 {
-    if (m_aDerecha[kCentro].GetEntrada().m_nEquipo != m_nObjetivoVisitante) {
-        PasoDerecha();
-    }
+    if (m_aDerecha[kCentro].GetEntrada().m_nEquipo != m_nObjetivoVisitante)
+        PasoColumna(true);
     const uint16_t centro = m_aDerecha[kCentro].GetEntrada().m_nEquipo;
     if (m_pDueno)
         m_pDueno->PanelEquipo().Mostrar(centro);
@@ -423,17 +438,13 @@ int CrearPanelSorteo(CGFXControl& panel, CRORIridow* padre, const CRectangulo& r
 
 void CPanelTextosSorteo::Mostrar(uint16_t local, uint16_t visitante, bool soloIda)
 {
-    for (auto& s : m_aEstaticos)
-        s.Close();
     m_nLocal = local;
     m_nVisitante = visitante;
-    if (!IsCreated())
+    if (!VaciarPanelSorteo(*this, m_aEstaticos))
         return;
-    SetFont("helcb11", false);
     const CEquipo* l = EquipoSorteo(local);
     const CEquipo* v = EquipoSorteo(visitante);
     const CColor blanco(255, 255, 255);
-    const CColor humano(0xFF, 0xB4, 0x00);
     EstaticoImagenSorteo(m_aEstaticos[kBanderaLocal], this, CPunto(5, 11), BanderaSorteo(l, false));
     EstaticoImagenSorteo(m_aEstaticos[kBanderaVisitante], this, CPunto(298, 49), BanderaSorteo(v, false));
     EstaticoImagenSorteo(m_aEstaticos[kEscudoLocal], this, CPunto(36, 4),
@@ -441,11 +452,9 @@ void CPanelTextosSorteo::Mostrar(uint16_t local, uint16_t visitante, bool soloId
     EstaticoImagenSorteo(m_aEstaticos[kEscudoVisitante], this, CPunto(241, 42),
                    v ? const_cast<CEquipo*>(v)->GetEscudoMini() : nullptr);
     if (l)
-        EstaticoTextoSorteo(m_aEstaticos[kNombreLocal], this, CRectangulo(91, 35, 236, 52), NombreSorteo(l), 0x820,
-                      EsHumanoSorteo(l) ? humano : blanco);
+        EstaticoNombreSorteo(m_aEstaticos[kNombreLocal], this, CRectangulo(91, 35, 236, 52), l, 0x820, blanco);
     if (v)
-        EstaticoTextoSorteo(m_aEstaticos[kNombreVisitante], this, CRectangulo(91, 75, 236, 92), NombreSorteo(v), 0x840,
-                      EsHumanoSorteo(v) ? humano : blanco);
+        EstaticoNombreSorteo(m_aEstaticos[kNombreVisitante], this, CRectangulo(91, 75, 236, 92), v, 0x840, blanco);
     if (!soloIda) {
         EstaticoTextoSorteo(m_aEstaticos[kIda], this, CRectangulo(39, 114, 104, 129), tx_MIXED::TX_IDA, 0x840, blanco);
         EstaticoTextoSorteo(m_aEstaticos[kVuelta], this, CRectangulo(39, 141, 104, 156), tx_MIXED::TX_VUELTA, 0x840,
@@ -462,18 +471,13 @@ void CPanelTextosSorteo::Mostrar(uint16_t local, uint16_t visitante, bool soloId
 
 void CPanelParejaSorteo::Mostrar(uint16_t equipo)
 {
-    for (auto& s : m_aEstaticos)
-        s.Close();
     m_nEquipo = equipo;
-    if (!IsCreated())
+    if (!VaciarPanelSorteo(*this, m_aEstaticos))
         return;
-    SetFont("helcb11", false);
-    CEquipo* e = EquipoSorteo(equipo);
-    if (e) {
+    if (CEquipo* e = EquipoSorteo(equipo)) {
         EstaticoImagenSorteo(m_aEstaticos[0], this, CPunto(5, 11), BanderaSorteo(e, false));
         EstaticoImagenSorteo(m_aEstaticos[1], this, CPunto(36, 4), e->GetEscudoMini());
-        EstaticoTextoSorteo(m_aEstaticos[2], this, CRectangulo(91, 35, 236, 52), e->GetNombre(), 0x820,
-                      e->EsHumano() ? CColor(0xFF, 0xB4, 0x00) : CColor(255, 255, 255));
+        EstaticoNombreSorteo(m_aEstaticos[2], this, CRectangulo(91, 35, 236, 52), e, 0x820, CColor(255, 255, 255));
     }
     Invalidate();
 }
@@ -489,27 +493,18 @@ int CPanelEmparejamiento::Crear(CRORIridow* padre, const CRectangulo& rc, uint32
 void CPanelEmparejamiento::Poner(uint16_t local, uint16_t visitante, CPunto escudoLocal, CPunto escudoVisitante,
                                  CPunto nombreLocal, CPunto nombreVisitante, int anchoNombre)
 {
-    for (auto& s : m_aEstaticos)
-        s.Close();
     m_nLocal = local;
     m_nVisitante = visitante;
-    if (!IsCreated())
+    if (!VaciarPanelSorteo(*this, m_aEstaticos))
         return;
-    SetFont("helcb11", false);
-    CEquipo* l = EquipoSorteo(local);
-    CEquipo* v = EquipoSorteo(visitante);
-    if (l) {
+    auto nombre = [anchoNombre](CPunto pt) { return CRectangulo(pt.x, pt.y, pt.x + anchoNombre, pt.y + 17); };
+    if (CEquipo* l = EquipoSorteo(local)) {
         EstaticoImagenSorteo(m_aEstaticos[0], this, escudoLocal, l->GetEscudoNano());
-        EstaticoTextoSorteo(m_aEstaticos[2], this,
-                      CRectangulo(nombreLocal.x, nombreLocal.y, nombreLocal.x + anchoNombre, nombreLocal.y + 17),
-                      l->GetNombre(), 0x820, l->EsHumano() ? CColor(0xFF, 0xB4, 0x00) : CColor(255, 255, 255));
+        EstaticoNombreSorteo(m_aEstaticos[2], this, nombre(nombreLocal), l, 0x820, CColor(255, 255, 255));
     }
-    if (v) {
+    if (CEquipo* v = EquipoSorteo(visitante)) {
         EstaticoImagenSorteo(m_aEstaticos[1], this, escudoVisitante, v->GetEscudoNano());
-        EstaticoTextoSorteo(m_aEstaticos[3], this,
-                      CRectangulo(nombreVisitante.x, nombreVisitante.y, nombreVisitante.x + anchoNombre,
-                                  nombreVisitante.y + 17),
-                      v->GetNombre(), 0x840, v->EsHumano() ? CColor(0xFF, 0xB4, 0x00) : CColor(0xA6, 0xEA, 0xF1));
+        EstaticoNombreSorteo(m_aEstaticos[3], this, nombre(nombreVisitante), v, 0x840, CColor(0xA6, 0xEA, 0xF1));
     }
     Invalidate();
 }
@@ -575,14 +570,10 @@ const CFilaGrupoSorteo::CDisposicion& CFilaGrupoSorteoDerecha::Disposicion() con
 
 void CFilaGrupoSorteo::Mostrar(uint16_t equipo)
 {
-    for (auto& s : m_aEstaticos)
-        s.Close();
     m_nEquipo = equipo;
-    if (!IsCreated())
+    if (!VaciarPanelSorteo(*this, m_aEstaticos))
         return;
-    SetFont("helcb11", false);
-    CEquipo* e = EquipoSorteo(equipo);
-    if (e) {
+    if (CEquipo* e = EquipoSorteo(equipo)) {
         const CDisposicion& d = Disposicion();
         EstaticoImagenSorteo(m_aEstaticos[0], this, d.escudo, e->GetEscudoRidi());
         EstaticoTextoSorteo(m_aEstaticos[1], this, d.nombre, e->GetNombre(), 2048, d.color);
