@@ -1,6 +1,8 @@
 // Small steps that the screens share.
 #include "screens/pasoscomunes.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "app/graficosglobales.h"
@@ -45,6 +47,34 @@ void DibujarSiHay(CGFXDrawContext& dc, const CGFXSurface* img, const CGFXSurface
 {
     if (img)
         DibujarConMascara(dc, *img, mascara, x, y);
+}
+
+CLista<uint32_t> IdsSinRepetir(std::vector<uint32_t> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    CLista<uint32_t> lista;
+    for (uint32_t id : ids)
+        lista.Anadir(id);
+    return lista;
+}
+
+void DibujarNumero(CGFXDrawContext& dc, int valor, CColor color, const CRectangulo& rc)
+{
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%d", valor);
+    dc.SetColorFG(color);
+    dc.Text(rc, texto, GFX_TXT_LLENO);
+}
+
+void CargarMarcosFila(CGFXSurface* marcos, const char* const* rutas, int factorMascaras)
+{
+    const int prof = GFXGetDepth();
+    for (int i = 0; i < 6; ++i)
+        marcos[i].Create(rutas[i], 0, -1, prof);
+    for (int i = 6; i < 8; ++i)
+        if (marcos[i].CreateAlpha(rutas[i]) && factorMascaras > 0)
+            marcos[i].DoFactor(factorMascaras);
 }
 
 CGFXSurface* SiHay(CGFXSurface& imagen)

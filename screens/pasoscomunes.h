@@ -1,6 +1,11 @@
 // Small steps that the screens share.
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/tipos.h"
+#include "platform/lienzo/lista.h"
 
 class CCompeticion;
 class CEquipo;
@@ -27,6 +32,12 @@ void DibujarIconoOfertas(CGFXDrawContext& dc, const CJugador& j, const CGFXSurfa
 // not loaded).
 void DibujarSiHay(CGFXDrawContext& dc, const CGFXSurface* img, const CGFXSurface* mascara, int x, int y);
 
+// The ids in rising order, each once.
+CLista<uint32_t> IdsSinRepetir(std::vector<uint32_t> ids);
+
+// A whole number in `color`, filling `rc` (centred).
+void DibujarNumero(CGFXDrawContext& dc, int valor, CColor color, const CRectangulo& rc);
+
 // The picture, or none where it did not load: what a control takes as an optional mask or image.
 CGFXSurface* SiHay(CGFXSurface& imagen);
 
@@ -40,6 +51,11 @@ void CargarImagenesBoton(const char* raiz, CGFXSurface& on, CGFXSurface& off, CG
 // load leaves its images as they were.
 void PonerImagenesBoton(CRORIridow& boton, CGFXSurface& off, CGFXSurface* offAlfa, CGFXSurface& on,
                         CGFXSurface* onAlfa, bool tambienImagen3 = false);
+
+// Loads the eight row frames of a list as PonerMarcoFila takes them from `rutas`: the on and off pictures
+// of the top, the centre and the bottom row, then the top and the bottom masks, each mask brought to
+// `factorMascaras` (of 256) where that is given.
+void CargarMarcosFila(CGFXSurface* marcos, const char* const* rutas, int factorMascaras = 0);
 
 // Gives row `i` of a list of `filas` rows its frame from `marcos`, the on and off pictures of the top,
 // the centre and the bottom row in that order: the first row takes the top pair with `mascaraArriba`,

@@ -93,6 +93,14 @@ void CargarIconos(CGFXSurface iconos[kNumIconosZona], CGFXSurface mascaras[kNumI
 
 }  // namespace CabecerasClasificacion
 
+bool CCabecerasNueve::CrearConVentana(CRORIridow& ventana, CRORIridow* padre, int derecha, int abajo)
+{
+    if (!ventana.Create(padre, CRectangulo(8, 147, derecha, abajo), "", 0x800, 0, CColor::Ninguno(), CColor::Ninguno()))
+        return false;
+    ventana.SetFont("helcb11", false);
+    return Crear(&ventana);
+}
+
 bool CCabecerasNueve::Crear(CRORIridow* ventana)
 {
     struct CColumna {

@@ -88,6 +88,9 @@ public:
     // Loads the header pictures and creates the nine headers in the page window; false when one cannot
     // be created.
     bool Crear(CRORIridow* ventana);
+    // Makes the page window over (8, 147) to (derecha, abajo) of `padre` in the rows' face, then the nine
+    // headers in it; false when either cannot be created.
+    bool CrearConVentana(CRORIridow& ventana, CRORIridow* padre, int derecha, int abajo);
     CGFXStaticControl& Cabecera(int i) { return m_Cabeceras[i]; }
 
 private:

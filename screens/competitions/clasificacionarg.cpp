@@ -34,6 +34,23 @@ bool ArgFechaPasada(const CNXDate& fecha)
     return fecha < hoy || fecha == hoy;
 }
 
+// The matchday bar of a page, opening on (and reaching no further than) the matchday after the last
+// complete one `k`, or on `k` itself while its date (`fecha`, asked only for k >= 0) has not come; at
+// least on the first. The matchday it opens on, or 0 when the bar cannot be created.
+template <class FnFecha>
+int CrearBarraJornadaArg(CBarraJornada& barra, CGFXDialog* padre, CPaginaClasificacion* pagina, int k, FnFecha fecha)
+{
+    int m = k + 1;
+    if (k >= 0 && !ArgFechaPasada(fecha(k)))
+        m = k;
+    if (m < 1)
+        m = 1;
+    if (!barra.Crear(padre, 98, 118, tx_MIXED::TX_LIGA_ARG, pagina, 1, static_cast<uint32_t>(m)))
+        return 0;
+    barra.PonerMaximo(static_cast<uint32_t>(m));
+    return m;
+}
+
 // A table of the league's teams over the matchdays [desde, hasta); with the history, the relegation
 // averages. The order is the league's own: this table gives the figures only.
 std::unique_ptr<CClasificacion> ArgTabla(CLigaArgentina& liga, int desde, int hasta, bool historial)
@@ -159,10 +176,7 @@ bool CPaginaClasificacionArg::Crear(CGFXDialog* padre, CCompeticion* competicion
     if (!m_pLiga)
         return false;
     m_nEquipo = equipo;
-    if (!m_Ventana.Create(padre, CRectangulo(8, 147, 422, 536), "", 0x800, 0, CColor::Ninguno(), CColor::Ninguno()))
-        return false;
-    m_Ventana.SetFont("helcb11", false);
-    if (!m_Cabeceras.Crear(&m_Ventana))
+    if (!m_Cabeceras.CrearConVentana(m_Ventana, padre, 422, 536))
         return false;
     m_CajaArriba.Create("graficos\\botones\\barras\\barra_TOP.bmp", 0, -1, GFXGetDepth());
     m_CajaArribaMascara.CreateAlpha("graficos\\botones\\barras\\barra_TOP_ALPHA.bmp");
@@ -171,15 +185,10 @@ bool CPaginaClasificacionArg::Crear(CGFXDialog* padre, CCompeticion* competicion
     m_CajaMedio.Create("graficos\\botones\\barras\\barra_MED.bmp", 0, -1, GFXGetDepth());
 
     // The opening matchday: the last complete one, once its date has come.
-    const int k = m_pLiga->UltimaJornadaJugada();
-    int m = k + 1;
-    if (k >= 0 && !ArgFechaPasada(m_pLiga->GetFechaJornadaArg(k)))
-        m = k;
-    if (m < 1)
-        m = 1;
-    if (!m_BarraJornada.Crear(padre, 98, 118, tx_MIXED::TX_LIGA_ARG, this, 1, static_cast<uint32_t>(m)))
+    const int m = CrearBarraJornadaArg(m_BarraJornada, padre, this, m_pLiga->UltimaJornadaJugada(),
+                                       [this](int k) { return m_pLiga->GetFechaJornadaArg(k); });
+    if (m == 0)
         return false;
-    m_BarraJornada.PonerMaximo(static_cast<uint32_t>(m));
 
     const int equipos = m_pLiga->GetNumEquipos();
     const int filas = equipos < kFilas ? (equipos > 0 ? equipos : 0) : kFilas;
@@ -328,21 +337,13 @@ bool CPaginaClasificacionArgB::Crear(CGFXDialog* padre, CCompeticion* competicio
     if (!g)
         return false;
     m_nEquipo = equipo;
-    if (!m_Ventana.Create(padre, CRectangulo(8, 147, 422, 536), "", 0x800, 0, CColor::Ninguno(), CColor::Ninguno()))
-        return false;
-    m_Ventana.SetFont("helcb11", false);
-    if (!m_Cabeceras.Crear(&m_Ventana))
+    if (!m_Cabeceras.CrearConVentana(m_Ventana, padre, 422, 536))
         return false;
 
-    const int k = m_pLiga->UltimaJornadaJugada(m_nGrupoLiga);
-    int m = k + 1;
-    if (k >= 0 && !ArgFechaPasada(m_pLiga->GetFechaGrupo(m_nGrupoLiga, k)))
-        m = k;
-    if (m < 1)
-        m = 1;
-    if (!m_BarraJornada.Crear(padre, 98, 118, tx_MIXED::TX_LIGA_ARG, this, 1, static_cast<uint32_t>(m)))
+    const int m = CrearBarraJornadaArg(m_BarraJornada, padre, this, m_pLiga->UltimaJornadaJugada(m_nGrupoLiga),
+                                       [this](int k) { return m_pLiga->GetFechaGrupo(m_nGrupoLiga, k); });
+    if (m == 0)
         return false;
-    m_BarraJornada.PonerMaximo(static_cast<uint32_t>(m));
 
     const int equipos = g->m_nNumEquipos;
     m_nFilas = equipos < kMaxFilas ? (equipos > 0 ? equipos : 0) : kMaxFilas;

@@ -190,10 +190,7 @@ bool CPaginaClasificacionEsp::Crear(CGFXDialog* padre, CCompeticion* competicion
     if (!competicion || !m_liga.Poner(competicion, m_nGrupoLiga))
         return false;
     const int abajo = m_miembros.ventanaPorEquipos ? 165 + 18 * m_liga.NumEquipos() : 536;
-    if (!m_Ventana.Create(padre, CRectangulo(8, 147, 422, abajo), "", 0x800, 0, CColor::Ninguno(), CColor::Ninguno()))
-        return false;
-    m_Ventana.SetFont("helcb11", false);
-    if (!m_Cabeceras.Crear(&m_Ventana))
+    if (!m_Cabeceras.CrearConVentana(m_Ventana, padre, 422, abajo))
         return false;
 
     CabecerasClasificacion::CargarIconos(m_Iconos, m_IconosMascara);

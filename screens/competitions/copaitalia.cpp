@@ -292,17 +292,10 @@ void CVentanaCopaItalia::ConstruirRonda(int r)
         break;
     }
     case 4: {
-        CargarFondo("Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg");
         if (n < 2)
-            break;
-        const bool primeros = TodosJugados(idas, 2), segundos = TodosJugados(vueltas, 2);
-        CajaRonda(0, CPunto(25, 141), idas[0], tx_MIXED::TX_IDA, primeros, kCajaAzul);
-        CajaRonda(1, CPunto(247, 141), idas[1], tx_MIXED::TX_IDA, primeros, kCajaVerde);
-        CajaRonda(2, CPunto(25, 271), vueltas[0], tx_MIXED::TX_VUELTA, segundos, kCajaAzul);
-        CajaRonda(3, CPunto(247, 271), vueltas[1], tx_MIXED::TX_VUELTA, segundos, kCajaVerde);
-        const bool conocidos = primeros && segundos;
-        FichaRonda(0, CPunto(120, 415), CColor(42, 95, 170), tx_comp::TX_FINALISTA1, conocidos ? Clasificado(vueltas[0]) : 0);
-        FichaRonda(1, CPunto(120, 491), CColor(80, 110, 5), tx_comp::TX_FINALISTA2, conocidos ? Clasificado(vueltas[1]) : 0);
+            CargarFondo("Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg");
+        else
+            SemifinalesIdaVuelta(idas, vueltas);
         break;
     }
     default: {

@@ -182,12 +182,9 @@ void CFilaSeguro::Close()
 
 void CFilaSeguro::PaintWindow(CGFXDrawContext& dc)
 {
-    CGFXButtonJugador::PaintWindow(dc);
-    const CJugador* j = GetJugador();
+    const CJugador* j = PintarConColumnas(dc);
     if (!j)
         return;
-    dc.SetFont("helncb12");
-    dc.SetColorFG(CColor(0, 0, 0));
     char texto[64];
     std::snprintf(texto, sizeof texto, "%d", j->GetEdad());
     dc.Text(CRectangulo(373, 0, 410, Height()), texto, GFX_TXT_LLENO);

@@ -141,12 +141,9 @@ CKlbGFXDialog* CrearPantallaPlantilla()
 
 void CFilaPlantilla::PaintWindow(CGFXDrawContext& dc)
 {
-    CGFXButtonJugador::PaintWindow(dc);
-    const CJugador* j = GetJugador();
+    const CJugador* j = PintarConColumnas(dc);
     if (!j)
         return;
-    dc.SetFont("helncb12");
-    dc.SetColorFG(CColor(0, 0, 0));
     char texto[64];
     FormatoDineroCorto(texto, j->m_Contrato.m_fSueldo);
     dc.Text(CRectangulo(373, 0, 427, Height()), texto, GFX_TXT_LLENO);

@@ -83,12 +83,7 @@ void DibujarDatosJugadorTactica(CGFXDrawContext& dc, const CJugador* j, int pagi
     dc.Text(rc(346, 3, 372, 16), TX_ROL, GFX_TXT_LLENO);
     if (!j)
         return;
-    char texto[16];
-    auto numero = [&](int valor, CColor color, int x0, int x1) {
-        std::snprintf(texto, sizeof texto, "%d", valor);
-        dc.SetColorFG(color);
-        dc.Text(rc(x0, 22, x1, 33), texto, GFX_TXT_LLENO);
-    };
+    auto numero = [&](int valor, CColor color, int x0, int x1) { DibujarNumero(dc, valor, color, rc(x0, 22, x1, 33)); };
     dc.SetFont("helneb10");
     numero(j->m_nDorsal, CColor(0, 52, 112), 8, 35);
     dc.SetFont("helncb12");

@@ -11,6 +11,7 @@
 #include "core/paises.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 
 CGFXButtonJugador::~CGFXButtonJugador()
@@ -69,6 +70,17 @@ void CGFXButtonJugador::GFXEvMouseRDown(const CPunto& pt, uint32_t teclas)
         NotificarPadre(kEvFichaJugador);
 }
 
+const CJugador* CGFXButtonJugador::PintarConColumnas(CGFXDrawContext& dc)
+{
+    CGFXButtonJugador::PaintWindow(dc);
+    const CJugador* j = GetJugador();
+    if (j) {
+        dc.SetFont("helncb12");
+        dc.SetColorFG(CColor(0, 0, 0));
+    }
+    return j;
+}
+
 void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
 {
     DibujarImagenFila(dc, *this, EstadoImagen(), m_bAtenuar != 0);
@@ -80,11 +92,8 @@ void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
         dc.Frame(marco, CColor(220, 30, 30));
         dc.Frame(CRectangulo(1, 1, marco.right - 1, marco.bottom - 1), CColor(220, 30, 30));
     }
-    char texto[32];
     auto numero = [&](int valor, CColor color, int x0, int x1) {
-        std::snprintf(texto, sizeof texto, "%d", valor);
-        dc.SetColorFG(color);
-        dc.Text(CRectangulo(x0, 1, x1, 17), texto, GFX_TXT_LLENO);
+        DibujarNumero(dc, valor, color, CRectangulo(x0, 1, x1, 17));
     };
     const int pie = CBotonJugadorCampo::IconoPie(j->m_nPie);
     if (pie >= 0)

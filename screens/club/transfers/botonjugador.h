@@ -34,6 +34,9 @@ public:
 
     void GFXEvMouseRDown(const CPunto& pt, uint32_t teclas) override;
     void PaintWindow(CGFXDrawContext& dc) override;
+    // The standard row, then the face and ink of a screen's further columns (black helncb12): the row's
+    // player, or null without one (nothing more to draw).
+    const CJugador* PintarConColumnas(CGFXDrawContext& dc);
 
     int32_t m_nModo = kBasicas;
     int32_t m_bAtenuar = 0;  // the disabled image is drawn at blend level 100

@@ -20,6 +20,7 @@
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "screens/mapamensajes.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_empleados.h"
 #include "texts/tx_klbwincartera.h"
@@ -107,11 +108,7 @@ void CFilaJugador::PaintWindow(CGFXDrawContext& dc)
     if (CGFXSurface* escudo = club ? club->GetEscudoNano() : nullptr; escudo && !escudo->IsEmpty())
         dc.DrawBitmap(*escudo, (30 - escudo->Width()) / 2, (35 - escudo->Height()) / 2);
     char buf[96];
-    auto numero = [&](int v, CColor c, int x0, int x1) {
-        std::snprintf(buf, sizeof buf, "%d", v);
-        dc.SetColorFG(c);
-        dc.Text(CRectangulo(x0, 0, x1, 17), buf, GFX_TXT_LLENO);
-    };
+    auto numero = [&](int v, CColor c, int x0, int x1) { DibujarNumero(dc, v, c, CRectangulo(x0, 0, x1, 17)); };
     dc.SetFont("helncb12");
     numero(j->m_nForma2, CColor(0x6E, 0, 0), 243, 263);
     const int basicas[4] = {j->m_nVelocidad, j->m_nResistencia, j->m_nAgresividad, j->m_nCalidad};

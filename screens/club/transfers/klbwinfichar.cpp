@@ -179,15 +179,8 @@ const GFXW_MSGMAP CPantallaJugadoresVenta::gfxwMsgMap = {&CKlbGFXDialogListas::g
 
 void CPantallaJugadoresVenta::CrearFilas(CBotonJugadorVenta* filas, int n, int x, int y)
 {
-    if (m_aMarcos[0].IsEmpty()) {
-        const int prof = GFXGetDepth();
-        for (int i = 0; i < 8; ++i) {
-            if (i >= 6)
-                m_aMarcos[i].CreateAlpha(CBotonJugadorVenta::kMarcos[i]);
-            else
-                m_aMarcos[i].Create(CBotonJugadorVenta::kMarcos[i], 0, -1, prof);
-        }
-    }
+    if (m_aMarcos[0].IsEmpty())
+        CargarMarcosFila(m_aMarcos, CBotonJugadorVenta::kMarcos);
     const int ancho = m_aMarcos[0].IsEmpty() ? CBotonJugadorVenta::kAncho : m_aMarcos[0].Width();
     const int alto = m_aMarcos[0].IsEmpty() ? CBotonJugadorVenta::kAlto : m_aMarcos[0].Height();
     for (int i = 0; i < n; ++i) {

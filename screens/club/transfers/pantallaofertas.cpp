@@ -72,13 +72,7 @@ int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
     Titulo().PonerTexto(tx_MIXED::TX_OFERTAS);
     CrearCabeceraClub(this, equipo, m_CabeceraEquipo, m_TituloCompeticion, m_Fecha);
 
-    const int prof = GFXGetDepth();
-    for (int i = 0; i < 8; ++i) {
-        if (i >= 6)
-            m_aMarcos[i].CreateAlpha(kMarcosOfertas[i]);
-        else
-            m_aMarcos[i].Create(kMarcosOfertas[i], 0, -1, prof);
-    }
+    CargarMarcosFila(m_aMarcos, kMarcosOfertas);
     CargarImagenesBoton("Graficos\\botones\\General\\bot03", m_BotonOn, m_BotonOff, m_BotonOnAlfa, m_BotonOffAlfa);
 
     AnadirPestanas(210, 135);

@@ -68,14 +68,7 @@ int CVentanaListado::Crear(CRORIridow* padre, CEquipo* equipoPadre)
                    CColor(255, 255, 255));
     m_Buscar.SetFont("helncb12", false);
     PonerImagenesBoton(m_Buscar, m_BuscarOff, nullptr, m_BuscarOn, nullptr);
-    for (int i = 0; i < 8; ++i) {
-        if (i >= 6) {
-            if (m_aMarcos[i].CreateAlpha(kMarcosListado[i]))
-                m_aMarcos[i].DoFactor(192);
-        } else {
-            m_aMarcos[i].Create(kMarcosListado[i], 0, -1, prof);
-        }
-    }
+    CargarMarcosFila(m_aMarcos, kMarcosListado, 192);
     AnadirPestanas(163, 34);
     AnadirLista(16, 45, 0, 3, 1);
     AnadirListaAPestanas(0, 0);

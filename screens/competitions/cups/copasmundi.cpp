@@ -122,16 +122,8 @@ void CResultadosSimuMundi::Semifinales(CPartido* const* R, bool solo)
         FichaRonda(1, CPunto(103, 429), CColor(80, 110, 5), tx_comp::TX_FINALISTA2, jugada1 ? Clasificado(R[1]) : 0);
         return;
     }
-    CargarFondo("Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg");
-    const bool idas = TodosJugados(R, 2), vueltas = TodosJugados(R + 2, 2);
-    CajaRonda(0, CPunto(25, 141), R[0], tx_MIXED::TX_IDA, idas, kCajaAzul);
-    CajaRonda(1, CPunto(247, 141), R[1], tx_MIXED::TX_IDA, idas, kCajaVerde);
-    CajaRonda(2, CPunto(25, 271), R[2], tx_MIXED::TX_VUELTA, vueltas, kCajaAzul);
-    CajaRonda(3, CPunto(247, 271), R[3], tx_MIXED::TX_VUELTA, vueltas, kCajaVerde);
     // A finalist is the side that went through on its semi-final's second leg.
-    const bool todas = idas && vueltas;
-    FichaRonda(0, CPunto(120, 415), CColor(42, 95, 170), tx_comp::TX_FINALISTA1, todas ? Clasificado(R[2]) : 0);
-    FichaRonda(1, CPunto(120, 491), CColor(80, 110, 5), tx_comp::TX_FINALISTA2, todas ? Clasificado(R[3]) : 0);
+    SemifinalesIdaVuelta(R, R + 2);
 }
 
 void CResultadosSimuMundi::Final(CPartido* const* R, bool solo)

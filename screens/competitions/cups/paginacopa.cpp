@@ -11,6 +11,8 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/pasoscomunes.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
 
 #include <new>
 
@@ -216,6 +218,20 @@ void CVentanaResultadosCopa::GanadorYTrofeo(const CPunto& pos, uint16_t campeon,
         m_trofeo.SetImage(&m_imagenTrofeo, 0, 64, 50, 0);
     if (bytesTrofeo)
         m_trofeo.SetImageBytes(16, 128);
+}
+
+void CVentanaResultadosCopa::SemifinalesIdaVuelta(CPartido* const* idas, CPartido* const* vueltas,
+                                                  uint16_t (*finalista)(const CPartido*))
+{
+    CargarFondo("Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg");
+    const bool primeros = TodosJugados(idas, 2), segundos = TodosJugados(vueltas, 2);
+    CajaRonda(0, CPunto(25, 141), idas[0], tx_MIXED::TX_IDA, primeros, kCajaAzul);
+    CajaRonda(1, CPunto(247, 141), idas[1], tx_MIXED::TX_IDA, primeros, kCajaVerde);
+    CajaRonda(2, CPunto(25, 271), vueltas[0], tx_MIXED::TX_VUELTA, segundos, kCajaAzul);
+    CajaRonda(3, CPunto(247, 271), vueltas[1], tx_MIXED::TX_VUELTA, segundos, kCajaVerde);
+    const bool conocidos = primeros && segundos;
+    FichaRonda(0, CPunto(120, 415), CColor(42, 95, 170), tx_comp::TX_FINALISTA1, conocidos ? finalista(vueltas[0]) : 0);
+    FichaRonda(1, CPunto(120, 491), CColor(80, 110, 5), tx_comp::TX_FINALISTA2, conocidos ? finalista(vueltas[1]) : 0);
 }
 
 void CVentanaResultadosCopa::InfoFinalRonda(const CPartido* final)

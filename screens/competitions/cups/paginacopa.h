@@ -100,6 +100,10 @@ protected:
                    const CColoresCaja& colores, bool colorearDespues = false);
     // Finalist card i: false when it cannot be created.
     bool FichaRonda(int i, const CPunto& pos, CColor color, const char* titulo, uint16_t equipo);
+    // The two-legged semi-finals: the background, the first legs' boxes above the second legs' and the
+    // finalist cards, which show `finalista` of each second leg once all four legs are played.
+    void SemifinalesIdaVuelta(CPartido* const* idas, CPartido* const* vueltas,
+                              uint16_t (*finalista)(const CPartido*) = &Clasificado);
     // The winner panel, then the cup's big trophy centred on (188, 383).
     void GanadorYTrofeo(const CPunto& pos, uint16_t campeon, bool penaltis, int32_t idCopa, bool bytesTrofeo);
     // The final's match-info box at (279, 156), black texts and white goals.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "app/selectorpaises.h"
 #include "club/plantilla.h"
@@ -272,12 +273,7 @@ CLista<uint32_t> CPantallaEquipoPropio::ClubesOtrosHuecos() const
     for (int i = 0; i < s.numEquipos && i < CSeleccionVirtual::kHuecos; ++i)
         if (i != m_nHueco && s.huecos[i].equipo != 0 && (!m_pClub || s.huecos[i].equipo != m_pClub->m_nId))
             ids.push_back(s.huecos[i].equipo);
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    CLista<uint32_t> lista;
-    for (uint32_t id : ids)
-        lista.Anadir(id);
-    return lista;
+    return IdsSinRepetir(std::move(ids));
 }
 
 bool CPantallaEquipoPropio::EnPlantilla(const CJugador* j) const

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/fabricapantallas.h"
@@ -224,12 +225,7 @@ CLista<uint32_t> CPantallaPretemporada::Excluidos(int hueco) const
     for (int i = 0; i < m_aReservados.GetNum(); ++i)
         if (m_aFechasReservadas[i] == hueco && m_aReservados[i] != 0)
             ids.push_back(m_aReservados[i]);
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    CLista<uint32_t> lista;
-    for (uint32_t id : ids)
-        lista.Anadir(id);
-    return lista;
+    return IdsSinRepetir(std::move(ids));
 }
 
 int CPantallaPretemporada::HuecoDe(CRORIridow* control) const

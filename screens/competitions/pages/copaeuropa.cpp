@@ -390,23 +390,13 @@ void CVentanaResultadosLiguillas::VistaCuartos(CLista<CPartido>& lista)
 
 void CVentanaResultadosLiguillas::VistaSemifinales(CLista<CPartido>& lista)
 {
-    CargarFondo("Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg");
     CPartido* p[4] = {};
     Registros(lista, p, 4);
-    CPartido* idas[2] = {p[0], p[1]};
-    CPartido* vueltas[2] = {p[2], p[3]};
-    const bool primeros = TodosJugados(idas, 2), segundos = TodosJugados(vueltas, 2);
-    CajaRonda(0, CPunto(25, 141), idas[0], tx_MIXED::TX_IDA, primeros, kCajaAzul);
-    CajaRonda(1, CPunto(247, 141), idas[1], tx_MIXED::TX_IDA, primeros, kCajaVerde);
-    CajaRonda(2, CPunto(25, 271), vueltas[0], tx_MIXED::TX_VUELTA, segundos, kCajaAzul);
-    CajaRonda(3, CPunto(247, 271), vueltas[1], tx_MIXED::TX_VUELTA, segundos, kCajaVerde);
-    // The finalists once all four legs are played: the winner of each second leg.
-    uint16_t finalistas[2] = {};
-    if (primeros && segundos)
-        for (int k = 0; k < 2; ++k)
-            finalistas[k] = vueltas[k]->Ganador() == 1 ? vueltas[k]->m_nLocal : vueltas[k]->m_nVisitante;
-    FichaRonda(0, CPunto(120, 415), CColor(42, 95, 170), tx_comp::TX_FINALISTA1, finalistas[0]);
-    FichaRonda(1, CPunto(120, 491), CColor(80, 110, 5), tx_comp::TX_FINALISTA2, finalistas[1]);
+    // The finalists once all four legs are played: the winner of each second leg (the away side unless
+    // the home side won it).
+    SemifinalesIdaVuelta(p, p + 2, [](const CPartido* vuelta) -> uint16_t {
+        return vuelta->Ganador() == 1 ? vuelta->m_nLocal : vuelta->m_nVisitante;
+    });
 }
 
 void CVentanaResultadosLiguillas::ConstruirGrupos(int etapa)

@@ -126,8 +126,24 @@ void CFilaMarcador::PaintWindow(CGFXDrawContext& dc)
 
 CMarcadorEliminatoria::CMarcadorEliminatoria()
 {
-    for (int i = 0; i < kEliminatorias; ++i)
-        m_apIdas[i] = m_apVueltas[i] = &m_vacio;
+    Vaciar(m_apIdas, m_apVueltas, kEliminatorias);
+}
+
+void CMarcadorEliminatoria::Vaciar(CPartido** idas, CPartido** vueltas, int n)
+{
+    for (int i = 0; i < n; ++i)
+        idas[i] = vueltas[i] = &m_vacio;
+}
+
+bool CMarcadorEliminatoria::CrearTablero(CRORIridow* padre, const CPunto& pos, int alto, CFilaMarcador* filas,
+                                         CPartido** idas, CPartido** vueltas, int n, uint16_t equipo, bool repetir,
+                                         bool soloIda)
+{
+    m_nEquipo = equipo;
+    m_bRepetir = repetir;
+    m_bSoloIda = soloIda;
+    Vaciar(idas, vueltas, n);
+    return CrearFilas(padre, pos, alto, filas, n);
 }
 
 bool CMarcadorEliminatoria::CrearFilas(CRORIridow* padre, const CPunto& pos, int alto, CFilaMarcador* filas, int n)
@@ -148,12 +164,7 @@ bool CMarcadorEliminatoria::CrearFilas(CRORIridow* padre, const CPunto& pos, int
 
 bool CMarcadorEliminatoria::Crear(CRORIridow* padre, const CPunto& pos, uint16_t equipo, bool repetir, bool soloIda)
 {
-    m_nEquipo = equipo;
-    m_bRepetir = repetir;
-    m_bSoloIda = soloIda;
-    for (int i = 0; i < kEliminatorias; ++i)
-        m_apIdas[i] = m_apVueltas[i] = &m_vacio;
-    return CrearFilas(padre, pos, 257, m_aFilas, kEliminatorias);
+    return CrearTablero(padre, pos, 257, m_aFilas, m_apIdas, m_apVueltas, kEliminatorias, equipo, repetir, soloIda);
 }
 
 void CMarcadorEliminatoria::Rellenar(CFilaMarcador* filas, CPartido** idas, CPartido** vueltas, int n,
@@ -200,18 +211,13 @@ void CMarcadorEliminatoria::PonerPartidos(CPartido* const* idas, CPartido* const
 
 CMarcadorIntertoto::CMarcadorIntertoto()
 {
-    for (int i = 0; i < kEliminatoriasSeis; ++i)
-        m_apIdasSeis[i] = m_apVueltasSeis[i] = &m_vacio;
+    Vaciar(m_apIdasSeis, m_apVueltasSeis, kEliminatoriasSeis);
 }
 
 bool CMarcadorIntertoto::CrearSeis(CRORIridow* padre, const CPunto& pos, uint16_t equipo, bool repetir, bool soloIda)
 {
-    m_nEquipo = equipo;
-    m_bRepetir = repetir;
-    m_bSoloIda = soloIda;
-    for (int i = 0; i < kEliminatoriasSeis; ++i)
-        m_apIdasSeis[i] = m_apVueltasSeis[i] = &m_vacio;
-    return CrearFilas(padre, pos, 225, m_aFilasSeis, kEliminatoriasSeis);
+    return CrearTablero(padre, pos, 225, m_aFilasSeis, m_apIdasSeis, m_apVueltasSeis, kEliminatoriasSeis, equipo, repetir,
+                        soloIda);
 }
 
 void CMarcadorIntertoto::PonerSeisPartidos(CPartido* const* idas, CPartido* const* vueltas)

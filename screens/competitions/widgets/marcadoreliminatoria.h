@@ -57,6 +57,11 @@ protected:
     // Creates the board window of height `alto` and `n` rows of `filas` at the rows' places; false when
     // the window or a row fails.
     bool CrearFilas(CRORIridow* padre, const CPunto& pos, int alto, CFilaMarcador* filas, int n);
+    // Points `n` legs at the empty record.
+    void Vaciar(CPartido** idas, CPartido** vueltas, int n);
+    // The board's club and modes with `n` empty legs, then its window and rows (CrearFilas).
+    bool CrearTablero(CRORIridow* padre, const CPunto& pos, int alto, CFilaMarcador* filas, CPartido** idas,
+                      CPartido** vueltas, int n, uint16_t equipo, bool repetir, bool soloIda);
     // Fills `n` rows from the legs, hiding a leg's results until every one of them is played.
     void Rellenar(CFilaMarcador* filas, CPartido** idas, CPartido** vueltas, int n, CPartido* const* nuevasIdas,
                   CPartido* const* nuevasVueltas);
