@@ -79,12 +79,12 @@ const GFXW_MSGMAP_ENTRY kMapaFicha[] = {
     GFXW_CLICK(1405, KLBWinFichaj::OnMenosAnos),
     GFXW_CLICK(8015, KLBWinFichaj::OnIncorporacionAlFinal),
     GFXW_CLICK(8016, KLBWinFichaj::OnIncorporacionInmediata),
-    GFXW_CLICK(1413, KLBWinFichaj::OnPartidosRenovacion),
-    GFXW_CLICK(1414, KLBWinFichaj::OnPrimaGol),
-    GFXW_CLICK(8000, KLBWinFichaj::OnPrimaCopaNacional),
-    GFXW_CLICK(8003, KLBWinFichaj::OnPrimaCopaInternacional),
-    GFXW_CLICK(8006, KLBWinFichaj::OnPrimaAscenso),
-    GFXW_CLICK(8009, KLBWinFichaj::OnPrimaObjetivo),
+    GFXW_CLICK(1413, KLBWinFichaj::OnPrima),
+    GFXW_CLICK(1414, KLBWinFichaj::OnPrima),
+    GFXW_CLICK(8000, KLBWinFichaj::OnPrima),
+    GFXW_CLICK(8003, KLBWinFichaj::OnPrima),
+    GFXW_CLICK(8006, KLBWinFichaj::OnPrima),
+    GFXW_CLICK(8009, KLBWinFichaj::OnPrima),
     {GFX_EV_CLICK, 151, 152, GFXW_HANDLER(KLBWinFichaj::OnElegirCambio)},
     // 1550 is both the offers' REFUSE button (a click) and their scroll bar (its notifications).
     {GFX_EV_CLICK, 1500, 1540, GFXW_HANDLER(KLBWinFichaj::OnAceptarOferta)},
@@ -572,40 +572,22 @@ void KLBWinFichaj::OnIncorporacionInmediata(CRORIridow*)
         p->Incorporacion(true);
 }
 
-void KLBWinFichaj::OnPartidosRenovacion(CRORIridow*)
+void KLBWinFichaj::OnPrima(CRORIridow* control)
 {
-    if (CPanelRenovacion* p = PanelContratoAbierto())
-        p->CambiarPrima(CPanelRenovacion::kPartidos);
-}
-
-void KLBWinFichaj::OnPrimaGol(CRORIridow*)
-{
-    if (CPanelRenovacion* p = PanelContratoAbierto())
-        p->CambiarPrima(CPanelRenovacion::kPrimaGol);
-}
-
-void KLBWinFichaj::OnPrimaCopaNacional(CRORIridow*)
-{
-    if (CPanelRenovacion* p = PanelContratoAbierto())
-        p->CambiarPrima(CPanelRenovacion::kPrimaCopa);
-}
-
-void KLBWinFichaj::OnPrimaCopaInternacional(CRORIridow*)
-{
-    if (CPanelRenovacion* p = PanelContratoAbierto())
-        p->CambiarPrima(CPanelRenovacion::kPrimaEuropa);
-}
-
-void KLBWinFichaj::OnPrimaAscenso(CRORIridow*)
-{
-    if (CPanelRenovacion* p = PanelContratoAbierto())
-        p->CambiarPrima(CPanelRenovacion::kPrimaTitulo);
-}
-
-void KLBWinFichaj::OnPrimaObjetivo(CRORIridow*)
-{
-    if (CPanelRenovacion* p = PanelContratoAbierto())
-        p->CambiarPrima(CPanelRenovacion::kPrimaObjetivo);
+    using P = CPanelRenovacion;
+    // Each bonus box and the bonus it switches.
+    static const struct {
+        uint32_t id;
+        int prima;
+    } kPrimas[] = {{P::kIdPartidos, P::kPartidos},       {P::kIdPrimaGol, P::kPrimaGol},
+                   {P::kIdPrimaCopa, P::kPrimaCopa},     {P::kIdPrimaEuropa, P::kPrimaEuropa},
+                   {P::kIdPrimaTitulo, P::kPrimaTitulo}, {P::kIdPrimaObjetivo, P::kPrimaObjetivo}};
+    P* p = PanelContratoAbierto();
+    if (!p || !control)
+        return;
+    for (const auto& c : kPrimas)
+        if (c.id == control->GetId())
+            p->CambiarPrima(c.prima);
 }
 
 void KLBWinFichaj::OnElegirCambio(CRORIridow* control)

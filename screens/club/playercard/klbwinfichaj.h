@@ -103,12 +103,8 @@ public:
     void OnMenosAnos(CRORIridow*);
     void OnIncorporacionAlFinal(CRORIridow*);
     void OnIncorporacionInmediata(CRORIridow*);
-    void OnPartidosRenovacion(CRORIridow*);
-    void OnPrimaGol(CRORIridow*);
-    void OnPrimaCopaNacional(CRORIridow*);
-    void OnPrimaCopaInternacional(CRORIridow*);
-    void OnPrimaAscenso(CRORIridow*);
-    void OnPrimaObjetivo(CRORIridow*);
+    // A bonus box (matches, goal, national cup, international cup, promotion or title, objective).
+    void OnPrima(CRORIridow* control);
     // The exchange-player buttons: 152 the first slot, 151 the second.
     void OnElegirCambio(CRORIridow* control);
     // The offers page's answers for the shown entry, and its scroll bar.

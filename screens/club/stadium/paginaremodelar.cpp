@@ -336,30 +336,8 @@ bool CPaginaRemodelar::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
 
 void CPaginaRemodelar::CerrarControles()
 {
-    auto cerrar = [](CRORIridow& c) {
-        if (c.IsCreated())
-            c.Close();
-    };
-    for (auto& b : m_aAmpliaciones)
-        cerrar(b);
-    for (auto& b : m_aTramos)
-        cerrar(b);
-    for (auto& b : m_aLados)
-        cerrar(b);
-    for (auto& b : m_aCalidades)
-        cerrar(b);
-    for (auto& b : m_aNiveles)
-        cerrar(b);
-    for (auto& b : m_aTiposPuesto)
-        cerrar(b);
-    for (auto& b : m_aPlantas)
-        cerrar(b);
-    for (auto& b : m_aItems)
-        cerrar(b);
-    for (auto& b : m_aPuestos)
-        cerrar(b);
-    cerrar(m_Aceptar);
-    cerrar(m_Panel);
+    ::CerrarControles(m_aAmpliaciones, m_aTramos, m_aLados, m_aCalidades, m_aNiveles, m_aTiposPuesto, m_aPlantas,
+                      m_aItems, m_aPuestos, m_Aceptar, m_Panel);
 }
 
 void CPaginaRemodelar::CrearPanel(bool ancho)
