@@ -214,16 +214,21 @@ C3DPoint CBalon::PosicionPrevistaCompleta(int n)
     return EstadoPrevisto(n).pos;
 }
 
-SEstadoBalon CBalon::EstadoLlevado(int n) const
+C3DPoint CBalon::PasoLlevado() const
 {
     const CJugadorSim& j = *m_pPoseedor;
-    C3DPoint paso(std::cos(j.m_fRumbo) * j.m_fVelocidad, std::sin(j.m_fRumbo) * j.m_fVelocidad, 0.0f);
     // A holder who moves as his figure goes on as its last step took him (its records' pace: a
     // jog's record carries him 0.12 m a tick whatever speed he wants).
     if (j.MarchaPorFigura())
-        paso = j.m_vPasoFigura;
+        return j.m_vPasoFigura;
+    return C3DPoint(std::cos(j.m_fRumbo) * j.m_fVelocidad, std::sin(j.m_fRumbo) * j.m_fVelocidad, 0.0f);
+}
+
+SEstadoBalon CBalon::EstadoLlevado(int n) const
+{
+    const C3DPoint paso = PasoLlevado();
     SEstadoBalon e;
-    e.pos = n == 0 ? m_vPos : j.PuntoContacto() + paso * static_cast<float>(n);
+    e.pos = n == 0 ? m_vPos : m_pPoseedor->PuntoContacto() + paso * static_cast<float>(n);
     e.vel = paso;
     e.fase = kFaseRodando;
     return e;
@@ -261,39 +266,75 @@ C3DPoint CBalon::PuntoDeBote(int i)
     }
 }
 
+namespace {
+
+// Whether a point at squared distance d2 lies no nearer than one at squared distance a2, as their
+// distances' comparison has it: two squares just apart may have one rounded root, which counts as
+// no nearer (the nearest tick is the first whose distance no longer falls).
+bool NoMasCerca(float d2, float a2)
+{
+    if (d2 >= a2)
+        return true;
+    return d2 >= a2 * 0.999999f && std::sqrt(d2) == std::sqrt(a2);
+}
+
+float Distancia2XY(const C3DPoint& a, const C3DPoint& b)
+{
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
+
 int CBalon::TickMasCercano(const C3DPoint& p, C3DPoint& pos)
 {
     if (Parado() || (AlPie() && m_pPoseedor == m_pUltimoToque)) {
         pos = m_vPos;
         return 0;
     }
-    float anterior = EstadoPrevisto(0).pos.DistanciaXY(p);
     if (!AlPie()) {
         // A free ball's predicted ticks read in place, extended as far as the search reaches, as
-        // EstadoPrevisto would: past a rest tick every tick is the rest tick.
+        // EstadoPrevisto would: past a rest tick every tick is the rest tick. The ring's slot of
+        // tick n follows the search (the prediction always holds tick 0).
+        Extender(0);
+        int ranura = m_nInicio;
+        float anterior = Distancia2XY(m_aPrevision[ranura].pos, p);
         for (int n = 0; n + 1 < kTicksPrediccion; ++n) {
-            if (n + 1 >= m_nPrevistos)
+            if (n + 1 >= m_nPrevistos) {
                 Extender(n + 1);
-            const float d = Previsto(std::min(n + 1, m_nPrevistos - 1)).pos.DistanciaXY(p);
-            if (d >= anterior) {
-                pos = Previsto(std::min(n, m_nPrevistos - 1)).pos;
+                if (n + 1 >= m_nPrevistos) {
+                    // At rest from tick n on: no later tick is nearer.
+                    pos = m_aPrevision[ranura].pos;
+                    return n;
+                }
+            }
+            const int siguiente = ranura + 1 == kTicksPrediccion ? 0 : ranura + 1;
+            const float d = Distancia2XY(m_aPrevision[siguiente].pos, p);
+            if (NoMasCerca(d, anterior)) {
+                pos = m_aPrevision[ranura].pos;
                 return n;
             }
             anterior = d;
+            ranura = siguiente;
         }
         pos = Previsto(std::min(kTicksPrediccion - 1, m_nPrevistos - 1)).pos;
         return kTicksPrediccion - 1;
     }
+    // At his feet the ball moves on from his contact point by his run's step each tick: the step
+    // and the point are the same for every tick asked.
+    const C3DPoint paso = PasoLlevado();
+    const C3DPoint contacto = m_pPoseedor->PuntoContacto();
+    const auto llevado = [&](int n) { return n == 0 ? m_vPos : contacto + paso * static_cast<float>(n); };
+    float anterior = Distancia2XY(m_vPos, p);
     for (int n = 0; n + 1 < kTicksPrediccion; ++n) {
-        const C3DPoint siguiente = EstadoPrevisto(n + 1).pos;
-        const float d = siguiente.DistanciaXY(p);
-        if (d >= anterior) {
-            pos = EstadoPrevisto(n).pos;
+        const float d = Distancia2XY(llevado(n + 1), p);
+        if (NoMasCerca(d, anterior)) {
+            pos = llevado(n);
             return n;
         }
         anterior = d;
     }
-    pos = EstadoPrevisto(kTicksPrediccion - 1).pos;
+    pos = llevado(kTicksPrediccion - 1);
     return kTicksPrediccion - 1;
 }
 

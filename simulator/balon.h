@@ -188,6 +188,8 @@ private:
     // A ball at a player's feet n ticks on: at his contact point moved by his run (his speed along
     // his heading), rolling with him; tick 0 is where it is now.
     SEstadoBalon EstadoLlevado(int n) const;
+    // How far a ball at its holder's feet moves a tick.
+    C3DPoint PasoLlevado() const;
 
     static CBalon* s_pGlobal;
     CSimulador* m_pSim;

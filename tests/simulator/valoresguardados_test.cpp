@@ -428,6 +428,48 @@ TEST(ValoresGuardados, ElTickMasCercanoDelBalonEsElDeSusEstadosPrevistos)
     }
 }
 
+// Points as far from two running ticks of the ball as their rounding lets them be: their squared
+// distances may differ by a unit in the last place while the distances round alike, and the
+// nearest tick is then the first of the two (its distance no longer falls). Rolling and lofted,
+// free and at a player's feet.
+TEST(ValoresGuardados, ElTickMasCercanoDelBalonDesempataComoSusDistancias)
+{
+    const std::function<void(CSimulador&)> casos[] = {
+        [](CSimulador& s) { s.m_Balon.Lanzar(C3DPoint(9.0f, 2.0f, 0.0f), 0.0f); },
+        [](CSimulador& s) { s.m_Balon.Lanzar(C3DPoint(14.0f, 3.0f, 9.0f), 0.4f); },
+        [](CSimulador& s) { s.m_Balon.PonerPoseedor(&s.m_aEquipos[0].m_aJugadores[6]); },
+    };
+    int empates = 0;
+    for (const auto& poner : casos) {
+        CPartidoPrueba a, b;
+        EnJuegoConElBalon(a, b, poner);
+        for (int k = 1; k < 30; ++k) {
+            const C3DPoint u = b.sim->m_Balon.PosicionPrevista(k), v = b.sim->m_Balon.PosicionPrevista(k + 1);
+            const C3DPoint medio((u.x + v.x) / 2.0f, (u.y + v.y) / 2.0f, 0.0f);
+            const float dx = v.x - u.x, dy = v.y - u.y, l = std::sqrt(dx * dx + dy * dy);
+            if (l <= 0.0f)
+                continue;
+            for (float h : {0.7f, 2.3f, 5.1f, 11.0f}) {
+                for (int paso = -4; paso <= 4; ++paso) {
+                    C3DPoint p(medio.x - dy / l * h, medio.y + dx / l * h, 0.0f);
+                    for (int i = 0; i < std::abs(paso); ++i)
+                        p.x = std::nextafter(p.x, paso > 0 ? 1e9f : -1e9f);
+                    const float du = u.DistanciaXY(p), dv = v.DistanciaXY(p);
+                    const C3DPoint eu = u - p, ev = v - p;
+                    if (du == dv && ev.x * ev.x + ev.y * ev.y < eu.x * eu.x + eu.y * eu.y)
+                        ++empates;
+                    C3DPoint directo, porEstados;
+                    const int n = a.sim->m_Balon.TickMasCercano(p, directo);
+                    ASSERT_EQ(n, TickMasCercanoPorEstados(b.sim->m_Balon, p, porEstados)) << k << " " << h << " " << paso;
+                    EXPECT_TRUE(MismosBits(directo, porEstados)) << k << " " << h << " " << paso;
+                }
+            }
+        }
+    }
+    // The points held such pairs: the rule was asked.
+    EXPECT_GT(empates, 0);
+}
+
 // ---- the team's headings -----------------------------------------------------------------------
 
 float RumboEsperado(const C3DPoint& desde, const C3DPoint& hasta)
