@@ -69,6 +69,24 @@ void AnyadePoligonoDibujo3D(const Bsp_Map& mapa, const Bsp_Map::SPoligono& pol, 
     }
 }
 
+// The box of a figure's vertices, the one C3DBox::Union makes of them a point at a time (on each
+// axis the value fminf and fmaxf choose: the new one unless the old lies strictly beyond it or the
+// new one is a NaN), worked out here inline: every figure is boxed every frame it is drawn.
+C3DBox CajaDeVertices(const std::vector<SVertice3D>& v)
+{
+    const auto menor = [](float a, float b) { return a < b || b != b ? a : b; };
+    const auto mayor = [](float a, float b) { return a > b || b != b ? a : b; };
+    C3DBox caja;
+    C3DPoint lo = caja.vMin, hi = caja.vMax;
+    for (const SVertice3D& p : v) {
+        lo = C3DPoint(menor(lo.x, p.x), menor(lo.y, p.y), menor(lo.z, p.z));
+        hi = C3DPoint(mayor(hi.x, p.x), mayor(hi.y, p.y), mayor(hi.z, p.z));
+    }
+    caja.vMin = lo;
+    caja.vMax = hi;
+    return caja;
+}
+
 SVertice3D VerticeDibujo3D(const C3DPoint& p, const C3DPoint& n, float u, float v)
 {
     SVertice3D r;
@@ -95,10 +113,7 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
         return;
     const C3DMatrix mundo = malla.MatrizMundo();
     // A figure wholly out of the view is not sent.
-    C3DBox caja;
-    for (const SVertice3D& p : v)
-        caja.Union(C3DPoint(p.x, p.y, p.z));
-    if (!CajaVisible(caja, mundo * m_mVista * Proyeccion()))
+    if (!CajaVisible(CajaDeVertices(v), mundo * m_mVista * Proyeccion()))
         return;
     // The vertices and indices go once; each submodel draws its range with its
     // texture, in its numbered material when it has one.
