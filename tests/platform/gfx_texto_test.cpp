@@ -1,5 +1,8 @@
 // Engine fonts: the names table, measuring, alignment flags, clipping and Windows-1252 glyphs.
+#include <string>
 #include <vector>
+
+#include <SDL_ttf.h>
 
 #include "gfx_entorno.h"
 
@@ -91,6 +94,49 @@ TEST_F(PruebaTexto, TextSizeMeasuresLinesInTheNamedFont)
         suma += pequena->CharWidth(static_cast<unsigned char>(*p));
     EXPECT_NEAR(suma, pequena->TextSize("mnop").cx, 2);
     EXPECT_EQ(pequena->CharWidth('\n'), 0);
+}
+
+TEST_F(PruebaTexto, ALinesPictureIsTheInkOfTheFaceRenderedWhole)
+{
+    // Lines of every width from one to a few dozen pixels past a multiple of eight, in a small and a
+    // large face: each pixel of the picture is the alpha of the face's own rendering of the line,
+    // the last columns and rows too.
+    const std::string letras = "AVWilmo\xD1\xE1 .,Tj";
+    for (const char* nombre : {"helner8", "helv48"}) {
+        const CGFXFontInfo* fuente = GFXGetFontInfo(nombre);
+        if (fuente->GetFace().empty())
+            GTEST_SKIP() << "no face file";
+        const char* carpeta = std::getenv("KLB_FONTS_DIR");
+        const std::string ruta = std::string(carpeta && *carpeta ? carpeta : "/usr/share/fonts/truetype/dejavu") + "/" +
+                                 fuente->GetFace();
+        TTF_Font* cara = TTF_OpenFont(ruta.c_str(), fuente->GetPixelSize());
+        ASSERT_NE(cara, nullptr) << ruta;
+        for (size_t n = 1; n <= 2 * letras.size(); ++n) {
+            std::string linea;
+            for (size_t i = 0; i < n; ++i)
+                linea += letras[(i * 7) % letras.size()];
+            SCOPED_TRACE(std::string(nombre) + " '" + linea + "'");
+            CGFXSurface tinta;
+            ASSERT_TRUE(fuente->Render(linea.c_str(), tinta));
+            SDL_Surface* hecha = TTF_RenderUTF8_Blended(cara, GFXAnsiAUtf8(linea.c_str()).c_str(), SDL_Color{255, 255, 255, 255});
+            ASSERT_NE(hecha, nullptr);
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(hecha, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(hecha);
+            ASSERT_NE(argb, nullptr);
+            ASSERT_EQ(tinta.Width(), argb->w);
+            ASSERT_EQ(tinta.Height(), argb->h);
+            ASSERT_EQ(tinta.Depth(), 8);
+            int distintos = 0;
+            for (int y = 0; y < argb->h; ++y) {
+                const auto* fila = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+                for (int x = 0; x < argb->w; ++x)
+                    distintos += tinta.GetAlpha(x, y) != (fila[x] >> 24);
+            }
+            SDL_FreeSurface(argb);
+            EXPECT_EQ(distintos, 0);
+        }
+        TTF_CloseFont(cara);
+    }
 }
 
 TEST_F(PruebaTexto, TextHeightCountsTheLinesAsTextSizeDoes)

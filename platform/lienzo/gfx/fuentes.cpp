@@ -247,10 +247,27 @@ bool CGFXFontInfo::Render(const char* linea, CGFXSurface& cobertura) const
     if (bien) {
         int paso = 0;
         uint8_t* d = cobertura.Lock(&paso);
-        for (int y = 0; y < argb->h; ++y) {
-            const uint32_t* f = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch);
-            for (int x = 0; x < argb->w; ++x)
-                d[static_cast<size_t>(y) * paso + x] = static_cast<uint8_t>(f[x] >> 24);
+        // The alpha of each pixel is its ink. Eight pixels a step over sizes read once: a large
+        // face's line is tens of thousands of pixels, and the loop's own tests cost more than the
+        // copy in the instrumented builds.
+        const int ancho = argb->w, alto = argb->h, pitch = argb->pitch;
+        const uint8_t* origen = static_cast<const uint8_t*>(argb->pixels);
+        for (int y = 0; y < alto; ++y) {
+            const uint32_t* f = reinterpret_cast<const uint32_t*>(origen + static_cast<size_t>(y) * pitch);
+            uint8_t* fila = d + static_cast<size_t>(y) * paso;
+            int x = 0;
+            for (; x + 8 <= ancho; x += 8, f += 8, fila += 8) {
+                fila[0] = static_cast<uint8_t>(f[0] >> 24);
+                fila[1] = static_cast<uint8_t>(f[1] >> 24);
+                fila[2] = static_cast<uint8_t>(f[2] >> 24);
+                fila[3] = static_cast<uint8_t>(f[3] >> 24);
+                fila[4] = static_cast<uint8_t>(f[4] >> 24);
+                fila[5] = static_cast<uint8_t>(f[5] >> 24);
+                fila[6] = static_cast<uint8_t>(f[6] >> 24);
+                fila[7] = static_cast<uint8_t>(f[7] >> 24);
+            }
+            for (; x < ancho; ++x, ++f, ++fila)
+                *fila = static_cast<uint8_t>(*f >> 24);
         }
         SDL_UnlockSurface(argb);
     }

@@ -273,7 +273,7 @@ void ProbarAyudaHtml(const uint8_t* datos, size_t tamano)
         return;
     // The page laid out once, at the smallest or the largest text size (by the input's length):
     // the size is set while the view holds no page, which lays nothing out.
-    v->vista.SetFontSize(tamano % 2 ? 7 : 3);
+    v->vista.SetFontSize(tamano % 2 ? 7 : 1);
     FUZZ_EXIGIR(v->vista.SetHtmlTexto(html.c_str(), "fuzz\\"));
     FUZZ_EXIGIR(v->vista.GetAltoPagina() >= 0);
     v->vista.GetTextoPlano();
