@@ -21,6 +21,8 @@
 //   G = B+89+6k: u16 number; G+2 i32 h; G+6 h x 70 bytes; then i32 a and a x 70 bytes.
 //
 // Online forms keep that order with groups left out (see EFormaPartido).
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstring>
@@ -58,8 +60,27 @@ void ComprobarCuenta(const CNXInputStream& f, int64_t cuenta, int64_t maximo, in
         throw kFallo;
 }
 
+// The fields of a list's entries taken apart from bytes already read (little-endian).
+class CTramoLeido {
+public:
+    explicit CTramoLeido(const unsigned char* bytes) : m_pBytes(bytes) {}
+    template <class T>
+    void Campo(T& valor)
+    {
+        valor = DesdeLittleEndian<T>(m_pBytes);
+        m_pBytes += sizeof(T);
+    }
+    const unsigned char* Posicion() const { return m_pBytes; }
+
+private:
+    const unsigned char* m_pBytes;
+};
+
 // Reads a count of type TCuenta and that many entries; the new list replaces `lista` only once it
-// is whole, and a count that cannot be right throws before anything is made.
+// is whole, and a count that cannot be right throws before anything is made. The count being
+// checked against the bytes left, the entries are read a buffer of whole entries at a time and
+// taken apart there: a match's events and statistics are most of a league's record, and a read a
+// field cost more than the fields.
 template <class TCuenta, class TLista, class FnLeer>
 void LeerLista(CNXInputStream& f, TLista& lista, int64_t maximo, int64_t bytesPorEntrada, FnLeer leerUna)
 {
@@ -67,8 +88,21 @@ void LeerLista(CNXInputStream& f, TLista& lista, int64_t maximo, int64_t bytesPo
     f.ReadOrThrow(n);
     ComprobarCuenta(f, n, maximo, bytesPorEntrada);
     TLista nueva(n);
-    for (auto& entrada : nueva)
-        leerUna(entrada);
+    constexpr int64_t kTamBloque = 1024;
+    unsigned char bloque[kTamBloque];
+    const int64_t porBloque = kTamBloque / bytesPorEntrada;
+    auto entrada = nueva.begin();
+    for (int64_t hechas = 0; hechas < n;) {
+        const int64_t k = std::min<int64_t>(porBloque, n - hechas);
+        f.ReadOrThrow(bloque, static_cast<int>(k * bytesPorEntrada));
+        CTramoLeido tramo(bloque);
+        for (int64_t i = 0; i < k; ++i, ++entrada)
+            leerUna(*entrada, tramo);
+        // An entry's fields always fill its bytes; this guards the two against drifting apart.
+        if (tramo.Posicion() != bloque + k * bytesPorEntrada)
+            throw kFallo;
+        hechas += k;
+    }
     lista = std::move(nueva);
 }
 
@@ -94,13 +128,13 @@ void EscribirEventos(CNXOutputStream& f, const CListaEventosPartido& eventos)
 
 void LeerEventos(CNXInputStream& f, CListaEventosPartido& eventos)
 {
-    LeerLista<uint16_t>(f, eventos, CPartido::kMaxEventos, CPartido::kBytesEvento, [&f](CEventoPartido& e) {
+    LeerLista<uint16_t>(f, eventos, CPartido::kMaxEventos, CPartido::kBytesEvento, [](CEventoPartido& e, CTramoLeido& t) {
         uint8_t tipo = 0;
-        f.ReadOrThrow(e.m_nGoleador);
-        f.ReadOrThrow(e.m_nEquipo);
-        f.ReadOrThrow(e.m_nPortero);
-        f.ReadOrThrow(tipo);
-        f.ReadOrThrow(e.m_nMinuto);
+        t.Campo(e.m_nGoleador);
+        t.Campo(e.m_nEquipo);
+        t.Campo(e.m_nPortero);
+        t.Campo(tipo);
+        t.Campo(e.m_nMinuto);
         e.m_nTipo = (tipo & 0x0F) <= CEventoPartido::kPenalti ? (tipo & 0x0F) : 0;
         e.m_bPropia = (tipo & 0x80) ? 1 : 0;
     });
@@ -132,10 +166,10 @@ void EscribirEstadisticas(CNXOutputStream& f, const CListaEstadisticasJugador& l
 void LeerEstadisticas(CNXInputStream& f, CListaEstadisticasJugador& lista)
 {
     LeerLista<int32_t>(f, lista, CPartido::kMaxEstadisticas, CPartido::kBytesEstadisticas,
-                       [&f](CEstadisticasPartidoJugador& e) {
+                       [](CEstadisticasPartidoJugador& e, CTramoLeido& t) {
                            for (uint32_t& c : e.m_Estadisticas.m_anContador)
-                               f.ReadOrThrow(c);
-                           f.ReadOrThrow(e.m_nIdJugador);
+                               t.Campo(c);
+                           t.Campo(e.m_nIdJugador);
                        });
 }
 
@@ -153,12 +187,12 @@ void EscribirIncidencias(CNXOutputStream& f, const CListaIncidenciasPartido& lis
 
 void LeerIncidencias(CNXInputStream& f, CListaIncidenciasPartido& lista)
 {
-    LeerLista<int32_t>(f, lista, CPartido::kMaxIncidencias, CPartido::kBytesIncidencia, [&f](CIncidenciaPartido& i) {
+    LeerLista<int32_t>(f, lista, CPartido::kMaxIncidencias, CPartido::kBytesIncidencia, [](CIncidenciaPartido& i, CTramoLeido& t) {
         uint8_t tipo = 0;
-        f.ReadOrThrow(tipo);
-        f.ReadOrThrow(i.m_nMinuto);
-        f.ReadOrThrow(i.m_nEquipo);
-        f.ReadOrThrow(i.m_nJugador);
+        t.Campo(tipo);
+        t.Campo(i.m_nMinuto);
+        t.Campo(i.m_nEquipo);
+        t.Campo(i.m_nJugador);
         i.m_nTipo = tipo <= 2 ? tipo : 0;
     });
 }
@@ -215,20 +249,66 @@ struct CEscritura {
     void Terminar() { tramo.Escribir(f); }
 };
 
-// The reading side: what the writer never gives reads as a safe value.
-struct CLectura {
-    CNXInputStream& f;
+// The bytes of each run of fixed fields of a form, the runs ending at each list and at the end:
+// the walk over a record measured without reading anything.
+struct CMedida {
+    static constexpr int kMaxTramos = 6;
+    std::size_t tramos[kMaxTramos] = {};
+    int n = 0;
 
+    template <class T>
+    void Campo(const T&)
+    {
+        tramos[n] += sizeof(T);
+    }
+    void Bandera(const uint8_t&) { tramos[n] += 1; }
+    void BanderaAmplia(const uint8_t&) { tramos[n] += 1; }
+    void ReglasEliminatoria(const uint8_t&, const uint8_t&) { tramos[n] += 1; }
+    void Terreno(const int32_t&) { tramos[n] += 1; }
+    void Eventos(const CListaEventosPartido&) { ++n; }
+    void Incidencias(const CListaIncidenciasPartido&) { ++n; }
+    void Estadisticas(const CListaEstadisticasJugador&) { ++n; }
+};
+
+const CMedida& MedidaForma(EFormaPartido forma);
+
+// The reading side: what the writer never gives reads as a safe value. A run of fixed fields that
+// the stream holds whole is read at once and its fields taken apart from there; one the stream may
+// not hold whole is read a field at a time, as far as it goes.
+struct CLectura {
+    CLectura(CNXInputStream& flujo, EFormaPartido forma) : f(flujo), medida(MedidaForma(forma)) { EmpezarTramo(); }
+
+    CNXInputStream& f;
+    const CMedida& medida;
+    int tramo = 0;
+    unsigned char bytes[256];
+    const unsigned char* p = nullptr;  // the next field in `bytes`; null reading from the stream
+
+    void EmpezarTramo()
+    {
+        const std::size_t n = tramo < CMedida::kMaxTramos ? medida.tramos[tramo] : 0;
+        ++tramo;
+        p = nullptr;
+        if (n > 0 && n <= sizeof bytes && static_cast<std::size_t>(Restante(f)) >= n) {
+            f.ReadOrThrow(bytes, static_cast<int>(n));
+            p = bytes;
+        }
+    }
     template <class T>
     void Campo(T& valor)
     {
-        f.ReadOrThrow(valor);
+        if (p) {
+            valor = DesdeLittleEndian<T>(p);
+            p += sizeof(T);
+        } else {
+            f.ReadOrThrow(valor);
+        }
     }
     template <class T, int N>
     void Campo(T (&valores)[N])
     {
         for (T& v : valores)
-            f.ReadOrThrow(v);
+            Campo(v);
     }
     // A flag is set by the byte 1; the golden goal and the night by any non-zero byte.
     void Bandera(uint8_t& campo) { campo = Byte() == 1 ? 1 : 0; }
@@ -246,14 +326,26 @@ struct CLectura {
         const uint8_t b = Byte();
         terreno = b <= 4 ? b : 1;
     }
-    void Eventos(CListaEventosPartido& eventos) { LeerEventos(f, eventos); }
-    void Incidencias(CListaIncidenciasPartido& lista) { LeerIncidencias(f, lista); }
-    void Estadisticas(CListaEstadisticasJugador& lista) { LeerEstadisticas(f, lista); }
+    void Eventos(CListaEventosPartido& eventos)
+    {
+        LeerEventos(f, eventos);
+        EmpezarTramo();
+    }
+    void Incidencias(CListaIncidenciasPartido& lista)
+    {
+        LeerIncidencias(f, lista);
+        EmpezarTramo();
+    }
+    void Estadisticas(CListaEstadisticasJugador& lista)
+    {
+        LeerEstadisticas(f, lista);
+        EmpezarTramo();
+    }
 
     uint8_t Byte()
     {
         uint8_t b = 0;
-        f.ReadOrThrow(b);
+        Campo(b);
         return b;
     }
 };
@@ -335,6 +427,21 @@ void RecorrerCampos(Recorrido& r, Partido& p, EFormaPartido forma)
     r.Estadisticas(p.m_aEstadisticasVisitante);
 }
 
+const CMedida& MedidaForma(EFormaPartido forma)
+{
+    static const auto medidas = [] {
+        constexpr int kFormas = static_cast<int>(EFormaPartido::Resumen) + 1;
+        std::array<CMedida, kFormas> m{};
+        const CPartido partido;
+        for (int i = 0; i < kFormas; ++i)
+            RecorrerCampos(m[static_cast<std::size_t>(i)], partido, static_cast<EFormaPartido>(i));
+        return m;
+    }();
+    const auto i = static_cast<std::size_t>(forma);
+    static const CMedida kNinguna{};
+    return i < medidas.size() ? medidas[i] : kNinguna;
+}
+
 }  // namespace
 
 EFormaPartido FormaPartidoActual()
@@ -376,7 +483,7 @@ void CPartido::Cargar(CNXInputStream& f, EFormaPartido forma)
 {
     if (!f.IsOpen())
         throw kFallo;
-    CLectura lectura{f};
+    CLectura lectura(f, forma);
     RecorrerCampos(lectura, *this, forma);
 }
 

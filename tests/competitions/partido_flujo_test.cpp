@@ -202,6 +202,49 @@ TEST(PartidoFlujo, RoundTripGivesTheSameRecord)
     EXPECT_EQ(Bytes(otro), b);
 }
 
+TEST(PartidoFlujo, ListsOfManyEntriesRoundTripEntryByEntry)
+{
+    // More entries than a read takes at once, each with values of its own: an entry out of place
+    // across a read's end would show in its fields.
+    CPartido original = Lleno();
+    std::vector<CEventoPartido> eventos;
+    for (int i = 0; i < 301; ++i)
+        eventos.push_back({static_cast<uint16_t>(1000 + i), static_cast<uint16_t>(i * 3), static_cast<uint16_t>(7 * i + 1),
+                           1 + i % 5, static_cast<uint8_t>(i % 121), static_cast<uint8_t>(i % 2)});
+    original.SetEventos(eventos.data(), static_cast<int>(eventos.size()));
+    for (int i = 0; i < 250; ++i)
+        original.m_aIncidencias.Anadir({1 + i % 2, static_cast<uint8_t>(i % 120), static_cast<uint16_t>(i), static_cast<uint16_t>(5 * i)});
+    CEstadisticasJugador s;
+    for (int j = 0; j < 37; ++j) {
+        for (int i = 0; i < CEstadisticasJugador::kNumContadores; ++i)
+            s.m_anContador[i] = static_cast<uint32_t>(j * 100 + i);
+        original.SetEstadisticasLocal(s, static_cast<uint16_t>(30000 + j));
+        original.SetEstadisticasVisitante(s, static_cast<uint16_t>(40000 + j));
+    }
+    const std::vector<uint8_t> b = Bytes(original);
+    CPartido leido;
+    ASSERT_TRUE(Leer(b, leido));
+    EXPECT_EQ(Bytes(leido), b);
+    ASSERT_EQ(leido.GetNumEventos(), 301);
+    EXPECT_EQ(leido.GetEvento(300).m_nGoleador, 1300);
+    EXPECT_EQ(leido.GetEvento(300).m_nPortero, 7 * 300 + 1);
+    EXPECT_EQ(leido.GetEvento(299).m_bPropia, 1);
+    ASSERT_EQ(leido.m_aIncidencias.GetNum(), 253);
+    EXPECT_EQ(leido.m_aIncidencias[252].m_nJugador, 5 * 249);
+    ASSERT_EQ(leido.m_aEstadisticasLocal.GetNum(), 38);
+    EXPECT_EQ(leido.m_aEstadisticasLocal[37].m_nIdJugador, 30036);
+    EXPECT_EQ(leido.m_aEstadisticasVisitante[38].m_Estadisticas.m_anContador[16], 3616u);
+    // Cut anywhere, the record is refused and the stream is back at its start.
+    for (size_t corte = 0; corte < b.size(); corte += 97) {
+        std::vector<uint8_t> corto(b.begin(), b.begin() + static_cast<long>(corte));
+        CPartido p;
+        CNXReadBinaryFile f;
+        f.OpenMemory(corto.data(), static_cast<int32_t>(corto.size()));
+        ASSERT_FALSE(p.CargarRegistro(f)) << "cut at " << corte;
+        EXPECT_EQ(f.GetPosition(), 0) << "cut at " << corte;
+    }
+}
+
 TEST(PartidoFlujo, BytesMapAsTheFormatSays)
 {
     // The pitch: 0, 2, 3, 4 as they are, anything else as 1.
