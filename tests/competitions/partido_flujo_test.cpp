@@ -100,6 +100,19 @@ bool Leer(const std::vector<uint8_t>& bytes, CPartido& p, EFormaPartido forma = 
     return true;
 }
 
+// The record cut every `paso` bytes: each cut one is refused, the stream back where it began.
+void EsperarRechazoCortado(const std::vector<uint8_t>& b, size_t paso)
+{
+    for (size_t corte = 0; corte < b.size(); corte += paso) {
+        std::vector<uint8_t> corto(b.begin(), b.begin() + static_cast<long>(corte));
+        CPartido p;
+        CNXReadBinaryFile f;
+        f.OpenMemory(corto.data(), static_cast<int32_t>(corto.size()));
+        ASSERT_FALSE(p.CargarRegistro(f)) << "cut at " << corte;
+        EXPECT_EQ(f.GetPosition(), 0) << "cut at " << corte;
+    }
+}
+
 TEST(PartidoFlujo, TheFullRecordLiesAtItsOffsets)
 {
     const CPartido p = Lleno();
@@ -235,14 +248,7 @@ TEST(PartidoFlujo, ListsOfManyEntriesRoundTripEntryByEntry)
     EXPECT_EQ(leido.m_aEstadisticasLocal[37].m_nIdJugador, 30036);
     EXPECT_EQ(leido.m_aEstadisticasVisitante[38].m_Estadisticas.m_anContador[16], 3616u);
     // Cut anywhere, the record is refused and the stream is back at its start.
-    for (size_t corte = 0; corte < b.size(); corte += 97) {
-        std::vector<uint8_t> corto(b.begin(), b.begin() + static_cast<long>(corte));
-        CPartido p;
-        CNXReadBinaryFile f;
-        f.OpenMemory(corto.data(), static_cast<int32_t>(corto.size()));
-        ASSERT_FALSE(p.CargarRegistro(f)) << "cut at " << corte;
-        EXPECT_EQ(f.GetPosition(), 0) << "cut at " << corte;
-    }
+    EsperarRechazoCortado(b, 97);
 }
 
 TEST(PartidoFlujo, BytesMapAsTheFormatSays)
@@ -376,15 +382,7 @@ TEST(PartidoFlujo, TheGameContextChoosesTheForm)
 
 TEST(PartidoFlujo, EveryShortReadIsRefused)
 {
-    const std::vector<uint8_t> b = Bytes(Lleno());
-    for (size_t corte = 0; corte < b.size(); ++corte) {
-        std::vector<uint8_t> corto(b.begin(), b.begin() + static_cast<long>(corte));
-        CPartido p;
-        CNXReadBinaryFile f;
-        f.OpenMemory(corto.data(), static_cast<int32_t>(corto.size()));
-        ASSERT_FALSE(p.CargarRegistro(f)) << "cut at " << corte;
-        EXPECT_EQ(f.GetPosition(), 0) << "cut at " << corte;
-    }
+    EsperarRechazoCortado(Bytes(Lleno()), 1);
 }
 
 TEST(PartidoFlujo, CountsOutOfRangeAreRefusedBeforeAnythingIsAllocated)
