@@ -10,6 +10,7 @@
 // u8 clause flags bits 0..5.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 class CNXInputStream;
 class CNXOutputStream;
@@ -105,6 +106,23 @@ struct CContrato {
     // apart): EscribirEquipo + EscribirTerminos is the whole stream.
     void EscribirEquipo(CNXOutputStream& f) const;
     void EscribirTerminos(CNXOutputStream& f) const;
+    // The terms' fields into a run of a record's fields (core/tramofijo.h), as EscribirTerminos
+    // writes them.
+    template <class Tramo>
+    [[gnu::always_inline]] void PonerTerminos(Tramo& tramo) const
+    {
+        for (float v : {m_fClausula, m_fSueldo, m_fPrimaGol, m_fPrimaCopa1, m_fPrimaCopa2, m_fPrimaTitulo, m_fPrimaObjetivo})
+            tramo.Poner(v);
+        if (m_fPrimaGol > 0.0f)
+            tramo.Poner(m_nGolesTemporada);
+        tramo.Poner(m_nPartidosRenovacion);
+        if (m_nPartidosRenovacion != 0)
+            tramo.Poner(m_nContadorRenovacion);
+        tramo.Poner(AnosEnByte());
+        tramo.Poner(static_cast<uint8_t>(m_nFlags & kBitsClausulas));
+    }
+    // The length and the years left as the stream's byte: four bits each, a larger value held at 15.
+    uint8_t AnosEnByte() const;
     void LeerEquipo(CNXInputStream& f);
     void LeerTerminos(CNXInputStream& f);
 };

@@ -45,21 +45,18 @@ void CContrato::EscribirEquipo(CNXOutputStream& f) const
     f.WriteOrThrow(static_cast<uint16_t>(m_nEquipo));
 }
 
+uint8_t CContrato::AnosEnByte() const
+{
+    return Nibbles(m_nAnos, m_nAnosRestantes);
+}
+
 void CContrato::EscribirTerminos(CNXOutputStream& f) const
 {
     unsigned char bytes[7 * sizeof(float) + sizeof m_nGolesTemporada + sizeof m_nPartidosRenovacion +
                         sizeof m_nContadorRenovacion + 2];
-    CTramoFijo tramo(bytes);
-    for (float v : {m_fClausula, m_fSueldo, m_fPrimaGol, m_fPrimaCopa1, m_fPrimaCopa2, m_fPrimaTitulo, m_fPrimaObjetivo})
-        tramo.Poner(v);
-    if (m_fPrimaGol > 0.0f)
-        tramo.Poner(m_nGolesTemporada);
-    tramo.Poner(m_nPartidosRenovacion);
-    if (m_nPartidosRenovacion != 0)
-        tramo.Poner(m_nContadorRenovacion);
-    tramo.Poner(Nibbles(m_nAnos, m_nAnosRestantes));
-    tramo.Poner(static_cast<uint8_t>(m_nFlags & kBitsClausulas));
-    tramo.Escribir(f);
+    CTramoContinuo tramo(f, bytes);
+    PonerTerminos(tramo);
+    tramo.Terminar();
 }
 
 void CContrato::Escribir(CNXOutputStream& f) const

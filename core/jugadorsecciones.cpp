@@ -35,18 +35,36 @@ constexpr uint8_t CJugador::* kCualidadesEnOrden[] = {
     &CJugador::m_nEntrada,   &CJugador::m_nPortero};
 static_assert(std::size(kCualidadesEnOrden) == NUM_CUALIDADES);
 
-}  // namespace
+// A player record's fields gather in one run of the writer's buffer, whole sections one after
+// another: a saved game writes some 28,000 players, each some seventy fields. The buffer holds a
+// record without offers, loans or call-ups (their own writers follow what was gathered).
+constexpr std::size_t kTamTramoJugador = 512;
+// The room a section's fixed fields take at most (each section asks for it first), and the rest's.
+constexpr std::size_t kMaxSeccionJugador = 64;
+constexpr std::size_t kMaxRestoJugador = 192;
+using CTramoJugador = CTramoContinuo<kTamTramoJugador>;
 
-void EscribirBasicos(const CJugador& jugador, CNXOutputStream& f)
+// A section written alone, in a run of its own. The sections' steps are inlined into it, so that
+// the run's count stays in a register from field to field (see CTramoFijo).
+template <void (*Poner)(const CJugador&, CTramoJugador&)>
+void EscribirSeccion(const CJugador& jugador, CNXOutputStream& f)
 {
-    f.WriteOrThrow(static_cast<uint16_t>(jugador.m_nId));
+    unsigned char bytes[kTamTramoJugador];
+    CTramoJugador tramo(f, bytes);
+    Poner(jugador, tramo);
+    tramo.Terminar();
+}
+
+[[gnu::always_inline]] inline void PonerBasicos(const CJugador& jugador, CTramoJugador& tramo)
+{
+    tramo.Asegurar(kMaxSeccionJugador);
+    tramo.Poner(static_cast<uint16_t>(jugador.m_nId));
     if (jugador.m_nId != jugador.m_nIdArchivo) {
-        f.WriteOrThrow(static_cast<uint16_t>(jugador.GetTamanoNombres()));
+        tramo.Poner(static_cast<uint16_t>(jugador.GetTamanoNombres()));
+        CNXOutputStream& f = tramo.Flujo();
         f.EncodeOrThrow(jugador.GetNombre());
         f.EncodeOrThrow(jugador.GetNombreCompleto());
     }
-    unsigned char bytes[2 + 1 + 1 + 12 + 2 + 2 + 1];
-    CTramoFijo tramo(bytes);
     tramo.Poner(static_cast<uint16_t>(jugador.m_FechaNacimiento.m_nAno));
     tramo.Poner(static_cast<uint8_t>(jugador.m_FechaNacimiento.m_nDia));
     tramo.Poner(static_cast<uint8_t>(jugador.m_FechaNacimiento.m_nMes));
@@ -57,7 +75,166 @@ void EscribirBasicos(const CJugador& jugador, CNXOutputStream& f)
     tramo.Poner(jugador.m_nEquipo);
     tramo.Poner(jugador.m_nAux);
     tramo.Poner(jugador.m_nNacionalizacion);
-    tramo.Escribir(f);
+}
+
+[[gnu::always_inline]] inline void PonerEstadisticas(const CJugador& jugador, CTramoJugador& tramo)
+{
+    tramo.Asegurar(kMaxSeccionJugador);
+    const uint32_t* c = jugador.m_Estadisticas.m_anContador;
+    tramo.Poner(static_cast<uint8_t>(c[0]));
+    if (static_cast<uint8_t>(c[0]) != 0) {
+        tramo.Poner(static_cast<uint16_t>(c[1]));
+        tramo.Poner(static_cast<uint16_t>(c[2]));
+        tramo.Poner(static_cast<uint8_t>(c[3]));
+        tramo.Poner(static_cast<uint8_t>(c[4]));
+        for (int i = 5; i <= 11; ++i)
+            tramo.Poner(static_cast<uint16_t>(c[i]));
+        for (int i : {12, 13, 14, 16})
+            tramo.Poner(static_cast<uint8_t>(c[i]));
+    }
+    tramo.Poner(static_cast<uint8_t>(c[15]));
+}
+
+[[gnu::always_inline]] inline void PonerLesion(const CJugador& jugador, CTramoJugador& tramo)
+{
+    tramo.Asegurar(kMaxSeccionJugador);
+    tramo.Poner(jugador.m_nSemanasLesionado);
+    jugador.m_Lesion.Poner(tramo);
+}
+
+[[gnu::always_inline]] inline void PonerSeguro(const CJugador& jugador, CTramoJugador& tramo)
+{
+    tramo.Asegurar(kMaxSeccionJugador);
+    tramo.Poner(jugador.m_nNivelSeguro);
+}
+
+[[gnu::always_inline]] inline void PonerContrato(const CJugador& jugador, CTramoJugador& tramo)
+{
+    tramo.Asegurar(kMaxSeccionJugador);
+    tramo.Poner(static_cast<uint16_t>(jugador.m_Contrato.m_nEquipo));
+    jugador.m_Contrato.PonerTerminos(tramo);
+}
+
+[[gnu::always_inline]] inline void PonerOfertas(const CJugador& jugador, CTramoJugador& tramo)
+{
+    tramo.Asegurar(kMaxSeccionJugador);
+    tramo.Poner(CuentaCortaJugador(jugador.m_aOfertasJugador));
+    for (const COfertaJugador& o : jugador.m_aOfertasJugador)
+        o.Escribir(tramo.Flujo());
+    tramo.Poner(CuentaCortaJugador(jugador.m_aOfertasClub));
+    for (const COfertaClub& o : jugador.m_aOfertasClub)
+        o.Escribir(tramo.Flujo());
+}
+
+[[gnu::always_inline]] inline void PonerCesiones(const CJugador& jugador, CTramoJugador& tramo)
+{
+    tramo.Asegurar(kMaxSeccionJugador);
+    tramo.Poner(jugador.m_nEquipoProximo);
+    if (jugador.m_nEquipoProximo != 0) {
+        tramo.Poner(jugador.m_nTemporadaProxima);
+        tramo.Poner(jugador.m_nFlagsProximo);
+    }
+    tramo.Poner(jugador.m_nDuracionCesion);
+    tramo.Poner(static_cast<uint8_t>(jugador.m_pCesion ? 1 : 0));
+    if (jugador.m_pCesion)
+        jugador.m_pCesion->Escribir(tramo.Flujo());
+}
+
+[[gnu::always_inline]] inline void PonerIncidencias(const CJugador& jugador, CTramoJugador& tramo)
+{
+    tramo.Asegurar(kMaxSeccionJugador);
+    tramo.Poner(CuentaCortaJugador(jugador.m_aTarjetas));
+    for (const CTarjetasCompeticion& t : jugador.m_aTarjetas) {
+        tramo.Asegurar(sizeof t + 1);
+        tramo.Poner(t.m_nCompeticion);
+        tramo.Poner(t.m_nAmarillas);
+        tramo.Poner(t.m_nPuntos);
+    }
+    tramo.Poner(CuentaCortaJugador(jugador.m_aEstados));
+    for (const CEstadoCompeticion& e : jugador.m_aEstados) {
+        tramo.Asegurar(sizeof e + 1);
+        tramo.Poner(e.m_nCompeticion);
+        tramo.Poner(e.m_nEstado);
+        tramo.Poner(e.m_nValor);
+    }
+    tramo.Poner(CuentaCortaJugador(jugador.m_aEstadosPendientes));
+    for (const CEstadoPendiente& e : jugador.m_aEstadosPendientes) {
+        tramo.Asegurar(sizeof e + 1);
+        tramo.Poner(e.m_nSemanas);
+        tramo.Poner(e.m_nCompeticion);
+        tramo.Poner(e.m_nEstado);
+        tramo.Poner(e.m_nValor);
+    }
+}
+
+[[gnu::always_inline]] inline void PonerConvocatoria(const CJugador& jugador, CTramoJugador& tramo)
+{
+    tramo.Asegurar(kMaxSeccionJugador);
+    tramo.Poner(static_cast<uint8_t>(jugador.m_pIncidencia ? 1 : 0));
+    if (jugador.m_pIncidencia)
+        jugador.m_pIncidencia->Escribir(tramo.Flujo());
+}
+
+[[gnu::always_inline]] inline void PonerParametros(const CJugador& jugador, CTramoJugador& tramo)
+{
+    tramo.Asegurar(kMaxSeccionJugador);
+    for (uint8_t CJugador::* cualidad : kCualidadesEnOrden)
+        tramo.Poner(jugador.*cualidad);
+    for (uint8_t v : {jugador.m_nForma, jugador.m_nForma2, jugador.m_nAnimo1, jugador.m_nAnimo2, jugador.m_nAnimo3,
+                      jugador.m_nAnimo4})
+        tramo.Poner(v);
+}
+
+[[gnu::always_inline]] inline void PonerJugadorOnline(const CJugador& jugador, CTramoJugador& tramo)
+{
+    PonerBasicos(jugador, tramo);
+    PonerEstadisticas(jugador, tramo);
+    PonerLesion(jugador, tramo);
+    PonerSeguro(jugador, tramo);
+    PonerContrato(jugador, tramo);
+    PonerOfertas(jugador, tramo);
+    PonerCesiones(jugador, tramo);
+    PonerIncidencias(jugador, tramo);
+    PonerConvocatoria(jugador, tramo);
+    PonerParametros(jugador, tramo);
+}
+
+[[gnu::always_inline]] inline void PonerRestoJugador(const CJugador& jugador, CTramoJugador& tramo)
+{
+    tramo.Asegurar(kMaxRestoJugador);
+    tramo.Poner(jugador.m_nIdTabla);
+    tramo.Poner(jugador.m_nIdArchivo);
+    for (uint8_t v : {jugador.m_nPiel, jugador.m_nColorPelo, jugador.m_nTipoPelo, jugador.m_nTipoBarba,
+                      jugador.m_nPaisLiga, jugador.m_nAltura, jugador.m_nPeso, jugador.m_nNacionalidad2,
+                      jugador.m_nFlags, jugador.m_bRecuperacion, jugador.m_nFormaAnterior, jugador.m_nEstado,
+                      jugador.m_nValorEstado, jugador.m_nReservado})
+        tramo.Poner(v);
+    tramo.Poner(jugador.m_aPosiciones, CJugador::kNumPosiciones);
+    tramo.Poner(jugador.m_aOriginales, NUM_CUALIDADES);
+    tramo.Poner(jugador.m_nPartidos);
+    for (uint32_t c : jugador.m_Estadisticas.m_anContador)
+        tramo.Poner(c);
+    jugador.m_PeticionCesion.Poner(tramo);
+    // The contract's values its stream narrows or leaves out.
+    const CContrato& c = jugador.m_Contrato;
+    for (uint8_t v : {c.m_nAnos, c.m_nAnosRestantes, c.m_nContadorTemporada1, c.m_nContadorTemporada2, c.m_nFlags})
+        tramo.Poner(v);
+    tramo.Poner(c.m_nGolesTemporada);
+}
+
+[[gnu::always_inline]] inline void PonerJugadorPartida(const CJugador& jugador, CTramoJugador& tramo)
+{
+    tramo.Asegurar(sizeof jugador.m_nIdArchivo);
+    tramo.Poner(jugador.m_nIdArchivo);
+    PonerJugadorOnline(jugador, tramo);
+    PonerRestoJugador(jugador, tramo);
+}
+
+}  // namespace
+
+void EscribirBasicos(const CJugador& jugador, CNXOutputStream& f)
+{
+    EscribirSeccion<PonerBasicos>(jugador, f);
 }
 
 void LeerBasicos(CJugador& jugador, CNXInputStream& f)
@@ -110,22 +287,7 @@ void LeerBasicos(CJugador& jugador, CNXInputStream& f)
 
 void EscribirEstadisticas(const CJugador& jugador, CNXOutputStream& f)
 {
-    const uint32_t* c = jugador.m_Estadisticas.m_anContador;
-    unsigned char bytes[1 + 2 + 2 + 1 + 1 + 7 * 2 + 4 + 1];
-    CTramoFijo tramo(bytes);
-    tramo.Poner(static_cast<uint8_t>(c[0]));
-    if (static_cast<uint8_t>(c[0]) != 0) {
-        tramo.Poner(static_cast<uint16_t>(c[1]));
-        tramo.Poner(static_cast<uint16_t>(c[2]));
-        tramo.Poner(static_cast<uint8_t>(c[3]));
-        tramo.Poner(static_cast<uint8_t>(c[4]));
-        for (int i = 5; i <= 11; ++i)
-            tramo.Poner(static_cast<uint16_t>(c[i]));
-        for (int i : {12, 13, 14, 16})
-            tramo.Poner(static_cast<uint8_t>(c[i]));
-    }
-    tramo.Poner(static_cast<uint8_t>(c[15]));
-    tramo.Escribir(f);
+    EscribirSeccion<PonerEstadisticas>(jugador, f);
 }
 
 void LeerEstadisticas(CJugador& jugador, CNXInputStream& f)
@@ -161,8 +323,7 @@ void LeerEstadisticas(CJugador& jugador, CNXInputStream& f)
 
 void EscribirLesion(const CJugador& jugador, CNXOutputStream& f)
 {
-    f.WriteOrThrow(jugador.m_nSemanasLesionado);
-    jugador.m_Lesion.Escribir(f);
+    EscribirSeccion<PonerLesion>(jugador, f);
 }
 
 void LeerLesion(CJugador& jugador, CNXInputStream& f)
@@ -175,7 +336,7 @@ void LeerLesion(CJugador& jugador, CNXInputStream& f)
 
 void EscribirSeguro(const CJugador& jugador, CNXOutputStream& f)
 {
-    f.WriteOrThrow(jugador.m_nNivelSeguro);
+    EscribirSeccion<PonerSeguro>(jugador, f);
 }
 
 void LeerSeguro(CJugador& jugador, CNXInputStream& f)
@@ -189,7 +350,7 @@ void LeerSeguro(CJugador& jugador, CNXInputStream& f)
 
 void EscribirContrato(const CJugador& jugador, CNXOutputStream& f)
 {
-    jugador.m_Contrato.Escribir(f);
+    EscribirSeccion<PonerContrato>(jugador, f);
 }
 
 void LeerContrato(CJugador& jugador, CNXInputStream& f)
@@ -199,12 +360,7 @@ void LeerContrato(CJugador& jugador, CNXInputStream& f)
 
 void EscribirOfertas(const CJugador& jugador, CNXOutputStream& f)
 {
-    f.WriteOrThrow(CuentaCortaJugador(jugador.m_aOfertasJugador));
-    for (const COfertaJugador& o : jugador.m_aOfertasJugador)
-        o.Escribir(f);
-    f.WriteOrThrow(CuentaCortaJugador(jugador.m_aOfertasClub));
-    for (const COfertaClub& o : jugador.m_aOfertasClub)
-        o.Escribir(f);
+    EscribirSeccion<PonerOfertas>(jugador, f);
 }
 
 void LeerOfertas(CJugador& jugador, CNXInputStream& f)
@@ -218,15 +374,7 @@ void LeerOfertas(CJugador& jugador, CNXInputStream& f)
 
 void EscribirCesiones(const CJugador& jugador, CNXOutputStream& f)
 {
-    f.WriteOrThrow(jugador.m_nEquipoProximo);
-    if (jugador.m_nEquipoProximo != 0) {
-        f.WriteOrThrow(jugador.m_nTemporadaProxima);
-        f.WriteOrThrow(jugador.m_nFlagsProximo);
-    }
-    f.WriteOrThrow(jugador.m_nDuracionCesion);
-    f.WriteOrThrow(static_cast<uint8_t>(jugador.m_pCesion ? 1 : 0));
-    if (jugador.m_pCesion)
-        jugador.m_pCesion->Escribir(f);
+    EscribirSeccion<PonerCesiones>(jugador, f);
 }
 
 void LeerCesiones(CJugador& jugador, CNXInputStream& f)
@@ -255,29 +403,7 @@ void LeerCesiones(CJugador& jugador, CNXInputStream& f)
 
 void EscribirIncidencias(const CJugador& jugador, CNXOutputStream& f)
 {
-    unsigned char bytes[3 + kMaxCuentaJugador * (sizeof(CTarjetasCompeticion) + sizeof(CEstadoCompeticion) +
-                                                  sizeof(CEstadoPendiente))];
-    CTramoFijo tramo(bytes);
-    tramo.Poner(CuentaCortaJugador(jugador.m_aTarjetas));
-    for (const CTarjetasCompeticion& t : jugador.m_aTarjetas) {
-        tramo.Poner(t.m_nCompeticion);
-        tramo.Poner(t.m_nAmarillas);
-        tramo.Poner(t.m_nPuntos);
-    }
-    tramo.Poner(CuentaCortaJugador(jugador.m_aEstados));
-    for (const CEstadoCompeticion& e : jugador.m_aEstados) {
-        tramo.Poner(e.m_nCompeticion);
-        tramo.Poner(e.m_nEstado);
-        tramo.Poner(e.m_nValor);
-    }
-    tramo.Poner(CuentaCortaJugador(jugador.m_aEstadosPendientes));
-    for (const CEstadoPendiente& e : jugador.m_aEstadosPendientes) {
-        tramo.Poner(e.m_nSemanas);
-        tramo.Poner(e.m_nCompeticion);
-        tramo.Poner(e.m_nEstado);
-        tramo.Poner(e.m_nValor);
-    }
-    tramo.Escribir(f);
+    EscribirSeccion<PonerIncidencias>(jugador, f);
 }
 
 void LeerIncidencias(CJugador& jugador, CNXInputStream& f)
@@ -309,9 +435,7 @@ void LeerIncidencias(CJugador& jugador, CNXInputStream& f)
 
 void EscribirConvocatoria(const CJugador& jugador, CNXOutputStream& f)
 {
-    f.WriteOrThrow(static_cast<uint8_t>(jugador.m_pIncidencia ? 1 : 0));
-    if (jugador.m_pIncidencia)
-        jugador.m_pIncidencia->Escribir(f);
+    EscribirSeccion<PonerConvocatoria>(jugador, f);
 }
 
 void LeerConvocatoria(CJugador& jugador, CNXInputStream& f)
@@ -332,14 +456,7 @@ void LeerConvocatoria(CJugador& jugador, CNXInputStream& f)
 
 void EscribirParametros(const CJugador& jugador, CNXOutputStream& f)
 {
-    unsigned char bytes[NUM_CUALIDADES + 6];
-    CTramoFijo tramo(bytes);
-    for (uint8_t CJugador::* cualidad : kCualidadesEnOrden)
-        tramo.Poner(jugador.*cualidad);
-    for (uint8_t v : {jugador.m_nForma, jugador.m_nForma2, jugador.m_nAnimo1, jugador.m_nAnimo2, jugador.m_nAnimo3,
-                      jugador.m_nAnimo4})
-        tramo.Poner(v);
-    tramo.Escribir(f);
+    EscribirSeccion<PonerParametros>(jugador, f);
 }
 
 void LeerParametros(CJugador& jugador, CNXInputStream& f)
@@ -368,16 +485,7 @@ void LeerEquipoContrato(CJugador& jugador, CNXInputStream& f)
 
 void EscribirJugadorOnline(const CJugador& jugador, CNXOutputStream& f)
 {
-    EscribirBasicos(jugador, f);
-    EscribirEstadisticas(jugador, f);
-    EscribirLesion(jugador, f);
-    EscribirSeguro(jugador, f);
-    EscribirContrato(jugador, f);
-    EscribirOfertas(jugador, f);
-    EscribirCesiones(jugador, f);
-    EscribirIncidencias(jugador, f);
-    EscribirConvocatoria(jugador, f);
-    EscribirParametros(jugador, f);
+    EscribirSeccion<PonerJugadorOnline>(jugador, f);
 }
 
 bool LeerJugadorOnline(CJugador& jugador, CNXInputStream& f)
@@ -397,31 +505,7 @@ bool LeerJugadorOnline(CJugador& jugador, CNXInputStream& f)
 
 void EscribirRestoJugador(const CJugador& jugador, CNXOutputStream& f)
 {
-    unsigned char bytes[2 + 2 + 14 + CJugador::kNumPosiciones + NUM_CUALIDADES + 2 +
-                        sizeof(uint32_t) * CEstadisticasJugador::kNumContadores];
-    CTramoFijo tramo(bytes);
-    tramo.Poner(jugador.m_nIdTabla);
-    tramo.Poner(jugador.m_nIdArchivo);
-    for (uint8_t v : {jugador.m_nPiel, jugador.m_nColorPelo, jugador.m_nTipoPelo, jugador.m_nTipoBarba,
-                      jugador.m_nPaisLiga, jugador.m_nAltura, jugador.m_nPeso, jugador.m_nNacionalidad2,
-                      jugador.m_nFlags, jugador.m_bRecuperacion, jugador.m_nFormaAnterior, jugador.m_nEstado,
-                      jugador.m_nValorEstado, jugador.m_nReservado})
-        tramo.Poner(v);
-    tramo.Poner(jugador.m_aPosiciones, CJugador::kNumPosiciones);
-    tramo.Poner(jugador.m_aOriginales, NUM_CUALIDADES);
-    tramo.Poner(jugador.m_nPartidos);
-    for (uint32_t c : jugador.m_Estadisticas.m_anContador)
-        tramo.Poner(c);
-    tramo.Escribir(f);
-    jugador.m_PeticionCesion.Escribir(f);
-    // The contract's values its stream narrows or leaves out.
-    const CContrato& c = jugador.m_Contrato;
-    unsigned char bytesContrato[5 + 2];
-    CTramoFijo contrato(bytesContrato);
-    for (uint8_t v : {c.m_nAnos, c.m_nAnosRestantes, c.m_nContadorTemporada1, c.m_nContadorTemporada2, c.m_nFlags})
-        contrato.Poner(v);
-    contrato.Poner(c.m_nGolesTemporada);
-    contrato.Escribir(f);
+    EscribirSeccion<PonerRestoJugador>(jugador, f);
 }
 
 void LeerRestoJugador(CJugador& jugador, CNXInputStream& f)
@@ -466,9 +550,7 @@ void LeerRestoJugador(CJugador& jugador, CNXInputStream& f)
 
 void EscribirJugadorPartida(const CJugador& jugador, CNXOutputStream& f)
 {
-    f.WriteOrThrow(jugador.m_nIdArchivo);
-    EscribirJugadorOnline(jugador, f);
-    EscribirRestoJugador(jugador, f);
+    EscribirSeccion<PonerJugadorPartida>(jugador, f);
 }
 
 void LeerJugadorPartida(CJugador& jugador, CNXInputStream& f)

@@ -2,6 +2,7 @@
 #include "core/lesion.h"
 
 #include "core/formato.h"
+#include "core/tramofijo.h"
 #include "platform/lienzo/flujo.h"
 #include "texts/tx_lesion.h"
 
@@ -126,12 +127,10 @@ void CLesion::AvanzarSemana()
 
 void CLesion::Escribir(CNXOutputStream& f) const
 {
-    f.WriteOrThrow(m_nSemanas);
-    if (m_nSemanas == 0)
-        return;
-    f.WriteOrThrow(m_nTotal);
-    f.WriteOrThrow(m_nTipo);
-    f.WriteOrThrow(m_nNivelMedico);
+    unsigned char bytes[4];
+    CTramoContinuo tramo(f, bytes);
+    Poner(tramo);
+    tramo.Terminar();
 }
 
 void CLesion::Leer(CNXInputStream& f)

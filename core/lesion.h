@@ -47,6 +47,17 @@ struct CLesion {
 
     // Throw the stream's integer on a short transfer.
     void Escribir(CNXOutputStream& f) const;
+    // The stream form's fields into a run of a record's fields (core/tramofijo.h).
+    template <class Tramo>
+    [[gnu::always_inline]] void Poner(Tramo& tramo) const
+    {
+        tramo.Poner(m_nSemanas);
+        if (m_nSemanas == 0)
+            return;
+        tramo.Poner(m_nTotal);
+        tramo.Poner(m_nTipo);
+        tramo.Poner(m_nNivelMedico);
+    }
     void Leer(CNXInputStream& f);
 };
 

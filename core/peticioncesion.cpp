@@ -1,15 +1,15 @@
 // CPeticionCesion: the stream of a loan request.
 #include "core/peticioncesion.h"
 
+#include "core/tramofijo.h"
 #include "platform/lienzo/flujo.h"
 
 void CPeticionCesion::Escribir(CNXOutputStream& f) const
 {
-    f.WriteOrThrow(m_nEquipo);
-    if (m_nEquipo == 0)
-        return;
-    f.WriteOrThrow(m_nDuracion);
-    f.WriteOrThrow(m_nFlags);
+    unsigned char bytes[4];
+    CTramoContinuo tramo(f, bytes);
+    Poner(tramo);
+    tramo.Terminar();
 }
 
 void CPeticionCesion::Leer(CNXInputStream& f)

@@ -30,4 +30,14 @@ struct CPeticionCesion {
     // the request unchanged.
     void Escribir(CNXOutputStream& f) const;
     void Leer(CNXInputStream& f);
+    // The stream form's fields into a run of a record's fields (core/tramofijo.h).
+    template <class Tramo>
+    [[gnu::always_inline]] void Poner(Tramo& tramo) const
+    {
+        tramo.Poner(m_nEquipo);
+        if (m_nEquipo == 0)
+            return;
+        tramo.Poner(m_nDuracion);
+        tramo.Poner(m_nFlags);
+    }
 };

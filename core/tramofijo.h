@@ -56,3 +56,42 @@ private:
     unsigned char* const m_pBytes;
     std::size_t m_nUsados = 0;
 };
+
+// CTramoContinuo: a whole record's fields gathered in runs of the caller's buffer. Each part
+// first asks for the room it may take at most (Asegurar): the run so far goes to the stream when
+// that does not fit, so that the part's fields are each one store (the count stays in a register
+// while the run's address does not go out: its steps are inlined). A record of variable parts
+// (lists, texts) is then one write in the common case rather than one a section. Flujo() gives the
+// stream itself, for a part that has its own writer: what was gathered goes first.
+template <std::size_t N>
+class CTramoContinuo {
+public:
+    CTramoContinuo(CNXOutputStream& f, unsigned char (&bytes)[N]) : m_Flujo(f), m_Tramo(bytes) {}
+    CTramoContinuo(const CTramoContinuo&) = delete;
+    CTramoContinuo& operator=(const CTramoContinuo&) = delete;
+
+    // Room for `n` bytes (at most N) in the run.
+    [[gnu::always_inline]] void Asegurar(std::size_t n)
+    {
+        if (!m_Tramo.Cabe(n))
+            m_Tramo.Escribir(m_Flujo);
+    }
+    // A field within the room asked for (more throws, as a short write does).
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    [[gnu::always_inline]] void Poner(T valor)
+    {
+        m_Tramo.Poner(valor);
+    }
+    [[gnu::always_inline]] void Poner(const uint8_t* bytes, std::size_t n) { m_Tramo.Poner(bytes, n); }
+    [[gnu::always_inline]] CNXOutputStream& Flujo()
+    {
+        m_Tramo.Escribir(m_Flujo);
+        return m_Flujo;
+    }
+    [[gnu::always_inline]] void Terminar() { m_Tramo.Escribir(m_Flujo); }
+
+private:
+    CNXOutputStream& m_Flujo;
+    CTramoFijo<N> m_Tramo;
+};

@@ -1,0 +1,130 @@
+// The player record as a saved game writes it: its fields gathered in one run whose room is
+// asked for part by part, so that lists longer than the run and the parts with writers of their
+// own (names, offers, an agreed contract, a call-up) go out at other places in the run than when
+// each section is written alone. Either way the bytes must be the same.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "core/cesion.h"
+#include "core/flujomemoria.h"
+#include "core/incidencia.h"
+#include "core/jugador.h"
+#include "core/jugadorsecciones.h"
+#include "core/ofertaclub.h"
+#include "core/ofertajugador.h"
+
+namespace {
+
+template <class F>
+std::vector<uint8_t> Escrito(F escribir)
+{
+    CFlujoMemoria f;
+    escribir(f);
+    return f.Bytes();
+}
+
+// The record written section by section, each in a run of its own.
+std::vector<uint8_t> PorSecciones(const CJugador& j)
+{
+    return Escrito([&](CFlujoMemoria& f) {
+        f.WriteOrThrow(j.m_nIdArchivo);
+        for (auto* seccion : {&EscribirBasicos, &EscribirEstadisticas, &EscribirLesion, &EscribirSeguro,
+                              &EscribirContrato, &EscribirOfertas, &EscribirCesiones, &EscribirIncidencias,
+                              &EscribirConvocatoria, &EscribirParametros, &EscribirRestoJugador})
+            seccion(j, f);
+    });
+}
+
+struct SCasoRegistro {
+    const char* nombre;
+    bool conNombres;    // a player made in the game: his names travel
+    int tarjetas;       // entries of each competition list
+    int ofertas;        // offers to him and to his club
+    bool cesion;        // an agreed next contract and a loan request
+    bool convocatoria;  // a national call-up
+};
+
+void Llenar(CJugador& j, const SCasoRegistro& caso)
+{
+    j.m_nId = 4321;
+    j.m_nIdArchivo = caso.conNombres ? 0 : 4321;
+    if (caso.conNombres)
+        j.AsignarNombres("Perez", "Juan Perez Gomez");
+    j.m_nEquipo = 17;
+    j.m_nForma = 61;
+    j.m_Estadisticas.m_anContador[0] = 3;
+    j.m_Estadisticas.m_anContador[1] = 70000;
+    j.m_Estadisticas.m_anContador[15] = 9;
+    j.m_Lesion.m_nSemanas = 2;
+    j.m_Lesion.m_nTotal = 5;
+    j.m_Contrato.m_nEquipo = 17;
+    j.m_Contrato.m_fSueldo = 1.5e6f;
+    j.m_Contrato.m_fPrimaGol = 1000.0f;
+    j.m_Contrato.m_nGolesTemporada = 4;
+    j.m_Contrato.m_nPartidosRenovacion = 20;
+    j.m_Contrato.m_nContadorRenovacion = 7;
+    j.m_Contrato.m_nAnos = 3;
+    j.m_Contrato.m_nAnosRestantes = 2;
+    for (int i = 0; i < caso.tarjetas; ++i) {
+        const auto c = static_cast<uint16_t>(1000 + i);
+        j.m_aTarjetas.Anadir(CTarjetasCompeticion{c, static_cast<uint8_t>(i), static_cast<uint8_t>(i * 3)});
+        j.m_aEstados.Anadir(CEstadoCompeticion{c, 2, static_cast<uint8_t>(i)});
+        j.m_aEstadosPendientes.Anadir(CEstadoPendiente{c, 1, 3, static_cast<uint8_t>(i % 7)});
+    }
+    for (int i = 0; i < caso.ofertas; ++i) {
+        COfertaJugador o;
+        o.m_nEquipo = static_cast<uint16_t>(30 + i);
+        o.m_fSueldo = 2.0e6f + static_cast<float>(i);
+        j.m_aOfertasJugador.Anadir(o);
+        COfertaClub oc;
+        oc.m_nEquipo = static_cast<uint16_t>(60 + i);
+        j.m_aOfertasClub.Anadir(oc);
+    }
+    if (caso.cesion) {
+        j.m_nEquipoProximo = 44;
+        j.m_nTemporadaProxima = 1;
+        j.m_pCesion = new CContratoFirmado();
+        j.m_pCesion->m_nEquipo = 44;
+        j.m_pCesion->m_fTraspaso = 3.0e7f;
+        j.m_PeticionCesion.m_nEquipo = 55;
+        j.m_PeticionCesion.m_nDuracion = 8;
+    }
+    if (caso.convocatoria) {
+        j.m_pIncidencia = new CIncidencia();
+        j.m_pIncidencia->m_nIndice = 2;
+    }
+}
+
+}  // namespace
+
+// Each case puts the run's flushes elsewhere: none (a plain record), before the names, inside
+// lists of every length up to the longest a record holds (255, several times the run), around
+// the offers' and the agreed contract's own writers.
+TEST(RegistroJugador, EnUnTramoComoSeccionPorSeccion)
+{
+    const SCasoRegistro casos[] = {
+        {"plain", false, 0, 0, false, false},
+        {"names", true, 0, 0, false, false},
+        {"short lists", false, 3, 2, true, true},
+        {"lists filling the run", true, 40, 1, false, true},
+        {"lists past the run", false, 120, 4, true, false},
+        {"longest lists", true, 255, 12, true, true},
+    };
+    for (const SCasoRegistro& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        CJugador j;
+        Llenar(j, caso);
+        const std::vector<uint8_t> entero = Escrito([&](CFlujoMemoria& f) { EscribirJugadorPartida(j, f); });
+        EXPECT_EQ(entero, PorSecciones(j));
+        // The online record is the same sections without the rest.
+        const std::vector<uint8_t> rest = Escrito([&](CFlujoMemoria& f) { EscribirRestoJugador(j, f); });
+        const std::vector<uint8_t> online = Escrito([&](CFlujoMemoria& f) { EscribirJugadorOnline(j, f); });
+        ASSERT_EQ(entero.size(), 2 + online.size() + rest.size());
+        EXPECT_TRUE(std::equal(online.begin(), online.end(), entero.begin() + 2));
+        // Every list entry is on the stream: cards 4 bytes, states 4, deferred states 5.
+        EXPECT_GE(entero.size(), static_cast<size_t>(13 * caso.tarjetas));
+    }
+}
