@@ -661,13 +661,14 @@ void CBalon::PonerPoseedor(CJugadorSim* j)
     }
 }
 
-void CBalon::SoltarPoseedor()
+void CBalon::SoltarPoseedor(bool avisar)
 {
     if (!m_pPoseedor)
         return;
     CJugadorSim* antes = m_pPoseedor;
     m_pPoseedor = nullptr;
-    antes->PerderPosesion();
+    if (avisar)
+        antes->PerderPosesion();
     m_nCamino = m_nCaminoTick = 0;
     m_nSujeto = 0;
     m_bSueltoSuyo = 0;

@@ -87,7 +87,8 @@ public:
 
     // ---- holder and touches ----
     void PonerPoseedor(CJugadorSim* j);
-    void SoltarPoseedor();
+    // `avisar`: the holder is told he lost it (left out where his own play takes it on at once).
+    void SoltarPoseedor(bool avisar = true);
     CJugadorSim* SoltarSiPoseedor(CJugadorSim* j);
     void PonerUltimoToque(CJugadorSim* j);
     void PonerUltimoJugador(CJugadorSim* j);

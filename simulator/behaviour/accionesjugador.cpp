@@ -349,6 +349,8 @@ void CJugadorSim::AccionInicial()
 
 void CJugadorSim::TomarPosesion()
 {
+    if (m_bTomaEnRecepcion)
+        return;
     CSimulador* s = Simulador();
     if (s) {
         for (int lado = 0; lado < 2; ++lado) {
@@ -390,6 +392,7 @@ void CJugadorSim::TomarPosesion()
 
 void CJugadorSim::PerderPosesion()
 {
+    m_bRecepcionSinSujetar = 0;
     if (m_nTipoAnimacion == 55)
         m_nTipoAnimacion = 0;
     // A pass or shot not yet struck is lost with the ball.

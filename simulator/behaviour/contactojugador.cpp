@@ -251,6 +251,7 @@ void CJugadorSim::MantenerBalon(int hasta)
     const int fotograma = m_nTipoEntrada != 0 ? m_nFrameEntrada : (f ? FotogramaPuesto(*f) : 0);
     s->m_Balon.PonerSujeto(hasta - fotograma);
     s->m_Balon.PonerUltimoToque(this);
+    m_bRecepcionSinSujetar = 0;
 }
 
 void CJugadorSim::TomarBalonAlPie(CJugadorSim* ultimo)

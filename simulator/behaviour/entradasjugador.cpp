@@ -26,7 +26,7 @@ constexpr float kMargenAreaEntrada = 3.0f;
 // meets the man, and the slides added by going in sooner, from further or from behind reached it
 // less often, so fouls fell. The hard side plays the same challenges and is judged more harshly.
 constexpr int kDeslizarBlando = 250;
-constexpr float kLimiteFaltaDuro = 25.0f;
+constexpr float kLimiteFaltaDuro = 18.0f;
 
 float MitadCampo(const CJugadorSim& j, bool largo)
 {

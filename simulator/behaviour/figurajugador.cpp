@@ -52,6 +52,14 @@ void CFiguraJugador::GolpearAhora()
     m_vObjetivoBalon = m_vObjetivoBalon2 = C3DPoint();
 }
 
+bool CFiguraJugador::ContactoEnFotogramas(int desde, int hasta)
+{
+    const int tipo = TipoActual();
+    if (m_pJugador && (tipo == 12 || tipo == 65 || tipo == 68))
+        return m_pJugador->ContactoRecepcion(*this, desde, hasta);
+    return CHumanoSim::ContactoEnFotogramas(desde, hasta);
+}
+
 bool CFiguraJugador::PuedeIntervenir() const
 {
     return m_pJugador && m_pJugador->AmenazaEnArea();
@@ -764,8 +772,36 @@ bool CJugadorSim::BalonSueltoTrasVentana() const
     if (b.m_pPoseedor != this || b.m_bEnManos || m_bBalonEnManos || m_bBalonEnAlto || m_nTipoEntrada != 0 ||
         EsEjecutor())
         return false;
+    // A ball his reception took on its way to him runs on until a record of his keeps it.
+    if (m_bRecepcionSinSujetar)
+        return true;
     const CAnimacionSim* a = AnimacionEnCurso(*f);
     return a && a->TieneVentana() && a->m_nEnlace != a->m_nIndice && FotogramaPuesto(*f) > a->GetUltimoContacto();
+}
+
+bool CJugadorSim::ContactoRecepcion(CFiguraJugador& f, int a, int b)
+{
+    CSimulador* s = Simulador();
+    if (!s || EsPortero() || !MarchaPorFigura() || Figura() != &f)
+        return f.CHumanoSim::ContactoEnFotogramas(a, b);
+    CBalon& balon = s->m_Balon;
+    const bool tenia = balon.m_pPoseedor == this;
+    CJugadorSim* const anterior = balon.m_pUltimoToque;
+    // He is told he took it when he plays it, once it has come into his hold.
+    m_bTomaEnRecepcion = 1;
+    const bool r = ContactoEnFotogramas(f, a, b);
+    m_bTomaEnRecepcion = 0;
+    if (tenia || balon.m_pPoseedor != this)
+        return r;
+    // Taken now: the pass under way closed as when he meets a ball.
+    CerrarPaseAlJugar(anterior);
+    ++m_pEquipo->m_nRecepcionesFigura;
+    // Before the frames the keep test reads, the ball comes on its own way, his.
+    if (FotogramaPuesto(f) < std::max(a - 1, 0)) {
+        m_bRecepcionSinSujetar = 1;
+        balon.m_bSueltoSuyo = 1;
+    }
+    return r;
 }
 
 bool CJugadorSim::ContactoEnFotogramas(CFiguraJugador& f, int a, int b)
@@ -1012,6 +1048,32 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
         return;
     CBalon& b = s->m_Balon;
     const bool recepcion = m_nGolpeFigura == kGolpeRecepcion;
+    // An outfield player's reception takes the ball by its own step (ContactoRecepcion); once the
+    // ball has come into his hold it is played from the hook as any ball he meets. Escaped, or
+    // never taken by the frame after the first contact frame, it goes on.
+    if (recepcion && !EsPortero()) {
+        if (s->m_nEstado != CSimulador::kJuego || b.m_bEnManos) {
+            m_nGolpeFigura = 0;
+            return;
+        }
+        if (b.m_pPoseedor != this) {
+            if (b.m_pPoseedor || f.m_Esq.GetFrameCnt() > a->GetPrimerContacto() + 1)
+                m_nGolpeFigura = 0;
+            return;
+        }
+        if (m_bRecepcionSinSujetar || !b.AlPie())
+            return;
+        m_nGolpeFigura = 0;
+        m_nPrimera = 0;
+        const int plan = m_nJugadaPrevista;
+        m_bRecepcionSinSujetar = 0;
+        b.SoltarPoseedor(false);
+        b.CopiarPosicion(f.PuntoBalonActual());
+        JugarBalon(0);
+        if (b.m_pPoseedor == this)
+            m_nJugadaPrevista = plan;
+        return;
+    }
     // The goalkeeper's foot where no hands met a shot: as a dive's hands, it meets a ball struck a
     // moment ago (not his own).
     const bool despejeParada = EsPortero() && !recepcion && m_nPrimera == kPrimeraDespeje;

@@ -20,6 +20,9 @@ public:
     // The kick step's strike is the player's pass or shot under way, from the record's hook point.
     void GolpearAhora() override;
     bool PuedeIntervenir() const override;
+    // The reception records (kinds 12, 65 and 68) take the ball through the player's own contact
+    // step (CJugadorSim::ContactoRecepcion); every other kind holds it as any figure does.
+    bool ContactoEnFotogramas(int desde, int hasta) override;
     bool EnAreaPropiaHumano(const C3DPoint& p) const override;
     bool DentroDePorteriaHumano(const C3DPoint& p) const override;
     // A record of a kind queued until it is the one playing (a stoppage's, a throw's), from its

@@ -836,22 +836,11 @@ void CJugadorSim::JugarBalon(int eleccion, bool alPie)
     CBalon& b = s->m_Balon;
     const C3DPoint bp = b.m_vPos;
     CJugadorSim* anterior = b.m_pUltimoToque;
-    const bool deRival = anterior && anterior->m_nEquipo != m_nEquipo;
     // Whom he would play it to first time, looked for as the ball comes to him.
     CJugadorSim* primera = BuscarCompaneroPrimera();
     // A ball a rival has just lost is played like any loose ball: meeting it is no challenge on
     // him (fouls come only from tackles).
-    if (deRival)
-        ++m_pEquipo->m_nEntradas;
-    if (m_pEquipo->m_bPaseEnCurso) {
-        if (!deRival && anterior != this) {
-            ++m_pEquipo->m_nPasesCompletos;
-            s->AnotarPaseo("pase_completado");
-        }
-        m_pEquipo->m_bPaseEnCurso = 0;
-    }
-    if (deRival)
-        s->m_aEquipos[1 - m_nEquipo].m_bPaseEnCurso = 0;
+    CerrarPaseAlJugar(anterior);
     b.PonerUltimoJugador(this);
     // Played on at once, the ball counts for whoever touched it last as his take would.
     if (eleccion != 0)
@@ -936,6 +925,23 @@ void CJugadorSim::JugarBalon(int eleccion, bool alPie)
         return;
     }
     Tomar(anterior, alPie);
+}
+
+void CJugadorSim::CerrarPaseAlJugar(const CJugadorSim* anterior)
+{
+    CSimulador* s = Simulador();
+    const bool deRival = anterior && anterior->m_nEquipo != m_nEquipo;
+    if (deRival)
+        ++m_pEquipo->m_nEntradas;
+    if (m_pEquipo->m_bPaseEnCurso) {
+        if (!deRival && anterior != this) {
+            ++m_pEquipo->m_nPasesCompletos;
+            s->AnotarPaseo("pase_completado");
+        }
+        m_pEquipo->m_bPaseEnCurso = 0;
+    }
+    if (deRival)
+        s->m_aEquipos[1 - m_nEquipo].m_bPaseEnCurso = 0;
 }
 
 void CJugadorSim::Despejar()
@@ -1784,9 +1790,12 @@ void CJugadorSim::DecisionEnJuego()
         DecisionEnJuegoPortero();
         return;
     }
-    // The computer's outfield player: with the ball his holder's play, else his action.
+    // The computer's outfield player: with the ball his holder's play, else his action. A ball his
+    // reception has taken but not yet kept is still on its way to him: he plays it once it is his
+    // at his feet.
     if (b.m_pPoseedor == this) {
-        PasoPoseedor();
+        if (!m_bRecepcionSinSujetar)
+            PasoPoseedor();
         return;
     }
     DecisionComputadora();

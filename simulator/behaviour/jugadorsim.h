@@ -317,8 +317,27 @@ public:
     void PasoBalonSujetoFigura(CFiguraJugador& f);
     // In open play, the ball at his feet (not in his hands, not over his head, not in a tackle, not
     // a restart taker's) while his figure plays a record that does not loop past its last contact
-    // frame: the ball runs on its own way, still his (the ball's step reads it each tick).
+    // frame, or while a ball his reception took is not yet kept: the ball runs on its own way,
+    // still his (the ball's step reads it each tick).
     bool BalonSueltoTrasVentana() const;
+    // The take of a reception record (kinds 12, 65 and 68) while he does not hold the ball, up to
+    // its first contact frame + 1 (the figure's step asks for it with a = first + 1, b = last - 1):
+    // the contact of those frames (ContactoEnFotogramas). A ball so taken is his at once (nobody else
+    // may take it) but runs on its own way until a record of his keeps it (MantenerBalon); it
+    // escapes him where it is not within his hold radius at the first frame the keep test reads.
+    // The take closes the pass under way as his meeting a ball does (JugarBalon's bookkeeping); he
+    // is told he has the ball (TomarPosesion) only as he plays it, once it has come into his hold
+    // (ContactoRemateFigura), and makes no holder's decision before. The goalkeeper's control keeps
+    // its own contact, at the record's hook.
+    bool ContactoRecepcion(CFiguraJugador& f, int a, int b);
+    // Taken by a reception and not kept yet: the ball runs on its own way, still his.
+    uint8_t m_bRecepcionSinSujetar = 0;
+    // The reception's take under way: he is told he has the ball (TomarPosesion) only when he plays
+    // it, as a ball he meets (ContactoRemateFigura).
+    uint8_t m_bTomaEnRecepcion = 0;
+    // The bookkeeping of a ball he meets or takes (`anterior` touched it before him): a ball won
+    // from a rival, the pass under way completed by a team-mate or ended by a rival.
+    void CerrarPaseAlJugar(const CJugadorSim* anterior);
     // The contact of frames a to b: the ball taken (TomarBalon) when the record loops, the frame is
     // at most a or he is the restart taker; then, while he holds it and the frame lies within
     // max(a - 1, 0) to b, it stays with him (MantenerBalon to b) when play is not open play or a
@@ -372,12 +391,16 @@ public:
     static constexpr float kLejosControl = 6.0f;
     static constexpr float kMitadControl = 30.0f;
     // At the record's kick frame: the ball is met (placed at the record's hook point and played as
-    // any ball he meets) when it lies within kAlcanceRemate of that point; else it goes by.
+    // any ball he meets) when it lies within kAlcanceRemate of that point; else it goes by. An
+    // outfield player's reception instead waits for its own take (ContactoRecepcion): the ball that
+    // has come into his hold is played from the hook as any ball he meets (JugarBalon); one that
+    // escaped him, that another holds or that was not taken by the first contact frame + 1 goes on.
     void ContactoRemateFigura(CFiguraJugador& f);
     static constexpr int kGolpeRemate = 15;      // m_nGolpeFigura of a ball in flight to be met
     // A ball coming on or near the ground (at most kAlturaContacto up where it passes nearest
     // him): the kind-12 reception search chooses a record whose first contact frame meets it; his
-    // figure plays it and the ball is taken at the record's hook as by the strikes above.
+    // figure plays it and the record's step takes the ball (ContactoRecepcion) as it comes. The
+    // goalkeeper's record meets it at its hook as the strikes above do.
     // `control`: the figure's kind-12 control (a goalkeeper's), which also meets a ball at rest and
     // falls back to a kind-20 record.
     bool IntentarRecepcionFigura(CFiguraJugador& f, bool control = false);

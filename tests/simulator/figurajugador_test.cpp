@@ -65,6 +65,42 @@ struct JugadorConFigura {
     }
 };
 
+// The ticks of the reception record his figure has just started against a ball nobody has touched
+// (the ball's step, then his figure's), until the ball comes into his hold or the record stops
+// playing: the frame at which the record took the ball and the one at which it had the ball in his
+// hold and played it (he is its last toucher; -1 none), the ball's distance from the record's hook
+// there, and whether the ball ran on its own way from the take to the hold.
+struct Recepcion {
+    int toma = -1, sujeta = -1;
+    float alGancho = 0.0f;
+    bool libreHastaSujetar = true;
+};
+
+Recepcion SeguirRecepcion(JugadorConFigura& t, int registro)
+{
+    CBalon& b = t.s.m_Balon;
+    CFiguraJugador* f = t.j.Figura();
+    Recepcion r;
+    for (int tick = 0; tick < 40 && r.sujeta < 0 && f->RegistroActual() == registro; ++tick) {
+        b.Move();
+        const C3DPoint antes = b.m_vPos;
+        const int previo = f->m_Esq.GetFrameCnt();
+        t.j.MoverFigura();
+        // (The play of the ball may put him in another record.)
+        const int frame = f->RegistroActual() == registro ? f->m_Esq.GetFrameCnt() : previo + 1;
+        const bool suyo = b.m_pPoseedor == &t.j, tocado = b.m_pUltimoToque == &t.j;
+        if (r.toma < 0 && (suyo || tocado))
+            r.toma = frame;
+        if (tocado) {
+            r.sujeta = frame;
+            r.alGancho = antes.Distancia(f->PuntoBalonActual());
+        } else if (suyo && b.AlPie()) {
+            r.libreHastaSujetar = false;
+        }
+    }
+    return r;
+}
+
 // A game folder without the figures' files: the animation set makes the skeleton and each record's
 // clip in memory, as the generator makes it and prepared as if read from its file (window and all);
 // without the maker nothing loads and no figure can start.
@@ -801,26 +837,21 @@ TEST(FiguraJugador, UnBalonRasoLoRecibeUnRegistroDeSuFiguraEnSuVentana)
                         EXPECT_FALSE(t.j.PuedeJugarBalon());
                         b.ColocarEn(bp);
                         b.Lanzar(bv, 0.0f);
-                        bool tocado = false;
-                        for (int tick = 0; tick < 30 && !tocado && t.j.m_nGolpeFigura != 0; ++tick) {
-                            b.Move();
-                            const C3DPoint antesBalon = b.m_vPos;
-                            t.j.MoverFigura();
-                            tocado = b.m_pUltimoJugador == &t.j;
-                            if (!tocado)
-                                continue;
-                            ASSERT_EQ(f->RegistroActual(), registro);
-                            const int frame = f->m_Esq.GetFrameCnt();
-                            EXPECT_GE(frame, a->GetPrimerContacto());
-                            EXPECT_LE(frame, a->GetUltimoContacto());
-                            const C3DPoint gancho = f->PuntoBalonActual();
-                            EXPECT_LT(antesBalon.Distancia(gancho), CJugadorSim::kAlcanceRemate);
-                            EXPECT_EQ(t.s.m_aEquipos[0].m_nCabezazos + t.s.m_aEquipos[0].m_nVoleas, 0);
-                            EXPECT_EQ(t.s.m_aEquipos[0].m_nRecepcionesFigura, 1);
-                            ++recibidos[std::string(c.balon) + (ritmo > 0.0f ? " moving" : " standing")];
-                        }
-                        // Taken, or its window went by: either way the reception is over.
-                        EXPECT_EQ(t.j.m_nGolpeFigura, 0);
+                        // Taken by the record up to its first contact frame + 1, the ball comes on
+                        // its own way and is kept at his feet within his hold radius of the hook.
+                        const Recepcion r = SeguirRecepcion(t, registro);
+                        EXPECT_EQ(t.j.m_nGolpeFigura, 0) << "the reception is over";
+                        ASSERT_GE(r.toma, 0) << "the record takes the ball it was chosen for";
+                        EXPECT_LE(r.toma, a->GetPrimerContacto() + 1);
+                        EXPECT_TRUE(r.libreHastaSujetar);
+                        EXPECT_EQ(t.s.m_aEquipos[0].m_nRecepcionesFigura, 1);
+                        if (r.sujeta < 0)
+                            continue;
+                        EXPECT_GE(r.sujeta, a->GetPrimerContacto());
+                        EXPECT_LE(r.sujeta, a->GetUltimoContacto() - 1);
+                        EXPECT_LT(r.alGancho, t.j.RadioSujecionTipo(12));
+                        EXPECT_EQ(t.s.m_aEquipos[0].m_nCabezazos + t.s.m_aEquipos[0].m_nVoleas, 0);
+                        ++recibidos[std::string(c.balon) + (ritmo > 0.0f ? " moving" : " standing")];
                     }
                 }
             }
@@ -948,9 +979,8 @@ TEST(FiguraJugador, BalonesRasosYBotandoDeFrenteYDeLadoLosRecibeUnRegistro)
                     ASSERT_LT(b.PosicionPrevista(n).Distancia(meta + C3DPoint(0.0f, 0.0f, al.z)), 0.05f);
                     CFiguraJugador* f = t.j.Figura();
                     int registro = -1;
-                    bool tocado = false;
-                    for (int tick = 0; tick < n + 12 && !tocado; ++tick) {
-                        if (registro < 0 && t.j.IntentarRemateFigura()) {
+                    for (int tick = 0; tick < n + 12 && registro < 0; ++tick) {
+                        if (t.j.IntentarRemateFigura()) {
                             registro = f->RegistroActual();
                             ASSERT_EQ(f->TipoActual(), 12);
                             C3DPoint cerca;
@@ -958,25 +988,28 @@ TEST(FiguraJugador, BalonesRasosYBotandoDeFrenteYDeLadoLosRecibeUnRegistro)
                             CAnimacionSim* an = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
                             ASSERT_TRUE(an && an->TieneVentana());
                             EXPECT_EQ(an->GetPrimerContacto(), nCerca - 1);
+                            break;
                         }
                         b.Move();
-                        const C3DPoint antesBalon = b.m_vPos;
                         t.j.MoverFigura();
-                        tocado = b.m_pUltimoJugador == &t.j;
-                        if (!tocado)
-                            continue;
-                        ASSERT_GE(registro, 0) << "taken only through a record";
-                        ASSERT_EQ(f->RegistroActual(), registro);
-                        CAnimacionSim* an = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
-                        const int frame = f->m_Esq.GetFrameCnt();
-                        EXPECT_GE(frame, an->GetPrimerContacto());
-                        EXPECT_LE(frame, an->GetUltimoContacto());
-                        EXPECT_LT(antesBalon.Distancia(f->PuntoBalonActual()), CJugadorSim::kAlcanceRemate);
-                        EXPECT_EQ(t.s.m_aEquipos[0].m_nRecepcionesFigura, 1);
-                        std::string clave = std::string(al.nombre) + (desde == 0.0f ? " front" : desde > 0.0f ? " left" : " right");
-                        ++recibidos[clave];
-                        ++pies[std::to_string(g_aCatalogoAnimaciones[registro].nPies)];
+                        ASSERT_NE(b.m_pPoseedor, &t.j) << "taken only through a record";
                     }
+                    if (registro < 0)
+                        continue;
+                    const Recepcion r = SeguirRecepcion(t, registro);
+                    CAnimacionSim* an = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+                    ASSERT_GE(r.toma, 0);
+                    EXPECT_LE(r.toma, an->GetPrimerContacto() + 1);
+                    EXPECT_TRUE(r.libreHastaSujetar);
+                    if (r.sujeta < 0)
+                        continue;
+                    EXPECT_GE(r.sujeta, an->GetPrimerContacto());
+                    EXPECT_LE(r.sujeta, an->GetUltimoContacto() - 1);
+                    EXPECT_LT(r.alGancho, t.j.RadioSujecionTipo(12));
+                    EXPECT_EQ(t.s.m_aEquipos[0].m_nRecepcionesFigura, 1);
+                    std::string clave = std::string(al.nombre) + (desde == 0.0f ? " front" : desde > 0.0f ? " left" : " right");
+                    ++recibidos[clave];
+                    ++pies[std::to_string(g_aCatalogoAnimaciones[registro].nPies)];
                 }
             }
         }
@@ -1022,7 +1055,7 @@ TEST(FiguraJugador, ElPerseguidorEsperaASuRegistroDeRecepcion)
         b.SoltarPoseedor();
         b.ColocarEn(t.j.Posicion() - frente * (CJugadorSim::kRadioContacto - 0.2f));
         b.PonerBloqueo(0);  // at rest
-        t.j.Mover();
+        t.j.ContactoBalon();
         if (registro)
             EXPECT_NE(b.m_pPoseedor, &t.j);
         else
@@ -1773,6 +1806,125 @@ TEST(FiguraJugador, TrasLaVentanaDeSuRecepcionElBalonSigueSuCaminoYSuyo)
             EXPECT_EQ(b.m_pPoseedor, nullptr);
             EXPECT_EQ(b.m_pUltimoJugador, &antes) << "it escapes to the one he had it from";
         }
+    }
+}
+
+// A reception record (kind 12) takes a ball he does not hold up to its first contact frame + 1.
+// Before that frame the ball is his at once but comes on its own way as it was foreseen (a rival
+// cannot take it); from it the keep test reads the ball: within his hold radius (1.3 m) of the
+// record's hook and under 0.4 m above it, it is kept at his feet to the last contact frame but one,
+// else it escapes to the team-mate who played it. Past first + 1 the record takes nothing, nor
+// does it take a ball just struck (blocked); the goalkeeper's control keeps its own contact. The
+// take completes the pass under way; he is told he has the ball only when he plays it.
+TEST(FiguraJugador, SuRecepcionTomaElBalonAntesDeSuVentanaYLoSujetaAlLlegar)
+{
+    constexpr int kInicio = -100;  // the record's frame 0
+    struct Caso {
+        const char* nombre;
+        int fotograma;    // from the first contact frame (kInicio: frame 0)
+        C3DPoint desvio;  // the ball from the record's hook at that frame
+        int bloqueo;
+        bool portero;
+        bool toma, sujeta;
+    };
+    const Caso casos[] = {
+        {"frame 0, 6 m off", kInicio, C3DPoint(6.0f, 0.0f, 0.0f), 0, false, true, false},
+        {"the frame before the first contact, 3 m off", -1, C3DPoint(0.0f, 3.0f, 0.0f), 0, false, true, false},
+        {"first contact frame, 1.29 m off", 0, C3DPoint(0.0f, 1.29f, 0.0f), 0, false, true, true},
+        {"first contact frame, 1.31 m off", 0, C3DPoint(0.0f, 1.31f, 0.0f), 0, false, false, false},
+        {"first contact frame + 1, 1.29 m off", 1, C3DPoint(1.29f, 0.0f, 0.0f), 0, false, true, true},
+        {"first contact frame + 1, 0.39 m above", 1, C3DPoint(0.0f, 0.0f, 0.39f), 0, false, true, true},
+        {"first contact frame + 1, 0.41 m above", 1, C3DPoint(0.0f, 0.0f, 0.41f), 0, false, false, false},
+        {"first contact frame + 2, at the hook", 2, C3DPoint(), 0, false, false, false},
+        {"frame 0, a ball just struck", kInicio, C3DPoint(3.0f, 0.0f, 0.0f), 3, false, false, false},
+        {"the goalkeeper, frame 0", kInicio, C3DPoint(3.0f, 0.0f, 0.0f), 0, true, false, false},
+    };
+    // The reception record whose window opens latest, so that frames stand before it.
+    int kRegRecepcion = -1, primeroMayor = -1;
+    {
+        JugadorConFigura t;
+        for (int r = 0; r < kNumAnimacionesCatalogo; ++r) {
+            const CAnimacionSim* a = g_aCatalogoAnimaciones[r].nTipo == 12 ? t.s.m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
+            if (a && a->TieneVentana() && a->GetPrimerContacto() > primeroMayor) {
+                kRegRecepcion = r;
+                primeroMayor = a->GetPrimerContacto();
+            }
+        }
+    }
+    ASSERT_GE(primeroMayor, 3) << "no reception record has frames before its window";
+    RecordProperty("reception record", kRegRecepcion);
+    const C3DPoint v(-0.2f, 0.05f, 0.0f);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CEquipoSim& e = t.s.m_aEquipos[0];
+        CJugadorSim& j = c.portero ? e.m_aJugadores[0] : t.j;
+        CJugadorSim& pasador = e.m_aJugadores[9];
+        CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[9];
+        CFiguraJugador* f = j.Figura();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->JugarHastaActual(kRegRecepcion, 12));
+        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(kRegRecepcion);
+        ASSERT_TRUE(a && a->TieneVentana());
+        const int primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
+        const int k = c.fotograma == kInicio ? 0 : primero + c.fotograma;
+        f->m_Esq.SetFrameCnt(k);
+        // Played by a team-mate, on its way.
+        b.SoltarPoseedor();
+        b.ColocarEn(f->PuntoBalonActual() + c.desvio);
+        b.Lanzar(v, 0.0f);
+        b.PonerUltimoJugador(&pasador);
+        b.m_nTicksBloqueo = c.bloqueo;
+        e.m_bPaseEnCurso = 1;
+        const int completos = e.m_nPasesCompletos;
+        j.PonerAccion(28, 150);
+        const C3DPoint previsto[3] = {b.PosicionPrevista(1), b.PosicionPrevista(2), b.PosicionPrevista(3)};
+        f->PasoPorTipo();
+        const bool tiene = b.m_pPoseedor == &j;
+        // Told he has it only when he plays it: his chase goes on meanwhile.
+        if (tiene) {
+            EXPECT_EQ(j.m_nAccion, 28);
+        }
+        const bool escapa = !c.toma && c.fotograma >= 0 && c.fotograma <= 1;
+        EXPECT_EQ(tiene, c.toma);
+        EXPECT_EQ(e.m_nPasesCompletos - completos, c.toma ? 1 : 0);
+        if (escapa) {
+            EXPECT_EQ(b.m_pPoseedor, nullptr);
+            EXPECT_EQ(b.m_pUltimoJugador, &pasador) << "it escapes to the one who played it";
+        }
+        if (!c.toma)
+            continue;
+        EXPECT_EQ(e.m_bPaseEnCurso, 0);
+        if (c.sujeta) {
+            EXPECT_TRUE(b.AlPie());
+            EXPECT_EQ(b.m_pUltimoToque, &j);
+            EXPECT_EQ(b.m_nSujeto, (ultimo - 1) - k) << "kept to the last contact frame but one";
+            continue;
+        }
+        // Before the window: his, but on its own way as it was foreseen, out of a rival's reach.
+        EXPECT_FALSE(b.AlPie());
+        EXPECT_TRUE(j.BalonSueltoTrasVentana());
+        EXPECT_EQ(b.m_pUltimoToque, &pasador);
+        CFiguraJugador* fr = rival.Figura();
+        ASSERT_NE(fr, nullptr);
+        ASSERT_TRUE(fr->JugarHastaActual(17, 1));
+        for (const C3DPoint& p : previsto) {
+            b.Move();
+            EXPECT_LT(b.m_vPos.Distancia(p), 1e-4f);
+            EXPECT_EQ(b.m_pPoseedor, &j);
+            rival.PonerPosicion(b.m_vPos);
+            EXPECT_FALSE(rival.TomarBalon());
+        }
+        // At the first contact frame his record keeps it where it has come within his reach.
+        f->m_Esq.SetFrameCnt(primero);
+        b.ColocarEn(f->PuntoBalonActual() + C3DPoint(0.5f, 0.0f, 0.0f));
+        b.Lanzar(v, 0.0f);
+        j.PasoBalonSujetoFigura(*f);
+        EXPECT_EQ(b.m_pPoseedor, &j);
+        EXPECT_TRUE(b.AlPie());
+        EXPECT_EQ(b.m_pUltimoToque, &j);
+        EXPECT_EQ(e.m_nPasesCompletos - completos, 1) << "one pass, completed once";
     }
 }
 

@@ -605,11 +605,11 @@ TEST_F(EntradaJugador, FaltaYTarjetaPorAnguloYContacto)
 }
 
 // The side's aggression setting (the block's last value as his values were read: 0 soft, 1 the
-// default, 2 hard). A hard side's foul limit is 25 degrees wider: with aggression 80 the limit is
-// 25 + 12 = 37 degrees, 62 for a hard side, so a challenge that meets the man at 50 degrees is
+// default, 2 hard). A hard side's foul limit is 18 degrees wider: with aggression 80 the limit is
+// 25 + 12 = 37 degrees, 55 for a hard side, so a challenge that meets the man at 50 degrees is
 // outside it (200 fouls in 1000, 40 cards) for the others and inside it (706 in 1000, 210 cards)
-// for the hard side; at 70 degrees it is outside for every side. A value out of 0..2 plays as the
-// default.
+// for the hard side, as at 54 degrees; at 56 and 70 degrees it is outside for every side. A value
+// out of 0..2 plays as the default.
 TEST_F(EntradaJugador, ElAjusteDeAgresividadMueveElLimiteDeFalta)
 {
     struct CasoLimite {
@@ -617,7 +617,7 @@ TEST_F(EntradaJugador, ElAjusteDeAgresividadMueveElLimiteDeFalta)
         float grados;
     };
     const CasoLimite limites[] = {
-        {0, 1, 25.0f}, {80, 1, 37.0f}, {80, 0, 37.0f}, {80, 2, 62.0f}, {100, 2, 65.0f}, {0, 2, 50.0f},
+        {0, 1, 25.0f}, {80, 1, 37.0f}, {80, 0, 37.0f}, {80, 2, 55.0f}, {100, 2, 58.0f}, {0, 2, 43.0f},
     };
     for (const CasoLimite& c : limites)
         EXPECT_FLOAT_EQ(CJugadorSim::LimiteFalta(c.agresividad, c.ajuste), c.grados)
@@ -632,7 +632,7 @@ TEST_F(EntradaJugador, ElAjusteDeAgresividadMueveElLimiteDeFalta)
     };
     const Caso casos[] = {
         {1, 50.0f, 200, 40}, {0, 50.0f, 200, 40}, {2, 50.0f, 706, 210}, {2, -50.0f, 706, 210},
-        {2, 70.0f, 200, 40}, {7, 50.0f, 200, 40},
+        {2, 54.0f, 706, 210}, {2, 56.0f, 200, 40}, {2, 70.0f, 200, 40}, {7, 50.0f, 200, 40},
     };
     klb_srand(4242);
     t.entrador.m_nCualidad3 = 80;
