@@ -9,6 +9,15 @@ Fixtures: iguales (a club against a copy of itself), primera (two first-division
 strongest club against the weakest that fields an eleven), or any "name=simpartidos arguments".
 Arguments after "--" go to every run (a tactic setting, say). Run it from the game folder or a
 temporary one: simpartidos makes its world in a temporary folder of its own.
+
+    tabla.py [...] --setting "OPTIONS WITH {}" --values V1,V2,... [FIXTURE ...]
+
+plays each fixture once for every value, "{}" in the options replaced by it (say --setting
+"-e {},-1" --values 0,1,2 for the home side's aggression against the same opponent; a value may
+be empty: --setting "{}" --values ",-T" plays without and with -T), and prints
+the figures a team setting is about, each value's mean with the seeds' standard error, and each
+value's difference from the first with its standard error, marked "*" beyond twice that error;
+and how many seeds played the very same match (every counted figure equal) as with the first value.
 """
 import math
 import os
@@ -185,6 +194,94 @@ def informe(nombre, por_variante):
     print("  minutes of play a match: %.2f" % (minutos / n))
 
 
+# The figures a team setting is about: (name, per-match value from a row, or None when the row
+# lacks its keys). Rates are a minute of play.
+def _rate(clave):
+    return lambda f: f[clave] / f["minutos"] if f["minutos"] > 0 else 0.0
+
+
+def _tasa_pases(c):
+    return lambda f: 100.0 * f["pasesok" + c] / f["pases" + c] if f["pases" + c] > 0 else None
+
+
+CIFRAS_AJUSTE = [
+    ("goals a match", lambda f: f["gl"] + f["gv"]),
+    ("home goals", lambda f: f["gl"]),
+    ("away goals", lambda f: f["gv"]),
+    ("home wins %", lambda f: 100.0 if f["gl"] > f["gv"] else 0.0),
+    ("penalties a match", lambda f: f["penaltis"]),
+    ("yellow cards a minute", _rate("amarillas")),
+    ("fouls a minute", _rate("faltas")),
+    ("home possession %", lambda f: 100.0 * f["posl"] / (f["posl"] + f["posv"]) if f["posl"] + f["posv"] else None),
+]
+for _c, _lado in (("l", "home"), ("v", "away")):
+    CIFRAS_AJUSTE += [
+        ("%s shots a match" % _lado, lambda f, c=_c: f["tiros" + c]),
+        ("%s fouls a minute" % _lado, lambda f, c=_c: f["faltas" + c] / f["minutos"] if f["minutos"] > 0 else 0.0),
+        ("%s yellow cards a minute" % _lado,
+         lambda f, c=_c: f["amarillas" + c] / f["minutos"] if f["minutos"] > 0 else 0.0),
+        ("%s offsides against it a minute" % _lado, lambda f, c=_c: f["fj" + c] / f["minutos"] if f["minutos"] > 0 else 0.0),
+        ("%s offside traps a match" % _lado, lambda f, c=_c: f["trampas" + c]),
+        ("%s mean depth (m)" % _lado, lambda f, c=_c: f["prof" + c]),
+        ("%s pass completion %%" % _lado, _tasa_pases(_c)),
+        # Over the matches in which its club's in-match rule sent it forward for a minute or more.
+        ("%s sent forward: shots a minute" % _lado,
+         lambda f, c=_c: f["tirosadel" + c] / f["minadel" + c] if f["minadel" + c] >= 1.0 else None),
+        ("%s sent forward: mean depth (m)" % _lado,
+         lambda f, c=_c: f["profadel" + c] if f["minadel" + c] >= 1.0 else None),
+    ]
+CIFRAS_AJUSTE += [
+    ("home pairing's men: shots a match", lambda f: f["tirosmarc"]),
+    ("home pairing's men: balls lost a match", lambda f: f["perdidosmarc"]),
+    ("home pairing's men: passes received a match", lambda f: f["recibidosmarc"]),
+]
+
+
+def valores_cifra(filas, fn):
+    out = []
+    for f in filas:
+        try:
+            v = fn(f)
+        except KeyError:
+            return None
+        if v is not None:
+            out.append(v)
+    return out
+
+
+def mismo_partido(a, b):
+    return a.keys() == b.keys() and all(a[k] == b[k] for k in a)
+
+
+def informe_ajuste(nombre, ajuste, valores, por_valor):
+    """Each value's figures beside the first value's: mean ± error, then the difference ± its error."""
+    valores = [v if v else "(none)" for v in valores]
+    print("%s, %s over %s:" % (nombre, ajuste, ", ".join(valores)))
+    base = por_valor[0]
+    por_semilla = {f["semilla"]: f for f in base}
+    cabecera = "  %-44s" % "figure" + "".join("%-36s" % ("%s" % v) for v in valores)
+    print(cabecera)
+    for texto, fn in CIFRAS_AJUSTE:
+        series = [valores_cifra(filas, fn) for filas in por_valor]
+        if any(s is None for s in series):
+            continue
+        m0, e0 = media(series[0])
+        celdas = ["%.3f ± %.3f" % (m0, e0)]
+        for s in series[1:]:
+            m, e = media(s)
+            d = m - m0
+            ed = math.sqrt(e * e + e0 * e0)
+            marca = "*" if abs(d) > 2 * ed else " "
+            celdas.append("%.3f ± %.3f (%+.3f ± %.3f)%s" % (m, e, d, ed, marca))
+        print("  %-44s" % texto + "".join("%-36s" % c for c in celdas))
+    iguales = []
+    for v, filas in zip(valores[1:], por_valor[1:]):
+        n = sum(1 for f in filas if f["semilla"] in por_semilla and mismo_partido(f, por_semilla[f["semilla"]]))
+        iguales.append("%s %d of %d" % (v, n, len(filas)))
+    print("  the same match as with %s, seed for seed: %s" % (valores[0], ", ".join(iguales)))
+    print("  matches: %s" % ", ".join("%s %d" % (v, len(f)) for v, f in zip(valores, por_valor)))
+
+
 def main():
     args = sys.argv[1:]
     extra = []
@@ -193,15 +290,20 @@ def main():
         args = args[:args.index("--")]
     binario = "build/tests/tools/simpartidos/simpartidos"
     semillas, primera, trabajos, largo = 200, 1, 5, 1
+    ajuste, valores = None, None
     nombres = []
     i = 0
     while i < len(args):
         a = args[i]
-        if a in ("--bin", "--seeds", "--first", "--jobs", "--length") and i + 1 < len(args):
+        if a in ("--bin", "--seeds", "--first", "--jobs", "--length", "--setting", "--values") and i + 1 < len(args):
             v = args[i + 1]
             i += 2
             if a == "--bin":
                 binario = v
+            elif a == "--setting":
+                ajuste = v
+            elif a == "--values":
+                valores = v.split(",")
             elif a == "--seeds":
                 semillas = int(v)
             elif a == "--first":
@@ -213,6 +315,8 @@ def main():
             continue
         nombres.append(a)
         i += 1
+    if (ajuste is None) != (valores is None) or (ajuste is not None and ("{}" not in ajuste or len(valores) < 2)):
+        sys.exit("tabla.py: --setting needs \"{}\" in its options and --values at least two values")
     binario = os.path.abspath(binario)
     if not nombres:
         nombres = ["iguales", "primera", "fuerte", "extremos"]
@@ -227,7 +331,15 @@ def main():
         else:
             sys.exit("tabla.py: unknown fixture %s" % nombre)
         variantes = [v + ["-d", str(largo)] + extra for v in variantes]
-        informe(nombre, partidos(binario, variantes, semillas, primera, trabajos))
+        if ajuste is None:
+            informe(nombre, partidos(binario, variantes, semillas, primera, trabajos))
+        else:
+            # Every value over the same seeds and grounds; a ground's rows follow the other's.
+            por_valor = []
+            for valor in valores:
+                otras = [v + ajuste.replace("{}", valor).split() for v in variantes]
+                por_valor.append([f for lado in partidos(binario, otras, semillas, primera, trabajos) for f in lado])
+            informe_ajuste(nombre, ajuste, valores, por_valor)
         sys.stdout.flush()
 
 

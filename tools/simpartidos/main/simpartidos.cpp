@@ -52,7 +52,11 @@
 // the players' condition and form for the day): with it a match is the one the game's road plays for
 // the same seed, weather apart (the record's weather and ground stay dry).
 //
-//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-t] [-e H,A] [-m H,A] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F]
+// -S SIDE:NAME=VALUE sets any other value the club record hands the team set-up: the seven style
+// values (estilo1..estilo7) and the two line depths (defensa, ataque, 0..454).
+//
+//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-t] [-e H,A] [-m H,A] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F] [-J]
+//                 [-M H,A] [-y H,A] [-T] [-S SIDE:NAME=VALUE ...]
 #include <unistd.h>
 
 #include <algorithm>
@@ -126,6 +130,63 @@ void PonerEnForma(uint16_t club)
             j->m_nForma = j->m_nFormaAnterior = 99;
             j->m_nForma2 = 99;
         }
+}
+
+// A value of the club record that the simulator's team set-up is handed (-S): one of the seven
+// style values (0..6, the record's order) or one of the two line depths (kDefensa, kAtaque).
+struct SValorClub {
+    static constexpr int kDefensa = CEquipoControl::kNumValores, kAtaque = kDefensa + 1;
+    int lado = 0;
+    int clave = 0;
+    int valor = 0;
+};
+
+// "SIDE:NAME=VALUE": side 0 (home) or 1, NAME estilo1..estilo7, defensa or ataque; a style value
+// 0..255, a depth 0..454 (the tactic board's length).
+bool LeerValorClub(const char* texto, SValorClub& v)
+{
+    char nombre[16] = {};
+    char resto = 0;
+    if (std::sscanf(texto, "%d:%15[a-z0-9]=%d%c", &v.lado, nombre, &v.valor, &resto) != 3 || v.lado < 0 || v.lado > 1)
+        return false;
+    int estilo = 0;
+    if (!std::strcmp(nombre, "defensa"))
+        v.clave = SValorClub::kDefensa;
+    else if (!std::strcmp(nombre, "ataque"))
+        v.clave = SValorClub::kAtaque;
+    else if (std::sscanf(nombre, "estilo%d%c", &estilo, &resto) == 1 && estilo >= 1 && estilo <= CEquipoControl::kNumValores)
+        v.clave = estilo - 1;
+    else
+        return false;
+    const int tope = v.clave < CEquipoControl::kNumValores ? 255 : 454;
+    return v.valor >= 0 && v.valor <= tope;
+}
+
+// On the club, which the live match reads again at every period's end.
+void PonerValorClub(CEquipo& club, const SValorClub& v)
+{
+    if (v.clave == SValorClub::kDefensa)
+        club.m_nLineaDefensa = static_cast<uint32_t>(v.valor);
+    else if (v.clave == SValorClub::kAtaque)
+        club.m_nLineaAtaque = static_cast<uint32_t>(v.valor);
+    else
+        club.m_aEstilo[v.clave] = static_cast<uint8_t>(v.valor);
+}
+
+// On the side block as the set-up fills it from a club: the style values in the order first,
+// second, third, fifth, sixth, seventh, fourth; the depths scaled from the board to the pitch.
+void PonerValorBloque(CControlPartido& control, const SValorClub& v)
+{
+    CEquipoControl& b = control.m_aEquipos[v.lado];
+    constexpr int kLargoTablero = 454;
+    if (v.clave == SValorClub::kDefensa)
+        b.m_nLineaDefensa = control.m_Datos.m_nLargo * v.valor / kLargoTablero;
+    else if (v.clave == SValorClub::kAtaque)
+        b.m_nLineaAtaque = control.m_Datos.m_nLargo * v.valor / kLargoTablero;
+    else {
+        static constexpr int kPosicion[CEquipoControl::kNumValores] = {0, 1, 2, 6, 3, 4, 5};
+        b.m_anValores[kPosicion[v.clave]] = v.valor;
+    }
 }
 
 // Man-to-man marking for a club, as its manager's marking screen would pair it: its line-up's
@@ -272,6 +333,7 @@ struct SForma {
     // half's start the open-play ticks it spent behind in the score with its shots and depth then.
     struct SLado {
         int fuerasJuego = 0, trampas = 0;
+        int amarillas = 0;  // bookings of its players
         bool enTrampa = false;
         // The traps it sprang in open play, and in the 90 ticks of each (its step-up's length) the
         // rival's passes and the offsides judged at them.
@@ -292,6 +354,7 @@ struct SForma {
         double ticksAdelantado = 0, tirosAdelantado = 0, profundidadAdelantado = 0;
     } lados[2];
     int periodoVisto = 0;
+    int amonestacionesVistas = 0;  // the simulator's bookings already given to a side
 };
 
 
@@ -408,6 +471,10 @@ void MuestrearForma(const CSimulador& s, void* datos)
     if (f.saqueVisto && s.m_nEstado == CSimulador::kSecFueraJuego && f.estadoAnterior != CSimulador::kSecFueraJuego &&
         s.m_pImplicado)
         ++f.lados[s.m_pImplicado->m_nEquipo & 1].fuerasJuego;
+    // A booking is counted in the tick its foul is judged, while the booked man is the one implicated.
+    for (; f.amonestacionesVistas < s.m_nAmonestaciones; ++f.amonestacionesVistas)
+        if (s.m_pImplicado)
+            ++f.lados[s.m_pImplicado->m_nEquipo & 1].amarillas;
     if (const int k = SaqueDeCambio(f.estadoAnterior, s.m_nEstado); k >= 0) {
         ++f.saques[k];
         f.saqueEnCurso = k;
@@ -786,6 +853,11 @@ int main(int argc, char** argv)
     // does (their in-match changes of shape rework them): -T leaves them out.
     int marcaje[2] = {-1, -1}, tipoTactica[2] = {-1, -1};
     bool sinCopias = false;
+    // -S SIDE:NAME=VALUE (again for more): any other value the club record hands the simulator's
+    // team set-up, over the club's own: its seven style values (estilo1..estilo7 in the record's
+    // order; estilo4 is the aggression setting -e sets) and its two line depths (defensa, ataque, on
+    // the tactic board's 0..454 scale, which the set-up scales to the pitch).
+    std::vector<SValorClub> valoresClub;
     // -J: the clubs' pre-match step as the match day runs it before a match (a computer club's
     // automatic line-up, the players' condition and form for the day), so that the sides are the
     // ones the game's road puts on the pitch.
@@ -833,6 +905,11 @@ int main(int argc, char** argv)
             mal |= !parLados(argv[++i], tipoTactica);
         else if (!std::strcmp(argv[i], "-T"))
             sinCopias = true;
+        else if (!std::strcmp(argv[i], "-S") && valor) {
+            SValorClub v;
+            mal |= !LeerValorClub(argv[++i], v);
+            valoresClub.push_back(v);
+        }
         else if (!std::strcmp(argv[i], "-J"))
             prepararComoJornada = true;
         else if (!std::strcmp(argv[i], "-a") && valor)
@@ -853,7 +930,7 @@ int main(int argc, char** argv)
     if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante) ||
         ((mundoCompleto || alineacionAutomatica || formaDelMundo || prepararComoJornada) && !mundo)) {
         std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-t] [-e H,A] [-m H,A] [-g] [-a BANK] [-k | -K] "
-                             "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F] [-J] [-M H,A] [-y H,A] [-T]\n");
+                             "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F] [-J] [-M H,A] [-y H,A] [-T] [-S SIDE:NAME=VALUE]\n");
         return 2;
     }
     // The players move as figures: where the game folder lacks the clips they are made in memory.
@@ -974,6 +1051,8 @@ int main(int argc, char** argv)
                     if (ajuste[lado] >= 0)
                         CContextoJuego::m_pListaEquipos->GetEquipo(lado == 0 ? local : visitante)->m_aEstilo[3] =
                             static_cast<uint8_t>(ajuste[lado]);
+                for (const SValorClub& v : valoresClub)
+                    PonerValorClub(*CContextoJuego::m_pListaEquipos->GetEquipo(v.lado == 0 ? local : visitante), v);
                 for (int lado = 0; lado < 2; ++lado) {
                     const uint16_t id = lado == 0 ? local : visitante;
                     CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(id);
@@ -1000,7 +1079,9 @@ int main(int argc, char** argv)
                 LadoSimPartidos(control.m_aEquipos[0], 100, 1000);
                 LadoSimPartidos(control.m_aEquipos[1], 200, 2000);
             }
-            // The team settings asked for (-e, -m) over the clubs' own.
+            // The team settings asked for (-S, -e, -m) over the clubs' own.
+            for (const SValorClub& v : valoresClub)
+                PonerValorBloque(control, v);
             for (int lado = 0; lado < 2; ++lado) {
                 if (ajuste[lado] >= 0)
                     control.m_aEquipos[lado].m_anValores[CEquipoControl::kNumValores - 1] = ajuste[lado];
@@ -1065,6 +1146,7 @@ int main(int argc, char** argv)
         forma.recorridos = CRecorridosPartido();
         for (SForma::SLado& l : forma.lados)
             l = SForma::SLado();
+        forma.amonestacionesVistas = 0;
         forma.marcados = entradasMarcadas;
         forma.poseedorAnterior = forma.ultimoToqueAnterior = nullptr;
         forma.toquesMarcados = forma.recibidosMarcados = 0;
@@ -1125,7 +1207,7 @@ int main(int argc, char** argv)
             const double parteJuego = total_ticks > 0 ? forma.recorridos.TicksJuego() / total_ticks : 0.0;
             std::printf(" metrosjuego=%.1f minjugadorjuego=%.3f", forma.recorridos.MetrosJuego(),
                         minutosJugador * parteJuego);
-            // Each side's own (suffix l home, v away): shots, fouls committed, passes and those
+            // Each side's own (suffix l home, v away): bookings, shots, fouls committed, passes and those
             // completed, offsides given against it, offside traps sprung (and in open play, with the
             // rival's passes in their step-ups and the offsides judged at them), its outfield players' mean
             // depth along its attack in open play (m), and behind in the score from the second half
@@ -1133,6 +1215,7 @@ int main(int argc, char** argv)
             for (int lado = 0; lado < 2; ++lado) {
                 const SForma::SLado& l = forma.lados[lado];
                 const char c = lado == 0 ? 'l' : 'v';
+                std::printf(" amarillas%c=%d", c, l.amarillas);
                 std::printf(" tiros%c=%d faltas%c=%d pases%c=%d pasesok%c=%d fj%c=%d trampas%c=%d trampasjuego%c=%d "
                             "pasestrampa%c=%d fjtrampa%c=%d prof%c=%.3f "
                             "minperd%c=%.3f tirosperd%c=%.0f profperd%c=%.3f minadel%c=%.3f tirosadel%c=%.0f profadel%c=%.3f",

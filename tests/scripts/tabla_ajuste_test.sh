@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The team settings' table: tabla.py --setting plays a fixture at every value over the same seeds
+# and marks a figure only where it moved beyond twice its standard error, and counts the seeds that
+# played the very same match; simpartidos -S hands a club's value to the team set-up where the
+# set-up reads it (the aggression through -S as through -e) and refuses a value it cannot name.
+#
+#     tabla_ajuste_test.sh <source folder> <simpartidos program>
+set -uo pipefail
+fuente=$(realpath "$1")
+programa=$(realpath "$2")
+raiz=$(mktemp -d)
+trap 'rm -rf "$raiz"' EXIT
+cd "$raiz"
+fallos=0
+fallo() {
+    echo "FAILED: $*"
+    fallos=$((fallos + 1))
+}
+
+# A stand-in for simpartidos: its home fouls follow -e's home value (2 far more), its shots are the
+# seed's own spread, untouched by the setting, and its away goals move with -e's away value only.
+cat > falso.py << 'EOF'
+#!/usr/bin/env python3
+import sys
+a = sys.argv[1:]
+n, s = int(a[a.index("-n") + 1]), int(a[a.index("-s") + 1])
+e = [int(x) for x in a[a.index("-e") + 1].split(",")] if "-e" in a else [-1, -1]
+for semilla in range(s, s + n):
+    ruido = (semilla * 7919) % 13
+    print("fila semilla=%d gl=%d gv=%d tiros=%d tirospuerta=3 paradas=2 pases=80 pasesok=60 faltas=%d amarillas=1 "
+          "corners=1 bandas=4 fuerasjuego=0 penaltis=0 metros=900 minjugador=80 minutos=8 posl=50 posv=50 entradas=9 "
+          "tirosl=%d faltasl=%d pasesl=40 pasesokl=30 fjl=0 trampasl=0 profl=0 tirosv=%d faltasv=2 pasesv=40 "
+          "pasesokv=30 fjv=0 trampasv=0 profv=0"
+          % (semilla, semilla % 3, (semilla % 4) + (1 if e[1] == 2 and semilla % 5 == 0 else 0), 10 + ruido,
+             2 + ruido % 3 + 6 * (e[0] == 2), 5 + ruido, ruido % 3 + 6 * (e[0] == 2), 5 + ruido % 2))
+EOF
+chmod +x falso.py
+tabla() { python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/falso.py" --jobs 3 "$@"; }
+
+salida=$(tabla --seeds 60 --setting "-e {},-1" --values 0,1,2 ninguno="-w" 2>&1) || fallo "tabla.py --setting ended with an error: $salida"
+fila_de() { grep -E "^  $1 " <<< "$salida"; }
+# The home side's fouls: value 1 as value 0 (nothing moves), value 2 six more a match.
+fouls=$(fila_de "home fouls a minute")
+[ "$(grep -o '\*' <<< "$fouls" | wc -l)" -eq 1 ] || fallo "home fouls should move at value 2 alone: '$fouls'"
+grep -qE '\(\+0\.750 ± 0\.[0-9]+\)\*' <<< "$fouls" || fallo "home fouls: value 2's difference 6 fouls in 8 minutes: '$fouls'"
+shots=$(fila_de "home shots a match")
+! grep -q '\*' <<< "$shots" || fallo "home shots do not move with the setting: '$shots'"
+grep -q "the same match as with 0, seed for seed: 1 60 of 60, 2 0 of 60" <<< "$salida" ||
+    fallo "same matches counted wrong: $(grep 'same match' <<< "$salida")"
+# The away side's value: a goal more on one seed in five, 0.2 a match against a spread of about 1.1
+# a seed, stays within twice the error of 60 seeds (about 0.4); the other 48 seeds play the same.
+salida=$(tabla --seeds 60 --setting "-e -1,{}" --values 0,2 ninguno="-w" 2>&1) || fallo "away sweep ended with an error"
+goles=$(fila_de "away goals")
+! grep -q '\*' <<< "$goles" || fallo "away goals' small move marked: '$goles'"
+grep -q "2 48 of 60" <<< "$salida" || fallo "away sweep: the seeds without the extra goal are the same match: $(grep 'same match' <<< "$salida")"
+# Wrong use: no "{}", one value.
+python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/falso.py" --setting "-e 2,2" --values 0,2 x="-w" > /dev/null 2>&1 &&
+    fallo "a setting without {} was taken"
+python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/falso.py" --setting "-e {},1" --values 2 x="-w" > /dev/null 2>&1 &&
+    fallo "a single value was taken"
+
+# The real program: the aggression setting through -S is the one -e sets (the fourth style value is
+# the set-up's last), and it changes the match; a name or value it cannot hand is refused.
+fila_real() { "$programa" -t -d 0 -n 1 -s 4 -w "$@" 2> errores | grep '^fila ' || { cat errores; echo none; }; }
+por_e=$(fila_real -e 2,-1)
+por_s=$(fila_real -S 0:estilo4=2)
+blando=$(fila_real -S 0:estilo4=0)
+[ "$por_e" != none ] && [ "$por_e" = "$por_s" ] || fallo "-S 0:estilo4=2 is not -e 2,-1: '$por_s' against '$por_e'"
+[ "$por_s" != "$blando" ] || fallo "the home aggression 0 and 2 played the same match"
+# Each side's bookings add up to the match's.
+"$programa" -t -d 0 -n 3 -s 1 -w -e 2,2 2> errores | grep '^fila ' > filas || cat errores
+[ "$(wc -l < filas)" -eq 3 ] || fallo "three matches gave $(wc -l < filas) rows"
+while read -r linea; do
+    t=$(grep -oE ' amarillas=[0-9]+' <<< "$linea" | cut -d= -f2)
+    l=$(grep -oE ' amarillasl=[0-9]+' <<< "$linea" | cut -d= -f2)
+    v=$(grep -oE ' amarillasv=[0-9]+' <<< "$linea" | cut -d= -f2)
+    [ -n "$t" ] && [ -n "$l" ] && [ -n "$v" ] && [ $((l + v)) -eq "$t" ] || fallo "bookings by side $l + $v, of the match $t"
+done < filas
+for malo in "0:estilo8=1" "2:estilo1=1" "0:defensa=455" "0:estilo1=256" "0:ataque" "0:estilo4=1x"; do
+    "$programa" -t -d 0 -n 1 -w -S "$malo" > /dev/null 2>&1
+    [ $? -eq 2 ] || fallo "-S $malo was not refused with the usage"
+done
+echo "team settings' table: $fallos failed"
+[ "$fallos" -eq 0 ]
