@@ -10,6 +10,7 @@
 
 #include "competitions/desempateliga.h"
 #include "competitions/ligadoblevuelta.h"
+#include "competitions/registrocampos.h"
 
 template <class TLiga>
 class CConDesempates : public TLiga {
@@ -70,9 +71,13 @@ protected:
     // play pass the winner is returned (0 otherwise) with the loser and the record deleted.
     // `jugado` tells whether it was the decider's date.
     uint16_t JugarDesempateSiToca(int i, const CNXDate& fecha, bool preparar, bool& jugado, uint16_t& perdedor);
-    // Saved form of decider i: flag byte, the match when present, the date.
-    void EscribirDesempate(CNXOutputStream& f, int i) const { m_aDesempates[i].Escribir(f); }
-    void LeerDesempate(CNXInputStream& f, int i) { m_aDesempates[i].Leer(f); }
+    // The first n deciders as fields of the division's record, in order (see CDesempateLiga's
+    // saved form).
+    void CamposDesempates(CCamposRegistro& r, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            r.Desempate(m_aDesempates[i]);
+    }
 
     // ---- Settling the season from the final table ----
     // The title from the final table `t`: the first is champion and the second runner-up, unless the

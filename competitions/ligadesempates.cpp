@@ -14,7 +14,8 @@ bool CLigaDesempates::Guardar(CNXOutputStream& f)
 {
     return IntentarRegistro(f, [&] {
         EscribirCabeceraLiga(f, Etiqueta(), LetrasEtiqueta());
-        EscribirPropio(f);
+        CEscrituraRegistro campos(f);
+        CamposPropios(campos);
     });
 }
 
@@ -22,7 +23,8 @@ bool CLigaDesempates::Cargar(CNXInputStream& f)
 {
     return IntentarRegistro(f, [&] {
         LeerCabeceraLiga(f, Etiqueta(), LetrasEtiqueta());
-        LeerPropio(f);
+        CLecturaRegistro campos(f);
+        CamposPropios(campos);
     });
 }
 

@@ -14,7 +14,7 @@ public:
     ~CLigaDesempates() override;
 
     // The division's record: its tag and the league's saved part, then its own fields
-    // (EscribirPropio, LeerPropio).
+    // (CamposPropios).
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
     CPaginaBase* CrearPaginaClasificacion(int grupo) override;
@@ -26,9 +26,8 @@ protected:
     CLigaDesempates* CrearVacia() const override = 0;
     // The letters of the tag at the head of the division's record.
     virtual int LetrasEtiqueta() const { return 7; }
-    // The division's own fields of its record, after the head.
-    virtual void EscribirPropio(CNXOutputStream& f) = 0;
-    virtual void LeerPropio(CNXInputStream& f) = 0;
+    // The division's own fields of its record, after the head, named once for both directions.
+    virtual void CamposPropios(CCamposRegistro& r) = 0;
     // A decider played ends the status line's matchday.
     void AlJugarDesempate(int, bool) override { m_nJornadaEnJuego = -1; }
     bool TablaFinalCompleta(CListaIdsEquipo& t, int minimo) override { return CLigaBase::TablaFinalCompleta(t, minimo); }

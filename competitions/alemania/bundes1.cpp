@@ -112,36 +112,18 @@ const char* CBundes1::GetTextoNombreCorto()
     return kBundes1NombreCorto;
 }
 
-
 // ---- Saved record ----
 
-void CBundes1::EscribirPropio(CNXOutputStream& f)
+void CBundes1::CamposPropios(CCamposRegistro& r)
 {
-    EscribirTabla(f, m_anCampeones);
-    f.WriteOrThrow(m_nCampeonEuropa);
-    EscribirTabla(f, m_anIntertoto);
-    EscribirTabla(f, m_anUEFA);
-    EscribirTabla(f, m_anDescendidos);
-    EscribirTabla(f, m_anSupercopa);
-    m_FechaReserva.Escribir(f);
-    RegistroListas::EscribirCierre(f, m_bDecidida, m_nEtapaFinal);
-    for (int i = 0; i < kMaxDesempates; ++i) {
-        if (!f.IsOpen())
-            throw 1;
-        EscribirDesempate(f, i);
-    }
+    r.Campo(m_anCampeones);
+    r.Campo(m_nCampeonEuropa);
+    r.Campo(m_anIntertoto);
+    r.Campo(m_anUEFA);
+    r.Campo(m_anDescendidos);
+    r.Campo(m_anSupercopa);
+    r.Fecha(m_FechaReserva);
+    r.Cierre(m_bDecidida, m_nEtapaFinal);
+    CamposDesempates(r, kMaxDesempates);
 }
 
-void CBundes1::LeerPropio(CNXInputStream& f)
-{
-    LeerTabla(f, m_anCampeones);
-    f.ReadOrThrow(m_nCampeonEuropa);
-    LeerTabla(f, m_anIntertoto);
-    LeerTabla(f, m_anUEFA);
-    LeerTabla(f, m_anDescendidos);
-    LeerTabla(f, m_anSupercopa);
-    m_FechaReserva.Leer(f);
-    RegistroListas::LeerCierre(f, m_bDecidida, m_nEtapaFinal);
-    for (int i = 0; i < kMaxDesempates; ++i)
-        LeerDesempate(f, i);
-}

@@ -71,8 +71,7 @@ public:
     const char* GetTextoNivel(int nivel) override;
 
 protected:
-    void EscribirPropio(CNXOutputStream& f) override;
-    void LeerPropio(CNXInputStream& f) override;
+    void CamposPropios(CCamposRegistro& r) override;
     const char* Etiqueta() const override { return kEtiqueta; }
     const char* Prefijo() const override { return "FRAN1"; }
     CBundesBase* CrearVacia() const override;

@@ -177,29 +177,14 @@ const char* CBundes2::GetTextoNombreCorto()
     return tx_comp::TX_BUNDES2_SHORTNAME;
 }
 
-
 // ---- Saved record ----
 
-void CBundes2::EscribirPropio(CNXOutputStream& f)
+void CBundes2::CamposPropios(CCamposRegistro& r)
 {
-    EscribirTabla(f, m_anAscendidos);
-    EscribirTabla(f, m_anDescendidos);
-    m_FechaReserva.Escribir(f);
-    if (!f.IsOpen())
-        throw 1;
-    EscribirDesempate(f, kBundes2Titulo);
-    if (!f.IsOpen())
-        throw 1;
-    EscribirDesempate(f, kBundes2Ascenso);
-}
-
-void CBundes2::LeerPropio(CNXInputStream& f)
-{
-    LeerTabla(f, m_anAscendidos);
-    LeerTabla(f, m_anDescendidos);
-    m_FechaReserva.Leer(f);
-    LeerDesempate(f, kBundes2Titulo);
-    LeerDesempate(f, kBundes2Ascenso);
+    r.Campo(m_anAscendidos);
+    r.Campo(m_anDescendidos);
+    r.Fecha(m_FechaReserva);
+    CamposDesempates(r, 2);  // the title's, then the promotion's
 }
 
 // ---- Season change ----

@@ -183,7 +183,6 @@ const char* CBundes3::GetTextoNombreCorto()
     return *m_Datos.m_ppNombreCorto;
 }
 
-
 // ---- Saved record ----
 
 int CBundes3::LetrasEtiqueta() const
@@ -191,24 +190,11 @@ int CBundes3::LetrasEtiqueta() const
     return kBundes3LetrasEtiqueta;
 }
 
-void CBundes3::EscribirPropio(CNXOutputStream& f)
+void CBundes3::CamposPropios(CCamposRegistro& r)
 {
-    EscribirTabla(f, m_anAscendidos);
-    m_FechaReserva.Escribir(f);
-    if (!f.IsOpen())
-        throw 1;
-    EscribirDesempate(f, kBundes3Titulo);
-    if (!f.IsOpen())
-        throw 1;
-    EscribirDesempate(f, kBundes3Segundo);
-}
-
-void CBundes3::LeerPropio(CNXInputStream& f)
-{
-    LeerTabla(f, m_anAscendidos);
-    m_FechaReserva.Leer(f);
-    LeerDesempate(f, kBundes3Titulo);
-    LeerDesempate(f, kBundes3Segundo);
+    r.Campo(m_anAscendidos);
+    r.Fecha(m_FechaReserva);
+    CamposDesempates(r, 2);  // the title's, then second place's
 }
 
 // ---- Season change ----

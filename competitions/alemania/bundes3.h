@@ -56,8 +56,7 @@ public:
     const char* GetTextoNivel(int nivel) override;
 
 protected:
-    void EscribirPropio(CNXOutputStream& f) override;
-    void LeerPropio(CNXInputStream& f) override;
+    void CamposPropios(CCamposRegistro& r) override;
     const char* Etiqueta() const override { return m_Datos.m_szEtiqueta; }
     int LetrasEtiqueta() const override;
     const char* Prefijo() const override { return "FRAN2"; }

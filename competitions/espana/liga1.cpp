@@ -2,7 +2,6 @@
 // record and season change.
 #include "competitions/espana/liga1.h"
 
-
 #include "competitions/calendario.h"
 #include "competitions/clasificadosporpais.h"
 #include "competitions/enlacepantallascomp.h"
@@ -394,32 +393,18 @@ CPaginaBase* CLiga1::CrearPaginaFinTemporada(int grupo)
 
 // ---- Saved record ----
 
-void CLiga1::EscribirPropio(CNXOutputStream& f)
+void CLiga1::CamposPropios(CCamposRegistro& r)
 {
-    f.WriteOrThrow(m_nReservado);
-    EscribirTabla(f, m_anCampeones);
-    f.WriteOrThrow(m_nPoseedor);
-    EscribirTabla(f, m_anIntertoto);
-    EscribirTabla(f, m_anUEFA);
-    for (uint16_t v : {m_anDescensoDirecto[0], m_anDescensoDirecto[1], m_anPromocion[0], m_anPromocion[1],
-                       m_anDescensoPromocion[0], m_anDescensoPromocion[1]})
-        f.WriteOrThrow(v);
-    EscribirExtra(f, 0);
-    EscribirExtra(f, 1);
-}
-
-void CLiga1::LeerPropio(CNXInputStream& f)
-{
-    f.ReadOrThrow(m_nReservado);
-    LeerTabla(f, m_anCampeones);
-    f.ReadOrThrow(m_nPoseedor);
-    LeerTabla(f, m_anIntertoto);
-    LeerTabla(f, m_anUEFA);
-    for (uint16_t* v : {&m_anDescensoDirecto[0], &m_anDescensoDirecto[1], &m_anPromocion[0], &m_anPromocion[1],
-                        &m_anDescensoPromocion[0], &m_anDescensoPromocion[1]})
-        f.ReadOrThrow(*v);
-    LeerExtra(f, 0);
-    LeerExtra(f, 1);
+    r.Campo(m_nReservado);
+    r.Campo(m_anCampeones);
+    r.Campo(m_nPoseedor);
+    r.Campo(m_anIntertoto);
+    r.Campo(m_anUEFA);
+    r.Campo(m_anDescensoDirecto);
+    r.Campo(m_anPromocion);
+    r.Campo(m_anDescensoPromocion);
+    CampoExtra(r, 0);
+    CampoExtra(r, 1);
 }
 
 // ---- Season change ----

@@ -73,8 +73,7 @@ public:
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
 
 protected:
-    void EscribirPropio(CNXOutputStream& f) override;
-    void LeerPropio(CNXInputStream& f) override;
+    void CamposPropios(CCamposRegistro& r) override;
     CLista<uint16_t>* ExtrasRegistro() override { return &m_aExtrasIds; }
     void LimpiarPlazas() override;
     bool EsDescendido(uint32_t equipo) const;

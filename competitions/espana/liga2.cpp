@@ -454,36 +454,21 @@ CPaginaBase* CLiga2::CrearPaginaFinTemporada(int grupo)
 
 // ---- Saved record ----
 
-void CLiga2::EscribirPropio(CNXOutputStream& f)
+void CLiga2::CamposPropios(CCamposRegistro& r)
 {
-    for (uint16_t v : {m_nCampeon, m_nSubcampeon, m_anAscendidos[0], m_anAscendidos[1], m_anAscendidos[2],
-                       m_nCuartoCandidato, m_anAscendidosPromocion[0], m_anAscendidosPromocion[1]})
-        f.WriteOrThrow(v);
-    EscribirTabla(f, m_anDescendidos);
-    f.WriteOrThrow(static_cast<uint8_t>(m_bFilialesHecho ? 1 : 0));
-    EscribirExtra(f, 0);
-    for (const CPartido& p : m_aPromocion)
-        p.Guardar(f);
-    for (const CNXDate& d : m_aFechasPromocion)
-        d.Escribir(f);
-    EscribirTabla(f, m_anReservados);
-}
-
-void CLiga2::LeerPropio(CNXInputStream& f)
-{
-    for (uint16_t* v : {&m_nCampeon, &m_nSubcampeon, &m_anAscendidos[0], &m_anAscendidos[1], &m_anAscendidos[2],
-                        &m_nCuartoCandidato, &m_anAscendidosPromocion[0], &m_anAscendidosPromocion[1]})
-        f.ReadOrThrow(*v);
-    LeerTabla(f, m_anDescendidos);
-    uint8_t filiales = 0;
-    f.ReadOrThrow(filiales);
-    m_bFilialesHecho = filiales == 1;
-    LeerExtra(f, 0);
+    r.Campo(m_nCampeon);
+    r.Campo(m_nSubcampeon);
+    r.Campo(m_anAscendidos);
+    r.Campo(m_nCuartoCandidato);
+    r.Campo(m_anAscendidosPromocion);
+    r.Campo(m_anDescendidos);
+    r.Bandera(m_bFilialesHecho);
+    CampoExtra(r, 0);
     for (CPartido& p : m_aPromocion)
-        p.Cargar(f);
+        r.Partido(p);
     for (CNXDate& d : m_aFechasPromocion)
-        d.Leer(f);
-    LeerTabla(f, m_anReservados);
+        r.Fecha(d);
+    r.Campo(m_anReservados);
 }
 
 // ---- Season change ----

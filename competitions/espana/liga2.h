@@ -61,8 +61,7 @@ public:
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
 
 protected:
-    void EscribirPropio(CNXOutputStream& f) override;
-    void LeerPropio(CNXInputStream& f) override;
+    void CamposPropios(CCamposRegistro& r) override;
     void LimpiarPlazas() override;
 
     // The settlement after the season; false when it stopped early.

@@ -264,13 +264,13 @@ const char* CLigaEsp::TextoPosicion(int nivel)
     return *kPosiciones[nivel];
 }
 
-void CLigaEsp::EscribirExtra(CNXOutputStream& f, int i) const
+void CLigaEsp::CampoExtra(CCamposRegistro& r, int i)
 {
-    const CPartidoExtra& x = m_aExtras[i];
-    f.WriteOrThrow(static_cast<uint8_t>(x.m_bHay ? 1 : 0));
+    CPartidoExtra& x = m_aExtras[i];
+    r.Bandera(x.m_bHay);
     if (x.m_bHay) {
-        x.m_Partido.Guardar(f);
-        x.m_Fecha.Escribir(f);
+        r.Partido(x.m_Partido);
+        r.Fecha(x.m_Fecha);
     }
 }
 
@@ -326,25 +326,14 @@ bool CLigaEsp::LeerCabecera(CNXInputStream& f, CLista<uint16_t>* extras)
     return puestos == 1;
 }
 
-void CLigaEsp::LeerExtra(CNXInputStream& f, int i)
-{
-    uint8_t hay = 0;
-    f.ReadOrThrow(hay);
-    CPartidoExtra& x = m_aExtras[i];
-    x.m_bHay = hay == 1;
-    if (x.m_bHay) {
-        x.m_Partido.Cargar(f);
-        x.m_Fecha.Leer(f);
-    }
-}
-
 bool CLigaEsp::Guardar(CNXOutputStream& f)
 {
     if (!m_bDatos)
         return false;
     return IntentarRegistro(f, [&] {
         EscribirCabecera(f, ExtrasRegistro());
-        EscribirPropio(f);
+        CEscrituraRegistro campos(f);
+        CamposPropios(campos);
     });
 }
 
@@ -354,7 +343,8 @@ bool CLigaEsp::Cargar(CNXInputStream& f)
         return false;
     return IntentarRegistro(f, [&] {
         const bool puestos = LeerCabecera(f, ExtrasRegistro());
-        LeerPropio(f);
+        CLecturaRegistro campos(f);
+        CamposPropios(campos);
         m_bEquiposPuestos = puestos;
     });
 }

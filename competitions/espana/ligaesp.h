@@ -8,6 +8,7 @@
 
 #include "competitions/imagenescompeticion.h"
 #include "competitions/ligacalendario.h"
+#include "competitions/registrocampos.h"
 #include "core/partido.h"
 
 class CLigaEsp : public CLigaCalendario {
@@ -52,7 +53,7 @@ public:
     const char* GetTextoNivelObjetivo(int nivel) override;
     const char* GetTextoNivel(int nivel) override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
-    // The record's head, then the division's own fields (EscribirPropio, LeerPropio); refused
+    // The record's head, then the division's own fields (CamposPropios); refused
     // (false) without season data. A record is read whole before its entrants count as set.
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
@@ -88,9 +89,9 @@ public:
     CPartidoExtra& Extra(int i) { return m_aExtras[i]; }
 
 protected:
-    // The division's own fields of its saved record, after the head (inside IntentarRegistro).
-    virtual void EscribirPropio(CNXOutputStream& f) = 0;
-    virtual void LeerPropio(CNXInputStream& f) = 0;
+    // The division's own fields of its saved record, after the head (inside IntentarRegistro),
+    // named once for both directions.
+    virtual void CamposPropios(CCamposRegistro& r) = 0;
     // The additional ids the record's head carries (none by default).
     virtual CLista<uint16_t>* ExtrasRegistro() { return nullptr; }
     // The team's objective level and its 0-based place in the current standings; false for a club
@@ -132,9 +133,9 @@ protected:
         *ppTraspaso = nullptr;
         return hecho;
     }
-    // Writes and reads an extra-match slot (flag byte, then the match and the date when set).
-    void EscribirExtra(CNXOutputStream& f, int i) const;
-    void LeerExtra(CNXInputStream& f, int i);
+    // An extra-match slot as fields of the record: its flag byte, then the match and the date when
+    // set.
+    void CampoExtra(CCamposRegistro& r, int i);
     // The record's head: the tag (five letters), the entrants-set flag, the team count, then the
     // entrants, the order and the tie-break numbers, the matches and the dates. With `extras` its
     // count follows the team count and its ids follow the order.

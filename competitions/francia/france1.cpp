@@ -275,33 +275,19 @@ void CFrance1::GetPlazasContinentales(CListaIdsEquipo& lista)
 
 // ---- Names ----
 
-
 // ---- Saved record ----
 
-void CFrance1::EscribirPropio(CNXOutputStream& f)
+void CFrance1::CamposPropios(CCamposRegistro& r)
 {
-    for (uint16_t v : {m_anFinal[0], m_anFinal[1], m_nTercero, m_nPoseedor})
-        f.WriteOrThrow(v);
-    EscribirTabla(f, m_anMas);
-    EscribirTabla(f, m_anEuropa);
-    EscribirTabla(f, m_anDescendidos);
-    m_FechaReserva.Escribir(f);
-    RegistroListas::EscribirCierre(f, m_bResuelta, m_nFinTemporada);
-    for (int i = 0; i < 3; ++i)
-        EscribirDesempate(f, i);
-}
-
-void CFrance1::LeerPropio(CNXInputStream& f)
-{
-    for (uint16_t* v : {&m_anFinal[0], &m_anFinal[1], &m_nTercero, &m_nPoseedor})
-        f.ReadOrThrow(*v);
-    LeerTabla(f, m_anMas);
-    LeerTabla(f, m_anEuropa);
-    LeerTabla(f, m_anDescendidos);
-    m_FechaReserva.Leer(f);
-    RegistroListas::LeerCierre(f, m_bResuelta, m_nFinTemporada);
-    for (int i = 0; i < 3; ++i)
-        LeerDesempate(f, i);
+    r.Campo(m_anFinal);
+    r.Campo(m_nTercero);
+    r.Campo(m_nPoseedor);
+    r.Campo(m_anMas);
+    r.Campo(m_anEuropa);
+    r.Campo(m_anDescendidos);
+    r.Fecha(m_FechaReserva);
+    r.Cierre(m_bResuelta, m_nFinTemporada);
+    CamposDesempates(r, 3);
 }
 
 // ---- Season change ----

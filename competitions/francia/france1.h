@@ -61,8 +61,7 @@ public:
 protected:
     CFranceBase* CrearVacia() const override;
     bool DecidirFinTemporada(const CNXDate& fecha, bool preparar) override;
-    void EscribirPropio(CNXOutputStream& f) override;
-    void LeerPropio(CNXInputStream& f) override;
+    void CamposPropios(CCamposRegistro& r) override;
 
     void LimpiarFinTemporada();
     bool EsDescendido(uint32_t equipo) const;

@@ -113,23 +113,13 @@ void CFrance2::GetAscendidos(CListaIdsEquipo& lista)
 
 // ---- Names ----
 
-
 // ---- Saved record ----
 
-void CFrance2::EscribirPropio(CNXOutputStream& f)
+void CFrance2::CamposPropios(CCamposRegistro& r)
 {
-    EscribirTabla(f, m_anAscendidos);
-    m_FechaReserva.Escribir(f);
-    EscribirDesempate(f, kFrance2Titulo);
-    EscribirDesempate(f, kFrance2Ascenso);
-}
-
-void CFrance2::LeerPropio(CNXInputStream& f)
-{
-    LeerTabla(f, m_anAscendidos);
-    m_FechaReserva.Leer(f);
-    LeerDesempate(f, kFrance2Titulo);
-    LeerDesempate(f, kFrance2Ascenso);
+    r.Campo(m_anAscendidos);
+    r.Fecha(m_FechaReserva);
+    CamposDesempates(r, 2);  // the title's, then the promotion's
 }
 
 // ---- Season change ----

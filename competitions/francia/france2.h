@@ -33,8 +33,7 @@ public:
 protected:
     CFranceBase* CrearVacia() const override;
     bool DecidirFinTemporada(const CNXDate& fecha, bool preparar) override;
-    void EscribirPropio(CNXOutputStream& f) override;
-    void LeerPropio(CNXInputStream& f) override;
+    void CamposPropios(CCamposRegistro& r) override;
 
     uint16_t m_anAscendidos[3] = {};
 };

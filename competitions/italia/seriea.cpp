@@ -294,36 +294,15 @@ const char* CSerieA::GetTextoNombreCorto()
 
 // ---- Saved record ----
 
-bool CSerieA::Guardar(CNXOutputStream& f)
+void CSerieA::CamposPropios(CCamposRegistro& r)
 {
-    return IntentarRegistro(f, [&] {
-        EscribirCabeceraSerie(f, kEtiqueta, 6);
-        EscribirTabla(f, m_anChampions);
-        f.WriteOrThrow(m_nPlazaCampeonEuropa);
-        EscribirTabla(f, m_anUEFA);
-        EscribirTabla(f, m_anDescendidos);
-        EscribirTabla(f, m_anIntertoto);
-        m_FechaReserva.Escribir(f);
-        RegistroListas::EscribirCierre(f, m_bCampeonDecidido, m_nFaseFinal);
-        for (int i = 0; i < 3; ++i)
-            EscribirDesempate(f, i);
-    });
-}
-
-bool CSerieA::Cargar(CNXInputStream& f)
-{
-    return IntentarRegistro(f, [&] {
-        LeerCabeceraSerie(f, kEtiqueta, 6);
-        LeerTabla(f, m_anChampions);
-        f.ReadOrThrow(m_nPlazaCampeonEuropa);
-        LeerTabla(f, m_anUEFA);
-        LeerTabla(f, m_anDescendidos);
-        LeerTabla(f, m_anIntertoto);
-        m_FechaReserva.Leer(f);
-        RegistroListas::LeerCierre(f, m_bCampeonDecidido, m_nFaseFinal);
-        for (int i = 0; i < 3; ++i)
-            LeerDesempate(f, i);
-    });
+    r.Campo(m_anChampions);
+    r.Campo(m_nPlazaCampeonEuropa);
+    r.Campo(m_anUEFA);
+    r.Campo(m_anDescendidos);
+    r.Campo(m_anIntertoto);
+    r.Fecha(m_FechaReserva);
+    r.Cierre(m_bCampeonDecidido, m_nFaseFinal);
 }
 
 // ---- Season change ----

@@ -50,8 +50,6 @@ public:
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
     KLB_RESPUESTAS_OBJETIVO
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
@@ -64,6 +62,7 @@ protected:
     const char* Etiqueta() const override { return kEtiqueta; }
     const char* Prefijo() const override { return "SERIA"; }
     CSerieXBase* CrearVacia() const override;
+    void CamposPropios(CCamposRegistro& r) override;
     // The day's decider state of each decider: 1 title, 2 UEFA, 3 relegation.
     int EstadoDesempate(int desempate) const override { return desempate + 1; }
 

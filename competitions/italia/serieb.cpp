@@ -199,28 +199,11 @@ const char* CSerieB::GetTextoNombreCorto()
 
 // ---- Saved record ----
 
-bool CSerieB::Guardar(CNXOutputStream& f)
+void CSerieB::CamposPropios(CCamposRegistro& r)
 {
-    return IntentarRegistro(f, [&] {
-        EscribirCabeceraSerie(f, kEtiqueta, 6);
-        EscribirTabla(f, m_anAscendidos);
-        EscribirTabla(f, m_anDescendidos);
-        m_FechaReserva.Escribir(f);
-        for (int i = 0; i < 3; ++i)
-            EscribirDesempate(f, i);
-    });
-}
-
-bool CSerieB::Cargar(CNXInputStream& f)
-{
-    return IntentarRegistro(f, [&] {
-        LeerCabeceraSerie(f, kEtiqueta, 6);
-        LeerTabla(f, m_anAscendidos);
-        LeerTabla(f, m_anDescendidos);
-        m_FechaReserva.Leer(f);
-        for (int i = 0; i < 3; ++i)
-            LeerDesempate(f, i);
-    });
+    r.Campo(m_anAscendidos);
+    r.Campo(m_anDescendidos);
+    r.Fecha(m_FechaReserva);
 }
 
 // ---- Season change ----

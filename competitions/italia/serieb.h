@@ -49,8 +49,6 @@ public:
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     const char* GetTextoNombre() override;
     const char* GetTextoNombreCorto() override;
-    bool Guardar(CNXOutputStream& fichero) override;
-    bool Cargar(CNXInputStream& fichero) override;
     KLB_RESPUESTAS_OBJETIVO
     void GetAscendidos(CListaIdsEquipo& lista) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
@@ -65,6 +63,7 @@ protected:
     const char* Etiqueta() const override { return kEtiqueta; }
     const char* Prefijo() const override { return "SERIB"; }
     CSerieXBase* CrearVacia() const override;
+    void CamposPropios(CCamposRegistro& r) override;
     // The day's decider state: 1 for the promotion decider, 3 for the title's or relegation's.
     int EstadoDesempate(int desempate) const override { return desempate == kDesempateAscenso ? 1 : 3; }
 

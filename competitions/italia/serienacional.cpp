@@ -2,6 +2,8 @@
 // relegated clubs.
 #include "competitions/italia/serienacional.h"
 
+#include "core/registroflujo.h"
+
 CSerieNacional::CSerieNacional(int32_t id) : CSerieXBase(id)
 {
     m_nNumDesempates = 3;
@@ -15,6 +17,24 @@ CSerieNacional::~CSerieNacional()
 bool CSerieNacional::EsLiga(int)
 {
     return true;
+}
+
+bool CSerieNacional::Guardar(CNXOutputStream& f)
+{
+    CEscrituraRegistro campos(f);
+    return IntentarRegistro(f, [&] { EscribirCabeceraSerie(f, Etiqueta(), 6); Campos(campos); });
+}
+
+bool CSerieNacional::Cargar(CNXInputStream& f)
+{
+    CLecturaRegistro campos(f);
+    return IntentarRegistro(f, [&] { LeerCabeceraSerie(f, Etiqueta(), 6); Campos(campos); });
+}
+
+void CSerieNacional::Campos(CCamposRegistro& r)
+{
+    CamposPropios(r);
+    CamposDesempates(r, 3);
 }
 
 bool CSerieNacional::EsDescendido(uint32_t equipo) const

@@ -1,7 +1,8 @@
 // CSerieNacional: what the two national Italian divisions (Serie A and Serie B) keep and answer
 // alike: three deciding matches at the most, one league group and the four relegated clubs with
-// the deciding match for the fourth. Each
-// division keeps its clubs, calendar, season's settlement, objectives, record and season change.
+// the deciding match for the fourth, and the record's frame (its head and the deciders). Each
+// division keeps its clubs, calendar, season's settlement, objectives, its record's own fields and
+// season change.
 #pragma once
 #include <cstdint>
 
@@ -15,6 +16,10 @@ public:
     void GetDescendidosSerie(uint16_t (&equipos)[4]) override;
     void GetDescendidos(CListaIdsEquipo& lista) override;
     bool EsLiga(int grupo) override;
+    // The division's record: its tag (six letters) and the league's saved part, its own fields
+    // (CamposPropios), then the three deciders.
+    bool Guardar(CNXOutputStream& fichero) override;
+    bool Cargar(CNXInputStream& fichero) override;
 
 protected:
     bool EsDescendido(uint32_t equipo) const;
@@ -26,6 +31,10 @@ protected:
     // A decider played today sets the day's decider state: the division's kind of that decider.
     void AlJugarDesempate(int i, bool preparar) override;
     virtual int EstadoDesempate(int desempate) const = 0;
+    // The division's own fields of its record, after the head, named once for both directions.
+    virtual void CamposPropios(CCamposRegistro& r) = 0;
+    // The record's fields after its head: the division's own, then the three deciders.
+    void Campos(CCamposRegistro& r);
 
     uint16_t m_anDescendidos[4] = {};  // last, second last, third last, the fourth relegated
     int32_t m_nEstadoDesempate = 0;    // the deciding match played today, by the division's kinds (not saved)

@@ -126,8 +126,7 @@ public:
     bool Cargar(CNXInputStream&) override { return false; }
 
 protected:
-    void EscribirPropio(CNXOutputStream&) override {}
-    void LeerPropio(CNXInputStream&) override {}
+    void CamposPropios(CCamposRegistro&) override {}
     const char* Etiqueta() const override { return "BUNDES2"; }
     const char* Prefijo() const override { return "FRAN2"; }
     CBundesBase* CrearVacia() const override { return new CSegundaPrueba(); }
