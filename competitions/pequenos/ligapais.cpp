@@ -313,34 +313,20 @@ void CLigaPais::GetAscendidosLiga(uint16_t& a, uint16_t& b, uint16_t& c)
     c = m_aAscendidos[2];
 }
 
+// A second division lists its promoted clubs, a first division its relegated and UEFA entrants.
 void CLigaPais::GetAscendidos(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    if (EsPrimera())
-        return;
-    for (int i = 0; i < m_datos.m_nIntercambio; ++i)
-        if (m_aAscendidos[i])
-            lista.Anadir(m_aAscendidos[i]);
+    ListaDeIds(lista, m_aAscendidos, EsPrimera() ? 0 : m_datos.m_nIntercambio);
 }
 
 void CLigaPais::GetDescendidos(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    if (!EsPrimera())
-        return;
-    for (int i = 0; i < m_datos.m_nIntercambio; ++i)
-        if (m_aDescendidos[i])
-            lista.Anadir(m_aDescendidos[i]);
+    ListaDeIds(lista, m_aDescendidos, EsPrimera() ? m_datos.m_nIntercambio : 0);
 }
 
 void CLigaPais::GetPlazasContinentales(CListaIdsEquipo& lista)
 {
-    lista.RemoveAll();
-    if (!EsPrimera())
-        return;
-    for (int i = 0; i < m_datos.m_Europa.m_nUEFA; ++i)
-        if (m_aPlazasUEFA[i])
-            lista.Anadir(m_aPlazasUEFA[i]);
+    ListaDeIds(lista, m_aPlazasUEFA, EsPrimera() ? m_datos.m_Europa.m_nUEFA : 0);
 }
 
 // ---- Objectives ----
