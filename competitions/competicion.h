@@ -339,6 +339,22 @@ protected:
     int GetPartidosPerdidos(uint32_t equipo) override;   \
     int GetGolesFavor(uint32_t equipo) override;         \
     int GetGolesContra(uint32_t equipo) override;
+// The pictures by group and the colour scheme.
+#define KLB_RESPUESTAS_IMAGENES                                            \
+    const char* GetImagenTrofeoMedia(int grupo) override;                  \
+    const char* GetImagenTrofeoMini(int grupo) override;                   \
+    const char* GetImagenExtra1(int grupo) override;                       \
+    const char* GetImagenExtra2(int grupo) override;                       \
+    const char* GetImagenExtra3(int grupo) override;                       \
+    const char* GetImagenTrofeoGrande(int grupo) override;                 \
+    const char* GetImagenSorteo(int grupo) override;                       \
+    const char* GetImagenCalendarioIndice(int indice) override;            \
+    const char* GetImagenCalendarioMini(int grupo) override;               \
+    const char* GetImagenCalendarioGrande(int grupo) override;             \
+    const char* GetImagenExtra4(int grupo) override;                       \
+    const char* GetImagenResultados(int grupo) override;                   \
+    const char* GetImagenCampeon(int grupo) override;                      \
+    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 // The board's objective: the level a share of the table gives, its text, and whether it was met.
 #define KLB_RESPUESTAS_OBJETIVO                              \
     int GetNivelPorPorcentaje(int porcentaje) override;      \

@@ -75,20 +75,7 @@ public:
     CPaginaBase* CrearPaginaClasificacion(int grupo) override;
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
     bool EsLiga(int grupo) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenExtra1(int grupo) override;
-    const char* GetImagenExtra2(int grupo) override;
-    const char* GetImagenExtra3(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenSorteo(int grupo) override;
-    const char* GetImagenCalendarioIndice(int indice) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenExtra4(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
-    const char* GetImagenCampeon(int grupo) override;
-    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+    KLB_RESPUESTAS_IMAGENES
 
     // The interval words of a group's member (the plural form answers the singular word).
     virtual const char* GetTextoIntervaloGrupo(int grupo);

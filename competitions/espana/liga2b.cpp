@@ -167,14 +167,9 @@ bool CLiga2B::TerminadaEn(const CNXDate& fecha)
 
 bool CLiga2B::ProcesarFecha(const CNXDate& fecha, bool preparar)
 {
-    LimpiarUltimaJornada();
-    if (ProcesarLiga(fecha, preparar))
-        return true;
-    const CNXDate& ultima = FechaLiga(NumFechasLiga() - 1);
-    if (ultima == CNXDate() || fecha < ultima || !m_bEquiposPuestos)
-        return false;
-    if (!m_bAscensoFormado)
-        FormarAscenso();
+    bool jornada = false;
+    if (!ProcesarLigaHastaAscenso(fecha, preparar, jornada))
+        return jornada;
     ProcesarAscenso(fecha, preparar);
     if (!m_bPlayOffFormado)
         FormarPlayOff();

@@ -65,7 +65,7 @@ protected:
 
 private:
     void PrepararListas();
-    void FormarAscenso();
+    void FormarAscenso() override;
     void FormarPlayOff();
     void JugarPlayOff(int k, bool preparar);
     void DecidirAscendidos();

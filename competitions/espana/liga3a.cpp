@@ -198,14 +198,9 @@ bool CLiga3A::TemporadaDecidida() const
 
 bool CLiga3A::ProcesarFecha(const CNXDate& fecha, bool preparar)
 {
-    LimpiarUltimaJornada();
-    if (ProcesarLiga(fecha, preparar))
-        return true;
-    const CNXDate& ultima = FechaLiga(NumFechasLiga() - 1);
-    if (ultima == CNXDate() || fecha < ultima || !m_bEquiposPuestos)
-        return false;
-    if (!m_bAscensoFormado)
-        FormarAscenso();
+    bool jornada = false;
+    if (!ProcesarLigaHastaAscenso(fecha, preparar, jornada))
+        return jornada;
     if (ProcesarAscenso(fecha, preparar))
         return true;
     if (!Ascendido(0) && !(fecha < FechaAscenso(kJornadasAscenso - 1)))

@@ -58,7 +58,7 @@ public:
     bool TerminadaEn(const CNXDate& fecha) override;
 
 private:
-    void FormarAscenso();
+    void FormarAscenso() override;
     void DecidirAscendidos();
 
     uint16_t m_anTamGrupos[kNumGrupos] = {};

@@ -266,6 +266,20 @@ bool CLigaGruposEsp::ProcesarLiga(const CNXDate& fecha, bool preparar)
     return true;
 }
 
+bool CLigaGruposEsp::ProcesarLigaHastaAscenso(const CNXDate& fecha, bool preparar, bool& jornada)
+{
+    LimpiarUltimaJornada();
+    jornada = ProcesarLiga(fecha, preparar);
+    if (jornada)
+        return false;
+    const CNXDate& ultima = FechaLiga(NumFechasLiga() - 1);
+    if (ultima == CNXDate() || fecha < ultima || !m_bEquiposPuestos)
+        return false;
+    if (!m_bAscensoFormado)
+        FormarAscenso();
+    return true;
+}
+
 void CLigaGruposEsp::LiberarTemporada()
 {
     for (CGrupoLigaEsp* g : m_apGrupos) {

@@ -106,20 +106,7 @@ public:
     CPaginaBase* CrearPaginaClasificacion(int grupo) override;
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
     bool EsLiga(int grupo) override;
-    const char* GetImagenTrofeoMedia(int grupo) override;
-    const char* GetImagenTrofeoMini(int grupo) override;
-    const char* GetImagenExtra1(int grupo) override;
-    const char* GetImagenExtra2(int grupo) override;
-    const char* GetImagenExtra3(int grupo) override;
-    const char* GetImagenTrofeoGrande(int grupo) override;
-    const char* GetImagenSorteo(int grupo) override;
-    const char* GetImagenCalendarioIndice(int indice) override;
-    const char* GetImagenCalendarioMini(int grupo) override;
-    const char* GetImagenCalendarioGrande(int grupo) override;
-    const char* GetImagenExtra4(int grupo) override;
-    const char* GetImagenResultados(int grupo) override;
-    const char* GetImagenCampeon(int grupo) override;
-    CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
+    KLB_RESPUESTAS_IMAGENES
     uint16_t SetNumeroFichero(uint16_t numero) override;
 
     // The exchange between two divisions: the non-zero clubs that leave one division paired in
@@ -169,6 +156,13 @@ protected:
     void CalcularFechasAscenso();
     // The league part of a date: matchday i of every group that has one. True on a league date.
     bool ProcesarLiga(const CNXDate& fecha, bool preparar);
+    // A date's start: the last matchday's marks cleared, then the league part (`jornada`: it was
+    // a league date) and, once the league's last date is reached with the entrants set, the
+    // promotion groups formed (FormarAscenso) when they are not yet. True when the promotion part
+    // follows on that date.
+    bool ProcesarLigaHastaAscenso(const CNXDate& fecha, bool preparar, bool& jornada);
+    // Fills the promotion groups from the league's final tables.
+    virtual void FormarAscenso() = 0;
     // Clears and fills the promotion groups (four places each) and builds their calendars.
     void PonerGrupoAscenso(int grupo, const uint16_t ids[4]);
     void GenerarCalendariosAscenso();
