@@ -352,6 +352,29 @@ private:
             return v;
         return k2 * clausula / 100.0f;
     }
+    // Precio with each cut 100 less a draw under 10 and one under `rebaja`.
+    float PrecioSorteado(const CJugador* j, uint32_t rebaja) const
+    {
+        const int k1 = 100 - static_cast<int>(Azar(10)) - static_cast<int>(Azar(rebaja));
+        const int k2 = 100 - static_cast<int>(Azar(10)) - static_cast<int>(Azar(rebaja));
+        return Precio(j, k1, k2);
+    }
+    // Offers terms `t` to a player with `anos` years left on his contract: terms of more than one
+    // year ask for no renewal matches; from two years left his club is offered the fee `precio()`
+    // gives with them, else the player alone is offered the terms.
+    template <class FnPrecio>
+    void OfrecerContrato(CJugador* j, COfertaJugador& t, int anos, FnPrecio&& precio)
+    {
+        if (t.m_nAnos > 1)
+            t.m_nPartidosRenovacion = 0;
+        if (anos >= 2) {
+            COfertaClub club;
+            club.Iniciar(m_Equipo.m_nId, precio(), 0, 0);
+            Ofrecer(j, t, &club);
+        } else {
+            Ofrecer(j, t, nullptr);
+        }
+    }
     // The club of a transfer- or loan-listed player worth asking about, of those the walks give
     // (of the wanted position and within the range): a candidate whose owner this club may
     // negotiate with; null otherwise.
@@ -538,18 +561,9 @@ bool CBusquedaFichaje::ListaTransferibles()
         const int a = static_cast<int>(Azar(2));
         const int b = static_cast<int>(Azar(2));
         t.m_nAnos = static_cast<uint8_t>(AnosOferta(anos, a + b));
-        if (t.m_nAnos > 1)
-            t.m_nPartidosRenovacion = 0;
-        if (anos >= 2) {
-            const int k1 = 100 - static_cast<int>(Azar(10)) - static_cast<int>(Azar(20));
-            const int k2 = 100 - static_cast<int>(Azar(10)) - static_cast<int>(Azar(20));
-            COfertaClub club;
-            club.Iniciar(m_Equipo.m_nId, Precio(j, k1, k2), 0, 0);
-            Ofrecer(j, t, &club);
-        } else {
+        if (anos < 2)
             t.m_nEstado = static_cast<uint8_t>(t.m_nEstado & ~COfertaJugador::kNueva);
-            Ofrecer(j, t, nullptr);
-        }
+        OfrecerContrato(j, t, anos, [&] { return PrecioSorteado(j, 20); });
         return true;
     });
 }
@@ -607,17 +621,7 @@ bool CBusquedaFichaje::PlantillasHumanas()
         t.m_fSueldo = j->m_Contrato.m_fSueldo *
                       static_cast<float>(100 + static_cast<int>(Azar(25)) + static_cast<int>(Azar(25))) / 100.0f;
         t.m_nAnos = static_cast<uint8_t>(AnosOferta(anos, 1 + static_cast<int>(Azar(2))));
-        if (t.m_nAnos > 1)
-            t.m_nPartidosRenovacion = 0;
-        if (anos >= 2) {
-            const int k1 = 100 - static_cast<int>(Azar(10)) - static_cast<int>(Azar(10));
-            const int k2 = 100 - static_cast<int>(Azar(10)) - static_cast<int>(Azar(10));
-            COfertaClub club;
-            club.Iniciar(m_Equipo.m_nId, Precio(j, k1, k2), 0, 0);
-            Ofrecer(j, t, &club);
-        } else {
-            Ofrecer(j, t, nullptr);
-        }
+        OfrecerContrato(j, t, anos, [&] { return PrecioSorteado(j, 10); });
         return true;
     }
     return false;
@@ -650,15 +654,7 @@ void CBusquedaFichaje::OportunidadHumana()
         t.m_fSueldo = j->m_Contrato.m_fSueldo *
                       static_cast<float>(100 + static_cast<int>(Azar(25)) + static_cast<int>(Azar(25))) / 100.0f;
         t.m_nAnos = static_cast<uint8_t>(AnosOferta(anos, 1 + static_cast<int>(Azar(2))));
-        if (t.m_nAnos > 1)
-            t.m_nPartidosRenovacion = 0;
-        if (anos >= 2) {
-            COfertaClub club;
-            club.Iniciar(m_Equipo.m_nId, j->m_Contrato.m_fClausula, 0, 0);
-            Ofrecer(j, t, &club);
-        } else {
-            Ofrecer(j, t, nullptr);
-        }
+        OfrecerContrato(j, t, anos, [&] { return j->m_Contrato.m_fClausula; });
         return;
     }
 }
