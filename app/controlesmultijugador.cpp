@@ -8,6 +8,7 @@
 #include "core/fecha.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "texts/tx_KLBWinControlesMultijugador.h"
 #include "texts/tx_KLBWinMultiJugador.h"
@@ -18,22 +19,16 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaControles[] = {
-    {GFX_EV_CLICK, KLBWinControlesMultijugador::kIdContinuar, KLBWinControlesMultijugador::kIdContinuar,
-     GFXW_HANDLER(KLBWinControlesMultijugador::Continuar)},
-    {GFX_EV_CLICK, KLBWinControlesMultijugador::kIdTecla, KLBWinControlesMultijugador::kIdTecla,
-     GFXW_HANDLER(KLBWinControlesMultijugador::ElegirFila)},
-    {GFX_EV_CLICK, KLBWinControlesMultijugador::kIdCancelar, KLBWinControlesMultijugador::kIdCancelar,
-     GFXW_HANDLER(KLBWinControlesMultijugador::Cancelar)},
+    GFXW_CLICK(KLBWinControlesMultijugador::kIdContinuar, KLBWinControlesMultijugador::Continuar),
+    GFXW_CLICK(KLBWinControlesMultijugador::kIdTecla, KLBWinControlesMultijugador::ElegirFila),
+    GFXW_CLICK(KLBWinControlesMultijugador::kIdCancelar, KLBWinControlesMultijugador::Cancelar),
     {0, 0, 0, nullptr},
 };
 
 const GFXW_MSGMAP_ENTRY kMapaDireccion[] = {
-    {GFX_EV_CLICK, KLBWinDireccionOnline::kIdUnirse, KLBWinDireccionOnline::kIdUnirse,
-     GFXW_HANDLER(KLBWinDireccionOnline::Unirse)},
-    {GFX_EV_CLICK, KLBWinDireccionOnline::kIdCrear, KLBWinDireccionOnline::kIdCrear,
-     GFXW_HANDLER(KLBWinDireccionOnline::CrearPartida)},
-    {GFX_EV_CLICK, KLBWinDireccionOnline::kIdCancelar, KLBWinDireccionOnline::kIdCancelar,
-     GFXW_HANDLER(KLBWinDireccionOnline::Cancelar)},
+    GFXW_CLICK(KLBWinDireccionOnline::kIdUnirse, KLBWinDireccionOnline::Unirse),
+    GFXW_CLICK(KLBWinDireccionOnline::kIdCrear, KLBWinDireccionOnline::CrearPartida),
+    GFXW_CLICK(KLBWinDireccionOnline::kIdCancelar, KLBWinDireccionOnline::Cancelar),
     {0, 0, 0, nullptr},
 };
 

@@ -8,6 +8,7 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/edicion.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 class CGFXDrawContext;
@@ -40,8 +41,7 @@ public:
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
     void PaintWindow(CGFXDrawContext& dc) override;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // Keys a row never takes: Esc, Alt, F1 to F10 and the keypad's navigation keys.
     static bool TeclaIgnorada(int tecla);
@@ -95,8 +95,7 @@ public:
     void Cancelar(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // A host name (letters, digits and hyphens in dot-separated labels of 1 to 63 characters,
     // no label starting or ending with a hyphen) or a dotted address of four numbers 0..255,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/dinero.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 
@@ -278,8 +279,8 @@ void CControlTexto::PaintWindow(CGFXDrawContext& dc)
 
 namespace {
 const GFXW_MSGMAP_ENTRY kMapaControlNumero[] = {
-    {GFX_EV_CLICK, CControlNumero::kIdDerecha, CControlNumero::kIdDerecha, GFXW_HANDLER(CControlNumero::Subir)},
-    {GFX_EV_CLICK, CControlNumero::kIdIzquierda, CControlNumero::kIdIzquierda, GFXW_HANDLER(CControlNumero::Bajar)},
+    GFXW_CLICK(CControlNumero::kIdDerecha, CControlNumero::Subir),
+    GFXW_CLICK(CControlNumero::kIdIzquierda, CControlNumero::Bajar),
     {0, 0, 0, nullptr},
 };
 }  // namespace

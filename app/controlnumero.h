@@ -6,6 +6,7 @@
 #include "app/botones.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 
 class CControlTexto : public CGFXControl {
 public:
@@ -102,8 +103,7 @@ public:
 
     void Subir(CRORIridow* control);
     void Bajar(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CGFXSurface m_DerOn, m_DerOnAlfa, m_DerOff, m_DerOffAlfa;

@@ -8,6 +8,7 @@
 #include "core/jugador.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_klb8dlgordenacion.h"
@@ -21,10 +22,8 @@ void ListasSonido(int id)
 }
 
 const GFXW_MSGMAP_ENTRY kMapaDialogoListas[] = {
-    {GFX_EV_CLICK, CKlbGFXDialogListas::kPrimeraCabecera, CKlbGFXDialogListas::kUltimaCabecera,
-     GFXW_HANDLER(CKlbGFXDialogListas::OrdenarPorColumna)},
-    {GFX_EV_CLICK, CKlbGFXDialogListas::kPrimeraFila, CKlbGFXDialogListas::kUltimaFila,
-     GFXW_HANDLER(CKlbGFXDialogListas::VerFichaJugador)},
+    GFXW_CLICKS(CKlbGFXDialogListas::kPrimeraCabecera, CKlbGFXDialogListas::kUltimaCabecera, CKlbGFXDialogListas::OrdenarPorColumna),
+    GFXW_CLICKS(CKlbGFXDialogListas::kPrimeraFila, CKlbGFXDialogListas::kUltimaFila, CKlbGFXDialogListas::VerFichaJugador),
     {0, 0, 0, nullptr},
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/klbgfxdialog.h"
 #include "app/listamulticolumna.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 
 class CScrollBarKlb;
 
@@ -86,8 +87,7 @@ public:
     // Called after a list of the screen changed; the base does nothing.
     virtual void ActualizarVista() {}
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // Opens the player card of a player over the screen (the screens install it).
     static void (*s_pVerFichaJugador)(CKlbGFXDialogListas* pantalla, CJugador* jugador);

@@ -13,6 +13,7 @@
 #include "app/ventanaimagen.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "app/graficosglobales.h"
 #include "platform/lienzo/gfx/control.h"
@@ -90,8 +91,7 @@ public:
     void MostrarFichero(CRORIridow* control);
 
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // Where the first panel of an empty gallery says that no goal is saved yet (the panel's own
     // coordinates: beside the picture frame, left of the buttons).
@@ -167,8 +167,7 @@ public:
     CGFXSurface& ImagenPanel() { return m_ImagenPanel; }
     CGFXSurface& MascaraMarco() { return m_MascaraMarco; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     char m_szRuta[256] = {};

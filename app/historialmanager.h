@@ -8,6 +8,7 @@
 #include "app/botones.h"
 #include "core/temporadamanager.h"
 #include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
 
@@ -70,8 +71,7 @@ public:
     void MoverLista(CRORIridow* control);
 
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CGFXSurface m_Fondo, m_OkOff, m_OkOn, m_OkOffAlfa, m_OkOnAlfa;

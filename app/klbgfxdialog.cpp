@@ -17,6 +17,7 @@
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -36,17 +37,17 @@ constexpr uint32_t kEstiloSalirDialogo = 4102;
 constexpr uint32_t kEstiloAbandonarDialogo = 6;
 
 const GFXW_MSGMAP_ENTRY kMapaBaseDialogo[] = {
-    {GFX_EV_CLICK, 900, 900, GFXW_HANDLER(CKlbGFXDialog::TerminarConId)},
-    {GFX_EV_CLICK, 915, 915, GFXW_HANDLER(CKlbGFXDialog::TerminarConId)},
-    {GFX_EV_CLICK, 920, 1010, GFXW_HANDLER(CKlbGFXDialog::IrAPantalla)},
-    {GFX_EV_CLICK, 911, 911, GFXW_HANDLER(CKlbGFXDialog::IrAPantalla)},
-    {GFX_EV_CLICK, 10004, 10008, GFXW_HANDLER(CKlbGFXDialog::CambiarSeccion)},
-    {GFX_EV_CLICK, 10000, 10000, GFXW_HANDLER(CKlbGFXDialog::AbrirOpciones)},
-    {GFX_EV_CLICK, 10001, 10001, GFXW_HANDLER(CKlbGFXDialog::MostrarAyuda)},
-    {GFX_EV_CLICK, 10002, 10002, GFXW_HANDLER(CKlbGFXDialog::OpcionesPartido)},
-    {GFX_EV_CLICK, 20030, 20030, GFXW_HANDLER(CKlbGFXDialog::ConfirmarSalirMenu)},
-    {GFX_EV_CLICK, 99, 99, GFXW_HANDLER(CKlbGFXDialog::AbandonarCompeticion)},
-    {GFX_EV_CLICK, 20027, 20027, GFXW_HANDLER(CKlbGFXDialog::ConfirmarSalirWindows)},
+    GFXW_CLICK(900, CKlbGFXDialog::TerminarConId),
+    GFXW_CLICK(915, CKlbGFXDialog::TerminarConId),
+    GFXW_CLICKS(920, 1010, CKlbGFXDialog::IrAPantalla),
+    GFXW_CLICK(911, CKlbGFXDialog::IrAPantalla),
+    GFXW_CLICKS(10004, 10008, CKlbGFXDialog::CambiarSeccion),
+    GFXW_CLICK(10000, CKlbGFXDialog::AbrirOpciones),
+    GFXW_CLICK(10001, CKlbGFXDialog::MostrarAyuda),
+    GFXW_CLICK(10002, CKlbGFXDialog::OpcionesPartido),
+    GFXW_CLICK(20030, CKlbGFXDialog::ConfirmarSalirMenu),
+    GFXW_CLICK(99, CKlbGFXDialog::AbandonarCompeticion),
+    GFXW_CLICK(20027, CKlbGFXDialog::ConfirmarSalirWindows),
     {0, 0, 0, nullptr},
 };
 

@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 
 class CCompeticion;
 class CEquipo;
@@ -182,8 +183,7 @@ public:
     void AbandonarCompeticion(CRORIridow* control);
     void ConfirmarSalirWindows(CRORIridow* control);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     void PaintWindow(CGFXDrawContext& dc) override;
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;

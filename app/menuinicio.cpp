@@ -25,6 +25,7 @@
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -117,24 +118,22 @@ const CRectangulo kRectCirculoMenu(31, 56, 227, 259);
 const CRectangulo kRectVacioMenu(0x70000000, 0x70000000, static_cast<int>(0x90000000u), static_cast<int>(0x90000000u));
 
 const GFXW_MSGMAP_ENTRY kMapaMenuInicio[] = {
-    {GFX_EV_CLICK, 20022, 20022, GFXW_HANDLER(CMenuInicio::Jugar)},
-    {GFX_EV_CLICK, CMenuInicio::kComandoCirculo, CMenuInicio::kComandoCirculo, GFXW_HANDLER(CMenuInicio::PulsarCirculo)},
-    {GFX_EV_CLICK, CMenuInicio::kComandoPresentacion, CMenuInicio::kComandoPresentacion,
-     GFXW_HANDLER(CMenuInicio::MostrarPresentacion)},
-    {GFX_EV_CLICK, CMenuInicio::kComandoGuia, CMenuInicio::kComandoGuia, GFXW_HANDLER(CMenuInicio::MostrarGuia)},
-    {GFX_EV_CLICK, 20001, 20002, GFXW_HANDLER(CMenuInicio::Opcion)},
-    {GFX_EV_CLICK, 500, 500, GFXW_HANDLER(CMenuInicio::Opcion)},
-    {GFX_EV_CLICK, 20008, 20008, GFXW_HANDLER(CMenuInicio::Opcion)},
-    {GFX_EV_CLICK, 20020, 20020, GFXW_HANDLER(CMenuInicio::Opcion)},
-    {GFX_EV_CLICK, 6012, 6012, GFXW_HANDLER(CMenuInicio::Opcion)},
-    {GFX_EV_CLICK, 20028, 20028, GFXW_HANDLER(CMenuInicio::Opcion)},
-    {GFX_EV_CLICK, 913, 913, GFXW_HANDLER(CMenuInicio::Opcion)},
-    {GFX_EV_CLICK, CMenuInicio::kComandoOpcionesGenerales, CMenuInicio::kComandoOpcionesGenerales,
-     GFXW_HANDLER(CMenuInicio::Opcion)},
-    {GFX_EV_CLICK, 986, 986, GFXW_HANDLER(CMenuInicio::Opcion)},
-    {GFX_EV_CLICK, 5000, 5000, GFXW_HANDLER(CMenuInicio::Opcion)},
-    {GFX_EV_CLICK, 20003, 20005, GFXW_HANDLER(CMenuInicio::Opcion)},
-    {GFX_EV_CLICK, 20011, 20011, GFXW_HANDLER(CMenuInicio::Opcion)},
+    GFXW_CLICK(20022, CMenuInicio::Jugar),
+    GFXW_CLICK(CMenuInicio::kComandoCirculo, CMenuInicio::PulsarCirculo),
+    GFXW_CLICK(CMenuInicio::kComandoPresentacion, CMenuInicio::MostrarPresentacion),
+    GFXW_CLICK(CMenuInicio::kComandoGuia, CMenuInicio::MostrarGuia),
+    GFXW_CLICKS(20001, 20002, CMenuInicio::Opcion),
+    GFXW_CLICK(500, CMenuInicio::Opcion),
+    GFXW_CLICK(20008, CMenuInicio::Opcion),
+    GFXW_CLICK(20020, CMenuInicio::Opcion),
+    GFXW_CLICK(6012, CMenuInicio::Opcion),
+    GFXW_CLICK(20028, CMenuInicio::Opcion),
+    GFXW_CLICK(913, CMenuInicio::Opcion),
+    GFXW_CLICK(CMenuInicio::kComandoOpcionesGenerales, CMenuInicio::Opcion),
+    GFXW_CLICK(986, CMenuInicio::Opcion),
+    GFXW_CLICK(5000, CMenuInicio::Opcion),
+    GFXW_CLICKS(20003, 20005, CMenuInicio::Opcion),
+    GFXW_CLICK(20011, CMenuInicio::Opcion),
     {0, 0, 0, nullptr},
 };
 

@@ -9,6 +9,7 @@
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/listasuperficies.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 // ---- what the options give ----------------------------------------------------------
@@ -158,8 +159,7 @@ public:
     // the personal options; Escape asks to quit.
     void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     CBotonMenuInicio& Boton(int i) { return m_aBotones[i]; }
     CCirculoOpciones& Circulo() { return m_Circulo; }

@@ -9,6 +9,7 @@
 #include "app/winopciones.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gfx/api3d.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/lista.h"
 
 class CGestorSonido;
@@ -114,8 +115,7 @@ public:
     void TextoResolucion(int primera);
     void SeleccionarDispositivoSonido(int dispositivo);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     uint8_t m_bEnCurso = 0;
 

@@ -11,6 +11,7 @@
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_KLBWinMainOption.h"
 #include "texts/tx_MIXED.h"
@@ -19,24 +20,22 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaGeneralesMainOpt[] = {
-    {GFX_EV_CLICK, 100, 118, GFXW_HANDLER(KLBWinMainOption::Casilla)},
-    {GFX_EV_CLICK, 123, 124, GFXW_HANDLER(KLBWinMainOption::Casilla)},
-    {GFX_EV_CLICK, 119, 122, GFXW_HANDLER(KLBWinMainOption::NivelAvisos)},
-    {GFX_EV_CLICK, KLBWinMainOption::kAceptar, KLBWinMainOption::kAceptar,
-     GFXW_HANDLER(KLBWinMainOption::AceptarGenerales)},
-    {GFX_EV_CLICK, KLBWinMainOption::kCancelar, KLBWinMainOption::kCancelar, GFXW_HANDLER(KLBWinMainOption::Cancelar)},
+    GFXW_CLICKS(100, 118, KLBWinMainOption::Casilla),
+    GFXW_CLICKS(123, 124, KLBWinMainOption::Casilla),
+    GFXW_CLICKS(119, 122, KLBWinMainOption::NivelAvisos),
+    GFXW_CLICK(KLBWinMainOption::kAceptar, KLBWinMainOption::AceptarGenerales),
+    GFXW_CLICK(KLBWinMainOption::kCancelar, KLBWinMainOption::Cancelar),
     {GFX_EV_RATON_DENTRO, 100, 124, GFXW_HANDLER(KLBWinMainOption::MostrarAyuda)},
     {GFX_EV_RATON_FUERA, 100, 124, GFXW_HANDLER(KLBWinMainOption::BorrarAyuda)},
     {0, 0, 0, nullptr},
 };
 
 const GFXW_MSGMAP_ENTRY kMapaPersonalizadasMainOpt[] = {
-    {GFX_EV_CLICK, 100, 118, GFXW_HANDLER(KLBWinMainOption::Casilla)},
-    {GFX_EV_CLICK, 123, 124, GFXW_HANDLER(KLBWinMainOption::Casilla)},
-    {GFX_EV_CLICK, 119, 122, GFXW_HANDLER(KLBWinMainOption::NivelAvisos)},
-    {GFX_EV_CLICK, KLBWinMainOption::kAceptar, KLBWinMainOption::kAceptar,
-     GFXW_HANDLER(KLBWinMainOption::AceptarPersonalizadas)},
-    {GFX_EV_CLICK, KLBWinMainOption::kCancelar, KLBWinMainOption::kCancelar, GFXW_HANDLER(KLBWinMainOption::Cancelar)},
+    GFXW_CLICKS(100, 118, KLBWinMainOption::Casilla),
+    GFXW_CLICKS(123, 124, KLBWinMainOption::Casilla),
+    GFXW_CLICKS(119, 122, KLBWinMainOption::NivelAvisos),
+    GFXW_CLICK(KLBWinMainOption::kAceptar, KLBWinMainOption::AceptarPersonalizadas),
+    GFXW_CLICK(KLBWinMainOption::kCancelar, KLBWinMainOption::Cancelar),
     {GFX_EV_RATON_DENTRO, 100, 124, GFXW_HANDLER(KLBWinMainOption::MostrarAyuda)},
     {GFX_EV_RATON_FUERA, 100, 124, GFXW_HANDLER(KLBWinMainOption::BorrarAyuda)},
     {0, 0, 0, nullptr},

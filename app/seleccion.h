@@ -6,6 +6,7 @@
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
 #include "app/widgetsseleccion.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
 
@@ -37,8 +38,7 @@ public:
 
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // ---- commands ------------------------------------------------------------------
     void PulsarAceptar(CRORIridow* control);

@@ -27,6 +27,7 @@
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/crt.h"
 #include "texts/tx_MIXED.h"
@@ -199,17 +200,15 @@ void CVentanaNombreManager::PaintWindow(CGFXDrawContext& dc)
 // ---- the screen -----------------------------------------------------------------------------------
 
 const GFXW_MSGMAP_ENTRY kMapaSeleccionPro[] = {
-    {GFX_EV_CLICK, kResultadoContinuar, kResultadoContinuar, GFXW_HANDLER(KLBWinSeleccionPro::PulsarAceptar)},
-    {GFX_EV_CLICK, KLBWinSeleccionPro::kIdBorrar, KLBWinSeleccionPro::kIdBorrar,
-     GFXW_HANDLER(KLBWinSeleccionPro::PulsarBorrar)},
-    {GFX_EV_CLICK, KLBWinSeleccionPro::kIdNuevoJugador, KLBWinSeleccionPro::kIdNuevoJugador,
-     GFXW_HANDLER(KLBWinSeleccionPro::PulsarNuevoJugador)},
-    {GFX_EV_CLICK, 120, 128, GFXW_HANDLER(KLBWinSeleccionPro::PulsarNumeroManager)},
-    {GFX_EV_CLICK, 140, 150, GFXW_HANDLER(KLBWinSeleccionPro::PulsarOferta)},
+    GFXW_CLICK(kResultadoContinuar, KLBWinSeleccionPro::PulsarAceptar),
+    GFXW_CLICK(KLBWinSeleccionPro::kIdBorrar, KLBWinSeleccionPro::PulsarBorrar),
+    GFXW_CLICK(KLBWinSeleccionPro::kIdNuevoJugador, KLBWinSeleccionPro::PulsarNuevoJugador),
+    GFXW_CLICKS(120, 128, KLBWinSeleccionPro::PulsarNumeroManager),
+    GFXW_CLICKS(140, 150, KLBWinSeleccionPro::PulsarOferta),
     {GFX_EV_RATON_DENTRO, 140, 150, GFXW_HANDLER(KLBWinSeleccionPro::EntrarOferta)},
     {GFX_EV_RATON_FUERA, 140, 150, GFXW_HANDLER(KLBWinSeleccionPro::SalirOferta)},
-    {GFX_EV_CLICK, 5300, 5308, GFXW_HANDLER(KLBWinSeleccionPro::PulsarFilaManager)},
-    {GFX_EV_CLICK, 800, 808, GFXW_HANDLER(KLBWinSeleccionPro::PulsarOpcManager)},
+    GFXW_CLICKS(5300, 5308, KLBWinSeleccionPro::PulsarFilaManager),
+    GFXW_CLICKS(800, 808, KLBWinSeleccionPro::PulsarOpcManager),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP KLBWinSeleccionPro::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaSeleccionPro};

@@ -7,6 +7,7 @@
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
 #include "app/widgetsseleccion.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 class CEntrenador;
@@ -78,8 +79,7 @@ public:
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // ---- commands -----------------------------------------------------------------------
     void PulsarAceptar(CRORIridow* control);

@@ -19,6 +19,7 @@
 #include "core/paises.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_klbwinseleccionpaises.h"
@@ -168,12 +169,11 @@ void CMapaMundi::PaintWindow(CGFXDrawContext& dc)
 // ---- the popup -----------------------------------------------------------------------------
 
 const GFXW_MSGMAP_ENTRY kMapaSelectorPaises[] = {
-    {GFX_EV_CLICK, CSelectorPaises::kIdRegion, CSelectorPaises::kIdRegion, GFXW_HANDLER(CSelectorPaises::ElegirRegion)},
-    {GFX_EV_CLICK, CSelectorPaises::kIdPais, CSelectorPaises::kIdPais, GFXW_HANDLER(CSelectorPaises::ElegirPais)},
-    {GFX_EV_CLICK, CSelectorPaises::kIdDivision, CSelectorPaises::kIdDivision,
-     GFXW_HANDLER(CSelectorPaises::ElegirDivision)},
-    {GFX_EV_CLICK, CSelectorPaises::kIdEquipo, CSelectorPaises::kIdEquipo, GFXW_HANDLER(CSelectorPaises::ElegirEquipo)},
-    {GFX_EV_CLICK, CSelectorPaises::kIdCerrar, CSelectorPaises::kIdCerrar, GFXW_HANDLER(CSelectorPaises::Cerrar)},
+    GFXW_CLICK(CSelectorPaises::kIdRegion, CSelectorPaises::ElegirRegion),
+    GFXW_CLICK(CSelectorPaises::kIdPais, CSelectorPaises::ElegirPais),
+    GFXW_CLICK(CSelectorPaises::kIdDivision, CSelectorPaises::ElegirDivision),
+    GFXW_CLICK(CSelectorPaises::kIdEquipo, CSelectorPaises::ElegirEquipo),
+    GFXW_CLICK(CSelectorPaises::kIdCerrar, CSelectorPaises::Cerrar),
     {GFX_EV_RATON_DENTRO, CSelectorPaises::kIdEquipo, CSelectorPaises::kIdEquipo,
      GFXW_HANDLER(CSelectorPaises::EntrarEquipo)},
     {GFX_EV_RATON_FUERA, CSelectorPaises::kIdEquipo, CSelectorPaises::kIdEquipo,

@@ -9,6 +9,7 @@
 #include "app/regionesmapa.h"
 #include "app/widgetsseleccion.h"
 #include "platform/lienzo/gfx/listasuperficies.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
 
@@ -112,8 +113,7 @@ public:
 
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     bool Excluido(uint32_t equipo) const;

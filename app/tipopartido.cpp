@@ -14,6 +14,7 @@
 #include "core/listaequipos.h"
 #include "core/partido.h"
 #include "core/tactica.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_KLBWinMultiJugador.h"
 #include "texts/tx_ventanaopciones.h"
@@ -22,17 +23,17 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaTipoPartido[] = {
-    {GFX_EV_CLICK, 915, 915, GFXW_HANDLER(KLBWinTipoPartido::OnSalir)},
-    {GFX_EV_CLICK, 53, 53, GFXW_HANDLER(KLBWinTipoPartido::OnSalir)},
-    {GFX_EV_CLICK, 902, 902, GFXW_HANDLER(KLBWinTipoPartido::OnSalir)},
-    {GFX_EV_CLICK, 999, 999, GFXW_HANDLER(KLBWinTipoPartido::OnSalir)},
-    {GFX_EV_CLICK, 1, 5, GFXW_HANDLER(KLBWinTipoPartido::OnTipoPartido)},
-    {GFX_EV_CLICK, 7, 10, GFXW_HANDLER(KLBWinTipoPartido::OnNada)},
-    {GFX_EV_CLICK, 6, 6, GFXW_HANDLER(KLBWinTipoPartido::OnTeclaTactica)},
-    {GFX_EV_CLICK, 12, 15, GFXW_HANDLER(KLBWinTipoPartido::OnJugador)},
-    {GFX_EV_CLICK, 16, 19, GFXW_HANDLER(KLBWinTipoPartido::CambiarLado)},
-    {GFX_EV_CLICK, 20, 23, GFXW_HANDLER(KLBWinTipoPartido::OnTipoControl)},
-    {GFX_EV_CLICK, 24, 27, GFXW_HANDLER(KLBWinTipoPartido::OnRedefinir)},
+    GFXW_CLICK(915, KLBWinTipoPartido::OnSalir),
+    GFXW_CLICK(53, KLBWinTipoPartido::OnSalir),
+    GFXW_CLICK(902, KLBWinTipoPartido::OnSalir),
+    GFXW_CLICK(999, KLBWinTipoPartido::OnSalir),
+    GFXW_CLICKS(1, 5, KLBWinTipoPartido::OnTipoPartido),
+    GFXW_CLICKS(7, 10, KLBWinTipoPartido::OnNada),
+    GFXW_CLICK(6, KLBWinTipoPartido::OnTeclaTactica),
+    GFXW_CLICKS(12, 15, KLBWinTipoPartido::OnJugador),
+    GFXW_CLICKS(16, 19, KLBWinTipoPartido::CambiarLado),
+    GFXW_CLICKS(20, 23, KLBWinTipoPartido::OnTipoControl),
+    GFXW_CLICKS(24, 27, KLBWinTipoPartido::OnRedefinir),
     {0, 0, 0, nullptr},
 };
 

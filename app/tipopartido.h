@@ -5,6 +5,7 @@
 
 #include "app/klbgfxdialog.h"
 #include "core/opcionespartido.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 
 class CEquipo;
 
@@ -45,8 +46,7 @@ public:
     void GFXEvKeyboardFocus() override;
     bool GFXEvLooseKeyboardFocus() override;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // The key assignment window of a player (index 0..3) on the working copy;
     // null: the "Redefinir" button does nothing.

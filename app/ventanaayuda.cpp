@@ -11,6 +11,7 @@
 #include "core/archivofdi.h"
 #include "core/ficherodanado.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/rutas.h"
 #include "texts/tablas.h"
@@ -19,7 +20,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaAyuda[] = {
-    {GFX_EV_CLICK, CVentanaAyuda::kComandoOk, CVentanaAyuda::kComandoOk, GFXW_HANDLER(CVentanaAyuda::Aceptar)},
+    GFXW_CLICK(CVentanaAyuda::kComandoOk, CVentanaAyuda::Aceptar),
     {0, 0, 0, nullptr},
 };
 

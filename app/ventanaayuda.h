@@ -8,6 +8,7 @@
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/explorador.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 
 // The file of a help page (a program path such as "ayuda\guia.htm"): the page
 // in the game folder, else the page in the engine's alternative data folder;
@@ -40,8 +41,7 @@ public:
     CGFXExplorer& Explorador() { return m_Explorador; }
     CBotonOpcion& BotonOk() { return m_Ok; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     CGFXSurface m_OkOn, m_OkOff, m_OkOnAlfa, m_OkAlfa;

@@ -15,6 +15,7 @@
 #include "core/listaequipos.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "simulator/sound/gestorsonido.h"
@@ -23,7 +24,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaVentanaMensaje[] = {
-    {GFX_EV_CLICK, 0, 0xFFFF, GFXW_HANDLER(CVentanaMensaje::Terminar)},
+    GFXW_CLICKS(0, 0xFFFF, CVentanaMensaje::Terminar),
     {0, 0, 0, nullptr},
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/klbgfxdialog.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 class CGestorSonido;
@@ -24,8 +25,7 @@ public:
     CGFXStaticControl& Texto() { return m_Texto; }
 
     void Terminar(CRORIridow* control);
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
     void PaintWindow(CGFXDrawContext& dc) override;
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
 

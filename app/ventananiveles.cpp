@@ -7,17 +7,18 @@
 #include "club/listaavisos.h"
 #include "core/contexto.h"
 #include "core/opciones.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinniveles.h"
 
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaNiveles[] = {
-    {GFX_EV_CLICK, 100, 104, GFXW_HANDLER(KLBWinNiveles::ElegirNivel)},
-    {GFX_EV_CLICK, 105, 122, GFXW_HANDLER(KLBWinNiveles::Casilla)},
-    {GFX_EV_CLICK, 127, 127, GFXW_HANDLER(KLBWinNiveles::Casilla)},
-    {GFX_EV_CLICK, 123, 126, GFXW_HANDLER(KLBWinNiveles::PonerNivelAvisos)},
-    {GFX_EV_CLICK, 915, 915, GFXW_HANDLER(KLBWinNiveles::Aceptar)},
+    GFXW_CLICKS(100, 104, KLBWinNiveles::ElegirNivel),
+    GFXW_CLICKS(105, 122, KLBWinNiveles::Casilla),
+    GFXW_CLICK(127, KLBWinNiveles::Casilla),
+    GFXW_CLICKS(123, 126, KLBWinNiveles::PonerNivelAvisos),
+    GFXW_CLICK(915, KLBWinNiveles::Aceptar),
     {GFX_EV_RATON_DENTRO, 100, 127, GFXW_HANDLER(KLBWinNiveles::MostrarAyuda)},
     {GFX_EV_RATON_FUERA, 100, 127, GFXW_HANDLER(KLBWinNiveles::BorrarAyuda)},
     {0, 0, 0, nullptr},

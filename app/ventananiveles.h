@@ -6,6 +6,7 @@
 
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 
 class KLBWinNiveles : public CKlbGFXDialog {
 public:
@@ -26,8 +27,7 @@ public:
     void Aceptar(CRORIridow* control);
     void Refrescar() override;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // ---- for the program's checks --------------------------------------------------
     CBotonCasilla& Caja(int comando) { return m_aCajas[comando - 105]; }

@@ -12,6 +12,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/win/rutas.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_partidas.h"
@@ -32,9 +33,8 @@ constexpr int kColumnasPartida[CFilaPartida::kNumColumnas][2] = {
 constexpr uint32_t kEstiloSiNoPartida = 0x1000u | GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO);
 
 const GFXW_MSGMAP_ENTRY kMapaPartidas[] = {
-    {GFX_EV_CLICK, KLBWinPartidas::kIdFila, KLBWinPartidas::kIdFila + kNumRanurasPartida - 1,
-     GFXW_HANDLER(KLBWinPartidas::PulsarFila)},
-    {GFX_EV_CLICK, 20030, 20030, GFXW_HANDLER(KLBWinPartidas::SalirAlMenu)},
+    GFXW_CLICKS(KLBWinPartidas::kIdFila, KLBWinPartidas::kIdFila + kNumRanurasPartida - 1, KLBWinPartidas::PulsarFila),
+    GFXW_CLICK(20030, KLBWinPartidas::SalirAlMenu),
     {0, 0, 0, nullptr},
 };
 

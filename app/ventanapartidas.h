@@ -9,6 +9,7 @@
 #include "app/klbgfxdialog.h"
 #include "club/partidaguardada.h"
 #include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 
 // The slot whose file was written last among those whose header reads well, or -1 when none
 // does (CONTINUE of the start menu loads it).
@@ -62,8 +63,7 @@ public:
     const CRanuraPartida& Ranura(int i) const { return m_aRanuras[i]; }
 
     void PaintWindow(CGFXDrawContext& dc) override;
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     bool m_bGrabar;

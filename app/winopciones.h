@@ -5,6 +5,7 @@
 
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 class CGestorSonido;
@@ -87,8 +88,7 @@ public:
     void ElegirDispositivoMIDI(CRORIridow* control);
     void ElegirDispositivo(CRORIridow* control);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // ---- for the program's checks --------------------------------------------------
     bool Pequena() const { return m_bPequena; }

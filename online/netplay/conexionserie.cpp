@@ -15,6 +15,7 @@
 #include "online/netplay/ventanamultijugador.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_Online.h"
@@ -30,22 +31,21 @@ using VS = KLBWinSerieModem;
 using VX = KLBWinConexionSerie;
 
 const GFXW_MSGMAP_ENTRY kMapaSerieModem[] = {
-    {GFX_EV_CLICK, VS::kIdLlamar, VS::kIdLlamar, GFXW_HANDLER(VS::Llamar)},
-    {GFX_EV_CLICK, VS::kIdConectar, VS::kIdConectar, GFXW_HANDLER(VS::Llamar)},
-    {GFX_EV_CLICK, VS::kIdEsperarModem, VS::kIdEsperarModem, GFXW_HANDLER(VS::Esperar)},
-    {GFX_EV_CLICK, VS::kIdEsperarSerie, VS::kIdEsperarSerie, GFXW_HANDLER(VS::Esperar)},
-    {GFX_EV_CLICK, VS::kIdPrimerModem, VS::kIdPrimerModem + 15, GFXW_HANDLER(VS::ElegirDispositivo)},
-    {GFX_EV_CLICK, VS::kIdPrimerPuerto, VS::kIdPrimerPuerto + 3, GFXW_HANDLER(VS::ElegirDispositivo)},
-    {GFX_EV_CLICK, VS::kIdPrimerContacto, VS::kIdPrimerContacto + VS::kFilasAgenda - 1,
-     GFXW_HANDLER(VS::ElegirContacto)},
-    {GFX_EV_CLICK, VS::kIdArriba, VS::kIdAbajo, GFXW_HANDLER(VS::DesplazarAgenda)},
-    {GFX_EV_CLICK, VS::kIdBorrar, VS::kIdBorrar, GFXW_HANDLER(VS::BorrarContacto)},
-    {GFX_EV_CLICK, VS::kIdNombreContacto, VS::kIdNombreContacto, GFXW_HANDLER(VS::SoltarContacto)},
+    GFXW_CLICK(VS::kIdLlamar, VS::Llamar),
+    GFXW_CLICK(VS::kIdConectar, VS::Llamar),
+    GFXW_CLICK(VS::kIdEsperarModem, VS::Esperar),
+    GFXW_CLICK(VS::kIdEsperarSerie, VS::Esperar),
+    GFXW_CLICKS(VS::kIdPrimerModem, VS::kIdPrimerModem + 15, VS::ElegirDispositivo),
+    GFXW_CLICKS(VS::kIdPrimerPuerto, VS::kIdPrimerPuerto + 3, VS::ElegirDispositivo),
+    GFXW_CLICKS(VS::kIdPrimerContacto, VS::kIdPrimerContacto + VS::kFilasAgenda - 1, VS::ElegirContacto),
+    GFXW_CLICKS(VS::kIdArriba, VS::kIdAbajo, VS::DesplazarAgenda),
+    GFXW_CLICK(VS::kIdBorrar, VS::BorrarContacto),
+    GFXW_CLICK(VS::kIdNombreContacto, VS::SoltarContacto),
     {0, 0, 0, nullptr},
 };
 
 const GFXW_MSGMAP_ENTRY kMapaConexionSerie[] = {
-    {GFX_EV_CLICK, VX::kIdCancelar, VX::kIdCancelar, GFXW_HANDLER(VX::Cancelar)},
+    GFXW_CLICK(VX::kIdCancelar, VX::Cancelar),
     {0, 0, 0, nullptr},
 };
 

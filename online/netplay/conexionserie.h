@@ -12,6 +12,7 @@
 #include "online/netplay/multijugador.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/edicion.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 class CSesionRed;
@@ -71,8 +72,7 @@ public:
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
     void PaintWindow(CGFXDrawContext& dc) override;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     CGFXButtonControl& BotonCancelar() { return m_Cancelar; }
     const char* Estado() const { return m_pszEstado; }
@@ -119,8 +119,7 @@ public:
     void SoltarContacto(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // Opens the connection window (a test may put its own): its result.
     static int (*s_pConectar)(CRORIridow* padre, CConexionSerieRed* conexion, bool modem, bool llamar);

@@ -17,6 +17,7 @@
 #include "online/netplay/sesionred.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_KLBWinMultiJugador.h"
 #include "texts/tx_MIXED.h"
@@ -29,12 +30,12 @@ using V = KLBWinMultiJugador;
 const GFXW_MSGMAP_ENTRY kMapaMultiJugador[] = {
     {GFX_EV_RATON_DENTRO, V::kIdConexion, V::kIdConexion + 3, GFXW_HANDLER(V::MostrarAyudaConexion)},
     {GFX_EV_RATON_FUERA, V::kIdConexion, V::kIdConexion + 3, GFXW_HANDLER(V::RestaurarAyudaConexion)},
-    {GFX_EV_CLICK, V::kIdConexion, V::kIdConexion + 3, GFXW_HANDLER(V::ElegirTipoConexion)},
-    {GFX_EV_CLICK, V::kIdActivar, V::kIdActivar + 2, GFXW_HANDLER(V::ActivarJugador)},
-    {GFX_EV_CLICK, V::kIdControl, V::kIdControl + 2, GFXW_HANDLER(V::CambiarControl)},
-    {GFX_EV_CLICK, V::kIdRedefinir, V::kIdRedefinir + 2, GFXW_HANDLER(V::RedefinirTeclas)},
-    {GFX_EV_CLICK, V::kIdAceptar, V::kIdAceptar, GFXW_HANDLER(V::Aceptar)},
-    {GFX_EV_CLICK, V::kIdConfiguracion, V::kIdConfiguracion, GFXW_HANDLER(V::AbrirConfiguracion)},
+    GFXW_CLICKS(V::kIdConexion, V::kIdConexion + 3, V::ElegirTipoConexion),
+    GFXW_CLICKS(V::kIdActivar, V::kIdActivar + 2, V::ActivarJugador),
+    GFXW_CLICKS(V::kIdControl, V::kIdControl + 2, V::CambiarControl),
+    GFXW_CLICKS(V::kIdRedefinir, V::kIdRedefinir + 2, V::RedefinirTeclas),
+    GFXW_CLICK(V::kIdAceptar, V::Aceptar),
+    GFXW_CLICK(V::kIdConfiguracion, V::AbrirConfiguracion),
     {0, 0, 0, nullptr},
 };
 

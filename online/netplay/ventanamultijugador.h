@@ -11,6 +11,7 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/edicion.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 // The ground the windows of play between machines paint under a button of theirs (its caption is
@@ -62,8 +63,7 @@ public:
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
     void PaintWindow(CGFXDrawContext& dc) override;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // The accept button exists exactly while a kind is chosen, a player is switched on, every
     // switched-on player has a name and the machine has one.

@@ -11,6 +11,7 @@
 #include "online/netplay/ventanamultijugador.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_KLBWinCrearPartida.h"
 #include "texts/tx_MIXED.h"
@@ -22,17 +23,17 @@ using VL = KLBWinPartidasRed;
 using VC = KLBWinCrearPartida;
 
 const GFXW_MSGMAP_ENTRY kMapaPartidasRed[] = {
-    {GFX_EV_CLICK, VL::kIdPrimeraFila, VL::kIdPrimeraFila + VL::kFilas - 1, GFXW_HANDLER(VL::ElegirPartida)},
-    {GFX_EV_CLICK, VL::kIdArriba, VL::kIdAbajo, GFXW_HANDLER(VL::Desplazar)},
-    {GFX_EV_CLICK, VL::kIdCrear, VL::kIdCrear, GFXW_HANDLER(VL::CrearPartida)},
-    {GFX_EV_CLICK, VL::kIdUnirse, VL::kIdUnirse, GFXW_HANDLER(VL::UnirsePartida)},
+    GFXW_CLICKS(VL::kIdPrimeraFila, VL::kIdPrimeraFila + VL::kFilas - 1, VL::ElegirPartida),
+    GFXW_CLICKS(VL::kIdArriba, VL::kIdAbajo, VL::Desplazar),
+    GFXW_CLICK(VL::kIdCrear, VL::CrearPartida),
+    GFXW_CLICK(VL::kIdUnirse, VL::UnirsePartida),
     {0, 0, 0, nullptr},
 };
 
 const GFXW_MSGMAP_ENTRY kMapaCrearPartida[] = {
-    {GFX_EV_CLICK, VC::kIdAceptar, VC::kIdAceptar, GFXW_HANDLER(VC::Aceptar)},
-    {GFX_EV_CLICK, VC::kIdDos, VC::kIdDos + 2, GFXW_HANDLER(VC::ElegirNumeroJugadores)},
-    {GFX_EV_CLICK, VC::kIdCancelar, VC::kIdCancelar, GFXW_HANDLER(VC::Cancelar)},
+    GFXW_CLICK(VC::kIdAceptar, VC::Aceptar),
+    GFXW_CLICKS(VC::kIdDos, VC::kIdDos + 2, VC::ElegirNumeroJugadores),
+    GFXW_CLICK(VC::kIdCancelar, VC::Cancelar),
     {0, 0, 0, nullptr},
 };
 

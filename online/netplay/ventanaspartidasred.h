@@ -9,6 +9,7 @@
 #include "online/netplay/salared.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/edicion.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 class CSesionRed;
@@ -30,8 +31,7 @@ public:
     void Cancelar(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     CGFXEditControl& Campo() { return m_Nombre; }
     CGFXButtonControl& BotonNumero(int jugadores) { return m_aNumero[jugadores - 2]; }
@@ -71,8 +71,7 @@ public:
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
     void PaintWindow(CGFXDrawContext& dc) override;
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
     // Refreshes the listed games and the rows.
     void Actualizar();

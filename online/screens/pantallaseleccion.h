@@ -7,6 +7,7 @@
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
 #include "online/screens/ventanaipmanager.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 
 class CPartidaOnline;
 
@@ -63,8 +64,7 @@ public:
     // with `ms` 0 it waits for its accept button); tests replace it.
     static void (*s_pfnAviso)(const char* texto, int ms);
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     size_t NumEntradas() const { return m_pLogin->Servidores().size(); }

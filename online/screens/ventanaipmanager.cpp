@@ -14,6 +14,7 @@
 #include "platform/lienzo/aleatorio.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbgfx_dialog.h"
@@ -445,11 +446,11 @@ void CVentanaIPManager::CopiarServidores()
 // ---- CVentanaLogin -------------------------------------------------------------------------------
 
 const GFXW_MSGMAP_ENTRY kEntradasLogin[] = {
-    {GFX_EV_CLICK, 10, 10, GFXW_HANDLER(CVentanaLogin::OnAceptar)},
-    {GFX_EV_CLICK, 11, 11, GFXW_HANDLER(CVentanaLogin::OnCancelar)},
-    {GFX_EV_CLICK, 12, 12, GFXW_HANDLER(CVentanaLogin::OnRecordar)},
-    {GFX_EV_CLICK, 13, 13, GFXW_HANDLER(CVentanaLogin::OnCambiarContrasena)},
-    {GFX_EV_CLICK, 14, 14, GFXW_HANDLER(CVentanaLogin::OnRegistrarse)},
+    GFXW_CLICK(10, CVentanaLogin::OnAceptar),
+    GFXW_CLICK(11, CVentanaLogin::OnCancelar),
+    GFXW_CLICK(12, CVentanaLogin::OnRecordar),
+    GFXW_CLICK(13, CVentanaLogin::OnCambiarContrasena),
+    GFXW_CLICK(14, CVentanaLogin::OnRegistrarse),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CVentanaLogin::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kEntradasLogin};
@@ -635,8 +636,8 @@ void CVentanaLogin::OnRegistrarse(CRORIridow*)
 // ---- CVentanaRegistro ------------------------------------------------------------------------
 
 const GFXW_MSGMAP_ENTRY kEntradasRegistro[] = {
-    {GFX_EV_CLICK, 10, 10, GFXW_HANDLER(CVentanaRegistro::OnAceptar)},
-    {GFX_EV_CLICK, 11, 11, GFXW_HANDLER(CVentanaRegistro::OnCancelar)},
+    GFXW_CLICK(10, CVentanaRegistro::OnAceptar),
+    GFXW_CLICK(11, CVentanaRegistro::OnCancelar),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CVentanaRegistro::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kEntradasRegistro};

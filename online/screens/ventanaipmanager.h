@@ -14,6 +14,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/edicion.h"
+#include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 
 // The program's one directory client; it keeps its link from one window to the next.
@@ -163,8 +164,7 @@ public:
     CCasillaCruz& Casilla() { return m_Recordar; }
     char (*Textos())[256] { return m_aTextos; }
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     // The key the password field stands for: the one read from the file while the field shows its
@@ -199,8 +199,7 @@ public:
     void OnCancelar(CRORIridow*);
     CGFXEditControl& Campo(int i) { return m_aCampos[i]; }  // 0..7: fields 1..8
 
-    const GFXW_MSGMAP* GetGFXWMsgMap() const override { return &gfxwMsgMap; }
-    static const GFXW_MSGMAP gfxwMsgMap;
+    GFXW_MAPA_MENSAJES();
 
 private:
     void CopiarAlBuffer();
