@@ -217,6 +217,19 @@ protected:
                 clubes.push_back(e.m_nId);
         return clubes;
     }
+    // The world's first real club for the script `g` of a case whose one user, `cuenta`, is logged in
+    // at the directory; the club's name. A world without clubs fails the case and leaves the club 0.
+    template <class Guion>
+    std::string PrimerClubDelGuion(Guion& g, const char* cuenta)
+    {
+        const std::vector<uint32_t> clubes = PrimerosClubes(1);
+        EXPECT_EQ(clubes.size(), 1u);
+        if (clubes.empty())
+            return "";
+        g.m_nEquipo = clubes[0];
+        Login(cuenta);
+        return CContextoJuego::m_pListaEquipos->GetEquipo(g.m_nEquipo)->GetNombre();
+    }
 
     // Enters the local server's game, as `cuenta` when given (the account the LOGIN window
     // accepted), else as the account already set; returns when the client's run has ended.
@@ -854,13 +867,10 @@ std::vector<std::string> LineasCon(const std::string& salida, const std::string&
 
 TEST_F(ServidorProcesoTemporada, ElServidorJuegaSuTemporadaConLasFechasYLasPartesDelCliente)
 {
-    const std::vector<uint32_t> clubes = PrimerosClubes(1);
-    ASSERT_EQ(clubes.size(), 1u);
-    const uint32_t club = clubes[0];
-    const std::string nombre = CContextoJuego::m_pListaEquipos->GetEquipo(club)->GetNombre();
-    Login("rita");
     SGuionTemporada g;
-    g.m_nEquipo = club;
+    const std::string nombre = PrimerClubDelGuion(g, "rita");
+    ASSERT_NE(g.m_nEquipo, 0u);
+    const uint32_t club = g.m_nEquipo;
     InstalarGuionTemporada(g);
     CContextoJuego::m_pOpciones->SetOpcion(4, 0);
     Entrar("rita");
@@ -1004,12 +1014,9 @@ void InstalarGuionSilencio(SGuionSilencio& guion)
 
 TEST_F(ServidorProcesoTemporada, UnMinutoDeSilencioDelServidorDaElMensajeYDesmontaLaPartida)
 {
-    const std::vector<uint32_t> clubes = PrimerosClubes(1);
-    ASSERT_EQ(clubes.size(), 1u);
-    const uint32_t club = clubes[0];
-    Login("sol");
     SGuionSilencio g;
-    g.m_nEquipo = club;
+    PrimerClubDelGuion(g, "sol");
+    ASSERT_NE(g.m_nEquipo, 0u);
     g.m_nServidor = m_nPid;
     InstalarGuionSilencio(g);
     g_nSaltoSilencio = 0;
@@ -1184,13 +1191,9 @@ int g_nCiclosFin = 0;
 
 TEST_F(ServidorProcesoFin, LaUltimaTemporadaAcabaDespidiendoAlUsuarioYElServidorTermina)
 {
-    const std::vector<uint32_t> clubes = PrimerosClubes(1);
-    ASSERT_EQ(clubes.size(), 1u);
-    const uint32_t club = clubes[0];
-    const std::string nombre = CContextoJuego::m_pListaEquipos->GetEquipo(club)->GetNombre();
-    Login("rita");
     SGuionTemporada g;
-    g.m_nEquipo = club;
+    const std::string nombre = PrimerClubDelGuion(g, "rita");
+    ASSERT_NE(g.m_nEquipo, 0u);
     g.m_nDias = 1000;  // she never leaves
     InstalarGuionTemporada(g);
     g_nCiclosFin = 0;
