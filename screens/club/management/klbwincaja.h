@@ -12,8 +12,8 @@
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
 #include "app/ventanaimagen.h"
-#include "screens/club/management/cabeceraoficina.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CBalanceSemanal;

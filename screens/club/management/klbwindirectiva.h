@@ -7,8 +7,8 @@
 #include "app/botones.h"
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
-#include "screens/club/management/cabeceraoficina.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;

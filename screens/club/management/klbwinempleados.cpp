@@ -147,7 +147,7 @@ CKlbGFXDialog* CrearPantallaEmpleados()
 
 KLBWinEmpleados::~KLBWinEmpleados()
 {
-    CerrarControles(m_Contratar, m_Despedir, m_aFilas, m_aFotos, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
+    CerrarControles(m_Contratar, m_Despedir, m_aFilas, m_aFotos, m_CabeceraClub);
     for (CGFXSurface& s : m_aImagenesFoto)
         s.Destroy();
     for (CGFXSurface* s : {&m_BotOn, &m_BotOnAlfa, &m_BotOff, &m_BotOffAlfa, &m_Marco, &m_MarcoAlfa})
@@ -226,9 +226,7 @@ int KLBWinEmpleados::Init(CRORIridow* padre, CEquipo* equipo, int)
     for (int i = 0; i < kNumFotos; ++i)
         m_aFotos[i].Create(this, CRectangulo(SitioFotoEmpleado(i), CTamano(82, 59)), "", 0, 0);
 
-    m_CabeceraEquipo.Crear(this, equipo ? equipo->m_nId : 0);
-    CrearCabeceraFecha(&m_Fecha, this);
-    CrearTituloCompeticion(m_TituloCompeticion, this, equipo ? equipo->m_nId : 0);
+    m_CabeceraClub.Crear(this, equipo);
     SetFont("helneb11", false);
     RehacerFotos();
     // The boxes start their first clips one after another, soon after the screen opens.

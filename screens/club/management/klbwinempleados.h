@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/dlgcontratarempleado.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -103,9 +104,7 @@ private:
     CFotoEmpleado m_aFotos[kNumFotos];
     int m_aEspera_ms[kNumFotos] = {};  // until box i starts its next clip
     uint32_t m_nAzar = 0;               // the clips' own choices: nothing the game decides
-    CCabeceraJugador m_CabeceraEquipo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_CabeceraClub;
 };
 
 // The fire popup: a DESPEDIR button per kind marks that member (after the

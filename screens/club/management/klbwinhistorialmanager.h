@@ -11,7 +11,7 @@
 #include "app/klbgfxdialog.h"
 #include "core/temporadamanager.h"
 #include "platform/lienzo/gfx/superficie.h"
-#include "screens/club/management/cabeceraoficina.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CCompeticion;

@@ -6,7 +6,7 @@
 
 #include "app/klbgfxdialog.h"
 #include "club/catering.h"
-#include "screens/club/management/cabeceraoficina.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 
 // One product's summary row: its name, the season and the four figures.
 class CCajaResumenCatering : public CRORIridow {

@@ -10,7 +10,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/botoninfo.h"
-#include "screens/club/management/cabeceraoficina.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CCatering;

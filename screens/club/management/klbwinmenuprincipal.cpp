@@ -288,10 +288,7 @@ int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_EtiquetaNoticias.SetFont("helcb11", false);
 
     // Headers.
-    if (!m_Cabecera.Crear(this, equipo))
-        m_CabeceraEquipo.Crear(this, equipo ? equipo->m_nId : 0);
-    CrearCabeceraFecha(&m_Fecha, this);
-    CrearTituloCompeticion(m_TituloCompeticion, this, equipo ? equipo->m_nId : 0);
+    m_CabeceraClub.Crear(this, equipo, !m_Cabecera.Crear(this, equipo));
 
     // The staff tabs.
     if (equipo)

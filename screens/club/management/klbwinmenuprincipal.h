@@ -12,6 +12,7 @@
 #include "app/textoenlaces.h"
 #include "platform/lienzo/gfx/control.h"
 #include "screens/club/management/tiraempleado.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -130,9 +131,7 @@ private:
     CGFXButtonControl m_Grabar, m_Opciones;
     CTiraEmpleado m_aTiras[CTiraEmpleado::kNumTiras];
     CCabeceraPlantilla m_Cabecera;
-    CCabeceraJugador m_CabeceraEquipo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_CabeceraClub;
     CGFXSurface m_BarOn, m_BarOff, m_BarAlfa;
     CGFXSurface m_aNavegacion[6], m_Mascara, m_NoticiasOn;
     std::string m_sImagenFondo;

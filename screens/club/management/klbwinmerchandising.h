@@ -9,8 +9,8 @@
 #include "app/controlnumero.h"
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/superficie.h"
-#include "screens/club/management/cabeceraoficina.h"
 #include "screens/club/management/klbwindirectiva.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CHumanoEquipoClub;

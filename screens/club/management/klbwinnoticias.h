@@ -9,7 +9,7 @@
 #include "app/textoenlaces.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/superficie.h"
-#include "screens/club/management/cabeceraoficina.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 struct CEventoNoticia;

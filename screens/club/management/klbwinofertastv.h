@@ -6,7 +6,7 @@
 
 #include "app/klbgfxdialog.h"
 #include "screens/club/management/botoninfo.h"
-#include "screens/club/management/cabeceraoficina.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CHumanoEquipoClub;

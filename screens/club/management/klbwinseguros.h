@@ -10,8 +10,8 @@
 #include "app/graficosglobales.h"
 #include "app/listamulticolumna.h"
 #include "platform/lienzo/gfx/superficie.h"
-#include "screens/club/management/cabeceraoficina.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CJugador;

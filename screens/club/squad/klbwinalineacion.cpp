@@ -162,10 +162,7 @@ int KLBWinAlineacion::Init(CRORIridow* padre, CEquipo* equipo, int modo)
     }
 
     // Headers, gauge, tabs and lists.
-    if (!m_Cabecera.Crear(this, equipo))
-        m_CabeceraEquipo.Crear(this, equipo ? equipo->m_nId : 0);
-    CrearCabeceraFecha(&m_Fecha, this);
-    CrearTituloCompeticion(m_TituloCompeticion, this, equipo ? equipo->m_nId : 0);
+    m_CabeceraClub.Crear(this, equipo, !m_Cabecera.Crear(this, equipo));
     m_Indicador.Crear(this, CRectangulo(453, 92, 660, 140), equipo);
     AnadirPestanas(240, kYTituloTitulares - 4);
     AnadirLista(kXFilasAlineacion, kYListasOcultas, 0, 0, 0);

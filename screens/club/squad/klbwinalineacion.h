@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "screens/club/squad/indicadormedia.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -116,9 +117,7 @@ private:
     CScrollBarKlb m_Scroll;
     CIndicadorMediaEquipo m_Indicador;
     CCabeceraPlantilla m_Cabecera;
-    CCabeceraJugador m_CabeceraEquipo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_CabeceraClub;
     CRORIridow m_Flecha, m_Bola;
     CGFXStaticControl m_Nombre;
     std::string m_sUltimoMensaje;

@@ -113,8 +113,7 @@ void CBotonDorsal::PaintWindow(CGFXDrawContext& dc)
 
 KLBWinDorsales::~KLBWinDorsales()
 {
-    CerrarControles(m_Scroll, m_aFilas, m_aNumeros, m_Rotulo, m_Leyenda, m_CabeceraEquipo, m_Fecha,
-                    m_TituloCompeticion);
+    CerrarControles(m_Scroll, m_aFilas, m_aNumeros, m_Rotulo, m_Leyenda, m_CabeceraClub);
     Close();
 }
 
@@ -127,9 +126,7 @@ int KLBWinDorsales::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pElegido = nullptr;
     m_pszAyuda = "ayuda\\dorsales.htm";
     Titulo().PonerTexto(tx_MIXED::TX_DORSALES);
-    m_CabeceraEquipo.Crear(this, equipo->m_nId);
-    CrearCabeceraFecha(&m_Fecha, this);
-    CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
+    m_CabeceraClub.Crear(this, equipo);
     m_Rotulo.Create(this, CRectangulo(307, 125, 307 + 310, 141), tx_klbwindorsales::TEXTO_DORSALESDISPONIBLES, 0x800,
                     0, CColor(152, 212, 237));
     m_Rotulo.SetFont("helneb11", false);

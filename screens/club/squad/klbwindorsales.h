@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -71,9 +72,7 @@ private:
     CScrollBarKlb m_Scroll;
     CGFXStaticControl m_Rotulo;
     CLeyenda m_Leyenda;
-    CCabeceraJugador m_CabeceraEquipo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_CabeceraClub;
     CGFXSurface m_aMarcos[3][3];  // up, centre, down: on, off, alpha
     CGFXSurface m_Raton, m_Elegido;
 };

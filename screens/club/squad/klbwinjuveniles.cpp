@@ -383,7 +383,7 @@ KLBWinJuveniles::~KLBWinJuveniles()
 {
     CerrarControles(m_ScrollJuveniles, m_ScrollEncontrados, m_aFilas, m_aAcciones, m_aEncontrados, m_Panel, m_Marco,
                     m_Vista.m_Parametros, m_Vista.m_Calificacion, m_FichaOjeador, m_FichaEntrenador, m_Capacidad,
-                    m_PlantillaJovenes, m_aLeyendas, m_aMuestras, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
+                    m_PlantillaJovenes, m_aLeyendas, m_aMuestras, m_CabeceraClub);
     CFilaJuvenil::s_Ofertas.Destroy();
     CFilaJuvenil::s_OfertasAlfa.Destroy();
     Close();
@@ -400,9 +400,7 @@ int KLBWinJuveniles::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pBusquedaInicial = oficina ? oficina->m_pJuveniles : nullptr;
     m_pszAyuda = "ayuda\\jovenes_promesas.htm";
     Titulo().PonerTexto(tx_klbwinjuveniles::TX_JUVENILESPROMESAS);
-    m_CabeceraEquipo.Crear(this, equipo->m_nId);
-    CrearCabeceraFecha(&m_Fecha, this);
-    CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
+    m_CabeceraClub.Crear(this, equipo);
 
     const int prof = GFXGetDepth();
     m_Vista.Crear(this, CRectangulo(0, 497, 95, 531), CRectangulo(0, 527, 95, 561), kIdParametros, kIdCalificacion);

@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CBusquedaJuveniles;
@@ -153,9 +154,7 @@ private:
     CGFXStaticControl m_Capacidad, m_PlantillaJovenes;
     CGFXStaticControl m_aLeyendas[3];
     CBotonOpcion m_aMuestras[3];
-    CCabeceraJugador m_CabeceraEquipo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_CabeceraClub;
     CGFXSurface m_Linea2On, m_Linea2Off, m_Linea2Alfa[3];
     CGFXSurface m_Linea1[7];
     CGFXSurface m_Bot, m_BotAlfa;

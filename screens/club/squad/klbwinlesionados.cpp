@@ -175,7 +175,7 @@ void CPanelServiciosMedicos::PaintWindow(CGFXDrawContext& dc)
 
 KLBWinLesionados::~KLBWinLesionados()
 {
-    CerrarControles(m_Scroll, m_aFilas, m_aNombres, m_Panel, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
+    CerrarControles(m_Scroll, m_aFilas, m_aNombres, m_Panel, m_CabeceraClub);
     Close();
 }
 
@@ -188,9 +188,7 @@ int KLBWinLesionados::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_nEnTratamiento = 0;
     m_pszAyuda = "ayuda\\lesionados.htm";
     Titulo().PonerTexto(tx_MIXED::TX_LESIONADOS_2);
-    m_CabeceraEquipo.Crear(this, equipo->m_nId);
-    CrearCabeceraFecha(&m_Fecha, this);
-    CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
+    m_CabeceraClub.Crear(this, equipo);
     if (equipo->m_nId < 10000) {
         m_pMedico = equipo->GetEmpleado(kTipoMedico);
         m_Panel.Crear(this, m_pMedico);

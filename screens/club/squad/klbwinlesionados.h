@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -84,9 +85,7 @@ private:
     CGFXSurface m_aMarcos[3][4];  // up, centre, down: normal, alpha, on, on alpha
     CScrollBarKlb m_Scroll;
     CPanelServiciosMedicos m_Panel;
-    CCabeceraJugador m_CabeceraEquipo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_CabeceraClub;
 };
 
 CKlbGFXDialog* CrearPantallaLesionados();

@@ -196,7 +196,7 @@ std::vector<CJugador*> KLBWinPlantilla::JugadoresVista(int vista, const CEquipo&
 KLBWinPlantilla::~KLBWinPlantilla()
 {
     CerrarControles(m_Scroll, m_aFilas, m_Selector, m_Leyenda, m_Vista.m_Parametros, m_Vista.m_Calificacion,
-                    m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
+                    m_CabeceraClub);
     for (CGFXSurface& s : m_aMarcos)
         s.Destroy();
     CFilaPlantilla::s_IconoOfertas.Destroy();
@@ -266,9 +266,7 @@ int KLBWinPlantilla::Init(CRORIridow* padre, CEquipo* equipo, int)
     // Parameters or rating on the rows.
     m_Vista.Crear(this, CRectangulo(512, 480, 607, 514), CRectangulo(512, 518, 607, 552), kIdParametros, kIdCalificacion);
 
-    m_CabeceraEquipo.Crear(this, equipo->m_nId);
-    CrearCabeceraFecha(&m_Fecha, this);
-    CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
+    m_CabeceraClub.Crear(this, equipo);
     m_nVista = -1;
     PonerVista(s_nVista);
     return creado;

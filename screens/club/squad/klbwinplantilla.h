@@ -14,6 +14,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CCompeticion;
@@ -87,9 +88,7 @@ private:
     CGFXStaticControl m_Mostrar, m_NombreVista;
     CParVistaFilas m_Vista;
     CLeyenda m_Leyenda;
-    CCabeceraJugador m_CabeceraEquipo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_CabeceraClub;
 };
 
 CKlbGFXDialog* CrearPantallaPlantilla();

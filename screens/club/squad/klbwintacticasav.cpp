@@ -261,13 +261,7 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
     const bool virtualComp = CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_AMISTOSO);
     m_pszAyuda = virtualComp ? "ayuda\\tacticas_avanzadas.competicion.virtual.htm" : "ayuda\\tacticas_avanzadas.htm";
     // During a match the header shows both sides with this team's marked; otherwise the team's own.
-    if (m_CabeceraPartido.Crear(this, equipo)) {
-        CrearCabeceraFecha(&m_Cabeceras.m_Fecha, this);
-        if (!CrearTituloCompeticion(m_Cabeceras.m_TituloCompeticion, this, equipo->m_nId))
-            m_Cabeceras.m_TituloCompeticion.Close();
-    } else {
-        m_Cabeceras.Crear(this, equipo);
-    }
+    m_Cabeceras.Crear(this, equipo, !m_CabeceraPartido.Crear(this, equipo));
     const int prof = GFXGetDepth();
     const CColor blanco(255, 255, 255);
 

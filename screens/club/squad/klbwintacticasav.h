@@ -14,8 +14,8 @@
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/superficie.h"
-#include "screens/club/management/cabeceraoficina.h"
 #include "screens/club/squad/tablerotactico.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;

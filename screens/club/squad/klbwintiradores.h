@@ -7,8 +7,8 @@
 #include "app/botones.h"
 #include "app/dialogolistas.h"
 #include "platform/lienzo/gfx/superficie.h"
-#include "screens/club/management/cabeceraoficina.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CCompeticion;

@@ -8,8 +8,8 @@
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/superficie.h"
-#include "screens/club/management/cabeceraoficina.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CCatering;

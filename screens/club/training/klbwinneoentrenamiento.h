@@ -10,7 +10,7 @@
 #include "app/dialogolistas.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
-#include "screens/club/management/cabeceraoficina.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CEntrenamientoClub;

@@ -16,6 +16,7 @@
 #include "online/partida.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_KLBWinficharentranador.h"
 

@@ -65,8 +65,7 @@ CKlbGFXDialog* CrearPantallaCartera()
 
 KLBWinCartera::~KLBWinCartera()
 {
-    CerrarControles(m_Scroll, m_aMensajes, m_aBotones, m_aFilas, m_Contratar, m_Texto, m_Secretario, m_CabeceraEquipo,
-                    m_Fecha, m_TituloCompeticion);
+    CerrarControles(m_Scroll, m_aMensajes, m_aBotones, m_aFilas, m_Contratar, m_Texto, m_Secretario, m_CabeceraClub);
     Close();
 }
 
@@ -78,7 +77,7 @@ int KLBWinCartera::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pClub = equipo;
     m_pszAyuda = "ayuda\\cartera_de_fichajes.htm";
     Titulo().PonerTexto(tx_klbwincartera::TEXTO_CARTERADEFICHAJES);
-    CrearCabeceraClub(this, equipo, m_CabeceraEquipo, m_TituloCompeticion, m_Fecha);
+    m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
     const int prof = GFXGetDepth();
     CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     m_MensaOn.Create("Graficos\\Cartera\\mensa_on.bmp", 0, -1, prof);

@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/filajugador.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -78,9 +79,7 @@ private:
     CScrollBarKlb m_Scroll;
     CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
     CGFXSurface m_MensaOn, m_MensaOff, m_MensaAlfa, m_LineaOn, m_LineaOnAlfa;
-    CCabeceraJugador m_CabeceraEquipo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_CabeceraClub;
 };
 
 // The portfolio's constructor for the screen factory (959).

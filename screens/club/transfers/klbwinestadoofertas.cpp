@@ -244,7 +244,7 @@ KLBWinEstadoOfertas::~KLBWinEstadoOfertas()
         m_aCancelar[s].Close();
         m_aFilas[s].Close();
     }
-    CerrarControles(m_Secretario, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
+    CerrarControles(m_Secretario, m_CabeceraClub);
     Close();
 }
 
@@ -256,7 +256,7 @@ int KLBWinEstadoOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pClub = equipo;
     m_pszAyuda = "ayuda\\estado_de_las_ofertas.htm";
     Titulo().PonerTexto(tx_klbwinestadoofertas::TEXTO_ESTADODELASOFERTAS);
-    CrearCabeceraClub(this, equipo, m_CabeceraEquipo, m_TituloCompeticion, m_Fecha);
+    m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
     const int prof = GFXGetDepth();
     CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     m_LineaOn.Create("Graficos\\Cartera\\linea_on.bmp", 0, -1, prof);

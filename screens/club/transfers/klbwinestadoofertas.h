@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/filajugador.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -109,9 +110,7 @@ private:
     CFilaOfertaEstado m_aFilas[kHuecos];
     CBotonImagen m_aOferta[kHuecos], m_aDetalles[kHuecos], m_aCancelar[kHuecos];
     CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa, m_LineaOn, m_LineaOnAlfa;
-    CCabeceraJugador m_CabeceraEquipo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_CabeceraClub;
 };
 
 // The state of offers' constructor for the screen factory (958).

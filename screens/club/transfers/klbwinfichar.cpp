@@ -244,8 +244,7 @@ CKlbGFXDialog* CrearPantallaFichar()
 
 KLBWinFichar::~KLBWinFichar()
 {
-    CerrarControles(m_Scroll, m_aFilas, m_Selector, m_Mostrar, m_NombreVista, m_Leyenda, m_Info, m_CabeceraEquipo,
-                    m_Fecha, m_TituloCompeticion);
+    CerrarControles(m_Scroll, m_aFilas, m_Selector, m_Mostrar, m_NombreVista, m_Leyenda, m_Info, m_CabeceraClub);
     Close();
 }
 
@@ -260,7 +259,7 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pszAyuda = "ayuda\\jugador_a_la_venta.htm";
     CargarImagenesBoton("Graficos\\botones\\General\\bot03", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     Titulo().PonerTexto(tx_klbwinfichar::TX_JUGADORESVENTA);
-    CrearCabeceraClub(this, equipo, m_CabeceraEquipo, m_TituloCompeticion, m_Fecha);
+    m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
 
     CrearInfo(CRectangulo(46, 524, 432, 540));
     m_Leyenda.Crear(this, CPunto(56, 544));

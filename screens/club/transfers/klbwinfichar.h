@@ -12,6 +12,7 @@
 #include "app/listamulticolumna.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CCompeticion;
@@ -79,9 +80,7 @@ protected:
     CScrollBarKlb m_Scroll;
     CLeyenda m_Leyenda;
     CVentanaJugadorVenta m_Info;
-    CCabeceraJugador m_CabeceraEquipo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_CabeceraClub;
 };
 
 class KLBWinFichar : public CPantallaJugadoresVenta {

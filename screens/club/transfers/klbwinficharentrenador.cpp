@@ -236,7 +236,7 @@ void CFilaMercadoEntrenador::PaintWindow(CGFXDrawContext& dc)
 KLBWinFicharEntrenador::~KLBWinFicharEntrenador()
 {
     CerrarControles(m_aClubes, m_aOfertas, m_Negociar, m_Borrar, m_Buscar, m_Dimitir, m_Scroll, m_Indicador, m_Estado,
-                    m_NombreManager, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
+                    m_NombreManager, m_CabeceraClub);
     Close();
 }
 
@@ -292,16 +292,13 @@ int KLBWinFicharEntrenador::Init(CRORIridow* padre, CEquipo* equipo, int modo)
     m_BajaAlfa.CreateAlpha("Graficos\\comps\\clasificacion primera division\\ico_baja_alpha.bmp");
     m_Nivel.Create("graficos\\entrenadores\\linea_nivel.bmp", 0, -1, prof);
 
-    if (ModoClub()) {
-        m_CabeceraEquipo.Crear(this, m_nClub);
-        CrearTituloCompeticion(m_TituloCompeticion, this, m_nClub);
-    } else {
+    if (!ModoClub()) {
         const CManager* m = GetManager();
         m_NombreManager.Create(this, CRectangulo(0, 0, 160, 32), m ? m->m_szNombre : "", 0x800, 0,
                                CColor(255, 255, 255));
         m_NombreManager.SetFont("helncb12", false);
     }
-    CrearCabeceraFecha(&m_Fecha, this);
+    m_CabeceraClub.CrearTituloAntes(this, m_nClub);
     m_Estado.Create(this, CRectangulo(80, 336, 450, 352), "", 0x800, 0, CColor(255, 255, 255));
     m_Estado.SetFont("helncb12", false);
     // The season-level gauge over the level bar; it magnifies the level of the club's coach.

@@ -13,6 +13,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
 #include "screens/club/transfers/indicadornivel.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -119,9 +120,7 @@ private:
     CBotonImagen m_Negociar, m_Borrar, m_Buscar, m_Dimitir;
     CScrollBarKlb m_Scroll;
     CGFXStaticControl m_Estado, m_NombreManager;
-    CCabeceraJugador m_CabeceraEquipo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_CabeceraClub;
     CIndicadorNivel m_Indicador;
     CGFXSurface m_LineaUp, m_LineaCentro, m_LineaDown, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
     CGFXSurface m_Sube, m_SubeAlfa, m_Baja, m_BajaAlfa, m_Nivel;

@@ -175,7 +175,7 @@ KLBWinSecretario::~KLBWinSecretario()
                     m_ValorRegion, m_ValorPais, m_UltimoAno, m_Nacionales, m_Extranjeros, m_Libres, m_Zurdo, m_Diestro,
                     m_Ambidiestro, m_CasillaNombre, m_Nombre, m_Buscar, m_Contratar, m_Mensaje);
     LiberarBotonesLiga();
-    CerrarControles(m_Ficha, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
+    CerrarControles(m_Ficha, m_CabeceraClub);
     CBotonJugadorVenta::LiberarIconoDinero();
     Close();
 }
@@ -189,9 +189,7 @@ int KLBWinSecretario::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pszAyuda = "ayuda\\secretario_tecnico.htm";
     Titulo().PonerTexto(tx_klbwinsecretario::TX_SECRETARIOTECNICO);
     if (equipo) {
-        m_CabeceraEquipo.Crear(this, equipo->m_nId);
-        CrearCabeceraFecha(&m_Fecha, this);
-        CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
+        m_CabeceraClub.Crear(this, equipo);
     }
     ConstruirPagina();
     return creado;

@@ -58,7 +58,7 @@ CKlbGFXDialog* CrearPantallaOfertas()
 CPantallaOfertas::~CPantallaOfertas()
 {
     CerrarControles(m_Scroll, m_aFilas, m_Buscar, m_Vista.m_Parametros, m_Vista.m_Calificacion, m_Leyenda, m_Nombre,
-                    m_Escudo, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
+                    m_Escudo, m_CabeceraClub);
     Close();
 }
 
@@ -70,7 +70,7 @@ int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pClub = equipo;
     m_pszAyuda = "ayuda\\ofertas.htm";
     Titulo().PonerTexto(tx_MIXED::TX_OFERTAS);
-    CrearCabeceraClub(this, equipo, m_CabeceraEquipo, m_TituloCompeticion, m_Fecha);
+    m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
 
     CargarMarcosFila(m_aMarcos, kMarcosOfertas);
     CargarImagenesBoton("Graficos\\botones\\General\\bot03", m_BotonOn, m_BotonOff, m_BotonOnAlfa, m_BotonOffAlfa);

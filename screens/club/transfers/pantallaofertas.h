@@ -13,6 +13,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CPantallaOfertas : public CKlbGFXDialogListas {
@@ -64,9 +65,7 @@ private:
     CLeyenda m_Leyenda;
     CGFXStaticControl m_Nombre;
     CRORIridow m_Escudo;
-    CCabeceraJugador m_CabeceraEquipo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_CabeceraClub;
 };
 
 // The offers screen's constructor for the screen factory (950).

@@ -99,7 +99,7 @@ void CLineaUltimoFichaje::PaintWindow(CGFXDrawContext& dc)
 
 CPantallaUltimosFichajes::~CPantallaUltimosFichajes()
 {
-    CerrarControles(m_Scroll, m_aLineas, m_Selector, m_CabeceraEquipo, m_Fecha, m_TituloCompeticion);
+    CerrarControles(m_Scroll, m_aLineas, m_Selector, m_CabeceraClub);
     Close();
 }
 
@@ -110,7 +110,7 @@ int CPantallaUltimosFichajes::Init(CRORIridow* padre, CEquipo* equipo, int)
         return 0;
     m_pszAyuda = "ayuda\\ultimos_fichajes.htm";
     Titulo().PonerTexto(tx_MIXED::TX_ULTIMOSFICHAJES);
-    CrearCabeceraClub(this, equipo, m_CabeceraEquipo, m_TituloCompeticion, m_Fecha);
+    m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
 
     const int prof = GFXGetDepth();
     const char* const carpeta = "Graficos\\Ultimos_fichajes\\";

@@ -13,6 +13,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 // One display-only line: the transfer it points at (or none) and its two pictures.
@@ -72,9 +73,7 @@ private:
     CScrollBarKlb m_Scroll;
     // Up and down pictures with their masks at the full (192) and the faded (100) level; the centre.
     CGFXSurface m_Arriba, m_ArribaAlfa, m_ArribaAlfaTenue, m_Abajo, m_AbajoAlfa, m_AbajoAlfaTenue, m_Centro;
-    CCabeceraJugador m_CabeceraEquipo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_CabeceraClub;
     bool m_bCreada = false;
 };
 

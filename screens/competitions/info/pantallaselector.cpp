@@ -69,9 +69,7 @@ bool CPantallaCompSelector::CrearPantallaComp(CRORIridow* padre, CEquipo* equipo
         return false;
     m_pszAyuda = CompeticionListada(kLigaVirtual) ? ayudaVirtual : ayuda;
     SetFont("Dock8", false);
-    m_CabeceraEquipo.Crear(this, m_nEquipo);
-    CrearTituloCompeticion(m_TituloCompeticion, this, m_nEquipo);
-    CrearCabeceraFecha(&m_Fecha, this);
+    m_CabeceraClub.CrearTituloAntes(this, m_nEquipo);
     Titulo().PonerTexto(titulo);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "app/klbgfxdialog.h"
 #include "app/selectores.h"
 #include "platform/lienzo/gfx/control.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CCompeticion;
@@ -42,8 +43,6 @@ protected:
                                      const char* titulo, CEquipo*& registro);
 
     CControlPaisDiv m_Selector;
-    CCabeceraJugador m_CabeceraEquipo;
-    CVentanaTexto m_TituloCompeticion;
-    CGFXStaticControl m_Fecha;
+    CCabeceraOficina m_CabeceraClub;
     uint16_t m_nEquipo = 0;
 };

@@ -118,7 +118,3 @@ public:
 // it for the club (upper case); the club's id goes into the window's data word. False without a current
 // competition or when the window cannot be created.
 bool CrearTituloCompeticion(CVentanaTexto& titulo, CRORIridow* padre, uint32_t equipo);
-
-// A club page's head: with a club, its team header and the competition caption; then the date.
-void CrearCabeceraClub(CRORIridow* pagina, const CEquipo* equipo, CCabeceraJugador& cabecera, CVentanaTexto& titulo,
-                       CGFXStaticControl& fecha);

@@ -49,13 +49,3 @@ bool CrearTituloCompeticion(CVentanaTexto& titulo, CRORIridow* padre, uint32_t e
     titulo.PonerTextos(nombre, texto);
     return true;
 }
-
-void CrearCabeceraClub(CRORIridow* pagina, const CEquipo* equipo, CCabeceraJugador& cabecera, CVentanaTexto& titulo,
-                       CGFXStaticControl& fecha)
-{
-    if (equipo) {
-        cabecera.Crear(pagina, equipo->m_nId);
-        CrearTituloCompeticion(titulo, pagina, equipo->m_nId);
-    }
-    CrearCabeceraFecha(&fecha, pagina);
-}
