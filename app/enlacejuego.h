@@ -66,3 +66,9 @@ struct CEnlaceJuego {
 
 // The installed operations of this program.
 CEnlaceJuego& EnlaceJuego();
+
+// Whether an online game is being played and its connection lives.
+bool ConexionOnlineViva();
+// After a screen of an online game: gives back the held data groups and waits for the server's state.
+// A flow code thrown on the way (by the catch rule) is the answer, else `resultado` is.
+int PasoOnlineTrasPantalla(int resultado);

@@ -68,12 +68,6 @@ bool SeRegistra(int id)
     return id != kPantallaFichaJugador && id != kResultadoOpcionesPartido;
 }
 
-bool ConexionOnlineViva()
-{
-    const CEnlaceJuego& enlace = EnlaceJuego();
-    return CContextoJuego::m_bPartidaOnline && enlace.m_pConexionViva && enlace.m_pConexionViva();
-}
-
 }  // namespace
 
 int CGFXKlbMainWnd::EjecutarPantalla(int id, int valor)
@@ -251,14 +245,7 @@ int CGFXKlbMainWnd::NavegarPantallas(CEquipo* equipo, int primera, int valor)
             }
 
             if (ConexionOnlineViva()) {
-                try {
-                    if (enlace.m_pLiberarGruposDatos)
-                        enlace.m_pLiberarGruposDatos();
-                    if (enlace.m_pEsperarEstadoBD)
-                        enlace.m_pEsperarEstadoBD();
-                } catch (const CGFXException& e) {
-                    actual = CodigoCapturado(e.GetCode());
-                }
+                actual = PasoOnlineTrasPantalla(actual);
                 if (!historia.Vacia() && enlace.m_pEventoVuelveAPantalla)
                     enlace.m_pEventoVuelveAPantalla(historia.Cima());
             }

@@ -1,5 +1,6 @@
 // Small steps that the screens share.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -70,6 +71,16 @@ void PonerMarcoFila(CRORIridow& fila, int i, int filas, CGFXSurface* marcos, CGF
 // `columnas` gives it in that order. A head too wide for its column in a longer language takes the
 // condensed face.
 void DibujarCabecerasAtributos(CGFXDrawContext& dc, const int (&columnas)[11][2]);
+
+// The entry of `tabla` whose id `campo` is `id` (a competition's, a cup's), or null.
+template <class T, std::size_t N>
+const T* EntradaPorId(const T (&tabla)[N], int32_t T::*campo, int32_t id)
+{
+    for (const T& e : tabla)
+        if (e.*campo == id)
+            return &e;
+    return nullptr;
+}
 
 // Closes the controls in the order given, as a screen's destructor does with its own; an array (or
 // any range) of controls closes its elements in turn, an array of arrays row by row.

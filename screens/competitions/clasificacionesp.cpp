@@ -71,10 +71,7 @@ const CMiembrosPaginaEsp CPaginaClasificacionEsp::kLigas[5] = {
 
 const CMiembrosPaginaEsp* CPaginaClasificacionEsp::Miembros(int32_t idCompeticion)
 {
-    for (const CMiembrosPaginaEsp& m : kLigas)
-        if (m.idCompeticion == idCompeticion)
-            return &m;
-    return nullptr;
+    return EntradaPorId(kLigas, &CMiembrosPaginaEsp::idCompeticion, idCompeticion);
 }
 
 // ---- the calendar read ----------------------------------------------------------------------

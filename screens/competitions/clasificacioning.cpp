@@ -55,10 +55,7 @@ const CMiembrosPaginaIng CPaginaClasificacionInglesa::kLigas[4] = {
 
 const CMiembrosPaginaIng* CPaginaClasificacionInglesa::Miembros(int32_t idCompeticion)
 {
-    for (const CMiembrosPaginaIng& m : kLigas)
-        if (m.idCompeticion == idCompeticion)
-            return &m;
-    return nullptr;
+    return EntradaPorId(kLigas, &CMiembrosPaginaIng::idCompeticion, idCompeticion);
 }
 
 CPaginaClasificacionInglesa::CPaginaClasificacionInglesa(const CMiembrosPaginaIng& miembros) : m_miembros(miembros) {}

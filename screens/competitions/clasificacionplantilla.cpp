@@ -118,10 +118,7 @@ const CMiembrosPlantilla CPaginaClasificacionPlantilla::kLigas[17] = {
 
 const CMiembrosPlantilla* CPaginaClasificacionPlantilla::Miembros(int32_t idCompeticion)
 {
-    for (const CMiembrosPlantilla& m : kLigas)
-        if (m.idCompeticion == idCompeticion)
-            return &m;
-    return nullptr;
+    return EntradaPorId(kLigas, &CMiembrosPlantilla::idCompeticion, idCompeticion);
 }
 
 CPaginaClasificacionPlantilla::CPaginaClasificacionPlantilla(const CMiembrosPlantilla& miembros) : m_miembros(miembros)

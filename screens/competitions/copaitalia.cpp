@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "competitions/idscompeticion.h"
@@ -43,8 +42,7 @@ constexpr const char* kCarpetaLiguillaItalia = "Graficos\\comps\\resultados copa
 
 CCabeceraRondas* NuevaCabeceraCopaItalia()
 {
-    auto* c = NuevoObjeto<CCabeceraCopaItalia>(CVentanaCopaItalia::kCabecera);
-    return c;
+    return NuevoObjeto<CCabeceraCopaItalia>(CVentanaCopaItalia::kCabecera);
 }
 
 // The group tables' rows from the top, and the matches beside them.

@@ -114,10 +114,7 @@ void CSelectorMitad::CambiarTorneo(CRORIridow* control)
 
 const CMiembrosJornada* CPaginaJornadaLiga::Miembros(int32_t idCompeticion)
 {
-    for (const CMiembrosJornada& m : kLigas)
-        if (m.idCompeticion == idCompeticion)
-            return &m;
-    return nullptr;
+    return EntradaPorId(kLigas, &CMiembrosJornada::idCompeticion, idCompeticion);
 }
 
 CPaginaJornadaLiga::CPaginaJornadaLiga(const CMiembrosJornada& miembros) : m_miembros(miembros) {}

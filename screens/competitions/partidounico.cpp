@@ -3,7 +3,6 @@
 #include "screens/competitions/partidounico.h"
 
 #include <cstdio>
-#include <new>
 
 #include "app/klbgfxdialog.h"
 #include "competitions/espana/supercopa.h"
@@ -171,10 +170,7 @@ const CMiembroPartidoUnico CVentanaPartidoUnico::kMiembros[kNumMiembros] = {
 
 const CMiembroPartidoUnico* CVentanaPartidoUnico::Miembro(int32_t idCompeticion)
 {
-    for (const CMiembroPartidoUnico& m : kMiembros)
-        if (m.idCompeticion == idCompeticion)
-            return &m;
-    return nullptr;
+    return EntradaPorId(kMiembros, &CMiembroPartidoUnico::idCompeticion, idCompeticion);
 }
 
 CPaginaCompeticion* CVentanaPartidoUnico::CrearPagina(CCompeticion& competicion, int)
@@ -182,8 +178,7 @@ CPaginaCompeticion* CVentanaPartidoUnico::CrearPagina(CCompeticion& competicion,
     const CMiembroPartidoUnico* m = Miembro(competicion.GetId());
     if (!m)
         return nullptr;
-    auto* p = NuevoObjeto<CVentanaPartidoUnico>(*m);
-    return p;
+    return NuevoObjeto<CVentanaPartidoUnico>(*m);
 }
 
 void CVentanaPartidoUnico::Instalar()

@@ -13,6 +13,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "screens/competitions/cabecerasclasificacion.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_uk.h"
@@ -126,10 +127,7 @@ const CMiembroPlayOff CVentanaPlayOff::kMiembros[4] = {
 
 const CMiembroPlayOff* CVentanaPlayOff::Miembro(int32_t idLiga)
 {
-    for (const CMiembroPlayOff& m : kMiembros)
-        if (m.idLiga == idLiga)
-            return &m;
-    return nullptr;
+    return EntradaPorId(kMiembros, &CMiembroPlayOff::idLiga, idLiga);
 }
 
 CVentanaPlayOff::CVentanaPlayOff(const CMiembroPlayOff& miembro)

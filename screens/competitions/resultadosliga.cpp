@@ -325,8 +325,7 @@ CPaginaCompeticion* CPantallaResultadosLiga::CrearPagina(CCompeticion& competici
     if (!m)
         return nullptr;
     if (m->vista == EVistaResultadosLiga::kFechas) {
-        auto* p = NuevoObjeto<CPantallaResultadosIng>(*m);
-        return p;
+        return NuevoObjeto<CPantallaResultadosIng>(*m);
     }
     auto* p = NuevoObjeto<CPantallaResultadosLiga>(*m);
     if (m->ligaCreadora) {

@@ -3,7 +3,6 @@
 #include "screens/competitions/torneocuatro.h"
 
 #include <cstdio>
-#include <new>
 
 #include "app/graficosglobales.h"
 #include "competitions/idscompeticion.h"
@@ -140,10 +139,7 @@ const CMiembroTorneoCuatro CVentanaTorneoCuatro::kMiembros[4] = {
 
 const CMiembroTorneoCuatro* CVentanaTorneoCuatro::Miembro(int32_t idTorneo)
 {
-    for (const CMiembroTorneoCuatro& m : kMiembros)
-        if (m.idTorneo == idTorneo)
-            return &m;
-    return nullptr;
+    return EntradaPorId(kMiembros, &CMiembroTorneoCuatro::idTorneo, idTorneo);
 }
 
 CVentanaTorneoCuatro::CVentanaTorneoCuatro(const CMiembroTorneoCuatro& miembro)
@@ -229,8 +225,7 @@ CPaginaCompeticion* CVentanaTorneoCuatro::CrearPagina(CCompeticion& competicion,
     const CMiembroTorneoCuatro* m = Miembro(competicion.GetId());
     if (!m)
         return nullptr;
-    auto* p = NuevoObjeto<CVentanaTorneoCuatro>(*m);
-    return p;
+    return NuevoObjeto<CVentanaTorneoCuatro>(*m);
 }
 
 void CVentanaTorneoCuatro::Instalar()

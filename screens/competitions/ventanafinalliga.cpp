@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <new>
 
 #include "competitions/alemania/bundes1.h"
 #include "competitions/alemania/bundes2.h"
@@ -462,10 +461,7 @@ const int CVentanaFinLigaFilas::kNumFormas = static_cast<int>(std::size(kFormas)
 
 const CFormaFinLiga* CVentanaFinLigaFilas::Forma(int32_t idCompeticion)
 {
-    for (const CFormaFinLiga& f : kFormas)
-        if (f.idCompeticion == idCompeticion)
-            return &f;
-    return nullptr;
+    return EntradaPorId(kFormas, &CFormaFinLiga::idCompeticion, idCompeticion);
 }
 
 CPaginaBase* CVentanaFinLigaFilas::CrearPagina(CCompeticion& competicion, ETipoPaginaComp tipo, int)
@@ -473,8 +469,7 @@ CPaginaBase* CVentanaFinLigaFilas::CrearPagina(CCompeticion& competicion, ETipoP
     const CFormaFinLiga* f = Forma(competicion.GetId());
     if (tipo != ETipoPaginaComp::kFinTemporada || !f || (f->asentada && !f->asentada(competicion)))
         return nullptr;
-    auto* v = NuevoObjeto<CVentanaFinLigaFilas>(*f);
-    return v;
+    return NuevoObjeto<CVentanaFinLigaFilas>(*f);
 }
 
 void CVentanaFinLigaFilas::Instalar()
@@ -649,10 +644,7 @@ const int CVentanaFinLigaGrupo::kNumFormas = static_cast<int>(std::size(kFormas)
 
 const CFormaFinGrupo* CVentanaFinLigaGrupo::Forma(int32_t idCompeticion)
 {
-    for (const CFormaFinGrupo& f : kFormas)
-        if (f.idCompeticion == idCompeticion)
-            return &f;
-    return nullptr;
+    return EntradaPorId(kFormas, &CFormaFinGrupo::idCompeticion, idCompeticion);
 }
 
 CPaginaBase* CVentanaFinLigaGrupo::CrearPagina(CCompeticion& competicion, ETipoPaginaComp tipo, int grupo)
@@ -663,8 +655,7 @@ CPaginaBase* CVentanaFinLigaGrupo::CrearPagina(CCompeticion& competicion, ETipoP
     const int g = f->grupo(competicion, grupo);
     if (g < 0)
         return nullptr;
-    auto* v = NuevoObjeto<CVentanaFinLigaGrupo>(*f, g);
-    return v;
+    return NuevoObjeto<CVentanaFinLigaGrupo>(*f, g);
 }
 
 void CVentanaFinLigaGrupo::Instalar()

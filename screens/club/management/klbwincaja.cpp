@@ -480,6 +480,16 @@ void CPaginaGastosCaja::Actualizar()
             return semana ? jugador(id) : tx_klbwincaja::TEXTO_UNJUGADOR;
         return "";
     };
+    // Insurance and staff wages: the season's caption, in a week the count ("N ..." or the one's caption).
+    auto detalleContado = [&](double importe, const char* temporada, int contador, const char* varios,
+                              const char* uno) -> std::string {
+        if (importe == 0.0)
+            return "";
+        if (!semana)
+            return temporada;
+        const unsigned n = cuenta(contador);
+        return n > 1 ? FormatoCuentaCaja(n, varios) : n == 1 ? uno : "";
+    };
     auto suma = [this](float CBalanceSemanal::*campo) {
         return Suma([campo](const CBalanceSemanal& b) { return double(b.*campo); });
     };
@@ -545,13 +555,8 @@ void CPaginaGastosCaja::Actualizar()
     Fila(kIzqFila0, 194, kIzqFila1, d5.c_str(), primas, kColorGastoCaja, 13);
 
     const double seguros = suma(&CBalanceSemanal::m_fSeguros);
-    std::string d6;
-    if (!semana) {
-        d6 = seguros != 0.0 ? tx_klbwincaja::TEXTO_SEGUROSJUGADORES3 : "";
-    } else if (seguros != 0.0) {
-        const unsigned n = cuenta(CONTADOR_SEGUROS);
-        d6 = n > 1 ? FormatoCuentaCaja(n, tx_klbwincaja::TEXTO_ASEGURADOS) : n == 1 ? tx_klbwincaja::TEXTO_UNASEGURADO : "";
-    }
+    const std::string d6 = detalleContado(seguros, tx_klbwincaja::TEXTO_SEGUROSJUGADORES3, CONTADOR_SEGUROS,
+                                          tx_klbwincaja::TEXTO_ASEGURADOS, tx_klbwincaja::TEXTO_UNASEGURADO);
     Seccion(kIzqSeccion0, 212, kIzqSeccion1, tx_klbwincaja::TEXTO_SEGUROSJUGADORES2, false, kColorSeccionCaja);
     Fila(kIzqFila0, 229, kIzqFila1, d6.c_str(), seguros, kColorGastoCaja, 13);
 
@@ -570,13 +575,9 @@ void CPaginaGastosCaja::Actualizar()
 
     // Right column.
     const double empleados = suma(&CBalanceSemanal::m_fSalariosEmpleados);
-    std::string d7;
-    if (!semana) {
-        d7 = empleados != 0.0 ? tx_klbwincaja::TEXTO_SALARIOSEMPLEADOS : "";
-    } else if (empleados != 0.0) {
-        const unsigned n = cuenta(CONTADOR_SALARIOS_EMPLEADOS);
-        d7 = n > 1 ? FormatoCuentaCaja(n, tx_klbwincaja::TEXTO_EMPLEADOSCAJA) : n == 1 ? tx_klbwincaja::TEXTO_UNEMPLEADO : "";
-    }
+    const std::string d7 = detalleContado(empleados, tx_klbwincaja::TEXTO_SALARIOSEMPLEADOS,
+                                          CONTADOR_SALARIOS_EMPLEADOS, tx_klbwincaja::TEXTO_EMPLEADOSCAJA,
+                                          tx_klbwincaja::TEXTO_UNEMPLEADO);
     Seccion(kDerSeccion0, 6, kDerSeccion1, tx_klbwincaja::TEXTO_SALARIOEMPLEADOS, true, kColorSeccionCaja);
     Fila(kDerFila0, 22, kDerFila1, d7.c_str(), empleados, kColorGastoCaja, 13);
 

@@ -2,8 +2,6 @@
 // closing of a notice and the way on to the reply or the next notice.
 #include "screens/club/management/klbwinempleadomensajes.h"
 
-#include <new>
-
 #include "app/empleadosanimados.h"
 #include "app/ventanaimagen.h"
 #include "app/ventanaprincipal.h"
@@ -152,9 +150,7 @@ void CVentanaMensajesEmpleado::BorrarRespuestas()
 
 void CVentanaMensajesEmpleado::AnadirRespuesta(uint32_t codigo, uint32_t jugador, const CNXAviso& aviso, int& y)
 {
-    auto* b = new (std::nothrow) CBotonRespuesta;
-    if (!b)
-        CGFXException::SinMemoria();
+    auto* b = NuevoObjeto<CBotonRespuesta>();
     m_aRespuestas.emplace_back(b);
     const uint32_t id = static_cast<uint32_t>(m_aRespuestas.size());
     b->m_nCodigo = codigo;

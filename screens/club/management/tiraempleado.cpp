@@ -3,7 +3,6 @@
 #include "screens/club/management/tiraempleado.h"
 
 #include <cstdio>
-#include <new>
 #include <string>
 
 #include "club/humanoequipoclub.h"
@@ -245,9 +244,7 @@ void CTiraEmpleado::BorrarBotones()
 void CTiraEmpleado::NuevoDialogo(int aviso)
 {
     m_pDialogo.reset();
-    auto* d = new (std::nothrow) CVentanaMensajesEmpleado;
-    if (!d)
-        CGFXException::SinMemoria();
+    auto* d = NuevoObjeto<CVentanaMensajesEmpleado>();
     m_pDialogo.reset(d);
     if (!d->Crear(GetParent(), ClubManagerTira(), m_nTipo)) {
         m_pDialogo.reset();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <new>
 
 #include "app/barraemergente.h"
 #include "app/enlacewidgets.h"
@@ -64,11 +63,8 @@ const GFXW_MSGMAP_ENTRY kMapaFicha[] = {
     {GFX_EV_CLICK, 141, 144, GFXW_HANDLER(KLBWinFichaj::OnGrupoSeguro)},
     GFXW_CLICK(1451, KLBWinFichaj::OnTratarLesion),
     GFXW_CLICK(1309, KLBWinFichaj::MostrarHistorial),
-    GFXW_CLICK(1847, KLBWinFichaj::OnCarrera),
-    GFXW_CLICK(1848, KLBWinFichaj::OnTemporada),
-    GFXW_CLICK(1846, KLBWinFichaj::OnTodasCompeticiones),
-    GFXW_CLICK(1845, KLBWinFichaj::OnSoloCopas),
-    GFXW_CLICK(1844, KLBWinFichaj::OnSoloLiga),
+    GFXW_CLICKS(KLBWinFichajHistorial::kIdCarrera, KLBWinFichajHistorial::kIdTemporada, KLBWinFichaj::OnVistaHistorial),
+    GFXW_CLICKS(KLBWinFichajHistorial::kIdSoloLiga, KLBWinFichajHistorial::kIdTodas, KLBWinFichaj::OnFiltroHistorial),
     {GFX_EV_CLICK, 1841, 1843, GFXW_HANDLER(KLBWinFichaj::OnTipoTablaHistorial)},
     GFXW_CLICK(1835, KLBWinFichaj::OnTablaGrafica),
     GFXW_CLICK(1312, KLBWinFichaj::MostrarOfertas),
@@ -198,9 +194,7 @@ int KLBWinFichaj::Init(CRORIridow* padre, CEquipo* equipo, int)
         return 0;
     m_pClub = equipo;
     Titulo().PonerTexto(tx_klbwinfichaj::TX_TITULOFICHAJUGADOR);
-    m_Cabecera.Crear(this, equipo ? equipo->m_nId : 0);
-    CrearCabeceraFecha(&m_Fecha, this);
-    CrearTituloCompeticion(m_TituloCompeticion, this, equipo ? equipo->m_nId : 0);
+    m_Cabecera.Crear(this, equipo);
     if (equipo && m_pJugador->m_Contrato.m_nEquipo == equipo->m_nId)
         peticion.m_bTraspaso = 1;
     m_pszAyuda = "ayuda\\ficha_del_jugador.htm";
@@ -755,86 +749,60 @@ constexpr uint32_t kAvisoOfertaRechazada = 1021;
 
 }  // namespace
 
-void KLBWinFichaj::OnAceptarOferta(CRORIridow*)
+CDetalleOferta* KLBWinFichaj::DetalleParaResponder(bool aceptar)
 {
     CDetalleOferta& d = m_Ofertas.Detalle();
-    if (!m_Ofertas.IsCreated() || !d.BotonAceptar().IsCreated() || !d.GetTerminos() || !m_pClub)
+    if (!m_Ofertas.IsCreated() || !(aceptar ? d.BotonAceptar() : d.BotonRechazar()).IsCreated())
+        return nullptr;
+    return &d;
+}
+
+void KLBWinFichaj::ResponderOferta(bool aceptar)
+{
+    CDetalleOferta* d = DetalleParaResponder(aceptar);
+    if (!d || !d->GetTerminos() || !m_pClub)
         return;
-    const uint32_t ofertante = d.GetTerminos()->m_nEquipo;
+    const uint32_t ofertante = d->GetTerminos()->m_nEquipo;
     if (FichaOnline()) {
-        EnviarAccionFicha("CVTDAAceptarOfertaEquipo", m_pJugador->m_nId, ofertante);
-        d.Invalidate();
+        EnviarAccionFicha(aceptar ? "CVTDAAceptarOfertaEquipo" : "CVTDARechazarOfertaEquipo", m_pJugador->m_nId,
+                          ofertante);
+        d->Invalidate();
         return;
     }
     if (COfertaClub* q = m_pJugador->BuscarOfertaClub(ofertante)) {
         q->m_nFlags = static_cast<uint8_t>(q->m_nFlags | estado_oferta::kRespondida);
-        if (!(q->m_nFlags & estado_oferta::kAceptada)) {
-            q->m_nFlags = static_cast<uint8_t>(q->m_nFlags | estado_oferta::kAceptada);
+        // The offering club's notice turns only when the answer changes.
+        if (((q->m_nFlags & estado_oferta::kAceptada) != 0) != aceptar) {
+            q->m_nFlags = static_cast<uint8_t>(q->m_nFlags ^ estado_oferta::kAceptada);
             CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-            CambiarAvisoOferta(equipos ? equipos->GetEquipo(ofertante) : nullptr, kAvisoOfertaRechazada,
-                               kAvisoOfertaAceptada, m_pJugador->m_nId, m_pClub->m_nId);
+            CambiarAvisoOferta(equipos ? equipos->GetEquipo(ofertante) : nullptr,
+                               aceptar ? kAvisoOfertaRechazada : kAvisoOfertaAceptada,
+                               aceptar ? kAvisoOfertaAceptada : kAvisoOfertaRechazada, m_pJugador->m_nId,
+                               m_pClub->m_nId);
         }
     }
-    d.MarcarRespuesta();
-    d.Invalidate();
+    d->MarcarRespuesta();
+    d->Invalidate();
 }
 
-void KLBWinFichaj::OnRechazarOferta(CRORIridow*)
+void KLBWinFichaj::ResponderCesion(bool aceptar)
 {
-    CDetalleOferta& d = m_Ofertas.Detalle();
-    if (!m_Ofertas.IsCreated() || !d.BotonRechazar().IsCreated() || !d.GetTerminos() || !m_pClub)
-        return;
-    const uint32_t ofertante = d.GetTerminos()->m_nEquipo;
-    if (FichaOnline()) {
-        EnviarAccionFicha("CVTDARechazarOfertaEquipo", m_pJugador->m_nId, ofertante);
-        d.Invalidate();
-        return;
-    }
-    if (COfertaClub* q = m_pJugador->BuscarOfertaClub(ofertante)) {
-        q->m_nFlags = static_cast<uint8_t>(q->m_nFlags | estado_oferta::kRespondida);
-        if (q->m_nFlags & estado_oferta::kAceptada) {
-            q->m_nFlags = static_cast<uint8_t>(q->m_nFlags & ~estado_oferta::kAceptada);
-            CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-            CambiarAvisoOferta(equipos ? equipos->GetEquipo(ofertante) : nullptr, kAvisoOfertaAceptada,
-                               kAvisoOfertaRechazada, m_pJugador->m_nId, m_pClub->m_nId);
-        }
-    }
-    d.MarcarRespuesta();
-    d.Invalidate();
-}
-
-void KLBWinFichaj::OnAceptarCesion(CRORIridow*)
-{
-    CDetalleOferta& d = m_Ofertas.Detalle();
-    if (!m_Ofertas.IsCreated() || !d.BotonAceptar().IsCreated() || !d.GetCesion())
+    CDetalleOferta* d = DetalleParaResponder(aceptar);
+    if (!d || !d->GetCesion())
         return;
     if (FichaOnline()) {
         if (m_pClub)
-            EnviarAccionFicha("CVTDAAceptarOfertaCesionEquipo", m_pJugador->m_nId, m_pClub->m_nId);
-        d.Invalidate();
+            EnviarAccionFicha(aceptar ? "CVTDAAceptarOfertaCesionEquipo" : "CVTDARechazarOfertaCesionEquipo",
+                              m_pJugador->m_nId, m_pClub->m_nId);
+        d->Invalidate();
         return;
     }
     CPeticionCesion& p = m_pJugador->m_PeticionCesion;
-    p.m_nFlags = static_cast<uint8_t>(p.m_nFlags | CPeticionCesion::kAceptada | CPeticionCesion::kContestada);
-    d.MarcarRespuesta();
-    d.Invalidate();
-}
-
-void KLBWinFichaj::OnRechazarCesion(CRORIridow*)
-{
-    CDetalleOferta& d = m_Ofertas.Detalle();
-    if (!m_Ofertas.IsCreated() || !d.BotonRechazar().IsCreated() || !d.GetCesion())
-        return;
-    if (FichaOnline()) {
-        if (m_pClub)
-            EnviarAccionFicha("CVTDARechazarOfertaCesionEquipo", m_pJugador->m_nId, m_pClub->m_nId);
-        d.Invalidate();
-        return;
-    }
-    CPeticionCesion& p = m_pJugador->m_PeticionCesion;
-    p.m_nFlags = static_cast<uint8_t>((p.m_nFlags & ~CPeticionCesion::kAceptada) | CPeticionCesion::kContestada);
-    d.MarcarRespuesta();
-    d.Invalidate();
+    const uint8_t respondida = static_cast<uint8_t>(p.m_nFlags | CPeticionCesion::kContestada);
+    p.m_nFlags = static_cast<uint8_t>(aceptar ? respondida | CPeticionCesion::kAceptada
+                                              : respondida & ~CPeticionCesion::kAceptada);
+    d->MarcarRespuesta();
+    d->Invalidate();
 }
 
 void KLBWinFichaj::OnScrollOfertas(CRORIridow*)
@@ -889,34 +857,21 @@ void KLBWinFichaj::OnPedirCesion(CRORIridow*)
     EndModal(900);
 }
 
-void KLBWinFichaj::OnCarrera(CRORIridow*)
+void KLBWinFichaj::OnVistaHistorial(CRORIridow* control)
 {
-    if (m_Historial.IsCreated())
-        m_Historial.ElegirCarrera(historial::kCarrera);
+    if (control && m_Historial.IsCreated())
+        m_Historial.ElegirCarrera(control->GetId() == KLBWinFichajHistorial::kIdCarrera ? historial::kCarrera
+                                                                                      : historial::kTemporada);
 }
 
-void KLBWinFichaj::OnTemporada(CRORIridow*)
+void KLBWinFichaj::OnFiltroHistorial(CRORIridow* control)
 {
-    if (m_Historial.IsCreated())
-        m_Historial.ElegirCarrera(historial::kTemporada);
-}
-
-void KLBWinFichaj::OnTodasCompeticiones(CRORIridow*)
-{
-    if (m_Historial.IsCreated())
-        m_Historial.ElegirFiltro(historial::kTodas);
-}
-
-void KLBWinFichaj::OnSoloCopas(CRORIridow*)
-{
-    if (m_Historial.IsCreated())
-        m_Historial.ElegirFiltro(historial::kCopas);
-}
-
-void KLBWinFichaj::OnSoloLiga(CRORIridow*)
-{
-    if (m_Historial.IsCreated())
-        m_Historial.ElegirFiltro(historial::kLiga);
+    if (!control || !m_Historial.IsCreated())
+        return;
+    const uint32_t id = control->GetId();
+    m_Historial.ElegirFiltro(id == KLBWinFichajHistorial::kIdSoloLiga    ? historial::kLiga
+                             : id == KLBWinFichajHistorial::kIdSoloCopas ? historial::kCopas
+                                                                          : historial::kTodas);
 }
 
 void KLBWinFichaj::OnTipoTablaHistorial(CRORIridow* control)

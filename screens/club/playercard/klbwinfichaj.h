@@ -17,6 +17,7 @@
 #include "screens/club/playercard/klbwinfichajofertas.h"
 #include "screens/club/playercard/klbwinfichajtacticas.h"
 #include "screens/club/squad/panelesjugador.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class KLBWinFichaj : public CKlbGFXDialog {
@@ -108,19 +109,22 @@ public:
     // The exchange-player buttons: 152 the first slot, 151 the second.
     void OnElegirCambio(CRORIridow* control);
     // The offers page's answers for the shown entry, and its scroll bar.
-    void OnAceptarOferta(CRORIridow*);
-    void OnRechazarOferta(CRORIridow*);
-    void OnAceptarCesion(CRORIridow*);
-    void OnRechazarCesion(CRORIridow*);
+    void OnAceptarOferta(CRORIridow*) { ResponderOferta(true); }
+    void OnRechazarOferta(CRORIridow*) { ResponderOferta(false); }
+    void OnAceptarCesion(CRORIridow*) { ResponderCesion(true); }
+    void OnRechazarCesion(CRORIridow*) { ResponderCesion(false); }
     void OnScrollOfertas(CRORIridow*);
+    // The shown entry's answer: a club's offer (online sent to the server) or the loan request.
+    void ResponderOferta(bool aceptar);
+    void ResponderCesion(bool aceptar);
+    // The offers page's detail when it and the answer's button stand, else null.
+    CDetalleOferta* DetalleParaResponder(bool aceptar);
     // Asks the player's club for him on loan (the weeks from the loan window for an English club).
     void OnPedirCesion(CRORIridow*);
     // The history page's selectors and its table or graph button.
-    void OnCarrera(CRORIridow*);
-    void OnTemporada(CRORIridow*);
-    void OnTodasCompeticiones(CRORIridow*);
-    void OnSoloCopas(CRORIridow*);
-    void OnSoloLiga(CRORIridow*);
+    // The career or season view (1847, 1848) and the competitions filter (league 1844, cups 1845, all 1846).
+    void OnVistaHistorial(CRORIridow* control);
+    void OnFiltroHistorial(CRORIridow* control);
     void OnTipoTablaHistorial(CRORIridow* control);
     void OnTablaGrafica(CRORIridow*);
     // The training page's commands: a day (111..117), a session of that day (101..103), the staff.
@@ -152,9 +156,7 @@ private:
     CPanelDatosJugador m_Datos;
     CPanelJugadores m_Jugador;
     CPanelContratoJugador m_Contrato;
-    CVentanaTexto m_TituloCompeticion;
-    CGFXStaticControl m_Fecha;
-    CCabeceraJugador m_Cabecera;
+    CCabeceraOficina m_Cabecera;
     CGFXStaticControl m_Nombre, m_EstadoMercado, m_Demarcacion, m_TituloContrato;
     CPaginaTacticas m_Tacticas;
     KLBWinFichajFisio m_Fisio;

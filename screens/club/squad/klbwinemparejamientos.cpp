@@ -3,7 +3,6 @@
 #include "screens/club/squad/klbwinemparejamientos.h"
 
 #include <cstdio>
-#include <new>
 
 #include "app/fabricapantallas.h"
 #include "core/contexto.h"
@@ -233,12 +232,7 @@ int KLBWinEmparejamientos::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_nMarcador = -1;
     RefrescarEmparejamientos();
 
-    m_pTituloComp = new CVentanaTexto();
-    AddCtrlToGroup(m_pTituloComp, 1);
-    if (!CrearTituloCompeticion(*m_pTituloComp, this, equipo->m_nId))
-        m_pTituloComp->Close();
-    m_Escudo.Crear(this, equipo->m_nId);
-    CrearCabeceraFecha(&m_Fecha, this);
+    m_Cabecera.CrearTituloAntes(this, equipo->m_nId);
     m_Flecha.Create("Graficos\\botones\\Flechas2\\flecha_peq.bmp");
     m_FlechaAlfa.Create("Graficos\\botones\\Flechas2\\flecha_peq_alpha.bmp");
     if (m_FlechaRival.Create(m_Flecha))
@@ -510,10 +504,7 @@ namespace {
 
 CKlbGFXDialog* CrearPantallaEmparejamientos()
 {
-    auto* p = new (std::nothrow) KLBWinEmparejamientos();
-    if (!p)
-        throw CGFXException(-65534, "");
-    return p;
+    return NuevoObjeto<KLBWinEmparejamientos>();
 }
 
 }  // namespace

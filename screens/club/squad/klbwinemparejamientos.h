@@ -8,6 +8,7 @@
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/control.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -108,9 +109,7 @@ private:
     CBotonLineaMarcaje m_BotonDefensa, m_BotonMedio;
     CBotonOpcion m_Borrar, m_Auto;
     CRORIridow m_MarcaFlecha, m_MarcaBola;
-    CCabeceraJugador m_Escudo;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto* m_pTituloComp = nullptr;
+    CCabeceraOficina m_Cabecera;
     CGFXSurface m_Flecha, m_FlechaAlfa, m_FlechaRival, m_FlechaRivalAlfa, m_Bola, m_BolaAlfa;
     CGFXSurface m_FlechaAbajo, m_FlechaArriba, m_Emparejamiento, m_EmparejamientoAlfa;
     CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;

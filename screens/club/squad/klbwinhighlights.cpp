@@ -3,7 +3,6 @@
 #include "screens/club/squad/klbwinhighlights.h"
 
 #include <cstdio>
-#include <new>
 
 #include "app/fabricapantallas.h"
 #include "app/graficosglobales.h"
@@ -263,11 +262,7 @@ int KLBWinHighlights::Init(CRORIridow* padre, CEquipo*, int)
     BuscarEquipos();
     if (!CrearDialogo(padre, kIdPantalla, m_apEquipos[0]))
         return 0;
-    CrearCabeceraFecha(&m_Fecha, this);
-    m_pTituloComp = new CVentanaTexto();
-    AddCtrlToGroup(m_pTituloComp, 1);
-    if (!CrearTituloCompeticion(*m_pTituloComp, this, m_apEquipos[0] ? m_apEquipos[0]->m_nId : 0))
-        m_pTituloComp->Close();
+    m_FechaTitulo.Crear(this, m_apEquipos[0] ? m_apEquipos[0]->m_nId : 0);
 
     // Labels and the possession bar.
     m_Velocidad.Create(this, CRectangulo(318, 557, 353, 572), "", 0, 0, CColor(255, 255, 255));
@@ -853,10 +848,7 @@ namespace {
 
 CKlbGFXDialog* CrearPantallaHighlights()
 {
-    auto* p = new (std::nothrow) KLBWinHighlights();
-    if (!p)
-        throw CGFXException(-65534, "");
-    return p;
+    return NuevoObjeto<KLBWinHighlights>();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/lista.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CControlPartido;
@@ -234,8 +235,7 @@ private:
     CRORIridow m_aMarcas[2][kNumEstela];
     CMarcadorBalon m_Balon;
     CGFXStaticControl m_EtiquetaA;
-    CVentanaTexto* m_pTituloComp = nullptr;
-    CGFXStaticControl m_Fecha;
+    CCabeceraFechaTitulo m_FechaTitulo;
     CGFXSurface m_aArte[12];  // bot10..13 off/on/alpha
     CGFXSurface m_BotOff, m_BotOn, m_BotOffAlfa, m_BotOnAlfa;
     CGFXSurface m_Cartel, m_CartelAlfa, m_Crunom;

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <new>
 
 #include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
@@ -230,15 +229,11 @@ int KLBWinTacticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     m_pszAyuda = "ayuda\\tacticas.htm";
     Titulo().PonerTexto(tx_klbwintacticas::TX_TACTICA);
 
-    if (CContextoJuego::m_pPartidoActual)
+    // During a match the match's header stands where the club's badge goes.
+    const bool enPartido = CContextoJuego::m_pPartidoActual != nullptr;
+    if (enPartido)
         m_Cabecera.Crear(this, equipo);
-    else
-        m_Escudo.Crear(this, equipo->m_nId);
-    CrearCabeceraFecha(&m_Fecha, this);
-    m_pTituloComp = new CVentanaTexto();
-    AddCtrlToGroup(m_pTituloComp, 1);
-    if (!CrearTituloCompeticion(*m_pTituloComp, this, equipo->m_nId))
-        m_pTituloComp->Close();
+    m_Oficina.Crear(this, equipo, !enPartido);
 
     // PARAM. / CALIF. and ReAlineación.
     m_BotOn.Create("Graficos\\alineacion\\bot_on.bmp");
@@ -677,10 +672,7 @@ namespace {
 
 CKlbGFXDialog* CrearPantallaTacticas()
 {
-    auto* p = new (std::nothrow) KLBWinTacticas();
-    if (!p)
-        throw CGFXException(-65534, "");
-    return p;
+    return NuevoObjeto<KLBWinTacticas>();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/tactica.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/edicion.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -239,10 +240,8 @@ private:
     CCampoTactico m_Campo;
     CCapaArrastreTactica m_Capa;
     CLeyenda m_Leyenda;
-    CCabeceraJugador m_Escudo;
     CCabeceraPlantilla m_Cabecera;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto* m_pTituloComp = nullptr;
+    CCabeceraOficina m_Oficina;
     CBotonCasilla m_Parametros, m_Calificacion;
     CBotonOpcion m_Realinear;
     CBotonImagen m_Deshacer, m_Cancelar, m_Cargar, m_Grabar, m_Predefinidas;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
 #include "app/flujos.h"
 #include "core/contexto.h"
@@ -754,9 +753,7 @@ void KLBWinTacticasAv::OnJugada(CRORIridow* control)
     m_aPestanas[3].SetCheck(0);
     m_aPestanas[4].SetCheck(0);
     ReiniciarZonas();
-    m_pJugada.reset(new (std::nothrow) CJugadaSimulada(n));
-    if (!m_pJugada)
-        CGFXException::SinMemoria();
+    m_pJugada.reset(NuevoObjeto<CJugadaSimulada>(n));
     const CPunto p = m_pJugada->GetBalon();
     PonerBalon(p.x - 5, p.y - 4);
     SetTimer(kTimerJugada, kPeriodoJugada_ms);

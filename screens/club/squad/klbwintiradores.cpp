@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -63,6 +62,22 @@ int HabilidadTirador(const CJugador& j, int tipo)
     case 3: return j.m_nCornerIzq;
     default: return j.m_nCornerDer;
     }
+}
+
+// A click on row i of `filas`: checks it and unchecks the one checked before (`marcada`, -1 for none);
+// a click on the checked row unchecks it.
+template <class F>
+void AlternarMarca(F* filas, int& marcada, int i)
+{
+    if (marcada == i) {
+        filas[i].SetCheck(0);
+        marcada = -1;
+        return;
+    }
+    if (marcada >= 0)
+        filas[marcada].SetCheck(0);
+    filas[i].SetCheck(1);
+    marcada = i;
 }
 
 }  // namespace
@@ -329,15 +344,7 @@ void KLBWinTiradores::OnFila(CRORIridow* control)
     const int j = static_cast<int>(control->GetId() - kIdFila);
     if (j < 0 || j >= m_nFilas || !m_aFilas[j].GetJugador())
         return;
-    if (m_nFila == j) {
-        m_aFilas[j].SetCheck(0);
-        m_nFila = -1;
-    } else {
-        if (m_nFila >= 0)
-            m_aFilas[m_nFila].SetCheck(0);
-        m_aFilas[j].SetCheck(1);
-        m_nFila = j;
-    }
+    AlternarMarca(m_aFilas, m_nFila, j);
     ActualizarAnadir();
 }
 
@@ -346,15 +353,7 @@ void KLBWinTiradores::OnPuesto(CRORIridow* control)
     const int i = static_cast<int>(control->GetId() - kIdPuesto);
     if (i < 0 || i >= kNumPuestos || !m_aPuestos[i].GetJugador())
         return;
-    if (m_nPuesto == i) {
-        m_aPuestos[i].SetCheck(0);
-        m_nPuesto = -1;
-    } else {
-        if (m_nPuesto >= 0)
-            m_aPuestos[m_nPuesto].SetCheck(0);
-        m_aPuestos[i].SetCheck(1);
-        m_nPuesto = i;
-    }
+    AlternarMarca(m_aPuestos, m_nPuesto, i);
     ActualizarFlechas();
 }
 

@@ -91,7 +91,7 @@ int KLBWinVerRival::NivelDetalle(const CEquipo& club)
 KLBWinVerRival::~KLBWinVerRival()
 {
     CerrarControles(m_aJugadores, m_Vista.m_Parametros, m_Vista.m_Calificacion, m_Contratar, m_Panel, m_Indicador,
-                    m_Campo, m_Cabecera, m_Fecha, m_TituloCompeticion, m_NombreRival, m_ManagerRival, m_Leyenda);
+                    m_Campo, m_Cabecera, m_FechaTitulo, m_NombreRival, m_ManagerRival, m_Leyenda);
     Close();
 }
 
@@ -118,8 +118,7 @@ int KLBWinVerRival::Init(CRORIridow* padre, CEquipo* equipo, int)
                   "Graficos\\alineacion\\bot");
 
     m_Cabecera.Crear(this, equipo);
-    CrearCabeceraFecha(&m_Fecha, this);
-    CrearTituloCompeticion(m_TituloCompeticion, this, m_pRival ? m_pRival->m_nId : equipo->m_nId);
+    m_FechaTitulo.Crear(this, m_pRival ? m_pRival->m_nId : equipo->m_nId);
     m_NombreRival.Create(this, CRectangulo(440, 111, 440 + 150, 111 + 22), m_pRival ? m_pRival->GetNombreCorto() : "",
                          0x800, 0, CColor(255, 255, 255));
     m_NombreRival.SetFont("helncb12", false);

@@ -14,6 +14,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/squad/indicadormedia.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -83,8 +84,7 @@ private:
     CIndicadorMediaEquipo m_Indicador;
     CCampoTactico m_Campo;
     CCabeceraPlantilla m_Cabecera;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraFechaTitulo m_FechaTitulo;
     CGFXStaticControl m_NombreRival, m_ManagerRival;
     CLeyenda m_Leyenda;
 };

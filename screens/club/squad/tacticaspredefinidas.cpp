@@ -2,7 +2,6 @@
 // their pictures, the checked reading of a formation file and its loading into the current tactic.
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "core/equipo.h"
 #include "core/ficherodanado.h"
@@ -210,9 +209,7 @@ void KLBWinTacticas::CargarPredefinida()
 {
     CancelarPendiente();
     int r = CDlgTacticasPredefinidas::kCancelar;
-    auto* dlg = new (std::nothrow) CDlgTacticasPredefinidas();
-    if (!dlg)
-        throw CGFXException(-65534, "");
+    auto* dlg = NuevoObjeto<CDlgTacticasPredefinidas>();
     if (dlg->Crear(this))
         r = CKlbGFXPopup::EjecutarPopup(dlg, this);
     else

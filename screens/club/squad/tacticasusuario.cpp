@@ -2,7 +2,6 @@
 // the name field when saving, and the saving and loading of the current tactic through it.
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "app/ventanamensaje.h"
 #include "core/equipo.h"
@@ -151,9 +150,7 @@ void CDlgTacticasUsuario::CBotonRanura::PaintWindow(CGFXDrawContext& dc)
 
 CDlgTacticasUsuario* CDlgTacticasUsuario::Abrir(CRORIridow* padre, bool grabar, const char* nombre)
 {
-    auto* dlg = new (std::nothrow) CDlgTacticasUsuario();
-    if (!dlg)
-        throw CGFXException(-65534, "");
+    auto* dlg = NuevoObjeto<CDlgTacticasUsuario>();
     if (!dlg->Crear(padre, grabar, nombre)) {
         delete dlg;
         return nullptr;

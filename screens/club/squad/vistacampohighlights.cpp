@@ -2,7 +2,6 @@
 // players' tracks, the ball by height, the Ctrl+A label and the two "LISTA" player lists.
 #include <cmath>
 #include <cstdio>
-#include <new>
 
 #include "core/equipo.h"
 #include "platform/lienzo/excepcion.h"
@@ -84,10 +83,7 @@ void COpcionListaJugador::PaintWindow(CGFXDrawContext& dc)
 
 COpcionBoton* CBotonListaJugadores::NuevaOpcion(int id, const char* texto, uintptr_t valor, uint8_t extra)
 {
-    auto* o = new (std::nothrow) COpcionListaJugador(id, texto, valor, extra);
-    if (!o)
-        throw CGFXException(-65534, "");
-    return o;
+    return NuevoObjeto<COpcionListaJugador>(id, texto, valor, extra);
 }
 
 void CBotonListaJugadores::Clicked()

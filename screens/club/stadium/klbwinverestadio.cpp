@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <new>
 
 #include "app/graficosglobales.h"
 #include "app/flujos.h"
@@ -370,9 +369,7 @@ void KLBWinVerEstadio::PaintWindow(CGFXDrawContext& dc)
 
 int EjecutarVerEstadio(CKlbGFXPopup* dueno, CRORIridow* padre, CEquipo* equipo)
 {
-    auto* v = new (std::nothrow) KLBWinVerEstadio();
-    if (!v)
-        throw CGFXException(-65534, "");
+    auto* v = NuevoObjeto<KLBWinVerEstadio>();
     if (!v->Crear(padre, equipo)) {
         delete v;
         return 0;

@@ -2,7 +2,6 @@
 #include "screens/club/training/dlgentrenamiento.h"
 
 #include <cstdio>
-#include <new>
 
 #include "app/graficosglobales.h"
 #include "club/entrenamientoclub.h"
@@ -216,9 +215,7 @@ void CDlgEntrenamiento::OnSalirEjercicio(CRORIridow* control)
 int EjecutarDialogoEntrenamiento(CKlbGFXPopup* dueno, int x, int y, const CLista<CJugador*>& jugadores, int sesion,
                                  bool porteros, uint32_t idEquipo)
 {
-    auto* dlg = new (std::nothrow) CDlgEntrenamiento();
-    if (!dlg)
-        CGFXException::SinMemoria();
+    auto* dlg = NuevoObjeto<CDlgEntrenamiento>();
     if (!dlg->Crear(dueno, x, y, &jugadores, sesion, porteros, idEquipo)) {
         delete dlg;
         return 0;
@@ -315,9 +312,7 @@ void CDlgEmpleadosEntrenamiento::OnCancelar(CRORIridow*) { EndModal(0); }
 
 int EjecutarDialogoEmpleadosEntrenamiento(CKlbGFXPopup* dueno, int x, int y, const CEquipo* equipo)
 {
-    auto* dlg = new (std::nothrow) CDlgEmpleadosEntrenamiento();
-    if (!dlg)
-        CGFXException::SinMemoria();
+    auto* dlg = NuevoObjeto<CDlgEmpleadosEntrenamiento>();
     if (!dlg->Crear(dueno, x, y, equipo)) {
         delete dlg;
         return 0;

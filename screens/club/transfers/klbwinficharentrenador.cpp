@@ -305,22 +305,21 @@ int KLBWinFicharEntrenador::Init(CRORIridow* padre, CEquipo* equipo, int modo)
     m_Indicador.Crear(this, 28, 151);
     if (ModoClub() && CContextoJuego::m_pListaEquipos)
         m_Indicador.Poner(CContextoJuego::m_pListaEquipos->GetEquipo(m_nClub));
-    auto linea = [&](int i, int n) { return i == 0 ? SiHay(m_LineaUp) : i == n - 1 ? SiHay(m_LineaDown) : SiHay(m_LineaCentro); };
-    for (int i = 0; i < kFilasOfertas; ++i) {
-        CFilaMercadoEntrenador& f = m_aOfertas[i];
-        f.Create(this, CRectangulo(74, 184 + 18 * i, 74 + 376, 184 + 18 * i + 18), "", 0x800,
-                 kIdOferta + static_cast<uint32_t>(i));
-        if (CGFXSurface* s = linea(i, kFilasOfertas))
-            f.SetImage(s, 2);
-        f.PonerFlechas(SiHay(m_Sube), SiHay(m_SubeAlfa), SiHay(m_Baja), SiHay(m_BajaAlfa));
-    }
-    for (int i = 0; i < kFilasClubes; ++i) {
-        CFilaMercadoEntrenador& f = m_aClubes[i];
-        f.Create(this, CRectangulo(74, 383 + 18 * i, 74 + 376, 383 + 18 * i + 18), "", 0x800,
-                 kIdClub + static_cast<uint32_t>(i));
-        if (CGFXSurface* s = linea(i, kFilasClubes))
-            f.SetImage(s, 2);
-    }
+    // A list's rows from y, one every 18 pixels, each with its line picture (the first's, the middle
+    // ones', the last's) and, for the offers, the arrows.
+    auto filas = [&](CFilaMercadoEntrenador* lista, int n, int y, uint32_t id, bool flechas) {
+        for (int i = 0; i < n; ++i) {
+            CFilaMercadoEntrenador& f = lista[i];
+            f.Create(this, CRectangulo(74, y + 18 * i, 74 + 376, y + 18 * i + 18), "", 0x800,
+                     id + static_cast<uint32_t>(i));
+            if (CGFXSurface* s = i == 0 ? SiHay(m_LineaUp) : i == n - 1 ? SiHay(m_LineaDown) : SiHay(m_LineaCentro))
+                f.SetImage(s, 2);
+            if (flechas)
+                f.PonerFlechas(SiHay(m_Sube), SiHay(m_SubeAlfa), SiHay(m_Baja), SiHay(m_BajaAlfa));
+        }
+    };
+    filas(m_aOfertas, kFilasOfertas, 184, kIdOferta, true);
+    filas(m_aClubes, kFilasClubes, 383, kIdClub, false);
     CrearBoton(m_Negociar, kIdNegociar, tx_MIXED::TX_NEGOCIAR, 490, 252);
     CrearBoton(m_Borrar, kIdBorrar, tx_MIXED::TX_BORRAR, 490, 278);
     CrearBoton(m_Buscar, kIdBuscar, tx_MIXED::TX_BUSCAR, 490, 304);

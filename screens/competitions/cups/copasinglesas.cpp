@@ -1,8 +1,6 @@
 // The English cups' results pages: the League Cup's and the FA Cup's values and their round views.
 #include "screens/competitions/cups/copasinglesas.h"
 
-#include <new>
-
 #include "competitions/inglaterra/copafa.h"
 #include "competitions/inglaterra/copaliga.h"
 #include "competitions/paginacompeticion.h"
@@ -46,8 +44,7 @@ CPaginaCompeticion* CrearPaginaCopaIng(CCompeticion& competicion, int)
 {
     const CResultadosCopaInglesa::CValores& v =
         competicion.GetId() == CCopaInglesa::kId ? CResultadosCopaInglesa::kFA : CResultadosCopaInglesa::kLiga;
-    auto* p = NuevoObjeto<CResultadosCopaInglesa>(v);
-    return p;
+    return NuevoObjeto<CResultadosCopaInglesa>(v);
 }
 
 constexpr int kTiesMaxIng = 64;

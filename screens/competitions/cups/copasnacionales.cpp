@@ -1,8 +1,6 @@
 // The national cups' results page: the six cups' values and their round views.
 #include "screens/competitions/cups/copasnacionales.h"
 
-#include <new>
-
 #include "competitions/copanacional.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/paginacompeticion.h"
@@ -84,8 +82,7 @@ CPaginaCompeticion* CrearPaginaCopaNacional(CCompeticion& competicion, int)
     const CResultadosCopaNacional::CValores* v = CResultadosCopaNacional::Valores(competicion.GetId());
     if (!v)
         return nullptr;
-    auto* p = NuevoObjeto<CResultadosCopaNacional>(*v);
-    return p;
+    return NuevoObjeto<CResultadosCopaNacional>(*v);
 }
 
 }  // namespace
@@ -115,10 +112,7 @@ const CResultadosCopaNacional::CValores CResultadosCopaNacional::kCopas[6] = {
 
 const CResultadosCopaNacional::CValores* CResultadosCopaNacional::Valores(int32_t idCopa)
 {
-    for (const CValores& v : kCopas)
-        if (v.idCopa == idCopa)
-            return &v;
-    return nullptr;
+    return EntradaPorId(kCopas, &CResultadosCopaNacional::CValores::idCopa, idCopa);
 }
 
 void CResultadosCopaNacional::Instalar()

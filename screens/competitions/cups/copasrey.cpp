@@ -1,8 +1,6 @@
 // The Spanish cup's results page: its header's arrows and its round views.
 #include "screens/competitions/cups/copasrey.h"
 
-#include <new>
-
 #include "competitions/espana/coparey.h"
 #include "competitions/paginacompeticion.h"
 #include "core/enesimacadena.h"
@@ -33,8 +31,7 @@ CPaginaCompeticion* CrearPaginaCopaRey(CCompeticion&, int)
 
 CCabeceraRondas* NuevaCabeceraRey()
 {
-    auto* c = NuevoObjeto<CCabeceraRondasRey>(CResultadosCopaRey::kCabecera);
-    return c;
+    return NuevoObjeto<CCabeceraRondasRey>(CResultadosCopaRey::kCabecera);
 }
 
 }  // namespace

@@ -14,8 +14,6 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 
-#include <new>
-
 namespace {
 
 void CerrarSiCreadaCopa(CRORIridow& v)
@@ -45,8 +43,7 @@ CVentanaResultadosCopa::CVentanaResultadosCopa(CCabeceraRondas* cabecera)
 
 CCabeceraRondas* CVentanaResultadosCopa::NuevaCabecera(const CConfigCabeceraRondas& config)
 {
-    auto* c = NuevoObjeto<CCabeceraRondas>(config);
-    return c;
+    return NuevoObjeto<CCabeceraRondas>(config);
 }
 
 CVentanaResultadosCopa::~CVentanaResultadosCopa()

@@ -85,8 +85,7 @@ int CPantallaCampeon::Init(CRORIridow* padre, CEquipo* equipo, int)
     if (CGFXSurface* escudo = campeon ? campeon->GetEscudoMini() : nullptr; escudo && !escudo->IsEmpty())
         m_Escudo.SetImage(escudo, 0);
 
-    CrearCabeceraFecha(&m_Fecha, this);
-    CrearTituloCompeticion(m_TituloCompeticion, this, idCampeon);
+    m_FechaTitulo.Crear(this, idCampeon);
     Invalidate(false);
     return 1;
 }
@@ -104,12 +103,6 @@ int EjecutarPorDefecto(CKlbGFXDialog& pantalla)
 }
 
 FnEjecutar g_pEjecutar = &EjecutarPorDefecto;
-
-bool ConexionViva()
-{
-    const CEnlaceJuego& e = EnlaceJuego();
-    return CContextoJuego::m_bPartidaOnline && e.m_pConexionViva && e.m_pConexionViva();
-}
 
 // Whether the screen is left out: no matches shown, champion screens and the friendly mode both off,
 // a competition not in the list, or a foreign country's competition while only Spain's are played.
@@ -186,7 +179,7 @@ int Mostrar(int32_t competicion, uint32_t equipo)
     int ultima = actual;
     int resultado = actual;
     for (;;) {
-        if (ConexionViva() && enlace.m_pEsperarDatos) {
+        if (ConexionOnlineViva() && enlace.m_pEsperarDatos) {
             try {
                 enlace.m_pEsperarDatos();
             } catch (const CGFXException& e) {
@@ -201,16 +194,8 @@ int Mostrar(int32_t competicion, uint32_t equipo)
         CKlbGFXDialog::s_bPantallaCompeticion = false;
         if (resultado == kFlujoMenuInicio || resultado == kFlujoSalir)
             throw CGFXException(resultado, "");
-        if (ConexionViva()) {
-            try {
-                if (enlace.m_pLiberarGruposDatos)
-                    enlace.m_pLiberarGruposDatos();
-                if (enlace.m_pEsperarEstadoBD)
-                    enlace.m_pEsperarEstadoBD();
-            } catch (const CGFXException& e) {
-                resultado = CodigoCapturado(e.GetCode());
-            }
-        }
+        if (ConexionOnlineViva())
+            resultado = PasoOnlineTrasPantalla(resultado);
         if (resultado == kResultadoContinuar || resultado == kFlujoOnlineEvento || resultado == kFlujoOnlineDesconexion)
             break;
         actual = resultado;

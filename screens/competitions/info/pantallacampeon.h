@@ -8,6 +8,7 @@
 #include "app/graficosglobales.h"
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/control.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 
 class CCompeticion;
@@ -29,15 +30,14 @@ public:
     CGFXStaticControl& NombreCompeticion() { return m_NombreCompeticion; }
     CGFXStaticControl& NombreCampeon() { return m_NombreCampeon; }
     CRORIridow& Escudo() { return m_Escudo; }
-    CVentanaTexto& TituloCompeticion() { return m_TituloCompeticion; }
-    CRORIridow& Fecha() { return m_Fecha; }
+    CVentanaTexto& TituloCompeticion() { return m_FechaTitulo.m_TituloCompeticion; }
+    CRORIridow& Fecha() { return m_FechaTitulo.m_Fecha; }
 
 private:
     CGFXStaticControl m_NombreCompeticion;
     CGFXStaticControl m_NombreCampeon;
     CRORIridow m_Escudo;
-    CVentanaTexto m_TituloCompeticion;
-    CGFXStaticControl m_Fecha;
+    CCabeceraFechaTitulo m_FechaTitulo;
 };
 
 // The factory's constructor of screen 966.

@@ -441,28 +441,28 @@ void CPantallaEquipoPropio::FiltrarPosicion(CRORIridow* control)
     Refiltrar();
 }
 
-void CPantallaEquipoPropio::ElegirLinea(CRORIridow* control)
+void CPantallaEquipoPropio::ElegirEnLista(CRORIridow* control, uint32_t primera, int lineas, CScrollBarKlb& scroll,
+                                          const std::vector<CJugador*>& entradas, int& elegida)
 {
     if (!control)
         return;
-    const int i = static_cast<int>(control->GetId() - kIdPrimeraLinea);
-    const int k = (m_ScrollLista.IsCreated() ? m_ScrollLista.GetPos() : 0) + i;
-    if (i < 0 || i >= kLineasLista || k >= static_cast<int>(m_aLista.size()))
+    const int i = static_cast<int>(control->GetId() - primera);
+    const int k = (scroll.IsCreated() ? scroll.GetPos() : 0) + i;
+    if (i < 0 || i >= lineas || k >= static_cast<int>(entradas.size()))
         return;
-    m_nElegidaLista = k == m_nElegidaLista ? -1 : k;
+    elegida = k == elegida ? -1 : k;
     Rellenar();
+}
+
+void CPantallaEquipoPropio::ElegirLinea(CRORIridow* control)
+{
+    ElegirEnLista(control, kIdPrimeraLinea, kLineasLista, m_ScrollLista, m_aLista, m_nElegidaLista);
 }
 
 void CPantallaEquipoPropio::ElegirLineaPlantilla(CRORIridow* control)
 {
-    if (!control)
-        return;
-    const int i = static_cast<int>(control->GetId() - kIdPrimeraLineaPlantilla);
-    const int k = (m_ScrollPlantilla.IsCreated() ? m_ScrollPlantilla.GetPos() : 0) + i;
-    if (i < 0 || i >= kLineasPlantilla || k >= static_cast<int>(m_aPlantilla.size()))
-        return;
-    m_nElegidaPlantilla = k == m_nElegidaPlantilla ? -1 : k;
-    Rellenar();
+    ElegirEnLista(control, kIdPrimeraLineaPlantilla, kLineasPlantilla, m_ScrollPlantilla, m_aPlantilla,
+                  m_nElegidaPlantilla);
 }
 
 void CPantallaEquipoPropio::Anadir(CRORIridow*)

@@ -101,6 +101,10 @@ private:
     CLista<uint32_t> ClubesOtrosHuecos() const;
     bool EnPlantilla(const CJugador* j) const;
     void ActualizarBotones();
+    // A click on line `control` of a list of `lineas` lines from id `primera`: the entry under it (after
+    // the scroll's position) becomes the chosen one `elegida`, or none when it already was.
+    void ElegirEnLista(CRORIridow* control, uint32_t primera, int lineas, CScrollBarKlb& scroll,
+                       const std::vector<CJugador*>& entradas, int& elegida);
     static void PonerScroll(CScrollBarKlb& s, CRORIridow* padre, const CRectangulo& rc, uint32_t id, int n, int lineas);
 
     CEquipo* m_pClub = nullptr;

@@ -220,13 +220,11 @@ int CPantallaEstadisticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
         return 0;
     SetData(static_cast<uintptr_t>(valor));
     Titulo().PonerTexto(tx_MIXED::TX_ESTADISTICAS);
-    CrearCabeceraFecha(&m_Fecha, this);
-    CrearTituloCompeticion(m_TituloCompeticion, this, equipo->m_nId);
+    // During a match the match's header stands where the club's badge goes.
     CPartido* partido = CContextoJuego::m_pPartidoActual;
     if (partido)
         m_CabeceraPlantilla.Crear(this, equipo);
-    else
-        m_CabeceraJugador.Crear(this, equipo->m_nId);
+    m_Cabecera.Crear(this, equipo, !partido);
     m_nModo = partido && (valor == 1 || valor == 2) ? valor : 0;
     const COpciones* opciones = CContextoJuego::m_pOpciones;
     m_pszAyuda = opciones && opciones->GetOpcion(OPCION_AMISTOSO) ? "ayuda\\estadisticas.competicion.virtual.htm"

@@ -13,6 +13,7 @@
 #include "app/listamulticolumna.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CJugador;
@@ -90,10 +91,8 @@ private:
     CGFXStaticControl m_Escudo;
     CGFXStaticControl m_Titulo;
     CScrollBarKlb m_Scroll;
-    CCabeceraJugador m_CabeceraJugador;
     CCabeceraPlantilla m_CabeceraPlantilla;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraOficina m_Cabecera;
 };
 
 // The factory's constructor of screen 943.

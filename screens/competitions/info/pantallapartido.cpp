@@ -274,8 +274,7 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
     m_TituloEstado.Create(this, CRectangulo(205, 151, 421, 168), TextoTituloEstado(estado), 0x800, 0, CColor(255, 255, 255));
     m_TituloEstado.SetMargin(0);
     m_TituloEstado.SetFont("helneb11", false);
-    CrearCabeceraFecha(&m_Fecha, this);
-    CrearTituloCompeticion(m_TituloCompeticion, this, partido->m_nLocal);
+    m_FechaTitulo.Crear(this, partido->m_nLocal);
 
     // The clubs' buttons: line-up and tactics for a human-managed club while the match goes on,
     // statistics always.

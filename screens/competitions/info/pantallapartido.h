@@ -11,6 +11,7 @@
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CPartido;
@@ -128,8 +129,7 @@ private:
     CLineaSuceso m_aTarjetasLocal_[kFilasTarjetas], m_aTarjetasVisitante_[kFilasTarjetas];
     std::vector<CGolPartido> m_aGolesLocal, m_aGolesVisitante;
     std::vector<CTarjetaPartido> m_aTarjetasLocal, m_aTarjetasVisitante;
-    CGFXStaticControl m_Fecha;
-    CVentanaTexto m_TituloCompeticion;
+    CCabeceraFechaTitulo m_FechaTitulo;
     CGFXStaticControl m_TituloEstado;
     CGFXStaticControl m_aDatos[5];  // stadium, spectators, attendance, weather, pitch
     CGFXStaticControl m_Jug1, m_Manager1, m_Jug2, m_Manager2;

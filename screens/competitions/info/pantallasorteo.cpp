@@ -142,8 +142,7 @@ int CPantallaSorteo::Crear(CRORIridow* padre, int32_t, int numEquipos, const CPa
     m_Subtitulo.Create(this, CRectangulo(140, 198, 360, 218), "", 0x820, 0, CColor(255, 255, 255));
     m_Subtitulo.SetFont("helneb11", false);
 
-    CrearCabeceraFecha(&m_Fecha, this);
-    CrearTituloCompeticion(m_TituloComp, this, club);
+    m_FechaTitulo.Crear(this, club);
 
     m_BotOff.Create("Graficos\\botones\\general\\bot_off.bmp", 0, -1, profundidad);
     m_BotOffAlfa.CreateAlpha("Graficos\\botones\\general\\bot_off_alpha.bmp");

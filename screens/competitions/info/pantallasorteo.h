@@ -12,6 +12,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/control.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 struct CDatosSorteo;
@@ -310,8 +311,7 @@ private:
     CCajaGrupo m_aCajas[4];
     CFilaGrupoSorteo m_aFilasIzq[8];
     CFilaGrupoSorteoDerecha m_aFilasDer[8];
-    CVentanaTexto m_TituloComp;
-    CGFXStaticControl m_Fecha;
+    CCabeceraFechaTitulo m_FechaTitulo;
     CGFXStaticControl m_Imagen;
     CGFXStaticControl m_Titulo, m_Subtitulo;
     CGFXButtonControl m_BotonTerminar, m_BotonMasGrupos;

@@ -404,9 +404,7 @@ bool CPantallaVisionadoPartidos::Crear(CRORIridow* padre, uint32_t equipo)
     Titulo().PonerTexto(tx_pantallavisionadopartidos::TEXT_VISIONADOPARTIDOS);
     const int prof = GFXGetDepth();
     m_Fondo.Create((std::string(kCarpetaVis) + "fondo_visionar_partidos.jpg").c_str(), 0, -1, prof);
-    m_Cabecera.Crear(this, m_nEquipo);
-    CrearCabeceraFecha(&m_CabeceraFecha, this);
-    CrearTituloCompeticion(m_TituloComp, this, m_nEquipo);
+    m_Cabecera.CrearDeClub(this, m_nEquipo);
     m_BarOff.Create("Graficos\\botones\\Barras\\bar00_Off.bmp", 0, -1, prof);
     m_BarOn.Create("Graficos\\botones\\Barras\\bar00_On.bmp", 0, -1, prof);
     m_BarAlfa.CreateAlpha("Graficos\\botones\\Barras\\bar00_alpha.bmp");

@@ -14,6 +14,7 @@
 #include "app/klbgfxdialog.h"
 #include "core/fecha.h"
 #include "platform/lienzo/gfx/control.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CPartido;
@@ -125,9 +126,7 @@ private:
     std::vector<std::pair<uint32_t, uint8_t>> m_aCompeticiones;
     std::vector<std::pair<int32_t, uint8_t>> m_aManagers;
     CGFXStaticControl m_Fechas;
-    CCabeceraJugador m_Cabecera;
-    CGFXStaticControl m_CabeceraFecha;
-    CVentanaTexto m_TituloComp;
+    CCabeceraOficina m_Cabecera;
     CGFXSurface m_BarOff, m_BarOn, m_BarAlfa;
     const char* m_pszCaraFechas = "helncb12";
     const char* m_pszCaraNombres = "helncb12";

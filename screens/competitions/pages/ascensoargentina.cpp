@@ -22,8 +22,7 @@ const char* RondaAscensoArgentina(int r)
 
 CCabeceraRondas* NuevaCabeceraAscenso()
 {
-    auto* c = NuevoObjeto<CCabeceraAscenso>(CVentanaAscensoArgentina::kCabecera);
-    return c;
+    return NuevoObjeto<CCabeceraAscenso>(CVentanaAscensoArgentina::kCabecera);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "screens/competitions/pages/copaeuropa.h"
 
 #include <cstdio>
-#include <new>
 #include <string>
 
 #include "competitions/clasificacion.h"
@@ -47,8 +46,7 @@ const char* const kCarpetaRondasEuropa = "Graficos\\comps\\resultados copa del r
 
 CCabeceraCopaEuropa* NuevaCabeceraCopaEuropa()
 {
-    auto* c = NuevoObjeto<CCabeceraCopaEuropa>(CVentanaCopaEuropa::kCabecera, CCabeceraCopaEuropa::kDisposicionEuropa);
-    return c;
+    return NuevoObjeto<CCabeceraCopaEuropa>(CVentanaCopaEuropa::kCabecera, CCabeceraCopaEuropa::kDisposicionEuropa);
 }
 
 constexpr int kYTablasEuropa[4] = {139, 250, 360, 471};

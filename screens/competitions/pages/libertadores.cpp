@@ -1,8 +1,6 @@
 // The South American club cup's results page.
 #include "screens/competitions/pages/libertadores.h"
 
-#include <new>
-
 #include "competitions/argentina/copalibertadores.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/paginacompeticion.h"
@@ -29,8 +27,7 @@ const char* RondaLibertadores(int r)
 
 CCabeceraCopaEuropa* NuevaCabeceraLibertadores()
 {
-    auto* c = NuevoObjeto<CCabeceraCopaEuropa>(CVentanaLibertadores::kCabecera, CVentanaLibertadores::kDisposicion);
-    return c;
+    return NuevoObjeto<CCabeceraCopaEuropa>(CVentanaLibertadores::kCabecera, CVentanaLibertadores::kDisposicion);
 }
 
 bool JugadoLibertadores(const CPartido* p)

@@ -8,14 +8,32 @@
 
 class CEquipo;
 
-struct CCabeceraOficina {
-    CCabeceraJugador m_Escudo;
+// The date line and the competition caption alone, for the pages whose team header is their own (the
+// match's, a rival's) or that have none.
+struct CCabeceraFechaTitulo {
     CGFXStaticControl m_Fecha;
     CVentanaTexto m_TituloCompeticion;
+
+    // Creates the date, then the caption for club `club` (none: 0); a caption that cannot be made (no
+    // competition being played) is closed.
+    void Crear(CRORIridow* pantalla, uint32_t club);
+    // The same with the caption before the date.
+    void CrearTituloAntes(CRORIridow* pantalla, uint32_t club);
+    void Close();
+
+protected:
+    void CrearFecha(CRORIridow* pantalla);
+    void CrearTitulo(CRORIridow* pantalla, uint32_t club);
+};
+
+struct CCabeceraOficina : CCabeceraFechaTitulo {
+    CCabeceraJugador m_Escudo;
 
     // Creates the badge, the date and the caption on the screen in that order (the badge and caption
     // only with a club; the badge not with `conEscudo` false, where the match's header stands instead).
     void Crear(CRORIridow* pantalla, const CEquipo* equipo, bool conEscudo = true);
+    // The same for club `club` given by its id (none: 0), the caption made even without a club.
+    void CrearDeClub(CRORIridow* pantalla, uint32_t club);
     // The same for club `club` (none: 0) with the caption before the date.
     void CrearTituloAntes(CRORIridow* pantalla, uint32_t club);
     // Closes the three, as a screen's destructor does.
