@@ -279,6 +279,50 @@ TEST_F(Caja, ExpenseRefundsAreNegativeAndFineDetails)
     }
 }
 
+// The insurance row (left, y 229) and the staff wages row (right, y 22) name what they count: nothing
+// without an amount, in a week the count ("N ..." for several, the one's caption for one, nothing for
+// none), over the season the season's caption whatever the count.
+TEST_F(Caja, InsuranceAndStaffWagesNameTheirCount)
+{
+    const struct {
+        bool temporada;
+        float importe;
+        uint32_t cuenta;
+        std::string seguros, empleados;
+    } casos[] = {
+        {false, 0.0f, 3, "", ""},
+        {false, 40000.0f, 0, "", ""},
+        {false, 40000.0f, 1, tx_klbwincaja::TEXTO_UNASEGURADO, tx_klbwincaja::TEXTO_UNEMPLEADO},
+        {false, 40000.0f, 3, std::string("3") + tx_klbwincaja::TEXTO_ASEGURADOS,
+         std::string("3") + tx_klbwincaja::TEXTO_EMPLEADOSCAJA},
+        {true, 0.0f, 3, "", ""},
+        {true, 40000.0f, 0, tx_klbwincaja::TEXTO_SEGUROSJUGADORES3, tx_klbwincaja::TEXTO_SALARIOSEMPLEADOS},
+        {true, 40000.0f, 3, tx_klbwincaja::TEXTO_SEGUROSJUGADORES3, tx_klbwincaja::TEXTO_SALARIOSEMPLEADOS},
+    };
+    Fechar(2);
+    CContextoJuego::m_nSemana = 1;
+    CBalanceSemanal& b = Semana(1);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.temporada << " " << c.importe << " " << c.cuenta);
+        b.m_fSeguros = c.importe;
+        b.m_fSalariosEmpleados = c.importe;
+        b.m_anContadores[CONTADOR_SEGUROS] = c.cuenta;
+        b.m_anContadores[CONTADOR_SALARIOS_EMPLEADOS] = c.cuenta;
+        Abrir();
+        ASSERT_TRUE(Clic(KLBWinCaja::kIdGastos));
+        if (c.temporada)
+            ASSERT_TRUE(Clic(KLBWinCaja::kIdTemporada));
+        const char* seguros = TextoEn(12, 229);
+        const char* empleados = TextoEn(310, 22);
+        ASSERT_NE(seguros, nullptr);
+        ASSERT_NE(empleados, nullptr);
+        EXPECT_EQ(std::string(seguros), c.seguros);
+        EXPECT_EQ(std::string(empleados), c.empleados);
+        EXPECT_DOUBLE_EQ(m_pCaja->Pagina()->EnPosicion(12, 229)->GetImporte(), c.importe);
+        EXPECT_DOUBLE_EQ(m_pCaja->Pagina()->EnPosicion(310, 22)->GetImporte(), c.importe);
+    }
+}
+
 TEST_F(Caja, TheSeasonSumsEveryStatementAlsoWeeksToCome)
 {
     Fechar(3);
