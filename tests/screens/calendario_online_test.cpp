@@ -5,6 +5,7 @@
 // read again by the online refresh.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -60,12 +61,6 @@ public:
     std::vector<CPeticionDatoOnline> pedidos;
 };
 
-uint32_t g_nRelojCalendario = 0;
-uint32_t RelojCalendario()
-{
-    return g_nRelojCalendario += 1000;
-}
-
 CPartidoCalendarioOnline Fixture(const CNXDate& fecha, uint32_t competicion, uint16_t local, uint16_t visitante,
                                  const char* ronda, const char* grupo)
 {
@@ -95,8 +90,7 @@ protected:
         CContextoJuego::m_bPartidaOnline = 1;
         RegistrarSesionOnline(&m_sesion);
         PonerSesionOnlineActual(&m_sesion);
-        m_pRelojAntes = g_pfnRelojOnline;
-        g_pfnRelojOnline = &RelojCalendario;
+        m_Reloj.emplace();
         m_Guardado = CVTDACalendarioEquipo::s_UltimoRecibido.m_aEntradas;
         m_nClaveGuardada = CVTDACalendarioEquipo::s_UltimoRecibido.m_nClave;
     }
@@ -108,7 +102,7 @@ protected:
         CContextoJuego::m_bPartidaOnline = 0;
         PonerSesionOnlineActual(nullptr);
         QuitarSesionOnline(&m_sesion);
-        g_pfnRelojOnline = m_pRelojAntes;
+        m_Reloj.reset();
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
         m_aComps.clear();
         m_pPrincipal.reset();
@@ -144,7 +138,7 @@ protected:
     std::vector<std::unique_ptr<CCompCalendarioOnline>> m_aComps;
     std::unique_ptr<PCalOnline> m_pPantalla;
     CSesionCalendario m_sesion;
-    uint32_t (*m_pRelojAntes)() = nullptr;
+    std::optional<CRelojOnlineDePrueba> m_Reloj;
     CLista<CPartidoCalendarioOnline> m_Guardado;
     uint32_t m_nClaveGuardada = 0;
 };

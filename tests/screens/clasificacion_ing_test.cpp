@@ -43,6 +43,18 @@ protected:
             return nullptr;
         return p;
     }
+    // The league started on calendar `calendario` and its page for club `equipo`; null (the failure
+    // noted) when the league does not start or the page is not made.
+    CPaginaClasificacionInglesa* PaginaDelCalendario(CPremierAbierta& liga, uint16_t equipo = 0,
+                                                     const std::vector<CPremierAbierta::CFijo>& calendario = kCalendarioIng)
+    {
+        if (!liga.Iniciar()) {
+            ADD_FAILURE() << "the league does not start";
+            return nullptr;
+        }
+        liga.Calendario(calendario);
+        return Pagina(liga, equipo);
+    }
     void TearDown() override
     {
         LiberarPagina(m_pPagina);
@@ -224,9 +236,7 @@ struct CFilaEsperada {
 TEST_F(ClasificacionIng, TablaTrasCadaFechaConSusTendencias)
 {
     CPremierAbierta liga;
-    ASSERT_TRUE(liga.Iniciar());
-    liga.Calendario(kCalendarioIng);
-    CPaginaClasificacionInglesa* p = Pagina(liga, B);
+    CPaginaClasificacionInglesa* p = PaginaDelCalendario(liga, B);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->GetJornada(), 4u) << "the page opens on the last complete date";
     EXPECT_EQ(p->Selector().GetActual(), 4u);
@@ -285,9 +295,7 @@ TEST_F(ClasificacionIng, TablaTrasCadaFechaConSusTendencias)
 TEST_F(ClasificacionIng, UnaFechaSinCompletarMuestraLaUltimaCompletaYGuardaLaPedida)
 {
     CPremierAbierta liga;
-    ASSERT_TRUE(liga.Iniciar());
-    liga.Calendario(kCalendarioIng);
-    CPaginaClasificacionInglesa* p = Pagina(liga);
+    CPaginaClasificacionInglesa* p = PaginaDelCalendario(liga);
     ASSERT_NE(p, nullptr);
     p->PonerJornada(2);
     p->PonerJornada(5);  // date 5 is not complete: the table of date 4, trends against date 3
@@ -309,9 +317,7 @@ TEST_F(ClasificacionIng, SinFechaCompletaElOrdenDeLaLigaConCeros)
     std::vector<CPremierAbierta::CFijo> cal = kCalendarioIng;
     cal[0].jugado = false;  // the season's first match not played yet
     CPremierAbierta liga;
-    ASSERT_TRUE(liga.Iniciar());
-    liga.Calendario(cal);
-    CPaginaClasificacionInglesa* p = Pagina(liga);
+    CPaginaClasificacionInglesa* p = PaginaDelCalendario(liga, 0, cal);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->GetJornada(), 1u);
     EXPECT_EQ(p->Selector().GetMaximo(), 1u);
@@ -327,9 +333,7 @@ TEST_F(ClasificacionIng, SinFechaCompletaElOrdenDeLaLigaConCeros)
 TEST_F(ClasificacionIng, FechaPorIndiceFueraDeLasFechasEsLaFechaCero)
 {
     CPremierAbierta liga;
-    ASSERT_TRUE(liga.Iniciar());
-    liga.Calendario(kCalendarioIng);
-    CPaginaClasificacionInglesa* p = Pagina(liga);
+    CPaginaClasificacionInglesa* p = PaginaDelCalendario(liga);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->FechaPorIndice(-1), CNXDate());
     EXPECT_EQ(p->FechaPorIndice(5), CNXDate());
@@ -411,9 +415,7 @@ TEST_F(ClasificacionIng, MarcadoresDeLaPremier)
 TEST_F(ClasificacionIng, LasSeisClasesDePartidosDeUnEquipo)
 {
     CPremierAbierta liga;
-    ASSERT_TRUE(liga.Iniciar());
-    liga.Calendario(kCalendarioIng);
-    CPaginaClasificacionInglesa* p = Pagina(liga, B);
+    CPaginaClasificacionInglesa* p = PaginaDelCalendario(liga, B);
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->GetJornada(), 4u);
     // B up to date 4 (19 August): A-B 0-2 (week 1), B-C 3-1 (week 2) and B-D 0-0 (Wednesday of week 2),
@@ -449,9 +451,7 @@ TEST_F(ClasificacionIng, LasSeisClasesDePartidosDeUnEquipo)
 TEST_F(ClasificacionIng, NadaQueMostrarNoAbreElPopup)
 {
     CPremierAbierta liga;
-    ASSERT_TRUE(liga.Iniciar());
-    liga.Calendario(kCalendarioIng);
-    CPaginaClasificacionInglesa* p = Pagina(liga);
+    CPaginaClasificacionInglesa* p = PaginaDelCalendario(liga);
     ASSERT_NE(p, nullptr);
     const struct {
         uint16_t equipo;
@@ -470,9 +470,7 @@ TEST_F(ClasificacionIng, NadaQueMostrarNoAbreElPopup)
 TEST_F(ClasificacionIng, CodigosDeFlujoDelPopupTerminanLaPantalla)
 {
     CPremierAbierta liga;
-    ASSERT_TRUE(liga.Iniciar());
-    liga.Calendario(kCalendarioIng);
-    CPaginaClasificacionInglesa* p = Pagina(liga);
+    CPaginaClasificacionInglesa* p = PaginaDelCalendario(liga);
     ASSERT_NE(p, nullptr);
     const struct {
         int codigo;  // thrown inside the popup's run; 0: the back button

@@ -23,7 +23,27 @@
 #include "comun/partido_prueba.h"
 #include "comun/textos_pintados.h"
 #include "core/humanoequipo.h"
+#include "app/pantallasonline.h"
 #include "platform/lienzo/gfx/contexto.h"
+
+// While it lives, the online game's waits read a clock that moves on one second at each reading (from 0);
+// the clock before it is put back when it goes, whatever the test did.
+class CRelojOnlineDePrueba {
+public:
+    CRelojOnlineDePrueba() : m_pAntes(g_pfnRelojOnline)
+    {
+        s_nAhora = 0;
+        g_pfnRelojOnline = &Leer;
+    }
+    ~CRelojOnlineDePrueba() { g_pfnRelojOnline = m_pAntes; }
+    CRelojOnlineDePrueba(const CRelojOnlineDePrueba&) = delete;
+    CRelojOnlineDePrueba& operator=(const CRelojOnlineDePrueba&) = delete;
+
+private:
+    static uint32_t Leer() { return s_nAhora += 1000; }
+    static inline uint32_t s_nAhora = 0;
+    uint32_t (*m_pAntes)();
+};
 
 class CCompeticionFalsa : public CCompeticionStub {
 public:

@@ -708,6 +708,19 @@ protected:
         p->Notify(GFX_EV_CLICK, &p->BotonJugar());
     }
     static KLBWinHighlights* Modal() { return dynamic_cast<KLBWinHighlights*>(CRORIridow::modalWindow); }
+    // The game's main window in place of the plain one, for its sound manager: a new S, which the main
+    // window owns and the test reads.
+    template <class S>
+    S* VentanaDelJuego()
+    {
+        m_pPrincipal.reset();
+        auto* ventana = new CGFXKlbMainWnd();
+        m_pPrincipal.reset(ventana);
+        m_pPrincipal->CGFXMainWindow::Initialize();
+        auto* sonido = new S();
+        ventana->CambiarSonido(sonido);
+        return sonido;
+    }
 
     static inline int s_nSimuladores = 0;
     FnCrearPantalla m_pfnAlineacion = nullptr;
@@ -738,12 +751,7 @@ public:
 // score is the record's; afterwards only the summary stays chosen. One seed plays the same match.
 TEST_F(PartidoConHighlights, EveryWatchedModeIsTheSimulatorsSummaryWithout3D)
 {
-    m_pPrincipal.reset();
-    auto* ventana = new CGFXKlbMainWnd();
-    m_pPrincipal.reset(ventana);
-    m_pPrincipal->CGFXMainWindow::Initialize();
-    auto* sonido = new CSonidoAnotado();
-    ventana->CambiarSonido(sonido);
+    auto* sonido = VentanaDelJuego<CSonidoAnotado>();
     ASSERT_FALSE(CapacidadesPartido().SimuladorEnPartidos());
     struct Caso {
         int modo;
@@ -982,12 +990,7 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
     // The game's main window, for its sound manager: the screens' music pauses for the match (56),
     // pauses and comes back around each run in the match's own window (59, 58), and plays again
     // when the match is over (57).
-    m_pPrincipal.reset();
-    auto* ventana = new CGFXKlbMainWnd();
-    m_pPrincipal.reset(ventana);
-    m_pPrincipal->CGFXMainWindow::Initialize();
-    auto* sonido = new CSonidoAnotado();
-    ventana->CambiarSonido(sonido);
+    auto* sonido = VentanaDelJuego<CSonidoAnotado>();
     for (int modo : {COpcionesPartido::kModoRapido, COpcionesPartido::kModoVer3D}) {
         SCOPED_TRACE(modo);
         sonido->m_aCodigos.clear();
@@ -1285,12 +1288,7 @@ public:
 
 TEST_F(PartidoConSimulador, AtASubstitutionStopTheDiscsShowBothSidesWhereTheyStandAndTheBall)
 {
-    m_pPrincipal.reset();
-    auto* ventana = new CGFXKlbMainWnd();
-    m_pPrincipal.reset(ventana);
-    m_pPrincipal->CGFXMainWindow::Initialize();
-    auto* sonido = new CSonidoConPosiciones();
-    ventana->CambiarSonido(sonido);
+    auto* sonido = VentanaDelJuego<CSonidoConPosiciones>();
     CBuclePartidoVivo::s_pPrepararSimulador = [](CSimulador& s) {
         s.m_pReloj = &RelojConCambio;
         s.m_pEsperaTransicion = [](uint32_t) {};

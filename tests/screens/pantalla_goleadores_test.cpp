@@ -4,6 +4,7 @@
 // goalkeepers' order, and the online fetch of the rankings.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -129,13 +130,6 @@ public:
     std::vector<size_t> respondidas;
 };
 
-uint32_t g_nRelojGoleadores = 0;
-uint32_t RelojGoleadores()
-{
-    g_nRelojGoleadores += 1000;
-    return g_nRelojGoleadores;
-}
-
 constexpr int32_t kLigaGol = 1000;
 constexpr int kEspanaGol = 22;
 
@@ -165,7 +159,7 @@ protected:
         CContextoJuego::m_bPartidaOnline = 0;
         PonerSesionOnlineActual(nullptr);
         QuitarSesionOnline(&m_sesion);
-        g_pfnRelojOnline = m_pRelojAntes;
+        m_Reloj.reset();
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
         m_pLiga.reset();
         FabricaPantallas::SetCreadorPantalla(CPantallaGoleadores::kIdPantalla, nullptr);
@@ -211,7 +205,7 @@ protected:
     std::unique_ptr<CLigaGoleadores> m_pLiga;
     CKlbGFXDialog* m_pPantallaG = nullptr;
     CSesionGoleadores m_sesion;
-    uint32_t (*m_pRelojAntes)() = g_pfnRelojOnline;
+    std::optional<CRelojOnlineDePrueba> m_Reloj;
 };
 
 TEST_F(PantallaGoleadores, LasFlechasSiguenLaJornada)
@@ -488,7 +482,7 @@ TEST_F(PantallaGoleadores, DatosDelServidorEnUnaPartidaOnline)
     CContextoJuego::m_bPartidaOnline = 1;
     RegistrarSesionOnline(&m_sesion);
     PonerSesionOnlineActual(&m_sesion);
-    g_pfnRelojOnline = &RelojGoleadores;
+    m_Reloj.emplace();
     m_sesion.respondidas = {0, 1, 2, 3, 4, 5, 6, 7};
     CPantallaGoleadores* p = Abrir(CPantallaGoleadores::kIdPantalla);
     ASSERT_NE(p, nullptr);

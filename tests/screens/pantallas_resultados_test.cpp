@@ -99,13 +99,6 @@ public:
     std::vector<std::vector<CPeticionDatoOnline>> pedidos;
 };
 
-uint32_t g_nRelojInfo = 0;
-uint32_t RelojInfo()
-{
-    g_nRelojInfo += 1000;
-    return g_nRelojInfo;
-}
-
 constexpr uint16_t kEspanaInfo = 22;
 
 class PantallasResultados : public PruebaPantallas {
@@ -407,14 +400,15 @@ TEST_F(PantallasResultados, UnaCopaSinEmpezarDaSuFechaYUnaLigaAbreIgual)
 TEST_F(PantallasResultados, LaEsperaOnlineSeAcabaEnTreintaSegundos)
 {
     CPantallaClasificacion& p = Pantalla<CPantallaClasificacion>();
-    auto relojAntes = g_pfnRelojOnline;
-    g_pfnRelojOnline = &RelojInfo;
     RegistrarSesionOnline(&m_sesion);
     PonerSesionOnlineActual(&m_sesion);
     CContextoJuego::m_bPartidaOnline = 1;
     bool abierta = true;
-    const std::string texto = Mensaje([&] { abierta = p.AbrirPagina(1001, 0); });
-    g_pfnRelojOnline = relojAntes;
+    std::string texto;
+    {
+        CRelojOnlineDePrueba reloj;
+        texto = Mensaje([&] { abierta = p.AbrirPagina(1001, 0); });
+    }
     EXPECT_FALSE(abierta);
     EXPECT_EQ(texto, tx_Online::TX_NO_CONECTA_SERVER);
     // One clock reading at the request, then one per round of steps: the 31st second ends it.
