@@ -22,8 +22,8 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kTorneoArgEntradas[] = {
     GFXW_CLICK(CSelectorTorneoClasificacion::kIdPromedios, CSelectorTorneoClasificacion::CambiarPromedios),
-    {GFX_EV_CLICK, CSelectorTorneoClasificacion::kIdApertura, CSelectorTorneoClasificacion::kIdClausura,
-     GFXW_HANDLER(CSelectorTorneoClasificacion::CambiarTorneo)},
+    GFXW_CLICKS(CSelectorTorneoClasificacion::kIdApertura, CSelectorTorneoClasificacion::kIdClausura,
+                CSelectorTorneoClasificacion::CambiarTorneo),
     {0, 0, 0, nullptr},
 };
 

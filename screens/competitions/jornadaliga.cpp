@@ -70,8 +70,7 @@ void FondoJornada(CGFXDialog* padre)
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMitadEntradas[] = {
-    {GFX_EV_CLICK, CSelectorMitad::kIdApertura, CSelectorMitad::kIdClausura,
-     GFXW_HANDLER(CSelectorMitad::CambiarTorneo)},
+    GFXW_CLICKS(CSelectorMitad::kIdApertura, CSelectorMitad::kIdClausura, CSelectorMitad::CambiarTorneo),
     {0, 0, 0, nullptr},
 };
 

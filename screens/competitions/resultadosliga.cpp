@@ -24,7 +24,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kResultadosLigaMapaBoton[] = {
-    {GFX_EV_CLICK, CBotonVista::kIdPrimero, CBotonVista::kIdSegundo, GFXW_HANDLER(CBotonVista::Alternar)},
+    GFXW_CLICKS(CBotonVista::kIdPrimero, CBotonVista::kIdSegundo, CBotonVista::Alternar),
     {0, 0, 0, nullptr},
 };
 

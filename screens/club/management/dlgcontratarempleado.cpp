@@ -28,11 +28,11 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaContratarEmpleado[] = {
     GFXW_CLICK(CDlgContratarEmpleado::kIdOk, CDlgContratarEmpleado::OnOk),
-    {GFX_EV_CLICK, CDlgContratarEmpleado::kIdPrimerTipo, CDlgContratarEmpleado::kIdPrimerTipo + 11,
-     GFXW_HANDLER(CDlgContratarEmpleado::OnTipo)},
-    {GFX_EV_CLICK, CDlgContratarEmpleado::kIdPrimerContratar,
-     CDlgContratarEmpleado::kIdPrimerContratar + CDlgContratarEmpleado::kNumFilas - 1,
-     GFXW_HANDLER(CDlgContratarEmpleado::OnContratar)},
+    GFXW_CLICKS(CDlgContratarEmpleado::kIdPrimerTipo, CDlgContratarEmpleado::kIdPrimerTipo + 11,
+                CDlgContratarEmpleado::OnTipo),
+    GFXW_CLICKS(CDlgContratarEmpleado::kIdPrimerContratar,
+                CDlgContratarEmpleado::kIdPrimerContratar + CDlgContratarEmpleado::kNumFilas - 1,
+                CDlgContratarEmpleado::OnContratar),
     {0, 0, 0, nullptr},
 };
 

@@ -36,9 +36,9 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaCaja[] = {
-    {GFX_EV_CLICK, 100, 102, GFXW_HANDLER(KLBWinCaja::OnPagina)},
-    {GFX_EV_CLICK, 103, 104, GFXW_HANDLER(KLBWinCaja::OnPeriodo)},
-    {GFX_EV_CLICK, 200, 201, GFXW_HANDLER(KLBWinCaja::OnSemana)},
+    GFXW_CLICKS(100, 102, KLBWinCaja::OnPagina),
+    GFXW_CLICKS(103, 104, KLBWinCaja::OnPeriodo),
+    GFXW_CLICKS(200, 201, KLBWinCaja::OnSemana),
     {0, 0, 0, nullptr},
 };
 

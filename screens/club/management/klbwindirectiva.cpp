@@ -39,17 +39,17 @@ const GFXW_MSGMAP_ENTRY kMapaDirectiva[] = {
 const GFXW_MSGMAP_ENTRY kMapaPrimas[] = {
     GFXW_CLICK(100, CPanelPrimas::OnGuardarPartido),
     GFXW_CLICK(101, CPanelPrimas::OnGuardarObjetivo),
-    {GFX_EV_CLICK, 102, 103, GFXW_HANDLER(CPanelPrimas::OnPartido)},
-    {GFX_EV_CLICK, 104, 105, GFXW_HANDLER(CPanelPrimas::OnObjetivo)},
+    GFXW_CLICKS(102, 103, CPanelPrimas::OnPartido),
+    GFXW_CLICKS(104, 105, CPanelPrimas::OnObjetivo),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP_ENTRY kMapaCreditos[] = {
-    {GFX_EV_CLICK, 210, 214, GFXW_HANDLER(CPanelCreditos::OnCredito)},
+    GFXW_CLICKS(210, 214, CPanelCreditos::OnCredito),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP_ENTRY kMapaPedirCredito[] = {
-    {GFX_EV_CLICK, 109, 110, GFXW_HANDLER(CDlgPedirCredito::OnImporte)},
-    {GFX_EV_CLICK, 111, 112, GFXW_HANDLER(CDlgPedirCredito::OnPlazo)},
+    GFXW_CLICKS(109, 110, CDlgPedirCredito::OnImporte),
+    GFXW_CLICKS(111, 112, CDlgPedirCredito::OnPlazo),
     GFXW_CLICK(200, CDlgPedirCredito::OnAceptar),
     GFXW_CLICK(210, CDlgPedirCredito::OnCancelar),
     {0, 0, 0, nullptr},

@@ -31,8 +31,8 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaMuestraEquipo[] = {
     GFXW_CLICK(KLBWinDlgMuestraEquipo::kIdVolver, KLBWinDlgMuestraEquipo::Volver),
-    {GFX_EV_CLICK, KLBWinDlgMuestraEquipo::kIdPrimeraFila, KLBWinDlgMuestraEquipo::kIdUltimaFila,
-     GFXW_HANDLER(KLBWinDlgMuestraEquipo::ElegirJugador)},
+    GFXW_CLICKS(KLBWinDlgMuestraEquipo::kIdPrimeraFila, KLBWinDlgMuestraEquipo::kIdUltimaFila,
+                KLBWinDlgMuestraEquipo::ElegirJugador),
     GFXW_SCROLL(KLBWinDlgMuestraEquipo::kIdScroll, KLBWinDlgMuestraEquipo::Desplazar),
     {0, 0, 0, nullptr},
 };

@@ -26,7 +26,7 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaMensajesEmpleado[] = {
     GFXW_CLICK(0, CVentanaMensajesEmpleado::OnCerrar),
-    {GFX_EV_CLICK, 1, 3, GFXW_HANDLER(CVentanaMensajesEmpleado::OnRespuesta)},
+    GFXW_CLICKS(1, 3, CVentanaMensajesEmpleado::OnRespuesta),
     {0, 0, 0, nullptr},
 };
 

@@ -34,8 +34,8 @@ const GFXW_MSGMAP_ENTRY kMapaEmpleados[] = {
 const GFXW_MSGMAP_ENTRY kMapaDespedirEmpleado[] = {
     GFXW_CLICK(CDlgDespedirEmpleado::kIdOk, CDlgDespedirEmpleado::OnOk),
     GFXW_CLICK(CDlgDespedirEmpleado::kIdCancelar, CDlgDespedirEmpleado::OnCancelar),
-    {GFX_EV_CLICK, CDlgDespedirEmpleado::kIdPrimerDespedir, CDlgDespedirEmpleado::kIdPrimerDespedir + 11,
-     GFXW_HANDLER(CDlgDespedirEmpleado::OnDespedir)},
+    GFXW_CLICKS(CDlgDespedirEmpleado::kIdPrimerDespedir, CDlgDespedirEmpleado::kIdPrimerDespedir + 11,
+                CDlgDespedirEmpleado::OnDespedir),
     {0, 0, 0, nullptr},
 };
 

@@ -29,8 +29,8 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaHistorialManagerPantalla[] = {
     GFXW_CLICK(KLBWinHistorialManager::kIdTotales, KLBWinHistorialManager::OnTotales),
-    {GFX_EV_CLICK, KLBWinHistorialManager::kIdPrimeraTemporada, KLBWinHistorialManager::kIdPrimeraTemporada + 13,
-     GFXW_HANDLER(KLBWinHistorialManager::OnTemporada)},
+    GFXW_CLICKS(KLBWinHistorialManager::kIdPrimeraTemporada, KLBWinHistorialManager::kIdPrimeraTemporada + 13,
+                KLBWinHistorialManager::OnTemporada),
     GFXW_SCROLL(KLBWinHistorialManager::kIdScrollCompeticiones, KLBWinHistorialManager::OnScrollCompeticiones),
     GFXW_SCROLL(KLBWinHistorialManager::kIdScrollTemporadas, KLBWinHistorialManager::OnScrollTemporadas),
     {0, 0, 0, nullptr},

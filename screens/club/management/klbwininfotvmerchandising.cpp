@@ -26,7 +26,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaInfoTV[] = {
-    {GFX_EV_CLICK, 400, 428, GFXW_HANDLER(KLBWinInfoTVMerchandising::OnProducto)},
+    GFXW_CLICKS(400, 428, KLBWinInfoTVMerchandising::OnProducto),
     GFXW_CLICK(430, KLBWinInfoTVMerchandising::OnInfoCatering),
     {0, 0, 0, nullptr},
 };

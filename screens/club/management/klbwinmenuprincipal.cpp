@@ -45,13 +45,13 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaHub[] = {
     GFXW_SCROLL(500, KLBWinMenuPrincipal::OnScroll),
-    {GFX_EV_CLICK, 500, 518, GFXW_HANDLER(KLBWinMenuPrincipal::OnTitular)},
+    GFXW_CLICKS(500, 518, KLBWinMenuPrincipal::OnTitular),
     GFXW_CLICK(912, KLBWinMenuPrincipal::OnGrabar),
     GFXW_CLICK(310373, KLBWinMenuPrincipal::OnOpcionesHub),
     GFXW_CLICK(914, KLBWinMenuPrincipal::OnNoticias),
     GFXW_CLICK(915, KLBWinMenuPrincipal::OnSeguir),
-    {GFX_EV_CLICK, 920, 1000, GFXW_HANDLER(KLBWinMenuPrincipal::OnIrA)},
-    {GFX_EV_CLICK, 1007, 1009, GFXW_HANDLER(KLBWinMenuPrincipal::OnDeclaracion)},
+    GFXW_CLICKS(920, 1000, KLBWinMenuPrincipal::OnIrA),
+    GFXW_CLICKS(1007, 1009, KLBWinMenuPrincipal::OnDeclaracion),
     GFXW_CLICK(1010, KLBWinMenuPrincipal::OnRuedaPrensa),
     {0, 0, 0, nullptr},
 };

@@ -28,7 +28,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaMerchandising[] = {
-    {GFX_EV_CLICK, 300, 311, GFXW_HANDLER(KLBWinMerchandising::OnProducto)},
+    GFXW_CLICKS(300, 311, KLBWinMerchandising::OnProducto),
     {GFX_EV_RATON_DENTRO, 300, 311, GFXW_HANDLER(KLBWinMerchandising::OnEntrarProducto)},
     {GFX_EV_RATON_FUERA, 300, 311, GFXW_HANDLER(KLBWinMerchandising::OnSalirProducto)},
     GFXW_CLICK(201, KLBWinMerchandising::OnAutomatico),
@@ -36,12 +36,12 @@ const GFXW_MSGMAP_ENTRY kMapaMerchandising[] = {
 };
 const GFXW_MSGMAP_ENTRY kMapaPanelProducto[] = {
     GFXW_CLICK(202, CPanelProducto::OnPedir),
-    {GFX_EV_CLICK, 400, 401, GFXW_HANDLER(CPanelProducto::OnPrecio)},
-    {GFX_EV_CLICK, 402, 403, GFXW_HANDLER(CPanelProducto::OnCantidad)},
+    GFXW_CLICKS(400, 401, CPanelProducto::OnPrecio),
+    GFXW_CLICKS(402, 403, CPanelProducto::OnCantidad),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP_ENTRY kMapaGraficaMerchandising[] = {
-    {GFX_EV_CLICK, 501, 504, GFXW_HANDLER(CGraficaMerchandising::OnSerie)},
+    GFXW_CLICKS(501, 504, CGraficaMerchandising::OnSerie),
     {0, 0, 0, nullptr},
 };
 

@@ -22,11 +22,10 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaNoticias[] = {
     GFXW_CLICK(1, KLBWinNoticias::OnSelector),
-    {GFX_EV_CLICK, 120, 138, GFXW_HANDLER(KLBWinNoticias::OnFila)},
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
-     GFXW_HANDLER(KLBWinNoticias::OnElegirPais)},
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
-     GFXW_HANDLER(KLBWinNoticias::OnElegirDivision)},
+    GFXW_CLICKS(120, 138, KLBWinNoticias::OnFila),
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais, KLBWinNoticias::OnElegirPais),
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
+                KLBWinNoticias::OnElegirDivision),
     {0, 0, 0, nullptr},
 };
 

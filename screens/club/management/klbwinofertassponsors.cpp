@@ -20,7 +20,7 @@ namespace {
 const GFXW_MSGMAP_ENTRY kMapaOfertasSponsors[] = {
     {GFX_EV_RATON_DENTRO, 100, 107, GFXW_HANDLER(KLBWinOfertasSponsors::OnEntrar)},
     {GFX_EV_RATON_FUERA, 100, 107, GFXW_HANDLER(KLBWinOfertasSponsors::OnSalir)},
-    {GFX_EV_CLICK, 100, 107, GFXW_HANDLER(KLBWinOfertasSponsors::OnElegir)},
+    GFXW_CLICKS(100, 107, KLBWinOfertasSponsors::OnElegir),
     {0, 0, 0, nullptr},
 };
 

@@ -14,7 +14,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaOfertasTV[] = {
-    {GFX_EV_CLICK, 100, 105, GFXW_HANDLER(KLBWinOfertasTV::OnFila)},
+    GFXW_CLICKS(100, 105, KLBWinOfertasTV::OnFila),
     {0, 0, 0, nullptr},
 };
 

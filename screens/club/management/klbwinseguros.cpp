@@ -25,7 +25,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaSeguros[] = {
-    {GFX_EV_CLICK, 150, 171, GFXW_HANDLER(KLBWinSeguros::OnBoton)},
+    GFXW_CLICKS(150, 171, KLBWinSeguros::OnBoton),
     GFXW_CLICKS(210, 211, KLBWinSeguros::OnVistaFilas),
     {GFX_EV_RATON_DENTRO, 150, 172, GFXW_HANDLER(KLBWinSeguros::OnEntrar)},
     {GFX_EV_RATON_DENTRO, 4500, 4522, GFXW_HANDLER(KLBWinSeguros::OnEntrar)},
@@ -37,7 +37,7 @@ const GFXW_MSGMAP_ENTRY kMapaSeguros[] = {
 
 const GFXW_MSGMAP_ENTRY kMapaVentaSeguro[] = {
     GFXW_CLICK(900, CDlgVentaSeguro::OnOk),
-    {GFX_EV_CLICK, 934, 937, GFXW_HANDLER(CDlgVentaSeguro::OnNivel)},
+    GFXW_CLICKS(934, 937, CDlgVentaSeguro::OnNivel),
     {0, 0, 0, nullptr},
 };
 

@@ -41,8 +41,8 @@ bool OpcionTira(int n)
 }
 
 const GFXW_MSGMAP_ENTRY kMapaTira[] = {
-    {GFX_EV_CLICK, CTiraEmpleado::kIdPrimerBoton, CTiraEmpleado::kIdPrimerBoton + CTiraEmpleado::kMaxBotones - 1,
-     GFXW_HANDLER(CTiraEmpleado::OnBotonAviso)},
+    GFXW_CLICKS(CTiraEmpleado::kIdPrimerBoton, CTiraEmpleado::kIdPrimerBoton + CTiraEmpleado::kMaxBotones - 1,
+                CTiraEmpleado::OnBotonAviso),
     {0, 0, 0, nullptr},
 };
 

@@ -17,8 +17,8 @@ namespace {
 namespace H = tx_klbwinfichaj_historial;
 
 const GFXW_MSGMAP_ENTRY kMapaGrafica[] = {
-    {GFX_EV_CLICK, CGraficaHistorial::kIdPrimeraSerie, CGraficaHistorial::kIdPrimeraSerie + 17,
-     GFXW_HANDLER(CGraficaHistorial::OnElegirSerie)},
+    GFXW_CLICKS(CGraficaHistorial::kIdPrimeraSerie, CGraficaHistorial::kIdPrimeraSerie + 17,
+                CGraficaHistorial::OnElegirSerie),
     {0, 0, 0, nullptr},
 };
 

@@ -34,12 +34,12 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaAlineacion[] = {
     GFXW_CLICK(900, KLBWinAlineacion::OnSalir),
-    {GFX_EV_CLICK, 920, 1000, GFXW_HANDLER(KLBWinAlineacion::OnSalir)},
+    GFXW_CLICKS(920, 1000, KLBWinAlineacion::OnSalir),
     GFXW_CLICKS(300, 301, KLBWinAlineacion::OnVistaFilas),
     GFXW_CLICK(330, KLBWinAlineacion::OnRealinear),
-    {GFX_EV_CLICK, 400, 411, GFXW_HANDLER(KLBWinAlineacion::OnFila)},
-    {GFX_EV_CLICK, 430, 441, GFXW_HANDLER(KLBWinAlineacion::OnFila)},
-    {GFX_EV_CLICK, 460, 471, GFXW_HANDLER(KLBWinAlineacion::OnFila)},
+    GFXW_CLICKS(400, 411, KLBWinAlineacion::OnFila),
+    GFXW_CLICKS(430, 441, KLBWinAlineacion::OnFila),
+    GFXW_CLICKS(460, 471, KLBWinAlineacion::OnFila),
     {CGFXButtonJugador::kEvFichaJugador, 400, 471, GFXW_HANDLER(KLBWinAlineacion::OnFicha)},
     GFXW_CLICK(600, KLBWinAlineacion::OnDeshacer),
     {GFX_EV_RATON_DENTRO, 400, 471, GFXW_HANDLER(KLBWinAlineacion::OnEntraFila)},

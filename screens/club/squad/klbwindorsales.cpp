@@ -24,8 +24,8 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaDorsales[] = {
-    {GFX_EV_CLICK, 101, 125, GFXW_HANDLER(KLBWinDorsales::OnFila)},
-    {GFX_EV_CLICK, 300, 349, GFXW_HANDLER(KLBWinDorsales::OnNumero)},
+    GFXW_CLICKS(101, 125, KLBWinDorsales::OnFila),
+    GFXW_CLICKS(300, 349, KLBWinDorsales::OnNumero),
     {GFX_EV_RATON_DENTRO, 300, 349, GFXW_HANDLER(KLBWinDorsales::OnEntraNumero)},
     GFXW_SCROLL(1550, KLBWinDorsales::OnScroll),
     {0, 0, 0, nullptr},

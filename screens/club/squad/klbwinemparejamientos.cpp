@@ -409,9 +409,9 @@ void KLBWinEmparejamientos::MostrarMarcadores(const CJugador* jugador, bool riva
 // ---- message map ----
 
 static const GFXW_MSGMAP_ENTRY kMapaEmparejamientos[] = {
-    {GFX_EV_CLICK, 100, 109, GFXW_HANDLER(KLBWinEmparejamientos::OnMarcador)},
-    {GFX_EV_CLICK, 120, 129, GFXW_HANDLER(KLBWinEmparejamientos::OnRival)},
-    {GFX_EV_CLICK, 140, 149, GFXW_HANDLER(KLBWinEmparejamientos::OnMarcaje)},
+    GFXW_CLICKS(100, 109, KLBWinEmparejamientos::OnMarcador),
+    GFXW_CLICKS(120, 129, KLBWinEmparejamientos::OnRival),
+    GFXW_CLICKS(140, 149, KLBWinEmparejamientos::OnMarcaje),
     GFXW_CLICK(905, KLBWinEmparejamientos::OnBorrar),
     GFXW_CLICK(202, KLBWinEmparejamientos::OnAuto),
     {GFX_EV_RATON_DENTRO, 100, 109, GFXW_HANDLER(KLBWinEmparejamientos::OnEntrarPropia)},

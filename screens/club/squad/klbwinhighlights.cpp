@@ -711,9 +711,9 @@ static const GFXW_MSGMAP_ENTRY kMapaHighlights[] = {
     GFXW_CLICK(101, KLBWinHighlights::OnPausa),
     GFXW_CLICK(102, KLBWinHighlights::OnMasLento),
     GFXW_CLICK(103, KLBWinHighlights::OnMasRapido),
-    {GFX_EV_CLICK, 104, 107, GFXW_HANDLER(KLBWinHighlights::OnElegirTactica)},
-    {GFX_EV_CLICK, 208, 209, GFXW_HANDLER(KLBWinHighlights::OnMostrarNombres)},
-    {GFX_EV_CLICK, 300, 301, GFXW_HANDLER(KLBWinHighlights::OnSeguirJugador)},
+    GFXW_CLICKS(104, 107, KLBWinHighlights::OnElegirTactica),
+    GFXW_CLICKS(208, 209, KLBWinHighlights::OnMostrarNombres),
+    GFXW_CLICKS(300, 301, KLBWinHighlights::OnSeguirJugador),
     GFXW_CLICK(20030, KLBWinHighlights::OnAbandonar),
     {0, 0, 0, nullptr},
 };

@@ -40,9 +40,9 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaJuveniles[] = {
-    {GFX_EV_CLICK, 100, 105, GFXW_HANDLER(KLBWinJuveniles::OnFichaEncontrado)},
-    {GFX_EV_CLICK, 120, 127, GFXW_HANDLER(KLBWinJuveniles::OnFichaJuvenil)},
-    {GFX_EV_CLICK, 140, 147, GFXW_HANDLER(KLBWinJuveniles::OnPromocionar)},
+    GFXW_CLICKS(100, 105, KLBWinJuveniles::OnFichaEncontrado),
+    GFXW_CLICKS(120, 127, KLBWinJuveniles::OnFichaJuvenil),
+    GFXW_CLICKS(140, 147, KLBWinJuveniles::OnPromocionar),
     GFXW_CLICK(302, KLBWinJuveniles::OnBuscar),
     GFXW_CLICKS(303, 304, KLBWinJuveniles::OnVistaFilas),
     GFXW_SCROLL(301, KLBWinJuveniles::OnScrollJuveniles),
@@ -51,7 +51,7 @@ const GFXW_MSGMAP_ENTRY kMapaJuveniles[] = {
 };
 
 const GFXW_MSGMAP_ENTRY kMapaBusquedaJuveniles[] = {
-    {GFX_EV_CLICK, 400, 405, GFXW_HANDLER(CPanelBusquedaJuveniles::OnCriterio)},
+    GFXW_CLICKS(400, 405, CPanelBusquedaJuveniles::OnCriterio),
     GFXW_CLICK(302, CPanelBusquedaJuveniles::OnBuscar),
     {0, 0, 0, nullptr},
 };

@@ -27,7 +27,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaLesionados[] = {
-    {GFX_EV_CLICK, 100, 121, GFXW_HANDLER(KLBWinLesionados::OnEnviar)},
+    GFXW_CLICKS(100, 121, KLBWinLesionados::OnEnviar),
     GFXW_SCROLL(1550, KLBWinLesionados::OnScroll),
     {0, 0, 0, nullptr},
 };

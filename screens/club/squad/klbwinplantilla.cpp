@@ -32,8 +32,8 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaPlantilla[] = {
-    {GFX_EV_CLICK, 100, 124, GFXW_HANDLER(KLBWinPlantilla::OnFicha)},
-    {GFX_EV_CLICK, 250, 265, GFXW_HANDLER(KLBWinPlantilla::OnVista)},
+    GFXW_CLICKS(100, 124, KLBWinPlantilla::OnFicha),
+    GFXW_CLICKS(250, 265, KLBWinPlantilla::OnVista),
     GFXW_CLICKS(360, 361, KLBWinPlantilla::OnVistaFilas),
     GFXW_SCROLL(1550, KLBWinPlantilla::OnScroll),
     {0, 0, 0, nullptr},

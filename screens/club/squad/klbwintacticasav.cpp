@@ -28,9 +28,9 @@ namespace {
 using KTA = KLBWinTacticasAv;
 
 const GFXW_MSGMAP_ENTRY kMapaTacticasAv[] = {
-    {GFX_EV_CLICK, KTA::kIdPestana, KTA::kIdPestana + 6, GFXW_HANDLER(KTA::OnPestana)},
-    {GFX_EV_CLICK, KTA::kIdTactica, KTA::kIdTactica + 4, GFXW_HANDLER(KTA::OnTactica)},
-    {GFX_EV_CLICK, KTA::kIdFlecha, KTA::kIdFlecha + 11, GFXW_HANDLER(KTA::OnFlecha)},
+    GFXW_CLICKS(KTA::kIdPestana, KTA::kIdPestana + 6, KTA::OnPestana),
+    GFXW_CLICKS(KTA::kIdTactica, KTA::kIdTactica + 4, KTA::OnTactica),
+    GFXW_CLICKS(KTA::kIdFlecha, KTA::kIdFlecha + 11, KTA::OnFlecha),
     GFXW_CLICK(KTA::kIdNombres, KTA::OnNombres),
     {17, KTA::kIdBalon, KTA::kIdBalon, GFXW_HANDLER(KTA::OnArrastreBalon)},
     {7, KTA::kIdTablero, KTA::kIdTablero, GFXW_HANDLER(KTA::OnPulsarTablero)},
@@ -41,7 +41,7 @@ const GFXW_MSGMAP_ENTRY kMapaTacticasAv[] = {
     {17, KTA::kIdDefensa, KTA::kIdDefensa + 11, GFXW_HANDLER(KTA::OnArrastreMarcador)},
     {18, KTA::kIdAtaque, KTA::kIdAtaque + 11, GFXW_HANDLER(KTA::OnSoltarMarcador)},
     {18, KTA::kIdDefensa, KTA::kIdDefensa + 11, GFXW_HANDLER(KTA::OnSoltarMarcador)},
-    {GFX_EV_CLICK, KTA::kIdJugada, KTA::kIdJugada + 7, GFXW_HANDLER(KTA::OnJugada)},
+    GFXW_CLICKS(KTA::kIdJugada, KTA::kIdJugada + 7, KTA::OnJugada),
     {0, 0, 0, nullptr},
 };
 

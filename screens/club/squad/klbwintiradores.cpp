@@ -24,9 +24,9 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaTiradores[] = {
-    {GFX_EV_CLICK, KLBWinTiradores::kIdTipo, KLBWinTiradores::kIdTipo + 5, GFXW_HANDLER(KLBWinTiradores::OnTipo)},
-    {GFX_EV_CLICK, KLBWinTiradores::kIdFila, KLBWinTiradores::kIdFila + 25, GFXW_HANDLER(KLBWinTiradores::OnFila)},
-    {GFX_EV_CLICK, KLBWinTiradores::kIdPuesto, KLBWinTiradores::kIdPuesto + 5, GFXW_HANDLER(KLBWinTiradores::OnPuesto)},
+    GFXW_CLICKS(KLBWinTiradores::kIdTipo, KLBWinTiradores::kIdTipo + 5, KLBWinTiradores::OnTipo),
+    GFXW_CLICKS(KLBWinTiradores::kIdFila, KLBWinTiradores::kIdFila + 25, KLBWinTiradores::OnFila),
+    GFXW_CLICKS(KLBWinTiradores::kIdPuesto, KLBWinTiradores::kIdPuesto + 5, KLBWinTiradores::OnPuesto),
     GFXW_CLICK(KLBWinTiradores::kIdAnadir, KLBWinTiradores::OnAnadir),
     GFXW_CLICK(KLBWinTiradores::kIdQuitar, KLBWinTiradores::OnQuitar),
     GFXW_CLICK(KLBWinTiradores::kIdSubir, KLBWinTiradores::OnSubir),

@@ -27,7 +27,7 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaVerRival[] = {
     GFXW_CLICKS(300, 301, KLBWinVerRival::OnVistaFilas),
-    {GFX_EV_CLICK, 400, 410, GFXW_HANDLER(KLBWinVerRival::OnFicha)},
+    GFXW_CLICKS(400, 410, KLBWinVerRival::OnFicha),
     GFXW_CLICK(66, KLBWinVerRival::OnContratar),
     {GFX_EV_RATON_DENTRO, 400, 410, GFXW_HANDLER(KLBWinVerRival::OnEntraJugador)},
     {GFX_EV_RATON_FUERA, 400, 410, GFXW_HANDLER(KLBWinVerRival::OnSaleJugador)},

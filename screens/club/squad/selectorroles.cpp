@@ -16,7 +16,7 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaSelectorRoles[] = {
-    {GFX_EV_CLICK, 600, 617, GFXW_HANDLER(CSelectorRoles::OnRol)},
+    GFXW_CLICKS(600, 617, CSelectorRoles::OnRol),
     GFXW_CLICK(599, CSelectorRoles::OnCancelar),
     {0, 0, 0, nullptr},
 };

@@ -103,7 +103,7 @@ bool LeerTacticaUsuario(int n, char* nombre, CEntradaTactica (*entradas)[CTactic
 // ---- the chooser ----
 
 static const GFXW_MSGMAP_ENTRY kMapaPredefinidas[] = {
-    {GFX_EV_CLICK, 520, 530, GFXW_HANDLER(CDlgTacticasPredefinidas::OnElegir)},
+    GFXW_CLICKS(520, 530, CDlgTacticasPredefinidas::OnElegir),
     GFXW_CLICK(CDlgTacticasPredefinidas::kCancelar, CDlgTacticasPredefinidas::OnCancelar),
     {GFX_EV_RATON_DENTRO, 520, 530, GFXW_HANDLER(CDlgTacticasPredefinidas::OnEntrar)},
     {GFX_EV_RATON_FUERA, 520, 530, GFXW_HANDLER(CDlgTacticasPredefinidas::OnSalir)},

@@ -24,8 +24,8 @@ constexpr uint32_t kEstiloAvisoTacticaUsuario = GFXBitTipoMensaje(GFX_MB_ACEPTAR
 }  // namespace
 
 static const GFXW_MSGMAP_ENTRY kMapaTacticasUsuario[] = {
-    {GFX_EV_CLICK, CDlgTacticasUsuario::kPrimeraRanura,
-     CDlgTacticasUsuario::kPrimeraRanura + kNumTacticasUsuario - 1, GFXW_HANDLER(CDlgTacticasUsuario::OnRanura)},
+    GFXW_CLICKS(CDlgTacticasUsuario::kPrimeraRanura, CDlgTacticasUsuario::kPrimeraRanura + kNumTacticasUsuario - 1,
+                CDlgTacticasUsuario::OnRanura),
     GFXW_CLICK(CDlgTacticasUsuario::kCancelar, CDlgTacticasUsuario::OnCancelar),
     {0, 0, 0, nullptr},
 };

@@ -36,15 +36,15 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaCatering[] = {
-    {GFX_EV_CLICK, 1000, 1015, GFXW_HANDLER(KLBWinCatering::OnProducto)},
+    GFXW_CLICKS(1000, 1015, KLBWinCatering::OnProducto),
     {GFX_EV_RATON_DENTRO, 1000, 1015, GFXW_HANDLER(KLBWinCatering::OnEntrarProducto)},
     {GFX_EV_RATON_FUERA, 1000, 1015, GFXW_HANDLER(KLBWinCatering::OnSalirProducto)},
-    {GFX_EV_CLICK, 1100, 1101, GFXW_HANDLER(KLBWinCatering::OnPrecio)},
-    {GFX_EV_CLICK, 1102, 1103, GFXW_HANDLER(KLBWinCatering::OnCantidad)},
+    GFXW_CLICKS(1100, 1101, KLBWinCatering::OnPrecio),
+    GFXW_CLICKS(1102, 1103, KLBWinCatering::OnCantidad),
     GFXW_CLICK(1104, KLBWinCatering::OnComprar),
-    {GFX_EV_CLICK, 1200, 1202, GFXW_HANDLER(KLBWinCatering::OnTipo)},
+    GFXW_CLICKS(1200, 1202, KLBWinCatering::OnTipo),
     GFXW_CLICK(1250, KLBWinCatering::OnAutomatico),
-    {GFX_EV_CLICK, 1300, 1303, GFXW_HANDLER(KLBWinCatering::OnSerie)},
+    GFXW_CLICKS(1300, 1303, KLBWinCatering::OnSerie),
     {0, 0, 0, nullptr},
 };
 

@@ -23,8 +23,8 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaDlgEntrenamiento[] = {
-    {GFX_EV_CLICK, CDlgEntrenamiento::kIdPrimerEjercicio, CDlgEntrenamiento::kIdPrimerEjercicio + 16,
-     GFXW_HANDLER(CDlgEntrenamiento::OnEjercicio)},
+    GFXW_CLICKS(CDlgEntrenamiento::kIdPrimerEjercicio, CDlgEntrenamiento::kIdPrimerEjercicio + 16,
+                CDlgEntrenamiento::OnEjercicio),
     GFXW_CLICK(CDlgEntrenamiento::kIdCancelar, CDlgEntrenamiento::OnCancelar),
     {GFX_EV_RATON_FUERA, CDlgEntrenamiento::kIdPrimerEjercicio, CDlgEntrenamiento::kIdPrimerEjercicio + 25,
      GFXW_HANDLER(CDlgEntrenamiento::OnSalirEjercicio)},

@@ -31,15 +31,14 @@ namespace {
 using KE = KLBWinNeoEntrenamiento;
 
 const GFXW_MSGMAP_ENTRY kMapaNeoEntrenamiento[] = {
-    {GFX_EV_CLICK, KE::kIdFila, KE::kIdFila + 25, GFXW_HANDLER(KE::PulsarJugador)},
+    GFXW_CLICKS(KE::kIdFila, KE::kIdFila + 25, KE::PulsarJugador),
     {GFX_EV_RATON_DENTRO, KE::kIdFila, KE::kIdFila + 25, GFXW_HANDLER(KE::EntrarJugador)},
     {GFX_EV_RATON_FUERA, KE::kIdFila, KE::kIdFila + 25, GFXW_HANDLER(KE::SalirJugador)},
-    {GFX_EV_CLICK, KE::kIdSesion, KE::kIdSesion + 21, GFXW_HANDLER(KE::PulsarSesion)},
+    GFXW_CLICKS(KE::kIdSesion, KE::kIdSesion + 21, KE::PulsarSesion),
     GFXW_CLICK(KE::kIdAutomatico, KE::EntrenamientoAutomatico),
     GFXW_CLICK(KE::kIdEntrenadores, KE::VerEntrenadores),
     GFXW_CLICK(KE::kIdInvertir, KE::InvertirSeleccion),
-    {GFX_EV_CLICK, CKlbGFXDialogListas::kPrimeraCabecera, CKlbGFXDialogListas::kUltimaCabecera,
-     GFXW_HANDLER(KE::OrdenarColumna)},
+    GFXW_CLICKS(CKlbGFXDialogListas::kPrimeraCabecera, CKlbGFXDialogListas::kUltimaCabecera, KE::OrdenarColumna),
     GFXW_SCROLL(KE::kIdScroll, KE::DesplazarLista),
     {0, 0, 0, nullptr},
 };

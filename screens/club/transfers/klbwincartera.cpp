@@ -29,8 +29,8 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaCartera[] = {
-    {GFX_EV_CLICK, 100, 107, GFXW_HANDLER(KLBWinCartera::OnAnadirEliminar)},
-    {GFX_EV_CLICK, 200, 214, GFXW_HANDLER(KLBWinCartera::OnVerMensaje)},
+    GFXW_CLICKS(100, 107, KLBWinCartera::OnAnadirEliminar),
+    GFXW_CLICKS(200, 214, KLBWinCartera::OnVerMensaje),
     GFXW_CLICK(66, KLBWinCartera::OnContratar),
     GFXW_SCROLL(1550, KLBWinCartera::OnScroll),
     {0, 0, 0, nullptr},

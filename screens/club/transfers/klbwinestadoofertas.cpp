@@ -41,9 +41,9 @@ const GFXW_MSGMAP_ENTRY kMapaDetalles[] = {
 };
 
 const GFXW_MSGMAP_ENTRY kMapaEstadoOfertas[] = {
-    {GFX_EV_CLICK, 100, 103, GFXW_HANDLER(KLBWinEstadoOfertas::OnOferta)},
-    {GFX_EV_CLICK, 150, 153, GFXW_HANDLER(KLBWinEstadoOfertas::OnDetalles)},
-    {GFX_EV_CLICK, 200, 203, GFXW_HANDLER(KLBWinEstadoOfertas::OnCancelar)},
+    GFXW_CLICKS(100, 103, KLBWinEstadoOfertas::OnOferta),
+    GFXW_CLICKS(150, 153, KLBWinEstadoOfertas::OnDetalles),
+    GFXW_CLICKS(200, 203, KLBWinEstadoOfertas::OnCancelar),
     {0, 0, 0, nullptr},
 };
 

@@ -31,7 +31,7 @@ namespace {
 
 using CVenta = CPantallaJugadoresVenta;
 const GFXW_MSGMAP_ENTRY kMapaJugadoresVenta[] = {
-    {GFX_EV_CLICK, CVenta::kIdFila, CVenta::kIdFila + CVenta::kMaxFilas, GFXW_HANDLER(CVenta::OnFila)},
+    GFXW_CLICKS(CVenta::kIdFila, CVenta::kIdFila + CVenta::kMaxFilas, CVenta::OnFila),
     {GFX_EV_RATON_DENTRO, CVenta::kIdFila, CVenta::kIdFila + CVenta::kMaxFilas, GFXW_HANDLER(CVenta::OnEncima)},
     {GFX_EV_RATON_FUERA, CVenta::kIdFila, CVenta::kIdFila + CVenta::kMaxFilas, GFXW_HANDLER(CVenta::OnFuera)},
     GFXW_SCROLL(CVenta::kIdScroll, CVenta::OnScroll),
@@ -39,7 +39,7 @@ const GFXW_MSGMAP_ENTRY kMapaJugadoresVenta[] = {
 };
 
 const GFXW_MSGMAP_ENTRY kMapaFichar[] = {
-    {GFX_EV_CLICK, 250, 251, GFXW_HANDLER(KLBWinFichar::CambiarVista)},
+    GFXW_CLICKS(250, 251, KLBWinFichar::CambiarVista),
     {0, 0, 0, nullptr},
 };
 

@@ -41,8 +41,8 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaFicharEntrenador[] = {
-    {GFX_EV_CLICK, 200, 209, GFXW_HANDLER(KLBWinFicharEntrenador::OnSolicitar)},
-    {GFX_EV_CLICK, 4443, 4450, GFXW_HANDLER(KLBWinFicharEntrenador::OnFilaOferta)},
+    GFXW_CLICKS(200, 209, KLBWinFicharEntrenador::OnSolicitar),
+    GFXW_CLICKS(4443, 4450, KLBWinFicharEntrenador::OnFilaOferta),
     {GFX_EV_RATON_DENTRO, 4443, 4450, GFXW_HANDLER(KLBWinFicharEntrenador::OnEntrarOferta)},
     {GFX_EV_RATON_FUERA, 4443, 4450, GFXW_HANDLER(KLBWinFicharEntrenador::OnSalirOferta)},
     GFXW_CLICK(4402, KLBWinFicharEntrenador::OnNegociar),

@@ -26,11 +26,11 @@
 namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaOfertas[] = {
-    {GFX_EV_CLICK, 100, 120, GFXW_HANDLER(CPantallaOfertas::OnFila)},
+    GFXW_CLICKS(100, 120, CPantallaOfertas::OnFila),
     GFXW_CLICK(1000, CPantallaOfertas::OnBuscarEquipo),
     GFXW_CLICKS(501, 502, CPantallaOfertas::OnVistaFilas),
     GFXW_CLICK(900, CPantallaOfertas::OnNavegar),
-    {GFX_EV_CLICK, 920, 999, GFXW_HANDLER(CPantallaOfertas::OnNavegar)},
+    GFXW_CLICKS(920, 999, CPantallaOfertas::OnNavegar),
     GFXW_SCROLL(1550, CPantallaOfertas::OnScroll),
     {0, 0, 0, nullptr},
 };

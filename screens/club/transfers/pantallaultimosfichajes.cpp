@@ -23,13 +23,13 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaUltimosFichajes[] = {
     GFXW_SCROLL(1550, CPantallaUltimosFichajes::OnScroll),
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
-     GFXW_HANDLER(CPantallaUltimosFichajes::OnElegirPais)},
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
-     GFXW_HANDLER(CPantallaUltimosFichajes::OnElegirDivision)},
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
+                CPantallaUltimosFichajes::OnElegirPais),
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
+                CPantallaUltimosFichajes::OnElegirDivision),
     GFXW_CLICK(CPantallaUltimosFichajes::kIdSelector, CPantallaUltimosFichajes::OnSelector),
-    {GFX_EV_CLICK, CKlbGFXDialogListas::kPrimeraCabecera, CKlbGFXDialogListas::kUltimaCabecera,
-     GFXW_HANDLER(CPantallaUltimosFichajes::OnCabecera)},
+    GFXW_CLICKS(CKlbGFXDialogListas::kPrimeraCabecera, CKlbGFXDialogListas::kUltimaCabecera,
+                CPantallaUltimosFichajes::OnCabecera),
     {0, 0, 0, nullptr},
 };
 

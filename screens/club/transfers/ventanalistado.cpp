@@ -24,7 +24,7 @@ namespace {
 const GFXW_MSGMAP_ENTRY kMapaListado[] = {
     GFXW_CLICK(902, CVentanaListado::OnCancelar),
     GFXW_CLICK(1000, CVentanaListado::BuscarEquipo),
-    {GFX_EV_CLICK, 100, 113, GFXW_HANDLER(CVentanaListado::OnFila)},
+    GFXW_CLICKS(100, 113, CVentanaListado::OnFila),
     GFXW_SCROLL(1650, CVentanaListado::OnScroll),
     {0, 0, 0, nullptr},
 };

@@ -74,10 +74,10 @@ void CargarFondoFinLiga(CPantallaFinalesLiga& p, const char* ruta)
 
 static const GFXW_MSGMAP_ENTRY kMapaFinalesLiga[] = {
     GFXW_CLICK(CPantallaFinalesLiga::kIdSelector, CPantallaFinalesLiga::OnSeleccion),
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
-     GFXW_HANDLER(CPantallaFinalesLiga::OnElegirPais)},
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
-     GFXW_HANDLER(CPantallaFinalesLiga::OnElegirDivision)},
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
+                CPantallaFinalesLiga::OnElegirPais),
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
+                CPantallaFinalesLiga::OnElegirDivision),
     GFXW_CLICK(CPantallaFinalesLiga::kIdPagina, CPantallaFinalesLiga::OnPagina),
     {0, 0, 0, nullptr},
 };

@@ -31,10 +31,10 @@ namespace {
 using PEP = CPantallaEquipoPropio;
 
 const GFXW_MSGMAP_ENTRY kMapaEquipoPropio[] = {
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
-     GFXW_HANDLER(CPantallaEquipoPropio::OnElegirPais)},
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
-     GFXW_HANDLER(CPantallaEquipoPropio::OnElegirDivision)},
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
+                CPantallaEquipoPropio::OnElegirPais),
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
+                CPantallaEquipoPropio::OnElegirDivision),
     GFXW_CLICK(PEP::kIdSelector, CPantallaEquipoPropio::OnSelector),
     GFXW_CLICK(PEP::kIdElegirClub, CPantallaEquipoPropio::ElegirClub),
     GFXW_CLICK(PEP::kIdTodaDivision, CPantallaEquipoPropio::TodaDivision),
@@ -42,12 +42,11 @@ const GFXW_MSGMAP_ENTRY kMapaEquipoPropio[] = {
     GFXW_CLICK(PEP::kIdQuitar, CPantallaEquipoPropio::Quitar),
     GFXW_CLICK(PEP::kIdAceptar, CPantallaEquipoPropio::Aceptar),
     GFXW_CLICK(PEP::kIdCancelar, CPantallaEquipoPropio::Cancelar),
-    {GFX_EV_CLICK, PEP::kIdPosicionTodas, PEP::kIdPosicionTodas + PEP::kNumFiltrosPosicion - 1,
-     GFXW_HANDLER(CPantallaEquipoPropio::FiltrarPosicion)},
-    {GFX_EV_CLICK, PEP::kIdPrimeraLinea, PEP::kIdPrimeraLinea + PEP::kLineasLista - 1,
-     GFXW_HANDLER(CPantallaEquipoPropio::ElegirLinea)},
-    {GFX_EV_CLICK, PEP::kIdPrimeraLineaPlantilla, PEP::kIdPrimeraLineaPlantilla + PEP::kLineasPlantilla - 1,
-     GFXW_HANDLER(CPantallaEquipoPropio::ElegirLineaPlantilla)},
+    GFXW_CLICKS(PEP::kIdPosicionTodas, PEP::kIdPosicionTodas + PEP::kNumFiltrosPosicion - 1,
+                CPantallaEquipoPropio::FiltrarPosicion),
+    GFXW_CLICKS(PEP::kIdPrimeraLinea, PEP::kIdPrimeraLinea + PEP::kLineasLista - 1, CPantallaEquipoPropio::ElegirLinea),
+    GFXW_CLICKS(PEP::kIdPrimeraLineaPlantilla, PEP::kIdPrimeraLineaPlantilla + PEP::kLineasPlantilla - 1,
+                CPantallaEquipoPropio::ElegirLineaPlantilla),
     GFXW_SCROLLS(PEP::kIdScrollLista, PEP::kIdScrollPlantilla, CPantallaEquipoPropio::OnScroll),
     {0, 0, 0, nullptr},
 };

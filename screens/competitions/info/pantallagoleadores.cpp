@@ -78,7 +78,7 @@ const GFXW_MSGMAP_ENTRY kMapaPantallaGoleadores[] = {
     GFXW_CLICK(CPantallaGoleadores::kIdAnterior, CPantallaGoleadores::OnAnterior),
     GFXW_CLICK(CPantallaGoleadores::kIdSiguiente, CPantallaGoleadores::OnSiguiente),
     GFXW_CLICK(3, CPantallaGoleadores::OnSerie),
-    {GFX_EV_CLICK, 7, 8, GFXW_HANDLER(CPantallaGoleadores::OnSerie)},
+    GFXW_CLICKS(7, 8, CPantallaGoleadores::OnSerie),
     GFXW_CLICK(kResultadoAtras, CPantallaGoleadores::OnVolver),
     GFXW_SCROLL(CPantallaGoleadores::kIdScroll, CPantallaGoleadores::OnScroll),
     {0, 0, 0, nullptr},

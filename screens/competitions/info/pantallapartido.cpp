@@ -221,7 +221,7 @@ uint32_t CPantallaPartido::TipoLineaTarjeta(const std::vector<CTarjetaPartido>& 
 // ---- the screen ----
 
 static const GFXW_MSGMAP_ENTRY kMapaPantallaPartido[] = {
-    {GFX_EV_CLICK, 1, 6, GFXW_HANDLER(CPantallaPartido::OnBotonClub)},
+    GFXW_CLICKS(1, 6, CPantallaPartido::OnBotonClub),
     GFXW_CLICK(915, CPantallaPartido::OnSeguir),
     GFXW_CLICK(CPantallaPartido::kIdResultadosGlobales, CPantallaPartido::OnResultadosGlobales),
     GFXW_SCROLL(CPantallaPartido::kIdScroll, CPantallaPartido::OnScroll),

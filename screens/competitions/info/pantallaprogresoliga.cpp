@@ -35,7 +35,7 @@ const CPantallaProgresoLiga::CGeometria kGeometrias[] = {
 }  // namespace
 
 static const GFXW_MSGMAP_ENTRY kMapaProgresoLiga[] = {
-    {GFX_EV_CLICK, 1, CPantallaProgresoLiga::kSeries, GFXW_HANDLER(CPantallaProgresoLiga::OnEquipo)},
+    GFXW_CLICKS(1, CPantallaProgresoLiga::kSeries, CPantallaProgresoLiga::OnEquipo),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaProgresoLiga::gfxwMsgMap = {&CPantallaCompSelector::gfxwMsgMap, kMapaProgresoLiga};

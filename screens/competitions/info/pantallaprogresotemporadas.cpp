@@ -56,7 +56,7 @@ constexpr int kMediaColumnaTemporada = (PTempo::kAnchoGrafico / PTempo::kVisible
 }  // namespace
 
 static const GFXW_MSGMAP_ENTRY kMapaProgresoTemporadas[] = {
-    {GFX_EV_CLICK, 1, PTempo::kSeries, GFXW_HANDLER(CPantallaProgresoTemporadas::OnEquipo)},
+    GFXW_CLICKS(1, PTempo::kSeries, CPantallaProgresoTemporadas::OnEquipo),
     GFXW_CLICK(PTempo::kIdAnterior, CPantallaProgresoTemporadas::OnAnterior),
     GFXW_CLICK(PTempo::kIdSiguiente, CPantallaProgresoTemporadas::OnSiguiente),
     {0, 0, 0, nullptr},

@@ -322,10 +322,11 @@ static const GFXW_MSGMAP_ENTRY kMapaSimuladorMundial[] = {
     GFXW_CLICK(CPantallaSeleccionSimuladorMundial::kIdCompletarMundo,
                CPantallaSeleccionSimuladorMundial::CompletarMundo),
     GFXW_CLICK(CPantallaSeleccionSimuladorMundial::kIdBorrar, CPantallaSeleccionSimuladorMundial::Borrar),
-    {GFX_EV_CLICK, CSeleccionVirtual::kLigaIda, CSeleccionVirtual::kCopaIdaVuelta,
-     GFXW_HANDLER(CPantallaSeleccionSimuladorMundial::CambiarTipo)},
-    {GFX_EV_CLICK, CPantallaSeleccionSimuladorMundial::kIdPrimeraCuenta, CPantallaSeleccionSimuladorMundial::kIdPrimeraCuenta + 9,
-     GFXW_HANDLER(CPantallaSeleccionSimuladorMundial::CambiarNumEquipos)},
+    GFXW_CLICKS(CSeleccionVirtual::kLigaIda, CSeleccionVirtual::kCopaIdaVuelta,
+                CPantallaSeleccionSimuladorMundial::CambiarTipo),
+    GFXW_CLICKS(CPantallaSeleccionSimuladorMundial::kIdPrimeraCuenta,
+                CPantallaSeleccionSimuladorMundial::kIdPrimeraCuenta + 9,
+                CPantallaSeleccionSimuladorMundial::CambiarNumEquipos),
     {0, 0, 0, nullptr},
 };
 

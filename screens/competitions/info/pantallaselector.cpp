@@ -11,10 +11,10 @@
 #include "screens/competitions/widgets/filaclasificacion.h"
 
 static const GFXW_MSGMAP_ENTRY kMapaPantallaCompSelector[] = {
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
-     GFXW_HANDLER(CPantallaCompSelector::OnElegirPais)},
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
-     GFXW_HANDLER(CPantallaCompSelector::OnElegirDivision)},
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
+                CPantallaCompSelector::OnElegirPais),
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
+                CPantallaCompSelector::OnElegirDivision),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaCompSelector::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaPantallaCompSelector};

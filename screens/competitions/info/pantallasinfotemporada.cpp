@@ -83,8 +83,8 @@ const CCajaEquiposInfo kCajasEquipos[CPantallaEquiposEnCompeticiones::kNumCompet
 
 static const GFXW_MSGMAP_ENTRY kMapaEquiposEnCompeticiones[] = {
     GFXW_CLICK(CPantallaEquiposEnCompeticiones::kIdSelector, CPantallaEquiposEnCompeticiones::OnSeleccion),
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
-     GFXW_HANDLER(CPantallaEquiposEnCompeticiones::OnElegirPais)},
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
+                CPantallaEquiposEnCompeticiones::OnElegirPais),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaEquiposEnCompeticiones::gfxwMsgMap = {&CPantallaInfoPremios::gfxwMsgMap,
@@ -260,10 +260,10 @@ void CFilaObjetivo::PaintWindow(CGFXDrawContext& dc)
 
 static const GFXW_MSGMAP_ENTRY kMapaComienzoLiga[] = {
     GFXW_CLICK(CPantallaComienzoLiga::kIdSelector, CPantallaComienzoLiga::OnSeleccion),
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
-     GFXW_HANDLER(CPantallaComienzoLiga::OnElegirPais)},
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
-     GFXW_HANDLER(CPantallaComienzoLiga::OnElegirDivision)},
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
+                CPantallaComienzoLiga::OnElegirPais),
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
+                CPantallaComienzoLiga::OnElegirDivision),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaComienzoLiga::gfxwMsgMap = {&CPantallaInfoPremios::gfxwMsgMap, kMapaComienzoLiga};
@@ -419,8 +419,8 @@ bool PartidoCampeonInfo(CCompeticion* c, int indiceFecha, uint32_t campeon, CPar
 
 static const GFXW_MSGMAP_ENTRY kMapaCompeticiones[] = {
     GFXW_CLICK(CPantallaCompeticiones::kIdSelector, CPantallaCompeticiones::OnSeleccion),
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
-     GFXW_HANDLER(CPantallaCompeticiones::OnElegirPais)},
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
+                CPantallaCompeticiones::OnElegirPais),
     {0, 0, 0, nullptr},
 };
 const GFXW_MSGMAP CPantallaCompeticiones::gfxwMsgMap = {&CPantallaInfoPremios::gfxwMsgMap, kMapaCompeticiones};

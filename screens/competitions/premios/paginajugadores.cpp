@@ -74,10 +74,10 @@ void CFilaJugadorPremio::PaintWindow(CGFXDrawContext& dc)
 }
 
 static const GFXW_MSGMAP_ENTRY kMapaJugadoresPremio[] = {
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
-     GFXW_HANDLER(CPaginaJugadoresAnio::OnElegirPais)},
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
-     GFXW_HANDLER(CPaginaJugadoresAnio::OnElegirDivision)},
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
+                CPaginaJugadoresAnio::OnElegirPais),
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionDivision, CControlPaisDiv::kUltimaOpcionDivision,
+                CPaginaJugadoresAnio::OnElegirDivision),
     GFXW_CLICK(1, CPaginaJugadoresAnio::CambiarDivision),
     {0, 0, 0, nullptr},
 };

@@ -51,8 +51,7 @@ CEquipo* EquipoPaginaPremios(uint32_t id)
 }  // namespace
 
 static const GFXW_MSGMAP_ENTRY kMapaPaginaPremios[] = {
-    {GFX_EV_CLICK, CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais,
-     GFXW_HANDLER(CPaginaPremios::OnElegirPais)},
+    GFXW_CLICKS(CControlPaisDiv::kPrimeraOpcionPais, CControlPaisDiv::kUltimaOpcionPais, CPaginaPremios::OnElegirPais),
     GFXW_CLICK(1, CPaginaPremios::CambiarPais),
     GFXW_SCROLL(CPaginaPremios::kIdScroll, CPaginaPremios::Desplazar),
     {0, 0, 0, nullptr},
