@@ -503,36 +503,6 @@ bool KLBWinFichaj::AbrirPagina(int pagina)
     return creada;
 }
 
-void KLBWinFichaj::MostrarFisio(CRORIridow*)
-{
-    AbrirPagina(kPaginaFisio);
-}
-
-void KLBWinFichaj::MostrarTacticas(CRORIridow*)
-{
-    AbrirPagina(kPaginaTacticas);
-}
-
-void KLBWinFichaj::MostrarEntrenamiento(CRORIridow*)
-{
-    AbrirPagina(kPaginaEntrenamiento);
-}
-
-void KLBWinFichaj::MostrarHistorial(CRORIridow*)
-{
-    AbrirPagina(kPaginaHistorial);
-}
-
-void KLBWinFichaj::MostrarOfertas(CRORIridow*)
-{
-    AbrirPagina(kPaginaOfertas);
-}
-
-void KLBWinFichaj::MostrarContrato(CRORIridow*)
-{
-    AbrirPagina(kPaginaContrato);
-}
-
 // ---- the contract page's commands ----------------------------------------------------------------
 
 CPanelRenovacion* KLBWinFichaj::PanelContratoAbierto()

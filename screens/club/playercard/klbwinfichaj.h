@@ -91,12 +91,12 @@ public:
     // Opens a page by its request index (closing the open one); false when the card cannot make it.
     bool AbrirPagina(int pagina);
     void CerrarPaginas();
-    void MostrarFisio(CRORIridow*);
-    void MostrarTacticas(CRORIridow*);
-    void MostrarEntrenamiento(CRORIridow*);
-    void MostrarHistorial(CRORIridow*);
-    void MostrarOfertas(CRORIridow*);
-    void MostrarContrato(CRORIridow*);
+    void MostrarFisio(CRORIridow*) { AbrirPagina(kPaginaFisio); }
+    void MostrarTacticas(CRORIridow*) { AbrirPagina(kPaginaTacticas); }
+    void MostrarEntrenamiento(CRORIridow*) { AbrirPagina(kPaginaEntrenamiento); }
+    void MostrarHistorial(CRORIridow*) { AbrirPagina(kPaginaHistorial); }
+    void MostrarOfertas(CRORIridow*) { AbrirPagina(kPaginaOfertas); }
+    void MostrarContrato(CRORIridow*) { AbrirPagina(kPaginaContrato); }
     // The contract page's commands: OFFER (checks what the board allows, then registers the terms
     // with the club), the years and incorporation arrows and the bonus boxes.
     void OnEnviarContrato(CRORIridow* control);
