@@ -17,6 +17,9 @@ constexpr uint32_t kPerdedorPanelElim = 0x26205A;
 constexpr uint32_t kBlancoPanelElim = 0xFFFFFF;
 constexpr uint32_t kTotalPanelElim = 0xB4C8DC;
 
+const CRectangulo kNombreIzqPE(92, 9, 222, 36), kNombreDerPE(225, 9, 355, 36);
+const CRectangulo kGuion1PE(103, 55, 113, 78), kGuion2PE(214, 55, 224, 78), kGuion3PE(328, 55, 338, 78);
+
 struct SEsperadoPanelElim {
     const char* texto;
     CRectangulo rc;
@@ -45,15 +48,33 @@ protected:
                 {b, CRectangulo(169, 42, 278, 55), kBlancoPanelElim},
                 {tx_MIXED::TX_TOTAL, CRectangulo(282, 42, 391, 55), kTotalPanelElim}};
     }
-    static std::vector<SEsperadoPanelElim> Mas(std::vector<SEsperadoPanelElim> a, const std::vector<SEsperadoPanelElim>& b)
+    // The two names with their colours.
+    static std::vector<SEsperadoPanelElim> Nombres(const char* izq, uint32_t colorIzq, const char* der,
+                                                   uint32_t colorDer)
     {
-        a.insert(a.end(), b.begin(), b.end());
+        return {{izq, kNombreIzqPE, colorIzq}, {der, kNombreDerPE, colorDer}};
+    }
+    // The dashes of the score columns given (1 to 3), in the loser's colour.
+    static std::vector<SEsperadoPanelElim> Guiones(std::initializer_list<int> columnas)
+    {
+        static const CRectangulo* const kGuiones[] = {&kGuion1PE, &kGuion2PE, &kGuion3PE};
+        std::vector<SEsperadoPanelElim> v;
+        for (int c : columnas)
+            v.push_back({"-", *kGuiones[c - 1], kPerdedorPanelElim});
+        return v;
+    }
+    // The lists one after the other.
+    static std::vector<SEsperadoPanelElim> Mas(std::vector<SEsperadoPanelElim> a,
+                                               const std::vector<SEsperadoPanelElim>& b,
+                                               const std::vector<SEsperadoPanelElim>& c = {},
+                                               const std::vector<SEsperadoPanelElim>& d = {})
+    {
+        for (const auto* v : {&b, &c, &d})
+            a.insert(a.end(), v->begin(), v->end());
         return a;
     }
 };
 
-const CRectangulo kNombreIzqPE(92, 9, 222, 36), kNombreDerPE(225, 9, 355, 36);
-const CRectangulo kGuion1PE(103, 55, 113, 78), kGuion2PE(214, 55, 224, 78), kGuion3PE(328, 55, 338, 78);
 const CRectangulo kIzq1PE(79, 55, 104, 78), kDer1PE(115, 55, 140, 78);
 const CRectangulo kIzq2PE(204, 55, 229, 78), kDer2PE(209, 55, 234, 78);
 const CRectangulo kIzq3PE(303, 55, 328, 78), kDer3PE(340, 55, 365, 78);
@@ -70,12 +91,9 @@ TEST_F(PanelEliminatoria, TwoLegsShowEachLegAndTheAggregateWithTheWinnerInBlack)
     EXPECT_EQ(panel.GetRect(), CRectangulo(24, 159, 482, 231));
     // Norte wins 4-2 on aggregate: its name and numbers black, Sur's 0x26205A; the second leg as played.
     Comprobar(panel, Mas(Titulos(tx_MIXED::TX_IDA, tx_MIXED::TX_VUELTA),
-                         {{"Norte", kNombreIzqPE, 0},
-                          {"Sur", kNombreDerPE, kPerdedorPanelElim},
-                          {"-", kGuion1PE, kPerdedorPanelElim},
-                          {"-", kGuion2PE, kPerdedorPanelElim},
-                          {"-", kGuion3PE, kPerdedorPanelElim},
-                          {"1", kIzq1PE, 0},
+                         Nombres("Norte", 0, "Sur", kPerdedorPanelElim),
+                         Guiones({1, 2, 3}),
+                         {{"1", kIzq1PE, 0},
                           {"2", kDer1PE, kPerdedorPanelElim},
                           {"0", kIzq2PE, kPerdedorPanelElim},
                           {"3", kDer2PE, 0},
@@ -87,15 +105,14 @@ TEST_F(PanelEliminatoria, TwoLegsShowEachLegAndTheAggregateWithTheWinnerInBlack)
     ASSERT_TRUE(oculto.Crear(&m_Pantalla, CPunto(24, 245), &ida, &vuelta, false, false, false, false));
     EXPECT_FALSE(oculto.Primero().m_bJugado);
     Comprobar(oculto, Mas(Titulos(tx_MIXED::TX_IDA, tx_MIXED::TX_VUELTA),
-                          {{"Norte", kNombreIzqPE, kTextoPanelElim}, {"Sur", kNombreDerPE, kTextoPanelElim}}));
+                          Nombres("Norte", kTextoPanelElim, "Sur", kTextoPanelElim)));
     // Only the first leg allowed: column 1, no winner yet.
     CPanelEliminatoria medio;
     ASSERT_TRUE(medio.Crear(&m_Pantalla, CPunto(24, 332), &ida, &vuelta, true, false, false, false));
     Comprobar(medio, Mas(Titulos(tx_MIXED::TX_IDA, tx_MIXED::TX_VUELTA),
-                         {{"Norte", kNombreIzqPE, kTextoPanelElim},
-                          {"Sur", kNombreDerPE, kTextoPanelElim},
-                          {"-", kGuion1PE, kPerdedorPanelElim},
-                          {"1", kIzq1PE, kTextoPanelElim},
+                         Nombres("Norte", kTextoPanelElim, "Sur", kTextoPanelElim),
+                         Guiones({1}),
+                         {{"1", kIzq1PE, kTextoPanelElim},
                           {"2", kDer1PE, kTextoPanelElim}}));
 }
 
@@ -108,12 +125,9 @@ TEST_F(PanelEliminatoria, OneMatchShowsNormalTimeExtraTimeAndTotalOnlyAfterExtra
     // No extra time: the score in column 1, dashes only in columns 2 and 3; only the winner's name
     // turns black (here the human club's, which stays orange).
     Comprobar(panel, Mas(Titulos(tx_MIXED::TX_RESU_ABRE, tx_MIXED::TX_PRORR),
-                         {{"Norte", kNombreIzqPE, kTextoPanelElim},
-                          {"Sur", kNombreDerPE, 0xFFB400},
-                          {"-", kGuion1PE, kPerdedorPanelElim},
-                          {"-", kGuion2PE, kPerdedorPanelElim},
-                          {"-", kGuion3PE, kPerdedorPanelElim},
-                          {"0", kIzq1PE, kTextoPanelElim},
+                         Nombres("Norte", kTextoPanelElim, "Sur", 0xFFB400),
+                         Guiones({1, 2, 3}),
+                         {{"0", kIzq1PE, kTextoPanelElim},
                           {"2", kDer1PE, kTextoPanelElim}}));
 
     CPartido prorroga = PartidoPrueba(30, 10, 3, 2, true);
@@ -122,12 +136,9 @@ TEST_F(PanelEliminatoria, OneMatchShowsNormalTimeExtraTimeAndTotalOnlyAfterExtra
     CPanelEliminatoria conProrroga;
     ASSERT_TRUE(conProrroga.Crear(&m_Pantalla, CPunto(24, 245), &prorroga, nullptr, true, true, false, true));
     Comprobar(conProrroga, Mas(Titulos(tx_MIXED::TX_RESU_ABRE, tx_MIXED::TX_PRORR),
-                               {{"Este", kNombreIzqPE, 0},
-                                {"Norte", kNombreDerPE, kTextoPanelElim},
-                                {"-", kGuion1PE, kPerdedorPanelElim},
-                                {"-", kGuion2PE, kPerdedorPanelElim},
-                                {"-", kGuion3PE, kPerdedorPanelElim},
-                                {"2", kIzq1PE, kTextoPanelElim},
+                               Nombres("Este", 0, "Norte", kTextoPanelElim),
+                               Guiones({1, 2, 3}),
+                               {{"2", kIzq1PE, kTextoPanelElim},
                                 {"2", kDer1PE, kTextoPanelElim},
                                 {"1", kIzq2PE, kTextoPanelElim},
                                 {"0", kDer2PE, kTextoPanelElim},
@@ -142,11 +153,9 @@ TEST_F(PanelEliminatoria, AReplayTieIsSettledByItsFirstMatchOrByTheReplay)
     CPanelEliminatoria ganado;
     ASSERT_TRUE(ganado.Crear(&m_Pantalla, CPunto(24, 159), &primero, nullptr, true, false, true, false));
     Comprobar(ganado, Mas(Titulos(tx_MIXED::TX_RESU_ABRE, tx_MIXED::TX_REPLAY),
-                          {{"Norte", kNombreIzqPE, 0},
-                           {"Sur", kNombreDerPE, kPerdedorPanelElim},
-                           {"-", kGuion1PE, kPerdedorPanelElim},
-                           {"-", kGuion3PE, kPerdedorPanelElim},
-                           {"2", kIzq1PE, 0},
+                          Nombres("Norte", 0, "Sur", kPerdedorPanelElim),
+                          Guiones({1, 3}),
+                          {{"2", kIzq1PE, 0},
                            {"0", kDer1PE, kPerdedorPanelElim},
                            {"2", kIzq3PE, 0},
                            {"0", kDer3PE, kPerdedorPanelElim}}));
@@ -158,12 +167,9 @@ TEST_F(PanelEliminatoria, AReplayTieIsSettledByItsFirstMatchOrByTheReplay)
     CPanelEliminatoria repetido;
     ASSERT_TRUE(repetido.Crear(&m_Pantalla, CPunto(24, 245), &empate, &replay, true, true, true, false));
     Comprobar(repetido, Mas(Titulos(tx_MIXED::TX_RESU_ABRE, tx_MIXED::TX_REPLAY),
-                            {{"Norte", kNombreIzqPE, 0},
-                             {"Sur", kNombreDerPE, kPerdedorPanelElim},
-                             {"-", kGuion1PE, kPerdedorPanelElim},
-                             {"-", kGuion2PE, kPerdedorPanelElim},
-                             {"-", kGuion3PE, kPerdedorPanelElim},
-                             {"1", kIzq1PE, 0},
+                            Nombres("Norte", 0, "Sur", kPerdedorPanelElim),
+                            Guiones({1, 2, 3}),
+                            {{"1", kIzq1PE, 0},
                              {"1", kDer1PE, kPerdedorPanelElim},
                              {"0", kIzq2PE, kPerdedorPanelElim},
                              {"1", kDer2PE, 0},
@@ -174,10 +180,9 @@ TEST_F(PanelEliminatoria, AReplayTieIsSettledByItsFirstMatchOrByTheReplay)
     CPanelEliminatoria pendiente;
     ASSERT_TRUE(pendiente.Crear(&m_Pantalla, CPunto(24, 332), &empate, &replay, true, false, true, false));
     Comprobar(pendiente, Mas(Titulos(tx_MIXED::TX_RESU_ABRE, tx_MIXED::TX_REPLAY),
-                             {{"Norte", kNombreIzqPE, kTextoPanelElim},
-                              {"Sur", kNombreDerPE, kTextoPanelElim},
-                              {"-", kGuion1PE, kPerdedorPanelElim},
-                              {"1", kIzq1PE, kTextoPanelElim},
+                             Nombres("Norte", kTextoPanelElim, "Sur", kTextoPanelElim),
+                             Guiones({1}),
+                             {{"1", kIzq1PE, kTextoPanelElim},
                               {"1", kDer1PE, kTextoPanelElim}}));
 }
 
