@@ -188,6 +188,24 @@ public:
                 return &t;
         return nullptr;
     }
+    // A text a window is to draw: the text, its rectangle and its colour.
+    struct STextoEsperado {
+        const char* texto;
+        CRectangulo rc;
+        uint32_t color;
+    };
+    // The window drew the texts expected and no other, each in its rectangle and colour.
+    static void ComprobarTextos(const std::vector<SDibujoTexto>& textos, const std::vector<STextoEsperado>& esperados)
+    {
+        EXPECT_EQ(textos.size(), esperados.size());
+        for (const auto& e : esperados) {
+            SCOPED_TRACE(std::string(e.texto) + " at " + std::to_string(e.rc.left) + "," + std::to_string(e.rc.top));
+            const auto* t = TextoEn(textos, e.rc);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->texto, e.texto);
+            EXPECT_EQ(t->color, e.color);
+        }
+    }
 
 protected:
     CGFXDialog m_Pantalla;

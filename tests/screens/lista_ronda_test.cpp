@@ -106,25 +106,6 @@ TEST(VistaEliminatoria, ColumnsNumbersAndWinnerOfEachKindOfTie)
 
 using ListaRonda = PruebaPantallas;
 
-struct SEsperadoRonda {
-    const char* texto;
-    CRectangulo rc;
-    uint32_t color;
-};
-
-void ComprobarTextosRonda(const std::vector<PruebaPantallas::SDibujoTexto>& textos,
-                          const std::vector<SEsperadoRonda>& esperados)
-{
-    EXPECT_EQ(textos.size(), esperados.size());
-    for (const auto& e : esperados) {
-        SCOPED_TRACE(std::string(e.texto) + " at " + std::to_string(e.rc.left) + "," + std::to_string(e.rc.top));
-        const auto* t = PruebaPantallas::TextoEn(textos, e.rc);
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->texto, e.texto);
-        EXPECT_EQ(t->color, e.color);
-    }
-}
-
 // A row 466 pixels wide, as the cup pages' lists make them, and 15 high.
 constexpr int kAnchoFilaRonda = 466;
 constexpr uint32_t kAzulRonda = 0x264090;
@@ -139,19 +120,19 @@ TEST_F(ListaRonda, TheRowDrawsNamesDashesAndColumnsWhereTheWidthPutsThem)
     fila.PonerColores(CColor(kAmarilloRonda));
     // The right team (Sur) goes through: its name and every number of its own in the winner colour; the
     // second leg's first number is Sur's.
-    ComprobarTextosRonda(TextosDe(fila), {
-                                             {"Norte", CRectangulo(0, 0, 123, 15), kAzulRonda},
-                                             {"Sur", CRectangulo(134, 0, 314, 15), kAmarilloRonda},
-                                             {"-", CRectangulo(257, 0, 314, 15), kAzulRonda},
-                                             {"-", CRectangulo(314, 0, 380, 15), kAzulRonda},
-                                             {"-", CRectangulo(387, 0, 443, 15), kAzulRonda},
-                                             {"2", CRectangulo(271, 0, 278, 15), kAzulRonda},
-                                             {"1", CRectangulo(290, 0, 314, 15), kAmarilloRonda},
-                                             {"1", CRectangulo(330, 0, 340, 15), kAmarilloRonda},
-                                             {"0", CRectangulo(352, 0, 380, 15), kAzulRonda},
-                                             {"2", CRectangulo(400, 0, 414, 15), kAzulRonda},
-                                             {"2", CRectangulo(418, 0, 447, 15), kAmarilloRonda},
-                                         });
+    ComprobarTextos(TextosDe(fila), {
+                                        {"Norte", CRectangulo(0, 0, 123, 15), kAzulRonda},
+                                        {"Sur", CRectangulo(134, 0, 314, 15), kAmarilloRonda},
+                                        {"-", CRectangulo(257, 0, 314, 15), kAzulRonda},
+                                        {"-", CRectangulo(314, 0, 380, 15), kAzulRonda},
+                                        {"-", CRectangulo(387, 0, 443, 15), kAzulRonda},
+                                        {"2", CRectangulo(271, 0, 278, 15), kAzulRonda},
+                                        {"1", CRectangulo(290, 0, 314, 15), kAmarilloRonda},
+                                        {"1", CRectangulo(330, 0, 340, 15), kAmarilloRonda},
+                                        {"0", CRectangulo(352, 0, 380, 15), kAzulRonda},
+                                        {"2", CRectangulo(400, 0, 414, 15), kAzulRonda},
+                                        {"2", CRectangulo(418, 0, 447, 15), kAmarilloRonda},
+                                    });
 
     // One match with extra time and the repeat flag: the extra time stands again in column 3, at its
     // own places; a human-managed club's name is orange.
@@ -160,36 +141,36 @@ TEST_F(ListaRonda, TheRowDrawsNamesDashesAndColumnsWhereTheWidthPutsThem)
     ASSERT_TRUE(unica.Crear(&m_Pantalla, CRectangulo(10, 40, 10 + kAnchoFilaRonda, 55), true, true));
     unica.m_ida.Copiar(ConProrroga(PartidoPrueba(10, 20, 3, 2, true), 1, 0));
     unica.PonerColores(CColor(0, 0, 0));
-    ComprobarTextosRonda(TextosDe(unica), {
-                                              {"Norte", CRectangulo(0, 0, 123, 15), 0xFFB400},
-                                              {"Sur", CRectangulo(134, 0, 314, 15), kAzulRonda},
-                                              {"-", CRectangulo(257, 0, 314, 15), kAzulRonda},
-                                              {"-", CRectangulo(314, 0, 380, 15), kAzulRonda},
-                                              {"-", CRectangulo(387, 0, 443, 15), kAzulRonda},
-                                              {"2", CRectangulo(271, 0, 278, 15), 0},
-                                              {"2", CRectangulo(290, 0, 314, 15), kAzulRonda},
-                                              {"1", CRectangulo(330, 0, 340, 15), 0},
-                                              {"0", CRectangulo(352, 0, 380, 15), kAzulRonda},
-                                              {"1", CRectangulo(400, 0, 414, 15), 0},
-                                              {"0", CRectangulo(421, 0, 444, 15), kAzulRonda},
-                                          });
+    ComprobarTextos(TextosDe(unica), {
+                                         {"Norte", CRectangulo(0, 0, 123, 15), 0xFFB400},
+                                         {"Sur", CRectangulo(134, 0, 314, 15), kAzulRonda},
+                                         {"-", CRectangulo(257, 0, 314, 15), kAzulRonda},
+                                         {"-", CRectangulo(314, 0, 380, 15), kAzulRonda},
+                                         {"-", CRectangulo(387, 0, 443, 15), kAzulRonda},
+                                         {"2", CRectangulo(271, 0, 278, 15), 0},
+                                         {"2", CRectangulo(290, 0, 314, 15), kAzulRonda},
+                                         {"1", CRectangulo(330, 0, 340, 15), 0},
+                                         {"0", CRectangulo(352, 0, 380, 15), kAzulRonda},
+                                         {"1", CRectangulo(400, 0, 414, 15), 0},
+                                         {"0", CRectangulo(421, 0, 444, 15), kAzulRonda},
+                                     });
 
     // A first leg repeated in column 3 takes its own places; an unknown club draws no name.
     CFilaEliminatoria repetida;
     ASSERT_TRUE(repetida.Crear(&m_Pantalla, CRectangulo(10, 70, 10 + kAnchoFilaRonda, 85), true, false));
     repetida.m_ida.Copiar(PartidoPrueba(10, 77, 0, 4, true));
-    ComprobarTextosRonda(TextosDe(repetida), {
-                                                 {"Norte", CRectangulo(0, 0, 123, 15), 0xFFB400},
-                                                 {"-", CRectangulo(257, 0, 314, 15), kAzulRonda},
-                                                 {"-", CRectangulo(387, 0, 443, 15), kAzulRonda},
-                                                 {"0", CRectangulo(271, 0, 278, 15), kAzulRonda},
-                                                 {"4", CRectangulo(290, 0, 314, 15), 0},
-                                                 {"0", CRectangulo(403, 0, 411, 15), kAzulRonda},
-                                                 {"4", CRectangulo(418, 0, 447, 15), 0},
-                                                 // ... and the total, 0-4, under it
-                                                 {"0", CRectangulo(400, 0, 414, 15), kAzulRonda},
-                                                 {"4", CRectangulo(418, 0, 447, 15), 0},
-                                             });
+    ComprobarTextos(TextosDe(repetida), {
+                                            {"Norte", CRectangulo(0, 0, 123, 15), 0xFFB400},
+                                            {"-", CRectangulo(257, 0, 314, 15), kAzulRonda},
+                                            {"-", CRectangulo(387, 0, 443, 15), kAzulRonda},
+                                            {"0", CRectangulo(271, 0, 278, 15), kAzulRonda},
+                                            {"4", CRectangulo(290, 0, 314, 15), 0},
+                                            {"0", CRectangulo(403, 0, 411, 15), kAzulRonda},
+                                            {"4", CRectangulo(418, 0, 447, 15), 0},
+                                            // ... and the total, 0-4, under it
+                                            {"0", CRectangulo(400, 0, 414, 15), kAzulRonda},
+                                            {"4", CRectangulo(418, 0, 447, 15), 0},
+                                        });
 }
 
 // The ties of a round: tie i between clubs 10 + i and 20 + i... only ids 10, 20, 30, 40 exist, so the

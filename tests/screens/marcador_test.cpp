@@ -109,25 +109,6 @@ TEST_F(Marcador, OneUnplayedLegAmongTheEightHidesThatLegEverywhere)
     EXPECT_EQ(unico.Fila(2).Ida().m_nLocal, 30);
 }
 
-struct SEsperadoMarcador {
-    const char* texto;
-    CRectangulo rc;
-    uint32_t color;
-};
-
-void ComprobarMarcador(const std::vector<PruebaPantallas::SDibujoTexto>& textos,
-                       const std::vector<SEsperadoMarcador>& esperados)
-{
-    EXPECT_EQ(textos.size(), esperados.size());
-    for (const auto& e : esperados) {
-        SCOPED_TRACE(std::string(e.texto) + " at " + std::to_string(e.rc.left));
-        const auto* t = PruebaPantallas::TextoEn(textos, e.rc);
-        ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->texto, e.texto);
-        EXPECT_EQ(t->color, e.color);
-    }
-}
-
 TEST_F(Marcador, ARowDrawsTheTieAtItsPlacesAndAHumanRowInBlack)
 {
     CFilaMarcador fila;
@@ -141,34 +122,34 @@ TEST_F(Marcador, ARowDrawsTheTieAtItsPlacesAndAHumanRowInBlack)
     vuelta.m_nIdaVisitante = 1;
     fila.PonerPartidos(&ida, &vuelta);
     // Sur goes through 3-2: its name and its numbers (the second leg's first one among them) in green.
-    ComprobarMarcador(TextosDe(fila), {
-                                          {"Norte", CRectangulo(22, 2, 135, 26), normal},
-                                          {"Sur", CRectangulo(147, 2, 260, 26), ganador},
-                                          {"-", CRectangulo(296, 2, 309, 26), normal},
-                                          {"-", CRectangulo(346, 2, 359, 26), normal},
-                                          {"-", CRectangulo(404, 2, 417, 26), normal},
-                                          {"1", CRectangulo(283, 2, 296, 26), normal},
-                                          {"0", CRectangulo(309, 2, 322, 26), ganador},
-                                          {"3", CRectangulo(333, 2, 346, 26), ganador},
-                                          {"1", CRectangulo(359, 2, 372, 26), normal},
-                                          {"2", CRectangulo(391, 2, 404, 26), normal},
-                                          {"3", CRectangulo(417, 2, 430, 26), ganador},
-                                      });
+    ComprobarTextos(TextosDe(fila), {
+                                        {"Norte", CRectangulo(22, 2, 135, 26), normal},
+                                        {"Sur", CRectangulo(147, 2, 260, 26), ganador},
+                                        {"-", CRectangulo(296, 2, 309, 26), normal},
+                                        {"-", CRectangulo(346, 2, 359, 26), normal},
+                                        {"-", CRectangulo(404, 2, 417, 26), normal},
+                                        {"1", CRectangulo(283, 2, 296, 26), normal},
+                                        {"0", CRectangulo(309, 2, 322, 26), ganador},
+                                        {"3", CRectangulo(333, 2, 346, 26), ganador},
+                                        {"1", CRectangulo(359, 2, 372, 26), normal},
+                                        {"2", CRectangulo(391, 2, 404, 26), normal},
+                                        {"3", CRectangulo(417, 2, 430, 26), ganador},
+                                    });
 
     // A row with a human-managed club: black throughout, that club's name orange.
     HacerHumano(10);
     fila.PonerColores(CColor(0, 0, 0), CColor(normal), CColor(0, 0, 0));
     fila.PonerPartidos(&ida, nullptr);
-    ComprobarMarcador(TextosDe(fila), {
-                                          {"Norte", CRectangulo(22, 2, 135, 26), 0xFFB400},
-                                          {"Sur", CRectangulo(147, 2, 260, 26), 0},
-                                          {"-", CRectangulo(296, 2, 309, 26), 0},
-                                          {"-", CRectangulo(404, 2, 417, 26), 0},
-                                          {"1", CRectangulo(283, 2, 296, 26), 0},
-                                          {"0", CRectangulo(309, 2, 322, 26), 0},
-                                          {"1", CRectangulo(391, 2, 404, 26), 0},
-                                          {"0", CRectangulo(417, 2, 430, 26), 0},
-                                      });
+    ComprobarTextos(TextosDe(fila), {
+                                        {"Norte", CRectangulo(22, 2, 135, 26), 0xFFB400},
+                                        {"Sur", CRectangulo(147, 2, 260, 26), 0},
+                                        {"-", CRectangulo(296, 2, 309, 26), 0},
+                                        {"-", CRectangulo(404, 2, 417, 26), 0},
+                                        {"1", CRectangulo(283, 2, 296, 26), 0},
+                                        {"0", CRectangulo(309, 2, 322, 26), 0},
+                                        {"1", CRectangulo(391, 2, 404, 26), 0},
+                                        {"0", CRectangulo(417, 2, 430, 26), 0},
+                                    });
 }
 
 TEST_F(Marcador, TheRowsBadgesEndAtX34AndX275AndY27)

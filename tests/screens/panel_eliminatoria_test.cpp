@@ -20,26 +20,14 @@ constexpr uint32_t kTotalPanelElim = 0xB4C8DC;
 const CRectangulo kNombreIzqPE(92, 9, 222, 36), kNombreDerPE(225, 9, 355, 36);
 const CRectangulo kGuion1PE(103, 55, 113, 78), kGuion2PE(214, 55, 224, 78), kGuion3PE(328, 55, 338, 78);
 
-struct SEsperadoPanelElim {
-    const char* texto;
-    CRectangulo rc;
-    uint32_t color;
-};
+using SEsperadoPanelElim = PruebaPantallas::STextoEsperado;
 
 class PanelEliminatoria : public PruebaPantallas {
 protected:
     // Everything the panel drew matches the list, one to one.
     void Comprobar(CRORIridow& v, const std::vector<SEsperadoPanelElim>& esperados)
     {
-        const auto textos = TextosDe(v);
-        EXPECT_EQ(textos.size(), esperados.size());
-        for (const auto& e : esperados) {
-            SCOPED_TRACE(std::string(e.texto) + " at " + std::to_string(e.rc.left) + "," + std::to_string(e.rc.top));
-            const auto* t = TextoEn(textos, e.rc);
-            ASSERT_NE(t, nullptr);
-            EXPECT_EQ(t->texto, e.texto);
-            EXPECT_EQ(t->color, e.color);
-        }
+        ComprobarTextos(TextosDe(v), esperados);
     }
     // The three captions of a kind of tie.
     static std::vector<SEsperadoPanelElim> Titulos(const char* a, const char* b)
