@@ -272,11 +272,9 @@ void Instalar()
 
 bool CPantallaFinalesLiga::Construir(CRORIridow* padre)
 {
-    if (!CrearDialogo(padre, kIdPantalla, nullptr))
+    if (!CrearInfo(padre, kIdPantalla, kAyuda, tx_pantallascompinfo::TEXT_FINLIGA))
         return false;
     Fondo().Create(kFondoFinLiga, 0, -1, GFXGetDepth());
-    m_pszAyuda = kAyuda;
-    Titulo().PonerTexto(tx_pantallascompinfo::TEXT_FINLIGA);
     m_nPaisMostrado = 0;
     // The selector stands in the right-hand band, clear of every view's windows (a first division's
     // window reaches x 586, the lower row's from y 416 reach the right edge).

@@ -342,31 +342,25 @@ void CPantallaEquipoPropio::PonerScroll(CScrollBarKlb& s, CRORIridow* padre, con
 
 void CPantallaEquipoPropio::Rellenar()
 {
-    PonerScroll(m_ScrollLista, this,
-                CRectangulo(kXListaPropio + kAnchoListaPropio + 2, kYListasPropio,
-                            kXListaPropio + kAnchoListaPropio + 2 + kAnchoScrollPropio,
-                            kYListasPropio + kAltoLineaPropio * kLineasLista),
-                kIdScrollLista, static_cast<int>(m_aLista.size()), kLineasLista);
-    const int primera = m_ScrollLista.IsCreated() ? m_ScrollLista.GetPos() : 0;
-    for (int i = 0; i < kLineasLista; ++i) {
-        const int k = primera + i;
-        const bool hay = k >= 0 && k < static_cast<int>(m_aLista.size());
-        if (m_aLineas[i].IsCreated())
-            m_aLineas[i].Poner(hay ? m_aLista[static_cast<size_t>(k)] : nullptr, k == m_nElegidaLista, true);
-    }
-    PonerScroll(m_ScrollPlantilla, this,
-                CRectangulo(kXPlantillaPropio + kAnchoPlantillaPropio + 2, kYListasPropio,
-                            kXPlantillaPropio + kAnchoPlantillaPropio + 2 + kAnchoScrollPropio,
-                            kYListasPropio + kAltoLineaPropio * kLineasPlantilla),
-                kIdScrollPlantilla, static_cast<int>(m_aPlantilla.size()), kLineasPlantilla);
-    const int primeraPlantilla = m_ScrollPlantilla.IsCreated() ? m_ScrollPlantilla.GetPos() : 0;
-    for (int i = 0; i < kLineasPlantilla; ++i) {
-        const int k = primeraPlantilla + i;
-        const bool hay = k >= 0 && k < static_cast<int>(m_aPlantilla.size());
-        if (m_aLineasPlantilla[i].IsCreated())
-            m_aLineasPlantilla[i].Poner(hay ? m_aPlantilla[static_cast<size_t>(k)] : nullptr, k == m_nElegidaPlantilla,
-                                        false);
-    }
+    // A list right of x (the offered players with their clubs, the squad without): its scroll bar, then
+    // its lines from the bar's position.
+    auto rellenar = [this](CScrollBarKlb& scroll, int x, uint32_t idScroll, const std::vector<CJugador*>& entradas,
+                           CLineaEquipoPropio* lineas, int n, int elegida, bool conClub) {
+        const CRectangulo barra(x + 2, kYListasPropio, x + 2 + kAnchoScrollPropio,
+                                kYListasPropio + kAltoLineaPropio * n);
+        PonerScroll(scroll, this, barra, idScroll, static_cast<int>(entradas.size()), n);
+        const int primera = scroll.IsCreated() ? scroll.GetPos() : 0;
+        for (int i = 0; i < n; ++i) {
+            const int k = primera + i;
+            const bool hay = k >= 0 && k < static_cast<int>(entradas.size());
+            if (lineas[i].IsCreated())
+                lineas[i].Poner(hay ? entradas[static_cast<size_t>(k)] : nullptr, k == elegida, conClub);
+        }
+    };
+    rellenar(m_ScrollLista, kXListaPropio + kAnchoListaPropio, kIdScrollLista, m_aLista, m_aLineas, kLineasLista,
+             m_nElegidaLista, true);
+    rellenar(m_ScrollPlantilla, kXPlantillaPropio + kAnchoPlantillaPropio, kIdScrollPlantilla, m_aPlantilla,
+             m_aLineasPlantilla, kLineasPlantilla, m_nElegidaPlantilla, false);
     ActualizarBotones();
     Invalidate();
 }

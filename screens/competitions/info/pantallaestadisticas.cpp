@@ -45,6 +45,22 @@ void PintarCeldasEst(CGFXDrawContext& dc, const std::array<std::string, Columnas
         dc.Text(CRectangulo(kRangosEst[i][0], 1, kRangosEst[i][1], alto), celdas[static_cast<size_t>(i)].c_str(), 0);
 }
 
+// Columns 3 to 11, which a match's row and the totals fill from the same figures: 3 and 4, the pairs
+// 5-6, 7-8 and 9-10, then 11 to 14.
+template <class T>
+void ColumnasComunesEst(std::array<std::string, ColumnasEstadisticas::kNum>& v, const T* c)
+{
+    v[3] = CifraEst(c[3]);
+    v[4] = CifraEst(c[4]);
+    v[5] = ParEst(c[5], c[6]);
+    v[6] = ParEst(c[7], c[8]);
+    v[7] = ParEst(c[9], c[10]);
+    v[8] = CifraEst(c[11]);
+    v[9] = CifraEst(c[12]);
+    v[10] = CifraEst(c[13]);
+    v[11] = CifraEst(c[14]);
+}
+
 }  // namespace
 
 namespace ColumnasEstadisticas {
@@ -70,15 +86,7 @@ std::array<std::string, kNum> Celdas(const uint32_t* c, uint32_t lesiones)
     v[1] = CifraEst(c[1]);
     // Possession minutes only make sense within the minutes played.
     v[2] = c[1] > 0 && c[1] >= c[2] ? CifraEst(c[2]) : "-";
-    v[3] = CifraEst(c[3]);
-    v[4] = CifraEst(c[4]);
-    v[5] = ParEst(c[5], c[6]);
-    v[6] = ParEst(c[7], c[8]);
-    v[7] = ParEst(c[9], c[10]);
-    v[8] = CifraEst(c[11]);
-    v[9] = CifraEst(c[12]);
-    v[10] = CifraEst(c[13]);
-    v[11] = CifraEst(c[14]);
+    ColumnasComunesEst(v, c);
     v[12] = CifraEst(lesiones);
     return v;
 }
@@ -94,15 +102,7 @@ std::array<std::string, kNum> CeldasTotales(const int32_t* t, int32_t partidos, 
     } else {
         v[2] = "-";
     }
-    v[3] = CifraEst(t[3]);
-    v[4] = CifraEst(t[4]);
-    v[5] = ParEst(t[5], t[6]);
-    v[6] = ParEst(t[7], t[8]);
-    v[7] = ParEst(t[9], t[10]);
-    v[8] = CifraEst(t[11]);
-    v[9] = CifraEst(t[12]);
-    v[10] = CifraEst(t[13]);
-    v[11] = CifraEst(t[14]);
+    ColumnasComunesEst(v, t);
     v[12] = CifraEst(t[15]);
     return v;
 }

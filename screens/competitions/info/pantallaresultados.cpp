@@ -183,29 +183,20 @@ bool CPantallaResultados::MostrarCompeticion(uint16_t competicion, int indice)
     m_ImagenTrofeo.Destroy();
     const bool hayImagen = ruta && *ruta && CNXFile::ExisteFichero(ruta) &&
                            m_ImagenTrofeo.Create(ruta, 0, -1, GFXGetDepth());
-    if (c->EsCopaInternacional()) {
-        if (m_TrofeoNacional.IsCreated())
-            m_TrofeoNacional.Close();
-        if (m_TrofeoInternacional.IsCreated())
-            m_TrofeoInternacional.Close();
-        if (hayImagen && m_TrofeoInternacional.Create(this, CRectangulo(552, 425, 616, 501), "", 2048, 0))
-            m_TrofeoInternacional.SetImage(&m_ImagenTrofeo, 0);
-        m_NombreAbajo.SetText(nombre);
-        m_NombreAbajo.MoveToBottom();
-        m_NombreArriba.SetText("");
-        m_NombreArriba.MoveToTop();
-    } else {
-        if (m_TrofeoInternacional.IsCreated())
-            m_TrofeoInternacional.Close();
-        if (m_TrofeoNacional.IsCreated())
-            m_TrofeoNacional.Close();
-        if (hayImagen && m_TrofeoNacional.Create(this, CRectangulo(552, 341, 616, 501), "", 2048, 0))
-            m_TrofeoNacional.SetImage(&m_ImagenTrofeo, 0);
-        m_NombreArriba.SetText(nombre);
-        m_NombreArriba.MoveToTop();
-        m_NombreAbajo.SetText("");
-        m_NombreAbajo.MoveToBottom();
-    }
+    // An international cup's trophy stands lower, its name under it; a national one's name goes above.
+    const bool internacional = c->EsCopaInternacional();
+    CRORIridow& trofeo = internacional ? m_TrofeoInternacional : m_TrofeoNacional;
+    CRORIridow& otro = internacional ? m_TrofeoNacional : m_TrofeoInternacional;
+    if (otro.IsCreated())
+        otro.Close();
+    if (trofeo.IsCreated())
+        trofeo.Close();
+    if (hayImagen && trofeo.Create(this, CRectangulo(552, internacional ? 425 : 341, 616, 501), "", 2048, 0))
+        trofeo.SetImage(&m_ImagenTrofeo, 0);
+    m_NombreAbajo.SetText(internacional ? nombre : "");
+    m_NombreAbajo.MoveToBottom();
+    m_NombreArriba.SetText(internacional ? "" : nombre);
+    m_NombreArriba.MoveToTop();
     return abierta;
 }
 

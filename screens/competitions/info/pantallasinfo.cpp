@@ -18,6 +18,15 @@ void CPantallaInfoPremios::TerminarConCero(CRORIridow*)
     EndModal(0);
 }
 
+bool CPantallaInfoPremios::CrearInfo(CRORIridow* padre, int idPantalla, const char* ayuda, const char* titulo)
+{
+    if (!CrearDialogo(padre, idPantalla, nullptr))
+        return false;
+    m_pszAyuda = ayuda;
+    Titulo().PonerTexto(titulo);
+    return true;
+}
+
 CPantallaFinalesLiga::~CPantallaFinalesLiga()
 {
     for (auto& pais : m_aVentanasPais)

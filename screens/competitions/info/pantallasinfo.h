@@ -27,6 +27,18 @@ public:
     static constexpr uint32_t kIdSeguir = 915;
     void TerminarConCero(CRORIridow* control);
     GFXW_MAPA_MENSAJES();
+
+protected:
+    // The list received from the server (online) copied over the screen's own one: whether one came.
+    template <class L>
+    static bool TomarRecibida(L& propia, const L* recibida)
+    {
+        if (recibida && recibida != &propia)
+            propia = *recibida;
+        return recibida != nullptr;
+    }
+    // The screen's dialog (no club) with its help page and its title; false when it cannot be made.
+    bool CrearInfo(CRORIridow* padre, int idPantalla, const char* ayuda, const char* titulo);
 };
 
 // Screen 949: the clubs of each country in the international competitions and in its super cup, one

@@ -92,13 +92,9 @@ const GFXW_MSGMAP CPantallaEquiposEnCompeticiones::gfxwMsgMap = {&CPantallaInfoP
 
 bool CPantallaEquiposEnCompeticiones::Construir(CRORIridow* padre, const CListaEquiposEnCompeticiones* recibida)
 {
-    m_bOnline = recibida != nullptr;
-    if (recibida && recibida != &m_Lista)
-        m_Lista = *recibida;
-    if (!CrearDialogo(padre, kIdPantalla, nullptr))
+    m_bOnline = TomarRecibida(m_Lista, recibida);
+    if (!CrearInfo(padre, kIdPantalla, kAyuda, tx_pantallascompinfo::TEXT_EQUIPOSCOMPETICIONES))
         return false;
-    m_pszAyuda = kAyuda;
-    Titulo().PonerTexto(tx_pantallascompinfo::TEXT_EQUIPOSCOMPETICIONES);
     m_Selector.SetData(CControlPaisDiv::kSoloPaises);
     m_Selector.Crear(this, 526, 220, kIdSelector, GetEquipoUsuario());
     return true;
@@ -282,15 +278,11 @@ void CPantallaComienzoLiga::BorrarFilas()
 
 bool CPantallaComienzoLiga::Construir(CRORIridow* padre, uint32_t equipo, const CListaComienzoLiga* recibida)
 {
-    m_bOnline = recibida != nullptr;
-    if (recibida && recibida != &m_Lista)
-        m_Lista = *recibida;
-    if (!CrearDialogo(padre, kIdPantalla, nullptr))
+    m_bOnline = TomarRecibida(m_Lista, recibida);
+    if (!CrearInfo(padre, kIdPantalla, kAyuda, tx_pantallascompinfo::TEXT_COMIENZOLIGA))
         return false;
     Fondo().Destroy();
     Fondo().Create(kFondo, 0, -1, GFXGetDepth());
-    m_pszAyuda = kAyuda;
-    Titulo().PonerTexto(tx_pantallascompinfo::TEXT_COMIENZOLIGA);
     m_Selector.Crear(this, 500, 128, kIdSelector, EquipoInfoTemporada(equipo));
     return true;
 }
@@ -480,13 +472,9 @@ CFinalCopa CPantallaCompeticiones::FinalLocal(int32_t competicion, bool dosParti
 
 bool CPantallaCompeticiones::Construir(CRORIridow* padre, const CListaFinalesCopas* recibida)
 {
-    m_bOnline = recibida != nullptr;
-    if (recibida && recibida != &m_Finales)
-        m_Finales = *recibida;
-    if (!CrearDialogo(padre, kIdPantalla, nullptr))
+    m_bOnline = TomarRecibida(m_Finales, recibida);
+    if (!CrearInfo(padre, kIdPantalla, kAyuda, tx_pantallascompinfo::TEXT_COMPETICIONES))
         return false;
-    m_pszAyuda = kAyuda;
-    Titulo().PonerTexto(tx_pantallascompinfo::TEXT_COMPETICIONES);
     m_Selector.SetData(CControlPaisDiv::kSoloPaises);
     m_Selector.Crear(this, 526, 220, kIdSelector, GetEquipoUsuario());
     return true;
@@ -629,10 +617,8 @@ const GFXW_MSGMAP CPantallaClasificacionGlobal::gfxwMsgMap = {&CPantallaInfoPrem
 
 bool CPantallaClasificacionGlobal::Construir(CRORIridow* padre)
 {
-    if (!CrearDialogo(padre, kIdPantalla, nullptr))
+    if (!CrearInfo(padre, kIdPantalla, kAyuda, tx_pantallascompinfo::TEXT_CLASIFGLOBAL))
         return false;
-    m_pszAyuda = kAyuda;
-    Titulo().PonerTexto(tx_pantallascompinfo::TEXT_CLASIFGLOBAL);
     Fondo().Destroy();
     Fondo().Create(kFondo, 0, -1, GFXGetDepth());
     const char* const arte[3] = {"barra_titulo", "barra1", "barra2"};

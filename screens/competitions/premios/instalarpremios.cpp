@@ -1,7 +1,7 @@
 // The award steps' screens on the main window.
 #include "screens/competitions/premios/instalarpremios.h"
 
-#include <new>
+#include <memory>
 
 #include "app/ventanaprincipal.h"
 #include "competitions/enlacepantallascomp.h"
@@ -17,45 +17,28 @@
 namespace PantallasPremiosJuego {
 
 namespace {
+// An information screen: allocated, built by `crear`, shown (unless `mostrar` is false) and run when it
+// was built, deleted whatever happens.
+template <class TPantalla, class FnCrear>
+int MostrarInfoPremios(FnCrear crear, bool mostrar = true)
+{
+    const std::unique_ptr<TPantalla> pantalla(NuevoObjeto<TPantalla>());
+    if (!crear(*pantalla))
+        return PantallasComp::kResultadoSinPantalla;
+    if (mostrar)
+        pantalla->Show();
+    return pantalla->RunModal();
+}
+
 // The players page of a month (shown, then run) or of the year (run directly); an online client's
 // page takes the received list through the month path, month 0 being the year's.
 int MostrarJugadoresPremios(bool anio, int mes, int ano, const CListaPremios& premios = {})
 {
-    auto* pagina = NuevoObjeto<CPaginaJugadoresAnio>();
-    int resultado = PantallasComp::kResultadoSinPantalla;
-    try {
-        if (anio) {
-            if (pagina->Init(CGFXKlbMainWnd::Principal(), nullptr, 0))
-                resultado = pagina->RunModal();
-        } else if (pagina->Crear(mes, ano, premios)) {
-            pagina->Show();
-            resultado = pagina->RunModal();
-        }
-    } catch (...) {
-        delete pagina;
-        throw;
-    }
-    delete pagina;
-    return resultado;
-}
-
-// An information screen: allocated, built by `crear`, shown and run when it was built, deleted.
-template <class TPantalla, class FnCrear>
-int MostrarInfoPremios(FnCrear crear)
-{
-    auto* pantalla = NuevoObjeto<TPantalla>();
-    int resultado = PantallasComp::kResultadoSinPantalla;
-    try {
-        if (crear(*pantalla)) {
-            pantalla->Show();
-            resultado = pantalla->RunModal();
-        }
-    } catch (...) {
-        delete pantalla;
-        throw;
-    }
-    delete pantalla;
-    return resultado;
+    return MostrarInfoPremios<CPaginaJugadoresAnio>(
+        [&](CPaginaJugadoresAnio& p) {
+            return anio ? p.Init(CGFXKlbMainWnd::Principal(), nullptr, 0) != 0 : p.Crear(mes, ano, premios) != 0;
+        },
+        !anio);
 }
 
 // The steps of the information screens; false for an award step.
