@@ -64,7 +64,7 @@ struct CRegistroLibertadores {
     }
 };
 
-class PruebaLibertadores : public PruebaConContexto {
+class PruebaLibertadores : public PruebaCopaForzada<CRegistroLibertadores> {
 protected:
     // Extra clubs of a country: 20000 + 20 x country + k.
     static uint16_t ClubPais(int pais, int k) { return static_cast<uint16_t>(20000 + 20 * pais + k); }
@@ -81,10 +81,7 @@ protected:
 
     void SetUp() override
     {
-        PruebaConContexto::SetUp();
-        CRegistroLibertadores::Actual() = &m_registro;
-        m_enlace = EnlacePartido();
-        m_avisos = EnlaceAvisosCopa();
+        PruebaCopaForzada::SetUp();
         EnlacePartido().m_pAnotarIngreso = [](CEquipo* e, uint32_t c, float x) {
             CRegistroLibertadores::Actual()->ingresos.emplace_back(static_cast<uint16_t>(e->m_nId), c, x);
         };
@@ -107,14 +104,6 @@ protected:
         m_paises.Pais(30, {CCopaLibertadores::kCampeonInicial});
         m_paises.m_nNumPaises = 100;
     }
-    void TearDown() override
-    {
-        EnlacePartido() = m_enlace;
-        EnlaceAvisosCopa() = m_avisos;
-        CRegistroLibertadores::Actual() = nullptr;
-        PruebaConContexto::TearDown();
-    }
-
     // Team records (ids ascending) for every club of the countries; those in `humanos` get an office.
     void Registros(const std::set<uint16_t>& humanos)
     {
@@ -124,24 +113,5 @@ protected:
         RegistrosCopa(ids, humanos, [](CEquipo&) {});
     }
 
-    // One day of the cup (DiaCopaForzado over every round's records); true when a pass answered so.
-    template <class Fn>
-    bool Dia(CCopaLibertadoresAbierta& c, const CNXDate& fecha, Fn resultado)
-    {
-        const auto [a, b] = DiaCopaForzado(c, fecha, m_forzados, c.m_Partidos, CCopaLibertadores::kNumRondas,
-                                           resultado);
-        return a || b;
-    }
-    // Every day from `desde` to `hasta` (both included).
-    template <class Fn>
-    void Dias(CCopaLibertadoresAbierta& c, const CNXDate& desde, const CNXDate& hasta, Fn resultado)
-    {
-        DiasCopaForzados(c, desde, hasta, m_forzados, c.m_Partidos, CCopaLibertadores::kNumRondas, resultado);
-    }
-
     CPaisesPrueba m_paises;
-    CRegistroLibertadores m_registro;
-    CEnlacePartido m_enlace;
-    CEnlaceAvisosCopa m_avisos;
-    std::set<const CPartido*> m_forzados;
 };

@@ -1,6 +1,6 @@
 // A cup played day by day in a test with its results forced: the match records each pass prepares
 // get the test's scores between the prepare and the play pass, and the clubs the cup asks about get
-// team records.
+// team records; a fixture of a cup test holds the forced matches and puts the hooks back.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "../competitions/prueba_comun.h"
 #include "competitions/competicion.h"
+#include "competitions/enlacepantallascomp.h"
+#include "competitions/enlacepartido.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/fecha.h"
@@ -73,3 +76,59 @@ void RegistrosCopa(std::vector<uint16_t> ids, const std::set<uint16_t>& humanos,
             e.m_pOficina = new CHumanoEquipo();
     }
 }
+
+// A cup test on a game context: the registry `Registro` of what the hooks received is current while
+// a case runs, the match and cup-notice hooks are put back as they were when it ends, and the day
+// drivers force the results of the matches the cup prepares (each match once).
+template <class Registro>
+class PruebaCopaForzada : public PruebaConContexto {
+protected:
+    void SetUp() override
+    {
+        PruebaConContexto::SetUp();
+        Registro::Actual() = &m_registro;
+        m_enlace = EnlacePartido();
+        m_enlaceAvisos = EnlaceAvisosCopa();
+    }
+    void TearDown() override
+    {
+        EnlacePartido() = m_enlace;
+        EnlaceAvisosCopa() = m_enlaceAvisos;
+        Registro::Actual() = nullptr;
+        PruebaConContexto::TearDown();
+    }
+
+    // The cup's rounds of match records: the champions' cup keeps them in a member of its own name.
+    template <class Copa>
+    static auto& Rondas(Copa& c)
+    {
+        if constexpr (requires { c.m_PartidosRonda; })
+            return c.m_PartidosRonda;
+        else
+            return c.m_Partidos;
+    }
+    // One day of the cup (DiaCopaForzado over every round's records): the two passes' answers.
+    template <class Copa, class Fn>
+    std::pair<bool, bool> DiaCopa(Copa& c, const CNXDate& fecha, Fn resultado)
+    {
+        return DiaCopaForzado(c, fecha, m_forzados, Rondas(c), Copa::kNumRondas, resultado);
+    }
+    // The same day; true when a pass answered so.
+    template <class Copa, class Fn>
+    bool Dia(Copa& c, const CNXDate& fecha, Fn resultado)
+    {
+        const auto [a, b] = DiaCopa(c, fecha, resultado);
+        return a || b;
+    }
+    // Every day from `desde` to `hasta` (both included).
+    template <class Copa, class Fn>
+    void Dias(Copa& c, const CNXDate& desde, const CNXDate& hasta, Fn resultado)
+    {
+        DiasCopaForzados(c, desde, hasta, m_forzados, Rondas(c), Copa::kNumRondas, resultado);
+    }
+
+    Registro m_registro;
+    CEnlacePartido m_enlace;
+    CEnlaceAvisosCopa m_enlaceAvisos;
+    std::set<const CPartido*> m_forzados;
+};

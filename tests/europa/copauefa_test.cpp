@@ -151,7 +151,7 @@ TEST_F(CopaUEFA, UnaEdicionEnteraHastaLaFinalEnElEstadio401)
         SCOPED_TRACE(paso.fecha.GetDay() * 100 + paso.fecha.GetMonth());
         CNXDate antes = paso.fecha;
         antes.SumarDias(-1);
-        DiasCopa(c, desde, antes, GanaMenor);
+        Dias(c, desde, antes, GanaMenor);
         const auto r = DiaCopa(c, paso.fecha, GanaMenor);
         EXPECT_EQ(c.GetFase(), paso.fase);
         EXPECT_EQ(r.second, paso.respuesta);
@@ -263,7 +263,7 @@ TEST_F(CopaUEFA, SemifinalesYFinalConPlazasVaciasTerminan)
     c.m_Equipos[CCopaUEFA::kSemifinales][0] = 4201;
     c.m_Equipos[CCopaUEFA::kSemifinales][1] = 4202;
     c.m_Equipos[CCopaUEFA::kSemifinales][2] = 4203;
-    DiasCopa(c, CNXDate(5, 4, 2001), CNXDate(16, 5, 2001), GanaMenor);
+    Dias(c, CNXDate(5, 4, 2001), CNXDate(16, 5, 2001), GanaMenor);
     EXPECT_EQ(c.GetFase(), CCopaUEFA::kFaseTerminada);
     EXPECT_EQ(c.GetCampeon(), 4201);
     int vacios = 0;
@@ -344,7 +344,7 @@ TEST_F(CopaUEFA, RegistroIdaYVueltaYRegistrosDefectuosos)
 
     CCopaUEFA a;
     Preparar(a);
-    DiasCopa(a, CNXDate(11, 9, 2000), CNXDate(14, 9, 2000), GanaMenor);
+    Dias(a, CNXDate(11, 9, 2000), CNXDate(14, 9, 2000), GanaMenor);
     a.RecibirTercerosLiguilla(ListaIds(Terceros()));
     a.m_nSubcampeon = 202;
     const auto bytes = RegistroEuropa(a, m_carpeta, "a.bin");

@@ -86,17 +86,14 @@ public:
     CListaIds m_Eliminados, m_Terceros;
 };
 
-class PruebaEuropa : public PruebaConContexto {
+class PruebaEuropa : public PruebaCopaForzada<CRegistroEuropa> {
 protected:
     // Clubs of the places table's countries: 20000 + 20 x country + k.
     static uint16_t ClubPais(int pais, int k) { return static_cast<uint16_t>(20000 + 20 * pais + k); }
 
     void SetUp() override
     {
-        PruebaConContexto::SetUp();
-        CRegistroEuropa::Actual() = &m_registro;
-        m_enlace = EnlacePartido();
-        m_enlaceAvisos = EnlaceAvisosCopa();
+        PruebaCopaForzada::SetUp();
         EnlaceAvisosCopa().m_pEliminacion = [](CCompeticion* c, uint16_t e) { CRegistroEuropa::AnotarAvisoCopa(c, e, 'E'); };
         EnlaceAvisosCopa().m_pPaseRonda = [](CCompeticion* c, uint16_t e) { CRegistroEuropa::AnotarAvisoCopa(c, e, 'P'); };
         EnlaceAvisosCopa().m_pFinal = [](CCompeticion* c, uint16_t e) { CRegistroEuropa::AnotarAvisoCopa(c, e, 'F'); };
@@ -131,40 +128,13 @@ protected:
         }
         m_paises.m_nNumPaises = 120;
     }
-    void TearDown() override
-    {
-        EnlacePartido() = m_enlace;
-        EnlaceAvisosCopa() = m_enlaceAvisos;
-        CRegistroEuropa::Actual() = nullptr;
-        PruebaConContexto::TearDown();
-    }
-
     // Team records (ids ascending) for the clubs that need one; those in `humanos` get an office.
     void Registros(std::vector<uint16_t> ids, const std::set<uint16_t>& humanos)
     {
         RegistrosCopa(std::move(ids), humanos, [](CEquipo& e) { e.m_nCompeticion = CCopaEuropa::kId; });
     }
 
-    // One day of the cup (DiaCopaForzado over every round's records); true when a pass answered so.
-    template <class Fn>
-    bool Dia(CCopaEuropa& c, const CNXDate& fecha, Fn resultado)
-    {
-        const auto [a, b] = DiaCopaForzado(c, fecha, m_forzados, c.m_PartidosRonda, CCopaEuropa::kNumRondas,
-                                           resultado);
-        return a || b;
-    }
-    // Every day from `desde` to `hasta` (both included).
-    template <class Fn>
-    void Dias(CCopaEuropa& c, const CNXDate& desde, const CNXDate& hasta, Fn resultado)
-    {
-        DiasCopaForzados(c, desde, hasta, m_forzados, c.m_PartidosRonda, CCopaEuropa::kNumRondas, resultado);
-    }
-
     CPaisesPrueba m_paises;
-    CRegistroEuropa m_registro;
-    CEnlacePartido m_enlace;
-    CEnlaceAvisosCopa m_enlaceAvisos;
-    std::set<const CPartido*> m_forzados;
 };
 
 inline std::vector<uint8_t> BytesEuropa(const std::filesystem::path& ruta)

@@ -47,7 +47,7 @@ TEST_F(Intertoto, ArranqueConLaSegundaRondaPorDefectoDesdeEl1DeJulio)
     EXPECT_TRUE(c.GetUltimaFecha(f) == CNXDate(22, 8, 2000));
 
     // The first round is never played; round 2 is paired on 26 June and starts on 1 July.
-    DiasCopa(c, CNXDate(17, 6, 2000), CNXDate(25, 6, 2000), GanaMenor);
+    Dias(c, CNXDate(17, 6, 2000), CNXDate(25, 6, 2000), GanaMenor);
     EXPECT_EQ(c.GetFase(), CCopaIntertoto::kFaseEspera);
     for (const CPartido& p : c.m_Partidos[0])
         EXPECT_FALSE(p.m_bJugado);
@@ -75,7 +75,7 @@ TEST_F(Intertoto, UnVeranoHastaLasTresFinalesQueVanALaUEFA)
     todos.insert(todos.end(), CCopaIntertoto::kDefectoRonda3, CCopaIntertoto::kDefectoRonda3 + 8);
     // Every club human-managed, so that every notice is recorded.
     Registros(todos, std::set<uint16_t>(todos.begin(), todos.end()));
-    DiasCopa(c, CNXDate(17, 6, 2000), CNXDate(21, 8, 2000), GanaMenor);
+    Dias(c, CNXDate(17, 6, 2000), CNXDate(21, 8, 2000), GanaMenor);
     EXPECT_EQ(c.GetFase(), CCopaIntertoto::kFinales);
     EXPECT_TRUE(uefa->m_GanadoresIntertoto.IsEmpty());
     EXPECT_TRUE(c.TienePartido(CNXDate(22, 8, 2000), c.m_Equipos[4][0]));
@@ -196,7 +196,7 @@ TEST_F(Intertoto, EntrantesPorPaisEnElCambioDeTemporada)
     EXPECT_TRUE(c.EsParticipante(ronda3[6]));
 
     // Round 1 from 17 June; its winners fill round 2 from place 12, which meets places 0 to 11 away.
-    DiasCopa(c, CNXDate(17, 6, 2000), CNXDate(26, 6, 2000), GanaMenor);
+    Dias(c, CNXDate(17, 6, 2000), CNXDate(26, 6, 2000), GanaMenor);
     EXPECT_EQ(c.GetFase(), 0);
     for (int i = 0; i < 20; ++i) {
         const CPartido& ida = c.m_Partidos[0][i];
@@ -210,7 +210,7 @@ TEST_F(Intertoto, RegistroIdaYVueltaYRegistrosDefectuosos)
 {
     CCopaIntertoto a;
     ASSERT_TRUE(a.EstaLista());
-    DiasCopa(a, CNXDate(26, 6, 2000), CNXDate(1, 7, 2000), GanaMenor);
+    Dias(a, CNXDate(26, 6, 2000), CNXDate(1, 7, 2000), GanaMenor);
     const auto bytes = RegistroEuropa(a, m_carpeta, "a.bin");
     ASSERT_GT(bytes.size(), 9u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "CITOT");

@@ -23,19 +23,6 @@ protected:
         }
     }
 
-    // One day of a cup: the prepare pass, then every match it prepared gets its result from
-    // `resultado`(home, away), then the play pass. Answers the two passes' answers.
-    template <class Copa, class Fn>
-    std::pair<bool, bool> DiaCopa(Copa& c, const CNXDate& fecha, Fn resultado)
-    {
-        return DiaCopaForzado(c, fecha, m_forzados, c.m_Partidos, Copa::kNumRondas, resultado);
-    }
-    template <class Copa, class Fn>
-    void DiasCopa(Copa& c, const CNXDate& desde, const CNXDate& hasta, Fn resultado)
-    {
-        DiasCopaForzados(c, desde, hasta, m_forzados, c.m_Partidos, Copa::kNumRondas, resultado);
-    }
-
     // Sixteen losers of the champions' cup and three Intertoto winners, clubs of the places table.
     using V = std::vector<uint16_t>;
 
