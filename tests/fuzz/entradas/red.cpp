@@ -6,9 +6,12 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
+#include <initializer_list>
 #include <thread>
+#include <utility>
 
 #include "comun.h"
 #include "core/contexto.h"
@@ -54,6 +57,15 @@ std::vector<uint8_t> PeticionFuzzRed(uint8_t tipo)
     return t;
 }
 
+// The input's two parts, split at `corte`: `parte`(bytes, count) for each in turn while it answers
+// true.
+template <class Parte>
+void EnDosPartesFuzzRed(const uint8_t* datos, size_t tamano, size_t corte, Parte&& parte)
+{
+    if (parte(datos, corte))
+        parte(datos + corte, tamano - corte);
+}
+
 std::vector<FabricaVTDA> FabricasSesionFuzzRed()
 {
     return {FabricaDe<CVTDAPing>(), FabricaDe<CVTDAAuth>(), FabricaDe<CVTDAClientDataChanged>(),
@@ -84,9 +96,7 @@ void ProbarTramasRed(const uint8_t* datos, size_t tamano)
         otra.m_nEstado = 2;
         otra.m_nId = 5;
         CNetTCPSockets::SConexion& c = red.AnadirConexionSinSocket();
-        for (size_t parte = 0; parte < 2; ++parte) {
-            const uint8_t* p = parte == 0 ? datos : datos + corte;
-            const size_t n = parte == 0 ? corte : tamano - corte;
+        EnDosPartesFuzzRed(datos, tamano, corte, [&](const uint8_t* p, size_t n) {
             c.m_aEntrada.insert(c.m_aEntrada.end(), p, p + n);
             red.ConsumirEntradaHost(c);
             // What stays is less than one whole frame; a dropped peer keeps nothing.
@@ -97,22 +107,20 @@ void ProbarTramasRed(const uint8_t* datos, size_t tamano)
             FUZZ_EXIGIR(!c.m_bSoltar || c.m_aEntrada.empty());
             FUZZ_EXIGIR(c.m_nEstado == 0 || c.m_nEstado == 2);
             FUZZ_EXIGIR(c.m_nEstado == 0 || (c.m_nId >= 2 && c.m_szNombre[255] == 0));
-            if (c.m_bSoltar)
-                break;
-        }
+            return !c.m_bSoltar;
+        });
         size_t enColas = 0;
         for (const auto& e : otra.m_aSalida)
             enColas += e.m_aTrama.size();
         FUZZ_EXIGIR(enColas <= tamano + 9 * (tamano / 9 + 1));
     } else {
-        for (size_t parte = 0; parte < 2; ++parte) {
-            const uint8_t* p = parte == 0 ? datos : datos + corte;
-            const size_t n = parte == 0 ? corte : tamano - corte;
+        EnDosPartesFuzzRed(datos, tamano, corte, [&](const uint8_t* p, size_t n) {
             red.EntradaCliente().insert(red.EntradaCliente().end(), p, p + n);
             red.ConsumirEntradaCliente();
             STramaTCP t;
             FUZZ_EXIGIR(AnalizarTramaTCP(red.EntradaCliente().data(), red.EntradaCliente().size(), t) == 0);
-        }
+            return true;
+        });
     }
     FUZZ_EXIGIR(red.NumRecibidos() <= tamano / 2 + 2);
 }
@@ -470,13 +478,56 @@ struct SRelojFuzzRed {
     }
 };
 
-// A record of the server round's input: sender (low bit: player 2 or 3), 16-bit length, the message.
-void AnadirRegistroRondaFuzzRed(std::vector<uint8_t>& s, uint8_t remitente, const std::vector<uint8_t>& m)
+// A round's input made of messages as the channel sends them to `destino`, one record each: a byte
+// (its low bit: on the server the sender, player 2 or 3; on a client a round after it), the 16-bit
+// length, the message.
+class CRegistrosRondaFuzzRed {
+public:
+    explicit CRegistrosRondaFuzzRed(uint32_t destino) : m_nDestino(destino) {}
+    std::vector<uint8_t> operator()(std::initializer_list<std::pair<uint8_t, CVTDABase*>> registros)
+    {
+        std::vector<uint8_t> s;
+        for (const auto& [primero, mensaje] : registros) {
+            m_Red.m_aEnviados.clear();
+            m_Canal.Enviar(mensaje, &m_nDestino);
+            const std::vector<uint8_t> m = m_Red.m_aEnviados.empty() ? std::vector<uint8_t>{} : m_Red.m_aEnviados.back().m_aBytes;
+            s.push_back(primero);
+            s.push_back(static_cast<uint8_t>(m.size()));
+            s.push_back(static_cast<uint8_t>(m.size() >> 8));
+            s.insert(s.end(), m.begin(), m.end());
+        }
+        return s;
+    }
+
+private:
+    pruebared::CRedMemoria m_Red;
+    CCanalMensajes m_Canal{&m_Red};
+    const uint32_t m_nDestino;
+};
+
+// Walks a round's input (at most 64 records, the last cut where the input ends): `paso`(record's
+// index, its first byte's low bit, its message in a data frame to `destino`) for each.
+template <class Paso>
+void RegistrosRondaFuzzRed(const uint8_t* datos, size_t tamano, uint32_t destino, Paso&& paso)
 {
-    s.push_back(remitente);
-    s.push_back(static_cast<uint8_t>(m.size()));
-    s.push_back(static_cast<uint8_t>(m.size() >> 8));
-    s.insert(s.end(), m.begin(), m.end());
+    size_t p = 0;
+    for (int registro = 0; p + 3 <= tamano && registro < 64; ++registro) {
+        const bool bit = datos[p] & 1;
+        const size_t n = datos[p + 1] | (static_cast<size_t>(datos[p + 2]) << 8);
+        p += 3;
+        const size_t m = std::min(n, tamano - p);
+        paso(registro, bit, TramaDatosFuzzRed(destino, {datos + p, datos + p + m}));
+        p += m;
+    }
+}
+
+// The end of a round: two more steps of the session, and no line of its log longer than 255.
+void FinRondaFuzzRed(CPartidaOnline& partida)
+{
+    partida.PasoSesion();
+    partida.PasoSesion();
+    for (const std::string& l : partida.LineasLog())
+        FUZZ_EXIGIR(l.size() <= 255);
 }
 
 }  // namespace
@@ -583,24 +634,16 @@ void RondaServidorFuzz(const uint8_t* datos, size_t tamano)
         a.m_nId = 2 + i;
         servidor.AnadirAdmitido(a);
     }
-    size_t p = 0;
-    for (int registros = 0; p + 3 <= tamano && registros < 64; ++registros) {
-        const uint32_t de = datos[p] & 1;
-        const size_t n = datos[p + 1] | (static_cast<size_t>(datos[p + 2]) << 8);
-        p += 3;
-        const size_t m = std::min(n, tamano - p);
-        const std::vector<uint8_t> t = TramaDatosFuzzRed(CNetTCPSockets::kIdServidor, {datos + p, datos + p + m});
-        p += m;
+    RegistrosRondaFuzzRed(datos, tamano, CNetTCPSockets::kIdServidor, [&](int registro, bool de, const std::vector<uint8_t>& t) {
         // A dropped connection is gone from the provider's list: only live ones are fed.
         if (!servidor.Red()->IdEnUso(2 + de))
-            continue;
+            return;
         conexiones[de]->m_aEntrada.insert(conexiones[de]->m_aEntrada.end(), t.begin(), t.end());
         servidor.Red()->ConsumirEntradaHost(*conexiones[de]);
-        if (registros % 4 == 3)
+        if (registro % 4 == 3)
             servidor.PasoSesion();
-    }
-    servidor.PasoSesion();
-    servidor.PasoSesion();
+    });
+    FinRondaFuzzRed(servidor);
     const auto& usuarios = servidor.Usuarios();
     for (size_t i = 0; i < usuarios.size(); ++i) {
         FUZZ_EXIGIR(CContextoJuego::m_pListaEquipos->ExisteEquipo(usuarios[i].m_nEquipo));
@@ -618,22 +661,13 @@ void RondaServidorFuzz(const uint8_t* datos, size_t tamano)
         FUZZ_EXIGIR(std::any_of(usuarios.begin(), usuarios.end(), [&](const CUsuarioPartida& u) {
             return u.m_nEquipo == managers[i].m_nEquipo && u.m_bEnTemporada;
         }));
-    for (const std::string& l : servidor.LineasLog())
-        FUZZ_EXIGIR(l.size() <= 255);
 }
 
 }  // namespace
 
 void SemillasRondaServidor(CSemillas& semillas)
 {
-    pruebared::CRedMemoria red;
-    CCanalMensajes canal(&red);
-    const uint32_t servidor = 1;
-    auto mensaje = [&](CVTDABase& m) {
-        red.m_aEnviados.clear();
-        canal.Enviar(&m, &servidor);
-        return red.m_aEnviados.empty() ? std::vector<uint8_t>{} : red.m_aEnviados.back().m_aBytes;
-    };
+    CRegistrosRondaFuzzRed registros(1);  // to the server
     CVTDASelectEquipo elegir;
     elegir.m_nEquipo = 3;
     std::strcpy(elegir.m_szManager, "Ana");
@@ -655,21 +689,9 @@ void SemillasRondaServidor(CSemillas& semillas)
     CVTDAUserConnect conexion;
     std::strcpy(conexion.m_szNombre, "ana");
     CVTDAAuth auth;
-    std::vector<uint8_t> s;
-    AnadirRegistroRondaFuzzRed(s, 0, mensaje(elegir));
-    AnadirRegistroRondaFuzzRed(s, 1, mensaje(elegirB));
-    AnadirRegistroRondaFuzzRed(s, 0, mensaje(cambio));
-    AnadirRegistroRondaFuzzRed(s, 0, mensaje(chat));
-    AnadirRegistroRondaFuzzRed(s, 1, mensaje(borrar));
-    AnadirRegistroRondaFuzzRed(s, 0, mensaje(entrar));
-    AnadirRegistroRondaFuzzRed(s, 0, mensaje(entrar));
-    semillas.push_back(s);
-    std::vector<uint8_t> t;
-    AnadirRegistroRondaFuzzRed(t, 1, mensaje(pedirDatos));
-    AnadirRegistroRondaFuzzRed(t, 1, mensaje(info));
-    AnadirRegistroRondaFuzzRed(t, 0, mensaje(conexion));
-    AnadirRegistroRondaFuzzRed(t, 1, mensaje(auth));
-    semillas.push_back(t);
+    semillas.push_back(
+        registros({{0, &elegir}, {1, &elegirB}, {0, &cambio}, {0, &chat}, {1, &borrar}, {0, &entrar}, {0, &entrar}}));
+    semillas.push_back(registros({{1, &pedirDatos}, {1, &info}, {0, &conexion}, {1, &auth}}));
 }
 
 namespace {
@@ -706,21 +728,13 @@ void RondaClienteFuzz(const uint8_t* datos, size_t tamano)
     red.ConsumirEntradaCliente();
     if (red.GetIdPropio() != 2)
         return;
-    size_t p = 0;
-    for (int registros = 0; p + 3 <= tamano && registros < 64; ++registros) {
-        const bool ronda = datos[p] & 1;
-        const size_t n = datos[p + 1] | (static_cast<size_t>(datos[p + 2]) << 8);
-        p += 3;
-        const size_t m = std::min(n, tamano - p);
-        const std::vector<uint8_t> t = TramaDatosFuzzRed(2, {datos + p, datos + p + m});
-        p += m;
+    RegistrosRondaFuzzRed(datos, tamano, 2, [&](int, bool ronda, const std::vector<uint8_t>& t) {
         red.EntradaCliente().insert(red.EntradaCliente().end(), t.begin(), t.end());
         red.ConsumirEntradaCliente();
         if (ronda)
             cliente.PasoSesion();
-    }
-    cliente.PasoSesion();
-    cliente.PasoSesion();
+    });
+    FinRondaFuzzRed(cliente);
     std::vector<CMensajeChat> lineas;
     cliente.CopiarMensajesChat(lineas);
     FUZZ_EXIGIR(lineas.size() <= CPartidaOnline::kMaxMensajesChat);
@@ -732,22 +746,13 @@ void RondaClienteFuzz(const uint8_t* datos, size_t tamano)
     }
     // Re-attachments make at most a client's team limit of places; each plain answer adds one.
     FUZZ_EXIGIR(cliente.Usuarios().size() <= CPartidaOnline::kMaxEquiposCliente + 64);
-    for (const std::string& l : cliente.LineasLog())
-        FUZZ_EXIGIR(l.size() <= 255);
 }
 
 }  // namespace
 
 void SemillasRondaCliente(CSemillas& semillas)
 {
-    pruebared::CRedMemoria red;
-    CCanalMensajes canal(&red);
-    const uint32_t destino = 2;
-    auto mensaje = [&](CVTDABase& m) {
-        red.m_aEnviados.clear();
-        canal.Enviar(&m, &destino);
-        return red.m_aEnviados.empty() ? std::vector<uint8_t>{} : red.m_aEnviados.back().m_aBytes;
-    };
+    CRegistrosRondaFuzzRed registros(2);  // to the client
     CVTDAChatMsg chat;
     chat.m_nEquipo = 3;
     std::strcpy(chat.m_szTexto, "<Ana> hola");
@@ -776,21 +781,9 @@ void SemillasRondaCliente(CSemillas& semillas)
     CVTDAUserConnect conexion;
     conexion.m_bRechazado = true;
     conexion.m_sTexto = "no";
-    std::vector<uint8_t> s;
-    AnadirRegistroRondaFuzzRed(s, 1, mensaje(info));
-    AnadirRegistroRondaFuzzRed(s, 1, mensaje(elegido));
-    AnadirRegistroRondaFuzzRed(s, 1, mensaje(renombre));
-    AnadirRegistroRondaFuzzRed(s, 0, mensaje(chat));
-    AnadirRegistroRondaFuzzRed(s, 0, mensaje(usuarios));
-    AnadirRegistroRondaFuzzRed(s, 1, mensaje(tiempo));
-    AnadirRegistroRondaFuzzRed(s, 1, mensaje(borrado));
-    semillas.push_back(s);
-    std::vector<uint8_t> t;
-    AnadirRegistroRondaFuzzRed(t, 1, mensaje(sinTiempo));
-    AnadirRegistroRondaFuzzRed(t, 0, mensaje(reanexo));
-    AnadirRegistroRondaFuzzRed(t, 1, mensaje(reanexo));
-    AnadirRegistroRondaFuzzRed(t, 1, mensaje(conexion));
-    semillas.push_back(t);
+    semillas.push_back(registros(
+        {{1, &info}, {1, &elegido}, {1, &renombre}, {0, &chat}, {0, &usuarios}, {1, &tiempo}, {1, &borrado}}));
+    semillas.push_back(registros({{1, &sinTiempo}, {0, &reanexo}, {1, &reanexo}, {1, &conexion}}));
 }
 
 // The client's event queue over any sequence of events (7 bytes each: kind, team, home, away, day of
