@@ -26,11 +26,27 @@ void CargarBotonNavegacion(CGFXSurface& s, const char* nombre)
     s.Create((std::string("Graficos\\navegacion\\") + nombre).c_str(), 0, static_cast<int>(clave));
 }
 
-void CargarParNavegacion(CGFXSurface (&par)[2], const char* raiz)
-{
-    CargarBotonNavegacion(par[0], (std::string(raiz) + "_off.bmp").c_str());
-    CargarBotonNavegacion(par[1], (std::string(raiz) + "_on.bmp").c_str());
-}
+// The standard and section buttons whose off and on pictures are two files of one root, in the
+// order they load.
+struct SParNavegacion {
+    CGFXSurface (CGraficosNavegacion::*par)[2];
+    const char* raiz;
+};
+constexpr SParNavegacion kParesNavegacion[] = {
+    {&CGraficosNavegacion::salirMenu, "bot_salirmen"},
+    {&CGraficosNavegacion::salir, "bot_salir"},
+    {&CGraficosNavegacion::salirWin, "bot_salirwin"},
+    {&CGraficosNavegacion::ayuda, "bot_ayuda"},
+    {&CGraficosNavegacion::config, "bot_config"},
+    {&CGraficosNavegacion::partido, "bot_partido"},
+    {&CGraficosNavegacion::volver, "bot_volver"},
+    {&CGraficosNavegacion::avanzar, "bot_avanzar"},
+    {&CGraficosNavegacion::seguimiento, "bot_seguimiento"},
+    {&CGraficosNavegacion::entrenamiento, "bot_entrenamiento"},
+    {&CGraficosNavegacion::mercadoJugadores, "bot_mercado_jugadores"},
+    {&CGraficosNavegacion::finanzas, "bot_finanzas"},
+    {&CGraficosNavegacion::mercadoEntrenadores, "bot_mercado_entrenadores"},
+};
 
 void CargarDeclaracion(CGFXSurface (&d)[3], const char* raiz)
 {
@@ -51,24 +67,16 @@ CGraficosNavegacion& GraficosNavegacion()
 void CargarGraficosNavegacion()
 {
     CGraficosNavegacion& g = GraficosNavegacion();
-    CargarParNavegacion(g.salirMenu, "bot_salirmen");
-    CargarParNavegacion(g.salir, "bot_salir");
-    CargarParNavegacion(g.salirWin, "bot_salirwin");
-    CargarParNavegacion(g.ayuda, "bot_ayuda");
-    CargarParNavegacion(g.config, "bot_config");
-    CargarParNavegacion(g.partido, "bot_partido");
-    CargarParNavegacion(g.volver, "bot_volver");
-    CargarParNavegacion(g.avanzar, "bot_avanzar");
+    for (const SParNavegacion& p : kParesNavegacion) {
+        CargarBotonNavegacion((g.*p.par)[0], (std::string(p.raiz) + "_off.bmp").c_str());
+        CargarBotonNavegacion((g.*p.par)[1], (std::string(p.raiz) + "_on.bmp").c_str());
+    }
+    // The hub button is lit in both states.
     CargarBotonNavegacion(g.menuManager[0], "bot_menu_manager_on.bmp");
     CargarBotonNavegacion(g.menuManager[1], "bot_menu_manager_on.bmp");
-    CargarParNavegacion(g.seguimiento, "bot_seguimiento");
-    CargarParNavegacion(g.entrenamiento, "bot_entrenamiento");
-    CargarParNavegacion(g.mercadoJugadores, "bot_mercado_jugadores");
-    CargarParNavegacion(g.finanzas, "bot_finanzas");
     CargarDeclaracion(g.declaracion3, "declaracion3");
     CargarDeclaracion(g.declaracion2, "declaracion2");
     CargarDeclaracion(g.declaracion1, "declaracion1");
-    CargarParNavegacion(g.mercadoEntrenadores, "bot_mercado_entrenadores");
     CargarNavegacion(g.botonOpciones, "boton_opciones.bmp");
     CargarNavegacion(g.cierreOpciones, "boton_cierre_opciones.bmp");
     g.cierreOpcionesAlfa.CreateAlpha("Graficos\\navegacion\\boton_cierre_opciones_alpha.bmp");
@@ -79,9 +87,10 @@ void CargarGraficosNavegacion()
 void LiberarGraficosNavegacion()
 {
     CGraficosNavegacion& g = GraficosNavegacion();
-    for (CGFXSurface* par : {g.salirMenu, g.salir, g.salirWin, g.ayuda, g.config, g.partido, g.volver, g.avanzar,
-                             g.menuManager, g.seguimiento, g.entrenamiento, g.mercadoJugadores, g.finanzas,
-                             g.mercadoEntrenadores, g.panel}) {
+    for (const SParNavegacion& p : kParesNavegacion)
+        for (CGFXSurface& s : g.*p.par)
+            s.Destroy();
+    for (CGFXSurface* par : {g.menuManager, g.panel}) {
         par[0].Destroy();
         par[1].Destroy();
     }
