@@ -53,13 +53,20 @@ unsigned HashNombreClub(const std::string& nombre)
     return h;
 }
 
+// A competition's own colour from its name: each channel `desde` plus a share of the name's hash
+// below `rango` (red from its lowest digits, in the base of red's range, then green's, then blue's).
+SColorMundo ColorNombreClub(const std::string& nombre, SColorMundo desde, SColorMundo rango)
+{
+    const unsigned h = HashNombreClub(nombre);
+    return {static_cast<uint8_t>(desde.r + h % rango.r), static_cast<uint8_t>(desde.g + (h / rango.r) % rango.g),
+            static_cast<uint8_t>(desde.b + (h / (rango.r * rango.g)) % rango.b)};
+}
+
 // A competition picture of the hub (540 x 400, behind the staff tabs at both sides): the stadium
 // under a night sky with the competition's trophy in front, in the competition's colour.
 CImagenMundo CopaClub(const std::string& nombre)
 {
-    const unsigned h = HashNombreClub(nombre);
-    const SColorMundo base{static_cast<uint8_t>(30 + h % 60), static_cast<uint8_t>(40 + (h / 60) % 70),
-                           static_cast<uint8_t>(80 + (h / 4200) % 100)};
+    const SColorMundo base = ColorNombreClub(nombre, {30, 40, 80}, {60, 70, 100});
     CLienzoMundo l(540, 400);
     l.Degradado(0, base, 400, {10, 15, 30});
     l.Pintar();
@@ -76,9 +83,7 @@ CImagenMundo CopaClub(const std::string& nombre)
 // at the top, light enough below for the white message text.
 CImagenMundo MensajesClub(const std::string& nombre)
 {
-    const unsigned h = HashNombreClub(nombre);
-    const SColorMundo base{static_cast<uint8_t>(40 + h % 50), static_cast<uint8_t>(50 + (h / 50) % 60),
-                           static_cast<uint8_t>(90 + (h / 3000) % 80)};
+    const SColorMundo base = ColorNombreClub(nombre, {40, 50, 90}, {50, 60, 80});
     // Dark enough everywhere for the white message text; the competition's trophy shows faintly.
     CLienzoMundo l(268, 297);
     l.Degradado(0, base, 297, {12, 18, 36});

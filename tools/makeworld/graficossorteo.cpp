@@ -127,6 +127,23 @@ CImagenMundo FondoSorteo(bool grupos)
     return img;
 }
 
+// A list's light row strips, `raiz` + up, center or down + `marca` + _off (light, from `claro` to
+// `medio`) or _on (warm, under the pointer), with the opaque masks of the end rows.
+bool FilasLucesSorteo(const std::string& raiz, const char* marca, int ancho, int alto, SColorMundo claro,
+                      SColorMundo medio)
+{
+    bool ok = true;
+    for (const char* parte : {"up", "center", "down"}) {
+        const std::string fila = raiz + parte + marca;
+        ok = ok && GrabarSorteo(fila + "_off.bmp", GraficosMundo::Rampa(ancho, alto, claro, medio, {140, 155, 185}, 6));
+        ok = ok && GrabarSorteo(fila + "_on.bmp",
+                                GraficosMundo::Rampa(ancho, alto, {250, 236, 180}, {236, 214, 140}, {180, 150, 80}, 6));
+    }
+    for (const char* parte : {"up", "down"})
+        ok = ok && GrabarSorteo(raiz + parte + marca + "_alpha.bmp", GraficosMundo::Mascara(ancho, alto, 255));
+    return ok;
+}
+
 }  // namespace
 
 bool EscribirGraficosSorteoMundo()
@@ -239,14 +256,7 @@ bool EscribirGraficosSorteoMundo()
     // The squad statistics rows: light strips, warmer under the pointer, and the club-total strip.
     {
         const std::string e = "Graficos\\estadisticas\\";
-        for (const char* parte : {"center", "up", "down"}) {
-            ok = ok && GrabarSorteo(e + "linea_" + parte + "_a_off.bmp",
-                                    GraficosMundo::Rampa(590, 17, {226, 232, 242}, {200, 210, 228}, {140, 155, 185}, 6));
-            ok = ok && GrabarSorteo(e + "linea_" + parte + "_a_on.bmp",
-                                    GraficosMundo::Rampa(590, 17, {250, 236, 180}, {236, 214, 140}, {180, 150, 80}, 6));
-        }
-        ok = ok && GrabarSorteo(e + "linea_up_a_alpha.bmp", GraficosMundo::Mascara(590, 17, 255));
-        ok = ok && GrabarSorteo(e + "linea_down_a_alpha.bmp", GraficosMundo::Mascara(590, 17, 255));
+        ok = ok && FilasLucesSorteo(e + "linea_", "_a", 590, 17, {226, 232, 242}, {200, 210, 228});
         ok = ok && GrabarSorteo(e + "linea_b.bmp",
                                 GraficosMundo::Rampa(590, 18, {250, 214, 110}, {224, 180, 70}, {160, 120, 30}, 6));
         ok = ok && GrabarSorteo(e + "linea_b_alpha.bmp", GraficosMundo::Mascara(590, 18, 255));
@@ -266,14 +276,7 @@ bool EscribirGraficosSorteoMundo()
                 img.Rectangulo(x, 10, x + 1, 199, rejilla);
             ok = ok && GrabarSorteo(g + f, img);
         }
-        for (const char* parte : {"up", "center", "down"}) {
-            ok = ok && GrabarSorteo(g + "linea3_" + parte + "_off.bmp",
-                                    GraficosMundo::Rampa(331, 16, {228, 234, 244}, {205, 214, 230}, {140, 155, 185}, 6));
-            ok = ok && GrabarSorteo(g + "linea3_" + parte + "_on.bmp",
-                                    GraficosMundo::Rampa(331, 16, {250, 236, 180}, {236, 214, 140}, {180, 150, 80}, 6));
-        }
-        ok = ok && GrabarSorteo(g + "linea3_up_alpha.bmp", GraficosMundo::Mascara(331, 16, 255));
-        ok = ok && GrabarSorteo(g + "linea3_down_alpha.bmp", GraficosMundo::Mascara(331, 16, 255));
+        ok = ok && FilasLucesSorteo(g + "linea3_", "", 331, 16, {228, 234, 244}, {205, 214, 230});
         ok = ok && GrabarSorteo(g + "fle_jug_on.bmp",
                                 GraficosMundo::Rampa(23, 15, {250, 210, 80}, {220, 170, 40}, {120, 90, 20}, 4));
         ok = ok && GrabarSorteo(g + "fle_jug_off.bmp",
