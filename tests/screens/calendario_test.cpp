@@ -14,6 +14,7 @@
 #include "app/ventanaprincipal.h"
 #include "core/listacompeticiones.h"
 #include "entorno_pantalla_ligas.h"
+#include "ventana_juego.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -573,26 +574,10 @@ TEST_F(Calendario, LasOrdenesUnoADosTresLlevanAResultadosClasificacionYVisionado
     }
 }
 
-// The game's sound manager in a test: notes the sounds queued.
-class CSonidoCalendario : public CGestorSonido {
-public:
-    bool EncolarEvento(int codigo) override
-    {
-        m_aCodigos.push_back(codigo);
-        return true;
-    }
-    std::vector<int> m_aCodigos;
-};
-
 TEST_F(Calendario, SonidosDeFlechasDiasMarcadosYVentanaDelDia)
 {
     // The game's main window carries the sound manager the screen queues on.
-    m_pPrincipal.reset();
-    auto* ventana = new CGFXKlbMainWnd();
-    m_pPrincipal.reset(ventana);
-    m_pPrincipal->CGFXMainWindow::Initialize();
-    auto* sonido = new CSonidoCalendario();
-    ventana->CambiarSonido(sonido);
+    CSonidoAnotado* sonido = VentanaDelJuego(m_pPrincipal);
 
     CCompCalendario& copa = Anadir(1001, DescCopa(22), "Copa", CNXDate(15, 8, 2000), CNXDate(20, 11, 2000));
     copa.Jugar(CNXDate(21, 9, 2000), 10, 20, 0, 0, false, "Semifinal");

@@ -1,12 +1,15 @@
 // The standings rows: which column a click counts for each row variant and club, the statistics call
 // only for a figure above 0 and away from the row's edges, the club dialog and the player card it
-// leads to, and the competition caption.
+// leads to, the competition caption and the pages' heads.
+#include <functional>
+
 #include "app/enlacewidgets.h"
 #include "app/graficosglobales.h"
 #include "core/jugador.h"
 #include "core/listajugadores.h"
 #include "core/opciones.h"
 #include "entorno_pantallas.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/competitions/widgets/paginasliga.h"
 
@@ -204,6 +207,68 @@ TEST_F(FilasClasificacion, TheCaptionNeedsACurrentCompetitionAndUpperCasesItsNam
     ASSERT_EQ(texto.size(), std::strlen(nombre));
     for (char ch : texto)
         EXPECT_FALSE(ch >= 'a' && ch <= 'z') << texto;
+}
+
+// The pages' heads make their parts in the order asked, which is their order among the screen's
+// windows: the club's badge only with a club (and not where the match's header stands), the caption
+// only with a competition being played, carrying the club's id; Close closes every part.
+TEST_F(FilasClasificacion, TheHeadsMakeTheirPartsInTheOrderAsked)
+{
+    CCompeticionFalsa liga(1000);
+    const CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(20);
+    ASSERT_NE(club, nullptr);
+    enum { kEscudo, kFecha, kTitulo };
+    struct Caso {
+        const char* que;
+        bool competicion;
+        std::function<void(CCabeceraOficina&, CRORIridow*)> crear;
+        std::vector<int> partes;  // in the screen's order
+        uint32_t datoTitulo;
+    };
+    const Caso casos[] = {
+        {"date and caption", true, [](CCabeceraOficina& h, CRORIridow* p) { h.CCabeceraFechaTitulo::Crear(p, 20); },
+         {kFecha, kTitulo}, 20},
+        {"caption first", true,
+         [](CCabeceraOficina& h, CRORIridow* p) { h.CCabeceraFechaTitulo::CrearTituloAntes(p, 20); }, {kTitulo, kFecha},
+         20},
+        {"no competition", false, [](CCabeceraOficina& h, CRORIridow* p) { h.CCabeceraFechaTitulo::Crear(p, 20); },
+         {kFecha}, 0},
+        {"club head", true, [club](CCabeceraOficina& h, CRORIridow* p) { h.Crear(p, club); },
+         {kEscudo, kFecha, kTitulo}, 20},
+        {"match header instead of the badge", true,
+         [club](CCabeceraOficina& h, CRORIridow* p) { h.Crear(p, club, false); }, {kFecha, kTitulo}, 20},
+        {"no club", true, [](CCabeceraOficina& h, CRORIridow* p) { h.Crear(p, nullptr); }, {kFecha, kTitulo}, 0},
+        {"by the club's id", true, [](CCabeceraOficina& h, CRORIridow* p) { h.CrearDeClub(p, 20); },
+         {kEscudo, kFecha, kTitulo}, 20},
+        {"club head, caption first", true, [](CCabeceraOficina& h, CRORIridow* p) { h.CrearTituloAntes(p, 20); },
+         {kEscudo, kTitulo, kFecha}, 20},
+        {"caption first without a club", true,
+         [](CCabeceraOficina& h, CRORIridow* p) { h.CrearTituloAntes(p, 0); }, {kFecha}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CContextoJuego::m_pCompeticionActual = c.competicion ? &liga : nullptr;
+        CCabeceraOficina h;
+        c.crear(h, &m_Pantalla);
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        std::vector<int> partes;
+        for (int i = 0; i < m_Pantalla.GetChildCount(); ++i) {
+            const CRORIridow* v = m_Pantalla.GetChild(i);
+            if (v == &h.m_Escudo)
+                partes.push_back(kEscudo);
+            else if (v == &h.m_Fecha)
+                partes.push_back(kFecha);
+            else if (v == &h.m_TituloCompeticion)
+                partes.push_back(kTitulo);
+        }
+        EXPECT_EQ(partes, c.partes);
+        if (h.m_TituloCompeticion.IsCreated())
+            EXPECT_EQ(h.m_TituloCompeticion.GetData(), c.datoTitulo);
+        h.Close();
+        EXPECT_FALSE(h.m_Escudo.IsCreated());
+        EXPECT_FALSE(h.m_Fecha.IsCreated());
+        EXPECT_FALSE(h.m_TituloCompeticion.IsCreated());
+    }
 }
 
 }  // namespace

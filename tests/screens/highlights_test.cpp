@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "entorno_pantalla_partido.h"
+#include "ventana_juego.h"
 #include "comun/capacidades_delegadas.h"
 #include "comun/graficos_pantallas.h"
 #include "app/fabricapantallas.h"
@@ -708,19 +709,6 @@ protected:
         p->Notify(GFX_EV_CLICK, &p->BotonJugar());
     }
     static KLBWinHighlights* Modal() { return dynamic_cast<KLBWinHighlights*>(CRORIridow::modalWindow); }
-    // The game's main window in place of the plain one, for its sound manager: a new S, which the main
-    // window owns and the test reads.
-    template <class S>
-    S* VentanaDelJuego()
-    {
-        m_pPrincipal.reset();
-        auto* ventana = new CGFXKlbMainWnd();
-        m_pPrincipal.reset(ventana);
-        m_pPrincipal->CGFXMainWindow::Initialize();
-        auto* sonido = new S();
-        ventana->CambiarSonido(sonido);
-        return sonido;
-    }
 
     static inline int s_nSimuladores = 0;
     FnCrearPantalla m_pfnAlineacion = nullptr;
@@ -734,24 +722,13 @@ std::vector<std::pair<int, int>> GolesDe(const CPartido& p)
     return v;
 }
 
-// The sound device manager of a test: notes the codes queued.
-class CSonidoAnotado : public CGestorSonido {
-public:
-    bool EncolarEvento(int codigo) override
-    {
-        m_aCodigos.push_back(codigo);
-        return true;
-    }
-    std::vector<int> m_aCodigos;
-};
-
 // Without the simulator in 3D every watched mode is shown in the summary, played by the simulator's
 // background run: one simulator, no run in a window of its own (the screens' music only pauses for
 // the match, 56, and comes back at its end, 57), stops at half time and at the end, the screen's
 // score is the record's; afterwards only the summary stays chosen. One seed plays the same match.
 TEST_F(PartidoConHighlights, EveryWatchedModeIsTheSimulatorsSummaryWithout3D)
 {
-    auto* sonido = VentanaDelJuego<CSonidoAnotado>();
+    auto* sonido = VentanaDelJuego(m_pPrincipal);
     ASSERT_FALSE(CapacidadesPartido().SimuladorEnPartidos());
     struct Caso {
         int modo;
@@ -990,7 +967,7 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
     // The game's main window, for its sound manager: the screens' music pauses for the match (56),
     // pauses and comes back around each run in the match's own window (59, 58), and plays again
     // when the match is over (57).
-    auto* sonido = VentanaDelJuego<CSonidoAnotado>();
+    auto* sonido = VentanaDelJuego(m_pPrincipal);
     for (int modo : {COpcionesPartido::kModoRapido, COpcionesPartido::kModoVer3D}) {
         SCOPED_TRACE(modo);
         sonido->m_aCodigos.clear();
@@ -1288,7 +1265,7 @@ public:
 
 TEST_F(PartidoConSimulador, AtASubstitutionStopTheDiscsShowBothSidesWhereTheyStandAndTheBall)
 {
-    auto* sonido = VentanaDelJuego<CSonidoConPosiciones>();
+    auto* sonido = VentanaDelJuego<CSonidoConPosiciones>(m_pPrincipal);
     CBuclePartidoVivo::s_pPrepararSimulador = [](CSimulador& s) {
         s.m_pReloj = &RelojConCambio;
         s.m_pEsperaTransicion = [](uint32_t) {};
