@@ -81,10 +81,39 @@ const char* CCompeticion::TextoObjetivoPrimera(int nivel)
     return tx_comp::TX_OBJETIVO_1[nivel < 0 ? 0 : (nivel > 3 ? 3 : nivel)];
 }
 
+bool CCompeticion::ObjetivoPrimeraEnCurso(int nivel, int puesto)
+{
+    static constexpr int kHasta[4] = {0, 7, 11, 15};
+    if (nivel == 0)
+        return puesto == 0;
+    return nivel > 0 && nivel < 4 && puesto <= kHasta[nivel];
+}
+
 const char* CCompeticion::TextoObjetivoInferior(int nivel, int base)
 {
     const int i = nivel - base;
     return tx_comp::TX_OBJETIVO_2[i < 0 ? 0 : (i > 2 ? 2 : i)];
+}
+
+const char* CCompeticion::TextoPuesto(int puesto, int n)
+{
+    static const char* const* const kPuestos[kNumTextosPuesto] = {
+        &tx_comp::TX_OBJPOS0,  &tx_comp::TX_OBJPOS1,  &tx_comp::TX_OBJPOS2,  &tx_comp::TX_OBJPOS3,
+        &tx_comp::TX_OBJPOS4,  &tx_comp::TX_OBJPOS5,  &tx_comp::TX_OBJPOS6,  &tx_comp::TX_OBJPOS7,
+        &tx_comp::TX_OBJPOS8,  &tx_comp::TX_OBJPOS9,  &tx_comp::TX_OBJPOS10, &tx_comp::TX_OBJPOS11,
+        &tx_comp::TX_OBJPOS12, &tx_comp::TX_OBJPOS13, &tx_comp::TX_OBJPOS14, &tx_comp::TX_OBJPOS15,
+        &tx_comp::TX_OBJPOS16, &tx_comp::TX_OBJPOS17, &tx_comp::TX_OBJPOS18, &tx_comp::TX_OBJPOS19,
+        &tx_comp::TX_OBJPOS20, &tx_comp::TX_OBJPOS21,
+    };
+    return puesto >= 0 && puesto < n && puesto < kNumTextosPuesto ? *kPuestos[puesto] : nullptr;
+}
+
+const char* CCompeticion::TextoPuestoAcotado(int puesto, int maximo)
+{
+    if (maximo > kNumTextosPuesto - 1)
+        maximo = kNumTextosPuesto - 1;
+    const int i = puesto > maximo ? maximo : puesto;
+    return TextoPuesto(i < 0 ? 0 : i);
 }
 
 void CCompeticion::ListaDeIds(CListaIdsEquipo& lista, const uint16_t* ids, int n)

@@ -245,6 +245,12 @@ public:
     static int NivelDeEquipo(uint32_t equipo);
     // Whether a team is in a list of n ids.
     static bool EnLista(uint16_t t, const uint16_t* lista, int n);
+    // The place texts of the tables, places 0 to kNumTextosPuesto - 1: null for a place outside
+    // the first `n`.
+    static constexpr int kNumTextosPuesto = 22;
+    static const char* TextoPuesto(int puesto, int n = kNumTextosPuesto);
+    // The place text of a place taken into 0..maximo (maximo at most the last text).
+    static const char* TextoPuestoAcotado(int puesto, int maximo);
 
     static constexpr int kPuestosOnce = 11;
 
@@ -258,6 +264,9 @@ protected:
     // levels from `base` on; a level outside them is taken as the nearest.
     static const char* TextoObjetivoPrimera(int nivel);
     static const char* TextoObjetivoInferior(int nivel, int base);
+    // A first division's board objective of level 0..3 while its season is under way: the first
+    // place, the first 8, 12 or 16 places (`puesto` from 0); false at any other level.
+    static bool ObjetivoPrimeraEnCurso(int nivel, int puesto);
     // The list of the ids of a table that are set, in the table's order (the first n only).
     static void ListaDeIds(CListaIdsEquipo& lista, const uint16_t* ids, int n);
     template <std::size_t N>
@@ -274,6 +283,23 @@ protected:
     static T* NuevaVacia()
     {
         return NuevoObjeto<T>();
+    }
+    // A season change whose first pass only leaves a one-byte mark (`marca`) for the second; the
+    // second pass, given the mark, releases it and answers `paso()`; without it, false.
+    template <class Paso>
+    static bool CambioConMarca(bool bPrimeraPasada, void** ppTraspaso, uint8_t marca, Paso&& paso)
+    {
+        if (!ppTraspaso)
+            return false;
+        if (bPrimeraPasada) {
+            *ppTraspaso = NuevoObjeto<uint8_t>(marca);
+            return true;
+        }
+        if (!*ppTraspaso)
+            return false;
+        delete static_cast<uint8_t*>(*ppTraspaso);
+        *ppTraspaso = nullptr;
+        return paso();
     }
     // A league's season-end page: made by the screens once the season is `decidida`, none before.
     CPaginaBase* PaginaFinTemporadaSi(bool decidida, int grupo);
@@ -317,6 +343,18 @@ protected:
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override; \
     int GetPuestoActual(uint32_t equipo) override;                     \
     const char* GetTextoNivel(int nivel) override;
+// The groups' count, sizes and clubs.
+#define KLB_RESPUESTAS_GRUPOS                    \
+    int GetNumGrupos() override;                 \
+    int GetNumEquiposGrupo(int grupo) override;  \
+    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+// The season's best: the club of a month, a club's player of the season, the top scorer and the
+// best goalkeeper.
+#define KLB_RESPUESTAS_MEJORES                                                 \
+    uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;            \
+    uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;   \
+    uint16_t GetMejorGoleador(int grupo, int& cuenta) override;                \
+    uint16_t GetMejorPortero(int grupo, int& valor) override;
 // A player's booking, sending-off and injury.
 #define KLB_RESPUESTAS_SANCIONES                \
     void AlAmonestar(CJugador* pJugador) override; \

@@ -51,20 +51,10 @@ void CPremios::BorrarIndicadores()
 
 bool CPremios::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        // A one-byte marker tells the second pass that the first one ran.
-        uint8_t* marca = NuevoObjeto<uint8_t>(1);
-        *ppTraspaso = marca;
+    return CambioConMarca(bPrimeraPasada, ppTraspaso, 1, [this] {
+        BorrarIndicadores();
         return true;
-    }
-    if (!*ppTraspaso)
-        return false;
-    BorrarIndicadores();
-    delete static_cast<uint8_t*>(*ppTraspaso);
-    *ppTraspaso = nullptr;
-    return true;
+    });
 }
 
 const CDescriptorCompeticion& CPremios::GetDescriptor() const

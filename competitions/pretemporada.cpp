@@ -231,22 +231,13 @@ bool CPretemporada::ProcesarFecha(const CNXDate& fecha, bool preparar)
 
 bool CPretemporada::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        auto* token = NuevoObjeto<uint8_t>(0);
-        *ppTraspaso = token;
+    return CambioConMarca(bPrimeraPasada, ppTraspaso, 0, [this] {
+        m_nClubes = 0;
+        ReservarDatos(true);
+        // The next season's friendlies fall on the same weekdays of the new season.
+        PonerFechas();
         return true;
-    }
-    if (!*ppTraspaso)
-        return false;
-    m_nClubes = 0;
-    ReservarDatos(true);
-    // The next season's friendlies fall on the same weekdays of the new season.
-    PonerFechas();
-    delete static_cast<uint8_t*>(*ppTraspaso);
-    *ppTraspaso = nullptr;
-    return true;
+    });
 }
 
 // ---- Record and update file ----

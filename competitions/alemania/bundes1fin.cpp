@@ -258,15 +258,8 @@ bool CBundes1::ObjetivoCumplido(uint32_t equipo)
     const int p = IndiceEquipo(equipo);
     const uint16_t e = static_cast<uint16_t>(equipo);
     const bool campeon = m_nCampeon == equipo;
-    if (!TemporadaTerminada()) {
-        switch (nivel) {
-        case 0: return p == 0;
-        case 1: return p <= 7;
-        case 2: return p < 12;
-        case 3: return p < 16;
-        default: return false;
-        }
-    }
+    if (!TemporadaTerminada())
+        return ObjetivoPrimeraEnCurso(nivel, p);
     switch (nivel) {
     case 0: return campeon;
     case 1: return EsPlazaUEFA(e) || p < 7 || campeon;

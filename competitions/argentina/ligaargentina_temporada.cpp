@@ -21,7 +21,6 @@
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "platform/lienzo/excepcion.h"
-#include "texts/tx_comp.h"
 #include "texts/tx_comp_ar.h"
 
 namespace {
@@ -466,16 +465,7 @@ const char* CLigaArgentina::GetTextoNivelObjetivo(int nivel)
 
 const char* CLigaArgentina::GetTextoNivel(int nivel)
 {
-    static const char* const* const kPosiciones[20] = {
-        &tx_comp::TX_OBJPOS0,  &tx_comp::TX_OBJPOS1,  &tx_comp::TX_OBJPOS2,  &tx_comp::TX_OBJPOS3,
-        &tx_comp::TX_OBJPOS4,  &tx_comp::TX_OBJPOS5,  &tx_comp::TX_OBJPOS6,  &tx_comp::TX_OBJPOS7,
-        &tx_comp::TX_OBJPOS8,  &tx_comp::TX_OBJPOS9,  &tx_comp::TX_OBJPOS10, &tx_comp::TX_OBJPOS11,
-        &tx_comp::TX_OBJPOS12, &tx_comp::TX_OBJPOS13, &tx_comp::TX_OBJPOS14, &tx_comp::TX_OBJPOS15,
-        &tx_comp::TX_OBJPOS16, &tx_comp::TX_OBJPOS17, &tx_comp::TX_OBJPOS18, &tx_comp::TX_OBJPOS19,
-    };
-    if (nivel < 0 || nivel >= 20)
-        return nullptr;
-    return *kPosiciones[nivel];
+    return TextoPuesto(nivel, 20);
 }
 
 // ---- Per-player hooks ----

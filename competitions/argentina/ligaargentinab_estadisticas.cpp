@@ -6,7 +6,6 @@
 #include "competitions/espana/valoresliga.h"
 #include "core/contexto.h"
 #include "core/partido.h"
-#include "texts/tx_comp.h"
 
 namespace {
 struct CValorArgB {
@@ -152,13 +151,7 @@ int CLigaArgentinaB::GetPuestoActual(uint32_t equipo)
 
 const char* CLigaArgentinaB::GetTextoNivel(int nivel)
 {
-    static const char* const* const kPosicionesB[18] = {
-        &tx_comp::TX_OBJPOS0,  &tx_comp::TX_OBJPOS1,  &tx_comp::TX_OBJPOS2,  &tx_comp::TX_OBJPOS3,  &tx_comp::TX_OBJPOS4,
-        &tx_comp::TX_OBJPOS5,  &tx_comp::TX_OBJPOS6,  &tx_comp::TX_OBJPOS7,  &tx_comp::TX_OBJPOS8,  &tx_comp::TX_OBJPOS9,
-        &tx_comp::TX_OBJPOS10, &tx_comp::TX_OBJPOS11, &tx_comp::TX_OBJPOS12, &tx_comp::TX_OBJPOS13, &tx_comp::TX_OBJPOS14,
-        &tx_comp::TX_OBJPOS15, &tx_comp::TX_OBJPOS16, &tx_comp::TX_OBJPOS17,
-    };
-    return nivel >= 0 && nivel < 18 ? *kPosicionesB[nivel] : nullptr;
+    return TextoPuesto(nivel, 18);
 }
 
 int CLigaArgentinaB::GetExpectativa(uint32_t equipo, int tipo)

@@ -87,6 +87,9 @@ public:
     int32_t m_nValorRonda = 0;
 
 private:
+    // The season change's second pass once the Spanish leagues and the European cups are loaded:
+    // the new cup's entrants and fixed dates.
+    bool PasarACopaNueva();
     void AdmitirHumanos();
     // The draws of the date; a flow code chosen on the draw screen leaves as CGFXException.
     void Sortear(const CNXDate& fecha);

@@ -155,18 +155,12 @@ bool CCopaRey::EscribirActualizacion()
 
 bool CCopaRey::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        *ppTraspaso = NuevoObjeto<uint8_t>(1);
-        return true;
-    }
-    auto* marca = static_cast<uint8_t*>(*ppTraspaso);
-    if (!marca)
-        return false;
     // The marker is released whatever the answer: the second pass runs once.
-    delete marca;
-    *ppTraspaso = nullptr;
+    return CambioConMarca(bPrimeraPasada, ppTraspaso, 1, [this] { return PasarACopaNueva(); });
+}
+
+bool CCopaRey::PasarACopaNueva()
+{
     CListaCompeticiones* lista = Entorno::Competiciones();
     if (!lista)
         return false;

@@ -315,13 +315,7 @@ bool CLiga1::ObjetivoCumplido(uint32_t equipo)
         default: return false;
         }
     }
-    switch (nivel) {
-    case 0: return p == 0;
-    case 1: return p <= 7;
-    case 2: return p < 12;
-    case 3: return p < 16;
-    default: return false;
-    }
+    return ObjetivoPrimeraEnCurso(nivel, p);
 }
 
 bool CLiga1::ObjetivoAceptable(uint32_t equipo)

@@ -251,17 +251,7 @@ CPaginaBase* CLigaEsp::CrearPaginaClasificacion(int grupo)
 
 const char* CLigaEsp::TextoPosicion(int nivel)
 {
-    static const char* const* const kPosiciones[] = {
-        &tx_comp::TX_OBJPOS0,  &tx_comp::TX_OBJPOS1,  &tx_comp::TX_OBJPOS2,  &tx_comp::TX_OBJPOS3,
-        &tx_comp::TX_OBJPOS4,  &tx_comp::TX_OBJPOS5,  &tx_comp::TX_OBJPOS6,  &tx_comp::TX_OBJPOS7,
-        &tx_comp::TX_OBJPOS8,  &tx_comp::TX_OBJPOS9,  &tx_comp::TX_OBJPOS10, &tx_comp::TX_OBJPOS11,
-        &tx_comp::TX_OBJPOS12, &tx_comp::TX_OBJPOS13, &tx_comp::TX_OBJPOS14, &tx_comp::TX_OBJPOS15,
-        &tx_comp::TX_OBJPOS16, &tx_comp::TX_OBJPOS17, &tx_comp::TX_OBJPOS18, &tx_comp::TX_OBJPOS19,
-        &tx_comp::TX_OBJPOS20, &tx_comp::TX_OBJPOS21,
-    };
-    if (nivel < 0 || nivel >= static_cast<int>(sizeof kPosiciones / sizeof kPosiciones[0]))
-        return nullptr;
-    return *kPosiciones[nivel];
+    return TextoPuesto(nivel);
 }
 
 void CLigaEsp::CampoExtra(CCamposRegistro& r, int i)

@@ -418,19 +418,13 @@ CPaginaBase* CPremierBase::CrearPaginaFinTemporada(int grupo)
 bool CPremierBase::EsLiga(int) { return true; }
 const char* CPremierBase::TextoPosicion(int i, int numPosiciones)
 {
-    static const char* const* const kPosiciones[] = {
-        &tx_comp::TX_OBJPOS0,  &tx_comp::TX_OBJPOS1,  &tx_comp::TX_OBJPOS2,  &tx_comp::TX_OBJPOS3,
-        &tx_comp::TX_OBJPOS4,  &tx_comp::TX_OBJPOS5,  &tx_comp::TX_OBJPOS6,  &tx_comp::TX_OBJPOS7,
-        &tx_comp::TX_OBJPOS8,  &tx_comp::TX_OBJPOS9,  &tx_comp::TX_OBJPOS10, &tx_comp::TX_OBJPOS11,
-        &tx_comp::TX_OBJPOS12, &tx_comp::TX_OBJPOS13, &tx_comp::TX_OBJPOS14, &tx_comp::TX_OBJPOS15,
-        &tx_comp::TX_OBJPOS16, &tx_comp::TX_OBJPOS17, &tx_comp::TX_OBJPOS18, &tx_comp::TX_OBJPOS19,
-        &tx_comp::TX_OBJPOS20, &tx_comp::TX_OBJPOS21, &tx_comp_uk::TX_OBJPOS22, &tx_comp_uk::TX_OBJPOS23,
-    };
-    constexpr int kNum = static_cast<int>(sizeof kPosiciones / sizeof kPosiciones[0]);
+    // The English tables name two places more than the others.
+    static const char* const* const kMas[] = {&tx_comp_uk::TX_OBJPOS22, &tx_comp_uk::TX_OBJPOS23};
+    constexpr int kNum = kNumTextosPuesto + 2;
     if (numPosiciones > kNum)
         numPosiciones = kNum;
     i = i < 0 ? 0 : (i >= numPosiciones ? numPosiciones - 1 : i);
-    return *kPosiciones[i];
+    return i < kNumTextosPuesto ? TextoPuesto(i) : *kMas[i - kNumTextosPuesto];
 }
 
 // ---- Saved record ----

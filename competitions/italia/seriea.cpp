@@ -207,10 +207,8 @@ bool CSerieA::ObjetivoCumplido(uint32_t equipo)
         return false;
     const int p = GetPosicion(equipo);
     const bool campeon = m_nCampeon == equipo, europa = EsPlazaUEFA(equipo);
-    if (!TemporadaTerminada()) {
-        static constexpr int kHastaCumplidoSerieA[4] = {0, 7, 11, 15};
-        return p >= 0 && p <= kHastaCumplidoSerieA[nivel];
-    }
+    if (!TemporadaTerminada())
+        return p >= 0 && ObjetivoPrimeraEnCurso(nivel, p);
     switch (nivel) {
     case 0: return campeon;
     case 1: return campeon || europa || p <= 6;

@@ -3,7 +3,6 @@
 #include "competitions/entorno.h"
 #include "competitions/italia/calendariositalia.h"
 #include "competitions/italia/seriexbase.h"
-#include "texts/tx_comp.h"
 
 // ---- Season change helpers ----
 
@@ -65,16 +64,6 @@ void CSerieXBase::FechasFijasDeTemporada(const CCalendarioFijo& c)
 
 const char* CSerieXBase::TextoPosicion(int posicion, int maximo)
 {
-    static const char* const* const kPosicionesIt[] = {
-        &tx_comp::TX_OBJPOS0,  &tx_comp::TX_OBJPOS1,  &tx_comp::TX_OBJPOS2,  &tx_comp::TX_OBJPOS3,
-        &tx_comp::TX_OBJPOS4,  &tx_comp::TX_OBJPOS5,  &tx_comp::TX_OBJPOS6,  &tx_comp::TX_OBJPOS7,
-        &tx_comp::TX_OBJPOS8,  &tx_comp::TX_OBJPOS9,  &tx_comp::TX_OBJPOS10, &tx_comp::TX_OBJPOS11,
-        &tx_comp::TX_OBJPOS12, &tx_comp::TX_OBJPOS13, &tx_comp::TX_OBJPOS14, &tx_comp::TX_OBJPOS15,
-        &tx_comp::TX_OBJPOS16, &tx_comp::TX_OBJPOS17, &tx_comp::TX_OBJPOS18, &tx_comp::TX_OBJPOS19,
-    };
-    constexpr int kUltimaIt = static_cast<int>(sizeof kPosicionesIt / sizeof kPosicionesIt[0]) - 1;
-    if (maximo > kUltimaIt)
-        maximo = kUltimaIt;
-    const int i = posicion < 0 ? 0 : (posicion > maximo ? maximo : posicion);
-    return *kPosicionesIt[i];
+    // The Italian tables name the first 20 places.
+    return TextoPuestoAcotado(posicion, maximo > 19 ? 19 : maximo);
 }

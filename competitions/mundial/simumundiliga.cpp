@@ -33,14 +33,6 @@ constexpr int kSimuLigaFechas[CSimuMundiLiga::kNumFechasTabla][3] = {
     {11, 4, 2001}, {18, 4, 2001}, {25, 4, 2001}, {2, 5, 2001}, {9, 5, 2001}, {16, 5, 2001}, {23, 5, 2001},
     {30, 5, 2001}, {13, 6, 2001}, {20, 6, 2001}};
 
-constexpr int kSimuLigaNumObjetivos = 20;
-const char* const* const kSimuLigaObjetivos[kSimuLigaNumObjetivos] = {
-    &tx_comp::TX_OBJPOS0,  &tx_comp::TX_OBJPOS1,  &tx_comp::TX_OBJPOS2,  &tx_comp::TX_OBJPOS3,
-    &tx_comp::TX_OBJPOS4,  &tx_comp::TX_OBJPOS5,  &tx_comp::TX_OBJPOS6,  &tx_comp::TX_OBJPOS7,
-    &tx_comp::TX_OBJPOS8,  &tx_comp::TX_OBJPOS9,  &tx_comp::TX_OBJPOS10, &tx_comp::TX_OBJPOS11,
-    &tx_comp::TX_OBJPOS12, &tx_comp::TX_OBJPOS13, &tx_comp::TX_OBJPOS14, &tx_comp::TX_OBJPOS15,
-    &tx_comp::TX_OBJPOS16, &tx_comp::TX_OBJPOS17, &tx_comp::TX_OBJPOS18, &tx_comp::TX_OBJPOS19};
-
 constexpr uint32_t kSimuLigaBits = 0x50;
 constexpr int kSimuLigaRangoDesempate = 10001;
 constexpr int kSimuLigaEstadoLesion = 2;
@@ -536,7 +528,7 @@ CNXDate& CSimuMundiLiga::GetUltimaFecha(CNXDate& fecha)
 
 const char* CSimuMundiLiga::GetTextoNivel(int nivel)
 {
-    return nivel >= 0 && nivel < kSimuLigaNumObjetivos ? *kSimuLigaObjetivos[nivel] : nullptr;
+    return TextoPuesto(nivel, 20);
 }
 
 int CSimuMundiLiga::ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo)

@@ -200,20 +200,11 @@ bool CTorneoVerano::AplazarDia(const CNXDate& fecha, const CPartido* const* part
 
 bool CTorneoVerano::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        auto* token = NuevoObjeto<uint8_t>(0);
-        *ppTraspaso = token;
+    return CambioConMarca(bPrimeraPasada, ppTraspaso, 0, [this] {
+        RenovarPartidos(false);
+        NuevaTemporada();
         return true;
-    }
-    if (!*ppTraspaso)
-        return false;
-    RenovarPartidos(false);
-    NuevaTemporada();
-    delete static_cast<uint8_t*>(*ppTraspaso);
-    *ppTraspaso = nullptr;
-    return true;
+    });
 }
 
 // ---- Record and update file ----
