@@ -31,9 +31,7 @@ public:
     KLB_RESPUESTAS_PARTIDOS
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     KLB_RESPUESTAS_ENTRANTES
-    int GetNumGrupos() override;
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    KLB_RESPUESTAS_GRUPOS
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     uint16_t GetJugadorDelMesEquipo(int grupo, uint32_t equipo, int mes, int ano) override;
     bool JuegaEnCalendario(uint32_t equipo) override;
@@ -60,10 +58,7 @@ public:
     bool HayJornadaJugada(int grupo) override;
     KLB_RESPUESTAS_CIFRAS
     int GetRondasSuperadas(uint32_t equipo) override;
-    uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;
-    uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;
-    uint16_t GetMejorGoleador(int grupo, int& cuenta) override;
-    uint16_t GetMejorPortero(int grupo, int& valor) override;
+    KLB_RESPUESTAS_MEJORES
     uint16_t GetMejorEquipoAnual(int grupo, int ano) override;
     int GetConstante1() override;
     int GetConstante2() override;

@@ -50,9 +50,7 @@ public:
     int GetNumEquipos() override;              // the roster's count
     uint16_t GetEquipo(int indice) override;   // the roster's id; 0 outside it
     bool EsParticipante(uint32_t equipo) override;
-    int GetNumGrupos() override;
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    KLB_RESPUESTAS_GRUPOS
     bool EsPaisExtranjero(uint32_t pais) override;
     // Start-up: the fixed initial roster (CargarPlantilla(1)).
     bool EstaLista() override;

@@ -73,7 +73,5 @@ public:
     bool CargarPlantillaGrupos(int bCargar) override;
     bool EstaLista() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
-    int GetNumGrupos() override;
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    KLB_RESPUESTAS_GRUPOS
 };

@@ -83,9 +83,7 @@ public:
     // ---- Root answers shared by the leagues ----
     uint16_t SetNumeroFichero(uint16_t numero) override;
     KLB_RESPUESTAS_ENTRANTES
-    int GetNumGrupos() override;
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    KLB_RESPUESTAS_GRUPOS
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     uint16_t GetJugadorDelMesEquipo(int grupo, uint32_t equipo, int mes, int ano) override;
     int GetNumFechas() override;
@@ -96,10 +94,7 @@ public:
     int GetPuestoActual(uint32_t equipo) override;
     int GetNumJornadas(int grupo) override;
     KLB_RESPUESTAS_JORNADAS
-    uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;
-    uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;
-    uint16_t GetMejorGoleador(int grupo, int& cuenta) override;
-    uint16_t GetMejorPortero(int grupo, int& valor) override;
+    KLB_RESPUESTAS_MEJORES
     bool EsLiga(int grupo) override;
 
 protected:

@@ -102,10 +102,7 @@ public:
     const char* GetTextoIntervaloPlural(int32_t nIgnorado) override;
     int GetNumJornadas(int grupo) override;
     KLB_RESPUESTAS_JORNADAS
-    uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;
-    uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;
-    uint16_t GetMejorGoleador(int grupo, int& cuenta) override;
-    uint16_t GetMejorPortero(int grupo, int& valor) override;
+    KLB_RESPUESTAS_MEJORES
     void AlAmonestar(CJugador* pJugador) override;
 
     // The league's objective: still acceptable (the divisions give their tables).

@@ -40,9 +40,7 @@ public:
     bool Cargar(CNXInputStream& fichero) override;
     uint16_t SetNumeroFichero(uint16_t numero) override;
     KLB_RESPUESTAS_ENTRANTES
-    int GetNumGrupos() override;
-    int GetNumEquiposGrupo(int grupo) override;
-    uint16_t GetEquipoGrupo(int grupo, int indice) override;
+    KLB_RESPUESTAS_GRUPOS
     bool EsPaisExtranjero(uint32_t pais) override;
     // True only when seven of the flags are set (the goalkeepers of the year, the overall standings
     // and the reserved flag do not count); the date is not looked at.

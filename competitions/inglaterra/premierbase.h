@@ -138,10 +138,7 @@ public:
     int GetNumJornadas(int grupo) override;
     KLB_RESPUESTAS_JORNADAS
     bool JornadaJugada(int grupo, int jornada) override;
-    uint16_t GetEquipoDelMes(int grupo, int mes, int ano) override;
-    uint16_t GetJugadorTemporadaEquipo(int grupo, uint32_t equipo) override;
-    uint16_t GetMejorGoleador(int grupo, int& cuenta) override;
-    uint16_t GetMejorPortero(int grupo, int& valor) override;
+    KLB_RESPUESTAS_MEJORES
     KLB_RESPUESTAS_SANCIONES
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t nIgnorado) override;
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
