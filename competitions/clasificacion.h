@@ -36,6 +36,9 @@ public:
     int GetNumEquipos() const { return m_nEquipos; }
     // Index of the team in the team array; 0 when absent (as for the first team).
     int PosicionEquipo(uint32_t equipo) const;
+    // Two clubs' names compared upper-case, letter by letter: negative when a's goes first.
+    static int CompararNombres(uint32_t a, uint32_t b);
+    static int CompararTextosNombre(const char* na, const char* nb);
 
     // Writes the team order into `orden` (GetNumEquipos entries). False without an array or for an
     // invalid table.
@@ -127,9 +130,6 @@ protected:
         return m_pCorrientes ? TotalesDeCorrientes(equipo) : nullptr;
     }
 
-    // Upper-case, letter by letter: negative when a's name goes first.
-    static int CompararNombres(uint32_t a, uint32_t b);
-    static int CompararTextosNombre(const char* na, const char* nb);
     int ValorOrden(uint32_t equipo) const;
     const CHistorialPromedio* BuscarHistorial(uint32_t equipo) const;
     // Insertion in team order: each team before the first placed team it precedes.

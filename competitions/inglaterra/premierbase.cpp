@@ -17,30 +17,9 @@
 #include "core/jugador.h"
 #include "core/listaequipos.h"
 #include "core/partido.h"
-#include "platform/win/cadenas.h"
 
 namespace {
 constexpr int kPremierDomingo = 6;
-
-// Upper-cased comparison of two clubs' names: negative when a's goes first.
-int PremierCompararNombres(uint32_t a, uint32_t b)
-{
-    const char* na = Entorno::NombreDeEquipo(a);
-    const char* nb = Entorno::NombreDeEquipo(b);
-    if (!na)
-        na = "";
-    if (!nb)
-        nb = "";
-    for (;; ++na, ++nb) {
-        const unsigned char ca = MayusculaAnsi(static_cast<unsigned char>(*na));
-        const unsigned char cb = MayusculaAnsi(static_cast<unsigned char>(*nb));
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-        if (ca == 0)
-            return 0;
-    }
-}
-
 }  // namespace
 
 CPremierBase::CPremierBase(const int32_t& id, const CEntradaCalendario* tabla, int numTabla)
@@ -129,7 +108,7 @@ bool CPremierBase::PonerEquipos(uint16_t n, const uint16_t* ids)
         int bajo = 0, alto = m_aOrdenNombre.GetNum();
         while (bajo < alto) {
             const int medio = (bajo + alto) / 2;
-            if (PremierCompararNombres(m_aOrdenNombre[medio], ids[i]) <= 0)
+            if (CClasificacion::CompararNombres(m_aOrdenNombre[medio], ids[i]) <= 0)
                 bajo = medio + 1;
             else
                 alto = medio;
