@@ -100,6 +100,11 @@ void CCoppaItalia::PonerFechas()
 void CCoppaItalia::Reiniciar(uint16_t numeroFichero)
 {
     m_nNumeroFichero = numeroFichero;
+    Empezar(kGruposDefecto, kSemillas1Defecto, kSemillas2Defecto);
+}
+
+void CCoppaItalia::Empezar(const uint16_t* grupos, const uint16_t* semillas1, const uint16_t* semillas2)
+{
     m_bEntrantes = false;
     m_nFase = kFaseSinGrupos;
     m_nCampeon = m_nSubcampeon = m_nClasificado = 0;
@@ -107,7 +112,7 @@ void CCoppaItalia::Reiniciar(uint16_t numeroFichero)
     m_FechaDesempate.Clear();
     CrearListas();
     PonerFechas();
-    PonerEntrantes(kGruposDefecto, kSemillas1Defecto, kSemillas2Defecto);
+    PonerEntrantes(grupos, semillas1, semillas2);
 }
 
 void CCoppaItalia::PonerEntrantes(const uint16_t* grupos, const uint16_t* semillas1, const uint16_t* semillas2)

@@ -42,6 +42,9 @@ public:
     ~CCoppaItalia() override;
     // The reset: lists created again, the dates of the season under way, the default entrants.
     void Reiniciar(uint16_t numeroFichero);
+    // A new cup (the reset's and the season change's): no stage played, no decider, the lists
+    // created again, the dates of the season under way and these entrants (as PonerEntrantes).
+    void Empezar(const uint16_t* grupos, const uint16_t* semillas1, const uint16_t* semillas2);
     // The 32 group clubs in group order, the eight round-1 and the eight round-2 seeds.
     void PonerEntrantes(const uint16_t* grupos, const uint16_t* semillas1, const uint16_t* semillas2);
 

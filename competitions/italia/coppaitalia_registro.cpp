@@ -537,14 +537,7 @@ bool CCoppaItalia::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspa
         semillas1[i] = a[8 + i];
         semillas2[i] = a[i];
     }
-    m_bEntrantes = false;
-    m_nFase = kFaseSinGrupos;
-    m_nCampeon = m_nSubcampeon = m_nClasificado = 0;
-    BorrarDesempate();
-    m_FechaDesempate.Clear();
-    CrearListas();
-    PonerFechas();
-    PonerEntrantes(grupos, semillas1, semillas2);
+    Empezar(grupos, semillas1, semillas2);
     *ppTraspaso = nullptr;
     return true;
 }
