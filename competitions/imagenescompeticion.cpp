@@ -72,7 +72,7 @@ const CImagenesCompeticion kCopaAlemania = {
     "Graficos\\copas\\resultado_competiciones\\r_copa alemana.bmp",
     "graficos\\campeon\\copaale_es_fon.jpg",
 };
-const CImagenesCompeticion kLigaArgentina = {
+constexpr CImagenesCompeticion kLigaArgentina = {
     "Graficos\\copas\\med\\clausura_med.bmp",
     "Graficos\\copas\\mini\\clausura_mini.bmp",
     "Graficos\\copas\\big\\clausura_big.bmp",
@@ -82,16 +82,13 @@ const CImagenesCompeticion kLigaArgentina = {
     "Graficos\\copas\\resultado_competiciones\\r_clausura.bmp",
     "graficos\\campeon\\apertura_es_fon.jpg",
 };
-const CImagenesCompeticion kLigaArgentinaB = {
-    "Graficos\\copas\\med\\clausura_med.bmp",
-    "Graficos\\copas\\mini\\clausura_mini.bmp",
-    "Graficos\\copas\\big\\clausura_big.bmp",
-    "",
-    "Graficos\\copas\\calendario\\mini\\clausura calendario.bmp",
-    "Graficos\\copas\\calendario\\big\\clausura calendario big.bmp",
-    "Graficos\\copas\\resultado_competiciones\\r_clausura.bmp",
-    "",
-};
+// The second division shows the first's pictures; it has no champion's background.
+constexpr CImagenesCompeticion SinCampeon(CImagenesCompeticion imagenes)
+{
+    imagenes.m_szCampeon = "";
+    return imagenes;
+}
+const CImagenesCompeticion kLigaArgentinaB = SinCampeon(kLigaArgentina);
 const CImagenesCompeticion kLigaPortugal = {
     "Graficos\\copas\\med\\liga_Portugal.bmp",
     "Graficos\\copas\\mini\\liga_Portugal.bmp",
