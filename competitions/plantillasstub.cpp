@@ -1,234 +1,87 @@
-// The fixed initial rosters of the league stubs (the clubs of each division, and of each group of
-// the divisions played in groups, in the order of the division) and the Argentine two-season
-// averages table.
+// The initial rosters of the league stubs, taken from each league's own starting list (the clubs
+// of each division, and of each group of the divisions played in groups, in the order of the
+// division), and the Argentine two-season averages table.
 #include "competitions/plantillasstub.h"
+
+#include <vector>
+
+#include "competitions/alemania/bundes1.h"
+#include "competitions/alemania/bundes2.h"
+#include "competitions/alemania/bundes3.h"
+#include "competitions/argentina/ligaargentina.h"
+#include "competitions/argentina/ligaargentinab.h"
+#include "competitions/espana/liga1.h"
+#include "competitions/espana/liga2.h"
+#include "competitions/espana/liga2b.h"
+#include "competitions/espana/liga3a.h"
+#include "competitions/francia/france1.h"
+#include "competitions/francia/france2.h"
+#include "competitions/inglaterra/divisionesing.h"
+#include "competitions/inglaterra/premierleague.h"
+#include "competitions/italia/seriea.h"
+#include "competitions/italia/serieb.h"
+#include "competitions/italia/seriec1.h"
+#include "competitions/pequenos/divisionespequenas.h"
 
 namespace {
 
-constexpr uint16_t k1000[] = {
-    23, 15, 3, 18, 36, 21, 43, 48, 52, 9, 25, 17, 4, 7, 1, 129, 2, 5, 11, 8,
-};
-constexpr uint16_t k1001[] = {
-    20, 19, 68, 41, 86, 31, 55, 12, 37, 67, 14, 157, 13, 10, 35, 40, 22, 30, 6, 121, 64, 38,
-};
-constexpr uint16_t k1002_1[] = {
-    174, 44, 39, 189, 94, 191, 190, 133, 106, 144, 24, 183, 26, 91, 42, 156, 99, 47, 143, 56,
-};
-constexpr uint16_t k1002_2[] = {
-    108, 117, 113, 193, 114, 57, 109, 177, 75, 111, 54, 161, 141, 188, 162, 76, 163, 34, 187, 146,
-};
-constexpr uint16_t k1002_3[] = {
-    27, 123, 185, 28, 62, 80, 149, 79, 119, 178, 100, 160, 179, 82, 81, 61, 92, 165, 186, 83,
-};
-constexpr uint16_t k1002_4[] = {
-    71, 93, 127, 181, 139, 85, 51, 192, 152, 84, 168, 167, 132, 180, 169, 69, 50, 194, 184, 72,
-};
-constexpr uint16_t k1003[] = {
-    302, 303, 305, 306, 307, 308, 309, 310, 311, 312, 313, 316, 317, 318, 319, 320, 323, 329, 332,
-    333,
-};
-constexpr uint16_t k1004[] = {
-    301, 304, 314, 315, 321, 322, 325, 326, 327, 328, 331, 334, 337, 340, 342, 343, 344, 350, 353,
-    354, 360, 363, 365, 379,
-};
-constexpr uint16_t k1005[] = {
-    330, 335, 336, 338, 339, 341, 346, 347, 348, 349, 351, 355, 356, 357, 358, 361, 364, 366, 367,
-    371, 375, 386, 390, 392,
-};
-constexpr uint16_t k1006[] = {
-    324, 345, 352, 359, 362, 368, 369, 370, 372, 373, 376, 378, 380, 382, 383, 384, 385, 387, 389,
-    391, 393, 3306, 3310, 3311,
-};
-constexpr uint16_t k1007[] = {
-    201, 202, 204, 205, 206, 207, 213, 215, 216, 217, 220, 221, 222, 225, 228, 236, 238, 246,
-};
-constexpr uint16_t k1008[] = {
-    203, 208, 211, 212, 219, 223, 224, 227, 229, 231, 234, 237, 247, 250, 251, 262, 265, 281, 283,
-    286,
-};
-constexpr uint16_t k1009_1[] = {
-    214, 226, 233, 239, 242, 252, 253, 254, 256, 257, 263, 264, 278, 279, 280, 284, 287, 288,
-};
-constexpr uint16_t k1009_2[] = {
-    230, 232, 235, 245, 249, 268, 269, 270, 273, 274, 275, 290, 291, 292, 293, 294, 295, 296,
-};
-constexpr uint16_t k1010[] = {
-    501, 502, 503, 504, 505, 506, 507, 508, 510, 512, 513, 517, 518, 520, 523, 535, 538, 558,
-};
-constexpr uint16_t k1011[] = {
-    509, 511, 514, 515, 516, 519, 521, 522, 525, 526, 527, 528, 529, 531, 533, 536, 540, 541, 543,
-    547,
-};
-constexpr uint16_t k1012[] = {
-    401, 403, 404, 405, 406, 408, 409, 410, 411, 412, 413, 415, 417, 420, 421, 422, 426, 429,
-};
-constexpr uint16_t k1013[] = {
-    402, 416, 418, 419, 423, 427, 428, 430, 434, 435, 436, 437, 438, 442, 451, 452, 465, 466,
-};
-constexpr uint16_t k1014[] = {
-    9001, 9002, 9003, 9004, 9005, 9006, 9007, 9009, 9010, 9011, 9012, 9013, 9014, 9019, 9020, 9026,
-    9027, 9030, 9040, 9046,
-};
-constexpr uint16_t k1015[] = {
-    9016, 9024, 9031, 9032, 9033, 9036, 9039, 9047, 9048, 9052, 9053, 9054, 9055, 9059, 9060, 9061,
-    9008, 9015, 9017, 9018, 9021, 9022, 9023, 9025, 9028, 9034, 9035, 9037, 9043, 9044, 9051, 9056,
-    9057, 9058,
-};
-constexpr uint16_t k1018[] = {
-    601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 621, 622, 623, 624, 625,
-};
-constexpr uint16_t k1019[] = {
-    614, 615, 616, 617, 618, 619, 626, 627, 628, 629, 630, 631, 632, 633, 634, 635, 636, 637,
-};
-constexpr uint16_t k1020[] = {
-    1251, 1252, 1253, 1254, 1255, 1256, 1258, 1259, 1260, 1261, 1262, 1263,
-};
-constexpr uint16_t k1021[] = {
-    1257, 1264, 1265, 1266, 1267, 1268, 1269, 1270, 1271, 1272,
-};
-constexpr uint16_t k1022[] = {
-    801, 802, 803, 804, 805, 806, 807, 808, 809, 810, 811, 812, 813, 814, 815, 817, 818, 822,
-};
-constexpr uint16_t k1023[] = {
-    816, 820, 821, 823, 824, 825, 826, 827, 828, 829, 830, 831, 832, 833, 834, 835, 836, 837,
-};
-constexpr uint16_t k1024[] = {
-    851, 852, 853, 854, 856, 859, 861, 862, 863, 864, 865, 866, 867, 870, 871, 872, 873, 874,
-};
-constexpr uint16_t k1025[] = {
-    857, 858, 860, 868, 875, 876, 877, 878, 879, 880, 881, 882, 883, 884, 885, 886, 887, 888,
-};
-constexpr uint16_t k1026_1[] = {
-    102, 103, 159, 195, 196, 197, 198, 199, 200, 5502, 5503, 5504, 5505, 5506, 5507, 5508, 5509,
-    5510, 5511, 5512,
-};
-constexpr uint16_t k1026_2[] = {
-    45, 53, 101, 104, 158, 5513, 5514, 5515, 5516, 5517, 5518, 5519, 5520, 5521, 5522, 5523, 5524,
-    5525, 5526, 5527,
-};
-constexpr uint16_t k1026_3[] = {
-    5530, 5529, 5531, 5528, 5532, 5536, 5533, 5537, 5534, 5538, 164, 5539, 5535, 5540, 5541, 5544,
-    5542, 5545, 5543,
-};
-constexpr uint16_t k1026_4[] = {
-    49, 59, 77, 110, 116, 128, 134, 5546, 5547, 5548, 5549, 5550, 5551, 5552, 5553, 5554, 5555,
-    5556, 5557, 5558,
-};
-constexpr uint16_t k1026_5[] = {
-    33, 63, 89, 122, 5559, 5560, 5561, 5562, 5563, 5564, 5565, 5566, 5567, 5568, 5569, 5570, 5571,
-    5572, 5573, 5574,
-};
-constexpr uint16_t k1026_6[] = {
-    66, 135, 151, 5575, 5576, 5577, 5578, 5579, 5580, 5581, 5582, 5583, 5584, 5585, 5586, 5587,
-    5588, 5589, 5590, 5591,
-};
-constexpr uint16_t k1026_7[] = {
-    46, 73, 74, 98, 137, 142, 145, 5592, 5593, 5594, 5595, 5596, 5597, 5598, 5599, 5600, 5601, 5602,
-    5603, 5604,
-};
-constexpr uint16_t k1026_8[] = {
-    60, 115, 138, 175, 5605, 5606, 5607, 5608, 5609, 5610, 5611, 5612, 5613, 5614, 5615, 5616, 5617,
-    5618, 5619, 5620,
-};
-constexpr uint16_t k1026_9[] = {
-    32, 87, 125, 5621, 5622, 5623, 5624, 5625, 5626, 5627, 5628, 5629, 5630, 5631, 5632, 5633, 5634,
-    5635, 5636, 5637,
-};
-constexpr uint16_t k1026_10[] = {
-    130, 131, 5638, 5639, 5640, 5641, 5642, 5643, 5644, 5645, 5646, 5647, 5648, 5649, 5650, 5651,
-    5652, 5653, 5654, 5655,
-};
-constexpr uint16_t k1026_11[] = {
-    150, 5656, 5657, 5658, 5659, 5660, 5661, 5662, 5663, 5664, 5665, 5666, 5667, 5668, 5669, 5670,
-    5671, 5672, 5673, 5674,
-};
-constexpr uint16_t k1026_12[] = {
-    124, 126, 182, 5675, 5676, 5677, 5678, 5679, 5680, 5681, 5682, 5683, 5684, 5685, 5686, 5687,
-    5688, 5689, 5690, 5691,
-};
-constexpr uint16_t k1026_13[] = {
-    70, 118, 148, 166, 5692, 5693, 5694, 5695, 5696, 5697, 5698, 5699, 5700, 5701, 5702, 5703, 5704,
-    5705, 5706, 5707, 5708, 5709,
-};
-constexpr uint16_t k1026_14[] = {
-    29, 96, 153, 154, 5710, 5711, 5712, 5713, 5714, 5715, 5716, 5717, 5718, 5719, 5720, 5721, 5722,
-    5723, 5724, 5725,
-};
-constexpr uint16_t k1026_15[] = {
-    16, 58, 78, 5726, 5727, 5728, 5729, 5730, 5731, 5732, 5733, 5734, 5735, 5736, 5737, 5738, 5739,
-    5740, 5741, 5742,
-};
-constexpr uint16_t k1026_16[] = {
-    90, 107, 147, 176, 5743, 5744, 5745, 5746, 5747, 5748, 5749, 5750, 5751, 5752, 5753, 5754, 5755,
-    5756, 5757, 5758, 5779,
-};
-constexpr uint16_t k1026_17[] = {
-    5759, 5760, 5761, 5762, 5763, 5764, 5765, 5766, 5767, 5768, 5769, 5770, 5771, 5772, 5773, 5774,
-    5775, 5776, 5777, 5778,
-};
-constexpr uint16_t k1016[] = {
-    414, 425, 431, 432, 433, 443, 446, 455, 458, 467, 468, 469, 470, 471, 472, 473, 474, 475, 476,
-};
-constexpr uint16_t k1017[] = {
-    407, 439, 441, 448, 449, 460, 462, 464, 477, 478, 479, 480, 481, 482, 483, 484, 485, 486,
-};
-
 // A roster row over a fixed array, its length taken from the array itself.
 template <int N>
-constexpr CPlantillaStub Plantilla(int32_t competicion, int grupo, const uint16_t (&ids)[N])
+CPlantillaStub Plantilla(int32_t competicion, int grupo, const uint16_t (&ids)[N])
 {
     return {competicion, grupo, ids, N};
 }
 
-constexpr CPlantillaStub kPlantillas[] = {
-    Plantilla(1000, 0, k1000),
-    Plantilla(1001, 0, k1001),
-    Plantilla(1002, 0, k1002_1),
-    Plantilla(1002, 1, k1002_2),
-    Plantilla(1002, 2, k1002_3),
-    Plantilla(1002, 3, k1002_4),
-    Plantilla(1003, 0, k1003),
-    Plantilla(1004, 0, k1004),
-    Plantilla(1005, 0, k1005),
-    Plantilla(1006, 0, k1006),
-    Plantilla(1007, 0, k1007),
-    Plantilla(1008, 0, k1008),
-    Plantilla(1009, 0, k1009_1),
-    Plantilla(1009, 1, k1009_2),
-    Plantilla(1010, 0, k1010),
-    Plantilla(1011, 0, k1011),
-    Plantilla(1012, 0, k1012),
-    Plantilla(1013, 0, k1013),
-    Plantilla(1014, 0, k1014),
-    Plantilla(1015, 0, k1015),
-    Plantilla(1016, 0, k1016),
-    Plantilla(1017, 0, k1017),
-    Plantilla(1018, 0, k1018),
-    Plantilla(1019, 0, k1019),
-    Plantilla(1020, 0, k1020),
-    Plantilla(1021, 0, k1021),
-    Plantilla(1022, 0, k1022),
-    Plantilla(1023, 0, k1023),
-    Plantilla(1024, 0, k1024),
-    Plantilla(1025, 0, k1025),
-    Plantilla(1026, 0, k1026_1),
-    Plantilla(1026, 1, k1026_2),
-    Plantilla(1026, 2, k1026_3),
-    Plantilla(1026, 3, k1026_4),
-    Plantilla(1026, 4, k1026_5),
-    Plantilla(1026, 5, k1026_6),
-    Plantilla(1026, 6, k1026_7),
-    Plantilla(1026, 7, k1026_8),
-    Plantilla(1026, 8, k1026_9),
-    Plantilla(1026, 9, k1026_10),
-    Plantilla(1026, 10, k1026_11),
-    Plantilla(1026, 11, k1026_12),
-    Plantilla(1026, 12, k1026_13),
-    Plantilla(1026, 13, k1026_14),
-    Plantilla(1026, 14, k1026_15),
-    Plantilla(1026, 15, k1026_16),
-    Plantilla(1026, 16, k1026_17),
+// The Argentine second division's clubs: group I's pairs, then group II's, each pair in order.
+struct CPlantillaArgentinaB {
+    uint16_t m_an[2 * (8 + 9)] = {};
+    CPlantillaArgentinaB()
+    {
+        int k = 0;
+        for (const auto& pareja : CLigaArgentinaB::kParejasI)
+            for (uint16_t id : pareja)
+                m_an[k++] = id;
+        for (const auto& pareja : CLigaArgentinaB::kParejasII)
+            for (uint16_t id : pareja)
+                m_an[k++] = id;
+    }
 };
+
+// Made on the first question: the leagues' lists are tables of other files.
+const std::vector<CPlantillaStub>& Plantillas()
+{
+    static const CPlantillaArgentinaB kArgentinaB;
+    static const std::vector<CPlantillaStub> kPlantillas = [] {
+        std::vector<CPlantillaStub> v = {
+            Plantilla(1000, 0, CLiga1::kEquiposDefecto),
+            Plantilla(1001, 0, CLiga2::kEquiposDefecto),
+        };
+        for (int g = 0; g < CLiga2B::kNumGrupos; ++g)
+            v.push_back(Plantilla(1002, g, CLiga2B::kEquiposDefecto[g]));
+        v.push_back(Plantilla(1003, 0, CPremierLeague::kEquiposIniciales));
+        v.push_back(Plantilla(1004, 0, CFirstDivision::kEquiposIniciales));
+        v.push_back(Plantilla(1005, 0, CSecondDivision::kEquiposIniciales));
+        v.push_back(Plantilla(1006, 0, CThirdDivision::kEquiposIniciales));
+        v.push_back(Plantilla(1007, 0, CSerieA::kEquiposDefecto));
+        v.push_back(Plantilla(1008, 0, CSerieB::kEquiposDefecto));
+        v.push_back(Plantilla(1009, 0, CSerieC1::kEquiposGrupoA));
+        v.push_back(Plantilla(1009, 1, CSerieC1::kEquiposGrupoB));
+        v.push_back(Plantilla(1010, 0, CFrance1::kEquiposDefecto));
+        v.push_back(Plantilla(1011, 0, CFrance2::kEquiposDefecto));
+        v.push_back(Plantilla(1012, 0, CBundes1::kEquiposDefecto));
+        v.push_back(Plantilla(1013, 0, CBundes2::kEquiposDefecto));
+        v.push_back(Plantilla(1014, 0, CLigaArgentina::kEquiposDefecto));
+        v.push_back(Plantilla(1015, 0, kArgentinaB.m_an));
+        v.push_back(Plantilla(1016, 0, CBundes3A::kEquiposDefecto));
+        v.push_back(Plantilla(1017, 0, CBundes3B::kEquiposDefecto));
+        for (const CDatosDivision& d : kDivisionesPequenas)
+            v.push_back({d.m_nId, 0, d.m_pEquipos, d.m_nNumEquipos});
+        for (int g = 0; g < CLiga3A::kNumGrupos; ++g)
+            v.push_back({1026, g, CLiga3A::EquiposDefecto()[g], CLiga3A::kTamGrupos[g]});
+        return v;
+    }();
+    return kPlantillas;
+}
 
 // team, matches and points of the season before last, matches and points of last season.
 constexpr CPromedioArgentina kPromedios[] = {
@@ -253,7 +106,7 @@ static_assert(sizeof kPromedios / sizeof kPromedios[0] == 54);
 
 const CPlantillaStub* PlantillaStub(int32_t competicion, int grupo)
 {
-    for (const CPlantillaStub& p : kPlantillas)
+    for (const CPlantillaStub& p : Plantillas())
         if (p.m_nCompeticion == competicion && p.m_nGrupo == grupo)
             return &p;
     return nullptr;
