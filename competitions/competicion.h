@@ -243,6 +243,9 @@ public:
     static void AnadirValorTexto(char* texto, const char* caption, int numero);
     // The team's board-objective level from its record; -1 without one.
     static int NivelDeEquipo(uint32_t equipo);
+    // A first division's board objective of level 0..3 while its season is under way: the first
+    // place, the first 8, 12 or 16 places (`puesto` from 0); false at any other level.
+    static bool ObjetivoPrimeraEnCurso(int nivel, int puesto);
     // Whether a team is in a list of n ids.
     static bool EnLista(uint16_t t, const uint16_t* lista, int n);
     // The place texts of the tables, places 0 to kNumTextosPuesto - 1: null for a place outside
@@ -264,9 +267,6 @@ protected:
     // levels from `base` on; a level outside them is taken as the nearest.
     static const char* TextoObjetivoPrimera(int nivel);
     static const char* TextoObjetivoInferior(int nivel, int base);
-    // A first division's board objective of level 0..3 while its season is under way: the first
-    // place, the first 8, 12 or 16 places (`puesto` from 0); false at any other level.
-    static bool ObjetivoPrimeraEnCurso(int nivel, int puesto);
     // The list of the ids of a table that are set, in the table's order (the first n only).
     static void ListaDeIds(CListaIdsEquipo& lista, const uint16_t* ids, int n);
     template <std::size_t N>

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "competitions/esquemacolores.h"
+#include "competitions/francia/textosfrancia.h"
+#include "competitions/inglaterra/premierbase.h"
 #include "competitions/indiceequipos.h"
 #include "core/partido.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "prueba_comun.h"
 #include "texts/tx_comp.h"
+#include "texts/tx_comp_uk.h"
 
 namespace {
 
@@ -131,6 +134,55 @@ TEST(Raiz, TextoDeEstado)
     char intacto[256] = "x";
     c.CCompeticion::AnadirEstado(intacto, 0, 0);
     EXPECT_STREQ(intacto, "x");
+}
+
+TEST(Raiz, TextosDePuesto)
+{
+    const char* const primero = tx_comp::TX_OBJPOS0;
+    const char* const ultimo = tx_comp::TX_OBJPOS21;
+    struct Caso {
+        const char* texto;
+        const char* esperado;
+        const char* que;
+    };
+    const Caso casos[] = {
+        {CCompeticion::TextoPuesto(0), primero, "the first place"},
+        {CCompeticion::TextoPuesto(4), tx_comp::TX_OBJPOS4, "a place"},
+        {CCompeticion::TextoPuesto(21), ultimo, "the last text"},
+        {CCompeticion::TextoPuesto(22), nullptr, "past the texts"},
+        {CCompeticion::TextoPuesto(-1), nullptr, "before the first"},
+        {CCompeticion::TextoPuesto(17, 18), tx_comp::TX_OBJPOS17, "the last of 18"},
+        {CCompeticion::TextoPuesto(18, 18), nullptr, "past 18"},
+        {CCompeticion::TextoPuesto(21, 40), ultimo, "a count past the texts"},
+        {CCompeticion::TextoPuesto(22, 40), nullptr, "a count past the texts, past them"},
+        {CCompeticion::TextoPuestoAcotado(-3, 10), primero, "clamped up"},
+        {CCompeticion::TextoPuestoAcotado(30, 10), tx_comp::TX_OBJPOS10, "clamped down"},
+        {CCompeticion::TextoPuestoAcotado(30, 40), ultimo, "a limit past the texts"},
+        {CCompeticion::TextoPuestoAcotado(5, -1), primero, "a negative limit"},
+        {TextosFrancia::Posicion(25, 30), tx_comp::TX_OBJPOS19, "the French twenty"},
+        {TextosFrancia::Posicion(3, -1), primero, "the French with a negative limit"},
+        {CPremierBase::TextoPosicion(23, 30), tx_comp_uk::TX_OBJPOS23, "the English 24th"},
+        {CPremierBase::TextoPosicion(30, 23), tx_comp_uk::TX_OBJPOS22, "the English 23rd of 23"},
+        {CPremierBase::TextoPosicion(30, 20), tx_comp::TX_OBJPOS19, "the English 20th of 20"},
+        {CPremierBase::TextoPosicion(-2, 20), primero, "the English before the first"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(c.texto, c.esperado) << c.que;
+}
+
+TEST(Raiz, ObjetivoDePrimeraDuranteLaTemporada)
+{
+    // Level 0 the first place, then the first 8, 12 and 16 places; no place before the first.
+    struct Caso {
+        int nivel, puesto;
+        bool cumplido;
+    };
+    const Caso casos[] = {{0, 0, true},  {0, 1, false},  {0, -1, false}, {1, 7, true},  {1, 8, false},
+                          {2, 11, true}, {2, 12, false}, {3, 15, true},  {3, 16, false}, {4, 0, false},
+                          {-1, 0, false}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(CCompeticion::ObjetivoPrimeraEnCurso(c.nivel, c.puesto), c.cumplido)
+            << "level " << c.nivel << ", place " << c.puesto;
 }
 
 TEST(Raiz, ExtranjerosYOnceIdeal)

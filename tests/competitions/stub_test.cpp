@@ -5,7 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "competitions/argentina/ligaargentinab.h"
 #include "competitions/competicionstub.h"
+#include "competitions/espana/liga3a.h"
+#include "competitions/pequenos/divisionespequenas.h"
+#include "competitions/plantillasstub.h"
 #include "competitions/premios.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -113,6 +117,47 @@ TEST_F(Stub, RespuestasDeUnaLigaSinPartidos)
     EXPECT_EQ(enGrupos->GetEquipoGrupo(0, 0), 174);
     EXPECT_STREQ(CCompeticionStub(1015).GetTextoNombre(), "Primera Nacional B");
     EXPECT_STREQ(CCompeticionStub(1014).GetTextoNombreCorto(), "1ª A");
+}
+
+// A stub's roster, as a list.
+std::vector<uint16_t> Plantilla(int32_t competicion, int grupo)
+{
+    const CPlantillaStub* p = PlantillaStub(competicion, grupo);
+    return p ? std::vector<uint16_t>(p->m_pIds, p->m_pIds + p->m_nNum) : std::vector<uint16_t>();
+}
+
+TEST_F(Stub, LasPlantillasSonLasListasDeSalidaDeCadaLiga)
+{
+    // The Argentine second division: group I's pairs, then group II's, each pair in order.
+    std::vector<uint16_t> argentinaB;
+    for (const auto& pareja : CLigaArgentinaB::kParejasI)
+        argentinaB.insert(argentinaB.end(), pareja, pareja + 2);
+    for (const auto& pareja : CLigaArgentinaB::kParejasII)
+        argentinaB.insert(argentinaB.end(), pareja, pareja + 2);
+    ASSERT_EQ(argentinaB.size(), 34u);
+    EXPECT_EQ(Plantilla(1015, 0), argentinaB);
+    // The third division's groups at their own sizes, as the league fills them.
+    for (int g = 0; g < CLiga3A::kNumGrupos; ++g) {
+        const std::vector<uint16_t> grupo(CLiga3A::EquiposDefecto()[g], CLiga3A::EquiposDefecto()[g] + CLiga3A::kTamGrupos[g]);
+        EXPECT_EQ(Plantilla(1026, g), grupo) << "group " << g;
+    }
+    for (const CDatosDivision& d : kDivisionesPequenas)
+        EXPECT_EQ(Plantilla(d.m_nId, 0), std::vector<uint16_t>(d.m_pEquipos, d.m_pEquipos + d.m_nNumEquipos)) << d.m_nId;
+    // Every division of one roster and every group of those in groups has one; no other does.
+    for (int32_t id = 1000; id <= 1026; ++id)
+        EXPECT_FALSE(Plantilla(id, 0).empty()) << id;
+    EXPECT_EQ(Plantilla(1002, 3).size(), 20u);
+    EXPECT_TRUE(Plantilla(1002, 4).empty());
+    EXPECT_EQ(Plantilla(1009, 1).size(), 18u);
+    EXPECT_TRUE(Plantilla(1009, 2).empty());
+    EXPECT_TRUE(Plantilla(1026, CLiga3A::kNumGrupos).empty());
+    EXPECT_TRUE(Plantilla(1000, 1).empty());
+    EXPECT_TRUE(Plantilla(1027, 0).empty());
+    // A stub of a league fills its entrants from it.
+    std::unique_ptr<CCompeticionStub> primera(CCompeticionStub::Crear(1000));
+    ASSERT_TRUE(primera->CargarPlantilla(1));
+    EXPECT_EQ(primera->GetNumEquipos(), static_cast<int>(Plantilla(1000, 0).size()));
+    EXPECT_EQ(primera->GetEquipo(0), Plantilla(1000, 0)[0]);
 }
 
 TEST_F(Stub, FechasDeLasLigasPrincipalesActivas)
