@@ -14,7 +14,7 @@
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
 
-bool RutaActualizacion(const char* prefijo, uint16_t numero, char* ruta, int tam)
+bool RutaActualizacion(const char* prefijo, uint16_t numero, char* ruta, int tam, int cifras)
 {
     if (!ruta || tam <= 0)
         return false;
@@ -22,8 +22,8 @@ bool RutaActualizacion(const char* prefijo, uint16_t numero, char* ruta, int tam
     if (!prefijo)
         return false;
     // The number is at most 65535; three digits are the usual width.
-    const int n = std::snprintf(ruta, static_cast<std::size_t>(tam), "%c:actliga\\%s%03u.CPT", Entorno::UnidadActual(),
-                                prefijo, static_cast<unsigned>(numero));
+    const int n = std::snprintf(ruta, static_cast<std::size_t>(tam), "%c:actliga\\%s%0*u.CPT", Entorno::UnidadActual(),
+                                prefijo, cifras, static_cast<unsigned>(numero));
     if (n < 0 || n >= tam) {
         ruta[0] = '\0';
         return false;
@@ -99,11 +99,13 @@ bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t 
     char ruta[260];
     if (!RutaActualizacion(prefijo, numero, ruta, sizeof ruta))
         return true;
-    CNXReadBinaryFile fichero;
-    if (!fichero.OpenEx(ruta))
-        return true;
-    const bool leido = CargarOVolver(competicion, fichero, prepararTemporada, false);
-    fichero.Close();
+    return LeerFicheroActualizacion(
+        ruta, [&](CNXReadBinaryFile& f) { return CargarOVolver(competicion, f, prepararTemporada, false); },
+        [] { return true; });
+}
+
+bool TrasLeerActualizacion(const char* ruta, bool leido)
+{
     if (!leido) {
         // Kept for a later look, and said.
         AvisarFicheroDanado(ruta, kDanadoSinContenido);
@@ -165,12 +167,7 @@ bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta
     fichero.Seek(0);
     const bool leido = CargarOVolver(competicion, fichero, lectura.preparar, prueba != nullptr);
     fichero.Close();
-    if (!leido) {
-        AvisarFicheroDanado(ruta, kDanadoSinContenido);
-        return false;
-    }
-    Entorno::BorrarFichero(ruta);
-    return true;
+    return TrasLeerActualizacion(ruta, leido);
 }
 
 bool EscribirActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t numero)
@@ -178,6 +175,11 @@ bool EscribirActualizacion(CCompeticion& competicion, const char* prefijo, uint1
     char ruta[260];
     if (!RutaActualizacion(prefijo, numero, ruta, sizeof ruta))
         return false;
+    return EscribirFicheroActualizacion(competicion, ruta);
+}
+
+bool EscribirFicheroActualizacion(CCompeticion& competicion, const char* ruta)
+{
     CNXWriteBinaryFile fichero;
     if (!fichero.Open(ruta))
         return false;

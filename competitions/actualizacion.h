@@ -3,15 +3,34 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/lienzo/lectorbinario.h"
+
 class CCompeticion;
 
 // The continental cups (the champions', UEFA, Intertoto and South American cups) share one update
 // prefix; the tag at the head of a record tells whose it is.
 inline constexpr char kPrefijoCopasContinentales[] = "CEURO";
 
-// Writes the update-file name of a prefix and number into the buffer; false (buffer emptied) when
-// it does not fit or the prefix is missing.
-bool RutaActualizacion(const char* prefijo, uint16_t numero, char* ruta, int tam);
+// Writes the update-file name of a prefix and number into the buffer (the number in `cifras`
+// digits at the least); false (buffer emptied) when it does not fit or the prefix is missing.
+bool RutaActualizacion(const char* prefijo, uint16_t numero, char* ruta, int tam, int cifras = 3);
+
+// What a read of the update file at `ruta` ends with: a record that loaded deletes the file (true);
+// one that did not keeps it for a later look and is said (false).
+bool TrasLeerActualizacion(const char* ruta, bool leido);
+
+// The update file at `ruta` read by `cargar` (a step over the open file answering whether the
+// record loaded), ended as TrasLeerActualizacion says; without a file, the answer of `sinFichero`.
+template <class Cargar, class SinFichero>
+bool LeerFicheroActualizacion(const char* ruta, Cargar&& cargar, SinFichero&& sinFichero)
+{
+    CNXReadBinaryFile fichero;
+    if (!fichero.OpenEx(ruta))
+        return sinFichero();
+    const bool leido = cargar(fichero);
+    fichero.Close();
+    return TrasLeerActualizacion(ruta, leido);
+}
 
 // Reads a competition's update file: true when there is no file; otherwise prepares the season
 // data (the hook, when given), reads the record with the competition's Cargar and, when that
@@ -58,6 +77,8 @@ void InstalarPrestamoPruebaActualizacion(FnPrestarPruebaActualizacion prestar);
 // Writes the competition's record (its Guardar) as its update file; false when the file cannot be
 // written.
 bool EscribirActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t numero);
+// The same at a path of its own.
+bool EscribirFicheroActualizacion(CCompeticion& competicion, const char* ruta);
 
 // The update file of a competition that makes its matches afresh before the record is read and
 // releases them once it is written (its `PrepararPartidos(bool liberar)`), as the super cups do.

@@ -6,10 +6,10 @@
 #include <new>
 #include <utility>
 
+#include "competitions/actualizacion.h"
 #include "competitions/entorno.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
-#include "core/ficherodanado.h"
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
@@ -306,15 +306,7 @@ bool CPretemporada::Cargar(CNXInputStream& f)
 
 bool CPretemporada::RutaFichero(char* ruta, int tam) const
 {
-    if (!ruta || tam <= 0)
-        return false;
-    const int n = std::snprintf(ruta, static_cast<std::size_t>(tam), "%c:actliga\\%s%04u.CPT", Entorno::UnidadActual(),
-                                kEtiqueta, static_cast<unsigned>(m_nNumeroFichero));
-    if (n < 0 || n >= tam) {
-        ruta[0] = '\0';
-        return false;
-    }
-    return true;
+    return RutaActualizacion(kEtiqueta, m_nNumeroFichero, ruta, tam, 4);
 }
 
 bool CPretemporada::LeerActualizacion()
@@ -322,34 +314,13 @@ bool CPretemporada::LeerActualizacion()
     char ruta[260];
     if (!RutaFichero(ruta, sizeof ruta))
         return true;
-    CNXReadBinaryFile fichero;
-    if (!fichero.OpenEx(ruta))
-        return true;
-    const bool leido = Cargar(fichero);
-    fichero.Close();
-    if (!leido) {
-        // A damaged file stays for a later look, and is said.
-        AvisarFicheroDanado(ruta, kDanadoSinContenido);
-        return false;
-    }
-    Entorno::BorrarFichero(ruta);
-    return true;
+    return LeerFicheroActualizacion(ruta, [this](CNXReadBinaryFile& f) { return Cargar(f); }, [] { return true; });
 }
 
 bool CPretemporada::EscribirActualizacion()
 {
     char ruta[260];
-    if (!RutaFichero(ruta, sizeof ruta))
-        return false;
-    CNXWriteBinaryFile fichero;
-    if (!fichero.Open(ruta))
-        return false;
-    if (!Guardar(fichero)) {
-        fichero.Close();
-        Entorno::BorrarFichero(ruta);
-        return false;
-    }
-    if (!fichero.Close())
+    if (!RutaFichero(ruta, sizeof ruta) || !EscribirFicheroActualizacion(*this, ruta))
         return false;
     m_nClubes = 0;
     ReservarDatos(true);

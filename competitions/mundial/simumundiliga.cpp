@@ -14,7 +14,6 @@
 #include "competitions/miembroscomunes.h"
 #include "competitions/mundial/simumundi.h"
 #include "core/contexto.h"
-#include "core/ficherodanado.h"
 #include "core/jugador.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
@@ -407,18 +406,8 @@ bool CSimuMundiLiga::LeerActualizacion()
     char ruta[260];
     if (!RutaActualizacion(kPrefijo, m_nNumeroFichero, ruta, sizeof ruta))
         return ConstruirCalendario();
-    CNXReadBinaryFile fichero;
-    if (!fichero.OpenEx(ruta))
-        return ConstruirCalendario();
-    const bool leido = Cargar(fichero);
-    fichero.Close();
-    if (!leido) {
-        // A damaged file stays for a later look, and is said.
-        AvisarFicheroDanado(ruta, kDanadoSinContenido);
-        return false;
-    }
-    Entorno::BorrarFichero(ruta);
-    return true;
+    return LeerFicheroActualizacion(
+        ruta, [this](CNXReadBinaryFile& f) { return Cargar(f); }, [this] { return ConstruirCalendario(); });
 }
 
 bool CSimuMundiLiga::EscribirActualizacion()
