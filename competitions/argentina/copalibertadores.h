@@ -130,6 +130,11 @@ private:
     bool ProcesarEliminatoria(int r, const CNXDate& fecha, bool preparar);
     bool ProcesarFinal(const CNXDate& fecha, bool preparar);
     void ReflejarVueltas(int r);
+    // Whether round r's draw is due on the date: the phase the one before it, the round's ties
+    // still without clubs, the date its first legs'.
+    bool SorteoPendiente(int r, int faseAnterior, const CNXDate& fecha);
+    // A drawn round: its second legs mirror the first, the draw is shown, the phase is the round.
+    void CerrarSorteo(int r, const char* subtitulo);
     void MostrarSorteo(const char* subtitulo, int ronda, bool grupos);
     void AnotarPremio(uint16_t equipo, float importe);
     uint32_t IdActual() const;

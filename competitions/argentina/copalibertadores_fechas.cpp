@@ -411,37 +411,43 @@ void CCopaLibertadores::PonerSeparados(int ronda, int eliminatorias, int primera
     }
 }
 
+bool CCopaLibertadores::SorteoPendiente(int r, int faseAnterior, const CNXDate& fecha)
+{
+    const CLista<CPartido>& partidos = m_Partidos[r];
+    return m_nFase == faseAnterior && !partidos.IsEmpty() && partidos[0].m_nLocal == 0 && fecha == m_FechasIda[r];
+}
+
+void CCopaLibertadores::CerrarSorteo(int r, const char* subtitulo)
+{
+    ReflejarVueltas(r);
+    MostrarSorteo(subtitulo, r, false);
+    m_nFase = r;
+}
+
 void CCopaLibertadores::SortearOctavos(const CNXDate& fecha)
 {
-    CLista<CPartido>& partidos = m_Partidos[kOctavos];
-    if (m_nFase != kLiguilla || partidos.IsEmpty() || partidos[0].m_nLocal != 0 || !(fecha == m_FechasIda[kOctavos]))
+    if (!SorteoPendiente(kOctavos, kLiguilla, fecha))
         return;
     // Places 8 to 15 of the round's list are the group runners-up, each in a tie of its own, at home
     // in the first leg; the winners fill the free sides.
     PonerSeparados(kOctavos, 8, 8);
-    ReflejarVueltas(kOctavos);
-    MostrarSorteo(tx_comp::TX_1_8, kOctavos, false);
-    m_nFase = kOctavos;
+    CerrarSorteo(kOctavos, tx_comp::TX_1_8);
 }
 
 void CCopaLibertadores::SortearCuartos(const CNXDate& fecha)
 {
-    CLista<CPartido>& partidos = m_Partidos[kCuartos];
-    if (m_nFase != kOctavos || partidos.IsEmpty() || partidos[0].m_nLocal != 0 || !(fecha == m_FechasIda[kCuartos]))
+    if (!SorteoPendiente(kCuartos, kOctavos, fecha))
         return;
     // The winners of ties 6 and 7 (places 6 and 7) in different ties, at home in the first leg.
     PonerSeparados(kCuartos, 4, 6);
-    ReflejarVueltas(kCuartos);
-    MostrarSorteo(tx_comp::TX_1_4, kCuartos, false);
-    m_nFase = kCuartos;
+    CerrarSorteo(kCuartos, tx_comp::TX_1_4);
 }
 
 void CCopaLibertadores::SortearSemifinales(const CNXDate& fecha)
 {
-    CLista<CPartido>& partidos = m_Partidos[kSemifinales];
-    if (m_nFase != kCuartos || partidos.IsEmpty() || partidos[0].m_nLocal != 0 ||
-        !(fecha == m_FechasIda[kSemifinales]))
+    if (!SorteoPendiente(kSemifinales, kCuartos, fecha))
         return;
+    CLista<CPartido>& partidos = m_Partidos[kSemifinales];
     // Places are drawn, not ids, so that an empty place cannot make the draw go on for ever.
     const CListaIds& l = m_Equipos[kSemifinales];
     bool usada[4] = {};
@@ -457,9 +463,7 @@ void CCopaLibertadores::SortearSemifinales(const CNXDate& fecha)
         partidos[i].m_nLocal = sacar();
         partidos[i].m_nVisitante = sacar();
     }
-    ReflejarVueltas(kSemifinales);
-    MostrarSorteo(tx_comp::TX_SEMI_MIN, kSemifinales, false);
-    m_nFase = kSemifinales;
+    CerrarSorteo(kSemifinales, tx_comp::TX_SEMI_MIN);
 }
 
 void CCopaLibertadores::PrepararFinal(const CNXDate& fecha)
