@@ -166,36 +166,28 @@ bool CCopaLibertadores::ProcesarLiguilla(const CNXDate& fecha, bool preparar)
 
 bool CCopaLibertadores::ProcesarEliminatoria(int r, const CNXDate& fecha, bool preparar)
 {
-    const bool ida = fecha == m_FechasIda[r];
-    const bool vuelta = !ida && fecha == m_FechasVuelta[r];
-    if (!ida && !vuelta)
-        return false;
-    CLista<CPartido>& partidos = m_Partidos[r];
-    const int mitad = partidos.GetNum() / 2;
-    const int desde = ida ? 0 : mitad;
-    for (int k = desde; k < desde + mitad; ++k) {
-        CPartido& p = partidos[k];
+    auto pierna = [&](CPartido& p, const CPartido* primera, int) {
         const bool vacio = PartidoVacioLibertadores(p);
         if (preparar) {
-            if (vuelta)
-                PrepararVueltaLibertadores(p, partidos[k - mitad]);
+            if (primera)
+                PrepararVueltaLibertadores(p, *primera);
             if (vacio)
-                continue;
+                return;
             ProgramarLibertadores(p, 75, -1,
-                                  kBitsRondaLibertadores | (ida ? kBitsIdaLibertadores : kBitsVueltaLibertadores));
+                                  kBitsRondaLibertadores | (primera ? kBitsVueltaLibertadores : kBitsIdaLibertadores));
             p.Jugar(true, true, 3);
-            continue;
+            return;
         }
         m_nFaseTexto = r + 2;
         m_nJornadaTexto = 0;
-        m_bIdaTexto = ida ? 1 : 0;
+        m_bIdaTexto = primera ? 0 : 1;
         // A tie with an empty side is a walkover: nothing is played.
         if (vacio)
             p.m_bJugado = 1;
         else if (!p.m_bJugado)
             p.Jugar(true, false, 3);
-        if (!vuelta)
-            continue;
+        if (!primera)
+            return;
         const uint16_t ganador = GanadorLibertadores(p);
         const uint16_t perdedor = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
         if (ganador)
@@ -209,8 +201,8 @@ bool CCopaLibertadores::ProcesarEliminatoria(int r, const CNXDate& fecha, bool p
                 t = ganador;
                 break;
             }
-    }
-    return true;
+    };
+    return IdaVuelta::PiernasDeLaFecha(m_Partidos[r], fecha, m_FechasIda[r], m_FechasVuelta[r], pierna);
 }
 
 bool CCopaLibertadores::ProcesarFinal(const CNXDate& fecha, bool preparar)

@@ -8,6 +8,7 @@
 #include "competitions/entorno.h"
 #include "competitions/europa/copaeuropa.h"
 #include "competitions/europa/eliminatoriaseuropa.h"
+#include "competitions/idavuelta.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
@@ -91,29 +92,22 @@ bool CCopaEuropa::ProcesarFecha(const CNXDate& fecha, bool preparar)
 
 bool CCopaEuropa::ProcesarEliminatoria(int r, const CNXDate& fecha, bool preparar)
 {
-    const bool ida = fecha == m_FechasIda[r];
-    const bool vuelta = !ida && fecha == m_FechasVuelta[r];
-    if (!ida && !vuelta)
-        return false;
     CLista<CPartido>& partidos = m_PartidosRonda[r];
     const int mitad = partidos.GetNum() / 2;
-    const int desde = ida ? 0 : mitad;
     bool hecho = false;
-    for (int k = desde; k < desde + mitad; ++k) {
-        CPartido& p = partidos[k];
+    auto pierna = [&](CPartido& p, const CPartido* primera, int k) {
         hecho = true;
         if (preparar) {
             const uint32_t ronda = r <= kSegundaRonda ? kBitsPreviaEuropa : (r == kCuartos ? kBitsCuartosEuropa : kBitsSemisEuropa);
             EliminatoriasEuropa::PrepararPartidoEliminatoria(
-                p, vuelta ? &partidos[k - mitad] : nullptr,
-                ronda | (ida ? kBitsIdaEuropa : kBitsVueltaEuropa) | kBitsEliminatoriaEuropa);
-            continue;
+                p, primera, ronda | (primera ? kBitsVueltaEuropa : kBitsIdaEuropa) | kBitsEliminatoriaEuropa);
+            return;
         }
         m_nEstadoEtapa = r;
         m_nEstadoJornada = 0;
         EliminatoriasEuropa::JugarPartidoEliminatoria(p);
-        if (!vuelta)
-            continue;
+        if (!primera)
+            return;
         const uint16_t ganador = EliminatoriasEuropa::Ganador(p);
         const uint16_t perdedor = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
         if (ganador)
@@ -143,7 +137,8 @@ bool CCopaEuropa::ProcesarEliminatoria(int r, const CNXDate& fecha, bool prepara
             if (auto* uefa = dynamic_cast<CReceptorCopaEuropa*>(lista ? lista->Buscar(IdComp::kCopaUEFA) : nullptr))
                 uefa->RecibirEliminadosPrevia(eliminados);
         }
-    }
+    };
+    IdaVuelta::PiernasDeLaFecha(partidos, fecha, m_FechasIda[r], m_FechasVuelta[r], pierna);
     return hecho;
 }
 

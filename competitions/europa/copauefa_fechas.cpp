@@ -8,6 +8,7 @@
 #include "competitions/europa/copaeuropa.h"
 #include "competitions/europa/copauefa.h"
 #include "competitions/europa/eliminatoriaseuropa.h"
+#include "competitions/idavuelta.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
@@ -284,26 +285,17 @@ void CCopaUEFA::PrepararFinal(const CNXDate& fecha)
 
 bool CCopaUEFA::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
 {
-    const bool ida = fecha == m_FechasIda[r];
-    const bool vuelta = !ida && fecha == m_FechasVuelta[r];
-    if (!ida && !vuelta)
-        return false;
-    CLista<CPartido>& partidos = m_Partidos[r];
-    const int mitad = partidos.GetNum() / 2;
-    const int desde = ida ? 0 : mitad;
-    for (int k = desde; k < desde + mitad; ++k) {
-        CPartido& p = partidos[k];
+    auto pierna = [&](CPartido& p, const CPartido* primera, int) {
         if (preparar) {
             const uint32_t ronda = r < kCuartos ? kBitsRondasUEFA : (r == kCuartos ? kBitsCuartosUEFA : kBitsSemisUEFA);
             EliminatoriasEuropa::PrepararPartidoEliminatoria(
-                p, vuelta ? &partidos[k - mitad] : nullptr,
-                ronda | (ida ? kBitsIdaUEFA : kBitsVueltaUEFA) | kBitsEliminatoriaUEFA);
-            continue;
+                p, primera, ronda | (primera ? kBitsVueltaUEFA : kBitsIdaUEFA) | kBitsEliminatoriaUEFA);
+            return;
         }
         m_nFaseTexto = 64 >> r;
         EliminatoriasEuropa::JugarPartidoEliminatoria(p);
-        if (!vuelta)
-            continue;
+        if (!primera)
+            return;
         const uint16_t ganador = EliminatoriasEuropa::Ganador(p);
         const uint16_t perdedor = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
         if (ganador)
@@ -315,8 +307,8 @@ bool CCopaUEFA::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
         else if (r == kSemifinales)
             AnotarPremio(ganador, kPremioSemifinal, kAvisoSemifinal);
         EliminatoriasEuropa::PasarRonda(m_Equipos[r + 1], ganador);
-    }
-    return true;
+    };
+    return IdaVuelta::PiernasDeLaFecha(m_Partidos[r], fecha, m_FechasIda[r], m_FechasVuelta[r], pierna);
 }
 
 bool CCopaUEFA::ProcesarFinal(const CNXDate& fecha, bool preparar)

@@ -12,6 +12,7 @@
 #include "competitions/entorno.h"
 #include "competitions/europa/eliminatoriaseuropa.h"
 #include "competitions/europa/copauefa.h"
+#include "competitions/idavuelta.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
@@ -318,26 +319,18 @@ bool CCopaIntertoto::ProcesarFecha(const CNXDate& fecha, bool preparar)
 
 bool CCopaIntertoto::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
 {
-    const bool ida = fecha == m_FechasIda[r];
-    const bool vuelta = !ida && fecha == m_FechasVuelta[r];
-    if (!ida && !vuelta)
-        return false;
-    CLista<CPartido>& partidos = m_Partidos[r];
-    const int mitad = partidos.GetNum() / 2;
-    const int desde = ida ? 0 : mitad;
     int final = 0;
-    for (int k = desde; k < desde + mitad; ++k) {
-        CPartido& p = partidos[k];
+    auto pierna = [&](CPartido& p, const CPartido* primera, int) {
         if (preparar) {
             const uint32_t bits = r <= 1 ? kBitsIntertotoRonda12
                                          : (r == 2 ? kBitsIntertotoRonda3 : (r == 3 ? kBitsIntertotoSemis : kBitsIntertotoFinales));
-            EliminatoriasEuropa::PrepararPartidoEliminatoria(p, vuelta ? &partidos[k - mitad] : nullptr,
-                                                             bits | (ida ? 0x1u : 0x2u) | kBitsIntertotoEliminatoria);
-            continue;
+            EliminatoriasEuropa::PrepararPartidoEliminatoria(p, primera,
+                                                             bits | (primera ? 0x2u : 0x1u) | kBitsIntertotoEliminatoria);
+            return;
         }
         EliminatoriasEuropa::JugarPartidoEliminatoria(p);
-        if (!vuelta)
-            continue;
+        if (!primera)
+            return;
         const uint16_t ganador = EliminatoriasEuropa::Ganador(p);
         const uint16_t perdedor = ganador == 0 ? 0 : (ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal);
         if (r < kFinales) {
@@ -360,8 +353,11 @@ bool CCopaIntertoto::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
         }
         if (perdedor)
             AvisosCopa::EnviarAvisoEliminacion(this, perdedor);
-    }
-    if (!preparar && vuelta && r == kFinales)
+    };
+    if (!IdaVuelta::PiernasDeLaFecha(m_Partidos[r], fecha, m_FechasIda[r], m_FechasVuelta[r], pierna))
+        return false;
+    // The finals' second legs end the cup.
+    if (!preparar && r == kFinales && !(fecha == m_FechasIda[r]))
         m_nFase = kFaseTerminada;
     return true;
 }
