@@ -200,13 +200,23 @@ bool CSerieA::EsPlazaUEFA(uint32_t equipo) const
     return equipo && EnLista(static_cast<uint16_t>(equipo), m_anUEFA, 4);
 }
 
-bool CSerieA::ObjetivoCumplido(uint32_t equipo)
+bool CSerieA::DatosObjetivo(uint32_t equipo, int& nivel, int& puesto, bool& campeon, bool& europa)
 {
-    const int nivel = NivelDeEquipo(equipo);
+    nivel = NivelDeEquipo(equipo);
     if (!EsParticipante(equipo) || nivel < 0 || nivel > 3)
         return false;
-    const int p = GetPosicion(equipo);
-    const bool campeon = m_nCampeon == equipo, europa = EsPlazaUEFA(equipo);
+    puesto = GetPosicion(equipo);
+    campeon = m_nCampeon == equipo;
+    europa = EsPlazaUEFA(equipo);
+    return true;
+}
+
+bool CSerieA::ObjetivoCumplido(uint32_t equipo)
+{
+    int nivel = 0, p = 0;
+    bool campeon = false, europa = false;
+    if (!DatosObjetivo(equipo, nivel, p, campeon, europa))
+        return false;
     if (!TemporadaTerminada())
         return p >= 0 && ObjetivoPrimeraEnCurso(nivel, p);
     switch (nivel) {
@@ -219,11 +229,10 @@ bool CSerieA::ObjetivoCumplido(uint32_t equipo)
 
 bool CSerieA::ObjetivoAceptable(uint32_t equipo)
 {
-    const int nivel = NivelDeEquipo(equipo);
-    if (!EsParticipante(equipo) || nivel < 0 || nivel > 3)
+    int nivel = 0, p = 0;
+    bool campeon = false, europa = false;
+    if (!DatosObjetivo(equipo, nivel, p, campeon, europa))
         return false;
-    const int p = GetPosicion(equipo);
-    const bool campeon = m_nCampeon == equipo, europa = EsPlazaUEFA(equipo);
     if (!TemporadaTerminada()) {
         switch (nivel) {
         case 0: return p <= 3;

@@ -68,6 +68,9 @@ protected:
 
     void LimpiarFinTemporada();
     bool EsPlazaUEFA(uint32_t equipo) const;
+    // What both objective answers read of a club: its level (0 to 3), its place, whether it is the
+    // champion or holds a UEFA place; false for a club outside the league or at another level.
+    bool DatosObjetivo(uint32_t equipo, int& nivel, int& puesto, bool& campeon, bool& europa);
 
     uint16_t m_anChampions[4] = {};    // [0], [1] group stage; [2], [3] second qualifying round
     uint16_t m_nPlazaCampeonEuropa = 0;  // an Italian holder outside the first four

@@ -350,17 +350,24 @@ const char* CLigaPais::GetTextoNivel(int nivel)
     return TextosFrancia::Posicion(nivel, m_datos.m_nTextosPosicion - 1);
 }
 
-bool CLigaPais::ObjetivoCumplido(uint32_t equipo)
+bool CLigaPais::DatosObjetivo(uint32_t equipo, int& nivel, bool& terminada, int& puesto)
 {
     if (!EsParticipante(equipo))
         return false;
-    const int l = NivelDeEquipo(equipo);
-    const bool s = TemporadaTerminada();
-    const int pos = GetPosicion(equipo);
+    nivel = NivelDeEquipo(equipo);
+    terminada = TemporadaTerminada();
+    puesto = GetPosicion(equipo);
+    return EsPrimera() ? nivel >= 0 && nivel <= 3 : nivel >= 4 && nivel <= 6;
+}
+
+bool CLigaPais::ObjetivoCumplido(uint32_t equipo)
+{
+    int l = 0, pos = 0;
+    bool s = false;
+    if (!DatosObjetivo(equipo, l, s, pos))
+        return false;
     const uint16_t t = static_cast<uint16_t>(equipo);
     if (!EsPrimera()) {
-        if (l < 4 || l > 6)
-            return false;
         const bool ascendido = EnLista(t, m_aAscendidos, m_datos.m_nIntercambio);
         if (l == 4)
             return s ? ascendido : pos < 3;
@@ -368,8 +375,6 @@ bool CLigaPais::ObjetivoCumplido(uint32_t equipo)
             return s ? (pos < 14 || ascendido) : pos < 15;
         return true;
     }
-    if (l < 0 || l > 3)
-        return false;
     const int A = m_datos.m_anFiguras[0], B = m_datos.m_anFiguras[1], D = m_datos.m_anFiguras[2];
     const bool descendido = EnLista(t, m_aDescendidos, m_datos.m_nIntercambio);
     const bool uefa = EnLista(t, m_aPlazasUEFA, m_datos.m_Europa.m_nUEFA);
@@ -385,23 +390,18 @@ bool CLigaPais::ObjetivoCumplido(uint32_t equipo)
 
 bool CLigaPais::ObjetivoAceptable(uint32_t equipo)
 {
-    if (!EsParticipante(equipo))
+    int l = 0, pos = 0;
+    bool s = false;
+    if (!DatosObjetivo(equipo, l, s, pos))
         return false;
-    const int l = NivelDeEquipo(equipo);
-    const bool s = TemporadaTerminada();
-    const int pos = GetPosicion(equipo);
     const uint16_t t = static_cast<uint16_t>(equipo);
     if (!EsPrimera()) {
-        if (l < 4 || l > 6)
-            return false;
         if (l == 4)
             return (s && EnLista(t, m_aAscendidos, m_datos.m_nIntercambio)) || pos < 7;
         if (l == 5)
             return pos < 18;
         return true;
     }
-    if (l < 0 || l > 3)
-        return false;
     const int B = m_datos.m_anFiguras[1], D = m_datos.m_anFiguras[2], E = m_datos.m_anFiguras[3],
               F = m_datos.m_anFiguras[4];
     const bool uefa = EnLista(t, m_aPlazasUEFA, m_datos.m_Europa.m_nUEFA);

@@ -127,6 +127,10 @@ protected:
     bool TablaFinalCompleta(CListaIdsEquipo& t, int minimo) override { return CLigaBase::TablaFinalCompleta(t, minimo); }
     // The calendar sized (or released) for the team count; what exists within the new sizes stays.
     bool PrepararCalendarioPais(bool liberar);
+    // What both objective answers read of a club: its level, whether the season is over and its
+    // place; false for a club outside the division or at a level the division sets no objective for
+    // (0 to 3 in a first division, 4 to 6 in a second).
+    bool DatosObjetivo(uint32_t equipo, int& nivel, bool& terminada, int& puesto);
     void BorrarDesempates(int desde, int hasta);
     void LimpiarFinTemporada();
     // The grounds a decider is played on: 40,000 seats in a first division, 25,000 in a second.
