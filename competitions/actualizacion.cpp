@@ -104,6 +104,18 @@ bool LeerActualizacion(CCompeticion& competicion, const char* prefijo, uint16_t 
         [] { return true; });
 }
 
+bool ExisteActualizacion(const char* prefijo, uint16_t numero)
+{
+    char ruta[260];
+    if (!RutaActualizacion(prefijo, numero, ruta, sizeof ruta))
+        return false;
+    CNXReadBinaryFile fichero;
+    if (!fichero.OpenEx(ruta))
+        return false;
+    fichero.Close();
+    return true;
+}
+
 bool TrasLeerActualizacion(const char* ruta, bool leido)
 {
     if (!leido) {

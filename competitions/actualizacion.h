@@ -51,6 +51,28 @@ bool LeerActualizacionEtiquetada(CCompeticion& competicion, const char* etiqueta
                                  uint16_t numero, void (*prepararTemporada)(CCompeticion&),
                                  CCompeticion* prueba = nullptr);
 
+// Whether the update file of a prefix and number is there.
+bool ExisteActualizacion(const char* prefijo, uint16_t numero);
+
+// A league's tagged update file read as above, into the competition `nuevaPrueba()` makes first
+// (made only when there is a file); true once the league's record has been read and its file
+// deleted. Otherwise (no file, another competition's record, a damaged one kept on disk) the answer
+// of `sinRegistro()` (the league's own season), false too when a record was refused.
+template <class NuevaPrueba, class SinRegistro>
+bool LeerActualizacionOPropia(CCompeticion& liga, const char* etiqueta, const char* prefijo, uint16_t numero,
+                              void (*prepararTemporada)(CCompeticion&), NuevaPrueba&& nuevaPrueba,
+                              SinRegistro&& sinRegistro)
+{
+    bool leido = true;
+    if (ExisteActualizacion(prefijo, numero)) {
+        auto prueba = nuevaPrueba();
+        leido = LeerActualizacionEtiquetada(liga, etiqueta, prefijo, numero, prepararTemporada, prueba.get());
+        if (leido && !ExisteActualizacion(prefijo, numero))
+            return true;
+    }
+    return sinRegistro() && leido;
+}
+
 // How a tagged record is read, for the competitions whose update file differs from the above.
 struct CLecturaEtiquetada {
     uint8_t fin = 0x1A;                         // the byte after the tag's letters

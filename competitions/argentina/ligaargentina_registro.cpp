@@ -163,37 +163,14 @@ bool CLigaArgentina::Cargar(CNXInputStream& f)
     });
 }
 
-namespace {
-bool LigaArgExisteFichero(const char* prefijo, uint16_t numero)
-{
-    char ruta[260];
-    if (!RutaActualizacion(prefijo, numero, ruta, sizeof ruta))
-        return false;
-    CNXReadBinaryFile fichero;
-    if (!fichero.OpenEx(ruta))
-        return false;
-    fichero.Close();
-    return true;
-}
-}  // namespace
-
 bool CLigaArgentina::LeerActualizacion()
 {
-    const bool habia = LigaArgExisteFichero("LIG1A", m_nNumeroFichero);
-    bool leido = true;
-    if (habia) {
-        auto prueba = std::make_unique<CLigaArgentina>();
-        leido = LeerActualizacionEtiquetada(*this, kEtiqueta, "LIG1A", m_nNumeroFichero,
-                                            [](CCompeticion& c) { static_cast<CLigaArgentina&>(c).PrepararTemporada(false); },
-                                            prueba.get());
-        // Read and deleted: the league is the file's.
-        if (leido && !LigaArgExisteFichero("LIG1A", m_nNumeroFichero))
-            return true;
-    }
-    // No file of this league (or a damaged one, which stays on disk): the calendar of the team list.
-    if (!m_bEquipos)
-        return false;
-    return GenerarCalendarioDesdeEquipos() && leido;
+    // Without a record of its own: the calendar of the team list.
+    return LeerActualizacionOPropia(
+        *this, kEtiqueta, "LIG1A", m_nNumeroFichero,
+        [](CCompeticion& c) { static_cast<CLigaArgentina&>(c).PrepararTemporada(false); },
+        [] { return std::make_unique<CLigaArgentina>(); },
+        [this] { return m_bEquipos && GenerarCalendarioDesdeEquipos(); });
 }
 
 bool CLigaArgentina::EscribirActualizacion()

@@ -27,18 +27,6 @@
 
 namespace {
 constexpr uint16_t kLigaArgBMaxEquipos = 64;  // a record with a bigger group is refused
-
-bool LigaArgBExisteFichero(uint16_t numero)
-{
-    char ruta[260];
-    if (!RutaActualizacion("LIG2B", numero, ruta, sizeof ruta))
-        return false;
-    CNXReadBinaryFile fichero;
-    if (!fichero.OpenEx(ruta))
-        return false;
-    fichero.Close();
-    return true;
-}
 }  // namespace
 
 // ---- Fixed data ----
@@ -931,17 +919,9 @@ bool CLigaArgentinaB::Cargar(CNXInputStream& f)
 bool CLigaArgentinaB::LeerActualizacion()
 {
     // The prefix is shared with the Spanish second division B: the record's tag decides.
-    const bool habia = LigaArgBExisteFichero(m_nArchivo);
-    bool leido = true;
-    if (habia) {
-        auto prueba = std::make_unique<CLigaArgentinaB>();
-        leido = LeerActualizacionEtiquetada(*this, kEtiqueta, "LIG2B", m_nArchivo, nullptr, prueba.get());
-        if (leido && !LigaArgBExisteFichero(m_nArchivo))
-            return true;
-    }
-    if (!m_bPreparada)
-        return false;
-    return GenerarCalendarios() && leido;
+    return LeerActualizacionOPropia(
+        *this, kEtiqueta, "LIG2B", m_nArchivo, nullptr, [] { return std::make_unique<CLigaArgentinaB>(); },
+        [this] { return m_bPreparada && GenerarCalendarios(); });
 }
 
 bool CLigaArgentinaB::EscribirActualizacion()
