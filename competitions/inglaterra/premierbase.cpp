@@ -441,12 +441,30 @@ bool CPremierBase::TablaFinal(CLista<uint16_t>& orden)
     orden.SetSize(m_nNumEquipos);
     if (orden.GetNum() != m_nNumEquipos || m_nNumEquipos < 2 || m_aEquipos.GetNum() != m_nNumEquipos)
         return false;
+    const std::unique_ptr<CClasificacion> tabla = Tabla(orden.GetDatos(), nullptr, true);
+    return tabla && tabla->GetNumEquipos() == m_nNumEquipos;
+}
+
+std::unique_ptr<CClasificacion> CPremierBase::Tabla(uint16_t* salida, const CNXDate* limite, bool todos)
+{
     CClasificacion* tabla = nullptr;
-    if (!Ordenar(orden.GetDatos(), nullptr, true, &tabla) || !tabla)
-        return false;
-    const bool ok = tabla->GetNumEquipos() == m_nNumEquipos;
-    delete tabla;
-    return ok;
+    if (!Ordenar(salida, limite, todos, &tabla))
+        return nullptr;
+    return std::unique_ptr<CClasificacion>(tabla);
+}
+
+int CPremierBase::PuntosHasta(uint32_t equipo, const CNXDate& limite)
+{
+    const std::unique_ptr<CClasificacion> tabla = Tabla(nullptr, &limite, false);
+    return tabla ? tabla->Puntos(equipo) : 0;
+}
+
+int CPremierBase::IndiceJugado(int i, int n, int ultima)
+{
+    i = i < 0 ? 0 : (i >= n ? n - 1 : i);
+    if (i > ultima)
+        i = ultima;
+    return i < 0 ? -1 : i;
 }
 
 namespace {
@@ -499,12 +517,11 @@ void CPremierBase::PuntosActuales(CLista<int>& puntos)
     if (semana < 0)
         return;
     const CNXDate limite = GetFinSemana(semana);
-    CClasificacion* tabla = nullptr;
-    if (!Ordenar(nullptr, &limite, false, &tabla) || !tabla)
+    const std::unique_ptr<CClasificacion> tabla = Tabla(nullptr, &limite, false);
+    if (!tabla)
         return;
     for (int i = 0; i < puntos.GetNum(); ++i)
         puntos[i] = tabla->Puntos(m_aOrdenNombre[i]);
-    delete tabla;
 }
 
 int CPremierBase::PuntosEnFecha(uint32_t equipo, int i)
@@ -512,20 +529,12 @@ int CPremierBase::PuntosEnFecha(uint32_t equipo, int i)
     if (!EsParticipante(equipo))
         return 0;
     const int n = GetNumFechasLiga();
-    i = i < 0 ? 0 : (i >= n ? n - 1 : i);
-    const int ultima = UltimaFechaJugada();
-    if (i > ultima)
-        i = ultima;
-    if (i < 0)
+    const int jugada = IndiceJugado(i, n, UltimaFechaJugada());
+    if (jugada < 0)
         return 0;
-    CNXDate limite = GetFechaLiga(i);
+    CNXDate limite = GetFechaLiga(jugada);
     limite.SumarDias(1);
-    CClasificacion* tabla = nullptr;
-    if (!Ordenar(nullptr, &limite, false, &tabla) || !tabla)
-        return 0;
-    const int puntos = tabla->Puntos(equipo);
-    delete tabla;
-    return puntos;
+    return PuntosHasta(equipo, limite);
 }
 
 int CPremierBase::PuntosEnSemana(uint32_t equipo, int i)
@@ -533,18 +542,9 @@ int CPremierBase::PuntosEnSemana(uint32_t equipo, int i)
     if (!EsParticipante(equipo) || GetNumSemanas() == 0)
         return 0;
     const int w = GetNumSemanas();
-    i = i < 0 ? 0 : (i >= w ? w - 1 : i);
-    const int ultima = UltimaSemanaCompleta();
-    if (i > ultima)
-        i = ultima;
-    if (i < 0)
+    const int semana = IndiceJugado(i, w, UltimaSemanaCompleta());
+    if (semana < 0)
         return 0;
     // The plain end of the week: every played match dated before it counts.
-    const CNXDate limite = GetFinSemana(i);
-    CClasificacion* tabla = nullptr;
-    if (!Ordenar(nullptr, &limite, false, &tabla) || !tabla)
-        return 0;
-    const int puntos = tabla->Puntos(equipo);
-    delete tabla;
-    return puntos;
+    return PuntosHasta(equipo, GetFinSemana(semana));
 }

@@ -5,6 +5,7 @@
 // "PREMIERBASE" part of the saved record. Each division adds its places and its season change.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "competitions/arrayscompeticion.h"
 #include "competitions/buscarfecha.h"
@@ -211,5 +212,12 @@ private:
     // The standings over the played matches dated before `limite` (all of them with a zero date
     // and `todos`); the entrant order when none is selected. False without season data.
     bool Ordenar(uint16_t* salida, const CNXDate* limite, bool todos, CClasificacion** pTabla = nullptr);
+    // The same standings handed out (null when they cannot be made).
+    std::unique_ptr<CClasificacion> Tabla(uint16_t* salida, const CNXDate* limite, bool todos);
+    // A club's points in the standings over the played matches dated before `limite`; 0 without them.
+    int PuntosHasta(uint32_t equipo, const CNXDate& limite);
+    // A matchday's or a week's index `i` taken into 0..n-1, then to the last one played at the
+    // most; -1 when none is played.
+    static int IndiceJugado(int i, int n, int ultima);
     int Estadistica(uint32_t equipo, int tipo) override;
 };
