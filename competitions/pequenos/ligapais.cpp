@@ -218,18 +218,21 @@ bool CLigaPais::RepartirPlazasEuropa(uint16_t cl, uint16_t cw, uint16_t cr, cons
     return true;
 }
 
-bool CLigaPais::DecidirDescenso(const CNXDate& fecha, bool preparar)
+bool CLigaPais::TablaParaPlazas(bool primera, const uint16_t* plazas, CListaIdsEquipo& t)
 {
-    if (!EsPrimera() || !CalendarioTerminado())
+    if (EsPrimera() != primera || !CalendarioTerminado())
         return false;
     const int k = m_datos.m_nPlazasFin;
     bool completos = true;
     for (int i = 0; i < k; ++i)
-        completos = completos && m_aDescendidos[i] != 0;
-    if (completos)
-        return false;
+        completos = completos && plazas[i] != 0;
+    return !completos && TablaFinal(t);
+}
+
+bool CLigaPais::DecidirDescenso(const CNXDate& fecha, bool preparar)
+{
     CListaIdsEquipo t;
-    if (!TablaFinal(t))
+    if (!TablaParaPlazas(true, m_aDescendidos, t))
         return false;
     const int n = t.GetNum();
     if (!m_datos.m_bDesempateUltimo) {
@@ -242,16 +245,8 @@ bool CLigaPais::DecidirDescenso(const CNXDate& fecha, bool preparar)
 
 bool CLigaPais::DecidirAscenso(const CNXDate& fecha, bool preparar)
 {
-    if (EsPrimera() || !CalendarioTerminado())
-        return false;
-    const int k = m_datos.m_nPlazasFin;
-    bool completos = true;
-    for (int i = 0; i < k; ++i)
-        completos = completos && m_aAscendidos[i] != 0;
-    if (completos)
-        return false;
     CListaIdsEquipo t;
-    if (!TablaFinal(t))
+    if (!TablaParaPlazas(false, m_aAscendidos, t))
         return false;
     if (!m_datos.m_bDesempateUltimo) {
         m_aAscendidos[0] = t[0];

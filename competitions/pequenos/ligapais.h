@@ -131,6 +131,10 @@ protected:
     // place; false for a club outside the division or at a level the division sets no objective for
     // (0 to 3 in a first division, 4 to 6 in a second).
     bool DatosObjetivo(uint32_t equipo, int& nivel, bool& terminada, int& puesto);
+    // The final table for the season-end places of `plazas` (a first division's relegated, a
+    // second's promoted: `primera` says which division asks): false before the calendar is over,
+    // once the first m_nPlazasFin of them are all set, or without a final table.
+    bool TablaParaPlazas(bool primera, const uint16_t* plazas, CListaIdsEquipo& t);
     void BorrarDesempates(int desde, int hasta);
     void LimpiarFinTemporada();
     // The grounds a decider is played on: 40,000 seats in a first division, 25,000 in a second.
