@@ -95,6 +95,16 @@ const char* CCompeticion::TextoObjetivoInferior(int nivel, int base)
     return tx_comp::TX_OBJETIVO_2[i < 0 ? 0 : (i > 2 ? 2 : i)];
 }
 
+void CCompeticion::JugarConAmbosClubes(CPartido& p, bool preparar, bool estadisticas)
+{
+    if (preparar) {
+        CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+        if (!equipos || !equipos->GetEquipo(p.m_nLocal) || !equipos->GetEquipo(p.m_nVisitante))
+            return;
+    }
+    p.Jugar(estadisticas, preparar, 3);
+}
+
 const char* CCompeticion::TextoPuesto(int puesto, int n)
 {
     static const char* const* const kPuestos[kNumTextosPuesto] = {

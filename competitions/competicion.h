@@ -284,6 +284,10 @@ protected:
     {
         return NuevoObjeto<T>();
     }
+    // A match of the competition's own calendar: the prepare pass waits for both clubs' records (the
+    // match day would mark a match with a missing club as played at once, and only the play pass
+    // may do that); otherwise the match's Jugar, with its statistics when `estadisticas`.
+    static void JugarConAmbosClubes(CPartido& p, bool preparar, bool estadisticas);
     // A season change whose first pass only leaves a one-byte mark (`marca`) for the second; the
     // second pass, given the mark, releases it and answers `paso()`; without it, false.
     template <class Paso>

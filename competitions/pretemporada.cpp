@@ -37,19 +37,6 @@ constexpr int kPretFlujoSalir = 20027;
 constexpr int kPretEstadoLesion = 2;
 constexpr int kPretEstadoAmonestado = 6;
 constexpr int kPretEstadoExpulsado = 7;
-
-// The prepare pass waits for both clubs' records: the match day would mark a match with a missing
-// club as played at once, and only the play pass may do that.
-void JugarAmistoso(CPartido& p, bool preparar)
-{
-    if (preparar) {
-        CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-        if (!equipos || !equipos->GetEquipo(p.m_nLocal) || !equipos->GetEquipo(p.m_nVisitante))
-            return;
-    }
-    p.Jugar(false, preparar, 3);
-}
-
 }  // namespace
 
 CEnlacePretemporada& EnlacePretemporada()
@@ -220,7 +207,7 @@ bool CPretemporada::ProcesarFecha(const CNXDate& fecha, bool preparar)
                 CContextoJuego::m_nCambiosDia |=
                     kPretBitAmistoso | (presentacion ? kPretBitPresentacion : kPretBitPreparacion);
             }
-            JugarAmistoso(p, preparar);
+            JugarConAmbosClubes(p, preparar, false);  // a friendly: no statistics
             alguno = true;
         }
     }

@@ -28,13 +28,7 @@ int32_t CSimuMundiBase::IdActual() const
 
 void CSimuMundiBase::JugarPartidoSimu(CPartido& p, bool preparar)
 {
-    // The match day marks a match with a missing club as played at once: only the play pass may.
-    if (preparar) {
-        CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-        if (!equipos || !equipos->GetEquipo(p.m_nLocal) || !equipos->GetEquipo(p.m_nVisitante))
-            return;
-    }
-    p.Jugar(true, preparar, 3);
+    JugarConAmbosClubes(p, preparar, true);
 }
 
 int CSimuMundiBase::EstadisticaSimu(const CPartido* partidos, int n, uint32_t equipo, int tipo)

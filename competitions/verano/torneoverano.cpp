@@ -170,14 +170,8 @@ int32_t CTorneoVerano::IdActual() const
 
 void CTorneoVerano::JugarPartido(CPartido& p, bool preparar)
 {
-    // The match day marks a match with a missing club as played at once: only the play pass hands
-    // it over, and it then keeps the score it holds.
-    if (preparar) {
-        CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-        if (!equipos || !equipos->GetEquipo(p.m_nLocal) || !equipos->GetEquipo(p.m_nVisitante))
-            return;
-    }
-    p.Jugar(false, preparar, 3);
+    // A match with a missing club then keeps the score it holds.
+    JugarConAmbosClubes(p, preparar, false);
 }
 
 bool CTorneoVerano::AplazarDia(const CNXDate& fecha, const CPartido* const* partidos, int n, CNXDate* fechas,
