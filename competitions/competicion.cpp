@@ -105,6 +105,14 @@ void CCompeticion::JugarConAmbosClubes(CPartido& p, bool preparar, bool estadist
     p.Jugar(estadisticas, preparar, 3);
 }
 
+void CCompeticion::PrepararDesempateCopa(CPartido& p)
+{
+    p.m_bProrroga = 1;
+    p.m_bPenaltis = 1;
+    p.m_anReglas[0] = 7;
+    CContextoJuego::m_nCambiosDia |= 0x8;
+}
+
 const char* CCompeticion::TextoPuesto(int puesto, int n)
 {
     static const char* const* const kPuestos[kNumTextosPuesto] = {

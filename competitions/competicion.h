@@ -288,6 +288,9 @@ protected:
     // match day would mark a match with a missing club as played at once, and only the play pass
     // may do that); otherwise the match's Jugar, with its statistics when `estadisticas`.
     static void JugarConAmbosClubes(CPartido& p, bool preparar, bool estadisticas);
+    // The prepare pass of a cup's decider for its European place (the national cups', the Italian
+    // cup's): extra time and penalties, the cups' match rule and the day's decider bit.
+    static void PrepararDesempateCopa(CPartido& p);
     // A season change whose first pass only leaves a one-byte mark (`marca`) for the second; the
     // second pass, given the mark, releases it and answers `paso()`; without it, false.
     template <class Paso>

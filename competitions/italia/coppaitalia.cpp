@@ -454,12 +454,8 @@ bool CCoppaItalia::PasoClasificado(const CNXDate& fecha, bool preparar)
     if (!m_pDesempate || !(m_FechaDesempate == fecha))
         return false;
     CPartido& p = *m_pDesempate;
-    if (preparar) {
-        p.m_bProrroga = 1;
-        p.m_bPenaltis = 1;
-        p.m_anReglas[0] = 7;
-        CContextoJuego::m_nCambiosDia |= 0x8;
-    }
+    if (preparar)
+        PrepararDesempateCopa(p);
     p.Jugar(true, preparar, 3);
     if (!preparar)
         m_nClasificado = p.Ganador() == 1 ? p.m_nLocal : p.m_nVisitante;
