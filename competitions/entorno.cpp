@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "competitions/fuenteinstalable.h"
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
 #include "core/formato.h"
@@ -81,11 +82,11 @@ public:
 };
 
 CFuenteContexto g_fuenteContexto;
-thread_local CFuenteEquipos* g_pFuente = nullptr;
+CFuenteInstalable<CFuenteEquipos> g_fuente(g_fuenteContexto);
 
 CFuenteEquipos& Fuente()
 {
-    return g_pFuente ? *g_pFuente : g_fuenteContexto;
+    return g_fuente.Actual();
 }
 
 }  // namespace
@@ -94,9 +95,7 @@ namespace Entorno {
 
 CFuenteEquipos* InstalarFuenteEquipos(CFuenteEquipos* pFuente)
 {
-    CFuenteEquipos* anterior = g_pFuente;
-    g_pFuente = pFuente;
-    return anterior;
+    return g_fuente.Instalar(pFuente);
 }
 
 CListaCompeticiones* Competiciones()

@@ -1,6 +1,7 @@
 // The clubs of each country from the game context's tables, or from an installed source.
 #include "competitions/equipospais.h"
 
+#include "competitions/fuenteinstalable.h"
 #include "core/contexto.h"
 #include "core/listaequipos.h"
 #include "core/paises.h"
@@ -28,11 +29,11 @@ public:
 };
 
 CFuenteContextoPaises g_fuenteContextoPaises;
-thread_local CFuentePaises* g_pFuentePaises = nullptr;
+CFuenteInstalable<CFuentePaises> g_fuentePaises(g_fuenteContextoPaises);
 
 CFuentePaises& FuentePaises()
 {
-    return g_pFuentePaises ? *g_pFuentePaises : g_fuenteContextoPaises;
+    return g_fuentePaises.Actual();
 }
 
 }  // namespace
@@ -41,9 +42,7 @@ namespace EquiposPais {
 
 CFuentePaises* InstalarFuente(CFuentePaises* pFuente)
 {
-    CFuentePaises* anterior = g_pFuentePaises;
-    g_pFuentePaises = pFuente;
-    return anterior;
+    return g_fuentePaises.Instalar(pFuente);
 }
 
 int NumEquipos(int pais)
