@@ -505,6 +505,17 @@ private:
     const uint32_t m_nDestino;
 };
 
+// A message about club `equipo` with `texto` in its text field `campo` (a manager's or a new name, a
+// chat line).
+template <class M>
+M MensajeEquipoFuzzRed(uint16_t equipo, char (M::*campo)[256], const char* texto)
+{
+    M m;
+    m.m_nEquipo = equipo;
+    std::strcpy(m.*campo, texto);
+    return m;
+}
+
 // Walks a round's input (at most 64 records, the last cut where the input ends): `paso`(record's
 // index, its first byte's low bit, its message in a data frame to `destino`) for each.
 template <class Paso>
@@ -668,21 +679,13 @@ void RondaServidorFuzz(const uint8_t* datos, size_t tamano)
 void SemillasRondaServidor(CSemillas& semillas)
 {
     CRegistrosRondaFuzzRed registros(1);  // to the server
-    CVTDASelectEquipo elegir;
-    elegir.m_nEquipo = 3;
-    std::strcpy(elegir.m_szManager, "Ana");
-    CVTDASelectEquipo elegirB = elegir;
-    elegirB.m_nEquipo = 5;
-    std::strcpy(elegirB.m_szManager, "Bea");
-    CVTDACambiarNombreJugador cambio;
-    cambio.m_nEquipo = 3;
-    std::strcpy(cambio.m_szNombre, "Ana Segunda");
+    CVTDASelectEquipo elegir = MensajeEquipoFuzzRed(3, &CVTDASelectEquipo::m_szManager, "Ana");
+    CVTDASelectEquipo elegirB = MensajeEquipoFuzzRed(5, &CVTDASelectEquipo::m_szManager, "Bea");
+    CVTDACambiarNombreJugador cambio = MensajeEquipoFuzzRed(3, &CVTDACambiarNombreJugador::m_szNombre, "Ana Segunda");
     CVTDABorrarJugador borrar;
     borrar.m_nEquipo = 5;
     CVTDAEntrarEnTemporada entrar;
-    CVTDAChatMsg chat;
-    chat.m_nEquipo = 3;
-    std::strcpy(chat.m_szTexto, "hola");
+    CVTDAChatMsg chat = MensajeEquipoFuzzRed(3, &CVTDAChatMsg::m_szTexto, "hola");
     CVTDAServerData pedirDatos;
     CVTDASeleccionEquipoInfo info;
     info.m_bPeticion = true;
@@ -753,9 +756,7 @@ void RondaClienteFuzz(const uint8_t* datos, size_t tamano)
 void SemillasRondaCliente(CSemillas& semillas)
 {
     CRegistrosRondaFuzzRed registros(2);  // to the client
-    CVTDAChatMsg chat;
-    chat.m_nEquipo = 3;
-    std::strcpy(chat.m_szTexto, "<Ana> hola");
+    CVTDAChatMsg chat = MensajeEquipoFuzzRed(3, &CVTDAChatMsg::m_szTexto, "<Ana> hola");
     CVTDAChatUsers usuarios;
     usuarios.m_aLineas.resize(2);
     usuarios.m_aLineas[0].m_nEquipo = 3;
@@ -768,16 +769,12 @@ void SemillasRondaCliente(CSemillas& semillas)
     sinTiempo.m_nClave = 120;
     CVTDASeleccionEquipoInfo info;
     info.m_aCompeticiones.push_back({1, 22, {{{3, false}, {4, true}}}});
-    CVTDASelectEquipo elegido;
-    elegido.m_nEquipo = 3;
-    std::strcpy(elegido.m_szManager, "Ana");
+    CVTDASelectEquipo elegido = MensajeEquipoFuzzRed(3, &CVTDASelectEquipo::m_szManager, "Ana");
     CVTDASelectEquipo reanexo = elegido;
     reanexo.m_nCuenta = 2;
     CVTDABorrarJugador borrado;
     borrado.m_nEquipo = 3;
-    CVTDACambiarNombreJugador renombre;
-    renombre.m_nEquipo = 3;
-    std::strcpy(renombre.m_szNombre, "Ana Segunda");
+    CVTDACambiarNombreJugador renombre = MensajeEquipoFuzzRed(3, &CVTDACambiarNombreJugador::m_szNombre, "Ana Segunda");
     CVTDAUserConnect conexion;
     conexion.m_bRechazado = true;
     conexion.m_sTexto = "no";
@@ -798,43 +795,33 @@ void ProbarColaEventos(const uint8_t* datos, size_t tamano)
         const uint8_t* r = datos + p;
         const SFechaVTDA fecha{static_cast<uint8_t>(r[6] % 31 + 1), 3, 2027};
         const uint16_t equipo = r[1] % 5, local = r[2] % 5, visitante = r[3] % 5;
+        // An event for its queue, with the record's team (where it names one) and date.
+        auto encolar = [&](auto& cola, auto evento) {
+            if constexpr (requires { evento.m_nEquipo; })
+                evento.m_nEquipo = equipo;
+            evento.m_Fecha = fecha;
+            cola.push_back(evento);
+        };
         switch (r[0] % 6) {
-        case 0: {
-            CVTDADateReady d;
-            d.m_nEquipo = equipo;
-            d.m_Fecha = fecha;
-            colas.m_aFechasListas.push_back(d);
+        case 0:
+            encolar(colas.m_aFechasListas, CVTDADateReady());
             break;
-        }
         case 1: {
             CVTDAJugarPartePartido j;
-            j.m_nEquipo = equipo;
             j.m_Partido.m_nLocal = local;
             j.m_Partido.m_nVisitante = visitante;
-            j.m_Fecha = fecha;
-            colas.m_aPartes.push_back(j);
+            encolar(colas.m_aPartes, j);
             break;
         }
-        case 2: {
-            CVTDACampeonCompeticion c;
-            c.m_nEquipo = equipo;
-            c.m_Fecha = fecha;
-            colas.m_aCampeones.push_back(c);
+        case 2:
+            encolar(colas.m_aCampeones, CVTDACampeonCompeticion());
             break;
-        }
-        case 3: {
-            CVTDADespedirJugador d;
-            d.m_nEquipo = equipo;
-            d.m_Fecha = fecha;
-            colas.m_aDespedidas.push_back(d);
+        case 3:
+            encolar(colas.m_aDespedidas, CVTDADespedirJugador());
             break;
-        }
-        case 4: {
-            CVTDAPremiosManager a;
-            a.m_Fecha = fecha;
-            colas.m_aPremiosManager.push_back(a);
+        case 4:
+            encolar(colas.m_aPremiosManager, CVTDAPremiosManager());
             break;
-        }
         default:
             if (r[4] & 1)
                 lista.Quitar(r[5] % 4);
