@@ -39,22 +39,8 @@ public:
 };
 
 // What the prize and notice hooks received.
-struct CRegistroLibertadores {
-    std::vector<std::tuple<uint16_t, uint32_t, float>> ingresos;  // club, key, amount
-    std::vector<std::pair<uint16_t, bool>> avisos;                // club, through (true) or out
-    static CRegistroLibertadores*& Actual()
-    {
-        static CRegistroLibertadores* p = nullptr;
-        return p;
-    }
-    double Total(uint16_t equipo) const
-    {
-        double t = 0;
-        for (const auto& i : ingresos)
-            if (std::get<0>(i) == equipo)
-                t += std::get<2>(i);
-        return t;
-    }
+struct CRegistroLibertadores : CRegistroCopa<CRegistroLibertadores, double> {
+    std::vector<std::pair<uint16_t, bool>> avisos;  // club, through (true) or out
     int Avisos(uint16_t equipo, bool pase) const
     {
         int n = 0;
@@ -82,9 +68,6 @@ protected:
     void SetUp() override
     {
         PruebaCopaForzada::SetUp();
-        EnlacePartido().m_pAnotarIngreso = [](CEquipo* e, uint32_t c, float x) {
-            CRegistroLibertadores::Actual()->ingresos.emplace_back(static_cast<uint16_t>(e->m_nId), c, x);
-        };
         EnlaceAvisosCopa().m_pPaseRonda = [](CCompeticion*, uint16_t t) {
             CRegistroLibertadores::Actual()->avisos.emplace_back(t, true);
         };

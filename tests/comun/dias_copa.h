@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -77,8 +78,28 @@ void RegistrosCopa(std::vector<uint16_t> ids, const std::set<uint16_t>& humanos,
     }
 }
 
+// What the prize hook gave a cup test's clubs (club, key, amount), in the registry `R` a case makes
+// current (R derives from it), and a club's total in `Suma` (the type its cases compare in).
+template <class R, class Suma>
+struct CRegistroCopa {
+    std::vector<std::tuple<uint16_t, uint32_t, float>> ingresos;
+    static R*& Actual()
+    {
+        static R* p = nullptr;
+        return p;
+    }
+    Suma Total(uint16_t equipo) const
+    {
+        Suma t = 0;
+        for (const auto& i : ingresos)
+            if (std::get<0>(i) == equipo)
+                t += std::get<2>(i);
+        return t;
+    }
+};
+
 // A cup test on a game context: the registry `Registro` of what the hooks received is current while
-// a case runs, the match and cup-notice hooks are put back as they were when it ends, and the day
+// a case runs (the prize hook writes into it), the match and cup-notice hooks are put back as they were when it ends, and the day
 // drivers force the results of the matches the cup prepares (each match once).
 template <class Registro>
 class PruebaCopaForzada : public PruebaConContexto {
@@ -89,6 +110,9 @@ protected:
         Registro::Actual() = &m_registro;
         m_enlace = EnlacePartido();
         m_enlaceAvisos = EnlaceAvisosCopa();
+        EnlacePartido().m_pAnotarIngreso = [](CEquipo* e, uint32_t c, float x) {
+            Registro::Actual()->ingresos.emplace_back(static_cast<uint16_t>(e->m_nId), c, x);
+        };
     }
     void TearDown() override
     {

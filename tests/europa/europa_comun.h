@@ -29,24 +29,10 @@
 #include "platform/lienzo/lectorbinario.h"
 
 // What the prize and notice hooks received.
-struct CRegistroEuropa {
-    std::vector<std::tuple<uint16_t, uint32_t, float>> ingresos;  // club, key, amount
-    std::vector<std::pair<uint16_t, uint32_t>> avisos;            // club, notice type
+struct CRegistroEuropa : CRegistroCopa<CRegistroEuropa, float> {
+    std::vector<std::pair<uint16_t, uint32_t>> avisos;  // club, notice type
     // The cups' round notices: club, cup, 'E' out, 'P' through, 'F' into the final.
     std::vector<std::tuple<uint16_t, int32_t, char>> avisosCopa;
-    static CRegistroEuropa*& Actual()
-    {
-        static CRegistroEuropa* p = nullptr;
-        return p;
-    }
-    float Total(uint16_t equipo) const
-    {
-        float t = 0;
-        for (const auto& i : ingresos)
-            if (std::get<0>(i) == equipo)
-                t += std::get<2>(i);
-        return t;
-    }
     int AvisosCopa(uint16_t equipo, int32_t copa, char tipo) const
     {
         int n = 0;
@@ -97,9 +83,6 @@ protected:
         EnlaceAvisosCopa().m_pEliminacion = [](CCompeticion* c, uint16_t e) { CRegistroEuropa::AnotarAvisoCopa(c, e, 'E'); };
         EnlaceAvisosCopa().m_pPaseRonda = [](CCompeticion* c, uint16_t e) { CRegistroEuropa::AnotarAvisoCopa(c, e, 'P'); };
         EnlaceAvisosCopa().m_pFinal = [](CCompeticion* c, uint16_t e) { CRegistroEuropa::AnotarAvisoCopa(c, e, 'F'); };
-        EnlacePartido().m_pAnotarIngreso = [](CEquipo* e, uint32_t c, float x) {
-            CRegistroEuropa::Actual()->ingresos.emplace_back(static_cast<uint16_t>(e->m_nId), c, x);
-        };
         EnlacePartido().m_pEnviarAviso = [](CEquipo* e, uint32_t tipo) {
             CRegistroEuropa::Actual()->avisos.emplace_back(static_cast<uint16_t>(e->m_nId), tipo);
         };
