@@ -41,6 +41,7 @@
 #include "online/seleccionpartida.h"
 #include "online/temporadaservidor.h"
 #include "online/red/registrored.h"
+#include "pasos_cliente.h"
 #include "red_ayuda.h"
 #include "tools/directorio/directorio.h"
 
@@ -48,11 +49,13 @@ namespace {
 
 using namespace pruebared;
 
-const char* const kClave = "clave-larga-de-prueba";
 const char* const kGuidListado = "00112233445566778899AABBCCDDEEFF";
 
-class PartidaOnline : public ::testing::Test {
+class PartidaOnline : public ::testing::Test, public CPasosCliente<PartidaOnline> {
 protected:
+    friend class CPasosCliente<PartidaOnline>;
+    // Clock steps a connection waits for the server's answer.
+    static constexpr int kPlazoConexion = 5000;
     CRelojPrueba m_Reloj;
     std::filesystem::path m_Carpeta;
     std::unique_ptr<CDirectorioLocal> m_pDirectorio;
@@ -186,11 +189,7 @@ protected:
         CClienteServidorIPs* p = l.get();
         m_aPorCuenta[cuenta] = p;
         m_aLogins.push_back(std::move(l));
-        ASSERT_TRUE(p->RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", kClave, 1, 1, 1990));
-        ASSERT_TRUE(Hasta([&] { return p->RegistroRespondido(); }));
-        ASSERT_TRUE(p->Login(cuenta, kClave));
-        ASSERT_TRUE(Hasta([&] { return p->LoginRespondido(); }));
-        ASSERT_TRUE(p->LoginAceptado());
+        ASSERT_NO_FATAL_FAILURE(RegistrarYEntrar(*p, cuenta));
         ASSERT_TRUE(p->TieneBillete()) << "an accepted login hands a ticket";
     }
     std::map<std::string, CClienteServidorIPs*> m_aPorCuenta;
@@ -203,31 +202,12 @@ protected:
         std::memcpy(billete, it->second->Billete(), kBytesBillete);
         return true;
     }
-    // Connects with the ticket given, waiting for the answer: 1 accepted, 0 refused, -1 dropped.
-    int ConectarCon(CPartidaOnline& c, const char* cuenta, const uint8_t* billete)
-    {
-        c.EnviarUserConnect(cuenta, billete);
-        Hasta([&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, &c, 5000);
-        if (!c.m_bConexionRespondida)
-            return -1;
-        return c.m_bConexionRechazada ? 0 : 1;
-    }
     // A client session joined to the server's game.
     std::unique_ptr<CPartidaOnline> Cliente()
     {
-        auto c = std::make_unique<CPartidaOnline>();
-        c->PonerReloj(m_Reloj.Reloj());
-        EXPECT_TRUE(c->CrearProveedor(nullptr));
-        EXPECT_TRUE(m_pServidor->Red()->GetGuidSesion(c->m_aGuidPartida));
-        EXPECT_TRUE(c->Iniciar(true, false, 1, "127.0.0.1", m_nPuerto));
-        EXPECT_TRUE(c->UnirsePartidaListada(""));
-        return c;
-    }
-    // Connects a client as an account and waits for the server's answer: 1 accepted, 0 refused, -1 dropped.
-    int Conectar(CPartidaOnline& c, const char* cuenta)
-    {
-        uint8_t billete[kBytesBillete];
-        return ConectarCon(c, cuenta, Billete(cuenta, billete) ? billete : nullptr);
+        uint8_t guid[16] = {};
+        EXPECT_TRUE(m_pServidor->Red()->GetGuidSesion(guid));
+        return ClienteUnido(m_Reloj.Reloj(), guid);
     }
     void Elegir(CPartidaOnline& c, uint16_t equipo, const char* manager)
     {
@@ -238,19 +218,6 @@ protected:
         c.Canal()->Enviar(&s, &servidor);
         const size_t antes = m_pServidor->LineasLog().size();
         Hasta([&] { return m_pServidor->LineasLog().size() > antes; }, &c);
-    }
-    // Sends a request to the server and waits for its answer of class T (null when none came).
-    template <class T>
-    PtrMensaje<T> Pedir(CPartidaOnline& c, CVTDABase& peticion)
-    {
-        const uint32_t servidor = 1;
-        c.Canal()->Enviar(&peticion, &servidor);
-        PtrMensaje<T> r;
-        uint32_t de = 0;
-        // The channel reads the link itself; the client's own step is not run meanwhile, or it would
-        // take the answer first.
-        Hasta([&] { return (r = RecibirMensaje<T>(c.Canal(), de)) != nullptr; });
-        return r;
     }
     // Ana and Bea logged in at the directory, each joined and admitted (null when one was not).
     std::pair<std::unique_ptr<CPartidaOnline>, std::unique_ptr<CPartidaOnline>> DosAdmitidos()

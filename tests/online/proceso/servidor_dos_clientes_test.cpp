@@ -36,6 +36,7 @@
 #include "core/listamanagers.h"
 #include "core/manager.h"
 #include "app/pantallasonline.h"
+#include "../pasos_cliente.h"
 #include "cliente_proceso.h"
 #include "proceso_comun.h"
 #include "online/bd/grupos.h"
@@ -67,7 +68,6 @@ std::string g_sPrograma;
 std::string g_sMakeworld;
 
 const char* const kGuid = "00112233-4455-6677-8899-AABBCCDDEEFF";
-const char* const kClave = "clave-larga-de-prueba";
 
 // The logins at the directory are pumped whenever a client's wait sleeps.
 std::vector<std::unique_ptr<CClienteServidorIPs>>* g_pLogins = nullptr;
@@ -87,8 +87,11 @@ CRelojRed RelojReal()
     return r;
 }
 
-class ServidorProceso : public ::testing::Test {
+class ServidorProceso : public ::testing::Test, public CPasosCliente<ServidorProceso> {
 protected:
+    friend class CPasosCliente<ServidorProceso>;
+    // Milliseconds a connection waits for the server's answer.
+    static constexpr uint32_t kPlazoConexion = 40000;
     std::filesystem::path m_Raiz;
     std::filesystem::path m_Inicial;
     std::unique_ptr<CDirectorioLocal> m_pDirectorio;
@@ -274,51 +277,14 @@ protected:
         CClienteServidorIPs* p = l.get();
         m_aCuentaLogin[cuenta] = m_aLogins.size();
         m_aLogins.push_back(std::move(l));
-        ASSERT_TRUE(p->RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", kClave, 1, 1, 1990));
-        ASSERT_TRUE(Hasta([&] { return p->RegistroRespondido(); }));
-        ASSERT_TRUE(p->Login(cuenta, kClave));
-        ASSERT_TRUE(Hasta([&] { return p->LoginRespondido(); }));
-        ASSERT_TRUE(p->LoginAceptado());
+        ASSERT_NO_FATAL_FAILURE(RegistrarYEntrar(*p, cuenta));
     }
+    // A client session joined to the server's game.
     std::unique_ptr<CPartidaOnline> Cliente()
     {
-        auto c = std::make_unique<CPartidaOnline>();
-        c->PonerReloj(RelojReal());
-        EXPECT_TRUE(c->CrearProveedor(nullptr));
-        EXPECT_TRUE(LeerGuidTexto(kGuid, std::strlen(kGuid), c->m_aGuidPartida));
-        EXPECT_TRUE(c->Iniciar(true, false, 1, "127.0.0.1", m_nPuerto));
-        EXPECT_TRUE(c->UnirsePartidaListada(""));
-        return c;
-    }
-    // 1 accepted, 0 refused, -1 no answer or the link dropped.
-    int Conectar(CPartidaOnline& c, const char* cuenta)
-    {
-        uint8_t billete[kBytesBillete];
-        return ConectarCon(c, cuenta, Billete(cuenta, billete) ? billete : nullptr);
-    }
-    // The same with the ticket given (null: none).
-    int ConectarCon(CPartidaOnline& c, const char* cuenta, const uint8_t* billete)
-    {
-        c.EnviarUserConnect(cuenta, billete);
-        Hasta([&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, &c, 40000);
-        // An answer that came just ahead of the link's end is still read.
-        if (!c.m_bConexionRespondida)
-            c.Procesar();
-        if (!c.m_bConexionRespondida)
-            return -1;
-        return c.m_bConexionRechazada ? 0 : 1;
-    }
-    template <class T>
-    PtrMensaje<T> Pedir(CPartidaOnline& c, CVTDABase& peticion)
-    {
-        const uint32_t servidor = 1;
-        c.Canal()->Enviar(&peticion, &servidor);
-        PtrMensaje<T> r;
-        uint32_t de = 0;
-        // The channel reads the link itself; the client's own step is not run meanwhile, or it would
-        // take the answer first.
-        Hasta([&] { return (r = RecibirMensaje<T>(c.Canal(), de)) != nullptr; });
-        return r;
+        uint8_t guid[16] = {};
+        EXPECT_TRUE(LeerGuidTexto(kGuid, std::strlen(kGuid), guid));
+        return ClienteUnido(RelojReal(), guid);
     }
     PtrMensaje<CVTDASelectEquipo> Elegir(CPartidaOnline& c, uint32_t equipo, const char* manager)
     {
