@@ -271,9 +271,7 @@ protected:
         ASSERT_TRUE(a && b);
         Elegir(*a, 3, "Ana");
         ASSERT_TRUE(Hasta([&] { return a->BuscarUsuario(3); }, a.get()));
-        CVTDAEntrarEnTemporada entrar;
-        const uint32_t servidor = 1;
-        a->Canal()->Enviar(&entrar, &servidor);
+        EntrarEnTemporada(*a);
         ASSERT_TRUE(Hasta([&] { return CContextoJuego::m_pListaManagers->GetNum() == 1; }, a.get()));
         a->BD()->m_bEstadoRecibido = 1;
         m_pServidor->m_Opciones.m_nTiempoPreparacion = 5;
@@ -573,9 +571,7 @@ TEST_F(PartidaOnline, BorrarCambiarNombreYEntrarEnTemporadaSoloConLosEquiposProp
 
     // Entering the season: every team of the sender gets a human manager, named with 14 characters at most.
     CListaManagers& managers = *CContextoJuego::m_pListaManagers;
-    const uint32_t servidor = 1;
-    CVTDAEntrarEnTemporada entrar;
-    a->Canal()->Enviar(&entrar, &servidor);
+    EntrarEnTemporada(*a);
     ASSERT_TRUE(Hasta([&] { return managers.GetNum() == 2; }, a.get()));
     EXPECT_STREQ(managers[0].m_szNombre, "Ana Primera");
     EXPECT_STREQ(managers[1].m_szNombre, "Ana de los Mon");
@@ -593,7 +589,7 @@ TEST_F(PartidaOnline, BorrarCambiarNombreYEntrarEnTemporadaSoloConLosEquiposProp
     EXPECT_EQ(m_pServidor->Admitidos().size(), 1u) << "ana's admission record is gone, bea's stays";
 
     // A second entry changes nothing and logs the error.
-    a->Canal()->Enviar(&entrar, &servidor);
+    EntrarEnTemporada(*a);
     ASSERT_TRUE(Hasta([&] { return EnLog("*** ERROR: PROCEDIMIENTO NO CORRECTO ***"); }, a.get()));
     EXPECT_EQ(managers.GetNum(), 2);
 
@@ -925,9 +921,7 @@ TEST_F(PartidaOnline, ElServidorEnviaUnaVezACadaDuenoDeEquiposHumanos)
     Elegir(*a, 3, "Ana");
     Elegir(*a, 4, "Ana B");
     Elegir(*b, 5, "Bea");
-    CVTDAEntrarEnTemporada entrar;
-    const uint32_t servidor = 1;
-    a->Canal()->Enviar(&entrar, &servidor);
+    EntrarEnTemporada(*a);
     ASSERT_TRUE(Hasta([&] { return CContextoJuego::m_pListaManagers->GetNum() == 2; }, a.get()));
 
     CVTDAChatMsg m;
@@ -949,38 +943,26 @@ TEST_F(PartidaOnline, ElServidorEnviaUnaVezACadaDuenoDeEquiposHumanos)
 }
 
 
-// A league of the clubs 3 to 6 with a short calendar of its own.
-class CLigaChatPrueba : public CCompeticionStub {
+// A league of the clubs 3 to 6 named `nombre`, with `N` dates of one match each.
+template <int N>
+class CLigaFechasPrueba : public CCompeticionStub {
 public:
-    CLigaChatPrueba() : CCompeticionStub(kId)
+    explicit CLigaFechasPrueba(const char* nombre) : CCompeticionStub(kId), m_szNombre(nombre)
     {
         for (uint16_t e : {3, 4, 5, 6})
             GetEquipos().Anadir(e);
-        m_aFechas[0] = CNXDate(5, 3, 2001);
-        m_aFechas[1] = CNXDate(10, 3, 2001);
-        m_aFechas[2] = CNXDate(28, 2, 2001);
-        m_aPartidos[0].m_nLocal = 99;  // no such club
-        m_aPartidos[0].m_nVisitante = 5;
-        m_aPartidos[1].m_nLocal = 3;
-        m_aPartidos[1].m_nVisitante = 4;
-        m_aPartidos[2].m_nLocal = 4;   // before today
-        m_aPartidos[2].m_nVisitante = 6;
     }
     static constexpr int32_t kId = 1;
     char* GetNombre(char* buffer, int tam) override
     {
-        std::snprintf(buffer, static_cast<size_t>(tam), "%s", "Liga Prueba");
+        std::snprintf(buffer, static_cast<size_t>(tam), "%s", m_szNombre);
         return buffer;
     }
-    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override
-    {
-        return grupo == 0 && GetEquipos().Contiene(static_cast<uint16_t>(equipo));
-    }
-    int GetNumFechas() override { return 3; }
-    const CNXDate* GetFecha(int i) override { return i >= 0 && i < 3 ? &m_aFechas[i] : nullptr; }
+    int GetNumFechas() override { return N; }
+    const CNXDate* GetFecha(int i) override { return i >= 0 && i < N ? &m_aFechas[i] : nullptr; }
     bool BuscarPartido(CPartido*& p, const CNXDate& fecha, uint32_t equipo, char*, int) override
     {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < N; ++i)
             if (m_aFechas[i] == fecha && (m_aPartidos[i].m_nLocal == equipo || m_aPartidos[i].m_nVisitante == equipo)) {
                 p = &m_aPartidos[i];
                 return true;
@@ -988,9 +970,35 @@ public:
         return false;
     }
 
+protected:
+    // Date `i` and its match.
+    void Fecha(int i, const CNXDate& fecha, uint16_t local, uint16_t visitante)
+    {
+        m_aFechas[i] = fecha;
+        m_aPartidos[i].m_nLocal = local;
+        m_aPartidos[i].m_nVisitante = visitante;
+    }
+
+    CNXDate m_aFechas[N];
+    CPartido m_aPartidos[N];
+
 private:
-    CNXDate m_aFechas[3];
-    CPartido m_aPartidos[3];
+    const char* m_szNombre;
+};
+
+// The chat's league: three dates, one of them before today and one with a club that does not exist.
+class CLigaChatPrueba : public CLigaFechasPrueba<3> {
+public:
+    CLigaChatPrueba() : CLigaFechasPrueba("Liga Prueba")
+    {
+        Fecha(0, CNXDate(5, 3, 2001), 99, 5);  // no such club
+        Fecha(1, CNXDate(10, 3, 2001), 3, 4);
+        Fecha(2, CNXDate(28, 2, 2001), 4, 6);  // before today
+    }
+    bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override
+    {
+        return grupo == 0 && GetEquipos().Contiene(static_cast<uint16_t>(equipo));
+    }
 };
 
 TEST_F(PartidaOnline, LaListaDelChatDeUnGrupoLlegaUnaVezACadaDuenoConSusProximosPartidos)
@@ -1002,10 +1010,8 @@ TEST_F(PartidaOnline, LaListaDelChatDeUnGrupoLlegaUnaVezACadaDuenoConSusProximos
     Elegir(*a, 3, "Ana");
     Elegir(*a, 4, "Ana B");
     Elegir(*b, 5, "Bea");
-    const uint32_t servidor = 1;
-    CVTDAEntrarEnTemporada entrar;
-    a->Canal()->Enviar(&entrar, &servidor);
-    b->Canal()->Enviar(&entrar, &servidor);
+    EntrarEnTemporada(*a);
+    EntrarEnTemporada(*b);
     // Both clients' links carry their sends while they step.
     ASSERT_TRUE(Hasta([&] {
         b->Procesar();
@@ -1120,9 +1126,7 @@ TEST_F(PartidaOnline, LosEventosDelServidorLleganAQuienLlevaEquiposHumanos)
     auto a = Cliente();
     ASSERT_EQ(Conectar(*a, "ana"), 1);
     Elegir(*a, 3, "Ana");
-    CVTDAEntrarEnTemporada entrar;
-    const uint32_t servidor = 1;
-    a->Canal()->Enviar(&entrar, &servidor);
+    EntrarEnTemporada(*a);
     ASSERT_TRUE(Hasta([&] { return CContextoJuego::m_pListaManagers->GetNum() == 1; }, a.get()));
     SColasEventosOnline& colas = a->ColasEventos();
 
@@ -1228,11 +1232,7 @@ TEST_F(PartidaOnline, LasPantallasDeNuevaPartidaEligenPorLaSesionMientrasVive)
         CSeleccionPartidaOnline seleccion(*a);
         CSesionSeleccion* s = SesionSeleccionOnline();
         ASSERT_EQ(s, &seleccion);
-        s->PedirInfoSeleccionEquipo();
-        ASSERT_TRUE(Hasta([&] {
-            s->Procesar();
-            return s->TieneInfoSeleccionEquipo();
-        }));
+        ASSERT_TRUE(InfoSeleccionRecibida(*s));
         EXPECT_FALSE(s->ElegirEquipo(4, "Ana", 5));
         EXPECT_TRUE(s->FlagEleccion(0)) << "team taken";
         EXPECT_TRUE(s->ElegirEquipo(3, "Ana", 5));
@@ -1593,28 +1593,14 @@ TEST_F(PartidaOnline, ElBucleDelDiaTrataCadaClaseDeEventoSegunElResultadoDeSuPan
 
 // Clubs 3 to 6; two match dates a week apart (3 - 4, then 5 - 3), finished the day after the last.
 // Each season change dates the next season one and two weeks after the change.
-class CLigaTemporadaServidorPrueba : public CCompeticionStub {
+class CLigaTemporadaServidorPrueba : public CLigaFechasPrueba<2> {
 public:
-    CLigaTemporadaServidorPrueba() : CCompeticionStub(kId)
+    CLigaTemporadaServidorPrueba() : CLigaFechasPrueba("Liga Temporada")
     {
-        for (uint16_t e : {3, 4, 5, 6})
-            GetEquipos().Anadir(e);
-        m_aFechas[0] = CNXDate(5, 3, 2001);
-        m_aFechas[1] = CNXDate(12, 3, 2001);
-        m_aPartidos[0].m_nLocal = 3;
-        m_aPartidos[0].m_nVisitante = 4;
-        m_aPartidos[1].m_nLocal = 5;
-        m_aPartidos[1].m_nVisitante = 3;
+        Fecha(0, CNXDate(5, 3, 2001), 3, 4);
+        Fecha(1, CNXDate(12, 3, 2001), 5, 3);
     }
-    static constexpr int32_t kId = 1;
     int m_nCambios = 0;
-    char* GetNombre(char* buffer, int tam) override
-    {
-        std::snprintf(buffer, static_cast<size_t>(tam), "%s", "Liga Temporada");
-        return buffer;
-    }
-    int GetNumFechas() override { return 2; }
-    const CNXDate* GetFecha(int i) override { return i >= 0 && i < 2 ? &m_aFechas[i] : nullptr; }
     bool TerminadaEn(const CNXDate& fecha) override { return m_aFechas[1] < fecha; }
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override { return fecha = m_aFechas[0]; }
     CNXDate& GetUltimaFecha(CNXDate& fecha) override { return fecha = m_aFechas[1]; }
@@ -1629,16 +1615,6 @@ public:
         }
         return true;
     }
-    bool BuscarPartido(CPartido*& p, const CNXDate& fecha, uint32_t equipo, char*, int) override
-    {
-        for (int i = 0; i < 2; ++i)
-            if (m_aFechas[i] == fecha && (m_aPartidos[i].m_nLocal == equipo || m_aPartidos[i].m_nVisitante == equipo)) {
-                p = &m_aPartidos[i];
-                return true;
-            }
-        return false;
-    }
-
     // With `m_bPartes` a match of the date runs the match screens' hook as the live match does: at
     // half time and at the end.
     bool ProcesarFecha(const CNXDate& fecha, bool soloPreparar) override
@@ -1656,8 +1632,6 @@ public:
         return true;
     }
 
-    CNXDate m_aFechas[2];
-    CPartido m_aPartidos[2];
     bool m_bPartes = false;
 };
 
@@ -1792,9 +1766,7 @@ TEST_F(PartidaOnline, UnDespidoDeLasCompeticionesEnLaTemporadaDelServidorLlegaAl
     Elegir(*a, 3, "Ana");
     Elegir(*a, 4, "Ana B");
     ASSERT_TRUE(Hasta([&] { return a->BuscarUsuario(3) && a->BuscarUsuario(4); }, a.get()));
-    CVTDAEntrarEnTemporada entrar;
-    const uint32_t servidor = 1;
-    a->Canal()->Enviar(&entrar, &servidor);
+    EntrarEnTemporada(*a);
     ASSERT_TRUE(Hasta([&] { return CContextoJuego::m_pListaManagers->GetNum() == 2; }, a.get()));
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 0);
     const auto anterior = EnlacePantallasComp().m_pDespedirManager;
@@ -2043,9 +2015,7 @@ TEST_F(PartidaOnline, UnaParadaMientrasLaEntradaEnTemporadaEsperaAQuienRetieneSu
 
     PararEnLaEsperaDeUnaEscritura();
     const SRondaAlSalir fin{this};
-    CVTDAEntrarEnTemporada entrar;
-    const uint32_t servidor = 1;
-    b->Canal()->Enviar(&entrar, &servidor);
+    EntrarEnTemporada(*b);
     // Bea's session is pumped no more, so her record stays held; the round serves the entry whole.
     ASSERT_TRUE(Hasta([&] {
         b->Red()->Procesar();  // her link only, which sends the request
@@ -2073,7 +2043,7 @@ TEST_F(PartidaOnline, UnaParadaMientrasLaEntradaEnTemporadaEsperaAQuienRetieneSu
     m_bPedirParada = false;
     b->BD()->LiberarGruposDatos();
     ASSERT_FALSE(m_pServidor->BD()->BloqueadoPorUsuario(FabricaDe<CVTDAEquipo>(), 4, idB));
-    b->Canal()->Enviar(&entrar, &servidor);
+    EntrarEnTemporada(*b);
     ASSERT_TRUE(Hasta([&] { return managers.GetNum() == 1; }, b.get()));
     EXPECT_TRUE(CPartidaOnline::EsEquipoHumano(4));
     EXPECT_EQ(managers[0].m_nJugadorOnline, idB);
@@ -2095,11 +2065,9 @@ TEST_F(PartidaOnline, UnaParadaMientrasAlguienRetieneLaListaDeManagersDejaElBorr
     auto [a, b] = DosAdmitidos();
     ASSERT_TRUE(a && b);
     CListaManagers& managers = *CContextoJuego::m_pListaManagers;
-    const uint32_t servidor = 1;
-    CVTDAEntrarEnTemporada entrar;
     // Ana runs club 3 in the season; Bea has chosen club 4 and is still outside it.
     Elegir(*a, 3, "Ana");
-    a->Canal()->Enviar(&entrar, &servidor);
+    EntrarEnTemporada(*a);
     ASSERT_TRUE(Hasta([&] { return managers.GetNum() == 1; }, a.get()));
     Elegir(*b, 4, "Bea");
     const uint32_t idB = b->Red()->GetIdPropio();
@@ -2139,7 +2107,7 @@ TEST_F(PartidaOnline, UnaParadaMientrasAlguienRetieneLaListaDeManagersDejaElBorr
 
     // Bea enters the season: nothing done, no manager for club 4.
     m_bParar = 0;
-    b->Canal()->Enviar(&entrar, &servidor);
+    EntrarEnTemporada(*b);
     ASSERT_TRUE(Hasta([&] {
         b->Red()->Procesar();  // her link only, which sends the request
         return LineasEnLog("=== LOS SIGUIENTE EQUIPOS SE UNEN A LA PARTIDA:") == 2;  // Ana's, then hers
@@ -2153,7 +2121,7 @@ TEST_F(PartidaOnline, UnaParadaMientrasAlguienRetieneLaListaDeManagersDejaElBorr
     m_bParar = 0;
     m_bPedirParada = false;
     m_pServidor->BD()->LiberarUsuario(idB);
-    b->Canal()->Enviar(&entrar, &servidor);
+    EntrarEnTemporada(*b);
     ASSERT_TRUE(Hasta([&] { return managers.GetNum() == 2; }, b.get()));
     EXPECT_TRUE(CPartidaOnline::EsEquipoHumano(4));
     r = Pedir<CVTDABorrarJugador>(*a, borrar);

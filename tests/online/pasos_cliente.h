@@ -1,5 +1,6 @@
 // The steps a test's client sessions take against the game server under test: joining the listed
-// game, logging an account in at the directory, connecting with a ticket and asking the server.
+// game, logging an account in at the directory, connecting with a ticket, asking the server,
+// receiving the clubs the new-game screens offer and entering the season.
 // The fixture `Prueba` derives from CPasosCliente<Prueba> (and befriends it), waits with
 // Hasta(hecho, cliente, plazo), hands an account's fresh ticket with Billete(cuenta, billete), says
 // in kPlazoConexion how long a connection waits for its answer and listens on m_nPuerto.
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/widgetsseleccion.h"
 #include "online/canal.h"
 #include "online/data/sesion.h"
 #include "online/partida.h"
@@ -73,6 +75,22 @@ protected:
         // take the answer first.
         Yo().Hasta([&] { return (r = RecibirMensaje<T>(c.Canal(), de)) != nullptr; });
         return r;
+    }
+    // The client asks to enter the server's season.
+    static void EntrarEnTemporada(CPartidaOnline& c)
+    {
+        CVTDAEntrarEnTemporada entrar;
+        const uint32_t servidor = 1;
+        c.Canal()->Enviar(&entrar, &servidor);
+    }
+    // The new-game screens' session `s` asks for the server's clubs; true once it has them.
+    bool InfoSeleccionRecibida(CSesionSeleccion& s)
+    {
+        s.PedirInfoSeleccionEquipo();
+        return Yo().Hasta([&] {
+            s.Procesar();
+            return s.TieneInfoSeleccionEquipo();
+        });
     }
 
 private:

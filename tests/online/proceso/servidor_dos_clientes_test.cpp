@@ -358,11 +358,7 @@ TEST_F(ServidorProceso, DosClientesAdmitidosEligenPidenDatosYEntranHastaQueSigte
         CSeleccionPartidaOnline seleccion(*a);
         CSesionSeleccion* s = SesionSeleccionOnline();
         ASSERT_EQ(s, &seleccion);
-        s->PedirInfoSeleccionEquipo();
-        EXPECT_TRUE(Hasta([&] {
-            s->Procesar();
-            return s->TieneInfoSeleccionEquipo();
-        }));
+        EXPECT_TRUE(InfoSeleccionRecibida(*s));
         int ligas = 0, nClubes = 0;
         bool vistoA = false, vistoB = false;
         uint32_t libre = 0;
@@ -408,9 +404,7 @@ TEST_F(ServidorProceso, DosClientesAdmitidosEligenPidenDatosYEntranHastaQueSigte
     EXPECT_LT(timeGetTime() - antesPropio, CVTDADB::kPausaRechazo) << "a served request has no pause";
 
     // A enters the season with its team.
-    CVTDAEntrarEnTemporada entrar;
-    const uint32_t servidor = 1;
-    a->Canal()->Enviar(&entrar, &servidor);
+    EntrarEnTemporada(*a);
     EXPECT_TRUE(EsperarSalida(std::string(" => ") + primero.GetNombre(), 20000, a.get()));
 
     // SIGTERM with both clients linked: the server stops within 5 s with status 0, and the clients'
