@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/flujos.h"
 #include "competitions/competicion.h"
 #include "competitions/controlpartido.h"
 #include "core/contexto.h"
@@ -25,24 +26,7 @@
 
 namespace {
 
-constexpr int kAceptarDia = 915;
-constexpr int kRepetirDia = 5001;
-constexpr int kCabezaCambiadaDia = 5002;
-constexpr int kConexionPerdidaDia = 5003;
-constexpr int kMenuInicioDia = 20030;
-constexpr int kSalirDia = 20027;
 constexpr int kSorteoOtraVezDia = 936;
-
-int MensajeDia(const char* texto, uint32_t botones, int espera_ms)
-{
-    const SOperacionesClienteOnline& o = OperacionesClienteOnline();
-    return o.m_pMensaje ? o.m_pMensaje(texto, botones, espera_ms) : 0;
-}
-
-void ProgresoDia(const char* texto)
-{
-    MensajeDia(texto, 0, 1);
-}
 
 CNXDate FechaDe(const SFechaVTDA& f)
 {
@@ -119,17 +103,9 @@ void Reconocer(CPartidaOnline& p, CVTDABase& miembro)
     canal->Enviar(&miembro, &servidor);
 }
 
-// The result of a screen call that threw.
-int ResultadoDeExcepcion(int codigo)
-{
-    if (codigo == kRepetirDia || codigo == kCabezaCambiadaDia || codigo == kConexionPerdidaDia || codigo == kAceptarDia)
-        return codigo;
-    return kMenuInicioDia;
-}
-
 void PasarSalida(int resultado)
 {
-    if (resultado == kMenuInicioDia || resultado == kSalirDia)
+    if (resultado == kFlujoMenuInicio || resultado == kFlujoSalir)
         throw CGFXException(resultado, "");
 }
 
@@ -155,23 +131,23 @@ void FechaLista(CPartidaOnline& p, CEventoOnline& e)
             if (o.m_pNavegarPantallas)
                 r = o.m_pNavegarPantallas(l ? l->GetEquipo(d.m_nEquipo) : nullptr, static_cast<int>(e.m_nPantalla));
         } catch (const CGFXException& x) {
-            if (x.GetCode() != kCabezaCambiadaDia)
+            if (x.GetCode() != kFlujoOnlineEvento)
                 throw;
-            r = kCabezaCambiadaDia;
+            r = kFlujoOnlineEvento;
         }
-        hecho = r != kCabezaCambiadaDia;
+        hecho = r != kFlujoOnlineEvento;
     }
     QuitarCompeticion(true);
     CContextoJuego::m_pPartidoActual = nullptr;
     if (hecho && Vivo(p) && p.GetNumEventos() > 0 && p.Eventos()[0].m_nTipo == CEventoOnline::kFechaLista) {
         Reconocer(p, d);
         p.QuitarPrimerEvento();
-        ProgresoDia(TextosClienteOnline::kEsperandoRival);
+        ProgresoClienteOnline(TextosClienteOnline::kEsperandoRival);
     } else if (Vivo(p)) {
-        ProgresoDia(TextosClienteOnline::kRecibiendoDesarrollo);
+        ProgresoClienteOnline(TextosClienteOnline::kRecibiendoDesarrollo);
         p.ActualizarColaEventos();
         if (p.GetNumEventos() > 0 && p.Eventos()[0].m_nTipo == CEventoOnline::kFechaLista)
-            ProgresoDia(p.Eventos()[0].m_FechaLista.m_nEquipo == d.m_nEquipo ? TextosClienteOnline::kTurnoActual
+            ProgresoClienteOnline(p.Eventos()[0].m_FechaLista.m_nEquipo == d.m_nEquipo ? TextosClienteOnline::kTurnoActual
                                                                            : TextosClienteOnline::kTurnoOtro);
     }
 }
@@ -202,11 +178,11 @@ void PartePartido(CPartidaOnline& p, CEventoOnline& e)
                 try {
                     r = o.m_pPantallasPartido ? o.m_pPantallasPartido(control, codigo) : control.EjecutarPantallas(codigo);
                 } catch (const CGFXException& x) {
-                    if (x.GetCode() != kCabezaCambiadaDia)
+                    if (x.GetCode() != kFlujoOnlineEvento)
                         throw;
-                    r = kCabezaCambiadaDia;
+                    r = kFlujoOnlineEvento;
                 }
-                hecho = r != kCabezaCambiadaDia;
+                hecho = r != kFlujoOnlineEvento;
             }
         } catch (...) {
             CContextoJuego::m_bMostrarPartidos = mostrar;
@@ -223,7 +199,7 @@ void PartePartido(CPartidaOnline& p, CEventoOnline& e)
         if (p.GetNumEventos() > 0)
             p.QuitarPrimerEvento();
         Reconocer(p, m);
-        ProgresoDia(codigo == 1 ? TextosClienteOnline::kEsperandoResto : TextosClienteOnline::kDatosProximo);
+        ProgresoClienteOnline(codigo == 1 ? TextosClienteOnline::kEsperandoResto : TextosClienteOnline::kDatosProximo);
     }
 }
 
@@ -257,20 +233,20 @@ void PantallaEvento(CPartidaOnline& p, CEventoOnline& e)
     }
     if (!MismaCabeza(p, e))
         return;
-    int resultado = kAceptarDia;
+    int resultado = kResultadoContinuar;
     try {
         bool construida = false;
         const SOperacionesClienteOnline& o = OperacionesClienteOnline();
-        const int r = o.m_pPantallaEvento ? o.m_pPantallaEvento(e, construida) : kAceptarDia;
+        const int r = o.m_pPantallaEvento ? o.m_pPantallaEvento(e, construida) : kResultadoContinuar;
         if (construida)
             resultado = r;
     } catch (const CGFXException& x) {
-        resultado = ResultadoDeExcepcion(x.GetCode());
+        resultado = CodigoCapturado(x.GetCode());
     }
     PasarSalida(resultado);
     const bool inicio = tipo == CEventoOnline::kInicioComp || tipo == CEventoOnline::kInicioLiga;
     if (inicio) {
-        if (resultado != kRepetirDia && resultado != kCabezaCambiadaDia && p.GetNumEventos() > 0)
+        if (resultado != kFlujoOnlineRepetir && resultado != kFlujoOnlineEvento && p.GetNumEventos() > 0)
             p.QuitarPrimerEvento();
     } else if (Vivo(p) && p.GetNumEventos() > 0) {
         p.QuitarPrimerEvento();
@@ -350,8 +326,8 @@ void Campeon(CPartidaOnline& p, CEventoOnline& e)
     } else {
         g_nCampeonesPorVer = 0;
         if (const int n = enCabeza; n >= 2) {
-            const int respuesta = MensajeDia(TextoCampeones(p, n).c_str(), kEstiloSiNoDia, 0);
-            if (respuesta == kCabezaCambiadaDia || !Vivo(p))
+            const int respuesta = MensajeClienteOnline(TextoCampeones(p, n).c_str(), kEstiloSiNoDia, 0);
+            if (respuesta == kFlujoOnlineEvento || !Vivo(p))
                 return;
             if (respuesta != GFX_MB_SI) {
                 for (int i = 0; i < n && CampeonesEnCabeza(p) > 0; ++i)
@@ -363,8 +339,8 @@ void Campeon(CPartidaOnline& p, CEventoOnline& e)
     }
     const SOperacionesClienteOnline& o = OperacionesClienteOnline();
     const int32_t id = CIdCompeticion::Normalizar(CIdCompeticion(static_cast<int32_t>(c.m_nCompeticion))).m_nValor;
-    const int r = o.m_pPantallaCampeon ? o.m_pPantallaCampeon(id, c.m_nEquipo) : kAceptarDia;
-    if (r != kCabezaCambiadaDia && Vivo(p) && p.GetNumEventos() > 0)
+    const int r = o.m_pPantallaCampeon ? o.m_pPantallaCampeon(id, c.m_nEquipo) : kResultadoContinuar;
+    if (r != kFlujoOnlineEvento && Vivo(p) && p.GetNumEventos() > 0)
         p.QuitarPrimerEvento();
 }
 
@@ -380,32 +356,32 @@ void Sorteo(CPartidaOnline& p, CEventoOnline& e)
     try {
         for (;;) {
             p.BD()->EsperarDatos();
-            int resultado = kAceptarDia;
+            int resultado = kResultadoContinuar;
             const bool misma = MismaCabeza(p, e);
             if (misma) {
                 try {
                     bool construida = false;
                     const SOperacionesClienteOnline& o = OperacionesClienteOnline();
-                    const int r = o.m_pPantallaSorteo ? o.m_pPantallaSorteo(s, construida) : kAceptarDia;
+                    const int r = o.m_pPantallaSorteo ? o.m_pPantallaSorteo(s, construida) : kResultadoContinuar;
                     if (construida)
                         resultado = r;
                 } catch (const CGFXException& x) {
-                    resultado = ResultadoDeExcepcion(x.GetCode());
+                    resultado = CodigoCapturado(x.GetCode());
                 }
             }
             PasarSalida(resultado);
-            hecho = misma && resultado != kCabezaCambiadaDia;
-            if (resultado == kRepetirDia)
+            hecho = misma && resultado != kFlujoOnlineEvento;
+            if (resultado == kFlujoOnlineRepetir)
                 resultado = kSorteoOtraVezDia;
             if (Vivo(p)) {
                 try {
                     p.BD()->LiberarGruposDatos();
                     p.BD()->EsperarDatos();
                 } catch (const CGFXException& x) {
-                    resultado = ResultadoDeExcepcion(x.GetCode());
+                    resultado = CodigoCapturado(x.GetCode());
                 }
             }
-            if (resultado == kAceptarDia || resultado == kCabezaCambiadaDia || resultado == kConexionPerdidaDia)
+            if (resultado == kResultadoContinuar || resultado == kFlujoOnlineEvento || resultado == kFlujoOnlineDesconexion)
                 break;
         }
     } catch (...) {
@@ -430,8 +406,8 @@ void Despedida(CPartidaOnline& p, CEventoOnline& e)
     std::string texto = equipo ? equipo->GetNombre() : "";
     texto += ":\n\n";
     texto.append(d.m_szTexto, strnlen(d.m_szTexto, sizeof d.m_szTexto));
-    const int r = MensajeDia(texto.c_str(), 1, 8000);
-    if (r != kCabezaCambiadaDia && Vivo(p) && p.GetNumEventos() > 0)
+    const int r = MensajeClienteOnline(texto.c_str(), 1, 8000);
+    if (r != kFlujoOnlineEvento && Vivo(p) && p.GetNumEventos() > 0)
         p.QuitarPrimerEvento();
 }
 
@@ -473,6 +449,6 @@ bool ClienteOnline::CicloBucleDia(CPartidaOnline& p)
     if (pasado < kCicloBucleDia_ms)
         p.Reloj().Dormir(kCicloBucleDia_ms - pasado);
     if (!p.ConexionViva())
-        throw CGFXException(kConexionPerdidaDia, "");
+        throw CGFXException(kFlujoOnlineDesconexion, "");
     return !(p.Usuarios().empty() && p.GetNumEventos() == 0);
 }

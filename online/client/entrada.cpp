@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/flujos.h"
 #include "app/pantallasonline.h"
 #include "core/contexto.h"
 #include "core/listamanagers.h"
@@ -43,23 +44,8 @@ uint8_t g_aBillete[16] = {};
 bool g_bBillete = false;
 bool (*g_pRenovarBillete)(uint8_t (&)[16]) = nullptr;
 
-constexpr int kFlujoMenuInicio = 20030;
-constexpr int kFlujoCabezaCambiada = 5002;
-constexpr int kFlujoConexionPerdida = 5003;
-constexpr int kPantallaCarrera = 971;
-constexpr int kPantallaNuevaPartida = 975;
 constexpr int kBotonSi = 2;
 constexpr int kOpcionModoCarrera = 4;
-
-int Mensaje(const char* texto, uint32_t botones, int espera_ms)
-{
-    return g_Operaciones.m_pMensaje ? g_Operaciones.m_pMensaje(texto, botones, espera_ms) : 0;
-}
-
-void Progreso(const char* texto)
-{
-    Mensaje(texto, 0, 1);
-}
 
 // Pumps (every session, or only this one) until `hecho`; a link that drops, or an answer that
 // does not come within the time limit, ends the entry as a lost connection.
@@ -75,7 +61,7 @@ void Esperar(CPartidaOnline& p, bool todas, F hecho)
         if (hecho())
             return;
         if (!p.EnlaceVivo() || p.Reloj().Ahora() - inicio >= kPlazoEsperaCliente_ms)
-            throw CGFXException(kFlujoConexionPerdida, "");
+            throw CGFXException(kFlujoOnlineDesconexion, "");
         p.Reloj().Dormir(1);
     }
 }
@@ -93,7 +79,7 @@ bool UsuariosCompletos(const CPartidaOnline& p)
 void TomarPuesto(CPartidaOnline& p)
 {
     Esperar(p, false, [&] { return UsuariosCompletos(p); });
-    Progreso(TextosClienteOnline::kRecibiendoLista);
+    ProgresoClienteOnline(TextosClienteOnline::kRecibiendoLista);
     CVTDADB* bd = p.BD();
     CVTDADataGroup grupo;
     grupo.AnadirItem(FabricaDe<CVTDAListaPlayer>(), 0, false);
@@ -113,7 +99,7 @@ void ElegirEquipos(CPartidaOnline& p)
     {
         CSeleccionPartidaOnline seleccion(p);
         if (g_Operaciones.m_pEjecutarPantalla)
-            g_Operaciones.m_pEjecutarPantalla(carrera ? kPantallaCarrera : kPantallaNuevaPartida);
+            g_Operaciones.m_pEjecutarPantalla(carrera ? kPantallaOfertasCarrera : kPantallaSeleccion);
     }
     CListaManagers* managers = CContextoJuego::m_pListaManagers;
     const int n = managers ? managers->GetNum() : 0;
@@ -164,20 +150,20 @@ bool Entrar(CPartidaOnline& p)
     Esperar(p, true, [&] { return p.m_bServerDataRecibido && p.m_bConexionRespondida; });
     if (p.m_bConexionRechazada) {
         if (p.m_sTextoRechazo.empty()) {
-            Mensaje(TextosClienteOnline::kCuentaRechazada, 1, 0);
+            MensajeClienteOnline(TextosClienteOnline::kCuentaRechazada, 1, 0);
             return false;
         }
         char texto[512];
         TextoOtraPartida(texto, sizeof texto, p.m_sTextoRechazo.c_str(), p.m_nValorRechazo);
-        if (Mensaje(texto, 6, 2500) == kBotonSi)
+        if (MensajeClienteOnline(texto, 6, 2500) == kBotonSi)
             return false;
     }
-    Progreso(TextosClienteOnline::kIniciando);
+    ProgresoClienteOnline(TextosClienteOnline::kIniciando);
     AjustarOpciones(p.m_Opciones);
     if (!p.PrepararBaseDatos())
         throw CGFXException(kFlujoMenuInicio, "");
     p.CrearNoticias();
-    Progreso(TextosClienteOnline::kEntrando);
+    ProgresoClienteOnline(TextosClienteOnline::kEntrando);
     p.BD()->EnviarAuth();
     Esperar(p, true, [&] { return p.BD()->m_bEstadoRecibido != 0; });
     if (p.m_bConexionAceptada)
@@ -196,7 +182,7 @@ void MensajeConexionPerdida()
     CContextoJuego::m_bClienteOnline = 0;
     char texto[256];
     TextoConexionPerdida(texto, sizeof texto);
-    Mensaje(texto, 1, 0);
+    MensajeClienteOnline(texto, 1, 0);
     CContextoJuego::m_bPartidaOnline = 1;
     CContextoJuego::m_bClienteOnline = 1;
     if (g_Operaciones.m_pImagenConexionPerdida)
@@ -214,6 +200,16 @@ void BucleDia(CPartidaOnline& p)
 SOperacionesClienteOnline& OperacionesClienteOnline()
 {
     return g_Operaciones;
+}
+
+int MensajeClienteOnline(const char* texto, uint32_t botones, int espera_ms)
+{
+    return g_Operaciones.m_pMensaje ? g_Operaciones.m_pMensaje(texto, botones, espera_ms) : 0;
+}
+
+void ProgresoClienteOnline(const char* texto)
+{
+    MensajeClienteOnline(texto, 0, 1);
 }
 
 void PonerCuentaOnline(const char* cuenta)
@@ -298,10 +294,10 @@ void EntrarEnPartidaOnline()
             BucleDia(*p);
     } catch (const CGFXException& e) {
         const int codigo = e.GetCode();
-        if (codigo == kFlujoConexionPerdida)
+        if (codigo == kFlujoOnlineDesconexion)
             MensajeConexionPerdida();
         fin();
-        if (codigo == kFlujoMenuInicio || codigo == kFlujoCabezaCambiada || codigo == kFlujoConexionPerdida)
+        if (codigo == kFlujoMenuInicio || codigo == kFlujoOnlineEvento || codigo == kFlujoOnlineDesconexion)
             return;
         throw;
     } catch (...) {
@@ -331,7 +327,7 @@ void IniciarPartidaOnline(CGFXKlbMainWnd* ventana, const char* host, const uint8
         // accept it.
         const std::string cambiado = TomarCertificadoCambiado();
         if (!cambiado.empty())
-            Mensaje(TextoCertificadoCambiado(cambiado).c_str(), 1, 0);
+            MensajeClienteOnline(TextoCertificadoCambiado(cambiado).c_str(), 1, 0);
         return;
     }
     CContextoJuego::m_bPartidaOnline = 1;

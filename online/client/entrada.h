@@ -42,6 +42,10 @@ struct SOperacionesClienteOnline {
     void (*m_pCicloVacio)() = nullptr;
 };
 SOperacionesClienteOnline& OperacionesClienteOnline();
+// The operations' staff message (0 when none is installed), and a progress line: a message that
+// closes at once.
+int MensajeClienteOnline(const char* texto, uint32_t botones, int espera_ms);
+void ProgresoClienteOnline(const char* texto);
 
 // The longest the client waits for an answer of the server before it takes the link as lost.
 constexpr uint32_t kPlazoEsperaCliente_ms = 60000;
