@@ -8,33 +8,34 @@
 
 namespace InfoTemporadaRecibida {
 
-CListaEquiposEnCompeticiones Equipos(const CVTDAPantInicioComp& evento)
+namespace {
+// A start screen's entries as the screens' list: the country and the competition from an entry's
+// first two words, its clubs from its values; `resto`(item, entry) sets what else an item holds.
+template <class Lista, class Evento, class Resto>
+Lista EntradasInicio(const Evento& evento, Resto&& resto)
 {
-    CListaEquiposEnCompeticiones lista;
+    Lista lista;
     lista.reserve(evento.m_aEntradas.size());
     for (const auto& e : evento.m_aEntradas) {
-        CEquiposEnCompeticion c;
+        typename Lista::value_type c;
         c.m_nPais = e.m_aPalabras[0];
         c.m_nCompeticion = e.m_aPalabras[1];
         c.m_aEquipos = e.m_aValores;
+        resto(c, e);
         lista.push_back(std::move(c));
     }
     return lista;
 }
+}  // namespace
+
+CListaEquiposEnCompeticiones Equipos(const CVTDAPantInicioComp& evento)
+{
+    return EntradasInicio<CListaEquiposEnCompeticiones>(evento, [](auto&, const auto&) {});
+}
 
 CListaComienzoLiga Comienzo(const CVTDAPantInicioLiga& evento)
 {
-    CListaComienzoLiga lista;
-    lista.reserve(evento.m_aEntradas.size());
-    for (const auto& e : evento.m_aEntradas) {
-        CComienzoLiga c;
-        c.m_nPais = e.m_aPalabras[0];
-        c.m_nCompeticion = e.m_aPalabras[1];
-        c.m_nSub = e.m_aPalabras[2];
-        c.m_aEquipos = e.m_aValores;
-        lista.push_back(std::move(c));
-    }
-    return lista;
+    return EntradasInicio<CListaComienzoLiga>(evento, [](CComienzoLiga& c, const auto& e) { c.m_nSub = e.m_aPalabras[2]; });
 }
 
 CListaFinalesCopas Finales(const CVTDAPantFinalComp& evento)
