@@ -498,15 +498,19 @@ void CBotonSonidoJuego::SonidosPorDefecto()
     SetSonido(kIzqAbajo, 75);
 }
 
-int CBotonOpcion::Crear(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t estilo, uint32_t id,
-                        CColor color, CColor color2)
+int CBotonSonidoJuego::ConFuenteYSonidos(int r)
 {
-    const int r = CBotonSonido::Crear(padre, rc, texto, estilo | 0x200800, id, color, color2);
     if (r) {
         SetFont("helcb11", false);
         SonidosPorDefecto();
     }
     return r;
+}
+
+int CBotonOpcion::Crear(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t estilo, uint32_t id,
+                        CColor color, CColor color2)
+{
+    return ConFuenteYSonidos(CBotonSonido::Crear(padre, rc, texto, estilo | 0x200800, id, color, color2));
 }
 
 int CBotonOpcion::ImagenEstado() const
@@ -521,12 +525,7 @@ void CBotonOpcion::PaintWindow(CGFXDrawContext& dc) { PintarImagenPorEstado(*thi
 int CBotonImagen::Crear(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t estilo, uint32_t id,
                         CColor color, CColor color2)
 {
-    const int r = Create(padre, rc, texto, estilo | 0x200000, id, color, color2);
-    if (r) {
-        SetFont("helcb11", false);
-        SonidosPorDefecto();
-    }
-    return r;
+    return ConFuenteYSonidos(Create(padre, rc, texto, estilo | 0x200000, id, color, color2));
 }
 
 void CBotonImagen::PaintWindow(CGFXDrawContext& dc) { PintarImagenPorEstado(*this, dc, IsPointerOver() ? 2 : 0); }
@@ -534,12 +533,7 @@ void CBotonImagen::PaintWindow(CGFXDrawContext& dc) { PintarImagenPorEstado(*thi
 int CBotonCasilla::Crear(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t estilo, uint32_t id,
                          CColor color, CColor color2)
 {
-    const int r = Create(padre, rc, texto, estilo | 0x200800, id, color, color2);
-    if (r) {
-        SetFont("helcb11", false);
-        SonidosPorDefecto();
-    }
-    return r;
+    return ConFuenteYSonidos(Create(padre, rc, texto, estilo | 0x200800, id, color, color2));
 }
 
 void CBotonCasilla::PaintWindow(CGFXDrawContext& dc) { PintarImagenPorEstado(*this, dc, GetCheck() ? 2 : 0); }

@@ -171,6 +171,8 @@ public:
 protected:
     // Pointer-in 74 and left-down 75, every other sound none.
     void SonidosPorDefecto();
+    // What a creation `r` answered; once made, the button takes the buttons' font and the default sounds.
+    int ConFuenteYSonidos(int r);
 };
 
 // Image by state: 2 when the pointer is over it or exactly one of pressed and
