@@ -154,13 +154,25 @@ bool PintarImagenPorEstado(CGFXButtonControl& b, CGFXDrawContext& dc, int i)
     return img != nullptr;
 }
 
+namespace {
+
+// The engine's Create of a button of the standard look, its style ORed with 0x200000; font
+// "Ascenda8" once made.
+int CrearBotonEstandar(CGFXButtonControl& b, CRORIridow* padre, const CRectangulo& rc, const char* texto,
+                       uint32_t estilo, uint32_t id, CColor color, CColor color2)
+{
+    const int r = b.Create(padre, rc, texto, estilo | 0x200000, id, color, color2);
+    if (r)
+        b.SetFont("Ascenda8", false);
+    return r;
+}
+
+}  // namespace
+
 int CBotonMarco::Crear(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t estilo, uint32_t id,
                        CColor color, CColor color2)
 {
-    const int r = Create(padre, rc, texto, estilo | 0x200000, id, color, color2);
-    if (r)
-        SetFont("Ascenda8", false);
-    return r;
+    return CrearBotonEstandar(*this, padre, rc, texto, estilo, id, color, color2);
 }
 
 void CBotonMarco::PaintWindow(CGFXDrawContext& dc) { PintarBotonEstandar(*this, dc); }
@@ -252,10 +264,7 @@ CBotonKlb::~CBotonKlb()
 int CBotonKlb::Crear(CRORIridow* padre, const CRectangulo& rc, const char* texto, uint32_t estilo, uint32_t id,
                      CColor color, CColor color2)
 {
-    const int r = Create(padre, rc, texto, estilo | 0x200000, id, color, color2);
-    if (r)
-        SetFont("Ascenda8", false);
-    return r;
+    return CrearBotonEstandar(*this, padre, rc, texto, estilo, id, color, color2);
 }
 
 void CBotonKlb::PonerArea(const CRectangulo& rc, const CRectangulo& area, int alto)
