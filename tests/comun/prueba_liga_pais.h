@@ -15,6 +15,7 @@
 
 #include "../competitions/paises_prueba.h"
 #include "../competitions/prueba_comun.h"
+#include "comun/registro_bytes.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/humanoequipo.h"
@@ -207,28 +208,6 @@ void ComprobarNivelesPorPorcentaje(Primera& primera, Segunda& segunda, const std
         EXPECT_EQ(primera.GetNivelPorPorcentaje(c.p), c.primera) << c.p;
         EXPECT_EQ(segunda.GetNivelPorPorcentaje(c.p), c.segunda) << c.p;
     }
-}
-
-inline std::vector<uint8_t> BytesDe(const std::filesystem::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-inline void EscribirBytesEn(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream f(ruta, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The record of a competition as bytes, through a file of the game folder.
-inline std::vector<uint8_t> RegistroEnBytes(CCompeticion& c, const std::filesystem::path& carpeta, const char* nombre)
-{
-    CNXWriteBinaryFile f;
-    EXPECT_TRUE(f.Open(nombre));
-    EXPECT_TRUE(c.Guardar(f));
-    EXPECT_TRUE(f.Close());
-    return BytesDe(carpeta / nombre);
 }
 
 // The league's own update record at `disco`, cut `corte` bytes short, is refused: the answer is

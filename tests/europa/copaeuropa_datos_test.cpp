@@ -91,7 +91,7 @@ TEST_F(CopaEuropaDatos, RegistroIdaYVueltaEnCadaFase)
         a.m_EntrantesRonda[3][2] = 804;
         a.m_PartidosRonda[2][13].m_nLocal = 1;
         a.m_PartidosRonda[2][13].m_nGolesLocal = 3;
-        const auto bytes = RegistroEuropa(a, m_carpeta, "a.bin");
+        const auto bytes = RegistroEnBytes(a, m_carpeta, "a.bin");
         ASSERT_GT(bytes.size(), 9u);
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 7), "CEUROPA");
         EXPECT_EQ(bytes[7], 0);
@@ -104,7 +104,7 @@ TEST_F(CopaEuropaDatos, RegistroIdaYVueltaEnCadaFase)
         EXPECT_EQ(b.GetFase(), fase);
         EXPECT_EQ(b.GetSubcampeon(), 202);
         EXPECT_EQ(b.m_EntrantesRonda[3][2], 804);
-        EXPECT_EQ(RegistroEuropa(b, m_carpeta, "b.bin"), bytes);
+        EXPECT_EQ(RegistroEnBytes(b, m_carpeta, "b.bin"), bytes);
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(CopaEuropaDatos, RegistroDefectuosoDevuelveElFlujo)
 {
     CCopaEuropa a;
     ASSERT_TRUE(a.EstaLista());
-    const auto bien = RegistroEuropa(a, m_carpeta, "a.bin");
+    const auto bien = RegistroEnBytes(a, m_carpeta, "a.bin");
     ASSERT_NO_FATAL_FAILURE(ComprobarRegistrosDanados<CCopaEuropa>(bien, m_carpeta, {
         {"codigo de fase 9", 8, 9, false},
         {"etiqueta con 0x1A", 7, 0x1A, false},

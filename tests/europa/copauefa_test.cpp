@@ -347,7 +347,7 @@ TEST_F(CopaUEFA, RegistroIdaYVueltaYRegistrosDefectuosos)
     Dias(a, CNXDate(11, 9, 2000), CNXDate(14, 9, 2000), GanaMenor);
     a.RecibirTercerosLiguilla(ListaIds(Terceros()));
     a.m_nSubcampeon = 202;
-    const auto bytes = RegistroEuropa(a, m_carpeta, "a.bin");
+    const auto bytes = RegistroEnBytes(a, m_carpeta, "a.bin");
     ASSERT_GT(bytes.size(), 8u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "CUEFA");
     EXPECT_EQ(bytes[5], 0x1A);
@@ -359,7 +359,7 @@ TEST_F(CopaUEFA, RegistroIdaYVueltaYRegistrosDefectuosos)
         ASSERT_TRUE(f.OpenEx("a.bin"));
         ASSERT_TRUE(b.Cargar(f));
     }
-    EXPECT_EQ(RegistroEuropa(b, m_carpeta, "b.bin"), bytes);
+    EXPECT_EQ(RegistroEnBytes(b, m_carpeta, "b.bin"), bytes);
     EXPECT_EQ(b.GetFase(), 0);
     EXPECT_EQ(b.m_Partidos[0][3].m_nGolesLocal, a.m_Partidos[0][3].m_nGolesLocal);
     // The participants index is rebuilt from what the record holds.
@@ -396,7 +396,7 @@ TEST_F(CopaUEFA, FicheroDeActualizacionLeidoYBorradoElDanadoSeQueda)
     // shared prefix is left alone.
     CCopaEuropa europa;
     ASSERT_TRUE(europa.EstaLista());
-    const auto otro = RegistroEuropa(europa, m_carpeta, "otro.bin");
+    const auto otro = RegistroEnBytes(europa, m_carpeta, "otro.bin");
     ComprobarFicheroActualizacion(a, b, m_carpeta / "actliga" / "CEURO000.CPT", m_carpeta, otro, 0);
 
     // Without a file the answer is whether the cup is ready.

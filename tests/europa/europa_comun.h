@@ -14,6 +14,7 @@
 #include "../competitions/paises_prueba.h"
 #include "../competitions/prueba_comun.h"
 #include "comun/dias_copa.h"
+#include "comun/registro_bytes.h"
 #include "comun/tarjetas_copa.h"
 #include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/enlacepantallascomp.h"
@@ -120,28 +121,6 @@ protected:
     CPaisesPrueba m_paises;
 };
 
-inline std::vector<uint8_t> BytesEuropa(const std::filesystem::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-inline void EscribirBytesEuropa(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream f(ruta, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The record of a competition as bytes, through a file of the game folder.
-inline std::vector<uint8_t> RegistroEuropa(CCompeticion& c, const std::filesystem::path& carpeta, const char* nombre)
-{
-    CNXWriteBinaryFile f;
-    EXPECT_TRUE(f.Open(nombre));
-    EXPECT_TRUE(c.Guardar(f));
-    EXPECT_TRUE(f.Close());
-    return BytesEuropa(carpeta / nombre);
-}
-
 // The update file `disco` of a continental cup: `a`, champion 303, writes its record there; a new
 // cup `b` of the kind (ready, `campeonSinLeer` its champion) refuses a copy cut to half and keeps
 // the file, leaves another cup's record `otro` under the shared prefix where it is, and reads its
@@ -151,27 +130,27 @@ void ComprobarFicheroActualizacion(Copa& a, Copa& b, const std::filesystem::path
                                    const std::vector<uint8_t>& otro, uint16_t campeonSinLeer)
 {
     a.m_nCampeon = 303;
-    const auto bytes = RegistroEuropa(a, carpeta, "a.bin");
+    const auto bytes = RegistroEnBytes(a, carpeta, "a.bin");
     ASSERT_TRUE(a.EscribirActualizacion());
     ASSERT_TRUE(std::filesystem::exists(disco));
-    EXPECT_EQ(BytesEuropa(disco), bytes);
+    EXPECT_EQ(BytesDe(disco), bytes);
 
     auto corto = bytes;
     corto.resize(bytes.size() / 2);
-    EscribirBytesEuropa(disco, corto);
+    EscribirBytesEn(disco, corto);
     EXPECT_FALSE(b.LeerActualizacion());
     EXPECT_TRUE(std::filesystem::exists(disco));
     EXPECT_EQ(b.GetCampeon(), campeonSinLeer);
 
-    EscribirBytesEuropa(disco, otro);
+    EscribirBytesEn(disco, otro);
     EXPECT_TRUE(b.LeerActualizacion());
-    EXPECT_EQ(BytesEuropa(disco), otro);
+    EXPECT_EQ(BytesDe(disco), otro);
 
-    EscribirBytesEuropa(disco, bytes);
+    EscribirBytesEn(disco, bytes);
     EXPECT_TRUE(b.LeerActualizacion());
     EXPECT_FALSE(std::filesystem::exists(disco));
     EXPECT_EQ(b.GetCampeon(), 303);
-    EXPECT_EQ(RegistroEuropa(b, carpeta, "b.bin"), bytes);
+    EXPECT_EQ(RegistroEnBytes(b, carpeta, "b.bin"), bytes);
 }
 
 // A damaged copy of a saved record: a byte changed, or the record cut short.
@@ -197,7 +176,7 @@ void ComprobarRegistrosDanados(const std::vector<uint8_t>& bien, const std::file
             bytes[caso.posicion] = caso.valor;
         // A byte before the record, so that the restored position is not simply the start.
         bytes.insert(bytes.begin(), 0x55);
-        EscribirBytesEuropa(carpeta / "mal.bin", bytes);
+        EscribirBytesEn(carpeta / "mal.bin", bytes);
         CNXReadBinaryFile f;
         ASSERT_TRUE(f.OpenEx("mal.bin"));
         uint8_t previo = 0;

@@ -211,7 +211,7 @@ TEST_F(Intertoto, RegistroIdaYVueltaYRegistrosDefectuosos)
     CCopaIntertoto a;
     ASSERT_TRUE(a.EstaLista());
     Dias(a, CNXDate(26, 6, 2000), CNXDate(1, 7, 2000), GanaMenor);
-    const auto bytes = RegistroEuropa(a, m_carpeta, "a.bin");
+    const auto bytes = RegistroEnBytes(a, m_carpeta, "a.bin");
     ASSERT_GT(bytes.size(), 9u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "CITOT");
     EXPECT_EQ(bytes[5], 0x1A);
@@ -224,7 +224,7 @@ TEST_F(Intertoto, RegistroIdaYVueltaYRegistrosDefectuosos)
         ASSERT_TRUE(f.OpenEx("a.bin"));
         ASSERT_TRUE(b.Cargar(f));
     }
-    EXPECT_EQ(RegistroEuropa(b, m_carpeta, "b.bin"), bytes);
+    EXPECT_EQ(RegistroEnBytes(b, m_carpeta, "b.bin"), bytes);
     EXPECT_TRUE(b.EsParticipante(1151));
     EXPECT_TRUE(b.m_Partidos[1][3].m_bJugado);
 
@@ -236,7 +236,7 @@ TEST_F(Intertoto, RegistroIdaYVueltaYRegistrosDefectuosos)
     const auto disco = m_carpeta / "actliga" / "CEURO000.CPT";
     auto corto = bytes;
     corto.resize(bytes.size() / 2);
-    EscribirBytesEuropa(disco, corto);
+    EscribirBytesEn(disco, corto);
     CCopaIntertoto c;
     ASSERT_TRUE(c.EstaLista());
     EXPECT_FALSE(c.LeerActualizacion());
@@ -244,11 +244,11 @@ TEST_F(Intertoto, RegistroIdaYVueltaYRegistrosDefectuosos)
     EXPECT_EQ(c.GetFase(), CCopaIntertoto::kFaseEspera);
     CCopaUEFA uefa;
     ASSERT_TRUE(uefa.EstaLista());
-    const auto otro = RegistroEuropa(uefa, m_carpeta, "otro.bin");
-    EscribirBytesEuropa(disco, otro);
+    const auto otro = RegistroEnBytes(uefa, m_carpeta, "otro.bin");
+    EscribirBytesEn(disco, otro);
     EXPECT_TRUE(c.LeerActualizacion());
-    EXPECT_EQ(BytesEuropa(disco), otro);
-    EscribirBytesEuropa(disco, bytes);
+    EXPECT_EQ(BytesDe(disco), otro);
+    EscribirBytesEn(disco, bytes);
     EXPECT_TRUE(c.LeerActualizacion());
     EXPECT_FALSE(std::filesystem::exists(disco));
     EXPECT_EQ(c.GetFase(), 1);

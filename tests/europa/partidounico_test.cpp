@@ -276,7 +276,7 @@ TEST_F(PartidoUnico, RegistrosIdaYVueltaYEtiquetaErronea)
         CCopaPartidoUnico& a = *copas[k];
         a.m_nCampeon = 77;
         a.GetPartido()->m_nGolesLocal = 3;
-        const auto bytes = RegistroEuropa(a, m_carpeta, "a.bin");
+        const auto bytes = RegistroEnBytes(a, m_carpeta, "a.bin");
         ASSERT_GT(bytes.size(), 6u);
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), etiquetas[k]);
         EXPECT_EQ(bytes[5], 0x1A);
@@ -293,7 +293,7 @@ TEST_F(PartidoUnico, RegistrosIdaYVueltaYEtiquetaErronea)
             ASSERT_TRUE(b->Cargar(f));
         }
         EXPECT_EQ(b->GetCampeon(), 77);
-        EXPECT_EQ(RegistroEuropa(*b, m_carpeta, "b.bin"), bytes);
+        EXPECT_EQ(RegistroEnBytes(*b, m_carpeta, "b.bin"), bytes);
         for (size_t corte : {size_t{5}, bytes.size() - 1}) {
             auto mal = bytes;
             if (corte == 5)
@@ -301,7 +301,7 @@ TEST_F(PartidoUnico, RegistrosIdaYVueltaYEtiquetaErronea)
             else
                 mal.resize(corte);
             mal.insert(mal.begin(), 0x55);
-            EscribirBytesEuropa(m_carpeta / "mal.bin", mal);
+            EscribirBytesEn(m_carpeta / "mal.bin", mal);
             CNXReadBinaryFile f;
             ASSERT_TRUE(f.OpenEx("mal.bin"));
             uint8_t previo = 0;
@@ -317,7 +317,7 @@ TEST_F(PartidoUnico, FicheroDeActualizacion)
     CCopaIntercontinental a;
     a.SetNumeroFichero(3);
     a.m_nCampeon = 401;
-    const auto bytes = RegistroEuropa(a, m_carpeta, "a.bin");
+    const auto bytes = RegistroEnBytes(a, m_carpeta, "a.bin");
     ASSERT_TRUE(a.EscribirActualizacion());
     EXPECT_EQ(a.GetPartido(), nullptr);
     EXPECT_FALSE(a.TienePartido(a.m_Fecha, 4));
@@ -325,13 +325,13 @@ TEST_F(PartidoUnico, FicheroDeActualizacion)
     ASSERT_TRUE(std::filesystem::exists(disco));
     auto corto = bytes;
     corto.resize(bytes.size() - 3);
-    EscribirBytesEuropa(disco, corto);
+    EscribirBytesEn(disco, corto);
     CCopaIntercontinental b;
     b.SetNumeroFichero(3);
     EXPECT_FALSE(b.LeerActualizacion());
     EXPECT_TRUE(std::filesystem::exists(disco));
     EXPECT_EQ(b.GetCampeon(), 0);
-    EscribirBytesEuropa(disco, bytes);
+    EscribirBytesEn(disco, bytes);
     EXPECT_TRUE(b.LeerActualizacion());
     EXPECT_FALSE(std::filesystem::exists(disco));
     EXPECT_EQ(b.GetCampeon(), 401);

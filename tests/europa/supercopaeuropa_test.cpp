@@ -106,7 +106,7 @@ TEST_F(SupercopaEuropa, CambioDeTemporadaConLosCampeonesYUnEstadioDe60000)
     void* t = nullptr;
     ASSERT_TRUE(c->CambioTemporada(0, true, &t));
     // Saved between the passes: still the old clubs.
-    const auto antes = RegistroEuropa(*c, m_carpeta, "antes.bin");
+    const auto antes = RegistroEnBytes(*c, m_carpeta, "antes.bin");
     EXPECT_EQ(antes[6] | antes[7] << 8, 4);
     EXPECT_EQ(antes[8] | antes[9] << 8, 1003);
     ASSERT_TRUE(c->CambioTemporada(0, false, &t));
@@ -125,7 +125,7 @@ TEST_F(SupercopaEuropa, CambioDeTemporadaConLosCampeonesYUnEstadioDe60000)
     EXPECT_EQ(CSupercopaEuropa::SortearEstadio(), 7003);
 
     // Record: the venue after the two clubs, round trip byte for byte; a wrong tag is refused.
-    const auto bytes = RegistroEuropa(*c, m_carpeta, "a.bin");
+    const auto bytes = RegistroEnBytes(*c, m_carpeta, "a.bin");
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "SCEUR");
     EXPECT_EQ(bytes[5], 0x1A);
     EXPECT_EQ(bytes[10] | bytes[11] << 8, c->GetEstadio());
@@ -135,11 +135,11 @@ TEST_F(SupercopaEuropa, CambioDeTemporadaConLosCampeonesYUnEstadioDe60000)
         ASSERT_TRUE(f.OpenEx("a.bin"));
         ASSERT_TRUE(b.Cargar(f));
     }
-    EXPECT_EQ(RegistroEuropa(b, m_carpeta, "b.bin"), bytes);
+    EXPECT_EQ(RegistroEnBytes(b, m_carpeta, "b.bin"), bytes);
     for (const size_t posicion : {size_t{0}, size_t{5}}) {
         auto malos = bytes;
         malos[posicion] ^= 0x20;
-        EscribirBytesEuropa(m_carpeta / "mal.bin", malos);
+        EscribirBytesEn(m_carpeta / "mal.bin", malos);
         CNXReadBinaryFile f;
         ASSERT_TRUE(f.OpenEx("mal.bin"));
         EXPECT_FALSE(b.Cargar(f));
@@ -147,10 +147,10 @@ TEST_F(SupercopaEuropa, CambioDeTemporadaConLosCampeonesYUnEstadioDe60000)
     }
     auto corto = bytes;
     corto.resize(9);
-    EscribirBytesEuropa(m_carpeta / "actliga" / "SCEUR000.CPT", corto);
+    EscribirBytesEn(m_carpeta / "actliga" / "SCEUR000.CPT", corto);
     EXPECT_FALSE(b.LeerActualizacion());
     EXPECT_TRUE(std::filesystem::exists(m_carpeta / "actliga" / "SCEUR000.CPT"));
-    EscribirBytesEuropa(m_carpeta / "actliga" / "SCEUR000.CPT", antes);
+    EscribirBytesEn(m_carpeta / "actliga" / "SCEUR000.CPT", antes);
     EXPECT_TRUE(b.LeerActualizacion());
     EXPECT_FALSE(std::filesystem::exists(m_carpeta / "actliga" / "SCEUR000.CPT"));
     EXPECT_EQ(b.GetEquipo(1), 1003);
