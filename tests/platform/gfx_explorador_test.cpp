@@ -21,6 +21,16 @@ protected:
         m_Raiz.Close();
         PruebaGfx::TearDown();
     }
+    // A page of 80 paragraphs, far longer than the view, shown in it.
+    bool CargarPaginaLarga()
+    {
+        std::string html = "<body>";
+        for (int i = 0; i < 80; ++i)
+            html += "<p>linea " + std::to_string(i) + "</p>";
+        html += "</body>";
+        CrearFichero("ayuda/largo.htm", html);
+        return m_Vista.SetHtml("ayuda\\largo.htm");
+    }
     CRORIridow m_Raiz;
     CGFXExplorer m_Vista;
 };
@@ -50,12 +60,7 @@ TEST_F(PruebaExplorador, PaginaEnUtf8YEnWindows1252)
 
 TEST_F(PruebaExplorador, TamanoYDesplazamiento)
 {
-    std::string html = "<body>";
-    for (int i = 0; i < 80; ++i)
-        html += "<p>linea " + std::to_string(i) + "</p>";
-    html += "</body>";
-    CrearFichero("ayuda/largo.htm", html);
-    ASSERT_TRUE(m_Vista.SetHtml("ayuda\\largo.htm"));
+    ASSERT_TRUE(CargarPaginaLarga());
     m_Vista.SetFontSize(1);
     const int pequeno = m_Vista.GetAltoPagina();
     m_Vista.SetFontSize(5);
@@ -66,6 +71,36 @@ TEST_F(PruebaExplorador, TamanoYDesplazamiento)
     EXPECT_EQ(m_Vista.GetDesplazamiento(), 0);
     m_Vista.Desplazar(100000);
     EXPECT_EQ(m_Vista.GetDesplazamiento(), grande - m_Vista.Height()) << "the page's end stays in view";
+}
+
+// A page scrolled down is drawn over the whole view: the rows that were below the scroll's height
+// are at the view's top, pixel for pixel, and the view's top is not left blank.
+TEST_F(PruebaExplorador, LaPaginaDesplazadaSeDibujaEnTodaLaVista)
+{
+    ASSERT_TRUE(CargarPaginaLarga());
+    const CRectangulo v = m_Vista.GetAbsRect();
+    const int d = 160;
+    ASSERT_GT(m_Vista.GetAltoPagina(), m_Vista.Height() + d);
+    auto filas = [&](int desde, int hasta) {
+        std::vector<uint32_t> p;
+        for (int y = desde; y < hasta; ++y)
+            for (int x = v.left; x < v.right; ++x)
+                p.push_back(GFXPixel(x, y));
+        return p;
+    };
+    GFXRepintarTodo();
+    const std::vector<uint32_t> antes = filas(v.top + d, v.bottom);
+    m_Vista.Desplazar(d);
+    ASSERT_EQ(m_Vista.GetDesplazamiento(), d);
+    GFXRepintarTodo();
+    const std::vector<uint32_t> despues = filas(v.top, v.bottom - d);
+    ASSERT_EQ(antes.size(), despues.size());
+    size_t distintos = 0;
+    for (size_t i = 0; i < antes.size(); ++i)
+        distintos += antes[i] != despues[i];
+    EXPECT_EQ(distintos, 0u) << "of " << antes.size() << " pixels";
+    EXPECT_GT(GFXPixelesDistintos(CRectangulo(v.left, v.top, v.right, v.top + d), CColor(255, 255, 255)), 200)
+        << "the text at the view's top is drawn";
 }
 
 TEST_F(PruebaExplorador, PaginaQueFalta)

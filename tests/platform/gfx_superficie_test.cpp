@@ -410,6 +410,26 @@ TEST_F(PruebaSuperficie, DrawingOperationsGiveTheirPixels)
     }
 }
 
+// An opaque fill sets every pixel of its rows from its left edge to its right one and nothing
+// beside them, whatever its width and where it starts.
+TEST_F(PruebaSuperficie, AnOpaqueFillCoversItsRowsExactly)
+{
+    for (int izquierda = 0; izquierda < 9; ++izquierda)
+        for (int ancho = 1; ancho <= 20; ++ancho) {
+            SCOPED_TRACE(::testing::Message() << "from " << izquierda << ", " << ancho << " wide");
+            CGFXSurface d;
+            ASSERT_TRUE(d.Create(32, 3, 32));
+            d.FillRect(d.Rect(), CColor(kBlanco));
+            d.FillRect(CRectangulo(izquierda, 1, izquierda + ancho, 2), CColor(kAzul));
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    const bool dentro = y == 1 && x >= izquierda && x < izquierda + ancho;
+                    ASSERT_EQ(d.GetPixel(x, y), dentro ? kAzul : kBlanco) << "at " << x << "," << y;
+                    ASSERT_EQ(d.GetAlpha(x, y), 255) << "opaque at " << x << "," << y;
+                }
+        }
+}
+
 TEST_F(PruebaSuperficie, MasksShadowsAndCopies)
 {
     // A badge on a magenta corner colour.

@@ -361,7 +361,12 @@ void CGFXExplorer::PaintWindow(CGFXDrawContext& dc)
     CGFXControl::PaintWindow(dc);
     if (!m_pContenedor || !m_pContenedor->m_pDocumento)
         return;
-    litehtml::position clip(0, m_nDesplazamiento, Width(), Height());
+    // The page is drawn in the view's coordinates, moved up by the scroll, and the library meets
+    // only the boxes that fall in the part of the view being drawn.
+    const CRectangulo parte = dc.GetPaintRect().Interseccion(CRectangulo(0, 0, Width(), Height()));
+    if (parte.IsEmpty())
+        return;
+    litehtml::position clip(parte.left, parte.top, parte.Width(), parte.Height());
     m_pContenedor->m_pDocumento->draw(reinterpret_cast<litehtml::uint_ptr>(&dc), 0, -m_nDesplazamiento, &clip);
 }
 

@@ -24,6 +24,25 @@ int ValorMascara(const CGFXSurface& m, int x, int y)
     return static_cast<int>((((c >> 16) & 0xFF) * 77 + ((c >> 8) & 0xFF) * 150 + (c & 0xFF) * 29) >> 8);
 }
 
+// Sets `n` pixels from `p` to `v`, eight a step: a window's background is tens of thousands of
+// pixels, and in the instrumented builds a loop's own test at each pixel cost more than the store.
+void LlenarPixeles(uint32_t* p, int n, uint32_t v)
+{
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        p[i] = v;
+        p[i + 1] = v;
+        p[i + 2] = v;
+        p[i + 3] = v;
+        p[i + 4] = v;
+        p[i + 5] = v;
+        p[i + 6] = v;
+        p[i + 7] = v;
+    }
+    for (; i < n; ++i)
+        p[i] = v;
+}
+
 }  // namespace
 
 void CGFXSurface::FillRect(const CRectangulo& rc, CColor color, int alfa)
@@ -38,7 +57,7 @@ void CGFXSurface::FillRect(const CRectangulo& rc, CColor color, int alfa)
         // Opaque: the rows are filled whole, as blending each pixel at full level gives.
         const uint32_t v = 0xFF000000u | (color.Valor() & 0xFFFFFFu);
         for (int y = r.top; y < r.bottom; ++y)
-            std::fill(Fila32(y) + r.left, Fila32(y) + r.right, v);
+            LlenarPixeles(Fila32(y) + r.left, r.Width(), v);
         return;
     }
     if (m_nBits == 32) {
