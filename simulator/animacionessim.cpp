@@ -147,6 +147,7 @@ bool CAnimacionesSim::CrearEsqueleto(const char* nombre)
         return true;
     auto esq = std::make_unique<CEsqHum>();
     const std::string ruta = std::string("simuldat//") + nombre;
+    m_sFicheroEsqueleto = ruta;
     if (!esq->Create(ruta.c_str(), kTamCola, kLongitudRepeticion, kLongFundido))
         return CrearEsqueletoMemoria();
     m_pEsqueleto = std::move(esq);
@@ -194,6 +195,7 @@ void CAnimacionesSim::CopiarCargaDe(const CAnimacionesSim& otro)
     m_aRegistro = otro.m_aRegistro;
     if (otro.m_pEsqueleto)
         m_pEsqueleto = std::make_unique<CEsqHum>(*otro.m_pEsqueleto);
+    m_sFicheroEsqueleto = otro.m_sFicheroEsqueleto;
     m_nCargadas = otro.m_nCargadas;
     m_nRegistrados = otro.m_nRegistrados;
     m_bRegistroCerrado = otro.m_bRegistroCerrado;
@@ -202,6 +204,7 @@ void CAnimacionesSim::CopiarCargaDe(const CAnimacionesSim& otro)
 void CAnimacionesSim::Vaciar()
 {
     m_pEsqueleto.reset();
+    m_sFicheroEsqueleto.clear();
     Redimensionar(0);
     m_aRegistro.clear();
     m_nCargadas = 0;

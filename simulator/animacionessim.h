@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -48,11 +49,14 @@ struct EntradaAnimacion {
 
 class CAnimacionesSim;
 
-// A match's animation set that the in-memory maker made whole (the game folder has no simuldat
-// folder, so no record has a file) is kept once a process, and the next match that would make the
-// same set (the same catalogue, interpolation and maker) gets a copy of it instead of making every
-// clip again: its own records, clips and skeleton, as a fresh load would give them. Forgetting it
-// makes the next match load afresh; the count says how many loads were copies.
+// A match's animation set is kept once a process, and the next match that would make the same set
+// gets a copy of it instead of reading or making every clip again: its own records, clips and
+// skeleton, as a fresh load would give them. The same set: the same catalogue, interpolation and
+// in-memory maker, and every file the load read or found missing (each record's, the skeleton's)
+// where and as it was, by its place, size, times and file number. A set with a damaged file, or one
+// read from a file changed in the two seconds before (a file's time is no finer than the clock's
+// tick), is not kept. Forgetting it makes the next match load afresh; the count says how many
+// loads were copies.
 void OlvidarAnimacionesHechas();
 int NumAnimacionesCopiadas();
 
@@ -107,6 +111,9 @@ public:
     // The shared skeleton from "simuldat//" + name, made once; false when it cannot be made.
     // Without the file, the in-memory maker's skeleton when one is installed.
     bool CrearEsqueleto(const char* nombre);
+    // The skeleton file the set's clips named, whether or not it could be read ("" when no clip
+    // came from a file).
+    const std::string& FicheroEsqueleto() const { return m_sFicheroEsqueleto; }
 
     // Where the game folder lacks the figures' files (headless tools, benches, tests), a maker of
     // the shared skeleton and of any record's clip in memory, installed by whoever can make them
@@ -194,5 +201,6 @@ private:
     std::vector<std::unique_ptr<CAnimacionSim>> m_aAnimaciones;
     std::vector<EntradaAnimacion> m_aRegistro;
     std::unique_ptr<CEsqHum> m_pEsqueleto;
+    std::string m_sFicheroEsqueleto;
     int m_nCargadas = 0;
 };

@@ -3,10 +3,15 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "competitions/controlpartido.h"
@@ -16,11 +21,106 @@
 
 namespace {
 
+// What a load read from one file of the game folder: where it lies, and whether and as what it was
+// there (a file replaced or written again since has another size, time or number).
+struct SIdentidadFichero {
+    std::string real;
+    bool bExiste = false;
+    int64_t nTam = 0, nModificado = 0, nCambiado = 0;
+    uint64_t nDispositivo = 0, nNodo = 0;
+    bool operator==(const SIdentidadFichero&) const = default;
+};
+
+int64_t NanosegundosDe(const struct timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+SIdentidadFichero IdentidadFichero(const char* ruta)
+{
+    SIdentidadFichero id;
+    if (!ruta || !*ruta || !ResolverRuta(ruta, id.real))
+        return id;
+    struct stat st {};
+    if (::stat(id.real.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return id;
+    id.bExiste = true;
+    id.nTam = static_cast<int64_t>(st.st_size);
+    id.nModificado = NanosegundosDe(st.st_mtim);
+    id.nCambiado = NanosegundosDe(st.st_ctim);
+    id.nDispositivo = static_cast<uint64_t>(st.st_dev);
+    id.nNodo = static_cast<uint64_t>(st.st_ino);
+    return id;
+}
+
+// Whether a load of the catalogue can read no file: every record's file lies in simuldat and the
+// game folder has no such folder (in any spelling).
+bool SinCarpetaClips(const SCatalogoAnimaciones& c)
+{
+    for (int i = 0; i < c.nNum; ++i) {
+        const char* n = c.pRegistros[i].szFichero;
+        if (n[0] != '\0' && (strncasecmp(n, "simuldat", 8) != 0 || (n[8] != '\\' && n[8] != '/')))
+            return false;
+    }
+    std::string real;
+    if (!ResolverRuta("simuldat", real))
+        return false;
+    struct stat st {};
+    return ::stat(real.c_str(), &st) != 0;
+}
+
+// The files a load of the catalogue may read: every record's, then the skeleton the clips named
+// (empty when none was read from a file). None at all where no file can be read: such a load
+// depends on nothing but the catalogue and the maker.
+std::vector<SIdentidadFichero> IdentidadesCarga(const SCatalogoAnimaciones& c, const std::string& esqueleto)
+{
+    std::vector<SIdentidadFichero> ids;
+    if (SinCarpetaClips(c))
+        return ids;
+    ids.reserve(static_cast<std::size_t>(std::max(c.nNum, 0)) + 1);
+    // Records share files: each name is looked up once.
+    std::unordered_map<std::string_view, std::size_t> vistos;
+    for (int i = 0; c.pRegistros && i < c.nNum; ++i) {
+        const auto [it, nuevo] = vistos.try_emplace(c.pRegistros[i].szFichero, ids.size());
+        ids.push_back(nuevo ? IdentidadFichero(c.pRegistros[i].szFichero) : ids[it->second]);
+    }
+    ids.push_back(IdentidadFichero(esqueleto.c_str()));
+    return ids;
+}
+
+// A file's times are only as fine as the system's clock tick: one written again within the same
+// tick at the same size would look unchanged. A set read from a file written in the last two
+// seconds is therefore not kept.
+constexpr int64_t kMargenReciente = 2000000000;
+
+bool AlgunoReciente(const std::vector<SIdentidadFichero>& ids)
+{
+    struct timespec ahora {};
+    ::clock_gettime(CLOCK_REALTIME, &ahora);
+    const int64_t limite = NanosegundosDe(ahora) - kMargenReciente;
+    for (const SIdentidadFichero& id : ids)
+        if (id.bExiste && id.nModificado > limite)
+            return true;
+    return false;
+}
+
+// Every record to be loaded at the start whose file was there stands loaded: a damaged file is not
+// kept, so that each match says so again.
+bool SinDanos(const CAnimacionesSim& set, const SCatalogoAnimaciones& c, const std::vector<SIdentidadFichero>& ids)
+{
+    for (int i = 0; i < c.nNum && static_cast<std::size_t>(i) < ids.size(); ++i) {
+        const CAnimacionCatalogo& r = c.pRegistros[i];
+        if (r.bPrecargar && ids[static_cast<std::size_t>(i)].bExiste &&
+            (r.nIndice < 0 || r.nIndice >= set.NumEntradas() || !set.Entrada(r.nIndice).bCargada))
+            return false;
+    }
+    return true;
+}
+
 // The set kept for the next match (OlvidarAnimacionesHechas), with what it was made from.
 struct SAnimacionesHechas {
     std::vector<CAnimacionCatalogo> aCatalogo;
     bool bInterpolada = false;
     CAnimacionesSim::SFabricaMemoria fabrica;
+    std::string sEsqueleto;
+    std::vector<SIdentidadFichero> aFicheros;
     CAnimacionesSim set;
 };
 
@@ -37,26 +137,8 @@ bool MismoRegistro(const CAnimacionCatalogo& a, const CAnimacionCatalogo& b)
            a.bMarcaGolpeo5 == b.bMarcaGolpeo5;
 }
 
-// Whether a load of this catalogue can read no file: every record's file lies in simuldat and the
-// game folder has no such folder (in any spelling), and the in-memory maker is installed to make
-// every clip. Only such a set depends on nothing but the catalogue, the interpolation and the maker.
-bool SoloDeMemoria(const SCatalogoAnimaciones& c)
-{
-    const CAnimacionesSim::SFabricaMemoria& f = CAnimacionesSim::FabricaMemoria();
-    if (!f.esqueleto || !f.clip || !c.pRegistros || c.nNum <= 0)
-        return false;
-    for (int i = 0; i < c.nNum; ++i) {
-        const char* n = c.pRegistros[i].szFichero;
-        if (n[0] != '\0' && (strncasecmp(n, "simuldat", 8) != 0 || (n[8] != '\\' && n[8] != '/')))
-            return false;
-    }
-    std::string real;
-    if (!ResolverRuta("simuldat", real))
-        return false;
-    struct stat st {};
-    return ::stat(real.c_str(), &st) != 0;
-}
-
+// Whether the kept set is the one this load would make: the same catalogue, interpolation and maker,
+// and every file it read (or found missing) as it was then.
 bool MismoOrigen(const SAnimacionesHechas& h, const SCatalogoAnimaciones& c, bool interpolada)
 {
     const CAnimacionesSim::SFabricaMemoria& f = CAnimacionesSim::FabricaMemoria();
@@ -66,7 +148,7 @@ bool MismoOrigen(const SAnimacionesHechas& h, const SCatalogoAnimaciones& c, boo
     for (int i = 0; i < c.nNum; ++i)
         if (!MismoRegistro(h.aCatalogo[static_cast<std::size_t>(i)], c.pRegistros[i]))
             return false;
-    return true;
+    return IdentidadesCarga(c, h.sEsqueleto) == h.aFicheros;
 }
 
 }  // namespace
@@ -108,9 +190,9 @@ void CSimulador::CargarAnimaciones()
     CAnimacionesSim::s_pActual = &set;
 
     const SCatalogoAnimaciones c = set.m_Catalogo;
-    const bool deMemoria = SoloDeMemoria(c);
+    const bool registros = c.pRegistros && c.nNum > 0;
     bool copiada = false;
-    if (deMemoria) {
+    if (registros) {
         std::lock_guard<std::mutex> cierre(g_MutexHechas);
         if (g_pHechas && MismoOrigen(*g_pHechas, c, interpolada)) {
             set.CopiarCargaDe(g_pHechas->set);
@@ -129,14 +211,18 @@ void CSimulador::CargarAnimaciones()
         set.m_bRegistroCerrado = true;
         // Kept before the match plays: the copy holds the clips as loaded, before any figure
         // touched them.
-        if (deMemoria) {
+        if (registros) {
             auto h = std::make_unique<SAnimacionesHechas>();
-            h->aCatalogo.assign(c.pRegistros, c.pRegistros + c.nNum);
-            h->bInterpolada = interpolada;
-            h->fabrica = CAnimacionesSim::FabricaMemoria();
-            h->set.CopiarCargaDe(set);
-            std::lock_guard<std::mutex> cierre(g_MutexHechas);
-            g_pHechas = std::move(h);
+            h->sEsqueleto = set.FicheroEsqueleto();
+            h->aFicheros = IdentidadesCarga(c, h->sEsqueleto);
+            if (!AlgunoReciente(h->aFicheros) && SinDanos(set, c, h->aFicheros)) {
+                h->aCatalogo.assign(c.pRegistros, c.pRegistros + c.nNum);
+                h->bInterpolada = interpolada;
+                h->fabrica = CAnimacionesSim::FabricaMemoria();
+                h->set.CopiarCargaDe(set);
+                std::lock_guard<std::mutex> cierre(g_MutexHechas);
+                g_pHechas = std::move(h);
+            }
         }
     }
     IndexarCatalogoAnimaciones();

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -297,6 +300,80 @@ TEST_F(AnimacionesSim, UnClipDanadoSeNombraYNoSeCarga)
     }
     InstalarAvisoFicheroDanado(nullptr);
     OlvidarFicherosDanados();
+}
+
+// A load read from files is copied for the next match while every file it read is as it was; a clip
+// written again (another length, or the same bytes at another time), taken away or put where none
+// was, the skeleton's time changed, or a file written in the last moments (its time no finer than
+// the clock's tick) makes the clips again from what the folder holds then.
+TEST_F(AnimacionesSim, UnaCargaDeFicherosSeCopiaMientrasNoCambian)
+{
+    namespace fs = std::filesystem;
+    using namespace std::chrono_literals;
+    // Each file's time put an hour (and a step more each time) back: not written just now.
+    int paso = 0;
+    auto envejecer = [&](const char* relativa) {
+        fs::last_write_time(Real(relativa), fs::file_time_type::clock::now() - 1h - paso++ * 1s);
+    };
+    CAnimacion corto, largo;
+    ClipPiernasAnimTest(corto, {0, 30, 60}, {60, 30, 0});
+    ClipPiernasAnimTest(largo, {0, 15, 30, 45, 60}, {60, 45, 30, 15, 0});
+    EscribirClip("0001", corto);
+    EscribirClip("0002", corto);
+    for (const char* f : {"simuldat/esquelanim/0001.asq", "simuldat/esquelanim/0002.asq", "simuldat/esqbiped.fsq"})
+        envejecer(f);
+    const std::vector<CAnimacionCatalogo> cat = {RegistroAnimTest(0, 0, "0001", 17, 0, 0.0f, 1, 1),
+                                                 RegistroAnimTest(1, 1, "0002", 17, 0, 0.0f, 1, 1),
+                                                 RegistroAnimTest(2, 2, "0003", 17, 0, 0.0f, 1, 1)};
+    // One match's load: whether it was a copy, and the frames of each record's clip (0: none).
+    auto cargar = [&](std::vector<int>& frames) {
+        const int antes = NumAnimacionesCopiadas();
+        auto c = simtest::Control();
+        CSimulador sim(c.get());
+        Cargar(sim, cat);
+        frames.clear();
+        for (int i = 0; i < 3; ++i) {
+            const CAnimacionSim* a = sim.m_pAnimaciones->Entrada(i).bCargada
+                                         ? sim.m_pAnimaciones->Animacion(sim.m_pAnimaciones->Entrada(i).nObjeto)
+                                         : nullptr;
+            frames.push_back(a ? a->GetNumFrames() : 0);
+        }
+        return NumAnimacionesCopiadas() - antes;
+    };
+    std::vector<int> frames;
+    OlvidarAnimacionesHechas();
+    ASSERT_EQ(cargar(frames), 0) << "the first load reads its files";
+    EXPECT_EQ(frames, (std::vector<int>{3, 3, 0}));
+    ASSERT_EQ(cargar(frames), 1) << "nothing changed: a copy";
+    EXPECT_EQ(frames, (std::vector<int>{3, 3, 0}));
+
+    const struct {
+        const char* que;
+        std::function<void()> cambio;
+        std::vector<int> frames;
+    } kCasos[] = {
+        {"a clip written longer", [&] { EscribirClip("0002", largo); envejecer("simuldat/esquelanim/0002.asq"); },
+         {3, 5, 0}},
+        {"the same bytes at another time", [&] { envejecer("simuldat/esquelanim/0001.asq"); }, {3, 5, 0}},
+        {"a clip where none was", [&] { EscribirClip("0003", largo); envejecer("simuldat/esquelanim/0003.asq"); },
+         {3, 5, 5}},
+        {"a clip taken away", [&] { fs::remove(Real("simuldat/esquelanim/0001.asq")); }, {0, 5, 5}},
+        {"the skeleton's time changed", [&] { envejecer("simuldat/esqbiped.fsq"); }, {0, 5, 5}},
+    };
+    for (const auto& k : kCasos) {
+        SCOPED_TRACE(k.que);
+        k.cambio();
+        EXPECT_EQ(cargar(frames), 0) << "made again";
+        EXPECT_EQ(frames, k.frames);
+        EXPECT_EQ(cargar(frames), 1) << "then copied";
+        EXPECT_EQ(frames, k.frames);
+    }
+    // Written a moment ago: never kept, every load reads it.
+    EscribirClip("0002", corto);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(cargar(frames), 0) << i;
+        EXPECT_EQ(frames, (std::vector<int>{0, 3, 5})) << i;
+    }
 }
 
 // Every clip deferred: nothing loads at start, and on-demand loads add no registry entries.

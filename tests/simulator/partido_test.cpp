@@ -75,7 +75,7 @@ void TrasTick(const CSimulador& s, void* datos)
 // The clips the in-memory maker made for one match are copied for the next: a seed plays the same
 // match, tick by tick, on clips made afresh and on a copy, with another seed's match played on a
 // copy between them (its figures stepping its own clips); two matches at once hold clips and
-// skeletons of their own; a game folder with a simuldat folder makes its clips again.
+// skeletons of their own; another game folder (one with a simuldat folder) makes its clips again.
 TEST(PartidoSimulador, UnaSemillaJuegaIgualConClipsHechosOCopiados)
 {
     auto jugar = [](uint32_t semilla, SHuella& h, std::string& r) {
@@ -126,7 +126,7 @@ TEST(PartidoSimulador, UnaSemillaJuegaIgualConClipsHechosOCopiados)
         CPartidoPrueba p;
         EXPECT_GT(p.sim->m_pAnimaciones->NumCargadas(), 0) << "made in memory, the folder holding no clip";
     }
-    EXPECT_EQ(NumAnimacionesCopiadas(), antes) << "a simuldat folder: the clips are made again";
+    EXPECT_EQ(NumAnimacionesCopiadas(), antes) << "another game folder: the clips are made again";
     SetCarpetaJuego(anterior);
     std::filesystem::remove_all(carpeta);
 }
