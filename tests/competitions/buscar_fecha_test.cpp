@@ -268,7 +268,7 @@ TEST_F(BuscarFechaLiga, LasRespuestasDelDiaIgualesAUnaBusquedaTrasCadaCambio)
         {"a match moved through a pointer handed out before", [&] { *retenida = Fecha(20); }},
         {"a match moved to a day of its own", [&] { *m_liga.FechaPartido(0, 3) = CNXDate(2, 10, 2000); }},
         {"the game saved, then two matches exchanged", [&] {
-             guardado = RegistroDe(m_liga, m_carpeta, "fechas.dat");
+             guardado = RegistroEnBytes(m_liga, m_carpeta, "fechas.dat");
              std::swap(*m_liga.FechaPartido(1, 0), *m_liga.FechaPartido(9, 2));
          }},
         {"a match without a date", [&] { m_liga.FechaPartido(6, 0)->Clear(); }},
@@ -276,7 +276,7 @@ TEST_F(BuscarFechaLiga, LasRespuestasDelDiaIgualesAUnaBusquedaTrasCadaCambio)
              *m_liga.FechaPartido(m_liga.GetNumJornadasLiga() - 1, m_liga.GetPartidosPorJornada() - 1) = Fecha(0);
          }},
         {"the saved game loaded again", [&] {
-             EscribirBytes(m_carpeta / "fechas.dat", guardado);
+             EscribirBytesEn(m_carpeta / "fechas.dat", guardado);
              CNXReadBinaryFile f;
              ASSERT_TRUE(f.OpenEx("fechas.dat"));
              ASSERT_TRUE(m_liga.Cargar(f));

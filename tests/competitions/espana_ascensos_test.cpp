@@ -125,7 +125,7 @@ TEST_F(AscensosEsp, RegistrosIdaYVuelta)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const std::vector<uint8_t> bytes = RegistroDe(*c.c, m_carpeta, c.nombre);
+        const std::vector<uint8_t> bytes = RegistroEnBytes(*c.c, m_carpeta, c.nombre);
         ASSERT_GT(bytes.size(), 100u);
         std::unique_ptr<CCompeticion> copia(c.nueva());
         {
@@ -134,7 +134,7 @@ TEST_F(AscensosEsp, RegistrosIdaYVuelta)
             ASSERT_TRUE(copia->Cargar(f));
             EXPECT_EQ(f.GetPosition(), static_cast<int32_t>(bytes.size()));
         }
-        EXPECT_EQ(RegistroDe(*copia, m_carpeta, "otra.dat"), bytes) << "byte-exact";
+        EXPECT_EQ(RegistroEnBytes(*copia, m_carpeta, "otra.dat"), bytes) << "byte-exact";
         EXPECT_EQ(copia->GetCampeon(), c.c->GetCampeon());
         // A wrong tag byte, a short record and an impossible team count: refused, stream back.
         for (int caso = 0; caso < 3; ++caso) {
@@ -157,23 +157,23 @@ TEST_F(AscensosEsp, RegistrosIdaYVuelta)
 TEST_F(AscensosEsp, FicheroDeActualizacion)
 {
     Liquidar();
-    const std::vector<uint8_t> bytes = RegistroDe(*m_pLiga1, m_carpeta, "l1.dat");
+    const std::vector<uint8_t> bytes = RegistroEnBytes(*m_pLiga1, m_carpeta, "l1.dat");
     const auto ruta = m_carpeta / "actliga" / "LIGA1000.CPT";
-    EscribirBytes(ruta, bytes);
+    EscribirBytesEn(ruta, bytes);
     {
         CLiga1 nueva;
         EXPECT_TRUE(nueva.LeerActualizacion());
         EXPECT_FALSE(std::filesystem::exists(ruta)) << "read, then deleted";
         EXPECT_EQ(nueva.GetCampeon(), o[0]);
-        EXPECT_EQ(RegistroDe(nueva, m_carpeta, "x.dat"), bytes);
+        EXPECT_EQ(RegistroEnBytes(nueva, m_carpeta, "x.dat"), bytes);
     }
     // A damaged file is kept and the read answers false.
     std::vector<uint8_t> cortado(bytes.begin(), bytes.begin() + 40);
-    EscribirBytes(ruta, cortado);
+    EscribirBytesEn(ruta, cortado);
     CLiga1 otra;
     EXPECT_FALSE(otra.LeerActualizacion());
     EXPECT_TRUE(std::filesystem::exists(ruta));
-    EXPECT_EQ(LeerBytes(ruta), cortado);
+    EXPECT_EQ(BytesDe(ruta), cortado);
 }
 
 // ---- Awards ----

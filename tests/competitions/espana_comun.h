@@ -18,6 +18,7 @@
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "prueba_comun.h"
+#include "comun/registro_bytes.h"
 
 // A test whose clubs' source holds the first and second divisions' default clubs.
 class PruebaLigasEsp : public PruebaConContexto {
@@ -66,34 +67,11 @@ inline void JugarPorOrden(CLigaCalendario& liga, int goles = 1)
         }
 }
 
-// The bytes of a file of the game folder.
-inline std::vector<uint8_t> LeerBytes(const std::filesystem::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-inline void EscribirBytes(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream f(ruta, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The record of a competition as bytes (written to a file of the game folder).
-inline std::vector<uint8_t> RegistroDe(CCompeticion& c, const std::filesystem::path& carpeta, const char* nombre)
-{
-    CNXWriteBinaryFile f;
-    EXPECT_TRUE(f.Open(nombre));
-    EXPECT_TRUE(c.Guardar(f));
-    EXPECT_TRUE(f.Close());
-    return LeerBytes(carpeta / nombre);
-}
-
 // A record's bytes written back to the game folder's file `nombre` and read into the competition.
 inline void CargarRegistro(CCompeticion& c, const std::filesystem::path& carpeta, const char* nombre,
                            const std::vector<uint8_t>& bytes)
 {
-    EscribirBytes(carpeta / nombre, bytes);
+    EscribirBytesEn(carpeta / nombre, bytes);
     CNXReadBinaryFile f;
     ASSERT_TRUE(f.OpenEx(nombre));
     ASSERT_TRUE(c.Cargar(f));

@@ -215,14 +215,14 @@ TEST_F(CopaEsp, CopaCompletaPorSusFechas)
     EnlacePantallasComp().m_pMostrarSorteo = nullptr;
 
     // The saved record, byte-exact, and a tag whose fifth byte is wrong.
-    const std::vector<uint8_t> bytes = RegistroDe(*m_pCopa, m_carpeta, "copa.dat");
+    const std::vector<uint8_t> bytes = RegistroEnBytes(*m_pCopa, m_carpeta, "copa.dat");
     CCopaRey otra;
     {
         CNXReadBinaryFile f;
         ASSERT_TRUE(f.OpenEx("copa.dat"));
         ASSERT_TRUE(otra.Cargar(f));
     }
-    EXPECT_EQ(RegistroDe(otra, m_carpeta, "copa2.dat"), bytes);
+    EXPECT_EQ(RegistroEnBytes(otra, m_carpeta, "copa2.dat"), bytes);
     EXPECT_EQ(otra.GetCampeon(), campeon);
     std::vector<uint8_t> malo = bytes;
     malo[4] = 0;
@@ -311,13 +311,13 @@ TEST_F(CopaEsp, Supercopa)
     EXPECT_EQ(sc.GetPuestoActual(2), 0);
     EXPECT_EQ(sc.GetPartidosGanados(2), 1);
 
-    const std::vector<uint8_t> bytes = RegistroDe(sc, m_carpeta, "sc.dat");
+    const std::vector<uint8_t> bytes = RegistroEnBytes(sc, m_carpeta, "sc.dat");
     ASSERT_EQ(bytes[5], 0x1A);
     CSupercopaEspana otra;
     CNXReadBinaryFile f;
     ASSERT_TRUE(f.OpenEx("sc.dat"));
     ASSERT_TRUE(otra.Cargar(f));
-    EXPECT_EQ(RegistroDe(otra, m_carpeta, "sc2.dat"), bytes);
+    EXPECT_EQ(RegistroEnBytes(otra, m_carpeta, "sc2.dat"), bytes);
     std::vector<uint8_t> corto(bytes.begin(), bytes.end() - 1);
     CNXReadBinaryFile g;
     ASSERT_TRUE(g.OpenMemory(corto.data(), static_cast<int32_t>(corto.size())));
@@ -327,12 +327,12 @@ TEST_F(CopaEsp, Supercopa)
     m_fuente.Anadir(7);
     m_fuente.Anadir(11);
     CSupercopaEspana tercera;
-    const std::vector<uint8_t> antes = RegistroDe(tercera, m_carpeta, "sc3.dat");
+    const std::vector<uint8_t> antes = RegistroEnBytes(tercera, m_carpeta, "sc3.dat");
     ASSERT_NE(antes, bytes);
     CNXReadBinaryFile h;
     ASSERT_TRUE(h.OpenMemory(corto.data(), static_cast<int32_t>(corto.size())));
     EXPECT_FALSE(tercera.Cargar(h));
-    EXPECT_EQ(RegistroDe(tercera, m_carpeta, "sc4.dat"), antes);
+    EXPECT_EQ(RegistroEnBytes(tercera, m_carpeta, "sc4.dat"), antes);
 }
 
 }  // namespace

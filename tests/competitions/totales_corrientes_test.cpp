@@ -366,7 +366,7 @@ TEST_F(TotalesCorrientesLiga, LaClasificacionIgualAUnRecuentoTrasCadaCambio)
          }},
         {"a match of the third matchday postponed", [&] { m_pLiga->Partido(2, 1)->m_bJugado = 0; }},
         {"the game saved, then two more matchdays", [&] {
-             guardado = RegistroDe(*m_pLiga, m_carpeta, "liga.dat");
+             guardado = RegistroEnBytes(*m_pLiga, m_carpeta, "liga.dat");
              Jugar(5, 7);
          }},
         {"the postponed match played later", [&] {
@@ -486,7 +486,7 @@ TEST_F(TotalesCorrientesIng, LaClasificacionIgualAUnRecuentoTrasCadaCambio)
         {"a result changed", [&] { m_pLiga->PartidoLiga(3).m_nGolesLocal = 5; }},
         {"a match postponed", [&] { m_pLiga->PartidoLiga(12).m_bJugado = 0; }},
         {"the game saved, then forty more", [&] {
-             guardado = RegistroDe(*m_pLiga, m_carpeta, "premier.dat");
+             guardado = RegistroEnBytes(*m_pLiga, m_carpeta, "premier.dat");
              Jugar(60, 100);
          }},
         {"the postponed match played", [&] {
@@ -591,7 +591,7 @@ protected:
     {
         std::vector<uint8_t> guardado;
         Recorrer(
-            liga, [&] { guardado = RegistroDe(liga, m_carpeta, fichero); },
+            liga, [&] { guardado = RegistroEnBytes(liga, m_carpeta, fichero); },
             [&] { CargarRegistro(liga, m_carpeta, fichero, guardado); },
             comparar, otrosEquipos);
     }

@@ -353,7 +353,7 @@ TEST_F(SegundaB, RegistroIdaYVuelta)
 {
     JugarLigaPorOrden();
     Dia(CNXDate(14, 5, 2001));
-    const std::vector<uint8_t> bytes = RegistroDe(*m_p2B, m_carpeta, "l2b.bin");
+    const std::vector<uint8_t> bytes = RegistroEnBytes(*m_p2B, m_carpeta, "l2b.bin");
     ASSERT_GT(bytes.size(), 100u);
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 7),
               (std::vector<uint8_t>{'L', 'I', 'G', 'A', '2', 'B', 0x1A}));
@@ -365,7 +365,7 @@ TEST_F(SegundaB, RegistroIdaYVuelta)
         ASSERT_TRUE(f.OpenEx("l2b.bin"));
         ASSERT_TRUE(copia.Cargar(f));
     }
-    EXPECT_EQ(RegistroDe(copia, m_carpeta, "l2b_copia.bin"), bytes);
+    EXPECT_EQ(RegistroEnBytes(copia, m_carpeta, "l2b_copia.bin"), bytes);
     EXPECT_TRUE(copia.AscensoFormado());
     EXPECT_EQ(copia.EquipoAscenso(1, 2), m_p2B->EquipoAscenso(1, 2));
 
@@ -382,7 +382,7 @@ TEST_F(SegundaB, RegistroIdaYVuelta)
     for (const Dano& d : {Dano{"etiqueta", etiqueta}, Dano{"corto", corto}, Dano{"cuenta impar", impar},
                           Dano{"cuenta enorme", grande}, Dano{"lista", lista}}) {
         SCOPED_TRACE(d.nombre);
-        EscribirBytes(m_carpeta / "dano.bin", d.registro);
+        EscribirBytesEn(m_carpeta / "dano.bin", d.registro);
         CNXReadBinaryFile f;
         ASSERT_TRUE(f.OpenEx("dano.bin"));
         CLiga2B otra;

@@ -244,7 +244,7 @@ TEST_F(Tercera, RegistroIdaYVuelta)
 {
     JugarTodasPorOrden();
     DiasHasta(CNXDate(12, 6, 2001), CNXDate(12, 6, 2001));
-    const std::vector<uint8_t> bytes = RegistroDe(*m_p3, m_carpeta, "l3.bin");
+    const std::vector<uint8_t> bytes = RegistroEnBytes(*m_p3, m_carpeta, "l3.bin");
     ASSERT_GT(bytes.size(), 200u);
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 7),
               (std::vector<uint8_t>{'L', 'I', 'G', 'A', '3', 'A', 0x1A}));
@@ -259,7 +259,7 @@ TEST_F(Tercera, RegistroIdaYVuelta)
         ASSERT_TRUE(f.OpenEx("l3.bin"));
         ASSERT_TRUE(copia.Cargar(f));
     }
-    EXPECT_EQ(RegistroDe(copia, m_carpeta, "l3_copia.bin"), bytes);
+    EXPECT_EQ(RegistroEnBytes(copia, m_carpeta, "l3_copia.bin"), bytes);
     CNXDate a, b2;
     EXPECT_EQ(copia.GetPrimeraFecha(a), m_p3->GetPrimeraFecha(b2));
     EXPECT_EQ(copia.GetUltimaFecha(a), m_p3->GetUltimaFecha(b2));
@@ -275,14 +275,14 @@ TEST_F(Tercera, RegistroIdaYVuelta)
         SCOPED_TRACE(d.nombre);
         std::vector<uint8_t> r = bytes;
         r[d.posicion] = d.valor;
-        EscribirBytes(m_carpeta / "dano.bin", r);
+        EscribirBytesEn(m_carpeta / "dano.bin", r);
         CNXReadBinaryFile f;
         ASSERT_TRUE(f.OpenEx("dano.bin"));
         CLiga3A otra;
         EXPECT_FALSE(otra.Cargar(f));
         EXPECT_EQ(f.GetPosition(), 0);
     }
-    EscribirBytes(m_carpeta / "corto.bin", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
+    EscribirBytesEn(m_carpeta / "corto.bin", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
     CNXReadBinaryFile f;
     ASSERT_TRUE(f.OpenEx("corto.bin"));
     CLiga3A otra;
