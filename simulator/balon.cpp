@@ -381,8 +381,8 @@ void CBalon::Move()
 
 void CBalon::Llevado()
 {
-    // At the holder's feet, half a metre ahead along his heading.
-    const C3DPoint objetivo = m_pPoseedor->PuntoContacto();
+    // Where his figure's record has it, else at his feet half a metre ahead along his heading.
+    const C3DPoint objetivo = m_pPoseedor->PuntoBalonLlevado(m_vPos);
     m_vVel = LimitarBalon(objetivo - m_vPos, kVelocidadGuiada);
     m_vPos = objetivo;
     m_nFase = kFaseRodando;

@@ -725,6 +725,38 @@ int CJugadorSim::FotogramaPuesto(const CFiguraJugador& f)
     return n > 0 ? ((k % n) + n) % n : k;
 }
 
+C3DPoint CJugadorSim::PuntoBalonLlevado(const C3DPoint& balon)
+{
+    CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    const CSimulador* s = Simulador();
+    if (!f || !s || s->m_nEstado != CSimulador::kJuego || m_bFueraPartido || s->m_Balon.m_bEnManos ||
+        m_bBalonEnManos || m_bBalonEnAlto || m_nTipoEntrada != 0)
+        return PuntoContacto();
+    const CAnimacionSim* a = AnimacionEnCurso(*f);
+    const int k = FotogramaPuesto(*f);
+    if (!a || !a->TieneVentana() || k < a->GetPrimerContacto() || k > a->GetUltimoContacto())
+        return PuntoContacto();
+    const int tipo = f->TipoActual();
+    // His figure's frame counter (a looping record's runs on past its length) at the frame wanted,
+    // the last contact frame at most: past it the record has the ball nowhere.
+    const int raiz = f->m_Esq.GetFrameCnt() - k;
+    const bool ahora = tipo == 19 || tipo == 20 || EsEjecutor();
+    const int frame = ahora ? k : std::min(k + 1, a->GetUltimoContacto());
+    C3DPoint p = f->PuntoDeGolpeoActual(raiz + frame);
+    if (!ahora && frame == k)
+        p += f->DesplazamientoEnFotograma(f->RegistroActual(), f->m_Esq.GetFrameCnt()) - f->m_Malla.Posicion();
+    if (tipo == 11)
+        return (balon + p) * 0.5f;
+    if (tipo >= 1 && tipo <= 3) {
+        const float v = m_fVelocidad > 0.0f ? m_fVelocidad : 0.01f;
+        const float apartado = 1.2f * (1.3f + std::sin(0.3926991f * v)) * std::exp(-5.0f / v) * m_fAlcance;
+        const float h = f->AnguloOrientacion() - 1.5707964f;
+        p.x += apartado * std::cos(h);
+        p.y += apartado * std::sin(h);
+    }
+    return p;
+}
+
 void CJugadorSim::PasoBalonSujetoFigura(CFiguraJugador& f)
 {
     CSimulador* s = Simulador();

@@ -109,8 +109,8 @@ float PenultimoRival(const CEquipoSim& otro, float sentido)
 }
 
 // How far beyond the rivals' second-last man a passer playing the ball on first time may take a
-// team-mate to stand onside: drawn each time in tenths of a metre, 0 to 1.5 m.
-constexpr int kOjoLinea = 16;
+// team-mate to stand onside: drawn each time in tenths of a metre, 0 to 1.3 m.
+constexpr int kOjoLinea = 14;
 
 // The team-mate whom a player meeting the ball at `bp` would play it to first time: the one best
 // placed up the pitch within 6 to 32 m and at most `atras` metres behind him (a negative number),

@@ -1047,6 +1047,15 @@ public:
     void PonerPosicion(const C3DPoint& p);
     // Where the ball lies at his feet (over his head in his hands while he waits to take a throw-in).
     C3DPoint PuntoContacto() const;
+    // Where the ball he holds goes this tick, `balon` being where it lies now. In open play, the
+    // ball at his feet (not in a tackle, not in the hands or over his head) and the frame his figure
+    // poses within its record's contact frames: where the record has it at its next frame (the
+    // frame he is about to step to); for a dribbling run (kinds 1 to 3) that place moved aside by
+    // 1.2 x s x w x r to the right of his heading, with v his speed a tick (0.01 when still),
+    // s = 1.3 + sin(0.3926991 v), w = e^(-5 / v) and r his reach (a few millimetres at a sprint); for
+    // a strike of kind 11 halfway from where it lies to that place; for kinds 19 and 20 and for the
+    // restart taker where the record has it at the frame posed now. Anywhere else PuntoContacto.
+    C3DPoint PuntoBalonLlevado(const C3DPoint& balon);
     // The throw-in taker holds the ball over his head from his placement until he throws it: the
     // ball goes with his hands (his figure plays the hold record; without one, the ball stands
     // kAlturaBalonEnAlto up, kDelanteBalonEnAlto ahead of him).

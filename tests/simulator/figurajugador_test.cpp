@@ -1694,7 +1694,7 @@ TEST(FiguraJugador, ConElJuegoParadoSoloSeQuedaConElBalon)
 // goes where its forecast said (not to his foot), a rival cannot take it, and the record he plays
 // next keeps it within his hold radius of its contact place or lets it escape to the man he had it
 // from. At the last contact frame, with play stopped, for the restart taker and in a looping record
-// the ball stays at his feet.
+// the ball stays with him, carried where his record has it.
 TEST(FiguraJugador, TrasLaVentanaDeSuRecepcionElBalonSigueSuCaminoYSuyo)
 {
     constexpr int kRegRecepcion = 146;  // reception at a stand (kind 12), followed by the standing record
@@ -1746,6 +1746,8 @@ TEST(FiguraJugador, TrasLaVentanaDeSuRecepcionElBalonSigueSuCaminoYSuyo)
         b.m_bSueltoSuyo = 1;
         const C3DPoint previsto = b.EstadoPrevisto(1).pos;
         b.m_bSueltoSuyo = 0;
+        // Kept, it goes where his record has it (at his feet off open play and past the window).
+        const C3DPoint llevado = t.j.PuntoBalonLlevado(b.m_vPos);
         b.Move();
         EXPECT_EQ(b.m_pPoseedor, &t.j);
         EXPECT_EQ(b.AlPie(), !c.suelto);
@@ -1755,7 +1757,7 @@ TEST(FiguraJugador, TrasLaVentanaDeSuRecepcionElBalonSigueSuCaminoYSuyo)
             // Foreseen as a free ball: on along its way (0.15 m a tick along x), not back at his foot.
             EXPECT_GT(b.PosicionPrevista(5).x - b.m_vPos.x, 0.5f);
         } else {
-            EXPECT_LT(DistanciaSuelo(b.m_vPos, t.j.PuntoContacto()), 1e-4f);
+            EXPECT_LT(b.m_vPos.Distancia(llevado), 1e-4f);
         }
     }
 
@@ -1925,6 +1927,101 @@ TEST(FiguraJugador, SuRecepcionTomaElBalonAntesDeSuVentanaYLoSujetaAlLlegar)
         EXPECT_TRUE(b.AlPie());
         EXPECT_EQ(b.m_pUltimoToque, &j);
         EXPECT_EQ(e.m_nPasesCompletos - completos, 1) << "one pass, completed once";
+    }
+}
+
+// The ball he holds in open play goes, each tick, where his record will have it: inside his
+// record's contact frames it moves to the place on his body of the frame he is about to step to, so
+// that once his figure has stepped it lies at his foot. A dribble's place is moved to the right of
+// his heading by 1.2 x s x w x r (r his reach, 1 m): at 2.5 m a tick, s = 1.3 + sin(0.98175) =
+// 2.13147 and w = e^-2 = 0.135335, 0.34616 m; at 0.3 m a tick (a sprint) w = e^-16.7, under a
+// micrometre. A pass at a stand (kind 11) takes it halfway from where it lies; the restart taker
+// keeps it at the place of the frame posed now. In the pass's run-up, and off open play, it lies at
+// his feet half a metre ahead.
+TEST(FiguraJugador, ElBalonQueLlevaVaAlGanchoDeSuSiguienteFotograma)
+{
+    constexpr int kRegRegate = 17;  // dribble at a jog (kind 1), looping, contact in every frame
+    constexpr int kRegPase = 103;   // pass at a stand (kind 11)
+    enum Donde { kGanchoSiguiente, kMitad, kGanchoAhora, kAlPie };
+    struct Caso {
+        const char* nombre;
+        int registro;
+        int fotograma;  // -1: the frame before the first contact frame, -2: the first contact frame
+        float rapidez;
+        float apartado;  // to the right of his heading
+        bool ejecutor;
+        uint32_t estado;
+        Donde donde;
+    };
+    const Caso casos[] = {
+        {"dribble, standing", kRegRegate, 3, 0.0f, 0.0f, false, CSimulador::kJuego, kGanchoSiguiente},
+        {"dribble, a lap on", kRegRegate, 60, 0.0f, 0.0f, false, CSimulador::kJuego, kGanchoSiguiente},
+        {"dribble, 0.3 m a tick", kRegRegate, 3, 0.3f, 0.0f, false, CSimulador::kJuego, kGanchoSiguiente},
+        {"dribble, 2.5 m a tick", kRegRegate, 3, 2.5f, 0.34616f, false, CSimulador::kJuego, kGanchoSiguiente},
+        {"pass, first contact frame", kRegPase, -2, 0.0f, 0.0f, false, CSimulador::kJuego, kMitad},
+        {"dribble, restart taker", kRegRegate, 3, 0.0f, 0.0f, true, CSimulador::kJuego, kGanchoAhora},
+        {"pass run-up", kRegPase, -1, 0.0f, 0.0f, false, CSimulador::kJuego, kAlPie},
+        {"dribble, free kick", kRegRegate, 3, 0.0f, 0.0f, false, CSimulador::kTiroLibre, kAlPie},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_TRUE(f->JugarHastaActual(c.registro, g_aCatalogoAnimaciones[c.registro].nTipo));
+        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(c.registro);
+        ASSERT_TRUE(a && a->TieneVentana());
+        const int k = c.fotograma == -1 ? a->GetPrimerContacto() - 1
+                      : c.fotograma == -2 ? a->GetPrimerContacto()
+                                          : c.fotograma;
+        ASSERT_GE(k, 0);
+        if (c.fotograma == 60)
+            ASSERT_GT(k, a->GetNumFrames()) << "a lap on";
+        // Posed at that frame (stepped on the spot, a looping record lap after lap).
+        f->m_bSinDesplazamiento = 1;
+        for (int i = 0; i < 2000 && f->m_Esq.GetFrameCnt() < k; ++i)
+            f->AvanzarAnimacion(true, false);
+        f->m_bSinDesplazamiento = 0;
+        ASSERT_EQ(f->m_Esq.GetFrameCnt(), k);
+        ASSERT_EQ(f->RegistroActual(), c.registro);
+        f->m_bGolpePendiente = 0;
+        f->PonerOrientacion(0.6f);
+        t.j.m_fRumbo = 0.6f;
+        t.j.m_fVelocidad = c.rapidez;
+        t.s.m_nEstado = c.estado;
+        t.s.m_pEjecutor = c.ejecutor ? &t.j : nullptr;
+        const C3DPoint ahora = f->PuntoBalonActual();
+        const C3DPoint antes = ahora + C3DPoint(0.3f, -0.2f, 0.0f);
+        b.SoltarPoseedor();
+        b.ColocarEn(antes);
+        b.PonerPoseedor(&t.j);
+        b.PonerUltimoJugador(&t.j);
+        const C3DPoint pie = t.j.PuntoContacto();
+        b.Move();
+        // His figure steps its frame, unsteered: the place of the frame he stepped to.
+        f->AvanzarAnimacion(true, false);
+        const C3DPoint luego = f->PuntoBalonActual();
+        const float h = 0.6f - 1.5707964f;
+        C3DPoint esperado;
+        switch (c.donde) {
+        case kGanchoSiguiente:
+            esperado = luego + C3DPoint(c.apartado * std::cos(h), c.apartado * std::sin(h), 0.0f);
+            break;
+        case kMitad:
+            esperado = (antes + luego) * 0.5f;
+            break;
+        case kGanchoAhora:
+            esperado = ahora;
+            break;
+        case kAlPie:
+            esperado = pie;
+            break;
+        }
+        EXPECT_LT(b.m_vPos.Distancia(esperado), 1e-3f)
+            << "at " << b.m_vPos.x << " " << b.m_vPos.y << " " << b.m_vPos.z << ", expected " << esperado.x << " "
+            << esperado.y << " " << esperado.z;
+        if (c.donde == kGanchoSiguiente || c.donde == kMitad)
+            EXPECT_GT(b.m_vPos.Distancia(pie), 0.05f) << "not the place at his feet";
     }
 }
 
