@@ -228,11 +228,11 @@ void LeerNombresPartida(CNXInputStream& f)
 template <class FnRegistro>
 void EscribirConLargo(CFlujoMemoria& f, FnRegistro registro)
 {
-    const int32_t inicio = f.GetPosition();
+    const int32_t inicio = f.Posicion();
     f.WriteOrThrow(static_cast<uint32_t>(0));
     registro();
     Exigir(!f.HasError());
-    const uint32_t largo = static_cast<uint32_t>(f.GetPosition() - inicio - 4);
+    const uint32_t largo = static_cast<uint32_t>(f.Posicion() - inicio - 4);
     uint8_t bytes[4];
     for (int i = 0; i < 4; ++i)
         bytes[i] = static_cast<uint8_t>(largo >> (8 * i));

@@ -12,11 +12,6 @@ constexpr std::size_t kCrecimientoMinimo = 4096;
 constexpr std::size_t kCrecimientoMaximo = 1024 * 1024;
 }  // namespace
 
-int32_t CFlujoMemoria::Posicion() const
-{
-    return m_pHueco ? static_cast<int32_t>(m_pHueco - m_aBytes.data()) : 0;
-}
-
 bool CFlujoMemoria::ConHueco() const
 {
     // A stream made from this one may take less than it is given through its own EscribirBytes (a
@@ -77,12 +72,13 @@ void CFlujoMemoria::Vaciar()
     ClearError();
 }
 
-bool CFlujoMemoria::Reescribir(int32_t posicion, const void* origen, int bytes)
+bool CFlujoMemoria::ReescribirFuera(int32_t posicion, const void* origen, int bytes)
 {
     if (!origen || posicion < 0 || bytes < 0 || static_cast<int64_t>(posicion) + bytes > GetSize())
         return false;
-    // Every byte written lies in the vector, whichever way it went in.
-    std::memcpy(m_aBytes.data() + posicion, origen, static_cast<std::size_t>(bytes));
+    // Every byte written lies in the vector, whichever way it went in (and none need no vector).
+    if (bytes > 0)
+        std::memcpy(m_aBytes.data() + posicion, origen, static_cast<std::size_t>(bytes));
     return true;
 }
 

@@ -2,7 +2,9 @@
 // record can be written with its own writer and then placed in an archive or
 // compared with what a reader gives back.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/lienzo/flujo.h"
@@ -28,16 +30,24 @@ public:
     // Puts `bytes` bytes over some already written, from `posicion` on, and leaves the position
     // where it was: a length known only once what follows it is written. False, nothing changed,
     // for bytes not all written yet.
-    bool Reescribir(int32_t posicion, const void* origen, int bytes);
+    bool Reescribir(int32_t posicion, const void* origen, int bytes)
+    {
+        // Every byte before the position lies in the vector, whichever way it went in.
+        if (origen && posicion >= 0 && bytes > 0 && static_cast<int64_t>(posicion) + bytes <= Posicion()) [[likely]] {
+            std::memcpy(m_aBytes.data() + posicion, origen, static_cast<std::size_t>(bytes));
+            return true;
+        }
+        return ReescribirFuera(posicion, origen, bytes);
+    }
+    // GetPosition without the virtual call: the bytes written so far, or up to where Seek went.
+    int32_t Posicion() const { return m_pHueco ? static_cast<int32_t>(m_pHueco - m_aBytes.data()) : 0; }
 
 protected:
     int EscribirBytes(const void* origen, int bytes) override;
 
 private:
-    // Every write goes into the window from the position to the end of the
-    // vector's room (zero-filled once, when it grows); the stream's size is
-    // the furthest byte written.
-    int32_t Posicion() const;
+    // Reescribir of bytes past the position (or of none).
+    bool ReescribirFuera(int32_t posicion, const void* origen, int bytes);
     // Whether writes may go into the window (see ConHueco), and the position moved to `posicion`
     // with the window from it.
     bool ConHueco() const;
@@ -45,6 +55,8 @@ private:
     // Makes the vector exactly the bytes written.
     void Ajustar();
 
+    // Every write goes into the window from the position to the end of the vector's room
+    // (zero-filled once, when it grows); the stream's size is the furthest byte written.
     std::vector<uint8_t> m_aBytes;  // the bytes written, then room for more
     int32_t m_nTam = 0;             // the size, but for what the window took since the last look
 };

@@ -111,6 +111,9 @@ TEST(FlujoMemoriaEscritura, RewrittenBytesLeaveThePositionAndTheRest)
     }
     EXPECT_FALSE(f.Reescribir(fin - 5, nuevos, 6));
     EXPECT_FALSE(f.Reescribir(-1, nuevos, 6));
+    EXPECT_FALSE(f.Reescribir(0, nullptr, 6));
+    EXPECT_TRUE(f.Reescribir(fin, nuevos, 0)) << "no bytes at the end are all written";
+    EXPECT_FALSE(f.Reescribir(fin + 1, nuevos, 0));
     EXPECT_EQ(f.GetPosition(), fin);
     EXPECT_EQ(f.GetSize(), fin);
     ASSERT_EQ(f.Write(uint8_t{0x5A}), 1);
@@ -120,6 +123,11 @@ TEST(FlujoMemoriaEscritura, RewrittenBytesLeaveThePositionAndTheRest)
     ASSERT_TRUE(f.Seek(10));
     EXPECT_TRUE(f.Reescribir(fin - 6, nuevos, 6));
     EXPECT_EQ(f.GetPosition(), 10);
+    // A stream with nothing written has no byte to put anything over.
+    CFlujoMemoria vacio;
+    EXPECT_TRUE(vacio.Reescribir(0, nuevos, 0));
+    EXPECT_FALSE(vacio.Reescribir(0, nuevos, 1));
+    EXPECT_TRUE(vacio.Bytes().empty());
 }
 
 TEST(FlujoMemoriaEscritura, AnEmptiedStreamFilledAgainHoldsOnlyTheNewBytes)
