@@ -159,11 +159,7 @@ TEST_F(Bundes1, ElCuartoDesempateNoCuentaEnLasFechasYSobreviveALaPreparacion)
     // Both present in the record, read back as they were.
     const std::vector<uint8_t> b = Bytes(l, "d.bin");
     CBundes1Abierta r;
-    {
-        CNXReadBinaryFile fr;
-        ASSERT_TRUE(fr.OpenEx("d.bin"));
-        ASSERT_TRUE(r.Cargar(fr));
-    }
+    ASSERT_TRUE(RegistroLeido(r, "d.bin"));
     ASSERT_NE(r.Desempate(0).m_pPartido, nullptr);
     ASSERT_NE(r.Desempate(3).m_pPartido, nullptr);
     EXPECT_EQ(r.Desempate(3).m_pPartido->m_nLocal, 401);
@@ -232,8 +228,7 @@ TEST_F(Bundes1, RegistroIdaYVuelta)
     const std::vector<uint8_t> b = Bytes(l, "b1.bin");
     ASSERT_GT(b.size(), 30u);
     // Tag with 0x1A, then the base tag with 0x1A.
-    EXPECT_EQ(std::string(b.begin(), b.begin() + 7), "BUNDES1");
-    EXPECT_EQ(b[7], 0x1A);
+    EXPECT_TRUE(EtiquetaDeRegistro(b, "BUNDES1"));
     EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 18), "BUNDESBASE");
     EXPECT_EQ(b[18], 0x1A);
     // Without deciders the record ends with four absent flags, each followed by a 4-byte date.
@@ -241,11 +236,7 @@ TEST_F(Bundes1, RegistroIdaYVuelta)
         EXPECT_EQ(b[b.size() - 20 + 5 * i], 0) << i;
 
     CBundes1Abierta r;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("b1.bin"));
-        ASSERT_TRUE(r.Cargar(f));
-    }
+    ASSERT_TRUE(RegistroLeido(r, "b1.bin"));
     EXPECT_EQ(r.Partido(0, 0)->m_nGolesLocal, 3);
     EXPECT_EQ(r.m_anDescendidos[1], 421);
     EXPECT_EQ(Bytes(r, "b2.bin"), b);
@@ -265,10 +256,7 @@ TEST_F(Bundes1, RegistroIdaYVuelta)
             m.resize(c.corte);
         Escribir(c.nombre, m);
         CBundes1 x;
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx(c.nombre));
-        EXPECT_FALSE(x.Cargar(f)) << c.nombre;
-        EXPECT_EQ(f.GetPosition(), 0) << c.nombre;
+        EXPECT_TRUE(RegistroRechazado(x, c.nombre));
     }
 }
 

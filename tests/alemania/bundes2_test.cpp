@@ -282,15 +282,10 @@ TEST_F(Bundes2, RegistroConYSinDesempates)
     ASSERT_NE(l.Desempate(1).m_pPartido, nullptr);
     const auto bytes = Registro(l, "b2.sav");
     ASSERT_GT(bytes.size(), 8u);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 7), "BUNDES2");
-    EXPECT_EQ(bytes[7], 0x1A);
+    EXPECT_TRUE(EtiquetaDeRegistro(bytes, "BUNDES2"));
 
     CBundes2Abierta copia;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("b2.sav"));
-        ASSERT_TRUE(copia.Cargar(f));
-    }
+    ASSERT_TRUE(RegistroLeido(copia, "b2.sav"));
     ASSERT_NE(copia.Desempate(0).m_pPartido, nullptr);
     ASSERT_NE(copia.Desempate(1).m_pPartido, nullptr);
     EXPECT_EQ(copia.Desempate(1).m_pPartido->m_nVisitante, e[3]);
@@ -316,10 +311,7 @@ TEST_F(Bundes2, RegistroConYSinDesempates)
             mala.resize(mala.size() - 3);
         Escribir("mala.sav", mala);
         CBundes2Abierta otra;
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("mala.sav"));
-        EXPECT_FALSE(otra.Cargar(f)) << caso;
-        EXPECT_EQ(f.GetPosition(), 0) << caso;
+        EXPECT_TRUE(RegistroRechazado(otra, "mala.sav")) << caso;
     }
 }
 

@@ -240,14 +240,9 @@ TEST_F(Bundes3, RegistrosYFicheroDeActualizacion)
     ASSERT_NE(norte.Desempate(0).m_pPartido, nullptr);
     const auto bytes = Registro(norte, "n.sav");
     ASSERT_GT(bytes.size(), 9u);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "BUNDES3A");
-    EXPECT_EQ(bytes[8], 0x1A);
+    EXPECT_TRUE(EtiquetaDeRegistro(bytes, "BUNDES3A"));
     CGrupoAbierto<CBundes3A> copia;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("n.sav"));
-        ASSERT_TRUE(copia.Cargar(f));
-    }
+    ASSERT_TRUE(RegistroLeido(copia, "n.sav"));
     ASSERT_NE(copia.Desempate(0).m_pPartido, nullptr);
     EXPECT_EQ(copia.Desempate(0).m_Fecha, CNXDate(11, 6, 2001));
     EXPECT_EQ(copia.GetAscendidoGrupo(1), CBundes3A::kEquiposDefecto[1]);
@@ -269,10 +264,7 @@ TEST_F(Bundes3, RegistrosYFicheroDeActualizacion)
     for (const auto& mala : {sin, nul, corto}) {
         Escribir("mala.sav", mala);
         CGrupoAbierto<CBundes3A> otro;
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("mala.sav"));
-        EXPECT_FALSE(otro.Cargar(f));
-        EXPECT_EQ(f.GetPosition(), 0);
+        EXPECT_TRUE(RegistroRechazado(otro, "mala.sav"));
     }
 
     // The update file: the south group leaves the north's record; the north reads and deletes it.

@@ -322,15 +322,10 @@ TEST_F(CopaAlemana, RegistroExactoYLecturasQueFallan)
         m_pCopa->m_nFase = fase;
         const std::vector<uint8_t> bytes = RegistroEnBytes(*m_pCopa, m_carpeta, "c.bin");
         ASSERT_GT(bytes.size(), 100u);
-        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 7), "CBUNDES");
-        EXPECT_EQ(bytes[7], 0x1A);
+        EXPECT_TRUE(EtiquetaDeRegistro(bytes, "CBUNDES"));
         EXPECT_EQ(bytes[8], fase == 7 ? 0 : fase + 1);
         CCopaAlemanaAbierta otra;
-        {
-            CNXReadBinaryFile f;
-            ASSERT_TRUE(f.OpenEx("c.bin"));
-            ASSERT_TRUE(otra.Cargar(f));
-        }
+        ASSERT_TRUE(RegistroLeido(otra, "c.bin"));
         EXPECT_EQ(otra.GetFase(), fase);
         EXPECT_EQ(RegistroEnBytes(otra, m_carpeta, "c2.bin"), bytes);
     }

@@ -205,16 +205,11 @@ TEST_F(SupercopaAlemana, RegistroConSuFaseYLecturasQueFallan)
             JugarEtapa(2, true);
         ASSERT_EQ(m_pSuper->GetFase(), c.fase);
         const std::vector<uint8_t> bytes = RegistroEnBytes(*m_pSuper, m_carpeta, "s.bin");
-        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "CLIGA");
-        EXPECT_EQ(bytes[5], 0x1A);
+        EXPECT_TRUE(EtiquetaDeRegistro(bytes, "CLIGA"));
         EXPECT_EQ(bytes[6], c.byte);
         EXPECT_EQ(bytes[7] | bytes[8] << 8, 415) << "entrant 1";
         CSupercopaAlemana otra;
-        {
-            CNXReadBinaryFile f;
-            ASSERT_TRUE(f.OpenEx("s.bin"));
-            ASSERT_TRUE(otra.Cargar(f));
-        }
+        ASSERT_TRUE(RegistroLeido(otra, "s.bin"));
         EXPECT_EQ(otra.GetFase(), c.fase);
         EXPECT_EQ(RegistroEnBytes(otra, m_carpeta, "s2.bin"), bytes);
     }
@@ -223,9 +218,7 @@ TEST_F(SupercopaAlemana, RegistroConSuFaseYLecturasQueFallan)
     EscribirBytesEn(m_carpeta / "s.bin", bytes);
     {
         CSupercopaAlemana otra;
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("s.bin"));
-        ASSERT_TRUE(otra.Cargar(f));
+        ASSERT_TRUE(RegistroLeido(otra, "s.bin"));
         EXPECT_EQ(otra.GetFase(), CSupercopaAlemana::kFaseSinEmpezar);
     }
     std::vector<std::vector<uint8_t>> malos;

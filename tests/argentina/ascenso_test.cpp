@@ -179,15 +179,10 @@ TEST_F(AscensoArgentina, RegistroYFaseNoValida)
     Crear();
     Jugar(CNXDate(15, 5, 2001));
     const std::vector<uint8_t> bytes = RegistroEnBytes(*m_pAscenso, m_carpeta, "a.bin");
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "CASC");
-    EXPECT_EQ(bytes[4], 0x1A);
+    EXPECT_TRUE(EtiquetaDeRegistro(bytes, "CASC"));
     EXPECT_EQ(bytes[5], 3);
     CAscensoArgentina otro;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("a.bin"));
-        EXPECT_TRUE(otro.Cargar(f));
-    }
+    EXPECT_TRUE(RegistroLeido(otro, "a.bin"));
     EXPECT_EQ(RegistroEnBytes(otro, m_carpeta, "a2.bin"), bytes);
     auto fallido = [&](const std::vector<uint8_t>& roto, const char* que) {
         ComprobarRegistroTrasPrefijo<CAscensoArgentina>(roto, m_carpeta, {9}, que);

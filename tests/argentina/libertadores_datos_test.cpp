@@ -204,8 +204,7 @@ TEST_F(LibertadoresDatos, RegistroDeUnaPartidaNuevaIdaYVueltaExacto)
     ASSERT_GT(indice, 0u);
     ASSERT_GT(partido, 0u);
     EXPECT_EQ(bytes.size(), 14 + 1 + 4 + indice + 1 + (2 + 64) + 64 + 124 + 2 + 2 + 126 * partido + 64 + 4);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 13), "CLIBERTADORES");
-    EXPECT_EQ(bytes[13], 0x1A);
+    EXPECT_TRUE(EtiquetaDeRegistro(bytes, "CLIBERTADORES"));
     EXPECT_EQ(bytes[14], 0) << "phase 5 is stored as code 0";
     // Entrant count right after the prepared byte.
     const size_t cuenta = 19 + indice + 1;
@@ -215,12 +214,7 @@ TEST_F(LibertadoresDatos, RegistroDeUnaPartidaNuevaIdaYVueltaExacto)
     EXPECT_EQ(bytes[bytes.size() - 4] | bytes[bytes.size() - 3] << 8, 303);
 
     CCopaLibertadoresAbierta otra;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("lib.bin"));
-        EXPECT_TRUE(otra.Cargar(f));
-        EXPECT_EQ(f.GetPosition(), static_cast<int32_t>(bytes.size()));
-    }
+    EXPECT_TRUE(RegistroLeido(otra, "lib.bin", kHastaElFinal));
     EXPECT_EQ(Registro(otra, "otra.bin"), bytes);
     EXPECT_EQ(otra.GetNumEquipos(), 32);
     EXPECT_TRUE(otra.EsParticipante(2601));
@@ -241,9 +235,7 @@ TEST_F(LibertadoresDatos, CodigoDeFaseEnElRegistro)
         const std::vector<uint8_t> bytes = Registro(c);
         EXPECT_EQ(bytes[14], codigo) << fase;
         CCopaLibertadoresAbierta otra;
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("lib.bin"));
-        EXPECT_TRUE(otra.Cargar(f));
+        EXPECT_TRUE(RegistroLeido(otra, "lib.bin"));
         EXPECT_EQ(otra.GetFase(), fase);
     }
 }

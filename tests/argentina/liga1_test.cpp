@@ -529,16 +529,10 @@ TEST_F(Liga1Argentina, RegistroIdaYVuelta)
     m_pLiga->PonerAscienden(9016, 0, 9024, 0);
     const std::vector<uint8_t> bytes = RegistroEnBytes(*m_pLiga, m_carpeta, "liga.bin");
     ASSERT_GT(bytes.size(), 7u);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "LIGA1A");
-    EXPECT_EQ(bytes[6], 0x1A);
+    EXPECT_TRUE(EtiquetaDeRegistro(bytes, "LIGA1A"));
     // Into a fresh league: the same bytes again, the mini-league continues on its dates.
     CLigaArgentina otra;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("liga.bin"));
-        EXPECT_TRUE(otra.Cargar(f));
-        EXPECT_EQ(f.GetPosition(), static_cast<int32_t>(bytes.size()));
-    }
+    EXPECT_TRUE(RegistroLeido(otra, "liga.bin", kHastaElFinal));
     EXPECT_EQ(RegistroEnBytes(otra, m_carpeta, "otra.bin"), bytes);
     EXPECT_EQ(otra.Apertura().m_aEmpatados.GetNum(), 3);
     EXPECT_EQ(otra.GetAscienden()[2], 9024);

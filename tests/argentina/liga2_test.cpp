@@ -257,14 +257,9 @@ TEST_F(Liga2Argentina, RegistroYFicheroDeActualizacion)
     Dia(*m_pLiga, CNXDate(14, 8, 2000));
     m_pLiga->SetAscendidos(9016, 9008, 0, 9017);
     const std::vector<uint8_t> bytes = RegistroEnBytes(*m_pLiga, m_carpeta, "b.bin");
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 10), "LIGAARG_1B");
-    EXPECT_EQ(bytes[10], 0x1A);
+    EXPECT_TRUE(EtiquetaDeRegistro(bytes, "LIGAARG_1B"));
     CLigaArgentinaB otra;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("b.bin"));
-        EXPECT_TRUE(otra.Cargar(f));
-    }
+    EXPECT_TRUE(RegistroLeido(otra, "b.bin"));
     EXPECT_EQ(RegistroEnBytes(otra, m_carpeta, "b2.bin"), bytes);
     EXPECT_EQ(otra.GetAscendidosEn()[3], 9017);
     auto fallido = [&](const std::vector<uint8_t>& roto, const char* que) {

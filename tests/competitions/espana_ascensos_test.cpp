@@ -128,12 +128,7 @@ TEST_F(AscensosEsp, RegistrosIdaYVuelta)
         const std::vector<uint8_t> bytes = RegistroEnBytes(*c.c, m_carpeta, c.nombre);
         ASSERT_GT(bytes.size(), 100u);
         std::unique_ptr<CCompeticion> copia(c.nueva());
-        {
-            CNXReadBinaryFile f;
-            ASSERT_TRUE(f.OpenEx(c.nombre));
-            ASSERT_TRUE(copia->Cargar(f));
-            EXPECT_EQ(f.GetPosition(), static_cast<int32_t>(bytes.size()));
-        }
+        ASSERT_TRUE(RegistroLeido(*copia, c.nombre, kHastaElFinal));
         EXPECT_EQ(RegistroEnBytes(*copia, m_carpeta, "otra.dat"), bytes) << "byte-exact";
         EXPECT_EQ(copia->GetCampeon(), c.c->GetCampeon());
         // A wrong tag byte, a short record and an impossible team count: refused, stream back.

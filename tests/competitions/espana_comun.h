@@ -72,7 +72,5 @@ inline void CargarRegistro(CCompeticion& c, const std::filesystem::path& carpeta
                            const std::vector<uint8_t>& bytes)
 {
     EscribirBytesEn(carpeta / nombre, bytes);
-    CNXReadBinaryFile f;
-    ASSERT_TRUE(f.OpenEx(nombre));
-    ASSERT_TRUE(c.Cargar(f));
+    ASSERT_TRUE(RegistroLeido(c, nombre));
 }

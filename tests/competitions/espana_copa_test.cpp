@@ -217,11 +217,7 @@ TEST_F(CopaEsp, CopaCompletaPorSusFechas)
     // The saved record, byte-exact, and a tag whose fifth byte is wrong.
     const std::vector<uint8_t> bytes = RegistroEnBytes(*m_pCopa, m_carpeta, "copa.dat");
     CCopaRey otra;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("copa.dat"));
-        ASSERT_TRUE(otra.Cargar(f));
-    }
+    ASSERT_TRUE(RegistroLeido(otra, "copa.dat"));
     EXPECT_EQ(RegistroEnBytes(otra, m_carpeta, "copa2.dat"), bytes);
     EXPECT_EQ(otra.GetCampeon(), campeon);
     std::vector<uint8_t> malo = bytes;
@@ -314,9 +310,7 @@ TEST_F(CopaEsp, Supercopa)
     const std::vector<uint8_t> bytes = RegistroEnBytes(sc, m_carpeta, "sc.dat");
     ASSERT_EQ(bytes[5], 0x1A);
     CSupercopaEspana otra;
-    CNXReadBinaryFile f;
-    ASSERT_TRUE(f.OpenEx("sc.dat"));
-    ASSERT_TRUE(otra.Cargar(f));
+    ASSERT_TRUE(RegistroLeido(otra, "sc.dat"));
     EXPECT_EQ(RegistroEnBytes(otra, m_carpeta, "sc2.dat"), bytes);
     std::vector<uint8_t> corto(bytes.begin(), bytes.end() - 1);
     CNXReadBinaryFile g;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "competitions/mundial/simumundi.h"
+#include "comun/registro_bytes.h"
 #include "core/contexto.h"
 #include "core/flujomemoria.h"
 #include "flujos_prueba.h"
@@ -260,8 +261,7 @@ TEST_F(SimuLiga, RegistroIdaYVuelta)
     ASSERT_TRUE(liga.Guardar(f));
     const std::vector<uint8_t> bytes = f.Bytes();
     ASSERT_GT(bytes.size(), 40u);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 13), "SIMUMUNDILIGA");
-    EXPECT_EQ(bytes[13], 0x1A);
+    EXPECT_TRUE(EtiquetaDeRegistro(bytes, "SIMUMUNDILIGA"));
     EXPECT_EQ(bytes[14], 1) << "ready";
     EXPECT_EQ(bytes[15], 1) << "one round";
     EXPECT_EQ(bytes[16] | bytes[17] << 8, 4);

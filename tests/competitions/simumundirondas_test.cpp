@@ -10,6 +10,7 @@
 
 #include "competitions/francia/copafrancia.h"
 #include "competitions/mundial/simumundi.h"
+#include "comun/registro_bytes.h"
 #include "core/contexto.h"
 #include "core/flujomemoria.h"
 #include "flujos_prueba.h"
@@ -315,8 +316,7 @@ TEST_F(SimuRondas, RegistroIdaYVuelta)
     CFlujoMemoria f;
     ASSERT_TRUE(copa.Guardar(f));
     const std::vector<uint8_t> bytes = f.Bytes();
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 15), "SIMUMUNDIRONDAS");
-    EXPECT_EQ(bytes[15], 0x1A);
+    EXPECT_TRUE(EtiquetaDeRegistro(bytes, "SIMUMUNDIRONDAS"));
     EXPECT_EQ(bytes[16], 5) << "semi-finals stored as 4 + 1";
     EXPECT_EQ(bytes[17], 5) << "first round the same way";
     EXPECT_EQ(bytes[18], 1);

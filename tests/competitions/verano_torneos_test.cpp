@@ -6,6 +6,7 @@
 
 #include "competitions/competicionstub.h"
 #include "competitions/verano/torneoverano.h"
+#include "comun/registro_bytes.h"
 #include "core/contexto.h"
 #include "core/flujomemoria.h"
 #include "flujos_prueba.h"
@@ -162,8 +163,7 @@ TEST_F(CuatroVerano, Registro)
     ASSERT_TRUE(t.Guardar(f));
     const std::vector<uint8_t> b = f.Bytes();
     ASSERT_GT(b.size(), 17u);
-    EXPECT_EQ(std::string(b.begin(), b.begin() + 10), "TSALINEROS");
-    EXPECT_EQ(b[10], 0x1A);
+    EXPECT_TRUE(EtiquetaDeRegistro(b, "TSALINEROS"));
     EXPECT_EQ(b[11] | b[12] << 8, 43);
     EXPECT_EQ(b[15] | b[16] << 8, 19);
     CTrofeoSalineros copia;

@@ -259,11 +259,7 @@ void ComprobarRegistroTrasPrefijo(const std::vector<uint8_t>& malo, const std::f
     conPrefijo.insert(conPrefijo.end(), malo.begin(), malo.end());
     EscribirBytesEn(carpeta / "malo.bin", conPrefijo);
     Competicion otra;
-    CNXReadBinaryFile f;
-    ASSERT_TRUE(f.OpenEx("malo.bin")) << que;
-    f.Seek(inicio);
-    EXPECT_FALSE(otra.Cargar(f)) << que;
-    EXPECT_EQ(f.GetPosition(), inicio) << que;
+    EXPECT_TRUE(RegistroRechazado(otra, "malo.bin", inicio)) << que;
 }
 
 // The same for each of the records `malos`, named by their place in the list.

@@ -1,16 +1,19 @@
-// A competition's record as bytes in a test: a file's bytes, bytes written to a file, and the record
-// a competition saves, through a file of the game folder.
+// A competition's record as bytes in a test: a file's bytes, bytes written to a file, the record a
+// competition saves, through a file of the game folder, and a record read back from such a file.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "competitions/competicion.h"
 #include "platform/lienzo/escritorbinario.h"
+#include "platform/lienzo/lectorbinario.h"
 
 inline std::vector<uint8_t> BytesDe(const std::filesystem::path& ruta)
 {
@@ -32,4 +35,54 @@ inline std::vector<uint8_t> RegistroEnBytes(CCompeticion& c, const std::filesyst
     EXPECT_TRUE(c.Guardar(f));
     EXPECT_TRUE(f.Close());
     return BytesDe(carpeta / nombre);
+}
+
+// A record that opens with its tag `etiqueta` and the byte 0x1A after it.
+inline ::testing::AssertionResult EtiquetaDeRegistro(const std::vector<uint8_t>& bytes, const std::string& etiqueta)
+{
+    if (bytes.size() <= etiqueta.size())
+        return ::testing::AssertionFailure() << "a record of " << bytes.size() << " bytes holds no tag " << etiqueta;
+    const std::string leida(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(etiqueta.size()));
+    if (leida != etiqueta)
+        return ::testing::AssertionFailure() << "the record's tag is " << leida << ", not " << etiqueta;
+    if (bytes[etiqueta.size()] != 0x1A)
+        return ::testing::AssertionFailure() << "the tag " << etiqueta << " is followed by " << +bytes[etiqueta.size()]
+                                             << ", not 0x1A";
+    return ::testing::AssertionSuccess();
+}
+
+// Reads the record in the game folder's file `nombre` into `c` (a competition, a list, a draw pot):
+// fails when the file does not open or the record is refused, and with `kHastaElFinal`, when the
+// reading stops short of the file's end.
+constexpr bool kHastaElFinal = true;
+
+template <class Registro>
+::testing::AssertionResult RegistroLeido(Registro& c, const char* nombre, bool hastaElFinal = false)
+{
+    CNXReadBinaryFile f;
+    if (!f.OpenEx(nombre))
+        return ::testing::AssertionFailure() << nombre << " does not open";
+    if (!c.Cargar(f))
+        return ::testing::AssertionFailure() << "the record in " << nombre << " is refused";
+    if (hastaElFinal && f.GetPosition() != f.GetSize())
+        return ::testing::AssertionFailure() << "the record in " << nombre << " was read to " << f.GetPosition()
+                                             << " of " << f.GetSize() << " bytes";
+    return ::testing::AssertionSuccess();
+}
+
+// The record in the game folder's file `nombre`, from `inicio` bytes in, refused by `c`, which leaves
+// the file where the record began.
+template <class Registro>
+::testing::AssertionResult RegistroRechazado(Registro& c, const char* nombre, int32_t inicio = 0)
+{
+    CNXReadBinaryFile f;
+    if (!f.OpenEx(nombre))
+        return ::testing::AssertionFailure() << nombre << " does not open";
+    f.Seek(inicio);
+    if (c.Cargar(f))
+        return ::testing::AssertionFailure() << "the record in " << nombre << " is taken";
+    if (f.GetPosition() != inicio)
+        return ::testing::AssertionFailure() << "the refused record in " << nombre << " left the file at "
+                                             << f.GetPosition() << ", not at " << inicio;
+    return ::testing::AssertionSuccess();
 }

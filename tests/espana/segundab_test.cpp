@@ -360,11 +360,7 @@ TEST_F(SegundaB, RegistroIdaYVuelta)
     EXPECT_EQ(bytes[8] | bytes[9] << 8, 20);
 
     CLiga2B copia;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("l2b.bin"));
-        ASSERT_TRUE(copia.Cargar(f));
-    }
+    ASSERT_TRUE(RegistroLeido(copia, "l2b.bin"));
     EXPECT_EQ(RegistroEnBytes(copia, m_carpeta, "l2b_copia.bin"), bytes);
     EXPECT_TRUE(copia.AscensoFormado());
     EXPECT_EQ(copia.EquipoAscenso(1, 2), m_p2B->EquipoAscenso(1, 2));
@@ -383,11 +379,8 @@ TEST_F(SegundaB, RegistroIdaYVuelta)
                           Dano{"cuenta enorme", grande}, Dano{"lista", lista}}) {
         SCOPED_TRACE(d.nombre);
         EscribirBytesEn(m_carpeta / "dano.bin", d.registro);
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("dano.bin"));
         CLiga2B otra;
-        EXPECT_FALSE(otra.Cargar(f));
-        EXPECT_EQ(f.GetPosition(), 0) << "the stream goes back to the record's start";
+        EXPECT_TRUE(RegistroRechazado(otra, "dano.bin")) << "the stream goes back to the record's start";
     }
 }
 

@@ -254,11 +254,7 @@ TEST_F(Tercera, RegistroIdaYVuelta)
     const std::vector<uint8_t> cola(bytes.end() - 20, bytes.end());
     EXPECT_EQ(cola, (std::vector<uint8_t>{33, 0, 45, 0, 59, 0, 153, 0, 159, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     CLiga3A copia;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("l3.bin"));
-        ASSERT_TRUE(copia.Cargar(f));
-    }
+    ASSERT_TRUE(RegistroLeido(copia, "l3.bin"));
     EXPECT_EQ(RegistroEnBytes(copia, m_carpeta, "l3_copia.bin"), bytes);
     CNXDate a, b2;
     EXPECT_EQ(copia.GetPrimeraFecha(a), m_p3->GetPrimeraFecha(b2));
@@ -276,17 +272,12 @@ TEST_F(Tercera, RegistroIdaYVuelta)
         std::vector<uint8_t> r = bytes;
         r[d.posicion] = d.valor;
         EscribirBytesEn(m_carpeta / "dano.bin", r);
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("dano.bin"));
         CLiga3A otra;
-        EXPECT_FALSE(otra.Cargar(f));
-        EXPECT_EQ(f.GetPosition(), 0);
+        EXPECT_TRUE(RegistroRechazado(otra, "dano.bin"));
     }
     EscribirBytesEn(m_carpeta / "corto.bin", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
-    CNXReadBinaryFile f;
-    ASSERT_TRUE(f.OpenEx("corto.bin"));
     CLiga3A otra;
-    EXPECT_FALSE(otra.Cargar(f));
+    EXPECT_TRUE(RegistroRechazado(otra, "corto.bin"));
 }
 
 }  // namespace

@@ -97,10 +97,7 @@ TEST_F(CopaEuropaDatos, RegistroIdaYVueltaEnCadaFase)
         EXPECT_EQ(bytes[7], 0);
         EXPECT_EQ(bytes[8], codigo);
         CCopaEuropa b;
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("a.bin"));
-        ASSERT_TRUE(b.Cargar(f));
-        f.Close();
+        ASSERT_TRUE(RegistroLeido(b, "a.bin"));
         EXPECT_EQ(b.GetFase(), fase);
         EXPECT_EQ(b.GetSubcampeon(), 202);
         EXPECT_EQ(b.m_EntrantesRonda[3][2], 804);

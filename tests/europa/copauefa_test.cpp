@@ -349,16 +349,11 @@ TEST_F(CopaUEFA, RegistroIdaYVueltaYRegistrosDefectuosos)
     a.m_nSubcampeon = 202;
     const auto bytes = RegistroEnBytes(a, m_carpeta, "a.bin");
     ASSERT_GT(bytes.size(), 8u);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "CUEFA");
-    EXPECT_EQ(bytes[5], 0x1A);
+    EXPECT_TRUE(EtiquetaDeRegistro(bytes, "CUEFA"));
     EXPECT_EQ(bytes[6], 0);  // phase
     EXPECT_EQ(bytes[7], 1);  // prepared
     CCopaUEFA b;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("a.bin"));
-        ASSERT_TRUE(b.Cargar(f));
-    }
+    ASSERT_TRUE(RegistroLeido(b, "a.bin"));
     EXPECT_EQ(RegistroEnBytes(b, m_carpeta, "b.bin"), bytes);
     EXPECT_EQ(b.GetFase(), 0);
     EXPECT_EQ(b.m_Partidos[0][3].m_nGolesLocal, a.m_Partidos[0][3].m_nGolesLocal);

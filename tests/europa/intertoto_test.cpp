@@ -213,17 +213,12 @@ TEST_F(Intertoto, RegistroIdaYVueltaYRegistrosDefectuosos)
     Dias(a, CNXDate(26, 6, 2000), CNXDate(1, 7, 2000), GanaMenor);
     const auto bytes = RegistroEnBytes(a, m_carpeta, "a.bin");
     ASSERT_GT(bytes.size(), 9u);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "CITOT");
-    EXPECT_EQ(bytes[5], 0x1A);
+    EXPECT_TRUE(EtiquetaDeRegistro(bytes, "CITOT"));
     EXPECT_EQ(bytes[6], 1);  // default list
     EXPECT_EQ(bytes[7], 1);  // phase
     EXPECT_EQ(bytes[8], 1);  // prepared
     CCopaIntertoto b;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("a.bin"));
-        ASSERT_TRUE(b.Cargar(f));
-    }
+    ASSERT_TRUE(RegistroLeido(b, "a.bin"));
     EXPECT_EQ(RegistroEnBytes(b, m_carpeta, "b.bin"), bytes);
     EXPECT_TRUE(b.EsParticipante(1151));
     EXPECT_TRUE(b.m_Partidos[1][3].m_bJugado);

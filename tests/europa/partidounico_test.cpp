@@ -287,11 +287,7 @@ TEST_F(PartidoUnico, RegistrosIdaYVueltaYEtiquetaErronea)
             b = std::make_unique<CSupercopaItalia>();
         else
             b = std::make_unique<CCopaIntercontinental>();
-        {
-            CNXReadBinaryFile f;
-            ASSERT_TRUE(f.OpenEx("a.bin"));
-            ASSERT_TRUE(b->Cargar(f));
-        }
+        ASSERT_TRUE(RegistroLeido(*b, "a.bin"));
         EXPECT_EQ(b->GetCampeon(), 77);
         EXPECT_EQ(RegistroEnBytes(*b, m_carpeta, "b.bin"), bytes);
         for (size_t corte : {size_t{5}, bytes.size() - 1}) {

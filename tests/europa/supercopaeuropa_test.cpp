@@ -126,24 +126,16 @@ TEST_F(SupercopaEuropa, CambioDeTemporadaConLosCampeonesYUnEstadioDe60000)
 
     // Record: the venue after the two clubs, round trip byte for byte; a wrong tag is refused.
     const auto bytes = RegistroEnBytes(*c, m_carpeta, "a.bin");
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "SCEUR");
-    EXPECT_EQ(bytes[5], 0x1A);
+    EXPECT_TRUE(EtiquetaDeRegistro(bytes, "SCEUR"));
     EXPECT_EQ(bytes[10] | bytes[11] << 8, c->GetEstadio());
     CSupercopaEuropa b;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("a.bin"));
-        ASSERT_TRUE(b.Cargar(f));
-    }
+    ASSERT_TRUE(RegistroLeido(b, "a.bin"));
     EXPECT_EQ(RegistroEnBytes(b, m_carpeta, "b.bin"), bytes);
     for (const size_t posicion : {size_t{0}, size_t{5}}) {
         auto malos = bytes;
         malos[posicion] ^= 0x20;
         EscribirBytesEn(m_carpeta / "mal.bin", malos);
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("mal.bin"));
-        EXPECT_FALSE(b.Cargar(f));
-        EXPECT_EQ(f.GetPosition(), 0);
+        EXPECT_TRUE(RegistroRechazado(b, "mal.bin"));
     }
     auto corto = bytes;
     corto.resize(9);

@@ -196,11 +196,7 @@ TEST_F(CopaFrancia, RegistrosIdaYVueltaExactos)
         // Read back into a fresh competition of the id and written again: the same bytes.
         int32_t id = c.c->GetId();
         std::unique_ptr<CCompeticion> otra(CrearCompeticion(&id));
-        {
-            CNXReadBinaryFile f;
-            ASSERT_TRUE(f.OpenEx(c.fichero));
-            EXPECT_TRUE(otra->Cargar(f));
-        }
+        EXPECT_TRUE(RegistroLeido(*otra, c.fichero));
         EXPECT_EQ(RegistroEnBytes(*otra, m_carpeta, "otra.bin"), bytes);
         // A wrong tag byte, a short record, a wrong count: false and the stream back at the start.
         std::vector<std::vector<uint8_t>> malos;

@@ -244,12 +244,7 @@ TEST_F(Coppa, RegistroYActualizacion)
     malo[26] = 31;
     EscribirBytesEn(m_carpeta / "m.bin", malo);
     CCoppaItalia otra;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("m.bin"));
-        EXPECT_FALSE(otra.Cargar(f));
-        EXPECT_EQ(f.GetPosition(), 0);
-    }
+    EXPECT_TRUE(RegistroRechazado(otra, "m.bin"));
     // The update file: read, then deleted; a damaged one stays; none keeps the entrants.
     const auto disco = m_carpeta / "actliga" / "CITAL000.CPT";
     EscribirBytesEn(disco, bytes);

@@ -123,11 +123,7 @@ inline void ComprobarRegistro(CCompeticion& c, const std::filesystem::path& carp
     int32_t id = c.GetId();
     std::unique_ptr<CCompeticion> otra(CrearCompeticion(&id));
     ASSERT_NE(otra, nullptr);
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("reg.bin"));
-        EXPECT_TRUE(otra->Cargar(f));
-    }
+    EXPECT_TRUE(RegistroLeido(*otra, "reg.bin"));
     EXPECT_EQ(RegistroEnBytes(*otra, carpeta, "otra.bin"), bytes);
     std::vector<std::vector<uint8_t>> malos;
     auto m = bytes;

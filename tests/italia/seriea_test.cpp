@@ -299,10 +299,7 @@ TEST_F(SerieA, RegistroYActualizacion)
         malo[static_cast<size_t>(campo)] = static_cast<uint8_t>(malo[static_cast<size_t>(campo)] + 1);
         EscribirBytesEn(m_carpeta / "malo.bin", malo);
         CSerieAAbierta x;
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("malo.bin"));
-        EXPECT_FALSE(x.Cargar(f)) << campo;
-        EXPECT_EQ(f.GetPosition(), 0) << campo;
+        EXPECT_TRUE(RegistroRechazado(x, "malo.bin")) << campo;
     }
     // The update file: read, then deleted; a damaged one stays and changes nothing.
     char ruta[260];

@@ -269,11 +269,7 @@ TEST_F(SerieC1, ObjetivosYRegistros)
     const std::vector<uint8_t> bytes = RegistroEnBytes(*g, m_carpeta, "g.bin");
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "SERIEC1X");
     CSerieC1 otra;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("g.bin"));
-        EXPECT_TRUE(otra.Grupo(0)->Cargar(f));
-    }
+    EXPECT_TRUE(RegistroLeido(*otra.Grupo(0), "g.bin"));
     EXPECT_STREQ(otra.Grupo(0)->GetTextoNombre(), tx_comp::TX_SERIEC1B_NAME);
     EXPECT_EQ(otra.Grupo(0)->GetEquipoEntrada(0), 230);
     // A Serie A update file under the same name is left to Serie A.

@@ -351,11 +351,7 @@ TEST_F(CopasPequenas, RegistrosYFicheros)
         EXPECT_EQ(bytes[7], 0x1A);
         EXPECT_EQ(bytes[8], c->Datos().m_nPrimeraRonda + 1) << "the phase byte";
         std::unique_ptr<CCompeticion> otra(CrearCompeticion(&id));
-        {
-            CNXReadBinaryFile f;
-            ASSERT_TRUE(f.OpenEx("c.bin"));
-            EXPECT_TRUE(otra->Cargar(f));
-        }
+        EXPECT_TRUE(RegistroLeido(*otra, "c.bin"));
         EXPECT_EQ(RegistroEnBytes(*otra, m_carpeta, "c2.bin"), bytes);
         // Wrong tag, short record: false and the stream back.
         for (int i = 0; i < 2; ++i) {
@@ -366,11 +362,7 @@ TEST_F(CopasPequenas, RegistrosYFicheros)
                 m.resize(m.size() / 2);
             m.insert(m.begin(), {1, 2, 3});
             EscribirBytesEn(m_carpeta / "malo.bin", m);
-            CNXReadBinaryFile f;
-            ASSERT_TRUE(f.OpenEx("malo.bin"));
-            f.Seek(3);
-            EXPECT_FALSE(otra->Cargar(f)) << i;
-            EXPECT_EQ(f.GetPosition(), 3) << i;
+            EXPECT_TRUE(RegistroRechazado(*otra, "malo.bin", 3)) << i;
         }
     }
     const uint8_t portugues[8] = {0x43, 0x50, 0x4F, 0x52, 0x54, 0x55, 0x47, 0x1A};

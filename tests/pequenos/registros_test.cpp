@@ -45,11 +45,7 @@ TEST_F(RegistrosPequenos, IdaYVueltaExactaDeLasOchoDivisiones)
             for (size_t k = 0; k < 5; ++k)
                 EXPECT_EQ(bytes[bytes.size() - 5 * entradas + 5 * i + k], 0) << i << " " << k;
         std::unique_ptr<CCompeticion> otra(CrearCompeticion(&id));
-        {
-            CNXReadBinaryFile f;
-            ASSERT_TRUE(f.OpenEx("r.bin"));
-            EXPECT_TRUE(otra->Cargar(f));
-        }
+        EXPECT_TRUE(RegistroLeido(*otra, "r.bin"));
         EXPECT_EQ(RegistroEnBytes(*otra, m_carpeta, "r2.bin"), bytes);
         // A wrong tag, a short record, another team count: false, the stream back where it was and
         // the division unchanged.
@@ -80,11 +76,7 @@ TEST_F(RegistrosPequenos, DesempatesEnElRegistro)
     ASSERT_NE(l.Desempate(2).m_pPartido, nullptr);
     const std::vector<uint8_t> bytes = RegistroEnBytes(l, m_carpeta, "d.bin");
     CPortug1 otra;
-    {
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("d.bin"));
-        ASSERT_TRUE(otra.Cargar(f));
-    }
+    ASSERT_TRUE(RegistroLeido(otra, "d.bin"));
     ASSERT_NE(otra.Desempate(0).m_pPartido, nullptr);
     EXPECT_EQ(otra.Desempate(0).m_pPartido->m_nLocal, l.Desempate(0).m_pPartido->m_nLocal);
     EXPECT_EQ(otra.Desempate(2).m_Fecha, CNXDate(3, 6, 2001));
