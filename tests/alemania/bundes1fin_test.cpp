@@ -55,36 +55,14 @@ TEST_F(FinBundes1, DesempatesDeTituloYDescensoEnCampoNeutral)
     l.OrdenFinal(t);
     // All level: the title decider T0-T1 and the relegation decider T15-T14, both on the reserve
     // date, set up on the first prepared day after the last matchday.
-    klb_srand(5);
-    const CNXDate despues(20, 5, 2001), reserva(26, 5, 2001);
-    *CContextoJuego::m_pFechaActual = despues;
-    EXPECT_FALSE(l.ProcesarFecha(despues, true));
-    CPartido* titulo = l.Desempate(CBundes1::kDesempateTitulo).m_pPartido;
-    CPartido* descenso = l.Desempate(CBundes1::kDesempateDescenso).m_pPartido;
-    ASSERT_NE(titulo, nullptr);
-    ASSERT_NE(descenso, nullptr);
-    EXPECT_EQ(titulo->m_nLocal, t[0]);
-    EXPECT_EQ(titulo->m_nVisitante, t[1]);
-    EXPECT_EQ(descenso->m_nLocal, t[15]);
-    EXPECT_EQ(descenso->m_nVisitante, t[14]);
-    for (int i : {CBundes1::kDesempateTitulo, CBundes1::kDesempateDescenso}) {
-        CPartido* p = l.Desempate(i).m_pPartido;
-        EXPECT_EQ(l.Desempate(i).m_Fecha, reserva);
-        EXPECT_TRUE(p->m_nEstadio == 415 || p->m_nEstadio == 421) << p->m_nEstadio;
-        EXPECT_NE(p->m_nEstadio, p->m_nLocal);
-        EXPECT_NE(p->m_nEstadio, p->m_nVisitante);
-        EXPECT_TRUE(p->m_bProrroga && p->m_bPenaltis);
-    }
+    CDesempatesIgualados d{CBundes1::kDesempateTitulo, CBundes1::kDesempateDescenso, 15, CNXDate(20, 5, 2001),
+                           CNXDate(26, 5, 2001), {415, 421}, 5};
+    ASSERT_NO_FATAL_FAILURE(PrepararDesempatesIgualados(l, t, d));
+    EXPECT_FALSE(d.preparado);
     EXPECT_EQ(l.GetCampeon(), 0);
     EXPECT_FALSE(l.TemporadaDecidida());
     // The reserve date: both visitors win; the visitor is champion, the 16th goes down.
-    const uint16_t local = titulo->m_nLocal, visitante = titulo->m_nVisitante;
-    EXPECT_TRUE(Dia(l, reserva, [&] {
-        titulo->m_nGolesVisitante = 2;
-        descenso->m_nGolesVisitante = 1;
-    }));
-    EXPECT_EQ(l.GetCampeon(), visitante);
-    EXPECT_EQ(l.GetSubcampeon(), local);
+    GananLosVisitantes(l, d);
     EXPECT_TRUE(l.TemporadaDecidida());
     EXPECT_EQ(l.GetEtapaFinal(), 3);
     uint16_t d1, d2, d3;

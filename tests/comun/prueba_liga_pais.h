@@ -23,6 +23,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
+#include "platform/win/crt.h"
 
 class PruebaLigaPais : public PruebaConContexto {
 protected:
@@ -62,6 +63,65 @@ protected:
     bool Dia(CCompeticion& c, const CNXDate& fecha)
     {
         return Dia(c, fecha, [] {});
+    }
+
+    // The two deciders a first division sets up when every club ends level: the title decider in
+    // slot `titulo` between the final table's first two, and the relegation decider in slot
+    // `descenso` with the table's place `descensoLocal` at home to the place above it.
+    struct CDesempatesIgualados {
+        int titulo, descenso, descensoLocal;
+        CNXDate despues, reserva;  // the day after the last matchday, the reserve date
+        uint16_t sedes[2];         // the grounds big enough for a decider
+        uint32_t semilla;
+        CPartido* pTitulo = nullptr;
+        CPartido* pDescenso = nullptr;
+        bool preparado = false;    // what preparing `despues` answered
+    };
+    // Prepares `d.despues` on the league `l`, whose final table `t` has every club level: both
+    // deciders are set up for the reserve date at one of the grounds `d.sedes`, neither side's own,
+    // with extra time and penalties. A decider missing is a fatal failure.
+    template <class Liga>
+    void PrepararDesempatesIgualados(Liga& l, const CListaIdsEquipo& t, CDesempatesIgualados& d)
+    {
+        klb_srand(d.semilla);
+        *CContextoJuego::m_pFechaActual = d.despues;
+        d.preparado = l.ProcesarFecha(d.despues, true);
+        d.pTitulo = l.Desempate(d.titulo).m_pPartido;
+        d.pDescenso = l.Desempate(d.descenso).m_pPartido;
+        ASSERT_NE(d.pTitulo, nullptr);
+        ASSERT_NE(d.pDescenso, nullptr);
+        EXPECT_EQ(d.pTitulo->m_nLocal, t[0]);
+        EXPECT_EQ(d.pTitulo->m_nVisitante, t[1]);
+        EXPECT_EQ(d.pDescenso->m_nLocal, t[d.descensoLocal]) << "the lower club at home";
+        EXPECT_EQ(d.pDescenso->m_nVisitante, t[d.descensoLocal - 1]);
+        for (int i : {d.titulo, d.descenso}) {
+            const CPartido* p = l.Desempate(i).m_pPartido;
+            EXPECT_EQ(l.Desempate(i).m_Fecha, d.reserva) << i;
+            EXPECT_TRUE(p->m_nEstadio == d.sedes[0] || p->m_nEstadio == d.sedes[1]) << p->m_nEstadio;
+            EXPECT_NE(p->m_nEstadio, p->m_nLocal);
+            EXPECT_NE(p->m_nEstadio, p->m_nVisitante);
+            EXPECT_TRUE(p->m_bProrroga && p->m_bPenaltis);
+        }
+    }
+    // The reserve date of those deciders played with both away sides winning (`antesDeJugar` runs
+    // between the passes, before the goals are written): the title decider's visitor is champion,
+    // its home club runner-up.
+    template <class Liga, class Fn>
+    void GananLosVisitantes(Liga& l, const CDesempatesIgualados& d, Fn antesDeJugar)
+    {
+        const uint16_t local = d.pTitulo->m_nLocal, visitante = d.pTitulo->m_nVisitante;
+        EXPECT_TRUE(Dia(l, d.reserva, [&] {
+            antesDeJugar();
+            d.pTitulo->m_nGolesVisitante = 2;
+            d.pDescenso->m_nGolesVisitante = 1;
+        }));
+        EXPECT_EQ(l.GetCampeon(), visitante);
+        EXPECT_EQ(l.GetSubcampeon(), local);
+    }
+    template <class Liga>
+    void GananLosVisitantes(Liga& l, const CDesempatesIgualados& d)
+    {
+        GananLosVisitantes(l, d, [] {});
     }
 
     CPaisesPrueba m_paises;

@@ -187,27 +187,10 @@ TEST_F(LigasFrancia, DesempatesDeTituloYDescenso)
     l.OrdenFinal(t);
     // Everybody level: the title decider T0-T1 and the relegation decider T15-T14 are set up on
     // the first prepared day after the last matchday, for the reserve date.
-    const CNXDate despues(20, 5, 2001), reserva(26, 5, 2001);
-    klb_srand(3);
-    *CContextoJuego::m_pFechaActual = despues;
-    l.ProcesarFecha(despues, true);
-    CPartido* titulo = l.Desempate(0).m_pPartido;
-    CPartido* descenso = l.Desempate(2).m_pPartido;
-    ASSERT_NE(titulo, nullptr);
-    ASSERT_NE(descenso, nullptr);
+    const CNXDate reserva(26, 5, 2001);
+    CDesempatesIgualados d{0, 2, 15, CNXDate(20, 5, 2001), reserva, {535, 558}, 3};
+    ASSERT_NO_FATAL_FAILURE(PrepararDesempatesIgualados(l, t, d));
     EXPECT_EQ(l.Desempate(1).m_pPartido, nullptr);
-    EXPECT_EQ(titulo->m_nLocal, t[0]);
-    EXPECT_EQ(titulo->m_nVisitante, t[1]);
-    EXPECT_EQ(descenso->m_nLocal, t[15]) << "the 16th at home";
-    EXPECT_EQ(descenso->m_nVisitante, t[14]);
-    EXPECT_EQ(l.Desempate(0).m_Fecha, reserva);
-    EXPECT_EQ(l.Desempate(2).m_Fecha, reserva);
-    for (CPartido* p : {titulo, descenso}) {
-        EXPECT_TRUE(p->m_nEstadio == 535 || p->m_nEstadio == 558) << p->m_nEstadio;
-        EXPECT_NE(p->m_nEstadio, p->m_nLocal);
-        EXPECT_NE(p->m_nEstadio, p->m_nVisitante);
-        EXPECT_TRUE(p->m_bProrroga && p->m_bPenaltis);
-    }
     EXPECT_EQ(l.GetCampeon(), 0);
     CNXDate f;
     EXPECT_EQ(l.GetUltimaFecha(f), reserva);
@@ -217,13 +200,7 @@ TEST_F(LigasFrancia, DesempatesDeTituloYDescenso)
     EXPECT_FALSE(l.TienePartido(reserva, t[5]));
     // On the reserve date the away sides win both: the visitor is champion, the home club runner-up
     // (no runner-up decider although the third is level); the 16th loses and goes down.
-    const uint16_t local = titulo->m_nLocal, visitante = titulo->m_nVisitante;
-    EXPECT_TRUE(Dia(l, reserva, [&] {
-        titulo->m_nGolesVisitante = 2;
-        descenso->m_nGolesVisitante = 1;
-    }));
-    EXPECT_EQ(l.GetCampeon(), visitante);
-    EXPECT_EQ(l.GetSubcampeon(), local);
+    GananLosVisitantes(l, d);
     EXPECT_TRUE(l.TemporadaResuelta());
     EXPECT_EQ(l.Desempate(0).m_pPartido, nullptr);
     uint16_t d1, d2, d3;

@@ -77,27 +77,13 @@ TEST_F(SerieA, DesempatesDeTituloYDescensoTodosIgualados)
     JugarLiga(l, [](uint16_t, uint16_t) { return std::make_pair(1, 1); });
     CListaIdsEquipo t;
     ASSERT_TRUE(l.TablaFinal(t));
-    const CNXDate despues(18, 6, 2001), reserva(24, 6, 2001);
-    klb_srand(3);
-    *CContextoJuego::m_pFechaActual = despues;
-    l.ProcesarFecha(despues, true);
-    CPartido* titulo = l.Desempate(CSerieA::kDesempateCampeon).m_pPartido;
-    CPartido* descenso = l.Desempate(CSerieA::kDesempateDescenso).m_pPartido;
-    ASSERT_NE(titulo, nullptr);
-    ASSERT_NE(descenso, nullptr);
+    const CNXDate reserva(24, 6, 2001);
+    // The title decider T0-T1 and the relegation decider with the fifteenth at home to the
+    // fourteenth.
+    CDesempatesIgualados d{CSerieA::kDesempateCampeon, CSerieA::kDesempateDescenso, 14, CNXDate(18, 6, 2001), reserva,
+                           {236, 246}, 3};
+    ASSERT_NO_FATAL_FAILURE(PrepararDesempatesIgualados(l, t, d));
     EXPECT_EQ(l.Desempate(CSerieA::kDesempateUEFA).m_pPartido, nullptr);
-    EXPECT_EQ(titulo->m_nLocal, t[0]);
-    EXPECT_EQ(titulo->m_nVisitante, t[1]);
-    EXPECT_EQ(descenso->m_nLocal, t[14]) << "the fifteenth at home";
-    EXPECT_EQ(descenso->m_nVisitante, t[13]);
-    EXPECT_EQ(l.Desempate(CSerieA::kDesempateCampeon).m_Fecha, reserva);
-    EXPECT_EQ(l.Desempate(CSerieA::kDesempateDescenso).m_Fecha, reserva);
-    for (CPartido* p : {titulo, descenso}) {
-        EXPECT_TRUE(p->m_nEstadio == 236 || p->m_nEstadio == 246) << p->m_nEstadio;
-        EXPECT_NE(p->m_nEstadio, p->m_nLocal);
-        EXPECT_NE(p->m_nEstadio, p->m_nVisitante);
-        EXPECT_TRUE(p->m_bProrroga && p->m_bPenaltis);
-    }
     EXPECT_EQ(l.GetCampeon(), 0);
     EXPECT_FALSE(l.TemporadaTerminada());
     EXPECT_FALSE(l.TerminadaEn(CNXDate(20, 6, 2001)));
@@ -110,12 +96,10 @@ TEST_F(SerieA, DesempatesDeTituloYDescensoTodosIgualados)
     // The away sides win: the second of the table is champion, the first runner-up (the third is
     // level too, but no second-place play-off follows); the fifteenth loses at home and goes down.
     CContextoJuego::m_nCambiosDia = 0;
-    EXPECT_TRUE(Dia(l, reserva, [&] {
-        EXPECT_EQ(titulo->m_anTaquilla[0], 100);
-        EXPECT_EQ(titulo->m_anReglas[0], 7);
-        titulo->m_nGolesVisitante = 2;
-        descenso->m_nGolesVisitante = 1;
-    }));
+    GananLosVisitantes(l, d, [&] {
+        EXPECT_EQ(d.pTitulo->m_anTaquilla[0], 100);
+        EXPECT_EQ(d.pTitulo->m_anReglas[0], 7);
+    });
     EXPECT_EQ(CContextoJuego::m_nCambiosDia & 0x48u, 0x48u);
     EXPECT_EQ(l.GetCampeon(), t[1]);
     EXPECT_EQ(l.GetSubcampeon(), t[0]);
