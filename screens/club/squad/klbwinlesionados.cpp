@@ -187,7 +187,7 @@ int KLBWinLesionados::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pClub = equipo;
     m_nEnTratamiento = 0;
     m_pszAyuda = "ayuda\\lesionados.htm";
-    Titulo().PonerTexto(tx_MIXED::TX_LESIONADOS_2);
+    Titulo().PonerTexto(tx_MIXED::TX_LESIONADOS);
     m_CabeceraClub.Crear(this, equipo);
     if (equipo->m_nId < 10000) {
         m_pMedico = equipo->GetEmpleado(kTipoMedico);
