@@ -53,12 +53,18 @@ int VolumenInversoWinOpciones(int x)
     return (kRecorridoWinOpciones * 100 - x * 100) / kRecorridoWinOpciones;
 }
 
+// Left edges of the MIDI and sound device list buttons.
+constexpr int kXListaMidi = 348;
+constexpr int kXListaSonido = 165;
+
 // Track positions of the knobs 108 .. 111 (110 full layout only).
 const CPunto kPistasWinOpciones[4] = {{76, 157}, {134, 223}, {76, 289}, {134, 91}};
 
 // Draws a text in a rectangle in the font given; a text wider than its
-// rectangle widens it about its centre, kept inside the window's width.
-void TextoWinOpciones(CGFXDrawContext& dc, const char* fuente, CRectangulo rc, const char* texto, int anchoVentana)
+// rectangle widens it about its centre, kept inside the window's width and
+// left of `tope` (a control beside the text; 0: none).
+void TextoWinOpciones(CGFXDrawContext& dc, const char* fuente, CRectangulo rc, const char* texto, int anchoVentana,
+                      int tope = 0)
 {
     dc.SetFont(fuente);
     const CGFXFontInfo* f = GFXGetFontInfo(fuente);
@@ -86,9 +92,10 @@ void TextoWinOpciones(CGFXDrawContext& dc, const char* fuente, CRectangulo rc, c
             rc.right += 2 - rc.left;
             rc.left = 2;
         }
-        if (rc.right > anchoVentana - 2) {
-            rc.left -= rc.right - (anchoVentana - 2);
-            rc.right = anchoVentana - 2;
+        const int derecha = tope > 0 && tope < anchoVentana - 2 ? tope : anchoVentana - 2;
+        if (rc.right > derecha) {
+            rc.left -= rc.right - derecha;
+            rc.right = derecha;
             if (rc.left < 2)
                 rc.left = 2;
         }
@@ -387,8 +394,8 @@ void KLBWinOpciones::CrearDispositivos()
         int x;
         CRectangulo area;  // the first choice; the others follow upwards
     };
-    Lista listas[2] = {{m_ListaMidi, 348, CRectangulo(196, y - 15, 371, y - 1)},
-                       {m_ListaSonido, 165, CRectangulo(11, y - 15, 186, y - 1)}};
+    Lista listas[2] = {{m_ListaMidi, kXListaMidi, CRectangulo(196, y - 15, 371, y - 1)},
+                       {m_ListaSonido, kXListaSonido, CRectangulo(11, y - 15, 186, y - 1)}};
     for (Lista& l : listas) {
         l.boton.Crear(this, CRectangulo(l.x, y, l.x + ancho, y + alto), "", 0x800, 0, CColor(255, 255, 255));
         if (!m_ListaOff.IsEmpty()) {
@@ -439,6 +446,7 @@ void KLBWinOpciones::PaintWindow(CGFXDrawContext& dc)
         CRectangulo rc;
         const char* texto;
         bool soloCompleta;
+        int tope = 0;  // the list button beside it, which a long text must not reach
     };
     const int yDisp = m_bPequena ? h - 109 : h - 237;
     const Rotulo rotulos[] = {
@@ -454,13 +462,13 @@ void KLBWinOpciones::PaintWindow(CGFXDrawContext& dc)
         {CRectangulo(10, 197, 10 + 39, 197 + 15), tx_MIXED::TX_TODOS, false},
         {CRectangulo(200, h - 50, 200 + 32, h - 50 + 15), tx_MIXED::TX_ON, false},
         {CRectangulo(261, h - 50, 261 + 39, h - 50 + 15), tx_MIXED::TX_OFF, false},
-        {CRectangulo(215, yDisp, 215 + 126, yDisp + 15), tx_klbwinopciones::TX_DISP_MIDI, false},
-        {CRectangulo(30, yDisp, 30 + 126, yDisp + 15), tx_klbwinopciones::TX_DISP_SON, false},
+        {CRectangulo(215, yDisp, 215 + 126, yDisp + 15), tx_klbwinopciones::TX_DISP_MIDI, false, kXListaMidi - 3},
+        {CRectangulo(30, yDisp, 30 + 126, yDisp + 15), tx_klbwinopciones::TX_DISP_SON, false, kXListaSonido - 3},
         {CRectangulo(260, 262, 260 + 39, 262 + 15), tx_MIXED::TX_OFF, true},
     };
     for (const Rotulo& r : rotulos)
         if (!r.soloCompleta || !m_bPequena)
-            TextoWinOpciones(dc, "helncb12", r.rc, r.texto, kAncho);
+            TextoWinOpciones(dc, "helncb12", r.rc, r.texto, kAncho, r.tope);
     if (!m_bPequena)
         // Two lines: the rectangle grows upwards to hold the second one.
         TextoWinOpciones(dc, "helneb11", CRectangulo(16, h - 201, 363, h - 172), tx_MIXED::TX_RUV, kAncho);

@@ -27,7 +27,11 @@
 constexpr int kTQ4Canales = 64;
 constexpr int kTQ4Controles = 6;
 constexpr float kTQ4DistanciaReferencia = 10.0f;
+// The silent device listed after the system's own (its name is the library's, not a text shown as is).
 constexpr const char* kTQ4SinSonido = "Sin sonido";
+// The name the system layer gives the one default output of an audio driver that lists no devices of
+// its own (a dummy or file driver, a bare sound server).
+constexpr const char* kTQ4SalidaSistema = "System audio output device";
 
 // A sound of the bank: its id, a word always 0, four parameters (-1: none);
 // tables and recipes are keyed by the first.

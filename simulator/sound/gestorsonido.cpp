@@ -9,6 +9,7 @@
 #include "core/archivofdi.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/win/reloj.h"
+#include "texts/tx_klbwinopciones.h"
 
 namespace {
 
@@ -871,7 +872,14 @@ const char* CGestorSonido::DescripcionDispositivo(int indice) const
 {
     if (indice < 0 || indice >= NumDispositivos())
         return "";
-    return CTQ4SoundManager::DeviceName(indice);
+    // The library's silent device and the system's unnamed default output are shown in the player's
+    // language; a device the system names keeps its own name.
+    const char* nombre = CTQ4SoundManager::DeviceName(indice);
+    if (std::strcmp(nombre, kTQ4SinSonido) == 0)
+        return tx_klbwinopciones::TX_SIN_SONIDO;
+    if (std::strcmp(nombre, kTQ4SalidaSistema) == 0)
+        return tx_klbwinopciones::TX_SALIDA_SISTEMA;
+    return nombre;
 }
 
 const char* CGestorSonido::DescripcionDispositivoMidi(int indice) const

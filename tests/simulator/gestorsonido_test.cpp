@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "comun/carpeta_temporal.h"
 #include "platform/tq4/tq4.h"
 #include "simulator/sound/gestorsonido.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -605,6 +607,25 @@ TEST_F(GestorSonido, MusicaDelMenuYVolumenes)
     EXPECT_EQ(G().ObtenerVolumenGlobal(), 64);
     G().PonerVolumen5(140);
     EXPECT_EQ(G().ObtenerVolumen5(), 100);
+}
+
+// The library's silent device and the system's unnamed default output read in the player's language;
+// a device the system names keeps its own name.
+TEST_F(GestorSonido, LosDispositivosSinNombrePropioSeLeenEnElIdiomaDelJugador)
+{
+    const int32_t idioma = textos::principal::g_nIdioma;
+    textos::principal::AplicarIdioma(textos::kIdiomaIngles);
+    const std::string silencioso = G().DescripcionDispositivo(Silencioso());
+    std::vector<std::pair<std::string, std::string>> otros;  // (the library's name, the one shown)
+    for (int i = 0; i < Silencioso(); ++i)
+        otros.emplace_back(CTQ4SoundManager::DeviceName(i), G().DescripcionDispositivo(i));
+    const std::string fuera = G().DescripcionDispositivo(Silencioso() + 1);
+    textos::principal::AplicarIdioma(idioma);
+
+    EXPECT_EQ(silencioso, "No sound");
+    EXPECT_EQ(fuera, "");
+    for (const auto& [propio, mostrado] : otros)
+        EXPECT_EQ(mostrado, propio == kTQ4SalidaSistema ? std::string("System audio output") : propio);
 }
 
 TEST_F(GestorSonido, SondeoDeDispositivos)

@@ -459,7 +459,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klbwintacticasav", 4, 20, 3, 2, 15, 3},
         {ETabla::Principal, "tx_klbwintiradores", 1, 1, 0, 0, 1, 0},
         {ETabla::Principal, "tx_klbwinniveles", 28, 28, 0, 10, 18, 0},
-        {ETabla::Principal, "tx_klbwinopciones", 8, 8, 0, 0, 8, 0},
+        {ETabla::Principal, "tx_klbwinopciones", 10, 10, 0, 0, 10, 0},
         {ETabla::Principal, "tx_klbwinseleccion", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_klbwinseleccionpaises", 10, 10, 0, 3, 7, 0},
         {ETabla::Principal, "tx_klbwinseleccionpro", 6, 6, 0, 1, 5, 0},
