@@ -785,7 +785,15 @@ void CJugadorSim::PasoBalonSujetoFigura(CFiguraJugador& f)
     else
         desde = primero == 0 ? 0 : primero + 1, hasta = ultimo == a->GetNumFrames() - 2 ? ultimo : ultimo - 1;
     if (abierto) {
+        const CBalon& balon = s->m_Balon;
+        const bool tenia = balon.m_pPoseedor == this;
+        CJugadorSim* const anterior = balon.m_pUltimoToque;
         ContactoEnFotogramas(f, desde, hasta);
+        // A ball taken here closes the pass under way as any take does: a rival's is a ball won,
+        // as it is a ball lost for the man who had it; a team-mate's a pass completed. (The
+        // goalkeeper's take credits nobody.)
+        if (!tenia && balon.m_pPoseedor == this && !EsPortero())
+            CerrarPaseAlJugar(anterior);
         return;
     }
     // Play stopped, the ball is only kept within those frames, wherever it lies.
@@ -845,6 +853,8 @@ bool CJugadorSim::ContactoEnFotogramas(CFiguraJugador& f, int a, int b)
     CBalon& balon = s->m_Balon;
     const int k = FotogramaPuesto(f);
     const bool ejecutor = EsEjecutor();
+    const bool tenia = balon.m_pPoseedor == this;
+    CJugadorSim* const ultimo = balon.m_pUltimoToque;
     if (an->m_nEnlace == an->m_nIndice || k <= a || ejecutor)
         TomarBalon();
     // Within these frames the ball is his while it stays where his record has it: the goalkeeper's
@@ -858,6 +868,9 @@ bool CJugadorSim::ContactoEnFotogramas(CFiguraJugador& f, int a, int b)
             MantenerBalon(b);
         } else {
             f.SoltarBalon();
+            // Taken and gone again in the same frame: the man he had it from never lost it.
+            if (!tenia)
+                DescontarToqueRecibido(ultimo);
             if (m_pPoseedorPrevio)
                 balon.PonerUltimoJugador(m_pPoseedorPrevio);
             balon.AvanzarPrediccion();

@@ -749,6 +749,8 @@ public:
     // He takes a ball another player touched last: that player's pass reached a team-mate, or he
     // lost the ball to an opponent (counted for outfield takers only).
     void ContarToqueRecibido(CJugadorSim* anterior);
+    // Takes back what ContarToqueRecibido counted, for a take the ball escaped from at once.
+    void DescontarToqueRecibido(CJugadorSim* anterior);
     // Hands the counters and the energy to the entry; `arrastre` gets {id, last-player ticks, ticks
     // played} and the counters keep their remainders.
     void GuardarEnFicha(CJugadorControl& e, int32_t arrastre[3]);

@@ -229,6 +229,15 @@ void CJugadorSim::ContarToqueRecibido(CJugadorSim* anterior)
     ++anterior->m_anEstadisticas[anterior->m_nEquipo == m_nEquipo ? kEstPasesRecibidos : kEstBalonesPerdidos];
 }
 
+void CJugadorSim::DescontarToqueRecibido(CJugadorSim* anterior)
+{
+    if (!anterior || anterior == this || EsPortero())
+        return;
+    uint32_t& n = anterior->m_anEstadisticas[anterior->m_nEquipo == m_nEquipo ? kEstPasesRecibidos : kEstBalonesPerdidos];
+    if (n > 0)
+        --n;
+}
+
 void CJugadorSim::GuardarEnFicha(CJugadorControl& e, int32_t arrastre[3])
 {
     const CSimulador* s = Simulador();
