@@ -16,6 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/paseo_comun.sh
+source tools/partida_local.sh
 export KLB_PUERTO_SERVIDOR=${KLB_PUERTO_SERVIDOR:-7797}
 export KLB_PUERTO_DIRECTORIO=${KLB_PUERTO_DIRECTORIO:-7798}
 # The selection screen, not the development road.
@@ -39,25 +40,8 @@ grep -q "^NPORTSERVER:" "$game/manager.ini" 2>/dev/null ||
 # A user who has never logged in from this folder.
 rm -f "$game/login.dat"
 
-guid=00112233-4455-6677-8899-AABBCCDDEEFF
-mkdir -p "$game/online/tls_directorio_login" "$game/online/tls_servidor_login"
-cat > "$game/online/directorio_login.ini" <<INI
-puerto=$KLB_PUERTO_DIRECTORIO
-cuentas=$game/online/cuentas_login.txt
-tls=$game/online/tls_directorio_login
-partida=127.0.0.1,$KLB_PUERTO_SERVIDOR,$guid,Liga local
-INI
-cat > "$game/online/servidor_login.ini" <<INI
-escucha=127.0.0.1
-puerto=$KLB_PUERTO_SERVIDOR
-guid=$guid
-nombre=Liga local
-directorio=127.0.0.1:$KLB_PUERTO_DIRECTORIO
-mundo=$game
-tls=$game/online/tls_servidor_login
-tiempopreparacion=300
-tiempojuego=120
-INI
+partida_local_ini "$game" _login "$KLB_PUERTO_DIRECTORIO" "$KLB_PUERTO_SERVIDOR" "Liga local" tls
+printf 'tiempopreparacion=300\ntiempojuego=120\n' >> "$game/online/servidor_login.ini"
 cmake --build build/release -j 2 --target directorio >/dev/null
 build/release/tools/directorio/directorio "$game/online/directorio_login.ini" >"$salida_login/directorio.txt" 2>&1 &
 directorio_pid=$!

@@ -20,6 +20,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/paseo_comun.sh
+source tools/partida_local.sh
 export KLB_PUERTO_SERVIDOR=${KLB_PUERTO_SERVIDOR:-7795}
 export KLB_PUERTO_DIRECTORIO=${KLB_PUERTO_DIRECTORIO:-7796}
 export KLB_ONLINE_SERVIDOR=127.0.0.1:$KLB_PUERTO_SERVIDOR
@@ -32,23 +33,8 @@ paseo_iniciar "$salida_online" 95
 # The directory and the game server (as tools/servidor_local.sh starts them), on the game folder the
 # walk plays from, each stopped by its own process id at the end.
 game=$(realpath -m "${KLB_GAME_DIR:-game}")
-guid=00112233-4455-6677-8899-AABBCCDDEEFF
-mkdir -p "$game/online"
-cat > "$game/online/directorio_paseo.ini" <<INI
-puerto=$KLB_PUERTO_DIRECTORIO
-cuentas=$game/online/cuentas_paseo.txt
-partida=127.0.0.1,$KLB_PUERTO_SERVIDOR,$guid,Liga del paseo
-INI
-cat > "$game/online/servidor_paseo.ini" <<INI
-escucha=127.0.0.1
-puerto=$KLB_PUERTO_SERVIDOR
-guid=$guid
-nombre=Liga del paseo
-directorio=127.0.0.1:$KLB_PUERTO_DIRECTORIO
-mundo=$game
-tiempopreparacion=300
-tiempojuego=120
-INI
+partida_local_ini "$game" _paseo "$KLB_PUERTO_DIRECTORIO" "$KLB_PUERTO_SERVIDOR" "Liga del paseo"
+printf 'tiempopreparacion=300\ntiempojuego=120\n' >> "$game/online/servidor_paseo.ini"
 cmake --build build/release -j 2 --target directorio clienteonline >/dev/null
 build/release/tools/directorio/directorio "$game/online/directorio_paseo.ini" >"$salida_online/directorio.txt" 2>&1 &
 directorio_pid=$!

@@ -14,11 +14,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
+source tools/partida_local.sh
 klb_ensure_packages
 game=$(realpath -m "${1:-${KLB_GAME_DIR:-game}}")
 servidor=${KLB_PUERTO_SERVIDOR:-7777}
 directorio=${KLB_PUERTO_DIRECTORIO:-3600}
-guid=00112233-4455-6677-8899-AABBCCDDEEFF
 
 if [ ! -f build/release/build.ninja ]; then
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLB_TESTS=OFF -DKLB_BENCH=OFF >/dev/null
@@ -29,23 +29,8 @@ if [ ! -e "$game/dbdat/eq00022.fdi" ]; then
   build/release/tools/makeworld/makeworld "$game" --missing
 fi
 
-mkdir -p "$game/online/tls_directorio" "$game/online/tls_servidor"
-cat > "$game/online/directorio.ini" <<INI
-puerto=$directorio
-cuentas=$game/online/cuentas.txt
-tls=$game/online/tls_directorio
-partida=127.0.0.1,$servidor,$guid,Liga local
-INI
-cat > "$game/online/servidor.ini" <<INI
-escucha=127.0.0.1
-puerto=$servidor
-guid=$guid
-nombre=Liga local
-directorio=127.0.0.1:$directorio
-mundo=$game
-campeones=1
-tls=$game/online/tls_servidor
-INI
+partida_local_ini "$game" "" "$directorio" "$servidor" "Liga local" tls
+echo "campeones=1" >> "$game/online/servidor.ini"
 if [ -n "${KLB_TEMPORADAS:-}" ]; then
   echo "duracion=$KLB_TEMPORADAS" >> "$game/online/servidor.ini"
 fi

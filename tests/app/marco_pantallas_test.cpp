@@ -21,6 +21,7 @@
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "simulator/sound/gestorsonido.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/sonido_anotado.h"
 
 namespace {
 
@@ -61,21 +62,10 @@ private:
     CGuionPopup m_Guion;
 };
 
-// A sound manager that records what is queued, as if a device ran.
-class CSonidoGrabado : public CGestorSonido {
-public:
-    bool EncolarEvento(int sonido) override
-    {
-        m_aSonidos.push_back(sonido);
-        return true;
-    }
-    std::vector<int> m_aSonidos;
-};
-
 class CBotonGrabado : public CBotonSonido {
 public:
     CGestorSonido* ObtenerSonido() override { return &m_Sonido; }
-    CSonidoGrabado m_Sonido;
+    CSonidoAnotado m_Sonido;
 };
 
 class MarcoPantallas : public PruebaApp {
@@ -719,7 +709,7 @@ TEST_F(MarcoPantallas, CadaEventoDelRatonEncolaSuSonido)
     grande.GFXEvMouseLUp(pt, 0);
     grande.GFXEvMouseRDown(pt, 0);
     grande.GFXEvMouseOut(pt, 0);
-    EXPECT_EQ(grande.m_Sonido.m_aSonidos, (std::vector<int>{27, 33, 40, -1, -1}));
+    EXPECT_EQ(grande.m_Sonido.m_aCodigos, (std::vector<int>{27, 33, 40, -1, -1}));
     grande.Close();
 
     // Made through the engine's plain Create: every event queues -1.
@@ -729,8 +719,8 @@ TEST_F(MarcoPantallas, CadaEventoDelRatonEncolaSuSonido)
     simple.GFXEvMouseLDown(pt, GFX_MK_IZQUIERDO);
     simple.GFXEvMouseLDblClick(pt, 0);
     simple.GFXEvMouseRDblClick(pt, 0);
-    ASSERT_GE(simple.m_Sonido.m_aSonidos.size(), 4u);
-    for (int s : simple.m_Sonido.m_aSonidos)
+    ASSERT_GE(simple.m_Sonido.m_aCodigos.size(), 4u);
+    for (int s : simple.m_Sonido.m_aCodigos)
         EXPECT_EQ(s, -1);
     simple.Close();
 
@@ -757,12 +747,12 @@ TEST_F(MarcoPantallas, CadaEventoDelRatonEncolaSuSonido)
         {&CRORIridow::GFXEvMouseOut, 0, {CBotonSonido::kSale}},
     };
     for (const auto& c : eventos) {
-        cada.m_Sonido.m_aSonidos.clear();
+        cada.m_Sonido.m_aCodigos.clear();
         (cada.*c.evento)(pt, c.teclas);
         std::vector<int> esperados;
         for (int e : c.sonidos)
             esperados.push_back(100 + e);
-        EXPECT_EQ(cada.m_Sonido.m_aSonidos, esperados) << "event of sound " << c.sonidos[0];
+        EXPECT_EQ(cada.m_Sonido.m_aCodigos, esperados) << "event of sound " << c.sonidos[0];
     }
     cada.Close();
 

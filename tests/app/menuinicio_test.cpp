@@ -30,18 +30,9 @@
 #include "texts/tx_klbgfx_dialog.h"
 #include "texts/tx_KLBWinMainOption.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/sonido_anotado.h"
 
 namespace {
-
-class CSonidoMenu : public CGestorSonido {
-public:
-    bool EncolarEvento(int sonido) override
-    {
-        m_aSonidos.push_back(sonido);
-        return true;
-    }
-    std::vector<int> m_aSonidos;
-};
 
 class MenuInicio : public PruebaApp {
 protected:
@@ -50,7 +41,7 @@ protected:
         PruebaApp::SetUp();
         ASSERT_TRUE(GraficosPantallasPrueba());
         Ventana().Arrancar();
-        m_pSonido = new CSonidoMenu();
+        m_pSonido = new CSonidoAnotado();
         Ventana().CambiarSonido(m_pSonido);
         InstalarPantallasInicio();
     }
@@ -101,7 +92,7 @@ protected:
     }
 
     CMenuInicio* m_pMenu = nullptr;
-    CSonidoMenu* m_pSonido = nullptr;
+    CSonidoAnotado* m_pSonido = nullptr;
 };
 
 }  // namespace
@@ -244,7 +235,7 @@ TEST_F(MenuInicio, ClicsEnElCirculo)
                            Responder(GFX_MB_NO);
                            m.Ejecutar(kComandoRegionCirculo + 4);
                            seguia = m.IsRunningModal() && m.GetModalResult() != kFlujoSalir;
-                           EXPECT_TRUE(m_pSonido->m_aSonidos.empty() || m_pSonido->m_aSonidos.back() != 50);
+                           EXPECT_TRUE(m_pSonido->m_aCodigos.empty() || m_pSonido->m_aCodigos.back() != 50);
                        })
                        .Accion([&] {
                            Responder(GFX_MB_SI);
@@ -253,8 +244,8 @@ TEST_F(MenuInicio, ClicsEnElCirculo)
                        .EjecutarModal(m);
     EXPECT_TRUE(seguia) << "a no keeps the menu";
     EXPECT_EQ(r4, kFlujoSalir);
-    ASSERT_FALSE(m_pSonido->m_aSonidos.empty());
-    EXPECT_EQ(m_pSonido->m_aSonidos.back(), 50);
+    ASSERT_FALSE(m_pSonido->m_aCodigos.empty());
+    EXPECT_EQ(m_pSonido->m_aCodigos.back(), 50);
     const int r5 = CGFXGuion().Click(&c, CPunto(ancho / 2 - 55, alto / 2 - 55)).EjecutarModal(Menu());
     EXPECT_EQ(r5, kMenuCreditos);
     bool presentacion = false;
@@ -288,7 +279,7 @@ TEST_F(MenuInicio, AnimacionDeUnBoton)
 
     b.GFXEvMouseIn(CPunto(350, 195), 0);
     EXPECT_TRUE(b.Animando());
-    EXPECT_EQ(m_pSonido->m_aSonidos.back(), 74);
+    EXPECT_EQ(m_pSonido->m_aCodigos.back(), 74);
     EXPECT_TRUE(b.HasTimer(CBotonMenuInicio::kTimerFigura));
     // Timer 169 moves the figure only; the shorter figure (3 frames) ends the
     // animation for both sequences.

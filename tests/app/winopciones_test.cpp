@@ -7,22 +7,17 @@
 #include "app/menuinicio.h"
 #include "app/winopciones.h"
 #include "core/opciones.h"
-#include "simulator/sound/gestorsonido.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/sonido_anotado.h"
 
 namespace {
 
 // A sound manager that acts as if a device ran: three sound devices and two
 // MIDI devices, volumes kept as set, the sounds queued kept, the restarts
 // counted (each one takes the choice).
-class CSonidoOpciones : public CGestorSonido {
+class CSonidoOpciones : public CSonidoAnotado {
 public:
     bool EstaActivo() const override { return true; }
-    bool EncolarEvento(int sonido) override
-    {
-        m_aSonidos.push_back(sonido);
-        return true;
-    }
     int NumDispositivos() const override { return 3; }
     int NumDispositivosMidi() const override { return 2; }
     const char* DescripcionDispositivo(int i) const override
@@ -50,7 +45,6 @@ public:
     int ObtenerVolumenGlobal() const override { return m_nVolumen[0]; }
     static int Recortar(int v) { return v < 0 ? 0 : (v > 100 ? 100 : v); }
 
-    std::vector<int> m_aSonidos;
     int m_nReinicios = 0;
     int m_nVolumen[6] = {100, 100, 100, 100, 100, 100};
 };
@@ -231,7 +225,7 @@ TEST_F(WinOpciones, InterruptoresYSusSonidos)
     EXPECT_TRUE(CRORIridow::openModesOn);
     EXPECT_TRUE(m_Sonido.ObtenerTransiciones());
     EXPECT_FALSE(v.Control(106).GetCheck());
-    EXPECT_EQ(m_Sonido.m_aSonidos, (std::vector<int>{79, 78, 79, 78, 79, 78}));
+    EXPECT_EQ(m_Sonido.m_aCodigos, (std::vector<int>{79, 78, 79, 78, 79, 78}));
 }
 
 TEST_F(WinOpciones, ModosDeEfectos)

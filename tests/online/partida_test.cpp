@@ -219,6 +219,16 @@ protected:
         const size_t antes = m_pServidor->LineasLog().size();
         Hasta([&] { return m_pServidor->LineasLog().size() > antes; }, &c);
     }
+    // Ana logged in at the directory, joined and admitted (null when she was not).
+    std::unique_ptr<CPartidaOnline> AnaAdmitida()
+    {
+        AbrirDirectorioServidor();
+        Login("ana");
+        auto a = Cliente();
+        if (Conectar(*a, "ana") != 1)
+            a.reset();
+        return a;
+    }
     // Ana and Bea logged in at the directory, each joined and admitted (null when one was not).
     std::pair<std::unique_ptr<CPartidaOnline>, std::unique_ptr<CPartidaOnline>> DosAdmitidos()
     {
@@ -232,6 +242,13 @@ protected:
         if (Conectar(*b, "bea") != 1)
             b.reset();
         return {std::move(a), std::move(b)};
+    }
+    // The same in a game whose league `liga` (the game's list takes it) starts from 1/3/2001.
+    std::pair<std::unique_ptr<CPartidaOnline>, std::unique_ptr<CPartidaOnline>> DosAdmitidosEnLiga(CCompeticion* liga)
+    {
+        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(liga);
+        *CContextoJuego::m_pFechaActual = CNXDate(1, 3, 2001);
+        return DosAdmitidos();
     }
     // Ana and Bea admitted, Ana's club 3 chosen and known to her client, the server's state received
     // and an online game under way: her day loop's cases. SFinPartidaOnline, made next, ends the game
@@ -265,9 +282,7 @@ protected:
     // 5 s for its answer.
     void UsuarioEnTemporada(CCompeticion* liga, std::unique_ptr<CPartidaOnline>& a, std::unique_ptr<CPartidaOnline>& b)
     {
-        CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(liga);
-        *CContextoJuego::m_pFechaActual = CNXDate(1, 3, 2001);
-        std::tie(a, b) = DosAdmitidos();
+        std::tie(a, b) = DosAdmitidosEnLiga(liga);
         ASSERT_TRUE(a && b);
         Elegir(*a, 3, "Ana");
         ASSERT_TRUE(Hasta([&] { return a->BuscarUsuario(3); }, a.get()));
@@ -481,10 +496,8 @@ TEST_F(PartidaOnline, EquiposElegidosHastaSesentaYEscrituraAjenaRechazada)
 
 TEST_F(PartidaOnline, UsuarioIdoPasaAlServidorYVuelveTrasPreguntarOtraVez)
 {
-    AbrirDirectorioServidor();
-    Login("ana");
-    auto a = Cliente();
-    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    auto a = AnaAdmitida();
+    ASSERT_TRUE(a);
     Elegir(*a, 3, "Ana");
     Elegir(*a, 4, "Ana B");
     ASSERT_EQ(m_pServidor->Usuarios().size(), 2u);
@@ -659,10 +672,8 @@ TEST_F(PartidaOnline, LasVeinticuatroClasesDeLaSesionVanTrasLasDeDatosEnSuOrdenY
 
 TEST_F(PartidaOnline, LosEventosDelServidorLleganALaColaYUnServidorQueInundaCierraLaSesion)
 {
-    AbrirDirectorioServidor();
-    Login("ana");
-    auto a = Cliente();
-    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    auto a = AnaAdmitida();
+    ASSERT_TRUE(a);
     const uint32_t id = a->Red()->GetIdPropio();
     CVTDACampeonCompeticion campeon;
     campeon.m_nEquipo = 4;
@@ -766,10 +777,8 @@ TEST_F(PartidaOnline, ElClienteEligeCambiaElNombreYBorraSusEquiposEsperandoLaRes
 
 TEST_F(PartidaOnline, ElPasoDelClienteGuardaChatTiempoSeleccionYRespuestasDelServidor)
 {
-    AbrirDirectorioServidor();
-    Login("ana");
-    auto a = Cliente();
-    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    auto a = AnaAdmitida();
+    ASSERT_TRUE(a);
     const uint32_t id = a->Red()->GetIdPropio();
     CCanalMensajes& servidor = *m_pServidor->Canal();
     auto enviar = [&](CVTDABase& m) { ASSERT_TRUE(servidor.Enviar(&m, &id)); };
@@ -1003,9 +1012,7 @@ public:
 
 TEST_F(PartidaOnline, LaListaDelChatDeUnGrupoLlegaUnaVezACadaDuenoConSusProximosPartidos)
 {
-    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(new CLigaChatPrueba());
-    *CContextoJuego::m_pFechaActual = CNXDate(1, 3, 2001);
-    auto [a, b] = DosAdmitidos();
+    auto [a, b] = DosAdmitidosEnLiga(new CLigaChatPrueba());
     ASSERT_TRUE(a && b);
     Elegir(*a, 3, "Ana");
     Elegir(*a, 4, "Ana B");
@@ -1076,10 +1083,8 @@ public:
 
 TEST_F(PartidaOnline, UnMensajeMalFormadoDelServidorCierraLaSesionDelCliente)
 {
-    AbrirDirectorioServidor();
-    Login("ana");
-    auto a = Cliente();
-    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    auto a = AnaAdmitida();
+    ASSERT_TRUE(a);
     Elegir(*a, 3, "Ana");
     const uint32_t id = a->Red()->GetIdPropio();
     ASSERT_TRUE(Hasta([&] { return !a->Usuarios().empty(); }, a.get()));
@@ -1121,10 +1126,8 @@ TEST_F(PartidaOnline, DescargarLaBaseDeDatosLiberaTodoElJuegoLocal)
 
 TEST_F(PartidaOnline, LosEventosDelServidorLleganAQuienLlevaEquiposHumanos)
 {
-    AbrirDirectorioServidor();
-    Login("ana");
-    auto a = Cliente();
-    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    auto a = AnaAdmitida();
+    ASSERT_TRUE(a);
     Elegir(*a, 3, "Ana");
     EntrarEnTemporada(*a);
     ASSERT_TRUE(Hasta([&] { return CContextoJuego::m_pListaManagers->GetNum() == 1; }, a.get()));
@@ -1759,9 +1762,7 @@ TEST_F(PartidaOnline, LaTemporadaDelServidorPasaSinRespuestaParaEntreTemporadasY
 
 TEST_F(PartidaOnline, UnDespidoDeLasCompeticionesEnLaTemporadaDelServidorLlegaAlUsuarioYLoQuitaDeLaTabla)
 {
-    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(new CLigaTemporadaServidorPrueba());
-    *CContextoJuego::m_pFechaActual = CNXDate(1, 3, 2001);
-    auto [a, b] = DosAdmitidos();
+    auto [a, b] = DosAdmitidosEnLiga(new CLigaTemporadaServidorPrueba());
     ASSERT_TRUE(a && b);
     Elegir(*a, 3, "Ana");
     Elegir(*a, 4, "Ana B");

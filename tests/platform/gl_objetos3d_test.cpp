@@ -66,6 +66,20 @@ protected:
         m_Disp.LeePixeles(p);
         return RgbO3D(p[static_cast<std::size_t>(y) * 160 + x]);
     }
+    // The eye 10 m above the origin looking down (the world's y up the picture, a metre 6 pixels) and a
+    // flat ground of the colour `argb` drawn over x and y from -medio to medio.
+    void SueloDesdeArriba(uint32_t argb, float medio)
+    {
+        m_Disp.SetView(C3DPoint(0, 0, 10), C3DPoint(0, 0, 0));
+        CGFX3DTexture textura;
+        LisaO3D(textura, argb);
+        const C3DPoint g[4] = {{-medio, -medio, 0}, {medio, -medio, 0}, {medio, medio, 0}, {-medio, medio, 0}};
+        const uint32_t gi[6] = {0, 1, 2, 0, 2, 3};
+        CGFX3DModelo suelo;
+        ASSERT_TRUE(suelo.CreateDesdeDatos(1, 4, g, gi, 2));
+        suelo.PonTextura(&textura);
+        suelo.Draw();
+    }
     CGFX3DDevice m_Disp;
 };
 }  // namespace
@@ -166,15 +180,8 @@ TEST_F(PruebaObjetosO3D, ModelShadowProjectsFromThePointLight)
 // leave 255 x (1 - 127 / 255) = 128 where they overlap, as where one falls.
 TEST_F(PruebaObjetosO3D, OverlappingModelShadowsDarkenOnce)
 {
-    m_Disp.SetView(C3DPoint(0, 0, 10), C3DPoint(0, 0, 0));
-    CGFX3DTexture blanco;
-    LisaO3D(blanco, 0xFFFFFFFFu);
-    const C3DPoint g[4] = {{-8, -8, 0}, {8, -8, 0}, {8, 8, 0}, {-8, 8, 0}};
+    ASSERT_NO_FATAL_FAILURE(SueloDesdeArriba(0xFFFFFFFFu, 8));
     const uint32_t gi[6] = {0, 1, 2, 0, 2, 3};
-    CGFX3DModelo suelo;
-    ASSERT_TRUE(suelo.CreateDesdeDatos(1, 4, g, gi, 2));
-    suelo.PonTextura(&blanco);
-    suelo.Draw();
     // Two flat plates 1 m up, overlapping over x from -0.5 to 0.5; the light far above.
     const C3DPoint a[4] = {{-2, -1, 1}, {0.5f, -1, 1}, {0.5f, 1, 1}, {-2, 1, 1}};
     const C3DPoint b[4] = {{-0.5f, -1, 1}, {2, -1, 1}, {2, 1, 1}, {-0.5f, 1, 1}};
@@ -368,15 +375,7 @@ TEST_F(PruebaObjetosO3D, ChangedSceneMapIsDrawnAsItIsNow)
 // half opacity: (255 + 0) / 2 red and blue, green stays 255.
 TEST_F(PruebaObjetosO3D, GroundMarkingsAreBandsOfTheirWidthAtTheirOpacity)
 {
-    m_Disp.SetView(C3DPoint(0, 0, 10), C3DPoint(0, 0, 0));
-    CGFX3DTexture verde;
-    LisaO3D(verde, 0xFF00FF00u);
-    const C3DPoint g[4] = {{-20, -20, 0}, {20, -20, 0}, {20, 20, 0}, {-20, 20, 0}};
-    const uint32_t gi[6] = {0, 1, 2, 0, 2, 3};
-    CGFX3DModelo suelo;
-    ASSERT_TRUE(suelo.CreateDesdeDatos(1, 4, g, gi, 2));
-    suelo.PonTextura(&verde);
-    suelo.Draw();
+    ASSERT_NO_FATAL_FAILURE(SueloDesdeArriba(0xFF00FF00u, 20));
     // A line 2 m wide from (-5, 4) along +x for 10 m: rows of y 3 to 5.
     m_Disp.Draw3DLine(C3DPoint(-5, 4, 0), 10.0f, 2.0f, 0.0f, 0.5f);
     // An arc of radius 4 and width 1 about the origin over the lower half (angles -pi to 0).

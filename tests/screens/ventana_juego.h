@@ -2,22 +2,10 @@
 // on it, and the step that puts the game's window in place of a test's plain one.
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "app/ventanaprincipal.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
-#include "simulator/sound/gestorsonido.h"
-
-// A sound manager that notes the codes queued on it.
-class CSonidoAnotado : public CGestorSonido {
-public:
-    bool EncolarEvento(int codigo) override
-    {
-        m_aCodigos.push_back(codigo);
-        return true;
-    }
-    std::vector<int> m_aCodigos;
-};
+#include "comun/sonido_anotado.h"
 
 // Puts the game's main window in place of `principal`, with a new sound manager S that the window owns;
 // the manager is given back for the test to read.

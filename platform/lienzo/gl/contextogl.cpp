@@ -248,7 +248,7 @@ out vec4 fColor;
 void main() { fColor = vec4(texture(uImagen, vUV).rgb, 1.0); }
 )";
 
-GLuint ShaderVentanaGL(GLenum tipo, const char* fuente)
+GLuint ShaderGL(GLenum tipo, const char* fuente, std::string& error)
 {
     GLuint s = glCreateShader(tipo);
     glShaderSource(s, 1, &fuente, nullptr);
@@ -256,12 +256,40 @@ GLuint ShaderVentanaGL(GLenum tipo, const char* fuente)
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s, sizeof log - 1, nullptr, log);
+        error = std::string("shader: ") + log;
         glDeleteShader(s);
         return 0;
     }
     return s;
 }
 }  // namespace
+
+unsigned CContextoGL::Programa(const char* vertices, const char* fragmentos, std::string& error)
+{
+    GLuint vs = ShaderGL(GL_VERTEX_SHADER, vertices, error);
+    GLuint fs = vs ? ShaderGL(GL_FRAGMENT_SHADER, fragmentos, error) : 0;
+    if (!fs) {
+        if (vs)
+            glDeleteShader(vs);
+        return 0;
+    }
+    GLuint id = glCreateProgram();
+    glAttachShader(id, vs);
+    glAttachShader(id, fs);
+    glLinkProgram(id);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        error = "shader program does not link";
+        glDeleteProgram(id);
+        return 0;
+    }
+    return id;
+}
 
 bool CContextoGL::UsaVentana(void* ventanaSDL)
 {
@@ -326,19 +354,9 @@ bool CContextoGL::PresentaEnVentana(const uint8_t* bits, int paso, int ancho, in
     if (!m_pVentanaGL || !bits || ancho < 1 || alto < 1 || paso < ancho * 4 || !Activa())
         return false;
     if (!m_nPrograma) {
-        GLuint vs = ShaderVentanaGL(GL_VERTEX_SHADER, kVerticesVentanaGL);
-        GLuint fs = vs ? ShaderVentanaGL(GL_FRAGMENT_SHADER, kFragmentosVentanaGL) : 0;
-        if (!fs) {
-            if (vs)
-                glDeleteShader(vs);
+        m_nPrograma = Programa(kVerticesVentanaGL, kFragmentosVentanaGL, m_sError);
+        if (!m_nPrograma)
             return false;
-        }
-        m_nPrograma = glCreateProgram();
-        glAttachShader(m_nPrograma, vs);
-        glAttachShader(m_nPrograma, fs);
-        glLinkProgram(m_nPrograma);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
         glGenVertexArrays(1, &m_nVao);
         glGenTextures(1, &m_nTextura);
     }

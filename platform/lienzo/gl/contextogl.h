@@ -49,6 +49,9 @@ public:
     // connection can spin). Installed by the display window.
     void PonerPantallaPerdida(bool (*pregunta)()) { m_pPantallaPerdida = pregunta; }
     const std::string& Error() const { return m_sError; }
+    // A GL program of the two shader sources in the current context; 0 with `error` saying why when
+    // one does not compile or the two do not link.
+    static unsigned Programa(const char* vertices, const char* fragmentos, std::string& error);
     // The renderer's name as the driver reports it ("llvmpipe ..." in software).
     const std::string& Renderer() const { return m_sRenderer; }
     // Tests: drops the EGL context (never the window's), so that the next use makes it anew as

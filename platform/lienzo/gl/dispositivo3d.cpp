@@ -126,23 +126,6 @@ const char* const kNombresUniformes3D[] = {
     "uMVP", "uMV", "uMundo", "uTex", "uColor", "uDirLuz", "uColorLuz", "uAmbiente", "uEspecular", "uPotencia",
     "uPosOjo", "uAlfaRef", "uNieblaIni", "uNieblaFin", "uNieblaColor"};
 
-GLuint CompilaShader3D(GLenum tipo, const char* fuente, std::string& error)
-{
-    GLuint s = glCreateShader(tipo);
-    glShaderSource(s, 1, &fuente, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log - 1, nullptr, log);
-        error = std::string("shader: ") + log;
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 // A matrix as GL takes it: the row-vector matrix's memory read by columns is the column-vector matrix.
 void SubeMatriz3D(GLint lugar, const C3DMatrix& m) { glUniformMatrix4fv(lugar, 1, GL_FALSE, &m.e[0][0]); }
 
@@ -278,26 +261,9 @@ const CGFX3DDevice::SPrograma* CGFX3DDevice::Programa(int clave)
                   clave % 3, (clave / 3) % 3, (clave / 9) % 2, (clave / 18) % 2);
     const std::string vertices = std::string(defs) + kVerticesDispositivo3D,
                       fragmentos = std::string(defs) + kFragmentosDispositivo3D;
-    GLuint vs = CompilaShader3D(GL_VERTEX_SHADER, vertices.c_str(), m_sError);
-    GLuint fs = vs ? CompilaShader3D(GL_FRAGMENT_SHADER, fragmentos.c_str(), m_sError) : 0;
-    if (!vs || !fs) {
-        if (vs)
-            glDeleteShader(vs);
+    const GLuint id = CContextoGL::Programa(vertices.c_str(), fragmentos.c_str(), m_sError);
+    if (!id)
         return nullptr;
-    }
-    GLuint id = glCreateProgram();
-    glAttachShader(id, vs);
-    glAttachShader(id, fs);
-    glLinkProgram(id);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        m_sError = "shader program does not link";
-        glDeleteProgram(id);
-        return nullptr;
-    }
     for (int i = 0; i < kUNumUniformes; ++i)
         p.aUniformes[i] = glGetUniformLocation(id, kNombresUniformes3D[i]);
     p.nId = id;
