@@ -257,6 +257,15 @@ void CSesionRed::CopiarNombres(const char* jugador, const char* sesion)
     CopiarCampo(m_szNombreSesion, sizeof m_szNombreSesion, sesion);
 }
 
+bool CSesionRed::NombresEnEnlaceCompartido(const char* jugador, const char* sesion)
+{
+    CopiarNombres(jugador, sesion);
+    if (!m_bCompartido)
+        return false;
+    m_nIdPropio = m_pRed->GetIdPropio();
+    return true;
+}
+
 bool CSesionRed::Abrir(void* ventana)
 {
     if (m_pRed)
@@ -320,11 +329,8 @@ bool CSesionRed::CrearSesion(const char* jugador, const char* sesion, bool marca
 {
     if (!m_pRed)
         return false;
-    CopiarNombres(jugador, sesion);
-    if (m_bCompartido) {
-        m_nIdPropio = m_pRed->GetIdPropio();
+    if (NombresEnEnlaceCompartido(jugador, sesion))
         return true;
-    }
     if (!m_pRed->CrearSesion(m_szSesionDestino, m_szJugador, reinterpret_cast<void*>(intptr_t(marca ? 1 : 0))))
         return false;
     m_nIdPropio = m_pRed->GetIdPropio();
@@ -344,11 +350,8 @@ bool CSesionRed::UnirseSesion(const char* jugador, const char* sesion)
 {
     if (!m_pRed)
         return false;
-    CopiarNombres(jugador, sesion);
-    if (m_bCompartido) {
-        m_nIdPropio = m_pRed->GetIdPropio();
+    if (NombresEnEnlaceCompartido(jugador, sesion))
         return true;
-    }
     m_pRed->EnumerarSesiones();
     const SSesionRed* s = SesionListada();
     return s && Unirse(*s);
@@ -761,10 +764,7 @@ bool CSesionRedCliente::Conectar(void* ventana, uint32_t proveedor, const char* 
 {
     if (!Abrir(ventana) || !ElegirConexion(proveedor, direccion, 0))
         return false;
-    CopiarNombres(jugador, sesion);
-    if (m_bCompartido) {
-        m_nIdPropio = m_pRed->GetIdPropio();
-    } else {
+    if (!NombresEnEnlaceCompartido(jugador, sesion)) {
         const SSesionRed* s = EsperarSesion();
         if (!s)
             return false;

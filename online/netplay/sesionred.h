@@ -161,6 +161,8 @@ protected:
     // The player list with its batches and numbers, the common batch and the receive buffer.
     void SoltarListas();
     void CopiarNombres(const char* jugador, const char* sesion);
+    // The names copied; on a shared link the session is the link's own: its id is taken, and true.
+    bool NombresEnEnlaceCompartido(const char* jugador, const char* sesion);
     // Polls the network object until it lists `jugadores` players; false when the wait ends
     // (time limit, or the object is no longer ready).
     bool EsperarJugadores(int jugadores);

@@ -31,17 +31,6 @@
 
 namespace {
 
-int g_nEquipoApariencia = 0;
-int ElegirApariencia(KLBWinEditorEquipacion*, const CLista<uint32_t>&)
-{
-    return g_nEquipoApariencia;
-}
-int g_nRespuestaApariencia = 0;
-int PreguntarApariencia(const char*)
-{
-    return g_nRespuestaApariencia;
-}
-
 // What the stand-in of the modal run does with the appearance editor.
 std::function<void(KLBWinEditorJug&)> g_fEnApariencia;
 int g_nEjecuciones = 0;
@@ -62,47 +51,25 @@ std::string LeerBytesApariencia(const char* ruta)
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-class AparienciaEditor : public PruebaPantallaEditor {
+class AparienciaEditor : public PruebaEditorEquipacion {
 protected:
     void SetUp() override
     {
-        BorrarEditadosApariencia();
-        PruebaPantallaEditor::SetUp();
+        PruebaEditorEquipacion::SetUp();
         if (HasFatalFailure())
             return;
-        KLBWinEditorEquipacion::s_pElegirEquipo = &ElegirApariencia;
-        KLBWinEditorEquipacion::s_pPreguntar = &PreguntarApariencia;
         KLBWinEditorEquipacion::s_pEjecutarEditorJug = &EjecutarApariencia;
-        g_nRespuestaApariencia = 0;
         g_nEjecuciones = 0;
         g_fEnApariencia = nullptr;
-        CListaEquipos& l = *CContextoJuego::m_pListaEquipos;
-        for (int i = 0; i < l.GetNum() && !m_pEquipo; ++i)
-            if (l.m_aEquipos[i].GetNumJugadores() >= 3)
-                m_pEquipo = &l.m_aEquipos[i];
-        ASSERT_NE(m_pEquipo, nullptr);
-        m_pEditor = std::make_unique<KLBWinEditorEquipacion>();
-        ASSERT_NE(m_pEditor->Init(m_pVentana, nullptr, 0), 0);
-        g_nEquipoApariencia = static_cast<int>(m_pEquipo->m_nId);
-        m_pEditor->OnElegirEquipo(&m_pEditor->BotonEquipo());
-        ASSERT_EQ(m_pEditor->Equipo(), m_pEquipo);
+        ASSERT_NO_FATAL_FAILURE(ElegirEquipo());
         m_aEntradas.assign(static_cast<std::size_t>(m_pEquipo->GetNumJugadores()), CEntradaEditorJugador());
     }
     void TearDown() override
     {
         m_pPantalla.reset();
-        m_pEditor.reset();
-        KLBWinEditorEquipacion::s_pElegirEquipo = nullptr;
-        KLBWinEditorEquipacion::s_pPreguntar = nullptr;
         KLBWinEditorEquipacion::s_pEjecutarEditorJug = nullptr;
         g_fEnApariencia = nullptr;
-        PruebaPantallaEditor::TearDown();
-        BorrarEditadosApariencia();
-    }
-    static void BorrarEditadosApariencia()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(editortest::Carpeta() + "/dbdat/editor", ec);
+        PruebaEditorEquipacion::TearDown();
     }
     // The appearance editor opened as the team editor opens it, on squad position `posicion`.
     void Abrir(int posicion)
@@ -128,10 +95,8 @@ protected:
         char b[64];
         return RutaEditorJugador(b, sizeof b, j.m_nId, true);
     }
-    std::unique_ptr<KLBWinEditorEquipacion> m_pEditor;
     std::unique_ptr<KLBWinEditorJug> m_pPantalla;
     std::vector<CEntradaEditorJugador> m_aEntradas;
-    CEquipo* m_pEquipo = nullptr;
 };
 
 TEST_F(AparienciaEditor, CadaAspectoDaLaVueltaYSeVeEnLaFichaYLaVista)
@@ -306,7 +271,7 @@ TEST_F(AparienciaEditor, ElBotonPersonalizaAbreLaPantallaYSeGrabaLoCambiado)
     EXPECT_EQ(e.Entradas()[2].m_bModificado, 1);
 
     // Saved with a yes: the player's override file holds his new skin and his name typed stays.
-    g_nRespuestaApariencia = 2;
+    s_nRespuesta = 2;
     e.OnGrabar(&e.BotonGrabar());
     EXPECT_STREQ(j0.GetNombre(), "Tecleado");
     const uint8_t nueva = j2.m_nPiel;

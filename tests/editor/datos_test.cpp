@@ -29,56 +29,13 @@
 
 namespace {
 
-int g_nEquipoDatos = 0;
-int ElegirDatos(KLBWinEditorEquipacion*, const CLista<uint32_t>&)
-{
-    return g_nEquipoDatos;
-}
-int g_nRespuesta = 0;
-std::vector<std::string> g_aPreguntas;
-int PreguntarDatos(const char* texto)
-{
-    g_aPreguntas.push_back(texto);
-    return g_nRespuesta;
-}
-
-class DatosEditor : public PruebaPantallaEditor {
+class DatosEditor : public PruebaEditorEquipacion {
 protected:
     void SetUp() override
     {
-        BorrarEditados();
-        PruebaPantallaEditor::SetUp();
-        if (HasFatalFailure())
-            return;
-        KLBWinEditorEquipacion::s_pElegirEquipo = &ElegirDatos;
-        KLBWinEditorEquipacion::s_pPreguntar = &PreguntarDatos;
-        g_aPreguntas.clear();
-        g_nRespuesta = 0;
-        CListaEquipos& l = *CContextoJuego::m_pListaEquipos;
-        for (int i = 0; i < l.GetNum() && !m_pEquipo; ++i)
-            if (l.m_aEquipos[i].GetNumJugadores() >= 3)
-                m_pEquipo = &l.m_aEquipos[i];
-        ASSERT_NE(m_pEquipo, nullptr);
-        m_pPantalla = std::make_unique<KLBWinEditorEquipacion>();
-        ASSERT_NE(m_pPantalla->Init(m_pVentana, nullptr, 0), 0);
-        g_nEquipoDatos = static_cast<int>(m_pEquipo->m_nId);
-        m_pPantalla->OnElegirEquipo(&m_pPantalla->BotonEquipo());
-        ASSERT_EQ(m_pPantalla->Equipo(), m_pEquipo);
-    }
-    void TearDown() override
-    {
-        m_pPantalla.reset();
-        KLBWinEditorEquipacion::s_pElegirEquipo = nullptr;
-        KLBWinEditorEquipacion::s_pPreguntar = nullptr;
-        PruebaPantallaEditor::TearDown();
-        BorrarEditados();
-    }
-    // The override files are this test's own: none before (not even their folder, which the
-    // editor makes), none left behind.
-    static void BorrarEditados()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(editortest::Carpeta() + "/dbdat/editor", ec);
+        PruebaEditorEquipacion::SetUp();
+        if (!HasFatalFailure())
+            ElegirEquipo();
     }
     static bool Existe(const char* ruta) { return CNXFile::ExisteFichero(ruta); }
     static std::string RutaJugador(uint32_t id, bool copia)
@@ -91,13 +48,11 @@ protected:
         char b[64];
         return RutaEditorEquipo(b, sizeof b, id, copia);
     }
-    std::unique_ptr<KLBWinEditorEquipacion> m_pPantalla;
-    CEquipo* m_pEquipo = nullptr;
 };
 
 TEST_F(DatosEditor, LosPuntosSeQuedanEnSuGrupo)
 {
-    KLBWinEditorEquipacion& p = *m_pPantalla;
+    KLBWinEditorEquipacion& p = *m_pEditor;
     CJugador& j = *p.Jugador();
     // A freshly loaded player cannot raise anything.
     for (int r = 1; r < KLBWinEditorEquipacion::kFilas; ++r)
@@ -167,7 +122,7 @@ TEST_F(DatosEditor, LosPuntosSeQuedanEnSuGrupo)
 
 TEST_F(DatosEditor, UnNombreCambiadoSeGrabaConUnSiYNadaConUnNo)
 {
-    KLBWinEditorEquipacion& p = *m_pPantalla;
+    KLBWinEditorEquipacion& p = *m_pEditor;
     CJugador* primero = p.Jugador();
     const uint32_t id = primero->m_nId;
     const std::string original = primero->GetNombre();
@@ -183,15 +138,15 @@ TEST_F(DatosEditor, UnNombreCambiadoSeGrabaConUnSiYNadaConUnNo)
     EXPECT_STREQ(p.Entradas()[0].m_szNombre, "Nuevo <b>Nombre|7");
 
     // "No": nothing written, nothing renamed.
-    g_nRespuesta = 0;
+    s_nRespuesta = 0;
     p.OnGrabar(&p.BotonGrabar());
-    ASSERT_EQ(g_aPreguntas.size(), 1u);
+    ASSERT_EQ(s_aPreguntas.size(), 1u);
     EXPECT_FALSE(Existe(RutaJugador(id, false).c_str()));
     EXPECT_EQ(original, primero->GetNombre());
     // "Yes": his edited file, his name as both names, without the markup's characters.
-    g_nRespuesta = 2;
+    s_nRespuesta = 2;
     p.OnGrabar(&p.BotonGrabar());
-    ASSERT_EQ(g_aPreguntas.size(), 2u);
+    ASSERT_EQ(s_aPreguntas.size(), 2u);
     EXPECT_TRUE(Existe(RutaJugador(id, false).c_str()));
     EXPECT_STREQ(primero->GetNombre(), "Nuevo bNombre7");
     EXPECT_STREQ(primero->GetNombreCompleto(), "Nuevo bNombre7");
@@ -207,18 +162,18 @@ TEST_F(DatosEditor, UnNombreCambiadoSeGrabaConUnSiYNadaConUnNo)
     EXPECT_EQ(original, limpio.GetNombre());
     // Nothing pending: no question.
     p.OnGrabar(&p.BotonGrabar());
-    EXPECT_EQ(g_aPreguntas.size(), 2u);
+    EXPECT_EQ(s_aPreguntas.size(), 2u);
 }
 
 TEST_F(DatosEditor, ElNombreDelEquipoYElEstadioEnUnFicheroYLaPreguntaAlSalirYAlCambiarDeEquipo)
 {
-    KLBWinEditorEquipacion& p = *m_pPantalla;
+    KLBWinEditorEquipacion& p = *m_pEditor;
     const uint32_t id = m_pEquipo->m_nId;
     p.CampoEquipo().SetText("Club>Nuevo");
     p.CampoEstadio().SetText("Campo Nuevo");
-    g_nRespuesta = 2;
+    s_nRespuesta = 2;
     p.OnGrabar(&p.BotonGrabar());
-    ASSERT_EQ(g_aPreguntas.size(), 1u);
+    ASSERT_EQ(s_aPreguntas.size(), 1u);
     EXPECT_TRUE(Existe(RutaEquipo(id, false).c_str()));
     EXPECT_STREQ(m_pEquipo->GetNombreCorto(), "ClubNuevo");
     EXPECT_STREQ(m_pEquipo->GetNombreEstadio(), "Campo Nuevo");
@@ -236,29 +191,29 @@ TEST_F(DatosEditor, ElNombreDelEquipoYElEstadioEnUnFicheroYLaPreguntaAlSalirYAlC
         if (&l.m_aEquipos[i] != m_pEquipo && l.m_aEquipos[i].GetNumJugadores() > 0)
             otro = &l.m_aEquipos[i];
     ASSERT_NE(otro, nullptr);
-    g_nRespuesta = 0;
-    g_nEquipoDatos = static_cast<int>(otro->m_nId);
+    s_nRespuesta = 0;
+    s_nEquipoElegido = static_cast<int>(otro->m_nId);
     p.OnElegirEquipo(&p.BotonEquipo());
-    ASSERT_EQ(g_aPreguntas.size(), 2u);
+    ASSERT_EQ(s_aPreguntas.size(), 2u);
     EXPECT_EQ(p.Equipo(), otro);
     EXPECT_FALSE(Existe(RutaJugador(m_pEquipo->GetJugador(0)->m_nId, false).c_str()));
     for (const CEntradaEditorJugador& e : p.Entradas())
         EXPECT_EQ(e.m_bModificado, 0);
     // Leaving with a change asks; leaving without one does not; both end with 900.
     ASSERT_TRUE(p.BajarAtributo(3));
-    g_nRespuesta = 2;
+    s_nRespuesta = 2;
     p.OnSalir(nullptr);
-    EXPECT_EQ(g_aPreguntas.size(), 3u);
+    EXPECT_EQ(s_aPreguntas.size(), 3u);
     EXPECT_TRUE(Existe(RutaJugador(otro->GetJugador(0)->m_nId, false).c_str()));
     p.OnSalir(nullptr);
-    EXPECT_EQ(g_aPreguntas.size(), 3u);
+    EXPECT_EQ(s_aPreguntas.size(), 3u);
 }
 
 }  // namespace
 
 TEST_F(DatosEditor, LasFlechasDelKitComponenYGrabarEscribeElKitYSuCopiaLimpia)
 {
-    KLBWinEditorEquipacion& p = *m_pPantalla;
+    KLBWinEditorEquipacion& p = *m_pEditor;
     for (int i = 0; i < 12; ++i)
         EXPECT_TRUE(p.FlechaKit(i).IsEnabled()) << i;
     // An outfield player shows the home kit.
@@ -310,7 +265,7 @@ TEST_F(DatosEditor, LasFlechasDelKitComponenYGrabarEscribeElKitYSuCopiaLimpia)
     EXPECT_EQ(p.Equipacion(), 0);
 
     // "No" writes nothing; "yes" writes the home kit and its clean copy.
-    g_nRespuesta = 0;
+    s_nRespuesta = 0;
     p.OnGrabar(&p.BotonGrabar());
     for (size_t i = 0; i < ficheros.size(); ++i) {
         std::ifstream e(ficheros[i], std::ios::binary);
@@ -318,7 +273,7 @@ TEST_F(DatosEditor, LasFlechasDelKitComponenYGrabarEscribeElKitYSuCopiaLimpia)
     }
     CGFXSurface leido;
     const std::string rutaCa = std::string("simuldat\\texturas\\camisetas\\a\\ca") + ca;
-    g_nRespuesta = 2;
+    s_nRespuesta = 2;
     p.OnGrabar(&p.BotonGrabar());
     for (const std::string& ruta : {rutaCa, std::string("simuldat\\texturas\\camisetas\\backup\\a\\ca") + ca}) {
         ASSERT_TRUE(LeerGIF(ruta.c_str(), leido, 256, 256)) << ruta;

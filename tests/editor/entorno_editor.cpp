@@ -8,6 +8,8 @@
 #include "app/managerapp.h"
 #include "app/ventanaprincipal.h"
 #include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventana.h"
@@ -132,4 +134,54 @@ void PruebaPantallaEditor::TearDown()
     }
     DestruirContextoJuego();
     PruebaEditor::TearDown();
+}
+
+int PruebaEditorEquipacion::s_nEquipoElegido = 0;
+int PruebaEditorEquipacion::s_nRespuesta = 0;
+std::vector<std::string> PruebaEditorEquipacion::s_aPreguntas;
+
+void PruebaEditorEquipacion::SetUp()
+{
+    BorrarEditados();
+    PruebaPantallaEditor::SetUp();
+    if (HasFatalFailure())
+        return;
+    KLBWinEditorEquipacion::s_pElegirEquipo = [](KLBWinEditorEquipacion*, const CLista<uint32_t>&) {
+        return s_nEquipoElegido;
+    };
+    KLBWinEditorEquipacion::s_pPreguntar = [](const char* texto) {
+        s_aPreguntas.push_back(texto);
+        return s_nRespuesta;
+    };
+    s_aPreguntas.clear();
+    s_nRespuesta = 0;
+    CListaEquipos& l = *CContextoJuego::m_pListaEquipos;
+    for (int i = 0; i < l.GetNum() && !m_pEquipo; ++i)
+        if (l.m_aEquipos[i].GetNumJugadores() >= 3)
+            m_pEquipo = &l.m_aEquipos[i];
+    ASSERT_NE(m_pEquipo, nullptr);
+    m_pEditor = std::make_unique<KLBWinEditorEquipacion>();
+    ASSERT_NE(m_pEditor->Init(m_pVentana, nullptr, 0), 0);
+}
+
+void PruebaEditorEquipacion::TearDown()
+{
+    m_pEditor.reset();
+    KLBWinEditorEquipacion::s_pElegirEquipo = nullptr;
+    KLBWinEditorEquipacion::s_pPreguntar = nullptr;
+    PruebaPantallaEditor::TearDown();
+    BorrarEditados();
+}
+
+void PruebaEditorEquipacion::ElegirEquipo()
+{
+    s_nEquipoElegido = static_cast<int>(m_pEquipo->m_nId);
+    m_pEditor->OnElegirEquipo(&m_pEditor->BotonEquipo());
+    ASSERT_EQ(m_pEditor->Equipo(), m_pEquipo);
+}
+
+void PruebaEditorEquipacion::BorrarEditados()
+{
+    std::error_code ec;
+    std::filesystem::remove_all(editortest::Carpeta() + "/dbdat/editor", ec);
 }

@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "editor/klbwineditorequipacion.h"
+
+class CEquipo;
 class CGFXKlbMainWnd;
 
 namespace editortest {
@@ -52,4 +57,24 @@ protected:
     void SetUp() override;
     void TearDown() override;
     CGFXKlbMainWnd* m_pVentana = nullptr;
+};
+
+// The team editor screen made on the started game, its choice of team and its questions answered by
+// stand-ins: the choice gives s_nEquipoElegido, each question is noted in s_aPreguntas and answered
+// s_nRespuesta. The editor's override files are the test's own: none before (not even their folder,
+// which the editor makes), none left behind.
+class PruebaEditorEquipacion : public PruebaPantallaEditor {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The team m_pEquipo (the world's first with three players or more) chosen through the team
+    // button, as a user chooses it (inside a test).
+    void ElegirEquipo();
+    static void BorrarEditados();
+
+    static int s_nEquipoElegido;
+    static int s_nRespuesta;
+    static std::vector<std::string> s_aPreguntas;
+    std::unique_ptr<KLBWinEditorEquipacion> m_pEditor;
+    CEquipo* m_pEquipo = nullptr;
 };

@@ -33,19 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int g_nEquipoRest = 0;
-int ElegirRest(KLBWinEditorEquipacion*, const CLista<uint32_t>&)
-{
-    return g_nEquipoRest;
-}
-int g_nRespuestaRest = 0;
-std::vector<std::string> g_aPreguntasRest;
-int PreguntarRest(const char* texto)
-{
-    g_aPreguntasRest.push_back(texto);
-    return g_nRespuestaRest;
-}
-
 bool ExisteRest(const std::string& ruta)
 {
     return CNXFile::ExisteFichero(ruta.c_str());
@@ -65,58 +52,40 @@ std::string RealRest(const std::string& relativa)
     return editortest::Carpeta() + "/" + relativa;
 }
 
-class RestauracionEditor : public PruebaPantallaEditor {
+class RestauracionEditor : public PruebaEditorEquipacion {
 protected:
     void SetUp() override
     {
-        BorrarEditadosRest();
-        PruebaPantallaEditor::SetUp();
+        BorrarVictima();
+        PruebaEditorEquipacion::SetUp();
         if (HasFatalFailure())
             return;
-        KLBWinEditorEquipacion::s_pElegirEquipo = &ElegirRest;
-        KLBWinEditorEquipacion::s_pPreguntar = &PreguntarRest;
-        g_aPreguntasRest.clear();
-        g_nRespuestaRest = 0;
+        // Another team with players: the first after the edited one.
         CListaEquipos& l = *CContextoJuego::m_pListaEquipos;
-        for (int i = 0; i < l.GetNum(); ++i) {
+        bool tras = false;
+        for (int i = 0; i < l.GetNum() && !m_pOtro; ++i) {
             CEquipo& e = l.m_aEquipos[i];
-            if (e.GetNumJugadores() >= 3 && !m_pEquipo)
-                m_pEquipo = &e;
-            else if (e.GetNumJugadores() >= 1 && m_pEquipo && !m_pOtro)
+            if (tras && e.GetNumJugadores() >= 1)
                 m_pOtro = &e;
+            tras = tras || &e == m_pEquipo;
         }
-        ASSERT_NE(m_pEquipo, nullptr);
         ASSERT_NE(m_pOtro, nullptr);
-        m_pPantalla = std::make_unique<KLBWinEditorEquipacion>();
-        ASSERT_NE(m_pPantalla->Init(m_pVentana, nullptr, 0), 0);
     }
     void TearDown() override
     {
-        m_pPantalla.reset();
-        KLBWinEditorEquipacion::s_pElegirEquipo = nullptr;
-        KLBWinEditorEquipacion::s_pPreguntar = nullptr;
-        PruebaPantallaEditor::TearDown();
-        BorrarEditadosRest();
+        PruebaEditorEquipacion::TearDown();
+        BorrarVictima();
     }
-    static void BorrarEditadosRest()
+    static void BorrarVictima()
     {
         std::error_code ec;
-        fs::remove_all(editortest::Carpeta() + "/dbdat/editor", ec);
         fs::remove(editortest::Carpeta() + "/dbdat/victima.dbc", ec);
-    }
-    void Cargar()
-    {
-        g_nEquipoRest = static_cast<int>(m_pEquipo->m_nId);
-        m_pPantalla->OnElegirEquipo(&m_pPantalla->BotonEquipo());
-        ASSERT_EQ(m_pPantalla->Equipo(), m_pEquipo);
     }
     void Pulsar(int modo, int respuesta)
     {
-        g_nRespuestaRest = respuesta;
-        m_pPantalla->OnRestaurar(&m_pPantalla->BotonRestaurar(modo));
+        s_nRespuesta = respuesta;
+        m_pEditor->OnRestaurar(&m_pEditor->BotonRestaurar(modo));
     }
-    std::unique_ptr<KLBWinEditorEquipacion> m_pPantalla;
-    CEquipo* m_pEquipo = nullptr;
     CEquipo* m_pOtro = nullptr;
 };
 
@@ -132,8 +101,8 @@ struct SEdicion {
 
 TEST_F(RestauracionEditor, CadaModoBorraSusFicherosYLeeLasCopiasLimpiasYUnNoNoCambiaNada)
 {
-    Cargar();
-    KLBWinEditorEquipacion& p = *m_pPantalla;
+    ElegirEquipo();
+    KLBWinEditorEquipacion& p = *m_pEditor;
     SEdicion e{m_pEquipo->GetJugador(0), m_pEquipo->GetJugador(1), m_pOtro->GetJugador(0), "", "", "", "", "", 0};
     e.nombre0 = e.j0->GetNombre();
     e.nombre1 = e.j1->GetNombre();
@@ -155,7 +124,7 @@ TEST_F(RestauracionEditor, CadaModoBorraSusFicherosYLeeLasCopiasLimpiasYUnNoNoCa
         p.OnJugadorSiguiente(&p.FlechaSiguiente());
         p.CampoJugador().SetText("Uno Editado");
         p.CampoEquipo().SetText("Club Editado");
-        g_nRespuestaRest = 2;
+        s_nRespuesta = 2;
         p.OnGrabar(&p.BotonGrabar());
         p.OnJugadorAnterior(&p.FlechaAnterior());
         ASSERT_EQ(p.Jugador(), e.j0);
@@ -190,10 +159,10 @@ TEST_F(RestauracionEditor, CadaModoBorraSusFicherosYLeeLasCopiasLimpiasYUnNoNoCa
             return;
         // An edited but unsaved change on the screen: its entry has a point to show.
         ASSERT_TRUE(p.BajarAtributo(2));
-        g_aPreguntasRest.clear();
+        s_aPreguntas.clear();
         Pulsar(c.modo, c.respuesta);
-        ASSERT_EQ(g_aPreguntasRest.size(), 1u);
-        EXPECT_EQ(g_aPreguntasRest[0], preguntas[c.modo]);
+        ASSERT_EQ(s_aPreguntas.size(), 1u);
+        EXPECT_EQ(s_aPreguntas[0], preguntas[c.modo]);
         for (int f = 0; f < 5; ++f)
             EXPECT_EQ(ExisteRest(editados[static_cast<std::size_t>(f)]), !c.borrados[f]) << editados[static_cast<std::size_t>(f)];
         const bool j0 = c.borrados[0], j1 = c.borrados[1], eq = c.borrados[2], q = c.borrados[3];
@@ -222,12 +191,12 @@ TEST_F(RestauracionEditor, CadaModoBorraSusFicherosYLeeLasCopiasLimpiasYUnNoNoCa
 TEST_F(RestauracionEditor, ElModoDosSoloBorraFicherosDeLaCarpetaDelEditor)
 {
     // Without a team: 526 and 528 work, the others wait for one.
-    KLBWinEditorEquipacion& p = *m_pPantalla;
+    KLBWinEditorEquipacion& p = *m_pEditor;
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(p.BotonRestaurar(i).IsEnabled(), i == 2 || i == 4) << i;
     for (int modo : {0, 1, 3}) {
         Pulsar(modo, 2);
-        EXPECT_TRUE(g_aPreguntasRest.empty()) << modo;
+        EXPECT_TRUE(s_aPreguntas.empty()) << modo;
     }
     CJugador* j = m_pOtro->GetJugador(0);
     const std::string original = j->GetNombre();
@@ -246,7 +215,7 @@ TEST_F(RestauracionEditor, ElModoDosSoloBorraFicherosDeLaCarpetaDelEditor)
     std::ofstream(temporal) << "half";
 
     Pulsar(2, 2);
-    ASSERT_EQ(g_aPreguntasRest.size(), 1u);
+    ASSERT_EQ(s_aPreguntas.size(), 1u);
     EXPECT_EQ(std::string(j->GetNombre()), original);
     EXPECT_FALSE(ExisteRest(RutaJugadorRest(j->m_nId, false)));
     EXPECT_TRUE(ExisteRest(RutaJugadorRest(j->m_nId, true)));
@@ -284,15 +253,15 @@ TEST_F(RestauracionEditor, LasEquipacionesVuelvenALasDeFabricaYSeQuedanAsiAlTerm
     editortest::EscribirGIFLiso(ruta("original\\dorsalport%02d.gif", n), 128, 64, verde, 4);
     const SKitFigura porteroOriginal{ruta("original\\ropaport%02d.gif", n), ruta("original\\dorsalport%02d.gif", n)};
     EXPECT_EQ(KitDeEquipo(t, 2).sCamiseta, ruta("ropaport%02d.gif", n)) << "the working kit while it is there";
-    Cargar();
-    KLBWinEditorEquipacion& p = *m_pPantalla;
+    ElegirEquipo();
+    KLBWinEditorEquipacion& p = *m_pEditor;
     for (int i = 0; i < 40 && p.JugadorPortero(); ++i)
         p.OnJugadorSiguiente(&p.FlechaSiguiente());
     ASSERT_FALSE(p.JugadorPortero());
     // A new home kit composed and saved: working picture and clean copy.
     p.OnFlechaKit(&p.FlechaKit(5));
     p.OnFlechaKit(&p.FlechaKit(7));
-    g_nRespuestaRest = 2;
+    s_nRespuesta = 2;
     p.OnGrabar(&p.BotonGrabar());
     CGFXSurface leido;
     ASSERT_TRUE(LeerGIF(ruta("a\\ca%04d.gif", t).c_str(), leido, 256, 256));
@@ -311,7 +280,7 @@ TEST_F(RestauracionEditor, LasEquipacionesVuelvenALasDeFabricaYSeQuedanAsiAlTerm
         EXPECT_TRUE(ExisteRest(f)) << "a no deletes nothing: " << f;
     p.OnFlechaKit(&p.FlechaKit(5));  // a change not saved is dropped by the restore's reload
     Pulsar(3, 2);
-    EXPECT_EQ(g_aPreguntasRest.back(), tx_editorequipacion::TX_AVISO_REST1CAMnEQUI);
+    EXPECT_EQ(s_aPreguntas.back(), tx_editorequipacion::TX_AVISO_REST1CAMnEQUI);
     for (const std::string& f : delEquipo)
         EXPECT_FALSE(ExisteRest(f)) << f;
     EXPECT_TRUE(ExisteRest(rojo));
@@ -337,8 +306,8 @@ TEST_F(RestauracionEditor, LasEquipacionesVuelvenALasDeFabricaYSeQuedanAsiAlTerm
 
     // Mode 4 from a screen without a team: every working kit, goalkeeper kit and clean copy goes,
     // the shipped kits and the other pictures of the folder stay.
-    m_pPantalla = std::make_unique<KLBWinEditorEquipacion>();
-    ASSERT_NE(m_pPantalla->Init(m_pVentana, nullptr, 0), 0);
+    m_pEditor = std::make_unique<KLBWinEditorEquipacion>();
+    ASSERT_NE(m_pEditor->Init(m_pVentana, nullptr, 0), 0);
     const std::string cam = RealRest("simuldat/texturas/camisetas/");
     std::ofstream(cam + "a/notas.txt") << "kept";
     auto cuenta = [&](const std::string& carpeta) {
