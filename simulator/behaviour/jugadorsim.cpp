@@ -21,9 +21,12 @@ constexpr float kGradosJugador = 3.14159265358979f / 180.0f;
 constexpr float kDistanciaJuego = 0.9f;      // metres from the ball at which he can play it
 constexpr float kAlturaJuego = 2.0f;         // nor higher than this (a header)
 constexpr int kTicksEncuentro = 120;         // how far ahead a chaser looks for where to meet the ball
-constexpr float kDistanciaPrimera = 25.0f;   // a first-time shot from nearer than this to the rival goal (32 kept
-                                             // the ball out of their area, 20 brought it in so often that
-                                             // penalties came at one and a half times real football's rate)
+// A first-time shot from nearer than this to the rival goal at the default length (32 kept the ball
+// out of their area, 20 brought it in so often that penalties came at one and a half times real
+// football's rate), and how the reach follows the match's length (below).
+constexpr float kDistanciaPrimera = 25.0f;
+constexpr int kTicksMitadTiroPrimera = 7200;
+constexpr float kExponenteTiroPrimera = 0.15f;
 constexpr int kTicksTiroPrimera = 30;        // where he will be this many ticks on
 constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
 constexpr int kTicksTrasJugar = 18;          // before he may play the ball again
@@ -830,6 +833,15 @@ void CJugadorSim::Tomar(CJugadorSim* ultimo, bool alPie)
         TomarBalonDe(ultimo);
 }
 
+float CJugadorSim::AlcanceTiroPrimera(int ticksMitad)
+{
+    // Every length plays its minutes at real pace, so with one reach for all the goals grew with the
+    // minutes played. A short match keeps its first-time strikes for the nearer chances, which score
+    // more often; a long one strikes from further out, where more are missed or saved.
+    const float t = static_cast<float>(kTicksMitadTiroPrimera) / static_cast<float>(std::max(1, ticksMitad));
+    return kDistanciaPrimera * std::pow(t, -kExponenteTiroPrimera);
+}
+
 void CJugadorSim::JugarBalon(int eleccion, bool alPie)
 {
     CSimulador* s = Simulador();
@@ -872,7 +884,9 @@ void CJugadorSim::JugarBalon(int eleccion, bool alPie)
     // for a shooting position).
     const C3DPoint meta = PorteriaRival();
     const C3DPoint luego = PosicionExtrapolada(kTicksTiroPrimera);
-    const bool tiro = PosicionDeTiro() || C3DPoint(meta.x - luego.x, meta.y - luego.y, 0.0f).ModuloXY() < kDistanciaPrimera;
+    const CSimulador* sim = Simulador();
+    const float alcance = AlcanceTiroPrimera(sim ? sim->m_nTicksMitad : kTicksMitadTiroPrimera);
+    const bool tiro = PosicionDeTiro() || C3DPoint(meta.x - luego.x, meta.y - luego.y, 0.0f).ModuloXY() < alcance;
     // Room ahead, or through on goal: he takes the ball on.
     if (!tiro && !b.m_pPoseedor && m_nEspera == 0 &&
         (SoloAnteRival() || (RivalCerca(6.0f) == nullptr && AzarJugador(100) < 70))) {

@@ -743,6 +743,10 @@ public:
     void ContarTiempos();
     // The match's ticks per half (at least 1), or a whole half's 18000 without a match.
     static int TicksMitad(const CSimulador* s);
+    // How near the rival goal a player meeting the ball strikes it first time, by the match's ticks
+    // a half: 25 m at the default length, times (ticks / 7,200) to the power 0.15 (22.5 m at 4
+    // minutes, 28.7 m at 20).
+    static float AlcanceTiroPrimera(int ticksMitad);
     // His touch of a rival's shot: a save (the side's count and his own) when the ball's way, as it
     // came to him, went into his goal; a shot going wide that he gathers is no save.
     void ContarParada(bool entraba);

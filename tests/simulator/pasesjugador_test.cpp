@@ -649,28 +649,35 @@ TEST(PaseJugador, SinElBalonSuSitioSeAcercaAlRivalMasCercano)
 
 namespace {
 
-// A ball played to a player near their goal: he shoots first time when he would be within 25 m of
-// its centre a second on (his position carried on 30 ticks at his pace), else he keeps it or plays
-// it on; nobody of theirs near him, their goalkeeper on his line.
-TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraAVeinticincoMetros)
+// A ball played to a player near their goal: he shoots first time when he would be within his
+// reach of its centre a second on (his position carried on 30 ticks at his pace), else he keeps it
+// or plays it on; nobody of theirs near him, their goalkeeper on his line. The reach follows the
+// match's length: 25 m at the default 8 minutes, 22.5 m at 4, 28.7 m at 20.
+TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraASuAlcance)
 {
     const AzarIntacto azar;
     struct Caso {
         const char* nombre;
+        int ticksMitad;
         float distancia;   // from their goal centre, straight in front of it
         float rapidez;     // metres a tick
         float rumbo;       // 0 towards their goal
         bool tira;
     };
     const Caso casos[] = {
-        {"23 m out, standing", 23.0f, 0.0f, 0.0f, true},
-        {"27 m out, standing", 27.0f, 0.0f, 0.0f, false},
-        {"29 m out, running at goal: 23 m a second on", 29.0f, 0.2f, 0.0f, true},
-        {"23 m out, running away from goal: 29 m a second on", 23.0f, 0.2f, 3.14159265f, false},
+        {"8 minutes, 23 m out, standing", 7200, 23.0f, 0.0f, 0.0f, true},
+        {"8 minutes, 27 m out, standing", 7200, 27.0f, 0.0f, 0.0f, false},
+        {"8 minutes, 29 m out, running at goal: 23 m a second on", 7200, 29.0f, 0.2f, 0.0f, true},
+        {"8 minutes, 23 m out, running away from goal: 29 m a second on", 7200, 23.0f, 0.2f, 3.14159265f, false},
+        {"4 minutes, 22 m out, standing", 3600, 22.0f, 0.0f, 0.0f, true},
+        {"4 minutes, 23 m out, standing", 3600, 23.0f, 0.0f, 0.0f, false},
+        {"20 minutes, 28 m out, standing", 18000, 28.0f, 0.0f, 0.0f, true},
+        {"20 minutes, 29.5 m out, standing", 18000, 29.5f, 0.0f, 0.0f, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         PasePrueba t;
+        t.p.sim->m_nTicksMitad = c.ticksMitad;
         CJugadorSim& portero = t.Rival(0, 52.5f, 0.0f);
         (void)portero;
         CJugadorSim& yo = t.receptor;
