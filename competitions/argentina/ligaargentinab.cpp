@@ -67,6 +67,14 @@ void CGrupoArgentinaB::SincronizarFechas()
                 *d = m_aFechasJornada[i];
 }
 
+int CGrupoArgentinaB::JornadaEnFecha(const CNXDate& fecha) const
+{
+    for (int i = 0; i < m_aFechasJornada.GetNum(); ++i)
+        if (m_aFechasJornada[i] == fecha)
+            return i;
+    return -1;
+}
+
 bool CGrupoArgentinaB::JornadaCompleta(int jornada) const
 {
     if (jornada < 0 || jornada >= m_nNumJornadas)
@@ -423,10 +431,7 @@ bool CLigaArgentinaB::ProcesarFecha(const CNXDate& fecha, bool preparar)
     for (int g = 0; g < kGrupos; ++g) {
         CGrupoArgentinaB& grupo = *m_apGrupos[g];
         const int n = grupo.m_nNumJornadas;
-        int jornada = -1;
-        for (int i = 0; i < grupo.m_aFechasJornada.GetNum() && jornada < 0; ++i)
-            if (grupo.m_aFechasJornada[i] == fecha)
-                jornada = i;
+        const int jornada = grupo.JornadaEnFecha(fecha);
         if (jornada < 0)
             continue;
         const int32_t interes = jornada < (2 * n) / 3 ? 75 : (jornada < n - 1 ? 85 : 95);
@@ -540,15 +545,12 @@ char* CLigaArgentinaB::GetNombreGrupo(int grupo, char* buffer, int tam)
 char* CLigaArgentinaB::DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam)
 {
     CGrupoArgentinaB* g = Grupo(grupo);
-    if (!g)
+    const int i = g ? g->JornadaEnFecha(fecha) : -1;
+    if (i < 0)
         return nullptr;
-    for (int i = 0; i < g->m_aFechasJornada.GetNum(); ++i)
-        if (g->m_aFechasJornada[i] == fecha) {
-            char texto[128];
-            std::snprintf(texto, sizeof texto, "%s %u", tx_comp_ar::TEXT_JORNADA, static_cast<unsigned>(i + 1));
-            return CopiarNombre(texto, buffer, tam);
-        }
-    return nullptr;
+    char texto[128];
+    std::snprintf(texto, sizeof texto, "%s %u", tx_comp_ar::TEXT_JORNADA, static_cast<unsigned>(i + 1));
+    return CopiarNombre(texto, buffer, tam);
 }
 
 uint16_t CLigaArgentinaB::SetNumeroFichero(uint16_t numero)
@@ -562,24 +564,20 @@ bool CLigaArgentinaB::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, u
 {
     for (int g = 0; g < kGrupos; ++g) {
         CGrupoArgentinaB* grupo = Grupo(g);
-        if (!grupo)
+        const int i = grupo ? grupo->JornadaEnFecha(fecha) : -1;
+        if (i < 0)
             continue;
-        for (int i = 0; i < grupo->m_aFechasJornada.GetNum(); ++i) {
-            if (!(grupo->m_aFechasJornada[i] == fecha))
-                continue;
-            for (int j = 0; j < grupo->m_nPorJornada; ++j)
-                if (JuegaPartidoLiga(*grupo->Partido(i, j), equipo)) {
-                    if (texto && tam > 0) {
-                        char linea[128];
-                        std::snprintf(linea, sizeof linea, "%s %u", tx_comp_ar::TEXT_JORNADA, static_cast<unsigned>(i + 1));
-                        if (!CopiarNombre(linea, texto, tam))
-                            texto[0] = '\0';
-                    }
-                    pPartido = grupo->Partido(i, j);
-                    return true;
+        for (int j = 0; j < grupo->m_nPorJornada; ++j)
+            if (JuegaPartidoLiga(*grupo->Partido(i, j), equipo)) {
+                if (texto && tam > 0) {
+                    char linea[128];
+                    std::snprintf(linea, sizeof linea, "%s %u", tx_comp_ar::TEXT_JORNADA, static_cast<unsigned>(i + 1));
+                    if (!CopiarNombre(linea, texto, tam))
+                        texto[0] = '\0';
                 }
-            break;
-        }
+                pPartido = grupo->Partido(i, j);
+                return true;
+            }
     }
     return false;
 }
@@ -591,17 +589,13 @@ bool CLigaArgentinaB::AlgunoTienePartido(const CNXDate& fecha, const CEquiposCon
     };
     for (int g = 0; g < kGrupos; ++g) {
         CGrupoArgentinaB* grupo = Grupo(g);
-        if (!grupo)
-            continue;
         // A group's first matchday of the date only, as BuscarPartido looks.
-        for (int i = 0; i < grupo->m_aFechasJornada.GetNum(); ++i) {
-            if (!(grupo->m_aFechasJornada[i] == fecha))
-                continue;
-            for (int j = 0; j < grupo->m_nPorJornada; ++j)
-                if (juega(*grupo->Partido(i, j)))
-                    return true;
-            break;
-        }
+        const int i = grupo ? grupo->JornadaEnFecha(fecha) : -1;
+        if (i < 0)
+            continue;
+        for (int j = 0; j < grupo->m_nPorJornada; ++j)
+            if (juega(*grupo->Partido(i, j)))
+                return true;
     }
     return false;
 }
