@@ -184,12 +184,8 @@ CBotonValor& KLBWinOpcionesConfig::Valor(uint32_t id)
 
 bool KLBWinOpcionesConfig::Crear(CRORIridow* padre)
 {
-    if (!m_pOpciones)
+    if (!EmpezarCopia())
         return false;
-    m_pOriginal = m_pOpciones;
-    SetColorFG(CColor(255, 255, 255), false);
-    SetColorBG(CColor(0, 0, 0), false);
-    m_Copia = *m_pOriginal;
     m_pOpciones = &m_Copia;
     if (!CrearDialogo(padre, kIdPagina, nullptr))
         return false;

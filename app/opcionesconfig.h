@@ -6,6 +6,7 @@
 
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
+#include "app/paginaopciones.h"
 #include "app/winopciones.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gfx/api3d.h"
@@ -62,7 +63,7 @@ private:
     CColor m_Marcado;
 };
 
-class KLBWinOpcionesConfig : public CKlbGFXDialog {
+class KLBWinOpcionesConfig : public CPaginaOpcionesPartido {
 public:
     static constexpr int kIdPagina = 999;
     static constexpr int kNumCamaras = 15;
@@ -70,7 +71,6 @@ public:
     KLBWinOpcionesConfig();
     ~KLBWinOpcionesConfig() override;
 
-    void PonerOpciones(COpcionesPartido* opciones) { m_pOpciones = opciones; }
     bool Crear(CRORIridow* padre);
     void Actualizar();
 
@@ -117,10 +117,7 @@ public:
 
     GFXW_MAPA_MENSAJES();
 
-    uint8_t m_bEnCurso = 0;
-
     // ---- for the program's checks ------------------------------------------------
-    const COpcionesPartido& Copia() const { return m_Copia; }
     CBotonCruz& Camara(int fila) { return m_aCamaras[fila]; }
     CRORIridow& Flecha(int camara) { return m_aFlechas[camara]; }
     CBotonValor& Valor(uint32_t id);
@@ -159,9 +156,6 @@ private:
     void EvaluarDispositivo(int motor, int dispositivo);
     static CGFXDevice3D* Dispositivo3D(int motor, int dispositivo);
 
-    COpcionesPartido* m_pOpciones = nullptr;
-    COpcionesPartido* m_pOriginal = nullptr;
-    COpcionesPartido m_Copia;
     int m_nClima = 1;
 
     CGFXStaticControl m_aEtiquetasCamara[kNumCamaras];

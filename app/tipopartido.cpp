@@ -113,12 +113,8 @@ bool KLBWinTipoPartido::Humano(int lado) const
 
 bool KLBWinTipoPartido::Crear(CRORIridow* padre)
 {
-    if (!m_pOpciones)
+    if (!EmpezarCopia())
         return false;
-    m_pOriginal = m_pOpciones;
-    SetColorFG(CColor(255, 255, 255), false);
-    SetColorBG(CColor(0, 0, 0), false);
-    m_Copia = *m_pOriginal;
     if (!Humano(0) && Humano(1)) {
         for (int k = 0; k < 4; ++k)
             m_Copia.m_anAtajosTactica[4 + k] = m_Copia.m_anAtajosTactica[k];

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/klbgfxdialog.h"
+#include "app/paginaopciones.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gfx/mapamensajes.h"
 
@@ -17,7 +18,7 @@ public:
     void PaintWindow(CGFXDrawContext& dc) override;
 };
 
-class KLBWinTipoPartido : public CKlbGFXDialog {
+class KLBWinTipoPartido : public CPaginaOpcionesPartido {
 public:
     static constexpr int kIdPagina = 998;
     static constexpr uint32_t kTimerParpadeo = 1;
@@ -25,7 +26,6 @@ public:
     KLBWinTipoPartido();
     ~KLBWinTipoPartido() override;
 
-    void PonerOpciones(COpcionesPartido* opciones) { m_pOpciones = opciones; }
     // Builds the page on a working copy of the record; false without a record
     // or when the base screen cannot be made.
     bool Crear(CRORIridow* padre);
@@ -52,10 +52,7 @@ public:
     // null: the "Redefinir" button does nothing.
     static void (*s_pRedefinirTeclas)(CRORIridow* padre, int jugador, COpcionesPartido* opciones);
 
-    uint8_t m_bEnCurso = 0;  // a match is being played: the type buttons are disabled
-
     // ---- for the program's checks ------------------------------------------------------
-    const COpcionesPartido& Copia() const { return m_Copia; }
     CGFXButtonControl& BotonTipo(int id) { return m_aTipo[id - 1]; }
     CGFXStaticControl& EtiquetaTipo(int i) { return m_aEtiquetasTipo[i]; }
     CGFXButtonControl& BotonDuracion(int i) { return m_aDuracion[i]; }
@@ -80,9 +77,6 @@ private:
     void MostrarTeclasTacticas();
     void CrearPanelDuracion();
 
-    COpcionesPartido* m_pOpciones = nullptr;   // the working copy once built
-    COpcionesPartido* m_pOriginal = nullptr;   // the caller's record
-    COpcionesPartido m_Copia;
     int m_nLado = 0;
     int m_nFila = -1;
     uint8_t m_bParpadeo = 0;

@@ -1,0 +1,36 @@
+// The base of the two pages of the match options (the match-type page and the configuration page):
+// the caller's match configuration record, the working copy the page edits (written back only when
+// the page is left with acceptance) and whether a match is being played.
+#pragma once
+#include <cstdint>
+
+#include "app/klbgfxdialog.h"
+#include "core/opcionespartido.h"
+
+class CPaginaOpcionesPartido : public CKlbGFXDialog {
+public:
+    void PonerOpciones(COpcionesPartido* opciones) { m_pOpciones = opciones; }
+
+    uint8_t m_bEnCurso = 0;  // a match is being played
+
+    // ---- for the program's checks ------------------------------------------------------
+    const COpcionesPartido& Copia() const { return m_Copia; }
+
+protected:
+    // The start of a page's Crear: white on black, the record given kept as the caller's and copied
+    // into the working copy (m_pOpciones still the caller's); false without a record.
+    bool EmpezarCopia()
+    {
+        if (!m_pOpciones)
+            return false;
+        m_pOriginal = m_pOpciones;
+        SetColorFG(CColor(255, 255, 255), false);
+        SetColorBG(CColor(0, 0, 0), false);
+        m_Copia = *m_pOriginal;
+        return true;
+    }
+
+    COpcionesPartido* m_pOpciones = nullptr;  // the working copy once built
+    COpcionesPartido* m_pOriginal = nullptr;  // the caller's record
+    COpcionesPartido m_Copia;
+};
