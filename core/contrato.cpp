@@ -29,6 +29,23 @@ constexpr uint8_t kBit7 = 0x80;
 constexpr int kCodigoDelantero = 9;
 constexpr int kNivelTope = 10;  // level + 1 is held at 10 by the formulas
 
+// The terms a contract and an offer both hold, as pairs of the contract's field and the offer's, for
+// the copy either way (the contract's first and second cup bonuses are the offer's cup and European).
+template <class Contrato, class Oferta, class Par>
+void TerminosComunes(Contrato& c, Oferta& o, Par par)
+{
+    par(c.m_nEquipo, o.m_nEquipo);
+    par(c.m_fClausula, o.m_fClausula);
+    par(c.m_fSueldo, o.m_fSueldo);
+    par(c.m_fPrimaGol, o.m_fPrimaGol);
+    par(c.m_fPrimaCopa1, o.m_fPrimaCopa);
+    par(c.m_fPrimaCopa2, o.m_fPrimaEuropa);
+    par(c.m_fPrimaTitulo, o.m_fPrimaTitulo);
+    par(c.m_fPrimaObjetivo, o.m_fPrimaObjetivo);
+    par(c.m_nAnos, o.m_nAnos);
+    par(c.m_nPartidosRenovacion, o.m_nPartidosRenovacion);
+}
+
 int Acotar(int v, int minimo, int maximo)
 {
     return v < minimo ? minimo : (v > maximo ? maximo : v);
@@ -190,17 +207,8 @@ void CContrato::Crear(uint32_t equipo, int nivel, int pais, int media, int edad,
 
 void CContrato::DesdeOferta(const COfertaJugador& o)
 {
-    m_nEquipo = o.m_nEquipo;
-    m_fClausula = o.m_fClausula;
-    m_fSueldo = o.m_fSueldo;
-    m_fPrimaGol = o.m_fPrimaGol;
-    m_fPrimaCopa1 = o.m_fPrimaCopa;
-    m_fPrimaCopa2 = o.m_fPrimaEuropa;
-    m_fPrimaTitulo = o.m_fPrimaTitulo;
-    m_fPrimaObjetivo = o.m_fPrimaObjetivo;
-    m_nAnos = o.m_nAnos;
+    TerminosComunes(*this, o, [](auto& delContrato, const auto& deLaOferta) { delContrato = deLaOferta; });
     m_nAnosRestantes = o.m_nAnos;
-    m_nPartidosRenovacion = o.m_nPartidosRenovacion;
     m_nContadorRenovacion = 0;
     m_nGolesTemporada = 0;
     m_nFlags = static_cast<uint8_t>((m_nFlags & kBitsConservados) | (o.m_nClausulas & kBitsClausula));
@@ -260,16 +268,7 @@ void COfertaJugador::CrearContrato(uint32_t equipo, int nivel, int pais, int med
 
 void COfertaJugador::CopiarContrato(const CContrato& c)
 {
-    m_nEquipo = c.m_nEquipo;
-    m_fClausula = c.m_fClausula;
-    m_fSueldo = c.m_fSueldo;
-    m_fPrimaGol = c.m_fPrimaGol;
-    m_fPrimaCopa = c.m_fPrimaCopa1;
-    m_fPrimaEuropa = c.m_fPrimaCopa2;
-    m_fPrimaTitulo = c.m_fPrimaTitulo;
-    m_fPrimaObjetivo = c.m_fPrimaObjetivo;
-    m_nAnos = c.m_nAnos;
-    m_nPartidosRenovacion = c.m_nPartidosRenovacion;
+    TerminosComunes(c, *this, [](const auto& delContrato, auto& deLaOferta) { deLaOferta = delContrato; });
     m_nClausulas = static_cast<uint8_t>((m_nClausulas & kBit7) | (c.m_nFlags & kBitsClausula));
     m_nEstado = kEstadoInicial;
 }

@@ -435,6 +435,10 @@ private:
 // tactics are copied before a 3D match.
 extern thread_local uint32_t g_aExpulsados[CEquipo::kNumPuestos];
 
+// A notice of the kind `tipo` about a player and a club filed with `equipo` (CEquipo::EnviarAviso);
+// nothing for no team.
+void EnviarAvisoA(CEquipo* equipo, uint32_t tipo, uint32_t jugador, uint32_t idEquipo);
+
 // The stadium requirements of a competition before a home match: required
 // facility level and fine in pesetas (0 and 0 for none). Check 4 uses rule 3.
 void RequisitoEstadio1(uint32_t competicion, int& nivel, float& multa);

@@ -1,10 +1,20 @@
 // CEquipo: notices to the club office, the office's staff and the team's matchday.
 #include "core/equipo.h"
 
+#include "core/aviso.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/humanoequipo.h"
 #include "core/opciones.h"
+
+void EnviarAvisoA(CEquipo* equipo, uint32_t tipo, uint32_t jugador, uint32_t idEquipo)
+{
+    if (!equipo)
+        return;
+    CNXAviso aviso;
+    aviso.IniciarValores(tipo, jugador, idEquipo);
+    equipo->EnviarAviso(aviso);
+}
 
 void CEquipo::EnviarAviso(const CNXAviso& aviso)
 {

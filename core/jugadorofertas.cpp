@@ -15,15 +15,6 @@ constexpr uint8_t kClausulaFijada = CContrato::kClausulaFijada;
 constexpr uint8_t kMarcaProximo = 8;
 constexpr uint8_t kCambioConveniente = 0x02;   // m_nFlagsProximo bit 1
 
-void AvisarOfertasJugador(CEquipo* equipo, uint32_t tipo, uint32_t jugador, uint32_t idEquipo)
-{
-    if (!equipo)
-        return;
-    CNXAviso aviso;
-    aviso.IniciarValores(tipo, jugador, idEquipo);
-    equipo->EnviarAviso(aviso);
-}
-
 // The club holding the player's contract, to be told of an offer `ofertante` makes for him: null for
 // an offer of that club itself, or for a club with no office to tell.
 CEquipo* PropietarioAvisado(uint32_t equipoContrato, uint32_t ofertante)
@@ -39,7 +30,7 @@ void AvisarOfertaRenovada(CEquipo* propietario, uint32_t jugador, uint32_t ofert
 {
     const CEquipo* club = EquipoPorId(ofertante);
     if (club && club->m_pOficina)
-        AvisarOfertasJugador(propietario, 1155, jugador, ofertante);
+        EnviarAvisoA(propietario, 1155, jugador, ofertante);
 }
 
 // Index of a team's entry in a list sorted by team, or -(place) - 1.
@@ -85,7 +76,7 @@ void CJugador::AnadirOfertaJugador(const COfertaJugador& oferta)
     if (reemplazada)
         AvisarOfertaRenovada(propietario, m_nId, oferta.m_nEquipo);
     else if (!(oferta.m_nEstado & kSinAvisoNuevo))
-        AvisarOfertasJugador(propietario, 1044, m_nId, oferta.m_nEquipo);
+        EnviarAvisoA(propietario, 1044, m_nId, oferta.m_nEquipo);
 }
 
 void CJugador::AnadirOfertaClub(const COfertaClub& oferta)
@@ -102,7 +93,7 @@ void CJugador::AnadirOfertaClub(const COfertaClub& oferta)
         uint32_t tipo = 1101;
         if (oferta.m_fImporte <= 0.0f || alcanzaClausula)
             tipo = EsTransferible() ? 1418 : 1016;
-        AvisarOfertasJugador(propietario, tipo, m_nId, oferta.m_nEquipo);
+        EnviarAvisoA(propietario, tipo, m_nId, oferta.m_nEquipo);
     } else {
         AvisarOfertaRenovada(propietario, m_nId, oferta.m_nEquipo);
     }
@@ -187,7 +178,7 @@ void CJugador::SetEquipoProximaTemporada(uint32_t idEquipo, uint32_t valor, bool
     if (!nuevo)
         return;
     CEquipo* propietario = EquipoPorId(m_Contrato.m_nEquipo);
-    AvisarOfertasJugador(propietario, 1489, m_nId, idEquipo);
+    EnviarAvisoA(propietario, 1489, m_nId, idEquipo);
     bool aceptado = propietario && m_nEquipo == propietario->m_nId;
     if (!aceptado && propietario && OpcionActiva(OPCION_FILIAL) && propietario->m_nFilial != 0)
         aceptado = m_nEquipo == propietario->m_nFilial;
@@ -198,13 +189,13 @@ void CJugador::SetEquipoProximaTemporada(uint32_t idEquipo, uint32_t valor, bool
         m_nTemporadaProxima = static_cast<uint8_t>(valor);
         m_nFlagsProximo = marca ? kMarcaProximo : 0;
         if (anterior) {
-            AvisarOfertasJugador(anterior, 1023, m_nId, idPropietario);
-            AvisarOfertasJugador(propietario, 1491, m_nId, anterior->m_nId);
+            EnviarAvisoA(anterior, 1023, m_nId, idPropietario);
+            EnviarAvisoA(propietario, 1491, m_nId, anterior->m_nId);
         }
         return;
     }
-    AvisarOfertasJugador(nuevo, 1023, m_nId, idPropietario);
-    AvisarOfertasJugador(propietario, 1491, m_nId, idEquipo);
+    EnviarAvisoA(nuevo, 1023, m_nId, idPropietario);
+    EnviarAvisoA(propietario, 1491, m_nId, idEquipo);
 }
 
 void CJugador::EvaluarCambio()

@@ -41,15 +41,6 @@ int AcotarTemporadaJugador(int v, int minimo, int maximo)
     return AcotarSinSalto(v, minimo, maximo);
 }
 
-void EnviarAvisoA(CEquipo* equipo, uint32_t tipo, uint32_t jugador, uint32_t idEquipo)
-{
-    if (!equipo)
-        return;
-    CNXAviso aviso;
-    aviso.IniciarValores(tipo, jugador, idEquipo);
-    equipo->EnviarAviso(aviso);
-}
-
 // The parts of a player's week that act on few players (see CJugador::PasoSemanal), out of line.
 
 // A player recovering from an injury, fit and with no incident under way, gets a point back on
