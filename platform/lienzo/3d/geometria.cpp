@@ -229,38 +229,27 @@ C3DMatrix C3DMatrix::Traslada(const C3DPoint& p)
     return r;
 }
 
-C3DMatrix C3DMatrix::RotacionX(float a)
+namespace {
+
+// A turn by `a` in the plane of the axes i and j, from i towards j as the row-vector form turns.
+C3DMatrix GiroEnPlano(int i, int j, float a)
 {
     C3DMatrix r;
     const float c = std::cos(a), s = std::sin(a);
-    r.e[1][1] = c;
-    r.e[1][2] = s;
-    r.e[2][1] = -s;
-    r.e[2][2] = c;
+    r.e[i][i] = c;
+    r.e[i][j] = s;
+    r.e[j][i] = -s;
+    r.e[j][j] = c;
     return r;
 }
 
-C3DMatrix C3DMatrix::RotacionY(float a)
-{
-    C3DMatrix r;
-    const float c = std::cos(a), s = std::sin(a);
-    r.e[0][0] = c;
-    r.e[0][2] = -s;
-    r.e[2][0] = s;
-    r.e[2][2] = c;
-    return r;
-}
+}  // namespace
 
-C3DMatrix C3DMatrix::RotacionZ(float a)
-{
-    C3DMatrix r;
-    const float c = std::cos(a), s = std::sin(a);
-    r.e[0][0] = c;
-    r.e[0][1] = s;
-    r.e[1][0] = -s;
-    r.e[1][1] = c;
-    return r;
-}
+C3DMatrix C3DMatrix::RotacionX(float a) { return GiroEnPlano(1, 2, a); }
+
+C3DMatrix C3DMatrix::RotacionY(float a) { return GiroEnPlano(2, 0, a); }
+
+C3DMatrix C3DMatrix::RotacionZ(float a) { return GiroEnPlano(0, 1, a); }
 
 C3DMatrix C3DMatrix::EscalaGiro(const C3DPoint& angulos, const C3DPoint& escala)
 {
