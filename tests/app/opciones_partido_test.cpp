@@ -20,6 +20,7 @@
 #include "platform/lienzo/gl/apis3d.h"
 #include "platform/lienzo/gl/contextogl.h"
 #include "comun/graficos_pantallas.h"
+#include "tipopartido_comun.h"
 
 namespace {
 
@@ -38,10 +39,16 @@ protected:
     }
     void TearDown() override
     {
+        if (&GFXListaAPIs() == &m_ListaCon3D)
+            GFXPonerListaAPIs(nullptr);
         CContextoJuego::m_pPartidoActual = nullptr;
         Ventana().Finalizar();
         PruebaApp::TearDown();
     }
+    // A 3D list that says 3D can be used, in place of the engine's until the test ends.
+    void Con3D() { GFXPonerListaAPIs(&m_ListaCon3D); }
+    CListaCon3DTipo m_ListaCon3D;
+
     // A step run inside the page that is modal now.
     template <class Pagina>
     static void EnPagina(std::function<void(Pagina&)> fn)
@@ -196,10 +203,7 @@ TEST_F(OpcionesPartido, VisionadoDesdeResumenVuelveALosValoresPorDefecto)
 // screen, and only its label takes that colour; choosing another moves the mark.
 TEST_F(OpcionesPartido, ElTipoElegidoSeVe)
 {
-    struct CListaCon3D : CGFXListaAPIs {
-        bool Is3DOK() const override { return true; }
-    } lista;
-    GFXPonerListaAPIs(&lista);
+    Con3D();
     const int botones[4] = {1, 2, 4, 5};
     const CColor elegido = CBotonTipoPartido::kColorElegido;
     const uint32_t rgb = elegido.Valor();
@@ -220,16 +224,11 @@ TEST_F(OpcionesPartido, ElTipoElegidoSeVe)
     });
     Salir<KLBWinTipoPartido>(902);
     EjecutarOpcionesPartido(&Ventana(), &m_Opciones);
-    GFXPonerListaAPIs(nullptr);
 }
 
 TEST_F(OpcionesPartido, ConTresDe)
 {
-    // A 3D list that says 3D can be used.
-    struct CListaCon3D : CGFXListaAPIs {
-        bool Is3DOK() const override { return true; }
-    } lista;
-    GFXPonerListaAPIs(&lista);
+    Con3D();
     struct Caso {
         int boton, modo;
         bool configuracion;
@@ -269,7 +268,6 @@ TEST_F(OpcionesPartido, ConTresDe)
     Salir<KLBWinTipoPartido>(902);
     EjecutarOpcionesPartido(&Ventana(), &m_Opciones);
     PartidoEnCurso = 0;
-    GFXPonerListaAPIs(nullptr);
 }
 
 TEST_F(OpcionesPartido, FilasQueCambianEnCiclo)
