@@ -1,5 +1,6 @@
 # Sourced by the scripts that start a local online game (tools/servidor_local.sh and the online walks):
-# the settings of the stand-in directory and of one game server, both on 127.0.0.1.
+# the settings of the stand-in directory and of one game server, both on 127.0.0.1, and for the walks
+# the two programs started and stopped.
 
 # partida_local_ini GAME SUFFIX DIRECTORY_PORT SERVER_PORT NAME [tls]: writes
 # GAME/online/directorio<SUFFIX>.ini, a directory on DIRECTORY_PORT keeping its accounts in
@@ -30,4 +31,26 @@ partida_local_ini() {
   if [ "$tls" = tls ]; then
     mkdir -p "$online/tls_directorio$sufijo" "$online/tls_servidor$sufijo"
   fi
+}
+
+# partida_local_arrancar GAME SUFFIX OUTPUT: the directory and the game server of those settings run
+# in the background (build/release's programs), their output in OUTPUT/directorio.txt and
+# OUTPUT/servidor.txt, their process ids in directorio_pid and servidor_pid.
+partida_local_arrancar() {
+  build/release/tools/directorio/directorio "$1/online/directorio$2.ini" >"$3/directorio.txt" 2>&1 &
+  directorio_pid=$!
+  build/release/klb --server "$1/online/servidor$2.ini" >"$3/servidor.txt" 2>&1 &
+  servidor_pid=$!
+}
+
+# partida_local_parar_servidor: the game server told to stop and waited for. partida_local_parar: the
+# same, then the directory told to stop. Every step guarded: under errexit a failed kill (a process
+# already gone) would end an exit trap early and leave the other holding its port.
+partida_local_parar_servidor() {
+  kill -TERM "$servidor_pid" 2>/dev/null || true
+  wait "$servidor_pid" 2>/dev/null || true
+}
+partida_local_parar() {
+  partida_local_parar_servidor
+  kill -TERM "$directorio_pid" 2>/dev/null || true
 }

@@ -43,14 +43,9 @@ rm -f "$game/login.dat"
 partida_local_ini "$game" _login "$KLB_PUERTO_DIRECTORIO" "$KLB_PUERTO_SERVIDOR" "Liga local" tls
 printf 'tiempopreparacion=300\ntiempojuego=120\n' >> "$game/online/servidor_login.ini"
 cmake --build build/release -j 2 --target directorio >/dev/null
-build/release/tools/directorio/directorio "$game/online/directorio_login.ini" >"$salida_login/directorio.txt" 2>&1 &
-directorio_pid=$!
-build/release/klb --server "$game/online/servidor_login.ini" >"$salida_login/servidor.txt" 2>&1 &
-servidor_pid=$!
+partida_local_arrancar "$game" _login "$salida_login"
 terminar_login() {
-  kill -TERM "$servidor_pid" 2>/dev/null || true
-  wait "$servidor_pid" 2>/dev/null || true
-  kill -TERM "$directorio_pid" 2>/dev/null || true
+  partida_local_parar
   paseo_terminar || true
 }
 trap terminar_login EXIT

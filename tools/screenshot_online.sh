@@ -36,20 +36,11 @@ game=$(realpath -m "${KLB_GAME_DIR:-game}")
 partida_local_ini "$game" _paseo "$KLB_PUERTO_DIRECTORIO" "$KLB_PUERTO_SERVIDOR" "Liga del paseo"
 printf 'tiempopreparacion=300\ntiempojuego=120\n' >> "$game/online/servidor_paseo.ini"
 cmake --build build/release -j 2 --target directorio clienteonline >/dev/null
-build/release/tools/directorio/directorio "$game/online/directorio_paseo.ini" >"$salida_online/directorio.txt" 2>&1 &
-directorio_pid=$!
-build/release/klb --server "$game/online/servidor_paseo.ini" >"$salida_online/servidor.txt" 2>&1 &
-servidor_pid=$!
-parar_servidor() {
-  kill -TERM "$servidor_pid" 2>/dev/null || true
-  wait "$servidor_pid" 2>/dev/null || true
-}
+partida_local_arrancar "$game" _paseo "$salida_online"
 cliente_pid=
-# Every step guarded: under errexit a failed kill (a process already gone) would end the trap early
-# and leave the server and the directory holding their ports.
+# Every step guarded: under errexit a failed kill (a process already gone) would end the trap early.
 terminar_online() {
-  parar_servidor
-  kill -TERM "$directorio_pid" 2>/dev/null || true
+  partida_local_parar
   if [ -n "$cliente_pid" ]; then kill -TERM "$cliente_pid" 2>/dev/null || true; fi
   paseo_terminar || true
 }
@@ -110,7 +101,7 @@ for _ in $(seq 1 30); do
   sleep 1
 done
 esperar 6;  captura 04e_tras_el_partido
-parar_servidor
+partida_local_parar_servidor
 esperar 4;  captura 05_conexion_perdida
 clic 578 401                      # the message's OK
 esperar 4;  captura 06_menu_inicio
