@@ -200,7 +200,10 @@ void CSimulador::DibujarEscena(CGFX3DContexto& ctx)
     d.SetEstado(kEstPerspectiva, true);
     d.SetEstado(kEstRecorte, true);
     d.SetEstado(kEstProfundidad, false);
-    if (hw && e.cielo.Creado())
+    // The sky behind everything: with a stadium, drawn behind its solid parts (on the pixels
+    // they leave), else first.
+    const bool cielo = hw && e.cielo.Creado();
+    if (cielo && !m_Estadio.Creado())
         e.cielo.Draw();
     const bool nieve = m_pControl && m_pControl->m_nNieve != 0;
     d.SetEstado(kEstProfundidad, true);
@@ -232,7 +235,7 @@ void CSimulador::DibujarEscena(CGFX3DContexto& ctx)
     if (m_Estadio.Creado()) {
         d.SetEstado(kEstProfundidad, true);
         d.SetEstado(kEstTranslucido, false);
-        m_Estadio.Dibujar(ctx.pCamara ? ctx.pCamara->m_vOjo : C3DPoint());
+        m_Estadio.Dibujar(ctx.pCamara ? ctx.pCamara->m_vOjo : C3DPoint(), cielo ? &e.cielo : nullptr);
     }
     d.SetEstado(kEstTranslucido, false);
     d.SetEstado(kEstTransparente, false);

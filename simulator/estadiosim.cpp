@@ -11,6 +11,7 @@
 #include "competitions/controlpartido.h"
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
 #include "simulator/ajustepaleta.h"
 
 namespace {
@@ -361,18 +362,27 @@ bool CEstadioSim::CargarModular(const char* carpetaBase, const char* carpetaPubl
     return ok;
 }
 
-void CEstadioSim::Dibujar(const C3DPoint&)
+void CEstadioSim::Dibujar(const C3DPoint&, const Bsp_Map* fondo)
 {
-    if (!m_bCreado)
+    if (!m_bCreado || !gDeviceActual || !gDeviceActual->Creado())
         return;
+    CGFX3DDevice& d = *gDeviceActual;
     // The stands before the outer ring and its ground: the ground behind a stand then fails the
     // depth test instead of being drawn and covered (the opaque parts meet nowhere, so the picture
-    // is the same either way).
+    // is the same either way). The sky behind the solid stadium shades only the pixels it shows
+    // in; the blended polygons go over both.
     if (m_bModular)
         for (auto& p : m_aPiezas)
             if (p->Creado())
-                p->Draw();
-    Draw();
+                d.DrawMapaSolido(*p);
+    d.DrawMapaSolido(*this);
+    if (fondo)
+        d.DrawFondo(*fondo);
+    if (m_bModular)
+        for (auto& p : m_aPiezas)
+            if (p->Creado())
+                d.DrawMapaMezclado(*p);
+    d.DrawMapaMezclado(*this);
 }
 
 void CEstadioSim::AjustarEnPaleta(const CGFXPalette& paleta, int primero, int cuenta)

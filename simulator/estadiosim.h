@@ -116,8 +116,9 @@ public:
     bool Modular() const { return m_bModular != 0; }
     // Destroys the models and the crowd frames (the pieces stay allocated until destruction).
     void Liberar();
-    // Draws the main model and, when modular, every piece.
-    void Dibujar(const C3DPoint& camara);
+    // Draws the main model and, when modular, every piece: all their solid parts, then the
+    // background `fondo` (the sky) behind them when there is one, then their blended polygons.
+    void Dibujar(const C3DPoint& camara, const Bsp_Map* fondo = nullptr);
     // Fits the main model's and, when modular, every piece's textures to part of a palette (an
     // 8-bit display).
     void AjustarEnPaleta(const CGFXPalette& paleta, int primero, int cuenta);

@@ -1153,6 +1153,68 @@ TEST_F(PruebaDispositivoGL, NothingIsDrawnUnderTheCinemaBandsAndTheRestAsWithout
     m_Disp.QuitaRecorte();
 }
 
+// A background drawn after a map's solid parts and before its blended polygons makes the picture
+// of the background drawn first without the depth test: it shows only where nothing solid stands,
+// its own polygons cover one another in their order whatever their depth, the blended polygons go
+// over it, and afterwards depth is tested and written as before.
+TEST_F(PruebaDispositivoGL, ABackgroundDrawnBehindTheSolidSceneIsTheBackgroundDrawnFirst)
+{
+    CGFX3DTexture rojo, verde, azul, blanco, gris;
+    Llena(rojo, 2, 2, kRojoGL);
+    Llena(verde, 2, 2, kVerdeGL);
+    Llena(azul, 2, 2, 0x800000FFu);  // half covering: blended
+    Llena(blanco, 2, 2, kBlancoGL);
+    Llena(gris, 2, 2, 0xFF808080u);
+    const auto cuadro = [](Bsp_Map& m, float x0, float x1, float z0, float z1, float y, const char* textura) {
+        C3DPoint q[4] = {{x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}};
+        ASSERT_TRUE(m.AnyadePoligono(q, nullptr, 4, m.AnyadeTextura(textura), 0));
+    };
+    // The scene: a red square near, a green one further off, a blue half-covering pane over the red
+    // square's edge and the empty background.
+    Bsp_Map escena, cielo;
+    escena.Nuevo();
+    cielo.Nuevo();
+    cuadro(escena, -4, 0, -3, 1, 0, "rojo");
+    cuadro(escena, 1, 6, -2, 4, 20, "verde");
+    cuadro(escena, -2, 3, -6, -1, -2, "azul");
+    // The sky: a white wall, then a grey patch behind it (drawn after it, so over it).
+    cuadro(cielo, -200, 200, -200, 200, 100, "blanco");
+    cuadro(cielo, -60, 0, 0, 60, 150, "gris");
+    ASSERT_TRUE(escena.CambiarTextura("rojo", &rojo));
+    ASSERT_TRUE(escena.CambiarTextura("verde", &verde));
+    ASSERT_TRUE(escena.CambiarTextura("azul", &azul));
+    ASSERT_TRUE(cielo.CambiarTextura("blanco", &blanco));
+    ASSERT_TRUE(cielo.CambiarTextura("gris", &gris));
+    // First without the depth test, then the scene.
+    m_Disp.SetEstado(kEstProfundidad, false);
+    m_Disp.DrawMapa(cielo);
+    m_Disp.SetEstado(kEstProfundidad, true);
+    m_Disp.DrawMapa(escena);
+    std::vector<uint32_t> primero;
+    m_Disp.LeePixeles(primero);
+    // Behind the solid scene.
+    m_Disp.Clear(kFondoGL);
+    m_Disp.DrawMapaSolido(escena);
+    m_Disp.DrawFondo(cielo);
+    m_Disp.DrawMapaMezclado(escena);
+    std::vector<uint32_t> detras;
+    m_Disp.LeePixeles(detras);
+    ASSERT_EQ(detras.size(), primero.size());
+    for (std::size_t i = 0; i < primero.size(); ++i)
+        ASSERT_EQ(detras[i], primero[i]) << "pixel " << i % 160 << ", " << i / 160;
+    EXPECT_TRUE(ColorCercaGL(Pixel(68, 60), kRojoGL));
+    EXPECT_TRUE(ColorCercaGL(Pixel(140, 20), kBlancoGL)) << "the sky where nothing stands";
+    EXPECT_TRUE(ColorCercaGL(Pixel(60, 50), 0xFF808080u)) << "the sky's later polygon over its earlier one";
+    EXPECT_TRUE(m_Disp.GetEstado(kEstProfundidad));
+    EXPECT_TRUE(m_Disp.GetEstado(kEstEscribeProfundidad));
+    // Depth as before: a yellow square over the sky, then a white one behind it, stays yellow.
+    Color(0xFFFFFF00u);
+    Cuadro(SCuadroGL(20, 28, 10, 18, 30));
+    Color(kBlancoGL);
+    Cuadro(SCuadroGL(0, 60, 0, 60, 40));
+    EXPECT_TRUE(ColorCercaGL(Pixel(116, 40), 0xFFFFFF00u));
+}
+
 // A map's polygon seen from one side is drawn from that side (its corners counter-clockwise from
 // the eye) and left out from the other; the others are drawn from both, in the same map.
 TEST_F(PruebaDispositivoGL, AMapPolygonSeenFromOneSideIsLeftOutFromTheOther)

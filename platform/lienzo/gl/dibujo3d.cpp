@@ -324,14 +324,27 @@ void CGFX3DDevice::DibujaLote(const SMapaGL& m, int lote, CGFX3DTexture* textura
 
 void CGFX3DDevice::DrawMapa(const Bsp_Map& mapa)
 {
+    DrawMapaSolido(mapa);
+    DrawMapaMezclado(mapa);
+}
+
+void CGFX3DDevice::ClasesMapa(const Bsp_Map& mapa, std::vector<int>& clase)
+{
+    const int nt = mapa.GetNumTexturas();
+    clase.assign(static_cast<std::size_t>(nt) + 1, 0);
+    for (int t = 0; t < nt; ++t)
+        if (const STexturaGL* tex = Sube(mapa.GetTextura(t)))
+            clase[static_cast<std::size_t>(t)] = tex->bMezcla ? 2 : (tex->bAlfa ? 1 : 0);
+}
+
+void CGFX3DDevice::DrawMapaSolido(const Bsp_Map& mapa)
+{
     if (!mapa.Creado() || !Listo())
         return;
     const SMapaGL* gl = MapaEnGL(mapa);
     const int nt = mapa.GetNumTexturas();
-    std::vector<int> clase(static_cast<std::size_t>(nt) + 1, 0);  // 0 opaque, 1 alpha-tested, 2 blended
-    for (int t = 0; t < nt; ++t)
-        if (const STexturaGL* tex = Sube(mapa.GetTextura(t)))
-            clase[static_cast<std::size_t>(t)] = tex->bMezcla ? 2 : (tex->bAlfa ? 1 : 0);
+    std::vector<int>& clase = m_aClasesMapa;  // 0 opaque, 1 alpha-tested, 2 blended
+    ClasesMapa(mapa, clase);
     const SEstados3D guardados = m_Estados;
     for (int pasada = 0; pasada < 2; ++pasada) {
         m_Estados.bTranslucido = false;
@@ -345,6 +358,17 @@ void CGFX3DDevice::DrawMapa(const Bsp_Map& mapa)
                 m_nFrenteMalla = 0;
             }
     }
+    m_Estados = guardados;
+}
+
+void CGFX3DDevice::DrawMapaMezclado(const Bsp_Map& mapa)
+{
+    if (!mapa.Creado() || !Listo())
+        return;
+    const int nt = mapa.GetNumTexturas();
+    std::vector<int>& clase = m_aClasesMapa;
+    ClasesMapa(mapa, clase);
+    const SEstados3D guardados = m_Estados;
     // Blended polygons, farthest first, without writing depth.
     struct SMezclado {
         float fDistancia;
@@ -372,9 +396,28 @@ void CGFX3DDevice::DrawMapa(const Bsp_Map& mapa)
         DrawTriangulos(v.data(), static_cast<int>(v.size()), nullptr, 0, mapa.GetTextura(pol.nTextura), identidad);
     }
     m_Estados = guardados;
-    // The map is most of the picture: the rasterizer's threads start on it
+    // The maps are most of the picture: the rasterizer's threads start on them
     // while the figures and the rest are still being prepared.
     glFlush();
+}
+
+void CGFX3DDevice::DrawFondo(const Bsp_Map& mapa)
+{
+    if (!mapa.Creado() || !Listo())
+        return;
+    // What was gathered goes first, at its own depth.
+    VuelcaMarcas();
+    VuelcaSombras();
+    // Every fragment at the far end of the depth range passes the test only where the depth is
+    // still the Clear's; none is written, so its own polygons overlap in their order, as without
+    // the test.
+    const SEstados3D guardados = m_Estados;
+    m_Estados.bProfundidad = true;
+    m_Estados.bEscribeProfundidad = false;
+    glDepthRange(1.0, 1.0);
+    DrawMapa(mapa);
+    glDepthRange(0.0, 1.0);
+    m_Estados = guardados;
 }
 
 // ---- shadows ----------------------------------------------------------------------------

@@ -175,6 +175,14 @@ public:
     void DrawModelo(const CGFX3DModelo& modelo, CGFX3DTexture* textura = nullptr);
     // A scene map by texture batches: opaque, then alpha-tested, then blended back to front.
     virtual void DrawMapa(const Bsp_Map& mapa);
+    // The same in two steps: the opaque and alpha-tested batches, then the blended polygons (a
+    // background, or other maps' solid parts, can go between the two).
+    void DrawMapaSolido(const Bsp_Map& mapa);
+    void DrawMapaMezclado(const Bsp_Map& mapa);
+    // A map behind everything drawn since the Clear (the sky): on the pixels no depth was written
+    // to, as if it had been drawn first without the depth test, and it writes no depth. Drawn
+    // after the solid scene it shades only the pixels where it shows.
+    void DrawFondo(const Bsp_Map& mapa);
     // Shadows (world-space triangles) darkening each pixel once, however many
     // overlap, from one Clear (or IniciaSombras) to the next.
     void IniciaSombras();
@@ -319,6 +327,10 @@ private:
         const STrozoMapa* pTrozo;
     };
     std::vector<SVisibleLote> m_aVisiblesLote;
+    // Each texture's class in a map, 0 opaque, 1 alpha-tested, 2 blended (the last entry for
+    // polygons without a texture).
+    void ClasesMapa(const Bsp_Map& mapa, std::vector<int>& clase);
+    std::vector<int> m_aClasesMapa;
     std::vector<const void*> m_aPrimerosLote;
     std::vector<int> m_aNumsLote;
     CGFX3DTexture* m_pTexturaActual = nullptr;
