@@ -7,4 +7,4 @@
 // replay test.
 const char* const kBanderasActualizaciones[] = {"-max_len=65536", nullptr};
 
-KLB_OBJETIVO_FUZZ_CON("actualizaciones", kBanderasActualizaciones)
+KLB_OBJETIVO_FUZZ_CON(Actualizaciones, kBanderasActualizaciones)

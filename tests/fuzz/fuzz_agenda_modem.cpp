@@ -1,4 +1,4 @@
 // Fuzz target: the modem dialog's address book (agenda.agd).
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("agenda_modem")
+KLB_OBJETIVO_FUZZ(AgendaModem)

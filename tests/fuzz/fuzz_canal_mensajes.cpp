@@ -1,4 +1,4 @@
 // Fuzz target: the message channel's messages and the session bodies.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("canal_mensajes")
+KLB_OBJETIVO_FUZZ(MensajesCanal)

@@ -1,4 +1,4 @@
 // Fuzz target: an online game's competition data bodies.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("clases_competicion")
+KLB_OBJETIVO_FUZZ(ClasesCompeticion)

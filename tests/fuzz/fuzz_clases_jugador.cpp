@@ -1,4 +1,4 @@
 // Fuzz target: an online game's player data bodies, the market lists and the news store.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("clases_jugador")
+KLB_OBJETIVO_FUZZ(ClasesJugador)

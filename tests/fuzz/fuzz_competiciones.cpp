@@ -7,4 +7,4 @@
 // replay test.
 const char* const kBanderasCompeticiones[] = {"-max_len=65536", nullptr};
 
-KLB_OBJETIVO_FUZZ_CON("competiciones", kBanderasCompeticiones)
+KLB_OBJETIVO_FUZZ_CON(Competiciones, kBanderasCompeticiones)

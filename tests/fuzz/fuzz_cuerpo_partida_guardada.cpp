@@ -2,4 +2,4 @@
 // is right.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("cuerpo_partida_guardada")
+KLB_OBJETIVO_FUZZ(CuerpoPartidaGuardada)

@@ -1,4 +1,4 @@
 // Fuzz target: the directory's admission tickets.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("directorio_billetes")
+KLB_OBJETIVO_FUZZ(BilletesDirectorio)

@@ -1,4 +1,4 @@
 // Fuzz target: an answer of the team choice over the network.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("eleccion_equipo")
+KLB_OBJETIVO_FUZZ(EleccionEquipo)

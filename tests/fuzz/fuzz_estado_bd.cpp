@@ -1,4 +1,4 @@
 // Fuzz target: the replicated database's state record as a client reads it.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("estado_bd")
+KLB_OBJETIVO_FUZZ(EstadoBD)

@@ -1,4 +1,4 @@
 // Fuzz target: the LOGIN window's file (login.dat).
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("fichero_login")
+KLB_OBJETIVO_FUZZ(FicheroLogin)

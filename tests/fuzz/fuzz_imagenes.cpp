@@ -22,4 +22,4 @@ extern "C" const char* __lsan_default_suppressions()
 // the run still checks for leaks.
 const char* const kBanderasImagenes[] = {"-malloc_limit_mb=65536", "-detect_leaks=0", nullptr};
 
-KLB_OBJETIVO_FUZZ_CON("imagenes", kBanderasImagenes)
+KLB_OBJETIVO_FUZZ_CON(Imagenes, kBanderasImagenes)

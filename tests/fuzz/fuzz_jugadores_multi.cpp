@@ -1,4 +1,4 @@
 // Fuzz target: the multiplayer set-up's players file (save\jugadoresmulti.dat).
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("jugadores_multi")
+KLB_OBJETIVO_FUZZ(JugadoresMulti)

@@ -1,4 +1,4 @@
 // Fuzz target: the text lists (countries, first names, surnames).
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("listas_texto")
+KLB_OBJETIVO_FUZZ(ListasTexto)

@@ -1,4 +1,4 @@
 // Fuzz target: a batch of match messages as the network session receives it.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("lotes_red")
+KLB_OBJETIVO_FUZZ(LotesRed)

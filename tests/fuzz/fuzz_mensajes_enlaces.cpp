@@ -2,4 +2,4 @@
 // networked match's record entries and shoot-out, a team's calendar).
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("mensajes_enlaces")
+KLB_OBJETIVO_FUZZ(MensajesEnlaces)

@@ -1,4 +1,4 @@
 // Fuzz target: the lobby's messages as a machine of a local-network game receives them.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("mensajes_sala")
+KLB_OBJETIVO_FUZZ(MensajesSala)

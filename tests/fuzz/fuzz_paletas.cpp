@@ -1,4 +1,4 @@
 // Fuzz target: the ".pal" palettes.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("paletas")
+KLB_OBJETIVO_FUZZ(Paletas)

@@ -1,4 +1,4 @@
 // Fuzz target: the saved game's file checks and the team and player records of its body.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("partida_guardada")
+KLB_OBJETIVO_FUZZ(PartidaGuardada)

@@ -1,4 +1,4 @@
 // Fuzz target: the TCP provider's frames as the host and as a client read them.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("red_tramas")
+KLB_OBJETIVO_FUZZ(TramasRed)

@@ -1,4 +1,4 @@
 // Fuzz target: the database records of stadiums, coaches, players, teams and coach contracts.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("registros_bd")
+KLB_OBJETIVO_FUZZ(RegistrosBD)

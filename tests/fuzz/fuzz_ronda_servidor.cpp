@@ -1,4 +1,4 @@
 // Fuzz target: the game server's round over the requests of two admitted players.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("ronda_servidor")
+KLB_OBJETIVO_FUZZ(RondaServidor)

@@ -1,4 +1,4 @@
 // Fuzz target: the manager's own tactics files.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("tacticas")
+KLB_OBJETIVO_FUZZ(Tacticas)

@@ -1,4 +1,4 @@
 // Fuzz target: the serial line's frames of play between machines.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("tramas_serie")
+KLB_OBJETIVO_FUZZ(TramasSerie)

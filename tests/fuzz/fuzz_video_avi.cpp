@@ -1,4 +1,4 @@
 // Fuzz target: the goal clips' AVI files.
 #include "tests/fuzz/entradas/principal.h"
 
-KLB_OBJETIVO_FUZZ("video_avi")
+KLB_OBJETIVO_FUZZ(VideoAvi)

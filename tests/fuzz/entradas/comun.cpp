@@ -102,7 +102,7 @@ void InstalarManejadorFallo(FnFallo fn)
     g_pfnFalloFuzz = fn;
 }
 
-void PrepararEntorno()
+void PrepararCarpetaFuzz()
 {
     if (!g_sCarpetaFuzz.empty())
         return;
@@ -119,6 +119,16 @@ void PrepararEntorno()
     g_sCarpetaFuzz = plantilla;
     std::atexit(BorrarCarpetaFuzz);
     SetCarpetaJuego(g_sCarpetaFuzz);
+    std::filesystem::create_directories(g_sCarpetaFuzz + "/fuzz");
+}
+
+void PrepararEntorno()
+{
+    static bool preparado = false;
+    if (preparado)
+        return;
+    preparado = true;
+    PrepararCarpetaFuzz();
     if (!CopiarMundoGuardado()) {
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
@@ -129,7 +139,6 @@ void PrepararEntorno()
         }
         GuardarMundo();
     }
-    std::filesystem::create_directories(g_sCarpetaFuzz + "/fuzz");
     CrearContextoJuego();
     InstalarClub();
     klb_srand(1);

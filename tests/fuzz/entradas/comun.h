@@ -36,6 +36,9 @@ void InstalarManejadorFallo(FnFallo fn);
 // and the club model installed. Built on first use; removed at exit.
 void PrepararEntorno();
 const std::string& CarpetaEntorno();
+// Only the game folder (with its empty "fuzz" folder), for a reader that needs neither the world
+// nor a game: PrepararEntorno adds them later should the process ask for them.
+void PrepararCarpetaFuzz();
 
 // A thread of the target's own that keeps a game context of its own for the life of the process:
 // `preparar` runs once on it (with the context made) and `liberar` at the end, so that a reader

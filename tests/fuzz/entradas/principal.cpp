@@ -9,12 +9,10 @@
 #include <vector>
 
 #include "comun.h"
-#include "objetivos.h"
 
 namespace fuzzklb {
 
 namespace {
-const SObjetivoFuzz* g_pObjetivoFuzz = nullptr;
 
 // The first argument that is not an option and names a folder.
 std::string PrimeraCarpetaCorpus(int argc, char** argv)
@@ -30,13 +28,13 @@ std::string PrimeraCarpetaCorpus(int argc, char** argv)
 }
 }  // namespace
 
-void IniciarFuzz(const char* nombre, int* pArgc, char*** pArgv, const char* const* banderas)
+void IniciarFuzz(const SProgramaFuzz& programa, int* pArgc, char*** pArgv)
 {
-    if (banderas && banderas[0]) {
+    if (programa.m_pBanderas && programa.m_pBanderas[0]) {
         // The program's name, the target's options, then the command line.
         static std::vector<char*> argumentos;
         argumentos.assign(*pArgv, *pArgv + 1);
-        for (const char* const* b = banderas; *b; ++b)
+        for (const char* const* b = programa.m_pBanderas; *b; ++b)
             argumentos.push_back(const_cast<char*>(*b));
         argumentos.insert(argumentos.end(), *pArgv + 1, *pArgv + *pArgc);
         argumentos.push_back(nullptr);
@@ -45,27 +43,17 @@ void IniciarFuzz(const char* nombre, int* pArgc, char*** pArgv, const char* cons
     }
     const int argc = *pArgc;
     char** argv = *pArgv;
-    g_pObjetivoFuzz = BuscarObjetivo(nombre);
-    if (!g_pObjetivoFuzz) {
-        std::fprintf(stderr, "fuzz: unknown target %s\n", nombre);
-        std::exit(2);
-    }
-    PrepararEntorno();
+    programa.m_pfnPreparar();
     const std::string carpeta = PrimeraCarpetaCorpus(argc, argv);
     std::error_code ec;
     if (carpeta.empty() || !std::filesystem::is_empty(carpeta, ec))
         return;
     CSemillas semillas;
-    g_pObjetivoFuzz->m_pfnSemillas(semillas);
+    programa.m_pfnSemillas(semillas);
     for (size_t i = 0; i < semillas.size(); ++i) {
         std::ofstream f(carpeta + "/semilla-" + std::to_string(i), std::ios::binary);
         f.write(reinterpret_cast<const char*>(semillas[i].data()), static_cast<std::streamsize>(semillas[i].size()));
     }
-}
-
-void EjecutarFuzz(const uint8_t* datos, size_t tamano)
-{
-    g_pObjetivoFuzz->m_pfnProbar(datos, tamano);
 }
 
 }  // namespace fuzzklb

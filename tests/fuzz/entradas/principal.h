@@ -1,29 +1,46 @@
-// The libFuzzer side of a target: KLB_OBJETIVO_FUZZ(nombre) defines the
-// program's entry points over the shared one of that name.
+// The libFuzzer side of a target: KLB_OBJETIVO_FUZZ(Familia) defines the program's entry points
+// over the shared ones of that family (ProbarFamilia, SemillasFamilia). The program names only its
+// own family's functions, so that it links only the code they reach: every coverage counter linked
+// in is cleared and scanned for each input, and the whole game's were most of the loop's own work.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
+#include "comun.h"
+#include "objetivos.h"
+
 namespace fuzzklb {
-// Prepares the game folder and, when the first corpus folder named on the
-// command line is empty, fills it with the target's seeds from the sample
-// world. Stops the program for an unknown target.
-// `banderas`, when given, are libFuzzer options put in front of the command
-// line's (which still win).
-void IniciarFuzz(const char* nombre, int* argc, char*** argv, const char* const* banderas = nullptr);
-// Runs one input through the target named at start-up.
-void EjecutarFuzz(const uint8_t* datos, size_t tamano);
+
+// What one fuzz program runs.
+struct SProgramaFuzz {
+    void (*m_pfnPreparar)();                        // the process's set-up, before the seeds are made
+    void (*m_pfnProbar)(const uint8_t*, size_t);    // one input
+    void (*m_pfnSemillas)(CSemillas&);              // the seeds, made from the sample world
+    const char* const* m_pBanderas;                 // libFuzzer options ahead of the command line's, or null
+};
+
+// Puts the program's options in front of the command line's (which still win), prepares the
+// process and, when the first corpus folder named on the command line is empty, fills it with the
+// program's seeds.
+void IniciarFuzz(const SProgramaFuzz& programa, int* argc, char*** argv);
 }  // namespace fuzzklb
 
-#define KLB_OBJETIVO_FUZZ(nombre) KLB_OBJETIVO_FUZZ_CON(nombre, nullptr)
-#define KLB_OBJETIVO_FUZZ_CON(nombre, banderas)                                       \
-    extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)                      \
-    {                                                                                 \
-        ::fuzzklb::IniciarFuzz(nombre, argc, argv, banderas);                         \
-        return 0;                                                                     \
-    }                                                                                 \
-    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)        \
-    {                                                                                 \
-        ::fuzzklb::EjecutarFuzz(datos, tamano);                                       \
-        return 0;                                                                     \
+// The game folder with the sample world and its database loaded (PrepararEntorno), as most readers
+// need; KLB_PROGRAMA_FUZZ takes another set-up.
+#define KLB_OBJETIVO_FUZZ(familia) KLB_OBJETIVO_FUZZ_CON(familia, nullptr)
+#define KLB_OBJETIVO_FUZZ_CON(familia, banderas) KLB_PROGRAMA_FUZZ(familia, ::fuzzklb::PrepararEntorno, banderas)
+#define KLB_PROGRAMA_FUZZ(familia, preparar, banderas)                                                       \
+    namespace {                                                                                              \
+    const ::fuzzklb::SProgramaFuzz kProgramaFuzz = {preparar, ::fuzzklb::Probar##familia,                    \
+                                                    ::fuzzklb::Semillas##familia, banderas};                 \
+    }                                                                                                        \
+    extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)                                             \
+    {                                                                                                        \
+        ::fuzzklb::IniciarFuzz(kProgramaFuzz, argc, argv);                                                   \
+        return 0;                                                                                            \
+    }                                                                                                        \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)                               \
+    {                                                                                                        \
+        kProgramaFuzz.m_pfnProbar(datos, tamano);                                                            \
+        return 0;                                                                                            \
     }
