@@ -18,6 +18,7 @@
 #include "core/manager.h"
 #include "online/data/clasespartida.h"
 #include "online/juegolocal.h"
+#include "club/noticias.h"
 #include "club/partidaguardada.h"
 #include "core/equiposecciones.h"
 #include "core/jugador.h"
