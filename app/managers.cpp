@@ -2,6 +2,7 @@
 #include "app/managers.h"
 
 #include "app/enlacejuego.h"
+#include "club/noticias.h"
 #include "core/contexto.h"
 #include "core/empleados.h"
 #include "core/fechasconvocatoria.h"
@@ -43,6 +44,9 @@ void LiberarDatosPartida()
         CContextoJuego::m_pListaEstadios->Liberar();
     if (CContextoJuego::m_pNoticias && EnlaceJuego().m_pDestruirNoticias)
         EnlaceJuego().m_pDestruirNoticias();
+    // A program without the hook (the server, a test) frees the store all the same; after the
+    // hook the pointer is null and nothing is freed twice.
+    delete CContextoJuego::m_pNoticias;
     CContextoJuego::m_pNoticias = nullptr;
     if (CContextoJuego::m_pMercadoEmpleados)
         CContextoJuego::m_pMercadoEmpleados->Vaciar();
