@@ -259,8 +259,9 @@ void ProbarAyudaHtml(const uint8_t* datos, size_t tamano)
         {
             GFXIniciarPruebas();
             // A small view: every path of the layout and the drawing is reached all the same, and
-            // each input fills far fewer pixels.
-            FUZZ_EXIGIR(raiz.Create(nullptr, kRectRaiz, "", 0, 1, CColor::Ninguno(), CColor(255, 255, 255)));
+            // each input fills far fewer pixels. The root has no background of its own to fill
+            // under the view's.
+            FUZZ_EXIGIR(raiz.Create(nullptr, kRectRaiz, "", 0, 1, CColor::Ninguno(), CColor::Ninguno()));
             FUZZ_EXIGIR(vista.Create(&raiz, CRectangulo(4, 4, 156, 116), "", 0, 2, CColor::Ninguno(),
                                      CColor(255, 255, 255)));
         }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "comun.h"
 #include "objetivos.h"
 #include "online/red/directorio.h"
 #include "tools/directorio/directorio.h"
