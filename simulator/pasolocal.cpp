@@ -335,6 +335,8 @@ void CSimulador::PonerSenalEstado(int estado, int valorA, int valorB)
     m_Sonido.m_anEstado[1] = estado;
     m_Sonido.m_anEstado[2] = valorA;
     m_Sonido.m_anEstado[3] = valorB;
+    // The followers' commentary hears it as the restart's values.
+    EstadoJugada(2 - m_nLadoSaque, estado, valorA, valorB);
 }
 
 void CSimulador::SaqueDeEsquina()

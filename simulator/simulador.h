@@ -192,8 +192,9 @@ public:
     float RivalMasCercano(const CJugadorSim& j) const;
     // A shoot-out kick judged: the kicking side and its shoot-out goals, for the commentary.
     void PonerTandaSonido(int lado, int valor);
-    // Message 35: stores nothing here; the followers turn it into the restart values.
-    void EstadoJugada(int equipo, int tipo, float x, float y);
+    // Message 35: stores nothing here; the followers turn it into the restart values (at a goal
+    // kick or a corner `cerca` says the ball went out close to the goal, `marca` 1 a corner).
+    void EstadoJugada(int equipo, int tipo, int cerca, int marca);
     void PonerIncidente(int equipo, int valor);
     // The incident of a ball put out (3 a throw-in, 4 a goal kick) by whoever last touched it loose.
     void IncidenteBalonFuera(int valor);
@@ -231,7 +232,9 @@ public:
     void AnunciarReanudacion(int equipo, int b, int valor);
     void AnunciarGolSonido(int equipo, int jugador, bool propia, bool empate, int valorA, int valorB);
     void AnunciarCambioSonido(int lado);
-    // The sound events of a foul given against a player (offside included), and of a goal.
+    // The sound events of a foul given against a player (offside included), and of a goal (its
+    // record and the scorer's shout).
+    static constexpr int kGritoGoleador = 20;
     void SonidoFalta(const CJugadorSim& infractor, int codigo);
     void SonidoGol(const CJugadorSim* goleador, int marca, bool propia, int lugar);
     // Writes a received match-sound message into the match sound (a follower; the local setters
@@ -339,7 +342,8 @@ public:
     // The commentary's cue as a restart is set up: the goalkeepers' and the sides' shouts, the
     // penalty's and the free kick's state cue.
     void ComentarReanudacion();
-    // The restart's state cue for the commentary (the restart side, the state, two values).
+    // The restart's state cue for the commentary (the restart side, the state, two values), kept
+    // here and sent to the followers.
     void PonerSenalEstado(int estado, int valorA, int valorB);
     void SaqueDeEsquina();
     void SaqueDePuerta();

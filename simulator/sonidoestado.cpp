@@ -299,13 +299,15 @@ void CSimulador::AplicarMensajeSonido(const SMensajeSonidoRed& m)
         break;
     case 34: s.m_nSaqueEquipo = v[0], s.m_nSaqueJugador = u(1), s.m_nSaqueTipo = u(2); break;
     case 35:
-        // The restart values of a followed match: {side, kind, value}.
+        // The restart values of a followed match: {side, kind, close, corner mark}.
         switch (v[1]) {
         case 8: s.m_bFaltaEquipo = 1, s.m_nFaltaEquipo = v[0]; break;
         case 12: s.m_bBloque35C = 1, s.m_nBloque35Equipo = v[0]; break;
         case 6:
         case 13:
-            s.m_bBloque35B = 1, s.m_nBloque35B = static_cast<uint8_t>(v[1]);
+            // The ball out over a goal line: the corner's mark (0 at a goal kick) and whether it
+            // went out close to the goal.
+            s.m_bBloque35B = 1, s.m_nBloque35B = static_cast<uint8_t>(v[3]);
             s.m_nBloque35Equipo = v[0], s.m_nBloque35Valor = static_cast<uint8_t>(v[2]);
             break;
         case 14: s.m_nBloque35E = v[0]; break;
@@ -470,12 +472,9 @@ void CSimulador::PonerDatosJugada2(int equipo, int jugador, int tipo)
     PublicarSonidoSim(*this, MensajeSonido(34, {equipo, jugador, tipo}));
 }
 
-void CSimulador::EstadoJugada(int equipo, int tipo, float x, float y)
+void CSimulador::EstadoJugada(int equipo, int tipo, int cerca, int marca)
 {
-    SMensajeSonidoRed m = MensajeSonido(35, {equipo, tipo});
-    m.afPunto[0] = x;
-    m.afPunto[1] = y;
-    PublicarSonidoSim(*this, m, false);
+    PublicarSonidoSim(*this, MensajeSonido(35, {equipo, tipo, cerca, marca}), false);
 }
 
 void CSimulador::PonerIncidente(int equipo, int valor) { PublicarSonidoSim(*this, MensajeSonido(32, {equipo, valor})); }
@@ -555,10 +554,6 @@ void CSimulador::AnunciarReanudacion(int equipo, int b, int valor)
 void CSimulador::AnunciarGolSonido(int equipo, int jugador, bool propia, bool empate, int valorA, int valorB)
 {
     PublicarSonidoSim(*this, MensajeSonido(29, {equipo, propia ? 1 : 0, jugador, 0, empate ? 1 : 0, valorA, valorB}));
-    // The scoring side's voice (only Spanish voices shout).
-    const int lado = equipo - 1;
-    if (lado == 0 || lado == 1)
-        ReproducirSonido(-1 - lado, 1, static_cast<int>(m_Sonido.m_nPaises[lado]));
 }
 
 void CSimulador::AnunciarCambioSonido(int lado)
@@ -578,7 +573,7 @@ void CSimulador::SonidoFalta(const CJugadorSim& j, int codigo)
     // The fouled side's supporters whistle; the followers learn it from message 35.
     m_Sonido.m_bFaltaEquipo = 1;
     m_Sonido.m_nFaltaEquipo = premiado + 1;
-    EstadoJugada(premiado + 1, 8, punto.x, punto.y);
+    EstadoJugada(premiado + 1, 8, 0, 0);
     const bool penalti = codigo == kIncPenalti;
     const bool cerca = std::fabs(punto.x) > m_fMitadLargo - 25.0f;
     const int tipo = penalti ? 4 : 2;
@@ -600,4 +595,7 @@ void CSimulador::SonidoGol(const CJugadorSim* g, int marca, bool propia, int lug
     const bool empate = m_aEquipos[0].m_nGoles == m_aEquipos[1].m_nGoles;
     AnunciarGolSonido(marca + 1, g ? static_cast<int>(g->m_Entrada.m_nId) : 0, propia, empate, como,
                       std::clamp(lugar, 0, 10) + 1);
+    // The scorer's own shout (only Spanish voices shout).
+    if (g)
+        g->InformarComentario(kGritoGoleador);
 }

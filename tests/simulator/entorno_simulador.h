@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
@@ -154,5 +155,23 @@ inline std::string Registro(const CControlPartido& c)
                      std::to_string(j.m_bExpulsado) + std::to_string(j.m_bLesionado) + " ";
     return r;
 }
+
+// The sound messages the authoritative side sends, recorded (it receives nothing).
+class CSesionSonidosGrabados : public CSesionRedSim {
+public:
+    void EnviarListo(int) override {}
+    bool Recibir(SMensajeRedSim&, uint32_t) override { return false; }
+    void EnviarSonido(const SMensajeSonidoRed& m) override { m_Enviados.push_back(m); }
+    // The messages of one type, in the order sent.
+    std::vector<SMensajeSonidoRed> DeTipo(int tipo) const
+    {
+        std::vector<SMensajeSonidoRed> r;
+        for (const SMensajeSonidoRed& m : m_Enviados)
+            if (m.nTipo == tipo)
+                r.push_back(m);
+        return r;
+    }
+    std::vector<SMensajeSonidoRed> m_Enviados;
+};
 
 }  // namespace simtest

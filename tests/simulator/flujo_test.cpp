@@ -508,19 +508,13 @@ TEST(FlujoSimulador, LaReanudacionNoEsperaAUnEjecutorQueYaNoLeToca)
 }
 
 // The sent sound messages of the authoritative side.
-class CSesionSonidos : public CSesionRedSim {
-public:
-    void EnviarListo(int) override {}
-    bool Recibir(SMensajeRedSim&, uint32_t) override { return false; }
-    void EnviarSonido(const SMensajeSonidoRed& m) override { m_Enviados.push_back(m); }
-    std::vector<SMensajeSonidoRed> m_Enviados;
-};
+using CSesionSonidos = simtest::CSesionSonidosGrabados;
 
 // The commentary's cue as each restart is set up, the home side to take it, by the draws from a
 // seed: a corner, seven times in ten (draw below 700), the defending goalkeeper's shout 12, a goal
 // kick the kicking side's goalkeeper's shout 13; when that draw fails, and at a kick-off or a
 // throw-in, a second draw below 700 gives the restart side's shout 1; a penalty and a free kick set
-// the state cue (2 - side, state, 1, 1) and shout nothing.
+// the state cue (2 - side, state, 1, 1), sent to the followers as message 35, and shout nothing.
 TEST(FlujoSimulador, ElComentarioDeCadaReanudacion)
 {
     const uint32_t azar = klb_rand_estado();
@@ -563,6 +557,12 @@ TEST(FlujoSimulador, ElComentarioDeCadaReanudacion)
             EXPECT_EQ(gritos, esperados);
             EXPECT_EQ(s.m_Sonido.m_anEstado[0], estadoCue ? 2 : 0);
             EXPECT_EQ(s.m_Sonido.m_anEstado[1], estadoCue ? static_cast<int>(estado) : 0);
+            std::vector<std::vector<int>> senales, senalesEsperadas;
+            for (const SMensajeSonidoRed& m : red.DeTipo(35))
+                senales.push_back({m.anValores[0], m.anValores[1], m.anValores[2], m.anValores[3]});
+            if (estadoCue)
+                senalesEsperadas.push_back({2, static_cast<int>(estado), 1, 1});
+            EXPECT_EQ(senales, senalesEsperadas);
         }
         if (estado == CSimulador::kSaqueCorner || estado == CSimulador::kSaquePuerta) {
             EXPECT_GT(portero, 0) << estado;

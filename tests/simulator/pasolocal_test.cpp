@@ -322,6 +322,9 @@ TEST(PasoLocalSimulador, EstiloYContactoDeLaParada)
 
 // The restart's state cue: a corner is close within 3 m of the goal's centre line and below 5 m
 // (and its team's corner count goes with it), a goal kick within 6 m; a throw-in always (1, 1).
+// The authoritative side sends the same cue to its followers (message 35: the code of the side
+// that put the ball out, the state, close, the corner's mark) and keeps none of it as their
+// restart values.
 TEST(PasoLocalSimulador, LaSenalDeEstadoDeCadaSaque)
 {
     struct Caso {
@@ -339,10 +342,14 @@ TEST(PasoLocalSimulador, LaSenalDeEstadoDeCadaSaque)
         SCOPED_TRACE(c.que);
         CPartidoPrueba p;
         CSimulador& s = *p.sim;
+        simtest::CSesionSonidosGrabados sesion;
+        s.m_pSesionRed = &sesion;
+        s.m_nRolRed = 1;
         s.PonerEstado(CSimulador::kJuego);
         s.m_Balon.PonerUltimoJugador(&s.m_aEquipos[0].m_aJugadores[5]);
         s.m_Balon.ColocarEn(C3DPoint(s.m_fMitadLargo + 0.5f, c.y, c.z));
         const int corners = s.m_aEquipos[1].m_nCorners;
+        sesion.m_Enviados.clear();
         if (c.saque == 0)
             s.SaqueDeEsquina();
         else if (c.saque == 1)
@@ -352,6 +359,12 @@ TEST(PasoLocalSimulador, LaSenalDeEstadoDeCadaSaque)
         const int esperado[4] = {1, c.estado, c.cerca, c.ultimo};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(s.m_Sonido.m_anEstado[i], esperado[i]) << i;
+        const std::vector<SMensajeSonidoRed> senales = sesion.DeTipo(35);
+        ASSERT_EQ(senales.size(), 1u);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(senales[0].anValores[i], esperado[i]) << "sent, value " << i;
+        EXPECT_EQ(s.m_Sonido.m_bBloque35B + s.m_Sonido.m_bBloque35C, 0) << "the followers' values only";
+        s.m_pSesionRed = nullptr;
         if (c.saque == 0) {
             EXPECT_EQ(s.m_aEquipos[1].m_nCorners, corners + 1);
             EXPECT_EQ(s.m_Sonido.m_nCornerLado, 2);

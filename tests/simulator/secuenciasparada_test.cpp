@@ -367,13 +367,7 @@ TEST(SecuenciasParada, GolCelebradoYSinCelebrarTresGolesPorDetras)
 }
 
 // The sound messages the authoritative side sends.
-class CSesionGritos : public CSesionRedSim {
-public:
-    void EnviarListo(int) override {}
-    bool Recibir(SMensajeRedSim&, uint32_t) override { return false; }
-    void EnviarSonido(const SMensajeSonidoRed& m) override { m_Enviados.push_back(m); }
-    std::vector<SMensajeSonidoRed> m_Enviados;
-};
+using CSesionGritos = simtest::CSesionSonidosGrabados;
 
 // A player of the scoring side who starts to celebrate shouts (sound event 20, with his id) half
 // the time, by the match's draw: over a run of seeds the scorer shouts after some goals and not

@@ -9,17 +9,12 @@
 
 #include "biblioteca_sonido_prueba.h"
 #include "entorno_simulador.h"
+#include "simulator/mensajesred.h"
 #include "simulator/sound/comentarista.h"
 
 namespace {
 
-class CSesionSonidoGrabada : public CSesionRedSim {
-public:
-    void EnviarListo(int) override {}
-    bool Recibir(SMensajeRedSim&, uint32_t) override { return false; }
-    void EnviarSonido(const SMensajeSonidoRed& m) override { m_Enviados.push_back(m); }
-    std::vector<SMensajeSonidoRed> m_Enviados;
-};
+using CSesionSonidoGrabada = simtest::CSesionSonidosGrabados;
 
 struct CasoSetter {
     const char* nombre;
@@ -94,13 +89,9 @@ TEST(SonidoEstado, SoloElLadoQueMandaEnviaYElRegistroSeEscribeSiempre)
             std::vector<int> tipos;
             for (const auto& m : red.m_Enviados)
                 tipos.push_back(m.nTipo);
-            // A goal also queues the scoring side's shout (message 30).
             std::vector<int> esperados;
-            if (rol == 1) {
+            if (rol == 1)
                 esperados.push_back(c.tipo);
-                if (c.tipo == 29)
-                    esperados.push_back(30);
-            }
             EXPECT_EQ(tipos, esperados) << c.nombre << " role " << rol;
             p.sim->m_pSesionRed = nullptr;
         }
@@ -139,32 +130,91 @@ TEST(SonidoEstado, ElSeguidorEscribeLoMismoQueElQueManda)
     manda.sim->m_pSesionRed = nullptr;
 }
 
+// Message 35 stores nothing on the side that sends it; over the wire the follower turns it into the
+// restart values: a foul's and a throw-in's side, a free kick's and a penalty's, and at a corner
+// or a goal kick the set flag, the side, the corner's mark (byte 9) and whether the ball went out
+// close to the goal (byte 10).
 TEST(SonidoEstado, ElMensaje35SoloViajaYElSeguidorLoConvierte)
 {
-    simtest::CPartidoPrueba manda, sigue;
-    CSesionSonidoGrabada red;
-    manda.sim->m_pSesionRed = &red;
+    simtest::CPartidoPrueba manda;
+    CSesionSonidoGrabada sesion;
+    manda.sim->m_pSesionRed = &sesion;
     manda.sim->m_nRolRed = 1;
     struct Caso {
-        int tipo;
+        int tipo, cerca, marca;
         std::function<bool(const CSonidoPartido&)> escrito;
     };
+    const auto fuera = [](int marca, int cerca) {
+        return [=](const CSonidoPartido& r) {
+            return r.m_bBloque35B == 1 && r.m_nBloque35Equipo == 2 && r.m_nBloque35B == marca &&
+                   r.m_nBloque35Valor == cerca;
+        };
+    };
     const Caso casos[] = {
-        {8, [](const CSonidoPartido& r) { return r.m_bFaltaEquipo == 1 && r.m_nFaltaEquipo == 2; }},
-        {12, [](const CSonidoPartido& r) { return r.m_bBloque35C == 1 && r.m_nBloque35Equipo == 2; }},
-        {14, [](const CSonidoPartido& r) { return r.m_nBloque35E == 2; }},
-        {16, [](const CSonidoPartido& r) { return r.m_nBloque35D == 2; }},
+        {8, 0, 0, [](const CSonidoPartido& r) { return r.m_bFaltaEquipo == 1 && r.m_nFaltaEquipo == 2; }},
+        {12, 1, 1, [](const CSonidoPartido& r) { return r.m_bBloque35C == 1 && r.m_nBloque35Equipo == 2; }},
+        {14, 1, 1, [](const CSonidoPartido& r) { return r.m_nBloque35E == 2; }},
+        {16, 1, 1, [](const CSonidoPartido& r) { return r.m_nBloque35D == 2; }},
+        {13, 1, 1, fuera(1, 1)},
+        {13, 0, 1, fuera(1, 0)},
+        {6, 1, 0, fuera(0, 1)},
+        {6, 0, 0, fuera(0, 0)},
     };
     for (const Caso& c : casos) {
-        red.m_Enviados.clear();
+        SCOPED_TRACE(testing::Message() << "kind " << c.tipo << ", close " << c.cerca);
+        sesion.m_Enviados.clear();
         const CSonidoPartido& local = manda.sim->m_Sonido;
-        manda.sim->EstadoJugada(2, c.tipo, 3.0f, 4.0f);
-        EXPECT_FALSE(c.escrito(local)) << "stored nothing here: " << c.tipo;
-        ASSERT_EQ(red.m_Enviados.size(), 1u);
-        sigue.sim->AplicarMensajeSonido(red.m_Enviados[0]);
-        EXPECT_TRUE(c.escrito(sigue.sim->m_Sonido)) << c.tipo;
+        manda.sim->EstadoJugada(2, c.tipo, c.cerca, c.marca);
+        EXPECT_FALSE(c.escrito(local)) << "stored nothing here";
+        ASSERT_EQ(sesion.m_Enviados.size(), 1u);
+        const std::vector<uint8_t> bytes = red::EmpaquetarSonido(sesion.m_Enviados[0]);
+        ASSERT_EQ(bytes.size(), 12u);
+        EXPECT_EQ(bytes[9], c.marca);
+        EXPECT_EQ(bytes[10], c.cerca);
+        SMensajeSonidoRed leido;
+        ASSERT_TRUE(red::LeerSonido(bytes.data(), bytes.size(), leido));
+        simtest::CPartidoPrueba sigue;
+        sigue.sim->AplicarMensajeSonido(leido);
+        EXPECT_TRUE(c.escrito(sigue.sim->m_Sonido));
     }
     manda.sim->m_pSesionRed = nullptr;
+}
+
+// A goal plays the scorer's own shout (sound event 20 with his id), sent to the followers, when his
+// voice is one the commentary has; never his side's shout.
+TEST(SonidoEstado, ElGolHaceGritarAlGoleador)
+{
+    for (const bool voz : {true, false}) {
+        SCOPED_TRACE(voz ? "a Spanish voice" : "no voice");
+        simtest::CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        CSesionSonidoGrabada sesion;
+        s.m_pSesionRed = &sesion;
+        s.m_nRolRed = 1;
+        s.m_nPeriodo = 0;
+        s.PonerEstado(CSimulador::kJuego);
+        CJugadorSim& g = s.m_aEquipos[0].m_aJugadores[9];
+        for (CEquipoControl& e : p.control->m_aEquipos) {
+            e.m_nPais = CSonidoPartido::kPaisVoces;
+            for (CJugadorControl& j : e.m_aJugadores)
+                j.m_nNacionalidad = 0;
+        }
+        p.control->m_aEquipos[0].m_aJugadores[g.m_nIndice].m_nNacionalidad = voz ? CSonidoPartido::kPaisVoces : 0;
+        s.m_Balon.ColocarEn(C3DPoint(s.m_fMitadLargo + 0.5f, 0.0f, 1.0f));
+        s.m_Balon.m_pUltimoJugador = &g;
+        s.m_Balon.m_pUltimoToque = &g;
+        sesion.m_Enviados.clear();
+        s.GolMarcado(9);
+        ASSERT_EQ(sesion.DeTipo(29).size(), 1u);
+        std::vector<std::vector<int>> gritos;
+        for (const SMensajeSonidoRed& m : sesion.DeTipo(30))
+            gritos.push_back({m.anValores[0], m.anValores[1], m.anValores[2]});
+        std::vector<std::vector<int>> esperados;
+        if (voz)
+            esperados.push_back({static_cast<int>(g.m_Entrada.m_nId), CSimulador::kGritoGoleador, CSonidoPartido::kPaisVoces});
+        EXPECT_EQ(gritos, esperados);
+        s.m_pSesionRed = nullptr;
+    }
 }
 
 TEST(SonidoEstado, MinutoEnCuartosDeMinuto)
