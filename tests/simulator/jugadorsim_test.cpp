@@ -13,6 +13,7 @@
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
 #include "simulator/behaviour/figurajugador.h"
+#include "simulator/presentation/catalogoanimaciones.h"
 
 namespace {
 
@@ -888,6 +889,114 @@ TEST_F(EntradaJugador, LaEntradaSueltaElBalonAntesDelUltimoContacto)
             EXPECT_LT(t.entrador.m_vDestino.DistanciaXY(destinoAntes), 1e-6f);
         }
     }
+}
+
+// As a tackle starts, the carrier shies from it with a kind-14 record and the tackle's sound goes
+// out (his side's code, his id, 1, 2) only when he is nearer than 1.3 m and nobody steers him.
+TEST_F(EntradaJugador, ElQueLlevaElBalonSoloSeApartaDeCercaYSinMando)
+{
+    struct Caso {
+        const char* nombre;
+        float distancia;
+        bool humano;  // the carrier is the user's man
+        bool seAparta;
+    };
+    const Caso casos[] = {
+        {"1.29 m", 1.29f, false, true},
+        {"1.3 m", 1.3f, false, false},
+        {"1 m, the user's man", 1.0f, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EntradaPrueba t;
+        CSimulador& s = *t.p.sim;
+        CBalon& b = s.m_Balon;
+        t.Controlar(t.ellos, c.humano ? &t.victima : nullptr);
+        t.victima.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
+        t.victima.m_fRumbo = 3.14159265f;
+        t.entrador.PonerPosicion(C3DPoint(10.0f - c.distancia, 5.0f, 0.0f));
+        t.entrador.m_fRumbo = 0.0f;
+        b.SoltarPoseedor();
+        b.ColocarEn(t.victima.PuntoContacto());
+        b.PonerPoseedor(&t.victima);
+        ASSERT_NE(t.victima.Figura(), nullptr);
+        t.victima.Figura()->m_nMarcha = 3;
+        const int antes = t.victima.Figura()->TipoActual();
+        ASSERT_NE(antes, 14);
+        t.entrador.m_nTipoEntrada = t.entrador.m_nTipoAnimacion = 12;
+        t.entrador.m_nFrameEntrada = 0;
+        s.m_Sonido.m_nJugadaTipo = 0;
+        s.m_Sonido.m_nJugadaEquipo = s.m_Sonido.m_nJugadaJugador = s.m_Sonido.m_nJugadaValor = 0;
+        t.entrador.PasoEntrada();
+        ASSERT_EQ(t.entrador.m_pVictima, &t.victima);
+        EXPECT_EQ(t.victima.Figura()->TipoActual() == 14, c.seAparta);
+        EXPECT_EQ(s.m_Sonido.m_nJugadaTipo, c.seAparta ? 1 : 0);
+        if (c.seAparta) {
+            EXPECT_EQ(s.m_Sonido.m_nJugadaEquipo, 1u);
+            EXPECT_EQ(s.m_Sonido.m_nJugadaJugador, t.victima.m_Entrada.m_nId);
+            EXPECT_EQ(s.m_Sonido.m_nJugadaValor, 2u);
+        }
+    }
+}
+
+// A slide that reaches the ball meets the carrier six times in ten; of those he goes down 15 times
+// in 100 (kind 21 on the ground), else he stumbles: his figure queues a kind-22 record and he is held
+// 25 ticks. A slide that does not meet him leaves him on his way.
+TEST_F(EntradaJugador, ElDerribadoCaeYElRestoTropieza)
+{
+    int caidas = 0, tropiezos = 0, limpias = 0;
+    for (uint32_t semilla = 1; semilla <= 80; ++semilla) {
+        SCOPED_TRACE(semilla);
+        EntradaPrueba t;
+        CSimulador& s = *t.p.sim;
+        CBalon& b = s.m_Balon;
+        t.entrador.m_nCualidad9 = 99;
+        t.victima.m_nCualidad11 = 0;
+        t.victima.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
+        t.victima.m_fRumbo = 3.14159265f;
+        t.entrador.PonerPosicion(C3DPoint(7.0f, 5.0f, 0.0f));
+        t.entrador.m_fRumbo = 0.0f;
+        b.SoltarPoseedor();
+        b.ColocarEn(t.victima.PuntoContacto());
+        b.PonerPoseedor(&t.victima);
+        ASSERT_NE(t.victima.Figura(), nullptr);
+        t.victima.Figura()->m_nMarcha = 3;  // he runs with it
+        t.entrador.m_nTipoEntrada = t.entrador.m_nTipoAnimacion = 20;
+        t.entrador.m_nFrameEntrada = 0;
+        t.entrador.PasoEntrada();  // frame 1, from 3 m: he does not shy
+        ASSERT_EQ(t.entrador.m_pVictima, &t.victima);
+        ASSERT_NE(t.victima.Figura()->TipoActual(), 14);
+        // The contact frame, won as the fixture puts it.
+        t.entrador.m_nFrameEntrada = CJugadorSim::TiemposEntrada(20).primerContacto;
+        b.SoltarPoseedor();
+        b.ColocarEn(t.entrador.PuntoContacto());
+        b.PonerPoseedor(&t.victima);
+        t.victima.m_nEspera = 0;
+        klb_srand(semilla * 7919u);
+        t.entrador.PasoEntrada();
+        ASSERT_TRUE(t.entrador.m_bEntradaGanada);
+        const bool cae = t.victima.m_nTipoAnimacion == CJugadorSim::kTipoCaida;
+        // The stumble is queued on his figure, to play as his stride ends.
+        const ColaInfo* cola = t.victima.Figura()->m_Esq.EditLast();
+        const bool tropieza = cola && cola->nAnimacion >= 0 && cola->nAnimacion < kNumAnimacionesCatalogo &&
+                              g_aCatalogoAnimaciones[cola->nAnimacion].nTipo == 22;
+        if (!t.entrador.m_bContacto) {
+            EXPECT_FALSE(cae || tropieza);
+            EXPECT_EQ(t.victima.m_nEspera, 0);
+            ++limpias;
+        } else if (cae) {
+            EXPECT_FALSE(tropieza);
+            EXPECT_GE(t.victima.m_nEspera, CJugadorSim::kTicksEnElSuelo);
+            ++caidas;
+        } else {
+            EXPECT_TRUE(tropieza) << "met but not brought down: he stumbles";
+            EXPECT_GE(t.victima.m_nEspera, 25);
+            ++tropiezos;
+        }
+    }
+    EXPECT_GT(caidas, 0);
+    EXPECT_GT(tropiezos, caidas);
+    EXPECT_GT(limpias, 0);
 }
 
 // A standing tackle (kind 12: contact frames 4 to 7 of 14) that reaches the ball takes it: his plan

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 
+#include "core/jugador.h"
 #include "entorno_simulador.h"
 #include "simulator/animacionessim.h"
 #include "simulator/behaviour/figurajugador.h"
@@ -143,20 +144,25 @@ TEST(Penaltis, ElHumanoTiraAlPulsarYElOrdenadorAUnoDeLosNueve)
     EXPECT_GE(vistos.size(), 3u) << "his places vary";
 }
 
-// The computer's penalty taker plays the quick strike (record 193 or 194) from the spot: the ball
-// lies there through the run-up, the goalkeeper waits on his line, and at the record's kick step it
-// leaves at the chosen place, 83 degrees off the vertical, no faster than 150 km/h (the place is
-// under 30 m away).
+// The computer's penalty taker plays the quick strike of his other foot's side (record 194 for a
+// right-footed man, 193 for a left-footed one) from the spot: the ball lies there through the
+// run-up, the goalkeeper waits on his line, and at the record's kick step it leaves at the chosen
+// place, 83 degrees off the vertical, no faster than 150 km/h (the place is under 30 m away).
 TEST(Penaltis, ElPenaltiSaleDelRegistroDelLanzador)
 {
-    for (uint32_t semilla = 1; semilla <= 4; ++semilla) {
-        SCOPED_TRACE(semilla);
-        CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, semilla);
+    for (int semilla = 1; semilla <= 8; ++semilla) {
+        const bool zurdo = semilla > 4;
+        SCOPED_TRACE(testing::Message() << "seed " << semilla << (zurdo ? ", left-footed" : ", right-footed"));
+        CJugador ficha;  // his record in the game, outliving the match
+        ficha.m_nPie = zurdo ? CJugador::kPieIzquierdo : 0;
+        CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, static_cast<uint32_t>(semilla));
         CSimulador& s = *p.sim;
         s.m_nPeriodo = 0;
         CEquipoSim& e = s.m_aEquipos[0];
         CJugadorSim& t = e.m_aJugadores[7];
         ASSERT_TRUE(t.MarchaPorFigura());
+        p.control->m_aEquipos[0].m_aJugadores[t.m_nIndice].m_pJugador = &ficha;
+        const int esperado = zurdo ? 193 : 194;
         const C3DPoint spot = PonerPenalti(s, t);
         CJugadorSim& portero = s.m_aEquipos[1].m_aJugadores[0];
         s.m_Balon.m_pTirador = nullptr;
@@ -169,7 +175,7 @@ TEST(Penaltis, ElPenaltiSaleDelRegistroDelLanzador)
             if (t.m_nGolpeFigura == CJugadorSim::kGolpePenalti) {
                 registro = t.Figura()->RegistroActual();
                 ++frames;
-                ASSERT_TRUE(registro == 193 || registro == 194) << registro;
+                ASSERT_EQ(registro, esperado);
                 EXPECT_LT(s.m_Balon.m_vPos.DistanciaXY(spot), 1e-4f) << "still on the spot";
                 EXPECT_EQ(portero.m_bEstiradaPenalti, 0) << "no dive before the kick";
             }
