@@ -91,8 +91,9 @@ void CSimulador::PasoFlujo()
             x = -x;
         m_Balon.m_vPuntoSaque = C3DPoint(x, 0.0f, 0.0f);
     }
-    // 8. A man sent off: the recording of the play before is no goal's to replay.
-    if (m_bExpulsion)
+    // 8. A man sent off: the recording of the play before is no goal's to replay (a match set up
+    // from a goal's replay file keeps the tracks it shows).
+    if (m_bExpulsion && !m_pRepeticionGol)
         BorrarGrabacion();
     // 9.
     if (m_nEstado != kSecFalta && m_nEstado != kSecFueraJuego && m_nEstado != kSecPenalti) {

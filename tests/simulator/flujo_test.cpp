@@ -15,6 +15,7 @@
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
 #include "simulator/behaviour/figurajugador.h"
+#include "simulator/repeticiongol.h"
 
 namespace {
 
@@ -575,13 +576,26 @@ TEST(FlujoSimulador, ElComentarioDeCadaReanudacion)
 }
 
 // A sending-off's flow step clears the replay recording (the play before it is no goal's to
-// replay); any other stoppage keeps it.
+// replay); any other stoppage keeps it, and so does a match set up from a goal's replay file.
 TEST(FlujoSimulador, LaExpulsionBorraLaGrabacion)
 {
-    for (bool expulsion : {true, false}) {
-        SCOPED_TRACE(expulsion ? "sent off" : "a booking");
+    struct Caso {
+        const char* que;
+        bool expulsion, desdeFichero, borra;
+    };
+    const Caso casos[] = {
+        {"sent off", true, false, true},
+        {"a booking", false, false, false},
+        {"sent off, from a goal's replay file", true, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const bool expulsion = c.expulsion;
+        CRepeticionGol fichero;  // outlives the match that points at it
         CPartidoPrueba p;
         CSimulador& s = *p.sim;
+        if (c.desdeFichero)
+            s.m_pRepeticionGol = &fichero;
         s.PonerEstado(CSimulador::kJuego);
         for (int i = 0; i < 20; ++i)
             s.GrabarPaso();
@@ -591,7 +605,8 @@ TEST(FlujoSimulador, LaExpulsionBorraLaGrabacion)
         s.m_bAmonestacion = expulsion ? 0 : 1;
         s.MostrarMenu(CSimulador::kIncFalta);
         s.PasoFlujo();
-        EXPECT_EQ(s.m_PistaBalon.GetNum() == 0, expulsion);
+        EXPECT_EQ(s.m_PistaBalon.GetNum() == 0, c.borra);
+        s.m_pRepeticionGol = nullptr;
     }
 }
 
