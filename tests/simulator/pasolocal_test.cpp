@@ -146,7 +146,8 @@ TEST(PasoLocalSimulador, UnCambioPedidoParaLaEjecucionEnLaParada)
 // centre line it went over the bar (25, paused), below 2.4 m within 4.75 m wide (24, paused),
 // anything else wide (24), or from distance (23) when the shooter stands in the penalty area at the
 // other end from where he aimed. The save is announced unless the ball rolled out untouched; only a
-// goalkeeper who was the last to hold it has one.
+// goalkeeper who was the last to hold it has one. Watched without sequences, the over-the-bar and the
+// close wide shot ask for a pause of 2, the others for none.
 TEST(PasoLocalSimulador, ElTiroFueraPorLaLineaDeMetaSeDescribe)
 {
     struct Caso {
@@ -157,27 +158,29 @@ TEST(PasoLocalSimulador, ElTiroFueraPorLaLineaDeMetaSeDescribe)
         bool portero;    // the away goalkeeper held it last
         int contactoDespues, suceso;
         bool parada;
+        int pausa;  // the pause the incident asks of a match watched without its sequences
     };
     const Caso casos[] = {
-        {"over, untouched", 0.0f, 2.45f, kContactoNinguno, 30.0f, true, kContactoSobreLarguero, CSimulador::kSucTiroAlto, true},
-        {"over, 3.79 m out", 3.79f, 2.45f, kContactoFueraLinea, 30.0f, true, kContactoSobreLarguero, CSimulador::kSucTiroAlto, true},
-        {"3.8 m out, high: wide", 3.8f, 2.45f, kContactoNinguno, 30.0f, true, kContactoFueraLinea, CSimulador::kSucTiroFuera, true},
-        {"2.42 m high: neither", 0.0f, 2.42f, kContactoNinguno, 30.0f, true, kContactoFueraLinea, CSimulador::kSucTiroFuera, true},
-        {"low, 4.74 m out", -4.74f, 2.39f, kContactoNinguno, 30.0f, true, kContactoFueraRaso, CSimulador::kSucTiroFuera, true},
-        {"low, 4.75 m out", 4.75f, 1.0f, kContactoNinguno, 30.0f, true, kContactoFueraLinea, CSimulador::kSucTiroFuera, true},
-        {"off the post, over", 1.0f, 2.5f, kContactoPosteFuera, 30.0f, true, kContactoPosteFuera, CSimulador::kSucTiroAlto, true},
-        {"from his own area", 10.0f, 1.0f, kContactoNinguno, -45.0f, true, kContactoFueraLinea, CSimulador::kSucTiroLejano, true},
-        {"from their area", 10.0f, 1.0f, kContactoNinguno, 45.0f, true, kContactoFueraLinea, CSimulador::kSucTiroFuera, true},
-        {"rolled out untouched", 10.0f, 0.0f, kContactoNinguno, 30.0f, true, kContactoFueraLinea, CSimulador::kSucTiroFuera, false},
-        {"no goalkeeper held it", 0.0f, 2.45f, kContactoNinguno, 30.0f, false, kContactoSobreLarguero, CSimulador::kSucTiroAlto, false},
+        {"over, untouched", 0.0f, 2.45f, kContactoNinguno, 30.0f, true, kContactoSobreLarguero, CSimulador::kSucTiroAlto, true, 2},
+        {"over, 3.79 m out", 3.79f, 2.45f, kContactoFueraLinea, 30.0f, true, kContactoSobreLarguero, CSimulador::kSucTiroAlto, true, 2},
+        {"3.8 m out, high: wide", 3.8f, 2.45f, kContactoNinguno, 30.0f, true, kContactoFueraLinea, CSimulador::kSucTiroFuera, true, 0},
+        {"2.42 m high: neither", 0.0f, 2.42f, kContactoNinguno, 30.0f, true, kContactoFueraLinea, CSimulador::kSucTiroFuera, true, 0},
+        {"low, 4.74 m out", -4.74f, 2.39f, kContactoNinguno, 30.0f, true, kContactoFueraRaso, CSimulador::kSucTiroFuera, true, 2},
+        {"low, 4.75 m out", 4.75f, 1.0f, kContactoNinguno, 30.0f, true, kContactoFueraLinea, CSimulador::kSucTiroFuera, true, 0},
+        {"off the post, over", 1.0f, 2.5f, kContactoPosteFuera, 30.0f, true, kContactoPosteFuera, CSimulador::kSucTiroAlto, true, 2},
+        {"from his own area", 10.0f, 1.0f, kContactoNinguno, -45.0f, true, kContactoFueraLinea, CSimulador::kSucTiroLejano, true, 0},
+        {"from their area", 10.0f, 1.0f, kContactoNinguno, 45.0f, true, kContactoFueraLinea, CSimulador::kSucTiroFuera, true, 0},
+        {"rolled out untouched", 10.0f, 0.0f, kContactoNinguno, 30.0f, true, kContactoFueraLinea, CSimulador::kSucTiroFuera, false, 0},
+        {"no goalkeeper held it", 0.0f, 2.45f, kContactoNinguno, 30.0f, false, kContactoSobreLarguero, CSimulador::kSucTiroAlto, false, 2},
     };
     auto anterior = EnlacePartido().m_pEventoPantalla;
     EnlacePartido().m_pEventoPantalla = &OirSucesoLinea;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        CPartidoPrueba p;
+        CPartidoPrueba p(COpcionesPartido::kModoResumen);
         CSimulador& s = *p.sim;
         s.m_nPeriodo = 0;
+        s.m_nPausaPendiente = 0;
         s.PonerEstado(CSimulador::kJuego);
         CBalon& b = s.m_Balon;
         CJugadorSim& tirador = s.m_aEquipos[0].m_aJugadores[9];
@@ -197,6 +200,7 @@ TEST(PasoLocalSimulador, ElTiroFueraPorLaLineaDeMetaSeDescribe)
         ASSERT_TRUE(s.FueraPorLineaDeMeta());
         EXPECT_EQ(b.m_nContacto, c.contactoDespues);
         EXPECT_EQ(g_aSucesosLinea, std::vector<int>{c.suceso});
+        EXPECT_EQ(s.m_nPausaPendiente, c.pausa);
         EXPECT_EQ(s.m_Sonido.m_nParadaEquipo, c.parada ? 2 : 0);
         if (c.parada) {
             EXPECT_EQ(static_cast<int>(s.m_Sonido.m_nParadaContacto), CBalon::CodigoContactoParada(c.contactoDespues));
