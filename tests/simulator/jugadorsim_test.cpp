@@ -443,6 +443,26 @@ struct EntradaPrueba {
         e.m_nControladores = j ? 1 : 0;
         e.m_apControlado[0] = j;
     }
+    // The carrier at (10, 5) facing our goal with the ball, the tackler at (x, 5) facing him; the
+    // ball where the tackler's foot is, or where the carrier's is.
+    void FrenteAFrente(float xEntrador, bool balonAlPieDelEntrador)
+    {
+        CBalon& b = p.sim->m_Balon;
+        victima.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
+        victima.m_fRumbo = 3.14159265f;
+        victima.m_fVelocidad = 0.0f;
+        entrador.PonerPosicion(C3DPoint(xEntrador, 5.0f, 0.0f));
+        entrador.m_fRumbo = 0.0f;
+        b.SoltarPoseedor();
+        b.ColocarEn(balonAlPieDelEntrador ? entrador.PuntoContacto() : victima.PuntoContacto());
+        b.PonerPoseedor(&victima);
+    }
+    // His tackle of the kind about to play its first frame.
+    void Empezar(int tipo)
+    {
+        entrador.m_nTipoEntrada = entrador.m_nTipoAnimacion = tipo;
+        entrador.m_nFrameEntrada = 0;
+    }
 };
 
 TEST_F(EntradaJugador, AlcancePorQuienControlaYCampo)
@@ -833,17 +853,8 @@ TEST_F(EntradaJugador, LaEntradaSueltaElBalonAntesDelUltimoContacto)
         t.ellos.m_bHumano = c.gestion ? 1 : 0;
         t.entrador.m_nCualidad9 = 99;
         t.victima.m_nCualidad11 = 0;
-        t.victima.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
-        t.victima.m_fRumbo = 3.14159265f;
-        t.victima.m_fVelocidad = 0.0f;
-        t.entrador.PonerPosicion(C3DPoint(9.0f, 5.0f, 0.0f));
-        t.entrador.m_fRumbo = 0.0f;
-        b.SoltarPoseedor();
-        b.ColocarEn(t.entrador.PuntoContacto());
-        b.PonerPoseedor(&t.victima);
-        t.entrador.m_nTipoEntrada = c.tipo;
-        t.entrador.m_nTipoAnimacion = c.tipo;
-        t.entrador.m_nFrameEntrada = 0;
+        t.FrenteAFrente(9.0f, true);
+        t.Empezar(c.tipo);
         const CJugadorSim::STiemposEntrada tiempos = CJugadorSim::TiemposEntrada(c.tipo);
         ASSERT_NE(t.victima.Figura(), nullptr);
         t.victima.Figura()->m_nMarcha = 3;  // he runs with it
@@ -910,21 +921,13 @@ TEST_F(EntradaJugador, ElQueLlevaElBalonSoloSeApartaDeCercaYSinMando)
         SCOPED_TRACE(c.nombre);
         EntradaPrueba t;
         CSimulador& s = *t.p.sim;
-        CBalon& b = s.m_Balon;
         t.Controlar(t.ellos, c.humano ? &t.victima : nullptr);
-        t.victima.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
-        t.victima.m_fRumbo = 3.14159265f;
-        t.entrador.PonerPosicion(C3DPoint(10.0f - c.distancia, 5.0f, 0.0f));
-        t.entrador.m_fRumbo = 0.0f;
-        b.SoltarPoseedor();
-        b.ColocarEn(t.victima.PuntoContacto());
-        b.PonerPoseedor(&t.victima);
+        t.FrenteAFrente(10.0f - c.distancia, false);
         ASSERT_NE(t.victima.Figura(), nullptr);
         t.victima.Figura()->m_nMarcha = 3;
         const int antes = t.victima.Figura()->TipoActual();
         ASSERT_NE(antes, 14);
-        t.entrador.m_nTipoEntrada = t.entrador.m_nTipoAnimacion = 12;
-        t.entrador.m_nFrameEntrada = 0;
+        t.Empezar(12);
         s.m_Sonido.m_nJugadaTipo = 0;
         s.m_Sonido.m_nJugadaEquipo = s.m_Sonido.m_nJugadaJugador = s.m_Sonido.m_nJugadaValor = 0;
         t.entrador.PasoEntrada();
@@ -952,17 +955,10 @@ TEST_F(EntradaJugador, ElDerribadoCaeYElRestoTropieza)
         CBalon& b = s.m_Balon;
         t.entrador.m_nCualidad9 = 99;
         t.victima.m_nCualidad11 = 0;
-        t.victima.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
-        t.victima.m_fRumbo = 3.14159265f;
-        t.entrador.PonerPosicion(C3DPoint(7.0f, 5.0f, 0.0f));
-        t.entrador.m_fRumbo = 0.0f;
-        b.SoltarPoseedor();
-        b.ColocarEn(t.victima.PuntoContacto());
-        b.PonerPoseedor(&t.victima);
+        t.FrenteAFrente(7.0f, false);
         ASSERT_NE(t.victima.Figura(), nullptr);
         t.victima.Figura()->m_nMarcha = 3;  // he runs with it
-        t.entrador.m_nTipoEntrada = t.entrador.m_nTipoAnimacion = 20;
-        t.entrador.m_nFrameEntrada = 0;
+        t.Empezar(20);
         t.entrador.PasoEntrada();  // frame 1, from 3 m: he does not shy
         ASSERT_EQ(t.entrador.m_pVictima, &t.victima);
         ASSERT_NE(t.victima.Figura()->TipoActual(), 14);
@@ -1019,17 +1015,9 @@ TEST_F(EntradaJugador, LaEntradaDePieTomaElBalonYLoSujeta)
         CBalon& b = s.m_Balon;
         t.entrador.m_nCualidad9 = 99;
         t.victima.m_nCualidad11 = 0;
-        t.victima.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
-        t.victima.m_fRumbo = 3.14159265f;
-        t.entrador.PonerPosicion(C3DPoint(9.0f, 5.0f, 0.0f));
-        t.entrador.m_fRumbo = 0.0f;
-        b.SoltarPoseedor();
-        b.ColocarEn(t.entrador.PuntoContacto());
-        b.PonerPoseedor(&t.victima);
+        t.FrenteAFrente(9.0f, true);
         b.PonerUltimoJugador(&t.victima);
-        t.entrador.m_nTipoEntrada = 12;
-        t.entrador.m_nTipoAnimacion = 12;
-        t.entrador.m_nFrameEntrada = 0;
+        t.Empezar(12);
         t.entrador.PasoEntrada();  // frame 1
         ASSERT_EQ(t.entrador.m_pVictima, &t.victima);
         t.entrador.m_nFrameEntrada = 4;
