@@ -292,7 +292,10 @@ C3DPoint OjoDentroDelEstadio(const C3DPoint& objetivo, const C3DPoint& ojo, floa
         t = std::min(t, std::max(0.0f, ((ojo.x > 0.0f ? limiteX : -limiteX) - objetivo.x) / d.x));
     if (std::fabs(ojo.y) > limiteY && std::fabs(d.y) > 1e-6f)
         t = std::min(t, std::max(0.0f, ((ojo.y > 0.0f ? limiteY : -limiteY) - objetivo.y) / d.y));
-    return C3DPoint(objetivo.x + d.x * t, objetivo.y + d.y * t, ojo.z);
+    // A target beyond the limits itself (a frame swept far past a line by a ball struck out) leaves
+    // no point of that line inside: the eye stops at the limits.
+    return C3DPoint(std::clamp(objetivo.x + d.x * t, -limiteX, limiteX),
+                    std::clamp(objetivo.y + d.y * t, -limiteY, limiteY), ojo.z);
 }
 
 C3DPoint OjoDetrasDelSaque(const C3DPoint& spot, const C3DPoint& apuntado, float distancia, float altura,

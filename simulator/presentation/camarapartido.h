@@ -141,7 +141,7 @@ int AleatorioEntre(int a, int b);
 float AnguloDesdeVector(float dx, float dy);
 // The eye brought in along its line from the target until it lies within `limiteX` of the
 // centre line's axis and `limiteY` of the long axis (inside the ground, short of the stands);
-// its height as it was.
+// its height as it was. With the target itself beyond them, the eye is held at the limits.
 C3DPoint OjoDentroDelEstadio(const C3DPoint& objetivo, const C3DPoint& ojo, float limiteX, float limiteY);
 // How far beyond the goal and touch lines an eye placed at ground level may stand: the stands rise
 // a few metres further out.

@@ -410,6 +410,72 @@ TEST(CamaraPartido, CamaraDeAccionLadoDelEncuadreYAlturaDelOjo)
     }
 }
 
+// A ball struck out of the ground at speed sweeps the frame far past the line: the frame's centre
+// then lies in a stand, and the eye drawn in along its line from there never comes inside. The eye
+// stays within 3 m of the lines, on the cut and on the glide after it as the ball comes back.
+TEST(CamaraPartido, CamaraDeAccionNoSigueAlBalonHastaLaGrada)
+{
+    struct Caso {
+        const char* nombre;
+        C3DPoint bola, velocidad;
+    };
+    // Pitch 105 x 68: L 52.5, W 34; a second's sweep at 1.5 m a tick reaches 90 m on.
+    const Caso casos[] = {
+        {"over the goal line", {50.0f, -9.0f, 0.5f}, {1.5f, 0.0f, 0.1f}},
+        {"over the touch line", {10.0f, 32.0f, 0.5f}, {0.0f, 1.5f, 0.1f}},
+        {"out at a corner", {-50.0f, -31.0f, 0.5f}, {-1.2f, -1.2f, 0.1f}},
+        {"in the ground", {20.0f, 5.0f, 0.5f}, {0.3f, 0.1f, 0.0f}},
+    };
+    const auto dentro = [](const C3DPoint& p, float L, float W) {
+        return std::fabs(p.x) <= L + kMargenOjoEstadio + 1e-4f && std::fabs(p.y) <= W + kMargenOjoEstadio + 1e-4f;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CCamaraPrueba t;
+        CSimulador& s = *t.p.sim;
+        const float L = s.m_fMitadLargo, W = s.m_fMitadAncho;
+        t.cam.m_nTipo = CCamaraPartido::kAccion;
+        t.SoloOficialesEn(C3DPoint(c.bola.x, c.bola.y, 0.0f));
+        s.m_Balon.m_vPos = c.bola;
+        s.m_Balon.m_vVel = c.velocidad;
+        t.cam.m_CajaEncuadre = C3DBox();
+        t.cam.m_vDireccionEncuadre = C3DPoint();
+        t.cam.m_bCorte = 1;
+        t.motor.llamadas.clear();
+        ASSERT_EQ(t.cam.CamaraAccion(33), 1);
+        const auto* corte = t.motor.Ultima(CCamaraGrabadora::kOjo);
+        ASSERT_NE(corte, nullptr);
+        EXPECT_TRUE(dentro(corte->p, L, W)) << corte->p.x << " " << corte->p.y;
+        // Ten steps on, the ball coming back the way it went.
+        s.m_Balon.m_vVel = c.velocidad * -0.5f;
+        for (int paso = 0; paso < 10; ++paso) {
+            t.motor.llamadas.clear();
+            ASSERT_EQ(t.cam.CamaraAccion(33), 1);
+            const auto* ojo = t.motor.Ultima(CCamaraGrabadora::kOjoA);
+            ASSERT_NE(ojo, nullptr);
+            EXPECT_TRUE(dentro(ojo->p, L, W)) << "step " << paso << ": " << ojo->p.x << " " << ojo->p.y;
+        }
+    }
+    // The eye drawn in along its line: to the limit when the target is inside, held at the limits
+    // when the target is not; an eye inside as it was.
+    struct Linea {
+        C3DPoint objetivo, ojo, esperado;
+    };
+    const Linea lineas[] = {
+        {{50.0f, 0.0f, 1.0f}, {60.0f, 0.0f, 2.5f}, {55.5f, 0.0f, 2.5f}},
+        {{50.0f, 30.0f, 1.0f}, {60.0f, 40.0f, 2.5f}, {55.5f, 35.5f, 2.5f}},
+        {{75.0f, -2.0f, 1.0f}, {65.0f, -45.0f, 2.5f}, {55.5f, -37.0f, 2.5f}},
+        {{10.0f, 50.0f, 1.0f}, {12.0f, 60.0f, 3.0f}, {10.0f, 37.0f, 3.0f}},
+        {{10.0f, 5.0f, 1.0f}, {0.0f, 0.0f, 2.0f}, {0.0f, 0.0f, 2.0f}},
+    };
+    for (const Linea& l : lineas) {
+        const C3DPoint o = OjoDentroDelEstadio(l.objetivo, l.ojo, 55.5f, 37.0f);
+        EXPECT_NEAR(o.x, l.esperado.x, 1e-4f) << l.objetivo.x << " " << l.objetivo.y;
+        EXPECT_NEAR(o.y, l.esperado.y, 1e-4f) << l.objetivo.x << " " << l.objetivo.y;
+        EXPECT_EQ(o.z, l.esperado.z);
+    }
+}
+
 TEST(CamaraPartido, ObjetivoAdelantadoEsperaCincuentaPasosTrasCambiarDeEquipo)
 {
     CCamaraPrueba t;
