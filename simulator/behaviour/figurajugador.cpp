@@ -840,6 +840,7 @@ bool CJugadorSim::ContactoRecepcion(CFiguraJugador& f, int a, int b)
     if (FotogramaPuesto(f) < std::max(a - 1, 0)) {
         m_bRecepcionSinSujetar = 1;
         balon.m_bSueltoSuyo = 1;
+        CorregirAntesDeVentana(f, a);
     }
     return r;
 }
@@ -876,7 +877,29 @@ bool CJugadorSim::ContactoEnFotogramas(CFiguraJugador& f, int a, int b)
             balon.AvanzarPrediccion();
         }
     }
+    if (balon.m_pPoseedor == this && !balon.AlPie())
+        CorregirAntesDeVentana(f, a);
     return k == b && balon.m_pPoseedor == this;
+}
+
+void CJugadorSim::CorregirAntesDeVentana(CFiguraJugador& f, int a)
+{
+    CSimulador* s = Simulador();
+    const CAnimacionSim* an = AnimacionEnCurso(f);
+    if (!s || !an)
+        return;
+    CBalon& balon = s->m_Balon;
+    const int k = FotogramaPuesto(f);
+    if (balon.m_pPoseedor != this || balon.m_nTicksBloqueo > 0 || balon.CorreccionEnCurso() || k >= std::max(a, 0) ||
+        balon.Parado() || f.EnVentanaContacto())
+        return;
+    const int n = a - k;
+    const int tipo = f.TipoActual();
+    const int frame = tipo == 15 || tipo == 19 ? an->GetPrimerContacto() + 1 : a;
+    const C3DPoint c = f.PuntoDeGolpeoActual(f.m_Esq.GetFrameCnt() - k + frame);
+    const C3DPoint p = balon.PosicionPrevista(n);
+    if (n > 0 && n <= kTicksPrediccion && c.Distancia(p) < f.AlcanceGolpeo(n, EsPortero()))
+        balon.GuiarHacia(n, c - p);
 }
 
 // ---- balls in flight met by his figure -----------------------------------------------------------

@@ -241,7 +241,7 @@ public:
     static float DeslizPortero(int porteria);
     static constexpr int kPorteriaDeslizPleno = 75;
     static constexpr int kPorteriaDeslizMinimo = 55;
-    static constexpr float kDeslizPorteroMinimo = 0.05f;
+    static constexpr float kDeslizPorteroMinimo = 0.03f;
     // No dive found, a ball within his arms' reach (kManosPortero) coming at him is caught or
     // pushed away as a standing keeper's (his figure then holds it, record 79).
     void AtajarConLasManos();
@@ -347,6 +347,13 @@ public:
     // it from (m_pPoseedorPrevio), its prediction a tick on. The frame is the record's frame as
     // posed (a looping record counts round its frames). True when the frame is b and he holds it.
     bool ContactoEnFotogramas(CFiguraJugador& f, int a, int b);
+    // Before his record's window (its frame below a and not in its contact frames), a ball he holds
+    // that comes on its own way, unblocked, not at rest and not already on a forced course, is bent
+    // onto the place his record meets it at frame a (the first contact frame + 1 for kinds 15 and
+    // 19): over the n = a - frame ticks to come its course becomes its foreseen one plus (i / n)^2 of
+    // the gap (CBalon::GuiarHacia), when that gap is under the strike's reach for n ticks
+    // (AlcanceGolpeo). A ball carried at his feet is not bent: it is where his record will meet it.
+    void CorregirAntesDeVentana(CFiguraJugador& f, int a);
     static int FotogramaPuesto(const CFiguraJugador& f);
     static constexpr float kSobreBalonSujeto = 0.4f;
     // ---- balls in flight met by his figure (outfield players) ----

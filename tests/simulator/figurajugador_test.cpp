@@ -1811,6 +1811,23 @@ TEST(FiguraJugador, TrasLaVentanaDeSuRecepcionElBalonSigueSuCaminoYSuyo)
     }
 }
 
+// The reception record (kind 12) whose window opens latest, so that frames stand before it, and
+// its first contact frame (-1 and -1 when none has a window).
+int RecepcionDeVentanaMasTardia(int& primero)
+{
+    JugadorConFigura t;
+    int registro = -1;
+    primero = -1;
+    for (int r = 0; r < kNumAnimacionesCatalogo; ++r) {
+        const CAnimacionSim* a = g_aCatalogoAnimaciones[r].nTipo == 12 ? t.s.m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
+        if (a && a->TieneVentana() && a->GetPrimerContacto() > primero) {
+            registro = r;
+            primero = a->GetPrimerContacto();
+        }
+    }
+    return registro;
+}
+
 // A reception record (kind 12) takes a ball he does not hold up to its first contact frame + 1.
 // Before that frame the ball is his at once but comes on its own way as it was foreseen (a rival
 // cannot take it); from it the keep test reads the ball: within his hold radius (1.3 m) of the
@@ -1841,18 +1858,8 @@ TEST(FiguraJugador, SuRecepcionTomaElBalonAntesDeSuVentanaYLoSujetaAlLlegar)
         {"frame 0, a ball just struck", kInicio, C3DPoint(3.0f, 0.0f, 0.0f), 3, false, false, false},
         {"the goalkeeper, frame 0", kInicio, C3DPoint(3.0f, 0.0f, 0.0f), 0, true, false, false},
     };
-    // The reception record whose window opens latest, so that frames stand before it.
-    int kRegRecepcion = -1, primeroMayor = -1;
-    {
-        JugadorConFigura t;
-        for (int r = 0; r < kNumAnimacionesCatalogo; ++r) {
-            const CAnimacionSim* a = g_aCatalogoAnimaciones[r].nTipo == 12 ? t.s.m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
-            if (a && a->TieneVentana() && a->GetPrimerContacto() > primeroMayor) {
-                kRegRecepcion = r;
-                primeroMayor = a->GetPrimerContacto();
-            }
-        }
-    }
+    int primeroMayor = -1;
+    const int kRegRecepcion = RecepcionDeVentanaMasTardia(primeroMayor);
     ASSERT_GE(primeroMayor, 3) << "no reception record has frames before its window";
     RecordProperty("reception record", kRegRecepcion);
     const C3DPoint v(-0.2f, 0.05f, 0.0f);
@@ -1928,6 +1935,82 @@ TEST(FiguraJugador, SuRecepcionTomaElBalonAntesDeSuVentanaYLoSujetaAlLlegar)
         EXPECT_EQ(b.m_pUltimoToque, &j);
         EXPECT_EQ(e.m_nPasesCompletos - completos, 1) << "one pass, completed once";
     }
+}
+
+// Before his reception record's window a ball his record took comes on its own way, and it is bent
+// onto the place the record meets it at the take's frame a (the first contact frame + 1): over the
+// n = a - frame ticks to come it runs its foreseen way plus (i / n)^2 of the gap, so that n ticks
+// on it lies there, when the gap is under the strike's reach for n ticks; a gap just over the reach
+// leaves it on its way. A ball carried at his feet in the run-up of a pass is not bent.
+TEST(FiguraJugador, AntesDeSuVentanaElBalonQueTomoSeDoblaHaciaSuRegistro)
+{
+    struct Caso {
+        const char* nombre;
+        int fotograma;   // of the record
+        float veces;     // the gap as a share of the reach
+        bool doblado;
+    };
+    const Caso casos[] = {
+        {"frame 0, the gap 0.98 of the reach", 0, 0.98f, true},
+        {"frame 0, the gap 1.02 of the reach", 0, 1.02f, false},
+        {"frame 1, the gap 0.98 of the reach", 1, 0.98f, true},
+        {"frame 1, the gap 1.02 of the reach", 1, 1.02f, false},
+    };
+    int primeroMayor = -1;
+    const int registro = RecepcionDeVentanaMasTardia(primeroMayor);
+    ASSERT_GE(primeroMayor, 3) << "no reception record has frames before its window";
+    const C3DPoint v(-0.2f, 0.05f, 0.0f);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CJugadorSim& pasador = t.s.m_aEquipos[0].m_aJugadores[9];
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_TRUE(f->JugarHastaActual(registro, 12));
+        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+        const int toma = a->GetPrimerContacto() + 1;
+        f->m_Esq.SetFrameCnt(c.fotograma);
+        const int n = toma - c.fotograma;
+        const C3DPoint gancho = f->PuntoDeGolpeoActual(toma);
+        const float alcance = f->AlcanceGolpeo(n, false);
+        // Where a ball thrown from the origin would be n ticks on, then the throw moved so that it
+        // would be that share of the reach off the hook (beside it, the height as it is).
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint());
+        b.Lanzar(v, 0.0f);
+        const C3DPoint llega = b.PosicionPrevista(n);
+        const float dz = gancho.z - llega.z;
+        const float lado = std::sqrt(c.veces * c.veces * alcance * alcance - dz * dz);
+        const C3DPoint desde = C3DPoint(gancho.x - llega.x, gancho.y - llega.y - lado, 0.0f);
+        b.ColocarEn(desde);
+        b.Lanzar(v, 0.0f);
+        b.PonerUltimoJugador(&pasador);
+        const C3DPoint previsto = b.PosicionPrevista(n);
+        ASSERT_NEAR(previsto.Distancia(gancho), c.veces * alcance, 1e-3f);
+        f->PasoPorTipo();
+        ASSERT_EQ(b.m_pPoseedor, &t.j) << "taken";
+        ASSERT_FALSE(b.AlPie()) << "on its own way";
+        EXPECT_EQ(b.CorreccionEnCurso(), c.doblado);
+        for (int i = 0; i < n; ++i)
+            b.Move();
+        EXPECT_LT(b.m_vPos.Distancia(c.doblado ? gancho : previsto), 1e-3f)
+            << "at " << b.m_vPos.x << " " << b.m_vPos.y << " " << b.m_vPos.z;
+    }
+    // The run-up of a pass at a stand, the ball carried at his feet.
+    JugadorConFigura t;
+    CBalon& b = t.s.m_Balon;
+    CFiguraJugador* f = t.j.Figura();
+    ASSERT_TRUE(f->JugarHastaActual(103, 11));
+    const CAnimacionSim* pase = t.s.m_pAnimaciones->ObtenerAnimacion(103);
+    ASSERT_GE(pase->GetPrimerContacto(), 2);
+    f->m_Esq.SetFrameCnt(pase->GetPrimerContacto() - 2);
+    f->m_bGolpePendiente = 0;
+    b.ColocarEn(t.j.PuntoContacto());
+    b.PonerPoseedor(&t.j);
+    b.PonerUltimoJugador(&t.j);
+    ASSERT_TRUE(b.AlPie());
+    t.j.PasoBalonSujetoFigura(*f);
+    EXPECT_FALSE(b.CorreccionEnCurso());
 }
 
 // The ball he holds in open play goes, each tick, where his record will have it: inside his

@@ -1008,7 +1008,7 @@ TEST(PorteroFigura, ElPieDespejaElBalonHaciaSuObjetivo)
 }
 
 // His glide towards the ball as he dives follows his goalkeeping value: the figures' full 0.1 m a
-// tick from 75 on, 0.0025 less a point below it, no less than 0.05 (from 55 down). Only the
+// tick from 75 on, 0.0035 less a point below it, no less than 0.03 (from 55 down). Only the
 // goalkeeper's figure takes it; one without a goalkeeping value glides in full.
 TEST(PorteroFigura, SuDeslizSigueASuValorDePorteria)
 {
@@ -1016,14 +1016,14 @@ TEST(PorteroFigura, SuDeslizSigueASuValorDePorteria)
         int porteria;
         float desliz;
     };
-    const Caso casos[] = {{99, 0.1f}, {75, 0.1f}, {74, 0.0975f}, {65, 0.075f}, {56, 0.0525f}, {55, 0.05f}, {30, 0.05f}};
+    const Caso casos[] = {{99, 0.1f}, {75, 0.1f}, {74, 0.0965f}, {65, 0.065f}, {56, 0.0335f}, {55, 0.03f}, {30, 0.03f}};
     for (const Caso& c : casos)
         EXPECT_NEAR(CJugadorSim::DeslizPortero(c.porteria), c.desliz, 1e-6f) << c.porteria;
 
     PorteroConFigura t;
     t.k.m_nCualidad8 = 65;
     ASSERT_TRUE(t.k.CrearFigura(t.s.m_pAnimaciones.get(), 70));
-    EXPECT_NEAR(t.k.Figura()->m_fDeslizParada, 0.075f, 1e-6f);
+    EXPECT_NEAR(t.k.Figura()->m_fDeslizParada, 0.065f, 1e-6f);
     t.k.m_nCualidad8 = 0;
     ASSERT_TRUE(t.k.CrearFigura(t.s.m_pAnimaciones.get(), 70));
     EXPECT_FLOAT_EQ(t.k.Figura()->m_fDeslizParada, CHumanoSim::kDeslizParada);
