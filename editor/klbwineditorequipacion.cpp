@@ -729,46 +729,37 @@ void KLBWinEditorEquipacion::PonerAtributo(int fila, uint32_t valor)
 
 bool KLBWinEditorEquipacion::SubirAtributo(int fila)
 {
-    if (!m_pJugador || fila < 0 || fila >= kFilas || m_nJugador >= m_aEntradas.size())
-        return false;
-    CEntradaEditorJugador& e = m_aEntradas[m_nJugador];
-    if (fila == 0) {
-        if (m_pJugador->m_nPosicion >= 17)
-            return false;
-        ++m_pJugador->m_nPosicion;
-    } else {
-        CFilaAtributo& f = m_aFilas[fila];
-        uint32_t& puntos = e.m_aPuntos[GrupoFila(fila) - 1];
-        // A point freed in the same group pays for every raise.
-        if (f.m_nValor >= 99 || puntos == 0)
-            return false;
-        --puntos;
-        ++f.m_nValor;
-        PonerAtributo(fila, f.m_nValor);
-        MostrarPuntos();
-        m_MediaJugador.Invalidate();
-    }
-    m_aFilas[fila].Invalidate();
-    e.m_bModificado = 1;
-    m_bJugadoresModificados = 1;
-    return true;
+    return CambiarAtributo(fila, true);
 }
 
 bool KLBWinEditorEquipacion::BajarAtributo(int fila)
+{
+    return CambiarAtributo(fila, false);
+}
+
+bool KLBWinEditorEquipacion::CambiarAtributo(int fila, bool subir)
 {
     if (!m_pJugador || fila < 0 || fila >= kFilas || m_nJugador >= m_aEntradas.size())
         return false;
     CEntradaEditorJugador& e = m_aEntradas[m_nJugador];
     if (fila == 0) {
-        if (m_pJugador->m_nPosicion == 0)
+        auto& posicion = m_pJugador->m_nPosicion;
+        if (subir ? posicion >= 17 : posicion == 0)
             return false;
-        --m_pJugador->m_nPosicion;
+        subir ? ++posicion : --posicion;
     } else {
         CFilaAtributo& f = m_aFilas[fila];
-        if (f.m_nValor == 0)
+        uint32_t& puntos = e.m_aPuntos[GrupoFila(fila) - 1];
+        // A point freed in the same group pays for every raise.
+        if (subir ? f.m_nValor >= 99 || puntos == 0 : f.m_nValor == 0)
             return false;
-        ++e.m_aPuntos[GrupoFila(fila) - 1];
-        --f.m_nValor;
+        if (subir) {
+            --puntos;
+            ++f.m_nValor;
+        } else {
+            ++puntos;
+            --f.m_nValor;
+        }
         PonerAtributo(fila, f.m_nValor);
         MostrarPuntos();
         m_MediaJugador.Invalidate();

@@ -189,6 +189,8 @@ public:
     CBotonImagen& Personalizar() { return m_Personalizar; }
 
 private:
+    // The one step of both: a row up (subir) or down.
+    bool CambiarAtributo(int fila, bool subir);
     void CrearBotonImagen(CBotonImagen& b, int x, int y, uint32_t id, CGFXSurface* imagenes, const char* texto,
                           const char* tooltip);
     void MostrarPuntos();
