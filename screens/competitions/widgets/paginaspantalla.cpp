@@ -23,6 +23,24 @@ const CPaginasCompeticion* RegistroOnline(CCompeticion* competicion, int indice)
     }
     return nullptr;
 }
+
+// A probe of an entry's page: on an online client the flag of the server's record; otherwise the
+// page is made, asked and released at once (false when none is made).
+template <class FCrear, class FPreguntar>
+bool Sondear(CCompeticion* competicion, int indice, uint8_t CPaginasCompeticion::*bandera, FCrear crear,
+             FPreguntar preguntar)
+{
+    if (CContextoJuego::m_bClienteOnline) {
+        const CPaginasCompeticion* r = RegistroOnline(competicion, indice);
+        return r && r->*bandera;
+    }
+    if (!IndiceValido(competicion, indice))
+        return false;
+    auto* p = crear(*competicion, indice);
+    const bool si = p && preguntar(p);
+    LiberarPagina(p);
+    return si;
+}
 }  // namespace
 
 bool IndiceValido(CCompeticion* competicion, int indice)
@@ -32,44 +50,23 @@ bool IndiceValido(CCompeticion* competicion, int indice)
 
 bool TienePaginaResultados(CCompeticion* competicion, int indice)
 {
-    if (CContextoJuego::m_bClienteOnline) {
-        const CPaginasCompeticion* r = RegistroOnline(competicion, indice);
-        return r && r->m_bPaginaResultados;
-    }
-    if (!IndiceValido(competicion, indice))
-        return false;
-    CPaginaCompeticion* p = competicion->CrearPaginaPrincipal(indice);
-    const bool hay = p != nullptr;
-    LiberarPagina(p);
-    return hay;
+    return Sondear(competicion, indice, &CPaginasCompeticion::m_bPaginaResultados,
+                   [](CCompeticion& c, int i) { return c.CrearPaginaPrincipal(i); },
+                   [](CPaginaCompeticion*) { return true; });
 }
 
 bool TienePaginaClasificacion(CCompeticion* competicion, int indice)
 {
-    if (CContextoJuego::m_bClienteOnline) {
-        const CPaginasCompeticion* r = RegistroOnline(competicion, indice);
-        return r && r->m_bPaginaClasificacion;
-    }
-    if (!IndiceValido(competicion, indice))
-        return false;
-    CPaginaBase* p = competicion->CrearPaginaClasificacion(indice);
-    const bool hay = p != nullptr;
-    LiberarPagina(p);
-    return hay;
+    return Sondear(competicion, indice, &CPaginasCompeticion::m_bPaginaClasificacion,
+                   [](CCompeticion& c, int i) { return c.CrearPaginaClasificacion(i); },
+                   [](CPaginaBase*) { return true; });
 }
 
 bool PuedeAbrirPaginaResultados(CCompeticion* competicion, int indice)
 {
-    if (CContextoJuego::m_bClienteOnline) {
-        const CPaginasCompeticion* r = RegistroOnline(competicion, indice);
-        return r && r->m_bAbrirResultados;
-    }
-    if (!IndiceValido(competicion, indice))
-        return false;
-    CPaginaCompeticion* p = competicion->CrearPaginaPrincipal(indice);
-    const bool puede = p && p->PuedeAbrir(nullptr, competicion);
-    LiberarPagina(p);
-    return puede;
+    return Sondear(competicion, indice, &CPaginasCompeticion::m_bAbrirResultados,
+                   [](CCompeticion& c, int i) { return c.CrearPaginaPrincipal(i); },
+                   [competicion](CPaginaCompeticion* p) { return p->PuedeAbrir(nullptr, competicion); });
 }
 
 }  // namespace PaginasPantalla
