@@ -15,12 +15,6 @@
 
 namespace {
 
-template <class PAGINA>
-CPaginaCompeticion* CrearPaginaEuropa(CCompeticion&, int)
-{
-    return NuevoObjeto<PAGINA>();
-}
-
 const char* NombreRondaIntertoto(int r)
 {
     switch (r) {
@@ -78,7 +72,7 @@ const CConfigCabeceraRondas CResultadosIntertoto::kCabecera =
 
 void CResultadosIntertoto::Instalar()
 {
-    FabricaPaginas::SetCreadorResultados(CCopaIntertoto::kId, &CrearPaginaEuropa<CResultadosIntertoto>);
+    FabricaPaginas::SetCreadorResultados(CCopaIntertoto::kId, &CrearPaginaCopa<CResultadosIntertoto>);
 }
 
 CResultadosIntertoto::CResultadosIntertoto() : CPaginaDeCopa(NuevaCabecera(kCabecera))
@@ -192,7 +186,7 @@ const CConfigCabeceraRondas CResultadosUEFA::kCabecera =
 
 void CResultadosUEFA::Instalar()
 {
-    FabricaPaginas::SetCreadorResultados(CCopaUEFA::kId, &CrearPaginaEuropa<CResultadosUEFA>);
+    FabricaPaginas::SetCreadorResultados(CCopaUEFA::kId, &CrearPaginaCopa<CResultadosUEFA>);
 }
 
 CResultadosUEFA::CResultadosUEFA() : CPaginaDeCopa(NuevaCabecera(kCabecera))

@@ -24,11 +24,6 @@ const char* NombreRondaMundi(int r)
     }
 }
 
-CPaginaCompeticion* CrearPaginaMundi(CCompeticion&, int)
-{
-    return NuevoObjeto<CResultadosSimuMundi>();
-}
-
 CConfigCabeceraRondas CabeceraMundi()
 {
     CConfigCabeceraRondas c = {&tx_comp::TX_LIGA_SM,
@@ -53,7 +48,7 @@ const CConfigCabeceraRondas CResultadosSimuMundi::kCabecera = CabeceraMundi();
 
 void CResultadosSimuMundi::Instalar()
 {
-    FabricaPaginas::SetCreadorResultados(CSimuMundiRondas::kId, &CrearPaginaMundi);
+    FabricaPaginas::SetCreadorResultados(CSimuMundiRondas::kId, &CrearPaginaCopa<CResultadosSimuMundi>);
 }
 
 CResultadosSimuMundi::CResultadosSimuMundi() : CPaginaDeCopa(NuevaCabecera(kCabecera))

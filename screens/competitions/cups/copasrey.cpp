@@ -24,11 +24,6 @@ const char* NombreRondaRey(int r)
     }
 }
 
-CPaginaCompeticion* CrearPaginaCopaRey(CCompeticion&, int)
-{
-    return NuevoObjeto<CResultadosCopaRey>();
-}
-
 CCabeceraRondas* NuevaCabeceraRey()
 {
     return NuevoObjeto<CCabeceraRondasRey>(CResultadosCopaRey::kCabecera);
@@ -85,7 +80,7 @@ void CCabeceraRondasRey::RondaSiguiente(CRORIridow*)
 
 void CResultadosCopaRey::Instalar()
 {
-    FabricaPaginas::SetCreadorResultados(CCopaRey::kId, &CrearPaginaCopaRey);
+    FabricaPaginas::SetCreadorResultados(CCopaRey::kId, &CrearPaginaCopa<CResultadosCopaRey>);
 }
 
 CResultadosCopaRey::CResultadosCopaRey() : CPaginaDeCopa(NuevaCabeceraRey())

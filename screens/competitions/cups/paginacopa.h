@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "competitions/competicion.h"
+#include "competitions/paginacompeticion.h"
+#include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/lista.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
@@ -161,3 +164,20 @@ protected:
 
     TCopa* m_pCopa = nullptr;
 };
+
+// The factory's maker of a cup page TPagina, for the table of page makers: a new page, or with
+// `kSoloId` only for the competition of that id (none for any other).
+template <class TPagina, int32_t kSoloId = 0>
+CPaginaCompeticion* CrearPaginaCopa(CCompeticion& competicion, int)
+{
+    if (kSoloId != 0 && competicion.GetId() != kSoloId)
+        return nullptr;
+    return NuevoObjeto<TPagina>();
+}
+
+// Puts the maker of a page that serves the one competition `kId` into the table under that id.
+template <class TPagina, int32_t kId>
+void InstalarPaginaCopa()
+{
+    FabricaPaginas::SetCreadorResultados(kId, &CrearPaginaCopa<TPagina, kId>);
+}

@@ -117,14 +117,7 @@ void CVentanaAscensoArgentina::ConstruirRonda(int r)
                false, 16);
 }
 
-CPaginaCompeticion* CVentanaAscensoArgentina::CrearPagina(CCompeticion& competicion, int)
-{
-    if (competicion.GetId() != IdComp::kAscensoArgentina)
-        return nullptr;
-    return NuevoObjeto<CVentanaAscensoArgentina>();
-}
-
 void CVentanaAscensoArgentina::Instalar()
 {
-    FabricaPaginas::SetCreadorResultados(IdComp::kAscensoArgentina, &CrearPagina);
+    InstalarPaginaCopa<CVentanaAscensoArgentina, IdComp::kAscensoArgentina>();
 }

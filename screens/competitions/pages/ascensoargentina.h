@@ -34,7 +34,6 @@ public:
 
     CCabeceraAscenso& CabeceraAscenso() { return static_cast<CCabeceraAscenso&>(Cabecera()); }
 
-    static CPaginaCompeticion* CrearPagina(CCompeticion& competicion, int grupo);
     static void Instalar();
 
 protected:

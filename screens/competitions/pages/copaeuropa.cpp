@@ -498,14 +498,7 @@ void CVentanaCopaEuropa::ConstruirRonda(int r)
     }
 }
 
-CPaginaCompeticion* CVentanaCopaEuropa::CrearPagina(CCompeticion& competicion, int)
-{
-    if (competicion.GetId() != IdComp::kCopaEuropa)
-        return nullptr;
-    return NuevoObjeto<CVentanaCopaEuropa>();
-}
-
 void CVentanaCopaEuropa::Instalar()
 {
-    FabricaPaginas::SetCreadorResultados(IdComp::kCopaEuropa, &CrearPagina);
+    InstalarPaginaCopa<CVentanaCopaEuropa, IdComp::kCopaEuropa>();
 }

@@ -176,7 +176,6 @@ public:
         return CVentanaResultadosLiguillas::JornadasCompletas(FuenteCopa(copa, etapa));
     }
 
-    static CPaginaCompeticion* CrearPagina(CCompeticion& competicion, int grupo);
     static void Instalar();
 
 protected:

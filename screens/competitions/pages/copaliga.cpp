@@ -103,14 +103,7 @@ void CVentanaCopaLiga::ConstruirRonda(int r)
     InfoFinalRonda(final);
 }
 
-CPaginaCompeticion* CVentanaCopaLiga::CrearPagina(CCompeticion& competicion, int)
-{
-    if (competicion.GetId() != IdComp::kSupercopaAlemania)
-        return nullptr;
-    return NuevoObjeto<CVentanaCopaLiga>();
-}
-
 void CVentanaCopaLiga::Instalar()
 {
-    FabricaPaginas::SetCreadorResultados(IdComp::kSupercopaAlemania, &CrearPagina);
+    InstalarPaginaCopa<CVentanaCopaLiga, IdComp::kSupercopaAlemania>();
 }

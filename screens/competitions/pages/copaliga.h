@@ -22,7 +22,6 @@ public:
     // semi-finals are; 0 before.
     static void EquiposFichas(CSupercopaAlemana& copa, int etapa, uint16_t equipos[2]);
 
-    static CPaginaCompeticion* CrearPagina(CCompeticion& competicion, int grupo);
     static void Instalar();
 
 protected:

@@ -114,14 +114,7 @@ void CVentanaLibertadores::ConstruirRonda(int r)
     }
 }
 
-CPaginaCompeticion* CVentanaLibertadores::CrearPagina(CCompeticion& competicion, int)
-{
-    if (competicion.GetId() != IdComp::kCopaLibertadores)
-        return nullptr;
-    return NuevoObjeto<CVentanaLibertadores>();
-}
-
 void CVentanaLibertadores::Instalar()
 {
-    FabricaPaginas::SetCreadorResultados(IdComp::kCopaLibertadores, &CrearPagina);
+    InstalarPaginaCopa<CVentanaLibertadores, IdComp::kCopaLibertadores>();
 }

@@ -16,7 +16,6 @@ public:
 
     CVentanaLibertadores();
 
-    static CPaginaCompeticion* CrearPagina(CCompeticion& competicion, int grupo);
     static void Instalar();
 
 protected:
