@@ -138,6 +138,20 @@ void CImagenesDirectiva::Flecha(CGFXButtonControl& b, bool derecha)
     PonerImagenesBoton(b, off, SiHay(offAlfa), on, SiHay(onAlfa));
 }
 
+void CImagenesDirectiva::CrearFilas(CRORIridow* padre, std::initializer_list<CFilaValor> filas)
+{
+    for (const CFilaValor& f : filas) {
+        f.menos->Crear(padre, CRectangulo(f.xMenos, f.y, f.xMenos + 29, f.y + 27), "", 0x800, f.idMenos);
+        Flecha(*f.menos, false);
+        f.mas->Crear(padre, CRectangulo(f.xMas, f.y, f.xMas + 29, f.y + 27), "", 0x800, f.idMas);
+        Flecha(*f.mas, true);
+    }
+    for (const CFilaValor& f : filas) {
+        f.etiqueta->Create(padre, f.rcEtiqueta, "", 0x800, 0, f.color);
+        f.etiqueta->SetFont("helncb12", false);
+    }
+}
+
 // ---- gauges ------------------------------------------------------------------------------------
 
 void CIndicadorDirectiva::Crear(KLBWinDirectiva* pantalla, int tipo, const CPunto& sitio)
@@ -210,23 +224,10 @@ void CPanelPrimas::Crear(CRORIridow* padre, const CRectangulo& rc, CEquipo* equi
         g.boton->Crear(this, CRectangulo(315, g.y, 315 + 81, g.y + 21), tx_MIXED::TX_OK, 0x800, g.id, kBlancoDirectiva);
         imagenes.Boton(*g.boton);
     }
-    const struct {
-        CBotonImagenRepeticion* boton;
-        uint32_t id;
-        int x, y;
-        bool derecha;
-    } flechas[] = {{&m_MenosPartido, kIdMenosPartido, 112, 0, false},
-                   {&m_MasPartido, kIdMasPartido, 246, 0, true},
-                   {&m_MenosObjetivo, kIdMenosObjetivo, 112, 25, false},
-                   {&m_MasObjetivo, kIdMasObjetivo, 246, 25, true}};
-    for (const auto& f : flechas) {
-        f.boton->Crear(this, CRectangulo(f.x, f.y, f.x + 29, f.y + 27), "", 0x800, f.id);
-        imagenes.Flecha(*f.boton, f.derecha);
-    }
-    m_EtiquetaPartido.Create(this, CRectangulo(135, 5, 135 + 115, 5 + 17), "", 0x800, 0, kAmarilloDirectiva);
-    m_EtiquetaPartido.SetFont("helncb12", false);
-    m_EtiquetaObjetivo.Create(this, CRectangulo(135, 30, 135 + 115, 30 + 17), "", 0x800, 0, kBlancoDirectiva);
-    m_EtiquetaObjetivo.SetFont("helncb12", false);
+    imagenes.CrearFilas(this, {{&m_MenosPartido, &m_MasPartido, kIdMenosPartido, kIdMasPartido, 112, 246, 0,
+                                 &m_EtiquetaPartido, CRectangulo(135, 5, 135 + 115, 5 + 17), kAmarilloDirectiva},
+                                {&m_MenosObjetivo, &m_MasObjetivo, kIdMenosObjetivo, kIdMasObjetivo, 112, 246, 25,
+                                 &m_EtiquetaObjetivo, CRectangulo(135, 30, 135 + 115, 30 + 17), kBlancoDirectiva}});
     MostrarPartido();
     MostrarObjetivo();
     m_MasPartido.Enable(m_nPartido < kMaxPartido, false);
@@ -354,23 +355,10 @@ int CDlgPedirCredito::Crear(CRORIridow* padre, CEquipo& equipo, CImagenesDirecti
         b.boton->Crear(this, CRectangulo(b.x, 105, b.x + 81, 126), b.texto, 0x800, b.id, kBlancoDirectiva);
         imagenes.Boton(*b.boton);
     }
-    const struct {
-        CBotonImagenRepeticion* boton;
-        uint32_t id;
-        int x, y;
-        bool derecha;
-    } flechas[] = {{&m_MenosImporte, kIdMenosImporte, 134, 44, false},
-                   {&m_MasImporte, kIdMasImporte, 220, 44, true},
-                   {&m_MenosPlazo, kIdMenosPlazo, 157, 68, false},
-                   {&m_MasPlazo, kIdMasPlazo, 197, 68, true}};
-    for (const auto& f : flechas) {
-        f.boton->Crear(this, CRectangulo(f.x, f.y, f.x + 29, f.y + 27), "", 0x800, f.id);
-        imagenes.Flecha(*f.boton, f.derecha);
-    }
-    m_EtiquetaImporte.Create(this, CRectangulo(160, 50, 160 + 63, 50 + 15), "", 0x800, 0, kBlancoDirectiva);
-    m_EtiquetaImporte.SetFont("helncb12", false);
-    m_EtiquetaPlazo.Create(this, CRectangulo(176, 74, 176 + 28, 74 + 15), "", 0x800, 0, kBlancoDirectiva);
-    m_EtiquetaPlazo.SetFont("helncb12", false);
+    imagenes.CrearFilas(this, {{&m_MenosImporte, &m_MasImporte, kIdMenosImporte, kIdMasImporte, 134, 220, 44,
+                                 &m_EtiquetaImporte, CRectangulo(160, 50, 160 + 63, 50 + 15), kBlancoDirectiva},
+                                {&m_MenosPlazo, &m_MasPlazo, kIdMenosPlazo, kIdMasPlazo, 157, 197, 68,
+                                 &m_EtiquetaPlazo, CRectangulo(176, 74, 176 + 28, 74 + 15), kBlancoDirectiva}});
     Mostrar();
     m_MasImporte.Enable(m_fImporte < m_fMaximo, false);
     m_MenosImporte.Enable(m_fImporte > 1000000.0f, false);

@@ -3,6 +3,7 @@
 // the loan request window.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 #include "app/botones.h"
 #include "app/graficosglobales.h"
@@ -38,6 +39,19 @@ struct CImagenesDirectiva {
     void Cargar(const char* boton = "bot07");
     void Boton(CGFXButtonControl& b);
     void Flecha(CGFXButtonControl& b, bool derecha);
+    // A value row of a panel: its minus and plus arrows (29 x 27, at the row's top) and the label
+    // between them that shows the value.
+    struct CFilaValor {
+        CBotonImagenRepeticion* menos;
+        CBotonImagenRepeticion* mas;
+        uint32_t idMenos, idMas;
+        int xMenos, xMas, y;
+        CGFXStaticControl* etiqueta;
+        CRectangulo rcEtiqueta;
+        CColor color;
+    };
+    // Makes the rows' arrows, every row's pair in turn, then their labels.
+    void CrearFilas(CRORIridow* padre, std::initializer_list<CFilaValor> filas);
 };
 
 // The bonuses: the win bonus for the next match and the season objective's bonus.
