@@ -323,25 +323,17 @@ void CVentanaMensajesEmpleado::AnimarFigura(int clip)
 {
     const CGFX2DAnimation* alfa = nullptr;
     const CGFX2DAnimation* a = AnimacionEmpleadoMenu(m_nRemitente, clip, &alfa);
-    m_pClip = a && !a->IsEmpty() ? a : nullptr;
-    m_pClipAlfa = m_pClip ? alfa : nullptr;
-    m_nTiempoClip_ms = 0;
+    m_Clip.Empezar(a, alfa);
     Invalidate();
 }
 
 void CVentanaMensajesEmpleado::AvanzarFigura(int ms)
 {
-    if (m_pClip) {
-        const int antes = m_pClip->FrameEn(m_nTiempoClip_ms);
-        m_nTiempoClip_ms += ms;
-        if (m_nTiempoClip_ms >= m_pClip->GetDuracion()) {
-            m_pClip = m_pClipAlfa = nullptr;
-            m_nTiempoClip_ms = 0;
-            Invalidate();
-        } else if (m_pClip->FrameEn(m_nTiempoClip_ms) != antes) {
-            Invalidate();
-        }
-        return;
+    switch (m_Clip.Avanzar(ms)) {
+    case CClipEmpleado::EPaso::kIgual: return;
+    case CClipEmpleado::EPaso::kFotograma:
+    case CClipEmpleado::EPaso::kFin: Invalidate(); return;
+    case CClipEmpleado::EPaso::kQuieto: break;
     }
     // Standing still he smiles now and then, every three to eight seconds.
     m_nEsperaFigura_ms -= ms;
@@ -378,12 +370,10 @@ void CVentanaMensajesEmpleado::PaintWindow(CGFXDrawContext& dc)
     const CEmpleadosMenu& menu = EmpleadosMenu();
     const CGFXSurface* figura = &menu.m_aParado[m_nRemitente];
     const CGFXSurface* mascara = &menu.m_aParadoAlfa[m_nRemitente];
-    if (m_pClip) {
-        const int frame = m_pClip->FrameEn(m_nTiempoClip_ms);
-        if (const CGFXSurface* f = m_pClip->GetFrame(frame)) {
-            figura = f;
-            mascara = m_pClipAlfa ? m_pClipAlfa->GetFrame(frame) : nullptr;
-        }
+    const CGFXSurface* mascaraClip = nullptr;
+    if (const CGFXSurface* f = m_Clip.Fotograma(mascaraClip)) {
+        figura = f;
+        mascara = mascaraClip;
     }
     if (figura->IsEmpty())
         return;

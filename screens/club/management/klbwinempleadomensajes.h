@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/club/management/clipempleado.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -74,8 +75,8 @@ public:
     const char* GetNombre() const { return m_Nombre.GetText(); }
     int GetFundido() const { return m_nFundido; }
     // The clip the sender's figure plays (null while he stands still) and how far into it.
-    const CGFX2DAnimation* ClipFigura() const { return m_pClip; }
-    int TiempoClipFigura() const { return m_nTiempoClip_ms; }
+    const CGFX2DAnimation* ClipFigura() const { return m_Clip.Clip(); }
+    int TiempoClipFigura() const { return m_Clip.Tiempo(); }
     // The background picture's file (under Graficos\MenuManager2\Copas\).
     static std::string ImagenFondo();
 
@@ -105,9 +106,7 @@ private:
     CGFXStaticControl m_Texto, m_Nombre;
     CGFXSurface m_Fondo;
     int m_nFundido = 0;
-    const CGFX2DAnimation* m_pClip = nullptr;
-    const CGFX2DAnimation* m_pClipAlfa = nullptr;
-    int m_nTiempoClip_ms = 0;
+    CClipEmpleado m_Clip;
     int m_nEsperaFigura_ms = 0;  // until his next smile while he stands still
     uint32_t m_nAzar = 1;
     bool m_bTerminado = false;

@@ -93,25 +93,16 @@ void CControlFilaEmpleado::PaintWindow(CGFXDrawContext& dc)
 
 void CFotoEmpleado::Animar(const CGFX2DAnimation* clip, const CGFX2DAnimation* alfa)
 {
-    m_pClip = clip && !clip->IsEmpty() ? clip : nullptr;
-    m_pClipAlfa = m_pClip ? alfa : nullptr;
-    m_nTiempo_ms = 0;
+    m_Clip.Empezar(clip, alfa);
     Invalidate();
 }
 
 bool CFotoEmpleado::Avanzar(int ms)
 {
-    if (!m_pClip)
-        return false;
-    const int antes = m_pClip->FrameEn(m_nTiempo_ms);
-    m_nTiempo_ms += ms;
-    if (m_nTiempo_ms >= m_pClip->GetDuracion()) {
-        Animar(nullptr, nullptr);
-        return false;
-    }
-    if (m_pClip->FrameEn(m_nTiempo_ms) != antes)
+    const CClipEmpleado::EPaso paso = m_Clip.Avanzar(ms);
+    if (paso == CClipEmpleado::EPaso::kFin || paso == CClipEmpleado::EPaso::kFotograma)
         Invalidate();
-    return true;
+    return paso == CClipEmpleado::EPaso::kIgual || paso == CClipEmpleado::EPaso::kFotograma;
 }
 
 void CFotoEmpleado::PaintWindow(CGFXDrawContext& dc)
@@ -124,9 +115,8 @@ void CFotoEmpleado::PaintWindow(CGFXDrawContext& dc)
     }
     if (!m_pFoto || m_pFoto->IsEmpty())
         return;
-    const int frame = m_pClip ? m_pClip->FrameEn(m_nTiempo_ms) : -1;
-    if (const CGFXSurface* f = m_pClip ? m_pClip->GetFrame(frame) : nullptr) {
-        const CGFXSurface* m = m_pClipAlfa ? m_pClipAlfa->GetFrame(frame) : nullptr;
+    const CGFXSurface* m = nullptr;
+    if (const CGFXSurface* f = m_Clip.Fotograma(m)) {
         if (m)
             dc.DrawMix(*f, *m, 14, 7);
         else

@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/animacion2d.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/club/management/clipempleado.h"
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
@@ -50,17 +51,15 @@ public:
     void Animar(const CGFX2DAnimation* clip, const CGFX2DAnimation* alfa);
     // Moves the clip on by `ms`; at its end the photo shows again. True while a clip plays.
     bool Avanzar(int ms);
-    const CGFX2DAnimation* Clip() const { return m_pClip; }
-    int TiempoClip() const { return m_nTiempo_ms; }
+    const CGFX2DAnimation* Clip() const { return m_Clip.Clip(); }
+    int TiempoClip() const { return m_Clip.Tiempo(); }
     void PaintWindow(CGFXDrawContext& dc) override;
 
 private:
     const CGFXSurface* m_pMarco = nullptr;
     const CGFXSurface* m_pMarcoAlfa = nullptr;
     const CGFXSurface* m_pFoto = nullptr;
-    const CGFX2DAnimation* m_pClip = nullptr;
-    const CGFX2DAnimation* m_pClipAlfa = nullptr;
-    int m_nTiempo_ms = 0;  // since the clip started
+    CClipEmpleado m_Clip;
 };
 
 class KLBWinEmpleados : public CKlbGFXDialog {
