@@ -424,20 +424,11 @@ int KLBWinFichaj::PaginaAbierta() const
 
 void KLBWinFichaj::CerrarPaginas()
 {
-    if (m_Fisio.IsCreated())
-        m_Fisio.Close();
-    if (m_Tacticas.IsCreated())
-        m_Tacticas.Close();
-    if (m_Entrenamiento.IsCreated())
-        m_Entrenamiento.Close();
-    if (m_Historial.IsCreated())
-        m_Historial.Close();
-    if (m_Ofertas.IsCreated())
-        m_Ofertas.Close();
-    if (m_Renovacion.IsCreated())
-        m_Renovacion.Close();
-    if (m_Fichaje.IsCreated())
-        m_Fichaje.Close();
+    CRORIridow* const paginas[] = {&m_Fisio,   &m_Tacticas,   &m_Entrenamiento, &m_Historial,
+                                   &m_Ofertas, &m_Renovacion, &m_Fichaje};
+    for (CRORIridow* pagina : paginas)
+        if (pagina->IsCreated())
+            pagina->Close();
 }
 
 bool KLBWinFichaj::AbrirPagina(int pagina)

@@ -344,6 +344,8 @@ public:
     void MostrarPestana(int pestana);
     void ElegirTramo(uint32_t id);
     void ElegirLado(int lado);
+    // Checks the side chosen and shows its quality and view.
+    void MostrarLado();
     int CodigoPieza(int calidad) const;
     void ActualizarCalidad();
     void ActualizarVista();

@@ -455,11 +455,7 @@ void CPaginaRemodelar::ElegirTramo(uint32_t id)
         if (activo && m_nLado < 0)
             m_nLado = l;
     }
-    for (int l = 0; l < 4; ++l)
-        m_aLados[l].SetCheck(l == m_nLado ? 1 : 0);
-    ActualizarCalidad();
-    ActualizarVista();
-    Invalidate();
+    MostrarLado();
 }
 
 void CPaginaRemodelar::ElegirLado(int lado)
@@ -467,6 +463,11 @@ void CPaginaRemodelar::ElegirLado(int lado)
     if (m_bEsquinas || lado < 0 || lado > 3 || !m_aLados[lado].IsEnabled())
         return;
     m_nLado = lado;
+    MostrarLado();
+}
+
+void CPaginaRemodelar::MostrarLado()
+{
     for (int l = 0; l < 4; ++l)
         m_aLados[l].SetCheck(l == m_nLado ? 1 : 0);
     ActualizarCalidad();
