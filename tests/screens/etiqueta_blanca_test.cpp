@@ -12,6 +12,16 @@ namespace {
 
 constexpr uint32_t kAzul = 0x000080;
 
+// Paints the caption at its place into `lienzo`, a 200 x 100 picture filled with `fondo` first.
+void PintarSobre(CEtiquetaTextoBlanco& e, CGFXSurface& lienzo, CColor fondo)
+{
+    EXPECT_TRUE(lienzo.Create(200, 100, 32));
+    lienzo.FillRect(CRectangulo(0, 0, 200, 100), fondo);
+    const CRectangulo rc = e.GetRect();
+    CGFXDrawContext dc(lienzo, CPunto(rc.left, rc.top), CRectangulo(0, 0, 200, 100));
+    e.PaintWindow(dc);
+}
+
 class EtiquetaTextoBlanco : public PruebaPantallas {
 protected:
     // Paints the caption into a blue picture of the screen's size, at its place; counts the pixels
@@ -20,11 +30,8 @@ protected:
     int Pintar(CEtiquetaTextoBlanco& e)
     {
         CGFXSurface lienzo;
-        EXPECT_TRUE(lienzo.Create(200, 100, 32));
-        lienzo.FillRect(CRectangulo(0, 0, 200, 100), CColor(0, 0, 0x80));
+        PintarSobre(e, lienzo, CColor(0, 0, 0x80));
         const CRectangulo rc = e.GetRect();
-        CGFXDrawContext dc(lienzo, CPunto(rc.left, rc.top), CRectangulo(0, 0, 200, 100));
-        e.PaintWindow(dc);
         int blancos = 0;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 200; ++x) {
@@ -74,11 +81,7 @@ struct Extension {
 Extension ExtensionBlanca(CEtiquetaTextoBlanco& et)
 {
     CGFXSurface lienzo;
-    EXPECT_TRUE(lienzo.Create(200, 100, 32));
-    lienzo.FillRect(CRectangulo(0, 0, 200, 100), CColor(0, 0, 0));
-    const CRectangulo rc = et.GetRect();
-    CGFXDrawContext dc(lienzo, CPunto(rc.left, rc.top), CRectangulo(0, 0, 200, 100));
-    et.PaintWindow(dc);
+    PintarSobre(et, lienzo, CColor(0, 0, 0));
     int x0 = 200, x1 = -1, y0 = 100, y1 = -1;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x)
