@@ -192,7 +192,6 @@ int KLBWinFichaj::Init(CRORIridow* padre, CEquipo* equipo, int)
         return 0;
     if (!CrearDialogo(padre, kIdPantalla, equipo))
         return 0;
-    m_pClub = equipo;
     Titulo().PonerTexto(tx_klbwinfichaj::TX_TITULOFICHAJUGADOR);
     m_Cabecera.Crear(this, equipo);
     if (equipo && m_pJugador->m_Contrato.m_nEquipo == equipo->m_nId)
@@ -240,10 +239,10 @@ void KLBWinFichaj::CrearBarras()
 {
     CJugador& j = *m_pJugador;
     const CPeticionFichaJugador& peticion = PeticionFichaJugador();
-    const bool propio = m_pClub && j.m_nEquipo == m_pClub->m_nId;
+    const bool propio = GetEquipo() && j.m_nEquipo == GetEquipo()->m_nId;
     const bool enJuego = CKlbGFXDialog::s_bPartidoEnJuego;
     const bool opcionFilial = OpcionFicha(OPCION_FILIAL);
-    const CEquipo* filial = m_pClub ? m_pClub->GetFilial() : nullptr;
+    const CEquipo* filial = GetEquipo() ? GetEquipo()->GetFilial() : nullptr;
     const bool promocionable = j.ConservaCualidades() && (!opcionFilial || j.GetEdad() < kEdadFilialFicha);
 
     // TRAINER.
@@ -259,7 +258,7 @@ void KLBWinFichaj::CrearBarras()
             } else {
                 if (CContextoJuego::m_pPartidoActual)
                     OpcionPagina(entrenador, kEntrenamiento, tx_klbwinfichaj::TX_ENTRENAR, kPaginaEntrenamiento);
-                if (opcionFilial && filial && filial != m_pClub)
+                if (opcionFilial && filial && filial != GetEquipo())
                     entrenador.AnadirOpcion(kBajarFilial, tx_klbwinfichaj::TX_BAJARFILIAL, 0, 0);
             }
         }
@@ -293,14 +292,14 @@ void KLBWinFichaj::CrearBarras()
 
 void KLBWinFichaj::OpcionesContrato(CBarraMenuFicha& mercado, bool propio, bool enJuego, bool opcionFilial)
 {
-    if (!m_pClub)
+    if (!GetEquipo())
         return;
     CJugador& j = *m_pJugador;
-    const bool delClub = m_pClub->EsJugadorDelClub(&j);
-    const bool propietario = m_pClub->EsPropietario(&j);
+    const bool delClub = GetEquipo()->EsJugadorDelClub(&j);
+    const bool propietario = GetEquipo()->EsPropietario(&j);
     if (!propietario) {
         // Another club's player: a loan request while the club has room for one, and the offer.
-        if (!delClub && j.m_nEquipo < kPrimeraBolsaFicha && GetNumCedidos(*m_pClub) < kCedidosParaPedir)
+        if (!delClub && j.m_nEquipo < kPrimeraBolsaFicha && GetNumCedidos(*GetEquipo()) < kCedidosParaPedir)
             mercado.AnadirOpcion(kPedirCesion, tx_klbwinfichaj::TX_PEDIRCESION, 0, 0);
         if (!delClub)
             OpcionPagina(mercado, kContrato, tx_MIXED::TX_HACEROFERTA, kPaginaContrato);
@@ -313,7 +312,7 @@ void KLBWinFichaj::OpcionesContrato(CBarraMenuFicha& mercado, bool propio, bool 
         mercado.AnadirOpcion(kTransferible, tx_klbwinfichaj::TX_TRANSFERIR, 0, 0);
         mercado.AnadirOpcion(kCedible, tx_klbwinfichaj::TX_CEDIBLE, 0, 0);
     }
-    CCompeticion* c = CompeticionFicha(m_pClub);
+    CCompeticion* c = CompeticionFicha(GetEquipo());
     // A nationalised player (127) is offered nothing more.
     if (c && c->EsPaisExtranjero(j.m_nNacionalidad) && j.m_nNacionalizacion != 255 && j.m_nNacionalizacion != 127)
         mercado.AnadirOpcion(kNacionalizar, tx_MIXED::TX_NACIONALIZAR, 0, 0);
@@ -331,31 +330,31 @@ void KLBWinFichaj::ActualizarEstadoMercado()
 
 void KLBWinFichaj::OnTransferible(CRORIridow*)
 {
-    AlternarTransferible(*m_pJugador, m_pClub, kEsperaCambio_ms);
+    AlternarTransferible(*m_pJugador, GetEquipo(), kEsperaCambio_ms);
     ActualizarEstadoMercado();
 }
 
 void KLBWinFichaj::OnCedible(CRORIridow*)
 {
-    AlternarCedible(*m_pJugador, m_pClub, kEsperaCambio_ms);
+    AlternarCedible(*m_pJugador, GetEquipo(), kEsperaCambio_ms);
     ActualizarEstadoMercado();
 }
 
 void KLBWinFichaj::OnCartera(CRORIridow*)
 {
-    if (m_pClub)
-        MeterJugadorEnCartera(*m_pJugador, *m_pClub, 0);
+    if (GetEquipo())
+        MeterJugadorEnCartera(*m_pJugador, *GetEquipo(), 0);
 }
 
 void KLBWinFichaj::OnDespedir(CRORIridow*)
 {
-    if (m_pClub && DespedirJugadorConfirmado(*m_pJugador, *m_pClub))
+    if (GetEquipo() && DespedirJugadorConfirmado(*m_pJugador, *GetEquipo()))
         EndModal(900);
 }
 
 void KLBWinFichaj::OnNacionalizar(CRORIridow*)
 {
-    NacionalizarJugador(*m_pJugador, m_pClub);
+    NacionalizarJugador(*m_pJugador, GetEquipo());
     Invalidate();
 }
 
@@ -371,8 +370,8 @@ bool KLBWinFichaj::LimiteExtranjeros(const CEquipo& destino)
 
 void KLBWinFichaj::OnBajarFilial(CRORIridow*)
 {
-    CEquipo* filial = m_pClub ? m_pClub->GetFilial() : nullptr;
-    if (!filial || filial == m_pClub)
+    CEquipo* filial = GetEquipo() ? GetEquipo()->GetFilial() : nullptr;
+    if (!filial || filial == GetEquipo())
         return;
     if (OpcionFicha(OPCION_FILIAL) && LimiteExtranjeros(*filial))
         return;
@@ -385,18 +384,18 @@ void KLBWinFichaj::OnBajarFilial(CRORIridow*)
     if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinfichaj::TX_CONFIRMABAJARALFILIAL, 6, 0, 0) != 2)
         return;
     const uint32_t id = m_pJugador->m_nId;
-    BajarAFilial(*m_pClub, id);
-    MostrarAvisoClub(1423, id, m_pClub->m_nId, kEsperaCambio_ms);
+    BajarAFilial(*GetEquipo(), id);
+    MostrarAvisoClub(1423, id, GetEquipo()->m_nId, kEsperaCambio_ms);
     EndModal(900);
 }
 
 void KLBWinFichaj::OnPromocionar(CRORIridow*)
 {
-    if (!m_pClub || LimiteExtranjeros(*m_pClub))
+    if (!GetEquipo() || LimiteExtranjeros(*GetEquipo()))
         return;
     const uint32_t id = m_pJugador->m_nId;
-    RecuperarJugador(*m_pClub, id);
-    MostrarAvisoClub(1213, id, m_pClub->m_nId, kEsperaCambio_ms);
+    RecuperarJugador(*GetEquipo(), id);
+    MostrarAvisoClub(1213, id, GetEquipo()->m_nId, kEsperaCambio_ms);
     EndModal(900);
 }
 
@@ -406,8 +405,8 @@ void KLBWinFichaj::Show()
 {
     CKlbGFXDialog::Show();
     Invalidate();
-    if (m_pJugador && m_pClub)
-        AbrirPagina(PaginaPedida(*m_pJugador, *m_pClub, PeticionFichaJugador().m_nPagina,
+    if (m_pJugador && GetEquipo())
+        AbrirPagina(PaginaPedida(*m_pJugador, *GetEquipo(), PeticionFichaJugador().m_nPagina,
                                  PeticionFichaJugador().m_bOtroClub != 0));
 }
 
@@ -463,22 +462,22 @@ bool KLBWinFichaj::AbrirPagina(int pagina)
         creada = m_Historial.Crear(this, area, &m_TituloPagina, m_pJugador) != 0;
         break;
     case kPaginaOfertas:
-        creada = m_Ofertas.Crear(this, m_pJugador, m_pClub ? m_pClub->m_nId : 0) != 0;
+        creada = m_Ofertas.Crear(this, m_pJugador, GetEquipo() ? GetEquipo()->m_nId : 0) != 0;
         if (creada)
             PonerTituloPaginaFicha(m_TituloPagina, this, tx_klbwinfichaj_ofertas::TX_OFERTASALJUGADOR, 2080);
         break;
     case kPaginaContrato:
-        if (!m_pClub)
+        if (!GetEquipo())
             break;
-        if (m_pJugador->m_Contrato.m_nEquipo == m_pClub->m_nId) {
-            creada = m_Renovacion.Crear(this, area, m_pJugador, m_pClub, false) != 0;
+        if (m_pJugador->m_Contrato.m_nEquipo == GetEquipo()->m_nId) {
+            creada = m_Renovacion.Crear(this, area, m_pJugador, GetEquipo(), false) != 0;
             if (creada) {
                 PonerTituloPaginaFicha(m_TituloPagina, this, tx_MIXED::TX_RENOVAR, 0x800);
                 m_TituloPagina.SetColorFG(CColor(13430015));
             }
         } else {
             creada = m_Fichaje.Crear(this, CRectangulo(kPaginaX0, kPaginaY0, kPaginaX1, kPaginaY1 + 6), m_pJugador,
-                                     m_pClub, PeticionFichaJugador().m_bTraspaso == 0) != 0;
+                                     GetEquipo(), PeticionFichaJugador().m_bTraspaso == 0) != 0;
             if (creada)
                 PonerTituloPaginaFicha(m_TituloPagina, this, tx_klbwinfichaj_renovar::TX_OFERTAALJUGADOR, 0x800);
         }
@@ -547,7 +546,7 @@ void KLBWinFichaj::OnPrima(CRORIridow* control)
 
 void KLBWinFichaj::OnElegirCambio(CRORIridow* control)
 {
-    if (!m_Fichaje.IsCreated() || !control || !m_pClub)
+    if (!m_Fichaje.IsCreated() || !control || !GetEquipo())
         return;
     const int ranura = control->GetId() == CPanelFichaje::kIdCambio1 ? 0 : 1;
     COfertaClub& oferta = m_Fichaje.OfertaClub();
@@ -557,7 +556,7 @@ void KLBWinFichaj::OnElegirCambio(CRORIridow* control)
     CEquipo* vendedor = equipos ? equipos->GetEquipo(m_pJugador->m_Contrato.m_nEquipo) : nullptr;
     CCompeticion* c = CompeticionFicha(vendedor);
     const bool extranjeros = !vendedor || !c || vendedor->GetNumExtranjeros() < c->GetLimiteExtranjerosPlantilla();
-    *ids[ranura] = EjecutarElegirJugadorCambio(this, m_pClub, *ids[ranura], *ids[1 - ranura], extranjeros,
+    *ids[ranura] = EjecutarElegirJugadorCambio(this, GetEquipo(), *ids[ranura], *ids[1 - ranura], extranjeros,
                                                vendedor ? vendedor->m_nCompeticion : 0);
     m_Fichaje.MostrarCambios();
 }
@@ -597,10 +596,10 @@ void KLBWinFichaj::EnviarTerminos(const COfertaJugador& terminos, const COfertaC
             *salida = terminos;
         if (COfertaClub* salida = CContextoJuego::m_pOfertaJugadorOnline)
             *salida = ofertaClub ? *ofertaClub : COfertaClub();
-        EnviarAccionFicha("CVTDAOfertaJugadorEquipo", m_pJugador->m_nId, m_pClub->m_nId);
+        EnviarAccionFicha("CVTDAOfertaJugadorEquipo", m_pJugador->m_nId, GetEquipo()->m_nId);
         return;
     }
-    m_pClub->HacerOferta(m_pJugador, &terminos, ofertaClub, PeticionFichaJugador().m_bTraspaso);
+    GetEquipo()->HacerOferta(m_pJugador, &terminos, ofertaClub, PeticionFichaJugador().m_bTraspaso);
 }
 
 void KLBWinFichaj::OnEnviarContrato(CRORIridow* control)
@@ -610,10 +609,10 @@ void KLBWinFichaj::OnEnviarContrato(CRORIridow* control)
         panel = &m_Fichaje;
     else if (m_Renovacion.IsCreated())
         panel = &m_Renovacion;
-    if (!panel || !m_pClub)
+    if (!panel || !GetEquipo())
         return;
     CJugador& j = *m_pJugador;
-    CEquipo& club = *m_pClub;
+    CEquipo& club = *GetEquipo();
     panel->LeerTerminos();
     if (panel == &m_Fichaje)
         m_Fichaje.LeerOfertaClub();
@@ -721,7 +720,7 @@ CDetalleOferta* KLBWinFichaj::DetalleParaResponder(bool aceptar)
 void KLBWinFichaj::ResponderOferta(bool aceptar)
 {
     CDetalleOferta* d = DetalleParaResponder(aceptar);
-    if (!d || !d->GetTerminos() || !m_pClub)
+    if (!d || !d->GetTerminos() || !GetEquipo())
         return;
     const uint32_t ofertante = d->GetTerminos()->m_nEquipo;
     if (FichaOnline()) {
@@ -739,7 +738,7 @@ void KLBWinFichaj::ResponderOferta(bool aceptar)
             CambiarAvisoOferta(equipos ? equipos->GetEquipo(ofertante) : nullptr,
                                aceptar ? kAvisoOfertaRechazada : kAvisoOfertaAceptada,
                                aceptar ? kAvisoOfertaAceptada : kAvisoOfertaRechazada, m_pJugador->m_nId,
-                               m_pClub->m_nId);
+                               GetEquipo()->m_nId);
         }
     }
     d->MarcarRespuesta();
@@ -752,9 +751,9 @@ void KLBWinFichaj::ResponderCesion(bool aceptar)
     if (!d || !d->GetCesion())
         return;
     if (FichaOnline()) {
-        if (m_pClub)
+        if (GetEquipo())
             EnviarAccionFicha(aceptar ? "CVTDAAceptarOfertaCesionEquipo" : "CVTDARechazarOfertaCesionEquipo",
-                              m_pJugador->m_nId, m_pClub->m_nId);
+                              m_pJugador->m_nId, GetEquipo()->m_nId);
         d->Invalidate();
         return;
     }
@@ -774,18 +773,18 @@ void KLBWinFichaj::OnScrollOfertas(CRORIridow*)
 
 void KLBWinFichaj::OnPedirCesion(CRORIridow*)
 {
-    if (!m_pClub)
+    if (!GetEquipo())
         return;
     CJugador& j = *m_pJugador;
-    if (m_pClub->GetNumNegociaciones() >= kMaxNegociacionesFicha) {
+    if (GetEquipo()->GetNumNegociaciones() >= kMaxNegociacionesFicha) {
         char texto[256];
         std::snprintf(texto, sizeof texto, tx_MIXED::TX_MAXOFERTAS[1], static_cast<unsigned>(kMaxNegociacionesFicha));
         MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 1, 0, 0);
         return;
     }
     const bool aFilial = PeticionFichaJugador().m_bTercero != 0;
-    CEquipo* filial = aFilial ? m_pClub->GetFilial() : nullptr;
-    CEquipo& receptor = filial ? *filial : *m_pClub;
+    CEquipo* filial = aFilial ? GetEquipo()->GetFilial() : nullptr;
+    CEquipo& receptor = filial ? *filial : *GetEquipo();
     if (GetNumCedidos(receptor) >= kMaxCedidosFicha) {
         MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinfichaj_ofertas::TX_MAXCEDIDOS, 1, 0, 0);
         return;
@@ -810,11 +809,11 @@ void KLBWinFichaj::OnPedirCesion(CRORIridow*)
     if (CContextoJuego::m_bPartidaOnline) {
         // The server records the request; the screens are built again from its data.
         if (EnlaceWidgets().m_pAccionOnline)
-            EnlaceWidgets().m_pAccionOnline(kAccionOfertaCesion, &j, m_pClub, semanas);
+            EnlaceWidgets().m_pAccionOnline(kAccionOfertaCesion, &j, GetEquipo(), semanas);
         EndModal(900);
         return;
     }
-    j.SetEquipoProximaTemporada(m_pClub->m_nId, semanas, aFilial);
+    j.SetEquipoProximaTemporada(GetEquipo()->m_nId, semanas, aFilial);
     EndModal(900);
 }
 
@@ -895,12 +894,12 @@ void KLBWinFichaj::OnGrupoSeguro(CRORIridow* control)
 void KLBWinFichaj::OnTratarLesion(CRORIridow*)
 {
     CJugador& j = *m_pJugador;
-    if (!m_pClub || !j.EstaLesionado() || j.m_Lesion.m_nNivelMedico != 0)
+    if (!GetEquipo() || !j.EstaLesionado() || j.m_Lesion.m_nNivelMedico != 0)
         return;
-    const CEmpleado* medico = m_pClub->GetEmpleado(EMPLEADO_MEDICO);
-    if (!medico || m_pClub->GetNumLesionados() >= static_cast<int>(medico->GetEfecto()))
+    const CEmpleado* medico = GetEquipo()->GetEmpleado(EMPLEADO_MEDICO);
+    if (!medico || GetEquipo()->GetNumLesionados() >= static_cast<int>(medico->GetEfecto()))
         return;
-    AplicarMedico(*m_pClub, j);
+    AplicarMedico(*GetEquipo(), j);
     m_Fisio.Actualizar();
     Invalidate();
 }

@@ -151,7 +151,6 @@ private:
     void EnviarTerminos(const COfertaJugador& terminos, const COfertaClub* ofertaClub);
 
     CJugador* m_pJugador = nullptr;
-    CEquipo* m_pClub = nullptr;
     bool m_bReserva = false;
     CPanelDatosJugador m_Datos;
     CPanelJugadores m_Jugador;

@@ -122,7 +122,6 @@ int KLBWinDorsales::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int creado = CrearDialogo(padre, kIdPantalla, equipo);
     if (!creado || !equipo)
         return creado;
-    m_pClub = equipo;
     m_pElegido = nullptr;
     m_pszAyuda = "ayuda\\dorsales.htm";
     Titulo().PonerTexto(tx_MIXED::TX_DORSALES);

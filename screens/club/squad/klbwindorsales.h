@@ -65,7 +65,6 @@ private:
     void Elegir(CJugador* jugador);
     void MarcarNumeroElegido(bool marcado);
 
-    CEquipo* m_pClub = nullptr;
     CJugador* m_pElegido = nullptr;
     CFilaDorsal m_aFilas[kFilas];
     CBotonDorsal m_aNumeros[kNumeros];

@@ -394,7 +394,6 @@ int KLBWinJuveniles::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int creado = CrearDialogo(padre, kIdPantalla, equipo);
     if (!creado || !equipo)
         return creado;
-    m_pClub = equipo;
     m_pCompeticion = CompeticionDelClub(equipo);
     CHumanoEquipoClub* oficina = OficinaClub(*equipo);
     m_pBusquedaInicial = oficina ? oficina->m_pJuveniles : nullptr;
@@ -562,10 +561,10 @@ void KLBWinJuveniles::AjustarScrollJuveniles()
 
 void KLBWinJuveniles::RefrescarBotones()
 {
-    if (!m_pClub)
+    if (!GetEquipo())
         return;
     const bool filial = OpcionJuveniles(OPCION_FILIAL);
-    const bool entrenador = MiembroJuveniles(m_pClub, kEmpleadoJuveniles) != nullptr;
+    const bool entrenador = MiembroJuveniles(GetEquipo(), kEmpleadoJuveniles) != nullptr;
     for (int i = 0; i < kFilasJuveniles; ++i) {
         CBotonOpcion& b = m_aAcciones[i];
         if (!b.IsCreated())
@@ -575,7 +574,7 @@ void KLBWinJuveniles::RefrescarBotones()
         bool activo = false;
         int marcado = 0;
         if (j && !(filial && j->GetEdad() >= kEdadFilial)) {
-            if (m_pClub->EsJugadorDelClub(j)) {
+            if (GetEquipo()->EsJugadorDelClub(j)) {
                 if (ListoParaPromocion(*j)) {
                     texto = tx_klbwinjuveniles::TX_P;
                     activo = true;
@@ -622,13 +621,13 @@ void KLBWinJuveniles::OnFichaJuvenil(CRORIridow* control)
 void KLBWinJuveniles::OnPromocionar(CRORIridow* control)
 {
     const int i = static_cast<int>(control->GetId() - kIdAccion);
-    if (i < 0 || i >= kFilasJuveniles || !m_pClub)
+    if (i < 0 || i >= kFilasJuveniles || !GetEquipo())
         return;
     CJugador* j = m_aFilas[i].GetJugador();
     if (!j)
         return;
     const bool listo = ListoParaPromocion(*j);
-    if (m_pClub->EsJugadorDelClub(j)) {
+    if (GetEquipo()->EsJugadorDelClub(j)) {
         if (listo)
             Promocionar(*j);
         else
@@ -640,7 +639,7 @@ void KLBWinJuveniles::OnPromocionar(CRORIridow* control)
 
 void KLBWinJuveniles::Entrenar(CJugador& j, CBotonOpcion& boton)
 {
-    const CEmpleado* entrenador = MiembroJuveniles(m_pClub, kEmpleadoJuveniles);
+    const CEmpleado* entrenador = MiembroJuveniles(GetEquipo(), kEmpleadoJuveniles);
     if (!entrenador)
         return;
     if (EnEntrenamiento(j)) {
@@ -649,7 +648,7 @@ void KLBWinJuveniles::Entrenar(CJugador& j, CBotonOpcion& boton)
         return;
     }
     int entrenando = 0;
-    for (int k = 0; const CJugador* o = m_pClub->GetJugadorSegundaLista(k); ++k)
+    for (int k = 0; const CJugador* o = GetEquipo()->GetJugadorSegundaLista(k); ++k)
         if (EnEntrenamiento(*o))
             ++entrenando;
     if (entrenando < static_cast<int>(entrenador->GetEfecto())) {
@@ -663,15 +662,15 @@ void KLBWinJuveniles::Entrenar(CJugador& j, CBotonOpcion& boton)
 void KLBWinJuveniles::Promocionar(CJugador& j)
 {
     if (m_pCompeticion && j.EsExtranjero(m_pCompeticion) &&
-        m_pClub->GetNumExtranjeros() >= m_pCompeticion->GetLimiteExtranjerosPlantilla()) {
+        GetEquipo()->GetNumExtranjeros() >= m_pCompeticion->GetLimiteExtranjerosPlantilla()) {
         const char* texto = m_pCompeticion->GetTextoLimitePlantilla();
         MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto ? texto : "", 1, 0, 0);
         return;
     }
     const uint32_t id = j.m_nId;
-    RecuperarJugador(*m_pClub, id);
-    m_pClub->m_Evaluacion.Acumular(9, 255);
-    MostrarAvisoClub(1213, id, m_pClub->m_nId, 3000);
+    RecuperarJugador(*GetEquipo(), id);
+    GetEquipo()->m_Evaluacion.Acumular(9, 255);
+    MostrarAvisoClub(1213, id, GetEquipo()->m_nId, 3000);
     QuitarFila(0, &j);
     AjustarScrollJuveniles();
     RefrescarBotones();
@@ -680,7 +679,7 @@ void KLBWinJuveniles::Promocionar(CJugador& j)
 
 void KLBWinJuveniles::OnBuscar(CRORIridow*)
 {
-    CHumanoEquipoClub* oficina = m_pClub ? OficinaClub(*m_pClub) : nullptr;
+    CHumanoEquipoClub* oficina = GetEquipo() ? OficinaClub(*GetEquipo()) : nullptr;
     if (!oficina)
         return;
     if (oficina->m_pJuveniles &&
@@ -697,7 +696,7 @@ void KLBWinJuveniles::OnBuscar(CRORIridow*)
         CrearMarco();
     }
     m_pBusquedaInicial = nullptr;
-    auto* nueva = NuevoObjeto<CBusquedaJuveniles>(m_pClub->m_nId);
+    auto* nueva = NuevoObjeto<CBusquedaJuveniles>(GetEquipo()->m_nId);
     const int nivel = m_Panel.NivelOjeador() < 0 ? 0 : m_Panel.NivelOjeador();
     nueva->m_nNivel = static_cast<uint8_t>(nivel);
     for (int k = 0; k < 6; ++k)

@@ -140,7 +140,6 @@ private:
     void Promocionar(CJugador& j);
     void Entrenar(CJugador& j, CBotonOpcion& boton);
 
-    CEquipo* m_pClub = nullptr;
     CCompeticion* m_pCompeticion = nullptr;
     const CBusquedaJuveniles* m_pBusquedaInicial = nullptr;
     CFilaJuvenil m_aFilas[kFilasJuveniles];

@@ -184,7 +184,6 @@ int KLBWinLesionados::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int creado = CrearDialogo(padre, kIdPantalla, equipo);
     if (!creado || !equipo)
         return creado;
-    m_pClub = equipo;
     m_nEnTratamiento = 0;
     m_pszAyuda = "ayuda\\lesionados.htm";
     Titulo().PonerTexto(tx_MIXED::TX_LESIONADOS);
@@ -266,12 +265,12 @@ void KLBWinLesionados::OnEnviar(CRORIridow* control)
 {
     auto* f = dynamic_cast<CFilaLesionado*>(control);
     CJugador* j = f ? f->GetJugador() : nullptr;
-    if (!PorTratar(j) || !m_pMedico || !m_pClub)
+    if (!PorTratar(j) || !m_pMedico || !GetEquipo())
         return;
     if (m_nEnTratamiento < static_cast<int>(m_pMedico->GetEfecto())) {
         ++m_nEnTratamiento;
         // The club's doctor treats him; the treatment never lengthens the time left.
-        AplicarMedico(*m_pClub, *j);
+        AplicarMedico(*GetEquipo(), *j);
         f->Enable(false);
     } else {
         MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinlesionados::TX_LIMITE_FISIOTERAPEUTA, 1, 0, 0);

@@ -76,7 +76,6 @@ public:
     GFXW_MAPA_MENSAJES();
 
 private:
-    CEquipo* m_pClub = nullptr;
     const CEmpleado* m_pMedico = nullptr;
     int m_nEnTratamiento = 0;
     CImagenesLesionados m_Imagenes;

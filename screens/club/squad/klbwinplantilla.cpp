@@ -209,7 +209,6 @@ int KLBWinPlantilla::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int creado = CrearDialogo(padre, kIdPantalla, equipo);
     if (!creado || !equipo)
         return creado;
-    m_pClub = equipo;
     m_pCompeticion = CompeticionDelClub(equipo);
     m_pszAyuda = "ayuda\\gestion_de_la_plantilla.htm";
     Titulo().PonerTexto(tx_klbwinplantilla::TX_GESTIONPLANTILLA);
@@ -283,8 +282,8 @@ void KLBWinPlantilla::PonerVista(int vista)
     m_NombreVista.SetText(fuente ? TextoEnLineas(NombreVista(vista), *fuente, m_NombreVista.Width()).c_str()
                                  : NombreVista(vista));
     VaciarLista(0);
-    if (m_pClub)
-        for (CJugador* j : JugadoresVista(vista, *m_pClub, m_pCompeticion))
+    if (GetEquipo())
+        for (CJugador* j : JugadoresVista(vista, *GetEquipo(), m_pCompeticion))
             AnadirFila(j, 0);
     RefrescarLista(0);
     const int filas = NumFilas(0);

@@ -77,7 +77,6 @@ private:
     enum { kArribaOn, kArribaOff, kArribaAlfa, kCentroOn, kCentroOff, kCentroAlfa, kAbajoOn, kAbajoOff, kAbajoAlfa,
            kNumMarcos };
 
-    CEquipo* m_pClub = nullptr;
     CCompeticion* m_pCompeticion = nullptr;
     int m_nVista = -1;
     CFilaPlantilla m_aFilas[kFilas];

@@ -100,7 +100,6 @@ int KLBWinVerRival::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int creado = CrearDialogo(padre, kIdPantalla, equipo);
     if (!creado || !equipo)
         return creado;
-    m_pClub = equipo;
     // Without a current match there is no rival to show: the screen opens empty.
     if (const CPartido* partido = CContextoJuego::m_pPartidoActual) {
         const uint32_t id = partido->m_nLocal == equipo->m_nId ? partido->m_nVisitante : partido->m_nLocal;
@@ -160,11 +159,11 @@ int KLBWinVerRival::Init(CRORIridow* padre, CEquipo* equipo, int)
 
 void KLBWinVerRival::Rellenar()
 {
-    if (!m_pClub)
+    if (!GetEquipo())
         return;
-    const bool club = m_pClub->m_nId < 10000;
-    const CEmpleado* ojeador = club ? m_pClub->GetEmpleado(kTipoOjeador) : nullptr;
-    m_nNivel = NivelDetalle(*m_pClub);
+    const bool club = GetEquipo()->m_nId < 10000;
+    const CEmpleado* ojeador = club ? GetEquipo()->GetEmpleado(kTipoOjeador) : nullptr;
+    m_nNivel = NivelDetalle(*GetEquipo());
     if (club)
         m_Panel.Crear(this, ojeador);
     const bool contratar = club && !ojeador && !OpcionVerRival(OPCION_FINANZAS_AUTOMATICAS);
@@ -190,7 +189,7 @@ void KLBWinVerRival::Rellenar()
     ActualizarVista();
     m_Campo.Close();
     if (m_pRival) {
-        m_Campo.Crear(this, CPunto(75, 355), m_pRival, m_pClub, m_nNivel);
+        m_Campo.Crear(this, CPunto(75, 355), m_pRival, GetEquipo(), m_nNivel);
         // Nothing can be dragged here.
         m_Campo.ActivarMarcadores(0);
     }
@@ -228,10 +227,10 @@ void KLBWinVerRival::OnFicha(CRORIridow* control)
 
 void KLBWinVerRival::OnContratar(CRORIridow*)
 {
-    if (!m_pClub)
+    if (!GetEquipo())
         return;
-    EjecutarContratarEmpleado(this, m_pClub, kTipoOjeador);
-    if (m_pClub->GetEmpleado(kTipoOjeador))
+    EjecutarContratarEmpleado(this, GetEquipo(), kTipoOjeador);
+    if (GetEquipo()->GetEmpleado(kTipoOjeador))
         Rellenar();
 }
 

@@ -72,7 +72,6 @@ public:
     GFXW_MAPA_MENSAJES();
 
 private:
-    CEquipo* m_pClub = nullptr;
     CEquipo* m_pRival = nullptr;
     int m_nNivel = 0;
     CGFXButtonJugador m_aJugadores[11];

@@ -74,7 +74,6 @@ int KLBWinCartera::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int creado = CrearDialogo(padre, kIdPantalla, equipo);
     if (!creado)
         return 0;
-    m_pClub = equipo;
     m_pszAyuda = "ayuda\\cartera_de_fichajes.htm";
     Titulo().PonerTexto(tx_klbwincartera::TEXTO_CARTERADEFICHAJES);
     m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
@@ -93,13 +92,13 @@ int KLBWinCartera::Init(CRORIridow* padre, CEquipo* equipo, int)
 
 int KLBWinCartera::NumEntradas() const
 {
-    CHumanoEquipoClub* oficina = OficinaCartera(m_pClub);
+    CHumanoEquipoClub* oficina = OficinaCartera(GetEquipo());
     return oficina ? oficina->m_aCartera.GetNum() : 0;
 }
 
 CEntradaCartera* KLBWinCartera::Entrada(int i) const
 {
-    CHumanoEquipoClub* oficina = OficinaCartera(m_pClub);
+    CHumanoEquipoClub* oficina = OficinaCartera(GetEquipo());
     if (!oficina || i < 0 || i >= oficina->m_aCartera.GetNum())
         return nullptr;
     return &oficina->m_aCartera[i];
@@ -107,7 +106,7 @@ CEntradaCartera* KLBWinCartera::Entrada(int i) const
 
 void KLBWinCartera::Rellenar()
 {
-    const CEmpleado* secretario = m_pClub ? m_pClub->GetEmpleado(kTipoSecretario) : nullptr;
+    const CEmpleado* secretario = GetEquipo() ? GetEquipo()->GetEmpleado(kTipoSecretario) : nullptr;
     if (!m_Secretario.IsCreated())
         m_Secretario.Crear(this, CRectangulo(42, 495, 42 + 209, 495 + 54), secretario);
     else
@@ -190,7 +189,7 @@ void KLBWinCartera::OnAnadirEliminar(CRORIridow* control)
     uint32_t nuevo = 0;
     const bool borrar = control->GetData() != 0;
     if (!borrar) {
-        nuevo = s_pElegirJugador ? s_pElegirJugador(this, m_pClub) : ElegirConListado(this, m_pClub);
+        nuevo = s_pElegirJugador ? s_pElegirJugador(this, GetEquipo()) : ElegirConListado(this, GetEquipo());
         if (nuevo == 0)
             return;  // cancelled, or a flow code ended the run: the portfolio stays as it was
     }
@@ -258,7 +257,7 @@ void KLBWinCartera::RellenarMensajes()
     if (!m_aAvisos.empty()) {
         m_aMensajes[0].SetCheck(true);
         VerMensaje(0);
-    } else if (m_pClub && m_pClub->GetEmpleado(kTipoSecretario)) {
+    } else if (GetEquipo() && GetEquipo()->GetEmpleado(kTipoSecretario)) {
         m_Texto.SetText("");
         PonerTextoAjustado(&m_Texto, tx_klbwincartera::TEXTO_PULSEPARAADD);
     }
@@ -290,17 +289,17 @@ void KLBWinCartera::VerMensaje(int k)
 void KLBWinCartera::OnContratar(CRORIridow*)
 {
     if (s_pContratar)
-        s_pContratar(this, m_pClub);
+        s_pContratar(this, GetEquipo());
     else
-        ContratarSecretario(this, m_pClub);
-    if (m_pClub && m_pClub->GetEmpleado(kTipoSecretario))
+        ContratarSecretario(this, GetEquipo());
+    if (GetEquipo() && GetEquipo()->GetEmpleado(kTipoSecretario))
         Rellenar();
 }
 
 void KLBWinCartera::PaintWindow(CGFXDrawContext& dc)
 {
     CKlbGFXDialog::PaintWindow(dc);
-    if (!m_pClub || !m_pClub->GetEmpleado(kTipoSecretario))
+    if (!GetEquipo() || !GetEquipo()->GetEmpleado(kTipoSecretario))
         return;
     // The columns of the name and of the heads EN, VE, RE, AG, CA, MO, EF, ME, ROL and DEM.
     static constexpr int kColumnas[11][2] = {{62, 167}, {267, 287}, {288, 308}, {309, 329}, {331, 351}, {352, 372},

@@ -67,7 +67,6 @@ public:
 private:
     void PonerFila(int fila, int entrada);
     void VerMensaje(int k);
-    CEquipo* m_pClub = nullptr;
     CVentanaSecretario m_Secretario;
     CFilaJugador m_aFilas[kFilas];
     CBotonImagen m_aBotones[kFilas];

@@ -253,7 +253,6 @@ int KLBWinEstadoOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int creado = CrearDialogo(padre, kIdPantalla, equipo);
     if (!creado)
         return 0;
-    m_pClub = equipo;
     m_pszAyuda = "ayuda\\estado_de_las_ofertas.htm";
     Titulo().PonerTexto(tx_klbwinestadoofertas::TEXTO_ESTADODELASOFERTAS);
     m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
@@ -267,9 +266,9 @@ int KLBWinEstadoOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
 
 const CNegociacion* KLBWinEstadoOfertas::Hilo(int s) const
 {
-    if (!m_pClub || !m_pClub->m_pNegociaciones || s < 0 || s >= kHuecos)
+    if (!GetEquipo() || !GetEquipo()->m_pNegociaciones || s < 0 || s >= kHuecos)
         return nullptr;
-    const CNegociacion* h = &m_pClub->m_pNegociaciones[s];
+    const CNegociacion* h = &GetEquipo()->m_pNegociaciones[s];
     return h->Libre() ? nullptr : h;
 }
 
@@ -283,7 +282,7 @@ void KLBWinEstadoOfertas::CerrarHueco(int s)
 
 void KLBWinEstadoOfertas::Rellenar()
 {
-    const CEmpleado* secretario = m_pClub ? m_pClub->GetEmpleado(kTipoSecretario) : nullptr;
+    const CEmpleado* secretario = GetEquipo() ? GetEquipo()->GetEmpleado(kTipoSecretario) : nullptr;
     if (!m_Secretario.IsCreated())
         m_Secretario.Crear(this, CRectangulo(39, 515, 39 + 224, 515 + 54), secretario);
     else
@@ -330,7 +329,7 @@ void KLBWinEstadoOfertas::OnOferta(CRORIridow* control)
         return;
     const int s = static_cast<int>(control->GetId() - kIdOferta);
     const CNegociacion* hilo = Hilo(s);
-    const COfertaJugador* oferta = m_pClub ? j->BuscarOfertaJugador(m_pClub->m_nId) : nullptr;
+    const COfertaJugador* oferta = GetEquipo() ? j->BuscarOfertaJugador(GetEquipo()->m_nId) : nullptr;
     PedirFichaJugador(j, oferta ? 1 : 0, hilo ? hilo->m_nMarca : 0,
                       oferta ? static_cast<uint8_t>((oferta->m_nClausulas >> 6) & 1) : 0)
         .m_nPagina = 6;
@@ -352,12 +351,12 @@ void KLBWinEstadoOfertas::OnDetalles(CRORIridow* control)
 void KLBWinEstadoOfertas::OnCancelar(CRORIridow* control)
 {
     CJugador* j = control ? control->GetDataPtr<CJugador>() : nullptr;
-    if (!j || !m_pClub)
+    if (!j || !GetEquipo())
         return;
     const int s = static_cast<int>(control->GetId() - kIdCancelar);
     if (s < 0 || s >= kHuecos)
         return;
-    m_pClub->RetirarOferta(j, true);
+    GetEquipo()->RetirarOferta(j, true);
     m_aFilas[s].Vaciar();
     CerrarHueco(s);
 }

@@ -105,7 +105,6 @@ public:
 private:
     const CNegociacion* Hilo(int s) const;
     void CerrarHueco(int s);
-    CEquipo* m_pClub = nullptr;
     CVentanaSecretario m_Secretario;
     CFilaOfertaEstado m_aFilas[kHuecos];
     CBotonImagen m_aOferta[kHuecos], m_aDetalles[kHuecos], m_aCancelar[kHuecos];

@@ -204,7 +204,7 @@ void CPantallaJugadoresVenta::CrearInfo(const CRectangulo& rc)
 void CPantallaJugadoresVenta::OnFila(CRORIridow* control)
 {
     auto* fila = dynamic_cast<CBotonJugadorVenta*>(control);
-    if (PedirFichaDeMercado(fila ? fila->GetJugador() : nullptr, m_pClub, true))
+    if (PedirFichaDeMercado(fila ? fila->GetJugador() : nullptr, GetEquipo(), true))
         EndModal(955);
 }
 
@@ -253,7 +253,6 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int creado = CrearDialogo(padre, kIdPantalla, equipo);
     if (!creado)
         return 0;
-    m_pClub = equipo;
     const int prof = GFXGetDepth();
     CBotonJugadorVenta::CargarIconoDinero();
     m_pszAyuda = "ayuda\\jugador_a_la_venta.htm";

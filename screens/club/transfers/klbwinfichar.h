@@ -75,7 +75,6 @@ protected:
     // The info line over `rc` in its face.
     void CrearInfo(const CRectangulo& rc);
 
-    CEquipo* m_pClub = nullptr;
     CGFXSurface m_aMarcos[8];  // up, centre, down: on and off; the up and down masks
     CScrollBarKlb m_Scroll;
     CLeyenda m_Leyenda;

@@ -185,7 +185,6 @@ int KLBWinSecretario::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int creado = CrearDialogo(padre, kIdPantalla, equipo);
     if (!creado)
         return 0;
-    m_pClub = equipo;
     m_pszAyuda = "ayuda\\secretario_tecnico.htm";
     Titulo().PonerTexto(tx_klbwinsecretario::TX_SECRETARIOTECNICO);
     if (equipo) {
@@ -204,13 +203,13 @@ void KLBWinSecretario::LiberarBotonesLiga()
 
 void KLBWinSecretario::ConstruirPagina()
 {
-    if (!m_pClub)
+    if (!GetEquipo())
         return;
-    m_pSecretario = m_pClub->GetEmpleado(kTipoSecretario);
+    m_pSecretario = GetEquipo()->GetEmpleado(kTipoSecretario);
     m_nNivel = m_pSecretario ? m_pSecretario->m_nNivel : 0;
     if (m_pSecretario && m_nNivel < 1)
         m_nNivel = 1;
-    CHumanoEquipoClub* oficina = OficinaClub(*m_pClub);
+    CHumanoEquipoClub* oficina = OficinaClub(*GetEquipo());
     m_pBusqueda = oficina ? oficina->m_pBusqueda : nullptr;
 
     m_Copia.Reiniciar();
@@ -221,12 +220,12 @@ void KLBWinSecretario::ConstruirPagina()
         m_pBusqueda->RefrescarResultados();
         m_Copia = *m_pBusqueda;
     }
-    m_Copia.m_nEquipo = static_cast<uint16_t>(m_pClub->m_nId);
+    m_Copia.m_nEquipo = static_cast<uint16_t>(GetEquipo()->m_nId);
 
     LiberarBotonesLiga();
     if (CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones) {
         CLista<int32_t> ids;
-        lista->GetIdsPorTipo(ids, CFiltroCompeticion(0xFFFF, 0xFFFF, m_pClub->m_nPaisLiga, 1, 0, 0));
+        lista->GetIdsPorTipo(ids, CFiltroCompeticion(0xFFFF, 0xFFFF, GetEquipo()->m_nPaisLiga, 1, 0, 0));
         for (int i = 0; i < ids.GetNum() && m_nLigas < kMaxLigas; ++i)
             m_anLigas[m_nLigas++] = static_cast<uint32_t>(ids[i]);
     }
@@ -330,7 +329,7 @@ void KLBWinSecretario::CrearControles()
 
 void KLBWinSecretario::RestringirPorNivel()
 {
-    const uint32_t propia = m_pClub ? m_pClub->m_nCompeticion : 0;
+    const uint32_t propia = GetEquipo() ? GetEquipo()->m_nCompeticion : 0;
     auto restringir = [this](CGFXButtonControl& b, uint32_t id) {
         if (b.IsCreated() && !ControlPermitido(id, m_nNivel))
             b.Enable(false, false);
@@ -614,9 +613,9 @@ void KLBWinSecretario::OnNombre(CRORIridow*)
 
 void KLBWinSecretario::OnBuscar(CRORIridow*)
 {
-    if (!m_pClub)
+    if (!GetEquipo())
         return;
-    CHumanoEquipoClub* oficina = OficinaClub(*m_pClub);
+    CHumanoEquipoClub* oficina = OficinaClub(*GetEquipo());
     if (!oficina)
         return;
     const CBusquedaJugadores& c = m_Copia;
@@ -638,9 +637,9 @@ void KLBWinSecretario::OnBuscar(CRORIridow*)
         return;
     if (nombre)
         m_Copia.SetNombre(m_Nombre.GetText());
-    auto* nueva = NuevoObjeto<CBusquedaJugadores>(m_pClub->m_nId);
+    auto* nueva = NuevoObjeto<CBusquedaJugadores>(GetEquipo()->m_nId);
     *nueva = m_Copia;
-    nueva->m_nEquipo = static_cast<uint16_t>(m_pClub->m_nId);
+    nueva->m_nEquipo = static_cast<uint16_t>(GetEquipo()->m_nId);
     nueva->m_nSemanas = static_cast<uint8_t>(SemanasBusqueda(m_pSecretario ? m_nNivel : 0));
     if (m_bResultados)
         CerrarResultados();
@@ -738,10 +737,10 @@ void KLBWinSecretario::CrearArea()
 
 void KLBWinSecretario::OnContratarSecretario(CRORIridow*)
 {
-    if (!m_pClub)
+    if (!GetEquipo())
         return;
-    EjecutarContratarEmpleado(this, m_pClub, kTipoSecretario);
-    if (m_pClub->GetEmpleado(kTipoSecretario))
+    EjecutarContratarEmpleado(this, GetEquipo(), kTipoSecretario);
+    if (GetEquipo()->GetEmpleado(kTipoSecretario))
         ConstruirPagina();
 }
 
@@ -750,7 +749,7 @@ void KLBWinSecretario::OnContratarSecretario(CRORIridow*)
 void KLBWinSecretario::PaintWindow(CGFXDrawContext& dc)
 {
     CKlbGFXDialogListas::PaintWindow(dc);
-    if (!m_pClub)
+    if (!GetEquipo())
         return;
     auto texto = [&dc](int x, int y, int ancho, const char* t) {
         dc.Text(CRectangulo(x, y, x + ancho, y + 28), t ? t : "", GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
@@ -767,7 +766,7 @@ void KLBWinSecretario::PaintWindow(CGFXDrawContext& dc)
     texto(29, 308, 150, tx_klbwinseleccionpaises::TX_REGION);
     texto(215, 308, 150, tx_klbwinseleccionpaises::TX_PAIS);
     texto(423, 142, 210, tx_klbwinsecretario::TX_ULTIMO);
-    const bool comunitario = EsPaisComunitario(m_pClub->m_nPais);
+    const bool comunitario = EsPaisComunitario(GetEquipo()->m_nPais);
     texto(424, 250, 200, comunitario ? tx_klbwinsecretario::TX_COMUNITARIOS : tx_klbwinsecretario::TX_NACIONALES);
     texto(424, 283, 200, comunitario ? tx_klbwinsecretario::TX_RESTOMUNDO : tx_klbwinsecretario::TX_EXTRANJEROS);
     texto(424, 316, 200, tx_klbwinsecretario::TX_LIBRES);

@@ -67,7 +67,6 @@ int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int creado = CrearDialogo(padre, kIdPantalla, equipo);
     if (!creado)
         return 0;
-    m_pClub = equipo;
     m_pszAyuda = "ayuda\\ofertas.htm";
     Titulo().PonerTexto(tx_MIXED::TX_OFERTAS);
     m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
@@ -112,12 +111,12 @@ int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
 CLista<uint32_t> CPantallaOfertas::Excluidos() const
 {
     CLista<uint32_t> lista;
-    if (!m_pClub)
+    if (!GetEquipo())
         return lista;
-    lista.Anadir(m_pClub->m_nId);
+    lista.Anadir(GetEquipo()->m_nId);
     const COpciones* op = CContextoJuego::m_pOpciones;
-    if (op && op->GetOpcion(OPCION_FILIAL) != 0 && m_pClub->m_nFilial != 0)
-        lista.Anadir(m_pClub->m_nFilial);
+    if (op && op->GetOpcion(OPCION_FILIAL) != 0 && GetEquipo()->m_nFilial != 0)
+        lista.Anadir(GetEquipo()->m_nFilial);
     std::sort(lista.begin(), lista.end());
     return lista;
 }
@@ -163,7 +162,7 @@ void CPantallaOfertas::OnBuscarEquipo(CRORIridow*)
 void CPantallaOfertas::OnFila(CRORIridow* control)
 {
     auto* fila = dynamic_cast<CGFXButtonJugador*>(control);
-    if (PedirFichaDeMercado(fila ? fila->GetJugador() : nullptr, m_pClub, false))
+    if (PedirFichaDeMercado(fila ? fila->GetJugador() : nullptr, GetEquipo(), false))
         EndModal(955);
 }
 

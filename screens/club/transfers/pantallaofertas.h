@@ -55,7 +55,6 @@ public:
 
 private:
 
-    CEquipo* m_pClub = nullptr;
     CGFXButtonJugador m_aFilas[kFilas];
     CGFXSurface m_aMarcos[8];  // up, centre, down: on and off; the up and down masks
     CGFXSurface m_BotonOff, m_BotonOn, m_BotonOffAlfa, m_BotonOnAlfa;
