@@ -263,7 +263,6 @@ int KLBWinHistorialManager::Init(CRORIridow* padre, CEquipo* equipo, int)
 {
     if (!CrearDialogo(padre, kIdPantalla, equipo))
         return 0;
-    m_pEquipo = equipo;
     m_pszAyuda = "ayuda\\historial_del_manager.htm";
     SetFont("helcb11", false);
     Titulo().PonerTexto(tx_klbwinhistorialmanager::TX_HISTORIALDELMANAGER);

@@ -120,7 +120,6 @@ private:
     void LlenarFilasCompeticion();
     int PosicionCompeticiones() const;
 
-    CEquipo* m_pEquipo = nullptr;
     const CManager* m_pManager = nullptr;
     std::vector<CTemporadaManager> m_aEntradas;
     int m_nPosicionTemporadas = 0;

@@ -206,7 +206,6 @@ int KLBWinRecordManager::Init(CRORIridow* padre, CEquipo* equipo, int)
 {
     if (!CrearDialogo(padre, kIdPantalla, equipo))
         return 0;
-    m_pEquipo = equipo;
     m_pszAyuda = "ayuda\\estadisticas_del_manager.htm";
     const CManager* manager = equipo ? equipo->GetManager() : nullptr;
     if (manager) {
@@ -265,7 +264,7 @@ void KLBWinRecordManager::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(306, 374, 466, 387), tx_klbwinrecordmanager::TX_ONCEIDEAL, GFX_TXT_LLENO);
     if (!m_pMostrado)
         return;
-    CCompeticion* competicion = CompeticionDelClub(m_pEquipo);
+    CCompeticion* competicion = CompeticionDelClub(GetEquipo());
     for (int k = 0; k < CEstadisticasManager::kNumOnce; ++k) {
         const COnceManager& e = m_pMostrado->m_aOnce[k];
         if (!e.m_szNombre[0])

@@ -60,7 +60,6 @@ public:
 private:
     void Mostrar(const CEstadisticasManager* bloque, bool temporada);
 
-    CEquipo* m_pEquipo = nullptr;
     const CEstadisticasManager* m_pTemporada = nullptr;
     const CEstadisticasManager* m_pGlobal = nullptr;
     const CEstadisticasManager* m_pMostrado = nullptr;

@@ -254,7 +254,6 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int creado = CrearDialogo(padre, kIdPantalla, equipo);
     if (!creado || !equipo)
         return creado;
-    m_pEquipo = equipo;
     m_Estado.m_pEquipo = equipo;
     Titulo().PonerTexto(tx_klbwintacticasav::TX_TACTICASAVA);
     const bool virtualComp = CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_AMISTOSO);
@@ -520,9 +519,9 @@ void KLBWinTacticasAv::OnPestana(CRORIridow* control)
 void KLBWinTacticasAv::OnTactica(CRORIridow* control)
 {
     const int i = static_cast<int>(control->GetId() - kIdTactica);
-    if (!m_pEquipo || i < 0 || i >= m_pEquipo->m_aTacticas.GetNum() || i >= kNumTacticas)
+    if (!GetEquipo() || i < 0 || i >= GetEquipo()->m_aTacticas.GetNum() || i >= kNumTacticas)
         return;
-    m_pEquipo->m_nTactica = static_cast<uint32_t>(i);
+    GetEquipo()->m_nTactica = static_cast<uint32_t>(i);
     for (int o = 0; o < kNumTacticas; ++o)
         m_aTacticas[o].SetCheck(o == i ? 1 : 0);
     CargarMarcadores();
@@ -571,7 +570,7 @@ void KLBWinTacticasAv::Refrescar()
 void KLBWinTacticasAv::OnFlecha(CRORIridow* control)
 {
     const int k = static_cast<int>(control->GetId() - kIdFlecha);
-    if (!m_pEquipo || k < 0 || k >= kNumHuecos)
+    if (!GetEquipo() || k < 0 || k >= kNumHuecos)
         return;
     CJugador* jugador = m_aAtaque[k].GetJugador();
     if (!jugador)
@@ -580,7 +579,7 @@ void KLBWinTacticasAv::OnFlecha(CRORIridow* control)
     {
         CVentanaJugadorTactica ventana;
         CRectangulo flecha = m_aFlechas[k].GetRect();
-        if (!ventana.Crear(this, flecha, jugador, m_pEquipo) ||
+        if (!ventana.Crear(this, flecha, jugador, GetEquipo()) ||
             !EjecutarVentana(
                 ventana, &resultado, [&] { return ventana.PuedeRefrescar(); }, [&] { ventana.Refrescar(); }))
             return;

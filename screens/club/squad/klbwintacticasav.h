@@ -140,7 +140,7 @@ public:
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
     // New data in place (the online repeat): the markers read the team's tactic again (at the
     // selected zone when there is one), the bar and the rows repaint.
-    bool PuedeRefrescar() override { return m_pEquipo != nullptr; }
+    bool PuedeRefrescar() override { return GetEquipo() != nullptr; }
     void Refrescar() override;
 
     // The ball-following preview for zone z with the ball at a board point: every marker at the
@@ -194,7 +194,6 @@ private:
     bool EjecutarVentana(CGFXDialog& ventana, int* resultado, const std::function<bool()>& puedeRefrescar,
                          const std::function<void()>& refrescar);
 
-    CEquipo* m_pEquipo = nullptr;
     CEstadoTablero m_Estado;
     bool m_bRecorridoActivo = false;
     int m_anRecorrido[kMaxRecorrido] = {};

@@ -141,7 +141,6 @@ int KLBWinTiradores::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int creado = CrearDialogo(padre, kIdPantalla, equipo);
     if (!creado || !equipo)
         return creado;
-    m_pEquipo = equipo;
     m_pCompeticion = CompeticionDelClub(equipo);
     m_pszAyuda = "ayuda\\tiradores.htm";
     Titulo().PonerTexto(tx_klbwintiradores::TX_SELECCIONARTIRADORES);
@@ -277,7 +276,7 @@ void KLBWinTiradores::RecargarPuestos()
         m_aPuestos[m_nPuesto].SetCheck(0);
     m_nPuesto = -1;
     for (int i = 0; i < kNumPuestos; ++i) {
-        CJugador* j = m_pEquipo ? m_pEquipo->m_aMejores[m_nTipo][i] : nullptr;
+        CJugador* j = GetEquipo() ? GetEquipo()->m_aMejores[m_nTipo][i] : nullptr;
         m_aPuestos[i].PonerJugador(j);
         m_aPuestos[i].Enable(j != nullptr, false);
         m_aPuestos[i].Invalidate();
@@ -294,8 +293,8 @@ void KLBWinTiradores::RefrescarFilas()
         CGFXButtonJugador& f = m_aFilas[j];
         const CJugador* jugador = f.GetJugador();
         bool tirador = false;
-        for (int i = 0; i < kNumPuestos && jugador && m_pEquipo; ++i)
-            tirador = tirador || m_pEquipo->m_aMejores[m_nTipo][i] == jugador;
+        for (int i = 0; i < kNumPuestos && jugador && GetEquipo(); ++i)
+            tirador = tirador || GetEquipo()->m_aMejores[m_nTipo][i] == jugador;
         if (tirador && f.GetCheck())
             f.SetCheck(0, false);
         f.Enable(!tirador, false);
@@ -308,7 +307,7 @@ void KLBWinTiradores::RefrescarFilas()
 
 bool KLBWinTiradores::HayPuestoLibre() const
 {
-    return m_pEquipo && m_pEquipo->m_aMejores[m_nTipo][kNumPuestos - 1] == nullptr;
+    return GetEquipo() && GetEquipo()->m_aMejores[m_nTipo][kNumPuestos - 1] == nullptr;
 }
 
 void KLBWinTiradores::ActualizarAnadir()
@@ -326,10 +325,10 @@ void KLBWinTiradores::ActualizarFlechas()
 
 void KLBWinTiradores::GuardarPuestos()
 {
-    if (!m_pEquipo)
+    if (!GetEquipo())
         return;
     for (int i = 0; i < kNumPuestos; ++i)
-        m_pEquipo->m_aMejores[m_nTipo][i] = m_aPuestos[i].GetJugador();
+        GetEquipo()->m_aMejores[m_nTipo][i] = m_aPuestos[i].GetJugador();
 }
 
 void KLBWinTiradores::OnTipo(CRORIridow* control)
@@ -359,15 +358,15 @@ void KLBWinTiradores::OnPuesto(CRORIridow* control)
 
 void KLBWinTiradores::OnAnadir(CRORIridow*)
 {
-    if (m_nFila < 0 || !m_pEquipo || !HayPuestoLibre())
+    if (m_nFila < 0 || !GetEquipo() || !HayPuestoLibre())
         return;
     CJugador* jugador = m_aFilas[m_nFila].GetJugador();
     if (!jugador)
         return;
     int libre = 0;
-    while (libre < kNumPuestos && m_pEquipo->m_aMejores[m_nTipo][libre])
+    while (libre < kNumPuestos && GetEquipo()->m_aMejores[m_nTipo][libre])
         ++libre;
-    m_pEquipo->m_aMejores[m_nTipo][libre] = jugador;
+    GetEquipo()->m_aMejores[m_nTipo][libre] = jugador;
     m_aPuestos[libre].PonerJugador(jugador);
     m_aPuestos[libre].Enable(true, false);
     m_aPuestos[libre].Invalidate();
@@ -378,9 +377,9 @@ void KLBWinTiradores::OnAnadir(CRORIridow*)
 
 void KLBWinTiradores::OnQuitar(CRORIridow*)
 {
-    if (m_nPuesto < 0 || !m_pEquipo)
+    if (m_nPuesto < 0 || !GetEquipo())
         return;
-    CJugador** lista = m_pEquipo->m_aMejores[m_nTipo];
+    CJugador** lista = GetEquipo()->m_aMejores[m_nTipo];
     for (int i = m_nPuesto; i < kNumPuestos - 1; ++i)
         lista[i] = lista[i + 1];
     lista[kNumPuestos - 1] = nullptr;
@@ -419,15 +418,15 @@ void KLBWinTiradores::OnBajar(CRORIridow*)
 
 void KLBWinTiradores::OnAutomatico(CRORIridow*)
 {
-    if (!m_pEquipo)
+    if (!GetEquipo())
         return;
     std::vector<CJugador*> orden;
-    for (int j = 0; j < m_pEquipo->m_aPlantilla.GetNum(); ++j)
-        if (CJugador* jugador = m_pEquipo->m_aPlantilla[j])
+    for (int j = 0; j < GetEquipo()->m_aPlantilla.GetNum(); ++j)
+        if (CJugador* jugador = GetEquipo()->m_aPlantilla[j])
             orden.push_back(jugador);
     OrdenarPorTipo(orden.data(), static_cast<int>(orden.size()), m_nTipo);
     for (int i = 0; i < kNumPuestos; ++i)
-        m_pEquipo->m_aMejores[m_nTipo][i] = i < static_cast<int>(orden.size()) ? orden[static_cast<size_t>(i)] : nullptr;
+        GetEquipo()->m_aMejores[m_nTipo][i] = i < static_cast<int>(orden.size()) ? orden[static_cast<size_t>(i)] : nullptr;
     if (m_nFila >= 0)
         m_aFilas[m_nFila].SetCheck(0);
     m_nFila = -1;

@@ -85,7 +85,6 @@ private:
            kAbajoAlfa, kAbajoGris, kPuestoArribaOff, kPuestoArribaOn, kPuestoArribaAlfa, kPuestoCentroOff,
            kPuestoCentroOn, kPuestoAbajoOff, kPuestoAbajoOn, kPuestoAbajoAlfa, kNumMarcos };
 
-    CEquipo* m_pEquipo = nullptr;
     CCompeticion* m_pCompeticion = nullptr;
     int m_nTipo = 0;
     int m_nFila = -1;    // the selected candidate row, or -1

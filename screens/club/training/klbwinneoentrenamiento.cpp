@@ -195,9 +195,9 @@ KLBWinNeoEntrenamiento::~KLBWinNeoEntrenamiento()
 
 CEntrenamientoClub* KLBWinNeoEntrenamiento::GetEntrenamiento() const
 {
-    if (!m_pEquipo || !m_pEquipo->m_pOficina)
+    if (!GetEquipo() || !GetEquipo()->m_pOficina)
         return nullptr;
-    return dynamic_cast<CEntrenamientoClub*>(m_pEquipo->m_pOficina->m_pEntrenamiento);
+    return dynamic_cast<CEntrenamientoClub*>(GetEquipo()->m_pOficina->m_pEntrenamiento);
 }
 
 int KLBWinNeoEntrenamiento::Init(CRORIridow* padre, CEquipo* equipo, int)
@@ -205,7 +205,6 @@ int KLBWinNeoEntrenamiento::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int creado = CrearDialogo(padre, kIdPantalla, equipo);
     if (!creado || !equipo)
         return creado;
-    m_pEquipo = equipo;
     m_pszAyuda = "ayuda\\entrenamiento.htm";
     Titulo().PonerTexto(tx_MIXED::TX_ENTRENAMIENTO);
     if (CEntrenamientoClub* entrenamiento = GetEntrenamiento())
@@ -355,10 +354,10 @@ int KLBWinNeoEntrenamiento::IconoSesion(int sesion) const
     if (!p || !entrenamiento->ContarAsignaciones(p->m_nId, sesion))
         return 0;
     // The session's day: the current date moved from its weekday to the session's.
-    if (CContextoJuego::m_pFechaActual && CContextoJuego::m_pListaCompeticiones && m_pEquipo) {
+    if (CContextoJuego::m_pFechaActual && CContextoJuego::m_pListaCompeticiones && GetEquipo()) {
         CNXDate fecha = *CContextoJuego::m_pFechaActual;
         fecha.SumarDias(sesion / 3 - fecha.DiaSemana());
-        if (CContextoJuego::m_pListaCompeticiones->HayPartidoEnFecha(fecha, m_pEquipo->m_nId))
+        if (CContextoJuego::m_pListaCompeticiones->HayPartidoEnFecha(fecha, GetEquipo()->m_nId))
             return 0;
     }
     const uint32_t codigo = entrenamiento->GetEjercicioJugador(p->m_nId, sesion);
@@ -459,10 +458,10 @@ void KLBWinNeoEntrenamiento::DesplazarLista(CRORIridow*)
 
 void KLBWinNeoEntrenamiento::AnadirJugadoresDemarcacion(CLista<CJugador*>& lista, int demarcacion) const
 {
-    if (!m_pEquipo)
+    if (!GetEquipo())
         return;
     for (int n = 0;; ++n) {
-        CJugador* j = m_pEquipo->BuscarJugadorPorDemarcacion(demarcacion, n);
+        CJugador* j = GetEquipo()->BuscarJugadorPorDemarcacion(demarcacion, n);
         if (!j)
             break;
         lista.Anadir(j);
@@ -472,7 +471,7 @@ void KLBWinNeoEntrenamiento::AnadirJugadoresDemarcacion(CLista<CJugador*>& lista
 void KLBWinNeoEntrenamiento::PulsarSesion(CRORIridow* control)
 {
     CEntrenamientoClub* entrenamiento = GetEntrenamiento();
-    if (m_aSeleccion.IsEmpty() || !entrenamiento || !m_pEquipo)
+    if (m_aSeleccion.IsEmpty() || !entrenamiento || !GetEquipo())
         return;
     const int sesion = static_cast<int>(control->GetData());
     if (sesion < 0 || sesion >= kNumSesiones)
@@ -488,7 +487,7 @@ void KLBWinNeoEntrenamiento::PulsarSesion(CRORIridow* control)
         if (g.jugadores->IsEmpty())
             continue;
         const int r = EjecutarDialogoEntrenamiento(this, kXDialogo, kYDialogo, *g.jugadores, sesion, g.porteros,
-                                                   m_pEquipo->m_nId);
+                                                   GetEquipo()->m_nId);
         const int codigo = CDlgEntrenamiento::CodigoDeResultado(g.porteros, r);
         if (codigo >= 0) {
             entrenamiento->AsignarJugadores(*g.jugadores, sesion, static_cast<uint32_t>(codigo));
@@ -502,9 +501,9 @@ void KLBWinNeoEntrenamiento::PulsarSesion(CRORIridow* control)
 void KLBWinNeoEntrenamiento::EntrenamientoAutomatico(CRORIridow*)
 {
     CEntrenamientoClub* entrenamiento = GetEntrenamiento();
-    if (!entrenamiento || !m_pEquipo)
+    if (!entrenamiento || !GetEquipo())
         return;
-    const bool nacional = EsSeleccionNacional(m_pEquipo);
+    const bool nacional = EsSeleccionNacional(GetEquipo());
     bool activa = false;
     for (const SLineaAutomatica& l : kPlanAutomatico) {
         if (l.personal != kMismaLinea)
@@ -522,5 +521,5 @@ void KLBWinNeoEntrenamiento::EntrenamientoAutomatico(CRORIridow*)
 
 void KLBWinNeoEntrenamiento::VerEntrenadores(CRORIridow*)
 {
-    EjecutarDialogoEmpleadosEntrenamiento(this, kXDialogo, kYDialogo, m_pEquipo);
+    EjecutarDialogoEmpleadosEntrenamiento(this, kXDialogo, kYDialogo, GetEquipo());
 }

@@ -74,7 +74,6 @@ public:
     // Appends every squad player of a line (0 goalkeepers .. 3 forwards) to the list.
     void AnadirJugadoresDemarcacion(CLista<CJugador*>& lista, int demarcacion) const;
 
-    CEquipo* GetEquipo() const { return m_pEquipo; }
     CEntrenamientoClub* GetEntrenamiento() const;
     const CLista<CJugador*>& Seleccion() const { return m_aSeleccion; }
     bool Previsualizando() const { return m_bPrevia; }
@@ -102,7 +101,6 @@ private:
 
     enum { kUpOn, kCentroOn, kDownOn, kUpOff, kCentroOff, kDownOff, kNumLineas };
 
-    CEquipo* m_pEquipo = nullptr;
     CLista<CJugador*> m_aSeleccion;
     bool m_bPrevia = false;
     int m_nFilas = 0;
