@@ -508,13 +508,17 @@ bool CCopaIntertoto::Cargar(CNXInputStream& f)
         if (fase > kFaseTerminada)
             throw 1;
         f.ReadOrThrow(preparada);
+        // Only a prepared cup is saved, so a record that says otherwise is damaged: taken in, it
+        // would leave a cup that no save could write again.
+        if (preparada != 1)
+            throw 1;
         if (!m_indice.Cargar(f))
             throw 1;
         if (!CrearRondas(false))
             throw 1;
         m_bPorDefecto = defecto ? 1 : 0;
         m_nFase = fase;
-        m_bPreparada = preparada == 1 ? 1 : 0;
+        m_bPreparada = 1;
         LeerRondas(f);
     });
 }

@@ -225,7 +225,12 @@ TEST_F(Intertoto, RegistroIdaYVueltaYRegistrosDefectuosos)
 
     ASSERT_NO_FATAL_FAILURE(ComprobarRegistrosDanados<CCopaIntertoto>(
         bytes, m_carpeta,
-        {{"fase 7", 7, 7, false}, {"etiqueta", 5, 0, false}, {"otra letra", 0, 'D', false}, {"corto", 300, 0, true}}));
+        {{"fase 7", 7, 7, false},
+         {"sin preparar", 8, 0, false},
+         {"preparada 2", 8, 2, false},
+         {"etiqueta", 5, 0, false},
+         {"otra letra", 0, 'D', false},
+         {"corto", 300, 0, true}}));
 
     // The update file: read and deleted; a damaged one kept; another cup's record left alone.
     const auto disco = m_carpeta / "actliga" / "CEURO000.CPT";
