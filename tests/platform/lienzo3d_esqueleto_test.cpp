@@ -13,6 +13,7 @@
 #include "platform/lienzo/3d/contenedor.h"
 #include "platform/lienzo/3d/esqueleto.h"
 #include "platform/lienzo/lectorbinario.h"
+#include "tests/comun/activos3d_usos.h"
 
 namespace {
 constexpr float kTolEsq = 1e-3f;
@@ -64,16 +65,6 @@ ClipDePruebaEsq ClipAndando(const CEsqueleto& esq)
         c.hooks.push_back(c.pelvis[static_cast<std::size_t>(k)] + esq.PuntoRelativoPelvis(cruda, k, 2) +
                           C3DPoint(0, 0, 11));
     return c;
-}
-
-void PrepararClipEsq(CAnimacion& a)
-{
-    a.CentraHook();
-    a.OffSetCero();
-    a.CalcSpeed();
-    a.CalcDesp();
-    a.CentraTrayectoria();
-    a.AnguloCalibracion();
 }
 }  // namespace
 
@@ -244,7 +235,7 @@ TEST(Esqueleto3D, PreparacionDeUnClipSintetico)
     const ClipDePruebaEsq c = ClipAndando(e);
     CAnimacion a;
     ASSERT_TRUE(a.CreateDesdeDatos(5, 3, c.pelvis.data(), c.rot.data(), 2, 3, c.hooks.data()));
-    PrepararClipEsq(a);
+    muestras3d::PrepararClip(a);
 
     // The displacements of frames 1 to 4 add up to the travel, 80 cm along -y.
     C3DPoint suma;
@@ -277,7 +268,7 @@ TEST(Esqueleto3D, PreparacionDeUnClipSintetico)
     ASSERT_TRUE(conVentana.PonVentana(2, 3, e, 2, C3DPoint(0, 0, 11)));
     EXPECT_FALSE(conVentana.PonVentana(3, 5, e, 2, C3DPoint()));  // beyond the last frame
     EXPECT_FALSE(conVentana.PonVentana(2, 3, e, 3, C3DPoint()));  // no bone 3
-    PrepararClipEsq(conVentana);
+    muestras3d::PrepararClip(conVentana);
     for (int k = 2; k <= 3; ++k) {
         C3DPoint x, y;
         ASSERT_TRUE(conVentana.GetHookFrame(k, x));
@@ -291,12 +282,12 @@ TEST(Esqueleto3D, PreparacionDeUnClipSintetico)
     const std::vector<C3DPoint> lateral = {C3DPoint(0, 0, 90), C3DPoint(30, 0, 90)};
     CAnimacion b;
     ASSERT_TRUE(b.CreateDesdeDatos(2, 3, lateral.data(), nullptr, -1, -1, nullptr));
-    PrepararClipEsq(b);
+    muestras3d::PrepararClip(b);
     EXPECT_NEAR(b.GetCalibracion(), -kPi3D / 2, kTolEsq);
     EXPECT_NEAR(b.GetVelocidad(), 0.3f, 1e-5f);
     const std::vector<C3DPoint> atras = {C3DPoint(0, 0, 90), C3DPoint(0, 10, 90), C3DPoint(0, 20, 90)};
     ASSERT_TRUE(b.CreateDesdeDatos(3, 3, atras.data(), nullptr, -1, -1, nullptr));
-    PrepararClipEsq(b);
+    muestras3d::PrepararClip(b);
     EXPECT_NEAR(b.GetVelocidad(), -0.1f, 1e-5f);
 }
 

@@ -2,6 +2,7 @@
 // (skeletons, animations, skinned meshes, models, scene maps and head gestures),
 // the goal clips' AVI files, ".pal" palettes and the help pages' HTML.
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gl/avi.h"
 #include "tests/comun/activos3d_muestra.h"
+#include "tests/comun/activos3d_usos.h"
 
 namespace fuzzklb {
 
@@ -40,11 +42,6 @@ const CEsqHum& EsqueletoCompartidoFuzz()
         return x;
     }();
     return *e;
-}
-
-bool FinitoFuzz(const C3DPoint& p)
-{
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
 std::vector<uint8_t> ConTipoActivo(uint8_t tipo, const std::vector<uint8_t>& bytes)
@@ -67,101 +64,18 @@ void ProbarActivos3D(const uint8_t* datos, size_t tamano)
     // An exact copy, so that a read past the asset shows.
     std::vector<uint8_t> d(datos, datos + tamano);
     d.shrink_to_fit();
+    muestras3d::SUsoActivo uso;
     switch (tipo) {
-    case kActEsqueleto: {
-        CEsqHum x;
-        if (!x.CreateMemoria(d.data(), d.size(), 30, 500, 6))
-            return;
-        // Every bone is posed once, parents first.
-        FUZZ_EXIGIR(x.Orden().size() == static_cast<std::size_t>(x.GetNumHuesos()));
-        for (int k = 1; k < x.GetNumHuesos(); ++k) {
-            const int i = x.Orden()[static_cast<std::size_t>(k)];
-            const int p = x.GetDefHueso(i).nPadre;
-            FUZZ_EXIGIR(p >= 0 && p < x.GetNumHuesos());
-        }
-        x.CalcVPosQuatAbs();
-        break;
+    case kActEsqueleto: uso = muestras3d::UsarEsqueleto(d); break;
+    case kActAnimacion: uso = muestras3d::UsarAnimacion(d, EsqueletoCompartidoFuzz()); break;
+    case kActMalla: uso = muestras3d::UsarMalla(d, EsqueletoCompartidoFuzz()); break;
+    case kActModelo: uso = muestras3d::UsarModelo(d); break;
+    case kActMapa: uso = muestras3d::UsarMapa(d); break;
+    default: uso = muestras3d::UsarGestos(d); break;
     }
-    case kActAnimacion: {
-        CAnimacion x;
-        x.SetNumHuesos(CEsqHum::kNumHuesos);
-        if (!x.LoadMemoria(d.data(), d.size()))
-            return;
-        FUZZ_EXIGIR(x.GetNumFrames() >= 1 && x.GetNumHuesos() == CEsqHum::kNumHuesos);
-        if (x.TieneVentana()) {
-            FUZZ_EXIGIR(x.GetUltimoContacto() <= x.GetNumFrames() - 1);
-            FUZZ_EXIGIR(x.GetNumHooks() == x.GetUltimoContacto() - x.GetPrimerContacto() + 1);
-        }
-        x.CentraHook();
-        x.OffSetCero();
-        x.CalcSpeed();
-        x.CalcDesp();
-        x.CentraTrayectoria();
-        x.AnguloCalibracion();
-        FUZZ_EXIGIR(std::isfinite(x.GetVelocidad()));
-        CEsqHum f;
-        f.Create(EsqueletoCompartidoFuzz());
-        f.PonPose(x, x.GetNumFrames() + 3);
-        f.CalcVPosQuatAbs();
-        break;
-    }
-    case kActMalla: {
-        CGFX3DMallaElastica x;
-        if (!x.CreateMemoria(d.data(), d.size()))
-            return;
-        for (uint32_t i : x.GetIndices())
-            FUZZ_EXIGIR(i < static_cast<uint32_t>(x.GetNumVertices()));
-        for (int k = 0; k < x.GetNumSubmodelos(); ++k)
-            FUZZ_EXIGIR(x.GetSubmodelo(k).nPrimero + x.GetSubmodelo(k).nNum <= x.GetIndices().size() / 3);
-        CEsqHum f;
-        f.Create(EsqueletoCompartidoFuzz());
-        f.CalcVPosQuatAbs();
-        x.SetEsqueleto(&f);
-        x.Deforma();
-        FUZZ_EXIGIR(x.GetVertices().size() == static_cast<std::size_t>(x.GetNumVertices()));
-        break;
-    }
-    case kActModelo: {
-        CGFX3DModelo x;
-        if (!x.CreateMemoria(d.data(), d.size()))
-            return;
-        for (uint32_t i : x.GetIndices())
-            FUZZ_EXIGIR(i < static_cast<uint32_t>(x.GetNumVertices()));
-        C3DPoint pos(-1, 0, 1), vel(2, 0, 0);
-        x.CheckCrash(pos, 0.12f, vel, 0.72f, 0);
-        x.SetFrame(5);
-        const std::vector<float> tabla(200, 0.1f);
-        x.AplicarFuncionOnda(0, tabla.data(), 10, 200, C3DPoint(1, 0, 0));
-        break;
-    }
-    case kActMapa: {
-        Bsp_Map x;
-        if (!x.CreateMemoria(d.data(), d.size()))
-            return;
-        for (int i = 0; i < x.GetNumPoligonos(); ++i) {
-            const Bsp_Map::SPoligono& pol = x.GetPoligono(i);
-            FUZZ_EXIGIR(pol.nNum >= 3u && pol.nTextura < x.GetNumTexturas());
-        }
-        C3DPoint pos(9, 0, 1), vel(2, 0, 0), ref;
-        x.Choca(pos, 0.12f, vel, 0.3f);
-        x.PuntoDentroPoligono(C3DPoint(10, 0, 0));
-        x.PtRef(1, 1, ref);
-        FUZZ_EXIGIR(FinitoFuzz(ref));
-        break;
-    }
-    default: {
-        CGFX3DAnimacionPieza x;
-        if (!x.AnyadeAnimacionMemoria(d.data(), d.size()))
-            return;
-        FUZZ_EXIGIR(x.GetNumGestos() == 1);
-        for (int b = -1; b <= 17; b += 6) {
-            x.SetEstado(b, 0, -7);
-            for (int i = 0; i < x.GetNumVertices(); ++i)
-                x.Offset(i);
-        }
-        break;
-    }
-    }
+    if (!uso.fallo.empty())
+        std::fprintf(stderr, "3D asset of kind %d: %s\n", tipo, uso.fallo.c_str());
+    FUZZ_EXIGIR(uso.fallo.empty());
 }
 
 void SemillasActivos3D(CSemillas& semillas)
