@@ -16,6 +16,7 @@
 #include "competitions/buscarfecha.h"
 #include "competitions/competicion.h"
 #include "competitions/inglaterra/premierleague.h"
+#include "comun/pasos_prueba.h"
 #include "core/partido.h"
 #include "espana_comun.h"
 
@@ -58,11 +59,7 @@ TEST(BuscarFecha, IgualAUnaBusquedaTrasCadaCambio)
     int n = static_cast<int>(fechas.size());
     EXPECT_EQ(BuscarFecha(nullptr, 5, fechas[0], 0), -1);
     EXPECT_EQ(BuscarFecha(fechas.data(), 0, fechas[0], 0), -1);
-    struct Paso {
-        const char* nombre;
-        std::function<void()> cambiar;
-    };
-    const std::vector<Paso> pasos = {
+    const std::vector<SPasoPrueba> pasos = {
         {"the first asks", [] {}},
         {"a date written with the value it had", [&] { fechas[7] = CNXDate(fechas[7]); }},
         {"a match moved to another match's day", [&] { fechas[12] = fechas[30]; }},
@@ -79,10 +76,7 @@ TEST(BuscarFecha, IgualAUnaBusquedaTrasCadaCambio)
          }},
         {"one day only differs by its month", [&] { fechas[4] = CNXDate(15, 4, 2001); }},
     };
-    for (const Paso& p : pasos) {
-        p.cambiar();
-        BuscarFechaComparar(fechas, n, p.nombre);
-    }
+    RecorrerPasos(pasos, [&](const std::string& paso) { BuscarFechaComparar(fechas, n, paso); });
     // A date written between two asks of one walk over a day: the second ask sees it.
     const CNXDate dia(15, 3, 2001);
     ASSERT_EQ(BuscarFecha(fechas.data(), n, dia, 0), 0);
@@ -259,11 +253,7 @@ TEST_F(BuscarFechaLiga, LasRespuestasDelDiaIgualesAUnaBusquedaTrasCadaCambio)
     std::vector<uint8_t> guardado;
     // A date pointer handed out before the first asks and written after them.
     CNXDate* retenida = m_liga.FechaPartido(4, 1);
-    struct Paso {
-        const char* nombre;
-        std::function<void()> cambiar;
-    };
-    const std::vector<Paso> pasos = {
+    const std::vector<SPasoPrueba> pasos = {
         {"the calendar as written", [] {}},
         {"a match moved through a pointer handed out before", [&] { *retenida = Fecha(20); }},
         {"a match moved to a day of its own", [&] { *m_liga.FechaPartido(0, 3) = CNXDate(2, 10, 2000); }},
@@ -289,10 +279,7 @@ TEST_F(BuscarFechaLiga, LasRespuestasDelDiaIgualesAUnaBusquedaTrasCadaCambio)
                      CNXDate(5, 10, 2000);
          }},
     };
-    for (const Paso& p : pasos) {
-        p.cambiar();
-        Comparar(p.nombre);
-    }
+    RecorrerPasos(pasos, [this](const std::string& paso) { Comparar(paso); });
 }
 
 TEST_F(BuscarFechaLiga, ElDiaJuegaLosPartidosDeSuFechaAunqueCambienMientras)

@@ -20,6 +20,7 @@
 #include "comun/serie_abierta.h"
 #include "competitions/italia/seriexbase.h"
 #include "competitions/totalescorrientes.h"
+#include "comun/pasos_prueba.h"
 #include "core/partido.h"
 #include "espana_comun.h"
 
@@ -353,11 +354,7 @@ protected:
 TEST_F(TotalesCorrientesLiga, LaClasificacionIgualAUnRecuentoTrasCadaCambio)
 {
     std::vector<uint8_t> guardado;
-    struct Paso {
-        const char* nombre;
-        std::function<void()> cambiar;
-    };
-    const std::vector<Paso> pasos = {
+    const std::vector<SPasoPrueba> pasos = {
         {"nothing played", [] {}},
         {"the first five matchdays", [&] { Jugar(0, 5); }},
         {"a result of the second matchday changed", [&] {
@@ -404,10 +401,7 @@ TEST_F(TotalesCorrientesLiga, LaClasificacionIgualAUnRecuentoTrasCadaCambio)
              Jugar(0, 4);
          }},
     };
-    for (const Paso& p : pasos) {
-        p.cambiar();
-        Comparar(p.nombre);
-    }
+    RecorrerPasos(pasos, [this](const std::string& paso) { Comparar(paso); });
 }
 
 // The English league's standings up to a date, read after every change for every date of the
@@ -476,11 +470,7 @@ protected:
 TEST_F(TotalesCorrientesIng, LaClasificacionIgualAUnRecuentoTrasCadaCambio)
 {
     std::vector<uint8_t> guardado;
-    struct Paso {
-        const char* nombre;
-        std::function<void()> cambiar;
-    };
-    const std::vector<Paso> pasos = {
+    const std::vector<SPasoPrueba> pasos = {
         {"nothing played", [] {}},
         {"the first sixty matches", [&] { Jugar(0, 60); }},
         {"a result changed", [&] { m_pLiga->PartidoLiga(3).m_nGolesLocal = 5; }},
@@ -505,10 +495,7 @@ TEST_F(TotalesCorrientesIng, LaClasificacionIgualAUnRecuentoTrasCadaCambio)
              }
          }},
     };
-    for (const Paso& p : pasos) {
-        p.cambiar();
-        Comparar(p.nombre);
-    }
+    RecorrerPasos(pasos, [this](const std::string& paso) { Comparar(paso); });
 }
 
 }  // namespace
@@ -600,17 +587,13 @@ protected:
     void Recorrer(CLigaDobleVuelta& liga, const std::function<void()>& guardar, const std::function<void()>& cargar,
                   const std::function<void(const std::string&)>& comparar, const std::function<void()>& otrosEquipos)
     {
-        struct Paso {
-            const char* nombre;
-            std::function<void()> cambiar;
-        };
         const int jornadas = liga.GetNumJornadasLiga(), porJornada = liga.GetPartidosPorJornada();
         auto todos = [&](const std::function<void(CPartido&)>& fn) {
             for (int j = 0; j < jornadas; ++j)
                 for (int i = 0; i < porJornada; ++i)
                     fn(*liga.Partido(j, i));
         };
-        const std::vector<Paso> pasos = {
+        const std::vector<SPasoPrueba> pasos = {
             {"nothing played", [] {}},
             {"the first five matchdays", [&] { Jugar(liga, 0, 5); }},
             {"a result of the second matchday changed", [&] {
@@ -691,10 +674,7 @@ protected:
                  Jugar(liga, 0, 4);
              }},
         };
-        for (const Paso& p : pasos) {
-            p.cambiar();
-            comparar(p.nombre);
-        }
+        RecorrerPasos(pasos, comparar);
     }
     // The matchdays read: first to last, then back every third one.
     static std::vector<int> Jornadas(int n)
