@@ -9,6 +9,7 @@
 #include "competitions/actualizacion.h"
 #include "competitions/alemania/copaalemana.h"
 #include "competitions/enlacecompeticionesjuego.h"
+#include "competitions/flujos_prueba.h"
 #include "core/jugador.h"
 #include "platform/win/crt.h"
 #include "texts/tx_comp.h"
@@ -336,20 +337,13 @@ TEST_F(CopaAlemana, RegistroExactoYLecturasQueFallan)
         pos += 2 + 2 * static_cast<size_t>(b->GetNum());
     pos += (2 + 2 * 64) + (2 + 2 * 32) + (2 + 2 * 16);
     ASSERT_EQ(bytes[pos] | bytes[pos + 1] << 8, 8);
-    std::vector<std::vector<uint8_t>> malos;
-    auto m = bytes;
-    m[7] = 0x1B;
-    malos.push_back(m);
-    m = bytes;
-    m[0] = 'X';
-    malos.push_back(m);
-    malos.push_back(std::vector<uint8_t>(bytes.begin(), bytes.end() - 3));
-    m = bytes;
-    m[8] = 8;  // a phase byte above 7
-    malos.push_back(m);
-    m = bytes;
-    m[pos] = 6;  // slot 3 with 6 team ids
-    malos.push_back(m);
+    const std::vector<std::vector<uint8_t>> malos = {
+        ConByte(bytes, 7, 0x1B),
+        ConByte(bytes, 0, 'X'),
+        PrimerosBytes(bytes, bytes.size() - 3),
+        ConByte(bytes, 8, 8),    // a phase byte above 7
+        ConByte(bytes, pos, 6),  // slot 3 with 6 team ids
+    };
     ASSERT_NO_FATAL_FAILURE(ComprobarRegistrosTrasPrefijo<CCopaAlemanaAbierta>(malos, m_carpeta, {9, 9, 9, 9}));
 }
 

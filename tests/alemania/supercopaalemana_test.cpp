@@ -6,6 +6,7 @@
 #include <set>
 
 #include "competitions/alemania/supercopaalemana.h"
+#include "competitions/flujos_prueba.h"
 #include "platform/win/crt.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_de.h"
@@ -221,15 +222,12 @@ TEST_F(SupercopaAlemana, RegistroConSuFaseYLecturasQueFallan)
         ASSERT_TRUE(RegistroLeido(otra, "s.bin"));
         EXPECT_EQ(otra.GetFase(), CSupercopaAlemana::kFaseSinEmpezar);
     }
-    std::vector<std::vector<uint8_t>> malos;
-    auto m = bytes;
-    m[5] = 0x1B;
-    malos.push_back(m);
-    m = bytes;
-    m[1] = 'X';
-    malos.push_back(m);
-    malos.push_back(std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
-    malos.push_back(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 20));
+    const std::vector<std::vector<uint8_t>> malos = {
+        ConByte(bytes, 5, 0x1B),
+        ConByte(bytes, 1, 'X'),
+        PrimerosBytes(bytes, bytes.size() - 1),
+        PrimerosBytes(bytes, 20),
+    };
     ASSERT_NO_FATAL_FAILURE(ComprobarRegistrosTrasPrefijo<CSupercopaAlemana>(malos, m_carpeta, {7, 7}));
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,12 @@ inline std::vector<uint8_t> ConByte(std::vector<uint8_t> b, size_t i, uint8_t v)
 {
     b[i] = v;
     return b;
+}
+
+// A record's first `largo` bytes: a record cut short.
+inline std::vector<uint8_t> PrimerosBytes(const std::vector<uint8_t>& b, size_t largo)
+{
+    return std::vector<uint8_t>(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(largo < b.size() ? largo : b.size()));
 }
 
 // The record read into `copia` to its last byte and written again gives the same bytes (`nota`

@@ -367,7 +367,7 @@ TEST_F(Pretemporada, RegistroIdaYVuelta)
         return b;
     };
     ComprobarRegistrosRechazados(copia, {
-        {"short", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)},
+        {"short", PrimerosBytes(bytes, bytes.size() - 1)},
         {"wrong tag", ConByte(bytes, 3, 'X')},
         {"tag without its end byte", ConByte(bytes, 4, 0)},
         {"negative count", conCuenta(-1)},

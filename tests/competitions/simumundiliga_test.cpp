@@ -277,7 +277,7 @@ TEST_F(SimuLiga, RegistroIdaYVuelta)
         EXPECT_EQ(copia.PuntosEnJornada(liga.Partido(0, 0)->m_nLocal, 0), 3);
     }
     ComprobarRegistrosRechazados(copia, {
-        {"short", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)},
+        {"short", PrimerosBytes(bytes, bytes.size() - 1)},
         {"wrong tag", ConByte(bytes, 0, 'X')},
         {"tag without its end byte", ConByte(bytes, 13, 0)},
         {"one team", ConByte(bytes, 16, 1)},

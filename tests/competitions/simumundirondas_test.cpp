@@ -331,7 +331,7 @@ TEST_F(SimuRondas, RegistroIdaYVuelta)
         EXPECT_TRUE(copia.PartidosRonda(4)[0].m_bJugado);
     }
     ComprobarRegistrosRechazados(copia, {
-        {"short", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)},
+        {"short", PrimerosBytes(bytes, bytes.size() - 1)},
         {"wrong tag", ConByte(bytes, 2, 'X')},
         {"phase above 7", ConByte(bytes, 16, 8)},
         {"first round above 7", ConByte(bytes, 17, 9)},

@@ -160,8 +160,7 @@ TEST_F(UnicoVerano, RegistroYEtiqueta)
     struct Caso {
         const char* que;
         std::vector<uint8_t> datos;
-    } casos[] = {{"short", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1)},
-                 {"tag without its end byte", [&] { auto b = bytes; b[6] = 0; return b; }()}};
+    } casos[] = {{"short", PrimerosBytes(bytes, bytes.size() - 1)}, {"tag without its end byte", ConByte(bytes, 6, 0)}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         CTrofeoTorvel otra;

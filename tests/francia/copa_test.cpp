@@ -4,6 +4,7 @@
 #include "francia_comun.h"
 
 #include "competitions/actualizacion.h"
+#include "competitions/flujos_prueba.h"
 #include "platform/win/crt.h"
 #include "texts/tx_comp.h"
 
@@ -199,14 +200,12 @@ TEST_F(CopaFrancia, RegistrosIdaYVueltaExactos)
         EXPECT_TRUE(RegistroLeido(*otra, c.fichero));
         EXPECT_EQ(RegistroEnBytes(*otra, m_carpeta, "otra.bin"), bytes);
         // A wrong tag byte, a short record, a wrong count: false and the stream back at the start.
-        std::vector<std::vector<uint8_t>> malos;
-        auto m = bytes;
-        m[c.etiqueta - 1] = 0;
-        malos.push_back(m);
-        malos.push_back(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)));
-        m = bytes;
-        m[c.etiqueta + 2] = static_cast<uint8_t>(m[c.etiqueta + 2] + 1);  // a count or flag right after the tag
-        malos.push_back(m);
+        const std::vector<std::vector<uint8_t>> malos = {
+            ConByte(bytes, c.etiqueta - 1, 0),
+            PrimerosBytes(bytes, bytes.size() / 2),
+            // a count or flag right after the tag
+            ConByte(bytes, c.etiqueta + 2, static_cast<uint8_t>(bytes[c.etiqueta + 2] + 1)),
+        };
         for (size_t i = 0; i < malos.size(); ++i) {
             int32_t posicion = 0;
             const bool leido = CargarTrasPrefijo(*otra, m_carpeta, malos[i], posicion);

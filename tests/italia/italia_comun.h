@@ -14,6 +14,7 @@
 
 #include "../comun/prueba_liga_pais.h"
 #include "competitions/fabrica.h"
+#include "competitions/flujos_prueba.h"
 #include "competitions/italia/seriea.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -125,15 +126,12 @@ inline void ComprobarRegistro(CCompeticion& c, const std::filesystem::path& carp
     ASSERT_NE(otra, nullptr);
     EXPECT_TRUE(RegistroLeido(*otra, "reg.bin"));
     EXPECT_EQ(RegistroEnBytes(*otra, carpeta, "otra.bin"), bytes);
-    std::vector<std::vector<uint8_t>> malos;
-    auto m = bytes;
-    m[etiqueta - 1] = 0;
-    malos.push_back(m);
-    m = bytes;
-    m[0] = static_cast<uint8_t>(m[0] + 1);
-    malos.push_back(m);
-    malos.push_back(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)));
-    malos.push_back(std::vector<uint8_t>(bytes.begin(), bytes.end() - 1));
+    const std::vector<std::vector<uint8_t>> malos = {
+        ConByte(bytes, etiqueta - 1, 0),
+        ConByte(bytes, 0, static_cast<uint8_t>(bytes[0] + 1)),
+        PrimerosBytes(bytes, bytes.size() / 2),
+        PrimerosBytes(bytes, bytes.size() - 1),
+    };
     for (size_t i = 0; i < malos.size(); ++i) {
         int32_t posicion = 0;
         EXPECT_FALSE(CargarTrasPrefijo(*otra, carpeta, malos[i], posicion)) << i;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "competitions/actualizacion.h"
+#include "competitions/flujos_prueba.h"
 #include "platform/win/crt.h"
 
 namespace {
@@ -49,14 +50,11 @@ TEST_F(RegistrosPequenos, IdaYVueltaExactaDeLasOchoDivisiones)
         EXPECT_EQ(RegistroEnBytes(*otra, m_carpeta, "r2.bin"), bytes);
         // A wrong tag, a short record, another team count: false, the stream back where it was and
         // the division unchanged.
-        std::vector<std::vector<uint8_t>> malos;
-        auto m = bytes;
-        m[7] = 0;
-        malos.push_back(m);
-        malos.push_back(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() - 3)));
-        m = bytes;
-        m[20] = static_cast<uint8_t>(m[20] - 2);
-        malos.push_back(m);
+        const std::vector<std::vector<uint8_t>> malos = {
+            ConByte(bytes, 7, 0),
+            PrimerosBytes(bytes, bytes.size() - 3),
+            ConByte(bytes, 20, static_cast<uint8_t>(bytes[20] - 2)),
+        };
         const std::vector<uint8_t> antes = RegistroEnBytes(*otra, m_carpeta, "antes.bin");
         for (size_t i = 0; i < malos.size(); ++i) {
             int32_t posicion = 0;
