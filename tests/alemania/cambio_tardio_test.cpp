@@ -6,20 +6,14 @@
 #include "comun/temporadas_mundo.h"
 #include "competitions/alemania/supercopaalemana.h"
 #include "competitions/ligabase.h"
-#include "platform/win/crt.h"
 
 namespace {
 
-class CambioTardioAlemania : public PruebaTemporadasMundo {
-protected:
-    void ElegirMundo(COpcionesMundo& opciones) override { opciones.m_bAlemania = true; }
-};
+using CambioTardioAlemania = PruebaCambioTardio<&COpcionesMundo::m_bAlemania>;
 
 TEST_F(CambioTardioAlemania, LaSupercopaJuegaSusTresEtapasTrasUnCambioEnJulio)
 {
-    klb_srand(31);
-    SetOpcion(8, true);
-    ASSERT_TRUE(EmpezarTemporadasSondeo({1012, 1013, 1016, 1017, 3005, 4004}, &CDivisionTardia::Anadir));
+    ASSERT_TRUE(EmpezarConTardia(31, {1012, 1013, 1016, 1017, 3005, 4004}, &CDivisionTardia::Anadir));
     auto* supercopa = dynamic_cast<CSupercopaAlemana*>(Lista().Buscar(4004));
     ASSERT_TRUE(supercopa);
 
@@ -52,9 +46,7 @@ TEST_F(CambioTardioAlemania, LaSupercopaJuegaSusTresEtapasTrasUnCambioEnJulio)
 // regional groups' new lists, whose calendars then stayed on a season gone for good.
 TEST_F(CambioTardioAlemania, LasDivisionesEmpiezanTrasCadaCambioEnAgosto)
 {
-    klb_srand(47);
-    SetOpcion(8, true);
-    ASSERT_TRUE(EmpezarTemporadasSondeo({1012, 1013, 1016, 1017, 3005, 4004}, &CDivisionTardiaHasta<15, 8>::Anadir));
+    ASSERT_TRUE(EmpezarConTardia(47, {1012, 1013, 1016, 1017, 3005, 4004}, &CDivisionTardiaHasta<15, 8>::Anadir));
 
     CSondeoTemporadas sondeo;
     ASSERT_NO_FATAL_FAILURE(JugarCambiosTardios(sondeo, 3, 2, CNXDate(16, 8, 2002)));

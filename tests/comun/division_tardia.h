@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "competitions/competicionstub.h"
 #include "competitions/fabrica.h"
@@ -16,6 +17,8 @@
 #include "core/contexto.h"
 #include "core/fecha.h"
 #include "comun/sondeo_temporadas.h"
+#include "comun/temporadas_mundo.h"
+#include "platform/win/crt.h"
 
 template <int kDiaFin = 24, int kMesFin = 7>
 class CDivisionTardiaHasta : public CCompeticionStub {
@@ -54,3 +57,21 @@ inline void JugarCambiosTardios(CSondeoTemporadas& sondeo, int temporadas, size_
     ASSERT_EQ(sondeo.m_aCambios.size(), cambios);
     EXPECT_EQ(sondeo.m_aCambios.back(), ultimo);
 }
+
+// Probed seasons of one country's competitions whose changes come late: the generated world holds
+// the country that the option `kPais` puts in.
+template <bool COpcionesMundo::*kPais>
+class PruebaCambioTardio : public PruebaTemporadasMundo {
+protected:
+    void ElegirMundo(COpcionesMundo& opciones) override { opciones.*kPais = true; }
+
+    // The random generator seeded with `semilla`, the foreign leagues on, and the seasons of the
+    // competitions `ids` begun with the late division that `anadir` adds.
+    bool EmpezarConTardia(uint32_t semilla, std::initializer_list<int32_t> ids,
+                                 bool (*anadir)(CListaCompeticiones&))
+    {
+        klb_srand(semilla);
+        SetOpcion(8, true);
+        return EmpezarTemporadasSondeo(ids, anadir);
+    }
+};

@@ -9,20 +9,14 @@
 #include "competitions/francia/france1.h"
 #include "competitions/francia/france2.h"
 #include "competitions/pretemporada.h"
-#include "platform/win/crt.h"
 
 namespace {
 
-class CambioTardioFrancia : public PruebaTemporadasMundo {
-protected:
-    void ElegirMundo(COpcionesMundo& opciones) override { opciones.m_bFrancia = true; }
-};
+using CambioTardioFrancia = PruebaCambioTardio<&COpcionesMundo::m_bFrancia>;
 
 TEST_F(CambioTardioFrancia, LaSupercopaYLaPretemporadaSiguenTrasUnCambioEnJulio)
 {
-    klb_srand(29);
-    SetOpcion(8, true);
-    ASSERT_TRUE(EmpezarTemporadasSondeo({1010, 1011, 3004, 4003, 8000}, &CDivisionTardia::Anadir));
+    ASSERT_TRUE(EmpezarConTardia(29, {1010, 1011, 3004, 4003, 8000}, &CDivisionTardia::Anadir));
     auto* supercopa = dynamic_cast<CSupercopaFrancia*>(Lista().Buscar(4003));
     auto* pretemporada = dynamic_cast<CPretemporada*>(Lista().Buscar(8000));
     ASSERT_TRUE(supercopa && pretemporada);
@@ -55,9 +49,7 @@ TEST_F(CambioTardioFrancia, LaSupercopaYLaPretemporadaSiguenTrasUnCambioEnJulio)
 // on days the season loop has already passed.
 TEST_F(CambioTardioFrancia, LasDivisionesEmpiezanTrasUnCambioEnAgosto)
 {
-    klb_srand(43);
-    SetOpcion(8, true);
-    ASSERT_TRUE(EmpezarTemporadasSondeo({1010, 1011, 3004, 4003, 8000}, &CDivisionTardiaHasta<15, 8>::Anadir));
+    ASSERT_TRUE(EmpezarConTardia(43, {1010, 1011, 3004, 4003, 8000}, &CDivisionTardiaHasta<15, 8>::Anadir));
     auto* primera = dynamic_cast<CFrance1*>(Lista().Buscar(1010));
     auto* segunda = dynamic_cast<CFrance2*>(Lista().Buscar(1011));
     ASSERT_TRUE(primera && segunda);

@@ -7,20 +7,14 @@
 #include "comun/sondeo_temporadas.h"
 #include "comun/temporadas_mundo.h"
 #include "competitions/inglaterra/copaliga.h"
-#include "platform/win/crt.h"
 
 namespace {
 
-class CambioTardioInglaterra : public PruebaTemporadasMundo {
-protected:
-    void ElegirMundo(COpcionesMundo& opciones) override { opciones.m_bInglaterra = true; }
-};
+using CambioTardioInglaterra = PruebaCambioTardio<&COpcionesMundo::m_bInglaterra>;
 
 TEST_F(CambioTardioInglaterra, LaCopaDeLaLigaEmpiezaTrasUnCambioEnAgosto)
 {
-    klb_srand(37);
-    SetOpcion(8, true);
-    ASSERT_TRUE(EmpezarTemporadasSondeo({1003, 1004, 1005, 1006, 3001, 3002, 4001}, &CDivisionTardiaHasta<15, 8>::Anadir));
+    ASSERT_TRUE(EmpezarConTardia(37, {1003, 1004, 1005, 1006, 3001, 3002, 4001}, &CDivisionTardiaHasta<15, 8>::Anadir));
     auto* copa = dynamic_cast<CCopaLigaInglesa*>(Lista().Buscar(3002));
     ASSERT_TRUE(copa);
 

@@ -7,20 +7,14 @@
 #include "comun/sondeo_temporadas.h"
 #include "comun/temporadas_mundo.h"
 #include "competitions/italia/coppaitalia.h"
-#include "platform/win/crt.h"
 
 namespace {
 
-class CambioTardioItalia : public PruebaTemporadasMundo {
-protected:
-    void ElegirMundo(COpcionesMundo& opciones) override { opciones.m_bItalia = true; }
-};
+using CambioTardioItalia = PruebaCambioTardio<&COpcionesMundo::m_bItalia>;
 
 TEST_F(CambioTardioItalia, LaCopaEmpiezaTrasUnCambioEnAgosto)
 {
-    klb_srand(41);
-    SetOpcion(8, true);
-    ASSERT_TRUE(EmpezarTemporadasSondeo({1007, 1008, 1009, 3003}, &CDivisionTardiaHasta<15, 8>::Anadir));
+    ASSERT_TRUE(EmpezarConTardia(41, {1007, 1008, 1009, 3003}, &CDivisionTardiaHasta<15, 8>::Anadir));
     auto* copa = dynamic_cast<CCoppaItalia*>(Lista().Buscar(3003));
     ASSERT_TRUE(copa);
 

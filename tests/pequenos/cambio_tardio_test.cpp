@@ -7,21 +7,15 @@
 #include "comun/temporadas_mundo.h"
 #include "competitions/temporada.h"
 #include "pequenos_comun.h"
-#include "platform/win/crt.h"
 
 namespace {
 
-class CambioTardioPequenos : public PruebaTemporadasMundo {
-protected:
-    void ElegirMundo(COpcionesMundo& opciones) override { opciones.m_bPequenos = true; }
-};
+using CambioTardioPequenos = PruebaCambioTardio<&COpcionesMundo::m_bPequenos>;
 
 TEST_F(CambioTardioPequenos, LasDivisionesEmpiezanTrasUnCambioEnAgosto)
 {
-    klb_srand(53);
-    SetOpcion(8, true);
-    ASSERT_TRUE(EmpezarTemporadasSondeo({1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 3007, 3008, 3009, 3010},
-                                        &CDivisionTardiaHasta<15, 8>::Anadir));
+    ASSERT_TRUE(EmpezarConTardia(53, {1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 3007, 3008, 3009, 3010},
+                                 &CDivisionTardiaHasta<15, 8>::Anadir));
     // The stand-in dates itself by the Spanish leagues, which this world has not: the season
     // starts on the first valid date, as the game's does.
     *CContextoJuego::m_pFechaActual = Lista().PrimeraFechaJugada(CNXDate());
