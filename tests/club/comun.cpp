@@ -2,6 +2,7 @@
 #include "comun.h"
 
 #include "club/instalarclub.h"
+#include "core/formato.h"
 #include "core/jugador.h"
 #include "platform/win/crt.h"
 #include "tools/notices/avisosmuestra.h"
@@ -64,4 +65,22 @@ void CPruebaClub::Opcion(int n, bool valor)
 void CPruebaClub::Fecha(int dia, int mes, int ano)
 {
     *CContextoJuego::m_pFechaActual = CNXDate(dia, mes, ano);
+}
+
+uint32_t SemillaConTiradas(std::initializer_list<std::pair<uint32_t, int>> tiradas)
+{
+    for (uint32_t s = 1; s < 5000000; ++s) {
+        klb_srand(s);
+        bool vale = true;
+        for (const auto& [n, v] : tiradas) {
+            const int sacado = static_cast<int>(Azar(n));
+            if (v >= 0 && sacado != v) {
+                vale = false;
+                break;
+            }
+        }
+        if (vale)
+            return s;
+    }
+    return 0;
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "club/humanoequipoclub.h"
@@ -48,3 +50,7 @@ public:
 private:
     std::vector<uint8_t> m_aBytes;
 };
+
+// The first seed whose first draws are Azar(n) == v for each pair (n, v) in turn (v -1: any value);
+// 0 when no seed below 5,000,000 gives them.
+uint32_t SemillaConTiradas(std::initializer_list<std::pair<uint32_t, int>> tiradas);

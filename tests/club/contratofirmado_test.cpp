@@ -18,20 +18,9 @@ namespace {
 
 constexpr float kM = 1000000.0f;
 
-// A seed whose first draw below n is `valor`.
-uint32_t SemillaPara(uint32_t n, uint32_t valor)
-{
-    for (uint32_t s = 1; s < 100000; ++s) {
-        klb_srand(s);
-        if (Azar(n) == valor)
-            return s;
-    }
-    return 0;
-}
-
 CContrato ContratoCreado(int edad, int h, int media = 60, int codigo = 5, uint32_t equipo = 100, int pais = 22)
 {
-    const uint32_t s = SemillaPara(100, static_cast<uint32_t>(h));
+    const uint32_t s = SemillaConTiradas({{100, h}});
     EXPECT_NE(s, 0u);
     klb_srand(s);
     CContrato c;

@@ -18,30 +18,6 @@ namespace {
 
 using C = CContextoJuego;
 
-// A seed whose first draw Azar(n) gives `valor` (the offers' first draw).
-uint32_t SemillaParaContratos(uint32_t n, uint32_t valor)
-{
-    for (uint32_t s = 1; s < 100000; ++s) {
-        klb_srand(s);
-        if (Azar(n) == valor)
-            return s;
-    }
-    return 0;
-}
-
-// A seed whose first two draws are Azar(n1) = a and Azar(n2) = b.
-uint32_t SemillaPara2(uint32_t n1, uint32_t a, uint32_t n2, uint32_t b)
-{
-    for (uint32_t s = 1; s < 1000000; ++s) {
-        klb_srand(s);
-        if (Azar(n1) != a)
-            continue;
-        if (Azar(n2) == b)
-            return s;
-    }
-    return 0;
-}
-
 TEST_F(CPruebaClub, OfertasDeTelevision)
 {
     struct Caso {
@@ -55,7 +31,7 @@ TEST_F(CPruebaClub, OfertasDeTelevision)
         {2, 0, 0, 297},   // five cuts: 500, 450, 405, 365, 329, 297
     };
     for (const Caso& c : casos) {
-        const uint32_t s = SemillaPara2(6, c.k, 5, c.anosMenos1);
+        const uint32_t s = SemillaConTiradas({{6, static_cast<int>(c.k)}, {5, static_cast<int>(c.anosMenos1)}});
         ASSERT_NE(s, 0u);
         klb_srand(s);
         CContratoTV tv;
@@ -101,7 +77,7 @@ TEST_F(CPruebaClub, TelevisionIdaYVuelta)
 TEST_F(CPruebaClub, OfertasDeSponsor)
 {
     // Level 0, r = 0, e = 3: 200,000,000 x 0.9^7 x 0.90 in single precision.
-    const uint32_t s = SemillaPara2(8, 0, 5, 2);
+    const uint32_t s = SemillaConTiradas({{8, 0}, {5, 2}});
     ASSERT_NE(s, 0u);
     klb_srand(s);
     CContratoSponsor c;
@@ -127,7 +103,7 @@ TEST_F(CPruebaClub, OfertasDeSponsor)
     const Caso casos[] = {{2, 1, 0, 0, 0, true},       {2, 2, 2000000, 255, 0, true}, {4, 0, 0, 0, 8000000, true},
                           {4, 2, 0, 0, 0, true},       {3, 6, 0, 0, 8000000, false},  {3, 7, 0, 0, 0, false}};
     for (const Caso& k : casos) {
-        klb_srand(SemillaParaContratos(8, k.r));
+        klb_srand(SemillaConTiradas({{8, static_cast<int>(k.r)}}));
         CContratoSponsor o;
         o.GenerarOferta(k.nivel, 0, false, true);
         EXPECT_EQ(o.m_fRanking, k.ranking) << k.nivel << " " << k.r;
@@ -137,7 +113,7 @@ TEST_F(CPruebaClub, OfertasDeSponsor)
         EXPECT_EQ(o.m_fEuropa, 0.0f);
     }
     // r = 7: no cut of the league amount before the duration factor.
-    klb_srand(SemillaPara2(8, 7, 5, 0));
+    klb_srand(SemillaConTiradas({{8, 7}, {5, 0}}));
     CContratoSponsor siete;
     siete.GenerarOferta(1, 0, false, false);
     EXPECT_EQ(siete.m_fLiga, 145000000.0f * 100 / 100);

@@ -13,25 +13,6 @@ namespace {
 
 using C = CContextoJuego;
 
-// A seed whose first draws are Azar(n[i]) == v[i] (-1: any value).
-uint32_t Semilla(std::initializer_list<std::pair<uint32_t, int>> draws)
-{
-    for (uint32_t s = 1; s < 5000000; ++s) {
-        klb_srand(s);
-        bool vale = true;
-        for (const auto& [n, v] : draws) {
-            const int sacado = static_cast<int>(Azar(n));
-            if (v >= 0 && sacado != v) {
-                vale = false;
-                break;
-            }
-        }
-        if (vale)
-            return s;
-    }
-    return 0;
-}
-
 void LiberarOfertas(CLista<CContratoTV*>& ofertas)
 {
     for (CContratoTV* o : ofertas)
@@ -44,7 +25,7 @@ TEST(OfertasTV, CanalesCantidadYEscalaPorJornada)
     // The channel draw gives 4; the first offer's own draws give k = 5 (no
     // cut of the fee) and one year (duration factor 100): a level-0 offer
     // whose fee for all the rights is 1000 before the matchday's scale.
-    const uint32_t s = Semilla({{6, 4}, {6, 5}, {5, 0}});
+    const uint32_t s = SemillaConTiradas({{6, 4}, {6, 5}, {5, 0}});
     ASSERT_NE(s, 0u);
     struct Caso {
         int jornada;
@@ -157,7 +138,7 @@ TEST_F(PruebaTV, LaParticipacionEuropeaLlegaALasOfertas)
 {
     // Channel any, first offer k = 0 (even): a level-0 offer pays European
     // matches only when the club plays a European cup.
-    const uint32_t s = Semilla({{6, -1}, {6, 0}});
+    const uint32_t s = SemillaConTiradas({{6, -1}, {6, 0}});
     ASSERT_NE(s, 0u);
     Equipo().m_nNivel = 0;
     for (const bool europa : {false, true}) {
