@@ -3,6 +3,7 @@
 // the competitions and the awards of the server's own season reach them.
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "competitions/competicion.h"
 #include "competitions/enlacepantallascomp.h"
@@ -35,6 +36,23 @@ void EnviarInicio(CPartidaOnline& p, const SFechaVTDA& fecha, const std::vector<
     m.m_Fecha = fecha;
     m.m_aEntradas = entradas;
     p.EnviarAClientes(m);
+}
+
+// A start screen's list as its entries travel: the country and the competition in an entry's
+// first two words, its clubs in its values; `resto`(entry, item) sets what else an entry holds.
+template <class Entrada, class Lista, class Resto>
+std::vector<Entrada> EntradasInicioDifusion(const Lista& lista, Resto&& resto)
+{
+    std::vector<Entrada> entradas;
+    for (const auto& c : lista) {
+        Entrada e;
+        e.m_aPalabras[0] = c.m_nPais;
+        e.m_aPalabras[1] = c.m_nCompeticion;
+        e.m_aValores = c.m_aEquipos;
+        resto(e, c);
+        entradas.push_back(std::move(e));
+    }
+    return entradas;
 }
 
 SFechaVTDA FechaDifusion(const CNXDate& f)
@@ -92,31 +110,16 @@ void EnviarPasoServidor(const CEnvioPremios& envio)
             p->EnviarPremiosPorteros(fecha, ListaPremiosDifusion(*envio.m_pPremios));
         break;
     case EPasoPremios::kEquiposEnCompeticiones:
-        if (envio.m_pEquipos) {
-            std::vector<CVTDAPantInicioComp::SEntrada> entradas;
-            for (const CEquiposEnCompeticion& c : *envio.m_pEquipos) {
-                CVTDAPantInicioComp::SEntrada e;
-                e.m_aPalabras[0] = c.m_nPais;
-                e.m_aPalabras[1] = c.m_nCompeticion;
-                e.m_aValores = c.m_aEquipos;
-                entradas.push_back(std::move(e));
-            }
-            p->EnviarPantInicioComp(fecha, entradas);
-        }
+        if (envio.m_pEquipos)
+            p->EnviarPantInicioComp(fecha, EntradasInicioDifusion<CVTDAPantInicioComp::SEntrada>(
+                                               *envio.m_pEquipos, [](auto&, const auto&) {}));
         break;
     case EPasoPremios::kComienzoLiga:
-        if (envio.m_pComienzo) {
-            std::vector<CVTDAPantInicioLiga::SEntrada> entradas;
-            for (const CComienzoLiga& c : *envio.m_pComienzo) {
-                CVTDAPantInicioLiga::SEntrada e;
-                e.m_aPalabras[0] = c.m_nPais;
-                e.m_aPalabras[1] = c.m_nCompeticion;
-                e.m_aPalabras[2] = c.m_nSub;
-                e.m_aValores = c.m_aEquipos;
-                entradas.push_back(std::move(e));
-            }
-            p->EnviarPantInicioLiga(fecha, entradas);
-        }
+        if (envio.m_pComienzo)
+            p->EnviarPantInicioLiga(fecha, EntradasInicioDifusion<CVTDAPantInicioLiga::SEntrada>(
+                                               *envio.m_pComienzo, [](auto& e, const CComienzoLiga& c) {
+                                                   e.m_aPalabras[2] = c.m_nSub;
+                                               }));
         break;
     case EPasoPremios::kCompeticiones:
         if (envio.m_pFinales) {
