@@ -33,6 +33,21 @@ CNXDate FechaDe(const SFechaVTDA& f)
     return CNXDate(f.m_nDia, f.m_nMes, f.m_nAno);
 }
 
+// What the screen opened for a received event or draw answers: the operation's answer when it
+// built a screen, kResultadoContinuar when it built none or is not installed, and the code of a
+// screen error thrown while it ran.
+template <class Recibido>
+int ResultadoPantallaRecibida(int (*operacion)(const Recibido&, bool&), const Recibido& recibido)
+{
+    try {
+        bool construida = false;
+        const int r = operacion ? operacion(recibido, construida) : kResultadoContinuar;
+        return construida ? r : kResultadoContinuar;
+    } catch (const CGFXException& x) {
+        return CodigoCapturado(x.GetCode());
+    }
+}
+
 void PonerFecha(const CNXDate& f)
 {
     if (CContextoJuego::m_pFechaActual)
@@ -233,16 +248,7 @@ void PantallaEvento(CPartidaOnline& p, CEventoOnline& e)
     }
     if (!MismaCabeza(p, e))
         return;
-    int resultado = kResultadoContinuar;
-    try {
-        bool construida = false;
-        const SOperacionesClienteOnline& o = OperacionesClienteOnline();
-        const int r = o.m_pPantallaEvento ? o.m_pPantallaEvento(e, construida) : kResultadoContinuar;
-        if (construida)
-            resultado = r;
-    } catch (const CGFXException& x) {
-        resultado = CodigoCapturado(x.GetCode());
-    }
+    const int resultado = ResultadoPantallaRecibida(OperacionesClienteOnline().m_pPantallaEvento, e);
     PasarSalida(resultado);
     const bool inicio = tipo == CEventoOnline::kInicioComp || tipo == CEventoOnline::kInicioLiga;
     if (inicio) {
@@ -356,19 +362,9 @@ void Sorteo(CPartidaOnline& p, CEventoOnline& e)
     try {
         for (;;) {
             p.BD()->EsperarDatos();
-            int resultado = kResultadoContinuar;
             const bool misma = MismaCabeza(p, e);
-            if (misma) {
-                try {
-                    bool construida = false;
-                    const SOperacionesClienteOnline& o = OperacionesClienteOnline();
-                    const int r = o.m_pPantallaSorteo ? o.m_pPantallaSorteo(s, construida) : kResultadoContinuar;
-                    if (construida)
-                        resultado = r;
-                } catch (const CGFXException& x) {
-                    resultado = CodigoCapturado(x.GetCode());
-                }
-            }
+            int resultado =
+                misma ? ResultadoPantallaRecibida(OperacionesClienteOnline().m_pPantallaSorteo, s) : kResultadoContinuar;
             PasarSalida(resultado);
             hecho = misma && resultado != kFlujoOnlineEvento;
             if (resultado == kFlujoOnlineRepetir)
