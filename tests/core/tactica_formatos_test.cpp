@@ -130,27 +130,36 @@ TEST(TacticaFormatos, BloqueEnDisco)
     EXPECT_EQ(v16(166), 1010);
 }
 
+namespace {
+
+// The filled tactic written in one stream form into `largo` bytes and read back in it into a
+// zeroed tactic.
+CTactica ReleidaEnForma(bool (CTactica::*escribir)(CNXOutputStream&) const, bool (CTactica::*leer)(CNXInputStream&),
+                        size_t largo)
+{
+    const CTactica t = TacticaRellena();
+    CFlujoLimitado flujo;
+    EXPECT_TRUE((t.*escribir)(flujo));
+    EXPECT_EQ(flujo.m_aBytes.size(), largo);
+    CTactica leida;
+    std::memset(&leida, 0, sizeof(leida));
+    CNXReadBinaryFile f;
+    if (flujo.m_aBytes.size() == largo && f.OpenMemory(flujo.m_aBytes.data(), static_cast<int32_t>(largo)))
+        EXPECT_TRUE((leida.*leer)(f));
+    else
+        ADD_FAILURE() << "the written form is not " << largo << " bytes";
+    return leida;
+}
+
+}  // namespace
+
 TEST(TacticaFormatos, IdaYVuelta)
 {
     const CTactica t = TacticaRellena();
-    CFlujoLimitado todas;
-    ASSERT_TRUE(t.EscribirTodas(todas));
-    ASSERT_EQ(todas.m_aBytes.size(), 1848u);
-    CNXReadBinaryFile f;
-    ASSERT_TRUE(f.OpenMemory(todas.m_aBytes.data(), 1848));
-    CTactica leida;
-    std::memset(&leida, 0, sizeof(leida));
-    ASSERT_TRUE(leida.LeerTodas(f));
+    const CTactica leida = ReleidaEnForma(&CTactica::EscribirTodas, &CTactica::LeerTodas, 1848);
     EXPECT_EQ(std::memcmp(leida.m_aEntradas, t.m_aEntradas, sizeof(t.m_aEntradas)), 0);
 
-    CFlujoLimitado medias;
-    ASSERT_TRUE(t.EscribirMedias(medias));
-    ASSERT_EQ(medias.m_aBytes.size(), 88u);
-    CNXReadBinaryFile fm;
-    ASSERT_TRUE(fm.OpenMemory(medias.m_aBytes.data(), 88));
-    CTactica soloMedias;
-    std::memset(&soloMedias, 0, sizeof(soloMedias));
-    ASSERT_TRUE(soloMedias.LeerMedias(fm));
+    const CTactica soloMedias = ReleidaEnForma(&CTactica::EscribirMedias, &CTactica::LeerMedias, 88);
     for (int s = 0; s < 11; ++s) {
         EXPECT_EQ(soloMedias.m_aEntradas[s].m_nAtaqueX, t.m_aEntradas[s].m_nAtaqueX) << s;
         EXPECT_EQ(soloMedias.m_aEntradas[s].m_nDefensaY, t.m_aEntradas[s].m_nDefensaY) << s;
