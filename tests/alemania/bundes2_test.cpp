@@ -3,6 +3,7 @@
 #include <map>
 
 #include "inferiores_comun.h"
+#include "competitions/flujos_prueba.h"
 #include "core/partido.h"
 #include "platform/win/crt.h"
 #include "texts/tx_comp.h"
@@ -303,13 +304,9 @@ TEST_F(Bundes2, RegistroConYSinDesempates)
     EXPECT_EQ(cola[23], 0) << "second flag";
 
     // A tag ending in NUL, and a record cut short: false, the stream back at the start.
+    const std::vector<uint8_t> malas[] = {ConByte(bytes, 7, 0), PrimerosBytes(bytes, bytes.size() - 3)};
     for (int caso = 0; caso < 2; ++caso) {
-        std::vector<uint8_t> mala = bytes;
-        if (caso == 0)
-            mala[7] = 0;
-        else
-            mala.resize(mala.size() - 3);
-        Escribir("mala.sav", mala);
+        Escribir("mala.sav", malas[caso]);
         CBundes2Abierta otra;
         EXPECT_TRUE(RegistroRechazado(otra, "mala.sav")) << caso;
     }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "inferiores_comun.h"
+#include "competitions/flujos_prueba.h"
 #include "core/partido.h"
 #include "platform/win/crt.h"
 #include "texts/tx_comp.h"
@@ -258,10 +259,8 @@ TEST_F(Bundes3, RegistrosYFicheroDeActualizacion)
     EXPECT_EQ(sin[sin.size() - 5], 0);
 
     // The south's record, a tag ending in NUL, a short record: refused, the stream where it was.
-    std::vector<uint8_t> nul = bytes, corto = bytes;
-    nul[8] = 0;
-    corto.resize(corto.size() - 2);
-    for (const auto& mala : {sin, nul, corto}) {
+    const std::vector<uint8_t> corto = PrimerosBytes(bytes, bytes.size() - 2);
+    for (const auto& mala : {sin, ConByte(bytes, 8, 0), corto}) {
         Escribir("mala.sav", mala);
         CGrupoAbierto<CBundes3A> otro;
         EXPECT_TRUE(RegistroRechazado(otro, "mala.sav"));

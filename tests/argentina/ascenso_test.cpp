@@ -7,6 +7,7 @@
 
 #include "competitions/argentina/ascensoargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
+#include "competitions/flujos_prueba.h"
 #include "core/partido.h"
 
 namespace {
@@ -187,15 +188,9 @@ TEST_F(AscensoArgentina, RegistroYFaseNoValida)
     auto fallido = [&](const std::vector<uint8_t>& roto, const char* que) {
         ComprobarRegistroTrasPrefijo<CAscensoArgentina>(roto, m_carpeta, {9}, que);
     };
-    std::vector<uint8_t> v = bytes;
-    v[4] = 0;
-    fallido(v, "tag");
-    v = bytes;
-    v[5] = 10;
-    fallido(v, "phase");
-    v = bytes;
-    v.resize(v.size() - 1);
-    fallido(v, "short");
+    fallido(ConByte(bytes, 4, 0), "tag");
+    fallido(ConByte(bytes, 5, 10), "phase");
+    fallido(PrimerosBytes(bytes, bytes.size() - 1), "short");
     // The new game's update step empties the rounds.
     EXPECT_TRUE(m_pAscenso->LeerActualizacion());
     EXPECT_EQ(m_pAscenso->GetFase(), 0);

@@ -9,6 +9,7 @@
 
 #include "competitions/actualizacion.h"
 #include "competitions/fabrica.h"
+#include "competitions/flujos_prueba.h"
 #include "core/partido.h"
 #include "platform/win/crt.h"
 
@@ -540,16 +541,9 @@ TEST_F(Liga1Argentina, RegistroIdaYVuelta)
     auto fallido = [&](const std::vector<uint8_t>& roto, const char* que) {
         ComprobarRegistroTrasPrefijo<CLigaArgentina>(roto, m_carpeta, {0xAB, 0xCD, 0xEF}, que);
     };
-    std::vector<uint8_t> v = bytes;
-    v[6] = 0;
-    fallido(v, "tag ending in a zero byte");
-    v = bytes;
-    v.resize(v.size() - 5);
-    fallido(v, "short");
-    v = bytes;
-    v[8] = 0xFF;  // team count 0xFF14: oversized
-    v[9] = 0xFF;
-    fallido(v, "oversized team count");
+    fallido(ConByte(bytes, 6, 0), "tag ending in a zero byte");
+    fallido(PrimerosBytes(bytes, bytes.size() - 5), "short");
+    fallido(ConByte(ConByte(bytes, 8, 0xFF), 9, 0xFF), "oversized team count");  // 0xFF14 teams
 }
 
 TEST_F(Liga1Argentina, FicheroDeActualizacion)

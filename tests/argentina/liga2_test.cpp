@@ -7,6 +7,7 @@
 #include "competitions/argentina/ligaargentinab.h"
 #include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/fabrica.h"
+#include "competitions/flujos_prueba.h"
 #include "core/jugador.h"
 #include "core/partido.h"
 #include "platform/win/crt.h"
@@ -265,15 +266,9 @@ TEST_F(Liga2Argentina, RegistroYFicheroDeActualizacion)
     auto fallido = [&](const std::vector<uint8_t>& roto, const char* que) {
         ComprobarRegistroTrasPrefijo<CLigaArgentinaB>(roto, m_carpeta, {1, 2}, que);
     };
-    std::vector<uint8_t> v = bytes;
-    v[10] = 0;
-    fallido(v, "tag");
-    v = bytes;
-    v.resize(v.size() - 3);
-    fallido(v, "short");
-    v = bytes;
-    v[14] = 0xFF;  // group II count above any group
-    fallido(v, "oversized count");
+    fallido(ConByte(bytes, 10, 0), "tag");
+    fallido(PrimerosBytes(bytes, bytes.size() - 3), "short");
+    fallido(ConByte(bytes, 14, 0xFF), "oversized count");  // group II count above any group
     // A record of the Spanish second division B under the shared prefix stays on disk.
     const auto disco = m_carpeta / "actliga" / "LIG2B000.CPT";
     std::vector<uint8_t> otroRegistro = {'L', 'I', 'G', 'A', '2', 'B', 0x1A};
@@ -287,9 +282,7 @@ TEST_F(Liga2Argentina, RegistroYFicheroDeActualizacion)
     EXPECT_FALSE(std::filesystem::exists(disco));
     EXPECT_EQ(m_pLiga->GetAscendidosEn()[0], 9016);
     // A damaged one stays.
-    v = bytes;
-    v.resize(v.size() / 2);
-    EscribirBytesEn(disco, v);
+    EscribirBytesEn(disco, PrimerosBytes(bytes, bytes.size() / 2));
     EXPECT_FALSE(m_pLiga->LeerActualizacion());
     EXPECT_TRUE(std::filesystem::exists(disco));
 }

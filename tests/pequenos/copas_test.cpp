@@ -5,6 +5,7 @@
 #include "pequenos_comun.h"
 
 #include "competitions/actualizacion.h"
+#include "competitions/flujos_prueba.h"
 #include "core/humanoequipo.h"
 #include "platform/win/crt.h"
 #include "texts/tx_comp.h"
@@ -355,11 +356,7 @@ TEST_F(CopasPequenas, RegistrosYFicheros)
         EXPECT_EQ(RegistroEnBytes(*otra, m_carpeta, "c2.bin"), bytes);
         // Wrong tag, short record: false and the stream back.
         for (int i = 0; i < 2; ++i) {
-            std::vector<uint8_t> m = bytes;
-            if (i == 0)
-                m[7] = 0;
-            else
-                m.resize(m.size() / 2);
+            std::vector<uint8_t> m = i == 0 ? ConByte(bytes, 7, 0) : PrimerosBytes(bytes, bytes.size() / 2);
             m.insert(m.begin(), {1, 2, 3});
             EscribirBytesEn(m_carpeta / "malo.bin", m);
             EXPECT_TRUE(RegistroRechazado(*otra, "malo.bin", 3)) << i;
