@@ -15,24 +15,11 @@
 
 namespace {
 
-// What a writer puts into a file of the game folder, as bytes.
-template <class Fn>
-std::vector<uint8_t> EscritoEn(const std::filesystem::path& carpeta, const char* nombre, Fn escribir)
-{
-    {
-        CNXWriteBinaryFile f;
-        EXPECT_TRUE(f.Open(nombre));
-        escribir(f);
-        EXPECT_TRUE(f.Close());
-    }
-    return BytesDe(carpeta / nombre);
-}
-
 class LibertadoresDatos : public PruebaLibertadores {
 protected:
     std::vector<uint8_t> Registro(CCompeticion& c, const char* nombre = "lib.bin")
     {
-        return EscritoEn(m_carpeta, nombre, [&](CNXWriteBinaryFile& f) { EXPECT_TRUE(c.Guardar(f)); });
+        return RegistroEnBytes(c, m_carpeta, nombre);
     }
     // A season change's two passes.
     static void Cambio(CCompeticion& c)
@@ -221,7 +208,7 @@ TEST_F(LibertadoresDatos, RegistroDeUnaPartidaNuevaIdaYVueltaExacto)
     EXPECT_EQ(*otra.GetFecha(13), CNXDate(21, 6, 2001));
     // A cup that is not prepared writes nothing.
     CCopaLibertadores sin;
-    EXPECT_TRUE(EscritoEn(m_carpeta, "sin.bin", [&](CNXWriteBinaryFile& f) { EXPECT_FALSE(sin.Guardar(f)); }).empty());
+    SinGuardarNada(sin, m_carpeta, "sin.bin");
 }
 
 TEST_F(LibertadoresDatos, CodigoDeFaseEnElRegistro)

@@ -27,14 +27,34 @@ inline void EscribirBytesEn(const std::filesystem::path& ruta, const std::vector
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// What `escribir`(writer) puts into the game folder's file `nombre`, as bytes.
+template <class Fn>
+std::vector<uint8_t> EscritoEn(const std::filesystem::path& carpeta, const char* nombre, Fn escribir)
+{
+    {
+        CNXWriteBinaryFile f;
+        EXPECT_TRUE(f.Open(nombre));
+        escribir(f);
+        EXPECT_TRUE(f.Close());
+    }
+    return BytesDe(carpeta / nombre);
+}
+
 // The record of a competition as bytes, through a file of the game folder.
 inline std::vector<uint8_t> RegistroEnBytes(CCompeticion& c, const std::filesystem::path& carpeta, const char* nombre)
 {
-    CNXWriteBinaryFile f;
-    EXPECT_TRUE(f.Open(nombre));
-    EXPECT_TRUE(c.Guardar(f));
-    EXPECT_TRUE(f.Close());
-    return BytesDe(carpeta / nombre);
+    return EscritoEn(carpeta, nombre, [&c](CNXWriteBinaryFile& f) { EXPECT_TRUE(c.Guardar(f)); });
+}
+
+// A competition that refuses to save (one not prepared) writes nothing: false, the stream left
+// at its start and the file empty.
+template <class Competicion>
+void SinGuardarNada(Competicion& c, const std::filesystem::path& carpeta, const char* nombre)
+{
+    EXPECT_TRUE(EscritoEn(carpeta, nombre, [&c](CNXWriteBinaryFile& f) {
+                    EXPECT_FALSE(c.Guardar(f));
+                    EXPECT_EQ(f.GetPosition(), 0);
+                }).empty());
 }
 
 // A record that opens with its tag `etiqueta` and the byte 0x1A after it.

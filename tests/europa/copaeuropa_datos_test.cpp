@@ -69,12 +69,7 @@ TEST_F(CopaEuropaDatos, VeintiunaFechasEnOrden)
 TEST_F(CopaEuropaDatos, NoGuardaSinPrepararNiLeeOtraEtiqueta)
 {
     CCopaEuropa c;
-    CNXWriteBinaryFile f;
-    ASSERT_TRUE(f.Open("vacio.bin"));
-    EXPECT_FALSE(c.Guardar(f));
-    EXPECT_EQ(f.GetPosition(), 0);
-    f.Close();
-    EXPECT_EQ(std::filesystem::file_size(m_carpeta / "vacio.bin"), 0u);
+    SinGuardarNada(c, m_carpeta, "vacio.bin");
 }
 
 TEST_F(CopaEuropaDatos, RegistroIdaYVueltaEnCadaFase)

@@ -336,11 +336,7 @@ TEST_F(CopaUEFA, TarjetasLesionesYSancionPorDosAmonestaciones)
 TEST_F(CopaUEFA, RegistroIdaYVueltaYRegistrosDefectuosos)
 {
     CCopaUEFA sinPreparar;
-    CNXWriteBinaryFile w;
-    ASSERT_TRUE(w.Open("nada.bin"));
-    EXPECT_FALSE(sinPreparar.Guardar(w));
-    EXPECT_EQ(w.GetPosition(), 0);
-    w.Close();
+    SinGuardarNada(sinPreparar, m_carpeta, "nada.bin");
 
     CCopaUEFA a;
     Preparar(a);
@@ -376,10 +372,7 @@ TEST_F(CopaUEFA, RegistroIdaYVueltaYRegistrosDefectuosos)
     }));
     // A phase outside 0..8 is not saved.
     a.m_nFase = 9;
-    CNXWriteBinaryFile w2;
-    ASSERT_TRUE(w2.Open("fase9.bin"));
-    EXPECT_FALSE(a.Guardar(w2));
-    EXPECT_EQ(w2.GetPosition(), 0);
+    SinGuardarNada(a, m_carpeta, "fase9.bin");
 }
 
 TEST_F(CopaUEFA, FicheroDeActualizacionLeidoYBorradoElDanadoSeQueda)
