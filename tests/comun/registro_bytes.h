@@ -51,10 +51,11 @@ inline std::vector<uint8_t> RegistroEnBytes(CCompeticion& c, const std::filesyst
 template <class Competicion>
 void SinGuardarNada(Competicion& c, const std::filesystem::path& carpeta, const char* nombre)
 {
-    EXPECT_TRUE(EscritoEn(carpeta, nombre, [&c](CNXWriteBinaryFile& f) {
-                    EXPECT_FALSE(c.Guardar(f));
-                    EXPECT_EQ(f.GetPosition(), 0);
-                }).empty());
+    const std::vector<uint8_t> escritos = EscritoEn(carpeta, nombre, [&c, nombre](CNXWriteBinaryFile& f) {
+        EXPECT_FALSE(c.Guardar(f)) << "saved into " << nombre;
+        EXPECT_EQ(f.GetPosition(), 0) << "the stream moved in " << nombre;
+    });
+    EXPECT_TRUE(escritos.empty()) << escritos.size() << " bytes written to " << nombre;
 }
 
 // A record that opens with its tag `etiqueta` and the byte 0x1A after it.
