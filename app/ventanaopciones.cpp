@@ -25,22 +25,19 @@ namespace {
 constexpr int kPaginaTipoPartido = 998;
 constexpr int kPaginaConfiguracion = 999;
 
-// Makes, builds, shows and runs one page and deletes it; the result is the
-// page's, or the caught code by the catch rule.
+// Makes one page (a failed allocation is caught like the page's own codes), sets its
+// in-progress byte and runs it; the page is deleted in every case.
 template <class Pagina>
-int EjecutarPaginaOpciones(CRORIridow* padre, COpcionesPartido* opciones)
+int EjecutarPaginaVisita(CRORIridow* padre, COpcionesPartido* opciones)
 {
     std::unique_ptr<Pagina> pagina;
     try {
         pagina.reset(NuevoObjeto<Pagina>());
-        pagina->m_bEnCurso = PartidoEnCurso;
-        pagina->PonerOpciones(opciones);
-        pagina->Crear(padre);
-        pagina->Show();
-        return pagina->RunModal();
     } catch (const CGFXException& e) {
         return CodigoCapturado(e.GetCode());
     }
+    pagina->m_bEnCurso = PartidoEnCurso;
+    return EjecutarPaginaOpciones(*pagina, padre, opciones);
 }
 
 }  // namespace
@@ -56,9 +53,9 @@ int EjecutarOpcionesPartido(CRORIridow* padre, COpcionesPartido* opciones)
     int resultado = kPaginaTipoPartido;
     for (;;) {
         if (siguiente == kPaginaTipoPartido) {
-            resultado = EjecutarPaginaOpciones<KLBWinTipoPartido>(padre, opciones);
+            resultado = EjecutarPaginaVisita<KLBWinTipoPartido>(padre, opciones);
         } else if (siguiente == kPaginaConfiguracion) {
-            resultado = EjecutarPaginaOpciones<KLBWinOpcionesConfig>(padre, opciones);
+            resultado = EjecutarPaginaVisita<KLBWinOpcionesConfig>(padre, opciones);
             if (resultado == kResultadoAtras)
                 resultado = kPaginaTipoPartido;
         } else {

@@ -4,6 +4,9 @@
 #pragma once
 #include <cstdint>
 
+#include "app/flujos.h"
+#include "platform/lienzo/excepcion.h"
+
 class COpcionesPartido;
 class CRORIridow;
 
@@ -19,3 +22,20 @@ extern uint8_t PartidoEnCurso;
 // a flow code, 20030 for any code a page threw other than 915 and 5001 to
 // 5003), with the record put back byte for byte as it was.
 int EjecutarOpcionesPartido(CRORIridow* padre, COpcionesPartido* opciones);
+
+// Gives a made page the record, builds it with the parent, shows it and runs it modally: the
+// page's result, or, when a CGFXException is thrown on the way, the caught code by the catch
+// rule. Making the page is the caller's, so that each caller keeps its own answer to a failed
+// allocation.
+template <class Pagina>
+int EjecutarPaginaOpciones(Pagina& pagina, CRORIridow* padre, COpcionesPartido* opciones)
+{
+    try {
+        pagina.PonerOpciones(opciones);
+        pagina.Crear(padre);
+        pagina.Show();
+        return pagina.RunModal();
+    } catch (const CGFXException& e) {
+        return CodigoCapturado(e.GetCode());
+    }
+}

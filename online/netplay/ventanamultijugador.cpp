@@ -10,6 +10,7 @@
 #include "app/flujos.h"
 #include "app/graficosnavegacion.h"
 #include "app/opcionesconfig.h"
+#include "app/ventanaopciones.h"
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "online/netplay/multijugador.h"
@@ -69,14 +70,7 @@ int XJugadorMulti(int i) { return 81 + 172 * i; }
 int AbrirConfiguracionMulti(CRORIridow* padre, COpcionesPartido* opciones)
 {
     std::unique_ptr<KLBWinOpcionesConfig> pagina(NuevoObjeto<KLBWinOpcionesConfig>());
-    try {
-        pagina->PonerOpciones(opciones);
-        pagina->Crear(padre);
-        pagina->Show();
-        return pagina->RunModal();
-    } catch (const CGFXException& e) {
-        return CodigoCapturado(e.GetCode());
-    }
+    return EjecutarPaginaOpciones(*pagina, padre, opciones);
 }
 
 }  // namespace

@@ -395,3 +395,54 @@ TEST(CapacidadesPlataforma, ElPartidoVistoEn3DSeOfreceDondeHay3DSalvoConElInterr
     GFXPonerListaAPIs(lista);
     InstalarCapacidadesPartido(instaladas);
 }
+
+namespace {
+
+// A page that throws a code at one step of its run (0 none, 1 giving the record, 2 building,
+// 3 showing, 4 running) and otherwise ends with 53.
+struct PaginaQueLanza {
+    int paso = 0;
+    int codigo = 0;
+    COpcionesPartido* recibidas = nullptr;
+    CRORIridow* padre = nullptr;
+    void Lanzar(int p) const
+    {
+        if (p == paso)
+            throw CGFXException(codigo, "");
+    }
+    void PonerOpciones(COpcionesPartido* o) { Lanzar(1); recibidas = o; }
+    bool Crear(CRORIridow* p) { Lanzar(2); padre = p; return true; }
+    void Show() const { Lanzar(3); }
+    int RunModal() const { Lanzar(4); return 53; }
+};
+
+}  // namespace
+
+// A page run on its own (the multiplayer set-up's configuration page): the record and the parent
+// reach the page, and a code thrown at any step gives the result by the catch rule.
+TEST(EjecutarPaginaOpciones, ElRegistroLlegaYLoLanzadoSigueLaReglaDeCaptura)
+{
+    struct Caso {
+        int paso, codigo, esperado;
+    };
+    const Caso casos[] = {
+        {0, 0, 53},
+        {1, kFlujoSalir, kFlujoMenuInicio},
+        {2, kResultadoContinuar, kResultadoContinuar},
+        {3, kFlujoOnlineRepetir, kFlujoOnlineRepetir},
+        {4, kFlujoOnlineDesconexion, kFlujoOnlineDesconexion},
+        {4, CGFXException::kSinMemoria, kFlujoMenuInicio},
+        {2, kResultadoAtras, kFlujoMenuInicio},
+    };
+    COpcionesPartido opciones;
+    CRORIridow padre;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("step " + std::to_string(c.paso) + ", code " + std::to_string(c.codigo));
+        PaginaQueLanza pagina;
+        pagina.paso = c.paso;
+        pagina.codigo = c.codigo;
+        EXPECT_EQ(EjecutarPaginaOpciones(pagina, &padre, &opciones), c.esperado);
+        EXPECT_EQ(pagina.recibidas, c.paso == 1 ? nullptr : &opciones);
+        EXPECT_EQ(pagina.padre, c.paso == 0 || c.paso > 2 ? &padre : nullptr);
+    }
+}
