@@ -69,21 +69,6 @@ CRectangulo Centrado(CRORIridow* padre, const CGFXSurface& fondo, int ancho, int
     return CRectangulo(x, y, x + ancho, y + alto);
 }
 
-// Runs a created popup modally; a flow code thrown inside becomes its result.
-int EjecutarVentana(CKlbGFXPopup& v)
-{
-    int r = 0;
-    try {
-        v.AntesDeEjecutar();
-        v.Show();
-        r = v.RunModal();
-        v.DespuesDeEjecutar(r, r);
-    } catch (const CGFXException& e) {
-        r = CodigoCapturado(e.GetCode());
-    }
-    return r;
-}
-
 bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 bool EsAlfanumerico(char c) { return EsDigito(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -334,7 +319,7 @@ void RedefinirTeclasJugador(CRORIridow* padre, int jugador, COpcionesPartido* op
 {
     KLBWinControlesMultijugador* v = NuevoObjeto<KLBWinControlesMultijugador>();
     if (v->Crear(padre, jugador, opciones))
-        EjecutarVentana(*v);
+        CKlbGFXPopup::EjecutarUnaVez(*v);
     delete v;
 }
 
@@ -439,7 +424,7 @@ int PedirDireccionOnline(CRORIridow* padre, char* direccion)
     KLBWinDireccionOnline* v = NuevoObjeto<KLBWinDireccionOnline>();
     int r = 0;
     if (v->Crear(padre, direccion))
-        r = EjecutarVentana(*v);
+        r = CKlbGFXPopup::EjecutarUnaVez(*v);
     delete v;
     return r;
 }

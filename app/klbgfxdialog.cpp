@@ -99,14 +99,7 @@ int CKlbGFXPopup::EjecutarPopup(CKlbGFXPopup* popup, CKlbGFXPopup* dueno)
     }
     int resultado = 0;
     for (;;) {
-        try {
-            popup->AntesDeEjecutar();
-            popup->Show();
-            resultado = popup->RunModal();
-            popup->DespuesDeEjecutar(resultado, resultado);
-        } catch (const CGFXException& e) {
-            resultado = CodigoCapturado(e.GetCode());
-        }
+        resultado = EjecutarUnaVez(*popup);
         if (resultado != kFlujoOnlineRepetir)
             break;
         if (!dueno || !dueno->PuedeRefrescar() || !popup->PuedeRefrescar())
@@ -124,6 +117,20 @@ int CKlbGFXPopup::EjecutarPopup(CKlbGFXPopup* popup, CKlbGFXPopup* dueno)
             modal->EndModal(resultado);
     }
     delete popup;
+    return resultado;
+}
+
+int CKlbGFXPopup::EjecutarUnaVez(CKlbGFXPopup& popup)
+{
+    int resultado = 0;
+    try {
+        popup.AntesDeEjecutar();
+        popup.Show();
+        resultado = popup.RunModal();
+        popup.DespuesDeEjecutar(resultado, resultado);
+    } catch (const CGFXException& e) {
+        resultado = CodigoCapturado(e.GetCode());
+    }
     return resultado;
 }
 

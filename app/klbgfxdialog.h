@@ -52,6 +52,10 @@ public:
     // once the popup is gone (the owner). Gives the result; a null popup
     // gives 0.
     static int EjecutarPopup(CKlbGFXPopup* popup, CKlbGFXPopup* dueno);
+    // One run of a created popup, as EjecutarPopup runs it each time: before-run hook, show, modal
+    // run, after-run hook; a caught CGFXException gives the result by the catch rule. The popup
+    // stays the caller's.
+    static int EjecutarUnaVez(CKlbGFXPopup& popup);
 
 private:
     // The name noted when the window was first shown; empty until then.

@@ -36,11 +36,6 @@ constexpr int kAltoBotonSinImagen = 24;
 constexpr int kMargenMensaje = 16;      // left and right of the title and the text
 constexpr int kAltoTituloMensaje = 30;  // the title's line at the top
 
-bool EsFlujoMensaje(int r)
-{
-    return r == kResultadoContinuar || (r >= kFlujoOnlineRepetir && r <= kFlujoOnlineDesconexion);
-}
-
 int IdiomaMensaje()
 {
     const int l = CRORIridow::language;
@@ -175,24 +170,8 @@ int MensajePersonaje(const char* titulo, const char* texto, uint32_t flags, int 
         delete ventana;
         return 0;
     }
-    int resultado = 0;
-    try {
-        ventana->AntesDeEjecutar();
-        ventana->Show();
-        resultado = ventana->RunModal();
-        ventana->DespuesDeEjecutar(resultado, resultado);
-    } catch (const CGFXException& e) {
-        resultado = CodigoCapturado(e.GetCode());
-    }
-    if (EsFlujoMensaje(resultado)) {
-        ventana->EndModal(resultado);
-        delete ventana;
-        ventana = nullptr;
-        if (CRORIridow* modal = CRORIridow::modalWindow)
-            modal->EndModal(resultado);
-    }
-    delete ventana;
-    return resultado;
+    // Run once, with no owner to refresh: a flow result also ends the window that is modal then.
+    return CKlbGFXPopup::EjecutarPopup(ventana, nullptr);
 }
 
 // ---- analysis window --------------------------------------------------------------------
