@@ -45,10 +45,6 @@ CCabeceraRondas* NuevaCabeceraCopaItalia()
     return NuevoObjeto<CCabeceraCopaItalia>(CVentanaCopaItalia::kCabecera);
 }
 
-// The group tables' rows from the top, and the matches beside them.
-constexpr int kYTablasItalia[4] = {139, 250, 360, 471};
-constexpr int kYCajasItalia[8] = {139, 195, 251, 307, 362, 417, 472, 527};
-
 }  // namespace
 
 // ---- header -------------------------------------------------------------------------------------
@@ -224,14 +220,7 @@ void CVentanaCopaItalia::MostrarJornada(int n)
                 m_aCajasGrupo[2 * j + k].PonerPartido(copia);
         }
     }
-    for (int j = 0; j < 4; ++j) {
-        CDatosFilaGrupo filas[4];
-        if (!CVentanaResultadosLiguillas::FilasGrupo(FuenteGrupos(), j + 4 * m_nMitad, contadas, filas))
-            return;
-        if (m_aTablas[j].IsCreated())
-            for (int k = 0; k < 4; ++k)
-                m_aTablas[j].PonerFila(k, filas[k]);
-    }
+    CVentanaResultadosLiguillas::PonerTablas(FuenteGrupos(), 4 * m_nMitad, contadas, m_aTablas);
 }
 
 void CVentanaCopaItalia::MostrarMitad(int mitad)
@@ -260,10 +249,7 @@ void CVentanaCopaItalia::ConstruirRonda(int r)
         CargarFondo("Graficos\\comps\\resultados copa de europa\\liguilla1\\fondo_liguilla1y2.jpg");
         // The group stage always opens on groups A to D.
         m_nMitad = 0;
-        for (int k = 0; k < 4; ++k)
-            m_aTablas[k].Crear(m_pPadre, 63, kYTablasItalia[k], k, 4);
-        for (int i = 0; i < 8; ++i)
-            m_aCajasGrupo[i].Crear(m_pPadre, CPunto(328, kYCajasItalia[i]));
+        PiezasMitades::CrearTablasYCajas(m_pPadre, m_aTablas, m_aCajasGrupo);
         m_selector.PonerAlternado(true);
         m_selector.Crear(m_pPadre, this);
         MostrarJornada(m_nJornada);

@@ -49,9 +49,6 @@ CCabeceraCopaEuropa* NuevaCabeceraCopaEuropa()
     return NuevoObjeto<CCabeceraCopaEuropa>(CVentanaCopaEuropa::kCabecera, CCabeceraCopaEuropa::kDisposicionEuropa);
 }
 
-constexpr int kYTablasEuropa[4] = {139, 250, 360, 471};
-constexpr int kYCajasEuropa[8] = {139, 195, 251, 307, 362, 417, 472, 527};
-
 void CerrarSiCreadaEuropa(CRORIridow& v)
 {
     if (v.IsCreated())
@@ -334,14 +331,18 @@ void CVentanaResultadosLiguillas::MostrarJornadaEtapa(int etapa, int n)
             if (caja.IsCreated() && i < partidos.GetNum())
                 caja.PonerPartido(partidos[i]);
         }
-    // A table that cannot be counted ends the standings there: it and the tables after it keep theirs.
+    PonerTablas(f, primero, contadas, m_aTablas);
+}
+
+void CVentanaResultadosLiguillas::PonerTablas(const CFuenteLiguilla& f, int primero, int n, CTablaGrupos (&tablas)[4])
+{
     for (int j = 0; j < 4; ++j) {
         CDatosFilaGrupo filas[4];
-        if (!FilasGrupo(f, primero + j, contadas, filas))
+        if (!FilasGrupo(f, primero + j, n, filas))
             return;
-        if (m_aTablas[j].IsCreated())
+        if (tablas[j].IsCreated())
             for (int k = 0; k < 4; ++k)
-                m_aTablas[j].PonerFila(k, filas[k]);
+                tablas[j].PonerFila(k, filas[k]);
     }
 }
 
@@ -402,10 +403,7 @@ void CVentanaResultadosLiguillas::ConstruirGrupos(int etapa)
     CargarFondo("Graficos\\comps\\resultados copa de europa\\liguilla1\\fondo_liguilla1y2.jpg");
     // A group stage always opens on groups A to D.
     m_bSegundaMitad = false;
-    for (int k = 0; k < 4; ++k)
-        m_aTablas[k].Crear(m_pPadre, 63, kYTablasEuropa[k], k, 4);
-    for (int i = 0; i < 8; ++i)
-        m_aCajasGrupo[i].Crear(m_pPadre, CPunto(328, kYCajasEuropa[i]));
+    PiezasMitades::CrearTablasYCajas(m_pPadre, m_aTablas, m_aCajasGrupo);
     CFuenteLiguilla f;
     if (Fuente(etapa, f) && f.grupos > 4) {
         m_selector.PonerAlternado(true);

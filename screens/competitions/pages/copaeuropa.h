@@ -130,6 +130,9 @@ public:
     // The rows of group g after its first n matchdays (n = 0: its clubs in group order with zeros); false
     // when the group is missing or its table is not valid.
     static bool FilasGrupo(const CFuenteLiguilla& f, int g, int n, CDatosFilaGrupo (&filas)[4]);
+    // The four tables show groups primero to primero + 3 after their first n matchdays; a table that
+    // cannot be counted ends the standings there (it and the tables after it keep what they showed).
+    static void PonerTablas(const CFuenteLiguilla& f, int primero, int n, CTablaGrupos (&tablas)[4]);
 
     int Jornada() const { return m_nJornada; }
     bool SegundaMitad() const { return m_bSegundaMitad; }

@@ -87,6 +87,17 @@ void TitularTablas(CTablaGrupos (&tablas)[4], int mitad)
         }
 }
 
+void CrearTablasYCajas(CRORIridow* padre, CTablaGrupos (&tablas)[4], CCajaPartidoGrupo (&cajas)[8])
+{
+    // The tables' top rows, and the matches two to a table beside them.
+    static constexpr int kYTablas[4] = {139, 250, 360, 471};
+    static constexpr int kYCajas[8] = {139, 195, 251, 307, 362, 417, 472, 527};
+    for (int k = 0; k < 4; ++k)
+        tablas[k].Crear(padre, 63, kYTablas[k], k, 4);
+    for (int i = 0; i < 8; ++i)
+        cajas[i].Crear(padre, CPunto(328, kYCajas[i]));
+}
+
 void Cerrar(CSelectorMitades& selector, CCajaPartidoGrupo (&cajas)[8], CTablaGrupos (&tablas)[4])
 {
     CerrarSiCreadaMitades(selector);

@@ -54,6 +54,9 @@ protected:
 namespace PiezasMitades {
 // The four tables show groups 1 to 4 of the half (0: A to D, 1: E to H).
 void TitularTablas(CTablaGrupos (&tablas)[4], int mitad);
+// The four tables (groups 1 to 4, four rows each) and the eight match boxes beside them, made at their
+// places on the page.
+void CrearTablasYCajas(CRORIridow* padre, CTablaGrupos (&tablas)[4], CCajaPartidoGrupo (&cajas)[8]);
 // Closes the parts that are open: the selector, then the boxes and tables from the last.
 void Cerrar(CSelectorMitades& selector, CCajaPartidoGrupo (&cajas)[8], CTablaGrupos (&tablas)[4]);
 // How many of the parts are open.
