@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr uint32_t kColoresSerie[CPantallaProgresoLiga::kSeries] = {0x000000, 0x00FFFF, 0xFF0000, 0xFFFFFF};
-
 const CPantallaProgresoLiga::CGeometria kGeometrias[] = {
     {"graficos\\progreso_en_liga\\pro_liga_graf18.bmp", 72, 163, 290, 410, 216, 109},
     {"graficos\\progreso_en_liga\\pro_liga_graf20.bmp", 45, 150, 320, 456, 203, 83},
@@ -65,34 +63,13 @@ int CPantallaProgresoLiga::Posicion(const std::vector<uint16_t>& orden, uint16_t
     return static_cast<int>(it - orden.begin());
 }
 
-CPantallaProgresoLiga::~CPantallaProgresoLiga()
-{
-    for (int a = 0; a < kSeries; ++a) {
-        m_aDesplegables[a].Close();
-        m_aRotulos[a].Close();
-        m_aEscudos[a].Close();
-    }
-}
-
-CCompeticion* CPantallaProgresoLiga::Competicion() const
-{
-    return CompeticionListada(m_nCompeticion);
-}
-
 int CPantallaProgresoLiga::Init(CRORIridow* padre, CEquipo* equipo, int valor)
 {
-    uint16_t idEquipo = equipo ? static_cast<uint16_t>(equipo->m_nId) : 0;
-    CEquipo* registro = nullptr;
-    if (!CrearPantallaCompOSinEquipo(padre, equipo, kIdPantalla, "ayuda\\progreso_en_la_liga.htm",
-                                     tx_pantallaprogresoliga::TEXT_PROGRESOLIGAS, registro))
+    uint16_t idEquipo = 0;
+    if (!EmpezarGrafico(padre, equipo, valor, kIdPantalla, "ayuda\\progreso_en_la_liga.htm",
+                        tx_pantallaprogresoliga::TEXT_PROGRESOLIGAS, idEquipo))
         return 0;
-    SetData(static_cast<uintptr_t>(static_cast<uint32_t>(valor)));
-    CompeticionDeValor(valor, idEquipo, m_nCompeticion, m_nGrupo);
     CCompeticion* c = Competicion();
-    if (!c || m_nGrupo < 0 || m_nGrupo >= c->GetNumGrupos())
-        return 0;
-    if (idEquipo && !c->EsEquipoDeGrupo(m_nGrupo, idEquipo))
-        idEquipo = 0;
     m_nJornadas = c->GetNumJornadas(m_nGrupo);
     m_nEquipos = c->GetNumEquiposGrupo(m_nGrupo);
     for (int i = 0; i < m_nJornadas && c->JornadaJugada(m_nGrupo, i); ++i) {
@@ -100,9 +77,7 @@ int CPantallaProgresoLiga::Init(CRORIridow* padre, CEquipo* equipo, int valor)
         c->GetOrdenEnJornada(m_nGrupo, orden, i);
         m_aOrdenes.emplace_back(orden.begin(), orden.end());
     }
-    m_BarraOff.Create("Graficos\\botones\\Barras\\bar00_Off.bmp", 0, -1, GFXGetDepth());
-    m_BarraOn.Create("Graficos\\botones\\Barras\\bar00_On.bmp", 0, -1, GFXGetDepth());
-    m_BarraAlfa.CreateAlpha("Graficos\\botones\\Barras\\bar00_alpha.bmp");
+    CargarBarras();
     PonerSerie(0, idEquipo);
     for (int a = 1; a < kSeries; ++a)
         PonerSerie(a, 0);
@@ -126,47 +101,14 @@ void CPantallaProgresoLiga::PonerSerie(int a, uint16_t t)
         m_nJornadas = std::max(m_nJornadas, c->GetNumJornadas(m_nGrupo));
         m_nEquipos = std::max(m_nEquipos, c->GetNumEquiposGrupo(m_nGrupo));
     }
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    CListaEquipos* equipos = EquiposJuego();
     CEquipo* e = t && equipos ? equipos->GetEquipo(t) : nullptr;
-
-    m_aEscudos[a].Close();
-    if (CGFXSurface* escudo = e ? e->GetEscudoMini() : nullptr; escudo && !escudo->IsEmpty()) {
-        const int cx = 82 + 149 * a, cy = 135;
-        const int w = escudo->Width(), h = escudo->Height();
-        if (m_aEscudos[a].Create(this, CRectangulo(cx - w / 2, cy - h / 2, cx - w / 2 + w, cy - h / 2 + h), "", 2048, 0))
-            m_aEscudos[a].SetImage(escudo, 0);
-    }
-
-    // The drop-down offers the part's teams that no series shows.
-    CBotonKlb& d = m_aDesplegables[a];
-    d.Close();
-    d.BorrarOpciones();
-    const CTamano tam = m_BarraOff.IsEmpty() ? CTamano(118, 17) : m_BarraOff.Size();
+    PonerEscudo(a, e, CPunto(82 + 149 * a, 135), true);
     const int x = 130 + 149 * a;
-    if (d.CrearConArea(this, CRectangulo(CPunto(x, 76), tam), "", CRectangulo(x, 93, x + 118, 106))) {
-        d.SetId(static_cast<uint32_t>(a + 1));
-        PonerImagenesBoton(d, m_BarraOff, SiHay(m_BarraAlfa), m_BarraOn, SiHay(m_BarraAlfa));
-        OfrecerEquiposSinSerie(d, a + 1, c, m_nGrupo, m_aSeries, equipos);
-    }
-
-    CGFXStaticControl& r = m_aRotulos[a];
-    r.Close();
-    if (r.Create(this, CRectangulo(30 + 149 * a, 76, 30 + 149 * a + 97, 93), e ? e->GetNombreCorto() : tx_MIXED::TX_COMPARA,
-                 0x810, 0, CColor(0x7BBEFF)))
-        r.SetFont("helneb9", false);
+    PonerDesplegable(a, CPunto(x, 76), CRectangulo(x, 93, x + 118, 106), m_BarraOff, m_BarraOn, m_BarraAlfa,
+                     m_aSeries);
+    PonerRotulo(a, e, CRectangulo(30 + 149 * a, 76, 30 + 149 * a + 97, 93));
     Invalidate(false);
-}
-
-void CPantallaProgresoLiga::OnEquipo(CRORIridow* control)
-{
-    const int a = std::clamp(static_cast<int>(control->GetId()) - 1, 0, kSeries - 1);
-    const auto t = static_cast<uint16_t>(control->GetData());
-    if (m_aSeries[a].equipo == t)
-        return;
-    PonerSerie(a, t);
-    for (int b = 0; b < kSeries; ++b)
-        if (b != a)
-            PonerSerie(b, m_aSeries[b].equipo);
 }
 
 std::vector<CPunto> CPantallaProgresoLiga::PuntosSerie(int a) const

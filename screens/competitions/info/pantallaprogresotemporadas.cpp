@@ -32,7 +32,6 @@ namespace {
 
 using PTempo = CPantallaProgresoTemporadas;
 
-constexpr uint32_t kColoresTemporadas[PTempo::kSeries] = {0x000000, 0x00FFFF, 0xFF0000, 0xFFFFFF};
 constexpr int kSonidoEquipoTemporadas = 76;
 constexpr int kSonidoFlechaTemporadas = 33;
 constexpr int kAnchoRotuloDivision = 32;
@@ -91,35 +90,16 @@ const CPantallaProgresoTemporadas::CGeometria& CPantallaProgresoTemporadas::Geom
 
 CPantallaProgresoTemporadas::~CPantallaProgresoTemporadas()
 {
-    for (int a = 0; a < kSeries; ++a) {
-        m_aDesplegables[a].Close();
-        m_aRotulos[a].Close();
-        m_aEscudos[a].Close();
-    }
     CerrarControles(m_Anterior, m_Siguiente);
-}
-
-CCompeticion* CPantallaProgresoTemporadas::Competicion() const
-{
-    return CompeticionListada(m_nCompeticion);
 }
 
 int CPantallaProgresoTemporadas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
 {
-    uint16_t idEquipo = equipo ? static_cast<uint16_t>(equipo->m_nId) : 0;
-    CEquipo* registro = nullptr;
-    const char* const ayuda = "ayuda\\progreso_en_temporadas.htm";
-    if (!CrearPantallaCompOSinEquipo(padre, equipo, kIdPantalla, ayuda,
-                                     tx_pantallaprogresotemporadas::TEXT_PROGRESOTEMPORADAS, registro))
+    uint16_t idEquipo = 0;
+    if (!EmpezarGrafico(padre, equipo, valor, kIdPantalla, "ayuda\\progreso_en_temporadas.htm",
+                        tx_pantallaprogresotemporadas::TEXT_PROGRESOTEMPORADAS, idEquipo))
         return 0;
-    SetData(static_cast<uintptr_t>(static_cast<uint32_t>(valor)));
-    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
-    CompeticionDeValor(valor, idEquipo, m_nCompeticion, m_nGrupo);
     CCompeticion* c = Competicion();
-    if (!c || !lista || m_nGrupo < 0 || m_nGrupo >= c->GetNumGrupos())
-        return 0;
-    if (idEquipo && !c->EsEquipoDeGrupo(m_nGrupo, idEquipo))
-        idEquipo = 0;
 
     // The country's leagues, top division first; leagues of one level (the groups of a division)
     // share one division of the scale, sized by the first of them.
@@ -153,9 +133,7 @@ int CPantallaProgresoTemporadas::Init(CRORIridow* padre, CEquipo* equipo, int va
     m_Grafico.Create(m_pGeometria->imagen, 0, -1, GFXGetDepth());
 
     const int prof = GFXGetDepth();
-    m_BarraOff.Create("Graficos\\botones\\Barras\\bar00_Off.bmp", 0, -1, prof);
-    m_BarraOn.Create("Graficos\\botones\\Barras\\bar00_On.bmp", 0, -1, prof);
-    m_BarraAlfa.CreateAlpha("Graficos\\botones\\Barras\\bar00_alpha.bmp");
+    CargarBarras();
     m_BotonOff.Create("Graficos\\botones\\General\\bot14_off.bmp", 0, -1, prof);
     m_BotonOn.Create("Graficos\\botones\\General\\bot14_On.bmp", 0, -1, prof);
     m_BotonAlfa.CreateAlpha("Graficos\\botones\\General\\bot14_alpha.bmp");
@@ -234,51 +212,24 @@ void CPantallaProgresoTemporadas::PonerSerie(int a, uint16_t t)
         }
     }
 
-    m_aEscudos[a].Close();
-    if (CGFXSurface* escudo = e ? e->GetEscudoMini() : nullptr; escudo && !escudo->IsEmpty()) {
-        const int x = 506, y = 104 + 123 * a;
-        if (m_aEscudos[a].Create(this, CRectangulo(x, y, x + escudo->Width(), y + escudo->Height()), "", 2048, 0))
-            m_aEscudos[a].SetImage(escudo, 0);
-    }
-
-    // The drop-down offers the part's teams that no series shows.
-    CBotonKlb& d = m_aDesplegables[a];
-    d.Close();
-    d.BorrarOpciones();
-    CGFXSurface& off = a < 2 ? m_BarraOff : m_BotonOff;
-    CGFXSurface& on = a < 2 ? m_BarraOn : m_BotonOn;
-    CGFXSurface& alfa = a < 2 ? m_BarraAlfa : m_BotonAlfa;
-    const CTamano tam = off.IsEmpty() ? CTamano(118, 17) : off.Size();
+    PonerEscudo(a, e, CPunto(506, 104 + 123 * a), false);
+    // The first two series' drop-downs on bars, the others on buttons.
     const int y = 77 + 123 * a;
-    CCompeticion* c = Competicion();
-    if (d.CrearConArea(this, CRectangulo(CPunto(575, y), tam), "", CRectangulo(575, y - 13, 693, y))) {
-        d.SetId(static_cast<uint32_t>(a + 1));
-        PonerImagenesBoton(d, off, SiHay(alfa), on, SiHay(alfa));
-        OfrecerEquiposSinSerie(d, a + 1, c, m_nGrupo, m_aSeries, equipos);
-    }
-
-    CGFXStaticControl& r = m_aRotulos[a];
-    r.Close();
-    if (r.Create(this, CRectangulo(475, y, 475 + 97, y + 17), e ? e->GetNombreCorto() : tx_MIXED::TX_COMPARA, 0x810, 0,
-                 CColor(0x7BBEFF)))
-        r.SetFont("helneb9", false);
+    PonerDesplegable(a, CPunto(575, y), CRectangulo(575, y - 13, 693, y), a < 2 ? m_BarraOff : m_BotonOff,
+                     a < 2 ? m_BarraOn : m_BotonOn, a < 2 ? m_BarraAlfa : m_BotonAlfa, m_aSeries);
+    PonerRotulo(a, e, CRectangulo(475, y, 475 + 97, y + 17));
     Invalidate(false);
 }
 
 void CPantallaProgresoTemporadas::OnEquipo(CRORIridow* control)
 {
     SonidoPantalla(kSonidoEquipoTemporadas);
-    const int a = std::clamp(static_cast<int>(control->GetId()) - 1, 0, kSeries - 1);
-    const auto t = static_cast<uint16_t>(control->GetData());
-    if (m_aSeries[a].equipo == t)
-        return;
-    // Online, the club's past seasons come from the server first; unanswered, nothing changes.
-    if (CContextoJuego::m_bPartidaOnline && !EsperarDatosCompeticionOnline("CVTDACompeticionEquipo", t))
-        return;
-    PonerSerie(a, t);
-    for (int b = 0; b < kSeries; ++b)
-        if (b != a)
-            PonerSerie(b, m_aSeries[b].equipo);
+    CPantallaProgreso::OnEquipo(control);
+}
+
+bool CPantallaProgresoTemporadas::PuedeCambiarSerie(uint16_t equipo)
+{
+    return !CContextoJuego::m_bPartidaOnline || EsperarDatosCompeticionOnline("CVTDACompeticionEquipo", equipo);
 }
 
 void CPantallaProgresoTemporadas::OnAnterior(CRORIridow*)
@@ -455,7 +406,7 @@ void CPantallaProgresoTemporadas::PaintWindow(CGFXDrawContext& dc)
 
     dc.SetFont("Micro8");
     for (int a = kSeries - 1; a >= 0; --a) {
-        const CColor color(kColoresTemporadas[a]);
+        const CColor color(kColoresSerie[a]);
         for (const CTrazo& t : Trazos(a))
             dc.Line(t.desde.x, t.desde.y, t.hasta.x, t.hasta.y, color);
         dc.SetColorFG(CColor(0x808080));

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "app/botones.h"
-#include "screens/competitions/info/pantallaselector.h"
+#include "screens/competitions/info/pantallaprogreso.h"
 #include "screens/mapamensajes.h"
 
-class CPantallaProgresoTemporadas : public CPantallaCompSelector {
+class CPantallaProgresoTemporadas : public CPantallaProgreso {
 public:
     static constexpr int kIdPantalla = 969;
-    static constexpr int kSeries = 4;
     static constexpr int kVisibles = 10;  // seasons shown at once
     static constexpr int kXGrafico = 75;
     static constexpr int kAnchoGrafico = 331;
@@ -46,7 +45,8 @@ public:
     // on success; 0 when no league holds the team.
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
     // Fills a series with a team's past seasons (0: none) and rebuilds its badge, drop-down and caption.
-    void PonerSerie(int serie, uint16_t equipo);
+    void PonerSerie(int serie, uint16_t equipo) override;
+    // The chart's click sound, then the series' change.
     void OnEquipo(CRORIridow* control);
     void OnAnterior(CRORIridow* control);
     void OnSiguiente(CRORIridow* control);
@@ -61,7 +61,7 @@ public:
     // fits its column.
     static const char* FuenteTemporada(const char* texto, int ancho);
 
-    uint16_t EquipoSerie(int serie) const { return m_aSeries[serie].equipo; }
+    uint16_t EquipoSerie(int serie) const override { return m_aSeries[serie].equipo; }
     // Per season of the series: its place on the whole scale (-1 outside the country's leagues) and the
     // index of its league (the number of leagues when outside).
     const std::vector<int>& Valores(int serie) const { return m_aSeries[serie].valores; }
@@ -72,9 +72,6 @@ public:
     int Niveles() const { return m_nNiveles; }
     int Primera() const { return m_nPrimera; }
     const CGeometria& Geometria() const { return *m_pGeometria; }
-    int32_t GetCompeticion() const { return m_nCompeticion; }
-    CBotonKlb& Desplegable(int serie) { return m_aDesplegables[serie]; }
-    CGFXStaticControl& Rotulo(int serie) { return m_aRotulos[serie]; }
     CGFXButtonControl& FlechaAnterior() { return m_Anterior; }
     CGFXButtonControl& FlechaSiguiente() { return m_Siguiente; }
 
@@ -86,15 +83,14 @@ private:
         std::vector<int> valores;
         std::vector<int> ligas;
     };
-    CCompeticion* Competicion() const;
+    // Online, a club's past seasons come from the server first; unanswered, nothing changes.
+    bool PuedeCambiarSerie(uint16_t equipo) override;
     int NumTemporadas() const { return static_cast<int>(m_aSeries[0].valores.size()); }
     void ActualizarFlechas(bool izquierda, bool derecha);
     // The y of a place on the scale, and the place within its division of a season of a series.
     int YValor(int valor) const;
     int PuestoEnNivel(const CSerie& s, size_t temporada) const;
 
-    int32_t m_nCompeticion = 0;
-    int m_nGrupo = 0;
     std::vector<int32_t> m_aLigas;   // the country's leagues, top division first
     std::vector<int> m_aTamanos;     // per league: its division's size, 0 when it shares the one above
     std::vector<int> m_aInicioNivel; // per league: the league that starts its division
@@ -103,13 +99,9 @@ private:
     int m_nNiveles = 0;
     int m_nPrimera = -1;
     const CGeometria* m_pGeometria = nullptr;
-    CGFXSurface m_Grafico;
     CSerie m_aSeries[kSeries];
-    CRORIridow m_aEscudos[kSeries];
-    CBotonKlb m_aDesplegables[kSeries];
-    CGFXStaticControl m_aRotulos[kSeries];
     CBotonImagen m_Anterior, m_Siguiente;
-    CGFXSurface m_BarraOff, m_BarraOn, m_BarraAlfa, m_BotonOff, m_BotonOn, m_BotonAlfa;
+    CGFXSurface m_BotonOff, m_BotonOn, m_BotonAlfa;
     CGFXSurface m_IzqOn, m_IzqOff, m_IzqOnAlfa, m_IzqOffAlfa, m_DerOn, m_DerOff, m_DerOnAlfa, m_DerOffAlfa;
 };
 

@@ -1,0 +1,89 @@
+// The progress charts' shared part: the series' crests, drop-downs and captions, and the start of
+// their Init.
+#include "screens/competitions/info/pantallaprogreso.h"
+
+#include <algorithm>
+
+#include "competitions/competicion.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "texts/tx_MIXED.h"
+
+const uint32_t CPantallaProgreso::kColoresSerie[kSeries] = {0x000000, 0x00FFFF, 0xFF0000, 0xFFFFFF};
+
+CPantallaProgreso::~CPantallaProgreso()
+{
+    for (int a = 0; a < kSeries; ++a) {
+        m_aDesplegables[a].Close();
+        m_aRotulos[a].Close();
+        m_aEscudos[a].Close();
+    }
+}
+
+CCompeticion* CPantallaProgreso::Competicion() const
+{
+    return CompeticionListada(m_nCompeticion);
+}
+
+CListaEquipos* CPantallaProgreso::EquiposJuego()
+{
+    return CContextoJuego::m_pListaEquipos;
+}
+
+bool CPantallaProgreso::EmpezarGrafico(CRORIridow* padre, CEquipo* equipo, int valor, int idPantalla,
+                                       const char* ayuda, const char* titulo, uint16_t& idEquipo)
+{
+    idEquipo = equipo ? static_cast<uint16_t>(equipo->m_nId) : 0;
+    CEquipo* registro = nullptr;
+    if (!CrearPantallaCompOSinEquipo(padre, equipo, idPantalla, ayuda, titulo, registro))
+        return false;
+    SetData(static_cast<uintptr_t>(static_cast<uint32_t>(valor)));
+    CompeticionDeValor(valor, idEquipo, m_nCompeticion, m_nGrupo);
+    CCompeticion* c = Competicion();
+    if (!c || m_nGrupo < 0 || m_nGrupo >= c->GetNumGrupos())
+        return false;
+    if (idEquipo && !c->EsEquipoDeGrupo(m_nGrupo, idEquipo))
+        idEquipo = 0;
+    return true;
+}
+
+void CPantallaProgreso::CargarBarras()
+{
+    m_BarraOff.Create("Graficos\\botones\\Barras\\bar00_Off.bmp", 0, -1, GFXGetDepth());
+    m_BarraOn.Create("Graficos\\botones\\Barras\\bar00_On.bmp", 0, -1, GFXGetDepth());
+    m_BarraAlfa.CreateAlpha("Graficos\\botones\\Barras\\bar00_alpha.bmp");
+}
+
+void CPantallaProgreso::OnEquipo(CRORIridow* control)
+{
+    const int a = std::clamp(static_cast<int>(control->GetId()) - 1, 0, kSeries - 1);
+    const auto t = static_cast<uint16_t>(control->GetData());
+    if (EquipoSerie(a) == t || !PuedeCambiarSerie(t))
+        return;
+    PonerSerie(a, t);
+    for (int b = 0; b < kSeries; ++b)
+        if (b != a)
+            PonerSerie(b, EquipoSerie(b));
+}
+
+void CPantallaProgreso::PonerEscudo(int a, CEquipo* e, const CPunto& pos, bool centrado)
+{
+    m_aEscudos[a].Close();
+    CGFXSurface* escudo = e ? e->GetEscudoMini() : nullptr;
+    if (!escudo || escudo->IsEmpty())
+        return;
+    const int w = escudo->Width(), h = escudo->Height();
+    const int x = centrado ? pos.x - w / 2 : pos.x, y = centrado ? pos.y - h / 2 : pos.y;
+    if (m_aEscudos[a].Create(this, CRectangulo(x, y, x + w, y + h), "", 2048, 0))
+        m_aEscudos[a].SetImage(escudo, 0);
+}
+
+void CPantallaProgreso::PonerRotulo(int a, CEquipo* e, const CRectangulo& rc)
+{
+    CGFXStaticControl& r = m_aRotulos[a];
+    r.Close();
+    if (r.Create(this, rc, e ? e->GetNombreCorto() : tx_MIXED::TX_COMPARA, 0x810, 0, CColor(0x7BBEFF)))
+        r.SetFont("helneb9", false);
+}
