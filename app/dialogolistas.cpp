@@ -27,6 +27,19 @@ const GFXW_MSGMAP_ENTRY kMapaDialogoListas[] = {
     {0, 0, 0, nullptr},
 };
 
+// Keeps a made and built part in the screen's list of them; when the list cannot grow the part is
+// deleted and the engine's out-of-memory exception thrown.
+template <class T>
+void GuardarParte(std::vector<T*>& partes, T* parte)
+{
+    try {
+        partes.push_back(parte);
+    } catch (const std::bad_alloc&) {
+        delete parte;
+        CGFXException::SinMemoria();
+    }
+}
+
 }  // namespace
 
 // ---- tab strip -------------------------------------------------------------------------------
@@ -153,24 +166,14 @@ void CKlbGFXDialogListas::AnadirLista(int x, int y, int tipo, int variante, int 
 {
     auto* lista = NuevoObjeto<CListaMultiColumna>();
     lista->Crear(this, x, y, tipo, variante, sinUso);
-    try {
-        m_aListas.push_back(lista);
-    } catch (const std::bad_alloc&) {
-        delete lista;
-        CGFXException::SinMemoria();
-    }
+    GuardarParte(m_aListas, lista);
 }
 
 void CKlbGFXDialogListas::AnadirPestanas(int x, int y)
 {
     auto* p = NuevoObjeto<CPestanas>();
     p->Crear(this, x, y);
-    try {
-        m_aPestanas.push_back(p);
-    } catch (const std::bad_alloc&) {
-        delete p;
-        CGFXException::SinMemoria();
-    }
+    GuardarParte(m_aPestanas, p);
 }
 
 void CKlbGFXDialogListas::AnadirListaAPestanas(int lista, int pestanas)

@@ -21,6 +21,18 @@
 
 namespace {
 
+// Applies `poner` to every row of the three kinds a list may hold.
+template <class Filas, class Estadisticas, class Lesiones, class Poner>
+void EnCadaFila(Filas& filas, Estadisticas& estadisticas, Lesiones& lesiones, Poner poner)
+{
+    for (auto& f : filas)
+        poner(f);
+    for (auto& f : estadisticas)
+        poner(f);
+    for (auto& f : lesiones)
+        poner(f);
+}
+
 // Tri-state results of a column test: unhandled, or the answer.
 constexpr int kListaSinColumna = -1;
 
@@ -510,23 +522,13 @@ void CListaMultiColumna::PonerTipo(int tipo, bool refrescar)
 void CListaMultiColumna::PonerColumnaOrden(int columna)
 {
     m_nColumnaOrden = columna;
-    for (CFilaLista& f : m_Filas)
-        f.m_nColumna = columna;
-    for (CFilaEstadisticas& f : m_FilasEstadisticas)
-        f.m_nColumna = columna;
-    for (CFilaLesion& f : m_FilasLesion)
-        f.m_nColumna = columna;
+    EnCadaFila(m_Filas, m_FilasEstadisticas, m_FilasLesion, [columna](auto& f) { f.m_nColumna = columna; });
 }
 
 void CListaMultiColumna::PonerInvertido(uint8_t invertido)
 {
     m_bInvertido = invertido;
-    for (CFilaLista& f : m_Filas)
-        f.m_bInvertido = invertido;
-    for (CFilaEstadisticas& f : m_FilasEstadisticas)
-        f.m_bInvertido = invertido;
-    for (CFilaLesion& f : m_FilasLesion)
-        f.m_bInvertido = invertido;
+    EnCadaFila(m_Filas, m_FilasEstadisticas, m_FilasLesion, [invertido](auto& f) { f.m_bInvertido = invertido; });
 }
 
 void CListaMultiColumna::AnadirFila(const void* registro)
