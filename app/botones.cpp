@@ -614,21 +614,21 @@ void CBotonSilueta::GFXEvMouseMove(const CPunto& pt, uint32_t teclas)
     SetCursor(Dentro(pt) ? "curbot1" : "");
 }
 
-void CBotonSilueta::GFXEvMouseIn(const CPunto& pt, uint32_t teclas)
+void CBotonConForma::GFXEvMouseIn(const CPunto& pt, uint32_t teclas)
 {
-    if (Dentro(pt))
+    if (EnForma(pt))
         CGFXButtonControl::GFXEvMouseIn(pt, teclas);
 }
 
-void CBotonSilueta::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
+void CBotonConForma::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
 {
-    if (Dentro(pt))
+    if (EnForma(pt))
         CGFXButtonControl::GFXEvMouseLDown(pt, teclas);
 }
 
-void CBotonSilueta::GFXEvMouseLDblClick(const CPunto& pt, uint32_t teclas)
+void CBotonConForma::GFXEvMouseLDblClick(const CPunto& pt, uint32_t teclas)
 {
-    if (Dentro(pt))
+    if (EnForma(pt))
         CGFXButtonControl::GFXEvMouseLDblClick(pt, teclas);
 }
 

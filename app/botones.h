@@ -228,14 +228,26 @@ public:
 };
 
 // A button that reacts only on the pixels of its mask (value 255).
-class CBotonSilueta : public CGFXButtonControl {
+// The mouse handlers a shaped button shares: the pointer's entry, a left press and a left double
+// click reach the engine's button only where the button's shape lies under the point (EnForma).
+class CBotonConForma : public CGFXButtonControl {
 public:
-    void GFXEvMouseMove(const CPunto& pt, uint32_t teclas) override;
     void GFXEvMouseIn(const CPunto& pt, uint32_t teclas) override;
     void GFXEvMouseLDown(const CPunto& pt, uint32_t teclas) override;
     void GFXEvMouseLDblClick(const CPunto& pt, uint32_t teclas) override;
+
+protected:
+    virtual bool EnForma(const CPunto& pt) = 0;
+};
+
+class CBotonSilueta : public CBotonConForma {
+public:
+    void GFXEvMouseMove(const CPunto& pt, uint32_t teclas) override;
     // True when the mask (the image when there is none) has 255 under the point.
     virtual bool Dentro(const CPunto& pt) const;
+
+protected:
+    bool EnForma(const CPunto& pt) override { return Dentro(pt); }
 };
 
 // A button drawn as a picture through a frame mask, with an optional filled

@@ -327,23 +327,6 @@ void CCirculoOpciones::GFXEvMouseMove(const CPunto& pt, uint32_t teclas)
         CGFXButtonControl::GFXEvMouseMove(pt, teclas);
 }
 
-void CCirculoOpciones::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
-{
-    if (EnZona(pt))
-        CGFXButtonControl::GFXEvMouseLDown(pt, teclas);
-}
-
-void CCirculoOpciones::GFXEvMouseLDblClick(const CPunto& pt, uint32_t teclas)
-{
-    if (EnZona(pt))
-        CGFXButtonControl::GFXEvMouseLDblClick(pt, teclas);
-}
-
-void CCirculoOpciones::GFXEvMouseIn(const CPunto& pt, uint32_t teclas)
-{
-    if (EnZona(pt))
-        CGFXButtonControl::GFXEvMouseIn(pt, teclas);
-}
 
 const CGFXSurface* CCirculoOpciones::Resalte(int region) const
 {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/botones.h"
 #include "app/botonsonido.h"
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/control.h"
@@ -79,7 +80,7 @@ private:
 };
 
 // ---- the options circle -------------------------------------------------------------------
-class CCirculoOpciones : public CGFXButtonControl {
+class CCirculoOpciones : public CBotonConForma {
 public:
     static constexpr int kNumRegiones = 5;
 
@@ -94,14 +95,14 @@ public:
     virtual bool EnZona(const CPunto& pt);
 
     void GFXEvMouseMove(const CPunto& pt, uint32_t teclas) override;
-    void GFXEvMouseLDown(const CPunto& pt, uint32_t teclas) override;
-    void GFXEvMouseLDblClick(const CPunto& pt, uint32_t teclas) override;
-    void GFXEvMouseIn(const CPunto& pt, uint32_t teclas) override;
     void PaintWindow(CGFXDrawContext& dc) override;
 
     CGFXSurface& MapaRegiones() { return m_Regiones; }
     // The highlight picture of a region once loaded, else null.
     const CGFXSurface* Resalte(int region) const;
+
+protected:
+    bool EnForma(const CPunto& pt) override { return EnZona(pt); }
 
 private:
     CGFXSurface* m_apResaltes[kNumRegiones + 1] = {};  // index = region
