@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "app/botones.h"
 #include "app/ventanaprincipal.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -242,17 +243,8 @@ void CBarraEmergente::CerrarMenu()
 
 bool CBarraEmergente::PunteroDentro() const
 {
-    // The engine keeps no pointer position: the window under the pointer
-    // tells whether it is on the button or on the column.
-    const CRORIridow* encima = CGFXSistema::Encima();
-    if (!encima)
-        return false;
-    if (encima->IsDescendantOf(this))
-        return true;
-    for (const COpcionEmergente* o : m_aOpciones)
-        if (encima->IsDescendantOf(o))
-            return true;
-    return false;
+    // The window under the pointer tells whether it is on the button or on the column.
+    return EncimaDeVentanaOOpciones(*this, m_aOpciones);
 }
 
 void CBarraEmergente::GFXEvMouseRUp(const CPunto& pt, uint32_t teclas)

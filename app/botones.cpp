@@ -430,15 +430,7 @@ bool CBotonKlb::PunteroEnLista() const
         const CPunto enPadre = GetParent() ? GetParent()->AbsToCli(pt) : pt;
         return ZonaAbierta().Contiene(enPadre);
     }
-    const CRORIridow* encima = CGFXSistema::Encima();
-    if (!encima)
-        return false;
-    if (encima->IsDescendantOf(this))
-        return true;
-    for (const COpcionBoton* o : m_aOpciones)
-        if (encima->IsDescendantOf(o))
-            return true;
-    return false;
+    return EncimaDeVentanaOOpciones(*this, m_aOpciones);
 }
 
 void CBotonKlb::GFXEvTimer(uint32_t id, uint32_t cuenta)

@@ -8,6 +8,7 @@
 #include "app/botonsonido.h"
 #include "platform/lienzo/gfx/barradesplazamiento.h"
 #include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/sistema.h"
 
 class CGestorSonido;
 
@@ -228,6 +229,22 @@ public:
 };
 
 // A button that reacts only on the pixels of its mask (value 255).
+// Whether the window under the pointer is `ventana` or one of its `opciones` (pointers to windows),
+// or lies inside one of them: the engine keeps no pointer position of its own.
+template <class Opciones>
+bool EncimaDeVentanaOOpciones(const CRORIridow& ventana, const Opciones& opciones)
+{
+    const CRORIridow* encima = CGFXSistema::Encima();
+    if (!encima)
+        return false;
+    if (encima->IsDescendantOf(&ventana))
+        return true;
+    for (const auto* o : opciones)
+        if (encima->IsDescendantOf(o))
+            return true;
+    return false;
+}
+
 // The mouse handlers a shaped button shares: the pointer's entry, a left press and a left double
 // click reach the engine's button only where the button's shape lies under the point (EnForma).
 class CBotonConForma : public CGFXButtonControl {
