@@ -136,13 +136,10 @@ bool CopasNacionalesListas()
     return true;
 }
 
-bool MostrarFinalesLiga()
+bool RecorrerPartesSinVentana(CListaCompeticiones& lista, const std::function<bool(CCompeticion*, int)>& f)
 {
-    CListaCompeticiones* lista = ListaPremiosGan();
-    if (!lista)
-        return true;
-    for (int i = 0; i < lista->GetNum(); ++i) {
-        CCompeticion* c = lista->m_aCompeticiones[i];
+    for (int i = 0; i < lista.GetNum(); ++i) {
+        CCompeticion* c = lista.m_aCompeticiones[i];
         const CDescriptorCompeticion& d = c->GetDescriptor();
         if (!d.m_bLiga || d.m_bEliminatoria)
             continue;
@@ -154,14 +151,22 @@ bool MostrarFinalesLiga()
                 LiberarPagina(ventana);
                 continue;
             }
-            // A league hands out its end-of-season window only once its table is settled, and only
-            // where the screens give it one: without such a window the league counts as settled
-            // once it has finished, so that a game without these screens still ends its season.
-            if (!TerminadaHoyPremiosGan(c))
+            if (!f(c, j))
                 return false;
         }
     }
     return true;
+}
+
+bool MostrarFinalesLiga()
+{
+    CListaCompeticiones* lista = ListaPremiosGan();
+    if (!lista)
+        return true;
+    // A league hands out its end-of-season window only once its table is settled, and only
+    // where the screens give it one: without such a window the league counts as settled
+    // once it has finished, so that a game without these screens still ends its season.
+    return RecorrerPartesSinVentana(*lista, [](CCompeticion* c, int) { return TerminadaHoyPremiosGan(c); });
 }
 
 bool LigasPrincipalesListas()

@@ -3,10 +3,14 @@
 // that the thread serving an online game sends to the clients in place of the award screens.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/fecha.h"
 #include "core/partido.h"
+
+class CCompeticion;
+class CListaCompeticiones;
 
 // ---- Award lists: country -> league -> sub-competition -> team entries ----
 
@@ -68,6 +72,9 @@ bool LigasTerminadas();
 bool CopasNacionalesListas();
 // Every league part's season-end table is settled.
 bool MostrarFinalesLiga();
+// Calls `f` for each league part of the list, in the list's order, that does not hand out its
+// end-of-season window yet; stops at the first call that returns false and then returns false.
+bool RecorrerPartesSinVentana(CListaCompeticiones& lista, const std::function<bool(CCompeticion*, int)>& f);
 // The top leagues have finished (at once with option 8 off).
 bool LigasPrincipalesListas();
 

@@ -354,4 +354,36 @@ TEST_F(PremiosCalendario, ComprobacionesDeFinDeTemporada)
     EXPECT_TRUE(p::MostrarFinalesLiga());
 }
 
+// The walk over the league parts without their end-of-season window: the list's order, each part
+// of a league with groups, the settled parts and the knock-out competitions passed over, and a
+// visit that answers false ending the walk.
+TEST_F(PremiosCalendario, PartesSinVentanaEnOrden)
+{
+    auto* segunda = new CLigaPremiosPrueba(1002, 22, 3);
+    Lista().m_aCompeticiones.Anadir(segunda);
+    auto* inglesa = new CLigaPremiosPrueba(1003, 30);
+    Lista().m_aCompeticiones.Anadir(inglesa);
+    m_pCopa->m_descriptor.m_bLiga = 1;  // a knock-out cup is never asked
+    segunda->m_abCerrada = {false, true, false};
+    struct Caso {
+        int paraEn;  // the visit (from 0) that answers false, -1 for none
+        std::string visitas;
+        bool completo;
+    };
+    for (const Caso& c : {Caso{-1, "1000/0 1002/0 1002/2 1003/0", true}, Caso{0, "1000/0", false},
+                          Caso{2, "1000/0 1002/0 1002/2", false}, Caso{3, "1000/0 1002/0 1002/2 1003/0", false}}) {
+        std::string visitas;
+        int n = 0;
+        const bool completo = PremiosTemporada::RecorrerPartesSinVentana(Lista(), [&](CCompeticion* comp, int j) {
+            if (!visitas.empty())
+                visitas.push_back(' ');
+            visitas += std::to_string(comp->GetId()) + "/" + std::to_string(j);
+            return n++ != c.paraEn;
+        });
+        EXPECT_EQ(visitas, c.visitas) << c.paraEn;
+        EXPECT_EQ(completo, c.completo) << c.paraEn;
+        EXPECT_EQ(g_premios.paginasVivas, 0) << "every end-of-season window is released";
+    }
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "competitions/listacompeticiones.h"
 #include "app/klbgfxdialog.h"
 #include "competitions/paginacompeticion.h"
+#include "competitions/premiosganadores.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/fechasconvocatoria.h"
@@ -44,25 +45,13 @@ namespace {
 std::string PartesSinVentana(CListaCompeticiones& lista)
 {
     std::string r;
-    for (int i = 0; i < lista.GetNum(); ++i) {
-        CCompeticion* c = lista.m_aCompeticiones[i];
-        const CDescriptorCompeticion& d = c->GetDescriptor();
-        if (!d.m_bLiga || d.m_bEliminatoria)
-            continue;
-        for (int j = 0; j < c->GetNumGruposPropios(); ++j) {
-            if (!c->EsLiga(j))
-                continue;
-            CPaginaBase* v = c->CrearPaginaFinTemporada(j);
-            if (v) {
-                LiberarPagina(v);
-                continue;
-            }
-            if (!r.empty())
-                r.push_back(' ');
-            r.append(std::to_string(c->GetId())).push_back('/');
-            r.append(std::to_string(j));
-        }
-    }
+    PremiosTemporada::RecorrerPartesSinVentana(lista, [&r](CCompeticion* c, int j) {
+        if (!r.empty())
+            r.push_back(' ');
+        r.append(std::to_string(c->GetId())).push_back('/');
+        r.append(std::to_string(j));
+        return true;
+    });
     return r;
 }
 
