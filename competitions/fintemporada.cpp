@@ -62,4 +62,16 @@ bool CampeonEuropa(bool campeonSiInactiva, uint16_t& campeon)
     return true;
 }
 
+bool EsperaPlazasEuropeas(bool tituloDecidido, uint16_t campeon, uint16_t subcampeon, const uint16_t* primeros,
+                          const uint16_t* plazas, const CEsperaPlazasEuropeas& espera, CFinalistasEuropa& f)
+{
+    if (!tituloDecidido || !campeon || !subcampeon || !primeros[0] || !primeros[1])
+        return false;
+    if (plazas[0] && plazas[1] && plazas[2])
+        return false;
+    return FinalistasCopa(espera.idCopa, espera.copaTerminada, espera.exigirFinalistas, f.campeonCopa,
+                          f.subcampeonCopa) &&
+           CampeonEuropa(espera.campeonEuropaSiInactiva, f.campeonEuropa);
+}
+
 }  // namespace FinTemporada

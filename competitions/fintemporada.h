@@ -29,6 +29,27 @@ bool FinalistasCopa(int32_t idCopa, bool (*terminada)(CCompeticion&), bool exigi
 // waited for: its champion is read with `campeonSiInactiva`, else 0.
 bool CampeonEuropa(bool campeonSiInactiva, uint16_t& campeon);
 
+// How a first division's European places wait for its country's cup and the champions' cup: the
+// cup's id and the test that it is over, whether an over cup must name both finalists (as
+// `FinalistasCopa`), and whether an idle champions' cup still gives its champion (as `CampeonEuropa`).
+struct CEsperaPlazasEuropeas {
+    int32_t idCopa;
+    bool (*copaTerminada)(CCompeticion&);
+    bool exigirFinalistas;
+    bool campeonEuropaSiInactiva;
+};
+// The cups' finalists and the champions' cup's winner the European places are given from.
+struct CFinalistasEuropa {
+    uint16_t campeonCopa = 0;
+    uint16_t subcampeonCopa = 0;
+    uint16_t campeonEuropa = 0;
+};
+// Whether a first division gives its European places now: its title decided with the champion and
+// runner-up known and in its two top places (`primeros`), its first three places (`plazas`) not all
+// given yet, and neither cup still waited for; then `f` holds what the cups let it know.
+bool EsperaPlazasEuropeas(bool tituloDecidido, uint16_t campeon, uint16_t subcampeon, const uint16_t* primeros,
+                          const uint16_t* plazas, const CEsperaPlazasEuropeas& espera, CFinalistasEuropa& f);
+
 // The season change of a division in its two passes over a hand-over record of type T: the first
 // pass makes the record and `dar` fills it (false: nothing is handed over), the second takes the
 // record back (whatever happens, it is used up there) and `tomar` puts the next season in place.

@@ -54,23 +54,19 @@ bool CBundes1::PlazasCampeon()
 
 bool CBundes1::FijarPlazasEuropeas()
 {
-    if (!m_bDecidida || !m_nCampeon || !m_nSubcampeon || !m_anCampeones[0] || !m_anCampeones[1])
-        return false;
-    if (m_anUEFA[0] && m_anUEFA[1] && m_anUEFA[2])
-        return false;
     // The cup must have played its final; a game without it gives its place to the table, and a
     // cup of another kind must name both finalists. The Champions League, when it is played, must
     // be over (its edition done or its final played): its winner may be German.
     const bool otraCopa = !dynamic_cast<CCopaNacional*>(Entorno::Competicion(IdComp::kCopaAlemania));
-    uint16_t campeonCopa = 0, subcampeonCopa = 0, campeonEuropa = 0;
-    if (!FinTemporada::FinalistasCopa(IdComp::kCopaAlemania, FinTemporada::CopaNacionalTerminada, otraCopa, campeonCopa,
-                                      subcampeonCopa) ||
-        !FinTemporada::CampeonEuropa(true, campeonEuropa))
+    FinTemporada::CFinalistasEuropa f;
+    if (!FinTemporada::EsperaPlazasEuropeas(m_bDecidida, m_nCampeon, m_nSubcampeon, m_anCampeones, m_anUEFA,
+                                            {IdComp::kCopaAlemania, FinTemporada::CopaNacionalTerminada, otraCopa, true},
+                                            f))
         return false;
     CListaIdsEquipo t;
     if (!TablaFinal(t))
         return false;
-    return RepartirPlazasEuropeas(campeonEuropa, campeonCopa, subcampeonCopa, t);
+    return RepartirPlazasEuropeas(f.campeonEuropa, f.campeonCopa, f.subcampeonCopa, t);
 }
 
 bool CBundes1::RepartirPlazasEuropeas(uint16_t a, uint16_t b, uint16_t c, const CListaIdsEquipo& t)

@@ -101,20 +101,16 @@ void CFrance1::CopiarCampeonFinal()
 
 bool CFrance1::ResolverPlazasEuropeas()
 {
-    if (!m_bResuelta || !m_nCampeon || !m_nSubcampeon || !m_anFinal[0] || !m_anFinal[1])
-        return false;
-    if (m_anEuropa[0] && m_anEuropa[1] && m_anEuropa[2])
-        return false;
     // The cup over with both finalists (a game without it gives its place to the table), and the
     // champions' cup's final played (absent or idle, it has no champion to wait for).
-    uint16_t campeonCopa = 0, subcampeonCopa = 0, campeonEuropa = 0;
-    if (!FinTemporada::FinalistasCopa(IdComp::kCopaFrancia, FinTemporada::CopaNacionalTerminada, true, campeonCopa,
-                                      subcampeonCopa) ||
-        !FinTemporada::CampeonEuropa(false, campeonEuropa))
+    FinTemporada::CFinalistasEuropa f;
+    if (!FinTemporada::EsperaPlazasEuropeas(m_bResuelta, m_nCampeon, m_nSubcampeon, m_anFinal, m_anEuropa,
+                                            {IdComp::kCopaFrancia, FinTemporada::CopaNacionalTerminada, true, false},
+                                            f))
         return false;
     CListaIdsEquipo t;
     OrdenFinal(t);
-    return AsignarPlazasEuropeas(campeonEuropa, campeonCopa, subcampeonCopa, t);
+    return AsignarPlazasEuropeas(f.campeonEuropa, f.campeonCopa, f.subcampeonCopa, t);
 }
 
 bool CFrance1::AsignarPlazasEuropeas(uint16_t cl, uint16_t cw, uint16_t cr, const CListaIdsEquipo& t)

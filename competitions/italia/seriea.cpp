@@ -110,20 +110,16 @@ bool CSerieA::ResolverCampeon(const CNXDate& fecha, bool preparar)
 
 bool CSerieA::ResolverPlazasEuropeas()
 {
-    if (!m_bCampeonDecidido || !m_nCampeon || !m_nSubcampeon || !m_anChampions[0] || !m_anChampions[1])
-        return false;
-    if (m_anUEFA[0] && m_anUEFA[1] && m_anUEFA[2])
-        return false;
     // The cup over with both finalists (a game without it gives its place to the table), and the
     // champions' cup's final played (absent or idle, it has no champion to wait for).
-    uint16_t campeonCopa = 0, subcampeonCopa = 0, campeonEuropa = 0;
-    if (!FinTemporada::FinalistasCopa(IdComp::kCoppaItalia, SerieACopaTerminada, true, campeonCopa, subcampeonCopa) ||
-        !FinTemporada::CampeonEuropa(false, campeonEuropa))
+    FinTemporada::CFinalistasEuropa f;
+    if (!FinTemporada::EsperaPlazasEuropeas(m_bCampeonDecidido, m_nCampeon, m_nSubcampeon, m_anChampions, m_anUEFA,
+                                            {IdComp::kCoppaItalia, SerieACopaTerminada, true, false}, f))
         return false;
     CListaIdsEquipo t;
     if (!TablaFinal(t))
         return false;
-    AsignarPlazasEuropeas(campeonEuropa, campeonCopa, subcampeonCopa, t);
+    AsignarPlazasEuropeas(f.campeonEuropa, f.campeonCopa, f.subcampeonCopa, t);
     return false;
 }
 
