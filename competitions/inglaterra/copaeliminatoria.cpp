@@ -107,3 +107,21 @@ void CCopaEliminatoriaIng::AnadirEstado(char* texto, int32_t, int32_t)
         AnadirValorTexto(texto, "RONDA", m_nFase + 1);
 }
 
+void CCopaEliminatoriaIng::PresentarSorteoRonda(const char* textoTitulo, const CNXDate& fecha, int n,
+                                                CPartido* primeros, CPartido* segundos, bool soloIda, bool mayusculas)
+{
+    char titulo[256], subtitulo[256];
+    if (!CopiarNombre(textoTitulo, titulo, sizeof titulo))
+        titulo[0] = '\0';
+    if (!DescribirFecha(0, fecha, subtitulo, sizeof subtitulo))
+        subtitulo[0] = '\0';
+    CDatosSorteo datos;
+    datos.m_nCompeticion = GetId();
+    datos.m_szTitulo = titulo;
+    datos.m_szSubtitulo = subtitulo;
+    datos.m_nEquipos = n;
+    datos.m_pIda = primeros;
+    datos.m_pVuelta = segundos;
+    datos.m_bSoloIda = soloIda;
+    CopasIng::PresentarSorteo(datos, subtitulo, fecha, mayusculas);
+}

@@ -61,6 +61,11 @@ protected:
     void MontarEdicion(const uint16_t* const* listas);
     // The next edition's pool lists from the four divisions' final tables (Premier League first).
     virtual void ListasDeBombos(CLista<uint16_t> (&tablas)[4], CLista<uint16_t>* listas) = 0;
+    // A round's draw for its `n` clubs shown (or sent, online): the cup's draw title `textoTitulo`,
+    // the round's date as the cup describes it for the subtitle (in capitals when asked), its first
+    // matches and their second ones (second legs or replays; `soloIda` when only the first are drawn).
+    void PresentarSorteoRonda(const char* textoTitulo, const CNXDate& fecha, int n, CPartido* primeros,
+                              CPartido* segundos, bool soloIda, bool mayusculas);
 
 private:
     const char* m_szPrefijo;

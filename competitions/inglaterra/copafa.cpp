@@ -225,21 +225,8 @@ bool CCopaInglesa::Sortear(int r)
         repeticiones[0].m_nEstadio = kEstadioFinal;
         return true;
     }
-    char titulo[256], subtitulo[256];
-    if (!CopiarNombre(tx_comp_uk::TEXTO_SORTEOFACUP, titulo, sizeof titulo))
-        titulo[0] = '\0';
-    if (!DescribirFecha(0, m_aFechasPartido[r][0], subtitulo, sizeof subtitulo))
-        subtitulo[0] = '\0';
-    CDatosSorteo datos;
-    datos.m_nCompeticion = kId;
-    datos.m_szTitulo = titulo;
-    datos.m_szSubtitulo = subtitulo;
-    datos.m_nEquipos = n;
-    datos.m_pIda = partidos;
-    datos.m_pVuelta = repeticiones;
-    datos.m_bSoloIda = true;
-    // The screen shows the subtitle in capitals.
-    CopasIng::PresentarSorteo(datos, subtitulo, m_aFechasPartido[r][0], true);
+    // The replays are not drawn; the screen shows the subtitle in capitals.
+    PresentarSorteoRonda(tx_comp_uk::TEXTO_SORTEOFACUP, m_aFechasPartido[r][0], n, partidos, repeticiones, true, true);
     return true;
 }
 

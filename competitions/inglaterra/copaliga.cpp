@@ -188,20 +188,7 @@ void CCopaLigaInglesa::Sortear(int r)
         vuelta[0].m_nEstadio = kEstadioFinal;
         return;
     }
-    char titulo[256], subtitulo[256];
-    if (!CopiarNombre(tx_comp_uk::TEXTO_SORTEOCCCUP, titulo, sizeof titulo))
-        titulo[0] = '\0';
-    if (!DescribirFecha(0, m_aFechaIda[r], subtitulo, sizeof subtitulo))
-        subtitulo[0] = '\0';
-    CDatosSorteo datos;
-    datos.m_nCompeticion = kId;
-    datos.m_szTitulo = titulo;
-    datos.m_szSubtitulo = subtitulo;
-    datos.m_nEquipos = n;
-    datos.m_pIda = ida;
-    datos.m_pVuelta = vuelta;
-    datos.m_bSoloIda = !IdaYVuelta(r);
-    CopasIng::PresentarSorteo(datos, subtitulo, m_aFechaIda[r], false);
+    PresentarSorteoRonda(tx_comp_uk::TEXTO_SORTEOCCCUP, m_aFechaIda[r], n, ida, vuelta, !IdaYVuelta(r), false);
 }
 
 // ---- The day ----
