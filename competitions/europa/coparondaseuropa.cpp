@@ -164,3 +164,19 @@ void CCopaRondasEuropa::LeerRondas(CNXInputStream& f)
     f.ReadOrThrow(m_nCampeon);
     f.ReadOrThrow(m_nSubcampeon);
 }
+
+int CCopaRondasEuropa::RondaDelSorteo(int fase, int faseEspera, int primera)
+{
+    if (fase == faseEspera)
+        return primera;
+    return fase >= 0 && fase <= 3 ? fase + 1 : -1;
+}
+
+void CCopaRondasEuropa::FormarRonda(int r, const std::function<bool(uint16_t)>& fuera,
+                                    const std::function<void(CPartido&, bool)>& anotar)
+{
+    const CRondas rondas = Rondas();
+    CListaIds& equipos = rondas.equipos[r];
+    EliminatoriasEuropa::DejarPlazaUnica(equipos, fuera);
+    EliminatoriasEuropa::EmparejarIdaVuelta(equipos, rondas.partidos[r], anotar);
+}

@@ -5,6 +5,7 @@
 // champion's picture).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "competitions/clasificadosporpais.h"
@@ -85,6 +86,13 @@ protected:
     // then the champion and runner-up.
     void EscribirRondas(CNXOutputStream& f);
     void LeerRondas(CNXInputStream& f);
+    // The round the next draw forms: `primera` while the cup waits for its first draw (its phase is
+    // `faseEspera`), the one after the round under way for rounds 0 to 3, none (-1) otherwise.
+    static int RondaDelSorteo(int fase, int faseEspera, int primera);
+    // Forms round r's two-legged ties (as EliminatoriasEuropa::EmparejarIdaVuelta) once each club
+    // holds one place and none is left that `fuera` keeps out; `anotar` sees each match set.
+    void FormarRonda(int r, const std::function<bool(uint16_t)>& fuera,
+                     const std::function<void(CPartido&, bool)>& anotar = nullptr);
     // The update record's tag, and an empty cup of the same kind to try a record on.
     virtual const char* EtiquetaActualizacion() const = 0;
     virtual std::unique_ptr<CCompeticion> CopaDePrueba() const = 0;

@@ -139,23 +139,17 @@ void CCopaUEFA::SortearRondas(const CNXDate& fecha)
 
 void CCopaUEFA::FormarEliminatorias()
 {
-    int r;
-    if (m_nFase == kFaseEspera)
-        r = 0;
-    else if (m_nFase >= 0 && m_nFase <= 3)
-        r = m_nFase + 1;
-    else
+    const int r = RondaDelSorteo(m_nFase, kFaseEspera, 0);
+    if (r < 0)
         return;
-    CListaIds& equipos = m_Equipos[r];
-    CLista<CPartido>& partidos = m_Partidos[r];
     // A club holds one place, and none while it plays the champions' cup's group stage (whose
     // matchdays are the first round's weeks).
     CListaCompeticiones* lista = Entorno::Competiciones();
     const auto* copaEuropa = dynamic_cast<const CCopaEuropa*>(lista ? lista->Buscar(IdComp::kCopaEuropa) : nullptr);
-    EliminatoriasEuropa::DejarPlazaUnica(equipos, [&](uint16_t t) { return r == 0 && copaEuropa && copaEuropa->EnFaseDeGrupos(t); });
-    EliminatoriasEuropa::EmparejarIdaVuelta(equipos, partidos, [&](CPartido& p, bool esVuelta) {
-        AnotarPartidoIndice(p, esVuelta ? m_FechasVuelta[r] : m_FechasIda[r], r, esVuelta ? 1 : 0);
-    });
+    FormarRonda(r, [&](uint16_t t) { return r == 0 && copaEuropa && copaEuropa->EnFaseDeGrupos(t); },
+                [&](CPartido& p, bool esVuelta) {
+                    AnotarPartidoIndice(p, esVuelta ? m_FechasVuelta[r] : m_FechasIda[r], r, esVuelta ? 1 : 0);
+                });
 }
 
 void CCopaUEFA::SortearCuartos(const CNXDate& fecha)

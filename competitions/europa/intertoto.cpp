@@ -240,25 +240,18 @@ void CCopaIntertoto::Entrantes(CListaIds& lista)
 
 void CCopaIntertoto::FormarEliminatorias()
 {
-    int r;
-    if (m_nFase == kFaseEspera)
-        r = m_bPorDefecto ? 1 : 0;
-    else if (m_nFase >= 0 && m_nFase <= 3)
-        r = m_nFase + 1;
-    else
+    const int r = RondaDelSorteo(m_nFase, kFaseEspera, m_bPorDefecto ? 1 : 0);
+    if (r < 0)
         return;
-    CListaIds& equipos = m_Equipos[r];
-    CLista<CPartido>& partidos = m_Partidos[r];
     // A club holds one place, and none while it has entered the champions' cup or the UEFA cup
     // (the summer cup's later rounds reach their autumn weeks once its calendar has moved past
     // the season change).
     CListaCompeticiones* lista = Entorno::Competiciones();
     CCompeticion* otras[2] = {lista ? lista->Buscar(IdComp::kCopaEuropa) : nullptr,
                               lista ? lista->Buscar(IdComp::kCopaUEFA) : nullptr};
-    EliminatoriasEuropa::DejarPlazaUnica(equipos, [&](uint16_t t) {
+    FormarRonda(r, [&](uint16_t t) {
         return (otras[0] && otras[0]->EsParticipante(t)) || (otras[1] && otras[1]->EsParticipante(t));
     });
-    EliminatoriasEuropa::EmparejarIdaVuelta(equipos, partidos);
 }
 
 void CCopaIntertoto::SortearRondas(const CNXDate& fecha)
