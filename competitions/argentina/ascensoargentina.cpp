@@ -43,7 +43,7 @@ const CNXDate CAscensoArgentina::kFechasVuelta[kRondas] = {
     {22, 5, 2001}, {5, 6, 2001}, {22, 5, 2001}, {5, 6, 2001}, {19, 6, 2001}, {3, 7, 2001}, {17, 7, 2001}, {23, 7, 2001},
 };
 
-CAscensoArgentina::CAscensoArgentina() : CCompeticion(kId)
+CAscensoArgentina::CAscensoArgentina() : CConReglasArgentina(kId)
 {
     Reiniciar(0);
 }
@@ -517,21 +517,6 @@ const CNXDate* CAscensoArgentina::GetFecha(int indice)
         return nullptr;
     const CRonda& r = m_aRondas[indice / 2];
     return indice % 2 == 0 ? &r.m_FechaIda : &r.m_FechaVuelta;
-}
-
-const char* CAscensoArgentina::GetTextoLimitePlantilla()
-{
-    return tx_comp::TX_ERROR_EXTRANJERO_4;
-}
-
-const char* CAscensoArgentina::GetTextoLimiteAlineacion()
-{
-    return tx_comp::TX_ERROR_EXTRANJERO_ALI4;
-}
-
-bool CAscensoArgentina::EsPaisExtranjero(uint32_t pais)
-{
-    return pais != PaisComp::kArgentina;
 }
 
 bool CAscensoArgentina::LeerActualizacion()

@@ -5,13 +5,14 @@
 #pragma once
 #include <cstdint>
 
+#include "competitions/argentina/reglasargentina.h"
 #include "competitions/competicion.h"
 #include "core/partido.h"
 
 class CLigaArgentina;
 class CLigaArgentinaB;
 
-class CAscensoArgentina : public CCompeticion {
+class CAscensoArgentina : public CConReglasArgentina<CCompeticion> {
 public:
     static constexpr int32_t kId = 3006;
     static constexpr char kEtiqueta[] = "CASC";
@@ -68,13 +69,8 @@ public:
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override { return grupo == 0 && EsParticipante(equipo); }
     int GetNumFechas() override { return 2 * kRondas; }
     const CNXDate* GetFecha(int indice) override;
-    int GetLimiteExtranjerosPlantilla() override { return 4; }
-    const char* GetTextoLimitePlantilla() override;
-    int GetLimiteExtranjerosAlineacion() override { return 4; }
-    const char* GetTextoLimiteAlineacion() override;
     const char* GetTextoNivelObjetivo(int nivel) override;
     int GetNivelObjetivo(uint32_t equipo) override;
-    bool EsPaisExtranjero(uint32_t pais) override;
     bool LeerActualizacion() override;
     uint16_t GetCampeon() override { return m_nGanador1; }
     uint16_t GetSubcampeon() override { return m_nGanador6; }

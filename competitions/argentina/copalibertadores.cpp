@@ -65,7 +65,7 @@ int FaseDeCodigoLibertadores(uint8_t codigo)
 
 // ---- Construction and storage ----
 
-CCopaLibertadores::CCopaLibertadores() : CCompeticionUnGrupo(kId)
+CCopaLibertadores::CCopaLibertadores() : CConReglasArgentina(kId)
 {
     Reiniciar(0);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "competitions/argentina/interfacesargentina.h"
+#include "competitions/argentina/reglasargentina.h"
 #include "competitions/clasificadosporpais.h"
 #include "competitions/competicionungrupo.h"
 #include "competitions/listaids.h"
@@ -12,7 +13,7 @@
 #include "core/fecha.h"
 #include "core/partido.h"
 
-class CCopaLibertadores : public CCompeticionUnGrupo, public CConArgentinos, public CConFaseCopa {
+class CCopaLibertadores : public CConReglasArgentina<CCompeticionUnGrupo>, public CConArgentinos, public CConFaseCopa {
 public:
     static constexpr int32_t kId = 5004;
     static constexpr char kEtiqueta[] = "CLIBERTADORES";  // saved with the byte 0x1A after it
@@ -86,10 +87,6 @@ public:
     KLB_RESPUESTAS_ENTRANTES
     bool EsCopaInternacional() override;
     KLB_RESPUESTAS_FECHAS
-    int GetLimiteExtranjerosPlantilla() override;
-    const char* GetTextoLimitePlantilla() override;
-    int GetLimiteExtranjerosAlineacion() override;
-    const char* GetTextoLimiteAlineacion() override;
     bool EsPaisExtranjero(uint32_t pais) override;
     bool EstaLista() override;
     KLB_RESPUESTAS_DIA

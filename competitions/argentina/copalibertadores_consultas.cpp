@@ -187,10 +187,6 @@ uint16_t CCopaLibertadores::GetEquipo(int indice)
 }
 bool CCopaLibertadores::EsParticipante(uint32_t equipo) { return m_indice.TieneValor(equipo); }
 bool CCopaLibertadores::EsCopaInternacional() { return true; }
-int CCopaLibertadores::GetLimiteExtranjerosPlantilla() { return 4; }
-const char* CCopaLibertadores::GetTextoLimitePlantilla() { return tx_comp::TX_ERROR_EXTRANJERO_4; }
-int CCopaLibertadores::GetLimiteExtranjerosAlineacion() { return 4; }
-const char* CCopaLibertadores::GetTextoLimiteAlineacion() { return tx_comp::TX_ERROR_EXTRANJERO_ALI4; }
 bool CCopaLibertadores::EsPaisExtranjero(uint32_t) { return false; }
 
 // ---- Progress and statistics ----

@@ -61,7 +61,7 @@ bool CClasificacionArgDesempate::Precede(uint32_t a, uint32_t b)
 
 // ---- Set-up ----
 
-CLigaArgentina::CLigaArgentina() : CLigaBase(kId)
+CLigaArgentina::CLigaArgentina() : CConReglasArgentina(kId)
 {
     Reiniciar(0);
 }
@@ -682,21 +682,6 @@ const char* CLigaArgentina::GetTextoNombreCorto()
 char* CLigaArgentina::GetNombreGrupo(int grupo, char* buffer, int tam)
 {
     return grupo == 0 ? GetNombre(buffer, tam) : nullptr;
-}
-
-const char* CLigaArgentina::GetTextoLimitePlantilla()
-{
-    return tx_comp::TX_ERROR_EXTRANJERO_4;
-}
-
-const char* CLigaArgentina::GetTextoLimiteAlineacion()
-{
-    return tx_comp::TX_ERROR_EXTRANJERO_ALI4;
-}
-
-bool CLigaArgentina::EsPaisExtranjero(uint32_t pais)
-{
-    return pais != PaisComp::kArgentina;
 }
 
 uint16_t CLigaArgentina::GetCampeon()

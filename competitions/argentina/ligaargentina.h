@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "competitions/argentina/reglasargentina.h"
 #include "competitions/bombo.h"
 #include "competitions/clasificacion.h"
 #include "competitions/imagenescompeticion.h"
 #include "competitions/ligabase.h"
 
-class CLigaArgentina : public CLigaBase {
+class CLigaArgentina : public CConReglasArgentina<CLigaBase> {
 public:
     static constexpr int32_t kId = 1014;
     static constexpr char kEtiqueta[] = "LIGA1A";
@@ -107,17 +108,12 @@ public:
     // play-off.
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     KLB_RESPUESTAS_FECHAS
-    int GetLimiteExtranjerosPlantilla() override { return 4; }
-    const char* GetTextoLimitePlantilla() override;
-    int GetLimiteExtranjerosAlineacion() override { return 4; }
-    const char* GetTextoLimiteAlineacion() override;
     KLB_RESPUESTAS_OBJETIVO
     int GetPosicion(uint32_t equipo) override;
     int GetPosicionPromedio(uint32_t equipo) override;
     int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
     void GetDescendidos(CListaIdsEquipo& lista) override;
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;
-    bool EsPaisExtranjero(uint32_t pais) override;
     uint16_t GetCampeon() override;
     uint16_t GetSubcampeon() override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;

@@ -87,7 +87,7 @@ bool CGrupoArgentinaB::JornadaCompleta(int jornada) const
 
 // ---- Set-up ----
 
-CLigaArgentinaB::CLigaArgentinaB() : CCompeticion(kId)
+CLigaArgentinaB::CLigaArgentinaB() : CConReglasArgentina(kId)
 {
     Reiniciar(0);
 }
@@ -653,21 +653,6 @@ const CNXDate* CLigaArgentinaB::GetFecha(int indice)
     if (!g || indice < 0 || i >= g->m_aFechasJornada.GetNum())
         return nullptr;
     return &g->m_aFechasJornada[i];
-}
-
-const char* CLigaArgentinaB::GetTextoLimitePlantilla()
-{
-    return tx_comp::TX_ERROR_EXTRANJERO_4;
-}
-
-const char* CLigaArgentinaB::GetTextoLimiteAlineacion()
-{
-    return tx_comp::TX_ERROR_EXTRANJERO_ALI4;
-}
-
-bool CLigaArgentinaB::EsPaisExtranjero(uint32_t pais)
-{
-    return pais != PaisComp::kArgentina;
 }
 
 int CLigaArgentinaB::GetPosicion(uint32_t equipo)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "competitions/argentina/reglasargentina.h"
 #include "competitions/ligabase.h"
 
 // One group of the second division: its teams, draw numbers, standings order and calendar, with
@@ -41,7 +42,7 @@ protected:
     const char* EtiquetaBase() const override { return "LIGAARG_1B"; }
 };
 
-class CLigaArgentinaB : public CCompeticion {
+class CLigaArgentinaB : public CConReglasArgentina<CCompeticion> {
 public:
     static constexpr int32_t kId = 1015;
     static constexpr char kEtiqueta[] = "LIGAARG_1B";
@@ -100,11 +101,6 @@ public:
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     int GetGrupoDeEquipo(uint32_t equipo) override;
     KLB_RESPUESTAS_FECHAS
-    int GetLimiteExtranjerosPlantilla() override { return 4; }
-    const char* GetTextoLimitePlantilla() override;
-    int GetLimiteExtranjerosAlineacion() override { return 4; }
-    const char* GetTextoLimiteAlineacion() override;
-    bool EsPaisExtranjero(uint32_t pais) override;
     int GetPosicion(uint32_t equipo) override;
     int GetPosicionEnJornada(uint32_t equipo, int jornada) override;
     void GetAscendidos(CListaIdsEquipo& lista) override;
