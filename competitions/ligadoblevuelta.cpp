@@ -14,6 +14,7 @@
 #include "competitions/espana/valoresliga.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrolistas.h"
 #include "competitions/temporada.h"
 #include "core/registroflujo.h"
 #include "core/contexto.h"
@@ -841,17 +842,8 @@ bool CLigaDobleVuelta::GuardarLiga(CNXOutputStream& f, const char* etiqueta)
         EscribirIdsLiga(f, m_aAzar, n);
         EscribirIdsLiga(f, m_aReservado, n);
         EscribirIdsLiga(f, m_aOrden, n);
-        f.WriteOrThrow(static_cast<uint16_t>(m_nNumJornadas));
-        f.WriteOrThrow(static_cast<uint16_t>(m_nPorJornada));
-        const int total = m_nNumJornadas * m_nPorJornada;
-        if (m_aPartidos.GetNum() != total || m_aFechas.GetNum() != total)
-            throw 1;
-        for (const CPartido& p : m_aPartidos)
-            p.Guardar(f);
-        for (const CNXDate& d : m_aFechas)
-            d.Escribir(f);
-        f.WriteOrThrow(m_nCampeon);
-        f.WriteOrThrow(m_nSubcampeon);
+        RegistroListas::EscribirCalendarioLiga(f, m_nNumJornadas, m_nPorJornada, m_aPartidos, m_aFechas, m_nCampeon,
+                                               m_nSubcampeon);
     });
 }
 
@@ -874,17 +866,8 @@ bool CLigaDobleVuelta::CargarLiga(CNXInputStream& f, const char* etiqueta)
         LeerIdsLiga(f, m_aAzar, n);
         LeerIdsLiga(f, m_aReservado, n);
         LeerIdsLiga(f, m_aOrden, n);
-        uint16_t jornadas = 0, porJornada = 0;
-        f.ReadOrThrow(jornadas);
-        f.ReadOrThrow(porJornada);
-        if (jornadas != m_nNumJornadas || porJornada != m_nPorJornada)
-            throw 1;
-        for (CPartido& p : m_aPartidos)
-            p.Cargar(f);
-        for (CNXDate& d : m_aFechas)
-            d.Leer(f);
-        f.ReadOrThrow(m_nCampeon);
-        f.ReadOrThrow(m_nSubcampeon);
+        RegistroListas::LeerCalendarioLiga(f, m_nNumJornadas, m_nPorJornada, m_aPartidos, m_aFechas, m_nCampeon,
+                                           m_nSubcampeon);
         m_bCalendario = calendario == 1;
     });
 }

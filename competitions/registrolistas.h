@@ -37,6 +37,15 @@ inline void EscribirPartidoOpcional(CNXOutputStream& f, const CPartido* p)
 // Reads one into `p` (owned): the old record is deleted first; a flag other than 0 or 1 throws.
 void LeerPartidoOpcional(CNXInputStream& f, CPartido*& p);
 
+// A round-robin league's calendar in its record: the matchday count and the matches a matchday
+// (16 bits each), every match, every date, then the champion and runner-up. Writing, lists of
+// other counts than those two make are refused (throws 1); reading, counts other than those the
+// league is sized for are (throws 1), and the lists are read as they are sized.
+void EscribirCalendarioLiga(CNXOutputStream& f, int jornadas, int porJornada, const CLista<CPartido>& partidos,
+                            const CLista<CNXDate>& fechas, uint16_t campeon, uint16_t subcampeon);
+void LeerCalendarioLiga(CNXInputStream& f, int jornadas, int porJornada, CLista<CPartido>& partidos,
+                        CLista<CNXDate>& fechas, uint16_t& campeon, uint16_t& subcampeon);
+
 // How far a first division's settlement has gone: whether its title is settled (a byte, 1 yes)
 // and the stage its season end has reached (16 bits; the small countries keep there the UEFA
 // places their title step gave).

@@ -12,6 +12,7 @@
 #include "competitions/entorno.h"
 #include "competitions/espana/valoresliga.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrolistas.h"
 #include "competitions/mundial/simumundi.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
@@ -327,14 +328,8 @@ bool CSimuMundiLiga::Guardar(CNXOutputStream& f)
         f.WriteOrThrow(m_nEquipos);
         for (const CLista<uint16_t>* l : {&m_aEquipos, &m_aAlfabetico, &m_aDesempate, &m_aReservado, &m_aOrden})
             EscribirListaSimuLiga(f, *l);
-        f.WriteOrThrow(static_cast<uint16_t>(m_nJornadas));
-        f.WriteOrThrow(static_cast<uint16_t>(m_nPorJornada));
-        for (const CPartido& p : m_aPartidos)
-            p.Guardar(f);
-        for (const CNXDate& d : m_aFechas)
-            d.Escribir(f);
-        f.WriteOrThrow(m_nCampeon);
-        f.WriteOrThrow(m_nSubcampeon);
+        RegistroListas::EscribirCalendarioLiga(f, m_nJornadas, m_nPorJornada, m_aPartidos, m_aFechas, m_nCampeon,
+                                               m_nSubcampeon);
     });
 }
 
@@ -356,17 +351,8 @@ bool CSimuMundiLiga::CargarRegistro(CNXInputStream& f)
         for (CLista<uint16_t>* l : {&m_aAlfabetico, &m_aDesempate, &m_aReservado, &m_aOrden})
             LeerListaSimuLiga(f, *l);
         // The stored sizes must be those of the set-up just made.
-        uint16_t jornadas = 0, porJornada = 0;
-        f.ReadOrThrow(jornadas);
-        f.ReadOrThrow(porJornada);
-        if (jornadas != m_nJornadas || porJornada != m_nPorJornada)
-            throw 1;
-        for (CPartido& p : m_aPartidos)
-            p.Cargar(f);
-        for (CNXDate& d : m_aFechas)
-            d.Leer(f);
-        f.ReadOrThrow(m_nCampeon);
-        f.ReadOrThrow(m_nSubcampeon);
+        RegistroListas::LeerCalendarioLiga(f, m_nJornadas, m_nPorJornada, m_aPartidos, m_aFechas, m_nCampeon,
+                                           m_nSubcampeon);
     });
 }
 

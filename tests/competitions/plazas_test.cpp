@@ -282,4 +282,50 @@ TEST_F(ListaIds, PartidoOpcionalDelRegistro)
     EXPECT_EQ(leido, nullptr) << "the old record is deleted before the flag is judged";
 }
 
+// A round-robin league's calendar in its record: written and read back whole; lists of other counts
+// than the matchdays make are not written, and a record of other counts than the league's is refused.
+TEST_F(ListaIds, CalendarioLigaDelRegistro)
+{
+    CLista<CPartido> partidos(6);
+    CLista<CNXDate> fechas(6);
+    for (int i = 0; i < 6; ++i) {
+        partidos[i].m_nLocal = static_cast<uint16_t>(10 + i);
+        partidos[i].m_nVisitante = static_cast<uint16_t>(20 + i);
+        fechas[i] = CNXDate(1 + i, 9, 2000);
+    }
+    CFlujoMemoria f;
+    RegistroListas::EscribirCalendarioLiga(f, 3, 2, partidos, fechas, 11, 22);
+    ASSERT_FALSE(f.HasError());
+    EXPECT_EQ(f.Bytes()[0], 3);
+    EXPECT_EQ(f.Bytes()[2], 2);
+
+    CLista<CPartido> leidos(6);
+    CLista<CNXDate> leidas(6);
+    uint16_t campeon = 0, subcampeon = 0;
+    CLectorBytes lector(f.Bytes());
+    RegistroListas::LeerCalendarioLiga(lector, 3, 2, leidos, leidas, campeon, subcampeon);
+    EXPECT_EQ(lector.GetPosition(), static_cast<int32_t>(f.Bytes().size())) << "the whole part is read";
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(leidos[i].m_nLocal, 10 + i);
+        EXPECT_EQ(leidos[i].m_nVisitante, 20 + i);
+        EXPECT_EQ(leidas[i], CNXDate(1 + i, 9, 2000));
+    }
+    EXPECT_EQ(campeon, 11);
+    EXPECT_EQ(subcampeon, 22);
+
+    struct Caso {
+        const char* que;
+        int jornadas, porJornada;
+    };
+    for (const Caso& c : {Caso{"other matchdays", 2, 2}, Caso{"other matches a matchday", 3, 1}, Caso{"none", 0, 0}}) {
+        CFlujoMemoria g;
+        EXPECT_THROW(RegistroListas::EscribirCalendarioLiga(g, c.jornadas, c.porJornada, partidos, fechas, 11, 22), int)
+            << c.que;
+        CLectorBytes otro(f.Bytes());
+        EXPECT_THROW(RegistroListas::LeerCalendarioLiga(otro, c.jornadas, c.porJornada, leidos, leidas, campeon, subcampeon),
+                     int)
+            << c.que;
+    }
+}
+
 }  // namespace
