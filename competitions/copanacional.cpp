@@ -87,7 +87,7 @@ bool CCopaNacional::PrepararRondas(bool liberar)
     return true;
 }
 
-bool CCopaNacional::ElegirParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos)
+void CCopaNacional::FormarBomboOtros(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos)
 {
     PrepararRondas(false);
     m_BomboPrimera = primera;
@@ -104,6 +104,11 @@ bool CCopaNacional::ElegirParticipantes(const CBombo& primera, const CBombo& seg
     for (int i = 0; i < k; ++i)
         otros.Sortear(paises, 1, exclusion);
     m_BomboOtros = otros;
+}
+
+bool CCopaNacional::ElegirParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos)
+{
+    FormarBomboOtros(primera, segunda, excluidos);
     m_bValidos = m_BomboPrimera.GetNum() == primera.GetNum() && segunda.GetNum() > 0 && m_BomboOtros.GetNum() > 0;
     if (!m_bValidos)
         return false;

@@ -111,6 +111,10 @@ protected:
     bool EmpezarConDivisiones(void** ppTraspaso);
     // Whether the entrants' pots leave out the clubs a pot refuses (else every club goes in).
     virtual bool FiltraBombos() const { return false; }
+    // The entrants' first step: the rounds sized, both divisions' pots kept, and the pot of the
+    // country's other clubs drawn one at a time (64 clubs in the three pots at the most), leaving
+    // out those of both divisions and `excluidos`.
+    void FormarBomboOtros(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos);
     // Adds to a pot the clubs of a list (a zero ends the default lists) and answers it.
     void AnadirABombo(CBombo& bombo, const uint16_t* ids, int n) const;
     void LlenarBombo(CBombo& bombo, const uint16_t* ids) const;

@@ -51,20 +51,7 @@ CCopaNacional* CCopaAlemana::CrearVacia() const
 
 bool CCopaAlemana::ElegirParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos)
 {
-    PrepararRondas(false);
-    m_BomboPrimera = primera;
-    m_BomboSegunda = segunda;
-    CBombo exclusion = excluidos;
-    for (const CBombo* b : {&primera, &segunda})
-        for (uint16_t t : b->GetIds())
-            exclusion.Anadir(t);
-    // The other German clubs, one single draw at a time (a draw adds nothing once none is left).
-    CBombo otros;
-    CBombo paises;
-    paises.AnadirSinFiltro(static_cast<uint16_t>(Pais()));
-    for (int i = 0; i < 64 - segunda.GetNum() - primera.GetNum(); ++i)
-        otros.Sortear(paises, 1, exclusion);
-    m_BomboOtros = otros;
+    FormarBomboOtros(primera, segunda, excluidos);
     const int pA = m_BomboPrimera.GetNum(), pB = m_BomboSegunda.GetNum(), pC = m_BomboOtros.GetNum();
     const bool valido = pB > 0 && pA + pB + pC >= kMinimoClubes;
     m_bValidos = valido;
