@@ -1,6 +1,7 @@
 // Operation bodies that many competition classes share: the name of group 0, the foreign-country
 // tests, the matchday views of the league bases, their status text, a club's match figures, the
-// update-file number of the cups and the copy of a caption into a caller's buffer.
+// update-file number of the cups, the copy of a caption into a caller's buffer and the clearing of
+// lists of places.
 #pragma once
 #include <cstdint>
 
@@ -49,5 +50,16 @@ uint16_t CambiarNumeroFichero(uint16_t& numero, uint16_t nuevo);
 // Copies a whole text with its terminator into a caller's buffer of `tam` bytes and answers the
 // buffer; null, with nothing copied, without a text or a buffer or when the text does not fit.
 char* CopiarTexto(const char* texto, char* buffer, int tam);
+
+// Empties every place of the lists of clubs (arrays or lists, each place set to 0).
+template <class... Listas>
+void VaciarPlazas(Listas&... listas)
+{
+    auto vaciar = [](auto& lista) {
+        for (auto& t : lista)
+            t = 0;
+    };
+    (vaciar(listas), ...);
+}
 
 }  // namespace MiembrosComunes

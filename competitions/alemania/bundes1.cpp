@@ -8,6 +8,7 @@
 #include "competitions/entorno.h"
 #include "competitions/francia/textosfrancia.h"
 #include "competitions/ligas.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/registrolistas.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
@@ -38,14 +39,7 @@ void CBundes1::LimpiarFinTemporada()
 {
     m_nCampeon = m_nSubcampeon = 0;
     m_nCampeonEuropa = 0;
-    for (uint16_t& t : m_anCampeones)
-        t = 0;
-    for (uint16_t& t : m_anUEFA)
-        t = 0;
-    for (uint16_t& t : m_anDescendidos)
-        t = 0;
-    for (uint16_t& t : m_anSupercopa)
-        t = 0;
+    MiembrosComunes::VaciarPlazas(m_anCampeones, m_anUEFA, m_anDescendidos, m_anSupercopa);
     m_bDecidida = false;
     m_nEtapaFinal = 0;
     BorrarDesempates();

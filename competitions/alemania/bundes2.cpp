@@ -12,6 +12,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
@@ -41,10 +42,7 @@ CBundesBase* CBundes2::CrearVacia() const
 void CBundes2::Iniciar(uint16_t numeroFichero)
 {
     Reiniciar(numeroFichero);
-    for (uint16_t& t : m_anAscendidos)
-        t = 0;
-    for (uint16_t& t : m_anDescendidos)
-        t = 0;
+    MiembrosComunes::VaciarPlazas(m_anAscendidos, m_anDescendidos);
     BorrarDesempates();
     PonerEquipos(kNumEquiposDefecto, kEquiposDefecto);
     if (!CalendarioCreado())
@@ -248,10 +246,7 @@ bool CBundes2::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         CLista<CNXDate> fechas;
         FechasIniciales(fechas);
         const bool hecho = Instalar(lista, fechas, kNumEquiposDefecto, [this] {
-            for (uint16_t& t : m_anAscendidos)
-                t = 0;
-            for (uint16_t& t : m_anDescendidos)
-                t = 0;
+            MiembrosComunes::VaciarPlazas(m_anAscendidos, m_anDescendidos);
         });
         if (hecho)
             m_FechaReserva = FechaConCalendario(kFechaReserva);

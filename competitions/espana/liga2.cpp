@@ -103,12 +103,7 @@ bool CLiga2::PrepararTemporada(bool liberar)
 void CLiga2::LimpiarPlazas()
 {
     m_nCampeon = m_nSubcampeon = m_nCuartoCandidato = 0;
-    for (uint16_t& t : m_anAscendidos)
-        t = 0;
-    for (uint16_t& t : m_anAscendidosPromocion)
-        t = 0;
-    for (uint16_t& t : m_anDescendidos)
-        t = 0;
+    MiembrosComunes::VaciarPlazas(m_anAscendidos, m_anAscendidosPromocion, m_anDescendidos);
     m_bFilialesHecho = false;
 }
 

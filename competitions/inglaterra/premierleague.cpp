@@ -11,6 +11,7 @@
 #include "competitions/inglaterra/copaliga.h"
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/miembroscomunes.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
@@ -52,12 +53,7 @@ bool CPremierLeague::Iniciar()
 
 void CPremierLeague::LimpiarPlazas()
 {
-    for (uint16_t& t : m_anCampeones)
-        t = 0;
-    for (uint16_t& t : m_anUEFA)
-        t = 0;
-    for (uint16_t& t : m_anDescendidos)
-        t = 0;
+    MiembrosComunes::VaciarPlazas(m_anCampeones, m_anUEFA, m_anDescendidos);
     m_nPoseedor = 0;
     m_nEntranteCopa = 0;
     m_bEntranteCopa = false;

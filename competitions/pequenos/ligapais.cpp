@@ -15,6 +15,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/imagenescompeticion.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/miembroscomunes.h"
 #include "core/contexto.h"
 #include "texts/tx_comp.h"
 
@@ -48,16 +49,7 @@ void CLigaPais::BorrarDesempates(int desde, int hasta)
 void CLigaPais::LimpiarFinTemporada()
 {
     m_nCampeon = m_nSubcampeon = 0;
-    for (uint16_t& t : m_aPlazasCampeones)
-        t = 0;
-    for (uint16_t& t : m_aPlazasUEFA)
-        t = 0;
-    for (uint16_t& t : m_aDescendidos)
-        t = 0;
-    for (uint16_t& t : m_aReservaFinal)
-        t = 0;
-    for (uint16_t& t : m_aAscendidos)
-        t = 0;
+    MiembrosComunes::VaciarPlazas(m_aPlazasCampeones, m_aPlazasUEFA, m_aDescendidos, m_aReservaFinal, m_aAscendidos);
     m_bTituloDecidido = false;
     m_nPlazasUEFA = 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "competitions/clasificadosporpais.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/plazaseuropeas.h"
 #include "competitions/registrolistas.h"
 #include "flujos_prueba.h"
@@ -326,6 +327,31 @@ TEST_F(ListaIds, CalendarioLigaDelRegistro)
                      int)
             << c.que;
     }
+}
+
+// Clearing lists of places: every place of each array or list named, and nothing beside them.
+TEST_F(ListaIds, VaciarPlazasDeVariasListas)
+{
+    struct {
+        uint16_t antes = 7;
+        uint16_t tres[3] = {1, 2, 3};
+        uint16_t despues = 9;
+    } bloque;
+    uint16_t dos[2] = {4, 5};
+    CLista<uint16_t> lista(4);
+    for (int i = 0; i < 4; ++i)
+        lista[i] = static_cast<uint16_t>(10 + i);
+    MiembrosComunes::VaciarPlazas(bloque.tres, lista);
+    for (uint16_t t : bloque.tres)
+        EXPECT_EQ(t, 0);
+    for (uint16_t t : lista)
+        EXPECT_EQ(t, 0);
+    EXPECT_EQ(lista.GetNum(), 4) << "a list keeps its size";
+    EXPECT_EQ(bloque.antes, 7);
+    EXPECT_EQ(bloque.despues, 9);
+    EXPECT_EQ(dos[0], 4) << "a list not named is left alone";
+    MiembrosComunes::VaciarPlazas(dos);
+    EXPECT_EQ(dos[0] + dos[1], 0);
 }
 
 }  // namespace
