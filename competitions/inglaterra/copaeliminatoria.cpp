@@ -47,6 +47,14 @@ void CCopaEliminatoriaIng::MontarEdicion(const uint16_t* const* listas)
     LlenarPrimeraRonda();
 }
 
+void CCopaEliminatoriaIng::EmpezarEdicion(uint16_t numeroFichero, const uint16_t* const* listas)
+{
+    m_nNumeroFichero = numeroFichero;
+    m_bEquiposValidos = false;
+    LimpiarResultado();
+    MontarEdicion(listas);
+}
+
 bool CCopaEliminatoriaIng::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 {
     if (!ppTraspaso)

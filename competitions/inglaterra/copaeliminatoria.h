@@ -59,6 +59,9 @@ protected:
     virtual void LimpiarResultado();
     // The pools from the lists, then, when they give rounds, the dates and the first round.
     void MontarEdicion(const uint16_t* const* listas);
+    // A reset: the update file's number, the pools not yet valid, a new edition's result and the
+    // edition built from the lists.
+    void EmpezarEdicion(uint16_t numeroFichero, const uint16_t* const* listas);
     // The next edition's pool lists from the four divisions' final tables (Premier League first).
     virtual void ListasDeBombos(CLista<uint16_t> (&tablas)[4], CLista<uint16_t>* listas) = 0;
     // A round's draw for its `n` clubs shown (or sent, online): the cup's draw title `textoTitulo`,

@@ -60,10 +60,7 @@ CCopaInglesa::~CCopaInglesa() = default;
 
 void CCopaInglesa::Reiniciar(uint16_t numeroFichero)
 {
-    m_nNumeroFichero = numeroFichero;
-    m_bEquiposValidos = false;
-    LimpiarResultado();
-    MontarEdicion(kBombosDefecto);
+    EmpezarEdicion(numeroFichero, kBombosDefecto);
 }
 
 void CCopaInglesa::LimpiarResultado()

@@ -54,12 +54,9 @@ CCopaLigaInglesa::~CCopaLigaInglesa() = default;
 
 void CCopaLigaInglesa::Reiniciar(uint16_t numeroFichero)
 {
-    m_nNumeroFichero = numeroFichero;
-    m_bEquiposValidos = false;
-    LimpiarResultado();
     m_anValores[1] = 70;
     m_anValores[2] = 50;
-    MontarEdicion(kBombosDefecto);
+    EmpezarEdicion(numeroFichero, kBombosDefecto);
 }
 
 bool CCopaLigaInglesa::PonerBombos(const uint16_t* const listas[kNumBombos])
