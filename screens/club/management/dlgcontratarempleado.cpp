@@ -79,16 +79,15 @@ const char* NombrePluralTipoEmpleado(int tipo)
 
 // ---- the button pictures ----------------------------------------------------------------------
 
-void CargarBotonesPersonal(CGFXSurface& on, CGFXSurface& onAlfa, CGFXSurface& off, CGFXSurface& offAlfa)
+void CargarBotonesPersonal(CImagenesBoton& imagenes)
 {
-    CargarImagenesBoton("Graficos\\botones\\General\\bot", on, off, onAlfa, offAlfa);
+    imagenes.Cargar("Graficos\\botones\\General\\bot");
 }
 
-void ImagenesBotonPersonal(CBotonImagen& b, CGFXSurface& on, CGFXSurface& onAlfa, CGFXSurface& off,
-                           CGFXSurface& offAlfa)
+void ImagenesBotonPersonal(CBotonImagen& b, CImagenesBoton& imagenes)
 {
     b.SetFont("helncb12", false);
-    PonerImagenesBoton(b, off, SiHay(offAlfa), on, SiHay(onAlfa), true);
+    imagenes.Poner(b, true);
 }
 
 // ---- the level and the member's controls ------------------------------------------------------------
@@ -165,7 +164,9 @@ CDlgContratarEmpleado::~CDlgContratarEmpleado()
         m_aCandidatos[i].Close();
     }
     CerrarControles(m_aTipos);
-    for (CGFXSurface* s : {&m_Fondo, &m_BotOn, &m_BotOnAlfa, &m_BotOff, &m_BotOffAlfa, &m_RadioOn, &m_RadioOff})
+    m_Fondo.Destroy();
+    m_Bot.Liberar();
+    for (CGFXSurface* s : {&m_RadioOn, &m_RadioOff})
         s->Destroy();
     Close();
 }
@@ -180,10 +181,10 @@ bool CDlgContratarEmpleado::Crear(CRORIridow* padre, CEquipo* equipo, int tipo)
     SetOpenMode(6);
     const int prof = GFXGetDepth();
     m_Fondo.Create("Graficos\\Empleados\\fondo_contratar.jpg", 0, -1, prof);
-    CargarBotonesPersonal(m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
+    CargarBotonesPersonal(m_Bot);
     m_RadioOn.Create("Graficos\\botones\\Otros\\bot_ro_on.bmp", 0, -1, prof);
     m_RadioOff.Create("Graficos\\botones\\Otros\\bot_ro_off.bmp", 0, -1, prof);
-    auto imagenes = [this](CBotonImagen& b) { ImagenesBotonPersonal(b, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa); };
+    auto imagenes = [this](CBotonImagen& b) { ImagenesBotonPersonal(b, m_Bot); };
 
     m_Ok.Crear(this, CRectangulo(CPunto(396, 250), CTamano(95, 34)), tx_MIXED::TX_OK, 0x800, kIdOk,
                CColor(255, 255, 255));

@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -24,9 +25,8 @@ void DibujarNivelEmpleado(CGFXDrawContext& dc, const CRectangulo& rc, int x, con
 
 // The standard button pictures of the staff screens: loaded, and set on a
 // button (normal; pressed for the pressed and checked states) with its font.
-void CargarBotonesPersonal(CGFXSurface& on, CGFXSurface& onAlfa, CGFXSurface& off, CGFXSurface& offAlfa);
-void ImagenesBotonPersonal(CBotonImagen& b, CGFXSurface& on, CGFXSurface& onAlfa, CGFXSurface& off,
-                           CGFXSurface& offAlfa);
+void CargarBotonesPersonal(CImagenesBoton& imagenes);
+void ImagenesBotonPersonal(CBotonImagen& b, CImagenesBoton& imagenes);
 
 // The names of the staff kinds 0..10 (the full table has the coaches' group
 // caption as its twelfth entry); null outside the range.
@@ -91,7 +91,8 @@ private:
 
     CEquipo* m_pEquipo = nullptr;
     int m_nTipo = 0;
-    CGFXSurface m_Fondo, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa, m_RadioOn, m_RadioOff;
+    CGFXSurface m_Fondo, m_RadioOn, m_RadioOff;
+    CImagenesBoton m_Bot;
     CBotonImagen m_Ok;
     CGFXButtonControl m_aTipos[kNumTipos];
     CBotonImagen m_aContratar[kNumFilas];

@@ -717,19 +717,13 @@ int KLBWinCaja::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_CabeceraClub.Crear(this, equipo);
 
     const int prof = GFXGetDepth();
-    m_BotOff.Create("Graficos\\botones\\general\\bot_off.bmp", 0, -1, prof);
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\general\\bot_off_Alpha.bmp");
-    m_BotOn.Create("Graficos\\botones\\general\\bot_on.bmp", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\general\\bot_on_Alpha.bmp");
+    m_Bot.m_Off.Create("Graficos\\botones\\general\\bot_off.bmp", 0, -1, prof);
+    m_Bot.m_OffAlfa.CreateAlpha("Graficos\\botones\\general\\bot_off_Alpha.bmp");
+    m_Bot.m_On.Create("Graficos\\botones\\general\\bot_on.bmp", 0, -1, prof);
+    m_Bot.m_OnAlfa.CreateAlpha("Graficos\\botones\\general\\bot_on_Alpha.bmp");
     const std::string flechas = "Graficos\\Comps\\resultados copa del rey\\ronda1-2-3\\";
-    m_IzqOn.Create((flechas + "fle_izq_on.bmp").c_str(), 0, -1, prof);
-    m_IzqOff.Create((flechas + "fle_izq_off.bmp").c_str(), 0, -1, prof);
-    m_IzqOnAlfa.CreateAlpha((flechas + "fle_izq_on_alpha.bmp").c_str());
-    m_IzqOffAlfa.CreateAlpha((flechas + "fle_izq_off_alpha.bmp").c_str());
-    m_DerOn.Create((flechas + "fle_der_on.bmp").c_str(), 0, -1, prof);
-    m_DerOff.Create((flechas + "fle_der_off.bmp").c_str(), 0, -1, prof);
-    m_DerOnAlfa.CreateAlpha((flechas + "fle_der_on_alpha.bmp").c_str());
-    m_DerOffAlfa.CreateAlpha((flechas + "fle_der_off_alpha.bmp").c_str());
+    m_Izq.Cargar((flechas + "fle_izq").c_str());
+    m_Der.Cargar((flechas + "fle_der").c_str());
     m_BarraIzq.Create("Graficos\\caja\\barr_fech_izq.bmp", 0, -1, prof);
     m_BarraIzqAlfa.CreateAlpha("Graficos\\caja\\barr_fech_izq_alpha.bmp");
     m_BarraDer.Create("Graficos\\caja\\barr_fech_der.bmp", 0, -1, prof);
@@ -760,7 +754,7 @@ int KLBWinCaja::Init(CRORIridow* padre, CEquipo* equipo, int)
         CBotonCasilla& b = m_aBotones[i];
         b.Crear(&m_Cabecera, CRectangulo(botones[i].x, 4, botones[i].x + 95, 38), botones[i].texto, 0x800,
                 botones[i].id, kBlancoCaja);
-        PonerImagenesBoton(b, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
+        m_Bot.Poner(b);
         b.SetCheck(i == 0 || i == 3 ? 1 : 0, false);
     }
 
@@ -785,10 +779,11 @@ int KLBWinCaja::Init(CRORIridow* padre, CEquipo* equipo, int)
 
 bool KLBWinCaja::ImagenesCargadas() const
 {
-    const CGFXSurface* const imagenes[] = {&m_BotOff,     &m_BotOffAlfa, &m_BotOn,      &m_BotOnAlfa,   &m_IzqOn,
-                                           &m_IzqOff,     &m_IzqOnAlfa,  &m_IzqOffAlfa, &m_DerOn,       &m_DerOff,
-                                           &m_DerOnAlfa,  &m_DerOffAlfa, &m_BarraIzq,   &m_BarraIzqAlfa, &m_BarraDer,
-                                           &m_BarraDerAlfa, &m_aImagenPagina[0], &m_aImagenPagina[1], &m_aImagenPagina[2]};
+    const CGFXSurface* const imagenes[] = {&m_Bot.m_Off, &m_Bot.m_OffAlfa, &m_Bot.m_On, &m_Bot.m_OnAlfa,
+                                           &m_Izq.m_On, &m_Izq.m_Off, &m_Izq.m_OnAlfa, &m_Izq.m_OffAlfa,
+                                           &m_Der.m_On, &m_Der.m_Off, &m_Der.m_OnAlfa, &m_Der.m_OffAlfa,
+                                           &m_BarraIzq, &m_BarraIzqAlfa, &m_BarraDer, &m_BarraDerAlfa,
+                                           &m_aImagenPagina[0], &m_aImagenPagina[1], &m_aImagenPagina[2]};
     for (const CGFXSurface* s : imagenes)
         if (s->IsEmpty())
             return false;
@@ -831,19 +826,18 @@ void KLBWinCaja::CrearBarraSemana()
     m_FinDerecha.Create(&m_Cabecera, CRectangulo(391, 42, 421, 59), "", 0x800, 0);
     m_Semana.Create(&m_Cabecera, CRectangulo(297, 42, 371, 59), "", 0x800, 0, kBlancoCaja);
     m_Semana.SetFont("helcb11", false);
-    auto flecha = [](CBotonImagenRepeticion& b, CGFXSurface& on, CGFXSurface& off, CGFXSurface& onAlfa,
-                     CGFXSurface& offAlfa) {
-        if (!on.IsEmpty()) {
-            b.SetImage(&on, SiHay(offAlfa), 0);
-            b.SetImage(&on, SiHay(onAlfa), 2);
+    auto flecha = [](CBotonImagenRepeticion& b, CImagenesBoton& imagenes) {
+        if (!imagenes.m_On.IsEmpty()) {
+            b.SetImage(&imagenes.m_On, SiHay(imagenes.m_OffAlfa), 0);
+            b.SetImage(&imagenes.m_On, SiHay(imagenes.m_OnAlfa), 2);
         }
-        if (!off.IsEmpty())
-            b.SetImage(&off, SiHay(offAlfa), 4);
+        if (!imagenes.m_Off.IsEmpty())
+            b.SetImage(&imagenes.m_Off, SiHay(imagenes.m_OffAlfa), 4);
     };
     m_Izquierda.Crear(&m_Cabecera, CRectangulo(276, 37, 305, 64), "", 0x800, kIdSemanaAnterior);
-    flecha(m_Izquierda, m_IzqOn, m_IzqOff, m_IzqOnAlfa, m_IzqOffAlfa);
+    flecha(m_Izquierda, m_Izq);
     m_Derecha.Crear(&m_Cabecera, CRectangulo(365, 37, 394, 64), "", 0x800, kIdSemanaSiguiente);
-    flecha(m_Derecha, m_DerOn, m_DerOff, m_DerOnAlfa, m_DerOffAlfa);
+    flecha(m_Derecha, m_Der);
     const int actual = static_cast<int>(CContextoJuego::m_nSemana % 52);
     m_Izquierda.Enable(m_nSemanaMostrada > 0, false);
     m_Derecha.Enable(m_nSemanaMostrada != actual, false);

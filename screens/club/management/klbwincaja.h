@@ -14,6 +14,7 @@
 #include "app/ventanaimagen.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CBalanceSemanal;
@@ -186,8 +187,7 @@ private:
     CRecuadroSemana m_Anterior, m_Actual;
     CCabeceraOficina m_CabeceraClub;
     // Pictures: buttons off and on with masks, the arrows' states and masks, the bar's ends.
-    CGFXSurface m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa;
-    CGFXSurface m_IzqOn, m_IzqOff, m_IzqOnAlfa, m_IzqOffAlfa, m_DerOn, m_DerOff, m_DerOnAlfa, m_DerOffAlfa;
+    CImagenesBoton m_Bot, m_Izq, m_Der;
     CGFXSurface m_BarraIzq, m_BarraIzqAlfa, m_BarraDer, m_BarraDerAlfa;
     CGFXSurface m_aImagenPagina[3];
 };

@@ -107,35 +107,22 @@ CKlbGFXDialog* CrearPantallaDirectiva()
 
 // ---- shared pictures ---------------------------------------------------------------------------
 
-void CImagenesDirectiva::Cargar(const char* boton)
+void CImagenesDirectiva::Cargar(const char* nombre)
 {
-    const int prof = GFXGetDepth();
-    char ruta[96];
-    const auto rutaBoton = [&ruta, boton](const char* resto) {
-        std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\General\\%s%s", boton, resto);
-        return ruta;
-    };
-    botOn.Create(rutaBoton("_on.bmp"), 0, -1, prof);
-    botOnAlfa.CreateAlpha(rutaBoton("_on_alpha.bmp"));
-    botOff.Create(rutaBoton("_off.bmp"), 0, -1, prof);
-    botOffAlfa.CreateAlpha(rutaBoton("_off_alpha.bmp"));
-    CargarImagenesBoton("Graficos\\botones\\Flechas\\fle_der", derOn, derOff, derOnAlfa, derOffAlfa);
-    CargarImagenesBoton("Graficos\\botones\\Flechas\\fle_izq", izqOn, izqOff, izqOnAlfa, izqOffAlfa);
+    boton.Cargar((std::string("Graficos\\botones\\General\\") + nombre).c_str());
+    der.Cargar("Graficos\\botones\\Flechas\\fle_der");
+    izq.Cargar("Graficos\\botones\\Flechas\\fle_izq");
 }
 
 void CImagenesDirectiva::Boton(CGFXButtonControl& b)
 {
     b.SetFont("helncb12", false);
-    PonerImagenesBoton(b, botOff, SiHay(botOffAlfa), botOn, SiHay(botOnAlfa));
+    boton.Poner(b);
 }
 
 void CImagenesDirectiva::Flecha(CGFXButtonControl& b, bool derecha)
 {
-    CGFXSurface& on = derecha ? derOn : izqOn;
-    CGFXSurface& onAlfa = derecha ? derOnAlfa : izqOnAlfa;
-    CGFXSurface& off = derecha ? derOff : izqOff;
-    CGFXSurface& offAlfa = derecha ? derOffAlfa : izqOffAlfa;
-    PonerImagenesBoton(b, off, SiHay(offAlfa), on, SiHay(onAlfa));
+    (derecha ? der : izq).Poner(b);
 }
 
 void CImagenesDirectiva::CrearFilas(CRORIridow* padre, std::initializer_list<CFilaValor> filas)
@@ -513,10 +500,11 @@ bool KLBWinDirectiva::ImagenesCargadas() const
     for (const CGFXSurface& s : m_aPuntos)
         if (s.IsEmpty())
             return false;
-    const CGFXSurface* const otras[] = {&m_PuntoAlfa,          &m_PuntoOn,           &m_Imagenes.botOn,
-                                        &m_Imagenes.botOnAlfa, &m_Imagenes.botOff,   &m_Imagenes.botOffAlfa,
-                                        &m_Imagenes.derOn,     &m_Imagenes.derOff,   &m_Imagenes.izqOn,
-                                        &m_Imagenes.izqOff,    &m_Imagenes.derOnAlfa, &m_Imagenes.izqOffAlfa};
+    const CImagenesBoton& boton = m_Imagenes.boton;
+    const CGFXSurface* const otras[] = {&m_PuntoAlfa,          &m_PuntoOn,           &boton.m_On,
+                                        &boton.m_OnAlfa,       &boton.m_Off,         &boton.m_OffAlfa,
+                                        &m_Imagenes.der.m_On,  &m_Imagenes.der.m_Off, &m_Imagenes.izq.m_On,
+                                        &m_Imagenes.izq.m_Off, &m_Imagenes.der.m_OnAlfa, &m_Imagenes.izq.m_OffAlfa};
     for (const CGFXSurface* s : otras)
         if (s->IsEmpty())
             return false;

@@ -10,6 +10,7 @@
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -33,10 +34,9 @@ private:
 // The pictures the panels and the loan window share (and the shop's panel): a text button and the
 // two arrows.
 struct CImagenesDirectiva {
-    CGFXSurface botOn, botOnAlfa, botOff, botOffAlfa;
-    CGFXSurface derOn, derOnAlfa, derOff, derOffAlfa, izqOn, izqOnAlfa, izqOff, izqOffAlfa;
-    // The button's pictures are "Graficos\botones\General\" + boton + "_on.bmp" and kin.
-    void Cargar(const char* boton = "bot07");
+    CImagenesBoton boton, der, izq;
+    // The button's pictures are "Graficos\botones\General\" + nombre + "_on.bmp" and kin.
+    void Cargar(const char* nombre = "bot07");
     void Boton(CGFXButtonControl& b);
     void Flecha(CGFXButtonControl& b, bool derecha);
     // A value row of a panel: its minus and plus arrows (29 x 27, at the row's top) and the label

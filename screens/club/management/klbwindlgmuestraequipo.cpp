@@ -125,12 +125,11 @@ int KLBWinDlgMuestraEquipo::Crear(CRORIridow* padre, CEquipo* equipo, int clicka
     }
 
     // VOLVER, with its pictures when they are there.
-    m_BotonOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotonOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
+    m_Boton.CargarSinMascaras("Graficos\\botones\\General\\bot");
     m_Volver.Crear(this, CRectangulo(300, 282, 395, 316), tx_klbwinestadoofertas::texto_Volver, 0x800, kIdVolver,
                    CColor(255, 255, 255));
     m_Volver.SetFont("helncb12", false);
-    PonerImagenesBoton(m_Volver, m_BotonOff, nullptr, m_BotonOn, nullptr);
+    m_Boton.Poner(m_Volver);
 
     m_aMarcos[kArribaAlfa].DoFactor(kFactorAlfaMuestraEquipo);
     m_aMarcos[kAbajoAlfa].DoFactor(kFactorAlfaMuestraEquipo);

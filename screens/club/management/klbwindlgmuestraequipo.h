@@ -9,6 +9,7 @@
 #include "app/listamulticolumna.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -76,7 +77,8 @@ private:
 
     void CrearFila(int i);
 
-    CGFXSurface m_Fondo, m_BotonOn, m_BotonOff;
+    CGFXSurface m_Fondo;
+    CImagenesBoton m_Boton;
     CGFXSurface m_aMarcos[kNumMarcos];
     CBotonImagen m_Volver;
     CBarraJugadorEquipo m_aFilas[kFilasVisibles];

@@ -140,7 +140,8 @@ KLBWinEmpleados::~KLBWinEmpleados()
     CerrarControles(m_Contratar, m_Despedir, m_aFilas, m_aFotos, m_CabeceraClub);
     for (CGFXSurface& s : m_aImagenesFoto)
         s.Destroy();
-    for (CGFXSurface* s : {&m_BotOn, &m_BotOnAlfa, &m_BotOff, &m_BotOffAlfa, &m_Marco, &m_MarcoAlfa})
+    m_Bot.Liberar();
+    for (CGFXSurface* s : {&m_Marco, &m_MarcoAlfa})
         s->Destroy();
 }
 
@@ -191,7 +192,7 @@ int KLBWinEmpleados::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pszAyuda = "ayuda\\empleados.htm";
     Titulo().PonerTexto(tx_empleados::TEXTO_PERSONALDELCLUB);
 
-    CargarBotonesPersonal(m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
+    CargarBotonesPersonal(m_Bot);
     const struct {
         CBotonImagen* boton;
         int x;
@@ -202,7 +203,7 @@ int KLBWinEmpleados::Init(CRORIridow* padre, CEquipo* equipo, int)
     for (const auto& b : botones) {
         b.boton->Crear(this, CRectangulo(CPunto(b.x, 510), CTamano(95, 34)), b.texto, 0x800, b.id,
                        CColor(255, 255, 255));
-        ImagenesBotonPersonal(*b.boton, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
+        ImagenesBotonPersonal(*b.boton, m_Bot);
     }
 
     m_Marco.Create("Graficos\\Empleados\\foto_asistente.bmp", 0, -1, GFXGetDepth());
@@ -287,8 +288,8 @@ constexpr int kYPrimeraDespedir = 28, kPasoDespedir = 21;
 CDlgDespedirEmpleado::~CDlgDespedirEmpleado()
 {
     CerrarControles(m_Ok, m_Cancelar, m_aDespedir);
-    for (CGFXSurface* s : {&m_Fondo, &m_BotOn, &m_BotOnAlfa, &m_BotOff, &m_BotOffAlfa})
-        s->Destroy();
+    m_Fondo.Destroy();
+    m_Bot.Liberar();
     Close();
 }
 
@@ -299,7 +300,7 @@ bool CDlgDespedirEmpleado::Crear(CRORIridow* padre, CEquipo* equipo)
         return false;
     SetOpenMode(6);
     m_Fondo.Create("Graficos\\Empleados\\fondo_despedir.jpg", 0, -1, GFXGetDepth());
-    CargarBotonesPersonal(m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
+    CargarBotonesPersonal(m_Bot);
     for (int tipo = 0; tipo < CDlgContratarEmpleado::kNumTipos; ++tipo) {
         CGFXButtonControl& b = m_aDespedir[tipo];
         b.Create(this, CRectangulo(CPunto(10, kYPrimeraDespedir + kPasoDespedir * tipo), CTamano(84, 19)),
@@ -317,7 +318,7 @@ bool CDlgDespedirEmpleado::Crear(CRORIridow* padre, CEquipo* equipo)
     for (const auto& b : botones) {
         b.boton->Crear(this, CRectangulo(CPunto(b.x, 257), CTamano(95, 34)), b.texto, 0x800, b.id,
                        CColor(255, 255, 255));
-        ImagenesBotonPersonal(*b.boton, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
+        ImagenesBotonPersonal(*b.boton, m_Bot);
     }
     return true;
 }

@@ -14,6 +14,7 @@
 #include "screens/club/management/clipempleado.h"
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -96,7 +97,8 @@ private:
     void RehacerFotos();
     void AnimarFotos(int ms);
 
-    CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa, m_Marco, m_MarcoAlfa;
+    CGFXSurface m_Marco, m_MarcoAlfa;
+    CImagenesBoton m_Bot;
     CGFXSurface m_aImagenesFoto[kNumFotos];
     CBotonImagen m_Contratar, m_Despedir;
     CControlFilaEmpleado m_aFilas[CDlgContratarEmpleado::kNumTipos];
@@ -132,7 +134,8 @@ public:
 
 private:
     CEquipo* m_pEquipo = nullptr;
-    CGFXSurface m_Fondo, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
+    CGFXSurface m_Fondo;
+    CImagenesBoton m_Bot;
     CBotonImagen m_Ok, m_Cancelar;
     CGFXButtonControl m_aDespedir[CDlgContratarEmpleado::kNumTipos];
 };

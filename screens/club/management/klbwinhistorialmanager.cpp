@@ -256,7 +256,7 @@ void KLBWinHistorialManager::CargarImagenes()
         else
             i.superficie->Create(ruta, 0, -1, prof);
     }
-    CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\botones\\General\\bot02");
 }
 
 int KLBWinHistorialManager::Init(CRORIridow* padre, CEquipo* equipo, int)
@@ -308,7 +308,7 @@ int KLBWinHistorialManager::Init(CRORIridow* padre, CEquipo* equipo, int)
         m_Totales.Crear(this, CRectangulo(500, 354, 500 + 103, 354 + 34), tx_MIXED::TX_TOTALES, 0, kIdTotales,
                         kBlancoHistorial);
         m_Totales.SetFont("helncb12", false);
-        PonerImagenesBoton(m_Totales, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
+        m_Bot.Poner(m_Totales);
         m_aFilasTemporada[n - 1 - m_nPosicionTemporadas].SetCheck(1, false);
         if (n > kFilasTemporada) {
             m_ScrollTemporadas.Crear(this, CRectangulo(605, 103, 621, 343), kIdScrollTemporadas);

@@ -12,6 +12,7 @@
 #include "core/temporadamanager.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CCompeticion;
@@ -133,7 +134,7 @@ private:
     CCabeceraOficina m_Cabeceras;
     CGFXSurface m_ArribaA, m_ArribaAOn, m_ArribaAAlfa, m_CentroA, m_CentroAOn, m_AbajoA, m_AbajoAOn, m_AbajoAAlfa;
     CGFXSurface m_ArribaB, m_ArribaBAlfa, m_CentroB, m_AbajoB, m_AbajoBAlfa;
-    CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+    CImagenesBoton m_Bot;
 };
 
 CKlbGFXDialog* CrearPantallaHistorialManager();

@@ -180,8 +180,9 @@ KLBWinInfoTVMerchandising::~KLBWinInfoTVMerchandising()
                     m_Temporada, m_EtqCatering, m_EtqTienda, m_Nombre, m_EtqComprado, m_EtqVendido, m_aCantidades[0],
                     m_aCantidades[1], m_TV, m_InfoCatering, m_Cabecera.m_Escudo, m_Cabecera.m_Fecha,
                     m_Cabecera.m_TituloCompeticion);
-    for (CGFXSurface* s : {&m_Marcado, &m_MarcadoAlfa, &m_Imagen, &m_BotOn, &m_BotOnAlfa, &m_BotOff, &m_BotOffAlfa})
+    for (CGFXSurface* s : {&m_Marcado, &m_MarcadoAlfa, &m_Imagen})
         s->Destroy();
+    m_Bot.Liberar();
     Close();
 }
 
@@ -252,7 +253,7 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_InfoCatering.Crear(this, CRectangulo(CPunto(14, 158), CTamano(95, 34)), tx_MIXED::TX_INFOCATERING, 0x800,
                          kIdInfoCatering, kBlancoInfo);
     m_InfoCatering.SetFont("helncb10", false);
-    PonerImagenesBoton(m_InfoCatering, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
+    m_Bot.Poner(m_InfoCatering);
 
     // The 28 product buttons, one radio group.
     m_Marcado.Create("graficos\\tvmerchan\\product_Selec.bmp", 0, -1, GFXGetDepth());
@@ -304,7 +305,7 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
 
 void KLBWinInfoTVMerchandising::CargarBotonesInfo()
 {
-    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\botones\\General\\bot");
 }
 
 void KLBWinInfoTVMerchandising::OnInfoCatering(CRORIridow*)

@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/botoninfo.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CCatering;
@@ -93,7 +94,8 @@ private:
     CGFXStaticControl m_aCantidades[2];
     CBotonOpcion m_aProductos[kNumProductos];
     CSelectorTemporada m_aSelectores[kNumBloques];
-    CGFXSurface m_Marcado, m_MarcadoAlfa, m_Imagen, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
+    CGFXSurface m_Marcado, m_MarcadoAlfa, m_Imagen;
+    CImagenesBoton m_Bot;
     CBotonImagen m_InfoCatering;
     CCabeceraOficina m_Cabecera;
 };

@@ -215,7 +215,7 @@ int KLBWinRecordManager::Init(CRORIridow* padre, CEquipo* equipo, int)
     Titulo().PonerTexto(tx_klbwinrecordmanager::TX_ESTADISTICASMANAGER);
     m_pMostrado = m_pTemporada;
 
-    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\botones\\General\\bot");
     struct SBotonRecords {
         CBotonCasilla* boton;
         const char* texto;
@@ -227,7 +227,7 @@ int KLBWinRecordManager::Init(CRORIridow* padre, CEquipo* equipo, int)
     for (const SBotonRecords& b : botones) {
         b.boton->Crear(this, CRectangulo(555, b.y, 555 + 95, b.y + 34), b.texto, 0x20800, b.id, CColor(255, 255, 255));
         b.boton->SetFont("helncb12", false);
-        PonerImagenesBoton(*b.boton, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
+        m_Bot.Poner(*b.boton);
     }
     m_BotonTemporada.SetCheck(1, false);
 

@@ -9,6 +9,7 @@
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -64,7 +65,7 @@ private:
     const CEstadisticasManager* m_pGlobal = nullptr;
     const CEstadisticasManager* m_pMostrado = nullptr;
     CBotonCasilla m_BotonTemporada, m_BotonGlobal;
-    CGFXSurface m_BotOff, m_BotOffAlfa, m_BotOn, m_BotOnAlfa;
+    CImagenesBoton m_Bot;
     CVentanaRecords m_Tabla;
     CScrollBarKlb m_Scroll;
     CCabeceraOficina m_Cabeceras;

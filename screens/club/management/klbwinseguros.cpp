@@ -73,26 +73,10 @@ uint32_t PrimaJugador(const CJugador& j, int nivel)
     return PrimaSeguro(nivel, SueldoMensualSeguro(j));
 }
 
-void CargarBotonGeneral(CGFXSurface& on, CGFXSurface& onAlfa, CGFXSurface& off, CGFXSurface& offAlfa,
-                        const char* nombre)
-{
-    char ruta[96];
-    const int prof = GFXGetDepth();
-    std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\General\\%s_on.bmp", nombre);
-    on.Create(ruta, 0, -1, prof);
-    std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\General\\%s_on_alpha.bmp", nombre);
-    onAlfa.CreateAlpha(ruta);
-    std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\General\\%s_off.bmp", nombre);
-    off.Create(ruta, 0, -1, prof);
-    std::snprintf(ruta, sizeof ruta, "Graficos\\botones\\General\\%s_off_alpha.bmp", nombre);
-    offAlfa.CreateAlpha(ruta);
-}
-
-void ImagenesBotonGeneral(CGFXButtonControl& b, CGFXSurface& on, CGFXSurface& onAlfa, CGFXSurface& off,
-                          CGFXSurface& offAlfa)
+void ImagenesBotonGeneral(CGFXButtonControl& b, CImagenesBoton& imagenes)
 {
     b.SetFont("helncb12", false);
-    PonerImagenesBoton(b, off, SiHay(offAlfa), on, SiHay(onAlfa));
+    imagenes.Poner(b);
 }
 
 }  // namespace
@@ -253,9 +237,9 @@ const GFXW_MSGMAP CDlgVentaSeguro::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaV
 CDlgVentaSeguro::~CDlgVentaSeguro()
 {
     CerrarControles(m_Panel, m_Ok, m_Ninguno, m_aGrupos);
-    for (CGFXSurface* s : {&m_Fondo, &m_BotOn, &m_BotOnAlfa, &m_BotOff, &m_BotOffAlfa, &m_Bot05On, &m_Bot05OnAlfa,
-                           &m_Bot05Off, &m_Bot05OffAlfa})
-        s->Destroy();
+    m_Fondo.Destroy();
+    m_Bot.Liberar();
+    m_Bot05.Liberar();
     Close();
 }
 
@@ -267,20 +251,20 @@ bool CDlgVentaSeguro::Crear(CRORIridow* padre, CJugador* jugador, const CImagene
     SetOpenMode(11);
     SetFont("helneb14", false);
     m_Fondo.Create("graficos\\seguro\\venta_segu_fondo.jpg", 0, -1, GFXGetDepth());
-    CargarBotonGeneral(m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa, "bot");
-    CargarBotonGeneral(m_Bot05On, m_Bot05OnAlfa, m_Bot05Off, m_Bot05OffAlfa, "bot05");
+    m_Bot.Cargar("Graficos\\botones\\General\\bot");
+    m_Bot05.Cargar("Graficos\\botones\\General\\bot05");
     const CColor blanco(255, 255, 255);
     m_Ok.Crear(this, CRectangulo(CPunto(41, 130), CTamano(95, 34)), tx_MIXED::TX_OK, 0x800, kIdOk, blanco);
-    ImagenesBotonGeneral(m_Ok, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
+    ImagenesBotonGeneral(m_Ok, m_Bot);
     // The four levels are one radio group: the three groups, then none.
     for (int k = 0; k < 3; ++k) {
         m_aGrupos[k].Crear(this, CRectangulo(CPunto(167 + 41 * k, 128), CTamano(45, 37)), tx_MIXED::TX_SEG[k],
                            k == 0 ? 0x30800 : 0x20800, kIdNinguno + 1 + static_cast<uint32_t>(k), blanco);
-        ImagenesBotonGeneral(m_aGrupos[k], m_Bot05On, m_Bot05OnAlfa, m_Bot05Off, m_Bot05OffAlfa);
+        ImagenesBotonGeneral(m_aGrupos[k], m_Bot05);
     }
     m_Ninguno.Crear(this, CRectangulo(CPunto(314, 130), CTamano(95, 34)), tx_MIXED::TX_NINGUNO, 0x20800, kIdNinguno,
                     blanco);
-    ImagenesBotonGeneral(m_Ninguno, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa);
+    ImagenesBotonGeneral(m_Ninguno, m_Bot);
     const int nivel = jugador && jugador->m_nNivelSeguro <= 3 ? jugador->m_nNivelSeguro : 0;
     BotonNivel(nivel).SetCheck(1, false);
     m_Panel.Crear(this, CRectangulo(50, 36, 402, 85), imagenes);

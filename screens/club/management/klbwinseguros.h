@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CJugador;
@@ -95,8 +96,8 @@ public:
 
 private:
     CJugador* m_pJugador = nullptr;
-    CGFXSurface m_Fondo, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa, m_Bot05On, m_Bot05OnAlfa, m_Bot05Off,
-        m_Bot05OffAlfa;
+    CGFXSurface m_Fondo;
+    CImagenesBoton m_Bot, m_Bot05;
     CBotonOpcion m_Ok, m_Ninguno, m_aGrupos[3];
     CPanelSeguro m_Panel;
 };

@@ -34,9 +34,10 @@ const GFXW_MSGMAP CDlgCesion::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaDlgCes
 CDlgCesion::~CDlgCesion()
 {
     CerrarControles(m_Aceptar, m_Cancelar, m_Mas, m_Menos, m_Valor);
-    for (CGFXSurface* s : {&m_BotOffAlfa, &m_BotOnAlfa, &m_BotOff, &m_BotOn, &m_DerOffAlfa, &m_DerOnAlfa, &m_DerOff,
-                           &m_DerOn, &m_IzqOffAlfa, &m_IzqOnAlfa, &m_IzqOff, &m_IzqOn, &m_Fondo})
-        s->Destroy();
+    m_Bot.Liberar();
+    m_Der.Liberar();
+    m_Izq.Liberar();
+    m_Fondo.Destroy();
     Close();
 }
 
@@ -51,9 +52,9 @@ int CDlgCesion::Crear(CRORIridow* padre)
     if (!Create(padre, CRectangulo(x, y, x + ancho, y + alto), "", 0, 0, CColor::Ninguno()))
         return 0;
 
-    CargarImagenesBoton("Graficos\\botones\\Flechas\\fle_izq", m_IzqOn, m_IzqOff, m_IzqOnAlfa, m_IzqOffAlfa);
-    CargarImagenesBoton("Graficos\\botones\\Flechas\\fle_der", m_DerOn, m_DerOff, m_DerOnAlfa, m_DerOffAlfa);
-    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    m_Izq.Cargar("Graficos\\botones\\Flechas\\fle_izq");
+    m_Der.Cargar("Graficos\\botones\\Flechas\\fle_der");
+    m_Bot.Cargar("Graficos\\botones\\General\\bot");
 
     m_Valor.Create(this, CRectangulo(130, 62, 130 + 66, 62 + 14), "", 0x800, 0, CColor(255, 255, 255));
     m_Valor.SetFont("helncb12", false);
@@ -64,21 +65,22 @@ int CDlgCesion::Crear(CRORIridow* padre)
         CGFXButtonControl* boton;
         int x;
         uint32_t id;
-        CGFXSurface *on, *onAlfa, *off, *offAlfa;
+        CImagenesBoton* imagenes;
     } flechas[] = {
-        {&m_Menos, 100, kIdMenosSemanas, &m_IzqOn, &m_IzqOnAlfa, &m_IzqOff, &m_IzqOffAlfa},
-        {&m_Mas, 200, kIdMasSemanas, &m_DerOn, &m_DerOnAlfa, &m_DerOff, &m_DerOffAlfa},
+        {&m_Menos, 100, kIdMenosSemanas, &m_Izq},
+        {&m_Mas, 200, kIdMasSemanas, &m_Der},
     };
     for (const auto& f : flechas) {
-        const CTamano tam = f.off->IsEmpty() ? CTamano(23, 23) : f.off->Size();
+        CImagenesBoton& img = *f.imagenes;
+        const CTamano tam = img.m_Off.IsEmpty() ? CTamano(23, 23) : img.m_Off.Size();
         f.boton->Create(this, CRectangulo(CPunto(f.x, 58), tam), "", 0x800, f.id);
-        if (!f.on->IsEmpty())
-            f.boton->SetImage(f.on, SiHay(*f.onAlfa), 2, 0, 50);
-        if (!f.off->IsEmpty())
-            f.boton->SetImage(f.off, SiHay(*f.offAlfa), 0, 0, 50);
+        if (!img.m_On.IsEmpty())
+            f.boton->SetImage(&img.m_On, SiHay(img.m_OnAlfa), 2, 0, 50);
+        if (!img.m_Off.IsEmpty())
+            f.boton->SetImage(&img.m_Off, SiHay(img.m_OffAlfa), 0, 0, 50);
     }
 
-    const CTamano tamBoton = m_BotOff.IsEmpty() ? CTamano(80, 24) : m_BotOff.Size();
+    const CTamano tamBoton = m_Bot.m_Off.IsEmpty() ? CTamano(80, 24) : m_Bot.m_Off.Size();
     const struct {
         CBotonImagen* boton;
         int x;
@@ -90,7 +92,7 @@ int CDlgCesion::Crear(CRORIridow* padre)
     };
     for (const auto& b : botones) {
         b.boton->Crear(this, CRectangulo(CPunto(b.x, 100), tamBoton), b.texto, 0x800, b.id, CColor(255, 223, 0));
-        PonerImagenesBoton(*b.boton, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa), true);
+        m_Bot.Poner(*b.boton, true);
     }
     return 1;
 }

@@ -6,6 +6,7 @@
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CDlgCesion : public CKlbGFXPopup {
@@ -37,9 +38,7 @@ private:
     void PonerSemanas(uint32_t semanas);
 
     CGFXSurface m_Fondo;
-    CGFXSurface m_IzqOn, m_IzqOff, m_IzqOnAlfa, m_IzqOffAlfa;
-    CGFXSurface m_DerOn, m_DerOff, m_DerOnAlfa, m_DerOffAlfa;
-    CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+    CImagenesBoton m_Izq, m_Der, m_Bot;
     CGFXStaticControl m_Valor;
     CGFXButtonControl m_Menos, m_Mas;
     CBotonImagen m_Cancelar, m_Aceptar;

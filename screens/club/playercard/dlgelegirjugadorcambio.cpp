@@ -112,16 +112,12 @@ bool CDlgElegirJugadorCambio::Crear(CRORIridow* padre, CEquipo* club, uint32_t a
     m_nCompeticion = competicionVendedor;
     const int prof = GFXGetDepth();
     m_Fondo.Create("Graficos\\FICHAJ\\EligeJugador\\fondo.jpg", 0, -1, prof);
-    const char* gen = "Graficos\\botones\\General\\";
     char ruta[128];
     auto cargar = [&](CGFXSurface& s, const char* carpeta, const char* nombre, bool alfa) {
         std::snprintf(ruta, sizeof ruta, "%s%s", carpeta, nombre);
         return alfa ? s.CreateAlpha(ruta) : s.Create(ruta, 0, -1, prof);
     };
-    cargar(m_BotOn, gen, "bot02_on.bmp", false);
-    cargar(m_BotOff, gen, "bot02_off.bmp", false);
-    cargar(m_BotOnAlfa, gen, "bot02_on_alpha.bmp", true);
-    cargar(m_BotOffAlfa, gen, "bot02_off_alpha.bmp", true);
+    m_Bot.Cargar("Graficos\\botones\\General\\bot02");
     const char* fj = "Graficos\\FICHAJ\\EligeJugador\\";
     const char* nombres[3][4] = {
         {"barra_up_On.bmp", "barra_up_off.bmp", "barra_up_On_alpha.bmp", "barra_up_off_alpha.bmp"},
@@ -154,7 +150,7 @@ bool CDlgElegirJugadorCambio::Crear(CRORIridow* padre, CEquipo* club, uint32_t a
     m_Scroll.SetRangeStep(m_aJugadores.GetNum(), kNumFilas, 1, kNumFilas, true);
     MostrarDesde(0);
 
-    const CTamano tam = m_BotOff.IsEmpty() ? CTamano(95, 34) : m_BotOff.Size();
+    const CTamano tam = m_Bot.m_Off.IsEmpty() ? CTamano(95, 34) : m_Bot.m_Off.Size();
     const struct {
         CBotonImagen* boton;
         int x;
@@ -164,7 +160,7 @@ bool CDlgElegirJugadorCambio::Crear(CRORIridow* padre, CEquipo* club, uint32_t a
     for (const auto& b : botones) {
         b.boton->Crear(this, CRectangulo(CPunto(b.x, kAltoElegir - tam.cy - 8), tam), b.texto, 0x800, b.id,
                        CColor(255, 255, 255), CColor(255, 255, 0));
-        PonerImagenesBoton(*b.boton, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa), true);
+        m_Bot.Poner(*b.boton, true);
     }
     return true;
 }

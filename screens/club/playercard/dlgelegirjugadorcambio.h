@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -65,7 +66,8 @@ public:
 private:
     void MostrarDesde(int primera);
 
-    CGFXSurface m_Fondo, m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+    CGFXSurface m_Fondo;
+    CImagenesBoton m_Bot;
     CGFXSurface m_aFilaOn[3], m_aFilaOff[3], m_aFilaOnAlfa[3], m_aFilaOffAlfa[3];
     CFilaJugadorCambio m_aFilas[kNumFilas];
     CScrollBarKlb m_Scroll;

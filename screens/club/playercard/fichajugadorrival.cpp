@@ -25,10 +25,7 @@ const GFXW_MSGMAP CFichaJugadorRival::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMa
 
 CFichaJugadorRival::~CFichaJugadorRival()
 {
-    m_BotOffAlfa.Destroy();
-    m_BotOnAlfa.Destroy();
-    m_BotOff.Destroy();
-    m_BotOn.Destroy();
+    m_Bot.Liberar();
     m_Fondo.Destroy();
     CerrarControles(m_Nombre, m_Ok, m_Jugador, m_Datos);
     Close();
@@ -48,13 +45,13 @@ int CFichaJugadorRival::Crear(CRORIridow* padre, CJugador* jugador, CEquipo*)
     m_Datos.Crear(this, CRectangulo(204, 63, 344, 301), jugador);
     const int prof = GFXGetDepth();
     m_Fondo.Create("Graficos\\FICHAJ\\fondoRival.jpg", 0, -1, prof);
-    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
-    const int ancho = m_BotOn.IsEmpty() ? 80 : m_BotOn.Width();
-    const int alto = m_BotOn.IsEmpty() ? 24 : m_BotOn.Height();
+    m_Bot.Cargar("Graficos\\botones\\General\\bot");
+    const int ancho = m_Bot.m_On.IsEmpty() ? 80 : m_Bot.m_On.Width();
+    const int alto = m_Bot.m_On.IsEmpty() ? 24 : m_Bot.m_On.Height();
     const int fondo = m_Fondo.IsEmpty() ? kAncho : m_Fondo.Width();
     const int x = (fondo - ancho) / 2;
     m_Ok.Create(this, CRectangulo(x, 306, x + ancho, 306 + alto), tx_MIXED::TX_OK, 0x800, 900, CColor(255, 255, 255));
-    PonerImagenesBoton(m_Ok, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa), true);
+    m_Bot.Poner(m_Ok, true);
     return 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/klbgfxdialog.h"
 #include "screens/club/squad/panelesjugador.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -34,7 +35,8 @@ private:
     CPanelJugadores m_Jugador;
     CGFXButtonControl m_Ok;
     CGFXStaticControl m_Nombre;
-    CGFXSurface m_Fondo, m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+    CGFXSurface m_Fondo;
+    CImagenesBoton m_Bot;
 };
 
 // Makes, runs over the screen and deletes the quick card of a player: its

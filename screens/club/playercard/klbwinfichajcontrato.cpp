@@ -191,16 +191,15 @@ int CPanelRenovacion::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* 
     const int prof = GFXGetDepth();
     m_Cruz.Create("Graficos\\FICHAJ\\cruz.bmp", 0, -1, prof);
     m_CruzAlfa.CreateAlpha("Graficos\\FICHAJ\\cruz_alpha.bmp");
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    m_Bot.CargarSinMascaras("Graficos\\botones\\General\\bot");
     SetFont("helcb11", false);
     CrearTerminos(!EsFichaje());
 
     const int ancho = rc.Width(), alto = rc.Height();
-    const CTamano tam = m_BotOff.IsEmpty() ? CTamano(90, 22) : m_BotOff.Size();
+    const CTamano tam = m_Bot.m_Off.IsEmpty() ? CTamano(90, 22) : m_Bot.m_Off.Size();
     m_Ofertar.Crear(this, CRectangulo(CPunto(ancho - tam.cx - 8, alto - tam.cy - 8), tam), tx_MIXED::TX_HACEROFERTA,
                     0x800, kIdOfertar, kColorValorContrato, CColor(255, 255, 0));
-    PonerImagenesBoton(m_Ofertar, m_BotOff, nullptr, m_BotOn, nullptr, true);
+    m_Bot.Poner(m_Ofertar, true);
     m_Ofertar.SetData(EsFichaje() ? 1u : 0u);
     return r;
 }

@@ -15,6 +15,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
+#include "screens/imagenesboton.h"
 
 class CCompeticion;
 class CEquipo;
@@ -97,7 +98,8 @@ protected:
 
     CJugador* m_pJugador = nullptr;
     CEquipo* m_pClub = nullptr;
-    CGFXSurface m_Cruz, m_CruzAlfa, m_BotOn, m_BotOff;
+    CGFXSurface m_Cruz, m_CruzAlfa;
+    CImagenesBoton m_Bot;
     CGFXStaticControl m_EtClausula, m_EtSueldo, m_EtAnos, m_EtIncorporacion, m_Anos, m_Incorporacion;
     CControlNumero m_Clausula, m_Sueldo;
     CBotonImagen m_MasAnos, m_MenosAnos, m_AlFinal, m_Inmediata, m_Ofertar;

@@ -85,7 +85,7 @@ void CPaginaEntrenamiento::CargarImagenes()
     m_Semicirculo.Create("Graficos\\FICHAJ\\semicirculo.bmp", 0, -1, prof);
     m_Circulos.Create("Graficos\\FICHAJ\\circulos.bmp", 0, -1, prof);
     m_CirculosAlfa.CreateAlpha("Graficos\\FICHAJ\\circulos_alpha.bmp");
-    CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\botones\\General\\bot02");
     for (int i = 0; i < kNumImagenes; ++i) {
         char ruta[64];
         if (i < 16)
@@ -119,11 +119,11 @@ int CPaginaEntrenamiento::Crear(CRORIridow* ficha, const CRectangulo& rc, CGFXSt
                  kIdPrimerDia + static_cast<uint32_t>(d));
     }
 
-    const int anchoBot = m_BotOn.IsEmpty() ? 95 : m_BotOn.Width();
-    const int altoBot = m_BotOn.IsEmpty() ? 34 : m_BotOn.Height();
+    const int anchoBot = m_Bot.m_On.IsEmpty() ? 95 : m_Bot.m_On.Width();
+    const int altoBot = m_Bot.m_On.IsEmpty() ? 34 : m_Bot.m_On.Height();
     m_Entrenadores.Crear(this, CRectangulo(503, 8, 503 + anchoBot, 8 + altoBot), tx_MIXED::TX_ENTRENADORES, 0x800,
                          kIdEntrenadores, CColor(255, 255, 255));
-    PonerImagenesBoton(m_Entrenadores, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
+    m_Bot.Poner(m_Entrenadores);
 
     const int anchoSesion = m_MascaraImagenes.IsEmpty() ? kTamSesion : m_MascaraImagenes.Width();
     const int altoSesion = m_MascaraImagenes.IsEmpty() ? kTamSesion : m_MascaraImagenes.Height();

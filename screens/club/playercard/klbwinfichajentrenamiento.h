@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
+#include "screens/imagenesboton.h"
 
 class CEntrenamientoClub;
 class CJugador;
@@ -79,7 +80,7 @@ private:
     CEntrenamientoClub* m_pPlan = nullptr;
     int m_nDia = 0;
     CBotonImagenRepeticion m_Entrenadores;
-    CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+    CImagenesBoton m_Bot;
     CGFXSurface m_LineaOn, m_LineaAlfa, m_LineaOff, m_Semicirculo, m_Circulos, m_CirculosAlfa;
     CGFXSurface m_aImagenes[kNumImagenes], m_MascaraImagenes;
     CBotonDiaEntrenamiento m_aDias[kNumDias];

@@ -111,7 +111,7 @@ void KLBWinFichajFisio::CargarImagenes()
     for (int i = 0; i < 4; ++i)
         m_aLesion[i].Create(("Graficos\\FICHAJ\\" + std::string(lesiones[i]) + ".bmp").c_str(), 0, -1, prof);
     m_LesionAlfa.CreateAlpha("Graficos\\FICHAJ\\lesion_alpha.bmp");
-    CargarImagenesBoton("Graficos\\FICHAJ\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\FICHAJ\\bot");
     m_Imagenes.Cargar();
 }
 
@@ -148,11 +148,11 @@ int KLBWinFichajFisio::Crear(CRORIridow* padre, const CRectangulo& rc, CGFXStati
     rotulo(m_Coste, CRectangulo(105, 168, 240, 180), "", kNegroFisio, kCaras);
 
     // The group buttons: NONE centred on x 162, the three groups heading their columns.
-    const int ancho = m_BotOff.IsEmpty() ? 90 : m_BotOff.Width();
-    const int alto = m_BotOff.IsEmpty() ? 18 : m_BotOff.Height();
+    const int ancho = m_Bot.m_Off.IsEmpty() ? 90 : m_Bot.m_Off.Width();
+    const int alto = m_Bot.m_Off.IsEmpty() ? 18 : m_Bot.m_Off.Height();
     // Black on the page's picture where the buttons have none of their own, or white where it is dark.
     auto colorBoton = [this](const CRectangulo& rc) {
-        return m_Fondo.IsEmpty() || !m_BotOff.IsEmpty() ? kNegroFisio : GFXColorLegibleEn(m_Fondo, rc, kNegroFisio);
+        return m_Fondo.IsEmpty() || !m_Bot.m_Off.IsEmpty() ? kNegroFisio : GFXColorLegibleEn(m_Fondo, rc, kNegroFisio);
     };
     static const CPunto kPosGrupo[kNumGrupos] = {CPunto(253, 42), CPunto(372, 42), CPunto(486, 42)};
     for (int nivel = 0; nivel <= kNumGrupos; ++nivel) {
@@ -168,7 +168,7 @@ int KLBWinFichajFisio::Crear(CRORIridow* padre, const CRectangulo& rc, CGFXStati
         const CRectangulo rc(pt.x, pt.y, pt.x + ancho, pt.y + alto);
         b.Create(this, rc, texto, 0x800, kIdNingunGrupo + nivel, colorBoton(rc));
         b.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10"}, texto, ancho - 4), false);
-        PonerImagenesBoton(b, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
+        m_Bot.Poner(b);
     }
 
     // The premiums under the group columns.

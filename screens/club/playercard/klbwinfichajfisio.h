@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "screens/club/squad/klbwinlesionados.h"
+#include "screens/imagenesboton.h"
 
 class CEmpleado;
 class CJugador;
@@ -61,7 +62,7 @@ private:
     const CEmpleado* m_pMedico = nullptr;
     CGFXSurface m_Fondo, m_Foto, m_FotoAlfa;
     CGFXSurface m_aLesion[4], m_LesionAlfa;
-    CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
+    CImagenesBoton m_Bot;
     CImagenesLesionados m_Imagenes;  // the treatment and insurance icons the injuries screen draws
     CGFXButtonControl m_Tratar;
     CBotonGrupoSeguro m_aGrupos[kNumGrupos + 1];

@@ -625,7 +625,7 @@ void KLBWinFichajHistorial::CargarImagenes()
     m_Bot20Off.Create("Graficos\\botones\\General\\bot20_off.bmp", 0, -1, prof);
     m_Bot20On.Create("Graficos\\botones\\General\\bot20_on.bmp", 0, -1, prof);
     m_Bot20Alfa.CreateAlpha("Graficos\\botones\\General\\bot20_alpha.bmp");
-    CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_Bot02On, m_Bot02Off, m_Bot02OnAlfa, m_Bot02OffAlfa);
+    m_Bot02.Cargar("Graficos\\botones\\General\\bot02");
 }
 
 void KLBWinFichajHistorial::CrearSelector(CGFXStaticControl& etiqueta, CBotonKlb& boton, int y, const char* texto,
@@ -675,12 +675,12 @@ int KLBWinFichajHistorial::Crear(CRORIridow* ficha, const CRectangulo& rc, CGFXS
     m_SelFiltro.AnadirOpcion(static_cast<int>(kIdTodas), tx_misc::TX_LIGAS[0], 0, 0);
     m_SelFiltro.AnadirOpcion(static_cast<int>(kIdSoloCopas), tx_misc::TX_LIGAS[1], 0, 0);
     m_SelFiltro.AnadirOpcion(static_cast<int>(kIdSoloLiga), tx_misc::TX_LIGAS[2], 0, 0);
-    const int w = m_Bot02Off.IsEmpty() ? 110 : m_Bot02Off.Width();
-    const int h = m_Bot02Off.IsEmpty() ? 22 : m_Bot02Off.Height();
+    const int w = m_Bot02.m_Off.IsEmpty() ? 110 : m_Bot02.m_Off.Width();
+    const int h = m_Bot02.m_Off.IsEmpty() ? 22 : m_Bot02.m_Off.Height();
     m_BotonGrafica.Create(this, CRectangulo(512, 63, 512 + w, 63 + h), tx_misc::TX_TABLA[1], 0x800, kIdTablaGrafica,
                           kTextoBotonHistorial);
     m_BotonGrafica.SetFont("helneb9", false);
-    PonerImagenesBoton(m_BotonGrafica, m_Bot02Off, SiHay(m_Bot02OffAlfa), m_Bot02On, SiHay(m_Bot02OnAlfa));
+    m_Bot02.Poner(m_BotonGrafica);
     CrearSelectorTipo();
     if (titulo && ficha)
         PonerTituloPaginaFicha(*titulo, ficha, H::TEXTO_HISTORIALDELJUGADOR, 2080);

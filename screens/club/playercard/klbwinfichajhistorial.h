@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "screens/club/playercard/graficahistorial.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CJugador;
@@ -216,5 +217,5 @@ private:
     CBotonKlb m_SelCarrera, m_SelFiltro, m_SelTipo;
     CGFXButtonControl m_BotonGrafica;
     CGFXSurface m_Selec, m_SelecAlfa, m_Bot20Off, m_Bot20On, m_Bot20Alfa;
-    CGFXSurface m_Bot02Off, m_Bot02On, m_Bot02OffAlfa, m_Bot02OnAlfa;
+    CImagenesBoton m_Bot02;
 };

@@ -86,7 +86,7 @@ int CDetalleOferta::Crear(CRORIridow* padre, const CRectangulo& rc)
     const int r = Create(padre, rc, "", 0x800, 0);
     if (!r)
         return r;
-    CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\botones\\General\\bot02");
     CargarIconos(m_aIconos, m_aIconosAlfa);
     SetFont("helncb12", false);
     return r;
@@ -123,7 +123,7 @@ void CDetalleOferta::Etiqueta(CGFXStaticControl& c, int x0, int y0, int x1, cons
 
 void CDetalleOferta::CrearBotones(uint32_t idAceptar, uint32_t idRechazar, int xAceptar, int xRechazar, int y)
 {
-    const CTamano tam = m_BotOff.IsEmpty() ? CTamano(90, 22) : m_BotOff.Size();
+    const CTamano tam = m_Bot.m_Off.IsEmpty() ? CTamano(90, 22) : m_Bot.m_Off.Size();
     const struct {
         CBotonImagen* boton;
         int x;
@@ -136,7 +136,7 @@ void CDetalleOferta::CrearBotones(uint32_t idAceptar, uint32_t idRechazar, int x
     for (const auto& b : botones) {
         b.boton->Crear(this, CRectangulo(CPunto(b.x, y), tam), b.texto, b.estilo, b.id, kColorBotonOfertas,
                        kColorBotonEncima);
-        PonerImagenesBoton(*b.boton, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa), true);
+        m_Bot.Poner(*b.boton, true);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventana.h"
+#include "screens/imagenesboton.h"
 
 class CJugador;
 class COfertaClub;
@@ -63,7 +64,8 @@ private:
     const COfertaJugador* m_pTerminos = nullptr;
     const COfertaClub* m_pOferta = nullptr;
     const CPeticionCesion* m_pCesion = nullptr;
-    CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa, m_Rejilla;
+    CGFXSurface m_Rejilla;
+    CImagenesBoton m_Bot;
     CGFXSurface m_aIconos[kNumIconos], m_aIconosAlfa[kNumIconos];
     CBotonImagen m_Aceptar, m_Rechazar;
     CGFXStaticControl m_EtClub, m_Club, m_EtClausula, m_Clausula, m_EtSueldo, m_Sueldo, m_EtAnos, m_Anos;

@@ -297,14 +297,13 @@ void CPanelBusquedaJuveniles::Crear(KLBWinJuveniles* pantalla, CEquipo* club)
         }
     const int prof = GFXGetDepth();
     if (ojeador) {
-        CargarImagenesBoton("Graficos\\botones\\General\\bot06", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
-        const int ancho = m_BotOn.IsEmpty() ? 90 : m_BotOn.Width();
-        const int alto = m_BotOn.IsEmpty() ? 24 : m_BotOn.Height();
+        m_Bot.Cargar("Graficos\\botones\\General\\bot06");
+        const int ancho = m_Bot.m_On.IsEmpty() ? 90 : m_Bot.m_On.Width();
+        const int alto = m_Bot.m_On.IsEmpty() ? 24 : m_Bot.m_On.Height();
         m_Buscar.Crear(this, CRectangulo(455 - ancho - 4, 130 - alto - 4, 455 - 4, 130 - 4), tx_MIXED::TX_BUSCAR, 0x800,
                        kIdBuscar, CColor(255, 255, 255));
         m_Buscar.SetFont("helncb12", false);
-        m_Buscar.SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
-        m_Buscar.SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
+        m_Bot.PonerOVaciar(m_Buscar);
     }
     m_On.Create("Graficos\\Juveniles\\boton_on.bmp", 0, -1, prof);
     m_Rojo.Create("Graficos\\Juveniles\\boton_rojo.bmp", 0, -1, prof);

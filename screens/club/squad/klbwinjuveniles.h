@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CBusquedaJuveniles;
@@ -92,7 +93,8 @@ private:
     bool m_abCriterios[6] = {};
     CGFXButtonControl m_aCriterios[6];
     CBotonOpcion m_Buscar;
-    CGFXSurface m_On, m_Rojo, m_Inactivo, m_Alfa, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
+    CGFXSurface m_On, m_Rojo, m_Inactivo, m_Alfa;
+    CImagenesBoton m_Bot;
 };
 
 class KLBWinJuveniles : public CKlbGFXDialogListas {

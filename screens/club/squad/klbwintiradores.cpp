@@ -230,7 +230,7 @@ int KLBWinTiradores::Init(CRORIridow* padre, CEquipo* equipo, int)
     }
 
     // The kind buttons, the automatic choice and the rows' values.
-    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\botones\\General\\bot");
     const CColor blanco(255, 255, 255);
     for (int k = 0; k < kNumTipos; ++k) {
         CBotonCasilla& b = m_aTipos[k];
@@ -249,8 +249,7 @@ int KLBWinTiradores::Init(CRORIridow* padre, CEquipo* equipo, int)
         botones.push_back(&b);
     for (CGFXButtonControl* b : botones) {
         b->SetFont("helncb12", false);
-        b->SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
-        b->SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
+        m_Bot.PonerOVaciar(*b);
     }
 
     m_Cabeceras.Crear(this, equipo);

@@ -9,6 +9,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/botonjugador.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CCompeticion;
@@ -93,7 +94,7 @@ private:
     CGFXButtonJugador m_aFilas[kMaxFilas];
     CFilaTirador m_aPuestos[kNumPuestos];
     CGFXSurface m_aMarcos[kNumMarcos];
-    CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
+    CImagenesBoton m_Bot;
     CGFXSurface m_AnadirOn, m_AnadirOff, m_QuitarOn, m_QuitarOff, m_SubirOn, m_SubirOff, m_BajarOn, m_BajarOff;
     CBotonCasilla m_aTipos[kNumTipos];
     CBotonOpcion m_Automatico;

@@ -112,7 +112,7 @@ int KLBWinVerRival::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_BolAlfa.CreateAlpha("Graficos\\alineacion\\bol_alpha.bmp");
     Titulo().PonerTexto(tx_MIXED::TX_VERRIVAL);
 
-    CargarImagenesBoton("Graficos\\alineacion\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\alineacion\\bot");
     m_Vista.Crear(this, CRectangulo(422, 70, 517, 104), CRectangulo(510, 70, 605, 104), kIdParametros, kIdCalificacion,
                   "Graficos\\alineacion\\bot");
 
@@ -168,13 +168,12 @@ void KLBWinVerRival::Rellenar()
         m_Panel.Crear(this, ojeador);
     const bool contratar = club && !ojeador && !OpcionVerRival(OPCION_FINANZAS_AUTOMATICAS);
     if (contratar && !m_Contratar.IsCreated()) {
-        const int ancho = m_BotOn.IsEmpty() ? 73 : m_BotOn.Width();
-        const int alto = m_BotOn.IsEmpty() ? 22 : m_BotOn.Height();
+        const int ancho = m_Bot.m_On.IsEmpty() ? 73 : m_Bot.m_On.Width();
+        const int alto = m_Bot.m_On.IsEmpty() ? 22 : m_Bot.m_On.Height();
         m_Contratar.Crear(this, CRectangulo(460, 420, 460 + ancho, 420 + alto), tx_MIXED::TX_CONTRATAR, 0x800,
                           kIdContratar, CColor(255, 255, 255));
         m_Contratar.SetFont("helncb12", false);
-        m_Contratar.SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
-        m_Contratar.SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
+        m_Bot.PonerOVaciar(m_Contratar);
     } else if (!contratar && m_Contratar.IsCreated()) {
         m_Contratar.Close();
     }

@@ -15,6 +15,7 @@
 #include "screens/club/squad/indicadormedia.h"
 #include "screens/club/transfers/botonjugador.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -76,7 +77,8 @@ private:
     int m_nNivel = 0;
     CGFXButtonJugador m_aJugadores[11];
     CGFXSurface m_aMarcos[3][3];  // up, centre, down: on, off, alpha
-    CGFXSurface m_BolOn, m_BolOff, m_BolAlfa, m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+    CGFXSurface m_BolOn, m_BolOff, m_BolAlfa;
+    CImagenesBoton m_Bot;
     CParVistaFilas m_Vista;
     CBotonImagen m_Contratar;
     CPanelOjeador m_Panel;

@@ -80,11 +80,11 @@ int CSelectorRoles::Crear(CRORIridow* padre, const CPunto& pt, CJugador* jugador
             b.SetImage(&m_Seleccion, nullptr, 1);
         b.PonerAdecuacion(Adecuacion(*jugador, k));
     }
-    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\botones\\General\\bot");
     m_Cancelar.Create(this, CRectangulo(73, 348, 73 + 95, 348 + 34), tx_MIXED::TX_CANCELAR, 0x800, kCancelar,
                       CColor(255, 255, 255));
     m_Cancelar.SetFont("helncb12", false);
-    PonerImagenesBoton(m_Cancelar, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
+    m_Bot.Poner(m_Cancelar);
     // The roles of the player's own positions in their colours.
     for (int p = 0; p < CJugador::kNumPosiciones; ++p) {
         const uint8_t codigo = jugador->m_aPosiciones[p];

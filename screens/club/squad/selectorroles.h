@@ -7,6 +7,7 @@
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CJugador;
@@ -54,5 +55,5 @@ private:
     CBotonRol m_aRoles[kNumRoles];
     CGFXButtonControl m_Cancelar;
     CGFXSurface m_Fondo, m_Seleccion;
-    CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+    CImagenesBoton m_Bot;
 };

@@ -152,8 +152,8 @@ void KLBWinCatering::CargarImagenes()
     for (const auto& v : kVeladas)
         m_aVeladas[v.producto].Create(v.ruta, 0, -1, prof);
     m_Flechas.Cargar();
-    CargarImagenesBoton("Graficos\\botones\\General\\bot06", m_Bot06On, m_Bot06Off, m_Bot06OnAlfa, m_Bot06OffAlfa);
-    CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_Bot02On, m_Bot02Off, m_Bot02OnAlfa, m_Bot02OffAlfa);
+    m_Bot06.Cargar("Graficos\\botones\\General\\bot06");
+    m_Bot02.Cargar("Graficos\\botones\\General\\bot02");
     m_aTipoOn[0].Create("graficos\\catering\\cat_bot_bar_on.bmp", 0, -1, prof);
     m_aTipoOn[1].Create("graficos\\catering\\cat_bot_cafe_on.bmp", 0, -1, prof);
     m_aTipoOn[2].Create("graficos\\catering\\cat_bot_resta_on.bmp", 0, -1, prof);
@@ -222,7 +222,7 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
     CBotonImagen& comprar = Boton(kIdComprar);
     comprar.Crear(this, CRectangulo(258, 485, 258 + 69, 485 + 29), tx_MIXED::TX_OK, 0x800, kIdComprar, kBlancoCatering);
     comprar.SetFont("Helneb11", false);
-    PonerImagenesBoton(comprar, m_Bot06Off, SiHay(m_Bot06OffAlfa), m_Bot06On, SiHay(m_Bot06OnAlfa));
+    m_Bot06.Poner(comprar);
 
     const struct {
         const char* texto;
@@ -256,7 +256,7 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
     }
     m_Automatico.Crear(this, CRectangulo(534, 464, 534 + 103, 464 + 34), "", 0x800, kIdAutomatico, kBlancoCatering);
     m_Automatico.SetFont("helncb12", false);
-    PonerImagenesBoton(m_Automatico, m_Bot02Off, SiHay(m_Bot02OffAlfa), m_Bot02On, SiHay(m_Bot02OnAlfa));
+    m_Bot02.Poner(m_Automatico);
     TextosModo();
 
     // The fixed captions and the plan, drawn once into the background (which starts below the top

@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CCatering;
@@ -94,8 +95,7 @@ private:
     CRORIridow m_ImagenGrande;
     CGFXSurface m_aImagenes[16], m_aVeladas[16], m_Grande;
     CFlechasEstadio m_Flechas;
-    CGFXSurface m_Bot06On, m_Bot06Off, m_Bot06OnAlfa, m_Bot06OffAlfa, m_Bot02On, m_Bot02Off, m_Bot02OnAlfa,
-        m_Bot02OffAlfa;
+    CImagenesBoton m_Bot06, m_Bot02;
     CGFXSurface m_aTipoOn[3], m_TipoOff, m_TipoOffAlfa;
     CGFXSurface m_Plano, m_aPuesto[3], m_PuestoAlfa, m_Icono, m_IconoAlfa;
 };

@@ -291,10 +291,10 @@ int KLBWinEstadioNeo::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pEquipo = equipo;
     m_pEstadio = EstadioClub(equipo);
     const int prof = GFXGetDepth();
-    m_BotOn.Create("Graficos\\botones\\General\\BOT02_ON.BMP", 0, -1, prof);
-    m_BotOff.Create("Graficos\\botones\\General\\BOT02_OFF.BMP", 0, -1, prof);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\BOT02_ON_ALPHA.BMP");
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\BOT02_OFF_ALPHA.BMP");
+    m_Bot.m_On.Create("Graficos\\botones\\General\\BOT02_ON.BMP", 0, -1, prof);
+    m_Bot.m_Off.Create("Graficos\\botones\\General\\BOT02_OFF.BMP", 0, -1, prof);
+    m_Bot.m_OnAlfa.CreateAlpha("Graficos\\botones\\General\\BOT02_ON_ALPHA.BMP");
+    m_Bot.m_OffAlfa.CreateAlpha("Graficos\\botones\\General\\BOT02_OFF_ALPHA.BMP");
     Titulo().PonerTexto(tx_MIXED::TX_ESTADIO);
     m_pPagina = nullptr;
     m_Cabecera.Crear(this, equipo);
@@ -313,15 +313,15 @@ int KLBWinEstadioNeo::Init(CRORIridow* padre, CEquipo* equipo, int)
         {kIdDiaPartido, &tx_klbwinestadioneo::TEXTO_DIAPARTIDO, 308, 466},
         {kIdResumen, &tx_klbwinestadioneo::TEXTO_RESUMEN, 409, 546},
     };
-    const int ancho = m_BotOn.IsEmpty() ? 103 : m_BotOn.Width();
-    const int alto = m_BotOn.IsEmpty() ? 34 : m_BotOn.Height();
+    const int ancho = m_Bot.m_On.IsEmpty() ? 103 : m_Bot.m_On.Width();
+    const int alto = m_Bot.m_On.IsEmpty() ? 34 : m_Bot.m_On.Height();
     for (const auto& p : pestanas) {
         CBotonCasilla& b = Pestana(p.id);
         b.Crear(this, CRectangulo(p.x, p.y, p.x + ancho, p.y + alto), *p.texto, 0x800, p.id, CColor(200, 220, 240));
         b.SetInnerRect(CRectangulo(4, 4, ancho - 4, alto - 4));
         // A caption that runs longer in a language takes a narrower face inside the tab's inner frame.
         b.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10"}, *p.texto, ancho - 8), false);
-        PonerImagenesBoton(b, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
+        m_Bot.Poner(b);
     }
     if (Opcion17Estadio()) {
         const char* botones = "Graficos\\ESTADIO\\EXTENSION\\ESTADIO MODULAR\\BOT_ESTADIO MODULAR\\";

@@ -15,6 +15,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -45,13 +46,13 @@ int NivelServicio(const CEstadioEquipoClub& estadio, int fila);
 // The standard arrow pictures (left and right, on and off, with their masks) of the stadium and
 // catering screens' arrow buttons.
 struct CFlechasEstadio {
-    CGFXSurface izqOn, izqOff, derOn, derOff, izqOnAlfa, izqOffAlfa, derOnAlfa, derOffAlfa;
+    CImagenesBoton izq, der;
     void Cargar();
     // A right or left arrow: state 0 the off picture, states 2 and 3 the on one.
     void Poner(CGFXButtonControl& boton, bool derecha);
     // The size of the pictures (29 x 27 without them).
-    int Ancho() const { return derOff.IsEmpty() ? 29 : derOff.Width(); }
-    int Alto() const { return derOff.IsEmpty() ? 27 : derOff.Height(); }
+    int Ancho() const { return der.m_Off.IsEmpty() ? 29 : der.m_Off.Width(); }
+    int Alto() const { return der.m_Off.IsEmpty() ? 27 : der.m_Off.Height(); }
 };
 
 // The four works types, in the window's order.
@@ -259,7 +260,8 @@ private:
     CBotonImagen m_aBotones[4];  // hiring mode, fill, accept, view
     CScrollBarKlb m_Scroll;
     CGFXSurface m_aLogos[16];
-    CGFXSurface m_Caja, m_CajaAlfa, m_Valla1, m_Valla2, m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+    CGFXSurface m_Caja, m_CajaAlfa, m_Valla1, m_Valla2;
+    CImagenesBoton m_Bot;
 };
 
 // A row button of the remodelling page: an optional picture by state (off, checked) and its
@@ -407,7 +409,7 @@ private:
     CGFXSurface m_SelGradas, m_PisoSi, m_PisoNo, m_PisoAlfa, m_Vista, m_VistaAlfa, m_Icono, m_IconoAlfa;
     CGFXSurface m_aIconosNivel[3], m_IcoAlfa, m_Plano;
     CGFXSurface m_aCirculos[4], m_CirculoAlfa;
-    CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+    CImagenesBoton m_Bot;
 };
 
 // The box of the stadium's name, capacity, car-park spaces and pitch.
@@ -487,7 +489,7 @@ private:
     uint32_t m_nPestana = 0;
     int m_nImagenEstadio = -1;
     uint8_t m_abConfirmada[NUM_TIPOS_OBRA] = {};
-    CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+    CImagenesBoton m_Bot;
     CGFXSurface m_FondoPagina, m_ImagenArriba, m_ImagenAbajo, m_Estadio;
     CGFXSurface m_aFondosRemodelar[4];  // the remodelling page's background by tab
     CGFXSurface m_VerOn, m_VerOff;

@@ -316,10 +316,10 @@ bool CPaginaRemodelar::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
         CargarImagen(m_aCirculos[i], e + kCirculos[i]);
     m_CirculoAlfa.CreateAlpha((e + "circ_alpha.bmp").c_str());
     CargarImagen(m_Plano, "Graficos\\estadio\\extension\\estadio modular\\estadio serv cafet_fondo.jpg");
-    CargarImagen(m_BotOn, "Graficos\\botones\\General\\bot_on.bmp");
-    CargarImagen(m_BotOff, "Graficos\\botones\\General\\bot_off.bmp");
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
+    CargarImagen(m_Bot.m_On, "Graficos\\botones\\General\\bot_on.bmp");
+    CargarImagen(m_Bot.m_Off, "Graficos\\botones\\General\\bot_off.bmp");
+    m_Bot.m_OnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    m_Bot.m_OffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
 
     for (int t = 0; t < 4; ++t) {
         CBotonObra& b = m_aPestanas[t];
@@ -344,12 +344,12 @@ void CPaginaRemodelar::CrearPanel(bool ancho)
 {
     m_Panel.Crear(this, ancho);
     // Over the panel, which lets presses through to it.
-    const int aw = m_BotOff.IsEmpty() ? 95 : m_BotOff.Width();
-    const int ah = m_BotOff.IsEmpty() ? 34 : m_BotOff.Height();
+    const int aw = m_Bot.m_Off.IsEmpty() ? 95 : m_Bot.m_Off.Width();
+    const int ah = m_Bot.m_Off.IsEmpty() ? 34 : m_Bot.m_Off.Height();
     m_Aceptar.Crear(this, CRectangulo(210, 442, 210 + aw, 442 + ah), tx_MIXED::TX_ACEPTAR, 0x800, kIdAceptar,
                     CColor(255, 255, 255));
     m_Aceptar.SetFont("helncb12", false);
-    PonerImagenesBoton(m_Aceptar, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
+    m_Bot.Poner(m_Aceptar);
 }
 
 void CPaginaRemodelar::MostrarPestana(int pestana)

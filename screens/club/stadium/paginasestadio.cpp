@@ -312,24 +312,13 @@ void CPaginaObras::PaintWindow(CGFXDrawContext& dc)
 
 void CFlechasEstadio::Cargar()
 {
-    const int prof = GFXGetDepth();
-    izqOn.Create("Graficos\\botones\\Flechas\\fle_izq_on.bmp", 0, -1, prof);
-    izqOff.Create("Graficos\\botones\\Flechas\\fle_izq_off.bmp", 0, -1, prof);
-    derOn.Create("Graficos\\botones\\Flechas\\fle_der_on.bmp", 0, -1, prof);
-    derOff.Create("Graficos\\botones\\Flechas\\fle_der_off.bmp", 0, -1, prof);
-    izqOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_on_alpha.bmp");
-    izqOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_izq_off_alpha.bmp");
-    derOnAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_on_alpha.bmp");
-    derOffAlfa.CreateAlpha("Graficos\\botones\\Flechas\\fle_der_off_alpha.bmp");
+    izq.Cargar("Graficos\\botones\\Flechas\\fle_izq");
+    der.Cargar("Graficos\\botones\\Flechas\\fle_der");
 }
 
 void CFlechasEstadio::Poner(CGFXButtonControl& b, bool derecha)
 {
-    CGFXSurface& on = derecha ? derOn : izqOn;
-    CGFXSurface& off = derecha ? derOff : izqOff;
-    CGFXSurface& onAlfa = derecha ? derOnAlfa : izqOnAlfa;
-    CGFXSurface& offAlfa = derecha ? derOffAlfa : izqOffAlfa;
-    PonerImagenesBoton(b, off, SiHay(offAlfa), on, SiHay(onAlfa), true);
+    (derecha ? der : izq).Poner(b, true);
 }
 
 

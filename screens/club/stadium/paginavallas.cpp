@@ -102,7 +102,7 @@ bool CPaginaVallas::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
     m_CajaAlfa.CreateAlpha("Graficos\\Estadio\\Datos_caja_big_alpha.bmp");
     m_Valla1.Create("Graficos\\Estadio\\valla_on1.bmp", 0, -1, prof);
     m_Valla2.Create("Graficos\\Estadio\\valla_on2.bmp", 0, -1, prof);
-    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\botones\\General\\bot");
 
     static const CRectangulo kLados[4] = {CRectangulo(252, 144, 282, 187), CRectangulo(136, 232, 179, 262),
                                           CRectangulo(34, 144, 64, 187), CRectangulo(136, 74, 179, 104)};
@@ -118,8 +118,8 @@ bool CPaginaVallas::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
         if (!m_Caja.IsEmpty())
             fila.SetImage(&m_Caja, SiHay(m_CajaAlfa), 0);
     }
-    const int ancho = m_BotOff.IsEmpty() ? 95 : m_BotOff.Width();
-    const int alto = m_BotOff.IsEmpty() ? 34 : m_BotOff.Height();
+    const int ancho = m_Bot.m_Off.IsEmpty() ? 95 : m_Bot.m_Off.Width();
+    const int alto = m_Bot.m_Off.IsEmpty() ? 34 : m_Bot.m_Off.Height();
     const struct {
         uint32_t id;
         int x, y;
@@ -137,7 +137,7 @@ bool CPaginaVallas::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
                 botones[i].texto, 0x800, botones[i].id, CColor(255, 255, 255));
         b.SetFont("helncb12", false);
         b.SetToolTipText(botones[i].ayuda);
-        PonerImagenesBoton(b, m_BotOff, SiHay(m_BotOffAlfa), m_BotOn, SiHay(m_BotOnAlfa));
+        m_Bot.Poner(b);
     }
     TextosModo();
     m_bCompradas = false;

@@ -37,21 +37,11 @@ const GFXW_MSGMAP_ENTRY kMapaDlgEmpleadosEntrenamiento[] = {
 };
 
 // The general button pictures and a white-captioned CANCEL button with them.
-void CargarBotonesGenerales(CGFXSurface& on, CGFXSurface& off, CGFXSurface& onAlfa, CGFXSurface& offAlfa)
-{
-    const int prof = GFXGetDepth();
-    on.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    off.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    onAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
-    offAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
-}
-
-void CrearCancelar(CBotonImagen& boton, CRORIridow* padre, const CRectangulo& rc, CGFXSurface& on, CGFXSurface& off,
-                   CGFXSurface& onAlfa, CGFXSurface& offAlfa)
+void CrearCancelar(CBotonImagen& boton, CRORIridow* padre, const CRectangulo& rc, CImagenesBoton& imagenes)
 {
     boton.Crear(padre, rc, tx_MIXED::TX_CANCELAR, 0x800, CDlgEntrenamiento::kIdCancelar, CColor(255, 255, 255));
     boton.SetFont("helncb12", false);
-    PonerImagenesBoton(boton, off, SiHay(offAlfa), on, SiHay(onAlfa));
+    imagenes.Poner(boton);
 }
 
 // The Monday of the current week (the current date itself when it is one).
@@ -126,7 +116,8 @@ const GFXW_MSGMAP CDlgEntrenamiento::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMap
 CDlgEntrenamiento::~CDlgEntrenamiento()
 {
     CerrarControles(m_Sesion, m_Fecha, m_Titulo, m_Cancelar, m_aBotones);
-    for (CGFXSurface* s : {&m_BotOffAlfa, &m_BotOnAlfa, &m_BotOff, &m_BotOn, &m_ResalteAlfa, &m_Resalte, &m_Fondo})
+    m_Bot.Liberar();
+    for (CGFXSurface* s : {&m_ResalteAlfa, &m_Resalte, &m_Fondo})
         s->Destroy();
     Close();
 }
@@ -171,9 +162,8 @@ int CDlgEntrenamiento::Crear(CRORIridow* padre, int x, int y, const CLista<CJuga
             b.SetImage(&m_Resalte, SiHay(m_ResalteAlfa), 0);
         b.SetData(static_cast<uintptr_t>(sesion));
     }
-    CargarBotonesGenerales(m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
-    CrearCancelar(m_Cancelar, this, CRectangulo(114, 500, 114 + 95, 500 + 34), m_BotOn, m_BotOff, m_BotOnAlfa,
-                  m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\botones\\General\\bot");
+    CrearCancelar(m_Cancelar, this, CRectangulo(114, 500, 114 + 95, 500 + 34), m_Bot);
 
     // The session's day and its number within the day.
     CNXDate dia = LunesActual();
@@ -265,8 +255,8 @@ const GFXW_MSGMAP CDlgEmpleadosEntrenamiento::gfxwMsgMap = {&CGFXDialog::gfxwMsg
 CDlgEmpleadosEntrenamiento::~CDlgEmpleadosEntrenamiento()
 {
     CerrarControles(m_aFilas, m_Cancelar);
-    for (CGFXSurface* s : {&m_BotOffAlfa, &m_BotOnAlfa, &m_BotOff, &m_BotOn, &m_Fondo})
-        s->Destroy();
+    m_Bot.Liberar();
+    m_Fondo.Destroy();
     Close();
 }
 
@@ -282,10 +272,10 @@ int CDlgEmpleadosEntrenamiento::Crear(CRORIridow* padre, int x, int y, const CEq
         SetImage("Graficos\\Empleados\\0\\foto_normal.bmp", 0, 64);
     if (equipo && equipo->GetEmpleado(4))
         SetImage("Graficos\\Empleados\\1\\foto_normal.bmp", 4, 64);
-    CargarBotonesGenerales(m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
-    const int ancho = m_BotOn.IsEmpty() ? 95 : m_BotOn.Width(), alto = m_BotOn.IsEmpty() ? 34 : m_BotOn.Height();
-    CrearCancelar(m_Cancelar, this, CRectangulo(116, 458, 116 + ancho, 458 + alto), m_BotOn, m_BotOff, m_BotOnAlfa,
-                  m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\botones\\General\\bot");
+    const int ancho = m_Bot.m_On.IsEmpty() ? 95 : m_Bot.m_On.Width();
+    const int alto = m_Bot.m_On.IsEmpty() ? 34 : m_Bot.m_On.Height();
+    CrearCancelar(m_Cancelar, this, CRectangulo(116, 458, 116 + ancho, 458 + alto), m_Bot);
     static constexpr int kPosiciones[kNumFilas][2] = {{3, 81}, {3, 146}, {3, 211}, {3, 276}, {39, 380}};
     for (int k = 0; k < kNumFilas; ++k)
         m_aFilas[k].Crear(this, kPosiciones[k][0], kPosiciones[k][1], equipo, k);

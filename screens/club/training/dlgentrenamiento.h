@@ -9,6 +9,7 @@
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -67,7 +68,7 @@ public:
 
 private:
     CGFXSurface m_Fondo, m_Resalte, m_ResalteAlfa;
-    CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+    CImagenesBoton m_Bot;
     CBotonEjercicio m_aBotones[kNumCampo];
     CBotonImagen m_Cancelar;
     CGFXStaticControl m_Titulo, m_Fecha, m_Sesion;
@@ -110,7 +111,7 @@ public:
 
 private:
     CGFXSurface m_Fondo;
-    CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
+    CImagenesBoton m_Bot;
     CBotonImagen m_Cancelar;
     CFilaEmpleadoEntrenamiento m_aFilas[kNumFilas];
 };

@@ -312,35 +312,31 @@ int KLBWinNeoEntrenamiento::Init(CRORIridow* padre, CEquipo* equipo, int)
         }
 
     // The buttons (the staff only for a club).
-    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
-    CargarImagenesBoton("Graficos\\botones\\General\\bot02", m_Bot2On, m_Bot2Off, m_Bot2OnAlfa, m_Bot2OffAlfa);
-    const int anchoBot = m_BotOn.IsEmpty() ? 85 : m_BotOn.Width(), altoBot = m_BotOn.IsEmpty() ? 34 : m_BotOn.Height();
-    const int anchoBot2 = m_Bot2On.IsEmpty() ? 120 : m_Bot2On.Width(), altoBot2 = m_Bot2On.IsEmpty() ? 34 : m_Bot2On.Height();
+    m_Bot.Cargar("Graficos\\botones\\General\\bot");
+    m_Bot2.Cargar("Graficos\\botones\\General\\bot02");
+    const int anchoBot = m_Bot.m_On.IsEmpty() ? 85 : m_Bot.m_On.Width();
+    const int altoBot = m_Bot.m_On.IsEmpty() ? 34 : m_Bot.m_On.Height();
+    const int anchoBot2 = m_Bot2.m_On.IsEmpty() ? 120 : m_Bot2.m_On.Width();
+    const int altoBot2 = m_Bot2.m_On.IsEmpty() ? 34 : m_Bot2.m_On.Height();
     const CColor blanco(255, 255, 255);
     struct SBoton {
         CBotonImagen* boton;
         int x, ancho, alto;
         const char* texto;
         uint32_t id;
-        CGFXSurface *on, *onAlfa, *off, *offAlfa;
+        CImagenesBoton* imagenes;
     };
     const SBoton botones[] = {
-        {&m_Invertir, 0, anchoBot, altoBot, tx_klbwinneoentrenamiento::TX_INVERTIR, kIdInvertir, &m_BotOn, &m_BotOnAlfa,
-         &m_BotOff, &m_BotOffAlfa},
-        {&m_Automatico, 86, anchoBot, altoBot, tx_MIXED::TX_AUTO, kIdAutomatico, &m_BotOn, &m_BotOnAlfa, &m_BotOff,
-         &m_BotOffAlfa},
-        {&m_Entrenadores, 175, anchoBot2, altoBot2, tx_MIXED::TX_ENTRENADORES, kIdEntrenadores, &m_Bot2On, &m_Bot2OnAlfa,
-         &m_Bot2Off, &m_Bot2OffAlfa},
+        {&m_Invertir, 0, anchoBot, altoBot, tx_klbwinneoentrenamiento::TX_INVERTIR, kIdInvertir, &m_Bot},
+        {&m_Automatico, 86, anchoBot, altoBot, tx_MIXED::TX_AUTO, kIdAutomatico, &m_Bot},
+        {&m_Entrenadores, 175, anchoBot2, altoBot2, tx_MIXED::TX_ENTRENADORES, kIdEntrenadores, &m_Bot2},
     };
     for (const SBoton& b : botones) {
         if (b.boton == &m_Entrenadores && EsSeleccionNacional(equipo))
             continue;
         b.boton->Crear(this, CRectangulo(b.x, 58, b.x + b.ancho, 58 + b.alto), b.texto, 0x800, b.id, blanco);
         b.boton->SetFont("helncb12", false);
-        if (!b.off->IsEmpty())
-            b.boton->SetImage(b.off, SiHay(*b.offAlfa), 0);
-        if (!b.on->IsEmpty())
-            b.boton->SetImage(b.on, SiHay(*b.onAlfa), 2);
+        b.imagenes->Poner(*b.boton);
     }
     return creado;
 }

@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEntrenamientoClub;
@@ -108,8 +109,7 @@ private:
     CGFXSurface m_UpAlfa, m_DownAlfa, m_UpAlfaDebil, m_DownAlfaDebil;
     CGFXSurface m_aIconos[kNumIconos];
     CGFXSurface m_MascaraIconos;
-    CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa;
-    CGFXSurface m_Bot2On, m_Bot2Off, m_Bot2OnAlfa, m_Bot2OffAlfa;
+    CImagenesBoton m_Bot, m_Bot2;
     CFilaJugadorEntrenamiento m_aFilas[kMaxFilas];
     CBotonSesion m_aSesiones[kNumSesiones];
     CEtiquetaDia m_aDias[kNumDias];

@@ -74,11 +74,11 @@ int CDlgContratoEntrenador::Crear(CRORIridow* padre, CEquipo* equipo, CEntrenado
     m_pEquipo = equipo;
     m_pEntrenador = entrenador;
     m_nFlags = flags;
-    m_BotonOn.Create("Graficos\\botones\\General\\BOT02_ON.BMP", 0, -1, prof);
-    m_BotonOff.Create("Graficos\\botones\\General\\BOT02_OFF.BMP", 0, -1, prof);
-    m_BotonOnAlfa.CreateAlpha("Graficos\\botones\\General\\BOT02_ON_ALPHA.BMP");
-    m_BotonOffAlfa.CreateAlpha("Graficos\\botones\\General\\BOT02_OFF_ALPHA.BMP");
-    const CTamano tam = m_BotonOff.IsEmpty() ? CTamano(95, 34) : m_BotonOff.Size();
+    m_Boton.m_On.Create("Graficos\\botones\\General\\BOT02_ON.BMP", 0, -1, prof);
+    m_Boton.m_Off.Create("Graficos\\botones\\General\\BOT02_OFF.BMP", 0, -1, prof);
+    m_Boton.m_OnAlfa.CreateAlpha("Graficos\\botones\\General\\BOT02_ON_ALPHA.BMP");
+    m_Boton.m_OffAlfa.CreateAlpha("Graficos\\botones\\General\\BOT02_OFF_ALPHA.BMP");
+    const CTamano tam = m_Boton.m_Off.IsEmpty() ? CTamano(95, 34) : m_Boton.m_Off.Size();
     struct Def {
         CBotonImagen* boton;
         bool crear;
@@ -94,9 +94,9 @@ int CDlgContratoEntrenador::Crear(CRORIridow* padre, CEquipo* equipo, CEntrenado
         if (!b.crear)
             continue;
         b.boton->Crear(this, CRectangulo(CPunto(b.x, 248), tam), b.texto, 0x800, b.id, CColor(255, 255, 255));
-        b.boton->SetImage(&m_BotonOff, SiHay(m_BotonOffAlfa), 0);
-        b.boton->SetImage(&m_BotonOn, SiHay(m_BotonOnAlfa), 2);
-        b.boton->SetImage(&m_BotonOn, SiHay(m_BotonOnAlfa), 3);
+        b.boton->SetImage(&m_Boton.m_Off, SiHay(m_Boton.m_OffAlfa), 0);
+        b.boton->SetImage(&m_Boton.m_On, SiHay(m_Boton.m_OnAlfa), 2);
+        b.boton->SetImage(&m_Boton.m_On, SiHay(m_Boton.m_OnAlfa), 3);
     }
     const uint32_t competicion = equipo ? equipo->m_nCompeticion : 0;
     const char* titulos[kNumFilas] = {tx_entrenad::TX_SALARIO_ANUAL, tx_entrenad::TX_DURACION_CONTRATO,

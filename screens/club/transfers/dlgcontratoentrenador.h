@@ -7,6 +7,7 @@
 #include "app/klbgfxdialog.h"
 #include "core/entrenador.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -47,7 +48,8 @@ public:
 private:
     void MostrarTerminos();
 
-    CGFXSurface m_Fondo, m_BotonOn, m_BotonOff, m_BotonOnAlfa, m_BotonOffAlfa;
+    CGFXSurface m_Fondo;
+    CImagenesBoton m_Boton;
     CBotonImagen m_Aceptar, m_Renegociar, m_Cancelar;
     CGFXStaticControl m_aTitulos[kNumFilas], m_aValores[kNumFilas];
     CEquipo* m_pEquipo = nullptr;

@@ -78,7 +78,7 @@ int KLBWinCartera::Init(CRORIridow* padre, CEquipo* equipo, int)
     Titulo().PonerTexto(tx_klbwincartera::TEXTO_CARTERADEFICHAJES);
     m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
     const int prof = GFXGetDepth();
-    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\botones\\General\\bot");
     m_MensaOn.Create("Graficos\\Cartera\\mensa_on.bmp", 0, -1, prof);
     m_MensaOff.Create("Graficos\\Cartera\\mensa_off.bmp", 0, -1, prof);
     m_MensaAlfa.CreateAlpha("Graficos\\Cartera\\mensa_alpha.bmp");
@@ -116,8 +116,7 @@ void KLBWinCartera::Rellenar()
             m_Contratar.Crear(this, CRectangulo(507, 431, 507 + 95, 431 + 34), tx_MIXED::TX_CONTRATAR, 0x800,
                               kIdContratar, CColor(255, 255, 255));
             m_Contratar.SetFont("helncb12", false);
-            m_Contratar.SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
-            m_Contratar.SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
+            m_Bot.PonerOVaciar(m_Contratar);
         }
         m_Texto.SetText("");
         PonerTextoAjustado(&m_Texto, tx_klbwincartera::TEXTO_NECESITASSECRETARIO);
@@ -135,8 +134,7 @@ void KLBWinCartera::Rellenar()
             m_aBotones[i].Crear(this, CRectangulo(507, y, 507 + 95, y + 34), "", 0x800,
                                 kIdPrimerBoton + static_cast<uint32_t>(i), CColor(255, 255, 255));
             m_aBotones[i].SetFont("helncb12", false);
-            m_aBotones[i].SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
-            m_aBotones[i].SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
+            m_Bot.PonerOVaciar(m_aBotones[i]);
         }
         PonerFila(i, i);
     }

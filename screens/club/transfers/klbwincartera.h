@@ -13,6 +13,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/filajugador.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -76,7 +77,7 @@ private:
     std::vector<CRefAviso> m_aAvisos;
     int m_nMensaje = -1;
     CScrollBarKlb m_Scroll;
-    CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
+    CImagenesBoton m_Bot;
     CGFXSurface m_MensaOn, m_MensaOff, m_MensaAlfa, m_LineaOn, m_LineaOnAlfa;
     CCabeceraOficina m_CabeceraClub;
 };

@@ -168,8 +168,7 @@ int CDlgDetallesOferta::Crear(CRORIridow* padre, CJugador* jugador, const CNegoc
     m_pHilo = hilo;
     const int prof = GFXGetDepth();
     m_Fondo.Create("Graficos\\Estado_Ofertas\\fondo.jpg", 0, -1, prof);
-    m_BotOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BotOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
+    m_Bot.CargarSinMascaras("Graficos\\botones\\General\\bot");
     m_Scroll.Crear(this, CRectangulo(472, 49, 486, 254), kIdScroll);
     m_Scroll.SetRangeStep(hilo ? hilo->m_aAvisos.GetNum() : 0, kLineas, 1, kLineas, false);
     static const int ys[kLineas] = {49, 90, 131, 172, 213};
@@ -187,7 +186,7 @@ int CDlgDetallesOferta::Crear(CRORIridow* padre, CJugador* jugador, const CNegoc
     m_Volver.Crear(this, CRectangulo(403, 282, 403 + 95, 282 + 34), tx_klbwinestadoofertas::texto_Volver, 0x800,
                    kIdVolver, CColor(255, 255, 255));
     m_Volver.SetFont("helncb12", false);
-    PonerImagenesBoton(m_Volver, m_BotOff, nullptr, m_BotOn, nullptr);
+    m_Bot.Poner(m_Volver);
     MostrarAvisos(m_Scroll.GetPos());
     return 1;
 }
@@ -257,7 +256,7 @@ int KLBWinEstadoOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
     Titulo().PonerTexto(tx_klbwinestadoofertas::TEXTO_ESTADODELASOFERTAS);
     m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
     const int prof = GFXGetDepth();
-    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\botones\\General\\bot");
     m_LineaOn.Create("Graficos\\Cartera\\linea_on.bmp", 0, -1, prof);
     m_LineaOnAlfa.CreateAlpha("Graficos\\Cartera\\linea_on_alpha.bmp");
     Rellenar();
@@ -314,8 +313,7 @@ void KLBWinEstadoOfertas::Rellenar()
                 b.boton->Crear(this, CRectangulo(507, y + b.dy, 507 + 95, y + b.dy + 34), b.texto, 0x800,
                                b.id + static_cast<uint32_t>(s), CColor(255, 255, 255));
                 b.boton->SetFont("helncb12", false);
-                b.boton->SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
-                b.boton->SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
+                m_Bot.PonerOVaciar(*b.boton);
             }
             b.boton->SetDataPtr(j);
         }

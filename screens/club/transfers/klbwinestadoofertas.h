@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/transfers/filajugador.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -70,7 +71,8 @@ private:
     CGFXStaticControl m_aFechas[kLineas], m_aTextos[kLineas], m_Estado;
     CScrollBarKlb m_Scroll;
     CBotonImagen m_Volver;
-    CGFXSurface m_Fondo, m_BotOn, m_BotOff;
+    CGFXSurface m_Fondo;
+    CImagenesBoton m_Bot;
 };
 
 class KLBWinEstadoOfertas : public CKlbGFXDialog {
@@ -108,7 +110,8 @@ private:
     CVentanaSecretario m_Secretario;
     CFilaOfertaEstado m_aFilas[kHuecos];
     CBotonImagen m_aOferta[kHuecos], m_aDetalles[kHuecos], m_aCancelar[kHuecos];
-    CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa, m_LineaOn, m_LineaOnAlfa;
+    CImagenesBoton m_Bot;
+    CGFXSurface m_LineaOn, m_LineaOnAlfa;
     CCabeceraOficina m_CabeceraClub;
 };
 

@@ -256,7 +256,7 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int prof = GFXGetDepth();
     CBotonJugadorVenta::CargarIconoDinero();
     m_pszAyuda = "ayuda\\jugador_a_la_venta.htm";
-    CargarImagenesBoton("Graficos\\botones\\General\\bot03", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\botones\\General\\bot03");
     Titulo().PonerTexto(tx_klbwinfichar::TX_JUGADORESVENTA);
     m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
 

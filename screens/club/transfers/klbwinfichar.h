@@ -13,6 +13,7 @@
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CCompeticion;
@@ -108,7 +109,7 @@ public:
 private:
     int m_nVista = -1;
     CBotonJugadorVenta m_aFilas[kFilas];
-    CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
+    CImagenesBoton m_Bot;
     CGFXSurface m_Filtro, m_FiltroAlfa, m_Vista, m_VistaAlfa, m_Bar, m_BarOn, m_BarAlfa;
     CGFXStaticControl m_Mostrar, m_NombreVista;
     CBotonKlb m_Selector;

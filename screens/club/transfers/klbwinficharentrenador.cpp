@@ -269,8 +269,7 @@ void KLBWinFicharEntrenador::CrearBoton(CBotonImagen& boton, uint32_t id, const 
 {
     boton.Crear(this, CRectangulo(x, y, x + 95, y + 24), texto, 0x800, id, CColor(255, 255, 255));
     boton.SetFont("helncb12", false);
-    boton.SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
-    boton.SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
+    m_Bot.PonerOVaciar(boton);
 }
 
 int KLBWinFicharEntrenador::Init(CRORIridow* padre, CEquipo* equipo, int modo)
@@ -285,7 +284,7 @@ int KLBWinFicharEntrenador::Init(CRORIridow* padre, CEquipo* equipo, int modo)
     m_LineaUp.Create("graficos\\entrenadores\\linea_up_on.bmp", 0, -1, prof);
     m_LineaCentro.Create("graficos\\entrenadores\\linea_center_on.bmp", 0, -1, prof);
     m_LineaDown.Create("graficos\\entrenadores\\linea_down_on.bmp", 0, -1, prof);
-    CargarImagenesBoton("Graficos\\alineacion\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+    m_Bot.Cargar("Graficos\\alineacion\\bot");
     m_Sube.Create("Graficos\\comps\\clasificacion primera division\\ico_sube.bmp", 0, -1, prof);
     m_SubeAlfa.CreateAlpha("Graficos\\comps\\clasificacion primera division\\ico_sube_alpha.bmp");
     m_Baja.Create("Graficos\\comps\\clasificacion primera division\\ico_baja.bmp", 0, -1, prof);

@@ -14,6 +14,7 @@
 #include "platform/lienzo/lista.h"
 #include "screens/club/transfers/indicadornivel.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -122,7 +123,8 @@ private:
     CGFXStaticControl m_Estado, m_NombreManager;
     CCabeceraOficina m_CabeceraClub;
     CIndicadorNivel m_Indicador;
-    CGFXSurface m_LineaUp, m_LineaCentro, m_LineaDown, m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
+    CGFXSurface m_LineaUp, m_LineaCentro, m_LineaDown;
+    CImagenesBoton m_Bot;
     CGFXSurface m_Sube, m_SubeAlfa, m_Baja, m_BajaAlfa, m_Nivel;
 };
 

@@ -246,11 +246,9 @@ void KLBWinSecretario::CrearControles()
         m_CasRojo.Create("Graficos\\Juveniles\\boton_rojo.bmp", 0, -1, prof);
         m_CasInactivo.Create("Graficos\\Juveniles\\boton_inactivo.bmp", 0, -1, prof);
         m_CasAlfa.CreateAlpha("Graficos\\Juveniles\\boton_rojo_alpha.bmp");
-        CargarImagenesBoton("Graficos\\botones\\Flechas\\fle_der", m_FleDerOn, m_FleDerOff, m_FleDerOnAlfa,
-                            m_FleDerOffAlfa);
-        CargarImagenesBoton("Graficos\\botones\\Flechas\\fle_izq", m_FleIzqOn, m_FleIzqOff, m_FleIzqOnAlfa,
-                            m_FleIzqOffAlfa);
-        CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
+        m_FleDer.Cargar("Graficos\\botones\\Flechas\\fle_der");
+        m_FleIzq.Cargar("Graficos\\botones\\Flechas\\fle_izq");
+        m_Bot.Cargar("Graficos\\botones\\General\\bot");
     }
     auto casilla = [this](CGFXButtonControl& b, CPunto pt, uint32_t id) {
         if (!b.IsCreated())
@@ -266,11 +264,9 @@ void KLBWinSecretario::CrearControles()
         if (!b.IsCreated())
             b.Crear(this, CRectangulo(x, y, x + 29, y + 27), "", 0x800, id);
         if (siguiente) {
-            b.SetImage(SiHay(m_FleDerOff), SiHay(m_FleDerOffAlfa), 0);
-            b.SetImage(SiHay(m_FleDerOn), SiHay(m_FleDerOnAlfa), 2);
+            m_FleDer.PonerOVaciar(b);
         } else {
-            b.SetImage(SiHay(m_FleIzqOff), SiHay(m_FleIzqOffAlfa), 0);
-            b.SetImage(SiHay(m_FleIzqOn), SiHay(m_FleIzqOnAlfa), 2);
+            m_FleIzq.PonerOVaciar(b);
         }
         b.Enable(false, false);
     };
@@ -319,8 +315,7 @@ void KLBWinSecretario::CrearControles()
             m_Buscar.Crear(this, CRectangulo(543, 461, 543 + 95, 461 + 34), tx_MIXED::TX_BUSCAR, 0x800, kIdBuscar,
                            CColor(255, 255, 255));
             m_Buscar.SetFont("helncb12", false);
-            m_Buscar.SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
-            m_Buscar.SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
+            m_Bot.PonerOVaciar(m_Buscar);
         }
     } else {
         m_Buscar.Close();
@@ -671,8 +666,7 @@ void KLBWinSecretario::MostrarMensaje(const char* texto, int y, bool contratar)
             m_Contratar.Crear(this, CRectangulo(15 + 280, y + 118, 15 + 280 + 95, y + 118 + 34),
                               tx_MIXED::TX_CONTRATAR, 0x800, kIdContratar, CColor(255, 255, 255));
             m_Contratar.SetFont("helncb12", false);
-            m_Contratar.SetImage(SiHay(m_BotOn), SiHay(m_BotOnAlfa), 2);
-            m_Contratar.SetImage(SiHay(m_BotOff), SiHay(m_BotOffAlfa), 0);
+            m_Bot.PonerOVaciar(m_Contratar);
         }
     } else {
         m_Contratar.Close();

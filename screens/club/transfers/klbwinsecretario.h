@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/squad/klbwinjuveniles.h"
 #include "screens/club/transfers/klbwinfichar.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -147,9 +148,7 @@ private:
     CBotonJugadorVenta m_aFilas[kFilas];
 
     CGFXSurface m_CasOn, m_CasRojo, m_CasInactivo, m_CasAlfa;
-    CGFXSurface m_FleDerOff, m_FleDerOn, m_FleDerOffAlfa, m_FleDerOnAlfa;
-    CGFXSurface m_FleIzqOff, m_FleIzqOn, m_FleIzqOffAlfa, m_FleIzqOnAlfa;
-    CGFXSurface m_BotOn, m_BotOnAlfa, m_BotOff, m_BotOffAlfa;
+    CImagenesBoton m_FleDer, m_FleIzq, m_Bot;
     CGFXSurface m_Dialogo, m_Foto, m_LineaAbajo;
 };
 

@@ -72,19 +72,18 @@ int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
 
     CargarMarcosFila(m_aMarcos, kMarcosOfertas);
-    CargarImagenesBoton("Graficos\\botones\\General\\bot03", m_BotonOn, m_BotonOff, m_BotonOnAlfa, m_BotonOffAlfa);
+    m_Boton.Cargar("Graficos\\botones\\General\\bot03");
 
     AnadirPestanas(210, 135);
     AnadirLista(72, 146, 0, 3, 0);  // the 378-pixel player columns of the rows
     AnadirListaAPestanas(0, 0);
 
-    const int anchoBoton = m_BotonOff.IsEmpty() ? 122 : m_BotonOff.Width();
-    const int altoBoton = m_BotonOff.IsEmpty() ? 34 : m_BotonOff.Height();
+    const int anchoBoton = m_Boton.m_Off.IsEmpty() ? 122 : m_Boton.m_Off.Width();
+    const int altoBoton = m_Boton.m_Off.IsEmpty() ? 34 : m_Boton.m_Off.Height();
     m_Buscar.Crear(this, CRectangulo(496, 140, 496 + anchoBoton, 140 + altoBoton), tx_MIXED::TX_BUSCAREQUIPO, 0x800,
                    kIdBuscarEquipo, CColor(200, 220, 240));
     m_Buscar.SetFont("helncb12", false);
-    m_Buscar.SetImage(SiHay(m_BotonOff), SiHay(m_BotonOffAlfa), 0);
-    m_Buscar.SetImage(SiHay(m_BotonOn), SiHay(m_BotonOnAlfa), 2);
+    m_Boton.PonerOVaciar(m_Buscar);
     m_Vista.Crear(this, CRectangulo(488, 481, 488 + 95, 481 + 34), CRectangulo(488, 515, 488 + 95, 515 + 34),
                   kIdParametros, kIdCalificacion);
 

@@ -14,6 +14,7 @@
 #include "platform/lienzo/lista.h"
 #include "screens/club/transfers/botonjugador.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CPantallaOfertas : public CKlbGFXDialogListas {
@@ -57,7 +58,7 @@ private:
 
     CGFXButtonJugador m_aFilas[kFilas];
     CGFXSurface m_aMarcos[8];  // up, centre, down: on and off; the up and down masks
-    CGFXSurface m_BotonOff, m_BotonOn, m_BotonOffAlfa, m_BotonOnAlfa;
+    CImagenesBoton m_Boton;
     CBotonImagen m_Buscar;
     CParVistaFilas m_Vista;
     CScrollBarKlb m_Scroll;

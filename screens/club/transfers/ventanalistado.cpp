@@ -56,18 +56,16 @@ int CVentanaListado::Crear(CRORIridow* padre, CEquipo* equipoPadre)
     m_pMostrado = nullptr;
     const int prof = GFXGetDepth();
     m_Fondo.Create("Graficos\\Cartera\\listado_cartera_fondo.jpg", 0, -1, prof);
-    m_BotonOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, prof);
-    m_BotonOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, prof);
-    m_BuscarOff.Create("Graficos\\botones\\General\\bot04_off.bmp", 0, -1, prof);
-    m_BuscarOn.Create("Graficos\\botones\\General\\bot04_on.bmp", 0, -1, prof);
+    m_Boton.CargarSinMascaras("Graficos\\botones\\General\\bot");
+    m_BotonBuscar.CargarSinMascaras("Graficos\\botones\\General\\bot04");
     m_Cancelar.Crear(this, CRectangulo(6, 275, 6 + 95, 275 + 34), tx_MIXED::TX_CANCELAR, 0x800, kIdCancelar,
                      CColor(255, 255, 255));
     m_Cancelar.SetFont("helncb12", false);
-    PonerImagenesBoton(m_Cancelar, m_BotonOff, nullptr, m_BotonOn, nullptr);
+    m_Boton.Poner(m_Cancelar);
     m_Buscar.Crear(this, CRectangulo(314, 275, 314 + 108, 275 + 34), tx_MIXED::TX_BUSCAREQUIPO, 0x800, kIdBuscar,
                    CColor(255, 255, 255));
     m_Buscar.SetFont("helncb12", false);
-    PonerImagenesBoton(m_Buscar, m_BuscarOff, nullptr, m_BuscarOn, nullptr);
+    m_BotonBuscar.Poner(m_Buscar);
     CargarMarcosFila(m_aMarcos, kMarcosListado, 192);
     AnadirPestanas(163, 34);
     AnadirLista(16, 45, 0, 3, 1);

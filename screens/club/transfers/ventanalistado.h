@@ -9,6 +9,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
 #include "screens/club/transfers/botonjugador.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 
 class CEquipo;
@@ -61,7 +62,8 @@ private:
     CEquipo* m_pMostrado = nullptr;
     uint32_t m_nElegido = 0;
     uint32_t* m_pDestino = nullptr;
-    CGFXSurface m_Fondo, m_BotonOff, m_BotonOn, m_BuscarOff, m_BuscarOn;
+    CGFXSurface m_Fondo;
+    CImagenesBoton m_Boton, m_BotonBuscar;
     CGFXSurface m_aMarcos[8];  // up on/off, centre on/off, down on/off, up and down masks
     CBotonImagen m_Cancelar, m_Buscar;
     CGFXButtonJugador m_aFilas[kFilas];

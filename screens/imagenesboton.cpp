@@ -1,0 +1,40 @@
+// The four pictures of a kind of button.
+#include "screens/imagenesboton.h"
+
+#include <string>
+
+#include "platform/lienzo/gfx/ventana.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/pasoscomunes.h"
+
+void CImagenesBoton::Cargar(const char* raiz)
+{
+    CargarImagenesBoton(raiz, m_On, m_Off, m_OnAlfa, m_OffAlfa);
+}
+
+void CImagenesBoton::CargarSinMascaras(const char* raiz)
+{
+    const int prof = GFXGetDepth();
+    const std::string r = raiz;
+    m_On.Create((r + "_on.bmp").c_str(), 0, -1, prof);
+    m_Off.Create((r + "_off.bmp").c_str(), 0, -1, prof);
+}
+
+void CImagenesBoton::Poner(CRORIridow& boton, bool tambienImagen3)
+{
+    PonerImagenesBoton(boton, m_Off, SiHay(m_OffAlfa), m_On, SiHay(m_OnAlfa), tambienImagen3);
+}
+
+void CImagenesBoton::PonerOVaciar(CRORIridow& boton)
+{
+    boton.SetImage(SiHay(m_Off), SiHay(m_OffAlfa), 0);
+    boton.SetImage(SiHay(m_On), SiHay(m_OnAlfa), 2);
+}
+
+void CImagenesBoton::Liberar()
+{
+    m_OffAlfa.Destroy();
+    m_OnAlfa.Destroy();
+    m_Off.Destroy();
+    m_On.Destroy();
+}

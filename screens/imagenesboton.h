@@ -1,0 +1,27 @@
+// The four pictures a screen keeps for one kind of button, loaded and given to its buttons together.
+#pragma once
+#include "platform/lienzo/gfx/superficie.h"
+
+class CRORIridow;
+
+struct CImagenesBoton {
+    CGFXSurface m_On;       // pressed or checked
+    CGFXSurface m_Off;      // resting
+    CGFXSurface m_OnAlfa;   // the masks of the two, empty where the file is missing
+    CGFXSurface m_OffAlfa;
+
+    // Loads `raiz` followed by "_on.bmp", "_off.bmp", "_on_alpha.bmp" and "_off_alpha.bmp", the pictures
+    // in the display's depth.
+    void Cargar(const char* raiz);
+    // Loads only the two pictures, for a button drawn without masks: the masks stay empty.
+    void CargarSinMascaras(const char* raiz);
+    // Gives `boton` the resting picture as image 0 and the pressed one as image 2 (and 3 as well with
+    // `tambienImagen3`), each with its mask where the mask loaded. A picture that did not load leaves
+    // its images as they were.
+    void Poner(CRORIridow& boton, bool tambienImagen3 = false);
+    // The same images 0 and 2, whether the pictures loaded or not: one that did not load leaves its
+    // image empty.
+    void PonerOVaciar(CRORIridow& boton);
+    // Releases the four pictures.
+    void Liberar();
+};

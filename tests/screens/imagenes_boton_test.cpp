@@ -1,0 +1,138 @@
+// A kind of button's four pictures: loaded from one root as the screens name them (the pictures in the
+// display's depth, the masks as 8-bit masks; or the two pictures alone), none from a root with no
+// files, given to a button as its resting and pressed images with the masks that loaded (a picture
+// that did not load leaves the button's images as they were, or empties them where asked to), and
+// released.
+#include <string>
+
+#include "comun/graficos_pantallas.h"
+#include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/boton.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "screens/imagenesboton.h"
+
+namespace {
+
+// Whether two pictures are the same: both empty, or the same size, depth and pixels.
+bool MismaImagen(const CGFXSurface& a, const CGFXSurface& b)
+{
+    if (a.IsEmpty() || b.IsEmpty())
+        return a.IsEmpty() == b.IsEmpty();
+    if (a.Width() != b.Width() || a.Height() != b.Height() || a.Depth() != b.Depth())
+        return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.GetPixel(x, y) != b.GetPixel(x, y))
+                return false;
+    return true;
+}
+
+class ImagenesBoton : public PruebaPantallas {};
+
+TEST_F(ImagenesBoton, LoadsEachPictureOfTheRootInItsPlaceAndReleasesThem)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    const struct {
+        const char* raiz;
+        bool hay;
+    } casos[] = {
+        {"Graficos\\botones\\General\\bot", true},
+        {"Graficos\\botones\\General\\bot02", true},
+        {"Graficos\\botones\\Flechas\\fle_izq", true},
+        {"Graficos\\botones\\General\\sin_boton", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.raiz);
+        const std::string r = c.raiz;
+        CGFXSurface on, off, onAlfa, offAlfa;
+        on.Create((r + "_on.bmp").c_str(), 0, -1, GFXGetDepth());
+        off.Create((r + "_off.bmp").c_str(), 0, -1, GFXGetDepth());
+        onAlfa.CreateAlpha((r + "_on_alpha.bmp").c_str());
+        offAlfa.CreateAlpha((r + "_off_alpha.bmp").c_str());
+        ASSERT_EQ(!on.IsEmpty() && !off.IsEmpty() && !onAlfa.IsEmpty() && !offAlfa.IsEmpty(), c.hay);
+        if (c.hay) {
+            // The on and off pictures differ, so that one loaded in the other's place is seen.
+            ASSERT_FALSE(MismaImagen(on, off));
+            EXPECT_EQ(onAlfa.Depth(), 8);
+        }
+
+        CImagenesBoton imagenes;
+        imagenes.Cargar(c.raiz);
+        EXPECT_TRUE(MismaImagen(imagenes.m_On, on));
+        EXPECT_TRUE(MismaImagen(imagenes.m_Off, off));
+        EXPECT_TRUE(MismaImagen(imagenes.m_OnAlfa, onAlfa));
+        EXPECT_TRUE(MismaImagen(imagenes.m_OffAlfa, offAlfa));
+
+        CImagenesBoton sinMascaras;
+        sinMascaras.CargarSinMascaras(c.raiz);
+        EXPECT_TRUE(MismaImagen(sinMascaras.m_On, on));
+        EXPECT_TRUE(MismaImagen(sinMascaras.m_Off, off));
+        EXPECT_TRUE(sinMascaras.m_OnAlfa.IsEmpty());
+        EXPECT_TRUE(sinMascaras.m_OffAlfa.IsEmpty());
+
+        imagenes.Liberar();
+        for (const CGFXSurface* s : {&imagenes.m_On, &imagenes.m_Off, &imagenes.m_OnAlfa, &imagenes.m_OffAlfa})
+            EXPECT_TRUE(s->IsEmpty());
+    }
+}
+
+TEST_F(ImagenesBoton, GivesTheButtonThePicturesAndMasksThatLoaded)
+{
+    const struct {
+        bool on, off, onAlfa, offAlfa, imagen3;
+    } casos[] = {
+        {true, true, true, true, false},   {true, true, true, true, true},    {true, true, false, false, false},
+        {true, true, false, true, true},   {false, true, false, true, true},  {true, false, true, false, true},
+        {false, false, true, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "on " << c.on << ", off " << c.off << ", on mask " << c.onAlfa
+                                        << ", off mask " << c.offAlfa << ", image 3 " << c.imagen3);
+        CImagenesBoton imagenes;
+        if (c.on)
+            ASSERT_TRUE(imagenes.m_On.Create(4, 4, 32));
+        if (c.off)
+            ASSERT_TRUE(imagenes.m_Off.Create(5, 4, 32));
+        if (c.onAlfa)
+            ASSERT_TRUE(imagenes.m_OnAlfa.Create(4, 4, 8));
+        if (c.offAlfa)
+            ASSERT_TRUE(imagenes.m_OffAlfa.Create(5, 4, 8));
+        // What the button showed before: a picture of its own with its mask in every state.
+        CGFXSurface antes, antesAlfa;
+        ASSERT_TRUE(antes.Create(3, 3, 32));
+        ASSERT_TRUE(antesAlfa.Create(3, 3, 8));
+        CGFXButtonControl boton;
+        for (int estado = 0; estado < 6; ++estado)
+            boton.SetImage(&antes, &antesAlfa, estado);
+
+        imagenes.Poner(boton, c.imagen3);
+
+        EXPECT_EQ(boton.GetImage(0), c.off ? &imagenes.m_Off : &antes);
+        EXPECT_EQ(boton.GetImageMask(0), c.off ? (c.offAlfa ? &imagenes.m_OffAlfa : nullptr) : &antesAlfa);
+        EXPECT_EQ(boton.GetImage(2), c.on ? &imagenes.m_On : &antes);
+        EXPECT_EQ(boton.GetImageMask(2), c.on ? (c.onAlfa ? &imagenes.m_OnAlfa : nullptr) : &antesAlfa);
+        const bool tres = c.on && c.imagen3;
+        EXPECT_EQ(boton.GetImage(3), tres ? &imagenes.m_On : &antes);
+        EXPECT_EQ(boton.GetImageMask(3), tres ? (c.onAlfa ? &imagenes.m_OnAlfa : nullptr) : &antesAlfa);
+        for (int estado : {1, 4, 5}) {
+            EXPECT_EQ(boton.GetImage(estado), &antes) << estado;
+            EXPECT_EQ(boton.GetImageMask(estado), &antesAlfa) << estado;
+        }
+
+        // Given or emptied: images 0 and 2 are the pictures, or none where they did not load.
+        CGFXButtonControl otro;
+        for (int estado = 0; estado < 6; ++estado)
+            otro.SetImage(&antes, &antesAlfa, estado);
+        imagenes.PonerOVaciar(otro);
+        EXPECT_EQ(otro.GetImage(0), c.off ? &imagenes.m_Off : nullptr);
+        EXPECT_EQ(otro.GetImageMask(0), c.off && c.offAlfa ? &imagenes.m_OffAlfa : nullptr);
+        EXPECT_EQ(otro.GetImage(2), c.on ? &imagenes.m_On : nullptr);
+        EXPECT_EQ(otro.GetImageMask(2), c.on && c.onAlfa ? &imagenes.m_OnAlfa : nullptr);
+        for (int estado : {1, 3, 4, 5}) {
+            EXPECT_EQ(otro.GetImage(estado), &antes) << estado;
+            EXPECT_EQ(otro.GetImageMask(estado), &antesAlfa) << estado;
+        }
+    }
+}
+
+}  // namespace
