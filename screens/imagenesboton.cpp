@@ -7,6 +7,11 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/pasoscomunes.h"
 
+CTamano TamanoDe(const CGFXSurface& imagen, CTamano sinImagen)
+{
+    return imagen.IsEmpty() ? sinImagen : imagen.Size();
+}
+
 void CImagenesBoton::Cargar(const char* raiz)
 {
     CargarImagenesBoton(raiz, m_On, m_Off, m_OnAlfa, m_OffAlfa);

@@ -4,6 +4,9 @@
 
 class CRORIridow;
 
+// The size of a picture, or `sinImagen` where it did not load: what a control drawn with it takes.
+CTamano TamanoDe(const CGFXSurface& imagen, CTamano sinImagen);
+
 struct CImagenesBoton {
     CGFXSurface m_On;       // pressed or checked
     CGFXSurface m_Off;      // resting

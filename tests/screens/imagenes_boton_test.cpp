@@ -32,39 +32,29 @@ class ImagenesBoton : public PruebaPantallas {};
 TEST_F(ImagenesBoton, LoadsEachPictureOfTheRootInItsPlaceAndReleasesThem)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    const struct {
-        const char* raiz;
-        bool hay;
-    } casos[] = {
-        {"Graficos\\botones\\General\\bot", true},
-        {"Graficos\\botones\\General\\bot02", true},
-        {"Graficos\\botones\\Flechas\\fle_izq", true},
-        {"Graficos\\botones\\General\\sin_boton", false},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.raiz);
-        const std::string r = c.raiz;
+    const char* const raices[] = {"Graficos\\botones\\General\\bot", "Graficos\\botones\\General\\bot02",
+                                  "Graficos\\botones\\Flechas\\fle_izq"};
+    for (const char* raiz : raices) {
+        SCOPED_TRACE(raiz);
+        const std::string r = raiz;
         CGFXSurface on, off, onAlfa, offAlfa;
-        on.Create((r + "_on.bmp").c_str(), 0, -1, GFXGetDepth());
-        off.Create((r + "_off.bmp").c_str(), 0, -1, GFXGetDepth());
-        onAlfa.CreateAlpha((r + "_on_alpha.bmp").c_str());
-        offAlfa.CreateAlpha((r + "_off_alpha.bmp").c_str());
-        ASSERT_EQ(!on.IsEmpty() && !off.IsEmpty() && !onAlfa.IsEmpty() && !offAlfa.IsEmpty(), c.hay);
-        if (c.hay) {
-            // The on and off pictures differ, so that one loaded in the other's place is seen.
-            ASSERT_FALSE(MismaImagen(on, off));
-            EXPECT_EQ(onAlfa.Depth(), 8);
-        }
+        ASSERT_TRUE(on.Create((r + "_on.bmp").c_str(), 0, -1, GFXGetDepth()));
+        ASSERT_TRUE(off.Create((r + "_off.bmp").c_str(), 0, -1, GFXGetDepth()));
+        ASSERT_TRUE(onAlfa.CreateAlpha((r + "_on_alpha.bmp").c_str()));
+        ASSERT_TRUE(offAlfa.CreateAlpha((r + "_off_alpha.bmp").c_str()));
+        // The on and off pictures differ, so that one loaded in the other's place is seen.
+        ASSERT_FALSE(MismaImagen(on, off));
+        EXPECT_EQ(onAlfa.Depth(), 8);
 
         CImagenesBoton imagenes;
-        imagenes.Cargar(c.raiz);
+        imagenes.Cargar(raiz);
         EXPECT_TRUE(MismaImagen(imagenes.m_On, on));
         EXPECT_TRUE(MismaImagen(imagenes.m_Off, off));
         EXPECT_TRUE(MismaImagen(imagenes.m_OnAlfa, onAlfa));
         EXPECT_TRUE(MismaImagen(imagenes.m_OffAlfa, offAlfa));
 
         CImagenesBoton sinMascaras;
-        sinMascaras.CargarSinMascaras(c.raiz);
+        sinMascaras.CargarSinMascaras(raiz);
         EXPECT_TRUE(MismaImagen(sinMascaras.m_On, on));
         EXPECT_TRUE(MismaImagen(sinMascaras.m_Off, off));
         EXPECT_TRUE(sinMascaras.m_OnAlfa.IsEmpty());
@@ -74,6 +64,12 @@ TEST_F(ImagenesBoton, LoadsEachPictureOfTheRootInItsPlaceAndReleasesThem)
         for (const CGFXSurface* s : {&imagenes.m_On, &imagenes.m_Off, &imagenes.m_OnAlfa, &imagenes.m_OffAlfa})
             EXPECT_TRUE(s->IsEmpty());
     }
+
+    // A root with no files loads nothing.
+    CImagenesBoton ninguna;
+    ninguna.Cargar("Graficos\\botones\\General\\sin_boton");
+    for (const CGFXSurface* s : {&ninguna.m_On, &ninguna.m_Off, &ninguna.m_OnAlfa, &ninguna.m_OffAlfa})
+        EXPECT_TRUE(s->IsEmpty());
 }
 
 TEST_F(ImagenesBoton, GivesTheButtonThePicturesAndMasksThatLoaded)

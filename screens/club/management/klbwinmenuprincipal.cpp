@@ -32,6 +32,7 @@
 #include "platform/win/cadenas.h"
 #include "screens/club/squad/klbwinalineacion.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
@@ -369,8 +370,7 @@ void KLBWinMenuPrincipal::RellenarNoticias(CEquipo* equipo)
             m_aNoticias.push_back(e);
         }
     }
-    const int ancho = m_BarOn.IsEmpty() ? 296 : m_BarOn.Width();
-    const int alto = m_BarOn.IsEmpty() ? 18 : m_BarOn.Height();
+    const auto [ancho, alto] = TamanoDe(m_BarOn, CTamano(296, 18));
     CGFXSurface* alfa = SiHay(m_BarAlfa);
     for (int k = 0; k < kNumTitulares; ++k) {
         CBotonTitular& b = m_aTitulares[k];

@@ -8,6 +8,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -72,7 +73,7 @@ int CDlgCesion::Crear(CRORIridow* padre)
     };
     for (const auto& f : flechas) {
         CImagenesBoton& img = *f.imagenes;
-        const CTamano tam = img.m_Off.IsEmpty() ? CTamano(23, 23) : img.m_Off.Size();
+        const CTamano tam = TamanoDe(img.m_Off, CTamano(23, 23));
         f.boton->Create(this, CRectangulo(CPunto(f.x, 58), tam), "", 0x800, f.id);
         if (!img.m_On.IsEmpty())
             f.boton->SetImage(&img.m_On, SiHay(img.m_OnAlfa), 2, 0, 50);
@@ -80,7 +81,7 @@ int CDlgCesion::Crear(CRORIridow* padre)
             f.boton->SetImage(&img.m_Off, SiHay(img.m_OffAlfa), 0, 0, 50);
     }
 
-    const CTamano tamBoton = m_Bot.m_Off.IsEmpty() ? CTamano(80, 24) : m_Bot.m_Off.Size();
+    const CTamano tamBoton = TamanoDe(m_Bot.m_Off, CTamano(80, 24));
     const struct {
         CBotonImagen* boton;
         int x;

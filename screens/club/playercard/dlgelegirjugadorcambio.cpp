@@ -16,6 +16,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
@@ -150,7 +151,7 @@ bool CDlgElegirJugadorCambio::Crear(CRORIridow* padre, CEquipo* club, uint32_t a
     m_Scroll.SetRangeStep(m_aJugadores.GetNum(), kNumFilas, 1, kNumFilas, true);
     MostrarDesde(0);
 
-    const CTamano tam = m_Bot.m_Off.IsEmpty() ? CTamano(95, 34) : m_Bot.m_Off.Size();
+    const CTamano tam = TamanoDe(m_Bot.m_Off, CTamano(95, 34));
     const struct {
         CBotonImagen* boton;
         int x;

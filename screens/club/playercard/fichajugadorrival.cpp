@@ -8,6 +8,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -46,8 +47,7 @@ int CFichaJugadorRival::Crear(CRORIridow* padre, CJugador* jugador, CEquipo*)
     const int prof = GFXGetDepth();
     m_Fondo.Create("Graficos\\FICHAJ\\fondoRival.jpg", 0, -1, prof);
     m_Bot.Cargar("Graficos\\botones\\General\\bot");
-    const int ancho = m_Bot.m_On.IsEmpty() ? 80 : m_Bot.m_On.Width();
-    const int alto = m_Bot.m_On.IsEmpty() ? 24 : m_Bot.m_On.Height();
+    const auto [ancho, alto] = TamanoDe(m_Bot.m_On, CTamano(80, 24));
     const int fondo = m_Fondo.IsEmpty() ? kAncho : m_Fondo.Width();
     const int x = (fondo - ancho) / 2;
     m_Ok.Create(this, CRectangulo(x, 306, x + ancho, 306 + alto), tx_MIXED::TX_OK, 0x800, 900, CColor(255, 255, 255));

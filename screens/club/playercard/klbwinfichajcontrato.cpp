@@ -19,6 +19,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_datosp.h"
@@ -196,7 +197,7 @@ int CPanelRenovacion::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* 
     CrearTerminos(!EsFichaje());
 
     const int ancho = rc.Width(), alto = rc.Height();
-    const CTamano tam = m_Bot.m_Off.IsEmpty() ? CTamano(90, 22) : m_Bot.m_Off.Size();
+    const CTamano tam = TamanoDe(m_Bot.m_Off, CTamano(90, 22));
     m_Ofertar.Crear(this, CRectangulo(CPunto(ancho - tam.cx - 8, alto - tam.cy - 8), tam), tx_MIXED::TX_HACEROFERTA,
                     0x800, kIdOfertar, kColorValorContrato, CColor(255, 255, 0));
     m_Bot.Poner(m_Ofertar, true);

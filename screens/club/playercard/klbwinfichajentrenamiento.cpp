@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_entrenar.h"
@@ -119,8 +120,7 @@ int CPaginaEntrenamiento::Crear(CRORIridow* ficha, const CRectangulo& rc, CGFXSt
                  kIdPrimerDia + static_cast<uint32_t>(d));
     }
 
-    const int anchoBot = m_Bot.m_On.IsEmpty() ? 95 : m_Bot.m_On.Width();
-    const int altoBot = m_Bot.m_On.IsEmpty() ? 34 : m_Bot.m_On.Height();
+    const auto [anchoBot, altoBot] = TamanoDe(m_Bot.m_On, CTamano(95, 34));
     m_Entrenadores.Crear(this, CRectangulo(503, 8, 503 + anchoBot, 8 + altoBot), tx_MIXED::TX_ENTRENADORES, 0x800,
                          kIdEntrenadores, CColor(255, 255, 255));
     m_Bot.Poner(m_Entrenadores);

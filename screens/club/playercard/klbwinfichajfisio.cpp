@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/klbwinseguros.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_fisio.h"
@@ -148,8 +149,7 @@ int KLBWinFichajFisio::Crear(CRORIridow* padre, const CRectangulo& rc, CGFXStati
     rotulo(m_Coste, CRectangulo(105, 168, 240, 180), "", kNegroFisio, kCaras);
 
     // The group buttons: NONE centred on x 162, the three groups heading their columns.
-    const int ancho = m_Bot.m_Off.IsEmpty() ? 90 : m_Bot.m_Off.Width();
-    const int alto = m_Bot.m_Off.IsEmpty() ? 18 : m_Bot.m_Off.Height();
+    const auto [ancho, alto] = TamanoDe(m_Bot.m_Off, CTamano(90, 18));
     // Black on the page's picture where the buttons have none of their own, or white where it is dark.
     auto colorBoton = [this](const CRectangulo& rc) {
         return m_Fondo.IsEmpty() || !m_Bot.m_Off.IsEmpty() ? kNegroFisio : GFXColorLegibleEn(m_Fondo, rc, kNegroFisio);

@@ -20,6 +20,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_historial.h"
@@ -631,8 +632,7 @@ void KLBWinFichajHistorial::CargarImagenes()
 void KLBWinFichajHistorial::CrearSelector(CGFXStaticControl& etiqueta, CBotonKlb& boton, int y, const char* texto,
                                           const char* fuente)
 {
-    const int anchoEt = m_Selec.IsEmpty() ? 104 : m_Selec.Width();
-    const int altoEt = m_Selec.IsEmpty() ? 16 : m_Selec.Height();
+    const auto [anchoEt, altoEt] = TamanoDe(m_Selec, CTamano(104, 16));
     etiqueta.Create(this, CRectangulo(502, y, 502 + anchoEt, y + altoEt), texto, 0x800, 0, kBlancoHistorial);
     etiqueta.SetFont(fuente, false);
     if (!m_Selec.IsEmpty())
@@ -675,8 +675,7 @@ int KLBWinFichajHistorial::Crear(CRORIridow* ficha, const CRectangulo& rc, CGFXS
     m_SelFiltro.AnadirOpcion(static_cast<int>(kIdTodas), tx_misc::TX_LIGAS[0], 0, 0);
     m_SelFiltro.AnadirOpcion(static_cast<int>(kIdSoloCopas), tx_misc::TX_LIGAS[1], 0, 0);
     m_SelFiltro.AnadirOpcion(static_cast<int>(kIdSoloLiga), tx_misc::TX_LIGAS[2], 0, 0);
-    const int w = m_Bot02.m_Off.IsEmpty() ? 110 : m_Bot02.m_Off.Width();
-    const int h = m_Bot02.m_Off.IsEmpty() ? 22 : m_Bot02.m_Off.Height();
+    const auto [w, h] = TamanoDe(m_Bot02.m_Off, CTamano(110, 22));
     m_BotonGrafica.Create(this, CRectangulo(512, 63, 512 + w, 63 + h), tx_misc::TX_TABLA[1], 0x800, kIdTablaGrafica,
                           kTextoBotonHistorial);
     m_BotonGrafica.SetFont("helneb9", false);

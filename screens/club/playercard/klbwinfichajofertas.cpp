@@ -21,6 +21,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_ofertas.h"
@@ -123,7 +124,7 @@ void CDetalleOferta::Etiqueta(CGFXStaticControl& c, int x0, int y0, int x1, cons
 
 void CDetalleOferta::CrearBotones(uint32_t idAceptar, uint32_t idRechazar, int xAceptar, int xRechazar, int y)
 {
-    const CTamano tam = m_Bot.m_Off.IsEmpty() ? CTamano(90, 22) : m_Bot.m_Off.Size();
+    const CTamano tam = TamanoDe(m_Bot.m_Off, CTamano(90, 22));
     const struct {
         CBotonImagen* boton;
         int x;

@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/playercard/klbwinfichajfisio.h"
 #include "screens/club/squad/selectorroles.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -74,8 +75,7 @@ int CTiraRol::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* jugador,
     m_FlechaOn.Create("Graficos\\FICHAJ\\flec_On.bmp", 0, -1, prof);
     m_FlechaOffAlfa.CreateAlpha("Graficos\\FICHAJ\\flec_off_alpha.bmp");
     m_FlechaOnAlfa.CreateAlpha("Graficos\\FICHAJ\\flec_on_alpha.bmp");
-    const int ancho = m_FlechaOff.IsEmpty() ? 16 : m_FlechaOff.Width();
-    const int alto = m_FlechaOff.IsEmpty() ? 16 : m_FlechaOff.Height();
+    const auto [ancho, alto] = TamanoDe(m_FlechaOff, CTamano(16, 16));
     m_Flecha.Create(this, CRectangulo(42, -1, 42 + ancho, -1 + alto), "", 0x800, kIdFlecha);
     PonerImagenesBoton(m_Flecha, m_FlechaOff, SiHay(m_FlechaOffAlfa), m_FlechaOn, SiHay(m_FlechaOnAlfa));
     CrearRol();
@@ -174,8 +174,7 @@ int CCampoTactica::Crear(CRORIridow* padre, const CPunto& pt, const CEquipo* equ
     Marca marcas[2] = {{m_Flecha, m_ImgFlecha, m_ImgFlechaAlfa, Escalar(e->m_nAtaqueX, e->m_nAtaqueY), kIdFlecha},
                        {m_Bola, m_ImgBola, m_ImgBolaAlfa, Escalar(e->m_nDefensaX, e->m_nDefensaY), kIdBola}};
     for (Marca& m : marcas) {
-        const int ancho = m.img.IsEmpty() ? 10 : m.img.Width();
-        const int alto = m.img.IsEmpty() ? 10 : m.img.Height();
+        const auto [ancho, alto] = TamanoDe(m.img, CTamano(10, 10));
         m.b.Create(this, CRectangulo(m.p.x, m.p.y, m.p.x + ancho, m.p.y + alto), "", 0x800, m.id);
         if (!m.img.IsEmpty())
             m.b.SetImage(&m.img, SiHay(m.alfa), 0);

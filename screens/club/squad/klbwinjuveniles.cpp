@@ -31,6 +31,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -298,8 +299,7 @@ void CPanelBusquedaJuveniles::Crear(KLBWinJuveniles* pantalla, CEquipo* club)
     const int prof = GFXGetDepth();
     if (ojeador) {
         m_Bot.Cargar("Graficos\\botones\\General\\bot06");
-        const int ancho = m_Bot.m_On.IsEmpty() ? 90 : m_Bot.m_On.Width();
-        const int alto = m_Bot.m_On.IsEmpty() ? 24 : m_Bot.m_On.Height();
+        const auto [ancho, alto] = TamanoDe(m_Bot.m_On, CTamano(90, 24));
         m_Buscar.Crear(this, CRectangulo(455 - ancho - 4, 130 - alto - 4, 455 - 4, 130 - 4), tx_MIXED::TX_BUSCAR, 0x800,
                        kIdBuscar, CColor(255, 255, 255));
         m_Buscar.SetFont("helncb12", false);

@@ -24,6 +24,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -250,8 +251,7 @@ int KLBWinPlantilla::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Bar.Create("Graficos\\botones\\Barras\\bar00_Off.bmp", 0, -1, prof);
     m_BarOn.Create("Graficos\\botones\\Barras\\bar00_On.bmp", 0, -1, prof);
     m_BarAlfa.CreateAlpha("Graficos\\botones\\Barras\\bar00_alpha.bmp");
-    const int anchoBar = m_Bar.IsEmpty() ? 16 : m_Bar.Width();
-    const int altoBar = m_Bar.IsEmpty() ? 16 : m_Bar.Height();
+    const auto [anchoBar, altoBar] = TamanoDe(m_Bar, CTamano(16, 16));
     // The choices open below the button, one under the other.
     m_Selector.CrearConArea(this, CRectangulo(512, 120, 512 + anchoBar, 120 + altoBar), "",
                             CRectangulo(512, 138, 668, 152));

@@ -18,6 +18,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "screens/club/squad/selectorroles.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -63,8 +64,7 @@ int CBarraEncabezadosTactica::Crear(CRORIridow* padre, const CPunto& pt)
     m_Normal.Create("Graficos\\botones\\Barras\\barra_3.bmp");
     m_Resaltada.Create("Graficos\\botones\\Barras\\barra_4.bmp");
     m_Alfa.Create("Graficos\\botones\\Barras\\barra_3alpha.bmp");
-    const int ancho = m_Normal.IsEmpty() ? 571 : m_Normal.Width();
-    const int alto = m_Normal.IsEmpty() ? 17 : m_Normal.Height();
+    const auto [ancho, alto] = TamanoDe(m_Normal, CTamano(571, 17));
     if (!Create(padre, CRectangulo(pt.x, pt.y, pt.x + ancho, pt.y + alto), "", 0, 0))
         return 0;
     SetFont("helneb9");

@@ -19,6 +19,7 @@
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -168,8 +169,7 @@ void KLBWinVerRival::Rellenar()
         m_Panel.Crear(this, ojeador);
     const bool contratar = club && !ojeador && !OpcionVerRival(OPCION_FINANZAS_AUTOMATICAS);
     if (contratar && !m_Contratar.IsCreated()) {
-        const int ancho = m_Bot.m_On.IsEmpty() ? 73 : m_Bot.m_On.Width();
-        const int alto = m_Bot.m_On.IsEmpty() ? 22 : m_Bot.m_On.Height();
+        const auto [ancho, alto] = TamanoDe(m_Bot.m_On, CTamano(73, 22));
         m_Contratar.Crear(this, CRectangulo(460, 420, 460 + ancho, 420 + alto), tx_MIXED::TX_CONTRATAR, 0x800,
                           kIdContratar, CColor(255, 255, 255));
         m_Contratar.SetFont("helncb12", false);

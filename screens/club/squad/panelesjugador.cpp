@@ -28,6 +28,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/paleta.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinfichaj_datosp.h"
@@ -260,8 +261,7 @@ int CPanelJugadores::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* j
     m_BarOn.Create("Graficos\\botones\\Barras\\bar00_on.bmp", 0, -1, prof);
     m_BarOff.Create("Graficos\\botones\\Barras\\bar00_off.bmp", 0, -1, prof);
     m_BarAlfa.CreateAlpha("Graficos\\botones\\Barras\\bar00_alpha.bmp");
-    const int ancho = m_BarOff.IsEmpty() ? 16 : m_BarOff.Width();
-    const int alto = m_BarOff.IsEmpty() ? 16 : m_BarOff.Height();
+    const auto [ancho, alto] = TamanoDe(m_BarOff, CTamano(16, 16));
     if (m_Barras.Create(this, CRectangulo(168, kYFilaRol, 168 + ancho, kYFilaRol + alto), "", 0, 0)) {
         CGFXSurface* alfa = SiHay(m_BarAlfa);
         PonerImagenesBoton(m_Barras, m_BarOff, alfa, m_BarOn, alfa);

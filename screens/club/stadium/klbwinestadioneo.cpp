@@ -25,6 +25,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/klbwincatering.h"
 #include "screens/club/stadium/klbwinverestadio.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -313,8 +314,7 @@ int KLBWinEstadioNeo::Init(CRORIridow* padre, CEquipo* equipo, int)
         {kIdDiaPartido, &tx_klbwinestadioneo::TEXTO_DIAPARTIDO, 308, 466},
         {kIdResumen, &tx_klbwinestadioneo::TEXTO_RESUMEN, 409, 546},
     };
-    const int ancho = m_Bot.m_On.IsEmpty() ? 103 : m_Bot.m_On.Width();
-    const int alto = m_Bot.m_On.IsEmpty() ? 34 : m_Bot.m_On.Height();
+    const auto [ancho, alto] = TamanoDe(m_Bot.m_On, CTamano(103, 34));
     for (const auto& p : pestanas) {
         CBotonCasilla& b = Pestana(p.id);
         b.Crear(this, CRectangulo(p.x, p.y, p.x + ancho, p.y + alto), *p.texto, 0x800, p.id, CColor(200, 220, 240));

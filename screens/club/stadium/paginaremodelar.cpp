@@ -19,6 +19,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -344,8 +345,7 @@ void CPaginaRemodelar::CrearPanel(bool ancho)
 {
     m_Panel.Crear(this, ancho);
     // Over the panel, which lets presses through to it.
-    const int aw = m_Bot.m_Off.IsEmpty() ? 95 : m_Bot.m_Off.Width();
-    const int ah = m_Bot.m_Off.IsEmpty() ? 34 : m_Bot.m_Off.Height();
+    const auto [aw, ah] = TamanoDe(m_Bot.m_Off, CTamano(95, 34));
     m_Aceptar.Crear(this, CRectangulo(210, 442, 210 + aw, 442 + ah), tx_MIXED::TX_ACEPTAR, 0x800, kIdAceptar,
                     CColor(255, 255, 255));
     m_Aceptar.SetFont("helncb12", false);
@@ -546,8 +546,7 @@ void CPaginaRemodelar::MostrarParkings()
     for (int k = 0; k < 4; ++k)
         for (int j = 0; j < 4; ++j) {
             CBotonObra& b = m_aPlantas[4 * k + j];
-            const int ancho = m_PisoNo.IsEmpty() ? 22 : m_PisoNo.Width();
-            const int alto = m_PisoNo.IsEmpty() ? 14 : m_PisoNo.Height();
+            const auto [ancho, alto] = TamanoDe(m_PisoNo, CTamano(22, 14));
             b.Crear(this, CRectangulo(kPlantas[k][j].x, kPlantas[k][j].y, kPlantas[k][j].x + ancho, kPlantas[k][j].y + alto),
                     "", kIdPlanta0 + 4 * k + j);
         }

@@ -22,6 +22,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestdiapartido.h"
@@ -401,8 +402,7 @@ bool CPaginaDiaPartido::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
         }
         m_Selector.Create("Graficos\\ESTADIO\\Selec_entra.bmp", 0, -1, prof);
         m_SelectorAlfa.CreateAlpha("Graficos\\ESTADIO\\Selec_entra_alpha.bmp");
-        const int ancho = m_Selector.IsEmpty() ? 250 : m_Selector.Width();
-        const int alto = m_Selector.IsEmpty() ? 18 : m_Selector.Height();
+        const auto [ancho, alto] = TamanoDe(m_Selector, CTamano(250, 18));
         static const char* const* const kNombres[4] = {
             &tx_klbwinestdiapartido::TEXTO_ASIENTO_BAJA, &tx_klbwinestdiapartido::TEXTO_ASIENTO_MEDIA,
             &tx_klbwinestdiapartido::TEXTO_ASIENTO_PALCO, &tx_klbwinestdiapartido::TEXTO_ASIENTO_VIP};

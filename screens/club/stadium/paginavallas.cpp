@@ -15,6 +15,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -118,8 +119,7 @@ bool CPaginaVallas::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
         if (!m_Caja.IsEmpty())
             fila.SetImage(&m_Caja, SiHay(m_CajaAlfa), 0);
     }
-    const int ancho = m_Bot.m_Off.IsEmpty() ? 95 : m_Bot.m_Off.Width();
-    const int alto = m_Bot.m_Off.IsEmpty() ? 34 : m_Bot.m_Off.Height();
+    const auto [ancho, alto] = TamanoDe(m_Bot.m_Off, CTamano(95, 34));
     const struct {
         uint32_t id;
         int x, y;

@@ -15,6 +15,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/dlgcontratarempleado.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -273,8 +274,7 @@ int CDlgEmpleadosEntrenamiento::Crear(CRORIridow* padre, int x, int y, const CEq
     if (equipo && equipo->GetEmpleado(4))
         SetImage("Graficos\\Empleados\\1\\foto_normal.bmp", 4, 64);
     m_Bot.Cargar("Graficos\\botones\\General\\bot");
-    const int ancho = m_Bot.m_On.IsEmpty() ? 95 : m_Bot.m_On.Width();
-    const int alto = m_Bot.m_On.IsEmpty() ? 34 : m_Bot.m_On.Height();
+    const auto [ancho, alto] = TamanoDe(m_Bot.m_On, CTamano(95, 34));
     CrearCancelar(m_Cancelar, this, CRectangulo(116, 458, 116 + ancho, 458 + alto), m_Bot);
     static constexpr int kPosiciones[kNumFilas][2] = {{3, 81}, {3, 146}, {3, 211}, {3, 276}, {39, 380}};
     for (int k = 0; k < kNumFilas; ++k)

@@ -21,6 +21,7 @@
 #include "platform/win/cadenas.h"
 #include "core/enesimacadena.h"
 #include "screens/club/training/dlgentrenamiento.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -314,10 +315,8 @@ int KLBWinNeoEntrenamiento::Init(CRORIridow* padre, CEquipo* equipo, int)
     // The buttons (the staff only for a club).
     m_Bot.Cargar("Graficos\\botones\\General\\bot");
     m_Bot2.Cargar("Graficos\\botones\\General\\bot02");
-    const int anchoBot = m_Bot.m_On.IsEmpty() ? 85 : m_Bot.m_On.Width();
-    const int altoBot = m_Bot.m_On.IsEmpty() ? 34 : m_Bot.m_On.Height();
-    const int anchoBot2 = m_Bot2.m_On.IsEmpty() ? 120 : m_Bot2.m_On.Width();
-    const int altoBot2 = m_Bot2.m_On.IsEmpty() ? 34 : m_Bot2.m_On.Height();
+    const auto [anchoBot, altoBot] = TamanoDe(m_Bot.m_On, CTamano(85, 34));
+    const auto [anchoBot2, altoBot2] = TamanoDe(m_Bot2.m_On, CTamano(120, 34));
     const CColor blanco(255, 255, 255);
     struct SBoton {
         CBotonImagen* boton;

@@ -15,6 +15,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/crt.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
@@ -66,8 +67,7 @@ int CDlgContratoEntrenador::Crear(CRORIridow* padre, CEquipo* equipo, CEntrenado
 {
     const int prof = GFXGetDepth();
     m_Fondo.Create("Graficos\\ofertaentrenador\\contrato_entrenador_fondo.jpg", 0, -1, prof);
-    const int ancho = m_Fondo.IsEmpty() ? 408 : m_Fondo.Width();
-    const int alto = m_Fondo.IsEmpty() ? 290 : m_Fondo.Height();
+    const auto [ancho, alto] = TamanoDe(m_Fondo, CTamano(408, 290));
     const int x = (800 - ancho) / 2, y = (600 - alto) / 2;
     if (!Create(padre, CRectangulo(x, y, x + ancho, y + alto), "", 0, 0, CColor::Ninguno()))
         return 0;
@@ -78,7 +78,7 @@ int CDlgContratoEntrenador::Crear(CRORIridow* padre, CEquipo* equipo, CEntrenado
     m_Boton.m_Off.Create("Graficos\\botones\\General\\BOT02_OFF.BMP", 0, -1, prof);
     m_Boton.m_OnAlfa.CreateAlpha("Graficos\\botones\\General\\BOT02_ON_ALPHA.BMP");
     m_Boton.m_OffAlfa.CreateAlpha("Graficos\\botones\\General\\BOT02_OFF_ALPHA.BMP");
-    const CTamano tam = m_Boton.m_Off.IsEmpty() ? CTamano(95, 34) : m_Boton.m_Off.Size();
+    const CTamano tam = TamanoDe(m_Boton.m_Off, CTamano(95, 34));
     struct Def {
         CBotonImagen* boton;
         bool crear;

@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_KLBWinficharentranador.h"
 
@@ -41,8 +42,7 @@ void CargarMascaraIndicador(CGFXSurface& s, const char* nombre)
 // An arrow window of the gauge: its picture through its mask, centred on `yCentro`.
 void AbrirFlecha(CRORIridow& flecha, CRORIridow* padre, CGFXSurface& img, CGFXSurface& alfa, int x, int yCentro)
 {
-    const int ancho = img.IsEmpty() ? 16 : img.Width();
-    const int alto = img.IsEmpty() ? 9 : img.Height();
+    const auto [ancho, alto] = TamanoDe(img, CTamano(16, 9));
     const int y = yCentro - alto / 2;
     flecha.Create(padre, CRectangulo(x, y, x + ancho, y + alto), "", 0, 0);
     if (!img.IsEmpty())

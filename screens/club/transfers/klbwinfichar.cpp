@@ -22,6 +22,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -270,15 +271,13 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_FiltroAlfa.CreateAlpha("Graficos\\Fichar\\barra01_selec_alpha.bmp");
     m_Vista.Create("Graficos\\Fichar\\barra_arriba08.bmp", 0, -1, prof);
     m_VistaAlfa.CreateAlpha("Graficos\\Fichar\\barra_arriba08_alpha.bmp");
-    const int anchoFiltro = m_Filtro.IsEmpty() ? 104 : m_Filtro.Width();
-    const int altoFiltro = m_Filtro.IsEmpty() ? 16 : m_Filtro.Height();
+    const auto [anchoFiltro, altoFiltro] = TamanoDe(m_Filtro, CTamano(104, 16));
     m_Mostrar.Create(this, CRectangulo(321, 66, 321 + anchoFiltro, 66 + altoFiltro), tx_MIXED::TX_MOSTRAR, 0x800, 0,
                      CColor(204, 255, 255));
     m_Mostrar.SetFont("helneb10", false);
     if (!m_Filtro.IsEmpty())
         m_Mostrar.SetImage(&m_Filtro, SiHay(m_FiltroAlfa), 0);
-    const int anchoVista = m_Vista.IsEmpty() ? 260 : m_Vista.Width();
-    const int altoVista = m_Vista.IsEmpty() ? 16 : m_Vista.Height();
+    const auto [anchoVista, altoVista] = TamanoDe(m_Vista, CTamano(260, 16));
     m_NombreVista.Create(this, CRectangulo(51, 66, 51 + anchoVista, 66 + altoVista), "", 0x800, 0,
                          CColor(204, 255, 255));
     m_NombreVista.SetFont("helneb10", false);
@@ -287,8 +286,7 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Bar.Create("Graficos\\botones\\Barras\\bar00_Off.bmp", 0, -1, prof);
     m_BarOn.Create("Graficos\\botones\\Barras\\bar00_On.bmp", 0, -1, prof);
     m_BarAlfa.CreateAlpha("Graficos\\botones\\Barras\\bar00_alpha.bmp");
-    const int anchoBar = m_Bar.IsEmpty() ? 16 : m_Bar.Width();
-    const int altoBar = m_Bar.IsEmpty() ? 16 : m_Bar.Height();
+    const auto [anchoBar, altoBar] = TamanoDe(m_Bar, CTamano(16, 16));
     const int xBar = 321 + anchoFiltro;
     m_Selector.CrearConArea(this, CRectangulo(xBar, 66, xBar + anchoBar, 66 + altoBar), "",
                             CRectangulo(321, 66 + altoFiltro + 1, 449, 66 + altoFiltro + 15));

@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
@@ -78,8 +79,7 @@ int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
     AnadirLista(72, 146, 0, 3, 0);  // the 378-pixel player columns of the rows
     AnadirListaAPestanas(0, 0);
 
-    const int anchoBoton = m_Boton.m_Off.IsEmpty() ? 122 : m_Boton.m_Off.Width();
-    const int altoBoton = m_Boton.m_Off.IsEmpty() ? 34 : m_Boton.m_Off.Height();
+    const auto [anchoBoton, altoBoton] = TamanoDe(m_Boton.m_Off, CTamano(122, 34));
     m_Buscar.Crear(this, CRectangulo(496, 140, 496 + anchoBoton, 140 + altoBoton), tx_MIXED::TX_BUSCAREQUIPO, 0x800,
                    kIdBuscarEquipo, CColor(200, 220, 240));
     m_Buscar.SetFont("helncb12", false);
