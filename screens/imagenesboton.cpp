@@ -7,6 +7,13 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/pasoscomunes.h"
 
+void CargarConMascara(CGFXSurface& imagen, CGFXSurface& mascara, const char* raiz)
+{
+    const std::string r = raiz;
+    imagen.Create((r + ".bmp").c_str(), 0, -1, GFXGetDepth());
+    mascara.CreateAlpha((r + "_alpha.bmp").c_str());
+}
+
 CTamano TamanoDe(const CGFXSurface& imagen, CTamano sinImagen)
 {
     return imagen.IsEmpty() ? sinImagen : imagen.Size();

@@ -4,6 +4,10 @@
 
 class CRORIridow;
 
+// Loads `raiz` followed by ".bmp" into `imagen`, in the display's depth, and `raiz` followed by
+// "_alpha.bmp" into `mascara`, its mask.
+void CargarConMascara(CGFXSurface& imagen, CGFXSurface& mascara, const char* raiz);
+
 // The size of a picture, or `sinImagen` where it did not load: what a control drawn with it takes.
 CTamano TamanoDe(const CGFXSurface& imagen, CTamano sinImagen);
 

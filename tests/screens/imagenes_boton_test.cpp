@@ -2,7 +2,7 @@
 // display's depth, the masks as 8-bit masks; or the two pictures alone), none from a root with no
 // files, given to a button as its resting and pressed images with the masks that loaded (a picture
 // that did not load leaves the button's images as they were, or empties them where asked to), and
-// released.
+// released; a picture with its mask from one root; a control's size from its picture.
 #include <string>
 
 #include "comun/graficos_pantallas.h"
@@ -129,6 +129,34 @@ TEST_F(ImagenesBoton, GivesTheButtonThePicturesAndMasksThatLoaded)
             EXPECT_EQ(otro.GetImageMask(estado), &antesAlfa) << estado;
         }
     }
+}
+
+TEST_F(ImagenesBoton, LoadsAPictureAndItsMaskFromOneRoot)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CGFXSurface linea, lineaAlfa;
+    ASSERT_TRUE(linea.Create("Graficos\\Cartera\\linea_on.bmp", 0, -1, GFXGetDepth()));
+    ASSERT_TRUE(lineaAlfa.CreateAlpha("Graficos\\Cartera\\linea_on_alpha.bmp"));
+    CGFXSurface imagen, mascara;
+    CargarConMascara(imagen, mascara, "Graficos\\Cartera\\linea_on");
+    EXPECT_TRUE(MismaImagen(imagen, linea));
+    EXPECT_TRUE(MismaImagen(mascara, lineaAlfa));
+    EXPECT_EQ(mascara.Depth(), 8);
+
+    CGFXSurface otra, otraMascara;
+    CargarConMascara(otra, otraMascara, "Graficos\\Cartera\\sin_linea");
+    EXPECT_TRUE(otra.IsEmpty());
+    EXPECT_TRUE(otraMascara.IsEmpty());
+}
+
+TEST_F(ImagenesBoton, AControlTakesThePicturesSizeOrTheDefaultWithoutIt)
+{
+    CGFXSurface imagen;
+    EXPECT_EQ(TamanoDe(imagen, CTamano(95, 34)), CTamano(95, 34));
+    ASSERT_TRUE(imagen.Create(108, 22, 32));
+    EXPECT_EQ(TamanoDe(imagen, CTamano(95, 34)), CTamano(108, 22));
+    imagen.Destroy();
+    EXPECT_EQ(TamanoDe(imagen, CTamano(16, 9)), CTamano(16, 9));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_ar.h"
@@ -724,10 +725,8 @@ int KLBWinCaja::Init(CRORIridow* padre, CEquipo* equipo, int)
     const std::string flechas = "Graficos\\Comps\\resultados copa del rey\\ronda1-2-3\\";
     m_Izq.Cargar((flechas + "fle_izq").c_str());
     m_Der.Cargar((flechas + "fle_der").c_str());
-    m_BarraIzq.Create("Graficos\\caja\\barr_fech_izq.bmp", 0, -1, prof);
-    m_BarraIzqAlfa.CreateAlpha("Graficos\\caja\\barr_fech_izq_alpha.bmp");
-    m_BarraDer.Create("Graficos\\caja\\barr_fech_der.bmp", 0, -1, prof);
-    m_BarraDerAlfa.CreateAlpha("Graficos\\caja\\barr_fech_der_alpha.bmp");
+    CargarConMascara(m_BarraIzq, m_BarraIzqAlfa, "Graficos\\caja\\barr_fech_izq");
+    CargarConMascara(m_BarraDer, m_BarraDerAlfa, "Graficos\\caja\\barr_fech_der");
     for (int p = 0; p < 3; ++p) {
         static const char* const kImagenes[3] = {"Graficos\\caja\\caja.jpg", "Graficos\\caja\\ingresos.jpg",
                                                  "Graficos\\caja\\gastos.jpg"};

@@ -189,9 +189,7 @@ int CPanelRenovacion::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* 
     if (m_bIncorporacionFija)
         m_Terminos.m_nEstado |= kInmediata;
 
-    const int prof = GFXGetDepth();
-    m_Cruz.Create("Graficos\\FICHAJ\\cruz.bmp", 0, -1, prof);
-    m_CruzAlfa.CreateAlpha("Graficos\\FICHAJ\\cruz_alpha.bmp");
+    CargarConMascara(m_Cruz, m_CruzAlfa, "Graficos\\FICHAJ\\cruz");
     m_Bot.CargarSinMascaras("Graficos\\botones\\General\\bot");
     SetFont("helcb11", false);
     CrearTerminos(!EsFichaje());

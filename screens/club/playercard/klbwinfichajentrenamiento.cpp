@@ -84,8 +84,7 @@ void CPaginaEntrenamiento::CargarImagenes()
     m_LineaAlfa.CreateAlpha("Graficos\\FICHAJ\\lineas_negras_alpha.bmp");
     m_LineaOff.Create("Graficos\\FICHAJ\\lineas_negras.bmp", 0, -1, prof);
     m_Semicirculo.Create("Graficos\\FICHAJ\\semicirculo.bmp", 0, -1, prof);
-    m_Circulos.Create("Graficos\\FICHAJ\\circulos.bmp", 0, -1, prof);
-    m_CirculosAlfa.CreateAlpha("Graficos\\FICHAJ\\circulos_alpha.bmp");
+    CargarConMascara(m_Circulos, m_CirculosAlfa, "Graficos\\FICHAJ\\circulos");
     m_Bot.Cargar("Graficos\\botones\\General\\bot02");
     for (int i = 0; i < kNumImagenes; ++i) {
         char ruta[64];

@@ -106,8 +106,7 @@ void KLBWinFichajFisio::CargarImagenes()
 {
     const int prof = GFXGetDepth();
     m_Fondo.Create("Graficos\\FICHAJ\\Ffisio.jpg", 0, -1, prof);
-    m_Foto.Create("Graficos\\Empleados\\1\\foto_normal.bmp", 0, -1, prof);
-    m_FotoAlfa.CreateAlpha("Graficos\\Empleados\\1\\foto_normal_alpha.bmp");
+    CargarConMascara(m_Foto, m_FotoAlfa, "Graficos\\Empleados\\1\\foto_normal");
     static const char* const lesiones[4] = {"lesion_1", "lesion_2", "lesion_4", "lesion_5"};
     for (int i = 0; i < 4; ++i)
         m_aLesion[i].Create(("Graficos\\FICHAJ\\" + std::string(lesiones[i]) + ".bmp").c_str(), 0, -1, prof);

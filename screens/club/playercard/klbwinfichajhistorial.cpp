@@ -621,8 +621,7 @@ void KLBWinFichajHistorial::Close()
 void KLBWinFichajHistorial::CargarImagenes()
 {
     const int prof = GFXGetDepth();
-    m_Selec.Create("Graficos\\fichar\\barra01_selec.bmp", 0, -1, prof);
-    m_SelecAlfa.CreateAlpha("Graficos\\fichar\\barra01_selec_alpha.bmp");
+    CargarConMascara(m_Selec, m_SelecAlfa, "Graficos\\fichar\\barra01_selec");
     m_Bot20Off.Create("Graficos\\botones\\General\\bot20_off.bmp", 0, -1, prof);
     m_Bot20On.Create("Graficos\\botones\\General\\bot20_on.bmp", 0, -1, prof);
     m_Bot20Alfa.CreateAlpha("Graficos\\botones\\General\\bot20_alpha.bmp");

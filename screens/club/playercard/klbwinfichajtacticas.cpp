@@ -160,8 +160,7 @@ int CCampoTactica::Crear(CRORIridow* padre, const CPunto& pt, const CEquipo* equ
     if (!e)
         return r;
     const int prof = GFXGetDepth();
-    m_ImgFlecha.Create("Graficos\\botones\\Flechas2\\flecha_peq.bmp", 0, -1, prof);
-    m_ImgFlechaAlfa.CreateAlpha("Graficos\\botones\\Flechas2\\flecha_peq_alpha.bmp");
+    CargarConMascara(m_ImgFlecha, m_ImgFlechaAlfa, "Graficos\\botones\\Flechas2\\flecha_peq");
     m_ImgBola.Create("Graficos\\botones\\Flechas2\\bola_peq_1.bmp", 0, -1, prof);
     m_ImgBolaAlfa.CreateAlpha("Graficos\\botones\\Flechas2\\bola_peq_alpha.bmp");
     struct Marca {
@@ -289,12 +288,9 @@ int CPaginaTacticas::Crear(CRORIridow* ficha, const CRectangulo& rc, CGFXStaticC
         PonerTituloPaginaFicha(*titulo, ficha, tx_klbwinfichaj_tacticas::TX_TACTICASESTADISTICAS, 0x800);
     const int prof = GFXGetDepth();
     m_Campo.Create("Graficos\\FICHAJ\\campo.jpg", 0, -1, prof);
-    m_Arriba.Create("Graficos\\FICHAJ\\barra_top.bmp", 0, -1, prof);
-    m_ArribaAlfa.CreateAlpha("Graficos\\FICHAJ\\barra_top_alpha.bmp");
-    m_Medio.Create("Graficos\\FICHAJ\\barra_med.bmp", 0, -1, prof);
-    m_MedioAlfa.CreateAlpha("Graficos\\FICHAJ\\barra_med_alpha.bmp");
-    m_Abajo.Create("Graficos\\FICHAJ\\barra_down.bmp", 0, -1, prof);
-    m_AbajoAlfa.CreateAlpha("Graficos\\FICHAJ\\barra_down_alpha.bmp");
+    CargarConMascara(m_Arriba, m_ArribaAlfa, "Graficos\\FICHAJ\\barra_top");
+    CargarConMascara(m_Medio, m_MedioAlfa, "Graficos\\FICHAJ\\barra_med");
+    CargarConMascara(m_Abajo, m_AbajoAlfa, "Graficos\\FICHAJ\\barra_down");
     m_Linea.Create("Graficos\\FICHAJ\\linea_celeste.bmp", 0, -1, prof);
 
     m_pTira = new (std::nothrow) CTiraRol();

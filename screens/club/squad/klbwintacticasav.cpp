@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/squad/selectorroles.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -178,10 +179,8 @@ int CVentanaJugadorTactica::Crear(CRORIridow* padre, const CRectangulo& flecha, 
     m_Fila.Create("Graficos\\botones\\Barras\\barra_3.bmp", 0, -1, prof);
     m_FilaResaltada.Create("Graficos\\botones\\Barras\\barra_4.bmp", 0, -1, prof);
     m_FilaAlfa.CreateAlpha("Graficos\\botones\\Barras\\barra_3alpha.bmp");
-    m_Linea.Create("graficos\\tacticas_avanzadas\\linea2.bmp", 0, -1, prof);
-    m_LineaAlfa.CreateAlpha("graficos\\tacticas_avanzadas\\linea2_alpha.bmp");
-    m_FlechaIzq.Create("graficos\\tacticas_avanzadas\\flechaizq.bmp", 0, -1, prof);
-    m_FlechaIzqAlfa.CreateAlpha("graficos\\tacticas_avanzadas\\flechaizq_alpha.bmp");
+    CargarConMascara(m_Linea, m_LineaAlfa, "graficos\\tacticas_avanzadas\\linea2");
+    CargarConMascara(m_FlechaIzq, m_FlechaIzqAlfa, "graficos\\tacticas_avanzadas\\flechaizq");
     m_Pestanas.m_pVentana = this;
     m_Pestanas.Crear(this, 200, 1);
     m_Indicador.Crear(this, CPunto(520, 30), 0x800, kIdIndicador);
@@ -264,8 +263,7 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
     const CColor blanco(255, 255, 255);
 
     // The page tabs and their captions.
-    m_Encima.Create("graficos\\tacticas_avanzadas\\botsign_mouse.bmp", 0, -1, prof);
-    m_EncimaAlfa.CreateAlpha("graficos\\tacticas_avanzadas\\botsign_mouse_alpha.bmp");
+    CargarConMascara(m_Encima, m_EncimaAlfa, "graficos\\tacticas_avanzadas\\botsign_mouse");
     for (int t = 0; t < kNumPestanas; ++t) {
         char ruta[80];
         std::snprintf(ruta, sizeof ruta, "graficos\\tacticas_avanzadas\\botsign%d_on.bmp", t + 1);
@@ -295,8 +293,7 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
         m_Jugadas.AnadirOpcion(static_cast<int>(kIdJugada) + n, tx_klbwintacticasav::TX_JUGADAS[n], static_cast<uintptr_t>(n), 0);
 
     // The rows of the eleven.
-    m_FleFila.Create("graficos\\tacticas_avanzadas\\botfle_on.bmp", 0, -1, prof);
-    m_FleFilaAlfa.CreateAlpha("graficos\\tacticas_avanzadas\\botfle_on_alpha.bmp");
+    CargarConMascara(m_FleFila, m_FleFilaAlfa, "graficos\\tacticas_avanzadas\\botfle_on");
     for (int k = 0; k < kNumHuecos; ++k) {
         const int y = 162 + 25 * k;
         CJugador* j = equipo->BuscarJugadorPorDorsal(k + 1);
@@ -359,16 +356,14 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
                 d.m->Enable(false, false);
         }
     }
-    m_BalonImg.Create("graficos\\tacticas_avanzadas\\BALON.bmp", 0, -1, prof);
-    m_BalonAlfa.CreateAlpha("graficos\\tacticas_avanzadas\\BALON_alpha.bmp");
+    CargarConMascara(m_BalonImg, m_BalonAlfa, "graficos\\tacticas_avanzadas\\BALON");
     m_Balon.Create(&m_Tablero, CRectangulo(200, 100, 200 + CBalonTactico::kAncho, 100 + CBalonTactico::kAlto), "", 0x800,
                    kIdBalon);
     if (!m_BalonImg.IsEmpty())
         m_Balon.SetImage(&m_BalonImg, SiHay(m_BalonAlfa), 0);
 
     // The names box, the information bar and its strip, the tactic buttons.
-    m_Casilla.Create("graficos\\tacticas_avanzadas\\crunom.bmp", 0, -1, prof);
-    m_CasillaAlfa.CreateAlpha("graficos\\tacticas_avanzadas\\crunom_alpha.bmp");
+    CargarConMascara(m_Casilla, m_CasillaAlfa, "graficos\\tacticas_avanzadas\\crunom");
     m_Nombres.Crear(this, CRectangulo(100, 455, 121, 474), "", 0x800, kIdNombres);
     if (!m_Casilla.IsEmpty())
         m_Nombres.SetImage(&m_Casilla, SiHay(m_CasillaAlfa), 2);

@@ -27,6 +27,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/grafica.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -157,8 +158,7 @@ void KLBWinCatering::CargarImagenes()
     m_aTipoOn[0].Create("graficos\\catering\\cat_bot_bar_on.bmp", 0, -1, prof);
     m_aTipoOn[1].Create("graficos\\catering\\cat_bot_cafe_on.bmp", 0, -1, prof);
     m_aTipoOn[2].Create("graficos\\catering\\cat_bot_resta_on.bmp", 0, -1, prof);
-    m_TipoOff.Create("graficos\\catering\\cat_bot_disabled.bmp", 0, -1, prof);
-    m_TipoOffAlfa.CreateAlpha("graficos\\catering\\cat_bot_disabled_alpha.bmp");
+    CargarConMascara(m_TipoOff, m_TipoOffAlfa, "graficos\\catering\\cat_bot_disabled");
     const char* plano = m_nAforo < 40000   ? "graficos\\catering\\campo_1_pisos.bmp"
                         : m_nAforo < 90000 ? "graficos\\catering\\campo_2_pisos.bmp"
                                            : "graficos\\catering\\campo_3_pisos.bmp";
@@ -167,8 +167,7 @@ void KLBWinCatering::CargarImagenes()
     m_aPuesto[1].Create("Graficos\\estadio\\circ_bare.bmp", 0, -1, prof);
     m_aPuesto[2].Create("Graficos\\estadio\\circ_rest.bmp", 0, -1, prof);
     m_PuestoAlfa.CreateAlpha("Graficos\\estadio\\circ_alpha.bmp");
-    m_Icono.Create("graficos\\catering\\ico_cafe.bmp", 0, -1, prof);
-    m_IconoAlfa.CreateAlpha("graficos\\catering\\ico_cafe_alpha.bmp");
+    CargarConMascara(m_Icono, m_IconoAlfa, "graficos\\catering\\ico_cafe");
 }
 
 int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)

@@ -379,8 +379,7 @@ bool CPaginaDiaPartido::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
     m_EntradaGrande.Create(this, CRectangulo(133, 252, 133 + 57, 252 + 18), "", 0x800, 0, CColor(255, 255, 255));
     m_Entrada.Create(this, CRectangulo(68, 303, 68 + 78, 303 + 17), "", 0x800, 0, CColor(255, 255, 255));
     if (ModularPaginas() && m_pEstadio) {
-        m_Barra.Create("Graficos\\ESTADIO\\barra_entrada.bmp", 0, -1, prof);
-        m_BarraAlfa.CreateAlpha("Graficos\\ESTADIO\\barra_entrada_alpha.bmp");
+        CargarConMascara(m_Barra, m_BarraAlfa, "Graficos\\ESTADIO\\barra_entrada");
         if (m_bTemporada) {
             // The season-ticket price's frame: its two pieces, each as large as its picture.
             static const char* const kPiezasMarco[2][2] = {
@@ -400,8 +399,7 @@ bool CPaginaDiaPartido::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
             flecha(kIdSubirAbono, 136, 346);
             m_Abono.Create(this, CRectangulo(68, 351, 68 + 78, 351 + 17), "", 0x800, 0, CColor(255, 255, 255));
         }
-        m_Selector.Create("Graficos\\ESTADIO\\Selec_entra.bmp", 0, -1, prof);
-        m_SelectorAlfa.CreateAlpha("Graficos\\ESTADIO\\Selec_entra_alpha.bmp");
+        CargarConMascara(m_Selector, m_SelectorAlfa, "Graficos\\ESTADIO\\Selec_entra");
         const auto [ancho, alto] = TamanoDe(m_Selector, CTamano(250, 18));
         static const char* const* const kNombres[4] = {
             &tx_klbwinestdiapartido::TEXTO_ASIENTO_BAJA, &tx_klbwinestdiapartido::TEXTO_ASIENTO_MEDIA,

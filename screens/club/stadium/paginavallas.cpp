@@ -99,8 +99,7 @@ bool CPaginaVallas::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
         std::snprintf(ruta, sizeof ruta, "graficos\\estadio\\sponsor%.2u.bmp", static_cast<unsigned>(i + 1));
         m_aLogos[i].Create(ruta, 0, -1, prof);
     }
-    m_Caja.Create("Graficos\\Estadio\\Datos_caja_big.bmp", 0, -1, prof);
-    m_CajaAlfa.CreateAlpha("Graficos\\Estadio\\Datos_caja_big_alpha.bmp");
+    CargarConMascara(m_Caja, m_CajaAlfa, "Graficos\\Estadio\\Datos_caja_big");
     m_Valla1.Create("Graficos\\Estadio\\valla_on1.bmp", 0, -1, prof);
     m_Valla2.Create("Graficos\\Estadio\\valla_on2.bmp", 0, -1, prof);
     m_Bot.Cargar("Graficos\\botones\\General\\bot");

@@ -140,8 +140,7 @@ int CDlgEntrenamiento::Crear(CRORIridow* padre, int x, int y, const CLista<CJuga
     m_pJugadores = jugadores;
     m_bPorteros = porteros;
     const int prof = GFXGetDepth();
-    m_Resalte.Create("Graficos\\Entrenamiento\\ico_on.bmp", 0, -1, prof);
-    m_ResalteAlfa.CreateAlpha("Graficos\\Entrenamiento\\ico_on_alpha.bmp");
+    CargarConMascara(m_Resalte, m_ResalteAlfa, "Graficos\\Entrenamiento\\ico_on");
     const CEquipo* equipo = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(idEquipo)
                                                             : nullptr;
     m_Fondo.Create(porteros ? "Graficos\\Entrenamiento\\entrefondo.jpg" : "Graficos\\Entrenamiento\\entrefondo2.jpg", 0,

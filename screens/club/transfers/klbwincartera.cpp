@@ -21,6 +21,7 @@
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/transfers/ventanalistado.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -82,8 +83,7 @@ int KLBWinCartera::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_MensaOn.Create("Graficos\\Cartera\\mensa_on.bmp", 0, -1, prof);
     m_MensaOff.Create("Graficos\\Cartera\\mensa_off.bmp", 0, -1, prof);
     m_MensaAlfa.CreateAlpha("Graficos\\Cartera\\mensa_alpha.bmp");
-    m_LineaOn.Create("Graficos\\Cartera\\linea_on.bmp", 0, -1, prof);
-    m_LineaOnAlfa.CreateAlpha("Graficos\\Cartera\\linea_on_alpha.bmp");
+    CargarConMascara(m_LineaOn, m_LineaOnAlfa, "Graficos\\Cartera\\linea_on");
     m_Texto.Create(this, CRectangulo(302, 497, 302 + 261, 497 + 59), "", 0x800, 0, CColor(255, 255, 255));
     m_Texto.SetFont("helncb12", false);
     Rellenar();

@@ -22,6 +22,7 @@
 #include "platform/win/cadenas.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -255,10 +256,8 @@ int KLBWinEstadoOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pszAyuda = "ayuda\\estado_de_las_ofertas.htm";
     Titulo().PonerTexto(tx_klbwinestadoofertas::TEXTO_ESTADODELASOFERTAS);
     m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
-    const int prof = GFXGetDepth();
     m_Bot.Cargar("Graficos\\botones\\General\\bot");
-    m_LineaOn.Create("Graficos\\Cartera\\linea_on.bmp", 0, -1, prof);
-    m_LineaOnAlfa.CreateAlpha("Graficos\\Cartera\\linea_on_alpha.bmp");
+    CargarConMascara(m_LineaOn, m_LineaOnAlfa, "Graficos\\Cartera\\linea_on");
     Rellenar();
     return creado;
 }

@@ -267,10 +267,8 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
     CrearFilas(m_aFilas, kFilas, 51, 119);
 
     // The filter label and the view's name, each on its bar picture, and the view drop-down.
-    m_Filtro.Create("Graficos\\Fichar\\barra01_selec.bmp", 0, -1, prof);
-    m_FiltroAlfa.CreateAlpha("Graficos\\Fichar\\barra01_selec_alpha.bmp");
-    m_Vista.Create("Graficos\\Fichar\\barra_arriba08.bmp", 0, -1, prof);
-    m_VistaAlfa.CreateAlpha("Graficos\\Fichar\\barra_arriba08_alpha.bmp");
+    CargarConMascara(m_Filtro, m_FiltroAlfa, "Graficos\\Fichar\\barra01_selec");
+    CargarConMascara(m_Vista, m_VistaAlfa, "Graficos\\Fichar\\barra_arriba08");
     const auto [anchoFiltro, altoFiltro] = TamanoDe(m_Filtro, CTamano(104, 16));
     m_Mostrar.Create(this, CRectangulo(321, 66, 321 + anchoFiltro, 66 + altoFiltro), tx_MIXED::TX_MOSTRAR, 0x800, 0,
                      CColor(204, 255, 255));

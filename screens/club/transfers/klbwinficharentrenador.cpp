@@ -30,6 +30,7 @@
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
@@ -285,10 +286,8 @@ int KLBWinFicharEntrenador::Init(CRORIridow* padre, CEquipo* equipo, int modo)
     m_LineaCentro.Create("graficos\\entrenadores\\linea_center_on.bmp", 0, -1, prof);
     m_LineaDown.Create("graficos\\entrenadores\\linea_down_on.bmp", 0, -1, prof);
     m_Bot.Cargar("Graficos\\alineacion\\bot");
-    m_Sube.Create("Graficos\\comps\\clasificacion primera division\\ico_sube.bmp", 0, -1, prof);
-    m_SubeAlfa.CreateAlpha("Graficos\\comps\\clasificacion primera division\\ico_sube_alpha.bmp");
-    m_Baja.Create("Graficos\\comps\\clasificacion primera division\\ico_baja.bmp", 0, -1, prof);
-    m_BajaAlfa.CreateAlpha("Graficos\\comps\\clasificacion primera division\\ico_baja_alpha.bmp");
+    CargarConMascara(m_Sube, m_SubeAlfa, "Graficos\\comps\\clasificacion primera division\\ico_sube");
+    CargarConMascara(m_Baja, m_BajaAlfa, "Graficos\\comps\\clasificacion primera division\\ico_baja");
     m_Nivel.Create("graficos\\entrenadores\\linea_nivel.bmp", 0, -1, prof);
 
     if (!ModoClub()) {
