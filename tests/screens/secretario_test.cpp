@@ -331,6 +331,21 @@ TEST_F(Secretario, TheRulesBetweenCriteria)
     EXPECT_FALSE(p.Siguiente(S::kDemarcacion).IsEnabled()) << "at the maximum";
     EXPECT_TRUE(p.Anterior(S::kDemarcacion).IsEnabled());
     EXPECT_STREQ(p.Valor(S::kDemarcacion).GetText(), TextoDemarcacion(3));
+    // A step past either end changes nothing; down, the arrows follow again.
+    p.OnSiguiente(&p.Siguiente(S::kDemarcacion));
+    EXPECT_EQ(p.Copia().m_nDemarcacion, 3);
+    for (int esperado : {2, 1, 0}) {
+        ASSERT_TRUE(Pulsar(&p.Anterior(S::kDemarcacion)));
+        EXPECT_EQ(p.Copia().m_nDemarcacion, esperado);
+        EXPECT_STREQ(p.Valor(S::kDemarcacion).GetText(), TextoDemarcacion(esperado));
+    }
+    EXPECT_FALSE(p.Anterior(S::kDemarcacion).IsEnabled()) << "at 0";
+    p.OnAnterior(&p.Anterior(S::kDemarcacion));
+    EXPECT_EQ(p.Copia().m_nDemarcacion, 0);
+    for (int esperado : {1, 2, 3}) {
+        ASSERT_TRUE(Pulsar(&p.Siguiente(S::kDemarcacion)));
+        EXPECT_EQ(p.Copia().m_nDemarcacion, esperado);
+    }
     // Role and position exclude each other.
     ASSERT_TRUE(Pulsar(&p.Casilla(S::kRol)));
     EXPECT_EQ(p.Copia().m_nPosicion, 0);

@@ -465,28 +465,28 @@ void KLBWinSecretario::OnCasilla(CRORIridow* control)
     MostrarEscalonado(c);
 }
 
-void KLBWinSecretario::OnSiguiente(CRORIridow* control)
+void KLBWinSecretario::Escalonar(int c, bool subir)
 {
-    const int c = static_cast<int>((control->GetId() - 303) / 3);
     if (c < 0 || c >= kNumEscalonados)
         return;
     uint8_t& v = Campo(c);
-    if (v == CBusqueda::kCualquiera || v >= Maximo(c))
+    if (v == CBusqueda::kCualquiera || (subir ? v >= Maximo(c) : v == 0))
         return;
-    ++v;
+    if (subir)
+        ++v;
+    else
+        --v;
     MostrarEscalonado(c);
+}
+
+void KLBWinSecretario::OnSiguiente(CRORIridow* control)
+{
+    Escalonar(static_cast<int>((control->GetId() - 303) / 3), true);
 }
 
 void KLBWinSecretario::OnAnterior(CRORIridow* control)
 {
-    const int c = static_cast<int>((control->GetId() - 304) / 3);
-    if (c < 0 || c >= kNumEscalonados)
-        return;
-    uint8_t& v = Campo(c);
-    if (v == CBusqueda::kCualquiera || v == 0)
-        return;
-    --v;
-    MostrarEscalonado(c);
+    Escalonar(static_cast<int>((control->GetId() - 304) / 3), false);
 }
 
 void KLBWinSecretario::OnBandera(CRORIridow* control)

@@ -108,6 +108,9 @@ private:
     void TextoValor(int c, char* out, size_t tam);
     // The box, arrows and label of a stepped criterion from the working copy.
     void MostrarEscalonado(int c);
+    // Stepped criterion `c` one step up or down, between 0 and its maximum; "any" stays as it is, and
+    // a number that is no criterion's does nothing.
+    void Escalonar(int c, bool subir);
     void MostrarRegion();
     // The country box's present state applied again (after a region change).
     void AplicarPais();
