@@ -188,6 +188,13 @@ TEST_F(PanelesJugador, ElDesplegableAbreUnaFilaPorPosicionValida)
         GFXProcesarMensajes();
         EXPECT_FALSE(barras.EstaAbierta());
         EXPECT_EQ(barras.GetNumFilasAbiertas(), 0);
+        // Opened again, the list closes as well when the pointer leaves it.
+        GFXPostMouseDown(&barras);
+        GFXProcesarMensajes();
+        EXPECT_EQ(barras.GetNumFilasAbiertas(), static_cast<int>(c.filas.size()));
+        barras.GFXEvMouseOut(CPunto(0, 0), 0);
+        EXPECT_FALSE(barras.EstaAbierta());
+        EXPECT_EQ(barras.GetNumFilasAbiertas(), 0);
         panel.Close();
     }
 }

@@ -219,9 +219,8 @@ void CBarrasJugador::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
     }
 }
 
-void CBarrasJugador::GFXEvMouseLUp(const CPunto& pt, uint32_t teclas)
+void CBarrasJugador::Plegar()
 {
-    CGFXButtonControl::GFXEvMouseLUp(pt, teclas);
     if (!m_bAbierta)
         return;
     SonidoPantalla(kSonidoCerrar);
@@ -229,14 +228,16 @@ void CBarrasJugador::GFXEvMouseLUp(const CPunto& pt, uint32_t teclas)
     CerrarFilas();
 }
 
+void CBarrasJugador::GFXEvMouseLUp(const CPunto& pt, uint32_t teclas)
+{
+    CGFXButtonControl::GFXEvMouseLUp(pt, teclas);
+    Plegar();
+}
+
 void CBarrasJugador::GFXEvMouseOut(const CPunto& pt, uint32_t teclas)
 {
     CGFXButtonControl::GFXEvMouseOut(pt, teclas);
-    if (!m_bAbierta)
-        return;
-    SonidoPantalla(kSonidoCerrar);
-    m_bAbierta = 0;
-    CerrarFilas();
+    Plegar();
 }
 
 // ---- player-data panel -------------------------------------------------------------------------

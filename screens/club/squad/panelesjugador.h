@@ -78,6 +78,8 @@ public:
 
 private:
     void CerrarFilas();
+    // An open list closed again, with the closing sound; nothing while it is closed.
+    void Plegar();
 
     CRORIridow* m_pPadreLista = nullptr;
     uint8_t m_bAbierta = 0;
