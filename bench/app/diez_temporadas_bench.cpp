@@ -25,6 +25,7 @@
 #include "app/klbgfxdialog.h"
 #include "app/managerapp.h"
 #include "app/ventanaprincipal.h"
+#include "bench/mundobanco.h"
 #include "club/partidaguardada.h"
 #include "competitions/fabrica.h"
 #include "competitions/listacompeticiones.h"
@@ -35,7 +36,6 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/rutas.h"
-#include "tools/makeworld/mundo.h"
 
 namespace {
 
@@ -166,28 +166,6 @@ public:
 CKlbGFXDialog* CrearSeleccionDiezTemporadas()
 {
     return new CSeleccionDiezTemporadas();
-}
-
-// The sample world written into the game's folder `carpeta`. With KLB_BENCH_MUNDO naming a
-// folder, the world is copied from it when it holds one, and kept in it once written otherwise: a
-// run under callgrind then goes without the world's making (its photos take most of a run).
-bool PonerMundo(const std::string& carpeta)
-{
-    namespace fs = std::filesystem;
-    const char* guardado = std::getenv("KLB_BENCH_MUNDO");
-    std::error_code ec;
-    if (guardado && *guardado && fs::is_directory(guardado, ec) && !fs::is_empty(guardado, ec)) {
-        fs::copy(guardado, carpeta, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-        return !ec;
-    }
-    COpcionesMundo opciones;
-    if (!GenerarMundo(opciones))
-        return false;
-    if (guardado && *guardado) {
-        fs::create_directories(guardado, ec);
-        fs::copy(carpeta, guardado, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-    }
-    return true;
 }
 
 // The game of the benchmarks on the sample world in a temporary folder; jugar(ventana) plays it.

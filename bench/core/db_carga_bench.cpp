@@ -10,16 +10,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/mundobanco.h"
 #include "core/archivofdi.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "platform/win/rutas.h"
-#include "tools/makeworld/mundo.h"
 
 namespace {
 
 // The full world, written once into a temporary folder that is removed when
-// the program ends.
+// the program ends (or copied there from the folder KLB_BENCH_MUNDO names, see PonerMundo).
 class CMundoTemporal {
 public:
     CMundoTemporal()
@@ -28,7 +28,7 @@ public:
         if (::mkdtemp(plantilla.data()))
             m_sCarpeta = plantilla;
         SetCarpetaJuego(m_sCarpeta);
-        m_bListo = !m_sCarpeta.empty() && GenerarMundo(COpcionesMundo());
+        m_bListo = !m_sCarpeta.empty() && PonerMundo(m_sCarpeta);
     }
     ~CMundoTemporal()
     {
