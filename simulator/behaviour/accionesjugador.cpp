@@ -556,14 +556,9 @@ void CJugadorSim::EjecutarAccion()
     case 5:
     case 10:
     case 11:
-        // For the ball: where he can meet it soonest.
+        // For the ball in flight.
         m_bSinDesplazamiento = 0;
-        if (MarchaPorFigura()) {
-            const float v = RapidezPorteroAlBalon();
-            IrAPunto(PuntoDeEncuentroPortero(), 1, v, v, 6.0f);
-        } else {
-            IrAPunto(PuntoDeEncuentro(kCarrera), 1, kCarrera, kCarrera, 6.0f);
-        }
+        BuscarBalon();
         m_nModoMovimiento = m_nAccion == 11 ? 12 : 16;
         if (m_nAccion == 11)
             m_bReceptorBalon = 1;
@@ -733,7 +728,7 @@ void CJugadorSim::EjecutarAccion()
                 m_bMarcaHecha = 1;
             }
         }
-        PerseguirBalonSuelto();
+        BuscarBalon();
         break;
     case 27:
         // Stepping up to the line the offside trap drew: his point keeps his own y, so he has got

@@ -42,16 +42,6 @@ int RelativaMando(float r)
     return -1;
 }
 
-bool TipoGolpeoMando(int tipo)
-{
-    return tipo == 11 || tipo == 13 || tipo == 15;
-}
-
-bool EsCeroMando(const C3DPoint& p)
-{
-    return p.x == 0.0f && p.y == 0.0f && p.z == 0.0f;
-}
-
 }  // namespace
 
 float RedondearAOctante(float a)
@@ -383,9 +373,9 @@ void CJugadorSim::ControlHumano()
     const bool b4 = BotonControl(4), b5 = BotonControl(5), b6 = BotonControl(6), b7 = BotonControl(7);
     // A loose ball in his reach: met first time at a target set while it came, else taken at his feet.
     if (libre && contacto && b.m_pPoseedor != this) {
-        if (!EsCeroMando(m_vObjetivoBalon) || !EsCeroMando(m_vObjetivoBalon2)) {
+        if (!EsPuntoCero(m_vObjetivoBalon) || !EsPuntoCero(m_vObjetivoBalon2)) {
             CGolpePlaneado& g = s->m_vGolpePlaneado;
-            const bool tiro = !EsCeroMando(m_vObjetivoBalon);
+            const bool tiro = !EsPuntoCero(m_vObjetivoBalon);
             g.objetivo = tiro ? m_vObjetivoBalon : m_vObjetivoBalon2;
             g.elevacion = (tiro ? 82.0f : 60.0f) * kGradoMando;
             g.curva = 0.0f;
@@ -399,13 +389,13 @@ void CJugadorSim::ControlHumano()
             return;
     }
     contacto = contacto && b.m_pPoseedor == this;
-    const bool conObjetivo = !EsCeroMando(m_vObjetivoBalon);
+    const bool conObjetivo = !EsPuntoCero(m_vObjetivoBalon);
     const int tipo = m_nTipoAnimacion;
     if (libre) {
         if (!receptor || contacto) {
             if (contacto) {
                 if ((!m_bApuntandoDisparo && !b5) || ((tipo == 13 || tipo == 15) && conObjetivo)) {
-                    if (b4 && (!TipoGolpeoMando(tipo) || conObjetivo)) {
+                    if (b4 && (!EsTipoGolpeo(tipo) || conObjetivo)) {
                         CJugadorSim* sel = m_pSeleccionado;
                         if (sel && (sel->m_bFueraPartido || sel->m_pEquipo != m_pEquipo || sel == this))
                             sel = nullptr;
@@ -418,7 +408,7 @@ void CJugadorSim::ControlHumano()
                             b.m_pReceptorDesignado = this;
                         return;
                     }
-                    if ((m_bApuntandoAlto || b6) && !(TipoGolpeoMando(tipo) && !conObjetivo)) {
+                    if ((m_bApuntandoAlto || b6) && !(EsTipoGolpeo(tipo) && !conObjetivo)) {
                         if (b6) {
                             m_bApuntandoAlto = 1;
                             ApuntarBalonAlto();
@@ -460,14 +450,14 @@ void CJugadorSim::ControlHumano()
             }
         } else {
             // Named as the ball's receiver: he goes for it, ready to shoot or lob it on first time.
-            CorrerHacia(PuntoDeEncuentro(m_fVelocidadMax), m_fVelocidadMax);
+            BuscarBalon();
             if (b5) {
                 m_vObjetivoBalon2 = C3DPoint();
                 m_vObjetivoBalon = PuntoDeTiro(-1);
             } else if (!b4 || b.m_pPoseedor) {
                 if (b6) {
                     m_vObjetivoBalon2 = BuscarReceptoresLejanos(m_fRumbo)->Posicion();
-                    if (EsCeroMando(m_vObjetivoBalon2))
+                    if (EsPuntoCero(m_vObjetivoBalon2))
                         m_vObjetivoBalon2 = C3DPoint(0.001f, 0.0f, 0.0f);
                     MarcadorPorteria();
                 } else if (b7 && !EsPortero()) {

@@ -96,12 +96,14 @@ bool CJugadorSim::PasoJugadaEquipo()
             return true;
         }
         b.m_pReceptorDesignado = this;
+        // He stands facing the ball while its holder is not yet striking it (or strikes it at a
+        // target of his own); else he goes for it.
         const CJugadorSim* h = b.m_pPoseedor;
-        if (h && h != this) {
+        if (h && h != this && (!EsTipoGolpeo(h->m_nTipoAnimacion) || !EsPuntoCero(h->m_vObjetivoBalon))) {
             m_fVelocidadDeseada = 0.0f;
             m_fRumbo = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
         } else {
-            IrABuscarBalon(false);
+            BuscarBalon();
         }
         return true;
     }

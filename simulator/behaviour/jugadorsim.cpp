@@ -1609,59 +1609,141 @@ int CJugadorSim::PerseguidoresEnviados() const
     return n;
 }
 
-void CJugadorSim::PerseguirBalonSuelto()
+bool CJugadorSim::BalonEnVuelo(const CBalon& b, bool enJuego)
+{
+    if (b.m_bEnManos)
+        return false;
+    if (b.m_pPoseedor)
+        return b.m_pPoseedor->GolpeandoBalon();
+    return enJuego || !b.Parado();
+}
+
+int CJugadorSim::RamaBuscarBalon(bool enVuelo, const C3DPoint& balon, float altura, bool receptor)
+{
+    if (!enVuelo)
+        return kBuscarNada;
+    int r = 0;
+    if ((std::fabs(balon.x) > kXRecepcionAlCentro || std::fabs(balon.y) > kYRecepcionAlCentro) &&
+        altura <= kAlturaBalonAlto)
+        r |= kBuscarAlCentro;
+    if (altura <= kAlturaBalonAlto)
+        return r | kBuscarRaso;
+    return r | (receptor ? kBuscarAlto : kBuscarInterceptar);
+}
+
+void CJugadorSim::BuscarBalon()
 {
     CSimulador* s = Simulador();
+    if (!s)
+        return;
     CBalon& b = s->m_Balon;
+    const bool enVuelo = BalonEnVuelo(b, s->m_nEstado == CSimulador::kJuego);
+    const int rama =
+        RamaBuscarBalon(enVuelo, b.m_vPos, enVuelo ? b.AlturaVuelo() : 0.0f, b.m_pReceptorDesignado == this);
+    if (rama == kBuscarNada)
+        return;
+    if (rama & kBuscarAlCentro)
+        RecepcionAlCentro();
     // A ball its holder is shaping to pass goes where he aims it.
     if (b.m_pPoseedor && b.m_pPoseedor != this && b.m_pPoseedor->m_nFramePase > 0)
         b.m_vObjetivoGolpe = b.m_pPoseedor->m_PaseEnCurso.objetivo;
-    if (b.m_pPoseedor || b.m_bEnManos)
-        return;
+    if (rama & kBuscarRaso)
+        RecibirRaso();
+    else if (rama & kBuscarAlto)
+        RecibirAlto();
+    else
+        InterceptarAlto();
+}
+
+void CJugadorSim::IrAlPasoBalon(float rampa, int marcha)
+{
+    CBalon& b = Simulador()->m_Balon;
     const C3DPoint yo = Posicion();
-    const C3DPoint bp = b.m_vPos;
-    const float h = b.AlturaVuelo();
-    // Low by a goal line or beyond a touchline: first a record of his that plays it back towards
-    // the centre spot.
-    if ((std::fabs(bp.x) > kXRecepcionAlCentro || std::fabs(bp.y) > kYRecepcionAlCentro) && h <= 1.0f)
-        RecepcionAlCentro();
     // The ball's own path: where it passes nearest him and when, and his pace to be there as it is.
-    auto alPaso = [&](float rampa, bool mirar) {
-        C3DPoint m;
-        const int t = std::max(0, b.TickMasCercano(yo, m));
-        // A ball already past its nearest to him (going away or across him) is not run after
-        // where it is now, always a step behind it, but where he can meet it at his best pace.
-        if (t == 0 && !b.Parado())
-            m = PuntoDeEncuentro(m_fVelocidadMax);
-        const float d = DistanciaSuelo(m, yo);
-        float v = std::max(kRapidezPasoBalon, d / static_cast<float>(t + 1));
-        if (DistanciaSuelo(bp, m) > d)
-            v *= 0.7f;
-        IrAPunto(m, mirar ? 1 : 0, v, v, rampa);
-    };
-    if (h <= 1.0f) {
-        // Along the ground: facing it when it is slow and at his feet.
-        alPaso(1.0f, DistanciaSuelo(bp, yo) < 2.0f && b.m_vVel.ModuloXY() < 0.05f);
-        return;
-    }
-    // In the air: towards where it was played, facing it near the halfway line.
+    C3DPoint m;
+    const int t = std::max(0, b.TickMasCercano(yo, m));
+    // A ball already past its nearest to him (going away or across him) is not run after where it
+    // is now, always a step behind it, but where he can meet it at his best pace.
+    if (t == 0 && !b.Parado())
+        m = PuntoDeEncuentro(m_fVelocidadMax);
+    const float d = DistanciaSuelo(m, yo);
+    float v = std::max(kRapidezPasoBalon, d / static_cast<float>(t + 1));
+    if (DistanciaSuelo(b.m_vPos, m) > d)
+        v *= 0.7f;
+    IrAPunto(m, marcha, v, v, rampa);
+}
+
+void CJugadorSim::RecibirRaso()
+{
+    const CBalon& b = Simulador()->m_Balon;
+    // Facing it when it is slow and at his feet.
+    IrAlPasoBalon(1.0f, DistanciaSuelo(b.m_vPos, Posicion()) < 2.0f && b.m_vVel.ModuloXY() < 0.05f ? 1 : 0);
+}
+
+const CJugadorSim* CJugadorSim::RivalGolpeando() const
+{
+    const CJugadorSim* p = Simulador()->m_Balon.m_pPoseedor;
+    return p && p != this && p->m_nEquipo != m_nEquipo && p->GolpeandoBalon() ? p : nullptr;
+}
+
+void CJugadorSim::FrenteARival(const CJugadorSim& rival)
+{
+    // Beside the man striking it he stands his ground, facing him, as the ball leaves.
+    m_fVelocidadDeseada = 0.0f;
+    m_fRumbo = AnguloDesdeVector(rival.m_fX - m_fX, rival.m_fY - m_fY);
+}
+
+void CJugadorSim::RecibirAlto()
+{
+    CBalon& b = Simulador()->m_Balon;
+    const C3DPoint bp = b.m_vPos;
+    // Towards where it was played. Once it has bounced, or has gone past where it was played, it
+    // comes down next where it bounces next: the kick's target lies behind it.
     C3DPoint meta = b.m_vObjetivoGolpe;
-    // Once it has bounced, or has gone past where it was played, it comes down next where it
-    // bounces next: the kick's target lies behind it.
     const C3DPoint haciaMeta(meta.x - bp.x, meta.y - bp.y, 0.0f);
     if (b.HaBotado() || haciaMeta.x * b.m_vVel.x + haciaMeta.y * b.m_vVel.y <= 0.0f)
         meta = b.PuntoDeBote(0);
     const C3DPoint t(0.1f * bp.x + 0.9f * meta.x, 0.1f * bp.y + 0.9f * meta.y, 0.0f);
-    const bool mirar = std::fabs(m_fX) <= 15.0f;
-    // A high ball played to him that he does not play first time he meets standing where it
-    // comes down to his feet (his reception records take it no higher): he goes there and sets
-    // himself before it comes.
-    if (h > 2.0f && b.m_pReceptorDesignado == this && AsentarseBajoBalon())
+    // Facing it near the halfway line, and in a record that turns him towards it.
+    int mirar = std::fabs(m_fX) <= kMirarAltoMitad ? 1 : 0;
+    if (m_nTipoAnimacion == kTipoGiroBalon) {
+        m_fRumbo = AnguloDesdeVector(-b.m_vVel.x, -b.m_vVel.y);
+        mirar = 1;
+    }
+    if (const CJugadorSim* r = RivalGolpeando()) {
+        if (DistanciaSuelo(r->Posicion(), Posicion()) < kCercaGolpeoRival) {
+            FrenteARival(*r);
+            return;
+        }
+        // 2 m off him towards the goal of the side that did not touch it last.
+        C3DPoint u = UltimoToqueRival() ? PropiaPorteria() : PorteriaRival();
+        u.z = 0.0f;
+        u.Normaliza();
+        IrAPunto(r->Posicion() + u * kSombraGolpeoRival, 0, 0.0f, kCarreraVivaJugador, 1.0f);
         return;
-    if (h > 2.0f)
-        IrAPunto(t, mirar ? 1 : 0, 0.0f, kCarreraVivaJugador, 2.0f);
+    }
+    const float h = b.AlturaVuelo();
+    // A high ball played to him that he does not play first time he meets standing where it comes
+    // down to his feet (his reception records take it no higher): he goes there and sets himself
+    // before it comes.
+    if (h > kAlturaBalonMuyAlto && b.m_pReceptorDesignado == this && AsentarseBajoBalon())
+        return;
+    if (h > kAlturaBalonMuyAlto)
+        IrAPunto(t, mirar, 0.0f, kCarreraVivaJugador, 2.0f);
     else
-        alPaso(2.0f, mirar);
+        IrAlPasoBalon(2.0f, mirar);
+}
+
+void CJugadorSim::InterceptarAlto()
+{
+    if (const CJugadorSim* r = RivalGolpeando()) {
+        if (DistanciaSuelo(r->Posicion(), Posicion()) < kCercaGolpeoRival)
+            FrenteARival(*r);
+        else
+            IrAPunto(r->Posicion(), 0, 0.0f, kCarreraVivaJugador, 1.0f);
+        return;
+    }
+    RecibirAlto();
 }
 
 bool CJugadorSim::PuntoBajoBalon(C3DPoint& punto, int& tick)

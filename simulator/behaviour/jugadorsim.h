@@ -7,6 +7,7 @@
 #include "platform/lienzo/3d/geometria.h"
 
 class CAnimacionesSim;
+class CBalon;
 class CEquipoSim;
 class CFiguraJugador;
 class CJugadorControl;
@@ -929,13 +930,49 @@ public:
     // chase it than three near its own goal line, else one (none but the receiver, a team-mate),
     // then his action's tick.
     void DecisionComputadora();
-    // Action 28's run for a loose ball: along the ground to where its path passes nearest him, at the
-    // pace that has him there as it is (a run at least, slower when it reaches the point after him);
-    // in the air towards where it was played (near the point, high balls at a quick run). A low
-    // ball by a goal line or beyond a touchline he first tries to meet with a record that plays it
-    // towards the centre spot (RecepcionAlCentro); a ball its holder shapes to pass is taken to go
-    // where the pass is aimed.
-    void PerseguirBalonSuelto();
+    // Going for the ball in flight, each tick of the decisions that chase it (a loose ball's chase,
+    // the goalkeeper's runs for it, a team move's wait for a pass, the user's man it is played to).
+    // Nothing unless it is in flight (BalonEnVuelo). A low ball (its flight's highest point at most
+    // kAlturaBalonAlto) by a goal line or beyond a touchline he first tries to meet with a record
+    // that plays it towards the centre spot (RecepcionAlCentro); a ball its holder shapes to pass is
+    // taken to go where the pass is aimed; then the ball's receiver receives it high or low, any
+    // other player intercepts it high or receives it low (RamaBuscarBalon).
+    virtual void BuscarBalon();
+    // A low ball: along the ground to where its path passes nearest him, at the pace that has him
+    // there as it is (a run at least, slower when it reaches the point after him), facing it when it
+    // is slow and at his feet.
+    void RecibirRaso();
+    // A high ball: towards where it was played (near the point, high balls at a quick run), facing
+    // it near the halfway line; a rival striking it he shadows 2 m off towards the goal of the side
+    // that did not touch it last.
+    void RecibirAlto();
+    // A high ball not his to receive: a rival striking it he goes straight at; else as RecibirAlto.
+    void InterceptarAlto();
+    // What BuscarBalon does with a ball: nothing (no flight), the try for the centre spot, then one
+    // of the three runs.
+    enum { kBuscarNada = 0, kBuscarAlCentro = 1, kBuscarRaso = 2, kBuscarAlto = 4, kBuscarInterceptar = 8 };
+    static int RamaBuscarBalon(bool enVuelo, const C3DPoint& balon, float altura, bool receptor);
+    static constexpr float kAlturaBalonAlto = 1.0f;
+    // In flight for BuscarBalon: loose (moving, or come to rest in open play, where every loose ball
+    // was last kicked or knocked on and is nobody's yet), or at the feet of a player striking it (a
+    // pass under way, a record of the strike kinds); never in a goalkeeper's hands. A ball at rest
+    // out of play lies where a restart placed it.
+    static bool BalonEnVuelo(const CBalon& b, bool enJuego);
+    // The strike kinds of the catalogue: a pass or kick (11), a volley (13), a header (15).
+    static bool EsTipoGolpeo(int tipo) { return tipo == 11 || tipo == 13 || tipo == 15; }
+    bool GolpeandoBalon() const { return EsTipoGolpeo(m_nTipoAnimacion) || m_nFramePase > 0; }
+    // A strike target left unset.
+    static bool EsPuntoCero(const C3DPoint& p) { return p.x == 0.0f && p.y == 0.0f && p.z == 0.0f; }
+    // The run of RecibirRaso, and of RecibirAlto for a ball that stays low enough to meet on its path.
+    void IrAlPasoBalon(float rampa, int marcha);
+    // The rival at whose feet the ball is being struck, none otherwise.
+    const CJugadorSim* RivalGolpeando() const;
+    void FrenteARival(const CJugadorSim& rival);
+    static constexpr float kAlturaBalonMuyAlto = 2.0f;  // above it a high ball is met where it was played
+    static constexpr float kMirarAltoMitad = 15.0f;     // facing a high ball within this of the halfway line
+    static constexpr int kTipoGiroBalon = 5;           // a record that turns him to face the ball
+    static constexpr float kCercaGolpeoRival = 1.0f;    // at the feet of a rival striking the ball
+    static constexpr float kSombraGolpeoRival = 2.0f;   // how far off such a rival he shadows him
     // A high ball played to him: where it comes down into his reception records' reach (0.45 m)
     // that he can reach with time to set himself (the tick it is there), and his run there, set
     // under it facing it.

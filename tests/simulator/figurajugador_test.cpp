@@ -683,7 +683,7 @@ TEST(FiguraJugador, UnBalonRasoJuntoALaLineaDeFondoLoJuegaHaciaElCentro)
                 } else {
                     ASSERT_GT(b.AlturaVuelo(), 1.0f);
                 }
-                t.j.PerseguirBalonSuelto();
+                t.j.BuscarBalon();
                 const bool puesto = t.j.m_nPrimera == CJugadorSim::kPrimeraAlCentro;
                 if (!c.alCentro) {
                     EXPECT_FALSE(puesto);
@@ -757,7 +757,7 @@ TEST(FiguraJugador, ElBalonLargoQueLeVaDirigidoLoEsperaDondeBajaASusPies)
             t.j.m_bMovido = 0;
             // His contact step (first time, else the control attempt, else the ball at his feet).
             if (t.j.m_nGolpeFigura == 0 && !t.j.ContactoBalon())
-                t.j.PerseguirBalonSuelto();
+                t.j.BuscarBalon();
             EXPECT_NE(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRemate) << "tick " << tick;
             t.j.MoverFigura();
         }

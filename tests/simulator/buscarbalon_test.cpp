@@ -1,0 +1,192 @@
+// Going for the ball in flight: which run a ball calls for (its flight's height, whether it is
+// played to him, where it lies), when a ball counts as in flight at all, and where each run sends
+// him.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "entorno_simulador.h"
+#include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/jugadorsim.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+TEST(BuscarBalon, LaRamaPorLaAlturaElReceptorYLosBordes)
+{
+    struct Caso {
+        const char* nombre;
+        bool enVuelo;
+        float x, y, altura;
+        bool receptor;
+        int esperada;
+    };
+    constexpr int kCentro = CJugadorSim::kBuscarAlCentro;
+    constexpr int kRaso = CJugadorSim::kBuscarRaso;
+    constexpr int kAlto = CJugadorSim::kBuscarAlto;
+    constexpr int kInter = CJugadorSim::kBuscarInterceptar;
+    const Caso casos[] = {
+        {"no flight, low", false, 0.0f, 0.0f, 0.5f, true, CJugadorSim::kBuscarNada},
+        {"no flight, high, beyond a touchline", false, 0.0f, 40.0f, 3.0f, false, CJugadorSim::kBuscarNada},
+        {"receiver, just above 1 m", true, 0.0f, 0.0f, 1.01f, true, kAlto},
+        {"receiver, just below 1 m", true, 0.0f, 0.0f, 0.99f, true, kRaso},
+        {"receiver, 1 m exactly is low", true, 0.0f, 0.0f, 1.0f, true, kRaso},
+        {"another, just above 1 m", true, 0.0f, 0.0f, 1.01f, false, kInter},
+        {"another, just below 1 m", true, 0.0f, 0.0f, 0.99f, false, kRaso},
+        {"low, just beyond x 50", true, 50.01f, 0.0f, 0.99f, false, kCentro | kRaso},
+        {"low, just inside x 50", true, 49.99f, 0.0f, 0.99f, false, kRaso},
+        {"low, just beyond x -50", true, -50.01f, 0.0f, 0.99f, true, kCentro | kRaso},
+        {"low, just beyond y 34", true, 0.0f, 34.01f, 0.99f, false, kCentro | kRaso},
+        {"low, just inside y -34", true, 0.0f, -33.99f, 0.99f, false, kRaso},
+        {"low, just beyond y -34", true, 0.0f, -34.01f, 0.99f, true, kCentro | kRaso},
+        {"1 m exactly beyond x 50 still tries for the centre", true, 50.01f, 0.0f, 1.0f, false, kCentro | kRaso},
+        {"high beyond x 50: no try for the centre", true, 50.01f, 0.0f, 1.01f, false, kInter},
+        {"high beyond y 34, receiver", true, 0.0f, 34.01f, 1.01f, true, kAlto},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(CJugadorSim::RamaBuscarBalon(c.enVuelo, C3DPoint(c.x, c.y, 0.0f), c.altura, c.receptor), c.esperada)
+            << c.nombre;
+}
+
+// Open play in the first period: side 0 defends the goal at (-52.5, 0). Everybody stands far off
+// on the wings; the player under test stands at (10, 5).
+struct BuscarPrueba {
+    simtest::CPartidoSinFiguras p;
+    CSimulador& s = *p.sim;
+    CEquipoSim& nos = s.m_aEquipos[0];
+    CEquipoSim& ellos = s.m_aEquipos[1];
+    CBalon& b = s.m_Balon;
+    CJugadorSim& yo = nos.m_aJugadores[5];
+    const C3DPoint marca{-7.0f, -7.0f, 0.0f};  // his motion target before the step
+    BuscarPrueba()
+    {
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        s.m_nTicksTrasReanudar = 0;
+        for (int lado = 0; lado < 2; ++lado) {
+            CEquipoSim& e = s.m_aEquipos[lado];
+            for (int i = 0; i < e.m_nNumJugadores; ++i)
+                e.m_aJugadores[i].PonerPosicion(C3DPoint(-30.0f + 3.0f * static_cast<float>(i), lado ? 30.0f : -30.0f, 0.0f));
+        }
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(0.0f, 0.0f, 0.0f));
+        b.m_nUltimoEquipo = -1;
+        b.m_pReceptorDesignado = nullptr;
+        yo.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
+        Preparar();
+    }
+    void Preparar()
+    {
+        yo.m_bMovido = 0;
+        yo.m_bObjetivo = 0;
+        yo.m_vObjetivo = marca;
+        yo.m_fVelocidadDeseada = 0.5f;
+    }
+    bool Quieto() const
+    {
+        return yo.m_vObjetivo.x == marca.x && yo.m_vObjetivo.y == marca.y && yo.m_fVelocidadDeseada == 0.5f;
+    }
+};
+
+TEST(BuscarBalon, CuandoElBalonEstaEnVuelo)
+{
+    struct Caso {
+        const char* nombre;
+        uint32_t estado;
+        bool rodando;       // a kick sends it along the ground, else it lies where placed
+        int poseedor;       // -1 nobody, else a rival's index
+        int tipo;           // the holder's record kind
+        bool paseEnCurso;   // the holder's pass from his feet is under way
+        bool enManos;
+        bool esperado;
+    };
+    const Caso casos[] = {
+        {"rolling in open play", CSimulador::kJuego, true, -1, 0, false, false, true},
+        {"come to rest in open play", CSimulador::kJuego, false, -1, 0, false, false, true},
+        {"placed for a throw-in", CSimulador::kSaqueBanda, false, -1, 0, false, false, false},
+        {"rolling after the throw-in", CSimulador::kSaqueBanda, true, -1, 0, false, false, true},
+        {"in the goalkeeper's hands", CSimulador::kJuego, false, 0, 55, false, true, false},
+        {"at a dribbler's feet", CSimulador::kJuego, false, 7, 0, false, false, false},
+        {"struck by a volley", CSimulador::kJuego, false, 7, 13, false, false, true},
+        {"headed", CSimulador::kJuego, false, 7, 15, false, false, true},
+        {"kicked from a record of kind 11", CSimulador::kJuego, false, 7, 11, false, false, true},
+        {"a pass under way", CSimulador::kJuego, false, 7, 0, true, false, true},
+        {"a record of kind 12 is no strike", CSimulador::kJuego, false, 7, 12, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BuscarPrueba t;
+        t.s.m_nEstado = c.estado;
+        if (c.rodando)
+            t.b.Lanzar(C3DPoint(0.3f, 0.0f, 0.0f), 0.0f);
+        if (c.poseedor >= 0) {
+            CJugadorSim& h = t.ellos.m_aJugadores[c.poseedor];
+            t.b.PonerPoseedor(&h);
+            h.m_nTipoAnimacion = c.tipo;
+            h.m_nFramePase = c.paseEnCurso ? 3 : 0;
+            t.b.m_bEnManos = c.enManos ? 1 : 0;
+        }
+        EXPECT_EQ(CJugadorSim::BalonEnVuelo(t.b, c.estado == CSimulador::kJuego), c.esperado);
+        // Out of flight the step leaves him as he was.
+        t.yo.BuscarBalon();
+        if (!c.esperado) {
+            EXPECT_TRUE(t.Quieto());
+            EXPECT_EQ(t.yo.m_bMovido, 0);
+        }
+    }
+}
+
+// Where each run sends him. The low run meets a ball rolling along y = 0 where it passes nearest
+// him; a rival heading a high ball (his record of kind 15, the ball 1.8 m up at (20, 5)) he goes
+// straight at unless it is played to him, when he shadows him 2 m off towards his own goal (the
+// rivals touched it last) or theirs; at the rival's feet he stands his ground.
+TEST(BuscarBalon, AdondeLoLlevaCadaRama)
+{
+    struct Caso {
+        const char* nombre;
+        bool receptor;
+        bool rivalCabecea;  // else the ball rolls from the centre spot along +x
+        float rivalX;       // where the heading rival stands (y 5)
+        int ultimoToque;    // side of the last touch
+        bool quieto;        // he stands his ground
+        float x, y;         // else the point he makes for
+    };
+    const Caso casos[] = {
+        {"low, not his: where its path passes nearest", false, false, 0.0f, 1, false, 10.0f, 0.0f},
+        {"low, his: the same", true, false, 0.0f, 1, false, 10.0f, 0.0f},
+        {"high, a rival heading it, not his: at the rival", false, true, 20.0f, 1, false, 20.0f, 5.0f},
+        {"high, his, rivals touched last: 2 m towards his goal", true, true, 20.0f, 1, false, 18.0f, 5.0f},
+        {"high, his, we touched last: 2 m towards theirs", true, true, 20.0f, 0, false, 22.0f, 5.0f},
+        {"high, not his, the rival just over 1 m off", false, true, 11.01f, 1, false, 11.01f, 5.0f},
+        {"high, not his, the rival just within 1 m", false, true, 10.99f, 1, true, 0.0f, 0.0f},
+        {"high, his, the rival just within 1 m", true, true, 9.01f, 1, true, 0.0f, 0.0f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BuscarPrueba t;
+        t.b.m_nUltimoEquipo = c.ultimoToque;
+        if (c.rivalCabecea) {
+            CJugadorSim& r = t.ellos.m_aJugadores[8];
+            r.PonerPosicion(C3DPoint(c.rivalX, 5.0f, 0.0f));
+            t.b.PonerPoseedor(&r);
+            t.b.PonerPosicion(c.rivalX, 5.0f, 1.8f);
+            r.m_nTipoAnimacion = 15;
+        } else {
+            t.b.Lanzar(C3DPoint(0.5f, 0.0f, 0.0f), 0.0f);
+        }
+        t.b.m_nUltimoEquipo = c.ultimoToque;
+        t.b.m_pReceptorDesignado = c.receptor ? &t.yo : nullptr;
+        t.Preparar();
+        t.yo.BuscarBalon();
+        if (c.quieto) {
+            EXPECT_EQ(t.yo.m_fVelocidadDeseada, 0.0f);
+            EXPECT_EQ(t.yo.m_vObjetivo.x, t.marca.x);
+            continue;
+        }
+        EXPECT_NEAR(t.yo.m_vObjetivo.x, c.x, 0.35f);
+        EXPECT_NEAR(t.yo.m_vObjetivo.y, c.y, 0.05f);
+        EXPECT_GT(t.yo.m_fVelocidadDeseada, 0.0f);
+    }
+}
+
+}  // namespace
