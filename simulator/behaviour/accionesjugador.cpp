@@ -94,6 +94,17 @@ C3DPoint CJugadorSim::PuntoDeEncuentroPortero() const
     return PuntoDeEncuentro(RapidezPorteroAlBalon() * kRapidezFiguraPortero, kArranquePortero);
 }
 
+void CJugadorSim::IrAlBalonPortero()
+{
+    // Where he can meet it soonest: his figure's run, from a jog up to his top speed.
+    if (MarchaPorFigura()) {
+        const float v = RapidezPorteroAlBalon();
+        IrAPunto(PuntoDeEncuentroPortero(), 1, v, v, 6.0f);
+    } else {
+        IrAPunto(PuntoDeEncuentro(kCarrera), 1, kCarrera, kCarrera, 6.0f);
+    }
+}
+
 float CJugadorSim::VelocidadIrAPunto(float distancia, float cerca, float lejos, float rampa)
 {
     if (cerca == lejos)

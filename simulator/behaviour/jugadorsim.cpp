@@ -1657,6 +1657,10 @@ void CJugadorSim::BuscarBalon()
 
 void CJugadorSim::IrAlPasoBalon(float rampa, int marcha)
 {
+    if (EsPortero()) {
+        IrAlBalonPortero();
+        return;
+    }
     CBalon& b = Simulador()->m_Balon;
     const C3DPoint yo = Posicion();
     // The ball's own path: where it passes nearest him and when, and his pace to be there as it is.
@@ -1720,6 +1724,10 @@ void CJugadorSim::RecibirAlto()
         u.z = 0.0f;
         u.Normaliza();
         IrAPunto(r->Posicion() + u * kSombraGolpeoRival, 0, 0.0f, kCarreraVivaJugador, 1.0f);
+        return;
+    }
+    if (EsPortero()) {
+        IrAlBalonPortero();
         return;
     }
     const float h = b.AlturaVuelo();

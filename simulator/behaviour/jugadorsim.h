@@ -164,6 +164,9 @@ public:
     bool PorteroAlBalonFigura() const;
     float RapidezPorteroAlBalon() const;
     C3DPoint PuntoDeEncuentroPortero() const;
+    // The goalkeeper's run for a ball in flight that no rival is striking, low or high: to where he
+    // can meet it soonest (PuntoDeEncuentroPortero) at his best pace.
+    void IrAlBalonPortero();
     static constexpr float kRapidezFiguraPortero = 0.8f;
     static constexpr int kArranquePortero = 8;
     // His step facing the ball: the body turned to it, a side step, a backward step or a run to
