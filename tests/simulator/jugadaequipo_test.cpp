@@ -212,9 +212,17 @@ TEST(JugadaEquipo, ElPaseAlDeOtraAccionYLaEsperaDelBalon)
     s.m_Balon.SoltarPoseedor();
     s.m_Balon.ColocarEn(C3DPoint(-20.0f, -20.0f, 0.0f));
     s.m_Balon.m_pReceptorDesignado = nullptr;
+    receptor.m_bMovido = 0;
+    receptor.m_bObjetivo = 0;
     EXPECT_TRUE(receptor.PasoJugadaEquipo());
     EXPECT_EQ(s.m_Balon.m_pReceptorDesignado, &receptor);
     EXPECT_EQ(f.jugada.m_aPasos[1].m_aAcciones[1].m_bHecha, 0);
+    // He makes for it from where he stands, a step on at most (not taken off to a throw-in
+    // taker's start).
+    EXPECT_LT(DistanciaSuelo(receptor.Posicion(), C3DPoint(15.0f, 10.0f, 0.0f)), 0.5f);
+    EXPECT_NEAR(receptor.m_vObjetivo.x, -20.0f, 0.01f);
+    EXPECT_NEAR(receptor.m_vObjetivo.y, -20.0f, 0.01f);
+    EXPECT_GT(receptor.m_fVelocidadDeseada, 0.0f);
     // The passer with the ball plays it to the player of the action his receiver key names.
     s.m_Balon.ColocarEn(C3DPoint(0.3f, 0.0f, 0.0f));
     s.m_Balon.PonerPoseedor(&pasador);
