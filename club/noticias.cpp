@@ -241,25 +241,48 @@ void CNoticias::AnadirGrupo(uint32_t competicion, int grupo)
     m_aGrupos.push_back(g);
 }
 
+const CDatosEquipoNoticia& CNoticias::CEquiposEvento::A()
+{
+    if (!m_A)
+        m_A = m_Noticias.Equipo(m_nA);
+    return *m_A;
+}
+
+const CDatosEquipoNoticia& CNoticias::CEquiposEvento::B()
+{
+    if (!m_B)
+        m_B = m_Noticias.Equipo(m_nB);
+    return *m_B;
+}
+
 bool CNoticias::EsNoticia(uint32_t tipo, uint32_t competicion, uint32_t equipoA, uint32_t equipoB,
                           uint32_t jugador, float valor, uint16_t e, uint16_t f) const
 {
+    CEquiposEvento equipos(*this, equipoA, equipoB);
+    return Regla(tipo, competicion, equipos, jugador, valor, e, f);
+}
+
+bool CNoticias::Regla(uint32_t tipo, uint32_t competicion, CEquiposEvento& equipos, uint32_t jugador, float valor,
+                      uint16_t e, uint16_t f) const
+{
     if (tipo == 0 || tipo == 5 || tipo == 14)
         return true;
-    const CDatosEquipoNoticia a = Equipo(equipoA);
-    const CDatosEquipoNoticia b = Equipo(equipoB);
+    // Club b is looked up only by the rules that read it (not an injury's or a suspension's).
+    const CDatosEquipoNoticia& a = equipos.A();
     const int ga = GrupoLiga(a.m_nCompeticion);
-    const int gb = GrupoLiga(b.m_nCompeticion);
+    auto gb = [&]() { return GrupoLiga(equipos.B().m_nCompeticion); };
     auto estrella = [&]() {
         const int suma = SumaJugador(jugador);
-        return suma >= 0 && (EstrellaEn(ga, suma) || EstrellaEn(gb, suma));
+        return suma >= 0 && (EstrellaEn(ga, suma) || EstrellaEn(gb(), suma));
     };
-    auto cifra = [&]() { return CifraEn(ga, valor) || CifraEn(gb, valor); };
+    auto cifra = [&]() { return CifraEn(ga, valor) || CifraEn(gb(), valor); };
     switch (tipo) {
-    case 2:
+    case 2: {
+        const CDatosEquipoNoticia& b = equipos.B();
         return (NivelAlto(a.m_nNivel) && NivelAlto(b.m_nNivel)) || (Arriba(a) && Arriba(b)) ||
                (NivelAlto(a.m_nNivel) && Arriba(b)) || (Arriba(a) && NivelAlto(b.m_nNivel)) ||
                competicion == 5000 || competicion == 5002;
+    }
     case 3:
         return NivelDestacado(a.m_nNivel) || Arriba(a) || estrella() || cifra();
     case 6: {
@@ -270,11 +293,13 @@ bool CNoticias::EsNoticia(uint32_t tipo, uint32_t competicion, uint32_t equipoA,
         return NivelDestacado(a.m_nNivel) || (NivelBajo(a.m_nNivel) && f >= 3);
     case 10:
         return estrella() || cifra();
-    case 12:
+    case 12: {
+        const CDatosEquipoNoticia& b = equipos.B();
         return NivelDestacado(a.m_nNivel) || NivelDestacado(b.m_nNivel) || Arriba(a) || Arriba(b) || estrella();
+    }
     case 13: {
         const int d = std::abs(static_cast<int>(e) - static_cast<int>(f));
-        return d > 3 || (a.m_nNivel == b.m_nNivel && d == 3);
+        return d > 3 || (a.m_nNivel == equipos.B().m_nNivel && d == 3);
     }
     default:
         return false;
@@ -284,12 +309,14 @@ bool CNoticias::EsNoticia(uint32_t tipo, uint32_t competicion, uint32_t equipoA,
 bool CNoticias::Anadir(uint32_t competicion, uint32_t tipo, uint32_t equipoA, uint32_t equipoB, uint32_t jugador,
                        float valor, uint16_t e, uint16_t f)
 {
-    if (!EsNoticia(tipo, competicion, equipoA, equipoB, jugador, valor, e, f)) {
-        if (tipo != 2 || !EsNoticia(13, competicion, equipoA, equipoB, jugador, valor, e, f))
+    // The rules, the retry as a heavy defeat and the filing ask about each club once.
+    CEquiposEvento equipos(*this, equipoA, equipoB);
+    if (!Regla(tipo, competicion, equipos, jugador, valor, e, f)) {
+        if (tipo != 2 || !Regla(13, competicion, equipos, jugador, valor, e, f))
             return false;
         tipo = 13;
     }
-    const CDatosEquipoNoticia a = Equipo(equipoA);
+    const CDatosEquipoNoticia& a = equipos.A();
     if (!a.m_bExiste || !a.m_bCompeticionActiva)
         return false;
     CGrupo* g = BuscarGrupo(a.m_nCompeticion, a.m_nGrupo);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/fecha.h"
@@ -124,6 +125,21 @@ private:
     CGrupo* BuscarGrupo(uint32_t competicion, int grupo);
     const CGrupo* BuscarGrupo(uint32_t competicion, int grupo) const;
     CDatosEquipoNoticia Equipo(uint32_t id) const;
+    // An event's two clubs, each looked up when a rule or the filing first reads it, and once.
+    class CEquiposEvento {
+    public:
+        CEquiposEvento(const CNoticias& noticias, uint32_t a, uint32_t b) : m_Noticias(noticias), m_nA(a), m_nB(b) {}
+        const CDatosEquipoNoticia& A();
+        const CDatosEquipoNoticia& B();
+
+    private:
+        const CNoticias& m_Noticias;
+        uint32_t m_nA, m_nB;
+        std::optional<CDatosEquipoNoticia> m_A, m_B;
+    };
+    // The rules of newsworthiness over the event's clubs.
+    bool Regla(uint32_t tipo, uint32_t competicion, CEquiposEvento& equipos, uint32_t jugador, float valor,
+               uint16_t e, uint16_t f) const;
     int SumaJugador(uint32_t id) const;
     const char* NombreEquipo(uint32_t equipo, bool enlace) const;
     const char* NombreJugador(uint32_t jugador, bool enlace) const;

@@ -144,6 +144,48 @@ TEST_F(CPruebaNoticias, ReglasPorTipo)
     EXPECT_EQ(Num(0), 0);
 }
 
+// Offering an event asks the team table about each of its clubs at most once, through the rule,
+// the retry as a heavy defeat and the filing; club b not at all where no rule reads it.
+TEST_F(CPruebaNoticias, CadaClubSeConsultaUnaVezPorEvento)
+{
+    static std::map<uint32_t, int> consultas;
+    CConsultasNoticias c;
+    c.m_pEquipo = [](uint32_t id) {
+        ++consultas[id];
+        return EquipoPrueba(id);
+    };
+    c.m_pSumaJugador = &JugadorPrueba;
+    m_Noticias.SetConsultas(c);
+    struct Caso {
+        const char* nombre;
+        uint32_t tipo, p;
+        float valor;
+        uint16_t e, f;
+        bool guardado;
+        int consultasB;
+    };
+    // Clubs 3 and 4: lower levels, far down their league.
+    const Caso casos[] = {
+        {"goalless draw retried as heavy defeat, fails", 2, 0, 0, 0, 0, false, 1},
+        {"heavy defeat stored after the retry", 2, 0, 0, 5, 0, true, 1},
+        {"transfer without star or fee", 3, 51, 100, 1, 0, false, 1},
+        {"injury reads club a only", 6, 51, 0, 2, 1, false, 0},
+        {"suspension reads club a only", 7, 51, 0, 0, 3, true, 0},
+        {"rumour with a fee", 10, 51, 151, 0, 0, true, 1},
+        {"loan between lower teams", 12, 51, 0, 0, 0, false, 1},
+        {"press conference", 14, 0, 0, 1, 0, true, 0},
+        {"coach change", 5, 0, 0, 9, 8, true, 0},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        m_Noticias.Vaciar();
+        consultas.clear();
+        EXPECT_EQ(m_Noticias.Anadir(kLigaG1, k.tipo, 3, 4, k.p, k.valor, k.e, k.f), k.guardado);
+        EXPECT_EQ(consultas[3], 1);
+        EXPECT_EQ(consultas[4], k.consultasB);
+    }
+}
+
 TEST_F(CPruebaNoticias, LigaDelGrupoTresPideMas)
 {
     s_jugadores[52] = 300;  // star in group 1 and 2 leagues, not in group 3
