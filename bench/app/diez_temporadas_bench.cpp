@@ -44,6 +44,28 @@ int g_nCambiosBanco = 0;
 int g_nDiasBanco = 0;  // days played since the last change
 bool g_bTodasTerminadasBanco = true;
 benchmark::State* g_pEstadoInicioDia = nullptr;  // set: the day's start is timed after the first change
+bool g_bVolcarAlFinal = false;  // set: the game is written to KLB_BENCH_VOLCADO on its last day
+
+// The game composed as a save holds it, its size in MB (negative when it could not be composed);
+// KLB_BENCH_VOLCADO=FILE keeps it, to compare two builds' bytes.
+double VolcarPartida()
+{
+    std::vector<uint8_t> bytes;
+    if (!ComponerPartidaGuardada(bytes)) {
+        std::fprintf(stderr, "the game could not be composed\n");
+        return -1.0;
+    }
+    const char* volcado = std::getenv("KLB_BENCH_VOLCADO");
+    if (volcado && *volcado) {
+        std::FILE* f = std::fopen(volcado, "wb");
+        bool escrito = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        if (f && std::fclose(f) != 0)
+            escrito = false;
+        if (!escrito)
+            std::fprintf(stderr, "%s: the composed game could not be written\n", volcado);
+    }
+    return static_cast<double>(bytes.size()) / 1e6;
+}
 
 // The instructions this thread has run in user space, from a counter of its own (-1 without one: the
 // system may refuse it).
@@ -116,22 +138,18 @@ public:
     bool JugarFecha(const CNXDate& fecha) override
     {
         // A season that never ends would keep the game going for ever: no season lasts 450 days.
-        if (g_nCambiosBanco >= kTemporadasBanco || ++g_nDiasBanco > 450)
+        if (g_nCambiosBanco >= kTemporadasBanco || ++g_nDiasBanco > 450) {
+            // The ten seasons' end as the first day after the last change finds it.
+            if (g_bVolcarAlFinal && g_nCambiosBanco >= kTemporadasBanco)
+                VolcarPartida();
             throw CGFXException(kFlujoMenuInicio, "");
+        }
         if (g_pEstadoInicioDia && g_nCambiosBanco >= 1) {
             for (auto _ : *g_pEstadoInicioDia)
                 benchmark::DoNotOptimize(FijarInicioDia());
-            std::vector<uint8_t> bytes;
-            if (ComponerPartidaGuardada(bytes)) {
-                g_pEstadoInicioDia->counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
-                // KLB_BENCH_VOLCADO=FILE keeps the composed game, to compare two builds' bytes.
-                const char* volcado = std::getenv("KLB_BENCH_VOLCADO");
-                if (volcado && *volcado)
-                    if (std::FILE* f = std::fopen(volcado, "wb")) {
-                        std::fwrite(bytes.data(), 1, bytes.size(), f);
-                        std::fclose(f);
-                    }
-            }
+            const double mb = VolcarPartida();
+            if (mb >= 0)
+                g_pEstadoInicioDia->counters["MB"] = mb;
             throw CGFXException(kFlujoMenuInicio, "");
         }
         return CPremios::JugarFecha(fecha);
@@ -225,6 +243,9 @@ void BM_DiezTemporadas(benchmark::State& state)
         double segundos = 0;
         const CContadorInstrucciones contador;
         g_pContador = &contador;
+        // KLB_BENCH_VOLCADO: the game as the ten seasons leave it, composed after the tenth season's mark.
+        const char* volcado = std::getenv("KLB_BENCH_VOLCADO");
+        g_bVolcarAlFinal = volcado && *volcado;
         for (auto _ : state) {
             g_nCambiosBanco = 0;
             g_bTodasTerminadasBanco = true;
@@ -240,6 +261,7 @@ void BM_DiezTemporadas(benchmark::State& state)
             }
         }
         g_pContador = nullptr;
+        g_bVolcarAlFinal = false;
         state.counters["temporadas"] = g_nCambiosBanco;
         state.counters["segundos_por_temporada"] = g_nCambiosBanco ? segundos / g_nCambiosBanco : 0.0;
         // The first season against the last: wall and processor seconds, and millions of
