@@ -68,6 +68,15 @@ float CJugadorSim::DeslizPortero(int porteria)
                                       static_cast<float>(kPorteriaDeslizPleno - kPorteriaDeslizMinimo);
 }
 
+int CJugadorSim::PorteriaDeslizPorDuracion(int porteria, int ticksMitad)
+{
+    constexpr int kTicksDefecto = 7200, kTicksLargo = 18000;
+    const int t = std::clamp(ticksMitad, kTicksDefecto, kTicksLargo);
+    if (porteria >= kPorteriaDeslizPleno)
+        return porteria;
+    return porteria + (kPorteriaDeslizPleno - porteria) * (t - kTicksDefecto) / (kTicksLargo - kTicksDefecto);
+}
+
 int CJugadorSim::ResultadoEstirada(float distancia, bool parada, int sorteo, int probabilidad)
 {
     if (distancia > kToqueEstirada)

@@ -107,7 +107,8 @@ bool CJugadorSim::CrearFigura(CAnimacionesSim* set, int velocidadFicha)
     f->m_vObjetivo = C3DPoint(m_fX, m_fY, 0.0f);
     // A goalkeeper's glide by his goalkeeping value (a made-up side's without one glides in full).
     if (EsPortero())
-        f->m_fDeslizParada = DeslizPortero(m_nCualidad8 > 0 ? m_nCualidad8 : kPorteriaDeslizPleno);
+        f->m_fDeslizParada = DeslizPortero(
+            PorteriaDeslizPorDuracion(m_nCualidad8 > 0 ? m_nCualidad8 : kPorteriaDeslizPleno, TicksMitad(Simulador())));
     if (CSimulador* s = Simulador())
         f->m_pBalon = &s->m_Balon;
     // His gait's step length is the running record's.

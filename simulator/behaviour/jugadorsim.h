@@ -243,6 +243,10 @@ public:
     // alike): the figures' full glide from a goalkeeping value of kPorteriaDeslizPleno on, less
     // below it, down to kDeslizPorteroMinimo from kPorteriaDeslizMinimo down.
     static float DeslizPortero(int porteria);
+    // The goalkeeping value his glide is taken from, by the match's ticks a half: his own up to the
+    // default length; beyond it moved towards kPorteriaDeslizPleno, all the way at 20 minutes (the
+    // long matches' many more shots would otherwise pile the goals up against a weak keeper).
+    static int PorteriaDeslizPorDuracion(int porteria, int ticksMitad);
     static constexpr int kPorteriaDeslizPleno = 75;
     static constexpr int kPorteriaDeslizMinimo = 55;
     static constexpr float kDeslizPorteroMinimo = 0.03f;

@@ -1007,6 +1007,22 @@ TEST(PorteroFigura, ElPieDespejaElBalonHaciaSuObjetivo)
     EXPECT_EQ(t.k.m_pEquipo->m_nParadas, paradas) << "wide of his goal: no save";
 }
 
+// The value his glide is taken from moves towards 75 only in matches longer than the default:
+// his own at 4 and 8 minutes (3,600 and 7,200 ticks a half), a third of the way at 12, all of it
+// at 20; a value of 75 or more stays as it is.
+TEST(PorteroFigura, SuDeslizEnLosPartidosLargosSeAcercaAlPleno)
+{
+    struct Caso {
+        int porteria, ticks, esperado;
+    };
+    const Caso casos[] = {{55, 3600, 55},   {55, 7200, 55},   {55, 7201, 55},   {55, 10800, 61}, {55, 18000, 75},
+                          {55, 30000, 75},  {30, 18000, 75},  {74, 18000, 75},  {74, 10800, 74}, {65, 14400, 71},
+                          {80, 18000, 80},  {75, 10800, 75}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(CJugadorSim::PorteriaDeslizPorDuracion(c.porteria, c.ticks), c.esperado)
+            << c.porteria << " at " << c.ticks << " ticks a half";
+}
+
 // His glide towards the ball as he dives follows his goalkeeping value: the figures' full 0.1 m a
 // tick from 75 on, 0.0035 less a point below it, no less than 0.03 (from 55 down). Only the
 // goalkeeper's figure takes it; one without a goalkeeping value glides in full.
