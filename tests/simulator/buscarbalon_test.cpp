@@ -60,18 +60,7 @@ struct BuscarPrueba {
     const C3DPoint marca{-7.0f, -7.0f, 0.0f};  // his motion target before the step
     BuscarPrueba()
     {
-        s.m_nPeriodo = 0;
-        s.m_nEstado = CSimulador::kJuego;
-        s.m_nTicksTrasReanudar = 0;
-        for (int lado = 0; lado < 2; ++lado) {
-            CEquipoSim& e = s.m_aEquipos[lado];
-            for (int i = 0; i < e.m_nNumJugadores; ++i)
-                e.m_aJugadores[i].PonerPosicion(C3DPoint(-30.0f + 3.0f * static_cast<float>(i), lado ? 30.0f : -30.0f, 0.0f));
-        }
-        b.SoltarPoseedor();
-        b.ColocarEn(C3DPoint(0.0f, 0.0f, 0.0f));
-        b.m_nUltimoEquipo = -1;
-        b.m_pReceptorDesignado = nullptr;
+        simtest::JuegoAbierto(s, [](int lado, float i) { return C3DPoint(-30.0f + 3.0f * i, lado ? 30.0f : -30.0f, 0.0f); });
         yo.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
         Preparar();
     }

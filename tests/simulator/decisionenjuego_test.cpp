@@ -33,14 +33,8 @@ struct PorteroPrueba {
     CJugadorSim& portero = nos.m_aJugadores[0];
     PorteroPrueba(const C3DPoint& sitio, const C3DPoint& balon)
     {
-        s.m_nPeriodo = 0;
-        s.m_nEstado = CSimulador::kJuego;
-        s.m_nTicksTrasReanudar = 0;
-        for (int lado = 0; lado < 2; ++lado) {
-            CEquipoSim& e = s.m_aEquipos[lado];
-            for (int i = 1; i < e.m_nNumJugadores; ++i)
-                e.m_aJugadores[i].PonerPosicion(C3DPoint(30.0f + 2.0f * static_cast<float>(i), 30.0f - 3.0f * lado, 0.0f));
-        }
+        simtest::JuegoAbierto(
+            s, [](int lado, float i) { return C3DPoint(30.0f + 2.0f * i, 30.0f - 3.0f * lado, 0.0f); }, balon, 1);
         ellos.m_aJugadores[0].PonerPosicion(C3DPoint(52.5f, 0.0f, 0.0f));
         portero.PonerPosicion(sitio);
         portero.m_bSinDesplazamiento = 0;
@@ -48,11 +42,7 @@ struct PorteroPrueba {
         portero.m_vObjetivoBalon = C3DPoint(1.0f, 2.0f, 3.0f);
         // His action moves him no further in this tick.
         portero.m_bMovido = 1;
-        b.SoltarPoseedor();
-        b.ColocarEn(balon);
         b.PonerBloqueo(0);
-        b.m_nUltimoEquipo = -1;
-        b.m_pReceptorDesignado = nullptr;
     }
 };
 

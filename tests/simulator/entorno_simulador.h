@@ -118,6 +118,26 @@ inline void ApartarJugadores(CSimulador& s)
     }
 }
 
+// Open play in the first period just under way: every player from index `desde` on stands where
+// `sitio(side, index)` says, and the ball lies loose and untouched by either side at `balon`.
+template <class Sitio>
+inline void JuegoAbierto(CSimulador& s, Sitio sitio, const C3DPoint& balon = C3DPoint(0.0f, 0.0f, 0.0f), int desde = 0)
+{
+    s.m_nPeriodo = 0;
+    s.m_nEstado = CSimulador::kJuego;
+    s.m_nTicksTrasReanudar = 0;
+    for (int lado = 0; lado < 2; ++lado) {
+        CEquipoSim& e = s.m_aEquipos[lado];
+        for (int i = desde; i < e.m_nNumJugadores; ++i)
+            e.m_aJugadores[i].PonerPosicion(sitio(lado, static_cast<float>(i)));
+    }
+    CBalon& b = s.m_Balon;
+    b.SoltarPoseedor();
+    b.ColocarEn(balon);
+    b.m_nUltimoEquipo = -1;
+    b.m_pReceptorDesignado = nullptr;
+}
+
 // A test match whose players move as points (see SinFiguras).
 struct CPartidoSinFiguras : CPartidoPrueba {
     explicit CPartidoSinFiguras(int modo = COpcionesPartido::kModoVer3D, int duracion = 0, uint32_t semilla = 7)
