@@ -293,11 +293,7 @@ void CAnimacionesSim::PrepararClip(CAnimacionSim& a, int indice, int enlace, int
     a.m_nIndice = indice;
     a.m_nEnlace = enlace;
     a.m_bBase = enlace == indice ? 1 : 0;
-    a.CentraHook();
-    a.OffSetCero();
-    a.CalcSpeed();
-    a.CalcDesp();
-    a.CentraTrayectoria();
+    a.PrepararPistas();
     a.m_nFrames = a.GetNumFrames();
     const int tipo = a.m_bBase ? 1 : (giro ? 3 : 2);
     a.m_Cola = ColaInfo{indice, hardware, pies, giroRad, giro, flag1, flag2, tipo};

@@ -79,11 +79,7 @@ void ClipBanco(CAnimacion& a)
             rot.push_back(Quat::DesdeEje(C3DPoint(1, 0, 0), 0.5f * std::sin(fase + 0.3f * static_cast<float>(i))));
     }
     a.CreateDesdeDatos(frames, CEsqHum::kNumHuesos, pelvis.data(), rot.data(), -1, -1, nullptr);
-    a.CentraHook();
-    a.OffSetCero();
-    a.CalcSpeed();
-    a.CalcDesp();
-    a.CentraTrayectoria();
+    a.PrepararPistas();
     a.AnguloCalibracion();
 }
 }  // namespace

@@ -48,11 +48,7 @@ inline std::string FalloIndices(const std::vector<uint32_t>& indices, int vertic
 // The steps that make a loaded or built clip ready to play, in the order the engine runs them.
 inline void PrepararClip(CAnimacion& a)
 {
-    a.CentraHook();
-    a.OffSetCero();
-    a.CalcSpeed();
-    a.CalcDesp();
-    a.CentraTrayectoria();
+    a.PrepararPistas();
     a.AnguloCalibracion();
 }
 

@@ -125,11 +125,7 @@ TEST_F(ClipsEnMemoria, SinFicherosElConjuntoLosHaceEnMemoria)
             ASSERT_NE(a, nullptr) << r;
             CAnimacion ref;
             ASSERT_TRUE(AnimacionSimgen(r, COpcionesSimgen().m_nSemilla, ref)) << r;
-            ref.CentraHook();
-            ref.OffSetCero();
-            ref.CalcSpeed();
-            ref.CalcDesp();
-            ref.CentraTrayectoria();
+            ref.PrepararPistas();
             EXPECT_EQ(a->m_nIndice, r);
             EXPECT_EQ(a->m_nEnlace, c.pRegistros[r].nSiguiente) << r;
             EXPECT_EQ(a->GetNumFrames(), ref.GetNumFrames()) << r;

@@ -42,11 +42,7 @@ std::vector<SRegistroComprueba>& RegistrosComprueba(uint32_t semilla)
         r.anim.SetNumHuesos(CEsqHum::kNumHuesos);
         if (!r.anim.LoadMemoria(d.data(), d.size()))
             continue;
-        r.anim.CentraHook();
-        r.anim.OffSetCero();
-        r.anim.CalcSpeed();
-        r.anim.CalcDesp();
-        r.anim.CentraTrayectoria();
+        r.anim.PrepararPistas();
         r.bBien = true;
     }
     return v;

@@ -268,6 +268,15 @@ void CAnimacion::CalcDesp()
     }
 }
 
+void CAnimacion::PrepararPistas()
+{
+    CentraHook();
+    OffSetCero();
+    CalcSpeed();
+    CalcDesp();
+    CentraTrayectoria();
+}
+
 void CAnimacion::CentraTrayectoria()
 {
     if (m_nFrames < 1)

@@ -82,6 +82,10 @@ public:
     // pelvis track (the figure's displacement carries it) and the hooks follow
     // the pelvis, so a hook stays where the posed bones put the ball.
     void CentraTrayectoria();
+    // The steps above that make a loaded or built clip's tracks ready to play, in the order they
+    // depend on one another: hook centred, offset at zero, speeds, displacements, straight travel
+    // taken out.
+    void PrepararPistas();
     // The calibration angle: the heading of the clip's travel measured from the
     // figure's facing (-y), normalised; 0 for a clip that travels less than 1 cm.
     void AnguloCalibracion();
