@@ -228,7 +228,6 @@ public:
     void PaintWindow(CGFXDrawContext& dc) override;
 };
 
-// A button that reacts only on the pixels of its mask (value 255).
 // Whether the window under the pointer is `ventana` or one of its `opciones` (pointers to windows),
 // or lies inside one of them: the engine keeps no pointer position of its own.
 template <class Opciones>
@@ -257,6 +256,7 @@ protected:
     virtual bool EnForma(const CPunto& pt) = 0;
 };
 
+// A button that reacts only on the pixels of its mask (value 255).
 class CBotonSilueta : public CBotonConForma {
 public:
     void GFXEvMouseMove(const CPunto& pt, uint32_t teclas) override;

@@ -327,7 +327,6 @@ void CCirculoOpciones::GFXEvMouseMove(const CPunto& pt, uint32_t teclas)
         CGFXButtonControl::GFXEvMouseMove(pt, teclas);
 }
 
-
 const CGFXSurface* CCirculoOpciones::Resalte(int region) const
 {
     return region >= 1 && region <= kNumRegiones ? m_apResaltes[region] : nullptr;

@@ -736,7 +736,10 @@ public:
     int m_nMsFrame = 0;
     int m_nPeriodo = 0;
     int m_nTicksPrevios = 0;   // ticks of the finished periods
-    int m_nTicksMitad = 7200;
+    // A half's ticks at the default length (8 minutes) and at the longest (20).
+    static constexpr int kTicksMitadDefecto = 7200;
+    static constexpr int kTicksMitadLargo = 18000;
+    int m_nTicksMitad = kTicksMitadDefecto;
     int m_anMarcadorVisto[2] = {};
     int m_nTandaTiros = 0;
     int m_nTandaRanura = 0;

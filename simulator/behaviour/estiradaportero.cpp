@@ -70,11 +70,11 @@ float CJugadorSim::DeslizPortero(int porteria)
 
 int CJugadorSim::PorteriaDeslizPorDuracion(int porteria, int ticksMitad)
 {
-    constexpr int kTicksDefecto = 7200, kTicksLargo = 18000;
-    const int t = std::clamp(ticksMitad, kTicksDefecto, kTicksLargo);
+    constexpr int kDefecto = CSimulador::kTicksMitadDefecto, kLargo = CSimulador::kTicksMitadLargo;
+    const int t = std::clamp(ticksMitad, kDefecto, kLargo);
     if (porteria >= kPorteriaDeslizPleno)
         return porteria;
-    return porteria + (kPorteriaDeslizPleno - porteria) * (t - kTicksDefecto) / (kTicksLargo - kTicksDefecto);
+    return porteria + (kPorteriaDeslizPleno - porteria) * (t - kDefecto) / (kLargo - kDefecto);
 }
 
 int CJugadorSim::ResultadoEstirada(float distancia, bool parada, int sorteo, int probabilidad)

@@ -25,7 +25,6 @@ constexpr int kTicksEncuentro = 120;         // how far ahead a chaser looks for
 // out of their area, 20 brought it in so often that penalties came at one and a half times real
 // football's rate), and how the reach follows the match's length (below).
 constexpr float kDistanciaPrimera = 25.0f;
-constexpr int kTicksMitadTiroPrimera = 7200;
 constexpr float kExponenteTiroPrimera = 0.15f;
 constexpr int kTicksTiroPrimera = 30;        // where he will be this many ticks on
 constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
@@ -838,7 +837,7 @@ float CJugadorSim::AlcanceTiroPrimera(int ticksMitad)
     // Every length plays its minutes at real pace, so with one reach for all the goals grew with the
     // minutes played. A short match keeps its first-time strikes for the nearer chances, which score
     // more often; a long one strikes from further out, where more are missed or saved.
-    const float t = static_cast<float>(kTicksMitadTiroPrimera) / static_cast<float>(std::max(1, ticksMitad));
+    const float t = static_cast<float>(CSimulador::kTicksMitadDefecto) / static_cast<float>(std::max(1, ticksMitad));
     return kDistanciaPrimera * std::pow(t, -kExponenteTiroPrimera);
 }
 
@@ -885,7 +884,7 @@ void CJugadorSim::JugarBalon(int eleccion, bool alPie)
     const C3DPoint meta = PorteriaRival();
     const C3DPoint luego = PosicionExtrapolada(kTicksTiroPrimera);
     const CSimulador* sim = Simulador();
-    const float alcance = AlcanceTiroPrimera(sim ? sim->m_nTicksMitad : kTicksMitadTiroPrimera);
+    const float alcance = AlcanceTiroPrimera(sim ? sim->m_nTicksMitad : CSimulador::kTicksMitadDefecto);
     const bool tiro = PosicionDeTiro() || C3DPoint(meta.x - luego.x, meta.y - luego.y, 0.0f).ModuloXY() < alcance;
     // Room ahead, or through on goal: he takes the ball on.
     if (!tiro && !b.m_pPoseedor && m_nEspera == 0 &&
