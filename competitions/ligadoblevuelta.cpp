@@ -150,36 +150,17 @@ bool CLigaDobleVuelta::PonerEquipos(int n, const uint16_t* ids)
 
 CNXDate CLigaDobleVuelta::GetFechaJornadaLiga(int jornada) const
 {
-    CNXDate ultima;
-    if (jornada < 0 || jornada >= m_nNumJornadas)
-        return ultima;
-    for (int j = 0; j < m_nPorJornada; ++j) {
-        const int k = jornada * m_nPorJornada + j;
-        if (k < m_aFechas.GetNum() && m_aFechas[k].GetYear() != 0 && ultima < m_aFechas[k])
-            ultima = m_aFechas[k];
-    }
-    if (ultima.GetYear() != 0)
-        ultima.DiaSiguiente();
-    return ultima;
+    return Jornadas().FinDeJornada(jornada);
 }
 
 int CLigaDobleVuelta::GetJornadaDeFechaLiga(const CNXDate& fecha) const
 {
-    for (int i = 0; i < m_nNumJornadas; ++i)
-        if (fecha < GetFechaJornadaLiga(i))
-            return i;
-    return m_nNumJornadas - 1;
+    return Jornadas().JornadaDeFecha(fecha);
 }
 
 int CLigaDobleVuelta::GetPrimeraJornadaPendiente() const
 {
-    for (int i = 0; i < m_nNumJornadas; ++i)
-        for (int j = 0; j < m_nPorJornada; ++j) {
-            const int k = i * m_nPorJornada + j;
-            if (k < m_aPartidos.GetNum() && !m_aPartidos[k].m_bJugado)
-                return i - 1;
-        }
-    return m_nNumJornadas - 1;
+    return Jornadas().UltimaJornadaJugada();
 }
 
 bool CLigaDobleVuelta::CalendarioTerminado() const

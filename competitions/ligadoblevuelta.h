@@ -8,6 +8,7 @@
 #include "competitions/competicionungrupo.h"
 #include "competitions/desempateliga.h"
 #include "competitions/fintemporada.h"
+#include "competitions/jornadascalendario.h"
 #include "competitions/buscarfecha.h"
 #include "competitions/totalescorrientes.h"
 #include "core/fecha.h"
@@ -278,5 +279,7 @@ private:
             return -1;
         return jornada * m_nPorJornada + j;
     }
+    // The matchday queries over the calendar; a match not yet dated is passed over.
+    CJornadasCalendario Jornadas() const { return {m_aPartidos, m_aFechas, m_nNumJornadas, m_nPorJornada, false}; }
     int Estadistica(uint32_t equipo, int tipo) override;
 };

@@ -6,6 +6,7 @@
 #include "competitions/bombo.h"
 #include "competitions/competicionungrupo.h"
 #include "competitions/imagenescompeticion.h"
+#include "competitions/jornadascalendario.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 #include "platform/lienzo/lista.h"
@@ -110,6 +111,8 @@ private:
     bool CargarRegistro(CNXInputStream& f);
     int Estadistica(uint32_t equipo, int tipo) override;
     int JornadaAcotada(int jornada) const;  // into 0..matchdays - 1
+    // The matchday queries over the calendar, dated whole when it is built.
+    CJornadasCalendario Jornadas() const { return {m_aPartidos, m_aFechas, m_nJornadas, m_nPorJornada, true}; }
 
     uint8_t m_bListo = 0;
     uint8_t m_bUnaVuelta = 0;

@@ -235,33 +235,17 @@ bool CSimuMundiLiga::ProcesarFecha(const CNXDate& fecha, bool preparar)
 
 CNXDate CSimuMundiLiga::FechaDeJornada(int jornada) const
 {
-    CNXDate ultima;
-    if (jornada < 0 || jornada >= m_nJornadas || m_nPorJornada <= 0)
-        return ultima;
-    for (int i = 0; i < m_nPorJornada; ++i) {
-        const CNXDate& d = m_aFechas[jornada * m_nPorJornada + i];
-        if (i == 0 || ultima < d)
-            ultima = d;
-    }
-    ultima.DiaSiguiente();
-    return ultima;
+    return Jornadas().FinDeJornada(jornada);
 }
 
 int CSimuMundiLiga::JornadaDeFecha(const CNXDate& fecha) const
 {
-    for (int j = 0; j < m_nJornadas; ++j)
-        if (fecha < FechaDeJornada(j))
-            return j;
-    return m_nJornadas - 1;
+    return Jornadas().JornadaDeFecha(fecha);
 }
 
 int CSimuMundiLiga::UltimaJornadaJugada() const
 {
-    for (int j = 0; j < m_nJornadas; ++j)
-        for (int i = 0; i < m_nPorJornada; ++i)
-            if (!m_aPartidos[j * m_nPorJornada + i].m_bJugado)
-                return j - 1;
-    return m_nJornadas - 1;
+    return Jornadas().UltimaJornadaJugada();
 }
 
 void CSimuMundiLiga::ClasificacionEnFecha(CLista<uint16_t>& lista, const CNXDate& fecha)
