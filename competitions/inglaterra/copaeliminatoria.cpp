@@ -1,5 +1,6 @@
 // The English knock-out cups' shared answers: a new edition and the season change, the update
-// file, the file number, the player hooks, the status text and the results page.
+// file, the file number, the player hooks, the status text, the answers over the rounds and the
+// record's head and rounds.
 #include "competitions/inglaterra/copaeliminatoria.h"
 
 #include <new>
@@ -9,7 +10,9 @@
 #include "competitions/inglaterra/copasing.h"
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/miembroscomunes.h"
+#include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/flujo.h"
 
 namespace {
 // The season change's record: the next edition's pool lists.
@@ -100,6 +103,70 @@ bool CCopaEliminatoriaIng::EscribirActualizacion()
 }
 
 int CCopaEliminatoriaIng::GetPuestoActual(uint32_t equipo) { return GetNivelObjetivo(equipo); }
+
+int CCopaEliminatoriaIng::GetNivelObjetivo(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return -1;
+    const CRondas r = Rondas();
+    return CopasIng::NivelObjetivo(r.equipos, r.numRondas, m_nFase, m_nFaseNueva, r.faseTerminada, m_nCampeon,
+                                   equipo);
+}
+
+int CCopaEliminatoriaIng::Estadistica(uint32_t equipo, int tipo)
+{
+    if (!EsParticipante(equipo))
+        return 0;
+    const CRondas r = Rondas();
+    return CopasIng::Estadistica(r.primeros, r.segundos, r.numRondas, equipo, tipo);
+}
+
+int CCopaEliminatoriaIng::GetRondasSuperadas(uint32_t equipo)
+{
+    if (!EsParticipante(equipo))
+        return 0;
+    const CRondas r = Rondas();
+    return CopasIng::RondasSuperadas(r.equipos, r.numRondas, equipo);
+}
+
+const char* CCopaEliminatoriaIng::TextoNivel(const char* const* const* textos, int n, int nivel)
+{
+    nivel = nivel < 0 ? 0 : (nivel >= n ? n - 1 : nivel);
+    return *textos[nivel];
+}
+
+void CCopaEliminatoriaIng::EscribirCabecera(CNXOutputStream& f, const char* etiqueta) const
+{
+    EscribirEtiqueta(f, etiqueta, 5);
+    f.WriteOrThrow(static_cast<uint8_t>(m_nFase == m_nFaseNueva ? 0 : m_nFase + 1));
+    f.WriteOrThrow(static_cast<uint8_t>(m_bEquiposValidos ? 1 : 0));
+}
+
+void CCopaEliminatoriaIng::LeerCabecera(CNXInputStream& f, const char* etiqueta)
+{
+    LeerEtiqueta(f, etiqueta, 5);
+    uint8_t fase = 0, validos = 0;
+    f.ReadOrThrow(fase);
+    if (fase > m_nFaseNueva)
+        throw 1;
+    f.ReadOrThrow(validos);
+    m_nFase = fase == 0 ? m_nFaseNueva : fase - 1;
+    m_bEquiposValidos = validos == 1;
+}
+
+void CCopaEliminatoriaIng::EscribirRondas(CNXOutputStream& f)
+{
+    const CRondas r = Rondas();
+    CopasIng::EscribirListas(f, r.equipos, r.numRondas);
+    CopasIng::EscribirPartidos(f, r.primeros, r.segundos, r.numRondas);
+}
+
+void CCopaEliminatoriaIng::LeerRondas(CNXInputStream& f)
+{
+    const CRondas r = Rondas();
+    CopasIng::LeerListas(f, r.equipos, r.numRondas);
+    CopasIng::LeerPartidos(f, r.primeros, r.segundos, r.numRondas);
+}
 
 void CCopaEliminatoriaIng::AlAmonestar(CJugador* pJugador) { JugadoresIng::Amonestado(pJugador, GetId()); }
 void CCopaEliminatoriaIng::AlExpulsar(CJugador* pJugador) { JugadoresIng::Expulsado(pJugador, GetId()); }

@@ -1,11 +1,12 @@
 // CCopaEliminatoriaIng: what the two English knock-out cups (the FA Cup and the League Cup) keep
 // and answer alike: the update file's prefix, the phase, the pools' validity, a new edition built
 // from the pools (and the season change's two passes that hand the leagues' final tables over to
-// them), the player hooks and the round in the status text. Each cup keeps its rounds, pools, dates,
-// draw and day.
+// them), the player hooks, the round in the status text, the objectives and statistics over the
+// rounds and the record's head and rounds. Each cup keeps its rounds, pools, dates, draw and day.
 #pragma once
 #include <cstdint>
 
+#include "competitions/arrayscompeticion.h"
 #include "competitions/competicionungrupo.h"
 #include "platform/lienzo/lista.h"
 
@@ -41,6 +42,8 @@ public:
         return CCompeticion::GetNombreGrupo(grupo, buffer, tam);
     }
     int GetPuestoActual(uint32_t equipo) override;
+    int GetNivelObjetivo(uint32_t equipo) override;
+    int GetRondasSuperadas(uint32_t equipo) override;
     void AlAmonestar(CJugador* pJugador) override;
     void AlExpulsar(CJugador* pJugador) override;
     void AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t rojas) override;
@@ -53,6 +56,26 @@ public:
     bool m_bEquiposValidos = false;
 
 protected:
+    // The rounds the cup's answers read: each round's clubs, its first matches and their second ones
+    // (second legs or replays), and the phase once the final is decided.
+    struct CRondas {
+        CLista<uint16_t>* equipos;
+        CArrayPartidos* primeros;
+        CArrayPartidos* segundos;
+        int numRondas;
+        int32_t faseTerminada;
+    };
+    virtual CRondas Rondas() = 0;
+    int Estadistica(uint32_t equipo, int tipo) override;
+    // The text of a level (brought into 0 .. n - 1) from the cup's `n` level texts.
+    static const char* TextoNivel(const char* const* const* textos, int n, int nivel);
+    // The record's head: the tag, the phase (0 before the first round, else the phase + 1) and the
+    // pools' validity. Reading throws the record failure on another tag or a phase past them.
+    void EscribirCabecera(CNXOutputStream& f, const char* etiqueta) const;
+    void LeerCabecera(CNXInputStream& f, const char* etiqueta);
+    // The rounds' lists, then their matches; reading, each count must be the sized one (throws 1).
+    void EscribirRondas(CNXOutputStream& f);
+    void LeerRondas(CNXInputStream& f);
     // The first round's clubs from its pools.
     virtual void LlenarPrimeraRonda() = 0;
     // A new edition's result: the phase before the first round, no champion or runner-up.

@@ -84,9 +84,7 @@ public:
     // After its last date once the European place is settled (or with no entrants).
     bool TerminadaEn(const CNXDate& fecha) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    int GetNivelObjetivo(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    int GetRondasSuperadas(uint32_t equipo) override;
     void AlLesionar(CJugador* pJugador) override;
     const CImagenesCompeticion* Imagenes() const override { return ImagenesCompeticion(GetId()); }
 
@@ -102,7 +100,7 @@ private:
     bool JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado);
     void PlazaEuropea(const CNXDate& fecha, bool preparar);
     bool Colocar(int ronda, uint16_t equipo);
-    int Estadistica(uint32_t equipo, int tipo) override;
+    CRondas Rondas() override;
     static char* TextoRonda(int ronda, bool repeticion, char* buffer, int tam);
 
     CBomboNumerado m_aBombos[kNumBombos];

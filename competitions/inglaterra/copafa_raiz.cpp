@@ -227,41 +227,17 @@ bool CCopaInglesa::TerminadaEn(const CNXDate& fecha)
     return ultima < fecha;
 }
 
-int CCopaInglesa::GetNivelObjetivo(uint32_t equipo)
+CCopaEliminatoriaIng::CRondas CCopaInglesa::Rondas()
 {
-    if (!EsParticipante(equipo))
-        return -1;
-    return CopasIng::NivelObjetivo(m_aEquipos, kNumRondas, m_nFase, kFaseNueva, kFaseTerminada, m_nCampeon, equipo);
+    return {m_aEquipos, m_aPartidos, m_aRepeticiones, kNumRondas, kFaseTerminada};
 }
 
 const char* CCopaInglesa::GetTextoNivel(int nivel)
 {
-    nivel = nivel < 0 ? 0 : (nivel > 8 ? 8 : nivel);
-    switch (nivel) {
-    case 0: return tx_comp::TX_OBJ0;
-    case 1: return tx_comp::TX_OBJ1;
-    case 2: return tx_comp::TX_OBJ2;
-    case 3: return tx_comp::TX_1_4;
-    case 4: return tx_comp::TX_OBJ4;
-    case 5: return tx_comp_uk::TEXTO_OBJ5;
-    case 6: return tx_comp::TX_OBJ6;
-    case 7: return tx_comp::TX_OBJ7;
-    default: return tx_comp::TX_OBJ8;
-    }
-}
-
-int CCopaInglesa::Estadistica(uint32_t equipo, int tipo)
-{
-    if (!EsParticipante(equipo))
-        return 0;
-    return CopasIng::Estadistica(m_aPartidos, m_aRepeticiones, kNumRondas, equipo, tipo);
-}
-
-int CCopaInglesa::GetRondasSuperadas(uint32_t equipo)
-{
-    if (!EsParticipante(equipo))
-        return 0;
-    return CopasIng::RondasSuperadas(m_aEquipos, kNumRondas, equipo);
+    static const char* const* const kTextos[] = {&tx_comp::TX_OBJ0, &tx_comp::TX_OBJ1, &tx_comp::TX_OBJ2,
+                                                 &tx_comp::TX_1_4,  &tx_comp::TX_OBJ4, &tx_comp_uk::TEXTO_OBJ5,
+                                                 &tx_comp::TX_OBJ6, &tx_comp::TX_OBJ7, &tx_comp::TX_OBJ8};
+    return TextoNivel(kTextos, 9, nivel);
 }
 
 void CCopaInglesa::AlLesionar(CJugador* pJugador)
@@ -286,13 +262,10 @@ const char* CCopaInglesa::GetTextoNombreCorto() { return tx_comp::TX_FACUP_SHORT
 bool CCopaInglesa::Guardar(CNXOutputStream& fichero)
 {
     return IntentarRegistro(fichero, [&] {
-        EscribirEtiqueta(fichero, "FACUP", 5);
-        fichero.WriteOrThrow(static_cast<uint8_t>(m_nFase == kFaseNueva ? 0 : m_nFase + 1));
-        fichero.WriteOrThrow(static_cast<uint8_t>(m_bEquiposValidos ? 1 : 0));
+        EscribirCabecera(fichero, "FACUP");
         for (const CBomboNumerado& b : m_aBombos)
             b.Escribir(fichero);
-        CopasIng::EscribirListas(fichero, m_aEquipos, kNumRondas);
-        CopasIng::EscribirPartidos(fichero, m_aPartidos, m_aRepeticiones, kNumRondas);
+        EscribirRondas(fichero);
         for (const CLista<CNXDate>& l : m_aFechasPartido)
             CopaFAEscribirFechas(fichero, l);
         for (const CLista<CNXDate>& l : m_aFechasRepeticion)
@@ -310,20 +283,12 @@ bool CCopaInglesa::Guardar(CNXOutputStream& fichero)
 bool CCopaInglesa::Cargar(CNXInputStream& fichero)
 {
     return IntentarRegistro(fichero, [&] {
-        LeerEtiqueta(fichero, "FACUP", 5);
-        uint8_t fase = 0, validos = 0;
-        fichero.ReadOrThrow(fase);
-        if (fase >= 10)
-            throw 1;
-        fichero.ReadOrThrow(validos);
-        m_nFase = fase == 0 ? kFaseNueva : fase - 1;
-        m_bEquiposValidos = validos == 1;
+        LeerCabecera(fichero, "FACUP");
         for (CBomboNumerado& b : m_aBombos)
             b.Leer(fichero);
         if (!PrepararRondas(false))
             throw 1;
-        CopasIng::LeerListas(fichero, m_aEquipos, kNumRondas);
-        CopasIng::LeerPartidos(fichero, m_aPartidos, m_aRepeticiones, kNumRondas);
+        LeerRondas(fichero);
         for (CLista<CNXDate>& l : m_aFechasPartido)
             CopaFALeerFechas(fichero, l);
         for (CLista<CNXDate>& l : m_aFechasRepeticion)

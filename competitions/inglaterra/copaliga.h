@@ -55,9 +55,7 @@ public:
     KLB_RESPUESTAS_ENTRANTES
     KLB_RESPUESTAS_FECHAS
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
-    int GetNivelObjetivo(uint32_t equipo) override;
     const char* GetTextoNivel(int nivel) override;
-    int GetRondasSuperadas(uint32_t equipo) override;
     void AlLesionar(CJugador* pJugador) override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
     // The results page's emblem and big trophy, from the framework's table of pictures.
@@ -73,7 +71,7 @@ private:
     bool JugarRonda(const CNXDate& fecha, bool preparar, bool& jugado);
     // A winner into the first empty place of the next round; false when there is none.
     bool Colocar(int ronda, uint16_t equipo);
-    int Estadistica(uint32_t equipo, int tipo) override;
+    CRondas Rondas() override;
     // The round name, with " - " and a leg word when given, into the buffer.
     static char* TextoRonda(int ronda, const char* pierna, char* buffer, int tam);
 

@@ -107,40 +107,17 @@ CNXDate& CCopaLigaInglesa::GetUltimaFecha(CNXDate& fecha)
     return fecha;
 }
 
-int CCopaLigaInglesa::GetNivelObjetivo(uint32_t equipo)
+CCopaEliminatoriaIng::CRondas CCopaLigaInglesa::Rondas()
 {
-    if (!EsParticipante(equipo))
-        return -1;
-    return CopasIng::NivelObjetivo(m_aEquipos, kNumRondas, m_nFase, kFaseNueva, kFaseTerminada, m_nCampeon, equipo);
+    return {m_aEquipos, m_aPartidos, m_aPartidosVuelta, kNumRondas, kFaseTerminada};
 }
 
 const char* CCopaLigaInglesa::GetTextoNivel(int nivel)
 {
-    nivel = nivel < 0 ? 0 : (nivel > 7 ? 7 : nivel);
-    switch (nivel) {
-    case 0: return tx_comp::TX_OBJ0;
-    case 1: return tx_comp::TX_OBJ1;
-    case 2: return tx_comp::TX_OBJ2;
-    case 3: return tx_comp::TX_1_4;
-    case 4: return tx_comp_uk::TEXTO_OBJ5;
-    case 5: return tx_comp::TX_OBJ6;
-    case 6: return tx_comp::TX_OBJ7;
-    default: return tx_comp::TX_OBJ8;
-    }
-}
-
-int CCopaLigaInglesa::Estadistica(uint32_t equipo, int tipo)
-{
-    if (!EsParticipante(equipo))
-        return 0;
-    return CopasIng::Estadistica(m_aPartidos, m_aPartidosVuelta, kNumRondas, equipo, tipo);
-}
-
-int CCopaLigaInglesa::GetRondasSuperadas(uint32_t equipo)
-{
-    if (!EsParticipante(equipo))
-        return 0;
-    return CopasIng::RondasSuperadas(m_aEquipos, kNumRondas, equipo);
+    static const char* const* const kTextos[] = {&tx_comp::TX_OBJ0, &tx_comp::TX_OBJ1,       &tx_comp::TX_OBJ2,
+                                                 &tx_comp::TX_1_4,  &tx_comp_uk::TEXTO_OBJ5, &tx_comp::TX_OBJ6,
+                                                 &tx_comp::TX_OBJ7, &tx_comp::TX_OBJ8};
+    return TextoNivel(kTextos, 8, nivel);
 }
 
 void CCopaLigaInglesa::AlLesionar(CJugador* pJugador) { JugadoresIng::Lesionado(pJugador, GetId()); }
@@ -165,16 +142,13 @@ const char* CCopaLigaInglesa::GetTextoNombreCorto() { return tx_comp::TX_CCCUP_S
 bool CCopaLigaInglesa::Guardar(CNXOutputStream& fichero)
 {
     return IntentarRegistro(fichero, [&] {
-        EscribirEtiqueta(fichero, "CCCUP", 5);
-        fichero.WriteOrThrow(static_cast<uint8_t>(m_nFase == kFaseNueva ? 0 : m_nFase + 1));
-        fichero.WriteOrThrow(static_cast<uint8_t>(m_bEquiposValidos ? 1 : 0));
+        EscribirCabecera(fichero, "CCCUP");
         for (const CBombo& b : m_aBombos)
             if (!b.Guardar(fichero))
                 throw 1;
         for (int32_t v : m_anValores)
             fichero.WriteOrThrow(v);
-        CopasIng::EscribirListas(fichero, m_aEquipos, kNumRondas);
-        CopasIng::EscribirPartidos(fichero, m_aPartidos, m_aPartidosVuelta, kNumRondas);
+        EscribirRondas(fichero);
         for (const CNXDate& f : m_aFechaIda)
             f.Escribir(fichero);
         for (const CNXDate& f : m_aFechaVuelta)
@@ -187,14 +161,7 @@ bool CCopaLigaInglesa::Guardar(CNXOutputStream& fichero)
 bool CCopaLigaInglesa::Cargar(CNXInputStream& fichero)
 {
     return IntentarRegistro(fichero, [&] {
-        LeerEtiqueta(fichero, "CCCUP", 5);
-        uint8_t fase = 0, validos = 0;
-        fichero.ReadOrThrow(fase);
-        if (fase >= 9)
-            throw 1;
-        fichero.ReadOrThrow(validos);
-        m_nFase = fase == 0 ? kFaseNueva : fase - 1;
-        m_bEquiposValidos = validos == 1;
+        LeerCabecera(fichero, "CCCUP");
         for (CBombo& b : m_aBombos) {
             b.Vaciar();
             if (!b.Cargar(fichero))
@@ -205,8 +172,7 @@ bool CCopaLigaInglesa::Cargar(CNXInputStream& fichero)
         // The rounds are sized from the pools just read; every count must match them.
         if (!PrepararRondas(false))
             throw 1;
-        CopasIng::LeerListas(fichero, m_aEquipos, kNumRondas);
-        CopasIng::LeerPartidos(fichero, m_aPartidos, m_aPartidosVuelta, kNumRondas);
+        LeerRondas(fichero);
         for (CNXDate& f : m_aFechaIda)
             f.Leer(fichero);
         for (CNXDate& f : m_aFechaVuelta)

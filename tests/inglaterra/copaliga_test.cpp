@@ -3,10 +3,12 @@
 #include <set>
 
 #include "competitions/flujos_prueba.h"
+#include "competitions/inglaterra/copafa.h"
 #include "competitions/inglaterra/copaliga.h"
 #include "core/flujomemoria.h"
 #include "inglaterra_comun.h"
 #include "texts/tx_comp.h"
+#include "texts/tx_comp_uk.h"
 
 namespace {
 
@@ -47,6 +49,35 @@ TEST_F(CopaLigaIng, ReinicioConLasListasFijas)
     EXPECT_EQ(c.GetNivelObjetivo(377), -1);
     EXPECT_STREQ(c.GetTextoNivel(-1), tx_comp::TX_OBJ0);
     EXPECT_STREQ(c.GetTextoNivel(9), tx_comp::TX_OBJ8);
+}
+
+// Each level's text in both knock-out cups, a level outside them taking the nearest one: the League
+// Cup has no level of its own for the FA Cup's fifth round.
+TEST_F(CopaLigaIng, TextosDeNivelDeLasDosCopas)
+{
+    CCopaInglesa fa;
+    CCopaLigaInglesa liga;
+    const struct {
+        int nivel;
+        const char* fa;
+        const char* liga;
+    } casos[] = {
+        {-3, tx_comp::TX_OBJ0, tx_comp::TX_OBJ0},
+        {0, tx_comp::TX_OBJ0, tx_comp::TX_OBJ0},
+        {1, tx_comp::TX_OBJ1, tx_comp::TX_OBJ1},
+        {2, tx_comp::TX_OBJ2, tx_comp::TX_OBJ2},
+        {3, tx_comp::TX_1_4, tx_comp::TX_1_4},
+        {4, tx_comp::TX_OBJ4, tx_comp_uk::TEXTO_OBJ5},
+        {5, tx_comp_uk::TEXTO_OBJ5, tx_comp::TX_OBJ6},
+        {6, tx_comp::TX_OBJ6, tx_comp::TX_OBJ7},
+        {7, tx_comp::TX_OBJ7, tx_comp::TX_OBJ8},
+        {8, tx_comp::TX_OBJ8, tx_comp::TX_OBJ8},
+        {40, tx_comp::TX_OBJ8, tx_comp::TX_OBJ8},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(fa.GetTextoNivel(c.nivel), c.fa) << c.nivel;
+        EXPECT_EQ(liga.GetTextoNivel(c.nivel), c.liga) << c.nivel;
+    }
 }
 
 TEST_F(CopaLigaIng, ListaConRepetidosNoValida)
