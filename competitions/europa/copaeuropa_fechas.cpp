@@ -25,12 +25,6 @@ constexpr float kPremioCuartos = 424000000.0f;
 constexpr float kPremioSemifinal = 530000000.0f;
 constexpr float kPremioCampeon = 1060000000.0f;
 constexpr float kPremioFinalista = 848000000.0f;
-constexpr uint32_t kBitsPreviaEuropa = 0x80;
-constexpr uint32_t kBitsCuartosEuropa = 0x800;
-constexpr uint32_t kBitsSemisEuropa = 0x1000;
-constexpr uint32_t kBitsIdaEuropa = 0x1;
-constexpr uint32_t kBitsVueltaEuropa = 0x2;
-constexpr uint32_t kBitsEliminatoriaEuropa = 0x80000;
 constexpr uint32_t kBitsLiguillaEuropa = 0x80010;
 constexpr int32_t kReglaPartidoEuropa = 7;
 
@@ -98,22 +92,18 @@ bool CCopaEuropa::ProcesarEliminatoria(int r, const CNXDate& fecha, bool prepara
     auto pierna = [&](CPartido& p, const CPartido* primera, int k) {
         hecho = true;
         if (preparar) {
-            const uint32_t ronda = r <= kSegundaRonda ? kBitsPreviaEuropa : (r == kCuartos ? kBitsCuartosEuropa : kBitsSemisEuropa);
             EliminatoriasEuropa::PrepararPartidoEliminatoria(
-                p, primera, ronda | (primera ? kBitsVueltaEuropa : kBitsIdaEuropa) | kBitsEliminatoriaEuropa);
+                p, primera,
+                r <= kSegundaRonda ? EliminatoriasEuropa::kBitsRondaTemprana
+                                   : (r == kCuartos ? EliminatoriasEuropa::kBitsCuartos
+                                                    : EliminatoriasEuropa::kBitsSemifinales));
             return;
         }
         m_nEstadoEtapa = r;
         m_nEstadoJornada = 0;
-        EliminatoriasEuropa::JugarPartidoEliminatoria(p);
+        const uint16_t ganador = EliminatoriasEuropa::JugarPierna(p, primera, *this, true);
         if (!primera)
             return;
-        const uint16_t ganador = EliminatoriasEuropa::Ganador(p);
-        const uint16_t perdedor = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
-        if (ganador)
-            AvisosCopa::EnviarAvisoPaseRonda(this, ganador);
-        if (perdedor)
-            AvisosCopa::EnviarAvisoEliminacion(this, perdedor);
         if (r == kCuartos)
             AnotarPremio(ganador, kPremioCuartos, kAvisoCuartos);
         else if (r == kSemifinales)

@@ -20,12 +20,6 @@
 #include "texts/tx_comp_eu.h"
 
 namespace {
-constexpr uint32_t kBitsRondasUEFA = 0x80;
-constexpr uint32_t kBitsCuartosUEFA = 0x800;
-constexpr uint32_t kBitsSemisUEFA = 0x1000;
-constexpr uint32_t kBitsIdaUEFA = 0x1;
-constexpr uint32_t kBitsVueltaUEFA = 0x2;
-constexpr uint32_t kBitsEliminatoriaUEFA = 0x80000;
 constexpr int kMaxSorteosUEFA = 10000;  // draws of a tie before the first suitable one is taken
 
 // The texts filed with each drawn match in the dated index, by round: first leg, second leg.
@@ -281,21 +275,16 @@ bool CCopaUEFA::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
 {
     auto pierna = [&](CPartido& p, const CPartido* primera, int) {
         if (preparar) {
-            const uint32_t ronda = r < kCuartos ? kBitsRondasUEFA : (r == kCuartos ? kBitsCuartosUEFA : kBitsSemisUEFA);
             EliminatoriasEuropa::PrepararPartidoEliminatoria(
-                p, primera, ronda | (primera ? kBitsVueltaUEFA : kBitsIdaUEFA) | kBitsEliminatoriaUEFA);
+                p, primera,
+                r < kCuartos ? EliminatoriasEuropa::kBitsRondaTemprana
+                             : (r == kCuartos ? EliminatoriasEuropa::kBitsCuartos : EliminatoriasEuropa::kBitsSemifinales));
             return;
         }
         m_nFaseTexto = 64 >> r;
-        EliminatoriasEuropa::JugarPartidoEliminatoria(p);
+        const uint16_t ganador = EliminatoriasEuropa::JugarPierna(p, primera, *this, false);
         if (!primera)
             return;
-        const uint16_t ganador = EliminatoriasEuropa::Ganador(p);
-        const uint16_t perdedor = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
-        if (ganador)
-            AvisosCopa::EnviarAvisoPaseRonda(this, ganador);
-        if (perdedor && ganador)
-            AvisosCopa::EnviarAvisoEliminacion(this, perdedor);
         if (r == kCuartos)
             AnotarPremio(ganador, kPremioCuartos, kAvisoCuartos);
         else if (r == kSemifinales)

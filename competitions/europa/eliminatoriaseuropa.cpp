@@ -8,6 +8,7 @@
 
 #include "competitions/competicion.h"
 #include "competitions/diaslibres.h"
+#include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
 #include "competitions/miembroscomunes.h"
@@ -70,8 +71,10 @@ CNXDate DiasDespues(const CNXDate& fecha, int dias)
     return d;
 }
 
-void PrepararPartidoEliminatoria(CPartido& p, const CPartido* ida, uint32_t bitsDia)
+void PrepararPartidoEliminatoria(CPartido& p, const CPartido* ida, uint32_t bitsRonda)
 {
+    constexpr uint32_t kBitsIda = 0x1, kBitsVuelta = 0x2, kBitsEliminatoria = 0x80000;
+    const uint32_t bitsDia = bitsRonda | (ida ? kBitsVuelta : kBitsIda) | kBitsEliminatoria;
     if (ida) {
         p.m_bProrroga = 1;
         p.m_bPenaltis = 1;
@@ -92,6 +95,20 @@ void JugarPartidoEliminatoria(CPartido& p)
         p.m_bJugado = 1;
     else if (!p.m_bJugado)
         p.Jugar(true, false, 3);
+}
+
+uint16_t JugarPierna(CPartido& p, const CPartido* primera, CCompeticion& copa, bool eliminadoSinGanador)
+{
+    JugarPartidoEliminatoria(p);
+    if (!primera)
+        return 0;
+    const uint16_t ganador = Ganador(p);
+    const uint16_t perdedor = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
+    if (ganador)
+        AvisosCopa::EnviarAvisoPaseRonda(&copa, ganador);
+    if (perdedor && (ganador || eliminadoSinGanador))
+        AvisosCopa::EnviarAvisoEliminacion(&copa, perdedor);
+    return ganador;
 }
 
 void PrepararFinal(CPartido& p)

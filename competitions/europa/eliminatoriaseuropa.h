@@ -31,13 +31,25 @@ uint32_t IdActual(const CCompeticion& copa);
 // The date `dias` days on (back for a negative count).
 CNXDate DiasDespues(const CNXDate& fecha, int dias);
 
+// The day-change bits of a two-leg round's kind: the early rounds', the quarter-finals' (the
+// Intertoto cup's third round), the semi-finals' and the Intertoto finals'.
+constexpr uint32_t kBitsRondaTemprana = 0x80;
+constexpr uint32_t kBitsCuartos = 0x800;
+constexpr uint32_t kBitsSemifinales = 0x1000;
+constexpr uint32_t kBitsFinales = 0x2000;
 // The prepare pass of a match of a two-leg round: a second leg (its first leg given) goes to extra
 // time and penalties with the first leg's score; a match between two clubs gets its gate, the cups'
-// match rule and the day's bits, and is prepared. A match with an empty side is left alone.
-void PrepararPartidoEliminatoria(CPartido& p, const CPartido* ida, uint32_t bitsDia);
+// match rule and the day's bits (its round's kind, `bitsRonda`, with the leg's and a tie's), and is
+// prepared. A match with an empty side is left alone.
+void PrepararPartidoEliminatoria(CPartido& p, const CPartido* ida, uint32_t bitsRonda);
 // The play pass of such a match: one with an empty side is a walkover (marked played, nothing
 // played); one between two clubs is played unless already done.
 void JugarPartidoEliminatoria(CPartido& p);
+// The play pass of a leg of a round whose winner goes on: the leg played and, once a second leg
+// decides the tie, the winner told he is through and the loser that he is out (with
+// `eliminadoSinGanador` also when neither side has a club: the champions' cup's rule). Answers the
+// winner of the tie decided, 0 for a first leg or a tie no one won.
+uint16_t JugarPierna(CPartido& p, const CPartido* primera, CCompeticion& copa, bool eliminadoSinGanador);
 // The prepare pass of a cup's one-match final: extra time and penalties; between two clubs, the
 // final's gate, the final's day bits and the cups' match rule, and the match prepared. Its play pass
 // is JugarPartidoEliminatoria's.

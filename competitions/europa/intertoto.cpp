@@ -44,11 +44,6 @@ namespace {
 constexpr int kLetrasIntertoto = 5;
 constexpr int kOpcionVariosPaisesIntertoto = 8;
 constexpr int kPrimeraDefectoRonda3 = 16;
-constexpr uint32_t kBitsIntertotoRonda12 = 0x80;
-constexpr uint32_t kBitsIntertotoRonda3 = 0x800;
-constexpr uint32_t kBitsIntertotoSemis = 0x1000;
-constexpr uint32_t kBitsIntertotoFinales = 0x2000;
-constexpr uint32_t kBitsIntertotoEliminatoria = 0x80000;
 constexpr uint16_t kPaisesRonda2Intertoto[3] = {44, 50, 5};
 constexpr uint16_t kPaisRonda3Intertoto = 55;
 
@@ -315,10 +310,11 @@ bool CCopaIntertoto::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
     int final = 0;
     auto pierna = [&](CPartido& p, const CPartido* primera, int) {
         if (preparar) {
-            const uint32_t bits = r <= 1 ? kBitsIntertotoRonda12
-                                         : (r == 2 ? kBitsIntertotoRonda3 : (r == 3 ? kBitsIntertotoSemis : kBitsIntertotoFinales));
-            EliminatoriasEuropa::PrepararPartidoEliminatoria(p, primera,
-                                                             bits | (primera ? 0x2u : 0x1u) | kBitsIntertotoEliminatoria);
+            namespace EE = EliminatoriasEuropa;
+            EE::PrepararPartidoEliminatoria(
+                p, primera,
+                r <= 1 ? EE::kBitsRondaTemprana
+                       : (r == 2 ? EE::kBitsCuartos : (r == 3 ? EE::kBitsSemifinales : EE::kBitsFinales)));
             return;
         }
         EliminatoriasEuropa::JugarPartidoEliminatoria(p);
