@@ -1,5 +1,6 @@
 // The building of a screen's standard layout: CKlbGFXDialog::CrearDialogo with its background,
-// frame, title, standard buttons, section panel and status line.
+// frame, title, standard buttons, section panel and status line, and with its help page and title
+// text (CrearDialogoConTitulo).
 #include <cstdio>
 
 #include "app/disenopantalla.h"
@@ -125,4 +126,15 @@ int CKlbGFXDialog::CrearDialogo(CRORIridow* padre, int idPantalla, CEquipo* equi
     if (online)
         OnlineAlFinal(*this, idPantalla);
     return m_nCreacion;
+}
+
+int CKlbGFXDialog::CrearDialogoConTitulo(CRORIridow* padre, int idPantalla, CEquipo* equipo, const char* ayuda,
+                                         const char* titulo)
+{
+    const int creado = CrearDialogo(padre, idPantalla, equipo);
+    if (creado) {
+        m_pszAyuda = ayuda;
+        Titulo().PonerTexto(titulo);
+    }
+    return creado;
 }

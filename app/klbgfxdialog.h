@@ -117,6 +117,10 @@ public:
     // screen sets it after building itself. Gives the creation result (0:
     // not created, nothing built).
     int CrearDialogo(CRORIridow* padre, int idPantalla, CEquipo* equipo);
+    // CrearDialogo and, when the screen was built, its help page (kept by pointer) and its title's
+    // text. Gives CrearDialogo's result.
+    int CrearDialogoConTitulo(CRORIridow* padre, int idPantalla, CEquipo* equipo, const char* ayuda,
+                              const char* titulo);
 
     // Online: asks the server for the replicated data this screen reads and
     // creates the three online captions.

@@ -412,6 +412,28 @@ TEST_F(MarcoPantallas, ElTituloAnchoTerminaEnElBorde)
     EXPECT_EQ(t.GetRect().left, 780 - anchoLargo);
 }
 
+// A screen opened with its help page and title: both are there once it is built, the help page in
+// the place of the screen's default one.
+class CPantallaConTitulo : public CKlbGFXDialog {
+public:
+    int Init(CRORIridow* padre, CEquipo* equipo, int) override
+    {
+        return CrearDialogoConTitulo(padre, 923, equipo, "ayuda\\prueba.htm", "TITULO DE PRUEBA");
+    }
+};
+
+TEST_F(MarcoPantallas, CrearConTituloPoneAyudaYTitulo)
+{
+    auto* p = new CPantallaConTitulo;
+    m_aPantallas.push_back(p);
+    ASSERT_NE(p->Init(&Ventana(), nullptr, 0), 0);
+    EXPECT_EQ(p->GetIdPantalla(), 923);
+    EXPECT_STREQ(p->GetPaginaAyuda(), "ayuda\\prueba.htm");
+    CVentanaImagen& t = p->Titulo();
+    ASSERT_TRUE(t.IsCreated());
+    EXPECT_EQ(t.Imagen().Width(), t.GetFont()->TextWidth("TITULO DE PRUEBA"));
+}
+
 TEST_F(MarcoPantallas, CambioDeProfundidadRecargaElMarco)
 {
     Pantalla(923);

@@ -72,11 +72,9 @@ KLBWinCartera::~KLBWinCartera()
 
 int KLBWinCartera::Init(CRORIridow* padre, CEquipo* equipo, int)
 {
-    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    const int creado = CrearDialogoConTitulo(padre, kIdPantalla, equipo, "ayuda\\cartera_de_fichajes.htm", tx_klbwincartera::TEXTO_CARTERADEFICHAJES);
     if (!creado)
         return 0;
-    m_pszAyuda = "ayuda\\cartera_de_fichajes.htm";
-    Titulo().PonerTexto(tx_klbwincartera::TEXTO_CARTERADEFICHAJES);
     m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
     const int prof = GFXGetDepth();
     m_Bot.Cargar("Graficos\\botones\\General\\bot");

@@ -251,14 +251,13 @@ KLBWinFichar::~KLBWinFichar()
 
 int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
 {
-    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    const int creado = CrearDialogoConTitulo(padre, kIdPantalla, equipo, "ayuda\\jugador_a_la_venta.htm",
+                                             tx_klbwinfichar::TX_JUGADORESVENTA);
     if (!creado)
         return 0;
     const int prof = GFXGetDepth();
     CBotonJugadorVenta::CargarIconoDinero();
-    m_pszAyuda = "ayuda\\jugador_a_la_venta.htm";
     m_Bot.Cargar("Graficos\\botones\\General\\bot03");
-    Titulo().PonerTexto(tx_klbwinfichar::TX_JUGADORESVENTA);
     m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
 
     CrearInfo(CRectangulo(46, 524, 432, 540));

@@ -65,11 +65,9 @@ CPantallaOfertas::~CPantallaOfertas()
 
 int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
 {
-    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    const int creado = CrearDialogoConTitulo(padre, kIdPantalla, equipo, "ayuda\\ofertas.htm", tx_MIXED::TX_OFERTAS);
     if (!creado)
         return 0;
-    m_pszAyuda = "ayuda\\ofertas.htm";
-    Titulo().PonerTexto(tx_MIXED::TX_OFERTAS);
     m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
 
     CargarMarcosFila(m_aMarcos, kMarcosOfertas);

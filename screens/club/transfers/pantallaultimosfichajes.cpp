@@ -105,11 +105,9 @@ CPantallaUltimosFichajes::~CPantallaUltimosFichajes()
 
 int CPantallaUltimosFichajes::Init(CRORIridow* padre, CEquipo* equipo, int)
 {
-    const int creado = CrearDialogo(padre, kIdPantalla, equipo);
+    const int creado = CrearDialogoConTitulo(padre, kIdPantalla, equipo, "ayuda\\ultimos_fichajes.htm", tx_MIXED::TX_ULTIMOSFICHAJES);
     if (!creado)
         return 0;
-    m_pszAyuda = "ayuda\\ultimos_fichajes.htm";
-    Titulo().PonerTexto(tx_MIXED::TX_ULTIMOSFICHAJES);
     m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
 
     const int prof = GFXGetDepth();
