@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "esperas3d.h"
 #include "gfx_entorno.h"
 #include "platform/lienzo/3d/camara.h"
 #include "platform/lienzo/3d/clima.h"
@@ -20,13 +21,6 @@
 
 namespace {
 constexpr float kTolEscena = 1e-3f;
-
-void EsperaPuntoEscena(const C3DPoint& p, float x, float y, float z)
-{
-    EXPECT_NEAR(p.x, x, kTolEscena);
-    EXPECT_NEAR(p.y, y, kTolEscena);
-    EXPECT_NEAR(p.z, z, kTolEscena);
-}
 
 // A stadium in miniature: a solid wall at x = 10, a see-through banner at
 // x = 5, a solid ground, a shade polygon shaped like an L, two benches.
@@ -55,19 +49,19 @@ TEST(Mapa3D, ElBalonRebotaEnLaParteSolida)
     // Straight at the wall: it meets it at 0.44 of the move and comes back at 0.3.
     C3DPoint pos(9, 0, 1), vel(2, 0, 0);
     ASSERT_TRUE(m.Choca(pos, 0.12f, vel, 0.3f));
-    EsperaPuntoEscena(pos, 9.88f, 0, 1);
-    EsperaPuntoEscena(vel, -0.6f, 0, 0);
+    EsperaCerca3D(pos, 9.88f, 0, 1, kTolEscena);
+    EsperaCerca3D(vel, -0.6f, 0, 0, kTolEscena);
     // Through the banner, which is not solid: no hit, nothing changed.
     pos = C3DPoint(4, 0, 1);
     vel = C3DPoint(2, 0, 0);
     EXPECT_FALSE(m.Choca(pos, 0.12f, vel, 0.3f));
-    EsperaPuntoEscena(pos, 4, 0, 1);
+    EsperaCerca3D(pos, 4, 0, 1, kTolEscena);
     // Falling on the ground at a slant: the vertical part turns up at 0.3, the rest stays.
     pos = C3DPoint(0, 0, 1);
     vel = C3DPoint(0.5f, 0, -1);
     ASSERT_TRUE(m.Choca(pos, 0.12f, vel, 0.3f));
-    EsperaPuntoEscena(pos, 0.44f, 0, 0.12f);
-    EsperaPuntoEscena(vel, 0.5f, 0, 0.3f);
+    EsperaCerca3D(pos, 0.44f, 0, 0.12f, kTolEscena);
+    EsperaCerca3D(vel, 0.5f, 0, 0.3f, kTolEscena);
     // Above the wall: a miss.
     pos = C3DPoint(9, 0, 4.5f);
     vel = C3DPoint(2, 0, 0);
@@ -80,9 +74,9 @@ TEST(Mapa3D, PuntosDeReferenciaSombraYTexturas)
     EstadioDePrueba(m);
     C3DPoint p(9, 9, 9);
     ASSERT_TRUE(m.PtRef(1, 2, p));
-    EsperaPuntoEscena(p, 3, 34, 0);
+    EsperaCerca3D(p, 3, 34, 0, kTolEscena);
     EXPECT_FALSE(m.PtRef(1, 3, p));
-    EsperaPuntoEscena(p, 0, 0, 0);
+    EsperaCerca3D(p, 0, 0, 0, kTolEscena);
     EXPECT_EQ(m.NumPtRef(1), 2);
     // The L-shaped shade: its notch at (7, 7) is outside.
     struct {
@@ -117,7 +111,7 @@ TEST_F(Escena3D, MapaIdaYVueltaYFicherosRechazados)
     EXPECT_EQ(leido.NivelPublico(), 2);
     C3DPoint p, vel(2, 0, 0);
     ASSERT_TRUE(leido.PtRef(1, 1, p));
-    EsperaPuntoEscena(p, -3, 34, 0);
+    EsperaCerca3D(p, -3, 34, 0, kTolEscena);
     p = C3DPoint(9, 0, 1);
     EXPECT_TRUE(leido.Choca(p, 0.12f, vel, 0.3f));
     EXPECT_FALSE(leido.PuntoDentroPoligono(C3DPoint(7, 7, 0)));
@@ -193,7 +187,7 @@ TEST(Camara3D, DeslizamientoMonotonoSinPasarse)
     c.SetTarget(C3DPoint(0, 3, 0));
     EXPECT_EQ(c.m_vObjetivoDestino, C3DPoint(0, 3, 0));
     c.SetDirection(kPi3D / 2, 0, 0);
-    EsperaPuntoEscena(c.m_vObjetivo - c.m_vOjo, 0, 1, 0);
+    EsperaCerca3D(c.m_vObjetivo - c.m_vOjo, 0, 1, 0, kTolEscena);
 }
 
 TEST(Camara3D, CampoDeVisionPorElZoomYLaLente)
@@ -234,15 +228,15 @@ TEST(Camara3D, VueloPorElCaminoDelEstadio)
     CGFX3DCamera c;
     c.VolarPor(&m);
     c.Tick(33);  // the flight starts over point 1, looking at the centre
-    EsperaPuntoEscena(c.m_vOjo, 0, -50, 20);
+    EsperaCerca3D(c.m_vOjo, 0, -50, 20, kTolEscena);
     EXPECT_EQ(c.m_nVuelo, 1);
     c.Tick(500);  // 6 m along the first leg
-    EsperaPuntoEscena(c.m_vOjo, 6, -50, 20);
+    EsperaCerca3D(c.m_vOjo, 6, -50, 20, kTolEscena);
     c.Tick(1000);  // 12 m: 6 to the corner, 6 up the second leg
-    EsperaPuntoEscena(c.m_vOjo, 12, -44, 20);
+    EsperaCerca3D(c.m_vOjo, 12, -44, 20, kTolEscena);
     EXPECT_NE(c.m_pVuelo, nullptr);
     c.Tick(1000);  // past the end: the flight is over and the words are clear
-    EsperaPuntoEscena(c.m_vOjo, 12, -38, 20);
+    EsperaCerca3D(c.m_vOjo, 12, -38, 20, kTolEscena);
     EXPECT_EQ(c.m_pVuelo, nullptr);
     EXPECT_EQ(c.m_nVuelo, 0);
     EXPECT_EQ(c.m_nPuntoVuelo, 0);
@@ -330,7 +324,7 @@ TEST(Clima3D, ParticulasConSuPropioGenerador)
         ++alta;
     const C3DPoint antes = lluvia.Particulas()[alta].vPos;
     lluvia.Paso(100);
-    EsperaPuntoEscena(lluvia.Particulas()[alta].vPos, antes.x, antes.y, antes.z - 0.8f);
+    EsperaCerca3D(lluvia.Particulas()[alta].vPos, antes.x, antes.y, antes.z - 0.8f, kTolEscena);
     for (int i = 0; i < 60; ++i)
         lluvia.Paso(33);
     for (const auto& p : lluvia.Particulas())

@@ -4,18 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "esperas3d.h"
 #include "platform/lienzo/3d/geometria.h"
 #include "platform/lienzo/3d/objeto.h"
 
 namespace {
 constexpr float kTolGeo = 1e-4f;
-
-void EsperaPuntoGeo(const C3DPoint& p, float x, float y, float z)
-{
-    EXPECT_NEAR(p.x, x, kTolGeo);
-    EXPECT_NEAR(p.y, y, kTolGeo);
-    EXPECT_NEAR(p.z, z, kTolGeo);
-}
 }  // namespace
 
 TEST(Geometria3D, NormalizarLlevaElAnguloAlIntervalo)
@@ -56,7 +50,7 @@ TEST(Geometria3D, DoPutAwayFromEmpujaHastaLaDistancia)
     for (const auto& c : casos) {
         C3DPoint p = c.punto;
         p.DoPutAwayFrom(c.ref, c.distancia);
-        EsperaPuntoGeo(p, c.esperado.x, c.esperado.y, c.esperado.z);
+        EsperaCerca3D(p, c.esperado.x, c.esperado.y, c.esperado.z, kTolGeo);
     }
 }
 
@@ -64,20 +58,20 @@ TEST(Geometria3D, RotacionesDelPuntoYAnguloXY)
 {
     C3DPoint p(1, 0, 0);
     p.DoRotateXY(kPi3D / 2);
-    EsperaPuntoGeo(p, 0, 1, 0);
+    EsperaCerca3D(p, 0, 1, 0, kTolGeo);
     p = C3DPoint(1, 0, 0);
     p.DoRotateXZ(kPi3D / 2);
-    EsperaPuntoGeo(p, 0, 0, 1);
+    EsperaCerca3D(p, 0, 0, 1, kTolGeo);
     p = C3DPoint(0, 1, 0);
     p.DoRotateYZ(kPi3D / 2);
-    EsperaPuntoGeo(p, 0, 0, 1);
+    EsperaCerca3D(p, 0, 0, 1, kTolGeo);
     // Raising (3, 4, 0) by 90 degrees puts it straight up, length kept.
     p = C3DPoint(3, 4, 0);
     p.DoRotateZ(kPi3D / 2);
-    EsperaPuntoGeo(p, 0, 0, 5);
+    EsperaCerca3D(p, 0, 0, 5, kTolGeo);
     p = C3DPoint(3, 4, 0);
     p.DoRotateZ(std::atan2(1.0f, 1.0f));  // 45 degrees up
-    EsperaPuntoGeo(p, 3 * std::sqrt(0.5f), 4 * std::sqrt(0.5f), 5 * std::sqrt(0.5f));
+    EsperaCerca3D(p, 3 * std::sqrt(0.5f), 4 * std::sqrt(0.5f), 5 * std::sqrt(0.5f), kTolGeo);
     EXPECT_NEAR(C3DPoint(-1, 0, 0).AngleXY(), kPi3D, kTolGeo);
     EXPECT_NEAR(C3DPoint(0, -2, 0).AngleXY(), -kPi3D / 2, kTolGeo);
 }
@@ -85,36 +79,36 @@ TEST(Geometria3D, RotacionesDelPuntoYAnguloXY)
 TEST(Geometria3D, CuaternionMatrizYSlerp)
 {
     const Quat q = Quat::DesdeEje(C3DPoint(0, 0, 1), kPi3D / 2);
-    EsperaPuntoGeo(q.Rota(C3DPoint(1, 0, 0)), 0, 1, 0);
+    EsperaCerca3D(q.Rota(C3DPoint(1, 0, 0)), 0, 1, 0, kTolGeo);
     // The matrix turns points exactly as the quaternion does.
     const C3DPoint v(0.3f, -2.0f, 1.5f);
     const Quat r = Quat::DesdeEje(C3DPoint(1, 2, 3), 0.7f);
     const C3DPoint a = r.Rota(v), b = v.Transforma(r.mat());
-    EsperaPuntoGeo(b, a.x, a.y, a.z);
+    EsperaCerca3D(b, a.x, a.y, a.z, kTolGeo);
     // And the quaternion read back from that matrix is the same rotation.
     const Quat r2 = Quat::DesdeMatriz(r.mat());
     EXPECT_NEAR(std::fabs(r2.Dot(r)), 1.0f, kTolGeo);
     // Half way from no turn to 90 degrees about z is 45 degrees.
     const Quat m = Quat::Slerp(Quat(), q, 0.5f);
-    EsperaPuntoGeo(m.Rota(C3DPoint(1, 0, 0)), std::sqrt(0.5f), std::sqrt(0.5f), 0);
+    EsperaCerca3D(m.Rota(C3DPoint(1, 0, 0)), std::sqrt(0.5f), std::sqrt(0.5f), 0, kTolGeo);
     EXPECT_NEAR(m.Rumbo(), kPi3D / 4, kTolGeo);
     // Composition applies the right factor first.
     const Quat x90 = Quat::DesdeEje(C3DPoint(1, 0, 0), kPi3D / 2);
-    EsperaPuntoGeo((q * x90).Rota(C3DPoint(0, 1, 0)), 0, 0, 1);  // y -> z (x90), z stays (q)
+    EsperaCerca3D((q * x90).Rota(C3DPoint(0, 1, 0)), 0, 0, 1, kTolGeo);  // y -> z (x90), z stays (q)
 }
 
 TEST(Geometria3D, MatricesEnOrdenDeAplicacion)
 {
     // Translate first, then turn 90 degrees about z: the origin ends at (0, 1, 0).
     const C3DMatrix m = C3DMatrix::Traslada(C3DPoint(1, 0, 0)) * C3DMatrix::RotacionZ(kPi3D / 2);
-    EsperaPuntoGeo(C3DPoint().Transforma(m), 0, 1, 0);
+    EsperaCerca3D(C3DPoint().Transforma(m), 0, 1, 0, kTolGeo);
     EXPECT_NEAR(m.m(4, 2), 1.0f, kTolGeo);  // the translation row, turned
     // The object transform scales, turns, then moves; its inverse undoes it.
     const C3DMatrix o = C3DMatrix::Objeto(C3DPoint(5, -2, 1), C3DPoint(0, 0, kPi3D / 2), C3DPoint(2, 2, 3));
-    EsperaPuntoGeo(C3DPoint(1, 0, 1).Transforma(o), 5, 0, 4);
+    EsperaCerca3D(C3DPoint(1, 0, 1).Transforma(o), 5, 0, 4, kTolGeo);
     C3DMatrix inv;
     ASSERT_TRUE(o.Inversa(inv));
-    EsperaPuntoGeo(C3DPoint(5, 0, 4).Transforma(inv), 1, 0, 1);
+    EsperaCerca3D(C3DPoint(5, 0, 4).Transforma(inv), 1, 0, 1, kTolGeo);
     EXPECT_FALSE(C3DMatrix::Escala(1, 0, 1).Inversa(inv));
 }
 
@@ -128,8 +122,8 @@ TEST(Geometria3D, CajaVaciaYUnion)
     EXPECT_TRUE(c.IsEmpty());
     c.Union(C3DBox(C3DPoint(1, 2, 3), C3DPoint(-1, 0, 5)));
     c.Union(C3DPoint(4, -1, 0));
-    EsperaPuntoGeo(c.vMin, -1, -1, 0);
-    EsperaPuntoGeo(c.vMax, 4, 2, 5);
+    EsperaCerca3D(c.vMin, -1, -1, 0, kTolGeo);
+    EsperaCerca3D(c.vMax, 4, 2, 5, kTolGeo);
     EXPECT_FALSE(c.IsEmpty());
     EXPECT_TRUE(c.Contiene(C3DPoint(0, 0, 1)));
     EXPECT_FALSE(c.Contiene(C3DPoint(0, 3, 1)));
@@ -164,7 +158,7 @@ TEST(Geometria3D, PlanoYRectas)
     vertical.Create(C3DPoint(1, 0, 0), C3DPoint(2, 0, 0));
     C3DPoint corte;
     ASSERT_TRUE(C3DRecta(C3DPoint(0, 0, 0), C3DPoint(1, 1, 0)).Intersecta(vertical, corte));
-    EsperaPuntoGeo(corte, 2, 2, 0);
+    EsperaCerca3D(corte, 2, 2, 0, kTolGeo);
     EXPECT_FALSE(C3DRecta(C3DPoint(0, 0, 0), C3DPoint(0, 1, 0)).Intersecta(vertical, corte));
 }
 
@@ -190,16 +184,16 @@ TEST(Objeto3D, PasoPorTickYEstadoSaneado)
     base->Move();
     base->Move();
     EXPECT_EQ(o.pasos, 2);
-    EsperaPuntoGeo(o.GetPosition(), 2.0f, 1.5f, 0.2f);
+    EsperaCerca3D(o.GetPosition(), 2.0f, 1.5f, 0.2f, kTolGeo);
     EXPECT_FALSE(base->CheckRec());
     o.m_vVel.y = std::nanf("");
     o.m_vPos.z = INFINITY;
     EXPECT_TRUE(base->CheckRec());
-    EsperaPuntoGeo(o.GetVelocity(), 0.5f, 0.0f, 0.1f);
+    EsperaCerca3D(o.GetVelocity(), 0.5f, 0.0f, 0.1f, kTolGeo);
     EXPECT_EQ(o.GetPosition().z, 0.0f);
     base->ResetPosition();
     EXPECT_EQ(o.GetVelocity(), C3DPoint());
-    EsperaPuntoGeo(o.GetPosition(), 2.0f, 1.5f, 0.0f);
+    EsperaCerca3D(o.GetPosition(), 2.0f, 1.5f, 0.0f, kTolGeo);
     o.SetAngle(4.0f);
     EXPECT_NEAR(o.GetAngle(), 4.0f - kDosPi3D, kTolGeo);
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "esperas3d.h"
 #include "lienzo_carpetatemporal.h"
 #include "platform/lienzo/3d/contenedor.h"
 #include "platform/lienzo/3d/esqueleto.h"
@@ -17,19 +18,6 @@
 
 namespace {
 constexpr float kTolMalla = 1e-3f;
-
-void EsperaVerticeMalla(const SVertice3D& v, float x, float y, float z)
-{
-    EXPECT_NEAR(v.x, x, kTolMalla);
-    EXPECT_NEAR(v.y, y, kTolMalla);
-    EXPECT_NEAR(v.z, z, kTolMalla);
-}
-void EsperaPuntoMalla(const C3DPoint& p, float x, float y, float z)
-{
-    EXPECT_NEAR(p.x, x, kTolMalla);
-    EXPECT_NEAR(p.y, y, kTolMalla);
-    EXPECT_NEAR(p.z, z, kTolMalla);
-}
 
 // Two bones: the pelvis and a bone 50 cm above it.
 void EsqueletoDosHuesos(CEsqueleto& e)
@@ -89,12 +77,12 @@ TEST(Malla3D, PielDeDosHuesosComoALaMano)
     const std::vector<SVertice3D>& v = m.GetVertices();
     ASSERT_EQ(v.size(), 3u);
     // v0: bone 1 at (10, 0, 50) turns its 50 cm upward offset to -y.
-    EsperaVerticeMalla(v[0], 10, -50, 50);
+    EsperaCerca3D(v[0], 10, -50, 50, kTolMalla);
     EXPECT_NEAR(v[0].ny, -1.0f, kTolMalla);
     // v1: the pelvis only moves it by (10, 0, 0).
-    EsperaVerticeMalla(v[1], 15, 0, 0);
+    EsperaCerca3D(v[1], 15, 0, 0, kTolMalla);
     // v2: half (10, 10, 50) from the pelvis, half (10, 0, 60) from bone 1.
-    EsperaVerticeMalla(v[2], 10, 5, 55);
+    EsperaCerca3D(v[2], 10, 5, 55, kTolMalla);
 
     // The gesture piece replaces the vertices that follow bone 1 alone (v0):
     // its offset (0, 0, 10) counts three quarters.
@@ -109,10 +97,10 @@ TEST(Malla3D, PielDeDosHuesosComoALaMano)
     m.PonValorPieza(0.75f);
     pieza.SetEstado(0, 0, 1);
     m.Deforma();
-    EsperaVerticeMalla(m.GetVertices()[0], 10, -57.5f, 50);
+    EsperaCerca3D(m.GetVertices()[0], 10, -57.5f, 50, kTolMalla);
     pieza.SetEstado(0, 0, 2);  // frames wrap: frame 0, no offset
     m.Deforma();
-    EsperaVerticeMalla(m.GetVertices()[0], 10, -50, 50);
+    EsperaCerca3D(m.GetVertices()[0], 10, -50, 50, kTolMalla);
 
     // Submodels by name, textures by submodel.
     EXPECT_EQ(m.NumeroSubmodelo("Piel "), 0);
@@ -142,9 +130,9 @@ TEST(Malla3D, CacheDeVerticesCompartidaPorLasCopias)
     ASSERT_TRUE(figura.Create(comun));
     EXPECT_EQ(figura.GetEsqueleto(), nullptr);
     ASSERT_TRUE(figura.UsaCache(3));  // frame 3 of a two-frame cache is frame 1
-    EsperaVerticeMalla(figura.GetVertices()[1], 6, 0, 0);
+    EsperaCerca3D(figura.GetVertices()[1], 6, 0, 0, kTolMalla);
     ASSERT_TRUE(figura.UsaCache(0));
-    EsperaVerticeMalla(figura.GetVertices()[1], 5, 0, 0);
+    EsperaCerca3D(figura.GetVertices()[1], 5, 0, 0, kTolMalla);
 }
 
 TEST(Malla3D, MundoModeloSombraYVisibilidad)
@@ -160,8 +148,8 @@ TEST(Malla3D, MundoModeloSombraYVisibilidad)
     m.Escala(C3DPoint(0.01f, 0.01f, 0.01f), C3DPoint(100, 100, 100));
     EXPECT_FALSE(m.Movida());
     // One metre ahead of the figure (100 cm along -y in model space).
-    EsperaPuntoMalla(m.ModeloAMundo(C3DPoint(0, -100, 0)), 6, 5, 0);
-    EsperaPuntoMalla(m.MundoAModelo(C3DPoint(6, 5, 1)), 0, -100, 100);
+    EsperaCerca3D(m.ModeloAMundo(C3DPoint(0, -100, 0)), 6, 5, 0, kTolMalla);
+    EsperaCerca3D(m.MundoAModelo(C3DPoint(6, 5, 1)), 0, -100, 100, kTolMalla);
 
     // Shadow: the light at (5, 5, 10); the vertex at 1 m height and 0.05 m
     // aside lands 10 / 9 as far aside on the lifted ground.
@@ -169,7 +157,7 @@ TEST(Malla3D, MundoModeloSombraYVisibilidad)
     m.ConfiguraSombra(0.001f, 0.6f);
     m.ModificaMallaSombra(C3DPoint(5, 5, 10), nullptr, 0.0f);
     const SVertice3D& s0 = m.GetVerticesSombra()[0];  // v0 (0, 0, 100) cm -> world (5, 5, 1)
-    EsperaVerticeMalla(s0, 5, 5, 0.001f);
+    EsperaCerca3D(s0, 5, 5, 0.001f, kTolMalla);
     const SVertice3D& s1 = m.GetVerticesSombra()[1];  // v1 (5, 0, 0) cm -> world (5, 5.05, 0)
     EXPECT_NEAR(s1.y, 5.0f + 0.05f * (10.0f - 0.001f) / 10.0f, 1e-5f);
     const SVertice3D& s2 = m.GetVerticesSombra()[2];  // v2 (0, 10, 50) cm -> world (4.9, 5, 0.5)
@@ -349,8 +337,8 @@ TEST(Modelo3D, CheckCrashContraPosteYRed)
         float tt = -1.0f;
         int vert = -1;
         EXPECT_EQ(poste.CheckCrash(pos, 0.12f, vel, c.factor, c.modo, &tt, &vert), c.resultado) << c.caso;
-        EsperaPuntoMalla(pos, c.posFinal.x, c.posFinal.y, c.posFinal.z);
-        EsperaPuntoMalla(vel, c.velFinal.x, c.velFinal.y, c.velFinal.z);
+        EsperaCerca3D(pos, c.posFinal.x, c.posFinal.y, c.posFinal.z, kTolMalla);
+        EsperaCerca3D(vel, c.velFinal.x, c.velFinal.y, c.velFinal.z, kTolMalla);
         if (c.resultado != kChoqueNinguno) {
             EXPECT_NEAR(tt, c.t, kTolMalla) << c.caso;
             EXPECT_EQ(vert, c.vertice) << c.caso;
@@ -373,23 +361,23 @@ TEST(Modelo3D, CheckCrashContraPosteYRed)
     vel = C3DPoint(2, 0, 0);
     ASSERT_EQ(dos.CheckCrash(pos, 0.12f, vel, 0.72f, 0, &tt, &vert), kChoqueCara);
     EXPECT_NEAR(tt, 0.44f, kTolMalla);
-    EsperaPuntoMalla(pos, -0.12f, 0, 1);
+    EsperaCerca3D(pos, -0.12f, 0, 1, kTolMalla);
     pos = C3DPoint(1.5f, 0, 1);
     vel = C3DPoint(-2, 0, 0);
     ASSERT_EQ(dos.CheckCrash(pos, 0.12f, vel, 0.72f, 0, &tt, &vert), kChoqueCara);
-    EsperaPuntoMalla(pos, 0.62f, 0, 1);
+    EsperaCerca3D(pos, 0.62f, 0, 1, kTolMalla);
     EXPECT_GE(vert, 4);  // a vertex of the plane x = 0.5
 
     // Placement counts: the post moved to x = 3 and doubled in size.
     poste.SetPosition(C3DPoint(3, 0, 0));
     poste.SetScale(2, 2, 2);
     const C3DBox caja = poste.GetActualBoundBox();
-    EsperaPuntoMalla(caja.vMin, 3, -2, 0);
-    EsperaPuntoMalla(caja.vMax, 3, 2, 4);
+    EsperaCerca3D(caja.vMin, 3, -2, 0, kTolMalla);
+    EsperaCerca3D(caja.vMax, 3, 2, 4, kTolMalla);
     pos = C3DPoint(2, 1.5f, 3.5f);
     vel = C3DPoint(1, 0, 0);
     EXPECT_EQ(poste.CheckCrash(pos, 0.12f, vel, 0.72f, 0, &tt, &vert), kChoqueCara);
-    EsperaPuntoMalla(pos, 2.88f, 1.5f, 3.5f);
+    EsperaCerca3D(pos, 2.88f, 1.5f, 3.5f, kTolMalla);
 }
 
 TEST(Modelo3D, OndaYRestauracion)
@@ -403,13 +391,13 @@ TEST(Modelo3D, OndaYRestauracion)
     tabla[40] = 0.25f;
     // Step 0: only the struck vertex (0, -1, 0) moves, by half the impulse.
     red.AplicarFuncionOnda(0, tabla.data(), 0, 200, C3DPoint(0.4f, 0, 0));
-    EsperaPuntoMalla(red.Vertice(0), 0.2f, -1, 0);
-    EsperaPuntoMalla(red.Vertice(1), 0, 1, 0);
+    EsperaCerca3D(red.Vertice(0), 0.2f, -1, 0, kTolMalla);
+    EsperaCerca3D(red.Vertice(1), 0, 1, 0, kTolMalla);
     // Step 40: vertex 1, 2 m away, is reached (40 steps later) with 0.5 / (1 + 4);
     // vertex 0 is at entry 40 of the table.
     red.AplicarFuncionOnda(0, tabla.data(), 40, 200, C3DPoint(0.4f, 0, 0));
-    EsperaPuntoMalla(red.Vertice(1), 0.4f * 0.5f / 5.0f, 1, 0);
-    EsperaPuntoMalla(red.Vertice(0), 0.4f * 0.25f, -1, 0);
+    EsperaCerca3D(red.Vertice(1), 0.4f * 0.5f / 5.0f, 1, 0, kTolMalla);
+    EsperaCerca3D(red.Vertice(0), 0.4f * 0.25f, -1, 0, kTolMalla);
     red.RestaurarVertices();
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(red.Vertice(i), p[static_cast<std::size_t>(i)]);
@@ -440,7 +428,7 @@ TEST_F(Activos3DMalla, IdaYVueltaYFicherosRechazados)
     EXPECT_STREQ(leida.GetSubmodelo(1).szNombre, "Cabeza");
     EXPECT_EQ(leida.GetSubmodelo(1).nPrimero, 1u);
     leida.Deforma();
-    EsperaVerticeMalla(leida.GetVertices()[2], 0, 10, 50);
+    EsperaCerca3D(leida.GetVertices()[2], 0, 10, 50, kTolMalla);
 
     std::vector<C3DPoint> p;
     std::vector<uint32_t> t;
@@ -474,7 +462,7 @@ TEST_F(Activos3DMalla, IdaYVueltaYFicherosRechazados)
     CGFX3DAnimacionPieza otra;
     ASSERT_TRUE(otra.AnyadeAnimacion("alegria.pma"));
     otra.SetEstado(1, 0, 0);
-    EsperaPuntoMalla(otra.Offset(1), 4, 0, 0);
+    EsperaCerca3D(otra.Offset(1), 4, 0, 0, kTolMalla);
     EXPECT_FALSE(otra.AnyadeAnimacion("no-esta.pma"));
     EXPECT_EQ(otra.GetNumGestos(), 1);
 
