@@ -479,23 +479,12 @@ TEST_F(ClasificacionIng, CodigosDeFlujoDelPopupTerminanLaPantalla)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);
         bool visto = false;
-        CGFXGuion fuera;
-        fuera.Accion([&] {
-            CGFXGuion pasos;
-            pasos.Accion([&] {
-                auto* v = dynamic_cast<CVentanaClasificacion*>(CRORIridow::modalWindow);
-                if (!v)
-                    return;
-                visto = true;
-                if (c.codigo)
-                    throw CGFXException(c.codigo, "");
-                GFXPostClick(&v->BotonVolver());
-            });
-            pasos.Encolar();
-            p->Estadisticas(B, 0);
-        });
-        fuera.Terminar(777);
-        EXPECT_EQ(fuera.EjecutarModal(m_Pantalla), c.pantalla);
+        auto enPopup = [&](CVentanaClasificacion&) {
+            visto = true;
+            if (c.codigo)
+                throw CGFXException(c.codigo, "");
+        };
+        EXPECT_EQ(EjecutarConPopup(m_Pantalla, enPopup, [&] { p->Estadisticas(B, 0); }), c.pantalla);
         EXPECT_TRUE(visto);
         EXPECT_EQ(p->GetJornada(), 4u) << "the page is left as it was";
     }

@@ -253,9 +253,10 @@ struct CVistaPopup {
 };
 
 // Runs `abrir` (a click that may open the popup) inside a modal run of `pantalla`; a popup that opens
-// is read and closed with a click on its back button. Gives the screen's result: 777 when the screen went on.
-template <class Fn>
-int EjecutarEstadisticas(CGFXDialog& pantalla, CVistaPopup& vista, Fn abrir)
+// is handed to `enPopup` (which may end the popup's run itself, with a throw) and then closed with a click
+// on its back button. Gives the screen's result: 777 when the screen went on.
+template <class FnPopup, class Fn>
+int EjecutarConPopup(CGFXDialog& pantalla, FnPopup enPopup, Fn abrir)
 {
     CGFXGuion fuera;
     fuera.Accion([&] {
@@ -264,17 +265,7 @@ int EjecutarEstadisticas(CGFXDialog& pantalla, CVistaPopup& vista, Fn abrir)
             auto* v = dynamic_cast<CVentanaClasificacion*>(CRORIridow::modalWindow);
             if (!v)
                 return;
-            vista.abierto = true;
-            for (int i = 0; i < v->NumPartidos(); ++i) {
-                vista.partidos.push_back(v->Partido(i));
-                vista.jornadas.push_back(v->Jornada(i));
-            }
-            vista.titulo = v->TextoEncabezado().GetText();
-            vista.pie = v->TextoPie().GetText();
-            vista.equipo = v->TextoEquipo().GetText();
-            for (int r = 0; r < CVentanaClasificacion::kFilas; ++r)
-                if (v->Fila(r).m_pPartido)
-                    ++vista.filasLlenas;
+            enPopup(*v);
             GFXPostClick(&v->BotonVolver());
         });
         pasos.Encolar();
@@ -282,4 +273,26 @@ int EjecutarEstadisticas(CGFXDialog& pantalla, CVistaPopup& vista, Fn abrir)
     });
     fuera.Terminar(777);
     return fuera.EjecutarModal(pantalla);
+}
+
+// EjecutarConPopup with a popup that opens read into `vista`.
+template <class Fn>
+int EjecutarEstadisticas(CGFXDialog& pantalla, CVistaPopup& vista, Fn abrir)
+{
+    return EjecutarConPopup(
+        pantalla,
+        [&](CVentanaClasificacion& v) {
+            vista.abierto = true;
+            for (int i = 0; i < v.NumPartidos(); ++i) {
+                vista.partidos.push_back(v.Partido(i));
+                vista.jornadas.push_back(v.Jornada(i));
+            }
+            vista.titulo = v.TextoEncabezado().GetText();
+            vista.pie = v.TextoPie().GetText();
+            vista.equipo = v.TextoEquipo().GetText();
+            for (int r = 0; r < CVentanaClasificacion::kFilas; ++r)
+                if (v.Fila(r).m_pPartido)
+                    ++vista.filasLlenas;
+        },
+        abrir);
 }
