@@ -4,35 +4,13 @@
 
 #include <map>
 
+#include "comun/ventanas_fin.h"
 #include "platform/lienzo/gfx/contexto.h"
-#include "platform/lienzo/gfx/pruebas.h"
-#include "comun/textos_pintados.h"
-#include "screens/competitions/ventanafinalliga.h"
-#include "screens/competitions/instalarpaginas.h"
 #include "texts/tx_comp.h"
 
 namespace {
 
-class FinBundes1Ventana : public PruebaAlemania {
-protected:
-    void SetUp() override
-    {
-        PruebaAlemania::SetUp();
-        GFXIniciarPruebas();
-        FabricaPaginas::Vaciar();
-        InstalarPaginasCompeticion();
-    }
-    void TearDown() override
-    {
-        FabricaPaginas::Vaciar();
-        PruebaAlemania::TearDown();
-    }
-    // The texts painted by the window, by their rectangle's top-left corner.
-    static TextosPintados Pintar(CVentanaFinalLiga& v)
-    {
-        return PintarTextos(v, v.GetTamano().cx, v.GetTamano().cy);
-    }
-};
+using FinBundes1Ventana = PruebaVentanasFin<PruebaAlemania>;
 
 const uint16_t* const kVentanaD = CBundes1::kEquiposDefecto;
 

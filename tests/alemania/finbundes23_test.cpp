@@ -5,35 +5,15 @@
 
 #include <map>
 
+#include "comun/ventanas_fin.h"
 #include "platform/lienzo/gfx/contexto.h"
-#include "platform/lienzo/gfx/pruebas.h"
-#include "comun/textos_pintados.h"
-#include "screens/competitions/ventanafinalliga.h"
-#include "screens/competitions/instalarpaginas.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 
 namespace {
 
-class FinInferiores : public PruebaInferiores {
+class FinInferiores : public PruebaVentanasFin<PruebaInferiores> {
 protected:
-    void SetUp() override
-    {
-        PruebaInferiores::SetUp();
-        GFXIniciarPruebas();
-        FabricaPaginas::Vaciar();
-        InstalarPaginasCompeticion();
-    }
-    void TearDown() override
-    {
-        FabricaPaginas::Vaciar();
-        PruebaInferiores::TearDown();
-    }
-    // The texts painted by the window, by their rectangle's top-left corner.
-    static TextosPintados Pintar(CVentanaFinalLiga& v)
-    {
-        return PintarTextos(v, v.GetTamano().cx, v.GetTamano().cy);
-    }
     static std::string Nombre(uint16_t t) { return "CLUB " + std::to_string(t); }
     static std::string Mayusculas(std::string s)
     {

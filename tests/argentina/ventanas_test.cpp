@@ -2,7 +2,7 @@
 // each paints where (captions, champions, the cup places, the clubs going down and up, the group
 // winners), and the first division's window left bare without the South American cup (headless).
 #include "argentina_comun.h"
-#include "comun/textos_pintados.h"
+#include "comun/ventanas_fin.h"
 
 #include <map>
 
@@ -12,7 +12,6 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "screens/competitions/finargentina.h"
-#include "screens/competitions/instalarpaginas.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_ar.h"
 
@@ -32,22 +31,18 @@ struct CTextoPintado {
     int ancho = 0, alto = 0;
 };
 
-class VentanasArgentina : public PruebaArgentina {
+class VentanasArgentina : public PruebaVentanasFin<PruebaArgentina> {
 protected:
     void SetUp() override
     {
-        PruebaArgentina::SetUp();
-        GFXIniciarPruebas();
-        FabricaPaginas::Vaciar();
-        InstalarPaginasCompeticion();
+        PruebaVentanasFin::SetUp();
         CCopaFaseVentanas::s_nFase = 6;
         m_anterior = FabricaCompeticiones::SetCreador(5004, []() -> CCompeticion* { return new CCopaFaseVentanas(); });
     }
     void TearDown() override
     {
         FabricaCompeticiones::SetCreador(5004, m_anterior);
-        FabricaPaginas::Vaciar();
-        PruebaArgentina::TearDown();
+        PruebaVentanasFin::TearDown();
     }
     void Crear(std::initializer_list<int32_t> ids)
     {
