@@ -1,5 +1,6 @@
 // A competition's record as bytes in a test: a file's bytes, bytes written to a file, the record a
-// competition saves, through a file of the game folder, and a record read back from such a file.
+// competition saves, through a file of the game folder, a record read back from such a file, and a
+// damaged one refused.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -106,4 +107,28 @@ template <class Registro>
         return ::testing::AssertionFailure() << "the refused record in " << nombre << " left the file at "
                                              << f.GetPosition() << ", not at " << inicio;
     return ::testing::AssertionSuccess();
+}
+
+// A damaged record, written to a file of the game folder behind the bytes `prefijo`, is refused by
+// a new competition of the kind, which leaves the file where the record began; `que` names the
+// case in a failure.
+template <class Competicion>
+void ComprobarRegistroTrasPrefijo(const std::vector<uint8_t>& malo, const std::filesystem::path& carpeta,
+                                  const std::vector<uint8_t>& prefijo, const std::string& que)
+{
+    const int32_t inicio = static_cast<int32_t>(prefijo.size());
+    std::vector<uint8_t> conPrefijo = prefijo;
+    conPrefijo.insert(conPrefijo.end(), malo.begin(), malo.end());
+    EscribirBytesEn(carpeta / "malo.bin", conPrefijo);
+    Competicion otra;
+    EXPECT_TRUE(RegistroRechazado(otra, "malo.bin", inicio)) << que;
+}
+
+// The same for each of the records `malos`, named by their place in the list.
+template <class Competicion>
+void ComprobarRegistrosTrasPrefijo(const std::vector<std::vector<uint8_t>>& malos, const std::filesystem::path& carpeta,
+                                   const std::vector<uint8_t>& prefijo)
+{
+    for (size_t i = 0; i < malos.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(ComprobarRegistroTrasPrefijo<Competicion>(malos[i], carpeta, prefijo, std::to_string(i)));
 }

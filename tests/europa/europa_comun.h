@@ -175,15 +175,6 @@ void ComprobarRegistrosDanados(const std::vector<uint8_t>& bien, const std::file
         else
             bytes[caso.posicion] = caso.valor;
         // A byte before the record, so that the restored position is not simply the start.
-        bytes.insert(bytes.begin(), 0x55);
-        EscribirBytesEn(carpeta / "mal.bin", bytes);
-        CNXReadBinaryFile f;
-        ASSERT_TRUE(f.OpenEx("mal.bin"));
-        uint8_t previo = 0;
-        f.ReadOrThrow(previo);
-        Copa c;
-        EXPECT_FALSE(c.Cargar(f));
-        EXPECT_EQ(f.GetPosition(), 1);
-        f.Close();
+        ComprobarRegistroTrasPrefijo<Copa>(bytes, carpeta, {0x55}, caso.nombre);
     }
 }

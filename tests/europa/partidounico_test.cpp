@@ -298,12 +298,7 @@ TEST_F(PartidoUnico, RegistrosIdaYVueltaYEtiquetaErronea)
                 mal.resize(corte);
             mal.insert(mal.begin(), 0x55);
             EscribirBytesEn(m_carpeta / "mal.bin", mal);
-            CNXReadBinaryFile f;
-            ASSERT_TRUE(f.OpenEx("mal.bin"));
-            uint8_t previo = 0;
-            f.ReadOrThrow(previo);
-            EXPECT_FALSE(b->Cargar(f)) << corte;
-            EXPECT_EQ(f.GetPosition(), 1);
+            EXPECT_TRUE(RegistroRechazado(*b, "mal.bin", 1)) << corte;
         }
     }
 }
