@@ -2,6 +2,7 @@
 // grounds, the European and super-cup places, the board objectives and the season change that
 // exchanges clubs with the second division and hands the places to the European cups.
 #include "alemania_comun.h"
+#include "comun/niveles_liga.h"
 
 #include "competitions/alemania/copaalemana.h"
 #include "competitions/europa/copaeuropa.h"
@@ -316,11 +317,7 @@ TEST_F(FinBundes1, ObjetivosYNiveles)
                                  o, "settled ");
     EXPECT_FALSE(l.ObjetivoCumplido(402));
     EXPECT_FALSE(l.ObjetivoAceptable(402));
-    struct {
-        int p, nivel;
-    } pct[] = {{100, 0}, {80, 0}, {79, 1}, {76, 1}, {75, 2}, {72, 2}, {71, 3}, {0, 3}};
-    for (auto& c : pct)
-        EXPECT_EQ(l.GetNivelPorPorcentaje(c.p), c.nivel) << c.p;
+    ComprobarNivelesPorcentaje(l, {{100, 0}, {80, 0}, {79, 1}, {76, 1}, {75, 2}, {72, 2}, {71, 3}, {0, 3}});
     EXPECT_EQ(l.GetTextoNivelObjetivo(-2), tx_comp::TX_OBJETIVO_1[0]);
     EXPECT_EQ(l.GetTextoNivelObjetivo(7), tx_comp::TX_OBJETIVO_1[3]);
 }

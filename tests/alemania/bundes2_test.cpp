@@ -3,6 +3,7 @@
 #include <map>
 
 #include "inferiores_comun.h"
+#include "comun/niveles_liga.h"
 #include "competitions/flujos_prueba.h"
 #include "core/partido.h"
 #include "platform/win/crt.h"
@@ -250,11 +251,7 @@ TEST_F(Bundes2, ObjetivosNivelesYTextos)
         EXPECT_EQ(l.ObjetivoAceptable(c.equipo), c.aceptable) << c.equipo;
     }
     EXPECT_FALSE(l.ObjetivoCumplido(CBundes1::kEquiposDefecto[0])) << "not a participant";
-    struct {
-        int porcentaje, nivel;
-    } niveles[] = {{99, 4}, {64, 4}, {63, 5}, {60, 5}, {59, 6}, {0, 6}};
-    for (const auto& c : niveles)
-        EXPECT_EQ(l.GetNivelPorPorcentaje(c.porcentaje), c.nivel) << c.porcentaje;
+    ComprobarNivelesPorcentaje(l, {{99, 4}, {64, 4}, {63, 5}, {60, 5}, {59, 6}, {0, 6}});
     EXPECT_STREQ(l.GetTextoNivelObjetivo(2), tx_comp::TX_OBJETIVO_2[0]);
     EXPECT_STREQ(l.GetTextoNivelObjetivo(5), tx_comp::TX_OBJETIVO_2[1]);
     EXPECT_STREQ(l.GetTextoNivelObjetivo(9), tx_comp::TX_OBJETIVO_2[2]);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "inferiores_comun.h"
+#include "comun/niveles_liga.h"
 #include "competitions/flujos_prueba.h"
 #include "core/partido.h"
 #include "platform/win/crt.h"
@@ -214,11 +215,7 @@ TEST_F(Bundes3, ObjetivosEnCascada)
         }
     }
     EXPECT_FALSE(norte.ObjetivoCumplido(es[0])) << "not a participant";
-    struct {
-        int porcentaje, nivel;
-    } porcentajes[] = {{80, 7}, {54, 7}, {53, 8}, {52, 8}, {51, 9}};
-    for (const auto& c : porcentajes)
-        EXPECT_EQ(sur.GetNivelPorPorcentaje(c.porcentaje), c.nivel) << c.porcentaje;
+    ComprobarNivelesPorcentaje(sur, {{80, 7}, {54, 7}, {53, 8}, {52, 8}, {51, 9}});
     EXPECT_STREQ(norte.GetTextoNivelObjetivo(3), tx_comp::TX_OBJETIVO_2[0]);
     EXPECT_STREQ(norte.GetTextoNivelObjetivo(8), tx_comp::TX_OBJETIVO_2[1]);
     EXPECT_STREQ(norte.GetTextoNivel(25), tx_comp::TX_OBJPOS19);

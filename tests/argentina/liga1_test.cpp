@@ -2,6 +2,7 @@
 // history, the promotion exchange, title play-offs and mini-leagues, the cup entrants, objectives,
 // result values, the saved record and the update file.
 #include "argentina_comun.h"
+#include "comun/niveles_liga.h"
 
 #include <functional>
 #include <set>
@@ -504,11 +505,7 @@ TEST_F(Liga1Argentina, ObjetivosYValoresDeResultado)
             << c.golesLocal << "-" << c.golesVisitante << " h" << c.h << " a" << c.a;
     }
     CContextoJuego::m_pPartidoActual = nullptr;
-    const struct {
-        int porcentaje, nivel;
-    } niveles[] = {{80, 0}, {99, 0}, {79, 1}, {76, 1}, {75, 2}, {0, 2}};
-    for (const auto& n : niveles)
-        EXPECT_EQ(m_pLiga->GetNivelPorPorcentaje(n.porcentaje), n.nivel) << n.porcentaje;
+    ComprobarNivelesPorcentaje(*m_pLiga, {{80, 0}, {99, 0}, {79, 1}, {76, 1}, {75, 2}, {0, 2}});
     EXPECT_STREQ(m_pLiga->GetTextoNivel(19), "POS 20");
     EXPECT_EQ(m_pLiga->GetTextoNivel(20), nullptr);
     // Expectation: 99 before the first matchday, then by the position in the table.

@@ -1,6 +1,7 @@
 // The Argentine second division: its two groups and dates, playing a date, the points-per-match
 // order, the season's end, objectives, result values, bans, the saved record and the update file.
 #include "argentina_comun.h"
+#include "comun/niveles_liga.h"
 
 #include <set>
 
@@ -209,11 +210,7 @@ TEST_F(Liga2Argentina, ValoresDeResultado)
 TEST_F(Liga2Argentina, ObjetivosYSanciones)
 {
     Crear();
-    const struct {
-        int porcentaje, nivel;
-    } niveles[] = {{63, 4}, {62, 5}, {60, 5}, {59, 6}};
-    for (const auto& n : niveles)
-        EXPECT_EQ(m_pLiga->GetNivelPorPorcentaje(n.porcentaje), n.nivel);
+    ComprobarNivelesPorcentaje(*m_pLiga, {{63, 4}, {62, 5}, {60, 5}, {59, 6}});
     // Before the group's first date every expectation is 99; then by the position.
     *CContextoJuego::m_pFechaActual = CNXDate(13, 8, 2000);
     EXPECT_EQ(m_pLiga->GetExpectativa(m_pLiga->Grupo(1)->m_aOrden[17], 0), 99);

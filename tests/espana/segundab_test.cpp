@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../competitions/espana_comun.h"
+#include "comun/niveles_liga.h"
 #include "competitions/espana/liga2b.h"
 #include "competitions/espana/liga3a.h"
 #include "competitions/enlacepantallascomp.h"
@@ -338,11 +339,7 @@ TEST_F(SegundaB, TextosDeFechasYGrupos)
     EXPECT_STREQ(b, "Semana 2");
     EXPECT_TRUE(p->m_nLocal == 174 || p->m_nVisitante == 174);
     EXPECT_EQ(p->m_nEstadio, p->m_nLocal);
-    struct Nivel {
-        int porcentaje, nivel;
-    };
-    for (Nivel n : {Nivel{54, 7}, Nivel{53, 8}, Nivel{52, 8}, Nivel{51, 9}})
-        EXPECT_EQ(m_p2B->GetNivelPorPorcentaje(n.porcentaje), n.nivel) << n.porcentaje;
+    ComprobarNivelesPorcentaje(*m_p2B, {{54, 7}, {53, 8}, {52, 8}, {51, 9}});
     EXPECT_STREQ(m_p2B->GetTextoNivelObjetivo(7), "Ascenso");
     EXPECT_STREQ(m_p2B->GetTextoNivelObjetivo(12), "Permanencia");
     EXPECT_STREQ(m_p2B->GetTextoNivel(19), "POS 20");

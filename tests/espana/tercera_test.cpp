@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../competitions/espana_comun.h"
+#include "comun/niveles_liga.h"
 #include "competitions/espana/liga2b.h"
 #include "competitions/espana/liga3a.h"
 #include "competitions/enlacepantallascomp.h"
@@ -222,11 +223,7 @@ TEST_F(Tercera, TextosYObjetivos)
     EXPECT_STREQ(m_p3->DescribirFecha(12, CNXDate(11, 6, 2001), b, sizeof b), "Jornada 42");
     EXPECT_STREQ(m_p3->DescribirFecha(0, CNXDate(17, 6, 2001), b, sizeof b), "Ascenso");
     EXPECT_EQ(m_p3->DescribirFecha(17, CNXDate(3, 9, 2000), b, sizeof b), nullptr);
-    struct Nivel {
-        int porcentaje, nivel;
-    };
-    for (Nivel n : {Nivel{50, 10}, Nivel{49, 11}, Nivel{48, 11}, Nivel{47, 12}})
-        EXPECT_EQ(m_p3->GetNivelPorPorcentaje(n.porcentaje), n.nivel) << n.porcentaje;
+    ComprobarNivelesPorcentaje(*m_p3, {{50, 10}, {49, 11}, {48, 11}, {47, 12}});
     EXPECT_STREQ(m_p3->GetTextoNivelObjetivo(11), "Zona tranquila");
     EXPECT_STREQ(m_p3->GetTextoNivel(25), "POS 20") << "clamped";
     CPartido partido;

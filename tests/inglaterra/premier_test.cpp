@@ -1,6 +1,7 @@
 // The Premier League's European places from the final table and the cups' finalists, and its
 // settlement after the league in a game without the European and English cups.
 #include "comun/lista_cargada.h"
+#include "comun/niveles_liga.h"
 #include "competitions/mundial/simumundi.h"
 #include "inglaterra_comun.h"
 
@@ -114,25 +115,13 @@ TEST_F(PremierIng, EsperaAUnaCopaSinTerminar)
 TEST_F(PremierIng, NivelesPorPorcentajeYTextos)
 {
     CPremierLeague premier;
-    EXPECT_EQ(premier.GetNivelPorPorcentaje(80), 0);
-    EXPECT_EQ(premier.GetNivelPorPorcentaje(79), 1);
-    EXPECT_EQ(premier.GetNivelPorPorcentaje(76), 1);
-    EXPECT_EQ(premier.GetNivelPorPorcentaje(75), 2);
-    EXPECT_EQ(premier.GetNivelPorPorcentaje(72), 2);
-    EXPECT_EQ(premier.GetNivelPorPorcentaje(71), 3);
+    ComprobarNivelesPorcentaje(premier, {{80, 0}, {79, 1}, {76, 1}, {75, 2}, {72, 2}, {71, 3}});
     CFirstDivision first;
-    EXPECT_EQ(first.GetNivelPorPorcentaje(64), 4);
-    EXPECT_EQ(first.GetNivelPorPorcentaje(63), 5);
-    EXPECT_EQ(first.GetNivelPorPorcentaje(60), 5);
-    EXPECT_EQ(first.GetNivelPorPorcentaje(59), 6);
+    ComprobarNivelesPorcentaje(first, {{64, 4}, {63, 5}, {60, 5}, {59, 6}});
     CSecondDivision second;
-    EXPECT_EQ(second.GetNivelPorPorcentaje(54), 7);
-    EXPECT_EQ(second.GetNivelPorPorcentaje(52), 8);
-    EXPECT_EQ(second.GetNivelPorPorcentaje(51), 9);
+    ComprobarNivelesPorcentaje(second, {{54, 7}, {52, 8}, {51, 9}});
     CThirdDivision third;
-    EXPECT_EQ(third.GetNivelPorPorcentaje(50), 10);
-    EXPECT_EQ(third.GetNivelPorPorcentaje(48), 11);
-    EXPECT_EQ(third.GetNivelPorPorcentaje(47), 12);
+    ComprobarNivelesPorcentaje(third, {{50, 10}, {48, 11}, {47, 12}});
     // Position texts clamp to the division.
     EXPECT_STREQ(first.GetTextoNivel(-1), first.GetTextoNivel(0));
     EXPECT_STREQ(first.GetTextoNivel(30), first.GetTextoNivel(23));

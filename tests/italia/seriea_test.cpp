@@ -1,6 +1,7 @@
 // Serie A: the factory, the fixed calendar, the title, second-place and relegation play-offs with
 // their dates and grounds, the European places, the objectives, the record and the update file.
 #include "italia_comun.h"
+#include "comun/niveles_liga.h"
 
 #include <set>
 
@@ -248,12 +249,7 @@ TEST_F(SerieA, ObjetivosYNiveles)
     };
     ComprobarObjetivosAceptables(l, durante, [&](int p) { return l.m_aOrden[p]; });
     EXPECT_FALSE(l.ObjetivoCumplido(999));
-    EXPECT_EQ(l.GetNivelPorPorcentaje(80), 0);
-    EXPECT_EQ(l.GetNivelPorPorcentaje(79), 1);
-    EXPECT_EQ(l.GetNivelPorPorcentaje(76), 1);
-    EXPECT_EQ(l.GetNivelPorPorcentaje(75), 2);
-    EXPECT_EQ(l.GetNivelPorPorcentaje(72), 2);
-    EXPECT_EQ(l.GetNivelPorPorcentaje(71), 3);
+    ComprobarNivelesPorcentaje(l, {{80, 0}, {79, 1}, {76, 1}, {75, 2}, {72, 2}, {71, 3}});
     EXPECT_STREQ(l.GetTextoNivel(-3), tx_comp::TX_OBJPOS0);
     EXPECT_STREQ(l.GetTextoNivel(17), tx_comp::TX_OBJPOS17);
     EXPECT_STREQ(l.GetTextoNivel(40), tx_comp::TX_OBJPOS17);

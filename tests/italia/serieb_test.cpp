@@ -1,6 +1,7 @@
 // Serie B: the fixed calendar, the three deciders with their dates and grounds, the objectives, the
 // record, and next season's list from the exchange with Serie A and Serie C1.
 #include "italia_comun.h"
+#include "comun/niveles_liga.h"
 
 #include <set>
 
@@ -235,10 +236,7 @@ TEST_F(SerieB, ObjetivosYRegistro)
         {3, 0, false, false},
     };
     ComprobarObjetivosAceptables(l, durante, [&](int p) { return l.m_aOrden[p]; });
-    EXPECT_EQ(l.GetNivelPorPorcentaje(64), 4);
-    EXPECT_EQ(l.GetNivelPorPorcentaje(63), 5);
-    EXPECT_EQ(l.GetNivelPorPorcentaje(60), 5);
-    EXPECT_EQ(l.GetNivelPorPorcentaje(59), 6);
+    ComprobarNivelesPorcentaje(l, {{64, 4}, {63, 5}, {60, 5}, {59, 6}});
     EXPECT_STREQ(l.GetTextoNivel(25), tx_comp::TX_OBJPOS19);
     EXPECT_STREQ(l.GetTextoNivelObjetivo(9), tx_comp::TX_OBJETIVO_2[2]);
     // The record, with a decider pending.

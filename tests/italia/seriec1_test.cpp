@@ -2,6 +2,7 @@
 // and neutral final, the incoming clubs from Serie B, the groups' season change, objectives and
 // records.
 #include "italia_comun.h"
+#include "comun/niveles_liga.h"
 
 #include <set>
 
@@ -259,9 +260,7 @@ TEST_F(SerieC1, ObjetivosYRegistros)
         {8, 14, false, true}, {9, 17, true, true}, {6, 0, false, false},
     };
     ComprobarObjetivosAceptables(*g, durante, [&](int p) { return CSerieC1::kEquiposGrupoB[p]; });
-    EXPECT_EQ(g->GetNivelPorPorcentaje(54), 7);
-    EXPECT_EQ(g->GetNivelPorPorcentaje(52), 8);
-    EXPECT_EQ(g->GetNivelPorPorcentaje(51), 9);
+    ComprobarNivelesPorcentaje(*g, {{54, 7}, {52, 8}, {51, 9}});
     // Both group records, then a group record alone with its names.
     JugarPorFuerza(*c1.Grupo(0), GrupoA());
     Dia(*c1.Grupo(0), CNXDate(14, 5, 2001));
