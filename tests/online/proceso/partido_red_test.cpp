@@ -241,6 +241,43 @@ int Esperar(pid_t pid, int segundos)
     return -1;
 }
 
+// Whether a socket of this machine listens on the game's TCP port (the kernel's table of IPv4
+// sockets). The game's sockets take the port number as it is given, unconverted, so the kernel
+// lists it with its two bytes swapped; either form is looked for.
+bool PuertoEscuchando(int puerto)
+{
+    std::ifstream f("/proc/net/tcp");
+    std::string linea;
+    std::getline(f, linea);  // the header
+    char tal[8], girado[8];
+    std::snprintf(tal, sizeof tal, ":%04X", puerto & 0xFFFF);
+    std::snprintf(girado, sizeof girado, ":%04X", ((puerto & 0xFF) << 8) | ((puerto >> 8) & 0xFF));
+    while (std::getline(f, linea)) {
+        std::istringstream campos(linea);
+        std::string numero, local, remota, estado;
+        campos >> numero >> local >> remota >> estado;
+        if (estado != "0A" || local.size() < 5)
+            continue;
+        const std::string fin = local.substr(local.size() - 5);
+        if (fin == tal || fin == girado)
+            return true;
+    }
+    return false;
+}
+
+// Waits until the authority listens on its port (its world loads first, slower on a loaded machine),
+// so that the follower never knocks before the door is there; at most `segundos`, or until the
+// authority has ended.
+void EsperarEscucha(pid_t autoridad, int puerto, int segundos)
+{
+    for (int i = 0; i < segundos * 20 && !PuertoEscuchando(puerto); ++i) {
+        siginfo_t fin{};
+        if (waitid(P_PID, static_cast<id_t>(autoridad), &fin, WEXITED | WNOHANG | WNOWAIT) == 0 && fin.si_pid == autoridad)
+            return;  // left for Esperar to collect
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
 // What a machine's run wrote: the score, the period, the end code, whether the match ended, the
 // runs played to its end and whether the link was lost when the last one ended.
 struct SResultado {
@@ -295,7 +332,7 @@ struct PartidoEnDosProcesos : ::testing::Test {
     std::pair<pid_t, pid_t> Lanzar(const std::string& finSeguidor = "", const std::string& semilla = "11")
     {
         const pid_t autoridad = LanzarProceso({g_sPrograma, "--maquina", "1", puerto, semilla, carpeta + "/1", s_sMundo});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EsperarEscucha(autoridad, std::stoi(puerto), 60);
         std::vector<std::string> args{g_sPrograma, "--maquina", "2", puerto, semilla, carpeta + "/2", s_sMundo};
         if (!finSeguidor.empty())
             args.push_back(finSeguidor);
