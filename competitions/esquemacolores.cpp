@@ -31,4 +31,18 @@ const CEsquemaColores& Plata()
     return esquema;
 }
 
+const CEsquemaColores& Ligas()
+{
+    static const CEsquemaColores esquema = {{0xA6CAF0, 0x000000, 0x000080, 0xFFFFFF, 0xC8DCF0, 0x000000, 0x7593BB,
+                                             0x1E3462, 0xA0B4C8, 0x3B5582, 0xFFFFFF, 0xFFFFFF, 0x7593BB, 0x000080}};
+    return esquema;
+}
+
+const CEsquemaColores& Continentales()
+{
+    static const CEsquemaColores esquema = {{0xAAFFAA, 0x000000, 0x115A22, 0xFFFFFF, 0xC0E3C0, 0x000000, 0x7F9F55,
+                                             0x324600, 0x7FBF55, 0x3C5A00, 0xFFFFFF, 0xFFFFFF, 0xB4D232, 0x115A22}};
+    return esquema;
+}
+
 }  // namespace EsquemasColores

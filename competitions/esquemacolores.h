@@ -19,11 +19,16 @@ struct CEsquemaColores {
 namespace EsquemasColores {
 // The root's default: light grey, dark grey, black and white.
 const CEsquemaColores& PorDefecto();
-// The scheme shared by the national cups of Italy, Germany, Portugal, Scotland, the Netherlands and
-// Belgium.
+// The scheme shared by the national cups of Spain, Italy, Germany, Portugal, Scotland, the
+// Netherlands and Belgium.
 const CEsquemaColores& Copa();
 // The League Cup's own scheme, in tones of red.
 const CEsquemaColores& CopaLigaInglesa();
-// Silver, black and white: the Charity Shield, the Spanish super cup and the summer tournaments.
+// Silver, black and white: the Charity Shield, the Spanish and German super cups, the French cup
+// and the summer tournaments.
 const CEsquemaColores& Plata();
+// Light blues on dark blue: the German, French and small countries' leagues.
+const CEsquemaColores& Ligas();
+// Light greens on dark green: the champions', UEFA, Intertoto and South American cups.
+const CEsquemaColores& Continentales();
 }  // namespace EsquemasColores

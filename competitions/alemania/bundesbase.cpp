@@ -39,9 +39,8 @@ const CImagenesCompeticion* CBundesBase::Imagenes() const
 
 CEsquemaColores& CBundesBase::GetEsquemaColores(CEsquemaColores& esquema)
 {
-    static constexpr uint32_t kColoresAlemania[CEsquemaColores::kNumColores] = {
-        0xA6CAF0, 0, 0x80, 0xFFFFFF, 0xC8DCF0, 0, 0x7593BB, 0x1E3462, 0xA0B4C8, 0x3B5582, 0xFFFFFF, 0xFFFFFF, 0x7593BB, 0x80};
-    return esquema.Asignar(kColoresAlemania);
+    esquema = EsquemasColores::Ligas();
+    return esquema;
 }
 
 const char* CBundesBase::GetTextoLimitePlantilla()

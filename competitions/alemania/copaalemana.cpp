@@ -6,6 +6,7 @@
 
 #include "competitions/clasificadosporpais.h"
 #include "competitions/entorno.h"
+#include "competitions/esquemacolores.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/ligabase.h"
 #include "competitions/listacompeticiones.h"
@@ -223,7 +224,6 @@ const char* CCopaAlemana::GetTextoLimiteAlineacion()
 
 CEsquemaColores& CCopaAlemana::GetEsquemaColores(CEsquemaColores& esquema)
 {
-    static constexpr uint32_t kColoresCopaAlemana[CEsquemaColores::kNumColores] = {
-        0xFFFFAA, 0, 0x808000, 0xFFFFFF, 0xFFFFAA, 0, 0xD4BF00, 0x555F00, 0xFFDF55, 0x808000, 0xFFFFFF, 0xFFFFFF, 0xFFFF55, 0x808000};
-    return esquema.Asignar(kColoresCopaAlemana);
+    esquema = EsquemasColores::Copa();
+    return esquema;
 }

@@ -11,6 +11,7 @@
 #include "competitions/cuentasliga.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
+#include "competitions/esquemacolores.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
@@ -476,7 +477,6 @@ const char* CSupercopaAlemana::GetTextoNombreCorto()
 
 CEsquemaColores& CSupercopaAlemana::GetEsquemaColores(CEsquemaColores& esquema)
 {
-    static constexpr uint32_t kColoresSuperAle[CEsquemaColores::kNumColores] = {
-        0xC0C0C0, 0, 0x505050, 0xFFFFFF, 0xC0C0C0, 0, 0x505050, 0, 0x505050, 0, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050};
-    return esquema.Asignar(kColoresSuperAle);
+    esquema = EsquemasColores::Plata();
+    return esquema;
 }

@@ -6,6 +6,7 @@
 #include "competitions/argentina/copalibertadores.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
+#include "competitions/esquemacolores.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/textoscomp.h"
 #include "core/contexto.h"
@@ -316,8 +317,6 @@ void CCopaLibertadores::AnadirEstado(char* texto, int32_t, int32_t)
 
 CEsquemaColores& CCopaLibertadores::GetEsquemaColores(CEsquemaColores& esquema)
 {
-    static constexpr uint32_t kColoresLibertadores[CEsquemaColores::kNumColores] = {
-        0xAAFFAA, 0, 0x115A22, 0xFFFFFF, 0xC0E3C0, 0, 0x7F9F55, 0x324600, 0x7FBF55, 0x3C5A00,
-        0xFFFFFF, 0xFFFFFF, 0xB4D232, 0x115A22};
-    return esquema.Asignar(kColoresLibertadores);
+    esquema = EsquemasColores::Continentales();
+    return esquema;
 }

@@ -5,6 +5,7 @@
 
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
+#include "competitions/esquemacolores.h"
 #include "competitions/europa/copaeuropa.h"
 #include "competitions/europa/eliminatoriaseuropa.h"
 #include "competitions/textoscomp.h"
@@ -417,8 +418,6 @@ void CCopaEuropa::AnadirEstado(char* texto, int32_t, int32_t)
 
 CEsquemaColores& CCopaEuropa::GetEsquemaColores(CEsquemaColores& esquema)
 {
-    static constexpr uint32_t kColoresCopaEuropa[CEsquemaColores::kNumColores] = {
-        0xAAFFAA, 0, 0x115A22, 0xFFFFFF, 0xC0E3C0, 0, 0x7F9F55, 0x324600, 0x7FBF55, 0x3C5A00,
-        0xFFFFFF, 0xFFFFFF, 0xB4D232, 0x115A22};
-    return esquema.Asignar(kColoresCopaEuropa);
+    esquema = EsquemasColores::Continentales();
+    return esquema;
 }

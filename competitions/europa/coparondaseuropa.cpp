@@ -3,6 +3,7 @@
 
 #include "competitions/actualizacion.h"
 #include "competitions/enlacepantallascomp.h"
+#include "competitions/esquemacolores.h"
 #include "competitions/europa/eliminatoriaseuropa.h"
 #include "competitions/miembroscomunes.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -104,10 +105,8 @@ bool CCopaRondasEuropa::LeerActualizacion()
 
 CEsquemaColores& CCopaRondasEuropa::GetEsquemaColores(CEsquemaColores& esquema)
 {
-    static constexpr uint32_t kColoresRondasEuropa[CEsquemaColores::kNumColores] = {
-        0xAAFFAA, 0, 0x115A22, 0xFFFFFF, 0xC0E3C0, 0, 0x7F9F55, 0x324600, 0x7FBF55, 0x3C5A00,
-        0xFFFFFF, 0xFFFFFF, 0xB4D232, 0x115A22};
-    return esquema.Asignar(kColoresRondasEuropa);
+    esquema = EsquemasColores::Continentales();
+    return esquema;
 }
 
 const CDescriptorCompeticion& CCopaRondasEuropa::GetDescriptor() const

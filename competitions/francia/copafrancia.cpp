@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "competitions/esquemacolores.h"
 #include "platform/lienzo/excepcion.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_fr.h"
@@ -49,7 +50,6 @@ const char* CCopaFrancia::GetTextoNombreCorto()
 
 CEsquemaColores& CCopaFrancia::GetEsquemaColores(CEsquemaColores& esquema)
 {
-    static constexpr uint32_t kColoresCopaFrancia[CEsquemaColores::kNumColores] = {
-        0xC0C0C0, 0, 0x505050, 0xFFFFFF, 0xC0C0C0, 0, 0x505050, 0, 0x505050, 0, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050};
-    return esquema.Asignar(kColoresCopaFrancia);
+    esquema = EsquemasColores::Plata();
+    return esquema;
 }

@@ -29,9 +29,8 @@ const CImagenesCompeticion* CFranceBase::Imagenes() const
 
 CEsquemaColores& CFranceBase::GetEsquemaColores(CEsquemaColores& esquema)
 {
-    static constexpr uint32_t kColoresFrancia[CEsquemaColores::kNumColores] = {
-        0xA6CAF0, 0, 0x80, 0xFFFFFF, 0xC8DCF0, 0, 0x7593BB, 0x1E3462, 0xA0B4C8, 0x3B5582, 0xFFFFFF, 0xFFFFFF, 0x7593BB, 0x80};
-    return esquema.Asignar(kColoresFrancia);
+    esquema = EsquemasColores::Ligas();
+    return esquema;
 }
 
 bool CFranceBase::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)

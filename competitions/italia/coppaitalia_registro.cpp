@@ -8,6 +8,7 @@
 #include "competitions/actualizacion.h"
 #include "competitions/cuentasliga.h"
 #include "competitions/entorno.h"
+#include "competitions/esquemacolores.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/italia/coppaitalia.h"
 #include "competitions/italia/seriec1.h"
@@ -58,9 +59,8 @@ const char* CCoppaItalia::GetTextoNombreCorto()
 
 CEsquemaColores& CCoppaItalia::GetEsquemaColores(CEsquemaColores& esquema)
 {
-    static constexpr uint32_t kColoresCoppa[CEsquemaColores::kNumColores] = {
-        0xFFFFAA, 0, 0x808000, 0xFFFFFF, 0xFFFFAA, 0, 0xD4BF00, 0x555F00, 0xFFDF55, 0x808000, 0xFFFFFF, 0xFFFFFF, 0xFFFF55, 0x808000};
-    return esquema.Asignar(kColoresCoppa);
+    esquema = EsquemasColores::Copa();
+    return esquema;
 }
 
 // ---- Entrants and levels ----

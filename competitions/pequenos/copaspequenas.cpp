@@ -8,6 +8,7 @@
 #include "competitions/calendario.h"
 #include "competitions/cuentasliga.h"
 #include "competitions/entorno.h"
+#include "competitions/esquemacolores.h"
 #include "competitions/imagenescompeticion.h"
 #include "competitions/ligabase.h"
 #include "competitions/listacompeticiones.h"
@@ -322,9 +323,8 @@ const char* CCopaPais::GetTextoNombreCorto()
 
 CEsquemaColores& CCopaPais::GetEsquemaColores(CEsquemaColores& esquema)
 {
-    static constexpr uint32_t kColoresCopaPais[CEsquemaColores::kNumColores] = {
-        0xFFFFAA, 0, 0x808000, 0xFFFFFF, 0xFFFFAA, 0, 0xD4BF00, 0x555F00, 0xFFDF55, 0x808000, 0xFFFFFF, 0xFFFFFF, 0xFFFF55, 0x808000};
-    return esquema.Asignar(kColoresCopaPais);
+    esquema = EsquemasColores::Copa();
+    return esquema;
 }
 
 // ---- The four cups ----

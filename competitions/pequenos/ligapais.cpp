@@ -10,6 +10,7 @@
 #include "competitions/cuentasliga.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
+#include "competitions/esquemacolores.h"
 #include "competitions/fintemporada.h"
 #include "competitions/francia/textosfrancia.h"
 #include "competitions/idscompeticion.h"
@@ -433,7 +434,6 @@ CPaginaBase* CLigaPais::CrearPaginaFinTemporada(int grupo)
 
 CEsquemaColores& CLigaPais::GetEsquemaColores(CEsquemaColores& esquema)
 {
-    static constexpr uint32_t kColoresLigaPais[CEsquemaColores::kNumColores] = {
-        0xA6CAF0, 0, 0x80, 0xFFFFFF, 0xC8DCF0, 0, 0x7593BB, 0x1E3462, 0xA0B4C8, 0x3B5582, 0xFFFFFF, 0xFFFFFF, 0x7593BB, 0x80};
-    return esquema.Asignar(kColoresLigaPais);
+    esquema = EsquemasColores::Ligas();
+    return esquema;
 }

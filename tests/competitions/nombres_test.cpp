@@ -217,10 +217,43 @@ TEST(Esquemas, ColoresPalabraAPalabra)
                                0x555F00, 0xFFDF55, 0x808000, 0xFFFFFF, 0xFFFFFF, 0xFFFF55, 0x808000};
     const uint32_t ligaInglesa[14] = {0xA0A0C8, 0x000000, 0x7878A0, 0xFFFFFF, 0xA0A0C8, 0x000000, 0x7878A0,
                                       0x3C3C64, 0x8C8CB4, 0x3C3C64, 0xFFFFFF, 0xFFFFFF, 0xA0A0C8, 0x7878A0};
+    const uint32_t plata[14] = {0xC0C0C0, 0x000000, 0x505050, 0xFFFFFF, 0xC0C0C0, 0x000000, 0x505050,
+                                0x000000, 0x505050, 0x000000, 0xFFFFFF, 0xFFFFFF, 0xC0C0C0, 0x505050};
+    const uint32_t ligas[14] = {0xA6CAF0, 0x000000, 0x000080, 0xFFFFFF, 0xC8DCF0, 0x000000, 0x7593BB,
+                                0x1E3462, 0xA0B4C8, 0x3B5582, 0xFFFFFF, 0xFFFFFF, 0x7593BB, 0x000080};
+    const uint32_t continentales[14] = {0xAAFFAA, 0x000000, 0x115A22, 0xFFFFFF, 0xC0E3C0, 0x000000, 0x7F9F55,
+                                        0x324600, 0x7FBF55, 0x3C5A00, 0xFFFFFF, 0xFFFFFF, 0xB4D232, 0x115A22};
     for (int i = 0; i < 14; ++i) {
         EXPECT_EQ(EsquemasColores::Copa().m_anColor[i], copa[i]) << i;
         EXPECT_EQ(EsquemasColores::CopaLigaInglesa().m_anColor[i], ligaInglesa[i]) << i;
+        EXPECT_EQ(EsquemasColores::Plata().m_anColor[i], plata[i]) << i;
+        EXPECT_EQ(EsquemasColores::Ligas().m_anColor[i], ligas[i]) << i;
+        EXPECT_EQ(EsquemasColores::Continentales().m_anColor[i], continentales[i]) << i;
     }
+}
+
+// The leagues, the national and super cups and the continental cups whose screens share a scheme
+// take it whole.
+TEST_F(ImagenesDeClase, CadaCompeticionTomaElEsquemaQueComparte)
+{
+    const struct {
+        const CEsquemaColores& (*esquema)();
+        std::vector<int32_t> ids;
+    } casos[] = {
+        {&EsquemasColores::Ligas, {1010, 1011, 1012, 1013, 1018, 1021, 1022, 1025}},
+        {&EsquemasColores::Copa, {3003, 3005, 3007, 3010}},
+        {&EsquemasColores::Plata, {3004, 4004}},
+        {&EsquemasColores::Continentales, {5000, 5001, 5002, 5004}},
+    };
+    for (const auto& c : casos)
+        for (int32_t id : c.ids) {
+            std::unique_ptr<CCompeticion> comp(FabricaCompeticiones::Buscar(id)->m_pfnCrear());
+            ASSERT_NE(comp, nullptr) << id;
+            CEsquemaColores e;
+            comp->GetEsquemaColores(e);
+            for (int i = 0; i < CEsquemaColores::kNumColores; ++i)
+                EXPECT_EQ(e.m_anColor[i], c.esquema().m_anColor[i]) << id << " word " << i;
+        }
 }
 
 class Comunes : public PruebaConContexto {};
