@@ -302,6 +302,8 @@ struct SForma {
     // gait the player asked for (0 standing, 1 walking, 2 jogging, 3 to 6 running and sprinting).
     double ticksMarcha[7] = {}, metrosMarcha[7] = {};
     double ticksAccion[64] = {}, metrosAccion[64] = {};
+    // The outfield players' metres from the first kick-off, and the ticks, by the match state.
+    double ticksEstado[17] = {}, metrosEstado[17] = {};
     // The restarts of this match by kind (`ESaque`), counted as play goes from a stoppage to its
     // restart.
     uint32_t estadoAnterior = CSimulador::kSecInicio;
@@ -466,7 +468,11 @@ void MuestrearForma(const CSimulador& s, void* datos)
         f.antesSaque = s.m_nTickPartido > 0 ? static_cast<double>(s.m_nTickPartido - 1) : 0.0;
         f.recorridos.Empezar(s);
     } else if (f.saqueVisto) {
+        const double antes = f.recorridos.Metros();
         f.recorridos.Contar(s);
+        const std::size_t estado = std::min<std::size_t>(s.m_nEstado, 16);
+        f.ticksEstado[estado] += 1;
+        f.metrosEstado[estado] += f.recorridos.Metros() - antes;
     }
     if (f.saqueVisto && s.m_nEstado == CSimulador::kSecFueraJuego && f.estadoAnterior != CSimulador::kSecFueraJuego &&
         s.m_pImplicado)
@@ -1474,6 +1480,27 @@ int main(int argc, char** argv)
                 continue;
             std::printf("%s %d: %.1f%%, %.0f m, %.1f%%", primera ? "" : ";", a, 100.0 * forma.ticksAccion[a] / ticks,
                         forma.metrosAccion[a] / forma.ticksAccion[a] * 1800.0, 100.0 * forma.metrosAccion[a] / metros);
+            primera = false;
+        }
+        std::printf("\n");
+    }
+    {
+        // Where the metres from the first kick-off go by the match state (those over 1 % of them):
+        // 0 open play, 1 to 9 the stoppages, 11 to 16 the restarts' waits.
+        double ticks = 0, metros = 0;
+        for (int e = 0; e < 17; ++e) {
+            ticks += forma.ticksEstado[e];
+            metros += forma.metrosEstado[e];
+        }
+        std::printf("outfield players' metres by the match state: share of the ticks, metres an outfield player runs "
+                    "a minute of it, share of the metres:");
+        bool primera = true;
+        for (int e = 0; e < 17; ++e) {
+            if (metros <= 0 || forma.metrosEstado[e] < 0.01 * metros)
+                continue;
+            std::printf("%s %d: %.1f%%, %.0f m, %.1f%%", primera ? "" : ";", e, 100.0 * forma.ticksEstado[e] / ticks,
+                        forma.metrosEstado[e] / forma.ticksEstado[e] * 1800.0 / 20.0,
+                        100.0 * forma.metrosEstado[e] / metros);
             primera = false;
         }
         std::printf("\n");
