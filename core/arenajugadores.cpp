@@ -8,6 +8,11 @@
 // Plain new gives room aligned for the header.
 static_assert(alignof(CArenaJugadores::CCabecera) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
+namespace {
+// The innermost batch of hand-backs of this thread, if any.
+thread_local CArenaJugadores::CDevolucionEnLote* t_pLote = nullptr;
+}  // namespace
+
 struct CArenaJugadores::CBloque {
     // The objects still in the block, plus one while the arena object holds it and, while it does,
     // one for each room it may still hand out (counted ahead, so that taking room is no atomic step).
@@ -41,6 +46,7 @@ CArenaJugadores::CArenaJugadores(int capacidad, std::size_t tam)
         return;
     }
     m_pBloque = bloque;
+    m_pMemoria = bloque->m_pMemoria;
     m_nCapacidad = capacidad;
     Reservar(capacidad);
 }
@@ -58,6 +64,7 @@ CArenaJugadores::CArenaJugadores(std::size_t bytes)
         return;
     }
     m_pBloque = bloque;
+    m_pMemoria = bloque->m_pMemoria;
     m_nBytes = bytes;
     // A text takes a header at least.
     const std::size_t textos = bytes / kCabecera;
@@ -72,33 +79,9 @@ void CArenaJugadores::Reservar(int n)
     m_pBloque->m_nVivos.store(1 + n, std::memory_order_relaxed);  // nobody else sees the block yet
 }
 
-void CArenaJugadores::Contar()
+void CArenaJugadores::ContarFueraDeReserva()
 {
-    // Room past the counted-ahead rooms is counted as it is taken.
-    if (m_nTomados++ >= m_nReservados)
-        m_pBloque->m_nVivos.fetch_add(1, std::memory_order_relaxed);
-}
-
-std::size_t CArenaJugadores::Paso(std::size_t n)
-{
-    constexpr std::size_t alineacion = alignof(CCabecera);
-    if (n > static_cast<std::size_t>(-1) - kCabecera - alineacion)
-        return static_cast<std::size_t>(-1);
-    return kCabecera + (n + alineacion - 1) / alineacion * alineacion;
-}
-
-char* CArenaJugadores::TomarTexto(std::size_t n)
-{
-    if (!m_pBloque || m_nBytes == 0)
-        return nullptr;
-    const std::size_t paso = Paso(n);
-    if (paso > m_nBytes - m_nUsados)
-        return nullptr;
-    char* sitio = m_pBloque->m_pMemoria + m_nUsados;
-    m_nUsados += paso;
-    new (sitio) CCabecera{m_pBloque};
-    Contar();
-    return sitio + kCabecera;
+    m_pBloque->m_nVivos.fetch_add(1, std::memory_order_relaxed);
 }
 
 CArenaJugadores::~CArenaJugadores()
@@ -106,16 +89,6 @@ CArenaJugadores::~CArenaJugadores()
     // The arena's own hold and the rooms counted ahead that were never taken.
     if (m_pBloque)
         m_pBloque->Soltar(1 + (m_nReservados > m_nTomados ? m_nReservados - m_nTomados : 0));
-}
-
-void* CArenaJugadores::Tomar(std::size_t tam)
-{
-    if (!m_pBloque || m_nTam == 0 || tam != m_nTam || m_nTomados >= m_nCapacidad)
-        return nullptr;
-    char* sitio = m_pBloque->m_pMemoria + m_nPaso * static_cast<std::size_t>(m_nTomados);
-    new (sitio) CCabecera{m_pBloque};
-    Contar();
-    return sitio + kCabecera;
 }
 
 void* CArenaJugadores::TomarDelMonton(std::size_t tam) noexcept
@@ -135,8 +108,45 @@ void CArenaJugadores::Devolver(void* objeto) noexcept
         return;
     char* sitio = static_cast<char*>(objeto) - kCabecera;
     CBloque* bloque = reinterpret_cast<CCabecera*>(sitio)->m_pBloque;
-    if (bloque)
-        bloque->Soltar();
-    else
+    if (!bloque)
         ::operator delete(sitio);
+    else if (t_pLote)
+        t_pLote->Anotar(bloque);
+    else
+        bloque->Soltar();
+}
+
+CArenaJugadores::CDevolucionEnLote::CDevolucionEnLote() noexcept : m_pAnterior(t_pLote)
+{
+    t_pLote = this;
+}
+
+CArenaJugadores::CDevolucionEnLote::~CDevolucionEnLote()
+{
+    t_pLote = m_pAnterior;
+    for (int i = 0; i < 2; ++i)
+        Soltar(m_apBloques[i], m_anCuentas[i]);
+}
+
+void CArenaJugadores::CDevolucionEnLote::Soltar(CBloque*& bloque, int& n) noexcept
+{
+    if (bloque)
+        bloque->Soltar(n);
+    bloque = nullptr;
+    n = 0;
+}
+
+void CArenaJugadores::CDevolucionEnLote::Anotar(CBloque* bloque) noexcept
+{
+    for (int i = 0; i < 2; ++i)
+        if (m_apBloques[i] == bloque) {
+            ++m_anCuentas[i];
+            return;
+        }
+    // A third block: the one counted second goes back, the first takes its place.
+    Soltar(m_apBloques[1], m_anCuentas[1]);
+    m_apBloques[1] = m_apBloques[0];
+    m_anCuentas[1] = m_anCuentas[0];
+    m_apBloques[0] = bloque;
+    m_anCuentas[0] = 1;
 }

@@ -39,7 +39,6 @@ struct CBloqueBytes {
         pos += 2;
         return v;
     }
-    void Saltar(int n) { pos += n; }
 };
 
 }  // namespace
@@ -214,45 +213,10 @@ bool CJugador::LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres)
     const uint8_t* resto = LeerBloque(f, copiaResto, largo);
     if (!resto)
         return false;
-    CBloqueBytes b{resto, 0};
-    const uint8_t hueco = b.U8();
-    b.Saltar(1);
-    uint8_t posiciones[kNumPosiciones];
-    for (uint8_t& p : posiciones)
-        p = b.U8();
-    const uint8_t nacionalidad = b.U8();
-    const uint8_t piel = b.U8();
-    const uint8_t pelo = b.U8();
-    uint8_t demarcacion = b.U8();
-    uint8_t tipoPelo = 3, tipoBarba = 1, tieneSegunda = 0;
-    if (version >= kVersionAspecto) {
-        tipoPelo = b.U8();
-        tipoBarba = b.U8();
-        tieneSegunda = b.U8();
-    }
-    uint8_t dia = b.U8();
-    uint8_t mes = b.U8();
-    uint16_t ano = b.U16();
-    const uint8_t altura = b.U8();
-    const uint8_t peso = b.U8();
-    uint8_t segunda = 0;
-    if (corta == 0) {
-        segunda = b.U8();
-        b.Saltar(10 * Flujo::kAnchoLecturaDescartada);
-    }
-    uint8_t cualidades[NUM_CUALIDADES];
-    for (uint8_t& q : cualidades)
-        q = b.U8();
-    uint8_t pie = 0;
-    uint8_t balonParado[5] = {};
-    if (version >= kVersionPie) {
-        pie = b.U8();
-        for (uint8_t& q : balonParado)
-            q = b.U8();
-    }
 
-    // The names take what they need (in the load's text block when there is one): a stream's
-    // buffer of the declared size is kept when they fill it.
+    // The entry is whole: its fields go from the block straight into the record. The names take
+    // what they need (in the load's text block when there is one): a stream's buffer of the
+    // declared size is kept when they fill it.
     const int usados = n1 + n2;
     uint8_t enBloque = 0;
     char* texto = nullptr;
@@ -277,30 +241,43 @@ bool CJugador::LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres)
     m_nId = id;
     m_nIdTabla = id;
     m_nDorsal = dorsal;
-    m_nHueco = hueco;
-    m_nHuecoGuardado = hueco;
-    for (int i = 0; i < kNumPosiciones; ++i)
-        m_aPosiciones[i] = (posiciones[i] >= 1 && posiciones[i] <= 18) ? static_cast<uint8_t>(posiciones[i] - 1)
-                                                                       : kPosicionVacia;
+    // The block: slot, a byte passed over, the positions, nationality, skin, hair colour, line;
+    // hair style, beard and a second nationality's flag from the looks' version; birth date, height
+    // and weight; the long form's second nationality and ten dropped words; the skills in the
+    // archive's order; the foot and the set pieces from the foot's version.
+    const uint8_t* b = resto;
+    m_nHueco = b[0];
+    m_nHuecoGuardado = b[0];
+    for (int i = 0; i < kNumPosiciones; ++i) {
+        const uint8_t p = b[2 + i];
+        m_aPosiciones[i] = (p >= 1 && p <= 18) ? static_cast<uint8_t>(p - 1) : kPosicionVacia;
+    }
     m_nPosicion = m_aPosiciones[0];
-    m_nNacionalidad = nacionalidad;
-    m_nPiel = piel;
-    m_nColorPelo = pelo;
+    m_nNacionalidad = b[8];
+    m_nPiel = b[9];
+    m_nColorPelo = b[10];
     // The line indexes four-entry tables; a value beyond them is taken from
     // the first listed position.
+    uint8_t demarcacion = b[11];
     if (demarcacion > 3)
         demarcacion = m_nPosicion == kPosicionVacia ? 2 : DemarcacionDePosicion(m_nPosicion);
     m_nDemarcacion = demarcacion;
+    b += 12;
+    uint8_t tieneSegunda = 0;
     if (version >= kVersionAspecto) {
-        m_nTipoPelo = tipoPelo == 255 ? static_cast<uint8_t>(1 + Azar(5)) : tipoPelo;
-        m_nTipoBarba = tipoBarba == 255 ? static_cast<uint8_t>(1 + Azar(4)) : tipoBarba;
+        m_nTipoPelo = b[0] == 255 ? static_cast<uint8_t>(1 + Azar(5)) : b[0];
+        m_nTipoBarba = b[1] == 255 ? static_cast<uint8_t>(1 + Azar(4)) : b[1];
+        tieneSegunda = b[2];
+        b += 3;
     } else {
         m_nTipoPelo = 3;
         m_nTipoBarba = 1;
-        tieneSegunda = 0;
     }
     // Day and month index the calendar's tables: 0 becomes 1 and values past
     // the calendar are brought back into it.
+    uint8_t dia = b[0];
+    uint8_t mes = b[1];
+    uint16_t ano = static_cast<uint16_t>(b[2] | b[3] << 8);
     if (mes == 0)
         mes = 1;
     if (mes > 12)
@@ -310,11 +287,18 @@ bool CJugador::LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres)
     if (ano < 1901 || ano > 1987)
         ano = static_cast<uint16_t>(1975 - Azar(5));
     m_FechaNacimiento = CNXDate(dia, mes, ano);
-    if (dia > m_FechaNacimiento.DiasMes())
+    // Every month has 28 days at least: the month's length is asked only past them.
+    if (dia > 28 && dia > m_FechaNacimiento.DiasMes())
         m_FechaNacimiento.m_nDia = static_cast<int8_t>(m_FechaNacimiento.DiasMes());
-    m_nAltura = altura < 150 ? static_cast<uint8_t>(170 + Azar(10)) : altura;
-    m_nPeso = peso < 50 ? static_cast<uint8_t>(70 + Azar(10)) : peso;
-    m_nNacionalidad2 = (corta == 0 && tieneSegunda) ? segunda : 0;
+    m_nAltura = b[4] < 150 ? static_cast<uint8_t>(170 + Azar(10)) : b[4];
+    m_nPeso = b[5] < 50 ? static_cast<uint8_t>(70 + Azar(10)) : b[5];
+    b += 6;
+    m_nNacionalidad2 = 0;
+    if (corta == 0) {
+        if (tieneSegunda)
+            m_nNacionalidad2 = b[0];
+        b += 1 + 10 * Flujo::kAnchoLecturaDescartada;
+    }
     // Skills are 0..99 everywhere they are shown or weighed. Each of the archive's order goes
     // straight to its field (the one SetCualidad of its skill writes).
     static constexpr uint8_t CJugador::* kCampoArchivo[NUM_CUALIDADES] = {
@@ -323,18 +307,19 @@ bool CJugador::LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres)
         &CJugador::m_nEntrada,   &CJugador::m_nPortero,
     };
     for (int i = 0; i < NUM_CUALIDADES; ++i) {
-        const uint8_t v = Acotar99(cualidades[i]);
+        const uint8_t v = Acotar99(b[i]);
         this->*kCampoArchivo[i] = v;
         m_aOriginales[kOrdenArchivo[i]] = v;
     }
     AnotarCambioCualidades();
+    b += NUM_CUALIDADES;
     if (version >= kVersionPie) {
-        m_nPie = pie > 2 ? 0 : pie;
-        m_nPenaltis = Acotar99(balonParado[0]);
-        m_nCornerIzq = Acotar99(balonParado[1]);
-        m_nCornerDer = Acotar99(balonParado[2]);
-        m_nFaltaIzq = Acotar99(balonParado[3]);
-        m_nFaltaDer = Acotar99(balonParado[4]);
+        m_nPie = b[0] > 2 ? 0 : b[0];
+        m_nPenaltis = Acotar99(b[1]);
+        m_nCornerIzq = Acotar99(b[2]);
+        m_nCornerDer = Acotar99(b[3]);
+        m_nFaltaIzq = Acotar99(b[4]);
+        m_nFaltaDer = Acotar99(b[5]);
     } else {
         m_nPie = 0;
         m_nPenaltis = m_nCornerIzq = m_nCornerDer = m_nFaltaIzq = m_nFaltaDer = 0;

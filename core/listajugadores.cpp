@@ -57,6 +57,8 @@ void BorrarJugadores(CLista<CParJugador>* cubos)
         vacios = cubos[b].IsEmpty();
     if (vacios)
         return;
+    // The rooms of a load's players and names go back to their blocks in one step each.
+    CArenaJugadores::CDevolucionEnLote lote;
     RecorrerPorId(cubos, [cubos](int b, int i) {
         CParJugador& par = cubos[b][i];
         delete par.m_pJugador;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,64 @@ TEST(ArenaJugadores, TextRoomUntilTheBlockIsFull)
     }
     for (char* t : textos)
         CArenaJugadores::Devolver(t);
+}
+
+TEST(ArenaJugadores, ABatchHandsBackToEachBlockWhenItGoes)
+{
+    // Rooms of three blocks and of the heap handed back in turn inside a batch (a third block makes
+    // the one counted second go back), some of them inside a batch nested in it. A block whose
+    // last room went back inside the batch still holds its rooms until the batch goes (the
+    // sanitizers catch one freed early or never).
+    struct CCaso {
+        const char* nombre;
+        int orden[3];  // which block each hand-back of a turn goes to
+        bool anidado;
+    };
+    const CCaso casos[] = {
+        {"two blocks in turn", {0, 1, 0}, false},
+        {"three blocks in turn", {0, 1, 2}, false},
+        {"one block, then two", {2, 2, 1}, false},
+        {"a nested batch", {0, 2, 1}, true},
+    };
+    constexpr int kPorBloque = 6;
+    for (const CCaso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        std::vector<char*> rooms[3];
+        for (int b = 0; b < 3; ++b) {
+            CArenaJugadores arena(kPorBloque, 32);
+            for (int i = 0; i < kPorBloque; ++i) {
+                char* p = static_cast<char*>(arena.Tomar(32));
+                ASSERT_NE(p, nullptr);
+                std::memset(p, 'a' + b, 32);
+                rooms[b].push_back(p);
+            }
+        }
+        void* delMonton = CArenaJugadores::TomarDelMonton(24);
+        ASSERT_NE(delMonton, nullptr);
+        {
+            CArenaJugadores::CDevolucionEnLote lote;
+            CArenaJugadores::Devolver(delMonton);  // the heap's goes at once
+            int siguiente[3] = {};
+            for (int vuelta = 0; vuelta < kPorBloque; ++vuelta) {
+                std::unique_ptr<CArenaJugadores::CDevolucionEnLote> interior;
+                if (caso.anidado && vuelta % 2 == 1)
+                    interior = std::make_unique<CArenaJugadores::CDevolucionEnLote>();
+                for (int b : caso.orden)
+                    if (siguiente[b] < kPorBloque)
+                        CArenaJugadores::Devolver(rooms[b][static_cast<size_t>(siguiente[b]++)]);
+            }
+            // Every room still there: the blocks that lost all of theirs wait for the batch.
+            for (int b = 0; b < 3; ++b)
+                for (int i = 0; i < siguiente[b]; ++i)
+                    EXPECT_EQ(rooms[b][static_cast<size_t>(i)][31], 'a' + b) << b << " " << i;
+            // What the batch left is handed back one by one after it.
+            for (int b = 0; b < 3; ++b)
+                rooms[b].erase(rooms[b].begin(), rooms[b].begin() + siguiente[b]);
+        }
+        for (std::vector<char*>& resto : rooms)
+            for (char* p : resto)
+                CArenaJugadores::Devolver(p);
+    }
 }
 
 TEST(ArenaJugadores, PlayersOfTheBlockAndOfTheHeapDieOneByOneInAnyOrder)

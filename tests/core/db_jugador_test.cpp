@@ -205,21 +205,29 @@ TEST_F(Jugador, AcotaValoresFueraDeRango)
         EXPECT_GE(j.m_nPeso, c.pesoMin);
         EXPECT_LE(j.m_nPeso, c.pesoMax);
     }
-    // Day and month 0 become 1; values past the calendar are brought into it.
-    EntradaJugador fecha;
-    fecha.dia = 0;
-    fecha.mes = 0;
+    // Day and month 0 become 1; values past the calendar are brought into it: a day past the
+    // month's last (on either side of the 28 every month has) becomes its last.
+    struct Fecha {
+        uint8_t dia, mes;
+        uint16_t ano;
+        CNXDate esperada;
+    } fechas[] = {
+        {0, 0, 1978, CNXDate(1, 1, 1978)},     {31, 14, 1978, CNXDate(31, 12, 1978)},
+        {31, 2, 1978, CNXDate(28, 2, 1978)},   {28, 2, 1978, CNXDate(28, 2, 1978)},
+        {29, 2, 1978, CNXDate(28, 2, 1978)},   {29, 2, 1976, CNXDate(29, 2, 1976)},
+        {30, 2, 1976, CNXDate(29, 2, 1976)},   {30, 4, 1978, CNXDate(30, 4, 1978)},
+        {31, 4, 1978, CNXDate(30, 4, 1978)},   {200, 6, 1978, CNXDate(30, 6, 1978)},
+        {27, 11, 1978, CNXDate(27, 11, 1978)},
+    };
     CJugador j;
-    ASSERT_TRUE(LeerJugador(j, fecha.Bytes()));
-    EXPECT_EQ(j.m_FechaNacimiento, CNXDate(1, 1, 1978));
-    fecha.dia = 31;
-    fecha.mes = 14;
-    ASSERT_TRUE(LeerJugador(j, fecha.Bytes()));
-    EXPECT_EQ(j.m_FechaNacimiento, CNXDate(31, 12, 1978));
-    fecha.dia = 31;
-    fecha.mes = 2;
-    ASSERT_TRUE(LeerJugador(j, fecha.Bytes()));
-    EXPECT_EQ(j.m_FechaNacimiento, CNXDate(28, 2, 1978));
+    for (const Fecha& c : fechas) {
+        EntradaJugador fecha;
+        fecha.dia = c.dia;
+        fecha.mes = c.mes;
+        fecha.ano = c.ano;
+        ASSERT_TRUE(LeerJugador(j, fecha.Bytes()));
+        EXPECT_EQ(j.m_FechaNacimiento, c.esperada) << int{c.dia} << "/" << int{c.mes} << "/" << c.ano;
+    }
     // Skills and set pieces stay within 0..99; the foot within 0..2.
     EntradaJugador fuera;
     fuera.cualidades[0] = 250;

@@ -107,10 +107,11 @@ TEST(FormatoTextos, EnlacesJoinTheMarkTheNameAndTheIdAndAreCutToTheBuffer)
 
 TEST(FormatoTextos, EnlacesAsTheBoundedPrintOfTheirPattern)
 {
-    // Every id width around the five digits written in place, and names whose links end just
+    // Every id width around the five digits written in place (with zeros inside and at either end
+    // of a pair of digits), and names whose links end just
     // inside, at and past every buffer size, each against the bounded print of the pattern.
-    const int ids[] = {0, 7, 9, 10, 99, 100, 999, 1000, 9999, 10000, 65535, 99999, 100000, 123456, -1, -10, INT32_MAX,
-                       INT32_MIN};
+    const int ids[] = {0,     7,     9,     10,     99,     100, 101, 999, 1000, 1010, 9999, 10000, 10203, 54321,
+                       65535, 90909, 99999, 100000, 123456, -1,  -10, INT32_MAX, INT32_MIN};
     const std::size_t largos[] = {0, 1, 5, 20, 40, 52, 53, 54, 55, 56, 57, 58, 59, 60, 63, 64, 70};
     for (const int id : ids) {
         for (const std::size_t largo : largos) {
