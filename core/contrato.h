@@ -16,6 +16,16 @@ class CNXInputStream;
 class CNXOutputStream;
 class COfertaJugador;
 
+// Two values of four bits each, as the contracts' streams hold them. A larger value (the open
+// contract of a pool player has 255 years) is held at 15 rather than cut to its low bits, which
+// could turn 16 years into none.
+constexpr uint8_t NibblesContrato(uint8_t bajo, uint8_t alto)
+{
+    const uint8_t b = bajo > 0x0F ? 0x0F : bajo;
+    const uint8_t a = alto > 0x0F ? 0x0F : alto;
+    return static_cast<uint8_t>(b | (a << 4));
+}
+
 // The team that owns a contract, read as its id. Every change of a contract's team moves the
 // thread's count of such changes on, so that what is built from the players' teams (a list's
 // count of each team's players) can tell when it must be counted again.
@@ -122,7 +132,7 @@ struct CContrato {
         tramo.Poner(static_cast<uint8_t>(m_nFlags & kBitsClausulas));
     }
     // The length and the years left as the stream's byte: four bits each, a larger value held at 15.
-    uint8_t AnosEnByte() const;
+    uint8_t AnosEnByte() const { return NibblesContrato(m_nAnos, m_nAnosRestantes); }
     void LeerEquipo(CNXInputStream& f);
     void LeerTerminos(CNXInputStream& f);
 };

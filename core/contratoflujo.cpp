@@ -16,16 +16,6 @@ namespace {
 constexpr uint8_t kNibble = 0x0F;
 constexpr uint8_t kBitsOferta = 0x7F;  // offer clause bits 0..6 go on the stream; bit 7 stays in memory
 
-// Two values of four bits each. A larger value (the open contract of a pool
-// player has 255 years) is held at 15 rather than cut to its low bits, which
-// could turn 16 years into none.
-uint8_t Nibbles(uint8_t bajo, uint8_t alto)
-{
-    const uint8_t b = bajo > kNibble ? kNibble : bajo;
-    const uint8_t a = alto > kNibble ? kNibble : alto;
-    return static_cast<uint8_t>(b | (a << 4));
-}
-
 void EscribirImportes(CNXOutputStream& f, std::initializer_list<float> importes)
 {
     for (float v : importes)
@@ -43,11 +33,6 @@ void LeerImportes(CNXInputStream& f, std::initializer_list<float*> importes)
 void CContrato::EscribirEquipo(CNXOutputStream& f) const
 {
     f.WriteOrThrow(static_cast<uint16_t>(m_nEquipo));
-}
-
-uint8_t CContrato::AnosEnByte() const
-{
-    return Nibbles(m_nAnos, m_nAnosRestantes);
 }
 
 void CContrato::EscribirTerminos(CNXOutputStream& f) const
@@ -164,7 +149,7 @@ void CContratoFirmado::Escribir(CNXOutputStream& f) const
     f.WriteOrThrow(m_fTraspaso);
     f.WriteOrThrow(static_cast<uint16_t>(m_nJugador1));
     f.WriteOrThrow(static_cast<uint16_t>(m_nJugador2));
-    f.WriteOrThrow(Nibbles(m_bFlag1 ? 1 : 0, m_bFlag2 ? 1 : 0));
+    f.WriteOrThrow(NibblesContrato(m_bFlag1 ? 1 : 0, m_bFlag2 ? 1 : 0));
 }
 
 void CContratoFirmado::Leer(CNXInputStream& f)

@@ -111,19 +111,25 @@ uint8_t ByteTerreno(int32_t terreno)
     return terreno == 0 || terreno == 2 || terreno == 3 || terreno == 4 ? static_cast<uint8_t>(terreno) : 1;
 }
 
+// An event's 8 bytes as one little-endian word (scorer, club, goalkeeper, kind with the own-goal
+// bit, minute): each entry is one write into the stream's window rather than one a field, the
+// window's ends read and its start stored again after each.
+uint64_t PalabraEvento(const CEventoPartido& e)
+{
+    const uint8_t tipo = e.m_nTipo >= 0 && e.m_nTipo <= CEventoPartido::kPenalti ? static_cast<uint8_t>(e.m_nTipo) : 0;
+    const uint8_t tipoPropia = static_cast<uint8_t>(tipo | (e.m_bPropia ? 0x80 : 0));
+    return static_cast<uint64_t>(e.m_nGoleador) | static_cast<uint64_t>(e.m_nEquipo) << 16 |
+           static_cast<uint64_t>(e.m_nPortero) << 32 | static_cast<uint64_t>(tipoPropia) << 48 |
+           static_cast<uint64_t>(e.m_nMinuto) << 56;
+}
+static_assert(CPartido::kBytesEvento == sizeof(uint64_t));
+
 void EscribirEventos(CNXOutputStream& f, const CListaEventosPartido& eventos)
 {
     const int n = eventos.GetNum() > CPartido::kMaxEventos ? CPartido::kMaxEventos : eventos.GetNum();
     f.WriteOrThrow(static_cast<uint16_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const CEventoPartido& e = eventos[i];
-        const uint8_t tipo = e.m_nTipo >= 0 && e.m_nTipo <= CEventoPartido::kPenalti ? static_cast<uint8_t>(e.m_nTipo) : 0;
-        f.WriteOrThrow(e.m_nGoleador);
-        f.WriteOrThrow(e.m_nEquipo);
-        f.WriteOrThrow(e.m_nPortero);
-        f.WriteOrThrow(static_cast<uint8_t>(tipo | (e.m_bPropia ? 0x80 : 0)));
-        f.WriteOrThrow(e.m_nMinuto);
-    }
+    for (int i = 0; i < n; ++i)
+        f.WriteOrThrow(PalabraEvento(eventos[i]));
 }
 
 void LeerEventos(CNXInputStream& f, CListaEventosPartido& eventos)
@@ -176,12 +182,15 @@ void LeerEstadisticas(CNXInputStream& f, CListaEstadisticasJugador& lista)
 void EscribirIncidencias(CNXOutputStream& f, const CListaIncidenciasPartido& lista)
 {
     f.WriteOrThrow(static_cast<int32_t>(lista.GetNum()));
+    // An incident's 6 bytes (kind, minute, club, player) gathered first and written at once, as
+    // an event's are.
     for (const CIncidenciaPartido& i : lista) {
         const uint8_t tipo = i.m_nTipo >= 0 && i.m_nTipo <= 2 ? static_cast<uint8_t>(i.m_nTipo) : 3;
-        f.WriteOrThrow(tipo);
-        f.WriteOrThrow(i.m_nMinuto);
-        f.WriteOrThrow(i.m_nEquipo);
-        f.WriteOrThrow(i.m_nJugador);
+        const uint64_t palabra = static_cast<uint64_t>(tipo) | static_cast<uint64_t>(i.m_nMinuto) << 8 |
+                                 static_cast<uint64_t>(i.m_nEquipo) << 16 | static_cast<uint64_t>(i.m_nJugador) << 32;
+        unsigned char bytes[sizeof palabra];
+        ALittleEndian(palabra, bytes);
+        f.WriteOrThrow(bytes, CPartido::kBytesIncidencia);
     }
 }
 
@@ -354,7 +363,7 @@ struct CLectura {
 // cannot drift apart: `p` is const CPartido when writing, CPartido when reading. The online forms
 // leave groups out (see EFormaPartido).
 template <class Recorrido, class Partido>
-void RecorrerCampos(Recorrido& r, Partido& p, EFormaPartido forma)
+[[gnu::always_inline]] inline void RecorrerCampos(Recorrido& r, Partido& p, EFormaPartido forma)
 {
     if (forma == EFormaPartido::Ninguna)
         return;
@@ -475,7 +484,12 @@ void CPartido::Guardar(CNXOutputStream& f, EFormaPartido forma) const
         throw kFallo;
     unsigned char bytes[CEscritura::kTamTramo];
     CEscritura escritura(f, bytes);
-    RecorrerCampos(escritura, *this, forma);
+    // The full form, every saved game's every match, walked with its form known: its tests fall
+    // away and each run's fields lie at offsets known beforehand.
+    if (forma == EFormaPartido::Completa)
+        RecorrerCampos(escritura, *this, EFormaPartido::Completa);
+    else
+        RecorrerCampos(escritura, *this, forma);
     escritura.Terminar();
 }
 

@@ -3,6 +3,7 @@
 // damaged input.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "core/contexto.h"
@@ -290,6 +291,65 @@ TEST(PartidoFlujo, BytesMapAsTheFormatSays)
     EXPECT_EQ(q.m_bProrroga, 0);
     EXPECT_EQ(q.m_bGolDeOro, 1);
     EXPECT_EQ(q.m_bNoche, 1);
+}
+
+// Each event and incident goes out as its bytes, field by field at its offset whatever the
+// values: ids and minutes at their widest, kinds beyond the range (sent as 0, or 3 for an
+// incident) and any non-zero own-goal flag as bit 7, none of them spilling into a neighbour.
+TEST(PartidoFlujo, EachEventAndIncidentIsItsBytes)
+{
+    const struct {
+        CEventoPartido e;
+        uint8_t tipo;  // the kind byte written
+    } eventos[] = {
+        {{0xFFFF, 0xFFFF, 0xFFFF, 5, 0xFF, 1}, 0x85},
+        {{0x8001, 0x7FFE, 0x0100, -1, 0x80, 0}, 0x00},
+        {{1, 2, 3, 6, 120, 2}, 0x80},
+        {{0x1234, 0x5678, 0x9ABC, 4, 0, 0}, 0x04},
+        {{0, 0, 0, 0x7FFFFFFF, 1, 0}, 0x00},
+    };
+    const struct {
+        CIncidenciaPartido i;
+        uint8_t tipo;
+    } incidencias[] = {
+        {{2, 0xFF, 0xFFFF, 0xFFFF}, 2},
+        {{-5, 0x80, 0x8001, 0x7FFE}, 3},
+        {{0, 1, 0x1234, 0x5678}, 0},
+        {{1, 120, 0, 0}, 1},
+    };
+    CPartido p;
+    std::vector<CEventoPartido> lista;
+    for (const auto& c : eventos)
+        lista.push_back(c.e);
+    p.SetEventos(lista.data(), static_cast<int>(lista.size()));
+    for (const auto& c : incidencias)
+        p.m_aIncidencias.Anadir(c.i);
+    const std::vector<uint8_t> b = Bytes(p);
+    const size_t n = std::size(eventos), k = std::size(incidencias);
+    ASSERT_EQ(b.size(), 36 + 8 * n + 89 + 6 * k + 6 + 4);
+    ASSERT_EQ(U16(b, 34), n);
+    for (size_t i = 0; i < n; ++i) {
+        const CEventoPartido& e = eventos[i].e;
+        const size_t o = 36 + 8 * i;
+        EXPECT_EQ(U16(b, o), e.m_nGoleador) << "event " << i;
+        EXPECT_EQ(U16(b, o + 2), e.m_nEquipo) << "event " << i;
+        EXPECT_EQ(U16(b, o + 4), e.m_nPortero) << "event " << i;
+        EXPECT_EQ(b[o + 6], eventos[i].tipo) << "event " << i;
+        EXPECT_EQ(b[o + 7], e.m_nMinuto) << "event " << i;
+    }
+    const size_t B = 36 + 8 * n;
+    ASSERT_EQ(U32(b, B + 85), k);
+    for (size_t i = 0; i < k; ++i) {
+        const CIncidenciaPartido& x = incidencias[i].i;
+        const size_t o = B + 89 + 6 * i;
+        EXPECT_EQ(b[o], incidencias[i].tipo) << "incident " << i;
+        EXPECT_EQ(b[o + 1], x.m_nMinuto) << "incident " << i;
+        EXPECT_EQ(U16(b, o + 2), x.m_nEquipo) << "incident " << i;
+        EXPECT_EQ(U16(b, o + 4), x.m_nJugador) << "incident " << i;
+    }
+    // The record after the incidents is where it belongs: the carried number follows them.
+    p.m_nNumero = 0xBEEF;
+    EXPECT_EQ(U16(Bytes(p), B + 89 + 6 * k), 0xBEEF);
 }
 
 TEST(PartidoFlujo, TheTieRulesShareTheFirstByte)
