@@ -404,8 +404,15 @@ public:
         m_nForma = kFormaTrasCambio[m_nForma][kCambioPorHueco[m_nHueco][clase]];
     }
     // The weekly step: injury time, recovery of lost skills, deferred
-    // states, an expired call-up, a pending naturalisation.
-    void PasoSemanal();
+    // states, an expired call-up, a pending naturalisation. Inline, as most
+    // players have none of them in a week: their step is a few tests.
+    void PasoSemanal()
+    {
+        m_nFormaAnterior = m_nForma;
+        if (EstaLesionado() | (m_bRecuperacion != 0) | !m_aEstadosPendientes.IsEmpty() | (m_pIncidencia != nullptr) |
+            ((m_nNacionalizacion & 0x80) != 0))
+            PasoSemanalPendiente();
+    }
     // The first season of a game, for a player of that team.
     void IniciarTemporada(CEquipo* equipo);
     // The resets of every season change.
@@ -455,6 +462,8 @@ public:
     void GuardarEstadisticas() const;
 
 private:
+    // The weekly step of a player with something under way (PasoSemanal's tests), out of line.
+    void PasoSemanalPendiente();
     // EClaseEstado of each state code: 0 and 6 (booked) play, 11 is the call-up, the rest keep
     // him out (1 is the injury).
     static constexpr std::array<uint8_t, 256> kClasesDeEstado = [] {

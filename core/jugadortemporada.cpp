@@ -368,16 +368,16 @@ void CJugador::ProcesarPartidoPlantilla(const CTrasPartido& paso, const CLista<C
         PasoPlantilla<true>(paso, plantilla, entradas, valoracion);
 }
 
-void CJugador::PasoSemanal()
+void CJugador::PasoSemanalPendiente()
 {
-    // Each part below acts on few players in a week; the rarer ones are kept out of line so that
-    // the step of a player with none of them is a handful of tests.
+    // Each part below acts on few players in a week; the rarer ones are kept out of line. The form
+    // before the week is kept already (the injury's week leaves the form alone).
+    static_assert(kNacionalizacionPendiente == 0x80, "PasoSemanal tests the pending bit");
     if (EstaLesionado()) {
         m_Lesion.AvanzarSemana();
         if (m_nSemanasLesionado < 255)
             ++m_nSemanasLesionado;
     }
-    m_nFormaAnterior = m_nForma;
     if (m_bRecuperacion)
         RecuperarSemana(*this);
     if (!m_aEstadosPendientes.IsEmpty())
