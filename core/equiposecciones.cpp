@@ -2,6 +2,7 @@
 #include "core/equiposecciones.h"
 
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "core/contexto.h"
@@ -17,6 +18,7 @@
 #include "core/listajugadores.h"
 #include "core/negociacion.h"
 #include "core/opciones.h"
+#include "core/tramofijo.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/flujo.h"
 
@@ -39,10 +41,24 @@ CJugador* JugadorDeTablaSecciones(uint32_t id)
     return id != 0 && CContextoJuego::m_pListaJugadores ? CContextoJuego::m_pListaJugadores->GetJugador(id) : nullptr;
 }
 
+// The u16 id of each of `n` players (0 for none) into a run of fixed fields, which goes to the
+// stream whenever it is full: every club's squad goes into each save, an id a write no more.
+template <std::size_t N>
+void PonerIds(CTramoFijo<N>& tramo, CNXOutputStream& f, const CJugador* const* jugadores, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        if (!tramo.Cabe(sizeof(uint16_t)))
+            tramo.Escribir(f);
+        tramo.Poner(static_cast<uint16_t>(jugadores[i] ? jugadores[i]->m_nId : 0));
+    }
+}
+
 void EscribirIds(const CLista<CJugador*>& lista, CNXOutputStream& f)
 {
-    for (const CJugador* j : lista)
-        f.WriteOrThrow(static_cast<uint16_t>(j ? j->m_nId : 0));
+    unsigned char bytes[128];
+    CTramoFijo<sizeof bytes> tramo(bytes);
+    PonerIds(tramo, f, lista.GetDatos(), lista.GetNum());
+    tramo.Escribir(f);
 }
 
 // Reads n u16 ids into the list, keeping only the players the table holds.
@@ -151,15 +167,16 @@ void EscribirTacticasOnline(const CEquipo& equipo, CNXOutputStream& f)
         f.WriteOrThrow(static_cast<uint8_t>(largo));
         f.WriteOrThrow(t.m_szNombre, static_cast<int>(largo));
     }
-    for (uint8_t v : equipo.m_aEstilo)
-        f.WriteOrThrow(v);
-    for (uint8_t v : equipo.m_aMarcaje)
-        f.WriteOrThrow(v);
+    f.WriteOrThrow(equipo.m_aEstilo, static_cast<int>(sizeof equipo.m_aEstilo));
+    f.WriteOrThrow(equipo.m_aMarcaje, static_cast<int>(sizeof equipo.m_aMarcaje));
     f.WriteOrThrow(static_cast<uint16_t>(equipo.m_nLineaDefensa));
     f.WriteOrThrow(static_cast<uint16_t>(equipo.m_nLineaAtaque));
+    // The set-piece takers' lists, row after row, in one write.
+    unsigned char bytes[sizeof(uint16_t) * CEquipo::kNumListasMejores * 5];
+    CTramoFijo<sizeof bytes> tramo(bytes);
     for (const auto& fila : equipo.m_aMejores)
-        for (const CJugador* j : fila)
-            f.WriteOrThrow(static_cast<uint16_t>(j ? j->m_nId : 0));
+        PonerIds(tramo, f, fila, static_cast<int>(std::size(fila)));
+    tramo.Escribir(f);
 }
 
 void LeerTacticasOnline(CEquipo& equipo, CNXInputStream& f)

@@ -113,6 +113,43 @@ TEST_F(SeccionesRegistro, EquipoIdaYVuelta)
     EXPECT_EQ(E(10).m_nPrimaPartido, 0u);
 }
 
+// The squad section is its count and then each player's id in squad order, whatever the squad's
+// size (the writer gathers the ids in blocks: sizes at, below and past one block and two); the
+// set-piece takers are the tactics section's last 50 bytes, row after row, 0 for none.
+TEST_F(SeccionesRegistro, IdsDeLaPlantillaYDeLosLanzadores)
+{
+    for (int tamano : {0, 1, 63, 64, 65, 129, 130}) {
+        CEquipo& e = E(11);
+        e.m_aPlantilla.RemoveAll();
+        for (int i = 0; i < tamano; ++i)
+            Jugador(11, i % 4, 0, 50 + i % 30);
+        const std::vector<uint8_t> b = bd::Bytes([&](CFlujoMemoria& f) { EscribirPlantillaOnline(e, f); });
+        ASSERT_EQ(b.size(), 2u + 2u * static_cast<size_t>(tamano)) << tamano;
+        EXPECT_EQ(b[0] | b[1] << 8, tamano);
+        for (int i = 0; i < tamano; ++i)
+            ASSERT_EQ(static_cast<uint32_t>(b[2 + 2 * i] | b[3 + 2 * i] << 8), e.m_aPlantilla[i]->m_nId)
+                << "player " << i << " of " << tamano;
+    }
+    LlenarEquipo(E(10));
+    CJugador* c = Jugador(10, 1, 2, 55);
+    E(10).m_aMejores[0][4] = c;
+    E(10).m_aMejores[2][1] = c;
+    const std::vector<uint8_t> b = bd::Bytes([&](CFlujoMemoria& f) { EscribirTacticasOnline(E(10), f); });
+    ASSERT_GE(b.size(), 50u);
+    const uint8_t* ids = b.data() + b.size() - 50;
+    for (int fila = 0; fila < CEquipo::kNumListasMejores; ++fila)
+        for (int k = 0; k < 5; ++k) {
+            const CJugador* j = E(10).m_aMejores[fila][k];
+            const int o = 2 * (5 * fila + k);
+            EXPECT_EQ(static_cast<uint32_t>(ids[o] | ids[o + 1] << 8), j ? j->m_nId : 0u) << fila << "," << k;
+        }
+    // The style and marking bytes and the two lines stand just before them.
+    EXPECT_EQ(b[b.size() - 50 - 4 - 11 - 7 + 6], 9);
+    EXPECT_EQ(b[b.size() - 50 - 4 - 11 + 10], 3);
+    EXPECT_EQ(b[b.size() - 50 - 4] | b[b.size() - 50 - 3] << 8, 150);
+    EXPECT_EQ(b[b.size() - 50 - 2] | b[b.size() - 50 - 1] << 8, 290);
+}
+
 // A human team whose office must not be sent arrives without one.
 TEST_F(SeccionesRegistro, OficinaNoEnviada)
 {
