@@ -363,7 +363,7 @@ struct CLectura {
 // cannot drift apart: `p` is const CPartido when writing, CPartido when reading. The online forms
 // leave groups out (see EFormaPartido).
 template <class Recorrido, class Partido>
-[[gnu::always_inline]] inline void RecorrerCampos(Recorrido& r, Partido& p, EFormaPartido forma)
+void RecorrerCampos(Recorrido& r, Partido& p, EFormaPartido forma)
 {
     if (forma == EFormaPartido::Ninguna)
         return;
@@ -484,12 +484,7 @@ void CPartido::Guardar(CNXOutputStream& f, EFormaPartido forma) const
         throw kFallo;
     unsigned char bytes[CEscritura::kTamTramo];
     CEscritura escritura(f, bytes);
-    // The full form, every saved game's every match, walked with its form known: its tests fall
-    // away and each run's fields lie at offsets known beforehand.
-    if (forma == EFormaPartido::Completa)
-        RecorrerCampos(escritura, *this, EFormaPartido::Completa);
-    else
-        RecorrerCampos(escritura, *this, forma);
+    RecorrerCampos(escritura, *this, forma);
     escritura.Terminar();
 }
 
