@@ -212,8 +212,13 @@ void EscribirSeccion(const CJugador& jugador, CNXOutputStream& f)
     tramo.Poner(jugador.m_aPosiciones, CJugador::kNumPosiciones);
     tramo.Poner(jugador.m_aOriginales, NUM_CUALIDADES);
     tramo.Poner(jugador.m_nPartidos);
-    for (uint32_t c : jugador.m_Estadisticas.m_anContador)
-        tramo.Poner(c);
+    // The season's counters lie in memory as their stream form on a little-endian machine.
+    const uint32_t (&contadores)[CEstadisticasJugador::kNumContadores] = jugador.m_Estadisticas.m_anContador;
+    if constexpr (std::endian::native == std::endian::little)
+        tramo.Poner(reinterpret_cast<const uint8_t*>(contadores), sizeof contadores);
+    else
+        for (uint32_t c : contadores)
+            tramo.Poner(c);
     jugador.m_PeticionCesion.Poner(tramo);
     // The contract's values its stream narrows or leaves out.
     const CContrato& c = jugador.m_Contrato;
