@@ -228,7 +228,10 @@ SEstadoBalon CBalon::EstadoLlevado(int n) const
 {
     const C3DPoint paso = PasoLlevado();
     SEstadoBalon e;
-    e.pos = n == 0 ? m_vPos : m_pPoseedor->PuntoContacto() + paso * static_cast<float>(n);
+    if (n == 0)
+        e.pos = m_vPos;
+    else if (!m_pPoseedor->BalonPrevistoSegunRegistro(n, e.pos))
+        e.pos = m_pPoseedor->PuntoContacto() + paso * static_cast<float>(n);
     e.vel = paso;
     e.fase = kFaseRodando;
     return e;

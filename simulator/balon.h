@@ -186,8 +186,9 @@ private:
     SSegmento Segmento(const C3DPoint& p, const C3DPoint& v, float t0, float curva) const;
     void Libre();
     void Llevado();
-    // A ball at a player's feet n ticks on: at his contact point moved by his run (his speed along
-    // his heading), rolling with him; tick 0 is where it is now.
+    // A ball at a player's feet n ticks on: where his record carries it (his forecast,
+    // CJugadorSim::BalonPrevistoSegunRegistro), else at his contact point moved by his run's step,
+    // rolling with him; tick 0 is where it is now.
     SEstadoBalon EstadoLlevado(int n) const;
     // How far a ball at its holder's feet moves a tick.
     C3DPoint PasoLlevado() const;

@@ -726,16 +726,44 @@ int CJugadorSim::FotogramaPuesto(const CFiguraJugador& f)
     return n > 0 ? ((k % n) + n) % n : k;
 }
 
-C3DPoint CJugadorSim::PuntoBalonLlevado(const C3DPoint& balon)
+CFiguraJugador* CJugadorSim::FiguraConBalonEnVentana(const CAnimacionSim*& a, int& k)
 {
     CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
     const CSimulador* s = Simulador();
     if (!f || !s || s->m_nEstado != CSimulador::kJuego || m_bFueraPartido || s->m_Balon.m_bEnManos ||
         m_bBalonEnManos || m_bBalonEnAlto || m_nTipoEntrada != 0)
-        return PuntoContacto();
-    const CAnimacionSim* a = AnimacionEnCurso(*f);
-    const int k = FotogramaPuesto(*f);
+        return nullptr;
+    a = AnimacionEnCurso(*f);
+    k = FotogramaPuesto(*f);
     if (!a || !a->TieneVentana() || k < a->GetPrimerContacto() || k > a->GetUltimoContacto())
+        return nullptr;
+    return f;
+}
+
+bool CJugadorSim::BalonPrevistoSegunRegistro(int n, C3DPoint& p)
+{
+    const CAnimacionSim* a = nullptr;
+    int k = 0;
+    CFiguraJugador* f = n > 0 ? FiguraConBalonEnVentana(a, k) : nullptr;
+    const CBalon* b = f ? &Simulador()->m_Balon : nullptr;
+    if (!b || b->m_pPoseedor != this || b->m_pUltimoToque != this || !b->AlPie())
+        return false;
+    // A running record steps several frames a tick: the frame n ticks on at his pace now. Past the
+    // record's end it has the ball nowhere.
+    const int destino = f->FotogramaTrasPasos(n);
+    if (destino - f->m_Esq.GetFrameCnt() > a->GetNumFrames() - k - 1)
+        return false;
+    p = f->PuntoDeGolpeoActual(destino);
+    p.z = b->m_vPos.z;
+    return true;
+}
+
+C3DPoint CJugadorSim::PuntoBalonLlevado(const C3DPoint& balon)
+{
+    const CAnimacionSim* a = nullptr;
+    int k = 0;
+    CFiguraJugador* f = FiguraConBalonEnVentana(a, k);
+    if (!f)
         return PuntoContacto();
     const int tipo = f->TipoActual();
     // His figure's frame counter (a looping record's runs on past its length) at the frame wanted,

@@ -6,6 +6,7 @@
 
 #include "platform/lienzo/3d/geometria.h"
 
+class CAnimacionSim;
 class CAnimacionesSim;
 class CBalon;
 class CEquipoSim;
@@ -363,6 +364,10 @@ public:
     // (AlcanceGolpeo). A ball carried at his feet is not bent: it is where his record will meet it.
     void CorregirAntesDeVentana(CFiguraJugador& f, int a);
     static int FotogramaPuesto(const CFiguraJugador& f);
+    // His figure while the ball he holds can be where its record has it (open play, at his feet,
+    // not in a tackle, the frame posed within the record's contact frames), with that record and
+    // the frame posed; none otherwise.
+    CFiguraJugador* FiguraConBalonEnVentana(const CAnimacionSim*& a, int& k);
     static constexpr float kSobreBalonSujeto = 0.4f;
     // ---- balls in flight met by his figure (outfield players) ----
     // A ball in flight coming his way (where it passes nearest him, a few ticks on, within a stride
@@ -1113,6 +1118,12 @@ public:
     // a strike of kind 11 halfway from where it lies to that place; for kinds 19 and 20 and for the
     // restart taker where the record has it at the frame posed now. Anywhere else PuntoContacto.
     C3DPoint PuntoBalonLlevado(const C3DPoint& balon);
+    // Where the ball he holds will be n ticks on (n > 0) as his record carries it: in open play, the
+    // ball at his feet and his last touch, the frame his figure poses within its record's contact
+    // frames, the record's ball point at the frame his figure reaches in n ticks at its pace now,
+    // at the ball's height now. False (p untouched) anywhere else, and when the record ends before
+    // that frame: the ball is then foreseen at his feet, moved by his figure's step (CBalon).
+    bool BalonPrevistoSegunRegistro(int n, C3DPoint& p);
     // The throw-in taker holds the ball over his head from his placement until he throws it: the
     // ball goes with his hands (his figure plays the hold record; without one, the ball stands
     // kAlturaBalonEnAlto up, kDelanteBalonEnAlto ahead of him).

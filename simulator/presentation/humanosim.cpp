@@ -237,14 +237,22 @@ bool CHumanoSim::EncolarAnimacion(int registro, float giro, uint8_t fundido, uin
     return m_Esq.Push(e);
 }
 
-int CHumanoSim::FramesPorPaso() const
+int CHumanoSim::FotogramaTrasPasos(int pasos) const
+{
+    int k = m_Esq.GetFrameCnt();
+    for (int i = 0; i < pasos; ++i)
+        k += FramesPorPasoDesde(k);
+    return k;
+}
+
+int CHumanoSim::FramesPorPasoDesde(int k) const
 {
     const CAnimacionCatalogo* r = Registro(RegistroActual());
     if (!r || r->nTipo > 1 || r->nRitmo < 3 || m_fPasoCarrera <= 0.0f)
         return 1;
     int n = static_cast<int>(std::ceil(m_fVelocidad / m_fPasoCarrera));
     if (n > 5)
-        n = (m_Esq.GetFrameCnt() % 2 == 0) ? 5 : 6;
+        n = (k % 2 == 0) ? 5 : 6;
     // A running record at no speed still turns over, so that a queued record can take over.
     return std::max(n, 1);
 }

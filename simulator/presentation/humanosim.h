@@ -287,7 +287,11 @@ public:
     // queuing with (false, true) to start the queued record at once.
     void AvanzarAnimacion(bool normal, bool inmediato);
     // Frames the next step advances.
-    int FramesPorPaso() const;
+    int FramesPorPaso() const { return FramesPorPasoDesde(m_Esq.GetFrameCnt()); }
+    // The frame counter `pasos` steps on, the record and the pace kept.
+    int FotogramaTrasPasos(int pasos) const;
+    // Frames a step advances from frame counter k.
+    int FramesPorPasoDesde(int k) const;
     // Poses the skeleton at a record and frame (negative frames wrap); nothing for record -1.
     void PonerPose(int registro, int frame);
     int RegistroActual() const;

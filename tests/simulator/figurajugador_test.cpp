@@ -2104,6 +2104,76 @@ TEST(FiguraJugador, ElBalonQueLlevaVaAlGanchoDeSuSiguienteFotograma)
     }
 }
 
+// The ball he holds in open play is foreseen n ticks on where his record will have it: inside his
+// record's contact frames, while n frames of the record are left, at its ball point n frames on
+// (where his figure, stepping on, then has the ball), at the ball's height now. One tick further
+// (the record over), not his last touch, before the contact frames or with play stopped it is
+// foreseen at his feet, moved by his figure's last step (not by his wanted speed).
+TEST(FiguraJugador, ElBalonQueLlevaSePreveDesdeElGanchoDeSuRegistro)
+{
+    constexpr int kRegRegate = 17;  // dribble at a jog (kind 1), looping, contact in every frame
+    constexpr int kRegPase = 103;   // pass at a stand (kind 11)
+    struct Caso {
+        const char* nombre;
+        int registro;
+        int fotograma;    // -1: the frame before the first contact frame, -2: the first contact frame
+        int antesDelFin;  // n = the frames left in the record (its frame count - the frame - 1) + this
+        bool suyo;        // he touched it last (else a team-mate did)
+        uint32_t estado;
+        bool segunRegistro;
+    };
+    const Caso casos[] = {
+        {"pass, n = the frames left", kRegPase, -2, 0, true, CSimulador::kJuego, true},
+        {"pass, one more than the frames left", kRegPase, -2, 1, true, CSimulador::kJuego, false},
+        {"pass, a team-mate's touch", kRegPase, -2, 0, false, CSimulador::kJuego, false},
+        {"pass run-up", kRegPase, -1, 0, true, CSimulador::kJuego, false},
+        {"dribble, free kick", kRegRegate, 3, 0, true, CSimulador::kTiroLibre, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_TRUE(f->JugarHastaActual(c.registro, g_aCatalogoAnimaciones[c.registro].nTipo));
+        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(c.registro);
+        ASSERT_TRUE(a && a->TieneVentana());
+        const int k = c.fotograma == -1 ? a->GetPrimerContacto() - 1
+                      : c.fotograma == -2 ? a->GetPrimerContacto()
+                                          : c.fotograma;
+        ASSERT_GE(k, 0);
+        f->m_Esq.SetFrameCnt(k);
+        f->m_bGolpePendiente = 0;
+        f->PonerOrientacion(0.6f + 1.5707964f);
+        t.j.m_fRumbo = 0.6f;
+        // His wanted speed and his figure's last step apart: only the step is his record's pace.
+        t.j.m_fVelocidad = 0.3f;
+        t.j.m_vPasoFigura = C3DPoint(0.02f, -0.05f, 0.0f);
+        t.s.m_nEstado = c.estado;
+        const C3DPoint balon = t.j.PuntoContacto() + C3DPoint(0.0f, 0.0f, 0.15f);
+        b.ColocarEn(balon);
+        b.PonerPoseedor(&t.j);
+        b.PonerUltimoJugador(c.suyo ? &t.j : &t.s.m_aEquipos[0].m_aJugadores[5]);
+        ASSERT_TRUE(b.AlPie());
+        const int n = a->GetNumFrames() - k - 1 + c.antesDelFin;
+        ASSERT_GT(n, 0);
+        C3DPoint p(-99.0f, -99.0f, -99.0f);
+        EXPECT_EQ(t.j.BalonPrevistoSegunRegistro(n, p), c.segunRegistro);
+        const C3DPoint previsto = b.PosicionPrevista(n);
+        if (c.segunRegistro) {
+            EXPECT_LT(previsto.Distancia(p), 1e-5f) << "the ball's own forecast is his";
+            EXPECT_FLOAT_EQ(p.z, balon.z) << "at the ball's height now";
+            // His figure steps on n frames, unsteered: the ball's place on his body there.
+            for (int i = 0; i < n; ++i)
+                f->AvanzarAnimacion(true, false);
+            ASSERT_EQ(f->RegistroActual(), c.registro);
+            EXPECT_LT(DistanciaSuelo(previsto, f->PuntoBalonActual()), 1e-3f);
+        } else {
+            EXPECT_LT(previsto.Distancia(t.j.PuntoContacto() + t.j.m_vPasoFigura * static_cast<float>(n)), 1e-4f);
+            EXPECT_FLOAT_EQ(p.x, -99.0f) << "left untouched";
+        }
+    }
+}
+
 TEST(FiguraJugador, ElBalonQueLlevaSePreveAlPasoDeSuFigura)
 {
     for (float rapidez : {0.17f, kCarreraFiguraJug}) {
