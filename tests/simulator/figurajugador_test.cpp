@@ -2009,6 +2009,22 @@ TEST(FiguraJugador, AntesDeSuVentanaElBalonQueTomoSeDoblaHaciaSuRegistro)
     EXPECT_FALSE(b.CorreccionEnCurso());
 }
 
+// His figure made to play a record with contact frames (none when it cannot, or the record has
+// none), and a case's frame of it: -1 the frame before the first contact frame, -2 the first
+// contact frame, else the frame given.
+const CAnimacionSim* JugarRegistroConVentana(JugadorConFigura& t, int registro)
+{
+    if (!t.j.Figura()->JugarHastaActual(registro, g_aCatalogoAnimaciones[registro].nTipo))
+        return nullptr;
+    const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+    return a && a->TieneVentana() ? a : nullptr;
+}
+
+int FotogramaDelCaso(const CAnimacionSim& a, int fotograma)
+{
+    return fotograma == -1 ? a.GetPrimerContacto() - 1 : fotograma == -2 ? a.GetPrimerContacto() : fotograma;
+}
+
 // The ball he holds in open play goes, each tick, where his record will have it: inside his
 // record's contact frames it moves to the place on his body of the frame he is about to step to, so
 // that once his figure has stepped it lies at his foot. A dribble's place is moved to the right of
@@ -2047,12 +2063,9 @@ TEST(FiguraJugador, ElBalonQueLlevaVaAlGanchoDeSuSiguienteFotograma)
         JugadorConFigura t;
         CBalon& b = t.s.m_Balon;
         CFiguraJugador* f = t.j.Figura();
-        ASSERT_TRUE(f->JugarHastaActual(c.registro, g_aCatalogoAnimaciones[c.registro].nTipo));
-        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(c.registro);
-        ASSERT_TRUE(a && a->TieneVentana());
-        const int k = c.fotograma == -1 ? a->GetPrimerContacto() - 1
-                      : c.fotograma == -2 ? a->GetPrimerContacto()
-                                          : c.fotograma;
+        const CAnimacionSim* a = JugarRegistroConVentana(t, c.registro);
+        ASSERT_TRUE(a);
+        const int k = FotogramaDelCaso(*a, c.fotograma);
         ASSERT_GE(k, 0);
         if (c.fotograma == 60)
             ASSERT_GT(k, a->GetNumFrames()) << "a lap on";
@@ -2134,12 +2147,9 @@ TEST(FiguraJugador, ElBalonQueLlevaSePreveDesdeElGanchoDeSuRegistro)
         JugadorConFigura t;
         CBalon& b = t.s.m_Balon;
         CFiguraJugador* f = t.j.Figura();
-        ASSERT_TRUE(f->JugarHastaActual(c.registro, g_aCatalogoAnimaciones[c.registro].nTipo));
-        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(c.registro);
-        ASSERT_TRUE(a && a->TieneVentana());
-        const int k = c.fotograma == -1 ? a->GetPrimerContacto() - 1
-                      : c.fotograma == -2 ? a->GetPrimerContacto()
-                                          : c.fotograma;
+        const CAnimacionSim* a = JugarRegistroConVentana(t, c.registro);
+        ASSERT_TRUE(a);
+        const int k = FotogramaDelCaso(*a, c.fotograma);
         ASSERT_GE(k, 0);
         f->m_Esq.SetFrameCnt(k);
         f->m_bGolpePendiente = 0;
