@@ -228,14 +228,21 @@ bool CJugadorSim::IniciarEntradaFigura(int tipo)
                                                                    : m_fRumbo;
     bool puesto = false;
     f->m_bSinDesplazamiento = 1;
+    // The standing tackle's first heading tells whether any other could find a record; when none
+    // can, the others are not tried.
+    bool otroRumbo = true;
+    bool primero = true;
     for (const float giro : kGirosEntradaFigura) {
+        if (!otroRumbo)
+            break;
         f->PonerOrientacion(NormalizarAnguloJugador(haciaBalon + giro * kGradoEntrada));
         // A standing tackle is the kind-12 search on the carried ball (its contact mark is this
         // player's own tackle step, so it is not left set for a later reception); the goalkeeper's
         // dive at the carrier's feet the dive search, with no point of its own to meet.
         bool elegido = false;
         if (tipo == 12) {
-            elegido = f->ElegirRecepcion(true);
+            elegido = f->ElegirRecepcion(true, primero ? &otroRumbo : nullptr);
+            primero = false;
         } else if (tipo == kTipoEstirada) {
             f->m_vGolpeo = C3DPoint();
             elegido = f->ElegirEstirada();

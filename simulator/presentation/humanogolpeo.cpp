@@ -211,11 +211,40 @@ bool CHumanoSim::ElegirGolpeoRecepcion(const C3DPoint& t, int tipo, bool marcado
     }
 }
 
-bool CHumanoSim::ElegirRecepcion(bool marcado)
+namespace {
+
+// Whether contact point `k`, turned about `centro` (its distance from him over the ground and its
+// height stay as they are), could come within `alcance` of `q`. The margin lies far above the
+// rounding of a turned point.
+bool AlcanceAlGirar(const C3DPoint& k, const C3DPoint& q, const C3DPoint& centro, float alcance)
 {
+    constexpr float kHolgura = 1e-3f;
+    const float rk = std::sqrt((k.x - centro.x) * (k.x - centro.x) + (k.y - centro.y) * (k.y - centro.y));
+    const float rq = std::sqrt((q.x - centro.x) * (q.x - centro.x) + (q.y - centro.y) * (q.y - centro.y));
+    const float suelo = std::max(0.0f, std::fabs(rk - rq) - kHolgura);
+    const float dz = k.z - q.z;
+    const float tope = alcance + kHolgura;
+    return suelo * suelo + dz * dz < tope * tope;
+}
+
+}  // namespace
+
+bool CHumanoSim::ElegirRecepcion(bool marcado, bool* otroRumbo)
+{
+    if (otroRumbo)
+        *otroRumbo = true;
     if (!m_pBalon || !m_pAnimaciones)
         return false;
     CBalon& b = *m_pBalon;
+    // Turning him about where he stands leaves the search as it is but for each record's contact
+    // point, which turns about him, when the ball is carried by another (its way foreseen from the
+    // carrier alone) and the body turns about the vertical alone, scaled alike across.
+    const C3DPoint giro = m_Malla.Orientacion();
+    const C3DPoint escala = m_Malla.Escala();
+    if (otroRumbo && !(b.AlPie() && !PoseeBalon() && giro.x == 0.0f && giro.y == 0.0f && escala.x == escala.y))
+        otroRumbo = nullptr;
+    if (otroRumbo)
+        *otroRumbo = false;
     C3DPoint cerca;
     const int n = b.TickMasCercano(m_Malla.Posicion(), cerca);
     const float h = AlturaVuelo(b, n);
@@ -245,7 +274,11 @@ bool CHumanoSim::ElegirRecepcion(bool marcado)
             // with its carrier meanwhile.
             const C3DPoint q = b.PosicionPrevista(n != 0 ? n : o + 1);
             const C3DPoint k = PuntoDeGolpeo(r, o + 1);
-            if (k.Distancia(q) >= alcance)
+            const bool lejos = k.Distancia(q) >= alcance;
+            if (otroRumbo && !*otroRumbo &&
+                (!lejos || (std::fabs(k.z - q.z) < alto && k.z <= h && AlcanceAlGirar(k, q, m_Malla.Posicion(), alcance))))
+                *otroRumbo = true;
+            if (lejos)
                 continue;
             const C3DPoint u = k - PuntoDeGolpeo(r, o);
             C3DPoint v = q - b.PosicionPrevista(o);

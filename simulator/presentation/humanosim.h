@@ -193,8 +193,11 @@ public:
     // searches do) whose first contact frame is the tick before the ball passes nearest him and
     // whose contact point the frame after lies by the ball then, moving its way, at its height.
     // Without a ball coming (at rest or held) only with `marcado`, which also asks for the
-    // contact notice.
-    bool ElegirRecepcion(bool marcado);
+    // contact notice. With `otroRumbo`, whether the body turned another way about where he stands
+    // could still find a record (false only when no record of the search meets the ball at any
+    // heading: each one's contact point, turned about him, stays as far from the ball's and at the
+    // same height).
+    bool ElegirRecepcion(bool marcado, bool* otroRumbo = nullptr);
     // The strike record of a kind for a kick towards `t` at pace `ritmo` (a player's pass or shot
     // from his feet): among the kind's records with a contact window, those of the pace, falling to
     // the slower paces and then to the fastest above; within a pace one long or not by the distance

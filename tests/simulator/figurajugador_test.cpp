@@ -1265,6 +1265,63 @@ TEST(FiguraJugador, SuEntradaLaJuegaUnRegistroCuyoGanchoLlegaAlBalonEnSuVentana)
     EXPECT_GT(ninguna, 0);
 }
 
+// A standing tackle's search at its first heading says whether another heading could find a
+// record: when it says none could, no heading round him finds one (every 10 degrees), the carrier
+// ahead of him or aside, near or far, standing or running; where the ball is loose the search
+// never says so. Over the table both answers come.
+TEST(FiguraJugador, SuEntradaDePieNoBuscaOtrosRumbosDondeNingunoLlega)
+{
+    const float rumbos[] = {kPiFiguraJug, -0.5f * kPiFiguraJug, 0.5f * kPiFiguraJug, 0.0f};
+    int cerradas = 0, abiertas = 0;
+    for (bool suelto : {false, true}) {
+        for (const float rumbo : rumbos) {
+            for (float rapidez : {0.0f, 0.12f, 0.22f}) {
+                for (float lejos : {0.6f, 0.9f, 1.2f, 1.8f, 3.0f}) {
+                    for (float lado : {-1.0f, 0.0f, 0.5f}) {
+                        SCOPED_TRACE(::testing::Message() << "loose " << suelto << " heading " << rumbo << " speed "
+                                                          << rapidez << " ahead " << lejos << " aside " << lado);
+                        JugadorConFigura t;
+                        CBalon& b = t.s.m_Balon;
+                        CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[6];
+                        rival.m_Figura.m_p.reset();
+                        rival.m_fRumbo = rumbo;
+                        rival.m_fVelocidad = rapidez;
+                        const C3DPoint frente(std::cos(rumbo), std::sin(rumbo), 0.0f);
+                        rival.PonerPosicion(C3DPoint(lejos, lado, 0.0f) - frente * 0.5f);
+                        b.SoltarPoseedor();
+                        b.ColocarEn(rival.PuntoContacto());
+                        if (!suelto) {
+                            b.PonerPoseedor(&rival);
+                            b.PonerUltimoJugador(&rival);
+                        }
+                        CFiguraJugador* f = t.j.Figura();
+                        ASSERT_NE(f, nullptr);
+                        f->m_pJugador = &t.j;
+                        f->m_bSinDesplazamiento = 1;
+                        const float hacia = std::atan2(b.m_vPos.y - t.j.m_fY, b.m_vPos.x - t.j.m_fX);
+                        f->PonerOrientacion(hacia);
+                        bool otroRumbo = false;
+                        if (f->ElegirRecepcion(true, &otroRumbo))
+                            continue;
+                        if (otroRumbo || suelto) {
+                            EXPECT_TRUE(otroRumbo) << "a loose ball's way may change with the search";
+                            ++abiertas;
+                            continue;
+                        }
+                        ++cerradas;
+                        for (int g = 1; g < 36; ++g) {
+                            f->PonerOrientacion(hacia + static_cast<float>(g) * kPiFiguraJug / 18.0f);
+                            EXPECT_FALSE(f->ElegirRecepcion(true)) << "turned " << g * 10 << " degrees";
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(cerradas, 0);
+    EXPECT_GT(abiertas, 0);
+}
+
 // A tackle's reach (a slide's, a standing tackle's) is measured from the record's hook at its
 // contact frame, not from the point a step ahead of the tackler: with the ball 1.2 m from the hook on the far side from that point the
 // tackle wins it; 1.2 m from that point on the far side from the hook it does not.
