@@ -15,6 +15,7 @@
 #include "competitions/registrolistas.h"
 #include "competitions/mundial/simumundi.h"
 #include "core/contexto.h"
+#include "core/flujomemoria.h"
 #include "core/jugador.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
@@ -51,6 +52,21 @@ void LeerListaSimuLiga(CNXInputStream& f, CLista<uint16_t>& l)
 {
     for (uint16_t& t : l)
         f.ReadOrThrow(t);
+}
+
+// Throws 1 unless `f` still holds `antes` bytes and after them a calendar of that size: its two
+// counts, every match at its smallest (no events, incidents or statistics), every date, the
+// champion and the runner-up. The record is checked so before the league is sized for the count it
+// read: a damaged count is no reason to make thousands of matches for bytes that are not there.
+void ComprobarCalendarioCabe(const CNXInputStream& f, int jornadas, int porJornada, int64_t antes)
+{
+    CFlujoMemoria minimo;
+    CPartido().Guardar(minimo);
+    const int64_t kBytesFecha = 4;
+    const int64_t partidos = static_cast<int64_t>(jornadas) * porJornada;
+    const int64_t bytes = antes + 4 + partidos * (static_cast<int64_t>(minimo.Bytes().size()) + kBytesFecha) + 4;
+    if (static_cast<int64_t>(f.GetSize()) - f.GetPosition() < bytes)
+        throw 1;
 }
 
 }  // namespace
@@ -330,6 +346,10 @@ bool CSimuMundiLiga::CargarRegistro(CNXInputStream& f)
             throw 1;
         CLista<uint16_t> ids(n);
         LeerListaSimuLiga(f, ids);
+        // The four lists and the calendar must be in the record before the league is sized for
+        // them.
+        const int jornadas = NumJornadas(n) / (unaVuelta == 1 ? 2 : 1);
+        ComprobarCalendarioCabe(f, jornadas, PartidosPorJornada(n), 4 * 2 * static_cast<int64_t>(n));
         if (!Configurar(n, ids.GetDatos(), unaVuelta == 1))
             throw 1;
         for (CLista<uint16_t>* l : {&m_aAlfabetico, &m_aDesempate, &m_aReservado, &m_aOrden})

@@ -302,6 +302,29 @@ TEST_F(SimuLiga, RegistroIdaYVuelta)
     EXPECT_EQ(corto.GetPosition(), 0);
 }
 
+// The world league's record is checked to hold its lists and calendar before the league is sized
+// for the count it read: a new league's record (no match played, every match at its smallest)
+// holds exactly what the check asks and loads, and a byte less is refused.
+TEST_F(SimuLiga, UnRegistroJustoSeLeeYUnByteMenosNo)
+{
+    const struct {
+        int equipos, tipo;
+    } kCasos[] = {{2, 62}, {2, 61}, {5, 62}, {40, 61}, {40, 62}};
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(std::to_string(c.equipos) + " teams, kind " + std::to_string(c.tipo));
+        CSimuMundiLiga& liga = Preparar(Ids(c.equipos), c.tipo);
+        CFlujoMemoria f;
+        ASSERT_TRUE(liga.Guardar(f));
+        const std::vector<uint8_t> bytes = f.Bytes();
+        CSimuMundiLiga copia;
+        ASSERT_NO_FATAL_FAILURE(ReleerIgual(copia, bytes));
+        EXPECT_EQ(copia.GetNumEquipos(), c.equipos);
+        CLectorBytes corto(bytes, bytes.size() - 1);
+        EXPECT_FALSE(copia.Cargar(corto));
+        EXPECT_EQ(copia.GetNumEquipos(), c.equipos) << "a refused record changes nothing";
+    }
+}
+
 TEST_F(SimuLiga, FicheroDeActualizacion)
 {
     CSimuMundiLiga& liga = Preparar({11, 12, 13, 14}, 62);
