@@ -35,6 +35,10 @@ constexpr int kTipoEsperaFig = 64;
 // figure (its model scale over the clips' metres).
 constexpr int kMaxFramesMarchaFig = 8;
 constexpr float kMetrosClipFig = kEscalaFigura * 100.0f;
+// A gait clip's planted foot goes back this much of the clip's displacement a frame (the scale
+// every player's displacement is moved by), so that a frame's step on the drawn figure is its
+// displacement times this times kMetrosClipFig.
+constexpr float kPieClipFig = 204.0f / 190.0f;
 // The share of a gesture's offsets the head shows.
 constexpr float kValorPiezaFig = 0.75f;
 
@@ -412,7 +416,8 @@ void CFigurasSim::Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t 
     CAnimacionSim* clip = h.m_pAnimaciones ? h.m_pAnimaciones->ObtenerAnimacion(h.RegistroActual()) : nullptr;
     if (actual && actual->nTipo == 0 && (actual->nRitmo == 1 || actual->nRitmo == 2) && clip &&
         std::fabs(clip->GetVelocidad()) > 1e-5f) {
-        f.m_fFraccionMarcha += v * static_cast<float>(ticks) / (std::fabs(clip->GetVelocidad()) * kMetrosClipFig);
+        f.m_fFraccionMarcha +=
+            v * static_cast<float>(ticks) / (std::fabs(clip->GetVelocidad()) * kMetrosClipFig * kPieClipFig);
         pasos = std::min(static_cast<int>(f.m_fFraccionMarcha), kMaxFramesMarchaFig);
         f.m_fFraccionMarcha = std::min(f.m_fFraccionMarcha - static_cast<float>(pasos), 1.0f);
     } else {

@@ -402,9 +402,11 @@ TEST_F(FiguraDibujada, EnSuMarchaMuestraLaFiguraPropiaDeSuJugador)
 
 // A walk and a jog turn over by the ground the match moves the figure, so that a planted foot
 // stays where it was put down: over each time a foot is down (its ankle within 1.5 cm of its
-// lowest, at least three ticks running) it drifts over the ground by less than a frame and a half of
-// its clip (whole frames a tick make the error), at the walk-out's walk and jog and between them; a
-// jog's clip turned over a frame a tick at a walk would drift some 40 cm.
+// lowest, at least three ticks running) it drifts over the ground by less than one step of its
+// clip's frame on the drawn figure (whole frames a tick make the error), at the walk-out's walk and
+// jog and between them. A jog's clip turned over a frame a tick at a walk would drift some 40 cm;
+// turned over by its displacement alone (the foot goes back 204 / 190 of it a frame) the walk's
+// planted foot slides 7 % of the ground it covers, some 7 cm a step.
 TEST_F(FiguraDibujada, LaMarchaNoResbala)
 {
     for (float porTick : {0.05f, 0.06f, 0.10f, 0.11f}) {
@@ -420,8 +422,9 @@ TEST_F(FiguraDibujada, LaMarchaNoResbala)
         ASSERT_EQ(f.m_Humano.RegistroActual(), registro) << porTick;
         CAnimacionSim* clip = m_pSim->m_pAnimaciones->ObtenerAnimacion(registro);
         ASSERT_NE(clip, nullptr);
-        // One frame of the clip on the drawn figure (its model scale over the clip's own metres).
-        const float unFrame = std::fabs(clip->GetVelocidad()) * 204.0f / 190.0f * 1.5f;
+        // One frame's step of the clip on the drawn figure (its model scale over the clip's own
+        // metres, times the foot's 204 / 190 of the displacement).
+        const float unFrame = std::fabs(clip->GetVelocidad()) * 204.0f / 190.0f * 204.0f / 190.0f;
         constexpr int kTicks = 150;
         std::vector<C3DPoint> pies[2];
         for (int i = 0; i <= kTicks; ++i) {
