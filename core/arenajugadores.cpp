@@ -108,12 +108,22 @@ void CArenaJugadores::Devolver(void* objeto) noexcept
         return;
     char* sitio = static_cast<char*>(objeto) - kCabecera;
     CBloque* bloque = reinterpret_cast<CCabecera*>(sitio)->m_pBloque;
-    if (!bloque)
+    if (!bloque) {
         ::operator delete(sitio);
-    else if (t_pLote)
-        t_pLote->Anotar(bloque);
-    else
+        return;
+    }
+    CDevolucionEnLote* lote = t_pLote;
+    if (!lote) {
         bloque->Soltar();
+        return;
+    }
+    // Counted for one of the batch's two blocks (a table's players and their names take turns).
+    for (int i = 0; i < 2; ++i)
+        if (lote->m_apBloques[i] == bloque) {
+            ++lote->m_anCuentas[i];
+            return;
+        }
+    lote->Anotar(bloque);
 }
 
 CArenaJugadores::CDevolucionEnLote::CDevolucionEnLote() noexcept : m_pAnterior(t_pLote)
@@ -138,12 +148,8 @@ void CArenaJugadores::CDevolucionEnLote::Soltar(CBloque*& bloque, int& n) noexce
 
 void CArenaJugadores::CDevolucionEnLote::Anotar(CBloque* bloque) noexcept
 {
-    for (int i = 0; i < 2; ++i)
-        if (m_apBloques[i] == bloque) {
-            ++m_anCuentas[i];
-            return;
-        }
-    // A third block: the one counted second goes back, the first takes its place.
+    // A block neither of the two is counting for: the one counted second goes back, the first
+    // takes its place.
     Soltar(m_apBloques[1], m_anCuentas[1]);
     m_apBloques[1] = m_apBloques[0];
     m_anCuentas[1] = m_anCuentas[0];

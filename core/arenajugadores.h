@@ -82,6 +82,7 @@ public:
 
     private:
         friend class CArenaJugadores;
+        // A room of a block it is not counting for yet.
         void Anotar(CBloque* bloque) noexcept;
         static void Soltar(CBloque*& bloque, int& n) noexcept;
 

@@ -1,6 +1,7 @@
 // CEquipo: construction and release, the archive entry's reader and writer, and the names.
 #include "core/equipo.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -285,16 +286,22 @@ bool CEquipo::LeerEntrada(Flujo& f)
         conPresupuesto = true;
     }
 
-    CTactica tactica;
-    std::memset(&tactica, 0, sizeof(tactica));
-    tactica.m_nTipo = CTactica::kTipoNormal;
+    // The tactic's entries are one block, taken where it lies in a record in memory (or read into
+    // a copy) and copied into the club's tactic once the entry is whole; an archive of an older
+    // format gets a predefined tactic.
+    constexpr int kBytesEntradas = CTactica::kNumEntradas * CEntradaTactica::kTamStream;
+    uint8_t copiaEntradas[kLeeEnSitio<Flujo> ? 1 : kBytesEntradas];
+    const uint8_t* entradasTactica = nullptr;
+    CTactica predefinida;
     bool tacticaLeida = true;
     if (version >= kVersionTactica) {
-        for (CEntradaTactica& e : tactica.m_aEntradas)
-            tacticaLeida = e.Leer(f) && tacticaLeida;
+        entradasTactica = LeerBloque(f, copiaEntradas, kBytesEntradas);
+        tacticaLeida = entradasTactica != nullptr;
     } else {
         f.Skip(kBytesTacticaAntigua);
-        tacticaLeida = CargarTacticaPredefinida(static_cast<int>((m_nId + 1) % 10), tactica);
+        std::memset(&predefinida, 0, sizeof(predefinida));
+        predefinida.m_nTipo = CTactica::kTipoNormal;
+        tacticaLeida = CargarTacticaPredefinida(static_cast<int>((m_nId + 1) % 10), predefinida);
     }
     uint8_t estilo[kNumEstilos] = {};
     f.Read(estilo, kNumEstilos);
@@ -360,9 +367,23 @@ bool CEquipo::LeerEntrada(Flujo& f)
     std::memcpy(m_aEstilo, estilo, sizeof(m_aEstilo));
 
     m_aTacticas.SetSize(1);
-    if (tacticaLeida)
-        m_aTacticas[0] = tactica;
-    m_aTacticas[0].SetNombre(tx_equipo::TEXTO_NORMAL);
+    CTactica& tactica = m_aTacticas[0];
+    if (entradasTactica) {
+        std::memset(&tactica, 0, sizeof(tactica));
+        tactica.m_nTipo = CTactica::kTipoNormal;
+        // On a little-endian machine the block is the entries' own layout.
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(static_cast<void*>(tactica.m_aEntradas), entradasTactica, kBytesEntradas);
+        } else {
+            for (int i = 0; i < CTactica::kNumEntradas; ++i) {
+                CLectorRegistro entrada(entradasTactica + i * CEntradaTactica::kTamStream, CEntradaTactica::kTamStream);
+                tactica.m_aEntradas[i].Leer(entrada);
+            }
+        }
+    } else if (tacticaLeida) {
+        tactica = predefinida;
+    }
+    tactica.SetNombre(tx_equipo::TEXTO_NORMAL);
     m_nTactica = 0;
 
     m_nIdEntrenadorArchivo = static_cast<uint16_t>(idEntrenador);

@@ -11,6 +11,7 @@
 #include "core/equipo.h"
 #include "core/estadio.h"
 #include "core/jugador.h"
+#include "core/lectorregistro.h"
 #include "core/listaentrenadores.h"
 #include "core/listaestadios.h"
 #include "core/listajugadores.h"
@@ -278,6 +279,59 @@ TEST_F(Equipo, RechazaNombresQueNoCabenYEntradasCortas)
     bd::Abrir(lector, bytes);
     e.Iniciar(33);
     EXPECT_FALSE(e.Leer(lector));
+}
+
+TEST_F(Equipo, LaTacticaEnteraOUnaEntradaCortadaEnEllaConAmbosLectores)
+{
+    // The tactic's eleven entries go whole into the club's tactic from either reader; an entry cut
+    // anywhere inside them, or just after them, is refused with the club's tactic as it was.
+    const std::vector<uint8_t> entera = EntradaEquipo().Bytes();
+    constexpr size_t kTrasTactica = 7 + 1 + 8 + 2 + 5 * 4;  // styles, coach, squad of four
+    constexpr size_t kBytesTactica = 11 * CEntradaTactica::kTamStream;
+    const size_t inicioTactica = entera.size() - kTrasTactica - kBytesTactica;
+    struct Lector {
+        const char* nombre;
+        bool (*leer)(CEquipo&, const std::vector<uint8_t>&);
+    };
+    const Lector lectores[] = {
+        {"stream", [](CEquipo& e, const std::vector<uint8_t>& bytes) {
+             CNXReadBinaryFile lector;
+             bd::Abrir(lector, bytes);
+             return e.Leer(lector);
+         }},
+        {"record in memory", [](CEquipo& e, const std::vector<uint8_t>& bytes) {
+             CLectorRegistro lector(bytes.data(), static_cast<uint32_t>(bytes.size()));
+             return e.Leer(lector);
+         }},
+    };
+    const size_t cortes[] = {1, 100, 167, 168, 900, kBytesTactica - 1, kBytesTactica};
+    for (const Lector& l : lectores) {
+        SCOPED_TRACE(l.nombre);
+        CEquipo e;
+        e.Iniciar(33);
+        ASSERT_TRUE(l.leer(e, entera));
+        ASSERT_EQ(e.m_aTacticas.GetNum(), 1);
+        const CTactica& t = e.m_aTacticas[0];
+        EXPECT_STREQ(t.m_szNombre, "NORMAL");
+        EXPECT_EQ(t.m_nTipo, CTactica::kTipoNormal);
+        for (int slot = 0; slot < CTactica::kNumEntradas; ++slot) {
+            const CEntradaTactica& entrada = t.m_aEntradas[slot];
+            for (int v = 0; v < CEntradaTactica::kNumValores; ++v)
+                ASSERT_EQ(entrada.m_aValores[v], v) << slot;
+            EXPECT_EQ(entrada.m_nAtaqueX, 300 + slot);
+            EXPECT_EQ(entrada.m_nAtaqueY, 100);
+            EXPECT_EQ(entrada.m_nDefensaX, 50 + slot);
+            EXPECT_EQ(entrada.m_nDefensaY, 120);
+        }
+        e.m_aTacticas[0].m_aEntradas[4].m_nAtaqueX = 777;
+        for (const size_t corte : cortes) {
+            SCOPED_TRACE(corte);
+            const std::vector<uint8_t> cortada(entera.begin(), entera.begin() + static_cast<long>(inicioTactica + corte));
+            EXPECT_FALSE(l.leer(e, cortada));
+            EXPECT_EQ(e.m_aTacticas[0].m_aEntradas[4].m_nAtaqueX, 777);
+            EXPECT_STREQ(e.GetNombre(), "Club Deportivo Varsena");
+        }
+    }
 }
 
 TEST_F(Equipo, EscritorYLectorCoinciden)
