@@ -31,13 +31,22 @@ int CJornadasCalendario::JornadaDeFecha(const CNXDate& fecha) const
     return jornadas - 1;
 }
 
+bool CJornadasCalendario::JornadaCompleta(int jornada) const
+{
+    if (jornada < 0 || jornada >= jornadas)
+        return false;
+    for (int j = 0; j < porJornada; ++j) {
+        const int k = jornada * porJornada + j;
+        if (k < partidos.GetNum() && !partidos[k].m_bJugado)
+            return false;
+    }
+    return true;
+}
+
 int CJornadasCalendario::UltimaJornadaJugada() const
 {
     for (int i = 0; i < jornadas; ++i)
-        for (int j = 0; j < porJornada; ++j) {
-            const int k = i * porJornada + j;
-            if (k < partidos.GetNum() && !partidos[k].m_bJugado)
-                return i - 1;
-        }
+        if (!JornadaCompleta(i))
+            return i - 1;
     return jornadas - 1;
 }

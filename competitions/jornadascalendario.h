@@ -20,6 +20,8 @@ struct CJornadasCalendario {
     CNXDate FinDeJornada(int jornada) const;
     // The first matchday whose closing date lies after the date; the last one otherwise.
     int JornadaDeFecha(const CNXDate& fecha) const;
+    // Every match of a 0-based matchday is played; false for a matchday out of range.
+    bool JornadaCompleta(int jornada) const;
     // The matchday before the first one holding an unplayed match (-1 .. last).
     int UltimaJornadaJugada() const;
 };

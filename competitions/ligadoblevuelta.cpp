@@ -165,14 +165,7 @@ int CLigaDobleVuelta::GetPrimeraJornadaPendiente() const
 
 bool CLigaDobleVuelta::CalendarioTerminado() const
 {
-    if (m_nNumJornadas <= 0)
-        return true;
-    for (int j = 0; j < m_nPorJornada; ++j) {
-        const int k = (m_nNumJornadas - 1) * m_nPorJornada + j;
-        if (k < m_aPartidos.GetNum() && !m_aPartidos[k].m_bJugado)
-            return false;
-    }
-    return true;
+    return m_nNumJornadas <= 0 || JornadaCompleta(m_nNumJornadas - 1);
 }
 
 bool CLigaDobleVuelta::TemporadaTerminada()

@@ -57,6 +57,8 @@ public:
     int GetJornadaDeFechaLiga(const CNXDate& fecha) const;
     // The matchday before the first one holding an unplayed match (-1 .. last).
     int GetPrimeraJornadaPendiente() const;
+    // Every match of a 0-based matchday is played; false for a matchday out of range.
+    bool JornadaCompleta(int jornada) const { return Jornadas().JornadaCompleta(jornada); }
     // Every match of the last matchday is played (true as well without matches).
     bool CalendarioTerminado() const;
     // Whether the division's season is settled; the base answers CalendarioTerminado.

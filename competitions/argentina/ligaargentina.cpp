@@ -203,22 +203,9 @@ CNXDate CLigaArgentina::GetFechaJornadaArg(int indice) const
     return m_aFechasJornada[indice];
 }
 
-bool CLigaArgentina::JornadaCompleta(int jornada) const
-{
-    if (jornada < 0 || jornada >= m_nNumJornadas)
-        return false;
-    for (int j = 0; j < m_nPorJornada; ++j)
-        if (!m_aPartidos[jornada * m_nPorJornada + j].m_bJugado)
-            return false;
-    return true;
-}
-
 int CLigaArgentina::UltimaJornadaJugada() const
 {
-    for (int i = 0; i < m_nNumJornadas; ++i)
-        if (!JornadaCompleta(i))
-            return i - 1;
-    return m_nNumJornadas - 1;
+    return GetPrimeraJornadaPendiente();
 }
 
 int CLigaArgentina::JornadaDeFecha(const CNXDate& fecha) const

@@ -56,7 +56,6 @@ public:
     CNXDate GetFechaJornadaArg(int indice) const;
     int UltimaJornadaJugada() const;
     int JornadaDeFecha(const CNXDate& fecha) const;
-    bool JornadaCompleta(int jornada) const;
     // The table of the half of matchday n, over its fully played matchdays up to n.
     void OrdenClasificacion(CListaIdsEquipo& orden, int jornada);
     // Points of a team in its half before matchday n.

@@ -75,16 +75,6 @@ int CGrupoArgentinaB::JornadaEnFecha(const CNXDate& fecha) const
     return -1;
 }
 
-bool CGrupoArgentinaB::JornadaCompleta(int jornada) const
-{
-    if (jornada < 0 || jornada >= m_nNumJornadas)
-        return false;
-    for (int j = 0; j < m_nPorJornada; ++j)
-        if (!m_aPartidos[jornada * m_nPorJornada + j].m_bJugado)
-            return false;
-    return true;
-}
-
 // ---- Set-up ----
 
 CLigaArgentinaB::CLigaArgentinaB() : CConReglasArgentina(kId)
@@ -216,12 +206,7 @@ CNXDate CLigaArgentinaB::GetFechaGrupo(int grupo, int jornada)
 int CLigaArgentinaB::UltimaJornadaJugada(int grupo)
 {
     CGrupoArgentinaB* g = Grupo(grupo);
-    if (!g || g->m_nNumJornadas == 0)
-        return -1;
-    for (int i = 0; i < g->m_nNumJornadas; ++i)
-        if (!g->JornadaCompleta(i))
-            return i - 1;
-    return g->m_nNumJornadas - 1;
+    return g ? g->GetPrimeraJornadaPendiente() : -1;
 }
 
 int CLigaArgentinaB::JornadaDeFecha(int grupo, const CNXDate& fecha)

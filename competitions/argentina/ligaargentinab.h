@@ -29,7 +29,6 @@ public:
 
     // Copies the matchday dates onto every match record of their matchday.
     void SincronizarFechas();
-    bool JornadaCompleta(int jornada) const;
     // The first matchday on the date; -1 when none is.
     int JornadaEnFecha(const CNXDate& fecha) const;
 

@@ -1,7 +1,9 @@
 // The matchday queries of a calendar of match records and their dates: the closing day of a
-// matchday, the matchday of a date and the last one played, with undated matches passed over by
-// the leagues and counted by the world league.
+// matchday, the matchday of a date, whether a matchday is complete and the last one played, with
+// undated matches passed over by the leagues and counted by the world league.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "competitions/jornadascalendario.h"
 
@@ -63,26 +65,33 @@ TEST(JornadasCalendario, FueraDeRangoYJornadaDeFecha)
     }
 }
 
-TEST(JornadasCalendario, UltimaJornadaJugada)
+TEST(JornadasCalendario, JornadasCompletasYUltimaJugada)
 {
     const struct {
         bool jugados[4];
+        bool completa0, completa1;
         int ultima;
     } casos[] = {
-        {{false, false, false, false}, -1},
-        {{true, false, false, false}, -1},
-        {{true, true, false, false}, 0},
-        {{true, true, true, false}, 0},
-        {{true, true, false, true}, 0},
-        {{true, true, true, true}, 1},
-        {{false, true, true, true}, -1},
+        {{false, false, false, false}, false, false, -1},
+        {{true, false, false, false}, false, false, -1},
+        {{true, true, false, false}, true, false, 0},
+        {{true, true, true, false}, true, false, 0},
+        {{true, true, false, true}, true, false, 0},
+        {{true, true, true, true}, true, true, 1},
+        {{false, true, true, true}, false, true, -1},
     };
     for (const auto& c : casos) {
         Calendario cal;
         for (int k = 0; k < 4; ++k)
             cal.partidos[k].m_bJugado = c.jugados[k];
-        EXPECT_EQ(cal.Jornadas(false).UltimaJornadaJugada(), c.ultima)
-            << c.jugados[0] << c.jugados[1] << c.jugados[2] << c.jugados[3];
+        const CJornadasCalendario j = cal.Jornadas(false);
+        const std::string caso = std::to_string(c.jugados[0]) + std::to_string(c.jugados[1]) +
+                                 std::to_string(c.jugados[2]) + std::to_string(c.jugados[3]);
+        EXPECT_EQ(j.JornadaCompleta(0), c.completa0) << caso;
+        EXPECT_EQ(j.JornadaCompleta(1), c.completa1) << caso;
+        EXPECT_FALSE(j.JornadaCompleta(-1)) << caso;
+        EXPECT_FALSE(j.JornadaCompleta(2)) << caso;
+        EXPECT_EQ(j.UltimaJornadaJugada(), c.ultima) << caso;
     }
 }
 
