@@ -6,6 +6,7 @@
 
 #include "competitions/entorno.h"
 #include "core/partido.h"
+#include "texts/tx_comp.h"
 
 namespace MiembrosComunes {
 
@@ -128,6 +129,25 @@ char* CopiarTexto(const char* texto, char* buffer, int tam)
         return nullptr;
     std::memcpy(buffer, texto, largo + 1);
     return buffer;
+}
+
+char* TextoFinalDelDia(bool hay, const CNXDate& dia, int32_t indice, const CNXDate& fecha, char* buffer, int tam)
+{
+    if (!hay || indice != 0 || !(fecha == dia))
+        return nullptr;
+    const char* final = tx_comp::TX_FINAL;
+    return CopiarTexto(final ? final : "", buffer, tam);
+}
+
+bool BuscarPartidoDelDia(CCompeticion& competicion, CPartido& partido, CPartido*& pPartido, const CNXDate& fecha,
+                         uint32_t equipo, char* texto, int tam)
+{
+    if (!competicion.TienePartido(fecha, equipo))
+        return false;
+    if (texto && tam > 0)
+        competicion.DescribirFecha(0, fecha, texto, tam);
+    pPartido = &partido;
+    return true;
 }
 
 }  // namespace MiembrosComunes

@@ -51,6 +51,14 @@ uint16_t CambiarNumeroFichero(uint16_t& numero, uint16_t nuevo);
 // buffer; null, with nothing copied, without a text or a buffer or when the text does not fit.
 char* CopiarTexto(const char* texto, char* buffer, int tam);
 
+// A competition of one match on one day (`hay`: it has its match, `dia`: the match's date): the
+// text of a date is the final's name on that day (index 0), none on any other.
+char* TextoFinalDelDia(bool hay, const CNXDate& dia, int32_t indice, const CNXDate& fecha, char* buffer, int tam);
+// Its match for a club that plays it on the date (the competition's TienePartido), with the date's
+// text into `texto` when a buffer is given; false, `pPartido` untouched, otherwise.
+bool BuscarPartidoDelDia(CCompeticion& competicion, CPartido& partido, CPartido*& pPartido, const CNXDate& fecha,
+                         uint32_t equipo, char* texto, int tam);
+
 // Empties every place of the lists of clubs (arrays or lists, each place set to 0).
 template <class... Listas>
 void VaciarPlazas(Listas&... listas)

@@ -238,19 +238,12 @@ const char* CSupercopaInglesa::GetTextoNombreCorto() { return tx_comp::TX_CHARIT
 
 char* CSupercopaInglesa::DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam)
 {
-    if (!m_bPartido || indice != 0 || !(fecha == m_Fecha))
-        return nullptr;
-    return CopiarNombre(tx_comp::TX_FINAL, buffer, tam);
+    return MiembrosComunes::TextoFinalDelDia(m_bPartido, m_Fecha, indice, fecha, buffer, tam);
 }
 
 bool CSupercopaInglesa::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
 {
-    if (!TienePartido(fecha, equipo))
-        return false;
-    if (texto && tam > 0)
-        DescribirFecha(0, fecha, texto, tam);
-    pPartido = &m_Partido;
-    return true;
+    return MiembrosComunes::BuscarPartidoDelDia(*this, m_Partido, pPartido, fecha, equipo, texto, tam);
 }
 
 bool CSupercopaInglesa::TienePartido(const CNXDate& fecha, uint32_t equipo)

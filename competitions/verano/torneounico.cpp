@@ -1,6 +1,7 @@
 // The one-match summer trophies: the host against its invited club on one date at the host's
 // ground, decided on the day by extra time and penalties.
 #include "competitions/enlacepantallascomp.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "competitions/verano/torneoverano.h"
 #include "core/contexto.h"
@@ -104,20 +105,13 @@ bool CTorneoPartidoUnico::ProcesarFecha(const CNXDate& fecha, bool preparar)
 
 char* CTorneoPartidoUnico::DescribirFecha(int32_t indice, const CNXDate& fecha, char* buffer, int tam)
 {
-    if (!m_bPartido || indice != 0 || !(fecha == m_Fecha))
-        return nullptr;
-    return CopiarNombre(tx_comp::TX_FINAL, buffer, tam);
+    return MiembrosComunes::TextoFinalDelDia(m_bPartido, m_Fecha, indice, fecha, buffer, tam);
 }
 
 bool CTorneoPartidoUnico::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto,
                                         int tam)
 {
-    if (!TienePartido(fecha, equipo))
-        return false;
-    if (texto && tam > 0)
-        DescribirFecha(0, fecha, texto, tam);
-    pPartido = &m_Partido;
-    return true;
+    return MiembrosComunes::BuscarPartidoDelDia(*this, m_Partido, pPartido, fecha, equipo, texto, tam);
 }
 
 bool CTorneoPartidoUnico::TienePartido(const CNXDate& fecha, uint32_t equipo)

@@ -8,6 +8,7 @@
 #include "core/contexto.h"
 #include "core/flujomemoria.h"
 #include "flujos_prueba.h"
+#include "texts/tx_comp.h"
 #include "verano_comun.h"
 
 namespace {
@@ -87,6 +88,34 @@ TEST_F(UnicoVerano, PreparaYJuegaElDia)
     EXPECT_FALSE(t.ProcesarFecha(dia, false)) << "a played match is not played again";
     EXPECT_EQ(t.GetCampeon(), 804);
     EXPECT_EQ(PantallasVerano().size(), 1u);
+}
+
+// On the match's day a club of it finds the match, with the final's name as the day's text; any
+// other club or day finds none.
+TEST_F(UnicoVerano, ElPartidoDelDiaYSuTexto)
+{
+    CTrofeoTorvel t;
+    t.EstaLista();
+    const CNXDate dia(22, 8, 2000);
+    const struct {
+        uint16_t equipo;
+        CNXDate fecha;
+        bool juega;
+    } casos[] = {{1, dia, true}, {804, dia, true}, {5, dia, false}, {0, dia, false}, {1, CNXDate(21, 8, 2000), false}};
+    for (const auto& c : casos) {
+        CPartido* p = nullptr;
+        char texto[64] = "";
+        EXPECT_EQ(t.BuscarPartido(p, c.fecha, c.equipo, texto, sizeof texto), c.juega) << c.equipo;
+        EXPECT_EQ(p, c.juega ? &t.Partido() : nullptr) << c.equipo;
+        EXPECT_STREQ(texto, c.juega ? tx_comp::TX_FINAL : "") << c.equipo;
+    }
+    CPartido* p = nullptr;
+    EXPECT_TRUE(t.BuscarPartido(p, dia, 804, nullptr, 0)) << "without a buffer";
+    EXPECT_EQ(p, &t.Partido());
+    char texto[64];
+    EXPECT_EQ(t.DescribirFecha(1, dia, texto, sizeof texto), nullptr) << "another index";
+    char corto[2];
+    EXPECT_EQ(t.DescribirFecha(0, dia, corto, sizeof corto), nullptr) << "a text that does not fit";
 }
 
 TEST_F(UnicoVerano, SeisCambiosYTextos)
