@@ -10,12 +10,12 @@
 #include "comun/graficos_pantallas.h"
 #include "core/jugador.h"
 #include "core/listajugadores.h"
+#include "entorno_pantalla_en_juego.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "screens/competitions/info/pantallaestadisticas.h"
-#include "screens/competitions/instalarpaginas.h"
 
 namespace {
 
@@ -80,22 +80,8 @@ TEST(ColumnasEstadisticas, CeldasDelTotal)
     }
 }
 
-class PantallaEstadisticas : public PruebaPantallas {
+class PantallaEstadisticas : public PruebaPantallaEnJuego<CPantallaEstadisticas> {
 protected:
-    void SetUp() override
-    {
-        PruebaPantallas::SetUp();
-        InstalarPaginasCompeticion();
-    }
-    void TearDown() override
-    {
-        delete m_pPantallaPE;
-        m_pPantallaPE = nullptr;
-        CContextoJuego::m_pPartidoActual = nullptr;
-        FabricaPantallas::SetCreadorPantalla(CPantallaEstadisticas::kIdPantalla, nullptr);
-        GFXIniciarPruebas();
-        PruebaPantallas::TearDown();
-    }
     // n players in the club's squad, ids from `primero`.
     CJugador* Plantilla(uint16_t club, int n, uint16_t primero)
     {
@@ -116,14 +102,9 @@ protected:
     }
     CPantallaEstadisticas* Abrir(uint16_t club, int valor)
     {
-        delete m_pPantallaPE;
         CEquipo* e = club ? CContextoJuego::m_pListaEquipos->GetEquipo(club) : nullptr;
-        m_pPantallaPE = CrearPantalla(&m_Pantalla, CPantallaEstadisticas::kIdPantalla, e, valor);
-        return dynamic_cast<CPantallaEstadisticas*>(m_pPantallaPE);
+        return PruebaPantallaEnJuego::Abrir(valor, e);
     }
-
-    CKlbGFXDialog* m_pPantallaPE = nullptr;
-    CPartido m_Partido;
 };
 
 TEST_F(PantallaEstadisticas, FilasYBarraPorElTamanoDeLaPlantilla)

@@ -10,12 +10,12 @@
 #include "core/jugador.h"
 #include "core/listajugadores.h"
 #include "core/opciones.h"
+#include "entorno_pantalla_en_juego.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/competitions/info/pantallafinaljornada.h"
 #include "screens/competitions/info/pantallapartido.h"
-#include "screens/competitions/instalarpaginas.h"
 #include "texts/tx_pantallapartido.h"
 
 namespace {
@@ -42,14 +42,12 @@ CIncidenciaPartido Tarjeta(uint16_t jugador, uint16_t equipo, uint8_t minuto)
     return i;
 }
 
-class PantallaPartido : public PruebaPantallas {
+class PantallaPartido : public PruebaPantallaEnJuego<CPantallaPartido> {
 protected:
     void SetUp() override
     {
-        PruebaPantallas::SetUp();
-        InstalarPaginasCompeticion();
-        for (CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
-            e.SetNombre(e.GetNombreCorto());
+        PruebaPantallaEnJuego::SetUp();
+        NombresCortos();
         for (uint16_t id = 1; id <= 30; ++id) {
             auto* j = new CJugador();
             j->m_nId = id;
@@ -63,19 +61,8 @@ protected:
     }
     void TearDown() override
     {
-        delete m_pPantallaPP;
-        m_pPantallaPP = nullptr;
-        CContextoJuego::m_pPartidoActual = nullptr;
-        FabricaPantallas::SetCreadorPantalla(CPantallaPartido::kIdPantalla, nullptr);
         FabricaPantallas::SetCreadorPantalla(CPantallaFinalJornada::kIdPantalla, nullptr);
-        GFXIniciarPruebas();
-        PruebaPantallas::TearDown();
-    }
-    CPantallaPartido* Abrir(int estado)
-    {
-        delete m_pPantallaPP;
-        m_pPantallaPP = CrearPantalla(&m_Pantalla, CPantallaPartido::kIdPantalla, nullptr, estado);
-        return dynamic_cast<CPantallaPartido*>(m_pPantallaPP);
+        PruebaPantallaEnJuego::TearDown();
     }
     void Eventos(const std::vector<CEventoPartido>& v)
     {
@@ -94,9 +81,6 @@ protected:
         }
         return v;
     }
-
-    CKlbGFXDialog* m_pPantallaPP = nullptr;
-    CPartido m_Partido;
 };
 
 TEST_F(PantallaPartido, SoloConUnPartidoDeDosClubes)

@@ -7,10 +7,10 @@
 
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
+#include "entorno_pantalla_en_juego.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/ventanavisionado.h"
-#include "screens/competitions/instalarpaginas.h"
 
 namespace {
 
@@ -32,14 +32,12 @@ public:
     const char* m_pszTrofeo = "Graficos\\comps\\trofeo_copa.bmp";
 };
 
-class VentanaVisionado : public PruebaPantallas {
+class VentanaVisionado : public PruebaPantallaEnJuego<CVentanaVisionadoPartido> {
 protected:
     void SetUp() override
     {
-        PruebaPantallas::SetUp();
-        InstalarPaginasCompeticion();
-        for (CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
-            e.SetNombre(e.GetNombreCorto());
+        PruebaPantallaEnJuego::SetUp();
+        NombresCortos();
         m_Partido = PartidoPrueba(10, 20, 0, 0, false);
         m_Partido.m_bVer = 1;
         CContextoJuego::m_pPartidoActual = &m_Partido;
@@ -47,25 +45,10 @@ protected:
     }
     void TearDown() override
     {
-        delete m_pVentana;
-        m_pVentana = nullptr;
-        CContextoJuego::m_pPartidoActual = nullptr;
         CContextoJuego::m_pCompeticionActual = nullptr;
-        FabricaPantallas::SetCreadorPantalla(CVentanaVisionadoPartido::kIdPantalla, nullptr);
-        GFXIniciarPruebas();
-        PruebaPantallas::TearDown();
-    }
-    CVentanaVisionadoPartido* Abrir()
-    {
-        delete m_pVentana;
-        m_pVentana = nullptr;
-        CKlbGFXDialog* p = CrearPantalla(&m_Pantalla, CVentanaVisionadoPartido::kIdPantalla, nullptr, 0);
-        m_pVentana = p;
-        return dynamic_cast<CVentanaVisionadoPartido*>(p);
+        PruebaPantallaEnJuego::TearDown();
     }
 
-    CKlbGFXDialog* m_pVentana = nullptr;
-    CPartido m_Partido;
     CCompVisionado m_Comp;
 };
 
