@@ -14,6 +14,7 @@
 #include "comun/sesion_quieta.h"
 #include "core/listacompeticiones.h"
 #include "entorno_pantallas.h"
+#include "entorno_principal.h"
 #include "online/data/clasescompeticion.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -74,13 +75,11 @@ CPartidoCalendarioOnline Fixture(const CNXDate& fecha, uint32_t competicion, uin
     return f;
 }
 
-class CalendarioOnline : public PruebaPantallas {
+class CalendarioOnline : public PruebaPantallasConPrincipal {
 protected:
     void SetUp() override
     {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
+        PruebaPantallasConPrincipal::SetUp();
         *CContextoJuego::m_pFechaActual = CNXDate(10, 9, 2000);
         for (auto [id, d, nombre] : {std::tuple{1000, CDescriptorCompeticion(8, 16, 22, 1, 0, 1), "Liga"},
                                      std::tuple{1001, CDescriptorCompeticion(8, 16, 22, 0, 1, 0), "Copa"}}) {
@@ -105,9 +104,7 @@ protected:
         m_Reloj.reset();
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
         m_aComps.clear();
-        m_pPrincipal.reset();
-        GFXIniciarPruebas();
-        PruebaPantallas::TearDown();
+        PruebaPantallasConPrincipal::TearDown();
     }
     // The fixture list the server sent for a club.
     static void Recibido(uint32_t clave, const std::vector<CPartidoCalendarioOnline>& fixtures)
@@ -134,7 +131,6 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::vector<std::unique_ptr<CCompCalendarioOnline>> m_aComps;
     std::unique_ptr<PCalOnline> m_pPantalla;
     CSesionCalendario m_sesion;

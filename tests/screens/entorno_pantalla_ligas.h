@@ -11,27 +11,17 @@
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
-#include "entorno_pantallas.h"
-#include "platform/lienzo/gfx/pruebas.h"
-#include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "entorno_principal.h"
 
 template <class Pantalla, class Competicion>
-class PruebaPantallaLigas : public PruebaPantallas {
+class PruebaPantallaLigas : public PruebaPantallasConPrincipal {
 protected:
-    void SetUp() override
-    {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
-    }
     void TearDown() override
     {
         m_pPantalla.reset();
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
         m_aComps.clear();
-        m_pPrincipal.reset();
-        GFXIniciarPruebas();
-        PruebaPantallas::TearDown();
+        PruebaPantallasConPrincipal::TearDown();
     }
     // A competition made from `args`, kept by the test and put in the game's list.
     template <class... Args>
@@ -51,7 +41,6 @@ protected:
     // The values of a series' drop-down, in order.
     std::vector<uintptr_t> Opciones(int serie) { return ValoresOpciones(m_pPantalla->Desplegable(serie)); }
 
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::vector<std::unique_ptr<Competicion>> m_aComps;
     std::unique_ptr<Pantalla> m_pPantalla;
 };

@@ -15,6 +15,7 @@
 #include "core/listacompeticiones.h"
 #include "core/opciones.h"
 #include "entorno_pantallas.h"
+#include "entorno_principal.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/finalesliga.h"
 #include "screens/competitions/premios/instalarpremios.h"
@@ -54,13 +55,11 @@ public:
 
 constexpr int kEspana = 22, kItalia = 36, kArgentina = 3, kInglaterra = 30, kAlemania = 2, kFrancia = 24;
 
-class FinalesLiga : public PruebaPantallas {
+class FinalesLiga : public PruebaPantallasConPrincipal {
 protected:
     void SetUp() override
     {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
+        PruebaPantallasConPrincipal::SetUp();
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
         // Told apart by their widths.
         EscribirBmp("Graficos\\comps\\final liga\\final_liga_esp_fondo.jpg", 640, 20, 0x802020);
@@ -86,8 +85,7 @@ protected:
         m_pPantalla.reset();
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
         m_aLigas.clear();
-        m_pPrincipal.reset();
-        PruebaPantallas::TearDown();
+        PruebaPantallasConPrincipal::TearDown();
     }
     CLigaFinPrueba& Anadir(int32_t id, uint16_t pais, int partes)
     {
@@ -128,7 +126,6 @@ protected:
         m_pPantalla->OnElegirDivision(&opcion);
     }
 
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::unique_ptr<CPantallaFinalesLiga> m_pPantalla;
     std::vector<std::unique_ptr<CLigaFinPrueba>> m_aLigas;
 };

@@ -24,6 +24,7 @@
 #include "core/opciones.h"
 #include "core/partido.h"
 #include "entorno_pantallas.h"
+#include "entorno_principal.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -124,13 +125,11 @@ public:
 
 constexpr int kEspanaInfo = 22, kInglaterraInfo = 30, kArgentinaInfo = 3, kItaliaInfo = 36;
 
-class InfoTemporada : public PruebaPantallas {
+class InfoTemporada : public PruebaPantallasConPrincipal {
 protected:
     void SetUp() override
     {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
+        PruebaPantallasConPrincipal::SetUp();
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
         // Clubs 10 and 20 Spanish, 30 English, 40 Argentine and human-managed.
@@ -152,8 +151,7 @@ protected:
         m_p949.reset();
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
         m_aComps.clear();
-        m_pPrincipal.reset();
-        PruebaPantallas::TearDown();
+        PruebaPantallasConPrincipal::TearDown();
     }
     CCompInfoPrueba& Anadir(int32_t id, uint16_t pais, bool liga)
     {
@@ -184,7 +182,6 @@ protected:
         return r;
     }
 
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::vector<std::unique_ptr<CCompInfoPrueba>> m_aComps;
     std::unique_ptr<CPantallaCompeticiones> m_p947;
     std::unique_ptr<CPantallaComienzoLiga> m_p945;

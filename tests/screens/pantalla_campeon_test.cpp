@@ -18,6 +18,7 @@
 #include "core/opciones.h"
 #include "core/paginascompeticion.h"
 #include "entorno_pantallas.h"
+#include "entorno_principal.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallacampeon.h"
@@ -121,13 +122,11 @@ int EjecutarGuion(CKlbGFXDialog&)
 
 constexpr uint16_t kEspana = 22;
 
-class PantallaCampeon_ : public PruebaPantallas {
+class PantallaCampeon_ : public PruebaPantallasConPrincipal {
 protected:
     void SetUp() override
     {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
+        PruebaPantallasConPrincipal::SetUp();
         COpciones& o = *CContextoJuego::m_pOpciones;
         o.SetOpcion(OPCION_PANTALLA_CAMPEON, 1);
         o.SetOpcion(OPCION_AMISTOSO, 0);
@@ -159,9 +158,7 @@ protected:
         CContextoJuego::m_pCompeticionActual = nullptr;
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
         m_aComps.clear();
-        m_pPrincipal.reset();
-        GFXIniciarPruebas();
-        PruebaPantallas::TearDown();
+        PruebaPantallasConPrincipal::TearDown();
     }
     CCompCampeon& Anadir(int32_t id, uint16_t pais, int grupos)
     {
@@ -181,7 +178,6 @@ protected:
         return *p;
     }
 
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::vector<std::unique_ptr<CCompCampeon>> m_aComps;
     CCompCampeon* m_pLiga = nullptr;
     CKlbGFXDialog* m_pPantalla = nullptr;

@@ -17,6 +17,7 @@
 #include "core/listacompeticiones.h"
 #include "core/listajugadores.h"
 #include "entorno_pantallas.h"
+#include "entorno_principal.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -133,13 +134,11 @@ public:
 constexpr int32_t kLigaGol = 1000;
 constexpr int kEspanaGol = 22;
 
-class PantallaGoleadores : public PruebaPantallas {
+class PantallaGoleadores : public PruebaPantallasConPrincipal {
 protected:
     void SetUp() override
     {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
+        PruebaPantallasConPrincipal::SetUp();
         InstalarPaginasCompeticion();
         for (CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos) {
             e.m_nPais = e.m_nPaisLiga = kEspanaGol;
@@ -164,9 +163,7 @@ protected:
         m_pLiga.reset();
         FabricaPantallas::SetCreadorPantalla(CPantallaGoleadores::kIdPantalla, nullptr);
         FabricaPantallas::SetCreadorPantalla(CPantallaPorteros::kIdPantalla, nullptr);
-        m_pPrincipal.reset();
-        GFXIniciarPruebas();
-        PruebaPantallas::TearDown();
+        PruebaPantallasConPrincipal::TearDown();
     }
     void Jugador(uint16_t id, uint16_t club)
     {
@@ -201,7 +198,6 @@ protected:
         return v;
     }
 
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::unique_ptr<CLigaGoleadores> m_pLiga;
     CKlbGFXDialog* m_pPantallaG = nullptr;
     CSesionGoleadores m_sesion;

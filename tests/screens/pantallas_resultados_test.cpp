@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "entorno_pantallas.h"
+#include "entorno_principal.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallaclasificacion.h"
 #include "screens/competitions/info/pantallaresultados.h"
@@ -101,13 +102,11 @@ public:
 
 constexpr uint16_t kEspanaInfo = 22;
 
-class PantallasResultados : public PruebaPantallas {
+class PantallasResultados : public PruebaPantallasConPrincipal {
 protected:
     void SetUp() override
     {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
+        PruebaPantallasConPrincipal::SetUp();
         g_registroInfo = {};
         for (CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos)
             e.m_nPais = e.m_nPaisLiga = kEspanaInfo;
@@ -126,9 +125,7 @@ protected:
         QuitarSesionOnline(&m_sesion);
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
         m_aComps.clear();
-        m_pPrincipal.reset();
-        GFXIniciarPruebas();
-        PruebaPantallas::TearDown();
+        PruebaPantallasConPrincipal::TearDown();
     }
     CCompInfo& Anadir(int32_t id, CDescriptorCompeticion d, int grupos, const char* nombre)
     {
@@ -159,7 +156,6 @@ protected:
         return texto;
     }
 
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::vector<std::unique_ptr<CCompInfo>> m_aComps;
     CKlbGFXDialog* m_pPantalla = nullptr;
     CSesionInfoPrueba m_sesion;

@@ -11,6 +11,7 @@
 #include "core/listacompeticiones.h"
 #include "core/listaestadios.h"
 #include "entorno_pantallas.h"
+#include "entorno_principal.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallapretemporada.h"
 #include "texts/tx_MIXED.h"
@@ -48,13 +49,11 @@ public:
 std::vector<uint32_t>* s_pExcluidosPre = nullptr;
 uint32_t s_nRivalPre = 0;
 
-class Pretemporada937 : public PruebaPantallas {
+class Pretemporada937 : public PruebaPantallasConPrincipal {
 protected:
     void SetUp() override
     {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
+        PruebaPantallasConPrincipal::SetUp();
         // Stadiums 110, 120, 130 and 140 of clubs 10 to 40.
         CListaEstadios& estadios = *CContextoJuego::m_pListaEstadios;
         estadios.SetSize(4);
@@ -86,9 +85,7 @@ protected:
         m_aComps.clear();
         for (int i = 0; i < 4; ++i)
             CContextoJuego::m_pListaEquipos->m_aEquipos[i].m_pEstadio = nullptr;
-        m_pPrincipal.reset();
-        GFXIniciarPruebas();
-        PruebaPantallas::TearDown();
+        PruebaPantallasConPrincipal::TearDown();
     }
     CCompPre& Anadir(int32_t id, int fechas, std::vector<uint16_t> clubes = {})
     {
@@ -132,7 +129,6 @@ protected:
         b.Close();
     }
 
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::vector<std::unique_ptr<CCompPre>> m_aComps;
     std::unique_ptr<PPre> m_pPantalla;
     std::vector<uint32_t> m_aExcluidos;

@@ -17,6 +17,7 @@
 #include "core/manager.h"
 #include "core/opciones.h"
 #include "entorno_pantallas.h"
+#include "entorno_principal.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -44,13 +45,11 @@ const CClubVirtualPrueba kClubesVirtuales[] = {
     {203, 36, 77}, {204, 36, 60},
 };
 
-class SimuladorMundial : public PruebaPantallas {
+class SimuladorMundial : public PruebaPantallasConPrincipal {
 protected:
     void SetUp() override
     {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        m_pPrincipal->Initialize();
+        PruebaPantallasConPrincipal::SetUp();
         CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
         const int n = static_cast<int>(sizeof kClubesVirtuales / sizeof kClubesVirtuales[0]);
         equipos.m_aEquipos.SetSize(n + 1);
@@ -77,9 +76,7 @@ protected:
             m_pPantalla->Close();
         m_pPantalla.reset();
         CContextoJuego::m_pListaCompeticiones->BorrarTodas();
-        m_pPrincipal.reset();
-        GFXIniciarPruebas();
-        PruebaPantallas::TearDown();
+        PruebaPantallasConPrincipal::TearDown();
     }
     // A player of a club (0: free) with all four basic skills at `media` and that main position.
     CJugador* Jugador(uint16_t club, int media, int posicion)
@@ -129,7 +126,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
     std::unique_ptr<PSim> m_pPantalla;
     uint32_t m_nUltimoJugador = 1000;
 };
