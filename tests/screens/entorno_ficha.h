@@ -34,6 +34,28 @@ protected:
         Club().m_nFilial = 0;
         PruebaClubVentana::TearDown();
     }
+    // The card of player `j` made and shown as a request for page `pagina` makes it; whether it
+    // opened on page `esperada`.
+    bool AbrirEn(KLBWinFichaj& f, CJugador& j, int pagina, int esperada)
+    {
+        PeticionFichaJugador().m_pJugador = &j;
+        PeticionFichaJugador().m_nPagina = pagina;
+        if (!f.Init(&m_Pantalla, &Club(), 0))
+            return false;
+        f.Show();
+        return f.PaginaAbierta() == esperada;
+    }
+    // Runs the card with one step, the bar `barra` opened and its item `id` clicked, and ends the run.
+    static void ElegirEnBarra(KLBWinFichaj& f, CBarraMenuFicha& barra, int id)
+    {
+        CGFXGuion g;
+        g.Accion([&f, &barra, id] {
+            barra.AbrirLista();
+            ASSERT_TRUE(GFXPostClickId(&f, static_cast<uint32_t>(id))) << id;
+        });
+        g.Terminar(0);
+        g.EjecutarModal(f);
+    }
     // Opens the bar of the card holding the item and clicks the item.
     static void ElegirEnBarras(KLBWinFichaj& f, int id)
     {

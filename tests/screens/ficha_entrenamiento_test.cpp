@@ -52,12 +52,7 @@ protected:
     // The card of a player, opened on the training page as a request for page 3 opens it.
     bool Abrir(KLBWinFichaj& f, CJugador& j)
     {
-        PeticionFichaJugador().m_pJugador = &j;
-        PeticionFichaJugador().m_nPagina = KLBWinFichaj::kPaginaEntrenamiento;
-        if (!f.Init(&m_Pantalla, &Club(), 0))
-            return false;
-        f.Show();
-        return f.PaginaAbierta() == KLBWinFichaj::kPaginaEntrenamiento;
+        return AbrirEn(f, j, KLBWinFichaj::kPaginaEntrenamiento, KLBWinFichaj::kPaginaEntrenamiento);
     }
     // Clicks on a control of the page, the way the user does; `enDialogo` runs inside the dialog
     // the click opens (if any), then the card's run ends.
@@ -200,13 +195,7 @@ TEST_F(FichaEntrenamiento, OpenedByTheRequestAndByItsMenuItemOnAMatchDay)
     ASSERT_NE(f.Init(&m_Pantalla, &Club(), 0), 0);
     f.Show();
     EXPECT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaTacticas);
-    CGFXGuion g;
-    g.Accion([&f] {
-        f.BarraEntrenador().AbrirLista();
-        ASSERT_TRUE(GFXPostClickId(&f, KLBWinFichaj::kEntrenamiento));
-    });
-    g.Terminar(0);
-    g.EjecutarModal(f);
+    ElegirEnBarra(f, f.BarraEntrenador(), KLBWinFichaj::kEntrenamiento);
     CContextoJuego::m_pPartidoActual = nullptr;
     EXPECT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaEntrenamiento);
     EXPECT_FALSE(f.PaginaTacticas().IsCreated());

@@ -39,12 +39,7 @@ protected:
     // The card of a player, opened on the physio page as a request for page 2 opens it.
     bool Abrir(KLBWinFichaj& f, CJugador& j)
     {
-        PeticionFichaJugador().m_pJugador = &j;
-        PeticionFichaJugador().m_nPagina = KLBWinFichaj::kPaginaFisio;
-        if (!f.Init(&m_Pantalla, &Club(), 0))
-            return false;
-        f.Show();
-        return f.PaginaAbierta() == KLBWinFichaj::kPaginaFisio;
+        return AbrirEn(f, j, KLBWinFichaj::kPaginaFisio, KLBWinFichaj::kPaginaFisio);
     }
     // Clicks on a control of the page, the way the user does, and ends the run.
     static void Pulsar(KLBWinFichaj& f, int id)
@@ -158,13 +153,7 @@ TEST_F(FichaFisio, TheMenuItemOpensThePageAndTheInjuryIcons)
     ASSERT_NE(f.Init(&m_Pantalla, &Club(), 0), 0);
     f.Show();
     EXPECT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaTacticas) << "the default page";
-    CGFXGuion g;
-    g.Accion([&f] {
-        f.BarraEntrenador().AbrirLista();
-        ASSERT_TRUE(GFXPostClickId(&f, KLBWinFichaj::kFisio));
-    });
-    g.Terminar(0);
-    g.EjecutarModal(f);
+    ElegirEnBarra(f, f.BarraEntrenador(), KLBWinFichaj::kFisio);
     EXPECT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaFisio);
     EXPECT_TRUE(f.TituloPagina().IsCreated());
 

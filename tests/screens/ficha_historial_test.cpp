@@ -51,12 +51,7 @@ protected:
     }
     bool Abrir(KLBWinFichaj& f, CJugador& j, int pagina = KLBWinFichaj::kPaginaHistorial)
     {
-        PeticionFichaJugador().m_pJugador = &j;
-        PeticionFichaJugador().m_nPagina = pagina;
-        if (!f.Init(&m_Pantalla, &Club(), 0))
-            return false;
-        f.Show();
-        return f.PaginaAbierta() == KLBWinFichaj::kPaginaHistorial;
+        return AbrirEn(f, j, pagina, KLBWinFichaj::kPaginaHistorial);
     }
     // Opens a drop-down of the page and clicks one of its choices, as the user does.
     static void Elegir(KLBWinFichaj& f, CBotonKlb& selector, uint32_t id)
@@ -102,13 +97,7 @@ TEST_F(FichaHistorial, OfferedAndOpenedOnlyWithStatistics)
     ASSERT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaTacticas);
     ASSERT_TRUE(f.BarraSeguimiento().TieneOpcion(KLBWinFichaj::kHistorial));
     // The FOLLOW-UP item opens the page.
-    CGFXGuion g;
-    g.Accion([&f] {
-        f.BarraSeguimiento().AbrirLista();
-        ASSERT_TRUE(GFXPostClickId(&f, KLBWinFichaj::kHistorial));
-    });
-    g.Terminar(0);
-    g.EjecutarModal(f);
+    ElegirEnBarra(f, f.BarraSeguimiento(), KLBWinFichaj::kHistorial);
     EXPECT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaHistorial);
     EXPECT_STREQ(f.TituloPagina().GetText(), tx_klbwinfichaj_historial::TEXTO_HISTORIALDELJUGADOR);
     EXPECT_STREQ(f.PaginaHistorial().BotonGrafica().GetText(), tx_misc::TX_TABLA[1]);

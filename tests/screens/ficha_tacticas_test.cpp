@@ -43,12 +43,7 @@ protected:
     }
     bool Abrir(KLBWinFichaj& f, CJugador& j, int pagina = 0)
     {
-        PeticionFichaJugador().m_pJugador = &j;
-        PeticionFichaJugador().m_nPagina = pagina;
-        if (!f.Init(&m_Pantalla, &Club(), 0))
-            return false;
-        f.Show();
-        return f.PaginaAbierta() == KLBWinFichaj::kPaginaTacticas;
+        return AbrirEn(f, j, pagina, KLBWinFichaj::kPaginaTacticas);
     }
 };
 
@@ -145,13 +140,7 @@ TEST_F(FichaTacticas, TheDefaultPageAndItsMenuItem)
     KLBWinFichaj f;
     Abrir(f, j, KLBWinFichaj::kPaginaFisio);
     ASSERT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaFisio);
-    CGFXGuion g;
-    g.Accion([&f] {
-        f.BarraEntrenador().AbrirLista();
-        ASSERT_TRUE(GFXPostClickId(&f, KLBWinFichaj::kTacticas));
-    });
-    g.Terminar(0);
-    g.EjecutarModal(f);
+    ElegirEnBarra(f, f.BarraEntrenador(), KLBWinFichaj::kTacticas);
     EXPECT_EQ(f.PaginaAbierta(), KLBWinFichaj::kPaginaTacticas);
     EXPECT_FALSE(f.PaginaFisio().IsCreated());
 }
