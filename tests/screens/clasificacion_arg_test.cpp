@@ -17,14 +17,7 @@ protected:
     void SetUp() override
     {
         PruebaClasificacion::SetUp();
-        for (uint16_t t : CLigaArgentina::kEquiposDefecto)
-            m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 3;
-    }
-    void TearDown() override
-    {
-        for (CPaginaBase* p : m_aPaginas)
-            LiberarPagina(p);
-        PruebaClasificacion::TearDown();
+        ClubesNumerados(CLigaArgentina::kEquiposDefecto, 3);
     }
     CPaginaClasificacionArg* Pagina()
     {
@@ -85,7 +78,6 @@ protected:
         GFXProcesarMensajes();
     }
     CLigaArgentina m_Liga;
-    std::vector<CPaginaBase*> m_aPaginas;
 };
 
 TEST_F(ClasificacionArg, AntesDeCualquierJornadaElAperturaEnElOrdenDeLaLiga)
@@ -223,14 +215,7 @@ protected:
     {
         PruebaClasificacion::SetUp();
         for (int g = 0; g < 2; ++g)
-            for (uint16_t t : m_Liga.Grupo(g)->m_aEquipos)
-                m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 3;
-    }
-    void TearDown() override
-    {
-        for (CPaginaBase* p : m_aPaginas)
-            LiberarPagina(p);
-        PruebaClasificacion::TearDown();
+            ClubesNumerados(m_Liga.Grupo(g)->m_aEquipos, 3);
     }
     CPaginaClasificacionArgB* Pagina(int indice)
     {
@@ -242,7 +227,6 @@ protected:
         return p && p->Crear(&m_Pantalla, &m_Liga, 0, 0) ? p : nullptr;
     }
     CLigaArgentinaB m_Liga;
-    std::vector<CPaginaBase*> m_aPaginas;
 };
 
 TEST_F(ClasificacionArgB, CadaGrupoConSusFilasYSusJornadas)

@@ -55,16 +55,8 @@ protected:
     void SetUp() override
     {
         PruebaClasificacion::SetUp();
-        for (uint16_t t : CLiga1::kEquiposDefecto)
-            m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 40;
-        for (uint16_t t : CLiga2::kEquiposDefecto)
-            m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 40;
-    }
-    void TearDown() override
-    {
-        for (CPaginaBase* p : m_aPaginas)
-            LiberarPagina(p);
-        PruebaClasificacion::TearDown();
+        ClubesNumerados(CLiga1::kEquiposDefecto, 40);
+        ClubesNumerados(CLiga2::kEquiposDefecto, 40);
     }
     // The league's page from its own maker, created on the test screen; null when either fails.
     CPaginaClasificacionEsp* Pagina(CCompeticion& liga, int grupo = 0)
@@ -83,7 +75,6 @@ protected:
             v.push_back(p.Fila(r).Fila().m_nEquipo);
         return v;
     }
-    std::vector<CPaginaBase*> m_aPaginas;
 };
 
 // ---- each league's page --------------------------------------------------------------------------
@@ -197,8 +188,7 @@ TEST_F(ClasificacionEsp, AbreEnLaUltimaJornadaCompletaYNoPasaDeElla)
 TEST_F(ClasificacionEsp, ElOrdenEspanolConEnfrentamientoDirecto)
 {
     constexpr uint16_t A = 201, B = 202, C = 203, D = 204;
-    for (uint16_t t : {A, B, C, D})
-        m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 40;
+    ClubesNumerados({A, B, C, D}, 40);
     struct CRes {
         uint16_t l, v;
         int gl, gv;
@@ -246,8 +236,7 @@ TEST_F(ClasificacionEsp, LaTendenciaComparaConLaJornadaAnterior)
 {
     CLiga1 liga;
     const uint16_t ids[] = {201, 202, 203, 204};
-    for (uint16_t t : ids)
-        m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 40;
+    ClubesNumerados(ids, 40);
     ASSERT_TRUE(liga.PonerEquipos(4, ids, 0, nullptr));
     ASSERT_TRUE(liga.GenerarCalendarioInicial());
     // Matchday 1: the first match won at home, the second drawn. Matchday 2: the loser of matchday 1

@@ -50,12 +50,6 @@ protected:
         m_aPaginas.push_back(p);
         return p->Crear(&m_Pantalla, &liga, 0, 0) ? p : nullptr;
     }
-    void TearDown() override
-    {
-        for (CPaginaBase* p : m_aPaginas)
-            LiberarPagina(p);
-        PruebaClasificacion::TearDown();
-    }
     // The league's season played in entry order, the champions' cup won by the club at place `campeon`
     // (0: no final played), long after the season: the page made for it.
     template <class Liga>
@@ -84,7 +78,6 @@ protected:
                 ultimo = *liga.FechaPartido(j, i);
         return ultimo;
     }
-    std::vector<CPaginaBase*> m_aPaginas;
 };
 
 // ---- the table of members, as each league's page shows it ----------------------------------------------
@@ -169,10 +162,8 @@ TEST_F(ClasificacionPlantilla, LasLigasDanSuPaginaPorSuFabrica)
 // it reads that group, and its bar carries the group's own name.
 TEST_F(ClasificacionPlantilla, LaSerieC1MuestraElGrupoElegido)
 {
-    for (uint16_t t : CSerieC1::kEquiposGrupoA)
-        m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 36;
-    for (uint16_t t : CSerieC1::kEquiposGrupoB)
-        m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 36;
+    ClubesNumerados(CSerieC1::kEquiposGrupoA, 36);
+    ClubesNumerados(CSerieC1::kEquiposGrupoB, 36);
     CSerieC1 c1;
     ASSERT_EQ(c1.GetNumGrupos(), 2);
     for (int g = 0; g < 2; ++g) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -150,16 +151,15 @@ protected:
             for (int i = 0; i < n; ++i)
                 m_Fuente.Anadir(l[i]).pais = 30;
         }
-        for (uint16_t t : CFrance1::kEquiposDefecto)
-            m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 24;
-        for (uint16_t t : CFrance2::kEquiposDefecto)
-            m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 24;
-        for (uint16_t t : CSerieA::kEquiposDefecto)
-            m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 36;
+        ClubesNumerados(CFrance1::kEquiposDefecto, 24);
+        ClubesNumerados(CFrance2::kEquiposDefecto, 24);
+        ClubesNumerados(CSerieA::kEquiposDefecto, 36);
         InstalarPaginasCompeticion();
     }
     void TearDown() override
     {
+        for (CPaginaBase* p : m_aPaginas)
+            LiberarPagina(p);
         if (CContextoJuego::m_pCompeticiones)
             CContextoJuego::m_pCompeticiones->BorrarTodas();
         PruebaPantallas::TearDown();
@@ -173,8 +173,20 @@ protected:
         return *copa;
     }
     void Hoy(const CNXDate& fecha) { *CContextoJuego::m_pFechaActual = fecha; }
+    // A club "CLUB <id>" of the country `pais` for each id of `ids`.
+    template <class Ids>
+    void ClubesNumerados(const Ids& ids, uint16_t pais)
+    {
+        for (uint16_t t : ids)
+            m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = pais;
+    }
+    void ClubesNumerados(std::initializer_list<uint16_t> ids, uint16_t pais)
+    {
+        ClubesNumerados<std::initializer_list<uint16_t>>(ids, pais);
+    }
 
     CFuenteEquiposPrueba m_Fuente;
+    std::vector<CPaginaBase*> m_aPaginas;  // the pages a case made, freed at its end
 };
 
 // The markers of a page as one character per place (from place 1): '.' none, 'C' the Champions League

@@ -20,12 +20,11 @@ protected:
     void SetUp() override
     {
         PruebaClasificacion::SetUp();
-        for (uint16_t t : CLiga2::kEquiposDefecto)
-            m_Fuente.Anadir(t, 20000, "CLUB " + std::to_string(t)).pais = 40;
+        ClubesNumerados(CLiga2::kEquiposDefecto, 40);
     }
     void TearDown() override
     {
-        for (CPaginaCompeticion* p : m_aPaginas)
+        for (CPaginaCompeticion* p : m_aPaginasCompeticion)
             LiberarPagina(p);
         PruebaClasificacion::TearDown();
     }
@@ -35,11 +34,11 @@ protected:
         CPaginaCompeticion* base = liga.CrearPaginaPrincipal(grupo);
         if (!base)
             return nullptr;
-        m_aPaginas.push_back(base);
+        m_aPaginasCompeticion.push_back(base);
         auto* p = dynamic_cast<CPaginaJornadaLiga*>(base);
         return p && p->Abrir(&m_Pantalla, &liga, 1, 0) ? p : nullptr;
     }
-    std::vector<CPaginaCompeticion*> m_aPaginas;
+    std::vector<CPaginaCompeticion*> m_aPaginasCompeticion;
 };
 
 TEST_F(JornadaLiga, LaJornadaInicialDeCadaFamilia)
@@ -236,7 +235,7 @@ TEST_F(JornadaLiga, LaPremierPasaDeFechaEnFecha)
     ASSERT_EQ(liga.UltimaFechaJugada(), 3);
     CPaginaCompeticion* base = liga.CrearPaginaPrincipal(0);
     ASSERT_NE(base, nullptr);
-    m_aPaginas.push_back(base);
+    m_aPaginasCompeticion.push_back(base);
     auto* p = dynamic_cast<CPaginaFechasLiga*>(base);
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(p->Abrir(&m_Pantalla, &liga, 1, 0));
