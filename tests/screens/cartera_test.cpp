@@ -51,12 +51,7 @@ protected:
     }
     static void Secretario(CEquipo& equipo, int nivel)
     {
-        auto* e = new CEmpleado;
-        e->m_nTipo = static_cast<uint8_t>(KLBWinCartera::kTipoSecretario);
-        e->m_nNivel = static_cast<uint8_t>(nivel);
-        e->m_nSueldo = 5;
-        e->SetNombre("Ojeador");
-        OficinaClub(equipo)->SetEmpleado(KLBWinCartera::kTipoSecretario, e);
+        ContratarEmpleado(equipo, KLBWinCartera::kTipoSecretario, nivel, 5, "Ojeador");
     }
     static CLista<CEntradaCartera>& Entradas() { return OficinaClub(Club())->m_aCartera; }
     static inline uint32_t s_nElegido = 0;

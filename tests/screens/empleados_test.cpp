@@ -48,12 +48,7 @@ protected:
     static CHumanoEquipoClub& Oficina() { return *OficinaClub(Club()); }
     static void Miembro(int tipo, uint16_t sueldo, const char* nombre, int nivel = 7)
     {
-        auto* e = new CEmpleado;
-        e->m_nTipo = static_cast<uint8_t>(tipo);
-        e->m_nNivel = static_cast<uint8_t>(nivel);
-        e->m_nSueldo = sueldo;
-        e->SetNombre(nombre);
-        Oficina().SetEmpleado(tipo, e);
+        ContratarEmpleado(Club(), tipo, nivel, sueldo, nombre);
     }
     static void Candidato(int tipo, uint16_t sueldo, const char* nombre)
     {

@@ -20,6 +20,7 @@
 #include "competitions/enlacecompeticionesequipojuego.h"
 #include "competitions/enlacecompeticionesjuego.h"
 #include "core/contexto.h"
+#include "core/empleados.h"
 #include "core/equipo.h"
 #include "core/humanoequipo.h"
 #include "core/jugador.h"
@@ -120,6 +121,17 @@ protected:
 
     static CEquipo& Equipo(uint32_t id) { return *CContextoJuego::m_pListaEquipos->GetEquipo(id); }
     static CEquipo& Club() { return Equipo(kClub); }
+    // A staff member of kind `tipo` at level `nivel`, on `sueldo` a year and named `nombre`, hired
+    // into the office of `equipo`.
+    static void ContratarEmpleado(CEquipo& equipo, int tipo, int nivel, uint16_t sueldo, const char* nombre)
+    {
+        auto* e = new CEmpleado;
+        e->m_nTipo = static_cast<uint8_t>(tipo);
+        e->m_nNivel = static_cast<uint8_t>(nivel);
+        e->m_nSueldo = sueldo;
+        e->SetNombre(nombre);
+        OficinaClub(equipo)->SetEmpleado(tipo, e);
+    }
     // The club run by the game's one human manager, with a club office of its own.
     static void ClubDelManager()
     {

@@ -63,11 +63,7 @@ protected:
     static CEntrenamientoClub& Plan(uint32_t equipo = kClub) { return *OficinaClub(Equipo(equipo))->GetEntrenamiento(); }
     static void Miembro(uint32_t equipo, int tipo, const char* nombre, int nivel = 6)
     {
-        auto* e = new CEmpleado;
-        e->m_nTipo = static_cast<uint8_t>(tipo);
-        e->m_nNivel = static_cast<uint8_t>(nivel);
-        e->SetNombre(nombre);
-        OficinaClub(Equipo(equipo))->SetEmpleado(tipo, e);
+        ContratarEmpleado(Equipo(equipo), tipo, nivel, 0, nombre);
         Plan(equipo).ActualizarEmpleados();
     }
     // A squad of two goalkeepers, three defenders, three midfielders and two forwards (slots 1..10).

@@ -32,13 +32,8 @@ protected:
         PruebaFicha::SetUp();
         OficinaClub(Club())->SetEntrenamiento(new CEntrenamientoClub(&Club()));
         // Every coach, so that every exercise can be chosen.
-        for (int tipo = 0; tipo < CEntrenamientoClub::kNumGrupos; ++tipo) {
-            auto* e = new CEmpleado;
-            e->m_nTipo = static_cast<uint8_t>(tipo);
-            e->m_nNivel = 6;
-            e->SetNombre("Preparador");
-            OficinaClub(Club())->SetEmpleado(tipo, e);
-        }
+        for (int tipo = 0; tipo < CEntrenamientoClub::kNumGrupos; ++tipo)
+            ContratarEmpleado(Club(), tipo, 6, 0, "Preparador");
         Plan().ActualizarEmpleados();
         m_FechaAntes = *CContextoJuego::m_pFechaActual;
         *CContextoJuego::m_pFechaActual = CNXDate(5, 7, 2000);

@@ -22,12 +22,7 @@ class FichaFisio : public PruebaFicha {
 protected:
     static void Medico(int nivel)
     {
-        auto* e = new CEmpleado;
-        e->m_nTipo = EMPLEADO_MEDICO;
-        e->m_nNivel = static_cast<uint8_t>(nivel);
-        e->m_nSueldo = 8;
-        e->SetNombre("Galeno");
-        OficinaClub(Club())->SetEmpleado(EMPLEADO_MEDICO, e);
+        ContratarEmpleado(Club(), EMPLEADO_MEDICO, nivel, 8, "Galeno");
     }
     static void Lesion(CJugador& j, int total, int quedan, int nivelMedico = 0)
     {

@@ -45,12 +45,7 @@ protected:
     static CHumanoEquipoClub& Oficina() { return *OficinaClub(Club()); }
     static void Miembro(int tipo, int nivel)
     {
-        auto* e = new CEmpleado;
-        e->m_nTipo = static_cast<uint8_t>(tipo);
-        e->m_nNivel = static_cast<uint8_t>(nivel);
-        e->m_nSueldo = 10;
-        e->SetNombre("Miembro");
-        Oficina().SetEmpleado(tipo, e);
+        ContratarEmpleado(Club(), tipo, nivel, 10, "Miembro");
     }
     // A youth player of the club, a midfielder; `listo`: his skills within 15 of their references.
     CJugador& Juvenil(const char* nombre, bool listo)

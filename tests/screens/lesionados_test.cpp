@@ -27,12 +27,7 @@ protected:
     }
     static void Medico(int nivel)
     {
-        auto* e = new CEmpleado;
-        e->m_nTipo = KLBWinLesionados::kTipoMedico;
-        e->m_nNivel = static_cast<uint8_t>(nivel);
-        e->m_nSueldo = 8;
-        e->SetNombre("Galeno");
-        OficinaClub(Club())->SetEmpleado(KLBWinLesionados::kTipoMedico, e);
+        ContratarEmpleado(Club(), KLBWinLesionados::kTipoMedico, nivel, 8, "Galeno");
     }
     static void Lesion(CJugador& j, int total, int quedan, int nivelMedico = 0, int tipo = 5)
     {

@@ -103,12 +103,7 @@ protected:
     }
     static void Miembro(int tipo)
     {
-        auto* e = new CEmpleado;
-        e->m_nTipo = static_cast<uint8_t>(tipo);
-        e->m_nNivel = 10;
-        e->m_nSueldo = 20;
-        e->SetNombre("Miembro");
-        Oficina().SetEmpleado(tipo, e);
+        ContratarEmpleado(Club(), tipo, 10, 20, "Miembro");
     }
     static void Aviso(uint32_t tipo, uint32_t jugador = 0, uint32_t equipo = kRival)
     {

@@ -74,12 +74,7 @@ protected:
     static CHumanoEquipoClub& Oficina() { return *OficinaClub(Club()); }
     static void Contratado(int nivel)
     {
-        auto* e = new CEmpleado;
-        e->m_nTipo = static_cast<uint8_t>(S::kTipoSecretario);
-        e->m_nNivel = static_cast<uint8_t>(nivel);
-        e->m_nSueldo = 5;
-        e->SetNombre("Ojeador");
-        Oficina().SetEmpleado(S::kTipoSecretario, e);
+        ContratarEmpleado(Club(), S::kTipoSecretario, nivel, 5, "Ojeador");
     }
     // The rival's players filed in the game's player table; their ids.
     std::vector<uint16_t> Hallados(int n)

@@ -44,12 +44,7 @@ protected:
     }
     static void Ojeador(int nivel)
     {
-        auto* e = new CEmpleado;
-        e->m_nTipo = KLBWinVerRival::kTipoOjeador;
-        e->m_nNivel = static_cast<uint8_t>(nivel);
-        e->m_nSueldo = 5;
-        e->SetNombre("Ojo");
-        OficinaClub(Club())->SetEmpleado(KLBWinVerRival::kTipoOjeador, e);
+        ContratarEmpleado(Club(), KLBWinVerRival::kTipoOjeador, nivel, 5, "Ojo");
     }
     static int Filas(KLBWinVerRival& p, bool activas)
     {
