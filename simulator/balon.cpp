@@ -372,6 +372,9 @@ void CBalon::Move()
     } else {
         Libre();
     }
+    // A kick's flight ends in a goalkeeper's hands.
+    if (m_bEnManos)
+        m_bBalonEnVuelo = 0;
     // Spin: rolling without slipping on the ground, a turn in the air.
     const C3DPoint d = m_vPos - m_vAntes;
     if (d.ModuloXY() > 0.0f)
@@ -470,7 +473,7 @@ void CBalon::ResetPosition()
     OlvidarToques();
     m_nUltimoEquipo = m_nEquipoJugador = -1;
     m_nUltimoEquipoPrevio = m_nEquipoB = -2;
-    m_bCabezazo = m_bEnManos = m_bTiroA = m_bTiroB = m_bGolpeLejano = 0;
+    m_bCabezazo = m_bEnManos = m_bTiroA = m_bTiroB = m_bGolpeLejano = m_bBalonEnVuelo = 0;
     m_nContacto = kContactoNinguno;
     m_fCurva = 0.0f;
     Recalcular();
@@ -490,6 +493,7 @@ void CBalon::Lanzar(const C3DPoint& vel, float curva)
     m_vVel = vel;
     m_vInicioChute = m_vPos;
     ++m_nLanzamientos;
+    m_bBalonEnVuelo = vel.Modulo2() > 0.0f ? 1 : 0;
     // The flight's start: its highest point is worked out from this velocity, whoever sent it.
     m_vUltimoChute = vel;
     if (vel.ModuloXY() > 0.0f)

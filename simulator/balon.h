@@ -156,6 +156,10 @@ public:
     uint8_t m_bCabezazo = 0;
     uint8_t m_bGolpeLejano = 0;                // the last kick came from over 30 m off the goal line attacked
     uint8_t m_bEnManos = 0;                    // held in a goalkeeper's hands
+    // A kicked ball is in flight: from a kick (Lanzar) on, held or not, until it is placed for a
+    // restart (ResetPosition) or a goalkeeper holds it in his hands. A loose ball come to rest in
+    // open play is still the last kick's (nobody has it yet, and the chase goes on).
+    uint8_t m_bBalonEnVuelo = 0;
     uint8_t m_bTiroA = 0, m_bTiroB = 0;        // the simulator's two shot flags
     uint8_t m_bOculto = 0;
     C3DPoint m_vPuntoGol;                      // where a goal was detected

@@ -1608,13 +1608,10 @@ int CJugadorSim::PerseguidoresEnviados() const
     return n;
 }
 
-bool CJugadorSim::BalonEnVuelo(const CBalon& b, bool enJuego)
+bool CJugadorSim::BalonEnVuelo(const CBalon& b)
 {
-    if (b.m_bEnManos)
-        return false;
-    if (b.m_pPoseedor)
-        return b.m_pPoseedor->GolpeandoBalon();
-    return enJuego || !b.Parado();
+    // The hands that take it this tick end its flight before the ball's own step says so.
+    return b.m_bBalonEnVuelo && !b.m_bEnManos;
 }
 
 int CJugadorSim::RamaBuscarBalon(bool enVuelo, const C3DPoint& balon, float altura, bool receptor)
@@ -1636,7 +1633,7 @@ void CJugadorSim::BuscarBalon()
     if (!s)
         return;
     CBalon& b = s->m_Balon;
-    const bool enVuelo = BalonEnVuelo(b, s->m_nEstado == CSimulador::kJuego);
+    const bool enVuelo = BalonEnVuelo(b);
     const int rama =
         RamaBuscarBalon(enVuelo, b.m_vPos, enVuelo ? b.AlturaVuelo() : 0.0f, b.m_pReceptorDesignado == this);
     if (rama == kBuscarNada)

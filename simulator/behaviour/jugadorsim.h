@@ -965,11 +965,9 @@ public:
     enum { kBuscarNada = 0, kBuscarAlCentro = 1, kBuscarRaso = 2, kBuscarAlto = 4, kBuscarInterceptar = 8 };
     static int RamaBuscarBalon(bool enVuelo, const C3DPoint& balon, float altura, bool receptor);
     static constexpr float kAlturaBalonAlto = 1.0f;
-    // In flight for BuscarBalon: loose (moving, or come to rest in open play, where every loose ball
-    // was last kicked or knocked on and is nobody's yet), or at the feet of a player striking it (a
-    // pass under way, a record of the strike kinds); never in a goalkeeper's hands. A ball at rest
-    // out of play lies where a restart placed it.
-    static bool BalonEnVuelo(const CBalon& b, bool enJuego);
+    // In flight for BuscarBalon: the ball's own flag (CBalon::m_bBalonEnVuelo), never in a
+    // goalkeeper's hands.
+    static bool BalonEnVuelo(const CBalon& b);
     // The strike kinds of the catalogue: a pass or kick (11), a volley (13), a header (15).
     static bool EsTipoGolpeo(int tipo) { return tipo == 11 || tipo == 13 || tipo == 15; }
     bool GolpeandoBalon() const { return EsTipoGolpeo(m_nTipoAnimacion) || m_nFramePase > 0; }

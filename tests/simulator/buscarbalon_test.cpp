@@ -77,51 +77,80 @@ struct BuscarPrueba {
     }
 };
 
+// The ball's own flag: a kick sets it, and held or loose, rolling, stopped or come to rest (nobody
+// has it yet) it stays until the ball is placed for a restart or is in the goalkeeper's hands; a
+// ball never kicked is in no flight whoever strikes it from his feet. Out of flight the step does
+// nothing.
 TEST(BuscarBalon, CuandoElBalonEstaEnVuelo)
 {
+    enum Antes { kNada, kPatada, kPatadaYReposo, kPatadaYMovido, kPatadaYParado, kPatadaYSaque };
     struct Caso {
         const char* nombre;
-        uint32_t estado;
-        bool rodando;       // a kick sends it along the ground, else it lies where placed
-        int poseedor;       // -1 nobody, else a rival's index
+        Antes antes;        // what the ball went through first
+        int poseedor;       // -1 nobody, else a rival's index, given it after that
         int tipo;           // the holder's record kind
-        bool paseEnCurso;   // the holder's pass from his feet is under way
-        bool enManos;
+        bool enManos;       // the goalkeeper's hands hold it
         bool esperado;
     };
     const Caso casos[] = {
-        {"rolling in open play", CSimulador::kJuego, true, -1, 0, false, false, true},
-        {"come to rest in open play", CSimulador::kJuego, false, -1, 0, false, false, true},
-        {"placed for a throw-in", CSimulador::kSaqueBanda, false, -1, 0, false, false, false},
-        {"rolling after the throw-in", CSimulador::kSaqueBanda, true, -1, 0, false, false, true},
-        {"in the goalkeeper's hands", CSimulador::kJuego, false, 0, 55, false, true, false},
-        {"at a dribbler's feet", CSimulador::kJuego, false, 7, 0, false, false, false},
-        {"struck by a volley", CSimulador::kJuego, false, 7, 13, false, false, true},
-        {"headed", CSimulador::kJuego, false, 7, 15, false, false, true},
-        {"kicked from a record of kind 11", CSimulador::kJuego, false, 7, 11, false, false, true},
-        {"a pass under way", CSimulador::kJuego, false, 7, 0, true, false, true},
-        {"a record of kind 12 is no strike", CSimulador::kJuego, false, 7, 12, false, false, false},
+        {"placed, never kicked", kNada, -1, 0, false, false},
+        {"rolling after a kick", kPatada, -1, 0, false, true},
+        {"come to rest after a kick", kPatadaYReposo, -1, 0, false, true},
+        {"kicked, then put elsewhere on its way", kPatadaYMovido, -1, 0, false, true},
+        {"kicked, then stopped", kPatadaYParado, -1, 0, false, true},
+        {"kicked, then placed for a restart", kPatadaYSaque, -1, 0, false, false},
+        {"kicked, then in the goalkeeper's hands", kPatada, 0, 55, true, false},
+        {"kicked, then at a dribbler's feet", kPatada, 7, 0, false, true},
+        {"never kicked, struck from the feet", kNada, 7, 11, false, false},
+        {"placed for a restart, then headed", kPatadaYSaque, 7, 15, false, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         BuscarPrueba t;
-        t.s.m_nEstado = c.estado;
-        if (c.rodando)
+        if (c.antes != kNada)
             t.b.Lanzar(C3DPoint(0.3f, 0.0f, 0.0f), 0.0f);
+        switch (c.antes) {
+        case kPatadaYReposo: {
+            int ticks = 0;
+            for (; ticks < 400 && !t.b.Parado(); ++ticks) {
+                EXPECT_TRUE(t.b.m_bBalonEnVuelo) << "still rolling";
+                t.b.Move();
+            }
+            ASSERT_TRUE(t.b.Parado());
+            break;
+        }
+        case kPatadaYMovido:
+            t.b.ColocarEn(C3DPoint(3.0f, 2.0f, 0.0f));
+            break;
+        case kPatadaYParado:
+            t.b.PonerBloqueo(0);
+            break;
+        case kPatadaYSaque:
+            t.s.m_nEstado = CSimulador::kSaqueBanda;
+            t.b.m_vPuntoSaque = C3DPoint(10.0f, 34.0f, 0.0f);
+            t.b.ResetPosition();
+            t.s.m_nEstado = CSimulador::kJuego;
+            break;
+        default:
+            break;
+        }
         if (c.poseedor >= 0) {
             CJugadorSim& h = t.ellos.m_aJugadores[c.poseedor];
             t.b.PonerPoseedor(&h);
             h.m_nTipoAnimacion = c.tipo;
-            h.m_nFramePase = c.paseEnCurso ? 3 : 0;
             t.b.m_bEnManos = c.enManos ? 1 : 0;
         }
-        EXPECT_EQ(CJugadorSim::BalonEnVuelo(t.b, c.estado == CSimulador::kJuego), c.esperado);
+        EXPECT_EQ(CJugadorSim::BalonEnVuelo(t.b), c.esperado);
         // Out of flight the step leaves him as he was.
         t.yo.BuscarBalon();
         if (!c.esperado) {
             EXPECT_TRUE(t.Quieto());
             EXPECT_EQ(t.yo.m_bMovido, 0);
         }
+        // The ball's own step ends a flight the hands took.
+        t.b.Move();
+        if (c.enManos)
+            EXPECT_FALSE(t.b.m_bBalonEnVuelo);
     }
 }
 
@@ -154,14 +183,14 @@ TEST(BuscarBalon, AdondeLoLlevaCadaRama)
         SCOPED_TRACE(c.nombre);
         BuscarPrueba t;
         t.b.m_nUltimoEquipo = c.ultimoToque;
+        // A kicked ball, rolling on or come to the heading rival.
+        t.b.Lanzar(C3DPoint(0.5f, 0.0f, 0.0f), 0.0f);
         if (c.rivalCabecea) {
             CJugadorSim& r = t.ellos.m_aJugadores[8];
             r.PonerPosicion(C3DPoint(c.rivalX, 5.0f, 0.0f));
             t.b.PonerPoseedor(&r);
             t.b.PonerPosicion(c.rivalX, 5.0f, 1.8f);
             r.m_nTipoAnimacion = 15;
-        } else {
-            t.b.Lanzar(C3DPoint(0.5f, 0.0f, 0.0f), 0.0f);
         }
         t.b.m_nUltimoEquipo = c.ultimoToque;
         t.b.m_pReceptorDesignado = c.receptor ? &t.yo : nullptr;

@@ -208,9 +208,12 @@ TEST(JugadaEquipo, ElPaseAlDeOtraAccionYLaEsperaDelBalon)
     ASSERT_EQ(f.jugada.m_nPaso, 1);
     pasador.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
     receptor.PonerPosicion(C3DPoint(15.0f, 10.0f, 0.0f));
-    // The ball loose far from the receiver: he waits for it, named as its receiver.
+    // The ball loose far from the receiver (a kick's, stopped there): he waits for it, named as its
+    // receiver.
     s.m_Balon.SoltarPoseedor();
     s.m_Balon.ColocarEn(C3DPoint(-20.0f, -20.0f, 0.0f));
+    s.m_Balon.Lanzar(C3DPoint(0.2f, 0.0f, 0.0f), 0.0f);
+    s.m_Balon.PonerBloqueo(0);
     s.m_Balon.m_pReceptorDesignado = nullptr;
     receptor.m_bMovido = 0;
     receptor.m_bObjetivo = 0;
