@@ -570,7 +570,9 @@ void CJugadorSim::EjecutarAccion()
         // For the ball in flight.
         m_bSinDesplazamiento = 0;
         BuscarBalon();
-        m_nModoMovimiento = m_nAccion == 11 ? 12 : 16;
+        // A loose ball near his goal he handles where it threatens his area, else plays with his
+        // foot.
+        m_nModoMovimiento = m_nAccion == 11 ? 12 : m_nAccion == 10 || AmenazaEnArea() ? 16 : 15;
         if (m_nAccion == 11)
             m_bReceptorBalon = 1;
         // Going for a ball in flight, on the tenth tick of it, one time in two the commentary

@@ -157,6 +157,44 @@ TEST(AccionesJugador, PorteroGuardaYSale)
     }
 }
 
+// Going for a loose ball near his goal (action 5) he handles it (mode 16) where it threatens his
+// area: he stands in it, it is not his team's, and it moves or lies in the area; else he plays it
+// with his foot (mode 15). Action 10 always handles it. His area ends 16.5 m out, at x = -36.
+TEST(AccionesJugador, PorteroVaPorElBalonSueltoConLasManosSiAmenazaSuArea)
+{
+    struct Caso {
+        const char* nombre;
+        int accion;
+        float xPortero;
+        float xBalon;
+        bool rodando;
+        int ultimoEquipo;
+        int modo;
+    };
+    const Caso casos[] = {
+        {"rivals' ball rolling", 5, -45.0f, -40.0f, true, 1, 16},
+        {"our ball rolling", 5, -45.0f, -40.0f, true, 0, 15},
+        {"rivals' ball still in the area", 5, -45.0f, -36.1f, false, 1, 16},
+        {"rivals' ball still just outside the area", 5, -45.0f, -35.9f, false, 1, 15},
+        {"he stands just outside his area", 5, -35.9f, -40.0f, true, 1, 15},
+        {"he stands just inside his area", 5, -36.1f, -40.0f, true, 1, 16},
+        {"action 10, our ball", 10, -45.0f, -40.0f, true, 0, 16},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AccionesPrueba t;
+        CJugadorSim& portero = t.nos.m_aJugadores[0];
+        portero.PonerPosicion(C3DPoint(c.xPortero, 0.0f, 0.0f));
+        t.b.ColocarEn(C3DPoint(c.xBalon, 5.0f, 0.0f));
+        if (c.rodando)
+            t.b.Lanzar(C3DPoint(0.0f, 0.05f, 0.0f), 0.0f);
+        t.b.m_nUltimoEquipo = c.ultimoEquipo;
+        portero.PonerAccion(c.accion, 150);
+        portero.EjecutarAccion();
+        EXPECT_EQ(portero.m_nModoMovimiento, c.modo);
+    }
+}
+
 TEST(AccionesJugador, PorteroEligeSalirAlPoseedorQueAmenaza)
 {
     AccionesPrueba t;
