@@ -35,6 +35,21 @@ struct CContratoFirmado : public CContrato {
     // integer and a failed read leaves the record unchanged.
     void Escribir(CNXOutputStream& f) const;
     void Leer(CNXInputStream& f);
+    // The most bytes of the stream form: the team, the terms with both optional fields, the fee,
+    // the two exchange players and the flags.
+    static constexpr int kTamMaximoStream = 2 + 7 * 4 + 2 + 1 + 1 + 1 + 1 + 4 + 2 + 2 + 1;
+    // The stream form's fields into a run of a record's fields (core/tramofijo.h), within room for
+    // kTamMaximoStream, as Escribir writes them.
+    template <class Tramo>
+    [[gnu::always_inline]] void Poner(Tramo& tramo) const
+    {
+        tramo.Poner(static_cast<uint16_t>(m_nEquipo));
+        PonerTerminos(tramo);
+        tramo.Poner(m_fTraspaso);
+        tramo.Poner(static_cast<uint16_t>(m_nJugador1));
+        tramo.Poner(static_cast<uint16_t>(m_nJugador2));
+        tramo.Poner(NibblesContrato(m_bFlag1 ? 1 : 0, m_bFlag2 ? 1 : 0));
+    }
 };
 
 // The name the player record and the team steps use for it.

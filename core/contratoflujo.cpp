@@ -145,11 +145,10 @@ void COfertaClub::Leer(CNXInputStream& f)
 
 void CContratoFirmado::Escribir(CNXOutputStream& f) const
 {
-    CContrato::Escribir(f);
-    f.WriteOrThrow(m_fTraspaso);
-    f.WriteOrThrow(static_cast<uint16_t>(m_nJugador1));
-    f.WriteOrThrow(static_cast<uint16_t>(m_nJugador2));
-    f.WriteOrThrow(NibblesContrato(m_bFlag1 ? 1 : 0, m_bFlag2 ? 1 : 0));
+    unsigned char bytes[kTamMaximoStream];
+    CTramoContinuo tramo(f, bytes);
+    Poner(tramo);
+    tramo.Terminar();
 }
 
 void CContratoFirmado::Leer(CNXInputStream& f)

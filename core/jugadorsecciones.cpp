@@ -126,8 +126,13 @@ void EscribirSeccion(const CJugador& jugador, CNXOutputStream& f)
         o.Escribir(tramo.Flujo());
 }
 
+// The section's fields before the agreed contract, at most.
+constexpr std::size_t kMaxCesionesJugador = 2 + 1 + 1 + 1 + 1;
+static_assert(kMaxCesionesJugador + static_cast<std::size_t>(CContratoFirmado::kTamMaximoStream) <= kMaxSeccionJugador);
+
 [[gnu::always_inline]] inline void PonerCesiones(const CJugador& jugador, CTramoJugador& tramo)
 {
+    // The agreed contract goes into the run too: the room asked for holds it.
     tramo.Asegurar(kMaxSeccionJugador);
     tramo.Poner(jugador.m_nEquipoProximo);
     if (jugador.m_nEquipoProximo != 0) {
@@ -137,7 +142,7 @@ void EscribirSeccion(const CJugador& jugador, CNXOutputStream& f)
     tramo.Poner(jugador.m_nDuracionCesion);
     tramo.Poner(static_cast<uint8_t>(jugador.m_pCesion ? 1 : 0));
     if (jugador.m_pCesion)
-        jugador.m_pCesion->Escribir(tramo.Flujo());
+        jugador.m_pCesion->Poner(tramo);
 }
 
 [[gnu::always_inline]] inline void PonerIncidencias(const CJugador& jugador, CTramoJugador& tramo)

@@ -326,6 +326,60 @@ TEST_F(SeccionesRegistro, JugadorIdaYVuelta)
     EXPECT_EQ(copia.m_pIncidencia->m_Fecha.GetMonth(), 3);
 }
 
+// The loan section carries the agreed contract as the contract's own stream, after the next
+// season's move and the loan's length: with and without a move, with the largest agreed contract
+// (goal bonus and renewal count both sent) and with the smallest, and with none.
+TEST_F(SeccionesRegistro, LaCesionLlevaElContratoAcordadoComoSuFlujo)
+{
+    CContratoFirmado mayor;
+    mayor.m_nEquipo = 11;
+    mayor.m_fPrimaGol = 500.0f;
+    mayor.m_nGolesTemporada = 0x1234;
+    mayor.m_nPartidosRenovacion = 20;
+    mayor.m_nContadorRenovacion = 7;
+    mayor.m_fTraspaso = 2.5e8f;
+    mayor.m_nJugador1 = 0xBEEF;
+    mayor.m_nJugador2 = 0x0102;
+    mayor.m_bFlag1 = 1;
+    mayor.m_nAnos = 200;  // held at 15 in its nibble
+    CContratoFirmado menor;
+    menor.m_nEquipo = 12;
+    const struct {
+        uint16_t proximo;
+        const CContratoFirmado* acordado;
+    } casos[] = {{0, &mayor}, {11, &mayor}, {12, &menor}, {0, nullptr}, {12, nullptr}};
+    for (const auto& c : casos) {
+        CJugador* j = Jugador(10, 1, 2, 60);
+        j->m_nEquipoProximo = c.proximo;
+        j->m_nTemporadaProxima = 3;
+        j->m_nFlagsProximo = 2;
+        j->m_nDuracionCesion = 9;
+        if (c.acordado)
+            j->m_pCesion = new CContratoFirmado(*c.acordado);
+        const std::vector<uint8_t> b = bd::Bytes([&](CFlujoMemoria& f) { EscribirCesiones(*j, f); });
+        std::vector<uint8_t> esperado = {static_cast<uint8_t>(c.proximo), static_cast<uint8_t>(c.proximo >> 8)};
+        if (c.proximo != 0)
+            esperado.insert(esperado.end(), {3, 2});
+        esperado.insert(esperado.end(), {9, static_cast<uint8_t>(c.acordado ? 1 : 0)});
+        if (c.acordado) {
+            // The contract's stream, then the fee, the two exchange players and the flags' byte.
+            const CContratoFirmado& a = *c.acordado;
+            const std::vector<uint8_t> contrato = bd::Bytes([&](CFlujoMemoria& f) {
+                a.CContrato::Escribir(f);
+                f.WriteOrThrow(a.m_fTraspaso);
+                f.WriteOrThrow(static_cast<uint16_t>(a.m_nJugador1));
+                f.WriteOrThrow(static_cast<uint16_t>(a.m_nJugador2));
+                f.WriteOrThrow(static_cast<uint8_t>((a.m_bFlag1 ? 1 : 0) | (a.m_bFlag2 ? 0x10 : 0)));
+            });
+            esperado.insert(esperado.end(), contrato.begin(), contrato.end());
+        }
+        EXPECT_EQ(b, esperado) << c.proximo << " " << (c.acordado == &mayor);
+    }
+    // The largest agreed contract fills the room its writer keeps for it.
+    EXPECT_EQ(bd::Bytes([&](CFlujoMemoria& f) { mayor.Escribir(f); }).size(),
+              static_cast<size_t>(CContratoFirmado::kTamMaximoStream));
+}
+
 // Wire forms worked by hand: a database player's basic data carry no names;
 // statistics with counter 1 at 0 are two bytes; absent loan and call-up
 // records delete the receiver's.
