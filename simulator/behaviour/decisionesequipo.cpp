@@ -126,13 +126,35 @@ void CEquipoSim::CalcularRelaciones()
     const C3DPoint B2 = balon.AlturaMaxima() > 1.0f ? balon.m_vObjetivoGolpe : B;
     float mejor = 100000.0f;
     m_pDesignado = nullptr;
-    for (int i = 0; i < m_nNumJugadores; ++i) {
+    // Each side's places, table indices and who plays, read once: the tables written below are
+    // otherwise taken to reach them and read them again at every pair.
+    struct SLado {
+        C3DPoint pos[kMaxJugadores];
+        int indice[kMaxJugadores];
+        bool juega[kMaxJugadores];
+    };
+    CEquipoSim& otro = EquipoContrario();
+    const int propios = std::min(m_nNumJugadores, static_cast<int>(kMaxJugadores));
+    const int rivales = std::min(otro.m_nNumJugadores, static_cast<int>(kMaxJugadores));
+    SLado yo, ellos;
+    for (int i = 0; i < propios; ++i) {
+        yo.pos[i] = m_aJugadores[i].Posicion();
+        yo.indice[i] = IndiceGlobal(m_aJugadores[i]);
+        yo.juega[i] = JuegaPartido(m_aJugadores[i]);
+    }
+    for (int k = 0; k < rivales; ++k) {
+        ellos.pos[k] = otro.m_aJugadores[k].Posicion();
+        ellos.indice[k] = IndiceGlobal(otro.m_aJugadores[k]);
+        ellos.juega[k] = JuegaPartido(otro.m_aJugadores[k]);
+    }
+    for (int i = 0; i < propios; ++i) {
         CJugadorSim& j = m_aJugadores[i];
-        const C3DPoint p = j.Posicion();
+        const C3DPoint p = yo.pos[i];
+        const int gj = yo.indice[i];
         j.m_fDistBalon = DistanciaPlano(B, p);
         j.m_RumboBalon = RumboPlanoGuardado(p, B);
         const float d2 = DistanciaPlano(B2, p);
-        if (JuegaPartido(j) && d2 < mejor && &j != s.m_pUltimoEjecutor) {
+        if (yo.juega[i] && d2 < mejor && &j != s.m_pUltimoEjecutor) {
             mejor = d2;
             m_pDesignado = &j;
         }
@@ -141,53 +163,53 @@ void CEquipoSim::CalcularRelaciones()
         j.m_fDistPorteriaRival = DistanciaPlano(gRival, p);
         j.m_RumboPorteriaRival = RumboPlanoGuardado(p, gRival);
         // Team-mates: once per pair, written to both.
-        for (int k = i + 1; k < m_nNumJugadores; ++k) {
+        for (int k = i + 1; k < propios; ++k) {
             CJugadorSim& o = m_aJugadores[k];
-            const float d = DistanciaPlano(p, o.Posicion());
-            const CJugadorSim::SRumboGuardado h = RumboPlanoGuardado(p, o.Posicion());
-            j.m_aDistancias[IndiceGlobal(o)] = d;
-            o.m_aDistancias[IndiceGlobal(j)] = d;
-            j.m_aRumbos[IndiceGlobal(o)] = h;
-            o.m_aRumbos[IndiceGlobal(j)] = RumboInverso(h);
+            const int go = yo.indice[k];
+            const float d = DistanciaPlano(p, yo.pos[k]);
+            const CJugadorSim::SRumboGuardado h = RumboPlanoGuardado(p, yo.pos[k]);
+            j.m_aDistancias[go] = d;
+            o.m_aDistancias[gj] = d;
+            j.m_aRumbos[go] = h;
+            o.m_aRumbos[gj] = RumboInverso(h);
         }
         // Opponents: side 0 works the cross pairs out, side 1 reads them.
-        CEquipoSim& otro = EquipoContrario();
         j.m_pCercanoRival = nullptr;
         j.m_fDistCercanoRival = 1000.0f;
         float cerca = m_nLado == 0 ? 1000000.0f : 999999.0f;
-        for (int k = 0; k < otro.m_nNumJugadores; ++k) {
+        for (int k = 0; k < rivales; ++k) {
             CJugadorSim& o = otro.m_aJugadores[k];
+            const int go = ellos.indice[k];
             float d;
             if (m_nLado == 0) {
-                d = DistanciaPlano(p, o.Posicion());
-                const CJugadorSim::SRumboGuardado h = RumboPlanoGuardado(p, o.Posicion());
-                j.m_aDistancias[IndiceGlobal(o)] = d;
-                o.m_aDistancias[IndiceGlobal(j)] = d;
-                j.m_aRumbos[IndiceGlobal(o)] = h;
-                o.m_aRumbos[IndiceGlobal(j)] = RumboInverso(h);
+                d = DistanciaPlano(p, ellos.pos[k]);
+                const CJugadorSim::SRumboGuardado h = RumboPlanoGuardado(p, ellos.pos[k]);
+                j.m_aDistancias[go] = d;
+                o.m_aDistancias[gj] = d;
+                j.m_aRumbos[go] = h;
+                o.m_aRumbos[gj] = RumboInverso(h);
             } else {
-                d = j.m_aDistancias[IndiceGlobal(o)];
+                d = j.m_aDistancias[go];
             }
-            if (JuegaPartido(o) && JuegaPartido(j) && d < cerca) {
+            if (ellos.juega[k] && yo.juega[i] && d < cerca) {
                 cerca = d;
                 j.m_pCercanoRival = &o;
                 j.m_fDistCercanoRival = d;
             }
         }
     }
-    for (int i = 0; i < m_nNumJugadores; ++i) {
+    for (int i = 0; i < propios; ++i) {
         CJugadorSim& j = m_aJugadores[i];
         j.m_pCercanoPropio = nullptr;
         j.m_fDistCercanoPropio = 1000.0f;
         float cerca = 999999.0f;
-        for (int k = 0; k < m_nNumJugadores; ++k) {
-            CJugadorSim& o = m_aJugadores[k];
-            if (k == i || !JuegaPartido(o) || !JuegaPartido(j))
+        for (int k = 0; k < propios; ++k) {
+            if (k == i || !yo.juega[k] || !yo.juega[i])
                 continue;
-            const float d = j.m_aDistancias[IndiceGlobal(o)];
+            const float d = j.m_aDistancias[yo.indice[k]];
             if (d <= cerca) {
                 cerca = d;
-                j.m_pCercanoPropio = &o;
+                j.m_pCercanoPropio = &m_aJugadores[k];
                 j.m_fDistCercanoPropio = d;
             }
         }

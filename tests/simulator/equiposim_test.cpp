@@ -63,6 +63,20 @@ TEST(RelacionesEquipo, DistanciasSimetricasYCercanosUnaVezPorPar)
     EXPECT_EQ(e[0].m_aJugadores[3].m_aDistancias[4], antes);
     e[0].RecalcularTactica();
     EXPECT_NE(e[0].m_aJugadores[3].m_aDistancias[4], antes);
+    // A player off the pitch is nobody's nearest and has no nearest of his own.
+    e[0].m_aJugadores[1].m_bFueraPartido = 1;
+    e[1].m_aJugadores[0].m_bFueraPartido = 1;
+    e[0].RecalcularTactica();
+    e[1].RecalcularTactica();
+    for (int a = 0; a < 22; ++a) {
+        const CJugadorSim& j = e[a / 11].m_aJugadores[a % 11];
+        EXPECT_NE(j.m_pCercanoPropio, &e[0].m_aJugadores[1]) << a;
+        EXPECT_NE(j.m_pCercanoRival, &e[1].m_aJugadores[0]) << a;
+    }
+    EXPECT_EQ(e[0].m_aJugadores[1].m_pCercanoPropio, nullptr);
+    EXPECT_EQ(e[0].m_aJugadores[1].m_pCercanoRival, nullptr);
+    EXPECT_EQ(e[1].m_aJugadores[0].m_pCercanoPropio, nullptr);
+    EXPECT_NE(e[0].m_aJugadores[0].m_pCercanoPropio, nullptr);
 }
 
 // In the match's own step the pairs are reckoned on every fifth tick (the tick counter a multiple
