@@ -305,7 +305,7 @@ void CHumanoSim::Desplazar()
         return;
     const int tipo = TipoActual();
     const float factor = (tipo == 0 || tipo == 1) ? m_fFactorCarrera : 1.0f;
-    C3DPoint p = m_Malla.MundoAModelo(m_Malla.Posicion());
+    C3DPoint p = m_Malla.PosicionEnModelo();
     p.x += m_Esq.m_vDesp.x * m_fEscalaDesplazamiento * factor;
     p.y += m_Esq.m_vDesp.y * m_fEscalaDesplazamiento * factor;
     C3DPoint w = m_Malla.ModeloAMundo(p);

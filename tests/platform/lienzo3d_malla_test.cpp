@@ -3,7 +3,9 @@
 // sphere collision table (post, net, miss, the earlier of two hits, an edge, the nearest vertex),
 // the ripple, and both assets' round trips with damaged files refused.
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -173,6 +175,42 @@ TEST(Malla3D, MundoModeloSombraYVisibilidad)
     m.Posicion(C3DPoint(5, 5, 0));
     m.m_bOculto = 1;
     EXPECT_FALSE(m.Visible(vista));
+}
+
+// The mesh's own position in model space is its world-to-model conversion bit for bit (signed
+// zeros alike, NaN where it gives NaN), turned about z alone or about every axis, scaled up, down
+// or mirrored, at the origin, off it or at a position that is not finite.
+TEST(Malla3D, SuPosicionEnModeloEsLaDeMundoAModelo)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const C3DPoint giros[] = {{0, 0, 0}, {0, 0, kPi3D / 2}, {0, 0, -2.9f}, {0, 0, kPi3D}, {0, 0, -0.0f},
+                              {0.3f, 0, 1.0f}, {0, -0.2f, 2.0f}, {0, 0, inf}};
+    const std::pair<C3DPoint, C3DPoint> escalas[] = {{{1, 1, 1}, {1, 1, 1}},
+                                                      {{0.01f, 0.01f, 0.01f}, {100, 100, 100}},
+                                                      {{-2, 1, 0.5f}, {-0.5f, 1, 2}},
+                                                      {{1, 1, 1}, {inf, 1, -0.0f}}};
+    const C3DPoint posiciones[] = {{0, 0, 0}, {-0.0f, -0.0f, -0.0f}, {5, -7.25f, 0.4f}, {-52.5f, 34, 0}, {inf, 0, 0}};
+    // A NaN's sign and payload follow the order the compiler gives its operands: any NaN is one.
+    auto bits = [](float f) {
+        uint32_t b;
+        std::memcpy(&b, &f, sizeof b);
+        return std::isnan(f) ? 0x7fc00000u : b;
+    };
+    for (const C3DPoint& g : giros)
+        for (const auto& [escala, inversa] : escalas)
+            for (const C3DPoint& p : posiciones) {
+                SCOPED_TRACE(::testing::Message() << "turn " << g.x << "," << g.y << "," << g.z << " inverse scale "
+                                                  << inversa.x << " position " << p.x << "," << p.y << "," << p.z);
+                CGFX3DMallaElastica m;
+                m.Escala(escala, inversa);
+                m.Orientacion(g.x, g.y, g.z);
+                m.Posicion(p);
+                const C3DPoint a = m.PosicionEnModelo();
+                const C3DPoint b = m.MundoAModelo(m.Posicion());
+                EXPECT_EQ(bits(a.x), bits(b.x));
+                EXPECT_EQ(bits(a.y), bits(b.y));
+                EXPECT_EQ(bits(a.z), bits(b.z));
+            }
 }
 
 // A mesh is closed when every edge is crossed as often one way as the other;

@@ -478,6 +478,17 @@ C3DPoint CGFX3DMallaElastica::MundoAModelo(const C3DPoint& p) const
     return {q.x * m_vEscalaInv.x, q.y * m_vEscalaInv.y, q.z * m_vEscalaInv.z};
 }
 
+C3DPoint CGFX3DMallaElastica::PosicionEnModelo() const
+{
+    // The position less itself is +0 in each axis; the inverse turn about z alone has +0 in the
+    // third row and column, so each sum of the turned zeros holds a +0 term and is +0 however the
+    // other terms' signs fall.
+    if (m_vAng.x == 0.0f && m_vAng.y == 0.0f && std::isfinite(m_vAng.z) && std::isfinite(m_vPos.x) &&
+        std::isfinite(m_vPos.y) && std::isfinite(m_vPos.z))
+        return {0.0f * m_vEscalaInv.x, 0.0f * m_vEscalaInv.y, 0.0f * m_vEscalaInv.z};
+    return MundoAModelo(m_vPos);
+}
+
 // ---- pieces and textures -----------------------------------------------------------------
 
 bool CGFX3DMallaElastica::SustituyePieza(int hueso, CGFX3DAnimacionPieza* pieza)

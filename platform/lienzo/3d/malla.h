@@ -128,6 +128,9 @@ public:
     // Model space to world and back: scale, the three turns, the position.
     C3DPoint ModeloAMundo(const C3DPoint& p) const;
     C3DPoint MundoAModelo(const C3DPoint& p) const;
+    // MundoAModelo(Posicion()), bit for bit: turned about z alone, a finite position comes out
+    // the inverse scale times zero without the inverse turn being made.
+    C3DPoint PosicionEnModelo() const;
     void ModeloAMundo(const C3DPoint& p, C3DPoint& mundo) const { mundo = ModeloAMundo(p); }
     void MundoAModelo(const C3DPoint& p, C3DPoint& modelo) const { modelo = MundoAModelo(p); }
     C3DMatrix MatrizMundo() const;
