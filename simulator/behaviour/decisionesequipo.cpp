@@ -51,6 +51,26 @@ int IndiceGlobal(const CJugadorSim& j)
     return (j.m_nEquipo & 1) * CEquipoSim::kMaxJugadores + j.m_nIndice;
 }
 
+// A side's places, table indices and who plays, read once: the tables the pairs write are
+// otherwise taken to reach them and read them again at every pair.
+struct SLado {
+    C3DPoint pos[CEquipoSim::kMaxJugadores];
+    int indice[CEquipoSim::kMaxJugadores];
+    bool juega[CEquipoSim::kMaxJugadores];
+
+    // Reads the side's players and answers how many there are.
+    int Leer(const CEquipoSim& e)
+    {
+        const int n = std::min(e.m_nNumJugadores, static_cast<int>(CEquipoSim::kMaxJugadores));
+        for (int i = 0; i < n; ++i) {
+            pos[i] = e.m_aJugadores[i].Posicion();
+            indice[i] = IndiceGlobal(e.m_aJugadores[i]);
+            juega[i] = JuegaPartido(e.m_aJugadores[i]);
+        }
+        return n;
+    }
+};
+
 }  // namespace
 
 void CJugadorSim::Marcar(CJugadorSim* o, bool fija)
@@ -126,27 +146,10 @@ void CEquipoSim::CalcularRelaciones()
     const C3DPoint B2 = balon.AlturaMaxima() > 1.0f ? balon.m_vObjetivoGolpe : B;
     float mejor = 100000.0f;
     m_pDesignado = nullptr;
-    // Each side's places, table indices and who plays, read once: the tables written below are
-    // otherwise taken to reach them and read them again at every pair.
-    struct SLado {
-        C3DPoint pos[kMaxJugadores];
-        int indice[kMaxJugadores];
-        bool juega[kMaxJugadores];
-    };
     CEquipoSim& otro = EquipoContrario();
-    const int propios = std::min(m_nNumJugadores, static_cast<int>(kMaxJugadores));
-    const int rivales = std::min(otro.m_nNumJugadores, static_cast<int>(kMaxJugadores));
     SLado yo, ellos;
-    for (int i = 0; i < propios; ++i) {
-        yo.pos[i] = m_aJugadores[i].Posicion();
-        yo.indice[i] = IndiceGlobal(m_aJugadores[i]);
-        yo.juega[i] = JuegaPartido(m_aJugadores[i]);
-    }
-    for (int k = 0; k < rivales; ++k) {
-        ellos.pos[k] = otro.m_aJugadores[k].Posicion();
-        ellos.indice[k] = IndiceGlobal(otro.m_aJugadores[k]);
-        ellos.juega[k] = JuegaPartido(otro.m_aJugadores[k]);
-    }
+    const int propios = yo.Leer(*this);
+    const int rivales = ellos.Leer(otro);
     for (int i = 0; i < propios; ++i) {
         CJugadorSim& j = m_aJugadores[i];
         const C3DPoint p = yo.pos[i];
