@@ -2066,21 +2066,26 @@ TEST(FiguraJugador, AntesDeSuVentanaElBalonQueTomoSeDoblaHaciaSuRegistro)
     EXPECT_FALSE(b.CorreccionEnCurso());
 }
 
-// His figure made to play a record with contact frames (none when it cannot, or the record has
-// none), and a case's frame of it: -1 the frame before the first contact frame, -2 the first
-// contact frame, else the frame given.
-const CAnimacionSim* JugarRegistroConVentana(JugadorConFigura& t, int registro)
-{
-    if (!t.j.Figura()->JugarHastaActual(registro, g_aCatalogoAnimaciones[registro].nTipo))
-        return nullptr;
-    const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
-    return a && a->TieneVentana() ? a : nullptr;
-}
-
-int FotogramaDelCaso(const CAnimacionSim& a, int fotograma)
-{
-    return fotograma == -1 ? a.GetPrimerContacto() - 1 : fotograma == -2 ? a.GetPrimerContacto() : fotograma;
-}
+// His figure made to play a record with contact frames, and a case's frame of it: -1 the frame
+// before the first contact frame, -2 the first contact frame, else the frame given. The record `a`
+// is none when his figure cannot play it or it has no contact frames, and the frame `k` then -1.
+struct RegistroDelCaso : JugadorConFigura {
+    CBalon& b = s.m_Balon;
+    CFiguraJugador* f = j.Figura();
+    const CAnimacionSim* a = nullptr;
+    int k = -1;
+    RegistroDelCaso(int registro, int fotograma)
+    {
+        if (!f->JugarHastaActual(registro, g_aCatalogoAnimaciones[registro].nTipo))
+            return;
+        a = s.m_pAnimaciones->ObtenerAnimacion(registro);
+        if (!a || !a->TieneVentana()) {
+            a = nullptr;
+            return;
+        }
+        k = fotograma == -1 ? a->GetPrimerContacto() - 1 : fotograma == -2 ? a->GetPrimerContacto() : fotograma;
+    }
+};
 
 // The ball he holds in open play goes, each tick, where his record will have it: inside his
 // record's contact frames it moves to the place on his body of the frame he is about to step to, so
@@ -2117,39 +2122,35 @@ TEST(FiguraJugador, ElBalonQueLlevaVaAlGanchoDeSuSiguienteFotograma)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        JugadorConFigura t;
-        CBalon& b = t.s.m_Balon;
-        CFiguraJugador* f = t.j.Figura();
-        const CAnimacionSim* a = JugarRegistroConVentana(t, c.registro);
-        ASSERT_TRUE(a);
-        const int k = FotogramaDelCaso(*a, c.fotograma);
-        ASSERT_GE(k, 0);
+        RegistroDelCaso t(c.registro, c.fotograma);
+        ASSERT_TRUE(t.a);
+        ASSERT_GE(t.k, 0);
         if (c.fotograma == 60)
-            ASSERT_GT(k, a->GetNumFrames()) << "a lap on";
+            ASSERT_GT(t.k, t.a->GetNumFrames()) << "a lap on";
         // Posed at that frame (stepped on the spot, a looping record lap after lap).
-        f->m_bSinDesplazamiento = 1;
-        for (int i = 0; i < 2000 && f->m_Esq.GetFrameCnt() < k; ++i)
-            f->AvanzarAnimacion(true, false);
-        f->m_bSinDesplazamiento = 0;
-        ASSERT_EQ(f->m_Esq.GetFrameCnt(), k);
-        ASSERT_EQ(f->RegistroActual(), c.registro);
-        f->m_bGolpePendiente = 0;
-        f->PonerOrientacion(0.6f);
+        t.f->m_bSinDesplazamiento = 1;
+        for (int i = 0; i < 2000 && t.f->m_Esq.GetFrameCnt() < t.k; ++i)
+            t.f->AvanzarAnimacion(true, false);
+        t.f->m_bSinDesplazamiento = 0;
+        ASSERT_EQ(t.f->m_Esq.GetFrameCnt(), t.k);
+        ASSERT_EQ(t.f->RegistroActual(), c.registro);
+        t.f->m_bGolpePendiente = 0;
+        t.f->PonerOrientacion(0.6f);
         t.j.m_fRumbo = 0.6f;
         t.j.m_fVelocidad = c.rapidez;
         t.s.m_nEstado = c.estado;
         t.s.m_pEjecutor = c.ejecutor ? &t.j : nullptr;
-        const C3DPoint ahora = f->PuntoBalonActual();
+        const C3DPoint ahora = t.f->PuntoBalonActual();
         const C3DPoint antes = ahora + C3DPoint(0.3f, -0.2f, 0.0f);
-        b.SoltarPoseedor();
-        b.ColocarEn(antes);
-        b.PonerPoseedor(&t.j);
-        b.PonerUltimoJugador(&t.j);
+        t.b.SoltarPoseedor();
+        t.b.ColocarEn(antes);
+        t.b.PonerPoseedor(&t.j);
+        t.b.PonerUltimoJugador(&t.j);
         const C3DPoint pie = t.j.PuntoContacto();
-        b.Move();
+        t.b.Move();
         // His figure steps its frame, unsteered: the place of the frame he stepped to.
-        f->AvanzarAnimacion(true, false);
-        const C3DPoint luego = f->PuntoBalonActual();
+        t.f->AvanzarAnimacion(true, false);
+        const C3DPoint luego = t.f->PuntoBalonActual();
         const float h = 0.6f - 1.5707964f;
         C3DPoint esperado;
         switch (c.donde) {
@@ -2166,11 +2167,11 @@ TEST(FiguraJugador, ElBalonQueLlevaVaAlGanchoDeSuSiguienteFotograma)
             esperado = pie;
             break;
         }
-        EXPECT_LT(b.m_vPos.Distancia(esperado), 1e-3f)
-            << "at " << b.m_vPos.x << " " << b.m_vPos.y << " " << b.m_vPos.z << ", expected " << esperado.x << " "
+        EXPECT_LT(t.b.m_vPos.Distancia(esperado), 1e-3f)
+            << "at " << t.b.m_vPos.x << " " << t.b.m_vPos.y << " " << t.b.m_vPos.z << ", expected " << esperado.x << " "
             << esperado.y << " " << esperado.z;
         if (c.donde == kGanchoSiguiente || c.donde == kMitad)
-            EXPECT_GT(b.m_vPos.Distancia(pie), 0.05f) << "not the place at his feet";
+            EXPECT_GT(t.b.m_vPos.Distancia(pie), 0.05f) << "not the place at his feet";
     }
 }
 
@@ -2201,39 +2202,35 @@ TEST(FiguraJugador, ElBalonQueLlevaSePreveDesdeElGanchoDeSuRegistro)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        JugadorConFigura t;
-        CBalon& b = t.s.m_Balon;
-        CFiguraJugador* f = t.j.Figura();
-        const CAnimacionSim* a = JugarRegistroConVentana(t, c.registro);
-        ASSERT_TRUE(a);
-        const int k = FotogramaDelCaso(*a, c.fotograma);
-        ASSERT_GE(k, 0);
-        f->m_Esq.SetFrameCnt(k);
-        f->m_bGolpePendiente = 0;
-        f->PonerOrientacion(0.6f + 1.5707964f);
+        RegistroDelCaso t(c.registro, c.fotograma);
+        ASSERT_TRUE(t.a);
+        ASSERT_GE(t.k, 0);
+        t.f->m_Esq.SetFrameCnt(t.k);
+        t.f->m_bGolpePendiente = 0;
+        t.f->PonerOrientacion(0.6f + 1.5707964f);
         t.j.m_fRumbo = 0.6f;
         // His wanted speed and his figure's last step apart: only the step is his record's pace.
         t.j.m_fVelocidad = 0.3f;
         t.j.m_vPasoFigura = C3DPoint(0.02f, -0.05f, 0.0f);
         t.s.m_nEstado = c.estado;
         const C3DPoint balon = t.j.PuntoContacto() + C3DPoint(0.0f, 0.0f, 0.15f);
-        b.ColocarEn(balon);
-        b.PonerPoseedor(&t.j);
-        b.PonerUltimoJugador(c.suyo ? &t.j : &t.s.m_aEquipos[0].m_aJugadores[5]);
-        ASSERT_TRUE(b.AlPie());
-        const int n = a->GetNumFrames() - k - 1 + c.antesDelFin;
+        t.b.ColocarEn(balon);
+        t.b.PonerPoseedor(&t.j);
+        t.b.PonerUltimoJugador(c.suyo ? &t.j : &t.s.m_aEquipos[0].m_aJugadores[5]);
+        ASSERT_TRUE(t.b.AlPie());
+        const int n = t.a->GetNumFrames() - t.k - 1 + c.antesDelFin;
         ASSERT_GT(n, 0);
         C3DPoint p(-99.0f, -99.0f, -99.0f);
         EXPECT_EQ(t.j.BalonPrevistoSegunRegistro(n, p), c.segunRegistro);
-        const C3DPoint previsto = b.PosicionPrevista(n);
+        const C3DPoint previsto = t.b.PosicionPrevista(n);
         if (c.segunRegistro) {
             EXPECT_LT(previsto.Distancia(p), 1e-5f) << "the ball's own forecast is his";
             EXPECT_FLOAT_EQ(p.z, balon.z) << "at the ball's height now";
             // His figure steps on n frames, unsteered: the ball's place on his body there.
             for (int i = 0; i < n; ++i)
-                f->AvanzarAnimacion(true, false);
-            ASSERT_EQ(f->RegistroActual(), c.registro);
-            EXPECT_LT(DistanciaSuelo(previsto, f->PuntoBalonActual()), 1e-3f);
+                t.f->AvanzarAnimacion(true, false);
+            ASSERT_EQ(t.f->RegistroActual(), c.registro);
+            EXPECT_LT(DistanciaSuelo(previsto, t.f->PuntoBalonActual()), 1e-3f);
         } else {
             EXPECT_LT(previsto.Distancia(t.j.PuntoContacto() + t.j.m_vPasoFigura * static_cast<float>(n)), 1e-4f);
             EXPECT_FLOAT_EQ(p.x, -99.0f) << "left untouched";
