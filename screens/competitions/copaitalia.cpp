@@ -8,7 +8,6 @@
 
 #include "competitions/idscompeticion.h"
 #include "competitions/italia/coppaitalia.h"
-#include "competitions/paginacompeticion.h"
 #include "core/enesimacadena.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -200,13 +199,14 @@ void CVentanaCopaItalia::MostrarJornada(int n)
     m_nJornada = n;
     if (!m_pCopa || GetRonda() != 0)
         return;
-    const int p = JornadasJugadas();
+    const CFuenteLiguilla f = FuenteGrupos();
+    const int p = CVentanaResultadosLiguillas::JornadasCompletas(f);
     const int contadas = n < p ? n : p;
-    CLista<CPartido>& partidos = m_pCopa->Ida(0);
+    CLista<CPartido>& partidos = *f.partidos;
     for (int j = 0; j < 4; ++j) {
         const int g = j + 4 * m_nMitad;
         for (int k = 0; k < 2; ++k) {
-            const int i = 2 * kJornadas * g + 2 * (n - 1) + k;
+            const int i = f.Indice(g, n, k);
             CPartido& copia = m_aCopias[2 * j + k];
             copia = CPartido();
             if (i < partidos.GetNum())
@@ -220,7 +220,7 @@ void CVentanaCopaItalia::MostrarJornada(int n)
                 m_aCajasGrupo[2 * j + k].PonerPartido(copia);
         }
     }
-    CVentanaResultadosLiguillas::PonerTablas(FuenteGrupos(), 4 * m_nMitad, contadas, m_aTablas);
+    CVentanaResultadosLiguillas::PonerTablas(f, 4 * m_nMitad, contadas, m_aTablas);
 }
 
 void CVentanaCopaItalia::MostrarMitad(int mitad)
@@ -293,12 +293,7 @@ void CVentanaCopaItalia::ConstruirRonda(int r)
     }
 }
 
-CPaginaCompeticion* CVentanaCopaItalia::CrearPagina(CCompeticion&, int)
-{
-    return NuevoObjeto<CVentanaCopaItalia>();
-}
-
 void CVentanaCopaItalia::Instalar()
 {
-    FabricaPaginas::SetCreadorResultados(IdComp::kCoppaItalia, &CrearPagina);
+    InstalarPaginaCopa<CVentanaCopaItalia, IdComp::kCoppaItalia>();
 }

@@ -78,7 +78,6 @@ public:
     CTablaGrupos& Tabla(int i) { return m_aTablas[i & 3]; }
     CCajaPartidoGrupo& CajaGrupo(int i) { return m_aCajasGrupo[i & 7]; }
 
-    static CPaginaCompeticion* CrearPagina(CCompeticion& competicion, int grupo);
     static void Instalar();
 
 protected:

@@ -61,12 +61,6 @@ int JornadasLiguilla(const CFuenteLiguilla& f)
     return f.jornadas < CVentanaResultadosLiguillas::kJornadas ? f.jornadas : CVentanaResultadosLiguillas::kJornadas;
 }
 
-// The index of match k of group g on matchday d (from 1).
-int IndiceLiguilla(const CFuenteLiguilla& f, int g, int d, int k)
-{
-    return 2 * f.jornadas * g + 2 * (d - 1) + k;
-}
-
 bool JugadoEuropa(const CPartido* p)
 {
     return p && p->m_bJugado;
@@ -251,7 +245,7 @@ int CVentanaResultadosLiguillas::JornadasCompletas(const CFuenteLiguilla& f)
     for (int d = 1; d <= JornadasLiguilla(f); ++d) {
         for (int g = 0; g < f.grupos; ++g)
             for (int k = 0; k < 2; ++k) {
-                const int i = IndiceLiguilla(f, g, d, k);
+                const int i = f.Indice(g, d, k);
                 if (i >= partidos.GetNum() || !partidos[i].m_bJugado)
                     return completas;
             }
@@ -297,7 +291,7 @@ bool CVentanaResultadosLiguillas::FilasGrupo(const CFuenteLiguilla& f, int g, in
     CPartido* contados[2 * kJornadas] = {};
     for (int d = 1; d <= n; ++d)
         for (int k = 0; k < 2; ++k) {
-            const int i = IndiceLiguilla(f, g, d, k);
+            const int i = f.Indice(g, d, k);
             if (i >= partidos.GetNum())
                 return false;
             contados[2 * (d - 1) + k] = &partidos[i];
@@ -326,7 +320,7 @@ void CVentanaResultadosLiguillas::MostrarJornadaEtapa(int etapa, int n)
     // The matches of matchday n as they stand (an unplayed one with its stored 0 and 0).
     for (int j = 0; j < 4; ++j)
         for (int k = 0; k < 2; ++k) {
-            const int i = IndiceLiguilla(f, primero + j, n, k);
+            const int i = f.Indice(primero + j, n, k);
             CCajaPartidoGrupo& caja = m_aCajasGrupo[2 * j + k];
             if (caja.IsCreated() && i < partidos.GetNum())
                 caja.PonerPartido(partidos[i]);

@@ -30,6 +30,9 @@ struct CFuenteLiguilla {
     const CLista<uint16_t>* valores = nullptr;
     int grupos = 0;
     int jornadas = 6;
+
+    // The index of match k of group g on matchday d (from 1) in the match records.
+    int Indice(int g, int d, int k) const { return 2 * jornadas * g + 2 * (d - 1) + k; }
 };
 
 // What the group-stage header and selector ask of their page.
