@@ -1088,6 +1088,30 @@ bool CJugadorSim::RecepcionAlCentro()
     return true;
 }
 
+bool CJugadorSim::CabeceoFigura(const CJugadorSim& rival)
+{
+    CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    CFiguraJugador* suya = rival.MarchaPorFigura() ? rival.Figura() : nullptr;
+    if (!f || !suya || !f->m_pAnimaciones || m_nGolpeFigura != 0 || !EsTipoGolpeo(suya->TipoActual()))
+        return false;
+    const CAnimacionSim* a = AnimacionEnCurso(*suya);
+    if (!a || !a->TieneVentana())
+        return false;
+    // The frames the rival still needs to his first contact frame, and where his record has the
+    // ball the frame after (his figure's frame counter runs on past a looping record's length).
+    const int k = FotogramaPuesto(*suya);
+    const int primer = a->GetPrimerContacto();
+    const C3DPoint x = suya->PuntoDeGolpeoActual(suya->m_Esq.GetFrameCnt() - k + primer + 1);
+    FiguraAlJugador(*f);
+    f->m_bSinDesplazamiento = 1;
+    const bool puesto = f->ElegirCabeceo(x, primer - k + 1, suya->RegistroActual());
+    f->m_bSinDesplazamiento = 0;
+    if (!puesto || !RegistroConVentanaEnCurso(*f))
+        return false;
+    EmpezarRemateFigura(*f, kPrimeraCabeceo);
+    return true;
+}
+
 void CJugadorSim::EmpezarRemateFigura(CFiguraJugador& f, uint8_t primera)
 {
     EmpezarRegistroFigura(f, true);
@@ -1175,6 +1199,10 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
     // moment ago (not his own).
     const bool despejeParada = EsPortero() && !recepcion && m_nPrimera == kPrimeraDespeje;
     const bool bloqueado = b.m_nTicksBloqueo > 0 && !(despejeParada && b.m_pUltimoToque != this);
+    // The header timed to a rival's kick waits in its window for the ball to leave his foot.
+    if (s->m_nEstado == CSimulador::kJuego && m_nPrimera == kPrimeraCabeceo && b.m_pPoseedor &&
+        b.m_pPoseedor->m_nEquipo != m_nEquipo && !b.m_bEnManos)
+        return;
     if (s->m_nEstado != CSimulador::kJuego || b.m_pPoseedor || b.m_bEnManos || bloqueado) {
         m_nGolpeFigura = 0;
         return;
@@ -1206,6 +1234,11 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
     } else
         ++m_pEquipo->m_nVoleas;
     b.CopiarPosicion(gancho);
+    // Headed as it leaves a rival's foot: blocked and cleared.
+    if (primera == kPrimeraCabeceo) {
+        JugarBalon(kPrimeraDespeje);
+        return;
+    }
     // The goalkeeper's control: in his area he gathers the ball into his hands (his figure then
     // holds it, as after a catch); outside it he kicks it long upfield, as his foot does with any
     // ball it meets. A rival's shot so taken is a save all the same.

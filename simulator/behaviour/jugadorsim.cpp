@@ -1693,6 +1693,14 @@ void CJugadorSim::FrenteARival(const CJugadorSim& rival)
     m_fRumbo = AnguloDesdeVector(rival.m_fX - m_fX, rival.m_fY - m_fY);
 }
 
+void CJugadorSim::CabecearGolpeoRival(const CJugadorSim& rival)
+{
+    if (m_nGolpeFigura == kGolpeRemate && m_nPrimera == kPrimeraCabeceo)
+        return;
+    if (!CabeceoFigura(rival))
+        FrenteARival(rival);
+}
+
 void CJugadorSim::RecibirAlto()
 {
     CBalon& b = Simulador()->m_Balon;
@@ -1712,7 +1720,7 @@ void CJugadorSim::RecibirAlto()
     }
     if (const CJugadorSim* r = RivalGolpeando()) {
         if (DistanciaSuelo(r->Posicion(), Posicion()) < kCercaGolpeoRival) {
-            FrenteARival(*r);
+            CabecearGolpeoRival(*r);
             return;
         }
         // 2 m off him towards the goal of the side that did not touch it last.
@@ -1742,7 +1750,7 @@ void CJugadorSim::InterceptarAlto()
 {
     if (const CJugadorSim* r = RivalGolpeando()) {
         if (DistanciaSuelo(r->Posicion(), Posicion()) < kCercaGolpeoRival)
-            FrenteARival(*r);
+            CabecearGolpeoRival(*r);
         else
             IrAPunto(r->Posicion(), 0, 0.0f, kCarreraVivaJugador, 1.0f);
         return;

@@ -386,7 +386,7 @@ public:
     // names its receiver and passer at once, any other first-time ball clears the receiver of his
     // side. What it was chosen for is played when the record meets the ball.
     bool GolpeoDePrimera();
-    enum { kPrimeraTiro = 1, kPrimeraDespeje = 2, kPrimeraPase = 4, kPrimeraAlCentro = 8 };
+    enum { kPrimeraTiro = 1, kPrimeraDespeje = 2, kPrimeraPase = 4, kPrimeraAlCentro = 8, kPrimeraCabeceo = 16 };
     // A low ball chased by a goal line (|x| over 50 m) or beyond a touchline (|y| over 34 m): a
     // record of his meets it, and it is played towards the centre spot.
     bool RecepcionAlCentro();
@@ -977,6 +977,13 @@ public:
     void IrAlPasoBalon(float rampa, int marcha);
     // The rival at whose feet the ball is being struck, none otherwise.
     const CJugadorSim* RivalGolpeando() const;
+    // Beside a rival striking the ball: his figure's header timed to that kick (a kind-15 record
+    // whose first contact frame comes with the rival's, its contact point nearest where the rival's
+    // record has the ball the frame after), else he stands facing the rival. The header meets the
+    // ball as it leaves the rival's foot and clears it (kPrimeraCabeceo). A header already playing
+    // is left to its record.
+    void CabecearGolpeoRival(const CJugadorSim& rival);
+    bool CabeceoFigura(const CJugadorSim& rival);
     void FrenteARival(const CJugadorSim& rival);
     static constexpr float kAlturaBalonMuyAlto = 2.0f;  // above it a high ball is met where it was played
     static constexpr float kMirarAltoMitad = 15.0f;     // facing a high ball within this of the halfway line

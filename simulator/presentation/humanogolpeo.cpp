@@ -3,6 +3,7 @@
 // with the pace falling back when none fits; a planned lofted ball draws among its own records.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/lienzo/aleatorio.h"
 #include "simulator/animacionessim.h"
@@ -19,6 +20,7 @@ constexpr int kTipoPase = 11;
 constexpr int kTipoTiro = 13;
 constexpr int kTipoRecepcion = 12;
 constexpr int kTipoEntradaGolpeo = 20;
+constexpr int kTipoCabeceo = 15;
 
 float AnguloSuelo(const C3DPoint& v)
 {
@@ -340,6 +342,29 @@ bool CHumanoSim::ElegirTipo20()
         return PonerHastaActual(r, kTipoEntradaGolpeo);
     }
     return false;
+}
+
+bool CHumanoSim::ElegirCabeceo(const C3DPoint& x, int frames, int registroRival)
+{
+    if (!m_pAnimaciones)
+        return false;
+    constexpr float kLejosCabeceo = 1000.0f;
+    const RangoTipo& rango = g_RangosAnimacion[kTipoCabeceo];
+    int elegido = -1;
+    float mejor = kLejosCabeceo;
+    for (int r = rango.primero; r < rango.ultimo; ++r) {
+        if (elegido >= 0 && elegido == registroRival + 1)
+            break;
+        CAnimacionSim* a = AnimacionDeTipo(r, kTipoCabeceo, true);
+        if (!a || a->GetUltimoContacto() < 1 || std::abs(a->GetPrimerContacto() - frames + 1) >= 3)
+            continue;
+        const float d = PuntoDeGolpeo(r, a->GetUltimoContacto() - 1).Distancia(x);
+        if (d < mejor) {
+            mejor = d;
+            elegido = r;
+        }
+    }
+    return elegido >= 0 && PonerHastaActual(elegido, kTipoCabeceo);
 }
 
 void CHumanoSim::EmpezarEnPrimerFotograma()

@@ -214,6 +214,13 @@ public:
     // going the ball's way (within 55 degrees) at the ball's height. The strike target is set ten
     // swings of the foot beyond the contact point; the record is started at once.
     bool ElegirTipo20();
+    // A kind-15 record timed to another human's kick (never the kind's last record): among those
+    // whose first contact frame lies within two frames of `frames` - 1 (`frames`: the frames the
+    // kicker still needs to his first contact frame, plus one), the one whose contact point, one
+    // frame before its last contact frame, lies nearest `x` (the kicker's ball point then); a
+    // record found after record `registroRival` + 1 was taken as the best does not replace it. The
+    // record is started at once; false when none.
+    bool ElegirCabeceo(const C3DPoint& x, int frames, int registroRival);
     // The record playing from its first frame, its next step moving the figure by that frame's
     // displacement alone (a record made current at once counted the frames the gait before it
     // would have played a tick, as many as six for a sprint).

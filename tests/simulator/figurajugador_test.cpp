@@ -2264,6 +2264,131 @@ TEST(FiguraJugador, ElBalonQueLlevaSePreveAlPasoDeSuFigura)
 
 // Running at pace 3 and asked for a point behind him he comes round by the running half-turn
 // record: his figure's heading within 10 degrees of the way back in 0.4 to 1 s, both ways.
+// The header of the search, worked out here from the records: among the kind-15 records but the
+// kind's last, those whose first contact frame lies within two frames of `frames` - 1, the one whose
+// contact point (one frame before its last contact frame) lies nearest `x`; none found after the
+// record following the rival's was taken replaces it. -1 when none.
+int CabeceoEsperado(CFiguraJugador& f, CAnimacionesSim& set, const C3DPoint& x, int frames, int rival)
+{
+    const RangoTipo& rango = g_RangosAnimacion[15];
+    int elegido = -1;
+    float mejor = 1000.0f;
+    for (int r = rango.primero; r < rango.ultimo && !(elegido >= 0 && elegido == rival + 1); ++r) {
+        const CAnimacionSim* a = g_aCatalogoAnimaciones[r].nTipo == 15 ? set.ObtenerAnimacion(r) : nullptr;
+        if (!a || !a->TieneVentana() || a->GetUltimoContacto() < 1 || std::abs(a->GetPrimerContacto() - frames + 1) > 2)
+            continue;
+        const float d = f.PuntoDeGolpeo(r, a->GetUltimoContacto() - 1).Distancia(x);
+        if (d < mejor) {
+            mejor = d;
+            elegido = r;
+        }
+    }
+    return elegido;
+}
+
+// Beside a rival heading the ball (his record a kind-15 one, the ball at his head), within 1 m
+// (0.99 against 1.01), his figure heads it as it leaves the rival: the header timed to the rival's
+// kick (the records whose first contact frame comes with the rival's, within two frames), its
+// contact point nearest where the rival's record has the ball the frame after its first contact
+// frame. Where no record is so timed (the rival past his contact) he stands facing the rival; 1 m
+// off or more he shadows him. While the rival still has the ball the header waits in its window,
+// and a ball come free at its hook there it heads away.
+TEST(FiguraJugador, JuntoAlRivalQueCabeceaLoCabeceaASuGolpe)
+{
+    struct Caso {
+        const char* nombre;
+        float distancia;
+        int fotograma;  // the rival's frame: >= 0 as given, -1 his first contact frame + 3
+    };
+    const Caso casos[] = {
+        {"within 1 m, the rival at his first frame", 0.99f, 0},
+        {"within 1 m, the rival a frame on", 0.99f, 1},
+        {"within 1 m, the rival two frames on", 0.99f, 2},
+        {"within 1 m, the rival past his contact", 0.99f, -1},
+        {"1 m off and a little: no header", 1.01f, 0},
+    };
+    int cabeceos = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[8];
+        ASSERT_TRUE(rival.MarchaPorFigura());
+        CFiguraJugador* suya = rival.Figura();
+        CFiguraJugador* f = t.j.Figura();
+        // The rival's header: the kind's first record with a contact window.
+        int registro = -1;
+        for (int r = g_RangosAnimacion[15].primero; r < g_RangosAnimacion[15].ultimo && registro < 0; ++r)
+            if (g_aCatalogoAnimaciones[r].nTipo == 15)
+                if (const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(r); a && a->TieneVentana())
+                    registro = r;
+        ASSERT_GE(registro, 0);
+        rival.PonerPosicion(C3DPoint(c.distancia, 0.0f, 0.0f));
+        rival.m_fRumbo = kPiFiguraJug;
+        rival.FiguraAlJugador(*suya);
+        ASSERT_TRUE(suya->JugarHastaActual(registro, 15));
+        const CAnimacionSim* ar = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+        const int k = c.fotograma >= 0 ? c.fotograma : ar->GetPrimerContacto() + 3;
+        ASSERT_LT(k, ar->GetNumFrames());
+        suya->m_Esq.SetFrameCnt(k);
+        rival.m_nTipoAnimacion = 15;
+        // A high ball come to the rival's head.
+        b.Lanzar(C3DPoint(0.0f, 0.0f, 0.3f), 0.0f);
+        b.PonerPoseedor(&rival);
+        b.PonerPosicion(c.distancia, 0.0f, 1.8f);
+        b.PonerUltimoJugador(&rival);
+        t.j.FiguraAlJugador(*f);
+        const C3DPoint x = suya->PuntoDeGolpeoActual(ar->GetPrimerContacto() + 1);
+        const int esperado = c.distancia < 1.0f ? CabeceoEsperado(*f, *t.s.m_pAnimaciones, x, ar->GetPrimerContacto() - k + 1, registro) : -1;
+        const int antes = f->RegistroActual();
+        t.j.m_bMovido = 0;
+        t.j.m_vObjetivo = C3DPoint(-7.0f, -7.0f, 0.0f);
+        t.j.m_fVelocidadDeseada = 0.5f;
+        t.j.BuscarBalon();
+        if (esperado < 0) {
+            EXPECT_NE(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRemate);
+            EXPECT_EQ(f->RegistroActual(), antes);
+            if (c.distancia < 1.0f) {
+                EXPECT_EQ(t.j.m_fVelocidadDeseada, 0.0f) << "he stands";
+                EXPECT_NEAR(t.j.m_fRumbo, 0.0f, 1e-4f) << "facing the rival";
+            } else {
+                EXPECT_GT(t.j.m_fVelocidadDeseada, 0.0f) << "he shadows the rival";
+            }
+            continue;
+        }
+        ++cabeceos;
+        ASSERT_EQ(f->RegistroActual(), esperado);
+        EXPECT_EQ(f->TipoActual(), 15);
+        EXPECT_LT(esperado, g_RangosAnimacion[15].ultimo) << "never the kind's last record";
+        EXPECT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRemate);
+        EXPECT_EQ(t.j.m_nPrimera, CJugadorSim::kPrimeraCabeceo);
+        // Asked again while it plays, the header goes on.
+        const int frame = f->m_Esq.GetFrameCnt();
+        t.j.BuscarBalon();
+        EXPECT_EQ(f->RegistroActual(), esperado);
+        EXPECT_EQ(f->m_Esq.GetFrameCnt(), frame);
+        // The rival keeps the ball: into its window the header waits for it.
+        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(esperado);
+        for (int i = 0; i < 40 && f->RegistroActual() == esperado && f->m_Esq.GetFrameCnt() < a->GetPrimerContacto(); ++i)
+            t.j.MoverFigura();
+        ASSERT_EQ(f->RegistroActual(), esperado);
+        ASSERT_LT(f->m_Esq.GetFrameCnt(), a->GetUltimoContacto());
+        EXPECT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRemate) << "waiting while the rival has it";
+        // Come free at his head: headed away.
+        const CEquipoSim& e = t.s.m_aEquipos[0];
+        const int tocados = e.m_nCabezazos + e.m_nVoleas;
+        b.SoltarPoseedor();
+        b.ColocarEn(f->PuntoBalonActual());
+        b.Lanzar(C3DPoint(-0.01f, 0.0f, 0.0f), 0.0f);
+        t.j.MoverFigura();
+        EXPECT_EQ(t.j.m_nGolpeFigura, 0);
+        EXPECT_EQ(b.m_pUltimoJugador, &t.j);
+        EXPECT_EQ(e.m_nCabezazos + e.m_nVoleas, tocados + 1);
+        EXPECT_GT(b.m_vVel.ModuloXY(), 0.2f) << "cleared";
+    }
+    EXPECT_GE(cabeceos, 1);
+}
+
 TEST(FiguraJugador, MediaVueltaCorriendoEntreCuatroDecimasYUnSegundo)
 {
     for (float lado : {1.0f, -1.0f}) {
