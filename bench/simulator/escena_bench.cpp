@@ -148,6 +148,15 @@ void EscenaGenerada800x600(benchmark::State& state)
         carga[0] = -1.0;
     state.counters["figures"] = figuras;
     state.counters["load"] = carga[0];
+    // What the last frame handed the driver.
+    const CGFX3DDevice::SCuentas& cuentas = d.Cuentas();
+    state.counters["draws"] = cuentas.nDibujos;
+    state.counters["programs"] = cuentas.nProgramas;
+    state.counters["textures"] = cuentas.nTexturas;
+    state.counters["uploads"] = cuentas.nSubidas;
+    state.counters["upload_kB"] = static_cast<double>(cuentas.nBytesSubidos) / 1024.0;
+    state.counters["overlay_px_blended"] = static_cast<double>(cuentas.nPixelesMezclados);
+    state.counters["overlay_px_opaque"] = static_cast<double>(cuentas.nPixelesOpacos);
     state.SetLabel(CContextoGL::Instancia().Renderer());
     if (elementos) {
         sim->m_Balon.m_pPoseedor = sim->m_Balon.m_pUltimoToque = nullptr;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1254,4 +1255,57 @@ TEST_F(PruebaDispositivoGL, AMapPolygonSeenFromOneSideIsLeftOutFromTheOther)
     EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kRojoGL));
     EXPECT_TRUE(ColorCercaGL(Pixel(56, 60), kRojoGL));
     EXPECT_FALSE(m_Disp.GetEstado(kEstCaras)) << "the device's states as they were";
+}
+
+TEST_F(PruebaDispositivoGL, TheCountsSayWhatThePictureSentTheDriver)
+{
+    // Each step's counts since the Clear before it: draws, program and texture changes, uploads
+    // and their bytes, blended and opaque overlay pixels.
+    CGFX3DTexture roja, verde;
+    Llena(roja, 4, 2, kRojoGL);
+    Llena(verde, 2, 2, kVerdeGL);
+    const SCuadroGL cuadro(-1, 1, -1, 1, 0);
+    const long long bytesCuadro = 4 * static_cast<long long>(sizeof(SVertice3D)) + 6 * sizeof(uint32_t);
+    struct SCaso {
+        const char* nombre;
+        std::function<void()> dibuja;
+        CGFX3DDevice::SCuentas esperadas;
+    };
+    const std::vector<SCaso> casos = {
+        {"nothing", [] {}, {}},
+        {"a plain quad", [&] { Cuadro(cuadro); }, {1, 0, 0, 2, bytesCuadro, 0, 0}},
+        {"a textured quad, its texture new",
+         [&] { Cuadro(cuadro, &roja); },
+         {1, 1, 1, 3, bytesCuadro + 4 * 2 * 4, 0, 0}},
+        {"the same quad twice, the texture kept", [&] {
+             Cuadro(cuadro, &roja);
+             Cuadro(cuadro, &roja);
+         }, {2, 1, 0, 4, 2 * bytesCuadro, 0, 0}},
+        {"two textures in turn", [&] {
+             Cuadro(cuadro, &verde);
+             Cuadro(cuadro, &roja);
+             Cuadro(cuadro, &verde);
+         }, {3, 1, 3, 7, 3 * bytesCuadro + 2 * 2 * 4, 0, 0}},
+        {"overlays: opaque, translucent, half off the picture", [&] {
+             m_Disp.DrawRect(10, 20, 30, 10, kRojoGL);
+             m_Disp.DrawRect(0, 0, 10, 10, 0x80FFFFFFu);
+             m_Disp.DrawRect(150, 110, 20, 20, kAzulGL);
+         }, {3, 0, 0, 3, 3 * 6 * static_cast<long long>(sizeof(SVertice3D)), 100, 300 + 100}},
+    };
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // The program of a plain quad in use before each case (the overlays' plain colour is the
+        // same program).
+        Cuadro(cuadro);
+        m_Disp.Clear(kFondoGL);
+        c.dibuja();
+        const CGFX3DDevice::SCuentas& n = m_Disp.Cuentas();
+        EXPECT_EQ(n.nDibujos, c.esperadas.nDibujos);
+        EXPECT_EQ(n.nProgramas, c.esperadas.nProgramas);
+        EXPECT_EQ(n.nTexturas, c.esperadas.nTexturas);
+        EXPECT_EQ(n.nSubidas, c.esperadas.nSubidas);
+        EXPECT_EQ(n.nBytesSubidos, c.esperadas.nBytesSubidos);
+        EXPECT_EQ(n.nPixelesMezclados, c.esperadas.nPixelesMezclados);
+        EXPECT_EQ(n.nPixelesOpacos, c.esperadas.nPixelesOpacos);
+    }
 }

@@ -142,11 +142,11 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
         AplicaEstados(mundo, Sube(malla.TexturaSubmodelo(s)), false);
         if (!enviados) {
             glBindBuffer(GL_ARRAY_BUFFER, m_nVbo);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(SVertice3D)), v.data(), GL_STREAM_DRAW);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ind.size() * sizeof(uint32_t)), ind.data(),
-                         GL_STREAM_DRAW);
+            LlenaBuffer(GL_ARRAY_BUFFER, v.size() * sizeof(SVertice3D), v.data(), GL_STREAM_DRAW);
+            LlenaBuffer(GL_ELEMENT_ARRAY_BUFFER, ind.size() * sizeof(uint32_t), ind.data(), GL_STREAM_DRAW);
             enviados = true;
         }
+        ++m_Cuentas.nDibujos;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(num), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(primero * sizeof(uint32_t)));
     }
@@ -255,10 +255,9 @@ const CGFX3DDevice::SMapaGL* CGFX3DDevice::MapaEnGL(const Bsp_Map& mapa)
                 m.aTrozos[t].push_back(trozo);
         }
     glBindBuffer(GL_ARRAY_BUFFER, m.nVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(todo.size() * sizeof(SVertice3D)), todo.data(), GL_STATIC_DRAW);
+    LlenaBuffer(GL_ARRAY_BUFFER, todo.size() * sizeof(SVertice3D), todo.data(), GL_STATIC_DRAW);
     glBindVertexArray(m.nVao);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    LlenaBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(m_nVao);
     m.nSerie = mapa.Serie();
     return &m;
@@ -317,6 +316,7 @@ void CGFX3DDevice::DibujaLote(const SMapaGL& m, int lote, CGFX3DTexture* textura
     }
     AplicaEstados(C3DMatrix(), Sube(textura), false);
     glBindVertexArray(m.nVao);
+    ++m_Cuentas.nDibujos;
     glMultiDrawElements(GL_TRIANGLES, m_aNumsLote.data(), GL_UNSIGNED_INT, m_aPrimerosLote.data(),
                         static_cast<GLsizei>(m_aPrimerosLote.size()));
     glBindVertexArray(m_nVao);
@@ -652,6 +652,12 @@ void CGFX3DDevice::Draw3DArc(const C3DPoint& centro, float radio, float ancho, f
 
 void CGFX3DDevice::Cuadro(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1)
 {
+    // The overlay's pixels, within the picture and out of the cinema bands.
+    const int banda = FilasBandaCine();
+    const float ancho = std::min(x1, static_cast<float>(m_nAncho)) - std::max(x0, 0.0f);
+    const float alto = std::min(y1, static_cast<float>(m_nAlto - banda)) - std::max(y0, static_cast<float>(banda));
+    if (ancho > 0.0f && alto > 0.0f)
+        (m_bMezclaGL ? m_Cuentas.nPixelesMezclados : m_Cuentas.nPixelesOpacos) += std::llround(ancho * alto);
     const C3DPoint n(0, 0, 1);
     const SVertice3D q[6] = {VerticeDibujo3D({x0, y0, 0}, n, u0, v0), VerticeDibujo3D({x1, y0, 0}, n, u1, v0),
                              VerticeDibujo3D({x1, y1, 0}, n, u1, v1), VerticeDibujo3D({x0, y0, 0}, n, u0, v0),
@@ -674,7 +680,7 @@ void CGFX3DDevice::DrawRect(int x, int y, int ancho, int alto, uint32_t argb)
     AplicaEstados(C3DMatrix(), nullptr, true);
     ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
     if (argb >> 24 == 0xFF)
-        glDisable(GL_BLEND);
+        Mezcla(false);
     Cuadro(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + ancho), static_cast<float>(y + alto), 0, 0,
            0, 0);
 }
@@ -734,7 +740,7 @@ void CGFX3DDevice::DrawCuadroTextura(float x0, float y0, float x1, float y1, flo
         ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
     // Opaque over what lies under it: written without reading it back (the same picture).
     if (argb >> 24 == 0xFF && (!t || !t->bAlfa || opaco))
-        glDisable(GL_BLEND);
+        Mezcla(false);
     m_Estados = guardados;
     Cuadro(x0, y0, x1, y1, u0, v0, u1, v1);
 }
@@ -751,7 +757,7 @@ int CGFX3DDevice::DrawText(int x, int y, const char* texto, const char* fuente, 
     if (!cobertura || cobertura->IsEmpty() || cobertura->Depth() != 8)
         return ancho;
     AplicaEstados(C3DMatrix(), nullptr, true, 2);
-    glBindTexture(GL_TEXTURE_2D, TexturaTexto(fuente, texto, *cobertura));
+    UneTextura(TexturaTexto(fuente, texto, *cobertura));
     ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
     Cuadro(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + cobertura->Width()),
            static_cast<float>(y + cobertura->Height()), 0, 0, 1, 1);
@@ -790,11 +796,12 @@ unsigned CGFX3DDevice::TexturaTexto(const char* fuente, const char* texto, const
     t.nAncho = cobertura.Width();
     t.nAlto = cobertura.Height();
     t.nUso = m_nImagenes;
-    glBindTexture(GL_TEXTURE_2D, t.nId);
+    UneTextura(t.nId);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, cobertura.Pitch());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, cobertura.Width(), cobertura.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                  cobertura.Bits());
+    CuentaSubida(static_cast<std::size_t>(cobertura.Width()) * static_cast<std::size_t>(cobertura.Height()));
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -816,12 +823,13 @@ void CGFX3DDevice::DrawSurface(const CGFXSurface& superficie)
     if (!Listo() || superficie.IsEmpty() || superficie.Depth() != 32)
         return;
     AplicaEstados(C3DMatrix(), nullptr, true, 1);
-    glDisable(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, m_nTexTexto);
+    Mezcla(false);
+    UneTextura(m_nTexTexto);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, superficie.Pitch() / 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, superficie.Width(), superficie.Height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  superficie.Bits());
+    CuentaSubida(static_cast<std::size_t>(superficie.Width()) * static_cast<std::size_t>(superficie.Height()) * 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

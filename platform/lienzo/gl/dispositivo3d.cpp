@@ -199,6 +199,7 @@ bool CGFX3DDevice::Recrea()
     m_mMapas.clear();
     m_mTextos.clear();
     m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
+    m_nProgramaGL = m_nTexturaGL = 0;
     for (SPrograma& p : m_aProgramas)
         p = SPrograma();
     const bool ok = Create(ancho, alto);
@@ -350,6 +351,7 @@ void CGFX3DDevice::Destroy()
         gDeviceActual = nullptr;
     m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
     m_nAncho = m_nAlto = 0;
+    m_nProgramaGL = m_nTexturaGL = 0;
 }
 
 // ---- states -----------------------------------------------------------------------------
@@ -557,7 +559,7 @@ const CGFX3DDevice::STexturaGL* CGFX3DDevice::Sube(CGFX3DTexture* textura)
         t.bAlfa |= a != 255;
         t.bMezcla |= a != 0 && a != 255;
     }
-    glBindTexture(GL_TEXTURE_2D, t.nId);
+    UneTextura(t.nId);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // 0xAARRGGBB words are B, G, R, A bytes in memory on a little-endian machine. The clear texels
     // of a picture with a transparent colour take their visible neighbours' colour first, so that
@@ -570,6 +572,7 @@ const CGFX3DDevice::STexturaGL* CGFX3DDevice::Sube(CGFX3DTexture* textura)
         datos = sangrado.data();
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.nAncho, t.nAlto, 0, GL_BGRA, GL_UNSIGNED_BYTE, datos);
+    CuentaSubida(static_cast<std::size_t>(t.nAncho) * static_cast<std::size_t>(t.nAlto) * 4);
     if (t.bAlfa && !t.bMezcla) {
         // A cut-out's smaller levels keep its coverage (NivelesMipRecorte).
         const std::vector<std::vector<uint32_t>> niveles = NivelesMipRecorte(textura->Pixeles(), t.nAncho, t.nAlto);
@@ -579,6 +582,7 @@ const CGFX3DDevice::STexturaGL* CGFX3DDevice::Sube(CGFX3DTexture* textura)
             h = std::max(1, h / 2);
             glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(k + 1), GL_RGBA8, w, h, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                          niveles[k].data());
+            CuentaSubida(niveles[k].size() * 4);
         }
     } else {
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -670,6 +674,7 @@ void CGFX3DDevice::Clear(uint32_t argb)
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     m_bStencilSucio = false;
     ++m_nImagenes;
+    m_Cuentas = SCuentas();
 }
 
 void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, bool enPixeles, int modoTex)
@@ -714,7 +719,7 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    glUseProgram(prog->nId);
+    UsaPrograma(prog->nId);
     glBindVertexArray(m_nVao);
     if (enPixeles) {
         // Pixels, origin top left: x' = 2x/w - 1, y' = 1 - 2y/h.
@@ -729,8 +734,7 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
         glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        Mezcla(true);
     } else {
         const C3DMatrix mv = mundo * m_mVista;
         SubeMatriz3D(u[kUMVP], mv * Proyeccion());
@@ -749,12 +753,7 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
         } else {
             glDisable(GL_CULL_FACE);
         }
-        if (e.bTranslucido) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        } else {
-            glDisable(GL_BLEND);
-        }
+        Mezcla(e.bTranslucido);
         if (luz) {
             const SMaterial3D& m = e.material;
             glUniform3f(u[kUDirLuz], e.luz.vDireccion.x, e.luz.vDireccion.y, e.luz.vDireccion.z);
@@ -782,7 +781,7 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
     if (modoTex >= 0)
         return;
     if (tex) {
-        glBindTexture(GL_TEXTURE_2D, tex->nId);
+        UneTextura(tex->nId);
         GLint minimo = GL_LINEAR, maximo = GL_LINEAR;
         switch (e.nFiltro) {
         case kFiltroPunto: minimo = maximo = GL_NEAREST; break;
@@ -802,6 +801,43 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
         // No texture: the material's diffuse colour.
         glUniform4f(u[kUColor], e.material.difuso.r, e.material.difuso.g, e.material.difuso.b, e.material.fAlfa);
     }
+}
+
+void CGFX3DDevice::UsaPrograma(unsigned id)
+{
+    m_Cuentas.nProgramas += id != m_nProgramaGL;
+    m_nProgramaGL = id;
+    glUseProgram(id);
+}
+
+void CGFX3DDevice::UneTextura(unsigned id)
+{
+    m_Cuentas.nTexturas += id != m_nTexturaGL;
+    m_nTexturaGL = id;
+    glBindTexture(GL_TEXTURE_2D, id);
+}
+
+void CGFX3DDevice::Mezcla(bool activa)
+{
+    m_bMezclaGL = activa;
+    if (activa) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+}
+
+void CGFX3DDevice::LlenaBuffer(unsigned destino, std::size_t bytes, const void* datos, unsigned uso)
+{
+    CuentaSubida(bytes);
+    glBufferData(destino, static_cast<GLsizeiptr>(bytes), datos, uso);
+}
+
+void CGFX3DDevice::CuentaSubida(std::size_t bytes)
+{
+    ++m_Cuentas.nSubidas;
+    m_Cuentas.nBytesSubidos += static_cast<long long>(bytes);
 }
 
 void CGFX3DDevice::PonRecorte(int x, int y, int ancho, int alto)
@@ -859,9 +895,10 @@ void CGFX3DDevice::Envia(const SVertice3D* v, int nv, const uint32_t* indices, i
     if (nv <= 0 || !v)
         return;
     glBindBuffer(GL_ARRAY_BUFFER, m_nVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(nv) * sizeof(SVertice3D), v, GL_STREAM_DRAW);
+    LlenaBuffer(GL_ARRAY_BUFFER, static_cast<std::size_t>(nv) * sizeof(SVertice3D), v, GL_STREAM_DRAW);
+    ++m_Cuentas.nDibujos;
     if (indices && ni > 0) {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ni) * sizeof(uint32_t), indices, GL_STREAM_DRAW);
+        LlenaBuffer(GL_ELEMENT_ARRAY_BUFFER, static_cast<std::size_t>(ni) * sizeof(uint32_t), indices, GL_STREAM_DRAW);
         glDrawElements(modo, ni, GL_UNSIGNED_INT, nullptr);
     } else {
         glDrawArrays(modo, 0, nv);

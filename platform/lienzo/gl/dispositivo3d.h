@@ -4,6 +4,7 @@
 // depth and stencil); the picture is read back for the window, thumbnails
 // and video capture. Matrices are the engine's (row vectors, world z up).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -237,6 +238,19 @@ public:
     // Drops the uploaded copy of a texture (before it is freed or changed).
     void OlvidaTextura(const CGFX3DTexture* textura);
 
+    // ---- counts ------------------------------------------------------------------------
+    // What the device has handed the driver since the picture's Clear (the frame so far).
+    struct SCuentas {
+        int nDibujos = 0;    // draw calls (a multi-draw of a map's pieces is one)
+        int nProgramas = 0;  // changes of the program in use
+        int nTexturas = 0;   // changes of the bound texture
+        int nSubidas = 0;    // buffer and texture uploads
+        long long nBytesSubidos = 0;
+        long long nPixelesMezclados = 0;  // overlay pixels blended over what lies under them
+        long long nPixelesOpacos = 0;     // overlay pixels written over it
+    };
+    const SCuentas& Cuentas() const { return m_Cuentas; }
+
 private:
     struct STexturaGL {
         unsigned nId = 0;
@@ -285,6 +299,17 @@ private:
     static void CreaVerticesGL(unsigned& vao, unsigned& vbo, unsigned& ebo);
 
     SEstados3D m_Estados;
+    SCuentas m_Cuentas;
+    // The program and texture this device last bound (0: not known), for the counts.
+    unsigned m_nProgramaGL = 0, m_nTexturaGL = 0;
+    bool m_bMezclaGL = false;  // blending on, as this device last set it
+    void UsaPrograma(unsigned id);
+    void UneTextura(unsigned id);
+    void Mezcla(bool activa);
+    // Fills the bound buffer of a target (GL_ARRAY_BUFFER, GL_ELEMENT_ARRAY_BUFFER).
+    void LlenaBuffer(unsigned destino, std::size_t bytes, const void* datos, unsigned uso);
+    // Counts a texture level's upload of so many bytes.
+    void CuentaSubida(std::size_t bytes);
     std::string m_sError;
     int m_nAncho = 0, m_nAlto = 0;
     unsigned m_nGeneracion = 0;  // the context's generation its GL objects belong to
