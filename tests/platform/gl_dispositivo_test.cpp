@@ -1309,3 +1309,60 @@ TEST_F(PruebaDispositivoGL, TheCountsSayWhatThePictureSentTheDriver)
         EXPECT_EQ(n.nPixelesOpacos, c.esperadas.nPixelesOpacos);
     }
 }
+
+TEST_F(PruebaDispositivoGL, AFiguresTrianglesGoToTheDriverOnceWhileTheyStayAsTheyWere)
+{
+    // Two squares side by side (red, blue) 1 m right of the middle; x = 0 m is column 80, 2.5 m 95.
+    CGFX3DMallaElastica malla, copia;
+    ASSERT_NO_FATAL_FAILURE(DosCuadrosElasticos(malla, "camiseta", "pantalon"));
+    CGFX3DTexture roja, azul;
+    Llena(roja, 2, 2, kRojoGL);
+    Llena(azul, 2, 2, kAzulGL);
+    ASSERT_TRUE(malla.PonTexturaSubmodelo("camiseta", &roja));
+    ASSERT_TRUE(malla.PonTexturaSubmodelo("pantalon", &azul));
+    malla.Posicion(C3DPoint(1, 0, 0));
+    malla.Deforma();
+    ASSERT_TRUE(copia.Create(malla));
+    copia.Posicion(C3DPoint(1, 0, 5));  // the same squares 5 m higher: rows 30 up
+    copia.Deforma();
+    const auto dibuja = [&](CGFX3DMallaElastica& m) {
+        const int antes = m_Disp.Cuentas().nSubidas;
+        m_Disp.DrawMalla(m);
+        return m_Disp.Cuentas().nSubidas - antes;
+    };
+    m_Disp.Clear(kFondoGL);
+    dibuja(malla);
+    for (int imagen = 0; imagen < 2; ++imagen) {
+        SCOPED_TRACE(imagen);
+        m_Disp.Clear(kFondoGL);
+        // The vertices alone, for the figure and for the copy that shares its triangles.
+        EXPECT_EQ(dibuja(malla), 1);
+        EXPECT_EQ(dibuja(copia), 1);
+        // Triangles of the device's own drawn between the figures keep to their own buffer.
+        Cuadro(SCuadroGL(-6, -4, -1, 1, 0));
+        EXPECT_EQ(dibuja(malla), 1);
+        EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kRojoGL));
+        EXPECT_TRUE(ColorCercaGL(Pixel(95, 60), kAzulGL));
+        EXPECT_TRUE(ColorCercaGL(Pixel(95, 30), kAzulGL));
+        EXPECT_TRUE(ColorCercaGL(Pixel(50, 60), kBlancoGL));
+    }
+    // Made again with the left square alone: its new triangles are sent and drawn.
+    const C3DPoint p[4] = {{-2, 0, 1}, {0, 0, 1}, {0, 0, -1}, {-2, 0, -1}};
+    std::vector<SVerticePiel> v(4);
+    for (int i = 0; i < 4; ++i) {
+        v[static_cast<std::size_t>(i)].vPos = p[i];
+        v[static_cast<std::size_t>(i)].vNormal = C3DPoint(0, -1, 0);
+    }
+    const uint32_t ind[6] = {0, 1, 2, 0, 2, 3};
+    SSubmodelo sub;
+    std::snprintf(sub.szNombre, sizeof sub.szNombre, "camiseta");
+    sub.nNum = 2;
+    ASSERT_TRUE(malla.CreateDesdeDatos(v.data(), 4, ind, 2, &sub, 1, C3DPoint()));
+    ASSERT_TRUE(malla.PonTexturaSubmodelo("camiseta", &roja));
+    malla.Posicion(C3DPoint(1, 0, 0));
+    malla.Deforma();
+    m_Disp.Clear(kFondoGL);
+    EXPECT_EQ(dibuja(malla), 2);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kRojoGL));
+    EXPECT_TRUE(ColorCercaGL(Pixel(95, 60), kFondoGL));
+}

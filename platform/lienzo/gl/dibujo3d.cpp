@@ -143,15 +143,54 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
         if (!enviados) {
             glBindBuffer(GL_ARRAY_BUFFER, m_nVbo);
             LlenaBuffer(GL_ARRAY_BUFFER, v.size() * sizeof(SVertice3D), v.data(), GL_STREAM_DRAW);
-            LlenaBuffer(GL_ELEMENT_ARRAY_BUFFER, ind.size() * sizeof(uint32_t), ind.data(), GL_STREAM_DRAW);
+            UneIndicesGuardados(ind);
             enviados = true;
         }
         ++m_Cuentas.nDibujos;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(num), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(primero * sizeof(uint32_t)));
     }
+    if (enviados)
+        UneIndicesPropios();
     m_nFrenteMalla = 0;
     m_Estados.material = material;
+}
+
+void CGFX3DDevice::UneIndicesGuardados(const std::vector<uint32_t>& indices)
+{
+    auto it = m_mIndices.find(indices.data());
+    if (it == m_mIndices.end() && m_mIndices.size() >= kIndicesGuardados) {
+        // Full: the sets not drawn in this picture or the one before go (all of them, should a
+        // picture draw more sets than are kept).
+        for (auto v = m_mIndices.begin(); v != m_mIndices.end();)
+            if (m_nImagenes - v->second.nUso > 1) {
+                glDeleteBuffers(1, &v->second.nEbo);
+                v = m_mIndices.erase(v);
+            } else {
+                ++v;
+            }
+        if (m_mIndices.size() >= kIndicesGuardados)
+            OlvidaIndices();
+    }
+    SIndicesGL& g = it != m_mIndices.end() ? it->second : m_mIndices[indices.data()];
+    g.nUso = m_nImagenes;
+    if (!g.nEbo)
+        glGenBuffers(1, &g.nEbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.nEbo);
+    // The same address may hold another set since (a mesh made again): the copy tells.
+    if (g.aCopia != indices) {
+        g.aCopia = indices;
+        LlenaBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+    }
+}
+
+void CGFX3DDevice::UneIndicesPropios() { glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_nEbo); }
+
+void CGFX3DDevice::OlvidaIndices()
+{
+    for (auto& [primero, g] : m_mIndices)
+        glDeleteBuffers(1, &g.nEbo);
+    m_mIndices.clear();
 }
 
 void CGFX3DDevice::DrawModelo(const CGFX3DModelo& modelo, CGFX3DTexture* textura)

@@ -198,6 +198,7 @@ bool CGFX3DDevice::Recrea()
     m_mTexturas.clear();
     m_mMapas.clear();
     m_mTextos.clear();
+    m_mIndices.clear();
     m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
     m_nProgramaGL = m_nTexturaGL = 0;
     for (SPrograma& p : m_aProgramas)
@@ -321,6 +322,7 @@ void CGFX3DDevice::Destroy()
     if (ctx.Generacion() == m_nGeneracion && ctx.Activa()) {
         OlvidaMapas();
         OlvidaTextos();
+        OlvidaIndices();
         for (auto& [t, gl] : m_mTexturas)
             glDeleteTextures(1, &gl.nId);
         if (m_nTexTexto)
@@ -344,6 +346,7 @@ void CGFX3DDevice::Destroy()
     m_mTexturas.clear();
     m_mMapas.clear();
     m_mTextos.clear();
+    m_mIndices.clear();
     m_aSombraV.clear();
     m_aSombraI.clear();
     m_aMarcaV.clear();

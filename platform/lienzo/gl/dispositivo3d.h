@@ -282,6 +282,18 @@ private:
     // False when the box lies wholly outside the view volume.
     bool CajaVisible(const C3DBox& caja, const C3DMatrix& vistaProyeccion) const;
     const SMapaGL* MapaEnGL(const Bsp_Map& mapa);
+    // A figure's set of triangles kept in an index buffer of its own while it stays as it was (the
+    // figures sharing a mesh share it): bound to the device's vertex array until UneIndicesPropios.
+    struct SIndicesGL {
+        unsigned nEbo = 0;
+        std::vector<uint32_t> aCopia;  // what the buffer holds
+        unsigned nUso = 0;             // the picture (Clear) it was last drawn in
+    };
+    std::map<const uint32_t*, SIndicesGL> m_mIndices;
+    static constexpr std::size_t kIndicesGuardados = 16;
+    void UneIndicesGuardados(const std::vector<uint32_t>& indices);
+    void UneIndicesPropios();
+    void OlvidaIndices();
     void OlvidaMapas();
     // The copies of the maps not drawn in this picture or the one before.
     void OlvidaMapasSinUso();
