@@ -40,6 +40,8 @@ protected:
         }
         m_Sim.RecortarEscena(*ctx.pDispositivo);
         m_Sim.DibujarEscena(ctx);
+        // The static scene is most of the picture.
+        ctx.pDispositivo->AdelantaDibujo();
     }
     void DibujaPlano1(CGFX3DContexto& ctx) override
     {

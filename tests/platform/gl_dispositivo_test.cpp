@@ -1273,7 +1273,12 @@ TEST_F(PruebaDispositivoGL, TheCountsSayWhatThePictureSentTheDriver)
     };
     const std::vector<SCaso> casos = {
         {"nothing", [] {}, {}},
-        {"a plain quad", [&] { Cuadro(cuadro); }, {1, 0, 0, 2, bytesCuadro, 0, 0}},
+        {"a plain quad", [&] { Cuadro(cuadro); }, {1, 0, 0, 2, bytesCuadro, 0, 0, 0}},
+        {"a plain quad handed over, then another", [&] {
+             Cuadro(cuadro);
+             m_Disp.AdelantaDibujo();
+             Cuadro(cuadro);
+         }, {2, 0, 0, 4, 2 * bytesCuadro, 0, 0, 1}},
         {"a textured quad, its texture new",
          [&] { Cuadro(cuadro, &roja); },
          {1, 1, 1, 3, bytesCuadro + 4 * 2 * 4, 0, 0}},
@@ -1307,6 +1312,7 @@ TEST_F(PruebaDispositivoGL, TheCountsSayWhatThePictureSentTheDriver)
         EXPECT_EQ(n.nBytesSubidos, c.esperadas.nBytesSubidos);
         EXPECT_EQ(n.nPixelesMezclados, c.esperadas.nPixelesMezclados);
         EXPECT_EQ(n.nPixelesOpacos, c.esperadas.nPixelesOpacos);
+        EXPECT_EQ(n.nEntregas, c.esperadas.nEntregas);
     }
 }
 

@@ -435,8 +435,15 @@ void CGFX3DDevice::DrawMapaMezclado(const Bsp_Map& mapa)
         DrawTriangulos(v.data(), static_cast<int>(v.size()), nullptr, 0, mapa.GetTextura(pol.nTextura), identidad);
     }
     m_Estados = guardados;
-    // The maps are most of the picture: the rasterizer's threads start on them
-    // while the figures and the rest are still being prepared.
+}
+
+void CGFX3DDevice::AdelantaDibujo()
+{
+    if (!Listo())
+        return;
+    VuelcaMarcas();
+    VuelcaSombras();
+    ++m_Cuentas.nEntregas;
     glFlush();
 }
 

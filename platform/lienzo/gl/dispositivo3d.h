@@ -184,6 +184,10 @@ public:
     // to, as if it had been drawn first without the depth test, and it writes no depth. Drawn
     // after the solid scene it shades only the pixels where it shows.
     void DrawFondo(const Bsp_Map& mapa);
+    // Hands what has been drawn so far to the rasteriser, whose threads start on it while the rest
+    // of the picture is prepared: once a picture, after the scene that covers most of it (each
+    // hand-over ends a batch of the rasteriser's work, which the next one starts anew).
+    void AdelantaDibujo();
     // Shadows (world-space triangles) darkening each pixel once, however many
     // overlap, from one Clear (or IniciaSombras) to the next.
     void IniciaSombras();
@@ -248,6 +252,7 @@ public:
         long long nBytesSubidos = 0;
         long long nPixelesMezclados = 0;  // overlay pixels blended over what lies under them
         long long nPixelesOpacos = 0;     // overlay pixels written over it
+        int nEntregas = 0;                // hand-overs to the rasteriser (AdelantaDibujo)
     };
     const SCuentas& Cuentas() const { return m_Cuentas; }
 

@@ -171,6 +171,7 @@ void CEscenaPrueba3D::Dibuja(CGFX3DDevice& d, int paso)
     d.SetView(C3DPoint(std::sin(paso * 0.01f) * 20, -75, 25), C3DPoint(0, 0, 0));
     d.Clear(0xFF6080C0u);
     d.DrawMapa(m_Estadio);
+    d.AdelantaDibujo();
     // The figures and the ball are closed: their far sides are never seen.
     d.SetEstado(kEstCaras, true);
     for (auto& f : m_aFiguras)
