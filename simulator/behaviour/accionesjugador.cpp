@@ -567,12 +567,15 @@ void CJugadorSim::EjecutarAccion()
     case 5:
     case 10:
     case 11:
-        // For the ball in flight.
-        m_bSinDesplazamiento = 0;
+        // For the ball in flight. (Each of these actions starts with his position lock released,
+        // PonerAccion, so that he runs for it rather than being set on his point.)
         BuscarBalon();
         // A loose ball near his goal he handles where it threatens his area, else plays with his
         // foot.
         m_nModoMovimiento = m_nAccion == 11 ? 12 : m_nAccion == 10 || AmenazaEnArea() ? 16 : 15;
+        // The loose ball's chase lets go of his point; the others leave the lock as it is.
+        if (m_nAccion == 5)
+            m_bSinDesplazamiento = 0;
         if (m_nAccion == 11)
             m_bReceptorBalon = 1;
         // Going for a ball in flight, on the tenth tick of it, one time in two the commentary

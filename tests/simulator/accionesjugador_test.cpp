@@ -195,6 +195,64 @@ TEST(AccionesJugador, PorteroVaPorElBalonSueltoConLasManosSiAmenazaSuArea)
     }
 }
 
+// The goalkeeper's position lock (set while he guards within 1.5 m of his point) and the chases of
+// a ball in flight: each chase starts with it released, so a locked goalkeeper sent for a loose
+// ball runs for it; a tick of the loose ball's chase (action 5) releases it whatever set it, those
+// of actions 10 and 11 leave it as it was.
+TEST(AccionesJugador, SoloLaPersecucionDelBalonSueltoSueltaElBloqueoDelPortero)
+{
+    struct Caso {
+        const char* nombre;
+        int accion;
+        bool bloqueado;  // the lock set once the action runs
+        bool despues;    // the lock after its tick
+    };
+    const Caso casos[] = {
+        {"action 5, locked", 5, true, false},
+        {"action 5, free", 5, false, false},
+        {"action 10, locked", 10, true, true},
+        {"action 10, free", 10, false, false},
+        {"action 11, locked", 11, true, true},
+        {"action 11, free", 11, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AccionesPrueba t;
+        CJugadorSim& portero = t.nos.m_aJugadores[0];
+        portero.PonerPosicion(C3DPoint(-45.0f, 0.0f, 0.0f));
+        t.b.ColocarEn(C3DPoint(-40.0f, 5.0f, 0.0f));
+        t.b.Lanzar(C3DPoint(0.0f, 0.05f, 0.0f), 0.0f);
+        t.b.m_nUltimoEquipo = 1;
+        portero.m_bSinDesplazamiento = 1;
+        portero.PonerAccion(c.accion, 150);
+        EXPECT_EQ(portero.m_bSinDesplazamiento, 0) << "released as the chase starts";
+        portero.m_bSinDesplazamiento = c.bloqueado ? 1 : 0;
+        portero.EjecutarAccion();
+        EXPECT_EQ(portero.m_bSinDesplazamiento, c.despues ? 1 : 0);
+    }
+    // Guarding his point he is locked there; the loose ball that threatens his area sends him
+    // after it (action 1's choice) with the lock released, not set down on the ball's path.
+    AccionesPrueba t;
+    CJugadorSim& portero = t.nos.m_aJugadores[0];
+    portero.PonerPosicion(C3DPoint(-47.5f, 0.0f, 0.0f));
+    t.b.ColocarEn(C3DPoint(-30.0f, 0.0f, 0.0f));
+    t.b.m_nUltimoEquipo = 1;
+    portero.PonerAccion(3, 150);
+    const C3DPoint punto = portero.PuntoGuardiaPortero(false);
+    portero.PonerPosicion(punto);
+    portero.EjecutarAccion();
+    ASSERT_EQ(portero.m_bSinDesplazamiento, 1);
+    t.b.ColocarEn(C3DPoint(-40.0f, 5.0f, 0.0f));
+    t.b.Lanzar(C3DPoint(-0.05f, 0.0f, 0.0f), 0.0f);
+    portero.PonerAccion(1, 15);
+    portero.m_bMovido = 0;
+    const C3DPoint antes = portero.Posicion();
+    portero.EjecutarAccion();
+    ASSERT_EQ(portero.m_nAccion, 5);
+    EXPECT_EQ(portero.m_bSinDesplazamiento, 0);
+    EXPECT_LT(DistanciaSuelo(portero.Posicion(), antes), 0.5f) << "not set down on the ball's path";
+}
+
 TEST(AccionesJugador, PorteroEligeSalirAlPoseedorQueAmenaza)
 {
     AccionesPrueba t;
