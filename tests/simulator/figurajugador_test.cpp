@@ -1680,6 +1680,14 @@ TEST(FiguraJugador, UnRegistroSinVentanaSueltaElBalonQueLleva)
     b.PonerPoseedor(&t.j);
     b.PonerUltimoJugador(&t.j);
     f->m_bGolpePendiente = 1;
+    // Until it goes, the ball he holds on a record with no contact frames is foreseen at his feet,
+    // moved on by his figure's step (not at the centre spot).
+    t.j.m_vPasoFigura = C3DPoint(0.02f, -0.05f, 0.0f);
+    for (int n : {1, 5, 10}) {
+        C3DPoint p;
+        EXPECT_FALSE(t.j.BalonPrevistoSegunRegistro(n, p)) << n;
+        EXPECT_LT(b.PosicionPrevista(n).Distancia(t.j.PuntoContacto() + t.j.m_vPasoFigura * static_cast<float>(n)), 1e-4f) << n;
+    }
     const C3DPoint donde = b.m_vPos;
     t.j.PasoBalonSujetoFigura(*f);
     EXPECT_EQ(b.m_pPoseedor, nullptr);
