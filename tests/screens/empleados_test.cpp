@@ -69,15 +69,6 @@ protected:
         const CEmpleado* e = d.Candidato(fila).GetCandidato();
         return e && e->m_pszNombre ? e->m_pszNombre : "";
     }
-    // A script step that answers the message window on top: yes, no or its only button.
-    static void Responder(CGFXGuion& g, int boton)
-    {
-        g.Accion([boton] {
-            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
-            ASSERT_NE(m, nullptr) << "a question was expected";
-            ASSERT_TRUE(GFXPostClickId(m, static_cast<uint32_t>(boton)));
-        });
-    }
     static void Clic(CGFXGuion& g, uint32_t id)
     {
         g.Accion([id] { ASSERT_TRUE(GFXPostClickId(nullptr, id)) << id; });

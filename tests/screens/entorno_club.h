@@ -14,6 +14,7 @@
 #include "comun/lista_cargada.h"
 #include "app/fabricapantallas.h"
 #include "app/graficosnavegacion.h"
+#include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "club/humanoequipoclub.h"
 #include "competitions/competicionstub.h"
@@ -317,6 +318,15 @@ protected:
     {
         delete m_pVentana;
         m_pVentana = nullptr;
+    }
+    // A script step that answers the message window on top: yes, no or its only button.
+    static void Responder(CGFXGuion& g, int boton)
+    {
+        g.Accion([boton] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr) << "a question was expected";
+            ASSERT_TRUE(GFXPostClickId(m, static_cast<uint32_t>(boton)));
+        });
     }
 
     CGFXKlbMainWnd* m_pVentana = nullptr;

@@ -16,14 +16,17 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comun/partido_prueba.h"
 #include "comun/textos_pintados.h"
 #include "core/humanoequipo.h"
 #include "app/pantallasonline.h"
+#include "app/ventanamensaje.h"
 #include "platform/lienzo/gfx/contexto.h"
 
 // While it lives, the online game's waits read a clock that moves on one second at each reading (from 0);
@@ -54,6 +57,33 @@ public:
     CDescriptorCompeticion m_descriptor;
 };
 
+// A competition of one group: the clubs of m_aEquipos, in that order.
+class CGrupoFalso : public CCompeticionFalsa {
+public:
+    explicit CGrupoFalso(int32_t id, std::vector<uint16_t> equipos = {})
+        : CCompeticionFalsa(id), m_aEquipos(std::move(equipos))
+    {
+    }
+    int GetNumEquiposGrupo(int) override { return static_cast<int>(m_aEquipos.size()); }
+    uint16_t GetEquipoGrupo(int, int i) override { return m_aEquipos[static_cast<size_t>(i)]; }
+    bool EsEquipoDeGrupo(int, uint32_t e) override
+    {
+        for (uint16_t t : m_aEquipos)
+            if (t == e)
+                return true;
+        return false;
+    }
+    std::vector<uint16_t> m_aEquipos;
+};
+
+// A league of one group whose clubs are its participants.
+class CLigaGrupoFalsa : public CGrupoFalso {
+public:
+    using CGrupoFalso::CGrupoFalso;
+    bool EsParticipante(uint32_t e) override { return EsEquipoDeGrupo(0, e); }
+    int GetGrupoDeEquipo(uint32_t e) override { return EsEquipoDeGrupo(0, e) ? 0 : -1; }
+};
+
 // A click on a control of id `id` carrying `valor` on a screen, as the control itself sends it.
 inline void PulsarControl(CGFXDialog* pantalla, uint32_t id, uintptr_t valor = 0)
 {
@@ -62,6 +92,22 @@ inline void PulsarControl(CGFXDialog* pantalla, uint32_t id, uintptr_t valor = 0
     b.SetData(valor);
     pantalla->Notify(GFX_EV_CLICK, &b);
     b.Close();
+}
+
+// Runs `accion` and gives the text of the message window it opened ("" when none), answered with
+// its first button.
+inline std::string TextoDelMensaje(const std::function<void()>& accion)
+{
+    std::string texto;
+    CGFXGuion guion;
+    guion.Accion([&texto] {
+             if (auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow))
+                 texto = m->Texto().GetText();
+         })
+        .Terminar(1);
+    guion.Encolar();
+    accion();
+    return texto;
 }
 
 // The values of a drop-down's options, in order.

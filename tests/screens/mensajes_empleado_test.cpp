@@ -143,15 +143,6 @@ protected:
         t.m_nPartidosRenovacion = renovacion;
         j.AnadirOfertaJugador(t);
     }
-    static void Responder(CGFXGuion& g, int boton)
-    {
-        g.Accion([boton] {
-            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
-            ASSERT_NE(m, nullptr) << "a question was expected";
-            ASSERT_TRUE(GFXPostClickId(m, static_cast<uint32_t>(boton)));
-        });
-    }
-
 };
 
 TEST_F(MensajesEmpleado, EachAnswerActsOnTheClubAndTheConversationGoesOn)

@@ -499,16 +499,7 @@ TEST_F(PantallaGoleadores, DatosDelServidorEnUnaPartidaOnline)
     // No answer to the first request: the message, and the rankings shown stay.
     m_sesion.pedidos.clear();
     m_sesion.respondidas = {};
-    std::string texto;
-    CGFXGuion guion;
-    guion.Accion([&texto] {
-             if (auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow))
-                 texto = m->Texto().GetText();
-         })
-        .Terminar(1);
-    guion.Encolar();
-    p->ElegirCompeticion(kLigaGol, 0);
-    EXPECT_EQ(texto, tx_Online::TX_NO_CONECTA_SERVER);
+    EXPECT_EQ(TextoDelMensaje([&] { p->ElegirCompeticion(kLigaGol, 0); }), tx_Online::TX_NO_CONECTA_SERVER);
     EXPECT_EQ(m_sesion.pedidos.size(), 1u) << "no second request";
     EXPECT_EQ(p->GetUltimaJornada(), 2);
     EXPECT_EQ(Jugadores(*p), (std::vector<uint32_t>{101, 102}));

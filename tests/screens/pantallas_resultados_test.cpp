@@ -141,20 +141,6 @@ protected:
         EXPECT_NE(p->Init(&m_Pantalla, CContextoJuego::m_pListaEquipos->GetEquipo(10), 0), 0);
         return *p;
     }
-    // Runs `accion` and gives the text of the message window it opened ("" when none).
-    std::string Mensaje(const std::function<void()>& accion)
-    {
-        std::string texto;
-        CGFXGuion guion;
-        guion.Accion([&texto] {
-                 if (auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow))
-                     texto = m->Texto().GetText();
-             })
-            .Terminar(1);
-        guion.Encolar();
-        accion();
-        return texto;
-    }
 
     std::vector<std::unique_ptr<CCompInfo>> m_aComps;
     CKlbGFXDialog* m_pPantalla = nullptr;
@@ -378,7 +364,7 @@ TEST_F(PantallasResultados, UnaCopaSinEmpezarDaSuFechaYUnaLigaAbreIgual)
     ASSERT_EQ(p.GetNumOpcionesMenu(), 2);
     EXPECT_EQ(p.OpcionMenu(0).GetColorFG(), CColor(128, 128, 128)) << "not started: grey";
     EXPECT_EQ(p.OpcionMenu(1).GetColorFG(), CColor(255, 255, 255));
-    const std::string texto = Mensaje([&] { p.Notify(GFX_EV_CLICK, &p.OpcionMenu(0)); });
+    const std::string texto = TextoDelMensaje([&] { p.Notify(GFX_EV_CLICK, &p.OpcionMenu(0)); });
     EXPECT_NE(texto.find(tx_pantallaresultados::TEXTO_NOSTART), std::string::npos) << texto;
     char fecha[80];
     copa.m_primera.Formatear(fecha, sizeof fecha);
@@ -403,7 +389,7 @@ TEST_F(PantallasResultados, LaEsperaOnlineSeAcabaEnTreintaSegundos)
     std::string texto;
     {
         CRelojOnlineDePrueba reloj;
-        texto = Mensaje([&] { abierta = p.AbrirPagina(1001, 0); });
+        texto = TextoDelMensaje([&] { abierta = p.AbrirPagina(1001, 0); });
     }
     EXPECT_FALSE(abierta);
     EXPECT_EQ(texto, tx_Online::TX_NO_CONECTA_SERVER);

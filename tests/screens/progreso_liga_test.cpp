@@ -3,6 +3,7 @@
 // the last), the drop-downs that leave out every series' club, and the competition chosen from the
 // handed-on value or the club's first league.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/listacompeticiones.h"
@@ -16,24 +17,13 @@ namespace {
 using PProg = CPantallaProgresoLiga;
 
 // A league part with its teams, its matchdays and the table order after each played one.
-class CLigaProgreso : public CCompeticionFalsa {
+class CLigaProgreso : public CLigaGrupoFalsa {
 public:
-    CLigaProgreso(int32_t id, std::vector<uint16_t> equipos, int jornadas) : CCompeticionFalsa(id), m_aEquipos(equipos)
+    CLigaProgreso(int32_t id, std::vector<uint16_t> equipos, int jornadas) : CLigaGrupoFalsa(id, std::move(equipos))
     {
         m_descriptor = CDescriptorCompeticion(8, 16, 22, 1, 0, 1);
         m_nJornadas = jornadas;
     }
-    bool EsParticipante(uint32_t e) override { return EsEquipoDeGrupo(0, e); }
-    int GetNumEquiposGrupo(int) override { return static_cast<int>(m_aEquipos.size()); }
-    uint16_t GetEquipoGrupo(int, int i) override { return m_aEquipos[static_cast<size_t>(i)]; }
-    bool EsEquipoDeGrupo(int, uint32_t e) override
-    {
-        for (uint16_t t : m_aEquipos)
-            if (t == e)
-                return true;
-        return false;
-    }
-    int GetGrupoDeEquipo(uint32_t e) override { return EsEquipoDeGrupo(0, e) ? 0 : -1; }
     int GetNumJornadas(int) override { return m_nJornadas; }
     bool JornadaJugada(int, int j) override { return j < static_cast<int>(m_aOrdenes.size()); }
     void GetOrdenEnJornada(int, CListaIdsEquipo& lista, int j) override
@@ -42,7 +32,6 @@ public:
         for (uint16_t t : m_aOrdenes[static_cast<size_t>(j)])
             lista.Anadir(t);
     }
-    std::vector<uint16_t> m_aEquipos;
     int m_nJornadas;
     std::vector<std::vector<uint16_t>> m_aOrdenes;
 };

@@ -20,27 +20,15 @@ namespace {
 using PTemp = CPantallaProgresoTemporadas;
 
 // A league of a country at a level, with its clubs in one part.
-class CLigaPais : public CCompeticionFalsa {
+class CLigaPais : public CLigaGrupoFalsa {
 public:
     CLigaPais(int32_t id, int pais, int nivel, std::vector<uint16_t> equipos, const char* nombre)
-        : CCompeticionFalsa(id), m_aEquipos(std::move(equipos)), m_sNombre(nombre)
+        : CLigaGrupoFalsa(id, std::move(equipos)), m_sNombre(nombre)
     {
         m_descriptor = CDescriptorCompeticion(8, 16, static_cast<uint16_t>(pais), 1, 0, static_cast<uint8_t>(nivel));
     }
-    bool EsParticipante(uint32_t e) override { return EsEquipoDeGrupo(0, e); }
-    int GetNumEquiposGrupo(int) override { return static_cast<int>(m_aEquipos.size()); }
-    uint16_t GetEquipoGrupo(int, int i) override { return m_aEquipos[static_cast<size_t>(i)]; }
-    bool EsEquipoDeGrupo(int, uint32_t e) override
-    {
-        for (uint16_t t : m_aEquipos)
-            if (t == e)
-                return true;
-        return false;
-    }
-    int GetGrupoDeEquipo(uint32_t e) override { return EsEquipoDeGrupo(0, e) ? 0 : -1; }
     const char* GetTextoNombre() override { return m_sNombre.c_str(); }
     CNXDate& GetPrimeraFecha(CNXDate& f) override { return f = m_Primera; }
-    std::vector<uint16_t> m_aEquipos;
     std::string m_sNombre;
     CNXDate m_Primera = CNXDate(20, 8, 2010);
 };

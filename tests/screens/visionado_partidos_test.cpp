@@ -28,9 +28,9 @@ namespace {
 constexpr uint16_t kEspanaVP = 22;
 
 // A one-group competition whose fixtures the test places on dates of September 2000.
-class CCompVP : public CCompeticionFalsa {
+class CCompVP : public CGrupoFalso {
 public:
-    CCompVP(int32_t id, CDescriptorCompeticion d, const char* nombre) : CCompeticionFalsa(id), m_sNombre(nombre)
+    CCompVP(int32_t id, CDescriptorCompeticion d, const char* nombre) : CGrupoFalso(id), m_sNombre(nombre)
     {
         m_descriptor = d;
     }
@@ -38,15 +38,6 @@ public:
     {
         std::snprintf(b, static_cast<size_t>(tam), "%s", m_sNombre.c_str());
         return b;
-    }
-    int GetNumEquiposGrupo(int) override { return static_cast<int>(m_aEquipos.size()); }
-    uint16_t GetEquipoGrupo(int, int i) override { return m_aEquipos[static_cast<size_t>(i)]; }
-    bool EsEquipoDeGrupo(int, uint32_t e) override
-    {
-        for (uint16_t x : m_aEquipos)
-            if (x == e)
-                return true;
-        return false;
     }
     bool BuscarPartido(CPartido*& p, const CNXDate& fecha, uint32_t equipo, char* texto, int tam) override
     {
@@ -67,7 +58,6 @@ public:
                 m_aEquipos.push_back(e);
     }
     std::string m_sNombre;
-    std::vector<uint16_t> m_aEquipos;
     std::vector<std::tuple<int, CPartido, std::string>> m_aPartidos;
 };
 
