@@ -559,6 +559,14 @@ protected:
             ids.push_back(t);
         return ids;
     }
+    // The league's clubs from `primero` on, then the family's calendar over them.
+    template <class TLiga>
+    static void PonerFamilia(TLiga& liga, uint16_t primero)
+    {
+        const std::vector<uint16_t> ids = Equipos(primero);
+        ASSERT_TRUE(liga.PonerEquipos(kEquipos, ids.data()));
+        FamiliaCalendario(liga, liga.m_aPartidos, ids);
+    }
     // Plays the matchdays [desde, hasta) with results from a small range (many ties).
     void Jugar(CLigaDobleVuelta& liga, int desde, int hasta)
     {
@@ -727,12 +735,7 @@ protected:
 TEST_F(TotalesCorrientesFamilias, BaseDeLigasIgualAUnRecuento)
 {
     CGrupoArgentinaB liga;
-    auto poner = [&](uint16_t primero) {
-        const std::vector<uint16_t> ids = Equipos(primero);
-        ASSERT_TRUE(liga.PonerEquipos(kEquipos, ids.data()));
-        FamiliaCalendario(liga, liga.m_aPartidos, ids);
-    };
-    poner(kPrimero);
+    PonerFamilia(liga, kPrimero);
     auto comparar = [&](const std::string& paso) {
         SCOPED_TRACE(paso);
         auto ordenar = [](CClasificacionLiga& t, uint16_t* o) { ASSERT_TRUE(t.Ordenar(o)); };
@@ -754,18 +757,13 @@ TEST_F(TotalesCorrientesFamilias, BaseDeLigasIgualAUnRecuento)
         for (int i = 0; i < kEquipos; ++i)
             EXPECT_EQ(liga.PuntosFinales(liga.m_aEquipos[i]), tabla.Puntos(liga.m_aEquipos[i])) << liga.m_aEquipos[i];
     };
-    RecorrerConRegistro(liga, "base.dat", comparar, [&] { poner(kOtros); });
+    RecorrerConRegistro(liga, "base.dat", comparar, [&] { PonerFamilia(liga, kOtros); });
 }
 
 TEST_F(TotalesCorrientesFamilias, ItalianaIgualAUnRecuento)
 {
     CSerieFamilia liga;
-    auto poner = [&](uint16_t primero) {
-        const std::vector<uint16_t> ids = Equipos(primero);
-        ASSERT_TRUE(liga.PonerEquipos(kEquipos, ids.data()));
-        FamiliaCalendario(liga, liga.m_aPartidos, ids);
-    };
-    poner(kPrimero);
+    PonerFamilia(liga, kPrimero);
     auto comparar = [&](const std::string& paso) {
         SCOPED_TRACE(paso);
         const int total = liga.GetNumJornadasLiga() * liga.GetPartidosPorJornada();
@@ -796,7 +794,7 @@ TEST_F(TotalesCorrientesFamilias, ItalianaIgualAUnRecuento)
             EXPECT_EQ(liga.PuntosFinales(liga.m_aEquipos[i]), jugados.empty() ? 0 : tabla.Puntos(liga.m_aEquipos[i]))
                 << liga.m_aEquipos[i];
     };
-    RecorrerConRegistro(liga, "serie.dat", comparar, [&] { poner(kOtros); });
+    RecorrerConRegistro(liga, "serie.dat", comparar, [&] { PonerFamilia(liga, kOtros); });
 }
 
 TEST_F(TotalesCorrientesFamilias, ArgentinaIgualAUnRecuento)
