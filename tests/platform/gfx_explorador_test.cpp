@@ -103,6 +103,54 @@ TEST_F(PruebaExplorador, LaPaginaDesplazadaSeDibujaEnTodaLaVista)
         << "the text at the view's top is drawn";
 }
 
+// A page drawn a part at a time, as the window system repaints what was uncovered, gives the very
+// pixels of the page drawn whole: at each text size, with parts whose edges cut through lines,
+// words, list markers, borders and backgrounds, a part over the page's last texts included.
+TEST_F(PruebaExplorador, UnaPaginaDibujadaPorPartesEsLaDibujadaEntera)
+{
+    std::string html = "<html><body><h1>T\xC3\x8DTULO</h1><p>Uno <b>dos</b> <a href=\"b.htm\">tres</a> "
+                       "<i>cuatro cinco seis siete ocho nueve diez</i></p><ul><li>Espa\xC3\xB1" "a</li><li>uno</li></ul>"
+                       "<table border=1 style=\"background-color:#c0e0ff\"><tr><td>5</td><td colspan=2>seis</td></tr>"
+                       "<tr><td>x</td><td>y</td><td>z</td></tr></table><pre>  a\n  b</pre>";
+    for (int i = 0; i < 30; ++i)
+        html += "<p>linea " + std::to_string(i) + " con palabras que se parten</p>";
+    html += "</body></html>";
+    CrearFichero("ayuda/partes.htm", html);
+    const CRectangulo v = m_Vista.GetAbsRect();
+    auto pixeles = [&] {
+        std::vector<uint32_t> p;
+        for (int y = v.top; y < v.bottom; ++y)
+            for (int x = v.left; x < v.right; ++x)
+                p.push_back(GFXPixel(x, y));
+        return p;
+    };
+    struct Caso {
+        int tamano, ancho, alto, desplazamiento;
+    };
+    const Caso casos[] = {{1, 37, 23, 0}, {3, 37, 23, 0}, {3, 5, 7, 0}, {7, 61, 13, 0}, {3, 53, 29, 200}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "size " << c.tamano << ", parts " << c.ancho << " x " << c.alto
+                                          << ", scrolled " << c.desplazamiento);
+        m_Vista.SetFontSize(c.tamano);
+        ASSERT_TRUE(m_Vista.SetHtml("ayuda\\partes.htm"));
+        m_Vista.Desplazar(c.desplazamiento);
+        ASSERT_EQ(m_Vista.GetDesplazamiento(), c.desplazamiento);
+        GFXRepintarTodo();
+        const std::vector<uint32_t> entera = pixeles();
+        ASSERT_GT(GFXPixelesDistintos(v, CColor(255, 255, 255)), 500) << "the page is drawn";
+        // The screen cleared under the view, then the view drawn part by part.
+        CGFXSistema::Pantalla().FillRect(v, CColor(255, 0, 255));
+        for (int y = v.top; y < v.bottom; y += c.alto)
+            for (int x = v.left; x < v.right; x += c.ancho)
+                CGFXSistema::RepintarYa(CRectangulo(x, y, std::min(x + c.ancho, v.right), std::min(y + c.alto, v.bottom)));
+        const std::vector<uint32_t> porPartes = pixeles();
+        size_t distintos = 0;
+        for (size_t i = 0; i < entera.size(); ++i)
+            distintos += entera[i] != porPartes[i];
+        EXPECT_EQ(distintos, 0u) << "of " << entera.size() << " pixels";
+    }
+}
+
 TEST_F(PruebaExplorador, PaginaQueFalta)
 {
     EXPECT_FALSE(m_Vista.SetHtml("ayuda\\no_existe.htm"));

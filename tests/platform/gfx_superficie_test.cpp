@@ -430,6 +430,105 @@ TEST_F(PruebaSuperficie, AnOpaqueFillCoversItsRowsExactly)
         }
 }
 
+// A text's line is an 8-bit coverage mask; the same mask as an opaque grey picture (whose grey level
+// is each pixel's value) paints the same pixels, alpha included: wherever the mask falls (partly
+// off each edge, from a point inside the mask, under a clip), at every level, over pixels of every
+// alpha.
+TEST_F(PruebaSuperficie, ACoverageMaskPaintsAsTheSameMaskInGrey)
+{
+    const int kAncho = 11, kAlto = 7;
+    CGFXSurface cobertura, gris;
+    ASSERT_TRUE(cobertura.Create(kAncho, kAlto, 8));
+    ASSERT_TRUE(gris.Create(kAncho, kAlto, 32));
+    const int valores[] = {0, 1, 2, 3, 127, 128, 129, 200, 254, 255, 255, 0, 64};
+    for (int y = 0; y < kAlto; ++y)
+        for (int x = 0; x < kAncho; ++x) {
+            const int v = valores[(x * 5 + y * 3) % 13];
+            cobertura.SetPixel(x, y, CColor(v, v, v));
+            gris.SetPixel(x, y, CColor(v, v, v));
+        }
+    ASSERT_EQ(cobertura.GetPixel(6, 0), 127u);
+    ASSERT_EQ(gris.GetPixel(6, 0), 0x7F7F7Fu);
+    // Raw pixels of the picture painted over: every channel and alpha vary.
+    auto fondo = [](CGFXSurface& d) {
+        int paso = 0;
+        uint8_t* bits = d.Lock(&paso);
+        for (int y = 0; y < d.Height(); ++y)
+            for (int x = 0; x < d.Width(); ++x)
+                reinterpret_cast<uint32_t*>(bits + static_cast<size_t>(y) * paso)[x] =
+                    static_cast<uint32_t>((x * 37 + y * 11) & 0xFF) << 24 | static_cast<uint32_t>((x * 53) & 0xFF) << 16 |
+                    static_cast<uint32_t>((y * 71) & 0xFF) << 8 | static_cast<uint32_t>((x * y * 13) & 0xFF);
+        d.Unlock();
+    };
+    auto crudos = [](CGFXSurface& d) {
+        int paso = 0;
+        const uint8_t* bits = d.Lock(&paso);
+        std::vector<uint32_t> p;
+        for (int y = 0; y < d.Height(); ++y)
+            for (int x = 0; x < d.Width(); ++x)
+                p.push_back(reinterpret_cast<const uint32_t*>(bits + static_cast<size_t>(y) * paso)[x]);
+        return p;
+    };
+    // What a case paints over the picture: some pixels, none, or (at the faintest level, which
+    // leaves a channel near its colour as it was) perhaps none.
+    enum Pinta { kPinta, kNada, kTenue };
+    struct Caso {
+        const char* nombre;
+        CRectangulo destino;
+        CPunto origen;
+        int nivel;
+        CRectangulo recorte;  // empty: the whole picture
+        Pinta pinta;
+    };
+    const CRectangulo todo;
+    const Caso casos[] = {
+        {"inside", {3, 2, 3 + kAncho, 2 + kAlto}, {0, 0}, 256, todo, kPinta},
+        {"off the left and top", {-4, -3, -4 + kAncho, -3 + kAlto}, {0, 0}, 256, todo, kPinta},
+        {"off the right and bottom", {12, 9, 12 + kAncho, 9 + kAlto}, {0, 0}, 256, todo, kPinta},
+        {"from inside the mask", {2, 2, 9, 7}, {3, 2}, 256, todo, kPinta},
+        {"larger than the mask", {0, 0, 20, 14}, {0, 0}, 256, todo, kPinta},
+        {"from before the mask", {5, 5, 5 + kAncho, 5 + kAlto}, {-2, -1}, 256, todo, kPinta},
+        {"under a clip", {3, 2, 3 + kAncho, 2 + kAlto}, {0, 0}, 256, {5, 3, 9, 6}, kPinta},
+        {"clip beside it", {3, 2, 3 + kAncho, 2 + kAlto}, {0, 0}, 256, {15, 0, 20, 14}, kNada},
+        {"level 255 counts as full", {3, 2, 3 + kAncho, 2 + kAlto}, {0, 0}, 255, todo, kPinta},
+        {"level 200", {1, 1, 1 + kAncho, 1 + kAlto}, {0, 0}, 200, todo, kPinta},
+        {"half", {1, 1, 1 + kAncho, 1 + kAlto}, {1, 0}, 128, todo, kPinta},
+        {"level 1", {1, 1, 1 + kAncho, 1 + kAlto}, {0, 0}, 1, todo, kTenue},
+        {"level 0", {1, 1, 1 + kAncho, 1 + kAlto}, {0, 0}, 0, todo, kNada},
+    };
+    for (const Caso& c : casos)
+        for (const CColor color : {CColor(0, 0, 0), CColor(200, 30, 90), CColor(255, 255, 255)}) {
+            SCOPED_TRACE(::testing::Message() << c.nombre << ", colour 0x" << std::hex << color.Valor());
+            CGFXSurface conCobertura, conGris;
+            ASSERT_TRUE(conCobertura.Create(20, 14, 32));
+            ASSERT_TRUE(conGris.Create(20, 14, 32));
+            fondo(conCobertura);
+            fondo(conGris);
+            const std::vector<uint32_t> antes = crudos(conCobertura);
+            for (CGFXSurface* d : {&conCobertura, &conGris}) {
+                const CGFXSurface& m = d == &conCobertura ? cobertura : gris;
+                if (!c.recorte.IsEmpty())
+                    d->SetClip(c.recorte);
+                if (c.nivel == 256)
+                    d->DoSuperponer(m, c.destino, color, c.origen);
+                else
+                    d->DrawMask(m, c.destino.left, c.destino.top, color, c.nivel);
+                d->ResetClip();
+            }
+            const std::vector<uint32_t> a = crudos(conCobertura), b = crudos(conGris);
+            size_t distintos = 0, pintados = 0;
+            for (size_t i = 0; i < a.size(); ++i) {
+                distintos += a[i] != b[i];
+                pintados += a[i] != antes[i];
+            }
+            EXPECT_EQ(distintos, 0u) << "of " << a.size() << " pixels";
+            if (c.pinta == kPinta)
+                EXPECT_GT(pintados, 3u) << "the mask paints";
+            else if (c.pinta == kNada)
+                EXPECT_EQ(pintados, 0u) << "the mask paints nothing";
+        }
+}
+
 TEST_F(PruebaSuperficie, MasksShadowsAndCopies)
 {
     // A badge on a magenta corner colour.

@@ -146,17 +146,20 @@ void CGFXDrawContext::Text(const CRectangulo& rc, const char* texto, int flags)
     else if (f & GFX_TXT_ABAJO)
         y = rc.bottom - alto;
     const char* p = texto;
+    std::string copia;  // a line of several, on its own
     for (;;) {
         const char* fin = std::strchr(p, '\n');
-        const std::string linea(p, fin ? static_cast<size_t>(fin - p) : std::strlen(p));
-        if (!linea.empty()) {
+        if (fin)
+            copia.assign(p, static_cast<size_t>(fin - p));
+        const char* linea = fin ? copia.c_str() : p;
+        if (*linea) {
             // A line set at the left needs no measuring.
             int x = rc.left;
             if (!(f & GFX_TXT_IZQUIERDA)) {
-                const int ancho = fuente.TextWidth(linea.c_str());
+                const int ancho = fuente.TextWidth(linea);
                 x = f & GFX_TXT_DERECHA ? rc.right - ancho : rc.left + (rc.Width() - ancho) / 2;
             }
-            if (const CGFXSurface* cobertura = fuente.Cobertura(linea.c_str())) {
+            if (const CGFXSurface* cobertura = fuente.Cobertura(linea)) {
                 // A line of one text in a box about its height: where its ink would pass one edge
                 // of the box (a descender below a box as high as the font's line) and there is
                 // room at the other, it moves by as much as that room allows.
@@ -191,6 +194,15 @@ void CGFXDrawContext::Text(int x, int y, const char* texto)
 {
     // A text placed by its corner has no box of its own: the box is its size, with two pixels more to
     // the right and below, where a glyph's ink may pass its advance and the line's height.
+    // A box that starts right of or below the part being drawn, or ends above it, paints nothing
+    // whatever its width: its text is not measured (a page drawn a part at a time meets every
+    // text of the part's lines), unless the call is recorded or its text checked.
+    if (!g_bGrabando && !GFXComprobandoTextos() && texto) {
+        const int izquierda = x + m_ptOrigen.x, arriba = y + m_ptOrigen.y;
+        if (m_rcRecorte.IsEmpty() || izquierda >= m_rcRecorte.right || arriba >= m_rcRecorte.bottom ||
+            arriba + m_pFuente->TextHeight(texto) + 2 <= m_rcRecorte.top)
+            return;
+    }
     const CTamano t = m_pFuente->TextSize(texto);
     Text(CRectangulo(CPunto(x, y), CTamano(t.cx + 2, t.cy + 2)), texto,
          GFX_TXT_IZQUIERDA | GFX_TXT_ARRIBA | (m_nFlags & (GFX_TXT_MEDIO | GFX_TXT_LLENO)));

@@ -119,22 +119,23 @@ public:
     void delete_font(litehtml::uint_ptr) override {}
     int text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) override
     {
-        const std::string t = GFXUtf8AAnsi(text);
-        return reinterpret_cast<CGFXFontInfo*>(hFont)->TextWidth(t.c_str());
+        return reinterpret_cast<CGFXFontInfo*>(hFont)->TextWidth(Ansi(text));
     }
     void draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
                    litehtml::web_color color, const litehtml::position& pos) override
     {
-        const std::string t = GFXUtf8AAnsi(text);
-        if (!m_sTexto.empty() && m_sTexto.back() != ' ')
-            m_sTexto += ' ';
-        m_sTexto += t;
         auto* dc = reinterpret_cast<CGFXDrawContext*>(hdc);
-        if (!dc)
+        if (!dc) {
+            // The walk without a picture gathers the texts (a drawing gathers none: the page's
+            // every repaint added its texts to the last walk's).
+            if (!m_sTexto.empty() && m_sTexto.back() != ' ')
+                m_sTexto += ' ';
+            m_sTexto += Ansi(text);
             return;
+        }
         dc->SetFont(reinterpret_cast<CGFXFontInfo*>(hFont));
         dc->SetColorFG(ColorExplorador(color));
-        dc->Text(pos.x, pos.y, t.c_str());
+        dc->Text(pos.x, pos.y, Ansi(text));
     }
     int pt_to_px(int pt) const override { return pt * 96 / 72; }
     int get_default_font_size() const override { return m_nTamanoBase; }
@@ -259,7 +260,21 @@ public:
     }
 
 private:
+    // A text of the page (UTF-8) in Windows-1252: most of a page's words are ASCII, the same in both,
+    // and are passed as they are; the others are converted into a buffer kept for the next one.
+    const char* Ansi(const litehtml::tchar_t* text)
+    {
+        const char* p = text;
+        while (*p && static_cast<unsigned char>(*p) < 0x80)
+            ++p;
+        if (!*p)
+            return text;
+        m_sAnsi = GFXUtf8AAnsi(text);
+        return m_sAnsi.c_str();
+    }
+
     CGFXExplorer& m_Vista;
+    std::string m_sAnsi;
     std::map<std::string, std::unique_ptr<CGFXSurface>> m_mImagenes;
 };
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/win/cadenas.h"
@@ -104,24 +105,32 @@ int AnchoSinCara(int tamano) { return std::max(1, tamano * 6 / 10); }
 // when full). Fonts are used on the interface thread, as their pictures' cache is.
 constexpr size_t kAnchosPorFuente = 1024;
 
-std::unordered_map<const CGFXFontInfo*, std::unordered_map<std::string, int>>& Anchos()
+// A line is looked up by its characters, without a string made of them.
+struct HashLinea {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+using AnchosDeFuente = std::unordered_map<std::string, int, HashLinea, std::equal_to<>>;
+
+std::unordered_map<const CGFXFontInfo*, AnchosDeFuente>& Anchos()
 {
-    static auto* anchos = new std::unordered_map<const CGFXFontInfo*, std::unordered_map<std::string, int>>();
+    static auto* anchos = new std::unordered_map<const CGFXFontInfo*, AnchosDeFuente>();
     return *anchos;
 }
 
-int AnchoMedido(const CGFXFontInfo* fuente, TTF_Font* cara, const std::string& linea)
+int AnchoMedido(const CGFXFontInfo* fuente, TTF_Font* cara, std::string_view linea)
 {
-    std::unordered_map<std::string, int>& deLaFuente = Anchos()[fuente];
+    AnchosDeFuente& deLaFuente = Anchos()[fuente];
     const auto it = deLaFuente.find(linea);
     if (it != deLaFuente.end())
         return it->second;
+    const std::string copia(linea);
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(cara, GFXAnsiAUtf8(linea.c_str()).c_str(), &w, &h) != 0)
+    if (TTF_SizeUTF8(cara, GFXAnsiAUtf8(copia.c_str()).c_str(), &w, &h) != 0)
         w = 0;
     if (deLaFuente.size() >= kAnchosPorFuente)
         deLaFuente.clear();
-    deLaFuente.emplace(linea, w);
+    deLaFuente.emplace(copia, w);
     return w;
 }
 
@@ -189,7 +198,7 @@ CTamano CGFXFontInfo::TextSize(const char* texto) const
     const char* p = texto ? texto : "";
     for (;;) {
         const char* fin = std::strchr(p, '\n');
-        const std::string linea(p, fin ? static_cast<size_t>(fin - p) : std::strlen(p));
+        const std::string_view linea(p, fin ? static_cast<size_t>(fin - p) : std::strlen(p));
         int w = 0;
         if (!linea.empty()) {
             if (m_pFuente)
@@ -279,12 +288,12 @@ const CGFXSurface* CGFXFontInfo::Cobertura(const char* linea) const
 {
     if (!m_pFuente || !linea || !*linea)
         return nullptr;
-    const std::string clave = linea;
-    auto it = m_mCache.find(clave);
+    auto it = m_mCache.find(std::string_view(linea));
     if (it != m_mCache.end()) {
         m_lCache.splice(m_lCache.begin(), m_lCache, it->second);
         return &m_lCache.front().second;
     }
+    const std::string clave = linea;
     CGFXSurface s;
     if (!Render(linea, s))
         return nullptr;

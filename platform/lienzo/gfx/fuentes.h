@@ -60,7 +60,7 @@ private:
     // Recently drawn lines, most recent first, at most kCache of them.
     static constexpr size_t kCache = 128;
     mutable std::list<std::pair<std::string, CGFXSurface>> m_lCache;
-    mutable std::map<std::string, std::list<std::pair<std::string, CGFXSurface>>::iterator> m_mCache;
+    mutable std::map<std::string, std::list<std::pair<std::string, CGFXSurface>>::iterator, std::less<>> m_mCache;
 };
 
 // The font of a name; never null (null or "" gives the default font,

@@ -1,6 +1,7 @@
 // CGFXSurface: drawing into a picture (fills, copies, blends, masks, lines) and picture operations.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/lienzo/gfx/superficie.h"
 
@@ -54,10 +55,13 @@ void CGFXSurface::FillRect(const CRectangulo& rc, CColor color, int alfa)
     if (r.IsEmpty() || a <= 0)
         return;
     if (a >= 256 && m_nBits == 32) {
-        // Opaque: the rows are filled whole, as blending each pixel at full level gives.
+        // Opaque: the rows are filled whole, as blending each pixel at full level gives; the first
+        // row a pixel at a time and the others copied from it.
         const uint32_t v = 0xFF000000u | (color.Valor() & 0xFFFFFFu);
-        for (int y = r.top; y < r.bottom; ++y)
-            LlenarPixeles(Fila32(y) + r.left, r.Width(), v);
+        const uint32_t* primera = Fila32(r.top) + r.left;
+        LlenarPixeles(Fila32(r.top) + r.left, r.Width(), v);
+        for (int y = r.top + 1; y < r.bottom; ++y)
+            std::memcpy(Fila32(y) + r.left, primera, static_cast<size_t>(r.Width()) * sizeof(uint32_t));
         return;
     }
     if (m_nBits == 32) {
@@ -180,16 +184,44 @@ void CGFXSurface::PintarMascara(const CGFXSurface& mascara, const CRectangulo& d
 {
     if (IsEmpty() || mascara.IsEmpty() || color.EsNinguno() || &mascara == this)
         return;
-    const CRectangulo r = destino.Interseccion(m_rcRecorte);
+    CRectangulo r = destino.Interseccion(m_rcRecorte);
     const int a = Nivel(nivel);
-    for (int py = r.top; py < r.bottom; ++py)
-        for (int px = r.left; px < r.right; ++px) {
-            const int sx = origen.x + px - destino.left, sy = origen.y + py - destino.top;
-            if (sx < 0 || sy < 0 || sx >= mascara.m_nAncho || sy >= mascara.m_nAlto)
+    // Only the pixels over the mask: the clip and the mask's own bounds are met once, not at
+    // every pixel.
+    const int dx = destino.left - origen.x, dy = destino.top - origen.y;
+    r = r.Interseccion(CRectangulo(dx, dy, dx + mascara.m_nAncho, dy + mascara.m_nAlto));
+    if (r.IsEmpty() || a <= 0)
+        return;
+    if (m_nBits != 32 || mascara.m_nBits != 8) {
+        for (int py = r.top; py < r.bottom; ++py)
+            for (int px = r.left; px < r.right; ++px) {
+                const int m = ValorMascara(mascara, px - dx, py - dy);
+                Mezclar(px, py, color.Valor(), m == 255 ? a : m * a / 256);
+            }
+        return;
+    }
+    // A coverage mask (a text's line) over a 32-bit picture: each row read and written in place,
+    // the pixels the mask leaves bare passed over, each other one blended as Mezclar blends it.
+    const uint32_t c = color.Valor(), opaco = 0xFF000000u | (c & 0xFFFFFFu);
+    const uint32_t cr = (c >> 16) & 0xFF, cg = (c >> 8) & 0xFF, cb = c & 0xFF;
+    for (int py = r.top; py < r.bottom; ++py) {
+        const uint8_t* m = mascara.Fila8(py - dy) + (r.left - dx);
+        uint32_t* d = Fila32(py) + r.left;
+        for (int n = r.Width(); n > 0; --n, ++m, ++d) {
+            if (*m == 0)
                 continue;
-            const int m = ValorMascara(mascara, sx, sy);
-            Mezclar(px, py, color.Valor(), m == 255 ? a : m * a / 256);
+            const int nivelPixel = *m == 255 ? a : *m * a / 256;
+            if (nivelPixel <= 0)
+                continue;
+            if (nivelPixel >= 256) {
+                *d = opaco;
+                continue;
+            }
+            const uint32_t sa = static_cast<uint32_t>(nivelPixel), da = 256 - sa, v = *d;
+            *d = ((((v >> 24) & 0xFF) * da + 255 * sa) >> 8) << 24 | ((((v >> 16) & 0xFF) * da + cr * sa) >> 8) << 16 |
+                 ((((v >> 8) & 0xFF) * da + cg * sa) >> 8) << 8 | (((v & 0xFF) * da + cb * sa) >> 8);
         }
+    }
 }
 
 void CGFXSurface::DrawStretch(const CGFXSurface& src, const CRectangulo& destino)
