@@ -103,6 +103,18 @@ protected:
         sub[1].nNum = 2;
         ASSERT_TRUE(malla.CreateDesdeDatos(v.data(), 8, ind, 4, sub, 2, C3DPoint()));
     }
+    // The same two squares, the first red and the second blue, the mesh placed 1 m to the right and
+    // posed: x = 0 m (column 80) falls on the red one, x = 2.5 m (column 95) on the blue.
+    static void DosCuadrosRojoYAzul(CGFX3DMallaElastica& malla, CGFX3DTexture& roja, CGFX3DTexture& azul)
+    {
+        ASSERT_NO_FATAL_FAILURE(DosCuadrosElasticos(malla, "camiseta", "pantalon"));
+        ASSERT_NO_FATAL_FAILURE(Llena(roja, 2, 2, kRojoGL));
+        ASSERT_NO_FATAL_FAILURE(Llena(azul, 2, 2, kAzulGL));
+        ASSERT_TRUE(malla.PonTexturaSubmodelo("camiseta", &roja));
+        ASSERT_TRUE(malla.PonTexturaSubmodelo("pantalon", &azul));
+        malla.Posicion(C3DPoint(1, 0, 0));
+        malla.Deforma();
+    }
     static void Llena(CGFX3DTexture& t, int w, int h, uint32_t argb)
     {
         ASSERT_TRUE(t.Create(w, h));
@@ -377,14 +389,8 @@ TEST_F(PruebaDispositivoGL, SkinnedFigureDrawsItsSubmodelsWithTheirTextures)
 {
     // Two squares side by side (metres), each its own submodel; the mesh placed 1 m to the right.
     CGFX3DMallaElastica malla;
-    ASSERT_NO_FATAL_FAILURE(DosCuadrosElasticos(malla, "camiseta", "pantalon"));
     CGFX3DTexture roja, azul;
-    Llena(roja, 2, 2, kRojoGL);
-    Llena(azul, 2, 2, kAzulGL);
-    ASSERT_TRUE(malla.PonTexturaSubmodelo("camiseta", &roja));
-    ASSERT_TRUE(malla.PonTexturaSubmodelo("pantalon", &azul));
-    malla.Posicion(C3DPoint(1, 0, 0));
-    malla.Deforma();
+    ASSERT_NO_FATAL_FAILURE(DosCuadrosRojoYAzul(malla, roja, azul));
     m_Disp.DrawMalla(malla);
     EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kRojoGL));   // x = 0 m: the left square moved right
     EXPECT_TRUE(ColorCercaGL(Pixel(95, 60), kAzulGL));   // x = 2.5 m
@@ -1318,16 +1324,9 @@ TEST_F(PruebaDispositivoGL, TheCountsSayWhatThePictureSentTheDriver)
 
 TEST_F(PruebaDispositivoGL, AFiguresTrianglesGoToTheDriverOnceWhileTheyStayAsTheyWere)
 {
-    // Two squares side by side (red, blue) 1 m right of the middle; x = 0 m is column 80, 2.5 m 95.
     CGFX3DMallaElastica malla, copia;
-    ASSERT_NO_FATAL_FAILURE(DosCuadrosElasticos(malla, "camiseta", "pantalon"));
     CGFX3DTexture roja, azul;
-    Llena(roja, 2, 2, kRojoGL);
-    Llena(azul, 2, 2, kAzulGL);
-    ASSERT_TRUE(malla.PonTexturaSubmodelo("camiseta", &roja));
-    ASSERT_TRUE(malla.PonTexturaSubmodelo("pantalon", &azul));
-    malla.Posicion(C3DPoint(1, 0, 0));
-    malla.Deforma();
+    ASSERT_NO_FATAL_FAILURE(DosCuadrosRojoYAzul(malla, roja, azul));
     ASSERT_TRUE(copia.Create(malla));
     copia.Posicion(C3DPoint(1, 0, 5));  // the same squares 5 m higher: rows 30 up
     copia.Deforma();

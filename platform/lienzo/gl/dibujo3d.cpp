@@ -87,6 +87,20 @@ C3DBox CajaDeVertices(const std::vector<SVertice3D>& v)
     return caja;
 }
 
+// Drops the entries of a cache of GL objects not drawn in this picture (number `imagen`) or the
+// one before, each through `borra`.
+template <class Cache, class Borra>
+void OlvidaSinUsoDibujo3D(Cache& cache, unsigned imagen, Borra borra)
+{
+    for (auto it = cache.begin(); it != cache.end();)
+        if (imagen - it->second.nUso > 1) {
+            borra(it->second);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+}
+
 SVertice3D VerticeDibujo3D(const C3DPoint& p, const C3DPoint& n, float u, float v)
 {
     SVertice3D r;
@@ -162,13 +176,7 @@ void CGFX3DDevice::UneIndicesGuardados(const std::vector<uint32_t>& indices)
     if (it == m_mIndices.end() && m_mIndices.size() >= kIndicesGuardados) {
         // Full: the sets not drawn in this picture or the one before go (all of them, should a
         // picture draw more sets than are kept).
-        for (auto v = m_mIndices.begin(); v != m_mIndices.end();)
-            if (m_nImagenes - v->second.nUso > 1) {
-                glDeleteBuffers(1, &v->second.nEbo);
-                v = m_mIndices.erase(v);
-            } else {
-                ++v;
-            }
+        OlvidaSinUsoDibujo3D(m_mIndices, m_nImagenes, [](SIndicesGL& g) { glDeleteBuffers(1, &g.nEbo); });
         if (m_mIndices.size() >= kIndicesGuardados)
             OlvidaIndices();
     }
@@ -232,16 +240,11 @@ void CGFX3DDevice::OlvidaMapas()
 
 void CGFX3DDevice::OlvidaMapasSinUso()
 {
-    for (auto it = m_mMapas.begin(); it != m_mMapas.end();) {
-        if (m_nImagenes - it->second.nUso > 1) {
-            glDeleteBuffers(1, &it->second.nVbo);
-            glDeleteBuffers(1, &it->second.nEbo);
-            glDeleteVertexArrays(1, &it->second.nVao);
-            it = m_mMapas.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    OlvidaSinUsoDibujo3D(m_mMapas, m_nImagenes, [](SMapaGL& m) {
+        glDeleteBuffers(1, &m.nVbo);
+        glDeleteBuffers(1, &m.nEbo);
+        glDeleteVertexArrays(1, &m.nVao);
+    });
 }
 
 const CGFX3DDevice::SMapaGL* CGFX3DDevice::MapaEnGL(const Bsp_Map& mapa)
@@ -823,13 +826,7 @@ unsigned CGFX3DDevice::TexturaTexto(const char* fuente, const char* texto, const
     if (it == m_mTextos.end() && m_mTextos.size() >= kMaxTextos) {
         // Full: the lines not drawn in this picture or the one before go (all of them, should a
         // picture draw more lines than the cache holds).
-        for (auto v = m_mTextos.begin(); v != m_mTextos.end();)
-            if (m_nImagenes - v->second.nUso > 1) {
-                glDeleteTextures(1, &v->second.nId);
-                v = m_mTextos.erase(v);
-            } else {
-                ++v;
-            }
+        OlvidaSinUsoDibujo3D(m_mTextos, m_nImagenes, [](STextoGL& t) { glDeleteTextures(1, &t.nId); });
         if (m_mTextos.size() >= kMaxTextos)
             OlvidaTextos();
         it = m_mTextos.end();
