@@ -778,7 +778,10 @@ public:
     // Hands the counters and the energy to the entry; `arrastre` gets {id, last-player ticks, ticks
     // played} and the counters keep their remainders.
     void GuardarEnFicha(CJugadorControl& e, int32_t arrastre[3]);
-    // Keeps him and his nearest team-mate and opponent from standing inside each other.
+    // Keeps him and his nearest team-mate and opponent from standing inside each other (not while
+    // his figure plays a wall's jump, kind 43). Pushed off a rival goalkeeper, who is not moved,
+    // he lets go of the ball he holds in his record's contact frames (without a figure, of any ball
+    // he holds).
     void SepararJugadores();
     // Keeps an outfield player beyond a goal line from running through the goal at that end: when
     // his step of this tick (his velocity along his body heading, from 1 m up) crosses its nets he

@@ -265,6 +265,9 @@ void CJugadorSim::SepararJugadores()
         return;
     if (s->m_nEstado == CSimulador::kSecInicio || s->m_nEstado == CSimulador::kFinPeriodo)
         return;
+    CFiguraJugador* f = Figura();
+    if (m_nTipoAnimacion == kTipoSaltoBarrera || (f && f->TipoActual() == kTipoSaltoBarrera))
+        return;
     auto separar = [this](CJugadorSim* otro, float dist) {
         if (!otro || otro->m_bFueraPartido || dist >= 0.6f)
             return false;
@@ -292,7 +295,7 @@ void CJugadorSim::SepararJugadores()
     };
     separar(m_pCercanoPropio, m_fDistCercanoPropio);
     if (separar(m_pCercanoRival, m_fDistCercanoRival) && m_pCercanoRival->EsPortero() &&
-        s->m_Balon.m_pPoseedor == this)
+        s->m_Balon.m_pPoseedor == this && (!f || f->EnVentanaContacto()))
         const_cast<CBalon&>(s->m_Balon).SoltarPoseedor();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/lienzo/aleatorio.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
+#include "simulator/animacionessim.h"
 #include "simulator/behaviour/figurajugador.h"
 #include "simulator/presentation/catalogoanimaciones.h"
 
@@ -350,6 +351,55 @@ TEST(SepararJugadores, DosJugadoresJuntosQuedanASeisDecimasYElPorteroNoSeMueve)
     s.m_nEstado = CSimulador::kFinPeriodo;
     junto.SepararJugadores();
     EXPECT_FLOAT_EQ(junto.m_fX, -49.8f);
+}
+
+// A wall's jump (kind 43) is left where it is, whoever stands against him. Pushed off the rival
+// goalkeeper, the holder lets go of the ball only within his record's contact frames: a pass at a
+// stand (record 103) keeps it the frame before its first contact frame and lets go at that frame.
+TEST(SepararJugadores, NiEnElSaltoDeLaBarreraNiFueraDeSuVentanaJuntoAlPortero)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nEstado = CSimulador::kJuego;
+    CJugadorSim& yo = s.m_aEquipos[0].m_aJugadores[5];
+    for (const int tipo : {CJugadorSim::kTipoSaltoBarrera, 0}) {
+        CJugadorSim& otro = s.m_aEquipos[0].m_aJugadores[6];
+        yo.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+        otro.PonerPosicion(C3DPoint(0.3f, 0.0f, 0.0f));
+        yo.m_pCercanoPropio = &otro;
+        yo.m_fDistCercanoPropio = 0.3f;
+        yo.m_pCercanoRival = nullptr;
+        yo.m_fDistCercanoRival = 1000.0f;
+        yo.m_nTipoAnimacion = tipo;
+        yo.SepararJugadores();
+        EXPECT_NEAR(otro.m_fX - yo.m_fX, tipo == 0 ? 0.6f : 0.3f, 1e-5f) << tipo;
+    }
+    yo.m_nTipoAnimacion = 0;
+    constexpr int kRegPase = 103;
+    CFiguraJugador* f = yo.Figura();
+    ASSERT_TRUE(f);
+    const CAnimacionSim* a = s.m_pAnimaciones->ObtenerAnimacion(kRegPase);
+    ASSERT_TRUE(a && a->TieneVentana() && a->GetPrimerContacto() >= 1);
+    CJugadorSim& portero = s.m_aEquipos[1].m_aJugadores[0];
+    for (const int antes : {1, 0}) {
+        SCOPED_TRACE(antes ? "before the window" : "at its first frame");
+        yo.PonerPosicion(C3DPoint(20.0f, 0.0f, 0.0f));
+        portero.PonerPosicion(C3DPoint(20.3f, 0.0f, 0.0f));
+        yo.FiguraAlJugador(*f);
+        ASSERT_TRUE(f->JugarHastaActual(kRegPase, 11));
+        f->m_Esq.SetFrameCnt(a->GetPrimerContacto() - antes);
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(yo.PuntoContacto());
+        s.m_Balon.PonerPoseedor(&yo);
+        yo.m_pCercanoPropio = nullptr;
+        yo.m_fDistCercanoPropio = 1000.0f;
+        yo.m_pCercanoRival = &portero;
+        yo.m_fDistCercanoRival = 0.3f;
+        yo.SepararJugadores();
+        EXPECT_NEAR(portero.m_fX, 20.3f, 1e-5f) << "the goalkeeper is not moved";
+        EXPECT_NEAR(yo.m_fX, 19.8f, 1e-5f);
+        EXPECT_EQ(s.m_Balon.m_pPoseedor, antes ? &yo : nullptr);
+    }
 }
 
 // A player beyond a goal line whose step meets the goal at that end (its nets' volumes: the back
