@@ -711,10 +711,12 @@ TEST_F(PruebaDispositivoGL, FigureShadowCoversWhatAllItsTrianglesCover)
         // The light above and aside: the lid's shadow falls beside the floor's.
         malla.ModificaMallaSombra(C3DPoint(3, 1, 8), nullptr, 0.0f);
         std::vector<uint32_t> imagenes[2];
+        long long subidos[2] = {};
         for (int via = 0; via < 2; ++via) {
             m_Disp.Clear(kFondoGL);
             Color(kBlancoGL);
             m_Disp.DrawTriangulos(suelo, 4, is, 6, nullptr, C3DMatrix());
+            const long long antes = m_Disp.Cuentas().nBytesSubidos;
             m_Disp.IniciaSombras();
             if (via == 0) {
                 m_Disp.DrawSombraMalla(malla);
@@ -724,8 +726,30 @@ TEST_F(PruebaDispositivoGL, FigureShadowCoversWhatAllItsTrianglesCover)
                 m_Disp.DrawSombra(s.data(), static_cast<int>(s.size()), i.data(), static_cast<int>(i.size()), 0.5f);
             }
             m_Disp.TerminaSombras();
+            subidos[via] = m_Disp.Cuentas().nBytesSubidos - antes;
             m_Disp.LeePixeles(imagenes[via]);
         }
+        // A closed figure's shadow sends the triangles turned one way seen from above and only
+        // the vertices they use, each once; an open one all of its own.
+        const std::vector<SVertice3D>& s = malla.GetVerticesSombra();
+        const std::vector<uint32_t>& ind = malla.GetIndices();
+        std::vector<bool> usado(s.size(), false);
+        long long triangulos = 0, vertices = 0;
+        for (std::size_t i = 0; i + 2 < ind.size(); i += 3) {
+            const SVertice3D &a = s[ind[i]], &b = s[ind[i + 1]], &c = s[ind[i + 2]];
+            if (tapa && !((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0.0f))
+                continue;
+            ++triangulos;
+            for (int k = 0; k < 3; ++k)
+                if (tapa && !usado[ind[i + static_cast<std::size_t>(k)]]) {
+                    usado[ind[i + static_cast<std::size_t>(k)]] = true;
+                    ++vertices;
+                }
+        }
+        if (!tapa)
+            vertices = static_cast<long long>(s.size());
+        EXPECT_EQ(subidos[0], vertices * static_cast<long long>(sizeof(SVertice3D)) +
+                                  triangulos * 3 * static_cast<long long>(sizeof(uint32_t)));
         int sombreados = 0, distintos = 0;
         for (std::size_t p = 0; p < imagenes[0].size(); ++p) {
             sombreados += ColorCercaGL(imagenes[0][p], 0xFF808080u, 2) ? 1 : 0;

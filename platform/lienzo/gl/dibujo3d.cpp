@@ -524,20 +524,30 @@ void CGFX3DDevice::AnyadeSombra(const SVertice3D* v, int nv, const uint32_t* ind
     if (!m_aSombraV.empty() && opacidad != m_fSombraOpacidad)
         VuelcaSombras();
     const uint32_t base = static_cast<uint32_t>(m_aSombraV.size());
-    m_aSombraV.insert(m_aSombraV.end(), v, v + nv);
     if (indices && ni > 0 && cerrada) {
         // A closed mesh flattened onto the ground covers its shadow twice over:
         // once with the triangles that turn one way seen from above, once with
-        // the others. Only the first go.
+        // the others. Only the first go, and only their vertices, each once.
+        m_aSombraLugar.assign(static_cast<std::size_t>(nv), kSinLugarSombra);
         for (int i = 0; i + 2 < ni; i += 3) {
             const SVertice3D &a = v[indices[i]], &b = v[indices[i + 1]], &c = v[indices[i + 2]];
-            if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0.0f)
-                m_aSombraI.insert(m_aSombraI.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
+            if (!((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0.0f))
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                uint32_t& lugar = m_aSombraLugar[indices[i + k]];
+                if (lugar == kSinLugarSombra) {
+                    lugar = static_cast<uint32_t>(m_aSombraV.size());
+                    m_aSombraV.push_back(v[indices[i + k]]);
+                }
+                m_aSombraI.push_back(lugar);
+            }
         }
     } else if (indices && ni > 0) {
+        m_aSombraV.insert(m_aSombraV.end(), v, v + nv);
         for (int i = 0; i < ni; ++i)
             m_aSombraI.push_back(base + indices[i]);
     } else {
+        m_aSombraV.insert(m_aSombraV.end(), v, v + nv);
         for (int i = 0; i < nv; ++i)
             m_aSombraI.push_back(base + static_cast<uint32_t>(i));
     }

@@ -347,6 +347,10 @@ private:
     void VuelcaSombras();
     // Gathers a shadow; of a closed mesh's only the triangles turned one way.
     void AnyadeSombra(const SVertice3D* v, int nv, const uint32_t* indices, int ni, float opacidad, bool cerrada);
+    // Where each vertex of the closed mesh being gathered went among the shadows' (kept to spare
+    // allocations).
+    std::vector<uint32_t> m_aSombraLugar;
+    static constexpr uint32_t kSinLugarSombra = 0xFFFFFFFFu;
     bool m_bTextoAlfa = false;  // the bound texture is a one-channel coverage picture
     // The lines of text drawn lately, each in a texture of its own by font and text: the same
     // line drawn frame after frame is uploaded once. (One texture written again for every line
