@@ -18,7 +18,7 @@ public:
     int8_t m_nMes = 0;   // month, 1..12
 
     CNXDate() = default;
-    CNXDate(int dia, int mes, int ano)
+    constexpr CNXDate(int dia, int mes, int ano)
         : m_nAno(static_cast<int16_t>(ano)), m_nDia(static_cast<int8_t>(dia)), m_nMes(static_cast<int8_t>(mes))
     {
     }

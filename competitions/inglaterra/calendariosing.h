@@ -10,7 +10,7 @@ struct CEntradaCalendario {
     uint16_t m_nLocal;
     uint16_t m_nVisitante;
     CNXDate m_Fecha;
-    CEntradaCalendario(uint16_t local, uint16_t visitante, const CNXDate& fecha)
+    constexpr CEntradaCalendario(uint16_t local, uint16_t visitante, const CNXDate& fecha)
         : m_nLocal(local), m_nVisitante(visitante), m_Fecha(fecha)
     {
     }
