@@ -251,6 +251,24 @@ C3DPoint CJugadorSim::PuntoPresion(const C3DPoint& extrapolada, const C3DPoint& 
                     extrapolada.y * w + porteriaQueAtaca.y * (1.0f - w), 0.0f);
 }
 
+bool CJugadorSim::PaseSaqueInicial()
+{
+    // The kick-off pass: back to the team-mate nearest a point between him and his own goal.
+    CSimulador* s = Simulador();
+    CJugadorSim* r = s ? CompaneroMasCercano(PropiaPorteria() * 0.3f + Posicion() * 0.7f) : nullptr;
+    m_bSaqueInicial = 0;
+    if (!r)
+        return false;
+    m_pReceptor = r;
+    m_pDestinatario = r;
+    C3DPoint punto;
+    CalcularPuntoPase(*r, punto);
+    s->m_vGolpePlaneado.valido = 0;
+    punto.z = 0.0f;
+    JugarBalonAPunto(punto);
+    return true;
+}
+
 bool CJugadorSim::EnFueraDeJuego() const
 {
     const CSimulador* s = Simulador();
@@ -836,18 +854,8 @@ void CJugadorSim::EjecutarAccion()
             PonerAccion(m_nAccionEfectiva, 15);
             break;
         }
-        CJugadorSim* r = CompaneroMasCercano(propia * 0.3f + Posicion() * 0.7f);
-        if (!r) {
+        if (!PaseSaqueInicial())
             IrAPunto(propia, 0, kCarrera, kCarrera, 6.0f);
-            break;
-        }
-        m_pReceptor = r;
-        m_pDestinatario = r;
-        C3DPoint punto;
-        CalcularPuntoPase(*r, punto);
-        s->m_vGolpePlaneado.valido = 0;
-        punto.z = 0.0f;
-        JugarBalonAPunto(punto);
         break;
     }
     case 43: {

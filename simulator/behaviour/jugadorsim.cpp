@@ -856,6 +856,12 @@ void CJugadorSim::JugarBalon(int eleccion, bool alPie)
     // Played on at once, the ball counts for whoever touched it last as his take would.
     if (eleccion != 0)
         ContarToqueRecibido(anterior);
+    // The kick-off tapped to him is played straight back as it reaches him: taken on, he would carry
+    // it at the rivals, who run in from the centre circle as the kick is taken.
+    if (m_bSaqueInicial && eleccion == 0 && !b.m_pPoseedor && PaseSaqueInicial()) {
+        ContarToqueRecibido(anterior);
+        return;
+    }
 
     // Met by the record his first-time strike chose: played as it was chosen for.
     if (eleccion == kPrimeraTiro) {

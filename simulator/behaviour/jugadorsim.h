@@ -1312,6 +1312,9 @@ public:
     // throw-in, corner, free kick or goal kick the taker aims his planned kick (`JugarSaqueAPunto`);
     // never at a penalty. True when a strike was started.
     bool JugarBalonAPunto(const C3DPoint& p);
+    // The kick-off pass back, played from his feet or first time as the tap reaches him; false (the
+    // pass spent) with no team-mate to play it to.
+    bool PaseSaqueInicial();
     // The restart taker's kick aimed at a point by the restart's technique: with a team-mate named
     // to meet it, a kick-off at 80 degrees from the vertical (85 within 3 m), a throw-in at 60, a
     // corner at 70 curling in, a free kick or goal kick at 60 with a little curl; with nobody, a
