@@ -1301,3 +1301,67 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaSuTacticaPorElMarcador)
     sim.reset();
     CContextoJuego::m_pPartidoActual = nullptr;
 }
+
+namespace {
+
+// The kick-offs a match took and the fouls given in the first two seconds after one of them (as
+// the tackle is judged; the whistle may come later).
+struct CVigiaSaques {
+    uint32_t anterior = CSimulador::kSecInicio;
+    uint32_t tickSaque = 0;
+    int faltas = 0;
+    int saques = 0;
+    int faltasTrasSaque = 0;
+};
+
+constexpr uint32_t kTicksTrasSaque = 60;
+
+void TrasTickSaques(const CSimulador& s, void* datos)
+{
+    auto& v = *static_cast<CVigiaSaques*>(datos);
+    const int faltas = s.m_aEquipos[0].m_nFaltas + s.m_aEquipos[1].m_nFaltas;
+    if (v.anterior == CSimulador::kSaqueCentro && s.m_nEstado == CSimulador::kJuego) {
+        ++v.saques;
+        v.tickSaque = s.m_nTickPartido;
+    } else if (v.saques > 0 && faltas > v.faltas && s.m_nTickPartido - v.tickSaque <= kTicksTrasSaque) {
+        v.faltasTrasSaque += faltas - v.faltas;
+    }
+    v.faltas = faltas;
+    v.anterior = s.m_nEstado;
+}
+
+// The tap of a kick-off is played back by the team-mate beside the taker as it reaches him: the
+// rivals run in from the centre circle as the kick is taken, and one who carried the ball on into
+// their half was brought down by a slide some 1.4 s after the kick in about one kick-off in ten.
+// Over eight seeded 8-minute matches between two first-division clubs, no kick-off brings a foul
+// in its first two seconds.
+TEST_F(PartidoCompleto, UnSaqueDeCentroNoAcabaEnFaltaAlPrimerReceptor)
+{
+    uint16_t local = 0, visitante = 0;
+    ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
+    CVigiaSaques v;
+    for (uint32_t semilla = 1; semilla <= 8; ++semilla) {
+        SCOPED_TRACE(semilla);
+        ASSERT_TRUE(CargarBaseDatos());
+        EnFormaCompleto(local);
+        EnFormaCompleto(visitante);
+        CPartido partido;
+        CControlPartido control;
+        auto sim = SimuladorSinVentana(partido, control, local, visitante, 1, semilla);
+        v.anterior = CSimulador::kSecInicio;
+        v.faltas = 0;
+        sim->m_pTrasTick = &TrasTickSaques;
+        sim->m_pDatosTrasTick = &v;
+        sim->Cargar();
+        for (int runs = 0; runs < 200 && !sim->m_bPartidoTerminado; ++runs)
+            sim->Jugar();
+        EXPECT_TRUE(sim->m_bPartidoTerminado);
+        sim.reset();
+        CContextoJuego::m_pPartidoActual = nullptr;
+    }
+    // Two halves a match and a kick-off after each goal.
+    EXPECT_GE(v.saques, 16 + 8);
+    EXPECT_EQ(v.faltasTrasSaque, 0) << "of " << v.saques << " kick-offs";
+}
+
+}  // namespace
