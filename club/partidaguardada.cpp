@@ -281,13 +281,14 @@ void EscribirJugadoresPartida(CFlujoMemoria& f)
     CListaJugadores& tabla = *C::m_pListaJugadores;
     f.WriteOrThrow(tabla.m_nSiguienteId);
     f.WriteOrThrow(tabla.m_aPresencia, CListaJugadores::kNumIds);
-    CLista<CJugador*> todos;
-    tabla.GetTodos(todos);
-    f.WriteOrThrow(static_cast<int32_t>(todos.GetNum()));
-    for (const CJugador* j : todos) {
-        f.WriteOrThrow(static_cast<uint16_t>(j->m_nId));
-        EscribirConLargo(f, [&] { EscribirJugadorPartida(*j, f); });
-    }
+    // Bucket by bucket, the order of GetTodos, without gathering the players into a list first.
+    f.WriteOrThrow(static_cast<int32_t>(tabla.GetNumJugadores()));
+    for (const CLista<CParJugador>& cubo : tabla.m_aCubos)
+        for (const CParJugador& par : cubo) {
+            const CJugador* j = par.m_pJugador;
+            f.WriteOrThrow(static_cast<uint16_t>(j->m_nId));
+            EscribirConLargo(f, [&] { EscribirJugadorPartida(*j, f); });
+        }
 }
 
 void LeerJugadoresPartida(CNXInputStream& f)
