@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -138,29 +139,57 @@ void TrasTickPresencia(const CSimulador& s, void* datos)
     static_cast<CPresenciaPartido*>(datos)->estados.insert(s.m_nEstado);
 }
 
-// A 20-minute league match between the two clubs from the world as it was made, with that seed.
-// A match between the two clubs at the home club's ground, watched in 3D without replays and
-// played headless on the test clock, of the length (the options' 0 to 3) and seed given; the
-// match and its control are the caller's and outlive the simulator.
-std::unique_ptr<CSimulador> SimuladorSinVentana(CPartido& partido, CControlPartido& control, uint16_t local,
-                                                uint16_t visitante, int32_t duracion, uint32_t semilla)
+// The simulator of the control's match, played headless on the test clock with that seed.
+std::unique_ptr<CSimulador> SimuladorPrueba(CControlPartido& control, uint32_t semilla)
 {
-    partido.m_nLocal = local;
-    partido.m_nVisitante = visitante;
-    partido.m_nEstadio = CContextoJuego::m_pListaEquipos->GetEquipo(local)->m_nIdEstadio;
-    partido.m_nSuplentes = 5;
-    CContextoJuego::m_pPartidoActual = &partido;
-    control.CopiarOpciones();
-    control.Actualizar(true);
-    control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
-    control.m_Opciones.m_nDuracion = duracion;
-    control.m_Opciones.m_bRepeticiones = 0;
     auto sim = std::make_unique<CSimulador>(&control);
     sim->m_bSinVentana = 1;
     sim->m_pReloj = &RelojCompleto;
     sim->m_nSemillaPartido = semilla;
     return sim;
 }
+
+// A match between the two clubs at the home club's ground, from the world as it was made (a match
+// writes its players' condition back) with every player of both clubs in full form, watched in 3D
+// without replays and played headless on the test clock, of the length (the options' 0 to 3) and
+// seed given; `antes` changes the world before the set-up reads it. The match and its control
+// outlive the simulator; without the world read (`cargado` false) there is no simulator.
+struct CPartidoSinVentana {
+    CPartido partido;
+    CControlPartido control;
+    std::unique_ptr<CSimulador> sim;
+    bool cargado = false;
+
+    CPartidoSinVentana(uint16_t local, uint16_t visitante, int32_t duracion, uint32_t semilla,
+                       const std::function<void()>& antes = nullptr)
+    {
+        cargado = CargarBaseDatos();
+        if (!cargado)
+            return;
+        EnFormaCompleto(local);
+        EnFormaCompleto(visitante);
+        if (antes)
+            antes();
+        partido.m_nLocal = local;
+        partido.m_nVisitante = visitante;
+        partido.m_nEstadio = CContextoJuego::m_pListaEquipos->GetEquipo(local)->m_nIdEstadio;
+        partido.m_nSuplentes = 5;
+        CContextoJuego::m_pPartidoActual = &partido;
+        control.CopiarOpciones();
+        control.Actualizar(true);
+        control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
+        control.m_Opciones.m_nDuracion = duracion;
+        control.m_Opciones.m_bRepeticiones = 0;
+        sim = SimuladorPrueba(control, semilla);
+    }
+    ~CPartidoSinVentana()
+    {
+        sim.reset();
+        CContextoJuego::m_pPartidoActual = nullptr;
+    }
+    CPartidoSinVentana(const CPartidoSinVentana&) = delete;
+    CPartidoSinVentana& operator=(const CPartidoSinVentana&) = delete;
+};
 
 CPresenciaPartido JugarPresencia(uint16_t local, uint16_t visitante, uint32_t semilla);
 
@@ -243,11 +272,8 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
     // The home club is the manager's: no computer changes of its own.
     control.m_aEquipos[0].m_bHumano = 1;
 
-    auto sim = std::make_unique<CSimulador>(&control);
+    auto sim = SimuladorPrueba(control, 7);
     CSimulador& s = *sim;
-    s.m_bSinVentana = 1;
-    s.m_pReloj = &RelojCompleto;
-    s.m_nSemillaPartido = 7;
     CVigiaCompleto v;
     v.sim = &s;
     v.control = &control;
@@ -437,14 +463,10 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
 CPresenciaPartido JugarPresencia(uint16_t local, uint16_t visitante, uint32_t semilla)
 {
     CPresenciaPartido presencia;
-    // A match writes its players' condition back: each from the world as it was made.
-    if (!CargarBaseDatos())
+    CPartidoSinVentana juego(local, visitante, 3, semilla);
+    if (!juego.cargado)
         return presencia;
-    EnFormaCompleto(local);
-    EnFormaCompleto(visitante);
-    CPartido partido;
-    CControlPartido control;
-    auto sim = SimuladorSinVentana(partido, control, local, visitante, 3, semilla);
+    CSimulador* sim = juego.sim.get();
     sim->m_pTrasTick = &TrasTickPresencia;
     sim->m_pDatosTrasTick = &presencia;
     sim->Cargar();
@@ -454,8 +476,6 @@ CPresenciaPartido JugarPresencia(uint16_t local, uint16_t visitante, uint32_t se
     estados.swap(presencia.estados);
     presencia.Leer(*sim);
     presencia.estados.insert(estados.begin(), estados.end());
-    sim.reset();
-    CContextoJuego::m_pPartidoActual = nullptr;
     return presencia;
 }
 
@@ -501,13 +521,9 @@ TEST_F(PartidoCompleto, UnaSemillaDaDosVecesElMismoPartido)
     uint16_t local = 0, visitante = 0;
     ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
     auto jugar = [&](uint32_t semilla, CHuellaPartido& h, std::string& registro) {
-        // Each run from the world as it was made: a match writes its players' condition back.
-        ASSERT_TRUE(CargarBaseDatos());
-        EnFormaCompleto(local);
-        EnFormaCompleto(visitante);
-        CPartido partido;
-        CControlPartido control;
-        auto sim = SimuladorSinVentana(partido, control, local, visitante, 0, semilla);
+        CPartidoSinVentana juego(local, visitante, 0, semilla);
+        ASSERT_TRUE(juego.cargado);
+        CSimulador* sim = juego.sim.get();
         sim->m_pTrasTick = &TrasTickHuella;
         sim->m_pDatosTrasTick = &h;
         sim->Cargar();
@@ -515,16 +531,15 @@ TEST_F(PartidoCompleto, UnaSemillaDaDosVecesElMismoPartido)
             sim->Jugar();
         ASSERT_TRUE(sim->m_bPartidoTerminado);
         const CEquipoSim* e = sim->m_aEquipos;
+        const CControlPartido& control = juego.control;
         registro = std::to_string(control.GolesLocal()) + "-" + std::to_string(control.GolesVisitante()) + " ticks " +
                    std::to_string(sim->m_nTickPartido) + " shots " + std::to_string(e[0].m_nTiros + e[1].m_nTiros) +
                    " passes " + std::to_string(e[0].m_nPases + e[1].m_nPases) + " fouls " +
                    std::to_string(e[0].m_nFaltas + e[1].m_nFaltas) + " bookings " +
                    std::to_string(sim->m_nAmonestaciones);
-        for (const CIncidenciaPartido& i : partido.m_aIncidencias)
+        for (const CIncidenciaPartido& i : juego.partido.m_aIncidencias)
             registro += " i" + std::to_string(i.m_nTipo) + ":" + std::to_string(i.m_nMinuto) + ":" +
                         std::to_string(i.m_nJugador);
-        sim.reset();
-        CContextoJuego::m_pPartidoActual = nullptr;
     };
     CHuellaPartido a, otra, b;
     std::string ra, rotra, rb;
@@ -732,11 +747,8 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
         for (int i = 0; i < 11; ++i)
             antes[i] = control.m_aEquipos[1].m_aJugadores[i].m_nId;
 
-        auto sim = std::make_unique<CSimulador>(&control);
+        auto sim = SimuladorPrueba(control, 4);
         CSimulador& s = *sim;
-        s.m_bSinVentana = 1;
-        s.m_pReloj = &RelojCompleto;
-        s.m_nSemillaPartido = 4;
         CVigiaSalida v;
         v.que = que;
         v.indice = indice;
@@ -887,18 +899,15 @@ TEST_F(PartidoCompleto, LosPartidosDanGolesTirosYParadasCreibles)
     int goles = 0, tiros = 0, paradas = 0, conParada = 0;
     for (uint32_t semilla = 1; semilla <= kPartidos; ++semilla) {
         SCOPED_TRACE(semilla);
-        ASSERT_TRUE(CargarBaseDatos());
-        EnFormaCompleto(local);
-        EnFormaCompleto(visitante);
-        CPartido partido;
-        CControlPartido control;
-        auto sim = SimuladorSinVentana(partido, control, local, visitante, 0, semilla);
+        CPartidoSinVentana juego(local, visitante, 0, semilla);
+        ASSERT_TRUE(juego.cargado);
+        CSimulador* sim = juego.sim.get();
         sim->Cargar();
         for (int runs = 0; runs < 50 && !sim->m_bPartidoTerminado; ++runs)
             sim->Jugar();
         ASSERT_TRUE(sim->m_bPartidoTerminado);
         const CEquipoSim* e = sim->m_aEquipos;
-        const int g = control.GolesLocal() + control.GolesVisitante();
+        const int g = juego.control.GolesLocal() + juego.control.GolesVisitante();
         const int t = e[0].m_nTiros + e[1].m_nTiros;
         const int p = e[0].m_nParadas + e[1].m_nParadas;
         EXPECT_GT(t, 0) << "a match without a shot";
@@ -906,8 +915,6 @@ TEST_F(PartidoCompleto, LosPartidosDanGolesTirosYParadasCreibles)
         tiros += t;
         paradas += p;
         conParada += p > 0 ? 1 : 0;
-        sim.reset();
-        CContextoJuego::m_pPartidoActual = nullptr;
     }
     EXPECT_GE(goles * 10, 6 * kPartidos);
     EXPECT_LE(goles, 3 * kPartidos);
@@ -934,20 +941,17 @@ CGolesTiros JugarSemillas(uint16_t local, uint16_t visitante, int32_t duracion, 
     CGolesTiros r;
     for (uint32_t semilla = 1; semilla <= n; ++semilla) {
         SCOPED_TRACE(semilla);
-        EXPECT_TRUE(CargarBaseDatos());
-        EnFormaCompleto(local);
-        EnFormaCompleto(visitante);
-        CPartido partido;
-        CControlPartido control;
-        auto sim = SimuladorSinVentana(partido, control, local, visitante, duracion, semilla);
+        CPartidoSinVentana juego(local, visitante, duracion, semilla);
+        EXPECT_TRUE(juego.cargado);
+        if (!juego.cargado)
+            continue;
+        CSimulador* sim = juego.sim.get();
         sim->Cargar();
         for (int runs = 0; runs < 200 && !sim->m_bPartidoTerminado; ++runs)
             sim->Jugar();
         EXPECT_TRUE(sim->m_bPartidoTerminado);
-        r.goles += control.GolesLocal() + control.GolesVisitante();
+        r.goles += juego.control.GolesLocal() + juego.control.GolesVisitante();
         r.tiros += sim->m_aEquipos[0].m_nTiros + sim->m_aEquipos[1].m_nTiros;
-        sim.reset();
-        CContextoJuego::m_pPartidoActual = nullptr;
     }
     return r;
 }
@@ -1002,13 +1006,12 @@ TEST_F(PartidoCompleto, LaAgresividadDelClubLlegaALosJugadores)
     ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
     for (int ajuste = 0; ajuste < 3; ++ajuste) {
         SCOPED_TRACE(ajuste);
-        ASSERT_TRUE(CargarBaseDatos());
-        EnFormaCompleto(local);
-        EnFormaCompleto(visitante);
-        CContextoJuego::m_pListaEquipos->GetEquipo(visitante)->m_aEstilo[3] = static_cast<uint8_t>(ajuste);
-        CPartido partido;
-        CControlPartido control;
-        auto sim = SimuladorSinVentana(partido, control, local, visitante, 0, 1);
+        CPartidoSinVentana juego(local, visitante, 0, 1, [&] {
+            CContextoJuego::m_pListaEquipos->GetEquipo(visitante)->m_aEstilo[3] = static_cast<uint8_t>(ajuste);
+        });
+        ASSERT_TRUE(juego.cargado);
+        CSimulador* sim = juego.sim.get();
+        const CControlPartido& control = juego.control;
         EXPECT_EQ(control.m_aEquipos[1].m_anValores[CEquipoControl::kNumValores - 1], ajuste);
         sim->Cargar();
         const CEquipoSim& e = sim->m_aEquipos[1];
@@ -1024,8 +1027,6 @@ TEST_F(PartidoCompleto, LaAgresividadDelClubLlegaALosJugadores)
             ++vistos;
         }
         EXPECT_GE(vistos, 10);
-        sim.reset();
-        CContextoJuego::m_pPartidoActual = nullptr;
     }
 }
 
@@ -1033,22 +1034,26 @@ TEST_F(PartidoCompleto, LaAgresividadDelClubLlegaALosJugadores)
 
 namespace {
 
+// The home side's man-to-man pairing as the match ended: the marker's line-up index, and the side and
+// index of the man he follows (-1: none). Read while the simulator lives, whose players they are.
+struct SMarcajeVisto {
+    int marcador = -1;
+    int ladoMarcado = -1;
+    int marcado = -1;
+};
+
 // The trace of a match up to its first `ticksJuego` ticks of play (900: 30 s of the ball in play)
 // between the two clubs with that seed, the home club's tactics changed by `cambiar` before the
 // set-up reads them.
 template <class F>
 uint64_t HuellaConTactica(uint16_t local, uint16_t visitante, uint32_t semilla, F&& cambiar,
-                          const CJugadorSim** marcador = nullptr, const CJugadorSim** marcado = nullptr,
-                          int ticksJuego = 900)
+                          SMarcajeVisto* marcaje = nullptr, int ticksJuego = 900)
 {
-    if (!CargarBaseDatos())
+    CPartidoSinVentana juego(local, visitante, 0, semilla,
+                             [&] { cambiar(*CContextoJuego::m_pListaEquipos->GetEquipo(local)); });
+    if (!juego.cargado)
         return 0;
-    EnFormaCompleto(local);
-    EnFormaCompleto(visitante);
-    cambiar(*CContextoJuego::m_pListaEquipos->GetEquipo(local));
-    CPartido partido;
-    CControlPartido control;
-    auto sim = SimuladorSinVentana(partido, control, local, visitante, 0, semilla);
+    CSimulador* sim = juego.sim.get();
     CHuellaPartido h;
     sim->m_pTrasTick = &TrasTickHuella;
     sim->m_pDatosTrasTick = &h;
@@ -1056,18 +1061,13 @@ uint64_t HuellaConTactica(uint16_t local, uint16_t visitante, uint32_t semilla, 
     while (sim->m_nTicksEnJuego < static_cast<uint32_t>(ticksJuego) && h.ticks < 20000 + 3 * ticksJuego &&
            !sim->m_bPartidoTerminado)
         sim->PasoLocal();
-    if (marcador && marcado) {
-        *marcador = *marcado = nullptr;
+    if (marcaje) {
+        *marcaje = SMarcajeVisto{};
         for (const CJugadorSim& j : sim->m_aEquipos[0].m_aJugadores)
-            if (j.m_pMarcaFija) {
-                *marcador = &j;
-                *marcado = j.m_pMarcaFija;
-            }
+            if (j.m_pMarcaFija)
+                *marcaje = SMarcajeVisto{j.m_nIndice, j.m_pMarcaFija->m_nEquipo, j.m_pMarcaFija->m_nIndice};
     }
-    const uint64_t valor = h.valor;
-    sim.reset();
-    CContextoJuego::m_pPartidoActual = nullptr;
-    return valor;
+    return h.valor;
 }
 
 }  // namespace
@@ -1086,7 +1086,7 @@ TEST_F(PartidoCompleto, LasTacticasDelManagerLleganAlPartido)
     ASSERT_NE(base, 0u);
     EXPECT_EQ(HuellaConTactica(local, visitante, 3, [](CEquipo&) {}), base) << "the same seed, the same match";
     constexpr int kTicksMarcaje = 5400;
-    const uint64_t baseLarga = HuellaConTactica(local, visitante, 3, [](CEquipo&) {}, nullptr, nullptr, kTicksMarcaje);
+    const uint64_t baseLarga = HuellaConTactica(local, visitante, 3, [](CEquipo&) {}, nullptr, kTicksMarcaje);
     ASSERT_NE(baseLarga, 0u);
 
     struct SCaso {
@@ -1115,18 +1115,15 @@ TEST_F(PartidoCompleto, LasTacticasDelManagerLleganAlPartido)
     };
     for (const SCaso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        EXPECT_NE(HuellaConTactica(local, visitante, 3, caso.cambiar, nullptr, nullptr, caso.ticks),
+        EXPECT_NE(HuellaConTactica(local, visitante, 3, caso.cambiar, nullptr, caso.ticks),
                   caso.ticks == 900 ? base : baseLarga);
     }
     // The pairing names the man: the marker of slot 5 follows the rival made from slot 10's entry.
-    const CJugadorSim* marcador = nullptr;
-    const CJugadorSim* marcado = nullptr;
-    HuellaConTactica(local, visitante, 3, [](CEquipo& c) { c.m_aMarcaje[4] = 10; }, &marcador, &marcado);
-    ASSERT_NE(marcador, nullptr);
-    EXPECT_EQ(marcador->m_nIndice, 4);
-    ASSERT_NE(marcado, nullptr);
-    EXPECT_EQ(marcado->m_nEquipo, 1);
-    EXPECT_EQ(marcado->m_nIndice, 9);
+    SMarcajeVisto marcaje;
+    HuellaConTactica(local, visitante, 3, [](CEquipo& c) { c.m_aMarcaje[4] = 10; }, &marcaje);
+    EXPECT_EQ(marcaje.marcador, 4);
+    EXPECT_EQ(marcaje.ladoMarcado, 1);
+    EXPECT_EQ(marcaje.marcado, 9);
 }
 
 namespace {
@@ -1140,14 +1137,11 @@ template <class F>
 std::pair<uint32_t, uint32_t> TiradorEnPartido(uint16_t local, uint16_t visitante, F&& cambiar, int incidente,
                                                const C3DPoint& punto, int barrera)
 {
-    if (!CargarBaseDatos())
+    CPartidoSinVentana juego(local, visitante, 0, 5,
+                             [&] { cambiar(*CContextoJuego::m_pListaEquipos->GetEquipo(local)); });
+    if (!juego.cargado)
         return {0, 0};
-    EnFormaCompleto(local);
-    EnFormaCompleto(visitante);
-    cambiar(*CContextoJuego::m_pListaEquipos->GetEquipo(local));
-    CPartido partido;
-    CControlPartido control;
-    auto sim = SimuladorSinVentana(partido, control, local, visitante, 0, 5);
+    CSimulador* sim = juego.sim.get();
     sim->Cargar();
     for (int t = 0; t < 20000 && (sim->m_nTicksEnJuego < 60 || sim->m_nEstado != CSimulador::kJuego); ++t)
         sim->PasoLocal();
@@ -1170,8 +1164,6 @@ std::pair<uint32_t, uint32_t> TiradorEnPartido(uint16_t local, uint16_t visitant
         if (sim->m_nEstado == CSimulador::kJuego && sim->m_Balon.m_pUltimoToque)
             r.second = sim->m_Balon.m_pUltimoToque->m_Entrada.m_nId;
     }
-    sim.reset();
-    CContextoJuego::m_pPartidoActual = nullptr;
     return r;
 }
 
@@ -1253,18 +1245,22 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaSuTacticaPorElMarcador)
 {
     uint16_t local = 0, visitante = 0;
     ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
-    EnFormaCompleto(local);
-    EnFormaCompleto(visitante);
-    CListaEquipos& lista = *CContextoJuego::m_pListaEquipos;
-    CEquipo* clubes[2] = {lista.GetEquipo(local), lista.GetEquipo(visitante)};
-    for (CEquipo* c : clubes) {
-        ASSERT_EQ(c->m_aTacticas.GetNum(), 1);
-        c->GuardarTacticas();
-        c->m_nSustituciones = 0;  // the shape alone changes
-    }
-    CPartido partido;
-    CControlPartido control;
-    auto sim = SimuladorSinVentana(partido, control, local, visitante, 0, 1);
+    CEquipo* clubes[2] = {};
+    CPartidoSinVentana juego(local, visitante, 0, 1, [&] {
+        CListaEquipos& lista = *CContextoJuego::m_pListaEquipos;
+        clubes[0] = lista.GetEquipo(local);
+        clubes[1] = lista.GetEquipo(visitante);
+        for (CEquipo* c : clubes) {
+            ASSERT_EQ(c->m_aTacticas.GetNum(), 1);
+            c->GuardarTacticas();
+            c->m_nSustituciones = 0;  // the shape alone changes
+        }
+    });
+    ASSERT_TRUE(juego.cargado);
+    ASSERT_FALSE(HasFatalFailure());
+    CSimulador* sim = juego.sim.get();
+    CControlPartido& control = juego.control;
+    CPartido& partido = juego.partido;
     sim->Cargar();
     partido.m_nGolesLocal = 2;
     partido.m_nGolesVisitante = 0;
@@ -1298,8 +1294,6 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaSuTacticaPorElMarcador)
     }
     for (CEquipo* c : clubes)
         c->LiberarCopiasTacticas();
-    sim.reset();
-    CContextoJuego::m_pPartidoActual = nullptr;
 }
 
 namespace {
@@ -1342,12 +1336,9 @@ TEST_F(PartidoCompleto, UnSaqueDeCentroNoAcabaEnFaltaAlPrimerReceptor)
     CVigiaSaques v;
     for (uint32_t semilla = 1; semilla <= 8; ++semilla) {
         SCOPED_TRACE(semilla);
-        ASSERT_TRUE(CargarBaseDatos());
-        EnFormaCompleto(local);
-        EnFormaCompleto(visitante);
-        CPartido partido;
-        CControlPartido control;
-        auto sim = SimuladorSinVentana(partido, control, local, visitante, 1, semilla);
+        CPartidoSinVentana juego(local, visitante, 1, semilla);
+        ASSERT_TRUE(juego.cargado);
+        CSimulador* sim = juego.sim.get();
         v.anterior = CSimulador::kSecInicio;
         v.faltas = 0;
         sim->m_pTrasTick = &TrasTickSaques;
@@ -1356,8 +1347,6 @@ TEST_F(PartidoCompleto, UnSaqueDeCentroNoAcabaEnFaltaAlPrimerReceptor)
         for (int runs = 0; runs < 200 && !sim->m_bPartidoTerminado; ++runs)
             sim->Jugar();
         EXPECT_TRUE(sim->m_bPartidoTerminado);
-        sim.reset();
-        CContextoJuego::m_pPartidoActual = nullptr;
     }
     // Two halves a match and a kick-off after each goal.
     EXPECT_GE(v.saques, 16 + 8);
