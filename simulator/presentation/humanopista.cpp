@@ -59,15 +59,28 @@ C3DPoint CHumanoSim::PuntoBalonActual()
     return ABalon(m_Malla.ModeloAMundo(m_Esq.m_vHook), RegistroActual());
 }
 
-C3DPoint CHumanoSim::DesplazamientoFotograma(int registro, int frame) const
+CAnimacionSim* CHumanoSim::ClipConFrames(int registro) const
 {
     CAnimacionSim* a = m_pAnimaciones ? m_pAnimaciones->ObtenerAnimacion(registro) : nullptr;
-    if (!a || a->GetNumFrames() <= 0)
-        return C3DPoint();
-    const SDespFrame& d = a->GetDesp(frame);
+    return a && a->GetNumFrames() > 0 ? a : nullptr;
+}
+
+float CHumanoSim::FactorDesplazamiento(int registro) const
+{
     const CAnimacionCatalogo* r = Registro(registro);
-    const float f = r && (r->nTipo == 0 || r->nTipo == 1) ? m_fFactorCarrera : 1.0f;
-    return C3DPoint(d.x * m_fEscalaDesplazamiento * f, d.y * m_fEscalaDesplazamiento * f, 0.0f);
+    return r && (r->nTipo == 0 || r->nTipo == 1) ? m_fFactorCarrera : 1.0f;
+}
+
+C3DPoint CHumanoSim::DesplazamientoDe(const CAnimacionSim& a, float factor, int frame) const
+{
+    const SDespFrame& d = a.GetDesp(frame);
+    return C3DPoint(d.x * m_fEscalaDesplazamiento * factor, d.y * m_fEscalaDesplazamiento * factor, 0.0f);
+}
+
+C3DPoint CHumanoSim::DesplazamientoFotograma(int registro, int frame) const
+{
+    const CAnimacionSim* a = ClipConFrames(registro);
+    return a ? DesplazamientoDe(*a, FactorDesplazamiento(registro), frame) : C3DPoint();
 }
 
 C3DPoint CHumanoSim::DesplazamientoEnFotograma(int registro, int frame) const
@@ -88,12 +101,16 @@ C3DPoint CHumanoSim::PuntoDeGolpeoActual(int k)
     C3DPoint p;
     if (a && a->GetNumFrames() > 0) {
         const int f = m_Esq.GetFrameCnt();
-        if (f < k) {
+        // The record's clip and scale are asked once for the run of frames, and the frames are
+        // summed one by one in the order they play.
+        const CAnimacionSim* clip = f != k ? ClipConFrames(reg) : nullptr;
+        const float factor = clip ? FactorDesplazamiento(reg) : 1.0f;
+        if (clip && f < k) {
             for (int i = f; i < k; ++i)
-                p += DesplazamientoFotograma(reg, i);
-        } else {
+                p += DesplazamientoDe(*clip, factor, i);
+        } else if (clip) {
             for (int i = f - 1; i >= k; --i)
-                p -= DesplazamientoFotograma(reg, i);
+                p -= DesplazamientoDe(*clip, factor, i);
         }
         // The hook of the frame as posed (a looping record's counter runs on past its length).
         const int n = a->GetNumFrames();

@@ -92,15 +92,6 @@ bool CHumanoSim::Iniciar(CAnimacionesSim* set, int registro)
     return true;
 }
 
-const CAnimacionCatalogo* CHumanoSim::Registro(int registro) const
-{
-    const SCatalogoAnimaciones c = m_pAnimaciones && m_pAnimaciones->m_Catalogo.pRegistros ? m_pAnimaciones->m_Catalogo
-                                                                                          : CatalogoAnimaciones();
-    if (registro < 0 || registro >= c.nNum)
-        return nullptr;
-    return &c.pRegistros[registro];
-}
-
 CAnimacionSim* CHumanoSim::AnimacionDeTipo(int registro, int tipo, bool ventana) const
 {
     const CAnimacionCatalogo* c = Registro(registro);
@@ -117,26 +108,9 @@ int CHumanoSim::UltimoPrimerContacto(int tipo, int primero, int fin, bool ventan
     return m;
 }
 
-CAnimacionSim* CHumanoSim::Actual() const
-{
-    return ComoAnimacionSim(m_Esq.GetAnimation());
-}
-
 bool CHumanoSim::SoloRaiz() const
 {
     return m_bSinPose || (m_pAnimaciones && m_pAnimaciones->m_bModo2);
-}
-
-int CHumanoSim::RegistroActual() const
-{
-    const CAnimacionSim* a = Actual();
-    return a ? a->m_nIndice : -1;
-}
-
-int CHumanoSim::TipoActual() const
-{
-    const CAnimacionCatalogo* r = Registro(RegistroActual());
-    return r ? r->nTipo : -1;
 }
 
 bool CHumanoSim::AnimacionEsTipo(int a, int b) const
@@ -240,21 +214,31 @@ bool CHumanoSim::EncolarAnimacion(int registro, float giro, uint8_t fundido, uin
 int CHumanoSim::FotogramaTrasPasos(int pasos) const
 {
     int k = m_Esq.GetFrameCnt();
+    const int ritmo = FramesPorPasoSinVuelta();
     for (int i = 0; i < pasos; ++i)
-        k += FramesPorPasoDesde(k);
+        k += FramesPorPasoDe(ritmo, k);
     return k;
 }
 
-int CHumanoSim::FramesPorPasoDesde(int k) const
+int CHumanoSim::FramesPorPasoSinVuelta() const
 {
     const CAnimacionCatalogo* r = Registro(RegistroActual());
     if (!r || r->nTipo > 1 || r->nRitmo < 3 || m_fPasoCarrera <= 0.0f)
         return 1;
-    int n = static_cast<int>(std::ceil(m_fVelocidad / m_fPasoCarrera));
+    return static_cast<int>(std::ceil(m_fVelocidad / m_fPasoCarrera));
+}
+
+int CHumanoSim::FramesPorPasoDe(int n, int k)
+{
     if (n > 5)
         n = (k % 2 == 0) ? 5 : 6;
     // A running record at no speed still turns over, so that a queued record can take over.
     return std::max(n, 1);
+}
+
+int CHumanoSim::FramesPorPasoDesde(int k) const
+{
+    return FramesPorPasoDe(FramesPorPasoSinVuelta(), k);
 }
 
 void CHumanoSim::SumarFrames(int n)

@@ -11,13 +11,11 @@
 #include "platform/lienzo/3d/esqueleto.h"
 #include "platform/lienzo/3d/malla.h"
 #include "platform/lienzo/3d/objeto.h"
+#include "simulator/animacionessim.h"
 
-class CAnimacionesSim;
-class CAnimacionSim;
 class CBalon;
 class CGFX3DAnimacionPieza;
 class CNXOutputStream;
-struct CAnimacionCatalogo;
 
 // A figure's state: sent to the network peer, one entry of its replay track (92 bytes).
 using CEstadoHumano = SEstadoEsqueleto;
@@ -302,6 +300,12 @@ public:
     int FotogramaTrasPasos(int pasos) const;
     // Frames a step advances from frame counter k.
     int FramesPorPasoDesde(int k) const;
+    // The frames a step advances as the record and pace ask, before a fast run's steps are made
+    // to alternate (1 for a record that does not run at its pace).
+    int FramesPorPasoSinVuelta() const;
+    // Frames a step advances from frame counter k, `n` being FramesPorPasoSinVuelta: more than
+    // five alternate between five from an even counter and six from an odd one.
+    static int FramesPorPasoDe(int n, int k);
     // Poses the skeleton at a record and frame (negative frames wrap); nothing for record -1.
     void PonerPose(int registro, int frame);
     int RegistroActual() const;
@@ -325,6 +329,13 @@ public:
     C3DPoint PuntoDeGolpeoActual(int k);
     C3DPoint PuntoDeGolpeo(int registro, int k);
     C3DPoint DesplazamientoFotograma(int registro, int frame) const;
+    // The record's clip when it has frames, else null.
+    CAnimacionSim* ClipConFrames(int registro) const;
+    // What scales a record's frame displacements besides the figure's own scale: the running
+    // factor for a running record (kinds 0 and 1), else 1.
+    float FactorDesplazamiento(int registro) const;
+    // A frame's displacement of the clip at the figure's scale times `factor` (model space).
+    C3DPoint DesplazamientoDe(const CAnimacionSim& a, float factor, int frame) const;
     C3DPoint DesplazamientoEnFotograma(int registro, int frame) const;
     bool AnimacionEsTipo(int a, int b) const;
     float AlturaMaxima();
@@ -534,3 +545,30 @@ int AnimacionSegunPie(bool a);
 
 // Whether an angle, normalised, exceeds a quarter turn either way.
 bool EsGiroAmplio(float angulo);
+
+// What the figure plays, asked several times a tick for every figure: inline where it is asked.
+inline CAnimacionSim* CHumanoSim::Actual() const
+{
+    return ComoAnimacionSim(m_Esq.GetAnimation());
+}
+
+inline int CHumanoSim::RegistroActual() const
+{
+    const CAnimacionSim* a = Actual();
+    return a ? a->m_nIndice : -1;
+}
+
+inline const CAnimacionCatalogo* CHumanoSim::Registro(int registro) const
+{
+    const SCatalogoAnimaciones c = m_pAnimaciones && m_pAnimaciones->m_Catalogo.pRegistros ? m_pAnimaciones->m_Catalogo
+                                                                                          : CatalogoAnimaciones();
+    if (registro < 0 || registro >= c.nNum)
+        return nullptr;
+    return &c.pRegistros[registro];
+}
+
+inline int CHumanoSim::TipoActual() const
+{
+    const CAnimacionCatalogo* r = Registro(RegistroActual());
+    return r ? r->nTipo : -1;
+}

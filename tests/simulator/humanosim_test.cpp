@@ -247,6 +247,40 @@ TEST_F(FiguraHumana, FramesPorPasoSegunVelocidadYPasoDeCarrera)
     }
 }
 
+// The frame counter some steps on at the pace of now: a fast run's steps alternate by the counter
+// each reaches (five from an even one, six from an odd), a slow run's all round up alike, and a
+// record that does not run at its pace steps one frame. The counter the steps really reach is the
+// same.
+TEST_F(FiguraHumana, FotogramaTrasPasosEsDondeLlevanLosPasos)
+{
+    CatalogoPrueba();
+    struct Caso {
+        int registro;
+        float velocidad;
+        int frameCnt, pasos, esperado;
+    };
+    const Caso casos[] = {
+        {1, 0.72f, 4, 3, 21},  // 4 +5 (even) = 9, then +6 twice from odd counters
+        {1, 0.72f, 7, 2, 19},  // from an odd counter every step is six
+        {1, 0.23f, 4, 4, 16},  // 2.3 rounds up to 3 each step
+        {1, 0.0f, 4, 3, 7},    // a running record at no speed still steps one frame
+        {0, 0.72f, 4, 3, 7},   // not a running record
+        {1, 0.72f, 4, 0, 4},   // no step, no move
+    };
+    for (const Caso& c : casos) {
+        FiguraPrueba f;
+        Preparar(f, c.registro);
+        f.m_fVelocidad = c.velocidad;
+        f.m_fPasoCarrera = 0.1f;
+        f.m_Esq.SetFrameCnt(c.frameCnt);
+        EXPECT_EQ(f.FotogramaTrasPasos(c.pasos), c.esperado) << c.registro << " " << c.velocidad << " " << c.frameCnt;
+        for (int i = 0; i < c.pasos; ++i)
+            f.AvanzarAnimacion(true, false);
+        EXPECT_EQ(f.RegistroActual(), c.registro);
+        EXPECT_EQ(f.m_Esq.GetFrameCnt(), c.esperado) << c.registro << " " << c.velocidad << " stepped";
+    }
+}
+
 // The run moves the figure by its own displacement: 5 cm a frame, times 204 / 190 and the running
 // factor of speed 70, in a mesh of 1 cm a unit: heading +x.
 TEST_F(FiguraHumana, LaCarreraDesplazaPorSuPropioPaso)
