@@ -139,6 +139,28 @@ void TrasTickPresencia(const CSimulador& s, void* datos)
     static_cast<CPresenciaPartido*>(datos)->estados.insert(s.m_nEstado);
 }
 
+// The match between the two clubs at the home club's ground with five substitutes, made the one
+// the live match reads.
+void PonerPartido(CPartido& partido, uint16_t local, uint16_t visitante)
+{
+    partido.m_nLocal = local;
+    partido.m_nVisitante = visitante;
+    partido.m_nEstadio = CContextoJuego::m_pListaEquipos->GetEquipo(local)->m_nIdEstadio;
+    partido.m_nSuplentes = 5;
+    CContextoJuego::m_pPartidoActual = &partido;
+}
+
+// The live match set up from the current match, watched in 3D without replays, of the length given
+// (the options' 0 to 3).
+void PrepararControl(CControlPartido& control, int32_t duracion)
+{
+    control.CopiarOpciones();
+    control.Actualizar(true);
+    control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
+    control.m_Opciones.m_nDuracion = duracion;
+    control.m_Opciones.m_bRepeticiones = 0;
+}
+
 // The simulator of the control's match, played headless on the test clock with that seed.
 std::unique_ptr<CSimulador> SimuladorPrueba(CControlPartido& control, uint32_t semilla)
 {
@@ -170,17 +192,22 @@ struct CPartidoSinVentana {
         EnFormaCompleto(visitante);
         if (antes)
             antes();
-        partido.m_nLocal = local;
-        partido.m_nVisitante = visitante;
-        partido.m_nEstadio = CContextoJuego::m_pListaEquipos->GetEquipo(local)->m_nIdEstadio;
-        partido.m_nSuplentes = 5;
-        CContextoJuego::m_pPartidoActual = &partido;
-        control.CopiarOpciones();
-        control.Actualizar(true);
-        control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
-        control.m_Opciones.m_nDuracion = duracion;
-        control.m_Opciones.m_bRepeticiones = 0;
+        PonerPartido(partido, local, visitante);
+        PrepararControl(control, duracion);
         sim = SimuladorPrueba(control, semilla);
+    }
+    // Plays the whole match in at most `vueltas` of the simulator's runs, `tras` called with `datos`
+    // after every tick where given; whether the match ended.
+    bool JugarEntero(int vueltas, void (*tras)(const CSimulador&, void*) = nullptr, void* datos = nullptr)
+    {
+        if (tras) {
+            sim->m_pTrasTick = tras;
+            sim->m_pDatosTrasTick = datos;
+        }
+        sim->Cargar();
+        for (int v = 0; v < vueltas && !sim->m_bPartidoTerminado; ++v)
+            sim->Jugar();
+        return sim->m_bPartidoTerminado != 0;
     }
     ~CPartidoSinVentana()
     {
@@ -246,21 +273,13 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
     CEquipo* casa = CContextoJuego::m_pListaEquipos->GetEquipo(local);
     ASSERT_NE(casa, nullptr);
     CPartido partido;
-    partido.m_nLocal = local;
-    partido.m_nVisitante = visitante;
-    partido.m_nEstadio = casa->m_nIdEstadio;
-    partido.m_nSuplentes = 5;
+    PonerPartido(partido, local, visitante);
     // A cup tie's second leg that needs a winner.
     partido.m_bProrroga = 1;
     partido.m_bPenaltis = 1;
     partido.m_nIdaLocal = partido.m_nIdaVisitante = 0;
-    CContextoJuego::m_pPartidoActual = &partido;
     CControlPartido control;
-    control.CopiarOpciones();
-    control.Actualizar(true);
-    control.m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
-    control.m_Opciones.m_nDuracion = 3;
-    control.m_Opciones.m_bRepeticiones = 0;
+    PrepararControl(control, 3);
     // The venue is the home club's ground: its usable capacity and pitch, the same in every run.
     const CEstadio* estadio = CContextoJuego::m_pListaEstadios->BuscarId(partido.m_nEstadio);
     ASSERT_NE(estadio, nullptr);
@@ -466,15 +485,10 @@ CPresenciaPartido JugarPresencia(uint16_t local, uint16_t visitante, uint32_t se
     CPartidoSinVentana juego(local, visitante, 3, semilla);
     if (!juego.cargado)
         return presencia;
-    CSimulador* sim = juego.sim.get();
-    sim->m_pTrasTick = &TrasTickPresencia;
-    sim->m_pDatosTrasTick = &presencia;
-    sim->Cargar();
-    for (int runs = 0; runs < 200 && !sim->m_bPartidoTerminado; ++runs)
-        sim->Jugar();
+    juego.JugarEntero(200, &TrasTickPresencia, &presencia);
     std::set<uint32_t> estados;
     estados.swap(presencia.estados);
-    presencia.Leer(*sim);
+    presencia.Leer(*juego.sim);
     presencia.estados.insert(estados.begin(), estados.end());
     return presencia;
 }
@@ -523,13 +537,8 @@ TEST_F(PartidoCompleto, UnaSemillaDaDosVecesElMismoPartido)
     auto jugar = [&](uint32_t semilla, CHuellaPartido& h, std::string& registro) {
         CPartidoSinVentana juego(local, visitante, 0, semilla);
         ASSERT_TRUE(juego.cargado);
-        CSimulador* sim = juego.sim.get();
-        sim->m_pTrasTick = &TrasTickHuella;
-        sim->m_pDatosTrasTick = &h;
-        sim->Cargar();
-        for (int runs = 0; runs < 50 && !sim->m_bPartidoTerminado; ++runs)
-            sim->Jugar();
-        ASSERT_TRUE(sim->m_bPartidoTerminado);
+        ASSERT_TRUE(juego.JugarEntero(50, &TrasTickHuella, &h));
+        const CSimulador* sim = juego.sim.get();
         const CEquipoSim* e = sim->m_aEquipos;
         const CControlPartido& control = juego.control;
         registro = std::to_string(control.GolesLocal()) + "-" + std::to_string(control.GolesVisitante()) + " ticks " +
@@ -704,11 +713,7 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
         ASSERT_TRUE(casa && fuera);
         ASSERT_FALSE(fuera->EsHumano());
         CPartido partido;
-        partido.m_nLocal = local;
-        partido.m_nVisitante = visitante;
-        partido.m_nEstadio = casa->m_nIdEstadio;
-        partido.m_nSuplentes = 5;
-        CContextoJuego::m_pPartidoActual = &partido;
+        PonerPartido(partido, local, visitante);
         // The saved tactics a 3D match plays with, as the match screen keeps them.
         casa->GuardarTacticas();
         fuera->GuardarTacticas();
@@ -901,12 +906,8 @@ TEST_F(PartidoCompleto, LosPartidosDanGolesTirosYParadasCreibles)
         SCOPED_TRACE(semilla);
         CPartidoSinVentana juego(local, visitante, 0, semilla);
         ASSERT_TRUE(juego.cargado);
-        CSimulador* sim = juego.sim.get();
-        sim->Cargar();
-        for (int runs = 0; runs < 50 && !sim->m_bPartidoTerminado; ++runs)
-            sim->Jugar();
-        ASSERT_TRUE(sim->m_bPartidoTerminado);
-        const CEquipoSim* e = sim->m_aEquipos;
+        ASSERT_TRUE(juego.JugarEntero(50));
+        const CEquipoSim* e = juego.sim->m_aEquipos;
         const int g = juego.control.GolesLocal() + juego.control.GolesVisitante();
         const int t = e[0].m_nTiros + e[1].m_nTiros;
         const int p = e[0].m_nParadas + e[1].m_nParadas;
@@ -945,13 +946,9 @@ CGolesTiros JugarSemillas(uint16_t local, uint16_t visitante, int32_t duracion, 
         EXPECT_TRUE(juego.cargado);
         if (!juego.cargado)
             continue;
-        CSimulador* sim = juego.sim.get();
-        sim->Cargar();
-        for (int runs = 0; runs < 200 && !sim->m_bPartidoTerminado; ++runs)
-            sim->Jugar();
-        EXPECT_TRUE(sim->m_bPartidoTerminado);
+        EXPECT_TRUE(juego.JugarEntero(200));
         r.goles += juego.control.GolesLocal() + juego.control.GolesVisitante();
-        r.tiros += sim->m_aEquipos[0].m_nTiros + sim->m_aEquipos[1].m_nTiros;
+        r.tiros += juego.sim->m_aEquipos[0].m_nTiros + juego.sim->m_aEquipos[1].m_nTiros;
     }
     return r;
 }
@@ -1058,8 +1055,8 @@ uint64_t HuellaConTactica(uint16_t local, uint16_t visitante, uint32_t semilla, 
     sim->m_pTrasTick = &TrasTickHuella;
     sim->m_pDatosTrasTick = &h;
     sim->Cargar();
-    while (sim->m_nTicksEnJuego < static_cast<uint32_t>(ticksJuego) && h.ticks < 20000 + 3 * ticksJuego &&
-           !sim->m_bPartidoTerminado)
+    while (sim->m_nTicksEnJuego < static_cast<uint32_t>(ticksJuego) &&
+           h.ticks < static_cast<uint32_t>(20000 + 3 * ticksJuego) && !sim->m_bPartidoTerminado)
         sim->PasoLocal();
     if (marcaje) {
         *marcaje = SMarcajeVisto{};
@@ -1338,15 +1335,9 @@ TEST_F(PartidoCompleto, UnSaqueDeCentroNoAcabaEnFaltaAlPrimerReceptor)
         SCOPED_TRACE(semilla);
         CPartidoSinVentana juego(local, visitante, 1, semilla);
         ASSERT_TRUE(juego.cargado);
-        CSimulador* sim = juego.sim.get();
         v.anterior = CSimulador::kSecInicio;
         v.faltas = 0;
-        sim->m_pTrasTick = &TrasTickSaques;
-        sim->m_pDatosTrasTick = &v;
-        sim->Cargar();
-        for (int runs = 0; runs < 200 && !sim->m_bPartidoTerminado; ++runs)
-            sim->Jugar();
-        EXPECT_TRUE(sim->m_bPartidoTerminado);
+        EXPECT_TRUE(juego.JugarEntero(200, &TrasTickSaques, &v));
     }
     // Two halves a match and a kick-off after each goal.
     EXPECT_GE(v.saques, 16 + 8);
