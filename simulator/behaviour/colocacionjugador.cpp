@@ -327,6 +327,7 @@ void CJugadorSim::ResetPosition(uint32_t estado)
     m_nFramesParada = m_nFramesParadaTotal = 0;
     if (m_nGolpeFigura == kGolpeSaqueBanda || m_nGolpeFigura == kGolpeSaque)
         m_nGolpeFigura = 0;
+    m_bRemateSujeto = 0;
     m_bSaqueInicial = 0;
     m_bAlineadoSaque = 0;
     if (m_nTipoAnimacion == kTipoEnSuelo || m_bQuedarseEnSuelo)

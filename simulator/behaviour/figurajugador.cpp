@@ -642,6 +642,11 @@ bool CJugadorSim::GolpePendienteFigura() const
 
 void CJugadorSim::GolpeoDeFigura()
 {
+    // A ball in flight his record met and holds: played as it was chosen for.
+    if (m_bRemateSujeto) {
+        JugarRemateSujeto();
+        return;
+    }
     const int tipo = m_nGolpeFigura;
     const bool pendiente = GolpePendienteFigura();
     m_nGolpeFigura = 0;
@@ -774,7 +779,7 @@ C3DPoint CJugadorSim::PuntoBalonLlevado(const C3DPoint& balon)
     C3DPoint p = f->PuntoDeGolpeoActual(raiz + frame);
     if (!ahora && frame == k)
         p += f->DesplazamientoEnFotograma(f->RegistroActual(), f->m_Esq.GetFrameCnt()) - f->m_Malla.Posicion();
-    if (tipo == 11)
+    if (tipo == 11 && !m_bRemateSujeto)
         return (balon + p) * 0.5f;
     if (tipo >= 1 && tipo <= 3) {
         const float v = m_fVelocidad > 0.0f ? m_fVelocidad : 0.01f;
@@ -1160,6 +1165,10 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
                            ? f.m_pAnimaciones->ObtenerAnimacion(m_nRegistroGolpeFigura)
                            : nullptr;
     CSimulador* s = Simulador();
+    if (m_bRemateSujeto) {
+        SeguirRemateSujeto(f, a);
+        return;
+    }
     // The record cut short, or its window gone by: the ball goes on.
     if (!a || !a->TieneVentana() || !s || f.m_Esq.GetFrameCnt() > a->GetUltimoContacto()) {
         m_nGolpeFigura = 0;
@@ -1234,30 +1243,130 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
     } else
         ++m_pEquipo->m_nVoleas;
     b.CopiarPosicion(gancho);
-    // Headed as it leaves a rival's foot: blocked and cleared.
+    if (!EsPortero()) {
+        // Met before his record's kick frame: it stays his, where the record has it, until that
+        // frame (his kind's kick step plays it).
+        if (f.m_Esq.GetFrameCnt() < FotogramaDeGolpe(f, *a))
+            SujetarRemate(f, static_cast<uint8_t>(primera));
+        else
+            JugarRemateYBloquear(f, static_cast<uint8_t>(primera));
+        return;
+    }
     if (primera == kPrimeraCabeceo) {
-        JugarBalon(kPrimeraDespeje);
+        JugarRemate(kPrimeraCabeceo);
         return;
     }
     // The goalkeeper's control: in his area he gathers the ball into his hands (his figure then
     // holds it, as after a catch); outside it he kicks it long upfield, as his foot does with any
     // ball it meets. A rival's shot so taken is a save all the same.
-    if (EsPortero()) {
-        if (b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo) {
-            ContarParada(BalonVaAPorteria());
-            b.m_pTirador = nullptr;
-        }
-        if (EnAreaPropia(b.m_vPos)) {
-            m_nTipoAnimacion = 55;
-            b.PonerPoseedor(this);
-            b.m_bEnManos = 1;
-            b.PonerUltimoJugador(this);
-            f.AnimarTipo55(false, true, false);
-            return;
-        }
-        PatadaPortero();
-        m_nEspera = kTicksTrasControlPortero;
+    if (b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo) {
+        ContarParada(BalonVaAPorteria());
+        b.m_pTirador = nullptr;
+    }
+    if (EnAreaPropia(b.m_vPos)) {
+        m_nTipoAnimacion = 55;
+        b.PonerPoseedor(this);
+        b.m_bEnManos = 1;
+        b.PonerUltimoJugador(this);
+        f.AnimarTipo55(false, true, false);
         return;
     }
-    JugarBalon(primera);
+    PatadaPortero();
+    m_nEspera = kTicksTrasControlPortero;
+}
+
+int CJugadorSim::FotogramaDeGolpe(const CFiguraJugador& f, const CAnimacionSim& a)
+{
+    const int ultimo = a.GetUltimoContacto();
+    switch (f.TipoActual()) {
+    case 10: case 41: case 42:
+        return ultimo - 3;
+    case 11: case 13:
+        return f.m_bGolpePendiente ? ultimo - 1 : ultimo - 4;
+    default:
+        return ultimo - 1;
+    }
+}
+
+void CJugadorSim::SujetarRemate(CFiguraJugador& f, uint8_t primera)
+{
+    CBalon& b = Simulador()->m_Balon;
+    // The touch is his now: the pass under way closed, the man before him credited, as when he
+    // plays it at once. He is not told he has the ball: he plays it as it was chosen for.
+    CJugadorSim* const anterior = b.m_pUltimoToque;
+    CerrarPaseAlJugar(anterior);
+    if (primera != 0)
+        ContarToqueRecibido(anterior);
+    m_bTomaEnRecepcion = 1;
+    b.PonerPoseedor(this);
+    m_bTomaEnRecepcion = 0;
+    b.PonerUltimoToque(this);
+    MantenerBalon(FotogramaDeGolpe(f, *AnimacionEnCurso(f)));
+    m_bRemateSujeto = 1;
+    m_nPrimera = primera;
+    m_nGolpeFigura = kGolpeRemate;
+}
+
+void CJugadorSim::SeguirRemateSujeto(CFiguraJugador& f, const CAnimacionSim* a)
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    // Play stopped, or the ball gone from him (it escaped his hold, or a tackle took it): over.
+    if (s->m_nEstado != CSimulador::kJuego || b.m_pPoseedor != this || b.m_bEnManos) {
+        m_bRemateSujeto = 0;
+        m_nGolpeFigura = 0;
+        m_nPrimera = 0;
+        return;
+    }
+    // His record cut short, or its kick frame gone by unstruck: played now.
+    if (!a || !a->TieneVentana() || f.RegistroActual() != m_nRegistroGolpeFigura) {
+        JugarRemateSujeto();
+        return;
+    }
+    if (f.m_Esq.GetFrameCnt() > FotogramaDeGolpe(f, *a)) {
+        const uint8_t primera = m_nPrimera;
+        m_bRemateSujeto = 0;
+        b.SoltarPoseedor(false);
+        b.CopiarPosicion(f.PuntoBalonActual());
+        JugarRemateYBloquear(f, primera);
+    }
+}
+
+void CJugadorSim::JugarRemateYBloquear(CFiguraJugador& f, uint8_t primera)
+{
+    JugarRemate(primera);
+    // Struck at or past the kick frame, it is blocked as his kind's kick blocks it.
+    int bloqueo = 15;
+    const int tipo = f.TipoActual();
+    if (tipo == 10 || tipo == 41 || tipo == 42)
+        bloqueo = 0;
+    else if ((tipo == 11 || tipo == 13) && !f.m_bGolpePendiente)
+        bloqueo = 5;
+    CBalon& b = Simulador()->m_Balon;
+    b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, bloqueo);
+}
+
+void CJugadorSim::JugarRemateSujeto()
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const uint8_t primera = m_nPrimera;
+    m_bRemateSujeto = 0;
+    if (b.m_pPoseedor != this || s->m_nEstado != CSimulador::kJuego) {
+        m_nGolpeFigura = 0;
+        m_nPrimera = 0;
+        return;
+    }
+    b.SoltarPoseedor(false);
+    if (CFiguraJugador* f = Figura())
+        b.CopiarPosicion(f->PuntoBalonActual());
+    JugarRemate(primera);
+}
+
+void CJugadorSim::JugarRemate(uint8_t primera)
+{
+    m_nGolpeFigura = 0;
+    m_nPrimera = 0;
+    // Headed as it leaves a rival's foot: blocked and cleared.
+    JugarBalon(primera == kPrimeraCabeceo ? kPrimeraDespeje : primera);
 }

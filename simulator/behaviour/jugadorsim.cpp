@@ -1908,7 +1908,7 @@ void CJugadorSim::DecisionEnJuego()
     // reception has taken but not yet kept is still on its way to him: he plays it once it is his
     // at his feet.
     if (b.m_pPoseedor == this) {
-        if (!m_bRecepcionSinSujetar)
+        if (!m_bRecepcionSinSujetar && !m_bRemateSujeto)
             PasoPoseedor();
         return;
     }

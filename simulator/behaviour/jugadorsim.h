@@ -416,6 +416,24 @@ public:
     // has come into his hold is played from the hook as any ball he meets (JugarBalon); one that
     // escaped him, that another holds or that was not taken by the first contact frame + 1 goes on.
     void ContactoRemateFigura(CFiguraJugador& f);
+    // The frame at which the kind of the record his figure plays kicks: last contact frame - 3 for
+    // kinds 10, 41 and 42; for kinds 11 and 13 last - 1 with a strike pending, else last - 4; last - 1
+    // for any other (15, and 20 with a strike pending).
+    static int FotogramaDeGolpe(const CFiguraJugador& f, const CAnimacionSim& a);
+    // A ball in flight an outfield player's record met before its kick frame is his (he is not
+    // told: no holder's decision runs) and held where the record has it (MantenerBalon to the kick
+    // frame; the ball's step carries it at the record's hook). The touch's bookkeeping is made now.
+    // His kind's kick step plays it as it was chosen for (GolpeoDeFigura); a record cut short or
+    // a kick frame gone by unstruck plays it at once; play stopped, or the ball gone from him, ends
+    // it. Meanwhile he counts as striking the ball (a rival beside him may time a header to it).
+    void SujetarRemate(CFiguraJugador& f, uint8_t primera);
+    void SeguirRemateSujeto(CFiguraJugador& f, const CAnimacionSim* a);
+    void JugarRemateSujeto();
+    void JugarRemate(uint8_t primera);
+    // Played at once, at or past the kick frame: blocked as his kind's kick blocks the ball (15
+    // ticks, 5 for kinds 11 and 13 with no strike pending, none for 10, 41 and 42).
+    void JugarRemateYBloquear(CFiguraJugador& f, uint8_t primera);
+    uint8_t m_bRemateSujeto = 0;
     static constexpr int kGolpeRemate = 15;      // m_nGolpeFigura of a ball in flight to be met
     // A ball coming on or near the ground (at most kAlturaContacto up where it passes nearest
     // him): the kind-12 reception search chooses a record whose first contact frame meets it; his
@@ -973,7 +991,7 @@ public:
     static bool BalonEnVuelo(const CBalon& b);
     // The strike kinds of the catalogue: a pass or kick (11), a volley (13), a header (15).
     static bool EsTipoGolpeo(int tipo) { return tipo == 11 || tipo == 13 || tipo == 15; }
-    bool GolpeandoBalon() const { return EsTipoGolpeo(m_nTipoAnimacion) || m_nFramePase > 0; }
+    bool GolpeandoBalon() const { return EsTipoGolpeo(m_nTipoAnimacion) || m_nFramePase > 0 || m_bRemateSujeto; }
     // A strike target left unset.
     static bool EsPuntoCero(const C3DPoint& p) { return p.x == 0.0f && p.y == 0.0f && p.z == 0.0f; }
     // The run of RecibirRaso, and of RecibirAlto for a ball that stays low enough to meet on its path.

@@ -403,7 +403,7 @@ TEST(FiguraJugador, SuGolpeoLoJuegaSuFiguraYElBalonSaleDelGanchoEnSuFotograma)
 // table some are met. A player without a figure never starts one.
 TEST(FiguraJugador, UnBalonEnElAireLoEncuentraUnRegistroDeSuFiguraEnSuVentana)
 {
-    int cabezazos = 0, voleas = 0;
+    int cabezazos = 0, voleas = 0, sujetos = 0;
     for (bool figura : {true, false}) {
         JugadorConFigura t;
         CBalon& b = t.s.m_Balon;
@@ -462,26 +462,49 @@ TEST(FiguraJugador, UnBalonEnElAireLoEncuentraUnRegistroDeSuFiguraEnSuVentana)
                         b.ColocarEn(bp);
                         b.Lanzar(bv, 0.0f);
                         const int cabAntes = e.m_nCabezazos, volAntes = e.m_nVoleas;
-                        bool tocado = false;
-                        for (int tick = 0; tick < 30 && !tocado && t.j.m_nGolpeFigura != 0; ++tick) {
+                        // The frame his kind kicks at (the strikes this search chooses have one pending).
+                        const int golpe = CJugadorSim::FotogramaDeGolpe(*f, *a);
+                        int encuentro = -1;
+                        for (int tick = 0; tick < 30 && t.j.m_nGolpeFigura != 0; ++tick) {
                             b.Move();
-                            const C3DPoint antesBalon = b.m_vPos;
+                            const C3DPoint antesBalon = b.m_vPos, ganchoAntes = f->PuntoBalonActual();
                             t.j.MoverFigura();
-                            tocado = e.m_nCabezazos != cabAntes || e.m_nVoleas != volAntes;
+                            const bool tocado = e.m_nCabezazos != cabAntes || e.m_nVoleas != volAntes;
                             if (!tocado)
                                 continue;
                             ASSERT_EQ(f->RegistroActual(), registro);
                             const int frame = f->m_Esq.GetFrameCnt();
-                            EXPECT_GE(frame, a->GetPrimerContacto());
-                            EXPECT_LE(frame, a->GetUltimoContacto());
                             const C3DPoint gancho = f->PuntoBalonActual();
-                            EXPECT_LT(antesBalon.Distancia(gancho), CJugadorSim::kAlcanceRemate);
-                            EXPECT_LT(b.m_vPos.Distancia(gancho), 1e-3f);
-                            EXPECT_EQ(b.m_pUltimoJugador, &t.j);
-                            const bool cabeza = antesBalon.z >= CJugadorSim::kAlturaCabezazo;
-                            EXPECT_EQ(e.m_nCabezazos - cabAntes, cabeza ? 1 : 0);
-                            EXPECT_EQ(e.m_nVoleas - volAntes, cabeza ? 0 : 1);
-                            (cabeza ? cabezazos : voleas) += 1;
+                            if (encuentro < 0) {
+                                encuentro = frame;
+                                EXPECT_GE(frame, a->GetPrimerContacto());
+                                EXPECT_LE(frame, a->GetUltimoContacto());
+                                EXPECT_LT(antesBalon.Distancia(gancho), CJugadorSim::kAlcanceRemate);
+                                EXPECT_EQ(b.m_pUltimoJugador, &t.j);
+                                const bool cabeza = antesBalon.z >= CJugadorSim::kAlturaCabezazo;
+                                EXPECT_EQ(e.m_nCabezazos - cabAntes, cabeza ? 1 : 0);
+                                EXPECT_EQ(e.m_nVoleas - volAntes, cabeza ? 0 : 1);
+                                (cabeza ? cabezazos : voleas) += 1;
+                            } else {
+                                // Held on: counted once, carried at the hook (of the frame to come; a
+                                // kind-20 record's of the frame it stands at).
+                                EXPECT_EQ(e.m_nCabezazos + e.m_nVoleas, cabAntes + volAntes + 1);
+                                EXPECT_LT(antesBalon.Distancia(tipo == 20 ? ganchoAntes : gancho), 1e-3f) << frame;
+                            }
+                            if (b.m_pPoseedor == &t.j) {
+                                // Met before its kick frame: his, at the hook, no holder's play yet.
+                                EXPECT_LT(frame, golpe);
+                                EXPECT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRemate);
+                                EXPECT_LT(b.m_vPos.Distancia(gancho), 1e-3f);
+                                EXPECT_TRUE(b.AlPie());
+                                sujetos += frame == encuentro ? 1 : 0;
+                                continue;
+                            }
+                            // Played at his kind's kick frame (at once when met there or later), from the hook.
+                            EXPECT_EQ(frame, std::max(encuentro, golpe));
+                            EXPECT_EQ(t.j.m_nGolpeFigura, 0);
+                            EXPECT_GT(b.m_vVel.Modulo(), 0.0f);
+                            break;
                         }
                         // Met, or its window went by: either way the strike is over.
                         EXPECT_EQ(t.j.m_nGolpeFigura, 0);
@@ -493,6 +516,187 @@ TEST(FiguraJugador, UnBalonEnElAireLoEncuentraUnRegistroDeSuFiguraEnSuVentana)
     // The records meet some of these balls (the clips' contact points cover few heights and
     // arrivals as yet; a match's simpartidos counts the headers and volleys).
     EXPECT_GE(cabezazos + voleas, 1);
+    // And some are met before their kick frame, so held.
+    EXPECT_GE(sujetos, 1);
+}
+
+// The first record of kind `tipo` with a contact window at least three frames long (-1 none).
+int RegistroConVentanaLarga(CAnimacionesSim& set, int tipo)
+{
+    for (int r = g_RangosAnimacion[tipo].primero; r < g_RangosAnimacion[tipo].ultimo; ++r)
+        if (g_aCatalogoAnimaciones[r].nTipo == tipo)
+            if (const CAnimacionSim* a = set.ObtenerAnimacion(r);
+                a && a->TieneVentana() && a->GetPrimerContacto() >= 1 && a->GetUltimoContacto() - a->GetPrimerContacto() >= 2)
+                return r;
+    return -1;
+}
+
+// The figure of `j` plays a strike chosen for a ball in flight (a clearance) and stands the frame
+// before `fotograma`; the ball comes loose (last played by `ultimo`) to where the record's hook
+// will be at that frame.
+void RemateAlGancho(CJugadorSim& j, CBalon& b, CJugadorSim& ultimo, int registro, int tipo, int fotograma)
+{
+    CFiguraJugador* f = j.Figura();
+    j.FiguraAlJugador(*f);
+    ASSERT_TRUE(f->JugarHastaActual(registro, tipo));
+    f->m_Esq.SetFrameCnt(fotograma - 1);
+    f->m_bGolpePendiente = 1;
+    j.m_nGolpeFigura = CJugadorSim::kGolpeRemate;
+    j.m_nRegistroGolpeFigura = registro;
+    j.m_nPrimera = CJugadorSim::kPrimeraDespeje;
+    j.m_bFiguraEnPrimerFotograma = 0;
+    b.SoltarPoseedor();
+    b.m_nTicksBloqueo = 0;
+    b.ColocarEn(f->PuntoDeGolpeoActual(fotograma));
+    b.Lanzar(C3DPoint(-0.01f, 0.0f, 0.0f), 0.0f);
+    b.PonerUltimoJugador(&ultimo);
+}
+
+// A ball in flight his strike record meets before its kick frame is held through the record's
+// contact frames: his from the frame it is met, carried at the record's hook, no holder's play of
+// his meanwhile, and it leaves at the frame his kind kicks at (the last contact frame but one for
+// a strike chosen against a ball in flight), blocked 15 ticks after a header (kind 15). Met at that
+// frame it leaves at once; play stopped in the hold ends it with no kick.
+TEST(FiguraJugador, ElBalonQueRemataLoSujetaHastaElFotogramaDeSuGolpe)
+{
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        int desdeGolpe;  // the frame met, counted back from the kick frame (0: met there)
+        bool parar;      // play stops the tick after it is met
+    };
+    const Caso casos[] = {
+        {"a header met two frames early", 15, 2, false},   {"a header met a frame early", 15, 1, false},
+        {"a header met at its kick frame", 15, 0, false},  {"a volley (pass record) met early", 11, 2, false},
+        {"a volley (shot record) met early", 13, 2, false}, {"a block (kind 20) met early", 20, 2, false},
+        {"a header held as play stops", 15, 2, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CFiguraJugador* f = t.j.Figura();
+        const int registro = RegistroConVentanaLarga(*t.s.m_pAnimaciones, c.tipo);
+        ASSERT_GE(registro, 0);
+        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+        const int golpe = a->GetUltimoContacto() - 1;
+        const int encuentro = std::max(golpe - c.desdeGolpe, a->GetPrimerContacto());
+        RemateAlGancho(t.j, b, t.s.m_aEquipos[1].m_aJugadores[8], registro, c.tipo, encuentro);
+        ASSERT_EQ(CJugadorSim::FotogramaDeGolpe(*f, *a), golpe);
+        const int accion = t.j.m_nAccion;
+        bool salio = false;
+        for (int tick = 0; tick < 12 && !salio; ++tick) {
+            if (tick > 0)
+                b.Move();
+            const C3DPoint antes = b.m_vPos;
+            t.j.MoverFigura();
+            const int frame = f->m_Esq.GetFrameCnt();
+            ASSERT_EQ(f->RegistroActual(), registro);
+            ASSERT_LE(frame, golpe) << "left by its kick frame";
+            if (tick > 0 && c.tipo != 20)
+                EXPECT_LT(antes.Distancia(f->PuntoBalonActual()), 1e-3f) << "carried at the hook, frame " << frame;
+            if (frame < golpe) {
+                EXPECT_EQ(b.m_pPoseedor, &t.j) << frame;
+                EXPECT_TRUE(b.AlPie()) << frame;
+                EXPECT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRemate) << frame;
+                EXPECT_TRUE(t.j.GolpeandoBalon()) << "a rival sees him striking it";
+                EXPECT_EQ(t.j.m_nAccion, accion) << "no holder's play";
+                if (c.parar) {
+                    // (The state alone, without the restart's placing.)
+                    t.s.m_nEstado = CSimulador::kSaqueBanda;
+                    t.j.MoverFigura();
+                    EXPECT_EQ(t.j.m_bRemateSujeto, 0);
+                    EXPECT_EQ(t.j.m_nGolpeFigura, 0);
+                    EXPECT_EQ(b.m_pPoseedor, &t.j) << "not kicked";
+                    salio = true;
+                }
+                continue;
+            }
+            salio = true;
+            EXPECT_EQ(frame, golpe);
+            EXPECT_NE(b.m_pPoseedor, &t.j);
+            EXPECT_EQ(b.m_pUltimoJugador, &t.j);
+            EXPECT_EQ(t.j.m_bRemateSujeto, 0);
+            EXPECT_EQ(t.j.m_nGolpeFigura, 0);
+            EXPECT_GT(b.m_vVel.ModuloXY(), 0.2f) << "cleared";
+            if (c.tipo == 15)
+                EXPECT_GE(b.m_nTicksBloqueo, 15);
+        }
+        EXPECT_TRUE(salio);
+    }
+}
+
+// A rival's header record meets a high ball and holds it (the rival's own contact step, frame by
+// frame); beside him within 1 m the player times his own header to the rival's kick, from the
+// rival's first contact frame to the frame before his kick, and it meets the ball as it leaves.
+// 1 m off and a little he does not.
+TEST(FiguraJugador, AlRivalQueSujetaElBalonDeCabezaSeLoCabeceaJuntoAEl)
+{
+    int cabeceos = 0;
+    for (float distancia : {0.99f, 1.01f}) {
+        for (int adelanto : {0, 1, 2}) {
+            SCOPED_TRACE(::testing::Message() << "at " << distancia << " m, the rival met it " << adelanto
+                                              << " frames after his first contact frame");
+            JugadorConFigura t;
+            CBalon& b = t.s.m_Balon;
+            CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[8];
+            ASSERT_TRUE(rival.MarchaPorFigura());
+            CFiguraJugador* suya = rival.Figura();
+            CFiguraJugador* f = t.j.Figura();
+            // The rival's header: the kind's first record with a window of three frames or more
+            // whose hook is over the high-ball height there.
+            int registro = -1;
+            for (int r = g_RangosAnimacion[15].primero; r < g_RangosAnimacion[15].ultimo && registro < 0; ++r) {
+                const CAnimacionSim* a = g_aCatalogoAnimaciones[r].nTipo == 15 ? t.s.m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
+                if (a && a->TieneVentana() && a->GetUltimoContacto() - a->GetPrimerContacto() >= 2 + adelanto &&
+                    suya->PuntoDeGolpeo(r, a->GetPrimerContacto() + adelanto).z > CJugadorSim::kAlturaBalonAlto)
+                    registro = r;
+            }
+            if (registro < 0)
+                continue;
+            const CAnimacionSim* ar = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+            const int encuentro = ar->GetPrimerContacto() + adelanto;
+            rival.PonerPosicion(C3DPoint(distancia, 0.0f, 0.0f));
+            rival.m_fRumbo = kPiFiguraJug;
+            RemateAlGancho(rival, b, t.j, registro, 15, encuentro);
+            // A high ball: as it comes to his head.
+            b.ColocarEn(suya->PuntoDeGolpeoActual(encuentro));
+            b.Lanzar(C3DPoint(0.0f, 0.0f, -0.05f), 0.0f);
+            ASSERT_GT(b.m_vPos.z, 1.0f);
+            rival.MoverFigura();
+            ASSERT_EQ(b.m_pPoseedor, &rival) << "the rival holds it";
+            ASSERT_TRUE(CJugadorSim::BalonEnVuelo(b));
+            t.j.FiguraAlJugador(*f);
+            t.j.m_bMovido = 0;
+            t.j.BuscarBalon();
+            const bool cabecea = t.j.m_nGolpeFigura == CJugadorSim::kGolpeRemate &&
+                                 t.j.m_nPrimera == CJugadorSim::kPrimeraCabeceo;
+            if (distancia >= 1.0f) {
+                EXPECT_FALSE(cabecea);
+                continue;
+            }
+            if (!cabecea)
+                continue;
+            ++cabeceos;
+            EXPECT_EQ(f->TipoActual(), 15);
+            // He waits in his record while the rival holds it, then meets it as it leaves.
+            const CEquipoSim& e = t.s.m_aEquipos[0];
+            const int tocados = e.m_nCabezazos + e.m_nVoleas;
+            bool suyo = false;
+            for (int tick = 0; tick < 20 && !suyo && t.j.m_nGolpeFigura != 0; ++tick) {
+                b.Move();
+                rival.MoverFigura();
+                const bool rivalLaTiene = b.m_pPoseedor == &rival;
+                t.j.MoverFigura();
+                suyo = b.m_pUltimoJugador == &t.j;
+                if (rivalLaTiene)
+                    EXPECT_FALSE(suyo) << "not while the rival holds it";
+            }
+            if (suyo)
+                EXPECT_EQ(e.m_nCabezazos + e.m_nVoleas, tocados + 1);
+        }
+    }
+    EXPECT_GE(cabeceos, 1) << "the header beside a rival's held ball fires";
 }
 
 // A ball met first time is a shot, a clearance or the pass his chase chose, nothing else: with P
