@@ -158,6 +158,7 @@ void EscenaGenerada800x600(benchmark::State& state)
     state.counters["overlay_px_blended"] = static_cast<double>(cuentas.nPixelesMezclados);
     state.counters["overlay_px_opaque"] = static_cast<double>(cuentas.nPixelesOpacos);
     state.counters["flushes"] = cuentas.nEntregas;
+    state.counters["overlay_px_copied"] = static_cast<double>(cuentas.nPixelesCopiados);
     state.SetLabel(CContextoGL::Instancia().Renderer());
     if (elementos) {
         sim->m_Balon.m_pPoseedor = sim->m_Balon.m_pUltimoToque = nullptr;

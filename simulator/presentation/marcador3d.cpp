@@ -77,6 +77,8 @@ CMarcador3D::~CMarcador3D()
 
 void CMarcador3D::Destroy()
 {
+    static unsigned s_nSeries = 0;
+    m_nSerie = ++s_nSeries;
     for (CGFX3DSprite& s : m_aTira)
         s.Destroy();
     for (CGFX3DSprite& s : m_aEscudos)
@@ -151,11 +153,6 @@ void CMarcador3D::Dibuja(CGFX3DDevice& d)
     const int W = d.Width(), H = d.Height();
     if (!Visible() || W < 640)
         return;
-    for (const CGFX3DSprite& s : m_aTira)
-        s.Dibuja(d);
-    for (const CGFX3DSprite& s : m_aEscudos)
-        if (s.Textura())
-            s.Dibuja(d);
     const float sx = static_cast<float>(W) * 0.0015625f, sy = static_cast<float>(H) * 0.0020833334f;
     const int Y = this->Y(), base = Escala3D(402.0f, sy);
     if (m_pSim) {
@@ -169,14 +166,38 @@ void CMarcador3D::Dibuja(CGFX3DDevice& d)
         o.PonPosicion(0, base);
         o.DeterminaTamanio();
     }
-    const auto dibuja = [&](CGFX3DMenuOption& o, int x, int top, int bottom) {
-        const int y = Escala3D(static_cast<float>(top + Y + (bottom - top - o.AltoTexto()) / 2), sy);
-        o.DibujaPrimerPlano(d, x, y);
+    // Where each text goes: the names within the strip's windows, the scores centred in theirs.
+    const auto lugar = [&](const CGFX3DMenuOption& o, int x, int top, int bottom) {
+        return CPunto(x, Escala3D(static_cast<float>(top + Y + (bottom - top - o.AltoTexto()) / 2), sy));
     };
-    dibuja(m_aTextos[0], Escala3D(72.0f + 10.0f, sx), 39, 72);
-    dibuja(m_aTextos[1], Escala3D(static_cast<float>(570 - m_aTextos[1].AnchoTexto() - 10), sx), 39, 72);
-    dibuja(m_aTextos[2], Escala3D(static_cast<float>(276 + (307 - 276 - m_aTextos[2].AnchoTexto()) / 2), sx), 38, 73);
-    dibuja(m_aTextos[3], Escala3D(static_cast<float>(350 + (378 - 350 - m_aTextos[3].AnchoTexto()) / 2), sx), 38, 73);
+    const CPunto lugares[4] = {
+        lugar(m_aTextos[0], Escala3D(72.0f + 10.0f, sx), 39, 72),
+        lugar(m_aTextos[1], Escala3D(static_cast<float>(570 - m_aTextos[1].AnchoTexto() - 10), sx), 39, 72),
+        lugar(m_aTextos[2], Escala3D(static_cast<float>(276 + (307 - 276 - m_aTextos[2].AnchoTexto()) / 2), sx), 38, 73),
+        lugar(m_aTextos[3], Escala3D(static_cast<float>(350 + (378 - 350 - m_aTextos[3].AnchoTexto()) / 2), sx), 38, 73)};
+    // The strip with its crests, names and score: the rows it covers are the same picture after
+    // picture until one of them changes, and the device keeps them.
+    // Each piece in its order: the strip, the crests, the texts.
+    const auto cada = [&](const auto& sprite, const auto& texto) {
+        for (const CGFX3DSprite& s : m_aTira)
+            sprite(s);
+        for (const CGFX3DSprite& s : m_aEscudos)
+            if (s.Textura())
+                sprite(s);
+        for (int i = 0; i < 4; ++i)
+            texto(m_aTextos[i], lugares[i]);
+    };
+    const int tapadas = FilasTapadas(d);
+    if (tapadas > 0) {
+        std::string clave = "marcador " + std::to_string(m_nSerie) + "\n";
+        cada([&](const CGFX3DSprite& s) { s.AnyadeClave(clave); },
+             [&](const CGFX3DMenuOption& o, const CPunto& p) { o.AnyadeClavePrimerPlano(clave, p.x, p.y); });
+        d.EmpiezaFilasGuardadas(clave, H - tapadas);
+    }
+    cada([&](const CGFX3DSprite& s) { s.Dibuja(d); },
+         [&](const CGFX3DMenuOption& o, const CPunto& p) { o.DibujaPrimerPlano(d, p.x, p.y); });
+    if (tapadas > 0)
+        d.TerminaFilasGuardadas();
     // The scorer boxes above the strip's ends.
     const auto caja = [&](CMenuTexto& c, uint8_t marca, const std::string& linea, bool derecha) {
         if (!marca && linea.empty())

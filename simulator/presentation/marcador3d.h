@@ -36,6 +36,9 @@ private:
     void AniadirGoleador(std::string& linea, CMenuTexto& caja, uint8_t& marca, const char* texto);
     CSimulador* m_pSim;
     CGFX3DSprite m_aTira[3], m_aEscudos[2];
+    // This build of the board among every board's (each Destroy takes a new one): in the key of
+    // the rows the device keeps, as new crests may come at the addresses of old ones.
+    unsigned m_nSerie = 0;
 };
 
 // The crest file of a team: "DBDat\MiniEsc\EQ98" and the last four characters of "000" followed

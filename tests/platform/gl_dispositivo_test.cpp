@@ -1395,3 +1395,91 @@ TEST_F(PruebaDispositivoGL, AFiguresTrianglesGoToTheDriverOnceWhileTheyStayAsThe
     EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kRojoGL));
     EXPECT_TRUE(ColorCercaGL(Pixel(95, 60), kFondoGL));
 }
+
+// Overlays over the bottom rows kept from one picture to the next: while the key, the rows and the
+// device's own states hold, the rows are copied in and only what lies above them is drawn; each
+// picture is the one the overlays drawn whole would make.
+TEST_F(PruebaDispositivoGL, KeptOverlayRowsMakeThePictureTheOverlaysWouldMake)
+{
+    CGFX3DTexture veteada;
+    ASSERT_NO_FATAL_FAILURE(Llena(veteada, 4, 4, 0x80FFFFFFu));
+    veteada.SetPixel(1, 2, 0xFF00FF00u);
+    // An opaque strip from row `desde` down, a blended panel and a textured one across its top
+    // edge, a small one wholly inside it (of `abajo`'s colour).
+    int desde = 90;
+    const auto panel = [&](uint32_t abajo) {
+        m_Disp.DrawRect(0, desde, 160, 120 - desde, kRojoGL);
+        m_Disp.DrawRect(20, desde - 6, 50, 16, 0x8000FF00u);
+        m_Disp.DrawCuadroTextura(90.0f, desde - 4.5f, 130.0f, desde + 7.5f, 0, 0, 1, 1, &veteada);
+        m_Disp.DrawRect(10, desde + 10, 20, 10, abajo);
+    };
+    const auto referencia = [&](uint32_t fondo) {
+        m_Disp.Clear(fondo);
+        panel(kAzulGL);
+        std::vector<uint32_t> r;
+        m_Disp.LeePixeles(r);
+        return r;
+    };
+    struct SPaso {
+        const char* nombre;
+        std::function<void()> antes;
+        const char* clave;
+        uint32_t fondo;
+        bool copiadas;
+    };
+    const std::vector<SPaso> pasos = {
+        {"the first picture: drawn and kept", [] {}, "a", 0xFF203040u, false},
+        {"the same key over another scene: copied", [] {}, "a", 0xFF605040u, true},
+        {"and again", [] {}, "a", 0xFF102030u, true},
+        {"another key: drawn and kept anew", [] {}, "b", 0xFF605040u, false},
+        {"the rows further down: drawn", [&] { desde = 100; }, "b", 0xFF605040u, false},
+        {"copied at their new place", [] {}, "b", 0xFF203040u, true},
+        {"another filter: drawn", [&] { m_Disp.SetFiltro(kFiltroPunto); }, "b", 0xFF203040u, false},
+        {"the cinema bands: drawn", [&] { m_Disp.PonModoCine(true); }, "b", 0xFF203040u, false},
+        {"copied under the bands", [] {}, "b", 0xFF605040u, true},
+        {"the device made again: drawn", [&] {
+             m_Disp.PonModoCine(false);
+             ASSERT_TRUE(m_Disp.Create(160, 120));
+         }, "b", 0xFF605040u, false},
+        {"copied after it", [] {}, "b", 0xFF102030u, true},
+    };
+    for (const SPaso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        p.antes();
+        const std::vector<uint32_t> esperada = referencia(p.fondo);
+        m_Disp.Clear(p.fondo);
+        EXPECT_EQ(m_Disp.EmpiezaFilasGuardadas(p.clave, desde), p.copiadas);
+        panel(kAzulGL);
+        m_Disp.TerminaFilasGuardadas();
+        const CGFX3DDevice::SCuentas n = m_Disp.Cuentas();
+        m_Disp.LeePixeles(m_aPix);
+        ASSERT_EQ(m_aPix, esperada);
+        EXPECT_EQ(n.nPixelesCopiados, p.copiadas ? 160LL * (120 - desde) : 0LL);
+        // Copied, the strip and the small panel inside the rows are not sent.
+        EXPECT_EQ(n.nDibujos, p.copiadas ? 2 : 4);
+    }
+    // The rows come back as kept under the key whatever is drawn over them now (the caller keys
+    // what it draws there), and only those rows: the panels above them are drawn as they are.
+    m_Disp.Clear(kFondoGL);
+    ASSERT_TRUE(m_Disp.EmpiezaFilasGuardadas("b", desde));
+    m_Disp.DrawRect(0, desde - 10, 160, 120 - desde + 10, kVerdeGL);
+    m_Disp.TerminaFilasGuardadas();
+    EXPECT_EQ(Pixel(40, desde - 1), kVerdeGL);
+    EXPECT_EQ(Pixel(15, desde + 12), kAzulGL);
+    EXPECT_EQ(Pixel(100, 115), kRojoGL);
+    // After the rows, overlays are drawn whole again.
+    m_Disp.DrawRect(0, 110, 160, 10, kVerdeGL);
+    EXPECT_EQ(Pixel(100, 115), kVerdeGL);
+    // Rows outside the picture keep nothing.
+    for (const int fuera : {-1, 120}) {
+        m_Disp.Clear(kFondoGL);
+        EXPECT_FALSE(m_Disp.EmpiezaFilasGuardadas("c", fuera));
+        m_Disp.DrawRect(0, 100, 160, 20, kRojoGL);
+        m_Disp.TerminaFilasGuardadas();
+        EXPECT_EQ(Pixel(5, 110), kRojoGL);
+        m_Disp.Clear(kFondoGL);
+        EXPECT_FALSE(m_Disp.EmpiezaFilasGuardadas("c", fuera));
+        m_Disp.TerminaFilasGuardadas();
+        EXPECT_EQ(m_Disp.Cuentas().nPixelesCopiados, 0);
+    }
+}

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "comun/carpeta_temporal.h"
@@ -42,6 +44,35 @@ protected:
         EXPECT_TRUE(s->Cargar());
         return s;
     }
+    // A loaded match in open play (no cinema bands) with its drawn board, shown or not, the menus'
+    // clock standing still, and an 800 x 600 device to draw it on; TearDown takes it down.
+    std::pair<CMarcador3D*, CSimulador*> MarcadorEnJuego(CGFX3DDevice& d, bool visible)
+    {
+        EXPECT_TRUE(d.Create(800, 600)) << "no OpenGL context: " << d.Error();
+        m_pControlMarcador = simtest::Control();
+        m_pControlMarcador->m_Opciones.m_nRenderizador = 2;
+        m_pSimMarcador = Cargar(*m_pControlMarcador);
+        g_pRelojMenusPartido = [] { return 1000u; };
+        CargarRecursosMenus();
+        CMarcador3D* g = ObtenerMarcador3D(*m_pSimMarcador);
+        m_pSimMarcador->m_bIndicadores = 1;
+        m_pSimMarcador->m_nEstado = CSimulador::kJuego;
+        ObtenerMarcador().m_bVisible = visible ? 1 : 0;
+        return {g, m_pSimMarcador.get()};
+    }
+    void TearDown() override
+    {
+        if (m_pSimMarcador) {
+            ObtenerMarcador().m_bVisible = 0;
+            ListaMenus.DestruyeTodosMenus();
+            LiberarRecursosMenus();
+            g_pRelojMenusPartido = nullptr;
+            m_pSimMarcador.reset();
+        }
+        CarpetaJuegoTemporal::TearDown();
+    }
+    std::unique_ptr<CControlPartido> m_pControlMarcador;
+    std::unique_ptr<CSimulador> m_pSimMarcador;
 };
 
 TEST_F(EscenaDatos, ElUltimoPasoCargaLaEstelaYLosSpritesDeAtaque)
@@ -219,17 +250,8 @@ TEST_F(EscenaDatos, UnaRedLejanaEsUnVeloClaroYDeCercaSeVenSusHuecos)
 TEST_F(EscenaDatos, LaEscenaNoSeDibujaBajoLaTiraOpacaDelMarcador)
 {
     CGFX3DDevice d;
-    ASSERT_TRUE(d.Create(800, 600)) << "no OpenGL context: " << d.Error();
-    auto control = simtest::Control();
-    control->m_Opciones.m_nRenderizador = 2;
-    auto s = Cargar(*control);
-    g_pRelojMenusPartido = [] { return 1000u; };
-    CargarRecursosMenus();
-    CMarcador3D* g = ObtenerMarcador3D(*s);
+    const auto [g, s] = MarcadorEnJuego(d, false);
     ASSERT_NE(g, nullptr);
-    s->m_bIndicadores = 1;
-    s->m_nEstado = CSimulador::kJuego;  // no cinema bands
-    ObtenerMarcador().m_bVisible = 0;
     ASSERT_TRUE(s->DibujarFrame(d));
     EXPECT_EQ(g->FilasTapadas(d), 0) << "hidden";
     ObtenerMarcador().m_bVisible = 1;
@@ -284,8 +306,54 @@ TEST_F(EscenaDatos, LaEscenaNoSeDibujaBajoLaTiraOpacaDelMarcador)
     const uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
     d.DrawTriangulos(v, 4, indices, 6, nullptr, C3DMatrix());
     EXPECT_EQ(d.GetPixel(400, 590) & 0xFFFFFFu, 0xFF0000u);
-    ObtenerMarcador().m_bVisible = 0;
-    ListaMenus.DestruyeTodosMenus();
-    LiberarRecursosMenus();
-    g_pRelojMenusPartido = nullptr;
+}
+
+// The board's rows that the device keeps from frame to frame: copied while nothing on them changes,
+// drawn anew when the score, a name or the sheet under them does; every frame the one a device
+// that keeps nothing draws.
+TEST_F(EscenaDatos, LasFilasGuardadasDelMarcadorSiguenAlTanteoLosNombresYLaHoja)
+{
+    CGFX3DDevice d;
+    const auto [g, s] = MarcadorEnJuego(d, true);
+    ASSERT_NE(g, nullptr);
+    CGFX3DTexture* hoja = gfxTextureList.Busca("Simuldat\\menus\\marcador.gif");
+    ASSERT_NE(hoja, nullptr);
+    const uint32_t texel = hoja->GetPixel(60, 20);
+    struct SCambio {
+        const char* nombre;
+        std::function<void()> cambia;
+    };
+    const std::vector<SCambio> cambios = {
+        {"the first frame", [] {}},
+        {"a home goal", [&] { s->m_aEquipos[0].m_nGoles = 1; }},
+        {"an away goal", [&] { s->m_aEquipos[1].m_nGoles = 3; }},
+        {"the away name", [&] { g->m_aTextos[1].PonTexto("OTROS"); }},
+        {"a texel of the sheet", [&] { hoja->SetPixel(60, 20, texel ^ 0x00FFFFFFu); }},
+        {"the board made again", [&] {
+             hoja->SetPixel(60, 20, texel);
+             g->Preparar();
+         }},
+    };
+    std::vector<uint32_t> antes, guardada, entera;
+    for (const SCambio& c : cambios) {
+        SCOPED_TRACE(c.nombre);
+        c.cambia();
+        ASSERT_TRUE(s->DibujarFrame(d));
+        EXPECT_EQ(d.Cuentas().nPixelesCopiados, 0) << "drawn anew";
+        d.LeePixeles(guardada);
+        if (!antes.empty())
+            EXPECT_NE(guardada, antes);
+        CGFX3DDevice nuevo;
+        ASSERT_TRUE(nuevo.Create(800, 600));
+        nuevo.PonActual();  // the scene's pieces draw on the current device
+        ASSERT_TRUE(s->DibujarFrame(nuevo));
+        nuevo.LeePixeles(entera);
+        ASSERT_EQ(guardada, entera);
+        // The next frame, nothing changed: the strip's rows copied, the same picture.
+        d.PonActual();
+        ASSERT_TRUE(s->DibujarFrame(d));
+        EXPECT_EQ(d.Cuentas().nPixelesCopiados, 800 * 97);
+        d.LeePixeles(antes);
+        ASSERT_EQ(antes, entera);
+    }
 }

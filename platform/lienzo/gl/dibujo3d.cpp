@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -711,10 +713,14 @@ void CGFX3DDevice::Draw3DArc(const C3DPoint& centro, float radio, float ancho, f
 
 void CGFX3DDevice::Cuadro(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1)
 {
-    // The overlay's pixels, within the picture and out of the cinema bands.
+    // The overlay's pixels, within the picture, out of the cinema bands and above kept rows
+    // copied in (one wholly over them is not sent).
     const int banda = FilasBandaCine();
+    const int abajo = m_nEstadoFilas == kFilasCopiadas ? std::min(m_nDesdeFilas, m_nAlto - banda) : m_nAlto - banda;
+    if (m_nEstadoFilas == kFilasCopiadas && std::min(y0, y1) >= static_cast<float>(m_nDesdeFilas))
+        return;
     const float ancho = std::min(x1, static_cast<float>(m_nAncho)) - std::max(x0, 0.0f);
-    const float alto = std::min(y1, static_cast<float>(m_nAlto - banda)) - std::max(y0, static_cast<float>(banda));
+    const float alto = std::min(y1, static_cast<float>(abajo)) - std::max(y0, static_cast<float>(banda));
     if (ancho > 0.0f && alto > 0.0f)
         (m_bMezclaGL ? m_Cuentas.nPixelesMezclados : m_Cuentas.nPixelesOpacos) += std::llround(ancho * alto);
     const C3DPoint n(0, 0, 1);
@@ -862,6 +868,78 @@ unsigned CGFX3DDevice::TexturaTexto(const char* fuente, const char* texto, const
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return t.nId;
+}
+
+bool CGFX3DDevice::EmpiezaFilasGuardadas(const std::string& clave, int desde)
+{
+    m_nEstadoFilas = kFilasNinguna;
+    if (!Listo() || desde < 0 || desde >= m_nAlto)
+        return false;
+    // What was gathered goes first, in its order.
+    VuelcaMarcas();
+    VuelcaSombras();
+    char propio[64];
+    std::snprintf(propio, sizeof propio, "\n%d %d %d %d %d", m_nAncho, m_nAlto, desde, m_Estados.nFiltro,
+                  FilasBandaCine());
+    std::string k = clave + propio;
+    m_nDesdeFilas = desde;
+    if (m_nAltoFilas == m_nAlto - desde && k == m_sClaveFilas) {
+        CopiaFilas(true);
+        m_Cuentas.nPixelesCopiados += static_cast<long long>(m_nAncho) * m_nAltoFilas;
+        m_nEstadoFilas = kFilasCopiadas;
+        return true;
+    }
+    // Nothing is kept until the rows are drawn.
+    m_nAltoFilas = 0;
+    m_sClaveFilas = std::move(k);
+    m_nEstadoFilas = kFilasDibujando;
+    return false;
+}
+
+void CGFX3DDevice::TerminaFilasGuardadas()
+{
+    const int estado = m_nEstadoFilas;
+    m_nEstadoFilas = kFilasNinguna;
+    if (estado != kFilasDibujando || !Listo())
+        return;
+    const int alto = m_nAlto - m_nDesdeFilas;
+    if (!m_nFboFilas) {
+        glGenFramebuffers(1, &m_nFboFilas);
+        glGenRenderbuffers(1, &m_nColorFilas);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, m_nColorFilas);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, m_nAncho, alto);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_nFboFilas);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_nColorFilas);
+    const bool completo = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
+    if (!completo)
+        return;
+    m_nAltoFilas = alto;
+    CopiaFilas(false);
+}
+
+void CGFX3DDevice::CopiaFilas(bool haciaLaImagen)
+{
+    // The picture's bottom rows are the frame buffer's first (its rows go upwards); a copy of the
+    // same size, which the scissor would otherwise cut.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, haciaLaImagen ? m_nFboFilas : m_nFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, haciaLaImagen ? m_nFbo : m_nFboFilas);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, m_nAncho, m_nAltoFilas, 0, 0, m_nAncho, m_nAltoFilas, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
+}
+
+void CGFX3DDevice::OlvidaFilas()
+{
+    if (m_nFboFilas)
+        glDeleteFramebuffers(1, &m_nFboFilas);
+    if (m_nColorFilas)
+        glDeleteRenderbuffers(1, &m_nColorFilas);
+    m_nFboFilas = m_nColorFilas = 0;
+    m_nAltoFilas = 0;
+    m_sClaveFilas.clear();
+    m_nEstadoFilas = kFilasNinguna;
 }
 
 void CGFX3DDevice::OlvidaTextos()

@@ -200,6 +200,9 @@ bool CGFX3DDevice::Recrea()
     m_mTextos.clear();
     m_mIndices.clear();
     m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
+    m_nFboFilas = m_nColorFilas = 0;
+    m_nAltoFilas = 0;
+    m_nEstadoFilas = kFilasNinguna;
     m_nProgramaGL = m_nTexturaGL = 0;
     for (SPrograma& p : m_aProgramas)
         p = SPrograma();
@@ -323,6 +326,7 @@ void CGFX3DDevice::Destroy()
         OlvidaMapas();
         OlvidaTextos();
         OlvidaIndices();
+        OlvidaFilas();
         for (auto& [t, gl] : m_mTexturas)
             glDeleteTextures(1, &gl.nId);
         if (m_nTexTexto)
@@ -353,6 +357,9 @@ void CGFX3DDevice::Destroy()
     if (gDeviceActual == this)
         gDeviceActual = nullptr;
     m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
+    m_nFboFilas = m_nColorFilas = 0;
+    m_nAltoFilas = 0;
+    m_nEstadoFilas = kFilasNinguna;
     m_nAncho = m_nAlto = 0;
     m_nProgramaGL = m_nTexturaGL = 0;
 }
@@ -676,6 +683,7 @@ void CGFX3DDevice::Clear(uint32_t argb)
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     m_bStencilSucio = false;
+    m_nEstadoFilas = kFilasNinguna;
     ++m_nImagenes;
     m_Cuentas = SCuentas();
 }
@@ -711,12 +719,18 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
     if (m_bRecorte && !enPixeles)
         std::copy(m_aRecorte, m_aRecorte + 4, corte);
     const int banda = FilasBandaCine();
+    // Overlays over kept rows copied in this picture: only the rows above them.
+    const bool filas = enPixeles && m_nEstadoFilas == kFilasCopiadas;
+    if (filas) {
+        corte[1] = m_nAlto - m_nDesdeFilas;
+        corte[3] = m_nDesdeFilas;
+    }
     if (banda > 0) {
         const int y0 = std::max(corte[1], banda), y1 = std::min(corte[1] + corte[3], m_nAlto - banda);
         corte[1] = y0;
         corte[3] = std::max(0, y1 - y0);
     }
-    if ((m_bRecorte && !enPixeles) || banda > 0) {
+    if ((m_bRecorte && !enPixeles) || banda > 0 || filas) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(corte[0], corte[1], corte[2], corte[3]);
     } else {

@@ -229,6 +229,17 @@ public:
     // outside it an opaque overlay covers): the overlays are drawn everywhere. Until QuitaRecorte.
     void PonRecorte(int x, int y, int ancho, int alto);
     void QuitaRecorte() { m_bRecorte = false; }
+    // Overlays across the bottom rows of the picture, from row `desde` down, that come out the
+    // same picture after picture (a board's opaque strip with its texts): kept once drawn and
+    // copied in after. EmpiezaFilasGuardadas answers true when the rows kept under `clave` still
+    // hold: they are copied into the picture, and the overlays drawn until TerminaFilasGuardadas
+    // are cut to the rows above them (their pixels below are in the copy). Otherwise the overlays
+    // are drawn whole and TerminaFilasGuardadas keeps the rows. The caller covers every pixel of
+    // the rows with opaque overlays between the two calls, nothing under them showing through, and
+    // puts into the key everything its drawing there depends on; the device adds its size, the
+    // filter and the cinema bands. False, with nothing kept, for rows outside the picture.
+    bool EmpiezaFilasGuardadas(const std::string& clave, int desde);
+    void TerminaFilasGuardadas();
 
     // ---- read-back ---------------------------------------------------------------------
     // Waits until everything sent has been drawn.
@@ -253,6 +264,7 @@ public:
         long long nPixelesMezclados = 0;  // overlay pixels blended over what lies under them
         long long nPixelesOpacos = 0;     // overlay pixels written over it
         int nEntregas = 0;                // hand-overs to the rasteriser (AdelantaDibujo)
+        long long nPixelesCopiados = 0;   // overlay pixels copied in from kept rows
     };
     const SCuentas& Cuentas() const { return m_Cuentas; }
 
@@ -380,6 +392,17 @@ private:
     std::vector<const void*> m_aPrimerosLote;
     std::vector<int> m_aNumsLote;
     CGFX3DTexture* m_pTexturaActual = nullptr;
+    // The kept rows (EmpiezaFilasGuardadas): a colour buffer of the picture's width and the rows'
+    // height, the key they were drawn under, and the state between the two calls.
+    enum : int { kFilasNinguna = 0, kFilasDibujando, kFilasCopiadas };
+    unsigned m_nFboFilas = 0, m_nColorFilas = 0;
+    int m_nAltoFilas = 0;  // the rows the buffer holds; 0: nothing kept
+    std::string m_sClaveFilas;
+    int m_nEstadoFilas = kFilasNinguna;
+    int m_nDesdeFilas = 0;  // the first kept row (from the top) while EstadoFilas is not Ninguna
+    void OlvidaFilas();
+    // Copies the rows between the picture and the kept buffer.
+    void CopiaFilas(bool haciaLaImagen);
     void DrawMarca(const std::vector<SVertice3D>& v, float nivel);
     // Markings gathered from one DrawMarca to the next while their level and view hold, sent as
     // one draw before anything else is drawn or read back.

@@ -73,6 +73,9 @@ public:
     // where the filtering takes in a little of the texels beside the area, their colours and not
     // what lies under it.
     bool Opaco() const;
+    // Appends to a key what its drawing depends on (for kept overlay rows): made or not, colour,
+    // areas and the texture with its pixels and version.
+    void AnyadeClave(std::string& clave) const;
 
 private:
     bool m_bCreado = false;
@@ -147,6 +150,8 @@ public:
     void DibujaFondo(CGFX3DDevice& d, int x, int y) const;
     // The text (each line) at the option's place inside a menu at (x, y), in the state's colour.
     void DibujaPrimerPlano(CGFX3DDevice& d, int x, int y) const;
+    // Appends to a key what DibujaPrimerPlano at (x, y) depends on: place, font, colour and text.
+    void AnyadeClavePrimerPlano(std::string& clave, int x, int y) const;
     // The colour of the text for the state: disabled, selected (yellow) or the text colour.
     uint32_t ColorEstado() const;
 

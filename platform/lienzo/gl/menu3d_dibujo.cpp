@@ -1,6 +1,7 @@
 // The 3D menus' drawing: sprites, option texts and backgrounds, edit boxes, progress bars, menus and textured-bar menus on the device.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -36,6 +37,17 @@ void CGFX3DSprite::Dibuja(CGFX3DDevice& d) const
     const float w = static_cast<float>(d.Width()), h = static_cast<float>(d.Height());
     d.DrawCuadroTextura(m_Pantalla.x0 * w, m_Pantalla.y0 * h, m_Pantalla.x1 * w, m_Pantalla.y1 * h, m_Textura.x0,
                         m_Textura.y0, m_Textura.x1, m_Textura.y1, m_pTextura, m_nColor, Opaco());
+}
+
+void CGFX3DSprite::AnyadeClave(std::string& clave) const
+{
+    const CGFX3DTexture* t = m_pTextura;
+    char k[192];
+    std::snprintf(k, sizeof k, "s%d %08x %a %a %a %a %a %a %a %a %p %p %u %d\n", m_bCreado ? 1 : 0, m_nColor, m_Pantalla.x0,
+                  m_Pantalla.x1, m_Pantalla.y0, m_Pantalla.y1, m_Textura.x0, m_Textura.x1, m_Textura.y0, m_Textura.y1,
+                  static_cast<const void*>(t), t ? static_cast<const void*>(t->Pixeles().data()) : nullptr,
+                  t ? t->Version() : 0u, Opaco() ? 1 : 0);
+    clave += k;
 }
 
 bool CGFX3DSprite::Opaco() const
@@ -82,6 +94,18 @@ void CGFX3DMenuOption::DibujaPrimerPlano(CGFX3DDevice& d, int x, int y) const
 {
     const CGFX3DFont* f = Fuente();
     LineasMenu3D(d, x + m_nX, y + m_nY, m_sTexto, f->Nombre(), f->Alto(), kOpacoMenu3D | (ColorEstado() & 0xFFFFFF));
+}
+
+void CGFX3DMenuOption::AnyadeClavePrimerPlano(std::string& clave, int x, int y) const
+{
+    const CGFX3DFont* f = Fuente();
+    const char* fuente = f->Nombre();
+    char k[96];
+    std::snprintf(k, sizeof k, "t%d %d %d %06x %zu %zu ", x + m_nX, y + m_nY, f->Alto(), ColorEstado() & 0xFFFFFF,
+                  std::strlen(fuente), m_sTexto.size());
+    clave += k;
+    clave += fuente;
+    clave += m_sTexto;
 }
 
 void CGFX3DMenuOption::Dibujar(CGFX3DDevice& d, int x, int y)
