@@ -464,6 +464,9 @@ void CHumanoSim::CambiarAnimacion(CAnimacionSim* sig, const ColaInfo& info)
     m_nMarcaInicio = inicio;
     m_Esq.PonPose(*sig, inicio, SoloRaiz());
     m_Esq.SetFrameCnt((inicio + 1) % frames);
+    // Its first step carries no more frames than a step of this record advances: those of the record
+    // it took over from (a run's five or six) would carry a jog or a stand that far in one tick.
+    m_Esq.SetFramesAvanzados(std::min(m_Esq.GetFramesAvanzados(), FramesPorPasoDesde(m_Esq.GetFrameCnt())));
     FrameDeAnimacion(*sig, m_Esq.GetFrameCnt());
     if (!m_Esq.IsEmpty())
         m_Esq.Pop();

@@ -305,6 +305,46 @@ TEST_F(FiguraHumana, LaCarreraDesplazaPorSuPropioPaso)
     EXPECT_EQ(f.m_Malla.Posicion().x, p1.x);
 }
 
+// The first step of a record taken over from another carries no more frames than a step of the new
+// record advances: a run at five frames a tick giving way to the walk (one a tick) moves the figure
+// one walk frame, not five, and so does each walk step after it. The walk giving way to the run
+// moves it one run frame (the run's first frame played), then five a step. Heading +x, speed 0.25 m
+// a tick over a 5 cm run stride.
+TEST_F(FiguraHumana, ElPrimerPasoDeUnRegistroNuevoNoLlevaLosFramesDelAnterior)
+{
+    CatalogoPrueba();
+    const float escala = 1.0736842f, factorCarrera = 1.0016949f;
+    const float marcoPaseo = 0.03f * escala, marcoCarrera = 0.05f * escala * factorCarrera;
+    struct Caso {
+        int desde, hacia;
+        float primero, despues;  // the ground its first step and each later one carry
+    };
+    const Caso casos[] = {
+        {1, 7, marcoPaseo, marcoPaseo},        // run -> walk
+        {7, 1, marcoCarrera, 5 * marcoCarrera},  // walk -> run
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.desde << " -> " << c.hacia);
+        FiguraPrueba f;
+        Preparar(f, c.desde);
+        f.m_fPasoCarrera = 0.05f;
+        f.m_fVelocidad = 0.25f;
+        for (int i = 0; i < 3; ++i)
+            f.AvanzarAnimacion(true, false);
+        ASSERT_TRUE(f.PonerAnimacion(c.hacia, true, false));  // a direct cut
+        f.AvanzarAnimacion(true, false);
+        ASSERT_EQ(f.RegistroActual(), c.hacia);
+        for (int paso = 0; paso < 3; ++paso) {
+            const C3DPoint antes = f.m_Malla.Posicion();
+            f.AvanzarAnimacion(true, false);
+            ASSERT_EQ(f.RegistroActual(), c.hacia);
+            const C3DPoint p = f.m_Malla.Posicion();
+            EXPECT_NEAR(p.x - antes.x, paso == 0 ? c.primero : c.despues, 1e-4f) << "step " << paso;
+            EXPECT_NEAR(p.y - antes.y, 0.0f, 1e-5f) << "step " << paso;
+        }
+    }
+}
+
 // ---- turns --------------------------------------------------------------------------------------
 
 // A 90-degree turn record whose last frame reaches 85 degrees bakes exactly 90 degrees into the
