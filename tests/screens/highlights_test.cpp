@@ -709,6 +709,12 @@ protected:
         p->Notify(GFX_EV_CLICK, &p->BotonJugar());
     }
     static KLBWinHighlights* Modal() { return dynamic_cast<KLBWinHighlights*>(CRORIridow::modalWindow); }
+    // The screen's first wait: the match at the fastest speed, then the big button.
+    static void JugarDeprisa()
+    {
+        Modal()->m_nVelocidad = 16;
+        PulsarJugar();
+    }
 
     static inline int s_nSimuladores = 0;
     FnCrearPantalla m_pfnAlineacion = nullptr;
@@ -755,10 +761,7 @@ TEST_F(PartidoConHighlights, EveryWatchedModeIsTheSimulatorsSummaryWithout3D)
         std::vector<int> fases;
         int golesPantalla[2] = {-1, -1};
         CGFXGuion guion;
-        guion.Accion([&] {
-                 Modal()->m_nVelocidad = 16;
-                 PulsarJugar();
-             })
+        guion.Accion(&JugarDeprisa)
             .Accion([&] {
                 fases.push_back(Modal()->m_nFase);
                 EXPECT_EQ(Modal()->m_nModoPartido, COpcionesPartido::kModoRapido);
@@ -799,10 +802,7 @@ TEST_F(PartidoConHighlights, TheLineUpAtHalfTimeChangesTheSecondHalf)
     std::vector<std::string> filas;
     uint16_t idAntes = 0, idDespues = 0;
     CGFXGuion guion;
-    guion.Accion([&] {
-             Modal()->m_nVelocidad = 16;
-             PulsarJugar();
-         })
+    guion.Accion(&JugarDeprisa)
         .Accion([&] {
             // The replay result only runs the screen again.
             ASSERT_EQ(Modal()->m_nFase, 2);
@@ -847,10 +847,7 @@ TEST_F(PartidoConHighlights, LeavingTheCompetitionAtHalfTimeIsThrownOn)
 {
     CPartido p = NuevoPartido();
     CGFXGuion guion;
-    guion.Accion([&] {
-             Modal()->m_nVelocidad = 16;
-             PulsarJugar();
-         })
+    guion.Accion(&JugarDeprisa)
         .Accion([&] { Modal()->OnAbandonar(nullptr); })
         .Accion([] { CRORIridow::modalWindow->EndModal(2); });
     guion.Encolar();
@@ -903,8 +900,7 @@ protected:
         CGFXGuion guion;
         guion.Accion([&] {
                  EXPECT_EQ(CSimuladorRef::Simulador(), nullptr) << "no simulator before the kick-off";
-                 Modal()->m_nVelocidad = 16;
-                 PulsarJugar();
+                 JugarDeprisa();
              })
             .Accion([&] {
                 m_aFases.push_back(Modal()->m_nFase);
@@ -1034,10 +1030,7 @@ TEST_F(PartidoConSimulador, GoalRowsShowTheRecordsMinutesAndTheClockEndsAtTheSec
         std::vector<int> minutosFilas;
         int minutoFinal = -1, minutoParte = -1;
         CGFXGuion guion;
-        guion.Accion([] {
-                 Modal()->m_nVelocidad = 16;
-                 PulsarJugar();
-             })
+        guion.Accion(&JugarDeprisa)
             .Accion([] { PulsarJugar(); })
             .Accion([&] {
                 KLBWinHighlights* h = Modal();
@@ -1096,10 +1089,7 @@ TEST_F(PartidoConSimulador, TheClockRunsOnThroughAddedTime)
         {"the shoot-out", 4, 0, "90:00", 90},
     };
     CGFXGuion guion;
-    guion.Accion([] {
-             Modal()->m_nVelocidad = 16;
-             PulsarJugar();
-         })
+    guion.Accion(&JugarDeprisa)
         .Accion([&] {
             KLBWinHighlights* h = Modal();
             CSimulador* sim = CSimuladorRef::Simulador();
@@ -1185,10 +1175,7 @@ TEST_F(PartidoConSimulador, ClosingTheDisplayDuringA3DMatchQuits)
         CContextoJuego::m_pPartidoActual = &p;
         bool enDescanso = false;
         CGFXGuion guion;
-        guion.Accion([&] {
-                 Modal()->m_nVelocidad = 16;
-                 PulsarJugar();
-             })
+        guion.Accion(&JugarDeprisa)
             .Accion([&] {
                 // Only reached when the display was not closed before half time.
                 if (c.lectura != 0)
@@ -1313,10 +1300,7 @@ TEST_F(PartidoConSimulador, AtASubstitutionStopTheDiscsShowBothSidesWhereTheySta
         EXPECT_EQ(h->Balon().GetData(), static_cast<uintptr_t>(KLBWinHighlights::FrameBalon(b.z)));
     };
     CGFXGuion guion;
-    guion.Accion([&] {
-             Modal()->m_nVelocidad = 16;
-             PulsarJugar();
-         })
+    guion.Accion(&JugarDeprisa)
         .Accion([&] {
             ASSERT_EQ(Modal()->m_nFase, 2);
             PulsarJugar();
@@ -1487,10 +1471,7 @@ TEST_F(PartidoConHighlights, TheGamesRoadPlaysTheMatchSimpartidosPlays)
         CPartido p = NuevoPartido();
         CContextoJuego::m_pPartidoActual = &p;
         CGFXGuion guion;
-        guion.Accion([&] {
-                 Modal()->m_nVelocidad = 16;
-                 PulsarJugar();
-             })
+        guion.Accion(&JugarDeprisa)
             .Accion([&] { PulsarJugar(); })
             .Accion([&] { PulsarJugar(); });
         guion.Encolar();
