@@ -720,6 +720,19 @@ protected:
     FnCrearPantalla m_pfnAlineacion = nullptr;
 };
 
+// The incident rows of a whole watched match: the final whistle last, the half-time whistle among
+// them and a goal row for every goal of the record.
+void ComprobarFilasPartido(const std::vector<std::string>& filas, const CPartido& p)
+{
+    ASSERT_FALSE(filas.empty());
+    EXPECT_EQ(filas.back(), "Fin del partido");
+    EXPECT_NE(std::find(filas.begin(), filas.end(), "Fin de la primera mitad"), filas.end());
+    int goles = 0;
+    for (const std::string& f : filas)
+        goles += f.rfind("Gol de ", 0) == 0;
+    EXPECT_EQ(goles, p.m_nGolesLocal + p.m_nGolesVisitante);
+}
+
 std::vector<std::pair<int, int>> GolesDe(const CPartido& p)
 {
     std::vector<std::pair<int, int>> v;
@@ -835,12 +848,7 @@ TEST_F(PartidoConHighlights, TheLineUpAtHalfTimeChangesTheSecondHalf)
     EXPECT_EQ(Jugador(10112).m_nHueco, 10);
     ASSERT_GE(filas.size(), 3u);
     EXPECT_EQ(filas.front(), "Saque");
-    EXPECT_EQ(filas.back(), "Fin del partido");
-    EXPECT_NE(std::find(filas.begin(), filas.end(), "Fin de la primera mitad"), filas.end());
-    int goles = 0;
-    for (const std::string& f : filas)
-        goles += f.rfind("Gol de ", 0) == 0;
-    EXPECT_EQ(goles, p.m_nGolesLocal + p.m_nGolesVisitante);
+    ComprobarFilasPartido(filas, p);
 }
 
 TEST_F(PartidoConHighlights, LeavingTheCompetitionAtHalfTimeIsThrownOn)
@@ -988,13 +996,8 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
         m_bAlineacionEnParada = m_bJugarEnParada = false;
         EXPECT_EQ(m_anGolesPantalla[0], p.m_nGolesLocal);
         EXPECT_EQ(m_anGolesPantalla[1], p.m_nGolesVisitante);
-        ASSERT_FALSE(m_aFilas.empty());
-        EXPECT_EQ(m_aFilas.back(), "Fin del partido");
-        EXPECT_NE(std::find(m_aFilas.begin(), m_aFilas.end(), "Fin de la primera mitad"), m_aFilas.end());
-        int filasGol = 0;
-        for (const std::string& f : m_aFilas)
-            filasGol += f.rfind("Gol de ", 0) == 0;
-        EXPECT_EQ(filasGol, p.m_nGolesLocal + p.m_nGolesVisitante);
+        ComprobarFilasPartido(m_aFilas, p);
+        ASSERT_FALSE(HasFatalFailure());
         EXPECT_EQ(static_cast<int>(p.m_aEventos.GetNum()), p.m_nGolesLocal + p.m_nGolesVisitante);
         // Mode 3 stays chosen only where 3D can be shown (the match day's own rule).
         if (modo == COpcionesPartido::kModoRapido) {
