@@ -239,18 +239,32 @@ struct CEscritura {
         Campo(static_cast<uint8_t>(ByteBandera(neutral) | ByteBandera(fueraTrasProrroga) << 1));
     }
     void Terreno(int32_t terreno) { Campo(ByteTerreno(terreno)); }
+    // A list without entries is its count alone, which joins the run (a match not yet played has
+    // none in any of its four lists); a list with entries goes out after the run so far.
     void Eventos(const CListaEventosPartido& eventos)
     {
+        if (eventos.IsEmpty()) {
+            Campo(static_cast<uint16_t>(0));
+            return;
+        }
         Terminar();
         EscribirEventos(f, eventos);
     }
     void Incidencias(const CListaIncidenciasPartido& lista)
     {
+        if (lista.IsEmpty()) {
+            Campo(static_cast<int32_t>(0));
+            return;
+        }
         Terminar();
         EscribirIncidencias(f, lista);
     }
     void Estadisticas(const CListaEstadisticasJugador& lista)
     {
+        if (lista.IsEmpty()) {
+            Campo(static_cast<int32_t>(0));
+            return;
+        }
         Terminar();
         EscribirEstadisticas(f, lista);
     }

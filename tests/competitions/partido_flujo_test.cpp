@@ -195,6 +195,60 @@ TEST(PartidoFlujo, ARecordWithoutEventsGoesStraightToTheCapacity)
     EXPECT_EQ(b.size(), 36u + 89 + 6 + 4);
 }
 
+// Every mix of empty and filled lists (events, incidents, the two sides' statistics): each list
+// left empty is its count alone, the record's other bytes where the full record has them, and the
+// record reads back as written.
+TEST(PartidoFlujo, EachMixOfEmptyListsIsTheFullRecordWithThoseEntriesCut)
+{
+    const CPartido lleno = Lleno();
+    const std::vector<uint8_t> full = Bytes(lleno);
+    const size_t n = 2, k = 3, h = 1, a = 2;
+    const size_t B = 36 + 8 * n, G = B + 89 + 6 * k, H = G + 6 + 70 * h;
+    const auto tramo = [&](std::vector<uint8_t>& b, size_t desde, size_t hasta) {
+        b.insert(b.end(), full.begin() + static_cast<long>(desde), full.begin() + static_cast<long>(hasta));
+    };
+    const auto cuenta = [](std::vector<uint8_t>& b, uint32_t valor, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.push_back(static_cast<uint8_t>(valor >> (8 * i)));
+    };
+    for (int mezcla = 0; mezcla < 16; ++mezcla) {
+        const bool eventos = mezcla & 1, incidencias = mezcla & 2, locales = mezcla & 4, visitantes = mezcla & 8;
+        CPartido p = Lleno();
+        if (!eventos)
+            p.m_aEventos.RemoveAll();
+        if (!incidencias)
+            p.m_aIncidencias.RemoveAll();
+        if (!locales)
+            p.m_aEstadisticasLocal.RemoveAll();
+        if (!visitantes)
+            p.m_aEstadisticasVisitante.RemoveAll();
+        std::vector<uint8_t> esperado;
+        tramo(esperado, 0, 34);
+        cuenta(esperado, eventos ? n : 0, 2);
+        if (eventos)
+            tramo(esperado, 36, B);
+        tramo(esperado, B, B + 85);
+        cuenta(esperado, incidencias ? k : 0, 4);
+        if (incidencias)
+            tramo(esperado, B + 89, G);
+        tramo(esperado, G, G + 2);
+        cuenta(esperado, locales ? h : 0, 4);
+        if (locales)
+            tramo(esperado, G + 6, H);
+        cuenta(esperado, visitantes ? a : 0, 4);
+        if (visitantes)
+            tramo(esperado, H + 4, full.size());
+        const std::vector<uint8_t> b = Bytes(p);
+        EXPECT_EQ(b, esperado) << "lists filled (events, incidents, home, away): " << eventos << incidencias
+                               << locales << visitantes;
+        CPartido leido;
+        ASSERT_TRUE(Leer(b, leido)) << "mix " << mezcla;
+        EXPECT_EQ(Bytes(leido), b) << "mix " << mezcla;
+        EXPECT_EQ(leido.m_aEventos.GetNum(), eventos ? 2 : 0) << "mix " << mezcla;
+        EXPECT_EQ(leido.m_aEstadisticasVisitante.GetNum(), visitantes ? 2 : 0) << "mix " << mezcla;
+    }
+}
+
 TEST(PartidoFlujo, RoundTripGivesTheSameRecord)
 {
     const CPartido original = Lleno();
