@@ -276,6 +276,28 @@ void LeerEquiposPartida(CNXInputStream& f)
     }
 }
 
+// A bucket's players lie 256 ids apart, each in a block of his own far from the one before: the
+// record a few places ahead is asked for while this one is written, so that its lines are on
+// their way when its turn comes.
+constexpr int kAdelantoJugadores = 8;
+constexpr int kAdelantoListas = 4;
+[[gnu::always_inline]] inline void AnticiparJugador(const CJugador* j)
+{
+    const char* p = reinterpret_cast<const char*>(j);
+    for (std::size_t o = 0; o < sizeof(CJugador); o += 64)
+        __builtin_prefetch(p + o);
+}
+
+// The entries of his competition cards and states, which lie in blocks of their own; his record
+// was asked for earlier, so that reading where they lie does not wait.
+[[gnu::always_inline]] inline void AnticiparListas(const CJugador* j)
+{
+    if (const void* p = j->m_aTarjetas.GetDatos())
+        __builtin_prefetch(p);
+    if (const void* p = j->m_aEstados.GetDatos())
+        __builtin_prefetch(p);
+}
+
 void EscribirJugadoresPartida(CFlujoMemoria& f)
 {
     CListaJugadores& tabla = *C::m_pListaJugadores;
@@ -283,12 +305,19 @@ void EscribirJugadoresPartida(CFlujoMemoria& f)
     f.WriteOrThrow(tabla.m_aPresencia, CListaJugadores::kNumIds);
     // Bucket by bucket, the order of GetTodos, without gathering the players into a list first.
     f.WriteOrThrow(static_cast<int32_t>(tabla.GetNumJugadores()));
-    for (const CLista<CParJugador>& cubo : tabla.m_aCubos)
-        for (const CParJugador& par : cubo) {
-            const CJugador* j = par.m_pJugador;
+    for (const CLista<CParJugador>& cubo : tabla.m_aCubos) {
+        const CParJugador* pares = cubo.GetDatos();
+        const int n = cubo.GetNum();
+        for (int i = 0; i < n; ++i) {
+            if (i + kAdelantoJugadores < n)
+                AnticiparJugador(pares[i + kAdelantoJugadores].m_pJugador);
+            if (i + kAdelantoListas < n)
+                AnticiparListas(pares[i + kAdelantoListas].m_pJugador);
+            const CJugador* j = pares[i].m_pJugador;
             f.WriteOrThrow(static_cast<uint16_t>(j->m_nId));
             EscribirConLargo(f, [&] { EscribirJugadorPartida(*j, f); });
         }
+    }
 }
 
 void LeerJugadoresPartida(CNXInputStream& f)
