@@ -63,20 +63,15 @@ bool CJugadorSim::AtacaHaciaMasX() const
     return m_nEquipo == (periodo & 1);
 }
 
-C3DPoint CJugadorSim::PorteriaRival() const
+float CJugadorSim::MitadLargoCampo() const
 {
-    return C3DPoint(EnSentidoAtaque(MitadLargoDe(*this)), 0.0f, 0.0f);
+    return MitadLargoDe(*this);
 }
 
 bool CJugadorSim::EnZonaFrontalPropia(const C3DPoint& p) const
 {
     return !EnAreaPropia(Posicion()) && std::fabs(p.x - EnSentidoAtaque(19.25f - MitadLargoDe(*this))) < 5.25f &&
            std::fabs(p.y) < 26.16f && std::fabs(p.z) < 100.0f;
-}
-
-C3DPoint CJugadorSim::PropiaPorteria() const
-{
-    return C3DPoint(-EnSentidoAtaque(MitadLargoDe(*this)), 0.0f, 0.0f);
 }
 
 C3DPoint CJugadorSim::PuntoPenaltiRival() const

@@ -1210,9 +1210,18 @@ public:
     bool EsPortero() const { return m_nIndice == 0; }
     // Whether he stands on the pitch as a body others (and the action camera) must reckon with.
     bool EsObstaculoActivo() const { return m_bEnCampo && !m_bFueraPartido; }
-    // The centre of the goal line his team attacks / defends this period.
-    C3DPoint PorteriaRival() const;
-    C3DPoint PropiaPorteria() const;
+    // The centre of the goal line his team attacks / defends this period: made where it is asked
+    // (many times a tick), since a point a call returns is put together in memory and read back.
+    [[gnu::always_inline]] C3DPoint PorteriaRival() const
+    {
+        return C3DPoint(EnSentidoAtaque(MitadLargoCampo()), 0.0f, 0.0f);
+    }
+    [[gnu::always_inline]] C3DPoint PropiaPorteria() const
+    {
+        return C3DPoint(-EnSentidoAtaque(MitadLargoCampo()), 0.0f, 0.0f);
+    }
+    // Half the pitch's length: the simulator's, 52.5 m without one.
+    float MitadLargoCampo() const;
     C3DPoint PuntoPenaltiRival() const;
     C3DPoint PropioPuntoPenalti() const;
     CJugadorSim* CompaneroMasCercano(const C3DPoint& p) const;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "entorno_simulador.h"
@@ -39,8 +41,19 @@ TEST(GeometriaJugador, LaReglaDeAtaquePorPeriodo)
         EXPECT_EQ(q.y, g * 2.0f);
         EXPECT_EQ(q.z, 3.0f);
     }
-    // Towards -x: 3 + pi - 2 pi.
+    // The goal points lie on the long axis (y and z +0, bit for bit) and follow the pitch's length.
     s.m_nPeriodo = 0;
+    s.m_fMitadLargo = 45.0f;
+    for (const C3DPoint& g : {local.PorteriaRival(), local.PropiaPorteria(), visitante.PorteriaRival(),
+                              visitante.PropiaPorteria()}) {
+        EXPECT_EQ(std::fabs(g.x), 45.0f);
+        EXPECT_EQ(std::bit_cast<uint32_t>(g.y), 0u);
+        EXPECT_EQ(std::bit_cast<uint32_t>(g.z), 0u);
+    }
+    EXPECT_EQ(local.PorteriaRival().x, 45.0f);
+    EXPECT_EQ(visitante.PropiaPorteria().x, 45.0f);
+    s.m_fMitadLargo = L2;
+    // Towards -x: 3 + pi - 2 pi.
     EXPECT_NEAR(visitante.AnguloSegunAtaque(3.0f), 3.0f - 3.1415927f, 1e-5f);
     EXPECT_NEAR(visitante.AnguloSegunAtaque(-3.0f), -3.0f + 3.1415927f, 1e-5f);
     EXPECT_FLOAT_EQ(local.AnguloSegunAtaque(3.0f), 3.0f);
