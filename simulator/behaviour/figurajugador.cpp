@@ -849,8 +849,11 @@ bool CJugadorSim::BalonSueltoTrasVentana() const
     // A ball his reception took on its way to him runs on until a record of his keeps it.
     if (m_bRecepcionSinSujetar)
         return true;
+    // Outside his record's contact frames (its run-up before them, a carry's stride between its
+    // touches, after them) the ball is not carried.
     const CAnimacionSim* a = AnimacionEnCurso(*f);
-    return a && a->TieneVentana() && a->m_nEnlace != a->m_nIndice && FotogramaPuesto(*f) > a->GetUltimoContacto();
+    const int k = FotogramaPuesto(*f);
+    return a && a->TieneVentana() && (k < a->GetPrimerContacto() || k > a->GetUltimoContacto());
 }
 
 bool CJugadorSim::ContactoRecepcion(CFiguraJugador& f, int a, int b)

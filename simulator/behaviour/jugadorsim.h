@@ -325,9 +325,10 @@ public:
     // (MantenerBalon to b) while the frame lies within max(a - 1, 0) to b.
     void PasoBalonSujetoFigura(CFiguraJugador& f);
     // In open play, the ball at his feet (not in his hands, not over his head, not in a tackle, not
-    // a restart taker's) while his figure plays a record that does not loop past its last contact
-    // frame, or while a ball his reception took is not yet kept: the ball runs on its own way,
-    // still his (the ball's step reads it each tick).
+    // a restart taker's) while the frame his figure's record is posed at lies outside its contact
+    // frames (before them, a looping record's stride between its touches included, or after them),
+    // or while a ball his reception took is not yet kept: the ball runs on its own way, still his
+    // (the ball's step reads it each tick).
     bool BalonSueltoTrasVentana() const;
     // The take of a reception record (kinds 12, 65 and 68) while he does not hold the ball, up to
     // its first contact frame + 1 (the figure's step asks for it with a = first + 1, b = last - 1):

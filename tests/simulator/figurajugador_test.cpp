@@ -2305,13 +2305,14 @@ struct RegistroDelCaso : JugadorConFigura {
 // his heading by 1.2 x s x w x r (r his reach, 1 m): at 2.5 m a tick, s = 1.3 + sin(0.98175) =
 // 2.13147 and w = e^-2 = 0.135335, 0.34616 m; at 0.3 m a tick (a sprint) w = e^-16.7, under a
 // micrometre. A pass at a stand (kind 11) takes it halfway from where it lies; the restart taker
-// keeps it at the place of the frame posed now. In the pass's run-up, and off open play, it lies at
+// keeps it at the place of the frame posed now. In the pass's run-up (before its contact frames) it
+// is not carried: it runs on its own way, here lying still where it was. Off open play it lies at
 // his feet half a metre ahead.
 TEST(FiguraJugador, ElBalonQueLlevaVaAlGanchoDeSuSiguienteFotograma)
 {
     constexpr int kRegRegate = 17;  // dribble at a jog (kind 1), looping, contact in every frame
     constexpr int kRegPase = 103;   // pass at a stand (kind 11)
-    enum Donde { kGanchoSiguiente, kMitad, kGanchoAhora, kAlPie };
+    enum Donde { kGanchoSiguiente, kMitad, kGanchoAhora, kAlPie, kDondeEstaba };
     struct Caso {
         const char* nombre;
         int registro;
@@ -2329,7 +2330,7 @@ TEST(FiguraJugador, ElBalonQueLlevaVaAlGanchoDeSuSiguienteFotograma)
         {"dribble, 2.5 m a tick", kRegRegate, 3, 2.5f, 0.34616f, false, CSimulador::kJuego, kGanchoSiguiente},
         {"pass, first contact frame", kRegPase, -2, 0.0f, 0.0f, false, CSimulador::kJuego, kMitad},
         {"dribble, restart taker", kRegRegate, 3, 0.0f, 0.0f, true, CSimulador::kJuego, kGanchoAhora},
-        {"pass run-up", kRegPase, -1, 0.0f, 0.0f, false, CSimulador::kJuego, kAlPie},
+        {"pass run-up", kRegPase, -1, 0.0f, 0.0f, false, CSimulador::kJuego, kDondeEstaba},
         {"dribble, free kick", kRegRegate, 3, 0.0f, 0.0f, false, CSimulador::kTiroLibre, kAlPie},
     };
     for (const Caso& c : casos) {
@@ -2377,6 +2378,11 @@ TEST(FiguraJugador, ElBalonQueLlevaVaAlGanchoDeSuSiguienteFotograma)
             break;
         case kAlPie:
             esperado = pie;
+            break;
+        case kDondeEstaba:
+            esperado = antes;
+            EXPECT_EQ(t.b.m_pPoseedor, &t.j) << "still his";
+            EXPECT_GT(antes.Distancia(pie), 0.05f);
             break;
         }
         EXPECT_LT(t.b.m_vPos.Distancia(esperado), 1e-3f)
