@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-class CGFX3DDevice;
+#include "platform/lienzo/gl/dispositivo3d.h"
+
 class CGFX3DTexture;
 class CSimulador;
 
@@ -58,6 +59,7 @@ private:
     uint8_t m_bListo = 0;
     SEsquinasRadar m_Esquinas[kNumEsquinas];
     std::vector<SCuadroRadar> m_aCuadros;
+    std::vector<CGFX3DDevice::SCuadro2D> m_aTramo;  // a run of them for the device (kept to spare allocations)
     std::vector<uint32_t> m_aIndices;
 };
 

@@ -1483,3 +1483,50 @@ TEST_F(PruebaDispositivoGL, KeptOverlayRowsMakeThePictureTheOverlaysWouldMake)
         EXPECT_EQ(m_Disp.Cuentas().nPixelesCopiados, 0);
     }
 }
+
+// Rectangles of one texture and colour sent together are the picture each drawn alone makes, each
+// blended over the ones before it, in one draw; those of no area are left out.
+TEST_F(PruebaDispositivoGL, RectanglesSentTogetherMakeThePictureEachDrawnAloneMakes)
+{
+    CGFX3DTexture veteada;
+    ASSERT_NO_FATAL_FAILURE(Llena(veteada, 4, 4, 0x80FF8000u));
+    veteada.SetPixel(2, 1, 0xFF0000FFu);
+    using SCuadro2D = CGFX3DDevice::SCuadro2D;
+    const std::vector<SCuadro2D> cuadros = {
+        {10, 10, 60, 50, 0, 0, 1, 1},        // the whole texture
+        {30, 20, 90, 70, 0.25f, 0, 1, 0.5f},  // over the first, a part of it
+        {40, 40, 40, 60, 0, 0, 1, 1},        // no width
+        {140, 100, 180, 130, 0, 0, 2, 2},    // half off the picture, the texture repeated
+        {35.5f, 30.5f, 70.25f, 44.75f, 0, 0, 1, 1},
+    };
+    struct SCaso {
+        const char* nombre;
+        CGFX3DTexture* textura;
+        uint32_t color;
+    };
+    for (const SCaso& c : {SCaso{"textured", &veteada, kBlancoGL}, SCaso{"tinted", &veteada, 0xC0FFFF00u},
+                           SCaso{"plain, translucent", nullptr, 0x6000FF00u}}) {
+        SCOPED_TRACE(c.nombre);
+        m_Disp.Clear(0xFF204060u);
+        for (const SCuadro2D& q : cuadros)
+            m_Disp.DrawCuadroTextura(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, c.textura, c.color);
+        const CGFX3DDevice::SCuentas solos = m_Disp.Cuentas();
+        std::vector<uint32_t> esperada;
+        m_Disp.LeePixeles(esperada);
+        m_Disp.Clear(0xFF204060u);
+        m_Disp.DrawCuadrosTextura(cuadros.data(), static_cast<int>(cuadros.size()), c.textura, c.color);
+        const CGFX3DDevice::SCuentas juntos = m_Disp.Cuentas();
+        m_Disp.LeePixeles(m_aPix);
+        ASSERT_EQ(m_aPix, esperada);
+        EXPECT_EQ(solos.nDibujos, 4);
+        EXPECT_EQ(juntos.nDibujos, 1);
+        EXPECT_EQ(juntos.nPixelesMezclados, solos.nPixelesMezclados);
+        EXPECT_EQ(juntos.nPixelesOpacos, solos.nPixelesOpacos);
+        EXPECT_GT(juntos.nPixelesMezclados + juntos.nPixelesOpacos, 0);
+    }
+    // None of any area: nothing sent.
+    m_Disp.Clear(kFondoGL);
+    m_Disp.DrawCuadrosTextura(&cuadros[2], 1, &veteada);
+    m_Disp.DrawCuadrosTextura(cuadros.data(), 0, &veteada);
+    EXPECT_EQ(m_Disp.Cuentas().nDibujos, 0);
+}

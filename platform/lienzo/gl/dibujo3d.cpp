@@ -713,21 +713,34 @@ void CGFX3DDevice::Draw3DArc(const C3DPoint& centro, float radio, float ancho, f
 
 void CGFX3DDevice::Cuadro(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1)
 {
-    // The overlay's pixels, within the picture, out of the cinema bands and above kept rows
+    const SCuadro2D c{x0, y0, x1, y1, u0, v0, u1, v1};
+    Cuadros(&c, 1);
+}
+
+void CGFX3DDevice::Cuadros(const SCuadro2D* cuadros, int n)
+{
+    // Each overlay's pixels, within the picture, out of the cinema bands and above kept rows
     // copied in (one wholly over them is not sent).
     const int banda = FilasBandaCine();
-    const int abajo = m_nEstadoFilas == kFilasCopiadas ? std::min(m_nDesdeFilas, m_nAlto - banda) : m_nAlto - banda;
-    if (m_nEstadoFilas == kFilasCopiadas && std::min(y0, y1) >= static_cast<float>(m_nDesdeFilas))
-        return;
-    const float ancho = std::min(x1, static_cast<float>(m_nAncho)) - std::max(x0, 0.0f);
-    const float alto = std::min(y1, static_cast<float>(abajo)) - std::max(y0, static_cast<float>(banda));
-    if (ancho > 0.0f && alto > 0.0f)
-        (m_bMezclaGL ? m_Cuentas.nPixelesMezclados : m_Cuentas.nPixelesOpacos) += std::llround(ancho * alto);
-    const C3DPoint n(0, 0, 1);
-    const SVertice3D q[6] = {VerticeDibujo3D({x0, y0, 0}, n, u0, v0), VerticeDibujo3D({x1, y0, 0}, n, u1, v0),
-                             VerticeDibujo3D({x1, y1, 0}, n, u1, v1), VerticeDibujo3D({x0, y0, 0}, n, u0, v0),
-                             VerticeDibujo3D({x1, y1, 0}, n, u1, v1), VerticeDibujo3D({x0, y1, 0}, n, u0, v1)};
-    Envia(q, 6, nullptr, 0);
+    const bool copiadas = m_nEstadoFilas == kFilasCopiadas;
+    const int abajo = copiadas ? std::min(m_nDesdeFilas, m_nAlto - banda) : m_nAlto - banda;
+    const C3DPoint normal(0, 0, 1);
+    m_aCuadrosV.clear();
+    for (int i = 0; i < n; ++i) {
+        const SCuadro2D& c = cuadros[i];
+        if (!(c.x1 > c.x0) || !(c.y1 > c.y0) || (copiadas && c.y0 >= static_cast<float>(m_nDesdeFilas)))
+            continue;
+        const float ancho = std::min(c.x1, static_cast<float>(m_nAncho)) - std::max(c.x0, 0.0f);
+        const float alto = std::min(c.y1, static_cast<float>(abajo)) - std::max(c.y0, static_cast<float>(banda));
+        if (ancho > 0.0f && alto > 0.0f)
+            (m_bMezclaGL ? m_Cuentas.nPixelesMezclados : m_Cuentas.nPixelesOpacos) += std::llround(ancho * alto);
+        const SVertice3D a = VerticeDibujo3D({c.x0, c.y0, 0}, normal, c.u0, c.v0);
+        const SVertice3D b = VerticeDibujo3D({c.x1, c.y0, 0}, normal, c.u1, c.v0);
+        const SVertice3D d = VerticeDibujo3D({c.x1, c.y1, 0}, normal, c.u1, c.v1);
+        const SVertice3D e = VerticeDibujo3D({c.x0, c.y1, 0}, normal, c.u0, c.v1);
+        m_aCuadrosV.insert(m_aCuadrosV.end(), {a, b, d, a, d, e});
+    }
+    Envia(m_aCuadrosV.data(), static_cast<int>(m_aCuadrosV.size()), nullptr, 0);
 }
 
 namespace {
@@ -793,7 +806,18 @@ void CGFX3DDevice::DrawSprite(int x, int y, int ancho, int alto, CGFX3DTexture* 
 void CGFX3DDevice::DrawCuadroTextura(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                                      CGFX3DTexture* textura, uint32_t argb, bool opaco)
 {
-    if (!Listo() || !(x1 > x0) || !(y1 > y0))
+    const SCuadro2D c{x0, y0, x1, y1, u0, v0, u1, v1};
+    DrawCuadrosTextura(&c, 1, textura, argb, opaco);
+}
+
+void CGFX3DDevice::DrawCuadrosTextura(const SCuadro2D* cuadros, int n, CGFX3DTexture* textura, uint32_t argb, bool opaco)
+{
+    if (!Listo() || !cuadros || n <= 0)
+        return;
+    bool alguno = false;
+    for (int i = 0; i < n && !alguno; ++i)
+        alguno = cuadros[i].x1 > cuadros[i].x0 && cuadros[i].y1 > cuadros[i].y0;
+    if (!alguno)
         return;
     const STexturaGL* t = Sube(textura);
     const SEstados3D guardados = m_Estados;
@@ -807,7 +831,7 @@ void CGFX3DDevice::DrawCuadroTextura(float x0, float y0, float x1, float y1, flo
     if (argb >> 24 == 0xFF && (!t || !t->bAlfa || opaco))
         Mezcla(false);
     m_Estados = guardados;
-    Cuadro(x0, y0, x1, y1, u0, v0, u1, v1);
+    Cuadros(cuadros, n);
 }
 
 int CGFX3DDevice::DrawText(int x, int y, const char* texto, const char* fuente, uint32_t argb)

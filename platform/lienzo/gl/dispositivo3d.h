@@ -221,6 +221,15 @@ public:
     // under it without blending (the caller knows the texels of the area opaque).
     void DrawCuadroTextura(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                            CGFX3DTexture* textura, uint32_t argb = 0xFFFFFFFF, bool opaco = false);
+    // A rectangle of the picture, (x0, y0) to (x1, y1), with its texture area.
+    struct SCuadro2D {
+        float x0 = 0.0f, y0 = 0.0f, x1 = 0.0f, y1 = 0.0f;
+        float u0 = 0.0f, v0 = 0.0f, u1 = 0.0f, v1 = 0.0f;
+    };
+    // Rectangles of one texture and colour, each as DrawCuadroTextura draws it and in their order
+    // (each blended over those before it), sent in one draw.
+    void DrawCuadrosTextura(const SCuadro2D* cuadros, int n, CGFX3DTexture* textura, uint32_t argb = 0xFFFFFFFF,
+                            bool opaco = false);
     // A line of Windows-1252 text in an engine font; returns its width (the 2D layer's).
     int DrawText(int x, int y, const char* texto, const char* fuente, uint32_t argb);
     // A 2D surface shown over the whole view (the 2D screens while a context is up).
@@ -323,6 +332,9 @@ private:
     void Envia(const SVertice3D* v, int nv, const uint32_t* indices, int ni, unsigned modo = 0x0004);
     C3DMatrix Proyeccion() const;
     void Cuadro(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1);
+    // The rectangles in one draw (those of no area left out), their pixels counted.
+    void Cuadros(const SCuadro2D* cuadros, int n);
+    std::vector<SVertice3D> m_aCuadrosV;  // their vertices (kept to spare allocations)
     // A new vertex array with its vertex and index buffers, left bound, laid out as SVertice3D
     // (position, normal, texture place).
     static void CreaVerticesGL(unsigned& vao, unsigned& vbo, unsigned& ebo);
