@@ -122,12 +122,10 @@ void CJugadorSim::IrAPunto(const C3DPoint& p, int modo, float cerca, float lejos
 {
     (void)modo;
     CSimulador* s = Simulador();
-    C3DPoint meta(p.x, p.y, 0.0f);
     const bool abierto = s && s->m_nEstado == CSimulador::kJuego;
-    if (abierto) {
-        meta.x = std::clamp(meta.x, -s->m_fMitadLargo, s->m_fMitadLargo);
-        meta.y = std::clamp(meta.y, -s->m_fMitadAncho, s->m_fMitadAncho);
-    }
+    // Made whole at once: the steps read its x and y as one, which two stores apart would hold up.
+    const C3DPoint meta(abierto ? std::clamp(p.x, -s->m_fMitadLargo, s->m_fMitadLargo) : p.x,
+                        abierto ? std::clamp(p.y, -s->m_fMitadAncho, s->m_fMitadAncho) : p.y, 0.0f);
     if (abierto && EsPortero() && m_bSinDesplazamiento) {
         // Locked: set on the point, facing the line from his goal to the ball (his figure in its
         // shuffle, which does not carry him: m_bFijadoFigura).
