@@ -2,12 +2,13 @@
 """The realism table of the match simulator: runs simpartidos (-t) over many seeds in parallel
 for each fixture and prints every figure beside its band, with the seeds' standard error.
 
-    tabla.py [--bin PATH] [--seeds N] [--first S] [--jobs J] [--length 0..3] [FIXTURE ...] [-- EXTRA ARGS]
+    tabla.py [--bin PATH] [--seeds N] [--first S] [--jobs J] [--length 0..3] [--causes] [FIXTURE ...] [-- EXTRA ARGS]
 
 Fixtures: iguales (a club against a copy of itself), primera (two first-division clubs), fuerte
 (a strong first-division club against a median one, half the seeds at each ground), extremos (the
 strongest club against the weakest that fields an eleven), or any "name=simpartidos arguments".
-Arguments after "--" go to every run (a tactic setting, say). Run it from the game folder or a
+Arguments after "--" go to every run (a tactic setting, say). --causes adds the corners by
+what gave them away and open play's fouls and challenges by the quarter of the match clock. Run it from the game folder or a
 temporary one: simpartidos makes its world in a temporary folder of its own.
 
     tabla.py [...] --setting "OPTIONS WITH {}" --values V1,V2,... [FIXTURE ...]
@@ -84,7 +85,7 @@ def fila(nombre, valor, error, banda, formato="%.2f"):
     print("  %-52s %-18s %s" % (nombre, texto, banda))
 
 
-def informe(nombre, por_variante):
+def informe(nombre, por_variante, causas=False):
     todos = [f for v in por_variante for f in v]
     n = len(todos)
     if n == 0:
@@ -192,6 +193,34 @@ def informe(nombre, por_variante):
             if con:
                 fila("  nearest opponent as they received one (m)", *media(con), "")
     print("  minutes of play a match: %.2f" % (minutos / n))
+    if causas and "esqsin" in todos[0]:
+        informe_causas(todos)
+
+
+TOQUES = ("keeper's dive pushed it", "keeper's body", "keeper's kick", "keeper's other touch", "off a body", "tackle",
+          "kick from his feet", "first time", "aimed behind his line", "other")
+PREVIOS = ("shot", "cross", "pass", "other")
+
+
+def informe_causas(todos):
+    """The corners by the defending side's last touch and the rival's touch before it (a minute of
+    play), and open play's fouls and challenges by the quarter of the match clock."""
+    minutos = sum(f["minutos"] for f in todos)
+    print("  corners a minute by the defending side's last touch; the rival's touch before it: %s" % ", ".join(PREVIOS))
+    for t, nombre in enumerate(TOQUES):
+        celdas = [sum(f["esq%d_%d" % (t, p)] for f in todos) / minutos for p in range(len(PREVIOS))]
+        print("    %-26s %s   all %.4f" % (nombre, " ".join("%.4f" % c for c in celdas), sum(celdas)))
+    print("    %-26s %.4f" % ("without a defending touch", sum(f["esqsin"] for f in todos) / minutos))
+    print("  open play by the quarter of the match clock, a minute of it: corners, fouls, standing tackles, slides, "
+          "slides meeting the man; share in a keeper's hands; outfield energy")
+    for q in range(4):
+        m = sum(f["qmin%d" % q] for f in todos)
+        if m <= 0:
+            continue
+        tasas = [sum(f[k % q] for f in todos) / m for k in ("esqc%d", "qfaltas%d", "qpie%d", "qsuelo%d", "qcontacto%d")]
+        print("    %d: %.1f min a match, %s, %.1f %%, %.3f" % (
+            q + 1, m / len(todos), " ".join("%.3f" % v for v in tasas), 100.0 * sum(f["qmanos%d" % q] for f in todos) / m,
+            sum(f["qenergia%d" % q] * f["qmin%d" % q] for f in todos) / m))
 
 
 # The figures a team setting is about: (name, per-match value from a row, or None when the row
@@ -291,10 +320,15 @@ def main():
     binario = "build/tests/tools/simpartidos/simpartidos"
     semillas, primera, trabajos, largo = 200, 1, 5, 1
     ajuste, valores = None, None
+    causas = False
     nombres = []
     i = 0
     while i < len(args):
         a = args[i]
+        if a == "--causes":
+            causas = True
+            i += 1
+            continue
         if a in ("--bin", "--seeds", "--first", "--jobs", "--length", "--setting", "--values") and i + 1 < len(args):
             v = args[i + 1]
             i += 2
@@ -332,7 +366,7 @@ def main():
             sys.exit("tabla.py: unknown fixture %s" % nombre)
         variantes = [v + ["-d", str(largo)] + extra for v in variantes]
         if ajuste is None:
-            informe(nombre, partidos(binario, variantes, semillas, primera, trabajos))
+            informe(nombre, partidos(binario, variantes, semillas, primera, trabajos), causas)
         else:
             # Every value over the same seeds and grounds; a ground's rows follow the other's.
             por_valor = []

@@ -262,6 +262,54 @@ bool PrepararMundo(uint16_t& local, uint16_t& visitante, bool copia, bool comple
 constexpr float kCercaLineaPortero = 22.0f;
 
 // The shape of the play sampled every tick of open play.
+// What a side's touch of the ball was, for the corners' causes: the goalkeeper's dive that pushed the
+// ball away, his body or kick meeting it, any other touch of his (a ball he could not hold pushed
+// away, a throw or kick from his hands); an outfield player's body the ball came off, his tackle,
+// his kick or header of a ball he had at his feet, one he met first time, and of those a kick aimed
+// behind his own goal line.
+enum EToque { kToqueEstirada, kToquePorteroCuerpo, kToquePorteroPie, kToquePortero, kToqueCuerpo, kToqueEntrada,
+              kToqueDespeje, kToquePrimera, kToqueDetras, kToqueOtro, kNumToques };
+const char* const kNombresToque[kNumToques] = {"keeper's dive pushed it", "keeper's body", "keeper's kick",
+                                               "keeper's other touch", "off a body",     "tackle",
+                                               "kick from his feet",     "first time",    "aimed behind his line",
+                                               "other"};
+// What the touch before it, the rival's, did: a shot, a cross, another pass, anything else.
+enum EPrevio { kPrevioTiro, kPrevioCentro, kPrevioPase, kPrevioOtro, kNumPrevios };
+const char* const kNombresPrevio[kNumPrevios] = {"shot", "cross", "pass", "other"};
+
+// Where the corners and the fouls come from, over a match or a run.
+struct SCausas {
+    // Each corner by what gave it away: the defending side's last touch (`EToque`) by what the
+    // rival's last touch before it did with the ball (`EPrevio`), and by the quarter of the match
+    // clock it came in; corners whose last touch was not the defending side's are counted apart.
+    double esquinas[kNumToques][kNumPrevios] = {};
+    double esquinasCuarto[4] = {};
+    double esquinasSinToque = 0;
+    // Open play by the quarter of the match clock (0-22, 23-44, 45-67, 68 on): its ticks, fouls,
+    // tackles started (standing, slide), slides that met the man, ticks with the ball in a
+    // goalkeeper's hands, and the outfield players' energy (share of the most) summed over its ticks.
+    double cuartoTicks[4] = {}, cuartoFaltas[4] = {}, cuartoEntradas[4][2] = {}, cuartoContactos[4] = {},
+           cuartoManos[4] = {}, cuartoEnergia[4] = {};
+
+    SCausas& operator+=(const SCausas& o)
+    {
+        auto sumar = [](double* a, const double* b, int n) {
+            for (int i = 0; i < n; ++i)
+                a[i] += b[i];
+        };
+        sumar(&esquinas[0][0], &o.esquinas[0][0], static_cast<int>(kNumToques) * static_cast<int>(kNumPrevios));
+        sumar(esquinasCuarto, o.esquinasCuarto, 4);
+        esquinasSinToque += o.esquinasSinToque;
+        sumar(cuartoTicks, o.cuartoTicks, 4);
+        sumar(cuartoFaltas, o.cuartoFaltas, 4);
+        sumar(&cuartoEntradas[0][0], &o.cuartoEntradas[0][0], 8);
+        sumar(cuartoContactos, o.cuartoContactos, 4);
+        sumar(cuartoManos, o.cuartoManos, 4);
+        sumar(cuartoEnergia, o.cuartoEnergia, 4);
+        return *this;
+    }
+};
+
 struct SForma {
     double ticks = 0;            // open-play ticks sampled (per side: twice as many team samples)
     double largoEnBanda = 0;     // team samples with length 25..50 m
@@ -357,6 +405,21 @@ struct SForma {
     } lados[2];
     int periodoVisto = 0;
     int amonestacionesVistas = 0;  // the simulator's bookings already given to a side
+    SCausas causas;  // this match's
+    // What the touches and counters stood at, for this match's causes (new for each match).
+    struct SToques {
+        // The last touch as it stands: who, of which kind, and what the rival's touch before it did.
+        const CJugadorSim* toqueJugador = nullptr;
+        int toqueEquipo = -1, toqueTipo = kToqueOtro, toquePrevio = kPrevioOtro;
+        int golpeEquipo[2] = {kPrevioOtro, kPrevioOtro};  // what each side's own last touch did
+        int lanzamientosVistos = 0;
+        // Each side's counters at the last tick (the touch kinds' and the corners'), and its shots,
+        // crosses and passes at its own last touch.
+        int desviadasVistas[2] = {}, despejesVistos[2] = {}, rebotesVistos[2] = {}, cornersVistos[2] = {};
+        int golpesVistos[2][3] = {};
+        int faltasCuarto = 0, entradasCuarto[2] = {}, contactosCuarto = 0;
+        C3DPoint objetivoVisto;  // the ball's kick target at the last tick
+    } toques;
 };
 
 
@@ -446,6 +509,101 @@ void AnotarFaltas(const CSimulador& s, SForma& f)
                 saque < kNumSaques ? kNombresSaque[saque] : "keeper's restart", amarilla ? ", booked" : "");
 }
 
+// +1 or -1 by the sign of x.
+float SignoLado(float x)
+{
+    return x < 0.0f ? -1.0f : 1.0f;
+}
+
+// The quarter of the match clock a tick lies in (extra time in the last).
+int CuartoPartido(const CSimulador& s)
+{
+    return std::clamp(s.MinutoReloj() * 4 / 90, 0, 3);
+}
+
+// Each tick from the first kick-off: a new touch of the ball (a new last toucher or a kick or
+// rebound sent) is classed by the counters its side's players raised in this tick; a corner given
+// in this tick is put down to the defending side's last touch. Open play's fouls and challenges go
+// by the quarter of the match clock.
+void AnotarToques(const CSimulador& s, SForma& f)
+{
+    const CBalon& b = s.m_Balon;
+    const CJugadorSim* j = b.m_pUltimoToque;
+    if (j && (j != f.toques.toqueJugador || b.m_nLanzamientos != f.toques.lanzamientosVistos)) {
+        const int lado = j->m_nEquipo & 1;
+        const CEquipoSim& e = s.m_aEquipos[lado];
+        const bool desviada = e.m_nEstiradasDesviadas > f.toques.desviadasVistas[lado];
+        const bool despeje = e.m_nDespejesParada > f.toques.despejesVistos[lado];
+        const bool rebote = e.m_nRebotesCuerpo > f.toques.rebotesVistos[lado];
+        int tipo;
+        if (j->EsPortero())
+            tipo = desviada ? kToqueEstirada : (rebote ? kToquePorteroCuerpo : (despeje ? kToquePorteroPie : kToquePortero));
+        else if (rebote)
+            tipo = kToqueCuerpo;
+        else if (j->m_nTipoEntrada != 0)
+            tipo = kToqueEntrada;
+        else if (b.m_vObjetivoGolpe != f.toques.objetivoVisto &&
+                 b.m_vObjetivoGolpe.x * SignoLado(j->PropiaPorteria().x) > s.m_fMitadLargo)
+            tipo = kToqueDetras;
+        else
+            tipo = f.poseedorAnterior == j ? kToqueDespeje : kToquePrimera;
+        // This side's own touch: a shot, cross or pass if its counters rose since its last one.
+        const int golpes[3] = {e.m_nTiros, e.m_nCentros, e.m_nPases};
+        int golpe = kPrevioOtro;
+        for (int k = 2; k >= 0; --k)
+            if (golpes[k] > f.toques.golpesVistos[lado][k])
+                golpe = k;
+        std::copy(std::begin(golpes), std::end(golpes), f.toques.golpesVistos[lado]);
+        f.toques.toquePrevio = f.toques.toqueEquipo == 1 - lado ? f.toques.golpeEquipo[1 - lado] : kPrevioOtro;
+        f.toques.golpeEquipo[lado] = golpe;
+        f.toques.toqueJugador = j;
+        f.toques.toqueEquipo = lado;
+        f.toques.toqueTipo = tipo;
+        f.toques.lanzamientosVistos = b.m_nLanzamientos;
+    }
+    f.toques.objetivoVisto = b.m_vObjetivoGolpe;
+    for (int lado = 0; lado < 2; ++lado) {
+        const CEquipoSim& e = s.m_aEquipos[lado];
+        f.toques.desviadasVistas[lado] = e.m_nEstiradasDesviadas;
+        f.toques.despejesVistos[lado] = e.m_nDespejesParada;
+        f.toques.rebotesVistos[lado] = e.m_nRebotesCuerpo;
+        if (e.m_nCorners > f.toques.cornersVistos[lado]) {
+            if (f.toques.toqueEquipo == 1 - lado)
+                ++f.causas.esquinas[f.toques.toqueTipo][f.toques.toquePrevio];
+            else
+                ++f.causas.esquinasSinToque;
+            ++f.causas.esquinasCuarto[CuartoPartido(s)];
+        }
+        f.toques.cornersVistos[lado] = e.m_nCorners;
+    }
+    const int faltas = s.m_aEquipos[0].m_nFaltas + s.m_aEquipos[1].m_nFaltas;
+    const int entradas[2] = {s.m_aEquipos[0].m_anEntradasTipo[0] + s.m_aEquipos[1].m_anEntradasTipo[0],
+                             s.m_aEquipos[0].m_anEntradasTipo[1] + s.m_aEquipos[1].m_anEntradasTipo[1]};
+    const int contactos = s.m_aEquipos[0].m_anEntradasTipoContacto[1] + s.m_aEquipos[1].m_anEntradasTipoContacto[1];
+    const int q = CuartoPartido(s);
+    f.causas.cuartoFaltas[q] += faltas - f.toques.faltasCuarto;
+    f.causas.cuartoEntradas[q][0] += entradas[0] - f.toques.entradasCuarto[0];
+    f.causas.cuartoEntradas[q][1] += entradas[1] - f.toques.entradasCuarto[1];
+    f.causas.cuartoContactos[q] += contactos - f.toques.contactosCuarto;
+    f.toques.faltasCuarto = faltas;
+    f.toques.entradasCuarto[0] = entradas[0];
+    f.toques.entradasCuarto[1] = entradas[1];
+    f.toques.contactosCuarto = contactos;
+    if (s.m_nEstado != CSimulador::kJuego)
+        return;
+    f.causas.cuartoTicks[q] += 1;
+    f.causas.cuartoManos[q] += b.m_bEnManos ? 1 : 0;
+    double energia = 0;
+    int n = 0;
+    for (const CEquipoSim& e : s.m_aEquipos)
+        for (int k = 1; k < e.m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k)
+            if (!e.m_aJugadores[k].m_bFueraPartido && e.m_aJugadores[k].m_fEnergiaMax > 0.0f) {
+                energia += e.m_aJugadores[k].m_fEnergia / e.m_aJugadores[k].m_fEnergiaMax;
+                ++n;
+            }
+    f.causas.cuartoEnergia[q] += n ? energia / n : 0.0;
+}
+
 void MuestrearForma(const CSimulador& s, void* datos)
 {
     VolcarPlano(s);
@@ -461,6 +619,8 @@ void MuestrearForma(const CSimulador& s, void* datos)
                 }
             }
     }
+    if (f.saqueVisto)
+        AnotarToques(s, f);
     f.poseedorAnterior = s.m_Balon.m_pPoseedor;
     f.ultimoToqueAnterior = s.m_Balon.m_pUltimoToque;
     if (!f.saqueVisto && s.m_nEstado != CSimulador::kSecInicio) {
@@ -837,6 +997,36 @@ struct SFigurasBanda {
 
 }  // namespace
 
+// The run's corners by what gave them away, and open play's fouls and challenges by the quarter
+// of the match clock.
+void ImprimirCausas(const SCausas& c)
+{
+    double total = c.esquinasSinToque;
+    for (const auto& fila : c.esquinas)
+        for (double v : fila)
+            total += v;
+    std::printf("corners by the defending side's last touch (rows) and the rival's touch before it (shot, cross, "
+                "pass, other), %% of %.0f:\n",
+                total);
+    for (int t = 0; t < kNumToques; ++t) {
+        std::printf("  %-24s", kNombresToque[t]);
+        for (int q = 0; q < kNumPrevios; ++q)
+            std::printf(" %5.1f", total > 0 ? 100.0 * c.esquinas[t][q] / total : 0.0);
+        std::printf("\n");
+    }
+    std::printf("  without a defending touch %.1f%%\n", total > 0 ? 100.0 * c.esquinasSinToque / total : 0.0);
+    std::printf("open play by the quarter of the match clock: minutes, corners, fouls, standing tackles, slides, "
+                "slides meeting the man (a minute of it), minutes in a keeper's hands (share), outfield energy:\n");
+    for (int q = 0; q < 4; ++q) {
+        const double min = c.cuartoTicks[q] / 1800.0;
+        auto porMinuto = [min](double v) { return min > 0 ? v / min : 0.0; };
+        std::printf("  %d: %.1f min, %.3f %.3f %.3f %.3f %.3f, %.1f%%, %.3f\n", q + 1, min, porMinuto(c.esquinasCuarto[q]),
+                    porMinuto(c.cuartoFaltas[q]), porMinuto(c.cuartoEntradas[q][0]), porMinuto(c.cuartoEntradas[q][1]),
+                    porMinuto(c.cuartoContactos[q]), c.cuartoTicks[q] > 0 ? 100.0 * c.cuartoManos[q] / c.cuartoTicks[q] : 0.0,
+                    c.cuartoTicks[q] > 0 ? c.cuartoEnergia[q] / c.cuartoTicks[q] : 0.0);
+    }
+}
+
 int main(int argc, char** argv)
 {
     int partidos = 20;
@@ -990,6 +1180,7 @@ int main(int argc, char** argv)
                 "penalties  in-play%%  periods  injuries\n");
     SCifras total;
     SForma forma;
+    SCausas causas;  // the run's corners by cause and open play by the clock's quarter
     SFigurasBanda figurasBanda;
     double posesion[2] = {};
     int terminados = 0, sinTiros = 0;
@@ -1158,6 +1349,8 @@ int main(int argc, char** argv)
         forma.toquesMarcados = forma.recibidosMarcados = 0;
         forma.separacionMarcados = 0;
         forma.periodoVisto = 0;
+        forma.causas = SCausas();
+        forma.toques = SForma::SToques();
         sim->Cargar();
         if (dibujar) {
             sim->m_pDispositivoSinVentana = &dispositivo;
@@ -1185,6 +1378,7 @@ int main(int argc, char** argv)
         } else {
             lesiones = control.m_aEquipos[0].m_nLesiones + control.m_aEquipos[1].m_nLesiones;
         }
+        causas += forma.causas;
         std::printf("%4u  %2d-%-2d   %5d  %5d(%5d)  %5d %7d %5d %5d %7d %9d %10d %8d %9d  %7.1f  %7d  %8d\n",
                     semilla + static_cast<uint32_t>(m), e[0].m_nGoles, e[1].m_nGoles, tiros, e[0].m_nPases + e[1].m_nPases,
                     e[0].m_nPasesCompletos + e[1].m_nPasesCompletos, e[0].m_nParadas + e[1].m_nParadas,
@@ -1213,6 +1407,21 @@ int main(int argc, char** argv)
             const double parteJuego = total_ticks > 0 ? forma.recorridos.TicksJuego() / total_ticks : 0.0;
             std::printf(" metrosjuego=%.1f minjugadorjuego=%.3f", forma.recorridos.MetrosJuego(),
                         minutosJugador * parteJuego);
+            // The corners by cause (esqT_P: the defending side's touch T by the rival's touch P
+            // before it, esqsin without a defending touch, esqcQ by the clock's quarter) and open
+            // play by the clock's quarter (its minutes, fouls, standing tackles, slides, slides
+            // meeting the man, minutes in a keeper's hands, the outfield players' mean energy).
+            const SCausas& c = forma.causas;
+            for (int t = 0; t < kNumToques; ++t)
+                for (int q = 0; q < kNumPrevios; ++q)
+                    std::printf(" esq%d_%d=%.0f", t, q, c.esquinas[t][q]);
+            std::printf(" esqsin=%.0f", c.esquinasSinToque);
+            for (int q = 0; q < 4; ++q)
+                std::printf(" esqc%d=%.0f qmin%d=%.3f qfaltas%d=%.0f qpie%d=%.0f qsuelo%d=%.0f qcontacto%d=%.0f "
+                            "qmanos%d=%.3f qenergia%d=%.4f",
+                            q, c.esquinasCuarto[q], q, c.cuartoTicks[q] / 1800.0, q, c.cuartoFaltas[q], q,
+                            c.cuartoEntradas[q][0], q, c.cuartoEntradas[q][1], q, c.cuartoContactos[q], q,
+                            c.cuartoManos[q] / 1800.0, q, c.cuartoTicks[q] > 0 ? c.cuartoEnergia[q] / c.cuartoTicks[q] : 0.0);
             // Each side's own (suffix l home, v away): bookings, shots, fouls committed, passes and those
             // completed, offsides given against it, offside traps sprung (and in open play, with the
             // rival's passes in their step-ups and the offsides judged at them), its outfield players' mean
@@ -1531,6 +1740,7 @@ int main(int argc, char** argv)
             std::printf(" %d: %.2f", a, 100.0 * forma.porteroFuera[a] / muestras);
     std::printf("\n");
     std::printf("matches ended at their length: %d of %d; matches without a shot: %d\n", terminados, partidos, sinTiros);
+    ImprimirCausas(causas);
     if (faltasDetalle) {
         // Per kind: fouls and bookings, the times play resumed from it, and the fouls and bookings
         // per minute of the open play that followed it.
