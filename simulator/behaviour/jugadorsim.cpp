@@ -45,11 +45,12 @@ constexpr float kLargoAntesDeMeta = 14.0f;
 // (flat drives bounced on over the lines).
 constexpr int kElevacionLargo = 50;
 constexpr int kElevacionLargoAzar = 16;
-// In 100 of his hurried clearances: sliced behind his goal line wide of the posts (a corner; with
-// the side's three chasers near its own goal line a fifth is enough for every 20-minute match to
-// have one, and more gave a corner every four minutes), and over the near touchline (a quarter
-// left throw-ins at the foot of their band); the rest go upfield.
-constexpr int kDespejeDetras = 20;
+// In 100 of his hurried clearances: sliced behind his goal line wide of the posts (a corner), and
+// over the near touchline (a quarter left throw-ins at the foot of their band); the rest go
+// upfield. The slices give some three corners in four; a fifth of the clearances gave a corner
+// every six minutes of play between equal sides, one in eight gives one every eight or nine, and
+// every 20-minute match still has corners.
+constexpr int kDespejeDetras = 12;
 constexpr int kDespejeBanda = 35;
 constexpr int kParadaSinAtrapar = 35;       // in 100: a ball he cannot hold he still pushes away
 // A ball pushed round the post crosses the goal line this far out from the middle at least (the post

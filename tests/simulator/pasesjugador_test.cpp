@@ -752,10 +752,10 @@ TEST(PaseJugador, ConTiroElPerseguidorPasaDePrimeraTresDeCadaDiez)
 }
 
 // A defender met by the ball near his own goal with a rival on him clears it first time: one time
-// in five behind his own goal line wide of the posts (a corner for them), about a third over the
+// in eight behind his own goal line wide of the posts (a corner for them), about a third over the
 // near touchline, the rest upfield. Out wide every slice crosses the goal line well outside the posts;
 // in front of the goal the slice is only taken where it would (else he clears upfield).
-TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerUnaVezDeCadaCinco)
+TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerUnaVezDeCadaOcho)
 {
     const AzarIntacto azar;
     klb_srand(2024);
@@ -765,12 +765,13 @@ TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerUnaVezDeCadaCinco)
         float detrasMin, detrasMax;  // the share of clearances that go behind his goal line
     };
     const Caso casos[] = {
-        {"out wide: every slice goes behind", 15.0f, 0.14f, 0.26f},
-        {"in front of the goal: only slices wide of the posts", 0.0f, 0.09f, 0.23f},
+        {"out wide: every slice goes behind", 15.0f, 0.07f, 0.17f},
+        {"in front of the goal: only slices wide of the posts", 0.0f, 0.05f, 0.145f},
     };
     // Enough of them that each band lies four and a half to six standard deviations either side of
-    // its draw's share (a fifth behind out wide, four in five of that in front of the goal, 35 in
-    // 100 over the touchline): any seed's draws pass, not only this one's.
+    // its draw's share (one in eight behind out wide, four in five of that in front of the goal, 35
+    // in 100 over the touchline): any seed's draws pass, not only this one's; a fifth behind, as
+    // the slice once was, fails both.
     constexpr int kVeces = 1000;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
