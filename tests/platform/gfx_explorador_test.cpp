@@ -31,6 +31,16 @@ protected:
         CrearFichero("ayuda/largo.htm", html);
         return m_Vista.SetHtml("ayuda\\largo.htm");
     }
+    // The screen's pixels under the view, row by row.
+    std::vector<uint32_t> PixelesDeLaVista() const
+    {
+        const CRectangulo v = m_Vista.GetAbsRect();
+        std::vector<uint32_t> p;
+        for (int y = v.top; y < v.bottom; ++y)
+            for (int x = v.left; x < v.right; ++x)
+                p.push_back(GFXPixel(x, y));
+        return p;
+    }
     CRORIridow m_Raiz;
     CGFXExplorer m_Vista;
 };
@@ -117,13 +127,6 @@ TEST_F(PruebaExplorador, UnaPaginaDibujadaPorPartesEsLaDibujadaEntera)
     html += "</body></html>";
     CrearFichero("ayuda/partes.htm", html);
     const CRectangulo v = m_Vista.GetAbsRect();
-    auto pixeles = [&] {
-        std::vector<uint32_t> p;
-        for (int y = v.top; y < v.bottom; ++y)
-            for (int x = v.left; x < v.right; ++x)
-                p.push_back(GFXPixel(x, y));
-        return p;
-    };
     struct Caso {
         int tamano, ancho, alto, desplazamiento;
     };
@@ -136,18 +139,51 @@ TEST_F(PruebaExplorador, UnaPaginaDibujadaPorPartesEsLaDibujadaEntera)
         m_Vista.Desplazar(c.desplazamiento);
         ASSERT_EQ(m_Vista.GetDesplazamiento(), c.desplazamiento);
         GFXRepintarTodo();
-        const std::vector<uint32_t> entera = pixeles();
+        const std::vector<uint32_t> entera = PixelesDeLaVista();
         ASSERT_GT(GFXPixelesDistintos(v, CColor(255, 255, 255)), 500) << "the page is drawn";
         // The screen cleared under the view, then the view drawn part by part.
         CGFXSistema::Pantalla().FillRect(v, CColor(255, 0, 255));
         for (int y = v.top; y < v.bottom; y += c.alto)
             for (int x = v.left; x < v.right; x += c.ancho)
                 CGFXSistema::RepintarYa(CRectangulo(x, y, std::min(x + c.ancho, v.right), std::min(y + c.alto, v.bottom)));
-        const std::vector<uint32_t> porPartes = pixeles();
+        const std::vector<uint32_t> porPartes = PixelesDeLaVista();
         size_t distintos = 0;
         for (size_t i = 0; i < entera.size(); ++i)
             distintos += entera[i] != porPartes[i];
         EXPECT_EQ(distintos, 0u) << "of " << entera.size() << " pixels";
+    }
+}
+
+// A page's text sized beyond the fonts' range is drawn in the font at the range's end and makes no
+// font of its own (fonts live for the program's life: a font for every size a page named was memory
+// that grew with every such page). The text is an inline box: a block's em margins would follow the
+// size named.
+TEST_F(PruebaExplorador, UnTamanoFueraDeLasFuentesUsaLaDelExtremo)
+{
+    const CRectangulo v = m_Vista.GetAbsRect();
+    auto pagina = [&](const std::string& estilo) {
+        CrearFichero("ayuda/t.htm", "<div><span style=\"" + estilo + "\">Ag <b>Ag</b></span></div>");
+        EXPECT_TRUE(m_Vista.SetHtml("ayuda\\t.htm"));
+        GFXRepintarTodo();
+        return PixelesDeLaVista();
+    };
+    struct Caso {
+        const char* estilo;  // beyond the range
+        const char* extremo; // at its end
+    };
+    const Caso casos[] = {{"font-size:73px", "font-size:72px"},
+                          {"font-size:300px", "font-size:72px"},
+                          {"font-size:40em", "font-size:72px"},
+                          {"font-size:5px", "font-size:6px"},
+                          {"font-size:1px", "font-size:6px"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.estilo);
+        const std::vector<uint32_t> enElExtremo = pagina(c.extremo);
+        ASSERT_GT(GFXPixelesDistintos(v, CColor(255, 255, 255)), 0) << "the text is drawn";
+        const size_t fuentes = GFXNumeroFuentes();
+        const std::vector<uint32_t> fuera = pagina(c.estilo);
+        EXPECT_EQ(GFXNumeroFuentes(), fuentes);
+        EXPECT_TRUE(fuera == enElExtremo) << "drawn as at " << c.extremo;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <litehtml/litehtml.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -102,9 +103,12 @@ public:
     litehtml::uint_ptr create_font(const litehtml::tchar_t*, int size, int weight, litehtml::font_style italic,
                                    unsigned int, litehtml::font_metrics* fm) override
     {
-        // The engine's names: "helv<size>", "helvb<size>" for bold.
+        // The engine's names: "helv<size>", "helvb<size>" for bold. The size is brought into the
+        // fonts' range first: a name beyond it opens the same face at the same size, and was a font
+        // of its own, kept for the program's life, for every size a page's styles named.
         char nombre[32];
-        std::snprintf(nombre, sizeof(nombre), "helv%s%d", weight >= 600 ? "b" : "", size < 6 ? 6 : size);
+        std::snprintf(nombre, sizeof(nombre), "helv%s%d", weight >= 600 ? "b" : "",
+                      std::clamp(size, kTamanoMinimoFuente, kTamanoMaximoFuente));
         (void)italic;
         CGFXFontInfo* f = GFXGetFontInfo(nombre);
         if (fm) {

@@ -65,7 +65,7 @@ void CaraPorNombre(const std::string& n, std::string& cara, int& tamano)
     while (fin > 0 && std::isdigit(static_cast<unsigned char>(n[fin - 1])))
         --fin;
     tamano = fin < n.size() ? std::atoi(n.c_str() + fin) : 10;
-    tamano = std::clamp(tamano, 6, 72);
+    tamano = std::clamp(tamano, kTamanoMinimoFuente, kTamanoMaximoFuente);
     const std::string letras = n.substr(0, fin);
     const bool negrita = !letras.empty() && letras.back() == 'b';
     const bool condensada = letras.rfind("hel", 0) == 0 && letras.find('c', 3) != std::string::npos;
@@ -330,6 +330,12 @@ CGFXFontInfo* GFXGetFontInfo(const char* nombre)
     if (it == fuentes.end())
         it = fuentes.emplace(clave, std::make_unique<CGFXFontInfo>(nombre && *nombre ? nombre : kFuentePorDefecto)).first;
     return it->second.get();
+}
+
+size_t GFXNumeroFuentes()
+{
+    std::lock_guard<std::mutex> cerrojo(g_mFuentes);
+    return Fuentes().size();
 }
 
 std::string GFXTextoEnLineas(const char* texto, const CGFXFontInfo& fuente, int ancho)

@@ -63,9 +63,15 @@ private:
     mutable std::map<std::string, std::list<std::pair<std::string, CGFXSurface>>::iterator, std::less<>> m_mCache;
 };
 
+// The pixel sizes a name's digits may give: a size outside them is brought to the nearer end.
+constexpr int kTamanoMinimoFuente = 6;
+constexpr int kTamanoMaximoFuente = 72;
+
 // The font of a name; never null (null or "" gives the default font,
 // "helneb9"). Fonts are made once and live for the whole program.
 CGFXFontInfo* GFXGetFontInfo(const char* nombre);
+// How many fonts have been made so far.
+size_t GFXNumeroFuentes();
 // Every font forgets the lines it keeps (their widths and pictures); the fonts themselves stay.
 // For a caller that must leave the memory as it found it, as the help pages' fuzz target does
 // after each page.
