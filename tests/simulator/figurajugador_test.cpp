@@ -520,6 +520,25 @@ TEST(FiguraJugador, UnBalonEnElAireLoEncuentraUnRegistroDeSuFiguraEnSuVentana)
     EXPECT_GE(sujetos, 1);
 }
 
+// Player 6 at (0, 0) and the away side's player 8, both moved by their figures.
+struct JuntoAlRival : JugadorConFigura {
+    CBalon& b = s.m_Balon;
+    CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[8];
+    CFiguraJugador* suya = rival.Figura();
+    CFiguraJugador* f = j.Figura();
+    // The rival's header: the kind-15 record with a contact window that `vale` (its animation, its
+    // number) first takes, -1 none.
+    template <class Vale>
+    int Cabeceo(Vale&& vale)
+    {
+        for (int r = g_RangosAnimacion[15].primero; r < g_RangosAnimacion[15].ultimo; ++r)
+            if (g_aCatalogoAnimaciones[r].nTipo == 15)
+                if (const CAnimacionSim* a = s.m_pAnimaciones->ObtenerAnimacion(r); a && a->TieneVentana() && vale(*a, r))
+                    return r;
+        return -1;
+    }
+};
+
 // The first record of kind `tipo` with a contact window at least three frames long (-1 none).
 int RegistroConVentanaLarga(CAnimacionesSim& set, int tipo)
 {
@@ -627,9 +646,10 @@ TEST(FiguraJugador, ElBalonQueRemataLoSujetaHastaElFotogramaDeSuGolpe)
 }
 
 // A rival's header record meets a high ball and holds it (the rival's own contact step, frame by
-// frame); beside him within 1 m the player times his own header to the rival's kick, from the
-// rival's first contact frame to the frame before his kick, and it meets the ball as it leaves.
-// 1 m off and a little he does not.
+// frame); beside him within 1 m the player times his own header to the rival's kick (some of the
+// frames the rival may have met it at give him a record so timed). It waits while the rival holds
+// the ball and, the rival's kick blocking it, does not take it. 1 m off and a little he does not
+// head it.
 TEST(FiguraJugador, AlRivalQueSujetaElBalonDeCabezaSeLoCabeceaJuntoAEl)
 {
     int cabeceos = 0;
@@ -637,36 +657,28 @@ TEST(FiguraJugador, AlRivalQueSujetaElBalonDeCabezaSeLoCabeceaJuntoAEl)
         for (int adelanto : {0, 1, 2}) {
             SCOPED_TRACE(::testing::Message() << "at " << distancia << " m, the rival met it " << adelanto
                                               << " frames after his first contact frame");
-            JugadorConFigura t;
-            CBalon& b = t.s.m_Balon;
-            CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[8];
-            ASSERT_TRUE(rival.MarchaPorFigura());
-            CFiguraJugador* suya = rival.Figura();
-            CFiguraJugador* f = t.j.Figura();
-            // The rival's header: the kind's first record with a window of three frames or more
-            // whose hook is over the high-ball height there.
-            int registro = -1;
-            for (int r = g_RangosAnimacion[15].primero; r < g_RangosAnimacion[15].ultimo && registro < 0; ++r) {
-                const CAnimacionSim* a = g_aCatalogoAnimaciones[r].nTipo == 15 ? t.s.m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
-                if (a && a->TieneVentana() && a->GetUltimoContacto() - a->GetPrimerContacto() >= 2 + adelanto &&
-                    suya->PuntoDeGolpeo(r, a->GetPrimerContacto() + adelanto).z > CJugadorSim::kAlturaBalonAlto)
-                    registro = r;
-            }
+            JuntoAlRival t;
+            ASSERT_TRUE(t.rival.MarchaPorFigura());
+            // Its window three frames long or more, its hook over the high-ball height there.
+            const int registro = t.Cabeceo([&](const CAnimacionSim& a, int r) {
+                return a.GetUltimoContacto() - a.GetPrimerContacto() >= 2 + adelanto &&
+                       t.suya->PuntoDeGolpeo(r, a.GetPrimerContacto() + adelanto).z > CJugadorSim::kAlturaBalonAlto;
+            });
             if (registro < 0)
                 continue;
             const CAnimacionSim* ar = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
             const int encuentro = ar->GetPrimerContacto() + adelanto;
-            rival.PonerPosicion(C3DPoint(distancia, 0.0f, 0.0f));
-            rival.m_fRumbo = kPiFiguraJug;
-            RemateAlGancho(rival, b, t.j, registro, 15, encuentro);
+            t.rival.PonerPosicion(C3DPoint(distancia, 0.0f, 0.0f));
+            t.rival.m_fRumbo = kPiFiguraJug;
+            RemateAlGancho(t.rival, t.b, t.j, registro, 15, encuentro);
             // A high ball: as it comes to his head.
-            b.ColocarEn(suya->PuntoDeGolpeoActual(encuentro));
-            b.Lanzar(C3DPoint(0.0f, 0.0f, -0.05f), 0.0f);
-            ASSERT_GT(b.m_vPos.z, 1.0f);
-            rival.MoverFigura();
-            ASSERT_EQ(b.m_pPoseedor, &rival) << "the rival holds it";
-            ASSERT_TRUE(CJugadorSim::BalonEnVuelo(b));
-            t.j.FiguraAlJugador(*f);
+            t.b.ColocarEn(t.suya->PuntoDeGolpeoActual(encuentro));
+            t.b.Lanzar(C3DPoint(0.0f, 0.0f, -0.05f), 0.0f);
+            ASSERT_GT(t.b.m_vPos.z, 1.0f);
+            t.rival.MoverFigura();
+            ASSERT_EQ(t.b.m_pPoseedor, &t.rival) << "the rival holds it";
+            ASSERT_TRUE(CJugadorSim::BalonEnVuelo(t.b));
+            t.j.FiguraAlJugador(*t.f);
             t.j.m_bMovido = 0;
             t.j.BuscarBalon();
             const bool cabecea = t.j.m_nGolpeFigura == CJugadorSim::kGolpeRemate &&
@@ -678,22 +690,19 @@ TEST(FiguraJugador, AlRivalQueSujetaElBalonDeCabezaSeLoCabeceaJuntoAEl)
             if (!cabecea)
                 continue;
             ++cabeceos;
-            EXPECT_EQ(f->TipoActual(), 15);
-            // He waits in his record while the rival holds it, then meets it as it leaves.
-            const CEquipoSim& e = t.s.m_aEquipos[0];
-            const int tocados = e.m_nCabezazos + e.m_nVoleas;
-            bool suyo = false;
-            for (int tick = 0; tick < 20 && !suyo && t.j.m_nGolpeFigura != 0; ++tick) {
-                b.Move();
-                rival.MoverFigura();
-                const bool rivalLaTiene = b.m_pPoseedor == &rival;
+            EXPECT_EQ(t.f->TipoActual(), 15);
+            // He waits in his record while the rival holds it; the rival's kick blocks the ball (15
+            // ticks after a header), so his own goes by without it.
+            bool solto = false;
+            for (int tick = 0; tick < 30 && t.j.m_nGolpeFigura != 0; ++tick) {
+                t.b.Move();
+                t.rival.MoverFigura();
+                solto = solto || t.b.m_pPoseedor != &t.rival;
                 t.j.MoverFigura();
-                suyo = b.m_pUltimoJugador == &t.j;
-                if (rivalLaTiene)
-                    EXPECT_FALSE(suyo) << "not while the rival holds it";
+                EXPECT_NE(t.b.m_pUltimoJugador, &t.j) << tick;
             }
-            if (suyo)
-                EXPECT_EQ(e.m_nCabezazos + e.m_nVoleas, tocados + 1);
+            EXPECT_TRUE(solto) << "the rival kicked it";
+            EXPECT_EQ(t.j.m_nGolpeFigura, 0) << "his header over";
         }
     }
     EXPECT_GE(cabeceos, 1) << "the header beside a rival's held ball fires";
@@ -2528,18 +2537,14 @@ TEST(FiguraJugador, JuntoAlRivalQueCabeceaLoCabeceaASuGolpe)
     int cabeceos = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        JugadorConFigura t;
-        CBalon& b = t.s.m_Balon;
-        CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[8];
+        JuntoAlRival t;
+        CBalon& b = t.b;
+        CJugadorSim& rival = t.rival;
         ASSERT_TRUE(rival.MarchaPorFigura());
-        CFiguraJugador* suya = rival.Figura();
-        CFiguraJugador* f = t.j.Figura();
+        CFiguraJugador* suya = t.suya;
+        CFiguraJugador* f = t.f;
         // The rival's header: the kind's first record with a contact window.
-        int registro = -1;
-        for (int r = g_RangosAnimacion[15].primero; r < g_RangosAnimacion[15].ultimo && registro < 0; ++r)
-            if (g_aCatalogoAnimaciones[r].nTipo == 15)
-                if (const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(r); a && a->TieneVentana())
-                    registro = r;
+        const int registro = t.Cabeceo([](const CAnimacionSim&, int) { return true; });
         ASSERT_GE(registro, 0);
         rival.PonerPosicion(C3DPoint(c.distancia, 0.0f, 0.0f));
         rival.m_fRumbo = kPiFiguraJug;
