@@ -336,7 +336,7 @@ int CJugadorSim::TicksParaGolpeSaque() const
                                  : nullptr;
     // His record plays: the frames to its kick step (four before its last contact frame).
     if (m_nGolpeFigura == kGolpeSaque && a && a->TieneVentana())
-        return std::max(0, a->GetUltimoContacto() - 4 - f->m_Esq.GetFrameCnt());
+        return std::max(0, a->GetUltimoContacto() - CHumanoSim::kGolpeAdelantado.nAntesDelUltimo - f->m_Esq.GetFrameCnt());
     return m_nEspera;
 }
 
@@ -575,7 +575,7 @@ int CJugadorSim::FrameContactoRegistro(int tipo, int sinFigura) const
     CAnimacionSim* a = r >= 0 ? f->m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
     if (!a || !a->TieneVentana())
         return sinFigura;
-    return std::max(1, a->GetUltimoContacto() - 4);
+    return std::max(1, a->GetUltimoContacto() - CHumanoSim::kGolpeAdelantado.nAntesDelUltimo);
 }
 
 int CJugadorSim::FrameContactoTiro() const
@@ -706,7 +706,7 @@ void CJugadorSim::PasoGolpeoFigura(CFiguraJugador& f)
     CAnimacionSim* a = m_nRegistroGolpeFigura >= 0 && f.m_pAnimaciones
                            ? f.m_pAnimaciones->ObtenerAnimacion(m_nRegistroGolpeFigura)
                            : nullptr;
-    if (!a || f.m_Esq.GetFrameCnt() >= a->GetUltimoContacto() - 4)
+    if (!a || f.m_Esq.GetFrameCnt() >= a->GetUltimoContacto() - CHumanoSim::kGolpeAdelantado.nAntesDelUltimo)
         GolpeoDeFigura();
 }
 
@@ -1280,15 +1280,7 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
 
 int CJugadorSim::FotogramaDeGolpe(const CFiguraJugador& f, const CAnimacionSim& a)
 {
-    const int ultimo = a.GetUltimoContacto();
-    switch (f.TipoActual()) {
-    case 10: case 41: case 42:
-        return ultimo - 3;
-    case 11: case 13:
-        return f.m_bGolpePendiente ? ultimo - 1 : ultimo - 4;
-    default:
-        return ultimo - 1;
-    }
+    return a.GetUltimoContacto() - CHumanoSim::GolpeDeTipo(f.TipoActual(), f.m_bGolpePendiente).nAntesDelUltimo;
 }
 
 void CJugadorSim::SujetarRemate(CFiguraJugador& f, uint8_t primera)
@@ -1339,12 +1331,7 @@ void CJugadorSim::JugarRemateYBloquear(CFiguraJugador& f, uint8_t primera)
 {
     JugarRemate(primera);
     // Struck at or past the kick frame, it is blocked as his kind's kick blocks it.
-    int bloqueo = 15;
-    const int tipo = f.TipoActual();
-    if (tipo == 10 || tipo == 41 || tipo == 42)
-        bloqueo = 0;
-    else if ((tipo == 11 || tipo == 13) && !f.m_bGolpePendiente)
-        bloqueo = 5;
+    const int bloqueo = CHumanoSim::GolpeDeTipo(f.TipoActual(), f.m_bGolpePendiente).nBloqueo;
     CBalon& b = Simulador()->m_Balon;
     b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, bloqueo);
 }
@@ -1371,5 +1358,5 @@ void CJugadorSim::JugarRemate(uint8_t primera)
     m_nGolpeFigura = 0;
     m_nPrimera = 0;
     // Headed as it leaves a rival's foot: blocked and cleared.
-    JugarBalon(primera == kPrimeraCabeceo ? kPrimeraDespeje : primera);
+    JugarBalon(primera == kPrimeraCabeceo ? int{kPrimeraDespeje} : int{primera});
 }

@@ -417,9 +417,9 @@ public:
     // has come into his hold is played from the hook as any ball he meets (JugarBalon); one that
     // escaped him, that another holds or that was not taken by the first contact frame + 1 goes on.
     void ContactoRemateFigura(CFiguraJugador& f);
-    // The frame at which the kind of the record his figure plays kicks: last contact frame - 3 for
-    // kinds 10, 41 and 42; for kinds 11 and 13 last - 1 with a strike pending, else last - 4; last - 1
-    // for any other (15, and 20 with a strike pending).
+    // The frame at which the kind of the record his figure plays kicks, as the figure's kick step
+    // of that kind kicks (CHumanoSim::GolpeDeTipo: last contact frame - 3 for kinds 10, 41 and 42;
+    // for kinds 11 and 13 last - 1 with a strike pending, else last - 4; last - 1 for any other).
     static int FotogramaDeGolpe(const CFiguraJugador& f, const CAnimacionSim& a);
     // A ball in flight an outfield player's record met before its kick frame is his (he is not
     // told: no holder's decision runs) and held where the record has it (MantenerBalon to the kick
@@ -431,8 +431,9 @@ public:
     void SeguirRemateSujeto(CFiguraJugador& f, const CAnimacionSim* a);
     void JugarRemateSujeto();
     void JugarRemate(uint8_t primera);
-    // Played at once, at or past the kick frame: blocked as his kind's kick blocks the ball (15
-    // ticks, 5 for kinds 11 and 13 with no strike pending, none for 10, 41 and 42).
+    // Played at once, at or past the kick frame: blocked as his kind's kick step blocks the ball
+    // (CHumanoSim::GolpeDeTipo: 15 ticks, 5 for kinds 11 and 13 with no strike pending, none for
+    // 10, 41 and 42).
     void JugarRemateYBloquear(CFiguraJugador& f, uint8_t primera);
     uint8_t m_bRemateSujeto = 0;
     static constexpr int kGolpeRemate = 15;      // m_nGolpeFigura of a ball in flight to be met

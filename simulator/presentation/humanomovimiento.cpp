@@ -555,12 +555,12 @@ void CHumanoSim::PasoGolpeo()
     }
     Cara(kGestoEnfado);
     const CAnimacionSim* a = Actual();
-    if (!a || Fotograma() != a->GetUltimoContacto() - 4 || !EnVentanaContacto())
+    if (!a || Fotograma() != a->GetUltimoContacto() - kGolpeAdelantado.nAntesDelUltimo || !EnVentanaContacto())
         return;
     m_vObjetivoBalon = m_vObjetivoBalon2 = m_vGolpeo;
     GolpearAhora();
     if (m_pBalon)
-        m_pBalon->m_nTicksBloqueo = std::max(m_pBalon->m_nTicksBloqueo, 5);
+        m_pBalon->m_nTicksBloqueo = std::max(m_pBalon->m_nTicksBloqueo, kGolpeAdelantado.nBloqueo);
 }
 
 const CAnimacionSim* CHumanoSim::CaraDeGolpeo(int& ultimo, int& fotograma)
@@ -581,11 +581,11 @@ void CHumanoSim::GolpeoUltimoContacto()
         ContactoEnFotogramas(ultimo - 1, ultimo - 1);
         return;
     }
-    if (f == ultimo - 1 && EnVentanaContacto()) {
+    if (f == ultimo - kGolpeUltimo.nAntesDelUltimo && EnVentanaContacto()) {
         m_vObjetivoBalon = m_vGolpeo;
         GolpearAhora();
         if (m_pBalon)
-            m_pBalon->m_nTicksBloqueo = std::max(m_pBalon->m_nTicksBloqueo, 15);
+            m_pBalon->m_nTicksBloqueo = std::max(m_pBalon->m_nTicksBloqueo, kGolpeUltimo.nBloqueo);
         m_bGolpePendiente = 0;
     }
 }
@@ -601,12 +601,12 @@ void CHumanoSim::PasoGolpeoDirigido()
         ContactoEnFotogramas(a->GetPrimerContacto(), ultimo - 1);
         return;
     }
-    if (f == ultimo - 3) {
+    if (f == ultimo - kGolpeDirigido.nAntesDelUltimo) {
         m_vObjetivoBalon = m_vGolpeo;
         PrepararGolpeo(m_vObjetivoBalon);
         GolpearAhora();
         if (m_pBalon)
-            m_pBalon->m_nTicksBloqueo = std::max(m_pBalon->m_nTicksBloqueo, 0);
+            m_pBalon->m_nTicksBloqueo = std::max(m_pBalon->m_nTicksBloqueo, kGolpeDirigido.nBloqueo);
         m_bGolpePendiente = 0;
     }
 }

@@ -276,6 +276,24 @@ public:
     static constexpr int kRegistrosElevados[4] = {121, 122, 127, 128};
 
     uint8_t m_bGolpePendiente = 0;   // a strike was chosen and its kick is still to come
+    // A strike record's kick step: the frame it kicks at, counted back from its last contact frame,
+    // and the ticks it blocks the ball for after.
+    struct SGolpeDeTipo {
+        int nAntesDelUltimo;
+        int nBloqueo;
+    };
+    static constexpr SGolpeDeTipo kGolpeDirigido{3, 0};    // kinds 10, 41 and 42
+    static constexpr SGolpeDeTipo kGolpeAdelantado{4, 5};  // kinds 11 and 13 (17, 18) with no strike pending
+    static constexpr SGolpeDeTipo kGolpeUltimo{1, 15};     // a strike pending, and kind 15
+    // The kick step of a strike kind, with a strike pending or not (kGolpeUltimo for any other kind).
+    static constexpr SGolpeDeTipo GolpeDeTipo(int tipo, bool pendiente)
+    {
+        switch (tipo) {
+        case 10: case 41: case 42: return kGolpeDirigido;
+        case 11: case 13: return pendiente ? kGolpeUltimo : kGolpeAdelantado;
+        default: return kGolpeUltimo;
+        }
+    }
     uint8_t m_bAvisoContacto = 0;    // the take step asks PasoParada every tick
     uint8_t m_bQuedarseEnSuelo = 0;  // after a fall he stays down
 
