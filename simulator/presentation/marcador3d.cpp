@@ -175,9 +175,8 @@ void CMarcador3D::Dibuja(CGFX3DDevice& d)
         lugar(m_aTextos[1], Escala3D(static_cast<float>(570 - m_aTextos[1].AnchoTexto() - 10), sx), 39, 72),
         lugar(m_aTextos[2], Escala3D(static_cast<float>(276 + (307 - 276 - m_aTextos[2].AnchoTexto()) / 2), sx), 38, 73),
         lugar(m_aTextos[3], Escala3D(static_cast<float>(350 + (378 - 350 - m_aTextos[3].AnchoTexto()) / 2), sx), 38, 73)};
-    // The strip with its crests, names and score: the rows it covers are the same picture after
-    // picture until one of them changes, and the device keeps them.
-    // Each piece in its order: the strip, the crests, the texts.
+    // The strip with its crests, names and score, each piece in its order: the rows it covers are
+    // the same picture after picture until one of them changes, and the device keeps them.
     const auto cada = [&](const auto& sprite, const auto& texto) {
         for (const CGFX3DSprite& s : m_aTira)
             sprite(s);

@@ -98,16 +98,15 @@ void CRadar::Dibujar(CGFX3DDevice& d, const SMarcaRadar* lado0, int n0, const SM
     const bool translucido = d.GetEstado(kEstTranslucido);
     d.SetEstado(kEstTranslucido, true);
     // Each run of quads of one colour (the sheet's in white, the veil plain) in one draw.
-    std::vector<CGFX3DDevice::SCuadro2D>& tramo = m_aTramo;
     for (std::size_t i = 0; i < m_aCuadros.size();) {
         const uint32_t color = m_aCuadros[i].color;
-        tramo.clear();
+        m_aTramo.clear();
         for (; i < m_aCuadros.size() && m_aCuadros[i].color == color; ++i) {
             const SCuadroRadar& c = m_aCuadros[i];
-            tramo.push_back({c.x0, c.y0, c.x1, c.y1, c.uv.u0, c.uv.v0, c.uv.u1, c.uv.v1});
+            m_aTramo.push_back({c.x0, c.y0, c.x1, c.y1, c.uv.u0, c.uv.v0, c.uv.u1, c.uv.v1});
         }
-        d.DrawCuadrosTextura(tramo.data(), static_cast<int>(tramo.size()), color == 0xFFFFFFFFu ? m_pTextura : nullptr,
-                             color);
+        d.DrawCuadrosTextura(m_aTramo.data(), static_cast<int>(m_aTramo.size()),
+                             color == 0xFFFFFFFFu ? m_pTextura : nullptr, color);
     }
     d.SetEstado(kEstTranslucido, translucido);
 }

@@ -261,7 +261,6 @@ bool PrepararMundo(uint16_t& local, uint16_t& visitante, bool copia, bool comple
 // How far from his own goal line a keeper may stand and still count as near his goal.
 constexpr float kCercaLineaPortero = 22.0f;
 
-// The shape of the play sampled every tick of open play.
 // What a side's touch of the ball was, for the corners' causes: the goalkeeper's dive that pushed the
 // ball away, his body or kick meeting it, any other touch of his (a ball he could not hold pushed
 // away, a throw or kick from his hands); an outfield player's body the ball came off, his tackle,
@@ -310,6 +309,7 @@ struct SCausas {
     }
 };
 
+// The shape of the play sampled every tick of open play.
 struct SForma {
     double ticks = 0;            // open-play ticks sampled (per side: twice as many team samples)
     double largoEnBanda = 0;     // team samples with length 25..50 m
