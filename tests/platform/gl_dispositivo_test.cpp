@@ -1484,6 +1484,94 @@ TEST_F(PruebaDispositivoGL, KeptOverlayRowsMakeThePictureTheOverlaysWouldMake)
     }
 }
 
+// The panels drawn after kept rows, over them, while the pass is open: each picture is the one
+// drawing everything whole makes, whatever changes among the panels from one picture to the next
+// (their colour, a texture's texels, their number, a line drawn between them, the rows' own key),
+// and while nothing changes the rows come in with the panels on and only what lies above is sent.
+TEST_F(PruebaDispositivoGL, PanelsOverKeptRowsMakeThePictureDrawingThemWholeMakes)
+{
+    CGFX3DTexture veteada;
+    ASSERT_NO_FATAL_FAILURE(Llena(veteada, 4, 4, 0x80FFFFFFu));
+    veteada.SetPixel(1, 2, 0xFF00FF00u);
+    const char* fuente = "helneb11";
+    const int desde = 90;
+    // What each picture draws: the strip's key, the first panel's colour, the text or none, and
+    // whether a line goes between the first two panels.
+    struct SPaso {
+        const char* nombre;
+        std::function<void()> antes;
+        const char* clave;
+        uint32_t color;
+        const char* texto;
+        bool linea;
+        bool filas, encima;  // the strip's rows and the panels' come in kept
+        int dibujos;         // draws the picture sends (-1: not counted here)
+    };
+    const auto dibuja = [&](const SPaso& p, bool guarda) {
+        m_Disp.DrawRect(0, 10, 20, 20, kAzulGL);  // above the rows, before them
+        if (guarda)
+            m_Disp.AbreEncimaFilas();
+        if (guarda)
+            m_Disp.EmpiezaFilasGuardadas(p.clave, desde);
+        m_Disp.DrawRect(0, desde, 160, 120 - desde, kRojoGL);
+        if (guarda)
+            m_Disp.TerminaFilasGuardadas();
+        m_Disp.DrawRect(10, 95, 30, 10, p.color);  // inside the rows
+        if (p.linea)
+            m_Disp.DrawLine(0, 100, 159, 100, kVerdeGL);
+        m_Disp.DrawCuadroTextura(60.0f, desde - 5.5f, 100.0f, desde + 10.5f, 0, 0, 1, 1, &veteada);  // across their top
+        if (p.texto)
+            m_Disp.DrawText(110, 98, p.texto, fuente, kBlancoGL);
+        m_Disp.DrawRect(120, 40, 30, 20, 0x80FFFFFFu);  // above them, after them
+        if (guarda)
+            m_Disp.CierraEncimaFilas();
+    };
+    const uint32_t verdoso = 0x8000FF00u, rojizo = 0xC0FF4000u;
+    const std::vector<SPaso> pasos = {
+        {"the first picture: all drawn, the rows kept with the panels", [] {}, "a", verdoso, "AB", false, false, false, 6},
+        {"the same: both copied, the parts above alone sent", [] {}, "a", verdoso, "AB", false, true, true, 3},
+        {"and again", [] {}, "a", verdoso, "AB", false, true, true, 3},
+        {"the first panel's colour: all of them drawn", [] {}, "a", rojizo, "AB", false, true, false, 5},
+        {"copied with it", [] {}, "a", rojizo, "AB", false, true, true, 3},
+        {"a texel of the texture: the first panel into the rows, the rest whole",
+         [&] { veteada.SetPixel(2, 2, 0xFF0000FFu); }, "a", rojizo, "AB", false, true, false, 5},
+        {"another text", [] {}, "a", rojizo, "CD", false, true, false, -1},
+        {"no text: the others into the rows at the close", [] {}, "a", rojizo, nullptr, false, true, false, -1},
+        {"copied without it", [] {}, "a", rojizo, nullptr, false, true, true, 3},
+        {"the text back after them", [] {}, "a", rojizo, "CD", false, true, false, -1},
+        {"copied with it again", [] {}, "a", rojizo, "CD", false, true, true, 3},
+        {"a line between the panels: the rows put right before it", [] {}, "a", rojizo, "CD", true, true, false, -1},
+        {"the strip's key: all drawn", [] {}, "b", rojizo, "CD", false, false, false, 6},
+        {"copied under it", [] {}, "b", rojizo, "CD", false, true, true, 3},
+        {"another filter: all drawn", [&] { m_Disp.SetFiltro(kFiltroPunto); }, "b", rojizo, "CD", false, false, false, 6},
+        {"copied with it", [] {}, "b", rojizo, "CD", false, true, true, 3},
+        {"the device made again: all drawn", [&] { ASSERT_TRUE(m_Disp.Create(160, 120)); }, "b", rojizo, "CD", false,
+         false, false, 6},
+    };
+    // The scene under them another from one picture to the next.
+    uint32_t fondo = 0xFF203040u;
+    for (const SPaso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        p.antes();
+        fondo ^= 0x00406000u;
+        m_Disp.Clear(fondo);
+        dibuja(p, false);
+        std::vector<uint32_t> esperada;
+        m_Disp.LeePixeles(esperada);
+        m_Disp.Clear(fondo);
+        dibuja(p, true);
+        const CGFX3DDevice::SCuentas n = m_Disp.Cuentas();
+        m_Disp.LeePixeles(m_aPix);
+        ASSERT_EQ(m_aPix, esperada);
+        EXPECT_EQ(n.nPixelesCopiados, 160LL * (120 - desde) * ((p.filas ? 1 : 0) + (p.encima ? 1 : 0)));
+        if (p.dibujos >= 0)
+            EXPECT_EQ(n.nDibujos, p.dibujos);
+    }
+    // After the close, overlays are drawn whole over the rows.
+    m_Disp.DrawRect(0, 110, 160, 10, kVerdeGL);
+    EXPECT_EQ(Pixel(100, 115), kVerdeGL);
+}
+
 // Rectangles of one texture and colour sent together are the picture each drawn alone makes, each
 // blended over the ones before it, in one draw; those of no area are left out.
 TEST_F(PruebaDispositivoGL, RectanglesSentTogetherMakeThePictureEachDrawnAloneMakes)

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -720,18 +721,20 @@ void CGFX3DDevice::Cuadro(float x0, float y0, float x1, float y1, float u0, floa
 void CGFX3DDevice::Cuadros(const SCuadro2D* cuadros, int n)
 {
     // Each overlay's pixels, within the picture, out of the cinema bands and above kept rows
-    // copied in (one wholly over them is not sent).
+    // copied in (one wholly over them is not sent), or within them when drawn again into them.
     const int banda = FilasBandaCine();
-    const bool copiadas = m_nEstadoFilas == kFilasCopiadas;
-    const int abajo = copiadas ? std::min(m_nDesdeFilas, m_nAlto - banda) : m_nAlto - banda;
+    const bool repite = m_bRepitiendoEncima, corta = !repite && CortaFilas();
+    const int arriba = repite ? std::max(m_nDesdeFilas, banda) : banda;
+    const int abajo = corta ? std::min(m_nDesdeFilas, m_nAlto - banda) : m_nAlto - banda;
     const C3DPoint normal(0, 0, 1);
     m_aCuadrosV.clear();
     for (int i = 0; i < n; ++i) {
         const SCuadro2D& c = cuadros[i];
-        if (!(c.x1 > c.x0) || !(c.y1 > c.y0) || (copiadas && c.y0 >= static_cast<float>(m_nDesdeFilas)))
+        if (!(c.x1 > c.x0) || !(c.y1 > c.y0) || (corta && c.y0 >= static_cast<float>(m_nDesdeFilas)) ||
+            (repite && c.y1 <= static_cast<float>(m_nDesdeFilas)))
             continue;
         const float ancho = std::min(c.x1, static_cast<float>(m_nAncho)) - std::max(c.x0, 0.0f);
-        const float alto = std::min(c.y1, static_cast<float>(abajo)) - std::max(c.y0, static_cast<float>(banda));
+        const float alto = std::min(c.y1, static_cast<float>(abajo)) - std::max(c.y0, static_cast<float>(arriba));
         if (ancho > 0.0f && alto > 0.0f)
             (m_bMezclaGL ? m_Cuentas.nPixelesMezclados : m_Cuentas.nPixelesOpacos) += std::llround(ancho * alto);
         const SVertice3D a = VerticeDibujo3D({c.x0, c.y0, 0}, normal, c.u0, c.v0);
@@ -755,12 +758,11 @@ void CGFX3DDevice::DrawRect(int x, int y, int ancho, int alto, uint32_t argb)
 {
     if (!Listo() || ancho <= 0 || alto <= 0)
         return;
-    AplicaEstados(C3DMatrix(), nullptr, true);
-    ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
-    if (argb >> 24 == 0xFF)
-        Mezcla(false);
-    Cuadro(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + ancho), static_cast<float>(y + alto), 0, 0,
-           0, 0);
+    SSuperpuesto s;
+    s.nArgb = argb;
+    const SCuadro2D c{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + ancho),
+                      static_cast<float>(y + alto), 0, 0, 0, 0};
+    Superpone(s, &c, 1);
 }
 
 void CGFX3DDevice::DrawLine(int x0, int y0, int x1, int y1, uint32_t argb)
@@ -819,18 +821,68 @@ void CGFX3DDevice::DrawCuadrosTextura(const SCuadro2D* cuadros, int n, CGFX3DTex
         alguno = cuadros[i].x1 > cuadros[i].x0 && cuadros[i].y1 > cuadros[i].y0;
     if (!alguno)
         return;
-    const STexturaGL* t = Sube(textura);
-    const SEstados3D guardados = m_Estados;
-    // A texture that cannot be drawn leaves the rectangle in its plain colour.
-    m_Estados.material.difuso = SColor3D{((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f};
-    m_Estados.material.fAlfa = (argb >> 24) / 255.0f;
-    AplicaEstados(C3DMatrix(), t, true);
-    if (t)
+    SSuperpuesto s;
+    s.nModo = 1;
+    s.nArgb = argb;
+    s.bOpaco = opaco;
+    s.nFiltro = m_Estados.nFiltro;
+    if (const STexturaGL* t = Sube(textura)) {
+        s.pTextura = textura;
+        s.gl = *t;
+    }
+    Superpone(s, cuadros, n);
+}
+
+void CGFX3DDevice::Superpone(SSuperpuesto s, const SCuadro2D* cuadros, int n, const char* fuente, const char* texto)
+{
+    if (m_nEstadoFilas >= kFilasEncima) {
+        // Markings or shadows still to send go under it, drawn where the rows stand as they should.
+        if (!m_aMarcaV.empty() || !m_aSombraV.empty())
+            AsientaEncima();
+        else
+            GrabaEncima(s, cuadros, n, fuente, texto);
+    }
+    m_bDibujandoEncima = true;
+    DibujaSuperpuesto(s, cuadros, n);
+    m_bDibujandoEncima = false;
+}
+
+void CGFX3DDevice::DibujaSuperpuesto(const SSuperpuesto& s, const SCuadro2D* cuadros, int n)
+{
+    // Nothing of it left above rows copied in: not sent at all.
+    if (CortaFilas() && !m_bRepitiendoEncima) {
+        bool queda = false;
+        for (int i = 0; i < n && !queda; ++i)
+            queda = cuadros[i].y1 > cuadros[i].y0 && cuadros[i].y0 < static_cast<float>(m_nDesdeFilas);
+        if (!queda)
+            return;
+    }
+    const uint32_t argb = s.nArgb;
+    if (s.nModo == 0) {
+        AplicaEstados(C3DMatrix(), nullptr, true);
         ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
-    // Opaque over what lies under it: written without reading it back (the same picture).
-    if (argb >> 24 == 0xFF && (!t || !t->bAlfa || opaco))
-        Mezcla(false);
-    m_Estados = guardados;
+        if (argb >> 24 == 0xFF)
+            Mezcla(false);
+    } else if (s.nModo == 1) {
+        const STexturaGL* t = s.gl.nId ? &s.gl : nullptr;
+        const SEstados3D guardados = m_Estados;
+        // A texture that cannot be drawn leaves the rectangle in its plain colour.
+        m_Estados.material.difuso =
+            SColor3D{((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f};
+        m_Estados.material.fAlfa = (argb >> 24) / 255.0f;
+        m_Estados.nFiltro = s.nFiltro;
+        AplicaEstados(C3DMatrix(), t, true);
+        if (t)
+            ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
+        // Opaque over what lies under it: written without reading it back (the same picture).
+        if (argb >> 24 == 0xFF && (!t || !t->bAlfa || s.bOpaco))
+            Mezcla(false);
+        m_Estados = guardados;
+    } else {
+        AplicaEstados(C3DMatrix(), nullptr, true, 2);
+        UneTextura(s.gl.nId);
+        ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
+    }
     Cuadros(cuadros, n);
 }
 
@@ -845,11 +897,15 @@ int CGFX3DDevice::DrawText(int x, int y, const char* texto, const char* fuente, 
     const CGFXSurface* cobertura = f->Cobertura(texto);
     if (!cobertura || cobertura->IsEmpty() || cobertura->Depth() != 8)
         return ancho;
-    AplicaEstados(C3DMatrix(), nullptr, true, 2);
-    UneTextura(TexturaTexto(fuente, texto, *cobertura));
-    ColorSuperpuesto3D(m_aUniformes[kUColor], argb);
-    Cuadro(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + cobertura->Width()),
-           static_cast<float>(y + cobertura->Height()), 0, 0, 1, 1);
+    SSuperpuesto s;
+    s.nModo = 2;
+    s.nArgb = argb;
+    s.gl.nId = TexturaTexto(fuente, texto, *cobertura);
+    s.gl.nAncho = cobertura->Width();
+    s.gl.nAlto = cobertura->Height();
+    const SCuadro2D c{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + cobertura->Width()),
+                      static_cast<float>(y + cobertura->Height()), 0, 0, 1, 1};
+    Superpone(s, &c, 1, fuente, texto);
     return ancho;
 }
 
@@ -867,8 +923,11 @@ unsigned CGFX3DDevice::TexturaTexto(const char* fuente, const char* texto, const
         // Full: the lines not drawn in this picture or the one before go (all of them, should a
         // picture draw more lines than the cache holds).
         OlvidaSinUsoDibujo3D(m_mTextos, m_nImagenes, [](STextoGL& t) { glDeleteTextures(1, &t.nId); });
-        if (m_mTextos.size() >= kMaxTextos)
+        if (m_mTextos.size() >= kMaxTextos) {
+            // The lines over kept rows go into them before their textures do.
+            AsientaEncima();
             OlvidaTextos();
+        }
         it = m_mTextos.end();
     }
     if (it == m_mTextos.end())
@@ -896,6 +955,7 @@ unsigned CGFX3DDevice::TexturaTexto(const char* fuente, const char* texto, const
 
 bool CGFX3DDevice::EmpiezaFilasGuardadas(const std::string& clave, int desde)
 {
+    AsientaEncima();
     m_nEstadoFilas = kFilasNinguna;
     if (!Listo() || desde < 0 || desde >= m_nAlto)
         return false;
@@ -908,7 +968,7 @@ bool CGFX3DDevice::EmpiezaFilasGuardadas(const std::string& clave, int desde)
     std::string k = clave + propio;
     m_nDesdeFilas = desde;
     if (m_nAltoFilas == m_nAlto - desde && k == m_sClaveFilas) {
-        CopiaFilas(true);
+        CopiaFilas(m_nFboFilas, true);
         m_Cuentas.nPixelesCopiados += static_cast<long long>(m_nAncho) * m_nAltoFilas;
         m_nEstadoFilas = kFilasCopiadas;
         return true;
@@ -924,45 +984,156 @@ void CGFX3DDevice::TerminaFilasGuardadas()
 {
     const int estado = m_nEstadoFilas;
     m_nEstadoFilas = kFilasNinguna;
-    if (estado != kFilasDibujando || !Listo())
+    if ((estado != kFilasDibujando && estado != kFilasCopiadas) || !Listo())
         return;
-    const int alto = m_nAlto - m_nDesdeFilas;
-    if (!m_nFboFilas) {
-        glGenFramebuffers(1, &m_nFboFilas);
-        glGenRenderbuffers(1, &m_nColorFilas);
+    if (estado == kFilasDibujando) {
+        if (!GuardaFilas(m_nFboFilas, m_nColorFilas))
+            return;
+        m_nAltoFilas = m_nAlto - m_nDesdeFilas;
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, m_nColorFilas);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, m_nAncho, alto);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_nFboFilas);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_nColorFilas);
-    const bool completo = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
-    if (!completo)
+    if (!m_bEncimaAbierta)
         return;
-    m_nAltoFilas = alto;
-    CopiaFilas(false);
+    // The overlays over them from here on; the kept ones are of no use over other rows.
+    if (m_sClaveEncima != m_sClaveFilas)
+        m_EncimaGuardada.Vacia();
+    m_sClaveEncima = m_sClaveFilas;
+    m_Encima.Vacia();
+    m_nEstadoFilas = kFilasEncima;
 }
 
-void CGFX3DDevice::CopiaFilas(bool haciaLaImagen)
+bool CGFX3DDevice::GuardaFilas(unsigned& fbo, unsigned& color)
+{
+    if (!fbo) {
+        glGenFramebuffers(1, &fbo);
+        glGenRenderbuffers(1, &color);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, m_nAncho, m_nAlto - m_nDesdeFilas);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    const bool completo = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
+    if (completo)
+        CopiaFilas(fbo, false);
+    return completo;
+}
+
+void CGFX3DDevice::CopiaFilas(unsigned fbo, bool haciaLaImagen)
 {
     // The picture's bottom rows are the frame buffer's first (its rows go upwards); a copy of the
     // same size, which the scissor would otherwise cut.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, haciaLaImagen ? m_nFboFilas : m_nFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, haciaLaImagen ? m_nFbo : m_nFboFilas);
+    const int alto = m_nAlto - m_nDesdeFilas;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, haciaLaImagen ? fbo : m_nFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, haciaLaImagen ? m_nFbo : fbo);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, m_nAncho, m_nAltoFilas, 0, 0, m_nAncho, m_nAltoFilas, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, m_nAncho, alto, 0, 0, m_nAncho, alto, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
+}
+
+bool CGFX3DDevice::MismoSuperpuesto(const SListaEncima& x, const SListaEncima& y, std::size_t i)
+{
+    const SSuperpuesto& a = x.a[i];
+    const SSuperpuesto& b = y.a[i];
+    if (a.nModo != b.nModo || a.nArgb != b.nArgb || a.nNum != b.nNum ||
+        std::memcmp(&x.cuadros[static_cast<std::size_t>(a.nPrimero)], &y.cuadros[static_cast<std::size_t>(b.nPrimero)],
+                    sizeof(SCuadro2D) * static_cast<std::size_t>(a.nNum)) != 0)
+        return false;
+    if (a.nModo == 1)
+        return a.bOpaco == b.bOpaco && a.nFiltro == b.nFiltro && a.pTextura == b.pTextura && a.gl.nId == b.gl.nId &&
+               a.gl.pDatos == b.gl.pDatos && a.gl.nVersion == b.gl.nVersion && a.gl.nAncho == b.gl.nAncho &&
+               a.gl.nAlto == b.gl.nAlto;
+    if (a.nModo == 2)
+        return a.gl.nAncho == b.gl.nAncho && a.gl.nAlto == b.gl.nAlto &&
+               x.textos.compare(a.nTexto, a.nLargoTexto, y.textos, b.nTexto, b.nLargoTexto) == 0;
+    return true;
+}
+
+void CGFX3DDevice::GrabaEncima(SSuperpuesto s, const SCuadro2D* cuadros, int n, const char* fuente, const char* texto)
+{
+    bool alcanza = false;
+    for (int i = 0; i < n && !alcanza; ++i)
+        alcanza = cuadros[i].x1 > cuadros[i].x0 && cuadros[i].y1 > cuadros[i].y0 &&
+                  cuadros[i].y1 > static_cast<float>(m_nDesdeFilas);
+    if (!alcanza)
+        return;
+    s.nPrimero = static_cast<int>(m_Encima.cuadros.size());
+    s.nNum = n;
+    m_Encima.cuadros.insert(m_Encima.cuadros.end(), cuadros, cuadros + n);
+    if (s.nModo == 2) {
+        s.nTexto = m_Encima.textos.size();
+        m_Encima.textos += fuente ? fuente : "";
+        m_Encima.textos += '\n';
+        m_Encima.textos += texto ? texto : "";
+        s.nLargoTexto = m_Encima.textos.size() - s.nTexto;
+    }
+    const std::size_t i = m_Encima.a.size();
+    m_Encima.a.push_back(s);
+    if (m_nEstadoFilas == kFilasEncima && (i >= m_EncimaGuardada.a.size() || !MismoSuperpuesto(m_Encima, m_EncimaGuardada, i))) {
+        // The first that differs: the rows take those before it, and it and the rest are drawn whole.
+        RepiteEncima(i);
+        m_nEstadoFilas = kFilasEncimaNuevas;
+    }
+}
+
+void CGFX3DDevice::RepiteEncima(std::size_t n)
+{
+    m_bRepitiendoEncima = m_bDibujandoEncima = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        const SSuperpuesto& s = m_Encima.a[i];
+        DibujaSuperpuesto(s, &m_Encima.cuadros[static_cast<std::size_t>(s.nPrimero)], s.nNum);
+    }
+    m_bRepitiendoEncima = m_bDibujandoEncima = false;
+}
+
+void CGFX3DDevice::AsientaEncima()
+{
+    const int estado = m_nEstadoFilas;
+    if (estado != kFilasEncima && estado != kFilasEncimaNuevas)
+        return;
+    m_nEstadoFilas = kFilasNinguna;
+    const std::size_t n = m_Encima.a.size();
+    if (estado == kFilasEncima && n == m_EncimaGuardada.a.size()) {
+        // All of them as kept: the rows with them on.
+        if (n > 0) {
+            CopiaFilas(m_nFboEncima, true);
+            m_Cuentas.nPixelesCopiados += static_cast<long long>(m_nAncho) * m_nAltoFilas;
+        }
+        return;
+    }
+    // Fewer than kept, each as it was: the rows take them all.
+    if (estado == kFilasEncima)
+        RepiteEncima(n);
+    std::swap(m_Encima, m_EncimaGuardada);
+    m_Encima.Vacia();
+    if (n == 0 || !GuardaFilas(m_nFboEncima, m_nColorEncima))
+        m_EncimaGuardada.Vacia();
+}
+
+void CGFX3DDevice::CierraEncimaFilas()
+{
+    AsientaEncima();
+    m_bEncimaAbierta = false;
 }
 
 void CGFX3DDevice::OlvidaFilas()
 {
-    if (m_nFboFilas)
-        glDeleteFramebuffers(1, &m_nFboFilas);
-    if (m_nColorFilas)
-        glDeleteRenderbuffers(1, &m_nColorFilas);
-    m_nFboFilas = m_nColorFilas = 0;
+    for (unsigned* fbo : {&m_nFboFilas, &m_nFboEncima})
+        if (*fbo)
+            glDeleteFramebuffers(1, fbo);
+    for (unsigned* color : {&m_nColorFilas, &m_nColorEncima})
+        if (*color)
+            glDeleteRenderbuffers(1, color);
+    SueltaFilas();
+}
+
+void CGFX3DDevice::SueltaFilas()
+{
+    m_nFboFilas = m_nColorFilas = m_nFboEncima = m_nColorEncima = 0;
     m_nAltoFilas = 0;
     m_sClaveFilas.clear();
+    m_sClaveEncima.clear();
+    m_Encima.Vacia();
+    m_EncimaGuardada.Vacia();
     m_nEstadoFilas = kFilasNinguna;
 }
 

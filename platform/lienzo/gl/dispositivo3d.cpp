@@ -200,9 +200,7 @@ bool CGFX3DDevice::Recrea()
     m_mTextos.clear();
     m_mIndices.clear();
     m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
-    m_nFboFilas = m_nColorFilas = 0;
-    m_nAltoFilas = 0;
-    m_nEstadoFilas = kFilasNinguna;
+    SueltaFilas();
     m_nProgramaGL = m_nTexturaGL = 0;
     for (SPrograma& p : m_aProgramas)
         p = SPrograma();
@@ -357,9 +355,7 @@ void CGFX3DDevice::Destroy()
     if (gDeviceActual == this)
         gDeviceActual = nullptr;
     m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
-    m_nFboFilas = m_nColorFilas = 0;
-    m_nAltoFilas = 0;
-    m_nEstadoFilas = kFilasNinguna;
+    SueltaFilas();
     m_nAncho = m_nAlto = 0;
     m_nProgramaGL = m_nTexturaGL = 0;
 }
@@ -657,6 +653,10 @@ void CGFX3DDevice::OlvidaTextura(const CGFX3DTexture* textura)
     auto it = m_mTexturas.find(textura);
     if (it == m_mTexturas.end())
         return;
+    // What was drawn with it goes into kept rows before it goes; another texture may take its
+    // place, so the kept overlays are not taken for this picture's.
+    AsientaEncima();
+    m_EncimaGuardada.Vacia();
     if (CContextoGL::Instancia().Generacion() == m_nGeneracion && CContextoGL::Instancia().Activa())
         glDeleteTextures(1, &it->second.nId);
     m_mTexturas.erase(it);
@@ -683,7 +683,9 @@ void CGFX3DDevice::Clear(uint32_t argb)
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     m_bStencilSucio = false;
+    // Overlays over kept rows belonged to the picture cleared too.
     m_nEstadoFilas = kFilasNinguna;
+    m_Encima.Vacia();
     ++m_nImagenes;
     m_Cuentas = SCuentas();
 }
@@ -692,6 +694,9 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
 {
     // Gathered markings and shadows go first, under whatever follows them (one of the two at a
     // time: each sends the other's before it gathers).
+    // Anything but the overlays over kept rows puts the rows as those make them first.
+    if (!m_bDibujandoEncima)
+        AsientaEncima();
     if (!m_aMarcaV.empty() && !m_bVolcandoMarcas)
         VuelcaMarcas();
     if (!m_aSombraV.empty() && !m_bVolcandoSombras)
@@ -719,9 +724,13 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
     if (m_bRecorte && !enPixeles)
         std::copy(m_aRecorte, m_aRecorte + 4, corte);
     const int banda = FilasBandaCine();
-    // Overlays over kept rows copied in this picture: only the rows above them.
-    const bool filas = enPixeles && m_nEstadoFilas == kFilasCopiadas;
-    if (filas) {
+    // Overlays over kept rows copied in this picture: only the rows above them; drawn again into
+    // the rows, only those.
+    const bool filas = enPixeles && (CortaFilas() || m_bRepitiendoEncima);
+    if (filas && m_bRepitiendoEncima) {
+        corte[1] = 0;
+        corte[3] = m_nAlto - m_nDesdeFilas;
+    } else if (filas) {
         corte[1] = m_nAlto - m_nDesdeFilas;
         corte[3] = m_nDesdeFilas;
     }

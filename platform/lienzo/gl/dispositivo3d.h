@@ -249,6 +249,16 @@ public:
     // filter and the cinema bands. False, with nothing kept, for rows outside the picture.
     bool EmpiezaFilasGuardadas(const std::string& clave, int desde);
     void TerminaFilasGuardadas();
+    // The overlays that follow kept rows over them (a menu list's panels drawn after the board's
+    // strip), from AbreEncimaFilas to CierraEncimaFilas: while the ones reaching into the rows are
+    // those of the last picture over the same kept rows (the same rectangles, colours, textures
+    // as they were uploaded, texts in their fonts, in the same order), the rows come in with them
+    // already on, and only what lies above the rows is drawn. From the first that differs on, they
+    // are drawn whole (those before it put into the rows first), and the rows are kept with them.
+    // Any other drawing, a texture dropped or the close puts the rows as they should be first.
+    // The textures drawn meanwhile are not changed before the close.
+    void AbreEncimaFilas() { m_bEncimaAbierta = true; }
+    void CierraEncimaFilas();
 
     // ---- read-back ---------------------------------------------------------------------
     // Waits until everything sent has been drawn.
@@ -332,6 +342,23 @@ private:
     void Envia(const SVertice3D* v, int nv, const uint32_t* indices, int ni, unsigned modo = 0x0004);
     C3DMatrix Proyeccion() const;
     void Cuadro(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1);
+    // An overlay as the device sends it: its kind (0 a plain colour, 1 a texture's texels, or its
+    // plain colour with no texture, 2 a text's coverage), colour, texture and rectangles.
+    struct SSuperpuesto {
+        int nModo = 0;
+        uint32_t nArgb = 0;
+        bool bOpaco = false;  // kind 1: the caller knows the texels of its areas opaque
+        int nFiltro = 0;      // kind 1: the texture filter
+        const CGFX3DTexture* pTextura = nullptr;  // kind 1: the texture drawn (null: none)
+        STexturaGL gl;        // kind 1: its uploaded copy; kind 2: the text's texture and size
+        int nPrimero = 0, nNum = 0;  // over kept rows: its rectangles in the list's
+        std::size_t nTexto = 0, nLargoTexto = 0;  // kind 2 over kept rows: its font and text there
+    };
+    // Draws an overlay, first put on the list of those over kept rows when it reaches them;
+    // kind 2 names its font and text.
+    void Superpone(SSuperpuesto s, const SCuadro2D* cuadros, int n, const char* fuente = nullptr,
+                   const char* texto = nullptr);
+    void DibujaSuperpuesto(const SSuperpuesto& s, const SCuadro2D* cuadros, int n);
     // The rectangles in one draw (those of no area left out), their pixels counted.
     void Cuadros(const SCuadro2D* cuadros, int n);
     std::vector<SVertice3D> m_aCuadrosV;  // their vertices (kept to spare allocations)
@@ -406,15 +433,51 @@ private:
     CGFX3DTexture* m_pTexturaActual = nullptr;
     // The kept rows (EmpiezaFilasGuardadas): a colour buffer of the picture's width and the rows'
     // height, the key they were drawn under, and the state between the two calls.
-    enum : int { kFilasNinguna = 0, kFilasDibujando, kFilasCopiadas };
+    // Over kept rows after them (AbreEncimaFilas): kFilasEncima while the overlays are the kept
+    // list's so far (cut to the rows above), kFilasEncimaNuevas after one differed (drawn whole).
+    enum : int { kFilasNinguna = 0, kFilasDibujando, kFilasCopiadas, kFilasEncima, kFilasEncimaNuevas };
     unsigned m_nFboFilas = 0, m_nColorFilas = 0;
     int m_nAltoFilas = 0;  // the rows the buffer holds; 0: nothing kept
     std::string m_sClaveFilas;
     int m_nEstadoFilas = kFilasNinguna;
     int m_nDesdeFilas = 0;  // the first kept row (from the top) while EstadoFilas is not Ninguna
     void OlvidaFilas();
-    // Copies the rows between the picture and the kept buffer.
-    void CopiaFilas(bool haciaLaImagen);
+    // The kept rows' objects and lists let go (those of a context that is gone).
+    void SueltaFilas();
+    // Copies the rows between the picture and a kept buffer.
+    void CopiaFilas(unsigned fbo, bool haciaLaImagen);
+    // The picture's rows from m_nDesdeFilas down copied into a buffer made for them; false when it
+    // cannot be made.
+    bool GuardaFilas(unsigned& fbo, unsigned& color);
+    // Overlays are cut to the rows above the kept ones.
+    bool CortaFilas() const { return m_nEstadoFilas == kFilasCopiadas || m_nEstadoFilas == kFilasEncima; }
+    // The overlays over kept rows, in their order, with their rectangles and their texts' fonts
+    // and texts (each a font's name, a line break and the text).
+    struct SListaEncima {
+        std::vector<SSuperpuesto> a;
+        std::vector<SCuadro2D> cuadros;
+        std::string textos;
+        void Vacia()
+        {
+            a.clear();
+            cuadros.clear();
+            textos.clear();
+        }
+    };
+    static bool MismoSuperpuesto(const SListaEncima& x, const SListaEncima& y, std::size_t i);
+    // This picture's and those the kept rows of m_nFboEncima hold over the rows kept under
+    // m_sClaveEncima.
+    SListaEncima m_Encima, m_EncimaGuardada;
+    std::string m_sClaveEncima;
+    unsigned m_nFboEncima = 0, m_nColorEncima = 0;
+    bool m_bEncimaAbierta = false;
+    bool m_bDibujandoEncima = false;  // an overlay of the list is being drawn
+    bool m_bRepitiendoEncima = false;  // drawn again into the rows alone
+    void GrabaEncima(SSuperpuesto s, const SCuadro2D* cuadros, int n, const char* fuente, const char* texto);
+    // The first `n` of this picture's list drawn into the rows.
+    void RepiteEncima(std::size_t n);
+    // The rows made what the overlays over them make, the list ended for this picture.
+    void AsientaEncima();
     void DrawMarca(const std::vector<SVertice3D>& v, float nivel);
     // Markings gathered from one DrawMarca to the next while their level and view hold, sent as
     // one draw before anything else is drawn or read back.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gl/dispositivo3d.h"
 
 CGFX3DFont FNT3D_DEFECTO;
 CGFX3DMenuList ListaMenus;
@@ -525,7 +526,10 @@ bool CGFX3DMenuList::QuieroSalirJuego() const
 
 void CGFX3DMenuList::Dibuja(CGFX3DDevice& d)
 {
+    // The panels drawn over a board's kept rows come in with them while they stay as they were.
+    d.AbreEncimaFilas();
     for (std::size_t i = 0; i < m_aMenus.size(); ++i)
         if (m_aMenus[i]->Visible())
             m_aMenus[i]->Dibuja(d);
+    d.CierraEncimaFilas();
 }
