@@ -749,6 +749,14 @@ void CJugadorSim::EjecutarAccion()
             IrAPunto(t, 0, rapidez, rapidez, 1.0f);
             break;
         }
+        // A rival meeting the ball he chases, holding it through his strike record's contact
+        // frames: it is still in flight and still his chase (at the striker, and beside him the
+        // header timed to the strike).
+        if (poseedor && poseedor->m_nEquipo != m_nEquipo && poseedor->m_bRemateSujeto && BalonEnVuelo(b) &&
+            b.m_nLanzamientos == m_nLanzamientoPerseguido) {
+            BuscarBalon();
+            break;
+        }
         if (poseedor || b.m_bEnManos || b.m_nLanzamientos != m_nLanzamientoPerseguido) {
             const bool nuestro = poseedor ? poseedor->m_nEquipo == m_nEquipo : !UltimoToqueRival();
             PonerAccion(EsPortero() ? 1 : (nuestro ? 43 : 24), 15);

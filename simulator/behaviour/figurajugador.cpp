@@ -1211,14 +1211,15 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
     // moment ago (not his own).
     const bool despejeParada = EsPortero() && !recepcion && m_nPrimera == kPrimeraDespeje;
     const bool bloqueado = b.m_nTicksBloqueo > 0 && !(despejeParada && b.m_pUltimoToque != this);
-    // The header timed to a rival's kick waits in its window for the ball to leave his foot.
-    if (s->m_nEstado == CSimulador::kJuego && m_nPrimera == kPrimeraCabeceo && b.m_pPoseedor &&
-        b.m_pPoseedor->m_nEquipo != m_nEquipo && !b.m_bEnManos)
-        return;
-    if (s->m_nEstado != CSimulador::kJuego || b.m_pPoseedor || b.m_bEnManos || bloqueado) {
+    if (s->m_nEstado != CSimulador::kJuego || b.m_pPoseedor == this || b.m_bEnManos) {
         m_nGolpeFigura = 0;
         return;
     }
+    // Another man's ball (met by his own record, or at his feet), or one blocked by the kick that
+    // just sent it: the record reaches for it frame by frame through its window, and meets it once
+    // it is free there (the header timed to a rival's kick waits so for it to leave his foot).
+    if (b.m_pPoseedor || bloqueado)
+        return;
     // Met where the record's hook is in this frame of its window (the goalkeeper's foot as far as
     // his save records keep a ball, and below it by less than kSobreGanchoParada).
     const C3DPoint gancho = f.PuntoBalonActual();

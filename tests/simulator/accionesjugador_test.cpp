@@ -769,6 +769,56 @@ TEST(AccionesJugador, LaPersecucionTerminaCuandoElBalonYaNoEstaSuelto)
     }
 }
 
+// A rival meeting the chased ball in flight holds it through his strike record's contact frames:
+// the ball is still in flight and the chase goes on, straight at him for a high ball, to meet it
+// on its way for a low one. Held by a team-mate so, or by a rival at his feet, or no longer
+// in flight, the chase is over as for any take.
+TEST(AccionesJugador, LaPersecucionSigueTrasElBalonQueUnRivalRemata)
+{
+    struct Caso {
+        const char* nombre;
+        int poseedor;   // 0..10 side 0, 11..21 side 1
+        bool remate;    // holding it through his strike record
+        bool enVuelo;   // the ball's flight flag
+        float altura;   // of the ball at his body
+        int esperada;
+    };
+    const Caso casos[] = {
+        {"a rival heads it", 13, true, true, 1.8f, 28},
+        {"a rival volleys it", 13, true, true, 0.6f, 28},
+        {"a team-mate heads it", 7, true, true, 1.8f, 43},
+        {"a rival holds it at his feet", 13, false, true, 0.1f, 24},
+        {"a rival holds it in his strike, the flight over", 13, true, false, 1.8f, 24},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AccionesPrueba t;
+        CJugadorSim& yo = t.nos.m_aJugadores[5];
+        CJugadorSim& p = c.poseedor < 11 ? t.nos.m_aJugadores[c.poseedor] : t.ellos.m_aJugadores[c.poseedor - 11];
+        t.b.Lanzar(C3DPoint(0.2f, 0.0f, 0.0f), 0.0f);
+        yo.PonerAccion(28, 150);
+        yo.m_bMovido = 0;
+        yo.EjecutarAccion();
+        ASSERT_EQ(yo.m_nAccion, 28);
+        // He 6 m off the holder, the ball at the holder's body.
+        p.PonerPosicion(yo.Posicion() + C3DPoint(6.0f, 0.0f, 0.0f));
+        t.b.m_nUltimoEquipo = p.m_nEquipo;
+        t.b.PonerPoseedor(&p);
+        t.b.CopiarPosicion(p.Posicion() + C3DPoint(0.0f, 0.0f, c.altura));
+        t.b.m_bBalonEnVuelo = c.enVuelo ? 1 : 0;
+        p.m_bRemateSujeto = c.remate ? 1 : 0;
+        const float antes = DistanciaSuelo(yo.Posicion(), p.Posicion());
+        yo.m_bMovido = 0;
+        yo.EjecutarAccion();
+        EXPECT_EQ(yo.m_nAccion, c.esperada);
+        if (c.esperada == 28) {
+            EXPECT_LT(DistanciaSuelo(yo.Posicion(), p.Posicion()), antes - 0.1f) << "at him";
+            if (c.altura > CJugadorSim::kAlturaBalonAlto)
+                EXPECT_NEAR(yo.m_fRumbo, 0.0f, 0.05f) << "straight at him";
+        }
+    }
+}
+
 // Off the ball after holding it, an outfield player plays on at once: supporting after his own
 // pass, closing down when a rival knocked it away. Left in action 0, which sets no run, he stood
 // where he was for as long as the ball stayed loose.

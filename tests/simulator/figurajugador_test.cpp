@@ -708,6 +708,63 @@ TEST(FiguraJugador, AlRivalQueSujetaElBalonDeCabezaSeLoCabeceaJuntoAEl)
     EXPECT_GE(cabeceos, 1) << "the header beside a rival's held ball fires";
 }
 
+// Two records reaching for one ball: his header timed to a rival's strike reaches for it frame by
+// frame through its contact window, and another man's ball (the rival holding it through his own
+// record) or one the rival's kick has blocked is not met there; free at the window's last frame
+// (unblocked, let go), it is met and headed clear; free a frame later, his record plays out
+// without it.
+TEST(FiguraJugador, ElCabeceoQueDisputaElBalonLoEncuentraSiQuedaLibreEnSuVentana)
+{
+    struct Caso {
+        const char* nombre;
+        bool sujeto;   // held by the rival until then, else loose and blocked
+        int despues;   // frames past the window's last the ball comes free (0: at that frame)
+    };
+    const Caso casos[] = {
+        {"unblocked at his last contact frame", false, 0},
+        {"unblocked a frame after it", false, 1},
+        {"let go by the rival at his last contact frame", true, 0},
+        {"let go a frame after it", true, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JuntoAlRival t;
+        const int registro = RegistroConVentanaLarga(*t.s.m_pAnimaciones, 15);
+        ASSERT_GE(registro, 0);
+        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+        const int primer = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
+        RemateAlGancho(t.j, t.b, t.rival, registro, 15, primer);
+        t.j.m_nPrimera = CJugadorSim::kPrimeraCabeceo;
+        // Where his record's hook is at the window's last frame (and so within his reach there).
+        const C3DPoint punto = t.f->PuntoDeGolpeoActual(ultimo);
+        const int libre = ultimo + c.despues;
+        int encontrado = -1;
+        for (int tick = 0; tick < 20 && t.j.m_nGolpeFigura != 0; ++tick) {
+            const int siguiente = t.f->m_Esq.GetFrameCnt() + 1;
+            const bool ocupado = siguiente < libre;
+            t.b.SoltarPoseedor();
+            if (ocupado && c.sujeto)
+                t.b.PonerPoseedor(&t.rival);
+            t.b.m_nTicksBloqueo = ocupado && !c.sujeto ? 1 : 0;
+            t.b.CopiarPosicion(punto);
+            t.j.MoverFigura();
+            ASSERT_EQ(t.f->m_Esq.GetFrameCnt(), siguiente) << "one frame a tick";
+            if (t.b.m_pUltimoJugador == &t.j && encontrado < 0)
+                encontrado = siguiente;
+            if (ocupado)
+                EXPECT_NE(t.b.m_pUltimoJugador, &t.j) << "not met while not free, frame " << siguiente;
+        }
+        EXPECT_EQ(t.j.m_nGolpeFigura, 0) << "his header over";
+        if (c.despues == 0) {
+            EXPECT_EQ(encontrado, ultimo) << "met as it comes free";
+            EXPECT_NE(t.b.m_pPoseedor, &t.j);
+            EXPECT_GT(t.b.m_vVel.ModuloXY(), 0.2f) << "headed clear";
+        } else {
+            EXPECT_EQ(encontrado, -1) << "his record went by without it";
+        }
+    }
+}
+
 // A ball met first time is a shot, a clearance or the pass his chase chose, nothing else: with P
 // where he will be a second on and d how far the ball's way passes from P, a shot under 15 m from
 // their goal to P with d < 6 (or the ball played to him), a clearance within 25 m of his own goal
