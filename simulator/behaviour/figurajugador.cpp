@@ -978,6 +978,11 @@ bool CJugadorSim::IntentarControlBalon()
     if (!s)
         return false;
     CBalon& b = s->m_Balon;
+    // A ball with a holder is never his to take (the reach test below turns it away), and when it
+    // lies at the holder's feet or at rest the search along its way reads the prediction without
+    // extending it, so there is nothing to look up at all.
+    if (b.m_pPoseedor && (b.AlPie() || b.Parado()))
+        return false;
     // Where he will be 30 ticks on and where the ball's way passes nearest that point.
     const C3DPoint p = PosicionExtrapolada(kTicksTiroRemate);
     C3DPoint cerca;
