@@ -32,11 +32,11 @@ public:
 };
 
 // A clip as one of the set's, null for a clip of another class. Asked several times a tick for
-// every figure: a clip of exactly this class is told by its type alone, the general cast is left
-// for the rest.
+// every figure: a clip of exactly this class is told by its type's record being this class's own
+// (one load from the clip's table, no name compared), the general cast is left for the rest.
 inline CAnimacionSim* ComoAnimacionSim(CAnimacion* a)
 {
-    if (a && typeid(*a) == typeid(CAnimacionSim))
+    if (a && &typeid(*a) == &typeid(CAnimacionSim))
         return static_cast<CAnimacionSim*>(a);
     return dynamic_cast<CAnimacionSim*>(a);
 }
