@@ -3,6 +3,7 @@
 // with the pace falling back when none fits; a planned lofted ball draws among its own records.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "platform/lienzo/aleatorio.h"
@@ -120,6 +121,33 @@ float AlturaVuelo(CBalon& b, int n)
         h = std::max(h, b.PosicionPrevista(i).z);
     return h;
 }
+
+// The ball's foreseen places one record search asks for, each worked out once: records of a kind
+// share their contact frames, and a ball at a carrier's feet is foreseen through the carrier's
+// record, frame by frame, at every ask. Nothing a search does moves the ball, its carrier or the
+// prediction (a tick asked again finds the prediction already reaching it), so the place kept is
+// the place a second ask would give.
+class CPrevistasBusqueda {
+public:
+    explicit CPrevistasBusqueda(CBalon& b) : m_Balon(b) {}
+    C3DPoint operator()(int n)
+    {
+        if (n < 0 || n >= kTicks)
+            return m_Balon.PosicionPrevista(n);
+        const uint64_t bit = uint64_t{1} << n;
+        if (!(m_nHechos & bit)) {
+            m_aPos[n] = m_Balon.PosicionPrevista(n);
+            m_nHechos |= bit;
+        }
+        return m_aPos[n];
+    }
+
+private:
+    static constexpr int kTicks = 64;
+    CBalon& m_Balon;
+    uint64_t m_nHechos = 0;
+    C3DPoint m_aPos[kTicks];
+};
 
 // The pace fall-back of a search: down to 0; below it, unless the record playing is of pace 5,
 // from 5 down to that pace. False when the search has run out.
@@ -262,6 +290,7 @@ bool CHumanoSim::ElegirRecepcion(bool marcado, bool* otroRumbo)
     }
     const int actual = RitmoActual();
     bool segunda = false;
+    CPrevistasBusqueda prevista(b);
     for (int p = actual;;) {
         for (int r = rango.ultimo; r >= rango.primero; --r) {
             const CAnimacionCatalogo* c = Registro(r);
@@ -274,7 +303,7 @@ bool CHumanoSim::ElegirRecepcion(bool marcado, bool* otroRumbo)
             // A ball with no arrival of its own (at rest, or at a carrier's feet) is met where it
             // will be at the frame after the record's first contact frame: a carried ball goes on
             // with its carrier meanwhile.
-            const C3DPoint q = b.PosicionPrevista(n != 0 ? n : o + 1);
+            const C3DPoint q = prevista(n != 0 ? n : o + 1);
             const C3DPoint k = PuntoDeGolpeo(r, o + 1);
             const bool lejos = k.Distancia(q) >= alcance;
             if (otroRumbo && !*otroRumbo &&
@@ -283,7 +312,7 @@ bool CHumanoSim::ElegirRecepcion(bool marcado, bool* otroRumbo)
             if (lejos)
                 continue;
             const C3DPoint u = k - PuntoDeGolpeo(r, o);
-            C3DPoint v = q - b.PosicionPrevista(o);
+            C3DPoint v = q - prevista(o);
             if (v.Modulo() < 1e-6f)
                 v = u;
             const float mu = u.Modulo(), mv = v.Modulo();
@@ -322,17 +351,18 @@ bool CHumanoSim::ElegirTipo20()
         alcance = 20.0f;
     alto = std::max(alto, 0.3f);
     const RangoTipo& rango = g_RangosAnimacion[kTipoEntradaGolpeo];
+    CPrevistasBusqueda prevista(b);
     for (int r = rango.ultimo; r >= rango.primero; --r) {
         CAnimacionSim* a = AnimacionDeTipo(r, kTipoEntradaGolpeo, true);
         if (!a || a->GetUltimoContacto() < 1)
             continue;
         const int o = a->GetPrimerContacto();
-        const C3DPoint q = b.PosicionPrevista(o + 1);
+        const C3DPoint q = prevista(o + 1);
         const C3DPoint k = PuntoDeGolpeo(r, o + 1);
         if (k.Distancia(q) >= alcance)
             continue;
         const C3DPoint pie = k - PuntoDeGolpeo(r, o);
-        if (!PieConElBalon(pie, q - b.PosicionPrevista(o)))
+        if (!PieConElBalon(pie, q - prevista(o)))
             continue;
         if (std::fabs(k.z - q.z) >= alto || k.z > h)
             continue;
