@@ -108,7 +108,7 @@ const char* NombreJugadorJuego(uint32_t id, bool enlace)
     CJugador* jugador = JugadorJuego(id);
     if (!jugador)
         return "";
-    return enlace ? jugador->m_szEnlace : jugador->GetNombre();
+    return enlace ? jugador->Enlace() : jugador->GetNombre();
 }
 
 const char* NombreEntrenadorJuego(uint32_t id)

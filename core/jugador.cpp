@@ -59,7 +59,7 @@ uint8_t DemarcacionDePosicion(int posicion)
 
 CJugador::CJugador()
 {
-    std::strcpy(m_szEnlace, "?");
+    std::strcpy(m_szEnlaceCompuesto, "?");
     std::memset(m_aPosiciones, 0, sizeof(m_aPosiciones));
     std::memset(m_aOriginales, 0, sizeof(m_aOriginales));
     m_Estadisticas.Limpiar();
@@ -123,9 +123,9 @@ void CJugador::LiberarNombres()
     m_bNombresEnBloque = 0;
 }
 
-void CJugador::ConstruirEnlace()
+void CJugador::ComponerEnlacePendiente() const
 {
-    ComponerEnlace(m_szEnlace, sizeof(m_szEnlace), 'J', GetNombre(), static_cast<int>(m_nId));
+    ComponerEnlace(m_szEnlaceCompuesto, sizeof(m_szEnlaceCompuesto), 'J', GetNombre(), static_cast<int>(m_nId));
 }
 
 uint8_t CJugador::GetCualidad(int cualidad) const

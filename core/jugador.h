@@ -172,7 +172,9 @@ public:
     uint8_t m_nFaltaDer = 0;
     char* m_pszNombre = nullptr;       // name shown in lists and links; points into m_pNombres
     char* m_pszNombreCompleto = nullptr;  // full name; points into m_pNombres
-    char m_szEnlace[kTamEnlace];       // "<J>%s|%d</>" of the name and the id
+    // "<J>%s|%d</>" of the name and the id, read through Enlace(): empty from ConstruirEnlace
+    // until first read (most players loaded are never named in a text).
+    mutable char m_szEnlaceCompuesto[kTamEnlace];
     char* m_pNombres = nullptr;        // owned buffer of both names
     uint8_t m_bNombresEnBloque = 0;    // m_pNombres lies in a database load's text block (CArenaJugadores)
     uint8_t m_nPiel = 0;               // skin tone, 1-based
@@ -230,7 +232,15 @@ public:
     void MoverNombres(char* buffer);
     const char* GetNombre() const { return m_pszNombre ? m_pszNombre : ""; }
     const char* GetNombreCompleto() const { return m_pszNombreCompleto ? m_pszNombreCompleto : ""; }
-    void ConstruirEnlace();
+    // The link is composed from the name and the id as they stand when it is first read after this.
+    void ConstruirEnlace() { m_szEnlaceCompuesto[0] = '\0'; }
+    // The link of the name and the id; "?" for a player whose link was never asked to be made.
+    const char* Enlace() const
+    {
+        if (m_szEnlaceCompuesto[0] == '\0')
+            ComponerEnlacePendiente();
+        return m_szEnlaceCompuesto;
+    }
 
     // ---- Editor files, mini photo and biography ----
     // Writes "dbdat\editor\j%05u.dbc" (or the backup "bj%05u.dbc", which is
@@ -462,6 +472,7 @@ public:
     void GuardarEstadisticas() const;
 
 private:
+    void ComponerEnlacePendiente() const;
     // The weekly step of a player with something under way (PasoSemanal's tests), out of line.
     void PasoSemanalPendiente();
     // EClaseEstado of each state code: 0 and 6 (booked) play, 11 is the call-up, the rest keep

@@ -698,7 +698,7 @@ TEST_F(CPruebaNoticiasJuego, NombresDelJuego)
     EXPECT_STREQ(t, "Perez se marcha cedido");  // 0xFFFF + 51 is even
     n.TextoCuerpo(t, sizeof t, Evento(12, 1002, kIdEquipo, 0xFFFE, 51, 0, 0, 0));
     const std::string esperado = std::string("El ") + Equipo().m_szEnlaceCorto + " ha confirmado que el jugador " +
-                                 j->m_szEnlace + " será cedido al . El futbolista se ha mostrado muy feliz por el "
+                                 j->Enlace() + " será cedido al . El futbolista se ha mostrado muy feliz por el "
                                                  "acuerdo.";
     EXPECT_EQ(std::string(t), esperado);
     EXPECT_NE(std::string(Equipo().m_szEnlaceCorto).find("Alfa"), std::string::npos);

@@ -157,7 +157,7 @@ std::vector<uint8_t> SeccionJugador(const CJugador& j)
     j.Escribir(f);
     f.Encode(j.GetNombre());
     f.Encode(j.GetNombreCompleto());
-    f.Encode(j.m_szEnlace);
+    f.Encode(j.Enlace());
     for (uint32_t v : {static_cast<uint32_t>(j.m_nId), static_cast<uint32_t>(j.m_nIdTabla),
                        static_cast<uint32_t>(j.m_nIdArchivo), static_cast<uint32_t>(j.m_nEquipo),
                        static_cast<uint32_t>(j.m_nAux)})

@@ -2,6 +2,7 @@
 // its clamps and defaults, the refusal of names that do not fit, the writer's
 // round trip, and the values derived from skills and state.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -91,7 +92,7 @@ TEST_F(Jugador, LeeEntradaCompleta)
     EXPECT_EQ(j.m_nDorsal, 7);
     EXPECT_STREQ(j.GetNombre(), "Pepe");
     EXPECT_STREQ(j.GetNombreCompleto(), "José Pérez");
-    EXPECT_STREQ(j.m_szEnlace, "<J>Pepe|321</>");
+    EXPECT_STREQ(j.Enlace(), "<J>Pepe|321</>");
     EXPECT_EQ(j.m_nHueco, 4);
     EXPECT_EQ(j.m_nHuecoGuardado, 4);
     EXPECT_EQ(j.m_aPosiciones[0], 8);
@@ -131,6 +132,54 @@ TEST_F(Jugador, LeeEntradaCompleta)
 
 // The four version layouts: at 699/700 the foot and set pieces appear, at
 // 799/800 the hair, beard and second nationality.
+// The link is made when it is first read, from the name and the id as they then stand: each step
+// that renames or renumbers a player asks for it again, and a link read before such a step never
+// survives it.
+TEST_F(Jugador, ElEnlaceEsElDelNombreYElIdDelUltimoCambio)
+{
+    auto esperado = [](const CJugador& j) {
+        char t[CJugador::kTamEnlace];
+        std::snprintf(t, sizeof t, "<J>%s|%d</>", j.GetNombre(), static_cast<int>(j.m_nId));
+        return std::string(t);
+    };
+    CJugador j;
+    EXPECT_STREQ(j.Enlace(), "?");  // never made
+    struct Paso {
+        const char* caso;
+        void (*cambio)(CJugador&);
+    };
+    const Paso pasos[] = {
+        {"read from an entry", [](CJugador& p) { ASSERT_TRUE(LeerJugador(p, EntradaJugador().Bytes())); }},
+        {"renamed", [](CJugador& p) { p.AsignarNombres("Juan", "Juan Gil"); }},
+        {"renumbered",
+         [](CJugador& p) {
+             p.m_nId = 45;
+             p.ConstruirEnlace();
+         }},
+        {"another entry read over him",
+         [](CJugador& p) {
+             EntradaJugador e;
+             e.id = 9;
+             e.nombre = "Ana";
+             ASSERT_TRUE(LeerJugador(p, e.Bytes()));
+         }},
+        {"a name too long for the link, cut",
+         [](CJugador& p) { p.AsignarNombres(std::string(80, 'x').c_str(), "Largo"); }},
+        {"names pointed at a text of the caller's",
+         [](CJugador& p) {
+             static char texto[] = "Propio";
+             p.SetNombres(texto);
+         }},
+    };
+    for (const Paso& paso : pasos) {
+        paso.cambio(j);
+        const std::string antes = esperado(j);
+        EXPECT_EQ(j.Enlace(), antes) << paso.caso;
+        // Read again, the same text.
+        EXPECT_EQ(j.Enlace(), antes) << paso.caso;
+    }
+}
+
 TEST_F(Jugador, RamasDeVersion)
 {
     struct Caso {

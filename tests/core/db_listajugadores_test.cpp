@@ -103,7 +103,7 @@ TEST_F(ListaJugadores, InsertarYSinEquipo)
     EXPECT_EQ(b->m_nIdTabla, 1);
     EXPECT_EQ(t.GetJugador(1), b);
     EXPECT_EQ(t.GetJugador(300), a);
-    EXPECT_STREQ(b->m_szEnlace, "<J>Nadie|1</>");
+    EXPECT_STREQ(b->Enlace(), "<J>Nadie|1</>");
     // Id 0 takes a new id; a high id raises the next id.
     CJugador* c = NuevoJugador(0);
     t.Insertar(c);
@@ -335,7 +335,7 @@ TEST_F(ListaJugadores, FicherosDelEditor)
     j7 = t.GetJugador(7);
     EXPECT_STREQ(j7->GetNombre(), "Cambiado");
     EXPECT_STREQ(j7->GetNombreCompleto(), "Nombre Cambiado");
-    EXPECT_STREQ(j7->m_szEnlace, "<J>Cambiado|7</>");
+    EXPECT_STREQ(j7->Enlace(), "<J>Cambiado|7</>");
     EXPECT_EQ(j7->m_nPosicion, 11);
     EXPECT_EQ(j7->m_aPosiciones[0], listadas[0]) << "the listed positions are not in the file";
     EXPECT_EQ(j7->m_nVelocidad, 91);
