@@ -113,6 +113,14 @@ void CCompeticion::PrepararDesempateCopa(CPartido& p)
     CContextoJuego::m_nCambiosDia |= 0x8;
 }
 
+void CCompeticion::PrepararVuelta(CPartido& vuelta, const CPartido& ida)
+{
+    vuelta.m_nIdaLocal = ida.m_nGolesVisitante;
+    vuelta.m_nIdaVisitante = ida.m_nGolesLocal;
+    vuelta.m_bProrroga = 1;
+    vuelta.m_bPenaltis = 1;
+}
+
 const char* CCompeticion::TextoPuesto(int puesto, int n)
 {
     static const char* const* const kPuestos[kNumTextosPuesto] = {

@@ -256,6 +256,9 @@ public:
     static const char* TextoPuestoAcotado(int puesto, int maximo);
 
     static constexpr int kPuestosOnce = 11;
+    // A second leg carries its first leg's score, seen from its own home side, and must be
+    // decided: extra time and penalties (the play-offs and ties outside a competition's class too).
+    static void PrepararVuelta(CPartido& vuelta, const CPartido& ida);
 
 protected:
     // A club's figure `tipo` (0 played, 1 won, 2 drawn, 3 lost, 4 goals for, 5 against) over the

@@ -71,15 +71,6 @@ void ProgramarLibertadores(CPartido& p, int32_t importancia, int32_t cuarto, uin
     CContextoJuego::m_nCambiosDia |= bits;
     p.m_anReglas[0] = kReglaPartidoLibertadores;
 }
-
-// The second leg carries the first leg's score, seen from its own home side, and must be decided.
-void PrepararVueltaLibertadores(CPartido& vuelta, const CPartido& ida)
-{
-    vuelta.m_bProrroga = 1;
-    vuelta.m_bPenaltis = 1;
-    vuelta.m_nIdaLocal = ida.m_nGolesVisitante;
-    vuelta.m_nIdaVisitante = ida.m_nGolesLocal;
-}
 }  // namespace
 
 uint32_t CCopaLibertadores::IdActual() const
@@ -170,7 +161,7 @@ bool CCopaLibertadores::ProcesarEliminatoria(int r, const CNXDate& fecha, bool p
         const bool vacio = PartidoVacioLibertadores(p);
         if (preparar) {
             if (primera)
-                PrepararVueltaLibertadores(p, *primera);
+                PrepararVuelta(p, *primera);
             if (vacio)
                 return;
             ProgramarLibertadores(p, 75, -1,
@@ -220,7 +211,7 @@ bool CCopaLibertadores::ProcesarFinal(const CNXDate& fecha, bool preparar)
             p.m_bProrroga = 0;
             p.m_bPenaltis = 0;
         } else {
-            PrepararVueltaLibertadores(p, partidos[0]);
+            PrepararVuelta(p, partidos[0]);
         }
         if (!vacio) {
             ProgramarLibertadores(p, 100, 100, kBitsFinalLibertadores);

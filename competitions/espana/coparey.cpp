@@ -301,11 +301,7 @@ void CCopaRey::JugarPartido(CPartido& p, int ronda, int tipo, bool preparar)
             CRondaCopaRey& r = m_aRondas[ronda];
             const int mitad = r.m_nNumEquipos / 2;
             const int i = static_cast<int>(&p - r.m_aPartidos.GetDatos()) - mitad;
-            const CPartido& ida = r.m_aPartidos[i];
-            p.m_nIdaLocal = ida.m_nGolesVisitante;
-            p.m_nIdaVisitante = ida.m_nGolesLocal;
-            p.m_bPenaltis = 1;
-            p.m_bProrroga = 1;
+            PrepararVuelta(p, r.m_aPartidos[i]);
         }
         uint32_t bits = tipo == 3 ? kBitsFinalRey : kRondasRey[ronda].bits;
         if (tipo == 0 || tipo == 1)

@@ -289,10 +289,7 @@ void Liga2BJugarVuelta(CPartido& p, const CPartido& ida, bool preparar)
         return;
     if (preparar) {
         p.CalcularTaquilla(kLiga2BValorPlayOff, -1, -1, -1);
-        p.m_nIdaLocal = ida.m_nGolesVisitante;
-        p.m_nIdaVisitante = ida.m_nGolesLocal;
-        p.m_bProrroga = 1;
-        p.m_bPenaltis = 1;
+        CCompeticion::PrepararVuelta(p, ida);
         CContextoJuego::m_nCambiosDia |= kLiga2BBitsVuelta;
     }
     p.Jugar(true, preparar, 3);

@@ -116,10 +116,7 @@ bool CSupercopaEspana::ProcesarFecha(const CNXDate& fecha, bool preparar)
     if (fecha == m_FechaVuelta && !vuelta.m_bJugado) {
         if (preparar) {
             vuelta.CalcularTaquilla(100, -1, -1, -1);
-            vuelta.m_nIdaLocal = ida.m_nGolesVisitante;
-            vuelta.m_nIdaVisitante = ida.m_nGolesLocal;
-            vuelta.m_bPenaltis = 1;
-            vuelta.m_bProrroga = 1;
+            PrepararVuelta(vuelta, ida);
             CContextoJuego::m_nCambiosDia |= kBitsVueltaSupercopa;
             vuelta.m_nNocheForzada = 1;
             // A leg with a side that has no club record is a walkover, decided in the play pass.

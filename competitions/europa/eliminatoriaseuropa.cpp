@@ -75,12 +75,8 @@ void PrepararPartidoEliminatoria(CPartido& p, const CPartido* ida, uint32_t bits
 {
     constexpr uint32_t kBitsIda = 0x1, kBitsVuelta = 0x2, kBitsEliminatoria = 0x80000;
     const uint32_t bitsDia = bitsRonda | (ida ? kBitsVuelta : kBitsIda) | kBitsEliminatoria;
-    if (ida) {
-        p.m_bProrroga = 1;
-        p.m_bPenaltis = 1;
-        p.m_nIdaLocal = ida->m_nGolesVisitante;
-        p.m_nIdaVisitante = ida->m_nGolesLocal;
-    }
+    if (ida)
+        CCompeticion::PrepararVuelta(p, *ida);
     if (LadoVacio(p.m_nLocal) || LadoVacio(p.m_nVisitante))
         return;
     p.CalcularTaquilla(75, -1, -1, -1);

@@ -2,6 +2,7 @@
 // block.
 #include "competitions/inglaterra/playoffing.h"
 
+#include "competitions/competicion.h"
 #include "competitions/entorno.h"
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
@@ -125,11 +126,7 @@ bool CPlayOffIng::Jugar(const CNXDate& fecha, bool preparar, const uint16_t* pla
             if (p.m_bJugado)
                 continue;
             if (preparar) {
-                // Today's home side played away in the first leg.
-                p.m_nIdaLocal = m_aIda[s].m_nGolesVisitante;
-                p.m_nIdaVisitante = m_aIda[s].m_nGolesLocal;
-                p.m_bProrroga = 1;
-                p.m_bPenaltis = 1;
+                CCompeticion::PrepararVuelta(p, m_aIda[s]);
                 p.CalcularTaquilla(50, -1, -1, -1);
                 CContextoJuego::m_nCambiosDia |= 0xC6;
             }

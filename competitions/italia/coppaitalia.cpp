@@ -331,13 +331,8 @@ bool CCoppaItalia::RondaEliminatoria(int r, const CNXDate& fecha, bool preparar)
             else
                 m_nEstadoFase = r;
             p.Jugar(true, preparar, 3);
-            if (!preparar) {
-                CPartido& v = vuelta[i];
-                v.m_nIdaLocal = p.m_nGolesVisitante;
-                v.m_nIdaVisitante = p.m_nGolesLocal;
-                v.m_bProrroga = 1;
-                v.m_bPenaltis = 1;
-            }
+            if (!preparar)
+                PrepararVuelta(vuelta[i], p);
             hecho = true;
         }
     }

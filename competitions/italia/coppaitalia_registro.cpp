@@ -38,6 +38,32 @@ uint16_t CoppaLeerCuenta(CNXInputStream& f, int bytes)
         throw 1;
     return n;
 }
+
+// Two lists of one length (a catalogue's ids and values, the draw table's): the count, then the
+// first list's items, then the second's.
+template <class A, class B>
+void CoppaEscribirPares(CNXOutputStream& f, const CLista<A>& primera, const CLista<B>& segunda)
+{
+    if (primera.GetNum() != segunda.GetNum() || primera.GetNum() > kCoppaMaxLista)
+        throw 1;
+    f.WriteOrThrow(static_cast<uint16_t>(primera.GetNum()));
+    for (A v : primera)
+        f.WriteOrThrow(v);
+    for (B v : segunda)
+        f.WriteOrThrow(v);
+}
+
+template <class A, class B>
+void CoppaLeerPares(CNXInputStream& f, CLista<A>& primera, CLista<B>& segunda)
+{
+    const uint16_t n = CoppaLeerCuenta(f, static_cast<int>(sizeof(A) + sizeof(B)));
+    primera.SetSize(n);
+    segunda.SetSize(n);
+    for (A& v : primera)
+        f.ReadOrThrow(v);
+    for (B& v : segunda)
+        f.ReadOrThrow(v);
+}
 }  // namespace
 
 // ---- Names, pictures, colours ----
@@ -355,27 +381,13 @@ bool CCoppaItalia::Guardar(CNXOutputStream& f)
         EscribirEtiqueta(f, kEtiqueta, 7);
         f.WriteOrThrow(static_cast<uint8_t>(m_nFase == kFaseSinGrupos ? 0 : m_nFase + 1));
         f.WriteOrThrow(static_cast<uint8_t>(m_bEntrantes ? 1 : 0));
-        auto catalogo = [&](const CCatalogo& c) {
-            if (c.m_aIds.GetNum() != c.m_aValores.GetNum() || c.m_aIds.GetNum() > kCoppaMaxLista)
-                throw 1;
-            f.WriteOrThrow(static_cast<uint16_t>(c.m_aIds.GetNum()));
-            for (uint16_t v : c.m_aIds)
-                f.WriteOrThrow(v);
-            for (uint16_t v : c.m_aValores)
-                f.WriteOrThrow(v);
-        };
+        auto catalogo = [&](const CCatalogo& c) { CoppaEscribirPares(f, c.m_aIds, c.m_aValores); };
         catalogo(m_aCatalogo[0]);
         f.WriteOrThrow(m_anSueltos[0]);
         f.WriteOrThrow(m_anSueltos[1]);
         for (int i = 1; i < 5; ++i)
             catalogo(m_aCatalogo[i]);
-        if (m_aSorteoIds.GetNum() != m_aSorteoValores.GetNum() || m_aSorteoIds.GetNum() > kCoppaMaxLista)
-            throw 1;
-        f.WriteOrThrow(static_cast<uint16_t>(m_aSorteoIds.GetNum()));
-        for (uint16_t v : m_aSorteoIds)
-            f.WriteOrThrow(v);
-        for (int32_t v : m_aSorteoValores)
-            f.WriteOrThrow(v);
+        CoppaEscribirPares(f, m_aSorteoIds, m_aSorteoValores);
         RegistroListas::Escribir(f, m_aEntrantes);
         RegistroListas::Escribir(f, m_aIda);
         for (int r = 1; r < kNumRondas; ++r)
@@ -408,27 +420,13 @@ bool CCoppaItalia::Cargar(CNXInputStream& f)
             throw 1;
         m_nFase = fase == 0 ? kFaseSinGrupos : fase - 1;
         m_bEntrantes = entrantes == 1;
-        auto catalogo = [&](CCatalogo& c) {
-            const uint16_t n = CoppaLeerCuenta(f, 4);
-            c.m_aIds.SetSize(n);
-            c.m_aValores.SetSize(n);
-            for (uint16_t& v : c.m_aIds)
-                f.ReadOrThrow(v);
-            for (uint16_t& v : c.m_aValores)
-                f.ReadOrThrow(v);
-        };
+        auto catalogo = [&](CCatalogo& c) { CoppaLeerPares(f, c.m_aIds, c.m_aValores); };
         catalogo(m_aCatalogo[0]);
         f.ReadOrThrow(m_anSueltos[0]);
         f.ReadOrThrow(m_anSueltos[1]);
         for (int i = 1; i < 5; ++i)
             catalogo(m_aCatalogo[i]);
-        const uint16_t sorteo = CoppaLeerCuenta(f, 6);
-        m_aSorteoIds.SetSize(sorteo);
-        m_aSorteoValores.SetSize(sorteo);
-        for (uint16_t& v : m_aSorteoIds)
-            f.ReadOrThrow(v);
-        for (int32_t& v : m_aSorteoValores)
-            f.ReadOrThrow(v);
+        CoppaLeerPares(f, m_aSorteoIds, m_aSorteoValores);
         // The lists at their sizes: a count that differs refuses the record.
         CrearListas();
         RegistroListas::Leer(f, m_aEntrantes);

@@ -263,11 +263,7 @@ bool CGrupoSerieC1::JugarPromocion(const CNXDate& fecha, bool preparar)
         for (int i : {kVuelta1, kVuelta2}) {
             CPartido& vuelta = m_aPromocion[i];
             if (preparar) {
-                const CPartido& ida = m_aPromocion[i - 1];
-                vuelta.m_nIdaLocal = ida.m_nGolesVisitante;
-                vuelta.m_nIdaVisitante = ida.m_nGolesLocal;
-                vuelta.m_bProrroga = 1;
-                vuelta.m_bPenaltis = 1;
+                PrepararVuelta(vuelta, m_aPromocion[i - 1]);
             }
             jugar(vuelta, 0x100E);
         }

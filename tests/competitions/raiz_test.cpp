@@ -30,6 +30,39 @@ TEST(Raiz, NivelPorPorcentaje)
         EXPECT_EQ(c.GetNivelPorPorcentaje(k.porcentaje), k.nivel) << k.porcentaje;
 }
 
+// A second leg takes its first leg's score as its own home side saw it (that side played away
+// then), so the aggregate and the away goals pick the right winner, and it must be decided.
+TEST(Raiz, LaVueltaLlevaLaIdaVistaDesdeSuLocalYSeDecide)
+{
+    const struct {
+        const char* que;
+        uint8_t idaLocal, idaVisitante;  // the first leg, as played
+        uint8_t local, visitante;        // the second leg
+        int ganador;                     // 1 the second leg's home side, 2 its away side
+    } casos[] = {
+        {"the first leg's home side keeps its lead", 2, 0, 1, 0, 2},
+        {"today's home side won away by more", 0, 3, 0, 2, 1},
+        {"level on aggregate: today's home side scored more away", 2, 1, 1, 0, 1},
+        {"level on aggregate: today's away side scored more away", 1, 0, 2, 1, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartido ida;
+        ida.m_nGolesLocal = c.idaLocal;
+        ida.m_nGolesVisitante = c.idaVisitante;
+        CPartido vuelta;
+        CCompeticion::PrepararVuelta(vuelta, ida);
+        EXPECT_EQ(vuelta.m_nIdaLocal, c.idaVisitante);
+        EXPECT_EQ(vuelta.m_nIdaVisitante, c.idaLocal);
+        EXPECT_EQ(vuelta.m_bProrroga, 1);
+        EXPECT_EQ(vuelta.m_bPenaltis, 1);
+        EXPECT_EQ(ida.m_nIdaLocal, CPartido::kSinIda) << "the first leg is left as it was";
+        vuelta.m_nGolesLocal = c.local;
+        vuelta.m_nGolesVisitante = c.visitante;
+        EXPECT_EQ(vuelta.Ganador(), c.ganador);
+    }
+}
+
 TEST(Raiz, RespuestasPorDefecto)
 {
     CCompeticionPrueba c(1000);
