@@ -81,6 +81,37 @@ void LeerLista(CNXInputStream& f, CLista<T>& l)
         LeerElemento(f, e);
 }
 
+// Two lists of one length (ids and their values): the count, then the first list's items, then the
+// second's. Writing, lists of two lengths or longer than `maximo` are refused (throws 1); reading, a
+// count above `maximo` or more items than the stream has left are, before anything is sized.
+template <class A, class B>
+void EscribirPares(CNXOutputStream& f, const CLista<A>& primera, const CLista<B>& segunda, int maximo)
+{
+    if (primera.GetNum() != segunda.GetNum() || primera.GetNum() > maximo)
+        throw 1;
+    f.WriteOrThrow(static_cast<uint16_t>(primera.GetNum()));
+    for (A v : primera)
+        f.WriteOrThrow(v);
+    for (B v : segunda)
+        f.WriteOrThrow(v);
+}
+
+template <class A, class B>
+void LeerPares(CNXInputStream& f, CLista<A>& primera, CLista<B>& segunda, int maximo)
+{
+    uint16_t n = 0;
+    f.ReadOrThrow(n);
+    constexpr int32_t kBytesPar = static_cast<int32_t>(sizeof(A) + sizeof(B));
+    if (n > maximo || f.GetSize() - f.GetPosition() < static_cast<int32_t>(n) * kBytesPar)
+        throw 1;
+    primera.SetSize(n);
+    segunda.SetSize(n);
+    for (A& v : primera)
+        f.ReadOrThrow(v);
+    for (B& v : segunda)
+        f.ReadOrThrow(v);
+}
+
 template <class T, std::size_t N>
 void Escribir(CNXOutputStream& f, const CLista<T> (&listas)[N])
 {

@@ -8,6 +8,7 @@
 #include "competitions/inglaterra/copasing.h"
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrolistas.h"
 #include "core/jugador.h"
 #include "core/partido.h"
 #include "core/registroflujo.h"
@@ -16,52 +17,20 @@
 #include "texts/tx_comp_uk.h"
 
 namespace {
-// A record's count, then the items; the count read must be the sized one.
-void CopaFAEscribirFechas(CNXOutputStream& f, const CLista<CNXDate>& l)
-{
-    f.WriteOrThrow(static_cast<uint16_t>(l.GetNum()));
-    for (const CNXDate& d : l)
-        d.Escribir(f);
-}
-
-void CopaFALeerFechas(CNXInputStream& f, CLista<CNXDate>& l)
-{
-    uint16_t n = 0;
-    f.ReadOrThrow(n);
-    if (n != l.GetNum())
-        throw 1;
-    for (CNXDate& d : l)
-        d.Leer(f);
-}
+// No pool of the cup holds more clubs than there are English clubs.
+constexpr int kCopaFAMaxBombo = 256;
 }  // namespace
 
 // ---- Pools' record ----
 
 void CBomboNumerado::Escribir(CNXOutputStream& f) const
 {
-    if (m_aIds.GetNum() != m_aNumeros.GetNum())
-        throw 1;
-    f.WriteOrThrow(static_cast<uint16_t>(m_aIds.GetNum()));
-    for (uint16_t t : m_aIds)
-        f.WriteOrThrow(t);
-    for (uint16_t v : m_aNumeros)
-        f.WriteOrThrow(v);
+    RegistroListas::EscribirPares(f, m_aIds, m_aNumeros, kCopaFAMaxBombo);
 }
 
 void CBomboNumerado::Leer(CNXInputStream& f)
 {
-    // No pool of the cup holds more clubs than there are English clubs.
-    constexpr uint16_t kCopaFAMaxBombo = 256;
-    uint16_t n = 0;
-    f.ReadOrThrow(n);
-    if (n > kCopaFAMaxBombo)
-        throw 1;
-    m_aIds.SetSize(n);
-    m_aNumeros.SetSize(n);
-    for (uint16_t& t : m_aIds)
-        f.ReadOrThrow(t);
-    for (uint16_t& v : m_aNumeros)
-        f.ReadOrThrow(v);
+    RegistroListas::LeerPares(f, m_aIds, m_aNumeros, kCopaFAMaxBombo);
 }
 
 // ---- Texts and lookups ----
@@ -266,10 +235,8 @@ bool CCopaInglesa::Guardar(CNXOutputStream& fichero)
         for (const CBomboNumerado& b : m_aBombos)
             b.Escribir(fichero);
         EscribirRondas(fichero);
-        for (const CLista<CNXDate>& l : m_aFechasPartido)
-            CopaFAEscribirFechas(fichero, l);
-        for (const CLista<CNXDate>& l : m_aFechasRepeticion)
-            CopaFAEscribirFechas(fichero, l);
+        RegistroListas::Escribir(fichero, m_aFechasPartido);
+        RegistroListas::Escribir(fichero, m_aFechasRepeticion);
         fichero.WriteOrThrow(m_nCampeon);
         fichero.WriteOrThrow(m_nSubcampeon);
         fichero.WriteOrThrow(m_idPlazaUEFA);
@@ -289,10 +256,8 @@ bool CCopaInglesa::Cargar(CNXInputStream& fichero)
         if (!PrepararRondas(false))
             throw 1;
         LeerRondas(fichero);
-        for (CLista<CNXDate>& l : m_aFechasPartido)
-            CopaFALeerFechas(fichero, l);
-        for (CLista<CNXDate>& l : m_aFechasRepeticion)
-            CopaFALeerFechas(fichero, l);
+        RegistroListas::Leer(fichero, m_aFechasPartido);
+        RegistroListas::Leer(fichero, m_aFechasRepeticion);
         fichero.ReadOrThrow(m_nCampeon);
         fichero.ReadOrThrow(m_nSubcampeon);
         fichero.ReadOrThrow(m_idPlazaUEFA);

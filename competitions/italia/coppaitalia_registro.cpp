@@ -28,42 +28,6 @@
 namespace {
 constexpr CDescriptorCompeticion kDescriptorCoppa(8, 16, 36, 0, 1, 0);
 constexpr int kCoppaMaxLista = 4096;  // a stored catalogue or draw table longer than this is refused
-
-// A stored count followed by that many items of `bytes` bytes each must fit in what is left.
-uint16_t CoppaLeerCuenta(CNXInputStream& f, int bytes)
-{
-    uint16_t n = 0;
-    f.ReadOrThrow(n);
-    if (n > kCoppaMaxLista || f.GetSize() - f.GetPosition() < static_cast<int32_t>(n) * bytes)
-        throw 1;
-    return n;
-}
-
-// Two lists of one length (a catalogue's ids and values, the draw table's): the count, then the
-// first list's items, then the second's.
-template <class A, class B>
-void CoppaEscribirPares(CNXOutputStream& f, const CLista<A>& primera, const CLista<B>& segunda)
-{
-    if (primera.GetNum() != segunda.GetNum() || primera.GetNum() > kCoppaMaxLista)
-        throw 1;
-    f.WriteOrThrow(static_cast<uint16_t>(primera.GetNum()));
-    for (A v : primera)
-        f.WriteOrThrow(v);
-    for (B v : segunda)
-        f.WriteOrThrow(v);
-}
-
-template <class A, class B>
-void CoppaLeerPares(CNXInputStream& f, CLista<A>& primera, CLista<B>& segunda)
-{
-    const uint16_t n = CoppaLeerCuenta(f, static_cast<int>(sizeof(A) + sizeof(B)));
-    primera.SetSize(n);
-    segunda.SetSize(n);
-    for (A& v : primera)
-        f.ReadOrThrow(v);
-    for (B& v : segunda)
-        f.ReadOrThrow(v);
-}
 }  // namespace
 
 // ---- Names, pictures, colours ----
@@ -381,13 +345,13 @@ bool CCoppaItalia::Guardar(CNXOutputStream& f)
         EscribirEtiqueta(f, kEtiqueta, 7);
         f.WriteOrThrow(static_cast<uint8_t>(m_nFase == kFaseSinGrupos ? 0 : m_nFase + 1));
         f.WriteOrThrow(static_cast<uint8_t>(m_bEntrantes ? 1 : 0));
-        auto catalogo = [&](const CCatalogo& c) { CoppaEscribirPares(f, c.m_aIds, c.m_aValores); };
+        auto catalogo = [&](const CCatalogo& c) { RegistroListas::EscribirPares(f, c.m_aIds, c.m_aValores, kCoppaMaxLista); };
         catalogo(m_aCatalogo[0]);
         f.WriteOrThrow(m_anSueltos[0]);
         f.WriteOrThrow(m_anSueltos[1]);
         for (int i = 1; i < 5; ++i)
             catalogo(m_aCatalogo[i]);
-        CoppaEscribirPares(f, m_aSorteoIds, m_aSorteoValores);
+        RegistroListas::EscribirPares(f, m_aSorteoIds, m_aSorteoValores, kCoppaMaxLista);
         RegistroListas::Escribir(f, m_aEntrantes);
         RegistroListas::Escribir(f, m_aIda);
         for (int r = 1; r < kNumRondas; ++r)
@@ -420,13 +384,13 @@ bool CCoppaItalia::Cargar(CNXInputStream& f)
             throw 1;
         m_nFase = fase == 0 ? kFaseSinGrupos : fase - 1;
         m_bEntrantes = entrantes == 1;
-        auto catalogo = [&](CCatalogo& c) { CoppaLeerPares(f, c.m_aIds, c.m_aValores); };
+        auto catalogo = [&](CCatalogo& c) { RegistroListas::LeerPares(f, c.m_aIds, c.m_aValores, kCoppaMaxLista); };
         catalogo(m_aCatalogo[0]);
         f.ReadOrThrow(m_anSueltos[0]);
         f.ReadOrThrow(m_anSueltos[1]);
         for (int i = 1; i < 5; ++i)
             catalogo(m_aCatalogo[i]);
-        CoppaLeerPares(f, m_aSorteoIds, m_aSorteoValores);
+        RegistroListas::LeerPares(f, m_aSorteoIds, m_aSorteoValores, kCoppaMaxLista);
         // The lists at their sizes: a count that differs refuses the record.
         CrearListas();
         RegistroListas::Leer(f, m_aEntrantes);

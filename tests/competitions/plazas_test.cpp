@@ -329,6 +329,50 @@ TEST_F(ListaIds, CalendarioLigaDelRegistro)
     }
 }
 
+// Two lists of one length in a record: the count, the first list, the second, read back whole; two
+// lengths, a list over the limit, a count over it or more items than the record holds are refused.
+TEST_F(ListaIds, ParesDeListasDelRegistro)
+{
+    CLista<uint16_t> ids;
+    CLista<int32_t> valores;
+    for (int i = 0; i < 3; ++i) {
+        ids.Anadir(static_cast<uint16_t>(100 + i));
+        valores.Anadir(-7 * (i + 1));
+    }
+    CFlujoMemoria f;
+    RegistroListas::EscribirPares(f, ids, valores, 3);
+    ASSERT_FALSE(f.HasError());
+    ASSERT_EQ(f.Bytes().size(), 2u + 3 * (2 + 4));
+    EXPECT_EQ(f.Bytes()[0], 3);
+    EXPECT_EQ(f.Bytes()[2], 100) << "the first list follows the count";
+    EXPECT_EQ(f.Bytes()[8], 0xF9) << "then the second";
+
+    CLista<uint16_t> idsLeidos(9);
+    CLista<int32_t> valoresLeidos;
+    CLectorBytes lector(f.Bytes());
+    RegistroListas::LeerPares(lector, idsLeidos, valoresLeidos, 3);
+    EXPECT_EQ(lector.GetPosition(), static_cast<int32_t>(f.Bytes().size()));
+    ASSERT_EQ(idsLeidos.GetNum(), 3);
+    ASSERT_EQ(valoresLeidos.GetNum(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(idsLeidos[i], 100 + i);
+        EXPECT_EQ(valoresLeidos[i], -7 * (i + 1));
+    }
+
+    CLista<int32_t> corta;
+    corta.Anadir(1);
+    CFlujoMemoria g;
+    EXPECT_THROW(RegistroListas::EscribirPares(g, ids, corta, 3), int) << "two lengths";
+    EXPECT_THROW(RegistroListas::EscribirPares(g, ids, valores, 2), int) << "over the limit";
+    CLectorBytes sobreLimite(f.Bytes());
+    EXPECT_THROW(RegistroListas::LeerPares(sobreLimite, idsLeidos, valoresLeidos, 2), int) << "a count over the limit";
+    const std::vector<uint8_t> truncado(f.Bytes().begin(), f.Bytes().end() - 1);
+    CLista<uint16_t> sinTocar(5);
+    CLectorBytes lectorTruncado(truncado);
+    EXPECT_THROW(RegistroListas::LeerPares(lectorTruncado, sinTocar, valoresLeidos, 3), int) << "an item short";
+    EXPECT_EQ(sinTocar.GetNum(), 5) << "refused before the lists are sized";
+}
+
 // Clearing lists of places: every place of each array or list named, and nothing beside them.
 TEST_F(ListaIds, VaciarPlazasDeVariasListas)
 {
