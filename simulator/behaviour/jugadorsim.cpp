@@ -1647,9 +1647,16 @@ void CJugadorSim::BuscarBalon()
         return;
     if (rama & kBuscarAlCentro)
         RecepcionAlCentro();
-    // A ball its holder is shaping to pass goes where he aims it.
-    if (b.m_pPoseedor && b.m_pPoseedor != this && b.m_pPoseedor->m_nFramePase > 0)
-        b.m_vObjetivoGolpe = b.m_pPoseedor->m_PaseEnCurso.objetivo;
+    // A ball its holder is shaping to pass, or meets in his strike record aimed at a point (his
+    // first-time pass or shot), goes where he aims it.
+    if (b.m_pPoseedor && b.m_pPoseedor != this) {
+        const CJugadorSim& p = *b.m_pPoseedor;
+        if (p.m_nFramePase > 0)
+            b.m_vObjetivoGolpe = p.m_PaseEnCurso.objetivo;
+        else if (p.m_bRemateSujeto && (p.m_nPrimera == kPrimeraPase || p.m_nPrimera == kPrimeraTiro) &&
+                 !EsPuntoCero(p.m_vObjetivoBalon))
+            b.m_vObjetivoGolpe = p.m_vObjetivoBalon;
+    }
     if (rama & kBuscarRaso)
         RecibirRaso();
     else if (rama & kBuscarAlto)

@@ -207,4 +207,50 @@ TEST(BuscarBalon, AdondeLoLlevaCadaRama)
     }
 }
 
+// A ball its holder meets in his strike record and holds through its contact frames goes where
+// that strike is aimed: its last strike target becomes his first-time pass's or shot's point for
+// whoever goes for it. A clearance (aimed nowhere), a header timed to a rival's kick, a ball held
+// at his feet, and his own ball leave the kick's target as it was.
+TEST(BuscarBalon, ElBalonQueSujetaUnRemateVaAdondeApunta)
+{
+    const C3DPoint antes(-40.0f, 20.0f, 0.0f);
+    const C3DPoint apuntado(30.0f, -10.0f, 0.0f);
+    struct Caso {
+        const char* nombre;
+        bool suyo;        // he is the holder himself
+        bool remate;      // held through a strike record
+        int primera;      // what it was chosen for
+        bool conPunto;    // the holder's strike target is set
+        bool cambia;
+    };
+    const Caso casos[] = {
+        {"a team-mate's first-time pass", false, true, CJugadorSim::kPrimeraPase, true, true},
+        {"a team-mate's first-time shot", false, true, CJugadorSim::kPrimeraTiro, true, true},
+        {"a clearance, aimed nowhere", false, true, CJugadorSim::kPrimeraDespeje, false, false},
+        {"a header timed to a kick", false, true, CJugadorSim::kPrimeraCabeceo, true, false},
+        {"at his feet, no strike record", false, false, CJugadorSim::kPrimeraPase, true, false},
+        {"his own strike", true, true, CJugadorSim::kPrimeraPase, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BuscarPrueba t;
+        t.b.Lanzar(C3DPoint(0.5f, 0.0f, 0.3f), 0.0f);
+        t.b.m_vObjetivoGolpe = antes;
+        CJugadorSim& h = c.suyo ? t.yo : t.nos.m_aJugadores[8];
+        h.PonerPosicion(C3DPoint(20.0f, 5.0f, 0.0f));
+        t.b.PonerPoseedor(&h);
+        t.b.PonerPosicion(20.0f, 5.0f, 1.8f);
+        h.m_nTipoAnimacion = 15;
+        h.m_bRemateSujeto = c.remate ? 1 : 0;
+        h.m_nPrimera = static_cast<uint8_t>(c.primera);
+        h.m_vObjetivoBalon = c.conPunto ? apuntado : C3DPoint();
+        ASSERT_TRUE(CJugadorSim::BalonEnVuelo(t.b));
+        t.Preparar();
+        t.yo.BuscarBalon();
+        const C3DPoint esperado = c.cambia ? apuntado : antes;
+        EXPECT_EQ(t.b.m_vObjetivoGolpe.x, esperado.x);
+        EXPECT_EQ(t.b.m_vObjetivoGolpe.y, esperado.y);
+    }
+}
+
 }  // namespace
