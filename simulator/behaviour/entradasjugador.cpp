@@ -232,6 +232,8 @@ bool CJugadorSim::IniciarEntradaFigura(int tipo)
     // can, the others are not tried.
     bool otroRumbo = true;
     bool primero = true;
+    // The ball's places each heading's search asks for are the same at every heading.
+    CPrevistasBalon previstas(s->m_Balon);
     for (const float giro : kGirosEntradaFigura) {
         if (!otroRumbo)
             break;
@@ -241,13 +243,13 @@ bool CJugadorSim::IniciarEntradaFigura(int tipo)
         // dive at the carrier's feet the dive search, with no point of its own to meet.
         bool elegido = false;
         if (tipo == 12) {
-            elegido = f->ElegirRecepcion(true, primero ? &otroRumbo : nullptr);
+            elegido = f->ElegirRecepcion(true, primero ? &otroRumbo : nullptr, &previstas);
             primero = false;
         } else if (tipo == kTipoEstirada) {
             f->m_vGolpeo = C3DPoint();
             elegido = f->ElegirEstirada();
         } else {
-            elegido = f->ElegirTipo20();
+            elegido = f->ElegirTipo20(&previstas);
         }
         if (elegido) {
             f->m_bAvisoContacto = 0;

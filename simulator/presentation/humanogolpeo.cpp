@@ -52,6 +52,18 @@ float CHumanoSim::AlcanceGolpeo(int n, bool bloqueado)
     return std::min(tope, d);
 }
 
+C3DPoint CPrevistasBalon::operator()(int n)
+{
+    if (n < 0 || n >= kTicks)
+        return m_Balon.PosicionPrevista(n);
+    const uint64_t bit = uint64_t{1} << n;
+    if (!(m_nHechos & bit)) {
+        m_aPos[n] = m_Balon.PosicionPrevista(n);
+        m_nHechos |= bit;
+    }
+    return m_aPos[n];
+}
+
 namespace {
 
 // The record's foot, from its last contact frame but one to the last, goes within `limite` of
@@ -121,33 +133,6 @@ float AlturaVuelo(CBalon& b, int n)
         h = std::max(h, b.PosicionPrevista(i).z);
     return h;
 }
-
-// The ball's foreseen places one record search asks for, each worked out once: records of a kind
-// share their contact frames, and a ball at a carrier's feet is foreseen through the carrier's
-// record, frame by frame, at every ask. Nothing a search does moves the ball, its carrier or the
-// prediction (a tick asked again finds the prediction already reaching it), so the place kept is
-// the place a second ask would give.
-class CPrevistasBusqueda {
-public:
-    explicit CPrevistasBusqueda(CBalon& b) : m_Balon(b) {}
-    C3DPoint operator()(int n)
-    {
-        if (n < 0 || n >= kTicks)
-            return m_Balon.PosicionPrevista(n);
-        const uint64_t bit = uint64_t{1} << n;
-        if (!(m_nHechos & bit)) {
-            m_aPos[n] = m_Balon.PosicionPrevista(n);
-            m_nHechos |= bit;
-        }
-        return m_aPos[n];
-    }
-
-private:
-    static constexpr int kTicks = 64;
-    CBalon& m_Balon;
-    uint64_t m_nHechos = 0;
-    C3DPoint m_aPos[kTicks];
-};
 
 // The pace fall-back of a search: down to 0; below it, unless the record playing is of pace 5,
 // from 5 down to that pace. False when the search has run out.
@@ -259,7 +244,7 @@ bool AlcanceAlGirar(const C3DPoint& k, const C3DPoint& q, const C3DPoint& centro
 
 }  // namespace
 
-bool CHumanoSim::ElegirRecepcion(bool marcado, bool* otroRumbo)
+bool CHumanoSim::ElegirRecepcion(bool marcado, bool* otroRumbo, CPrevistasBalon* previstas)
 {
     if (otroRumbo)
         *otroRumbo = true;
@@ -290,7 +275,8 @@ bool CHumanoSim::ElegirRecepcion(bool marcado, bool* otroRumbo)
     }
     const int actual = RitmoActual();
     bool segunda = false;
-    CPrevistasBusqueda prevista(b);
+    CPrevistasBalon propias(b);
+    CPrevistasBalon& prevista = previstas && &previstas->Balon() == &b && !PoseeBalon() ? *previstas : propias;
     for (int p = actual;;) {
         for (int r = rango.ultimo; r >= rango.primero; --r) {
             const CAnimacionCatalogo* c = Registro(r);
@@ -333,7 +319,7 @@ bool CHumanoSim::ElegirRecepcion(bool marcado, bool* otroRumbo)
     }
 }
 
-bool CHumanoSim::ElegirTipo20()
+bool CHumanoSim::ElegirTipo20(CPrevistasBalon* previstas)
 {
     if (!m_pBalon || !m_pAnimaciones)
         return false;
@@ -351,7 +337,8 @@ bool CHumanoSim::ElegirTipo20()
         alcance = 20.0f;
     alto = std::max(alto, 0.3f);
     const RangoTipo& rango = g_RangosAnimacion[kTipoEntradaGolpeo];
-    CPrevistasBusqueda prevista(b);
+    CPrevistasBalon propias(b);
+    CPrevistasBalon& prevista = previstas && &previstas->Balon() == &b && !PoseeBalon() ? *previstas : propias;
     for (int r = rango.ultimo; r >= rango.primero; --r) {
         CAnimacionSim* a = AnimacionDeTipo(r, kTipoEntradaGolpeo, true);
         if (!a || a->GetUltimoContacto() < 1)

@@ -29,6 +29,24 @@ public:
     CEstadoHumano& AntesDe(int p);
 };
 
+// The ball's foreseen places a run of record searches asks for, each worked out once. A ball at a
+// carrier's feet is foreseen through the carrier's record, frame by frame, at every ask; a free
+// ball's prediction, once it reaches a tick, reads it as it was. Kept only while nothing moves
+// the ball, its carrier or the prediction (a search of one figure turned to several headings about
+// where he stands, the ball not his): a tick asked again then finds what the first ask found.
+class CPrevistasBalon {
+public:
+    explicit CPrevistasBalon(CBalon& b) : m_Balon(b) {}
+    CBalon& Balon() const { return m_Balon; }
+    C3DPoint operator()(int n);
+
+private:
+    static constexpr int kTicks = 64;
+    CBalon& m_Balon;
+    uint64_t m_nHechos = 0;
+    C3DPoint m_aPos[kTicks];
+};
+
 // A figure moves by its records' displacements and its steering: the moving object's velocity is
 // not kept for it (nothing reads a figure's), so it stays zero.
 class CHumanoSim : public CGFX3DMovingObject {
@@ -195,7 +213,9 @@ public:
     // could still find a record (false only when no record of the search meets the ball at any
     // heading: each one's contact point, turned about him, stays as far from the ball's and at the
     // same height).
-    bool ElegirRecepcion(bool marcado, bool* otroRumbo = nullptr);
+    // `previstas`, when given for this figure's ball, keeps the ball's places across the searches
+    // of a run (it is not used while the ball is his own).
+    bool ElegirRecepcion(bool marcado, bool* otroRumbo = nullptr, CPrevistasBalon* previstas = nullptr);
     // The strike record of a kind for a kick towards `t` at pace `ritmo` (a player's pass or shot
     // from his feet): among the kind's records with a contact window, those of the pace, falling to
     // the slower paces and then to the fastest above; within a pace one long or not by the distance
@@ -210,8 +230,9 @@ public:
     // frame lies by the ball's predicted place then (0.5 m for a ball carried, rolling or arriving
     // within 5 ticks; half the strike reach otherwise; 20 m under the user's control), the foot
     // going the ball's way (within 55 degrees) at the ball's height. The strike target is set ten
-    // swings of the foot beyond the contact point; the record is started at once.
-    bool ElegirTipo20();
+    // swings of the foot beyond the contact point; the record is started at once. `previstas` as
+    // for ElegirRecepcion.
+    bool ElegirTipo20(CPrevistasBalon* previstas = nullptr);
     // A kind-15 record timed to another human's kick (never the kind's last record): among those
     // whose first contact frame lies within two frames of `frames` - 1 (`frames`: the frames the
     // kicker still needs to his first contact frame, plus one), the one whose contact point, one
