@@ -2,9 +2,12 @@
 // thresholds, the speed cap and the pull-back of a kick beyond the kicker's reach.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "entorno_simulador.h"
+#include "simulator/presentation/humanosim.h"
 
 namespace {
 
@@ -178,6 +181,58 @@ TEST(BalonSimulador, ElBalonLlevadoSePreveALosPiesDelQueLoLleva)
     b.SoltarPoseedor();
     for (int k : {0, 10, 100})
         EXPECT_LT(b.PosicionPrevista(k).DistanciaXY(suelto), 0.3f) << k;
+}
+
+// A run of record searches keeps the ball's places it asks for: each is the prediction's own, bit
+// for bit, and asking through the kept places leaves the prediction as asking it directly would
+// (a flight is predicted a tick further at each first ask, and later asks read what it holds).
+TEST(BalonSimulador, LosLugaresGuardadosDeUnaBusquedaSonLosDeLaPrevision)
+{
+    const auto mismos = [](const C3DPoint& a, const C3DPoint& b) {
+        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+               std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+               std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+    };
+    const int asks[] = {12, 3, 4, 12, 70, -1, 0, 63, 64, 8, 3, 0, 40, 12, 20, 4};
+    struct Caso {
+        const char* nombre;
+        bool llevado;  // at the feet of a player running along +y, else a lofted kick in flight
+    };
+    for (const Caso& c : {Caso{"in flight", false}, Caso{"carried", true}}) {
+        SCOPED_TRACE(c.nombre);
+        simtest::CPartidoPrueba guardada, directa;
+        for (simtest::CPartidoPrueba* p : {&guardada, &directa}) {
+            CSimulador& s = *p->sim;
+            s.m_nEstado = CSimulador::kJuego;
+            CBalon& b = s.m_Balon;
+            b.SoltarPoseedor();
+            b.ColocarEn(C3DPoint(0, 0, 0));
+            b.Lanzar(C3DPoint(0.6f, 0.1f, 0.35f), 0.0f);
+            b.Move();
+            if (c.llevado) {
+                CJugadorSim& j = s.m_aEquipos[1].m_aJugadores[7];
+                j.m_Figura.m_p.reset();
+                j.PonerPosicion(C3DPoint(-20.0f, 5.0f, 0.0f));
+                j.m_fRumbo = 1.5707963f;
+                j.m_fVelocidad = 0.2f;
+                b.PonerPoseedor(&j);
+                b.PonerUltimoJugador(&j);
+            }
+        }
+        CBalon& bg = guardada.sim->m_Balon;
+        CBalon& bd = directa.sim->m_Balon;
+        CPrevistasBalon previstas(bg);
+        EXPECT_EQ(&previstas.Balon(), &bg);
+        for (int n : asks) {
+            const C3DPoint kept = previstas(n);
+            const C3DPoint asked = bd.PosicionPrevista(n);
+            EXPECT_TRUE(mismos(kept, asked)) << "tick " << n;
+            EXPECT_TRUE(mismos(kept, bg.PosicionPrevista(n))) << "tick " << n << " asked again";
+        }
+        // The two predictions went as far: every tick reads alike in both afterwards.
+        for (int n = 0; n < kTicksPrediccion; n += 7)
+            EXPECT_TRUE(mismos(bg.PosicionPrevista(n), bd.PosicionPrevista(n))) << "tick " << n << " after";
+    }
 }
 
 }  // namespace
