@@ -145,12 +145,26 @@ def informe(nombre, por_variante, causas=False):
         casa = sum(1 for f in a if f["gl"] > f["gv"])
         fila("first club at home: wins %", 100.0 * casa / len(a) if a else 0, None, "50-72 %, the underdog at least 8 %",
              "%.0f")
+        if "ajustel" in todos[0]:
+            # Each club over both grounds (the first is the first variant's home side): which of
+            # them commits the fouls and takes the bookings.
+            for nombre, en_a, en_b in (("first", "l", "v"), ("second", "v", "l")):
+                suyas = [(f, en_a) for f in a] + [(f, en_b) for f in b]
+                fila("%s club: aggression setting" % nombre, *media([f["ajuste" + c] for f, c in suyas]), "", "%.2f")
+                for clave, texto in (("faltas", "fouls committed"), ("amarillas", "yellow cards")):
+                    fila("%s club: %s a minute" % (nombre, texto),
+                         *media([f[clave + c] / f["minutos"] for f, c in suyas]), "", "%.3f")
     if "tirosl" in todos[0]:
         # Each side's own figures (the tactics' effects): home, then away.
         for c, lado in (("l", "home"), ("v", "away")):
             fila("%s side: shots a match" % lado, *media([f["tiros" + c] for f in todos]), "")
             fila("%s side: fouls committed a minute" % lado, *media([f["faltas" + c] / f["minutos"] for f in todos]), "",
                  "%.3f")
+            if "ajuste" + c in todos[0]:
+                fila("%s side: yellow cards a minute" % lado, *media([f["amarillas" + c] / f["minutos"] for f in todos]),
+                     "", "%.3f")
+                fila("%s side: aggression setting (0 soft, 2 hard)" % lado, *media([f["ajuste" + c] for f in todos]), "",
+                     "%.2f")
             fila("%s side: offsides against it a minute" % lado, *media([f["fj" + c] / f["minutos"] for f in todos]), "",
                  "%.3f")
             fila("%s side: offside traps sprung a match" % lado, *media([f["trampas" + c] for f in todos]), "")

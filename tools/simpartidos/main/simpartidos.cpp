@@ -1422,7 +1422,8 @@ int main(int argc, char** argv)
                             q, c.esquinasCuarto[q], q, c.cuartoTicks[q] / 1800.0, q, c.cuartoFaltas[q], q,
                             c.cuartoEntradas[q][0], q, c.cuartoEntradas[q][1], q, c.cuartoContactos[q], q,
                             c.cuartoManos[q] / 1800.0, q, c.cuartoTicks[q] > 0 ? c.cuartoEnergia[q] / c.cuartoTicks[q] : 0.0);
-            // Each side's own (suffix l home, v away): bookings, shots, fouls committed, passes and those
+            // Each side's own (suffix l home, v away): its aggression setting (0 soft, 1, 2 hard),
+            // bookings, shots, fouls committed, passes and those
             // completed, offsides given against it, offside traps sprung (and in open play, with the
             // rival's passes in their step-ups and the offsides judged at them), its outfield players' mean
             // depth along its attack in open play (m), and behind in the score from the second half
@@ -1430,7 +1431,9 @@ int main(int argc, char** argv)
             for (int lado = 0; lado < 2; ++lado) {
                 const SForma::SLado& l = forma.lados[lado];
                 const char c = lado == 0 ? 'l' : 'v';
-                std::printf(" amarillas%c=%d", c, l.amarillas);
+                const CEquipoControl* bloque = e[lado].m_pBloque;
+                std::printf(" ajuste%c=%d amarillas%c=%d", c, bloque ? bloque->m_anValores[CEquipoControl::kNumValores - 1] : -1,
+                            c, l.amarillas);
                 std::printf(" tiros%c=%d faltas%c=%d pases%c=%d pasesok%c=%d fj%c=%d trampas%c=%d trampasjuego%c=%d "
                             "pasestrampa%c=%d fjtrampa%c=%d prof%c=%.3f "
                             "minperd%c=%.3f tirosperd%c=%.0f profperd%c=%.3f minadel%c=%.3f tirosadel%c=%.0f profadel%c=%.3f",
