@@ -59,6 +59,33 @@ python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/falso.py" --setting "-
 python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/falso.py" --setting "-e {},1" --values 2 x="-w" > /dev/null 2>&1 &&
     fallo "a single value was taken"
 
+# A fixture at both grounds: each club's bookings and setting follow the club, not the ground. The
+# stand-in's club 4 plays hard (setting 2) and takes 3 bookings a match, club 17 soft (0) and 1,
+# whichever ground they play at; the home side's figures mix the two.
+cat > lados.py << 'EOF'
+#!/usr/bin/env python3
+import sys
+a = sys.argv[1:]
+n, s, l = int(a[a.index("-n") + 1]), int(a[a.index("-s") + 1]), int(a[a.index("-l") + 1])
+duro = l == 4
+for semilla in range(s, s + n):
+    print("fila semilla=%d gl=1 gv=0 tiros=12 tirospuerta=3 paradas=2 pases=80 pasesok=60 faltas=6 amarillas=4 "
+          "corners=1 bandas=4 fuerasjuego=0 penaltis=0 metros=900 minjugador=80 minutos=8 posl=50 posv=50 entradas=9 "
+          "ajustel=%d amarillasl=%d tirosl=6 faltasl=%d pasesl=40 pasesokl=30 fjl=0 trampasl=0 profl=0 minperdl=0 "
+          "ajustev=%d amarillasv=%d tirosv=6 faltasv=%d pasesv=40 pasesokv=30 fjv=0 trampasv=0 profv=0 minperdv=0"
+          % (semilla, 2 if duro else 0, 3 if duro else 1, 4 if duro else 2,
+             0 if duro else 2, 1 if duro else 3, 2 if duro else 4))
+EOF
+chmod +x lados.py
+salida=$(python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/lados.py" --jobs 3 --seeds 40 fuerte 2>&1) ||
+    fallo "tabla.py fuerte ended with an error: $salida"
+for esperado in "first club: aggression setting +2.00" "first club: yellow cards a minute +0.375" \
+    "first club: fouls committed a minute +0.500" "second club: aggression setting +0.00" \
+    "second club: yellow cards a minute +0.125" "home side: yellow cards a minute +0.250" \
+    "away side: aggression setting \(0 soft, 2 hard\) +1.00"; do
+    grep -qE "^  $esperado " <<< "$salida" || fallo "fuerte's table lacks '$esperado': $(grep -E 'club:|side: (yellow|aggr)' <<< "$salida")"
+done
+
 # The real program: the aggression setting through -S is the one -e sets (the fourth style value is
 # the set-up's last), and it changes the match; a name or value it cannot hand is refused.
 fila_real() { "$programa" -t -d 0 -n 1 -s 4 -w "$@" 2> errores | grep '^fila ' || { cat errores; echo none; }; }
@@ -67,6 +94,8 @@ por_s=$(fila_real -S 0:estilo4=2)
 blando=$(fila_real -S 0:estilo4=0)
 [ "$por_e" != none ] && [ "$por_e" = "$por_s" ] || fallo "-S 0:estilo4=2 is not -e 2,-1: '$por_s' against '$por_e'"
 [ "$por_s" != "$blando" ] || fallo "the home aggression 0 and 2 played the same match"
+# Each side's row carries the setting its players took.
+grep -qE ' ajustel=2 .* ajustev=0 ' <<< " $(fila_real -e 2,0) " || fallo "-e 2,0 not in the row: '$(fila_real -e 2,0)'"
 # Each side's bookings add up to the match's.
 "$programa" -t -d 0 -n 3 -s 1 -w -e 2,2 2> errores | grep '^fila ' > filas || cat errores
 [ "$(wc -l < filas)" -eq 3 ] || fallo "three matches gave $(wc -l < filas) rows"
