@@ -187,6 +187,51 @@ TEST_F(PruebaExplorador, UnTamanoFueraDeLasFuentesUsaLaDelExtremo)
     }
 }
 
+TEST_F(PruebaExplorador, UnaCeldaQueAbarcaMasColumnasQueElTopeSeDibujaComoEnElTope)
+{
+    // Each span made the library's table grid a cell a column (billions of them): the page is laid
+    // out and drawn as with a span of 1000, its texts kept. A span the page cannot mean is read as
+    // the library reads it (spaces and a plus sign first, entities decoded).
+    auto pagina = [&](const std::string& html) {
+        CrearFichero("ayuda/t.htm", html);
+        EXPECT_TRUE(m_Vista.SetHtml("ayuda\\t.htm"));
+        GFXRepintarTodo();
+        return std::make_pair(PixelesDeLaVista(), m_Vista.GetTextoPlano());
+    };
+    const std::string tabla = "<table border=1><tr><td>a</td><td>b</td></tr><tr><td @>c</td><th>d</th></tr></table>";
+    const std::string cajas = "<div style=\"display:table\"><div style=\"display:table-row\"><div>e</div>"
+                              "<div style=\"display:table-cell\" @>f</div></div></div>";
+    struct Caso {
+        const std::string& molde;  // '@' takes the span
+        const char* tramo;         // beyond the bound
+    };
+    const Caso casos[] = {{tabla, "colspan=2147483648"},      {tabla, "COLSPAN=\"99999999999999999999\""},
+                          {tabla, "colspan=\" +1001\""},      {tabla, "colspan=\"&#57;9999999\""},
+                          {cajas, "colspan=99999999"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tramo);
+        auto con = [&](const char* tramo) {
+            std::string html = c.molde;
+            html.replace(html.find('@'), 1, tramo);
+            return html;
+        };
+        const auto enElTope = pagina(con("colspan=1000"));
+        const int alto = m_Vista.GetAltoPagina();
+        const auto desmedida = pagina(con(c.tramo));
+        EXPECT_EQ(m_Vista.GetAltoPagina(), alto);
+        EXPECT_EQ(desmedida.second, enElTope.second);
+        EXPECT_TRUE(desmedida.first == enElTope.first) << "drawn as with a span of 1000";
+    }
+    // Within the bound a span stays the page's own: the cell after one of two columns is drawn
+    // beside it, after one of a thousand far to the right.
+    auto fila = [](const char* tramo) {
+        return std::string("<table border=1><tr><td>a</td><td>b</td><td>y</td></tr><tr><td ") + tramo +
+               ">c</td><td>x</td></tr></table>";
+    };
+    EXPECT_FALSE(pagina(fila("colspan=2")).first == pagina(fila("colspan=1000")).first);
+    EXPECT_FALSE(pagina(fila("colspan=999")).first == pagina(fila("colspan=2")).first);
+}
+
 TEST_F(PruebaExplorador, PaginaQueFalta)
 {
     EXPECT_FALSE(m_Vista.SetHtml("ayuda\\no_existe.htm"));

@@ -3,8 +3,13 @@
 #include "platform/lienzo/gfx/explorador.h"
 
 #include <litehtml/litehtml.h>
+// The table cell's element, which needs the library's own header before it.
+#include <litehtml/el_td.h>
+
+#include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -85,6 +90,40 @@ litehtml::context& ContextoExplorador()
     }();
     return *contexto;
 }
+
+// The most columns a table cell spans. The library makes a cell of its table's grid for every column
+// a cell spans, so that a page naming a span of millions ran the program out of memory; a larger
+// span is read as this one, as browsers bound it.
+constexpr long kTramoMaximoExplorador = 1000;
+const char* const kTextoTramoMaximoExplorador = "1000";
+
+// True for a column span ("colspan", on any element: a box shown as a table cell reads it too)
+// whose number, read as the library reads it, is beyond kTramoMaximoExplorador.
+bool TramoDesmedidoExplorador(const char* nombre, const char* valor)
+{
+    if (!nombre || !valor || strcasecmp(nombre, "colspan") != 0)
+        return false;
+    const char* p = valor;
+    while (std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    if (*p == '+')
+        ++p;
+    long n = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*p)) && n <= kTramoMaximoExplorador; ++p)
+        n = n * 10 + (*p - '0');
+    return n > kTramoMaximoExplorador;
+}
+
+// The library's element of a tag whose column span is brought to the bound as it is set.
+template <class Elemento>
+class CElementoTramoAcotado final : public Elemento {
+public:
+    explicit CElementoTramoAcotado(const std::shared_ptr<litehtml::document>& doc) : Elemento(doc) {}
+    void set_attr(const litehtml::tchar_t* nombre, const litehtml::tchar_t* valor) override
+    {
+        Elemento::set_attr(nombre, TramoDesmedidoExplorador(nombre, valor) ? kTextoTramoMaximoExplorador : valor);
+    }
+};
 
 }  // namespace
 
@@ -222,10 +261,19 @@ public:
         client.width = m_Vista.Width();
         client.height = m_Vista.Height();
     }
-    std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t*, const litehtml::string_map&,
-                                                      const std::shared_ptr<litehtml::document>&) override
+    // The library makes every element itself (null) but one whose column span is beyond the bound:
+    // a table cell stays one, any other tag gets the plain element.
+    std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t* etiqueta,
+                                                      const litehtml::string_map& atributos,
+                                                      const std::shared_ptr<litehtml::document>& doc) override
     {
-        return nullptr;
+        if (std::none_of(atributos.begin(), atributos.end(), [](const auto& a) {
+                return TramoDesmedidoExplorador(a.first.c_str(), a.second.c_str());
+            }))
+            return nullptr;
+        if (etiqueta && (!std::strcmp(etiqueta, "td") || !std::strcmp(etiqueta, "th")))
+            return std::make_shared<CElementoTramoAcotado<litehtml::el_td>>(doc);
+        return std::make_shared<CElementoTramoAcotado<litehtml::html_tag>>(doc);
     }
     void get_media_features(litehtml::media_features& media) const override
     {
