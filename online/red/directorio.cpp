@@ -34,6 +34,14 @@ void CopiarCampoDirectorio(char* destino, size_t capacidad, const uint8_t* campo
     destino[n] = 0;
 }
 
+// A request of one text: its type, then the text in a field of 129 bytes; false when the text is
+// longer than 128.
+bool PeticionTextoDirectorio(uint8_t (&p)[130], uint8_t tipo, const char* texto)
+{
+    p[0] = tipo;
+    return CampoDirectorio(p + 1, 129, texto, 128);
+}
+
 uint32_t U32Directorio(const uint8_t* p)
 {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
@@ -335,8 +343,8 @@ bool CClienteServidorIPs::RegistrarUsuario(const char* cuenta, const char* nombr
 
 bool CClienteServidorIPs::CambiarContrasena(const char* nueva)
 {
-    uint8_t p[130] = {kDirContrasena};
-    if (!CampoDirectorio(p + 1, 129, nueva, 128))
+    uint8_t p[130];
+    if (!PeticionTextoDirectorio(p, kDirContrasena, nueva))
         return false;
     m_bContrasenaRespondida = false;
     m_bContrasenaCambiada = false;
@@ -346,22 +354,23 @@ bool CClienteServidorIPs::CambiarContrasena(const char* nueva)
     return false;
 }
 
+bool CClienteServidorIPs::EnviarTextoEsperado(uint8_t tipo, const char* texto, bool& pendiente)
+{
+    uint8_t p[130];
+    if (pendiente || !PeticionTextoDirectorio(p, tipo, texto))
+        return false;
+    pendiente = Mandar(p, sizeof p);
+    return pendiente;
+}
+
 bool CClienteServidorIPs::EnviarTexto17(const char* texto)
 {
-    uint8_t p[130] = {kDirTexto17};
-    if (m_bTexto17Pendiente || !CampoDirectorio(p + 1, 129, texto, 128))
-        return false;
-    m_bTexto17Pendiente = Mandar(p, sizeof p);
-    return m_bTexto17Pendiente;
+    return EnviarTextoEsperado(kDirTexto17, texto, m_bTexto17Pendiente);
 }
 
 bool CClienteServidorIPs::EnviarTexto18(const char* texto)
 {
-    uint8_t p[130] = {kDirTexto18};
-    if (m_bTexto18Pendiente || !CampoDirectorio(p + 1, 129, texto, 128))
-        return false;
-    m_bTexto18Pendiente = Mandar(p, sizeof p);
-    return m_bTexto18Pendiente;
+    return EnviarTextoEsperado(kDirTexto18, texto, m_bTexto18Pendiente);
 }
 
 void CClienteServidorIPs::OlvidarBillete()

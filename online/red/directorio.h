@@ -157,6 +157,9 @@ private:
         uint32_t Total() const;
     };
     bool Mandar(const uint8_t* datos, int bytes);
+    // A request of one text that waits for its answer: refused while `pendiente` or for a text over
+    // 128; sent, `pendiente` until the answer.
+    bool EnviarTextoEsperado(uint8_t tipo, const char* texto, bool& pendiente);
     void TomarEntrada(const uint8_t* entrada);
 
     bool m_bConectado = false;

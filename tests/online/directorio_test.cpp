@@ -175,6 +175,64 @@ TEST_F(DirectorioCrudo, LoginConIdentificadorDe40NoSeEnvia)
     EXPECT_TRUE(m_Cliente.LoginAceptado());
 }
 
+// The requests of one text: the type, then the text in a field of 129 bytes (128 at the most and
+// its end), as long as the size table says; a longer text sends nothing. A type-17 or type-18
+// request waits for its answer before the next goes; a password change does not.
+TEST_F(DirectorioCrudo, LasPeticionesDeUnTextoSalenConSuTipoYSuCampo)
+{
+    Abrir(1);
+    struct Caso {
+        const char* que;
+        uint8_t tipo;
+        bool (CClienteServidorIPs::*enviar)(const char*);
+        bool (CClienteServidorIPs::*libre)() const;
+        bool esperaRespuesta;
+        std::vector<uint8_t> respuesta;
+    };
+    std::vector<uint8_t> respuesta17(131, 0);
+    respuesta17[0] = kDirTexto17Respuesta;
+    respuesta17[1] = 1;
+    const Caso casos[] = {
+        {"type 17", kDirTexto17, &CClienteServidorIPs::EnviarTexto17, &CClienteServidorIPs::Texto17Libre, true,
+         respuesta17},
+        {"type 18", kDirTexto18, &CClienteServidorIPs::EnviarTexto18, &CClienteServidorIPs::Texto18Libre, true,
+         {kDirTexto18Respuesta, 1}},
+        {"password", kDirContrasena, &CClienteServidorIPs::CambiarContrasena,
+         &CClienteServidorIPs::ContrasenaRespondida, false, {kDirContrasenaRespuesta, 1}},
+    };
+    const std::string largo(129, 'x'), justo(128, 'y');
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        EXPECT_FALSE((m_Cliente.*c.enviar)(largo.c_str()));
+        EXPECT_TRUE((m_Cliente.*c.libre)()) << "nothing to wait for";
+        EXPECT_TRUE(Peticion(1).empty()) << "nothing was sent";
+
+        ASSERT_TRUE((m_Cliente.*c.enviar)("ana"));
+        EXPECT_FALSE((m_Cliente.*c.libre)());
+        const std::vector<uint8_t> p = Peticion(130);
+        ASSERT_EQ(p.size(), static_cast<size_t>(TamanoPeticionDirectorio(c.tipo)));
+        EXPECT_EQ(p[0], c.tipo);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&p[1])), "ana");
+        EXPECT_TRUE(std::all_of(p.begin() + 4, p.end(), [](uint8_t b) { return b == 0; })) << "the field is cleared";
+
+        // A second one while the first is unanswered.
+        EXPECT_EQ((m_Cliente.*c.enviar)(justo.c_str()), !c.esperaRespuesta);
+        const std::vector<uint8_t> segunda = Peticion(130);
+        if (c.esperaRespuesta) {
+            EXPECT_TRUE(segunda.empty()) << "it waits for the answer";
+        } else {
+            ASSERT_EQ(segunda.size(), 130u);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(&segunda[1])), justo);
+            EXPECT_EQ(segunda[129], 0) << "128 letters and the end";
+        }
+        Contestar(c.respuesta);
+        EXPECT_TRUE((m_Cliente.*c.libre)());
+    }
+    EXPECT_TRUE(m_Cliente.Texto17Resultado());
+    EXPECT_TRUE(m_Cliente.Texto18Resultado());
+    EXPECT_TRUE(m_Cliente.ContrasenaCambiada());
+}
+
 TEST_F(DirectorioCrudo, RegistroContestado0SeConfirmaY3SeRechaza)
 {
     Abrir(2);
