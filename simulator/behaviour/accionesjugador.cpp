@@ -118,9 +118,32 @@ float CJugadorSim::VelocidadIrAPunto(float distancia, float cerca, float lejos, 
     return std::max(v, kVelocidadMinimaRampa);
 }
 
+C3DPoint CJugadorSim::PuntoSeguido(bool siguiendo, const C3DPoint& seguido, const C3DPoint& nuevo,
+                                   const C3DPoint& posicion)
+{
+    if (!siguiendo || DistanciaSuelo(nuevo, seguido) > kUmbralNuevoPunto ||
+        DistanciaSuelo(seguido, posicion) < kLlegadaPuntoSeguido)
+        return C3DPoint(nuevo.x, nuevo.y, 0.0f);
+    return seguido;
+}
+
+void CJugadorSim::IrAPuntoSeguido(const C3DPoint& p, int modo, float cerca, float lejos, float rampa)
+{
+    // In his own penalty area, or sent into it, he follows every shift: a point left behind there
+    // leaves a rival free in front of his goal. So he does with the ball near him: his place is
+    // then part of the play (a stale point beside a loose ball gives the rival a free run).
+    const bool siguiendo = m_bPuntoSeguido != 0 && !EnAreaPropia(p) && !EnAreaPropia(Posicion()) &&
+                           m_fDistBalon >= kBalonCercaPuntoSeguido;
+    const C3DPoint meta = PuntoSeguido(siguiendo, m_vPuntoSeguido, p, Posicion());
+    IrAPunto(meta, modo, cerca, lejos, rampa);
+    m_vPuntoSeguido = meta;
+    m_bPuntoSeguido = 1;
+}
+
 void CJugadorSim::IrAPunto(const C3DPoint& p, int modo, float cerca, float lejos, float rampa)
 {
     (void)modo;
+    m_bPuntoSeguido = 0;
     CSimulador* s = Simulador();
     const bool abierto = s && s->m_nEstado == CSimulador::kJuego;
     // Made whole at once: the steps read its x and y as one, which two stores apart would hold up.
@@ -676,7 +699,7 @@ void CJugadorSim::EjecutarAccion()
             f = C3DPoint(w * bw.x + (1.0f - w) * f.x, w * bw.y + (1.0f - w) * f.y, 0.0f);
         }
         m_vPuntoFormacion = f;
-        IrAPunto(f, modo, 0.0f, kCarreraViva, 6.0f);
+        IrAPuntoSeguido(f, modo, 0.0f, kCarreraViva, 6.0f);
         ComentarioApoyo(poseedor);
         break;
     }
@@ -885,7 +908,7 @@ void CJugadorSim::EjecutarAccion()
         m_vDestino = f;
         m_vPuntoFormacion = f;
         if (s->m_nTicksTrasReanudar == 0)
-            IrAPunto(f, 0, 0.0f, kSprint, RampaApoyo(m_nDemarcacion));
+            IrAPuntoSeguido(f, 0, 0.0f, kSprint, RampaApoyo(m_nDemarcacion));
         if (EnFueraDeJuego() && Random() % 1000 < 100 &&
             (AleatorioEntre(0, 999) > 4 || m_fDistCercanoRival >= 8.0f ||
              (m_fDistPorteriaRival >= 40.0f && m_fDistBalon >= 15.0f)))

@@ -344,6 +344,7 @@ void CJugadorSim::ResetPosition(uint32_t estado)
     // An aim under way and the targets of a ball he was meeting lapse with the stoppage.
     m_bApuntandoAlto = m_bApuntandoDisparo = m_bVaselina = 0;
     m_vObjetivoBalon = m_vObjetivoBalon2 = C3DPoint();
+    m_bPuntoSeguido = 0;
     CalcularPosicionesBase();
     // One taking part in his team's running move keeps to it (unless he takes the restart).
     if (EnJugadaEquipo() && s && s->m_pEjecutor != this)

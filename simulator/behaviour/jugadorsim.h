@@ -699,6 +699,19 @@ public:
     // the pitch. A locked goalkeeper is set on the point facing the line from his goal to the ball.
     void IrAPunto(const C3DPoint& p, int modo, float cerca, float lejos, float rampa);
     static float VelocidadIrAPunto(float distancia, float cerca, float lejos, float rampa);
+    // Keeping his shape (actions 24 and 43) he runs on to the point he set out for while the
+    // shape's point stays within kUmbralNuevoPunto of it, and takes the new one once it has moved
+    // farther or he has got there (within kLlegadaPuntoSeguido): the shape's point shifts with the
+    // ball and the rivals every tick, and chasing each shift ran him end to end behind it. In his
+    // own penalty area, with the shape's point there, or with the ball within kBalonCercaPuntoSeguido
+    // of him, he follows every shift.
+    void IrAPuntoSeguido(const C3DPoint& p, int modo, float cerca, float lejos, float rampa);
+    static C3DPoint PuntoSeguido(bool siguiendo, const C3DPoint& seguido, const C3DPoint& nuevo, const C3DPoint& posicion);
+    static constexpr float kUmbralNuevoPunto = 5.0f;
+    static constexpr float kLlegadaPuntoSeguido = 0.5f;
+    static constexpr float kBalonCercaPuntoSeguido = 10.0f;  // the ball nearer: he follows every shift
+    C3DPoint m_vPuntoSeguido;       // the point IrAPuntoSeguido runs him to
+    uint8_t m_bPuntoSeguido = 0;    // m_vPuntoSeguido holds; cleared by any other run and by placement
     // One tick's steering towards a point at the wanted speed. The first of AvanzarHacia and
     // GirarHaciaAngulo to run in a tick moves him; later calls in that tick do nothing. A goalkeeper
     // within 15 m of his goal line's centre goes no faster than the running threshold and, inside

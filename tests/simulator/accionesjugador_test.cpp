@@ -582,6 +582,89 @@ TEST(AccionesJugador, ApoyoSinPasarLaLineaDelFueraDeJuego)
     }
 }
 
+// The point a player keeping his shape runs to: the one he set out for while the shape's point
+// stays within 5 m of it, the new one once it has moved farther, once he has got within half a
+// metre of his, or when he was not following one.
+TEST(AccionesJugador, ElPuntoSeguidoCambiaSoloSiSeAleja)
+{
+    const C3DPoint seguido(10.0f, 5.0f, 0.0f);
+    struct Caso {
+        const char* nombre;
+        bool siguiendo;
+        C3DPoint nuevo, posicion;
+        bool cambia;  // he takes the new point
+    };
+    const Caso casos[] = {
+        {"no point held yet", false, C3DPoint(11.0f, 5.0f, 0.0f), C3DPoint(0.0f, 0.0f, 0.0f), true},
+        {"shifted 1 m", true, C3DPoint(11.0f, 5.0f, 0.0f), C3DPoint(0.0f, 0.0f, 0.0f), false},
+        {"shifted 4.9 m across", true, C3DPoint(10.0f, 9.9f, 0.0f), C3DPoint(0.0f, 0.0f, 0.0f), false},
+        {"shifted 5.1 m across", true, C3DPoint(10.0f, 10.1f, 0.0f), C3DPoint(0.0f, 0.0f, 0.0f), true},
+        {"shifted 4 m along and 3.5 m across (5.32 m)", true, C3DPoint(14.0f, 8.5f, 0.0f), C3DPoint(0.0f, 0.0f, 0.0f), true},
+        {"shifted 1 m, he stands 0.4 m from his", true, C3DPoint(11.0f, 5.0f, 0.0f), C3DPoint(10.4f, 5.0f, 0.0f), true},
+        {"shifted 1 m, he stands 0.6 m from his", true, C3DPoint(11.0f, 5.0f, 0.0f), C3DPoint(10.0f, 4.4f, 0.0f), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const C3DPoint p = CJugadorSim::PuntoSeguido(c.siguiendo, seguido, c.nuevo, c.posicion);
+        const C3DPoint esperado = c.cambia ? c.nuevo : seguido;
+        EXPECT_FLOAT_EQ(p.x, esperado.x);
+        EXPECT_FLOAT_EQ(p.y, esperado.y);
+    }
+}
+
+// Supporting the side on the ball (action 43) with the shape's point held at the rivals' offside
+// line ahead of him: as the line moves up he keeps running to the point he set out for (his
+// steering point) until the line lies more than 5 m from it, then takes the line's; the shape's
+// point itself (m_vDestino) follows the line every tick. Another run of his (here a press) or a
+// placement lets the next support run take the shape's point at once. Standing in his own
+// penalty area he takes every shift of it.
+TEST(AccionesJugador, ElApoyoSigueSuPuntoHastaQueLaFormacionSeAleja)
+{
+    AccionesPrueba t;
+    CJugadorSim& yo = t.nos.m_aJugadores[6];
+    t.b.PonerPoseedor(&t.nos.m_aJugadores[4]);
+    auto tick = [&](float linea) {
+        t.ellos.m_fLineaFueraJuego = linea;
+        yo.m_bMovido = 0;
+        yo.EjecutarAccion();
+        EXPECT_FLOAT_EQ(yo.m_vDestino.x, linea) << "the shape's point at the line";
+    };
+    ASSERT_TRUE(yo.AtacaHaciaMasX());
+    yo.PonerPosicion(C3DPoint(-35.0f, yo.m_fY, 0.0f));  // onside, just outside his own area
+    ASSERT_FALSE(yo.EnAreaPropia(yo.Posicion()));
+    yo.PonerAccion(43, 150);
+    tick(-30.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -30.0f) << "the first point is the shape's";
+    for (float l : {-28.5f, -27.0f, -25.5f}) {
+        tick(l);
+        EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -30.0f) << "held with the line at " << l;
+    }
+    tick(-24.5f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -24.5f) << "5.5 m on: the new point";
+    tick(-23.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -24.5f) << "held from there";
+
+    yo.m_bMovido = 0;
+    yo.IrAPunto(C3DPoint(-35.0f, yo.m_fY, 0.0f), 0, 0.14f, 0.14f, 6.0f);
+    tick(-22.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -22.0f) << "after another run, the shape's point at once";
+    tick(-21.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -22.0f);
+    yo.ResetPosition(CSimulador::kJuego);
+    yo.PonerAccion(43, 150);
+    tick(-20.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -20.0f) << "after a placement, the shape's point at once";
+
+    // In his own penalty area (the line drawn back to its edge): every shift taken.
+    yo.PonerPosicion(C3DPoint(-45.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(yo.EnAreaPropia(yo.Posicion()));
+    yo.PonerAccion(43, 150);
+    for (float l : {-38.0f, -37.0f, -36.0f}) {
+        tick(l);
+        EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, l) << "in his area, the line at " << l;
+    }
+}
+
 // Evading the nearest rival (action 31): 2 m on from him along the way from him to the player,
 // turned by the angle to the rivals' goal less his heading over a tenth of the distance to it; a
 // player on that goal's centre (or within 0.1 m of it) divides by 0.01, never by nothing. Worked
