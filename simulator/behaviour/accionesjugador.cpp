@@ -127,15 +127,27 @@ C3DPoint CJugadorSim::PuntoSeguido(bool siguiendo, const C3DPoint& seguido, cons
     return seguido;
 }
 
+bool CJugadorSim::SigueSuPunto(const C3DPoint& p) const
+{
+    // In either penalty area, or sent into one, he follows every shift: a point left behind there
+    // leaves a rival free in front of his goal, or him short of a cross in front of the rivals'.
+    // So he does with the ball near him (his place is then part of the play: a stale point beside
+    // a loose ball gives the rival a free run), and once the point he set out for lies beyond the
+    // rivals' offside line.
+    if (m_bPuntoSeguido == 0 || EnAreaPropia(p) || EnAreaPropia(Posicion()) || EnAreaRival(p) ||
+        EnAreaRival(Posicion()) || m_fDistBalon < kBalonCercaPuntoSeguido)
+        return false;
+    const CSimulador* s = Simulador();
+    return !s || EnSentidoAtaque(m_vPuntoSeguido.x - s->m_aEquipos[1 - (m_nEquipo & 1)].m_fLineaFueraJuego) <= 0.0f;
+}
+
 void CJugadorSim::IrAPuntoSeguido(const C3DPoint& p, int modo, float cerca, float lejos, float rampa)
 {
-    // In his own penalty area, or sent into it, he follows every shift: a point left behind there
-    // leaves a rival free in front of his goal. So he does with the ball near him: his place is
-    // then part of the play (a stale point beside a loose ball gives the rival a free run).
-    const bool siguiendo = m_bPuntoSeguido != 0 && !EnAreaPropia(p) && !EnAreaPropia(Posicion()) &&
-                           m_fDistBalon >= kBalonCercaPuntoSeguido;
+    const bool siguiendo = SigueSuPunto(p);
     const C3DPoint meta = PuntoSeguido(siguiendo, m_vPuntoSeguido, p, Posicion());
-    IrAPunto(meta, modo, cerca, lejos, rampa);
+    // Running on to the point he keeps he goes no faster than a lively run: the sprint is for the
+    // play near the ball.
+    IrAPunto(meta, modo, cerca, siguiendo ? std::min(lejos, kCarreraViva) : lejos, rampa);
     m_vPuntoSeguido = meta;
     m_bPuntoSeguido = 1;
 }

@@ -702,10 +702,12 @@ public:
     // Keeping his shape (actions 24 and 43) he runs on to the point he set out for while the
     // shape's point stays within kUmbralNuevoPunto of it, and takes the new one once it has moved
     // farther or he has got there (within kLlegadaPuntoSeguido): the shape's point shifts with the
-    // ball and the rivals every tick, and chasing each shift ran him end to end behind it. In his
-    // own penalty area, with the shape's point there, or with the ball within kBalonCercaPuntoSeguido
-    // of him, he follows every shift.
+    // ball and the rivals every tick, and chasing each shift ran him end to end behind it. Keeping
+    // his point he goes no faster than a lively run. SigueSuPunto says when he keeps it: not in
+    // either penalty area or with the shape's point there, not with the ball within
+    // kBalonCercaPuntoSeguido of him, not once his point lies beyond the rivals' offside line.
     void IrAPuntoSeguido(const C3DPoint& p, int modo, float cerca, float lejos, float rampa);
+    bool SigueSuPunto(const C3DPoint& p) const;
     static C3DPoint PuntoSeguido(bool siguiendo, const C3DPoint& seguido, const C3DPoint& nuevo, const C3DPoint& posicion);
     static constexpr float kUmbralNuevoPunto = 5.0f;
     static constexpr float kLlegadaPuntoSeguido = 0.5f;

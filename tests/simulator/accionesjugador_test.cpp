@@ -665,6 +665,77 @@ TEST(AccionesJugador, ElApoyoSigueSuPuntoHastaQueLaFormacionSeAleja)
     }
 }
 
+// When a man keeping his shape keeps the point he set out for (he attacks towards +x, the
+// rivals' offside line at 20): with a point held, away from the ball and both penalty areas, and
+// with his point onside. Each case changes one thing from the first.
+TEST(AccionesJugador, SigueSuPuntoLejosDelBalonFueraDeLasAreasYEnJuego)
+{
+    struct Caso {
+        const char* nombre;
+        bool conPunto;       // a point held from his last tick
+        C3DPoint posicion, punto, seguido;  // where he stands, the shape's point, his held point
+        float distBalon;
+        bool sigue;
+    };
+    const C3DPoint medio(-10.0f, 25.0f, 0.0f), cerca(-8.0f, 24.0f, 0.0f), seguido(-6.0f, 22.0f, 0.0f);
+    const Caso casos[] = {
+        {"away from the ball and the areas", true, medio, cerca, seguido, 30.0f, true},
+        {"no point held yet", false, medio, cerca, seguido, 30.0f, false},
+        {"the ball 10 m off", true, medio, cerca, seguido, 10.0f, true},
+        {"the ball 9 m off", true, medio, cerca, seguido, 9.0f, false},
+        {"standing in his own area", true, C3DPoint(-40.0f, 5.0f, 0.0f), cerca, seguido, 30.0f, false},
+        {"the shape's point in his own area", true, medio, C3DPoint(-40.0f, 5.0f, 0.0f), seguido, 30.0f, false},
+        {"standing in the rivals' area", true, C3DPoint(40.0f, 5.0f, 0.0f), cerca, seguido, 30.0f, false},
+        {"the shape's point in the rivals' area", true, medio, C3DPoint(40.0f, 5.0f, 0.0f), seguido, 30.0f, false},
+        {"his point at the offside line", true, medio, cerca, C3DPoint(20.0f, 22.0f, 0.0f), 30.0f, true},
+        {"his point beyond the offside line", true, medio, cerca, C3DPoint(20.5f, 22.0f, 0.0f), 30.0f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AccionesPrueba t;
+        CJugadorSim& yo = t.nos.m_aJugadores[6];
+        ASSERT_TRUE(yo.AtacaHaciaMasX());
+        t.ellos.m_fLineaFueraJuego = 20.0f;
+        yo.PonerPosicion(c.posicion);
+        yo.m_fDistBalon = c.distBalon;
+        yo.m_vPuntoSeguido = c.seguido;
+        yo.m_bPuntoSeguido = c.conPunto ? 1 : 0;
+        EXPECT_EQ(yo.SigueSuPunto(c.punto), c.sigue);
+    }
+}
+
+// Supporting the side on the ball (action 43) with his shape's point at the rivals' offside line
+// 35 m ahead, a fast man (8.1 m/s) keeping his point as the line moves up goes no faster than a
+// lively run (7.6 m/s); with the ball within 10 m of him he takes each shift at his top speed.
+TEST(AccionesJugador, QuienSigueSuPuntoNoVaMasRapidoQueUnaCarreraViva)
+{
+    constexpr float kRapido = 0.27f;  // his top speed, a tick
+    for (const float distBalon : {30.0f, 9.0f}) {
+        SCOPED_TRACE(distBalon);
+        AccionesPrueba t;
+        CJugadorSim& yo = t.nos.m_aJugadores[6];
+        t.b.PonerPoseedor(&t.nos.m_aJugadores[4]);
+        ASSERT_TRUE(yo.AtacaHaciaMasX());
+        yo.PonerPosicion(C3DPoint(-45.0f, 25.0f, 0.0f));
+        ASSERT_FALSE(yo.EnAreaPropia(yo.Posicion()));
+        yo.m_fVelocidadMax = kRapido;
+        yo.m_fDistBalon = distBalon;
+        yo.PonerAccion(43, 150);
+        for (const float l : {-10.0f, -8.5f}) {
+            t.ellos.m_fLineaFueraJuego = l;
+            yo.m_bMovido = 0;
+            yo.EjecutarAccion();
+            ASSERT_FLOAT_EQ(yo.m_vDestino.x, l) << "the shape's point at the line";
+        }
+        const bool sigue = distBalon >= 10.0f;
+        EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, sigue ? -10.0f : -8.5f);
+        if (sigue)
+            EXPECT_LT(yo.m_fVelocidadDeseada, 0.255f) << "no faster than a lively run";
+        else
+            EXPECT_FLOAT_EQ(yo.m_fVelocidadDeseada, kRapido) << "at his top speed";
+    }
+}
+
 // Evading the nearest rival (action 31): 2 m on from him along the way from him to the player,
 // turned by the angle to the rivals' goal less his heading over a tenth of the distance to it; a
 // player on that goal's centre (or within 0.1 m of it) divides by 0.01, never by nothing. Worked
