@@ -1,6 +1,9 @@
 // The saved game: the whole-game and manager-list bodies and the slot files.
 #include "club/partidaguardada.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -656,30 +659,114 @@ bool LeerCuerpoListaManagers(CNXInputStream& f, bool basica, bool temporadaAlAsi
     return bien;
 }
 
+namespace {
+
+// A file as the system knows it by its path: every rewrite, rename or replacement of it changes one
+// of these at least (its change time, which no program sets, on any write).
+struct SHuellaFichero {
+    std::string real;
+    bool existe = false;
+    int64_t tam = 0, modificado = 0, cambiado = 0;
+    uint64_t dispositivo = 0, nodo = 0;
+    bool operator==(const SHuellaFichero&) const = default;
+};
+
+int64_t Nanosegundos(const struct timespec& t)
+{
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+SHuellaFichero HuellaDe(std::string real)
+{
+    SHuellaFichero h;
+    h.real = std::move(real);
+    struct stat st {};
+    if (::stat(h.real.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return h;
+    h.existe = true;
+    h.tam = static_cast<int64_t>(st.st_size);
+    h.modificado = Nanosegundos(st.st_mtim);
+    h.cambiado = Nanosegundos(st.st_ctim);
+    h.dispositivo = static_cast<uint64_t>(st.st_dev);
+    h.nodo = static_cast<uint64_t>(st.st_ino);
+    return h;
+}
+
+// Whether a file's times may still move within the tick they show: a file changed in the last
+// seconds can be changed again with the same times (the system's clock for them is coarse).
+bool CambioReciente(const SHuellaFichero& h, int64_t ahora)
+{
+    constexpr int64_t kMargen = 2'000'000'000;  // 2 s
+    return h.existe && (h.cambiado > ahora - kMargen || h.modificado > ahora - kMargen);
+}
+
+// This thread's last checksum of the database and the files it was summed from, each taken before
+// it was read (a file changed while it was read is then summed again next time). Kept only when no
+// file had changed in the last seconds.
+struct SChecksumBaseDatos {
+    bool hecho = false;
+    std::vector<SHuellaFichero> huellas;
+    uint32_t crc = 0;
+};
+thread_local SChecksumBaseDatos t_ChecksumBaseDatos;
+
+int64_t (*g_pRelojChecksum)() = nullptr;
+
+}  // namespace
+
+void SetRelojChecksumBaseDatos(int64_t (*reloj)())
+{
+    g_pRelojChecksum = reloj;
+}
+
 uint32_t ChecksumBaseDatos()
 {
-    uint32_t crc = 0;
-    std::vector<uint8_t> bytes;
-    for (const char* archivo : {"dbdat\\est00022.fdi", "dbdat\\ent00022.fdi", "dbdat\\jug00022.fdi", "dbdat\\eq00022.fdi"}) {
-        crc = Crc32(archivo, std::strlen(archivo), crc);
-        if (LeerFicheroEntero(archivo, bytes))
-            crc = Crc32(bytes.data(), bytes.size(), crc);
+    // Every save asks for it, and the archives (some 7 MB) do not change while a game is played:
+    // the files are known first by where they lie and their times, and read and summed only when
+    // one of them is not as it was at the last sum. An archive that cannot be found is summed by
+    // its name alone.
+    static const char* const kArchivos[] = {"dbdat\\est00022.fdi", "dbdat\\ent00022.fdi", "dbdat\\jug00022.fdi",
+                                            "dbdat\\eq00022.fdi"};
+    struct timespec reloj {};
+    ::clock_gettime(CLOCK_REALTIME, &reloj);
+    const int64_t ahora = g_pRelojChecksum ? g_pRelojChecksum() : Nanosegundos(reloj);
+    std::vector<SHuellaFichero> huellas;
+    for (const char* archivo : kArchivos) {
+        std::string real;
+        huellas.push_back(ResolverRuta(archivo, real) ? HuellaDe(std::move(real)) : SHuellaFichero{});
     }
+    std::vector<std::string> nombres;
     std::string carpeta;
     if (ResolverRuta("dbdat\\editor", carpeta)) {
-        std::vector<std::string> nombres;
         std::error_code ec;
         for (const auto& entrada : std::filesystem::directory_iterator(carpeta, ec))
             if (entrada.is_regular_file(ec))
                 nombres.push_back(entrada.path().filename().string());
         std::sort(nombres.begin(), nombres.end());
-        for (const std::string& nombre : nombres) {
-            crc = Crc32(nombre.data(), nombre.size(), crc);
-            if (!LeerFicheroRealEntero(carpeta + "/" + nombre, bytes))
-                bytes.clear();
-            crc = Crc32(bytes.data(), bytes.size(), crc);
-        }
+        for (const std::string& nombre : nombres)
+            huellas.push_back(HuellaDe(carpeta + "/" + nombre));
     }
+    SChecksumBaseDatos& guardado = t_ChecksumBaseDatos;
+    if (guardado.hecho && guardado.huellas == huellas)
+        return guardado.crc;
+
+    uint32_t crc = 0;
+    std::vector<uint8_t> bytes;
+    for (std::size_t i = 0; i < std::size(kArchivos); ++i) {
+        crc = Crc32(kArchivos[i], std::strlen(kArchivos[i]), crc);
+        if (!huellas[i].real.empty() && LeerFicheroRealEntero(huellas[i].real, bytes))
+            crc = Crc32(bytes.data(), bytes.size(), crc);
+    }
+    for (std::size_t k = 0; k < nombres.size(); ++k) {
+        crc = Crc32(nombres[k].data(), nombres[k].size(), crc);
+        if (!LeerFicheroRealEntero(huellas[std::size(kArchivos) + k].real, bytes))
+            bytes.clear();
+        crc = Crc32(bytes.data(), bytes.size(), crc);
+    }
+    guardado.hecho = std::none_of(huellas.begin(), huellas.end(),
+                                  [ahora](const SHuellaFichero& h) { return CambioReciente(h, ahora); });
+    guardado.huellas = std::move(huellas);
+    guardado.crc = crc;
     return crc;
 }
 

@@ -88,7 +88,12 @@ bool LeerCuerpoListaManagers(CNXInputStream& f, bool basica = false, bool tempor
 // ---- The file ----
 // Checksum of "dbdat\est00022.fdi", "ent00022.fdi", "jug00022.fdi",
 // "eq00022.fdi" and every file of "dbdat\editor" (name and bytes, by name).
+// Summed again only when one of those files is not where and as it was at the last sum of this
+// thread (size, times, file number), or changed within the seconds before that sum.
 uint32_t ChecksumBaseDatos();
+// The clock, in nanoseconds since 1970, that tells the checksum how recently a file changed; null
+// gives the system's. For tests.
+void SetRelojChecksumBaseDatos(int64_t (*reloj)());
 // "save\partida%02u.sav" of a slot 0..8.
 std::string RutaPartidaGuardada(int ranura);
 // The whole file of the game as it stands (header and body).
