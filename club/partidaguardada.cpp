@@ -1,9 +1,6 @@
 // The saved game: the whole-game and manager-list bodies and the slot files.
 #include "club/partidaguardada.h"
 
-#include <sys/stat.h>
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +22,7 @@
 #include "core/fechasconvocatoria.h"
 #include "core/flujomemoria.h"
 #include "core/humanoequipo.h"
+#include "core/identidadfichero.h"
 #include "core/jugadorsecciones.h"
 #include "core/listaequipos.h"
 #include "core/manager.h"
@@ -661,51 +659,12 @@ bool LeerCuerpoListaManagers(CNXInputStream& f, bool basica, bool temporadaAlAsi
 
 namespace {
 
-// A file as the system knows it by its path: every rewrite, rename or replacement of it changes one
-// of these at least (its change time, which no program sets, on any write).
-struct SHuellaFichero {
-    std::string real;
-    bool existe = false;
-    int64_t tam = 0, modificado = 0, cambiado = 0;
-    uint64_t dispositivo = 0, nodo = 0;
-    bool operator==(const SHuellaFichero&) const = default;
-};
-
-int64_t Nanosegundos(const struct timespec& t)
-{
-    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-SHuellaFichero HuellaDe(std::string real)
-{
-    SHuellaFichero h;
-    h.real = std::move(real);
-    struct stat st {};
-    if (::stat(h.real.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return h;
-    h.existe = true;
-    h.tam = static_cast<int64_t>(st.st_size);
-    h.modificado = Nanosegundos(st.st_mtim);
-    h.cambiado = Nanosegundos(st.st_ctim);
-    h.dispositivo = static_cast<uint64_t>(st.st_dev);
-    h.nodo = static_cast<uint64_t>(st.st_ino);
-    return h;
-}
-
-// Whether a file's times may still move within the tick they show: a file changed in the last
-// seconds can be changed again with the same times (the system's clock for them is coarse).
-bool CambioReciente(const SHuellaFichero& h, int64_t ahora)
-{
-    constexpr int64_t kMargen = 2'000'000'000;  // 2 s
-    return h.existe && (h.cambiado > ahora - kMargen || h.modificado > ahora - kMargen);
-}
-
 // This thread's last checksum of the database and the files it was summed from, each taken before
 // it was read (a file changed while it was read is then summed again next time). Kept only when no
 // file had changed in the last seconds.
 struct SChecksumBaseDatos {
     bool hecho = false;
-    std::vector<SHuellaFichero> huellas;
+    std::vector<SIdentidadFichero> huellas;
     uint32_t crc = 0;
 };
 thread_local SChecksumBaseDatos t_ChecksumBaseDatos;
@@ -727,13 +686,11 @@ uint32_t ChecksumBaseDatos()
     // its name alone.
     static const char* const kArchivos[] = {"dbdat\\est00022.fdi", "dbdat\\ent00022.fdi", "dbdat\\jug00022.fdi",
                                             "dbdat\\eq00022.fdi"};
-    struct timespec reloj {};
-    ::clock_gettime(CLOCK_REALTIME, &reloj);
-    const int64_t ahora = g_pRelojChecksum ? g_pRelojChecksum() : Nanosegundos(reloj);
-    std::vector<SHuellaFichero> huellas;
+    const int64_t ahora = g_pRelojChecksum ? g_pRelojChecksum() : AhoraNanosegundos();
+    std::vector<SIdentidadFichero> huellas;
     for (const char* archivo : kArchivos) {
         std::string real;
-        huellas.push_back(ResolverRuta(archivo, real) ? HuellaDe(std::move(real)) : SHuellaFichero{});
+        huellas.push_back(ResolverRuta(archivo, real) ? IdentidadFicheroReal(std::move(real)) : SIdentidadFichero{});
     }
     std::vector<std::string> nombres;
     std::string carpeta;
@@ -744,7 +701,7 @@ uint32_t ChecksumBaseDatos()
                 nombres.push_back(entrada.path().filename().string());
         std::sort(nombres.begin(), nombres.end());
         for (const std::string& nombre : nombres)
-            huellas.push_back(HuellaDe(carpeta + "/" + nombre));
+            huellas.push_back(IdentidadFicheroReal(carpeta + "/" + nombre));
     }
     SChecksumBaseDatos& guardado = t_ChecksumBaseDatos;
     if (guardado.hecho && guardado.huellas == huellas)
@@ -763,8 +720,7 @@ uint32_t ChecksumBaseDatos()
             bytes.clear();
         crc = Crc32(bytes.data(), bytes.size(), crc);
     }
-    guardado.hecho = std::none_of(huellas.begin(), huellas.end(),
-                                  [ahora](const SHuellaFichero& h) { return CambioReciente(h, ahora); });
+    guardado.hecho = !AlgunoReciente(huellas, ahora);
     guardado.huellas = std::move(huellas);
     guardado.crc = crc;
     return crc;

@@ -15,40 +15,12 @@
 #include <vector>
 
 #include "competitions/controlpartido.h"
+#include "core/identidadfichero.h"
 #include "core/opcionespartido.h"
 #include "platform/win/rutas.h"
 #include "simulator/simulador.h"
 
 namespace {
-
-// What a load read from one file of the game folder: where it lies, and whether and as what it was
-// there (a file replaced or written again since has another size, time or number).
-struct SIdentidadFichero {
-    std::string real;
-    bool bExiste = false;
-    int64_t nTam = 0, nModificado = 0, nCambiado = 0;
-    uint64_t nDispositivo = 0, nNodo = 0;
-    bool operator==(const SIdentidadFichero&) const = default;
-};
-
-int64_t NanosegundosDe(const struct timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
-
-SIdentidadFichero IdentidadFichero(const char* ruta)
-{
-    SIdentidadFichero id;
-    if (!ruta || !*ruta || !ResolverRuta(ruta, id.real))
-        return id;
-    struct stat st {};
-    if (::stat(id.real.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return id;
-    id.bExiste = true;
-    id.nTam = static_cast<int64_t>(st.st_size);
-    id.nModificado = NanosegundosDe(st.st_mtim);
-    id.nCambiado = NanosegundosDe(st.st_ctim);
-    id.nDispositivo = static_cast<uint64_t>(st.st_dev);
-    id.nNodo = static_cast<uint64_t>(st.st_ino);
-    return id;
-}
 
 // Whether a load of the catalogue can read no file: every record's file lies in simuldat and the
 // game folder has no such folder (in any spelling).
@@ -83,22 +55,6 @@ std::vector<SIdentidadFichero> IdentidadesCarga(const SCatalogoAnimaciones& c, c
     }
     ids.push_back(IdentidadFichero(esqueleto.c_str()));
     return ids;
-}
-
-// A file's times are only as fine as the system's clock tick: one written again within the same
-// tick at the same size would look unchanged. A set read from a file written in the last two
-// seconds is therefore not kept.
-constexpr int64_t kMargenReciente = 2000000000;
-
-bool AlgunoReciente(const std::vector<SIdentidadFichero>& ids)
-{
-    struct timespec ahora {};
-    ::clock_gettime(CLOCK_REALTIME, &ahora);
-    const int64_t limite = NanosegundosDe(ahora) - kMargenReciente;
-    for (const SIdentidadFichero& id : ids)
-        if (id.bExiste && id.nModificado > limite)
-            return true;
-    return false;
 }
 
 // Every record to be loaded at the start whose file was there stands loaded: a damaged file is not
@@ -215,7 +171,7 @@ void CSimulador::CargarAnimaciones()
             auto h = std::make_unique<SAnimacionesHechas>();
             h->sEsqueleto = set.FicheroEsqueleto();
             h->aFicheros = IdentidadesCarga(c, h->sEsqueleto);
-            if (!AlgunoReciente(h->aFicheros) && SinDanos(set, c, h->aFicheros)) {
+            if (!AlgunoReciente(h->aFicheros, AhoraNanosegundos()) && SinDanos(set, c, h->aFicheros)) {
                 h->aCatalogo.assign(c.pRegistros, c.pRegistros + c.nNum);
                 h->bInterpolada = interpolada;
                 h->fabrica = CAnimacionesSim::FabricaMemoria();
