@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/win/rutas.h"
 #include "tools/makeworld/mundo.h"
 
 bool PonerMundo(const std::string& carpeta)
@@ -24,4 +25,23 @@ bool PonerMundo(const std::string& carpeta)
         fs::copy(carpeta, guardado, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
     }
     return true;
+}
+
+CMundoBanco::CMundoBanco(const char* prefijo) : m_sAnterior(GetCarpetaJuego())
+{
+    std::string plantilla = (std::filesystem::temp_directory_path() / (std::string(prefijo) + "-XXXXXX")).string();
+    if (!::mkdtemp(plantilla.data()))
+        return;
+    m_sCarpeta = plantilla;
+    SetCarpetaJuego(m_sCarpeta);
+    m_bListo = PonerMundo(m_sCarpeta);
+}
+
+CMundoBanco::~CMundoBanco()
+{
+    if (m_sCarpeta.empty())
+        return;
+    SetCarpetaJuego(m_sAnterior);
+    std::error_code ec;
+    std::filesystem::remove_all(m_sCarpeta, ec);
 }

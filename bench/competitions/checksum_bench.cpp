@@ -4,14 +4,11 @@
 #include <time.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/mundobanco.h"
 #include "club/partidaguardada.h"
-#include "platform/win/rutas.h"
 
 namespace {
 
@@ -30,27 +27,18 @@ int64_t RelojAdelantado()
 
 void BM_ChecksumBaseDatos(benchmark::State& estado)
 {
-    std::string carpeta = (std::filesystem::temp_directory_path() / "klb-bench-checksum-XXXXXX").string();
-    if (!::mkdtemp(carpeta.data())) {
-        estado.SkipWithError("no temporary folder");
+    const CMundoBanco mundo("klb-bench-checksum");
+    if (!mundo.Listo()) {
+        estado.SkipWithError("the sample world could not be written");
         return;
     }
-    const std::string anterior = GetCarpetaJuego();
-    SetCarpetaJuego(carpeta);
-    if (PonerMundo(carpeta)) {
-        SetRelojChecksumBaseDatos(estado.range(0) == 0 ? &RelojCero : &RelojAdelantado);
-        uint32_t crc = ChecksumBaseDatos();
-        for (auto _ : estado) {
-            crc ^= ChecksumBaseDatos();
-            benchmark::DoNotOptimize(crc);
-        }
-        SetRelojChecksumBaseDatos(nullptr);
-    } else {
-        estado.SkipWithError("the sample world could not be written");
+    SetRelojChecksumBaseDatos(estado.range(0) == 0 ? &RelojCero : &RelojAdelantado);
+    uint32_t crc = ChecksumBaseDatos();
+    for (auto _ : estado) {
+        crc ^= ChecksumBaseDatos();
+        benchmark::DoNotOptimize(crc);
     }
-    SetCarpetaJuego(anterior);
-    std::error_code ec;
-    std::filesystem::remove_all(carpeta, ec);
+    SetRelojChecksumBaseDatos(nullptr);
 }
 BENCHMARK(BM_ChecksumBaseDatos)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -18,31 +18,6 @@
 
 namespace {
 
-// The full world, written once into a temporary folder that is removed when
-// the program ends (or copied there from the folder KLB_BENCH_MUNDO names, see PonerMundo).
-class CMundoTemporal {
-public:
-    CMundoTemporal()
-    {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "klb-bench-mundo-XXXXXX").string();
-        if (::mkdtemp(plantilla.data()))
-            m_sCarpeta = plantilla;
-        SetCarpetaJuego(m_sCarpeta);
-        m_bListo = !m_sCarpeta.empty() && PonerMundo(m_sCarpeta);
-    }
-    ~CMundoTemporal()
-    {
-        std::error_code ec;
-        if (!m_sCarpeta.empty())
-            std::filesystem::remove_all(m_sCarpeta, ec);
-    }
-    bool Listo() const { return m_bListo; }
-
-private:
-    std::string m_sCarpeta;
-    bool m_bListo = false;
-};
-
 // The system's share of this thread's CPU time so far, in ms (the archives' mapping, the folders
 // and the files a load opens, lists and deletes).
 double MsSistema()
@@ -52,9 +27,10 @@ double MsSistema()
     return uso.ru_stime.tv_sec * 1e3 + uso.ru_stime.tv_usec * 1e-3;
 }
 
-CMundoTemporal& MundoCompleto()
+// The full world, written once for the program's benchmarks (see CMundoBanco).
+CMundoBanco& MundoCompleto()
 {
-    static CMundoTemporal mundo;
+    static CMundoBanco mundo("klb-bench-mundo");
     return mundo;
 }
 
