@@ -53,7 +53,7 @@ bool AlgunoReciente(const std::vector<SIdentidadFichero>& ids, int64_t ahora)
 {
     const int64_t limite = ahora - kMargenReciente;
     for (const SIdentidadFichero& id : ids)
-        if (id.bExiste && (id.nModificado > limite || id.nCambiado > limite))
+        if (id.bExiste && id.nModificado > limite)
             return true;
     return false;
 }

@@ -22,7 +22,8 @@ SIdentidadFichero IdentidadFichero(const char* ruta);
 
 // The system's clock in nanoseconds since 1970.
 int64_t AhoraNanosegundos();
-// Whether any of the files changed within the two seconds before `ahora`: a file's times are only
-// as fine as the system's clock tick, so one written again within the same tick at the same size
-// would look unchanged. What was read from such a file is not to be kept.
+// Whether any of the files was written within the two seconds before `ahora` (by its modification
+// time): a file's times are only as fine as the system's clock tick, so one written again within
+// the same tick at the same size would look unchanged. What was read from such a file is not to be
+// kept.
 bool AlgunoReciente(const std::vector<SIdentidadFichero>& ids, int64_t ahora);
