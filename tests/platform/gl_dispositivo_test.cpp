@@ -1563,9 +1563,11 @@ TEST_F(PruebaDispositivoGL, PanelsOverKeptRowsMakeThePictureDrawingThemWholeMake
         const CGFX3DDevice::SCuentas n = m_Disp.Cuentas();
         m_Disp.LeePixeles(m_aPix);
         ASSERT_EQ(m_aPix, esperada);
-        EXPECT_EQ(n.nPixelesCopiados, 160LL * (120 - desde) * ((p.filas ? 1 : 0) + (p.encima ? 1 : 0)));
-        if (p.dibujos >= 0)
+        // The rows with the panels on come in instead of those without them.
+        EXPECT_EQ(n.nPixelesCopiados, p.filas || p.encima ? 160LL * (120 - desde) : 0LL);
+        if (p.dibujos >= 0) {
             EXPECT_EQ(n.nDibujos, p.dibujos);
+        }
     }
     // After the close, overlays are drawn whole over the rows.
     m_Disp.DrawRect(0, 110, 160, 10, kVerdeGL);

@@ -956,6 +956,7 @@ unsigned CGFX3DDevice::TexturaTexto(const char* fuente, const char* texto, const
 bool CGFX3DDevice::EmpiezaFilasGuardadas(const std::string& clave, int desde)
 {
     AsientaEncima();
+    PonFilasPendientes();
     m_nEstadoFilas = kFilasNinguna;
     if (!Listo() || desde < 0 || desde >= m_nAlto)
         return false;
@@ -968,8 +969,10 @@ bool CGFX3DDevice::EmpiezaFilasGuardadas(const std::string& clave, int desde)
     std::string k = clave + propio;
     m_nDesdeFilas = desde;
     if (m_nAltoFilas == m_nAlto - desde && k == m_sClaveFilas) {
-        CopiaFilas(m_nFboFilas, true);
-        m_Cuentas.nPixelesCopiados += static_cast<long long>(m_nAncho) * m_nAltoFilas;
+        // In the menus' pass the rows with the panels on may come in instead, at its close.
+        m_bFilasPendientes = true;
+        if (!m_bEncimaAbierta)
+            PonFilasPendientes();
         m_nEstadoFilas = kFilasCopiadas;
         return true;
     }
@@ -999,6 +1002,15 @@ void CGFX3DDevice::TerminaFilasGuardadas()
     m_sClaveEncima = m_sClaveFilas;
     m_Encima.Vacia();
     m_nEstadoFilas = kFilasEncima;
+}
+
+void CGFX3DDevice::PonFilasPendientes()
+{
+    if (!m_bFilasPendientes)
+        return;
+    m_bFilasPendientes = false;
+    CopiaFilas(m_nFboFilas, true);
+    m_Cuentas.nPixelesCopiados += static_cast<long long>(m_nAncho) * m_nAltoFilas;
 }
 
 bool CGFX3DDevice::GuardaFilas(unsigned& fbo, unsigned& color)
@@ -1070,6 +1082,7 @@ void CGFX3DDevice::GrabaEncima(SSuperpuesto s, const SCuadro2D* cuadros, int n, 
     m_Encima.a.push_back(s);
     if (m_nEstadoFilas == kFilasEncima && (i >= m_EncimaGuardada.a.size() || !MismoSuperpuesto(m_Encima, m_EncimaGuardada, i))) {
         // The first that differs: the rows take those before it, and it and the rest are drawn whole.
+        PonFilasPendientes();
         RepiteEncima(i);
         m_nEstadoFilas = kFilasEncimaNuevas;
     }
@@ -1093,13 +1106,15 @@ void CGFX3DDevice::AsientaEncima()
     m_nEstadoFilas = kFilasNinguna;
     const std::size_t n = m_Encima.a.size();
     if (estado == kFilasEncima && n == m_EncimaGuardada.a.size()) {
-        // All of them as kept: the rows with them on.
+        // All of them as kept: the rows with them on (those without them not needed).
         if (n > 0) {
+            m_bFilasPendientes = false;
             CopiaFilas(m_nFboEncima, true);
             m_Cuentas.nPixelesCopiados += static_cast<long long>(m_nAncho) * m_nAltoFilas;
         }
         return;
     }
+    PonFilasPendientes();
     // Fewer than kept, each as it was: the rows take them all.
     if (estado == kFilasEncima)
         RepiteEncima(n);
@@ -1112,6 +1127,7 @@ void CGFX3DDevice::AsientaEncima()
 void CGFX3DDevice::CierraEncimaFilas()
 {
     AsientaEncima();
+    PonFilasPendientes();
     m_bEncimaAbierta = false;
 }
 
@@ -1135,6 +1151,7 @@ void CGFX3DDevice::SueltaFilas()
     m_Encima.Vacia();
     m_EncimaGuardada.Vacia();
     m_nEstadoFilas = kFilasNinguna;
+    m_bFilasPendientes = false;
 }
 
 void CGFX3DDevice::OlvidaTextos()

@@ -685,6 +685,7 @@ void CGFX3DDevice::Clear(uint32_t argb)
     m_bStencilSucio = false;
     // Overlays over kept rows belonged to the picture cleared too.
     m_nEstadoFilas = kFilasNinguna;
+    m_bFilasPendientes = false;
     m_Encima.Vacia();
     ++m_nImagenes;
     m_Cuentas = SCuentas();
@@ -695,8 +696,10 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
     // Gathered markings and shadows go first, under whatever follows them (one of the two at a
     // time: each sends the other's before it gathers).
     // Anything but the overlays over kept rows puts the rows as those make them first.
-    if (!m_bDibujandoEncima)
+    if (!m_bDibujandoEncima) {
         AsientaEncima();
+        PonFilasPendientes();
+    }
     if (!m_aMarcaV.empty() && !m_bVolcandoMarcas)
         VuelcaMarcas();
     if (!m_aSombraV.empty() && !m_bVolcandoSombras)

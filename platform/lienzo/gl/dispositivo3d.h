@@ -478,6 +478,10 @@ private:
     void RepiteEncima(std::size_t n);
     // The rows made what the overlays over them make, the list ended for this picture.
     void AsientaEncima();
+    // Kept rows whose copy waits (in the menus' pass: the copy with the panels on may do instead)
+    // copied in now.
+    bool m_bFilasPendientes = false;
+    void PonFilasPendientes();
     void DrawMarca(const std::vector<SVertice3D>& v, float nivel);
     // Markings gathered from one DrawMarca to the next while their level and view hold, sent as
     // one draw before anything else is drawn or read back.
