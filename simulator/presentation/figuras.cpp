@@ -574,11 +574,16 @@ int CDibujoHumanos::PonerCamara(const CGFX3DCamera& camara, float aspecto, uint3
 
 void CDibujoHumanos::Dibujar(CFigurasSim& figuras, CGFX3DDevice& d, bool esqueleto)
 {
+    // The bodies sent together, the parts of one texture one after another.
+    if (!esqueleto)
+        d.EmpiezaMallas();
     for (std::size_t i = 0; i < m_aFiguras.size() && i < m_abVisible.size(); ++i)
         if (m_abVisible[i]) {
             figuras.PonerMateriales(d, *m_aFiguras[i].f);
             CFigurasSim::DibujarCuerpo(*m_aFiguras[i].f, esqueleto);
         }
+    if (!esqueleto)
+        d.TerminaMallas();
 }
 
 void CDibujoHumanos::ActualizarZonaSombra(const Bsp_Map* mapa)

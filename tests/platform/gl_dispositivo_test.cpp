@@ -1346,6 +1346,80 @@ TEST_F(PruebaDispositivoGL, TheCountsSayWhatThePictureSentTheDriver)
     }
 }
 
+// Figures gathered and sent together, the parts of one texture one after another, make the
+// picture sending each in turn makes: each keeps its place, facing, index set (the far one too)
+// and materials; the texture is changed less often.
+TEST_F(PruebaDispositivoGL, FiguresSentTogetherMakeThePictureEachSentInTurnMakes)
+{
+    CGFX3DTexture roja, azul, verde, blanca;
+    ASSERT_NO_FATAL_FAILURE(Llena(roja, 2, 2, kRojoGL));
+    ASSERT_NO_FATAL_FAILURE(Llena(azul, 2, 2, kAzulGL));
+    ASSERT_NO_FATAL_FAILURE(Llena(verde, 2, 2, kVerdeGL));
+    ASSERT_NO_FATAL_FAILURE(Llena(blanca, 2, 2, kBlancoGL));
+    SMaterial3D amarillo;
+    amarillo.difuso = SColor3D{1.0f, 1.0f, 0.0f};
+    const int material = m_Disp.CreaMaterial(amarillo);
+    // Three pairs of squares sharing the shirt's texture, the second behind the first and across
+    // it on the picture, drawn from afar (its own triangles); the third's shorts untextured in a
+    // numbered material; and a closed box, mirrored, in front.
+    CGFX3DMallaElastica mallas[4];
+    const C3DPoint lugares[3] = {{-5, 0, 0}, {-5.5f, 4, 1}, {5, 0, 0}};
+    CGFX3DTexture* pantalones[3] = {&azul, &verde, nullptr};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NO_FATAL_FAILURE(DosCuadrosElasticos(mallas[i], "camiseta", "pantalon"));
+        ASSERT_TRUE(mallas[i].PonTexturaSubmodelo("camiseta", &roja));
+        ASSERT_TRUE(mallas[i].PonTexturaSubmodelo("pantalon", pantalones[i], pantalones[i] ? 0 : material));
+        mallas[i].Posicion(lugares[i]);
+    }
+    const uint32_t lejos[6] = {4, 5, 6, 4, 6, 7};
+    SSubmodelo rangos[2];
+    rangos[1].nNum = 2;
+    ASSERT_TRUE(mallas[1].PonTriangulosLejos(lejos, 2, rangos, 2));
+    mallas[1].Detalle(0.0f);
+    ASSERT_NO_FATAL_FAILURE(CajaDosPartesGL(mallas[3], false, false));
+    ASSERT_TRUE(mallas[3].PonTexturaSubmodelo("tapa", &roja));
+    ASSERT_TRUE(mallas[3].PonTexturaSubmodelo("resto", &blanca));
+    mallas[3].Escala(C3DPoint(-1, 1, 1), C3DPoint(-1, 1, 1));
+    mallas[3].Posicion(C3DPoint(0, -4, -1.5f));
+    for (CGFX3DMallaElastica& m : mallas)
+        m.Deforma();
+    const auto imagen = [&](bool juntas) {
+        m_Disp.Clear(kFondoGL);
+        if (juntas)
+            m_Disp.EmpiezaMallas();
+        for (const CGFX3DMallaElastica& m : mallas)
+            m_Disp.DrawMalla(m);
+        if (juntas)
+            m_Disp.TerminaMallas();
+        std::vector<uint32_t> p;
+        m_Disp.LeePixeles(p);
+        return std::make_pair(p, m_Disp.Cuentas());
+    };
+    imagen(false);  // the textures uploaded
+    const auto [enTurno, cuentasEnTurno] = imagen(false);
+    const auto [juntas, cuentasJuntas] = imagen(true);
+    EXPECT_EQ(juntas, enTurno);
+    EXPECT_EQ(cuentasJuntas.nDibujos, cuentasEnTurno.nDibujos);
+    EXPECT_EQ(cuentasEnTurno.nDibujos, 7);  // the second's far set has no shirt
+    // In turn red, blue, green, red, (none), red again, white; together red, blue, green, white.
+    EXPECT_EQ(cuentasEnTurno.nTexturas, 5);
+    EXPECT_EQ(cuentasJuntas.nTexturas, 4);
+    // What the picture shows: each part where it stands, in its texture or material.
+    m_Disp.LeePixeles(m_aPix);
+    EXPECT_TRUE(ColorCercaGL(Pixel(44, 60), kRojoGL));       // the first's shirt, x = -6 m
+    EXPECT_TRUE(ColorCercaGL(Pixel(56, 63), kAzulGL));       // its shorts, x = -4 m, before the second's
+    EXPECT_TRUE(ColorCercaGL(Pixel(64, 52), kVerdeGL));      // the second's, beyond the first's top
+    EXPECT_TRUE(ColorCercaGL(Pixel(116, 60), 0xFFFFFF00u));  // the third's shorts, x = 6 m
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 62), kBlancoGL));     // the box's front
+    // The closed box seen from above with the depth test off: its floor stays hidden under the lid
+    // when it is sent with the others, mirrored as it is.
+    m_Disp.SetView(C3DPoint(0, -4, 10), C3DPoint(0, -4, 0));
+    m_Disp.SetEstado(kEstProfundidad, false);
+    const auto [arriba, cuentasArriba] = imagen(true);
+    m_Disp.LeePixeles(m_aPix);
+    EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kRojoGL));
+}
+
 TEST_F(PruebaDispositivoGL, AFiguresTrianglesGoToTheDriverOnceWhileTheyStayAsTheyWere)
 {
     CGFX3DMallaElastica malla, copia;

@@ -139,10 +139,11 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
     const float giro = mundo.e[0][0] * (mundo.e[1][1] * mundo.e[2][2] - mundo.e[1][2] * mundo.e[2][1]) -
                        mundo.e[0][1] * (mundo.e[1][0] * mundo.e[2][2] - mundo.e[1][2] * mundo.e[2][0]) +
                        mundo.e[0][2] * (mundo.e[1][0] * mundo.e[2][1] - mundo.e[1][1] * mundo.e[2][0]);
-    m_nFrenteMalla = malla.CerradaDibujo() && giro != 0.0f
-                         ? (giro > 0.0f ? malla.SentidoCarasDibujo() : -malla.SentidoCarasDibujo())
-                         : 0;
+    const int frente = malla.CerradaDibujo() && giro != 0.0f
+                           ? (giro > 0.0f ? malla.SentidoCarasDibujo() : -malla.SentidoCarasDibujo())
+                           : 0;
     const SMaterial3D material = m_Estados.material;
+    const int junta = static_cast<int>(m_aMallasJuntas.size());
     bool enviados = false;
     for (int s = 0; s < malla.GetNumSubmodelos(); ++s) {
         const SSubmodelo& sub = malla.SubmodeloDibujo(s);
@@ -155,8 +156,17 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
         if (!bien)
             continue;
         const SMaterial3D* propio = GetMaterial(malla.MaterialSubmodelo(s));
+        const STexturaGL* textura = Sube(malla.TexturaSubmodelo(s));
+        if (m_bJuntandoMallas) {
+            if (!enviados)
+                m_aMallasJuntas.push_back({mundo, frente, static_cast<int>(m_aMallasV.size()), &ind});
+            m_aPartesMalla.push_back({junta, s, primero, num, textura, propio ? *propio : material});
+            enviados = true;
+            continue;
+        }
+        m_nFrenteMalla = frente;
         m_Estados.material = propio ? *propio : material;
-        AplicaEstados(mundo, Sube(malla.TexturaSubmodelo(s)), false);
+        AplicaEstados(mundo, textura, false);
         if (!enviados) {
             glBindBuffer(GL_ARRAY_BUFFER, m_nVbo);
             LlenaBuffer(GL_ARRAY_BUFFER, v.size() * sizeof(SVertice3D), v.data(), GL_STREAM_DRAW);
@@ -167,10 +177,78 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(num), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(primero * sizeof(uint32_t)));
     }
+    if (m_bJuntandoMallas) {
+        if (enviados)
+            m_aMallasV.insert(m_aMallasV.end(), v.begin(), v.end());
+        return;
+    }
     if (enviados)
         UneIndicesPropios();
     m_nFrenteMalla = 0;
     m_Estados.material = material;
+}
+
+void CGFX3DDevice::TerminaMallas()
+{
+    m_bJuntandoMallas = false;
+    // A device made again since has let go of what was gathered.
+    if (!Listo()) {
+        OlvidaMallasJuntas();
+        return;
+    }
+    const int n = static_cast<int>(m_aPartesMalla.size());
+    // By submodel, and within one by texture in the order they first come: each figure's parts
+    // keep their order, and the figures' parts of one texture go together.
+    std::vector<const STexturaGL*> texturas;
+    std::vector<int> grupo(static_cast<std::size_t>(n));
+    m_aOrdenPartes.resize(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        const SParteMalla& p = m_aPartesMalla[static_cast<std::size_t>(k)];
+        const auto it = std::find(texturas.begin(), texturas.end(), p.pTextura);
+        grupo[static_cast<std::size_t>(k)] = static_cast<int>(it - texturas.begin());
+        if (it == texturas.end())
+            texturas.push_back(p.pTextura);
+        m_aOrdenPartes[static_cast<std::size_t>(k)] = k;
+    }
+    std::stable_sort(m_aOrdenPartes.begin(), m_aOrdenPartes.end(), [&](int a, int b) {
+        const SParteMalla& x = m_aPartesMalla[static_cast<std::size_t>(a)];
+        const SParteMalla& y = m_aPartesMalla[static_cast<std::size_t>(b)];
+        return x.nSub != y.nSub ? x.nSub < y.nSub : grupo[static_cast<std::size_t>(a)] < grupo[static_cast<std::size_t>(b)];
+    });
+    const SMaterial3D material = m_Estados.material;
+    const std::vector<uint32_t>* unidos = nullptr;
+    for (const int k : m_aOrdenPartes) {
+        const SParteMalla& p = m_aPartesMalla[static_cast<std::size_t>(k)];
+        const SMallaJunta& m = m_aMallasJuntas[static_cast<std::size_t>(p.nMalla)];
+        m_nFrenteMalla = m.nFrente;
+        m_Estados.material = p.material;
+        AplicaEstados(m.mundo, p.pTextura, false);
+        if (!unidos) {
+            // After the first states, which send whatever was gathered before.
+            glBindBuffer(GL_ARRAY_BUFFER, m_nVbo);
+            LlenaBuffer(GL_ARRAY_BUFFER, m_aMallasV.size() * sizeof(SVertice3D), m_aMallasV.data(), GL_STREAM_DRAW);
+        }
+        if (m.pIndices != unidos) {
+            UneIndicesGuardados(*m.pIndices);
+            unidos = m.pIndices;
+        }
+        ++m_Cuentas.nDibujos;
+        glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(p.nNum), GL_UNSIGNED_INT,
+                                 reinterpret_cast<const void*>(p.nPrimero * sizeof(uint32_t)), m.nBase);
+    }
+    if (unidos)
+        UneIndicesPropios();
+    m_nFrenteMalla = 0;
+    m_Estados.material = material;
+    OlvidaMallasJuntas();
+}
+
+void CGFX3DDevice::OlvidaMallasJuntas()
+{
+    m_bJuntandoMallas = false;
+    m_aMallasJuntas.clear();
+    m_aPartesMalla.clear();
+    m_aMallasV.clear();
 }
 
 void CGFX3DDevice::UneIndicesGuardados(const std::vector<uint32_t>& indices)

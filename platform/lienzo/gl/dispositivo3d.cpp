@@ -201,6 +201,7 @@ bool CGFX3DDevice::Recrea()
     m_mIndices.clear();
     m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
     SueltaFilas();
+    OlvidaMallasJuntas();
     m_nProgramaGL = m_nTexturaGL = 0;
     for (SPrograma& p : m_aProgramas)
         p = SPrograma();
@@ -356,6 +357,7 @@ void CGFX3DDevice::Destroy()
         gDeviceActual = nullptr;
     m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
     SueltaFilas();
+    OlvidaMallasJuntas();
     m_nAncho = m_nAlto = 0;
     m_nProgramaGL = m_nTexturaGL = 0;
 }
@@ -654,9 +656,14 @@ void CGFX3DDevice::OlvidaTextura(const CGFX3DTexture* textura)
     if (it == m_mTexturas.end())
         return;
     // What was drawn with it goes into kept rows before it goes; another texture may take its
-    // place, so the kept overlays are not taken for this picture's.
+    // place, so the kept overlays are not taken for this picture's. Figures gathered with it are
+    // sent first.
     AsientaEncima();
     m_EncimaGuardada.Vacia();
+    if (m_bJuntandoMallas && !m_aPartesMalla.empty()) {
+        TerminaMallas();
+        m_bJuntandoMallas = true;
+    }
     if (CContextoGL::Instancia().Generacion() == m_nGeneracion && CContextoGL::Instancia().Activa())
         glDeleteTextures(1, &it->second.nId);
     m_mTexturas.erase(it);
@@ -687,6 +694,7 @@ void CGFX3DDevice::Clear(uint32_t argb)
     m_nEstadoFilas = kFilasNinguna;
     m_bFilasPendientes = false;
     m_Encima.Vacia();
+    OlvidaMallasJuntas();
     ++m_nImagenes;
     m_Cuentas = SCuentas();
 }

@@ -172,6 +172,12 @@ public:
                         const C3DMatrix& mundo);
     // A skinned figure from its deformed vertices, one texture per submodel.
     void DrawMalla(const CGFX3DMallaElastica& malla);
+    // The skinned meshes drawn from EmpiezaMallas to TerminaMallas (opaque figures, drawn with the
+    // states of the time) are sent at TerminaMallas, the parts of one texture one after another
+    // where each figure's own parts keep their order: the same picture, with fewer changes of
+    // texture. Nothing else is drawn between the two.
+    void EmpiezaMallas() { m_bJuntandoMallas = true; }
+    void TerminaMallas();
     // A rigid model's current frame with flat normals.
     void DrawModelo(const CGFX3DModelo& modelo, CGFX3DTexture* textura = nullptr);
     // A scene map by texture batches: opaque, then alpha-tested, then blended back to front.
@@ -328,6 +334,28 @@ private:
     std::map<const uint32_t*, SIndicesGL> m_mIndices;
     static constexpr std::size_t kIndicesGuardados = 16;
     void UneIndicesGuardados(const std::vector<uint32_t>& indices);
+    // The meshes gathered from EmpiezaMallas on: each one's place, facing and index set, and
+    // each part with its texture and material, their vertices one after another.
+    struct SMallaJunta {
+        C3DMatrix mundo;
+        int nFrente = 0;
+        int nBase = 0;  // its first vertex among the gathered ones
+        const std::vector<uint32_t>* pIndices = nullptr;
+    };
+    struct SParteMalla {
+        int nMalla = 0;
+        int nSub = 0;  // its submodel
+        std::size_t nPrimero = 0, nNum = 0;  // its indices
+        const STexturaGL* pTextura = nullptr;
+        SMaterial3D material;
+    };
+    bool m_bJuntandoMallas = false;
+    std::vector<SMallaJunta> m_aMallasJuntas;
+    std::vector<SParteMalla> m_aPartesMalla;
+    std::vector<SVertice3D> m_aMallasV;
+    std::vector<int> m_aOrdenPartes;
+    // Nothing gathered, nor gathering (the picture cleared, the device made again).
+    void OlvidaMallasJuntas();
     void UneIndicesPropios();
     void OlvidaIndices();
     void OlvidaMapas();
