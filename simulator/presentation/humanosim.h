@@ -606,7 +606,7 @@ inline const CAnimacionCatalogo* CHumanoSim::Registro(int registro) const
     return &c.pRegistros[registro];
 }
 
-inline int CHumanoSim::TipoActual() const
+[[gnu::always_inline]] inline int CHumanoSim::TipoActual() const
 {
     const CAnimacionCatalogo* r = Registro(RegistroActual());
     return r ? r->nTipo : -1;
