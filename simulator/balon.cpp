@@ -165,7 +165,7 @@ SEstadoBalon CBalon::Evaluar(SSegmento& s, float t, bool& cambio)
     return e;
 }
 
-void CBalon::Extender(int hasta)
+void CBalon::ExtenderHasta(int hasta)
 {
     if (hasta >= kTicksPrediccion)
         hasta = kTicksPrediccion - 1;

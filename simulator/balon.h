@@ -183,8 +183,14 @@ private:
         C3DPoint lateral;      // curl's sideways unit vector
         float duracion = 0.0f; // curl's duration, ticks
     };
-    // The state at tick n of the prediction, stepping the cursor segment on.
-    void Extender(int hasta);
+    // The state at tick n of the prediction, stepping the cursor segment on. Asked most often for
+    // a tick already predicted, which is answered here.
+    void Extender(int hasta)
+    {
+        if (hasta >= m_nPrevistos)
+            ExtenderHasta(hasta);
+    }
+    void ExtenderHasta(int hasta);
     SEstadoBalon Evaluar(SSegmento& s, float t, bool& cambio);
     SEstadoBalon& Previsto(int i) { return m_aPrevision[(m_nInicio + i) % kTicksPrediccion]; }
     SSegmento Segmento(const C3DPoint& p, const C3DPoint& v, float t0, float curva) const;
