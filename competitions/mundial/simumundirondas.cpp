@@ -205,14 +205,11 @@ bool CSimuMundiRondas::ProcesarFecha(const CNXDate& fecha, bool preparar)
             if (!m_bSoloIda)
                 bits |= vuelta ? 0x2u : 0x1u;
             CContextoJuego::m_nCambiosDia |= bits;
-            if (decide) {
+            if (vuelta) {
+                CCompeticion::PrepararVuelta(p, m_aPartidos[r][i - n]);
+            } else if (decide) {
                 p.m_bProrroga = 1;
                 p.m_bPenaltis = 1;
-            }
-            if (vuelta) {
-                const CPartido& ida = m_aPartidos[r][i - n];
-                p.m_nIdaLocal = ida.m_nGolesVisitante;
-                p.m_nIdaVisitante = ida.m_nGolesLocal;
             }
         }
         JugarPartidoSimu(p, preparar);
