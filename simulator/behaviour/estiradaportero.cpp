@@ -68,6 +68,13 @@ float CJugadorSim::DeslizPortero(int porteria)
                                       static_cast<float>(kPorteriaDeslizPleno - kPorteriaDeslizMinimo);
 }
 
+int CJugadorSim::ReaccionEstirada(int porteria)
+{
+    if (porteria >= kPorteriaDeslizPleno)
+        return 0;
+    return (kPorteriaDeslizPleno - porteria) * kReaccionEstiradaDecimas / 10;
+}
+
 int CJugadorSim::PorteriaDeslizPorDuracion(int porteria, int ticksMitad)
 {
     constexpr int kDefecto = CSimulador::kTicksMitadDefecto, kLargo = CSimulador::kTicksMitadLargo;
@@ -108,6 +115,11 @@ void CJugadorSim::IntentarEstiradaFigura()
     const CBalon& b = Simulador()->m_Balon;
     const float sentido = PropiaPorteria().x < 0.0f ? 1.0f : -1.0f;
     if (b.m_vVel.x * sentido >= 0.0f && b.m_vVel.ModuloXY() >= kLentoEstirada)
+        return;
+    // A weak keeper takes longer to read the shot before he goes for it.
+    const int porteria =
+        PorteriaDeslizPorDuracion(m_nCualidad8 > 0 ? m_nCualidad8 : kPorteriaDeslizPleno, TicksMitad(Simulador()));
+    if (m_nTicksDesdeLanzamiento < ReaccionEstirada(porteria))
         return;
     const C3DPoint antes = f->m_Malla.Posicion();
     if (!f->IntentarParadaSinObjetivo())

@@ -485,6 +485,14 @@ int CJugadorSim::DecisionEnJuegoPortero()
         // plays out.
         // (His figure's dive is chosen as soon as the ball is struck: its far records take longer
         // than the kick keeps the ball from others.) Without a figure, the reach of the point.
+        // The ticks since the ball was last struck or turned: a weak keeper reads it that long
+        // before he looks for a dive (ReaccionEstirada).
+        if (b.m_nLanzamientos != m_nLanzamientosVistos) {
+            m_nLanzamientosVistos = b.m_nLanzamientos;
+            m_nTicksDesdeLanzamiento = 0;
+        } else {
+            ++m_nTicksDesdeLanzamiento;
+        }
         if (m_nEspera == 0 && !h && (b.m_nTicksBloqueo == 0 || SalvaPorFigura()) && m_nGolpeFigura != kGolpeRecepcion &&
             m_nGolpeFigura != kGolpeRemate) {
             if (SalvaPorFigura()) {

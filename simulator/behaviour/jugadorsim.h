@@ -255,6 +255,13 @@ public:
     // pushed away as a standing keeper's (his figure then holds it, record 79).
     void AtajarConLasManos();
     static constexpr float kManosPortero = 1.0f;
+    // How many ticks after the ball was last struck or turned a keeper of this goalkeeping value
+    // (the one his glide is taken from) first looks for a dive: none from kPorteriaDeslizPleno on,
+    // kReaccionEstiradaDecimas tenths of a tick a point below it (6 ticks at 55).
+    static int ReaccionEstirada(int porteria);
+    static constexpr int kReaccionEstiradaDecimas = 3;
+    int m_nLanzamientosVistos = -1;    // the ball's kick count as he last saw it
+    int m_nTicksDesdeLanzamiento = 0;  // ticks since it changed
     int m_nRegistroEstirada = -1;      // the dive or parry record his figure plays, -1 none
     int m_nFrameContactoEstirada = 0;  // the frame its hands are to meet the ball
     uint8_t m_bToqueEstirada = 0;      // the hands met the ball already

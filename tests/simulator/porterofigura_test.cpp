@@ -1076,3 +1076,44 @@ TEST(PorteroFigura, ElPorteroFlojoLlegaAMenosTiros)
     EXPECT_EQ(tocados[1], tocados[0]);
     EXPECT_LT(tocados[2], tocados[0]) << "55: " << tocados[2] << " of " << tocados[0];
 }
+
+// A keeper below 75 looks for his dive only some ticks after the ball was struck: three tenths of a
+// tick a point below 75 (6 ticks at 55), counted from the shot even when he had watched the ball
+// lie still for a while before it; from 75 on he goes for it when the full keeper does, at once
+// for a fast shot high to his side, which a weak one's dive still meets once he has read it.
+TEST(PorteroFigura, ElPorteroFlojoTardaEnBuscarSuEstirada)
+{
+    struct Caso {
+        int porteria, espera;
+    };
+    const Caso casos[] = {{90, 0}, {75, 0}, {74, 0}, {65, 3}, {60, 4}, {55, 6}};
+    int pleno = -1;
+    for (const Caso& c : casos) {
+        PorteroConFigura t;
+        t.k.m_nCualidad8 = c.porteria;
+        ASSERT_TRUE(t.k.CrearFigura(t.s.m_pAnimaciones.get(), 70));
+        t.k.PonerPosicion(C3DPoint(t.k.PropiaPorteria().x + 1.5f * t.sentido, 0.0f, 0.0f));
+        t.k.MoverFigura();
+        EXPECT_EQ(CJugadorSim::ReaccionEstirada(c.porteria), c.espera) << c.porteria;
+        for (int i = 0; i < 12; ++i)
+            TickPorteroFig(t);
+        ASSERT_FALSE(t.k.EstiradaEnCurso()) << c.porteria << ": nothing to dive for yet";
+        TirarAPorteroFig(t, 2.5f, 1.0f, 0.9f, 20.0f);
+        int inicio = -1;
+        for (int i = 0; i < 60 && inicio < 0; ++i) {
+            TickPorteroFig(t);
+            if (t.k.EstiradaEnCurso())
+                inicio = i;
+        }
+        ASSERT_GE(inicio, 0) << c.porteria << ": a dive was chosen";
+        if (pleno < 0)
+            pleno = inicio;
+        EXPECT_GE(inicio, std::max(pleno, c.espera)) << c.porteria;
+        if (c.espera == 0) {
+            EXPECT_EQ(inicio, pleno) << c.porteria << " goes when the full keeper does";
+        } else {
+            EXPECT_GT(inicio, pleno) << c.porteria << " goes later than the full keeper";
+            EXPECT_LE(inicio, c.espera + 2) << c.porteria << " goes once he has read it";
+        }
+    }
+}
