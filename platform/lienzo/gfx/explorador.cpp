@@ -223,10 +223,17 @@ public:
                 borde.style != litehtml::border_style_hidden)
                 dc->FillRect(rc, ColorExplorador(borde.color));
         };
-        lado(b.top, CRectangulo(p.x, p.y, p.x + p.width, p.y + b.top.width));
-        lado(b.bottom, CRectangulo(p.x, p.y + p.height - b.bottom.width, p.x + p.width, p.y + p.height));
-        lado(b.left, CRectangulo(p.x, p.y, p.x + b.left.width, p.y + p.height));
-        lado(b.right, CRectangulo(p.x + p.width - b.right.width, p.y, p.x + p.width, p.y + p.height));
+        // A page's border widths (and the box they make) may be any number: the edges are added in
+        // 64 bits and brought within a range that no surface reaches, so that no sum overflows.
+        auto suma = [](long long a, long long b, long long c = 0) {
+            constexpr long long kLejos = 1 << 29;
+            return static_cast<int>(std::clamp(a + b + c, -kLejos, kLejos));
+        };
+        const int x1 = suma(p.x, p.width), y1 = suma(p.y, p.height);
+        lado(b.top, CRectangulo(p.x, p.y, x1, suma(p.y, b.top.width)));
+        lado(b.bottom, CRectangulo(p.x, suma(p.y, p.height, -static_cast<long long>(b.bottom.width)), x1, y1));
+        lado(b.left, CRectangulo(p.x, p.y, suma(p.x, b.left.width), y1));
+        lado(b.right, CRectangulo(suma(p.x, p.width, -static_cast<long long>(b.right.width)), p.y, x1, y1));
     }
     void set_caption(const litehtml::tchar_t* caption) override { m_sTitulo = GFXUtf8AAnsi(caption); }
     void set_base_url(const litehtml::tchar_t*) override {}
