@@ -688,10 +688,8 @@ uint32_t ChecksumBaseDatos()
                                             "dbdat\\eq00022.fdi"};
     const int64_t ahora = g_pRelojChecksum ? g_pRelojChecksum() : AhoraNanosegundos();
     std::vector<SIdentidadFichero> huellas;
-    for (const char* archivo : kArchivos) {
-        std::string real;
-        huellas.push_back(ResolverRuta(archivo, real) ? IdentidadFicheroReal(std::move(real)) : SIdentidadFichero{});
-    }
+    for (const char* archivo : kArchivos)
+        huellas.push_back(IdentidadFichero(archivo));
     std::vector<std::string> nombres;
     std::string carpeta;
     if (ResolverRuta("dbdat\\editor", carpeta)) {
