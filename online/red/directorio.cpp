@@ -34,13 +34,26 @@ void CopiarCampoDirectorio(char* destino, size_t capacidad, const uint8_t* campo
     destino[n] = 0;
 }
 
-// A request of one text: its type, then the text in a field of 129 bytes; false when the text is
-// longer than 128.
-bool PeticionTextoDirectorio(uint8_t (&p)[130], uint8_t tipo, const char* texto)
+// A request of one text: its type, then the text in a field of 129 bytes (130 in all); false when
+// the text is longer than 128.
+bool PeticionTextoDirectorio(uint8_t* p, uint8_t tipo, const char* texto)
 {
     p[0] = tipo;
     return CampoDirectorio(p + 1, 129, texto, 128);
 }
+
+// Wipes a buffer when it goes out of scope, whichever way the function that holds it leaves.
+class CBorradoAlSalir {
+public:
+    CBorradoAlSalir(void* datos, size_t bytes) : m_pDatos(datos), m_nBytes(bytes) {}
+    ~CBorradoAlSalir() { sodium_memzero(m_pDatos, m_nBytes); }
+    CBorradoAlSalir(const CBorradoAlSalir&) = delete;
+    CBorradoAlSalir& operator=(const CBorradoAlSalir&) = delete;
+
+private:
+    void* m_pDatos;
+    size_t m_nBytes;
+};
 
 uint32_t U32Directorio(const uint8_t* p)
 {
@@ -265,12 +278,15 @@ bool CClienteServidorIPs::Login(const char* cuenta, const char* contrasena)
         return false;
     m_bLoginAceptado = false;
     OlvidarBillete();
-    uint8_t p[102] = {kDirLogin};
+    // Every byte of the 102 is a field's (the buffer is all zero between requests).
+    uint8_t* p = m_aSecreto;
+    const CBorradoAlSalir borrado(m_aSecreto, sizeof m_aSecreto);
+    p[0] = kDirLogin;
     if (!CampoDirectorio(p + 1, 40, cuenta, 39) || !CampoDirectorio(p + 41, 61, contrasena, 60)) {
         m_bLoginPendiente = false;
         return true;
     }
-    m_bLoginPendiente = Mandar(p, sizeof p);
+    m_bLoginPendiente = Mandar(p, 102);
     return true;
 }
 
@@ -324,7 +340,10 @@ bool CClienteServidorIPs::RegistrarUsuario(const char* cuenta, const char* nombr
 {
     if (m_bRegistroPendiente)
         return false;
-    uint8_t p[601] = {kDirRegistro};
+    static_assert(sizeof m_aSecreto == 601, "the registration request fills the buffer");
+    uint8_t* p = m_aSecreto;
+    const CBorradoAlSalir borrado(m_aSecreto, sizeof m_aSecreto);
+    p[0] = kDirRegistro;
     if (!CampoDirectorio(p + 1, 129, cuenta, 128) || !CampoDirectorio(p + 130, 65, nombre, 65) ||
         !CampoDirectorio(p + 195, 129, apellidos, 129) || !CampoDirectorio(p + 324, 13, dni, 13) ||
         !CampoDirectorio(p + 343, 129, email, 129) || !CampoDirectorio(p + 472, 129, contrasena, 129))
@@ -337,18 +356,19 @@ bool CClienteServidorIPs::RegistrarUsuario(const char* cuenta, const char* nombr
     m_bRegistroSegundoPaso = true;
     m_bRegistroAceptado = false;
     // Not sent: answered at once, refused, so that a poller does not wait for nothing.
-    m_bRegistroPendiente = m_bConectado && Mandar(p, sizeof p);
+    m_bRegistroPendiente = m_bConectado && Mandar(p, sizeof m_aSecreto);
     return m_bRegistroPendiente;
 }
 
 bool CClienteServidorIPs::CambiarContrasena(const char* nueva)
 {
-    uint8_t p[130];
+    uint8_t* p = m_aSecreto;
+    const CBorradoAlSalir borrado(m_aSecreto, sizeof m_aSecreto);
     if (!PeticionTextoDirectorio(p, kDirContrasena, nueva))
         return false;
     m_bContrasenaRespondida = false;
     m_bContrasenaCambiada = false;
-    if (m_bConectado && Mandar(p, sizeof p))
+    if (m_bConectado && Mandar(p, 130))
         return true;
     m_bContrasenaRespondida = true;  // nothing went out: nothing to wait for
     return false;

@@ -130,6 +130,10 @@ public:
     bool DadoDeBaja() const { return m_bBaja; }
     bool Conectado() const { return m_bConectado; }
     size_t NumEntradasLista() const { return m_aLista.size(); }
+    // The buffer the requests that carry a password (login, registration, password change) are
+    // built in; wiped as each of them returns, sent or not.
+    const uint8_t* BufferSecreto() const { return m_aSecreto; }
+    static constexpr size_t kBytesBufferSecreto = 601;
 
     // Takes the whole answers waiting at the start of `entrada` (what has
     // arrived from the link); answers false when the link had to be dropped.
@@ -199,4 +203,5 @@ private:
     char m_szMejorServidor[16] = {};
     uint32_t m_nPuertoMejor = 0;
     CRelojRed m_Reloj;
+    uint8_t m_aSecreto[kBytesBufferSecreto] = {};
 };

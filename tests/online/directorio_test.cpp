@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -261,6 +262,62 @@ TEST_F(DirectorioCrudo, RegistroContestado0SeConfirmaY3SeRechaza)
     const std::string largo(129, 'x');
     EXPECT_FALSE(m_Cliente.RegistrarUsuario(largo.c_str(), "", "", "", "", "", 1, 1, 2000));
     EXPECT_TRUE(m_Cliente.RegistroRespondido());
+}
+
+// The requests that carry a password are built in one buffer of the client, and it is wiped as
+// each returns: sent, refused for a field too long, or with no link to send on. What went out still
+// carries the password.
+TEST_F(DirectorioCrudo, LasPeticionesConContrasenaNoDejanRastroEnElCliente)
+{
+    const std::string largo61(61, 'c'), largo129(129, 'c'), largo130(130, 'e');
+    CClienteServidorIPs sinEnlace;
+    struct Caso {
+        const char* que;
+        CClienteServidorIPs& cliente;
+        std::function<bool(CClienteServidorIPs&)> pedir;
+        bool devuelve;
+        size_t bytesEnviados;  // 0: nothing goes out
+        size_t posContrasena;
+    };
+    auto login = [](const std::string& clave) {
+        return [clave](CClienteServidorIPs& c) { return c.Login("ana", clave.c_str()); };
+    };
+    auto registro = [](const char* email, const std::string& clave) {
+        return [email, clave](CClienteServidorIPs& c) {
+            return c.RegistrarUsuario("ana", "Ana", "Gil", "1Z", email, clave.c_str(), 3, 11, 1990);
+        };
+    };
+    auto cambio = [](const std::string& clave) {
+        return [clave](CClienteServidorIPs& c) { return c.CambiarContrasena(clave.c_str()); };
+    };
+    Abrir(2);
+    const Caso casos[] = {
+        {"login sent", m_Cliente, login("secreta"), true, 102, 41},
+        {"login, password too long", m_Cliente, login(largo61), true, 0, 0},
+        {"registration sent", m_Cliente, registro("ana@ejemplo.es", "secreta"), true, 601, 472},
+        {"registration, e-mail too long", m_Cliente, registro(largo130.c_str(), "secreta"), false, 0, 0},
+        {"password change sent", m_Cliente, cambio("secreta"), true, 130, 1},
+        {"password change too long", m_Cliente, cambio(largo129), false, 0, 0},
+        {"registration with no link", sinEnlace, registro("ana@ejemplo.es", "secreta"), false, 0, 0},
+        {"password change with no link", sinEnlace, cambio("secreta"), false, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(c.pedir(c.cliente), c.devuelve);
+        const uint8_t* b = c.cliente.BufferSecreto();
+        EXPECT_TRUE(std::all_of(b, b + CClienteServidorIPs::kBytesBufferSecreto, [](uint8_t x) { return x == 0; }))
+            << "the buffer is wiped";
+        if (&c.cliente != &m_Cliente)
+            continue;
+        const std::vector<uint8_t> p = Peticion(c.bytesEnviados ? c.bytesEnviados : 1);
+        ASSERT_EQ(p.size(), c.bytesEnviados);
+        if (!p.empty())
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(&p[c.posContrasena])), "secreta");
+        if (c.bytesEnviados == 601) {
+            Contestar({kDirRegistroRespuesta, 3});  // refused: frees the registration for the next case
+            EXPECT_TRUE(m_Cliente.RegistroRespondido());
+        }
+    }
 }
 
 TEST_F(DirectorioCrudo, VivoHasta240sYLaPresenciaLoRenueva)
