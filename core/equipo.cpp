@@ -366,11 +366,19 @@ bool CEquipo::LeerEntrada(Flujo& f)
     }
     std::memcpy(m_aEstilo, estilo, sizeof(m_aEstilo));
 
-    m_aTacticas.SetSize(1);
+    // A tactic read from the entry has every byte written here (the name's room cleared, the
+    // entries, the type and the spare byte): its room is taken without clearing it first.
+    static_assert(sizeof(CTactica) == sizeof(CTactica::m_szNombre) + kBytesEntradas + 2,
+                  "a tactic is its name, its entries, its type and a spare byte");
+    if (entradasTactica)
+        m_aTacticas.SetSizeSinIniciar(1);
+    else
+        m_aTacticas.SetSize(1);
     CTactica& tactica = m_aTacticas[0];
     if (entradasTactica) {
-        std::memset(&tactica, 0, sizeof(tactica));
+        std::memset(tactica.m_szNombre, 0, sizeof(tactica.m_szNombre));
         tactica.m_nTipo = CTactica::kTipoNormal;
+        tactica.m_nReservado = 0;
         // On a little-endian machine the block is the entries' own layout.
         if constexpr (std::endian::native == std::endian::little) {
             std::memcpy(static_cast<void*>(tactica.m_aEntradas), entradasTactica, kBytesEntradas);

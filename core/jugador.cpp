@@ -41,6 +41,31 @@ struct CBloqueBytes {
     }
 };
 
+// Copies a name of n bytes (n >= 1). Most names take 8 to 32 bytes: each is copied inline by two
+// pairs of 8-byte moves that may overlap, reading and writing nothing outside its n bytes; the
+// rest goes to memcpy.
+inline void CopiarNombre(char* destino, const char* origen, int n)
+{
+    const auto tam = static_cast<std::size_t>(n);
+    if (n < 8 || n > 32) {
+        std::memcpy(destino, origen, tam);
+        return;
+    }
+    // The first and last 8 bytes, then (past 16) the 8 after the first and the 8 before the last.
+    uint64_t a, b;
+    std::memcpy(&a, origen, 8);
+    std::memcpy(&b, origen + tam - 8, 8);
+    if (n > 16) {
+        uint64_t c, d;
+        std::memcpy(&c, origen + 8, 8);
+        std::memcpy(&d, origen + tam - 16, 8);
+        std::memcpy(destino + 8, &c, 8);
+        std::memcpy(destino + tam - 16, &d, 8);
+    }
+    std::memcpy(destino, &a, 8);
+    std::memcpy(destino + tam - 8, &b, 8);
+}
+
 }  // namespace
 
 uint8_t DemarcacionDePosicion(int posicion)
@@ -229,8 +254,8 @@ bool CJugador::LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres)
     if (!texto || enBloque) {
         if (!texto)
             texto = new char[usados];
-        std::memcpy(texto, nombre, static_cast<std::size_t>(n1));
-        std::memcpy(texto + n1, completo, static_cast<std::size_t>(n2));
+        CopiarNombre(texto, nombre, n1);
+        CopiarNombre(texto + n1, completo, n2);
     }
     LiberarNombres();
     m_pNombres = texto;

@@ -240,6 +240,38 @@ TEST(ArenaJugadores, ARecordsNamesGoToTheTextBlockWhileItHasRoom)
     EXPECT_STREQ(j.GetNombre(), "ANTES");
 }
 
+// Names of every length about the copies' steps (7 to 9, 15 to 17, 31 to 33 bytes with the end)
+// come out whole from a record, into the text block and outside it, each pair side by side.
+TEST(ArenaJugadores, NamesOfAnyLengthComeOutWholeFromARecord)
+{
+    const int largos[] = {1, 6, 7, 8, 9, 14, 15, 16, 17, 23, 30, 31, 32, 33, 40};
+    auto texto = [](int largo, char base) {
+        std::string t;
+        for (int i = 0; i < largo; ++i)
+            t += static_cast<char>(base + i % 26);
+        return t;
+    };
+    CArenaJugadores arena(std::size_t{1} << 16);
+    for (const int corto : largos)
+        for (const int completo : largos)
+            for (CArenaJugadores* bloque : {&arena, static_cast<CArenaJugadores*>(nullptr)}) {
+                SCOPED_TRACE(std::to_string(corto) + " and " + std::to_string(completo) +
+                             (bloque ? " bytes, in the block" : " bytes, on the heap"));
+                const std::string nombre = texto(corto, 'A');
+                const std::string nombreCompleto = texto(completo, 'a');
+                CJugador original;
+                original.m_nId = 12;
+                original.AsignarNombres(nombre.c_str(), nombreCompleto.c_str());
+                const std::vector<uint8_t> bytes = bd::Bytes([&](CNXOutputStream& f) { original.Escribir(f); });
+                CJugador j;
+                CLectorRegistro lector(bytes.data(), static_cast<uint32_t>(bytes.size()));
+                ASSERT_TRUE(j.Leer(lector, bloque));
+                EXPECT_EQ(std::string(j.GetNombre()), nombre);
+                EXPECT_EQ(std::string(j.GetNombreCompleto()), nombreCompleto);
+                EXPECT_EQ(j.GetNombreCompleto(), j.GetNombre() + corto + 1);
+            }
+}
+
 class ArenaJugadoresCarga : public PruebaBD {
 protected:
     static void Archivo(int num, const char* ruta)

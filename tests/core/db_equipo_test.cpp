@@ -334,6 +334,62 @@ TEST_F(Equipo, LaTacticaEnteraOUnaEntradaCortadaEnEllaConAmbosLectores)
     }
 }
 
+// A tactic read from an entry is the same to the last byte whatever the club held before: a fresh
+// club, one whose tactic had a long name, its spare byte set and other entries, one with three such
+// tactics. Every byte of it is the entry's or zero (the name's room past its end, the spare byte).
+TEST_F(Equipo, LaTacticaLeidaNoGuardaNadaDeLaQueHabia)
+{
+    const std::vector<uint8_t> bytes = EntradaEquipo().Bytes();
+    constexpr size_t kTrasTactica = 7 + 1 + 8 + 2 + 5 * 4;  // styles, coach, squad of four
+    constexpr size_t kBytesTactica = 11 * CEntradaTactica::kTamStream;
+    const size_t inicioTactica = bytes.size() - kTrasTactica - kBytesTactica;
+    CTactica esperada;
+    std::memset(&esperada, 0, sizeof(esperada));
+    std::strcpy(esperada.m_szNombre, "NORMAL");
+    std::memcpy(static_cast<void*>(esperada.m_aEntradas), bytes.data() + inicioTactica, kBytesTactica);
+    esperada.m_nTipo = CTactica::kTipoNormal;
+
+    auto ensuciar = [](CEquipo& e, int tacticas) {
+        e.m_aTacticas.SetSize(tacticas);
+        for (CTactica& t : e.m_aTacticas) {
+            std::memset(&t, 0x5A, sizeof(t));
+            std::strcpy(t.m_szNombre, "a name of twenty-five ch.");
+        }
+    };
+    struct Caso {
+        const char* nombre;
+        int tacticasAntes;  // 0: a fresh club
+        bool enMemoria;     // the record reader, else the stream reader
+    };
+    const Caso casos[] = {
+        {"fresh club, record", 0, true},       {"fresh club, stream", 0, false},
+        {"one tactic held, record", 1, true},  {"one tactic held, stream", 1, false},
+        {"three tactics held, record", 3, true}, {"three tactics held, stream", 3, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CEquipo e;
+        e.Iniciar(33);
+        if (c.tacticasAntes > 0)
+            ensuciar(e, c.tacticasAntes);
+        bool leida = false;
+        if (c.enMemoria) {
+            CLectorRegistro lector(bytes.data(), static_cast<uint32_t>(bytes.size()));
+            leida = e.Leer(lector);
+        } else {
+            CNXReadBinaryFile lector;
+            bd::Abrir(lector, bytes);
+            leida = e.Leer(lector);
+        }
+        ASSERT_TRUE(leida);
+        ASSERT_EQ(e.m_aTacticas.GetNum(), 1);
+        const auto* dada = reinterpret_cast<const uint8_t*>(&e.m_aTacticas[0]);
+        const auto* debida = reinterpret_cast<const uint8_t*>(&esperada);
+        for (size_t i = 0; i < sizeof(CTactica); ++i)
+            ASSERT_EQ(dada[i], debida[i]) << "byte " << i;
+    }
+}
+
 TEST_F(Equipo, EscritorYLectorCoinciden)
 {
     CEquipo e;
