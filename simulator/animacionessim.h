@@ -96,7 +96,7 @@ public:
     static void CargarDiferida(CAnimacionesSim& set, int registro);
     // The clip of a record, loaded on demand; null when it cannot be loaded. Asked many times a
     // tick for every figure: a loaded record is answered here, the rest by the loader's path.
-    CAnimacionSim* ObtenerAnimacion(int registro)
+    [[gnu::always_inline]] CAnimacionSim* ObtenerAnimacion(int registro)
     {
         if (registro >= 0 && registro < NumEntradas()) {
             const EntradaAnimacion& e = m_aRegistro[static_cast<std::size_t>(registro)];

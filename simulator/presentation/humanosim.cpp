@@ -26,7 +26,16 @@ int CiclicoHum(int frame, int frames)
 {
     if (frames <= 0)
         return 0;
-    return ((frame % frames) + frames) % frames;
+    const int r = frame % frames;
+    return r < 0 ? r + frames : r;
+}
+
+// A record's request once its catalogue entry is found: its own turn unless one is given, its
+// cross-fade where the options allow one.
+bool PonerRegistro(CHumanoSim& h, const CAnimacionCatalogo& r, int registro, bool reiniciar, bool mezcla, float giro)
+{
+    const uint8_t fundido = h.EnModoHardwareOpcion() ? r.bFundido : 0;
+    return h.EncolarAnimacion(registro, giro, fundido, mezcla ? 1 : 0, reiniciar);
 }
 }  // namespace
 
@@ -178,7 +187,7 @@ bool CHumanoSim::PonerAnimacion(int registro, bool reiniciar, bool mezcla)
     const CAnimacionCatalogo* r = Registro(registro);
     if (!r)
         return false;
-    return PonerAnimacionGiro(registro, reiniciar, mezcla, NormHum(r->fGiroGrados * kPiHum * kGradoHum));
+    return PonerRegistro(*this, *r, registro, reiniciar, mezcla, NormHum(r->fGiroGrados * kPiHum * kGradoHum));
 }
 
 bool CHumanoSim::PonerAnimacionGiro(int registro, bool reiniciar, bool mezcla, float giro)
@@ -186,8 +195,7 @@ bool CHumanoSim::PonerAnimacionGiro(int registro, bool reiniciar, bool mezcla, f
     const CAnimacionCatalogo* r = Registro(registro);
     if (!r)
         return false;
-    const uint8_t fundido = EnModoHardwareOpcion() ? r->bFundido : 0;
-    return EncolarAnimacion(registro, giro, fundido, mezcla ? 1 : 0, reiniciar);
+    return PonerRegistro(*this, *r, registro, reiniciar, mezcla, giro);
 }
 
 bool CHumanoSim::EncolarAnimacion(int registro, float giro, uint8_t fundido, uint8_t mezcla, bool reiniciar)
