@@ -128,7 +128,7 @@ void CHumanoSim::GirarYAvanzar(float giro, int ritmo, bool mantener)
     const CAnimacionCatalogo* r = Registro(RegistroActual());
     if (girando)
         mantener = !(r && r->nRitmo == 0 && ritmo != 0);
-    const int t = TipoActual();
+    const int t = r ? r->nTipo : -1;
     if (t == 5 || t == 6 || t == 12)
         mantener = false;
     if (!girando && !EsGiroAmplio(giro)) {
@@ -219,10 +219,11 @@ void CHumanoSim::PedirCarrera(int ritmo, bool reiniciar, bool flag)
     if (r && r->nRitmo == 0 && ritmo != 0 && !GiroEnCurso() && !GiroEnCola())
         flag = false;
     int registro = 0;
-    const int t = TipoActual();
-    if (PoseeBalon() && (t == 55 || t == 56))
+    const int t = r ? r->nTipo : -1;
+    const bool posee = PoseeBalon();
+    if (posee && (t == 55 || t == 56))
         registro = ritmo == 0 ? 79 : ritmo == 1 ? 81 : 82;
-    else if (PoseeBalon())
+    else if (posee)
         registro = ritmo >= 3 ? 3 : 16 + ritmo;
     else
         registro = ritmo >= 3 ? 3 : ritmo;
