@@ -216,6 +216,52 @@ TEST_F(FiguraHumana, LaColaGuardaUnaVezCadaEntradaYElReinicioLaVacia)
     EXPECT_EQ(f.RegistroActual(), 0);
 }
 
+// What a request queues: the record's own turn from its catalogue entry (or the turn asked), its
+// cross-fade flag, its feet, its turning flag and the blend flag asked; one for a record out of the
+// catalogue queues nothing.
+TEST_F(FiguraHumana, LaPeticionEncolaElGiroYLasMarcasDeSuRegistro)
+{
+    CatalogoPrueba();
+    struct Caso {
+        int registro;
+        bool conGiro;  // PonerAnimacionGiro with `giro`, else PonerAnimacion
+        float giro;
+        bool mezcla;
+        bool encola;
+        float giroEsperado;
+        uint8_t fundido, bGiro;
+        int enlace;
+        const char* donde;
+    };
+    const Caso casos[] = {
+        {2, false, 0.0f, true, true, 90.0f * kGrado, 0, 1, 3, "a turn record's own 90 degrees"},
+        {2, true, -0.3f, false, true, -0.3f, 0, 1, 3, "the same record at the turn asked"},
+        {4, false, 0.0f, false, true, 0.0f, 1, 0, 2, "a record that cross-fades"},
+        {1, true, 0.25f, true, true, 0.25f, 0, 0, 1, "a looping run"},
+        {99, false, 0.0f, true, false, 0.0f, 0, 0, 0, "out of the catalogue"},
+        {-1, true, 0.5f, true, false, 0.0f, 0, 0, 0, "no record"},
+    };
+    for (const Caso& c : casos) {
+        FiguraPrueba f;
+        Preparar(f);
+        const bool puesto = c.conGiro ? f.PonerAnimacionGiro(c.registro, true, c.mezcla, c.giro)
+                                      : f.PonerAnimacion(c.registro, true, c.mezcla);
+        EXPECT_EQ(puesto, c.encola) << c.donde;
+        if (!c.encola) {
+            EXPECT_TRUE(f.m_Esq.IsEmpty()) << c.donde;
+            continue;
+        }
+        ASSERT_EQ(f.m_Esq.GetNumCola(), 1) << c.donde;
+        const ColaInfo& e = *f.m_Esq.EditLast();
+        EXPECT_EQ(e.nAnimacion, c.registro) << c.donde;
+        EXPECT_NEAR(e.fGiro, c.giroEsperado, 1e-6f) << c.donde;
+        EXPECT_EQ(e.bFundido, c.fundido) << c.donde;
+        EXPECT_EQ(e.bGiro, c.bGiro) << c.donde;
+        EXPECT_EQ(e.bMezcla, c.mezcla ? 1 : 0) << c.donde;
+        EXPECT_EQ(e.nPies, 17) << c.donde;
+        EXPECT_EQ(e.nTipoEnlace, c.enlace) << c.donde;
+    }
+}
 TEST_F(FiguraHumana, FramesPorPasoSegunVelocidadYPasoDeCarrera)
 {
     CatalogoPrueba();
