@@ -232,6 +232,38 @@ TEST_F(PruebaExplorador, UnaCeldaQueAbarcaMasColumnasQueElTopeSeDibujaComoEnElTo
     EXPECT_FALSE(pagina(fila("colspan=999")).first == pagina(fila("colspan=2")).first);
 }
 
+// A border of any width moves every box after it to the end of the int range, where the view's
+// sums of a box's corner and size (a list marker's, a background's, a text's) and the drawing's move
+// to the screen overflowed (the sanitized build stops there). Such a page lays out and draws what
+// lies in view, gathers its texts, and draws nothing outside the view.
+TEST_F(PruebaExplorador, UnaCajaLlevadaAlFinDeLosEnterosSeDibujaSinDesbordar)
+{
+    const CRectangulo v = m_Vista.GetAbsRect();
+    const char* const paginas[] = {
+        "<html><p>antes</p><table border=22222222222><tr><td>5</td><td><li>do</td></tr></table></html>",
+        "<html><p>antes</p><table border=22222222222><tr><td>5</td><td><div style=\"display:list-item;"
+        "list-style-type:square\">do</div></td></tr></table></html>",
+        "<html><p>antes</p><table border=22222222222><tr><td>5</td><td style=\"background-color:#ff0000\">"
+        "<p style=\"border:3px solid #00ff00\">do</p></td></tr></table></html>",
+    };
+    for (const char* pagina : paginas) {
+        for (int tamano : {1, 7}) {
+            SCOPED_TRACE(::testing::Message() << pagina << " at size " << tamano);
+            m_Vista.SetFontSize(tamano);
+            CrearFichero("ayuda/lejos.htm", pagina);
+            ASSERT_TRUE(m_Vista.SetHtml("ayuda\\lejos.htm"));
+            GFXRepintarTodo();
+            const std::string texto = m_Vista.GetTextoPlano();
+            EXPECT_NE(texto.find("antes"), std::string::npos) << texto;
+            EXPECT_GT(GFXPixelesDistintos(v, CColor(255, 255, 255)), 20) << "the text in view is drawn";
+            const CRectangulo fuera[] = {{0, 0, 640, v.top}, {0, v.bottom, 640, 480}, {0, 0, v.left, 480},
+                                         {v.right, 0, 640, 480}};
+            for (const CRectangulo& rc : fuera)
+                EXPECT_EQ(GFXPixelesDistintos(rc, CColor(255, 255, 255)), 0) << "drawn outside the view";
+        }
+    }
+}
+
 TEST_F(PruebaExplorador, PaginaQueFalta)
 {
     EXPECT_FALSE(m_Vista.SetHtml("ayuda\\no_existe.htm"));

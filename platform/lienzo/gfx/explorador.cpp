@@ -79,6 +79,23 @@ CColor ColorExplorador(const litehtml::web_color& c)
     return CColor(c.red, c.green, c.blue);
 }
 
+// A page's boxes may lie anywhere the library's sums reach (a border of any width moves every box
+// after it to the end of the int range). The view's coordinates are added in 64 bits and brought
+// within a range that no surface reaches, so that neither an edge's sum nor the drawing's move to
+// the screen overflows; no coordinate inside the range changes.
+int CoordenadaExplorador(long long a, long long b = 0, long long c = 0)
+{
+    constexpr long long kLejos = 1 << 29;
+    return static_cast<int>(std::clamp(a + b + c, -kLejos, kLejos));
+}
+
+// The rectangle of a box (its corner and size) in the view's coordinates.
+CRectangulo RectanguloExplorador(long long x, long long y, long long ancho, long long alto)
+{
+    return CRectangulo(CoordenadaExplorador(x), CoordenadaExplorador(y), CoordenadaExplorador(x, ancho),
+                       CoordenadaExplorador(y, alto));
+}
+
 // The base style sheet, parsed once: every page lays out against it (it was parsed again for
 // each layout, every page and font size). Never freed, as pages may outlive the program's statics.
 litehtml::context& ContextoExplorador()
@@ -178,7 +195,7 @@ public:
         }
         dc->SetFont(reinterpret_cast<CGFXFontInfo*>(hFont));
         dc->SetColorFG(ColorExplorador(color));
-        dc->Text(pos.x, pos.y, Ansi(text));
+        dc->Text(CoordenadaExplorador(pos.x), CoordenadaExplorador(pos.y), Ansi(text));
     }
     int pt_to_px(int pt) const override { return pt * 96 / 72; }
     int get_default_font_size() const override { return m_nTamanoBase; }
@@ -189,9 +206,8 @@ public:
         if (!dc)
             return;
         const litehtml::position& p = marker.pos;
-        const int lado = p.width < p.height ? p.width : p.height;
-        dc->FillRect(CRectangulo(p.x, p.y, p.x + (lado > 2 ? lado : 2), p.y + (lado > 2 ? lado : 2)),
-                     ColorExplorador(marker.color));
+        const int lado = std::max(std::min(p.width, p.height), 2);
+        dc->FillRect(RectanguloExplorador(p.x, p.y, lado, lado), ColorExplorador(marker.color));
     }
     void load_image(const litehtml::tchar_t* src, const litehtml::tchar_t*, bool) override { Imagen(src); }
     void get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t*, litehtml::size& sz) override
@@ -207,11 +223,11 @@ public:
             return;
         const litehtml::position& c = bg.clip_box;
         if (bg.color.alpha > 0)
-            dc->FillRect(CRectangulo(c.x, c.y, c.x + c.width, c.y + c.height), ColorExplorador(bg.color));
+            dc->FillRect(RectanguloExplorador(c.x, c.y, c.width, c.height), ColorExplorador(bg.color));
         if (!bg.image.empty())
             if (const CGFXSurface* s = Imagen(bg.image.c_str()))
-                dc->DrawStretch(*s, CRectangulo(bg.position_x, bg.position_y, bg.position_x + bg.image_size.width,
-                                                bg.position_y + bg.image_size.height));
+                dc->DrawStretch(*s, RectanguloExplorador(bg.position_x, bg.position_y, bg.image_size.width,
+                                                         bg.image_size.height));
     }
     void draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& b, const litehtml::position& p, bool) override
     {
@@ -223,17 +239,13 @@ public:
                 borde.style != litehtml::border_style_hidden)
                 dc->FillRect(rc, ColorExplorador(borde.color));
         };
-        // A page's border widths (and the box they make) may be any number: the edges are added in
-        // 64 bits and brought within a range that no surface reaches, so that no sum overflows.
-        auto suma = [](long long a, long long b, long long c = 0) {
-            constexpr long long kLejos = 1 << 29;
-            return static_cast<int>(std::clamp(a + b + c, -kLejos, kLejos));
-        };
-        const int x1 = suma(p.x, p.width), y1 = suma(p.y, p.height);
-        lado(b.top, CRectangulo(p.x, p.y, x1, suma(p.y, b.top.width)));
-        lado(b.bottom, CRectangulo(p.x, suma(p.y, p.height, -static_cast<long long>(b.bottom.width)), x1, y1));
-        lado(b.left, CRectangulo(p.x, p.y, suma(p.x, b.left.width), y1));
-        lado(b.right, CRectangulo(suma(p.x, p.width, -static_cast<long long>(b.right.width)), p.y, x1, y1));
+        // A page's border widths (and the box they make) may be any number, as its boxes' places.
+        const int x0 = CoordenadaExplorador(p.x), y0 = CoordenadaExplorador(p.y);
+        const int x1 = CoordenadaExplorador(p.x, p.width), y1 = CoordenadaExplorador(p.y, p.height);
+        lado(b.top, CRectangulo(x0, y0, x1, CoordenadaExplorador(p.y, b.top.width)));
+        lado(b.bottom, CRectangulo(x0, CoordenadaExplorador(p.y, p.height, -static_cast<long long>(b.bottom.width)), x1, y1));
+        lado(b.left, CRectangulo(x0, y0, CoordenadaExplorador(p.x, b.left.width), y1));
+        lado(b.right, CRectangulo(CoordenadaExplorador(p.x, p.width, -static_cast<long long>(b.right.width)), y0, x1, y1));
     }
     void set_caption(const litehtml::tchar_t* caption) override { m_sTitulo = GFXUtf8AAnsi(caption); }
     void set_base_url(const litehtml::tchar_t*) override {}
