@@ -264,6 +264,40 @@ TEST_F(PruebaExplorador, UnaCajaLlevadaAlFinDeLosEnterosSeDibujaSinDesbordar)
     }
 }
 
+// The page's root shown as a part of a table (a cell, a row, a caption...) by its own style or by
+// the page's style sheet: the library looked for the table around it and the program stopped on a
+// null pointer. Such a root is laid out and drawn as a block, its texts kept.
+TEST_F(PruebaExplorador, UnaRaizMostradaComoParteDeTablaEsUnBloque)
+{
+    auto pagina = [&](const std::string& html) {
+        CrearFichero("ayuda/raiz.htm", html);
+        EXPECT_TRUE(m_Vista.SetHtml("ayuda\\raiz.htm"));
+        GFXRepintarTodo();
+        return std::make_pair(PixelesDeLaVista(), m_Vista.GetTextoPlano());
+    };
+    const std::string cuerpo = "<body><p>Uno <b>dos</b></p><table border=1><tr><td>tres</td></tr></table></body>";
+    auto conEstilo = [&](const std::string& display) {
+        return "<html style=\"display:" + display + "\">" + cuerpo + "</html>";
+    };
+    const auto bloque = pagina(conEstilo("block"));
+    ASSERT_NE(bloque.second.find("tres"), std::string::npos) << bloque.second;
+    const std::string casos[] = {conEstilo("table-cell"),
+                                 conEstilo("table-row"),
+                                 conEstilo("table-row-group"),
+                                 conEstilo("table-caption"),
+                                 conEstilo("table-column"),
+                                 "<html><head><style>html{display:table-cell}</style></head>" + cuerpo + "</html>",
+                                 "<html style=\"display:table-row !important\">" + cuerpo + "</html>"};
+    for (const std::string& html : casos) {
+        SCOPED_TRACE(html);
+        const auto comoParte = pagina(html);
+        EXPECT_EQ(comoParte.second, bloque.second);
+        EXPECT_TRUE(comoParte.first == bloque.first) << "drawn as the block";
+    }
+    // Any other display stays the page's own: a root shown as none shows nothing.
+    EXPECT_EQ(pagina(conEstilo("none")).second, "");
+}
+
 TEST_F(PruebaExplorador, PaginaQueFalta)
 {
     EXPECT_FALSE(m_Vista.SetHtml("ayuda\\no_existe.htm"));

@@ -133,12 +133,36 @@ bool TramoDesmedidoExplorador(const char* nombre, const char* valor)
 
 // The library's element of a tag whose column span is brought to the bound as it is set.
 template <class Elemento>
-class CElementoTramoAcotado final : public Elemento {
+class CElementoTramoAcotado : public Elemento {
 public:
     explicit CElementoTramoAcotado(const std::shared_ptr<litehtml::document>& doc) : Elemento(doc) {}
     void set_attr(const litehtml::tchar_t* nombre, const litehtml::tchar_t* valor) override
     {
         Elemento::set_attr(nombre, TramoDesmedidoExplorador(nombre, valor) ? kTextoTramoMaximoExplorador : valor);
+    }
+};
+
+// The page's root element. Nothing holds it, so it cannot be a part of a table: shown as a table's
+// cell, row, group, column or caption, the library looked for the table around it through the
+// parent it has not (the program stopped on a null pointer); such a root is a block, as browsers
+// make it.
+class CElementoRaizExplorador final : public CElementoTramoAcotado<litehtml::html_tag> {
+public:
+    using CElementoTramoAcotado::CElementoTramoAcotado;
+    void parse_styles(bool reparse) override
+    {
+        CElementoTramoAcotado::parse_styles(reparse);
+        switch (m_display) {
+        case litehtml::display_table_caption:
+        case litehtml::display_table_cell:
+        case litehtml::display_table_column:
+        case litehtml::display_table_column_group:
+        case litehtml::display_table_footer_group:
+        case litehtml::display_table_header_group:
+        case litehtml::display_table_row:
+        case litehtml::display_table_row_group: m_display = litehtml::display_block; break;
+        default: break;
+        }
     }
 };
 
@@ -280,12 +304,14 @@ public:
         client.width = m_Vista.Width();
         client.height = m_Vista.Height();
     }
-    // The library makes every element itself (null) but one whose column span is beyond the bound:
-    // a table cell stays one, any other tag gets the plain element.
+    // The library makes every element itself (null) but the page's root and one whose column span
+    // is beyond the bound: a table cell stays one, any other tag gets the plain element.
     std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t* etiqueta,
                                                       const litehtml::string_map& atributos,
                                                       const std::shared_ptr<litehtml::document>& doc) override
     {
+        if (etiqueta && !std::strcmp(etiqueta, "html"))
+            return std::make_shared<CElementoRaizExplorador>(doc);
         if (std::none_of(atributos.begin(), atributos.end(), [](const auto& a) {
                 return TramoDesmedidoExplorador(a.first.c_str(), a.second.c_str());
             }))
