@@ -320,8 +320,24 @@ bool CEquipo::LeerEntrada(Flujo& f)
     // the entry.
     CBufferPila<uint32_t, 64> ids(numJugadores);
     int numIds = 0;
+    // Each entry is an absence byte and an id. A record in memory that holds the whole list hands
+    // it over as one block, each present entry's id kept without a jump on the byte.
+    constexpr int kBytesPorJugador = 5;
+    const uint8_t* plantilla = nullptr;
+    if constexpr (kLeeEnSitio<Flujo>) {
+        if (f.GetSize() - f.GetPosition() >= kBytesPorJugador * numJugadores)
+            plantilla = f.Tomar(kBytesPorJugador * numJugadores);
+    }
+    if (plantilla) {
+        for (int i = 0; i < numJugadores; ++i) {
+            const uint8_t* q = plantilla + kBytesPorJugador * i;
+            ids[numIds] = static_cast<uint32_t>(q[1]) | static_cast<uint32_t>(q[2]) << 8 |
+                          static_cast<uint32_t>(q[3]) << 16 | static_cast<uint32_t>(q[4]) << 24;
+            numIds += q[0] == 0 ? 1 : 0;
+        }
+    }
     // A count beyond the bytes left stops at the first short read: the rest could only come short.
-    for (int i = 0; i < numJugadores && !f.HasError(); ++i) {
+    for (int i = 0; !plantilla && i < numJugadores && !f.HasError(); ++i) {
         uint8_t ausente = 0;
         uint32_t id = 0;
         f.Read(ausente);
@@ -410,11 +426,12 @@ bool CEquipo::LeerEntrada(Flujo& f)
         }
     }
     m_aPlantilla.RemoveAll();
-    if (CContextoJuego::m_pListaJugadores) {
+    // The table asked once (a thread's own, which each player's stores could otherwise change).
+    if (const CListaJugadores* jugadores = CContextoJuego::m_pListaJugadores) {
         m_aPlantilla.SetSize(numIds);
         int n = 0;
         for (int i = 0; i < numIds; ++i) {
-            CJugador* jugador = CContextoJuego::m_pListaJugadores->GetJugador(ids[i]);
+            CJugador* jugador = jugadores->GetJugador(ids[i]);
             if (!jugador)
                 continue;
             jugador->m_nEquipo = static_cast<uint16_t>(m_nId);

@@ -117,10 +117,11 @@ void CListaJugadores::Cargar()
                 bytesNombres += CArenaJugadores::Paso(entrada.m_nTamano);
             }
         }
+        // Every pair is written as an empty one here: the room is not cleared first.
         for (int b = 0; b < kNumCubos; ++b) {
-            m_aCubos[b].SetSize(llenos[b]);
+            m_aCubos[b].SetSizeSinIniciar(llenos[b]);
             for (CParJugador& par : m_aCubos[b])
-                par.m_nId = CParJugador::kVacio;
+                par = CParJugador{CParJugador::kVacio, nullptr};
             llenos[b] = 0;
         }
         // One block for the players of every entry that may be filed, and the one made ahead.
@@ -282,12 +283,18 @@ void CListaJugadores::EliminarSinEquipo()
     for (int b = 0; b < kNumCubos; ++b)
         inicio[b + 1] = inicio[b] + m_aCubos[b].GetNum();
     std::vector<uint8_t> quitar(static_cast<std::size_t>(inicio[kNumCubos]), 0);
+    // Each bucket's first pair that goes (its count when none does): the pairs before it stay
+    // where they are, and a bucket that keeps all of its pairs is not walked again.
+    int primero[kNumCubos];
+    for (int b = 0; b < kNumCubos; ++b)
+        primero[b] = m_aCubos[b].GetNum();
     bool alguno = false;
     RecorrerPorId(m_aCubos, [&](int b, int i) {
         CParJugador& par = m_aCubos[b][i];
         if (par.m_pJugador && par.m_pJugador->m_nEquipo == 0) {
             delete par.m_pJugador;
             quitar[static_cast<std::size_t>(inicio[b] + i)] = 1;
+            primero[b] = i < primero[b] ? i : primero[b];
             alguno = true;
         }
     });
@@ -295,8 +302,10 @@ void CListaJugadores::EliminarSinEquipo()
         return;
     for (int b = 0; b < kNumCubos; ++b) {
         CLista<CParJugador>& cubo = m_aCubos[b];
-        int n = 0;
-        for (int i = 0; i < cubo.GetNum(); ++i)
+        if (primero[b] >= cubo.GetNum())
+            continue;
+        int n = primero[b];
+        for (int i = primero[b]; i < cubo.GetNum(); ++i)
             if (!quitar[static_cast<std::size_t>(inicio[b] + i)])
                 cubo[n++] = cubo[i];
         cubo.SetSize(n);

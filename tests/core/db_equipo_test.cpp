@@ -493,17 +493,33 @@ TEST_F(Equipo, MediaDePlantillaYEscalas)
 
 // A squad list of any length (within and past the reader's room on the stack): the squad holds the
 // present entries' known players in the list's order; a list cut short refuses the entry and
-// keeps the squad already there.
+// keeps the squad already there. Both readers.
 TEST_F(Equipo, PlantillasDeCualquierLargo)
 {
+    struct Lector {
+        const char* nombre;
+        bool (*leer)(CEquipo&, const std::vector<uint8_t>&);
+    };
+    const Lector lectores[] = {
+        {"stream", [](CEquipo& e, const std::vector<uint8_t>& bytes) {
+             CNXReadBinaryFile lector;
+             bd::Abrir(lector, bytes);
+             return e.Leer(lector);
+         }},
+        {"record in memory", [](CEquipo& e, const std::vector<uint8_t>& bytes) {
+             CLectorRegistro lector(bytes.data(), static_cast<uint32_t>(bytes.size()));
+             return e.Leer(lector);
+         }},
+    };
     for (uint32_t id = 3; id <= 200; ++id) {
         CJugador* j = new CJugador();
         j->m_nId = id;
         j->AsignarNombres("J", "J");
         CContextoJuego::m_pListaJugadores->Insertar(j);
     }
+    for (const Lector& l : lectores)
     for (int largo : {0, 1, 11, 63, 64, 65, 100, 190}) {
-        SCOPED_TRACE(::testing::Message() << largo << " entries");
+        SCOPED_TRACE(::testing::Message() << l.nombre << ", " << largo << " entries");
         EntradaEquipo entrada;
         entrada.plantilla.clear();
         std::vector<uint32_t> esperados;
@@ -515,17 +531,18 @@ TEST_F(Equipo, PlantillasDeCualquierLargo)
                 esperados.push_back(id);
         }
         CEquipo e;
-        ASSERT_TRUE(Leer(e, entrada));
+        e.Iniciar(33);
+        ASSERT_TRUE(l.leer(e, entrada.Bytes()));
         ASSERT_EQ(e.GetNumJugadores(), static_cast<int>(esperados.size()));
         for (int i = 0; i < e.GetNumJugadores(); ++i)
             EXPECT_EQ(e.GetJugador(i)->m_nId, esperados[static_cast<size_t>(i)]) << "player " << i;
-        // The same list cut in its last entry: refused, the squad stays.
-        if (largo > 0) {
+        // The same list cut in its last entry, and in its first: refused, the squad stays.
+        for (size_t corte : {size_t{1}, 5 * static_cast<size_t>(largo)}) {
+            if (largo == 0)
+                break;
             auto bytes = entrada.Bytes();
-            bytes.pop_back();
-            CNXReadBinaryFile lector;
-            bd::Abrir(lector, bytes);
-            EXPECT_FALSE(e.Leer(lector));
+            bytes.resize(bytes.size() - corte);
+            EXPECT_FALSE(l.leer(e, bytes)) << corte;
             EXPECT_EQ(e.GetNumJugadores(), static_cast<int>(esperados.size()));
         }
     }
