@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1418,6 +1419,109 @@ TEST_F(PruebaDispositivoGL, FiguresSentTogetherMakeThePictureEachSentInTurnMakes
     const auto [arriba, cuentasArriba] = imagen(true);
     m_Disp.LeePixeles(m_aPix);
     EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kRojoGL));
+}
+
+// Figures of one mesh whose parts go in runs (a run's textures layers of one array, each figure's
+// place read from a table) make the picture sending each in turn makes, under every filter: with
+// parts that go on their own among them (a texture of another size, one with a clear texel, an
+// untextured part, another material), more figures than a draw's tables hold, a mirrored one,
+// texels changed between pictures and a texture dropped. Only the filters without mip levels send
+// runs, and then far fewer draws.
+TEST_F(PruebaDispositivoGL, FiguresOfOneMeshSentInRunsMakeThePictureEachSentInTurnMakes)
+{
+    constexpr int kFiguras = 40;
+    CGFX3DMallaElastica base;
+    ASSERT_NO_FATAL_FAILURE(DosCuadrosElasticos(base, "camiseta", "pantalon"));
+    std::unique_ptr<CGFX3DMallaElastica[]> mallas(new CGFX3DMallaElastica[kFiguras]);
+    std::unique_ptr<CGFX3DTexture[]> camisetas(new CGFX3DTexture[kFiguras]);
+    CGFX3DTexture pantalones[3], ancho, claro;
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_NO_FATAL_FAILURE(Llena(pantalones[k], 2, 2, 0xFF000000u | (0x50u * (k + 1)) << (8 * k)));
+        pantalones[k].SetPixel(1, 1, 0xFFFFFFFFu);
+    }
+    ASSERT_NO_FATAL_FAILURE(Llena(ancho, 4, 2, 0xFF808000u));
+    ASSERT_NO_FATAL_FAILURE(Llena(claro, 2, 2, 0xFF008080u));
+    claro.SetPixel(0, 0, 0x00000000u);
+    SMaterial3D verdoso;
+    verdoso.difuso = SColor3D{0.5f, 1.0f, 0.5f};
+    const int material = m_Disp.CreaMaterial(verdoso);
+    for (int i = 0; i < kFiguras; ++i) {
+        CGFX3DMallaElastica& m = mallas[i];
+        ASSERT_TRUE(m.Create(base));
+        // Each shirt's four texels its own, so that a layer taken for another shows.
+        CGFX3DTexture& c = camisetas[i];
+        ASSERT_NO_FATAL_FAILURE(Llena(c, 2, 2, 0xFF202020u | static_cast<uint32_t>(i * 6) << 16));
+        c.SetPixel(1, 0, 0xFF0000FFu | static_cast<uint32_t>(255 - i * 6) << 8);
+        c.SetPixel(0, 1, 0xFFFF0000u | static_cast<uint32_t>(i * 5));
+        ASSERT_TRUE(m.PonTexturaSubmodelo("camiseta", &c, i == 21 ? material : 0));
+        CGFX3DTexture* p = i == 7 ? &ancho : i == 11 ? &claro : i == 13 ? nullptr : &pantalones[i % 3];
+        ASSERT_TRUE(m.PonTexturaSubmodelo("pantalon", p, p ? 0 : material));
+        if (i == 17)
+            m.Escala(C3DPoint(-1, 1, 1), C3DPoint(-1, 1, 1));
+        // Rows of ten across the picture overlapping the ones around, each figure further off than
+        // the one before (figures meet by depth, never in one plane).
+        m.Posicion(C3DPoint(-7.0f + 1.5f * static_cast<float>(i % 10), 0.25f * static_cast<float>(i),
+                            0.8f * static_cast<float>(i % 3 - 1)));
+        m.Deforma();
+    }
+    const auto imagen = [&](bool juntas) {
+        m_Disp.Clear(kFondoGL);
+        if (juntas)
+            m_Disp.EmpiezaMallas();
+        for (int i = 0; i < kFiguras; ++i)
+            m_Disp.DrawMalla(mallas[i]);
+        if (juntas)
+            m_Disp.TerminaMallas();
+        std::vector<uint32_t> p;
+        m_Disp.LeePixeles(p);
+        return std::make_pair(p, m_Disp.Cuentas());
+    };
+    struct SCaso {
+        const char* nombre;
+        int filtro;
+        bool tandas;
+    };
+    const SCaso casos[] = {{"point", kFiltroPunto, true},
+                           {"bilinear", kFiltroBilineal, true},
+                           {"mip-mapping", kFiltroMipmap, false},
+                           {"trilinear", kFiltroTrilineal, false}};
+    for (const SCaso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        m_Disp.SetFiltro(caso.filtro);
+        imagen(false);  // the textures uploaded
+        for (int paso = 0; paso < 3; ++paso) {
+            SCOPED_TRACE(paso);
+            if (paso == 1) {
+                // Texels changed: the arrays made of the old ones are not taken.
+                camisetas[5].SetPixel(0, 0, 0xFFFFFF00u);
+                pantalones[1].SetPixel(0, 1, 0xFF00FFFFu);
+                imagen(false);
+            } else if (paso == 2) {
+                // A texture dropped and uploaded again.
+                m_Disp.OlvidaTextura(&camisetas[3]);
+                m_Disp.OlvidaTextura(&pantalones[0]);
+                imagen(false);
+            }
+            const auto [enTurno, cuentasEnTurno] = imagen(false);
+            const auto [juntas, cuentasJuntas] = imagen(true);
+            ASSERT_EQ(juntas.size(), enTurno.size());
+            int distintos = 0;
+            for (std::size_t k = 0; k < juntas.size(); ++k)
+                distintos += juntas[k] != enTurno[k];
+            EXPECT_EQ(distintos, 0);
+            EXPECT_EQ(cuentasEnTurno.nDibujos, 2 * kFiguras);
+            if (caso.tandas)
+                EXPECT_LT(cuentasJuntas.nDibujos, cuentasEnTurno.nDibujos / 4);
+            else
+                EXPECT_EQ(cuentasJuntas.nDibujos, cuentasEnTurno.nDibujos);
+        }
+    }
+    // The figures show: the first one's shirt (x = -8 m, z = -0.8 m at y = 0: column 32, row 65)
+    // in one of its texels' colours.
+    m_Disp.SetFiltro(kFiltroPunto);
+    const auto [ultima, cuentas] = imagen(true);
+    const uint32_t primera = ultima[65 * 160 + 32];
+    EXPECT_TRUE(primera == 0xFF202020u || primera == 0xFF00FFFFu || primera == 0xFFFF0000u) << std::hex << primera;
 }
 
 TEST_F(PruebaDispositivoGL, AFiguresTrianglesGoToTheDriverOnceWhileTheyStayAsTheyWere)

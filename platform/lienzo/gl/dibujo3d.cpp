@@ -156,11 +156,12 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
         if (!bien)
             continue;
         const SMaterial3D* propio = GetMaterial(malla.MaterialSubmodelo(s));
-        const STexturaGL* textura = Sube(malla.TexturaSubmodelo(s));
+        CGFX3DTexture* fuente = malla.TexturaSubmodelo(s);
+        const STexturaGL* textura = Sube(fuente);
         if (m_bJuntandoMallas) {
             if (!enviados)
                 m_aMallasJuntas.push_back({mundo, frente, static_cast<int>(m_aMallasV.size()), &ind});
-            m_aPartesMalla.push_back({junta, s, primero, num, textura, propio ? *propio : material});
+            m_aPartesMalla.push_back({junta, s, primero, num, textura, textura ? fuente : nullptr, propio ? *propio : material});
             enviados = true;
             continue;
         }
@@ -178,8 +179,10 @@ void CGFX3DDevice::DrawMalla(const CGFX3DMallaElastica& malla)
                        reinterpret_cast<const void*>(primero * sizeof(uint32_t)));
     }
     if (m_bJuntandoMallas) {
-        if (enviados)
+        if (enviados) {
             m_aMallasV.insert(m_aMallasV.end(), v.begin(), v.end());
+            m_aMallasPuesto.insert(m_aMallasPuesto.end(), v.size(), static_cast<float>(junta % kFigurasTanda));
+        }
         return;
     }
     if (enviados)
@@ -216,31 +219,236 @@ void CGFX3DDevice::TerminaMallas()
         return x.nSub != y.nSub ? x.nSub < y.nSub : grupo[static_cast<std::size_t>(a)] < grupo[static_cast<std::size_t>(b)];
     });
     const SMaterial3D material = m_Estados.material;
-    const std::vector<uint32_t>* unidos = nullptr;
-    for (const int k : m_aOrdenPartes) {
-        const SParteMalla& p = m_aPartesMalla[static_cast<std::size_t>(k)];
-        const SMallaJunta& m = m_aMallasJuntas[static_cast<std::size_t>(p.nMalla)];
-        m_nFrenteMalla = m.nFrente;
-        m_Estados.material = p.material;
-        AplicaEstados(m.mundo, p.pTextura, false);
-        if (!unidos) {
-            // After the first states, which send whatever was gathered before.
-            glBindBuffer(GL_ARRAY_BUFFER, m_nVbo);
-            LlenaBuffer(GL_ARRAY_BUFFER, m_aMallasV.size() * sizeof(SVertice3D), m_aMallasV.data(), GL_STREAM_DRAW);
+    m_pIndicesUnidos = nullptr;
+    m_bMallasSubidas = m_bPuestosSubidos = false;
+    const bool tandas = TandasDisponibles();
+    for (std::size_t i = 0; i < m_aOrdenPartes.size();) {
+        const SParteMalla& p = m_aPartesMalla[static_cast<std::size_t>(m_aOrdenPartes[i])];
+        std::size_t j = i + 1;
+        if (tandas && ParteEnTanda(p))
+            while (j < m_aOrdenPartes.size() &&
+                   MismaTanda(p, m_aPartesMalla[static_cast<std::size_t>(m_aOrdenPartes[j])]))
+                ++j;
+        if (j - i > 1 && DibujaTanda(i, j)) {
+            i = j;
+            continue;
         }
-        if (m.pIndices != unidos) {
-            UneIndicesGuardados(*m.pIndices);
-            unidos = m.pIndices;
-        }
-        ++m_Cuentas.nDibujos;
-        glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(p.nNum), GL_UNSIGNED_INT,
-                                 reinterpret_cast<const void*>(p.nPrimero * sizeof(uint32_t)), m.nBase);
+        // On its own: one that goes with no other, or each of a run where the context draws none.
+        DibujaParteSuelta(p);
+        ++i;
     }
-    if (unidos)
+    if (m_bPuestosSubidos)
+        glDisableVertexAttribArray(3);
+    if (m_pIndicesUnidos)
         UneIndicesPropios();
     m_nFrenteMalla = 0;
     m_Estados.material = material;
     OlvidaMallasJuntas();
+}
+
+void CGFX3DDevice::DibujaParteSuelta(const SParteMalla& p)
+{
+    const SMallaJunta& m = m_aMallasJuntas[static_cast<std::size_t>(p.nMalla)];
+    m_nFrenteMalla = m.nFrente;
+    m_Estados.material = p.material;
+    AplicaEstados(m.mundo, p.pTextura, false);
+    SubeMallasJuntas();
+    if (m.pIndices != m_pIndicesUnidos) {
+        UneIndicesGuardados(*m.pIndices);
+        m_pIndicesUnidos = m.pIndices;
+    }
+    ++m_Cuentas.nDibujos;
+    glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(p.nNum), GL_UNSIGNED_INT,
+                             reinterpret_cast<const void*>(p.nPrimero * sizeof(uint32_t)), m.nBase);
+}
+
+void CGFX3DDevice::SubeMallasJuntas()
+{
+    // After the first states, which send whatever was gathered before.
+    if (m_bMallasSubidas)
+        return;
+    glBindBuffer(GL_ARRAY_BUFFER, m_nVbo);
+    LlenaBuffer(GL_ARRAY_BUFFER, m_aMallasV.size() * sizeof(SVertice3D), m_aMallasV.data(), GL_STREAM_DRAW);
+    m_bMallasSubidas = true;
+}
+
+bool CGFX3DDevice::TandasDisponibles()
+{
+    if (m_nTandas < 0) {
+        // A draw's tables of matrices and layers beside the other uniforms, and texture arrays of
+        // a run's layers.
+        GLint componentes = 0, capas = 0;
+        glGetIntegerv(GL_MAX_VERTEX_UNIFORM_COMPONENTS, &componentes);
+        glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &capas);
+        m_nTandas = componentes >= kFigurasTanda * (3 * 16 + 1) + 64 && capas >= kCapasTanda &&
+                    Programa(kProgramasSueltos + 1 + 3) != nullptr;
+    }
+    return m_nTandas > 0;
+}
+
+bool CGFX3DDevice::ParteEnTanda(const SParteMalla& p) const
+{
+    // Textures without mip levels (which a run's array would make anew) and without clear texels
+    // (whose uploads are bled and cut out).
+    return p.pTextura && p.pFuente && !p.pTextura->bAlfa &&
+           (m_Estados.nFiltro == kFiltroPunto || m_Estados.nFiltro == kFiltroBilineal);
+}
+
+bool CGFX3DDevice::MismaTanda(const SParteMalla& a, const SParteMalla& b) const
+{
+    const SMallaJunta& x = m_aMallasJuntas[static_cast<std::size_t>(a.nMalla)];
+    const SMallaJunta& y = m_aMallasJuntas[static_cast<std::size_t>(b.nMalla)];
+    return ParteEnTanda(b) && a.nSub == b.nSub && x.nFrente == y.nFrente && x.pIndices == y.pIndices &&
+           a.nMalla / kFigurasTanda == b.nMalla / kFigurasTanda && a.pTextura->nAncho == b.pTextura->nAncho &&
+           a.pTextura->nAlto == b.pTextura->nAlto && std::memcmp(&a.material, &b.material, sizeof a.material) == 0;
+}
+
+bool CGFX3DDevice::DibujaTanda(std::size_t desde, std::size_t hasta)
+{
+    const SParteMalla& primera = m_aPartesMalla[static_cast<std::size_t>(m_aOrdenPartes[desde])];
+    const SMallaJunta& m0 = m_aMallasJuntas[static_cast<std::size_t>(primera.nMalla)];
+    // Each part's texture a layer, in the order they first come (a run of more textures than an
+    // array takes goes part by part).
+    m_aCapasTanda.clear();
+    std::vector<float>& tablas = m_aTablasTanda;
+    tablas.assign(static_cast<std::size_t>(kFigurasTanda) * (3 * 16 + 1), 0.0f);
+    float* const mvps = tablas.data();
+    float* const mvs = mvps + kFigurasTanda * 16;
+    float* const mundos = mvs + kFigurasTanda * 16;
+    float* const capas = mundos + kFigurasTanda * 16;
+    const C3DMatrix proyeccion = Proyeccion();
+    std::vector<GLsizei>& num = m_aNumsTanda;
+    std::vector<const void*>& primeros = m_aPrimerosTanda;
+    std::vector<GLint>& bases = m_aBasesTanda;
+    num.clear();
+    primeros.clear();
+    bases.clear();
+    for (std::size_t i = desde; i < hasta; ++i) {
+        const SParteMalla& p = m_aPartesMalla[static_cast<std::size_t>(m_aOrdenPartes[i])];
+        const SMallaJunta& m = m_aMallasJuntas[static_cast<std::size_t>(p.nMalla)];
+        const SCapaGL capa{p.pFuente, p.pTextura->nId, p.pTextura->pDatos, p.pTextura->nVersion};
+        auto it = std::find(m_aCapasTanda.begin(), m_aCapasTanda.end(), capa);
+        if (it == m_aCapasTanda.end()) {
+            if (m_aCapasTanda.size() >= static_cast<std::size_t>(kCapasTanda))
+                return false;
+            m_aCapasTanda.push_back(capa);
+            it = m_aCapasTanda.end() - 1;
+        }
+        // The same products the figure's own draw sends (AplicaEstados).
+        const int puesto = p.nMalla % kFigurasTanda;
+        const C3DMatrix mv = m.mundo * m_mVista;
+        const C3DMatrix mvp = mv * proyeccion;
+        std::memcpy(mvps + puesto * 16, &mvp.e[0][0], 16 * sizeof(float));
+        std::memcpy(mvs + puesto * 16, &mv.e[0][0], 16 * sizeof(float));
+        std::memcpy(mundos + puesto * 16, &m.mundo.e[0][0], 16 * sizeof(float));
+        capas[puesto] = static_cast<float>(it - m_aCapasTanda.begin());
+        num.push_back(static_cast<GLsizei>(p.nNum));
+        primeros.push_back(reinterpret_cast<const void*>(p.nPrimero * sizeof(uint32_t)));
+        bases.push_back(m.nBase);
+    }
+    m_nFrenteMalla = m0.nFrente;
+    m_Estados.material = primera.material;
+    m_bProgramaTanda = true;
+    m_bSinProgramaTanda = false;
+    AplicaEstados(C3DMatrix(), nullptr, false, 1);
+    m_bProgramaTanda = false;
+    if (m_bSinProgramaTanda)
+        return false;
+    const unsigned id = CapasDeTanda(m_aCapasTanda, primera.pTextura->nAncho, primera.pTextura->nAlto);
+    if (!id)
+        return false;
+    SubeMallasJuntas();
+    if (!m_bPuestosSubidos) {
+        // The figures' places go with the vertices, read by the vertex array's fourth input while
+        // the gathered figures are sent.
+        if (!m_nVboPuestos)
+            glGenBuffers(1, &m_nVboPuestos);
+        glBindBuffer(GL_ARRAY_BUFFER, m_nVboPuestos);
+        LlenaBuffer(GL_ARRAY_BUFFER, m_aMallasPuesto.size() * sizeof(float), m_aMallasPuesto.data(), GL_STREAM_DRAW);
+        glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
+        glEnableVertexAttribArray(3);
+        glBindBuffer(GL_ARRAY_BUFFER, m_nVbo);
+        m_bPuestosSubidos = true;
+    }
+    const GLint* u = m_aUniformes;
+    glUniformMatrix4fv(u[kUMVPs], kFigurasTanda, GL_FALSE, mvps);
+    glUniformMatrix4fv(u[kUMVs], kFigurasTanda, GL_FALSE, mvs);
+    glUniformMatrix4fv(u[kUMundos], kFigurasTanda, GL_FALSE, mundos);
+    glUniform1fv(u[kUCapas], kFigurasTanda, capas);
+    const GLint filtro = m_Estados.nFiltro == kFiltroPunto ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, filtro);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, filtro);
+    if (m0.pIndices != m_pIndicesUnidos) {
+        UneIndicesGuardados(*m0.pIndices);
+        m_pIndicesUnidos = m0.pIndices;
+    }
+    ++m_Cuentas.nDibujos;
+    glMultiDrawElementsBaseVertex(GL_TRIANGLES, num.data(), GL_UNSIGNED_INT, primeros.data(),
+                                  static_cast<GLsizei>(num.size()), bases.data());
+    return true;
+}
+
+unsigned CGFX3DDevice::CapasDeTanda(const std::vector<SCapaGL>& capas, int ancho, int alto)
+{
+    auto it = std::find_if(m_aCapas.begin(), m_aCapas.end(), [&](const SCapasGL& c) { return c.aCapas == capas; });
+    if (it == m_aCapas.end()) {
+        if (m_aCapas.size() >= kCapasGuardadas) {
+            // Full: those not drawn in this picture or the one before go (the oldest, should all
+            // have been).
+            for (auto c = m_aCapas.begin(); c != m_aCapas.end();)
+                if (m_nImagenes - c->nUso > 1) {
+                    glDeleteTextures(1, &c->nId);
+                    c = m_aCapas.erase(c);
+                } else {
+                    ++c;
+                }
+            if (m_aCapas.size() >= kCapasGuardadas) {
+                glDeleteTextures(1, &m_aCapas.front().nId);
+                m_aCapas.erase(m_aCapas.begin());
+            }
+        }
+        SCapasGL nuevas;
+        nuevas.aCapas = capas;
+        glGenTextures(1, &nuevas.nId);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, nuevas.nId);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, ancho, alto, static_cast<GLsizei>(capas.size()), 0, GL_BGRA,
+                     GL_UNSIGNED_BYTE, nullptr);
+        // Each layer the texels its texture was uploaded with (opaque: as they are).
+        for (std::size_t k = 0; k < capas.size(); ++k) {
+            const std::vector<uint32_t>& px = capas[k].pTextura->Pixeles();
+            if (px.size() != static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto)) {
+                glDeleteTextures(1, &nuevas.nId);
+                return 0;
+            }
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(k), ancho, alto, 1, GL_BGRA,
+                            GL_UNSIGNED_BYTE, px.data());
+            CuentaSubida(px.size() * 4);
+        }
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        m_aCapas.push_back(std::move(nuevas));
+        it = m_aCapas.end() - 1;
+        ++m_Cuentas.nTexturas;
+        m_nCapasGL = it->nId;
+    } else if (m_nCapasGL != it->nId) {
+        glBindTexture(GL_TEXTURE_2D_ARRAY, it->nId);
+        ++m_Cuentas.nTexturas;
+        m_nCapasGL = it->nId;
+    } else {
+        glBindTexture(GL_TEXTURE_2D_ARRAY, it->nId);
+    }
+    it->nUso = m_nImagenes;
+    return it->nId;
+}
+
+void CGFX3DDevice::OlvidaCapas()
+{
+    for (SCapasGL& c : m_aCapas)
+        glDeleteTextures(1, &c.nId);
+    m_aCapas.clear();
+    m_nCapasGL = 0;
 }
 
 void CGFX3DDevice::OlvidaMallasJuntas()
@@ -249,6 +457,7 @@ void CGFX3DDevice::OlvidaMallasJuntas()
     m_aMallasJuntas.clear();
     m_aPartesMalla.clear();
     m_aMallasV.clear();
+    m_aMallasPuesto.clear();
 }
 
 void CGFX3DDevice::UneIndicesGuardados(const std::vector<uint32_t>& indices)

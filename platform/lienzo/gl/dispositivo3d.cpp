@@ -24,14 +24,28 @@ const CGFX3DDevice::SModo kModosDispositivo3D[] = {
 // (ALFA_TEST), defined in lines before these sources: the rasterizer then
 // runs no branches on states, and each program passes on only the values its
 // fragments use. Lighting is computed per vertex, as the fixed pipelines the
-// scenes were made for do.
+// scenes were made for do. TANDA: a run of figures in one draw, each vertex's
+// matrices and texture layer taken from tables by its figure's place (aPuesto);
+// the same arithmetic on the same matrices, so the same picture.
 const char* const kVerticesDispositivo3D = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
+#if TANDA
+layout(location = 3) in float aPuesto;
+uniform mat4 uMVPs[FIGURAS_TANDA];
+uniform mat4 uMVs[FIGURAS_TANDA];
+uniform mat4 uMundos[FIGURAS_TANDA];
+uniform float uCapas[FIGURAS_TANDA];
+flat out float vCapa;
+#define uMVP uMVPs[int(aPuesto)]
+#define uMV uMVs[int(aPuesto)]
+#define uMundo uMundos[int(aPuesto)]
+#else
 uniform mat4 uMVP;
 uniform mat4 uMV;
 uniform mat4 uMundo;
+#endif
 #if LUZ
 uniform vec3 uDirLuz;
 uniform vec3 uColorLuz;    // light x material diffuse
@@ -53,6 +67,9 @@ out vec3 vOjo;
 void main()
 {
     gl_Position = uMVP * vec4(aPos, 1.0);
+#if TANDA
+    vCapa = uCapas[int(aPuesto)];
+#endif
 #if MODO_TEX
     vUV = aUV;
 #endif
@@ -89,7 +106,14 @@ in vec2 vUV;
 in vec3 vOjo;
 #endif
 uniform vec4 uColor;
+#if TANDA
+flat in float vCapa;
+uniform sampler2DArray uTex;
+#define TEXTURA(uv) texture(uTex, vec3(uv, vCapa))
+#else
 uniform sampler2D uTex;
+#define TEXTURA(uv) texture(uTex, uv)
+#endif
 uniform float uAlfaRef;
 uniform float uNieblaIni;
 uniform float uNieblaFin;
@@ -103,9 +127,9 @@ void main()
     vec4 c = uColor;
 #endif
 #if MODO_TEX == 1
-    c *= texture(uTex, vUV);
+    c *= TEXTURA(vUV);
 #elif MODO_TEX == 2
-    c.a *= texture(uTex, vUV).r;
+    c.a *= TEXTURA(vUV).r;
 #endif
 #if ALFA_TEST
     if (c.a < uAlfaRef)
@@ -124,7 +148,7 @@ void main()
 
 const char* const kNombresUniformes3D[] = {
     "uMVP", "uMV", "uMundo", "uTex", "uColor", "uDirLuz", "uColorLuz", "uAmbiente", "uEspecular", "uPotencia",
-    "uPosOjo", "uAlfaRef", "uNieblaIni", "uNieblaFin", "uNieblaColor"};
+    "uPosOjo", "uAlfaRef", "uNieblaIni", "uNieblaFin", "uNieblaColor", "uMVPs", "uMVs", "uMundos", "uCapas"};
 
 // A matrix as GL takes it: the row-vector matrix's memory read by columns is the column-vector matrix.
 void SubeMatriz3D(GLint lugar, const C3DMatrix& m) { glUniformMatrix4fv(lugar, 1, GL_FALSE, &m.e[0][0]); }
@@ -199,7 +223,9 @@ bool CGFX3DDevice::Recrea()
     m_mMapas.clear();
     m_mTextos.clear();
     m_mIndices.clear();
-    m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
+    m_aCapas.clear();
+    m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = m_nVboPuestos = 0;
+    m_nTandas = -1;
     SueltaFilas();
     OlvidaMallasJuntas();
     m_nProgramaGL = m_nTexturaGL = 0;
@@ -260,9 +286,11 @@ const CGFX3DDevice::SPrograma* CGFX3DDevice::Programa(int clave)
     SPrograma& p = m_aProgramas[clave];
     if (p.nId)
         return &p;
-    char defs[128];
-    std::snprintf(defs, sizeof defs, "#version 330 core\n#define MODO_TEX %d\n#define LUZ %d\n#define NIEBLA %d\n#define ALFA_TEST %d\n",
-                  clave % 3, (clave / 3) % 3, (clave / 9) % 2, (clave / 18) % 2);
+    char defs[192];
+    std::snprintf(defs, sizeof defs,
+                  "#version 330 core\n#define MODO_TEX %d\n#define LUZ %d\n#define NIEBLA %d\n#define ALFA_TEST %d\n"
+                  "#define TANDA %d\n#define FIGURAS_TANDA %d\n",
+                  clave % 3, (clave / 3) % 3, (clave / 9) % 2, (clave / 18) % 2, clave / kProgramasSueltos, kFigurasTanda);
     const std::string vertices = std::string(defs) + kVerticesDispositivo3D,
                       fragmentos = std::string(defs) + kFragmentosDispositivo3D;
     const GLuint id = CContextoGL::Programa(vertices.c_str(), fragmentos.c_str(), m_sError);
@@ -288,7 +316,7 @@ bool CGFX3DDevice::IniciaRecursos()
     if (m_nVao)
         return true;
     // The plainest and the richest programs, to know the context compiles them.
-    if (!Programa(0) || !Programa(kNumProgramas3D - 1)) {
+    if (!Programa(0) || !Programa(kProgramasSueltos - 1)) {
         BorraProgramas();
         return false;
     }
@@ -325,7 +353,10 @@ void CGFX3DDevice::Destroy()
         OlvidaMapas();
         OlvidaTextos();
         OlvidaIndices();
+        OlvidaCapas();
         OlvidaFilas();
+        if (m_nVboPuestos)
+            glDeleteBuffers(1, &m_nVboPuestos);
         for (auto& [t, gl] : m_mTexturas)
             glDeleteTextures(1, &gl.nId);
         if (m_nTexTexto)
@@ -350,6 +381,9 @@ void CGFX3DDevice::Destroy()
     m_mMapas.clear();
     m_mTextos.clear();
     m_mIndices.clear();
+    m_aCapas.clear();
+    m_nVboPuestos = 0;
+    m_nTandas = -1;
     m_aSombraV.clear();
     m_aSombraI.clear();
     m_aMarcaV.clear();
@@ -664,7 +698,17 @@ void CGFX3DDevice::OlvidaTextura(const CGFX3DTexture* textura)
         TerminaMallas();
         m_bJuntandoMallas = true;
     }
-    if (CContextoGL::Instancia().Generacion() == m_nGeneracion && CContextoGL::Instancia().Activa())
+    const bool vivo = CContextoGL::Instancia().Generacion() == m_nGeneracion && CContextoGL::Instancia().Activa();
+    // The texture arrays holding a copy of it go with it.
+    for (auto c = m_aCapas.begin(); c != m_aCapas.end();)
+        if (std::any_of(c->aCapas.begin(), c->aCapas.end(), [&](const SCapaGL& k) { return k.pTextura == textura; })) {
+            if (vivo)
+                glDeleteTextures(1, &c->nId);
+            c = m_aCapas.erase(c);
+        } else {
+            ++c;
+        }
+    if (vivo)
         glDeleteTextures(1, &it->second.nId);
     m_mTexturas.erase(it);
 }
@@ -723,7 +767,10 @@ void CGFX3DDevice::AplicaEstados(const C3DMatrix& mundo, const STexturaGL* tex, 
     const bool brillo = luz && mat.fPotencia > 0.0f &&
                         (luzBrillo.r * mat.especular.r != 0.0f || luzBrillo.g * mat.especular.g != 0.0f ||
                          luzBrillo.b * mat.especular.b != 0.0f);
-    const SPrograma* prog = Programa(modo + 3 * (luz ? (brillo ? 2 : 1) : 0) + 9 * niebla + 18 * alfa);
+    const SPrograma* prog = Programa(modo + 3 * (luz ? (brillo ? 2 : 1) : 0) + 9 * niebla + 18 * alfa +
+                                     (m_bProgramaTanda ? kProgramasSueltos : 0));
+    if (!prog && m_bProgramaTanda)
+        m_bSinProgramaTanda = true;
     if (!prog)
         prog = &m_aProgramas[0];
     m_aUniformes = prog->aUniformes;

@@ -347,15 +347,67 @@ private:
         int nSub = 0;  // its submodel
         std::size_t nPrimero = 0, nNum = 0;  // its indices
         const STexturaGL* pTextura = nullptr;
+        const CGFX3DTexture* pFuente = nullptr;  // the texture it was uploaded from
         SMaterial3D material;
     };
     bool m_bJuntandoMallas = false;
     std::vector<SMallaJunta> m_aMallasJuntas;
     std::vector<SParteMalla> m_aPartesMalla;
     std::vector<SVertice3D> m_aMallasV;
+    std::vector<float> m_aMallasPuesto;  // each gathered vertex's figure's place in its draw's tables
     std::vector<int> m_aOrdenPartes;
     // Nothing gathered, nor gathering (the picture cleared, the device made again).
     void OlvidaMallasJuntas();
+    // A run of gathered parts, one after another in the order they are sent, that goes in one draw
+    // (the figures' places and each part's texture as a layer of one texture array read from
+    // tables): parts of one submodel, index set, material, facing and group of figures, each with
+    // an opaque texture of the same size, under a filter without mip levels.
+    static constexpr int kFigurasTanda = 32;    // the figures of a draw's tables
+    static constexpr int kCapasTanda = 64;      // the textures of a run
+    bool ParteEnTanda(const SParteMalla& p) const;
+    bool MismaTanda(const SParteMalla& a, const SParteMalla& b) const;
+    // Draws the parts m_aOrdenPartes[desde .. hasta) as one run; false, nothing drawn, when the
+    // context has no program for it.
+    bool DibujaTanda(std::size_t desde, std::size_t hasta);
+    void DibujaParteSuelta(const SParteMalla& p);
+    // Whether the context draws runs (its programs compile and its vertex tables hold a draw's
+    // places): -1 not asked yet.
+    int m_nTandas = -1;
+    bool TandasDisponibles();
+    unsigned m_nVboPuestos = 0;  // the gathered vertices' places
+    bool m_bProgramaTanda = false;  // AplicaEstados picks the runs' programs
+    bool m_bSinProgramaTanda = false;  // and found none
+    // The texture arrays of runs lately drawn, by their layers' textures as uploaded.
+    struct SCapaGL {
+        const CGFX3DTexture* pTextura = nullptr;
+        unsigned nId = 0;
+        const void* pDatos = nullptr;
+        uint32_t nVersion = 0;
+        bool operator==(const SCapaGL& o) const
+        {
+            return pTextura == o.pTextura && nId == o.nId && pDatos == o.pDatos && nVersion == o.nVersion;
+        }
+    };
+    struct SCapasGL {
+        unsigned nId = 0;
+        std::vector<SCapaGL> aCapas;
+        unsigned nUso = 0;  // the picture (Clear) it was last drawn in
+    };
+    std::vector<SCapasGL> m_aCapas;
+    static constexpr std::size_t kCapasGuardadas = 8;
+    unsigned CapasDeTanda(const std::vector<SCapaGL>& capas, int ancho, int alto);
+    void OlvidaCapas();
+    // Kept to spare allocations: a run's layers, tables and ranges.
+    std::vector<SCapaGL> m_aCapasTanda;
+    std::vector<float> m_aTablasTanda;
+    std::vector<int> m_aNumsTanda;
+    std::vector<const void*> m_aPrimerosTanda;
+    std::vector<int> m_aBasesTanda;
+    unsigned m_nCapasGL = 0;  // the texture array this device last bound
+    // While the gathered figures are sent: their vertices uploaded, the index set bound.
+    bool m_bMallasSubidas = false, m_bPuestosSubidos = false;
+    const std::vector<uint32_t>* m_pIndicesUnidos = nullptr;
+    void SubeMallasJuntas();
     void UneIndicesPropios();
     void OlvidaIndices();
     void OlvidaMapas();
@@ -526,11 +578,13 @@ private:
     std::vector<bool> m_aMaterialUsado;
     enum EUniforme : int {
         kUMVP, kUMV, kUMundo, kUTex, kUColor, kUDirLuz, kUColorLuz, kUAmbiente, kUEspecular, kUPotencia, kUPosOjo,
-        kUAlfaRef, kUNieblaIni, kUNieblaFin, kUNieblaColor, kUNumUniformes
+        kUAlfaRef, kUNieblaIni, kUNieblaFin, kUNieblaColor, kUMVPs, kUMVs, kUMundos, kUCapas, kUNumUniformes
     };
     // The programs by combination: texture mode (0..2) + 3 x lighting (0 none,
-    // 1 diffuse, 2 with the highlight) + 9 x fog + 18 x alpha test.
-    static constexpr int kNumProgramas3D = 36;
+    // 1 diffuse, 2 with the highlight) + 9 x fog + 18 x alpha test, and those of the figures' runs
+    // after them (+ 36).
+    static constexpr int kProgramasSueltos = 36;
+    static constexpr int kNumProgramas3D = 2 * kProgramasSueltos;
     struct SPrograma {
         unsigned nId = 0;
         int aUniformes[kUNumUniformes] = {};
