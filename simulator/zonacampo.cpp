@@ -53,9 +53,17 @@ void HacerEjeZonas(SEjeZonas& eje, const float* desde, const float* hasta)
     }
 }
 
-uint32_t ZonasDelEje(const SEjeZonas& eje, float v)
+// The zones of the gap below the first cut above v, `lo` that cut's index.
+uint32_t ZonasDelTramo(const SEjeZonas& eje, float v, int lo)
 {
-    // The first cut above v (every cut for a value that is no number: then nothing).
+    if (lo == 0)
+        return 0;
+    return v == eje.afCorte[lo - 1] ? eje.anEnCorte[lo - 1] : eje.anTrasCorte[lo - 1];
+}
+
+// The index of the first cut above v (every cut for a value that is no number).
+int PrimerCorteSobre(const SEjeZonas& eje, float v)
+{
     int lo = 0, hi = eje.n;
     while (lo < hi) {
         const int m = (lo + hi) / 2;
@@ -64,9 +72,22 @@ uint32_t ZonasDelEje(const SEjeZonas& eje, float v)
         else
             lo = m + 1;
     }
-    if (lo == 0)
-        return 0;
-    return v == eje.afCorte[lo - 1] ? eje.anEnCorte[lo - 1] : eje.anTrasCorte[lo - 1];
+    return lo;
+}
+
+uint32_t ZonasDelEje(const SEjeZonas& eje, float v)
+{
+    return ZonasDelTramo(eje, v, PrimerCorteSobre(eje, v));
+}
+
+// The same, the search started from the gap it found last time: when v lies in it (not below
+// its lower cut, below its upper one) that is the search's answer; else it is searched for and kept.
+uint32_t ZonasDelEje(const SEjeZonas& eje, float v, int& tramo)
+{
+    const int t = tramo;
+    if (!(t >= 0 && t <= eje.n && (t == 0 || eje.afCorte[t - 1] <= v) && (t == eje.n || v < eje.afCorte[t])))
+        tramo = PrimerCorteSobre(eje, v);
+    return ZonasDelTramo(eje, v, tramo);
 }
 
 void PonerZona(int i, float x0, float x1, float y0, float y1)
@@ -140,13 +161,30 @@ uint32_t CZonaCampo::ZonasQueContienen(float x, float y)
     return zonas != 0 ? zonas & ZonasDelEje(g_EjeZonasY, y) : 0;
 }
 
+namespace {
+// ZonaYZonas once the zones the point lies in are known.
+int ZonaDeZonas(float x, float y, uint32_t zonas)
+{
+    if (!(std::fabs(x) > g_fLargoZonas) && !(std::fabs(y) > g_fAnchoZonas))
+        return zonas != 0 ? std::countr_zero(zonas) : CZonaCampo::kNinguna;
+    CZonaCampo z;
+    return z.Buscar(x, y).m_nZona;
+}
+}  // namespace
+
 int CZonaCampo::ZonaYZonas(float x, float y, uint32_t& zonas)
 {
     zonas = ZonasQueContienen(x, y);
-    if (!(std::fabs(x) > g_fLargoZonas) && !(std::fabs(y) > g_fAnchoZonas))
-        return zonas != 0 ? std::countr_zero(zonas) : kNinguna;
-    CZonaCampo z;
-    return z.Buscar(x, y).m_nZona;
+    return ZonaDeZonas(x, y, zonas);
+}
+
+int CZonaCampo::ZonaYZonas(float x, float y, uint32_t& zonas, STramos& tramos)
+{
+    if (!g_bZonasHechas)
+        Construir(52.5f, 35.0f);
+    const uint32_t enX = ZonasDelEje(g_EjeZonasX, x, tramos.x);
+    zonas = enX != 0 ? enX & ZonasDelEje(g_EjeZonasY, y, tramos.y) : 0;
+    return ZonaDeZonas(x, y, zonas);
 }
 
 bool CZonaCampo::Contiene(const float* punto) const

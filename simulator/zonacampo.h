@@ -26,6 +26,14 @@ public:
     // `zonas`, and the zone Buscar(x, y) would make current (worked out once for a point on the
     // pitch, which the clamp leaves as it is).
     static int ZonaYZonas(float x, float y, uint32_t& zonas);
+    // Where the last search along each axis ended (the gap between two cuts of the zones' spans):
+    // a point that moves a little stays in its gap most ticks, and the gap is tested before it is
+    // searched for. Any values do; the answers are the same.
+    struct STramos {
+        int x = 0, y = 0;
+    };
+    // ZonaYZonas of a point asked again and again (a player's, each tick), with its kept gaps.
+    static int ZonaYZonas(float x, float y, uint32_t& zonas, STramos& tramos);
     // The point lies in the current zone widened by the margin; false without a zone.
     bool Contiene(const float* punto) const;
     bool Contiene(const C3DPoint& p) const

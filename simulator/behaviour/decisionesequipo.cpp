@@ -295,7 +295,7 @@ void CEquipoSim::ActualizarZonas()
     uint32_t aZonas[kMaxJugadores] = {};
     for (int i = 0; i < m_nNumJugadores && i < kMaxJugadores; ++i) {
         CJugadorSim& j = m_aJugadores[i];
-        j.m_nZonaJugador = CZonaCampo::ZonaYZonas(espejo * j.m_fX, espejo * j.m_fY, aZonas[i]);
+        j.m_nZonaJugador = CZonaCampo::ZonaYZonas(espejo * j.m_fX, espejo * j.m_fY, aZonas[i], m_aTramosZona[i]);
     }
     const C3DPoint& b = m_pSim->m_Balon.m_vPos;
     m_nZonaBalon = zona.Buscar(espejo * b.x, espejo * b.y).m_nZona;

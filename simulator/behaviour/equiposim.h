@@ -6,6 +6,7 @@
 
 #include "simulator/behaviour/jugadaequipo.h"
 #include "simulator/behaviour/jugadorsim.h"
+#include "simulator/zonacampo.h"
 
 class CEquipoControl;
 class CEquipoSim;
@@ -119,6 +120,7 @@ public:
     static constexpr int kNumZonas = 20;
     CJugadorSim* m_pZona[kNumZonas][kMaxJugadores] = {};
     int m_nZona[kNumZonas] = {};
+    CZonaCampo::STramos m_aTramosZona[kMaxJugadores];  // each player's last zone search, kept for the next
     int m_nPosesionPrevia = -1;                // possession side at the last team tick
     uint8_t m_bJugadoresCreados = 0;
     uint8_t m_bLocal = 0;                      // plays at its own stadium
