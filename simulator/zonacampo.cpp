@@ -80,14 +80,26 @@ uint32_t ZonasDelEje(const SEjeZonas& eje, float v)
     return ZonasDelTramo(eje, v, PrimerCorteSobre(eje, v));
 }
 
-// The same, the search started from the gap it found last time: when v lies in it (not below
-// its lower cut, below its upper one) that is the search's answer; else it is searched for and kept.
-uint32_t ZonasDelEje(const SEjeZonas& eje, float v, int& tramo)
+// Each build of the tables has its own number (0 never), which a kept gap carries.
+uint32_t g_nConstruccion = 0;
+
+// The cuts searched for v; the gap from the cut at or below v to the next one kept (below the
+// first cut or from the last on nothing is kept).
+[[gnu::noinline]] uint32_t BuscarTramo(const SEjeZonas& eje, float v, CZonaCampo::STramo& tramo)
 {
-    const int t = tramo;
-    if (!(t >= 0 && t <= eje.n && (t == 0 || eje.afCorte[t - 1] <= v) && (t == eje.n || v < eje.afCorte[t])))
-        tramo = PrimerCorteSobre(eje, v);
-    return ZonasDelTramo(eje, v, tramo);
+    const int lo = PrimerCorteSobre(eje, v);
+    if (lo >= 1 && lo < eje.n)
+        tramo = {eje.afCorte[lo - 1], eje.afCorte[lo], eje.anTrasCorte[lo - 1], g_nConstruccion};
+    return ZonasDelTramo(eje, v, lo);
+}
+
+// ZonasDelEje with the gap kept from the last search: a value strictly inside it is held by the
+// zones that hold the gap, the search's own answer there.
+[[gnu::always_inline]] inline uint32_t ZonasDelEje(const SEjeZonas& eje, float v, CZonaCampo::STramo& tramo)
+{
+    if (tramo.nConstruccion == g_nConstruccion && tramo.fDesde < v && v < tramo.fHasta)
+        return tramo.nZonas;
+    return BuscarTramo(eje, v, tramo);
 }
 
 void PonerZona(int i, float x0, float x1, float y0, float y1)
@@ -134,6 +146,7 @@ void CZonaCampo::Construir(float L, float W)
     HacerEjeZonas(g_EjeZonasY, g_afZonaY0, g_afZonaY1);
     g_fLargoZonas = L;
     g_fAnchoZonas = W;
+    g_nConstruccion = g_nConstruccion == UINT32_MAX ? 1 : g_nConstruccion + 1;
     g_bZonasHechas = true;
 }
 

@@ -26,11 +26,17 @@ public:
     // `zonas`, and the zone Buscar(x, y) would make current (worked out once for a point on the
     // pitch, which the clamp leaves as it is).
     static int ZonaYZonas(float x, float y, uint32_t& zonas);
-    // Where the last search along each axis ended (the gap between two cuts of the zones' spans):
-    // a point that moves a little stays in its gap most ticks, and the gap is tested before it is
-    // searched for. Any values do; the answers are the same.
+    // The gap between two cuts of the zones' spans along an axis where the last search found a
+    // point, and the zones that hold every value strictly inside it: a point that moves a little
+    // stays in its gap most ticks, and the gap is tested before the cuts are searched. Kept with
+    // the tables' build it came from (a gap of another build is searched again).
+    struct STramo {
+        float fDesde = 0.0f, fHasta = 0.0f;
+        uint32_t nZonas = 0;
+        uint32_t nConstruccion = 0;
+    };
     struct STramos {
-        int x = 0, y = 0;
+        STramo x, y;
     };
     // ZonaYZonas of a point asked again and again (a player's, each tick), with its kept gaps.
     static int ZonaYZonas(float x, float y, uint32_t& zonas, STramos& tramos);

@@ -323,38 +323,36 @@ TEST(ZonaCampo, ZonasEnSusBordes)
 // A point searched again with the gaps kept from its last search (a player's, tick after tick)
 // gets the zones every zone's own test gives and the zone the plain search gives: on each side of
 // every span's end and on it, off the pitch and no number, walked forwards, backwards and in
-// jumps, from kept gaps that fit and from ones that do not.
+// jumps; and after the grid is laid out again for another pitch, from the gaps the old grid kept.
 TEST(ZonaCampo, LosTramosGuardadosDanLasZonasDeCadaZona)
 {
-    CZonaCampo::Inicializar(52.5f, 35.0f);
-    std::vector<float> xs, ys;
-    for (int z = 0; z < CZonaCampo::kNumZonas; ++z) {
-        const C3DPoint c = CZonaCampo::Centro(z), m = CZonaCampo::Mitad(z);
-        for (float v : {c.x - (m.x + CZonaCampo::kMargen), c.x + (m.x + CZonaCampo::kMargen)})
-            xs.insert(xs.end(), {std::nextafter(v, -1e9f), v, std::nextafter(v, 1e9f)});
-        for (float v : {c.y - (m.y + CZonaCampo::kMargen), c.y + (m.y + CZonaCampo::kMargen)})
-            ys.insert(ys.end(), {std::nextafter(v, -1e9f), v, std::nextafter(v, 1e9f)});
-    }
-    const float nan = std::nanf("");
-    xs.insert(xs.end(), {0.0f, 80.0f, -80.0f, nan, INFINITY});
-    ys.insert(ys.end(), {0.0f, 50.0f, -50.0f, nan, -INFINITY});
-    std::sort(xs.begin(), xs.end(), [](float a, float b) { return a < b; });
-    // Pairs along a line of x at each y and the other way round, then back, then in jumps.
-    std::vector<std::pair<float, float>> camino;
-    for (float y : ys)
-        for (float x : xs)
-            camino.emplace_back(x, y);
-    for (float x : xs)
+    const auto recorrer = [](float L, float W, CZonaCampo::STramos& tramos, const char* donde) {
+        CZonaCampo::Inicializar(L, W);
+        std::vector<float> xs, ys;
+        for (int z = 0; z < CZonaCampo::kNumZonas; ++z) {
+            const C3DPoint c = CZonaCampo::Centro(z), m = CZonaCampo::Mitad(z);
+            for (float v : {c.x - (m.x + CZonaCampo::kMargen), c.x + (m.x + CZonaCampo::kMargen)})
+                xs.insert(xs.end(), {std::nextafter(v, -1e9f), v, std::nextafter(v, 1e9f)});
+            for (float v : {c.y - (m.y + CZonaCampo::kMargen), c.y + (m.y + CZonaCampo::kMargen)})
+                ys.insert(ys.end(), {std::nextafter(v, -1e9f), v, std::nextafter(v, 1e9f)});
+        }
+        const float nan = std::nanf("");
+        xs.insert(xs.end(), {0.0f, 80.0f, -80.0f, nan, INFINITY});
+        ys.insert(ys.end(), {0.0f, 50.0f, -50.0f, nan, -INFINITY});
+        std::sort(xs.begin(), xs.end(), [](float a, float b) { return a < b; });
+        // Along a line of x at each y and the other way round, then back, then in jumps.
+        std::vector<std::pair<float, float>> camino;
         for (float y : ys)
-            camino.emplace_back(x, y);
-    const std::size_t n = camino.size();
-    for (std::size_t i = n; i-- > 0;)
-        camino.push_back(camino[i]);
-    for (std::size_t i = 0; i < n; ++i)
-        camino.push_back(camino[(i * 7919) % n]);
-    const CZonaCampo::STramos inicios[] = {{0, 0}, {-3, 1000}, {1000, -1}, {5, 5}};
-    for (const CZonaCampo::STramos& inicio : inicios) {
-        CZonaCampo::STramos tramos = inicio;
+            for (float x : xs)
+                camino.emplace_back(x, y);
+        for (float x : xs)
+            for (float y : ys)
+                camino.emplace_back(x, y);
+        const std::size_t n = camino.size();
+        for (std::size_t i = n; i-- > 0;)
+            camino.push_back(camino[i]);
+        for (std::size_t i = 0; i < n; ++i)
+            camino.push_back(camino[(i * 7919) % n]);
         int fallos = 0;
         for (const auto& [x, y] : camino) {
             uint32_t zonas = 0, referencia = 0, cadaZona = 0;
@@ -367,14 +365,20 @@ TEST(ZonaCampo, LosTramosGuardadosDanLasZonasDeCadaZona)
                     cadaZona |= 1u << z;
             }
             if (zonas != cadaZona || zonas != referencia || zona != zonaReferencia) {
-                ADD_FAILURE() << "at (" << x << ", " << y << ") from kept gaps " << inicio.x << ", " << inicio.y
-                              << ": zones " << zonas << " / " << cadaZona << ", zone " << zona << " / "
-                              << zonaReferencia;
+                ADD_FAILURE() << donde << ", at (" << x << ", " << y << "): zones " << zonas << " / " << cadaZona
+                              << ", zone " << zona << " / " << zonaReferencia;
                 if (++fallos == 5)
                     break;
             }
         }
-    }
+    };
+    CZonaCampo::STramos tramos;
+    recorrer(52.5f, 35.0f, tramos, "105 x 70");
+    // The last point kept a gap of the old grid inside the new one's first zones.
+    uint32_t zonas = 0;
+    CZonaCampo::ZonaYZonas(-40.0f, 27.0f, zonas, tramos);
+    recorrer(40.0f, 25.0f, tramos, "80 x 50, gaps of 105 x 70 kept");
+    recorrer(52.5f, 35.0f, tramos, "105 x 70 again");
 }
 
 }  // namespace
