@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/lienzo/flujo.h"
 
@@ -64,3 +65,55 @@ void LeerTabla(CNXInputStream& f, T (&tabla)[N])
     for (T& v : tabla)
         f.ReadOrThrow(v);
 }
+
+// A record's fields named once for both directions. A field list is a template over its step: the
+// same `Campo(x, codigo)` call writes x through an output stream's OrThrow forms (CEscrituraCampos)
+// or reads it through an input stream's (CLecturaCampos), `codigo` being what a short field throws.
+// The list takes its record as `const R&` to write and as `R&` to read (reading into a const
+// record does not compile). What a load does beyond mirroring the save (a count held against a
+// limit or the bytes left, a version's extra field, an index rebuilt) stays written beside the
+// list, on the load's side; `kLee` tells a list which side it runs on. A list takes its step by
+// value: a copy of its own holds the stream where no byte the list stores can reach it, so the
+// compiler need not load it again after each field.
+template <class TFlujo>
+class CPasoCampos {
+public:
+    static constexpr bool kLee = std::is_base_of_v<CNXInputStream, TFlujo>;
+    explicit CPasoCampos(TFlujo& f) : m_f(f) {}
+
+    template <class T>
+        requires std::is_arithmetic_v<std::remove_cvref_t<T>>
+    void Campo(T&& valor, int codigo = CNXStream::kErrorCorto)
+    {
+        if constexpr (kLee)
+            m_f.ReadOrThrow(valor, codigo);
+        else
+            m_f.WriteOrThrow(valor, codigo);
+    }
+    // A fixed table of values, in order.
+    template <class T, std::size_t N>
+    void Campo(T (&tabla)[N], int codigo = CNXStream::kErrorCorto)
+    {
+        for (T& v : tabla)
+            Campo(v, codigo);
+    }
+    // A flag kept as a byte: written 1 when set, 0 when not; read, any byte but 0 sets it (to 1).
+    template <class T>
+    void Bandera(T& b, int codigo = CNXStream::kErrorCorto)
+    {
+        if constexpr (kLee) {
+            uint8_t byte = 0;
+            Campo(byte, codigo);
+            b = static_cast<T>(byte ? 1 : 0);
+        } else {
+            Campo(static_cast<uint8_t>(b ? 1 : 0), codigo);
+        }
+    }
+    TFlujo& Flujo() const { return m_f; }
+
+private:
+    TFlujo& m_f;
+};
+
+using CEscrituraCampos = CPasoCampos<CNXOutputStream>;
+using CLecturaCampos = CPasoCampos<CNXInputStream>;
