@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/busquedaordenada.h"
+#include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
 
 void CBalanceSemanal::Limpiar()
@@ -138,65 +139,71 @@ double CBalanceSemanal::TotalGastos() const
     return t - m_fReembolsos - m_fCoberturaMedia - m_fCoberturaTotal;
 }
 
+// The statement's fields while its date is valid, for its save and its load.
+template <class Paso, class Balance>
+void CBalanceSemanal::CamposUsado(Paso paso, Balance& b)
+{
+    paso.Campo(b.m_dSaldo);
+    for (int i = 0; i < kNumImportes; ++i)
+        paso.Campo(*b.Importe(i));
+    paso.Campo(b.m_anContadores);
+    paso.Campo(b.m_nAsistencia);
+    paso.Campo(b.m_nUltimoFichaje);
+    paso.Campo(b.m_nUltimoDespido);
+    paso.Campo(b.m_nUltimaVenta);
+    paso.Campo(b.m_nLocalPrima);
+    paso.Campo(b.m_nVisitantePrima);
+    paso.Campo(b.m_nMotivosMulta);
+    paso.Campo(b.m_nJugadorIndemnizado);
+    paso.Campo(b.m_fDisponible);
+    for (int i = 0; i < kNumPrestamos; ++i) {
+        paso.Campo(b.m_afPrestamo[i]);
+        paso.Campo(b.m_afPagoCredito[i]);
+        paso.Campo(b.m_afIntereses[i]);
+        paso.Campo(b.m_afCreditoRecibido[i]);
+        paso.Campo(b.m_anSemanasPrestamo[i]);
+    }
+}
+
+namespace {
+
+// A competition's income after its id (16 bits on disk, written and read beside this).
+template <class Paso, class Entrada>
+void CamposIngresosCompeticion(Paso paso, Entrada& e)
+{
+    paso.Campo(e.m_nPartidos);
+    paso.Campo(e.m_nLocal);
+    paso.Campo(e.m_nVisitante);
+    paso.Campo(e.m_fTaquilla);
+    paso.Campo(e.m_fVallas);
+    paso.Campo(e.m_fTelevision);
+    paso.Campo(e.m_fSponsor);
+}
+
+}  // namespace
+
 void CBalanceSemanal::Escribir(CNXOutputStream& f) const
 {
+    CEscrituraCampos paso(f);
     m_Fecha.Escribir(f);
-    if (m_Fecha.EsValida()) {
-        f.WriteOrThrow(m_dSaldo);
-        for (int i = 0; i < kNumImportes; ++i)
-            f.WriteOrThrow(*Importe(i));
-        for (uint8_t c : m_anContadores)
-            f.WriteOrThrow(c);
-        f.WriteOrThrow(m_nAsistencia);
-        for (uint16_t id : {m_nUltimoFichaje, m_nUltimoDespido, m_nUltimaVenta, m_nLocalPrima, m_nVisitantePrima,
-                            m_nMotivosMulta, m_nJugadorIndemnizado})
-            f.WriteOrThrow(id);
-        f.WriteOrThrow(m_fDisponible);
-        for (int i = 0; i < kNumPrestamos; ++i) {
-            f.WriteOrThrow(m_afPrestamo[i]);
-            f.WriteOrThrow(m_afPagoCredito[i]);
-            f.WriteOrThrow(m_afIntereses[i]);
-            f.WriteOrThrow(m_afCreditoRecibido[i]);
-            f.WriteOrThrow(m_anSemanasPrestamo[i]);
-        }
-    }
+    if (m_Fecha.EsValida())
+        CamposUsado(paso, *this);
     f.WriteOrThrow(static_cast<uint32_t>(m_aEntradas.GetNum()));
     for (const CIngresosCompeticion& e : m_aEntradas) {
         f.WriteOrThrow(static_cast<uint16_t>(e.m_nCompeticion));
-        f.WriteOrThrow(e.m_nPartidos);
-        f.WriteOrThrow(e.m_nLocal);
-        f.WriteOrThrow(e.m_nVisitante);
-        f.WriteOrThrow(e.m_fTaquilla);
-        f.WriteOrThrow(e.m_fVallas);
-        f.WriteOrThrow(e.m_fTelevision);
-        f.WriteOrThrow(e.m_fSponsor);
+        CamposIngresosCompeticion(paso, e);
     }
 }
 
 void CBalanceSemanal::Leer(CNXInputStream& f)
 {
+    CLecturaCampos paso(f);
     CNXDate fecha;
     fecha.Leer(f);
     Limpiar();
     m_Fecha = fecha;
     if (fecha.EsValida()) {
-        f.ReadOrThrow(m_dSaldo);
-        for (int i = 0; i < kNumImportes; ++i)
-            f.ReadOrThrow(*Importe(i));
-        for (uint8_t& c : m_anContadores)
-            f.ReadOrThrow(c);
-        f.ReadOrThrow(m_nAsistencia);
-        for (uint16_t* id : {&m_nUltimoFichaje, &m_nUltimoDespido, &m_nUltimaVenta, &m_nLocalPrima,
-                             &m_nVisitantePrima, &m_nMotivosMulta, &m_nJugadorIndemnizado})
-            f.ReadOrThrow(*id);
-        f.ReadOrThrow(m_fDisponible);
-        for (int i = 0; i < kNumPrestamos; ++i) {
-            f.ReadOrThrow(m_afPrestamo[i]);
-            f.ReadOrThrow(m_afPagoCredito[i]);
-            f.ReadOrThrow(m_afIntereses[i]);
-            f.ReadOrThrow(m_afCreditoRecibido[i]);
-            f.ReadOrThrow(m_anSemanasPrestamo[i]);
-        }
+        CamposUsado(paso, *this);
     } else {
         // An unused statement keeps no date of its own: it reads back cleared.
         m_Fecha.Clear();
@@ -212,12 +219,6 @@ void CBalanceSemanal::Leer(CNXInputStream& f)
         uint16_t id = 0;
         f.ReadOrThrow(id);
         e.m_nCompeticion = id;
-        f.ReadOrThrow(e.m_nPartidos);
-        f.ReadOrThrow(e.m_nLocal);
-        f.ReadOrThrow(e.m_nVisitante);
-        f.ReadOrThrow(e.m_fTaquilla);
-        f.ReadOrThrow(e.m_fVallas);
-        f.ReadOrThrow(e.m_fTelevision);
-        f.ReadOrThrow(e.m_fSponsor);
+        CamposIngresosCompeticion(paso, e);
     }
 }

@@ -135,4 +135,8 @@ private:
     // The 26 streamed amounts in stream order.
     float* Importe(int i);
     const float* Importe(int i) const { return const_cast<CBalanceSemanal*>(this)->Importe(i); }
+    // The fields of a statement in use, named once for its save and its load (`Balance` is
+    // `const CBalanceSemanal` to write, `CBalanceSemanal` to read).
+    template <class Paso, class Balance>
+    static void CamposUsado(Paso paso, Balance& b);
 };

@@ -13,6 +13,7 @@
 #include "core/dinero.h"
 #include "core/equipo.h"
 #include "core/formato.h"
+#include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/win/crt.h"
 #include "texts/tx_klbwincatering.h"
@@ -235,23 +236,39 @@ int CProductoCatering::SemanasHastaCaducidad(uint32_t k) const
     return static_cast<int>(v - k);
 }
 
+namespace {
+
+// A batch's fields and a sale's, for the product's save and its load.
+template <class Paso, class Lote>
+void CamposLoteCatering(Paso paso, Lote& l)
+{
+    paso.Campo(l.m_fCosteUnitario);
+    paso.Campo(l.m_nHasta);
+    paso.Campo(l.m_nDesde);
+    paso.Campo(l.m_nCompradas);
+    paso.Campo(l.m_nQuedan);
+}
+
+template <class Paso, class Venta>
+void CamposVentaCatering(Paso paso, Venta& v)
+{
+    paso.Campo(v.m_fPrecio);
+    paso.Campo(v.m_nUnidades);
+    paso.Campo(v.m_nSemana);
+    paso.Campo(v.m_fCoste);
+}
+
+}  // namespace
+
 void CProductoCatering::Escribir(CNXOutputStream& f) const
 {
+    CEscrituraCampos paso(f);
     f.WriteOrThrow(static_cast<uint32_t>(m_aLotes.GetNum()));
-    for (const CLoteCatering& l : m_aLotes) {
-        f.WriteOrThrow(l.m_fCosteUnitario);
-        f.WriteOrThrow(l.m_nHasta);
-        f.WriteOrThrow(l.m_nDesde);
-        f.WriteOrThrow(l.m_nCompradas);
-        f.WriteOrThrow(l.m_nQuedan);
-    }
+    for (const CLoteCatering& l : m_aLotes)
+        CamposLoteCatering(paso, l);
     f.WriteOrThrow(static_cast<uint32_t>(m_aVentas.GetNum()));
-    for (const CVentaCatering& v : m_aVentas) {
-        f.WriteOrThrow(v.m_fPrecio);
-        f.WriteOrThrow(v.m_nUnidades);
-        f.WriteOrThrow(v.m_nSemana);
-        f.WriteOrThrow(v.m_fCoste);
-    }
+    for (const CVentaCatering& v : m_aVentas)
+        CamposVentaCatering(paso, v);
     f.WriteOrThrow(m_fPrecio);
     f.WriteOrThrow(m_nCantidadPedido);
     f.WriteOrThrow(m_nFlags);
@@ -264,24 +281,16 @@ void CProductoCatering::Leer(CNXInputStream& f)
     // Counts beyond what the data can hold are damage, refused before allocating.
     if (n > static_cast<uint32_t>(f.GetSize() - f.GetPosition()) / 20)
         throw CNXStream::kErrorCorto;
+    CLecturaCampos paso(f);
     CLista<CLoteCatering> lotes(static_cast<int>(n));
-    for (CLoteCatering& l : lotes) {
-        f.ReadOrThrow(l.m_fCosteUnitario);
-        f.ReadOrThrow(l.m_nHasta);
-        f.ReadOrThrow(l.m_nDesde);
-        f.ReadOrThrow(l.m_nCompradas);
-        f.ReadOrThrow(l.m_nQuedan);
-    }
+    for (CLoteCatering& l : lotes)
+        CamposLoteCatering(paso, l);
     f.ReadOrThrow(n);
     if (n > static_cast<uint32_t>(f.GetSize() - f.GetPosition()) / 16)
         throw CNXStream::kErrorCorto;
     CLista<CVentaCatering> ventas(static_cast<int>(n));
-    for (CVentaCatering& v : ventas) {
-        f.ReadOrThrow(v.m_fPrecio);
-        f.ReadOrThrow(v.m_nUnidades);
-        f.ReadOrThrow(v.m_nSemana);
-        f.ReadOrThrow(v.m_fCoste);
-    }
+    for (CVentaCatering& v : ventas)
+        CamposVentaCatering(paso, v);
     f.ReadOrThrow(m_fPrecio);
     f.ReadOrThrow(m_nCantidadPedido);
     f.ReadOrThrow(m_nFlags);

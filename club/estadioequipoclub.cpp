@@ -8,6 +8,7 @@
 #include "club/competicionesclub.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
+#include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/win/crt.h"
 
@@ -695,116 +696,93 @@ void CEstadioEquipoClub::VenderAbonos(CEquipo& equipo, int p)
     }
 }
 
+namespace {
+
+// The stadium's fields, for its save and its load. On the load's side a piece of an unknown kind is
+// taken as empty (the kind would index the piece table) and a catering record that does not read
+// refuses the stadium's.
+template <class Paso, class Estadio>
+void CamposEstadioEquipoClub(Paso paso, Estadio& e)
+{
+    paso.Campo(e.m_nCategoria);
+    paso.Campo(e.m_nAforo);
+    paso.Campo(e.m_nAforoExtra);
+    paso.Campo(e.m_bServicios);
+    paso.Campo(e.m_nPuestosConstruidos);
+    paso.Campo(e.m_nBloqueAforo);
+    for (auto& g : e.m_aGradas) {
+        for (auto& p : g.m_aPiezas) {
+            if constexpr (Paso::kLee) {
+                uint8_t tipo = 0;
+                paso.Campo(tipo);
+                p.m_nTipo = tipo <= 12 ? tipo : 0;
+            } else {
+                paso.Campo(static_cast<uint8_t>(p.m_nTipo));
+            }
+            paso.Campo(p.m_nValor);
+            paso.Campo(p.m_nGrada);
+            paso.Campo(p.m_bConstruccion);
+            paso.Campo(p.m_nValor2);
+        }
+        paso.Campo(g.m_nId);
+    }
+    paso.Campo(e.m_nValor1);
+    paso.Campo(e.m_fCoste1);
+    paso.Campo(e.m_nSemanas1);
+    paso.Campo(e.m_aBytes);
+    paso.Campo(e.m_anAmpliaciones);
+    paso.Campo(e.m_fCoste2);
+    paso.Campo(e.m_nSemanas2);
+    paso.Campo(e.m_nValor2);
+    paso.Campo(e.m_anServicios);
+    paso.Campo(e.m_fCoste3);
+    paso.Campo(e.m_nSemanas3);
+    paso.Campo(e.m_nValor3);
+    paso.Campo(e.m_nTipo3);
+    paso.Campo(e.m_anInstalaciones);
+    paso.Campo(e.m_fCoste4);
+    paso.Campo(e.m_nSemanas4);
+    paso.Campo(e.m_nValor4);
+    paso.Campo(e.m_nTipo4);
+    paso.Campo(e.m_nCesped);
+    paso.Campo(e.m_nCespedMaximo);
+    if constexpr (Paso::kLee) {
+        if (!e.m_Catering.Leer(paso.Flujo()))
+            throw CNXStream::kErrorCorto;
+    } else {
+        e.m_Catering.Escribir(paso.Flujo());
+    }
+    for (int i = 0; i < 4; ++i) {
+        paso.Campo(e.m_anPrecios[i]);
+        paso.Campo(e.m_anPrecios[4 + i]);
+        paso.Campo(e.m_anPrecios[8 + i]);
+    }
+    // A works flag is read as set or not, whatever byte the file held.
+    for (auto* a : {&e.m_bActivo1, &e.m_bActivo2, &e.m_bActivo4, &e.m_bActivo3}) {
+        paso.Campo(*a);
+        if constexpr (Paso::kLee)
+            *a = *a ? 1 : 0;
+    }
+    paso.Campo(e.m_nOrden4);
+    paso.Campo(e.m_nOrden3);
+    paso.Campo(e.m_nOrden1);
+    paso.Campo(e.m_nOrden2);
+    paso.Campo(e.m_nPuestoEnObras);
+}
+
+}  // namespace
+
 void CEstadioEquipoClub::Escribir(CNXOutputStream& f) const
 {
-    f.WriteOrThrow(m_nCategoria);
-    f.WriteOrThrow(m_nAforo);
-    f.WriteOrThrow(m_nAforoExtra);
-    f.WriteOrThrow(m_bServicios);
-    f.WriteOrThrow(m_nPuestosConstruidos);
-    f.WriteOrThrow(m_nBloqueAforo);
-    for (const CGrada& g : m_aGradas) {
-        for (const CPiezaGrada& p : g.m_aPiezas) {
-            f.WriteOrThrow(static_cast<uint8_t>(p.m_nTipo));
-            f.WriteOrThrow(p.m_nValor);
-            f.WriteOrThrow(p.m_nGrada);
-            f.WriteOrThrow(p.m_bConstruccion);
-            f.WriteOrThrow(p.m_nValor2);
-        }
-        f.WriteOrThrow(g.m_nId);
-    }
-    f.WriteOrThrow(m_nValor1);
-    f.WriteOrThrow(m_fCoste1);
-    f.WriteOrThrow(m_nSemanas1);
-    f.WriteOrThrow(m_aBytes, 3);
-    for (uint32_t e : m_anAmpliaciones)
-        f.WriteOrThrow(e);
-    f.WriteOrThrow(m_fCoste2);
-    f.WriteOrThrow(m_nSemanas2);
-    f.WriteOrThrow(m_nValor2);
-    for (uint32_t s : m_anServicios)
-        f.WriteOrThrow(s);
-    f.WriteOrThrow(m_fCoste3);
-    f.WriteOrThrow(m_nSemanas3);
-    f.WriteOrThrow(m_nValor3);
-    f.WriteOrThrow(m_nTipo3);
-    for (uint32_t i : m_anInstalaciones)
-        f.WriteOrThrow(i);
-    f.WriteOrThrow(m_fCoste4);
-    f.WriteOrThrow(m_nSemanas4);
-    f.WriteOrThrow(m_nValor4);
-    f.WriteOrThrow(m_nTipo4);
-    f.WriteOrThrow(m_nCesped);
-    f.WriteOrThrow(m_nCespedMaximo);
-    m_Catering.Escribir(f);
-    for (int i = 0; i < 4; ++i) {
-        f.WriteOrThrow(m_anPrecios[i]);
-        f.WriteOrThrow(m_anPrecios[4 + i]);
-        f.WriteOrThrow(m_anPrecios[8 + i]);
-    }
-    for (uint8_t a : {m_bActivo1, m_bActivo2, m_bActivo4, m_bActivo3})
-        f.WriteOrThrow(a);
-    for (int32_t o : {m_nOrden4, m_nOrden3, m_nOrden1, m_nOrden2, m_nPuestoEnObras})
-        f.WriteOrThrow(o);
+    CEscrituraCampos paso(f);
+    CamposEstadioEquipoClub(paso, *this);
 }
 
 bool CEstadioEquipoClub::Leer(CNXInputStream& f)
 {
     try {
-        f.ReadOrThrow(m_nCategoria);
-        f.ReadOrThrow(m_nAforo);
-        f.ReadOrThrow(m_nAforoExtra);
-        f.ReadOrThrow(m_bServicios);
-        f.ReadOrThrow(m_nPuestosConstruidos);
-        f.ReadOrThrow(m_nBloqueAforo);
-        for (CGrada& g : m_aGradas) {
-            for (CPiezaGrada& p : g.m_aPiezas) {
-                uint8_t tipo = 0;
-                f.ReadOrThrow(tipo);
-                p.m_nTipo = tipo <= 12 ? tipo : 0;  // an unknown kind would index the piece table
-                f.ReadOrThrow(p.m_nValor);
-                f.ReadOrThrow(p.m_nGrada);
-                f.ReadOrThrow(p.m_bConstruccion);
-                f.ReadOrThrow(p.m_nValor2);
-            }
-            f.ReadOrThrow(g.m_nId);
-        }
-        f.ReadOrThrow(m_nValor1);
-        f.ReadOrThrow(m_fCoste1);
-        f.ReadOrThrow(m_nSemanas1);
-        f.ReadOrThrow(m_aBytes, 3);
-        for (uint32_t& e : m_anAmpliaciones)
-            f.ReadOrThrow(e);
-        f.ReadOrThrow(m_fCoste2);
-        f.ReadOrThrow(m_nSemanas2);
-        f.ReadOrThrow(m_nValor2);
-        for (uint32_t& s : m_anServicios)
-            f.ReadOrThrow(s);
-        f.ReadOrThrow(m_fCoste3);
-        f.ReadOrThrow(m_nSemanas3);
-        f.ReadOrThrow(m_nValor3);
-        f.ReadOrThrow(m_nTipo3);
-        for (uint32_t& i : m_anInstalaciones)
-            f.ReadOrThrow(i);
-        f.ReadOrThrow(m_fCoste4);
-        f.ReadOrThrow(m_nSemanas4);
-        f.ReadOrThrow(m_nValor4);
-        f.ReadOrThrow(m_nTipo4);
-        f.ReadOrThrow(m_nCesped);
-        f.ReadOrThrow(m_nCespedMaximo);
-        if (!m_Catering.Leer(f))
-            throw CNXStream::kErrorCorto;
-        for (int i = 0; i < 4; ++i) {
-            f.ReadOrThrow(m_anPrecios[i]);
-            f.ReadOrThrow(m_anPrecios[4 + i]);
-            f.ReadOrThrow(m_anPrecios[8 + i]);
-        }
-        for (uint8_t* a : {&m_bActivo1, &m_bActivo2, &m_bActivo4, &m_bActivo3}) {
-            f.ReadOrThrow(*a);
-            *a = *a ? 1 : 0;
-        }
-        for (int32_t* o : {&m_nOrden4, &m_nOrden3, &m_nOrden1, &m_nOrden2, &m_nPuestoEnObras})
-            f.ReadOrThrow(*o);
+        CLecturaCampos paso(f);
+        CamposEstadioEquipoClub(paso, *this);
     } catch (int) {
         Sincronizar();
         return false;

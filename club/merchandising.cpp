@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "club/humanoequipoclub.h"
+#include "core/registroflujo.h"
 #include "core/aviso.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -234,49 +235,49 @@ int CMerchandising::IndicePrecios(const CEquipo& /*equipo*/) const
     return 50;
 }
 
+namespace {
+
+// A product's fields, for its save and its load. Its orders' count is held against the bytes left
+// on the load's side before the orders are sized (16 bytes each).
+template <class Paso, class Producto>
+void CamposProductoMerchandising(Paso paso, Producto& pr)
+{
+    paso.Campo(pr.m_nStock);
+    paso.Campo(pr.m_nPrecio);
+    paso.Campo(pr.m_nPedido);
+    for (int w = 0; w < CProductoMerchandising::kSemanas; ++w) {
+        paso.Campo(pr.m_anVendidas[w]);
+        paso.Campo(pr.m_anPrecios[w]);
+    }
+    paso.Campo(pr.m_nCosteTotal);
+    paso.Campo(pr.m_nPedidoTotal);
+    uint16_t n = static_cast<uint16_t>(pr.m_aOrdenes.GetNum() > 65535 ? 65535 : pr.m_aOrdenes.GetNum());
+    paso.Campo(n);
+    if constexpr (Paso::kLee) {
+        pr.m_aOrdenes.RemoveAll();
+        if (n > (paso.Flujo().GetSize() - paso.Flujo().GetPosition()) / 16)
+            throw CNXStream::kErrorCorto;
+        pr.m_aOrdenes.SetSize(n);
+    }
+    for (int k = 0; k < n; ++k)
+        paso.Campo(pr.m_aOrdenes[k].m_anValores);
+}
+
+}  // namespace
+
 void CMerchandising::Escribir(CNXOutputStream& f) const
 {
-    for (const CProductoMerchandising& pr : m_aProductos) {
-        f.WriteOrThrow(pr.m_nStock);
-        f.WriteOrThrow(pr.m_nPrecio);
-        f.WriteOrThrow(pr.m_nPedido);
-        for (int w = 0; w < CProductoMerchandising::kSemanas; ++w) {
-            f.WriteOrThrow(pr.m_anVendidas[w]);
-            f.WriteOrThrow(pr.m_anPrecios[w]);
-        }
-        f.WriteOrThrow(pr.m_nCosteTotal);
-        f.WriteOrThrow(pr.m_nPedidoTotal);
-        const int n = pr.m_aOrdenes.GetNum() > 65535 ? 65535 : pr.m_aOrdenes.GetNum();
-        f.WriteOrThrow(static_cast<uint16_t>(n));
-        for (int k = 0; k < n; ++k)
-            for (uint32_t v : pr.m_aOrdenes[k].m_anValores)
-                f.WriteOrThrow(v);
-    }
+    CEscrituraCampos paso(f);
+    for (const CProductoMerchandising& pr : m_aProductos)
+        CamposProductoMerchandising(paso, pr);
 }
 
 bool CMerchandising::Leer(CNXInputStream& f)
 {
     try {
-        for (CProductoMerchandising& pr : m_aProductos) {
-            f.ReadOrThrow(pr.m_nStock);
-            f.ReadOrThrow(pr.m_nPrecio);
-            f.ReadOrThrow(pr.m_nPedido);
-            for (int w = 0; w < CProductoMerchandising::kSemanas; ++w) {
-                f.ReadOrThrow(pr.m_anVendidas[w]);
-                f.ReadOrThrow(pr.m_anPrecios[w]);
-            }
-            f.ReadOrThrow(pr.m_nCosteTotal);
-            f.ReadOrThrow(pr.m_nPedidoTotal);
-            uint16_t n = 0;
-            f.ReadOrThrow(n);
-            pr.m_aOrdenes.RemoveAll();
-            if (n > (f.GetSize() - f.GetPosition()) / 16)
-                throw CNXStream::kErrorCorto;
-            pr.m_aOrdenes.SetSize(n);
-            for (COrdenMerchandising& o : pr.m_aOrdenes)
-                for (uint32_t& v : o.m_anValores)
-                    f.ReadOrThrow(v);
-        }
+        CLecturaCampos paso(f);
+        for (CProductoMerchandising& pr : m_aProductos)
+            CamposProductoMerchandising(paso, pr);
     } catch (int) {
         return false;
     }

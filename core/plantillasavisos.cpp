@@ -14,6 +14,7 @@
 #include "core/formato.h"
 #include "core/jugador.h"
 #include "core/listaordenada.h"
+#include "core/registroflujo.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "texts/tablas.h"
@@ -59,13 +60,21 @@ char* LeerTextoPlantilla(CNXInputStream& f)
     return texto;
 }
 
+// A template's filter bytes after its kind, for the table's save and its load.
+template <class Paso, class Plantilla>
+void CamposFiltro(Paso paso, Plantilla& p)
+{
+    paso.Campo(p.m_nCategoria);
+    paso.Campo(p.m_nPrioridad);
+    paso.Campo(p.m_nCola);
+    paso.Campo(p.m_nClase);
+    paso.Campo(p.m_nNivel);
+}
+
 void LeerBytesFiltro(CNXInputStream& f, CPlantillaAviso& p)
 {
-    f.ReadOrThrow(p.m_nCategoria);
-    f.ReadOrThrow(p.m_nPrioridad);
-    f.ReadOrThrow(p.m_nCola);
-    f.ReadOrThrow(p.m_nClase);
-    f.ReadOrThrow(p.m_nNivel);
+    CLecturaCampos paso(f);
+    CamposFiltro(paso, p);
 }
 
 void AnadirVariante(CPlantillaAviso& p, char* texto)
@@ -289,13 +298,10 @@ void EscribirPlantillasAvisos(CNXOutputStream& f, const CPlantillasAvisos& tabla
     f.WriteOrThrow(uint32_t{3});
     f.WriteOrThrow(static_cast<uint32_t>(tabla.GetNum()));
     char buffer[65536];
+    CEscrituraCampos paso(f);
     for (const CPlantillaAviso& p : tabla) {
         f.WriteOrThrow(p.m_nTipo);
-        f.WriteOrThrow(p.m_nCategoria);
-        f.WriteOrThrow(p.m_nPrioridad);
-        f.WriteOrThrow(p.m_nCola);
-        f.WriteOrThrow(p.m_nClase);
-        f.WriteOrThrow(p.m_nNivel);
+        CamposFiltro(paso, p);
         const int v = p.m_aVariantes.GetNum() > 255 ? 255 : p.m_aVariantes.GetNum();
         f.WriteOrThrow(static_cast<uint8_t>(v));
         for (int i = 0; i < v; ++i) {

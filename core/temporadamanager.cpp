@@ -46,70 +46,58 @@ CCompeticionTemporada* CTemporadaManager::InsertarCompeticion(int indice)
     return &m_aCompeticiones[indice];
 }
 
+namespace {
+
+// A season's fields, for its save and its load. The entries' count is held against the bytes left
+// on the load's side before anything is allocated for them.
+template <class Paso, class Temporada>
+void CamposTemporadaManager(Paso paso, Temporada& t)
+{
+    paso.Campo(t.m_nAno);
+    paso.Campo(t.m_nEquipo);
+    paso.Campo(t.m_nCompeticion);
+    paso.Campo(t.m_nNivel);
+    paso.Campo(t.m_nPosicionLiga);
+    paso.Bandera(t.m_bObjetivo);
+    paso.Campo(t.m_nConfianzaDirectiva);
+    paso.Campo(t.m_nConfianzaPublico);
+    paso.Campo(t.m_nConfianzaTercera);
+    paso.Campo(t.m_aBytes);
+    uint32_t n = static_cast<uint32_t>(t.m_aCompeticiones.GetNum());
+    paso.Campo(n);
+    if constexpr (Paso::kLee) {
+        const int64_t resto = static_cast<int64_t>(paso.Flujo().GetSize()) - paso.Flujo().GetPosition();
+        if (static_cast<int64_t>(n) * CCompeticionTemporada::kBytes > resto)
+            throw CNXStream::kErrorCorto;
+        t.m_aCompeticiones.SetSize(static_cast<int>(n));
+    }
+    for (auto& c : t.m_aCompeticiones) {
+        paso.Campo(c.m_nCompeticion);
+        paso.Campo(c.m_nParticipacion);
+        paso.Campo(c.m_nJugados);
+        paso.Campo(c.m_nGanados);
+        paso.Campo(c.m_nEmpatados);
+        paso.Campo(c.m_nGolesFavor);
+        paso.Campo(c.m_nGolesContra);
+        paso.Campo(c.m_nNivelObjetivo);
+    }
+    paso.Campo(t.m_fCompras);
+    paso.Campo(t.m_fVentas);
+}
+
+}  // namespace
+
 void CTemporadaManager::EscribirOrThrow(CNXOutputStream& f) const
 {
-    f.WriteOrThrow(m_nAno);
-    f.WriteOrThrow(m_nEquipo);
-    f.WriteOrThrow(m_nCompeticion);
-    f.WriteOrThrow(m_nNivel);
-    f.WriteOrThrow(m_nPosicionLiga);
-    f.WriteOrThrow(static_cast<uint8_t>(m_bObjetivo ? 1 : 0));
-    f.WriteOrThrow(m_nConfianzaDirectiva);
-    f.WriteOrThrow(m_nConfianzaPublico);
-    f.WriteOrThrow(m_nConfianzaTercera);
-    f.WriteOrThrow(m_aBytes[0]);
-    f.WriteOrThrow(m_aBytes[1]);
-    f.WriteOrThrow(static_cast<uint32_t>(m_aCompeticiones.GetNum()));
-    for (const CCompeticionTemporada& c : m_aCompeticiones) {
-        f.WriteOrThrow(c.m_nCompeticion);
-        f.WriteOrThrow(c.m_nParticipacion);
-        f.WriteOrThrow(c.m_nJugados);
-        f.WriteOrThrow(c.m_nGanados);
-        f.WriteOrThrow(c.m_nEmpatados);
-        f.WriteOrThrow(c.m_nGolesFavor);
-        f.WriteOrThrow(c.m_nGolesContra);
-        f.WriteOrThrow(c.m_nNivelObjetivo);
-    }
-    f.WriteOrThrow(m_fCompras);
-    f.WriteOrThrow(m_fVentas);
+    CEscrituraCampos paso(f);
+    CamposTemporadaManager(paso, *this);
 }
 
 void CTemporadaManager::LeerOrThrow(CNXInputStream& f)
 {
     CTemporadaManager t;
-    uint8_t objetivo = 0;
-    f.ReadOrThrow(t.m_nAno);
-    f.ReadOrThrow(t.m_nEquipo);
-    f.ReadOrThrow(t.m_nCompeticion);
-    f.ReadOrThrow(t.m_nNivel);
-    f.ReadOrThrow(t.m_nPosicionLiga);
-    f.ReadOrThrow(objetivo);
-    t.m_bObjetivo = objetivo ? 1 : 0;
-    f.ReadOrThrow(t.m_nConfianzaDirectiva);
-    f.ReadOrThrow(t.m_nConfianzaPublico);
-    f.ReadOrThrow(t.m_nConfianzaTercera);
-    f.ReadOrThrow(t.m_aBytes[0]);
-    f.ReadOrThrow(t.m_aBytes[1]);
-    uint32_t n = 0;
-    f.ReadOrThrow(n);
-    // The count comes from the file: the entries must fit in what is left
-    // before anything is allocated for them.
-    const int64_t resto = static_cast<int64_t>(f.GetSize()) - f.GetPosition();
-    if (static_cast<int64_t>(n) * CCompeticionTemporada::kBytes > resto)
-        throw CNXStream::kErrorCorto;
-    t.m_aCompeticiones.SetSize(static_cast<int>(n));
-    for (CCompeticionTemporada& c : t.m_aCompeticiones) {
-        f.ReadOrThrow(c.m_nCompeticion);
-        f.ReadOrThrow(c.m_nParticipacion);
-        f.ReadOrThrow(c.m_nJugados);
-        f.ReadOrThrow(c.m_nGanados);
-        f.ReadOrThrow(c.m_nEmpatados);
-        f.ReadOrThrow(c.m_nGolesFavor);
-        f.ReadOrThrow(c.m_nGolesContra);
-        f.ReadOrThrow(c.m_nNivelObjetivo);
-    }
-    f.ReadOrThrow(t.m_fCompras);
-    f.ReadOrThrow(t.m_fVentas);
+    CLecturaCampos paso(f);
+    CamposTemporadaManager(paso, t);
     // The search relies on the order by id, whatever the file held.
     std::stable_sort(t.m_aCompeticiones.begin(), t.m_aCompeticiones.end(),
                      [](const CCompeticionTemporada& a, const CCompeticionTemporada& b) {

@@ -1,5 +1,7 @@
 // The modular stadium and the advertising hoardings.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "comun/lista_cargada.h"
 #include "club/cajaequipo.h"
@@ -206,6 +208,51 @@ TEST_F(CPruebaClub, PartidaAntiguaDevuelveALaRanura4LoSuyo)
         EXPECT_EQ(b.m_nSemanas4, c.semanas4Leido);
         EXPECT_FLOAT_EQ(b.CuotaPuestoEnObras(), c.puesto ? 2500000.0f / 3 : 0.0f);
         EXPECT_EQ(b.m_nPuestoEnObras, c.puesto ? 4 : CEstadioEquipoClub::kSinOrden);
+    }
+}
+
+// The stadium's record as it is read back: a piece of a kind the table does not know is taken as
+// empty and a works flag of any byte but 0 as set, though the record written holds what it was
+// given; a record cut short anywhere is refused.
+TEST_F(CPruebaClub, ElEstadioLeidoVaciaLasPiezasDesconocidasYCortoSeRechaza)
+{
+    CEstadioEquipoClub a;
+    a.Iniciar(30000, 0, 2);
+    a.m_aGradas[0].m_aPiezas[0].m_nTipo = 13;
+    a.m_aGradas[1].m_aPiezas[2].m_nTipo = 12;
+    a.m_bActivo2 = 2;
+    a.m_nOrden2 = 77;
+    a.m_anPrecios[11] = 123456;
+    CFlujoMemoria f;
+    a.Escribir(f);
+    const std::vector<uint8_t> bytes = f.Bytes();
+
+    CLectorPrueba l(bytes);
+    CEstadioEquipoClub b;
+    ASSERT_TRUE(b.Leer(l));
+    EXPECT_EQ(l.GetPosition(), static_cast<int32_t>(bytes.size()));
+    EXPECT_EQ(b.m_aGradas[0].m_aPiezas[0].m_nTipo, 0u) << "unknown kind";
+    EXPECT_EQ(b.m_aGradas[1].m_aPiezas[2].m_nTipo, 12u);
+    EXPECT_EQ(b.m_bActivo2, 1);
+    EXPECT_EQ(b.m_nOrden2, 77);
+    EXPECT_EQ(b.m_anPrecios[11], 123456u);
+    EXPECT_EQ(b.m_nAforo, a.m_nAforo);
+
+    // Written again, the record read differs from the one given in those two bytes alone.
+    CFlujoMemoria otra;
+    b.Escribir(otra);
+    ASSERT_EQ(otra.Bytes().size(), bytes.size());
+    std::vector<std::pair<uint8_t, uint8_t>> distintos;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (otra.Bytes()[i] != bytes[i])
+            distintos.emplace_back(bytes[i], otra.Bytes()[i]);
+    EXPECT_EQ(distintos, (std::vector<std::pair<uint8_t, uint8_t>>{{13, 0}, {2, 1}}));
+
+    for (const size_t corte : {size_t{0}, size_t{1}, bytes.size() / 2, bytes.size() - 4, bytes.size() - 1}) {
+        SCOPED_TRACE(corte);
+        CLectorPrueba corto(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(corte)));
+        CEstadioEquipoClub c;
+        EXPECT_FALSE(c.Leer(corto));
     }
 }
 
