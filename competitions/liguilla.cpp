@@ -38,18 +38,28 @@ bool CEntradaLiguilla::Distinta(const CEntradaLiguilla& otra) const
 
 // ---- One group's record ----
 
+namespace {
+
+// An entry's fields, for its save and its load.
+template <class Paso, class Entrada>
+void CamposEntradaLiguilla(Paso paso, Entrada& e)
+{
+    paso.Campo(e.m_nEquipo, 1);
+    paso.Campo(e.m_nPais, 1);
+    paso.Campo(e.m_nClave, 1);
+    paso.Campo(e.m_nValor, 1);
+}
+
+}  // namespace
+
 bool CListaEntradas::Guardar(CNXOutputStream& fichero) const
 {
     return IntentarRegistro(fichero, [&] {
         const uint16_t n = static_cast<uint16_t>(GetNum());
         fichero.WriteOrThrow(n, 1);
-        for (uint16_t i = 0; i < n; ++i) {
-            const CEntradaLiguilla& e = (*this)[i];
-            fichero.WriteOrThrow(e.m_nEquipo, 1);
-            fichero.WriteOrThrow(e.m_nPais, 1);
-            fichero.WriteOrThrow(e.m_nClave, 1);
-            fichero.WriteOrThrow(e.m_nValor, 1);
-        }
+        CEscrituraCampos paso(fichero);
+        for (uint16_t i = 0; i < n; ++i)
+            CamposEntradaLiguilla(paso, (*this)[i]);
     });
 }
 
@@ -59,12 +69,10 @@ bool CListaEntradas::Cargar(CNXInputStream& fichero)
         RemoveAll();
         uint16_t n = 0;
         fichero.ReadOrThrow(n, 1);
+        CLecturaCampos paso(fichero);
         for (uint16_t i = 0; i < n; ++i) {
             CEntradaLiguilla e;
-            fichero.ReadOrThrow(e.m_nEquipo, 1);
-            fichero.ReadOrThrow(e.m_nPais, 1);
-            fichero.ReadOrThrow(e.m_nClave, 1);
-            fichero.ReadOrThrow(e.m_nValor, 1);
+            CamposEntradaLiguilla(paso, e);
             CLista<CEntradaLiguilla>::Anadir(e);
         }
         if (GetNum() != n)

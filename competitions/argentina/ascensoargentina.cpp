@@ -658,6 +658,26 @@ void CAscensoArgentina::AnadirEstado(char* texto, int32_t, int32_t)
 
 // ---- Saved record ----
 
+template <class Paso, class Ascenso>
+void CAscensoArgentina::CamposClasificados(Paso paso, Ascenso& a)
+{
+    paso.Campo(a.m_nGanador6);
+    paso.Campo(a.m_nGanador1);
+    paso.Campo(a.m_nPerdedor1);
+    // Round-0 winners: better placed, worse placed; losers: worse placed, better placed.
+    paso.Campo(a.m_anGanadores0[1]);
+    paso.Campo(a.m_anGanadores0[0]);
+    paso.Campo(a.m_anPerdedores0[0]);
+    paso.Campo(a.m_anPerdedores0[1]);
+    paso.Campo(a.m_nPerdedor6);
+    paso.Campo(a.m_anGanadoresPromocion);
+    paso.Campo(a.m_anPerdedoresPromocion);
+    paso.Campo(a.m_anGanadores5);
+    paso.Campo(a.m_anGanadores4);
+    paso.Campo(a.m_anGanadores3);
+    paso.Campo(a.m_anGanadores2);
+}
+
 bool CAscensoArgentina::Guardar(CNXOutputStream& f)
 {
     return IntentarRegistro(f, [&] {
@@ -665,26 +685,8 @@ bool CAscensoArgentina::Guardar(CNXOutputStream& f)
             throw 1;
         EscribirEtiqueta(f, kEtiqueta, static_cast<int>(std::strlen(kEtiqueta)));
         f.WriteOrThrow(static_cast<uint8_t>(m_nFase));
-        f.WriteOrThrow(m_nGanador6);
-        f.WriteOrThrow(m_nGanador1);
-        f.WriteOrThrow(m_nPerdedor1);
-        // Round-0 winners: better placed, worse placed; losers: worse placed, better placed.
-        f.WriteOrThrow(m_anGanadores0[1]);
-        f.WriteOrThrow(m_anGanadores0[0]);
-        f.WriteOrThrow(m_anPerdedores0[0]);
-        f.WriteOrThrow(m_anPerdedores0[1]);
-        f.WriteOrThrow(m_nPerdedor6);
-        for (uint16_t t : {m_anGanadoresPromocion[0], m_anGanadoresPromocion[1], m_anPerdedoresPromocion[0],
-                           m_anPerdedoresPromocion[1]})
-            f.WriteOrThrow(t);
-        for (uint16_t t : m_anGanadores5)
-            f.WriteOrThrow(t);
-        for (uint16_t t : m_anGanadores4)
-            f.WriteOrThrow(t);
-        for (uint16_t t : m_anGanadores3)
-            f.WriteOrThrow(t);
-        for (uint16_t t : m_anGanadores2)
-            f.WriteOrThrow(t);
+        CEscrituraCampos paso(f);
+        CamposClasificados(paso, *this);
         for (const CRonda& r : m_aRondas) {
             f.WriteOrThrow(r.m_nEquipos);
             for (int i = 0; i < r.m_nEquipos; ++i)
@@ -707,25 +709,8 @@ bool CAscensoArgentina::Cargar(CNXInputStream& f)
         f.ReadOrThrow(fase);
         if (fase > 9)
             throw 1;
-        f.ReadOrThrow(m_nGanador6);
-        f.ReadOrThrow(m_nGanador1);
-        f.ReadOrThrow(m_nPerdedor1);
-        f.ReadOrThrow(m_anGanadores0[1]);
-        f.ReadOrThrow(m_anGanadores0[0]);
-        f.ReadOrThrow(m_anPerdedores0[0]);
-        f.ReadOrThrow(m_anPerdedores0[1]);
-        f.ReadOrThrow(m_nPerdedor6);
-        for (uint16_t* t : {&m_anGanadoresPromocion[0], &m_anGanadoresPromocion[1], &m_anPerdedoresPromocion[0],
-                            &m_anPerdedoresPromocion[1]})
-            f.ReadOrThrow(*t);
-        for (uint16_t& t : m_anGanadores5)
-            f.ReadOrThrow(t);
-        for (uint16_t& t : m_anGanadores4)
-            f.ReadOrThrow(t);
-        for (uint16_t& t : m_anGanadores3)
-            f.ReadOrThrow(t);
-        for (uint16_t& t : m_anGanadores2)
-            f.ReadOrThrow(t);
+        CLecturaCampos paso(f);
+        CamposClasificados(paso, *this);
         LiberarRondas(false);
         for (CRonda& r : m_aRondas) {
             uint16_t n = 0;

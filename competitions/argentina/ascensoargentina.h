@@ -112,4 +112,9 @@ private:
     uint16_t m_nGanador6 = 0, m_nPerdedor6 = 0;
     uint16_t m_anGanadoresPromocion[2] = {};
     uint16_t m_anPerdedoresPromocion[2] = {};
+
+    // The clubs each round has decided, named once for the record's save and its load (`Ascenso`
+    // is `const CAscensoArgentina` to write, `CAscensoArgentina` to read).
+    template <class Paso, class Ascenso>
+    static void CamposClasificados(Paso paso, Ascenso& a);
 };
