@@ -180,6 +180,42 @@ TEST(SonidoEstado, ElMensaje35SoloViajaYElSeguidorLoConvierte)
     manda.sim->m_pSesionRed = nullptr;
 }
 
+// An offside reaches the followers as the flagged side's rivals' restart (message 34 with the
+// offside's restart kind 4), never as the foul cue (message 35 kind 8): their crowd and commentary
+// take kind 8 for a foul on the side it names, and the offside's side would be the other one. A
+// foul and a penalty send the cue with the fouled side, stored on both sides as the foul's.
+TEST(SonidoEstado, ElFueraDeJuegoNoLlegaAlSeguidorComoFalta)
+{
+    for (int codigo : {CSimulador::kIncFueraJuego, CSimulador::kIncFalta, CSimulador::kIncPenalti}) {
+        SCOPED_TRACE(codigo);
+        simtest::CPartidoPrueba manda, sigue;
+        CSesionSonidoGrabada red;
+        manda.sim->m_pSesionRed = &red;
+        manda.sim->m_nRolRed = 1;
+        sigue.sim->m_nRolRed = 2;
+        // The home side offends (or is flagged).
+        manda.sim->SonidoFalta(manda.sim->m_aEquipos[0].m_aJugadores[9], codigo);
+        bool cueFalta = false, saque = false;
+        for (const auto& m : red.m_Enviados) {
+            cueFalta = cueFalta || (m.nTipo == 35 && m.anValores[1] == 8);
+            saque = saque || m.nTipo == 34;
+            sigue.sim->AplicarMensajeSonido(m);
+        }
+        const bool falta = codigo != CSimulador::kIncFueraJuego;
+        EXPECT_EQ(cueFalta, falta);
+        EXPECT_EQ(manda.sim->m_Sonido.m_bFaltaEquipo, falta ? 1 : 0);
+        EXPECT_EQ(sigue.sim->m_Sonido.m_bFaltaEquipo, falta ? 1 : 0);
+        if (falta) {
+            EXPECT_EQ(sigue.sim->m_Sonido.m_nFaltaEquipo, 2) << "the fouled side, away, + 1";
+        } else {
+            ASSERT_TRUE(saque);
+            EXPECT_EQ(sigue.sim->m_Sonido.m_nSaqueEquipo, 2) << "the away side restarts";
+            EXPECT_EQ(sigue.sim->m_Sonido.m_nSaqueTipo, 4u);
+        }
+        manda.sim->m_pSesionRed = nullptr;
+    }
+}
+
 // A goal plays the scorer's own shout (sound event 20 with his id), sent to the followers, when his
 // voice is one the commentary has; never his side's shout.
 TEST(SonidoEstado, ElGolHaceGritarAlGoleador)
