@@ -53,7 +53,8 @@ float DiferenciaAngular(float a, float b)
 
 bool EnAreaPenalti(const C3DPoint& p, float mitadLargo, float mitadAncho)
 {
-    return EnCajaCampo(p, mitadLargo, mitadAncho) && std::fabs(p.x) > mitadLargo - 16.5f && std::fabs(p.y) < 20.0f;
+    // Most points asked lie short of either area: that test goes first.
+    return std::fabs(p.x) > mitadLargo - 16.5f && std::fabs(p.y) < 20.0f && EnCajaCampo(p, mitadLargo, mitadAncho);
 }
 
 bool CJugadorSim::AtacaHaciaMasX() const
