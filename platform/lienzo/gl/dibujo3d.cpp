@@ -201,9 +201,12 @@ void CGFX3DDevice::TerminaMallas()
     }
     const int n = static_cast<int>(m_aPartesMalla.size());
     // By submodel, and within one by texture in the order they first come: each figure's parts
-    // keep their order, and the figures' parts of one texture go together.
+    // keep their order, and the figures' parts of one texture go together. Where runs are drawn,
+    // by index set before texture (each set's parts then go in one run).
+    const bool tandas = TandasDisponibles();
     std::vector<const STexturaGL*> texturas;
-    std::vector<int> grupo(static_cast<std::size_t>(n));
+    std::vector<const std::vector<uint32_t>*> conjuntos;
+    std::vector<int> grupo(static_cast<std::size_t>(n)), conjunto(static_cast<std::size_t>(n), 0);
     m_aOrdenPartes.resize(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
         const SParteMalla& p = m_aPartesMalla[static_cast<std::size_t>(k)];
@@ -211,17 +214,26 @@ void CGFX3DDevice::TerminaMallas()
         grupo[static_cast<std::size_t>(k)] = static_cast<int>(it - texturas.begin());
         if (it == texturas.end())
             texturas.push_back(p.pTextura);
+        if (tandas) {
+            const std::vector<uint32_t>* indices = m_aMallasJuntas[static_cast<std::size_t>(p.nMalla)].pIndices;
+            const auto c = std::find(conjuntos.begin(), conjuntos.end(), indices);
+            conjunto[static_cast<std::size_t>(k)] = static_cast<int>(c - conjuntos.begin());
+            if (c == conjuntos.end())
+                conjuntos.push_back(indices);
+        }
         m_aOrdenPartes[static_cast<std::size_t>(k)] = k;
     }
     std::stable_sort(m_aOrdenPartes.begin(), m_aOrdenPartes.end(), [&](int a, int b) {
         const SParteMalla& x = m_aPartesMalla[static_cast<std::size_t>(a)];
         const SParteMalla& y = m_aPartesMalla[static_cast<std::size_t>(b)];
-        return x.nSub != y.nSub ? x.nSub < y.nSub : grupo[static_cast<std::size_t>(a)] < grupo[static_cast<std::size_t>(b)];
+        const std::size_t i = static_cast<std::size_t>(a), j = static_cast<std::size_t>(b);
+        if (x.nSub != y.nSub)
+            return x.nSub < y.nSub;
+        return conjunto[i] != conjunto[j] ? conjunto[i] < conjunto[j] : grupo[i] < grupo[j];
     });
     const SMaterial3D material = m_Estados.material;
     m_pIndicesUnidos = nullptr;
     m_bMallasSubidas = m_bPuestosSubidos = false;
-    const bool tandas = TandasDisponibles();
     for (std::size_t i = 0; i < m_aOrdenPartes.size();) {
         const SParteMalla& p = m_aPartesMalla[static_cast<std::size_t>(m_aOrdenPartes[i])];
         std::size_t j = i + 1;
@@ -352,8 +364,11 @@ bool CGFX3DDevice::DibujaTanda(std::size_t desde, std::size_t hasta)
     m_bSinProgramaTanda = false;
     AplicaEstados(C3DMatrix(), nullptr, false, 1);
     m_bProgramaTanda = false;
-    if (m_bSinProgramaTanda)
+    if (m_bSinProgramaTanda) {
+        // Not asked again in this context: the parts go on their own from here on.
+        m_nTandas = 0;
         return false;
+    }
     const unsigned id = CapasDeTanda(m_aCapasTanda, primera.pTextura->nAncho, primera.pTextura->nAlto);
     if (!id)
         return false;

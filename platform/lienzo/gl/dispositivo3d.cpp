@@ -228,7 +228,7 @@ bool CGFX3DDevice::Recrea()
     m_nTandas = -1;
     SueltaFilas();
     OlvidaMallasJuntas();
-    m_nProgramaGL = m_nTexturaGL = 0;
+    m_nProgramaGL = m_nTexturaGL = m_nCapasGL = 0;
     for (SPrograma& p : m_aProgramas)
         p = SPrograma();
     const bool ok = Create(ancho, alto);
@@ -393,7 +393,7 @@ void CGFX3DDevice::Destroy()
     SueltaFilas();
     OlvidaMallasJuntas();
     m_nAncho = m_nAlto = 0;
-    m_nProgramaGL = m_nTexturaGL = 0;
+    m_nProgramaGL = m_nTexturaGL = m_nCapasGL = 0;
 }
 
 // ---- states -----------------------------------------------------------------------------
