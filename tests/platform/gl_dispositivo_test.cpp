@@ -1421,17 +1421,35 @@ TEST_F(PruebaDispositivoGL, FiguresSentTogetherMakeThePictureEachSentInTurnMakes
     EXPECT_TRUE(ColorCercaGL(Pixel(80, 60), kRojoGL));
 }
 
-// Figures of one mesh whose parts go in runs (a run's textures layers of one array, each figure's
+// Figures of two meshes whose parts go in runs (a run's textures layers of one array, each figure's
 // place read from a table) make the picture sending each in turn makes, under every filter: with
 // parts that go on their own among them (a texture of another size, one with a clear texel, an
 // untextured part, another material), more figures than a draw's tables hold, a mirrored one,
 // texels changed between pictures and a texture dropped. Only the filters without mip levels send
 // runs, and then far fewer draws.
-TEST_F(PruebaDispositivoGL, FiguresOfOneMeshSentInRunsMakeThePictureEachSentInTurnMakes)
+TEST_F(PruebaDispositivoGL, FiguresSentInRunsMakeThePictureEachSentInTurnMakes)
 {
     constexpr int kFiguras = 40;
-    CGFX3DMallaElastica base;
+    // The last four figures of a second mesh of the same squares, its vertices in the other order:
+    // an index set of its own, which the first's would draw wrong.
+    CGFX3DMallaElastica base, otra;
     ASSERT_NO_FATAL_FAILURE(DosCuadrosElasticos(base, "camiseta", "pantalon"));
+    {
+        const C3DPoint p[8] = {{2, 0, -1}, {2, 0, 1}, {0, 0, 1}, {0, 0, -1}, {-2, 0, -1}, {0, 0, -1}, {0, 0, 1}, {-2, 0, 1}};
+        std::vector<SVerticePiel> v(8);
+        for (int i = 0; i < 8; ++i) {
+            v[static_cast<std::size_t>(i)].vPos = p[i];
+            v[static_cast<std::size_t>(i)].vNormal = C3DPoint(0, -1, 0);
+        }
+        const uint32_t ind[12] = {7, 6, 5, 7, 5, 4, 2, 1, 0, 2, 0, 3};
+        SSubmodelo sub[2];
+        std::snprintf(sub[0].szNombre, sizeof sub[0].szNombre, "camiseta");
+        sub[0].nNum = 2;
+        std::snprintf(sub[1].szNombre, sizeof sub[1].szNombre, "pantalon");
+        sub[1].nPrimero = 2;
+        sub[1].nNum = 2;
+        ASSERT_TRUE(otra.CreateDesdeDatos(v.data(), 8, ind, 4, sub, 2, C3DPoint()));
+    }
     std::unique_ptr<CGFX3DMallaElastica[]> mallas(new CGFX3DMallaElastica[kFiguras]);
     std::unique_ptr<CGFX3DTexture[]> camisetas(new CGFX3DTexture[kFiguras]);
     CGFX3DTexture pantalones[3], ancho, claro;
@@ -1447,7 +1465,7 @@ TEST_F(PruebaDispositivoGL, FiguresOfOneMeshSentInRunsMakeThePictureEachSentInTu
     const int material = m_Disp.CreaMaterial(verdoso);
     for (int i = 0; i < kFiguras; ++i) {
         CGFX3DMallaElastica& m = mallas[i];
-        ASSERT_TRUE(m.Create(base));
+        ASSERT_TRUE(m.Create(i >= 36 ? otra : base));
         // Each shirt's four texels its own, so that a layer taken for another shows.
         CGFX3DTexture& c = camisetas[i];
         ASSERT_NO_FATAL_FAILURE(Llena(c, 2, 2, 0xFF202020u | static_cast<uint32_t>(i * 6) << 16));
@@ -1458,10 +1476,11 @@ TEST_F(PruebaDispositivoGL, FiguresOfOneMeshSentInRunsMakeThePictureEachSentInTu
         ASSERT_TRUE(m.PonTexturaSubmodelo("pantalon", p, p ? 0 : material));
         if (i == 17)
             m.Escala(C3DPoint(-1, 1, 1), C3DPoint(-1, 1, 1));
-        // Rows of ten across the picture overlapping the ones around, each figure further off than
-        // the one before (figures meet by depth, never in one plane).
-        m.Posicion(C3DPoint(-7.0f + 1.5f * static_cast<float>(i % 10), 0.25f * static_cast<float>(i),
-                            0.8f * static_cast<float>(i % 3 - 1)));
+        // Four rows of ten side by side, 20 m from the eye (a figure 20 pixels wide), each one a
+        // little further off than the one before: every figure shows, so one drawn in another's
+        // place or texture changes the picture.
+        m.Posicion(C3DPoint(-18.0f + 4.0f * static_cast<float>(i % 10), 10.0f + 0.05f * static_cast<float>(i),
+                            -9.0f + 6.0f * static_cast<float>(i / 10)));
         m.Deforma();
     }
     const auto imagen = [&](bool juntas) {
@@ -1516,11 +1535,11 @@ TEST_F(PruebaDispositivoGL, FiguresOfOneMeshSentInRunsMakeThePictureEachSentInTu
                 EXPECT_EQ(cuentasJuntas.nDibujos, cuentasEnTurno.nDibujos);
         }
     }
-    // The figures show: the first one's shirt (x = -8 m, z = -0.8 m at y = 0: column 32, row 65)
-    // in one of its texels' colours.
+    // The figures show: the first one's shirt (x = -19 m, z = -9 m at y = 10 m, 3 pixels a metre
+    // there: column 23, row 87) in one of its texels' colours.
     m_Disp.SetFiltro(kFiltroPunto);
     const auto [ultima, cuentas] = imagen(true);
-    const uint32_t primera = ultima[65 * 160 + 32];
+    const uint32_t primera = ultima[87 * 160 + 23];
     EXPECT_TRUE(primera == 0xFF202020u || primera == 0xFF00FFFFu || primera == 0xFFFF0000u) << std::hex << primera;
 }
 
