@@ -31,6 +31,14 @@ protected:
         CrearFichero("ayuda/largo.htm", html);
         return m_Vista.SetHtml("ayuda\\largo.htm");
     }
+    // A page shown in the view and drawn whole: the view's pixels and the page's texts.
+    std::pair<std::vector<uint32_t>, std::string> PaginaDibujada(const std::string& html)
+    {
+        CrearFichero("ayuda/t.htm", html);
+        EXPECT_TRUE(m_Vista.SetHtml("ayuda\\t.htm"));
+        GFXRepintarTodo();
+        return std::make_pair(PixelesDeLaVista(), m_Vista.GetTextoPlano());
+    }
     // The screen's pixels under the view, row by row.
     std::vector<uint32_t> PixelesDeLaVista() const
     {
@@ -192,12 +200,6 @@ TEST_F(PruebaExplorador, UnaCeldaQueAbarcaMasColumnasQueElTopeSeDibujaComoEnElTo
     // Each span made the library's table grid a cell a column (billions of them): the page is laid
     // out and drawn as with a span of 1000, its texts kept. A span the page cannot mean is read as
     // the library reads it (spaces and a plus sign first, entities decoded).
-    auto pagina = [&](const std::string& html) {
-        CrearFichero("ayuda/t.htm", html);
-        EXPECT_TRUE(m_Vista.SetHtml("ayuda\\t.htm"));
-        GFXRepintarTodo();
-        return std::make_pair(PixelesDeLaVista(), m_Vista.GetTextoPlano());
-    };
     const std::string tabla = "<table border=1><tr><td>a</td><td>b</td></tr><tr><td @>c</td><th>d</th></tr></table>";
     const std::string cajas = "<div style=\"display:table\"><div style=\"display:table-row\"><div>e</div>"
                               "<div style=\"display:table-cell\" @>f</div></div></div>";
@@ -215,9 +217,9 @@ TEST_F(PruebaExplorador, UnaCeldaQueAbarcaMasColumnasQueElTopeSeDibujaComoEnElTo
             html.replace(html.find('@'), 1, tramo);
             return html;
         };
-        const auto enElTope = pagina(con("colspan=1000"));
+        const auto enElTope = PaginaDibujada(con("colspan=1000"));
         const int alto = m_Vista.GetAltoPagina();
-        const auto desmedida = pagina(con(c.tramo));
+        const auto desmedida = PaginaDibujada(con(c.tramo));
         EXPECT_EQ(m_Vista.GetAltoPagina(), alto);
         EXPECT_EQ(desmedida.second, enElTope.second);
         EXPECT_TRUE(desmedida.first == enElTope.first) << "drawn as with a span of 1000";
@@ -228,8 +230,8 @@ TEST_F(PruebaExplorador, UnaCeldaQueAbarcaMasColumnasQueElTopeSeDibujaComoEnElTo
         return std::string("<table border=1><tr><td>a</td><td>b</td><td>y</td></tr><tr><td ") + tramo +
                ">c</td><td>x</td></tr></table>";
     };
-    EXPECT_FALSE(pagina(fila("colspan=2")).first == pagina(fila("colspan=1000")).first);
-    EXPECT_FALSE(pagina(fila("colspan=999")).first == pagina(fila("colspan=2")).first);
+    EXPECT_FALSE(PaginaDibujada(fila("colspan=2")).first == PaginaDibujada(fila("colspan=1000")).first);
+    EXPECT_FALSE(PaginaDibujada(fila("colspan=999")).first == PaginaDibujada(fila("colspan=2")).first);
 }
 
 // A border of any width moves every box after it to the end of the int range, where the view's
@@ -250,10 +252,7 @@ TEST_F(PruebaExplorador, UnaCajaLlevadaAlFinDeLosEnterosSeDibujaSinDesbordar)
         for (int tamano : {1, 7}) {
             SCOPED_TRACE(::testing::Message() << pagina << " at size " << tamano);
             m_Vista.SetFontSize(tamano);
-            CrearFichero("ayuda/lejos.htm", pagina);
-            ASSERT_TRUE(m_Vista.SetHtml("ayuda\\lejos.htm"));
-            GFXRepintarTodo();
-            const std::string texto = m_Vista.GetTextoPlano();
+            const std::string texto = PaginaDibujada(pagina).second;
             EXPECT_NE(texto.find("antes"), std::string::npos) << texto;
             EXPECT_GT(GFXPixelesDistintos(v, CColor(255, 255, 255)), 20) << "the text in view is drawn";
             const CRectangulo fuera[] = {{0, 0, 640, v.top}, {0, v.bottom, 640, 480}, {0, 0, v.left, 480},
@@ -269,17 +268,11 @@ TEST_F(PruebaExplorador, UnaCajaLlevadaAlFinDeLosEnterosSeDibujaSinDesbordar)
 // null pointer. Such a root is laid out and drawn as a block, its texts kept.
 TEST_F(PruebaExplorador, UnaRaizMostradaComoParteDeTablaEsUnBloque)
 {
-    auto pagina = [&](const std::string& html) {
-        CrearFichero("ayuda/raiz.htm", html);
-        EXPECT_TRUE(m_Vista.SetHtml("ayuda\\raiz.htm"));
-        GFXRepintarTodo();
-        return std::make_pair(PixelesDeLaVista(), m_Vista.GetTextoPlano());
-    };
     const std::string cuerpo = "<body><p>Uno <b>dos</b></p><table border=1><tr><td>tres</td></tr></table></body>";
     auto conEstilo = [&](const std::string& display) {
         return "<html style=\"display:" + display + "\">" + cuerpo + "</html>";
     };
-    const auto bloque = pagina(conEstilo("block"));
+    const auto bloque = PaginaDibujada(conEstilo("block"));
     ASSERT_NE(bloque.second.find("tres"), std::string::npos) << bloque.second;
     const std::string casos[] = {conEstilo("table-cell"),
                                  conEstilo("table-row"),
@@ -290,12 +283,12 @@ TEST_F(PruebaExplorador, UnaRaizMostradaComoParteDeTablaEsUnBloque)
                                  "<html style=\"display:table-row !important\">" + cuerpo + "</html>"};
     for (const std::string& html : casos) {
         SCOPED_TRACE(html);
-        const auto comoParte = pagina(html);
+        const auto comoParte = PaginaDibujada(html);
         EXPECT_EQ(comoParte.second, bloque.second);
         EXPECT_TRUE(comoParte.first == bloque.first) << "drawn as the block";
     }
     // Any other display stays the page's own: a root shown as none shows nothing.
-    EXPECT_EQ(pagina(conEstilo("none")).second, "");
+    EXPECT_EQ(PaginaDibujada(conEstilo("none")).second, "");
 }
 
 TEST_F(PruebaExplorador, PaginaQueFalta)
