@@ -291,6 +291,36 @@ TEST_F(PruebaExplorador, UnaRaizMostradaComoParteDeTablaEsUnBloque)
     EXPECT_EQ(PaginaDibujada(conEstilo("none")).second, "");
 }
 
+// A page's style sheet with a comment it opens and never closes: the comment runs to the sheet's
+// end (the library's own comment removal, given one at the sheet's second character, looped for
+// ever). Each page draws as the page whose sheet has its comments taken out by hand, and the sheet's
+// rules still apply.
+TEST_F(PruebaExplorador, UnComentarioSinCerrarDeLaHojaDeEstiloLlegaAlFinDeLaHoja)
+{
+    auto conHoja = [](const std::string& hoja) {
+        return "<html><head><style>" + hoja + "</style></head><body><p>Uno <b>dos</b></p></body></html>";
+    };
+    struct Caso {
+        const char* hoja;
+        const char* sinComentarios;
+    };
+    const Caso casos[] = {{" /*p{color:#ff0000}", " "},
+                          {"p{color:#ff0000}/*", "p{color:#ff0000}"},
+                          {"/* a */p{color:#ff0000}/* b{color:#00ff00}", "p{color:#ff0000}"},
+                          {"p{color:#ff0000} /* p{color:#00ff00}", "p{color:#ff0000} "},
+                          {"b{color:#00ff00}/**/p{color:#ff0000}", "b{color:#00ff00}p{color:#ff0000}"}};
+    const auto sinHoja = PaginaDibujada(conHoja(""));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.hoja);
+        const auto aMano = PaginaDibujada(conHoja(c.sinComentarios));
+        const auto conComentarios = PaginaDibujada(conHoja(c.hoja));
+        EXPECT_EQ(conComentarios.second, aMano.second);
+        EXPECT_TRUE(conComentarios.first == aMano.first) << "drawn as the sheet without its comments";
+        if (std::string(c.sinComentarios).find("color") != std::string::npos)
+            EXPECT_FALSE(conComentarios.first == sinHoja.first) << "the sheet's rules apply";
+    }
+}
+
 TEST_F(PruebaExplorador, PaginaQueFalta)
 {
     EXPECT_FALSE(m_Vista.SetHtml("ayuda\\no_existe.htm"));

@@ -166,6 +166,41 @@ public:
     }
 };
 
+// A style sheet's comments taken out as the library takes them, one opened and never closed running
+// to the text's end as style sheets read it. The library's own loop, given such a comment at the
+// text's second character, erased nothing and looked for it again for ever (the program hung).
+void QuitarComentariosExplorador(litehtml::tstring& texto)
+{
+    for (size_t i = texto.find("/*"); i != litehtml::tstring::npos; i = texto.find("/*")) {
+        const size_t fin = texto.find("*/", i + 2);
+        texto.erase(i, fin == litehtml::tstring::npos ? litehtml::tstring::npos : fin + 2 - i);
+    }
+}
+
+// A page's style element, as the library's own (its texts gathered into one style sheet of the
+// page, its attributes not read) but for the comments, taken out before the library sees the text.
+class CElementoEstiloExplorador final : public litehtml::element {
+public:
+    using element::element;
+    bool appendChild(const ptr& hijo) override
+    {
+        m_aHijos.push_back(hijo);
+        return true;
+    }
+    const litehtml::tchar_t* get_tagName() const override { return "style"; }
+    void parse_attributes() override
+    {
+        litehtml::tstring texto;
+        for (const ptr& hijo : m_aHijos)
+            hijo->get_text(texto);
+        QuitarComentariosExplorador(texto);
+        get_document()->add_stylesheet(texto.c_str(), nullptr, nullptr);
+    }
+
+private:
+    litehtml::elements_vector m_aHijos;
+};
+
 }  // namespace
 
 // The document container: litehtml asks it to measure and draw.
@@ -304,14 +339,17 @@ public:
         client.width = m_Vista.Width();
         client.height = m_Vista.Height();
     }
-    // The library makes every element itself (null) but the page's root and one whose column span
-    // is beyond the bound: a table cell stays one, any other tag gets the plain element.
+    // The library makes every element itself (null) but the page's root, its style elements and one
+    // whose column span is beyond the bound: a table cell stays one, any other tag gets the plain
+    // element.
     std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t* etiqueta,
                                                       const litehtml::string_map& atributos,
                                                       const std::shared_ptr<litehtml::document>& doc) override
     {
         if (etiqueta && !std::strcmp(etiqueta, "html"))
             return std::make_shared<CElementoRaizExplorador>(doc);
+        if (etiqueta && !std::strcmp(etiqueta, "style"))
+            return std::make_shared<CElementoEstiloExplorador>(doc);
         if (std::none_of(atributos.begin(), atributos.end(), [](const auto& a) {
                 return TramoDesmedidoExplorador(a.first.c_str(), a.second.c_str());
             }))
