@@ -145,12 +145,14 @@ static_assert(kMaxCesionesJugador + static_cast<std::size_t>(CContratoFirmado::k
         jugador.m_pCesion->Poner(tramo);
 }
 
+// The section's three counts lie in the room its start asks for; each list entry asks for its own
+// and for the counts of the lists after it, which follow at once when those before them are empty.
 [[gnu::always_inline]] inline void PonerIncidencias(const CJugador& jugador, CTramoJugador& tramo)
 {
     tramo.Asegurar(kMaxSeccionJugador);
     tramo.Poner(CuentaCortaJugador(jugador.m_aTarjetas));
     for (const CTarjetasCompeticion& t : jugador.m_aTarjetas) {
-        tramo.Asegurar(sizeof t + 1);
+        tramo.Asegurar(sizeof t + 2);
         tramo.Poner(t.m_nCompeticion);
         tramo.Poner(t.m_nAmarillas);
         tramo.Poner(t.m_nPuntos);
@@ -164,7 +166,7 @@ static_assert(kMaxCesionesJugador + static_cast<std::size_t>(CContratoFirmado::k
     }
     tramo.Poner(CuentaCortaJugador(jugador.m_aEstadosPendientes));
     for (const CEstadoPendiente& e : jugador.m_aEstadosPendientes) {
-        tramo.Asegurar(sizeof e + 1);
+        tramo.Asegurar(sizeof e);
         tramo.Poner(e.m_nSemanas);
         tramo.Poner(e.m_nCompeticion);
         tramo.Poner(e.m_nEstado);

@@ -15,6 +15,7 @@
 #include "core/jugadorsecciones.h"
 #include "core/ofertaclub.h"
 #include "core/ofertajugador.h"
+#include "platform/lienzo/lectorbinario.h"
 
 namespace {
 
@@ -126,5 +127,63 @@ TEST(RegistroJugador, EnUnTramoComoSeccionPorSeccion)
         EXPECT_TRUE(std::equal(online.begin(), online.end(), entero.begin() + 2));
         // Every list entry is on the stream: cards 4 bytes, states 4, deferred states 5.
         EXPECT_GE(entero.size(), static_cast<size_t>(13 * caso.tarjetas));
+    }
+}
+
+namespace {
+
+// The record read from its written form (every byte of it) and written again.
+std::vector<uint8_t> ReescritoTrasLeer(const std::vector<uint8_t>& bytes)
+{
+    CNXReadBinaryFile f;
+    EXPECT_TRUE(f.OpenMemory(bytes.data(), static_cast<int32_t>(bytes.size())));
+    CJugador leido;
+    LeerJugadorPartida(leido, f);
+    EXPECT_EQ(f.GetPosition(), static_cast<int32_t>(bytes.size()));
+    return Escrito([&](CFlujoMemoria& f2) { EscribirJugadorPartida(leido, f2); });
+}
+
+}  // namespace
+
+// The competition lists' counts follow one another where the lists before them are empty: the
+// card list of every length up to the longest, after loan sections of several lengths (so that its
+// last entry ends at every place in the run, its last byte among them), with the lists after it
+// empty or not. Each record is written whole, as section by section, and is read back the same.
+TEST(RegistroJugador, CuentasDeListasVaciasTrasUnaListaQueLlenaElTramo)
+{
+    const struct {
+        const char* nombre;
+        uint16_t proximo;  // a next season's move: two bytes more in the loan section
+        bool cesion;       // an agreed contract: its stream in the loan section
+        int estados;
+        int pendientes;
+    } casos[] = {
+        {"states and deferred empty", 0, false, 0, 0},
+        {"states and deferred empty after a move", 47, false, 0, 0},
+        {"states and deferred empty after an agreed contract", 47, true, 0, 0},
+        {"one deferred state", 47, false, 0, 1},
+        {"one state", 0, true, 1, 0},
+    };
+    for (const auto& caso : casos) {
+        for (int tarjetas = 0; tarjetas <= 255; ++tarjetas) {
+            SCOPED_TRACE(::testing::Message() << caso.nombre << ", " << tarjetas << " cards");
+            CJugador j;
+            Llenar(j, {caso.nombre, false, 0, 1, false, false});
+            j.m_nEquipoProximo = caso.proximo;
+            if (caso.cesion) {
+                j.m_pCesion = new CContratoFirmado();
+                j.m_pCesion->m_nEquipo = caso.proximo;
+            }
+            for (int i = 0; i < tarjetas; ++i)
+                j.m_aTarjetas.Anadir(CTarjetasCompeticion{static_cast<uint16_t>(1000 + i), 1, 2});
+            for (int i = 0; i < caso.estados; ++i)
+                j.m_aEstados.Anadir(CEstadoCompeticion{static_cast<uint16_t>(2000 + i), 2, 1});
+            for (int i = 0; i < caso.pendientes; ++i)
+                j.m_aEstadosPendientes.Anadir(CEstadoPendiente{static_cast<uint16_t>(3000 + i), 1, 3, 2});
+            std::vector<uint8_t> entero;
+            ASSERT_NO_THROW(entero = Escrito([&](CFlujoMemoria& f) { EscribirJugadorPartida(j, f); }));
+            ASSERT_EQ(entero, PorSecciones(j));
+            ASSERT_EQ(ReescritoTrasLeer(entero), entero);
+        }
     }
 }
