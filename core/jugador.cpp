@@ -5,6 +5,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/arenajugadores.h"
 #include "core/cambioscualidades.h"
 #include "core/formato.h"
@@ -40,6 +44,20 @@ struct CBloqueBytes {
         return v;
     }
 };
+
+// Acotar99 of n bytes (at most 16) into `destino`: sixteen at once where the vector unit has them.
+void AcotarBytes99(const uint8_t* origen, int n, uint8_t* destino)
+{
+#if defined(__SSE2__)
+    if (n == 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(origen));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), _mm_min_epu8(v, _mm_set1_epi8(kMaxCualidad)));
+        return;
+    }
+#endif
+    for (int i = 0; i < n; ++i)
+        destino[i] = Acotar99(origen[i]);
+}
 
 // Copies a name of n bytes (n >= 1). Most names take 8 to 32 bytes: each is copied inline by two
 // pairs of 8-byte moves that may overlap, reading and writing nothing outside its n bytes; the
@@ -331,8 +349,13 @@ bool CJugador::LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres)
         &CJugador::m_nRemate,    &CJugador::m_nRegate,      &CJugador::m_nPase,        &CJugador::m_nTiro,
         &CJugador::m_nEntrada,   &CJugador::m_nPortero,
     };
+    // The skills and, from the foot's version, the foot and the five set pieces: the block's last
+    // bytes, bounded together (the foot's byte is taken as it is).
+    constexpr int kBytesPie = 6;
+    alignas(16) uint8_t acotados[NUM_CUALIDADES + kBytesPie];
+    AcotarBytes99(b, NUM_CUALIDADES + (version >= kVersionPie ? kBytesPie : 0), acotados);
     for (int i = 0; i < NUM_CUALIDADES; ++i) {
-        const uint8_t v = Acotar99(b[i]);
+        const uint8_t v = acotados[i];
         this->*kCampoArchivo[i] = v;
         m_aOriginales[kOrdenArchivo[i]] = v;
     }
@@ -340,11 +363,12 @@ bool CJugador::LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres)
     b += NUM_CUALIDADES;
     if (version >= kVersionPie) {
         m_nPie = b[0] > 2 ? 0 : b[0];
-        m_nPenaltis = Acotar99(b[1]);
-        m_nCornerIzq = Acotar99(b[2]);
-        m_nCornerDer = Acotar99(b[3]);
-        m_nFaltaIzq = Acotar99(b[4]);
-        m_nFaltaDer = Acotar99(b[5]);
+        const uint8_t* piezas = acotados + NUM_CUALIDADES;
+        m_nPenaltis = piezas[1];
+        m_nCornerIzq = piezas[2];
+        m_nCornerDer = piezas[3];
+        m_nFaltaIzq = piezas[4];
+        m_nFaltaDer = piezas[5];
     } else {
         m_nPie = 0;
         m_nPenaltis = m_nCornerIzq = m_nCornerDer = m_nFaltaIzq = m_nFaltaDer = 0;

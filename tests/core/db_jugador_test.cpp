@@ -9,6 +9,7 @@
 #include "core/equipo.h"
 #include "core/humanoequipo.h"
 #include "core/jugador.h"
+#include "core/lectorregistro.h"
 #include "core/sinsaltos.h"
 #include "db_comun.h"
 #include "platform/lienzo/flujo.h"
@@ -295,6 +296,62 @@ TEST_F(Jugador, AcotaValoresFueraDeRango)
     EXPECT_LE(j.m_nTipoPelo, 5);
     EXPECT_GE(j.m_nTipoBarba, 1);
     EXPECT_LE(j.m_nTipoBarba, 4);
+}
+
+// Each skill and set piece of an entry goes to its own field bounded to 0..99 (each skill also to
+// the copy of the skills as loaded), whatever the others hold: in every version, by both readers.
+TEST_F(Jugador, CadaCualidadYPiezaVaAcotadaASuCampo)
+{
+    // The skill each place of the archive's order holds.
+    const int orden[NUM_CUALIDADES] = {CUALIDAD_VELOCIDAD, CUALIDAD_RESISTENCIA, CUALIDAD_AGRESIVIDAD,
+                                       CUALIDAD_CALIDAD,   CUALIDAD_REMATE,      CUALIDAD_REGATE,
+                                       CUALIDAD_PASE,      CUALIDAD_TIRO,        CUALIDAD_ENTRADA,
+                                       CUALIDAD_PORTERO};
+    const uint8_t valores[] = {0, 1, 98, 99, 100, 127, 128, 129, 200, 255};
+    struct Lector {
+        const char* nombre;
+        bool (*leer)(CJugador&, const std::vector<uint8_t>&);
+    };
+    const Lector lectores[] = {
+        {"stream", LeerJugador},
+        {"record in memory", [](CJugador& j, const std::vector<uint8_t>& bytes) {
+             CLectorRegistro lector(bytes.data(), static_cast<uint32_t>(bytes.size()));
+             return j.Leer(lector, nullptr);
+         }},
+    };
+    for (const uint16_t version : {uint16_t{699}, uint16_t{700}, uint16_t{800}})
+        for (const Lector& l : lectores)
+            for (int k = 0; k < NUM_CUALIDADES + 5; ++k)
+                for (const uint8_t v : valores) {
+                    const bool pieza = k >= NUM_CUALIDADES;
+                    if (pieza && version < CJugador::kVersionPie)
+                        continue;  // no set pieces in the entry
+                    SCOPED_TRACE(::testing::Message() << "version " << version << ", " << l.nombre << ", place "
+                                                      << k << ", value " << int{v});
+                    EntradaJugador e;
+                    e.version = version;
+                    for (int i = 0; i < NUM_CUALIDADES; ++i)
+                        e.cualidades[i] = static_cast<uint8_t>(10 + i);
+                    for (int i = 0; i < 5; ++i)
+                        e.balon[i] = static_cast<uint8_t>(40 + i);
+                    (pieza ? e.balon[k - NUM_CUALIDADES] : e.cualidades[k]) = v;
+                    CJugador j;
+                    ASSERT_TRUE(l.leer(j, e.Bytes()));
+                    const int acotado = v > 99 ? 99 : v;
+                    for (int i = 0; i < NUM_CUALIDADES; ++i) {
+                        const int esperado = i == k ? acotado : 10 + i;
+                        EXPECT_EQ(j.GetCualidad(orden[i]), esperado) << "skill at " << i;
+                        EXPECT_EQ(j.m_aOriginales[orden[i]], esperado) << "loaded skill at " << i;
+                    }
+                    const uint8_t piezas[5] = {j.m_nPenaltis, j.m_nCornerIzq, j.m_nCornerDer, j.m_nFaltaIzq,
+                                               j.m_nFaltaDer};
+                    for (int i = 0; i < 5; ++i) {
+                        const int esperado =
+                            version < CJugador::kVersionPie ? 0 : (NUM_CUALIDADES + i == k ? acotado : 40 + i);
+                        EXPECT_EQ(piezas[i], esperado) << "set piece " << i;
+                    }
+                    EXPECT_EQ(j.m_nPie, version < CJugador::kVersionPie ? 0 : 1);
+                }
 }
 
 // Names that need more than the size the entry declares are refused before
