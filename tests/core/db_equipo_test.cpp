@@ -107,6 +107,23 @@ struct EntradaEquipo {
     }
 };
 
+// The two readers of a team entry: a stream, and a record in memory.
+struct LectorEquipo {
+    const char* nombre;
+    bool (*leer)(CEquipo&, const std::vector<uint8_t>&);
+};
+const LectorEquipo kLectoresEquipo[] = {
+    {"stream", [](CEquipo& e, const std::vector<uint8_t>& bytes) {
+         CNXReadBinaryFile lector;
+         bd::Abrir(lector, bytes);
+         return e.Leer(lector);
+     }},
+    {"record in memory", [](CEquipo& e, const std::vector<uint8_t>& bytes) {
+         CLectorRegistro lector(bytes.data(), static_cast<uint32_t>(bytes.size()));
+         return e.Leer(lector);
+     }},
+};
+
 class Equipo : public PruebaBD {
 protected:
     void SetUp() override
@@ -289,23 +306,8 @@ TEST_F(Equipo, LaTacticaEnteraOUnaEntradaCortadaEnEllaConAmbosLectores)
     constexpr size_t kTrasTactica = 7 + 1 + 8 + 2 + 5 * 4;  // styles, coach, squad of four
     constexpr size_t kBytesTactica = 11 * CEntradaTactica::kTamStream;
     const size_t inicioTactica = entera.size() - kTrasTactica - kBytesTactica;
-    struct Lector {
-        const char* nombre;
-        bool (*leer)(CEquipo&, const std::vector<uint8_t>&);
-    };
-    const Lector lectores[] = {
-        {"stream", [](CEquipo& e, const std::vector<uint8_t>& bytes) {
-             CNXReadBinaryFile lector;
-             bd::Abrir(lector, bytes);
-             return e.Leer(lector);
-         }},
-        {"record in memory", [](CEquipo& e, const std::vector<uint8_t>& bytes) {
-             CLectorRegistro lector(bytes.data(), static_cast<uint32_t>(bytes.size()));
-             return e.Leer(lector);
-         }},
-    };
     const size_t cortes[] = {1, 100, 167, 168, 900, kBytesTactica - 1, kBytesTactica};
-    for (const Lector& l : lectores) {
+    for (const LectorEquipo& l : kLectoresEquipo) {
         SCOPED_TRACE(l.nombre);
         CEquipo e;
         e.Iniciar(33);
@@ -356,32 +358,14 @@ TEST_F(Equipo, LaTacticaLeidaNoGuardaNadaDeLaQueHabia)
             std::strcpy(t.m_szNombre, "a name of twenty-five ch.");
         }
     };
-    struct Caso {
-        const char* nombre;
-        int tacticasAntes;  // 0: a fresh club
-        bool enMemoria;     // the record reader, else the stream reader
-    };
-    const Caso casos[] = {
-        {"fresh club, record", 0, true},       {"fresh club, stream", 0, false},
-        {"one tactic held, record", 1, true},  {"one tactic held, stream", 1, false},
-        {"three tactics held, record", 3, true}, {"three tactics held, stream", 3, false},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
+    for (const LectorEquipo& l : kLectoresEquipo)
+    for (const int tacticasAntes : {0, 1, 3}) {  // 0: a fresh club
+        SCOPED_TRACE(::testing::Message() << l.nombre << ", " << tacticasAntes << " tactics held");
         CEquipo e;
         e.Iniciar(33);
-        if (c.tacticasAntes > 0)
-            ensuciar(e, c.tacticasAntes);
-        bool leida = false;
-        if (c.enMemoria) {
-            CLectorRegistro lector(bytes.data(), static_cast<uint32_t>(bytes.size()));
-            leida = e.Leer(lector);
-        } else {
-            CNXReadBinaryFile lector;
-            bd::Abrir(lector, bytes);
-            leida = e.Leer(lector);
-        }
-        ASSERT_TRUE(leida);
+        if (tacticasAntes > 0)
+            ensuciar(e, tacticasAntes);
+        ASSERT_TRUE(l.leer(e, bytes));
         ASSERT_EQ(e.m_aTacticas.GetNum(), 1);
         const auto* dada = reinterpret_cast<const uint8_t*>(&e.m_aTacticas[0]);
         const auto* debida = reinterpret_cast<const uint8_t*>(&esperada);
@@ -496,28 +480,13 @@ TEST_F(Equipo, MediaDePlantillaYEscalas)
 // keeps the squad already there. Both readers.
 TEST_F(Equipo, PlantillasDeCualquierLargo)
 {
-    struct Lector {
-        const char* nombre;
-        bool (*leer)(CEquipo&, const std::vector<uint8_t>&);
-    };
-    const Lector lectores[] = {
-        {"stream", [](CEquipo& e, const std::vector<uint8_t>& bytes) {
-             CNXReadBinaryFile lector;
-             bd::Abrir(lector, bytes);
-             return e.Leer(lector);
-         }},
-        {"record in memory", [](CEquipo& e, const std::vector<uint8_t>& bytes) {
-             CLectorRegistro lector(bytes.data(), static_cast<uint32_t>(bytes.size()));
-             return e.Leer(lector);
-         }},
-    };
     for (uint32_t id = 3; id <= 200; ++id) {
         CJugador* j = new CJugador();
         j->m_nId = id;
         j->AsignarNombres("J", "J");
         CContextoJuego::m_pListaJugadores->Insertar(j);
     }
-    for (const Lector& l : lectores)
+    for (const LectorEquipo& l : kLectoresEquipo)
     for (int largo : {0, 1, 11, 63, 64, 65, 100, 190}) {
         SCOPED_TRACE(::testing::Message() << l.nombre << ", " << largo << " entries");
         EntradaEquipo entrada;
