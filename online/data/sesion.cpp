@@ -1,6 +1,7 @@
 // The session message and server event bodies, field by field; every count and length checked against the bytes left.
 #include "online/data/sesion.h"
 
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 
@@ -84,8 +85,12 @@ bool CVTDAServerData::LeerDatos(CNXInputStream& f)
         return false;
     t.tm_year = ano - 1900;
     t.tm_isdst = -1;
-    const std::time_t inicio = (ano > 1970 && t.tm_mday > 0 && t.tm_mon >= 0) ? std::mktime(&t) : -1;
-    o.m_nInicio = inicio > 0 ? static_cast<uint32_t>(inicio) : 0;
+    // A zero day or month is no start. Otherwise the start is the local time the fields give,
+    // kept where its seconds since 1970 fit the record's 32 bits: any start the server writes
+    // (a day of 1970 among them, or of 1969 west of Greenwich) reads back as it was, and one
+    // outside them is no start rather than a wrapped date.
+    const std::time_t inicio = (t.tm_mday > 0 && t.tm_mon >= 0) ? std::mktime(&t) : -1;
+    o.m_nInicio = inicio > 0 && static_cast<uint64_t>(inicio) <= UINT32_MAX ? static_cast<uint32_t>(inicio) : 0;
     m_Opciones = o;
     return true;
 }

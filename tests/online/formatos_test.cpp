@@ -4,6 +4,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/flujomemoria.h"
 #include "online/canal.h"
@@ -494,6 +495,86 @@ TEST(FormatosSesion, DatosDelServidorSoloDelHostAlCliente)
     bool todo = true;
     EXPECT_TRUE(Leer(enServidor, b, &todo));
     EXPECT_FALSE(todo) << "the server reads nothing";
+}
+
+// The start a client reads is the local time of its six fields wherever that time fits the
+// record's seconds since 1970, and no start otherwise; either way the client writes back the
+// very fields it takes, so that the start reads alike however often it is passed on.
+TEST(FormatosSesion, ElInicioDelServidorSeLeeComoSeEscribio)
+{
+    pruebared::CRedMemoria host, cliente;
+    cliente.m_bHost = false;
+    CCanalMensajes canalHost(&host), canalCliente(&cliente);
+    CVTDAServerData vacio;
+    vacio.m_pCanal = &canalHost;
+    const Bytes base = Escribir(vacio);
+    ASSERT_GE(base.size(), 7u);
+    const size_t campos = base.size() - 7;
+    // Reads a body whose start fields are these, and writes it back as the server would.
+    const auto leer = [&](const Bytes& b, uint32_t& inicio, Bytes& escrito) {
+        CVTDAServerData d;
+        d.m_pCanal = &canalCliente;
+        if (!Leer(d, b))
+            return false;
+        inicio = d.m_Opciones.m_nInicio;
+        d.m_pCanal = &canalHost;
+        escrito = Escribir(d);
+        return true;
+    };
+
+    struct {
+        int seg, min, hora, dia, mes, ano;
+        bool inicio;  // a start, or none
+    } lecturas[] = {
+        {0, 0, 12, 2, 1, 1970, true},       {59, 59, 23, 31, 12, 1970, true},
+        {5, 30, 18, 14, 12, 2026, true},    {0, 0, 0, 1, 1, 2106, true},
+        {0, 0, 12, 8, 2, 2106, false},      {0, 0, 0, 1, 6, 2107, false},
+        {0, 0, 0, 1, 1, 65535, false},      {0, 0, 0, 1, 1, 0, false},
+        {0, 0, 0, 1, 1, 1900, false},       {0, 0, 0, 0, 0, 0, false},
+        {0, 0, 12, 0, 6, 2026, false},      {0, 0, 12, 15, 0, 2026, false},
+    };
+    for (const auto& c : lecturas) {
+        const std::string caso = std::to_string(c.ano) + "-" + std::to_string(c.mes) + "-" + std::to_string(c.dia);
+        Bytes b(base.begin(), base.begin() + static_cast<std::ptrdiff_t>(campos));
+        b.insert(b.end(), {static_cast<uint8_t>(c.seg), static_cast<uint8_t>(c.min), static_cast<uint8_t>(c.hora),
+                           static_cast<uint8_t>(c.dia), static_cast<uint8_t>(c.mes), static_cast<uint8_t>(c.ano),
+                           static_cast<uint8_t>(c.ano >> 8)});
+        uint32_t inicio = 1;
+        Bytes escrito;
+        ASSERT_TRUE(leer(b, inicio, escrito)) << caso;
+        if (c.inicio) {
+            ASSERT_NE(inicio, 0u) << caso;
+            const std::time_t t = static_cast<std::time_t>(inicio);
+            const std::tm* l = std::localtime(&t);
+            ASSERT_NE(l, nullptr) << caso;
+            EXPECT_EQ(l->tm_year + 1900, c.ano) << caso;
+            EXPECT_EQ(l->tm_mon + 1, c.mes) << caso;
+            EXPECT_EQ(l->tm_mday, c.dia) << caso;
+            EXPECT_EQ(l->tm_hour * 3600 + l->tm_min * 60 + l->tm_sec, c.hora * 3600 + c.min * 60 + c.seg) << caso;
+            EXPECT_EQ(escrito, b) << caso << ": written back as it came";
+        } else {
+            EXPECT_EQ(inicio, 0u) << caso;
+            EXPECT_EQ(escrito, base) << caso << ": no start travels as zero fields";
+        }
+        uint32_t otraVez = 1;
+        Bytes reescrito;
+        ASSERT_TRUE(leer(escrito, otraVez, reescrito)) << caso;
+        EXPECT_EQ(otraVez, inicio) << caso;
+        EXPECT_EQ(reescrito, escrito) << caso;
+    }
+
+    // Every start the server may hold reaches the client whole: the first seconds after 1970
+    // (whose local day is still 1969 west of Greenwich) and the record's last second.
+    for (const uint32_t inicio : {1u, 129600u, 1797265805u, 0xFFFFFFFFu}) {
+        CVTDAServerData d;
+        d.m_pCanal = &canalHost;
+        d.m_Opciones.m_nInicio = inicio;
+        uint32_t leido = 0;
+        Bytes escrito;
+        ASSERT_TRUE(leer(Escribir(d), leido, escrito)) << inicio;
+        EXPECT_EQ(leido, inicio);
+        EXPECT_EQ(escrito, Escribir(d)) << inicio;
+    }
 }
 
 }  // namespace
