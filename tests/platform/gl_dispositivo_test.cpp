@@ -90,12 +90,19 @@ protected:
     static void DosCuadrosElasticos(CGFX3DMallaElastica& malla, const char* primero, const char* segundo)
     {
         const C3DPoint p[8] = {{-2, 0, 1}, {0, 0, 1}, {0, 0, -1}, {-2, 0, -1}, {0, 0, 1}, {2, 0, 1}, {2, 0, -1}, {0, 0, -1}};
+        const uint32_t ind[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+        CuadrosElasticos(malla, p, ind, primero, segundo);
+    }
+    // The two squares from their eight corners and twelve indices (the first six the first
+    // square's), the corners' normals facing the camera.
+    static void CuadrosElasticos(CGFX3DMallaElastica& malla, const C3DPoint (&p)[8], const uint32_t (&ind)[12],
+                                 const char* primero, const char* segundo)
+    {
         std::vector<SVerticePiel> v(8);
         for (int i = 0; i < 8; ++i) {
             v[static_cast<std::size_t>(i)].vPos = p[i];
             v[static_cast<std::size_t>(i)].vNormal = C3DPoint(0, -1, 0);
         }
-        const uint32_t ind[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
         SSubmodelo sub[2];
         std::snprintf(sub[0].szNombre, sizeof sub[0].szNombre, "%s", primero);
         sub[0].nNum = 2;
@@ -1436,19 +1443,8 @@ TEST_F(PruebaDispositivoGL, FiguresSentInRunsMakeThePictureEachSentInTurnMakes)
     ASSERT_NO_FATAL_FAILURE(DosCuadrosElasticos(base, "camiseta", "pantalon"));
     {
         const C3DPoint p[8] = {{2, 0, -1}, {2, 0, 1}, {0, 0, 1}, {0, 0, -1}, {-2, 0, -1}, {0, 0, -1}, {0, 0, 1}, {-2, 0, 1}};
-        std::vector<SVerticePiel> v(8);
-        for (int i = 0; i < 8; ++i) {
-            v[static_cast<std::size_t>(i)].vPos = p[i];
-            v[static_cast<std::size_t>(i)].vNormal = C3DPoint(0, -1, 0);
-        }
         const uint32_t ind[12] = {7, 6, 5, 7, 5, 4, 2, 1, 0, 2, 0, 3};
-        SSubmodelo sub[2];
-        std::snprintf(sub[0].szNombre, sizeof sub[0].szNombre, "camiseta");
-        sub[0].nNum = 2;
-        std::snprintf(sub[1].szNombre, sizeof sub[1].szNombre, "pantalon");
-        sub[1].nPrimero = 2;
-        sub[1].nNum = 2;
-        ASSERT_TRUE(otra.CreateDesdeDatos(v.data(), 8, ind, 4, sub, 2, C3DPoint()));
+        ASSERT_NO_FATAL_FAILURE(CuadrosElasticos(otra, p, ind, "camiseta", "pantalon"));
     }
     std::unique_ptr<CGFX3DMallaElastica[]> mallas(new CGFX3DMallaElastica[kFiguras]);
     std::unique_ptr<CGFX3DTexture[]> camisetas(new CGFX3DTexture[kFiguras]);
