@@ -71,13 +71,6 @@ protected:
     // play pass the winner is returned (0 otherwise) with the loser and the record deleted.
     // `jugado` tells whether it was the decider's date.
     uint16_t JugarDesempateSiToca(int i, const CNXDate& fecha, bool preparar, bool& jugado, uint16_t& perdedor);
-    // The first n deciders as fields of the division's record, in order (see CDesempateLiga's
-    // saved form).
-    void CamposDesempates(CCamposRegistro& r, int n)
-    {
-        for (int i = 0; i < n; ++i)
-            r.Desempate(m_aDesempates[i]);
-    }
 
     // ---- Settling the season from the final table ----
     // The title from the final table `t`: the first is champion and the second runner-up, unless the

@@ -14,8 +14,7 @@ bool CLigaDesempates::Guardar(CNXOutputStream& f)
 {
     return IntentarRegistro(f, [&] {
         EscribirCabeceraLiga(f, Etiqueta(), LetrasEtiqueta());
-        CEscrituraRegistro campos(f);
-        CamposPropios(campos);
+        CamposPropios(CEscrituraCompeticion(f));
     });
 }
 
@@ -23,8 +22,7 @@ bool CLigaDesempates::Cargar(CNXInputStream& f)
 {
     return IntentarRegistro(f, [&] {
         LeerCabeceraLiga(f, Etiqueta(), LetrasEtiqueta());
-        CLecturaRegistro campos(f);
-        CamposPropios(campos);
+        CamposPropios(CLecturaCompeticion(f));
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "competitions/condesempates.h"
 #include "competitions/ligabase.h"
+#include "competitions/registrocampos.h"
 
 class CLigaDesempates : public CConDesempates<CLigaBase> {
 public:
@@ -26,8 +27,10 @@ protected:
     CLigaDesempates* CrearVacia() const override = 0;
     // The letters of the tag at the head of the division's record.
     virtual int LetrasEtiqueta() const { return 7; }
-    // The division's own fields of its record, after the head, named once for both directions.
-    virtual void CamposPropios(CCamposRegistro& r) = 0;
+    // The division's own fields of its record, after the head, named once for both directions
+    // (written from a const division, read into one).
+    virtual void CamposPropios(CEscrituraCompeticion r) const = 0;
+    virtual void CamposPropios(CLecturaCompeticion r) = 0;
     // A decider played ends the status line's matchday.
     void AlJugarDesempate(int, bool) override { m_nJornadaEnJuego = -1; }
     bool TablaFinalCompleta(CListaIdsEquipo& t, int minimo) override { return CLigaBase::TablaFinalCompleta(t, minimo); }

@@ -1,77 +1,74 @@
-// One list of a record's fields for both directions: a record names its fields once, in order, to
-// a CCamposRegistro, and the writer puts them into a stream or the reader takes them out of one
-// (through the OrThrow forms, inside IntentarRegistro), so that the two cannot drift apart.
+// A competition record's fields named once for both directions: core's field step (CPasoCampos)
+// with the competitions' own kinds beside it, a date, a match, how far a settlement has gone and a
+// deciding match. The same list writes a record through CEscrituraCompeticion and reads it back
+// through CLecturaCompeticion (inside IntentarRegistro), so that the two cannot drift apart; as in
+// core's form, a list takes its record as `const R&` to write and as `R&` to read.
 #pragma once
-#include <cstddef>
-#include <cstdint>
+#include <type_traits>
 
 #include "competitions/desempateliga.h"
 #include "competitions/registrolistas.h"
 #include "core/fecha.h"
 #include "core/partido.h"
+#include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
 
-class CCamposRegistro {
-public:
-    virtual ~CCamposRegistro() = default;
+template <class TFlujo>
+class CPasoCompeticion : public CPasoCampos<TFlujo> {
+    using CPaso = CPasoCampos<TFlujo>;
 
-    // A 16-bit value.
-    virtual void Campo(uint16_t& v) = 0;
-    // A fixed table of them, in order.
-    template <std::size_t N>
-    void Campo(uint16_t (&tabla)[N])
+public:
+    using CPaso::CPaso;
+    using CPaso::kLee;
+    // What a field of kind T is on this side: the record's own to read into, a const one to write.
+    template <class T>
+    using Dato = std::conditional_t<kLee, T&, const T&>;
+
+    // A date (four bytes, CNXDate's stream form).
+    void Fecha(Dato<CNXDate> d)
     {
-        for (uint16_t& v : tabla)
-            Campo(v);
+        if constexpr (kLee)
+            d.Leer(this->Flujo());
+        else
+            d.Escribir(this->Flujo());
     }
-    virtual void Fecha(CNXDate& d) = 0;
-    // A flag kept as a byte: 1 when set; read, any other byte clears it.
-    virtual void Bandera(bool& b) = 0;
-    virtual void Partido(CPartido& p) = 0;
-    // How far a first division's settlement has gone (RegistroListas::EscribirCierre).
-    virtual void Cierre(bool& decidido, int32_t& etapa) = 0;
-    // A deciding match: its flag byte, the match when present, its date.
-    virtual void Desempate(CDesempateLiga& d) = 0;
+    // A match record, whole.
+    void Partido(Dato<CPartido> p)
+    {
+        if constexpr (kLee)
+            p.Cargar(this->Flujo());
+        else
+            p.Guardar(this->Flujo());
+    }
+    // How far a first division's settlement has gone (RegistroListas::EscribirCierre): read, both
+    // are set only once both are in, and a byte other than 1 reads as not settled.
+    void Cierre(Dato<bool> decidido, Dato<int32_t> etapa)
+    {
+        if constexpr (kLee)
+            RegistroListas::LeerCierre(this->Flujo(), decidido, etapa);
+        else
+            RegistroListas::EscribirCierre(this->Flujo(), decidido, etapa);
+    }
+    // A deciding match: its flag byte, the match when present, its date (CDesempateLiga's saved
+    // form; a flag byte other than 0 or 1 refuses the record). A closed stream refuses the write.
+    void Desempate(Dato<CDesempateLiga> d)
+    {
+        if constexpr (kLee) {
+            d.Leer(this->Flujo());
+        } else {
+            if (!this->Flujo().IsOpen())
+                throw 1;
+            d.Escribir(this->Flujo());
+        }
+    }
+    // The first n of a table of deciding matches, in order.
+    template <class TDesempate>
+    void Desempates(TDesempate* tabla, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            Desempate(tabla[i]);
+    }
 };
 
-class CEscrituraRegistro final : public CCamposRegistro {
-public:
-    explicit CEscrituraRegistro(CNXOutputStream& f) : m_f(f) {}
-
-    using CCamposRegistro::Campo;
-    void Campo(uint16_t& v) override { m_f.WriteOrThrow(v); }
-    void Fecha(CNXDate& d) override { d.Escribir(m_f); }
-    void Bandera(bool& b) override { m_f.WriteOrThrow(static_cast<uint8_t>(b ? 1 : 0)); }
-    void Partido(CPartido& p) override { p.Guardar(m_f); }
-    void Cierre(bool& decidido, int32_t& etapa) override { RegistroListas::EscribirCierre(m_f, decidido, etapa); }
-    void Desempate(CDesempateLiga& d) override
-    {
-        if (!m_f.IsOpen())
-            throw 1;
-        d.Escribir(m_f);
-    }
-
-private:
-    CNXOutputStream& m_f;
-};
-
-class CLecturaRegistro final : public CCamposRegistro {
-public:
-    explicit CLecturaRegistro(CNXInputStream& f) : m_f(f) {}
-
-    using CCamposRegistro::Campo;
-    void Campo(uint16_t& v) override { m_f.ReadOrThrow(v); }
-    void Fecha(CNXDate& d) override { d.Leer(m_f); }
-    void Bandera(bool& b) override
-    {
-        uint8_t byte = 0;
-        m_f.ReadOrThrow(byte);
-        b = byte == 1;
-    }
-    void Partido(CPartido& p) override { p.Cargar(m_f); }
-    void Cierre(bool& decidido, int32_t& etapa) override { RegistroListas::LeerCierre(m_f, decidido, etapa); }
-    void Desempate(CDesempateLiga& d) override { d.Leer(m_f); }
-
-private:
-    CNXInputStream& m_f;
-};
+using CEscrituraCompeticion = CPasoCompeticion<CNXOutputStream>;
+using CLecturaCompeticion = CPasoCompeticion<CNXInputStream>;

@@ -109,6 +109,19 @@ public:
             Campo(static_cast<uint8_t>(b ? 1 : 0), codigo);
         }
     }
+    // A flag kept as a byte that only the byte 1 sets: written as Bandera writes it; read, any
+    // other byte clears it (records whose stored files hold such bytes read them so).
+    template <class T>
+    void BanderaUno(T& b, int codigo = CNXStream::kErrorCorto)
+    {
+        if constexpr (kLee) {
+            uint8_t byte = 0;
+            Campo(byte, codigo);
+            b = static_cast<T>(byte == 1 ? 1 : 0);
+        } else {
+            Bandera(b, codigo);
+        }
+    }
     TFlujo& Flujo() const { return m_f; }
 
 private:

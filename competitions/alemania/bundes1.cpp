@@ -108,16 +108,20 @@ const char* CBundes1::GetTextoNombreCorto()
 
 // ---- Saved record ----
 
-void CBundes1::CamposPropios(CCamposRegistro& r)
+template <class Paso, class Division>
+void CBundes1::CamposDivision(Paso r, Division& d)
 {
-    r.Campo(m_anCampeones);
-    r.Campo(m_nCampeonEuropa);
-    r.Campo(m_anIntertoto);
-    r.Campo(m_anUEFA);
-    r.Campo(m_anDescendidos);
-    r.Campo(m_anSupercopa);
-    r.Fecha(m_FechaReserva);
-    r.Cierre(m_bDecidida, m_nEtapaFinal);
-    CamposDesempates(r, kMaxDesempates);
+    r.Campo(d.m_anCampeones);
+    r.Campo(d.m_nCampeonEuropa);
+    r.Campo(d.m_anIntertoto);
+    r.Campo(d.m_anUEFA);
+    r.Campo(d.m_anDescendidos);
+    r.Campo(d.m_anSupercopa);
+    r.Fecha(d.m_FechaReserva);
+    r.Cierre(d.m_bDecidida, d.m_nEtapaFinal);
+    r.Desempates(d.m_aDesempates, kMaxDesempates);
 }
+
+void CBundes1::CamposPropios(CEscrituraCompeticion r) const { CamposDivision(r, *this); }
+void CBundes1::CamposPropios(CLecturaCompeticion r) { CamposDivision(r, *this); }
 

@@ -71,7 +71,11 @@ public:
     const char* GetTextoNivel(int nivel) override;
 
 protected:
-    void CamposPropios(CCamposRegistro& r) override;
+    void CamposPropios(CEscrituraCompeticion r) const override;
+    void CamposPropios(CLecturaCompeticion r) override;
+    // The list of those fields, for both directions.
+    template <class Paso, class Division>
+    static void CamposDivision(Paso r, Division& d);
     const char* Etiqueta() const override { return kEtiqueta; }
     const char* Prefijo() const override { return "FRAN1"; }
     CBundesBase* CrearVacia() const override;

@@ -177,13 +177,17 @@ const char* CBundes2::GetTextoNombreCorto()
 
 // ---- Saved record ----
 
-void CBundes2::CamposPropios(CCamposRegistro& r)
+template <class Paso, class Division>
+void CBundes2::CamposDivision(Paso r, Division& d)
 {
-    r.Campo(m_anAscendidos);
-    r.Campo(m_anDescendidos);
-    r.Fecha(m_FechaReserva);
-    CamposDesempates(r, 2);  // the title's, then the promotion's
+    r.Campo(d.m_anAscendidos);
+    r.Campo(d.m_anDescendidos);
+    r.Fecha(d.m_FechaReserva);
+    r.Desempates(d.m_aDesempates, 2);  // the title's, then the promotion's
 }
+
+void CBundes2::CamposPropios(CEscrituraCompeticion r) const { CamposDivision(r, *this); }
+void CBundes2::CamposPropios(CLecturaCompeticion r) { CamposDivision(r, *this); }
 
 // ---- Season change ----
 

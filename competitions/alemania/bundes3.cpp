@@ -190,12 +190,16 @@ int CBundes3::LetrasEtiqueta() const
     return kBundes3LetrasEtiqueta;
 }
 
-void CBundes3::CamposPropios(CCamposRegistro& r)
+template <class Paso, class Division>
+void CBundes3::CamposDivision(Paso r, Division& d)
 {
-    r.Campo(m_anAscendidos);
-    r.Fecha(m_FechaReserva);
-    CamposDesempates(r, 2);  // the title's, then second place's
+    r.Campo(d.m_anAscendidos);
+    r.Fecha(d.m_FechaReserva);
+    r.Desempates(d.m_aDesempates, 2);  // the title's, then second place's
 }
+
+void CBundes3::CamposPropios(CEscrituraCompeticion r) const { CamposDivision(r, *this); }
+void CBundes3::CamposPropios(CLecturaCompeticion r) { CamposDivision(r, *this); }
 
 // ---- Season change ----
 

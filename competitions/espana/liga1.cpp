@@ -387,19 +387,23 @@ CPaginaBase* CLiga1::CrearPaginaFinTemporada(int grupo)
 
 // ---- Saved record ----
 
-void CLiga1::CamposPropios(CCamposRegistro& r)
+template <class Paso, class Division>
+void CLiga1::CamposDivision(Paso r, Division& d)
 {
-    r.Campo(m_nReservado);
-    r.Campo(m_anCampeones);
-    r.Campo(m_nPoseedor);
-    r.Campo(m_anIntertoto);
-    r.Campo(m_anUEFA);
-    r.Campo(m_anDescensoDirecto);
-    r.Campo(m_anPromocion);
-    r.Campo(m_anDescensoPromocion);
-    CampoExtra(r, 0);
-    CampoExtra(r, 1);
+    r.Campo(d.m_nReservado);
+    r.Campo(d.m_anCampeones);
+    r.Campo(d.m_nPoseedor);
+    r.Campo(d.m_anIntertoto);
+    r.Campo(d.m_anUEFA);
+    r.Campo(d.m_anDescensoDirecto);
+    r.Campo(d.m_anPromocion);
+    r.Campo(d.m_anDescensoPromocion);
+    CampoExtra(r, d.m_aExtras[0]);
+    CampoExtra(r, d.m_aExtras[1]);
 }
+
+void CLiga1::CamposPropios(CEscrituraCompeticion r) const { CamposDivision(r, *this); }
+void CLiga1::CamposPropios(CLecturaCompeticion r) { CamposDivision(r, *this); }
 
 // ---- Season change ----
 

@@ -73,7 +73,11 @@ public:
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
 
 protected:
-    void CamposPropios(CCamposRegistro& r) override;
+    void CamposPropios(CEscrituraCompeticion r) const override;
+    void CamposPropios(CLecturaCompeticion r) override;
+    // The list of those fields, for both directions.
+    template <class Paso, class Division>
+    static void CamposDivision(Paso r, Division& d);
     CLista<uint16_t>* ExtrasRegistro() override { return &m_aExtrasIds; }
     void LimpiarPlazas() override;
     bool EsDescendido(uint32_t equipo) const;

@@ -449,22 +449,26 @@ CPaginaBase* CLiga2::CrearPaginaFinTemporada(int grupo)
 
 // ---- Saved record ----
 
-void CLiga2::CamposPropios(CCamposRegistro& r)
+template <class Paso, class Division>
+void CLiga2::CamposDivision(Paso r, Division& d)
 {
-    r.Campo(m_nCampeon);
-    r.Campo(m_nSubcampeon);
-    r.Campo(m_anAscendidos);
-    r.Campo(m_nCuartoCandidato);
-    r.Campo(m_anAscendidosPromocion);
-    r.Campo(m_anDescendidos);
-    r.Bandera(m_bFilialesHecho);
-    CampoExtra(r, 0);
-    for (CPartido& p : m_aPromocion)
+    r.Campo(d.m_nCampeon);
+    r.Campo(d.m_nSubcampeon);
+    r.Campo(d.m_anAscendidos);
+    r.Campo(d.m_nCuartoCandidato);
+    r.Campo(d.m_anAscendidosPromocion);
+    r.Campo(d.m_anDescendidos);
+    r.BanderaUno(d.m_bFilialesHecho);
+    CampoExtra(r, d.m_aExtras[0]);
+    for (auto& p : d.m_aPromocion)
         r.Partido(p);
-    for (CNXDate& d : m_aFechasPromocion)
-        r.Fecha(d);
-    r.Campo(m_anReservados);
+    for (auto& fecha : d.m_aFechasPromocion)
+        r.Fecha(fecha);
+    r.Campo(d.m_anReservados);
 }
+
+void CLiga2::CamposPropios(CEscrituraCompeticion r) const { CamposDivision(r, *this); }
+void CLiga2::CamposPropios(CLecturaCompeticion r) { CamposDivision(r, *this); }
 
 // ---- Season change ----
 

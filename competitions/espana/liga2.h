@@ -61,7 +61,11 @@ public:
     CPaginaBase* CrearPaginaFinTemporada(int grupo) override;
 
 protected:
-    void CamposPropios(CCamposRegistro& r) override;
+    void CamposPropios(CEscrituraCompeticion r) const override;
+    void CamposPropios(CLecturaCompeticion r) override;
+    // The list of those fields, for both directions.
+    template <class Paso, class Division>
+    static void CamposDivision(Paso r, Division& d);
     void LimpiarPlazas() override;
 
     // The settlement after the season; false when it stopped early.

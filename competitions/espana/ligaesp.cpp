@@ -254,16 +254,6 @@ const char* CLigaEsp::TextoPosicion(int nivel)
     return TextoPuesto(nivel);
 }
 
-void CLigaEsp::CampoExtra(CCamposRegistro& r, int i)
-{
-    CPartidoExtra& x = m_aExtras[i];
-    r.Bandera(x.m_bHay);
-    if (x.m_bHay) {
-        r.Partido(x.m_Partido);
-        r.Fecha(x.m_Fecha);
-    }
-}
-
 void CLigaEsp::EscribirCabecera(CNXOutputStream& f, const CLista<uint16_t>* extras) const
 {
     EscribirEtiqueta(f, m_Constantes.m_szEtiqueta, 5);
@@ -322,8 +312,7 @@ bool CLigaEsp::Guardar(CNXOutputStream& f)
         return false;
     return IntentarRegistro(f, [&] {
         EscribirCabecera(f, ExtrasRegistro());
-        CEscrituraRegistro campos(f);
-        CamposPropios(campos);
+        CamposPropios(CEscrituraCompeticion(f));
     });
 }
 
@@ -333,8 +322,7 @@ bool CLigaEsp::Cargar(CNXInputStream& f)
         return false;
     return IntentarRegistro(f, [&] {
         const bool puestos = LeerCabecera(f, ExtrasRegistro());
-        CLecturaRegistro campos(f);
-        CamposPropios(campos);
+        CamposPropios(CLecturaCompeticion(f));
         m_bEquiposPuestos = puestos;
     });
 }

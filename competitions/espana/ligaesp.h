@@ -91,7 +91,8 @@ public:
 protected:
     // The division's own fields of its saved record, after the head (inside IntentarRegistro),
     // named once for both directions.
-    virtual void CamposPropios(CCamposRegistro& r) = 0;
+    virtual void CamposPropios(CEscrituraCompeticion r) const = 0;
+    virtual void CamposPropios(CLecturaCompeticion r) = 0;
     // The additional ids the record's head carries (none by default).
     virtual CLista<uint16_t>* ExtrasRegistro() { return nullptr; }
     // The team's objective level and its 0-based place in the current standings; false for a club
@@ -133,9 +134,17 @@ protected:
         *ppTraspaso = nullptr;
         return hecho;
     }
-    // An extra-match slot as fields of the record: its flag byte, then the match and the date when
-    // set.
-    void CampoExtra(CCamposRegistro& r, int i);
+    // An extra-match slot as fields of the record: its flag byte (only the byte 1 sets it), then the
+    // match and the date when set.
+    template <class Paso, class Extra>
+    static void CampoExtra(Paso r, Extra& x)
+    {
+        r.BanderaUno(x.m_bHay);
+        if (x.m_bHay) {
+            r.Partido(x.m_Partido);
+            r.Fecha(x.m_Fecha);
+        }
+    }
     // The record's head: the tag (five letters), the entrants-set flag, the team count, then the
     // entrants, the order and the tie-break numbers, the matches and the dates. With `extras` its
     // count follows the team count and its ids follow the order.

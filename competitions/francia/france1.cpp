@@ -273,18 +273,22 @@ void CFrance1::GetPlazasContinentales(CListaIdsEquipo& lista)
 
 // ---- Saved record ----
 
-void CFrance1::CamposPropios(CCamposRegistro& r)
+template <class Paso, class Division>
+void CFrance1::CamposDivision(Paso r, Division& d)
 {
-    r.Campo(m_anFinal);
-    r.Campo(m_nTercero);
-    r.Campo(m_nPoseedor);
-    r.Campo(m_anMas);
-    r.Campo(m_anEuropa);
-    r.Campo(m_anDescendidos);
-    r.Fecha(m_FechaReserva);
-    r.Cierre(m_bResuelta, m_nFinTemporada);
-    CamposDesempates(r, 3);
+    r.Campo(d.m_anFinal);
+    r.Campo(d.m_nTercero);
+    r.Campo(d.m_nPoseedor);
+    r.Campo(d.m_anMas);
+    r.Campo(d.m_anEuropa);
+    r.Campo(d.m_anDescendidos);
+    r.Fecha(d.m_FechaReserva);
+    r.Cierre(d.m_bResuelta, d.m_nFinTemporada);
+    r.Desempates(d.m_aDesempates, 3);
 }
+
+void CFrance1::CamposPropios(CEscrituraCompeticion r) const { CamposDivision(r, *this); }
+void CFrance1::CamposPropios(CLecturaCompeticion r) { CamposDivision(r, *this); }
 
 // ---- Season change ----
 

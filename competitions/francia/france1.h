@@ -61,7 +61,11 @@ public:
 protected:
     CFranceBase* CrearVacia() const override;
     bool DecidirFinTemporada(const CNXDate& fecha, bool preparar) override;
-    void CamposPropios(CCamposRegistro& r) override;
+    void CamposPropios(CEscrituraCompeticion r) const override;
+    void CamposPropios(CLecturaCompeticion r) override;
+    // The list of those fields, for both directions.
+    template <class Paso, class Division>
+    static void CamposDivision(Paso r, Division& d);
 
     void LimpiarFinTemporada();
     bool EsDescendido(uint32_t equipo) const;

@@ -115,12 +115,16 @@ void CFrance2::GetAscendidos(CListaIdsEquipo& lista)
 
 // ---- Saved record ----
 
-void CFrance2::CamposPropios(CCamposRegistro& r)
+template <class Paso, class Division>
+void CFrance2::CamposDivision(Paso r, Division& d)
 {
-    r.Campo(m_anAscendidos);
-    r.Fecha(m_FechaReserva);
-    CamposDesempates(r, 2);  // the title's, then the promotion's
+    r.Campo(d.m_anAscendidos);
+    r.Fecha(d.m_FechaReserva);
+    r.Desempates(d.m_aDesempates, 2);  // the title's, then the promotion's
 }
+
+void CFrance2::CamposPropios(CEscrituraCompeticion r) const { CamposDivision(r, *this); }
+void CFrance2::CamposPropios(CLecturaCompeticion r) { CamposDivision(r, *this); }
 
 // ---- Season change ----
 

@@ -297,16 +297,20 @@ const char* CSerieA::GetTextoNombreCorto()
 
 // ---- Saved record ----
 
-void CSerieA::CamposPropios(CCamposRegistro& r)
+template <class Paso, class Division>
+void CSerieA::CamposDivision(Paso r, Division& d)
 {
-    r.Campo(m_anChampions);
-    r.Campo(m_nPlazaCampeonEuropa);
-    r.Campo(m_anUEFA);
-    r.Campo(m_anDescendidos);
-    r.Campo(m_anIntertoto);
-    r.Fecha(m_FechaReserva);
-    r.Cierre(m_bCampeonDecidido, m_nFaseFinal);
+    r.Campo(d.m_anChampions);
+    r.Campo(d.m_nPlazaCampeonEuropa);
+    r.Campo(d.m_anUEFA);
+    r.Campo(d.m_anDescendidos);
+    r.Campo(d.m_anIntertoto);
+    r.Fecha(d.m_FechaReserva);
+    r.Cierre(d.m_bCampeonDecidido, d.m_nFaseFinal);
 }
+
+void CSerieA::CamposPropios(CEscrituraCompeticion r) const { CamposDivision(r, *this); }
+void CSerieA::CamposPropios(CLecturaCompeticion r) { CamposDivision(r, *this); }
 
 // ---- Season change ----
 

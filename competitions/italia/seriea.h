@@ -62,7 +62,11 @@ protected:
     const char* Etiqueta() const override { return kEtiqueta; }
     const char* Prefijo() const override { return "SERIA"; }
     CSerieXBase* CrearVacia() const override;
-    void CamposPropios(CCamposRegistro& r) override;
+    void CamposPropios(CEscrituraCompeticion r) const override;
+    void CamposPropios(CLecturaCompeticion r) override;
+    // The list of those fields, for both directions.
+    template <class Paso, class Division>
+    static void CamposDivision(Paso r, Division& d);
     // The day's decider state of each decider: 1 title, 2 UEFA, 3 relegation.
     int EstadoDesempate(int desempate) const override { return desempate + 1; }
 

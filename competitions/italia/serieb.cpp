@@ -199,12 +199,16 @@ const char* CSerieB::GetTextoNombreCorto()
 
 // ---- Saved record ----
 
-void CSerieB::CamposPropios(CCamposRegistro& r)
+template <class Paso, class Division>
+void CSerieB::CamposDivision(Paso r, Division& d)
 {
-    r.Campo(m_anAscendidos);
-    r.Campo(m_anDescendidos);
-    r.Fecha(m_FechaReserva);
+    r.Campo(d.m_anAscendidos);
+    r.Campo(d.m_anDescendidos);
+    r.Fecha(d.m_FechaReserva);
 }
+
+void CSerieB::CamposPropios(CEscrituraCompeticion r) const { CamposDivision(r, *this); }
+void CSerieB::CamposPropios(CLecturaCompeticion r) { CamposDivision(r, *this); }
 
 // ---- Season change ----
 

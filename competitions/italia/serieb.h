@@ -63,7 +63,11 @@ protected:
     const char* Etiqueta() const override { return kEtiqueta; }
     const char* Prefijo() const override { return "SERIB"; }
     CSerieXBase* CrearVacia() const override;
-    void CamposPropios(CCamposRegistro& r) override;
+    void CamposPropios(CEscrituraCompeticion r) const override;
+    void CamposPropios(CLecturaCompeticion r) override;
+    // The list of those fields, for both directions.
+    template <class Paso, class Division>
+    static void CamposDivision(Paso r, Division& d);
     // The day's decider state: 1 for the promotion decider, 3 for the title's or relegation's.
     int EstadoDesempate(int desempate) const override { return desempate == kDesempateAscenso ? 1 : 3; }
 

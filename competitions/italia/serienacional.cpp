@@ -21,20 +21,22 @@ bool CSerieNacional::EsLiga(int)
 
 bool CSerieNacional::Guardar(CNXOutputStream& f)
 {
-    CEscrituraRegistro campos(f);
-    return IntentarRegistro(f, [&] { EscribirCabeceraSerie(f, Etiqueta(), 6); Campos(campos); });
+    CEscrituraCompeticion campos(f);
+    return IntentarRegistro(f, [&] {
+        EscribirCabeceraSerie(f, Etiqueta(), 6);
+        CamposPropios(campos);
+        campos.Desempates(m_aDesempates, 3);
+    });
 }
 
 bool CSerieNacional::Cargar(CNXInputStream& f)
 {
-    CLecturaRegistro campos(f);
-    return IntentarRegistro(f, [&] { LeerCabeceraSerie(f, Etiqueta(), 6); Campos(campos); });
-}
-
-void CSerieNacional::Campos(CCamposRegistro& r)
-{
-    CamposPropios(r);
-    CamposDesempates(r, 3);
+    CLecturaCompeticion campos(f);
+    return IntentarRegistro(f, [&] {
+        LeerCabeceraSerie(f, Etiqueta(), 6);
+        CamposPropios(campos);
+        campos.Desempates(m_aDesempates, 3);
+    });
 }
 
 bool CSerieNacional::EsDescendido(uint32_t equipo) const

@@ -32,9 +32,8 @@ protected:
     void AlJugarDesempate(int i, bool preparar) override;
     virtual int EstadoDesempate(int desempate) const = 0;
     // The division's own fields of its record, after the head, named once for both directions.
-    virtual void CamposPropios(CCamposRegistro& r) = 0;
-    // The record's fields after its head: the division's own, then the three deciders.
-    void Campos(CCamposRegistro& r);
+    virtual void CamposPropios(CEscrituraCompeticion r) const = 0;
+    virtual void CamposPropios(CLecturaCompeticion r) = 0;
 
     uint16_t m_anDescendidos[4] = {};  // last, second last, third last, the fourth relegated
     int32_t m_nEstadoDesempate = 0;    // the deciding match played today, by the division's kinds (not saved)

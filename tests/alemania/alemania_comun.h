@@ -126,7 +126,8 @@ public:
     bool Cargar(CNXInputStream&) override { return false; }
 
 protected:
-    void CamposPropios(CCamposRegistro&) override {}
+    void CamposPropios(CEscrituraCompeticion) const override {}
+    void CamposPropios(CLecturaCompeticion) override {}
     const char* Etiqueta() const override { return "BUNDES2"; }
     const char* Prefijo() const override { return "FRAN2"; }
     CBundesBase* CrearVacia() const override { return new CSegundaPrueba(); }

@@ -24,24 +24,23 @@ struct CRegistroCamposPrueba {
 
     ~CRegistroCamposPrueba() { m_Desempate.Borrar(); }
 
-    void Campos(CCamposRegistro& r)
+    template <class Paso, class Registro>
+    static void Campos(Paso r, Registro& x)
     {
-        r.Campo(m_nValor);
-        r.Campo(m_anTabla);
-        r.Fecha(m_Fecha);
-        r.Bandera(m_bBandera);
-        r.Cierre(m_bDecidido, m_nEtapa);
-        r.Desempate(m_Desempate);
+        r.Campo(x.m_nValor);
+        r.Campo(x.m_anTabla);
+        r.Fecha(x.m_Fecha);
+        r.BanderaUno(x.m_bBandera);
+        r.Cierre(x.m_bDecidido, x.m_nEtapa);
+        r.Desempates(&x.m_Desempate, 1);
     }
-    bool Guardar(CNXOutputStream& f)
+    bool Guardar(CNXOutputStream& f) const
     {
-        CEscrituraRegistro campos(f);
-        return IntentarRegistro(f, [&] { Campos(campos); });
+        return IntentarRegistro(f, [&] { Campos(CEscrituraCompeticion(f), *this); });
     }
     bool Cargar(CNXInputStream& f)
     {
-        CLecturaRegistro campos(f);
-        return IntentarRegistro(f, [&] { Campos(campos); });
+        return IntentarRegistro(f, [&] { Campos(CLecturaCompeticion(f), *this); });
     }
 };
 

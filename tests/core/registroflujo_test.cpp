@@ -106,4 +106,34 @@ TEST(CamposRegistro, UnCampoCortoLanzaSuCodigoYElRegistroVuelveAlPrincipio)
     }
 }
 
+TEST(CamposRegistro, UnaBanderaLeeSuByteComoLaLeeSuRegistro)
+{
+    // Bandera takes any byte but 0 as set, BanderaUno only the byte 1; both write 1 and 0.
+    struct Caso {
+        uint8_t byte;
+        bool bandera, banderaUno;
+    };
+    const Caso casos[] = {{0, false, false}, {1, true, true}, {2, true, false}, {0xFF, true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(int{c.byte});
+        const std::vector<uint8_t> bytes = {c.byte, c.byte};
+        CNXReadBinaryFile lector;
+        bd::Abrir(lector, bytes);
+        CLecturaCampos paso(lector);
+        bool bandera = !c.bandera, banderaUno = !c.banderaUno;
+        paso.Bandera(bandera);
+        paso.BanderaUno(banderaUno);
+        EXPECT_EQ(bandera, c.bandera);
+        EXPECT_EQ(banderaUno, c.banderaUno);
+        EXPECT_EQ(lector.GetPosition(), 2);
+
+        CFlujoMemoria m;
+        CEscrituraCampos escritura(m);
+        escritura.Bandera(bandera);
+        escritura.BanderaUno(banderaUno);
+        const std::vector<uint8_t> escritos = {uint8_t{c.bandera}, uint8_t{c.banderaUno}};
+        EXPECT_EQ(m.Bytes(), escritos);
+    }
+}
+
 }  // namespace
