@@ -30,6 +30,8 @@ constexpr float kZoomPorDistancia = 1.2f;
 constexpr float kDistanciaTercera = 10.0f;
 constexpr float kAlturaTercera = 2.0f;
 constexpr float kGiroTercera = 0.02f;
+// Glide rate (per second) of the third-person view after a loose ball.
+constexpr float kAngularTerceraSuelto = 3.0f;
 constexpr float kAntesDeGrada = 5.5f;  // the stands start 6 m past the lines: the eye stays short of them
 
 // The box an object sweeps from where it is to `pasos` steps ahead at velocity `v`.
@@ -176,10 +178,19 @@ int CCamaraPartido::CamaraTerceraPersona(int ms)
         c.SetEye(enCampo(j->m_fX + kDistanciaTercera * std::cos(az), j->m_fY + kDistanciaTercera * std::sin(az)));
         c.SetTarget(C3DPoint(j->m_fX, j->m_fY, kAlturaTercera));
     } else {
-        const float rumbo = bola.GetAngle();
+        // A loose ball runs faster than a man and turns at a touch: the view follows it at a quicker
+        // pace than the other cameras, and the eye goes round the view's target, at its distance,
+        // to behind the ball's heading. A straight glide there would cut through the ball when it
+        // turns back, and lose it off the side of the picture.
+        c.SetAngular(kAngularTerceraSuelto);
         const C3DPoint& b = bola.m_vPos;
         c.SetTargetTo(C3DPoint(b.x, b.y, kAlturaTercera));
-        c.SetEyeTo(enCampo(b.x - kDistanciaTercera * std::cos(rumbo), b.y - kDistanciaTercera * std::sin(rumbo)));
+        const C3DPoint atras = c.m_vOjo - c.m_vObjetivo;
+        const float desde = std::atan2(atras.y, atras.x);
+        const float parte = 1.0f - std::exp(-kAngularTerceraSuelto * static_cast<float>(ms) / 1000.0f);
+        const float az = desde + parte * ANGLE::Normalizar(bola.GetAngle() + kPiAccion - desde);
+        c.SetEye(enCampo(c.m_vObjetivo.x + kDistanciaTercera * std::cos(az),
+                         c.m_vObjetivo.y + kDistanciaTercera * std::sin(az)));
     }
     c.m_bLente = 1;
     c.SetZoom(0.0f);

@@ -631,15 +631,61 @@ TEST(CamaraPartido, TerceraPersonaDetrasDelPoseedor)
     t.Paso();
     const C3DPoint o2 = t.motor.Ultima(CCamaraGrabadora::kOjo)->p;
     EXPECT_NEAR(std::atan2(o2.y + 3.0f, o2.x - 5.0f), 3.14159265f + 0.02f * 3.14159265f / 2.0f - 6.2831853f, 1e-4f);
-    // With nobody holding it the camera glides behind the ball's heading.
+    // With nobody holding it the camera glides to 10 m behind the ball's heading, 2 m up.
     t.p.sim->m_Balon.m_pPoseedor = nullptr;
     t.p.sim->m_Balon.m_vPos = C3DPoint(1.0f, 2.0f, 0.11f);
     t.p.sim->m_Balon.SetAngle(3.14159265f / 2.0f);
-    t.Paso();
-    const C3DPoint o3 = t.motor.Ultima(CCamaraGrabadora::kOjoA)->p;
-    EXPECT_NEAR(o3.x, 1.0f, 1e-4f);
-    EXPECT_NEAR(o3.y, -8.0f, 1e-4f);
+    for (int i = 0; i < 150; ++i)
+        t.Paso();
     EXPECT_EQ(t.motor.Ultima(CCamaraGrabadora::kObjetivoA)->p, C3DPoint(1.0f, 2.0f, 2.0f));
+    EXPECT_NEAR(t.motor.m_vOjo.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(t.motor.m_vOjo.y, -8.0f, 1e-3f);
+    EXPECT_EQ(t.motor.m_vOjo.z, 2.0f);
+}
+
+// A ball that comes loose off a man runs off at any heading: the third-person view keeps it in the
+// picture while it runs, the eye goes round it (never through it) and ends behind its run.
+TEST(CamaraPartido, TerceraPersonaNoPierdeElBalonSuelto)
+{
+    struct Caso {
+        float giro;  // the ball's heading against the view's, radians
+        float velocidad;  // metres per step
+    };
+    const float pi = 3.14159265f;
+    const Caso casos[] = {{0.0f, 0.8f},      {pi / 2.0f, 0.4f},        {pi / 2.0f, 0.8f},
+                          {-pi / 2.0f, 0.8f}, {3.0f * pi / 4.0f, 0.6f}, {pi, 0.4f},
+                          {pi, 0.8f}};
+    for (const Caso& k : casos) {
+        CCamaraPrueba t;
+        t.op.m_nCamara = CCamaraPartido::kTerceraPersona;
+        CBalon& b = t.p.sim->m_Balon;
+        // Behind a holder at the centre spot, looking along +x, when the ball leaves him.
+        t.motor.SetEye(C3DPoint(-10.0f, 0.0f, 2.0f));
+        t.motor.SetTarget(C3DPoint(0.0f, 0.0f, 2.0f));
+        b.m_pPoseedor = nullptr;
+        b.m_vPos = C3DPoint(0.0f, 0.0f, kRadioBalon);
+        b.SetAngle(k.giro);
+        const C3DPoint paso(std::cos(k.giro) * k.velocidad, std::sin(k.giro) * k.velocidad, 0.0f);
+        float cerca = 1e9f;
+        int fuera = 0;
+        // 30 m of run, about the most the pitch gives across from the centre spot.
+        const int pasos = static_cast<int>(30.0f / k.velocidad);
+        for (int i = 0; i < pasos; ++i) {
+            b.m_vPos += paso;
+            t.Paso();
+            const CPiramideVision v = t.motor.GetPiramide(4.0f / 3.0f);
+            fuera += v.ContieneEsfera(b.m_vPos, kRadioBalon) ? 0 : 1;
+            C3DPoint d = b.m_vPos - t.motor.m_vOjo;
+            d.z = 0.0f;
+            cerca = std::min(cerca, d.Modulo());
+        }
+        SCOPED_TRACE(testing::Message() << "heading " << k.giro << " at " << k.velocidad);
+        EXPECT_EQ(fuera, 0) << "steps with the ball out of the picture";
+        EXPECT_GE(cerca, 4.0f);
+        // Settled behind the run: the ball straight ahead of the eye.
+        const C3DPoint d = b.m_vPos - t.motor.m_vOjo;
+        EXPECT_LT(std::fabs(ANGLE::Normalizar(std::atan2(d.y, d.x) - k.giro)), 0.1f);
+    }
 }
 
 TEST(CamaraPartido, VistasDeLaRepeticion)
