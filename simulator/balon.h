@@ -192,7 +192,13 @@ private:
     }
     void ExtenderHasta(int hasta);
     SEstadoBalon Evaluar(SSegmento& s, float t, bool& cambio);
-    SEstadoBalon& Previsto(int i) { return m_aPrevision[(m_nInicio + i) % kTicksPrediccion]; }
+    // The ring's start and the tick asked both lie below the ring's length, so one wrap is enough
+    // (a remainder by the length is a multiplication and shifts, at every step of a search).
+    SEstadoBalon& Previsto(int i)
+    {
+        const int k = m_nInicio + i;
+        return m_aPrevision[k < kTicksPrediccion ? k : k - kTicksPrediccion];
+    }
     SSegmento Segmento(const C3DPoint& p, const C3DPoint& v, float t0, float curva) const;
     void Libre();
     void Llevado();

@@ -204,6 +204,44 @@ TEST(Esqueleto3D, ColaDeAnimacionesYAnilloDeEstados)
     EXPECT_EQ(copia.GetLongFundido(), 6);
 }
 
+// A ring laid out again at another size counts, wraps and clears at that size: each size in turn,
+// a new entry given in the empty state over a slot written before, none at size 0.
+TEST(Esqueleto3D, AnilloRedimensionadoEnvuelveASuNuevaCapacidad)
+{
+    CAnillo<SEstadoEsqueleto> anillo;
+    EXPECT_EQ(anillo.Nueva(), nullptr);
+    for (const int capacidad : {3, 7, 1, 0, 5}) {
+        SCOPED_TRACE(capacidad);
+        anillo.Redimensionar(capacidad);
+        ASSERT_EQ(anillo.Capacidad(), capacidad);
+        EXPECT_EQ(anillo.GetNum(), 0);
+        const int escritas = 2 * capacidad + 1;
+        for (int i = 0; i < escritas; ++i) {
+            SEstadoEsqueleto* e = anillo.Nueva();
+            if (capacidad == 0) {
+                EXPECT_EQ(e, nullptr);
+                continue;
+            }
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->nFrame, -1);  // the empty state, whatever the slot held
+            EXPECT_EQ(e->vPos[0], 0.0f);
+            e->nFrame = i;
+            e->vPos[0] = 1.0f;
+        }
+        EXPECT_EQ(anillo.GetNum(), capacidad);
+        EXPECT_EQ(anillo.GetEscritura(), capacidad ? escritas % capacidad : 0);
+        EXPECT_EQ(anillo.GetPrimero(), capacidad ? escritas % capacidad : 0);
+        for (int k = 0; k < capacidad; ++k) {
+            ASSERT_NE(anillo.En(k), nullptr);
+            EXPECT_EQ(anillo.En(k)->nFrame, escritas - capacidad + k);
+        }
+        EXPECT_EQ(anillo.En(capacidad), nullptr);
+        if (capacidad)
+            EXPECT_EQ(anillo.Ultima()->nFrame, escritas - 1);
+        EXPECT_FALSE(anillo.PonIndices(capacidad + 1, 0, 0));
+    }
+}
+
 TEST(Esqueleto3D, FundidoLlegaAlObjetivoEnSusFotogramas)
 {
     const std::vector<SHuesoDef> h = PiernaDePrueba();

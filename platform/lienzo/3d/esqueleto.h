@@ -54,6 +54,7 @@ public:
         if (n == Capacidad())
             return;
         m_aDatos.assign(static_cast<std::size_t>(n), T());
+        m_nCapacidad = n;
         Vacia();
     }
     void Vacia()
@@ -62,7 +63,9 @@ public:
         for (T& e : m_aDatos)
             e = T();
     }
-    int Capacidad() const { return static_cast<int>(m_aDatos.size()); }
+    // Kept beside the entries: the vector's size is a division by the entry's size, and every new
+    // entry asks it.
+    int Capacidad() const { return m_nCapacidad; }
     int GetNum() const { return m_nNum; }
     int GetPrimero() const { return m_nPrimero; }
     int GetEscritura() const { return m_nEscritura; }
@@ -143,6 +146,7 @@ private:
     }
 
     std::vector<T> m_aDatos;
+    int m_nCapacidad = 0;
     int m_nPrimero = 0, m_nEscritura = 0, m_nLectura = 0, m_nNum = 0;
 };
 
