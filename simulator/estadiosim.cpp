@@ -369,13 +369,15 @@ void CEstadioSim::Dibujar(const C3DPoint&, const Bsp_Map* fondo)
     CGFX3DDevice& d = *gDeviceActual;
     // The stands before the outer ring and its ground: the ground behind a stand then fails the
     // depth test instead of being drawn and covered (the opaque parts meet nowhere, so the picture
-    // is the same either way). The sky behind the solid stadium shades only the pixels it shows
+    // is the same either way); the batches of a texture the pieces share go together. The sky behind the solid stadium shades only the pixels it shows
     // in; the blended polygons go over both.
+    std::vector<const Bsp_Map*>& mapas = m_aMapasDibujo;
+    mapas.clear();
     if (m_bModular)
         for (auto& p : m_aPiezas)
-            if (p->Creado())
-                d.DrawMapaSolido(*p);
-    d.DrawMapaSolido(*this);
+            mapas.push_back(p.get());
+    mapas.push_back(this);
+    d.DrawMapasSolidos(mapas.data(), mapas.size());
     if (fondo)
         d.DrawFondo(*fondo);
     if (m_bModular)

@@ -143,6 +143,7 @@ private:
     uint8_t m_bModular = 0;
     std::vector<std::unique_ptr<CGFX_BspModelo>> m_aPiezas;
     std::vector<std::string> m_aFicheros;
+    std::vector<const Bsp_Map*> m_aMapasDibujo;  // the pieces and the outer model, as drawn
 };
 
 // The position of a model's reference point of a type and number; (0, 0, 0) when it has none.

@@ -1295,6 +1295,82 @@ TEST_F(PruebaDispositivoGL, AMapPolygonSeenFromOneSideIsLeftOutFromTheOther)
     EXPECT_FALSE(m_Disp.GetEstado(kEstCaras)) << "the device's states as they were";
 }
 
+// Several maps' solid parts drawn at once make the picture each map's drawn in turn makes: the
+// opaque and cut-out batches of all, the polygons seen from one side left out from the other, the
+// maps not made and the null ones passed over; a texture the maps share is bound once for all of
+// its batches of a pass.
+TEST_F(PruebaDispositivoGL, MapsDrawnTogetherMakeThePictureEachDrawnInTurnMakes)
+{
+    CGFX3DTexture rojo, verde, azul, recorte;
+    Llena(rojo, 2, 2, kRojoGL);
+    Llena(verde, 2, 2, kVerdeGL);
+    Llena(azul, 2, 2, kAzulGL);
+    // A cut-out: its left half solid yellow, its right half clear.
+    Llena(recorte, 4, 2, 0xFFFFFF00u);
+    for (const int x : {2, 3})
+        for (const int y : {0, 1})
+            recorte.SetPixel(x, y, 0);
+    const auto cuadro = [](Bsp_Map& m, float x0, float x1, float y, float z, bool haciaElOjo, const char* textura,
+                           uint32_t flags) {
+        C3DPoint q[4] = {{x0, y, -z}, {x1, y, -z}, {x1, y, z}, {x0, y, z}};
+        float uv[8] = {0, 1, 1, 1, 1, 0, 0, 0};
+        if (!haciaElOjo) {
+            std::swap(q[1], q[3]);
+            std::swap(uv[2], uv[6]);
+            std::swap(uv[3], uv[7]);
+        }
+        ASSERT_TRUE(m.AnyadePoligono(q, uv, 4, m.AnyadeTextura(textura), flags));
+    };
+    // Side by side at y = 0, seen from the eye at y = -10: the first map's red and green squares and
+    // a green one turned away and seen from one side; the second's green square and cut-out; the
+    // third's red square and cut-out, and its blue wall behind them all.
+    Bsp_Map a, b, c, sinHacer;
+    a.Nuevo();
+    b.Nuevo();
+    c.Nuevo();
+    cuadro(a, -7, -5, 0, 1, true, "rojo", 0);
+    cuadro(a, -4, -2, 0, 1, true, "verde", 0);
+    cuadro(a, -1.5f, -0.5f, 0, 1, false, "verde", Bsp_Map::kUnaCara);
+    cuadro(b, 0, 1.5f, 0, 1, true, "verde", 0);
+    cuadro(b, 2, 4, 0, 1, true, "recorte", 0);
+    cuadro(c, 5, 7, 0, 1, true, "rojo", 0);
+    cuadro(c, -10, -8, 0, 1, true, "recorte", 0);
+    cuadro(c, -12, 12, 5, 3, true, "azul", 0);
+    ASSERT_TRUE(a.CambiarTextura("rojo", &rojo) && a.CambiarTextura("verde", &verde));
+    ASSERT_TRUE(b.CambiarTextura("verde", &verde) && b.CambiarTextura("recorte", &recorte));
+    ASSERT_TRUE(c.CambiarTextura("rojo", &rojo) && c.CambiarTextura("recorte", &recorte) &&
+                c.CambiarTextura("azul", &azul));
+    const Bsp_Map* const mapas[] = {&a, nullptr, &sinHacer, &b, &c};
+    std::vector<uint32_t> imagen[2];
+    int texturas[2] = {};
+    // Once first, so that every texture is uploaded and the one bound last is the cut-out.
+    for (const int juntos : {0, 0, 1}) {
+        m_Disp.Clear(kFondoGL);
+        if (juntos)
+            m_Disp.DrawMapasSolidos(mapas, std::size(mapas));
+        else
+            for (const Bsp_Map* m : {&a, &b, &c})
+                m_Disp.DrawMapaSolido(*m);
+        texturas[juntos] = m_Disp.Cuentas().nTexturas;
+        m_Disp.LeePixeles(imagen[juntos]);
+    }
+    ASSERT_EQ(imagen[1].size(), imagen[0].size());
+    for (std::size_t i = 0; i < imagen[0].size(); ++i)
+        ASSERT_EQ(imagen[1][i], imagen[0][i]) << "pixel " << i % 160 << ", " << i / 160;
+    EXPECT_TRUE(ColorCercaGL(Pixel(44, 60), kRojoGL));
+    EXPECT_TRUE(ColorCercaGL(Pixel(62, 60), kVerdeGL));
+    EXPECT_TRUE(ColorCercaGL(Pixel(74, 60), kAzulGL)) << "the square turned away, left out";
+    EXPECT_TRUE(ColorCercaGL(Pixel(116, 60), kRojoGL));
+    EXPECT_TRUE(ColorCercaGL(Pixel(94, 60), 0xFFFFFF00u)) << "the cut-out's solid half";
+    EXPECT_TRUE(ColorCercaGL(Pixel(102, 60), kAzulGL)) << "the wall through its clear half";
+    // In turn: red, green (the second map's green kept), the cut-out, red, blue, the cut-out again.
+    // Together: red, green, blue, then the cut-out for both of its maps.
+    EXPECT_EQ(texturas[0], 6);
+    EXPECT_EQ(texturas[1], 4);
+    EXPECT_FALSE(m_Disp.GetEstado(kEstTransparente)) << "the device's states as they were";
+    EXPECT_FALSE(m_Disp.GetEstado(kEstCaras));
+}
+
 TEST_F(PruebaDispositivoGL, TheCountsSayWhatThePictureSentTheDriver)
 {
     // Each step's counts since the Clear before it: draws, program and texture changes, uploads

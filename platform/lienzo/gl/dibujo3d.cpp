@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -686,24 +687,50 @@ void CGFX3DDevice::ClasesMapa(const Bsp_Map& mapa, std::vector<int>& clase)
 
 void CGFX3DDevice::DrawMapaSolido(const Bsp_Map& mapa)
 {
-    if (!mapa.Creado() || !Listo())
+    const Bsp_Map* m = &mapa;
+    DrawMapasSolidos(&m, 1);
+}
+
+void CGFX3DDevice::DrawMapasSolidos(const Bsp_Map* const* mapas, std::size_t n)
+{
+    if (!Listo())
         return;
-    const SMapaGL* gl = MapaEnGL(mapa);
-    const int nt = mapa.GetNumTexturas();
-    std::vector<int>& clase = m_aClasesMapa;  // 0 opaque, 1 alpha-tested, 2 blended
-    ClasesMapa(mapa, clase);
+    std::vector<SLoteSolido>& lotes = m_aLotesSolidos;
+    std::vector<CGFX3DTexture*>& texturas = m_aTexturasLotes;
+    lotes.clear();
+    texturas.clear();
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!mapas[k] || !mapas[k]->Creado())
+            continue;
+        const Bsp_Map& mapa = *mapas[k];
+        const SMapaGL* gl = MapaEnGL(mapa);
+        const int nt = mapa.GetNumTexturas();
+        std::vector<int>& clase = m_aClasesMapa;  // 0 opaque, 1 alpha-tested, 2 blended
+        ClasesMapa(mapa, clase);
+        for (int t = 0; t <= nt; ++t) {
+            const int pasada = clase[static_cast<std::size_t>(t)];
+            if (pasada > 1)
+                continue;
+            CGFX3DTexture* tex = t < nt ? mapa.GetTextura(t) : nullptr;
+            const auto visto = std::find(texturas.begin(), texturas.end(), tex);
+            const int orden = static_cast<int>(visto - texturas.begin());
+            if (visto == texturas.end())
+                texturas.push_back(tex);
+            lotes.push_back({pasada, orden, static_cast<int>(lotes.size()), gl, t, nt, tex});
+        }
+    }
+    std::sort(lotes.begin(), lotes.end(), [](const SLoteSolido& a, const SLoteSolido& b) {
+        return std::tie(a.nPasada, a.nOrdenTextura, a.nOrden) < std::tie(b.nPasada, b.nOrdenTextura, b.nOrden);
+    });
     const SEstados3D guardados = m_Estados;
-    for (int pasada = 0; pasada < 2; ++pasada) {
+    for (const SLoteSolido& l : lotes) {
         m_Estados.bTranslucido = false;
-        m_Estados.bTransparente = pasada == 1;
-        for (int t = 0; t <= nt; ++t)
-            if (clase[static_cast<std::size_t>(t)] == pasada) {
-                DibujaLote(*gl, t, t < nt ? mapa.GetTextura(t) : nullptr);
-                // Those seen from one side: their back faces are left out.
-                m_nFrenteMalla = 1;
-                DibujaLote(*gl, t + nt + 1, t < nt ? mapa.GetTextura(t) : nullptr);
-                m_nFrenteMalla = 0;
-            }
+        m_Estados.bTransparente = l.nPasada == 1;
+        DibujaLote(*l.pGL, l.nLote, l.pTextura);
+        // Those seen from one side: their back faces are left out.
+        m_nFrenteMalla = 1;
+        DibujaLote(*l.pGL, l.nLote + l.nTexturas + 1, l.pTextura);
+        m_nFrenteMalla = 0;
     }
     m_Estados = guardados;
 }

@@ -186,6 +186,10 @@ public:
     // background, or other maps' solid parts, can go between the two).
     void DrawMapaSolido(const Bsp_Map& mapa);
     void DrawMapaMezclado(const Bsp_Map& mapa);
+    // Several maps' solid parts at once (those not yet made skipped): the opaque batches of all,
+    // then the alpha-tested, each texture's batches across the maps one after another (the
+    // textures in the order they first come, the maps in the order given), so each is bound once.
+    void DrawMapasSolidos(const Bsp_Map* const* mapas, std::size_t n);
     // A map behind everything drawn since the Clear (the sky): on the pixels no depth was written
     // to, as if it had been drawn first without the depth test, and it writes no depth. Drawn
     // after the solid scene it shades only the pixels where it shows.
@@ -508,6 +512,16 @@ private:
     // polygons without a texture).
     void ClasesMapa(const Bsp_Map& mapa, std::vector<int>& clase);
     std::vector<int> m_aClasesMapa;
+    // A batch of DrawMapasSolidos: its pass (0 opaque, 1 alpha-tested), its texture's place in the
+    // order the textures come, its place among the batches gathered.
+    struct SLoteSolido {
+        int nPasada, nOrdenTextura, nOrden;
+        const SMapaGL* pGL;
+        int nLote, nTexturas;
+        CGFX3DTexture* pTextura;
+    };
+    std::vector<SLoteSolido> m_aLotesSolidos;
+    std::vector<CGFX3DTexture*> m_aTexturasLotes;
     std::vector<const void*> m_aPrimerosLote;
     std::vector<int> m_aNumsLote;
     CGFX3DTexture* m_pTexturaActual = nullptr;
