@@ -135,6 +135,11 @@ void EscenaGenerada800x600(benchmark::State& state)
         for (int i = std::atoi(n); i > 0; --i)
             frame();
         CALLGRIND_STOP_INSTRUMENTATION;
+        // The counters are not reported for a skipped run: the last frame's go to the error stream.
+        const CGFX3DDevice::SCuentas& ultimo = d.Cuentas();
+        std::fprintf(stderr, "last frame: draws %d programs %d textures %d uploads %d (%.1f kB)\n", ultimo.nDibujos,
+                     ultimo.nProgramas, ultimo.nTexturas, ultimo.nSubidas,
+                     static_cast<double>(ultimo.nBytesSubidos) / 1024.0);
         state.SkipWithError("frames counted, not timed");
     }
     for (auto _ : state)
