@@ -301,8 +301,10 @@ int CBalon::TickMasCercano(const C3DPoint& p, C3DPoint& pos)
         // tick n follows the search (the prediction always holds tick 0).
         Extender(0);
         int ranura = m_nInicio;
+        int siguiente = ranura + 1 == kTicksPrediccion ? 0 : ranura + 1;  // tick n + 1's slot
         float anterior = Distancia2XY(m_aPrevision[ranura].pos, p);
-        for (int n = 0; n + 1 < kTicksPrediccion; ++n) {
+        int n = 0;
+        while (n + 1 < kTicksPrediccion) {
             if (n + 1 >= m_nPrevistos) {
                 Extender(n + 1);
                 if (n + 1 >= m_nPrevistos) {
@@ -311,14 +313,20 @@ int CBalon::TickMasCercano(const C3DPoint& p, C3DPoint& pos)
                     return n;
                 }
             }
-            const int siguiente = ranura + 1 == kTicksPrediccion ? 0 : ranura + 1;
-            const float d = Distancia2XY(m_aPrevision[siguiente].pos, p);
-            if (NoMasCerca(d, anterior)) {
-                pos = m_aPrevision[ranura].pos;
-                return n;
+            // The ticks held from n + 1 on, up to the array's end, walked without asking for more
+            // or wrapping (at least one: tick n + 1 is held and lies within the search).
+            const int tramo = std::min({m_nPrevistos - 1 - n, kTicksPrediccion - 1 - n, kTicksPrediccion - siguiente});
+            for (const int fin = n + tramo; n < fin; ++n) {
+                const float d = Distancia2XY(m_aPrevision[siguiente].pos, p);
+                if (NoMasCerca(d, anterior)) {
+                    pos = m_aPrevision[ranura].pos;
+                    return n;
+                }
+                anterior = d;
+                ranura = siguiente++;
             }
-            anterior = d;
-            ranura = siguiente;
+            if (siguiente == kTicksPrediccion)
+                siguiente = 0;
         }
         pos = Previsto(std::min(kTicksPrediccion - 1, m_nPrevistos - 1)).pos;
         return kTicksPrediccion - 1;
