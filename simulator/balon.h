@@ -128,6 +128,15 @@ public:
         return PosicionPrevistaCompleta(n);
     }
     C3DPoint PosicionPrevistaCompleta(int n);
+    // Whether every tick after n is foreseen where tick n is, and asking for them changes
+    // nothing: a free ball on no set path whose prediction already ends at its rest tick, n at
+    // or past that tick (the answer for a later tick is then the rest tick's place, and the
+    // prediction is never extended past a rest tick).
+    bool QuietoDesde(int n)
+    {
+        return m_nCaminoTick >= m_nCamino && !AlPie() && m_nPrevistos > 0 && n >= m_nPrevistos - 1 &&
+               Previsto(m_nPrevistos - 1).fase == kFaseParado;
+    }
     SEstadoBalon EstadoPrevisto(int n);
     C3DPoint PuntoDeBote(int i);
     int TickMasCercano(const C3DPoint& p, C3DPoint& pos);

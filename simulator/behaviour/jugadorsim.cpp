@@ -1014,15 +1014,24 @@ C3DPoint CJugadorSim::PuntoDeEncuentro(float rapidez, int arranque) const
     // The first tick at which the ball is low enough to play and he can be there by then; a ball
     // that leaves the pitch first is followed to the line, never into the goal.
     C3DPoint p = b.m_vPos;
+    const auto alcanza = [&](int n, float d) {
+        return d <= rapidez * static_cast<float>(std::max(0, n - arranque)) + kDistanciaJuego * 0.5f;
+    };
     for (int n = 0; n < kTicksEncuentro; ++n) {
         const C3DPoint q = b.PosicionPrevista(n);
         if (std::fabs(q.x) > s->m_fMitadLargo || std::fabs(q.y) > s->m_fMitadAncho)
             break;
         p = q;
-        if (p.z < kAlturaJuego &&
-            C3DPoint(p.x - m_fX, p.y - m_fY, 0.0f).ModuloXY() <=
-                rapidez * static_cast<float>(std::max(0, n - arranque)) + kDistanciaJuego * 0.5f)
+        const float d = C3DPoint(p.x - m_fX, p.y - m_fY, 0.0f).ModuloXY();
+        if (p.z < kAlturaJuego && alcanza(n, d))
             break;
+        if (b.QuietoDesde(n)) {
+            // At rest from here on: every later tick is this place, within the pitch, as far from
+            // him; only the reach grows.
+            while (++n < kTicksEncuentro && !(p.z < kAlturaJuego && alcanza(n, d))) {
+            }
+            break;
+        }
     }
     p.x = std::clamp(p.x, -s->m_fMitadLargo, s->m_fMitadLargo);
     p.y = std::clamp(p.y, -s->m_fMitadAncho, s->m_fMitadAncho);

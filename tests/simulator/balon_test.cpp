@@ -2,6 +2,7 @@
 // thresholds, the speed cap and the pull-back of a kick beyond the kicker's reach.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -128,6 +129,74 @@ TEST(BalonSimulador, ElTickMasCercanoEsElPrimerMinimo)
     EXPECT_NEAR(pos.x, 0.5f * esperado - (10.0f / 900.0f) * esperado * esperado / 2.0f, 1e-3f);
 }
 
+
+// A ball said to be at rest from tick n on is foreseen at tick n's place, bit for bit, at every
+// later tick, and asking for them again gives the same places; one still moving is never said to
+// be at rest. Rolls and a lob that stop within the prediction and a long roll that does not, each
+// asked after 0, 60 and 150 ticks of play (the ring's start moved on, so the rest tick's slot lies
+// either side of the ring's end).
+TEST(BalonSimulador, ElBalonEnReposoNoSeMueveEnNingunTickPosterior)
+{
+    struct Caso {
+        C3DPoint vel;
+        bool paraDentro;  // comes to rest within the prediction when kicked
+    };
+    const auto bits = [](const C3DPoint& p) {
+        return std::array<uint32_t, 3>{std::bit_cast<uint32_t>(p.x), std::bit_cast<uint32_t>(p.y),
+                                       std::bit_cast<uint32_t>(p.z)};
+    };
+    for (const Caso& c : {Caso{C3DPoint(0.3f, 0.0f, 0.0f), true}, Caso{C3DPoint(0.05f, 0.04f, 0.0f), true},
+                          Caso{C3DPoint(0.35f, -0.2f, 0.25f), true}, Caso{C3DPoint(1.6f, 0.0f, 0.0f), false}}) {
+        for (const int jugados : {0, 60, 150}) {
+            SCOPED_TRACE(testing::Message() << c.vel.x << "," << c.vel.y << "," << c.vel.z << " after " << jugados);
+            CBalonPrueba t(0);
+            t.b().ColocarEn(C3DPoint(-40.0f, 0.0f, 0.0f));
+            t.b().Lanzar(c.vel, 0.0f);
+            for (int k = 0; k < jugados; ++k)
+                t.b().Move();
+            std::array<std::array<uint32_t, 3>, kTicksPrediccion> lugar{};
+            int quieto = -1;
+            for (int n = 0; n < kTicksPrediccion; ++n) {
+                lugar[n] = bits(t.b().PosicionPrevista(n));
+                if (quieto < 0 && t.b().QuietoDesde(n))
+                    quieto = n;
+            }
+            if (c.paraDentro && jugados == 0)
+                EXPECT_GE(quieto, 0);
+            if (quieto < 0)
+                continue;
+            for (int n = quieto; n < kTicksPrediccion; ++n) {
+                EXPECT_TRUE(t.b().QuietoDesde(n)) << n;
+                EXPECT_EQ(lugar[n], lugar[quieto]) << n;
+                EXPECT_EQ(bits(t.b().PosicionPrevista(n)), lugar[quieto]) << n;
+            }
+            // The tick before the rest tick is one the ball still moves from.
+            if (quieto > 0)
+                EXPECT_NE(lugar[quieto - 1], lugar[quieto]);
+        }
+    }
+}
+
+// A held ball is never said to be at rest, even at the feet of a man standing still.
+TEST(BalonSimulador, ElBalonLlevadoNoEstaEnReposo)
+{
+    simtest::CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nEstado = CSimulador::kJuego;
+    CBalon& b = s.m_Balon;
+    b.SoltarPoseedor();
+    b.ColocarEn(C3DPoint(0, 0, 0));
+    CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[5];
+    j.m_Figura.m_p.reset();
+    j.PonerPosicion(C3DPoint(1.0f, 0.0f, 0.0f));
+    j.m_fVelocidad = 0.0f;
+    b.PonerPoseedor(&j);
+    b.PonerUltimoJugador(&j);
+    for (const int n : {0, 1, 30, 119, kTicksPrediccion - 1}) {
+        b.PosicionPrevista(n);
+        EXPECT_FALSE(b.QuietoDesde(n)) << n;
+    }
+}
 
 TEST(BalonSimulador, ElBalonLlevadoSePreveALosPiesDelQueLoLleva)
 {
