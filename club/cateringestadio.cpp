@@ -1,6 +1,7 @@
 // CCateringEstadio: the outlet slots of a stadium.
 #include "club/cateringestadio.h"
 
+#include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
 
 namespace {
@@ -14,6 +15,20 @@ struct CDatosPuesto {
 
 constexpr CDatosPuesto kDatos[4] = {
     {0, 0.0f, 0.0f, 0}, {1000, 0.33f, 1000000.0f, 1}, {1300, 0.5f, 2500000.0f, 3}, {120, 1.0f, 5000000.0f, 5}};
+
+// A slot's fields, for the outlets' save and their load; the operational flag reads set from any
+// byte but 0.
+template <class Paso, class Puesto>
+void CamposPuestoCatering(Paso paso, Puesto& p)
+{
+    paso.Bandera(p.m_bOperativo);
+    paso.Campo(p.m_nSemanas);
+    paso.Campo(p.m_nTipo);
+    paso.Campo(p.m_nReservado);
+    paso.Campo(p.m_nCapacidad);
+    paso.Campo(p.m_fFactor);
+    paso.Campo(p.m_fCoste);
+}
 
 // The capacity a slot needs (0: none).
 int AforoMinimo(int indice)
@@ -110,32 +125,24 @@ int CCateringEstadio::GetTipoPuesto(int indice) const
 
 void CCateringEstadio::Escribir(CNXOutputStream& f) const
 {
-    for (const CPuestoCatering& p : m_aPuestos) {
-        f.WriteOrThrow(p.m_bOperativo);
-        f.WriteOrThrow(p.m_nSemanas);
-        f.WriteOrThrow(p.m_nTipo);
-        f.WriteOrThrow(p.m_nReservado);
-        f.WriteOrThrow(p.m_nCapacidad);
-        f.WriteOrThrow(p.m_fFactor);
-        f.WriteOrThrow(p.m_fCoste);
-    }
+    CEscrituraCampos paso(f);
+    for (const CPuestoCatering& p : m_aPuestos)
+        CamposPuestoCatering(paso, p);
 }
 
 bool CCateringEstadio::Leer(CNXInputStream& f)
 {
-    for (CPuestoCatering& p : m_aPuestos) {
-        uint8_t operativo = 0;
-        f.Read(operativo);
-        p.m_bOperativo = operativo ? 1 : 0;
-        f.Read(p.m_nSemanas);
-        f.Read(p.m_nTipo);
-        f.Read(p.m_nReservado);
-        f.Read(p.m_nCapacidad);
-        f.Read(p.m_fFactor);
-        f.Read(p.m_fCoste);
-        // A kind outside 0..3 from damaged data would index the kind tables.
+    bool entero = true;
+    try {
+        CLecturaCampos paso(f);
+        for (CPuestoCatering& p : m_aPuestos)
+            CamposPuestoCatering(paso, p);
+    } catch (int) {
+        entero = false;
+    }
+    // A kind outside 0..3 from damaged data would index the kind tables, a short read's slot too.
+    for (CPuestoCatering& p : m_aPuestos)
         if (p.m_nTipo > 3)
             p.m_nTipo = 0;
-    }
-    return !f.HasError();
+    return entero && !f.HasError();
 }

@@ -39,6 +39,8 @@ public:
     static float CostePuesto(int tipo);
     static uint32_t SemanasPuesto(int tipo);
 
+    // False on a short read or a stream already in error (the slots read so far stay; every kind
+    // is left in 0..3 either way).
     bool Leer(CNXInputStream& f);
     void Escribir(CNXOutputStream& f) const;
 };

@@ -10,6 +10,7 @@
 #include "core/equipo.h"
 #include "core/formato.h"
 #include "core/humanoequipo.h"
+#include "core/registroflujo.h"
 #include "platform/win/cadenas.h"
 #include "platform/lienzo/flujo.h"
 
@@ -55,28 +56,37 @@ void CContratoEntrenador::Generar(float r, int n)
     m_fPorcentaje = PorcentajeContratoEntrenador(m_nAnos);
 }
 
+template <class Paso, class Contrato>
+void CContratoEntrenador::Campos(Paso paso, Contrato& c)
+{
+    paso.Campo(c.m_fSalario);
+    paso.Campo(c.m_nAnos);
+    paso.Campo(c.m_nAnosRestantes);
+    paso.Campo(c.m_fPrimaObjetivo);
+    paso.Campo(c.m_fPrimaNacional);
+    paso.Campo(c.m_fPrimaInternacional);
+    paso.Campo(c.m_fPorcentaje);
+}
+
 bool CContratoEntrenador::Escribir(CNXOutputStream& f) const
 {
-    f.Write(m_fSalario);
-    f.Write(m_nAnos);
-    f.Write(m_nAnosRestantes);
-    f.Write(m_fPrimaObjetivo);
-    f.Write(m_fPrimaNacional);
-    f.Write(m_fPrimaInternacional);
-    f.Write(m_fPorcentaje);
+    // Every field is four bytes: once one does not fit, none after it would.
+    try {
+        Campos(CEscrituraCampos(f), *this);
+    } catch (int) {
+        return false;
+    }
     return !f.HasError();
 }
 
 bool CContratoEntrenador::Leer(CNXInputStream& f)
 {
     CContratoEntrenador c;
-    f.Read(c.m_fSalario);
-    f.Read(c.m_nAnos);
-    f.Read(c.m_nAnosRestantes);
-    f.Read(c.m_fPrimaObjetivo);
-    f.Read(c.m_fPrimaNacional);
-    f.Read(c.m_fPrimaInternacional);
-    f.Read(c.m_fPorcentaje);
+    try {
+        Campos(CLecturaCampos(f), c);
+    } catch (int) {
+        return false;
+    }
     if (f.HasError())
         return false;
     *this = c;

@@ -31,6 +31,11 @@ public:
     // changes nothing on a short read; both answer whether the stream is clean.
     bool Escribir(CNXOutputStream& f) const;
     bool Leer(CNXInputStream& f);
+
+private:
+    // The fields above, in order, for both directions.
+    template <class Paso, class Contrato>
+    static void Campos(Paso paso, Contrato& c);
 };
 
 // The change of a coach's score for a result: `casa` 1 at his own ground,

@@ -101,6 +101,71 @@ TEST_F(CPruebaClub, PuestosDelEstadio)
     EXPECT_EQ(leido.m_aPuestos[5].m_nTipo, 3u);
 }
 
+// Little-endian bytes of a value, as the outlets' record lays them.
+template <class T>
+void AnadirBytes(std::vector<uint8_t>& v, T valor)
+{
+    uint8_t b[sizeof(T)];
+    std::memcpy(b, &valor, sizeof(T));
+    v.insert(v.end(), b, b + sizeof(T));
+}
+
+TEST(PuestosCatering, CadaPuestoVaEnSusBytesYUnaLecturaDanadaDejaTiposValidos)
+{
+    CCateringEstadio p;
+    p.Iniciar();
+    CPuestoCatering& q = p.m_aPuestos[5];
+    q = {0, 4, 3, 0x0A0B0C0D, 120, 1.0f, 5000000.0f};
+    CFlujoMemoria f;
+    p.Escribir(f);
+    const std::vector<uint8_t> bytes = f.Bytes();
+    ASSERT_EQ(bytes.size(), 22u * 25u);
+    // Slot 5: the flag byte, the weeks, the kind, the reserved word, the capacity, the factor, the cost.
+    std::vector<uint8_t> puesto = {0};
+    for (uint32_t v : {4u, 3u, 0x0A0B0C0Du, 120u})
+        AnadirBytes(puesto, v);
+    AnadirBytes(puesto, 1.0f);
+    AnadirBytes(puesto, 5000000.0f);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 125, bytes.begin() + 150), puesto);
+    {
+        CLectorPrueba l(bytes);
+        CCateringEstadio leido;
+        ASSERT_TRUE(leido.Leer(l));
+        CFlujoMemoria otra;
+        leido.Escribir(otra);
+        EXPECT_EQ(otra.Bytes(), bytes) << "read back and written again, the same bytes";
+    }
+    // A damaged byte: any flag byte but 0 is operational, a kind beyond 3 is none.
+    struct Caso {
+        size_t posicion;
+        uint8_t valor;
+        uint8_t operativo;
+        uint32_t tipo;
+    };
+    for (const Caso& c : {Caso{125, 2, 1, 3}, Caso{125, 0xFF, 1, 3}, Caso{125, 1, 1, 3}, Caso{130, 4, 0, 0},
+                          Caso{130, 0xFF, 0, 0}, Caso{130, 2, 0, 2}}) {
+        std::vector<uint8_t> cambiado = bytes;
+        cambiado[c.posicion] = c.valor;
+        CLectorPrueba l(cambiado);
+        CCateringEstadio leido;
+        ASSERT_TRUE(leido.Leer(l)) << c.posicion << " " << int{c.valor};
+        EXPECT_EQ(leido.m_aPuestos[5].m_bOperativo, c.operativo) << c.posicion << " " << int{c.valor};
+        EXPECT_EQ(leido.m_aPuestos[5].m_nTipo, c.tipo) << c.posicion << " " << int{c.valor};
+    }
+    // Cut anywhere short, with slot 5's kind damaged to 9: refused, and every kind left in 0..3,
+    // the damaged slot's too when the cut falls after its kind.
+    std::vector<uint8_t> danado = bytes;
+    danado[130] = 9;
+    for (size_t largo = 0; largo < danado.size(); ++largo) {
+        CLectorPrueba l(std::vector<uint8_t>(danado.begin(), danado.begin() + static_cast<std::ptrdiff_t>(largo)));
+        CCateringEstadio leido;
+        leido.Iniciar();
+        EXPECT_FALSE(leido.Leer(l)) << largo;
+        for (const CPuestoCatering& r : leido.m_aPuestos)
+            EXPECT_LE(r.m_nTipo, 3u) << largo;
+    }
+}
+
 TEST_F(CPruebaClub, AvisosSemanalesDelCatering)
 {
     DarOficina();

@@ -14,6 +14,7 @@
 #include "core/listaequipos.h"
 #include "core/enlacecompeticiones.h"
 #include "core/partido.h"
+#include "comun/flujo_limitado.h"
 #include "db_comun.h"
 #include "platform/lienzo/flujo.h"
 
@@ -356,6 +357,58 @@ protected:
     CEnlaceCompeticiones m_Anterior;
     CPartido m_Partido;
 };
+
+std::vector<uint8_t> BytesContrato(const CContratoEntrenador& c)
+{
+    return bd::Bytes([&](CNXOutputStream& f) { EXPECT_TRUE(c.Escribir(f)); });
+}
+
+TEST(ContratoEntrenador, SusCamposVanEnOrdenYUnaLecturaFallidaNoCambiaNada)
+{
+    CContratoEntrenador c;
+    c.m_fSalario = 1.5f;  // 0x3FC00000
+    c.m_nAnos = 3;
+    c.m_nAnosRestantes = 0x01020304;
+    c.m_fPrimaObjetivo = -2.0f;  // 0xC0000000
+    c.m_fPrimaNacional = 0.0f;
+    c.m_fPrimaInternacional = 0.25f;  // 0x3E800000
+    c.m_fPorcentaje = 15.0f;          // 0x41700000
+    const std::vector<uint8_t> bytes = BytesContrato(c);
+    const std::vector<uint8_t> esperado = {0, 0, 0xC0, 0x3F, 3, 0, 0, 0, 4, 3, 2, 1, 0, 0, 0, 0xC0,
+                                           0, 0, 0, 0,       0, 0, 0x80, 0x3E, 0, 0, 0x70, 0x41};
+    EXPECT_EQ(bytes, esperado);
+
+    CContratoEntrenador antes;
+    antes.Generar(70.0f, 50);
+    const std::vector<uint8_t> bytesAntes = BytesContrato(antes);
+    {
+        CContratoEntrenador k = antes;
+        CNXReadBinaryFile lector;
+        bd::Abrir(lector, bytes);
+        ASSERT_TRUE(k.Leer(lector));
+        EXPECT_EQ(lector.GetPosition(), 28);
+        EXPECT_EQ(BytesContrato(k), bytes);
+    }
+    // Cut anywhere short, or whole from a stream already in error: refused, the terms as they were.
+    for (size_t largo = 0; largo <= bytes.size(); ++largo) {
+        SCOPED_TRACE(largo);
+        const std::vector<uint8_t> corta(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(largo));
+        CNXReadBinaryFile lector;
+        bd::Abrir(lector, corta);
+        if (largo == bytes.size())
+            lector.Skip(-1);  // the stream's error set before the read
+        CContratoEntrenador k = antes;
+        EXPECT_FALSE(k.Leer(lector));
+        EXPECT_EQ(BytesContrato(k), bytesAntes);
+    }
+    // A write with room for fewer bytes than the terms: refused, what fitted kept in order.
+    for (int cabe = 0; cabe < static_cast<int>(bytes.size()); ++cabe) {
+        SCOPED_TRACE(cabe);
+        CFlujoLimitado f(cabe);
+        EXPECT_FALSE(c.Escribir(f));
+        EXPECT_EQ(f.m_aBytes, std::vector<uint8_t>(bytes.begin(), bytes.begin() + cabe));
+    }
+}
 
 TEST_F(EvaluacionEntrenador, SinModoEntrenadorUnaVictoriaNuncaAvisa)
 {
