@@ -234,6 +234,52 @@ TEST_F(PruebaExplorador, UnaCeldaQueAbarcaMasColumnasQueElTopeSeDibujaComoEnElTo
     EXPECT_FALSE(PaginaDibujada(fila("colspan=999")).first == PaginaDibujada(fila("colspan=2")).first);
 }
 
+TEST_F(PruebaExplorador, UnaCeldaQueAbarcaMenosDeUnaColumnaOFilaSeDibujaComoLaDeUna)
+{
+    // The library looked for such a cell's last column or row before its first: a span of minus a
+    // thousand read far outside the table's grid and stopped the program. A span of less than one
+    // (negative, zero or no number, read as the library reads it) is laid out and drawn as a span
+    // of one, its texts kept; a span of columns or rows within the bounds stays the page's own.
+    const std::string tabla =
+        "<table border=1><tr><td @>a</td><td>b</td></tr><tr><td>c</td><td>d</td><td>e</td></tr></table>";
+    const std::string cajas = "<div style=\"display:table\"><div style=\"display:table-row\">"
+                              "<div style=\"display:table-cell\" @>f</div><div style=\"display:table-cell\">g</div>"
+                              "</div><div style=\"display:table-row\"><div style=\"display:table-cell\">h</div>"
+                              "<div style=\"display:table-cell\">i</div></div></div>";
+    struct Caso {
+        const std::string& molde;  // '@' takes the span
+        const char* atributo;
+        const char* valor;
+    };
+    const Caso casos[] = {
+        {tabla, "colspan", "-9999999"}, {tabla, "rowspan", "-9999999"}, {tabla, "colspan", "-1000"},
+        {tabla, "ROWSPAN", "-1000"},    {tabla, "colspan", "\" -1\""},  {tabla, "rowspan", "0"},
+        {tabla, "colspan", "x"},        {tabla, "rowspan", "\"\""},     {tabla, "colspan", "-99999999999999"},
+        {cajas, "colspan", "-9999999"}, {cajas, "rowspan", "-9999999"}, {cajas, "colspan", "0"},
+    };
+    auto con = [](const std::string& molde, const std::string& tramo) {
+        std::string html = molde;
+        html.replace(html.find('@'), 1, tramo);
+        return html;
+    };
+    for (const Caso& c : casos) {
+        const std::string tramo = std::string(c.atributo) + "=" + c.valor;
+        SCOPED_TRACE(tramo);
+        const auto deUna = PaginaDibujada(con(c.molde, std::string(c.atributo) + "=1"));
+        const int alto = m_Vista.GetAltoPagina();
+        const auto dibujada = PaginaDibujada(con(c.molde, tramo));
+        EXPECT_EQ(m_Vista.GetAltoPagina(), alto);
+        EXPECT_EQ(dibujada.second, deUna.second);
+        EXPECT_TRUE(dibujada.first == deUna.first) << "drawn as with a span of one";
+    }
+    for (const char* atributo : {"colspan", "rowspan"}) {
+        SCOPED_TRACE(atributo);
+        const std::string a = atributo;
+        EXPECT_FALSE(PaginaDibujada(con(tabla, a + "=2")).first == PaginaDibujada(con(tabla, a + "=1")).first);
+        EXPECT_FALSE(PaginaDibujada(con(tabla, a + "=+2")).first == PaginaDibujada(con(tabla, a + "=1")).first);
+    }
+}
+
 // A border of any width moves every box after it to the end of the int range, where the view's
 // sums of a box's corner and size (a list marker's, a background's, a text's) and the drawing's move
 // to the screen overflowed (the sanitized build stops there). Such a page lays out and draws what

@@ -114,31 +114,42 @@ litehtml::context& ContextoExplorador()
 constexpr long kTramoMaximoExplorador = 1000;
 const char* const kTextoTramoMaximoExplorador = "1000";
 
-// True for a column span ("colspan", on any element: a box shown as a table cell reads it too)
-// whose number, read as the library reads it, is beyond kTramoMaximoExplorador.
-bool TramoDesmedidoExplorador(const char* nombre, const char* valor)
+// The text a table cell's span ("colspan" or "rowspan", on any element: a box shown as a table cell
+// reads them too) is read as, null for the page's own: the number, read as the library reads it,
+// beyond kTramoMaximoExplorador columns as the bound, and a span of less than one column or row
+// (negative, zero or no number) as one, as browsers read it. The library took such a span as it
+// was and looked for the cell's last column or row before its first: a span of minus a thousand
+// read far outside its table's grid and stopped the program.
+const char* TramoAcotadoExplorador(const char* nombre, const char* valor)
 {
-    if (!nombre || !valor || strcasecmp(nombre, "colspan") != 0)
-        return false;
+    if (!nombre || !valor)
+        return nullptr;
+    const bool columnas = strcasecmp(nombre, "colspan") == 0;
+    if (!columnas && strcasecmp(nombre, "rowspan") != 0)
+        return nullptr;
     const char* p = valor;
     while (std::isspace(static_cast<unsigned char>(*p)))
         ++p;
-    if (*p == '+')
+    const bool negativo = *p == '-';
+    if (*p == '+' || *p == '-')
         ++p;
     long n = 0;
     for (; std::isdigit(static_cast<unsigned char>(*p)) && n <= kTramoMaximoExplorador; ++p)
         n = n * 10 + (*p - '0');
-    return n > kTramoMaximoExplorador;
+    if (negativo || n < 1)
+        return "1";
+    return columnas && n > kTramoMaximoExplorador ? kTextoTramoMaximoExplorador : nullptr;
 }
 
-// The library's element of a tag whose column span is brought to the bound as it is set.
+// The library's element of a tag whose table spans are brought within their bounds as they are set.
 template <class Elemento>
 class CElementoTramoAcotado : public Elemento {
 public:
     explicit CElementoTramoAcotado(const std::shared_ptr<litehtml::document>& doc) : Elemento(doc) {}
     void set_attr(const litehtml::tchar_t* nombre, const litehtml::tchar_t* valor) override
     {
-        Elemento::set_attr(nombre, TramoDesmedidoExplorador(nombre, valor) ? kTextoTramoMaximoExplorador : valor);
+        const char* acotado = TramoAcotadoExplorador(nombre, valor);
+        Elemento::set_attr(nombre, acotado ? acotado : valor);
     }
 };
 
@@ -340,7 +351,7 @@ public:
         client.height = m_Vista.Height();
     }
     // The library makes every element itself (null) but the page's root, its style elements and one
-    // whose column span is beyond the bound: a table cell stays one, any other tag gets the plain
+    // whose table span is out of its bounds: a table cell stays one, any other tag gets the plain
     // element.
     std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t* etiqueta,
                                                       const litehtml::string_map& atributos,
@@ -351,7 +362,7 @@ public:
         if (etiqueta && !std::strcmp(etiqueta, "style"))
             return std::make_shared<CElementoEstiloExplorador>(doc);
         if (std::none_of(atributos.begin(), atributos.end(), [](const auto& a) {
-                return TramoDesmedidoExplorador(a.first.c_str(), a.second.c_str());
+                return TramoAcotadoExplorador(a.first.c_str(), a.second.c_str()) != nullptr;
             }))
             return nullptr;
         if (etiqueta && (!std::strcmp(etiqueta, "td") || !std::strcmp(etiqueta, "th")))
