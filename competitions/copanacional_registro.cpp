@@ -1,11 +1,26 @@
 // The national cup's saved record and update file.
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "competitions/actualizacion.h"
 #include "competitions/copanacional.h"
 #include "competitions/registrolistas.h"
+#include "competitions/registrocampos.h"
 #include "core/registroflujo.h"
+
+template <class Paso, class Copa>
+void CCopaNacional::CamposRondas(Paso r, Copa& c)
+{
+    r.Listas(c.m_aEquipos);
+    r.Listas(c.m_aPartidos);
+    r.Listas(c.m_aFechas);
+    r.Campo(c.m_nCampeon);
+    r.Campo(c.m_nSubcampeon);
+    r.Campo(c.m_nPlazaEuropa);
+    r.PartidoOpcional(c.m_pDesempate);
+    r.Fecha(c.m_FechaDesempate);
+}
 
 bool CCopaNacional::Guardar(CNXOutputStream& f)
 {
@@ -17,14 +32,7 @@ bool CCopaNacional::Guardar(CNXOutputStream& f)
         for (const CBombo* b : {&m_BomboPrimera, &m_BomboSegunda, &m_BomboOtros, &m_BomboEntrantes})
             if (!b->Guardar(f))
                 throw 1;
-        RegistroListas::Escribir(f, m_aEquipos);
-        RegistroListas::Escribir(f, m_aPartidos);
-        RegistroListas::Escribir(f, m_aFechas);
-        f.WriteOrThrow(m_nCampeon);
-        f.WriteOrThrow(m_nSubcampeon);
-        f.WriteOrThrow(m_nPlazaEuropa);
-        RegistroListas::EscribirPartidoOpcional(f, m_pDesempate);
-        m_FechaDesempate.Escribir(f);
+        CamposRondas(CEscrituraCompeticion(f), std::as_const(*this));
     });
 }
 
@@ -43,14 +51,7 @@ bool CCopaNacional::Cargar(CNXInputStream& f)
                 throw 1;
         if (!PrepararRondas(false))
             throw 1;
-        RegistroListas::Leer(f, m_aEquipos);
-        RegistroListas::Leer(f, m_aPartidos);
-        RegistroListas::Leer(f, m_aFechas);
-        f.ReadOrThrow(m_nCampeon);
-        f.ReadOrThrow(m_nSubcampeon);
-        f.ReadOrThrow(m_nPlazaEuropa);
-        RegistroListas::LeerPartidoOpcional(f, m_pDesempate);
-        m_FechaDesempate.Leer(f);
+        CamposRondas(CLecturaCompeticion(f), *this);
         m_nFase = fase == 0 ? kFaseSinSortear : fase - 1;
         m_bValidos = validos == 1;
     });

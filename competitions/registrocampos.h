@@ -1,6 +1,6 @@
 // A competition record's fields named once for both directions: core's field step (CPasoCampos)
 // with the competitions' own kinds beside it, a date, a match, how far a settlement has gone and a
-// deciding match. The same list writes a record through CEscrituraCompeticion and reads it back
+// deciding match, a match a record may hold and tables of counted lists. The same list writes a record through CEscrituraCompeticion and reads it back
 // through CLecturaCompeticion (inside IntentarRegistro), so that the two cannot drift apart; as in
 // core's form, a list takes its record as `const R&` to write and as `R&` to read.
 #pragma once
@@ -39,6 +39,26 @@ public:
             p.Cargar(this->Flujo());
         else
             p.Guardar(this->Flujo());
+    }
+    // A match a record may hold (RegistroListas::EscribirPartidoOpcional): a flag byte, then the
+    // match when present; read, the old match is deleted first and a flag other than 0 or 1
+    // refuses the record.
+    void PartidoOpcional(Dato<CPartido*> p)
+    {
+        if constexpr (kLee)
+            RegistroListas::LeerPartidoOpcional(this->Flujo(), p);
+        else
+            RegistroListas::EscribirPartidoOpcional(this->Flujo(), p);
+    }
+    // A table of lists kept with their counts (RegistroListas::Escribir): read, a count other
+    // than a list's present size refuses the record.
+    template <class TListas>
+    void Listas(TListas& listas)
+    {
+        if constexpr (kLee)
+            RegistroListas::Leer(this->Flujo(), listas);
+        else
+            RegistroListas::Escribir(this->Flujo(), listas);
     }
     // How far a first division's settlement has gone (RegistroListas::EscribirCierre): read, both
     // are set only once both are in, and a byte other than 1 reads as not settled.

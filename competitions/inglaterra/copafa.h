@@ -102,6 +102,11 @@ private:
     bool Colocar(int ronda, uint16_t equipo);
     CRondas Rondas() override;
     static char* TextoRonda(int ronda, bool repeticion, char* buffer, int tam);
+    // The record's fields after the rounds, for both directions: the rounds' dates, champion,
+    // runner-up and UEFA place, the play-off (its flag byte, only 1 sets it; its match when set;
+    // read, the old one cleared first) and its date.
+    template <class Paso, class Copa>
+    static void CamposFinales(Paso r, Copa& c);
 
     CBomboNumerado m_aBombos[kNumBombos];
     CLista<uint16_t> m_aEquipos[kNumRondas];

@@ -1,6 +1,7 @@
 // The FA Cup's root answers: round texts, lookups, entrants, dates, objectives, statistics, player
 // hooks, the saved record and the update file.
 #include <cstdio>
+#include <utility>
 
 #include "competitions/actualizacion.h"
 #include "competitions/enlacepantallascomp.h"
@@ -8,6 +9,7 @@
 #include "competitions/inglaterra/copasing.h"
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "competitions/registrolistas.h"
 #include "core/jugador.h"
 #include "core/partido.h"
@@ -228,6 +230,22 @@ const char* CCopaInglesa::GetTextoNombreCorto() { return tx_comp::TX_FACUP_SHORT
 
 // ---- Record and update file ----
 
+template <class Paso, class Copa>
+void CCopaInglesa::CamposFinales(Paso r, Copa& c)
+{
+    r.Listas(c.m_aFechasPartido);
+    r.Listas(c.m_aFechasRepeticion);
+    r.Campo(c.m_nCampeon);
+    r.Campo(c.m_nSubcampeon);
+    r.Campo(c.m_idPlazaUEFA);
+    r.BanderaUno(c.m_bPlayOff);
+    if constexpr (Paso::kLee)
+        c.m_PlayOff = CPartido();
+    if (c.m_bPlayOff)
+        r.Partido(c.m_PlayOff);
+    r.Fecha(c.m_FechaPlayOff);
+}
+
 bool CCopaInglesa::Guardar(CNXOutputStream& fichero)
 {
     return IntentarRegistro(fichero, [&] {
@@ -235,15 +253,7 @@ bool CCopaInglesa::Guardar(CNXOutputStream& fichero)
         for (const CBomboNumerado& b : m_aBombos)
             b.Escribir(fichero);
         EscribirRondas(fichero);
-        RegistroListas::Escribir(fichero, m_aFechasPartido);
-        RegistroListas::Escribir(fichero, m_aFechasRepeticion);
-        fichero.WriteOrThrow(m_nCampeon);
-        fichero.WriteOrThrow(m_nSubcampeon);
-        fichero.WriteOrThrow(m_idPlazaUEFA);
-        fichero.WriteOrThrow(static_cast<uint8_t>(m_bPlayOff ? 1 : 0));
-        if (m_bPlayOff)
-            m_PlayOff.Guardar(fichero);
-        m_FechaPlayOff.Escribir(fichero);
+        CamposFinales(CEscrituraCompeticion(fichero), std::as_const(*this));
     });
 }
 
@@ -256,17 +266,6 @@ bool CCopaInglesa::Cargar(CNXInputStream& fichero)
         if (!PrepararRondas(false))
             throw 1;
         LeerRondas(fichero);
-        RegistroListas::Leer(fichero, m_aFechasPartido);
-        RegistroListas::Leer(fichero, m_aFechasRepeticion);
-        fichero.ReadOrThrow(m_nCampeon);
-        fichero.ReadOrThrow(m_nSubcampeon);
-        fichero.ReadOrThrow(m_idPlazaUEFA);
-        uint8_t playOff = 0;
-        fichero.ReadOrThrow(playOff);
-        m_bPlayOff = playOff == 1;
-        m_PlayOff = CPartido();
-        if (m_bPlayOff)
-            m_PlayOff.Cargar(fichero);
-        m_FechaPlayOff.Leer(fichero);
+        CamposFinales(CLecturaCompeticion(fichero), *this);
     });
 }

@@ -151,4 +151,31 @@ TEST_F(CopaFAIng, Registro)
     });
 }
 
+TEST_F(CopaFAIng, UnByteDePlayOffQueNoEsUnoSeLeeComoSinPlayOff)
+{
+    CCopaInglesa c;
+    c.ProcesarFecha(CNXDate(28, 10, 2000), true);
+    ASSERT_FALSE(c.HayPlayOff());
+    CFlujoMemoria f;
+    ASSERT_TRUE(c.Guardar(f));
+    const std::vector<uint8_t> bytes = f.Bytes();
+    // The play-off's flag byte, then its date (four bytes) end the record when there is none.
+    const size_t marca = bytes.size() - 5;
+    ASSERT_EQ(bytes[marca], 0);
+    for (uint8_t valor : {uint8_t{2}, uint8_t{0xFF}}) {
+        SCOPED_TRACE(int{valor});
+        CCopaInglesa copia;
+        const std::vector<uint8_t> cambiado = ConByte(bytes, marca, valor);
+        CLectorBytes lector(cambiado);
+        ASSERT_TRUE(copia.Cargar(lector));
+        EXPECT_EQ(lector.GetPosition(), static_cast<int32_t>(cambiado.size())) << "no match read after it";
+        EXPECT_FALSE(copia.HayPlayOff());
+        CFlujoMemoria g;
+        ASSERT_TRUE(copia.Guardar(g));
+        EXPECT_EQ(g.Bytes(), bytes) << "written back as no play-off";
+    }
+    // A flag byte of 1 wants a match where the record holds only the date: refused.
+    EsperarRegistrosRechazados<CCopaInglesa>({{"play-off set", ConByte(bytes, marca, 1), SIZE_MAX}});
+}
+
 }  // namespace
