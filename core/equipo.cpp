@@ -101,6 +101,11 @@ void CEquipo::LiberarPartes()
 void CEquipo::Iniciar(uint32_t id)
 {
     LiberarPartes();
+    IniciarCampos(id);
+}
+
+void CEquipo::IniciarCampos(uint32_t id)
+{
     m_pNombre = nullptr;
     m_pNombreCorto = nullptr;
     std::strcpy(m_szEnlaceCorto, "?");

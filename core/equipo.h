@@ -148,7 +148,8 @@ public:
     uint8_t m_nDatoArchivo2;         // item 18, kept
     uint16_t m_nIdEntrenadorArchivo; // coach id of the entry (0 none), kept for writing
 
-    CEquipo() { Iniciar(0); }
+    // A new record owns nothing yet: its fields take their starting values, id 0.
+    CEquipo() { IniciarCampos(0); }
     CEquipo(const CEquipo&) = delete;
     CEquipo& operator=(const CEquipo&) = delete;
     // The table's array moves its records when it is cut to the teams read;
@@ -161,9 +162,10 @@ public:
     // Every field to its starting value, with this id (owned parts released).
     void Iniciar(uint32_t id);
     // Reads the archive entry over the record (its id already set). False on a
-    // stream error or when the names need more room than the entry gives.
-    // The database load reads through CLectorRegistro; both readers take the
-    // same steps.
+    // stream error or when the names need more room than the entry gives; a
+    // refused entry leaves the record as it was (the load reads the next entry
+    // into it). The database load reads through CLectorRegistro; both readers
+    // take the same steps.
     bool Leer(CNXInputStream& f);
     bool Leer(CLectorRegistro& f);
     // Writes the record as an archive entry of format V (short entry: items 12
@@ -388,6 +390,8 @@ public:
 
 private:
     void LiberarPartes();
+    // Iniciar's fields, with no owned part to release.
+    void IniciarCampos(uint32_t id);
     template <class Flujo>
     bool LeerEntrada(Flujo& f);
 };

@@ -69,8 +69,10 @@ void CListaEquipos::Cargar()
                 continue;
             if (leidos == m_aEquipos.GetNum())
                 m_aEquipos.SetSize(num);
+            // The slot holds a record as the table made it: a refused record changes nothing of
+            // the one it is read into (CEquipo::Leer), so the slot needs only the next id.
             CEquipo& equipo = m_aEquipos[leidos];
-            equipo.Iniciar(entrada.m_nId);
+            equipo.m_nId = entrada.m_nId;
             CLectorRegistro lector(entrada.m_pDatos, entrada.m_nTamano);
             if (!equipo.Leer(lector))
                 continue;
@@ -78,9 +80,6 @@ void CListaEquipos::Cargar()
                 paises[equipo.m_nPais].Anadir(entrada.m_nId);
             ++leidos;
         }
-        // Slots past the last record read may hold a refused entry's parts.
-        for (int i = leidos; i < m_aEquipos.GetNum(); ++i)
-            m_aEquipos[i].Iniciar(0);
         m_aEquipos.SetSize(leidos);
         for (CEquipo& equipo : m_aEquipos)
             if (equipo.m_nFilial != 0 && !ExisteEquipo(equipo.m_nFilial))

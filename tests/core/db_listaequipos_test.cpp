@@ -3,6 +3,7 @@
 // lookups by id and position, the managers in charge, and the passes.
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,75 @@ TEST_F(ListaEquipos, LasEntradasArchivadasSiguenALaUltimaLeida)
             ASSERT_NE(T().GetEquipo(id), nullptr) << id;
             EXPECT_STREQ(T().GetEquipo(id)->GetNombre(), "Equipo") << id;
         }
+    }
+}
+
+// A record refused part-way leaves nothing in the slot the next team is read into (the load sets
+// only the next id there): an archive of short records (items 12 to 20 left out), each behind a
+// long record of another club cut at one more byte than the one before, loads each short record as
+// the archive of them alone does.
+TEST_F(ListaEquipos, UnRegistroRechazadoNoDejaNadaAlSiguiente)
+{
+    auto registro = [](uint32_t id, bool otro) {
+        CEquipo e;
+        e.Iniciar(id);
+        const std::string corto = (otro ? "Otro" : "E") + std::to_string(id);
+        e.AsignarNombres(((otro ? "Club de muy largo nombre " : "Equipo ") + corto).c_str(), corto.c_str());
+        e.m_nPais = otro ? 40 : 22;
+        e.m_nIdEstadio = static_cast<uint16_t>(otro ? 900 + id : id);
+        e.m_nClave = static_cast<uint16_t>(otro ? 7000 + id : id);
+        e.m_nValorClub = static_cast<uint8_t>(otro ? 90 : 10 + id % 50);
+        e.m_nDatoArchivo = otro ? 1899 : 0;
+        e.m_dPresupuesto = otro ? 7e8 : 1e8;
+        e.m_nFilial = otro ? 77 : 0;
+        e.m_nGrupo = otro ? 3 : 0;
+        e.m_nDatoArchivo2 = otro ? 9 : 0;
+        e.m_nIdEntrenadorArchivo = static_cast<uint16_t>(otro ? 55 : 0);
+        for (int i = 0; i < CEquipo::kNumEstilos; ++i)
+            e.m_aEstilo[i] = static_cast<uint8_t>(otro ? 90 - i : i);
+        e.m_aTacticas.SetSize(1);
+        if (otro)
+            for (int i = 0; i < CTactica::kNumEntradas; ++i)
+                e.m_aTacticas[0].m_aEntradas[i].m_nDefensaX = static_cast<int16_t>(100 + i);
+        return bd::Bytes([&](CNXOutputStream& f) { e.Escribir(f, CEquipo::kVersionTactica, !otro); });
+    };
+    const std::vector<uint8_t> largo = registro(1, true);
+    ASSERT_GT(largo.size(), 8u);
+    // Each team as read, by id: its record written again, and the parts no record holds.
+    struct CLeido {
+        std::vector<uint8_t> bytes;
+        int tacticas, plantilla;
+        uint32_t competicion, tactica;
+    };
+    auto cargar = [&](bool conRechazados) {
+        CEscritorFDI archivo;
+        for (uint32_t k = 1; k < largo.size(); ++k) {
+            if (conRechazados)
+                archivo.Anadir(2 * k + 1, "O", std::vector<uint8_t>(largo.begin(), largo.begin() + k));
+            archivo.Anadir(2 * k + 2, "E", registro(2 * k + 2, false));
+        }
+        EXPECT_TRUE(archivo.Grabar("dbdat\\eq00022.fdi"));
+        Cargar();
+        std::map<uint32_t, CLeido> leidos;
+        for (int i = 0; i < T().GetNum(); ++i) {
+            const CEquipo& e = T().m_aEquipos[i];
+            leidos[e.m_nId] = {bd::Bytes([&](CNXOutputStream& f) { e.Escribir(f); }), e.m_aTacticas.GetNum(),
+                               e.m_aPlantilla.GetNum(), e.m_nCompeticion, e.m_nTactica};
+        }
+        return leidos;
+    };
+    const std::map<uint32_t, CLeido> solos = cargar(false);
+    ASSERT_EQ(solos.size(), largo.size() - 1);
+    const std::map<uint32_t, CLeido> tras = cargar(true);
+    for (const auto& [id, solo] : solos) {
+        SCOPED_TRACE(id);
+        const auto it = tras.find(id);
+        ASSERT_NE(it, tras.end());
+        EXPECT_EQ(it->second.bytes, solo.bytes);
+        EXPECT_EQ(it->second.tacticas, solo.tacticas);
+        EXPECT_EQ(it->second.plantilla, solo.plantilla);
+        EXPECT_EQ(it->second.competicion, solo.competicion);
+        EXPECT_EQ(it->second.tactica, solo.tactica);
     }
 }
 
