@@ -391,6 +391,58 @@ TEST_F(PruebaObjetosO3D, GroundMarkingsAreBandsOfTheirWidthAtTheirOpacity)
     EXPECT_EQ(Pixel(80 + 24, 60 + 24), 0x00FF00u) << "inside the circle, off the band";   // (4, -4): r 5.7
 }
 
+// Markings gathered into one draw cover each pixel of their bands once: at half opacity a pixel
+// is the ground or the ground with one mark over it, never two (the segments of an arc meet
+// without overlap, each mark's triangles take its own corners), and a band has no gap.
+TEST_F(PruebaObjetosO3D, GatheredMarkingsCoverTheirBandsOnce)
+{
+    struct SCaso {
+        const char* nombre;
+        float desde, hasta;  // the arc's angles about (0, 0), radius 4, width 1
+    };
+    const float pi = static_cast<float>(M_PI);
+    const SCaso casos[] = {{"a whole circle", -pi, pi}, {"the lower half", -pi, 0.0f},
+                           {"a short arc of three segments", 0.3f, 0.55f}, {"an arc across the angle's wrap", 2.0f, 4.5f}};
+    const uint32_t una = 0x80FF80;
+    std::vector<uint32_t> imagen;
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        m_Disp.Clear(0xFF000000u);
+        ASSERT_NO_FATAL_FAILURE(SueloDesdeArriba(0xFF00FF00u, 20));
+        // A line before the arc and one after it, all in one gathering.
+        m_Disp.Draw3DLine(C3DPoint(-6, 7, 0), 12.0f, 1.0f, 0.0f, 0.5f);
+        m_Disp.Draw3DArc(C3DPoint(0, 0, 0), 4.0f, 1.0f, c.desde, c.hasta, 0.5f);
+        m_Disp.Draw3DLine(C3DPoint(-7, -6, 0), 3.0f, 1.0f, pi / 2, 0.5f);
+        m_Disp.LeePixeles(imagen);
+        int marcados = 0;
+        for (int py = 0; py < 120; ++py)
+            for (int px = 0; px < 160; ++px) {
+                // The pixel's middle on the ground: 6 pixels a metre, x to the right, y up.
+                const float x = (static_cast<float>(px) + 0.5f - 80.0f) / 6.0f;
+                const float y = (60.0f - static_cast<float>(py) - 0.5f) / 6.0f;
+                const uint32_t p = imagen[static_cast<std::size_t>(py) * 160 + px] & 0xFFFFFFu;
+                ASSERT_TRUE(p == 0x00FF00u || CercaO3D(p, una)) << std::hex << p << " at " << std::dec << px << ", " << py;
+                marcados += p != 0x00FF00u;
+                // Well inside a band: marked; well outside all: the ground.
+                const float r = std::sqrt(x * x + y * y);
+                float a = std::atan2(y, x);
+                if (a < c.desde)
+                    a += 2 * pi;
+                const bool enArco = a > c.desde + 0.06f && a < c.hasta - 0.06f && r > 3.7f && r < 4.3f;
+                const bool enLineas = (x > -5.8f && x < 5.8f && y > 6.7f && y < 7.3f) ||
+                                      (x > -7.3f && x < -6.7f && y > -5.8f && y < -3.2f);
+                if (enArco || enLineas)
+                    ASSERT_TRUE(CercaO3D(p, una)) << "a gap at " << px << ", " << py;
+                const bool cercaArco = r > 3.3f && r < 4.7f;
+                const bool cercaLineas = (x > -6.3f && x < 6.3f && y > 6.3f && y < 7.7f) ||
+                                         (x > -7.7f && x < -6.3f && y > -6.3f && y < -2.7f);
+                if (!cercaArco && !cercaLineas)
+                    ASSERT_EQ(p, 0x00FF00u) << "marked off the bands at " << px << ", " << py;
+            }
+        EXPECT_GT(marcados, 0);
+    }
+}
+
 // A texture made current for the callers' screen rectangles; forgotten with the texture.
 TEST_F(PruebaObjetosO3D, TextureSetToTheDeviceIsItsCurrentOne)
 {

@@ -941,9 +941,9 @@ void CGFX3DDevice::TerminaSombras()
 
 // ---- markings on the ground -----------------------------------------------------------------
 
-void CGFX3DDevice::DrawMarca(const std::vector<SVertice3D>& v, float nivel)
+void CGFX3DDevice::DrawMarca(const SVertice3D* v, int nv, const uint32_t* indices, int ni, float nivel)
 {
-    if (v.empty() || !Listo())
+    if (nv <= 0 || ni <= 0 || !Listo())
         return;
     // Shadows gathered before it go first.
     VuelcaSombras();
@@ -957,7 +957,10 @@ void CGFX3DDevice::DrawMarca(const std::vector<SVertice3D>& v, float nivel)
         m_MarcaEstados = e;
         m_mMarcaVista = m_mVista;
     }
-    m_aMarcaV.insert(m_aMarcaV.end(), v.begin(), v.end());
+    const uint32_t base = static_cast<uint32_t>(m_aMarcaV.size());
+    m_aMarcaV.insert(m_aMarcaV.end(), v, v + nv);
+    for (int i = 0; i < ni; ++i)
+        m_aMarcaI.push_back(base + indices[i]);
 }
 
 bool CGFX3DDevice::MismaPasadaMarcas(const SEstados3D& e) const
@@ -983,6 +986,7 @@ void CGFX3DDevice::VuelcaMarcas()
         return;
     if (!Listo()) {
         m_aMarcaV.clear();
+        m_aMarcaI.clear();
         return;
     }
     m_bVolcandoMarcas = true;
@@ -996,12 +1000,13 @@ void CGFX3DDevice::VuelcaMarcas()
     AplicaEstados(C3DMatrix(), nullptr, false);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    Envia(m_aMarcaV.data(), static_cast<int>(m_aMarcaV.size()), nullptr, 0);
+    Envia(m_aMarcaV.data(), static_cast<int>(m_aMarcaV.size()), m_aMarcaI.data(), static_cast<int>(m_aMarcaI.size()));
     glDisable(GL_POLYGON_OFFSET_FILL);
     m_Estados = guardados;
     m_mVista = vista;
     m_nFrenteMalla = frente;
     m_aMarcaV.clear();
+    m_aMarcaI.clear();
     m_bVolcandoMarcas = false;
 }
 
@@ -1011,10 +1016,10 @@ void CGFX3DDevice::Draw3DLine(const C3DPoint& inicio, float longitud, float anch
         return;
     const C3DPoint d(std::cos(angulo), std::sin(angulo), 0), n(-d.y * ancho * 0.5f, d.x * ancho * 0.5f, 0);
     const C3DPoint a(inicio.x, inicio.y, inicio.z + 0.001f), b = a + d * longitud, arriba(0, 0, 1);
-    const std::vector<SVertice3D> v = {VerticeDibujo3D(a - n, arriba, 0, 0), VerticeDibujo3D(b - n, arriba, 1, 0),
-                                       VerticeDibujo3D(b + n, arriba, 1, 1), VerticeDibujo3D(a - n, arriba, 0, 0),
-                                       VerticeDibujo3D(b + n, arriba, 1, 1), VerticeDibujo3D(a + n, arriba, 0, 1)};
-    DrawMarca(v, nivel);
+    const SVertice3D v[4] = {VerticeDibujo3D(a - n, arriba, 0, 0), VerticeDibujo3D(b - n, arriba, 1, 0),
+                             VerticeDibujo3D(b + n, arriba, 1, 1), VerticeDibujo3D(a + n, arriba, 0, 1)};
+    static constexpr uint32_t kIndices[6] = {0, 1, 2, 0, 2, 3};
+    DrawMarca(v, 4, kIndices, 6, nivel);
 }
 
 void CGFX3DDevice::Draw3DArc(const C3DPoint& centro, float radio, float ancho, float desde, float hasta, float nivel)
@@ -1025,18 +1030,26 @@ void CGFX3DDevice::Draw3DArc(const C3DPoint& centro, float radio, float ancho, f
     const int partes = std::max(1, static_cast<int>(std::ceil((hasta - desde) / 0.0981748f)));
     const float r0 = std::max(radio - ancho * 0.5f, 0.0f), r1 = radio + ancho * 0.5f, z = centro.z + 0.001f;
     const C3DPoint arriba(0, 0, 1);
-    std::vector<SVertice3D> v;
-    v.reserve(static_cast<std::size_t>(partes) * 6);
+    // The inner and outer point at each cut (2k and 2k + 1); a segment's two triangles between
+    // its cuts, the neighbours sharing the points of their cut.
+    std::vector<SVertice3D>& v = m_aArcoV;
+    std::vector<uint32_t>& indices = m_aArcoI;
+    v.clear();
+    indices.clear();
     const auto punto = [&](float r, float a) {
-        return C3DPoint(centro.x + r * std::cos(a), centro.y + r * std::sin(a), z);
+        return VerticeDibujo3D(C3DPoint(centro.x + r * std::cos(a), centro.y + r * std::sin(a), z), arriba, 0, 0);
     };
-    for (int i = 0; i < partes; ++i) {
-        const float a0 = desde + (hasta - desde) * i / partes, a1 = desde + (hasta - desde) * (i + 1) / partes;
-        const C3DPoint p00 = punto(r0, a0), p01 = punto(r1, a0), p10 = punto(r0, a1), p11 = punto(r1, a1);
-        for (const C3DPoint* p : {&p00, &p10, &p11, &p00, &p11, &p01})
-            v.push_back(VerticeDibujo3D(*p, arriba, 0, 0));
+    for (int k = 0; k <= partes; ++k) {
+        const float a = desde + (hasta - desde) * k / partes;
+        v.push_back(punto(r0, a));
+        v.push_back(punto(r1, a));
     }
-    DrawMarca(v, nivel);
+    for (int i = 0; i < partes; ++i) {
+        const uint32_t p00 = 2 * static_cast<uint32_t>(i), p01 = p00 + 1, p10 = p00 + 2, p11 = p00 + 3;
+        for (const uint32_t p : {p00, p10, p11, p00, p11, p01})
+            indices.push_back(p);
+    }
+    DrawMarca(v.data(), static_cast<int>(v.size()), indices.data(), static_cast<int>(indices.size()), nivel);
 }
 
 // ---- overlays ---------------------------------------------------------------------------

@@ -387,6 +387,7 @@ void CGFX3DDevice::Destroy()
     m_aSombraV.clear();
     m_aSombraI.clear();
     m_aMarcaV.clear();
+    m_aMarcaI.clear();
     if (gDeviceActual == this)
         gDeviceActual = nullptr;
     m_nFbo = m_nColor = m_nProfundidad = m_nVao = m_nVbo = m_nEbo = m_nTexTexto = 0;
@@ -723,6 +724,7 @@ void CGFX3DDevice::Clear(uint32_t argb)
     m_aSombraV.clear();
     m_aSombraI.clear();
     m_aMarcaV.clear();
+    m_aMarcaI.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, m_nFbo);
     glViewport(0, 0, m_nAncho, m_nAlto);
     glDisable(GL_SCISSOR_TEST);

@@ -576,10 +576,14 @@ private:
     // copied in now.
     bool m_bFilasPendientes = false;
     void PonFilasPendientes();
-    void DrawMarca(const std::vector<SVertice3D>& v, float nivel);
+    // A marking's triangles: `indices` into its vertices `v`.
+    void DrawMarca(const SVertice3D* v, int nv, const uint32_t* indices, int ni, float nivel);
     // Markings gathered from one DrawMarca to the next while their level and view hold, sent as
-    // one draw before anything else is drawn or read back.
+    // one draw before anything else is drawn or read back (their vertices and the indices into all of them).
     std::vector<SVertice3D> m_aMarcaV;
+    std::vector<uint32_t> m_aMarcaI;
+    std::vector<SVertice3D> m_aArcoV;  // an arc's points and triangles, made anew for each
+    std::vector<uint32_t> m_aArcoI;
     SEstados3D m_MarcaEstados;
     C3DMatrix m_mMarcaVista;
     bool m_bVolcandoMarcas = false;
