@@ -280,6 +280,34 @@ TEST_F(PruebaExplorador, UnaCeldaQueAbarcaMenosDeUnaColumnaOFilaSeDibujaComoLaDe
     }
 }
 
+TEST_F(PruebaExplorador, UnaLongitudEnPuntosSeLeeEnPixelesSinDesbordar)
+{
+    // A length in points or inches is 96 pixels the 72 points; one beyond the int range in pixels
+    // (the sanitized build stopped there) is held to the view's far range, 2^29 pixels either way.
+    const std::string molde = "<div style=\"padding-top:@;margin-left:@\">a</div><p>b</p>";
+    struct Caso {
+        const char* longitud;
+        const char* enPixeles;
+    };
+    const Caso casos[] = {{"72pt", "96px"}, {"3pt", "4px"}, {"-30pt", "-40px"}, {"1in", "96px"},
+                          {"2000000000pt", "536870912px"}, {"-2000000000pt", "-536870912px"}};
+    auto con = [&](const char* longitud) {
+        std::string html = molde;
+        for (size_t i = html.find('@'); i != std::string::npos; i = html.find('@'))
+            html.replace(i, 1, longitud);
+        return html;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.longitud);
+        const auto enPixeles = PaginaDibujada(con(c.enPixeles));
+        const int alto = m_Vista.GetAltoPagina();
+        const auto dibujada = PaginaDibujada(con(c.longitud));
+        EXPECT_EQ(m_Vista.GetAltoPagina(), alto);
+        EXPECT_EQ(dibujada.second, enPixeles.second);
+        EXPECT_TRUE(dibujada.first == enPixeles.first) << "drawn as with " << c.enPixeles;
+    }
+}
+
 // A border of any width moves every box after it to the end of the int range, where the view's
 // sums of a box's corner and size (a list marker's, a background's, a text's) and the drawing's move
 // to the screen overflowed (the sanitized build stops there). Such a page lays out and draws what

@@ -267,7 +267,9 @@ public:
         dc->SetColorFG(ColorExplorador(color));
         dc->Text(CoordenadaExplorador(pos.x), CoordenadaExplorador(pos.y), Ansi(text));
     }
-    int pt_to_px(int pt) const override { return pt * 96 / 72; }
+    // A length in points (or inches, which the library reads as 72 points each) may be any number a
+    // page names: in pixels it is held to the view's far range as its boxes are (it overflowed).
+    int pt_to_px(int pt) const override { return CoordenadaExplorador(pt * 96LL / 72); }
     int get_default_font_size() const override { return m_nTamanoBase; }
     const litehtml::tchar_t* get_default_font_name() const override { return "helv"; }
     void draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker) override
