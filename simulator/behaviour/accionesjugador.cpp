@@ -134,8 +134,8 @@ bool CJugadorSim::SigueSuPunto(const C3DPoint& p) const
     // So he does with the ball near him (his place is then part of the play: a stale point beside
     // a loose ball gives the rival a free run), and once the point he set out for lies beyond the
     // rivals' offside line.
-    if (m_bPuntoSeguido == 0 || EnAreaPropia(p) || EnAreaPropia(Posicion()) || EnAreaRival(p) ||
-        EnAreaRival(Posicion()) || m_fDistBalon < kBalonCercaPuntoSeguido)
+    if (m_bPuntoSeguido == 0 || EnAreaPropiaORival(p) || EnAreaPropiaORival(Posicion()) ||
+        m_fDistBalon < kBalonCercaPuntoSeguido)
         return false;
     const CSimulador* s = Simulador();
     return !s || EnSentidoAtaque(m_vPuntoSeguido.x - s->m_aEquipos[1 - (m_nEquipo & 1)].m_fLineaFueraJuego) <= 0.0f;

@@ -119,6 +119,12 @@ bool CJugadorSim::EnAreaRival(const C3DPoint& p) const
     return EnAreaPenalti(p, MitadLargoDe(*this), MitadAnchoDe(*this)) && (p.x > 0.0f) != (m_fPorteriaPropiaX > 0.0f);
 }
 
+bool CJugadorSim::EnAreaPropiaORival(const C3DPoint& p) const
+{
+    // Either side's test holds only inside a penalty area: outside both, neither is asked.
+    return EnAreaPenalti(p, MitadLargoDe(*this), MitadAnchoDe(*this)) && (EnAreaPropia(p) || EnAreaRival(p));
+}
+
 bool CJugadorSim::EnAreaPequenaRival(const C3DPoint& p) const
 {
     return EnAreaPequena(p) && (p.x > 0.0f) != (m_fPorteriaPropiaX > 0.0f);

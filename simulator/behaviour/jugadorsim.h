@@ -843,6 +843,8 @@ public:
     bool EnZonaFrontalPropia(const C3DPoint& p) const;
     // The point lies in a penalty area (a goal area) on the far side from his own goal line.
     bool EnAreaRival(const C3DPoint& p) const;
+    // EnAreaPropia(p) || EnAreaRival(p): the penalty-area test made once for both.
+    bool EnAreaPropiaORival(const C3DPoint& p) const;
     bool EnAreaPequenaRival(const C3DPoint& p) const;
     // The zone of a point brought into the pitch box first.
     int ZonaDePunto(const C3DPoint& p) const;
