@@ -205,9 +205,11 @@ void CEquipoSim::CalcularRelaciones()
         CJugadorSim& j = m_aJugadores[i];
         j.m_pCercanoPropio = nullptr;
         j.m_fDistCercanoPropio = 1000.0f;
+        if (!yo.juega[i])
+            continue;  // off the pitch: no team-mate nearest
         float cerca = 999999.0f;
         for (int k = 0; k < propios; ++k) {
-            if (k == i || !yo.juega[k] || !yo.juega[i])
+            if (k == i || !yo.juega[k])
                 continue;
             const float d = j.m_aDistancias[yo.indice[k]];
             if (d <= cerca) {
