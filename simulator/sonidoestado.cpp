@@ -220,22 +220,24 @@ void CSimulador::ActualizarDatosComentario()
         m_pPoseedorSonido = h;
         m_nEquipoToqueSonido = m_Balon.m_nUltimoEquipo;
     }
-    // 7. The players' shouts follow them.
-    for (const CEquipoSim& e : m_aEquipos)
-        for (int i = 0; i < e.m_nNumJugadores; ++i) {
-            const CJugadorSim& j = e.m_aJugadores[i];
-            const int clave = static_cast<int>(j.m_Entrada.m_nId);
-            if (!s.SonidoLibre(clave))
-                s.ActualizarSonido(clave, j.m_fX, j.m_fY, j.m_fZ);
+    // 7. The players' shouts follow them, 8. the two teams' voices at the middle of a touchline
+    // (none to follow while no voice is queued or sounding, as always without a sound device).
+    if (!s.SinVoces()) {
+        for (const CEquipoSim& e : m_aEquipos)
+            for (int i = 0; i < e.m_nNumJugadores; ++i) {
+                const CJugadorSim& j = e.m_aJugadores[i];
+                const int clave = static_cast<int>(j.m_Entrada.m_nId);
+                if (!s.SonidoLibre(clave))
+                    s.ActualizarSonido(clave, j.m_fX, j.m_fY, j.m_fZ);
+            }
+        for (int clave = -1; clave >= -2; --clave) {
+            if (s.SonidoLibre(clave)) {
+                if (clave == -2)
+                    break;
+                continue;
+            }
+            s.ActualizarSonido(clave, 0.0f, m_fMitadAncho, 0.0f);
         }
-    // 8. The two teams' voices, at the middle of a touchline.
-    for (int clave = -1; clave >= -2; --clave) {
-        if (s.SonidoLibre(clave)) {
-            if (clave == -2)
-                break;
-            continue;
-        }
-        s.ActualizarSonido(clave, 0.0f, m_fMitadAncho, 0.0f);
     }
     // 9.
     s.Actualizar();

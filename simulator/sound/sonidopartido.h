@@ -88,6 +88,8 @@ public:
     bool EncolarSonido(int clave, int tipo, int pais);
     void ActualizarSonido(int clave, float x, float y, float z);
     bool SonidoLibre(int clave) const;
+    // No voice queued or sounding: every key's sound is free (as always without a sound device).
+    bool SinVoces() const { return m_ColaVoces.GetNum() == 0 && m_VocesSonando.GetNum() == 0; }
     void PrepararSonidos();
     void LiberarSonidos();
     void LimpiarEventos();
