@@ -153,6 +153,46 @@ TEST(GeometriaJugador, AreasRivalesZonasYDistanciaAproximada)
         EXPECT_FLOAT_EQ(j.DistanciaAproximada(C3DPoint(1.0f + c.dx, 2.0f + c.dy, 7.0f)), c.d) << c.dx << ", " << c.dy;
 }
 
+// Either penalty area at once: inside his own or the rivals' (either side, either period), not at
+// the front edge, wide of the area, beyond a goal line or in midfield, and the same answer as the
+// two tests asked in turn over a grid of the pitch and beyond its lines.
+TEST(GeometriaJugador, EnUnaUOtraAreaComoCadaAreaPorSeparado)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    const float L2 = s.m_fMitadLargo, W2 = s.m_fMitadAncho;
+    struct {
+        float x, y;
+        bool area;
+    } const casos[] = {
+        {L2 - 10.0f, 5.0f, true},      {-(L2 - 10.0f), -5.0f, true}, {L2 - 1.0f, 19.5f, true},
+        {-(L2 - 16.4f), 0.0f, true},   {L2 - 16.5f, 0.0f, false},    {-(L2 - 16.5f), 3.0f, false},
+        {L2 - 5.0f, 20.0f, false},     {-(L2 - 5.0f), -21.0f, false}, {L2 + 0.5f, 0.0f, false},
+        {-(L2 + 0.5f), 2.0f, false},   {0.0f, 0.0f, false},          {20.0f, -10.0f, false},
+    };
+    for (int lado = 0; lado < 2; ++lado)
+        for (int periodo = 0; periodo < 2; ++periodo) {
+            s.m_nPeriodo = periodo;
+            CJugadorSim& j = s.m_aEquipos[lado].m_aJugadores[4];
+            j.CalcularPosicionesBase();
+            for (const auto& c : casos) {
+                const C3DPoint q(c.x, c.y, 0.0f);
+                EXPECT_EQ(j.EnAreaPropiaORival(q), c.area)
+                    << lado << " " << periodo << ": " << c.x << ", " << c.y;
+            }
+            int dentro = 0;
+            for (float x = -(L2 + 2.0f); x <= L2 + 2.0f; x += 0.75f)
+                for (float y = -(W2 + 2.0f); y <= W2 + 2.0f; y += 0.75f) {
+                    const C3DPoint q(x, y, 0.0f);
+                    const bool una = j.EnAreaPropiaORival(q);
+                    ASSERT_EQ(una, j.EnAreaPropia(q) || j.EnAreaRival(q))
+                        << lado << " " << periodo << ": " << x << ", " << y;
+                    dentro += una ? 1 : 0;
+                }
+            EXPECT_GT(dentro, 0);
+        }
+}
+
 TEST(GeometriaJugador, ZonaFrontalDeSuArea)
 {
     // Side 0 defends x = -52.5 in the first period: the band in front of his area runs from 14 to
