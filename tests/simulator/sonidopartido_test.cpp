@@ -184,6 +184,26 @@ TEST_F(SonidoPartido, SoloGritanLasVocesEspanolasYUnaVezPorClave)
     EXPECT_TRUE(m_S.EncolarSonido(7, 10, 22));
 }
 
+// No voice while none is queued or sounding: not before a shout, not while it waits for the next
+// update or sounds after it (a team's as a player's), again once it has ended.
+TEST_F(SonidoPartido, SinVocesSoloCuandoNingunaEsperaNiSuena)
+{
+    Iniciar();
+    for (const int clave : {7, -1}) {
+        SCOPED_TRACE(clave);
+        EXPECT_TRUE(m_S.SinVoces());
+        ASSERT_TRUE(m_S.EncolarSonido(clave, 10, 22));
+        EXPECT_FALSE(m_S.SinVoces()) << "queued";
+        Actualizacion();
+        EXPECT_FALSE(m_S.SonidoLibre(clave));
+        EXPECT_FALSE(m_S.SinVoces()) << "sounding";
+        m_nAhora += 1500;
+        Actualizacion();
+        EXPECT_TRUE(m_S.SonidoLibre(clave));
+        EXPECT_TRUE(m_S.SinVoces()) << "ended";
+    }
+}
+
 TEST_F(SonidoPartido, ConEfectosApagadosLaColaSeVaciaSinSonar)
 {
     m_Ajustes.bEfectos = 0;
