@@ -399,7 +399,8 @@ void CJugadorSim::MoverFigura()
     // whatever he was doing.
     // (With the ball far off he runs to a point more than kCercaPortero away: stepping sideways or
     // back he would fall behind it.)
-    const bool corriendo = f.TipoActual() == 0 && f.RitmoActual() >= 2;
+    const CAnimacionCatalogo* enCurso = f.RegistroEnCurso();
+    const bool corriendo = enCurso && enCurso->nTipo == 0 && enCurso->nRitmo >= 2;
     const float aMeta = DistanciaSuelo(m_vMetaFigura, antes);
     const CSimulador* sim = Simulador();
     const bool balonCerca = sim && DistanciaSuelo(sim->m_Balon.m_vPos, antes) < kBalonCercaPortero;

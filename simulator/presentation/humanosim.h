@@ -349,6 +349,8 @@ public:
     void PonerPose(int registro, int frame);
     int RegistroActual() const;
     int TipoActual() const;
+    // The catalogue entry of what the figure plays (its kind and pace together); null for none.
+    const CAnimacionCatalogo* RegistroEnCurso() const { return Registro(RegistroActual()); }
     // The link type of what the figure plays: 1 looping, 2 plain, 3 turning, 4 cross-fading.
     int TipoEnlace() const { return m_nTipoEnlace; }
 
