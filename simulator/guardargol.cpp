@@ -101,12 +101,14 @@ void CSimulador::GrabarPaso()
     m_PistaBalon.Aniadir(b);
     for (CPorteriaSim& p : m_aPorterias)
         p.GrabarEstado();
-    for (int lado = 0; lado < 2; ++lado)
-        for (int k = 0; k < m_aEquipos[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
-            const CJugadorSim& j = m_aEquipos[lado].m_aJugadores[k];
+    for (int lado = 0; lado < 2; ++lado) {
+        // The count read once: each entry written might, for all the compiler knows, be the side's.
+        const CEquipoSim& equipo = m_aEquipos[lado];
+        const int n = std::min(equipo.m_nNumJugadores, static_cast<int>(CEquipoSim::kMaxJugadores));
+        for (int k = 0; k < n; ++k)
             if (SEstadoEsqueleto* e = m_aPistasJugador[lado][k].Nueva())
-                PoseJugadorGol(*e, j);
-        }
+                PoseJugadorGol(*e, equipo.m_aJugadores[k]);
+    }
     const CArbitroSim* oficiales[3] = {&m_Arbitro, &m_aLinieres[0], &m_aLinieres[1]};
     for (int i = 0; i < 3; ++i)
         if (SEstadoEsqueleto* e = m_aPistasOficial[i].Nueva())
