@@ -52,6 +52,12 @@ void CFiguraJugador::GolpearAhora()
     m_vObjetivoBalon = m_vObjetivoBalon2 = C3DPoint();
 }
 
+void CFiguraJugador::PasoParada()
+{
+    if (m_pJugador && m_pJugador->m_nRegistroEntradaFigura >= 0)
+        m_pJugador->PasoEntrada();
+}
+
 bool CFiguraJugador::ContactoEnFotogramas(int desde, int hasta)
 {
     const int tipo = TipoActual();
@@ -378,13 +384,27 @@ void CJugadorSim::MoverFigura()
         return;
     CFiguraJugador& f = *pf;
     f.m_pJugador = this;
+    // Placed directly since the figure last moved him: the figure goes there too.
+    auto seguirAlJugador = [&] {
+        if (m_fX != m_fXFigura || m_fY != m_fYFigura)
+            f.PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
+    };
+    seguirAlJugador();
+    // In open play his tackle record's stoppage step, at the frame his decisions saw (the figure
+    // steps on to the next one below, as every figure does at the end of its tick); the tackle
+    // step keeps him on the pitch, and ends the tackle of a record cut short.
+    const CSimulador* sim = Simulador();
+    if (m_nRegistroEntradaFigura >= 0 && sim && sim->m_nEstado == CSimulador::kJuego) {
+        if (f.RegistroActual() == m_nRegistroEntradaFigura)
+            f.PasoParada();
+        else
+            PasoEntrada();
+        seguirAlJugador();
+    }
     // A tackle record plays out before he is steered again, and turns him only as it turns: a
     // heading asked meanwhile is not his body's.
     if (m_nRegistroEntradaFigura >= 0 && f.RegistroActual() != m_nRegistroEntradaFigura)
         TerminarEntrada();
-    // Placed directly since the figure last moved him: the figure goes there too.
-    if (m_fX != m_fXFigura || m_fY != m_fYFigura)
-        f.PonerPosicion(C3DPoint(m_fX, m_fY, 0.0f));
     if (m_fRumbo != m_fRumboFigura && m_nRegistroEntradaFigura < 0)
         f.PonerOrientacion(m_fRumbo);
     const C3DPoint antes(m_fX, m_fY, 0.0f);
@@ -402,7 +422,6 @@ void CJugadorSim::MoverFigura()
     const CAnimacionCatalogo* enCurso = f.RegistroEnCurso();
     const bool corriendo = enCurso && enCurso->nTipo == 0 && enCurso->nRitmo >= 2;
     const float aMeta = DistanciaSuelo(m_vMetaFigura, antes);
-    const CSimulador* sim = Simulador();
     const bool balonCerca = sim && DistanciaSuelo(sim->m_Balon.m_vPos, antes) < kBalonCercaPortero;
     const bool frente = (!golpeo && EsPortero() && ritmo >= 0 && m_bMirarFigura &&
                          (BalonHaciaPorteria() ||

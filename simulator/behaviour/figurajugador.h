@@ -23,6 +23,10 @@ public:
     // The reception records (kinds 12, 65 and 68) take the ball through the player's own contact
     // step (CJugadorSim::ContactoRecepcion); every other kind holds it as any figure does.
     bool ContactoEnFotogramas(int desde, int hasta) override;
+    // A tackle record the player goes in with (CJugadorSim::IniciarEntradaFigura) has the player's
+    // tackle as its stoppage step, a frame a tick (CJugadorSim::PasoEntrada). The face it shows is
+    // the drawn figure's, by the kind played.
+    void PasoParada() override;
     bool EnAreaPropiaHumano(const C3DPoint& p) const override;
     bool DentroDePorteriaHumano(const C3DPoint& p) const override;
     // A record of a kind queued until it is the one playing (a stoppage's, a throw's), from its

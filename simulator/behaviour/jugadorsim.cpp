@@ -1876,10 +1876,13 @@ void CJugadorSim::Decidir()
             return;
         Levantarse();
     }
-    // A tackle plays out frame by frame; a stoppage cuts it short.
+    // A tackle plays out frame by frame; a stoppage cuts it short. One his figure plays steps as
+    // its record's stoppage step, after his ball contact and his separation (MoverFigura); one on
+    // the frame counters steps here.
     if (m_nTipoEntrada != 0) {
         if (s->m_nEstado == CSimulador::kJuego) {
-            PasoEntrada();
+            if (m_nRegistroEntradaFigura < 0)
+                PasoEntrada();
             return;
         }
         TerminarEntrada();

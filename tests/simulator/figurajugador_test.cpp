@@ -1648,6 +1648,63 @@ TEST(FiguraJugador, SuEntradaSeMideDesdeElGanchoDeSuRegistro)
     }
 }
 
+// A tackle his figure plays is its record's stoppage step: the figure's own step (called as any
+// figure's is, through the figure) judges the tackle at the contact frame, and a whole tick of his
+// judges it at the frame the record stood at when the tick began (his decisions, ball contact and
+// separation first, then the figure's step, then the figure steps on a frame), so that the search's
+// aim (the ball's place first contact frame + 1 ticks from the decision) is where it is judged.
+TEST(FiguraJugador, SuEntradaEsElPasoDeParadaDeLaFiguraEnElFotogramaDelTick)
+{
+    for (int tipo : {20, 12}) {
+        for (bool porFigura : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "kind " << tipo << (porFigura ? ", the figure's step" : ", his tick"));
+            JugadorConFigura t;
+            CBalon& b = t.s.m_Balon;
+            CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[6];
+            rival.m_Figura.m_p.reset();
+            t.j.m_nCualidad9 = 90;  // out-tackles the carrier: a tackle that reaches wins
+            rival.m_nCualidad11 = 10;
+            rival.m_fRumbo = kPiFiguraJug;
+            rival.m_fVelocidad = 0.0f;
+            rival.PonerPosicion(C3DPoint(tipo == 20 ? 2.3f : 1.4f, 0.0f, 0.0f));
+            b.SoltarPoseedor();
+            b.ColocarEn(rival.PuntoContacto());
+            b.PonerPoseedor(&rival);
+            b.PonerUltimoJugador(&rival);
+            ASSERT_TRUE(t.j.IniciarEntrada(tipo));
+            CFiguraJugador* f = t.j.Figura();
+            const int registro = f->RegistroActual();
+            ASSERT_EQ(t.j.m_nRegistroEntradaFigura, registro);
+            CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+            ASSERT_NE(a, nullptr);
+            const int contacto = a->GetPrimerContacto() + 1;
+            t.j.m_bMovido = 0;
+            t.j.MoverFigura();
+            int frameJuzgada = -1;
+            for (int tick = 0; tick < 40 && t.j.m_nTipoEntrada != 0 && frameJuzgada < 0; ++tick) {
+                b.Move();
+                const int frame = f->m_Esq.GetFrameCnt();
+                if (porFigura && frame == contacto) {
+                    CHumanoSim& humano = *f;
+                    humano.PasoParada();
+                    EXPECT_TRUE(t.j.m_bEntradaGanada) << "the figure's stoppage step judged it";
+                    EXPECT_NE(b.m_pPoseedor, &rival);
+                    EXPECT_EQ(t.j.m_nFrameEntrada, contacto);
+                    frameJuzgada = frame;
+                    break;
+                }
+                t.j.m_bMovido = 0;
+                t.j.Mover();
+                if (t.j.m_bEntradaGanada) {
+                    frameJuzgada = frame;
+                    EXPECT_EQ(f->m_Esq.GetFrameCnt(), frame + 1) << "the figure stepped on after the step";
+                }
+            }
+            EXPECT_EQ(frameJuzgada, contacto);
+        }
+    }
+}
+
 // The goalkeeper who moves as his figure goes down at a carrier's feet with a dive record chosen
 // by the dive search: his figure plays it from its first frame and carries him by its
 // displacement, and at the frame after its first contact frame the record's hook is by the ball
