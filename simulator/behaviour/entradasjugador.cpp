@@ -393,6 +393,38 @@ bool CJugadorSim::EntradaLateral()
     return false;
 }
 
+bool CJugadorSim::RegistroEntradaInterrumpible() const
+{
+    CFiguraJugador* f = Figura();
+    if (!f || !f->m_pAnimaciones || f->RegistroActual() != m_nRegistroEntradaFigura)
+        return false;
+    const CAnimacionSim* a = f->m_pAnimaciones->ObtenerAnimacion(m_nRegistroEntradaFigura);
+    if (!a || !a->m_Cola.bInterrumpible)
+        return false;
+    if (const ColaInfo* ultima = f->m_Esq.EditLast(); ultima && !ultima->bInterrumpible)
+        return false;
+    const int k = f->m_Esq.GetFrameCnt();
+    const int primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
+    const bool enVentana = a->TieneVentana() && k >= primero && k <= ultimo;
+    switch (f->TipoActual()) {
+    case 14:
+        return false;
+    case 12:
+        return enVentana && k >= primero + 2 && f->PuntoBalonActual().z <= 0.12f;
+    case 19:
+    case 20:
+        return k > ultimo;
+    case 16:
+        return !enVentana && k > primero + 13 && f->AlturaMaxima() >= 0.7f;
+    case 11:
+    case 41:
+    case 42:
+        return k >= ultimo + 4;
+    default:
+        return true;
+    }
+}
+
 void CJugadorSim::TerminarEntrada()
 {
     if (m_nTipoEntrada != 0 && m_nTipoAnimacion == m_nTipoEntrada)

@@ -373,8 +373,10 @@ void CJugadorSim::CorrerHacia(const C3DPoint& p, float rapidez, bool sinPrisa)
 
 bool CJugadorSim::PuedeActuar() const
 {
-    return m_nTipoEntrada == 0 && m_nFramePase == 0 && m_nFrameTiro == 0 && !m_bEstiradaPenalti &&
-           m_nTipoAnimacion != kTipoCaida && m_nTipoAnimacion != kTipoEnSuelo;
+    if (m_nFramePase != 0 || m_nFrameTiro != 0 || m_bEstiradaPenalti || m_nTipoAnimacion == kTipoCaida ||
+        m_nTipoAnimacion == kTipoEnSuelo)
+        return false;
+    return m_nTipoEntrada == 0 || (m_nRegistroEntradaFigura >= 0 && RegistroEntradaInterrumpible());
 }
 
 bool CJugadorSim::EnCajaCampoPropio(const C3DPoint& p) const
@@ -1883,9 +1885,13 @@ void CJugadorSim::Decidir()
         if (s->m_nEstado == CSimulador::kJuego) {
             if (m_nRegistroEntradaFigura < 0)
                 PasoEntrada();
-            return;
+            // Where his record may be broken off he decides again (a record his decision asks
+            // for ends the tackle).
+            if (m_nRegistroEntradaFigura < 0 || !PuedeActuar())
+                return;
+        } else {
+            TerminarEntrada();
         }
-        TerminarEntrada();
     }
     // A pass under way takes the tick until the ball leaves.
     if (m_nFramePase > 0) {

@@ -1073,6 +1073,14 @@ public:
     // the tackle's frames are the record's (PasoEntrada). False when no record meets the ball.
     bool IniciarEntradaFigura(int tipo);
     int m_nRegistroEntradaFigura = -1;  // the tackle record his figure plays, -1 none
+    // Whether the tackle record his figure plays may be broken off at its frame now: the record
+    // and the last one queued behind it may be interrupted and, by its kind, a standing tackle
+    // (12) inside its contact window from its first contact frame + 2 with its ball point at most
+    // 0.12 m up; a slide (20) or a save that sends the ball away (19) after its last contact
+    // frame; a dive (16) outside its window, past its first contact frame + 13, with the top of
+    // the figure 0.7 m up or more; kinds 11, 41 and 42 from their last contact frame + 4; never
+    // kind 14.
+    bool RegistroEntradaInterrumpible() const;
     // One frame of the tackle: the carrier at the first frame, the reach, the ball, the contact and
     // the foul one frame after the first contact frame, the ball let go or knocked on one frame
     // before the last, and the end of the record.
@@ -1480,7 +1488,9 @@ public:
     static constexpr float kAlcanceReaccionPortero = 40.0f;
     static constexpr float kUrgenciaPortero = 25.0f;
     static constexpr float kGolpeoPortero = 6.0f;
-    // Free to act now: no tackle, pass, shot or penalty dive under way, not down on the ground.
+    // Free to act now: no pass, shot or penalty dive under way, not down on the ground, and no
+    // tackle, or one his figure plays where its record may be broken off
+    // (RegistroEntradaInterrumpible); a tackle on the frame counters holds him to its end.
     bool PuedeActuar() const;
     // Strictly inside the box of his own half: x between his goal line and the halfway line, y
     // within the touchlines, z from -1 to 1000.

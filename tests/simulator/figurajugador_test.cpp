@@ -1705,6 +1705,85 @@ TEST(FiguraJugador, SuEntradaEsElPasoDeParadaDeLaFiguraEnElFotogramaDelTick)
     }
 }
 
+// While his figure plays his tackle he may act (decide again, play the ball) only where the record
+// may be broken off: a standing tackle inside its contact window from its first contact frame + 2
+// while its ball point is on the ground, a slide only after its last contact frame and only when
+// its record may be interrupted at all (the game's slide records may not). A tackle on the frame
+// counters holds him to its end.
+TEST(FiguraJugador, SuEntradaLeDejaActuarDondeSuRegistroSePuedeCortar)
+{
+    struct Caso {
+        int tipo;
+        int interrumpible;  // the slide record's flag as loaded (-1: as the catalogue gives it)
+        bool porFigura;
+    };
+    for (const Caso k : {Caso{12, -1, true}, Caso{20, -1, true}, Caso{20, 1, true}, Caso{20, 1, false}}) {
+        SCOPED_TRACE(::testing::Message() << "kind " << k.tipo << " flag " << k.interrumpible
+                                          << (k.porFigura ? "" : ", on the frame counters"));
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[6];
+        rival.m_Figura.m_p.reset();
+        rival.m_fRumbo = kPiFiguraJug;
+        rival.m_fVelocidad = 0.0f;
+        rival.PonerPosicion(C3DPoint(k.tipo == 20 ? 2.3f : 1.4f, 0.0f, 0.0f));
+        b.SoltarPoseedor();
+        b.ColocarEn(rival.PuntoContacto());
+        b.PonerPoseedor(&rival);
+        b.PonerUltimoJugador(&rival);
+        // His slide's record as loaded: the game's are not interruptible; one that is.
+        CAnimacionSim* deslizar = t.s.m_pAnimaciones->ObtenerAnimacion(CJugadorSim::kPrimerDeslizamiento);
+        ASSERT_NE(deslizar, nullptr);
+        EXPECT_EQ(deslizar->m_Cola.bInterrumpible, 0);
+        if (!k.porFigura)
+            t.j.m_Figura.m_p.reset();
+        ASSERT_TRUE(t.j.IniciarEntrada(k.tipo));
+        if (!k.porFigura) {
+            for (int tick = 0; tick < 60 && t.j.m_nTipoEntrada != 0; ++tick) {
+                EXPECT_FALSE(t.j.PuedeActuar()) << "frame " << t.j.m_nFrameEntrada;
+                b.Move();
+                t.j.m_bMovido = 0;
+                t.j.Mover();
+            }
+            EXPECT_EQ(t.j.m_nTipoEntrada, 0) << "the tackle played out";
+            continue;
+        }
+        CFiguraJugador* f = t.j.Figura();
+        const int registro = f->RegistroActual();
+        CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+        ASSERT_NE(a, nullptr);
+        if (k.interrumpible >= 0)
+            a->m_Cola.bInterrumpible = static_cast<uint8_t>(k.interrumpible);
+        const int primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
+        ASSERT_LT(primero + 2, ultimo);
+        ASSERT_LT(ultimo + 1, a->GetNumFrames());
+        // Frame by frame (his figure's steps alone, the tackle judged at its contact frame).
+        std::map<int, bool> libre;
+        t.j.m_bMovido = 0;
+        t.j.MoverFigura();
+        for (int tick = 0; tick < 60 && f->RegistroActual() == registro && t.j.m_nTipoEntrada != 0; ++tick) {
+            const int frame = f->m_Esq.GetFrameCnt();
+            bool esperado = false;
+            if (k.tipo == 12) {
+                // The standing tackle's foot is on the ground through its window.
+                if (frame >= primero && frame <= ultimo)
+                    EXPECT_LE(f->PuntoBalonActual().z, 0.12f) << "frame " << frame;
+                esperado = frame >= primero + 2 && frame <= ultimo;
+            } else {
+                esperado = k.interrumpible == 1 && frame > ultimo;
+            }
+            libre[frame] = t.j.PuedeActuar();
+            EXPECT_EQ(libre[frame], esperado) << "frame " << frame;
+            b.Move();
+            t.j.m_bMovido = 0;
+            t.j.MoverFigura();
+        }
+        // Either side of each bound was seen.
+        for (const int frame : {primero + 1, primero + 2, ultimo, ultimo + 1})
+            EXPECT_EQ(libre.count(frame), 1u) << "frame " << frame;
+    }
+}
+
 // The goalkeeper who moves as his figure goes down at a carrier's feet with a dive record chosen
 // by the dive search: his figure plays it from its first frame and carries him by its
 // displacement, and at the frame after its first contact frame the record's hook is by the ball
