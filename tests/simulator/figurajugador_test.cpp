@@ -48,6 +48,22 @@ struct JugadorConFigura {
         j.m_fVelocidadMax = 0.4f;
         j.MoverFigura();
     }
+    // The carrier his tackle of a kind goes at: the other side's man (no figure) facing him from
+    // where that kind meets him (a standing tackle nearer than a slide), the ball at his foot.
+    CJugadorSim& RivalParaEntrada(int tipo, float velocidad)
+    {
+        CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[6];
+        rival.m_Figura.m_p.reset();
+        rival.m_fRumbo = kPiFiguraJug;
+        rival.m_fVelocidad = velocidad;
+        rival.PonerPosicion(C3DPoint(tipo == 20 ? 2.3f : 1.4f, 0.0f, 0.0f));
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(rival.PuntoContacto());
+        b.PonerPoseedor(&rival);
+        b.PonerUltimoJugador(&rival);
+        return rival;
+    }
     // One tick of his: a run towards the point at the wanted speed, then his figure's step.
     void Paso(const C3DPoint& t, float rapidez)
     {
@@ -1602,18 +1618,9 @@ TEST(FiguraJugador, SuEntradaSeMideDesdeElGanchoDeSuRegistro)
             SCOPED_TRACE(::testing::Message() << "kind " << tipo << (junto ? " by the hook" : " by the point"));
             JugadorConFigura t;
             CBalon& b = t.s.m_Balon;
-            CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[6];
-            rival.m_Figura.m_p.reset();
+            CJugadorSim& rival = t.RivalParaEntrada(tipo, 0.1f);
             t.j.m_nCualidad9 = 90;
             rival.m_nCualidad11 = 10;
-            rival.m_fRumbo = kPiFiguraJug;
-            rival.m_fVelocidad = 0.1f;
-            // A standing tackle meets him nearer than a slide.
-            rival.PonerPosicion(C3DPoint(tipo == 20 ? 2.3f : 1.4f, 0.0f, 0.0f));
-            b.SoltarPoseedor();
-            b.ColocarEn(rival.PuntoContacto());
-            b.PonerPoseedor(&rival);
-            b.PonerUltimoJugador(&rival);
             ASSERT_TRUE(t.j.IniciarEntrada(tipo));
             CFiguraJugador* f = t.j.Figura();
             ASSERT_EQ(t.j.m_nRegistroEntradaFigura, f->RegistroActual());
@@ -1660,17 +1667,9 @@ TEST(FiguraJugador, SuEntradaEsElPasoDeParadaDeLaFiguraEnElFotogramaDelTick)
             SCOPED_TRACE(::testing::Message() << "kind " << tipo << (porFigura ? ", the figure's step" : ", his tick"));
             JugadorConFigura t;
             CBalon& b = t.s.m_Balon;
-            CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[6];
-            rival.m_Figura.m_p.reset();
+            CJugadorSim& rival = t.RivalParaEntrada(tipo, 0.0f);
             t.j.m_nCualidad9 = 90;  // out-tackles the carrier: a tackle that reaches wins
             rival.m_nCualidad11 = 10;
-            rival.m_fRumbo = kPiFiguraJug;
-            rival.m_fVelocidad = 0.0f;
-            rival.PonerPosicion(C3DPoint(tipo == 20 ? 2.3f : 1.4f, 0.0f, 0.0f));
-            b.SoltarPoseedor();
-            b.ColocarEn(rival.PuntoContacto());
-            b.PonerPoseedor(&rival);
-            b.PonerUltimoJugador(&rival);
             ASSERT_TRUE(t.j.IniciarEntrada(tipo));
             CFiguraJugador* f = t.j.Figura();
             const int registro = f->RegistroActual();
@@ -1722,15 +1721,7 @@ TEST(FiguraJugador, SuEntradaLeDejaActuarDondeSuRegistroSePuedeCortar)
                                           << (k.porFigura ? "" : ", on the frame counters"));
         JugadorConFigura t;
         CBalon& b = t.s.m_Balon;
-        CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[6];
-        rival.m_Figura.m_p.reset();
-        rival.m_fRumbo = kPiFiguraJug;
-        rival.m_fVelocidad = 0.0f;
-        rival.PonerPosicion(C3DPoint(k.tipo == 20 ? 2.3f : 1.4f, 0.0f, 0.0f));
-        b.SoltarPoseedor();
-        b.ColocarEn(rival.PuntoContacto());
-        b.PonerPoseedor(&rival);
-        b.PonerUltimoJugador(&rival);
+        t.RivalParaEntrada(k.tipo, 0.0f);
         // His slide's record as loaded: the game's are not interruptible; one that is.
         CAnimacionSim* deslizar = t.s.m_pAnimaciones->ObtenerAnimacion(CJugadorSim::kPrimerDeslizamiento);
         ASSERT_NE(deslizar, nullptr);
