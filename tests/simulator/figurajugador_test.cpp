@@ -1775,6 +1775,47 @@ TEST(FiguraJugador, SuEntradaLeDejaActuarDondeSuRegistroSePuedeCortar)
     }
 }
 
+// A standing tackle that won the ball lets him decide again where he may act: at the first frame
+// of his record's window that frees him his play with the ball sends him on with it; at the frames
+// before it and after the window his decisions wait (only the tackle's own step runs).
+TEST(FiguraJugador, SuEntradaDePieGanadaDecideDondeSuRegistroLeDeja)
+{
+    JugadorConFigura t;
+    CBalon& b = t.s.m_Balon;
+    CJugadorSim& rival = t.RivalParaEntrada(12, 0.0f);
+    t.j.m_nCualidad9 = 90;  // out-tackles the carrier: a tackle that reaches wins
+    rival.m_nCualidad11 = 10;
+    ASSERT_TRUE(t.j.IniciarEntrada(12));
+    CFiguraJugador* f = t.j.Figura();
+    const int registro = f->RegistroActual();
+    const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+    ASSERT_NE(a, nullptr);
+    const int primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
+    t.j.m_bMovido = 0;
+    t.j.MoverFigura();
+    // A destination nobody would give him: what a tick of his leaves there tells whether he decided.
+    const C3DPoint marca(-50.0f, -50.0f, 0.0f);
+    int decidido = -1;
+    for (int tick = 0; tick < 40 && t.j.m_nTipoEntrada != 0; ++tick) {
+        const int frame = f->m_Esq.GetFrameCnt();
+        const bool libre = t.j.PuedeActuar();
+        t.j.m_vDestino = marca;
+        b.Move();
+        t.j.m_bMovido = 0;
+        t.j.Mover();
+        if (!libre) {
+            EXPECT_EQ(t.j.m_vDestino, marca) << "frame " << frame;
+        } else if (frame == primero + 2) {
+            EXPECT_EQ(b.m_pPoseedor, &t.j);
+            EXPECT_NE(t.j.m_vDestino, marca) << "his play with the ball";
+            decidido = frame;
+        }
+        if (frame == ultimo + 1)
+            EXPECT_FALSE(libre);
+    }
+    EXPECT_EQ(decidido, primero + 2);
+}
+
 // The goalkeeper who moves as his figure goes down at a carrier's feet with a dive record chosen
 // by the dive search: his figure plays it from its first frame and carries him by its
 // displacement, and at the frame after its first contact frame the record's hook is by the ball
