@@ -14,6 +14,28 @@ namespace {
 
 constexpr float kRaso = 1.4835299f;  // 85 degrees from the vertical
 
+// A match in play with its ball free at the centre spot.
+CBalon& BalonEnJuego(simtest::CPartidoPrueba& p)
+{
+    p.sim->m_nEstado = CSimulador::kJuego;
+    CBalon& b = p.sim->m_Balon;
+    b.SoltarPoseedor();
+    b.ColocarEn(C3DPoint(0, 0, 0));
+    return b;
+}
+
+// The ball taken by a player who moves as a point (no figure), at `pos` with speed `v` along
+// heading `rumbo`.
+void TomarComoPunto(CBalon& b, CJugadorSim& j, const C3DPoint& pos, float rumbo, float v)
+{
+    j.m_Figura.m_p.reset();
+    j.PonerPosicion(pos);
+    j.m_fRumbo = rumbo;
+    j.m_fVelocidad = v;
+    b.PonerPoseedor(&j);
+    b.PonerUltimoJugador(&j);
+}
+
 // The ball of an empty simulator on a pitch condition.
 struct CBalonPrueba {
     CSimulador sim;
@@ -181,17 +203,8 @@ TEST(BalonSimulador, ElBalonEnReposoNoSeMueveEnNingunTickPosterior)
 TEST(BalonSimulador, ElBalonLlevadoNoEstaEnReposo)
 {
     simtest::CPartidoPrueba p;
-    CSimulador& s = *p.sim;
-    s.m_nEstado = CSimulador::kJuego;
-    CBalon& b = s.m_Balon;
-    b.SoltarPoseedor();
-    b.ColocarEn(C3DPoint(0, 0, 0));
-    CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[5];
-    j.m_Figura.m_p.reset();
-    j.PonerPosicion(C3DPoint(1.0f, 0.0f, 0.0f));
-    j.m_fVelocidad = 0.0f;
-    b.PonerPoseedor(&j);
-    b.PonerUltimoJugador(&j);
+    CBalon& b = BalonEnJuego(p);
+    TomarComoPunto(b, p.sim->m_aEquipos[0].m_aJugadores[5], C3DPoint(1.0f, 0.0f, 0.0f), 0.0f, 0.0f);
     for (const int n : {0, 1, 30, 119, kTicksPrediccion - 1}) {
         b.PosicionPrevista(n);
         EXPECT_FALSE(b.QuietoDesde(n)) << n;
@@ -204,23 +217,14 @@ TEST(BalonSimulador, ElBalonLlevadoSePreveALosPiesDelQueLoLleva)
     // moment he has it, its prediction follows his run (his contact point moved by his speed along
     // his heading), not the flight; put down again it starts from where he left it.
     simtest::CPartidoPrueba p;
-    CSimulador& s = *p.sim;
-    s.m_nEstado = CSimulador::kJuego;
-    CBalon& b = s.m_Balon;
-    b.SoltarPoseedor();
-    b.ColocarEn(C3DPoint(0, 0, 0));
+    CBalon& b = BalonEnJuego(p);
     b.Lanzar(C3DPoint(0.8f, 0, 0.3f), 0.0f);
     for (int i = 0; i < 10; ++i)
         b.Move();
-    CJugadorSim& j = s.m_aEquipos[1].m_aJugadores[7];
+    CJugadorSim& j = p.sim->m_aEquipos[1].m_aJugadores[7];
     // He moves as a point (a player who moves as his figure carries it at his figure's pace:
-    // figurajugador_test.cpp).
-    j.m_Figura.m_p.reset();
-    j.PonerPosicion(C3DPoint(-20.0f, 5.0f, 0.0f));
-    j.m_fRumbo = 1.5707963f;  // along +y
-    j.m_fVelocidad = 0.2f;
-    b.PonerPoseedor(&j);
-    b.PonerUltimoJugador(&j);
+    // figurajugador_test.cpp), along +y.
+    TomarComoPunto(b, j, C3DPoint(-20.0f, 5.0f, 0.0f), 1.5707963f, 0.2f);
     const C3DPoint pie = j.PuntoContacto();
     struct Caso {
         int n;
