@@ -2,13 +2,14 @@
 """The realism table of the match simulator: runs simpartidos (-t) over many seeds in parallel
 for each fixture and prints every figure beside its band, with the seeds' standard error.
 
-    tabla.py [--bin PATH] [--seeds N] [--first S] [--jobs J] [--length 0..3] [--causes] [FIXTURE ...] [-- EXTRA ARGS]
+    tabla.py [--bin PATH] [--seeds N] [--first S] [--jobs J] [--length 0..3] [--causes] [--scores] [FIXTURE ...] [-- EXTRA ARGS]
 
 Fixtures: iguales (a club against a copy of itself), primera (two first-division clubs), fuerte
 (a strong first-division club against a median one, half the seeds at each ground), extremos (the
 strongest club against the weakest that fields an eleven), or any "name=simpartidos arguments".
 Arguments after "--" go to every run (a tactic setting, say). --causes adds the corners by
-what gave them away and open play's fouls and challenges by the quarter of the match clock. Run it from the game folder or a
+what gave them away and open play's fouls and challenges by the quarter of the match clock;
+--scores the results' spread (matches by total goals, the drawn scores, the home side's margin). Run it from the game folder or a
 temporary one: simpartidos makes its world in a temporary folder of its own.
 
     tabla.py [...] --setting "OPTIONS WITH {}" --values V1,V2,... [FIXTURE ...]
@@ -85,7 +86,34 @@ def fila(nombre, valor, error, banda, formato="%.2f"):
     print("  %-52s %-18s %s" % (nombre, texto, banda))
 
 
-def informe(nombre, por_variante, causas=False):
+def informe_marcadores(todos):
+    """How the results spread: the share of matches by total goals, of each drawn score, and by the
+    home side's margin, with the goals' variance beside their mean (a spread as wide as a Poisson
+    count of the same mean gives a ratio near 1)."""
+    n = len(todos)
+    goles = [int(f["gl"] + f["gv"]) for f in todos]
+    m, _ = media(goles)
+    var = sum((g - m) ** 2 for g in goles) / (n - 1) if n > 1 else 0.0
+    print("  goals a match: variance %.2f (%.2f times the mean); matches by total goals %%: %s" % (
+        var, var / m if m else 0.0,
+        " ".join("%s:%.1f" % ("%d+" % k if k == 7 else str(k),
+                              100.0 * sum(1 for g in goles if (g >= k if k == 7 else g == k)) / n) for k in range(8))))
+    empates = [int(f["gl"]) for f in todos if f["gl"] == f["gv"]]
+    print("  drawn scores %%: %s" % " ".join(
+        "%s:%.1f" % ("%d-%d+" % (k, k) if k == 3 else "%d-%d" % (k, k),
+                     100.0 * sum(1 for e in empates if (e >= k if k == 3 else e == k)) / n) for k in range(4)))
+    if "golcausa0" in todos[0]:
+        causas = ("kick-off", "throw-in", "corner", "free kick", "goal kick", "penalty kick", "keeper's restart")
+        print("  goals a match within 10 s of play resuming from a %s; from open play beyond them %.2f" % (
+            ", ".join("%s %.2f" % (c, sum(f["golcausa%d" % k] for f in todos) / n) for k, c in enumerate(causas)),
+            sum(f["golcausa7"] for f in todos) / n))
+    margen = [int(f["gl"] - f["gv"]) for f in todos]
+    print("  home margin %%: %s" % " ".join(
+        "%+d:%.1f" % (k, 100.0 * sum(1 for d in margen if max(-3, min(3, d)) == k) / n) for k in range(-3, 4)) +
+        " (the ends count 3 or more)")
+
+
+def informe(nombre, por_variante, causas=False, marcadores=False):
     todos = [f for v in por_variante for f in v]
     n = len(todos)
     if n == 0:
@@ -207,6 +235,8 @@ def informe(nombre, por_variante, causas=False):
             if con:
                 fila("  nearest opponent as they received one (m)", *media(con), "")
     print("  minutes of play a match: %.2f" % (minutos / n))
+    if marcadores:
+        informe_marcadores(todos)
     if causas and "esqsin" in todos[0]:
         informe_causas(todos)
 
@@ -335,12 +365,17 @@ def main():
     semillas, primera, trabajos, largo = 200, 1, 5, 1
     ajuste, valores = None, None
     causas = False
+    marcadores = False
     nombres = []
     i = 0
     while i < len(args):
         a = args[i]
         if a == "--causes":
             causas = True
+            i += 1
+            continue
+        if a == "--scores":
+            marcadores = True
             i += 1
             continue
         if a in ("--bin", "--seeds", "--first", "--jobs", "--length", "--setting", "--values") and i + 1 < len(args):
@@ -380,7 +415,7 @@ def main():
             sys.exit("tabla.py: unknown fixture %s" % nombre)
         variantes = [v + ["-d", str(largo)] + extra for v in variantes]
         if ajuste is None:
-            informe(nombre, partidos(binario, variantes, semillas, primera, trabajos), causas)
+            informe(nombre, partidos(binario, variantes, semillas, primera, trabajos), causas, marcadores)
         else:
             # Every value over the same seeds and grounds; a ground's rows follow the other's.
             por_valor = []

@@ -374,6 +374,11 @@ struct SForma {
     int saqueEnCurso = -1, saqueJuego = -1;  // the restart of the stoppage under way, and of play
     uint32_t tickReanudacion = 0;
     double faltasSaque[7] = {}, amarillasSaque[7] = {}, reanudadoSaque[7] = {}, ticksJuegoSaque[7] = {};
+    // This match's goals by where they came from: within kSegundosJugadaSaque of play resuming, by
+    // the restart it resumed from (`ESaque`, 6 the keeper's restart from his hands); the last entry
+    // from open play beyond them. Counted as a side's goals rise.
+    int golesVistos[2] = {};
+    int golesCausa[8] = {};
     double faltasTiempo[6] = {}, amarillasTiempo[6] = {};
     double faltasTercio[3] = {}, amarillasTercio[3] = {};
     double faltasTipo[3] = {}, amarillasTipo[3] = {};  // a standing tackle, a slide, a challenge without one
@@ -422,6 +427,9 @@ struct SForma {
     } toques;
 };
 
+
+// A goal within this many seconds of play resuming came from the restart (a set piece's goal).
+constexpr uint32_t kSegundosJugadaSaque = 10;
 
 // Restart kinds as counted: a free kick is an offside's indirect one too.
 enum ESaque { kSaqueInicio, kSaqueLateral, kSaqueEsquina, kSaqueLibre, kSaqueMeta, kSaquePenal, kNumSaques };
@@ -645,7 +653,7 @@ void MuestrearForma(const CSimulador& s, void* datos)
         ++f.saques[k];
         f.saqueEnCurso = k;
     }
-    if (f.faltasDetalle && f.saqueVisto) {
+    if (f.saqueVisto) {
         if (s.m_nEstado == CSimulador::kJuego && f.estadoAnterior != CSimulador::kJuego) {
             f.saqueJuego = f.saqueEnCurso;
             f.tickReanudacion = s.m_nTickPartido;
@@ -655,7 +663,13 @@ void MuestrearForma(const CSimulador& s, void* datos)
         }
         if (s.m_nEstado == CSimulador::kJuego)
             f.ticksJuegoSaque[f.saqueJuego < 0 ? 6 : f.saqueJuego] += 1;
-        AnotarFaltas(s, f);
+        for (int lado = 0; lado < 2; ++lado)
+            for (; f.golesVistos[lado] < s.m_aEquipos[lado].m_nGoles; ++f.golesVistos[lado]) {
+                const bool trasSaque = s.m_nTickPartido - f.tickReanudacion <= kSegundosJugadaSaque * 30u;
+                ++f.golesCausa[!trasSaque ? 7 : (f.saqueJuego < 0 ? 6 : f.saqueJuego)];
+            }
+        if (f.faltasDetalle)
+            AnotarFaltas(s, f);
     }
     f.estadoAnterior = s.m_nEstado;
     if (f.saqueVisto) {
@@ -1340,6 +1354,8 @@ int main(int argc, char** argv)
         forma.faltasVistas = 0;
         forma.saqueEnCurso = forma.saqueJuego = -1;
         forma.tickReanudacion = 0;
+        std::fill(std::begin(forma.golesVistos), std::end(forma.golesVistos), 0);
+        std::fill(std::begin(forma.golesCausa), std::end(forma.golesCausa), 0);
         forma.recorridos = CRecorridosPartido();
         for (SForma::SLado& l : forma.lados)
             l = SForma::SLado();
@@ -1407,6 +1423,9 @@ int main(int argc, char** argv)
             const double parteJuego = total_ticks > 0 ? forma.recorridos.TicksJuego() / total_ticks : 0.0;
             std::printf(" metrosjuego=%.1f minjugadorjuego=%.3f", forma.recorridos.MetrosJuego(),
                         minutosJugador * parteJuego);
+            // The goals by where they came from (golcausaK: K as in SForma::golesCausa).
+            for (int k = 0; k < 8; ++k)
+                std::printf(" golcausa%d=%d", k, forma.golesCausa[k]);
             // The corners by cause (esqT_P: the defending side's touch T by the rival's touch P
             // before it, esqsin without a defending touch, esqcQ by the clock's quarter) and open
             // play by the clock's quarter (its minutes, fouls, standing tackles, slides, slides
