@@ -280,6 +280,29 @@ TEST_F(PruebaExplorador, UnaCeldaQueAbarcaMenosDeUnaColumnaOFilaSeDibujaComoLaDe
     }
 }
 
+TEST_F(PruebaExplorador, UnaCeldaQueAbarcaMasFilasQueElTopeSeDibujaComoEnElTope)
+{
+    // The library reads a span as an int: one beyond the int range wrapped round to a negative span
+    // (the program stopped as on one). A span of rows beyond 65534 is laid out and drawn as 65534.
+    const std::string tabla =
+        "<table border=1><tr><td @>a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr><tr><td>e</td></tr></table>";
+    auto con = [&](const std::string& tramo) {
+        std::string html = tabla;
+        html.replace(html.find('@'), 1, tramo);
+        return html;
+    };
+    const auto enElTope = PaginaDibujada(con("rowspan=65534"));
+    const int alto = m_Vista.GetAltoPagina();
+    for (const char* tramo : {"rowspan=2888888888", "ROWSPAN=\"99999999999999999999\"", "rowspan=\" +65535\""}) {
+        SCOPED_TRACE(tramo);
+        const auto desmedida = PaginaDibujada(con(tramo));
+        EXPECT_EQ(m_Vista.GetAltoPagina(), alto);
+        EXPECT_EQ(desmedida.second, enElTope.second);
+        EXPECT_TRUE(desmedida.first == enElTope.first) << "drawn as with a span of 65534";
+    }
+    EXPECT_FALSE(PaginaDibujada(con("rowspan=2")).first == PaginaDibujada(con("rowspan=1")).first);
+}
+
 TEST_F(PruebaExplorador, UnaLongitudEnPuntosSeLeeEnPixelesSinDesbordar)
 {
     // A length in points or inches is 96 pixels the 72 points; one beyond the int range in pixels

@@ -114,12 +114,17 @@ litehtml::context& ContextoExplorador()
 constexpr long kTramoMaximoExplorador = 1000;
 const char* const kTextoTramoMaximoExplorador = "1000";
 
+// The most rows a table cell spans, as browsers bound it: the library reads a span as an int, and a
+// span beyond the int range wrapped round to a negative one (see below).
+constexpr long kFilasMaximasExplorador = 65534;
+const char* const kTextoFilasMaximasExplorador = "65534";
+
 // The text a table cell's span ("colspan" or "rowspan", on any element: a box shown as a table cell
 // reads them too) is read as, null for the page's own: the number, read as the library reads it,
-// beyond kTramoMaximoExplorador columns as the bound, and a span of less than one column or row
-// (negative, zero or no number) as one, as browsers read it. The library took such a span as it
-// was and looked for the cell's last column or row before its first: a span of minus a thousand
-// read far outside its table's grid and stopped the program.
+// beyond its bound (kTramoMaximoExplorador columns, kFilasMaximasExplorador rows) as the bound, and a
+// span of less than one column or row (negative, zero or no number) as one, as browsers read it.
+// The library took such a span as it was and looked for the cell's last column or row before its
+// first: a span of minus a thousand read far outside its table's grid and stopped the program.
 const char* TramoAcotadoExplorador(const char* nombre, const char* valor)
 {
     if (!nombre || !valor)
@@ -127,6 +132,7 @@ const char* TramoAcotadoExplorador(const char* nombre, const char* valor)
     const bool columnas = strcasecmp(nombre, "colspan") == 0;
     if (!columnas && strcasecmp(nombre, "rowspan") != 0)
         return nullptr;
+    const long maximo = columnas ? kTramoMaximoExplorador : kFilasMaximasExplorador;
     const char* p = valor;
     while (std::isspace(static_cast<unsigned char>(*p)))
         ++p;
@@ -134,11 +140,13 @@ const char* TramoAcotadoExplorador(const char* nombre, const char* valor)
     if (*p == '+' || *p == '-')
         ++p;
     long n = 0;
-    for (; std::isdigit(static_cast<unsigned char>(*p)) && n <= kTramoMaximoExplorador; ++p)
+    for (; std::isdigit(static_cast<unsigned char>(*p)) && n <= maximo; ++p)
         n = n * 10 + (*p - '0');
     if (negativo || n < 1)
         return "1";
-    return columnas && n > kTramoMaximoExplorador ? kTextoTramoMaximoExplorador : nullptr;
+    if (n <= maximo)
+        return nullptr;
+    return columnas ? kTextoTramoMaximoExplorador : kTextoFilasMaximasExplorador;
 }
 
 // The library's element of a tag whose table spans are brought within their bounds as they are set.
