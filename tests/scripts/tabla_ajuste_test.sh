@@ -86,6 +86,33 @@ for esperado in "first club: aggression setting +2.00" "first club: yellow cards
     grep -qE "^  $esperado " <<< "$salida" || fallo "fuerte's table lacks '$esperado': $(grep -E 'club:|side: (yellow|aggr)' <<< "$salida")"
 done
 
+# The score's spread and the tackles: a stand-in whose seeds cycle through 0-0, 1-0, 1-3 and 5-1
+# (margins 0, 1, 2 and 4), whose home side's tackles reach the ball 30 times and miss 6, with 4 of
+# its shots in the 10 s after one, and whose away side's 20, 10 and 1.
+cat > marcas.py << 'EOF'
+#!/usr/bin/env python3
+import sys
+a = sys.argv[1:]
+n, s = int(a[a.index("-n") + 1]), int(a[a.index("-s") + 1])
+for semilla in range(s, s + n):
+    gl, gv = [(0, 0), (1, 0), (1, 3), (5, 1)][semilla % 4]
+    print("fila semilla=%d gl=%d gv=%d tiros=12 tirospuerta=3 paradas=2 pases=80 pasesok=60 faltas=6 amarillas=0 "
+          "corners=1 bandas=4 fuerasjuego=0 penaltis=0 metros=900 minjugador=80 minutos=8 posl=50 posv=50 entradas=9 "
+          "tirosl=6 faltasl=3 pasesl=40 pasesokl=30 fjl=0 trampasl=0 profl=0 minperdl=0 quitadosl=40 robosl=30 "
+          "fallidasl=6 tirosrobol=4 tirosv=6 faltasv=3 pasesv=40 pasesokv=30 fjv=0 trampasv=0 profv=0 minperdv=0 "
+          "quitadosv=25 robosv=20 fallidasv=10 tirosrobov=1" % (semilla, gl, gv))
+EOF
+chmod +x marcas.py
+salida=$(python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/marcas.py" --jobs 3 --seeds 40 x="-w" 2>&1) ||
+    fallo "tabla.py over the stand-in's scores ended with an error: $salida"
+for esperado in "matches by the winning margin 0 / 1 / 2 / 3\\+ %: 25 / 25 / 25 / 25 +1\\.75 " \
+    "home side: balls taken from the rival a match +40\\.00 " "its tackles reaching the ball a match +30\\.00 " \
+    "its tackles missing the ball a match +6\\.00 " "its shots within 10 s of a tackle reaching the ball +4\\.00 " \
+    "away side: balls taken from the rival a match +25\\.00 " "its tackles missing the ball a match +10\\.00 " \
+    "its shots within 10 s of a tackle reaching the ball +1\\.00 "; do
+    grep -qE "^ +$esperado" <<< "$salida" || fallo "the table lacks '$esperado': $(grep -E 'margin|tackle|taken' <<< "$salida")"
+done
+
 # The real program: the aggression setting through -S is the one -e sets (the fourth style value is
 # the set-up's last), and it changes the match; a name or value it cannot hand is refused.
 fila_real() { "$programa" -t -d 0 -n 1 -s 4 -w "$@" 2> errores | grep '^fila ' || { cat errores; echo none; }; }
@@ -104,6 +131,17 @@ while read -r linea; do
     l=$(grep -oE ' amarillasl=[0-9]+' <<< "$linea" | cut -d= -f2)
     v=$(grep -oE ' amarillasv=[0-9]+' <<< "$linea" | cut -d= -f2)
     [ -n "$t" ] && [ -n "$l" ] && [ -n "$v" ] && [ $((l + v)) -eq "$t" ] || fallo "bookings by side $l + $v, of the match $t"
+    # A side's shots after its tackles are some of its own shots, and its tackles reaching the ball
+    # some of the balls it took from the rival.
+    for c in l v; do
+        tiros=$(grep -oE " tiros$c=[0-9]+" <<< "$linea" | cut -d= -f2)
+        tras=$(grep -oE " tirosrobo$c=[0-9]+" <<< "$linea" | cut -d= -f2)
+        robos=$(grep -oE " robos$c=[0-9]+" <<< "$linea" | cut -d= -f2)
+        quitados=$(grep -oE " quitados$c=[0-9]+" <<< "$linea" | cut -d= -f2)
+        [ -n "$tiros" ] && [ -n "$tras" ] && [ "$tras" -le "$tiros" ] && [ -n "$robos" ] && [ -n "$quitados" ] &&
+            [ "$robos" -le "$quitados" ] ||
+            fallo "side $c: shots $tiros, after a tackle $tras; tackles reaching the ball $robos, balls taken $quitados"
+    done
 done < filas
 for malo in "0:estilo8=1" "2:estilo1=1" "0:defensa=455" "0:estilo1=256" "0:ataque" "0:estilo4=1x"; do
     "$programa" -t -d 0 -n 1 -w -S "$malo" > /dev/null 2>&1

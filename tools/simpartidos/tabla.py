@@ -162,6 +162,10 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
     fila("home wins / draws / away wins %", 100.0 * locales / n, None,
          "%.0f / %.0f / %.0f" % (100.0 * locales / n, 100.0 * empates / n, 100.0 * visitantes / n), "%.0f")
     fila("goalless matches %", 100.0 * sum(1 for v in goles if v == 0) / n, None, "3-12 % between equals", "%.0f")
+    margenes = [abs(f["gl"] - f["gv"]) for f in todos]
+    fila("  matches by the winning margin 0 / 1 / 2 / 3+ %%: %s" % " / ".join(
+        "%.0f" % (100.0 * sum(1 for m in margenes if (m >= 3 if k == 3 else m == k)) / n) for k in range(4)),
+         sum(margenes) / n, None, "mean margin", "%.2f")
     if len(por_variante) == 2:
         # The first variant's home side at both grounds: its wins, the other side's.
         a = por_variante[0]
@@ -193,6 +197,12 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
                      "", "%.3f")
                 fila("%s side: aggression setting (0 soft, 2 hard)" % lado, *media([f["ajuste" + c] for f in todos]), "",
                      "%.2f")
+            if "robos" + c in todos[0]:
+                fila("%s side: balls taken from the rival a match" % lado, *media([f["quitados" + c] for f in todos]), "")
+                fila("  its tackles reaching the ball a match", *media([f["robos" + c] for f in todos]), "")
+                fila("  its tackles missing the ball a match", *media([f["fallidas" + c] for f in todos]), "")
+                fila("  its shots within 10 s of a tackle reaching the ball", *media([f["tirosrobo" + c] for f in todos]),
+                     "")
             fila("%s side: offsides against it a minute" % lado, *media([f["fj" + c] / f["minutos"] for f in todos]), "",
                  "%.3f")
             fila("%s side: offside traps sprung a match" % lado, *media([f["trampas" + c] for f in todos]), "")

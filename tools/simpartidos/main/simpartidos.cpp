@@ -399,6 +399,9 @@ struct SForma {
         double profundidad = 0, ticksJuego = 0;
         double ticksPerdiendo = 0, tirosPerdiendo = 0, profundidadPerdiendo = 0;
         int tirosVistos = 0;
+        // Its tackles that reached the ball (as its counts by kind rise), and its shots in the 10 s
+        // after each (a shot counts once, for the latest).
+        int robos = 0, entradasVistas = 0, ventanaRobo = 0, tirosTrasRobo = 0;
         // From the review at which a computer club plays its tactic further forward (type 3 or 4:
         // a goal conceded from minute 46 on leaving it one or two behind, or level from minute 75
         // on, or two behind from minute 31 or at half time) to its next review: the open-play ticks, shots and
@@ -612,6 +615,9 @@ void AnotarToques(const CSimulador& s, SForma& f)
     f.causas.cuartoEnergia[q] += n ? energia / n : 0.0;
 }
 
+// A side's shots this long after it won the ball by a tackle count as shots after a ball won.
+constexpr int kTicksTrasRobo = 300;
+
 void MuestrearForma(const CSimulador& s, void* datos)
 {
     VolcarPlano(s);
@@ -747,6 +753,16 @@ void MuestrearForma(const CSimulador& s, void* datos)
         const bool perdiendo = s.m_nPeriodo >= 1 && s.m_nPeriodo <= 3 && e.m_nGoles < s.m_aEquipos[1 - lado].m_nGoles;
         if (perdiendo)
             l.tirosPerdiendo += e.m_nTiros - l.tirosVistos;
+        const int ganadas = e.m_anEntradasTipoGanadas[0] + e.m_anEntradasTipoGanadas[1] + e.m_anEntradasTipoGanadas[2];
+        if (ganadas > l.entradasVistas) {
+            l.robos += ganadas - l.entradasVistas;
+            l.ventanaRobo = kTicksTrasRobo;
+        } else if (l.ventanaRobo > 0) {
+            --l.ventanaRobo;
+        }
+        if (l.ventanaRobo > 0)
+            l.tirosTrasRobo += e.m_nTiros - l.tirosVistos;
+        l.entradasVistas = ganadas;
         l.tirosVistos = e.m_nTiros;
     }
     f.periodoVisto = s.m_nPeriodo;
@@ -1446,7 +1462,9 @@ int main(int argc, char** argv)
             // completed, offsides given against it, offside traps sprung (and in open play, with the
             // rival's passes in their step-ups and the offsides judged at them), its outfield players' mean
             // depth along its attack in open play (m), and behind in the score from the second half
-            // on: minutes of open play, shots, mean depth.
+            // on: minutes of open play, shots, mean depth; the balls it took from the rival (by a
+            // tackle or off a rival's ball), its tackles that reached the ball and those that missed
+            // it, and its shots in the 10 s after a tackle reached it.
             for (int lado = 0; lado < 2; ++lado) {
                 const SForma::SLado& l = forma.lados[lado];
                 const char c = lado == 0 ? 'l' : 'v';
@@ -1463,6 +1481,8 @@ int main(int argc, char** argv)
                             l.tirosPerdiendo, c, l.ticksPerdiendo > 0 ? l.profundidadPerdiendo / l.ticksPerdiendo : 0.0, c,
                             l.ticksAdelantado / 30.0 / 60.0, c, l.tirosAdelantado,
                             c, l.ticksAdelantado > 0 ? l.profundidadAdelantado / l.ticksAdelantado : 0.0);
+                std::printf(" quitados%c=%d robos%c=%d fallidas%c=%d tirosrobo%c=%d", c, e[lado].m_nEntradas, c, l.robos, c,
+                            e[lado].m_nEntradasPerdidas, c, l.tirosTrasRobo);
             }
             // The away players the home club's pairing names: their shots, balls lost to the home
             // side, balls a team-mate took from them, whole minutes as the ball's last player, the
