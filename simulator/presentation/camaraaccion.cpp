@@ -187,7 +187,7 @@ int CCamaraPartido::CamaraTerceraPersona(int ms)
         c.SetTargetTo(C3DPoint(b.x, b.y, kAlturaTercera));
         const C3DPoint atras = c.m_vOjo - c.m_vObjetivo;
         const float desde = std::atan2(atras.y, atras.x);
-        const float parte = 1.0f - std::exp(-kAngularTerceraSuelto * static_cast<float>(ms) / 1000.0f);
+        const float parte = c.ParteDeslizamiento(ms);
         const float az = desde + parte * ANGLE::Normalizar(bola.GetAngle() + kPiAccion - desde);
         c.SetEye(enCampo(c.m_vObjetivo.x + kDistanciaTercera * std::cos(az),
                          c.m_vObjetivo.y + kDistanciaTercera * std::sin(az)));

@@ -55,7 +55,7 @@ void CGFX3DCamera::Tick(int ms)
     if (m_pVuelo || m_nVuelo) {
         PasoVuelo(ms);
     } else if (ms > 0) {
-        const float f = 1.0f - std::exp(-m_fAngular * static_cast<float>(ms) / 1000.0f);
+        const float f = ParteDeslizamiento(ms);
         if (f > 0.0f) {
             const float k = f > 1.0f ? 1.0f : f;
             m_vOjo += (m_vOjoDestino - m_vOjo) * k;

@@ -5,6 +5,7 @@
 // program reads the members directly, as it reads a record. The setters and
 // Tick are virtual so that a test can watch what a caller asks of a camera.
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 #include "platform/lienzo/3d/geometria.h"
@@ -39,6 +40,8 @@ public:
     virtual void SetZoomTo(float zoom);
     // The glide rate (per second).
     virtual void SetAngular(float velocidad) { m_fAngular = velocidad; }
+    // The share of the way a glide goes in `ms` milliseconds at the glide rate.
+    float ParteDeslizamiento(int ms) const { return 1.0f - std::exp(-m_fAngular * static_cast<float>(ms) / 1000.0f); }
     // Advances the glides by `ms` milliseconds (or the stadium flight, while
     // one runs), keeps eye and target inside their limit boxes and refreshes
     // the heading.
