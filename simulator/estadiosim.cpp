@@ -369,8 +369,8 @@ void CEstadioSim::Dibujar(const C3DPoint&, const Bsp_Map* fondo)
     CGFX3DDevice& d = *gDeviceActual;
     // The stands before the outer ring and its ground: the ground behind a stand then fails the
     // depth test instead of being drawn and covered (the opaque parts meet nowhere, so the picture
-    // is the same either way); the batches of a texture the pieces share go together. The sky behind the solid stadium shades only the pixels it shows
-    // in; the blended polygons go over both.
+    // is the same either way); the batches of a texture the pieces share go together. The sky
+    // behind the solid stadium shades only the pixels it shows in; the blended polygons go over both.
     std::vector<const Bsp_Map*>& mapas = m_aMapasDibujo;
     mapas.clear();
     if (m_bModular)
