@@ -7,6 +7,7 @@
 
 #include "platform/lienzo/aleatorio.h"
 #include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
 
@@ -212,11 +213,35 @@ void CJugadorSim::AvanzarHacia(const C3DPoint& t, bool mirarBalon)
         m_vObjetivo = C3DPoint(t.x, t.y, 0.0f);
 }
 
+bool CJugadorSim::GiroRetenido() const
+{
+    if (!PuedeActuar())
+        return true;
+    CFiguraJugador* f = Figura();
+    if (!f)
+        return false;
+    if (const ColaInfo* ultima = f->m_Esq.EditLast(); ultima && !ultima->bInterrumpible)
+        return true;
+    switch (f->TipoActual()) {
+    case 14:
+        return true;
+    case 12: {
+        // A reception turns him only with the ball in its hold, low.
+        const CSimulador* s = Simulador();
+        return !(s && f->EnVentanaContacto() && s->m_Balon.m_vPos.z <= kAlturaGiroRecepcion);
+    }
+    default:
+        return false;
+    }
+}
+
 void CJugadorSim::GirarHaciaAngulo(float a)
 {
     if (m_bMovido)
         return;
     m_bMovido = 1;
+    if (GiroRetenido())
+        return;
     if (!m_bObjetivo)
         m_vObjetivo = C3DPoint(m_fX + 2.0f * std::cos(a), m_fY + 2.0f * std::sin(a), 0.0f);
     ElegirMarcha(m_fVelocidadDeseada);
