@@ -113,6 +113,49 @@ for esperado in "matches by the winning margin 0 / 1 / 2 / 3\\+ %: 25 / 25 / 25 
     grep -qE "^ +$esperado" <<< "$salida" || fallo "the table lacks '$esperado': $(grep -E 'margin|tackle|taken' <<< "$salida")"
 done
 
+# The home pairing's markers: a stand-in whose marker keeps 10 m from his man on average without
+# -M and 6 m with it (a metre either way by the seed), within 5 m a tenth and a quarter of the
+# time, and 8 m and 3 m off while the man holds the ball, on the seeds where the man ever holds it
+# (not one in seven), when he holds it within the pressing range a quarter and three quarters of
+# that time pressed by his marker.
+cat > parejas.py << 'EOF2'
+#!/usr/bin/env python3
+import sys
+a = sys.argv[1:]
+n, s = int(a[a.index("-n") + 1]), int(a[a.index("-s") + 1])
+marca = "-M" in a and a[a.index("-M") + 1].split(",")[0] == "1"
+for semilla in range(s, s + n):
+    d = (6 if marca else 10) + (semilla % 3 - 1)
+    conbalon = 0 if semilla % 7 == 0 else 50
+    print("fila semilla=%d gl=1 gv=1 tiros=12 tirospuerta=3 paradas=2 pases=80 pasesok=60 faltas=6 amarillas=0 "
+          "corners=1 bandas=4 fuerasjuego=0 penaltis=0 metros=900 minjugador=80 minutos=8 posl=50 posv=50 entradas=9 "
+          "marcados=4 tirosmarc=5 perdidosmarc=3 pasesmarc=9 minmarc=1 toquesmarc=16 recibidosmarc=14 sepmarc=112 "
+          "muestraspar=1000 metrospar=%d cercapar=%d muestrasparbalon=%d metrosparbalon=%d muestrasparpresion=%d "
+          "presionpar=%d" % (semilla, 1000 * d, 250 if marca else 100, conbalon, conbalon * (3 if marca else 8),
+                             20 if conbalon else 0, (15 if marca else 5) if conbalon else 0))
+EOF2
+chmod +x parejas.py
+salida=$(python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/parejas.py" --jobs 3 --seeds 42 x="-w" 2>&1) ||
+    fallo "tabla.py over the pairing's stand-in ended with an error: $salida"
+for esperado in "their home marker's distance, away side on the ball \(m\) +10\.00 ± 0\.13 " \
+    "share of it within 5 m of his man % +10\.00 ± 0\.00 " "their home marker's distance, his man on the ball \(m\) +8\.00 " \
+    "nearest opponent as they received one \(m\) +8\.00 " "his man on the ball in pressing range: marker pressing him % +25\.00 "; do
+    grep -qE "^ +$esperado" <<< "$salida" || fallo "the table lacks '$esperado': $(grep -E 'marker|5 m|nearest' <<< "$salida")"
+done
+salida=$(python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/parejas.py" --jobs 3 --seeds 42 --setting "-M {},0" \
+    --values 0,1 x="-w" 2>&1) || fallo "the pairing's sweep ended with an error: $salida"
+fila_de() { grep -E "^  $1 " <<< "$salida"; }
+grep -qE '\(-4\.000 ± 0\.[0-9]+\)\*' <<< "$(fila_de "home pairing: marker to man, away ball \(m\)")" ||
+    fallo "the marker's distance: 4 m nearer with -M 1: '$(fila_de "home pairing: marker to man, away ball")'"
+grep -qE '\(\+15\.000 ± 0\.000\)' <<< "$(fila_de "home pairing: within 5 m, away ball %")" ||
+    fallo "within 5 m: 15 points more with -M 1: '$(fila_de "home pairing: within 5 m")'"
+grep -qE '\(-5\.000 ± 0\.000\)' <<< "$(fila_de "home pairing: marker to man, man on ball \(m\)")" ||
+    fallo "the marker with his man on the ball: 5 m nearer: '$(fila_de "home pairing: marker to man, man on ball")'"
+grep -qE '\(\+50\.000 ± 0\.000\)\*' <<< "$(fila_de "home pairing: marker pressing, man in range %")" ||
+    fallo "the marker pressing his man: 50 points more with -M 1: '$(fila_de "home pairing: marker pressing")'"
+shots=$(fila_de "home pairing's men: shots a match")
+! grep -q '\*' <<< "$shots" || fallo "the marked men's shots do not move in the stand-in: '$shots'"
+
 # The real program: the aggression setting through -S is the one -e sets (the fourth style value is
 # the set-up's last), and it changes the match; a name or value it cannot hand is refused.
 fila_real() { "$programa" -t -d 0 -n 1 -s 4 -w "$@" 2> errores | grep '^fila ' || { cat errores; echo none; }; }
@@ -142,6 +185,18 @@ while read -r linea; do
             [ "$robos" -le "$quitados" ] ||
             fallo "side $c: shots $tiros, after a tackle $tras; tackles reaching the ball $robos, balls taken $quitados"
     done
+    # The pairing's samples: within 5 m and with the man on the ball some of all of them, and a
+    # marker never further from his man on average than the pitch is long.
+    par=$(grep -oE ' (muestras|cerca|metros|presion)par(balon|presion)?=[0-9.]+' <<< "$linea" | tr '\n' ' ')
+    python3 - "$par" << 'EOF2' || fallo "the pairing's samples do not add up: '$par'"
+import sys
+v = {k: float(x) for k, x in (c.split("=") for c in sys.argv[1].split())}
+assert v["muestraspar"] > 0, v
+assert 0 <= v["cercapar"] <= v["muestraspar"] and 0 <= v["muestrasparbalon"] <= v["muestraspar"], v
+assert 0 < v["metrospar"] / v["muestraspar"] < 110, v
+assert v["metrosparbalon"] <= 110 * v["muestrasparbalon"], v
+assert 0 <= v["presionpar"] <= v["muestrasparpresion"] <= v["muestrasparbalon"], v
+EOF2
 done < filas
 for malo in "0:estilo8=1" "2:estilo1=1" "0:defensa=455" "0:estilo1=256" "0:ataque" "0:estilo4=1x"; do
     "$programa" -t -d 0 -n 1 -w -S "$malo" > /dev/null 2>&1

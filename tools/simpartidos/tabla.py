@@ -244,6 +244,20 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
             con = [f["sepmarc"] / f["recibidosmarc"] for f in todos if f["recibidosmarc"] > 0]
             if con:
                 fila("  nearest opponent as they received one (m)", *media(con), "")
+        if "muestraspar" in todos[0]:
+            # How near the home marker the pairing names keeps to his man while the away side has
+            # the ball, and while the man holds it.
+            dist = [f["metrospar"] / f["muestraspar"] for f in todos if f["muestraspar"] > 0]
+            if dist:
+                fila("  their home marker's distance, away side on the ball (m)", *media(dist), "")
+                fila("  share of it within 5 m of his man %",
+                     *media([100.0 * f["cercapar"] / f["muestraspar"] for f in todos if f["muestraspar"] > 0]), "")
+            con = [f["metrosparbalon"] / f["muestrasparbalon"] for f in todos if f["muestrasparbalon"] > 0]
+            if con:
+                fila("  their home marker's distance, his man on the ball (m)", *media(con), "")
+            con = [100.0 * f["presionpar"] / f["muestrasparpresion"] for f in todos if f.get("muestrasparpresion", 0) > 0]
+            if con:
+                fila("  his man on the ball in pressing range: marker pressing him %", *media(con), "")
     print("  minutes of play a match: %.2f" % (minutos / n))
     if marcadores:
         informe_marcadores(todos)
@@ -317,6 +331,17 @@ CIFRAS_AJUSTE += [
     ("home pairing's men: shots a match", lambda f: f["tirosmarc"]),
     ("home pairing's men: balls lost a match", lambda f: f["perdidosmarc"]),
     ("home pairing's men: passes received a match", lambda f: f["recibidosmarc"]),
+    ("home pairing's men: balls taken a match", lambda f: f["toquesmarc"]),
+    ("home pairing's men: nearest opponent at a pass (m)",
+     lambda f: f["sepmarc"] / f["recibidosmarc"] if f["recibidosmarc"] > 0 else None),
+    ("home pairing: marker to man, away ball (m)",
+     lambda f: f["metrospar"] / f["muestraspar"] if f["muestraspar"] > 0 else None),
+    ("home pairing: within 5 m, away ball %",
+     lambda f: 100.0 * f["cercapar"] / f["muestraspar"] if f["muestraspar"] > 0 else None),
+    ("home pairing: marker to man, man on ball (m)",
+     lambda f: f["metrosparbalon"] / f["muestrasparbalon"] if f["muestrasparbalon"] > 0 else None),
+    ("home pairing: marker pressing, man in range %",
+     lambda f: 100.0 * f["presionpar"] / f["muestrasparpresion"] if f["muestrasparpresion"] > 0 else None),
 ]
 
 
@@ -342,7 +367,7 @@ def informe_ajuste(nombre, ajuste, valores, por_valor):
     print("%s, %s over %s:" % (nombre, ajuste, ", ".join(valores)))
     base = por_valor[0]
     por_semilla = {f["semilla"]: f for f in base}
-    cabecera = "  %-44s" % "figure" + "".join("%-36s" % ("%s" % v) for v in valores)
+    cabecera = "  %-52s" % "figure" + "".join("%-36s" % ("%s" % v) for v in valores)
     print(cabecera)
     for texto, fn in CIFRAS_AJUSTE:
         series = [valores_cifra(filas, fn) for filas in por_valor]
@@ -356,7 +381,7 @@ def informe_ajuste(nombre, ajuste, valores, por_valor):
             ed = math.sqrt(e * e + e0 * e0)
             marca = "*" if abs(d) > 2 * ed else " "
             celdas.append("%.3f ± %.3f (%+.3f ± %.3f)%s" % (m, e, d, ed, marca))
-        print("  %-44s" % texto + "".join("%-36s" % c for c in celdas))
+        print("  %-52s" % texto + "".join("%-36s" % c for c in celdas))
     iguales = []
     for v, filas in zip(valores[1:], por_valor[1:]):
         n = sum(1 for f in filas if f["semilla"] in por_semilla and mismo_partido(f, por_semilla[f["semilla"]]))

@@ -331,6 +331,14 @@ struct SForma {
     const CJugadorSim* ultimoToqueAnterior = nullptr;
     int toquesMarcados = 0, recibidosMarcados = 0;
     double separacionMarcados = 0;
+    // The home players the pairing names as their markers (their entries, beside `marcados`), and
+    // over the open play in which the away side has the ball (holding it, or its last touch on a
+    // loose one): a pair's samples, the metres between marker and man summed, the samples with the
+    // two within 5 m; and over the ticks the marked man himself holds it, the samples and metres.
+    std::vector<int> marcadores;
+    double muestrasPareja = 0, metrosPareja = 0, cercaPareja = 0;
+    double muestrasParejaBalon = 0, metrosParejaBalon = 0;
+    double muestrasParejaPresion = 0, presionPareja = 0;  // of those, the man within pressing range
     double porteroCerca = 0;     // keeper samples within 22 m of his own goal line
     double porteroFuera[64] = {};  // keeper samples outside it, by his action (63: any action past 62)
     // Keeper samples whose guard point (a fifth of the way from his goal to the ball) lies inside
@@ -618,6 +626,43 @@ void AnotarToques(const CSimulador& s, SForma& f)
 // A side's shots this long after it won the ball by a tackle count as shots after a ball won.
 constexpr int kTicksTrasRobo = 300;
 
+// How near each home marker keeps to the away man the pairing gives him while the away side has
+// the ball, and while that man holds it himself; and how often, with the man on the ball within
+// the home side's pressing range, his marker is going at him.
+void MedirParejas(const CSimulador& s, SForma& f)
+{
+    const CBalon& b = s.m_Balon;
+    const CJugadorSim* conBalon = b.m_pPoseedor ? b.m_pPoseedor : b.m_pUltimoToque;
+    if (!conBalon || (conBalon->m_nEquipo & 1) != 1)
+        return;
+    const CEquipoSim& propio = s.m_aEquipos[0];
+    const CEquipoSim& rival = s.m_aEquipos[1];
+    const std::size_t n = std::min(f.marcados.size(), f.marcadores.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int a = f.marcadores[i], k = f.marcados[i];
+        if (a < 0 || a >= propio.m_nNumJugadores || k < 0 || k >= rival.m_nNumJugadores)
+            continue;
+        const CJugadorSim& marcador = propio.m_aJugadores[a];
+        const CJugadorSim& hombre = rival.m_aJugadores[k];
+        if (marcador.m_bFueraPartido || hombre.m_bFueraPartido)
+            continue;
+        const double d = marcador.Posicion().DistanciaXY(hombre.Posicion());
+        f.muestrasPareja += 1;
+        f.metrosPareja += d;
+        f.cercaPareja += d < 5.0 ? 1 : 0;
+        if (b.m_pPoseedor == &hombre) {
+            f.muestrasParejaBalon += 1;
+            f.metrosParejaBalon += d;
+            // Nearer the goal he attacks than the home side's pressing distance, his marker is to
+            // go at him: the samples, and those with the marker pressing him.
+            if (hombre.m_fDistPorteriaRival < propio.m_Presion.m_fDistanciaPresion) {
+                f.muestrasParejaPresion += 1;
+                f.presionPareja += marcador.m_nAccion == 26 && marcador.m_pPresionado == &hombre ? 1 : 0;
+            }
+        }
+    }
+}
+
 void MuestrearForma(const CSimulador& s, void* datos)
 {
     VolcarPlano(s);
@@ -635,6 +680,8 @@ void MuestrearForma(const CSimulador& s, void* datos)
     }
     if (f.saqueVisto)
         AnotarToques(s, f);
+    if (f.saqueVisto && s.m_nEstado == CSimulador::kJuego)
+        MedirParejas(s, f);
     f.poseedorAnterior = s.m_Balon.m_pPoseedor;
     f.ultimoToqueAnterior = s.m_Balon.m_pUltimoToque;
     if (!f.saqueVisto && s.m_nEstado != CSimulador::kSecInicio) {
@@ -1345,10 +1392,12 @@ int main(int argc, char** argv)
         preparar(control);
         // The away players the home club's pairing names (whether or not -M sets it), for their
         // figures: the marking is about them.
-        std::vector<int> entradasMarcadas;
+        std::vector<int> entradasMarcadas, entradasMarcadoras;
         if (mundo && !copia)
-            for (const auto& par : ParesMarcaje(local, visitante))
+            for (const auto& par : ParesMarcaje(local, visitante)) {
+                entradasMarcadoras.push_back(par.first - 1);
                 entradasMarcadas.push_back(par.second - 1);
+            }
         auto sim = std::make_unique<CSimulador>(&control);
         sim->m_bSinVentana = 1;
         sim->m_nSemillaPartido = semilla + static_cast<uint32_t>(m);
@@ -1380,6 +1429,10 @@ int main(int argc, char** argv)
         forma.poseedorAnterior = forma.ultimoToqueAnterior = nullptr;
         forma.toquesMarcados = forma.recibidosMarcados = 0;
         forma.separacionMarcados = 0;
+        forma.marcadores = entradasMarcadoras;
+        forma.muestrasPareja = forma.metrosPareja = forma.cercaPareja = 0;
+        forma.muestrasParejaBalon = forma.metrosParejaBalon = 0;
+        forma.muestrasParejaPresion = forma.presionPareja = 0;
         forma.periodoVisto = 0;
         forma.causas = SCausas();
         forma.toques = SForma::SToques();
@@ -1501,6 +1554,11 @@ int main(int argc, char** argv)
                             "recibidosmarc=%d sepmarc=%.2f",
                             entradasMarcadas.size(), marcados[0], marcados[1], marcados[2], marcados[3],
                             forma.toquesMarcados, forma.recibidosMarcados, forma.separacionMarcados);
+            if (!entradasMarcadas.empty())
+                std::printf(" muestraspar=%.0f metrospar=%.1f cercapar=%.0f muestrasparbalon=%.0f metrosparbalon=%.1f "
+                            "muestrasparpresion=%.0f presionpar=%.0f",
+                            forma.muestrasPareja, forma.metrosPareja, forma.cercaPareja, forma.muestrasParejaBalon,
+                            forma.metrosParejaBalon, forma.muestrasParejaPresion, forma.presionPareja);
             std::printf("\n");
         }
         terminados += sim->m_bPartidoTerminado && ticks >= 2.0 * sim->m_nTicksMitad ? 1 : 0;
