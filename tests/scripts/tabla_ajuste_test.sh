@@ -103,15 +103,22 @@ for semilla in range(s, s + n):
           "quitadosv=25 robosv=20 fallidasv=10 tirosrobov=1" % (semilla, gl, gv))
 EOF
 chmod +x marcas.py
-salida=$(python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/marcas.py" --jobs 3 --seeds 40 x="-w" 2>&1) ||
-    fallo "tabla.py over the stand-in's scores ended with an error: $salida"
-for esperado in "matches by the winning margin 0 / 1 / 2 / 3\\+ %: 25 / 25 / 25 / 25 +1\\.75 " \
+# The fixture table over a stand-in (its program, seeds, what it stands for): every row expected in it.
+filas_esperadas() {
+    local programa=$1 semillas=$2 que=$3 salida esperado
+    shift 3
+    salida=$(python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/$programa" --jobs 3 --seeds "$semillas" x="-w" 2>&1) ||
+        fallo "tabla.py over $que ended with an error: $salida"
+    for esperado in "$@"; do
+        grep -qE "^ +$esperado" <<< "$salida" || fallo "the table over $que lacks '$esperado': $salida"
+    done
+}
+filas_esperadas marcas.py 40 "the stand-in's scores" \
+    "matches by the winning margin 0 / 1 / 2 / 3\\+ %: 25 / 25 / 25 / 25 +1\\.75 " \
     "home side: balls taken from the rival a match +40\\.00 " "its tackles reaching the ball a match +30\\.00 " \
     "its tackles missing the ball a match +6\\.00 " "its shots within 10 s of a tackle reaching the ball +4\\.00 " \
     "away side: balls taken from the rival a match +25\\.00 " "its tackles missing the ball a match +10\\.00 " \
-    "its shots within 10 s of a tackle reaching the ball +1\\.00 "; do
-    grep -qE "^ +$esperado" <<< "$salida" || fallo "the table lacks '$esperado': $(grep -E 'margin|tackle|taken' <<< "$salida")"
-done
+    "its shots within 10 s of a tackle reaching the ball +1\\.00 "
 
 # The home pairing's markers: a stand-in whose marker keeps 10 m from his man on average without
 # -M and 6 m with it (a metre either way by the seed), within 5 m a tenth and a quarter of the
@@ -135,13 +142,12 @@ for semilla in range(s, s + n):
                              20 if conbalon else 0, (15 if marca else 5) if conbalon else 0))
 EOF2
 chmod +x parejas.py
-salida=$(python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/parejas.py" --jobs 3 --seeds 42 x="-w" 2>&1) ||
-    fallo "tabla.py over the pairing's stand-in ended with an error: $salida"
-for esperado in "their home marker's distance, away side on the ball \(m\) +10\.00 ± 0\.13 " \
-    "share of it within 5 m of his man % +10\.00 ± 0\.00 " "their home marker's distance, his man on the ball \(m\) +8\.00 " \
-    "nearest opponent as they received one \(m\) +8\.00 " "his man on the ball in pressing range: marker pressing him % +25\.00 "; do
-    grep -qE "^ +$esperado" <<< "$salida" || fallo "the table lacks '$esperado': $(grep -E 'marker|5 m|nearest' <<< "$salida")"
-done
+filas_esperadas parejas.py 42 "the pairing's stand-in" \
+    "their home marker's distance, away side on the ball \(m\) +10\.00 ± 0\.13 " \
+    "share of it within 5 m of his man % +10\.00 ± 0\.00 " \
+    "their home marker's distance, his man on the ball \(m\) +8\.00 " \
+    "nearest opponent as they received one \(m\) +8\.00 " \
+    "his man on the ball in pressing range: marker pressing him % +25\.00 "
 salida=$(python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/parejas.py" --jobs 3 --seeds 42 --setting "-M {},0" \
     --values 0,1 x="-w" 2>&1) || fallo "the pairing's sweep ended with an error: $salida"
 fila_de() { grep -E "^  $1 " <<< "$salida"; }
