@@ -119,6 +119,18 @@ protected:
         Voces(lado == 0, lado == 0, 0);
         Voces(lado == 1, lado == 1, 1);
     }
+    // The way out of side 0's goal along x (+1 or -1), and the point `m` metres out of it.
+    float Hacia() const { return portero.PropiaPorteria().x < 0.0f ? 1.0f : -1.0f; }
+    C3DPoint Fuera(float m, float y = 0.0f, float z = 0.0f) const
+    {
+        return C3DPoint(portero.PropiaPorteria().x + Hacia() * m, y, z);
+    }
+    // Side 0's keeper 3 m out of his goal on the pitch's long axis, the ball loose.
+    void PorteroFuera()
+    {
+        portero.PonerPosicion(Fuera(3.0f));
+        s.m_Balon.SoltarPoseedor();
+    }
     static int Clave(const CJugadorSim& j) { return static_cast<int>(j.m_Entrada.m_nId); }
     int Informes() const { return static_cast<int>(red.m_Enviados.size()); }
     // A case starts from the fixture's pitch with no report sent yet.
@@ -143,6 +155,7 @@ protected:
     CSimulador& s = *p.sim;
     CControlPartido& control = *p.control;
     CJugadorSim& yo = s.m_aEquipos[0].m_aJugadores[6];
+    CJugadorSim& portero = s.m_aEquipos[0].m_aJugadores[0];
     CSesionComentarios red;
 };
 
@@ -368,21 +381,17 @@ TEST_F(ComentarioJugador, ElPorteroQueGuardaHablaDelBalonRivalCerca)
         {"held 30.2 m out, the ball at the holder's feet 29.8 m out", 1, 29.8f, 30.2f, 7, false, 1},
         {"a keeper the commentary does not cover: no draw", 1, 20.0f, 0.0f, 7, false, 0, false},
     };
-    CJugadorSim& portero = s.m_aEquipos[0].m_aJugadores[0];
     CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[5];
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         NuevoCaso();
         Voces(false, c.cubierto);
-        const C3DPoint g = portero.PropiaPorteria();
-        const float hacia = g.x < 0.0f ? 1.0f : -1.0f;
-        portero.PonerPosicion(C3DPoint(g.x + hacia * 3.0f, 0.0f, 0.0f));
-        s.m_Balon.SoltarPoseedor();
+        PorteroFuera();
         if (c.poseedor > 0.0f) {
-            rival.PonerPosicion(C3DPoint(g.x + hacia * c.poseedor, 0.0f, 0.0f));
+            rival.PonerPosicion(Fuera(c.poseedor));
             s.m_Balon.PonerPoseedor(&rival);
         }
-        s.m_Balon.m_vPos = C3DPoint(g.x + hacia * c.balon, 0.0f, 0.0f);
+        s.m_Balon.m_vPos = Fuera(c.balon);
         s.m_Balon.m_nUltimoEquipo = c.ultimoEquipo;
         portero.PonerAccion(3, 15);
         ConSorteos({{c.sorteo, c.sorteo}}, c.gastados, [&] { portero.EjecutarAccion(); });
@@ -407,17 +416,13 @@ TEST_F(ComentarioJugador, ElPorteroQueVaPorElBalonEnElDecimoTick)
         {"action 10, the same run for the ball: no draw", 10, 0, false, 0},
         {"a keeper the commentary does not cover: no draw", 5, 0, false, 0, false},
     };
-    CJugadorSim& portero = s.m_aEquipos[0].m_aJugadores[0];
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         NuevoCaso();
         Voces(false, c.cubierto);
-        const C3DPoint g = portero.PropiaPorteria();
-        const float hacia = g.x < 0.0f ? 1.0f : -1.0f;
-        portero.PonerPosicion(C3DPoint(g.x + hacia * 3.0f, 0.0f, 0.0f));
-        s.m_Balon.SoltarPoseedor();
-        s.m_Balon.m_vPos = C3DPoint(g.x + hacia * 12.0f, 2.0f, 3.0f);
-        s.m_Balon.m_vVel = C3DPoint(-hacia * 0.3f, 0.0f, 0.05f);
+        PorteroFuera();
+        s.m_Balon.m_vPos = Fuera(12.0f, 2.0f, 3.0f);
+        s.m_Balon.m_vVel = C3DPoint(-Hacia() * 0.3f, 0.0f, 0.05f);
         s.m_Balon.m_nUltimoEquipo = 1;
         portero.PonerAccion(c.accion, 15);
         ConSorteos({{c.sorteo, c.sorteo}}, c.gastados, [&] {

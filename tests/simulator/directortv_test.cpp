@@ -77,6 +77,94 @@ std::vector<int> Tipos(const CDirectorTV& d)
     return t;
 }
 
+// A restart to be taken from `spot` towards `planeado` in `estado`, the first side's 5th player the last
+// to have the ball: framed over three camera steps of 33 ms.
+void EncuadrarSaque(CDirectorPrueba& t, uint32_t estado, const C3DPoint& spot, const C3DPoint& planeado)
+{
+    t.s.m_Balon.m_pUltimoTomado = &t.Jugador(0, 4);
+    t.s.m_Balon.m_vPuntoSaque = spot;
+    t.s.m_vGolpePlaneado.objetivo = planeado;
+    t.s.m_nEstado = estado;
+    for (int paso = 0; paso < 3; ++paso)
+        t.cam.Actualizar(33);
+}
+
+// A watched match of seed 7 at 33 ms a frame, played with its camera until the ball has been in
+// play for 100 ticks of the period.
+struct CPartidoEnJuego {
+    CPartidoPrueba p;
+    CSimulador& s;
+
+    CPartidoEnJuego() : p(COpcionesPartido::kModoVer3D, 0, 7), s(*p.sim)
+    {
+        s.m_nMsFrame = 33;
+        for (int t = 0; t < 20000 && !(s.m_nEstado == CSimulador::kJuego && s.m_nTicksPeriodo >= 100); ++t) {
+            s.PasoLocal();
+            s.PasoCamara(1);
+        }
+    }
+};
+
+// `infractor` brings a man down 2 m up the pitch from his own penalty spot and 3 m across, the ball
+// loose at his feet, and the foul is given: a penalty when `penalti`. Gives his penalty spot.
+C3DPoint FaltaJuntoAlPunto(CSimulador& s, CJugadorSim& infractor, bool penalti)
+{
+    const C3DPoint punto = infractor.PropioPuntoPenalti();
+    const C3DPoint donde(punto.x + 2.0f, 3.0f, 0.0f);
+    infractor.PonerPosicion(donde);
+    s.m_Balon.SoltarPoseedor();
+    s.m_Balon.ColocarEn(donde);
+    s.m_pImplicado = &infractor;
+    s.m_bFaltaPenalti = penalti ? 1 : 0;
+    s.FaltaCometida();
+    return punto;
+}
+
+// Every player on the pitch and far off on the other half: a line of each side along x -40..-20, the
+// first side at y -20, the other at y 20. A case then puts the few it needs where it wants them.
+void TodosLejos(CDirectorPrueba& t)
+{
+    for (int lado = 0; lado < 2; ++lado)
+        for (int i = 0; i < 11; ++i) {
+            CJugadorSim& j = t.Jugador(lado, i);
+            j.m_bEnCampo = 1;
+            j.m_fX = -40.0f + 2.0f * static_cast<float>(i);
+            j.m_fY = lado ? 20.0f : -20.0f;
+        }
+}
+
+// A booking seen by the pair's shot: the referee (a figure on the ground stands in for him) starts
+// 12 m from the offender on the line y 10 and walks up to him at 0.15 m a step; once he stands within
+// arm's length the card is up. The shot before it looked at the pitch from afar.
+struct CTarjetaPrueba {
+    static constexpr float kJuntoA = 21.2f;  // the referee's x by the offender
+    inline static const C3DPoint kMedio{20.6f, 10.0f, 1.0f};  // between the two, at chest height
+    CDirectorPrueba& t;
+    CJugadorSim& infractor;
+    CJugadorSim& arbitro;
+
+    explicit CTarjetaPrueba(CDirectorPrueba& prueba) : t(prueba), infractor(t.Jugador(0, 6)), arbitro(t.Jugador(1, 9)) {}
+    void Empezar()
+    {
+        infractor.m_fX = 20.0f, infractor.m_fY = 10.0f;
+        arbitro.m_fX = 32.0f, arbitro.m_fY = 10.0f;
+        t.motor.SetEye(C3DPoint(-30.0f, -40.0f, 15.0f));
+        t.motor.SetTarget(C3DPoint(0.0f, 0.0f, 0.0f));
+        SParametrosPlano p;
+        p.sujeto = CSujetoPlano::De(&arbitro);
+        p.sujeto2 = CSujetoPlano::De(&infractor);
+        t.d.AnadirPlano(-1, CPlanoTV::kDosSujetos, p);
+    }
+    // One step of 33 ms; true once the card is up.
+    bool Paso()
+    {
+        if (arbitro.m_fX > kJuntoA)
+            arbitro.m_fX -= 0.15f;
+        t.d.Avanzar(33);
+        return arbitro.m_fX <= kJuntoA;
+    }
+};
+
 TEST(DirectorTV, UnPlanoDuraSuTiempoYElSiguienteEmpiezaDespues)
 {
     struct Caso {
@@ -243,28 +331,12 @@ TEST(DirectorTV, DosSujetosEncuadraAmbosDeLado)
 TEST(DirectorTV, LaTarjetaSeVeDeCerca)
 {
     CDirectorPrueba t;
-    CJugadorSim& infractor = t.Jugador(0, 6);
-    CJugadorSim& arbitro = t.Jugador(1, 9);  // stands in for the referee: a figure on the ground
-    infractor.m_fX = 20.0f, infractor.m_fY = 10.0f;
-    arbitro.m_fX = 32.0f, arbitro.m_fY = 10.0f;
-    // The shot before it looked at the pitch from afar.
-    t.motor.SetEye(C3DPoint(-30.0f, -40.0f, 15.0f));
-    t.motor.SetTarget(C3DPoint(0.0f, 0.0f, 0.0f));
-    SParametrosPlano p;
-    p.sujeto = CSujetoPlano::De(&arbitro);
-    p.sujeto2 = CSujetoPlano::De(&infractor);
-    t.d.AnadirPlano(-1, CPlanoTV::kDosSujetos, p);
+    CTarjetaPrueba tarjeta(t);
+    tarjeta.Empezar();
     float lejos = 0.0f;
-    for (int paso = 0; paso < 100; ++paso) {
-        if (arbitro.m_fX > 21.2f)
-            arbitro.m_fX -= 0.15f;
-        t.d.Avanzar(33);
-        // The card is up once he stands by the offender.
-        if (arbitro.m_fX <= 21.2f) {
-            const C3DPoint medio(20.6f, 10.0f, 1.0f);
-            lejos = std::max(lejos, (t.motor.m_vOjo - medio).Modulo());
-        }
-    }
+    for (int paso = 0; paso < 100; ++paso)
+        if (tarjeta.Paso())
+            lejos = std::max(lejos, (t.motor.m_vOjo - CTarjetaPrueba::kMedio).Modulo());
     EXPECT_GT(lejos, 0.0f);
     EXPECT_LT(lejos, 7.5f);
     EXPECT_NEAR(t.motor.m_vOjo.z, 1.0f, 0.5f);
@@ -279,35 +351,20 @@ TEST(DirectorTV, NadieTapaLaTarjeta)
         SCOPED_TRACE(tapado ? "a player in front" : "nobody in front");
         CDirectorPrueba t;
         // Everybody else far off on the other half.
-        for (int lado = 0; lado < 2; ++lado)
-            for (int i = 0; i < 11; ++i) {
-                CJugadorSim& j = t.Jugador(lado, i);
-                j.m_bEnCampo = 1;
-                j.m_fX = -40.0f + 2.0f * static_cast<float>(i);
-                j.m_fY = lado ? 20.0f : -20.0f;
-            }
+        TodosLejos(t);
         for (CLinierSim& l : t.s.m_aLinieres)
             l.m_vPos = C3DPoint(-30.0f, 30.0f, 0.0f);
         t.s.m_Arbitro.m_vPos = C3DPoint(-30.0f, -30.0f, 0.0f);
-        CJugadorSim& infractor = t.Jugador(0, 6);
-        CJugadorSim& arbitro = t.Jugador(1, 9);  // stands in for the referee
+        CTarjetaPrueba tarjeta(t);
+        CJugadorSim& arbitro = tarjeta.arbitro;
+        CJugadorSim& infractor = tarjeta.infractor;
         CJugadorSim& otro = t.Jugador(1, 4);
-        infractor.m_fX = 20.0f, infractor.m_fY = 10.0f;
-        arbitro.m_fX = 32.0f, arbitro.m_fY = 10.0f;
         if (tapado)
             otro.m_fX = 20.8f, otro.m_fY = 7.0f;  // 3 m in front of the pair on the usual side
-        t.motor.SetEye(C3DPoint(-30.0f, -40.0f, 15.0f));
-        t.motor.SetTarget(C3DPoint(0.0f, 0.0f, 0.0f));
-        SParametrosPlano p;
-        p.sujeto = CSujetoPlano::De(&arbitro);
-        p.sujeto2 = CSujetoPlano::De(&infractor);
-        t.d.AnadirPlano(-1, CPlanoTV::kDosSujetos, p);
+        tarjeta.Empezar();
         int vistos = 0;
         for (int paso = 0; paso < 150; ++paso) {
-            if (arbitro.m_fX > 21.2f)
-                arbitro.m_fX -= 0.15f;
-            t.d.Avanzar(33);
-            if (arbitro.m_fX > 21.2f || paso < 100)
+            if (!tarjeta.Paso() || paso < 100)
                 continue;
             // The card is up and the camera has arrived: the other player is not in front of the
             // referee or the offender (within 0.6 m of the line of sight, nearer the camera).
@@ -319,7 +376,7 @@ TEST(DirectorTV, NadieTapaLaTarjeta)
                 const float lejos = std::fabs((otro.m_fX - ojo.x) * dy - (otro.m_fY - ojo.y) * dx) / largo;
                 EXPECT_FALSE(a > 0.0f && a < largo - 0.5f && lejos < 0.6f) << "step " << paso;
             }
-            EXPECT_LT((ojo - C3DPoint(20.6f, 10.0f, 1.0f)).Modulo(), 7.5f);
+            EXPECT_LT((ojo - CTarjetaPrueba::kMedio).Modulo(), 7.5f);
             EXPECT_NEAR(ojo.z, 1.0f, 0.5f);
             EXPECT_TRUE(tapado || ojo.y < 10.0f) << "not on the usual side";
             ++vistos;
@@ -698,12 +755,7 @@ TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradas)
         CDirectorPrueba t;
         CGradasPrueba gradas(t.s);
         ASSERT_TRUE(t.s.m_Estadio.Creado());
-        t.s.m_Balon.m_pUltimoTomado = &t.Jugador(0, 4);
-        t.s.m_Balon.m_vPuntoSaque = c.spot;
-        t.s.m_vGolpePlaneado.objetivo = c.planeado;
-        t.s.m_nEstado = c.estado;
-        for (int paso = 0; paso < 3; ++paso)
-            t.cam.Actualizar(33);
+        EncuadrarSaque(t, c.estado, c.spot, c.planeado);
         // 10 m behind the spot, away from the aimed point, 4.5 m up.
         const float a = std::atan2(c.spot.y - c.planeado.y, c.spot.x - c.planeado.x);
         const C3DPoint detras = c.spot + C3DPoint(10.0f * std::cos(a), 10.0f * std::sin(a), 4.5f);
@@ -943,12 +995,7 @@ TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradasDelEstadioGenerado)
         SCOPED_TRACE(testing::Message() << (c.estado == CSimulador::kSaqueBanda ? "throw-in" : "free kick") << " at ("
                                         << c.spot.x << ", " << c.spot.y << ") to (" << c.planeado.x << ", "
                                         << c.planeado.y << ")");
-        t.s.m_Balon.m_pUltimoTomado = &t.Jugador(0, 4);
-        t.s.m_Balon.m_vPuntoSaque = c.spot;
-        t.s.m_vGolpePlaneado.objetivo = c.planeado;
-        t.s.m_nEstado = c.estado;
-        for (int paso = 0; paso < 3; ++paso)
-            t.cam.Actualizar(33);
+        EncuadrarSaque(t, c.estado, c.spot, c.planeado);
         const C3DPoint encuadre = t.motor.m_vOjo;
         const CGFX3DCamera& vista = t.s.CamaraDibujo();
         const C3DPoint ojo = vista.m_vOjo, objetivo = vista.m_vObjetivo;
@@ -1158,27 +1205,15 @@ TEST(CamaraEstado, LaTarjetaSeVeEnUnaFaltaYEnUnPenalti)
     const uint32_t azar = klb_rand_estado();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, 7);
-        CSimulador& s = *p.sim;
-        s.m_nMsFrame = 33;
-        for (int t = 0; t < 20000 && !(s.m_nEstado == CSimulador::kJuego && s.m_nTicksPeriodo >= 100); ++t) {
-            s.PasoLocal();
-            s.PasoCamara(1);
-        }
+        CPartidoEnJuego partido;
+        CSimulador& s = partido.s;
         ASSERT_EQ(s.m_nEstado, CSimulador::kJuego);
         // A defender of the side that defends +x brings a man down just inside his area.
         CJugadorSim& infractor = s.m_aEquipos[1].m_aJugadores[3];
-        const C3DPoint punto = infractor.PropioPuntoPenalti();
-        ASSERT_GT(punto.x, 0.0f);
-        const C3DPoint donde(punto.x + 2.0f, 3.0f, 0.0f);
-        infractor.PonerPosicion(donde);
-        s.m_Balon.SoltarPoseedor();
-        s.m_Balon.ColocarEn(donde);
+        ASSERT_GT(infractor.PropioPuntoPenalti().x, 0.0f);
         s.m_Arbitro.m_vPos = c.arbitro;
-        s.m_pImplicado = &infractor;
         s.m_bFaltaAmonestacion = 1;
-        s.m_bFaltaPenalti = c.penalti ? 1 : 0;
-        s.FaltaCometida();
+        FaltaJuntoAlPunto(s, infractor, c.penalti);
         const uint32_t parada = c.penalti ? CSimulador::kSecPenalti : CSimulador::kSecFalta;
         int conTarjeta = 0, vista = 0, ticks = 0;
         bool entro = false;
@@ -1228,13 +1263,8 @@ TEST(CamaraEstado, LaCelebracionNoPoneElOjoEnLasGradasNiEnUnCuerpo)
     const uint32_t azar = klb_rand_estado();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, 7);
-        CSimulador& s = *p.sim;
-        s.m_nMsFrame = 33;
-        for (int t = 0; t < 20000 && !(s.m_nEstado == CSimulador::kJuego && s.m_nTicksPeriodo >= 100); ++t) {
-            s.PasoLocal();
-            s.PasoCamara(1);
-        }
+        CPartidoEnJuego partido;
+        CSimulador& s = partido.s;
         ASSERT_EQ(s.m_nEstado, CSimulador::kJuego);
         const float L = s.m_fMitadLargo, W = s.m_fMitadAncho;
         CJugadorSim& goleador = s.m_aEquipos[0].m_aJugadores[9];
@@ -1374,13 +1404,7 @@ TEST(CamaraEstado, ElFueraDeJuegoEncuadraAlLinierDesdeDentroDelCampo)
 {
     CDirectorPrueba t;
     const float W = t.s.m_fMitadAncho;
-    for (int lado = 0; lado < 2; ++lado)
-        for (int i = 0; i < 11; ++i) {
-            CJugadorSim& j = t.Jugador(lado, i);
-            j.m_bEnCampo = 1;
-            j.m_fX = -40.0f + 2.0f * static_cast<float>(i);
-            j.m_fY = lado ? 20.0f : -20.0f;
-        }
+    TodosLejos(t);
     t.s.m_Arbitro.m_vPos = C3DPoint(-30.0f, 0.0f, 0.0f);
     t.s.m_Balon.SoltarPoseedor();
     t.s.m_Balon.ColocarEn(C3DPoint(30.0f, -20.0f, 0.0f));
@@ -1408,23 +1432,10 @@ TEST(CamaraEstado, ElFueraDeJuegoEncuadraAlLinierDesdeDentroDelCampo)
 TEST(CamaraEstado, ElPenaltiSeVeDesdeDetrasDelPuntoDesdeQueEmpieza)
 {
     const uint32_t azar = klb_rand_estado();
-    CPartidoPrueba p(COpcionesPartido::kModoVer3D, 0, 7);
-    CSimulador& s = *p.sim;
-    s.m_nMsFrame = 33;
-    for (int t = 0; t < 20000 && !(s.m_nEstado == CSimulador::kJuego && s.m_nTicksPeriodo >= 100); ++t) {
-        s.PasoLocal();
-        s.PasoCamara(1);
-    }
+    CPartidoEnJuego partido;
+    CSimulador& s = partido.s;
     ASSERT_EQ(s.m_nEstado, CSimulador::kJuego);
-    CJugadorSim& infractor = s.m_aEquipos[1].m_aJugadores[3];
-    const C3DPoint punto = infractor.PropioPuntoPenalti();
-    const C3DPoint donde(punto.x + 2.0f, 3.0f, 0.0f);
-    infractor.PonerPosicion(donde);
-    s.m_Balon.SoltarPoseedor();
-    s.m_Balon.ColocarEn(donde);
-    s.m_pImplicado = &infractor;
-    s.m_bFaltaPenalti = 1;
-    s.FaltaCometida();
+    const C3DPoint punto = FaltaJuntoAlPunto(s, s.m_aEquipos[1].m_aJugadores[3], true);
     const float sg = punto.x >= 0.0f ? 1.0f : -1.0f;
     const C3DPoint detras(punto.x - 10.0f * sg, punto.y, 3.0f);
     int enLanzamiento = 0, detrasDelPunto = 0;
