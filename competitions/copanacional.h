@@ -138,6 +138,9 @@ protected:
     // and the drawn clubs of rounds still to be paired, then the European place's play-off.
     bool AlgunoJuegaDesde(int primeraRonda, const CNXDate& fecha, const CEquiposConsulta& equipos);
 
+    // The record's four pots, for both directions.
+    template <class Paso, class Copa>
+    static void CamposBombos(Paso r, Copa& c);
     // The record's fields after the pots, for both directions: the rounds' clubs, matches and
     // dates, champion, runner-up and European place, the place's play-off and its date.
     template <class Paso, class Copa>

@@ -10,6 +10,13 @@
 #include "core/registroflujo.h"
 
 template <class Paso, class Copa>
+void CCopaNacional::CamposBombos(Paso r, Copa& c)
+{
+    for (auto* b : {&c.m_BomboPrimera, &c.m_BomboSegunda, &c.m_BomboOtros, &c.m_BomboEntrantes})
+        r.Parte(*b);
+}
+
+template <class Paso, class Copa>
 void CCopaNacional::CamposRondas(Paso r, Copa& c)
 {
     r.Listas(c.m_aEquipos);
@@ -29,9 +36,7 @@ bool CCopaNacional::Guardar(CNXOutputStream& f)
         EscribirEtiqueta(f, etiqueta, static_cast<int>(std::strlen(etiqueta)));
         f.WriteOrThrow(static_cast<uint8_t>(m_nFase == kFaseSinSortear ? 0 : m_nFase + 1));
         f.WriteOrThrow(static_cast<uint8_t>(m_bValidos ? 1 : 0));
-        for (const CBombo* b : {&m_BomboPrimera, &m_BomboSegunda, &m_BomboOtros, &m_BomboEntrantes})
-            if (!b->Guardar(f))
-                throw 1;
+        CamposBombos(CEscrituraCompeticion(f), std::as_const(*this));
         CamposRondas(CEscrituraCompeticion(f), std::as_const(*this));
     });
 }
@@ -46,9 +51,7 @@ bool CCopaNacional::Cargar(CNXInputStream& f)
         f.ReadOrThrow(validos);
         if (fase > 7)
             throw 1;
-        for (CBombo* b : {&m_BomboPrimera, &m_BomboSegunda, &m_BomboOtros, &m_BomboEntrantes})
-            if (!b->Cargar(f))
-                throw 1;
+        CamposBombos(CLecturaCompeticion(f), *this);
         if (!PrepararRondas(false))
             throw 1;
         CamposRondas(CLecturaCompeticion(f), *this);

@@ -61,6 +61,38 @@ public:
         else
             RegistroListas::Escribir(this->Flujo(), listas);
     }
+    // One such list.
+    template <class TLista>
+    void Lista(TLista& lista)
+    {
+        if constexpr (kLee)
+            RegistroListas::LeerLista(this->Flujo(), lista);
+        else
+            RegistroListas::EscribirLista(this->Flujo(), lista);
+    }
+    // Two lists of one length, ids and their values (RegistroListas::EscribirPares): read, they are
+    // sized as the record says, a count above `maximo` or beyond the bytes left refusing it.
+    template <class TIds, class TValores>
+    void Pares(TIds& ids, TValores& valores, int maximo)
+    {
+        if constexpr (kLee)
+            RegistroListas::LeerPares(this->Flujo(), ids, valores, maximo);
+        else
+            RegistroListas::EscribirPares(this->Flujo(), ids, valores, maximo);
+    }
+    // A part kept by its own Guardar and Cargar (a group stage, a pot): its refusal refuses the
+    // record.
+    template <class TParte>
+    void Parte(TParte& parte)
+    {
+        bool bien = false;
+        if constexpr (kLee)
+            bien = parte.Cargar(this->Flujo());
+        else
+            bien = parte.Guardar(this->Flujo());
+        if (!bien)
+            throw 1;
+    }
     // How far a first division's settlement has gone (RegistroListas::EscribirCierre): read, both
     // are set only once both are in, and a byte other than 1 reads as not settled.
     void Cierre(Dato<bool> decidido, Dato<int32_t> etapa)

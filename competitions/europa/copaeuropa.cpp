@@ -3,6 +3,7 @@
 #include "competitions/europa/copaeuropa.h"
 
 #include <cstring>
+#include <utility>
 
 #include "competitions/actualizacion.h"
 #include "competitions/entorno.h"
@@ -10,6 +11,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "core/ficherodanado.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/escritorbinario.h"
@@ -80,10 +82,6 @@ bool EsPaisLigaEuropa(int pais)
     return false;
 }
 
-void EscribirFechaEuropa(CNXOutputStream& f, const CNXDate& fecha)
-{
-    fecha.Escribir(f);
-}
 }  // namespace
 
 // ---- Construction and storage ----
@@ -342,6 +340,34 @@ struct CRegistroConsultaCopaEuropa {
 
 // ---- Saved record ----
 
+template <class Paso, class Copa>
+void CCopaEuropa::CamposRegistro(Paso r, Copa& c)
+{
+    r.Parte(c.m_indice);
+    r.BanderaUno(c.m_bPreparada);
+    for (auto* l : {&c.m_IdsPrevia, &c.m_IdsSegundaRonda, &c.m_IdsLiguilla})
+        r.Parte(*l);
+    for (int i = 0; i < kNumValores; ++i)
+        r.Campo(c.m_ValoresLiguilla[i]);
+    for (int ronda = 0; ronda < kNumRondas; ++ronda)
+        for (int i = 0; i < kTamEntrantes[ronda]; ++i)
+            r.Campo(c.m_EntrantesRonda[ronda][i]);
+    r.Parte(c.m_Liguilla1);
+    r.Parte(c.m_Liguilla2);
+    for (int ronda = 0; ronda < kNumRondas; ++ronda)
+        for (int i = 0; i < kTamPartidos[ronda]; ++i)
+            r.Partido(c.m_PartidosRonda[ronda][i]);
+    for (int ronda = 0; ronda < kNumRondas; ++ronda) {
+        r.Fecha(c.m_FechasIda[ronda]);
+        r.Fecha(c.m_FechasVuelta[ronda]);
+    }
+    for (auto* fechas : {&c.m_FechasLiguilla1, &c.m_FechasLiguilla2})
+        for (auto& d : *fechas)
+            r.Fecha(d);
+    r.Campo(c.m_nCampeon);
+    r.Campo(c.m_nSubcampeon);
+}
+
 bool CCopaEuropa::Guardar(CNXOutputStream& f)
 {
     if (!m_bPreparada)
@@ -353,33 +379,7 @@ bool CCopaEuropa::Guardar(CNXOutputStream& f)
         const uint8_t codigo = m_nFase == kFaseEspera ? 0 : (m_nFase == kFaseTerminada ? 8 : static_cast<uint8_t>(m_nFase + 1));
         f.WriteOrThrow(codigo);
         f.WriteOrThrow(m_nTitularExtra);
-        if (!m_indice.Guardar(f))
-            throw CNXStream::kErrorCorto;
-        const uint8_t preparada = m_bPreparada ? 1 : 0;
-        f.WriteOrThrow(preparada);
-        for (const CListaIds* l : {&m_IdsPrevia, &m_IdsSegundaRonda, &m_IdsLiguilla})
-            if (!l->Guardar(f))
-                throw CNXStream::kErrorCorto;
-        for (int i = 0; i < kNumValores; ++i)
-            f.WriteOrThrow(m_ValoresLiguilla[i]);
-        for (int r = 0; r < kNumRondas; ++r)
-            for (int i = 0; i < kTamEntrantes[r]; ++i)
-                f.WriteOrThrow(m_EntrantesRonda[r][i]);
-        if (!m_Liguilla1.Guardar(f) || !m_Liguilla2.Guardar(f))
-            throw CNXStream::kErrorCorto;
-        for (int r = 0; r < kNumRondas; ++r)
-            for (int i = 0; i < kTamPartidos[r]; ++i)
-                m_PartidosRonda[r][i].Guardar(f);
-        for (int r = 0; r < kNumRondas; ++r) {
-            EscribirFechaEuropa(f, m_FechasIda[r]);
-            EscribirFechaEuropa(f, m_FechasVuelta[r]);
-        }
-        for (const CNXDate& d : m_FechasLiguilla1)
-            EscribirFechaEuropa(f, d);
-        for (const CNXDate& d : m_FechasLiguilla2)
-            EscribirFechaEuropa(f, d);
-        f.WriteOrThrow(m_nCampeon);
-        f.WriteOrThrow(m_nSubcampeon);
+        CamposRegistro(CEscrituraCompeticion(f), std::as_const(*this));
     });
 }
 
@@ -396,36 +396,10 @@ bool CCopaEuropa::Cargar(CNXInputStream& f)
             throw 1;
         m_nFase = codigo == 0 ? kFaseEspera : (codigo == 8 ? kFaseTerminada : codigo - 1);
         f.ReadOrThrow(m_nTitularExtra);
+        // The rounds sized first: the fields are read into them.
         if (!PrepararRondas(false))
             throw 1;
-        if (!m_indice.Cargar(f))
-            throw 1;
-        uint8_t preparada = 0;
-        f.ReadOrThrow(preparada);
-        m_bPreparada = preparada == 1 ? 1 : 0;
-        for (CListaIds* l : {&m_IdsPrevia, &m_IdsSegundaRonda, &m_IdsLiguilla})
-            if (!l->Cargar(f))
-                throw 1;
-        for (int i = 0; i < kNumValores; ++i)
-            f.ReadOrThrow(m_ValoresLiguilla[i]);
-        for (int r = 0; r < kNumRondas; ++r)
-            for (int i = 0; i < kTamEntrantes[r]; ++i)
-                f.ReadOrThrow(m_EntrantesRonda[r][i]);
-        if (!m_Liguilla1.Cargar(f) || !m_Liguilla2.Cargar(f))
-            throw 1;
-        for (int r = 0; r < kNumRondas; ++r)
-            for (int i = 0; i < kTamPartidos[r]; ++i)
-                m_PartidosRonda[r][i].Cargar(f);
-        for (int r = 0; r < kNumRondas; ++r) {
-            m_FechasIda[r].Leer(f);
-            m_FechasVuelta[r].Leer(f);
-        }
-        for (CNXDate& d : m_FechasLiguilla1)
-            d.Leer(f);
-        for (CNXDate& d : m_FechasLiguilla2)
-            d.Leer(f);
-        f.ReadOrThrow(m_nCampeon);
-        f.ReadOrThrow(m_nSubcampeon);
+        CamposRegistro(CLecturaCompeticion(f), *this);
     });
 }
 

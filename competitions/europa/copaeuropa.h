@@ -144,6 +144,11 @@ public:
     int32_t m_nEstadoJornada = 0;  // its group matchday 1..6, 0 otherwise
 
 private:
+    // The record's fields after the stage and the holder's place, for both directions: the
+    // participants index, whether the cup is prepared, the entrants, the group stages, the rounds'
+    // matches and dates, the champion and runner-up (read into the rounds PrepararRondas sized).
+    template <class Paso, class Copa>
+    static void CamposRegistro(Paso r, Copa& c);
     bool ProcesarEliminatoria(int r, const CNXDate& fecha, bool preparar);
     bool ProcesarLiguilla(int etapa, const CNXDate& fecha, bool preparar);
     bool ProcesarFinal(const CNXDate& fecha, bool preparar);

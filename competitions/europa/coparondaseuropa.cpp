@@ -6,6 +6,7 @@
 #include "competitions/esquemacolores.h"
 #include "competitions/europa/eliminatoriaseuropa.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "platform/lienzo/lectorbinario.h"
 
 int CCopaRondasEuropa::GetNumEquipos()
@@ -130,39 +131,26 @@ int CCopaRondasEuropa::GetRondasSuperadas(uint32_t equipo)
     return EliminatoriasEuropa::RondasSuperadas(r.equipos, r.n, equipo);
 }
 
-void CCopaRondasEuropa::EscribirRondas(CNXOutputStream& f)
+template <class Paso>
+void CCopaRondasEuropa::CamposRondas(Paso p)
 {
     const CRondas c = Rondas();
     for (int r = 0; r < c.n; ++r)
         for (int i = 0; i < c.tam[r]; ++i)
-            f.WriteOrThrow(c.equipos[r][i]);
+            p.Campo(c.equipos[r][i]);
     for (int r = 0; r < c.n; ++r)
         for (int i = 0; i < c.tam[r]; ++i)
-            c.partidos[r][i].Guardar(f);
+            p.Partido(c.partidos[r][i]);
     for (int r = 0; r < c.n; ++r) {
-        c.ida[r].Escribir(f);
-        c.vuelta[r].Escribir(f);
+        p.Fecha(c.ida[r]);
+        p.Fecha(c.vuelta[r]);
     }
-    f.WriteOrThrow(m_nCampeon);
-    f.WriteOrThrow(m_nSubcampeon);
+    p.Campo(m_nCampeon);
+    p.Campo(m_nSubcampeon);
 }
 
-void CCopaRondasEuropa::LeerRondas(CNXInputStream& f)
-{
-    const CRondas c = Rondas();
-    for (int r = 0; r < c.n; ++r)
-        for (int i = 0; i < c.tam[r]; ++i)
-            f.ReadOrThrow(c.equipos[r][i]);
-    for (int r = 0; r < c.n; ++r)
-        for (int i = 0; i < c.tam[r]; ++i)
-            c.partidos[r][i].Cargar(f);
-    for (int r = 0; r < c.n; ++r) {
-        c.ida[r].Leer(f);
-        c.vuelta[r].Leer(f);
-    }
-    f.ReadOrThrow(m_nCampeon);
-    f.ReadOrThrow(m_nSubcampeon);
-}
+void CCopaRondasEuropa::EscribirRondas(CNXOutputStream& f) { CamposRondas(CEscrituraCompeticion(f)); }
+void CCopaRondasEuropa::LeerRondas(CNXInputStream& f) { CamposRondas(CLecturaCompeticion(f)); }
 
 int CCopaRondasEuropa::RondaDelSorteo(int fase, int faseEspera, int primera)
 {

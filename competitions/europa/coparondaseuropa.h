@@ -86,6 +86,9 @@ protected:
     // then the champion and runner-up.
     void EscribirRondas(CNXOutputStream& f);
     void LeerRondas(CNXInputStream& f);
+    // Those fields for both directions (the rounds' view serves both).
+    template <class Paso>
+    void CamposRondas(Paso p);
     // The round the next draw forms: `primera` while the cup waits for its first draw (its phase is
     // `faseEspera`), the one after the round under way for rounds 0 to 3, none (-1) otherwise.
     static int RondaDelSorteo(int fase, int faseEspera, int primera);

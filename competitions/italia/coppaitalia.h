@@ -110,6 +110,14 @@ protected:
     // 5 against).
     int Estadistica(uint32_t equipo, int tipo) override;
     int32_t ValorSorteo(uint16_t equipo) const;
+    // The record's fields for both directions. Before the lists are created: the catalogue, the
+    // loose pair and the draw's table, sized as the record says.
+    template <class Paso, class Copa>
+    static void CamposCatalogo(Paso r, Copa& c);
+    // Then, the lists read at the sizes CrearListas gives them: the rounds' entrants and legs, the
+    // group stage, the dates, champion, runner-up and qualifier, the play-off and its date.
+    template <class Paso, class Copa>
+    static void CamposRondas(Paso r, Copa& c);
 
     CLiguilla m_Grupos;
     CLista<uint16_t> m_aSemillasGrupo;  // one seeding value per group club (all 0)

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "competitions/actualizacion.h"
 #include "competitions/cuentasliga.h"
@@ -15,6 +16,7 @@
 #include "competitions/italia/seriexbase.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "competitions/registrolistas.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
@@ -337,6 +339,52 @@ bool CCoppaItalia::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsul
 
 // ---- Saved record ----
 
+template <class Paso, class Copa>
+void CCoppaItalia::CamposCatalogo(Paso r, Copa& c)
+{
+    r.Pares(c.m_aCatalogo[0].m_aIds, c.m_aCatalogo[0].m_aValores, kCoppaMaxLista);
+    r.Campo(c.m_anSueltos);
+    for (int i = 1; i < 5; ++i)
+        r.Pares(c.m_aCatalogo[i].m_aIds, c.m_aCatalogo[i].m_aValores, kCoppaMaxLista);
+    r.Pares(c.m_aSorteoIds, c.m_aSorteoValores, kCoppaMaxLista);
+}
+
+template <class Paso, class Copa>
+void CCoppaItalia::CamposRondas(Paso r, Copa& c)
+{
+    r.Listas(c.m_aEntrantes);
+    r.Listas(c.m_aIda);
+    for (int ronda = 1; ronda < kNumRondas; ++ronda)
+        r.Lista(c.m_aVuelta[ronda]);
+    r.Parte(c.m_Grupos);
+    for (auto& d : c.m_aFechasGrupo)
+        r.Fecha(d);
+    for (auto* fechas : {&c.m_aFechasIda, &c.m_aFechasVuelta})
+        for (int ronda = 1; ronda < kNumRondas; ++ronda)
+            r.Lista((*fechas)[ronda]);
+    r.Campo(c.m_nCampeon);
+    r.Campo(c.m_nSubcampeon);
+    r.Campo(c.m_nClasificado);
+    if constexpr (Paso::kLee) {
+        // The old play-off stays until the new one is read whole: a record refused inside it
+        // leaves the cup's own.
+        uint8_t hay = 0;
+        r.Campo(hay);
+        if (hay > 1)
+            throw 1;
+        std::unique_ptr<CPartido> p;
+        if (hay == 1) {
+            p = std::make_unique<CPartido>();
+            r.Partido(*p);
+        }
+        c.BorrarDesempate();
+        c.m_pDesempate = p.release();
+    } else {
+        r.PartidoOpcional(c.m_pDesempate);
+    }
+    r.Fecha(c.m_FechaDesempate);
+}
+
 bool CCoppaItalia::Guardar(CNXOutputStream& f)
 {
     return IntentarRegistro(f, [&] {
@@ -345,31 +393,8 @@ bool CCoppaItalia::Guardar(CNXOutputStream& f)
         EscribirEtiqueta(f, kEtiqueta, 7);
         f.WriteOrThrow(static_cast<uint8_t>(m_nFase == kFaseSinGrupos ? 0 : m_nFase + 1));
         f.WriteOrThrow(static_cast<uint8_t>(m_bEntrantes ? 1 : 0));
-        auto catalogo = [&](const CCatalogo& c) { RegistroListas::EscribirPares(f, c.m_aIds, c.m_aValores, kCoppaMaxLista); };
-        catalogo(m_aCatalogo[0]);
-        f.WriteOrThrow(m_anSueltos[0]);
-        f.WriteOrThrow(m_anSueltos[1]);
-        for (int i = 1; i < 5; ++i)
-            catalogo(m_aCatalogo[i]);
-        RegistroListas::EscribirPares(f, m_aSorteoIds, m_aSorteoValores, kCoppaMaxLista);
-        RegistroListas::Escribir(f, m_aEntrantes);
-        RegistroListas::Escribir(f, m_aIda);
-        for (int r = 1; r < kNumRondas; ++r)
-            RegistroListas::EscribirLista(f, m_aVuelta[r]);
-        if (!m_Grupos.Guardar(f))
-            throw 1;
-        for (const CNXDate& d : m_aFechasGrupo)
-            d.Escribir(f);
-        for (int pierna = 0; pierna < 2; ++pierna)
-            for (int r = 1; r < kNumRondas; ++r)
-                RegistroListas::EscribirLista(f, pierna == 0 ? m_aFechasIda[r] : m_aFechasVuelta[r]);
-        f.WriteOrThrow(m_nCampeon);
-        f.WriteOrThrow(m_nSubcampeon);
-        f.WriteOrThrow(m_nClasificado);
-        f.WriteOrThrow(static_cast<uint8_t>(m_pDesempate ? 1 : 0));
-        if (m_pDesempate)
-            m_pDesempate->Guardar(f);
-        m_FechaDesempate.Escribir(f);
+        CamposCatalogo(CEscrituraCompeticion(f), std::as_const(*this));
+        CamposRondas(CEscrituraCompeticion(f), std::as_const(*this));
     });
 }
 
@@ -384,42 +409,10 @@ bool CCoppaItalia::Cargar(CNXInputStream& f)
             throw 1;
         m_nFase = fase == 0 ? kFaseSinGrupos : fase - 1;
         m_bEntrantes = entrantes == 1;
-        auto catalogo = [&](CCatalogo& c) { RegistroListas::LeerPares(f, c.m_aIds, c.m_aValores, kCoppaMaxLista); };
-        catalogo(m_aCatalogo[0]);
-        f.ReadOrThrow(m_anSueltos[0]);
-        f.ReadOrThrow(m_anSueltos[1]);
-        for (int i = 1; i < 5; ++i)
-            catalogo(m_aCatalogo[i]);
-        RegistroListas::LeerPares(f, m_aSorteoIds, m_aSorteoValores, kCoppaMaxLista);
+        CamposCatalogo(CLecturaCompeticion(f), *this);
         // The lists at their sizes: a count that differs refuses the record.
         CrearListas();
-        RegistroListas::Leer(f, m_aEntrantes);
-        RegistroListas::Leer(f, m_aIda);
-        for (int r = 1; r < kNumRondas; ++r)
-            RegistroListas::LeerLista(f, m_aVuelta[r]);
-        if (!m_Grupos.Cargar(f))
-            throw 1;
-        for (CNXDate& d : m_aFechasGrupo)
-            d.Leer(f);
-        for (int pierna = 0; pierna < 2; ++pierna)
-            for (int r = 1; r < kNumRondas; ++r)
-                RegistroListas::LeerLista(f, pierna == 0 ? m_aFechasIda[r] : m_aFechasVuelta[r]);
-        f.ReadOrThrow(m_nCampeon);
-        f.ReadOrThrow(m_nSubcampeon);
-        f.ReadOrThrow(m_nClasificado);
-        uint8_t hay = 0;
-        f.ReadOrThrow(hay);
-        if (hay > 1)
-            throw -1;
-        if (hay == 1) {
-            auto p = std::make_unique<CPartido>();
-            p->Cargar(f);
-            BorrarDesempate();
-            m_pDesempate = p.release();
-        } else {
-            BorrarDesempate();
-        }
-        m_FechaDesempate.Leer(f);
+        CamposRondas(CLecturaCompeticion(f), *this);
     });
 }
 

@@ -222,6 +222,35 @@ TEST_F(Coppa, ClasificadoEuropeoYDesempate)
         EXPECT_EQ(c.Desempate()->m_nVisitante, 238);
         EXPECT_EQ(c.Desempate()->m_nEstadio, 246) << "the only Serie A ground of 30,000";
         EXPECT_EQ(c.FechaDesempate(), CNXDate(15, 6, 2001));
+        // The record with its play-off, read into another cup whose own play-off then differs: a
+        // record refused in or at its play-off leaves that cup's, one without a play-off clears it.
+        const std::vector<uint8_t> bytes = RegistroEnBytes(c, m_carpeta, "c.bin");
+        const std::vector<uint8_t> partido =
+            EscritoEn(m_carpeta, "p.bin", [&](CNXWriteBinaryFile& f) { c.Desempate()->Guardar(f); });
+        ASSERT_GT(bytes.size(), partido.size() + 5);
+        const size_t bandera = bytes.size() - 4 - partido.size() - 1;  // the flag, the match, its date
+        CCoppaAbierta otra;
+        ASSERT_TRUE(RegistroLeido(otra, "c.bin", kHastaElFinal));
+        ASSERT_NE(otra.Desempate(), nullptr);
+        EXPECT_EQ(otra.Desempate()->m_nVisitante, 238);
+        otra.Desempate()->m_nGolesLocal = 9;
+        const CPartido* propio = otra.Desempate();
+        std::vector<uint8_t> cortado(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bandera + 1 + partido.size() / 2));
+        std::vector<uint8_t> bandera2 = bytes;
+        bandera2[bandera] = 2;
+        for (const auto* malo : {&cortado, &bandera2}) {
+            EscribirBytesEn(m_carpeta / "m.bin", *malo);
+            EXPECT_TRUE(RegistroRechazado(otra, "m.bin"));
+            EXPECT_EQ(otra.Desempate(), propio);
+            EXPECT_EQ(otra.Desempate()->m_nGolesLocal, 9);
+        }
+        std::vector<uint8_t> sin(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bandera));
+        sin.push_back(0);
+        sin.insert(sin.end(), bytes.end() - 4, bytes.end());
+        EscribirBytesEn(m_carpeta / "m.bin", sin);
+        EXPECT_TRUE(RegistroLeido(otra, "m.bin", kHastaElFinal));
+        EXPECT_EQ(otra.Desempate(), nullptr);
+        EXPECT_EQ(otra.FechaDesempate(), CNXDate(15, 6, 2001));
         CNXDate f;
         EXPECT_EQ(c.GetUltimaFecha(f), CNXDate(15, 6, 2001));
         char texto[64];
