@@ -121,15 +121,15 @@ C3DPoint FaltaJuntoAlPunto(CSimulador& s, CJugadorSim& infractor, bool penalti)
 }
 
 // Every player on the pitch and far off on the other half: a line of each side along x -40..-20, the
-// first side at y -20, the other at y 20. A case then puts the few it needs where it wants them.
-void TodosLejos(CDirectorPrueba& t)
+// first side at y -`y`, the other at y `y`. A case then puts the few it needs where it wants them.
+void TodosLejos(CDirectorPrueba& t, float y = 20.0f)
 {
     for (int lado = 0; lado < 2; ++lado)
         for (int i = 0; i < 11; ++i) {
             CJugadorSim& j = t.Jugador(lado, i);
             j.m_bEnCampo = 1;
             j.m_fX = -40.0f + 2.0f * static_cast<float>(i);
-            j.m_fY = lado ? 20.0f : -20.0f;
+            j.m_fY = lado ? y : -y;
         }
 }
 
@@ -1357,13 +1357,7 @@ TEST(CamaraEstado, ElPlanoBajoDelGoleadorNoPasaRozandoAUnCompanero)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         CDirectorPrueba t;
-        for (int lado = 0; lado < 2; ++lado)
-            for (int i = 0; i < 11; ++i) {
-                CJugadorSim& j = t.Jugador(lado, i);
-                j.m_bEnCampo = 1;
-                j.m_fX = -40.0f + 2.0f * static_cast<float>(i);
-                j.m_fY = lado ? 25.0f : -25.0f;
-            }
+        TodosLejos(t, 25.0f);
         t.s.m_Arbitro.m_vPos = C3DPoint(-30.0f, 0.0f, 0.0f);
         t.s.m_aLinieres[0].m_vPos = C3DPoint(0.0f, -35.0f, 0.0f);
         t.s.m_aLinieres[1].m_vPos = C3DPoint(0.0f, 35.0f, 0.0f);
