@@ -776,6 +776,73 @@ TEST_F(PruebaDispositivoGL, FigureShadowCoversWhatAllItsTrianglesCover)
     }
 }
 
+// Closed figures' shadows gathered into one draw make the picture all their triangles make (each
+// figure's kept triangles index its own vertices, after those gathered before it), and a shadow
+// whose indices reach past its vertices is refused whole.
+TEST_F(PruebaDispositivoGL, GatheredClosedShadowsCoverWhatAllTheirTrianglesCover)
+{
+    m_Disp.SetView(C3DPoint(0, 0, 10), C3DPoint(0, 0, 0));
+    SVertice3D suelo[4] = {VGL(-20, -20, 0), VGL(20, -20, 0), VGL(20, 20, 0), VGL(-20, 20, 0)};
+    const uint32_t is[6] = {0, 1, 2, 0, 2, 3};
+    // Three closed boxes lit from three sides: their lids' shadows fall apart.
+    const C3DPoint luces[3] = {C3DPoint(3, 1, 8), C3DPoint(-3, -1, 8), C3DPoint(1, -4, 8)};
+    CGFX3DMallaElastica mallas[3];
+    for (int k = 0; k < 3; ++k) {
+        CajaFiguraGL(mallas[k], true);
+        ASSERT_TRUE(mallas[k].CerradaDibujo());
+        mallas[k].ConfiguraSombra(0.001f, 0.5f);
+        mallas[k].Deforma();
+        mallas[k].ModificaMallaSombra(luces[k], nullptr, 0.0f);
+    }
+    const auto suelo_blanco = [&] {
+        m_Disp.Clear(kFondoGL);
+        Color(kBlancoGL);
+        m_Disp.DrawTriangulos(suelo, 4, is, 6, nullptr, C3DMatrix());
+    };
+    std::vector<uint32_t> juntas, todas;
+    suelo_blanco();
+    m_Disp.IniciaSombras();
+    for (const CGFX3DMallaElastica& m : mallas)
+        m_Disp.DrawSombraMalla(m);
+    m_Disp.TerminaSombras();
+    m_Disp.LeePixeles(juntas);
+    // The same group from all their triangles (a pixel takes a shadow once in a group).
+    suelo_blanco();
+    m_Disp.IniciaSombras();
+    for (const CGFX3DMallaElastica& m : mallas) {
+        const std::vector<SVertice3D>& s = m.GetVerticesSombra();
+        const std::vector<uint32_t>& i = m.GetIndices();
+        m_Disp.DrawSombra(s.data(), static_cast<int>(s.size()), i.data(), static_cast<int>(i.size()), 0.5f);
+    }
+    m_Disp.TerminaSombras();
+    m_Disp.LeePixeles(todas);
+    ASSERT_EQ(juntas.size(), todas.size());
+    int distintos = 0, sombreados = 0;
+    for (std::size_t p = 0; p < juntas.size(); ++p) {
+        distintos += juntas[p] != todas[p];
+        sombreados += ColorCercaGL(juntas[p], 0xFF808080u, 2) ? 1 : 0;
+    }
+    EXPECT_EQ(distintos, 0);
+    // One box's shadow covers about 340 pixels; three fall mostly apart.
+    EXPECT_GT(sombreados, 600);
+
+    // Indices past the vertices: nothing of that shadow is drawn, in a group or alone.
+    const SVertice3D cuadro[4] = {VGL(-1, -1, 0), VGL(1, -1, 0), VGL(1, 1, 0), VGL(-1, 1, 0)};
+    for (const uint32_t malo : {4u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(malo);
+        const uint32_t indices[6] = {0, 1, 2, 0, 2, malo};
+        std::vector<uint32_t> imagen, blanca;
+        suelo_blanco();
+        m_Disp.LeePixeles(blanca);
+        m_Disp.IniciaSombras();
+        m_Disp.DrawSombra(cuadro, 4, indices, 6, 0.5f);
+        m_Disp.TerminaSombras();
+        m_Disp.DrawSombra(cuadro, 4, indices, 6, 0.5f);
+        m_Disp.LeePixeles(imagen);
+        EXPECT_EQ(imagen, blanca);
+    }
+}
+
 // Figures and models whose box lies out of the view are not sent; one at the
 // view's edge, or whose vertices lie far from its origin but are placed or
 // turned into the view, is drawn.

@@ -846,42 +846,59 @@ void CGFX3DDevice::AnyadeSombra(const SVertice3D* v, int nv, const uint32_t* ind
 {
     if (!Listo() || nv <= 0 || !v)
         return;
-    if (indices)
+    if (indices && ni > 0) {
+        // The largest index, without a branch per index.
+        uint32_t mayor = 0;
         for (int i = 0; i < ni; ++i)
-            if (indices[i] >= static_cast<uint32_t>(nv))
-                return;
+            mayor = std::max(mayor, indices[i]);
+        if (mayor >= static_cast<uint32_t>(nv))
+            return;
+    }
     opacidad = opacidad < 0 ? 0 : (opacidad > 1 ? 1 : opacidad);
     // Markings gathered before it go first.
     VuelcaMarcas();
     if (!m_aSombraV.empty() && opacidad != m_fSombraOpacidad)
         VuelcaSombras();
     const uint32_t base = static_cast<uint32_t>(m_aSombraV.size());
+    const std::size_t antesI = m_aSombraI.size();
     if (indices && ni > 0 && cerrada) {
         // A closed mesh flattened onto the ground covers its shadow twice over:
         // once with the triangles that turn one way seen from above, once with
-        // the others. Only the first go, and only their vertices, each once.
+        // the others. Only the first go, and only their vertices, each once. The
+        // lists are grown to the most they can take and cut back to what was kept.
         m_aSombraLugar.assign(static_cast<std::size_t>(nv), kSinLugarSombra);
+        m_aSombraV.resize(base + static_cast<std::size_t>(nv));
+        m_aSombraI.resize(antesI + static_cast<std::size_t>(ni));
+        SVertice3D* const sv = m_aSombraV.data();
+        uint32_t* si = m_aSombraI.data() + antesI;
+        uint32_t* const lugares = m_aSombraLugar.data();
+        uint32_t siguiente = base;
         for (int i = 0; i + 2 < ni; i += 3) {
-            const SVertice3D &a = v[indices[i]], &b = v[indices[i + 1]], &c = v[indices[i + 2]];
+            const uint32_t t[3] = {indices[i], indices[i + 1], indices[i + 2]};
+            const SVertice3D &a = v[t[0]], &b = v[t[1]], &c = v[t[2]];
             if (!((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0.0f))
                 continue;
-            for (int k = 0; k < 3; ++k) {
-                uint32_t& lugar = m_aSombraLugar[indices[i + k]];
+            for (uint32_t k : t) {
+                uint32_t& lugar = lugares[k];
                 if (lugar == kSinLugarSombra) {
-                    lugar = static_cast<uint32_t>(m_aSombraV.size());
-                    m_aSombraV.push_back(v[indices[i + k]]);
+                    lugar = siguiente++;
+                    sv[lugar] = v[k];
                 }
-                m_aSombraI.push_back(lugar);
+                *si++ = lugar;
             }
         }
+        m_aSombraV.resize(siguiente);
+        m_aSombraI.resize(static_cast<std::size_t>(si - m_aSombraI.data()));
     } else if (indices && ni > 0) {
         m_aSombraV.insert(m_aSombraV.end(), v, v + nv);
+        m_aSombraI.resize(antesI + static_cast<std::size_t>(ni));
         for (int i = 0; i < ni; ++i)
-            m_aSombraI.push_back(base + indices[i]);
+            m_aSombraI[antesI + static_cast<std::size_t>(i)] = base + indices[i];
     } else {
         m_aSombraV.insert(m_aSombraV.end(), v, v + nv);
+        m_aSombraI.resize(antesI + static_cast<std::size_t>(nv));
         for (int i = 0; i < nv; ++i)
-            m_aSombraI.push_back(base + static_cast<uint32_t>(i));
+            m_aSombraI[antesI + static_cast<std::size_t>(i)] = base + static_cast<uint32_t>(i);
     }
     m_fSombraOpacidad = opacidad;
     if (!m_bSombras)
