@@ -371,14 +371,6 @@ void CJugadorSim::CorrerHacia(const C3DPoint& p, float rapidez, bool sinPrisa)
 }
 
 
-bool CJugadorSim::PuedeActuar() const
-{
-    if (m_nFramePase != 0 || m_nFrameTiro != 0 || m_bEstiradaPenalti || m_nTipoAnimacion == kTipoCaida ||
-        m_nTipoAnimacion == kTipoEnSuelo)
-        return false;
-    return m_nTipoEntrada == 0 || (m_nRegistroEntradaFigura >= 0 && RegistroEntradaInterrumpible());
-}
-
 bool CJugadorSim::EnCajaCampoPropio(const C3DPoint& p) const
 {
     const CSimulador* s = Simulador();

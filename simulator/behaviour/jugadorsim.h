@@ -1496,7 +1496,14 @@ public:
     // Free to act now: no pass, shot or penalty dive under way, not down on the ground, and no
     // tackle, or one his figure plays where its record may be broken off
     // (RegistroEntradaInterrumpible); a tackle on the frame counters holds him to its end.
-    bool PuedeActuar() const;
+    // Inline: asked several times a tick for every player, and most asks end at the fields.
+    bool PuedeActuar() const
+    {
+        if (m_nFramePase != 0 || m_nFrameTiro != 0 || m_bEstiradaPenalti || m_nTipoAnimacion == kTipoCaida ||
+            m_nTipoAnimacion == kTipoEnSuelo)
+            return false;
+        return m_nTipoEntrada == 0 || (m_nRegistroEntradaFigura >= 0 && RegistroEntradaInterrumpible());
+    }
     // Strictly inside the box of his own half: x between his goal line and the halfway line, y
     // within the touchlines, z from -1 to 1000.
     bool EnCajaCampoPropio(const C3DPoint& p) const;
