@@ -259,12 +259,20 @@ C3DMatrix C3DMatrix::EscalaGiro(const C3DPoint& angulos, const C3DPoint& escala)
     // product). Finite values only, where a zero times anything is a zero.
     if (angulos.x == 0.0f && angulos.y == 0.0f && std::isfinite(angulos.z) && std::isfinite(escala.x) &&
         std::isfinite(escala.y) && std::isfinite(escala.z)) {
-        const C3DMatrix rz = RotacionZ(angulos.z);
-        const float d[4] = {0.0f + escala.x, 0.0f + escala.y, 0.0f + escala.z, 1.0f};
+        // Written out entry by entry: a figure's heading changes every tick, and each change makes
+        // this matrix anew.
+        const float c = std::cos(angulos.z), s = std::sin(angulos.z);
+        const float dx = 0.0f + escala.x, dy = 0.0f + escala.y, dz = 0.0f + escala.z;
         C3DMatrix r;
-        for (int i = 0; i < 4; ++i)
-            for (int j = 0; j < 4; ++j)
-                r.e[i][j] = 0.0f + d[i] * rz.e[i][j];
+        r.e[0][0] = 0.0f + dx * c;
+        r.e[0][1] = 0.0f + dx * s;
+        r.e[1][0] = 0.0f + dy * -s;
+        r.e[1][1] = 0.0f + dy * c;
+        r.e[0][2] = r.e[0][3] = r.e[1][2] = r.e[1][3] = 0.0f;
+        r.e[2][0] = r.e[2][1] = r.e[2][3] = 0.0f;
+        r.e[2][2] = 0.0f + dz;
+        r.e[3][0] = r.e[3][1] = r.e[3][2] = 0.0f;
+        r.e[3][3] = 1.0f;
         return r;
     }
     return Escala(escala.x, escala.y, escala.z) * RotacionX(angulos.x) * RotacionY(angulos.y) * RotacionZ(angulos.z);
