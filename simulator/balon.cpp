@@ -2,6 +2,7 @@
 #include "simulator/balon.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -735,8 +736,17 @@ float CBalon::AlturaMaxima()
     const int k = m_nBotes;
     const float vz0 = m_vUltimoChute.z;
     const float z0 = k > 0 ? 0.0f : m_vInicioChute.z;
-    const float vz = std::pow(std::fabs(m_Fisica.kv), static_cast<float>(k)) * vz0;
+    const float vz = RestitucionTrasBotes(k) * vz0;
     return vz * vz / (2.0f * m_Fisica.g) + z0;
+}
+
+float CBalon::RestitucionTrasBotes(int k) const
+{
+    const uint32_t kv = std::bit_cast<uint32_t>(m_Fisica.kv);
+    SRestitucion& r = m_Restitucion;
+    if (!r.hecha || r.kv != kv || r.k != k)
+        r = {kv, k, std::pow(std::fabs(m_Fisica.kv), static_cast<float>(k)), true};
+    return r.potencia;
 }
 
 float CBalon::AlturaVuelo() const
@@ -745,7 +755,7 @@ float CBalon::AlturaVuelo() const
         return m_vPos.z;
     const int k = m_nBotesPasados;
     const float z0 = k > 0 ? 0.0f : m_vInicioChute.z;
-    const float vz = std::pow(std::fabs(m_Fisica.kv), static_cast<float>(k)) * m_vUltimoChute.z;
+    const float vz = RestitucionTrasBotes(k) * m_vUltimoChute.z;
     return vz * vz / (2.0f * m_Fisica.g) + z0;
 }
 

@@ -209,6 +209,17 @@ private:
         return m_aPrevision[k < kTicksPrediccion ? k : k - kTicksPrediccion];
     }
     SSegmento Segmento(const C3DPoint& p, const C3DPoint& v, float t0, float curva) const;
+    // |kv| to the k-th power, the share of its upward speed the ball keeps after k bounces: the
+    // heights of its arc ask it several times a tick for the same bounces, so the last pair asked
+    // (kv's bits and k) is kept with its power.
+    float RestitucionTrasBotes(int k) const;
+    struct SRestitucion {
+        uint32_t kv = 0;
+        int k = 0;
+        float potencia = 0.0f;
+        bool hecha = false;
+    };
+    mutable SRestitucion m_Restitucion;
     void Libre();
     void Llevado();
     // A ball at a player's feet n ticks on: where his record carries it (his forecast,

@@ -388,3 +388,47 @@ TEST(BalonSimulador, LaAlturaDelVueloEsLaDelArcoEnCurso)
         EXPECT_GE(arcos, 2);
     }
 }
+
+// The heights of the ball's arc keep the power of the bounces' restitution they last asked: a ball
+// asked them at every tick, its pitch changed in the middle of its flight (after its first bounce),
+// answers bounce after bounce as a ball of the same kick and ticks never asked before, bit for bit.
+TEST(BalonSimulador, LasAlturasDeUnBalonPreguntadoSonLasDeUnoSinPreguntar)
+{
+    struct Caso {
+        int antes, despues;  // the pitch conditions before and after the change
+        int cambio;          // the tick of the change
+    };
+    const Caso casos[] = {{0, 2, 90}, {2, 3, 100}, {3, 0, 80}, {1, 1, 90}};
+    const auto jugar = [](CBalon& b, const Caso& c, int ticks) {
+        b.ColocarEn(C3DPoint(-40, 0, 0));
+        b.Lanzar(C3DPoint(0.45f, 0.0f, 0.4f), 0.0f);
+        for (int n = 0; n < ticks; ++n) {
+            b.Move();
+            if (n + 1 == c.cambio)
+                b.Crear(1, c.despues);
+        }
+    };
+    const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "pitch " << c.antes << " then " << c.despues);
+        CBalonPrueba preguntado(c.antes);
+        CBalon& b = preguntado.b();
+        jugar(b, c, 0);
+        int botes = 0;
+        for (int n = 0; n < 260 && b.Fase() == kFaseVuelo; ++n) {
+            CBalonPrueba nuevo(c.antes);
+            jugar(nuevo.b(), c, n);
+            ASSERT_EQ(bits(b.m_vPos.x), bits(nuevo.b().m_vPos.x)) << "tick " << n;
+            EXPECT_EQ(bits(b.AlturaVuelo()), bits(nuevo.b().AlturaVuelo())) << "tick " << n;
+            EXPECT_EQ(bits(b.AlturaMaxima()), bits(nuevo.b().AlturaMaxima())) << "tick " << n;
+            const float vz = b.m_vVel.z;
+            b.Move();
+            if (n + 1 == c.cambio)
+                b.Crear(1, c.despues);
+            if (vz < 0.0f && b.m_vVel.z > 0.0f)
+                ++botes;
+        }
+        // Bounces on both sides of the change.
+        EXPECT_GE(botes, 3);
+    }
+}
