@@ -418,6 +418,70 @@ TEST_F(PruebaExplorador, UnComentarioSinCerrarDeLaHojaDeEstiloLlegaAlFinDeLaHoja
     }
 }
 
+// Tables nested in one another: the library lays every cell of a table out some three times to learn
+// its columns, and so every table inside three times as often (twenty nested tables took minutes).
+// Five levels are laid out as tables; each part of a table inside five parts of its kind is a block,
+// drawn as the page that makes it a block itself, however the page nests them (the parts of HTML
+// tables, or boxes shown as cells, or as rows of cells, which the library wraps in tables of its own).
+TEST_F(PruebaExplorador, UnaTablaAnidadaMasAllaDelTopeSeDibujaComoBloques)
+{
+    constexpr int kTope = 5;
+    struct Forma {
+        const char* nombre;
+        // The opening of level i (its parts shown as blocks by `estilo`) and its closing.
+        std::string (*abrir)(int i, const std::string& estilo);
+        const char* cerrar;
+    };
+    const Forma formas[] = {
+        {"tables",
+         [](int i, const std::string& e) {
+             return "<table border=1" + e + "><tbody" + e + "><tr" + e + "><td" + e + ">c" + std::to_string(i) +
+                    "</td><td" + e + ">";
+         },
+         "</td></tr></tbody></table>"},
+        {"cells",
+         [](int i, const std::string& e) {
+             const std::string celda = "<div style=\"display:" + std::string(e.empty() ? "table-cell" : "block") +
+                                       ";border:1px solid #000000\">";
+             return celda + "c" + std::to_string(i) + "</div>" + celda;
+         },
+         "</div>"},
+        {"rows",
+         [](int i, const std::string& e) {
+             const std::string fila = "<div style=\"display:" + std::string(e.empty() ? "table-row" : "block") + "\">";
+             const std::string celda = "<span style=\"display:" + std::string(e.empty() ? "table-cell" : "block") +
+                                       ";border:1px solid #000000\">";
+             return fila + celda + "c" + std::to_string(i) + "</span>" + celda;
+         },
+         "</span></div>"},
+    };
+    // A page of `niveles` levels whose levels from `bloquesDesde` on are blocks by their own style.
+    auto pagina = [](const Forma& f, int niveles, int bloquesDesde) {
+        std::string html = "<html><body>";
+        for (int i = 1; i <= niveles; ++i)
+            html += f.abrir(i, i >= bloquesDesde ? " style=\"display:block\"" : "");
+        html += "fin";
+        for (int i = 1; i <= niveles; ++i)
+            html += f.cerrar;
+        return html + "</body></html>";
+    };
+    for (const Forma& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        for (const int niveles : {kTope + 1, kTope + 2, 30}) {
+            SCOPED_TRACE(niveles);
+            const auto aMano = PaginaDibujada(pagina(f, niveles, kTope + 1));
+            const int alto = m_Vista.GetAltoPagina();
+            const auto anidada = PaginaDibujada(pagina(f, niveles, niveles + 1));
+            EXPECT_EQ(m_Vista.GetAltoPagina(), alto);
+            EXPECT_NE(anidada.second.find("c" + std::to_string(niveles)), std::string::npos) << anidada.second;
+            EXPECT_EQ(anidada.second, aMano.second);
+            EXPECT_TRUE(anidada.first == aMano.first) << "drawn as the page whose deeper levels are blocks";
+        }
+        // The bound's own level is still laid out as the page's parts.
+        EXPECT_FALSE(PaginaDibujada(pagina(f, kTope, kTope + 1)).first == PaginaDibujada(pagina(f, kTope, kTope)).first);
+    }
+}
+
 TEST_F(PruebaExplorador, PaginaQueFalta)
 {
     EXPECT_FALSE(m_Vista.SetHtml("ayuda\\no_existe.htm"));

@@ -161,26 +161,71 @@ public:
     }
 };
 
+// The part of a table an element's display makes it (the groups of rows are one kind), -1 for none.
+enum EParteTablaExplorador { kTabla, kGrupoFilas, kFila, kCelda, kTitulo, kColumna, kGrupoColumnas, kPartesTabla };
+int ParteTablaExplorador(litehtml::style_display d)
+{
+    switch (d) {
+    case litehtml::display_table:
+    case litehtml::display_inline_table: return kTabla;
+    case litehtml::display_table_footer_group:
+    case litehtml::display_table_header_group:
+    case litehtml::display_table_row_group: return kGrupoFilas;
+    case litehtml::display_table_row: return kFila;
+    case litehtml::display_table_cell: return kCelda;
+    case litehtml::display_table_caption: return kTitulo;
+    case litehtml::display_table_column: return kColumna;
+    case litehtml::display_table_column_group: return kGrupoColumnas;
+    default: return -1;
+    }
+}
+
+// The most tables nested in one another that are laid out as tables. The library lays a table's
+// every cell out some three times to learn its columns' widths, and so every table inside it three
+// times as often: a page of twenty tables nested (some three hundred bytes) took minutes, and each
+// table more three times as long. Each part of a table (a table, its rows or their groups, its cells,
+// captions and columns) inside as many parts of its kind is a block; the page's text and every box
+// outside such parts are laid out as before.
+constexpr int kTablasAnidadasExplorador = 5;
+
 // The page's root element. Nothing holds it, so it cannot be a part of a table: shown as a table's
 // cell, row, group, column or caption, the library looked for the table around it through the
 // parent it has not (the program stopped on a null pointer); such a root is a block, as browsers
-// make it.
+// make it. Once the page's styles are read, the parts of tables nested beyond
+// kTablasAnidadasExplorador are blocks (before the library completes and measures its tables).
 class CElementoRaizExplorador final : public CElementoTramoAcotado<litehtml::html_tag> {
 public:
     using CElementoTramoAcotado::CElementoTramoAcotado;
     void parse_styles(bool reparse) override
     {
         CElementoTramoAcotado::parse_styles(reparse);
-        switch (m_display) {
-        case litehtml::display_table_caption:
-        case litehtml::display_table_cell:
-        case litehtml::display_table_column:
-        case litehtml::display_table_column_group:
-        case litehtml::display_table_footer_group:
-        case litehtml::display_table_header_group:
-        case litehtml::display_table_row:
-        case litehtml::display_table_row_group: m_display = litehtml::display_block; break;
-        default: break;
+        if (ParteTablaExplorador(m_display) >= 0 && m_display != litehtml::display_table &&
+            m_display != litehtml::display_inline_table)
+            m_display = litehtml::display_block;
+        int dentro[kPartesTabla] = {};
+        dentro[kTabla] = m_display == litehtml::display_table || m_display == litehtml::display_inline_table;
+        AcotarTablasAnidadas(*this, dentro);
+    }
+
+private:
+    // The element's children that are parts of tables within as many parts of their kind as the
+    // bound are blocks, and so on down; `dentro` counts the element's and its ancestors' parts of
+    // each kind, as the page gave them.
+    static void AcotarTablasAnidadas(const litehtml::element& el, int (&dentro)[kPartesTabla])
+    {
+        for (size_t i = 0, n = el.get_children_count(); i < n; ++i) {
+            const litehtml::element::ptr hijo = el.get_child(static_cast<int>(i));
+            const int parte = ParteTablaExplorador(hijo->get_display());
+            if (parte < 0) {
+                AcotarTablasAnidadas(*hijo, dentro);
+                continue;
+            }
+            if (dentro[parte] >= kTablasAnidadasExplorador)
+                if (auto* etiqueta = dynamic_cast<litehtml::html_tag*>(hijo.get()))
+                    etiqueta->*(&CElementoRaizExplorador::m_display) = litehtml::display_block;
+            ++dentro[parte];
+            AcotarTablasAnidadas(*hijo, dentro);
+            --dentro[parte];
         }
     }
 };
