@@ -69,6 +69,13 @@ float CJugadorSim::MitadLargoCampo() const
     return MitadLargoDe(*this);
 }
 
+float CJugadorSim::XPorteriaRival() const
+{
+    const CSimulador* s = Simulador();
+    const float l = s ? s->m_fMitadLargo : 52.5f;
+    return m_nEquipo == ((s ? s->m_nPeriodo : 0) & 1) ? l : -l;
+}
+
 bool CJugadorSim::EnZonaFrontalPropia(const C3DPoint& p) const
 {
     return !EnAreaPropia(Posicion()) && std::fabs(p.x - EnSentidoAtaque(19.25f - MitadLargoDe(*this))) < 5.25f &&

@@ -1251,14 +1251,10 @@ public:
     bool EsObstaculoActivo() const { return m_bEnCampo && !m_bFueraPartido; }
     // The centre of the goal line his team attacks / defends this period: made where it is asked
     // (many times a tick), since a point a call returns is put together in memory and read back.
-    [[gnu::always_inline]] C3DPoint PorteriaRival() const
-    {
-        return C3DPoint(EnSentidoAtaque(MitadLargoCampo()), 0.0f, 0.0f);
-    }
-    [[gnu::always_inline]] C3DPoint PropiaPorteria() const
-    {
-        return C3DPoint(-EnSentidoAtaque(MitadLargoCampo()), 0.0f, 0.0f);
-    }
+    [[gnu::always_inline]] C3DPoint PorteriaRival() const { return C3DPoint(XPorteriaRival(), 0.0f, 0.0f); }
+    [[gnu::always_inline]] C3DPoint PropiaPorteria() const { return C3DPoint(-XPorteriaRival(), 0.0f, 0.0f); }
+    // The x of the goal line he attacks: EnSentidoAtaque(MitadLargoCampo()), asked in one call.
+    float XPorteriaRival() const;
     // Half the pitch's length: the simulator's, 52.5 m without one.
     float MitadLargoCampo() const;
     C3DPoint PuntoPenaltiRival() const;
