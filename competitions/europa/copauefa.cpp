@@ -11,6 +11,7 @@
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/plazaseuropeas.h"
+#include "competitions/registrocampos.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/lectorbinario.h"
 
@@ -291,6 +292,15 @@ bool CCopaUEFA::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
 
 // ---- Saved record ----
 
+template <class Paso>
+void CCopaUEFA::CamposRegistro(Paso r)
+{
+    r.Parte(m_IndicePartidos);
+    for (auto* l : {&m_EliminadosPrevia, &m_TercerosLiguilla, &m_ClasificadosLiga, &m_GanadoresIntertoto})
+        r.Parte(*l);
+    CamposRondas(r);
+}
+
 bool CCopaUEFA::Guardar(CNXOutputStream& f)
 {
     if (!m_bPreparada || m_nFase < 0 || m_nFase > kFaseTerminada)
@@ -299,12 +309,7 @@ bool CCopaUEFA::Guardar(CNXOutputStream& f)
         EscribirEtiqueta(f, kEtiqueta, kLetrasUEFA);
         f.WriteOrThrow(static_cast<uint8_t>(m_nFase));
         f.WriteOrThrow(static_cast<uint8_t>(1));
-        if (!m_IndicePartidos.Guardar(f))
-            throw CNXStream::kErrorCorto;
-        for (const CListaIds* l : {&m_EliminadosPrevia, &m_TercerosLiguilla, &m_ClasificadosLiga, &m_GanadoresIntertoto})
-            if (!l->Guardar(f))
-                throw CNXStream::kErrorCorto;
-        EscribirRondas(f);
+        CamposRegistro(CEscrituraCompeticion(f));
     });
 }
 
@@ -323,12 +328,7 @@ bool CCopaUEFA::Cargar(CNXInputStream& f)
             throw 1;
         m_nFase = fase;
         m_bPreparada = 1;
-        if (!m_IndicePartidos.Cargar(f))
-            throw 1;
-        for (CListaIds* l : {&m_EliminadosPrevia, &m_TercerosLiguilla, &m_ClasificadosLiga, &m_GanadoresIntertoto})
-            if (!l->Cargar(f))
-                throw 1;
-        LeerRondas(f);
+        CamposRegistro(CLecturaCompeticion(f));
     });
     // The participants index is not saved: it is rebuilt from what the record holds.
     if (leido)

@@ -110,6 +110,10 @@ public:
     int32_t m_nFaseTexto = 0;  // 64, 32, 16, 8, 4, 2 for rounds 1 to 6, 1 for the final
 
 private:
+    // The record's fields after the stage, for both directions: the matches' index, the four lists
+    // of entrants from elsewhere, then the rounds.
+    template <class Paso>
+    void CamposRegistro(Paso r);
     CRondas Rondas() override;
     bool ProcesarRonda(int r, const CNXDate& fecha, bool preparar);
     bool ProcesarFinal(const CNXDate& fecha, bool preparar);
