@@ -51,17 +51,8 @@ public:
         else
             RegistroListas::EscribirPartidoOpcional(this->Flujo(), p);
     }
-    // A table of lists kept with their counts (RegistroListas::Escribir): read, a count other
-    // than a list's present size refuses the record.
-    template <class TListas>
-    void Listas(TListas& listas)
-    {
-        if constexpr (kLee)
-            RegistroListas::Leer(this->Flujo(), listas);
-        else
-            RegistroListas::Escribir(this->Flujo(), listas);
-    }
-    // One such list.
+    // A list kept with its count (RegistroListas::EscribirLista): read, a count other than the
+    // list's present size refuses the record.
     template <class TLista>
     void Lista(TLista& lista)
     {
@@ -69,6 +60,13 @@ public:
             RegistroListas::LeerLista(this->Flujo(), lista);
         else
             RegistroListas::EscribirLista(this->Flujo(), lista);
+    }
+    // A table of such lists, in order.
+    template <class TListas>
+    void Listas(TListas& listas)
+    {
+        for (auto& lista : listas)
+            Lista(lista);
     }
     // Two lists of one length, ids and their values (RegistroListas::EscribirPares): read, they are
     // sized as the record says, a count above `maximo` or beyond the bytes left refusing it.
