@@ -101,11 +101,12 @@ int CHumanoSim::BuscarPorRitmo(int tipo, int ritmo) const
 void CHumanoSim::IrA(float x, float y, float, int ritmo, bool mirar)
 {
     const C3DPoint& m = m_Malla.Posicion();
-    bool mantener = true;
-    const float a = NormDir(Atan2Figura(y - m.y, x - m.x));
-    if (GiroSuperaSesenta(*this, a, x - m.x, y - m.y, m_vObjetivo.x - m.x, m_vObjetivo.y - m.y))
-        mantener = false;
     if (!mirar || EnVentanaContacto()) {
+        // The bearing to the point and the size of the turn steer only here: a figure going there
+        // facing something else turns by what it faces.
+        const float a = NormDir(Atan2Figura(y - m.y, x - m.x));
+        const bool mantener =
+            !GiroSuperaSesenta(*this, a, x - m.x, y - m.y, m_vObjetivo.x - m.x, m_vObjetivo.y - m.y);
         const int t = TipoActual();
         const float ref = (t == 0 || t == 1 || t == 5 || t == 6) ? AnguloOrientacion() : m_fRumbo;
         GirarYAvanzar(NormDir(a - ref), ritmo, mantener);
