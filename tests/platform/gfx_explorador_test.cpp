@@ -420,12 +420,12 @@ TEST_F(PruebaExplorador, UnComentarioSinCerrarDeLaHojaDeEstiloLlegaAlFinDeLaHoja
 
 // Tables nested in one another: the library lays every cell of a table out some three times to learn
 // its columns, and so every table inside three times as often (twenty nested tables took minutes).
-// Five levels are laid out as tables; each part of a table inside five parts of its kind is a block,
+// Three levels are laid out as tables; each part of a table inside three parts of its kind is a block,
 // drawn as the page that makes it a block itself, however the page nests them (the parts of HTML
 // tables, or boxes shown as cells, or as rows of cells, which the library wraps in tables of its own).
 TEST_F(PruebaExplorador, UnaTablaAnidadaMasAllaDelTopeSeDibujaComoBloques)
 {
-    constexpr int kTope = 5;
+    constexpr int kTope = 3;
     struct Forma {
         const char* nombre;
         // The opening of level i (its parts shown as blocks by `estilo`) and its closing.

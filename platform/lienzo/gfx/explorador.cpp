@@ -186,7 +186,7 @@ int ParteTablaExplorador(litehtml::style_display d)
 // table more three times as long. Each part of a table (a table, its rows or their groups, its cells,
 // captions and columns) inside as many parts of its kind is a block; the page's text and every box
 // outside such parts are laid out as before.
-constexpr int kTablasAnidadasExplorador = 5;
+constexpr int kTablasAnidadasExplorador = 3;
 
 // The page's root element. Nothing holds it, so it cannot be a part of a table: shown as a table's
 // cell, row, group, column or caption, the library looked for the table around it through the
