@@ -19,14 +19,16 @@ constexpr float kGradoEntrada = 3.14159265358979f / 180.0f;
 // this near his own penalty area meets the carrier in it.
 constexpr float kMargenAreaEntrada = 3.0f;
 
-// The side's aggression setting. In 1000, the chance a soft side's player goes to ground goal-side
-// of the holder away from his area each time a slide would reach him (a side's fouls go from about
-// 0.26 to 0.19 a minute); and the degrees a hard side widens the foul angle limit by (to about 0.33).
-// Sending more slides in was no way to more fouls: a slide fouls only when it reaches the ball and
-// meets the man, and the slides added by going in sooner, from further or from behind reached it
-// less often, so fouls fell. The hard side plays the same challenges and is judged more harshly.
-constexpr int kDeslizarBlando = 250;
-constexpr float kLimiteFaltaDuro = 18.0f;
+// The side's aggression setting. Goal-side of the holder away from his area a soft side's player
+// goes to ground only when he stands in the holder's path, within this many degrees of the way the
+// holder is going: a slide from beside the man carries the tackler across him, where the foul is
+// judged inside the angle limit and booked three times in ten, not two. And the degrees a hard
+// side widens the foul angle limit by. Sending more slides in was no way to more fouls: a slide
+// fouls only when it reaches the ball and meets the man, and the slides added by going in sooner,
+// from further or from behind reached it less often, so fouls fell. The hard side plays the same
+// challenges and is judged more harshly.
+constexpr float kCaminoBlando = 70.0f;
+constexpr float kLimiteFaltaDuro = 12.0f;
 
 float MitadCampo(const CJugadorSim& j, bool largo)
 {
@@ -299,16 +301,22 @@ static CJugadorSim* RivalAlAlcance(const CJugadorSim& yo, float alcance)
     return p;
 }
 
-int CJugadorSim::ChanceDeslizar(int ajuste, bool batido, bool juntoArea)
+bool CJugadorSim::VaAlSuelo(int ajuste, bool batido, bool juntoArea, bool enCamino)
 {
     // At or in his own area every side goes in as the last man. Away from it, goal-side of the
-    // holder, a side set to play soft mostly waits for the standing tackle; from behind no side
-    // goes to ground there.
+    // holder, a side set to play soft slides only in the holder's path and otherwise waits for the
+    // standing tackle; from behind no side goes to ground there.
     if (juntoArea)
-        return 1000;
+        return true;
     if (batido)
-        return 0;
-    return ajuste == 0 ? kDeslizarBlando : 1000;
+        return false;
+    return ajuste != 0 || enCamino;
+}
+
+bool CJugadorSim::EnCaminoDe(const CJugadorSim& poseedor) const
+{
+    const float haciaMi = AnguloDesdeVector(m_fX - poseedor.m_fX, m_fY - poseedor.m_fY);
+    return DiferenciaAngular(haciaMi, poseedor.m_fRumbo) < kGradoEntrada * kCaminoBlando;
 }
 
 float CJugadorSim::LimiteFalta(int agresividad, int ajuste)
@@ -327,9 +335,8 @@ bool CJugadorSim::SeQuedaDePie(const CJugadorSim& poseedor) const
     // fouls and is booked far more often than it wins the ball back. He chases the holder and puts
     // a standing tackle in once the ball is at his foot. In or at his own area (he, the holder or
     // the ball in it or within a slide's carry of it) the last man still goes in, and pays for it
-    // with a penalty when he fouls. Goal-side of the holder he slides in anywhere. The side's
-    // aggression setting moves that (ChanceDeslizar), drawn each time he could go in; the default
-    // setting draws nothing.
+    // with a penalty when he fouls. Goal-side of the holder he slides in anywhere, unless his side
+    // is set to play soft (VaAlSuelo).
     const CSimulador* s = Simulador();
     if (!s || EsPortero() || ControladoPorHumano())
         return false;
@@ -342,12 +349,7 @@ bool CJugadorSim::SeQuedaDePie(const CJugadorSim& poseedor) const
     if (cercaDelArea(poseedor.Posicion()) || cercaDelArea(Posicion()) || cercaDelArea(s->m_Balon.m_vPos))
         return false;
     const bool batido = DistanciaSuelo(poseedor.Posicion(), propia) < DistanciaSuelo(Posicion(), propia);
-    const int chance = ChanceDeslizar(AjusteAgresividad(), batido, false);
-    if (chance >= 1000)
-        return false;
-    if (chance <= 0)
-        return true;
-    return static_cast<int>(Random() % 1000) >= chance;
+    return !VaAlSuelo(AjusteAgresividad(), batido, false, EnCaminoDe(poseedor));
 }
 
 bool CJugadorSim::EntradaDirecta()

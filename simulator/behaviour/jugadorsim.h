@@ -976,14 +976,16 @@ public:
     // Whether, against this carrier, he stays on his feet (a standing tackle, no slide): an outfield
     // player the computer plays, with the carrier nearer his goal than he is, and neither he, the
     // carrier nor the ball in his own penalty area or within 3 m of it.
-    // The side's aggression setting moves that away from his area (see ChanceDeslizar).
+    // The side's aggression setting moves that away from his area (see VaAlSuelo).
     bool SeQuedaDePie(const CJugadorSim& poseedor) const;
-    // In 1000, the chance that an outfield player the computer plays goes to ground when a slide
-    // would reach the holder, by his side's aggression setting (0 soft, 1 the default, 2 hard),
-    // whether the holder has got past him (is nearer his goal than he is) and whether he, the holder
-    // or the ball is in or within 3 m of his own area. 1000 always, 0 never.
-    static int ChanceDeslizar(int ajuste, bool batido, bool juntoArea);
-    // The foul decision's angle limit in degrees: 25 + 0.15 a point of his aggression, 25 more for a
+    // Whether an outfield player the computer plays goes to ground when a slide would reach the
+    // holder, by his side's aggression setting (0 soft, 1 the default, 2 hard), whether the holder
+    // has got past him (is nearer his goal than he is), whether he, the holder or the ball is in or
+    // within 3 m of his own area, and whether he stands in the holder's path (EnCaminoDe).
+    static bool VaAlSuelo(int ajuste, bool batido, bool juntoArea, bool enCamino);
+    // Whether he stands ahead of the holder, within 70 degrees of the way the holder is going.
+    bool EnCaminoDe(const CJugadorSim& poseedor) const;
+    // The foul decision's angle limit in degrees: 25 + 0.15 a point of his aggression, 12 more for a
     // side set to play hard (`ajuste` 2).
     static float LimiteFalta(int agresividad, int ajuste);
     // His side's aggression setting as his values were read (SContextoValores): 0, 2, else 1.

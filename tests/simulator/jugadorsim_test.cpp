@@ -677,9 +677,9 @@ TEST_F(EntradaJugador, FaltaYTarjetaPorAnguloYContacto)
 
 // The side's aggression setting (the block's last value as his values were read: 0 soft, 1 the
 // default, 2 hard). A hard side's foul limit is 18 degrees wider: with aggression 80 the limit is
-// 25 + 12 = 37 degrees, 55 for a hard side, so a challenge that meets the man at 50 degrees is
+// 25 + 12 = 37 degrees, 49 for a hard side, so a challenge that meets the man at 45 degrees is
 // outside it (200 fouls in 1000, 40 cards) for the others and inside it (706 in 1000, 210 cards)
-// for the hard side, as at 54 degrees; at 56 and 70 degrees it is outside for every side. A value
+// for the hard side, as at 48 degrees; at 50 and 70 degrees it is outside for every side. A value
 // out of 0..2 plays as the default.
 TEST_F(EntradaJugador, ElAjusteDeAgresividadMueveElLimiteDeFalta)
 {
@@ -688,7 +688,7 @@ TEST_F(EntradaJugador, ElAjusteDeAgresividadMueveElLimiteDeFalta)
         float grados;
     };
     const CasoLimite limites[] = {
-        {0, 1, 25.0f}, {80, 1, 37.0f}, {80, 0, 37.0f}, {80, 2, 55.0f}, {100, 2, 58.0f}, {0, 2, 43.0f},
+        {0, 1, 25.0f}, {80, 1, 37.0f}, {80, 0, 37.0f}, {80, 2, 49.0f}, {100, 2, 52.0f}, {0, 2, 37.0f},
     };
     for (const CasoLimite& c : limites)
         EXPECT_FLOAT_EQ(CJugadorSim::LimiteFalta(c.agresividad, c.ajuste), c.grados)
@@ -702,8 +702,8 @@ TEST_F(EntradaJugador, ElAjusteDeAgresividadMueveElLimiteDeFalta)
         int faltas, tarjetas;  // per 1000
     };
     const Caso casos[] = {
-        {1, 50.0f, 200, 40}, {0, 50.0f, 200, 40}, {2, 50.0f, 706, 210}, {2, -50.0f, 706, 210},
-        {2, 54.0f, 706, 210}, {2, 56.0f, 200, 40}, {2, 70.0f, 200, 40}, {7, 50.0f, 200, 40},
+        {1, 45.0f, 200, 40}, {0, 45.0f, 200, 40}, {2, 45.0f, 706, 210}, {2, -45.0f, 706, 210},
+        {2, 48.0f, 706, 210}, {2, 50.0f, 200, 40}, {2, 70.0f, 200, 40}, {7, 45.0f, 200, 40},
     };
     klb_srand(4242);
     t.entrador.m_nCualidad3 = 80;
@@ -722,24 +722,56 @@ TEST_F(EntradaJugador, ElAjusteDeAgresividadMueveElLimiteDeFalta)
     }
 }
 
-// Whether a player goes to ground when a slide would reach the holder, in 1000, by the setting:
-// at or in his own area always; away from it never from behind; goal-side always, but for a soft
-// side 250 in 1000 each time.
+// Whether a player goes to ground when a slide would reach the holder, by the setting: at or in
+// his own area always; away from it never from behind; goal-side always, but for a soft side only
+// in the holder's path.
 TEST(AjusteAgresividad, CuandoSeVaAlSuelo)
 {
     struct Caso {
         int ajuste;
-        bool batido, juntoArea;
-        int chance;
+        bool batido, juntoArea, enCamino;
+        bool alSuelo;
     };
     const Caso casos[] = {
-        {0, false, false, 250}, {1, false, false, 1000}, {2, false, false, 1000},
-        {0, true, false, 0},    {1, true, false, 0},     {2, true, false, 0},
-        {0, true, true, 1000},  {1, true, true, 1000},   {2, false, true, 1000}, {0, false, true, 1000},
+        {0, false, false, true, true},  {0, false, false, false, false}, {1, false, false, false, true},
+        {2, false, false, false, true}, {1, false, false, true, true},   {0, true, false, true, false},
+        {1, true, false, true, false},  {2, true, false, false, false},  {0, true, true, false, true},
+        {1, true, true, false, true},   {2, false, true, false, true},   {0, false, true, false, true},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(CJugadorSim::ChanceDeslizar(c.ajuste, c.batido, c.juntoArea), c.chance)
-            << "setting " << c.ajuste << (c.batido ? " beaten" : " goal-side") << (c.juntoArea ? " at his area" : "");
+        EXPECT_EQ(CJugadorSim::VaAlSuelo(c.ajuste, c.batido, c.juntoArea, c.enCamino), c.alSuelo)
+            << "setting " << c.ajuste << (c.batido ? " beaten" : " goal-side") << (c.juntoArea ? " at his area" : "")
+            << (c.enCamino ? " in the holder's path" : " beside him");
+}
+
+// In the holder's path: ahead of him within 70 degrees of the way he is going, whichever way that is.
+TEST_F(EntradaJugador, EnElCaminoDelPoseedor)
+{
+    EntradaPrueba t;
+    struct Caso {
+        const char* que;
+        float rumbo;  // the holder's heading, degrees
+        C3DPoint entrador;
+        bool enCamino;
+    };
+    const Caso casos[] = {
+        {"straight ahead", 0.0f, {13.0f, 5.0f, 0.0f}, true},
+        {"45 degrees off his line", 0.0f, {13.0f, 8.0f, 0.0f}, true},
+        {"65 degrees off it", 0.0f, {11.0f, 7.145f, 0.0f}, true},
+        {"75 degrees off it", 0.0f, {11.0f, 8.732f, 0.0f}, false},
+        {"beside him", 0.0f, {10.0f, 8.0f, 0.0f}, false},
+        {"behind him", 0.0f, {7.0f, 5.0f, 0.0f}, false},
+        {"ahead as he runs across the pitch", 90.0f, {10.5f, 9.0f, 0.0f}, true},
+        {"ahead as he runs back, across the half turn", 180.0f, {6.0f, 4.0f, 0.0f}, true},
+        {"ahead of him the other way", -90.0f, {10.0f, 9.0f, 0.0f}, false},
+    };
+    constexpr float kGrado = 3.14159265f / 180.0f;
+    for (const Caso& c : casos) {
+        t.victima.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
+        t.victima.m_fRumbo = c.rumbo * kGrado;
+        t.entrador.PonerPosicion(c.entrador);
+        EXPECT_EQ(t.entrador.EnCaminoDe(t.victima), c.enCamino) << c.que;
+    }
 }
 
 TEST_F(EntradaJugador, LugarDelSaqueOPenalti)

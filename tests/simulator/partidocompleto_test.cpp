@@ -890,17 +890,18 @@ TEST_F(PartidoCompleto, UnClubDeLaMaquinaCambiaAlLesionadoYSeRehaceConDiez)
 namespace {
 
 // Whole matches of the shortest length (45 match minutes a half in 3,600 ticks) between the two
-// clubs, from six seeds: the football stays plausible. Over the six, 0.6 to 3 goals a match (twice
-// the goals or a third of them leaves the band), a shot in every match, five a match and at least
-// twice as many as the goals, and the goalkeepers' saves in most matches, at least four over the
-// six and at most 25 a match. These matches save about two shots a match, so six of them sum 4 to
-// 21 saves (every run of six seeds in the first 400 but three of them); a match whose keepers save
-// nothing, or whose goals double, leaves the band.
+// clubs, from twelve seeds: the football stays plausible. Over the twelve, 0.6 to 3 goals a match
+// (twice the goals or a third of them leaves the band), a shot in every match, five a match and at
+// least twice as many as the goals, and the goalkeepers' saves in most matches, at least eight over
+// the twelve and at most 25 a match. These matches save about two shots a match (1.9 to 2.3 over
+// 200 seeds of each fixture) and about one in six saves none, so six seeds alone put three without
+// a save one run in fifteen; a match whose keepers save nothing, or whose goals double, leaves the
+// band.
 TEST_F(PartidoCompleto, LosPartidosDanGolesTirosYParadasCreibles)
 {
     uint16_t local = 0, visitante = 0;
     ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
-    constexpr int kPartidos = 6;
+    constexpr int kPartidos = 12;
     int goles = 0, tiros = 0, paradas = 0, conParada = 0;
     for (uint32_t semilla = 1; semilla <= kPartidos; ++semilla) {
         SCOPED_TRACE(semilla);
@@ -921,7 +922,7 @@ TEST_F(PartidoCompleto, LosPartidosDanGolesTirosYParadasCreibles)
     EXPECT_LE(goles, 3 * kPartidos);
     EXPECT_GE(tiros, 5 * kPartidos);
     EXPECT_GE(tiros, 2 * goles);
-    EXPECT_GE(paradas, 4);
+    EXPECT_GE(paradas, 8);
     EXPECT_LE(paradas, 25 * kPartidos);
     EXPECT_GT(conParada, kPartidos / 2);
 }
@@ -1074,7 +1075,9 @@ uint64_t HuellaConTactica(uint16_t local, uint16_t visitante, uint32_t semilla, 
 // current tactic, one player's zone positions moved on the advanced tactics board, two line-up
 // slots swapped, a man-to-man pairing) plays another match from the first seconds on; the same
 // seed with nothing changed plays the same one. A marker keeps his place in the shape until his
-// man has the ball near goal, so the pairing is looked for over 3 minutes of play rather than 30 s.
+// man has the ball near goal, so the pairing is looked for over 3 minutes of play rather than 30 s,
+// and over eight seeds, most of which it changes: a seed whose marked man never has the ball near
+// goal with his marker free to go at him plays the same match (two of the eight).
 TEST_F(PartidoCompleto, LasTacticasDelManagerLleganAlPartido)
 {
     uint16_t local = 0, visitante = 0;
@@ -1082,39 +1085,42 @@ TEST_F(PartidoCompleto, LasTacticasDelManagerLleganAlPartido)
     const uint64_t base = HuellaConTactica(local, visitante, 3, [](CEquipo&) {});
     ASSERT_NE(base, 0u);
     EXPECT_EQ(HuellaConTactica(local, visitante, 3, [](CEquipo&) {}), base) << "the same seed, the same match";
-    constexpr int kTicksMarcaje = 5400;
-    const uint64_t baseLarga = HuellaConTactica(local, visitante, 3, [](CEquipo&) {}, nullptr, kTicksMarcaje);
-    ASSERT_NE(baseLarga, 0u);
-
     struct SCaso {
         const char* nombre;
         void (*cambiar)(CEquipo&);
-        int ticks;
     };
     const SCaso casos[] = {
         {"predefined 5-4-1 in the current tactic",
-         [](CEquipo& c) { ASSERT_TRUE(c.CargarTacticaPredefinida(5, static_cast<int>(c.m_nTactica))); }, 900},
+         [](CEquipo& c) { ASSERT_TRUE(c.CargarTacticaPredefinida(5, static_cast<int>(c.m_nTactica))); }},
         {"a midfielder's attacking positions 60 units forward",
          [](CEquipo& c) {
              CTactica& t = c.m_aTacticas[static_cast<int>(c.m_nTactica)];
              t.DesplazarAtaque(6, t.m_aEntradas[6].m_nAtaqueX + 60, t.m_aEntradas[6].m_nAtaqueY);
-         },
-         900},
+         }},
         {"the players of slots 2 and 10 swapped",
          [](CEquipo& c) {
              CJugador* a = c.BuscarJugadorPorDorsal(2);
              CJugador* b = c.BuscarJugadorPorDorsal(10);
              ASSERT_TRUE(a && b);
              std::swap(a->m_nHueco, b->m_nHueco);
-         },
-         900},
-        {"the left back marks the rival's slot 10", [](CEquipo& c) { c.m_aMarcaje[4] = 10; }, kTicksMarcaje},
+         }},
     };
     for (const SCaso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        EXPECT_NE(HuellaConTactica(local, visitante, 3, caso.cambiar, nullptr, caso.ticks),
-                  caso.ticks == 900 ? base : baseLarga);
+        EXPECT_NE(HuellaConTactica(local, visitante, 3, caso.cambiar), base);
     }
+    constexpr int kTicksMarcaje = 5400;
+    constexpr uint32_t kSemillasMarcaje = 8;
+    uint32_t cambiados = 0;
+    for (uint32_t semilla = 1; semilla <= kSemillasMarcaje; ++semilla) {
+        const uint64_t sin = HuellaConTactica(local, visitante, semilla, [](CEquipo&) {}, nullptr, kTicksMarcaje);
+        ASSERT_NE(sin, 0u);
+        const uint64_t con =
+            HuellaConTactica(local, visitante, semilla, [](CEquipo& c) { c.m_aMarcaje[4] = 10; }, nullptr, kTicksMarcaje);
+        cambiados += con != sin ? 1 : 0;
+    }
+    EXPECT_GT(cambiados, kSemillasMarcaje / 2) << "the left back marking the rival's slot 10 changed " << cambiados
+                                              << " of " << kSemillasMarcaje << " matches";
     // The pairing names the man: the marker of slot 5 follows the rival made from slot 10's entry.
     SMarcajeVisto marcaje;
     HuellaConTactica(local, visitante, 3, [](CEquipo& c) { c.m_aMarcaje[4] = 10; }, &marcaje);

@@ -1096,36 +1096,37 @@ TEST(PaseJugador, BatidoNoSeDesliza)
 }
 
 // The side's aggression setting away from his area: goal-side in midfield a soft side's player goes
-// to ground 250 times in 1000 (each time a slide would reach the holder), the default and a hard
-// side's every time; beaten there none does; in his area every side's does.
+// to ground only in the holder's path (within 70 degrees of the way he is going), the default and a
+// hard side's wherever they stand; beaten there none does; in his area every side's does.
 TEST(PaseJugador, ElAjusteDeAgresividadDecideSiSeVaAlSuelo)
 {
     struct Caso {
         const char* nombre;
         int ajuste;
         float xPoseedor, xEl;
-        int dePie;  // in 1000
+        float rumbo;  // the holder's heading, degrees
+        bool dePie;
     };
     const Caso casos[] = {
-        {"soft, goal-side in midfield", 0, 8.0f, 11.0f, 750},
-        {"default, goal-side in midfield", 1, 8.0f, 11.0f, 0},
-        {"hard, goal-side in midfield", 2, 8.0f, 11.0f, 0},
-        {"soft, beaten in midfield", 0, 10.0f, 8.0f, 1000},
-        {"hard, beaten in midfield", 2, 10.0f, 8.0f, 1000},
-        {"soft, goal-side in his area", 0, 40.0f, 43.0f, 0},
-        {"soft, beaten in his area", 0, 42.0f, 40.0f, 0},
+        {"soft, goal-side in midfield, in the holder's path", 0, 8.0f, 11.0f, 0.0f, false},
+        {"soft, goal-side in midfield, beside the holder's way", 0, 8.0f, 11.0f, 90.0f, true},
+        {"default, goal-side in midfield, beside the holder's way", 1, 8.0f, 11.0f, 90.0f, false},
+        {"hard, goal-side in midfield, beside the holder's way", 2, 8.0f, 11.0f, -90.0f, false},
+        {"hard, goal-side in midfield, in the holder's path", 2, 8.0f, 11.0f, 0.0f, false},
+        {"soft, beaten in midfield", 0, 10.0f, 8.0f, 180.0f, true},
+        {"hard, beaten in midfield", 2, 10.0f, 8.0f, 0.0f, true},
+        {"soft, goal-side in his area, beside the holder's way", 0, 40.0f, 43.0f, 90.0f, false},
+        {"soft, beaten in his area", 0, 42.0f, 40.0f, 0.0f, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         PasePrueba t;
         CJugadorSim& lleva = t.pasador;
         lleva.PonerPosicion(C3DPoint(c.xPoseedor, 0.0f, 0.0f));
+        lleva.m_fRumbo = c.rumbo * 3.14159265f / 180.0f;
         CJugadorSim& el = t.Rival(6, c.xEl, 0.0f);
         el.m_nAjusteEquipo = c.ajuste;
-        int dePie = 0;
-        for (int i = 0; i < 2000; ++i)
-            dePie += el.SeQuedaDePie(lleva) ? 1 : 0;
-        EXPECT_NEAR(dePie / 2.0, c.dePie, 30.0);
+        EXPECT_EQ(el.SeQuedaDePie(lleva), c.dePie);
     }
 }
 
