@@ -389,6 +389,27 @@ public:
     uint16_t ElegirPuesto10() const { return ElegirPuesto(10); }
 
 private:
+    // A computer club's last stored line-up (AlineacionGuardada), kept with what it was built from:
+    // it is made again only when one of those inputs differs. Each player's entry is his inputs as
+    // one word (demarcation, stored slot, state code, injury, call-up), which the next line-up
+    // compares whole, and the slot and state class the line-up gave him. Kept only for a line-up
+    // that read nothing else of the players: one whose stored slots filled the eleven, whose
+    // foreign limit lies beyond the squad's size and whose bench took nobody by his value; then the
+    // slots are a function of the entries' words and the match's bench alone, so that no change
+    // elsewhere can leave a stale line-up (whether they are stored as well is the league's, asked
+    // at each line-up).
+    struct CAlineacionConservada {
+        struct CEntrada {
+            uint32_t palabra = 0;
+            uint8_t hueco = 0;
+            uint8_t clase = 0;
+        };
+        std::vector<CEntrada> entradas;
+        int ultimo = 0;        // the match's last bench slot
+        bool vigente = false;  // the entries' slots and classes are the line-up of their words
+    };
+    CAlineacionConservada m_Conservada;
+
     void LiberarPartes();
     // Iniciar's fields, with no owned part to release.
     void IniciarCampos(uint32_t id);

@@ -758,21 +758,24 @@ private:
     int m_anMinimo[kNumDemarcaciones];  // each group's lowest value, kValorTope when none is below it
 };
 
-// The still-free bench slots, by the demarcation each wants.
-void RellenarBanquillo(CEquipo& equipo, bool guardada, CHuecosTomados& huecos)
+// The still-free bench slots, by the demarcation each wants. Whether some player took one: when
+// none did, the players passed over (unable to play) end as they began, without a numbered slot,
+// and nothing of the filling but the slots it found free shapes the line-up.
+bool RellenarBanquillo(CEquipo& equipo, bool guardada, CHuecosTomados& huecos)
 {
     const int n = equipo.GetNumJugadores();
     const int ultimo = 11 + SuplentesPartidoActual();
     if (ultimo < 12 || n < 12)
-        return;
+        return false;
     // The free players are grouped at the first bench slot left to fill (nobody's slot changes
     // before it); a bench without one groups nobody.
     int primero = 12;
     while (primero <= ultimo && primero <= n && huecos.Tomado(primero))
         ++primero;
     if (primero > ultimo || primero > n)
-        return;
+        return false;
     CLibresPorDemarcacion libres(equipo);
+    bool alguno = false;
     for (int s = primero; s <= ultimo && s <= n; ++s) {
         if (huecos.Tomado(s))
             continue;
@@ -783,9 +786,11 @@ void RellenarBanquillo(CEquipo& equipo, bool guardada, CHuecosTomados& huecos)
                 continue;
             }
             huecos.Poner(j, static_cast<uint8_t>(s));
+            alguno = true;
             break;
         }
     }
+    return alguno;
 }
 
 // Every free slot from 1 up to the squad size goes to the next player in squad
@@ -914,6 +919,20 @@ void CEquipo::AlineacionAutomatica()
     Numerar(*this, huecos, GuardarFueraDeLigaPrincipal(*this));
 }
 
+namespace {
+
+constexpr uint32_t kPalabraConvocatoria = 1u << 25;
+
+// What a computer club's stored line-up reads of a player when the stored slots fill the eleven
+// and the foreign limit is out of reach (see CEquipo::CAlineacionConservada), as one word.
+uint32_t PalabraAlineacion(const CJugador& j)
+{
+    return uint32_t{j.m_nDemarcacion} | uint32_t{j.m_nHuecoGuardado} << 8 | uint32_t{j.m_nEstado} << 16 |
+           uint32_t{j.EstaLesionado()} << 24 | (j.m_pIncidencia != nullptr ? kPalabraConvocatoria : 0u);
+}
+
+}  // namespace
+
 void CEquipo::AlineacionGuardada(bool formaDelPartido)
 {
     if (m_pOficina && !OpcionManagerActiva(*this, OPCION_ALINEACION_AUTOMATICA)) {
@@ -938,6 +957,53 @@ void CEquipo::AlineacionGuardada(bool formaDelPartido)
     uint32_t colocados = 0;
     const int n = m_aPlantilla.GetNum();
     const int ultimo = 11 + SuplentesPartidoActual();
+    const bool guardar = GuardarFueraDeLigaPrincipal(*this);
+    // The players placed never outnumber the squad: a limit above its size is never reached and
+    // nobody need be asked whether he is foreign.
+    const bool limiteAlcanzable = limite <= static_cast<uint32_t>(n);
+    // The kept line-up, when every input it was made from is the same. Against a foreign limit
+    // within reach a line-up reads who is foreign, which no word holds: such a line-up is neither
+    // kept nor compared, and the words are noted only for one that may be kept.
+    CAlineacionConservada& conservada = m_Conservada;
+    const bool conservable = !limiteAlcanzable;
+    CJugador* const* jugadores = m_aPlantilla.GetDatos();
+    int desde = 0;  // the players before it hold the words noted
+    if (conservable && conservada.vigente && conservada.ultimo == ultimo &&
+        static_cast<int>(conservada.entradas.size()) == n) {
+        CAlineacionConservada::CEntrada* entradas = conservada.entradas.data();
+        while (desde < n && PalabraAlineacion(*jugadores[desde]) == entradas[desde].palabra)
+            ++desde;
+        if (desde == n) {
+            for (int i = 0; i < n; ++i) {
+                CJugador* j = jugadores[i];
+                j->m_nHueco = entradas[i].hueco;
+                if (guardar)
+                    j->m_nHuecoGuardado = entradas[i].hueco;
+                if (formaDelPartido)
+                    j->ActualizarForma(static_cast<CJugador::EClaseEstado>(entradas[i].clase));
+            }
+            return;
+        }
+    }
+    conservada.vigente = false;
+    CAlineacionConservada::CEntrada* entradas = nullptr;
+    // Whether somebody holds a call-up: a kept line-up had none, so neither do the players whose
+    // words are its words.
+    bool convocatorias = false;
+    if (conservable) {
+        conservada.ultimo = ultimo;
+        if (static_cast<int>(conservada.entradas.size()) != n) {
+            conservada.entradas.assign(static_cast<size_t>(n), {});
+            desde = 0;
+        }
+        entradas = conservada.entradas.data();
+        uint32_t todas = 0;
+        for (int i = desde; i < n; ++i) {
+            entradas[i].palabra = PalabraAlineacion(*jugadores[i]);
+            todas |= entradas[i].palabra;
+        }
+        convocatorias = (todas & kPalabraConvocatoria) != 0;
+    }
     // In the same walk as each player's state: everyone leaves his slot, the goalkeeper who can
     // play with the lowest stored slot (the first of equal ones) is found, and the players who can
     // play are listed in squad order by where their stored slot lies: in the eleven, on the
@@ -979,11 +1045,8 @@ void CEquipo::AlineacionGuardada(bool formaDelPartido)
         if (aptos.Extranjero(portero))
             colocados = 1;
     }
-    // The players placed never outnumber the squad: a limit above its size is never reached and
-    // nobody need be asked whether he is foreign. Everyone but the goalkeeper is still without a
-    // slot, so a stored slot taken frees none. In squad order, as the count against the limit
-    // decides who is placed.
-    const bool limiteAlcanzable = limite <= static_cast<uint32_t>(n);
+    // Everyone but the goalkeeper is still without a slot, so a stored slot taken frees none. In
+    // squad order, as the count against the limit decides who is placed.
     for (int k = 0; k < numOnce; ++k) {
         const int i = guardadosOnce[k];
         CJugador* j = m_aPlantilla[i];
@@ -999,7 +1062,8 @@ void CEquipo::AlineacionGuardada(bool formaDelPartido)
         ++enOnce;
     }
     // With every slot of the eleven taken the searches find nothing to fill.
-    if (enOnce < kNumPuestos) {
+    const bool onceGuardado = enOnce == kNumPuestos;
+    if (!onceGuardado) {
         RellenarOnce(*this, limite, colocados, huecos, aptos);
         CompletarOnceConAptos(*this, colocados, huecos, aptos);
     }
@@ -1010,12 +1074,23 @@ void CEquipo::AlineacionGuardada(bool formaDelPartido)
         const uint8_t s = j->m_nHuecoGuardado;
         huecos.PonerSi(j, s, !EnOnce(j) & !huecos.TomadoByte(s));
     }
-    RellenarBanquillo(*this, true, huecos);
-    const bool guardar = GuardarFueraDeLigaPrincipal(*this);
-    if (formaDelPartido)
+    const bool banquilloPorValor = RellenarBanquillo(*this, true, huecos);
+    // Each player's slot and class go with his word; the line-up is kept when it read nothing
+    // beyond the words (a call-up's class depends on the day).
+    if (entradas) {
+        Numerar(*this, huecos, guardar, [&aptos, entradas, formaDelPartido](int i, CJugador* j) {
+            const CJugador::EClaseEstado clase = aptos.Clase(i);
+            entradas[i].hueco = j->m_nHueco;
+            entradas[i].clase = static_cast<uint8_t>(clase);
+            if (formaDelPartido)
+                j->ActualizarForma(clase);
+        });
+        conservada.vigente = onceGuardado && !banquilloPorValor && !convocatorias;
+    } else if (formaDelPartido) {
         Numerar(*this, huecos, guardar, [&aptos](int i, CJugador* j) { j->ActualizarForma(aptos.Clase(i)); });
-    else
+    } else {
         Numerar(*this, huecos, guardar);
+    }
 }
 
 void CEquipo::SustitucionesAutomaticas()

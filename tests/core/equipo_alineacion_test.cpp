@@ -3,6 +3,7 @@
 // size, the bench goalkeeper's slot, a human manager's own line-up and the
 // substitutes of an injured player.
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -250,6 +251,158 @@ TEST_F(Alineacion, GuardadaConElEstadoDeCadaPartido)
         ComprobarNumeracion();
         EXPECT_EQ(titular->m_nHueco == 5, c.juega);
         EXPECT_EQ(titular->m_nHueco <= 11, c.juega);
+    }
+}
+
+// A computer club's stored line-up made match after match while one thing it reads changes at a
+// time: a starter's state (injured, healed, sent off, free again, called up, back), the freshness
+// of the player who took his slot, the stored slots, a substitute's injury and the freshness of the
+// player who took his bench slot, the goalkeeper's demarcation, the foreign limit brought within
+// reach and lifted, a player sold and one bought, the match's bench, the league that stores the
+// slots. Each change shows in the next match's line-up, and that line-up and the one of the match
+// after it (nothing changed) are what a club that made none before makes from the same squad: the
+// same slots, stored slots and forms.
+TEST_F(Alineacion, GuardadaDeNuevoCuandoCambiaLoQueLee)
+{
+    Plantilla({1, 2, 3, 1, 2, 3, 1});
+    CEquipo& e = E(10);
+    Datos(1000).principal = true;  // the stored slots stay as the test sets them
+    e.AlineacionAutomatica();
+    e.GuardarPosiciones();
+    CJugador* titular = EnHueco(5);
+    CJugador* otro = EnHueco(3);
+    CJugador* suplente = EnHueco(13);
+    ASSERT_NE(titular, nullptr);
+    ASSERT_NE(otro, nullptr);
+    ASSERT_NE(suplente, nullptr);
+    // Two reserves beyond the bench list the starter's position first: one of them takes his slot
+    // when he cannot play, the fresher (the later of two as fresh).
+    for (int s = 17; s <= 18; ++s) {
+        ASSERT_NE(EnHueco(s), nullptr);
+        EnHueco(s)->m_aPosiciones[0] = titular->m_aPosiciones[0];
+    }
+    CJugador* fichado = nullptr;
+    CJugador* cansado = nullptr;
+    auto intercambiarGuardados = [](CJugador* a, CJugador* b) { std::swap(a->m_nHuecoGuardado, b->m_nHuecoGuardado); };
+    auto lesionar = [](CJugador* j) { j->m_Lesion.m_nSemanas = j->m_Lesion.m_nTotal = 2; };
+    const struct {
+        const char* que;
+        std::function<void()> cambio;
+        std::function<bool()> visto;  // the change as the line-up shows it
+    } casos[] = {
+        {"as stored", [] {}, [&] { return titular->m_nHueco == 5; }},
+        {"injured", [&] { lesionar(titular); }, [&] { return titular->m_nHueco > 11; }},
+        {"his replacement tired",
+         [&] {
+             cansado = EnHueco(5);
+             cansado->m_nForma2 = 1;
+         },
+         [&] { return EnHueco(5) != nullptr && EnHueco(5) != cansado && EnHueco(5)->m_nHuecoGuardado >= 17; }},
+        {"healed", [&] { titular->m_Lesion.Limpiar(); }, [&] { return titular->m_nHueco == 5; }},
+        {"sent off", [&] { titular->m_nEstado = 2; }, [&] { return titular->m_nHueco > 11; }},
+        {"free again", [&] { titular->m_nEstado = 0; }, [&] { return titular->m_nHueco == 5; }},
+        {"called up",
+         [&] {
+             auto* incidencia = new CIncidencia();
+             incidencia->m_Fecha = FechaHoy();
+             titular->SetIncidencia(incidencia);
+         },
+         [&] { return titular->m_nHueco > 11; }},
+        {"back from the call-up", [&] { titular->SetIncidencia(nullptr); }, [&] { return titular->m_nHueco == 5; }},
+        {"stored in a substitute's slot", [&] { intercambiarGuardados(titular, suplente); },
+         [&] { return titular->m_nHueco == 13 && suplente->m_nHueco == 5; }},
+        {"stored back", [&] { intercambiarGuardados(titular, suplente); },
+         [&] { return titular->m_nHueco == 5 && suplente->m_nHueco == 13; }},
+        {"the substitute injured", [&] { lesionar(suplente); },
+         [&] { return suplente->m_nHueco > 16 && EnHueco(13) != nullptr; }},
+        {"his replacement on the bench tired",
+         [&] {
+             cansado = EnHueco(13);
+             cansado->m_nForma2 = 1;
+         },
+         [&] { return EnHueco(13) != nullptr && EnHueco(13) != cansado; }},
+        {"the substitute healed", [&] { suplente->m_Lesion.Limpiar(); }, [&] { return suplente->m_nHueco == 13; }},
+        {"the goalkeeper a defender", [&] { m_pPortero->m_nDemarcacion = 1; },
+         [&] { return EnHueco(1) == m_pPortero2; }},
+        {"a goalkeeper again", [&] { m_pPortero->m_nDemarcacion = 0; }, [&] { return EnHueco(1) == m_pPortero; }},
+        {"foreign past a limit of one",
+         [&] {
+             titular->m_nNacionalidad = 30;
+             otro->m_nNacionalidad = 30;
+             Datos(1000).limite = 1;
+         },
+         [&] { return titular->m_nHueco > 11 && otro->m_nHueco == 3; }},
+        {"the limit lifted", [&] { Datos(1000).limite = 0xFFFF; }, [&] { return titular->m_nHueco == 5; }},
+        {"a starter sold",
+         [&] {
+             for (int i = 0; i < e.GetNumJugadores(); ++i)
+                 if (e.m_aPlantilla[i] == otro)
+                     e.m_aPlantilla.RemoveAt(i);
+         },
+         [&] { return EnHueco(3) != nullptr && EnHueco(3)->m_nHuecoGuardado != 3; }},
+        {"a player bought for the stored slot 3",
+         [&] {
+             fichado = Jugador(10, 1, 2, 50);
+             fichado->m_nHuecoGuardado = 3;
+         },
+         [&] { return EnHueco(3) == fichado; }},
+        {"three substitutes", [&] { Partido(10, 10, 0, 0).m_nSuplentes = 3; },
+         [&] {
+             // Slots 15 and 16 are numbered in squad order, as no bench slot.
+             const CJugador* const* primero = std::find(e.m_aPlantilla.begin(), e.m_aPlantilla.end(), EnHueco(15));
+             return primero < std::find(e.m_aPlantilla.begin(), e.m_aPlantilla.end(), EnHueco(16));
+         }},
+        {"the one stored in 14 injured",
+         [&] {
+             for (CJugador* j : e.m_aPlantilla)
+                 if (j->m_nHuecoGuardado == 14)
+                     lesionar(j);
+         },
+         [&] { return EnHueco(14) != nullptr && EnHueco(14)->m_nHuecoGuardado != 14; }},
+        {"no longer a main league", [&] { Datos(1000).principal = false; },
+         [&] {
+             return std::all_of(e.m_aPlantilla.begin(), e.m_aPlantilla.end(),
+                                [](const CJugador* j) { return j->m_nHuecoGuardado == j->m_nHueco; });
+         }},
+    };
+    // Each player's slot, stored slot and form.
+    auto estado = [&] {
+        std::vector<std::array<uint8_t, 3>> v;
+        for (const CJugador* j : e.m_aPlantilla)
+            v.push_back({j->m_nHueco, j->m_nHuecoGuardado, j->m_nForma});
+        return v;
+    };
+    auto poner = [&](const std::vector<std::array<uint8_t, 3>>& v) {
+        for (int i = 0; i < e.GetNumJugadores(); ++i) {
+            e.m_aPlantilla[i]->m_nHueco = v[static_cast<size_t>(i)][0];
+            e.m_aPlantilla[i]->m_nHuecoGuardado = v[static_cast<size_t>(i)][1];
+            e.m_aPlantilla[i]->m_nForma = v[static_cast<size_t>(i)][2];
+        }
+    };
+    // The line-up of a club that made none before, of the same squad and competition.
+    auto deUnClubNuevo = [&] {
+        CEquipo nuevo;
+        nuevo.m_nCompeticion = e.m_nCompeticion;
+        std::copy(std::begin(e.m_aRolPuesto), std::end(e.m_aRolPuesto), nuevo.m_aRolPuesto);
+        for (CJugador* j : e.m_aPlantilla)
+            nuevo.m_aPlantilla.Anadir(j);
+        nuevo.AlineacionGuardada(true);
+        nuevo.m_aPlantilla.RemoveAll();
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        c.cambio();
+        for (int partido = 0; partido < 2; ++partido) {
+            SCOPED_TRACE(partido);
+            const auto antes = estado();
+            e.AlineacionGuardada(true);
+            const auto hecho = estado();
+            poner(antes);
+            deUnClubNuevo();
+            EXPECT_EQ(hecho, estado());
+            ComprobarNumeracion();
+            EXPECT_TRUE(c.visto());
+        }
     }
 }
 
