@@ -54,6 +54,31 @@ struct CInscripcionEquipo {
     uint8_t m_nValor = 0;
 };
 
+// A computer club's last stored line-up (CEquipo::AlineacionGuardada), kept with what it was made
+// from: it is made again only when one of those inputs differs. Each player's entry is his inputs as
+// one word (demarcation, stored slot, state code, injury, call-up), which the next line-up compares
+// whole, and the slot and state class the line-up gave him. Kept only for a line-up that read
+// nothing else of the players: one whose stored slots filled the eleven, whose foreign limit lies
+// beyond the squad's size, whose bench took nobody by his value and in which nobody holds a call-up;
+// then the slots are a function of the entries' words and the match's bench alone, so that no change
+// elsewhere can leave a stale line-up (whether they are stored as well is the league's, asked at
+// each line-up).
+struct CAlineacionConservada {
+    struct CEntrada {
+        uint32_t palabra = 0;
+        uint8_t hueco = 0;
+        uint8_t clase = 0;
+    };
+    std::vector<CEntrada> entradas;
+    int ultimo = 0;        // the match's last bench slot
+    bool vigente = false;  // the entries' slots and classes are the line-up of their words
+
+    // The kept line-up given to the squad (each player's slot, his stored slot with `guardar`, the
+    // match day's form change with `forma`) when every word and the bench are the same: true. Else
+    // false, and nothing changed.
+    bool Tomar(const CLista<CJugador*>& plantilla, int ultimo, bool guardar, bool forma);
+};
+
 class CEquipo {
 public:
     static constexpr uint32_t kIdFinReales = 9900;   // team 9900; real teams lie below
@@ -389,25 +414,7 @@ public:
     uint16_t ElegirPuesto10() const { return ElegirPuesto(10); }
 
 private:
-    // A computer club's last stored line-up (AlineacionGuardada), kept with what it was built from:
-    // it is made again only when one of those inputs differs. Each player's entry is his inputs as
-    // one word (demarcation, stored slot, state code, injury, call-up), which the next line-up
-    // compares whole, and the slot and state class the line-up gave him. Kept only for a line-up
-    // that read nothing else of the players: one whose stored slots filled the eleven, whose
-    // foreign limit lies beyond the squad's size and whose bench took nobody by his value; then the
-    // slots are a function of the entries' words and the match's bench alone, so that no change
-    // elsewhere can leave a stale line-up (whether they are stored as well is the league's, asked
-    // at each line-up).
-    struct CAlineacionConservada {
-        struct CEntrada {
-            uint32_t palabra = 0;
-            uint8_t hueco = 0;
-            uint8_t clase = 0;
-        };
-        std::vector<CEntrada> entradas;
-        int ultimo = 0;        // the match's last bench slot
-        bool vigente = false;  // the entries' slots and classes are the line-up of their words
-    };
+    // The last stored line-up and what it was made from (equipoalineacion.cpp).
     CAlineacionConservada m_Conservada;
 
     void LiberarPartes();

@@ -426,10 +426,13 @@ public:
         : m_Plantilla(plantilla), m_aMarcas(plantilla.GetNum()), m_pCompeticion(CContextoJuego::m_pCompeticionActual)
     {
         if (Recorrer<false>(cadaUno)) [[unlikely]] {
+            m_bConvocatorias = true;
             empezar();
             Recorrer<true>(cadaUno);
         }
     }
+    // Somebody of the squad holds a call-up (active or not).
+    bool HayConvocatorias() const { return m_bConvocatorias; }
     // CJugador::ClaseEstado().
     CJugador::EClaseEstado Clase(int i) const { return static_cast<CJugador::EClaseEstado>(m_aMarcas[i] & kClase); }
     // CJugador::EstadoPermiteJugar(GetEstado()).
@@ -496,6 +499,7 @@ private:
         return (extranjeros & bit) != 0;
     }
     const CLista<CJugador*>& m_Plantilla;
+    bool m_bConvocatorias = false;
     CBufferPila<uint8_t, 64> m_aMarcas;
     CCompeticion* m_pCompeticion;
     // A bit a country code: asked already, and foreign in the competition.
@@ -924,14 +928,56 @@ namespace {
 constexpr uint32_t kPalabraConvocatoria = 1u << 25;
 
 // What a computer club's stored line-up reads of a player when the stored slots fill the eleven
-// and the foreign limit is out of reach (see CEquipo::CAlineacionConservada), as one word.
+// and the foreign limit is out of reach (see CAlineacionConservada), as one word.
 uint32_t PalabraAlineacion(const CJugador& j)
 {
     return uint32_t{j.m_nDemarcacion} | uint32_t{j.m_nHuecoGuardado} << 8 | uint32_t{j.m_nEstado} << 16 |
            uint32_t{j.EstaLesionado()} << 24 | (j.m_pIncidencia != nullptr ? kPalabraConvocatoria : 0u);
 }
 
+// Numerar for a line-up to be kept: each player's word, as the line-up read it (before his stored
+// slot is written), and the slot and class it gives him. Out of line, as most line-ups of a season
+// are not kept.
+[[gnu::noinline]] void NumerarConservando(CEquipo& equipo, const CHuecosTomados& huecos, bool guardar, bool forma,
+                                          CAptosPlantilla& aptos, CAlineacionConservada& conservada)
+{
+    const int n = equipo.GetNumJugadores();
+    conservada.entradas.resize(static_cast<size_t>(n));
+    CAlineacionConservada::CEntrada* entradas = conservada.entradas.data();
+    CJugador* const* jugadores = equipo.m_aPlantilla.GetDatos();
+    for (int i = 0; i < n; ++i)
+        entradas[i].palabra = PalabraAlineacion(*jugadores[i]);
+    Numerar(equipo, huecos, guardar, [&aptos, entradas, forma](int i, CJugador* j) {
+        const CJugador::EClaseEstado clase = aptos.Clase(i);
+        entradas[i].hueco = j->m_nHueco;
+        entradas[i].clase = static_cast<uint8_t>(clase);
+        if (forma)
+            j->ActualizarForma(clase);
+    });
+}
+
 }  // namespace
+
+bool CAlineacionConservada::Tomar(const CLista<CJugador*>& plantilla, int ultimoBanquillo, bool guardar, bool forma)
+{
+    const int n = plantilla.GetNum();
+    if (ultimo != ultimoBanquillo || static_cast<int>(entradas.size()) != n)
+        return false;
+    CJugador* const* jugadores = plantilla.GetDatos();
+    for (int i = 0; i < n; ++i)
+        if (PalabraAlineacion(*jugadores[i]) != entradas[static_cast<size_t>(i)].palabra)
+            return false;
+    for (int i = 0; i < n; ++i) {
+        CJugador* j = jugadores[i];
+        const CEntrada& e = entradas[static_cast<size_t>(i)];
+        j->m_nHueco = e.hueco;
+        if (guardar)
+            j->m_nHuecoGuardado = e.hueco;
+        if (forma)
+            j->ActualizarForma(static_cast<CJugador::EClaseEstado>(e.clase));
+    }
+    return true;
+}
 
 void CEquipo::AlineacionGuardada(bool formaDelPartido)
 {
@@ -963,47 +1009,11 @@ void CEquipo::AlineacionGuardada(bool formaDelPartido)
     const bool limiteAlcanzable = limite <= static_cast<uint32_t>(n);
     // The kept line-up, when every input it was made from is the same. Against a foreign limit
     // within reach a line-up reads who is foreign, which no word holds: such a line-up is neither
-    // kept nor compared, and the words are noted only for one that may be kept.
-    CAlineacionConservada& conservada = m_Conservada;
+    // kept nor compared.
     const bool conservable = !limiteAlcanzable;
-    CJugador* const* jugadores = m_aPlantilla.GetDatos();
-    int desde = 0;  // the players before it hold the words noted
-    if (conservable && conservada.vigente && conservada.ultimo == ultimo &&
-        static_cast<int>(conservada.entradas.size()) == n) {
-        CAlineacionConservada::CEntrada* entradas = conservada.entradas.data();
-        while (desde < n && PalabraAlineacion(*jugadores[desde]) == entradas[desde].palabra)
-            ++desde;
-        if (desde == n) {
-            for (int i = 0; i < n; ++i) {
-                CJugador* j = jugadores[i];
-                j->m_nHueco = entradas[i].hueco;
-                if (guardar)
-                    j->m_nHuecoGuardado = entradas[i].hueco;
-                if (formaDelPartido)
-                    j->ActualizarForma(static_cast<CJugador::EClaseEstado>(entradas[i].clase));
-            }
-            return;
-        }
-    }
-    conservada.vigente = false;
-    CAlineacionConservada::CEntrada* entradas = nullptr;
-    // Whether somebody holds a call-up: a kept line-up had none, so neither do the players whose
-    // words are its words.
-    bool convocatorias = false;
-    if (conservable) {
-        conservada.ultimo = ultimo;
-        if (static_cast<int>(conservada.entradas.size()) != n) {
-            conservada.entradas.assign(static_cast<size_t>(n), {});
-            desde = 0;
-        }
-        entradas = conservada.entradas.data();
-        uint32_t todas = 0;
-        for (int i = desde; i < n; ++i) {
-            entradas[i].palabra = PalabraAlineacion(*jugadores[i]);
-            todas |= entradas[i].palabra;
-        }
-        convocatorias = (todas & kPalabraConvocatoria) != 0;
-    }
+    if (conservable && m_Conservada.vigente && m_Conservada.Tomar(m_aPlantilla, ultimo, guardar, formaDelPartido))
+        return;
+    m_Conservada.vigente = false;
     // In the same walk as each player's state: everyone leaves his slot, the goalkeeper who can
     // play with the lowest stored slot (the first of equal ones) is found, and the players who can
     // play are listed in squad order by where their stored slot lies: in the eleven, on the
@@ -1075,17 +1085,11 @@ void CEquipo::AlineacionGuardada(bool formaDelPartido)
         huecos.PonerSi(j, s, !EnOnce(j) & !huecos.TomadoByte(s));
     }
     const bool banquilloPorValor = RellenarBanquillo(*this, true, huecos);
-    // Each player's slot and class go with his word; the line-up is kept when it read nothing
-    // beyond the words (a call-up's class depends on the day).
-    if (entradas) {
-        Numerar(*this, huecos, guardar, [&aptos, entradas, formaDelPartido](int i, CJugador* j) {
-            const CJugador::EClaseEstado clase = aptos.Clase(i);
-            entradas[i].hueco = j->m_nHueco;
-            entradas[i].clase = static_cast<uint8_t>(clase);
-            if (formaDelPartido)
-                j->ActualizarForma(clase);
-        });
-        conservada.vigente = onceGuardado && !banquilloPorValor && !convocatorias;
+    // Kept when it read nothing beyond the words (a call-up's class depends on the day).
+    if (conservable && onceGuardado && !banquilloPorValor && !aptos.HayConvocatorias()) {
+        NumerarConservando(*this, huecos, guardar, formaDelPartido, aptos, m_Conservada);
+        m_Conservada.ultimo = ultimo;
+        m_Conservada.vigente = true;
     } else if (formaDelPartido) {
         Numerar(*this, huecos, guardar, [&aptos](int i, CJugador* j) { j->ActualizarForma(aptos.Clase(i)); });
     } else {

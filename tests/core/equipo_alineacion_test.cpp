@@ -255,11 +255,11 @@ TEST_F(Alineacion, GuardadaConElEstadoDeCadaPartido)
 }
 
 // A computer club's stored line-up made match after match while one thing it reads changes at a
-// time: a starter's state (injured, healed, sent off, free again, called up, back), the freshness
-// of the player who took his slot, the stored slots, a substitute's injury and the freshness of the
-// player who took his bench slot, the goalkeeper's demarcation, the foreign limit brought within
-// reach and lifted, a player sold and one bought, the match's bench, the league that stores the
-// slots. Each change shows in the next match's line-up, and that line-up and the one of the match
+// time: a starter's state (injured, healed, sent off, free again, called up, called up for a later
+// day and that day come, back), the freshness of the player who took his slot, the stored slots, a
+// substitute's injury and the freshness of the player who took his bench slot, the goalkeeper's
+// demarcation, the foreign limit brought within reach and lifted, a player sold and one bought, the
+// match's bench, the league that stores the slots. Each change shows in the next match's line-up, and that line-up and the one of the match
 // after it (nothing changed) are what a club that made none before makes from the same squad: the
 // same slots, stored slots and forms.
 TEST_F(Alineacion, GuardadaDeNuevoCuandoCambiaLoQueLee)
@@ -307,6 +307,16 @@ TEST_F(Alineacion, GuardadaDeNuevoCuandoCambiaLoQueLee)
              incidencia->m_Fecha = FechaHoy();
              titular->SetIncidencia(incidencia);
          },
+         [&] { return titular->m_nHueco > 11; }},
+        {"called up for a month ahead",
+         [&] {
+             auto* incidencia = new CIncidencia();
+             incidencia->m_Fecha = FechaHoy();
+             incidencia->m_Fecha.SumarDias(30);
+             titular->SetIncidencia(incidencia);
+         },
+         [&] { return titular->m_nHueco == 5; }},
+        {"the call-up's week come", [&] { titular->m_pIncidencia->m_Fecha = FechaHoy(); },
          [&] { return titular->m_nHueco > 11; }},
         {"back from the call-up", [&] { titular->SetIncidencia(nullptr); }, [&] { return titular->m_nHueco == 5; }},
         {"stored in a substitute's slot", [&] { intercambiarGuardados(titular, suplente); },
