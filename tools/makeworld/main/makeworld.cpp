@@ -8,6 +8,7 @@
 // With --missing the world is made in a folder of its own inside the game folder, and only the files
 // the game folder lacks are moved into it: no file that exists is written.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,12 +60,37 @@ bool MoverLoQueFalta(const std::filesystem::path& nuevo, const std::string& jueg
     return true;
 }
 
+constexpr const char* kUsoMakeworld = "use: makeworld <game folder> [seed] [--small] [--pictures | --missing]\n";
+
+// A seed as the command line gives it: decimal digits only, within 32 bits.
+bool LeerSemilla(const char* texto, uint32_t& semilla)
+{
+    if (*texto == '\0')
+        return false;
+    uint64_t valor = 0;
+    for (const char* c = texto; *c; ++c) {
+        if (*c < '0' || *c > '9')
+            return false;
+        valor = valor * 10 + static_cast<uint64_t>(*c - '0');
+        if (valor > UINT32_MAX)
+            return false;
+    }
+    semilla = static_cast<uint32_t>(valor);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "use: makeworld <game folder> [seed] [--small] [--pictures | --missing]\n");
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("%s", kUsoMakeworld);
+            return 0;
+        }
+    // The game folder comes first: an option in its place would become a folder of that name.
+    if (argc < 2 || argv[1][0] == '-') {
+        std::fprintf(stderr, "%s", kUsoMakeworld);
         return 2;
     }
     COpcionesMundo opciones;
@@ -77,8 +103,14 @@ int main(int argc, char** argv)
             soloGraficos = true;
         else if (std::strcmp(argv[i], "--missing") == 0)
             soloQueFalta = true;
-        else
-            opciones.m_nSemilla = static_cast<uint32_t>(std::strtoul(argv[i], nullptr, 10));
+        else if (!LeerSemilla(argv[i], opciones.m_nSemilla)) {
+            std::fprintf(stderr, "makeworld: '%s' is neither an option nor a seed\n%s", argv[i], kUsoMakeworld);
+            return 2;
+        }
+    }
+    if (soloGraficos && soloQueFalta) {
+        std::fprintf(stderr, "makeworld: --pictures and --missing cannot go together\n%s", kUsoMakeworld);
+        return 2;
     }
     std::error_code error;
     std::filesystem::create_directories(argv[1], error);
