@@ -482,6 +482,62 @@ TEST_F(PruebaExplorador, UnaTablaAnidadaMasAllaDelTopeSeDibujaComoBloques)
     }
 }
 
+// Tags opened inside one another, never closed: the library looks each inherited style up through
+// every element around, so that the layout grew as the square of the depth. An element inside 64
+// elements (the root and the body among them) that holds others is taken out and its contents take
+// its place: the page draws as the one written with its deeper levels' texts and breaks as the
+// contents of the last level within the bound, and a level within it is laid out as the page gives it.
+TEST_F(PruebaExplorador, UnaEtiquetaAnidadaMasAllaDelTopeSeDibujaComoElContenidoDeLaDelTope)
+{
+    constexpr int kTope = 64;
+    struct Forma {
+        const char* nombre;
+        const char* abrir;
+        const char* cerrar;
+        int etiquetas;  // elements a level opens
+    };
+    const Forma formas[] = {
+        {"boxes", "<div style=\"margin-left:1px\">", "</div>", 1},
+        {"inline", "<span style=\"padding-left:1px\">", "</span>", 1},
+        {"lists", "<ul style=\"padding-left:1px;margin:0\"><li>", "</li></ul>", 2},
+        {"bold and italic", "<i><b style=\"padding-left:1px\">", "</b></i>", 2},
+    };
+    // `niveles` levels, those beyond `abiertos` written as texts only; the levels from `conTexto` on
+    // begin with a text of their own and a break.
+    auto pagina = [](const Forma& f, int niveles, int abiertos, int conTexto) {
+        std::string html = "<html><body>";
+        for (int i = 1; i <= niveles; ++i) {
+            if (i <= abiertos)
+                html += f.abrir;
+            if (i >= conTexto)
+                html += "c" + std::to_string(i) + "<br>";
+        }
+        html += "fin";
+        for (int i = 1; i <= std::min(niveles, abiertos); ++i)
+            html += f.cerrar;
+        return html + "</body></html>";
+    };
+    for (const Forma& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        const int dentro = (kTope - 2) / f.etiquetas;
+        const int conTexto = dentro - 2;
+        for (const int niveles : {dentro + 1, dentro + 2, 400, 2000}) {
+            SCOPED_TRACE(niveles);
+            const auto aMano = PaginaDibujada(pagina(f, niveles, dentro, conTexto));
+            const int alto = m_Vista.GetAltoPagina();
+            const auto anidada = PaginaDibujada(pagina(f, niveles, niveles, conTexto));
+            EXPECT_EQ(m_Vista.GetAltoPagina(), alto);
+            EXPECT_NE(anidada.second.find("c" + std::to_string(niveles) + " fin"), std::string::npos)
+                << anidada.second;
+            EXPECT_EQ(anidada.second, aMano.second);
+            EXPECT_TRUE(anidada.first == aMano.first) << "drawn as the page whose deeper levels are its texts";
+        }
+        // The last level within the bound is still laid out as the page's own.
+        EXPECT_FALSE(PaginaDibujada(pagina(f, dentro, dentro, conTexto)).first ==
+                     PaginaDibujada(pagina(f, dentro, dentro - 1, conTexto)).first);
+    }
+}
+
 TEST_F(PruebaExplorador, PaginaQueFalta)
 {
     EXPECT_FALSE(m_Vista.SetHtml("ayuda\\no_existe.htm"));

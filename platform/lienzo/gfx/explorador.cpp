@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/lienzo/gfx/contexto.h"
@@ -188,14 +189,31 @@ int ParteTablaExplorador(litehtml::style_display d)
 // outside such parts are laid out as before.
 constexpr int kTablasAnidadasExplorador = 3;
 
+// The most elements around an element that holds others. The library looks each inherited style of
+// an element up through every element around it, so that tags opened and never closed (bold, lists
+// or boxes inside one another) laid out in a time that grew as the square of their depth: bold nested
+// 400 deep took some 17 ms, 2,000 deep 380 ms, lists nested 2,000 deep 2.6 s. An element inside as
+// many elements with contents of its own is taken out and its contents take its place, down to the
+// page's texts, pictures and breaks: they are laid out as the contents of the element at the bound,
+// in their order, with its styles. No page of the game nests beyond a tenth of it.
+constexpr int kAnidadosExplorador = 64;
+
 // The page's root element. Nothing holds it, so it cannot be a part of a table: shown as a table's
 // cell, row, group, column or caption, the library looked for the table around it through the
 // parent it has not (the program stopped on a null pointer); such a root is a block, as browsers
-// make it. Once the page's styles are read, the parts of tables nested beyond
-// kTablasAnidadasExplorador are blocks (before the library completes and measures its tables).
+// make it. Each of its children comes to it with its whole tree built, which is brought within
+// kAnidadosExplorador levels then (before any style is read). Once the page's styles are read, the
+// parts of tables nested beyond kTablasAnidadasExplorador are blocks (before the library completes
+// and measures its tables).
 class CElementoRaizExplorador final : public CElementoTramoAcotado<litehtml::html_tag> {
 public:
     using CElementoTramoAcotado::CElementoTramoAcotado;
+    bool appendChild(const litehtml::element::ptr& hijo) override
+    {
+        if (hijo)
+            AcotarAnidados(hijo);
+        return CElementoTramoAcotado::appendChild(hijo);
+    }
     void parse_styles(bool reparse) override
     {
         CElementoTramoAcotado::parse_styles(reparse);
@@ -208,6 +226,43 @@ public:
     }
 
 private:
+    // The elements of `hijo`'s tree (a child of the root) as many levels down as the bound hold, in
+    // place of their children, the leaves of their children's trees (the elements without children
+    // of their own), in the page's order. The tree is walked without recursion: a page may nest
+    // thousands of levels. The elements taken out let their children go, so none of them holds a
+    // tree of its own when it is freed.
+    static void AcotarAnidados(const litehtml::element::ptr& hijo)
+    {
+        std::vector<std::pair<litehtml::element*, int>> pendientes{{hijo.get(), 1}};
+        while (!pendientes.empty()) {
+            const auto [el, nivel] = pendientes.back();
+            pendientes.pop_back();
+            litehtml::elements_vector& hijos = el->*(&CElementoRaizExplorador::m_children);
+            if (nivel + 1 < kAnidadosExplorador) {
+                for (const litehtml::element::ptr& h : hijos)
+                    pendientes.emplace_back(h.get(), nivel + 1);
+                continue;
+            }
+            litehtml::elements_vector hojas;
+            litehtml::elements_vector porVer(hijos.rbegin(), hijos.rend());
+            while (!porVer.empty()) {
+                litehtml::element::ptr h = std::move(porVer.back());
+                porVer.pop_back();
+                litehtml::elements_vector& suyos = h.get()->*(&CElementoRaizExplorador::m_children);
+                if (suyos.empty()) {
+                    hojas.push_back(std::move(h));
+                    continue;
+                }
+                porVer.insert(porVer.end(), suyos.rbegin(), suyos.rend());
+                suyos.clear();
+            }
+            const litehtml::element::ptr padre = el->shared_from_this();
+            for (const litehtml::element::ptr& h : hojas)
+                h->parent(padre);
+            hijos = std::move(hojas);
+        }
+    }
+
     // The element's children that are parts of tables within as many parts of their kind as the
     // bound are blocks, and so on down; `dentro` counts the element's and its ancestors' parts of
     // each kind, as the page gave them.
