@@ -538,6 +538,44 @@ TEST_F(PruebaExplorador, UnaEtiquetaAnidadaMasAllaDelTopeSeDibujaComoElContenido
     }
 }
 
+// A page whose text opens tens of thousands of elements inside one another ran the program out of
+// stack in the library's parser: the text from the 8,192nd level opened on is left out. What opens
+// no level does not count: siblings, empty elements, paragraphs and items the next one closes,
+// comments, a drawing's shapes written closed; an end tag that closes nothing open does not make
+// room, and a box written closed opens as the parser reads it.
+TEST_F(PruebaExplorador, UnaPaginaQueAbreDemasiadosNivelesSeCortaDondeLlegaAlTope)
+{
+    auto repetir = [](const std::string& trozo, int veces) {
+        std::string r;
+        for (int i = 0; i < veces; ++i)
+            r += trozo;
+        return r;
+    };
+    struct Caso {
+        const char* nombre;
+        std::string cuerpo;
+        bool llegaAlFin;
+    };
+    const Caso casos[] = {
+        {"bold never closed", repetir("<b>", 30000), false},
+        {"boxes never closed", repetir("<div>", 30000), false},
+        {"end tags of nothing open", repetir("<b></i>", 30000), false},
+        {"under the bound", repetir("<span>", 8000), true},
+        {"siblings", repetir("<b>x</b>", 30000), true},
+        {"paragraphs and items", repetir("<p><li>", 30000), true},
+        {"breaks and pictures", repetir("<br><img>", 30000), true},
+        {"boxes written closed", repetir("<span/>", 30000), false},
+        {"a drawing's closed shapes", "<svg>" + repetir("<path/>", 30000) + "</svg>", true},
+        {"inside a comment", "<!--" + repetir("<b>", 30000) + "-->", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto pagina = PaginaDibujada("<html><body>inicio " + c.cuerpo + " fin</body></html>");
+        EXPECT_NE(pagina.second.find("inicio"), std::string::npos);
+        EXPECT_EQ(pagina.second.find("fin") != std::string::npos, c.llegaAlFin) << pagina.second.substr(0, 200);
+    }
+}
+
 TEST_F(PruebaExplorador, PaginaQueFalta)
 {
     EXPECT_FALSE(m_Vista.SetHtml("ayuda\\no_existe.htm"));

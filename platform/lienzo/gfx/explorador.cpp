@@ -12,6 +12,8 @@
 #include <cctype>
 #include <cstring>
 #include <map>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -562,6 +564,103 @@ bool CGFXExplorer::SetHtml(const char* ruta)
     return SetHtmlTexto(bytes.c_str(), carpeta.c_str());
 }
 
+namespace {
+
+// The most elements a page's text may open inside one another. The library's parser and tree
+// builder go down a page's elements by recursion, so that a page of tens of thousands of tags
+// opened and never closed (60 KB of bold, say) ran the program out of stack; from the bound on the
+// text is left out (the first kAnidadosExplorador levels draw as ever, the ones beyond as their
+// contents). Counted from the text as the parser will read it: comments, declarations and the
+// contents of scripts, styles, titles and text areas skipped; an end tag closes the innermost
+// element of its name still open, or nothing; tags that open no level (empty elements, those the
+// next of their kind closes: paragraphs, list items, table rows and cells, options, definition
+// terms, and inside a drawing or formula those written closed) not counted. Elsewhere a tag written
+// closed opens its element as any other, as the parser reads it.
+constexpr size_t kProfundidadTextoExplorador = 8192;
+constexpr size_t kBusquedaCierreExplorador = 256;
+
+size_t FinEtiquetaExplorador(const std::string& s, size_t i)
+{
+    char comilla = 0;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (comilla) {
+            if (c == comilla)
+                comilla = 0;
+        } else if (c == '"' || c == '\'') {
+            comilla = c;
+        } else if (c == '>') {
+            return i;
+        }
+    }
+    return s.size();
+}
+
+void AcotarProfundidadTextoExplorador(std::string& s)
+{
+    static const std::set<std::string> kSinNivel = {
+        "area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "param", "source", "track",
+        "wbr", "p", "li", "dt", "dd", "tr", "td", "th", "option", "optgroup", "thead", "tbody", "tfoot",
+        "colgroup", "rb", "rt", "rp"};
+    static const std::set<std::string> kTextoCrudo = {"script", "style", "title", "textarea", "xmp", "plaintext"};
+    std::vector<std::string> abiertos;
+    int extranjeros = 0;  // drawings and formulas open, where a tag written closed is closed
+    auto extranjero = [](const std::string& n) { return n == "svg" || n == "math"; };
+    size_t i = 0;
+    while ((i = s.find('<', i)) != std::string::npos) {
+        const size_t inicio = i;
+        if (s.compare(i, 4, "<!--") == 0) {
+            const size_t fin = s.find("-->", i + 4);
+            i = fin == std::string::npos ? s.size() : fin + 3;
+            continue;
+        }
+        const bool cierre = i + 1 < s.size() && s[i + 1] == '/';
+        size_t n = i + (cierre ? 2 : 1);
+        if (n >= s.size() || !std::isalpha(static_cast<unsigned char>(s[n]))) {
+            // A declaration or processing instruction runs to its '>'; a '<' before anything else is text.
+            i = (!cierre && n < s.size() && (s[n] == '!' || s[n] == '?')) ? FinEtiquetaExplorador(s, n) : n;
+            continue;
+        }
+        std::string nombre;
+        for (; n < s.size() && !std::isspace(static_cast<unsigned char>(s[n])) && s[n] != '/' && s[n] != '>'; ++n)
+            nombre += static_cast<char>(std::tolower(static_cast<unsigned char>(s[n])));
+        const size_t fin = FinEtiquetaExplorador(s, n);
+        i = fin < s.size() ? fin + 1 : s.size();
+        if (cierre) {
+            // Looked for among the innermost few only: one not found there is taken for closing
+            // nothing, which leaves more counted open, never fewer.
+            const size_t hasta = abiertos.size() > kBusquedaCierreExplorador ? abiertos.size() - kBusquedaCierreExplorador : 0;
+            for (size_t k = abiertos.size(); k-- > hasta;)
+                if (abiertos[k] == nombre) {
+                    extranjeros -= static_cast<int>(std::count_if(abiertos.begin() + static_cast<std::ptrdiff_t>(k),
+                                                                  abiertos.end(), extranjero));
+                    abiertos.resize(k);
+                    break;
+                }
+            continue;
+        }
+        if (kTextoCrudo.count(nombre)) {
+            // Its contents run to its end tag, whatever they hold.
+            const std::string suFin = "</" + nombre;
+            size_t k = i;
+            while (k < s.size() && strncasecmp(s.c_str() + k, suFin.c_str(), suFin.size()) != 0)
+                k = std::min(s.find('<', k + 1), s.size());
+            i = k;
+            continue;
+        }
+        if (kSinNivel.count(nombre) || (extranjeros > 0 && fin < s.size() && s[fin - 1] == '/'))
+            continue;
+        if (abiertos.size() >= kProfundidadTextoExplorador) {
+            s.resize(inicio);
+            return;
+        }
+        extranjeros += extranjero(nombre);
+        abiertos.push_back(std::move(nombre));
+    }
+}
+
+}  // namespace
+
 bool CGFXExplorer::SetHtmlTexto(const char* html, const char* carpeta)
 {
     m_sCarpeta = carpeta ? carpeta : "";
@@ -569,6 +668,7 @@ bool CGFXExplorer::SetHtmlTexto(const char* html, const char* carpeta)
         m_sCarpeta += '\\';
     const std::string bytes = html ? html : "";
     m_sHtml = EsUtf8Explorador(bytes) ? bytes : GFXAnsiAUtf8(bytes.c_str());
+    AcotarProfundidadTextoExplorador(m_sHtml);
     Maquetar();
     return true;
 }
