@@ -273,7 +273,10 @@ bool CCamaraPartido::EncuadrarSaque()
                 dz = h - std::fabs(spot.x);
             }
             objetivo.z = 2.0f;
-            ojo = C3DPoint(Signo(objetivo.x) * (h + 1.0f), spot.y, 1.0f);
+            // Looking straight out past the keeper; kept clear of the posts, which a metre or less in front
+            // of the eye would stand across the picture.
+            objetivo.y = OjoApartadoDelPoste(spot.y);
+            ojo = C3DPoint(Signo(objetivo.x) * (h + 1.0f), objetivo.y, 1.0f);
             c.m_bLente = 0;
             c.SetZoom(dz + 1.0f);
         } else {

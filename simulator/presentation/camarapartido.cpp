@@ -347,6 +347,15 @@ SEncuadreSaque EncuadreSaquePuerta(const C3DPoint& spot, float rumbo, float limi
     return e;
 }
 
+float OjoApartadoDelPoste(float y)
+{
+    const float lado = y >= 0.0f ? 1.0f : -1.0f;
+    const float desdePoste = std::fabs(y) - kMitadBocaPorteria;
+    if (std::fabs(desdePoste) >= kHolguraPoste)
+        return y;
+    return lado * (kMitadBocaPorteria + (desdePoste < 0.0f ? -kHolguraPoste : kHolguraPoste));
+}
+
 float AnguloDesdeVector(float dx, float dy)
 {
     return ANGLE::Normalizar(std::atan2(dy, dx));

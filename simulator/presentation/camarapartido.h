@@ -170,3 +170,12 @@ SEncuadreSaque EncuadreCorner(const C3DPoint& spot, const C3DPoint& penalti, flo
 // ground's room (behind the goal, in the hoardings) it turns about the spot as OjoDetrasDelSaque
 // does. Zoom 10.
 SEncuadreSaque EncuadreSaquePuerta(const C3DPoint& spot, float rumbo, float limiteX, float limiteY);
+// The goal frame's posts stand this far either side of the long axis.
+constexpr float kMitadBocaPorteria = 3.66f;
+// An eye 1 m behind a goal line, looking straight out, keeps this much across from a post: the post
+// then lies beyond the edge of any picture up to twice as wide as it is high.
+constexpr float kHolguraPoste = 1.2f;
+// The place across the pitch of such an eye for a keeper at `y`: `y` itself, unless that is nearer a
+// post than kHolguraPoste; then kHolguraPoste from the post, on the keeper's side of it (inside the
+// goal's mouth or outside the goal).
+float OjoApartadoDelPoste(float y);

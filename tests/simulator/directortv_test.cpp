@@ -727,6 +727,76 @@ TEST(CamaraEstado, ElOjoDelSaqueSeQuedaEnElRecintoJuntoALaLinea)
     }
 }
 
+// A keeper restarting from his hands is framed from just behind his goal line, low, looking out past
+// him. With the keeper across from a post, the eye stood behind that post, under a metre from it, and
+// the white upright filled a fifth of the picture. The eye keeps clear of both posts and the bar for
+// pictures from 4:3 to 2:1, whichever side of his goal the keeper stands, at either end; the keeper
+// himself stays in the picture, and an eye with no post near keeps his place across the pitch.
+TEST(CamaraEstado, ElPorteroConElBalonEnLasManosNoQuedaTrasUnPoste)
+{
+    struct Caso {
+        const char* que;
+        int lado;     // the keeper's side
+        float fuera;  // metres out from the goal line
+        float y;
+    };
+    const Caso casos[] = {
+        {"inside the left post", 0, 6.0f, 3.4f},
+        {"just outside the left post", 0, 6.0f, 4.0f},
+        {"in line with the post", 1, 5.0f, -kMitadBocaPorteria},
+        {"inside the right post, near the line", 1, 1.5f, -3.0f},
+        {"outside the right post", 0, 8.0f, -4.5f},
+        {"in the middle of the goal", 1, 6.0f, 0.5f},
+        {"wide of the goal", 0, 10.0f, 6.0f},
+    };
+    const float aspectos[] = {4.0f / 3.0f, 16.0f / 9.0f, 2.0f};
+    for (const Caso& c : casos) {
+        for (const float sentido : {1.0f, -1.0f}) {
+            SCOPED_TRACE(std::string(c.que) + (sentido > 0.0f ? ", goal at +x" : ", goal at -x"));
+            CDirectorPrueba t;
+            const float L2 = t.s.m_fMitadLargo;
+            CJugadorSim& portero = t.Jugador(c.lado, 0);
+            const C3DPoint spot(sentido * (L2 - c.fuera), c.y, 0.0f);
+            t.s.m_Balon.m_pUltimoTomado = &portero;
+            t.s.m_pEjecutor = &portero;
+            t.s.m_Balon.m_vPuntoSaque = spot;
+            t.s.m_bSaquePortero = 1;
+            t.s.m_nEstado = CSimulador::kSaquePuerta;
+            for (int paso = 0; paso < 3; ++paso)
+                t.cam.Actualizar(33);
+            const CGFX3DCamera& vista = t.s.CamaraDibujo();
+            const C3DPoint ojo = vista.m_vOjo;
+            ASSERT_GT(ojo.x * sentido, L2) << "the eye behind the goal line";
+            EXPECT_LE(std::fabs(ojo.y - c.y), kHolguraPoste + 1e-4f);
+            const float desdePoste = std::fabs(c.y) - kMitadBocaPorteria;
+            if (std::fabs(desdePoste) >= kHolguraPoste) {
+                EXPECT_NEAR(ojo.y, c.y, 1e-4f) << "no post near: the eye keeps the keeper's place";
+            } else if (desdePoste != 0.0f) {
+                EXPECT_GT((std::fabs(ojo.y) - kMitadBocaPorteria) * desdePoste, 0.0f)
+                    << "the eye on the keeper's side of the post";
+            }
+            for (const float aspecto : aspectos) {
+                const CPiramideVision piramide = vista.GetPiramide(aspecto, 0.05f, 1000.0f);
+                // The frame of the goal at that end: both posts and the bar, as spheres of their radius.
+                for (int i = 0; i <= 48; ++i) {
+                    const float z = 2.44f * static_cast<float>(i) / 48.0f;
+                    const float y = kMitadBocaPorteria * (static_cast<float>(i) / 24.0f - 1.0f);
+                    for (const float poste : {-kMitadBocaPorteria, kMitadBocaPorteria}) {
+                        EXPECT_FALSE(piramide.ContieneEsfera(C3DPoint(sentido * L2, poste, z), 0.06f))
+                            << "post at y " << poste << ", " << z << " m up, aspect " << aspecto;
+                    }
+                    EXPECT_FALSE(piramide.ContieneEsfera(C3DPoint(sentido * L2, y, 2.44f), 0.06f))
+                        << "bar at y " << y << ", aspect " << aspecto;
+                }
+                if (c.fuera >= 4.0f) {
+                    EXPECT_TRUE(piramide.ContieneEsfera(spot + C3DPoint(0.0f, 0.0f, 1.0f), 0.0f))
+                        << "the keeper in the picture, aspect " << aspecto;
+                }
+            }
+        }
+    }
+}
+
 // A restart framed from beyond a touchline put the eye 10 m behind the spot, 4.5 m up: inside the
 // first rows of the stand when the throw goes straight into the pitch. The picture then showed the
 // stand's steps across its lower half, cut open by the view. The framing keeps its eye in the room
