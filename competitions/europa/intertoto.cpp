@@ -17,6 +17,7 @@
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/plazaseuropeas.h"
+#include "competitions/registrocampos.h"
 #include "competitions/textoscomp.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -472,6 +473,14 @@ const char* CCopaIntertoto::GetImagenCampeon(int) { return "graficos\\campeon\\C
 
 // ---- Saved record and update file ----
 
+template <class Paso, class FnTrasIndice>
+void CCopaIntertoto::CamposRegistro(Paso r, FnTrasIndice trasIndice)
+{
+    r.Parte(m_indice);
+    trasIndice();
+    CamposRondas(r);
+}
+
 bool CCopaIntertoto::Guardar(CNXOutputStream& f)
 {
     if (!m_bPreparada || m_nFase < 0 || m_nFase > kFaseTerminada)
@@ -481,9 +490,7 @@ bool CCopaIntertoto::Guardar(CNXOutputStream& f)
         f.WriteOrThrow(static_cast<uint8_t>(m_bPorDefecto ? 1 : 0));
         f.WriteOrThrow(static_cast<uint8_t>(m_nFase));
         f.WriteOrThrow(static_cast<uint8_t>(1));
-        if (!m_indice.Guardar(f))
-            throw CNXStream::kErrorCorto;
-        EscribirRondas(f);
+        CamposRegistro(CEscrituraCompeticion(f), [] {});
     });
 }
 
@@ -501,14 +508,14 @@ bool CCopaIntertoto::Cargar(CNXInputStream& f)
         // would leave a cup that no save could write again.
         if (preparada != 1)
             throw 1;
-        if (!m_indice.Cargar(f))
-            throw 1;
-        if (!CrearRondas(false))
-            throw 1;
-        m_bPorDefecto = defecto ? 1 : 0;
-        m_nFase = fase;
-        m_bPreparada = 1;
-        LeerRondas(f);
+        // The rounds are sized, and the header taken in, only once the index has been read.
+        CamposRegistro(CLecturaCompeticion(f), [&] {
+            if (!CrearRondas(false))
+                throw 1;
+            m_bPorDefecto = defecto ? 1 : 0;
+            m_nFase = fase;
+            m_bPreparada = 1;
+        });
     });
 }
 

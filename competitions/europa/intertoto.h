@@ -71,6 +71,10 @@ public:
     CNXDate m_FechasVuelta[kNumRondas];
 
 private:
+    // The record's fields after its header, for both directions: the participants' index, then the
+    // rounds; `trasIndice` runs between the two (reading, it sizes the rounds).
+    template <class Paso, class FnTrasIndice>
+    void CamposRegistro(Paso r, FnTrasIndice trasIndice);
     CRondas Rondas() override;
     bool ProcesarRonda(int r, const CNXDate& fecha, bool preparar);
     void AnadirPosicionesPais(int pais, bool variosPaises);
