@@ -218,8 +218,10 @@ struct CEscritura {
     CNXOutputStream& f;
     CTramoFijo<kTamTramo> tramo;
 
+    // Inlined into the walk: out of line, each of a match's sixty fields is a call and the run's
+    // count goes back to memory around it.
     template <class T>
-    void Campo(const T& valor)
+    [[gnu::always_inline]] void Campo(const T& valor)
     {
         static_assert(std::is_arithmetic_v<T>, "a field is a number");
         if (!tramo.Cabe(sizeof(T)))
@@ -227,18 +229,18 @@ struct CEscritura {
         tramo.Poner(valor);
     }
     template <class T, int N>
-    void Campo(const T (&valores)[N])
+    [[gnu::always_inline]] void Campo(const T (&valores)[N])
     {
         for (const T& v : valores)
             Campo(v);
     }
-    void Bandera(uint8_t valor) { Campo(ByteBandera(valor)); }
-    void BanderaAmplia(uint8_t valor) { Bandera(valor); }
-    void ReglasEliminatoria(uint8_t neutral, uint8_t fueraTrasProrroga)
+    [[gnu::always_inline]] void Bandera(uint8_t valor) { Campo(ByteBandera(valor)); }
+    [[gnu::always_inline]] void BanderaAmplia(uint8_t valor) { Bandera(valor); }
+    [[gnu::always_inline]] void ReglasEliminatoria(uint8_t neutral, uint8_t fueraTrasProrroga)
     {
         Campo(static_cast<uint8_t>(ByteBandera(neutral) | ByteBandera(fueraTrasProrroga) << 1));
     }
-    void Terreno(int32_t terreno) { Campo(ByteTerreno(terreno)); }
+    [[gnu::always_inline]] void Terreno(int32_t terreno) { Campo(ByteTerreno(terreno)); }
     // A list without entries is its count alone, which joins the run (a match not yet played has
     // none in any of its four lists); a list with entries goes out after the run so far.
     void Eventos(const CListaEventosPartido& eventos)
