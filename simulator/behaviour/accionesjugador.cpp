@@ -187,6 +187,8 @@ void CJugadorSim::AvanzarHacia(const C3DPoint& t, bool mirarBalon)
     if (m_bMovido)
         return;
     m_bMovido = 1;
+    if (MarchaRetenida())
+        return;
     CSimulador* s = Simulador();
     bool mirar = mirarBalon;
     if (EsPortero()) {
@@ -213,7 +215,7 @@ void CJugadorSim::AvanzarHacia(const C3DPoint& t, bool mirarBalon)
         m_vObjetivo = C3DPoint(t.x, t.y, 0.0f);
 }
 
-bool CJugadorSim::GiroRetenido() const
+bool CJugadorSim::MarchaRetenida() const
 {
     if (!PuedeActuar())
         return true;
@@ -222,17 +224,19 @@ bool CJugadorSim::GiroRetenido() const
         return false;
     if (const ColaInfo* ultima = f->m_Esq.EditLast(); ultima && !ultima->bInterrumpible)
         return true;
-    switch (f->TipoActual()) {
-    case 14:
+    return f->TipoActual() == 14;
+}
+
+bool CJugadorSim::GiroRetenido() const
+{
+    if (MarchaRetenida())
         return true;
-    case 12: {
-        // A reception turns him only with the ball in its hold, low.
-        const CSimulador* s = Simulador();
-        return !(s && f->EnVentanaContacto() && s->m_Balon.m_vPos.z <= kAlturaGiroRecepcion);
-    }
-    default:
+    CFiguraJugador* f = Figura();
+    if (!f || f->TipoActual() != 12)
         return false;
-    }
+    // A standing tackle's record turns him only with the ball in its hold, low.
+    const CSimulador* s = Simulador();
+    return !(s && f->EnVentanaContacto() && s->m_Balon.m_vPos.z <= kAlturaGiroRecepcion);
 }
 
 void CJugadorSim::GirarHaciaAngulo(float a)

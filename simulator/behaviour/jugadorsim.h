@@ -730,9 +730,10 @@ public:
     // One tick's turn towards a heading, on the spot or at the wanted speed: a sixth of the turn
     // left, straight onto the heading within 15 degrees; the steering point 2 m ahead along it.
     // Neither steps when he may not act, when the last record queued on his figure may not be broken
-    // off or when it plays a kind-14 record; the turn not either in a kind-12 record unless he holds
-    // the ball in its contact window at most kAlturaGiroRecepcion up (GiroRetenido).
+    // off or when it plays a kind-14 record (MarchaRetenida); the turn not either in a kind-12 record
+    // unless he holds the ball in its contact window at most kAlturaGiroRecepcion up (GiroRetenido).
     void GirarHaciaAngulo(float a);
+    bool MarchaRetenida() const;
     bool GiroRetenido() const;
     static constexpr float kAlturaGiroRecepcion = 0.12f;
     static constexpr float kGiroExacto = 0.2617994f;  // 15 degrees

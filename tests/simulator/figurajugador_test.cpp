@@ -3049,11 +3049,12 @@ TEST(FiguraJugador, UnRegistroDeGolpeoCorriendoEmpiezaEnSuPrimerFotogramaYLlegaA
     }
 }
 
-// A turn towards a heading is not taken while his figure plays what may not be broken off: a
-// kind-14 record, a queue whose last record may not be cut, or while he may not act (a pass under
-// way); a standing tackle's record (kind 12) turns him only with the ball in its hold inside its
-// contact window and at most 0.12 m up. Held, the turn is still his move of the tick.
-TEST(FiguraJugador, SuGiroEsperaAQueSuRegistroLoDeje)
+// Neither a run to a point nor a turn towards a heading is taken while his figure plays what may not
+// be broken off: a kind-14 record, a queue whose last record may not be cut, or while he may not act
+// (a pass under way); a standing tackle's record (kind 12) turns him only with the ball in its hold
+// inside its contact window and at most 0.12 m up, and lets him run. Held, the step is still his
+// move of the tick.
+TEST(FiguraJugador, SuMarchaYSuGiroEsperanAQueSuRegistroLosDejen)
 {
     int entrada = -1;
     {
@@ -3074,73 +3075,85 @@ TEST(FiguraJugador, SuGiroEsperaAQueSuRegistroLoDeje)
         float altura;   // the ball's height
         bool colaFija;  // a record queued that may not be cut
         bool pase;      // a pass under way
-        bool gira;
+        bool gira, corre;
     };
     const int tipo14 = g_RangosAnimacion[14].primero;
     const Caso casos[] = {
-        {"standing", -1, kNinguno, false, 0.0f, false, false, true},
-        {"kind 14", tipo14, kNinguno, false, 0.0f, false, false, false},
-        {"queue ends in a record not to be cut", -1, kNinguno, false, 0.0f, true, false, false},
-        {"a pass under way", -1, kNinguno, false, 0.0f, false, true, false},
-        {"kind 12, first contact frame, ball at 0.12 m", entrada, kPrimero, true, 0.12f, false, false, true},
-        {"kind 12, last contact frame, ball on the ground", entrada, kUltimo, true, 0.0f, false, false, true},
-        {"kind 12, first contact frame, ball at 0.13 m", entrada, kPrimero, true, 0.13f, false, false, false},
-        {"kind 12, the frame before the window", entrada, kAntesVentana, true, 0.0f, false, false, false},
-        {"kind 12, the frame after the window", entrada, kTrasVentana, true, 0.0f, false, false, false},
-        {"kind 12 in the window, the ball not his", entrada, kPrimero, false, 0.0f, false, false, false},
+        {"standing", -1, kNinguno, false, 0.0f, false, false, true, true},
+        {"kind 14", tipo14, kNinguno, false, 0.0f, false, false, false, false},
+        {"queue ends in a record not to be cut", -1, kNinguno, false, 0.0f, true, false, false, false},
+        {"a pass under way", -1, kNinguno, false, 0.0f, false, true, false, false},
+        {"kind 12, first contact frame, ball at 0.12 m", entrada, kPrimero, true, 0.12f, false, false, true, true},
+        {"kind 12, last contact frame, ball on the ground", entrada, kUltimo, true, 0.0f, false, false, true, true},
+        {"kind 12, first contact frame, ball at 0.13 m", entrada, kPrimero, true, 0.13f, false, false, false, true},
+        {"kind 12, the frame before the window", entrada, kAntesVentana, true, 0.0f, false, false, false, true},
+        {"kind 12, the frame after the window", entrada, kTrasVentana, true, 0.0f, false, false, false, true},
+        {"kind 12 in the window, the ball not his", entrada, kPrimero, false, 0.0f, false, false, false, true},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.que);
-        JugadorConFigura t;
-        CFiguraJugador* f = t.j.Figura();
-        ASSERT_TRUE(f);
-        CBalon& b = t.s.m_Balon;
-        if (c.registro >= 0) {
-            ASSERT_TRUE(f->PonerAnimacion(c.registro, true, false));
-            f->AvanzarAnimacion(false, true);
-            ASSERT_EQ(f->RegistroActual(), c.registro);
+        for (const bool giro : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.que << (giro ? ", a turn" : ", a run"));
+            JugadorConFigura t;
+            CFiguraJugador* f = t.j.Figura();
+            ASSERT_TRUE(f);
+            CBalon& b = t.s.m_Balon;
+            if (c.registro >= 0) {
+                ASSERT_TRUE(f->PonerAnimacion(c.registro, true, false));
+                f->AvanzarAnimacion(false, true);
+                ASSERT_EQ(f->RegistroActual(), c.registro);
+            }
+            if (c.frame != kNinguno) {
+                const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(c.registro);
+                ASSERT_NE(a, nullptr);
+                const int primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
+                const int k = c.frame == kAntesVentana ? primero - 1
+                              : c.frame == kPrimero    ? primero
+                              : c.frame == kUltimo     ? ultimo
+                                                       : ultimo + 1;
+                f->m_Esq.SetFrameCnt(k);
+            }
+            if (c.colaFija) {
+                ASSERT_TRUE(f->EncolarAnimacion(entrada, 0.0f, 0, 0, false));
+                ColaInfo* ultima = f->m_Esq.EditLast();
+                ASSERT_NE(ultima, nullptr);
+                ultima->bInterrumpible = 0;
+            }
+            if (c.pase)
+                t.j.m_nFramePase = 1;
+            b.SoltarPoseedor();
+            b.ColocarEn(C3DPoint(t.j.m_fX + 0.5f, t.j.m_fY, c.altura));
+            if (c.conBalon)
+                b.PonerPoseedor(&t.j);
+            ASSERT_EQ(b.m_vPos.z, c.altura);
+            const C3DPoint antes(-7.0f, 5.0f, 0.0f);
+            t.j.m_vObjetivo = antes;
+            t.j.m_bEnergiaHecha = 0;
+            t.j.m_bMovido = 0;
+            const C3DPoint delante(t.j.m_fX + 2.0f * std::cos(1.0f), t.j.m_fY + 2.0f * std::sin(1.0f), 0.0f);
+            const C3DPoint meta = giro ? delante : C3DPoint(20.0f, 20.0f, 0.0f);
+            if (giro)
+                t.j.GirarHaciaAngulo(1.0f);
+            else
+                t.j.IrAPunto(meta, 0, 0.3f, 0.3f, 6.0f);
+            EXPECT_EQ(t.j.m_bMovido, 1);
+            if (giro ? c.gira : c.corre) {
+                EXPECT_NEAR(t.j.m_vObjetivo.x, meta.x, 1e-4f);
+                EXPECT_NEAR(t.j.m_vObjetivo.y, meta.y, 1e-4f);
+                EXPECT_EQ(t.j.m_bEnergiaHecha, 1) << "his gait and energy step ran";
+            } else {
+                EXPECT_EQ(t.j.m_vObjetivo.x, antes.x) << "no new steering point";
+                EXPECT_EQ(t.j.m_vObjetivo.y, antes.y);
+                EXPECT_EQ(t.j.m_bEnergiaHecha, 0) << "no gait asked";
+            }
+            // Either way no later step in the tick moves him.
+            const C3DPoint tras = t.j.m_vObjetivo;
+            if (giro)
+                t.j.IrAPunto(C3DPoint(20.0f, 20.0f, 0.0f), 0, 0.3f, 0.3f, 6.0f);
+            else
+                t.j.GirarHaciaAngulo(-2.0f);
+            EXPECT_EQ(t.j.m_vObjetivo.x, tras.x);
+            EXPECT_EQ(t.j.m_vObjetivo.y, tras.y);
         }
-        if (c.frame != kNinguno) {
-            const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(c.registro);
-            ASSERT_NE(a, nullptr);
-            const int primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
-            const int k = c.frame == kAntesVentana ? primero - 1
-                          : c.frame == kPrimero    ? primero
-                          : c.frame == kUltimo     ? ultimo
-                                                   : ultimo + 1;
-            f->m_Esq.SetFrameCnt(k);
-        }
-        if (c.colaFija) {
-            ASSERT_TRUE(f->EncolarAnimacion(entrada, 0.0f, 0, 0, false));
-            ColaInfo* ultima = f->m_Esq.EditLast();
-            ASSERT_NE(ultima, nullptr);
-            ultima->bInterrumpible = 0;
-        }
-        if (c.pase)
-            t.j.m_nFramePase = 1;
-        b.SoltarPoseedor();
-        b.ColocarEn(C3DPoint(t.j.m_fX + 0.5f, t.j.m_fY, c.altura));
-        if (c.conBalon)
-            b.PonerPoseedor(&t.j);
-        ASSERT_EQ(b.m_vPos.z, c.altura);
-        const C3DPoint antes(-7.0f, 5.0f, 0.0f);
-        t.j.m_vObjetivo = antes;
-        t.j.m_bEnergiaHecha = 0;
-        t.j.m_bMovido = 0;
-        t.j.GirarHaciaAngulo(1.0f);
-        EXPECT_EQ(t.j.m_bMovido, 1);
-        if (c.gira) {
-            EXPECT_NEAR(t.j.m_vObjetivo.x, t.j.m_fX + 2.0f * std::cos(1.0f), 1e-4f);
-            EXPECT_NEAR(t.j.m_vObjetivo.y, t.j.m_fY + 2.0f * std::sin(1.0f), 1e-4f);
-            EXPECT_EQ(t.j.m_bEnergiaHecha, 1) << "his gait and energy step ran";
-        } else {
-            EXPECT_EQ(t.j.m_vObjetivo.x, antes.x) << "no new steering point";
-            EXPECT_EQ(t.j.m_vObjetivo.y, antes.y);
-            EXPECT_EQ(t.j.m_bEnergiaHecha, 0) << "no gait asked";
-        }
-        // Either way no later run in the tick moves him.
-        t.j.IrAPunto(C3DPoint(20.0f, 20.0f, 0.0f), 0, 0.3f, 0.3f, 6.0f);
-        EXPECT_NE(t.j.m_vObjetivo.x, 20.0f);
     }
 }
 
