@@ -154,20 +154,6 @@ void CCopaEliminatoriaIng::LeerCabecera(CNXInputStream& f, const char* etiqueta)
     m_bEquiposValidos = validos == 1;
 }
 
-void CCopaEliminatoriaIng::EscribirRondas(CNXOutputStream& f)
-{
-    const CRondas r = Rondas();
-    CopasIng::EscribirListas(f, r.equipos, r.numRondas);
-    CopasIng::EscribirPartidos(f, r.primeros, r.segundos, r.numRondas);
-}
-
-void CCopaEliminatoriaIng::LeerRondas(CNXInputStream& f)
-{
-    const CRondas r = Rondas();
-    CopasIng::LeerListas(f, r.equipos, r.numRondas);
-    CopasIng::LeerPartidos(f, r.primeros, r.segundos, r.numRondas);
-}
-
 void CCopaEliminatoriaIng::AlAmonestar(CJugador* pJugador) { JugadoresIng::Amonestado(pJugador, GetId()); }
 void CCopaEliminatoriaIng::AlExpulsar(CJugador* pJugador) { JugadoresIng::Expulsado(pJugador, GetId()); }
 

@@ -73,9 +73,19 @@ protected:
     // pools' validity. Reading throws the record failure on another tag or a phase past them.
     void EscribirCabecera(CNXOutputStream& f, const char* etiqueta) const;
     void LeerCabecera(CNXInputStream& f, const char* etiqueta);
-    // The rounds' lists, then their matches; reading, each count must be the sized one (throws 1).
-    void EscribirRondas(CNXOutputStream& f);
-    void LeerRondas(CNXInputStream& f);
+    // The rounds' lists, then their first matches and their second ones, for both directions
+    // (CEscrituraCompeticion, CLecturaCompeticion): count and items each; reading, each count must be
+    // the sized one (throws 1).
+    template <class Paso>
+    void CamposRondas(Paso r)
+    {
+        const CRondas c = Rondas();
+        for (int i = 0; i < c.numRondas; ++i)
+            r.Lista(c.equipos[i]);
+        for (CArrayPartidos* partidos : {c.primeros, c.segundos})
+            for (int i = 0; i < c.numRondas; ++i)
+                r.Lista(partidos[i]);
+    }
     // The first round's clubs from its pools.
     virtual void LlenarPrimeraRonda() = 0;
     // A new edition's result: the phase before the first round, no champion or runner-up.

@@ -252,8 +252,9 @@ bool CCopaInglesa::Guardar(CNXOutputStream& fichero)
         EscribirCabecera(fichero, "FACUP");
         for (const CBomboNumerado& b : m_aBombos)
             b.Escribir(fichero);
-        EscribirRondas(fichero);
-        CamposFinales(CEscrituraCompeticion(fichero), std::as_const(*this));
+        const CEscrituraCompeticion r(fichero);
+        CamposRondas(r);
+        CamposFinales(r, std::as_const(*this));
     });
 }
 
@@ -265,7 +266,8 @@ bool CCopaInglesa::Cargar(CNXInputStream& fichero)
             b.Leer(fichero);
         if (!PrepararRondas(false))
             throw 1;
-        LeerRondas(fichero);
-        CamposFinales(CLecturaCompeticion(fichero), *this);
+        const CLecturaCompeticion r(fichero);
+        CamposRondas(r);
+        CamposFinales(r, *this);
     });
 }

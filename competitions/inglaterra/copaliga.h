@@ -72,6 +72,10 @@ private:
     // A winner into the first empty place of the next round; false when there is none.
     bool Colocar(int ronda, uint16_t equipo);
     CRondas Rondas() override;
+    // The record's fields after its head, for both directions: the pools, the draw's values, the
+    // rounds (sized from the pools when read), their dates, the champion and the runner-up.
+    template <class Paso>
+    void CamposRegistro(Paso r);
     // The round name, with " - " and a leg word when given, into the buffer.
     static char* TextoRonda(int ronda, const char* pierna, char* buffer, int tam);
 

@@ -10,6 +10,7 @@
 #include "competitions/inglaterra/copasing.h"
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "core/partido.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
@@ -139,22 +140,33 @@ const char* CCopaLigaInglesa::GetTextoNombreCorto() { return tx_comp::TX_CCCUP_S
 
 // ---- Record and update file ----
 
+template <class Paso>
+void CCopaLigaInglesa::CamposRegistro(Paso r)
+{
+    for (CBombo& b : m_aBombos) {
+        if constexpr (Paso::kLee)
+            b.Vaciar();
+        r.Parte(b);
+    }
+    r.Campo(m_anValores);
+    // The rounds are sized from the pools just read; every count must match them.
+    if constexpr (Paso::kLee)
+        if (!PrepararRondas(false))
+            throw 1;
+    CamposRondas(r);
+    for (CNXDate& f : m_aFechaIda)
+        r.Fecha(f);
+    for (CNXDate& f : m_aFechaVuelta)
+        r.Fecha(f);
+    r.Campo(m_nCampeon);
+    r.Campo(m_nSubcampeon);
+}
+
 bool CCopaLigaInglesa::Guardar(CNXOutputStream& fichero)
 {
     return IntentarRegistro(fichero, [&] {
         EscribirCabecera(fichero, "CCCUP");
-        for (const CBombo& b : m_aBombos)
-            if (!b.Guardar(fichero))
-                throw 1;
-        for (int32_t v : m_anValores)
-            fichero.WriteOrThrow(v);
-        EscribirRondas(fichero);
-        for (const CNXDate& f : m_aFechaIda)
-            f.Escribir(fichero);
-        for (const CNXDate& f : m_aFechaVuelta)
-            f.Escribir(fichero);
-        fichero.WriteOrThrow(m_nCampeon);
-        fichero.WriteOrThrow(m_nSubcampeon);
+        CamposRegistro(CEscrituraCompeticion(fichero));
     });
 }
 
@@ -162,23 +174,7 @@ bool CCopaLigaInglesa::Cargar(CNXInputStream& fichero)
 {
     return IntentarRegistro(fichero, [&] {
         LeerCabecera(fichero, "CCCUP");
-        for (CBombo& b : m_aBombos) {
-            b.Vaciar();
-            if (!b.Cargar(fichero))
-                throw 1;
-        }
-        for (int32_t& v : m_anValores)
-            fichero.ReadOrThrow(v);
-        // The rounds are sized from the pools just read; every count must match them.
-        if (!PrepararRondas(false))
-            throw 1;
-        LeerRondas(fichero);
-        for (CNXDate& f : m_aFechaIda)
-            f.Leer(fichero);
-        for (CNXDate& f : m_aFechaVuelta)
-            f.Leer(fichero);
-        fichero.ReadOrThrow(m_nCampeon);
-        fichero.ReadOrThrow(m_nSubcampeon);
+        CamposRegistro(CLecturaCompeticion(fichero));
     });
 }
 

@@ -122,50 +122,6 @@ void PresentarSorteo(CDatosSorteo& datos, char* subtitulo, const CNXDate& fecha,
         throw CGFXException(resultado, "");
 }
 
-void EscribirListas(CNXOutputStream& f, const CLista<uint16_t>* listas, int n)
-{
-    for (int r = 0; r < n; ++r) {
-        f.WriteOrThrow(static_cast<uint16_t>(listas[r].GetNum()));
-        for (uint16_t t : listas[r])
-            f.WriteOrThrow(t);
-    }
-}
-
-void LeerListas(CNXInputStream& f, CLista<uint16_t>* listas, int n)
-{
-    for (int r = 0; r < n; ++r) {
-        uint16_t num = 0;
-        f.ReadOrThrow(num);
-        if (num != listas[r].GetNum())
-            throw 1;
-        for (uint16_t& t : listas[r])
-            f.ReadOrThrow(t);
-    }
-}
-
-void EscribirPartidos(CNXOutputStream& f, const CArrayPartidos* primeros, const CArrayPartidos* segundos, int n)
-{
-    for (const CArrayPartidos* arrays : {primeros, segundos})
-        for (int r = 0; r < n; ++r) {
-            f.WriteOrThrow(static_cast<uint16_t>(arrays[r].GetNum()));
-            for (const CPartido& p : arrays[r])
-                p.Guardar(f);
-        }
-}
-
-void LeerPartidos(CNXInputStream& f, CArrayPartidos* primeros, CArrayPartidos* segundos, int n)
-{
-    for (CArrayPartidos* arrays : {primeros, segundos})
-        for (int r = 0; r < n; ++r) {
-            uint16_t num = 0;
-            f.ReadOrThrow(num);
-            if (num != arrays[r].GetNum())
-                throw 1;
-            for (CPartido& p : arrays[r])
-                p.Cargar(f);
-        }
-}
-
 int Estadistica(const CArrayPartidos* primeros, const CArrayPartidos* segundos, int n, uint32_t equipo, int tipo)
 {
     for (int r = 0; r < n; ++r)

@@ -41,14 +41,6 @@ bool PasarGanador(const CPartido& decisivo, CCompeticion& copa, CLista<uint16_t>
 // today or else `fecha`; the menu and exit answers of the draw screen are thrown on.
 void PresentarSorteo(CDatosSorteo& datos, char* subtitulo, const CNXDate& fecha, bool mayusculas);
 
-// The rounds' lists: count and ids each; reading, each count must be the sized one (throws 1).
-void EscribirListas(CNXOutputStream& f, const CLista<uint16_t>* listas, int n);
-void LeerListas(CNXInputStream& f, CLista<uint16_t>* listas, int n);
-// The rounds' first matches, then their second ones (second legs or replays), count and records
-// each; reading, each count must be the sized one (throws 1).
-void EscribirPartidos(CNXOutputStream& f, const CArrayPartidos* primeros, const CArrayPartidos* segundos, int n);
-void LeerPartidos(CNXInputStream& f, CArrayPartidos* primeros, CArrayPartidos* segundos, int n);
-
 // One statistic (MiembrosComunes::EstadisticaPartidos' kinds) over every round's first and second
 // matches; 0 when some round's two arrays differ in size.
 int Estadistica(const CArrayPartidos* primeros, const CArrayPartidos* segundos, int n, uint32_t equipo, int tipo);
