@@ -81,6 +81,49 @@ struct JugadorConFigura {
     }
 };
 
+// The ball thrown at `v` from `inicio`, nobody's.
+void LanzarDesde(CBalon& b, const C3DPoint& inicio, const C3DPoint& v)
+{
+    b.SoltarPoseedor();
+    b.ColocarEn(inicio);
+    b.Lanzar(v, 0.0f);
+}
+
+// Aims a throw at `v` to be at `meta` n ticks on: thrown from `inicio`, the start is moved by how
+// far off its flight would be there, `vueltas` times (over the ground only with `soloSuelo`, its
+// height left as given). Returns the last start found; the ball stays thrown from the one before.
+C3DPoint ApuntarBalon(CBalon& b, C3DPoint inicio, const C3DPoint& v, const C3DPoint& meta, int n, int vueltas,
+                      bool soloSuelo)
+{
+    for (int i = 0; i < vueltas; ++i) {
+        LanzarDesde(b, inicio, v);
+        const C3DPoint llega = b.PosicionPrevista(n);
+        inicio = inicio + C3DPoint(meta.x - llega.x, meta.y - llega.y, soloSuelo ? 0.0f : meta.z - llega.z);
+    }
+    return inicio;
+}
+
+// How high a ball must start to be `z` up n ticks on: a bouncing one (z above 0) dropped from as
+// far above as it falls in that time, a rolling one on the ground.
+float AlturaDeSalida(float z, int n)
+{
+    const float g = 9.81f / 900.0f;  // metres a tick squared
+    const float caida = z > 0.0f ? 0.5f * g * static_cast<float>(n * n) : 0.0f;
+    return z + caida;
+}
+
+// Whether he may play the ball put at `punto`; the ball is then put back where it was, on its way.
+bool PuedeJugarloEn(JugadorConFigura& t, const C3DPoint& punto)
+{
+    CBalon& b = t.s.m_Balon;
+    const C3DPoint bp = b.m_vPos, bv = b.GetVelocity();
+    b.ColocarEn(punto);
+    const bool puede = t.j.PuedeJugarBalon();
+    b.ColocarEn(bp);
+    b.Lanzar(bv, 0.0f);
+    return puede;
+}
+
 // The ticks of the reception record his figure has just started against a ball nobody has touched
 // (the ball's step, then his figure's), until the ball comes into his hold or the record stops
 // playing: the frame at which the record took the ball and the one at which it had the ball in his
@@ -449,13 +492,7 @@ TEST(FiguraJugador, UnBalonEnElAireLoEncuentraUnRegistroDeSuFiguraEnSuVentana)
                         const C3DPoint meta = sitio + frente * 0.4f + C3DPoint(-frente.y, frente.x, 0.0f) * lado +
                                               C3DPoint(0.0f, 0.0f, z);
                         const C3DPoint v = dir * rapidez;
-                        C3DPoint inicio = meta - v * static_cast<float>(n);
-                        for (int i = 0; i < 3; ++i) {
-                            b.SoltarPoseedor();
-                            b.ColocarEn(inicio);
-                            b.Lanzar(v, 0.0f);
-                            inicio = inicio + (meta - b.PosicionPrevista(n));
-                        }
+                        ApuntarBalon(b, meta - v * static_cast<float>(n), v, meta, n, 3, false);
                         ASSERT_LT(b.PosicionPrevista(n).Distancia(meta), 0.05f);
                         const bool puesto = t.j.IntentarRemateFigura();
                         if (!figura) {
@@ -472,11 +509,7 @@ TEST(FiguraJugador, UnBalonEnElAireLoEncuentraUnRegistroDeSuFiguraEnSuVentana)
                         ASSERT_TRUE(a && a->TieneVentana());
                         EXPECT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRemate);
                         // A ball within his reach as a point is his only through the record meanwhile.
-                        const C3DPoint bp = b.m_vPos, bv = b.GetVelocity();
-                        b.ColocarEn(t.j.Posicion() + C3DPoint(0.3f, 0.0f, 1.0f));
-                        EXPECT_FALSE(t.j.PuedeJugarBalon());
-                        b.ColocarEn(bp);
-                        b.Lanzar(bv, 0.0f);
+                        EXPECT_FALSE(PuedeJugarloEn(t, t.j.Posicion() + C3DPoint(0.3f, 0.0f, 1.0f)));
                         const int cabAntes = e.m_nCabezazos, volAntes = e.m_nVoleas;
                         // The frame his kind kicks at (the strikes this search chooses have one pending).
                         const int golpe = CJugadorSim::FotogramaDeGolpe(*f, *a);
@@ -865,13 +898,7 @@ TEST(FiguraJugador, DePrimeraTiraDespejaOPasaAlElegidoYNadaMas)
                 const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
                 const C3DPoint meta = sitio + frente * 0.3f + C3DPoint(0.0f, 0.0f, z);
                 const C3DPoint v = frente * -0.7f + C3DPoint(0.0f, 0.0f, -0.3f);
-                C3DPoint inicio = meta - v * static_cast<float>(n);
-                for (int i = 0; i < 4; ++i) {
-                    b.SoltarPoseedor();
-                    b.ColocarEn(inicio);
-                    b.Lanzar(v, 0.0f);
-                    inicio = inicio + (meta - b.PosicionPrevista(n));
-                }
+                ApuntarBalon(b, meta - v * static_cast<float>(n), v, meta, n, 4, false);
                 ASSERT_LT(b.PosicionPrevista(n).Distancia(meta), 0.05f);
                 // Played to a team-mate of his, who is not where it drops.
                 b.m_pReceptorDesignado = c.elegido ? nullptr : &e.m_aJugadores[8];
@@ -952,14 +979,7 @@ TEST(FiguraJugador, UnBalonRasoJuntoALaLineaDeFondoLoJuegaHaciaElCentro)
                 t.j.PonerAccion(28, 150);
                 const C3DPoint meta(c.x - (0.5f + 0.1f * static_cast<float>(n - 1)), 0.0f, kRadioBalon);
                 const C3DPoint v(0.0f, 0.5f * sentido, c.vz);
-                C3DPoint inicio = meta - C3DPoint(v.x, v.y, 0.0f) * static_cast<float>(n);
-                for (int i = 0; i < 3; ++i) {
-                    b.SoltarPoseedor();
-                    b.ColocarEn(inicio);
-                    b.Lanzar(v, 0.0f);
-                    const C3DPoint llega = b.PosicionPrevista(n);
-                    inicio = inicio + C3DPoint(meta.x - llega.x, meta.y - llega.y, 0.0f);
-                }
+                ApuntarBalon(b, meta - C3DPoint(v.x, v.y, 0.0f) * static_cast<float>(n), v, meta, n, 3, true);
                 if (c.vz == 0.0f) {
                     ASSERT_LE(b.AlturaVuelo(), 1.0f);
                 } else {
@@ -1087,14 +1107,9 @@ TEST(FiguraJugador, UnBalonRasoLoRecibeUnRegistroDeSuFiguraEnSuVentana)
                         // From ahead of him, passing 0.4 m in front and `lado` aside at tick n.
                         const C3DPoint meta = yo + frente * 0.4f + lateral * lado;
                         const C3DPoint v = frente * -c.rapidez + C3DPoint(0.0f, 0.0f, c.vz);
-                        C3DPoint inicio = meta - C3DPoint(v.x, v.y, 0.0f) * static_cast<float>(n) + C3DPoint(0, 0, c.z);
-                        for (int i = 0; i < 3; ++i) {
-                            b.SoltarPoseedor();
-                            b.ColocarEn(inicio);
-                            b.Lanzar(v, 0.0f);
-                            const C3DPoint llega = b.PosicionPrevista(n);
-                            inicio = inicio + C3DPoint(meta.x - llega.x, meta.y - llega.y, 0.0f);
-                        }
+                        const C3DPoint inicio =
+                            meta - C3DPoint(v.x, v.y, 0.0f) * static_cast<float>(n) + C3DPoint(0, 0, c.z);
+                        ApuntarBalon(b, inicio, v, meta, n, 3, true);
                         ASSERT_LT(b.PosicionPrevista(n).DistanciaXY(meta), 0.05f);
                         ASSERT_LE(b.PosicionPrevista(n).z, CJugadorSim::kAlturaContacto);
                         C3DPoint cerca;
@@ -1114,11 +1129,7 @@ TEST(FiguraJugador, UnBalonRasoLoRecibeUnRegistroDeSuFiguraEnSuVentana)
                         EXPECT_EQ(a->GetPrimerContacto(), nCerca - 1);
                         EXPECT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRecepcion);
                         // A ball at his feet is his only through the record meanwhile.
-                        const C3DPoint bp = b.m_vPos, bv = b.GetVelocity();
-                        b.ColocarEn(yo + frente * 0.3f + C3DPoint(0.0f, 0.0f, kRadioBalon));
-                        EXPECT_FALSE(t.j.PuedeJugarBalon());
-                        b.ColocarEn(bp);
-                        b.Lanzar(bv, 0.0f);
+                        EXPECT_FALSE(PuedeJugarloEn(t, yo + frente * 0.3f + C3DPoint(0.0f, 0.0f, kRadioBalon)));
                         // Taken by the record up to its first contact frame + 1, the ball comes on
                         // its own way and is kept at his feet within his hold radius of the hook.
                         const Recepcion r = SeguirRecepcion(t, registro);
@@ -1181,9 +1192,7 @@ TEST(FiguraJugador, UnaRecepcionQueNoLlegaASuRegistroNoLoDejaQuieto)
             const C3DPoint yo = t.j.Posicion();
             const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
             const C3DPoint v = frente * -0.4f;
-            b.SoltarPoseedor();
-            b.ColocarEn(yo + frente * 0.4f - v * static_cast<float>(n) + C3DPoint(0.0f, 0.0f, kRadioBalon));
-            b.Lanzar(v, 0.0f);
+            LanzarDesde(b, yo + frente * 0.4f - v * static_cast<float>(n) + C3DPoint(0.0f, 0.0f, kRadioBalon), v);
             const bool puesto = t.j.IntentarRemateFigura();
             const bool suRegistro = f->TipoActual() == 12;
             if (puesto) {
@@ -1194,9 +1203,7 @@ TEST(FiguraJugador, UnaRecepcionQueNoLlegaASuRegistroNoLoDejaQuieto)
                 continue;
             ++perdidas;
             // The ball taken away; sent 30 m off, he runs.
-            b.SoltarPoseedor();
-            b.ColocarEn(C3DPoint(40.0f, -30.0f, 0.0f));
-            b.Lanzar(C3DPoint(), 0.0f);
+            LanzarDesde(b, C3DPoint(40.0f, -30.0f, 0.0f), C3DPoint());
             const C3DPoint lejos = yo + C3DPoint(0.0f, 30.0f, 0.0f);
             for (int i = 0; i < 40; ++i)
                 t.Paso(lejos, 0.25f);
@@ -1244,20 +1251,10 @@ TEST(FiguraJugador, BalonesRasosYBotandoDeFrenteYDeLadoLosRecibeUnRegistro)
                     const int n = 12;
                     const float rapidez = 0.4f;
                     const C3DPoint meta = yo + cruce * lado;
-                    const float g = 9.81f / 900.0f;  // metres a tick squared
-                    const float caida = al.z > 0.0f ? 0.5f * g * static_cast<float>(n * n) : 0.0f;
-                    C3DPoint inicio = meta + viene * (rapidez * static_cast<float>(n)) + C3DPoint(0, 0, al.z + caida);
+                    const C3DPoint inicio = meta + viene * (rapidez * static_cast<float>(n)) +
+                                            C3DPoint(0, 0, AlturaDeSalida(al.z, n));
                     const C3DPoint v = viene * -rapidez;
-                    for (int i = 0; i < 4; ++i) {
-                        b.SoltarPoseedor();
-                        b.ColocarEn(inicio);
-                        b.Lanzar(v, 0.0f);
-                        const C3DPoint llega = b.PosicionPrevista(n);
-                        inicio = inicio + C3DPoint(meta.x - llega.x, meta.y - llega.y, al.z - llega.z);
-                    }
-                    b.SoltarPoseedor();
-                    b.ColocarEn(inicio);
-                    b.Lanzar(v, 0.0f);
+                    LanzarDesde(b, ApuntarBalon(b, inicio, v, C3DPoint(meta.x, meta.y, al.z), n, 4, false), v);
                     ASSERT_LT(b.PosicionPrevista(n).Distancia(meta + C3DPoint(0.0f, 0.0f, al.z)), 0.05f);
                     CFiguraJugador* f = t.j.Figura();
                     int registro = -1;
@@ -1318,9 +1315,7 @@ TEST(FiguraJugador, ElPerseguidorEsperaASuRegistroDeRecepcion)
         // A ball rolling at him from ahead, passing nearest him in 6 ticks.
         const C3DPoint yo = t.j.Posicion();
         const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
-        b.SoltarPoseedor();
-        b.ColocarEn(yo + frente * 2.4f);
-        b.Lanzar(frente * -0.4f, 0.0f);
+        LanzarDesde(b, yo + frente * 2.4f, frente * -0.4f);
         bool puesto = false;
         for (int i = 0; i < 6 && !puesto && registro; ++i) {
             puesto = t.j.IntentarRemateFigura();
@@ -2379,9 +2374,7 @@ TEST(FiguraJugador, SuRecepcionTomaElBalonAntesDeSuVentanaYLoSujetaAlLlegar)
         const int k = c.fotograma == kInicio ? 0 : primero + c.fotograma;
         f->m_Esq.SetFrameCnt(k);
         // Played by a team-mate, on its way.
-        b.SoltarPoseedor();
-        b.ColocarEn(f->PuntoBalonActual() + c.desvio);
-        b.Lanzar(v, 0.0f);
+        LanzarDesde(b, f->PuntoBalonActual() + c.desvio, v);
         b.PonerUltimoJugador(&pasador);
         b.m_nTicksBloqueo = c.bloqueo;
         e.m_bPaseEnCurso = 1;
@@ -2474,9 +2467,7 @@ TEST(FiguraJugador, AntesDeSuVentanaElBalonQueTomoSeDoblaHaciaSuRegistro)
         const float alcance = f->AlcanceGolpeo(n, false);
         // Where a ball thrown from the origin would be n ticks on, then the throw moved so that it
         // would be that share of the reach off the hook (beside it, the height as it is).
-        b.SoltarPoseedor();
-        b.ColocarEn(C3DPoint());
-        b.Lanzar(v, 0.0f);
+        LanzarDesde(b, C3DPoint(), v);
         const C3DPoint llega = b.PosicionPrevista(n);
         const float dz = gancho.z - llega.z;
         const float lado = std::sqrt(c.veces * c.veces * alcance * alcance - dz * dz);
@@ -2825,9 +2816,7 @@ TEST(FiguraJugador, JuntoAlRivalQueCabeceaLoCabeceaASuGolpe)
         // Come free at his head: headed away.
         const CEquipoSim& e = t.s.m_aEquipos[0];
         const int tocados = e.m_nCabezazos + e.m_nVoleas;
-        b.SoltarPoseedor();
-        b.ColocarEn(f->PuntoBalonActual());
-        b.Lanzar(C3DPoint(-0.01f, 0.0f, 0.0f), 0.0f);
+        LanzarDesde(b, f->PuntoBalonActual(), C3DPoint(-0.01f, 0.0f, 0.0f));
         t.j.MoverFigura();
         EXPECT_EQ(t.j.m_nGolpeFigura, 0);
         EXPECT_EQ(b.m_pUltimoJugador, &t.j);
@@ -2919,19 +2908,9 @@ TEST(FiguraJugador, UnRegistroDeGolpeoCorriendoEmpiezaEnSuPrimerFotogramaYLlegaA
                 const C3DPoint viene(std::cos(a), std::sin(a), 0.0f);
                 // 0.4 m a tick over the ground towards him (overtaking him at 0.45 m a tick more).
                 const C3DPoint v = viene * (bal.desde == 180.0f ? -(paso.ModuloXY() + 0.45f) : -0.4f);
-                const float g = 9.81f / 900.0f;
-                const float caida = bal.z > 0.0f ? 0.5f * g * static_cast<float>(n * n) : 0.0f;
-                C3DPoint inicio = meta - v * static_cast<float>(n) + C3DPoint(0.0f, 0.0f, bal.z + caida);
-                for (int i = 0; i < 4; ++i) {
-                    b.SoltarPoseedor();
-                    b.ColocarEn(inicio);
-                    b.Lanzar(v, 0.0f);
-                    const C3DPoint llega = b.PosicionPrevista(n);
-                    inicio = inicio + C3DPoint(meta.x - llega.x, meta.y - llega.y, bal.z - llega.z);
-                }
-                b.SoltarPoseedor();
-                b.ColocarEn(inicio);
-                b.Lanzar(v, 0.0f);
+                const C3DPoint inicio =
+                    meta - v * static_cast<float>(n) + C3DPoint(0.0f, 0.0f, AlturaDeSalida(bal.z, n));
+                LanzarDesde(b, ApuntarBalon(b, inicio, v, C3DPoint(meta.x, meta.y, bal.z), n, 4, false), v);
                 // Tick by tick as a match runs him: the ball moves, he runs on (or his search starts
                 // a record for it), his figure steps.
                 int registro = -1, contacto = -1, desde = -1;

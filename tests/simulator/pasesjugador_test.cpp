@@ -42,6 +42,21 @@ struct PasePrueba {
         b.Lanzar(velocidad, 0.0f);
         return b;
     }
+    // The ball at the holder's feet (his contact point), his and last touched by him.
+    void BalonAlPie(CJugadorSim& lleva)
+    {
+        CBalon& b = p.sim->m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(lleva.PuntoContacto());
+        b.PonerPoseedor(&lleva);
+        b.PonerUltimoJugador(&lleva);
+    }
+    // Both sides' tactics worked out anew from where everybody and the ball are.
+    void RecalcularTacticas()
+    {
+        nos.RecalcularTactica();
+        ellos.RecalcularTactica();
+    }
     CJugadorSim& Rival(int i, float x, float y)
     {
         CJugadorSim& r = ellos.m_aJugadores[i];
@@ -180,17 +195,12 @@ TEST(PaseJugador, QuienPresionaSeDeslizaCercaYLejosDeSuPorteria)
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.separacion);
         PasePrueba t;
-        CBalon& b = t.p.sim->m_Balon;
         CJugadorSim& lleva = t.pasador;
         lleva.PonerPosicion(C3DPoint(c.x, 0.0f, 0.0f));
-        b.SoltarPoseedor();
-        b.ColocarEn(lleva.PuntoContacto());
-        b.PonerPoseedor(&lleva);
-        b.PonerUltimoJugador(&lleva);
+        t.BalonAlPie(lleva);
         CJugadorSim& el = t.Rival(6, c.x + c.separacion, 0.0f);
         el.m_fRumbo = 3.14159265f;
-        t.nos.RecalcularTactica();
-        t.ellos.RecalcularTactica();
+        t.RecalcularTacticas();
         ASSERT_TRUE(el.PresionaAlPoseedor());
         ASSERT_EQ(lleva.m_fDistPorteriaRival < t.ellos.m_Presion.m_fDistanciaPresion, c.x > 0.0f);
         // The first tick may only put him in the action for a rival's ball; the second plays it.
@@ -627,8 +637,7 @@ TEST(PaseJugador, SinElBalonSuSitioSeAcercaAlRivalMasCercano)
             // The ball loose far up the pitch on the other wing, its last touch by the given side.
             CBalon& b = t.BalonSuelto(C3DPoint(45.0f, -20.0f, 0.0f), C3DPoint());
             b.PonerUltimoJugador(c.conBalon == 0 ? &t.nos.m_aJugadores[9] : &t.ellos.m_aJugadores[9]);
-            t.nos.RecalcularTactica();
-            t.ellos.RecalcularTactica();
+            t.RecalcularTacticas();
             ASSERT_LT(b.m_vPos.DistanciaXY(yo.PorteriaRival()), t.nos.m_Presion.m_fDistanciaPresion);
             ASSERT_EQ(yo.m_pCercanoRival, &t.ellos.m_aJugadores[8]);
             // Just off the ball: the first tick puts him in the action for whose ball it is, the
@@ -687,8 +696,7 @@ TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraASuAlcance)
         CBalon& b = t.BalonSuelto(C3DPoint(yo.m_fX + 0.3f, 0.0f, 0.11f), C3DPoint(-0.05f, 0.0f, 0.0f));
         b.PonerUltimoJugador(&t.pasador);
         b.m_pReceptorDesignado = &yo;
-        t.nos.RecalcularTactica();
-        t.ellos.RecalcularTactica();
+        t.RecalcularTacticas();
         const int tiros = t.nos.m_nTiros;
         ASSERT_TRUE(yo.ContactoBalon());
         EXPECT_EQ(t.nos.m_nTiros - tiros, c.tira ? 1 : 0);
@@ -734,8 +742,7 @@ TEST(PaseJugador, ConTiroElPerseguidorPasaDePrimeraTresDeCadaDiez)
             CBalon& b = t.BalonSuelto(C3DPoint(yo.m_fX + 0.3f, yo.m_fY, 0.11f), C3DPoint(-0.05f, 0.0f, 0.0f));
             b.PonerUltimoJugador(&t.nos.m_aJugadores[3]);
             b.m_pReceptorDesignado = nullptr;
-            t.nos.RecalcularTactica();
-            t.ellos.RecalcularTactica();
+            t.RecalcularTacticas();
             yo.PonerAccion(c.accion, 150);
             ASSERT_EQ(yo.BuscarCompaneroPrimera(), c.companero ? &companero : nullptr);
             klb_srand(777u + static_cast<uint32_t>(vez) * 2654435761u);
@@ -787,8 +794,7 @@ TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerUnaVezDeCadaOcho)
             CBalon& b = t.BalonSuelto(C3DPoint(-45.7f, c.y, 0.11f), C3DPoint(-0.05f, 0.0f, 0.0f));
             b.PonerUltimoJugador(&t.pasador);
             b.m_nTicksBloqueo = 0;
-            t.nos.RecalcularTactica();
-            t.ellos.RecalcularTactica();
+            t.RecalcularTacticas();
             ASSERT_TRUE(yo.ContactoBalon());
             const C3DPoint v = b.m_vVel;
             if (v.ModuloXY() < 0.3f)
@@ -845,8 +851,7 @@ TEST(PaseJugador, UnGolpeSinReceptorNoEsPaseAlQueIbaElBalon)
         b.PonerUltimoJugador(&t.pasador);
         b.m_nTicksBloqueo = 0;
         b.m_pReceptorDesignado = &nombrado;
-        t.nos.RecalcularTactica();
-        t.ellos.RecalcularTactica();
+        t.RecalcularTacticas();
         const int pases = t.nos.m_nPases, tiros = t.nos.m_nTiros;
         ASSERT_TRUE(yo.ContactoBalon());
         ASSERT_GT(b.m_vVel.ModuloXY(), 0.3f) << "struck";
@@ -905,8 +910,7 @@ TEST(PaseJugador, UnBalonSueltoSinJugadaSeControlaOSeJuegaAUnCompanero)
             CBalon& b = t.BalonSuelto(C3DPoint(c.x - 0.3f, c.y, 0.11f), C3DPoint(0.05f, 0.0f, 0.0f));
             b.PonerUltimoJugador(&t.nos.m_aJugadores[3]);
             b.m_pReceptorDesignado = nullptr;
-            t.nos.RecalcularTactica();
-            t.ellos.RecalcularTactica();
+            t.RecalcularTacticas();
             yo.m_nZonaJugador = 0;  // no first-time receiver by his zone
             klb_srand(12345u + static_cast<uint32_t>(vez) * 2654435761u);  // each time other draws
             ASSERT_TRUE(yo.ContactoBalon());
@@ -1003,19 +1007,14 @@ TEST(PaseJugador, LosDosMasCercanosDelEquipoEncimanAlPoseedor)
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.separacion << " m off");
         PasePrueba t;
-        CBalon& b = t.p.sim->m_Balon;
         CJugadorSim& lleva = t.pasador;
         lleva.PonerPosicion(C3DPoint(-20.0f, 0.0f, 0.0f));
-        b.SoltarPoseedor();
-        b.ColocarEn(lleva.PuntoContacto());
-        b.PonerPoseedor(&lleva);
-        b.PonerUltimoJugador(&lleva);
+        t.BalonAlPie(lleva);
         CJugadorSim& el = t.Rival(6, -20.0f + c.separacion, 0.0f);
         CJugadorSim& otro = t.Rival(5, -20.0f + c.separacion + 0.4f, 0.0f);
         CJugadorSim& tercero = t.Rival(4, -20.0f + c.separacion + 0.8f, 0.0f);
         el.m_fRumbo = otro.m_fRumbo = tercero.m_fRumbo = 3.14159265f;
-        t.nos.RecalcularTactica();
-        t.ellos.RecalcularTactica();
+        t.RecalcularTacticas();
         ASSERT_TRUE(el.PresionaAlPoseedor());
         ASSERT_TRUE(otro.PresionaAlPoseedor());
         ASSERT_FALSE(tercero.PresionaAlPoseedor());
@@ -1068,18 +1067,13 @@ TEST(PaseJugador, BatidoNoSeDesliza)
             PasePrueba t;
             if (!figuras)
                 simtest::SinFiguras(*t.p.sim);
-            CBalon& b = t.p.sim->m_Balon;
             CJugadorSim& lleva = t.pasador;
             lleva.PonerPosicion(C3DPoint(c.xPoseedor, 0.0f, 0.0f));
             lleva.m_fRumbo = 0.0f;
-            b.SoltarPoseedor();
-            b.ColocarEn(lleva.PuntoContacto());
-            b.PonerPoseedor(&lleva);
-            b.PonerUltimoJugador(&lleva);
+            t.BalonAlPie(lleva);
             CJugadorSim& el = t.Rival(6, c.xEl, 0.0f);
             el.m_fRumbo = c.xEl < c.xPoseedor ? 0.0f : 3.14159265f;
-            t.nos.RecalcularTactica();
-            t.ellos.RecalcularTactica();
+            t.RecalcularTacticas();
             ASSERT_TRUE(el.PresionaAlPoseedor());
             const int tipo = figuras ? c.tipo : c.tipoPunto;
             ASSERT_EQ(el.SeQuedaDePie(lleva), c.tipoPunto != 20) << "on his feet unless a point slides";
@@ -1156,14 +1150,10 @@ TEST(PaseJugador, CercaDelPoseedorElQuePresionaVaAlBalon)
         lleva.m_fRumbo = 0.0f;
         lleva.m_vDestino = C3DPoint(0.0f, 0.0f, 0.0f);
         lleva.m_fVelocidad = 0.2f;
-        b.SoltarPoseedor();
-        b.ColocarEn(lleva.PuntoContacto());
-        b.PonerPoseedor(&lleva);
-        b.PonerUltimoJugador(&lleva);
+        t.BalonAlPie(lleva);
         CJugadorSim& el = t.Rival(6, c.x, c.y);
         el.m_fVelocidadMax = 0.3f;
-        t.nos.RecalcularTactica();
-        t.ellos.RecalcularTactica();
+        t.RecalcularTacticas();
         ASSERT_TRUE(el.PresionaAlPoseedor());
         const C3DPoint encuentro =
             el.PuntoAlPaso(CJugadorSim::PuntoDelantePoseedor(lleva), CJugadorSim::VelocidadHaciaSuDestino(lleva));
