@@ -483,13 +483,13 @@ TEST_F(PruebaExplorador, UnaTablaAnidadaMasAllaDelTopeSeDibujaComoBloques)
 }
 
 // Tags opened inside one another, never closed: the library looks each inherited style up through
-// every element around, so that the layout grew as the square of the depth. An element inside 64
+// every element around, so that the layout grew as the square of the depth. An element inside 16
 // elements (the root and the body among them) that holds others is taken out and its contents take
 // its place: the page draws as the one written with its deeper levels' texts and breaks as the
 // contents of the last level within the bound, and a level within it is laid out as the page gives it.
 TEST_F(PruebaExplorador, UnaEtiquetaAnidadaMasAllaDelTopeSeDibujaComoElContenidoDeLaDelTope)
 {
-    constexpr int kTope = 64;
+    constexpr int kTope = 16;
     struct Forma {
         const char* nombre;
         const char* abrir;

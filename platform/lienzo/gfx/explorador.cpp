@@ -197,8 +197,12 @@ constexpr int kTablasAnidadasExplorador = 3;
 // 400 deep took some 17 ms, 2,000 deep 380 ms, lists nested 2,000 deep 2.6 s. An element inside as
 // many elements with contents of its own is taken out and its contents take its place, down to the
 // page's texts, pictures and breaks: they are laid out as the contents of the element at the bound,
-// in their order, with its styles. No page of the game nests beyond a tenth of it.
-constexpr int kAnidadosExplorador = 64;
+// in their order, with its styles (a list, box or table deeper than that shows as its texts in the
+// look of the last level within the bound). Every help page of the game nests at most 8 levels (the
+// root and the body among them), the online news page 3: the bound is twice the deepest. Each level
+// still costs every element below it a look-up of each inherited style: with a bound of 64 the fuzz
+// build took some 2.8 ms for a page nested past 24 levels where it takes 0.9 ms now.
+constexpr int kAnidadosExplorador = 16;
 
 // The page's root element. Nothing holds it, so it cannot be a part of a table: shown as a table's
 // cell, row, group, column or caption, the library looked for the table around it through the
