@@ -786,13 +786,13 @@ bool CBalon::EnCampoDe(int equipo) const
 
 int CBalon::EstiloParada(int registro)
 {
-    if ((registro >= 172 && registro <= 174) || (registro >= 178 && registro <= 180))
+    if (CJugadorSim::AnimacionEnGrupo172(registro))
         return 4;
-    if (registro >= 164 && registro <= 180)
+    if (CJugadorSim::AnimacionEnBloque164(registro))
         return 2;
-    if (registro >= 185 && registro <= 188)
+    if (CJugadorSim::AnimacionEnGrupo185(registro))
         return 3;
-    if (registro >= 181 && registro <= 184)
+    if (CJugadorSim::AnimacionEnGrupo164(registro))
         return 5;
     return 1;
 }

@@ -74,7 +74,7 @@ bool CJugadorSim::ChoqueCuerpo(bool contacto)
         return false;
     const int tipo = f->TipoActual();
     const int registro = f->RegistroActual();
-    const float minimo = (registro >= 312 && registro <= 325) || tipo == 43 ? 0.0f : kAlturaCuerpo;
+    const float minimo = AnimacionEnGrupo312(registro) || tipo == 43 ? 0.0f : kAlturaCuerpo;
     // Both ends of the ball's step at or below the height: no hit whatever the box.
     const float za = b.m_vAntes.z <= 0.0f ? kRadioBalon : b.m_vAntes.z;
     const float zb = b.m_vPos.z <= 0.0f ? kRadioBalon : b.m_vPos.z;

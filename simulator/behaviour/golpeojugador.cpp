@@ -31,7 +31,7 @@ float FraccionGolpe()
 float CJugadorSim::TopeVelocidadGolpe(float distancia, int registro)
 {
     float kmh = 150.0f;
-    if (distancia >= 50.0f || (registro >= 164 && registro <= 180) || (registro >= 185 && registro <= 188))
+    if (distancia >= 50.0f || AnimacionEnBloque164(registro) || AnimacionEnGrupo185(registro))
         kmh = 100.0f;
     else if (distancia >= 40.0f)
         kmh = 120.0f;

@@ -1143,6 +1143,14 @@ public:
     void TerminarEntrada();
 
     // ---- strikes ----
+    // The catalogue's record groups the goalkeeper's saves and kicks are told by: the block
+    // records, the two groups of them the commentary names apart, the catches, and the dives from
+    // the feet; then the slides that may meet a ball lying on the grass.
+    static constexpr bool AnimacionEnBloque164(int n) { return n >= 164 && n <= 180; }
+    static constexpr bool AnimacionEnGrupo172(int n) { return (n >= 172 && n <= 174) || (n >= 178 && n <= 180); }
+    static constexpr bool AnimacionEnGrupo185(int n) { return n >= 185 && n <= 188; }
+    static constexpr bool AnimacionEnGrupo164(int n) { return n == 164 || (n >= 181 && n <= 184); }
+    static constexpr bool AnimacionEnGrupo312(int n) { return n >= 312 && n <= 325; }
     // The fastest a computer player's kick leaves (metres a tick): 150 km/h below 30 m from the
     // target, 140 from 30, 120 from 40, 100 from 50 m and for the goalkeeper's block records.
     static float TopeVelocidadGolpe(float distancia, int registro);

@@ -273,6 +273,34 @@ TEST(GeometriaJugador, RivalesMasAdelantadosCuentaAlPortero)
     EXPECT_EQ(delantero.RivalesMasAdelantados(), 10) << "all but the keeper, now farthest";
 }
 
+TEST(GeometriaJugador, GruposDeRegistrosEnSusBordes)
+{
+    // Each group's first and last record and the records just outside them.
+    struct Caso {
+        int registro;
+        bool bloque164, grupo172, grupo185, grupo164, grupo312;
+    };
+    const Caso casos[] = {
+        {163, false, false, false, false, false}, {164, true, false, false, true, false},
+        {165, true, false, false, false, false},  {171, true, false, false, false, false},
+        {172, true, true, false, false, false},   {174, true, true, false, false, false},
+        {175, true, false, false, false, false},  {177, true, false, false, false, false},
+        {178, true, true, false, false, false},   {180, true, true, false, false, false},
+        {181, false, false, false, true, false},  {184, false, false, false, true, false},
+        {185, false, false, true, false, false},  {188, false, false, true, false, false},
+        {189, false, false, false, false, false}, {311, false, false, false, false, false},
+        {312, false, false, false, false, true},  {325, false, false, false, false, true},
+        {326, false, false, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(CJugadorSim::AnimacionEnBloque164(c.registro), c.bloque164) << c.registro;
+        EXPECT_EQ(CJugadorSim::AnimacionEnGrupo172(c.registro), c.grupo172) << c.registro;
+        EXPECT_EQ(CJugadorSim::AnimacionEnGrupo185(c.registro), c.grupo185) << c.registro;
+        EXPECT_EQ(CJugadorSim::AnimacionEnGrupo164(c.registro), c.grupo164) << c.registro;
+        EXPECT_EQ(CJugadorSim::AnimacionEnGrupo312(c.registro), c.grupo312) << c.registro;
+    }
+}
+
 TEST(GeometriaJugador, BotonesYMandosDelJugadorControlado)
 {
     CPartidoPrueba p;
