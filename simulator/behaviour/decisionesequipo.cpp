@@ -397,7 +397,7 @@ void CEquipoSim::AsignarMarcas()
             CJugadorSim& j = m_aJugadores[i];
             if (!JuegaPartido(j))
                 continue;
-            if (!balon.m_pPoseedor && m_pDesignado == &j && j.m_fDistPorteriaPropia < 30.0f)
+            if (!balon.m_pPoseedor && j.EsJugadorDesignado() && j.m_fDistPorteriaPropia < 30.0f)
                 continue;
             if (j.m_pMarcaFija) {
                 j.Marcar(j.m_pMarcaFija, true);
@@ -444,7 +444,7 @@ void CEquipoSim::AsignarMarcas()
             elegido = libreMasCercano(true);
         if (!elegido && O->m_fPeligro > 700.0f) {
             CJugadorSim* c = O->m_pCercanoRival;
-            if (c && c->m_pEquipo == this && !c->m_pMarcado && c != m_pDesignado && !c->EsPortero()) {
+            if (c && c->m_pEquipo == this && !c->m_pMarcado && !c->EsJugadorDesignado() && !c->EsPortero()) {
                 elegido = c;
             } else {
                 elegido = libreMasCercano(false);

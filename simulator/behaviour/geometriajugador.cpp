@@ -181,6 +181,11 @@ bool CJugadorSim::UltimoToqueRival() const
     return s && s->m_Balon.m_nUltimoEquipo == 1 - m_nEquipo;
 }
 
+bool CJugadorSim::EsJugadorDesignado() const
+{
+    return m_pEquipo && m_pEquipo->m_pDesignado == this;
+}
+
 int CJugadorSim::RivalesMasAdelantados() const
 {
     const CSimulador* s = Simulador();

@@ -1607,7 +1607,7 @@ void CJugadorSim::DecisionComputadora()
     // let each side send one more every tick.
     CEquipoSim& e = *m_pEquipo;
     e.m_nPersecuciones = suelto ? PerseguidoresEnviados() : 0;
-    if (m_nAccion != 28 && (b.m_pReceptorDesignado == this || (!EsPortero() && suelto && e.m_pDesignado == this &&
+    if (m_nAccion != 28 && (b.m_pReceptorDesignado == this || (!EsPortero() && suelto && EsJugadorDesignado() &&
                                                                e.m_nPersecuciones < limite))) {
         PonerAccion(28, 150);
         ++e.m_nPersecuciones;

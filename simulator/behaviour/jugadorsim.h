@@ -863,6 +863,8 @@ public:
     bool JuntoALaBanda() const { return FueraDelCampoInterior(Posicion()); }
     bool EsUltimoPoseedor() const;
     bool UltimoToqueRival() const;
+    // He is his team's designated player, the one it sends for the ball.
+    bool EsJugadorDesignado() const;
     // Team moves: he takes part in his team's running move (`m_bEnJugada` and the move active).
     uint8_t m_bEnJugada = 0;
     bool EnJugadaEquipo() const;

@@ -273,6 +273,36 @@ TEST(GeometriaJugador, RivalesMasAdelantadosCuentaAlPortero)
     EXPECT_EQ(delantero.RivalesMasAdelantados(), 10) << "all but the keeper, now farthest";
 }
 
+TEST(GeometriaJugador, ElDesignadoEsElDeSuEquipo)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CEquipoSim& nos = s.m_aEquipos[0];
+    CEquipoSim& ellos = s.m_aEquipos[1];
+    CJugadorSim& elegido = nos.m_aJugadores[5];
+    // (the team's designated player, the rivals', who is asked, the answer)
+    struct Caso {
+        CJugadorSim* nuestro;
+        CJugadorSim* suyo;
+        CJugadorSim* preguntado;
+        bool designado;
+    };
+    const Caso casos[] = {
+        {nullptr, nullptr, &elegido, false},
+        {&elegido, nullptr, &elegido, true},
+        {&elegido, nullptr, &nos.m_aJugadores[4], false},
+        {&elegido, nullptr, &ellos.m_aJugadores[5], false},
+        {&nos.m_aJugadores[4], &elegido, &elegido, false},
+        {&elegido, &ellos.m_aJugadores[0], &ellos.m_aJugadores[0], true},
+    };
+    for (const Caso& c : casos) {
+        nos.m_pDesignado = c.nuestro;
+        ellos.m_pDesignado = c.suyo;
+        EXPECT_EQ(c.preguntado->EsJugadorDesignado(), c.designado)
+            << c.preguntado->m_nEquipo << "/" << c.preguntado->m_nIndice;
+    }
+}
+
 TEST(GeometriaJugador, GruposDeRegistrosEnSusBordes)
 {
     // Each group's first and last record and the records just outside them.
