@@ -107,6 +107,19 @@ public:
         }
         return ObtenerAnimacionCargando(registro);
     }
+    // Whether a record has contact frames, loading it on first use (false when it has no clip).
+    bool TieneVentanaContacto(int registro)
+    {
+        const CAnimacionSim* a = ObtenerAnimacion(registro);
+        return a && a->TieneVentana();
+    }
+    // Whether a frame lies within a record's contact frames, both ends included (the record loaded
+    // on first use; false for a record without them).
+    bool FotogramaEnVentana(int registro, int fotograma)
+    {
+        const CAnimacionSim* a = ObtenerAnimacion(registro);
+        return a && a->TieneVentana() && fotograma >= a->GetPrimerContacto() && fotograma <= a->GetUltimoContacto();
+    }
 
     // The shared skeleton from "simuldat//" + name, made once; false when it cannot be made.
     // Without the file, the in-memory maker's skeleton when one is installed.

@@ -209,8 +209,8 @@ bool CJugadorSim::TomarBalonDe(CJugadorSim* ultimo)
     // Only a loose ball on its own way, and only in a record of his that reaches for it.
     CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
     const int r = f ? f->RegistroActual() : -1;
-    const CAnimacionSim* a = r >= 0 && f->m_pAnimaciones ? f->m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
-    const bool ventana = !f || (a && a->TieneVentana());
+    const bool ventana = !f || (f->m_pAnimaciones && f->m_pAnimaciones->TieneVentanaContacto(r));
+    const CAnimacionSim* a = f && f->m_pAnimaciones ? f->m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
     if (b.m_pPoseedor || b.CorreccionEnCurso() || !ventana)
         return b.m_pPoseedor == this;
     // A rival's pass cut out at the end of his record: now and then the commentary says so.

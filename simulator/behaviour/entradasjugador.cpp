@@ -407,7 +407,7 @@ bool CJugadorSim::RegistroEntradaInterrumpible() const
         return false;
     const int k = f->m_Esq.GetFrameCnt();
     const int primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
-    const bool enVentana = a->TieneVentana() && k >= primero && k <= ultimo;
+    const bool enVentana = f->m_pAnimaciones->FotogramaEnVentana(m_nRegistroEntradaFigura, k);
     switch (f->TipoActual()) {
     case 14:
         return false;

@@ -760,7 +760,7 @@ CFiguraJugador* CJugadorSim::FiguraConBalonEnVentana(const CAnimacionSim*& a, in
         return nullptr;
     a = AnimacionEnCurso(*f);
     k = FotogramaPuesto(*f);
-    if (!a || !a->TieneVentana() || k < a->GetPrimerContacto() || k > a->GetUltimoContacto())
+    if (!a || !f->m_pAnimaciones->FotogramaEnVentana(f->RegistroActual(), k))
         return nullptr;
     return f;
 }
@@ -871,9 +871,10 @@ bool CJugadorSim::BalonSueltoTrasVentana() const
         return true;
     // Outside his record's contact frames (its run-up before them, a carry's stride between its
     // touches, after them) the ball is not carried.
-    const CAnimacionSim* a = AnimacionEnCurso(*f);
+    const int r = f->RegistroActual();
     const int k = FotogramaPuesto(*f);
-    return a && a->TieneVentana() && (k < a->GetPrimerContacto() || k > a->GetUltimoContacto());
+    return f->m_pAnimaciones && f->m_pAnimaciones->TieneVentanaContacto(r) &&
+           !f->m_pAnimaciones->FotogramaEnVentana(r, k);
 }
 
 bool CJugadorSim::ContactoRecepcion(CFiguraJugador& f, int a, int b)
@@ -1163,9 +1164,7 @@ bool CJugadorSim::RegistroConVentanaEnCurso(const CFiguraJugador& f)
     // become current leaves the figure in what it played (a standing record after a tackle, say),
     // which has no contact window: held as his strike, it would keep him from being steered again
     // for as long as it loops.
-    const int r = f.RegistroActual();
-    const CAnimacionSim* a = r >= 0 && f.m_pAnimaciones ? f.m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
-    return a && a->TieneVentana();
+    return f.m_pAnimaciones && f.m_pAnimaciones->TieneVentanaContacto(f.RegistroActual());
 }
 
 bool CJugadorSim::IntentarRecepcionFigura(CFiguraJugador& f, bool control)

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../comun/carpeta_temporal.h"
@@ -165,26 +166,51 @@ Recepcion SeguirRecepcion(JugadorConFigura& t, int registro)
 // without the maker nothing loads and no figure can start.
 class ClipsEnMemoria : public CarpetaJuegoTemporal {};
 
+// A match with its animation set loaded (null when there is none).
+struct SimConClips {
+    explicit SimConClips(CControlPartido& control) : sim(&control)
+    {
+        sim.CargarAnimaciones();
+        set = sim.m_pAnimaciones.get();
+    }
+    CSimulador sim;
+    CAnimacionesSim* set = nullptr;
+};
+
+// The catalogue's first record of a kind (-1 for none).
+int PrimerRegistroDeTipo(const SCatalogoAnimaciones& c, int tipo)
+{
+    for (int i = 0; i < c.nNum; ++i)
+        if (c.pRegistros[i].nTipo == tipo)
+            return i;
+    return -1;
+}
+
+// A record's clip as the generator makes it, prepared as if read from its file.
+bool ClipHecho(int registro, CAnimacion& clip)
+{
+    if (!AnimacionSimgen(registro, COpcionesSimgen().m_nSemilla, clip))
+        return false;
+    clip.PrepararPistas();
+    return true;
+}
+
 TEST_F(ClipsEnMemoria, SinFicherosElConjuntoLosHaceEnMemoria)
 {
     auto control = simtest::Control();
     {
-        CSimulador sim(control.get());
-        sim.CargarAnimaciones();
-        ASSERT_NE(sim.m_pAnimaciones, nullptr);
-        CAnimacionesSim& set = *sim.m_pAnimaciones;
+        SimConClips t(*control);
+        ASSERT_NE(t.set, nullptr);
+        CAnimacionesSim& set = *t.set;
         ASSERT_NE(set.Esqueleto(), nullptr);
         const SCatalogoAnimaciones c = CatalogoAnimaciones();
-        int ventana = -1;
-        for (int i = 0; i < c.nNum && ventana < 0; ++i)
-            ventana = c.pRegistros[i].nTipo == 11 ? i : -1;
+        const int ventana = PrimerRegistroDeTipo(c, 11);
         ASSERT_GE(ventana, 0);
         for (int r : {3, 28, ventana}) {
             CAnimacionSim* a = set.ObtenerAnimacion(r);
             ASSERT_NE(a, nullptr) << r;
             CAnimacion ref;
-            ASSERT_TRUE(AnimacionSimgen(r, COpcionesSimgen().m_nSemilla, ref)) << r;
-            ref.PrepararPistas();
+            ASSERT_TRUE(ClipHecho(r, ref)) << r;
             EXPECT_EQ(a->m_nIndice, r);
             EXPECT_EQ(a->m_nEnlace, c.pRegistros[r].nSiguiente) << r;
             EXPECT_EQ(a->GetNumFrames(), ref.GetNumFrames()) << r;
@@ -207,6 +233,43 @@ TEST_F(ClipsEnMemoria, SinFicherosElConjuntoLosHaceEnMemoria)
         EXPECT_EQ(j.Figura(), nullptr) << "he moves as a point";
     }
     InstalarAnimacionesSimgen(true);
+}
+
+// A record's contact frames asked by its number: both ends inside, the frames next to them
+// outside; a record without them and numbers outside the catalogue never inside.
+TEST_F(ClipsEnMemoria, LaVentanaDeUnRegistroSePreguntaPorSuNumero)
+{
+    auto control = simtest::Control();
+    SimConClips t(*control);
+    ASSERT_NE(t.set, nullptr);
+    CAnimacionesSim& set = *t.set;
+    const SCatalogoAnimaciones c = CatalogoAnimaciones();
+    const int golpeo = PrimerRegistroDeTipo(c, 11);
+    ASSERT_GE(golpeo, 0);
+    CAnimacion ref;
+    ASSERT_TRUE(ClipHecho(golpeo, ref));
+    ASSERT_TRUE(ref.TieneVentana());
+    const int a = ref.GetPrimerContacto(), b = ref.GetUltimoContacto();
+    ASSERT_GT(a, 0);
+    EXPECT_TRUE(set.TieneVentanaContacto(golpeo));
+    const std::pair<int, bool> fotogramas[] = {{a - 1, false}, {a, true}, {b, true}, {b + 1, false}};
+    for (const auto& [k, dentro] : fotogramas)
+        EXPECT_EQ(set.FotogramaEnVentana(golpeo, k), dentro) << k << " of " << a << ".." << b;
+    // The first record made without contact frames is never in them.
+    CAnimacion sin;
+    int libre = -1;
+    for (int i = 0; i < c.nNum && libre < 0; ++i) {
+        sin = CAnimacion();
+        libre = ClipHecho(i, sin) && !sin.TieneVentana() ? i : -1;
+    }
+    ASSERT_GE(libre, 0);
+    EXPECT_FALSE(set.TieneVentanaContacto(libre));
+    for (int k = 0; k < sin.GetNumFrames(); ++k)
+        EXPECT_FALSE(set.FotogramaEnVentana(libre, k)) << libre << " frame " << k;
+    for (int r : {-1, set.NumEntradas()}) {
+        EXPECT_FALSE(set.TieneVentanaContacto(r)) << r;
+        EXPECT_FALSE(set.FotogramaEnVentana(r, a)) << r;
+    }
 }
 
 TEST(FiguraJugador, CadaJugadorEnElCampoMueveSuFigura)
