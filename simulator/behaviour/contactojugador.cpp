@@ -197,6 +197,29 @@ bool CJugadorSim::TomarBalon()
     return s && TomarBalonDe(s->m_Balon.m_pUltimoToque);
 }
 
+bool CJugadorSim::EsObstaculoActivo() const
+{
+    const CSimulador* s = Simulador();
+    if (!s)
+        return false;
+    const CBalon& b = s->m_Balon;
+    const int estado = s->m_nEstado;
+    if (estado == CSimulador::kJuego &&
+        (b.m_pPoseedor == this || BajoControlUsuario() || (!b.m_pPoseedor && b.m_pReceptorDesignado == this)))
+        return true;
+    if (estado == CSimulador::kSaqueCentro && m_bMovido)
+        return true;
+    if (s->EnContinuacion() && EsEjecutor())
+        return true;
+    if (s->m_pImplicado == this || s->m_pGoleador == this)
+        return true;
+    if (PuedeActuar())
+        return false;
+    const CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    const int tipo = f ? f->TipoActual() : m_nTipoAnimacion;
+    return (tipo >= 16 && tipo <= 19) || tipo == 42;
+}
+
 bool CJugadorSim::TomarBalonDe(CJugadorSim* ultimo)
 {
     CSimulador* s = Simulador();

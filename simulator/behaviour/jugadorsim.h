@@ -1261,7 +1261,11 @@ public:
     CSimulador* Simulador() const;
     bool EsPortero() const { return m_nIndice == 0; }
     // Whether he stands on the pitch as a body others (and the action camera) must reckon with.
-    bool EsObstaculoActivo() const { return m_bEnCampo && !m_bFueraPartido; }
+    // He counts as active for the match camera, which frames the active objects: in open play the
+    // holder, the user's player and the designated receiver of a loose ball; at a kick-off whoever
+    // moved this tick; at any restart its taker; in any state the stoppage's offender and the
+    // scorer; otherwise a man held by a dive, a fall or a save he plays (kinds 16 to 19 and 42).
+    bool EsObstaculoActivo() const;
     // The centre of the goal line his team attacks / defends this period: made where it is asked
     // (many times a tick), since a point a call returns is put together in memory and read back.
     [[gnu::always_inline]] C3DPoint PorteriaRival() const { return C3DPoint(XPorteriaRival(), 0.0f, 0.0f); }

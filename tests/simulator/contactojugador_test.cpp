@@ -50,6 +50,112 @@ TEST(ContactoJugador, DentroDePorteriaConLimitesEstrictos)
         EXPECT_EQ(j.DentroDePorteria(C3DPoint(c.x, c.y, c.z)), c.dentro) << c.nombre;
 }
 
+// No holder, receiver, taker, offender or scorer: nobody has a reason to count as active.
+void SinRazones(CSimulador& s)
+{
+    s.m_Balon.SoltarPoseedor();
+    s.m_Balon.m_pReceptorDesignado = nullptr;
+    s.m_pEjecutor = s.m_pImplicado = s.m_pGoleador = nullptr;
+}
+
+// Who the match camera reckons with, state by state: each case sets one reason on a player who has
+// none, and its neighbour case the same reason one step off (another state, another man, a kind
+// next to the held ones, a man free to act).
+TEST(ContactoJugador, QuienCuentaComoActivoPorEstado)
+{
+    using Poner = void (*)(CSimulador&, CJugadorSim&, CJugadorSim&);
+    struct Caso {
+        const char* nombre;
+        int estado;
+        Poner poner;
+        bool activo;
+    };
+    const Caso casos[] = {
+        {"nobody's reason", CSimulador::kJuego, [](CSimulador&, CJugadorSim&, CJugadorSim&) {}, false},
+        {"the holder in play", CSimulador::kJuego,
+         [](CSimulador& s, CJugadorSim& j, CJugadorSim&) { s.m_Balon.PonerPoseedor(&j); }, true},
+        {"the holder at a free kick", CSimulador::kTiroLibre,
+         [](CSimulador& s, CJugadorSim& j, CJugadorSim&) { s.m_Balon.PonerPoseedor(&j); }, false},
+        {"the receiver of a loose ball", CSimulador::kJuego,
+         [](CSimulador& s, CJugadorSim& j, CJugadorSim&) { s.m_Balon.m_pReceptorDesignado = &j; }, true},
+        {"the receiver of a ball someone holds", CSimulador::kJuego,
+         [](CSimulador& s, CJugadorSim& j, CJugadorSim& otro) {
+             s.m_Balon.m_pReceptorDesignado = &j;
+             s.m_Balon.PonerPoseedor(&otro);
+         },
+         false},
+        {"moved at a kick-off", CSimulador::kSaqueCentro,
+         [](CSimulador&, CJugadorSim& j, CJugadorSim&) { j.m_bMovido = 1; }, true},
+        {"moved at a throw-in", CSimulador::kSaqueBanda,
+         [](CSimulador&, CJugadorSim& j, CJugadorSim&) { j.m_bMovido = 1; }, false},
+        {"the kick-off's taker", CSimulador::kSaqueCentro,
+         [](CSimulador& s, CJugadorSim& j, CJugadorSim&) { s.m_pEjecutor = &j; }, true},
+        {"the penalty's taker", CSimulador::kPenalti,
+         [](CSimulador& s, CJugadorSim& j, CJugadorSim&) { s.m_pEjecutor = &j; }, true},
+        {"a taker named in a stoppage", CSimulador::kSecFalta,
+         [](CSimulador& s, CJugadorSim& j, CJugadorSim&) { s.m_pEjecutor = &j; }, false},
+        {"another man takes it", CSimulador::kSaqueCorner,
+         [](CSimulador& s, CJugadorSim&, CJugadorSim& otro) { s.m_pEjecutor = &otro; }, false},
+        {"the offender in a stoppage", CSimulador::kSecFalta,
+         [](CSimulador& s, CJugadorSim& j, CJugadorSim&) { s.m_pImplicado = &j; }, true},
+        {"the scorer at the restart", CSimulador::kSaqueCentro,
+         [](CSimulador& s, CJugadorSim& j, CJugadorSim&) { s.m_pGoleador = &j; }, true},
+    };
+    for (const Caso& c : casos) {
+        simtest::CPartidoSinFiguras p;
+        CSimulador& s = *p.sim;
+        CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[6];
+        CJugadorSim& otro = s.m_aEquipos[1].m_aJugadores[6];
+        ASSERT_FALSE(j.MarchaPorFigura()) << "his kind is his own field";
+        SinRazones(s);
+        c.poner(s, j, otro);
+        s.m_nEstado = c.estado;
+        EXPECT_EQ(j.EsObstaculoActivo(), c.activo) << c.nombre;
+    }
+    // A man not free to act (his pass or shot under way) counts in the kinds a save or a fall
+    // holds him in, in any state; free to act, not even in those.
+    struct Tipo {
+        int tipo, estado;
+        bool pase, tiro, activo;
+    };
+    const Tipo tipos[] = {
+        {15, CSimulador::kJuego, false, true, false},    {16, CSimulador::kJuego, false, true, true},
+        {17, CSimulador::kJuego, true, false, true},     {18, CSimulador::kSaqueBanda, false, true, true},
+        {19, CSimulador::kSecFalta, false, true, true},  {20, CSimulador::kJuego, false, true, false},
+        {41, CSimulador::kJuego, true, false, false},    {42, CSimulador::kJuego, true, false, true},
+        {43, CSimulador::kJuego, true, false, false},    {16, CSimulador::kJuego, false, false, false},
+        {42, CSimulador::kJuego, false, false, false},
+    };
+    for (const Tipo& t : tipos) {
+        simtest::CPartidoSinFiguras p;
+        CSimulador& s = *p.sim;
+        CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[6];
+        SinRazones(s);
+        s.m_nEstado = t.estado;
+        j.m_nFramePase = t.pase ? 1 : 0;
+        j.m_nFrameTiro = t.tiro ? 1 : 0;
+        j.m_nTipoAnimacion = t.tipo;
+        EXPECT_EQ(j.EsObstaculoActivo(), t.activo) << "kind " << t.tipo << " in state " << t.estado;
+    }
+    // The user's player in play, and the same man once his side has been idle 300 ticks.
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nEstado = CSimulador::kJuego;
+    SinRazones(s);
+    s.m_abEquipoMando[0] = 1;
+    CEquipoSim& e = s.m_aEquipos[1];
+    e.m_bHumano = 1;
+    p.control->m_Opciones.m_nModo = 0;
+    e.PonerEnRanura(0, &e.m_aJugadores[7]);
+    e.m_nControladores = std::max(e.m_nControladores, 1);
+    e.m_nTicksInactivo = 299;
+    ASSERT_TRUE(e.m_aJugadores[7].BajoControlUsuario());
+    EXPECT_TRUE(e.m_aJugadores[7].EsObstaculoActivo());
+    EXPECT_FALSE(e.m_aJugadores[8].EsObstaculoActivo());
+    e.m_nTicksInactivo = 300;
+    EXPECT_FALSE(e.m_aJugadores[7].EsObstaculoActivo());
+}
+
 TEST(ContactoJugador, RadioDeSujecionPorTipoYManejo)
 {
     struct Caso {
