@@ -271,6 +271,29 @@ TEST(GeometriaJugador, RivalesMasAdelantadosCuentaAlPortero)
     EXPECT_EQ(delantero.RivalesMasAdelantados(), 1) << "only the keeper: offside position";
     s.m_nPeriodo = 1;  // ends changed: the rivals now defend -x
     EXPECT_EQ(delantero.RivalesMasAdelantados(), 10) << "all but the keeper, now farthest";
+    // A rival counts when strictly nearer his goal line than the attacker is to it; a man sent off
+    // or carried off never keeps an attacker onside, wherever he stands.
+    s.m_nPeriodo = 0;
+    const float L2 = s.m_fMitadLargo;
+    delantero.PonerPosicion(C3DPoint(30.0f, 5.0f, 0.0f));
+    // (the defender's x, sent off, counted)
+    struct Caso {
+        float x;
+        bool fuera, cuenta;
+    };
+    const Caso casos[] = {
+        {30.0f, false, false}, {30.01f, false, true}, {29.99f, false, false},
+        {L2, false, true},     {30.01f, true, false}, {L2, true, false},
+    };
+    for (const Caso& c : casos) {
+        for (int i = 0; i < rival.m_nNumJugadores; ++i) {
+            rival.m_aJugadores[i].PonerPosicion(C3DPoint(-10.0f, 0.0f, 0.0f));
+            rival.m_aJugadores[i].m_bFueraPartido = 0;
+        }
+        rival.m_aJugadores[4].PonerPosicion(C3DPoint(c.x, 0.0f, 0.0f));
+        rival.m_aJugadores[4].m_bFueraPartido = c.fuera ? 1 : 0;
+        EXPECT_EQ(delantero.RivalesMasAdelantados(), c.cuenta ? 1 : 0) << c.x << (c.fuera ? " sent off" : "");
+    }
 }
 
 TEST(GeometriaJugador, ElDesignadoEsElDeSuEquipo)
