@@ -4,6 +4,7 @@
 
 #include "competitions/entorno.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/registrocampos.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
@@ -233,20 +234,24 @@ const char* CDivisionIng::GetTextoNivel(int nivel)
 
 // ---- Saved record ----
 
+template <class Paso>
+void CDivisionIng::CamposPropios(Paso r)
+{
+    for (int i = 0; i <= m_nDirectos; ++i)
+        r.Campo(m_anAscendidos[i]);
+    r.Campo(m_anPlayOff);
+    for (int i = 0; i < m_nDescensos; ++i)
+        r.Campo(m_anDescendidos[i]);
+    CamposReservados(r, m_nReservados);
+    m_PlayOff.Campos(r);
+}
+
 bool CDivisionIng::Guardar(CNXOutputStream& fichero)
 {
     return IntentarRegistro(fichero, [&] {
         EscribirEtiqueta(fichero, m_szEtiqueta, static_cast<int>(std::strlen(m_szEtiqueta)));
         EscribirBase(fichero);
-        for (int i = 0; i <= m_nDirectos; ++i)
-            fichero.WriteOrThrow(m_anAscendidos[i]);
-        for (uint16_t t : m_anPlayOff)
-            fichero.WriteOrThrow(t);
-        for (int i = 0; i < m_nDescensos; ++i)
-            fichero.WriteOrThrow(m_anDescendidos[i]);
-        for (int i = 0; i < m_nReservados; ++i)
-            fichero.WriteOrThrow(static_cast<uint8_t>(0));
-        m_PlayOff.Escribir(fichero);
+        CamposPropios(CEscrituraCompeticion(fichero));
     });
 }
 
@@ -255,20 +260,7 @@ bool CDivisionIng::Cargar(CNXInputStream& fichero)
     return IntentarRegistro(fichero, [&] {
         LeerEtiqueta(fichero, m_szEtiqueta, static_cast<int>(std::strlen(m_szEtiqueta)));
         LeerBase(fichero);
-        for (int i = 0; i <= m_nDirectos; ++i)
-            fichero.ReadOrThrow(m_anAscendidos[i]);
-        for (uint16_t& t : m_anPlayOff)
-            fichero.ReadOrThrow(t);
-        for (int i = 0; i < m_nDescensos; ++i)
-            fichero.ReadOrThrow(m_anDescendidos[i]);
-        for (int i = 0; i < m_nReservados; ++i) {
-            uint8_t reservado = 0;
-            fichero.ReadOrThrow(reservado);
-            // A reserved match or flag is never set by the division: such a record is refused.
-            if (reservado == 1)
-                throw 1;
-        }
-        m_PlayOff.Leer(fichero);
+        CamposPropios(CLecturaCompeticion(fichero));
     });
 }
 

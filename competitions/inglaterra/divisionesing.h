@@ -86,6 +86,10 @@ protected:
     void LimpiarPlazas();
     // The going-up or going-down list of another division of the game (empty when absent).
     static void ListaDe(int32_t id, bool ascendidos, uint16_t* ids, int n);
+    // The record's fields after the base's, for both directions: the promoted, the play-off places,
+    // the relegated, the reserved bytes and the play-off's block.
+    template <class Paso>
+    void CamposPropios(Paso r);
 
     const char* m_szEtiqueta;
     const char* m_szPrefijo;

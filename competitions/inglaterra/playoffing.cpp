@@ -206,37 +206,3 @@ void CPlayOffIng::AmpliarFechas(CNXDate& primera, CNXDate& ultima) const
     }
 }
 
-void CPlayOffIng::Escribir(CNXOutputStream& f) const
-{
-    const bool completo = m_bPreparado && Listas();
-    f.WriteOrThrow(static_cast<uint8_t>(m_bPreparado ? 1 : 0));
-    if (!completo)
-        return;
-    m_aIda[0].Guardar(f);
-    m_aIda[1].Guardar(f);
-    m_aFinal[0].Guardar(f);
-    m_aVuelta[0].Guardar(f);
-    m_aVuelta[1].Guardar(f);
-    m_FechaIda.Escribir(f);
-    m_FechaFinal.Escribir(f);
-    m_FechaVuelta.Escribir(f);
-}
-
-void CPlayOffIng::Leer(CNXInputStream& f)
-{
-    uint8_t preparado = 0;
-    f.ReadOrThrow(preparado);
-    m_bPreparado = preparado == 1;
-    if (!m_bPreparado)
-        return;
-    if (!Listas())
-        throw 1;
-    m_aIda[0].Cargar(f);
-    m_aIda[1].Cargar(f);
-    m_aFinal[0].Cargar(f);
-    m_aVuelta[0].Cargar(f);
-    m_aVuelta[1].Cargar(f);
-    m_FechaIda.Leer(f);
-    m_FechaFinal.Leer(f);
-    m_FechaVuelta.Leer(f);
-}

@@ -41,9 +41,26 @@ public:
     // Widens a date range with the play-off dates that are set.
     void AmpliarFechas(CNXDate& primera, CNXDate& ultima) const;
 
-    // The record's block: the set-up flag, then (when set) the five records and three dates.
-    void Escribir(CNXOutputStream& f) const;
-    void Leer(CNXInputStream& f);
+    // The record's block, for both directions (CEscrituraCompeticion, CLecturaCompeticion): the
+    // set-up flag (read, only a 1 sets it), then when set the five records and three dates. A set-up
+    // play-off without its whole lists writes no more; read, it refuses the record.
+    template <class Paso>
+    void Campos(Paso r)
+    {
+        r.BanderaUno(m_bPreparado);
+        if (!m_bPreparado)
+            return;
+        if (!Listas()) {
+            if constexpr (Paso::kLee)
+                throw 1;
+            return;
+        }
+        for (CArrayPartidos* partidos : {&m_aIda, &m_aFinal, &m_aVuelta})
+            for (CPartido& p : *partidos)
+                r.Partido(p);
+        for (CNXDate* d : {&m_FechaIda, &m_FechaFinal, &m_FechaVuelta})
+            r.Fecha(*d);
+    }
 
     bool m_bPreparado = false;
     CArrayPartidos m_aIda;     // semi-final A and B first legs

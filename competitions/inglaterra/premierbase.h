@@ -167,6 +167,19 @@ protected:
     // The base record's fields (inside a whole-record read or write; throws when short or bad).
     void EscribirBase(CNXOutputStream& f) const;
     void LeerBase(CNXInputStream& f);
+    // `n` reserved bytes of a record, for both directions (CEscrituraCompeticion,
+    // CLecturaCompeticion): written 0; read, a 1 there (a match or flag the game never sets)
+    // refuses the record.
+    template <class Paso>
+    static void CamposReservados(Paso r, int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            uint8_t reservado = 0;
+            r.Campo(reservado);
+            if (reservado == 1)
+                throw 1;
+        }
+    }
     // Second pass of a season change, after the exchanges in the record: the old name order is
     // noted, the record's order becomes the entrants and every match is rebuilt on the new
     // season's dates with the club at the old name-order position's index. False when a match

@@ -12,6 +12,7 @@
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
@@ -330,24 +331,25 @@ void CPremierLeague::AnadirEstado(char* texto, int32_t, int32_t)
 bool CPremierLeague::LeerActualizacion() { return LeerActualizacionIng("PREMI"); }
 bool CPremierLeague::EscribirActualizacion() { return EscribirActualizacionIng("PREMI"); }
 
+template <class Paso>
+void CPremierLeague::CamposPropios(Paso r)
+{
+    r.Campo(m_anCampeones);
+    r.Campo(m_nPoseedor);
+    r.Campo(m_anIntertoto);
+    r.Campo(m_nEntranteCopa);
+    r.BanderaUno(m_bEntranteCopa);
+    r.Campo(m_anUEFA);
+    r.Campo(m_anDescendidos);
+    CamposReservados(r, 2);
+}
+
 bool CPremierLeague::Guardar(CNXOutputStream& fichero)
 {
     return IntentarRegistro(fichero, [&] {
         EscribirEtiqueta(fichero, "PREMIERLEAGUE", 13);
         EscribirBase(fichero);
-        for (uint16_t t : m_anCampeones)
-            fichero.WriteOrThrow(t);
-        fichero.WriteOrThrow(m_nPoseedor);
-        for (uint16_t t : m_anIntertoto)
-            fichero.WriteOrThrow(t);
-        fichero.WriteOrThrow(m_nEntranteCopa);
-        fichero.WriteOrThrow(static_cast<uint8_t>(m_bEntranteCopa ? 1 : 0));
-        for (uint16_t t : m_anUEFA)
-            fichero.WriteOrThrow(t);
-        for (uint16_t t : m_anDescendidos)
-            fichero.WriteOrThrow(t);
-        fichero.WriteOrThrow(static_cast<uint8_t>(0));
-        fichero.WriteOrThrow(static_cast<uint8_t>(0));
+        CamposPropios(CEscrituraCompeticion(fichero));
     });
 }
 
@@ -356,25 +358,7 @@ bool CPremierLeague::Cargar(CNXInputStream& fichero)
     return IntentarRegistro(fichero, [&] {
         LeerEtiqueta(fichero, "PREMIERLEAGUE", 13);
         LeerBase(fichero);
-        for (uint16_t& t : m_anCampeones)
-            fichero.ReadOrThrow(t);
-        fichero.ReadOrThrow(m_nPoseedor);
-        for (uint16_t& t : m_anIntertoto)
-            fichero.ReadOrThrow(t);
-        fichero.ReadOrThrow(m_nEntranteCopa);
-        uint8_t conocido = 0;
-        fichero.ReadOrThrow(conocido);
-        m_bEntranteCopa = conocido == 1;
-        for (uint16_t& t : m_anUEFA)
-            fichero.ReadOrThrow(t);
-        for (uint16_t& t : m_anDescendidos)
-            fichero.ReadOrThrow(t);
-        for (int i = 0; i < 2; ++i) {
-            uint8_t reservado = 0;
-            fichero.ReadOrThrow(reservado);
-            if (reservado == 1)
-                throw 1;
-        }
+        CamposPropios(CLecturaCompeticion(fichero));
     });
 }
 

@@ -55,6 +55,10 @@ public:
     void AnadirEstado(char* texto, int32_t nIgnorado1, int32_t nIgnorado2) override;
 
 private:
+    // The record's fields after the base's, for both directions: the places handed on, the cup
+    // entrant (its flag read as set only by a 1), the relegated and two reserved bytes.
+    template <class Paso>
+    void CamposPropios(Paso r);
     void DecidirCampeon(bool preparar);
     void AnotarPlazasChampions();
     void AnotarPlazaCopa(const CNXDate& fecha);
