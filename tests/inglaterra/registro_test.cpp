@@ -99,6 +99,65 @@ TEST_F(RegistroIng, RegistroMaloSeRechaza)
     EXPECT_FALSE(copia.Cargar(cerrado));
 }
 
+// The bytes a record keeps as flags or reserved read as the game writes them: only a 1 sets a flag
+// (another byte reads as clear and is written again as 0), and a reserved byte refuses the record
+// only when it is 1 (another is taken and written again as 0). The Premier League's cup entrant
+// flag stands 17 bytes from its end (the four UEFA places, the three relegated and the two reserved
+// bytes after it); a division whose play-offs are not set up ends in the play-off block's flag.
+TEST_F(RegistroIng, BanderasYReservadosSeLeenPorSuByte)
+{
+    auto* premier = Anadir<CPremierLeague>(1003);
+    auto* third = Anadir<CThirdDivision>(1006);
+    ASSERT_TRUE(premier && third);
+    Avanzar(*premier);
+    ASSERT_EQ(third->EstadoPlayOff(), 0);
+    const std::vector<uint8_t> p = Bytes(*premier), t = Bytes(*third);
+    ASSERT_GT(p.size(), 17u);
+    ASSERT_EQ(t.back(), 0) << "the play-off block's flag, clear";
+    struct Caso {
+        const char* nombre;
+        bool premier;
+        size_t desdeElFinal;  // the byte's place, counted back from the record's end (1 the last)
+        uint8_t valor;
+        bool leido;
+        uint8_t reescrito;  // the byte where the record read is written again
+    };
+    const Caso casos[] = {
+        {"reserved byte 2", true, 1, 2, true, 0},
+        {"reserved byte 0xFF", true, 2, 0xFF, true, 0},
+        {"reserved byte 1", true, 1, 1, false, 0},
+        {"cup entrant flag 1", true, 17, 1, true, 1},
+        {"cup entrant flag 2", true, 17, 2, true, 0},
+        {"cup entrant flag 0", true, 17, 0, true, 0},
+        {"play-off flag 2", false, 1, 2, true, 0},
+        {"play-off flag 1 without its block", false, 1, 1, false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::vector<uint8_t>& bien = c.premier ? p : t;
+        const size_t pos = bien.size() - c.desdeElFinal;
+        const std::vector<uint8_t> bytes = ConByte(bien, pos, c.valor);
+        std::unique_ptr<CPremierBase> copia;
+        if (c.premier)
+            copia = std::make_unique<CPremierLeague>();
+        else
+            copia = std::make_unique<CThirdDivision>();
+        CLectorBytes lector(bytes);
+        ASSERT_EQ(copia->Cargar(lector), c.leido);
+        if (!c.leido) {
+            EXPECT_EQ(lector.GetPosition(), 0) << "the stream back where the record began";
+            continue;
+        }
+        EXPECT_EQ(lector.GetPosition(), static_cast<int32_t>(bytes.size()));
+        const std::vector<uint8_t> otra = Bytes(*copia);
+        ASSERT_EQ(otra.size(), bien.size());
+        EXPECT_EQ(otra[pos], c.reescrito);
+        EXPECT_EQ(ConByte(otra, pos, bien[pos]), bien) << "every other byte as it was";
+        if (!c.premier)
+            EXPECT_EQ(static_cast<CThirdDivision*>(copia.get())->EstadoPlayOff(), 0);
+    }
+}
+
 TEST_F(RegistroIng, FicheroDeActualizacion)
 {
     auto* first = Anadir<CFirstDivision>(1004);
