@@ -159,17 +159,14 @@ void CJugadorSim::IrAPunto(const C3DPoint& p, int modo, float cerca, float lejos
     m_bPuntoSeguido = 0;
     CSimulador* s = Simulador();
     const bool abierto = s && s->m_nEstado == CSimulador::kJuego;
-    // Made whole at once: the steps read its x and y as one, which two stores apart would hold up.
-    const C3DPoint meta(abierto ? std::clamp(p.x, -s->m_fMitadLargo, s->m_fMitadLargo) : p.x,
-                        abierto ? std::clamp(p.y, -s->m_fMitadAncho, s->m_fMitadAncho) : p.y, 0.0f);
     if (abierto && EsPortero() && m_bSinDesplazamiento) {
-        // Locked: set on the point, facing the line from his goal to the ball (his figure in its
-        // shuffle, which does not carry him: m_bFijadoFigura).
+        // Locked: set on the point as asked, not kept to the pitch, facing the line from his goal
+        // to the ball (his figure in its shuffle, which does not carry him: m_bFijadoFigura).
         const C3DPoint g = PropiaPorteria();
         const C3DPoint b = s->m_Balon.m_vPos;
-        m_fRecorrido += DistanciaSuelo(meta, Posicion());
-        m_fX = meta.x;
-        m_fY = meta.y;
+        m_fRecorrido += DistanciaSuelo(p, Posicion());
+        m_fX = p.x;
+        m_fY = p.y;
         if (DistanciaSuelo(b, g) > 0.01f)
             m_fRumbo = AnguloDesdeVector(b.x - g.x, b.y - g.y);
         m_fVelocidadDeseada = 0.0f;
@@ -178,6 +175,9 @@ void CJugadorSim::IrAPunto(const C3DPoint& p, int modo, float cerca, float lejos
         m_bFijadoFigura = MarchaPorFigura() ? 1 : 0;
         return;
     }
+    // Made whole at once: the steps read its x and y as one, which two stores apart would hold up.
+    const C3DPoint meta(abierto ? std::clamp(p.x, -s->m_fMitadLargo, s->m_fMitadLargo) : p.x,
+                        abierto ? std::clamp(p.y, -s->m_fMitadAncho, s->m_fMitadAncho) : p.y, 0.0f);
     m_fVelocidadDeseada = std::min(VelocidadIrAPunto(DistanciaSuelo(meta, Posicion()), cerca, lejos, rampa), m_fVelocidadMax);
     AvanzarHacia(meta, modo != 0);
 }

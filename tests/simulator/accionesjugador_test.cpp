@@ -404,6 +404,45 @@ TEST(AccionesJugador, UnPasoDeMovimientoPorTick)
 
 // A turn towards a heading closes a sixth of what is left each tick and snaps onto the heading
 // within 15 degrees, the short way round across pi; the steering point lies 2 m ahead along it.
+// A goalkeeper locked on his point in open play is put on it as asked, even off the pitch, facing
+// along the line from his goal to the ball; unlocked, his run is to the point kept to the pitch.
+TEST(AccionesJugador, ElPorteroFijadoSePoneEnSuPuntoSinRecortarloAlCampo)
+{
+    struct Caso {
+        const char* que;
+        float dx, dy;  // the point past the goal line's corner (-L/2, -W/2) towards the pitch
+        bool fijado;
+    };
+    const Caso casos[] = {
+        {"on the pitch", 4.0f, 30.0f, true},
+        {"a metre behind his goal line", -1.0f, 30.0f, true},
+        {"half a metre over the touchline", 3.0f, -0.5f, true},
+        {"behind his goal line, not locked", -1.0f, 30.0f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        AccionesPrueba t;
+        CJugadorSim& portero = t.nos.m_aJugadores[0];
+        const float largo = t.s.m_fMitadLargo, ancho = t.s.m_fMitadAncho;
+        const C3DPoint meta(-largo + c.dx, -ancho + c.dy, 0.0f);
+        portero.PonerPosicion(C3DPoint(-largo + 3.0f, -3.0f, 0.0f));
+        t.b.ColocarEn(C3DPoint(-20.0f, 9.0f, 0.0f));
+        portero.m_bSinDesplazamiento = c.fijado ? 1 : 0;
+        portero.m_bMovido = 0;
+        portero.IrAPunto(meta, 1, 0.2f, 0.2f, 6.0f);
+        if (c.fijado) {
+            EXPECT_FLOAT_EQ(portero.m_fX, meta.x);
+            EXPECT_FLOAT_EQ(portero.m_fY, meta.y);
+            const C3DPoint g = portero.PropiaPorteria();
+            EXPECT_NEAR(portero.m_fRumbo, std::atan2(9.0f - g.y, -20.0f - g.x), 1e-4f);
+        } else {
+            EXPECT_FLOAT_EQ(portero.m_vObjetivo.x, -largo) << "his run's point kept to the pitch";
+            EXPECT_FLOAT_EQ(portero.m_vObjetivo.y, meta.y);
+            EXPECT_LT(portero.m_fX, -largo + 3.0f) << "running to it";
+        }
+    }
+}
+
 TEST(AccionesJugador, GiroHaciaUnRumbo)
 {
     struct Caso {
