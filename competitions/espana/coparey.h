@@ -87,6 +87,10 @@ public:
     int32_t m_nValorRonda = 0;
 
 private:
+    // The record's rounds and what follows them (the final, the champion, the extra match), for
+    // both directions; the participants and the head before them are read in stages.
+    template <class Paso>
+    void CamposRondas(Paso r);
     // The season change's second pass once the Spanish leagues and the European cups are loaded:
     // the new cup's entrants and fixed dates.
     bool PasarACopaNueva();

@@ -6,6 +6,7 @@
 #include "competitions/espana/coparey.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/registrocampos.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
 
@@ -13,6 +14,41 @@ namespace {
 constexpr char kPrefijoRey[] = "CREY_";
 constexpr int kMinParticipantesRey = 16;  // room for a team in every round
 }  // namespace
+
+template <class Paso>
+void CCopaRey::CamposRondas(Paso r)
+{
+    for (CRondaCopaRey& ronda : m_aRondas) {
+        // Read, a count beyond the round's room refuses the record before the round takes it.
+        uint16_t n = ronda.m_nNumEquipos;
+        r.Campo(n);
+        if (n > ronda.m_aEquipos.GetNum())
+            throw 1;
+        ronda.m_nNumEquipos = n;
+        for (int i = 0; i < n; ++i)
+            r.Campo(ronda.m_aEquipos[i]);
+        for (int i = 0; i < n; ++i)
+            r.Partido(ronda.m_aPartidos[i]);
+        r.Fecha(ronda.m_Fecha1);
+        r.Fecha(ronda.m_Fecha2);
+        r.BanderaUno(ronda.m_bJugada1);
+        r.BanderaUno(ronda.m_bJugada2);
+    }
+    r.Campo(m_anFinalistas);
+    r.Partido(m_Final);
+    r.Fecha(m_FechaFinal);
+    r.Campo(m_nCampeon);
+    r.Campo(m_nSubcampeon);
+    r.Campo(m_nReservadoCola);
+    if (!r.Flujo().IsOK())
+        throw 1;
+    r.BanderaUno(m_bHayExtra);
+    if constexpr (Paso::kLee)
+        m_PartidoExtra = CPartido();
+    if (m_bHayExtra)
+        r.Partido(m_PartidoExtra);
+    r.Fecha(m_FechaExtra);
+}
 
 bool CCopaRey::Guardar(CNXOutputStream& f)
 {
@@ -27,30 +63,7 @@ bool CCopaRey::Guardar(CNXOutputStream& f)
         EscribirTabla(f, m_anReservado);
         for (uint16_t v : m_aParticipantes)
             f.WriteOrThrow(v);
-        for (const CRondaCopaRey& r : m_aRondas) {
-            f.WriteOrThrow(r.m_nNumEquipos);
-            for (int i = 0; i < r.m_nNumEquipos; ++i)
-                f.WriteOrThrow(r.m_aEquipos[i]);
-            for (int i = 0; i < r.m_nNumEquipos; ++i)
-                r.m_aPartidos[i].Guardar(f);
-            r.m_Fecha1.Escribir(f);
-            r.m_Fecha2.Escribir(f);
-            f.WriteOrThrow(r.m_bJugada1);
-            f.WriteOrThrow(r.m_bJugada2);
-        }
-        f.WriteOrThrow(m_anFinalistas[0]);
-        f.WriteOrThrow(m_anFinalistas[1]);
-        m_Final.Guardar(f);
-        m_FechaFinal.Escribir(f);
-        f.WriteOrThrow(m_nCampeon);
-        f.WriteOrThrow(m_nSubcampeon);
-        f.WriteOrThrow(m_nReservadoCola);
-        if (!f.IsOK())
-            throw 1;
-        f.WriteOrThrow(static_cast<uint8_t>(m_bHayExtra ? 1 : 0));
-        if (m_bHayExtra)
-            m_PartidoExtra.Guardar(f);
-        m_FechaExtra.Escribir(f);
+        CamposRondas(CEscrituraCompeticion(f));
     });
 }
 
@@ -81,41 +94,7 @@ bool CCopaRey::Cargar(CNXInputStream& f)
         for (uint16_t& v : m_aParticipantes)
             f.ReadOrThrow(v);
         m_bParticipantesListos = 1;
-        for (int r = 0; r < kNumRondas; ++r) {
-            CRondaCopaRey& ronda = m_aRondas[r];
-            uint16_t c = 0;
-            f.ReadOrThrow(c);
-            if (c > ronda.m_aEquipos.GetNum())
-                throw 1;
-            ronda.m_nNumEquipos = c;
-            for (int i = 0; i < c; ++i)
-                f.ReadOrThrow(ronda.m_aEquipos[i]);
-            for (int i = 0; i < c; ++i)
-                ronda.m_aPartidos[i].Cargar(f);
-            ronda.m_Fecha1.Leer(f);
-            ronda.m_Fecha2.Leer(f);
-            uint8_t j1 = 0, j2 = 0;
-            f.ReadOrThrow(j1);
-            f.ReadOrThrow(j2);
-            ronda.m_bJugada1 = j1 == 1 ? 1 : 0;
-            ronda.m_bJugada2 = j2 == 1 ? 1 : 0;
-        }
-        f.ReadOrThrow(m_anFinalistas[0]);
-        f.ReadOrThrow(m_anFinalistas[1]);
-        m_Final.Cargar(f);
-        m_FechaFinal.Leer(f);
-        f.ReadOrThrow(m_nCampeon);
-        f.ReadOrThrow(m_nSubcampeon);
-        f.ReadOrThrow(m_nReservadoCola);
-        if (!f.IsOK())
-            throw 1;
-        uint8_t extra = 0;
-        f.ReadOrThrow(extra);
-        m_bHayExtra = extra == 1;
-        m_PartidoExtra = CPartido();
-        if (m_bHayExtra)
-            m_PartidoExtra.Cargar(f);
-        m_FechaExtra.Leer(f);
+        CamposRondas(CLecturaCompeticion(f));
         m_nFase = fase;
         m_bInscripcionHumanosHecha = inscripcion == 1 ? 1 : 0;
         for (int i = 0; i < 4; ++i)

@@ -234,6 +234,7 @@ TEST_F(CopaEsp, CopaCompletaPorSusFechas)
     ASSERT_TRUE(g.OpenMemory(malo.data(), static_cast<int32_t>(malo.size())));
     EXPECT_FALSE(otra.Cargar(g));
     EXPECT_EQ(g.GetPosition(), 0);
+    EXPECT_LE(otra.Ronda(0).m_nNumEquipos, otra.Ronda(0).m_aEquipos.GetNum()) << "the refused count is not taken";
 }
 
 TEST_F(CopaEsp, SalirDesdeElSorteo)
