@@ -1,7 +1,6 @@
 // CopasIng: what the English cups do alike: the competition lookup, and for the two knock-out cups
-// their entrants over the pools, the rounds' lists and matches in the record, statistics and
-// objectives over the rounds, the match handed to the match day or settled as a walkover, the draw
-// shown or sent, and the leagues' final tables.
+// their entrants over the pools, statistics and objectives over the rounds, the match handed to
+// the match day or settled as a walkover, the draw shown or sent, and the leagues' final tables.
 #pragma once
 #include <cstdint>
 
