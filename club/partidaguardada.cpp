@@ -282,6 +282,9 @@ void LeerEquiposPartida(CNXInputStream& f)
 // their way when its turn comes.
 constexpr int kAdelantoJugadores = 8;
 constexpr int kAdelantoListas = 4;
+// The composed game's room, asked for this far ahead of the players' records as they are written
+// (a record is some 250 bytes).
+constexpr std::size_t kAdelantoFlujo = 2048;
 [[gnu::always_inline]] inline void AnticiparJugador(const CJugador* j)
 {
     const char* p = reinterpret_cast<const char*>(j);
@@ -289,13 +292,15 @@ constexpr int kAdelantoListas = 4;
         __builtin_prefetch(p + o);
 }
 
-// The entries of his competition cards and states, which lie in blocks of their own; his record
-// was asked for earlier, so that reading where they lie does not wait.
+// The entries of his competition cards and states and his agreed contract, which lie in blocks of
+// their own; his record was asked for earlier, so that reading where they lie does not wait.
 [[gnu::always_inline]] inline void AnticiparListas(const CJugador* j)
 {
     if (const void* p = j->m_aTarjetas.GetDatos())
         __builtin_prefetch(p);
     if (const void* p = j->m_aEstados.GetDatos())
+        __builtin_prefetch(p);
+    if (const void* p = j->m_pCesion)
         __builtin_prefetch(p);
 }
 
@@ -306,10 +311,12 @@ void EscribirJugadoresPartida(CFlujoMemoria& f)
     f.WriteOrThrow(tabla.m_aPresencia, CListaJugadores::kNumIds);
     // Bucket by bucket, the order of GetTodos, without gathering the players into a list first.
     f.WriteOrThrow(static_cast<int32_t>(tabla.GetNumJugadores()));
+    std::uintptr_t anticipado = 0;
     for (const CLista<CParJugador>& cubo : tabla.m_aCubos) {
         const CParJugador* pares = cubo.GetDatos();
         const int n = cubo.GetNum();
         for (int i = 0; i < n; ++i) {
+            f.AnticiparEscritura(kAdelantoFlujo, anticipado);
             if (i + kAdelantoJugadores < n)
                 AnticiparJugador(pares[i + kAdelantoJugadores].m_pJugador);
             if (i + kAdelantoListas < n)

@@ -41,11 +41,28 @@ public:
     }
     // GetPosition without the virtual call: the bytes written so far, or up to where Seek went.
     int32_t Posicion() const { return m_pHueco ? static_cast<int32_t>(m_pHueco - m_aBytes.data()) : 0; }
+    // Asks for the lines of the room up to `adelanto` bytes past the position, to be written, each
+    // line once: `hasta` is the caller's mark of how far the asking went (0 at first). A stream
+    // filled again and again (the day's start of a game) finds its room long gone from the
+    // caches, and each run copied in would wait for the lines it lands on. Nothing past the room.
+    void AnticiparEscritura(std::size_t adelanto, std::uintptr_t& hasta) const
+    {
+        if (!m_pHueco)
+            return;
+        const std::size_t libre = static_cast<std::size_t>(m_pFinHueco - m_pHueco);
+        const std::uintptr_t desde = reinterpret_cast<std::uintptr_t>(m_pHueco);
+        const std::uintptr_t fin = desde + (adelanto < libre ? adelanto : libre);
+        if (hasta < desde)
+            hasta = desde & ~std::uintptr_t{kLinea - 1};
+        for (; hasta < fin; hasta += kLinea)
+            __builtin_prefetch(reinterpret_cast<const void*>(hasta), 1);
+    }
 
 protected:
     int EscribirBytes(const void* origen, int bytes) override;
 
 private:
+    static constexpr std::uintptr_t kLinea = 64;  // a cache line
     // Reescribir of bytes past the position (or of none).
     bool ReescribirFuera(int32_t posicion, const void* origen, int bytes);
     // Whether writes may go into the window (see ConHueco), and the position moved to `posicion`

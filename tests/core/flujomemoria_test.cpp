@@ -151,4 +151,69 @@ TEST(FlujoMemoriaEscritura, AnEmptiedStreamFilledAgainHoldsOnlyTheNewBytes)
     EXPECT_FALSE(f.Seek(1));
 }
 
+// The first line boundary counted from `desde`'s line that is not before `fin`.
+std::uintptr_t LineaHasta(std::uintptr_t desde, std::uintptr_t fin)
+{
+    std::uintptr_t l = desde & ~std::uintptr_t{63};
+    while (l < fin)
+        l += 64;
+    return l;
+}
+
+TEST(FlujoMemoriaEscritura, AskingAheadCoversEachLineOnceAndStopsAtTheRoomsEnd)
+{
+    // No room yet: nothing to ask for.
+    {
+        CFlujoMemoria f;
+        std::uintptr_t hasta = 0;
+        f.AnticiparEscritura(4096, hasta);
+        EXPECT_EQ(hasta, 0u);
+    }
+    // An emptied stream keeps the room its bytes took, so that every case below lies in it.
+    CFlujoMemoria f;
+    const std::vector<uint8_t> bloque(5000, 7);
+    ASSERT_EQ(f.Write(bloque.data(), static_cast<int>(bloque.size())), 5000);
+    struct Caso {
+        int posicion;    // bytes written before the asking
+        size_t adelanto;
+    };
+    for (const Caso& c : {Caso{0, 1}, Caso{0, 64}, Caso{1, 64}, Caso{63, 2}, Caso{100, 2048}, Caso{2000, 2999}}) {
+        f.Vaciar();
+        ASSERT_EQ(f.Write(bloque.data(), c.posicion), c.posicion);
+        const auto desde = reinterpret_cast<std::uintptr_t>(f.Datos()) + static_cast<std::uintptr_t>(c.posicion);
+        std::uintptr_t hasta = 0;
+        f.AnticiparEscritura(c.adelanto, hasta);
+        const std::uintptr_t esperado = LineaHasta(desde, desde + c.adelanto);
+        EXPECT_EQ(hasta, esperado) << c.posicion << " written, " << c.adelanto << " ahead";
+        // Asked again from the same place, or for less, no line is asked twice.
+        f.AnticiparEscritura(c.adelanto, hasta);
+        f.AnticiparEscritura(c.adelanto / 2, hasta);
+        EXPECT_EQ(hasta, esperado) << c.posicion << " written, asked again";
+        // Further on, only the lines past the mark.
+        ASSERT_EQ(f.Write(bloque.data(), 100), 100);
+        f.AnticiparEscritura(c.adelanto, hasta);
+        EXPECT_EQ(hasta, std::max(esperado, LineaHasta(desde, desde + 100 + c.adelanto)))
+            << c.posicion << " written, then 100 more";
+        EXPECT_EQ(f.GetPosition(), c.posicion + 100);
+    }
+
+    // Far ahead, the asking stops at the room's end: the room is found as the place where a byte
+    // no longer fits and the stream moves to a larger block.
+    CFlujoMemoria g;
+    ASSERT_EQ(g.Write(bloque.data(), 10), 10);
+    const uint8_t* antes = g.Datos();
+    const auto desde = reinterpret_cast<std::uintptr_t>(antes) + 10;
+    std::uintptr_t hasta = 0;
+    g.AnticiparEscritura(size_t{1} << 30, hasta);
+    int fin = 10;
+    while (g.Datos() == antes && fin < (1 << 22)) {
+        ASSERT_EQ(g.Write(static_cast<uint8_t>(1)), 1);
+        ++fin;
+    }
+    ASSERT_NE(g.Datos(), antes) << "the room never ran out";
+    // The byte that moved the stream was the first past the room.
+    const auto finHueco = reinterpret_cast<std::uintptr_t>(antes) + static_cast<std::uintptr_t>(fin - 1);
+    EXPECT_EQ(hasta, LineaHasta(desde, finHueco));
+}
+
 }  // namespace
