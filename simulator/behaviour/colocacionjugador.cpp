@@ -376,8 +376,7 @@ void CJugadorSim::ColocarParaEstado(uint32_t estado)
     m_nRegistroSalida = -1;  // the walk-out's records end with it
     m_bEnCampo = 1;  // back on the pitch after walking off at the end of a period
     m_fRumbo = AnguloSegunAtaque(0.0f);
-    m_fVelocidad = m_fVelocidadDeseada = 0.0f;
-    m_nMarcha = 0;
+    QuedarseQuieto();
     if (estado != CSimulador::kSecInicio)
         m_bSacaJunto = 0;
     ColocarSegunEstado(estado);
@@ -662,8 +661,7 @@ void CJugadorSim::PasoCornerEjecutor()
     switch (m_nPasoParada) {
     case kPasoRecogerCorner: {
         // He picks the ball up where it lies, his hands' point of the record meeting it.
-        m_fVelocidad = m_fVelocidadDeseada = 0.0f;
-        m_nMarcha = 0;
+        QuedarseQuieto();
         b.PonerPoseedor(this);
         JugarRegistroParada(kRegistroRecoger, 65, kFramesRecoger);
         CFiguraJugador* f = m_nRegistroParadaFigura >= 0 ? Figura() : nullptr;
@@ -829,8 +827,7 @@ void CJugadorSim::ParadaSaqueBanda()
             CorrerHacia(p, kTroteParada);
             break;
         }
-        m_fVelocidad = m_fVelocidadDeseada = 0.0f;
-        m_nMarcha = 0;
+        QuedarseQuieto();
         m_fRumbo = haciaCampo;
         if (m_nPasoParada == kPasoLlevarBalon) {
             // Facing the pitch, the ball he carried comes up into his hands.
@@ -902,20 +899,22 @@ void CJugadorSim::EsperarReanudacion()
         GirarHaciaAngulo(haciaBalon);
 }
 
+void CJugadorSim::QuedarseQuieto()
+{
+    m_fVelocidad = m_fVelocidadDeseada = 0.0f;
+    m_nMarcha = 0;
+}
+
 void CJugadorSim::EsperarFalta()
 {
     CSimulador* s = Simulador();
     const CBalon& b = s->m_Balon;
     const CJugadorSim* ejecutor = s->m_pEjecutor;
     const bool golpeando = ejecutor && ejecutor->m_nTipoAnimacion == kTipoGolpeoSaque;
-    auto quieto = [&] {
-        m_fVelocidad = m_fVelocidadDeseada = 0.0f;
-        m_nMarcha = 0;
-    };
     const bool rival = !ejecutor || ejecutor->m_nEquipo != m_nEquipo;
     if (EsPortero() && rival && s->m_nTamanoBarrera > 0) {
         // Set behind his wall, then standing once the kick is on its way.
-        quieto();
+        QuedarseQuieto();
         m_fRumbo = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
         if (m_nPasoParada == 0) {
             m_nTipoAnimacion = kTipoGuardiaPortero;
@@ -928,7 +927,7 @@ void CJugadorSim::EsperarFalta()
     }
     if (m_bEnBarrera) {
         // The wall holds its place and jumps as the ball is struck.
-        quieto();
+        QuedarseQuieto();
         if (m_nPasoParada == 0 && golpeando && ejecutor->TicksParaGolpeSaque() <= kTicksSaltoBarrera)
             m_nPasoParada = 1;
         if (m_nPasoParada == 1) {
@@ -942,7 +941,7 @@ void CJugadorSim::EsperarFalta()
         IrAPunto(m_vPuntoDesmarque, 0, 0.0f, kUmbralCarrera, 6.0f);
         return;
     }
-    quieto();
+    QuedarseQuieto();
     m_fRumbo = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
 }
 
@@ -973,8 +972,7 @@ void CJugadorSim::ParadaFinPeriodo()
         if (std::fabs(m_fX - p.x) <= kLlegadaSalida && std::fabs(m_fY - p.y) <= kLlegadaSalida) {
             // Through the tunnel: off the pitch until the next period's placement.
             PonerPosicion(C3DPoint());
-            m_fVelocidad = m_fVelocidadDeseada = 0.0f;
-            m_nMarcha = 0;
+            QuedarseQuieto();
             m_bEnCampo = 0;
             ++m_nPasoParada;
         } else {
@@ -1036,10 +1034,6 @@ void CJugadorSim::ParadaInicio()
     CSimulador* s = Simulador();
     const C3DPoint centro;
     const C3DPoint fila = PuntoFilaInicio();
-    auto quieto = [&] {
-        m_fVelocidad = m_fVelocidadDeseada = 0.0f;
-        m_nMarcha = 0;
-    };
     auto andar = [&](const C3DPoint& p) { CorrerHacia(p, kPasoSalida, true); };
     // The second side's goalkeeper tells the crowd the teams are walking out.
     if ((m_nPasoParada == 2 || m_nPasoParada == 3) && m_nEquipo == 1 && EsPortero())
@@ -1047,14 +1041,14 @@ void CJugadorSim::ParadaInicio()
     switch (m_nPasoParada) {
     case 0:
         m_bEnCampo = 0;
-        quieto();
+        QuedarseQuieto();
         m_nPasoParada = 1;
         break;
     case 1: {
         const int puntos = s->PuntosVueloInicio();
         const bool rapido = s->Control() && s->Control()->m_Opciones.m_nModo == COpcionesPartido::kModoRapido;
         if (!rapido && puntos > 0 && s->m_nPasoCamaraInicio <= 4 * puntos / 5) {
-            quieto();
+            QuedarseQuieto();
             break;
         }
         andar(centro);
@@ -1087,12 +1081,12 @@ void CJugadorSim::ParadaInicio()
         m_nRegistroSalida = RegistroAlAzarDeTipo(kTipoEsperaFila);
         m_nFrameSalida = static_cast<int>(Random() % kFaseSalida);
         PonerPosicion(fila);
-        quieto();
+        QuedarseQuieto();
         m_fRumbo = kPiColocacion / 2.0f;
         m_nPasoParada = 5;
         break;
     case 5:
-        quieto();
+        QuedarseQuieto();
         ++m_nFrameSalida;
         if (std::fabs(s->m_fPresentacionX - m_fX) < kPresentado) {
             s->m_pJugadorPresentado = this;
@@ -1103,7 +1097,7 @@ void CJugadorSim::ParadaInicio()
         }
         break;
     case 6:
-        quieto();
+        QuedarseQuieto();
         ++m_nFrameSalida;
         if (s->m_bPresentacion)
             break;
@@ -1123,7 +1117,7 @@ void CJugadorSim::ParadaInicio()
         m_nPasoParada = 7;
         break;
     default:
-        quieto();
+        QuedarseQuieto();
         ++m_nFrameSalida;
         if (EsEjecutor() && ++m_nTicksInicio >= kTicksTrasFila)
             s->m_bParadaTerminada = 1;
@@ -1141,10 +1135,6 @@ void CJugadorSim::ParadaFalta()
     }
     const C3DPoint arbitro = s->m_pArbitro ? s->m_pArbitro->m_vPos : s->m_Balon.m_vPos;
     const float haciaArbitro = AnguloDesdeVector(arbitro.x - m_fX, arbitro.y - m_fY);
-    auto quieto = [&] {
-        m_fVelocidad = m_fVelocidadDeseada = 0.0f;
-        m_nMarcha = 0;
-    };
     if (infractor == this) {
         ParadaFaltaInfractor(haciaArbitro);
         return;
@@ -1157,10 +1147,10 @@ void CJugadorSim::ParadaFalta()
                         kUmbralCarrera);
             return;
         }
-        quieto();
+        QuedarseQuieto();
         m_nPasoParada = 1;
     }
-    quieto();
+    QuedarseQuieto();
     if (std::fabs(NormalizarAnguloJugador(haciaArbitro - m_fRumbo)) > kGiroReferencia)
         m_fRumbo = haciaArbitro;
 }
@@ -1168,8 +1158,7 @@ void CJugadorSim::ParadaFalta()
 void CJugadorSim::ParadaFaltaInfractor(float haciaArbitro)
 {
     CSimulador* s = Simulador();
-    m_fVelocidad = m_fVelocidadDeseada = 0.0f;
-    m_nMarcha = 0;
+    QuedarseQuieto();
     auto terminar = [&] {
         m_bParadaB = 1;
         s->m_bParadaTerminada = 1;
@@ -1267,10 +1256,6 @@ void CJugadorSim::ParadaGol()
     AvanzarGesto();
     const int concede = s->m_nLadoSaque & 1;
     CJugadorSim* goleador = s->m_pGoleador;
-    auto quieto = [&] {
-        m_fVelocidad = m_fVelocidadDeseada = 0.0f;
-        m_nMarcha = 0;
-    };
     auto cercaDe = [&](const C3DPoint& p, float d) {
         return std::fabs(m_fX - p.x) <= d && std::fabs(m_fY - p.y) <= d;
     };
@@ -1335,14 +1320,14 @@ void CJugadorSim::ParadaGol()
     case 1:
         if (!EsPortero())
             m_bParadaA = 1;
-        quieto();
+        QuedarseQuieto();
         celebrar();
         break;
     case 2:
         if (std::fabs(goleador->m_fX - m_fX) > 3.0f || std::fabs(goleador->m_fY - m_fY) > 3.0f) {
             CorrerHacia(goleador->Posicion(), kUmbralCarrera);
         } else {
-            quieto();
+            QuedarseQuieto();
             if (goleador->m_nTipoAnimacion == kGestoCelebracion)
                 celebrar();
         }
@@ -1354,13 +1339,13 @@ void CJugadorSim::ParadaGol()
             m_nPasoParada = 4;
         break;
     case 4:
-        quieto();
+        QuedarseQuieto();
         IniciarGesto(kGestoCelebracion);
         gritar();
         m_nPasoParada = 11;
         break;
     case 5:
-        quieto();
+        QuedarseQuieto();
         IniciarGesto(kGestoLamento);
         m_nPasoParada = 11;
         break;
@@ -1383,13 +1368,13 @@ void CJugadorSim::ParadaGol()
         const int tipo = m_nPasoParada == 8 ? kGestoProtesta : (m_nPasoParada == 9 ? kGestoPorteroBatido : kGestoLamento);
         if (m_nPasoParada != 9)
             m_bParadaA = 1;
-        quieto();
+        QuedarseQuieto();
         IniciarGesto(tipo);
         m_nPasoParada = 14;
         break;
     }
     case 11:
-        quieto();
+        QuedarseQuieto();
         if (m_nTipoAnimacion != kGestoCelebracion && m_nTipoAnimacion != kGestoLamento) {
             m_bParadaB = 1;
             if (++s->m_nTicksParada > 89)
@@ -1397,6 +1382,6 @@ void CJugadorSim::ParadaGol()
         }
         break;
     case 12:
-    default: quieto(); break;
+    default: QuedarseQuieto(); break;
     }
 }

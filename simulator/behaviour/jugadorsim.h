@@ -1614,6 +1614,8 @@ public:
     // His tick during a stoppage (states 1 to 9) and, not taking it, during a restart.
     void MaquinaParadas();
     void EsperarReanudacion();
+    // Standing still: no speed, no gait.
+    void QuedarseQuieto();
     // The others at a free kick: the defending goalkeeper sets himself behind a wall, the wall jumps
     // as the ball is struck, the taker's runners set off with his run-up, everybody else stands.
     void EsperarFalta();
