@@ -68,6 +68,12 @@ for _ in $(seq 1 600); do
   sleep 0.1
 done
 comprobar "it says where it listens" [ "$listo" -eq 1 ]
+# A server that did not come up says why (its own lines and its status), so that a failure on a
+# loaded machine can be told from a fault.
+if [ "$listo" -ne 1 ]; then
+  kill -0 "$pid" 2>/dev/null && echo "  the server is still starting" || { wait "$pid"; echo "  the server ended with status $?"; }
+  sed 's/^/  out: /' "$raiz/salida"; sed 's/^/  err: /' "$raiz/errores"
+fi
 # A connection is taken (and dropped again: it asks nothing).
 comprobar "it takes a connection" bash -c "exec 3<>/dev/tcp/127.0.0.1/$real"
 
