@@ -1,5 +1,5 @@
 // A competition record's fields named once for both directions: core's field step (CPasoCampos)
-// with the competitions' own kinds beside it, a date, a match, how far a settlement has gone and a
+// with the competitions' own kinds beside it, a date, a match, a one-match cup's record, how far a settlement has gone and a
 // deciding match, a match a record may hold and tables of counted lists. The same list writes a
 // record through CEscrituraCompeticion and reads it back through CLecturaCompeticion (inside
 // IntentarRegistro), so that the two cannot drift apart; as in core's form, a list takes its record
@@ -40,6 +40,18 @@ public:
             p.Cargar(this->Flujo());
         else
             p.Guardar(this->Flujo());
+    }
+    // A one-match cup's record after its tag: its two clubs, the match, its date, the champion and
+    // the runner-up.
+    void FinalUnica(Dato<uint16_t> primero, Dato<uint16_t> segundo, Dato<CPartido> partido, Dato<CNXDate> fecha,
+                    Dato<uint16_t> campeon, Dato<uint16_t> subcampeon)
+    {
+        this->Campo(primero);
+        this->Campo(segundo);
+        Partido(partido);
+        Fecha(fecha);
+        this->Campo(campeon);
+        this->Campo(subcampeon);
     }
     // A match a record may hold (RegistroListas::EscribirPartidoOpcional): a flag byte, then the
     // match when present; read, the old match is deleted first and a flag other than 0 or 1

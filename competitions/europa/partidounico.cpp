@@ -10,6 +10,7 @@
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -298,12 +299,7 @@ bool CCopaPartidoUnico::Guardar(CNXOutputStream& f)
         return false;
     return IntentarRegistro(f, [&] {
         EscribirEtiqueta(f, m_Datos.m_szEtiqueta, kLetrasPartidoUnico);
-        f.WriteOrThrow(m_nPrimero);
-        f.WriteOrThrow(m_nSegundo);
-        m_pPartido->Guardar(f);
-        m_Fecha.Escribir(f);
-        f.WriteOrThrow(m_nCampeon);
-        f.WriteOrThrow(m_nSubcampeon);
+        CEscrituraCompeticion(f).FinalUnica(m_nPrimero, m_nSegundo, *m_pPartido, m_Fecha, m_nCampeon, m_nSubcampeon);
     });
 }
 
@@ -313,12 +309,7 @@ bool CCopaPartidoUnico::Cargar(CNXInputStream& f)
         return false;
     return IntentarRegistro(f, [&] {
         LeerEtiqueta(f, m_Datos.m_szEtiqueta, kLetrasPartidoUnico);
-        f.ReadOrThrow(m_nPrimero);
-        f.ReadOrThrow(m_nSegundo);
-        m_pPartido->Cargar(f);
-        m_Fecha.Leer(f);
-        f.ReadOrThrow(m_nCampeon);
-        f.ReadOrThrow(m_nSubcampeon);
+        CLecturaCompeticion(f).FinalUnica(m_nPrimero, m_nSegundo, *m_pPartido, m_Fecha, m_nCampeon, m_nSubcampeon);
     });
 }
 

@@ -12,6 +12,7 @@
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/inglaterra/premierleague.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "competitions/textoscomp.h"
 #include "core/contexto.h"
@@ -181,12 +182,8 @@ bool CSupercopaInglesa::Guardar(CNXOutputStream& fichero)
         return false;
     return IntentarRegistro(fichero, [&] {
         EscribirEtiqueta(fichero, "CHARITY", 7);
-        fichero.WriteOrThrow(m_nEquipoLocal);
-        fichero.WriteOrThrow(m_nEquipoVisitante);
-        m_Partido.Guardar(fichero);
-        m_Fecha.Escribir(fichero);
-        fichero.WriteOrThrow(m_nCampeon);
-        fichero.WriteOrThrow(m_nSubcampeon);
+        CEscrituraCompeticion(fichero).FinalUnica(m_nEquipoLocal, m_nEquipoVisitante, m_Partido, m_Fecha, m_nCampeon,
+                                                  m_nSubcampeon);
     });
 }
 
@@ -199,12 +196,7 @@ bool CSupercopaInglesa::Cargar(CNXInputStream& fichero)
         uint16_t local = 0, visitante = 0, campeon = 0, subcampeon = 0;
         CPartido partido;
         CNXDate fecha;
-        fichero.ReadOrThrow(local);
-        fichero.ReadOrThrow(visitante);
-        partido.Cargar(fichero);
-        fecha.Leer(fichero);
-        fichero.ReadOrThrow(campeon);
-        fichero.ReadOrThrow(subcampeon);
+        CLecturaCompeticion(fichero).FinalUnica(local, visitante, partido, fecha, campeon, subcampeon);
         // Nothing changes until the whole record has been read.
         m_nEquipoLocal = local;
         m_nEquipoVisitante = visitante;

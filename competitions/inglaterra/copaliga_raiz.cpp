@@ -154,10 +154,9 @@ void CCopaLigaInglesa::CamposRegistro(Paso r)
         if (!PrepararRondas(false))
             throw 1;
     CamposRondas(r);
-    for (CNXDate& f : m_aFechaIda)
-        r.Fecha(f);
-    for (CNXDate& f : m_aFechaVuelta)
-        r.Fecha(f);
+    for (auto* fechas : {&m_aFechaIda, &m_aFechaVuelta})
+        for (CNXDate& f : *fechas)
+            r.Fecha(f);
     r.Campo(m_nCampeon);
     r.Campo(m_nSubcampeon);
 }
