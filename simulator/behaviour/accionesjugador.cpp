@@ -182,6 +182,27 @@ void CJugadorSim::IrAPunto(const C3DPoint& p, int modo, float cerca, float lejos
     AvanzarHacia(meta, modo != 0);
 }
 
+bool CJugadorSim::FrenteAlGolpeoRival()
+{
+    const CSimulador* s = Simulador();
+    const CJugadorSim* d = s ? s->m_Balon.m_pUltimoJugador : nullptr;
+    if (!d || d->m_nEquipo == m_nEquipo || Posicion().Distancia(PropiaPorteria()) >= kCercaGolpeoPortero)
+        return false;
+    const CFiguraJugador* fd = d->Figura();
+    const int tipo = fd ? fd->TipoActual() : d->m_nTipoAnimacion;
+    if (tipo != 10 && !EsTipoGolpeo(tipo))
+        return false;
+    // He squares up to the man striking at his goal, unless his own record is a turn or one that
+    // may not be broken off.
+    CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    const CAnimacionSim* a = f && f->m_pAnimaciones ? f->m_pAnimaciones->ObtenerAnimacion(f->RegistroActual()) : nullptr;
+    const ColaInfo* ultima = f ? f->m_Esq.EditLast() : nullptr;
+    if (!f || (!f->GiroEnCurso() && a && a->m_Cola.bInterrumpible && (!ultima || ultima->bInterrumpible)))
+        m_fRumbo = AnguloDesdeVector(d->m_fX - m_fX, d->m_fY - m_fY);
+    // While the ball is still his to strike he holds his ground.
+    return s->m_Balon.m_pUltimoToque == d;
+}
+
 void CJugadorSim::AvanzarHacia(const C3DPoint& t, bool mirarBalon)
 {
     if (m_bMovido)
@@ -193,6 +214,8 @@ void CJugadorSim::AvanzarHacia(const C3DPoint& t, bool mirarBalon)
     bool mirar = mirarBalon;
     if (EsPortero()) {
         mirar = EnAreaPropia(Posicion());
+        if (mirar && FrenteAlGolpeoRival())
+            return;
         // (Going for the ball his figure runs as fast as it can.)
         if (DistanciaSuelo(PropiaPorteria(), Posicion()) < 15.0f && !PorteroAlBalonFigura())
             m_fVelocidadDeseada = std::min(m_fVelocidadDeseada, kUmbralCarrera);

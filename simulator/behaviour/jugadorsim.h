@@ -734,6 +734,12 @@ public:
     // unless he holds the ball in its contact window at most kAlturaGiroRecepcion up (GiroRetenido).
     void GirarHaciaAngulo(float a);
     bool MarchaRetenida() const;
+    // A goalkeeper's run in his area within kCercaGolpeoPortero of his goal line's centre, while the
+    // ball's last player is a rival whose record strikes it (kinds 10, 11, 13, 15): he faces that
+    // rival and stands (not in a turn or a record that may not be broken off); true when that
+    // rival also touched the ball last, and he does not move this tick.
+    bool FrenteAlGolpeoRival();
+    static constexpr float kCercaGolpeoPortero = 12.0f;
     bool GiroRetenido() const;
     static constexpr float kAlturaGiroRecepcion = 0.12f;
     static constexpr float kGiroExacto = 0.2617994f;  // 15 degrees

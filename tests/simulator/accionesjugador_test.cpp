@@ -478,6 +478,65 @@ TEST(AccionesJugador, GiroHaciaUnRumbo)
     }
 }
 
+// A goalkeeper in his area nearer than 12 m to his goal line's centre, the ball's last player a
+// rival whose record strikes it (kinds 10, 11, 13, 15), squares up to him; while that rival is also
+// the last to touch the ball he holds his ground that tick, else he runs on to his point.
+TEST(AccionesJugador, ElPorteroSePlantaAnteElRivalQueGolpeaASuPuerta)
+{
+    struct Caso {
+        const char* que;
+        float fuera;       // metres from his goal line's centre, straight out
+        int tipo;          // the striker's record kind
+        bool rival;        // the striker is of the other side
+        bool ultimoToque;  // the striker touched the ball last
+        bool quieto;
+    };
+    const Caso casos[] = {
+        {"11.99 m out, a shot whose striker touched it last", 11.99f, 13, true, true, true},
+        {"12 m out", 12.0f, 13, true, true, false},
+        {"a kind-10 strike", 11.0f, 10, true, true, true},
+        {"a pass (kind 11)", 11.0f, 11, true, true, true},
+        {"a kind-15 strike", 11.0f, 15, true, true, true},
+        {"kind 12, no strike", 11.0f, 12, true, true, false},
+        {"kind 14, no strike", 11.0f, 14, true, true, false},
+        {"a team-mate's shot", 11.0f, 13, false, true, false},
+        {"another touched it last", 11.0f, 13, true, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        AccionesPrueba t;
+        CJugadorSim& portero = t.nos.m_aJugadores[0];
+        const float x = -52.5f + c.fuera;
+        portero.PonerPosicion(C3DPoint(x, 0.0f, 0.0f));
+        portero.m_fRumbo = 3.1415927f;
+        ASSERT_TRUE(portero.EnAreaPropia(portero.Posicion()));
+        CJugadorSim& golpea = c.rival ? t.ellos.m_aJugadores[9] : t.nos.m_aJugadores[9];
+        golpea.PonerPosicion(C3DPoint(x + 8.0f, 6.0f, 0.0f));
+        golpea.m_nTipoAnimacion = c.tipo;
+        CJugadorSim& otro = t.ellos.m_aJugadores[8];
+        t.b.ColocarEn(C3DPoint(x + 8.0f, -6.0f, 0.0f));
+        t.b.PonerUltimoJugador(&golpea);
+        t.b.m_pUltimoToque = c.ultimoToque ? &golpea : &otro;
+        const C3DPoint antes(-7.0f, 5.0f, 0.0f);
+        portero.m_vObjetivo = antes;
+        portero.m_bEnergiaHecha = 0;
+        portero.m_bMovido = 0;
+        const C3DPoint meta(x, -5.0f, 0.0f);
+        portero.IrAPunto(meta, 0, 0.1f, 0.1f, 6.0f);
+        if (c.quieto) {
+            EXPECT_FLOAT_EQ(portero.m_fX, x) << "he does not move";
+            EXPECT_EQ(portero.m_vObjetivo.x, antes.x);
+            EXPECT_EQ(portero.m_bEnergiaHecha, 0);
+            EXPECT_NEAR(portero.m_fRumbo, std::atan2(6.0f, 8.0f), 1e-4f) << "facing the striker";
+        } else {
+            EXPECT_NEAR(portero.m_vObjetivo.x, meta.x, 1e-4f);
+            EXPECT_NEAR(portero.m_vObjetivo.y, meta.y, 1e-4f);
+            EXPECT_EQ(portero.m_bEnergiaHecha, 1) << "his run stepped";
+            EXPECT_LT(portero.m_fY, 0.0f) << "towards his point";
+        }
+    }
+}
+
 // At a throw-in the outfield player it is meant for walks to its target (near speed 0, so he stands
 // within a seventh of the walk's 6 m ramp, short of the 0.5 m that would end his walk); the others turn to the ball when it lies more than 45 degrees off their heading, else stand as they
 // are; a goalkeeper it is meant for does not walk.
