@@ -257,9 +257,9 @@ public:
     static constexpr float kManosPortero = 1.0f;
     // How many ticks after the ball was last struck or turned a keeper of this goalkeeping value
     // (the one his glide is taken from) first looks for a dive: none from kPorteriaDeslizPleno on,
-    // kReaccionEstiradaDecimas tenths of a tick a point below it (6 ticks at 55).
+    // kReaccionEstiradaDecimas tenths of a tick a point below it (8 ticks at 55).
     static int ReaccionEstirada(int porteria);
-    static constexpr int kReaccionEstiradaDecimas = 3;
+    static constexpr int kReaccionEstiradaDecimas = 4;
     int m_nLanzamientosVistos = -1;    // the ball's kick count as he last saw it
     int m_nTicksDesdeLanzamiento = 0;  // ticks since it changed
     int m_nRegistroEstirada = -1;      // the dive or parry record his figure plays, -1 none

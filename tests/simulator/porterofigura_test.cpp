@@ -1077,8 +1077,8 @@ TEST(PorteroFigura, ElPorteroFlojoLlegaAMenosTiros)
     EXPECT_LT(tocados[2], tocados[0]) << "55: " << tocados[2] << " of " << tocados[0];
 }
 
-// A keeper below 75 looks for his dive only some ticks after the ball was struck: three tenths of a
-// tick a point below 75 (6 ticks at 55), counted from the shot even when he had watched the ball
+// A keeper below 75 looks for his dive only some ticks after the ball was struck: four tenths of a
+// tick a point below 75 (8 ticks at 55), counted from the shot even when he had watched the ball
 // lie still for a while before it; from 75 on he goes for it when the full keeper does, at once
 // for a fast shot high to his side, which a weak one's dive still meets once he has read it.
 TEST(PorteroFigura, ElPorteroFlojoTardaEnBuscarSuEstirada)
@@ -1086,7 +1086,7 @@ TEST(PorteroFigura, ElPorteroFlojoTardaEnBuscarSuEstirada)
     struct Caso {
         int porteria, espera;
     };
-    const Caso casos[] = {{90, 0}, {75, 0}, {74, 0}, {65, 3}, {60, 4}, {55, 6}};
+    const Caso casos[] = {{90, 0}, {75, 0}, {74, 0}, {72, 1}, {65, 4}, {60, 6}, {55, 8}};
     int pleno = -1;
     for (const Caso& c : casos) {
         PorteroConFigura t;
