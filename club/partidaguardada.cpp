@@ -285,12 +285,6 @@ constexpr int kAdelantoListas = 4;
 // The composed game's room, asked for this far ahead of the players' records as they are written
 // (a record is some 250 bytes).
 constexpr std::size_t kAdelantoFlujo = 2048;
-[[gnu::always_inline]] inline void AnticiparJugador(const CJugador* j)
-{
-    const char* p = reinterpret_cast<const char*>(j);
-    for (std::size_t o = 0; o < sizeof(CJugador); o += 64)
-        __builtin_prefetch(p + o);
-}
 
 // The entries of his competition cards and states and his agreed contract, which lie in blocks of
 // their own; his record was asked for earlier, so that reading where they lie does not wait.

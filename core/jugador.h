@@ -515,6 +515,15 @@ private:
     bool LeerEntrada(Flujo& f, CArenaJugadores* arenaNombres);
 };
 
+// Asks for every line of a player's record ahead of a walk that will read it: the records lie in
+// blocks of their own, far apart, and a walk over a squad or the table otherwise waits for each.
+[[gnu::always_inline]] inline void AnticiparJugador(const CJugador* j)
+{
+    const char* p = reinterpret_cast<const char*>(j);
+    for (std::size_t o = 0; o < sizeof(CJugador); o += 64)
+        __builtin_prefetch(p + o);
+}
+
 // The mini photo of a player ("dbdat\minifoto\j98%05u.bmp") as a new picture
 // at the display's depth, owned by the caller; null for ids 65534 and above
 // and when the file does not exist.

@@ -7,6 +7,7 @@
 #include "core/enlacecompeticiones.h"
 #include "core/entrenamiento.h"
 #include "core/humanoequipo.h"
+#include "core/jugador.h"
 #include "core/listaultimosfichajes.h"
 
 namespace {
@@ -169,8 +170,17 @@ void CListaEquipos::TurnoManagers()
 
 int CListaEquipos::PasoSemanal()
 {
-    for (CEquipo& equipo : m_aEquipos)
-        equipo.PasoSemanal();
+    // Each club's week walks its squad, players whose records lie far apart: the next club's are
+    // asked for while this one's week is made, and the squad list of the club after.
+    const int n = m_aEquipos.GetNum();
+    for (int i = 0; i < n; ++i) {
+        if (i + 2 < n)
+            __builtin_prefetch(m_aEquipos[i + 2].m_aPlantilla.GetDatos());
+        if (i + 1 < n)
+            for (const CJugador* j : m_aEquipos[i + 1].m_aPlantilla)
+                AnticiparJugador(j);
+        m_aEquipos[i].PasoSemanal();
+    }
     // Badge pictures of computer clubs are dropped only on machines of at
     // most 64 MB, which the program never runs on here.
     CEnlaceClub& enlace = EnlaceClub();
