@@ -13,6 +13,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "competitions/textoscomp.h"
 #include "core/contexto.h"
@@ -268,20 +269,28 @@ int CSupercopaEspana::Estadistica(uint32_t equipo, int tipo)
 
 // ---- Saved record ----
 
+template <class Paso>
+void CSupercopaEspana::Campos(Paso r, uint16_t& ida, uint16_t& vuelta, CPartido (&partidos)[2], CNXDate& fechaIda,
+                              CNXDate& fechaVuelta, uint16_t& campeon, uint16_t& subcampeon)
+{
+    r.Campo(ida);
+    r.Campo(vuelta);
+    for (CPartido& p : partidos)
+        r.Partido(p);
+    r.Fecha(fechaIda);
+    r.Fecha(fechaVuelta);
+    r.Campo(campeon);
+    r.Campo(subcampeon);
+}
+
 bool CSupercopaEspana::Guardar(CNXOutputStream& f)
 {
     if (!m_bPartidos)
         return false;
     return IntentarRegistro(f, [&] {
         EscribirEtiqueta(f, kEtiqueta, 5);
-        f.WriteOrThrow(m_nEquipoIda);
-        f.WriteOrThrow(m_nEquipoVuelta);
-        m_aPartidos[0].Guardar(f);
-        m_aPartidos[1].Guardar(f);
-        m_FechaIda.Escribir(f);
-        m_FechaVuelta.Escribir(f);
-        f.WriteOrThrow(m_nCampeon);
-        f.WriteOrThrow(m_nSubcampeon);
+        Campos(CEscrituraCompeticion(f), m_nEquipoIda, m_nEquipoVuelta, m_aPartidos, m_FechaIda, m_FechaVuelta,
+               m_nCampeon, m_nSubcampeon);
     });
 }
 
@@ -294,14 +303,7 @@ bool CSupercopaEspana::Cargar(CNXInputStream& f)
         uint16_t ida = 0, vuelta = 0, campeon = 0, subcampeon = 0;
         CPartido partidos[2];
         CNXDate fechaIda, fechaVuelta;
-        f.ReadOrThrow(ida);
-        f.ReadOrThrow(vuelta);
-        partidos[0].Cargar(f);
-        partidos[1].Cargar(f);
-        fechaIda.Leer(f);
-        fechaVuelta.Leer(f);
-        f.ReadOrThrow(campeon);
-        f.ReadOrThrow(subcampeon);
+        Campos(CLecturaCompeticion(f), ida, vuelta, partidos, fechaIda, fechaVuelta, campeon, subcampeon);
         // Nothing changes until the whole record has been read.
         m_nEquipoIda = ida;
         m_nEquipoVuelta = vuelta;

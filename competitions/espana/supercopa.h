@@ -49,6 +49,11 @@ public:
     using CCompeticionUnGrupo::m_nSubcampeon;
 
 private:
+    // The record's fields after its tag, for both directions: the two clubs, the two legs, their
+    // dates, the champion and the runner-up (a load reads them into its own and takes them whole).
+    template <class Paso>
+    static void Campos(Paso r, uint16_t& ida, uint16_t& vuelta, CPartido (&partidos)[2], CNXDate& fechaIda,
+                       CNXDate& fechaVuelta, uint16_t& campeon, uint16_t& subcampeon);
     void PonerPartidos();
     int Estadistica(uint32_t equipo, int tipo) override;
 
