@@ -827,14 +827,6 @@ C3DPoint CJugadorSim::EmpujeJuntoAlPoste(const C3DPoint& balon, float azar) cons
     return C3DPoint(u.x * rapidez, u.y * rapidez, 0.08f);
 }
 
-void CJugadorSim::Tomar(CJugadorSim* ultimo, bool alPie)
-{
-    if (alPie)
-        TomarBalonAlPie(ultimo);
-    else
-        TomarBalonDe(ultimo);
-}
-
 float CJugadorSim::AlcanceTiroPrimera(int ticksMitad)
 {
     // Every length plays its minutes at real pace, so with one reach for all the goals grew with the
@@ -844,11 +836,10 @@ float CJugadorSim::AlcanceTiroPrimera(int ticksMitad)
     return kDistanciaPrimera * std::pow(t, -kExponenteTiroPrimera);
 }
 
-void CJugadorSim::JugarBalon(int eleccion, bool alPie)
+void CJugadorSim::JugarBalon(int eleccion)
 {
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
-    const C3DPoint bp = b.m_vPos;
     CJugadorSim* anterior = b.m_pUltimoToque;
     // Whom he would play it to first time, looked for as the ball comes to him.
     CJugadorSim* primera = BuscarCompaneroPrimera();
@@ -887,32 +878,41 @@ void CJugadorSim::JugarBalon(int eleccion, bool alPie)
         Golpear(false);
         return;
     }
+    if (!JugarAlLlegar(primera, anterior, false))
+        TomarBalonDe(anterior);
+}
 
+bool CJugadorSim::JugarAlLlegar(CJugadorSim* primera, CJugadorSim* anterior, bool suyo)
+{
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const C3DPoint bp = b.m_vPos;
     // First time he shoots where he would be within 25 m of their goal a second on (a carrier waits
     // for a shooting position).
     const C3DPoint meta = PorteriaRival();
     const C3DPoint luego = PosicionExtrapolada(kTicksTiroPrimera);
-    const CSimulador* sim = Simulador();
-    const float alcance = AlcanceTiroPrimera(sim ? sim->m_nTicksMitad : CSimulador::kTicksMitadDefecto);
+    const float alcance = AlcanceTiroPrimera(s->m_nTicksMitad);
     const bool tiro = PosicionDeTiro() || C3DPoint(meta.x - luego.x, meta.y - luego.y, 0.0f).ModuloXY() < alcance;
     // Room ahead, or through on goal: he takes the ball on.
-    if (!tiro && !b.m_pPoseedor && m_nEspera == 0 &&
-        (SoloAnteRival() || (RivalCerca(6.0f) == nullptr && AzarJugador(100) < 70))) {
-        Tomar(anterior, alPie);
-        return;
-    }
-    // Played on, not taken: counted for whoever touched it last as a take would be.
-    const auto jugado = [&] { ContarToqueRecibido(anterior); };
+    if (!tiro && (suyo || !b.m_pPoseedor) && m_nEspera == 0 &&
+        (SoloAnteRival() || (RivalCerca(6.0f) == nullptr && AzarJugador(100) < 70)))
+        return false;
+    // Played on, not taken: counted for whoever touched it last as a take would be (a ball he has
+    // taken was counted then).
+    const auto jugado = [&] {
+        if (!suyo)
+            ContarToqueRecibido(anterior);
+    };
     const C3DPoint propia = PropiaPorteria();
     if (std::fabs(bp.x - propia.x) < kZonaDespeje && RivalCerca(4.0f)) {
         jugado();
         Despejar();
-        return;
+        return true;
     }
     // Met out wide near their goal line: crossed first time when a team-mate is there for it.
     if (!tiro && Centrar()) {
         jugado();
-        return;
+        return true;
     }
     // With a shot on, one chasing a loose ball (action 28) who has a team-mate to play it to first
     // time passes three times in ten.
@@ -921,14 +921,14 @@ void CJugadorSim::JugarBalon(int eleccion, bool alPie)
         m_pDestinatario = primera;
         if (ElegirReceptorYPasar()) {
             jugado();
-            return;
+            return true;
         }
     }
     if (tiro || bp.z >= kAlturaCabezazo) {
         // The shot; or a ball met too high to bring down, headed on.
         jugado();
         Golpear(tiro);
-        return;
+        return true;
     }
     // Nothing planned for a ball he can bring down. With a rival near he plays it first time to a
     // free team-mate further on, else lays it off to one behind him, else lofts it into space well
@@ -941,12 +941,45 @@ void CJugadorSim::JugarBalon(int eleccion, bool alPie)
         if (r) {
             m_pDestinatario = r;
             if (ElegirReceptorYPasar())
-                return;
+                return true;
         }
         Golpear(false);
-        return;
+        return true;
     }
-    Tomar(anterior, alPie);
+    return false;
+}
+
+void CJugadorSim::TomarBalonSuelto()
+{
+    CBalon& b = Simulador()->m_Balon;
+    CJugadorSim* anterior = b.m_pUltimoToque;
+    // Whom he would play it to first time, looked for as the ball comes to him.
+    CJugadorSim* primera = BuscarCompaneroPrimera();
+    CerrarPaseAlJugar(anterior);
+    b.PonerUltimoJugador(this);
+    CJugadorSim* const receptor = b.m_pReceptorDesignado;
+    const uint8_t marca = m_bMarcaHecha;
+    // Only a ball he keeps is told to him (and to every man's action) as his.
+    m_bTomaEnRecepcion = 1;
+    TomarBalonAlPie(anterior);
+    m_bTomaEnRecepcion = 0;
+    if (b.m_pPoseedor != this)
+        return;
+    // His first decision with it, made as it comes: played on where that is the play (the kick-off
+    // tapped to him goes straight back), struck from his foot at once, the ball's receiver and his
+    // first-time mark as they were when it came; else he keeps it, as the take left them.
+    CJugadorSim* const receptorTomado = b.m_pReceptorDesignado;
+    const uint8_t marcaTomada = m_bMarcaHecha;
+    b.m_pReceptorDesignado = receptor;
+    m_bMarcaHecha = marca;
+    m_bPrimerToque = 1;
+    const bool jugado = m_bSaqueInicial ? PaseSaqueInicial() : JugarAlLlegar(primera, anterior, true);
+    m_bPrimerToque = 0;
+    if (jugado)
+        return;
+    b.m_pReceptorDesignado = receptorTomado;
+    m_bMarcaHecha = marcaTomada;
+    TomarPosesion();
 }
 
 void CJugadorSim::CerrarPaseAlJugar(const CJugadorSim* anterior)
@@ -970,6 +1003,8 @@ void CJugadorSim::Despejar()
 {
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
+    if (b.m_pPoseedor == this)
+        b.SoltarPoseedor();
     SinReceptorPropio(b, *this);
     const C3DPoint bp = b.m_vPos;
     const C3DPoint propia = PropiaPorteria();
@@ -1276,7 +1311,8 @@ bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
         return false;
     if (receptor && (receptor == this || receptor->m_pEquipo != m_pEquipo))
         receptor = nullptr;
-    const bool desdeLosPies = b.m_pPoseedor == this && !b.m_bEnManos;
+    // A ball he has just taken at his feet and plays on as it came is struck at once.
+    const bool desdeLosPies = b.m_pPoseedor == this && !b.m_bEnManos && !m_bPrimerToque;
     const C3DPoint bp = b.m_vPos;
     C3DPoint objetivo(punto.x, punto.y, 0.0f);
     const bool alto = m_bBalonAlto != 0;
@@ -1578,7 +1614,7 @@ bool CJugadorSim::ContactoBalon()
         return IntentarControlBalon();
     if (!PuedeJugarBalon())
         return false;
-    JugarBalon(0, true);
+    TomarBalonSuelto();
     return true;
 }
 

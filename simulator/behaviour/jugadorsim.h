@@ -492,6 +492,9 @@ public:
     int m_nTicksUltimoJugador = 0;   // open-play ticks as the ball's last player
     int m_nTicksJugados = 0;         // open-play ticks played
     int m_nTicksBalon = 0;           // as m_nTicksUltimoJugador, cleared with the action
+    // His first decision with a ball just taken at his feet is under way (TomarBalonSuelto): a
+    // pass it plays leaves his foot at once.
+    uint8_t m_bPrimerToque = 0;
     int m_nMinutosBalon = 0;         // whole minutes handed over as the ball's last player
     int m_nMinutosJugados = 0;       // whole minutes of open play handed over
 
@@ -1724,8 +1727,8 @@ public:
     void Mover();
     // The ball contact step after his decision, for every outfield player a computer plays, not
     // only his side's chaser: in open play a loose ball (nobody's, not in the hands, not blocked,
-    // inside the pitch) that comes within 0.7 m of him at most 0.5 m high is his to play, a pass
-    // cut out by whoever stands in its way. Not while he is down, tackling, shaping a pass or
+    // inside the pitch) that comes within 0.7 m of him at most 0.5 m high he takes at his feet
+    // (TomarBalonSuelto), a pass cut out by whoever stands in its way. Not while he is down, tackling, shaping a pass or
     // waiting after his own kick. True when he played it.
     bool ContactoBalon();
     // After it, when he did not play the ball: the ball against his body. The box of his figure's
@@ -1767,12 +1770,21 @@ public:
     static int ClaseCentro(float yBote, float yJugador);
     static constexpr int kSucesoBalonLargo = 14;
     static constexpr int kSucesoCentro = 16;
-    // A computer player meets a loose ball: the pass's bookkeeping, then he plays it or keeps it
-    // (met by a first-time strike's record, as that strike was chosen for: kPrimeraTiro, ...).
-    // Kept, a ball met at his feet is taken as TomarBalonAlPie does, one his record met as
-    // TomarBalonDe does.
-    void JugarBalon(int eleccion = 0, bool alPie = false);
-    void Tomar(CJugadorSim* ultimo, bool alPie);
+    // A computer player plays a ball his record brought to him: the pass's bookkeeping, then he
+    // plays it on (met by a first-time strike's record, as that strike was chosen for:
+    // kPrimeraTiro, ...; else as JugarAlLlegar says) or keeps it, taken as TomarBalonDe does.
+    void JugarBalon(int eleccion = 0);
+    // A ball that has just come to him, played on where that is the play: the shot where he would be
+    // within reach of their goal a second on, the clearance by his own goal with a rival close, the
+    // cross from out wide, the first-time pass to `primera` (the team-mate looked for as it came),
+    // the ball played on with a rival near; false when he is to keep it (room ahead, or nothing to
+    // do with it). `suyo`: he already holds it (taken at his feet), the touch counted then.
+    bool JugarAlLlegar(CJugadorSim* primera, CJugadorSim* anterior, bool suyo);
+    // A loose ball met at his feet by his contact step: the pass's bookkeeping, then he takes it as
+    // TomarBalonAlPie does, and his first decision with it is made as it comes: played on at once
+    // where JugarAlLlegar says (the kick-off tapped to him straight back), else kept, and only then
+    // told to him as his (TomarPosesion).
+    void TomarBalonSuelto();
     // A long ball into space at a point, played to nobody.
     void BalonLargo(const C3DPoint& objetivo, float elevacion);
 
@@ -1795,7 +1807,8 @@ private:
     // The ball from where it lies: a shot at their goal, a pass to a team-mate (lofted or not), a
     // long ball to a point.
     void Tirar();
-    // A hurried clearance near his own goal: upfield, over the touchline or behind his goal line.
+    // A hurried clearance near his own goal: upfield, over the touchline or behind his goal line (a
+    // ball at his feet leaves him with it).
     void Despejar();
     CJugadorSim* RivalCerca(float radio) const;
     bool LineaCortada(const CEquipoSim& equipo, float limite, const C3DPoint& objetivo) const;

@@ -586,6 +586,89 @@ TEST(ContactoJugador, ElBalonTomadoAlPiePoneLaFiguraConElBalon)
     }
 }
 
+// A loose ball at his feet (lying still within 0.2 m of him along the ground, or within 0.7 m of
+// his feet and at most 0.5 m up) is taken there first, and his first decision with it is made as
+// it comes: his standing figure is given its stand with the ball either way. Through on goal 10 m
+// into their half he keeps it: his, at rest at his feet, told to him as his (action 29).
+// Otherwise it is played on from his foot at once, no record shaped first: the shot 12 m from
+// their goal, the clearance 10 m from his own with a rival on him, the ball played on in his own
+// half with a rival on him. Just outside each of the three limits the ball is not his at all.
+// Their goalkeeper stands on his line; their other men stand 3 m behind him towards halfway, 15 m
+// or more aside.
+TEST(ContactoJugador, ElBalonASusPiesSeTomaYSuPrimeraDecisionLoJuegaOLoGuarda)
+{
+    enum Juego { kNoEsSuyo, kGuarda, kJuegaSigue, kTira };
+    struct Caso {
+        const char* nombre;
+        float delante, alto;  // the ball ahead of his feet along the ground, its centre's height
+        float desdeMeta;      // his distance from their goal line
+        bool rivalCerca;      // a rival 2 m off
+        Juego juego;
+    };
+    const float suelo = kRadioBalon;
+    const Caso casos[] = {
+        {"still 0.15 m ahead, 10 m into their half, through: kept", 0.15f, suelo, 42.5f, false, kGuarda},
+        {"still 0.19 m ahead and 0.6 m up, 12 m from their goal: shot", 0.19f, 0.6f, 12.0f, false, kTira},
+        {"still 0.21 m ahead and 0.6 m up: not his", 0.21f, 0.6f, 12.0f, false, kNoEsSuyo},
+        {"0.68 m ahead on the ground, his own half, a rival on him: played on", 0.68f, suelo, 60.0f, true, kJuegaSigue},
+        {"0.69 m ahead on the ground (0.7004 m from his feet): not his", 0.69f, suelo, 60.0f, true, kNoEsSuyo},
+        {"0.4 m ahead and 0.5 m up, 10 m from his own goal, a rival on him: cleared", 0.4f, 0.5f, 95.0f, true,
+         kJuegaSigue},
+        {"0.4 m ahead and 0.51 m up: not his", 0.4f, 0.51f, 95.0f, true, kNoEsSuyo},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ContactoPrueba t(0.0f);
+        const C3DPoint meta = t.j.PorteriaRival();
+        const float sentido = meta.x > 0.0f ? 1.0f : -1.0f;
+        const float x = meta.x - sentido * c.desdeMeta;
+        t.j.PonerPosicion(C3DPoint(x, 0.0f, 0.0f));
+        t.j.m_fRumbo = sentido > 0.0f ? 0.0f : 3.14159265f;
+        t.j.MoverFigura();
+        CEquipoSim& ellos = t.s.m_aEquipos[1];
+        ellos.m_aJugadores[0].PonerPosicion(C3DPoint(meta.x, 0.0f, 0.0f));
+        for (int i = 1; i < ellos.m_nNumJugadores; ++i)
+            ellos.m_aJugadores[i].PonerPosicion(C3DPoint(x - sentido * 3.0f, 15.0f + 1.5f * static_cast<float>(i), 0.0f));
+        if (c.rivalCerca)
+            ellos.m_aJugadores[6].PonerPosicion(C3DPoint(x + sentido * 2.0f, 0.5f, 0.0f));
+        t.s.m_aEquipos[0].RecalcularTactica();
+        ellos.RecalcularTactica();
+        t.j.PonerAccion(28, 150);
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_NE(f, nullptr);
+        if (f->TipoActual() != 5)
+            ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(5), 5));
+        t.b.ColocarEn(C3DPoint(x + sentido * c.delante, 0.0f, c.alto));
+        t.b.m_vVel = C3DPoint();
+        t.b.m_pUltimoToque = t.b.m_pUltimoJugador = nullptr;
+        CEquipoSim& nos = t.s.m_aEquipos[0];
+        const int tiros = nos.m_nTiros;
+        const bool jugado = t.j.ContactoBalon();
+        EXPECT_EQ(nos.m_nTiros - tiros, c.juego == kTira ? 1 : 0);
+        if (c.juego == kNoEsSuyo) {
+            EXPECT_FALSE(jugado);
+            EXPECT_EQ(t.b.m_pPoseedor, nullptr);
+            EXPECT_EQ(t.b.m_pUltimoJugador, nullptr);
+            EXPECT_EQ(t.b.m_vVel.Modulo(), 0.0f);
+            EXPECT_EQ(f->TipoActual(), 5) << "his figure still stands without it";
+            continue;
+        }
+        ASSERT_TRUE(jugado);
+        EXPECT_EQ(t.b.m_pUltimoJugador, &t.j);
+        EXPECT_EQ(f->TipoActual(), 6) << "taken first: his standing figure stands with the ball";
+        EXPECT_EQ(t.j.m_nFramePase, 0) << "no pass shaped from his feet";
+        EXPECT_EQ(t.j.m_nFrameTiro, 0) << "no shot shaped from his feet";
+        if (c.juego == kGuarda) {
+            EXPECT_EQ(t.b.m_pPoseedor, &t.j);
+            EXPECT_EQ(t.j.m_nAccion, 29);
+            EXPECT_LT(t.b.m_vVel.ModuloXY(), 0.05f);
+        } else {
+            EXPECT_EQ(t.b.m_pPoseedor, nullptr);
+            EXPECT_GT(t.b.m_vVel.Modulo(), 0.1f);
+        }
+    }
+}
+
 // In the match the user plays, a take by a computer-run man of the user's side hands him the
 // user's input (the team's roles dealt again); watched, nobody's input moves. The user's own player
 // meeting a ball lying still at his feet takes it as anybody does: his figure standing (kind 5) is
