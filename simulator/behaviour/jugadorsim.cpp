@@ -46,12 +46,13 @@ constexpr float kLargoAntesDeMeta = 14.0f;
 constexpr int kElevacionLargo = 50;
 constexpr int kElevacionLargoAzar = 16;
 // In 100 of his hurried clearances: sliced behind his goal line wide of the posts (a corner), and
-// over the near touchline (a quarter left throw-ins at the foot of their band); the rest go
-// upfield. The slices give some three corners in four; a fifth of the clearances gave a corner
+// over the near touchline (a quarter left throw-ins at the foot of their band, and 35 left the
+// weakest side's below it once a ball at a man's feet was taken before he played it on); the rest
+// go upfield. The slices give some three corners in four; a fifth of the clearances gave a corner
 // every six minutes of play between equal sides, one in eight gives one every eight or nine, and
 // every 20-minute match still has corners.
 constexpr int kDespejeDetras = 12;
-constexpr int kDespejeBanda = 35;
+constexpr int kDespejeBanda = 45;
 constexpr int kParadaSinAtrapar = 35;       // in 100: a ball he cannot hold he still pushes away
 // A ball pushed round the post crosses the goal line this far out from the middle at least (the post
 // at 3.66 m), this much wider than where he met it, hard enough for the slowest ground (its rolling

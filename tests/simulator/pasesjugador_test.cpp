@@ -759,7 +759,7 @@ TEST(PaseJugador, ConTiroElPerseguidorPasaDePrimeraTresDeCadaDiez)
 }
 
 // A defender met by the ball near his own goal with a rival on him clears it first time: one time
-// in eight behind his own goal line wide of the posts (a corner for them), about a third over the
+// in eight behind his own goal line wide of the posts (a corner for them), 45 in 100 over the
 // near touchline, the rest upfield. Out wide every slice crosses the goal line well outside the posts;
 // in front of the goal the slice is only taken where it would (else he clears upfield).
 TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerUnaVezDeCadaOcho)
@@ -776,7 +776,7 @@ TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerUnaVezDeCadaOcho)
         {"in front of the goal: only slices wide of the posts", 0.0f, 0.05f, 0.145f},
     };
     // Enough of them that each band lies four and a half to six standard deviations either side of
-    // its draw's share (one in eight behind out wide, four in five of that in front of the goal, 35
+    // its draw's share (one in eight behind out wide, four in five of that in front of the goal, 45
     // in 100 over the touchline): any seed's draws pass, not only this one's; a fifth behind, as
     // the slice once was, fails both.
     constexpr int kVeces = 1000;
@@ -813,8 +813,8 @@ TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerUnaVezDeCadaOcho)
         EXPECT_EQ(despejes, kVeces);
         EXPECT_GE(detras, static_cast<int>(c.detrasMin * kVeces));
         EXPECT_LE(detras, static_cast<int>(c.detrasMax * kVeces));
-        EXPECT_GE(banda, static_cast<int>(0.28f * kVeces));
-        EXPECT_LE(banda, static_cast<int>(0.42f * kVeces));
+        EXPECT_GE(banda, static_cast<int>(0.38f * kVeces));
+        EXPECT_LE(banda, static_cast<int>(0.52f * kVeces));
     }
 }
 
