@@ -57,15 +57,26 @@ for duracion in dos -1 99999999999; do
 done
 
 mkdir -p "$raiz/registros"
-printf 'puerto=%s\nnombre=Liga de prueba\nmundo=%s\nguid=00112233-4455-6677-8899-AABBCCDDEEFF\nvolcado=%s\n' \
-  "$puerto" "$raiz/juego" "$raiz/registros" > "$raiz/servidor.ini"
-env -u DISPLAY "$programa" --server "$raiz/servidor.ini" > "$raiz/salida" 2> "$raiz/errores" &
-pid=$!
-listo=0
-for _ in $(seq 1 600); do
-  grep -q "escuchando en 127.0.0.1:$puerto" "$raiz/salida" 2>/dev/null && { listo=1; break; }
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
+# The port was free when it was chosen, but any process of the machine may take it before the server
+# binds it: a server that says it cannot listen there is started again on another free port.
+for intento in 1 2 3; do
+  printf 'puerto=%s\nnombre=Liga de prueba\nmundo=%s\nguid=00112233-4455-6677-8899-AABBCCDDEEFF\nvolcado=%s\n' \
+    "$puerto" "$raiz/juego" "$raiz/registros" > "$raiz/servidor.ini"
+  env -u DISPLAY "$programa" --server "$raiz/servidor.ini" > "$raiz/salida" 2> "$raiz/errores" &
+  pid=$!
+  listo=0
+  for _ in $(seq 1 600); do
+    grep -q "escuchando en 127.0.0.1:$puerto" "$raiz/salida" 2>/dev/null && { listo=1; break; }
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ "$listo" -eq 1 ] && break
+  kill -0 "$pid" 2>/dev/null && break
+  grep -q "no se puede escuchar en" "$raiz/errores" || break
+  wait "$pid" 2>/dev/null
+  echo "  port $real taken before the server bound it (try $intento): another one"
+  real=$(puerto_libre) || break
+  puerto=$(( ((real & 255) << 8) | (real >> 8) ))
 done
 comprobar "it says where it listens" [ "$listo" -eq 1 ]
 # A server that did not come up says why (its own lines and its status), so that a failure on a
