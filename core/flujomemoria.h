@@ -52,7 +52,9 @@ public:
         const std::size_t libre = static_cast<std::size_t>(m_pFinHueco - m_pHueco);
         const std::uintptr_t desde = reinterpret_cast<std::uintptr_t>(m_pHueco);
         const std::uintptr_t fin = desde + (adelanto < libre ? adelanto : libre);
-        if (hasta < desde)
+        // A mark outside this room (none yet, or left in a room the stream has since moved out of,
+        // which may lie above this one) starts again from the position's line.
+        if (hasta < desde || hasta - desde > libre + kLinea)
             hasta = desde & ~std::uintptr_t{kLinea - 1};
         for (; hasta < fin; hasta += kLinea)
             __builtin_prefetch(reinterpret_cast<const void*>(hasta), 1);

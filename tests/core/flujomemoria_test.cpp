@@ -214,6 +214,13 @@ TEST(FlujoMemoriaEscritura, AskingAheadCoversEachLineOnceAndStopsAtTheRoomsEnd)
     // The byte that moved the stream was the first past the room.
     const auto finHueco = reinterpret_cast<std::uintptr_t>(antes) + static_cast<std::uintptr_t>(fin - 1);
     EXPECT_EQ(hasta, LineaHasta(desde, finHueco));
+
+    // In the room it moved to, a mark left in another room (here one lying above it) is not taken
+    // for this room's: the asking starts again from the position.
+    const auto nuevo = reinterpret_cast<std::uintptr_t>(g.Datos()) + static_cast<std::uintptr_t>(g.GetPosition());
+    hasta = ~std::uintptr_t{63};
+    g.AnticiparEscritura(64, hasta);
+    EXPECT_EQ(hasta, LineaHasta(nuevo, nuevo + 64));
 }
 
 }  // namespace
