@@ -25,6 +25,29 @@ public:
     template <class T>
     using Dato = std::conditional_t<kLee, T&, const T&>;
 
+    // A record's tag (EscribirEtiqueta's form): read, another tag refuses the record.
+    void Etiqueta(const char* letras, int nLetras)
+    {
+        if constexpr (kLee)
+            LeerEtiqueta(this->Flujo(), letras, nLetras);
+        else
+            EscribirEtiqueta(this->Flujo(), letras, nLetras);
+    }
+    // The first n values of a list, in order: written, a 0 stands for each one beyond the list's
+    // end; read, the list is sized to n first.
+    template <class TLista>
+    void Primeros(TLista& lista, int n)
+    {
+        if constexpr (kLee) {
+            lista.SetSize(n);
+            for (int i = 0; i < n; ++i)
+                this->Campo(lista[i]);
+        } else {
+            using T = std::remove_cvref_t<decltype(lista[0])>;
+            for (int i = 0; i < n; ++i)
+                this->Campo(i < lista.GetNum() ? lista[i] : T{});
+        }
+    }
     // A date (four bytes, CNXDate's stream form).
     void Fecha(Dato<CNXDate> d)
     {

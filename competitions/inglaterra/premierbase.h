@@ -165,7 +165,7 @@ protected:
     // The first fixture from `desde` on dated on the date (-1 for none).
     int SiguienteEnFecha(const CNXDate& fecha, int desde) const;
     // The base record's fields (inside a whole-record read or write; throws when short or bad).
-    void EscribirBase(CNXOutputStream& f) const;
+    void EscribirBase(CNXOutputStream& f);
     void LeerBase(CNXInputStream& f);
     // `n` reserved bytes of a record, for both directions (CEscrituraCompeticion,
     // CLecturaCompeticion): written 0; read, a 1 there (a match or flag the game never sets)
@@ -222,6 +222,11 @@ protected:
     int m_nTabla;
 
 private:
+    // The base record's fields for both directions (CEscrituraCompeticion, CLecturaCompeticion):
+    // read, the counts are held against the divisions' limits and the season is sized for the
+    // clubs' count before the lists are read into it.
+    template <class Paso>
+    void CamposBase(Paso r);
     // The standings over the played matches dated before `limite` (all of them with a zero date
     // and `todos`); the entrant order when none is selected. False without season data.
     bool Ordenar(uint16_t* salida, const CNXDate* limite, bool todos, CClasificacion** pTabla = nullptr);

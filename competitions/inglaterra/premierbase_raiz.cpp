@@ -10,6 +10,7 @@
 #include "competitions/espana/valoresliga.h"
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "competitions/textoscomp.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -429,70 +430,62 @@ const char* CPremierBase::TextoPosicion(int i, int numPosiciones)
 
 // ---- Saved record ----
 
-void CPremierBase::EscribirBase(CNXOutputStream& f) const
+template <class Paso>
+void CPremierBase::CamposBase(Paso r)
 {
-    EscribirEtiqueta(f, kPremierEtiqueta, 11);
-    f.WriteOrThrow(static_cast<uint8_t>(m_bEquiposPuestos ? 1 : 0));
-    f.WriteOrThrow(m_nNumEquipos);
-    for (const CLista<uint16_t>* l : {&m_aEquipos, &m_aOrdenNombre, &m_aDesempate, &m_aReservada, &m_aTablaSemanal,
-                                      &m_aTablaUltima})
-        for (int i = 0; i < m_nNumEquipos; ++i)
-            f.WriteOrThrow(i < l->GetNum() ? (*l)[i] : static_cast<uint16_t>(0));
-    f.WriteOrThrow(static_cast<uint16_t>(m_nNumPartidos));
-    for (int i = 0; i < m_nNumPartidos; ++i)
-        m_aPartidos[i].Guardar(f);
-    for (int i = 0; i < m_nNumPartidos; ++i)
-        m_aFechasPartido[i].Escribir(f);
-    f.WriteOrThrow(static_cast<uint16_t>(m_aFinSemana.GetNum()));
-    for (const CNXDate& d : m_aFinSemana)
-        d.Escribir(f);
-    f.WriteOrThrow(m_nCampeon);
-    f.WriteOrThrow(m_nSubcampeon);
-}
-
-void CPremierBase::LeerBase(CNXInputStream& f)
-{
+    constexpr bool kLee = Paso::kLee;
     // The ids of a division: a record with more clubs than any division has is refused before
     // anything is sized for it.
     constexpr uint16_t kPremierMaxEquipos = 64;
-    LeerEtiqueta(f, kPremierEtiqueta, 11);
-    uint8_t puestos = 0;
-    f.ReadOrThrow(puestos);
-    uint16_t n = 0;
-    f.ReadOrThrow(n);
-    if (n < 2 || n > kPremierMaxEquipos)
-        throw 1;
-    m_nNumEquipos = n;
-    if (!PrepararTemporada(false))
-        throw 1;
-    for (CLista<uint16_t>* l : {&m_aEquipos, &m_aOrdenNombre, &m_aDesempate, &m_aReservada, &m_aTablaSemanal,
-                                &m_aTablaUltima}) {
-        l->SetSize(n);
-        for (int i = 0; i < n; ++i)
-            f.ReadOrThrow((*l)[i]);
-    }
-    uint16_t m = 0;
-    f.ReadOrThrow(m);
-    if (m != m_nNumPartidos)
-        throw 1;
-    for (int i = 0; i < m; ++i)
-        m_aPartidos[i].Cargar(f);
-    for (int i = 0; i < m; ++i)
-        m_aFechasPartido[i].Leer(f);
-    uint16_t w = 0;
-    f.ReadOrThrow(w);
     // A week list longer than two years of weeks is no calendar of these divisions.
-    if (w > 104)
-        throw 1;
-    m_aFinSemana.SetSize(w);
+    constexpr uint16_t kPremierMaxSemanas = 104;
+    r.Etiqueta(kPremierEtiqueta, 11);
+    // Read, the ready flag is taken in only once the whole record is.
+    uint8_t puestos = m_bEquiposPuestos ? 1 : 0;
+    r.Campo(puestos);
+    uint16_t n = m_nNumEquipos;
+    r.Campo(n);
+    if constexpr (kLee) {
+        if (n < 2 || n > kPremierMaxEquipos)
+            throw 1;
+        m_nNumEquipos = n;
+        if (!PrepararTemporada(false))
+            throw 1;
+    }
+    for (CLista<uint16_t>* l : {&m_aEquipos, &m_aOrdenNombre, &m_aDesempate, &m_aReservada, &m_aTablaSemanal,
+                                &m_aTablaUltima})
+        r.Primeros(*l, n);
+    // Read, a match count other than the one the season was sized for refuses the record.
+    uint16_t m = static_cast<uint16_t>(m_nNumPartidos);
+    r.Campo(m);
+    if constexpr (kLee)
+        if (m != m_nNumPartidos)
+            throw 1;
+    for (int i = 0; i < m_nNumPartidos; ++i)
+        r.Partido(m_aPartidos[i]);
+    for (int i = 0; i < m_nNumPartidos; ++i)
+        r.Fecha(m_aFechasPartido[i]);
+    uint16_t w = static_cast<uint16_t>(m_aFinSemana.GetNum());
+    r.Campo(w);
+    if constexpr (kLee) {
+        if (w > kPremierMaxSemanas)
+            throw 1;
+        m_aFinSemana.SetSize(w);
+    }
     for (CNXDate& d : m_aFinSemana)
-        d.Leer(f);
-    m_nNumSemanas = w;
-    f.ReadOrThrow(m_nCampeon);
-    f.ReadOrThrow(m_nSubcampeon);
-    m_bEquiposPuestos = puestos == 1;
-    m_nNumFechas = -1;
+        r.Fecha(d);
+    if constexpr (kLee)
+        m_nNumSemanas = w;
+    r.Campo(m_nCampeon);
+    r.Campo(m_nSubcampeon);
+    if constexpr (kLee) {
+        m_bEquiposPuestos = puestos == 1;
+        m_nNumFechas = -1;
+    }
 }
+
+void CPremierBase::EscribirBase(CNXOutputStream& f) { CamposBase(CEscrituraCompeticion(f)); }
+void CPremierBase::LeerBase(CNXInputStream& f) { CamposBase(CLecturaCompeticion(f)); }
 
 bool CPremierBase::Guardar(CNXOutputStream& fichero)
 {
