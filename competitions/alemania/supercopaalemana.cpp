@@ -15,6 +15,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
@@ -265,48 +266,43 @@ bool CSupercopaAlemana::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppT
 
 // ---- Saved record and update file ----
 
-bool CSupercopaAlemana::Guardar(CNXOutputStream& f)
+template <class Paso>
+void CSupercopaAlemana::CamposRegistro(Paso r)
 {
-    return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, 5);
-        f.WriteOrThrow(static_cast<uint8_t>(m_nFase >= 0 && m_nFase <= 3 ? m_nFase + 1 : 0));
-        for (uint16_t t : m_anEntrantes)
-            f.WriteOrThrow(t);
-        for (int e = 0; e < kNumEtapas; ++e) {
+    constexpr bool kLee = Paso::kLee;
+    r.Etiqueta(kEtiqueta, 5);
+    // The stage is kept one up, 0 for a cup not started; read, the stages are sized once it is in.
+    uint8_t fase = static_cast<uint8_t>(m_nFase >= 0 && m_nFase <= 3 ? m_nFase + 1 : 0);
+    r.Campo(fase);
+    if constexpr (kLee) {
+        m_nFase = fase >= 1 && fase <= 4 ? fase - 1 : kFaseSinEmpezar;
+        if (!CrearEtapas(false))
+            throw 1;
+    }
+    r.Campo(m_anEntrantes);
+    for (int e = 0; e < kNumEtapas; ++e) {
+        // A stage whose lists are not at its sizes is not written.
+        if constexpr (!kLee)
             if (m_aPartidos[e].GetNum() != kSuperAlePartidos[e] || m_aEquipos[e].GetNum() != kSuperAleEquipos[e])
                 throw 1;
-            m_aFechas[e].Escribir(f);
-            for (const CPartido& p : m_aPartidos[e])
-                p.Guardar(f);
-            for (uint16_t t : m_aEquipos[e])
-                f.WriteOrThrow(t);
-        }
-        f.WriteOrThrow(m_nCampeon);
-        f.WriteOrThrow(m_nSubcampeon);
-    });
+        r.Fecha(m_aFechas[e]);
+        for (CPartido& p : m_aPartidos[e])
+            r.Partido(p);
+        for (uint16_t& t : m_aEquipos[e])
+            r.Campo(t);
+    }
+    r.Campo(m_nCampeon);
+    r.Campo(m_nSubcampeon);
+}
+
+bool CSupercopaAlemana::Guardar(CNXOutputStream& f)
+{
+    return IntentarRegistro(f, [&] { CamposRegistro(CEscrituraCompeticion(f)); });
 }
 
 bool CSupercopaAlemana::Cargar(CNXInputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, 5);
-        uint8_t fase = 0;
-        f.ReadOrThrow(fase);
-        m_nFase = fase >= 1 && fase <= 4 ? fase - 1 : kFaseSinEmpezar;
-        if (!CrearEtapas(false))
-            throw 1;
-        for (uint16_t& t : m_anEntrantes)
-            f.ReadOrThrow(t);
-        for (int e = 0; e < kNumEtapas; ++e) {
-            m_aFechas[e].Leer(f);
-            for (CPartido& p : m_aPartidos[e])
-                p.Cargar(f);
-            for (uint16_t& t : m_aEquipos[e])
-                f.ReadOrThrow(t);
-        }
-        f.ReadOrThrow(m_nCampeon);
-        f.ReadOrThrow(m_nSubcampeon);
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CLecturaCompeticion(f)); });
 }
 
 bool CSupercopaAlemana::EscribirActualizacion()

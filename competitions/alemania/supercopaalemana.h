@@ -86,6 +86,10 @@ protected:
     int Estadistica(uint32_t equipo, int tipo) override;
     uint32_t IdActual() const;
     static const char* NombreEtapa(int etapa);
+    // The record for both directions (CEscrituraCompeticion, CLecturaCompeticion): its tag, the
+    // stage, the entrants, each stage's date, matches and clubs, the champion and the runner-up.
+    template <class Paso>
+    void CamposRegistro(Paso r);
 
     uint16_t m_nNumeroFichero = 0;
     int32_t m_nFase = kFaseSinEmpezar;
