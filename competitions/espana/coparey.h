@@ -87,8 +87,12 @@ public:
     int32_t m_nValorRonda = 0;
 
 private:
+    // The whole record for both directions: its head, the participants (read, counted and sized
+    // first), then the rounds.
+    template <class Paso>
+    void CamposRegistro(Paso r);
     // The record's rounds and what follows them (the final, the champion, the extra match), for
-    // both directions; the participants and the head before them are read in stages.
+    // both directions.
     template <class Paso>
     void CamposRondas(Paso r);
     // The season change's second pass once the Spanish leagues and the European cups are loaded:

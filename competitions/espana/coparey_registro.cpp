@@ -50,56 +50,63 @@ void CCopaRey::CamposRondas(Paso r)
     r.Fecha(m_FechaExtra);
 }
 
+template <class Paso>
+void CCopaRey::CamposRegistro(Paso r)
+{
+    constexpr bool kLee = Paso::kLee;
+    r.Etiqueta(kEtiqueta, 4);
+    // Read, the stage, the humans' entry and the reserved values are taken in only once the whole
+    // record is; the ready byte is read past (a loaded cup's participants are ready).
+    uint8_t fase = static_cast<uint8_t>(m_nFase & 0xFF);
+    uint8_t listos = m_bParticipantesListos ? 1 : 0;
+    uint8_t inscripcion = m_bInscripcionHumanosHecha ? 1 : 0;
+    r.Campo(fase);
+    r.Campo(listos);
+    r.Campo(inscripcion);
+    if constexpr (kLee)
+        if (fase > kFaseNueva)
+            throw 1;
+    uint16_t n = m_nNumParticipantes;
+    r.Campo(n);
+    // A count the rounds cannot hold, or more ids than the record has bytes, sizes nothing.
+    if constexpr (kLee)
+        if (n < kMinParticipantesRey || n > kMaxParticipantes || (n & 1) ||
+            r.Flujo().GetSize() - r.Flujo().GetPosition() < 8 + 2 * static_cast<int32_t>(n))
+            throw 1;
+    uint16_t reservado[4];
+    for (int i = 0; i < 4; ++i)
+        reservado[i] = m_anReservado[i];
+    r.Campo(reservado);
+    if constexpr (kLee) {
+        m_nNumParticipantes = n;
+        if (!PrepararDatos(false))
+            throw 1;
+    }
+    for (uint16_t& v : m_aParticipantes)
+        r.Campo(v);
+    if constexpr (kLee)
+        m_bParticipantesListos = 1;
+    CamposRondas(r);
+    if constexpr (kLee) {
+        m_nFase = fase;
+        m_bInscripcionHumanosHecha = inscripcion == 1 ? 1 : 0;
+        for (int i = 0; i < 4; ++i)
+            m_anReservado[i] = reservado[i];
+    }
+}
+
 bool CCopaRey::Guardar(CNXOutputStream& f)
 {
     if (!m_bDatos || !m_bParticipantesListos)
         return false;
-    return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, 4);
-        f.WriteOrThrow(static_cast<uint8_t>(m_nFase & 0xFF));
-        f.WriteOrThrow(static_cast<uint8_t>(m_bParticipantesListos ? 1 : 0));
-        f.WriteOrThrow(static_cast<uint8_t>(m_bInscripcionHumanosHecha ? 1 : 0));
-        f.WriteOrThrow(m_nNumParticipantes);
-        EscribirTabla(f, m_anReservado);
-        for (uint16_t v : m_aParticipantes)
-            f.WriteOrThrow(v);
-        CamposRondas(CEscrituraCompeticion(f));
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CEscrituraCompeticion(f)); });
 }
 
 bool CCopaRey::Cargar(CNXInputStream& f)
 {
     if (!m_bDatos || !m_bParticipantesListos)
         return false;
-    return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, 4);
-        uint8_t fase = 0, listos = 0, inscripcion = 0;
-        f.ReadOrThrow(fase);
-        f.ReadOrThrow(listos);
-        f.ReadOrThrow(inscripcion);
-        if (fase > kFaseNueva)
-            throw 1;
-        uint16_t n = 0;
-        f.ReadOrThrow(n);
-        // A count the rounds cannot hold, or more ids than the record has bytes, sizes nothing.
-        if (n < kMinParticipantesRey || n > kMaxParticipantes || (n & 1) ||
-            f.GetSize() - f.GetPosition() < 8 + 2 * static_cast<int32_t>(n))
-            throw 1;
-        uint16_t reservado[4] = {};
-        for (uint16_t& v : reservado)
-            f.ReadOrThrow(v);
-        m_nNumParticipantes = n;
-        if (!PrepararDatos(false))
-            throw 1;
-        for (uint16_t& v : m_aParticipantes)
-            f.ReadOrThrow(v);
-        m_bParticipantesListos = 1;
-        CamposRondas(CLecturaCompeticion(f));
-        m_nFase = fase;
-        m_bInscripcionHumanosHecha = inscripcion == 1 ? 1 : 0;
-        for (int i = 0; i < 4; ++i)
-            m_anReservado[i] = reservado[i];
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CLecturaCompeticion(f)); });
 }
 
 bool CCopaRey::LeerActualizacion()
