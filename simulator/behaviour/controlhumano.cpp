@@ -349,7 +349,7 @@ void CJugadorSim::GolpearPlaneado(bool tiro, CJugadorSim* receptor)
     paso.Normaliza();
     const float potencia = tiro ? std::max(static_cast<float>(m_nPotencia), 85.0f) : static_cast<float>(m_nPotencia);
     b.ChutarA(objetivo, g.curva, g.elevacion, potencia, paso);
-    b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), g.curva);
+    b.Lanzar(TopeGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe)), g.curva);
     b.m_pPasador = this;
     b.PonerUltimoJugador(this);
     // The pass counted and its offside judged, or the cross or long ball reported.

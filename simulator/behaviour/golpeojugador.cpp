@@ -47,6 +47,14 @@ C3DPoint CJugadorSim::LimitarGolpe(const C3DPoint& v, float distancia, int regis
     return m > tope ? v * (tope / m) : v;
 }
 
+C3DPoint CJugadorSim::TopeGolpe(const C3DPoint& v, float distancia) const
+{
+    const CSimulador* s = Simulador();
+    if (!s || (s->m_nEstado != CSimulador::kJuego && s->m_nEstado != CSimulador::kPenalti) || BajoControlUsuario())
+        return v;
+    return LimitarGolpe(v, distancia, m_nAnimacion);
+}
+
 float CJugadorSim::ElevacionPase(float distancia, bool alto)
 {
     if (alto)

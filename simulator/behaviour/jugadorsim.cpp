@@ -1147,7 +1147,7 @@ void CJugadorSim::Tirar()
     paso.z = 0.0f;
     paso.Normaliza();
     b.ChutarA(objetivo, 0.0f, elevacion * kGradosJugador, potencia, paso);
-    b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), 0.0f);
+    b.Lanzar(TopeGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe)), 0.0f);
     TrasGolpeo();
     m_nEspera = kTicksTrasJugar;
 }
@@ -1215,9 +1215,8 @@ void CJugadorSim::GolpearPenalti()
     // From the spot at the place he chose, at the pace that reaches it, capped as every kick of a
     // player the user does not steer.
     const C3DPoint objetivo = m_vObjetivoBalon;
-    C3DPoint v = b.CalcularVelocidadPase(objetivo, kElevacionPenalti * kGradosJugador);
-    if (!BajoControlUsuario())
-        v = LimitarGolpe(v, b.m_vPos.Distancia(objetivo), RegistroAnimacion());
+    const C3DPoint v = TopeGolpe(b.CalcularVelocidadPase(objetivo, kElevacionPenalti * kGradosJugador),
+                                 b.m_vPos.Distancia(objetivo));
     b.m_vUltimoChute = v;
     b.m_vObjetivoGolpe = objetivo;
     s->m_vGolpePlaneado.curva = 0.0f;
@@ -1467,7 +1466,7 @@ void CJugadorSim::GolpearPase(const SPaseEnCurso& pase)
     paso.Normaliza();
     b.ChutarA(pase.objetivo, pase.curva, pase.elevacion, static_cast<float>(m_nPotencia), paso);
     b.m_vUltimoChute = b.m_vUltimoChute * FactorVelocidadPase(receptor != nullptr, pase.elevacion);
-    b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), pase.curva);
+    b.Lanzar(TopeGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe)), pase.curva);
     b.m_pPasador = this;
     TrasGolpeo();
     m_nEspera = kTicksTrasJugar;
@@ -1487,7 +1486,7 @@ void CJugadorSim::BalonLargo(const C3DPoint& destino, float elevacion)
     paso.z = 0.0f;
     paso.Normaliza();
     b.ChutarA(objetivo, 0.0f, elevacion * kGradosJugador, static_cast<float>(m_nPotencia), paso);
-    b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), 0.0f);
+    b.Lanzar(TopeGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe)), 0.0f);
     TrasGolpeo();
     m_nEspera = kTicksTrasJugar;
 }
@@ -1519,7 +1518,7 @@ bool CJugadorSim::Centrar()
     paso.z = 0.0f;
     paso.Normaliza();
     b.ChutarA(c.objetivo, c.curva, c.elevacion, static_cast<float>(m_nPotencia), paso);
-    b.Lanzar(LimitarGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe), m_nAnimacion), c.curva);
+    b.Lanzar(TopeGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe)), c.curva);
     TrasGolpeo();
     m_nEspera = kTicksTrasJugar;
     return true;

@@ -1360,6 +1360,39 @@ TEST_F(GolpeJugador, TopeDeVelocidadPorDistanciaYRegistro)
     EXPECT_FLOAT_EQ(lento.z, 0.2f);
 }
 
+// The cap holds in open play and at a penalty for a player the user does not steer; restarts and
+// the user's kicks leave as they were struck.
+TEST_F(GolpeJugador, ElTopeSoloEnJuegoOPenaltiYSinElUsuario)
+{
+    CPartidoPrueba p(COpcionesPartido::kModo3D);
+    CSimulador& s = *p.sim;
+    CEquipoSim& e = s.m_aEquipos[0];
+    CJugadorSim& j = e.m_aJugadores[9];
+    const C3DPoint rapido(1.2f, 1.6f, 0.0f);  // 2 m a tick, over every cap
+    struct Caso {
+        uint32_t estado;
+        bool usuario;
+        float tope;  // the speed it leaves at 60 m from the target
+    };
+    const Caso casos[] = {
+        {CSimulador::kJuego, false, 0.9259259f},     {CSimulador::kPenalti, false, 0.9259259f},
+        {CSimulador::kJuego, true, 2.0f},            {CSimulador::kPenalti, true, 2.0f},
+        {CSimulador::kSaqueCentro, false, 2.0f},     {CSimulador::kSaqueBanda, false, 2.0f},
+        {CSimulador::kSaqueCorner, false, 2.0f},     {CSimulador::kTiroLibre, false, 2.0f},
+        {CSimulador::kSaquePuerta, false, 2.0f},     {CSimulador::kSecFalta, false, 2.0f},
+    };
+    for (const Caso& c : casos) {
+        s.m_nEstado = c.estado;
+        e.m_bHumano = c.usuario ? 1 : 0;
+        s.m_abEquipoMando[0] = c.usuario ? 0 : 255;
+        e.m_nControladores = c.usuario ? 1 : 0;
+        e.m_apControlado[0] = c.usuario ? &j : nullptr;
+        e.m_nTicksInactivo = 0;
+        ASSERT_EQ(j.BajoControlUsuario(), c.usuario) << c.estado;
+        EXPECT_NEAR(j.TopeGolpe(rapido, 60.0f).Modulo(), c.tope, 1e-5f) << "state " << c.estado << " user " << c.usuario;
+    }
+}
+
 TEST_F(GolpeJugador, ErrorDelGolpePorDistanciaYPrecision)
 {
     // The bounded line from (7, 0.1) to (50, 4.0): at 28.5 m, 0.1 + 3.9 x 21.5 / 43 = 2.05.
