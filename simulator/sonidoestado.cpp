@@ -176,13 +176,6 @@ void CSimulador::ActualizarDatosComentario()
             PonerPuntoSaque(v > 0.8f ? 2 : 1, b);
             const uint32_t saque = m_nSaqueSonido;
             m_nSaqueSonido = 0;
-            // A ball the rivals played, met in the air in open play (above a metre; not a
-            // restart kick) and struck at once towards a point 4 m or more short of the goal the
-            // striker attacks: 2 for a goalkeeper's, else 1.
-            if (m_nEstado == kJuego && saque == 0 && m_pPoseedorSonido != toque &&
-                m_nEquipoToqueSonido == 1 - toque->m_nEquipo && m_Balon.m_vInicioChute.z > 1.0f &&
-                std::fabs(m_Balon.m_vObjetivoGolpe.x - toque->PorteriaRival().x) >= 4.0f)
-                PonerDatosSaque(toque->m_nEquipo + 1, toque->EsPortero() ? 2 : 1);
             // The restart kick itself: kick-off 1, corner 2, throw-in 3, free kick 4, goal kick 5 (not
             // a goalkeeper's kick out of his hands), one time in six by the sound's own draw so that
             // the restarts do not crowd the commentary past eight items a minute.

@@ -52,6 +52,12 @@ void CFiguraJugador::GolpearAhora()
     m_vObjetivoBalon = m_vObjetivoBalon2 = C3DPoint();
 }
 
+void CFiguraJugador::PrepararGolpeo(C3DPoint& objetivo)
+{
+    if (m_pJugador)
+        m_pJugador->PrepararGolpeo(*this, objetivo);
+}
+
 void CFiguraJugador::PasoParada()
 {
     if (m_pJugador && m_pJugador->m_nRegistroEntradaFigura >= 0)
@@ -705,6 +711,27 @@ void CJugadorSim::GolpeoDeFigura()
             m_nTipoAnimacion = 0;
         Tirar();
     }
+}
+
+void CJugadorSim::PrepararGolpeo(CFiguraJugador& f, C3DPoint& objetivo)
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return;
+    const bool bloqueo = AnimacionEnBloque164(f.RegistroActual());
+    if (std::fabs(objetivo.x - PorteriaRival().x) >= kCercaMetaGolpeo) {
+        const int tipo = f.TipoActual();
+        if (f.m_bGolpePendiente && tipo != 10 && tipo != 41 && tipo != 42)
+            s->PonerDatosSaque(m_nEquipo + 1, bloqueo ? 2 : 1);
+        return;
+    }
+    // The player has no power shot, so the user's man is left his aim only within his window.
+    if (EsPortero() || bloqueo || s->m_nEstado == CSimulador::kPenalti || (BajoControlUsuario() && f.EnVentanaContacto()))
+        return;
+    const float t = EstiramientoObjetivo(f.m_fVelocidad);
+    const C3DPoint p = Posicion();
+    objetivo.x = p.x + t * (objetivo.x - p.x);
+    objetivo.y = p.y + t * (objetivo.y - p.y);
 }
 
 void CJugadorSim::PasoGolpeoFigura(CFiguraJugador& f)

@@ -19,6 +19,8 @@ public:
     bool BajoControlUsuario() const override;
     // The kick step's strike is the player's pass or shot under way, from the record's hook point.
     void GolpearAhora() override;
+    // The player readies the strike (CJugadorSim::PrepararGolpeo).
+    void PrepararGolpeo(C3DPoint& objetivo) override;
     bool PuedeIntervenir() const override;
     // The reception records (kinds 12, 65 and 68) take the ball through the player's own contact
     // step (CJugadorSim::ContactoRecepcion); every other kind holds it as any figure does.

@@ -315,6 +315,21 @@ public:
     // The kick of the strike his figure plays: the ball put at the hook point and played as the
     // pass or shot under way; nothing when that has ended (the ball lost, play stopped).
     void GolpeoDeFigura();
+    // His figure readies a strike at `objetivo`, before its record is chosen or its kick made. A
+    // target 4 m or more (along the pitch) short of their goal centre: with a strike already
+    // pending, not a restart kick's (kinds 10, 41, 42), the strike is told to the match sound (2
+    // from a goalkeeper's block record 164..180, else 1). A target nearer their goal, for an
+    // outfield man not in a block record, not at a penalty and not the user's player within his
+    // contact window: moved out from him along its line, by EstiramientoObjetivo of his figure's
+    // speed.
+    void PrepararGolpeo(CFiguraJugador& f, C3DPoint& objetivo);
+    static constexpr float kCercaMetaGolpeo = 4.0f;
+    // How far a target near their goal is moved out along its line, by the figure's ground speed
+    // (metres a tick; the walk, jog and run limits included in the slower band).
+    static constexpr float EstiramientoObjetivo(float velocidad)
+    {
+        return velocidad <= 0.06f ? 2.5f : velocidad <= 0.14f ? 3.5f : velocidad <= 0.203588f ? 3.0f : 3.5f;
+    }
     // A strike his figure plays whose kick is still to come.
     bool GolpePendienteFigura() const;
     // His figure's step while it plays the strike record: the kind's step, and a kick whose frame

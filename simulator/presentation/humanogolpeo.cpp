@@ -438,8 +438,9 @@ bool CHumanoSim::PedirGolpeo(const C3DPoint& t)
     return true;
 }
 
-bool CHumanoSim::IntentarGolpeo(const C3DPoint& t)
+bool CHumanoSim::IntentarGolpeo(const C3DPoint& objetivo)
 {
+    C3DPoint t = objetivo;
     PrepararGolpeo(t);
     const ColaInfo* e = m_Esq.EditLast();
     if (GolpeEnCurso(*this, e ? Registro(e->nAnimacion) : nullptr))
@@ -505,8 +506,9 @@ bool CHumanoSim::JugarGolpeo(int registro, const C3DPoint& t)
     return true;
 }
 
-bool CHumanoSim::IntentarRecepcion(const C3DPoint& t, bool marcado)
+bool CHumanoSim::IntentarRecepcion(const C3DPoint& objetivo, bool marcado)
 {
+    C3DPoint t = objetivo;
     PrepararGolpeo(t);
     const int tipo = TipoActual();
     if (tipo == kTipoPase || tipo == kTipoTiro || tipo == 15 || tipo == 20)

@@ -86,7 +86,9 @@ public:
     // The per-kind step's virtual operations, with the base behaviour of the officials.
     // Kicks the ball towards m_vGolpeo, in the contact window only.
     virtual void GolpearAhora();
-    virtual void PrepararGolpeo(const C3DPoint& objetivo) { (void)objetivo; }
+    // Readies a strike at a target before the record that plays it is chosen or the kick is made;
+    // the player's version may move the target. The base figure leaves it as it is.
+    virtual void PrepararGolpeo(C3DPoint& objetivo) { (void)objetivo; }
     virtual void TrasGolpeo() {}
     // The face of anger.
     virtual void PasoParada();
@@ -197,6 +199,7 @@ public:
     // (a request that cannot be met ends without a strike). Always true.
     bool PedirGolpeo(const C3DPoint& t);
     // One try from the feet: kind 13 first, then kind 11; false under the same guards as a request.
+    // Both tries aim at the target as PrepararGolpeo leaves it.
     bool IntentarGolpeo(const C3DPoint& t);
     // The strike of a ball in flight by a record of kind `tipo` (never the kind's last record): the
     // record whose contact point, one frame before its last contact frame, meets the ball where it
@@ -246,7 +249,8 @@ public:
     void EmpezarEnPrimerFotograma();
     // One try at striking a ball in flight towards `t` ((0, 0, 0) a clearance): nothing while a
     // kind 11, 13, 15 or 20 record plays; else the search of kinds 11, 15, 13, 20 (`marcado`) or
-    // 15, 13, 20, 11, stopping at the first that starts a record.
+    // 15, 13, 20, 11, stopping at the first that starts a record; aimed at `t` as PrepararGolpeo
+    // leaves it.
     bool IntentarRecepcion(const C3DPoint& t, bool marcado);
     // Control of a ball in flight: nothing while a kind-12 or kind-20 record plays; else the kind-12
     // reception (flagged, so that a ball at rest is met too), and when none meets it, unless under

@@ -2135,6 +2135,94 @@ TEST(FiguraJugador, ElBalonQueLlevaSeLeQuedaDentroDeSuRadioYSinoSeLeEscapa)
     }
 }
 
+// Readying a strike: a target 4 m or more short of their goal centre (along the pitch) is told to
+// the match sound when a strike is already pending, as a goalkeeper's block (2) or any other (1), but
+// not for a restart kick's record; a nearer one is moved out from him along its line by 2.5, 3.5, 3.0
+// or 3.5 by his figure's speed (each band's top included), except for a goalkeeper, a block record,
+// a penalty and the user's man within his contact window.
+TEST(FiguraJugador, PrepararSuGolpeoLoAvisaLejosDeSuPorteriaYCercaLoEstira)
+{
+    constexpr int kRegRegate = 17;  // dribble at a jog (kind 1), contact in every frame
+    constexpr int kRegBloqueo = 164;
+    const int regSaque = g_RangosAnimacion[10].primero;  // a restart kick's record (kind 10)
+    enum Quien { kCampo, kPortero, kUsuario, kUsuarioSinBalon };
+    struct Caso {
+        const char* nombre;
+        float corto;  // metres short of their goal centre, along the pitch
+        float velocidad;
+        int registro;  // -1: the one he plays
+        bool pendiente;
+        uint32_t estado;
+        Quien quien;
+        float estirado;  // 0: the target is left as it is
+        int sonido;      // 0: nothing told
+    };
+    const uint32_t J = CSimulador::kJuego;
+    const Caso casos[] = {
+        {"4 m short, pending", 4.0f, 0.1f, -1, true, J, kCampo, 0.0f, 1},
+        {"4 m short, nothing pending", 4.0f, 0.1f, -1, false, J, kCampo, 0.0f, 0},
+        {"4 m short, a block record", 4.0f, 0.1f, kRegBloqueo, true, J, kCampo, 0.0f, 2},
+        {"4 m short, a restart kick", 4.0f, 0.1f, regSaque, true, J, kCampo, 0.0f, 0},
+        {"3.99 m short, standing", 3.99f, 0.0f, -1, true, J, kCampo, 2.5f, 0},
+        {"walking, 0.06", 3.0f, 0.06f, -1, false, J, kCampo, 2.5f, 0},
+        {"just over a walk", 3.0f, 0.0601f, -1, false, J, kCampo, 3.5f, 0},
+        {"jogging, 0.14", 3.0f, 0.14f, -1, false, J, kCampo, 3.5f, 0},
+        {"just over a jog", 3.0f, 0.1401f, -1, false, J, kCampo, 3.0f, 0},
+        {"running, 0.203588", 3.0f, 0.203588f, -1, false, J, kCampo, 3.0f, 0},
+        {"sprinting", 0.0f, 0.21f, -1, false, J, kCampo, 3.5f, 0},
+        {"beyond the goal line", -1.0f, 0.21f, -1, false, J, kCampo, 3.5f, 0},
+        {"a block record", 3.0f, 0.1f, kRegBloqueo, false, J, kCampo, 0.0f, 0},
+        {"at a penalty", 3.0f, 0.1f, -1, false, CSimulador::kPenalti, kCampo, 0.0f, 0},
+        {"a goalkeeper", 3.0f, 0.1f, -1, false, J, kPortero, 0.0f, 0},
+        {"the user's man in his window", 3.0f, 0.1f, kRegRegate, false, J, kUsuario, 0.0f, 0},
+        {"the user's man out of it", 3.0f, 0.1f, kRegRegate, false, J, kUsuarioSinBalon, 3.5f, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CSimulador& s = t.s;
+        CJugadorSim& j = c.quien == kPortero ? s.m_aEquipos[0].m_aJugadores[0] : t.j;
+        CFiguraJugador* f = j.Figura();
+        ASSERT_NE(f, nullptr);
+        if (c.quien == kUsuario || c.quien == kUsuarioSinBalon) {
+            CEquipoSim& e = s.m_aEquipos[0];
+            t.p.control->m_Opciones.m_nModo = COpcionesPartido::kModo3D;
+            s.m_abEquipoMando[0] = 0;
+            e.m_bHumano = 1;
+            e.m_nControladores = 1;
+            e.m_apControlado[0] = &j;
+            e.m_nTicksInactivo = 0;
+            ASSERT_TRUE(j.BajoControlUsuario());
+        }
+        if (c.registro >= 0) {
+            ASSERT_TRUE(f->JugarHastaActual(c.registro, g_aCatalogoAnimaciones[c.registro].nTipo));
+            f->m_Esq.SetFrameCnt(std::max(0, s.m_pAnimaciones->ObtenerAnimacion(c.registro)->GetPrimerContacto()));
+        }
+        if (c.quien == kUsuario) {
+            s.m_Balon.ColocarEn(f->PuntoBalonActual());
+            s.m_Balon.PonerPoseedor(&j);
+            ASSERT_TRUE(f->EnVentanaContacto());
+        }
+        s.m_nEstado = c.estado;
+        f->m_bGolpePendiente = c.pendiente ? 1 : 0;
+        f->m_fVelocidad = c.velocidad;
+        const C3DPoint yo = j.Posicion();
+        const float meta = j.PorteriaRival().x;
+        const float hacia = meta > 0.0f ? 1.0f : -1.0f;
+        const C3DPoint objetivo(meta - hacia * c.corto, 2.0f, 0.7f);
+        s.m_Sonido.m_nPuntoEquipo = 0;
+        s.m_Sonido.m_nPuntoValor = 0;
+        C3DPoint v = objetivo;
+        f->PrepararGolpeo(v);
+        const float k = c.estirado > 0.0f ? c.estirado : 1.0f;
+        EXPECT_NEAR(v.x, yo.x + k * (objetivo.x - yo.x), 1e-3f);
+        EXPECT_NEAR(v.y, yo.y + k * (objetivo.y - yo.y), 1e-3f);
+        EXPECT_FLOAT_EQ(v.z, objetivo.z) << "its height is kept";
+        EXPECT_EQ(s.m_Sonido.m_nPuntoEquipo, c.sonido ? j.m_nEquipo + 1 : 0);
+        EXPECT_EQ(s.m_Sonido.m_nPuntoValor, static_cast<uint32_t>(c.sonido));
+    }
+}
+
 // The contact frames are read on the frame as posed: a looping dribble's counter runs on past its
 // length and the ball held in it is in its window lap after lap; a pass record's run-up is not.
 TEST(FiguraJugador, SuVentanaDeContactoSeLeeEnElFotogramaPuesto)

@@ -1290,6 +1290,19 @@ TEST_F(GolpeoHumano, Tipo13PeticionesEIntentos)
         EXPECT_TRUE(f.PedirGolpeo(C3DPoint(20.0f, 0.0f, 0.0f)));
         EXPECT_EQ(f.RegistroActual(), 99);
     }
+    {
+        // The readying may move the target, and the try aims where it leaves it: 20 m ahead has no
+        // long kind-13 record, the 30 m it is moved to has.
+        SCOPED_TRACE("a try aims at the target as readied");
+        struct FiguraQueApunta : FiguraPrueba {
+            void PrepararGolpeo(C3DPoint& objetivo) override { objetivo.x += 10.0f; }
+        };
+        FiguraQueApunta f;
+        PrepararGolpeo(f, 3, 3);
+        EXPECT_TRUE(f.IntentarGolpeo(C3DPoint(20.0f, 0.0f, 0.0f)));
+        EXPECT_EQ(f.RegistroActual(), 93);
+        EXPECT_FLOAT_EQ(f.m_vGolpeo.x, 30.0f);
+    }
 }
 
 // A strike of a ball in flight: a clip of ten frames whose body stands still while the contact

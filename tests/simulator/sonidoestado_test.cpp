@@ -327,8 +327,9 @@ TEST(SonidoEstado, ClaseDePaseYDeCentro)
     EXPECT_EQ(CSimulador::TipoCentro(30.0f, C3DPoint(48.0f, 5.0f, 0.0f)), 1);
 }
 
-// The refresh reports the kicks it sees: a pass from the holder's feet, a rivals' ball met in the
-// air, a cross (from a corner or from open play), and nothing but the kick itself for a restart.
+// The refresh reports the kicks it sees: a pass from the holder's feet, a cross (from a corner or
+// from open play), and nothing but the kick itself for a restart; a rivals' ball met in the air is
+// not its to tell.
 TEST(SonidoEstado, LaActualizacionInformaDePasesCentrosYBalonesAlAire)
 {
     simtest::CPartidoPrueba p;
@@ -370,16 +371,16 @@ TEST(SonidoEstado, LaActualizacionInformaDePasesCentrosYBalonesAlAire)
     EXPECT_EQ(r.m_nPaseTipo, 2u);
     EXPECT_EQ(r.m_nPuntoEquipo, 0) << "a ball from his feet is no ball met in the air";
 
-    // The rival meets it in the air, at 1.1 m, and heads it 20 m on: reported; at 0.4 m it is not.
+    // The rival meets it in the air, at 1.1 m, and heads it 20 m on: no pass, and no strike told
+    // by the refresh (the striker's readying tells it, FiguraJugador's test); nor at 0.4 m, nor
+    // aimed at the goal's mouth.
     limpiar();
     chutar(rival, C3DPoint(ataque * -8.0f, 0.0f, 0.0f), 1.1f, C3DPoint(ataque * -28.0f, 0.0f, 0.0f));
-    EXPECT_EQ(r.m_nPuntoEquipo, 2);
-    EXPECT_EQ(r.m_nPuntoValor, 1u);
+    EXPECT_EQ(r.m_nPuntoEquipo, 0);
     EXPECT_EQ(r.m_nPaseEquipo, 0) << "nor a pass: he did not hold it";
     limpiar();
     chutar(j, C3DPoint(ataque * -20.0f, 0.0f, 0.0f), 0.4f, C3DPoint(ataque * 5.0f, 0.0f, 0.0f));
     EXPECT_EQ(r.m_nPuntoEquipo, 0);
-    // Met in the air but aimed at the goal's mouth: a shot, not this report.
     limpiar();
     chutar(rival, C3DPoint(ataque * -30.0f, 0.0f, 0.0f), 1.1f, C3DPoint(ataque * -(L + 1.0f), 0.0f, 0.0f));
     EXPECT_EQ(r.m_nPuntoEquipo, 0);
