@@ -10,6 +10,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 #include <ctime>
 
@@ -32,6 +34,9 @@
 #include "competitions/premios.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/flujomemoria.h"
+#include "core/jugadorsecciones.h"
+#include "core/listajugadores.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -122,6 +127,104 @@ void Marcar(int n)
                                              g_pContador ? g_pContador->Leer() : -1};
 }
 
+// KLB_BENCH_CAMBIOS=1: on each day the loop keeps a day's start for (the days a save can be asked
+// for), how many of the players' records differ from the last such day's and in which of their
+// sections, as the awards' turn of the day finds them (to the error stream, a line a day, and the
+// medians over the ten seasons at the end): what a save that wrote again only the records changed
+// since the day before could leave as they were.
+class CCambiosJugadores {
+public:
+    static constexpr int kSecciones = 11;
+
+    void Contar(const CNXDate& fecha)
+    {
+        CLista<CJugador*> todos;
+        CContextoJuego::m_pListaJugadores->GetTodos(todos);
+        SDia dia;
+        CFlujoMemoria f;
+        for (const CJugador* j : todos) {
+            SRegistro r;
+            f.Vaciar();
+            for (int k = 0; k < kSecciones; ++k) {
+                kEscritores[k](*j, f);
+                r.fin[static_cast<std::size_t>(k)] = static_cast<uint32_t>(f.Posicion());
+            }
+            r.bytes.assign(f.Datos(), f.Datos() + f.Posicion());
+            auto anterior = m_Registros.find(j->m_nId);
+            if (anterior != m_Registros.end() && m_nDias > 0) {
+                bool cambiado = false;
+                for (int k = 0; k < kSecciones; ++k)
+                    if (!IgualSeccion(anterior->second, r, k)) {
+                        ++dia.secciones[static_cast<std::size_t>(k)];
+                        cambiado = true;
+                    }
+                dia.cambiados += cambiado ? 1 : 0;
+            }
+            m_Registros[j->m_nId] = std::move(r);
+        }
+        dia.jugadores = todos.GetNum();
+        if (m_nDias++ == 0)
+            return;
+        std::fprintf(stderr, "%04d-%02d-%02d: %d of %d players' records changed;", fecha.GetYear(), fecha.GetMonth(),
+                     fecha.GetDay(), dia.cambiados, dia.jugadores);
+        for (int k = 0; k < kSecciones; ++k)
+            std::fprintf(stderr, " %s %d", kNombres[k], dia.secciones[static_cast<std::size_t>(k)]);
+        std::fprintf(stderr, "\n");
+        m_aDias.push_back(dia);
+    }
+
+    void Resumir() const
+    {
+        if (m_aDias.empty())
+            return;
+        auto mediana = [this](auto valor) {
+            std::vector<int> v;
+            for (const SDia& d : m_aDias)
+                v.push_back(valor(d));
+            std::sort(v.begin(), v.end());
+            return std::array<int, 3>{v.front(), v[v.size() / 2], v.back()};
+        };
+        const auto c = mediana([](const SDia& d) { return d.cambiados; });
+        std::fprintf(stderr, "%zu days: records changed min %d, median %d, max %d; median by section:", m_aDias.size(),
+                     c[0], c[1], c[2]);
+        for (int k = 0; k < kSecciones; ++k)
+            std::fprintf(stderr, " %s %d", kNombres[k],
+                         mediana([k](const SDia& d) { return d.secciones[static_cast<std::size_t>(k)]; })[1]);
+        std::fprintf(stderr, "\n");
+    }
+
+private:
+    using Escritor = void (*)(const CJugador&, CNXOutputStream&);
+    static constexpr Escritor kEscritores[kSecciones] = {
+        EscribirBasicos,   EscribirEstadisticas, EscribirLesion,       EscribirSeguro,
+        EscribirContrato,  EscribirOfertas,      EscribirCesiones,     EscribirIncidencias,
+        EscribirConvocatoria, EscribirParametros, EscribirRestoJugador};
+    static constexpr const char* kNombres[kSecciones] = {"basics",    "statistics", "injury",    "insurance",
+                                                         "contract",  "offers",     "loans",     "incidents",
+                                                         "call-up",   "attributes", "rest"};
+    struct SRegistro {
+        std::vector<uint8_t> bytes;
+        std::array<uint32_t, kSecciones> fin{};  // where each section ends in bytes
+    };
+    struct SDia {
+        int jugadores = 0;
+        int cambiados = 0;
+        std::array<int, kSecciones> secciones{};
+    };
+
+    static bool IgualSeccion(const SRegistro& a, const SRegistro& b, int k)
+    {
+        const std::size_t i = static_cast<std::size_t>(k);
+        const uint32_t ia = k == 0 ? 0 : a.fin[i - 1], ib = k == 0 ? 0 : b.fin[i - 1];
+        return a.fin[i] - ia == b.fin[i] - ib && std::equal(a.bytes.begin() + ia, a.bytes.begin() + a.fin[i], b.bytes.begin() + ib);
+    }
+
+    std::unordered_map<uint32_t, SRegistro> m_Registros;
+    std::vector<SDia> m_aDias;
+    int m_nDias = 0;
+};
+CCambiosJugadores* g_pCambios = nullptr;  // set: the days' changes are counted
+
 // The awards as the game makes them; the game ends on the first day played after the tenth change.
 class CPremiosBanco : public CPremios {
 public:
@@ -152,6 +255,8 @@ public:
                 g_pEstadoInicioDia->counters["MB"] = mb;
             throw CGFXException(kFlujoMenuInicio, "");
         }
+        if (g_pCambios && HayInicioDia())
+            g_pCambios->Contar(fecha);
         return CPremios::JugarFecha(fecha);
     }
 };
@@ -246,6 +351,9 @@ void BM_DiezTemporadas(benchmark::State& state)
         // KLB_BENCH_VOLCADO: the game as the ten seasons leave it, composed after the tenth season's mark.
         const char* volcado = std::getenv("KLB_BENCH_VOLCADO");
         g_bVolcarAlFinal = volcado && *volcado;
+        const char* cambios = std::getenv("KLB_BENCH_CAMBIOS");
+        CCambiosJugadores contadorCambios;
+        g_pCambios = cambios && *cambios ? &contadorCambios : nullptr;
         for (auto _ : state) {
             g_nCambiosBanco = 0;
             g_bTodasTerminadasBanco = true;
@@ -262,6 +370,9 @@ void BM_DiezTemporadas(benchmark::State& state)
         }
         g_pContador = nullptr;
         g_bVolcarAlFinal = false;
+        if (g_pCambios)
+            g_pCambios->Resumir();
+        g_pCambios = nullptr;
         state.counters["temporadas"] = g_nCambiosBanco;
         state.counters["segundos_por_temporada"] = g_nCambiosBanco ? segundos / g_nCambiosBanco : 0.0;
         // The first season against the last: wall and processor seconds, and millions of
