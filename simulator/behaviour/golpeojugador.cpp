@@ -52,7 +52,7 @@ C3DPoint CJugadorSim::TopeGolpe(const C3DPoint& v, float distancia) const
     const CSimulador* s = Simulador();
     if (!s || (s->m_nEstado != CSimulador::kJuego && s->m_nEstado != CSimulador::kPenalti) || BajoControlUsuario())
         return v;
-    return LimitarGolpe(v, distancia, m_nAnimacion);
+    return LimitarGolpe(v, distancia, RegistroAnimacion());
 }
 
 float CJugadorSim::ElevacionPase(float distancia, bool alto)

@@ -1181,8 +1181,9 @@ public:
     // target, 140 from 30, 120 from 40, 100 from 50 m and for the goalkeeper's block records.
     static float TopeVelocidadGolpe(float distancia, int registro);
     static C3DPoint LimitarGolpe(const C3DPoint& v, float distancia, int registro);
-    // His kick's velocity `v` towards a target `distancia` away, capped as above by his record, in
-    // open play or at a penalty and only when the user does not steer him; else as it is.
+    // His kick's velocity `v` towards a target `distancia` away, capped as above by the record he
+    // plays (his figure's), in open play or at a penalty and only when the user does not steer him;
+    // else as it is.
     C3DPoint TopeGolpe(const C3DPoint& v, float distancia) const;
     // The elevation (radians from the vertical) of a pass from the feet to a point `distancia`
     // away: lofted (60 degrees) only when asked to be high, else low and skimming (80 degrees)

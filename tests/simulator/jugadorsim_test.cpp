@@ -1360,8 +1360,8 @@ TEST_F(GolpeJugador, TopeDeVelocidadPorDistanciaYRegistro)
     EXPECT_FLOAT_EQ(lento.z, 0.2f);
 }
 
-// The cap holds in open play and at a penalty for a player the user does not steer; restarts and
-// the user's kicks leave as they were struck.
+// The cap holds in open play and at a penalty for a player the user does not steer, by the record
+// his figure plays; restarts and the user's kicks leave as they were struck.
 TEST_F(GolpeJugador, ElTopeSoloEnJuegoOPenaltiYSinElUsuario)
 {
     CPartidoPrueba p(COpcionesPartido::kModo3D);
@@ -1390,6 +1390,20 @@ TEST_F(GolpeJugador, ElTopeSoloEnJuegoOPenaltiYSinElUsuario)
         e.m_nTicksInactivo = 0;
         ASSERT_EQ(j.BajoControlUsuario(), c.usuario) << c.estado;
         EXPECT_NEAR(j.TopeGolpe(rapido, 60.0f).Modulo(), c.tope, 1e-5f) << "state " << c.estado << " user " << c.usuario;
+    }
+    // 10 m from the target a kick is capped at 150 km/h, but at 100 from a goalkeeper's block or
+    // catch record: the one his figure plays, whatever record his own motion last chose.
+    for (const int registro : {163, 164, 180, 181, 184, 185, 188, 189}) {
+        CPartidoPrueba q;
+        q.sim->m_nEstado = CSimulador::kJuego;
+        CJugadorSim& portero = q.sim->m_aEquipos[0].m_aJugadores[0];
+        CFiguraJugador* f = portero.Figura();
+        ASSERT_NE(f, nullptr);
+        ASSERT_FALSE(portero.BajoControlUsuario());
+        ASSERT_TRUE(f->JugarHastaActual(registro, g_aCatalogoAnimaciones[registro].nTipo)) << registro;
+        const bool cien = (registro >= 164 && registro <= 180) || (registro >= 185 && registro <= 188);
+        portero.m_nAnimacion = cien ? 0 : 170;  // the other way round from his figure's
+        EXPECT_NEAR(portero.TopeGolpe(rapido, 10.0f).Modulo(), cien ? 0.9259259f : 1.3888889f, 1e-5f) << registro;
     }
 }
 
