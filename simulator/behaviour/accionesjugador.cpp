@@ -29,6 +29,11 @@ constexpr int kPresionanAlPoseedor = 2;
 constexpr float kCercaDelPoseedor = 6.0f;
 // A presser slides in with the ball within this of him.
 constexpr float kCercaParaEntrar = 3.5f;
+// The goalkeeper with the ball at his feet: how far off his way he first turns to run it out (30
+// degrees) or to pass it (15 degrees), and the point ahead of him his pass looks for a team-mate at.
+constexpr float kFrenteSalidaPortero = 0.5235988f;
+constexpr float kFrentePasePortero = 0.2617994f;
+constexpr float kDelantePasePortero = 20.0f;
 
 // The ball's holder, when he has it at his feet or in his hands.
 CJugadorSim* PoseedorAcciones(const CSimulador& s)
@@ -504,6 +509,49 @@ void CJugadorSim::TomarPosesion()
         s->m_Balon.m_pReceptorDesignado = nullptr;
 }
 
+bool CJugadorSim::GirarConElBalon(const C3DPoint& p, float angulo, int modo)
+{
+    if (DiferenciaAngular(m_fRumbo, AnguloDesdeVector(p.x - m_fX, p.y - m_fY)) < angulo)
+        return false;
+    IrAPunto(p, modo, kCarrera, kCarrera, 6.0f);
+    return true;
+}
+
+int CJugadorSim::AccionBalonAlPiePortero(bool humano, int botones, bool amenaza, bool gestionHumana, bool receptor,
+                                         bool enArea, float rival)
+{
+    if (humano) {
+        if ((botones & kBotonRecoger) && amenaza)
+            return 21;
+        if (botones & kBotonSacarCorriendo)
+            return 22;
+        if (botones & kBotonPasarFuera)
+            return 23;
+        return 13;
+    }
+    if (!gestionHumana && !receptor && enArea && rival < kRivalRecogerPortero)
+        return 21;
+    return enArea ? 23 : 22;
+}
+
+void CJugadorSim::BalonAlPiePortero(bool contacto)
+{
+    if (!contacto) {
+        PonerAccion(5, 15);
+        return;
+    }
+    const bool humano = BajoControlUsuario();
+    const int botones = (BotonControl(6) ? kBotonRecoger : 0) | (BotonControl(5) ? kBotonSacarCorriendo : 0) |
+                        (BotonControl(4) ? kBotonPasarFuera : 0);
+    // (The ball's receiver is cleared as he takes it: the mark his action left says whether it was
+    // played to him.)
+    const int accion = AccionBalonAlPiePortero(humano, botones, humano && AmenazaEnArea(), EquipoGestionadoPorHumano(),
+                                               m_bReceptorBalon != 0, EnAreaPropia(Posicion()), m_fDistCercanoRival);
+    if (accion != 13)
+        PonerAccion(accion, accion == 22 && !humano ? 150 : 15);
+    m_nEstadoAccion = 0;
+}
+
 void CJugadorSim::PerderPosesion()
 {
     m_bRecepcionSinSujetar = 0;
@@ -667,9 +715,16 @@ void CJugadorSim::EjecutarAccion()
         IrAPunto(propia, 0, kCarrera, kCarrera, 6.0f);
         m_nModoMovimiento = AmenazaEnArea() ? 16 : 15;
         break;
+    case 11:
+        // The ball played to him: once it is his (taken at his feet in the contact step, which
+        // already told him so), his with the ball at his feet.
+        if (poseedor == this) {
+            TomarPosesion();
+            break;
+        }
+        [[fallthrough]];
     case 5:
     case 10:
-    case 11:
         // For the ball in flight. (Each of these actions starts with his position lock released,
         // PonerAccion, so that he runs for it rather than being set on his point.)
         BuscarBalon();
@@ -717,6 +772,31 @@ void CJugadorSim::EjecutarAccion()
         m_bEsperaSaque = 0;
         m_nModoMovimiento = 16;
         break;
+    case 13:
+        BalonAlPiePortero(poseedor == this);
+        break;
+    case 21:
+        // He picks the ball up (the ball is in his hands as he bends for it; his restart from the
+        // hands follows).
+        if (poseedor == this && !b.m_bEnManos)
+            RecogerBalonPortero();
+        break;
+    case 22:
+        // He runs the ball out toward his touchline, then strikes it at their goal.
+        if (poseedor == this && !GirarConElBalon(PuntoBanda(), kFrenteSalidaPortero, 0))
+            Tirar();
+        break;
+    case 23: {
+        // He turns to their goal with the ball, then passes to the team-mate nearest the point
+        // 20 m straight ahead of him.
+        if (poseedor != this || GirarConElBalon(PorteriaRival(), kFrentePasePortero, 1))
+            break;
+        const C3DPoint delante(m_fX + kDelantePasePortero * std::cos(m_fRumbo),
+                               m_fY + kDelantePasePortero * std::sin(m_fRumbo), 0.0f);
+        if (CJugadorSim* r = CompaneroMasCercano(delante))
+            PasarA(*r, false);
+        break;
+    }
     case 24: {
         if (poseedor == this) {
             PonerAccion(29, 15);

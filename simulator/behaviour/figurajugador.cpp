@@ -1319,15 +1319,23 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
         b.m_pTirador = nullptr;
     }
     if (EnAreaPropia(b.m_vPos)) {
-        m_nTipoAnimacion = 55;
-        b.PonerPoseedor(this);
-        b.m_bEnManos = 1;
-        b.PonerUltimoJugador(this);
+        BalonEnManosPortero();
         f.AnimarTipo55(false, true, false);
         return;
     }
     PatadaPortero();
     m_nEspera = kTicksTrasControlPortero;
+}
+
+void CJugadorSim::RecogerBalonPortero()
+{
+    BalonEnManosPortero();
+    CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    if (f && f->TipoActual() != kTipoRecogerBalon) {
+        const int r = f->ElegirARitmo(kTipoRecogerBalon, 0);
+        if (r >= 0)
+            f->PonerAnimacion(r, true, false);
+    }
 }
 
 int CJugadorSim::FotogramaDeGolpe(const CFiguraJugador& f, const CAnimacionSim& a)

@@ -402,8 +402,9 @@ int CJugadorSim::DecisionEnJuegoPortero()
         if (EstiradaEnCurso())
             return kSinReaccion;
     }
-    // Holding the ball: the restart from the hands follows.
-    if (b.m_pPoseedor == this)
+    // Holding the ball in his hands: the restart from the hands follows. (With it at his feet his
+    // action plays it, once his figure's record meeting it has let it be his.)
+    if (b.m_pPoseedor == this && (b.m_bEnManos || m_nGolpeFigura != 0 || m_bRemateSujeto))
         return kSinReaccion;
     // A dive at a penalty goes on after the ball is in play again.
     if (m_bEstiradaPenalti) {
@@ -507,6 +508,15 @@ int CJugadorSim::DecisionEnJuegoPortero()
     return m_nModoMovimiento;
 }
 
+void CJugadorSim::BalonEnManosPortero()
+{
+    CBalon& b = Simulador()->m_Balon;
+    m_nTipoAnimacion = 55;
+    b.PonerPoseedor(this);
+    b.m_bEnManos = 1;
+    b.PonerUltimoJugador(this);
+}
+
 int CJugadorSim::ProbabilidadAtajar(float rapidez, int porteria)
 {
     const int base = rapidez > 0.9f ? 45 : (rapidez > 0.6f ? 60 : 85);
@@ -546,10 +556,7 @@ void CJugadorSim::AtajarAlAlcance(float alcanceFijo)
             ContarParada(BalonVaAPorteria());
             b.m_pTirador = nullptr;
         }
-        m_nTipoAnimacion = 55;
-        b.PonerPoseedor(this);
-        b.m_bEnManos = 1;
-        b.PonerUltimoJugador(this);
+        BalonEnManosPortero();
     } else {
         m_nEspera = 40;  // beaten: the ball goes past, or off his hands when he reaches it
         if (AzarJugador(100) < kParadaSinAtrapar) {
@@ -966,6 +973,11 @@ void CJugadorSim::TomarBalonSuelto()
     m_bTomaEnRecepcion = 0;
     if (b.m_pPoseedor != this)
         return;
+    // The goalkeeper's first decision with it is his action's, as his with the ball at his feet.
+    if (EsPortero()) {
+        TomarPosesion();
+        return;
+    }
     // His first decision with it, made as it comes: played on where that is the play (the kick-off
     // tapped to him goes straight back), struck from his foot at once, the ball's receiver and his
     // first-time mark as they were when it came; else he keeps it, as the take left them.
@@ -1583,23 +1595,25 @@ void CJugadorSim::Mover()
 bool CJugadorSim::ContactoBalon()
 {
     CSimulador* s = Simulador();
-    // Open play only. The goalkeeper's ball play is his decision step's (his body and his own
-    // block meet the ball in ChoqueCuerpo), the user's player's his control's.
-    if (!s || !m_pEquipo || s->m_nEstado != CSimulador::kJuego || m_bFueraPartido || EsPortero() ||
-        ControladoPorHumano())
+    // Open play only; the user's player's ball play is his control's. The goalkeeper threatened in
+    // his area meets the ball with his body and his block alone (ChoqueCuerpo).
+    if (!s || !m_pEquipo || s->m_nEstado != CSimulador::kJuego || m_bFueraPartido || ControladoPorHumano() ||
+        (EsPortero() && AmenazaEnArea()))
         return false;
     // In the middle of a strike (a pass or shot from his feet, a record to meet the ball), or not
     // free to act: only his body meets the ball.
     if (m_nFramePase > 0 || m_nFrameTiro > 0 || m_nGolpeFigura != 0 || m_nRegistroGolpeFigura >= 0 || !PuedeActuar())
         return false;
     const CBalon& b = s->m_Balon;
-    // First-time play of a ball in flight.
-    if ((!b.m_pPoseedor || b.m_pUltimoToque != b.m_pUltimoJugador) && GolpeoDePrimera())
+    // First-time play of a ball in flight. (Neither it nor the control attempt is the
+    // goalkeeper's: he only takes a ball at his feet.)
+    const bool portero = EsPortero();
+    if (!portero && (!b.m_pPoseedor || b.m_pUltimoToque != b.m_pUltimoJugador) && GolpeoDePrimera())
         return true;
     // Held, out of the pitch or blocked: a blocked ball only meets his body; else the control
     // attempt.
     if (b.m_pPoseedor || b.m_bEnManos || !b.DentroDelCampo() || b.m_nTicksBloqueo > 0) {
-        if (b.m_nTicksBloqueo > 0)
+        if (b.m_nTicksBloqueo > 0 || portero)
             return false;
         return IntentarControlBalon();
     }
@@ -1611,7 +1625,7 @@ bool CJugadorSim::ContactoBalon()
     const bool aLosPies = (quieto && DistanciaSuelo(bp, yo) < kPiesContacto) ||
                           (C3DPoint(bp.x - yo.x, bp.y - yo.y, bp.z).Modulo() < kRadioContacto && bp.z <= kAlturaContacto);
     if (!aLosPies)
-        return IntentarControlBalon();
+        return !portero && IntentarControlBalon();
     if (!PuedeJugarBalon())
         return false;
     TomarBalonSuelto();

@@ -644,6 +644,7 @@ public:
     static constexpr float kLlegadaSaqueManos = 0.8f;
     static constexpr float kAndarSaqueManos = 0.06f;
     static constexpr int kTipoSueltaManos = 57;
+    static constexpr int kTipoRecogerBalon = 58;  // the goalkeeper bends to pick up the ball at his feet
     // In 100, that he holds a ball coming at `rapidez` metres a tick: 45 above 0.9, 60 above 0.6,
     // else 85, and half of his goalkeeping above 50 on top, at most 95.
     static int ProbabilidadAtajar(float rapidez, int porteria);
@@ -1609,6 +1610,25 @@ public:
     void TomarPosesion();
     // The ball lost: 1 for the goalkeeper, none for the others.
     void PerderPosesion();
+    // The goalkeeper with the ball at his feet (action 13; none there, `contacto` false: action 5):
+    // the user's keeper picks it up on button 6 when threatened in his area, runs it out on 5,
+    // passes it out on 4, else keeps his action; the computer's picks it up in his area with a
+    // rival within 10 m unless his side is the user's or the ball was played to him, else passes it
+    // out from his area or runs it out (150 ticks) beyond it.
+    void BalonAlPiePortero(bool contacto);
+    static constexpr int kBotonRecoger = 1, kBotonSacarCorriendo = 2, kBotonPasarFuera = 4;
+    static constexpr float kRivalRecogerPortero = 10.0f;
+    // That choice as an action (13 for none), from the buttons held (the k-bits above).
+    static int AccionBalonAlPiePortero(bool humano, int botones, bool amenaza, bool gestionHumana, bool receptor,
+                                       bool enArea, float rival);
+    // With the way to `p` `angulo` or more off his heading he runs round to it (at a run, facing
+    // the ball by `modo`) and answers true; else false, nothing done.
+    bool GirarConElBalon(const C3DPoint& p, float angulo, int modo);
+    // The goalkeeper takes the ball into his hands (his restart from the hands follows): his own
+    // record for it, the ball his, held.
+    void BalonEnManosPortero();
+    // He picks up the ball at his feet (action 21): his figure bends for it (a kind-58 record).
+    void RecogerBalonPortero();
     // ---- placement for the restarts ----
     float m_fPorteriaPropiaX = 0.0f;      // x of his own goal line this period
     C3DPoint m_vPosicionBase;             // his place in the shape, and the one while his side attacks

@@ -898,6 +898,129 @@ TEST(AccionesJugador, TomarYPerderElBalon)
     }
 }
 
+// The goalkeeper with the ball at his feet (action 13) chooses his play. The computer's picks it up
+// (21) in his area with a rival nearer than 10 m, unless his side is the user's or the ball was
+// played to him; else he passes it out (23) from his area or runs it out (22) beyond it. The
+// user's keeper picks it up on button 6 only when his area is threatened, runs it out on 5,
+// passes it out on 4 (tested in that order), and keeps his action (13) with none.
+TEST(AccionesJugador, ElPorteroConElBalonAlPieEligeSuJugada)
+{
+    using J = CJugadorSim;
+    struct Caso {
+        const char* nombre;
+        bool humano;
+        int botones;
+        bool amenaza, gestionHumana, receptor, enArea;
+        float rival;
+        int accion;
+    };
+    const int b6 = J::kBotonRecoger, b5 = J::kBotonSacarCorriendo, b4 = J::kBotonPasarFuera;
+    const Caso casos[] = {
+        {"a rival 9.99 m off in his area: picked up", false, 0, false, false, false, true, 9.99f, 21},
+        {"a rival 10 m off: passed out", false, 0, false, false, false, true, 10.0f, 23},
+        {"his side the user's: passed out", false, 0, false, true, false, true, 5.0f, 23},
+        {"played to him: passed out", false, 0, false, false, true, true, 5.0f, 23},
+        {"beyond his area: run out", false, 0, false, false, false, false, 5.0f, 22},
+        {"beyond his area, nobody near: run out", false, 0, false, false, false, false, 50.0f, 22},
+        {"the user's, button 6, threatened: picked up", true, b6 | b5 | b4, true, true, false, true, 50.0f, 21},
+        {"the user's, buttons 6 and 5, not threatened: run out", true, b6 | b5, false, true, false, true, 5.0f, 22},
+        {"the user's, button 6 alone, not threatened: as he was", true, b6, false, true, false, true, 5.0f, 13},
+        {"the user's, buttons 5 and 4: run out", true, b5 | b4, false, true, false, true, 5.0f, 22},
+        {"the user's, button 4: passed out", true, b4, false, true, false, false, 5.0f, 23},
+        {"the user's, no button: as he was", true, 0, true, true, false, true, 5.0f, 13},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(J::AccionBalonAlPiePortero(c.humano, c.botones, c.amenaza, c.gestionHumana, c.receptor, c.enArea,
+                                             c.rival),
+                  c.accion)
+            << c.nombre;
+}
+
+// Action 13 as his action runs: without the ball he goes for it (action 5); with it at his feet in
+// his area and a rival 5 m off he picks it up, into his hands (the restart from the hands follows)
+// unless it was played to him (his receiver's mark), when he passes it out; beyond his area he runs
+// it out, for 150 ticks. Passing out he first turns to their goal when 15 degrees or more off it,
+// then plays it to the team-mate nearest the point 20 m ahead of him; running out he first turns to
+// the touchline point when 30 degrees or more off it, then strikes it at their goal.
+TEST(AccionesJugador, ElPorteroConElBalonAlPieLoRecogeLoPasaOLoSaca)
+{
+    struct Caso {
+        const char* nombre;
+        bool conBalon;
+        float x;
+        bool marcaReceptor;
+        int accion, duracion;
+    };
+    const Caso casos[] = {
+        {"without it", false, -48.0f, false, 5, 15},
+        {"in his area, a rival near", true, -48.0f, false, 21, 15},
+        {"in his area, played to him", true, -48.0f, true, 23, 15},
+        {"beyond his area", true, -30.0f, false, 22, 150},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AccionesPrueba t;
+        CJugadorSim& portero = t.nos.m_aJugadores[0];
+        portero.PonerPosicion(C3DPoint(c.x, 0.0f, 0.0f));
+        CJugadorSim& rival = t.ellos.m_aJugadores[9];
+        rival.PonerPosicion(C3DPoint(c.x + 5.0f, 0.0f, 0.0f));
+        t.nos.CalcularRelaciones();
+        t.b.ColocarEn(C3DPoint(c.x + 0.3f, 0.0f, 0.0f));
+        if (c.conBalon)
+            t.b.PonerPoseedor(&portero);
+        portero.m_bReceptorBalon = c.marcaReceptor ? 1 : 0;
+        portero.PonerAccion(13, 15);
+        portero.EjecutarAccion();
+        EXPECT_EQ(portero.m_nAccion, c.accion);
+        EXPECT_EQ(portero.m_nDuracionAccion, c.duracion);
+        if (c.accion != 21)
+            continue;
+        portero.EjecutarAccion();
+        EXPECT_EQ(t.b.m_pPoseedor, &portero);
+        EXPECT_TRUE(t.b.m_bEnManos);
+        EXPECT_EQ(portero.m_nTipoAnimacion, 55);
+    }
+    struct Jugada {
+        const char* nombre;
+        int accion;
+        float desvio;  // his heading off the way he wants, in degrees
+        bool juega;    // he plays the ball (else he turns with it)
+    };
+    const Jugada jugadas[] = {
+        {"passing out 14.9 degrees off their goal", 23, 14.9f, true},
+        {"passing out 15.1 degrees off it: he turns", 23, -15.1f, false},
+        {"running out 29.9 degrees off the touchline point", 22, -29.9f, true},
+        {"running out 30.1 degrees off it: he turns", 22, 30.1f, false},
+    };
+    for (const Jugada& c : jugadas) {
+        SCOPED_TRACE(c.nombre);
+        AccionesPrueba t;
+        CJugadorSim& portero = t.nos.m_aJugadores[0];
+        portero.PonerPosicion(C3DPoint(-45.0f, 10.0f, 0.0f));
+        const C3DPoint hacia = c.accion == 23 ? portero.PorteriaRival() : portero.PuntoBanda();
+        const float rumbo = AnguloDesdeVector(hacia.x + 45.0f, hacia.y - 10.0f) + c.desvio * 3.14159265f / 180.0f;
+        portero.m_fRumbo = rumbo;
+        // The team-mate nearest the point 20 m ahead of him.
+        const C3DPoint delante(-45.0f + 20.0f * std::cos(rumbo), 10.0f + 20.0f * std::sin(rumbo), 0.0f);
+        CJugadorSim& companero = t.nos.m_aJugadores[6];
+        companero.PonerPosicion(delante + C3DPoint(1.0f, 0.0f, 0.0f));
+        t.b.ColocarEn(C3DPoint(-44.7f, 10.0f, 0.0f));
+        t.b.PonerPoseedor(&portero);
+        const int tiros = t.nos.m_nTiros;
+        portero.PonerAccion(c.accion, 15);
+        portero.EjecutarAccion();
+        if (c.accion == 23) {
+            // A pass from his feet: shaped now, struck at its record's contact frame.
+            EXPECT_EQ(portero.m_nFramePase > 0, c.juega);
+            EXPECT_EQ(t.b.m_pReceptorDesignado, c.juega ? &companero : nullptr);
+            EXPECT_EQ(t.nos.m_nTiros, tiros);
+        } else {
+            EXPECT_EQ(t.nos.m_nTiros, tiros + (c.juega ? 1 : 0)) << "a strike at their goal";
+            EXPECT_EQ(t.b.m_pPoseedor == &portero, !c.juega);
+        }
+    }
+}
+
 TEST(AccionesJugador, AlcanceDeLaBusquedaPorTicks)
 {
     const struct {

@@ -669,6 +669,60 @@ TEST(ContactoJugador, ElBalonASusPiesSeTomaYSuPrimeraDecisionLoJuegaOLoGuarda)
     }
 }
 
+// The goalkeeper runs the contact step too, and only its take at his feet is his: a ball lying
+// still 0.15 m ahead of him is taken unless it threatens his area (he stands in it, a rival touched
+// it last and it was not played to him: his block's), and then his with the ball at his feet
+// (action 13), not in his hands. Side 0's goal is at x = -52.5, its area ends at x = -36.
+TEST(ContactoJugador, ElPorteroTomaASusPiesElBalonQueNoAmenazaSuArea)
+{
+    struct Caso {
+        const char* nombre;
+        float x;         // where he stands
+        float delante;   // the ball ahead of his feet along the ground
+        bool deRival;    // a rival touched it last, else a team-mate
+        bool aEl;        // played to him
+        bool tomado;
+    };
+    const Caso casos[] = {
+        {"a team-mate's ball in his area: taken", -48.0f, 0.15f, false, false, true},
+        {"a team-mate's ball 0.68 m ahead: taken", -48.0f, 0.68f, false, false, true},
+        {"a team-mate's ball 0.69 m ahead: not his", -48.0f, 0.69f, false, false, false},
+        {"a rival's ball in his area: his block's", -48.0f, 0.15f, true, false, false},
+        {"a rival's ball played to him in his area: taken", -48.0f, 0.15f, true, true, true},
+        {"a rival's ball with him just outside his area: taken", -35.9f, 0.15f, true, false, true},
+        {"a rival's ball with him just inside his area: his block's", -36.3f, 0.15f, true, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ContactoPrueba t(0.0f);
+        CJugadorSim& portero = t.s.m_aEquipos[0].m_aJugadores[0];
+        portero.PonerPosicion(C3DPoint(c.x, 0.0f, 0.0f));
+        portero.m_fRumbo = 0.0f;
+        portero.m_nEspera = 0;
+        portero.MoverFigura();
+        CFiguraJugador* f = portero.Figura();
+        ASSERT_NE(f, nullptr);
+        if (f->TipoActual() != 5)
+            ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(5), 5));
+        portero.PonerAccion(c.aEl ? 11 : 3, 15);
+        CJugadorSim& ultimo = c.deRival ? t.s.m_aEquipos[1].m_aJugadores[9] : t.s.m_aEquipos[0].m_aJugadores[4];
+        t.b.ColocarEn(C3DPoint(c.x + c.delante, 0.0f, kRadioBalon));
+        t.b.m_vVel = C3DPoint();
+        t.b.PonerUltimoJugador(&ultimo);
+        t.b.m_pReceptorDesignado = c.aEl ? &portero : nullptr;
+        ASSERT_EQ(portero.AmenazaEnArea(), c.deRival && !c.aEl && c.x < -36.0f);
+        const bool tomado = portero.ContactoBalon();
+        EXPECT_EQ(tomado, c.tomado);
+        EXPECT_EQ(t.b.m_pPoseedor, c.tomado ? &portero : nullptr);
+        EXPECT_FALSE(t.b.m_bEnManos);
+        if (!c.tomado)
+            continue;
+        EXPECT_EQ(portero.m_nAccion, 13);
+        EXPECT_EQ(f->TipoActual(), 6) << "his standing figure stands with the ball";
+        EXPECT_LT(t.b.m_vVel.ModuloXY(), 0.05f) << "kept, not played on";
+    }
+}
+
 // In the match the user plays, a take by a computer-run man of the user's side hands him the
 // user's input (the team's roles dealt again); watched, nobody's input moves. The user's own player
 // meeting a ball lying still at his feet takes it as anybody does: his figure standing (kind 5) is

@@ -519,9 +519,9 @@ struct AzarIntacto {
     ~AzarIntacto() { klb_srand(estado); }
 };
 
-// The ball contact step of any outfield player, not only his side's chaser: a loose ball that comes
-// within 0.7 m of him at most 0.5 m high is his; side 0's pass to its number 9 is cut out by side
-// 1's number 4 standing in its way.
+// The ball contact step of any player, not only his side's chaser: a loose ball that comes within
+// 0.7 m of him at most 0.5 m high is his; side 0's pass to its number 9 is cut out by side 1's
+// number 4 (or its goalkeeper, nowhere near his area) standing in its way.
 TEST(PaseJugador, ElBalonSueltoEsDeQuienLoAlcanza)
 {
     const AzarIntacto azar;
@@ -542,7 +542,7 @@ TEST(PaseJugador, ElBalonSueltoEsDeQuienLoAlcanza)
         {"blocked ball", 0.6f, 0.3f, 4, 5, 0, CSimulador::kJuego, false},
         {"he has just kicked it", 0.6f, 0.3f, 4, 0, 10, CSimulador::kJuego, false},
         {"not in open play", 0.6f, 0.3f, 4, 0, 0, CSimulador::kSaqueBanda, false},
-        {"a goalkeeper has his own step", 0.6f, 0.3f, 0, 0, 0, CSimulador::kJuego, false},
+        {"a goalkeeper far from his area: his too", 0.6f, 0.3f, 0, 0, 0, CSimulador::kJuego, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
