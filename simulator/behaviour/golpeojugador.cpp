@@ -181,7 +181,11 @@ bool CJugadorSim::TrasGolpeo()
         // plays the pass back.
         if (estado == CSimulador::kSaqueCentro)
             m_pEquipo->MarcarSaqueInicial(receptor ? receptor : m_pEquipo->CompaneroSaqueCentro());
+        // Play is on: the restart no longer has a taker. (A penalty keeps him: its goalkeeper
+        // waits for the last frames of his kick, which this kick reaches after the ball has gone.)
         s->m_pUltimoEjecutor = this;
+        if (estado != CSimulador::kPenalti)
+            s->m_pEjecutor = nullptr;
     }
     if (estado != CSimulador::kPenalti) {
         if (estado == CSimulador::kSaqueCorner)

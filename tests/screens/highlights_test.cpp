@@ -1264,8 +1264,8 @@ TEST_F(PartidoConSimulador, AtASubstitutionStopTheDiscsShowBothSidesWhereTheySta
     m_principal.m_nModo = COpcionesPartido::kModoVer3D;
     m_principal.m_nDuracion = 0;
     // A seed whose match stops only at half time, at the substitution and at the end (seed 6's now
-    // has a stop of its own after the substitution).
-    klb_srand(9);
+    // has a stop of its own after the substitution, and seed 9's takes it at a period's end).
+    klb_srand(10);
     CPartido p = NuevoPartido();
     CContextoJuego::m_pPartidoActual = &p;
     int vistas = 0;

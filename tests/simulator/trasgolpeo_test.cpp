@@ -178,6 +178,7 @@ TEST(TrasGolpeo, LasReanudacionesVuelvenAlJuego)
         EXPECT_EQ(s.m_pImplicado, c.fuera ? &r : nullptr);
         EXPECT_EQ(s.m_nEstado, c.despues);
         EXPECT_EQ(s.m_pUltimoEjecutor, &k);
+        EXPECT_EQ(s.m_pEjecutor, c.estado == CSimulador::kPenalti ? &k : nullptr) << "his kick leaves play without a taker";
         EXPECT_EQ(k.m_nAccion, c.accion < 0 ? 3 : c.accion);
         EXPECT_EQ(s.m_nTicksTrasReanudar, c.ticksTras);
         EXPECT_EQ(s.m_vGolpePlaneado.valido, c.despues == CSimulador::kJuego ? 0 : 1);
