@@ -576,6 +576,46 @@ TEST_F(PruebaExplorador, UnaPaginaQueAbreDemasiadosNivelesSeCortaDondeLlegaAlTop
     }
 }
 
+// A page's picture is read once while the view keeps it: the page laid out again at another size
+// and another page of its folder draw it from what was read (its file gone or changed since), a
+// page of another folder reads its own, and once the view has read as many others as it keeps the
+// picture is read again.
+TEST_F(PruebaExplorador, UnaImagenSeLeeUnaVezMientrasLaVistaLaGuarda)
+{
+    auto pintar = [this](uint32_t color) { EscribirBMP("ayuda/foto.bmp", 24, 16, [color](int, int) { return color; }); };
+    const std::string conFoto = "<html><body><img src=\"foto.bmp\"></body></html>";
+    CrearFichero("ayuda/otra.htm", conFoto);
+    pintar(0xFFFF0000);
+    const auto rojo = PaginaDibujada(conFoto).first;
+    const auto sinFoto = PaginaDibujada("<html><body></body></html>").first;
+    ASSERT_NE(rojo, sinFoto);
+
+    // Read once: the file changed, the page laid out at another size and back, then another page of
+    // the folder, draw the picture as it was read.
+    pintar(0xFF00FF00);
+    ASSERT_TRUE(m_Vista.SetHtml("ayuda\\otra.htm"));
+    GFXRepintarTodo();
+    EXPECT_EQ(PixelesDeLaVista(), rojo) << "another page of the folder";
+    m_Vista.SetFontSize(6);
+    m_Vista.SetFontSize(3);
+    GFXRepintarTodo();
+    EXPECT_EQ(PixelesDeLaVista(), rojo) << "laid out again";
+    // The same name in another folder is that folder's picture (none there).
+    CrearFichero("otra/t.htm", conFoto);
+    ASSERT_TRUE(m_Vista.SetHtml("otra\\t.htm"));
+    GFXRepintarTodo();
+    EXPECT_EQ(PixelesDeLaVista(), sinFoto) << "another folder";
+
+    // As many other pictures as the view keeps, each asked once, and the first one is read again.
+    std::string otras = "<html><body>";
+    for (int i = 0; i < 16; ++i)
+        otras += "<img src=\"n" + std::to_string(i) + ".bmp\">";
+    PaginaDibujada(otras + "</body></html>");
+    const auto verde = PaginaDibujada(conFoto).first;
+    EXPECT_NE(verde, rojo) << "read again once the others took its place";
+    EXPECT_NE(verde, sinFoto);
+}
+
 TEST_F(PruebaExplorador, PaginaQueFalta)
 {
     EXPECT_FALSE(m_Vista.SetHtml("ayuda\\no_existe.htm"));

@@ -501,7 +501,7 @@ public:
         culture = "";
     }
 
-    // A picture of the page's folder, loaded once; null when it cannot be read.
+    // A picture of the page's folder, kept for the page once asked; null when it cannot be read.
     // Only names inside the page's folder are accepted.
     const CGFXSurface* Imagen(const char* src)
     {
@@ -509,14 +509,11 @@ public:
             return nullptr;
         auto it = m_mImagenes.find(src);
         if (it == m_mImagenes.end()) {
-            auto s = std::make_unique<CGFXSurface>();
             std::string ruta = m_Vista.m_sCarpeta + src;
             for (char& c : ruta)
                 if (c == '/')
                     c = '\\';
-            if (!s->Create(ruta.c_str(), 0, -1, GFXGetDepth()))
-                s.reset();
-            it = m_mImagenes.emplace(src, std::move(s)).first;
+            it = m_mImagenes.emplace(src, m_Vista.ImagenDeCarpeta(ruta)).first;
         }
         return it->second.get();
     }
@@ -537,10 +534,29 @@ private:
 
     CGFXExplorer& m_Vista;
     std::string m_sAnsi;
-    std::map<std::string, std::unique_ptr<CGFXSurface>> m_mImagenes;
+    std::map<std::string, std::shared_ptr<const CGFXSurface>> m_mImagenes;
 };
 
 CGFXExplorer::CGFXExplorer() : m_pContenedor(std::make_unique<CContenedor>(*this)) {}
+
+std::shared_ptr<const CGFXSurface> CGFXExplorer::ImagenDeCarpeta(const std::string& ruta)
+{
+    for (const SImagenLeida& i : m_aImagenes)
+        if (i.ruta == ruta)
+            return i.imagen;
+    auto s = std::make_shared<CGFXSurface>();
+    std::shared_ptr<const CGFXSurface> imagen;
+    if (s->Create(ruta.c_str(), 0, -1, GFXGetDepth()))
+        imagen = std::move(s);
+    // The oldest one read makes room for it once the view keeps as many as it may.
+    if (m_aImagenes.size() < kImagenesLeidas) {
+        m_aImagenes.push_back({ruta, imagen});
+    } else {
+        m_aImagenes[m_nImagenMasVieja] = {ruta, imagen};
+        m_nImagenMasVieja = (m_nImagenMasVieja + 1) % kImagenesLeidas;
+    }
+    return imagen;
+}
 
 CGFXExplorer::~CGFXExplorer()
 {

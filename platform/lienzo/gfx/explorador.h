@@ -3,8 +3,11 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/lienzo/gfx/control.h"
+
+class CGFXSurface;
 
 class CGFXExplorer : public CGFXControl {
 public:
@@ -46,6 +49,10 @@ public:
 
 private:
     void Maquetar();
+    // The picture at a program path, read at most once while the view keeps it (null when it
+    // cannot be read): a page laid out again at another size or width, or another page of the
+    // same folder, finds its pictures read already.
+    std::shared_ptr<const CGFXSurface> ImagenDeCarpeta(const std::string& ruta);
 
     std::unique_ptr<CContenedor> m_pContenedor;
     std::string m_sHtml;      // the page as UTF-8
@@ -53,4 +60,13 @@ private:
     std::string m_sTitulo;
     int m_nTamanoFuente = 3;
     int m_nDesplazamiento = 0;
+    // The pictures read last, at most kImagenesLeidas of them (a missing one too), each with its
+    // path; the oldest is replaced by the next one read.
+    struct SImagenLeida {
+        std::string ruta;
+        std::shared_ptr<const CGFXSurface> imagen;
+    };
+    static constexpr size_t kImagenesLeidas = 16;
+    std::vector<SImagenLeida> m_aImagenes;
+    size_t m_nImagenMasVieja = 0;
 };
