@@ -6,6 +6,7 @@
 
 #include "competitions/cuentasliga.h"
 #include "competitions/diaslibres.h"
+#include "competitions/eliminatoriaunica.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
@@ -322,13 +323,11 @@ bool CCopaNacional::JugarDesempatePlaza(CCompeticion* sede, const CNXDate& fecha
     CPartido& p = *m_pDesempate;
     if (preparar)
         PrepararDesempateCopa(p);
-    if (p.m_nLocal && p.m_nVisitante)
+    if (!EliminatoriaUnica::LadoVacio(p))
         p.Jugar(true, preparar, 3);
-    if (!preparar) {
-        // An empty side is a walkover.
-        const bool ganaLocal = p.m_nVisitante == 0 || (p.m_nLocal != 0 && p.Ganador() == 1);
-        m_nPlazaEuropa = ganaLocal ? p.m_nLocal : p.m_nVisitante;
-    }
+    // An empty side is a walkover.
+    if (!preparar)
+        m_nPlazaEuropa = EliminatoriaUnica::GanaLocal(p) ? p.m_nLocal : p.m_nVisitante;
     return true;
 }
 
@@ -359,27 +358,15 @@ bool CCopaNacional::JugarRondaFecha(const CNXDate& fecha, bool bSoloPreparar, in
             // prepare pass); a winner already sent on is not sent twice.
             if (!(m_aFechas[r][j] == fecha) || (bSoloPreparar && p.m_bJugado))
                 continue;
-            const bool vacio = p.m_nLocal == 0 || p.m_nVisitante == 0;
-            if (bSoloPreparar) {
-                if (r <= 3)
-                    p.CalcularTaquilla(0, -1, -1, -1);
-                else
-                    p.CalcularTaquilla(100, -1, -1, 100);
-                CContextoJuego::m_nCambiosDia |= bitsRonda[r];
-                p.m_bProrroga = 1;
-                p.m_bPenaltis = 1;
-            }
+            if (bSoloPreparar)
+                EliminatoriaUnica::Preparar(p, r > 3, bitsRonda[r]);
             // A tie with an empty side is a walkover; one with two empty sides sends no one on.
-            if (!vacio && !(p.m_bJugado && !bSoloPreparar))
+            if (!EliminatoriaUnica::LadoVacio(p) && !(p.m_bJugado && !bSoloPreparar))
                 p.Jugar(true, bSoloPreparar, 3);
             hecho = true;
             if (bSoloPreparar)
                 continue;
-            if (vacio)
-                p.m_bJugado = 1;
-            const bool ganaLocal = p.m_nVisitante == 0 || (p.m_nLocal != 0 && p.Ganador() == 1);
-            const uint16_t ganador = ganaLocal ? p.m_nLocal : p.m_nVisitante;
-            const uint16_t perdedor = ganaLocal ? p.m_nVisitante : p.m_nLocal;
+            const auto [ganador, perdedor] = EliminatoriaUnica::Resolver(p);
             if (r == 5) {
                 m_nCampeon = ganador;
                 m_nSubcampeon = perdedor;

@@ -9,6 +9,7 @@
 #include "competitions/actualizacion.h"
 #include "competitions/alemania/bundes1.h"
 #include "competitions/cuentasliga.h"
+#include "competitions/eliminatoriaunica.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/esquemacolores.h"
@@ -191,28 +192,17 @@ bool CSupercopaAlemana::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
     if (s >= 0 && s <= 2 && m_aFechas[s] == fecha && !m_aPartidos[s].IsEmpty()) {
         hecho = true;
         for (CPartido& p : m_aPartidos[s]) {
+            if (bSoloPreparar)
+                EliminatoriaUnica::Preparar(p, s != 0, kSuperAleBits[s]);
             // A match with an empty side (no such entrant) is not played; its other side goes on.
-            const bool vacio = p.m_nLocal == 0 || p.m_nVisitante == 0;
-            if (bSoloPreparar) {
-                if (s == 0)
-                    p.CalcularTaquilla(0, -1, -1, -1);
-                else
-                    p.CalcularTaquilla(100, -1, -1, 100);
-                CContextoJuego::m_nCambiosDia |= kSuperAleBits[s];
-                p.m_bProrroga = 1;
-                p.m_bPenaltis = 1;
-            }
-            if (!vacio)
+            if (!EliminatoriaUnica::LadoVacio(p))
                 p.Jugar(true, bSoloPreparar, 3);
             if (bSoloPreparar)
                 continue;
-            if (vacio)
-                p.m_bJugado = 1;
-            const bool ganaLocal = p.m_nVisitante == 0 || (p.m_nLocal != 0 && p.Ganador() == 1);
-            const uint16_t ganador = ganaLocal ? p.m_nLocal : p.m_nVisitante;
+            const auto [ganador, perdedor] = EliminatoriaUnica::Resolver(p);
             if (s == 2) {
                 m_nCampeon = ganador;
-                m_nSubcampeon = ganaLocal ? p.m_nVisitante : p.m_nLocal;
+                m_nSubcampeon = perdedor;
                 PantallasComp::MostrarPantallaCompeticion(static_cast<int32_t>(IdActual()), m_nCampeon);
                 m_nFase = kFaseTerminada;
                 break;

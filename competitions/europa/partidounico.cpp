@@ -162,18 +162,22 @@ bool CCopaPartidoUnico::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppT
     auto* r = static_cast<CCambioPartidoUnico*>(*ppTraspaso);
     if (!r)
         return false;
-    PonerFinalistas(r->m_nCampeonLiga, r->m_nEquipoCopa);
-    CrearPartido();
-    // The new edition: no champion yet, and the match on the built-in date of the season under way,
-    // moved past the day of a late change.
-    m_nCampeon = 0;
-    m_nSubcampeon = 0;
+    EmpezarEdicion(r->m_nCampeonLiga, r->m_nEquipoCopa);
+    // The match on the built-in date of the season under way, moved past the day of a late change.
     CNXDate fecha = FechaDeTemporada(CNXDate(m_Datos.m_nDia, m_Datos.m_nMes, m_Datos.m_nAno));
     AjustarSolapeTemporada(&fecha, 1);
     m_Fecha = fecha;
     delete r;
     *ppTraspaso = nullptr;
     return true;
+}
+
+void CCopaPartidoUnico::EmpezarEdicion(uint16_t campeonLiga, uint16_t equipoCopa)
+{
+    PonerFinalistas(campeonLiga, equipoCopa);
+    CrearPartido();
+    m_nCampeon = 0;
+    m_nSubcampeon = 0;
 }
 
 // ---- Answers ----

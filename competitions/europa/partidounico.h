@@ -79,6 +79,9 @@ protected:
     // The collect pass: the two finalists of the next edition (league champion, cup team); false
     // when they cannot be known.
     virtual bool BuscarFinalistas(uint16_t& campeonLiga, uint16_t& equipoCopa) = 0;
+    // The install pass's new edition, before its date is set: the two finalists and a new match;
+    // no champion yet.
+    virtual void EmpezarEdicion(uint16_t campeonLiga, uint16_t equipoCopa);
 
     const CDatosPartidoUnico& m_Datos;
     uint16_t m_nPrimero = 0;  // first stored team

@@ -43,12 +43,6 @@ constexpr int kEstadoSupercopaSancion = 4;
 constexpr int kEstadoSupercopaExpulsado = 7;
 // The cups whose bans and caution counts a super-cup match also feeds.
 constexpr int32_t kCopasSupercopaEuropa[2] = {5002, 5000};
-
-// The two winners kept between the passes of the season change.
-struct CCambioSupercopaEuropa {
-    uint16_t m_nCampeonCopaEuropa = 0;
-    uint16_t m_nCampeonUEFA = 0;
-};
 }  // namespace
 
 CSupercopaEuropa::CSupercopaEuropa() : CCopaPartidoUnico(kDatos) {}
@@ -96,40 +90,17 @@ uint16_t CSupercopaEuropa::SortearEstadio()
     }
 }
 
-bool CSupercopaEuropa::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
+void CSupercopaEuropa::EmpezarEdicion(uint16_t campeonUEFA, uint16_t campeonCopaEuropa)
 {
-    if (!ppTraspaso)
-        return false;
-    if (bPrimeraPasada) {
-        *ppTraspaso = nullptr;
-        uint16_t uefa = 0, europa = 0;
-        if (!BuscarFinalistas(uefa, europa))
-            return false;
-        auto* r = NuevoObjeto<CCambioSupercopaEuropa>();
-        r->m_nCampeonCopaEuropa = europa;
-        r->m_nCampeonUEFA = uefa;
-        *ppTraspaso = r;
-        return true;
-    }
-    auto* r = static_cast<CCambioSupercopaEuropa*>(*ppTraspaso);
-    if (!r)
-        return false;
     LiberarPartido();
-    PonerFinalistas(r->m_nCampeonUEFA, r->m_nCampeonCopaEuropa);
+    PonerFinalistas(campeonUEFA, campeonCopaEuropa);
     // A world without European grounds leaves the match at the home club's, else where it was.
     const uint16_t sorteado = SortearEstadio();
-    const uint16_t casa = Entorno::EstadioDeEquipo(r->m_nCampeonUEFA);
+    const uint16_t casa = Entorno::EstadioDeEquipo(campeonUEFA);
     m_nEstadio = sorteado ? sorteado : (casa ? casa : m_nEstadio);
     CrearPartido();
     m_pPartido->m_nEstadio = m_nEstadio;
     m_bResuelta = false;
-    // The next edition on the built-in date of the season under way, past the day of the change.
-    CNXDate fecha = FechaDeTemporada(CNXDate(m_Datos.m_nDia, m_Datos.m_nMes, m_Datos.m_nAno));
-    AjustarSolapeTemporada(&fecha, 1);
-    m_Fecha = fecha;
-    delete r;
-    *ppTraspaso = nullptr;
-    return true;
 }
 
 bool CSupercopaEuropa::ProcesarFecha(const CNXDate& fecha, bool preparar)

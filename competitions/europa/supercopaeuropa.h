@@ -24,7 +24,6 @@ public:
     // UEFA cup winner's ground, or where it was).
     static uint16_t SortearEstadio();
 
-    bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     uint16_t GetEquipo(int indice) override;
     bool Guardar(CNXOutputStream& fichero) override;
@@ -40,4 +39,7 @@ public:
 
 protected:
     bool BuscarFinalistas(uint16_t& campeonLiga, uint16_t& equipoCopa) override;
+    // Its new edition also draws its ground and is not settled yet; its champion and runner-up
+    // stay as the last edition left them until it is.
+    void EmpezarEdicion(uint16_t campeonUEFA, uint16_t campeonCopaEuropa) override;
 };
