@@ -11,6 +11,7 @@
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -188,37 +189,34 @@ void CSupercopaEuropa::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
 
 // ---- Saved record and update file ----
 
+template <class Paso>
+void CSupercopaEuropa::CamposRegistro(Paso r)
+{
+    r.Etiqueta(m_Datos.m_szEtiqueta, kLetrasSupercopaEuropa);
+    r.Campo(m_nPrimero);
+    r.Campo(m_nSegundo);
+    r.Campo(m_nEstadio);
+    r.Partido(*m_pPartido);
+    r.Fecha(m_Fecha);
+    r.Campo(m_nCampeon);
+    r.Campo(m_nSubcampeon);
+    // Read, an edition whose match is played is settled.
+    if constexpr (Paso::kLee)
+        m_bResuelta = m_pPartido->m_bJugado != 0;
+}
+
 bool CSupercopaEuropa::Guardar(CNXOutputStream& f)
 {
     if (!m_pPartido)
         return false;
-    return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, m_Datos.m_szEtiqueta, kLetrasSupercopaEuropa);
-        f.WriteOrThrow(m_nPrimero);
-        f.WriteOrThrow(m_nSegundo);
-        f.WriteOrThrow(m_nEstadio);
-        m_pPartido->Guardar(f);
-        m_Fecha.Escribir(f);
-        f.WriteOrThrow(m_nCampeon);
-        f.WriteOrThrow(m_nSubcampeon);
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CEscrituraCompeticion(f)); });
 }
 
 bool CSupercopaEuropa::Cargar(CNXInputStream& f)
 {
     if (!m_pPartido)
         return false;
-    return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, m_Datos.m_szEtiqueta, kLetrasSupercopaEuropa);
-        f.ReadOrThrow(m_nPrimero);
-        f.ReadOrThrow(m_nSegundo);
-        f.ReadOrThrow(m_nEstadio);
-        m_pPartido->Cargar(f);
-        m_Fecha.Leer(f);
-        f.ReadOrThrow(m_nCampeon);
-        f.ReadOrThrow(m_nSubcampeon);
-        m_bResuelta = m_pPartido->m_bJugado != 0;
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CLecturaCompeticion(f)); });
 }
 
 bool CSupercopaEuropa::LeerActualizacion()

@@ -42,4 +42,10 @@ protected:
     // Its new edition also draws its ground and is not settled yet; its champion and runner-up
     // stay as the last edition left them until it is.
     void EmpezarEdicion(uint16_t campeonUEFA, uint16_t campeonCopaEuropa) override;
+
+private:
+    // The record for both directions (CEscrituraCompeticion, CLecturaCompeticion): its tag, the
+    // two clubs, the ground, the match, its date, the champion and the runner-up.
+    template <class Paso>
+    void CamposRegistro(Paso r);
 };
