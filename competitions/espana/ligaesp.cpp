@@ -254,55 +254,47 @@ const char* CLigaEsp::TextoPosicion(int nivel)
     return TextoPuesto(nivel);
 }
 
-void CLigaEsp::EscribirCabecera(CNXOutputStream& f, const CLista<uint16_t>* extras) const
+template <class Paso>
+bool CLigaEsp::CamposCabecera(Paso r, CLista<uint16_t>* extras)
 {
-    EscribirEtiqueta(f, m_Constantes.m_szEtiqueta, 5);
-    f.WriteOrThrow(static_cast<uint8_t>(m_bEquiposPuestos ? 1 : 0));
-    f.WriteOrThrow(m_nNumEquipos);
-    if (extras)
-        f.WriteOrThrow(static_cast<uint16_t>(extras->GetNum()));
-    for (uint16_t v : m_aEquipos)
-        f.WriteOrThrow(v);
-    for (uint16_t v : m_aOrden)
-        f.WriteOrThrow(v);
-    if (extras)
-        for (uint16_t v : *extras)
-            f.WriteOrThrow(v);
-    for (uint16_t v : m_aDesempate)
-        f.WriteOrThrow(v);
-    EscribirPartidosYFechas(f);
-}
-
-bool CLigaEsp::LeerCabecera(CNXInputStream& f, CLista<uint16_t>* extras)
-{
-    LeerEtiqueta(f, m_Constantes.m_szEtiqueta, 5);
-    uint8_t puestos = 0;
-    f.ReadOrThrow(puestos);
-    const uint16_t n = LeerNumEquipos(f, m_Constantes.m_nMaxEquiposRegistro);
-    uint16_t m = 0;
+    constexpr bool kLee = Paso::kLee;
+    r.Etiqueta(m_Constantes.m_szEtiqueta, 5);
+    uint8_t puestos = m_bEquiposPuestos ? 1 : 0;
+    r.Campo(puestos);
+    uint16_t n = m_nNumEquipos;
+    if constexpr (kLee)
+        n = LeerNumEquipos(r.Flujo(), m_Constantes.m_nMaxEquiposRegistro);
+    else
+        r.Campo(n);
+    uint16_t m = extras ? static_cast<uint16_t>(extras->GetNum()) : 0;
     if (extras) {
-        f.ReadOrThrow(m);
-        if (m > m_Constantes.m_nMaxExtrasRegistro)
-            throw 1;
+        r.Campo(m);
+        if constexpr (kLee)
+            if (m > m_Constantes.m_nMaxExtrasRegistro)
+                throw 1;
     }
-    // The record must hold its arrays before anything is sized for them.
-    const int32_t partidos = static_cast<int32_t>(::NumJornadas(n)) * ::PartidosPorJornada(n);
-    if (f.GetSize() - f.GetPosition() < static_cast<int32_t>(n) * 6 + m * 2 + partidos)
-        throw 1;
-    AjustarNumEquipos(n);
-    if (extras)
-        extras->SetSize(m);
-    TocarEquipos();
-    for (uint16_t& v : m_aEquipos)
-        f.ReadOrThrow(v);
-    for (uint16_t& v : m_aOrden)
-        f.ReadOrThrow(v);
+    if constexpr (kLee) {
+        // The record must hold its arrays before anything is sized for them.
+        const int32_t partidos = static_cast<int32_t>(::NumJornadas(n)) * ::PartidosPorJornada(n);
+        if (r.Flujo().GetSize() - r.Flujo().GetPosition() < static_cast<int32_t>(n) * 6 + m * 2 + partidos)
+            throw 1;
+        AjustarNumEquipos(n);
+        if (extras)
+            extras->SetSize(m);
+        TocarEquipos();
+    }
+    for (CLista<uint16_t>* l : {&m_aEquipos, &m_aOrden})
+        for (uint16_t& v : *l)
+            r.Campo(v);
     if (extras)
         for (uint16_t& v : *extras)
-            f.ReadOrThrow(v);
+            r.Campo(v);
     for (uint16_t& v : m_aDesempate)
-        f.ReadOrThrow(v);
-    LeerPartidosYFechas(f);
+        r.Campo(v);
+    if constexpr (kLee)
+        LeerPartidosYFechas(r.Flujo());
+    else
+        EscribirPartidosYFechas(r.Flujo());
     return puestos == 1;
 }
 
@@ -311,7 +303,7 @@ bool CLigaEsp::Guardar(CNXOutputStream& f)
     if (!m_bDatos)
         return false;
     return IntentarRegistro(f, [&] {
-        EscribirCabecera(f, ExtrasRegistro());
+        CamposCabecera(CEscrituraCompeticion(f), ExtrasRegistro());
         CamposPropios(CEscrituraCompeticion(f));
     });
 }
@@ -321,7 +313,7 @@ bool CLigaEsp::Cargar(CNXInputStream& f)
     if (!m_bDatos)
         return false;
     return IntentarRegistro(f, [&] {
-        const bool puestos = LeerCabecera(f, ExtrasRegistro());
+        const bool puestos = CamposCabecera(CLecturaCompeticion(f), ExtrasRegistro());
         CamposPropios(CLecturaCompeticion(f));
         m_bEquiposPuestos = puestos;
     });

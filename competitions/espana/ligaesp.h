@@ -145,14 +145,14 @@ protected:
             r.Fecha(x.m_Fecha);
         }
     }
-    // The record's head: the tag (five letters), the entrants-set flag, the team count, then the
-    // entrants, the order and the tie-break numbers, the matches and the dates. With `extras` its
-    // count follows the team count and its ids follow the order.
-    void EscribirCabecera(CNXOutputStream& f, const CLista<uint16_t>* extras) const;
-    // Reads it, refusing (throws) a team count or more extra ids than the league's maximum, or
-    // arrays that do not fit in what is left, before anything is sized; answers the entrants-set
-    // flag, for Cargar to set once the whole record is read.
-    bool LeerCabecera(CNXInputStream& f, CLista<uint16_t>* extras);
+    // The record's head for both directions (CEscrituraCompeticion, CLecturaCompeticion): the tag
+    // (five letters), the entrants-set flag, the team count, then the entrants, the order and the
+    // tie-break numbers, the matches and the dates. With `extras` its count follows the team count
+    // and its ids follow the order. Read, a team count or more extra ids than the league's maximum,
+    // or arrays that do not fit in what is left, are refused (throws) before anything is sized.
+    // Answers the entrants-set flag, for Cargar to set once the whole record is read.
+    template <class Paso>
+    bool CamposCabecera(Paso r, CLista<uint16_t>* extras);
 
     const char* m_szPrefijo;
     const CConstantes& m_Constantes;
