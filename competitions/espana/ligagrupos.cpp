@@ -17,6 +17,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/ligas.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "competitions/textoscomp.h"
 #include "core/contexto.h"
@@ -860,129 +861,83 @@ bool CLigaGruposEsp::EscribirActualizacionGrupos(const char* prefijo)
 
 // ---- Record pieces ----
 
-void CLigaGruposEsp::EscribirLiga(CNXOutputStream& f) const
+template <class Paso>
+void CLigaGruposEsp::CamposLiga(Paso r)
 {
-    EscribirGruposEnOrden(f);
-    EscribirPartidosGrupos(f);
-    EscribirFechas(f);
-    for (int g = 0; g < m_nNumGrupos; ++g)
-        f.WriteOrThrow(static_cast<uint16_t>(0));
-}
-
-void CLigaGruposEsp::LeerLiga(CNXInputStream& f)
-{
-    LeerGruposEnOrden(f);
-    LeerPartidosGrupos(f);
-    LeerFechas(f);
+    constexpr bool kLee = Paso::kLee;
+    // Each group's ids, then each group's order, then each group's tie-break numbers.
+    for (CGrupoLigaEsp* g : m_apGrupos) {
+        if constexpr (kLee) {
+            for (uint16_t& v : g->EquiposEditables())
+                r.Campo(v);
+        } else {
+            for (int i = 0; i < g->GetNumEquipos(); ++i)
+                r.Campo(g->GetEquipoFijo(i));
+        }
+    }
+    for (CGrupoLigaEsp* g : m_apGrupos)
+        for (uint16_t& v : g->OrdenEditable())
+            r.Campo(v);
+    for (CGrupoLigaEsp* g : m_apGrupos) {
+        if constexpr (kLee) {
+            for (uint16_t& v : g->DesempateEditable())
+                r.Campo(v);
+        } else {
+            for (int i = 0; i < g->GetNumEquipos(); ++i)
+                r.Campo(g->GetDesempate(i));
+        }
+    }
+    for (CGrupoLigaEsp* g : m_apGrupos)
+        for (CPartido& p : g->PartidosEditables())
+            r.Partido(p);
+    for (CNXDate& d : m_aFechas)
+        r.Fecha(d);
+    // Read, the groups take the dates.
+    if constexpr (kLee)
+        for (CGrupoLigaEsp* g : m_apGrupos)
+            g->PonerFechas(m_aFechas.GetDatos(), m_aFechas.GetNum());
     for (int g = 0; g < m_nNumGrupos; ++g) {
         uint16_t reservado = 0;
-        f.ReadOrThrow(reservado);
+        r.Campo(reservado);
     }
 }
 
-void CLigaGruposEsp::EscribirAscenso(CNXOutputStream& f, int jornadas, int partidos) const
+template <class Paso>
+void CLigaGruposEsp::CamposAscenso(Paso r, int jornadas, int partidos)
 {
-    f.WriteOrThrow(static_cast<uint8_t>(m_bAscensoFormado ? 1 : 0));
-    for (uint16_t t : m_aGruposAscenso)
-        f.WriteOrThrow(t);
-    EscribirTablasAscenso(f, jornadas, partidos);
-    for (const CNXDate& d : m_aFechasAscenso)
-        d.Escribir(f);
-    for (uint16_t t : m_aAscendidos)
-        f.WriteOrThrow(t);
-}
-
-void CLigaGruposEsp::LeerAscenso(CNXInputStream& f, int jornadas, int partidos)
-{
-    uint8_t formado = 0;
-    f.ReadOrThrow(formado);
-    m_bAscensoFormado = formado == 1;
+    r.BanderaUno(m_bAscensoFormado);
     for (uint16_t& t : m_aGruposAscenso)
-        f.ReadOrThrow(t);
-    LeerTablasAscenso(f, jornadas, partidos);
-    for (CNXDate& d : m_aFechasAscenso)
-        d.Leer(f);
-    for (uint16_t& t : m_aAscendidos)
-        f.ReadOrThrow(t);
-}
-
-void CLigaGruposEsp::EscribirGruposEnOrden(CNXOutputStream& f) const
-{
-    for (CGrupoLigaEsp* g : m_apGrupos)
-        for (int i = 0; i < g->GetNumEquipos(); ++i)
-            f.WriteOrThrow(g->GetEquipoFijo(i));
-    for (CGrupoLigaEsp* g : m_apGrupos)
-        for (uint16_t v : g->Orden())
-            f.WriteOrThrow(v);
-    for (CGrupoLigaEsp* g : m_apGrupos)
-        for (int i = 0; i < g->GetNumEquipos(); ++i)
-            f.WriteOrThrow(g->GetDesempate(i));
-}
-
-void CLigaGruposEsp::LeerGruposEnOrden(CNXInputStream& f)
-{
-    for (CGrupoLigaEsp* g : m_apGrupos)
-        for (uint16_t& v : g->EquiposEditables())
-            f.ReadOrThrow(v);
-    for (CGrupoLigaEsp* g : m_apGrupos)
-        for (uint16_t& v : g->OrdenEditable())
-            f.ReadOrThrow(v);
-    for (CGrupoLigaEsp* g : m_apGrupos)
-        for (uint16_t& v : g->DesempateEditable())
-            f.ReadOrThrow(v);
-}
-
-void CLigaGruposEsp::EscribirPartidosGrupos(CNXOutputStream& f) const
-{
-    for (CGrupoLigaEsp* g : m_apGrupos)
-        for (const CPartido& p : g->PartidosEditables())
-            p.Guardar(f);
-}
-
-void CLigaGruposEsp::LeerPartidosGrupos(CNXInputStream& f)
-{
-    for (CGrupoLigaEsp* g : m_apGrupos)
-        for (CPartido& p : g->PartidosEditables())
-            p.Cargar(f);
-}
-
-void CLigaGruposEsp::EscribirFechas(CNXOutputStream& f) const
-{
-    for (const CNXDate& d : m_aFechas)
-        d.Escribir(f);
-}
-
-void CLigaGruposEsp::LeerFechas(CNXInputStream& f)
-{
-    for (CNXDate& d : m_aFechas)
-        d.Leer(f);
-    for (CGrupoLigaEsp* g : m_apGrupos)
-        g->PonerFechas(m_aFechas.GetDatos(), m_aFechas.GetNum());
-}
-
-void CLigaGruposEsp::EscribirTablasAscenso(CNXOutputStream& f, int jornadas, int partidos) const
-{
-    static const CPartido kVacio;
-    for (int p = 0; p < m_nGruposAscenso; ++p)
-        for (int j = 0; j < jornadas; ++j)
-            for (int i = 0; i < partidos; ++i) {
-                const bool usado = j < kJornadasAscenso && i < kPartidosJornadaAscenso;
-                const CPartido& r =
-                    usado ? m_aPartidosAscenso[p * kPartidosAscenso + j * kPartidosJornadaAscenso + i] : kVacio;
-                r.Guardar(f);
-            }
-}
-
-void CLigaGruposEsp::LeerTablasAscenso(CNXInputStream& f, int jornadas, int partidos)
-{
+        r.Campo(t);
+    // Each promotion table as `jornadas` x `partidos` records: those beyond the table's own are new
+    // records, skipped when read.
     for (int p = 0; p < m_nGruposAscenso; ++p)
         for (int j = 0; j < jornadas; ++j)
             for (int i = 0; i < partidos; ++i) {
                 if (j < kJornadasAscenso && i < kPartidosJornadaAscenso) {
-                    m_aPartidosAscenso[p * kPartidosAscenso + j * kPartidosJornadaAscenso + i].Cargar(f);
-                } else {
+                    r.Partido(m_aPartidosAscenso[p * kPartidosAscenso + j * kPartidosJornadaAscenso + i]);
+                } else if constexpr (Paso::kLee) {
                     CPartido descartado;
-                    descartado.Cargar(f);
+                    r.Partido(descartado);
+                } else {
+                    static const CPartido kVacio;
+                    r.Partido(kVacio);
                 }
             }
+    for (CNXDate& d : m_aFechasAscenso)
+        r.Fecha(d);
+    for (uint16_t& t : m_aAscendidos)
+        r.Campo(t);
+}
+
+void CLigaGruposEsp::EscribirLiga(CNXOutputStream& f) { CamposLiga(CEscrituraCompeticion(f)); }
+void CLigaGruposEsp::LeerLiga(CNXInputStream& f) { CamposLiga(CLecturaCompeticion(f)); }
+
+void CLigaGruposEsp::EscribirAscenso(CNXOutputStream& f, int jornadas, int partidos)
+{
+    CamposAscenso(CEscrituraCompeticion(f), jornadas, partidos);
+}
+
+void CLigaGruposEsp::LeerAscenso(CNXInputStream& f, int jornadas, int partidos)
+{
+    CamposAscenso(CLecturaCompeticion(f), jornadas, partidos);
 }

@@ -204,23 +204,20 @@ protected:
     bool EscribirActualizacionGrupos(const char* prefijo);
 
     // Record pieces.
-    // The league part: groups in order, their matches, the dates and a reserved word per group.
-    void EscribirLiga(CNXOutputStream& f) const;
+    // The league part: groups in order (each group's ids, orders, tie-breaks), their matches, the
+    // dates and a reserved word per group.
+    void EscribirLiga(CNXOutputStream& f);
     void LeerLiga(CNXInputStream& f);
-    // The promotion part: formed flag, promotion groups, tables (see EscribirTablasAscenso), dates
-    // and promoted clubs.
-    void EscribirAscenso(CNXOutputStream& f, int jornadas, int partidos) const;
+    // The promotion part: formed flag (read, only a 1 sets it), promotion groups, tables (each
+    // written as `jornadas` x `partidos` records, the unused ones as new records, skipped when
+    // read), dates and promoted clubs.
+    void EscribirAscenso(CNXOutputStream& f, int jornadas, int partidos);
     void LeerAscenso(CNXInputStream& f, int jornadas, int partidos);
-    void EscribirGruposEnOrden(CNXOutputStream& f) const;  // ids, orders, tie-breaks per group
-    void LeerGruposEnOrden(CNXInputStream& f);
-    void EscribirPartidosGrupos(CNXOutputStream& f) const;
-    void LeerPartidosGrupos(CNXInputStream& f);
-    void EscribirFechas(CNXOutputStream& f) const;
-    void LeerFechas(CNXInputStream& f);
-    // The promotion tables, each written as `jornadas` x `partidos` records (the unused ones as
-    // new records, skipped when read).
-    void EscribirTablasAscenso(CNXOutputStream& f, int jornadas, int partidos) const;
-    void LeerTablasAscenso(CNXInputStream& f, int jornadas, int partidos);
+    // Those two parts' fields for both directions (CEscrituraCompeticion, CLecturaCompeticion).
+    template <class Paso>
+    void CamposLiga(Paso r);
+    template <class Paso>
+    void CamposAscenso(Paso r, int jornadas, int partidos);
 
     const CNXDate* m_pFechasBase;
     int m_nFechasBase;
