@@ -96,6 +96,16 @@ public:
         else
             RegistroListas::EscribirLista(this->Flujo(), lista);
     }
+    // A list kept with its count, up to `maximo` (RegistroListas::LeerListaHasta): read, it is
+    // sized as the record says, a larger count refusing the record.
+    template <class T>
+    void ListaHasta(CLista<T>& lista, int maximo)
+    {
+        if constexpr (kLee)
+            RegistroListas::LeerListaHasta(this->Flujo(), lista, maximo);
+        else
+            RegistroListas::EscribirLista(this->Flujo(), lista);
+    }
     // A table of such lists, in order.
     template <class TListas>
     void Listas(TListas& listas)

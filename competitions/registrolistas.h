@@ -81,6 +81,21 @@ void LeerLista(CNXInputStream& f, CLista<T>& l)
         LeerElemento(f, e);
 }
 
+// A list whose count the record gives, up to `maximo` (written as EscribirLista writes it): read,
+// a larger count is refused (throws 1) before the list is emptied and sized to it.
+template <class T>
+void LeerListaHasta(CNXInputStream& f, CLista<T>& l, int maximo)
+{
+    uint16_t n = 0;
+    f.ReadOrThrow(n);
+    if (n > maximo)
+        throw 1;
+    l.RemoveAll();
+    l.SetSize(n);
+    for (T& e : l)
+        LeerElemento(f, e);
+}
+
 // Two lists of one length (ids and their values): the count, then the first list's items, then the
 // second's. Writing, lists of two lengths or longer than `maximo` are refused (throws 1); reading, a
 // count above `maximo` or more items than the stream has left are, before anything is sized.

@@ -15,6 +15,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/registrocampos.h"
 #include "core/contexto.h"
 #include "core/partido.h"
 #include "core/registroflujo.h"
@@ -514,72 +515,24 @@ bool CLiga2B::EscribirActualizacion()
     return EscribirActualizacionGrupos("LIG2B");
 }
 
-namespace {
-void Liga2BEscribirPartidos(CNXOutputStream& f, const CArrayPartidos& lista)
+template <class Paso>
+void CLiga2B::CamposRegistro(Paso r)
 {
-    f.WriteOrThrow(static_cast<uint16_t>(lista.GetNum()));
-    for (const CPartido& p : lista)
-        p.Guardar(f);
-}
-
-void Liga2BLeerPartidos(CNXInputStream& f, CArrayPartidos& lista, uint16_t maximo)
-{
-    uint16_t n = 0;
-    f.ReadOrThrow(n);
-    if (n > maximo)
-        throw 1;
-    lista.RemoveAll();
-    lista.SetSize(n);
-    for (CPartido& p : lista)
-        p.Cargar(f);
-}
-
-void Liga2BEscribirIds(CNXOutputStream& f, const CLista<uint16_t>& lista)
-{
-    f.WriteOrThrow(static_cast<uint16_t>(lista.GetNum()));
-    for (uint16_t t : lista)
-        f.WriteOrThrow(t);
-}
-}  // namespace
-
-bool CLiga2B::Guardar(CNXOutputStream& f)
-{
-    if (!m_bEquiposPuestos && (!Grupo(0) || !Grupo(0)->HayDatos()))
-        return false;
-    if (NumFechasLiga() == 0)
-        return false;
-    return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, 6);
-        f.WriteOrThrow(static_cast<uint8_t>(m_bEquiposPuestos ? 1 : 0));
-        f.WriteOrThrow(m_nEquiposGrupo);
-        EscribirLiga(f);
-        EscribirAscenso(f, kJornadasAscenso, kPartidosJornadaAscenso);
-        f.WriteOrThrow(static_cast<uint8_t>(m_bPlayOffFormado ? 1 : 0));
-        Liga2BEscribirIds(f, m_aDecimosextos);
-        Liga2BEscribirPartidos(f, m_aPlayOff1);
-        Liga2BEscribirPartidos(f, m_aPlayOff2);
-        f.WriteOrThrow(static_cast<uint16_t>(m_aFechasPlayOff.GetNum()));
-        for (const CNXDate& d : m_aFechasPlayOff)
-            d.Escribir(f);
-        Liga2BEscribirIds(f, m_aDescendidos);
-    });
-}
-
-bool CLiga2B::Cargar(CNXInputStream& f)
-{
-    return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, 6);
-        uint8_t puestos = 0;
-        f.ReadOrThrow(puestos);
-        uint16_t n = 0;
-        f.ReadOrThrow(n);
+    constexpr bool kLee = Paso::kLee;
+    r.Etiqueta(kEtiqueta, 6);
+    // Read, the entrants-set flag is taken in only once the whole record is.
+    uint8_t puestos = m_bEquiposPuestos ? 1 : 0;
+    r.Campo(puestos);
+    uint16_t n = m_nEquiposGrupo;
+    r.Campo(n);
+    if constexpr (kLee) {
         if (n == 0 || (n & 1) || n > kMaxEquiposRegistro)
             throw 1;
         // The arrays of that count must fit in what is left (each match record takes more than
         // a byte) before anything is resized.
         const int32_t jornadas = ::NumJornadas(n);
         const int32_t minimo = kNumGrupos * (6 * n + jornadas * (n / 2)) + 4 * jornadas;
-        if (f.GetSize() - f.GetPosition() < minimo)
+        if (r.Flujo().GetSize() - r.Flujo().GetPosition() < minimo)
             throw 1;
         m_bEquiposPuestos = false;
         for (int g = 0; g < kNumGrupos; ++g)
@@ -588,39 +541,34 @@ bool CLiga2B::Cargar(CNXInputStream& f)
         m_aFechas.SetSize(jornadas);
         PrepararAscenso();
         PrepararListas();
-        LeerLiga(f);
-        LeerAscenso(f, kJornadasAscenso, kPartidosJornadaAscenso);
-        uint8_t formado = 0;
-        f.ReadOrThrow(formado);
-        m_bPlayOffFormado = formado == 1;
-        uint16_t k = 0;
-        f.ReadOrThrow(k);
-        if (k > kNumGrupos)
-            throw 1;
-        m_aDecimosextos.SetSize(k);
-        for (uint16_t& t : m_aDecimosextos)
-            f.ReadOrThrow(t);
-        Liga2BLeerPartidos(f, m_aPlayOff1, 4);
-        Liga2BLeerPartidos(f, m_aPlayOff2, 2);
-        f.ReadOrThrow(k);
-        if (k > kFechasPlayOff)
-            throw 1;
-        m_aFechasPlayOff.SetSize(k);
-        for (CNXDate& d : m_aFechasPlayOff)
-            d.Leer(f);
-        f.ReadOrThrow(k);
-        if (k > kLiga2BMaxDescendidos)
-            throw 1;
-        m_aDescendidos.RemoveAll();
-        for (int i = 0; i < k; ++i) {
-            uint16_t t = 0;
-            f.ReadOrThrow(t);
-            m_aDescendidos.Anadir(t);
-        }
+    }
+    CamposLiga(r);
+    CamposAscenso(r, kJornadasAscenso, kPartidosJornadaAscenso);
+    r.BanderaUno(m_bPlayOffFormado);
+    r.ListaHasta(m_aDecimosextos, kNumGrupos);
+    r.ListaHasta(m_aPlayOff1, 4);
+    r.ListaHasta(m_aPlayOff2, 2);
+    r.ListaHasta(m_aFechasPlayOff, kFechasPlayOff);
+    r.ListaHasta(m_aDescendidos, kLiga2BMaxDescendidos);
+    if constexpr (kLee) {
         for (int g = 0; g < kNumGrupos; ++g)
             Grupo(g)->MarcarEquiposPuestos(puestos == 1);
         m_bEquiposPuestos = puestos == 1;
-    });
+    }
+}
+
+bool CLiga2B::Guardar(CNXOutputStream& f)
+{
+    if (!m_bEquiposPuestos && (!Grupo(0) || !Grupo(0)->HayDatos()))
+        return false;
+    if (NumFechasLiga() == 0)
+        return false;
+    return IntentarRegistro(f, [&] { CamposRegistro(CEscrituraCompeticion(f)); });
+}
+
+bool CLiga2B::Cargar(CNXInputStream& f)
+{
+    return IntentarRegistro(f, [&] { CamposRegistro(CLecturaCompeticion(f)); });
 }
 
 // ---- Season change ----

@@ -14,6 +14,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/registrocampos.h"
 #include "core/enesimacadena.h"
 #include "core/partido.h"
 #include "core/registroflujo.h"
@@ -293,45 +294,31 @@ bool CLiga3A::EscribirActualizacion()
     return EscribirActualizacionGrupos("LIG3");
 }
 
-bool CLiga3A::Guardar(CNXOutputStream& f)
+template <class Paso>
+void CLiga3A::CamposRegistro(Paso r)
 {
-    if (NumFechasLiga() == 0 || !Grupo(0)->HayDatos())
-        return false;
-    return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, 6);
-        f.WriteOrThrow(static_cast<uint8_t>(m_bEquiposPuestos ? 1 : 0));
-        f.WriteOrThrow(static_cast<uint16_t>(kMaxEquiposGrupo));
+    constexpr bool kLee = Paso::kLee;
+    r.Etiqueta(kEtiqueta, 6);
+    // Read, the entrants-set flag is taken in only once the whole record is.
+    uint8_t puestos = m_bEquiposPuestos ? 1 : 0;
+    r.Campo(puestos);
+    // The largest group's room, each group's count and the words derived from it (its matches a
+    // half, twice; a matchday; its matchdays): written from the groups; read, checked.
+    uint16_t mayor = static_cast<uint16_t>(kMaxEquiposGrupo);
+    uint16_t cuentas[kNumGrupos] = {}, vuelta1[kNumGrupos] = {}, vuelta2[kNumGrupos] = {},
+             porJornada[kNumGrupos] = {}, jornadas[kNumGrupos] = {};
+    if constexpr (!kLee)
+        for (int g = 0; g < kNumGrupos; ++g) {
+            cuentas[g] = static_cast<uint16_t>(Grupo(g)->GetNumEquipos());
+            vuelta1[g] = vuelta2[g] = Grupo(g)->PartidosPorVuelta();
+            porJornada[g] = static_cast<uint16_t>(Grupo(g)->PartidosPorJornadaLiga());
+            jornadas[g] = static_cast<uint16_t>(Grupo(g)->NumJornadas());
+        }
+    r.Campo(mayor);
+    for (uint16_t* tabla : {cuentas, vuelta1, vuelta2, porJornada, jornadas})
         for (int g = 0; g < kNumGrupos; ++g)
-            f.WriteOrThrow(static_cast<uint16_t>(Grupo(g)->GetNumEquipos()));
-        for (int copia = 0; copia < 2; ++copia)
-            for (int g = 0; g < kNumGrupos; ++g)
-                f.WriteOrThrow(Grupo(g)->PartidosPorVuelta());
-        for (int g = 0; g < kNumGrupos; ++g)
-            f.WriteOrThrow(static_cast<uint16_t>(Grupo(g)->PartidosPorJornadaLiga()));
-        for (int g = 0; g < kNumGrupos; ++g)
-            f.WriteOrThrow(static_cast<uint16_t>(Grupo(g)->NumJornadas()));
-        EscribirLiga(f);
-        for (uint16_t t : m_anTamGrupos)
-            f.WriteOrThrow(t);
-        EscribirAscenso(f, kJornadasTablaAscenso, kPartidosTablaAscenso);
-        EscribirTabla(f, m_anValores);
-        EscribirTabla(f, m_anCeros);
-    });
-}
-
-bool CLiga3A::Cargar(CNXInputStream& f)
-{
-    return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, 6);
-        uint8_t puestos = 0;
-        f.ReadOrThrow(puestos);
-        uint16_t mayor = 0;
-        f.ReadOrThrow(mayor);
-        uint16_t cuentas[kNumGrupos], vuelta1[kNumGrupos], vuelta2[kNumGrupos], porJornada[kNumGrupos],
-            jornadas[kNumGrupos];
-        for (uint16_t* tabla : {cuentas, vuelta1, vuelta2, porJornada, jornadas})
-            for (int g = 0; g < kNumGrupos; ++g)
-                f.ReadOrThrow(tabla[g]);
+            r.Campo(tabla[g]);
+    if constexpr (kLee) {
         // Every count must be one the groups can hold and agree with its derived words.
         if (mayor < 2 || mayor > CGrupoLigaEsp::kMaxEquipos)
             throw 1;
@@ -348,23 +335,36 @@ bool CLiga3A::Cargar(CNXInputStream& f)
         const int32_t fechas = ::NumJornadas(static_cast<uint16_t>(mayor + (mayor & 1)));
         const int32_t minimo = 6 * total + partidos + 4 * fechas + 2 * 2 * kNumGrupos + 1 + 8 * kNumGrupos +
                                kNumGrupos * kJornadasTablaAscenso * kPartidosTablaAscenso;
-        if (f.GetSize() - f.GetPosition() < minimo)
+        if (r.Flujo().GetSize() - r.Flujo().GetPosition() < minimo)
             throw 1;
         m_bEquiposPuestos = false;
         for (int g = 0; g < kNumGrupos; ++g)
             Grupo(g)->AjustarGrupo(cuentas[g]);
         m_aFechas.SetSize(fechas);
         PrepararAscenso();
-        LeerLiga(f);
-        for (uint16_t& t : m_anTamGrupos)
-            f.ReadOrThrow(t);
-        LeerAscenso(f, kJornadasTablaAscenso, kPartidosTablaAscenso);
-        LeerTabla(f, m_anValores);
-        LeerTabla(f, m_anCeros);
+    }
+    CamposLiga(r);
+    r.Campo(m_anTamGrupos);
+    CamposAscenso(r, kJornadasTablaAscenso, kPartidosTablaAscenso);
+    r.Campo(m_anValores);
+    r.Campo(m_anCeros);
+    if constexpr (kLee) {
         for (int g = 0; g < kNumGrupos; ++g)
             Grupo(g)->MarcarEquiposPuestos(puestos == 1);
         m_bEquiposPuestos = puestos == 1;
-    });
+    }
+}
+
+bool CLiga3A::Guardar(CNXOutputStream& f)
+{
+    if (NumFechasLiga() == 0 || !Grupo(0)->HayDatos())
+        return false;
+    return IntentarRegistro(f, [&] { CamposRegistro(CEscrituraCompeticion(f)); });
+}
+
+bool CLiga3A::Cargar(CNXInputStream& f)
+{
+    return IntentarRegistro(f, [&] { CamposRegistro(CLecturaCompeticion(f)); });
 }
 
 // ---- Season change ----

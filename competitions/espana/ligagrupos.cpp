@@ -929,15 +929,10 @@ void CLigaGruposEsp::CamposAscenso(Paso r, int jornadas, int partidos)
         r.Campo(t);
 }
 
+template void CLigaGruposEsp::CamposLiga(CEscrituraCompeticion);
+template void CLigaGruposEsp::CamposLiga(CLecturaCompeticion);
+template void CLigaGruposEsp::CamposAscenso(CEscrituraCompeticion, int, int);
+template void CLigaGruposEsp::CamposAscenso(CLecturaCompeticion, int, int);
+
 void CLigaGruposEsp::EscribirLiga(CNXOutputStream& f) { CamposLiga(CEscrituraCompeticion(f)); }
 void CLigaGruposEsp::LeerLiga(CNXInputStream& f) { CamposLiga(CLecturaCompeticion(f)); }
-
-void CLigaGruposEsp::EscribirAscenso(CNXOutputStream& f, int jornadas, int partidos)
-{
-    CamposAscenso(CEscrituraCompeticion(f), jornadas, partidos);
-}
-
-void CLigaGruposEsp::LeerAscenso(CNXInputStream& f, int jornadas, int partidos)
-{
-    CamposAscenso(CLecturaCompeticion(f), jornadas, partidos);
-}

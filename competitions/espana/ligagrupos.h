@@ -208,14 +208,13 @@ protected:
     // dates and a reserved word per group.
     void EscribirLiga(CNXOutputStream& f);
     void LeerLiga(CNXInputStream& f);
-    // The promotion part: formed flag (read, only a 1 sets it), promotion groups, tables (each
-    // written as `jornadas` x `partidos` records, the unused ones as new records, skipped when
-    // read), dates and promoted clubs.
-    void EscribirAscenso(CNXOutputStream& f, int jornadas, int partidos);
-    void LeerAscenso(CNXInputStream& f, int jornadas, int partidos);
-    // Those two parts' fields for both directions (CEscrituraCompeticion, CLecturaCompeticion).
+    // The league part's fields for both directions (CEscrituraCompeticion, CLecturaCompeticion;
+    // made for both).
     template <class Paso>
     void CamposLiga(Paso r);
+    // The promotion part, for both directions: formed flag (read, only a 1 sets it), promotion
+    // groups, tables (each written as `jornadas` x `partidos` records, the unused ones as new
+    // records, skipped when read), dates and promoted clubs.
     template <class Paso>
     void CamposAscenso(Paso r, int jornadas, int partidos);
 
