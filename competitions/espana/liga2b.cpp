@@ -516,13 +516,9 @@ bool CLiga2B::EscribirActualizacion()
 }
 
 template <class Paso>
-void CLiga2B::CamposRegistro(Paso r)
+void CLiga2B::Campos(Paso r)
 {
     constexpr bool kLee = Paso::kLee;
-    r.Etiqueta(kEtiqueta, 6);
-    // Read, the entrants-set flag is taken in only once the whole record is.
-    uint8_t puestos = m_bEquiposPuestos ? 1 : 0;
-    r.Campo(puestos);
     uint16_t n = m_nEquiposGrupo;
     r.Campo(n);
     if constexpr (kLee) {
@@ -550,12 +546,10 @@ void CLiga2B::CamposRegistro(Paso r)
     r.ListaHasta(m_aPlayOff2, 2);
     r.ListaHasta(m_aFechasPlayOff, kFechasPlayOff);
     r.ListaHasta(m_aDescendidos, kLiga2BMaxDescendidos);
-    if constexpr (kLee) {
-        for (int g = 0; g < kNumGrupos; ++g)
-            Grupo(g)->MarcarEquiposPuestos(puestos == 1);
-        m_bEquiposPuestos = puestos == 1;
-    }
 }
+
+void CLiga2B::CamposTrasCabecera(CEscrituraCompeticion r) { Campos(r); }
+void CLiga2B::CamposTrasCabecera(CLecturaCompeticion r) { Campos(r); }
 
 bool CLiga2B::Guardar(CNXOutputStream& f)
 {
@@ -563,12 +557,12 @@ bool CLiga2B::Guardar(CNXOutputStream& f)
         return false;
     if (NumFechasLiga() == 0)
         return false;
-    return IntentarRegistro(f, [&] { CamposRegistro(CEscrituraCompeticion(f)); });
+    return GuardarDivision(f, kEtiqueta);
 }
 
 bool CLiga2B::Cargar(CNXInputStream& f)
 {
-    return IntentarRegistro(f, [&] { CamposRegistro(CLecturaCompeticion(f)); });
+    return CargarDivision(f, kEtiqueta);
 }
 
 // ---- Season change ----

@@ -64,12 +64,14 @@ protected:
     bool EsDescendidoPropio(uint32_t equipo) const override;
 
 private:
-    // The record for both directions (CEscrituraCompeticion, CLecturaCompeticion): its tag, the
-    // entrants-set flag and the clubs a group, the league and promotion parts, then the play-off's
-    // flag, clubs, matches and dates and the relegated clubs. Read, the count is held against the
-    // record's limit and the bytes left before the groups are sized for it.
+    // The record's fields after its tag and flag (GuardarDivision), for both directions: the clubs
+    // a group, the league and promotion parts, then the play-off's flag, clubs, matches and dates
+    // and the relegated clubs. Read, the count is held against the record's limit and the bytes
+    // left before the groups are sized for it.
     template <class Paso>
-    void CamposRegistro(Paso r);
+    void Campos(Paso r);
+    void CamposTrasCabecera(CEscrituraCompeticion r) override;
+    void CamposTrasCabecera(CLecturaCompeticion r) override;
     void PrepararListas();
     void FormarAscenso() override;
     void FormarPlayOff();

@@ -295,13 +295,9 @@ bool CLiga3A::EscribirActualizacion()
 }
 
 template <class Paso>
-void CLiga3A::CamposRegistro(Paso r)
+void CLiga3A::Campos(Paso r)
 {
     constexpr bool kLee = Paso::kLee;
-    r.Etiqueta(kEtiqueta, 6);
-    // Read, the entrants-set flag is taken in only once the whole record is.
-    uint8_t puestos = m_bEquiposPuestos ? 1 : 0;
-    r.Campo(puestos);
     // The largest group's room, each group's count and the words derived from it (its matches a
     // half, twice; a matchday; its matchdays): written from the groups; read, checked.
     uint16_t mayor = static_cast<uint16_t>(kMaxEquiposGrupo);
@@ -348,23 +344,21 @@ void CLiga3A::CamposRegistro(Paso r)
     CamposAscenso(r, kJornadasTablaAscenso, kPartidosTablaAscenso);
     r.Campo(m_anValores);
     r.Campo(m_anCeros);
-    if constexpr (kLee) {
-        for (int g = 0; g < kNumGrupos; ++g)
-            Grupo(g)->MarcarEquiposPuestos(puestos == 1);
-        m_bEquiposPuestos = puestos == 1;
-    }
 }
+
+void CLiga3A::CamposTrasCabecera(CEscrituraCompeticion r) { Campos(r); }
+void CLiga3A::CamposTrasCabecera(CLecturaCompeticion r) { Campos(r); }
 
 bool CLiga3A::Guardar(CNXOutputStream& f)
 {
     if (NumFechasLiga() == 0 || !Grupo(0)->HayDatos())
         return false;
-    return IntentarRegistro(f, [&] { CamposRegistro(CEscrituraCompeticion(f)); });
+    return GuardarDivision(f, kEtiqueta);
 }
 
 bool CLiga3A::Cargar(CNXInputStream& f)
 {
-    return IntentarRegistro(f, [&] { CamposRegistro(CLecturaCompeticion(f)); });
+    return CargarDivision(f, kEtiqueta);
 }
 
 // ---- Season change ----

@@ -58,12 +58,14 @@ public:
     bool TerminadaEn(const CNXDate& fecha) override;
 
 private:
-    // The record for both directions (CEscrituraCompeticion, CLecturaCompeticion): its tag, the
-    // entrants-set flag, the groups' sizes and the words derived from them (read, checked against
-    // each other and the bytes left before anything is sized), the league part, the stored group
-    // sizes, the promotion part and the values.
+    // The record's fields after its tag and flag (GuardarDivision), for both directions: the groups'
+    // sizes and the words derived from them (read, checked against each other and the bytes left
+    // before anything is sized), the league part, the stored group sizes, the promotion part and
+    // the values.
     template <class Paso>
-    void CamposRegistro(Paso r);
+    void Campos(Paso r);
+    void CamposTrasCabecera(CEscrituraCompeticion r) override;
+    void CamposTrasCabecera(CLecturaCompeticion r) override;
     void FormarAscenso() override;
     void DecidirAscendidos();
 

@@ -865,28 +865,25 @@ template <class Paso>
 void CLigaGruposEsp::CamposLiga(Paso r)
 {
     constexpr bool kLee = Paso::kLee;
-    // Each group's ids, then each group's order, then each group's tie-break numbers.
-    for (CGrupoLigaEsp* g : m_apGrupos) {
-        if constexpr (kLee) {
-            for (uint16_t& v : g->EquiposEditables())
-                r.Campo(v);
-        } else {
-            for (int i = 0; i < g->GetNumEquipos(); ++i)
-                r.Campo(g->GetEquipoFijo(i));
+    // A value of each group's clubs: read into the group's own list, written through the group's
+    // answer for each of its clubs.
+    const auto porClub = [&](auto lista, auto valor) {
+        for (CGrupoLigaEsp* g : m_apGrupos) {
+            if constexpr (kLee) {
+                for (uint16_t& v : (g->*lista)())
+                    r.Campo(v);
+            } else {
+                for (int i = 0; i < g->GetNumEquipos(); ++i)
+                    r.Campo((g->*valor)(i));
+            }
         }
-    }
+    };
+    // Each group's ids, then each group's order, then each group's tie-break numbers.
+    porClub(&CGrupoLigaEsp::EquiposEditables, &CGrupoLigaEsp::GetEquipoFijo);
     for (CGrupoLigaEsp* g : m_apGrupos)
         for (uint16_t& v : g->OrdenEditable())
             r.Campo(v);
-    for (CGrupoLigaEsp* g : m_apGrupos) {
-        if constexpr (kLee) {
-            for (uint16_t& v : g->DesempateEditable())
-                r.Campo(v);
-        } else {
-            for (int i = 0; i < g->GetNumEquipos(); ++i)
-                r.Campo(g->GetDesempate(i));
-        }
-    }
+    porClub(&CGrupoLigaEsp::DesempateEditable, &CGrupoLigaEsp::GetDesempate);
     for (CGrupoLigaEsp* g : m_apGrupos)
         for (CPartido& p : g->PartidosEditables())
             r.Partido(p);
@@ -933,6 +930,30 @@ template void CLigaGruposEsp::CamposLiga(CEscrituraCompeticion);
 template void CLigaGruposEsp::CamposLiga(CLecturaCompeticion);
 template void CLigaGruposEsp::CamposAscenso(CEscrituraCompeticion, int, int);
 template void CLigaGruposEsp::CamposAscenso(CLecturaCompeticion, int, int);
+
+template <class Paso>
+void CLigaGruposEsp::CamposDivision(Paso r, const char* etiqueta)
+{
+    r.Etiqueta(etiqueta, 6);
+    uint8_t puestos = m_bEquiposPuestos ? 1 : 0;
+    r.Campo(puestos);
+    CamposTrasCabecera(r);
+    if constexpr (Paso::kLee) {
+        for (int g = 0; g < m_nNumGrupos; ++g)
+            Grupo(g)->MarcarEquiposPuestos(puestos == 1);
+        m_bEquiposPuestos = puestos == 1;
+    }
+}
+
+bool CLigaGruposEsp::GuardarDivision(CNXOutputStream& f, const char* etiqueta)
+{
+    return IntentarRegistro(f, [&] { CamposDivision(CEscrituraCompeticion(f), etiqueta); });
+}
+
+bool CLigaGruposEsp::CargarDivision(CNXInputStream& f, const char* etiqueta)
+{
+    return IntentarRegistro(f, [&] { CamposDivision(CLecturaCompeticion(f), etiqueta); });
+}
 
 void CLigaGruposEsp::EscribirLiga(CNXOutputStream& f) { CamposLiga(CEscrituraCompeticion(f)); }
 void CLigaGruposEsp::LeerLiga(CNXInputStream& f) { CamposLiga(CLecturaCompeticion(f)); }

@@ -10,6 +10,7 @@
 #include "competitions/arrayscompeticion.h"
 #include "competitions/competiciongrupos.h"
 #include "competitions/espana/grupoliga.h"
+#include "competitions/registrocampos.h"
 #include "core/fecha.h"
 
 class CNXInputStream;
@@ -212,6 +213,17 @@ protected:
     // made for both).
     template <class Paso>
     void CamposLiga(Paso r);
+    // A group division's whole record: its tag (six letters), the entrants-set flag, then its own
+    // fields (CamposTrasCabecera); read, the flag is set on the league and its groups only once
+    // the whole record is in. False, the stream where the record began, when short or refused.
+    bool GuardarDivision(CNXOutputStream& f, const char* etiqueta);
+    bool CargarDivision(CNXInputStream& f, const char* etiqueta);
+    // A division's own fields after its tag and flag, for each direction.
+    virtual void CamposTrasCabecera(CEscrituraCompeticion r) = 0;
+    virtual void CamposTrasCabecera(CLecturaCompeticion r) = 0;
+    // The whole record's fields for both directions (GuardarDivision, CargarDivision).
+    template <class Paso>
+    void CamposDivision(Paso r, const char* etiqueta);
     // The promotion part, for both directions: formed flag (read, only a 1 sets it), promotion
     // groups, tables (each written as `jornadas` x `partidos` records, the unused ones as new
     // records, skipped when read), dates and promoted clubs.
