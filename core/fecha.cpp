@@ -278,11 +278,12 @@ int CNXDate::Formatear(char* buffer, std::size_t tamano) const
 
 void CNXDate::Escribir(CNXOutputStream& flujo) const
 {
-    if (!flujo.IsOpen())
-        throw CNXStream::kErrorCorto;
-    flujo.WriteOrThrow(static_cast<uint8_t>(m_nDia));
-    flujo.WriteOrThrow(static_cast<uint8_t>(m_nMes));
-    flujo.WriteOrThrow(static_cast<uint16_t>(m_nAno));
+    // Day, month and the year's two bytes as one little-endian word: a saved game writes every
+    // calendar's dates. A stream that is not open takes none of it and throws the same short write.
+    const uint32_t palabra = static_cast<uint32_t>(static_cast<uint8_t>(m_nDia)) |
+                             static_cast<uint32_t>(static_cast<uint8_t>(m_nMes)) << 8 |
+                             static_cast<uint32_t>(static_cast<uint16_t>(m_nAno)) << 16;
+    flujo.WriteOrThrow(palabra);
 }
 
 void CNXDate::Leer(CNXInputStream& flujo)
