@@ -28,7 +28,6 @@ constexpr float kLejosSeleccion = 15.0f;        // a selected team-mate further 
 constexpr float kMarcaSeleccion = 4.0f;         // an opponent this near him marks him
 constexpr float kAlcanceSeleccion = 30.0f;      // the facing search looks this far
 constexpr float kEmpateSeleccion = 9.0f * kGradoMando;
-constexpr int kTicksTrasGolpeMando = 18;             // before he may play the ball again
 
 // The eight relative directions of the aims, in the order they are matched.
 constexpr float kRelativasMando[8] = {0.0f, kPiMando / 4.0f, kPiMando / 2.0f, 3.0f * kPiMando / 4.0f, kPiMando, -3.0f * kPiMando / 4.0f,
@@ -349,12 +348,9 @@ void CJugadorSim::GolpearPlaneado(bool tiro, CJugadorSim* receptor)
     paso.Normaliza();
     const float potencia = tiro ? std::max(static_cast<float>(m_nPotencia), 85.0f) : static_cast<float>(m_nPotencia);
     b.ChutarA(objetivo, g.curva, g.elevacion, potencia, paso);
-    b.Lanzar(TopeGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe)), g.curva);
     b.m_pPasador = this;
     b.PonerUltimoJugador(this);
-    // The pass counted and its offside judged, or the cross or long ball reported.
-    TrasGolpeo();
-    m_nEspera = kTicksTrasGolpeMando;
+    LanzarGolpe(g.curva);
     m_vObjetivoBalon = m_vObjetivoBalon2 = C3DPoint();
     m_bVaselina = 0;
     // The aim is spent with the kick.

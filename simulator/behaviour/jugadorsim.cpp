@@ -1159,9 +1159,7 @@ void CJugadorSim::Tirar()
     paso.z = 0.0f;
     paso.Normaliza();
     b.ChutarA(objetivo, 0.0f, elevacion * kGradosJugador, potencia, paso);
-    b.Lanzar(TopeGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe)), 0.0f);
-    TrasGolpeo();
-    m_nEspera = kTicksTrasJugar;
+    LanzarGolpe(0.0f);
 }
 
 float CJugadorSim::FactorAlargueTiro(float velocidad)
@@ -1478,10 +1476,8 @@ void CJugadorSim::GolpearPase(const SPaseEnCurso& pase)
     paso.Normaliza();
     b.ChutarA(pase.objetivo, pase.curva, pase.elevacion, static_cast<float>(m_nPotencia), paso);
     b.m_vUltimoChute = b.m_vUltimoChute * FactorVelocidadPase(receptor != nullptr, pase.elevacion);
-    b.Lanzar(TopeGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe)), pase.curva);
     b.m_pPasador = this;
-    TrasGolpeo();
-    m_nEspera = kTicksTrasJugar;
+    LanzarGolpe(pase.curva);
     for (CEquipoSim& e : s->m_aEquipos)
         e.ReaccionarBalonAlArea();
 }
@@ -1498,7 +1494,14 @@ void CJugadorSim::BalonLargo(const C3DPoint& destino, float elevacion)
     paso.z = 0.0f;
     paso.Normaliza();
     b.ChutarA(objetivo, 0.0f, elevacion * kGradosJugador, static_cast<float>(m_nPotencia), paso);
-    b.Lanzar(TopeGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe)), 0.0f);
+    LanzarGolpe(0.0f);
+}
+
+void CJugadorSim::LanzarGolpe(float curva)
+{
+    CBalon& b = Simulador()->m_Balon;
+    b.Lanzar(TopeGolpe(b.m_vUltimoChute, b.m_vPos.Distancia(b.m_vObjetivoGolpe)), curva);
+    // The pass counted and its offside judged, or the cross or long ball reported.
     TrasGolpeo();
     m_nEspera = kTicksTrasJugar;
 }
@@ -1530,9 +1533,7 @@ bool CJugadorSim::Centrar()
     paso.z = 0.0f;
     paso.Normaliza();
     b.ChutarA(c.objetivo, c.curva, c.elevacion, static_cast<float>(m_nPotencia), paso);
-    b.Lanzar(TopeGolpe(b.m_vUltimoChute, bp.Distancia(b.m_vObjetivoGolpe)), c.curva);
-    TrasGolpeo();
-    m_nEspera = kTicksTrasJugar;
+    LanzarGolpe(c.curva);
     return true;
 }
 

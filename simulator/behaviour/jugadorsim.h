@@ -1186,6 +1186,10 @@ public:
     // plays (his figure's), in open play or at a penalty and only when the user does not steer him;
     // else as it is.
     C3DPoint TopeGolpe(const C3DPoint& v, float distancia) const;
+    // The kick the ball's aim was worked out for (`CBalon::ChutarA`) leaves his foot: launched with
+    // `curva` at that velocity capped as above, the strike's bookkeeping done (`TrasGolpeo`), and
+    // he waits a moment before he may play the ball again.
+    void LanzarGolpe(float curva);
     // The elevation (radians from the vertical) of a pass from the feet to a point `distancia`
     // away: lofted (60 degrees) only when asked to be high, else low and skimming (80 degrees)
     // from 3 m on, along the ground (85) nearer, however far. A ball of 30 m or more is lofted by

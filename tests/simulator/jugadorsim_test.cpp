@@ -1360,14 +1360,24 @@ TEST_F(GolpeJugador, TopeDeVelocidadPorDistanciaYRegistro)
     EXPECT_FLOAT_EQ(lento.z, 0.2f);
 }
 
+// Side 0's player `j` steered by the user on the first device, or his side left to the computer.
+void LlevadoPorElUsuario(CSimulador& s, CJugadorSim& j, bool usuario)
+{
+    CEquipoSim& e = s.m_aEquipos[0];
+    e.m_bHumano = usuario ? 1 : 0;
+    s.m_abEquipoMando[0] = usuario ? 0 : 255;
+    e.m_nControladores = usuario ? 1 : 0;
+    e.m_apControlado[0] = usuario ? &j : nullptr;
+    e.m_nTicksInactivo = 0;
+}
+
 // The cap holds in open play and at a penalty for a player the user does not steer, by the record
 // his figure plays; restarts and the user's kicks leave as they were struck.
 TEST_F(GolpeJugador, ElTopeSoloEnJuegoOPenaltiYSinElUsuario)
 {
     CPartidoPrueba p(COpcionesPartido::kModo3D);
     CSimulador& s = *p.sim;
-    CEquipoSim& e = s.m_aEquipos[0];
-    CJugadorSim& j = e.m_aJugadores[9];
+    CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[9];
     const C3DPoint rapido(1.2f, 1.6f, 0.0f);  // 2 m a tick, over every cap
     struct Caso {
         uint32_t estado;
@@ -1383,11 +1393,7 @@ TEST_F(GolpeJugador, ElTopeSoloEnJuegoOPenaltiYSinElUsuario)
     };
     for (const Caso& c : casos) {
         s.m_nEstado = c.estado;
-        e.m_bHumano = c.usuario ? 1 : 0;
-        s.m_abEquipoMando[0] = c.usuario ? 0 : 255;
-        e.m_nControladores = c.usuario ? 1 : 0;
-        e.m_apControlado[0] = c.usuario ? &j : nullptr;
-        e.m_nTicksInactivo = 0;
+        LlevadoPorElUsuario(s, j, c.usuario);
         ASSERT_EQ(j.BajoControlUsuario(), c.usuario) << c.estado;
         EXPECT_NEAR(j.TopeGolpe(rapido, 60.0f).Modulo(), c.tope, 1e-5f) << "state " << c.estado << " user " << c.usuario;
     }
@@ -1404,6 +1410,54 @@ TEST_F(GolpeJugador, ElTopeSoloEnJuegoOPenaltiYSinElUsuario)
         const bool cien = (registro >= 164 && registro <= 180) || (registro >= 185 && registro <= 188);
         portero.m_nAnimacion = cien ? 0 : 170;  // the other way round from his figure's
         EXPECT_NEAR(portero.TopeGolpe(rapido, 10.0f).Modulo(), cien ? 0.9259259f : 1.3888889f, 1e-5f) << registro;
+    }
+}
+
+// A kick worked out for a far point leaves his foot capped (unless the user steers him); the pass
+// to a team-mate is counted, open play goes on and he waits before playing again.
+TEST_F(GolpeJugador, ElGolpeSaleConSuTopeSuCurvaYSuCuenta)
+{
+    struct Caso {
+        const char* nombre;
+        bool usuario, receptor;
+        bool topado;  // it leaves at the cap for its distance
+        int pases;    // passes his side counts with it
+    };
+    const Caso casos[] = {
+        {"to a team-mate", false, true, true, 1},
+        {"to nobody", false, false, true, 0},
+        {"the user's, to a team-mate", true, true, false, 1},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p(COpcionesPartido::kModo3D);
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        CEquipoSim& e = s.m_aEquipos[0];
+        CJugadorSim& j = e.m_aJugadores[6];
+        LlevadoPorElUsuario(s, j, c.usuario);
+        ASSERT_EQ(j.BajoControlUsuario(), c.usuario) << c.nombre;
+        CBalon& b = s.m_Balon;
+        j.PonerPosicion(C3DPoint(-30.0f, 0.0f, 0.0f));
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(-29.5f, 0.0f, 0.11f));
+        b.m_pReceptorDesignado = c.receptor ? &e.m_aJugadores[9] : nullptr;
+        const C3DPoint objetivo(30.0f, 0.0f, 0.0f);
+        C3DPoint paso = objetivo - b.m_vPos;
+        paso.z = 0.0f;
+        paso.Normaliza();
+        b.ChutarA(objetivo, 0.25f, 70.0f * 3.14159265f / 180.0f, 100.0f, paso);
+        const float pedida = b.m_vUltimoChute.Modulo();
+        const float tope = CJugadorSim::TopeVelocidadGolpe(b.m_vPos.Distancia(b.m_vObjetivoGolpe), 0);
+        ASSERT_GT(pedida, tope + 0.01f) << c.nombre << ": the kick must be over the cap";
+        const int pases = e.m_nPases;
+        j.m_nEspera = 0;
+        j.LanzarGolpe(0.25f);
+        EXPECT_NEAR(b.GetVelocity().Modulo(), c.topado ? tope : pedida, 1e-4f) << c.nombre;
+        EXPECT_EQ(e.m_nPases - pases, c.pases) << c.nombre;
+        EXPECT_EQ(s.m_nEstado, static_cast<uint32_t>(CSimulador::kJuego)) << c.nombre;
+        EXPECT_EQ(s.m_vGolpePlaneado.valido, 0) << c.nombre;
+        EXPECT_EQ(j.m_nEspera, 18) << c.nombre;
     }
 }
 
