@@ -142,6 +142,11 @@ protected:
     // The record without the trial read.
     void EscribirRegistro(CNXOutputStream& f);
     void LeerRegistro(CNXInputStream& f);
+    // Its fields for both directions (CEscrituraCompeticion, CLecturaCompeticion): the league's
+    // head, then a first division's places, reserve date and settlement or a second division's
+    // promoted clubs and reserve date, then the kept deciders.
+    template <class Paso>
+    void CamposRegistro(Paso r);
     // The fixtures of the fixed list with this season's dates.
     void FechasFijas(CLista<CNXDate>& fechas) const;
 

@@ -8,6 +8,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/pequenos/ligapais.h"
+#include "competitions/registrocampos.h"
 #include "competitions/registrolistas.h"
 #include "competitions/temporada.h"
 #include "core/registroflujo.h"
@@ -15,69 +16,53 @@
 
 // ---- Saved record ----
 
-void CLigaPais::EscribirRegistro(CNXOutputStream& f)
+template <class Paso>
+void CLigaPais::CamposRegistro(Paso r)
 {
-    EscribirCabeceraLiga(f, m_datos.m_szEtiqueta, 7);
-    if (EsPrimera()) {
-        for (uint16_t v : m_aPlazasCampeones)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_aPlazasIntertoto)
-            f.WriteOrThrow(v);
-        for (int i = 0; i < (m_datos.m_Europa.m_nUEFA > 3 ? 4 : 3); ++i)
-            f.WriteOrThrow(m_aPlazasUEFA[i]);
-        for (uint16_t v : m_aDescendidos)
-            f.WriteOrThrow(v);
-        for (uint16_t v : m_aReservaFinal)
-            f.WriteOrThrow(v);
-        m_FechaReserva.Escribir(f);
-        RegistroListas::EscribirCierre(f, m_bTituloDecidido, m_nPlazasUEFA);
+    constexpr bool kLee = Paso::kLee;
+    if constexpr (kLee) {
+        LeerCabeceraLiga(r.Flujo(), m_datos.m_szEtiqueta, 7);
+        // A record of another team count would not fit the division's lists.
+        if (m_nNumEquipos != m_datos.m_nNumEquipos)
+            throw 1;
     } else {
-        for (uint16_t v : m_aAscendidos)
-            f.WriteOrThrow(v);
-        m_FechaReserva.Escribir(f);
+        EscribirCabeceraLiga(r.Flujo(), m_datos.m_szEtiqueta, 7);
     }
-    for (int i = 0; i < DesempatesGuardados(); ++i)
-        m_aDesempates[i].Escribir(f);
-}
-
-void CLigaPais::LeerRegistro(CNXInputStream& f)
-{
-    LeerCabeceraLiga(f, m_datos.m_szEtiqueta, 7);
-    // A record of another team count would not fit the division's lists.
-    if (m_nNumEquipos != m_datos.m_nNumEquipos)
-        throw 1;
     if (EsPrimera()) {
-        for (uint16_t& v : m_aPlazasCampeones)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_aPlazasIntertoto)
-            f.ReadOrThrow(v);
+        r.Campo(m_aPlazasCampeones);
+        r.Campo(m_aPlazasIntertoto);
         for (int i = 0; i < (m_datos.m_Europa.m_nUEFA > 3 ? 4 : 3); ++i)
-            f.ReadOrThrow(m_aPlazasUEFA[i]);
-        for (uint16_t& v : m_aDescendidos)
-            f.ReadOrThrow(v);
-        for (uint16_t& v : m_aReservaFinal)
-            f.ReadOrThrow(v);
-        m_FechaReserva.Leer(f);
-        RegistroListas::LeerCierre(f, m_bTituloDecidido, m_nPlazasUEFA);
+            r.Campo(m_aPlazasUEFA[i]);
+        r.Campo(m_aDescendidos);
+        r.Campo(m_aReservaFinal);
+        r.Fecha(m_FechaReserva);
+        r.Cierre(m_bTituloDecidido, m_nPlazasUEFA);
     } else {
-        for (uint16_t& v : m_aAscendidos)
-            f.ReadOrThrow(v);
-        m_FechaReserva.Leer(f);
+        r.Campo(m_aAscendidos);
+        r.Fecha(m_FechaReserva);
     }
     for (int i = 0; i < DesempatesGuardados(); ++i) {
         CDesempate& d = m_aDesempates[i];
-        uint8_t hay = 0;
-        f.ReadOrThrow(hay);
-        delete d.m_pPartido;
-        d.m_pPartido = nullptr;
-        if (hay != 0) {
-            auto p = std::make_unique<CPartido>();
-            p->Cargar(f);
-            d.m_pPartido = p.release();
+        if constexpr (kLee) {
+            // Any flag byte but 0 reads as a match present.
+            uint8_t hay = 0;
+            r.Campo(hay);
+            delete d.m_pPartido;
+            d.m_pPartido = nullptr;
+            if (hay != 0) {
+                auto p = std::make_unique<CPartido>();
+                r.Partido(*p);
+                d.m_pPartido = p.release();
+            }
+            r.Fecha(d.m_Fecha);
+        } else {
+            d.Escribir(r.Flujo());
         }
-        d.m_Fecha.Leer(f);
     }
 }
+
+void CLigaPais::EscribirRegistro(CNXOutputStream& f) { CamposRegistro(CEscrituraCompeticion(f)); }
+void CLigaPais::LeerRegistro(CNXInputStream& f) { CamposRegistro(CLecturaCompeticion(f)); }
 
 bool CLigaPais::Guardar(CNXOutputStream& f)
 {
