@@ -1044,9 +1044,7 @@ void CJugadorSim::Despejar()
     paso.z = 0.0f;
     paso.Normaliza();
     b.ChutarA(objetivo, 0.0f, 70.0f * kGradosJugador, static_cast<float>(std::max(m_nPotencia, 80)), paso);
-    b.Lanzar(b.m_vUltimoChute, 0.0f);
-    TrasGolpeo();
-    m_nEspera = kTicksTrasJugar;
+    LanzarGolpe(0.0f);
 }
 
 C3DPoint CJugadorSim::PuntoDeEncuentro(float rapidez, int arranque) const

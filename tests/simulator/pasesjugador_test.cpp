@@ -818,6 +818,39 @@ TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerUnaVezDeCadaOcho)
     }
 }
 
+// A hurried clearance by the side's hardest kicker leaves no faster than the cap for its distance
+// (120 km/h from 40 m, 100 from 50): the few that would leave faster are held to it.
+TEST(PaseJugador, UnDespejeNoPasaDelTopeDeSuDistancia)
+{
+    const AzarIntacto azar;
+    klb_srand(2026);
+    PasePrueba t;
+    CJugadorSim& yo = t.nos.m_aJugadores[2];
+    yo.m_nPotencia = 100;
+    int despejes = 0, topados = 0;
+    for (int vez = 0; vez < 300; ++vez) {
+        yo.PonerPosicion(C3DPoint(-46.0f, 5.0f, 0.0f));
+        yo.m_fVelocidad = 0.0f;
+        yo.m_fRumbo = 0.0f;
+        yo.m_nEspera = 0;
+        t.Rival(7, -44.5f, 6.5f);
+        CBalon& b = t.BalonSuelto(C3DPoint(-45.7f, 5.0f, 0.11f), C3DPoint(-0.05f, 0.0f, 0.0f));
+        b.PonerUltimoJugador(&t.pasador);
+        b.m_nTicksBloqueo = 0;
+        t.RecalcularTacticas();
+        ASSERT_TRUE(yo.ContactoBalon());
+        const float v = b.m_vVel.Modulo();
+        if (v < 0.3f)
+            continue;
+        ++despejes;
+        const float tope = CJugadorSim::TopeVelocidadGolpe(b.m_vPos.Distancia(b.m_vObjetivoGolpe), 0);
+        EXPECT_LE(v, tope + 1e-4f) << "clearance " << vez;
+        topados += v > tope - 1e-4f ? 1 : 0;
+    }
+    EXPECT_EQ(despejes, 300);
+    EXPECT_GT(topados, 0);
+}
+
 // A ball played to a team-mate and met first time by another of the side with a kick that names
 // nobody: a shot, a hurried clearance. The kick is no pass to the man the ball had been meant for,
 // and he is no longer its receiver (sent after the shot as its man, he left his place for it). A
