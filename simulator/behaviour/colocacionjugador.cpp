@@ -869,21 +869,26 @@ void CJugadorSim::EsperarReanudacion()
     const CBalon& b = s->m_Balon;
     if (EsPortero() && b.m_pPoseedor == this)
         return;
-    if (s->m_nEstado == CSimulador::kTiroLibre) {
-        EsperarFalta();
-        return;
-    }
-    // Their goalkeeper has the ball in his hands: nobody waits for it beyond the rivals' line.
-    const CJugadorSim* ejecutor = s->m_pEjecutor;
-    if (s->m_nEstado == CSimulador::kSaquePuerta && s->m_bSaquePortero && ejecutor && ejecutor != this &&
-        ejecutor->m_pEquipo == m_pEquipo && EnFueraDeJuego()) {
-        const float linea = s->m_aEquipos[1 - (m_nEquipo & 1)].m_fLineaFueraJuego;
-        CorrerHacia(C3DPoint(linea - EnSentidoAtaque(kVueltaLineaManos), m_fY, 0.0f), m_fVelocidadMax * kRitmoVueltaManos);
-        return;
+    switch (s->m_nEstado) {
+    case CSimulador::kSaqueCentro:
+    case CSimulador::kSaqueCorner: EsperarSaqueInicial(); return;
+    case CSimulador::kTiroLibre: EsperarFalta(); return;
+    case CSimulador::kSaquePuerta: break;
+    case CSimulador::kSaqueBanda: break;
+    default: return;
     }
     const float haciaBalon = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
-    if (s->m_nEstado != CSimulador::kSaqueBanda) {
-        m_fRumbo = haciaBalon;
+    if (s->m_nEstado == CSimulador::kSaquePuerta) {
+        // Their goalkeeper has the ball in his hands: nobody waits for it beyond the rivals' line.
+        const CJugadorSim* ejecutor = s->m_pEjecutor;
+        if (s->m_bSaquePortero && ejecutor && ejecutor != this && ejecutor->m_pEquipo == m_pEquipo &&
+            EnFueraDeJuego()) {
+            const float linea = s->m_aEquipos[1 - (m_nEquipo & 1)].m_fLineaFueraJuego;
+            CorrerHacia(C3DPoint(linea - EnSentidoAtaque(kVueltaLineaManos), m_fY, 0.0f),
+                        m_fVelocidadMax * kRitmoVueltaManos);
+        } else {
+            m_fRumbo = haciaBalon;
+        }
         return;
     }
     // A throw-in: the outfield player it is meant for walks to where it will be thrown; the others,
@@ -897,6 +902,11 @@ void CJugadorSim::EsperarReanudacion()
     m_fVelocidadDeseada = 0.0f;
     if (std::fabs(NormalizarAnguloJugador(haciaBalon - m_fRumbo)) > kPiColocacion / 4.0f)
         GirarHaciaAngulo(haciaBalon);
+}
+
+void CJugadorSim::EsperarSaqueInicial()
+{
+    QuedarseQuieto();
 }
 
 void CJugadorSim::QuedarseQuieto()

@@ -1666,6 +1666,8 @@ public:
     // His tick during a stoppage (states 1 to 9) and, not taking it, during a restart.
     void MaquinaParadas();
     void EsperarReanudacion();
+    // Not taking a kick-off or a corner: he stands as he is until the ball is played.
+    void EsperarSaqueInicial();
     // Standing still: no speed, no gait.
     void QuedarseQuieto();
     // The others at a free kick: the defending goalkeeper sets himself behind a wall, the wall jumps

@@ -148,4 +148,60 @@ TEST(EsperaSaque, ElTiroLibreEnteroConCarreraYSalto)
     EXPECT_NE(muro->m_nTipoAnimacion, CJugadorSim::kTipoSaltoBarrera);
 }
 
+// At a kick-off and at a corner the men not taking it stand as the stoppage left them: no speed, no
+// gait and the heading they had, however far off it the ball lies. At a throw-in (the contrast) a man
+// with the ball over 45 degrees off his heading turns towards it, and within 45 degrees keeps it.
+TEST(EsperaSaque, AlSaqueInicialYAlCornerLosDemasSeQuedanComoEstan)
+{
+    constexpr float kGrado = 0.017453292f;
+    // He stands at (10, 10) with the ball on the centre spot: the ball lies at -135 degrees from him.
+    constexpr float kHaciaBalon = -135.0f * kGrado;
+    struct Caso {
+        const char* nombre;
+        uint32_t estado;
+        float fuera;  // degrees the ball lies off his heading
+        bool gira;
+    };
+    const Caso casos[] = {
+        {"kick-off, the ball behind him", CSimulador::kSaqueCentro, 180.0f, false},
+        {"kick-off, the ball 46 degrees off", CSimulador::kSaqueCentro, 46.0f, false},
+        {"kick-off, the ball 44 degrees off", CSimulador::kSaqueCentro, 44.0f, false},
+        {"corner, the ball behind him", CSimulador::kSaqueCorner, 180.0f, false},
+        {"corner, the ball 46 degrees off", CSimulador::kSaqueCorner, 46.0f, false},
+        {"corner, the ball 44 degrees off", CSimulador::kSaqueCorner, 44.0f, false},
+        {"throw-in, the ball 46 degrees off: he turns", CSimulador::kSaqueBanda, 46.0f, true},
+        {"throw-in, the ball 44 degrees off: he keeps his heading", CSimulador::kSaqueBanda, 44.0f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        AzarFijo azar{1u};
+        simtest::CPartidoSinFiguras p;
+        CSimulador& s = *p.sim;
+        simtest::JuegoAbierto(s, [](int lado, float i) { return C3DPoint(-30.0f + 2.0f * i, -20.0f + 10.0f * lado, 0.0f); });
+        s.m_nEstado = c.estado;
+        s.m_nLadoSaque = 0;
+        s.m_pEjecutor = &s.m_aEquipos[0].m_aJugadores[9];
+        CJugadorSim& yo = s.m_aEquipos[0].m_aJugadores[5];
+        yo.PonerPosicion(C3DPoint(10.0f, 10.0f, 0.0f));
+        const float rumbo = NormalizarAnguloJugador(kHaciaBalon + c.fuera * kGrado);
+        yo.m_fRumbo = rumbo;
+        yo.m_fVelocidad = 0.15f;
+        yo.m_fVelocidadDeseada = 0.2f;
+        yo.m_nMarcha = 3;
+        yo.m_bMovido = 0;
+        yo.EsperarReanudacion();
+        if (c.gira) {
+            EXPECT_LT(std::fabs(NormalizarAnguloJugador(yo.m_fRumbo - kHaciaBalon)), c.fuera * kGrado - 1e-3f);
+            continue;
+        }
+        EXPECT_FLOAT_EQ(yo.m_fRumbo, rumbo);
+        EXPECT_NEAR(yo.Posicion().DistanciaXY(C3DPoint(10.0f, 10.0f, 0.0f)), 0.0f, 1e-5f);
+        if (c.estado != CSimulador::kSaqueBanda) {
+            EXPECT_EQ(yo.m_fVelocidad, 0.0f);
+            EXPECT_EQ(yo.m_fVelocidadDeseada, 0.0f);
+            EXPECT_EQ(yo.m_nMarcha, 0);
+        }
+    }
+}
+
 }  // namespace
