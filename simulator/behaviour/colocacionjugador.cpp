@@ -299,9 +299,10 @@ void CEquipoSim::ColocarJugadores()
         if (junto) {
             junto->m_bSacaJunto = 1;
             if (estado == CSimulador::kSaqueCentro) {
+                // He waits for the tap as the others wait for the kick-off, facing the ball.
                 junto->PonerPosicion(C3DPoint(junto->EnSentidoAtaque(-0.4f), junto->EnSentidoAtaque(kYSacaJunto), junto->m_fZ));
-                const C3DPoint g = junto->PorteriaRival();
-                junto->m_fRumbo = AnguloDesdeVector(g.x - junto->m_fX, g.y - junto->m_fY);
+                const C3DPoint& b = s->m_Balon.m_vPos;
+                junto->m_fRumbo = AnguloDesdeVector(b.x - junto->m_fX, b.y - junto->m_fY);
             }
         }
     }

@@ -64,6 +64,10 @@ TEST(ColocacionEstado, SaqueDeCentroEnCampoPropioFueraDelCirculo)
                         const C3DPoint toque = s.m_Balon.m_vPuntoSaque + C3DPoint(std::cos(a), std::sin(a), 0.0f) * 0.5f;
                         EXPECT_LT(DistanciaXY(j, toque), 1.2f) << "the tap goes to him: side " << lado << " period "
                                                                << periodo;
+                        const C3DPoint& b = s.m_Balon.m_vPos;
+                        const float haciaBalon = AnguloDesdeVector(b.x - j.m_fX, b.y - j.m_fY);
+                        EXPECT_LT(std::fabs(NormalizarAnguloJugador(j.m_fRumbo - haciaBalon)), 1e-4f)
+                            << "he waits for it facing the ball";
                         continue;
                     }
                     const float propio = j.PropiaPorteria().x < 0.0f ? -1.0f : 1.0f;
