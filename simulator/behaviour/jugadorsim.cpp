@@ -25,7 +25,10 @@ constexpr int kTicksEncuentro = 120;         // how far ahead a chaser looks for
 // out of their area, 20 brought it in so often that penalties came at one and a half times real
 // football's rate), and how the reach follows the match's length (below).
 constexpr float kDistanciaPrimera = 25.0f;
+// Shorter than the default the reach falls faster than it grows in the longer matches: at 0.15
+// both ways the four-minute match between equals scored under a goal and a half.
 constexpr float kExponenteTiroPrimera = 0.15f;
+constexpr float kExponenteTiroPrimeraCorto = 0.25f;
 constexpr int kTicksTiroPrimera = 30;        // where he will be this many ticks on
 constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
 constexpr int kTicksTrasJugar = 18;          // before he may play the ball again
@@ -841,7 +844,7 @@ float CJugadorSim::AlcanceTiroPrimera(int ticksMitad)
     // minutes played. A short match keeps its first-time strikes for the nearer chances, which score
     // more often; a long one strikes from further out, where more are missed or saved.
     const float t = static_cast<float>(CSimulador::kTicksMitadDefecto) / static_cast<float>(std::max(1, ticksMitad));
-    return kDistanciaPrimera * std::pow(t, -kExponenteTiroPrimera);
+    return kDistanciaPrimera * std::pow(t, t > 1.0f ? -kExponenteTiroPrimeraCorto : -kExponenteTiroPrimera);
 }
 
 void CJugadorSim::JugarBalon(int eleccion)

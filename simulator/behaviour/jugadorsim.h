@@ -837,8 +837,8 @@ public:
     // The match's ticks per half (at least 1), or a whole half's 18000 without a match.
     static int TicksMitad(const CSimulador* s);
     // How near the rival goal a player meeting the ball strikes it first time, by the match's ticks
-    // a half: 25 m at the default length, times (ticks / 7,200) to the power 0.15 (22.5 m at 4
-    // minutes, 28.7 m at 20).
+    // a half: 25 m at the default length, times (ticks / 7,200) to the power 0.15 in the longer
+    // matches (26.6 m at 12 minutes, 28.7 m at 20) and 0.25 in the shorter (21.0 m at 4).
     static float AlcanceTiroPrimera(int ticksMitad);
     // His touch of a rival's shot: a save (the side's count and his own) when the ball's way, as it
     // came to him, went into his goal; a shot going wide that he gathers is no save.

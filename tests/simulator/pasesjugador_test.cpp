@@ -661,7 +661,7 @@ namespace {
 // A ball played to a player near their goal: he shoots first time when he would be within his
 // reach of its centre a second on (his position carried on 30 ticks at his pace), else he keeps it
 // or plays it on; nobody of theirs near him, their goalkeeper on his line. The reach follows the
-// match's length: 25 m at the default 8 minutes, 22.5 m at 4, 28.7 m at 20.
+// match's length: 25 m at the default 8 minutes, 21 m at 4, 28.7 m at 20.
 TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraASuAlcance)
 {
     const AzarIntacto azar;
@@ -678,8 +678,10 @@ TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraASuAlcance)
         {"8 minutes, 27 m out, standing", 7200, 27.0f, 0.0f, 0.0f, false},
         {"8 minutes, 29 m out, running at goal: 23 m a second on", 7200, 29.0f, 0.2f, 0.0f, true},
         {"8 minutes, 23 m out, running away from goal: 29 m a second on", 7200, 23.0f, 0.2f, 3.14159265f, false},
-        {"4 minutes, 22 m out, standing", 3600, 22.0f, 0.0f, 0.0f, true},
-        {"4 minutes, 23 m out, standing", 3600, 23.0f, 0.0f, 0.0f, false},
+        {"4 minutes, 20.9 m out, standing", 3600, 20.9f, 0.0f, 0.0f, true},
+        {"4 minutes, 21.2 m out, standing", 3600, 21.2f, 0.0f, 0.0f, false},
+        {"12 minutes, 26.4 m out, standing", 10800, 26.4f, 0.0f, 0.0f, true},
+        {"12 minutes, 26.8 m out, standing", 10800, 26.8f, 0.0f, 0.0f, false},
         {"20 minutes, 28 m out, standing", 18000, 28.0f, 0.0f, 0.0f, true},
         {"20 minutes, 29.5 m out, standing", 18000, 29.5f, 0.0f, 0.0f, false},
     };
