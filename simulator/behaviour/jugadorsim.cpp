@@ -847,17 +847,23 @@ float CJugadorSim::AlcanceTiroPrimera(int ticksMitad)
     return kDistanciaPrimera * std::pow(t, t > 1.0f ? -kExponenteTiroPrimeraCorto : -kExponenteTiroPrimera);
 }
 
-void CJugadorSim::JugarBalon(int eleccion)
+CJugadorSim* CJugadorSim::LlegadaBalon(CJugadorSim*& primera)
 {
-    CSimulador* s = Simulador();
-    CBalon& b = s->m_Balon;
+    CBalon& b = Simulador()->m_Balon;
     CJugadorSim* anterior = b.m_pUltimoToque;
-    // Whom he would play it to first time, looked for as the ball comes to him.
-    CJugadorSim* primera = BuscarCompaneroPrimera();
+    primera = BuscarCompaneroPrimera();
     // A ball a rival has just lost is played like any loose ball: meeting it is no challenge on
     // him (fouls come only from tackles).
     CerrarPaseAlJugar(anterior);
     b.PonerUltimoJugador(this);
+    return anterior;
+}
+
+void CJugadorSim::JugarBalon(int eleccion)
+{
+    CBalon& b = Simulador()->m_Balon;
+    CJugadorSim* primera = nullptr;
+    CJugadorSim* anterior = LlegadaBalon(primera);
     // Played on at once, the ball counts for whoever touched it last as his take would.
     if (eleccion != 0)
         ContarToqueRecibido(anterior);
@@ -963,11 +969,8 @@ bool CJugadorSim::JugarAlLlegar(CJugadorSim* primera, CJugadorSim* anterior, boo
 void CJugadorSim::TomarBalonSuelto()
 {
     CBalon& b = Simulador()->m_Balon;
-    CJugadorSim* anterior = b.m_pUltimoToque;
-    // Whom he would play it to first time, looked for as the ball comes to him.
-    CJugadorSim* primera = BuscarCompaneroPrimera();
-    CerrarPaseAlJugar(anterior);
-    b.PonerUltimoJugador(this);
+    CJugadorSim* primera = nullptr;
+    CJugadorSim* anterior = LlegadaBalon(primera);
     CJugadorSim* const receptor = b.m_pReceptorDesignado;
     const uint8_t marca = m_bMarcaHecha;
     // Only a ball he keeps is told to him (and to every man's action) as his.

@@ -1819,6 +1819,10 @@ public:
     // plays it on (met by a first-time strike's record, as that strike was chosen for:
     // kPrimeraTiro, ...; else as JugarAlLlegar says) or keeps it, taken as TomarBalonDe does.
     void JugarBalon(int eleccion = 0);
+    // The pass's bookkeeping as a ball comes to him to be played: whom he would play it to first
+    // time looked for (into `primera`), the pass it ends closed, he its last player; returns whoever
+    // touched it last before him.
+    CJugadorSim* LlegadaBalon(CJugadorSim*& primera);
     // A ball that has just come to him, played on where that is the play: the shot where he would be
     // within reach of their goal a second on, the clearance by his own goal with a rival close, the
     // cross from out wide, the first-time pass to `primera` (the team-mate looked for as it came),
