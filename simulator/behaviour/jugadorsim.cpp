@@ -1972,9 +1972,32 @@ void CJugadorSim::Decidir()
         EsperarReanudacion();
 }
 
+bool CJugadorSim::PuntoMirada(C3DPoint& punto)
+{
+    const CSimulador* s = Simulador();
+    if (!s)
+        return false;
+    const CBalon& b = s->m_Balon;
+    CFiguraJugador* f = Figura();
+    if (!f || !f->EnVentanaContacto()) {
+        punto = b.m_vPos;
+        return true;
+    }
+    if (!b.m_pReceptorDesignado)
+        return false;
+    const CJugadorSim& r = *b.m_pReceptorDesignado;
+    punto = C3DPoint(r.m_fX, r.m_fY, kAlturaMiradaReceptor);
+    return true;
+}
+
 void CJugadorSim::DecisionEnJuego()
 {
     const CBalon& b = Simulador()->m_Balon;
+    if (CFiguraJugador* f = Figura()) {
+        C3DPoint mirada;
+        if (PuntoMirada(mirada))
+            f->MirarA(mirada);
+    }
     // The user's player follows his buttons (a goalkeeper only with the ball at his feet).
     if (BajoControlUsuario() && (!EsPortero() || (b.m_pPoseedor == this && !b.m_bEnManos))) {
         ControlHumano();

@@ -1531,10 +1531,14 @@ public:
     // ball within reach. Returns the mode whose reaction ran, or
     // kSinReaccion.
     int DecisionEnJuegoPortero();
-    // One tick of open play (match state 0): the user's player's buttons (a goalkeeper's only with
-    // the ball at his feet), the goalkeeper's step, or the computer's outfield decision (his holder's
-    // play with the ball, his action without it).
+    // One tick of open play (match state 0): he looks at the ball (PuntoMirada), then the user's
+    // player's buttons (a goalkeeper's only with the ball at his feet), the goalkeeper's step, or
+    // the computer's outfield decision (his holder's play with the ball, his action without it).
     void DecisionEnJuego();
+    // Where he looks in open play: at the ball; with it in his contact frames at the man it is
+    // meant for, 2 m over him. False with it there and meant for nobody (he looks at nothing new).
+    bool PuntoMirada(C3DPoint& punto);
+    static constexpr float kAlturaMiradaReceptor = 2.0f;
     static constexpr int kSinReaccion = -1;
     static constexpr float kAlcanceReaccionPortero = 40.0f;
     static constexpr float kUrgenciaPortero = 25.0f;

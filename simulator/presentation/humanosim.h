@@ -407,6 +407,9 @@ public:
     CPistaHumano& Pista() { return m_Pista; }
 
     // ---- steering -------------------------------------------------------------------------
+    // Asked to look at a point: the figure keeps no point to look at, and its head follows none
+    // (where it faces is its steering's).
+    void MirarA(const C3DPoint& punto) { (void)punto; }
     void IrA(float x, float y, float z, int ritmo, bool mirar);
     void GirarYAvanzar(float giro, int ritmo, bool mantener);
     void ElegirGiro(float giro, bool mantener);

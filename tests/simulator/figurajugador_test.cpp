@@ -3287,4 +3287,63 @@ TEST(FiguraJugador, SuMarchaYSuGiroEsperanAQueSuRegistroLosDejen)
     }
 }
 
+// He looks at the ball in open play; with it in his contact frames at the man it is meant for, 2 m
+// over him, and with it meant for nobody at nothing new. Being asked to look turns no part of his
+// figure.
+TEST(FiguraJugador, MiraAlBalonOAlQueVaDestinadoConElBalonEnSuVentana)
+{
+    enum Quien { kNadie, kCompanero, kRival };
+    struct Caso {
+        const char* nombre;
+        bool suyo;      // he holds it in his pass record's contact frames
+        Quien receptor;
+        bool mira;
+    };
+    const Caso casos[] = {
+        {"a loose ball far off", false, kNadie, true},
+        {"a loose ball meant for a team-mate", false, kCompanero, true},
+        {"his, meant for a team-mate", true, kCompanero, true},
+        {"his, meant for a rival's man", true, kRival, true},
+        {"his, meant for nobody", true, kNadie, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_NE(f, nullptr);
+        CJugadorSim& companero = t.s.m_aEquipos[0].m_aJugadores[7];
+        CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[7];
+        companero.PonerPosicion(C3DPoint(12.0f, 5.0f, 0.0f));
+        rival.PonerPosicion(C3DPoint(-8.0f, -3.0f, 0.0f));
+        if (c.suyo) {
+            ASSERT_TRUE(f->JugarHastaActual(103, 11));
+            f->m_Esq.SetFrameCnt(t.s.m_pAnimaciones->ObtenerAnimacion(103)->GetPrimerContacto());
+            b.ColocarEn(f->PuntoBalonActual());
+            b.PonerPoseedor(&t.j);
+            ASSERT_TRUE(f->EnVentanaContacto());
+        }
+        CJugadorSim* r = c.receptor == kCompanero ? &companero : c.receptor == kRival ? &rival : nullptr;
+        b.m_pReceptorDesignado = r;
+        const C3DPoint esperado = !c.suyo ? b.m_vPos : r ? C3DPoint(r->m_fX, r->m_fY, 2.0f) : C3DPoint();
+        C3DPoint mirada(-99.0f, -99.0f, -99.0f);
+        EXPECT_EQ(t.j.PuntoMirada(mirada), c.mira);
+        if (c.mira) {
+            EXPECT_FLOAT_EQ(mirada.x, esperado.x);
+            EXPECT_FLOAT_EQ(mirada.y, esperado.y);
+            EXPECT_FLOAT_EQ(mirada.z, esperado.z);
+        }
+        const int registro = f->RegistroActual(), frame = f->m_Esq.GetFrameCnt();
+        const float orientacion = f->AnguloOrientacion(), rumbo = f->m_fRumbo;
+        const C3DPoint antes = f->m_Malla.Posicion();
+        f->MirarA(C3DPoint(-30.0f, 20.0f, 5.0f));
+        EXPECT_EQ(f->RegistroActual(), registro);
+        EXPECT_EQ(f->m_Esq.GetFrameCnt(), frame);
+        EXPECT_FLOAT_EQ(f->AnguloOrientacion(), orientacion);
+        EXPECT_FLOAT_EQ(f->m_fRumbo, rumbo);
+        EXPECT_FLOAT_EQ(f->m_Malla.Posicion().x, antes.x);
+        EXPECT_FLOAT_EQ(f->m_Malla.Posicion().y, antes.y);
+    }
+}
+
 }  // namespace
