@@ -277,6 +277,42 @@ void CJugadorSim::MantenerBalon(int hasta)
     m_bRecepcionSinSujetar = 0;
 }
 
+void CJugadorSim::BloquearBalon()
+{
+    CSimulador* s = Simulador();
+    if (s && s->m_Balon.m_pPoseedor == this)
+        s->m_Balon.PonerBloqueo(0);
+}
+
+void CJugadorSim::LanzarBalon(const C3DPoint& velocidad, float curva, bool soltar)
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return;
+    s->m_Balon.Lanzar(velocidad, curva);
+    if (soltar)
+        SoltarBalon();
+}
+
+void CJugadorSim::ColocarBalon(const C3DPoint& punto)
+{
+    CSimulador* s = Simulador();
+    if (s && s->m_Balon.m_pPoseedor == this)
+        s->m_Balon.ColocarEn(punto);
+}
+
+void CJugadorSim::SoltarBalon()
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return;
+    // A goalkeeper takes it out of his hands: his own, not one in the other goalkeeper's.
+    CBalon& b = s->m_Balon;
+    if (EsPortero() && b.m_pPoseedor == this)
+        b.m_bEnManos = 0;
+    b.SoltarSiPoseedor(this);
+}
+
 void CJugadorSim::TomarBalonAlPie(CJugadorSim* ultimo)
 {
     CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;

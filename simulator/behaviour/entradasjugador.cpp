@@ -575,7 +575,7 @@ void CJugadorSim::SoltarTrasEntrada(CFiguraJugador* figura)
     float rumbo = m_fRumbo;
     if (figura && DistanciaSuelo(figura->m_vGolpeo, pie) > 0.01f)
         rumbo = AnguloDesdeVector(figura->m_vGolpeo.x - pie.x, figura->m_vGolpeo.y - pie.y);
-    b.Lanzar(C3DPoint(std::cos(rumbo), std::sin(rumbo), 0.0f) * kEmpujeEntrada, 0.0f);
+    LanzarBalon(C3DPoint(std::cos(rumbo), std::sin(rumbo), 0.0f) * kEmpujeEntrada, 0.0f, false);
     b.PonerUltimoToque(this);
     b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoEntrada);
     m_vDestino = b.PosicionPrevista(kTicksBalonTrasEntrada);
@@ -688,8 +688,7 @@ void CJugadorSim::ContactoDeEntrada()
 
 void CJugadorSim::Derribar(bool quedarse)
 {
-    if (CSimulador* s = Simulador())
-        s->m_Balon.SoltarSiPoseedor(this);
+    SoltarBalon();
     if (m_nTipoEntrada != 0)
         TerminarEntrada();
     m_bQuedarseEnSuelo = quedarse ? 1 : 0;
@@ -705,7 +704,7 @@ void CJugadorSim::EnSuelo()
     m_fVelocidad = 0.0f;
     m_bMarcaEnSuelo = 1;
     if (s) {
-        s->m_Balon.SoltarSiPoseedor(this);
+        SoltarBalon();
         s->m_pJugadorEnSuelo = this;
         s->m_bJugadorEnSuelo = 1;
     }

@@ -139,7 +139,7 @@ void CJugadorSim::DespejeParadaFigura(const CFiguraJugador& f)
     CBalon& b = Simulador()->m_Balon;
     b.SoltarPoseedor();
     b.m_vObjetivoGolpe = f.m_vGolpeo;
-    b.Lanzar(b.CalcularVelocidadPase(f.m_vGolpeo, kElevacionDespejeParada), 0.0f);
+    LanzarBalon(b.CalcularVelocidadPase(f.m_vGolpeo, kElevacionDespejeParada), 0.0f, false);
     b.m_pReceptorDesignado = nullptr;
     b.PonerUltimoJugador(this);
     b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoDespejeParada);
@@ -343,7 +343,7 @@ void CJugadorSim::DesviarBalonEstirada(bool tiro)
     const C3DPoint antes = u > 0 ? f.PuntoDeGolpeoActual(u - 1) : C3DPoint();
     const C3DPoint mano = u > 0 ? f.PuntoDeGolpeoActual(u) : C3DPoint();
     const C3DPoint meta = b.m_vPos + DesvioEstirada(antes, mano, b.m_vPos, PropiaPorteria(), tiro);
-    b.Lanzar(b.CalcularVelocidadPase(meta, kElevacionDesvio), 0.0f);
+    LanzarBalon(b.CalcularVelocidadPase(meta, kElevacionDesvio), 0.0f, false);
     b.PonerUltimoJugador(this);
     b.m_nTicksBloqueo = kBloqueoDesvio;
     // Where the keeper blocked it, for the commentary.

@@ -187,7 +187,7 @@ void CJugadorSim::TomarBalonEnManos()
     m_bBalonEnManos = 1;
     CBalon& b = s->m_Balon;
     b.PonerPoseedor(this);
-    b.ColocarEn(PuntoContacto());
+    ColocarBalon(PuntoContacto());
 }
 
 void CJugadorSim::TomarBalonEnAlto(const C3DPoint& p, float rumbo)
@@ -218,7 +218,7 @@ void CJugadorSim::TomarBalonEnAlto(const C3DPoint& p, float rumbo)
     m_nRegistroParada = m_nRegistroParadaFigura = -1;
     b.m_bOculto = 0;
     b.PonerPoseedor(this);
-    b.ColocarEn(PuntoContacto());
+    ColocarBalon(PuntoContacto());
 }
 
 void CJugadorSim::SoltarBalonEnAlto()
@@ -226,8 +226,7 @@ void CJugadorSim::SoltarBalonEnAlto()
     if (!m_bBalonEnAlto)
         return;
     m_bBalonEnAlto = 0;
-    if (CSimulador* s = Simulador())
-        s->m_Balon.SoltarSiPoseedor(this);
+    SoltarBalon();
 }
 
 bool CJugadorSim::IniciarSaqueBandaFigura()

@@ -577,11 +577,11 @@ void CJugadorSim::EmpujarBalonParada(bool tiro, int alPoste)
     // A shot is pushed round the post (wide of the goal, on over the line for a corner), a cross or
     // a pass punched back into play.
     if (AzarJugador(100) < alPoste && tiro) {
-        b.Lanzar(EmpujeJuntoAlPoste(bp, static_cast<float>(AzarJugador(30)) / 100.0f), 0.0f);
+        LanzarBalon(EmpujeJuntoAlPoste(bp, static_cast<float>(AzarJugador(30)) / 100.0f), 0.0f, false);
     } else {
         const float lado = AzarJugador(2) ? 1.0f : -1.0f;
-        b.Lanzar(C3DPoint(b.m_vVel.x * -0.2f, lado * (0.15f + static_cast<float>(AzarJugador(30)) / 100.0f), 0.12f),
-                 0.0f);
+        LanzarBalon(C3DPoint(b.m_vVel.x * -0.2f, lado * (0.15f + static_cast<float>(AzarJugador(30)) / 100.0f), 0.12f),
+                    0.0f, false);
     }
     b.PonerUltimoJugador(this);
     b.m_nTicksBloqueo = 8;
@@ -634,7 +634,7 @@ void CJugadorSim::SaqueDePuertaPortero()
             break;
         }
         CorrerHacia(m_vPuntoParada, kAndarSaqueManos);
-        b.ColocarEn(C3DPoint(m_fX, m_fY, b.m_vPos.z));
+        ColocarBalon(C3DPoint(m_fX, m_fY, b.m_vPos.z));
         break;
     case 3: {
         // The user turns him with buttons 0 and 2, within 85 degrees of straight out, and picks the
@@ -675,7 +675,7 @@ void CJugadorSim::SaqueDePuertaPortero()
         if (m_nTipoAnimacion == kTipoSueltaManos)
             m_nTipoAnimacion = 0;
         const int paso = m_nPasoSaqueManos;
-        b.ColocarEn(C3DPoint(m_fX + std::cos(m_fRumbo) * 1.0f, m_fY + std::sin(m_fRumbo) * 1.0f, 0.0f));
+        ColocarBalon(C3DPoint(m_fX + std::cos(m_fRumbo) * 1.0f, m_fY + std::sin(m_fRumbo) * 1.0f, 0.0f));
         if (paso == 6)
             PatadaPortero();
         else
@@ -1200,7 +1200,7 @@ void CJugadorSim::LanzarSaque(bool humano)
     const uint32_t estado = s->m_nEstado;
     // A throw-in leaves his hands (from over his head, or where his throw record has them).
     SoltarBalonEnAlto();
-    b.Lanzar(b.m_vUltimoChute, s->m_vGolpePlaneado.curva);
+    LanzarBalon(b.m_vUltimoChute, s->m_vGolpePlaneado.curva, false);
     b.PonerUltimoJugador(this);
     s->m_bApuntando = 0;
     // A corner, free kick or goal kick taken, the user's input goes back to the play.
@@ -1248,7 +1248,7 @@ void CJugadorSim::LanzarSaqueBanda()
         return;
     CBalon& b = s->m_Balon;
     // From his hands at the record's release frame, at the planned kick's target and elevation.
-    b.ColocarEn(PuntoContacto());
+    ColocarBalon(PuntoContacto());
     if (s->m_vGolpePlaneado.valido)
         b.m_vUltimoChute = b.CalcularVelocidadPase(s->m_vGolpePlaneado.objetivo, s->m_vGolpePlaneado.elevacion);
     LanzarSaque(ControladoPorHumano());
@@ -1504,7 +1504,7 @@ void CJugadorSim::BalonLargo(const C3DPoint& destino, float elevacion)
 void CJugadorSim::LanzarGolpe(float curva)
 {
     CBalon& b = Simulador()->m_Balon;
-    b.Lanzar(TopeGolpe(b.m_vUltimoChute, b.m_vPos.Distancia(b.m_vObjetivoGolpe)), curva);
+    LanzarBalon(TopeGolpe(b.m_vUltimoChute, b.m_vPos.Distancia(b.m_vObjetivoGolpe)), curva, true);
     // The pass counted and its offside judged, or the cross or long ball reported.
     TrasGolpeo();
     m_nEspera = kTicksTrasJugar;
@@ -1993,19 +1993,23 @@ bool CJugadorSim::PuntoMirada(C3DPoint& punto)
 void CJugadorSim::DecisionEnJuego()
 {
     const CBalon& b = Simulador()->m_Balon;
-    if (CFiguraJugador* f = Figura()) {
+    CFiguraJugador* f = Figura();
+    if (f) {
         C3DPoint mirada;
         if (PuntoMirada(mirada))
             f->MirarA(mirada);
     }
-    // The user's player follows his buttons (a goalkeeper only with the ball at his feet).
-    if (BajoControlUsuario() && (!EsPortero() || (b.m_pPoseedor == this && !b.m_bEnManos))) {
-        ControlHumano();
+    // The goalkeeper's own step (his action, then his reaction to the ball by his movement mode),
+    // unless he is the user's with the ball in his contact frames (at his feet: a ball in his hands
+    // is his keeper's step's to throw or kick).
+    const bool usuario = BajoControlUsuario();
+    if (EsPortero() && !(usuario && !b.m_bEnManos && (f ? f->EnVentanaContacto() : b.m_pPoseedor == this))) {
+        DecisionEnJuegoPortero();
         return;
     }
-    // The goalkeeper's own step: his action, then his reaction to the ball by his movement mode.
-    if (EsPortero()) {
-        DecisionEnJuegoPortero();
+    // The user's player follows his buttons.
+    if (usuario) {
+        ControlHumano();
         return;
     }
     // The computer's outfield player: with the ball his holder's play, else his action. A ball his

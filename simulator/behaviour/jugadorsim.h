@@ -813,6 +813,15 @@ public:
     // Keeps the ball he holds attached to him until frame `hasta` of what he plays (his tackle's
     // frames, else his figure's record), and makes his the last touch.
     void MantenerBalon(int hasta);
+    // The ball he holds stopped where it is (nothing when it is not his).
+    void BloquearBalon();
+    // The ball sent off with the velocity and curl; with `soltar` he then lets it go.
+    void LanzarBalon(const C3DPoint& velocidad, float curva, bool soltar);
+    // The ball he holds put at the point (nothing when it is not his).
+    void ColocarBalon(const C3DPoint& punto);
+    // Lets the ball go when it is his; a goalkeeper first takes it out of his hands (only his own:
+    // a ball in the other goalkeeper's hands stays there).
+    void SoltarBalon();
     // The take of a ball met at his feet: a standing figure (kinds 5, 64) is given its stand with
     // the ball at once and steered 2 m ahead, another record than a gait is turned into one at its
     // pace; a figure whose record had no window takes it in the record so put.
@@ -1531,9 +1540,10 @@ public:
     // ball within reach. Returns the mode whose reaction ran, or
     // kSinReaccion.
     int DecisionEnJuegoPortero();
-    // One tick of open play (match state 0): he looks at the ball (PuntoMirada), then the user's
-    // player's buttons (a goalkeeper's only with the ball at his feet), the goalkeeper's step, or
-    // the computer's outfield decision (his holder's play with the ball, his action without it).
+    // One tick of open play (match state 0): he looks at the ball (PuntoMirada), then the
+    // goalkeeper's step (the user's goalkeeper's buttons instead while the ball is in his contact
+    // frames at his feet), the user's player's buttons, or the computer's outfield decision (his
+    // holder's play with the ball, his action without it).
     void DecisionEnJuego();
     // Where he looks in open play: at the ball; with it in his contact frames at the man it is
     // meant for, 2 m over him. False with it there and meant for nobody (he looks at nothing new).

@@ -296,7 +296,7 @@ void CJugadorSim::SepararJugadores()
     separar(m_pCercanoPropio, m_fDistCercanoPropio);
     if (separar(m_pCercanoRival, m_fDistCercanoRival) && m_pCercanoRival->EsPortero() &&
         s->m_Balon.m_pPoseedor == this && (!f || f->EnVentanaContacto()))
-        const_cast<CBalon&>(s->m_Balon).SoltarPoseedor();
+        SoltarBalon();
 }
 
 void CJugadorSim::RespetarPorterias()

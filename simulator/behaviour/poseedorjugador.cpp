@@ -256,7 +256,7 @@ void GolpeoDesdeLasManos(CJugadorSim& portero, const C3DPoint& objetivo, float e
     paso.z = 0.0f;
     paso.Normaliza();
     b.ChutarA(objetivo, 0.0f, elevacion, static_cast<float>(portero.m_nCualidad13), paso);
-    b.Lanzar(b.m_vUltimoChute, 0.0f);
+    portero.LanzarBalon(b.m_vUltimoChute, 0.0f, false);
     b.PonerUltimoJugador(&portero);
     portero.TrasGolpeo();
     for (CEquipoSim& e : s->m_aEquipos)

@@ -788,4 +788,60 @@ TEST(ContactoJugador, LaTomaRepartePapelesYElUsuarioTomaComoTodos)
     EXPECT_EQ(f->TipoActual(), 6);
 }
 
+// The player's own ball operations act on the ball he holds only: a ball another holds or nobody
+// holds is neither stopped nor moved by him. His release lets go only of his own ball, and a
+// goalkeeper's takes it out of his hands (his own only); a launch sends whatever ball, and lets it
+// go when asked.
+TEST(ContactoJugador, ParaColocaLanzaYSueltaSoloSuBalon)
+{
+    enum Quien { kEl, kOtro, kNadie };
+    struct Caso {
+        const char* nombre;
+        int indice;  // home side: 0 the goalkeeper
+        Quien poseedor;
+        bool manos;  // the ball in the goalkeeper's hands
+    };
+    const Caso casos[] = {
+        {"his", 6, kEl, false},
+        {"a rival's", 6, kOtro, false},
+        {"nobody's", 6, kNadie, false},
+        {"the goalkeeper's, in his hands", 0, kEl, true},
+        {"the goalkeeper's, at his feet", 0, kEl, false},
+        {"in a rival goalkeeper's hands", 0, kOtro, true},
+    };
+    const C3DPoint sitio(3.0f, 4.0f, 0.3f), vel(0.2f, 0.1f, 0.05f);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ContactoPrueba t(0.0f);
+        CJugadorSim& j = t.s.m_aEquipos[0].m_aJugadores[c.indice];
+        CJugadorSim& otro = t.s.m_aEquipos[1].m_aJugadores[c.manos ? 0 : 6];
+        const bool suyo = c.poseedor == kEl;
+        auto preparar = [&] {
+            t.b.SoltarPoseedor();
+            t.b.ColocarEn(C3DPoint(1.0f, 1.0f, 0.1f));
+            t.b.Lanzar(vel, 0.0f);
+            if (c.poseedor != kNadie)
+                t.b.PonerPoseedor(suyo ? &j : &otro);
+            t.b.m_bEnManos = c.manos ? 1 : 0;
+        };
+        preparar();
+        j.BloquearBalon();
+        EXPECT_EQ(t.b.m_vVel.Modulo2() == 0.0f, suyo) << "stopped";
+        preparar();
+        j.ColocarBalon(sitio);
+        EXPECT_EQ(t.b.m_vPos.Distancia(sitio) < 1e-5f, suyo) << "placed";
+        preparar();
+        j.SoltarBalon();
+        EXPECT_EQ(t.b.m_pPoseedor == nullptr, suyo || c.poseedor == kNadie) << "released";
+        EXPECT_EQ(t.b.m_bEnManos != 0, c.manos && !suyo) << "out of the hands";
+        preparar();
+        j.LanzarBalon(C3DPoint(0.0f, 0.3f, 0.1f), 0.02f, true);
+        EXPECT_FLOAT_EQ(t.b.m_vVel.y, 0.3f);
+        EXPECT_EQ(t.b.m_pPoseedor == nullptr, suyo || c.poseedor == kNadie) << "launched and let go";
+        preparar();
+        j.LanzarBalon(C3DPoint(0.0f, 0.3f, 0.1f), 0.0f, false);
+        EXPECT_EQ(t.b.m_pPoseedor != nullptr, c.poseedor != kNadie) << "launched, kept";
+    }
+}
+
 }  // namespace

@@ -3346,4 +3346,50 @@ TEST(FiguraJugador, MiraAlBalonOAlQueVaDestinadoConElBalonEnSuVentana)
     }
 }
 
+// The user's goalkeeper follows his buttons only while the ball is in his contact frames at his
+// feet; holding it in a record without them (a turn) he takes his goalkeeper's step, which hands
+// the user's device on to an outfield player.
+TEST(FiguraJugador, ElPorteroDelUsuarioSigueSusBotonesConElBalonEnSuVentana)
+{
+    struct Caso {
+        const char* nombre;
+        int registro, tipo;
+        bool suyo;     // he holds the ball
+        bool botones;  // his buttons' step runs (he keeps the device)
+    };
+    const Caso casos[] = {
+        {"at his feet in his dribble's frames", 17, 1, true, true},
+        {"his, in a turn without contact frames", 25, 7, true, false},
+        {"not his", 17, 1, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CSimulador& s = t.s;
+        CEquipoSim& e = s.m_aEquipos[0];
+        CJugadorSim& portero = e.m_aJugadores[0];
+        CFiguraJugador* f = portero.Figura();
+        ASSERT_NE(f, nullptr);
+        portero.PonerPosicion(C3DPoint(-45.0f, 0.0f, 0.0f));
+        portero.MoverFigura();
+        t.p.control->m_Opciones.m_nModo = COpcionesPartido::kModo3D;
+        s.m_abEquipoMando[0] = 0;
+        e.m_bHumano = 1;
+        e.m_nControladores = 1;
+        e.m_apControlado[0] = &portero;
+        e.m_nTicksInactivo = 0;
+        ASSERT_TRUE(portero.BajoControlUsuario());
+        ASSERT_TRUE(f->JugarHastaActual(c.registro, c.tipo));
+        f->m_Esq.SetFrameCnt(3);
+        CBalon& b = s.m_Balon;
+        if (c.suyo) {
+            b.ColocarEn(f->PuntoBalonActual());
+            b.PonerPoseedor(&portero);
+        }
+        ASSERT_EQ(f->EnVentanaContacto(), c.botones);
+        portero.DecisionEnJuego();
+        EXPECT_EQ(portero.IndiceControlHumano(), c.botones ? 0 : -1);
+    }
+}
+
 }  // namespace
