@@ -1,10 +1,11 @@
-// The numbers of a player's strike: the speed cap by distance, the error of a planned kick by the
-// kicker's accuracy, and the power shot's aim.
+// The numbers of a player's strike: its class and what each class gives the kick, the speed cap
+// by distance, the error of a planned kick by the kicker's accuracy, and the power shot's aim.
 #include <algorithm>
 #include <cmath>
 
 #include "platform/lienzo/aleatorio.h"
 #include "simulator/balon.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/behaviour/equiposim.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/presentation/camarapartido.h"
@@ -94,6 +95,115 @@ void CJugadorSim::FallarGolpe(C3DPoint& objetivo, float& elevacion, float distan
 C3DPoint CJugadorSim::ObjetivoDisparoFuerte() const
 {
     return PorteriaRival() + C3DPoint(0.0f, static_cast<float>(Random() % 7 - 3), 1.5f);
+}
+
+int CJugadorSim::ClaseGolpeoConReceptor(const SSituacionGolpe& s)
+{
+    switch (s.estado) {
+    case CSimulador::kJuego:
+        if (AnimacionEnBloque164(s.registro))
+            return 16;
+        if (s.paraEl)
+            return 15;
+        if (s.balonAlto)
+            return s.juntoArea ? 12 : 13;
+        return 14;
+    case CSimulador::kSaqueCorner: return 12;
+    case CSimulador::kSaqueCentro: return 14;
+    case CSimulador::kSaqueBanda: return 11;
+    case CSimulador::kTiroLibre:
+    case CSimulador::kSaquePuerta: return 13;
+    default: return 17;
+    }
+}
+
+int CJugadorSim::ClaseGolpeoSinReceptor(const SSituacionGolpe& s)
+{
+    switch (s.estado) {
+    case CSimulador::kJuego:
+        if (s.tipoDisparo)
+            return 7;
+        return s.balonAlto && s.balonEnSuelo ? 4 : 3;
+    case CSimulador::kSaqueCorner:
+    case CSimulador::kTiroLibre: return 3;
+    case CSimulador::kSaqueBanda: return 4;
+    case CSimulador::kSaquePuerta: return s.tipoRegistro == 18 ? 2 : 1;  // thrown from his hands
+    case CSimulador::kPenalti: return 5;
+    default: return 17;
+    }
+}
+
+int CJugadorSim::TipoRegistroFigura() const
+{
+    const CFiguraJugador* f = Figura();
+    return f ? f->TipoActual() : -1;
+}
+
+CJugadorSim::SSituacionGolpe CJugadorSim::SituacionGolpe(bool balonAlto, bool paraEl) const
+{
+    SSituacionGolpe g;
+    const CSimulador* s = Simulador();
+    g.estado = s ? s->m_nEstado : CSimulador::kJuego;
+    g.registro = RegistroAnimacion();
+    g.tipoRegistro = TipoRegistroFigura();
+    g.paraEl = paraEl;
+    g.juntoArea = JuntoAlAreaPenalti(Posicion());
+    g.balonAlto = balonAlto;
+    g.balonEnSuelo = s && s->m_Balon.m_vPos.z == 0.0f;
+    return g;
+}
+
+const CJugadorSim::SClaseGolpeo& CJugadorSim::ClaseGolpeo(int clase)
+{
+    // By class: elevation, its random part, the elevation nearer than 3 m, the curl, the sound.
+    static constexpr SClaseGolpeo kClases[kNumClasesGolpeo] = {
+        {0, 0, 0, kSinCurva, 0},                // 0: none
+        {50, 0, 0, kSinCurva, 2},               // 1: the goal kick
+        {70, 0, 0, kSinCurva, 1},               // 2: the goalkeeper's throw at a goal kick
+        {65, 6, 0, kCurvaLejana15, 2},          // 3: into space, a corner or free kick to nobody
+        {82, 0, 85, kSinCurva, 1},              // 4: along the ground, a throw-in to nobody
+        {83, 0, 0, kSinCurva, 2},               // 5: the penalty
+        {85, 0, 0, kCurvaLejana15, 2},          // 6
+        {50, 11, 0, kCurvaLejana10, 2},         // 7: the shot by its style
+        {0, 0, 0, kSinCurva, 0},                // 8
+        {0, 0, 0, kSinCurva, 0},                // 9
+        {0, 0, 0, kSinCurva, 0},                // 10
+        {60, 0, 0, kSinCurva, 0},               // 11: the throw-in
+        {70, 0, 0, kCurvaCorner, 2},            // 12: the corner, a lofted ball beside their area
+        {60, 0, 0, kCurvaLado, 2},              // 13: a lofted pass, a free kick or goal kick
+        {80, 0, 85, kSinCurva, 1},              // 14: the pass, the kick-off
+        {80, 0, 0, kSinCurva, 1},               // 15: played on for himself
+        {60, 0, 0, kSinCurva, 0},               // 16: from the goalkeeper's block
+        {0, 0, 0, kSinCurva, 0},                // 17: any other keeps its elevation
+    };
+    return kClases[clase >= 0 && clase < kNumClasesGolpeo ? clase : kNumClasesGolpeo - 1];
+}
+
+CJugadorSim::SGolpeDeClase CJugadorSim::GolpeDeClase(int clase, const C3DPoint& desde, const C3DPoint& objetivo,
+                                                     float elevacion)
+{
+    const SClaseGolpeo& c = ClaseGolpeo(clase);
+    SGolpeDeClase g;
+    g.sonido = c.sonido;
+    const float distancia = desde.Distancia(objetivo);
+    if (c.grados == 0) {
+        g.elevacion = elevacion;
+    } else {
+        int grados = c.gradosCerca != 0 && distancia < 3.0f ? c.gradosCerca : c.grados;
+        if (c.azar > 0)
+            grados += Random() % c.azar;
+        g.elevacion = static_cast<float>(grados) * kGradoGolpe;
+    }
+    // Round away from the touchline he stands nearer, by the quarter of the pitch he is in.
+    const float lado = (desde.x >= 0.0f ? 1.0f : -1.0f) * (desde.y >= 0.0f ? -1.0f : 1.0f);
+    switch (c.curva) {
+    case kCurvaCorner: g.curva = (1.0f + static_cast<float>(Random() % 32001) / 32000.0f) * 0.15f * lado; break;
+    case kCurvaLado: g.curva = distancia * 0.001f * lado; break;
+    case kCurvaLejana10: g.curva = 0.001f * distancia; break;
+    case kCurvaLejana15: g.curva = 0.0015f * distancia; break;
+    case kSinCurva: break;
+    }
+    return g;
 }
 
 void CJugadorSim::PasoTiro()

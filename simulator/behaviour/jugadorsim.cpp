@@ -1229,7 +1229,9 @@ void CJugadorSim::GolpearPenalti()
     // From the spot at the place he chose, at the pace that reaches it, capped as every kick of a
     // player the user does not steer.
     const C3DPoint objetivo = m_vObjetivoBalon;
-    const C3DPoint v = TopeGolpe(b.CalcularVelocidadPase(objetivo, kElevacionPenalti * kGradosJugador),
+    const int clase = ClaseGolpeoSinReceptor(SituacionGolpe(false, false));
+    const C3DPoint v = TopeGolpe(b.CalcularVelocidadPase(
+                                     objetivo, GolpeDeClase(clase, Posicion(), objetivo, kElevacionPenalti * kGradosJugador).elevacion),
                                  b.m_vPos.Distancia(objetivo));
     b.m_vUltimoChute = v;
     b.m_vObjetivoGolpe = objetivo;
@@ -1323,39 +1325,41 @@ bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
     CBalon& b = s->m_Balon;
     if (b.m_pPoseedor && b.m_pPoseedor != this)
         return false;
+    const bool paraEl = receptor == this;
     if (receptor && (receptor == this || receptor->m_pEquipo != m_pEquipo))
         receptor = nullptr;
     // A ball he has just taken at his feet and plays on as it came is struck at once.
     const bool desdeLosPies = b.m_pPoseedor == this && !b.m_bEnManos && !m_bPrimerToque;
-    const C3DPoint bp = b.m_vPos;
     C3DPoint objetivo(punto.x, punto.y, 0.0f);
     const bool alto = m_bBalonAlto != 0;
     m_bBalonAlto = 0;
-    float elevacion = ElevacionPase(bp.DistanciaXY(objetivo), alto);
-    float curva = 0.0f;
     // Led by the receiver's pace under 30 m, lofted with curl beyond, a cross from out wide near
     // their goal line. A point behind his run stays where it is: without a figure to turn in the
     // touch, the plan's touch on along his run would only send the ball away from the play.
     SBalonLargo plan;
-    const int clase = PlanearBalonLargo(objetivo, receptor, plan);
-    if (clase == kBalonAdelantado) {
+    const int tipoPlan = PlanearBalonLargo(objetivo, receptor, plan);
+    if (tipoPlan != kBalonVuelta)
         objetivo = plan.objetivo;
-        elevacion = ElevacionPase(bp.DistanciaXY(objetivo), alto);
-    } else if (clase != kBalonVuelta) {
-        objetivo = plan.objetivo;
-        elevacion = plan.elevacion;
-        curva = plan.curva;
-    }
-    if (clase == kBalonCentro)
+    if (tipoPlan == kBalonCentro)
         receptor = plan.receptor;
     objetivo.x = std::clamp(objetivo.x, -s->m_fMitadLargo + 1.0f, s->m_fMitadLargo - 1.0f);
     objetivo.y = std::clamp(objetivo.y, -s->m_fMitadAncho + 1.0f, s->m_fMitadAncho - 1.0f);
     SPaseEnCurso pase;
     pase.objetivo = objetivo;
-    pase.elevacion = elevacion;
-    pase.curva = curva;
+    pase.planeado = tipoPlan == kBalonElevado || tipoPlan == kBalonCentro;
+    if (pase.planeado) {
+        pase.elevacion = plan.elevacion;
+        pase.curva = plan.curva;
+    } else {
+        // Not planned: the elevation and curl of the strike's class.
+        const SSituacionGolpe situacion = SituacionGolpe(alto, paraEl);
+        const int clase = receptor || paraEl ? ClaseGolpeoConReceptor(situacion) : ClaseGolpeoSinReceptor(situacion);
+        const SGolpeDeClase golpe = GolpeDeClase(clase, Posicion(), objetivo, ElevacionPase(b.m_vPos.DistanciaXY(objetivo), alto));
+        pase.elevacion = golpe.elevacion;
+        pase.curva = golpe.curva;
+    }
     pase.receptor = receptor;
-    pase.centro = clase == kBalonCentro;
+    pase.centro = tipoPlan == kBalonCentro;
     if (desdeLosPies) {
         // He shapes to play it; the ball leaves at the record's contact frame.
         m_PaseEnCurso = pase;
@@ -1387,43 +1391,16 @@ bool CJugadorSim::JugarSaqueAPunto(const C3DPoint& punto)
     if (estado == CSimulador::kSaquePuerta)
         b.SoltarSiPoseedor(this);
     const C3DPoint bp = b.m_vPos;
-    const float d = bp.Distancia(objetivo);
-    // The technique by the restart, with a team-mate to meet it or without.
-    const float lado = (bp.x >= 0.0f ? 1.0f : -1.0f) * (bp.y >= 0.0f ? -1.0f : 1.0f);
-    float elevacion = 85.0f, curva = 0.0f;
-    if (b.m_pReceptorDesignado) {
-        switch (estado) {
-        case CSimulador::kSaqueCorner:
-            elevacion = 70.0f;
-            curva = (1.0f + static_cast<float>(Random() % 32001) / 32000.0f) * 0.15f * lado;
-            break;
-        case CSimulador::kSaqueCentro: elevacion = d >= 3.0f ? 80.0f : 85.0f; break;
-        case CSimulador::kSaqueBanda: elevacion = 60.0f; break;
-        default:
-            elevacion = 60.0f;
-            curva = d * 0.001f * lado;
-            break;
-        }
-    } else {
-        switch (estado) {
-        case CSimulador::kSaqueCorner:
-        case CSimulador::kTiroLibre:
-            elevacion = static_cast<float>(Random() % 6 + 65);
-            curva = 0.0015f * d;
-            break;
-        case CSimulador::kSaqueBanda: elevacion = d < 3.0f ? 85.0f : 82.0f; break;
-        case CSimulador::kSaquePuerta: elevacion = 50.0f; break;
-        default:
-            // The kick-off keeps the elevation it was planned with.
-            if (s->m_vGolpePlaneado.valido)
-                elevacion = s->m_vGolpePlaneado.elevacion / kGradosJugador;
-            break;
-        }
-    }
+    // The technique by the restart's class, with a team-mate to meet it or without; the kick-off
+    // to nobody keeps the elevation it was planned with.
+    const SSituacionGolpe situacion = SituacionGolpe(false, b.m_pReceptorDesignado == this);
+    const int clase = b.m_pReceptorDesignado ? ClaseGolpeoConReceptor(situacion) : ClaseGolpeoSinReceptor(situacion);
+    const SGolpeDeClase golpe = GolpeDeClase(
+        clase, Posicion(), objetivo, s->m_vGolpePlaneado.valido ? s->m_vGolpePlaneado.elevacion : 85.0f * kGradosJugador);
     C3DPoint paso = objetivo - bp;
     paso.z = 0.0f;
     paso.Normaliza();
-    b.ChutarA(objetivo, curva, elevacion * kGradosJugador, static_cast<float>(m_nCualidad13), paso);
+    b.ChutarA(objetivo, golpe.curva, golpe.elevacion, static_cast<float>(m_nCualidad13), paso);
     b.m_pPasador = this;
     return true;
 }

@@ -1216,6 +1216,49 @@ public:
     // The power shot's aim: the middle of the rivals' goal 1.5 m high, -3 to 3 m across.
     C3DPoint ObjetivoDisparoFuerte() const;
 
+    // The strike's class: what a kick is, by the match state and the striker's situation, for a
+    // ball with a team-mate to take it (classes 11 to 16) or without one (1 to 7); 17 is any other
+    // kick, which keeps the elevation it had.
+    struct SSituacionGolpe {
+        uint32_t estado = 0;         // the match state
+        int registro = -1;           // the record his figure plays
+        int tipoRegistro = -1;       // and its kind
+        bool paraEl = false;         // he is the ball's receiver himself
+        bool juntoArea = false;      // he stands beside a penalty area
+        bool balonAlto = false;      // the kick is to go in the air
+        bool tipoDisparo = false;    // the shot-style mark of his decision
+        bool balonEnSuelo = false;   // the ball lies exactly on the ground
+    };
+    static int ClaseGolpeoConReceptor(const SSituacionGolpe& s);
+    static int ClaseGolpeoSinReceptor(const SSituacionGolpe& s);
+    // His situation now (the state, his figure's record, where he stands, the ball).
+    SSituacionGolpe SituacionGolpe(bool balonAlto, bool paraEl) const;
+    // What a class means: its elevation in degrees (0 keeps the kick's own), a random part added to
+    // it (Random() % azar), another elevation for a target nearer than 3 m (0: the same), its curl
+    // and the strength of the kick's sound (0 none, 1 soft, 2 hard).
+    enum ECurvaGolpe { kSinCurva, kCurvaCorner, kCurvaLado, kCurvaLejana10, kCurvaLejana15 };
+    struct SClaseGolpeo {
+        int grados;
+        int azar;
+        int gradosCerca;
+        ECurvaGolpe curva;
+        int sonido;
+    };
+    static constexpr int kNumClasesGolpeo = 18;
+    static const SClaseGolpeo& ClaseGolpeo(int clase);
+    // The elevation (radians) and curl a class gives a kick from `desde` (the striker) to
+    // `objetivo`; `elevacion` is the kick's own, kept by class 17. Draws on Random() as the class asks.
+    struct SGolpeDeClase {
+        float elevacion = 0.0f;
+        float curva = 0.0f;
+        int sonido = 0;
+    };
+    static SGolpeDeClase GolpeDeClase(int clase, const C3DPoint& desde, const C3DPoint& objetivo, float elevacion);
+    // The curl of a kick not planned beforehand stays only on the records that strike the ball
+    // round: kinds 10, 11, 13 and 41.
+    static constexpr bool CurvaEnTipo(int tipo) { return tipo == 10 || tipo == 11 || tipo == 13 || tipo == 41; }
+    int TipoRegistroFigura() const;
+
     // How far from him a search for a strike looks for the ball `ticks` ahead: 0.5 m up to 5 ticks,
     // 7 m from 60, straight between.
     static float AlcanceBusqueda(int ticks);
@@ -1453,6 +1496,7 @@ public:
         float curva = 0.0f;
         CJugadorSim* receptor = nullptr;
         bool centro = false;
+        bool planeado = false;  // a lofted ball or cross planned beforehand, its curl its own
     };
     int m_nFramePase = 0;
     int m_nContactoPase = 0;

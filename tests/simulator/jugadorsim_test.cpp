@@ -1461,6 +1461,153 @@ TEST_F(GolpeJugador, ElGolpeSaleConSuTopeSuCurvaYSuCuenta)
     }
 }
 
+// The strike's class by the match state and the striker's situation, at each of its thresholds.
+TEST(ClaseGolpeo, PorEstadoRegistroYSituacion)
+{
+    using S = CSimulador;
+    struct Caso {
+        const char* nombre;
+        uint32_t estado;
+        int registro, tipo;
+        bool paraEl, junto, alto, disparo, enSuelo;
+        int conReceptor, sinReceptor;
+    };
+    const Caso casos[] = {
+        {"an ordinary pass", S::kJuego, 10, 11, false, false, false, false, true, 14, 3},
+        {"just before the block records", S::kJuego, 163, 16, false, false, false, false, true, 14, 3},
+        {"the first block record", S::kJuego, 164, 16, true, false, true, false, true, 16, 4},
+        {"the last block record", S::kJuego, 180, 19, false, false, false, false, true, 16, 3},
+        {"just after them", S::kJuego, 181, 16, false, false, false, false, true, 14, 3},
+        {"played on for himself", S::kJuego, 10, 11, true, true, true, false, true, 15, 4},
+        {"in the air beside their area", S::kJuego, 10, 11, false, true, true, false, true, 12, 4},
+        {"in the air elsewhere", S::kJuego, 10, 11, false, false, true, false, false, 13, 3},
+        {"beside their area, low", S::kJuego, 10, 11, false, true, false, false, true, 14, 3},
+        {"the shot's style", S::kJuego, 10, 13, false, false, true, true, true, 13, 7},
+        {"the corner", S::kSaqueCorner, 10, 10, false, false, false, false, true, 12, 3},
+        {"the kick-off", S::kSaqueCentro, 10, 41, false, false, false, false, true, 14, 17},
+        {"the throw-in", S::kSaqueBanda, 10, 45, false, false, false, false, false, 11, 4},
+        {"the free kick", S::kTiroLibre, 10, 32, false, false, false, false, true, 13, 3},
+        {"the goal kick", S::kSaquePuerta, 10, 42, false, false, false, false, true, 13, 1},
+        {"the goal kick from his hands", S::kSaquePuerta, 10, 18, false, false, false, false, false, 13, 2},
+        {"the penalty", S::kPenalti, 10, 13, false, false, false, false, true, 17, 5},
+        {"a stoppage", S::kSecFalta, 10, 11, false, false, true, true, true, 17, 17},
+    };
+    for (const Caso& c : casos) {
+        CJugadorSim::SSituacionGolpe g;
+        g.estado = c.estado;
+        g.registro = c.registro;
+        g.tipoRegistro = c.tipo;
+        g.paraEl = c.paraEl;
+        g.juntoArea = c.junto;
+        g.balonAlto = c.alto;
+        g.tipoDisparo = c.disparo;
+        g.balonEnSuelo = c.enSuelo;
+        EXPECT_EQ(CJugadorSim::ClaseGolpeoConReceptor(g), c.conReceptor) << c.nombre;
+        EXPECT_EQ(CJugadorSim::ClaseGolpeoSinReceptor(g), c.sinReceptor) << c.nombre;
+    }
+}
+
+// What each class gives a kick: the elevation (its random part and the 3 m threshold), the curl
+// by the distance and the quarter of the pitch he strikes from, and the sound's strength.
+TEST(ClaseGolpeo, ElevacionCurvaYSonidoDeCadaClase)
+{
+    klb_srand(321);
+    constexpr float kGrado = 3.14159265f / 180.0f;
+    const C3DPoint arriba(20.0f, 10.0f, 0.0f);  // x >= 0, y >= 0: curl to -1
+    struct Caso {
+        const char* nombre;
+        int clase;
+        C3DPoint desde;
+        float distancia;          // to a target straight along x
+        int gradosMin, gradosMax;
+        float curvaMin, curvaMax;
+        int sonido;
+    };
+    const Caso casos[] = {
+        {"11 the throw-in", 11, arriba, 20.0f, 60, 60, 0.0f, 0.0f, 0},
+        {"12 the corner", 12, arriba, 30.0f, 70, 70, -0.3f, -0.15f, 2},
+        {"12 from the other quarter", 12, C3DPoint(20.0f, -10.0f, 0.0f), 30.0f, 70, 70, 0.15f, 0.3f, 2},
+        {"13 a lofted pass", 13, arriba, 40.0f, 60, 60, -0.04f, -0.04f, 2},
+        {"13 from x < 0, y < 0", 13, C3DPoint(-20.0f, -10.0f, 0.0f), 40.0f, 60, 60, -0.04f, -0.04f, 2},
+        {"13 from x < 0, y >= 0", 13, C3DPoint(-20.0f, 0.0f, 0.0f), 40.0f, 60, 60, 0.04f, 0.04f, 2},
+        {"14 at 3 m", 14, arriba, 3.0f, 80, 80, 0.0f, 0.0f, 1},
+        {"14 nearer", 14, arriba, 2.99f, 85, 85, 0.0f, 0.0f, 1},
+        {"15 for himself, near", 15, arriba, 2.0f, 80, 80, 0.0f, 0.0f, 1},
+        {"16 the block", 16, arriba, 20.0f, 60, 60, 0.0f, 0.0f, 0},
+        {"1 the goal kick", 1, arriba, 50.0f, 50, 50, 0.0f, 0.0f, 2},
+        {"2 from the hands", 2, arriba, 15.0f, 70, 70, 0.0f, 0.0f, 1},
+        {"3 into space", 3, arriba, 20.0f, 65, 70, 0.03f, 0.03f, 2},
+        {"4 at 3 m", 4, arriba, 3.0f, 82, 82, 0.0f, 0.0f, 1},
+        {"4 nearer", 4, arriba, 2.99f, 85, 85, 0.0f, 0.0f, 1},
+        {"5 the penalty", 5, arriba, 11.0f, 83, 83, 0.0f, 0.0f, 2},
+        {"6", 6, arriba, 20.0f, 85, 85, 0.03f, 0.03f, 2},
+        {"7 the shot's style", 7, arriba, 30.0f, 50, 60, 0.03f, 0.03f, 2},
+        {"17 keeps its own", 17, arriba, 30.0f, 77, 77, 0.0f, 0.0f, 0},
+    };
+    for (const Caso& c : casos) {
+        const C3DPoint objetivo = c.desde + C3DPoint(c.distancia, 0.0f, 0.0f);
+        int menor = 1000, mayor = -1;
+        for (int i = 0; i < 300; ++i) {
+            const CJugadorSim::SGolpeDeClase g = CJugadorSim::GolpeDeClase(c.clase, c.desde, objetivo, 77.0f * kGrado);
+            const float grados = g.elevacion / kGrado;
+            const int entero = static_cast<int>(std::lround(grados));
+            ASSERT_NEAR(grados, static_cast<float>(entero), 1e-3f) << c.nombre;
+            menor = std::min(menor, entero);
+            mayor = std::max(mayor, entero);
+            EXPECT_GE(g.curva, c.curvaMin - 1e-6f) << c.nombre;
+            EXPECT_LE(g.curva, c.curvaMax + 1e-6f) << c.nombre;
+            EXPECT_EQ(g.sonido, c.sonido) << c.nombre;
+        }
+        EXPECT_EQ(menor, c.gradosMin) << c.nombre;
+        EXPECT_EQ(mayor, c.gradosMax) << c.nombre;
+    }
+}
+
+// A restart kick takes the elevation and curl of its class: the corner to a team-mate at 70
+// degrees curled from the corner's quarter, the throw-in to nobody along the ground near him.
+TEST_F(GolpeJugador, ElSaqueSaleConLaTecnicaDeSuClase)
+{
+    constexpr float kGrado = 3.14159265f / 180.0f;
+    struct Caso {
+        const char* nombre;
+        uint32_t estado;
+        C3DPoint jugador, objetivo;
+        bool receptor;
+        float grados, curvaMin, curvaMax;
+    };
+    const Caso casos[] = {
+        {"a corner to a team-mate", CSimulador::kSaqueCorner, C3DPoint(52.0f, 33.5f, 0.0f), C3DPoint(45.0f, 0.0f, 0.0f),
+         true, 70.0f, -0.3f, -0.15f},
+        {"a corner from the other flag", CSimulador::kSaqueCorner, C3DPoint(52.0f, -33.5f, 0.0f),
+         C3DPoint(45.0f, 0.0f, 0.0f), true, 70.0f, 0.15f, 0.3f},
+        {"a throw-in to nobody, near", CSimulador::kSaqueBanda, C3DPoint(0.0f, 33.9f, 0.0f), C3DPoint(0.0f, 31.5f, 0.0f),
+         false, 85.0f, 0.0f, 0.0f},
+        {"a throw-in to nobody, farther", CSimulador::kSaqueBanda, C3DPoint(0.0f, 33.9f, 0.0f),
+         C3DPoint(0.0f, 25.0f, 0.0f), false, 82.0f, 0.0f, 0.0f},
+        {"a goal kick to nobody", CSimulador::kSaquePuerta, C3DPoint(-47.0f, 5.0f, 0.0f), C3DPoint(0.0f, 5.0f, 0.0f),
+         false, 50.0f, 0.0f, 0.0f},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.m_nEstado = c.estado;
+        CEquipoSim& e = s.m_aEquipos[0];
+        CJugadorSim& j = e.m_aJugadores[c.estado == CSimulador::kSaquePuerta ? 0 : 7];
+        s.m_pEjecutor = &j;
+        j.PonerPosicion(c.jugador);
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(c.jugador);
+        b.m_pReceptorDesignado = c.receptor ? &e.m_aJugadores[9] : nullptr;
+        s.m_vGolpePlaneado.valido = 0;
+        ASSERT_TRUE(j.JugarSaqueAPunto(c.objetivo)) << c.nombre;
+        EXPECT_NEAR(s.m_vGolpePlaneado.elevacion, c.grados * kGrado, 1e-5f) << c.nombre;
+        EXPECT_GE(s.m_vGolpePlaneado.curva, c.curvaMin - 1e-6f) << c.nombre;
+        EXPECT_LE(s.m_vGolpePlaneado.curva, c.curvaMax + 1e-6f) << c.nombre;
+    }
+}
+
 TEST_F(GolpeJugador, ErrorDelGolpePorDistanciaYPrecision)
 {
     // The bounded line from (7, 0.1) to (50, 4.0): at 28.5 m, 0.1 + 3.9 x 21.5 / 43 = 2.05.
