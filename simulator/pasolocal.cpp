@@ -529,7 +529,7 @@ void CSimulador::GolMarcado(int codigo)
     if (g) {
         const float r1 = static_cast<float>(Random() % 32001) / 32000.0f;
         const float r2 = static_cast<float>(Random() % 32001) / 32000.0f;
-        g->m_vObjetivo = PuntoCelebracion(g->Posicion(), r1, r2);
+        g->m_vPuntoCelebracion = PuntoCelebracion(g->Posicion(), r1, r2);
         g->m_bObjetivo = 1;
     }
     const int marca = m_Balon.EnCampoDe(0) ? 0 : 1;

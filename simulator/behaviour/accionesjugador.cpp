@@ -239,8 +239,7 @@ void CJugadorSim::AvanzarHacia(const C3DPoint& t, bool mirarBalon)
         if (DistanciaSuelo(b, Posicion()) > 0.01f)
             m_fRumbo = AnguloDesdeVector(b.x - m_fX, b.y - m_fY);
     }
-    if (!m_bObjetivo)
-        m_vObjetivo = C3DPoint(t.x, t.y, 0.0f);
+    m_vObjetivo = C3DPoint(t.x, t.y, 0.0f);
 }
 
 bool CJugadorSim::MarchaRetenida() const
@@ -274,8 +273,7 @@ void CJugadorSim::GirarHaciaAngulo(float a)
     m_bMovido = 1;
     if (GiroRetenido())
         return;
-    if (!m_bObjetivo)
-        m_vObjetivo = C3DPoint(m_fX + 2.0f * std::cos(a), m_fY + 2.0f * std::sin(a), 0.0f);
+    m_vObjetivo = C3DPoint(m_fX + 2.0f * std::cos(a), m_fY + 2.0f * std::sin(a), 0.0f);
     ElegirMarcha(m_fVelocidadDeseada);
     GastarEnergia();
     if (MarchaPorFigura()) {

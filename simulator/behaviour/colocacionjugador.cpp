@@ -381,8 +381,7 @@ void CJugadorSim::ColocarParaEstado(uint32_t estado)
     if (estado != CSimulador::kSecInicio)
         m_bSacaJunto = 0;
     ColocarSegunEstado(estado);
-    if (!m_bObjetivo)
-        m_vObjetivo = C3DPoint(m_fX, m_fY, 0.0f);
+    m_vObjetivo = C3DPoint(m_fX, m_fY, 0.0f);
 }
 
 void CJugadorSim::ColocarSegunEstado(uint32_t estado)

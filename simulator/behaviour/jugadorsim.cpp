@@ -1930,7 +1930,7 @@ void CJugadorSim::Decidir()
     const uint32_t estado = s->m_nEstado;
     const float rapido = m_fVelocidadMax;
     if (m_bObjetivo && estado == CSimulador::kSecGol) {
-        CorrerHacia(m_vObjetivo, rapido);
+        CorrerHacia(m_vPuntoCelebracion, rapido);
         return;
     }
     if (estado == CSimulador::kJuego) {

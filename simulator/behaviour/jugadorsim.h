@@ -120,8 +120,9 @@ public:
     int m_nTipoAnimacion = 0;        // its kind (55: the ball held in the hands)
     int m_nFramesGesto = 0;          // ticks left of a stoppage gesture (a celebration, a protest)
     int m_nEspera = 0;               // ticks before he may play the ball again
-    C3DPoint m_vObjetivo;            // where he is running
-    uint8_t m_bObjetivo = 0;         // a target of his own (the celebration)
+    C3DPoint m_vObjetivo;            // where he is running: his last run's or turn's steering point
+    uint8_t m_bObjetivo = 0;         // a target of his own (the celebration, the restart taker's step)
+    C3DPoint m_vPuntoCelebracion;    // where the scorer runs to celebrate (m_bObjetivo set)
     uint32_t m_anEstadisticas[kNumEstadisticasSim] = {};
     float m_fRecorrido = 0.0f;       // metres run in the match
 

@@ -329,6 +329,9 @@ void CJugadorSim::RespetarPorterias()
     }
     m_vObjetivo = C3DPoint(std::clamp(m_fX, -s->m_fMitadLargo, s->m_fMitadLargo),
                            std::clamp(m_fY, -s->m_fMitadAncho, s->m_fMitadAncho), 0.0f);
+    // A scorer celebrating beyond the goal line stops there too: his run would take him into the net.
+    if (m_bObjetivo)
+        m_vPuntoCelebracion = m_vObjetivo;
 }
 
 void CJugadorSim::CargarPuntosZona(const CJugadorControl& e)

@@ -1350,4 +1350,31 @@ TEST(AccionesJugador, ElBalonAltoSeBuscaDondeBaja)
     }
 }
 
+// A run and a turn always leave his steering point where they head, even while the scorer's own
+// target (his celebration) is set; the celebration keeps its own point, and at the goal he runs
+// towards it whatever he was last steered to.
+TEST(AccionesJugador, ElPuntoDeDireccionSiempreYLaCelebracionAParte)
+{
+    AccionesPrueba t;
+    CJugadorSim& yo = t.nos.m_aJugadores[5];
+    const C3DPoint fiesta(10.0f, 20.0f, 0.0f), lejos(30.0f, yo.m_fY, 0.0f);
+    yo.m_vPuntoCelebracion = fiesta;
+    yo.m_bObjetivo = 1;
+    yo.m_bMovido = 0;
+    yo.IrAPunto(lejos, 0, 0.14f, 0.14f, 6.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, lejos.x) << "the run's point";
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.y, lejos.y);
+    yo.m_bMovido = 0;
+    const C3DPoint aqui = yo.Posicion();
+    yo.GirarHaciaAngulo(1.0f);
+    EXPECT_NEAR(yo.m_vObjetivo.x, aqui.x + 2.0f * std::cos(1.0f), 1e-4f) << "the turn's point";
+    EXPECT_NEAR(yo.m_vObjetivo.y, aqui.y + 2.0f * std::sin(1.0f), 1e-4f);
+    EXPECT_FLOAT_EQ(yo.m_vPuntoCelebracion.x, fiesta.x);
+    t.s.m_nEstado = CSimulador::kSecGol;
+    const float antes = yo.Posicion().DistanciaXY(fiesta);
+    for (int i = 0; i < 10; ++i)
+        yo.Mover();
+    EXPECT_LT(yo.Posicion().DistanciaXY(fiesta), antes - 0.5f) << "off to celebrate";
+}
+
 }  // namespace
