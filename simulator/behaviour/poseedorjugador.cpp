@@ -244,8 +244,8 @@ C3DPoint CJugadorSim::PuntoPatadaPortero() const
 namespace {
 
 // The goalkeeper's kick out of his hands: from where the ball lies to `objetivo` at an elevation
-// (radians), with `receptor` to meet it (the kick becomes the planned one); both sides react to the
-// ball in the air.
+// (radians), with `receptor` to meet it (the kick becomes the planned one), launched as any strike
+// (LanzarGolpe: the speed cap, TrasGolpeo); both sides react to the ball in the air.
 void GolpeoDesdeLasManos(CJugadorSim& portero, const C3DPoint& objetivo, float elevacion, CJugadorSim* receptor)
 {
     CSimulador* s = portero.Simulador();
@@ -256,9 +256,11 @@ void GolpeoDesdeLasManos(CJugadorSim& portero, const C3DPoint& objetivo, float e
     paso.z = 0.0f;
     paso.Normaliza();
     b.ChutarA(objetivo, 0.0f, elevacion, static_cast<float>(portero.m_nCualidad13), paso);
-    portero.LanzarBalon(b.m_vUltimoChute, 0.0f, false);
     b.PonerUltimoJugador(&portero);
-    portero.TrasGolpeo();
+    // Through the one launch of every strike: in play its speed is capped as any man's kick. (His
+    // wait after it is his caller's.)
+    portero.LanzarGolpe(0.0f);
+    portero.m_nEspera = 0;
     for (CEquipoSim& e : s->m_aEquipos)
         e.ReaccionarBalonAlArea();
 }

@@ -1608,6 +1608,58 @@ TEST_F(GolpeJugador, ElSaqueSaleConLaTecnicaDeSuClase)
     }
 }
 
+// The goalkeeper's long kick out of his hands leaves as any man's strike: in open play a computer
+// goalkeeper's is capped by its distance (50 m and more: 100 km/h), the user's and the goal kick's
+// leave as struck; each is the ball's last touch, and play is on. (On a pitch of
+// 105 m the long kick needs less than the cap; on one of 160 m, from near his line, it needs more.)
+TEST_F(GolpeJugador, LaPatadaDeLasManosSaleConElTopeDelGolpe)
+{
+    struct Caso {
+        const char* nombre;
+        bool enJuego, usuario, topada;
+    };
+    const Caso casos[] = {
+        {"in play", true, false, true},
+        {"in play, the user's", true, true, false},
+        {"the goal kick from his hands", false, false, false},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p(COpcionesPartido::kModo3D);
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;  // side 0 defends the -x goal
+        s.m_fMitadLargo = 80.0f;
+        CJugadorSim& portero = s.m_aEquipos[0].m_aJugadores[0];
+        CBalon& b = s.m_Balon;
+        portero.PonerPosicion(C3DPoint(-75.0f, 5.0f, 0.0f));
+        b.ColocarEn(C3DPoint(-75.0f, 5.0f, 1.0f));
+        b.PonerPoseedor(&portero);
+        b.m_bEnManos = 1;
+        b.PonerUltimoJugador(&portero);
+        if (c.enJuego)
+            s.PonerEstado(CSimulador::kJuego);
+        else
+            s.SaqueDePortero();
+        LlevadoPorElUsuario(s, portero, c.usuario);
+        ASSERT_EQ(portero.BajoControlUsuario(), c.usuario) << c.nombre;
+        portero.m_nCualidad13 = 100;  // his kick reaches its point 91 m off: faster than the cap
+        // The kick as the ball works it out (the same every time: no draw in it).
+        const C3DPoint meta = portero.PuntoPatadaPortero();
+        C3DPoint paso = meta - b.m_vPos;
+        paso.z = 0.0f;
+        paso.Normaliza();
+        b.ChutarA(meta, 0.0f, 1.0472f, 100.0f, paso);
+        const float golpeada = b.m_vUltimoChute.Modulo();
+        const float tope = CJugadorSim::TopeVelocidadGolpe(b.m_vPos.Distancia(b.m_vObjetivoGolpe), 0);
+        ASSERT_NEAR(tope, 0.9259259f, 1e-5f) << c.nombre << ": 50 m and more";
+        ASSERT_GT(golpeada, tope + 0.01f) << c.nombre << ": the kick must be over the cap";
+        portero.PatadaPortero();
+        EXPECT_NEAR(b.GetVelocity().Modulo(), c.topada ? tope : golpeada, 1e-4f) << c.nombre;
+        EXPECT_EQ(b.m_pPoseedor, nullptr) << c.nombre;
+        EXPECT_EQ(b.m_pUltimoJugador, &portero) << c.nombre;
+        EXPECT_EQ(s.m_nEstado, static_cast<uint32_t>(CSimulador::kJuego)) << c.nombre;
+    }
+}
+
 TEST_F(GolpeJugador, ErrorDelGolpePorDistanciaYPrecision)
 {
     // The bounded line from (7, 0.1) to (50, 4.0): at 28.5 m, 0.1 + 3.9 x 21.5 / 43 = 2.05.
