@@ -1455,10 +1455,13 @@ void CJugadorSim::GolpearPase(const SPaseEnCurso& pase)
     C3DPoint paso = pase.objetivo - bp;
     paso.z = 0.0f;
     paso.Normaliza();
-    b.ChutarA(pase.objetivo, pase.curva, pase.elevacion, static_cast<float>(m_nPotencia), paso);
+    // The curl of his kick's class stays only on a record that strikes the ball round; a planned
+    // lofted ball or cross keeps its own.
+    const float curva = pase.planeado || CurvaEnTipo(TipoRegistroFigura()) ? pase.curva : 0.0f;
+    b.ChutarA(pase.objetivo, curva, pase.elevacion, static_cast<float>(m_nPotencia), paso);
     b.m_vUltimoChute = b.m_vUltimoChute * FactorVelocidadPase(receptor != nullptr, pase.elevacion);
     b.m_pPasador = this;
-    LanzarGolpe(pase.curva);
+    LanzarGolpe(curva);
     for (CEquipoSim& e : s->m_aEquipos)
         e.ReaccionarBalonAlArea();
 }

@@ -1660,6 +1660,48 @@ TEST_F(GolpeJugador, LaPatadaDeLasManosSaleConElTopeDelGolpe)
     }
 }
 
+// The curl his pass's class gives it stays only when his figure strikes it with a record of kind
+// 10, 11, 13 or 41; a lofted ball or cross planned beforehand keeps its curl whatever he plays.
+TEST_F(GolpeJugador, LaCurvaSoloEnLosRegistrosQueLaDan)
+{
+    struct Caso {
+        int tipo;
+        bool planeado;
+        bool curva;  // leaves with it
+    };
+    const Caso casos[] = {
+        {10, false, true}, {11, false, true}, {13, false, true}, {41, false, true},
+        {12, false, false}, {15, false, false}, {32, false, false}, {42, false, false},
+        {12, true, true}, {32, true, true},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        CEquipoSim& e = s.m_aEquipos[0];
+        CJugadorSim& j = e.m_aJugadores[6];
+        j.PonerPosicion(C3DPoint(-10.0f, 5.0f, 0.0f));
+        CFiguraJugador* f = j.Figura();
+        ASSERT_NE(f, nullptr);
+        const int registro = g_RangosAnimacion[c.tipo].primero;
+        ASSERT_TRUE(f->JugarHastaActual(registro, c.tipo)) << c.tipo;
+        ASSERT_EQ(j.TipoRegistroFigura(), c.tipo);
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(-9.5f, 5.0f, 0.0f));
+        CJugadorSim::SPaseEnCurso pase;
+        pase.objetivo = C3DPoint(25.0f, 5.0f, 0.0f);
+        pase.elevacion = 60.0f * 3.14159265f / 180.0f;
+        pase.curva = -0.035f;
+        pase.receptor = &e.m_aJugadores[9];
+        pase.planeado = c.planeado;
+        j.m_nEspera = 0;
+        j.GolpearPase(pase);
+        EXPECT_FLOAT_EQ(s.m_vGolpePlaneado.curva, c.curva ? -0.035f : 0.0f) << "kind " << c.tipo << " planned " << c.planeado;
+    }
+}
+
 TEST_F(GolpeJugador, ErrorDelGolpePorDistanciaYPrecision)
 {
     // The bounded line from (7, 0.1) to (50, 4.0): at 28.5 m, 0.1 + 3.9 x 21.5 / 43 = 2.05.
