@@ -248,6 +248,8 @@ public:
     const CJugadorSim* m_pPoseedorSonido = nullptr;
     const CJugadorSim* m_pTiradorSonido = nullptr;
     C3DPoint m_vChuteSonido;
+    // A kick of a strike's class raised its own sound (or none) as it left: the refresh leaves it.
+    uint8_t m_bGolpeSonado = 0;
     uint8_t m_bTiroEnCurso = 0;
     uint32_t m_nSaqueSonido = 0;  // the restart state that play has just left, until its kick is seen
     uint8_t m_bSaqueManosSonido = 0;  // the goal-kick state is a goalkeeper's kick out of his hands

@@ -173,7 +173,8 @@ void CSimulador::ActualizarDatosComentario()
         const C3DPoint& chute = m_Balon.m_vUltimoChute;
         if (toque && (chute.x != m_vChuteSonido.x || chute.y != m_vChuteSonido.y || chute.z != m_vChuteSonido.z)) {
             const float v = chute.Modulo();
-            PonerPuntoSaque(v > 0.8f ? 2 : 1, b);
+            if (!m_bGolpeSonado)
+                PonerPuntoSaque(v > 0.8f ? 2 : 1, b);
             const uint32_t saque = m_nSaqueSonido;
             m_nSaqueSonido = 0;
             // The restart kick itself: kick-off 1, corner 2, throw-in 3, free kick 4, goal kick 5 (not
@@ -195,6 +196,7 @@ void CSimulador::ActualizarDatosComentario()
             }
         }
         m_vChuteSonido = chute;
+        m_bGolpeSonado = 0;
         m_pTiradorSonido = m_Balon.m_pTirador;
         if (h != m_pPoseedorSonido && h) {
             const CJugadorSim* antes = m_pPoseedorSonido;

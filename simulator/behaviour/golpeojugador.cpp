@@ -206,6 +206,16 @@ CJugadorSim::SGolpeDeClase CJugadorSim::GolpeDeClase(int clase, const C3DPoint& 
     return g;
 }
 
+void CJugadorSim::SonarGolpe(int sonido)
+{
+    CSimulador* s = Simulador();
+    if (!s || sonido < 0)
+        return;
+    if (sonido > 0)
+        s->PonerPuntoSaque(sonido, Posicion());
+    s->m_bGolpeSonado = 1;
+}
+
 void CJugadorSim::PasoTiro()
 {
     CSimulador* s = Simulador();

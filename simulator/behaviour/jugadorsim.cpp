@@ -1201,6 +1201,10 @@ void CJugadorSim::LanzarSaque(bool humano)
     // A throw-in leaves his hands (from over his head, or where his throw record has them).
     SoltarBalonEnAlto();
     LanzarBalon(b.m_vUltimoChute, s->m_vGolpePlaneado.curva, false);
+    // The restart kick's sound by its class (the state is still the restart's).
+    const SSituacionGolpe situacion = SituacionGolpe(false, b.m_pReceptorDesignado == this);
+    SonarGolpe(ClaseGolpeo(b.m_pReceptorDesignado ? ClaseGolpeoConReceptor(situacion) : ClaseGolpeoSinReceptor(situacion))
+                   .sonido);
     b.PonerUltimoJugador(this);
     s->m_bApuntando = 0;
     // A corner, free kick or goal kick taken, the user's input goes back to the play.
@@ -1347,13 +1351,14 @@ bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
     SPaseEnCurso pase;
     pase.objetivo = objetivo;
     pase.planeado = tipoPlan == kBalonElevado || tipoPlan == kBalonCentro;
+    const SSituacionGolpe situacion = SituacionGolpe(alto, paraEl);
+    const int clase = receptor || paraEl ? ClaseGolpeoConReceptor(situacion) : ClaseGolpeoSinReceptor(situacion);
+    pase.sonido = ClaseGolpeo(clase).sonido;
     if (pase.planeado) {
         pase.elevacion = plan.elevacion;
         pase.curva = plan.curva;
     } else {
         // Not planned: the elevation and curl of the strike's class.
-        const SSituacionGolpe situacion = SituacionGolpe(alto, paraEl);
-        const int clase = receptor || paraEl ? ClaseGolpeoConReceptor(situacion) : ClaseGolpeoSinReceptor(situacion);
         const SGolpeDeClase golpe = GolpeDeClase(clase, Posicion(), objetivo, ElevacionPase(b.m_vPos.DistanciaXY(objetivo), alto));
         pase.elevacion = golpe.elevacion;
         pase.curva = golpe.curva;
@@ -1461,7 +1466,7 @@ void CJugadorSim::GolpearPase(const SPaseEnCurso& pase)
     b.ChutarA(pase.objetivo, curva, pase.elevacion, static_cast<float>(m_nPotencia), paso);
     b.m_vUltimoChute = b.m_vUltimoChute * FactorVelocidadPase(receptor != nullptr, pase.elevacion);
     b.m_pPasador = this;
-    LanzarGolpe(curva);
+    LanzarGolpe(curva, pase.sonido);
     for (CEquipoSim& e : s->m_aEquipos)
         e.ReaccionarBalonAlArea();
 }
@@ -1481,10 +1486,11 @@ void CJugadorSim::BalonLargo(const C3DPoint& destino, float elevacion)
     LanzarGolpe(0.0f);
 }
 
-void CJugadorSim::LanzarGolpe(float curva)
+void CJugadorSim::LanzarGolpe(float curva, int sonido)
 {
     CBalon& b = Simulador()->m_Balon;
     LanzarBalon(TopeGolpe(b.m_vUltimoChute, b.m_vPos.Distancia(b.m_vObjetivoGolpe)), curva, true);
+    SonarGolpe(sonido);
     // The pass counted and its offside judged, or the cross or long ball reported.
     TrasGolpeo();
     m_nEspera = kTicksTrasJugar;

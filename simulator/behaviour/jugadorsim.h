@@ -1199,7 +1199,12 @@ public:
     // The kick the ball's aim was worked out for (`CBalon::ChutarA`) leaves his foot: launched with
     // `curva` at that velocity capped as above, the strike's bookkeeping done (`TrasGolpeo`), and
     // he waits a moment before he may play the ball again.
-    void LanzarGolpe(float curva);
+    // `sonido` is the strength of the sound his kick's class makes as it leaves (0 none, 1 soft, 2
+    // hard); -1 leaves it to the sound's refresh, which judges a kick by its speed.
+    void LanzarGolpe(float curva, int sonido = -1);
+    // The sound of a kick of his class, raised at his feet as it leaves (none for -1 or 0); the
+    // refresh then leaves that kick alone.
+    void SonarGolpe(int sonido);
     // The elevation (radians from the vertical) of a pass from the feet to a point `distancia`
     // away: lofted (60 degrees) only when asked to be high, else low and skimming (80 degrees)
     // from 3 m on, along the ground (85) nearer, however far. A ball of 30 m or more is lofted by
@@ -1498,6 +1503,7 @@ public:
         CJugadorSim* receptor = nullptr;
         bool centro = false;
         bool planeado = false;  // a lofted ball or cross planned beforehand, its curl its own
+        int sonido = -1;        // the strength of its class's sound
     };
     int m_nFramePase = 0;
     int m_nContactoPase = 0;

@@ -1702,6 +1702,74 @@ TEST_F(GolpeJugador, LaCurvaSoloEnLosRegistrosQueLaDan)
     }
 }
 
+// A kick of a strike's class sounds once as it leaves, with its class's strength at the kicker's
+// feet (or not at all), and the sound's refresh adds none of its own; a kick of no class is left
+// to the refresh, which judges it by its speed.
+TEST_F(GolpeJugador, ElSonidoDelGolpePorSuClase)
+{
+    struct Caso {
+        const char* nombre;
+        uint32_t estado;  // a restart kick aimed and struck; open play: a kick launched as it is
+        C3DPoint objetivo;
+        bool receptor;
+        int sonido;       // its strength, 0 for none, -1 for no class
+        int mensajes;     // kick sounds sent, the refresh's included
+    };
+    const Caso casos[] = {
+        {"a throw-in to a team-mate (class 11)", CSimulador::kSaqueBanda, C3DPoint(5.0f, 25.0f, 0.0f), true, 0, 0},
+        {"a throw-in to nobody, near (class 4)", CSimulador::kSaqueBanda, C3DPoint(0.0f, 31.5f, 0.0f), false, 1, 1},
+        {"a corner to a team-mate (class 12)", CSimulador::kSaqueCorner, C3DPoint(45.0f, 0.0f, 0.0f), true, 2, 1},
+        {"a free kick to a team-mate (class 13)", CSimulador::kTiroLibre, C3DPoint(25.0f, 20.0f, 0.0f), true, 2, 1},
+        {"the kick-off to a team-mate (class 14)", CSimulador::kSaqueCentro, C3DPoint(-8.0f, 30.0f, 0.0f), true, 1, 1},
+        {"a kick of no class", CSimulador::kJuego, C3DPoint(20.0f, 30.0f, 0.0f), false, -1, 1},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        simtest::CSesionSonidosGrabados red;
+        s.m_pSesionRed = &red;
+        s.m_nRolRed = 1;
+        s.m_nPeriodo = 0;
+        s.m_nEstado = c.estado;
+        CEquipoSim& e = s.m_aEquipos[0];
+        CJugadorSim& j = e.m_aJugadores[7];
+        const C3DPoint pie(0.0f, 33.9f, 0.0f);
+        j.PonerPosicion(pie);
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(pie + C3DPoint(0.3f, 0.0f, 0.0f));
+        b.m_pReceptorDesignado = c.receptor ? &e.m_aJugadores[9] : nullptr;
+        s.m_vGolpePlaneado.valido = 0;
+        if (c.estado == CSimulador::kJuego) {
+            C3DPoint paso = c.objetivo - b.m_vPos;
+            paso.z = 0.0f;
+            paso.Normaliza();
+            b.ChutarA(c.objetivo, 0.0f, 70.0f * 3.14159265f / 180.0f, 100.0f, paso);
+            b.PonerUltimoJugador(&j);
+            j.LanzarGolpe(0.0f);
+        } else {
+            s.m_pEjecutor = &j;
+            ASSERT_TRUE(j.JugarSaqueAPunto(c.objetivo)) << c.nombre;
+            j.LanzarSaque(false);
+        }
+        const auto alSalir = red.DeTipo(41);
+        s.ActualizarDatosComentario();
+        const auto golpes = red.DeTipo(41);
+        ASSERT_EQ(static_cast<int>(golpes.size()), c.mensajes) << c.nombre;
+        if (c.sonido >= 0) {
+            EXPECT_EQ(alSalir.size(), golpes.size()) << c.nombre << ": the refresh adds none";
+            if (c.sonido > 0) {
+                EXPECT_EQ(golpes[0].anValores[0], c.sonido) << c.nombre;
+                EXPECT_FLOAT_EQ(golpes[0].afPunto[0], pie.x) << c.nombre << ": at his feet";
+                EXPECT_FLOAT_EQ(golpes[0].afPunto[1], pie.y) << c.nombre;
+            }
+        } else {
+            EXPECT_TRUE(alSalir.empty()) << c.nombre;
+        }
+        s.m_pSesionRed = nullptr;
+    }
+}
+
 TEST_F(GolpeJugador, ErrorDelGolpePorDistanciaYPrecision)
 {
     // The bounded line from (7, 0.1) to (50, 4.0): at 28.5 m, 0.1 + 3.9 x 21.5 / 43 = 2.05.
