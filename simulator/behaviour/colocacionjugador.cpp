@@ -569,8 +569,11 @@ void CJugadorSim::MaquinaParadas()
     case CSimulador::kSecGol: ParadaGol(); return;
     default: break;
     }
-    const bool conPunto = estado == CSimulador::kSecBanda || estado == CSimulador::kSecCorner ||
-                          (estado == CSimulador::kSecPuerta && !EsPortero());
+    if (estado == CSimulador::kSecPuerta && !EsPortero()) {
+        ColocarParaSaquePuerta();
+        return;
+    }
+    const bool conPunto = estado == CSimulador::kSecBanda || estado == CSimulador::kSecCorner;
     if (conPunto) {
         const C3DPoint p(m_vPuntoParada.x, m_vPuntoParada.y, 0.0f);
         const float rapidez = s->m_pEjecutor == this ? kTroteParada : kUmbralCarrera;
@@ -879,16 +882,10 @@ void CJugadorSim::EsperarReanudacion()
     }
     const float haciaBalon = AnguloDesdeVector(b.m_vPos.x - m_fX, b.m_vPos.y - m_fY);
     if (s->m_nEstado == CSimulador::kSaquePuerta) {
-        // Their goalkeeper has the ball in his hands: nobody waits for it beyond the rivals' line.
-        const CJugadorSim* ejecutor = s->m_pEjecutor;
-        if (s->m_bSaquePortero && ejecutor && ejecutor != this && ejecutor->m_pEquipo == m_pEquipo &&
-            EnFueraDeJuego()) {
-            const float linea = s->m_aEquipos[1 - (m_nEquipo & 1)].m_fLineaFueraJuego;
-            CorrerHacia(C3DPoint(linea - EnSentidoAtaque(kVueltaLineaManos), m_fY, 0.0f),
-                        m_fVelocidadMax * kRitmoVueltaManos);
-        } else {
+        if (EsPortero())
             m_fRumbo = haciaBalon;
-        }
+        else
+            ColocarParaSaquePuerta();
         return;
     }
     // A throw-in: the outfield player it is meant for walks to where it will be thrown; the others,
@@ -904,9 +901,60 @@ void CJugadorSim::EsperarReanudacion()
         GirarHaciaAngulo(haciaBalon);
 }
 
+void CJugadorSim::ColocarParaSaquePuerta()
+{
+    const CSimulador* s = Simulador();
+    // His place in the shape for his side's current tactic; the side taking the kick halfway
+    // between its two places.
+    CalcularPosicionesBase();
+    const bool saca = s && s->m_nLadoSaque == m_nEquipo;
+    m_vPuntoParada = saca ? (m_vPosicionBase + m_vPosicionBase2) * 0.5f : m_vPosicionBase;
+    C3DPoint p(m_vPuntoParada.x, m_vPuntoParada.y, 0.0f);
+    if (s && s->m_bSaquePortero && s->m_nEstado == CSimulador::kSaquePuerta) {
+        // The goalkeeper's restart from his hands comes straight from his catch, nobody placed:
+        // the men stand where play left them (sent to their places, they would all run while he
+        // holds the ball), but none of his side waits for it beyond the rivals' line.
+        const CJugadorSim* ejecutor = s->m_pEjecutor;
+        if (ejecutor && ejecutor != this && ejecutor->m_pEquipo == m_pEquipo && EnFueraDeJuego()) {
+            const float linea = s->m_aEquipos[1 - (m_nEquipo & 1)].m_fLineaFueraJuego;
+            CorrerHacia(C3DPoint(linea - EnSentidoAtaque(kVueltaLineaManos), m_fY, 0.0f),
+                        m_fVelocidadMax * kRitmoVueltaManos);
+            return;
+        }
+        p = C3DPoint(m_fX, m_fY, 0.0f);
+    } else if (Posicion().DistanciaXY(p) > kLlegadaSaquePuerta) {
+        IrAPunto(p, 0, 0.0f, kUmbralCarrera, kRampaSaquePuerta);
+        return;
+    }
+    QuedarseQuieto();
+    m_nPlantarFigura = 2;
+    m_vObjetivo = p;
+    EncararBalon();
+}
+
+void CJugadorSim::EncararBalon()
+{
+    const CSimulador* s = Simulador();
+    if (!s)
+        return;
+    // Only from a standing record: one under way plays out first.
+    const CFiguraJugador* f = Figura();
+    const CAnimacionCatalogo* r = f ? f->RegistroEnCurso() : nullptr;
+    if (r && r->nRitmo != 0)
+        return;
+    const C3DPoint& b = s->m_Balon.m_vPos;
+    const float a = AnguloDesdeVector(b.x - m_fX, b.y - m_fY);
+    if (std::fabs(NormalizarAnguloJugador(a - m_fRumbo)) > kPiColocacion / 4.0f)
+        GirarHaciaAngulo(a);
+    else
+        m_fRumbo = a;
+}
+
 void CJugadorSim::EsperarSaqueInicial()
 {
     QuedarseQuieto();
+    m_vObjetivo = C3DPoint(m_fX, m_fY, 0.0f);
+    m_nPlantarFigura = 1;
 }
 
 void CJugadorSim::QuedarseQuieto()

@@ -460,7 +460,7 @@ void CJugadorSim::MoverFigura()
             f.PonerAnimacion(lejos ? kRegistroShuffleLento : kRegistroShuffleRapido, true, true);
         }
     } else if (ritmo < 0) {
-        f.Detenerse(false, false);
+        f.Detenerse(m_nPlantarFigura != 0, m_nPlantarFigura == 2);
     } else if (frente && !f.GiroEnCurso()) {
         PasoFrenteAlBalon(f, ritmo);
     } else if (f.GiroEnCurso()) {
@@ -523,6 +523,7 @@ void CJugadorSim::MoverFigura()
     m_bMirarFigura = 0;
     m_bFrenteFigura = 0;
     m_bFijadoFigura = 0;
+    m_nPlantarFigura = 0;
 }
 
 bool CJugadorSim::BalonHaciaPorteria() const

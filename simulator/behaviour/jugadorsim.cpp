@@ -1879,7 +1879,9 @@ bool CJugadorSim::AsentarseBajoBalon()
 void CJugadorSim::Decidir()
 {
     CSimulador* s = Simulador();
-    if (m_nEspera > 0)
+    // His wait runs down a tick at a time: at a restart it is the taker's countdown, which the
+    // restart step lowers; in play and at a stoppage his wait before he plays the ball again.
+    if (m_nEspera > 0 && !s->EnContinuacion())
         --m_nEspera;
     // Off the match he stands beside the pitch; one sent off at this stoppage first walks off it.
     if (m_bFueraPartido && !SaleExpulsado()) {
@@ -2012,6 +2014,8 @@ void CJugadorSim::DecisionEnJuego()
 void CJugadorSim::PasoContinuacion()
 {
     const CSimulador* s = Simulador();
+    if (m_nEspera > 0)
+        --m_nEspera;
     // A penalty: the taker's kick and the goalkeepers; the others stand where they were placed.
     if (s->m_nEstado == CSimulador::kPenalti) {
         if (EsEjecutor())

@@ -298,6 +298,9 @@ public:
     int m_nRitmoFigura = -1;         // its pace (0 stand and face the point), -1 no run asked
     uint8_t m_bMirarFigura = 0;      // moving facing the ball
     uint8_t m_bFrenteFigura = 0;     // set under a high ball, his body turns to it (this tick)
+    // Asked to stand with his figure's queue dropped (this tick): its standing record follows the
+    // record it plays, whatever was queued behind it; 2 blends into it.
+    uint8_t m_nPlantarFigura = 0;
     float m_fXFigura = 0.0f, m_fYFigura = 0.0f, m_fRumboFigura = 0.0f;  // as the figure left him
     C3DPoint m_vPasoFigura;  // the ground his figure carried him over in its last step
     void PedirMarchaFigura(const C3DPoint& meta, bool mirar);
@@ -1731,10 +1734,23 @@ public:
     // His tick during a stoppage (states 1 to 9) and, not taking it, during a restart.
     void MaquinaParadas();
     void EsperarReanudacion();
-    // Not taking a kick-off or a corner: he stands as he is until the ball is played.
+    // Not taking a kick-off or a corner: he stands as he is until the ball is played, his motion
+    // target where he stands and his figure's queue dropped for its standing record.
     void EsperarSaqueInicial();
     // Standing still: no speed, no gait.
     void QuedarseQuieto();
+    // An outfield player at a goal kick, in its stoppage and while it is taken: to his place in the
+    // shape for his side's current tactic, the side taking it halfway between its two places
+    // (m_vPuntoParada), at up to a runner's pace slowing over kRampaSaquePuerta; there, within
+    // kLlegadaSaquePuerta, he stands facing the ball. At the goalkeeper's restart from his hands
+    // he stands facing the ball where he is, a team-mate of the keeper beyond the rivals' line
+    // first jogging back onside.
+    void ColocarParaSaquePuerta();
+    static constexpr float kLlegadaSaquePuerta = 1.0f;
+    static constexpr float kRampaSaquePuerta = 6.0f;
+    // Standing, he faces the ball: turning on the spot when it lies over 45 degrees off his
+    // heading, else his body put straight at it; nothing while a record with a pace plays.
+    void EncararBalon();
     // The others at a free kick: the defending goalkeeper sets himself behind a wall, the wall jumps
     // as the ball is struck, the taker's runners set off with his run-up, everybody else stands.
     void EsperarFalta();

@@ -1,11 +1,14 @@
-// The players who do not take a free kick: the defending goalkeeper's stance, the wall's jump as the
-// ball is struck and the runners setting off with the taker's run-up.
+// The players who do not take a restart: at a free kick the defending goalkeeper's stance, the
+// wall's jump as the ball is struck and the runners setting off with the taker's run-up; at a
+// kick-off and a corner the men standing as they are; at a goal kick the men going to their places
+// and facing the ball; and the restart's countdown.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "entorno_simulador.h"
 #include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
@@ -189,6 +192,7 @@ TEST(EsperaSaque, AlSaqueInicialYAlCornerLosDemasSeQuedanComoEstan)
         yo.m_fVelocidadDeseada = 0.2f;
         yo.m_nMarcha = 3;
         yo.m_bMovido = 0;
+        yo.m_vObjetivo = C3DPoint(-20.0f, 5.0f, 0.0f);  // where he was running to
         yo.EsperarReanudacion();
         if (c.gira) {
             EXPECT_LT(std::fabs(NormalizarAnguloJugador(yo.m_fRumbo - kHaciaBalon)), c.fuera * kGrado - 1e-3f);
@@ -200,7 +204,154 @@ TEST(EsperaSaque, AlSaqueInicialYAlCornerLosDemasSeQuedanComoEstan)
             EXPECT_EQ(yo.m_fVelocidad, 0.0f);
             EXPECT_EQ(yo.m_fVelocidadDeseada, 0.0f);
             EXPECT_EQ(yo.m_nMarcha, 0);
+            EXPECT_NEAR(yo.m_vObjetivo.DistanciaXY(yo.Posicion()), 0.0f, 1e-5f) << "his motion target is where he stands";
         }
+    }
+}
+
+// Waiting at a kick-off his figure stands at once after the record it plays: a run it had queued
+// behind it is dropped, not played out first.
+TEST(EsperaSaque, AlSaqueInicialSuFiguraDejaLaCarreraQueTeniaEnCola)
+{
+    AzarFijo azar{1u};
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    s.m_nEstado = CSimulador::kSaqueCentro;
+    CJugadorSim& yo = s.m_aEquipos[0].m_aJugadores[5];
+    ASSERT_NE(s.m_pEjecutor, &yo);
+    CFiguraJugador* f = yo.Figura();
+    ASSERT_NE(f, nullptr);
+    constexpr int kCarrera = 3;  // the running record
+    ASSERT_TRUE(f->EncolarAnimacion(kCarrera, 0.0f, 0, 0, false));
+    ASSERT_TRUE(f->EncolarAnimacion(kCarrera + 1, 0.0f, 0, 0, false));
+    yo.Mover();
+    EXPECT_EQ(f->RegistroActual(), 0) << "his standing record, not the run";
+    EXPECT_EQ(f->m_Esq.GetNumCola(), 0) << "nothing of the run left queued";
+}
+
+// The restart's countdown runs down one tick a tick, whoever lowers it: the restart step in the
+// restart states, his own tick in play and at a stoppage.
+TEST(EsperaSaque, LaCuentaAtrasBajaUnTickCadaTick)
+{
+    const uint32_t estados[] = {CSimulador::kJuego,       CSimulador::kSecBanda,  CSimulador::kSaqueCentro,
+                                CSimulador::kSaqueBanda,  CSimulador::kSaqueCorner, CSimulador::kTiroLibre,
+                                CSimulador::kSaquePuerta, CSimulador::kPenalti};
+    for (const uint32_t estado : estados) {
+        SCOPED_TRACE(testing::Message() << "state " << estado);
+        AzarFijo azar{1u};
+        simtest::CPartidoSinFiguras p;
+        CSimulador& s = *p.sim;
+        simtest::JuegoAbierto(s, [](int lado, float i) { return C3DPoint(-30.0f + 2.0f * i, -20.0f + 10.0f * lado, 0.0f); },
+                              C3DPoint(0.0f, 25.0f, 0.0f));
+        s.m_nEstado = estado;
+        s.m_nLadoSaque = 1;
+        s.m_pEjecutor = &s.m_aEquipos[1].m_aJugadores[9];
+        CJugadorSim& yo = s.m_aEquipos[0].m_aJugadores[5];
+        yo.m_nEspera = 10;
+        for (int t = 1; t <= 3; ++t) {
+            yo.Mover();
+            EXPECT_EQ(yo.m_nEspera, 10 - t) << "tick " << t;
+        }
+    }
+}
+
+// An outfield man at a goal kick, off the ground (its stoppage and its restart alike): he goes to
+// his place in the shape, the side taking it halfway between its two places, and stands there
+// facing the ball; within a metre of it he is there already. At the goalkeeper's restart from his
+// hands he stands where play left him, facing the ball.
+TEST(EsperaSaque, AlSaqueDePuertaCadaUnoASuSitio)
+{
+    struct Caso {
+        const char* que;
+        uint32_t estado;
+        bool manos;
+        int lado;      // his side (side 0 takes the kick)
+        float lejos;   // how far from his place he starts, along x
+        bool anda;     // he moves on the first tick
+    };
+    const Caso casos[] = {
+        {"the kicking side, 15 m off", CSimulador::kSaquePuerta, false, 0, 15.0f, true},
+        {"the other side, 15 m off", CSimulador::kSaquePuerta, false, 1, 15.0f, true},
+        {"in its stoppage, 15 m off", CSimulador::kSecPuerta, false, 1, 15.0f, true},
+        {"1.01 m off", CSimulador::kSaquePuerta, false, 0, 1.01f, true},
+        {"0.99 m off: there", CSimulador::kSaquePuerta, false, 0, 0.99f, false},
+        {"from the hands, 15 m off: he stays", CSimulador::kSaquePuerta, true, 1, 15.0f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        AzarFijo azar{1u};
+        simtest::CPartidoSinFiguras p;
+        CSimulador& s = *p.sim;
+        simtest::JuegoAbierto(s, [](int lado, float i) { return C3DPoint(-30.0f + 2.0f * i, -20.0f + 10.0f * lado, 0.0f); });
+        const C3DPoint spot(-s.m_fMitadLargo + 5.5f, 9.16f, 0.0f);
+        s.m_Balon.ColocarEn(spot);
+        s.m_nEstado = c.estado;
+        s.m_nLadoSaque = 0;
+        s.m_pEjecutor = &s.m_aEquipos[0].m_aJugadores[0];
+        s.m_bSaquePortero = c.manos ? 1 : 0;
+        CJugadorSim& yo = s.m_aEquipos[c.lado].m_aJugadores[6];
+        // His place first (a step there with nobody placed), then him moved off it.
+        yo.m_bMovido = 0;
+        yo.ColocarParaSaquePuerta();
+        const C3DPoint sitio(yo.m_vPuntoParada.x, yo.m_vPuntoParada.y, 0.0f);
+        const C3DPoint esperado =
+            c.lado == 0 ? (yo.m_vPosicionBase + yo.m_vPosicionBase2) * 0.5f : yo.m_vPosicionBase;
+        EXPECT_NEAR(sitio.DistanciaXY(esperado), 0.0f, 1e-4f);
+        const C3DPoint salida(sitio.x + c.lejos * (sitio.x < 0.0f ? 1.0f : -1.0f), sitio.y, 0.0f);
+        yo.PonerPosicion(salida);
+        yo.m_fVelocidad = 0.0f;
+        yo.m_fRumbo = AnguloDesdeVector(spot.x - salida.x, spot.y - salida.y);  // facing the ball
+        float antes = salida.DistanciaXY(sitio);
+        for (int t = 0; t < 300; ++t) {
+            yo.m_bMovido = 0;
+            yo.Mover();
+            const float d = yo.Posicion().DistanciaXY(sitio);
+            if (t == 0)
+                EXPECT_EQ(yo.Posicion().DistanciaXY(salida) > 0.0f, c.anda);
+            ASSERT_LE(d, antes + 1e-4f) << "never farther, tick " << t;
+            ASSERT_LE(yo.m_fVelocidad, 0.203588f + 1e-5f) << "at a runner's pace at most, tick " << t;
+            antes = d;
+        }
+        if (c.manos) {
+            EXPECT_FLOAT_EQ(yo.Posicion().DistanciaXY(salida), 0.0f);
+            continue;
+        }
+        EXPECT_LE(antes, CJugadorSim::kLlegadaSaquePuerta);
+        EXPECT_EQ(yo.m_fVelocidad, 0.0f) << "standing there";
+        EXPECT_NEAR(yo.m_vObjetivo.DistanciaXY(sitio), 0.0f, 1e-4f);
+    }
+}
+
+// Standing at his place he faces the ball: over 45 degrees off his heading he turns towards it (a
+// sixth of the turn a tick as a point), within it his body is put straight at it.
+TEST(EsperaSaque, AlSaqueDePuertaMiraAlBalon)
+{
+    constexpr float kGrado = 0.017453292f;
+    for (const float fuera : {46.0f, 44.0f, 170.0f}) {
+        SCOPED_TRACE(testing::Message() << "the ball " << fuera << " degrees off");
+        AzarFijo azar{1u};
+        simtest::CPartidoSinFiguras p;
+        CSimulador& s = *p.sim;
+        simtest::JuegoAbierto(s, [](int lado, float i) { return C3DPoint(-30.0f + 2.0f * i, -20.0f + 10.0f * lado, 0.0f); });
+        const C3DPoint spot(-s.m_fMitadLargo + 5.5f, 9.16f, 0.0f);
+        s.m_Balon.ColocarEn(spot);
+        s.m_nEstado = CSimulador::kSaquePuerta;
+        s.m_nLadoSaque = 0;
+        s.m_pEjecutor = &s.m_aEquipos[0].m_aJugadores[0];
+        s.m_bSaquePortero = 0;
+        CJugadorSim& yo = s.m_aEquipos[1].m_aJugadores[6];
+        yo.m_bMovido = 0;
+        yo.ColocarParaSaquePuerta();
+        yo.PonerPosicion(C3DPoint(yo.m_vPuntoParada.x, yo.m_vPuntoParada.y, 0.0f));
+        const float haciaBalon = AnguloDesdeVector(spot.x - yo.m_fX, spot.y - yo.m_fY);
+        yo.m_fRumbo = NormalizarAnguloJugador(haciaBalon + fuera * kGrado);
+        yo.m_bMovido = 0;
+        yo.EsperarReanudacion();
+        const float resto = std::fabs(NormalizarAnguloJugador(yo.m_fRumbo - haciaBalon));
+        if (fuera > 45.0f)
+            EXPECT_NEAR(resto, fuera * kGrado * 5.0f / 6.0f, 1e-3f) << "a sixth of the turn";
+        else
+            EXPECT_NEAR(resto, 0.0f, 1e-5f) << "straight at it";
     }
 }
 

@@ -196,7 +196,7 @@ TEST(SaqueManos, ElDelUsuarioEligeElSaqueConSuBoton)
 TEST(SaqueManos, LosCompanerosFueraDeJuegoVuelvenALaLinea)
 {
     // Side 1's offside line at x = 10 (side 0 attacks +x). {side 0 player's x, from the hands,
-    // where he ends up (x, within a jog's step below it)}.
+    // where he ends up (x, within a jog's step below it; off the ground his place in the shape)}.
     struct Caso {
         float x;
         bool manos;
@@ -206,7 +206,7 @@ TEST(SaqueManos, LosCompanerosFueraDeJuegoVuelvenALaLinea)
         {15.0f, true, 10.0f},  // beyond: back until onside
         {25.0f, true, 10.0f},
         {5.0f, true, 5.0f},    // onside already: stays
-        {15.0f, false, 15.0f}, // a goal kick off the ground: no offside, he stays
+        {15.0f, false, 0.0f},  // a goal kick off the ground: no offside, he goes to his place
     };
     for (const Caso& c : casos) {
         ManosPrueba t(-40.0f, 0.0f);
@@ -220,8 +220,13 @@ TEST(SaqueManos, LosCompanerosFueraDeJuegoVuelvenALaLinea)
             s.m_aEquipos[1].m_fLineaFueraJuego = 10.0f;
             j.Mover();
         }
-        EXPECT_LE(j.m_fX, c.final) << c.x << (c.manos ? " from the hands" : " off the ground");
-        EXPECT_GT(j.m_fX, c.final - 0.5f) << c.x << (c.manos ? " from the hands" : " off the ground");
+        if (!c.manos) {
+            EXPECT_LE(j.Posicion().DistanciaXY(C3DPoint(j.m_vPuntoParada.x, j.m_vPuntoParada.y, 0.0f)),
+                      CJugadorSim::kLlegadaSaquePuerta);
+            continue;
+        }
+        EXPECT_LE(j.m_fX, c.final) << c.x << " from the hands";
+        EXPECT_GT(j.m_fX, c.final - 0.5f) << c.x << " from the hands";
         EXPECT_NEAR(j.m_fY, 3.0f, 1e-3f) << c.x;
     }
 }
