@@ -49,6 +49,7 @@ int g_nCambiosBanco = 0;
 int g_nDiasBanco = 0;  // days played since the last change
 bool g_bTodasTerminadasBanco = true;
 benchmark::State* g_pEstadoInicioDia = nullptr;  // set: the day's start is timed after the first change
+bool g_bInicioDiaEnFrio = false;  // set: the caches are cleared before each timed day's start
 bool g_bVolcarAlFinal = false;  // set: the game is written to KLB_BENCH_VOLCADO on its last day
 
 // The game composed as a save holds it, its size in MB (negative when it could not be composed);
@@ -150,6 +151,20 @@ public:
                 r.fin[static_cast<std::size_t>(k)] = static_cast<uint32_t>(f.Posicion());
             }
             r.bytes.assign(f.Datos(), f.Datos() + f.Posicion());
+            // The record again without what every week or match moves (the week's values: form,
+            // previous form, the four contentment inputs; then also the season's counters), so
+            // that what else changes shows apart.
+            CJugador& w = const_cast<CJugador&>(*j);
+            const CValoresSemana guardados(w);
+            CValoresSemana().Poner(w, false);
+            r.sinSemana = Registro(*j, f);
+            CValoresSemana().Poner(w, true);
+            r.sinTemporada = Registro(*j, f);
+            CValoresSemana().Poner(w, true, true);
+            r.sinPartido = Registro(*j, f);
+            CValoresSemana().Poner(w, true, true, true);
+            r.sinCualidades = Registro(*j, f);
+            guardados.Poner(w, true, true, true);
             auto anterior = m_Registros.find(j->m_nId);
             if (anterior != m_Registros.end() && m_nDias > 0) {
                 bool cambiado = false;
@@ -159,14 +174,20 @@ public:
                         cambiado = true;
                     }
                 dia.cambiados += cambiado ? 1 : 0;
+                dia.fueraSemana += anterior->second.sinSemana != r.sinSemana ? 1 : 0;
+                dia.fueraTemporada += anterior->second.sinTemporada != r.sinTemporada ? 1 : 0;
+                dia.fueraPartido += anterior->second.sinPartido != r.sinPartido ? 1 : 0;
+                dia.fueraCualidades += anterior->second.sinCualidades != r.sinCualidades ? 1 : 0;
             }
             m_Registros[j->m_nId] = std::move(r);
         }
         dia.jugadores = todos.GetNum();
         if (m_nDias++ == 0)
             return;
-        std::fprintf(stderr, "%04d-%02d-%02d: %d of %d players' records changed;", fecha.GetYear(), fecha.GetMonth(),
-                     fecha.GetDay(), dia.cambiados, dia.jugadores);
+        std::fprintf(stderr, "%04d-%02d-%02d: %d of %d players' records changed (%d beyond the week's values, %d beyond "
+                             "those and the season's counters, %d beyond those and the match day's, %d beyond those and the skills);",
+                     fecha.GetYear(), fecha.GetMonth(), fecha.GetDay(), dia.cambiados, dia.jugadores, dia.fueraSemana,
+                     dia.fueraTemporada, dia.fueraPartido, dia.fueraCualidades);
         for (int k = 0; k < kSecciones; ++k)
             std::fprintf(stderr, " %s %d", kNombres[k], dia.secciones[static_cast<std::size_t>(k)]);
         std::fprintf(stderr, "\n");
@@ -185,8 +206,17 @@ public:
             return std::array<int, 3>{v.front(), v[v.size() / 2], v.back()};
         };
         const auto c = mediana([](const SDia& d) { return d.cambiados; });
-        std::fprintf(stderr, "%zu days: records changed min %d, median %d, max %d; median by section:", m_aDias.size(),
-                     c[0], c[1], c[2]);
+        const auto semana = mediana([](const SDia& d) { return d.fueraSemana; });
+        const auto temporada = mediana([](const SDia& d) { return d.fueraTemporada; });
+        const auto partido = mediana([](const SDia& d) { return d.fueraPartido; });
+        const auto cualidades = mediana([](const SDia& d) { return d.fueraCualidades; });
+        std::fprintf(stderr,
+                     "%zu days: records changed min %d, median %d, max %d; beyond the week's values min %d, median %d, "
+                     "max %d; beyond those and the season's counters min %d, median %d, max %d; beyond those and the "
+                     "match day's min %d, median %d, max %d; beyond those and the skills min %d, median %d, max %d; "
+                     "median by section:",
+                     m_aDias.size(), c[0], c[1], c[2], semana[0], semana[1], semana[2], temporada[0], temporada[1],
+                     temporada[2], partido[0], partido[1], partido[2], cualidades[0], cualidades[1], cualidades[2]);
         for (int k = 0; k < kSecciones; ++k)
             std::fprintf(stderr, " %s %d", kNombres[k],
                          mediana([k](const SDia& d) { return d.secciones[static_cast<std::size_t>(k)]; })[1]);
@@ -205,12 +235,78 @@ private:
     struct SRegistro {
         std::vector<uint8_t> bytes;
         std::array<uint32_t, kSecciones> fin{};  // where each section ends in bytes
+        std::vector<uint8_t> sinSemana, sinTemporada, sinPartido, sinCualidades;  // with those values cleared
     };
     struct SDia {
         int jugadores = 0;
         int cambiados = 0;
+        int fueraSemana = 0;      // records that differ beyond the week's values
+        int fueraTemporada = 0;   // beyond those and the season's counters
+        int fueraPartido = 0;     // beyond those and the match day's (slot, position, state)
+        int fueraCualidades = 0;  // beyond those and the skills (training, age)
         std::array<int, kSecciones> secciones{};
     };
+    // What every week (the form, its previous value, the contentment inputs) and every match (the
+    // season's counters; the line-up slot, the position and the state the match day sets) move in
+    // a player, and his skills (the training's and age's), taken out of him and put back.
+    struct CValoresSemana {
+        CValoresSemana() = default;
+        explicit CValoresSemana(const CJugador& j)
+            : forma(j.m_nForma), anterior(j.m_nFormaAnterior), animo{j.m_nAnimo1, j.m_nAnimo2, j.m_nAnimo3, j.m_nAnimo4},
+              estadisticas(j.m_Estadisticas), partidos(j.m_nPartidos), lesionado(j.m_nSemanasLesionado),
+              contador1(j.m_Contrato.m_nContadorTemporada1), contador2(j.m_Contrato.m_nContadorTemporada2),
+              goles(j.m_Contrato.m_nGolesTemporada), hueco(j.m_nHueco), posicion(j.m_nPosicion), estado(j.m_nEstado),
+              valorEstado(j.m_nValorEstado),
+              cualidades{j.m_nVelocidad, j.m_nResistencia, j.m_nAgresividad, j.m_nCalidad, j.m_nPortero,
+                         j.m_nEntrada,   j.m_nPase,        j.m_nRegate,      j.m_nRemate,  j.m_nTiro, j.m_nForma2}
+        {
+        }
+        void Poner(CJugador& j, bool temporada, bool partido = false, bool conCualidades = false) const
+        {
+            j.m_nForma = forma;
+            j.m_nFormaAnterior = anterior;
+            j.m_nAnimo1 = animo[0];
+            j.m_nAnimo2 = animo[1];
+            j.m_nAnimo3 = animo[2];
+            j.m_nAnimo4 = animo[3];
+            if (!temporada)
+                return;
+            j.m_Estadisticas = estadisticas;
+            j.m_nPartidos = partidos;
+            j.m_nSemanasLesionado = lesionado;
+            j.m_Contrato.m_nContadorTemporada1 = contador1;
+            j.m_Contrato.m_nContadorTemporada2 = contador2;
+            j.m_Contrato.m_nGolesTemporada = goles;
+            if (!partido)
+                return;
+            j.m_nHueco = hueco;
+            j.m_nPosicion = posicion;
+            j.m_nEstado = estado;
+            j.m_nValorEstado = valorEstado;
+            if (!conCualidades)
+                return;
+            uint8_t* destinos[] = {&j.m_nVelocidad, &j.m_nResistencia, &j.m_nAgresividad, &j.m_nCalidad,
+                                   &j.m_nPortero,   &j.m_nEntrada,     &j.m_nPase,        &j.m_nRegate,
+                                   &j.m_nRemate,    &j.m_nTiro,        &j.m_nForma2};
+            for (std::size_t i = 0; i < std::size(destinos); ++i)
+                *destinos[i] = cualidades[i];
+        }
+        uint8_t forma = 0, anterior = 0;
+        uint8_t animo[4] = {};
+        CEstadisticasJugador estadisticas;
+        uint16_t partidos = 0;
+        uint8_t lesionado = 0, contador1 = 0, contador2 = 0;
+        uint16_t goles = 0;
+        uint8_t hueco = 0, posicion = 0, estado = 0, valorEstado = 0;
+        uint8_t cualidades[NUM_CUALIDADES + 1] = {};  // the skills, then the season's form
+    };
+    // The player's record in the saved game's form.
+    static std::vector<uint8_t> Registro(const CJugador& j, CFlujoMemoria& f)
+    {
+        f.Vaciar();
+        EscribirJugadorPartida(j, f);
+        return std::vector<uint8_t>(f.Datos(), f.Datos() + f.Posicion());
+    }
 
     static bool IgualSeccion(const SRegistro& a, const SRegistro& b, int k)
     {
@@ -224,6 +320,16 @@ private:
     int m_nDias = 0;
 };
 CCambiosJugadores* g_pCambios = nullptr;  // set: the days' changes are counted
+
+// More than the caches hold, walked a line at a time: whatever the composed day last read or wrote
+// is gone from them.
+constexpr std::size_t kBytesLimpieza = 96u << 20;
+void LimpiarCaches(std::vector<uint8_t>& bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); i += 64)
+        ++bytes[i];
+    benchmark::ClobberMemory();
+}
 
 // The awards as the game makes them; the game ends on the first day played after the tenth change.
 class CPremiosBanco : public CPremios {
@@ -248,8 +354,18 @@ public:
             throw CGFXException(kFlujoMenuInicio, "");
         }
         if (g_pEstadoInicioDia && g_nCambiosBanco >= 1) {
-            for (auto _ : *g_pEstadoInicioDia)
+            // BM_DiaCompuestoEnFrio: the caches are cleared before each composed day (a walk over
+            // more memory than they hold, not timed), as the season loop's day of play leaves them.
+            const bool enFrio = g_bInicioDiaEnFrio;
+            std::vector<uint8_t> limpieza(enFrio ? kBytesLimpieza : 0);
+            for (auto _ : *g_pEstadoInicioDia) {
+                if (enFrio) {
+                    g_pEstadoInicioDia->PauseTiming();
+                    LimpiarCaches(limpieza);
+                    g_pEstadoInicioDia->ResumeTiming();
+                }
                 benchmark::DoNotOptimize(FijarInicioDia());
+            }
             const double mb = VolcarPartida();
             if (mb >= 0)
                 g_pEstadoInicioDia->counters["MB"] = mb;
@@ -405,5 +521,14 @@ void BM_InicioDia(benchmark::State& state)
     });
 }
 BENCHMARK(BM_InicioDia)->Unit(benchmark::kMillisecond);
+
+// The same day's start with the caches cleared before each one.
+void BM_DiaCompuestoEnFrio(benchmark::State& state)
+{
+    g_bInicioDiaEnFrio = true;
+    BM_InicioDia(state);
+    g_bInicioDiaEnFrio = false;
+}
+BENCHMARK(BM_DiaCompuestoEnFrio)->Unit(benchmark::kMillisecond);
 
 }  // namespace
