@@ -250,6 +250,8 @@ public:
     C3DPoint m_vChuteSonido;
     // A kick of a strike's class raised its own sound (or none) as it left: the refresh leaves it.
     uint8_t m_bGolpeSonado = 0;
+    // And a kick of a class reported itself (or was no kick to report): the refresh reports none.
+    uint8_t m_bGolpeInformado = 0;
     uint8_t m_bTiroEnCurso = 0;
     uint32_t m_nSaqueSonido = 0;  // the restart state that play has just left, until its kick is seen
     uint8_t m_bSaqueManosSonido = 0;  // the goal-kick state is a goalkeeper's kick out of his hands

@@ -191,12 +191,13 @@ void CSimulador::ActualizarDatosComentario()
             if (m_nEstado == kJuego && saque != kSaqueBanda)
                 InformarCentro(*toque, m_Balon.m_vObjetivoGolpe, saque == kSaqueCorner);
             if (m_Balon.m_pTirador == toque && m_pTiradorSonido != toque) {
-                AnunciarDisparo(toque->m_nEquipo + 1, static_cast<int>(toque->m_Entrada.m_nId), chute.z > 0.15f ? 2 : 1);
+                if (!m_bGolpeInformado)
+                    AnunciarDisparo(toque->m_nEquipo + 1, static_cast<int>(toque->m_Entrada.m_nId), chute.z > 0.15f ? 2 : 1);
                 m_bTiroEnCurso = 1;
             }
         }
         m_vChuteSonido = chute;
-        m_bGolpeSonado = 0;
+        m_bGolpeSonado = m_bGolpeInformado = 0;
         m_pTiradorSonido = m_Balon.m_pTirador;
         if (h != m_pPoseedorSonido && h) {
             const CJugadorSim* antes = m_pPoseedorSonido;

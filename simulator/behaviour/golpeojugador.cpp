@@ -216,6 +216,43 @@ void CJugadorSim::SonarGolpe(int sonido)
     s->m_bGolpeSonado = 1;
 }
 
+int CJugadorSim::EstiloInformeGolpe(int registro)
+{
+    if (AnimacionEnGrupo172(registro))
+        return 5;
+    if (AnimacionEnBloque164(registro))
+        return 2;
+    if (AnimacionEnGrupo185(registro))
+        return 3;
+    if (registro >= 181 && registro <= 184)
+        return 6;
+    return 1;
+}
+
+bool CJugadorSim::GolpeAMeta(int clase, const C3DPoint& objetivo) const
+{
+    return ClaseConInforme(clase) && std::fabs(objetivo.x) >= std::fabs(PorteriaRival().x);
+}
+
+void CJugadorSim::AjustarGolpeAMeta(int clase, C3DPoint& objetivo, float& elevacion) const
+{
+    if (!GolpeAMeta(clase, objetivo) || EstiloInformeGolpe(RegistroAnimacion()) == 1)
+        return;
+    elevacion = 84.0f * kGradoGolpe;
+    if (AnimacionEnBloque164(RegistroAnimacion()))
+        objetivo.z = -10.0f;
+}
+
+void CJugadorSim::InformarGolpe(int clase, const C3DPoint& objetivo)
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return;
+    if (GolpeAMeta(clase, objetivo))
+        s->AnunciarDisparo(m_nEquipo + 1, static_cast<int>(m_Entrada.m_nId), EstiloInformeGolpe(RegistroAnimacion()));
+    s->m_bGolpeInformado = 1;
+}
+
 void CJugadorSim::PasoTiro()
 {
     CSimulador* s = Simulador();

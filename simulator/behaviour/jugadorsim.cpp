@@ -1146,8 +1146,13 @@ void CJugadorSim::Tirar()
         objetivo.y = m_fY + f * (punto.y - m_fY);
     }
     float elevacion = static_cast<float>(kElevacionTiro + AzarJugador(kElevacionTiroAzar));
-    // His accuracy moves the aim by the distance.
     float rad = elevacion * kGradosJugador;
+    // Its class (no receiver) gives its sound and its report on or beyond their goal line; from a
+    // goalkeeper's record it leaves at 84 degrees.
+    const int clase = ClaseGolpeoSinReceptor(SituacionGolpe(m_bBalonAlto != 0, false));
+    AjustarGolpeAMeta(clase, objetivo, rad);
+    const C3DPoint apuntado = objetivo;
+    // His accuracy moves the aim by the distance.
     FallarGolpe(objetivo, rad, bp.DistanciaXY(objetivo));
     elevacion = rad / kGradosJugador;
     const float potencia = std::max(static_cast<float>(m_nPotencia), 85.0f);
@@ -1163,7 +1168,8 @@ void CJugadorSim::Tirar()
     paso.z = 0.0f;
     paso.Normaliza();
     b.ChutarA(objetivo, 0.0f, elevacion * kGradosJugador, potencia, paso);
-    LanzarGolpe(0.0f);
+    InformarGolpe(clase, apuntado);
+    LanzarGolpe(0.0f, ClaseGolpeo(clase).sonido);
 }
 
 float CJugadorSim::FactorAlargueTiro(float velocidad)
@@ -1201,10 +1207,11 @@ void CJugadorSim::LanzarSaque(bool humano)
     // A throw-in leaves his hands (from over his head, or where his throw record has them).
     SoltarBalonEnAlto();
     LanzarBalon(b.m_vUltimoChute, s->m_vGolpePlaneado.curva, false);
-    // The restart kick's sound by its class (the state is still the restart's).
+    // The restart kick's sound and report by its class (the state is still the restart's).
     const SSituacionGolpe situacion = SituacionGolpe(false, b.m_pReceptorDesignado == this);
-    SonarGolpe(ClaseGolpeo(b.m_pReceptorDesignado ? ClaseGolpeoConReceptor(situacion) : ClaseGolpeoSinReceptor(situacion))
-                   .sonido);
+    const int clase = b.m_pReceptorDesignado ? ClaseGolpeoConReceptor(situacion) : ClaseGolpeoSinReceptor(situacion);
+    SonarGolpe(ClaseGolpeo(clase).sonido);
+    InformarGolpe(clase, b.m_vObjetivoGolpe);
     b.PonerUltimoJugador(this);
     s->m_bApuntando = 0;
     // A corner, free kick or goal kick taken, the user's input goes back to the play.
@@ -1400,8 +1407,9 @@ bool CJugadorSim::JugarSaqueAPunto(const C3DPoint& punto)
     // to nobody keeps the elevation it was planned with.
     const SSituacionGolpe situacion = SituacionGolpe(false, b.m_pReceptorDesignado == this);
     const int clase = b.m_pReceptorDesignado ? ClaseGolpeoConReceptor(situacion) : ClaseGolpeoSinReceptor(situacion);
-    const SGolpeDeClase golpe = GolpeDeClase(
+    SGolpeDeClase golpe = GolpeDeClase(
         clase, Posicion(), objetivo, s->m_vGolpePlaneado.valido ? s->m_vGolpePlaneado.elevacion : 85.0f * kGradosJugador);
+    AjustarGolpeAMeta(clase, objetivo, golpe.elevacion);
     C3DPoint paso = objetivo - bp;
     paso.z = 0.0f;
     paso.Normaliza();

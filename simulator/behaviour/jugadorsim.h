@@ -1267,6 +1267,19 @@ public:
     // round: kinds 10, 11, 13 and 41.
     static constexpr bool CurvaEnTipo(int tipo) { return tipo == 10 || tipo == 11 || tipo == 13 || tipo == 41; }
     int TipoRegistroFigura() const;
+    // The kick report's style by the record he strikes with: 5 for the block records 172..174 and
+    // 178..180, 2 for the other block records (164..180), 3 for the catches (185..188), 6 for
+    // 181..184, else 1.
+    static int EstiloInformeGolpe(int registro);
+    // A kick of classes 3 to 7 (no receiver) aimed on or beyond a goal line: struck from one of the
+    // goalkeeper's records of those groups it leaves at 84 degrees, from a block record into the
+    // ground (its target 10 m down).
+    static bool ClaseConInforme(int clase) { return clase >= 3 && clase <= 7; }
+    bool GolpeAMeta(int clase, const C3DPoint& objetivo) const;
+    void AjustarGolpeAMeta(int clase, C3DPoint& objetivo, float& elevacion) const;
+    // The kick report of such a kick, raised as it leaves ((side + 1, player id, style)); any
+    // classed kick is then left alone by the sound's refresh, which reports only the others.
+    void InformarGolpe(int clase, const C3DPoint& objetivo);
 
     // How far from him a search for a strike looks for the ball `ticks` ahead: 0.5 m up to 5 ticks,
     // 7 m from 60, straight between.

@@ -1770,6 +1770,76 @@ TEST_F(GolpeJugador, ElSonidoDelGolpePorSuClase)
     }
 }
 
+TEST(ClaseGolpeo, EstiloDelInformePorRegistro)
+{
+    const int casos[][2] = {{10, 1},  {163, 1}, {164, 2}, {171, 2}, {172, 5}, {174, 5}, {175, 2}, {177, 2},
+                            {178, 5}, {180, 5}, {181, 6}, {184, 6}, {185, 3}, {188, 3}, {189, 1}};
+    for (const auto& c : casos)
+        EXPECT_EQ(CJugadorSim::EstiloInformeGolpe(c[0]), c[1]) << "record " << c[0];
+}
+
+// A kick with no receiver aimed on or beyond a goal line from one of the goalkeeper's records
+// leaves at 84 degrees, from a block record into the ground; any other keeps its aim.
+TEST_F(GolpeJugador, ElGolpeAMetaDesdeLosRegistrosDelPortero)
+{
+    constexpr float kGrado = 3.14159265f / 180.0f;
+    struct Caso {
+        int registro, clase;
+        float x;  // the target's, their goal line at 52.5
+        bool ochentaYCuatro, alSuelo;
+    };
+    const Caso casos[] = {
+        {170, 3, 52.5f, true, true},   {164, 7, 60.0f, true, true},   {180, 4, -52.5f, true, true},
+        {182, 3, 55.0f, true, false},  {186, 5, 52.5f, true, false},  {170, 3, 52.4f, false, false},
+        {170, 14, 60.0f, false, false}, {170, 2, 60.0f, false, false}, {163, 3, 60.0f, false, false},
+        {189, 3, 60.0f, false, false},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        p.sim->m_nPeriodo = 0;
+        CJugadorSim& portero = p.sim->m_aEquipos[0].m_aJugadores[0];
+        CFiguraJugador* f = portero.Figura();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->JugarHastaActual(c.registro, g_aCatalogoAnimaciones[c.registro].nTipo)) << c.registro;
+        C3DPoint objetivo(c.x, 2.0f, 1.0f);
+        float elevacion = 70.0f * kGrado;
+        portero.AjustarGolpeAMeta(c.clase, objetivo, elevacion);
+        EXPECT_NEAR(elevacion, (c.ochentaYCuatro ? 84.0f : 70.0f) * kGrado, 1e-6f) << c.registro << " class " << c.clase;
+        EXPECT_FLOAT_EQ(objetivo.z, c.alSuelo ? -10.0f : 1.0f) << c.registro << " class " << c.clase;
+        EXPECT_FLOAT_EQ(objetivo.x, c.x);
+    }
+}
+
+// The penalty reports itself as it leaves (style 1, on their goal line), once: the sound's
+// refresh, which reports a shot of no class by its rise, adds none.
+TEST_F(GolpeJugador, ElPenaltiSeInformaUnaVez)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    simtest::CSesionSonidosGrabados red;
+    s.m_pSesionRed = &red;
+    s.m_nRolRed = 1;
+    s.m_nPeriodo = 0;
+    s.m_nEstado = CSimulador::kPenalti;
+    CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[9];
+    const C3DPoint punto(41.5f, 0.0f, 0.0f);
+    j.PonerPosicion(punto - C3DPoint(0.5f, 0.0f, 0.0f));
+    CBalon& b = s.m_Balon;
+    b.SoltarPoseedor();
+    b.ColocarEn(punto);
+    b.m_pReceptorDesignado = nullptr;
+    s.m_pEjecutor = &j;
+    j.m_vObjetivoBalon = j.PorteriaRival() + C3DPoint(0.0f, 3.0f, 1.0f);
+    j.GolpearPenalti();
+    s.ActualizarDatosComentario();
+    const auto informes = red.DeTipo(44);
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_EQ(informes[0].anValores[0], 1);
+    EXPECT_EQ(informes[0].anValores[1], static_cast<int>(j.m_Entrada.m_nId));
+    EXPECT_EQ(informes[0].anValores[2], 1);
+    s.m_pSesionRed = nullptr;
+}
+
 TEST_F(GolpeJugador, ErrorDelGolpePorDistanciaYPrecision)
 {
     // The bounded line from (7, 0.1) to (50, 4.0): at 28.5 m, 0.1 + 3.9 x 21.5 / 43 = 2.05.
