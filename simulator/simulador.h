@@ -256,12 +256,6 @@ public:
     uint32_t m_nSaqueSonido = 0;  // the restart state that play has just left, until its kick is seen
     uint8_t m_bSaqueManosSonido = 0;  // the goal-kick state is a goalkeeper's kick out of his hands
     int m_nEquipoToqueSonido = -1;  // the side of the last touch at the previous refresh
-    // The cross report of a strike from beside the opponents' penalty area towards it (kinds 1 to 4 by
-    // where it drops; from a corner when desdeCorner).
-    void InformarCentro(const CJugadorSim& j, const C3DPoint& caida, bool desdeCorner);
-    // The kind of a cross dropping at caida from a player at y: 2 at the middle (|y| < 2), 1 on his
-    // own side, else 4 at 26 m or more across, 3 nearer.
-    static int TipoCentro(float yJugador, const C3DPoint& caida);
     // The 3D interface is hardware (renderers 2 and 3).
     bool ModoHardware() const;
     // Interpolated animations on hardware.

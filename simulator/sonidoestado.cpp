@@ -188,8 +188,6 @@ void CSimulador::ActualizarDatosComentario()
             if (m_nEstado == kJuego && saque == 0 && m_pPoseedorSonido == toque && m_Balon.m_pTirador != toque &&
                 m_aEquipos[toque->m_nEquipo & 1].m_bPaseEnCurso)
                 InformarPase(*toque, m_Balon.m_vObjetivoGolpe);
-            if (m_nEstado == kJuego && saque != kSaqueBanda)
-                InformarCentro(*toque, m_Balon.m_vObjetivoGolpe, saque == kSaqueCorner);
             if (m_Balon.m_pTirador == toque && m_pTiradorSonido != toque) {
                 if (!m_bGolpeInformado)
                     AnunciarDisparo(toque->m_nEquipo + 1, static_cast<int>(toque->m_Entrada.m_nId), chute.z > 0.15f ? 2 : 1);
@@ -435,28 +433,6 @@ void CSimulador::PonerTandaSonido(int lado, int valor)
         m_Sonido.m_nTandaEquipo = static_cast<uint32_t>(lado + 1);
         m_Sonido.m_nTandaValor = static_cast<uint32_t>(valor);
     }
-}
-
-int CSimulador::TipoCentro(float yJugador, const C3DPoint& caida)
-{
-    if (std::fabs(caida.y) < 2.0f)
-        return 2;
-    if ((caida.y < 0.0f) == (yJugador < 0.0f))
-        return 1;
-    return std::fabs(caida.y) >= 26.0f ? 4 : 3;
-}
-
-void CSimulador::InformarCentro(const CJugadorSim& j, const C3DPoint& caida, bool desdeCorner)
-{
-    const C3DPoint p = j.Posicion();
-    const float rival = j.PorteriaRival().x;
-    // Beside a penalty area in the opponents' half, dropping in their half level with their area
-    // (inside it or wide of it), more than 10 m away.
-    const bool mitadRival = p.x * rival > 0.0f && caida.x * rival > 0.0f;
-    if (!mitadRival || !j.JuntoAlAreaPenalti(p) || std::fabs(caida.x) <= m_fMitadLargo - 16.5f ||
-        C3DPoint(caida.x - p.x, caida.y - p.y, 0.0f).ModuloXY() <= 10.0f)
-        return;
-    AnunciarReanudacion(j.m_nEquipo + 1, desdeCorner ? 1 : 0, TipoCentro(p.y, caida));
 }
 
 void CSimulador::InformarPase(const CJugadorSim& j, const C3DPoint& punto)

@@ -325,6 +325,8 @@ bool CJugadorSim::TrasGolpeo()
             s->InformarSuceso(kSucesoCentro, this, 0);
             s->AnotarPaseo("centro");
         }
+        // The commentary hears of it, a corner's too, its kind by where it comes down.
+        s->AnunciarReanudacion(m_nEquipo + 1, estado == CSimulador::kSaqueCorner ? 1 : 0, ClaseCentro(bote.y, m_fY));
     } else if (!ejecutor && !receptor) {
         if (DistanciaSuelo(Posicion(), PorteriaRival()) > 60.0f)
             s->InformarSuceso(kSucesoBalonLargo, this, 0);

@@ -1892,7 +1892,8 @@ public:
     // The bookkeeping once he has kicked the ball (every kick, in open play and at a restart): a
     // designated receiver counts a pass and is judged for offside (not straight from a throw-in, a
     // corner, a goal kick or a penalty, nor while an incident waits); a ball from wide of their area in their half that
-    // comes down in or beside it more than 10 m away is a cross (incident 16, none from a corner);
+    // comes down in or beside it more than 10 m away is a cross (incident 16, none from a corner;
+    // the commentary told of it with its kind, ClaseCentro, a corner's too);
     // else a kick with no receiver by anyone but the restart taker is a long ball (incident 14)
     // from over 60 m off their goal, nearer it counted by his team as a kick without a receiver.
     // The restart taker of a free kick follows his kick (action 28 for 15 ticks); a restart ends

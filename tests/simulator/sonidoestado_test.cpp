@@ -320,16 +320,16 @@ TEST(SonidoEstado, ClaseDePaseYDeCentro)
     for (const Caso& c : pases)
         EXPECT_EQ(CSimulador::TipoPase(c.propia, c.desde, c.hacia), c.tipo)
             << c.desde.x << "," << c.desde.y << " to " << c.hacia.x << "," << c.hacia.y;
-    // A cross from a player at y = -30: by where it drops.
+    // A cross from a player at y = -30: by where it drops (the kick's bookkeeping tells it).
     const std::pair<float, int> centros[] = {{1.9f, 2}, {-1.9f, 2}, {-5.0f, 1}, {10.0f, 3}, {26.0f, 4}, {30.0f, 4}};
     for (const auto& [y, tipo] : centros)
-        EXPECT_EQ(CSimulador::TipoCentro(-30.0f, C3DPoint(48.0f, y, 0.0f)), tipo) << y;
-    EXPECT_EQ(CSimulador::TipoCentro(30.0f, C3DPoint(48.0f, 5.0f, 0.0f)), 1);
+        EXPECT_EQ(CJugadorSim::ClaseCentro(y, -30.0f), tipo) << y;
+    EXPECT_EQ(CJugadorSim::ClaseCentro(5.0f, 30.0f), 1);
 }
 
-// The refresh reports the kicks it sees: a pass from the holder's feet, a cross (from a corner or
-// from open play), and nothing but the kick itself for a restart; a rivals' ball met in the air is
-// not its to tell.
+// The refresh reports the kicks it sees: a pass from the holder's feet, and nothing but the kick
+// itself for a restart; a cross is the kick's bookkeeping's to tell (TrasGolpeo's test), and a
+// rivals' ball met in the air is not its to tell.
 TEST(SonidoEstado, LaActualizacionInformaDePasesCentrosYBalonesAlAire)
 {
     simtest::CPartidoPrueba p;
@@ -385,29 +385,22 @@ TEST(SonidoEstado, LaActualizacionInformaDePasesCentrosYBalonesAlAire)
     chutar(rival, C3DPoint(ataque * -30.0f, 0.0f, 0.0f), 1.1f, C3DPoint(ataque * -(L + 1.0f), 0.0f, 0.0f));
     EXPECT_EQ(r.m_nPuntoEquipo, 0);
 
-    // A cross in open play from beside the rivals' area to its far side.
+    // A cross in open play from beside the rivals' area to its far side: the kick's bookkeeping
+    // tells it (TrasGolpeo), not the refresh a second time.
     limpiar();
     chutar(j, C3DPoint(ataque * (L - 10.0f), -30.0f, 0.0f), 0.0f, C3DPoint(ataque * (L - 8.0f), 10.0f, 0.0f));
-    EXPECT_EQ(r.m_nReanudaEquipo, 1);
-    EXPECT_EQ(r.m_bReanudaB, 0);
-    EXPECT_EQ(r.m_nReanudaValor, 3u);
-    // Nor from the middle of the pitch, nor to a point short of the area.
-    limpiar();
-    chutar(j, C3DPoint(ataque * 10.0f, -30.0f, 0.0f), 0.0f, C3DPoint(ataque * (L - 8.0f), 10.0f, 0.0f));
-    chutar(j, C3DPoint(ataque * (L - 10.0f), -30.0f, 0.0f), 0.0f, C3DPoint(ataque * (L - 25.0f), 10.0f, 0.0f));
     EXPECT_EQ(r.m_nReanudaEquipo, 0);
 
-    // Restarts: going back into play reports nothing by itself; the corner kick is a cross from a
-    // corner, a throw-in never a cross, a goal kick no pass.
+    // Restarts: going back into play reports nothing by itself, nor the kick: the corner's cross is
+    // the kick's bookkeeping's, a goal kick no pass.
     struct Reanudacion {
         uint32_t estado;
         C3DPoint desde, objetivo;
-        int cruce;  // the cross kind expected, 0 none
     };
     const Reanudacion reanudaciones[] = {
-        {CSimulador::kSaqueCorner, {ataque * L, -34.0f, 0.0f}, {ataque * (L - 6.0f), 1.0f, 0.0f}, 2},
-        {CSimulador::kSaqueBanda, {ataque * (L - 10.0f), -34.0f, 0.0f}, {ataque * (L - 8.0f), 1.0f, 0.0f}, 0},
-        {CSimulador::kSaquePuerta, {ataque * -(L - 6.0f), 0.0f, 0.0f}, {ataque * 10.0f, 0.0f, 0.0f}, 0},
+        {CSimulador::kSaqueCorner, {ataque * L, -34.0f, 0.0f}, {ataque * (L - 6.0f), 1.0f, 0.0f}},
+        {CSimulador::kSaqueBanda, {ataque * (L - 10.0f), -34.0f, 0.0f}, {ataque * (L - 8.0f), 1.0f, 0.0f}},
+        {CSimulador::kSaquePuerta, {ataque * -(L - 6.0f), 0.0f, 0.0f}, {ataque * 10.0f, 0.0f, 0.0f}},
     };
     for (const Reanudacion& c : reanudaciones) {
         s.m_nEstado = c.estado;
@@ -420,11 +413,7 @@ TEST(SonidoEstado, LaActualizacionInformaDePasesCentrosYBalonesAlAire)
         chutar(j, c.desde, 0.0f, c.objetivo);
         EXPECT_EQ(r.m_nPaseEquipo, 0) << c.estado;
         EXPECT_EQ(r.m_nPuntoEquipo, 0) << c.estado;
-        EXPECT_EQ(r.m_nReanudaEquipo, c.cruce ? 1 : 0) << c.estado;
-        if (c.cruce) {
-            EXPECT_EQ(r.m_bReanudaB, 1);
-            EXPECT_EQ(r.m_nReanudaValor, static_cast<uint32_t>(c.cruce));
-        }
+        EXPECT_EQ(r.m_nReanudaEquipo, 0) << c.estado;
     }
 }
 

@@ -123,6 +123,13 @@ TEST(TrasGolpeo, PaseCentroBalonLargoYGolpeSinReceptorEnJuego)
         EXPECT_EQ(s.m_aEquipos[0].m_nPases - pases, c.pases);
         EXPECT_EQ(s.m_aEquipos[0].m_bPaseEnCurso, c.pases);
         EXPECT_EQ(Contar(CJugadorSim::kSucesoCentro), c.centros);
+        // The commentary hears of the cross (and only of it), its kind by where it comes down.
+        const CSonidoPartido& oido = s.m_Sonido;
+        EXPECT_EQ(oido.m_nReanudaEquipo, c.centros ? 1u : 0u);
+        if (c.centros) {
+            EXPECT_EQ(oido.m_bReanudaB, 0);
+            EXPECT_EQ(oido.m_nReanudaValor, static_cast<uint32_t>(CJugadorSim::ClaseCentro(bote.y, k.m_fY)));
+        }
         EXPECT_EQ(Contar(CJugadorSim::kSucesoBalonLargo), c.largos);
         EXPECT_EQ(s.m_aEquipos[0].m_nGolpesSinReceptor - sinReceptor, c.sinReceptor);
         EXPECT_EQ(s.m_pImplicado, c.fuera ? &r : (c.pendiente ? falta : nullptr));
@@ -185,6 +192,51 @@ TEST(TrasGolpeo, LasReanudacionesVuelvenAlJuego)
         // A taker's kick with nobody named is neither a long ball nor a kick without a receiver.
         EXPECT_EQ(Contar(CJugadorSim::kSucesoBalonLargo), 0);
         EXPECT_EQ(s.m_aEquipos[0].m_nGolpesSinReceptor, 0);
+    }
+}
+
+// A restart's cross: a corner's is the commentary's (from a corner) but no incident; a throw-in
+// into the area is no cross; its kind by where it comes down, not where it was aimed.
+TEST(TrasGolpeo, ElCentroDeUnaReanudacionYSuClasePorElBote)
+{
+    struct Caso {
+        const char* que;
+        uint32_t estado;
+        float kx, ky;       // the kicker, from the rivals' goal line (x) and across
+        float ox, oy;       // where the ball is aimed
+        float oyBote;       // where it comes down across (a curl of the prediction's own left out)
+        int incidentes;     // incidents 16
+        int clase;          // the commentary's cross kind, 0 none
+        int desdeCorner;
+    };
+    const Caso casos[] = {
+        {"a corner to the middle", CSimulador::kSaqueCorner, 0, -34, -6, 1, 1, 0, 2, 1},
+        {"a corner to the far side", CSimulador::kSaqueCorner, 0, -34, -8, 12, 12, 0, 3, 1},
+        {"a throw-in into the area", CSimulador::kSaqueBanda, -10, -34, -8, 1, 1, 0, 0, 0},
+        {"a free kick from wide", CSimulador::kTiroLibre, -12, 25, -6, 3, 3, 1, 1, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        GolpePrueba f(c.estado);
+        CSimulador& s = f.s;
+        const float L = s.m_fMitadLargo;
+        CJugadorSim& k = f.Nuestro(7);
+        s.m_pEjecutor = &k;
+        k.PonerPosicion(C3DPoint(L + c.kx, c.ky, 0.0f));
+        const C3DPoint objetivo(L + c.ox, c.oy, 0.0f);
+        f.Chutar(k, objetivo);
+        const C3DPoint bote = s.m_Balon.PuntoDeBote(0);
+        ASSERT_NEAR(bote.y, c.oyBote, 2.0f);
+        s.m_Balon.m_pReceptorDesignado = nullptr;
+        k.TrasGolpeo();
+        EXPECT_EQ(Contar(CJugadorSim::kSucesoCentro), c.incidentes);
+        const CSonidoPartido& r = s.m_Sonido;
+        EXPECT_EQ(r.m_nReanudaEquipo, c.clase ? 1u : 0u);
+        if (c.clase) {
+            EXPECT_EQ(r.m_bReanudaB, c.desdeCorner);
+            EXPECT_EQ(r.m_nReanudaValor, static_cast<uint32_t>(CJugadorSim::ClaseCentro(bote.y, k.m_fY)));
+            EXPECT_EQ(r.m_nReanudaValor, static_cast<uint32_t>(c.clase));
+        }
     }
 }
 
