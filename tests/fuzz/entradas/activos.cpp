@@ -201,8 +201,10 @@ void ProbarAyudaHtml(const uint8_t* datos, size_t tamano)
     // without a picture), and only what falls in the corner is rasterised.
     CGFXSistema::RepintarYa(kRectDibujo);
     // The page let go now, and the lines the fonts kept of it forgotten, so that an input frees
-    // what it allocates (else the fuzzer runs it again and looks for a leak: a third of the inputs
-    // did, for the fonts' new lines) and the next one's size is set over an empty view.
+    // what it allocates (a third of the inputs did not, for the fonts' new lines, and the leak
+    // check after each input ran them again), each input renders its own lines (fonts keeping
+    // them ended runs some hundreds of features lower) and the next one's size is set over an
+    // empty view.
     v->vista.SetHtmlTexto("", "fuzz\\");
     GFXOlvidarLineasFuentes();
 }
