@@ -131,16 +131,3 @@ void OrdenarCuentasLiga(CLista<CCuentaJugadorLiga>& l,
         InsertarEnListaLiga(l, m, e);
     }
 }
-
-void EscribirIdsLiga(CNXOutputStream& f, const CLista<uint16_t>& l, int n)
-{
-    for (int i = 0; i < n; ++i)
-        f.WriteOrThrow(static_cast<uint16_t>(i < l.GetNum() ? l[i] : 0));
-}
-
-void LeerIdsLiga(CNXInputStream& f, CLista<uint16_t>& l, int n)
-{
-    l.SetSize(n);
-    for (uint16_t& v : l)
-        f.ReadOrThrow(v);
-}

@@ -1,6 +1,5 @@
 // What a league reads from its list of played matches: who plays a match, the team of the month,
-// a side's most frequent best player, the scorer and goalkeeper counts in the leagues' order, and
-// the team-id lists of the saved parts.
+// a side's most frequent best player and the scorer and goalkeeper counts in the leagues' order.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -54,7 +53,3 @@ CLista<CCuentaJugadorLiga> ContarPorterosLiga(const CLista<CPartido>& partidos,
 // says it goes before the entry above it.
 void OrdenarCuentasLiga(CLista<CCuentaJugadorLiga>& l,
                         const std::function<bool(const CCuentaJugadorLiga&, const CCuentaJugadorLiga&)>& antes);
-
-// A saved list of n team ids (0 past the list's end), and its reading into a list of n.
-void EscribirIdsLiga(CNXOutputStream& f, const CLista<uint16_t>& l, int n);
-void LeerIdsLiga(CNXInputStream& f, CLista<uint16_t>& l, int n);

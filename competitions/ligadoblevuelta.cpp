@@ -14,7 +14,7 @@
 #include "competitions/espana/valoresliga.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
-#include "competitions/registrolistas.h"
+#include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "core/registroflujo.h"
 #include "core/contexto.h"
@@ -804,44 +804,33 @@ namespace {
 constexpr uint16_t kLigaDobleVueltaMaxEquipos = 64;  // a record with more teams is refused
 }  // namespace
 
+template <class Paso>
+void CLigaDobleVuelta::CamposLiga(Paso r, const char* etiqueta)
+{
+    constexpr bool kLee = Paso::kLee;
+    // Read, the calendar's flag is set once the whole part is in; the five lists and the calendar's
+    // two counts must be in the record.
+    bool calendario = m_bCalendario;
+    uint16_t n = m_nNumEquipos;
+    CabeceraRegistro(r, etiqueta, calendario, n, kLigaDobleVueltaMaxEquipos, 10, 4);
+    if constexpr (kLee) {
+        m_nNumEquipos = n;
+        if (!PrepararTemporada(false))
+            throw 1;
+    }
+    for (CLista<uint16_t>* l : {&m_aEquipos, &m_aNombres, &m_aAzar, &m_aReservado, &m_aOrden})
+        r.Primeros(*l, n);
+    r.CalendarioLiga(m_nNumJornadas, m_nPorJornada, m_aPartidos, m_aFechas, m_nCampeon, m_nSubcampeon);
+    if constexpr (kLee)
+        m_bCalendario = calendario;
+}
+
 bool CLigaDobleVuelta::GuardarLiga(CNXOutputStream& f, const char* etiqueta)
 {
-    return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, etiqueta, static_cast<int>(std::strlen(etiqueta)));
-        f.WriteOrThrow(static_cast<uint8_t>(m_bCalendario ? 1 : 0));
-        f.WriteOrThrow(m_nNumEquipos);
-        const int n = m_nNumEquipos;
-        EscribirIdsLiga(f, m_aEquipos, n);
-        EscribirIdsLiga(f, m_aNombres, n);
-        EscribirIdsLiga(f, m_aAzar, n);
-        EscribirIdsLiga(f, m_aReservado, n);
-        EscribirIdsLiga(f, m_aOrden, n);
-        RegistroListas::EscribirCalendarioLiga(f, m_nNumJornadas, m_nPorJornada, m_aPartidos, m_aFechas, m_nCampeon,
-                                               m_nSubcampeon);
-    });
+    return IntentarRegistro(f, [&] { CamposLiga(CEscrituraCompeticion(f), etiqueta); });
 }
 
 bool CLigaDobleVuelta::CargarLiga(CNXInputStream& f, const char* etiqueta)
 {
-    return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, etiqueta, static_cast<int>(std::strlen(etiqueta)));
-        uint8_t calendario = 0;
-        uint16_t n = 0;
-        f.ReadOrThrow(calendario);
-        f.ReadOrThrow(n);
-        // The lists must be in the record before anything is sized for them.
-        if (n < 2 || n > kLigaDobleVueltaMaxEquipos || f.GetSize() - f.GetPosition() < static_cast<int32_t>(n) * 10 + 4)
-            throw 1;
-        m_nNumEquipos = n;
-        if (!PrepararTemporada(false))
-            throw 1;
-        LeerIdsLiga(f, m_aEquipos, n);
-        LeerIdsLiga(f, m_aNombres, n);
-        LeerIdsLiga(f, m_aAzar, n);
-        LeerIdsLiga(f, m_aReservado, n);
-        LeerIdsLiga(f, m_aOrden, n);
-        RegistroListas::LeerCalendarioLiga(f, m_nNumJornadas, m_nPorJornada, m_aPartidos, m_aFechas, m_nCampeon,
-                                           m_nSubcampeon);
-        m_bCalendario = calendario == 1;
-    });
+    return IntentarRegistro(f, [&] { CamposLiga(CLecturaCompeticion(f), etiqueta); });
 }

@@ -4,6 +4,7 @@
 // saved lists. A league base adds its table order, disciplinary counts, deciders and record tag.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "competitions/competicionungrupo.h"
 #include "competitions/desempateliga.h"
@@ -249,6 +250,24 @@ protected:
     // The saved lists and calendar behind a tag (its letters; the byte 0x1A follows on disk).
     bool GuardarLiga(CNXOutputStream& fichero, const char* etiqueta);
     bool CargarLiga(CNXInputStream& fichero, const char* etiqueta);
+    // The league's saved part, for both directions (CEscrituraCompeticion, CLecturaCompeticion).
+    template <class Paso>
+    void CamposLiga(Paso r, const char* etiqueta);
+    // A league record's head: its tag, a flag kept as a byte (read, only 1 sets it) and the team
+    // count, which the caller installs. Read, a count outside 2..`maximo`, or one whose lists
+    // (`bytesEquipo` a team) and `resto` bytes more the record does not hold, refuses the record
+    // before anything is sized for it.
+    template <class Paso>
+    static void CabeceraRegistro(Paso r, const char* etiqueta, bool& bandera, uint16_t& n, int maximo,
+                                 int bytesEquipo, int resto)
+    {
+        r.Etiqueta(etiqueta, static_cast<int>(std::strlen(etiqueta)));
+        r.BanderaUno(bandera);
+        r.Campo(n);
+        if constexpr (Paso::kLee)
+            if (n < 2 || n > maximo || r.Flujo().GetSize() - r.Flujo().GetPosition() < n * bytesEquipo + resto)
+                throw 1;
+    }
 
     // The status shown while the base plays a date: the last matchday handed to play (the
     // league base starts it at -1) and the last match's teams (not saved).

@@ -123,6 +123,19 @@ public:
         else
             RegistroListas::EscribirPares(this->Flujo(), ids, valores, maximo);
     }
+    // A round-robin league's calendar (RegistroListas::EscribirCalendarioLiga): its matchday count
+    // and matches a matchday, every match, every date, the champion and the runner-up. Lists of
+    // other sizes than those counts make refuse the write; read, other counts refuse the record.
+    void CalendarioLiga(int jornadas, int porJornada, CLista<CPartido>& partidos, CLista<CNXDate>& fechas,
+                        Dato<uint16_t> campeon, Dato<uint16_t> subcampeon)
+    {
+        if constexpr (kLee)
+            RegistroListas::LeerCalendarioLiga(this->Flujo(), jornadas, porJornada, partidos, fechas, campeon,
+                                               subcampeon);
+        else
+            RegistroListas::EscribirCalendarioLiga(this->Flujo(), jornadas, porJornada, partidos, fechas, campeon,
+                                                   subcampeon);
+    }
     // A part kept by its own Guardar and Cargar (a group stage, a pot): its refusal refuses the
     // record.
     template <class TParte>
