@@ -149,8 +149,11 @@ private:
     void LiberarTorneo(CTorneo& t);
     bool EsFechaTorneo(const CTorneo& t, const CNXDate& fecha) const;
     CPartido* PartidoTorneoEn(CTorneo& t, const CNXDate& fecha, uint32_t equipo);
-    void EscribirTorneo(CNXOutputStream& f, const CTorneo& t) const;
-    void LeerTorneo(CNXInputStream& f, CTorneo& t);
+    // The saved record's fields, for both directions (CEscrituraCompeticion, CLecturaCompeticion).
+    template <class Paso>
+    void CamposRegistro(Paso r);
+    template <class Paso>
+    void CamposTorneo(Paso r, CTorneo& t);
     bool EsCampeon(uint32_t equipo) const;
     bool EsDescendido(uint32_t equipo) const;
 

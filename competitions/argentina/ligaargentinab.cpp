@@ -15,6 +15,7 @@
 #include "competitions/entorno.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/idscompeticion.h"
+#include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -792,53 +793,29 @@ CPaginaBase* CLigaArgentinaB::CrearPaginaFinTemporada(int grupo)
 
 // ---- Saved record and update file ----
 
-bool CLigaArgentinaB::Guardar(CNXOutputStream& f)
+template <class Paso>
+void CLigaArgentinaB::CamposRegistro(Paso r)
 {
-    return IntentarRegistro(f, [&] {
+    constexpr bool kLee = Paso::kLee;
+    if constexpr (!kLee)
         if (!m_apGrupos[0] || !m_apGrupos[1])
             throw 1;
-        EscribirEtiqueta(f, kEtiqueta, static_cast<int>(std::strlen(kEtiqueta)));
-        f.WriteOrThrow(static_cast<uint8_t>(m_bPreparada ? 1 : 0));
-        for (auto& g : m_apGrupos)
-            f.WriteOrThrow(g->m_nNumEquipos);
-        auto ids = [&](CLista<uint16_t> CGrupoArgentinaB::*lista) {
-            for (auto& g : m_apGrupos)
-                for (int i = 0; i < g->m_nNumEquipos; ++i)
-                    f.WriteOrThrow(static_cast<uint16_t>(i < ((*g).*lista).GetNum() ? ((*g).*lista)[i] : 0));
-        };
-        ids(&CGrupoArgentinaB::m_aEquipos);
-        ids(&CGrupoArgentinaB::m_aOrden);
-        ids(&CGrupoArgentinaB::m_aAzar);
-        ids(&CGrupoArgentinaB::m_aReservado);
-        for (auto& g : m_apGrupos)
-            for (const CPartido& p : g->m_aPartidos)
-                p.Guardar(f);
-        for (auto& g : m_apGrupos)
-            for (const CNXDate& d : g->m_aFechasJornada)
-                d.Escribir(f);
-        f.WriteOrThrow(m_apGrupos[0]->m_nResultado);
-        f.WriteOrThrow(m_apGrupos[1]->m_nResultado);
-        f.WriteOrThrow(static_cast<uint8_t>(m_nReservado ? 1 : 0));
-        for (uint16_t t : m_anAscendidos)
-            f.WriteOrThrow(t);
-    });
-}
-
-bool CLigaArgentinaB::Cargar(CNXInputStream& f)
-{
-    return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, static_cast<int>(std::strlen(kEtiqueta)));
-        uint8_t preparada = 0;
-        f.ReadOrThrow(preparada);
-        uint16_t n[kGrupos] = {};
-        for (uint16_t& v : n) {
-            f.ReadOrThrow(v);
+    r.Etiqueta(kEtiqueta, static_cast<int>(std::strlen(kEtiqueta)));
+    bool preparada = m_bPreparada;
+    r.BanderaUno(preparada);
+    uint16_t n[kGrupos] = {};
+    if constexpr (!kLee)
+        for (int g = 0; g < kGrupos; ++g)
+            n[g] = m_apGrupos[g]->m_nNumEquipos;
+    r.Campo(n);
+    if constexpr (kLee) {
+        for (uint16_t v : n)
             if (v < 2 || v % 2 != 0 || v > kLigaArgBMaxEquipos)
                 throw 1;
-        }
-        if (f.GetSize() - f.GetPosition() < static_cast<int32_t>(n[0] + n[1]) * 8)
+        if (r.Flujo().GetSize() - r.Flujo().GetPosition() < static_cast<int32_t>(n[0] + n[1]) * 8)
             throw 1;
-        if (!m_apGrupos[0] || !m_apGrupos[1] || m_apGrupos[0]->m_nNumEquipos != n[0] || m_apGrupos[1]->m_nNumEquipos != n[1])
+        if (!m_apGrupos[0] || !m_apGrupos[1] || m_apGrupos[0]->m_nNumEquipos != n[0] ||
+            m_apGrupos[1]->m_nNumEquipos != n[1])
             LiberarDatos(false);
         for (int g = 0; g < kGrupos; ++g) {
             CGrupoArgentinaB& grupo = *m_apGrupos[g];
@@ -850,34 +827,38 @@ bool CLigaArgentinaB::Cargar(CNXInputStream& f)
                 grupo.m_aFechasJornada.SetSize(grupo.m_nNumJornadas);
             }
         }
-        auto ids = [&](CLista<uint16_t> CGrupoArgentinaB::*lista) {
-            for (auto& g : m_apGrupos) {
-                ((*g).*lista).SetSize(g->m_nNumEquipos);
-                for (uint16_t& v : (*g).*lista)
-                    f.ReadOrThrow(v);
-            }
-        };
-        ids(&CGrupoArgentinaB::m_aEquipos);
-        ids(&CGrupoArgentinaB::m_aOrden);
-        ids(&CGrupoArgentinaB::m_aAzar);
-        ids(&CGrupoArgentinaB::m_aReservado);
+    }
+    // Each id list, both groups' in turn, as many as each group's clubs.
+    using ListaIds = CLista<uint16_t> CGrupoArgentinaB::*;
+    for (ListaIds lista : {ListaIds{&CGrupoArgentinaB::m_aEquipos}, ListaIds{&CGrupoArgentinaB::m_aOrden},
+                           ListaIds{&CGrupoArgentinaB::m_aAzar}, ListaIds{&CGrupoArgentinaB::m_aReservado}})
         for (auto& g : m_apGrupos)
-            for (CPartido& p : g->m_aPartidos)
-                p.Cargar(f);
-        for (auto& g : m_apGrupos) {
-            for (CNXDate& d : g->m_aFechasJornada)
-                d.Leer(f);
+            r.Primeros((*g).*lista, g->m_nNumEquipos);
+    for (auto& g : m_apGrupos)
+        for (CPartido& p : g->m_aPartidos)
+            r.Partido(p);
+    for (auto& g : m_apGrupos) {
+        for (CNXDate& d : g->m_aFechasJornada)
+            r.Fecha(d);
+        if constexpr (kLee)
             g->SincronizarFechas();
-        }
-        f.ReadOrThrow(m_apGrupos[0]->m_nResultado);
-        f.ReadOrThrow(m_apGrupos[1]->m_nResultado);
-        uint8_t reservado = 0;
-        f.ReadOrThrow(reservado);
-        m_nReservado = reservado == 1 ? 1 : 0;
-        for (uint16_t& t : m_anAscendidos)
-            f.ReadOrThrow(t);
-        m_bPreparada = preparada == 1;
-    });
+    }
+    r.Campo(m_apGrupos[0]->m_nResultado);
+    r.Campo(m_apGrupos[1]->m_nResultado);
+    r.BanderaUno(m_nReservado);
+    r.Campo(m_anAscendidos);
+    if constexpr (kLee)
+        m_bPreparada = preparada;
+}
+
+bool CLigaArgentinaB::Guardar(CNXOutputStream& f)
+{
+    return IntentarRegistro(f, [&] { CamposRegistro(CEscrituraCompeticion(f)); });
+}
+
+bool CLigaArgentinaB::Cargar(CNXInputStream& f)
+{
+    return IntentarRegistro(f, [&] { CamposRegistro(CLecturaCompeticion(f)); });
 }
 
 bool CLigaArgentinaB::LeerActualizacion()

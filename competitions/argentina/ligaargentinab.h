@@ -147,6 +147,9 @@ protected:
 private:
     void CerrarTemporada(const CNXDate& fecha);
     bool GenerarCalendarios();
+    // The saved record's fields, for both directions (CEscrituraCompeticion, CLecturaCompeticion).
+    template <class Paso>
+    void CamposRegistro(Paso r);
 
     std::unique_ptr<CGrupoArgentinaB> m_apGrupos[kGrupos];
     uint16_t m_nArchivo = 0;
