@@ -33,19 +33,20 @@ public:
         else
             EscribirEtiqueta(this->Flujo(), letras, nLetras);
     }
-    // The first n values of a list, in order: written, a 0 stands for each one beyond the list's
-    // end; read, the list is sized to n first.
+    // The first n items of a list (values, matches or dates), in order: written, an empty item (a
+    // 0, a blank match or date) stands for each one beyond the list's end; read, the list is sized
+    // to n first.
     template <class TLista>
     void Primeros(TLista& lista, int n)
     {
         if constexpr (kLee) {
             lista.SetSize(n);
             for (int i = 0; i < n; ++i)
-                this->Campo(lista[i]);
+                Elemento(lista[i]);
         } else {
             using T = std::remove_cvref_t<decltype(lista[0])>;
             for (int i = 0; i < n; ++i)
-                this->Campo(i < lista.GetNum() ? lista[i] : T{});
+                Elemento(i < lista.GetNum() ? lista[i] : T{});
         }
     }
     // A date (four bytes, CNXDate's stream form).
@@ -63,6 +64,18 @@ public:
             p.Cargar(this->Flujo());
         else
             p.Guardar(this->Flujo());
+    }
+    // An item of a list by its kind: a value, a match or a date.
+    template <class T>
+    void Elemento(T&& e)
+    {
+        using TDato = std::remove_cvref_t<T>;
+        if constexpr (std::is_same_v<TDato, CPartido>)
+            Partido(e);
+        else if constexpr (std::is_same_v<TDato, CNXDate>)
+            Fecha(e);
+        else
+            this->Campo(e);
     }
     // A one-match cup's record after its tag: its two clubs, the match, its date, the champion and
     // the runner-up.

@@ -11,6 +11,7 @@
 #include "competitions/entorno.h"
 #include "competitions/equipospais.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "core/ficherodanado.h"
 #include "core/registroflujo.h"
@@ -234,103 +235,64 @@ bool CCopaLibertadores::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppT
 
 // ---- Saved record ----
 
-bool CCopaLibertadores::Guardar(CNXOutputStream& f)
+template <class Paso>
+void CCopaLibertadores::CamposRegistro(Paso r)
 {
-    if (!m_bPreparada)
-        return false;
-    return IntentarRegistro(f, [&] {
-        char etiqueta[kLetrasLibertadores + 1];
-        std::memcpy(etiqueta, kEtiqueta, kLetrasLibertadores);
-        etiqueta[kLetrasLibertadores] = static_cast<char>(kFinEtiquetaLibertadores);
-        f.WriteOrThrow(etiqueta, kLetrasLibertadores + 1);
-        f.WriteOrThrow(CodigoFaseLibertadores(m_nFase));
-        f.WriteOrThrow(m_nReservado);
-        m_indice.Guardar(f);
-        f.WriteOrThrow(static_cast<uint8_t>(m_bPreparada ? 1 : 0));
-        if (!m_Participantes.Guardar(f))
-            throw CNXStream::kErrorCorto;
-        for (int i = 0; i < kNumEntrantes; ++i)
-            f.WriteOrThrow(static_cast<uint16_t>(i < m_ValoresDesempate.GetNum() ? m_ValoresDesempate[i] : 0));
-        for (int r = 0; r < kNumRondas; ++r)
-            for (int i = 0; i < kTamEquipos[r]; ++i)
-                f.WriteOrThrow(static_cast<uint16_t>(i < m_Equipos[r].GetNum() ? m_Equipos[r][i] : 0));
-        m_Liguilla.Guardar(f);
-        m_Liguilla2.Guardar(f);
-        for (int r = 0; r < kNumRondas; ++r)
-            for (int i = 0; i < kTamPartidos[r]; ++i) {
-                if (i < m_Partidos[r].GetNum())
-                    m_Partidos[r][i].Guardar(f);
-                else
-                    CPartido().Guardar(f);
-            }
-        for (int r = 0; r < kNumRondas; ++r) {
-            m_FechasIda[r].Escribir(f);
-            m_FechasVuelta[r].Escribir(f);
-        }
-        for (const CNXDate& d : m_FechasLiguilla)
-            d.Escribir(f);
-        f.WriteOrThrow(m_nCampeon);
-        f.WriteOrThrow(m_nSubcampeon);
-    });
-}
-
-bool CCopaLibertadores::Cargar(CNXInputStream& f)
-{
-    return IntentarRegistro(f, [&] {
-        char etiqueta[kLetrasLibertadores + 1];
-        f.ReadOrThrow(etiqueta, kLetrasLibertadores + 1);
-        if (std::memcmp(etiqueta, kEtiqueta, kLetrasLibertadores) != 0 ||
-            static_cast<uint8_t>(etiqueta[kLetrasLibertadores]) != kFinEtiquetaLibertadores)
-            throw 1;
-        uint8_t codigo = 0;
-        f.ReadOrThrow(codigo);
+    constexpr bool kLee = Paso::kLee;
+    r.Etiqueta(kEtiqueta, kLetrasLibertadores);
+    uint8_t codigo = CodigoFaseLibertadores(m_nFase);
+    r.Campo(codigo);
+    if constexpr (kLee) {
         const int fase = FaseDeCodigoLibertadores(codigo);
         if (fase < 0)
             throw 1;
         m_nFase = fase;
-        f.ReadOrThrow(m_nReservado);
+    }
+    r.Campo(m_nReservado);
+    if constexpr (kLee)
         CrearRondas(false);
-        if (!m_indice.Cargar(f))
-            throw 1;
-        // Only a prepared cup is ever written: any other byte is a damaged record, which read on
-        // would leave a cup that can no longer be saved.
-        uint8_t preparada = 0;
-        f.ReadOrThrow(preparada);
+    r.Parte(m_indice);
+    // Only a prepared cup is ever written: any other byte is a damaged record, which read on
+    // would leave a cup that can no longer be saved.
+    uint8_t preparada = m_bPreparada ? 1 : 0;
+    r.Campo(preparada);
+    if constexpr (kLee) {
         if (preparada != 1)
             throw 1;
         m_bPreparada = 1;
-        // The entrant list, at most the 32 places of the cup.
-        uint16_t n = 0;
-        f.ReadOrThrow(n);
-        if (n > kNumEntrantes)
-            throw 1;
-        m_Participantes.RemoveAll();
-        for (int i = 0; i < n; ++i) {
-            uint16_t t = 0;
-            f.ReadOrThrow(t);
-            m_Participantes.Anadir(t);
-        }
+    }
+    // The entrant list, at most the 32 places of the cup.
+    r.ListaHasta(m_Participantes, kNumEntrantes);
+    if constexpr (kLee)
         if (m_ValoresDesempate.GetNum() != kNumEntrantes)
             throw 1;  // no round storage to read into
-        for (uint16_t& v : m_ValoresDesempate)
-            f.ReadOrThrow(v);
-        for (int r = 0; r < kNumRondas; ++r)
-            for (uint16_t& t : m_Equipos[r])
-                f.ReadOrThrow(t);
-        m_Liguilla.Cargar(f);
-        m_Liguilla2.Cargar(f);
-        for (int r = 0; r < kNumRondas; ++r)
-            for (CPartido& p : m_Partidos[r])
-                p.Cargar(f);
-        for (int r = 0; r < kNumRondas; ++r) {
-            m_FechasIda[r].Leer(f);
-            m_FechasVuelta[r].Leer(f);
-        }
-        for (CNXDate& d : m_FechasLiguilla)
-            d.Leer(f);
-        f.ReadOrThrow(m_nCampeon);
-        f.ReadOrThrow(m_nSubcampeon);
-    });
+    r.Primeros(m_ValoresDesempate, kNumEntrantes);
+    for (int i = 0; i < kNumRondas; ++i)
+        r.Primeros(m_Equipos[i], kTamEquipos[i]);
+    r.Parte(m_Liguilla);
+    r.Parte(m_Liguilla2);
+    for (int i = 0; i < kNumRondas; ++i)
+        r.Primeros(m_Partidos[i], kTamPartidos[i]);
+    for (int i = 0; i < kNumRondas; ++i) {
+        r.Fecha(m_FechasIda[i]);
+        r.Fecha(m_FechasVuelta[i]);
+    }
+    for (CNXDate& d : m_FechasLiguilla)
+        r.Fecha(d);
+    r.Campo(m_nCampeon);
+    r.Campo(m_nSubcampeon);
+}
+
+bool CCopaLibertadores::Guardar(CNXOutputStream& f)
+{
+    if (!m_bPreparada)
+        return false;
+    return IntentarRegistro(f, [&] { CamposRegistro(CEscrituraCompeticion(f)); });
+}
+
+bool CCopaLibertadores::Cargar(CNXInputStream& f)
+{
+    return IntentarRegistro(f, [&] { CamposRegistro(CLecturaCompeticion(f)); });
 }
 
 // ---- Update file ----

@@ -123,6 +123,9 @@ private:
 
     void PonerFechas();
     uint16_t ElegirDePais(int pais);
+    // The saved record's fields, for both directions (CEscrituraCompeticion, CLecturaCompeticion).
+    template <class Paso>
+    void CamposRegistro(Paso r);
     bool ProcesarLiguilla(const CNXDate& fecha, bool preparar);
     bool ProcesarEliminatoria(int r, const CNXDate& fecha, bool preparar);
     bool ProcesarFinal(const CNXDate& fecha, bool preparar);

@@ -234,10 +234,13 @@ TEST_F(LibertadoresDatos, RegistrosDanadosDevuelvenElFlujoYFallan)
     const std::vector<uint8_t> bytes = Registro(c);
     const size_t indice = EscritoEn(m_carpeta, "i.bin", [&](CNXWriteBinaryFile& f) { c.GetIndice().Guardar(f); }).size();
     const size_t cuenta = 19 + indice + 1;
+    // The first group stage's count: after the entrants, their 32 values and the 62 round ids.
+    const size_t grupos = cuenta + 2 + 64 + 64 + 124;
     struct Caso {
         const char* que;
         size_t posicion;
-        int valor;       // -1: cut the record at `posicion`
+        int valor;           // -1: cut the record at `posicion`
+        bool palabra = false;  // `valor` written as a 16-bit word
     };
     const Caso casos[] = {
         {"tag ending in a zero byte", 13, 0},
@@ -249,19 +252,26 @@ TEST_F(LibertadoresDatos, RegistrosDanadosDevuelvenElFlujoYFallan)
         {"prepared byte 0", cuenta - 1, 0},
         {"prepared byte 2", cuenta - 1, 2},
         {"entrant count 33", cuenta, 33},
-        {"entrant count 0xFFFF", cuenta + 1, 0xFF},
+        {"entrant count 0xFFFF", cuenta, 0xFFFF, true},
+        // A group stage that refuses its part refuses the record, not read on from the part's start.
+        {"group count 0xFFFF", grupos, 0xFFFF, true},
+        {"second group stage's count 0xFFFF", grupos + 2, 0xFFFF, true},
         {"short inside the tag", 10, -1},
         {"short inside the matches", bytes.size() / 2, -1},
         {"short in the runner-up", bytes.size() - 1, -1},
     };
+    ASSERT_EQ(bytes[grupos] | bytes[grupos + 1] << 8 | bytes[grupos + 2] | bytes[grupos + 3] << 8, 0)
+        << "both group stages are empty in a new game";
     for (const Caso& k : casos) {
         std::vector<uint8_t> roto = bytes;
-        if (k.valor < 0)
+        if (k.valor < 0) {
             roto.resize(k.posicion);
-        else
+        } else if (k.palabra) {
+            roto[k.posicion] = static_cast<uint8_t>(k.valor & 0xFF);
+            roto[k.posicion + 1] = static_cast<uint8_t>(k.valor >> 8);
+        } else {
             roto[k.posicion] = static_cast<uint8_t>(k.valor);
-        if (std::string(k.que) == "entrant count 0xFFFF")
-            roto[cuenta] = 0xFF;
+        }
         ComprobarRegistroTrasPrefijo<CCopaLibertadores>(roto, m_carpeta, {0xAB, 0xCD, 0xEF}, k.que);
     }
 }
