@@ -12,6 +12,7 @@
 #include "competitions/espana/valoresliga.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
@@ -678,61 +679,49 @@ void CAscensoArgentina::CamposClasificados(Paso paso, Ascenso& a)
     paso.Campo(a.m_anGanadores2);
 }
 
-bool CAscensoArgentina::Guardar(CNXOutputStream& f)
+template <class Paso>
+void CAscensoArgentina::CamposRegistro(Paso r)
 {
-    return IntentarRegistro(f, [&] {
+    constexpr bool kLee = Paso::kLee;
+    if constexpr (!kLee)
         if (m_nFase < 0 || m_nFase > 9)
             throw 1;
-        EscribirEtiqueta(f, kEtiqueta, static_cast<int>(std::strlen(kEtiqueta)));
-        f.WriteOrThrow(static_cast<uint8_t>(m_nFase));
-        CEscrituraCampos paso(f);
-        CamposClasificados(paso, *this);
-        for (const CRonda& r : m_aRondas) {
-            f.WriteOrThrow(r.m_nEquipos);
-            for (int i = 0; i < r.m_nEquipos; ++i)
-                f.WriteOrThrow(static_cast<uint16_t>(i < r.m_aEquipos.GetNum() ? r.m_aEquipos[i] : 0));
-            for (int i = 0; i < r.m_nEquipos; ++i)
-                (i < r.m_aPartidos.GetNum() ? r.m_aPartidos[i] : CPartido()).Guardar(f);
-            r.m_FechaIda.Escribir(f);
-            r.m_FechaVuelta.Escribir(f);
-            f.WriteOrThrow(static_cast<uint8_t>(r.m_bIdaJugada ? 1 : 0));
-            f.WriteOrThrow(static_cast<uint8_t>(r.m_bVueltaJugada ? 1 : 0));
+    r.Etiqueta(kEtiqueta, static_cast<int>(std::strlen(kEtiqueta)));
+    // Read, the stage is set once the whole record is in.
+    uint8_t fase = static_cast<uint8_t>(m_nFase);
+    r.Campo(fase);
+    if constexpr (kLee)
+        if (fase > 9)
+            throw 1;
+    CamposClasificados(r, *this);
+    if constexpr (kLee)
+        LiberarRondas(false);
+    for (CRonda& ronda : m_aRondas) {
+        uint16_t n = ronda.m_nEquipos;
+        r.Campo(n);
+        if constexpr (kLee) {
+            if (n > kAscensoMaxEquipos)
+                throw 1;
+            ronda.m_nEquipos = n;
+            ronda.m_aPartidos.RemoveAll();
         }
-    });
+        r.Primeros(ronda.m_aEquipos, n);
+        r.Primeros(ronda.m_aPartidos, n);
+        r.Fecha(ronda.m_FechaIda);
+        r.Fecha(ronda.m_FechaVuelta);
+        r.BanderaUno(ronda.m_bIdaJugada);
+        r.BanderaUno(ronda.m_bVueltaJugada);
+    }
+    if constexpr (kLee)
+        m_nFase = fase;
+}
+
+bool CAscensoArgentina::Guardar(CNXOutputStream& f)
+{
+    return IntentarRegistro(f, [&] { CamposRegistro(CEscrituraCompeticion(f)); });
 }
 
 bool CAscensoArgentina::Cargar(CNXInputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, static_cast<int>(std::strlen(kEtiqueta)));
-        uint8_t fase = 0;
-        f.ReadOrThrow(fase);
-        if (fase > 9)
-            throw 1;
-        CLecturaCampos paso(f);
-        CamposClasificados(paso, *this);
-        LiberarRondas(false);
-        for (CRonda& r : m_aRondas) {
-            uint16_t n = 0;
-            f.ReadOrThrow(n);
-            if (n > kAscensoMaxEquipos)
-                throw 1;
-            r.m_nEquipos = n;
-            r.m_aEquipos.SetSize(n);
-            for (uint16_t& t : r.m_aEquipos)
-                f.ReadOrThrow(t);
-            r.m_aPartidos.RemoveAll();
-            r.m_aPartidos.SetSize(n);
-            for (CPartido& p : r.m_aPartidos)
-                p.Cargar(f);
-            r.m_FechaIda.Leer(f);
-            r.m_FechaVuelta.Leer(f);
-            uint8_t a = 0, b = 0;
-            f.ReadOrThrow(a);
-            f.ReadOrThrow(b);
-            r.m_bIdaJugada = a == 1;
-            r.m_bVueltaJugada = b == 1;
-        }
-        m_nFase = fase;
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CLecturaCompeticion(f)); });
 }

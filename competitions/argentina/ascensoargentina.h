@@ -113,8 +113,10 @@ private:
     uint16_t m_anGanadoresPromocion[2] = {};
     uint16_t m_anPerdedoresPromocion[2] = {};
 
-    // The clubs each round has decided, named once for the record's save and its load (`Ascenso`
-    // is `const CAscensoArgentina` to write, `CAscensoArgentina` to read).
+    // The clubs each round has decided, named once for the record's save and its load.
     template <class Paso, class Ascenso>
     static void CamposClasificados(Paso paso, Ascenso& a);
+    // The whole record, for both directions (CEscrituraCompeticion, CLecturaCompeticion).
+    template <class Paso>
+    void CamposRegistro(Paso r);
 };
