@@ -109,6 +109,9 @@ private:
     // Exchanges every season datum with another league (a loaded record is installed whole).
     void Intercambiar(CSimuMundiLiga& otra);
     bool CargarRegistro(CNXInputStream& f);
+    // The saved record's fields, for both directions (CEscrituraCompeticion, CLecturaCompeticion).
+    template <class Paso>
+    void CamposRegistro(Paso r);
     int Estadistica(uint32_t equipo, int tipo) override;
     int JornadaAcotada(int jornada) const;  // into 0..matchdays - 1
     // The matchday queries over the calendar, dated whole when it is built.
@@ -188,6 +191,9 @@ private:
     void Sortear(int ronda, const CNXDate& fecha, bool mostrar);
     bool CargarRegistro(CNXInputStream& f);
     void Intercambiar(CSimuMundiRondas& otra);
+    // The saved record's fields, for both directions (CEscrituraCompeticion, CLecturaCompeticion).
+    template <class Paso>
+    void CamposRegistro(Paso r);
     // The date of match i of round r (first legs, then second legs).
     const CNXDate& FechaPartido(int ronda, int i) const;
     int Estadistica(uint32_t equipo, int tipo) override;

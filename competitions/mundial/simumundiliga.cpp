@@ -12,8 +12,8 @@
 #include "competitions/entorno.h"
 #include "competitions/espana/valoresliga.h"
 #include "competitions/miembroscomunes.h"
-#include "competitions/registrolistas.h"
 #include "competitions/mundial/simumundi.h"
+#include "competitions/registrocampos.h"
 #include "core/contexto.h"
 #include "core/flujomemoria.h"
 #include "core/jugador.h"
@@ -41,18 +41,6 @@ constexpr int kSimuLigaEstadoCiclo = 4;
 constexpr int kSimuLigaEstadoAmonestado = 6;
 constexpr int kSimuLigaEstadoExpulsado = 7;
 constexpr int kSimuLigaCicloAmonestaciones = 4;
-
-void EscribirListaSimuLiga(CNXOutputStream& f, const CLista<uint16_t>& l)
-{
-    for (uint16_t t : l)
-        f.WriteOrThrow(t);
-}
-
-void LeerListaSimuLiga(CNXInputStream& f, CLista<uint16_t>& l)
-{
-    for (uint16_t& t : l)
-        f.ReadOrThrow(t);
-}
 
 // Throws 1 unless `f` still holds `antes` bytes and after them a calendar of that size: its two
 // counts, every match at its smallest (no events, incidents or statistics), every date, the
@@ -319,45 +307,51 @@ int CSimuMundiLiga::JornadaAcotada(int jornada) const
 
 // ---- Record and update file ----
 
+template <class Paso>
+void CSimuMundiLiga::CamposRegistro(Paso r)
+{
+    constexpr bool kLee = Paso::kLee;
+    r.Etiqueta(kEtiqueta, kLetrasEtiqueta);
+    // Read, the ready flag is passed over: the set-up below makes the league ready.
+    uint8_t listo = m_bListo;
+    r.Bandera(listo);
+    bool unaVuelta = m_bUnaVuelta;
+    r.BanderaUno(unaVuelta);
+    uint16_t n = m_nEquipos;
+    r.Campo(n);
+    if constexpr (kLee)
+        if (n < 2 || n > kMaxEquipos)
+            throw 1;
+    // Read, the entrants go to the set-up, which sizes the other lists and the calendar.
+    CLista<uint16_t> leidos;
+    CLista<uint16_t>& ids = kLee ? leidos : m_aEquipos;
+    if constexpr (kLee)
+        leidos.SetSize(n);
+    for (uint16_t& t : ids)
+        r.Campo(t);
+    if constexpr (kLee) {
+        // The four lists and the calendar must be in the record before the league is sized for
+        // them.
+        const int jornadas = NumJornadas(n) / (unaVuelta ? 2 : 1);
+        ComprobarCalendarioCabe(r.Flujo(), jornadas, PartidosPorJornada(n), 4 * 2 * static_cast<int64_t>(n));
+        if (!Configurar(n, leidos.GetDatos(), unaVuelta))
+            throw 1;
+    }
+    for (CLista<uint16_t>* l : {&m_aAlfabetico, &m_aDesempate, &m_aReservado, &m_aOrden})
+        for (uint16_t& t : *l)
+            r.Campo(t);
+    // Read, the stored sizes must be those of the set-up just made.
+    r.CalendarioLiga(m_nJornadas, m_nPorJornada, m_aPartidos, m_aFechas, m_nCampeon, m_nSubcampeon);
+}
+
 bool CSimuMundiLiga::Guardar(CNXOutputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, kLetrasEtiqueta);
-        f.WriteOrThrow(static_cast<uint8_t>(m_bListo ? 1 : 0));
-        f.WriteOrThrow(static_cast<uint8_t>(m_bUnaVuelta ? 1 : 0));
-        f.WriteOrThrow(m_nEquipos);
-        for (const CLista<uint16_t>* l : {&m_aEquipos, &m_aAlfabetico, &m_aDesempate, &m_aReservado, &m_aOrden})
-            EscribirListaSimuLiga(f, *l);
-        RegistroListas::EscribirCalendarioLiga(f, m_nJornadas, m_nPorJornada, m_aPartidos, m_aFechas, m_nCampeon,
-                                               m_nSubcampeon);
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CEscrituraCompeticion(f)); });
 }
 
 bool CSimuMundiLiga::CargarRegistro(CNXInputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, kLetrasEtiqueta);
-        uint8_t listo = 0, unaVuelta = 0;
-        uint16_t n = 0;
-        f.ReadOrThrow(listo);
-        f.ReadOrThrow(unaVuelta);
-        f.ReadOrThrow(n);
-        if (n < 2 || n > kMaxEquipos)
-            throw 1;
-        CLista<uint16_t> ids(n);
-        LeerListaSimuLiga(f, ids);
-        // The four lists and the calendar must be in the record before the league is sized for
-        // them.
-        const int jornadas = NumJornadas(n) / (unaVuelta == 1 ? 2 : 1);
-        ComprobarCalendarioCabe(f, jornadas, PartidosPorJornada(n), 4 * 2 * static_cast<int64_t>(n));
-        if (!Configurar(n, ids.GetDatos(), unaVuelta == 1))
-            throw 1;
-        for (CLista<uint16_t>* l : {&m_aAlfabetico, &m_aDesempate, &m_aReservado, &m_aOrden})
-            LeerListaSimuLiga(f, *l);
-        // The stored sizes must be those of the set-up just made.
-        RegistroListas::LeerCalendarioLiga(f, m_nJornadas, m_nPorJornada, m_aPartidos, m_aFechas, m_nCampeon,
-                                           m_nSubcampeon);
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CLecturaCompeticion(f)); });
 }
 
 bool CSimuMundiLiga::Cargar(CNXInputStream& f)

@@ -8,7 +8,7 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/mundial/simumundi.h"
-#include "competitions/registrolistas.h"
+#include "competitions/registrocampos.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
 #include "core/registroflujo.h"
@@ -239,63 +239,55 @@ bool CSimuMundiRondas::ProcesarFecha(const CNXDate& fecha, bool preparar)
 
 // ---- Record and update file ----
 
+template <class Paso>
+void CSimuMundiRondas::CamposRegistro(Paso r)
+{
+    constexpr bool kLee = Paso::kLee;
+    r.Etiqueta(kEtiqueta, kLetrasEtiqueta);
+    uint8_t fase = FaseGuardada(m_nFase), primera = FaseGuardada(m_nPrimeraRonda);
+    r.Campo(fase);
+    r.Campo(primera);
+    if constexpr (kLee)
+        if (fase > 7 || primera > 7)
+            throw 1;
+    r.BanderaUno(m_bListo);
+    r.BanderaUno(m_bSoloIda);
+    if constexpr (kLee) {
+        m_nFase = FaseLeida(fase);
+        m_nPrimeraRonda = FaseLeida(primera);
+    }
+    r.Parte(m_Entrantes);
+    if constexpr (kLee)
+        if (!ReservarDatos(false))
+            throw 1;
+    r.Listas(m_aEquipos);
+    r.Listas(m_aPartidos);
+    // Each round's ties, their count (read, the round's size) and each one's two dates.
+    for (int i = 0; i < kNumRondas; ++i) {
+        uint16_t n = static_cast<uint16_t>(m_aIda[i].GetNum());
+        r.Campo(n);
+        if constexpr (kLee)
+            if (n != m_aIda[i].GetNum())
+                throw 1;
+        for (int e = 0; e < m_aIda[i].GetNum(); ++e) {
+            r.Fecha(m_aIda[i][e]);
+            r.Fecha(m_aVuelta[i][e]);
+        }
+    }
+    r.Campo(m_nCampeon);
+    r.Campo(m_nSubcampeon);
+}
+
 bool CSimuMundiRondas::Guardar(CNXOutputStream& f)
 {
     if (m_nFase < 0 || m_nFase > 7 || m_nPrimeraRonda < 0 || m_nPrimeraRonda > 7)
         return false;
-    return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, kLetrasEtiqueta);
-        f.WriteOrThrow(FaseGuardada(m_nFase));
-        f.WriteOrThrow(FaseGuardada(m_nPrimeraRonda));
-        f.WriteOrThrow(static_cast<uint8_t>(m_bListo ? 1 : 0));
-        f.WriteOrThrow(static_cast<uint8_t>(m_bSoloIda ? 1 : 0));
-        if (!m_Entrantes.Guardar(f))
-            throw 1;
-        RegistroListas::Escribir(f, m_aEquipos);
-        RegistroListas::Escribir(f, m_aPartidos);
-        for (int r = 0; r < kNumRondas; ++r) {
-            f.WriteOrThrow(static_cast<uint16_t>(m_aIda[r].GetNum()));
-            for (int e = 0; e < m_aIda[r].GetNum(); ++e) {
-                m_aIda[r][e].Escribir(f);
-                m_aVuelta[r][e].Escribir(f);
-            }
-        }
-        f.WriteOrThrow(m_nCampeon);
-        f.WriteOrThrow(m_nSubcampeon);
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CEscrituraCompeticion(f)); });
 }
 
 bool CSimuMundiRondas::CargarRegistro(CNXInputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, kLetrasEtiqueta);
-        uint8_t fase = 0, primera = 0, listo = 0, soloIda = 0;
-        f.ReadOrThrow(fase);
-        f.ReadOrThrow(primera);
-        if (fase > 7 || primera > 7)
-            throw 1;
-        f.ReadOrThrow(listo);
-        f.ReadOrThrow(soloIda);
-        m_nFase = FaseLeida(fase);
-        m_nPrimeraRonda = FaseLeida(primera);
-        m_bListo = listo == 1 ? 1 : 0;
-        m_bSoloIda = soloIda == 1 ? 1 : 0;
-        if (!m_Entrantes.Cargar(f))
-            throw 1;
-        if (!ReservarDatos(false))
-            throw 1;
-        RegistroListas::Leer(f, m_aEquipos);
-        RegistroListas::Leer(f, m_aPartidos);
-        for (int r = 0; r < kNumRondas; ++r) {
-            RegistroListas::LeerCuenta(f, m_aIda[r].GetNum());
-            for (int e = 0; e < m_aIda[r].GetNum(); ++e) {
-                m_aIda[r][e].Leer(f);
-                m_aVuelta[r][e].Leer(f);
-            }
-        }
-        f.ReadOrThrow(m_nCampeon);
-        f.ReadOrThrow(m_nSubcampeon);
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CLecturaCompeticion(f)); });
 }
 
 bool CSimuMundiRondas::Cargar(CNXInputStream& f)
