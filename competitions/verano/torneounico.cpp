@@ -2,6 +2,7 @@
 // ground, decided on the day by extra time and penalties.
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "competitions/verano/torneoverano.h"
 #include "core/contexto.h"
@@ -189,13 +190,20 @@ int CTorneoPartidoUnico::GetGolesContra(uint32_t e)
     return Goles(e, f, c) ? c : 0;
 }
 
+template <class Paso>
+void CTorneoPartidoUnico::CamposCuerpo(Paso r, uint16_t& invitado, CPartido& partido, CNXDate& fecha, uint16_t& campeon,
+                                       uint16_t& subcampeon)
+{
+    r.Campo(invitado);
+    r.Partido(partido);
+    r.Fecha(fecha);
+    r.Campo(campeon);
+    r.Campo(subcampeon);
+}
+
 void CTorneoPartidoUnico::GuardarCuerpo(CNXOutputStream& f)
 {
-    f.WriteOrThrow(m_nInvitado);
-    m_Partido.Guardar(f);
-    m_Fecha.Escribir(f);
-    f.WriteOrThrow(m_nCampeon);
-    f.WriteOrThrow(m_nSubcampeon);
+    CamposCuerpo(CEscrituraCompeticion(f), m_nInvitado, m_Partido, m_Fecha, m_nCampeon, m_nSubcampeon);
 }
 
 void CTorneoPartidoUnico::CargarCuerpo(CNXInputStream& f)
@@ -203,11 +211,7 @@ void CTorneoPartidoUnico::CargarCuerpo(CNXInputStream& f)
     uint16_t invitado = 0, campeon = 0, subcampeon = 0;
     CPartido partido;
     CNXDate fecha;
-    f.ReadOrThrow(invitado);
-    partido.Cargar(f);
-    fecha.Leer(f);
-    f.ReadOrThrow(campeon);
-    f.ReadOrThrow(subcampeon);
+    CamposCuerpo(CLecturaCompeticion(f), invitado, partido, fecha, campeon, subcampeon);
     // Nothing changes until the whole record has been read.
     m_nInvitado = invitado;
     m_Partido = std::move(partido);

@@ -1,6 +1,7 @@
 // The summer tournaments of several matches: their lists, entrants, dates, totals and record body.
 #include <utility>
 
+#include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "competitions/verano/torneoverano.h"
 #include "platform/lienzo/flujo.h"
@@ -98,17 +99,26 @@ bool CTorneoVarios<NumPartidos, NumInvitados, GuardaSubcampeon>::EsParticipante(
 }
 
 template <int NumPartidos, int NumInvitados, bool GuardaSubcampeon>
+template <class Paso>
+void CTorneoVarios<NumPartidos, NumInvitados, GuardaSubcampeon>::CamposCuerpo(Paso r, uint16_t (&invitados)[NumInvitados],
+                                                                             CPartido (&partidos)[NumPartidos],
+                                                                             CNXDate (&fechas)[3], uint16_t& campeon,
+                                                                             uint16_t& subcampeon)
+{
+    r.Campo(invitados);
+    for (CPartido& p : partidos)
+        r.Partido(p);
+    for (CNXDate& d : fechas)
+        r.Fecha(d);
+    r.Campo(campeon);
+    if constexpr (GuardaSubcampeon)
+        r.Campo(subcampeon);
+}
+
+template <int NumPartidos, int NumInvitados, bool GuardaSubcampeon>
 void CTorneoVarios<NumPartidos, NumInvitados, GuardaSubcampeon>::GuardarCuerpo(CNXOutputStream& f)
 {
-    for (uint16_t i : m_anInvitados)
-        f.WriteOrThrow(i);
-    for (const CPartido& p : m_aPartidos)
-        p.Guardar(f);
-    for (const CNXDate& d : m_aFechas)
-        d.Escribir(f);
-    f.WriteOrThrow(m_nCampeon);
-    if constexpr (GuardaSubcampeon)
-        f.WriteOrThrow(m_nSubcampeon);
+    CamposCuerpo(CEscrituraCompeticion(f), m_anInvitados, m_aPartidos, m_aFechas, m_nCampeon, m_nSubcampeon);
 }
 
 template <int NumPartidos, int NumInvitados, bool GuardaSubcampeon>
@@ -117,15 +127,7 @@ void CTorneoVarios<NumPartidos, NumInvitados, GuardaSubcampeon>::CargarCuerpo(CN
     uint16_t invitados[NumInvitados] = {}, campeon = 0, subcampeon = 0;
     CPartido partidos[NumPartidos];
     CNXDate fechas[3];
-    for (uint16_t& i : invitados)
-        f.ReadOrThrow(i);
-    for (CPartido& p : partidos)
-        p.Cargar(f);
-    for (CNXDate& d : fechas)
-        d.Leer(f);
-    f.ReadOrThrow(campeon);
-    if constexpr (GuardaSubcampeon)
-        f.ReadOrThrow(subcampeon);
+    CamposCuerpo(CLecturaCompeticion(f), invitados, partidos, fechas, campeon, subcampeon);
     // Nothing changes until the whole record has been read.
     for (int i = 0; i < NumInvitados; ++i)
         m_anInvitados[i] = invitados[i];

@@ -107,6 +107,10 @@ protected:
 private:
     // The club's goals for and against in the played match; false when it did not play it.
     bool Goles(uint32_t equipo, int& favor, int& contra) const;
+    // The record body's fields in order: written from the tournament's own, read into copies.
+    template <class Paso>
+    static void CamposCuerpo(Paso r, uint16_t& invitado, CPartido& partido, CNXDate& fecha, uint16_t& campeon,
+                             uint16_t& subcampeon);
 
     bool m_bPartido = false;
     CPartido m_Partido;
@@ -157,6 +161,10 @@ protected:
     bool TienePartidos() const override { return m_bPartidos; }
     void NuevaTemporada() override;
     CTotalesVerano Totales(uint32_t equipo) const { return CTotalesVerano::De(m_aPartidos, NumPartidos, equipo); }
+    // The record body's fields in order: written from the tournament's own, read into copies.
+    template <class Paso>
+    static void CamposCuerpo(Paso r, uint16_t (&invitados)[NumInvitados], CPartido (&partidos)[NumPartidos],
+                             CNXDate (&fechas)[3], uint16_t& campeon, uint16_t& subcampeon);
 
     bool m_bPartidos = false;
     CPartido m_aPartidos[NumPartidos];
