@@ -45,8 +45,12 @@ public:
                 Elemento(lista[i]);
         } else {
             using T = std::remove_cvref_t<decltype(lista[0])>;
-            for (int i = 0; i < n; ++i)
-                Elemento(i < lista.GetNum() ? lista[i] : T{});
+            for (int i = 0; i < n; ++i) {
+                if (i < lista.GetNum())
+                    Elemento(lista[i]);
+                else
+                    Elemento(T{});
+            }
         }
     }
     // A date (four bytes, CNXDate's stream form).
