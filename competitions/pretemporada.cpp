@@ -8,6 +8,7 @@
 
 #include "competitions/actualizacion.h"
 #include "competitions/entorno.h"
+#include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
@@ -229,22 +230,33 @@ bool CPretemporada::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTrasp
 
 // ---- Record and update file ----
 
+template <class Paso>
+void CPretemporada::CamposRegistro(Paso r, int32_t& clubes, CLista<uint16_t>& ids, CNXDate (&fechas)[kNumFechas],
+                                   CLista<CPartido>& partidos, CLista<uint8_t>& arreglados)
+{
+    constexpr bool kLee = Paso::kLee;
+    r.Etiqueta(kEtiqueta, kLetrasEtiqueta);
+    r.Campo(clubes);
+    if constexpr (kLee)
+        if (clubes < 0 || clubes > kMaxClubes)
+            throw 1;
+    r.Primeros(ids, clubes);
+    for (CNXDate& d : fechas)
+        r.Fecha(d);
+    const int amistosos = clubes * kNumFechas;
+    r.Primeros(partidos, amistosos);
+    if constexpr (kLee)
+        arreglados.SetSize(amistosos);
+    for (int i = 0; i < amistosos; ++i)
+        r.Bandera(arreglados[i]);
+}
+
 bool CPretemporada::Guardar(CNXOutputStream& f)
 {
     // Not arranged yet: an empty record (no clubs) keeps the saved game whole.
-    const int32_t clubes = m_bDatos ? m_nClubes : 0;
-    return IntentarRegistro(f, [&] {
-        EscribirEtiqueta(f, kEtiqueta, kLetrasEtiqueta);
-        f.WriteOrThrow(clubes);
-        for (int c = 0; c < clubes; ++c)
-            f.WriteOrThrow(m_aClubes[c]);
-        for (const CNXDate& d : m_aFechas)
-            d.Escribir(f);
-        for (int i = 0; i < clubes * kNumFechas; ++i)
-            m_aPartidos[i].Guardar(f);
-        for (int i = 0; i < clubes * kNumFechas; ++i)
-            f.WriteOrThrow(static_cast<uint8_t>(m_aArreglados[i] ? 1 : 0));
-    });
+    int32_t clubes = m_bDatos ? m_nClubes : 0;
+    return IntentarRegistro(
+        f, [&] { CamposRegistro(CEscrituraCompeticion(f), clubes, m_aClubes, m_aFechas, m_aPartidos, m_aArreglados); });
 }
 
 bool CPretemporada::Cargar(CNXInputStream& f)
@@ -255,25 +267,8 @@ bool CPretemporada::Cargar(CNXInputStream& f)
     CNXDate fechas[kNumFechas];
     CLista<CPartido> partidos;
     CLista<uint8_t> arreglados;
-    const bool leido = IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, kLetrasEtiqueta);
-        f.ReadOrThrow(clubes);
-        if (clubes < 0 || clubes > kMaxClubes)
-            throw 1;
-        ids.SetSize(clubes);
-        for (uint16_t& id : ids)
-            f.ReadOrThrow(id);
-        for (CNXDate& d : fechas)
-            d.Leer(f);
-        partidos.SetSize(clubes * kNumFechas);
-        for (CPartido& p : partidos)
-            p.Cargar(f);
-        arreglados.SetSize(clubes * kNumFechas);
-        for (uint8_t& a : arreglados) {
-            f.ReadOrThrow(a);
-            a = a ? 1 : 0;
-        }
-    });
+    const bool leido = IntentarRegistro(
+        f, [&] { CamposRegistro(CLecturaCompeticion(f), clubes, ids, fechas, partidos, arreglados); });
     if (!leido)
         return false;
     m_nClubes = clubes;

@@ -88,6 +88,11 @@ public:
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
 private:
+    // The record's fields in order, for both directions: written from the competition's own, read
+    // into copies that are installed once whole.
+    template <class Paso>
+    static void CamposRegistro(Paso r, int32_t& clubes, CLista<uint16_t>& ids, CNXDate (&fechas)[kNumFechas],
+                               CLista<CPartido>& partidos, CLista<uint8_t>& arreglados);
     // Asks every human manager in turn for his club's friendlies.
     void Arreglar();
     // The rival of club c's friendly on a date.
