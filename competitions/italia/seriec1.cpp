@@ -13,6 +13,7 @@
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/registroflujo.h"
@@ -29,26 +30,25 @@ namespace {
 constexpr CDescriptorCompeticion kDescriptorGrupoC1(8, 16, 36, 1, 0, 1);
 constexpr int kSerieC1IntentosSede = 10000;
 
-void SerieC1EscribirNombre(CNXOutputStream& f, const char* nombre)
+// A name: its length (at most 255) in a byte, then its letters; read into a cleared buffer, put
+// in place once whole.
+template <class Paso>
+void CamposNombreSerieC1(Paso r, char (&nombre)[256])
 {
-    const size_t largo = std::strlen(nombre);
-    const uint8_t n = static_cast<uint8_t>(largo > 255 ? 255 : largo);
-    f.WriteOrThrow(n);
-    for (uint8_t i = 0; i < n; ++i)
-        f.WriteOrThrow(static_cast<uint8_t>(nombre[i]));
-}
-
-void SerieC1LeerNombre(CNXInputStream& f, char (&nombre)[256])
-{
-    uint8_t n = 0;
-    f.ReadOrThrow(n);
-    char leido[256] = {};
-    for (uint8_t i = 0; i < n; ++i) {
-        uint8_t c = 0;
-        f.ReadOrThrow(c);
-        leido[i] = static_cast<char>(c);
+    if constexpr (Paso::kLee) {
+        uint8_t n = 0;
+        r.Campo(n);
+        char leido[256] = {};
+        for (uint8_t i = 0; i < n; ++i)
+            r.Campo(leido[i]);
+        std::memcpy(nombre, leido, sizeof nombre);
+    } else {
+        const size_t largo = std::strlen(nombre);
+        const uint8_t n = static_cast<uint8_t>(largo > 255 ? 255 : largo);
+        r.Campo(n);
+        for (uint8_t i = 0; i < n; ++i)
+            r.Campo(nombre[i]);
     }
-    std::memcpy(nombre, leido, sizeof nombre);
 }
 }  // namespace
 
@@ -446,42 +446,39 @@ const char* CGrupoSerieC1::GetTextoNombreCorto()
 
 // ---- Saved record ----
 
+template <class Paso>
+void CGrupoSerieC1::CamposRegistro(Paso r)
+{
+    r.Etiqueta(kEtiqueta, 8);
+    // The base part. Read, it sizes the season data from its own team count (a group created empty
+    // has none to prepare beforehand).
+    bool bien = false;
+    if constexpr (Paso::kLee)
+        bien = CSerieXBase::Cargar(r.Flujo());
+    else
+        bien = CSerieXBase::Guardar(r.Flujo());
+    if (!bien)
+        throw 1;
+    CamposNombreSerieC1(r, m_szNombre);
+    CamposNombreSerieC1(r, m_szNombreCorto);
+    r.Campo(m_anAscendidos);
+    r.Campo(m_anEntrantes);
+    r.Campo(m_anCincoPrimeros);
+    for (CPartido& p : m_aPromocion)
+        r.Partido(p);
+    r.Fecha(m_FechaIda);
+    r.Fecha(m_FechaVuelta);
+    r.Fecha(m_FechaFinal);
+}
+
 bool CGrupoSerieC1::Guardar(CNXOutputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        EscribirCabeceraSerie(f, kEtiqueta, 8);
-        SerieC1EscribirNombre(f, m_szNombre);
-        SerieC1EscribirNombre(f, m_szNombreCorto);
-        EscribirTabla(f, m_anAscendidos);
-        EscribirTabla(f, m_anEntrantes);
-        EscribirTabla(f, m_anCincoPrimeros);
-        for (const CPartido& p : m_aPromocion)
-            p.Guardar(f);
-        m_FechaIda.Escribir(f);
-        m_FechaVuelta.Escribir(f);
-        m_FechaFinal.Escribir(f);
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CEscrituraCompeticion(f)); });
 }
 
 bool CGrupoSerieC1::Cargar(CNXInputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        LeerEtiqueta(f, kEtiqueta, 8);
-        // The base part sizes the season data from its own team count (a group created empty has
-        // none to prepare beforehand).
-        if (!CSerieXBase::Cargar(f))
-            throw 1;
-        SerieC1LeerNombre(f, m_szNombre);
-        SerieC1LeerNombre(f, m_szNombreCorto);
-        LeerTabla(f, m_anAscendidos);
-        LeerTabla(f, m_anEntrantes);
-        LeerTabla(f, m_anCincoPrimeros);
-        for (CPartido& p : m_aPromocion)
-            p.Cargar(f);
-        m_FechaIda.Leer(f);
-        m_FechaVuelta.Leer(f);
-        m_FechaFinal.Leer(f);
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CLecturaCompeticion(f)); });
 }
 
 // ---- Season change ----

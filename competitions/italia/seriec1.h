@@ -82,6 +82,9 @@ protected:
     // The play-off match of the team on a play-off date; null when none.
     CPartido* PartidoPromocion(const CNXDate& fecha, uint32_t equipo);
     static uint16_t GanadorDe(const CPartido& p);
+    // The saved record's fields, for both directions (CEscrituraCompeticion, CLecturaCompeticion).
+    template <class Paso>
+    void CamposRegistro(Paso r);
 
     char m_szNombre[256] = {};
     char m_szNombreCorto[256] = {};
