@@ -104,16 +104,3 @@ bool CLigaBase::Cargar(CNXInputStream& f)
     return CargarLiga(f, EtiquetaBase());
 }
 
-void CLigaBase::EscribirCabeceraLiga(CNXOutputStream& f, const char* etiqueta, int letras)
-{
-    EscribirEtiqueta(f, etiqueta, letras);
-    if (!CLigaBase::Guardar(f))
-        throw 1;
-}
-
-void CLigaBase::LeerCabeceraLiga(CNXInputStream& f, const char* etiqueta, int letras)
-{
-    LeerEtiqueta(f, etiqueta, letras);
-    if (!PrepararTemporada(false) || !CLigaBase::Cargar(f))
-        throw 1;
-}

@@ -46,10 +46,6 @@ public:
     static bool SancionPorAmonestaciones(int cuenta);
 
 protected:
-    // The head of a division's own record (inside IntentarRegistro): its tag of `letras` letters and
-    // the league's saved part; reading it prepares the season first. Throws when the part fails.
-    void EscribirCabeceraLiga(CNXOutputStream& f, const char* etiqueta, int letras);
-    void LeerCabeceraLiga(CNXInputStream& f, const char* etiqueta, int letras);
     // The tag of the saved part (its letters; the byte 0x1A follows on disk).
     virtual const char* EtiquetaBase() const = 0;
 };

@@ -10,20 +10,21 @@ CLigaDesempates::CLigaDesempates(const int32_t& id) : CConDesempates<CLigaBase>(
 
 CLigaDesempates::~CLigaDesempates() = default;
 
+template <class Paso>
+void CLigaDesempates::CamposRegistro(Paso r)
+{
+    CamposCabeceraLiga(r, Etiqueta(), LetrasEtiqueta(), EtiquetaBase());
+    CamposPropios(r);
+}
+
 bool CLigaDesempates::Guardar(CNXOutputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        EscribirCabeceraLiga(f, Etiqueta(), LetrasEtiqueta());
-        CamposPropios(CEscrituraCompeticion(f));
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CEscrituraCompeticion(f)); });
 }
 
 bool CLigaDesempates::Cargar(CNXInputStream& f)
 {
-    return IntentarRegistro(f, [&] {
-        LeerCabeceraLiga(f, Etiqueta(), LetrasEtiqueta());
-        CamposPropios(CLecturaCompeticion(f));
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CLecturaCompeticion(f)); });
 }
 
 CPaginaBase* CLigaDesempates::CrearPaginaClasificacion(int grupo)

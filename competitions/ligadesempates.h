@@ -42,4 +42,9 @@ protected:
     bool ObjetivoCumplidoSegunda(uint32_t equipo, const uint16_t (&ascendidos)[3]);
     bool ObjetivoAceptableSegunda(uint32_t equipo, const uint16_t (&ascendidos)[3]);
     static int NivelPorPorcentajeSegunda(int porcentaje) { return porcentaje >= 64 ? 4 : (porcentaje >= 60 ? 5 : 6); }
+
+private:
+    // The whole record, for both directions: the head, then the division's own fields.
+    template <class Paso>
+    void CamposRegistro(Paso r);
 };

@@ -253,6 +253,21 @@ protected:
     // The league's saved part, for both directions (CEscrituraCompeticion, CLecturaCompeticion).
     template <class Paso>
     void CamposLiga(Paso r, const char* etiqueta);
+    // The head of a division's own record (inside IntentarRegistro), for both directions: its tag of
+    // `letras` letters, then the league's saved part behind its tag `etiquetaBase`; reading it
+    // prepares the season first. Throws when the part fails.
+    template <class Paso>
+    void CamposCabeceraLiga(Paso r, const char* etiqueta, int letras, const char* etiquetaBase)
+    {
+        r.Etiqueta(etiqueta, letras);
+        bool bien = false;
+        if constexpr (Paso::kLee)
+            bien = PrepararTemporada(false) && CargarLiga(r.Flujo(), etiquetaBase);
+        else
+            bien = GuardarLiga(r.Flujo(), etiquetaBase);
+        if (!bien)
+            throw 1;
+    }
     // A league record's head: its tag, a flag kept as a byte (read, only 1 sets it) and the team
     // count, which the caller installs. Read, a count outside 2..`maximo`, or one whose lists
     // (`bytesEquipo` a team) and `resto` bytes more the record does not hold, refuses the record

@@ -19,24 +19,22 @@ bool CSerieNacional::EsLiga(int)
     return true;
 }
 
+template <class Paso>
+void CSerieNacional::CamposRegistro(Paso r)
+{
+    CamposCabeceraLiga(r, Etiqueta(), 6, kEtiquetaBase);
+    CamposPropios(r);
+    r.Desempates(m_aDesempates, 3);
+}
+
 bool CSerieNacional::Guardar(CNXOutputStream& f)
 {
-    CEscrituraCompeticion campos(f);
-    return IntentarRegistro(f, [&] {
-        EscribirCabeceraSerie(f, Etiqueta(), 6);
-        CamposPropios(campos);
-        campos.Desempates(m_aDesempates, 3);
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CEscrituraCompeticion(f)); });
 }
 
 bool CSerieNacional::Cargar(CNXInputStream& f)
 {
-    CLecturaCompeticion campos(f);
-    return IntentarRegistro(f, [&] {
-        LeerCabeceraSerie(f, Etiqueta(), 6);
-        CamposPropios(campos);
-        campos.Desempates(m_aDesempates, 3);
-    });
+    return IntentarRegistro(f, [&] { CamposRegistro(CLecturaCompeticion(f)); });
 }
 
 bool CSerieNacional::EsDescendido(uint32_t equipo) const

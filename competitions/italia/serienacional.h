@@ -37,4 +37,9 @@ protected:
 
     uint16_t m_anDescendidos[4] = {};  // last, second last, third last, the fourth relegated
     int32_t m_nEstadoDesempate = 0;    // the deciding match played today, by the division's kinds (not saved)
+
+private:
+    // The whole record, for both directions: the head, the division's own fields, the deciders.
+    template <class Paso>
+    void CamposRegistro(Paso r);
 };

@@ -151,26 +151,12 @@ void CSerieXBase::AnadirEstado(char* texto, int32_t, int32_t)
 
 bool CSerieXBase::Guardar(CNXOutputStream& f)
 {
-    return GuardarLiga(f, "SERIEXBASE");
+    return GuardarLiga(f, kEtiquetaBase);
 }
 
 bool CSerieXBase::Cargar(CNXInputStream& f)
 {
-    return CargarLiga(f, "SERIEXBASE");
-}
-
-void CSerieXBase::EscribirCabeceraSerie(CNXOutputStream& f, const char* etiqueta, int letras)
-{
-    EscribirEtiqueta(f, etiqueta, letras);
-    if (!CSerieXBase::Guardar(f))
-        throw 1;
-}
-
-void CSerieXBase::LeerCabeceraSerie(CNXInputStream& f, const char* etiqueta, int letras)
-{
-    LeerEtiqueta(f, etiqueta, letras);
-    if (!PrepararTemporada(false) || !CSerieXBase::Cargar(f))
-        throw 1;
+    return CargarLiga(f, kEtiquetaBase);
 }
 
 const CDescriptorCompeticion& CSerieXBase::GetDescriptor() const

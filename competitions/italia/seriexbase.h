@@ -61,10 +61,8 @@ public:
     static bool SancionPorAmonestaciones(int cuenta);
 
 protected:
-    // The head of a division's own record (inside IntentarRegistro): its tag of `letras` letters and
-    // the league's saved part; reading it prepares the season first. Throws when the part fails.
-    void EscribirCabeceraSerie(CNXOutputStream& f, const char* etiqueta, int letras);
-    void LeerCabeceraSerie(CNXInputStream& f, const char* etiqueta, int letras);
+    // The tag of the league's saved part (its letters; the byte 0x1A follows on disk).
+    static constexpr char kEtiquetaBase[] = "SERIEXBASE";
     CSerieXBase* CrearVacia() const override = 0;
     // The final table of a division of at least `minimo` clubs (see TablaFinal).
     bool TablaFinalCompleta(CListaIdsEquipo& t, int minimo) override

@@ -20,14 +20,11 @@ template <class Paso>
 void CLigaPais::CamposRegistro(Paso r)
 {
     constexpr bool kLee = Paso::kLee;
-    if constexpr (kLee) {
-        LeerCabeceraLiga(r.Flujo(), m_datos.m_szEtiqueta, 7);
-        // A record of another team count would not fit the division's lists.
+    CamposCabeceraLiga(r, m_datos.m_szEtiqueta, 7, EtiquetaBase());
+    // A record of another team count would not fit the division's lists.
+    if constexpr (kLee)
         if (m_nNumEquipos != m_datos.m_nNumEquipos)
             throw 1;
-    } else {
-        EscribirCabeceraLiga(r.Flujo(), m_datos.m_szEtiqueta, 7);
-    }
     if (EsPrimera()) {
         r.Campo(m_aPlazasCampeones);
         r.Campo(m_aPlazasIntertoto);
