@@ -1,9 +1,9 @@
 // A competition record's fields named once for both directions: core's field step (CPasoCampos)
-// with the competitions' own kinds beside it, a date, a match, a one-match cup's record, how far a settlement has gone and a
-// deciding match, a match a record may hold and tables of counted lists. The same list writes a
-// record through CEscrituraCompeticion and reads it back through CLecturaCompeticion (inside
-// IntentarRegistro), so that the two cannot drift apart; as in core's form, a list takes its record
-// as `const R&` to write and as `R&` to read.
+// with the competitions' own kinds beside it, a date, a match, a one-match cup's record, how far a
+// settlement has gone and a deciding match, a match a record may hold, tables of counted lists and
+// a round-robin league's calendar. The same list writes a record through CEscrituraCompeticion and
+// reads it back through CLecturaCompeticion (inside IntentarRegistro), so that the two cannot drift
+// apart; as in core's form, a list takes its record as `const R&` to write and as `R&` to read.
 #pragma once
 #include <type_traits>
 
