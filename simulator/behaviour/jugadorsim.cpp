@@ -1756,8 +1756,12 @@ void CJugadorSim::RecibirRaso()
 
 const CJugadorSim* CJugadorSim::RivalGolpeando() const
 {
+    // The holder plays a strike record (kinds 11, 13 and 15: his figure's, else his own).
     const CJugadorSim* p = Simulador()->m_Balon.m_pPoseedor;
-    return p && p != this && p->m_nEquipo != m_nEquipo && p->GolpeandoBalon() ? p : nullptr;
+    if (!p || p == this || p->m_nEquipo == m_nEquipo)
+        return nullptr;
+    const CFiguraJugador* f = p->Figura();
+    return EsTipoGolpeo(f ? f->TipoActual() : p->m_nTipoAnimacion) ? p : nullptr;
 }
 
 void CJugadorSim::FrenteARival(const CJugadorSim& rival)

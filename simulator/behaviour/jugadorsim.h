@@ -1070,7 +1070,8 @@ public:
     static bool EsPuntoCero(const C3DPoint& p) { return p.x == 0.0f && p.y == 0.0f && p.z == 0.0f; }
     // The run of RecibirRaso, and of RecibirAlto for a ball that stays low enough to meet on its path.
     void IrAlPasoBalon(float rampa, int marcha);
-    // The rival at whose feet the ball is being struck, none otherwise.
+    // The rival who holds the ball in a strike record (kinds 11, 13, 15: his figure's, else his own
+    // record's), none otherwise.
     const CJugadorSim* RivalGolpeando() const;
     // Beside a rival striking the ball: his figure's header timed to that kick (a kind-15 record
     // whose first contact frame comes with the rival's, its contact point nearest where the rival's

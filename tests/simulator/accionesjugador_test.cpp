@@ -1182,6 +1182,8 @@ TEST(AccionesJugador, LaPersecucionSigueTrasElBalonQueUnRivalRemata)
         t.b.CopiarPosicion(p.Posicion() + C3DPoint(0.0f, 0.0f, c.altura));
         t.b.m_bBalonEnVuelo = c.enVuelo ? 1 : 0;
         p.m_bRemateSujeto = c.remate ? 1 : 0;
+        // His strike record (kind 15) holds it; at his feet he dribbles (kind 1).
+        p.m_nTipoAnimacion = c.remate ? 15 : 1;
         const float antes = DistanciaSuelo(yo.Posicion(), p.Posicion());
         yo.m_bMovido = 0;
         yo.EjecutarAccion();

@@ -253,4 +253,40 @@ TEST(BuscarBalon, ElBalonQueSujetaUnRemateVaAdondeApunta)
     }
 }
 
+// A rival holding the high ball is striking it when his record is a strike's (kinds 11, 13, 15):
+// then a man not meant for it goes straight at him. A pass of his under way in another record, or
+// a dribble, is no strike: the man goes for the ball instead.
+TEST(BuscarBalon, ElGolpeDelRivalSeLeePorSuRegistro)
+{
+    struct Caso {
+        const char* nombre;
+        int tipo;      // the rival's record kind
+        int framePase; // his pass's frame counter (0 none)
+        bool alRival;
+    };
+    const Caso casos[] = {
+        {"a header (kind 15)", 15, 0, true},
+        {"a pass record (kind 11)", 11, 0, true},
+        {"a shot record (kind 13)", 13, 0, true},
+        {"a pass under way in a dribble (kind 1)", 1, 5, false},
+        {"a dribble (kind 1)", 1, 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BuscarPrueba t;
+        t.b.Lanzar(C3DPoint(0.5f, 0.0f, 0.0f), 0.0f);
+        CJugadorSim& r = t.ellos.m_aJugadores[8];
+        r.PonerPosicion(C3DPoint(20.0f, 5.0f, 0.0f));
+        t.b.PonerPoseedor(&r);
+        t.b.PonerPosicion(20.0f, 5.0f, 1.8f);
+        r.m_nTipoAnimacion = c.tipo;
+        r.m_nFramePase = c.framePase;
+        t.b.m_nUltimoEquipo = 1;
+        t.b.m_pReceptorDesignado = nullptr;
+        t.Preparar();
+        t.yo.BuscarBalon();
+        EXPECT_EQ(DistanciaSuelo(t.yo.m_vObjetivo, r.Posicion()) < 0.05f, c.alRival);
+    }
+}
+
 }  // namespace
