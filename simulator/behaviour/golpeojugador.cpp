@@ -169,7 +169,7 @@ const CJugadorSim::SClaseGolpeo& CJugadorSim::ClaseGolpeo(int clase)
         {0, 0, 0, kSinCurva, 0},                // 9
         {0, 0, 0, kSinCurva, 0},                // 10
         {60, 0, 0, kSinCurva, 0},               // 11: the throw-in
-        {70, 0, 0, kCurvaCorner, 2},            // 12: the corner, a lofted ball beside their area
+        {70, 0, 0, kCurvaCorner, 2},            // 12: the corner, a lofted ball beside an area
         {60, 0, 0, kCurvaLado, 2},              // 13: a lofted pass, a free kick or goal kick
         {80, 0, 85, kSinCurva, 1},              // 14: the pass, the kick-off
         {80, 0, 0, kSinCurva, 1},               // 15: played on for himself
@@ -194,7 +194,7 @@ CJugadorSim::SGolpeDeClase CJugadorSim::GolpeDeClase(int clase, const C3DPoint& 
             grados += Random() % c.azar;
         g.elevacion = static_cast<float>(grados) * kGradoGolpe;
     }
-    // Round away from the touchline he stands nearer, by the quarter of the pitch he is in.
+    // The side it curls to by the quarter of the pitch he strikes from.
     const float lado = (desde.x >= 0.0f ? 1.0f : -1.0f) * (desde.y >= 0.0f ? -1.0f : 1.0f);
     switch (c.curva) {
     case kCurvaCorner: g.curva = (1.0f + static_cast<float>(Random() % 32001) / 32000.0f) * 0.15f * lado; break;
