@@ -225,6 +225,8 @@ void CJugadorSim::AvanzarHacia(const C3DPoint& t, bool mirarBalon)
         if (DistanciaSuelo(PropiaPorteria(), Posicion()) < 15.0f && !PorteroAlBalonFigura())
             m_fVelocidadDeseada = std::min(m_fVelocidadDeseada, kUmbralCarrera);
     }
+    if (DistanciaSuelo(t, Posicion()) > 0.0f)
+        m_fRumboCuerpo = AnguloDesdeVector(t.x - m_fX, t.y - m_fY);
     const float v = m_fVelocidadDeseada;
     CorrerHacia(t, v);
     m_fVelocidadDeseada = v;

@@ -167,8 +167,10 @@ int CJugadorSim::TiempoInterceptacion(C3DPoint& p, const C3DPoint& v) const
     int hallado = 0;
     int n = 10000;
     C3DPoint encuentro = p;
-    const C3DPoint rumbo(std::cos(m_fRumbo), std::sin(m_fRumbo), 0.0f);
-    const C3DPoint* cosenoSeno = std::fabs(m_fRumbo) <= kPiContacto ? &rumbo : nullptr;
+    // A point 45 degrees or more off the way his body faces is met at a run, else at a sprint.
+    const float cuerpo = m_fRumboCuerpo;
+    const C3DPoint rumbo(std::cos(cuerpo), std::sin(cuerpo), 0.0f);
+    const C3DPoint* cosenoSeno = std::fabs(cuerpo) <= kPiContacto ? &rumbo : nullptr;
     for (int t = 0; t < 100; ++t) {
         const C3DPoint q = p + v * static_cast<float>(t);
         const float ex = q.x - m_fX - u.x;
@@ -176,7 +178,7 @@ int CJugadorSim::TiempoInterceptacion(C3DPoint& p, const C3DPoint& v) const
         const float d2 = ex * ex + ey * ey;
         if (d2 >= mejor || std::fabs(q.x) > mitadLargo || std::fabs(q.y) > mitadAncho)
             break;
-        const bool fuera = FueraDeSuRumbo(q.x - m_fX, q.y - m_fY, m_fRumbo, cosenoSeno);
+        const bool fuera = FueraDeSuRumbo(q.x - m_fX, q.y - m_fY, cuerpo, cosenoSeno);
         n = static_cast<int>(f + std::sqrt(d2) / (fuera ? kCarreraContacto : kSprintContacto));
         if (n <= t || rapidez == 0.0f) {
             hallado = n <= t ? n : t;

@@ -1574,6 +1574,8 @@ void CJugadorSim::Mover()
         return;
     m_bEnergiaHecha = 0;
     m_bMovido = 0;
+    const CFiguraJugador* f = Figura();
+    m_fRumboCuerpo = NormalizarAnguloJugador(f ? f->AnguloOrientacion() : m_fRumbo);
     ContarTiempos();
     if (m_fBloqueoContacto > 0.0f)
         m_fBloqueoContacto = std::max(0.0f, m_fBloqueoContacto - 1.0f);

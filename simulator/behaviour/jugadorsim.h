@@ -105,6 +105,9 @@ public:
     int m_nDemarcacion = 0;          // position code 1..18 (1 the goalkeeper), 0 unknown
     float m_fZ = 0.0f;
     float m_fRumbo = 0.0f;           // heading, radians
+    // His body's heading: his figure's at the start of his tick (his heading without a figure),
+    // then the way his run of the tick heads (AvanzarHacia).
+    float m_fRumboCuerpo = 0.0f;
     float m_fVelocidadMax = 0.2f;    // metres per tick at full pace
     float m_fAlcance = 1.0f;         // reach
     int m_nPotencia = 70;            // power 0..100
@@ -832,9 +835,9 @@ public:
     void TomarBalonAlPie(CJugadorSim* ultimo);
     // Ticks he needs to meet a point moving by `v` a tick from `p` (t = 0..99, while it stays on the
     // pitch and comes nearer after his own next step): the first tick he reaches it in time, at a
-    // sprint when it lies within 45 degrees of his heading, else at a run; a standing player takes
-    // the nearest point. The meeting point is written back into `p` when found; else the ticks the
-    // last point looked at would need.
+    // sprint when it lies within 45 degrees of his body's heading (m_fRumboCuerpo), else at a run;
+    // a standing player takes the nearest point. The meeting point is written back into `p` when
+    // found; else the ticks the last point looked at would need.
     int TiempoInterceptacion(C3DPoint& p, const C3DPoint& v) const;
 
     // Fills the values, the energy and its rates from the match entry.

@@ -844,4 +844,44 @@ TEST(ContactoJugador, ParaColocaLanzaYSueltaSoloSuBalon)
     }
 }
 
+// The time to meet a point is reckoned from the way his body faces, not his motion heading: a
+// resting point 10 m along his body's way is met at a sprint while his heading points back, and one
+// behind his body (45 degrees or more off it) at a run while his heading points at it. His run of the tick turns his body's way
+// to where it heads.
+TEST(ContactoJugador, TiempoInterceptacionSegunElRumboDeSuCuerpo)
+{
+    struct Caso {
+        const char* nombre;
+        float cuerpo, rumbo;  // his body's heading and his motion heading
+        float px;             // the resting point on the x axis
+        int ticks;
+    };
+    const float pi = 3.1415927f;
+    const Caso casos[] = {
+        // 1 + 9.7 / 0.356279 = 28 ticks at a sprint; 1 + 9.7 / 0.203588 = 48 at a run.
+        {"ahead of his body, his heading back", 0.0f, pi, 10.0f, 28},
+        {"behind his body, his heading at it", pi, 0.0f, 10.0f, 48},
+        {"ahead of both", 0.0f, 0.0f, 10.0f, 28},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        CJugadorSim& j = p.sim->m_aEquipos[0].m_aJugadores[6];
+        j.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+        j.m_fRumbo = c.rumbo;
+        j.m_fRumboCuerpo = c.cuerpo;
+        j.m_fVelocidad = 0.3f;
+        j.m_vDestino = C3DPoint(10.0f, 0.0f, 0.0f);
+        C3DPoint q(c.px, 0.0f, 0.0f);
+        EXPECT_EQ(j.TiempoInterceptacion(q, C3DPoint()), c.ticks) << c.nombre;
+    }
+    CPartidoPrueba p;
+    CJugadorSim& j = p.sim->m_aEquipos[0].m_aJugadores[6];
+    simtest::JuegoConTodosLejos(*p.sim);
+    j.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+    j.m_fRumboCuerpo = 0.0f;
+    j.m_bMovido = 0;
+    j.AvanzarHacia(C3DPoint(0.0f, 5.0f, 0.0f), false);
+    EXPECT_NEAR(j.m_fRumboCuerpo, pi / 2.0f, 1e-5f) << "his run's way";
+}
+
 }  // namespace
