@@ -445,11 +445,13 @@ int CJugadorSim::DecisionEnJuegoPortero()
             IrAPunto(b.m_vObjetivoGolpe, 0, 0.0f, kUmbralCarrera, 6.0f);
         break;
     case 12:
+        // A ball played to him: the control attempt of a receiver, which is never the goalkeeper's
+        // (IntentarControlBalon); the ball comes to his feet, where his take plays it.
+        break;
     case 15: {
-        // A ball played to him (12) or not his to handle (15): he meets it with his foot where it
-        // passes nearest him and kicks it long upfield once it is at his feet.
-        if (m_nModoMovimiento == 15)
-            m_vObjetivoBalon = C3DPoint();
+        // Not his to handle: he meets it with his foot where it passes nearest him and kicks it long
+        // upfield once it is at his feet.
+        m_vObjetivoBalon = C3DPoint();
         C3DPoint t;
         b.TickMasCercano(Posicion(), t);
         const bool suyo = DistanciaSuelo(t, Posicion()) <= kGolpeoPortero || b.m_pReceptorDesignado == this;

@@ -1605,11 +1605,11 @@ public:
     // act, his action runs; then, with the ball strictly inside his own half's box, nearer than
     // kAlcanceReaccionPortero, not held by his side and, when another holds it, the situation
     // urgent, he reacts by his movement mode: 5 to the kick's target just after a restart; 12 (a
-    // ball played to him) and 15 (not his to handle, its strike target cleared) the ball met with
-    // his foot where it passes nearest him (within kGolpeoPortero, or his as its designated
-    // receiver) and kicked long upfield; 20 the dive at the carrier's feet; any other the save of a
-    // ball within reach. Returns the mode whose reaction ran, or
-    // kSinReaccion.
+    // ball played to him) nothing (the receiver's control attempt is never the goalkeeper's: his
+    // take plays the ball); 15 (not his to handle, its strike target cleared) the ball met with his
+    // foot where it passes nearest him (within kGolpeoPortero, or his as its designated receiver)
+    // and kicked long upfield; 20 the dive at the carrier's feet; any other the save of a ball
+    // within reach. Returns the mode whose reaction ran, or kSinReaccion.
     int DecisionEnJuegoPortero();
     // One tick of open play (match state 0): he looks at the ball (PuntoMirada), then the
     // goalkeeper's step (the user's goalkeeper's buttons instead while the ball is in his contact

@@ -146,6 +146,26 @@ TEST_F(DecisionEnJuegoPortero, UnPaseAtrasSeDespejaConElPieYUnTiroSeAtaja)
     }
 }
 
+// A ball played to him (action 11: mode 12) he does not kick on his way to it: the receiver's
+// control attempt is never the goalkeeper's, and the ball at his feet is his by his take.
+TEST_F(DecisionEnJuegoPortero, ElBalonQueLeJueganNoLoPateaSinoQueLoToma)
+{
+    // Out of his area (where a slow ball he is nearest to is his to run to, action 7).
+    PorteroPrueba t(C3DPoint(-30.0f, 0.0f, 0.0f), C3DPoint(-29.6f, 0.0f, 0.0f));
+    CJugadorSim& companero = t.nos.m_aJugadores[3];
+    t.b.Lanzar(C3DPoint(-0.1f, 0.0f, 0.0f), 0.0f);
+    t.b.PonerUltimoJugador(&companero);
+    t.b.m_pReceptorDesignado = &t.portero;
+    t.portero.PonerAccion(11, 1000);
+    const int lanzamientos = t.b.m_nLanzamientos;
+    EXPECT_EQ(t.portero.DecisionEnJuegoPortero(), 12);
+    EXPECT_EQ(t.b.m_nLanzamientos, lanzamientos);
+    EXPECT_EQ(t.b.m_pUltimoJugador, &companero);
+    EXPECT_TRUE(t.portero.ContactoBalon());
+    EXPECT_EQ(t.b.m_pPoseedor, &t.portero);
+    EXPECT_FALSE(t.b.m_bEnManos);
+}
+
 TEST_F(DecisionEnJuegoPortero, DejaElMandoDelUsuarioAlMasCercanoAlBalon)
 {
     PorteroPrueba t(C3DPoint(-52.5f, 0.0f, 0.0f), C3DPoint(25.0f, 20.0f, 0.0f));
