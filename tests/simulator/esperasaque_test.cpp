@@ -27,6 +27,18 @@ struct AzarFijo {
     ~AzarFijo() { klb_srand(estado); }
 };
 
+// Open play between point players in two rows across the pitch's left half (side 0 at y = -20,
+// side 1 at y = -10), from a fixed generator state.
+struct FilasEnJuego {
+    AzarFijo azar{1u};
+    simtest::CPartidoSinFiguras p;
+    CSimulador& s = *p.sim;
+    FilasEnJuego()
+    {
+        simtest::JuegoAbierto(s, [](int lado, float i) { return C3DPoint(-30.0f + 2.0f * i, -20.0f + 10.0f * lado, 0.0f); });
+    }
+};
+
 struct FaltaPrueba {
     AzarFijo azar{1u};
     simtest::CPartidoSinFiguras p;
@@ -177,10 +189,8 @@ TEST(EsperaSaque, AlSaqueInicialYAlCornerLosDemasSeQuedanComoEstan)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        AzarFijo azar{1u};
-        simtest::CPartidoSinFiguras p;
-        CSimulador& s = *p.sim;
-        simtest::JuegoAbierto(s, [](int lado, float i) { return C3DPoint(-30.0f + 2.0f * i, -20.0f + 10.0f * lado, 0.0f); });
+        FilasEnJuego t;
+        CSimulador& s = t.s;
         s.m_nEstado = c.estado;
         s.m_nLadoSaque = 0;
         s.m_pEjecutor = &s.m_aEquipos[0].m_aJugadores[9];
@@ -279,10 +289,8 @@ TEST(EsperaSaque, AlSaqueDePuertaCadaUnoASuSitio)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        AzarFijo azar{1u};
-        simtest::CPartidoSinFiguras p;
-        CSimulador& s = *p.sim;
-        simtest::JuegoAbierto(s, [](int lado, float i) { return C3DPoint(-30.0f + 2.0f * i, -20.0f + 10.0f * lado, 0.0f); });
+        FilasEnJuego t;
+        CSimulador& s = t.s;
         const C3DPoint spot(-s.m_fMitadLargo + 5.5f, 9.16f, 0.0f);
         s.m_Balon.ColocarEn(spot);
         s.m_nEstado = c.estado;
@@ -329,10 +337,8 @@ TEST(EsperaSaque, AlSaqueDePuertaMiraAlBalon)
     constexpr float kGrado = 0.017453292f;
     for (const float fuera : {46.0f, 44.0f, 170.0f}) {
         SCOPED_TRACE(testing::Message() << "the ball " << fuera << " degrees off");
-        AzarFijo azar{1u};
-        simtest::CPartidoSinFiguras p;
-        CSimulador& s = *p.sim;
-        simtest::JuegoAbierto(s, [](int lado, float i) { return C3DPoint(-30.0f + 2.0f * i, -20.0f + 10.0f * lado, 0.0f); });
+        FilasEnJuego t;
+        CSimulador& s = t.s;
         const C3DPoint spot(-s.m_fMitadLargo + 5.5f, 9.16f, 0.0f);
         s.m_Balon.ColocarEn(spot);
         s.m_nEstado = CSimulador::kSaquePuerta;

@@ -49,6 +49,17 @@ struct JugadorConFigura {
         j.m_fVelocidadMax = 0.4f;
         j.MoverFigura();
     }
+    // The first side's man `m` steered by the user in a 3D match, the side's only device on him.
+    void MandoDelUsuario(CJugadorSim& m)
+    {
+        CEquipoSim& e = s.m_aEquipos[0];
+        p.control->m_Opciones.m_nModo = COpcionesPartido::kModo3D;
+        s.m_abEquipoMando[0] = 0;
+        e.m_bHumano = 1;
+        e.m_nControladores = 1;
+        e.m_apControlado[0] = &m;
+        e.m_nTicksInactivo = 0;
+    }
     // The carrier his tackle of a kind goes at: the other side's man (no figure) facing him from
     // where that kind meets him (a standing tackle nearer than a slide), the ball at his foot.
     CJugadorSim& RivalParaEntrada(int tipo, float velocidad)
@@ -2185,13 +2196,7 @@ TEST(FiguraJugador, PrepararSuGolpeoLoAvisaLejosDeSuPorteriaYCercaLoEstira)
         CFiguraJugador* f = j.Figura();
         ASSERT_NE(f, nullptr);
         if (c.quien == kUsuario || c.quien == kUsuarioSinBalon) {
-            CEquipoSim& e = s.m_aEquipos[0];
-            t.p.control->m_Opciones.m_nModo = COpcionesPartido::kModo3D;
-            s.m_abEquipoMando[0] = 0;
-            e.m_bHumano = 1;
-            e.m_nControladores = 1;
-            e.m_apControlado[0] = &j;
-            e.m_nTicksInactivo = 0;
+            t.MandoDelUsuario(j);
             ASSERT_TRUE(j.BajoControlUsuario());
         }
         if (c.registro >= 0) {
@@ -3372,12 +3377,7 @@ TEST(FiguraJugador, ElPorteroDelUsuarioSigueSusBotonesConElBalonEnSuVentana)
         ASSERT_NE(f, nullptr);
         portero.PonerPosicion(C3DPoint(-45.0f, 0.0f, 0.0f));
         portero.MoverFigura();
-        t.p.control->m_Opciones.m_nModo = COpcionesPartido::kModo3D;
-        s.m_abEquipoMando[0] = 0;
-        e.m_bHumano = 1;
-        e.m_nControladores = 1;
-        e.m_apControlado[0] = &portero;
-        e.m_nTicksInactivo = 0;
+        t.MandoDelUsuario(portero);
         ASSERT_TRUE(portero.BajoControlUsuario());
         ASSERT_TRUE(f->JugarHastaActual(c.registro, c.tipo));
         f->m_Esq.SetFrameCnt(3);
