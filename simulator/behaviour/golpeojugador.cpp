@@ -153,6 +153,13 @@ CJugadorSim::SSituacionGolpe CJugadorSim::SituacionGolpe(bool balonAlto, bool pa
     return g;
 }
 
+int CJugadorSim::ClaseSaque() const
+{
+    const CBalon& b = Simulador()->m_Balon;
+    const SSituacionGolpe situacion = SituacionGolpe(false, b.m_pReceptorDesignado == this);
+    return b.m_pReceptorDesignado ? ClaseGolpeoConReceptor(situacion) : ClaseGolpeoSinReceptor(situacion);
+}
+
 const CJugadorSim::SClaseGolpeo& CJugadorSim::ClaseGolpeo(int clase)
 {
     // By class: elevation, its random part, the elevation nearer than 3 m, the curl, the sound.

@@ -1210,8 +1210,7 @@ void CJugadorSim::LanzarSaque(bool humano)
     SoltarBalonEnAlto();
     LanzarBalon(b.m_vUltimoChute, s->m_vGolpePlaneado.curva, false);
     // The restart kick's sound and report by its class (the state is still the restart's).
-    const SSituacionGolpe situacion = SituacionGolpe(false, b.m_pReceptorDesignado == this);
-    const int clase = b.m_pReceptorDesignado ? ClaseGolpeoConReceptor(situacion) : ClaseGolpeoSinReceptor(situacion);
+    const int clase = ClaseSaque();
     SonarGolpe(ClaseGolpeo(clase).sonido);
     InformarGolpe(clase, b.m_vObjetivoGolpe);
     b.PonerUltimoJugador(this);
@@ -1407,8 +1406,7 @@ bool CJugadorSim::JugarSaqueAPunto(const C3DPoint& punto)
     const C3DPoint bp = b.m_vPos;
     // The technique by the restart's class, with a team-mate to meet it or without; the kick-off
     // to nobody keeps the elevation it was planned with.
-    const SSituacionGolpe situacion = SituacionGolpe(false, b.m_pReceptorDesignado == this);
-    const int clase = b.m_pReceptorDesignado ? ClaseGolpeoConReceptor(situacion) : ClaseGolpeoSinReceptor(situacion);
+    const int clase = ClaseSaque();
     SGolpeDeClase golpe = GolpeDeClase(
         clase, Posicion(), objetivo, s->m_vGolpePlaneado.valido ? s->m_vGolpePlaneado.elevacion : 85.0f * kGradosJugador);
     AjustarGolpeAMeta(clase, objetivo, golpe.elevacion);

@@ -1246,6 +1246,9 @@ public:
     static int ClaseGolpeoSinReceptor(const SSituacionGolpe& s);
     // His situation now (the state, his figure's record, where he stands, the ball).
     SSituacionGolpe SituacionGolpe(bool balonAlto, bool paraEl) const;
+    // The class of the restart kick he takes now, with a team-mate to meet it or without: asked as
+    // it is aimed and again as it leaves.
+    int ClaseSaque() const;
     // What a class means: its elevation in degrees (0 keeps the kick's own), a random part added to
     // it (Random() % azar), another elevation for a target nearer than 3 m (0: the same), its curl
     // and the strength of the kick's sound (0 none, 1 soft, 2 hard).
