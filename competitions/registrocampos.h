@@ -141,8 +141,8 @@ public:
             RegistroListas::EscribirPares(this->Flujo(), ids, valores, maximo);
     }
     // A round-robin league's calendar (RegistroListas::EscribirCalendarioLiga): its matchday count
-    // and matches a matchday, every match, every date, the champion and the runner-up. Lists of
-    // other sizes than those counts make refuse the write; read, other counts refuse the record.
+    // and matches a matchday, every match, every date, the champion and the runner-up. A list of
+    // another size than those counts refuses the write; read, other counts refuse the record.
     void CalendarioLiga(int jornadas, int porJornada, CLista<CPartido>& partidos, CLista<CNXDate>& fechas,
                         Dato<uint16_t> campeon, Dato<uint16_t> subcampeon)
     {
