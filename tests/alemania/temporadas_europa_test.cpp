@@ -35,9 +35,7 @@ TEST_F(TemporadasAlemaniaEuropa, LosClubesAlemanesPasanALasCopasEuropeas)
     auto* uefa = dynamic_cast<CCopaUEFA*>(Lista().Buscar(5000));
     auto* primera = dynamic_cast<CBundes1*>(Lista().Buscar(1012));
     ASSERT_TRUE(europa && uefa && primera);
-    CContextoJuego::m_pListaEquipos->IniciarTemporada();
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    Lista().PrimeraFecha(fecha);
+    CNXDate& fecha = EmpezarTemporada();
 
     for (int temporada = 0; temporada < 2; ++temporada) {
         SCOPED_TRACE(temporada);

@@ -32,9 +32,7 @@ TEST_F(TemporadasAlemania, TresTemporadasConIntercambioEntreLasCuatroDivisiones)
     auto* copa = dynamic_cast<CCopaAlemana*>(Lista().Buscar(3005));
     auto* supercopa = dynamic_cast<CSupercopaAlemana*>(Lista().Buscar(4004));
     ASSERT_TRUE(primera && segunda && norte && sur && copa && supercopa);
-    CContextoJuego::m_pListaEquipos->IniciarTemporada();
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    Lista().PrimeraFecha(fecha);
+    CNXDate& fecha = EmpezarTemporada();
 
     std::set<uint16_t> todos;
     for (CCompeticion* c : {static_cast<CCompeticion*>(primera), static_cast<CCompeticion*>(segunda),

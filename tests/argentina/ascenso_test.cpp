@@ -17,10 +17,7 @@ protected:
     void Crear()
     {
         // The tournament stands before the leagues, as in a new game's list.
-        for (int32_t id : {3006, 1014, 1015})
-            ASSERT_TRUE(Lista().AnadirPorId(id));
-        Lista().Inicializar();
-        Lista().CargarTodas();
+        AnadirCompeticiones({3006, 1014, 1015});
         m_pAscenso = dynamic_cast<CAscensoArgentina*>(Lista().Buscar(3006));
         m_pPrimera = dynamic_cast<CLigaArgentina*>(Lista().Buscar(1014));
         m_pSegunda = dynamic_cast<CLigaArgentinaB*>(Lista().Buscar(1015));

@@ -47,10 +47,7 @@ TEST_F(TemporadasArgentina, TresTemporadasConAscensosYDescensos)
     SetOpcion(8, true);
     // The Argentine competitions with the continental cup and the Intercontinental cup, in the
     // order of a new game's list.
-    for (int32_t id : {3006, 1014, 1015, 5004, 6001})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
-    Lista().Inicializar();
-    Lista().CargarTodas();
+    AnadirCompeticiones({3006, 1014, 1015, 5004, 6001});
     auto* primera = dynamic_cast<CLigaArgentina*>(Lista().Buscar(1014));
     auto* segunda = dynamic_cast<CLigaArgentinaB*>(Lista().Buscar(1015));
     auto* ascenso = dynamic_cast<CAscensoArgentina*>(Lista().Buscar(3006));
@@ -64,10 +61,7 @@ TEST_F(TemporadasArgentina, TresTemporadasConAscensosYDescensos)
     FabricaPaginas::Vaciar();
     CVentanaFinArgentina::Instalar();
 
-    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-    equipos.IniciarTemporada();
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    Lista().PrimeraFecha(fecha);
+    CNXDate& fecha = EmpezarTemporada();
     std::set<uint16_t> todos = EquiposDe(primera);
     for (uint16_t t : EquiposDe(segunda))
         todos.insert(t);

@@ -61,10 +61,7 @@ TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
     auto* copa = dynamic_cast<CCopaRey*>(Lista().Buscar(3000));
     auto* supercopa = dynamic_cast<CSupercopaEspana*>(Lista().Buscar(4000));
     ASSERT_TRUE(liga1 && liga2 && copa && supercopa);
-    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-    equipos.IniciarTemporada();
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    Lista().PrimeraFecha(fecha);
+    CNXDate& fecha = EmpezarTemporada();
     ASSERT_EQ(fecha, CNXDate(3, 8, 2000)) << "the first summer tournament opens the season";
 
     for (int temporada = 0; temporada < 3; ++temporada) {

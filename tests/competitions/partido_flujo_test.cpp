@@ -9,6 +9,7 @@
 #include "core/contexto.h"
 #include "core/flujomemoria.h"
 #include "core/partido.h"
+#include "flujos_prueba.h"
 #include "partido_comun.h"
 #include "platform/lienzo/lectorbinario.h"
 
@@ -91,8 +92,7 @@ CPartido Lleno()
 // Reads a record back from bytes; false when it was refused.
 bool Leer(const std::vector<uint8_t>& bytes, CPartido& p, EFormaPartido forma = EFormaPartido::Completa)
 {
-    CNXReadBinaryFile f;
-    f.OpenMemory(bytes.data(), static_cast<int32_t>(bytes.size()));
+    CLectorBytes f(bytes);
     try {
         p.Cargar(f, forma);
     } catch (int) {
@@ -105,10 +105,8 @@ bool Leer(const std::vector<uint8_t>& bytes, CPartido& p, EFormaPartido forma = 
 void EsperarRechazoCortado(const std::vector<uint8_t>& b, size_t paso)
 {
     for (size_t corte = 0; corte < b.size(); corte += paso) {
-        std::vector<uint8_t> corto(b.begin(), b.begin() + static_cast<long>(corte));
         CPartido p;
-        CNXReadBinaryFile f;
-        f.OpenMemory(corto.data(), static_cast<int32_t>(corto.size()));
+        CLectorBytes f(b, corte);
         ASSERT_FALSE(p.CargarRegistro(f)) << "cut at " << corte;
         EXPECT_EQ(f.GetPosition(), 0) << "cut at " << corte;
     }
@@ -532,36 +530,18 @@ TEST(PartidoFlujo, CountsOutOfRangeAreRefusedBeforeAnythingIsAllocated)
     }
 }
 
-// An output stream that takes at most `capacidad` bytes.
-class CFlujoLimitadoPartido : public CFlujoMemoria {
-public:
-    explicit CFlujoLimitadoPartido(int capacidad) : m_nCapacidad(capacidad) {}
-
-protected:
-    int EscribirBytes(const void* origen, int bytes) override
-    {
-        const int libres = m_nCapacidad - GetPosition();
-        if (libres <= 0)
-            return 0;
-        return CFlujoMemoria::EscribirBytes(origen, bytes < libres ? bytes : libres);
-    }
-
-private:
-    int m_nCapacidad;
-};
-
 TEST(PartidoFlujo, AShortWriteFailsAndMovesBack)
 {
     const CPartido p = Lleno();
     const int total = static_cast<int>(Bytes(p).size());
     for (int capacidad : {0, 1, 35, total / 2, total - 1}) {
-        CFlujoLimitadoPartido f(capacidad);
+        CFlujoLimitado f(capacidad);
         EXPECT_THROW(p.Guardar(f, EFormaPartido::Completa), int) << capacidad;
-        CFlujoLimitadoPartido g(capacidad);
+        CFlujoLimitado g(capacidad);
         EXPECT_FALSE(p.GuardarRegistro(g)) << capacidad;
         EXPECT_EQ(g.GetPosition(), 0) << capacidad;
     }
-    CFlujoLimitadoPartido justo(total);
+    CFlujoLimitado justo(total);
     EXPECT_TRUE(p.GuardarRegistro(justo));
 }
 

@@ -41,10 +41,7 @@ TEST_F(PremiosSinManager, LasTemporadasTerminanYCambian)
     }
     auto* premios = dynamic_cast<CPremios*>(Lista().Buscar(7000));
     ASSERT_NE(premios, nullptr);
-    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-    equipos.IniciarTemporada();
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    Lista().PrimeraFecha(fecha);
+    CNXDate& fecha = EmpezarTemporada();
 
     constexpr int kTemporadas = 2;
     for (int temporada = 0; temporada < kTemporadas; ++temporada) {

@@ -14,6 +14,7 @@
 #include "competitions/competicionsinpartidos.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
+#include "competitions/fabrica.h"
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
 #include "core/fecha.h"
@@ -233,6 +234,26 @@ protected:
     }
     CListaCompeticiones& Lista() { return *CContextoJuego::m_pCompeticiones; }
     void SetOpcion(int n, bool valor) { CContextoJuego::m_pOpciones->SetOpcion(n, valor ? 1 : 0); }
+
+    // The competitions `ids` added to the game's list, those among `stubs` made as their stubs (the
+    // factory's makers put back after), then prepared and loaded.
+    void AnadirCompeticiones(const std::vector<int32_t>& ids, const std::vector<int32_t>& stubs = {})
+    {
+        std::vector<FabricaCompeticiones::FnCrear> creadores;
+        for (int32_t id : stubs)
+            creadores.push_back(FabricaCompeticiones::SetCreador(id, nullptr));
+        bool anadidas = true;
+        for (int32_t id : ids) {
+            const bool anadida = Lista().AnadirPorId(id);
+            EXPECT_TRUE(anadida) << id;
+            anadidas = anadidas && anadida;
+        }
+        for (std::size_t i = 0; i < stubs.size(); ++i)
+            FabricaCompeticiones::SetCreador(stubs[i], creadores[i]);
+        ASSERT_TRUE(anadidas);
+        Lista().Inicializar();
+        Lista().CargarTodas();
+    }
 
     std::filesystem::path m_carpeta;
     std::string m_carpetaAnterior;

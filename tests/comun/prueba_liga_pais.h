@@ -15,6 +15,7 @@
 
 #include "../competitions/paises_prueba.h"
 #include "../competitions/prueba_comun.h"
+#include "competitions/copanacional.h"
 #include "comun/registro_bytes.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -63,6 +64,48 @@ protected:
     bool Dia(CCompeticion& c, const CNXDate& fecha)
     {
         return Dia(c, fecha, [] {});
+    }
+
+    // A final table of a cup's first division that opens with the cup's finalists, the other clubs
+    // of `equipos` after them in their order.
+    template <class Equipos>
+    static CListaIdsEquipo FinalistasPrimero(CCopaNacional& copa, const Equipos& equipos)
+    {
+        const uint16_t campeon = copa.GetCampeon(), sub = copa.GetSubcampeon();
+        CListaIdsEquipo t;
+        t.Anadir(campeon);
+        t.Anadir(sub);
+        for (uint16_t x : equipos)
+            if (x != campeon && x != sub)
+                t.Anadir(x);
+        return t;
+    }
+    // A national cup whose finalists both took their first division's Champions League places:
+    // its day `dia` sets the play-off for its European place on the day after, between the beaten
+    // semi-finalists in their order in the semi-finals, and that day is its last; `comprobar`
+    // (play-off, its day) checks what is the cup's own. Won by the away side, the place is its.
+    template <class Fn>
+    void ComprobarDesempateDeSemifinalistas(CCopaNacional& copa, const CNXDate& dia, Fn comprobar)
+    {
+        const uint16_t campeon = copa.GetCampeon(), sub = copa.GetSubcampeon();
+        *CContextoJuego::m_pFechaActual = dia;
+        copa.ProcesarFecha(dia, true);
+        ASSERT_NE(copa.GetDesempate(), nullptr);
+        CNXDate manana = dia;
+        manana.DiaSiguiente();
+        EXPECT_EQ(copa.GetFechaDesempate(), manana);
+        uint16_t semis[2] = {};
+        int n = 0;
+        for (uint16_t x : copa.EquiposRonda(4))
+            if (x != campeon && x != sub && n < 2)
+                semis[n++] = x;
+        EXPECT_EQ(copa.GetDesempate()->m_nLocal, semis[0]);
+        EXPECT_EQ(copa.GetDesempate()->m_nVisitante, semis[1]);
+        comprobar(*copa.GetDesempate(), manana);
+        CNXDate ultima;
+        EXPECT_EQ(copa.GetUltimaFecha(ultima), manana);
+        Dia(copa, manana, [&] { copa.GetDesempate()->m_nGolesVisitante = 3; });
+        EXPECT_EQ(copa.GetPlazaEuropa(), semis[1]);
     }
 
     // The two deciders a first division sets up when every club ends level: the title decider in

@@ -85,8 +85,17 @@ protected:
         o.SetOpcion(OPCION_PREMIOS_MENSUALES, 1);
         CContextoJuego::m_bMostrarPartidos = 0;
         Lista().CrearCompeticionesPartida();
+        EmpezarTemporada();
+    }
+
+    // The clubs' season begun and the game's date (which the answer is) at the competitions' first
+    // match date.
+    CNXDate& EmpezarTemporada()
+    {
         CContextoJuego::m_pListaEquipos->IniciarTemporada();
-        Lista().PrimeraFecha(*CContextoJuego::m_pFechaActual);
+        CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+        Lista().PrimeraFecha(fecha);
+        return fecha;
     }
 
     // The days of one season, from the given date (its first match date) to the day its last
@@ -119,26 +128,6 @@ protected:
         ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
         SetOpcion(OPCION_LIGAS_EXTRANJERAS, true);
         AnadirCompeticiones(ids, stubs);
-    }
-
-    // The competitions `ids` added to the game's list, those among `stubs` made as their stubs (the
-    // factory's makers put back after), then prepared and loaded.
-    void AnadirCompeticiones(const std::vector<int32_t>& ids, const std::vector<int32_t>& stubs)
-    {
-        std::vector<FabricaCompeticiones::FnCrear> creadores;
-        for (int32_t id : stubs)
-            creadores.push_back(FabricaCompeticiones::SetCreador(id, nullptr));
-        bool anadidas = true;
-        for (int32_t id : ids) {
-            const bool anadida = Lista().AnadirPorId(id);
-            EXPECT_TRUE(anadida) << id;
-            anadidas = anadidas && anadida;
-        }
-        for (std::size_t i = 0; i < stubs.size(); ++i)
-            FabricaCompeticiones::SetCreador(stubs[i], creadores[i]);
-        ASSERT_TRUE(anadidas);
-        Lista().Inicializar();
-        Lista().CargarTodas();
     }
 
     // The clubs a competition holds now.

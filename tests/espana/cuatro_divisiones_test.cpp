@@ -78,9 +78,7 @@ TEST_F(CuatroDivisiones, TresTemporadasConAscensosYDescensosEntreTodas)
     for (CCompeticion* c : {static_cast<CCompeticion*>(liga2B), static_cast<CCompeticion*>(liga3)})
         for (int i = 0; i < c->GetNumEquipos(); ++i)
             ASSERT_NE(equipos.GetEquipo(c->GetEquipo(i)), nullptr) << "the world holds club " << c->GetEquipo(i);
-    equipos.IniciarTemporada();
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    Lista().PrimeraFecha(fecha);
+    CNXDate& fecha = EmpezarTemporada();
 
     for (int temporada = 0; temporada < 3; ++temporada) {
         SCOPED_TRACE(temporada);

@@ -38,9 +38,7 @@ TEST_F(TemporadasCopasEuropeas, TresTemporadasDeUEFAIntertotoYSupercopa)
     ASSERT_TRUE(europa && uefa && intertoto && supercopa);
 
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-    equipos.IniciarTemporada();
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    Lista().PrimeraFecha(fecha);
+    CNXDate& fecha = EmpezarTemporada();
     EXPECT_TRUE(fecha == CNXDate(1, 7, 2000)) << "the Intertoto cup's default round 2 opens the calendar";
 
     for (int temporada = 0; temporada < 3; ++temporada) {

@@ -13,10 +13,7 @@ class CambioFrancia : public PruebaFrancia {
 protected:
     void Crear()
     {
-        for (int32_t id : {1010, 1011, 3004})
-            ASSERT_TRUE(Lista().AnadirPorId(id));
-        Lista().Inicializar();
-        Lista().CargarTodas();
+        AnadirCompeticiones({1010, 1011, 3004});
         m_pPrimera = dynamic_cast<CFrance1*>(Lista().Buscar(1010));
         m_pSegunda = dynamic_cast<CFrance2*>(Lista().Buscar(1011));
         m_pCopa = dynamic_cast<CCopaFrancia*>(Lista().Buscar(3004));

@@ -15,10 +15,7 @@ protected:
     void SetUp() override
     {
         PruebaFrancia::SetUp();
-        for (int32_t id : {1010, 1011, 3004})
-            ASSERT_TRUE(Lista().AnadirPorId(id));
-        Lista().Inicializar();
-        Lista().CargarTodas();
+        AnadirCompeticiones({1010, 1011, 3004});
         m_pCopa = dynamic_cast<CCopaFrancia*>(Lista().Buscar(3004));
         m_pPrimera = dynamic_cast<CFrance1*>(Lista().Buscar(1010));
         ASSERT_NE(m_pCopa, nullptr);
@@ -147,37 +144,14 @@ TEST_F(CopaFrancia, PlazaEuropeaYDesempate)
         Dia(*m_pCopa, siguiente);
     }
     JugarRonda(5);
-    const uint16_t campeon = m_pCopa->GetCampeon(), sub = m_pCopa->GetSubcampeon();
     // The first division has not settled its places: nothing yet.
     EXPECT_EQ(m_pCopa->GetPlazaEuropa(), 0);
     // Both finalists hold Champions League places: the beaten semi-finalists play off.
-    CListaIdsEquipo t;
-    t.Anadir(campeon);
-    t.Anadir(sub);
-    for (uint16_t x : CFrance1::kEquiposDefecto)
-        if (x != campeon && x != sub)
-            t.Anadir(x);
-    m_pPrimera->AsignarPlazasEuropeas(0, 0, 0, t);
-    const CNXDate dia(1, 6, 2001);
-    *CContextoJuego::m_pFechaActual = dia;
-    m_pCopa->ProcesarFecha(dia, true);
-    ASSERT_NE(m_pCopa->GetDesempate(), nullptr);
-    CNXDate manana = dia;
-    manana.DiaSiguiente();
-    EXPECT_EQ(m_pCopa->GetFechaDesempate(), manana);
-    uint16_t semis[2] = {};
-    int n = 0;
-    for (uint16_t x : m_pCopa->EquiposRonda(4))
-        if (x != campeon && x != sub)
-            semis[n++] = x;
-    EXPECT_EQ(m_pCopa->GetDesempate()->m_nLocal, semis[0]);
-    EXPECT_EQ(m_pCopa->GetDesempate()->m_nVisitante, semis[1]);
-    char texto[64];
-    EXPECT_STREQ(m_pCopa->DescribirFecha(0, manana, texto, sizeof texto), tx_comp::TX_DESEMPATE);
-    CNXDate ultima;
-    EXPECT_EQ(m_pCopa->GetUltimaFecha(ultima), manana);
-    Dia(*m_pCopa, manana, [&] { m_pCopa->GetDesempate()->m_nGolesVisitante = 3; });
-    EXPECT_EQ(m_pCopa->GetPlazaEuropa(), semis[1]);
+    m_pPrimera->AsignarPlazasEuropeas(0, 0, 0, FinalistasPrimero(*m_pCopa, CFrance1::kEquiposDefecto));
+    ComprobarDesempateDeSemifinalistas(*m_pCopa, CNXDate(1, 6, 2001), [&](CPartido&, const CNXDate& manana) {
+        char texto[64];
+        EXPECT_STREQ(m_pCopa->DescribirFecha(0, manana, texto, sizeof texto), tx_comp::TX_DESEMPATE);
+    });
 }
 
 TEST_F(CopaFrancia, RegistrosIdaYVueltaExactos)

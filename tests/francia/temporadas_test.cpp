@@ -25,18 +25,13 @@ TEST_F(TemporadasFrancia, TresTemporadasConIntercambioYCopa)
     ASSERT_TRUE(CargarBaseDatos());
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
     // Only the French competitions: the others are not what this run looks at.
-    for (int32_t id : {1010, 1011, 3004})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
-    Lista().Inicializar();
-    Lista().CargarTodas();
+    AnadirCompeticiones({1010, 1011, 3004});
     auto* primera = dynamic_cast<CFrance1*>(Lista().Buscar(1010));
     auto* segunda = dynamic_cast<CFrance2*>(Lista().Buscar(1011));
     auto* copa = dynamic_cast<CCopaFrancia*>(Lista().Buscar(3004));
     ASSERT_TRUE(primera && segunda && copa);
     ASSERT_EQ(copa->GetNumEquipos(), 32);
-    CContextoJuego::m_pListaEquipos->IniciarTemporada();
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    Lista().PrimeraFecha(fecha);
+    CNXDate& fecha = EmpezarTemporada();
     ASSERT_EQ(fecha, CNXDate(29, 7, 2000));
 
     for (int temporada = 0; temporada < 3; ++temporada) {

@@ -57,10 +57,7 @@ TEST_F(InglaterraYEspana, TresTemporadasConTodasLasCopas)
     for (CPremierBase* l : ingl)
         ASSERT_NE(l, nullptr);
 
-    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-    equipos.IniciarTemporada();
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    Lista().PrimeraFecha(fecha);
+    CNXDate& fecha = EmpezarTemporada();
     ASSERT_EQ(fecha, CNXDate(3, 8, 2000)) << "the first summer tournament opens the joint season";
 
     for (int temporada = 0; temporada < 3; ++temporada) {

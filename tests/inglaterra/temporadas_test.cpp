@@ -144,10 +144,7 @@ TEST_F(TemporadasIng, TresTemporadasDeLasCuatroDivisiones)
     auto* copaFA = dynamic_cast<CCopaInglesa*>(Lista().Buscar(3001));
     auto* charity = dynamic_cast<CSupercopaInglesa*>(Lista().Buscar(4001));
     ASSERT_TRUE(premier && first && second && third && copaLiga && copaFA && charity);
-    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
-    equipos.IniciarTemporada();
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    Lista().PrimeraFecha(fecha);
+    CNXDate& fecha = EmpezarTemporada();
     ASSERT_EQ(fecha, CNXDate(10, 8, 2000)) << "the League Cup opens the season";
 
     for (int temporada = 0; temporada < 3; ++temporada) {

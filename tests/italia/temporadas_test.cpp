@@ -33,18 +33,13 @@ TEST_F(TemporadasItalia, TresTemporadasConIntercambioEntreDivisiones)
     SetOpcion(8, true);
     ASSERT_TRUE(CargarBaseDatos());
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    for (int32_t id : {1008, 1007, 1009, 3003})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
-    Lista().Inicializar();
-    Lista().CargarTodas();
+    AnadirCompeticiones({1008, 1007, 1009, 3003});
     auto* a = dynamic_cast<CSerieA*>(Lista().Buscar(1007));
     auto* b = dynamic_cast<CSerieB*>(Lista().Buscar(1008));
     auto* c1 = dynamic_cast<CSerieC1*>(Lista().Buscar(1009));
     auto* copa = dynamic_cast<CCoppaItalia*>(Lista().Buscar(3003));
     ASSERT_TRUE(a && b && c1 && copa);
-    CContextoJuego::m_pListaEquipos->IniciarTemporada();
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    Lista().PrimeraFecha(fecha);
+    CNXDate& fecha = EmpezarTemporada();
     ASSERT_EQ(fecha, CNXDate(13, 8, 2000)) << "the cup's first group date";
 
     for (int temporada = 0; temporada < 3; ++temporada) {

@@ -23,10 +23,7 @@ protected:
     }
     void Crear(std::initializer_list<int32_t> ids = {1018, 1019, 3007, 1020, 1021, 3008})
     {
-        for (int32_t id : ids)
-            ASSERT_TRUE(Lista().AnadirPorId(id));
-        Lista().Inicializar();
-        Lista().CargarTodas();
+        AnadirCompeticiones(ids);
         m_pPortug = dynamic_cast<CCopaPais*>(Lista().Buscar(3007));
         m_pEscoci = dynamic_cast<CCopaPais*>(Lista().Buscar(3008));
     }
@@ -308,33 +305,11 @@ TEST_F(CopasPequenas, PlazaEuropeaYDesempate)
     EXPECT_EQ(m_pPortug->GetPlazaEuropa(), 0) << "the first division has not settled its places";
     // Both finalists hold the division's Champions League places: the beaten semi-finalists play off.
     auto* primera = dynamic_cast<CLigaPais*>(Lista().Buscar(1018));
-    CListaIdsEquipo t;
-    t.Anadir(campeon);
-    t.Anadir(sub);
-    for (uint16_t x : EquiposFijos<CPortug1>())
-        if (x != campeon && x != sub)
-            t.Anadir(x);
-    primera->RepartirPlazasEuropa(0, 0, 0, t);
-    const CNXDate dia(1, 6, 2001);
-    *CContextoJuego::m_pFechaActual = dia;
-    m_pPortug->ProcesarFecha(dia, true);
-    ASSERT_NE(m_pPortug->GetDesempate(), nullptr);
-    CNXDate manana = dia;
-    manana.DiaSiguiente();
-    EXPECT_EQ(m_pPortug->GetFechaDesempate(), manana);
-    uint16_t semis[2] = {};
-    int n = 0;
-    for (uint16_t x : m_pPortug->EquiposRonda(4))
-        if (x != campeon && x != sub && n < 2)
-            semis[n++] = x;
-    EXPECT_EQ(m_pPortug->GetDesempate()->m_nLocal, semis[0]);
-    EXPECT_EQ(m_pPortug->GetDesempate()->m_nVisitante, semis[1]);
-    const uint16_t sede = m_pPortug->GetDesempate()->m_nEstadio;
-    EXPECT_TRUE(sede == 601 || sede == 602 || sede == 603) << sede;
-    CNXDate ultima;
-    EXPECT_EQ(m_pPortug->GetUltimaFecha(ultima), manana);
-    Dia(*m_pPortug, manana, [&] { m_pPortug->GetDesempate()->m_nGolesVisitante = 3; });
-    EXPECT_EQ(m_pPortug->GetPlazaEuropa(), semis[1]);
+    primera->RepartirPlazasEuropa(0, 0, 0, FinalistasPrimero(*m_pPortug, EquiposFijos<CPortug1>()));
+    ComprobarDesempateDeSemifinalistas(*m_pPortug, CNXDate(1, 6, 2001), [](CPartido& desempate, const CNXDate&) {
+        EXPECT_TRUE(desempate.m_nEstadio == 601 || desempate.m_nEstadio == 602 || desempate.m_nEstadio == 603)
+            << desempate.m_nEstadio;
+    });
 }
 
 TEST_F(CopasPequenas, RegistrosYFicheros)

@@ -37,9 +37,7 @@ TEST_F(TemporadasPequenos, TresTemporadasConIntercambiosCopasYEuropa)
     }
     auto* europa = dynamic_cast<CCopaEuropa*>(Lista().Buscar(5002));
     ASSERT_NE(europa, nullptr);
-    CContextoJuego::m_pListaEquipos->IniciarTemporada();
-    CNXDate& fecha = *CContextoJuego::m_pFechaActual;
-    Lista().PrimeraFecha(fecha);
+    CNXDate& fecha = EmpezarTemporada();
 
     for (int temporada = 0; temporada < 3; ++temporada) {
         SCOPED_TRACE(temporada);
