@@ -351,8 +351,7 @@ protected:
         if (conSegunda) {
             ASSERT_TRUE(Lista().AnadirPorId(1013));
         }
-        for (int32_t id : {5000, 5001, 5002})
-            ASSERT_TRUE(Lista().AnadirPorId(id));
+        ASSERT_TRUE(AnadirPorIds({5000, 5001, 5002}));
         Lista().Inicializar();
         m_pPrimera = static_cast<CPrimeraAbierta*>(Lista().Buscar(1012));
         m_pSegunda = dynamic_cast<CSegundaPrueba*>(Lista().Buscar(1013));

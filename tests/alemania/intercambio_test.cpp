@@ -15,8 +15,7 @@ protected:
         if (conPrimera) {
             ASSERT_TRUE(Lista().AnadirPorId(1012));
         }
-        for (int32_t id : {1013, 1016, 1017})
-            ASSERT_TRUE(Lista().AnadirPorId(id));
+        ASSERT_TRUE(AnadirPorIds({1013, 1016, 1017}));
         m_pPrimera = dynamic_cast<CBundes1Prueba*>(Lista().Buscar(1012));
         m_pSegunda = dynamic_cast<CBundes2Abierta*>(Lista().Buscar(1013));
         m_pNorte = dynamic_cast<CGrupoAbierto<CBundes3A>*>(Lista().Buscar(1016));

@@ -226,8 +226,7 @@ TEST_F(Liga2Argentina, ObjetivosYSanciones)
     EXPECT_FALSE(m_pLiga->ObjetivoFallado(9001));
     // Bookings: the fifth single booking bans and restarts the count; two in a match count nothing;
     // an injury is recorded in this division only, never in the Spanish competitions.
-    for (int32_t id : {1000, 1001, 3000, 4000})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
+    ASSERT_TRUE(AnadirPorIds({1000, 1001, 3000, 4000}));
     const CEnlaceCompeticiones anterior = EnlaceCompeticiones();
     InstalarEnlaceCompeticiones();
     CJugador j;

@@ -46,10 +46,7 @@ protected:
     }
     void Crear(std::initializer_list<int32_t> ids)
     {
-        for (int32_t id : ids)
-            ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
-        Lista().Inicializar();
-        Lista().CargarTodas();
+        AnadirCompeticiones(ids);
         m_pPrimera = dynamic_cast<CLigaArgentina*>(Lista().Buscar(1014));
         m_pSegunda = dynamic_cast<CLigaArgentinaB*>(Lista().Buscar(1015));
     }

@@ -119,8 +119,7 @@ TEST_F(DiaConStubs, ListaEnteraConStubs)
     auto* copa = new CCompeticionPrueba(3000);
     copa->m_primera = CNXDate(6, 9, 2000);
     copa->m_ultima = CNXDate(1, 5, 2001);
-    for (int32_t id : {1003, 1004, 1002})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
+    ASSERT_TRUE(AnadirPorIds({1003, 1004, 1002}));
     Lista().m_aCompeticiones.Anadir(copa);
     ASSERT_TRUE(Lista().AnadirPorId(1026));
     ASSERT_TRUE(Lista().Inicializar());

@@ -16,8 +16,7 @@ protected:
     void SetUp() override
     {
         PruebaLigasEsp::SetUp();
-        for (int32_t id : {1001, 1000, 3000})
-            ASSERT_TRUE(Lista().AnadirPorId(id));
+        ASSERT_TRUE(AnadirPorIds({1001, 1000, 3000}));
         Lista().CargarTodas();
         m_pLiga1 = dynamic_cast<CLiga1*>(Lista().Buscar(1000));
         m_pLiga2 = dynamic_cast<CLiga2*>(Lista().Buscar(1001));

@@ -17,8 +17,7 @@ protected:
         PruebaLigasEsp::SetUp();
         for (uint16_t t : CCopaRey::kTablaSegundaB)
             m_fuente.Anadir(t);
-        for (int32_t id : {1001, 1000, 3000})
-            ASSERT_TRUE(Lista().AnadirPorId(id));
+        ASSERT_TRUE(AnadirPorIds({1001, 1000, 3000}));
         Lista().CargarTodas();
         m_pCopa = dynamic_cast<CCopaRey*>(Lista().Buscar(3000));
         ASSERT_NE(m_pCopa, nullptr);

@@ -21,8 +21,7 @@ protected:
     // The first and second divisions and the cup of a new game, calendars generated.
     void CrearLista(bool conCopa = true)
     {
-        for (int32_t id : {1001, 1000})
-            ASSERT_TRUE(Lista().AnadirPorId(id));
+        ASSERT_TRUE(AnadirPorIds({1001, 1000}));
         if (conCopa) {
             ASSERT_TRUE(Lista().AnadirPorId(3000));
         }

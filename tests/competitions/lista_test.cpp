@@ -144,8 +144,7 @@ TEST(FiltroCompeticion, ReglasDeCoincidencia)
 TEST_F(ListaCompeticiones, GuardaYCargaComoUnaLista)
 {
     // Leagues of inactive countries are stubs; the awards have a record of their own.
-    for (int32_t id : {1003, 1007, 7000})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
+    ASSERT_TRUE(AnadirPorIds({1003, 1007, 7000}));
     auto* stub = dynamic_cast<CCompeticionStub*>(Lista().GetCompeticion(1003));
     ASSERT_NE(stub, nullptr);
     for (uint16_t t : {302, 303, 305})
@@ -191,8 +190,7 @@ TEST_F(ListaCompeticiones, GuardaYCargaComoUnaLista)
 
 TEST_F(ListaCompeticiones, CargaFallidaRestauraElFlujo)
 {
-    for (int32_t id : {1003, 1000})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
+    ASSERT_TRUE(AnadirPorIds({1003, 1000}));
     const std::vector<uint8_t> bien = Guardar("lista.dat");
     const size_t inicioSegundo = 4 + 4 + 12 + 4;  // where the second competition's record starts
 
@@ -253,8 +251,7 @@ TEST_F(ListaCompeticiones, BusquedaPorIdComoLaDeLaLista)
         ~Restaurar() { EnlaceCompeticiones() = enlace; }
     } restaurar{anterior};
 
-    for (int32_t id : {1003, 1007, 7000, 1000})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
+    ASSERT_TRUE(AnadirPorIds({1003, 1007, 7000, 1000}));
     const std::vector<uint8_t> guardada = Guardar("busqueda.dat");
     auto QuitarEn = [this](int p) {
         delete Lista().m_aCompeticiones[p];

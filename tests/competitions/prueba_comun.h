@@ -235,6 +235,17 @@ protected:
     CListaCompeticiones& Lista() { return *CContextoJuego::m_pCompeticiones; }
     void SetOpcion(int n, bool valor) { CContextoJuego::m_pOpciones->SetOpcion(n, valor ? 1 : 0); }
 
+    // The competitions `ids` added to the game's list in that order; false from the first one refused.
+    bool AnadirPorIds(const std::vector<int32_t>& ids)
+    {
+        for (int32_t id : ids)
+            if (!Lista().AnadirPorId(id)) {
+                ADD_FAILURE() << "competition " << id << " was not added";
+                return false;
+            }
+        return true;
+    }
+
     // The competitions `ids` added to the game's list, those among `stubs` made as their stubs (the
     // factory's makers put back after), then prepared and loaded.
     void AnadirCompeticiones(const std::vector<int32_t>& ids, const std::vector<int32_t>& stubs = {})
@@ -242,12 +253,7 @@ protected:
         std::vector<FabricaCompeticiones::FnCrear> creadores;
         for (int32_t id : stubs)
             creadores.push_back(FabricaCompeticiones::SetCreador(id, nullptr));
-        bool anadidas = true;
-        for (int32_t id : ids) {
-            const bool anadida = Lista().AnadirPorId(id);
-            EXPECT_TRUE(anadida) << id;
-            anadidas = anadidas && anadida;
-        }
+        const bool anadidas = AnadirPorIds(ids);
         for (std::size_t i = 0; i < stubs.size(); ++i)
             FabricaCompeticiones::SetCreador(stubs[i], creadores[i]);
         ASSERT_TRUE(anadidas);

@@ -158,8 +158,7 @@ TEST_F(CuatroDivisiones, ObjetivosDeSegundaB)
 {
     klb_srand(5);
     ASSERT_TRUE(CargarBaseDatos());
-    for (int32_t id : {1000, 1001, 1002, 3000})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
+    ASSERT_TRUE(AnadirPorIds({1000, 1001, 1002, 3000}));
     Lista().CargarTodas();
     auto* liga1 = dynamic_cast<CLiga1*>(Lista().Buscar(1000));
     auto* liga2 = dynamic_cast<CLiga2*>(Lista().Buscar(1001));

@@ -29,8 +29,7 @@ protected:
         for (const auto& fila : g2B)
             for (uint16_t t : fila)
                 m_fuente.Anadir(t);
-        for (int32_t id : {1000, 1001, 1002, 3000})
-            ASSERT_TRUE(Lista().AnadirPorId(id));
+        ASSERT_TRUE(AnadirPorIds({1000, 1001, 1002, 3000}));
         Lista().CargarTodas();
         m_pLiga1 = dynamic_cast<CLiga1*>(Lista().Buscar(1000));
         m_pLiga2 = dynamic_cast<CLiga2*>(Lista().Buscar(1001));

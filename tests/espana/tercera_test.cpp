@@ -25,8 +25,7 @@ protected:
         for (int g = 0; g < CLiga3A::kNumGrupos; ++g)
             for (int i = 0; i < CLiga3A::kTamGrupos[g]; ++i)
                 m_fuente.Anadir(CLiga3A::EquiposDefecto()[g][i]);
-        for (int32_t id : {1000, 1001, 1002, 1026, 3000})
-            ASSERT_TRUE(Lista().AnadirPorId(id));
+        ASSERT_TRUE(AnadirPorIds({1000, 1001, 1002, 1026, 3000}));
         Lista().CargarTodas();
         m_pLiga1 = dynamic_cast<CLiga1*>(Lista().Buscar(1000));
         m_pLiga2 = dynamic_cast<CLiga2*>(Lista().Buscar(1001));

@@ -284,8 +284,7 @@ TEST(SolapeTemporadas, SemanasHastaElDiaDelCambio)
 
 TEST_F(Intertoto, UnCambioDeTemporadaEl25DeJulioLlevaLaIntertotoMasAlla)
 {
-    for (int32_t id : {5002, 5000, 5001, 5003})
-        ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
+    ASSERT_TRUE(AnadirPorIds({5002, 5000, 5001, 5003}));
     ASSERT_TRUE(Lista().Inicializar());
     auto* intertoto = dynamic_cast<CCopaIntertoto*>(Lista().Buscar(CCopaIntertoto::kId));
     auto* uefa = dynamic_cast<CCopaUEFA*>(Lista().Buscar(CCopaUEFA::kId));

@@ -37,8 +37,7 @@ TEST_F(SolapeCopaEuropa, UnCambioTardioMueveTodoElCalendarioPorSemanasEnteras)
     for (const auto& [cambio, semanas] : casos) {
         SCOPED_TRACE(TextoFechaSolape(cambio));
         Lista().BorrarTodas();
-        for (int32_t id : {5002, 5000, 5001, 5003})
-            ASSERT_TRUE(Lista().AnadirPorId(id)) << id;
+        ASSERT_TRUE(AnadirPorIds({5002, 5000, 5001, 5003}));
         ASSERT_TRUE(Lista().Inicializar());
         auto* europa = dynamic_cast<CCopaEuropa*>(Lista().Buscar(CCopaEuropa::kId));
         ASSERT_NE(europa, nullptr);

@@ -152,8 +152,7 @@ TEST_F(SupercopaEuropa, UnaRojaSancionaTambienEnLasOtrasDosCopas)
 {
     const CEnlaceCompeticiones enlace = EnlaceCompeticiones();
     InstalarEnlaceCompeticiones();
-    for (int32_t id : {5003, 5002, 5000})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
+    ASSERT_TRUE(AnadirPorIds({5003, 5002, 5000}));
     CCompeticion* c = Lista().Buscar(5003);
     CContextoJuego::m_pCompeticionActual = c;
     auto estado = [](const CJugador& j, int32_t copa) {

@@ -293,8 +293,7 @@ TEST_F(TemporadasIng, ObjetivosDeLasDivisiones)
 {
     ASSERT_TRUE(CargarBaseDatos());
     SetOpcion(8, true);
-    for (int32_t id : {1004, 1005})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
+    ASSERT_TRUE(AnadirPorIds({1004, 1005}));
     auto* first = dynamic_cast<CFirstDivision*>(Lista().Buscar(1004));
     auto* second = dynamic_cast<CSecondDivision*>(Lista().Buscar(1005));
     ASSERT_TRUE(first && second);

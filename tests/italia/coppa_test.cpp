@@ -292,8 +292,7 @@ TEST_F(Coppa, RegistroYActualizacion)
 
 TEST_F(Coppa, EntrantesDeLaTemporadaSiguiente)
 {
-    for (int32_t id : {CSerieB::kId, CSerieA::kId, CSerieC1::kId, CCoppaItalia::kId})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
+    ASSERT_TRUE(AnadirPorIds({CSerieB::kId, CSerieA::kId, CSerieC1::kId, CCoppaItalia::kId}));
     Lista().CargarTodas();
     auto* a = dynamic_cast<CSerieA*>(Lista().Buscar(CSerieA::kId));
     auto* b = dynamic_cast<CSerieB*>(Lista().Buscar(CSerieB::kId));

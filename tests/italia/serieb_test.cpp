@@ -160,8 +160,7 @@ TEST_F(SerieB, ListaDeLaTemporadaSiguiente)
 
 TEST_F(SerieB, CambioDeTemporadaConLasOtrasDivisiones)
 {
-    for (int32_t id : {CSerieB::kId, CSerieA::kId, CSerieC1::kId})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
+    ASSERT_TRUE(AnadirPorIds({CSerieB::kId, CSerieA::kId, CSerieC1::kId}));
     auto* b = dynamic_cast<CSerieB*>(Lista().Buscar(CSerieB::kId));
     auto* a = dynamic_cast<CSerieA*>(Lista().Buscar(CSerieA::kId));
     ASSERT_TRUE(a && b);

@@ -193,8 +193,7 @@ TEST_F(SerieC1, SedeDeLaFinalSinEstadiosValidos)
 
 TEST_F(SerieC1, EntrantesDeSerieBYCambioDeGrupo)
 {
-    for (int32_t id : {CSerieB::kId, CSerieC1::kId})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
+    ASSERT_TRUE(AnadirPorIds({CSerieB::kId, CSerieC1::kId}));
     auto* b = dynamic_cast<CSerieB*>(Lista().Buscar(CSerieB::kId));
     auto* c1 = dynamic_cast<CSerieC1*>(Lista().Buscar(CSerieC1::kId));
     ASSERT_TRUE(b && c1);

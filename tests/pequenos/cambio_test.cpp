@@ -15,8 +15,7 @@ protected:
     // every club listed after it) and settled by its dates.
     void Terminar(int32_t idPrimera, int32_t idSegunda)
     {
-        for (int32_t id : {idPrimera, idSegunda})
-            ASSERT_TRUE(Lista().AnadirPorId(id));
+        ASSERT_TRUE(AnadirPorIds({idPrimera, idSegunda}));
         Lista().Inicializar();
         m_pPrimera = dynamic_cast<CLigaPais*>(Lista().Buscar(idPrimera));
         m_pSegunda = dynamic_cast<CLigaPais*>(Lista().Buscar(idSegunda));

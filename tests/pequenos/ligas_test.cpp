@@ -578,8 +578,7 @@ TEST_F(LigasPequenos, PlazasEuropeas)
 TEST_F(LigasPequenos, ElRepartoEsperaALaCopaYALaCopaDeEuropa)
 {
     // The division with its cup in the game: no allocation until the cup has a champion.
-    for (int32_t id : {1018, 1019, 3007})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
+    ASSERT_TRUE(AnadirPorIds({1018, 1019, 3007}));
     Lista().Inicializar();
     auto* l = dynamic_cast<CLigaPais*>(Lista().Buscar(1018));
     auto* copa = dynamic_cast<CCopaPortug*>(Lista().Buscar(3007));

@@ -92,8 +92,7 @@ TEST_F(RegistrosPequenos, DesempatesEnElRegistro)
 TEST_F(RegistrosPequenos, FicherosDeActualizacionCompartidos)
 {
     klb_srand(4);
-    for (int32_t id : {1018, 1019, 1022, 1023})
-        ASSERT_TRUE(Lista().AnadirPorId(id));
+    ASSERT_TRUE(AnadirPorIds({1018, 1019, 1022, 1023}));
     Lista().Inicializar();
     auto* p1 = dynamic_cast<CLigaPais*>(Lista().Buscar(1018));
     auto* h1 = dynamic_cast<CLigaPais*>(Lista().Buscar(1022));
