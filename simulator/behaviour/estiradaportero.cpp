@@ -273,8 +273,11 @@ void CJugadorSim::PasoEstiradaFigura()
                                                      : ResultadoEstirada(d, parada, AzarEstirada(100), probabilidad);
         if (r != kEstiradaNada) {
             m_bToqueEstirada = 1;
+            // Told, and counted when a save, at the record's own frame (PasoEstirada,
+            // PasoSaqueManos).
+            m_bAvisoEstirada = 1;
             if (tiro) {
-                ContarParada(BalonVaAPorteria());
+                m_bParadaEstirada = BalonVaAPorteria() ? 1 : 0;
                 b.m_pTirador = nullptr;
                 Simulador()->AnotarPaseo("parada");
             }
@@ -366,6 +369,8 @@ void CJugadorSim::AtajarConLasManos()
 
 void CJugadorSim::TerminarEstiradaFigura()
 {
+    // A touch its record did not get to tell is told as it ends.
+    AnotarToqueEstirada(m_nTipoAnimacion == kTipoParadaPor ? kToqueParada : kToqueEstiradaCerca);
     if (m_nRegistroEstirada >= 0 && (m_nTipoAnimacion == kTipoEstiradaPor || m_nTipoAnimacion == kTipoParadaPor))
         m_nTipoAnimacion = 0;
     m_nRegistroEstirada = -1;
@@ -373,4 +378,67 @@ void CJugadorSim::TerminarEstiradaFigura()
     m_nFrameContactoEstirada = 0;
     m_bToqueEstirada = 0;
     m_vDeslizEstirada = C3DPoint();
+}
+
+// ---- the figure's hooks of his records ------------------------------------------------------------
+
+void CJugadorSim::PasoGanchosFigura(CFiguraJugador& f)
+{
+    switch (f.TipoActual()) {
+    case kTipoEstiradaPor: f.PasoEstirada(); break;
+    case kTipoParadaPor: f.PasoSaqueManos(); break;
+    case 27: case 28: f.EnSuelo(); return;
+    case 55: f.PasoBalonEnManos(); break;
+    default: break;
+    }
+    m_nRegistroSueloFigura = -1;
+}
+
+void CJugadorSim::AnotarToqueEstirada(int tipo)
+{
+    if (!m_bAvisoEstirada)
+        return;
+    CSimulador* s = Simulador();
+    if (m_bParadaEstirada)
+        ContarParada(true);
+    // Told to the commentary while the ball is still his touch's.
+    if (s && s->m_Balon.m_pUltimoToque == this)
+        s->AnunciarToque(m_nEquipo + 1, static_cast<int>(m_Entrada.m_nId), tipo);
+    m_bAvisoEstirada = 0;
+    m_bParadaEstirada = 0;
+}
+
+void CJugadorSim::PasoBalonEnManos(CFiguraJugador& f)
+{
+    CSimulador* s = Simulador();
+    if (s && EsPortero() && f.EnVentanaContacto())
+        s->m_Balon.m_bEnManos = 1;
+}
+
+void CJugadorSim::PasoEstirada(const CFiguraJugador& f)
+{
+    const CAnimacionSim* a = f.m_pAnimaciones ? f.m_pAnimaciones->ObtenerAnimacion(f.RegistroActual()) : nullptr;
+    if (!a || !a->TieneVentana())
+        return;
+    // His hands meet the ball at any frame of its window: the touch is told from the frame after
+    // the first contact frame on, at the first such frame once it is made.
+    const int frame = f.m_Esq.GetFrameCnt();
+    if (frame >= a->GetPrimerContacto() + 1)
+        AnotarToqueEstirada(frame > kFrameToqueLejano ? kToqueEstiradaLejos : kToqueEstiradaCerca);
+}
+
+void CJugadorSim::PasoSaqueManos(const CFiguraJugador& f)
+{
+    const CAnimacionSim* a = f.m_pAnimaciones ? f.m_pAnimaciones->ObtenerAnimacion(f.RegistroActual()) : nullptr;
+    if (a && f.m_Esq.GetFrameCnt() == a->GetNumFrames() - 1)
+        AnotarToqueEstirada(kToqueParada);
+}
+
+void CJugadorSim::EnSueloFigura(const CFiguraJugador& f)
+{
+    // At the record's first frame: once as it starts, not at each of its loops.
+    if (f.RegistroActual() == m_nRegistroSueloFigura)
+        return;
+    m_nRegistroSueloFigura = f.RegistroActual();
+    EnSuelo();
 }

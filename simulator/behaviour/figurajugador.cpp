@@ -72,6 +72,30 @@ bool CFiguraJugador::ContactoEnFotogramas(int desde, int hasta)
     return CHumanoSim::ContactoEnFotogramas(desde, hasta);
 }
 
+void CFiguraJugador::PasoBalonEnManos()
+{
+    if (m_pJugador)
+        m_pJugador->PasoBalonEnManos(*this);
+}
+
+void CFiguraJugador::PasoEstirada()
+{
+    if (m_pJugador)
+        m_pJugador->PasoEstirada(*this);
+}
+
+void CFiguraJugador::PasoSaqueManos()
+{
+    if (m_pJugador)
+        m_pJugador->PasoSaqueManos(*this);
+}
+
+void CFiguraJugador::EnSuelo()
+{
+    if (m_pJugador)
+        m_pJugador->EnSueloFigura(*this);
+}
+
 bool CFiguraJugador::PuedeIntervenir() const
 {
     return m_pJugador && m_pJugador->AmenazaEnArea();
@@ -498,8 +522,13 @@ void CJugadorSim::MoverFigura()
     else
         f.AvanzarAnimacion(true, false);
     PasoBalonSujetoFigura(f);
+    // A strike record runs its kind's step as its kick (PasoGolpeoFigura); the records of the
+    // goalkeeper and of a fallen man run their kinds' hooks.
+    const bool golpeoPorTipo = m_nRegistroGolpeFigura >= 0 && f.RegistroActual() == m_nRegistroGolpeFigura;
     if (m_nRegistroGolpeFigura >= 0 || m_nGolpeFigura != 0)
         PasoGolpeoFigura(f);
+    if (!golpeoPorTipo)
+        PasoGanchosFigura(f);
     // Until the hands are to meet the ball they glide towards where it will be.
     if (estirada && f.m_Esq.GetFrameCnt() <= m_nFrameContactoEstirada &&
         (m_vDeslizEstirada.x != 0.0f || m_vDeslizEstirada.y != 0.0f))

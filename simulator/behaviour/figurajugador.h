@@ -29,6 +29,12 @@ public:
     // tackle as its stoppage step, a frame a tick (CJugadorSim::PasoEntrada). The face it shows is
     // the drawn figure's, by the kind played.
     void PasoParada() override;
+    // The goalkeeper's and the fallen man's hooks are the player's (CJugadorSim::PasoEstirada and
+    // the others); a dive's own step is his (CJugadorSim::PasoEstiradaFigura).
+    void PasoBalonEnManos() override;
+    void PasoEstirada() override;
+    void PasoSaqueManos() override;
+    void EnSuelo() override;
     bool EnAreaPropiaHumano(const C3DPoint& p) const override;
     bool DentroDePorteriaHumano(const C3DPoint& p) const override;
     // A record of a kind queued until it is the one playing (a stoppage's, a throw's), from its

@@ -269,6 +269,25 @@ public:
     int m_nRegistroEstirada = -1;      // the dive or parry record his figure plays, -1 none
     int m_nFrameContactoEstirada = 0;  // the frame its hands are to meet the ball
     uint8_t m_bToqueEstirada = 0;      // the hands met the ball already
+    // The hands' touch waits for the record's own frame to be told (and, a rival's shot on its way
+    // in turned away, counted as his save): the dive's from the frame after its first contact
+    // frame (PasoEstirada), the parry's at its last frame (PasoSaqueManos); a record cut short
+    // before it tells it as it ends.
+    uint8_t m_bAvisoEstirada = 0;
+    uint8_t m_bParadaEstirada = 0;
+    // The figure's hooks of the goalkeeper's and the fallen man's records, after the figure's step
+    // of the tick (the dive's own step is PasoEstiradaFigura, in his decision step): the ball in
+    // his hands while a kind-55 record holds it in its window; the touch of a dive (kind 16: a
+    // touch at a frame above kFrameToqueLejano told as kind 4, else 3) and of a parry (kind 19:
+    // kind 1); lying on the ground (kinds 27, 28) from the record's first frame (EnSuelo).
+    void PasoBalonEnManos(CFiguraJugador& f);
+    void PasoEstirada(const CFiguraJugador& f);
+    void PasoSaqueManos(const CFiguraJugador& f);
+    void EnSueloFigura(const CFiguraJugador& f);
+    int m_nRegistroSueloFigura = -1;  // the kind-27/28 record his figure lies in, -1 none
+    void AnotarToqueEstirada(int tipo);
+    static constexpr int kFrameToqueLejano = 20;
+    enum { kToqueParada = 1, kToqueEstiradaCerca = 3, kToqueEstiradaLejos = 4 };
     C3DPoint m_vDeslizEstirada;        // the ground glide a tick until that frame
     // The push of a ball he cannot hold: a shot round the post, anything else back into play.
     void EmpujarBalonParada(bool tiro, int alPoste = kEmpujeAlPoste);
@@ -342,6 +361,8 @@ public:
     // His figure's step while it plays the strike record: the kind's step, and a kick whose frame
     // went by (or whose record was cut short) struck now.
     void PasoGolpeoFigura(CFiguraJugador& f);
+    // The hooks of the kinds 16, 19, 27, 28 and 55 his figure plays, at its frame of the tick.
+    void PasoGanchosFigura(CFiguraJugador& f);
     // ---- the ball he holds, kept through his figure's contact frames ----
     // Each tick, once his figure has stepped and before its kind's step, for the holder of a ball
     // at his feet whose figure moves him (not in a tackle, not a ball in the hands or over his

@@ -415,8 +415,178 @@ TEST(PorteroFigura, LosTirosRapidosEncuentranSuEstirada)
                 ASSERT_NE(a, nullptr);
                 EXPECT_GE(r.frameToque, a->GetPrimerContacto()) << caso;
                 EXPECT_LE(r.frameToque, a->GetUltimoContacto()) << caso;
+                // The save is his record's to count, at its own frame: the record plays on.
+                for (int i = 0; i < 60 && t.k.EstiradaEnCurso(); ++i)
+                    TickPorteroFig(t);
                 EXPECT_EQ(t.k.m_pEquipo->m_nParadas, paradasAntes + 1) << caso << ": the save counted";
             }
+}
+
+// His hands' touch is told to the commentary, and counted as his save, at his record's own frame,
+// not as the hands meet the ball: a dive's at the first frame after its first contact frame that
+// follows the touch (kind 3, or 4 beyond frame 20), a parry's at its last frame (kind 1).
+TEST(PorteroFigura, LaParadaSeCuentaEnElFotogramaDeSuRegistro)
+{
+    struct Caso {
+        const char* nombre;
+        float rapidez;        // metres a tick
+        float lateral, alto;  // where the shot crosses his goal line (lateral to his left)
+    };
+    const Caso casos[] = {
+        {"slow, low, a metre to his left", 0.45f, 1.0f, 0.3f},
+        {"slow, waist-high, 1.5 m to his right", 0.45f, -1.5f, 0.9f},
+        {"fast, low, 1.8 m to his left", 0.9f, 1.8f, 0.2f},
+        {"fast, high, 1.8 m to his right", 0.9f, -1.8f, 1.7f},
+        {"very fast, waist-high, 2.5 m to his left", 1.1f, 2.5f, 1.0f},
+        {"very fast, high, 2.5 m to his right", 1.1f, -2.5f, 1.8f},
+        // Dropping at him from 2.3 m up 2 m out, 1.5 m to a side: parried.
+        {"dropping, 1.5 m to his left", 0.3f, 1.5f, -1.0f},
+        {"dropping, 1.5 m to his right", 0.3f, -1.5f, -1.0f},
+    };
+    const uint32_t estado = klb_rand_estado();
+    int estiradas = 0, paradas = 0;
+    for (const Caso& c : casos)
+        for (uint32_t semilla = 1; semilla <= 3; ++semilla) {
+            klb_srand(semilla);
+            PorteroConFigura t;
+            if (c.alto < 0.0f) {
+                CJugadorSim& tirador = t.s.m_aEquipos[1].m_aJugadores[9];
+                CBalon& b = t.s.m_Balon;
+                b.ColocarEn(C3DPoint(t.inicio.x + 2.0f * t.sentido, c.lateral, 2.3f));
+                b.PonerUltimoJugador(&tirador);
+                b.PonerUltimoToque(&tirador);
+                b.m_pTirador = &tirador;
+                b.Lanzar(C3DPoint(-c.rapidez * t.sentido, 0.0f, 0.0f), 0.0f);
+                t.k.IntentarEstiradaFigura();
+                ASSERT_EQ(t.k.Figura()->TipoActual(), 19) << c.nombre << ": parried";
+            } else {
+                t.k.PonerPosicion(C3DPoint(t.k.PropiaPorteria().x + 1.5f * t.sentido, 0.0f, 0.0f));
+                t.k.MoverFigura();
+                TirarAPorteroFig(t, c.lateral, c.alto, c.rapidez, 20.0f);
+            }
+            const std::string caso = std::string(c.nombre) + ", draw " + std::to_string(semilla);
+            const int paradasAntes = t.k.m_pEquipo->m_nParadas;
+            t.s.m_Sonido.m_nToqueTipo = 0;
+            int registro = -1, tipo = -1, frameToque = -1, frameCuenta = -1;
+            for (int i = 0; i < 90; ++i) {
+                const bool tocadoAntes = t.k.m_bToqueEstirada != 0;
+                TickPorteroFig(t);
+                if (registro < 0 && t.k.EstiradaEnCurso()) {
+                    registro = t.k.m_nRegistroEstirada;
+                    tipo = t.k.Figura()->TipoActual();
+                }
+                const int frame = t.k.Figura()->m_Esq.GetFrameCnt();
+                if (!tocadoAntes && t.k.m_bToqueEstirada)
+                    frameToque = frame - 1;
+                if (frameCuenta < 0 && t.k.m_pEquipo->m_nParadas > paradasAntes) {
+                    frameCuenta = frame;
+                    EXPECT_EQ(t.k.Figura()->RegistroActual(), registro) << caso << ": counted by his record";
+                }
+                if (frameToque < 0 && frameCuenta < 0) {
+                    EXPECT_EQ(t.s.m_Sonido.m_nToqueTipo, 0u) << caso << ": nothing told before the touch";
+                }
+                if (registro >= 0 && !t.k.EstiradaEnCurso())
+                    break;
+            }
+            ASSERT_GE(registro, 0) << caso << ": a dive or parry was chosen";
+            ASSERT_GE(frameToque, 0) << caso << ": its hands met the ball";
+            EXPECT_EQ(t.k.m_pEquipo->m_nParadas, paradasAntes + 1) << caso << ": one save";
+            CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+            ASSERT_NE(a, nullptr);
+            unsigned aviso = 0;
+            if (tipo == 16) {
+                ++estiradas;
+                EXPECT_EQ(frameCuenta, std::max(frameToque + 1, a->GetPrimerContacto() + 1)) << caso;
+                aviso = frameCuenta > 20 ? 4u : 3u;
+            } else {
+                ASSERT_EQ(tipo, 19) << caso;
+                ++paradas;
+                EXPECT_EQ(frameCuenta, a->GetNumFrames() - 1) << caso << ": a parry's at its last frame";
+                aviso = 1u;
+            }
+            EXPECT_EQ(t.s.m_Sonido.m_nToqueTipo, aviso) << caso;
+            EXPECT_EQ(t.s.m_Sonido.m_nToqueEquipo, t.k.m_nEquipo + 1) << caso;
+            EXPECT_EQ(t.s.m_Sonido.m_nToqueJugador, static_cast<uint32_t>(t.k.m_Entrada.m_nId)) << caso;
+        }
+    klb_srand(estado);
+    EXPECT_GT(estiradas, 0) << "some dives";
+    EXPECT_GT(paradas, 0) << "some parries";
+}
+
+// A dive or parry whose record is cut short (play stopped before its frame) still tells its touch
+// and counts its save, once.
+TEST(PorteroFigura, LaParadaDeUnRegistroCortadoSeCuentaAlTerminar)
+{
+    PorteroConFigura t;
+    t.k.PonerPosicion(C3DPoint(t.k.PropiaPorteria().x + 1.5f * t.sentido, 0.0f, 0.0f));
+    t.k.MoverFigura();
+    TirarAPorteroFig(t, -1.8f, 1.7f, 0.9f, 20.0f);
+    const int paradasAntes = t.k.m_pEquipo->m_nParadas;
+    bool tocado = false;
+    for (int i = 0; i < 60 && !tocado; ++i) {
+        t.s.m_Balon.Move();
+        t.k.m_bMovido = 0;
+        t.k.DecisionEnJuegoPortero();
+        // The touch made, play stops before his figure steps on.
+        tocado = t.k.m_bToqueEstirada != 0;
+        if (!tocado)
+            t.k.MoverFigura();
+    }
+    ASSERT_TRUE(tocado);
+    EXPECT_EQ(t.k.m_pEquipo->m_nParadas, paradasAntes) << "not yet: his record's frame has not come";
+    t.k.TerminarEstiradaFigura();
+    EXPECT_EQ(t.k.m_pEquipo->m_nParadas, paradasAntes + 1);
+    EXPECT_NE(t.s.m_Sonido.m_nToqueTipo, 0u);
+    t.k.TerminarEstiradaFigura();
+    EXPECT_EQ(t.k.m_pEquipo->m_nParadas, paradasAntes + 1) << "once";
+}
+
+// The hooks of his figure's other records: the ball he holds in a kind-55 record's window is in
+// his hands (the goalkeeper's alone); a figure that starts a kind-27 or -28 record makes its man the
+// simulator's player on the ground, with his entry's mark (once: not again as the record loops).
+TEST(PorteroFigura, LosGanchosDeSusRegistros)
+{
+    {
+        PorteroConFigura t;
+        CBalon& b = t.s.m_Balon;
+        for (int jugador : {0, 5}) {
+            CJugadorSim& j = t.s.m_aEquipos[0].m_aJugadores[jugador];
+            CFiguraJugador* f = j.Figura();
+            ASSERT_NE(f, nullptr);
+            b.PonerPoseedor(&j);
+            ASSERT_TRUE(f->JugarHastaActual(79, 55));
+            CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(79);
+            ASSERT_NE(a, nullptr);
+            ASSERT_TRUE(a->TieneVentana()) << "record 79 holds the ball";
+            while (f->m_Esq.GetFrameCnt() < a->GetPrimerContacto())
+                f->AvanzarAnimacion(true, false);
+            b.PonerPoseedor(&j);
+            b.m_bEnManos = 0;
+            ASSERT_TRUE(f->EnVentanaContacto());
+            f->PasoPorTipo();
+            EXPECT_EQ(b.m_bEnManos != 0, jugador == 0) << "player " << jugador;
+            b.SoltarPoseedor();
+        }
+    }
+    for (int registro : {370, 374}) {
+        PorteroConFigura t;
+        CJugadorSim& j = t.s.m_aEquipos[1].m_aJugadores[6];
+        CFiguraJugador* f = j.Figura();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->JugarHastaActual(registro, g_aCatalogoAnimaciones[registro].nTipo));
+        f->PasoPorTipo();
+        EXPECT_EQ(t.s.m_pJugadorEnSuelo, &j) << registro;
+        EXPECT_TRUE(t.s.m_bJugadorEnSuelo) << registro;
+        EXPECT_TRUE(j.m_bMarcaEnSuelo) << registro;
+        // Up again, the record still playing on (it loops): he is not noted again.
+        j.Levantarse();
+        j.m_bMarcaEnSuelo = 0;
+        for (int i = 0; i < 3; ++i)
+            f->AvanzarAnimacion(true, false);
+        f->PasoPorTipo();
+        EXPECT_EQ(t.s.m_pJugadorEnSuelo, nullptr) << registro;
+        EXPECT_FALSE(j.m_bMarcaEnSuelo) << registro;
+    }
 }
 
 // Shots at him at several speeds, heights and sides, each over a few draws: only a dive (kind 16)
