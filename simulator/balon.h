@@ -92,6 +92,8 @@ public:
     CJugadorSim* SoltarSiPoseedor(CJugadorSim* j);
     void PonerUltimoToque(CJugadorSim* j);
     void PonerUltimoJugador(CJugadorSim* j);
+    // The curl of the flight it was last launched on.
+    float Curva() const { return m_fCurva; }
     // After a goalkeeper's save (he is the last player credited with the ball): his side, the save's
     // style by the record he played it with, and the contact kind, to the commentary.
     void AnunciarParada();

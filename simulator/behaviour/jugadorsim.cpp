@@ -1208,18 +1208,16 @@ void CJugadorSim::LanzarSaque(bool humano)
     const uint32_t estado = s->m_nEstado;
     // A throw-in leaves his hands (from over his head, or where his throw record has them).
     SoltarBalonEnAlto();
-    LanzarBalon(b.m_vUltimoChute, s->m_vGolpePlaneado.curva, false);
     // The restart kick's sound and report by its class (the state is still the restart's).
     const int clase = ClaseSaque();
-    SonarGolpe(ClaseGolpeo(clase).sonido);
     InformarGolpe(clase, b.m_vObjetivoGolpe);
-    b.PonerUltimoJugador(this);
     s->m_bApuntando = 0;
     // A corner, free kick or goal kick taken, the user's input goes back to the play.
     if (humano && estado >= CSimulador::kSaqueCorner && estado <= CSimulador::kSaquePuerta)
         m_pEquipo->QuitarControl(this);
-    // The pass, the offside judgement, the state back to open play.
-    TrasGolpeo();
+    // Through the one launch of every strike: the pass, the offside judgement, the state back to
+    // open play.
+    LanzarGolpe(s->m_vGolpePlaneado.curva, ClaseGolpeo(clase).sonido);
     // The ball is struck: the run-up, the wall and the keeper's stance are over.
     for (CEquipoSim& e : s->m_aEquipos)
         for (int i = 0; i < e.m_nNumJugadores; ++i) {
@@ -1228,7 +1226,6 @@ void CJugadorSim::LanzarSaque(bool humano)
                 j.m_nTipoAnimacion == kTipoGuardiaPortero || j.m_nTipoAnimacion == 44)
                 j.m_nTipoAnimacion = 0;
         }
-    m_nEspera = kTicksTrasJugar;
 }
 
 void CJugadorSim::GolpearPenalti()
@@ -1496,11 +1493,21 @@ void CJugadorSim::BalonLargo(const C3DPoint& destino, float elevacion)
 
 void CJugadorSim::LanzarGolpe(float curva, int sonido)
 {
-    CBalon& b = Simulador()->m_Balon;
+    CSimulador* s = Simulador();
+    CBalon& b = s->m_Balon;
+    const bool usuarioEnJuego = s->m_nEstado == CSimulador::kJuego && BajoControlUsuario();
+    b.PonerUltimoJugador(this);
     LanzarBalon(TopeGolpe(b.m_vUltimoChute, b.m_vPos.Distancia(b.m_vObjetivoGolpe)), curva, true);
     SonarGolpe(sonido);
-    // The pass counted and its offside judged, or the cross or long ball reported.
+    // The pass counted and its offside judged, or the cross or long ball reported; a restart
+    // handed back to open play.
     TrasGolpeo();
+    // The kick spends its aim: his targets, the planned kick, the power shot's mark; under the
+    // user in play, the team's aiming values too.
+    m_vObjetivoBalon = m_vObjetivoBalon2 = C3DPoint();
+    s->m_vGolpePlaneado = CGolpePlaneado{C3DPoint(), 70.0f * kGradosJugador, 0.0f, 0};
+    if (usuarioEnJuego && m_pEquipo)
+        m_pEquipo->ReiniciarJugada();
     m_nEspera = kTicksTrasJugar;
 }
 

@@ -1452,12 +1452,67 @@ TEST_F(GolpeJugador, ElGolpeSaleConSuTopeSuCurvaYSuCuenta)
         ASSERT_GT(pedida, tope + 0.01f) << c.nombre << ": the kick must be over the cap";
         const int pases = e.m_nPases;
         j.m_nEspera = 0;
+        // The user's aiming values are spent with his kick; a computer player's leave them be.
+        e.m_fPotenciaMando = 1.7f;
+        e.m_fEfectoMando = 0.3f;
         j.LanzarGolpe(0.25f);
         EXPECT_NEAR(b.GetVelocity().Modulo(), c.topado ? tope : pedida, 1e-4f) << c.nombre;
         EXPECT_EQ(e.m_nPases - pases, c.pases) << c.nombre;
         EXPECT_EQ(s.m_nEstado, static_cast<uint32_t>(CSimulador::kJuego)) << c.nombre;
         EXPECT_EQ(s.m_vGolpePlaneado.valido, 0) << c.nombre;
         EXPECT_EQ(j.m_nEspera, 18) << c.nombre;
+        EXPECT_FLOAT_EQ(e.m_fPotenciaMando, c.usuario ? 1.0f : 1.7f) << c.nombre;
+        EXPECT_FLOAT_EQ(e.m_fEfectoMando, c.usuario ? 0.0f : 0.3f) << c.nombre;
+    }
+}
+
+// Every restart kick and the penalty leave through the one launch of every strike: the taker is
+// the ball's last toucher whoever touched it before, the ball is free of him, his targets and the
+// planned kick are spent (valid 0, curl 0, 70 degrees, no target) and he waits before he plays
+// again.
+TEST_F(GolpeJugador, LasReanudacionesSalenPorElLanzamientoDeTodoGolpe)
+{
+    const uint32_t estados[] = {CSimulador::kSaqueCentro, CSimulador::kSaqueBanda, CSimulador::kSaqueCorner,
+                                CSimulador::kTiroLibre,   CSimulador::kSaquePuerta, CSimulador::kPenalti};
+    for (const uint32_t estado : estados) {
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.m_nEstado = estado;
+        CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[7];
+        CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[4];
+        const C3DPoint pie(30.0f, 10.0f, 0.0f);
+        j.PonerPosicion(pie);
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(pie + C3DPoint(0.3f, 0.0f, 0.0f));
+        b.PonerUltimoJugador(&rival);
+        b.m_pReceptorDesignado = nullptr;
+        s.m_pEjecutor = &j;
+        j.m_vObjetivoBalon2 = C3DPoint(5.0f, 5.0f, 0.0f);
+        if (estado == CSimulador::kPenalti) {
+            j.m_vObjetivoBalon = j.PorteriaRival() + C3DPoint(0.0f, 2.0f, 1.0f);
+            j.GolpearPenalti();
+        } else {
+            j.m_vObjetivoBalon = C3DPoint(5.0f, 5.0f, 0.0f);
+            ASSERT_TRUE(j.JugarSaqueAPunto(C3DPoint(40.0f, -5.0f, 0.0f))) << estado;
+            ASSERT_TRUE(s.m_vGolpePlaneado.valido) << estado;
+            s.m_vGolpePlaneado.curva = 0.05f;
+            j.LanzarSaque(false);
+        }
+        SCOPED_TRACE(testing::Message() << "state " << estado);
+        EXPECT_EQ(b.m_pUltimoToque, &j);
+        EXPECT_EQ(b.m_pUltimoJugador, &j);
+        EXPECT_EQ(b.m_pPoseedor, nullptr);
+        EXPECT_GT(b.GetVelocity().Modulo(), 0.1f);
+        EXPECT_EQ(s.m_vGolpePlaneado.valido, 0);
+        EXPECT_FLOAT_EQ(s.m_vGolpePlaneado.curva, 0.0f);
+        EXPECT_NEAR(s.m_vGolpePlaneado.elevacion, 70.0f * 3.14159265f / 180.0f, 1e-6f);
+        EXPECT_TRUE(s.m_vGolpePlaneado.objetivo.x == 0.0f && s.m_vGolpePlaneado.objetivo.y == 0.0f &&
+                    s.m_vGolpePlaneado.objetivo.z == 0.0f);
+        EXPECT_TRUE(j.m_vObjetivoBalon.Modulo2() == 0.0f && j.m_vObjetivoBalon2.Modulo2() == 0.0f);
+        EXPECT_EQ(j.m_nEspera, 18);
+        EXPECT_EQ(s.m_nEstado, estado == CSimulador::kPenalti ? estado : static_cast<uint32_t>(CSimulador::kJuego));
     }
 }
 
@@ -1698,7 +1753,7 @@ TEST_F(GolpeJugador, LaCurvaSoloEnLosRegistrosQueLaDan)
         pase.planeado = c.planeado;
         j.m_nEspera = 0;
         j.GolpearPase(pase);
-        EXPECT_FLOAT_EQ(s.m_vGolpePlaneado.curva, c.curva ? -0.035f : 0.0f) << "kind " << c.tipo << " planned " << c.planeado;
+        EXPECT_FLOAT_EQ(b.Curva(), c.curva ? -0.035f : 0.0f) << "kind " << c.tipo << " planned " << c.planeado;
     }
 }
 

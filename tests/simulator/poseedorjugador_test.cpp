@@ -366,8 +366,9 @@ TEST(PoseedorJugador, SaqueYPatadaDelPorteroDesdeLasManos)
         EXPECT_EQ(portero.m_nEspera, 0);
         EXPECT_EQ(portero.m_pDestinatario, nullptr);
         EXPECT_GT(b.m_vVel.ModuloXY(), 0.0f);
-        // Lofted beyond 20 m, along the ground nearer.
-        EXPECT_NEAR(s.m_vGolpePlaneado.elevacion, (c.elevado ? 60.0f : 85.0f) * kGradoPrueba, 1e-3f);
+        // Lofted beyond 20 m (60 degrees from the vertical), along the ground nearer (struck at 85,
+        // it rolls: it leaves flat).
+        EXPECT_NEAR(std::atan2(b.m_vVel.ModuloXY(), b.m_vVel.z), (c.elevado ? 60.0f : 90.0f) * kGradoPrueba, 1e-3f);
         CJugadorSim* esperado = c.receptor == 1 ? &mate : (c.receptor == 2 ? &t.nos.m_aJugadores[10] : nullptr);
         EXPECT_EQ(b.m_pReceptorDesignado, esperado);
         if (esperado) {
