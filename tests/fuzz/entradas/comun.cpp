@@ -301,9 +301,31 @@ bool DejarCompeticionesMenores(int n, size_t maximoBytes)
 
 namespace fuzzklb {
 
+namespace {
+bool g_bContextoCedido = false;
+}  // namespace
+
+void CederContextoProceso()
+{
+    g_bContextoCedido = true;
+}
+
 CHiloJuegoFuzz::CHiloJuegoFuzz(std::function<bool()> preparar, std::function<void()> liberar)
     : m_fnPreparar(std::move(preparar)), m_fnLiberar(std::move(liberar))
 {
+    if (g_bContextoCedido) {
+        // One game for the calling thread, made as the thread's below.
+        g_bContextoCedido = false;
+        m_bEnLlamante = true;
+        DestruirContextoJuego();
+        CrearContextoJuego();
+        try {
+            m_bPreparado = m_fnPreparar();
+        } catch (...) {
+            m_bPreparado = false;
+        }
+        return;
+    }
     m_Hilo = std::thread([this] { Bucle(); });
     std::unique_lock<std::mutex> cerrojo(m_Cerrojo);
     m_Aviso.wait(cerrojo, [this] { return m_bListo; });
@@ -311,6 +333,12 @@ CHiloJuegoFuzz::CHiloJuegoFuzz(std::function<bool()> preparar, std::function<voi
 
 CHiloJuegoFuzz::~CHiloJuegoFuzz()
 {
+    if (m_bEnLlamante) {
+        if (m_bPreparado)
+            m_fnLiberar();
+        DestruirContextoJuego();
+        return;
+    }
     {
         std::lock_guard<std::mutex> cerrojo(m_Cerrojo);
         m_bFin = true;
@@ -358,6 +386,12 @@ void CHiloJuegoFuzz::Bucle()
 
 bool CHiloJuegoFuzz::Ejecutar(const std::function<void()>& tarea)
 {
+    if (m_bEnLlamante) {
+        if (!m_bPreparado)
+            return false;
+        tarea();
+        return true;
+    }
     std::unique_lock<std::mutex> cerrojo(m_Cerrojo);
     if (!m_bPreparado)
         return false;

@@ -44,6 +44,11 @@ void PrepararCarpetaFuzz();
 // `preparar` runs once on it (with the context made) and `liberar` at the end, so that a reader
 // that needs a game apart from the process's is set up once, not once per input. Each task runs
 // on that thread; what it throws is thrown again in the caller.
+//
+// In a fuzz program whose target needs no game of the process's own (CederContextoProceso), the
+// game is made on the calling thread instead, over a context made anew there as the thread's
+// would be, and each task runs there: handing an input to another thread and back took two
+// wake-ups an input, each a wait for a core on a loaded machine.
 class CHiloJuegoFuzz {
 public:
     CHiloJuegoFuzz(std::function<bool()> preparar, std::function<void()> liberar);
@@ -64,7 +69,14 @@ private:
     std::exception_ptr m_Fallo;
     bool m_bHecha = false, m_bFin = false, m_bPreparado = false, m_bListo = false;
     std::thread m_Hilo;
+    bool m_bEnLlamante = false;  // the game is the calling thread's (CederContextoProceso)
 };
+
+// The process's own game context (PrepararEntorno's, on this thread) is let go for a target's
+// CHiloJuegoFuzz to make its game in: called by a fuzz program's set-up when its target uses no
+// other game of this thread's. The replay test, which runs every target in one process, never
+// calls it.
+void CederContextoProceso();
 
 // Writes the bytes to a file below the game folder (a game path with
 // backslashes), replacing it.

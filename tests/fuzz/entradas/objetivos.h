@@ -83,6 +83,9 @@ void SemillasRondaServidor(CSemillas& semillas);
 void ProbarRondaCliente(const uint8_t* datos, size_t tamano);
 void SemillasRondaCliente(CSemillas& semillas);
 void ProbarPartidaOnline(const uint8_t* datos, size_t tamano);
+// The online whole game's fuzz program's set-up: the game folder, and the process's game context
+// left to the target's kept game (CederContextoProceso).
+void PrepararProcesoPartidaOnline();
 // The online whole game's input (its selector byte, then the body) read over the game the target
 // keeps, which is then checked put back whole (its written form as when it was made), or
 // (`nueva`) over a game made anew for it, as the whole-game body's reader makes one: the answer

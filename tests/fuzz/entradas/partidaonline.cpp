@@ -387,6 +387,12 @@ std::vector<uint8_t> LecturaPartidaOnlineFuzz(const uint8_t* datos, size_t taman
     return r;
 }
 
+void PrepararProcesoPartidaOnline()
+{
+    PrepararEntorno();
+    CederContextoProceso();
+}
+
 // The whole-game body (the first byte chooses it or a manager list): a refused body leaves no
 // manager; a taken one is written and read back the same; a manager list leaves every manager's
 // club run by that manager and no office past the list.
