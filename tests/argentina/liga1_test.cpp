@@ -55,11 +55,7 @@ TEST_F(Liga1Argentina, LaFabricaLaCreaConArgentinaActiva)
     EXPECT_EQ(liga->GetNumEquipos(), 20);
     EXPECT_EQ(liga->GetDescriptor().m_nPais, 3);
     // Without the multi-country option Argentina is not played: the league is its stub.
-    SetOpcion(8, false);
-    const int32_t id = 1014;
-    std::unique_ptr<CCompeticion> stub(CrearCompeticion(&id));
-    ASSERT_NE(stub, nullptr);
-    EXPECT_EQ(dynamic_cast<CLigaArgentina*>(stub.get()), nullptr);
+    ComprobarStubSinLigasExtranjeras<CLigaArgentina>(1014);
 }
 
 TEST_F(Liga1Argentina, FechasYJornadaDeUnaFecha)

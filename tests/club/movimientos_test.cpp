@@ -10,6 +10,7 @@
 #include "club/instalarclub.h"
 #include "club/movimientos.h"
 #include "comun.h"
+#include "comun/plantilla_aviso.h"
 #include "core/aviso.h"
 #include "core/contextopasos.h"
 #include "core/enlaceequipo.h"
@@ -48,21 +49,7 @@ protected:
         m_pEquipo = EquipoPorId(kIdEquipo);  // the table moved when it grew
         m_pEquipo->m_nPaisLiga = 22;
         for (uint32_t tipo : {1037u, 1053u, 4003u})
-            AnadirPlantilla(tipo);
-    }
-
-    static void AnadirPlantilla(uint32_t tipo)
-    {
-        CPlantillasAvisos& p = *C::m_pPlantillasAvisos;
-        int i = 0;
-        while (i < p.GetNum() && p[i].m_nTipo < tipo)
-            ++i;
-        if (i < p.GetNum() && p[i].m_nTipo == tipo)
-            return;
-        CPlantillaAviso t;
-        t.m_nTipo = tipo;
-        t.m_nCola = 3;
-        p.Insert(i, t);
+            AsegurarPlantillaAviso(tipo);
     }
 
     using CPruebaClub::Equipo;

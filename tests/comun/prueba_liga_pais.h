@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,11 +17,13 @@
 #include "../competitions/paises_prueba.h"
 #include "../competitions/prueba_comun.h"
 #include "competitions/copanacional.h"
+#include "competitions/fabrica.h"
 #include "comun/registro_bytes.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/humanoequipo.h"
 #include "core/listaequipos.h"
+#include "core/opciones.h"
 #include "core/partido.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -50,6 +53,19 @@ protected:
             if (std::find(humanos.begin(), humanos.end(), niveles[i].first) != humanos.end())
                 e.m_pOficina = new CHumanoEquipo();
         }
+    }
+    // With the foreign leagues not played the factory makes the league `idLiga` only as a stub of
+    // that id, no `Liga`, and no cup `idCopa` (0: no cup asked about).
+    template <class Liga>
+    void ComprobarStubSinLigasExtranjeras(int32_t idLiga, int32_t idCopa = 0)
+    {
+        SetOpcion(OPCION_LIGAS_EXTRANJERAS, false);
+        std::unique_ptr<CCompeticion> stub(CrearCompeticion(&idLiga));
+        ASSERT_NE(stub, nullptr);
+        EXPECT_EQ(dynamic_cast<Liga*>(stub.get()), nullptr);
+        EXPECT_EQ(stub->GetId(), idLiga);
+        if (idCopa)
+            EXPECT_EQ(CrearCompeticion(&idCopa), nullptr);
     }
     // Prepares then plays a date on a competition; `antesDeJugar` runs between the passes.
     template <class Fn>

@@ -27,11 +27,7 @@ TEST_F(LigasFrancia, LaFabricaCreaLasTresConFranciaActiva)
     EXPECT_NE(dynamic_cast<CFrance2*>(b.get()), nullptr);
     EXPECT_NE(dynamic_cast<CCopaFrancia*>(c.get()), nullptr);
     // France not played: the leagues are stubs, the cup does not exist.
-    SetOpcion(8, false);
-    std::unique_ptr<CCompeticion> stub(CrearCompeticion(&CFrance1::kId));
-    ASSERT_NE(stub, nullptr);
-    EXPECT_EQ(dynamic_cast<CFrance1*>(stub.get()), nullptr);
-    EXPECT_EQ(CrearCompeticion(&CCopaFrancia::kId), nullptr);
+    ComprobarStubSinLigasExtranjeras<CFrance1>(CFrance1::kId, CCopaFrancia::kId);
 }
 
 TEST_F(LigasFrancia, CalendariosEnSusFechas)

@@ -35,11 +35,7 @@ TEST_F(SerieA, LaFabricaLaCreaConItaliaActiva)
     std::unique_ptr<CCompeticion> a(CrearCompeticion(&CSerieA::kId));
     ASSERT_NE(a, nullptr);
     EXPECT_NE(dynamic_cast<CSerieA*>(a.get()), nullptr);
-    SetOpcion(8, false);
-    std::unique_ptr<CCompeticion> stub(CrearCompeticion(&CSerieA::kId));
-    ASSERT_NE(stub, nullptr);
-    EXPECT_EQ(dynamic_cast<CSerieA*>(stub.get()), nullptr);
-    EXPECT_EQ(stub->GetId(), CSerieA::kId);
+    ComprobarStubSinLigasExtranjeras<CSerieA>(CSerieA::kId);
 }
 
 TEST_F(SerieA, CalendarioFijoConVueltaEspejo)

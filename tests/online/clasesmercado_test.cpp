@@ -16,6 +16,7 @@
 #include "club/ofertas.h"
 #include "club/plantilla.h"
 #include "comun/temporadas_mundo.h"
+#include "comun/plantilla_aviso.h"
 #include "entorno_clases.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
@@ -312,18 +313,8 @@ TEST_F(ClasesMercado, RespuestasYRetirada)
     ASSERT_NE(p.BuscarOfertaClub(t.m_nId), nullptr);
     p.BuscarOfertaClub(t.m_nId)->m_nFlags = 1;
     // Templates for the two notices, so that the office files them.
-    for (uint32_t tipo : {kAvisoOfertaPendienteVTDA, kAvisoOfertaAceptadaVTDA}) {
-        CPlantillasAvisos& pl = *CContextoJuego::m_pPlantillasAvisos;
-        int i = 0;
-        while (i < pl.GetNum() && pl[i].m_nTipo < tipo)
-            ++i;
-        if (i < pl.GetNum() && pl[i].m_nTipo == tipo)
-            continue;
-        CPlantillaAviso nueva;
-        nueva.m_nTipo = tipo;
-        nueva.m_nCola = 3;
-        pl.Insert(i, nueva);
-    }
+    for (uint32_t tipo : {kAvisoOfertaPendienteVTDA, kAvisoOfertaAceptadaVTDA})
+        AsegurarPlantillaAviso(tipo);
     CNXAviso pendiente;
     pendiente.IniciarValores(kAvisoOfertaPendienteVTDA, p.m_nId, m_pO->m_nId);
     t.EnviarAviso(pendiente);

@@ -37,11 +37,7 @@ TEST_F(LigasPequenos, LaFabricaCreaOchoDivisionesYCuatroCopas)
     std::unique_ptr<CCompeticion> e1(CrearCompeticion(&CEscoci1::kId));
     EXPECT_NE(dynamic_cast<CEscociBase*>(e1.get()), nullptr);
     // The countries not played: the leagues are stubs, the cups do not exist.
-    SetOpcion(8, false);
-    std::unique_ptr<CCompeticion> stub(CrearCompeticion(&CPortug1::kId));
-    ASSERT_NE(stub, nullptr);
-    EXPECT_EQ(dynamic_cast<CLigaPais*>(stub.get()), nullptr);
-    EXPECT_EQ(CrearCompeticion(&CCopaPortug::kId), nullptr);
+    ComprobarStubSinLigasExtranjeras<CLigaPais>(CPortug1::kId, CCopaPortug::kId);
 }
 
 TEST_F(LigasPequenos, IdentidadLimitesYNombres)

@@ -15,18 +15,6 @@ namespace fuzzklb {
 
 namespace {
 
-struct SRelojBilletes {
-    uint32_t m_nAhora = 1000;
-    CRelojRed Reloj()
-    {
-        CRelojRed r;
-        r.m_pContexto = this;
-        r.m_pfnAhora = [](void* c) { return static_cast<SRelojBilletes*>(c)->m_nAhora; };
-        r.m_pfnDormir = [](void* c, uint32_t ms) { static_cast<SRelojBilletes*>(c)->m_nAhora += ms; };
-        return r;
-    }
-};
-
 const char* const kCuentasBilletes[2] = {"ana", "bea"};
 
 std::vector<uint8_t> PeticionBilletes(uint8_t tipo, size_t tam)
@@ -109,7 +97,7 @@ void ProbarBilletesDirectorio(const uint8_t* datos, size_t tamano)
     a.m_aPartidas.push_back({"127.0.0.1", 7777, "00112233445566778899AABBCCDDEEFF", "Partida"});
     CDirectorioLocal d(a);
     FUZZ_EXIGIR(d.CargarCuentas());
-    SRelojBilletes reloj;
+    SRelojQuieto reloj;
     d.PonerReloj(reloj.Reloj());
     SEstadoBilletes estado;
     d.PonerEscuchaRespuestas(TomarRespuestaBilletes, &estado);

@@ -17,6 +17,7 @@
 
 #include "core/entrenador.h"
 #include "core/flujomemoria.h"
+#include "online/red/relojred.h"
 #include "platform/lienzo/lectorbinario.h"
 
 class CCompeticion;
@@ -250,5 +251,19 @@ private:
 // target whose seeds are such bodies makes every input that grows from them as slow. False when
 // the list does not read back.
 bool DejarCompeticionesMenores(int n, size_t maximoBytes = SIZE_MAX);
+
+// A clock for the online code that only moves when a wait sleeps (or the target moves it), so that
+// the servers' and the directory's long waits cost nothing.
+struct SRelojQuieto {
+    uint32_t m_nAhora = 1000;
+    CRelojRed Reloj()
+    {
+        CRelojRed r;
+        r.m_pContexto = this;
+        r.m_pfnAhora = [](void* c) { return static_cast<SRelojQuieto*>(c)->m_nAhora; };
+        r.m_pfnDormir = [](void* c, uint32_t ms) { static_cast<SRelojQuieto*>(c)->m_nAhora += ms; };
+        return r;
+    }
+};
 
 }  // namespace fuzzklb

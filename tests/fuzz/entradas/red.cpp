@@ -465,19 +465,6 @@ void SemillasEstadoBD(CSemillas& semillas)
 
 namespace {
 
-// A clock that only moves when a wait sleeps, so that the server's 15 s waits cost nothing.
-struct SRelojFuzzRed {
-    uint32_t m_nAhora = 1000;
-    CRelojRed Reloj()
-    {
-        CRelojRed r;
-        r.m_pContexto = this;
-        r.m_pfnAhora = [](void* c) { return static_cast<SRelojFuzzRed*>(c)->m_nAhora; };
-        r.m_pfnDormir = [](void* c, uint32_t ms) { static_cast<SRelojFuzzRed*>(c)->m_nAhora += ms; };
-        return r;
-    }
-};
-
 // A round's input made of messages as the channel sends them to `destino`, one record each: a byte
 // (its low bit: on the server the sender, player 2 or 3; on a client a round after it), the 16-bit
 // length, the message.
@@ -617,7 +604,7 @@ void RondaServidorFuzz(const uint8_t* datos, size_t tamano)
         const std::string n = "Club " + std::to_string(id);
         e->AsignarNombres(n.c_str(), n.c_str());
     }
-    SRelojFuzzRed reloj;
+    SRelojQuieto reloj;
     CPartidaOnline servidor;
     servidor.PonerReloj(reloj.Reloj());
     // The server's key and certificate, made once: making them was most of an input's time, and
@@ -716,7 +703,7 @@ namespace {
 
 void RondaClienteFuzz(const uint8_t* datos, size_t tamano)
 {
-    SRelojFuzzRed reloj;
+    SRelojQuieto reloj;
     CPartidaOnline cliente;
     cliente.PonerReloj(reloj.Reloj());
     if (!cliente.CrearProveedor(nullptr) || !cliente.Iniciar(true, false, 1, "127.0.0.1", 1))
