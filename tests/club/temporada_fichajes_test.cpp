@@ -41,6 +41,7 @@
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
 #include "comun/mundo_prueba.h"
+#include "comun/temporada_mundo_pequeno.h"
 
 namespace {
 
@@ -68,21 +69,11 @@ struct CFoto {
     std::map<uint32_t, double> presupuesto;
 };
 
-class TemporadaFichajes : public ::testing::Test {
+class TemporadaFichajes : public PruebaTemporadaMundoPequeno {
 protected:
     void SetUp() override
     {
-        CrearContextoJuego();
-        m_Carpeta = std::filesystem::temp_directory_path() / ("klb_fichajes_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_Carpeta);
-        std::filesystem::create_directories(m_Carpeta / "actliga");
-        m_CarpetaAnterior = GetCarpetaJuego();
-        SetCarpetaJuego(m_Carpeta.string());
-        COpcionesMundo opciones;
-        opciones.m_bPequeno = true;
-        opciones.m_bSinFotos = true;
-        ASSERT_TRUE(GenerarMundoPrueba(opciones));
-        m_Enlaces.Instalar();
+        ASSERT_NO_FATAL_FAILURE(PruebaTemporadaMundoPequeno::SetUp());
         InstalarOfertas();
         EnlaceEquipo().m_pNoticia = RegistrarNoticia;
         g_aNoticias.clear();
@@ -90,12 +81,7 @@ protected:
     void TearDown() override
     {
         EnlaceEquipo() = CEnlaceEquipo();
-        m_Enlaces.Restaurar();
-        if (CContextoJuego::m_pCompeticiones)
-            CContextoJuego::m_pCompeticiones->BorrarTodas();
-        DestruirContextoJuego();
-        SetCarpetaJuego(m_CarpetaAnterior);
-        std::filesystem::remove_all(m_Carpeta);
+        PruebaTemporadaMundoPequeno::TearDown();
     }
 
     // Every squad and second list: no player twice, every squad player's team
@@ -189,9 +175,6 @@ protected:
 
     CListaCompeticiones& Lista() { return *CContextoJuego::m_pCompeticiones; }
 
-    std::filesystem::path m_Carpeta;
-    std::string m_CarpetaAnterior;
-    CEnlacesTemporada m_Enlaces;
     std::vector<CNoticiaFichaje> m_aNoticiasSemana;
     int m_nEntreClubes = 0;
     int m_nDesdeLibres = 0;

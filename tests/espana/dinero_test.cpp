@@ -30,39 +30,17 @@
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
 #include "comun/mundo_prueba.h"
+#include "comun/temporada_mundo_pequeno.h"
 
 namespace {
 
-class DineroEsp : public ::testing::Test {
+class DineroEsp : public PruebaTemporadaMundoPequeno {
 protected:
     void SetUp() override
     {
-        CrearContextoJuego();
-        m_carpeta = std::filesystem::temp_directory_path() / ("klb_esp_dinero_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_carpeta);
-        std::filesystem::create_directories(m_carpeta / "actliga");
-        m_carpetaAnterior = GetCarpetaJuego();
-        SetCarpetaJuego(m_carpeta.string());
-        COpcionesMundo opciones;
-        opciones.m_bPequeno = true;
-        opciones.m_bSinFotos = true;
-        ASSERT_TRUE(GenerarMundoPrueba(opciones));
-        m_Enlaces.Instalar();
+        ASSERT_NO_FATAL_FAILURE(PruebaTemporadaMundoPequeno::SetUp());
         InstalarClub();
     }
-    void TearDown() override
-    {
-        m_Enlaces.Restaurar();
-        if (CContextoJuego::m_pCompeticiones)
-            CContextoJuego::m_pCompeticiones->BorrarTodas();
-        DestruirContextoJuego();
-        SetCarpetaJuego(m_carpetaAnterior);
-        std::filesystem::remove_all(m_carpeta);
-    }
-
-    std::filesystem::path m_carpeta;
-    std::string m_carpetaAnterior;
-    CEnlacesTemporada m_Enlaces;
 };
 
 // The Monday of a date's week.
