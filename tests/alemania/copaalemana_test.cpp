@@ -161,27 +161,12 @@ TEST_F(CopaAlemana, UnClubHumanoEntraEnElSorteoDeLaPrimeraRonda)
         niveles.push_back({t, 2});
     Registros(niveles, {humano});
     Crear();
-    int fuera = 0;
-    for (unsigned vez = 0; vez < 12; ++vez) {
-        SCOPED_TRACE(vez);
-        klb_srand(200 + vez);
-        m_pCopa->Reiniciar(0);
-        ASSERT_TRUE(m_pCopa->EstaLista());
-        const bool estaba = m_pCopa->EsParticipante(humano);
-        fuera += estaba ? 0 : 1;
-        Dia(*m_pCopa, CNXDate(1, 9, 2000));
-        EXPECT_EQ(m_pCopa->GetFase(), 1);
-        ASSERT_EQ(m_pCopa->GetNumEquipos(), 32);
-        EXPECT_TRUE(m_pCopa->EsParticipante(humano));
+    ComprobarQueElHumanoEntra(*m_pCopa, humano, 200, [&](bool estaba) {
         if (!estaba) {
             EXPECT_EQ(m_pCopa->GetEquipo(31), humano) << "at the end of the list";
             EXPECT_EQ(m_pCopa->EquiposRonda(1)[31], humano);
         }
-        std::set<uint16_t> distintos(m_pCopa->EquiposRonda(1).begin(), m_pCopa->EquiposRonda(1).end());
-        EXPECT_EQ(distintos.size(), 32u);
-        EXPECT_EQ(distintos.count(0), 0u);
-    }
-    EXPECT_GT(fuera, 0) << "some choices left the club out before the draw";
+    });
 }
 
 TEST_F(CopaAlemana, RondasEnSusDiasYFinalEnSuEstadio)

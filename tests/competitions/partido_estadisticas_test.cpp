@@ -12,6 +12,7 @@
 #include <random>
 
 #include "competitions/controlpartido.h"
+#include "contadores_prueba.h"
 #include "core/partido.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
@@ -185,6 +186,14 @@ void Inventar(CControlPartido& control, uint32_t semilla)
     }
 }
 
+// One live match's side counters and player counters against another's.
+void MismosContadores(const CControlPartido& rapido, const CControlPartido& llano)
+{
+    for (int lado = 0; lado < 2; ++lado)
+        ASSERT_EQ(rapido.m_aEquipos[lado].m_nContador, llano.m_aEquipos[lado].m_nContador) << "side " << lado;
+    MismosContadoresJugadores(rapido, llano);
+}
+
 TEST(EstadisticasPeriodo, LasMismasQueLasReglasLlanas)
 {
     const uint32_t antes = klb_rand_estado();
@@ -208,32 +217,10 @@ TEST(EstadisticasPeriodo, LasMismasQueLasReglasLlanas)
         klb_srand(semilla * 2654435761u);
         rapido->AcumularEstadisticas(n, gh, ga);
         ASSERT_EQ(klb_rand_estado(), estadoLlano);
-        for (int lado = 0; lado < 2; ++lado) {
-            ASSERT_EQ(rapido->m_aEquipos[lado].m_nContador, llano->m_aEquipos[lado].m_nContador);
-            for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
-                const uint32_t* a = rapido->m_aEquipos[lado].m_aJugadores[hueco].m_Estadisticas.m_anContador;
-                const uint32_t* b = llano->m_aEquipos[lado].m_aJugadores[hueco].m_Estadisticas.m_anContador;
-                for (int c = 0; c < CEstadisticasJugador::kNumContadores; ++c)
-                    ASSERT_EQ(a[c], b[c]) << "side " << lado << " slot " << hueco << " counter " << c;
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(MismosContadores(*rapido, *llano));
     }
     EXPECT_GT(limite, 100);
     klb_srand(antes);
-}
-
-// One live match's counters and side counters against another's.
-void MismosContadores(const CControlPartido& rapido, const CControlPartido& llano)
-{
-    for (int lado = 0; lado < 2; ++lado) {
-        ASSERT_EQ(rapido.m_aEquipos[lado].m_nContador, llano.m_aEquipos[lado].m_nContador);
-        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
-            const uint32_t* a = rapido.m_aEquipos[lado].m_aJugadores[hueco].m_Estadisticas.m_anContador;
-            const uint32_t* b = llano.m_aEquipos[lado].m_aJugadores[hueco].m_Estadisticas.m_anContador;
-            for (int c = 0; c < CEstadisticasJugador::kNumContadores; ++c)
-                ASSERT_EQ(a[c], b[c]) << "side " << lado << " slot " << hueco << " counter " << c;
-        }
-    }
 }
 
 // Periods one after another on the same live matches, as a match plays them. Between two periods

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "competitions/controlpartido.h"
+#include "contadores_prueba.h"
 #include "core/opcionespartido.h"
 #include "partido_comun.h"
 
@@ -670,13 +671,7 @@ TEST_F(FormulasPartido, AQuickMatchsListsServeItsOwnPeriodsOnly)
     klb_srand(13);
     otro.AcumularEstadisticas(45, 2, 0);
     EXPECT_EQ(klb_rand_estado(), estado);
-    for (int lado = 0; lado < 2; ++lado)
-        for (int hueco = 0; hueco < CEquipoControl::kNumJugadores; ++hueco) {
-            const uint32_t* a = m_control.m_aEquipos[lado].m_aJugadores[hueco].m_Estadisticas.m_anContador;
-            const uint32_t* b = otro.m_aEquipos[lado].m_aJugadores[hueco].m_Estadisticas.m_anContador;
-            for (int c = 0; c < CEstadisticasJugador::kNumContadores; ++c)
-                EXPECT_EQ(a[c], b[c]) << "side " << lado << " slot " << hueco << " counter " << c;
-        }
+    MismosContadoresJugadores(m_control, otro);
 }
 
 // The live match's event list holds what was added, in order, as a plain vector does: through

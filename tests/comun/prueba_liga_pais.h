@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -80,6 +81,35 @@ protected:
     bool Dia(CCompeticion& c, const CNXDate& fecha)
     {
         return Dia(c, fecha, [] {});
+    }
+
+    // Twelve draws of a national cup's 32 entrants (the seeds from `semilla` on), with the human club
+    // `humano` among the country's clubs: after its first round's draw on 1 September 2000 the cup
+    // holds 32 distinct clubs and the human one among them, even where the entrants' draw had left it
+    // out, as some of the twelve must; `comprobar` (whether it was in before the round's draw) checks
+    // what is the cup's own.
+    template <class Fn>
+    void ComprobarQueElHumanoEntra(CCopaNacional& copa, uint16_t humano, unsigned semilla, Fn comprobar)
+    {
+        int fuera = 0;
+        for (unsigned vez = 0; vez < 12; ++vez) {
+            SCOPED_TRACE(vez);
+            klb_srand(semilla + vez);
+            copa.Reiniciar(0);
+            ASSERT_TRUE(copa.EstaLista());
+            const bool estaba = copa.EsParticipante(humano);
+            fuera += estaba ? 0 : 1;
+            Dia(copa, CNXDate(1, 9, 2000));
+            EXPECT_EQ(copa.GetFase(), 1);
+            ASSERT_EQ(copa.GetNumEquipos(), 32);
+            EXPECT_TRUE(copa.EsParticipante(humano));
+            EXPECT_GE(copa.EquiposRonda(1).Buscar(humano), 0);
+            comprobar(estaba);
+            const std::set<uint16_t> distintos(copa.EquiposRonda(1).begin(), copa.EquiposRonda(1).end());
+            EXPECT_EQ(distintos.size(), 32u);
+            EXPECT_EQ(distintos.count(0), 0u);
+        }
+        EXPECT_GT(fuera, 0) << "some draws left the club out before the first round's draw";
     }
 
     // A final table of a cup's first division that opens with the cup's finalists, the other clubs

@@ -99,23 +99,7 @@ TEST_F(CambioFrancia, ElClubHumanoEntraSiempre)
     Registros(niveles);
     CContextoJuego::m_pListaEquipos->GetEquipo(humano)->m_pOficina = new CHumanoEquipo();
     Crear();
-    int fuera = 0;
-    for (int vez = 0; vez < 12; ++vez) {
-        SCOPED_TRACE(vez);
-        klb_srand(static_cast<unsigned>(100 + vez));
-        m_pCopa->Reiniciar(0);
-        ASSERT_TRUE(m_pCopa->EstaLista());
-        fuera += m_pCopa->EsParticipante(humano) ? 0 : 1;
-        *CContextoJuego::m_pFechaActual = CNXDate(1, 9, 2000);
-        m_pCopa->ProcesarFecha(CNXDate(1, 9, 2000), true);
-        EXPECT_EQ(m_pCopa->GetFase(), 1);
-        EXPECT_EQ(m_pCopa->GetNumEquipos(), 32);
-        EXPECT_TRUE(m_pCopa->EsParticipante(humano));
-        EXPECT_GE(m_pCopa->EquiposRonda(1).Buscar(humano), 0);
-        std::set<uint16_t> distintos(m_pCopa->EquiposRonda(1).begin(), m_pCopa->EquiposRonda(1).end());
-        EXPECT_EQ(distintos.size(), 32u);
-    }
-    EXPECT_GT(fuera, 0) << "some draws left the club out before the first round";
+    ComprobarQueElHumanoEntra(*m_pCopa, humano, 100, [](bool) {});
 }
 
 TEST_F(CambioFrancia, MundoCortoDeClubesTerminaClaro)

@@ -226,25 +226,11 @@ TEST_F(CopasPequenas, ElClubHumanoEntra)
     Registros(niveles);
     CContextoJuego::m_pListaEquipos->GetEquipo(humano)->m_pOficina = new CHumanoEquipo();
     Crear({1018, 1019, 3007});
-    int fuera = 0;
-    for (int vez = 0; vez < 12; ++vez) {
-        SCOPED_TRACE(vez);
-        klb_srand(static_cast<unsigned>(200 + vez));
-        m_pPortug->Reiniciar(0);
-        ASSERT_TRUE(m_pPortug->EstaLista());
-        const bool estaba = m_pPortug->EsParticipante(humano);
-        fuera += estaba ? 0 : 1;
-        Dia(*m_pPortug, CNXDate(1, 9, 2000));
-        EXPECT_EQ(m_pPortug->GetFase(), 1);
-        EXPECT_EQ(m_pPortug->GetNumEquipos(), 32);
+    ComprobarQueElHumanoEntra(*m_pPortug, humano, 200, [&](bool estaba) {
         if (!estaba) {
             EXPECT_EQ(m_pPortug->EquiposRonda(1)[31], humano) << "the last place of the first round";
         }
-        EXPECT_GE(m_pPortug->EquiposRonda(1).Buscar(humano), 0);
-        std::set<uint16_t> distintos(m_pPortug->EquiposRonda(1).begin(), m_pPortug->EquiposRonda(1).end());
-        EXPECT_EQ(distintos.size(), 32u);
-    }
-    EXPECT_GT(fuera, 0) << "some draws left the club out before the first round";
+    });
 }
 
 TEST_F(CopasPequenas, RondasDespuesYFinalNeutral)
