@@ -391,8 +391,20 @@ bool CJugadorSim::SituacionUrgente(float distancia) const
     if (distancia < kUrgenciaPortero)
         return true;
     const CJugadorSim* h = s ? s->m_Balon.m_pPoseedor : nullptr;
-    // The holder shaping to shoot or to play the ball on: his strike is coming.
-    return h && (h->m_nFrameTiro > 0 || h->m_nTipoAnimacion == kTipoTiro || h->m_nFramePase > 0);
+    return h && h->GolpeoALaVista();
+}
+
+bool CJugadorSim::GolpeoALaVista() const
+{
+    const CFiguraJugador* f = Figura();
+    if (!f)
+        return m_nFrameTiro > 0 || m_nTipoAnimacion == kTipoTiro || m_nFramePase > 0;
+    // His figure's record: a strike of kind 13 or 15, one of kind 11 whose target is still to be
+    // set at its contact frame, or a strike pending.
+    const int tipo = f->TipoActual();
+    const C3DPoint& o = f->m_vObjetivoBalon;
+    const bool sinObjetivo = o.x == 0.0f && o.y == 0.0f && o.z == 0.0f;
+    return tipo == 13 || tipo == 15 || (tipo == 11 && sinObjetivo) || f->m_bGolpePendiente;
 }
 
 int CJugadorSim::DecisionEnJuegoPortero()

@@ -1663,8 +1663,12 @@ public:
     // within the touchlines, z from -1 to 1000.
     bool EnCajaCampoPropio(const C3DPoint& p) const;
     // Urgent for the goalkeeper: the ball within kUrgenciaPortero, or its holder about to strike
-    // (a shot or a pass under way).
+    // (GolpeoALaVista).
     bool SituacionUrgente(float distancia) const;
+    // His strike is coming, as his figure's record shows it: a record of kind 13 or 15, of kind 11
+    // with its strike target not yet set, or a strike pending; without a figure, a shot or a pass
+    // under way.
+    bool GolpeoALaVista() const;
     // His position the given ticks ahead at his current speed and heading.
     C3DPoint PosicionExtrapolada(int ticks) const;
     // The lane to a team-mate: false when the team-mate lies more than 15 m further from the rival

@@ -7,6 +7,7 @@
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
 #include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
 
@@ -72,38 +73,70 @@ TEST_F(DecisionEnJuegoPortero, ReaccionaSoloAlBalonCercanoYDentroDeSuCampo)
     }
 }
 
+// A held ball is his to react to only when it is urgent: within 25 m (strictly), or its holder's
+// figure plays a strike record of kind 13 or 15, one of kind 11 whose strike target is still unset,
+// or has a strike pending; never a team-mate's. A holder without a figure strikes as his shot or
+// pass under way shows it.
 TEST_F(DecisionEnJuegoPortero, QuienTieneElBalonYLaUrgencia)
 {
     struct Caso {
         const char* nombre;
-        bool companero;  // a team-mate holds it, else an opponent
-        float x;         // where the holder stands, on the centre line
-        int tiro;        // the holder's shot frame (0: none)
-        int pase;        // the holder's pass frame (0: none)
+        bool companero;    // a team-mate holds it, else an opponent
+        float x;           // where the holder stands, on the centre line
+        int tipo;          // the kind of the record his figure plays (0: he stands)
+        bool conObjetivo;  // its strike target set
+        bool pendiente;    // a strike pending
         bool reacciona;
     };
     const Caso casos[] = {
-        {"a team-mate 10 m away", true, -42.5f, 0, 0, false},
-        {"a team-mate shooting", true, -42.5f, 3, 0, false},
-        {"an opponent 30 m away, not striking", false, -22.5f, 0, 0, false},
-        {"an opponent 30 m away shooting", false, -22.5f, 3, 0, true},
-        {"an opponent 30 m away passing", false, -22.5f, 0, 4, true},
-        {"an opponent within 25 m", false, -32.5f, 0, 0, true},
+        {"a team-mate 10 m away", true, -42.5f, 0, false, false, false},
+        {"a team-mate shooting", true, -42.5f, 13, false, false, false},
+        {"an opponent 30 m away, not striking", false, -22.5f, 0, false, false, false},
+        {"an opponent exactly 25 m away", false, -27.5f, 0, false, false, false},
+        {"an opponent just within 25 m", false, -27.6f, 0, false, false, true},
+        {"an opponent 30 m away in a kind-13 strike", false, -22.5f, 13, false, false, true},
+        {"an opponent 30 m away in a kind-15 strike", false, -22.5f, 15, true, false, true},
+        {"an opponent 30 m away in a kind-11 strike, no target yet", false, -22.5f, 11, false, false, true},
+        {"an opponent 30 m away in a kind-11 strike, its target set", false, -22.5f, 11, true, false, false},
+        {"an opponent 30 m away in a kind-10 strike", false, -22.5f, 10, true, false, false},
+        {"an opponent 30 m away in a kind-10 strike pending", false, -22.5f, 10, true, true, true},
+        {"an opponent 30 m away running with it, a strike pending", false, -22.5f, 1, false, true, true},
     };
     for (const Caso& c : casos) {
         PorteroPrueba t(C3DPoint(-52.5f, 0.0f, 0.0f), C3DPoint(c.x, 0.0f, 0.0f));
         CJugadorSim& h = c.companero ? t.nos.m_aJugadores[5] : t.ellos.m_aJugadores[5];
         h.PonerPosicion(C3DPoint(c.x, 0.0f, 0.0f));
         h.m_fRumbo = c.companero ? 0.0f : 3.14159f;
+        CFiguraJugador* f = h.Figura();
+        ASSERT_NE(f, nullptr) << c.nombre;
+        if (c.tipo != 0) {
+            ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(c.tipo), c.tipo)) << c.nombre;
+        }
+        f->m_vObjetivoBalon = c.conObjetivo ? C3DPoint(-50.0f, 1.0f, 0.5f) : C3DPoint();
+        f->m_bGolpePendiente = c.pendiente ? 1 : 0;
         t.b.PonerPoseedor(&h);
-        h.m_nFrameTiro = c.tiro;
-        h.m_nFramePase = c.pase;
         t.portero.PonerAccion(1, 0);
         const int r = t.portero.DecisionEnJuegoPortero();
         // His action ran all the same: action 1 chose another.
         EXPECT_NE(t.portero.m_nAccion, 1) << c.nombre;
         EXPECT_EQ(r != CJugadorSim::kSinReaccion, c.reacciona) << c.nombre;
         EXPECT_EQ(t.b.m_pPoseedor, &h) << c.nombre;
+    }
+    // Without a figure: his shot or pass under way.
+    struct SinFigura {
+        int tiro, pase;
+        bool reacciona;
+    };
+    for (const SinFigura& c : {SinFigura{0, 0, false}, SinFigura{3, 0, true}, SinFigura{0, 4, true}}) {
+        PorteroPrueba t(C3DPoint(-52.5f, 0.0f, 0.0f), C3DPoint(-22.5f, 0.0f, 0.0f));
+        CJugadorSim& h = t.ellos.m_aJugadores[5];
+        h.PonerPosicion(C3DPoint(-22.5f, 0.0f, 0.0f));
+        h.m_Figura.m_p.reset();
+        t.b.PonerPoseedor(&h);
+        h.m_nFrameTiro = c.tiro;
+        h.m_nFramePase = c.pase;
+        const int r = t.portero.DecisionEnJuegoPortero();
+        EXPECT_EQ(r != CJugadorSim::kSinReaccion, c.reacciona) << "shot " << c.tiro << ", pass " << c.pase;
     }
 }
 
