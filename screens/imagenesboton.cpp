@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/botones.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/pasoscomunes.h"
@@ -11,6 +12,15 @@ void CargarConMascara(CGFXSurface& imagen, CGFXSurface& mascara, const char* rai
 {
     const std::string r = raiz;
     imagen.Create((r + ".bmp").c_str(), 0, -1, GFXGetDepth());
+    mascara.CreateAlpha((r + "_alpha.bmp").c_str());
+}
+
+void CargarOnOffConMascara(CGFXSurface& on, CGFXSurface& off, CGFXSurface& mascara, const char* raiz)
+{
+    const std::string r = raiz;
+    const int prof = GFXGetDepth();
+    on.Create((r + "_on.bmp").c_str(), 0, -1, prof);
+    off.Create((r + "_off.bmp").c_str(), 0, -1, prof);
     mascara.CreateAlpha((r + "_alpha.bmp").c_str());
 }
 
@@ -41,6 +51,17 @@ void CImagenesBoton::PonerOVaciar(CRORIridow& boton)
 {
     boton.SetImage(SiHay(m_Off), SiHay(m_OffAlfa), 0);
     boton.SetImage(SiHay(m_On), SiHay(m_OnAlfa), 2);
+}
+
+void CImagenesBoton::CrearFila(CRORIridow* padre, std::initializer_list<CBotonDeFila> botones, int y, CTamano tam,
+                               CColor color, CColor encima, const char* fuente)
+{
+    for (const CBotonDeFila& b : botones) {
+        b.boton->Crear(padre, CRectangulo(CPunto(b.x, y), tam), b.texto, 0x800, b.id, color, encima);
+        if (fuente)
+            b.boton->SetFont(fuente, false);
+        Poner(*b.boton, true);
+    }
 }
 
 void CImagenesBoton::Liberar()

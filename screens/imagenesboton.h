@@ -1,12 +1,28 @@
 // The four pictures a screen keeps for one kind of button, loaded and given to its buttons together.
 #pragma once
+#include <cstdint>
+#include <initializer_list>
+
 #include "platform/lienzo/gfx/superficie.h"
 
+class CBotonImagen;
 class CRORIridow;
+
+// A button of a row that a dialog lays at one height: the button, its left edge, its text and its
+// command.
+struct CBotonDeFila {
+    CBotonImagen* boton;
+    int x;
+    const char* texto;
+    uint32_t id;
+};
 
 // Loads `raiz` followed by ".bmp" into `imagen`, in the display's depth, and `raiz` followed by
 // "_alpha.bmp" into `mascara`, its mask.
 void CargarConMascara(CGFXSurface& imagen, CGFXSurface& mascara, const char* raiz);
+// Loads `raiz` followed by "_on.bmp" and "_off.bmp" into `on` and `off`, in the display's depth, and
+// `raiz` followed by "_alpha.bmp" into `mascara`, the mask the two share.
+void CargarOnOffConMascara(CGFXSurface& on, CGFXSurface& off, CGFXSurface& mascara, const char* raiz);
 
 // The size of a picture, or `sinImagen` where it did not load: what a control drawn with it takes.
 CTamano TamanoDe(const CGFXSurface& imagen, CTamano sinImagen);
@@ -29,6 +45,11 @@ struct CImagenesBoton {
     // The same images 0 and 2, whether the pictures loaded or not: one that did not load leaves its
     // image empty.
     void PonerOVaciar(CRORIridow& boton);
+    // Makes each button of `botones` on `padre`, `tam` big at (x, y), its text centred in `color`
+    // (`encima` under the pointer) and in `fuente` where one is given, and gives it these pictures as
+    // Poner does, image 3 as well.
+    void CrearFila(CRORIridow* padre, std::initializer_list<CBotonDeFila> botones, int y, CTamano tam, CColor color,
+                   CColor encima = CColor::Ninguno(), const char* fuente = nullptr);
     // Releases the four pictures.
     void Liberar();
 };

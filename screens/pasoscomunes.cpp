@@ -49,6 +49,14 @@ void DibujarSiHay(CGFXDrawContext& dc, const CGFXSurface* img, const CGFXSurface
         DibujarConMascara(dc, *img, mascara, x, y);
 }
 
+void DibujarFondo(CGFXDrawContext& dc, const CGFXSurface& fondo, const CRectangulo& rc, CColor color)
+{
+    if (!fondo.IsEmpty())
+        dc.DrawBitmap(fondo, 0, 0);
+    else
+        dc.FillRect(rc, color);
+}
+
 CLista<uint32_t> IdsSinRepetir(std::vector<uint32_t> ids)
 {
     std::sort(ids.begin(), ids.end());

@@ -33,6 +33,9 @@ void DibujarIconoOfertas(CGFXDrawContext& dc, const CJugador& j, const CGFXSurfa
 // not loaded).
 void DibujarSiHay(CGFXDrawContext& dc, const CGFXSurface* img, const CGFXSurface* mascara, int x, int y);
 
+// A popup's background: its picture at the corner, or `color` over `rc` where the picture did not load.
+void DibujarFondo(CGFXDrawContext& dc, const CGFXSurface& fondo, const CRectangulo& rc, CColor color);
+
 // The ids in rising order, each once.
 CLista<uint32_t> IdsSinRepetir(std::vector<uint32_t> ids);
 

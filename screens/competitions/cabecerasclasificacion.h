@@ -51,7 +51,19 @@ bool PonerFilasDeTabla(const CClasificacion& tabla, const Orden& orden, const Pr
     }
     return true;
 }
-// The same with each row put into `en`[r].
+// The rows of a table before its first complete matchday: club `orden`[r] in row `en`[r] for the
+// first `filas` rows, its trend level and no figures yet.
+template <class Orden, class Filas>
+void PonerFilasIniciales(const Orden& orden, int filas, Filas& en)
+{
+    for (int r = 0; r < filas; ++r) {
+        CDatosFilaClasificacion d;
+        d.m_nEquipo = orden[r];
+        d.m_nTendencia = 1;
+        en[r].PonerFila(d);
+    }
+}
+// The rows of a table after a matchday, each put into `en`[r].
 template <class Orden, class Previo, class Filas>
 bool PonerFilasEn(const CClasificacion& tabla, const Orden& orden, const Previo& previo, int filas, int jornada,
                   Filas& en)

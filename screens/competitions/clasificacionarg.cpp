@@ -386,12 +386,7 @@ void CPaginaClasificacionArgB::PonerJornada(uint32_t jornada)
     if (n <= 0) {
         CListaIdsEquipo orden = g->m_aEquipos;
         m_pLiga->ClasificacionGrupo(orden, 1, m_nGrupoLiga);
-        for (int r = 0; r < m_nFilas && r < orden.GetNum(); ++r) {
-            CDatosFilaClasificacion d;
-            d.m_nEquipo = orden[r];
-            d.m_nTendencia = 1;
-            m_Filas[r].PonerFila(d);
-        }
+        CabecerasClasificacion::PonerFilasIniciales(orden, std::min(m_nFilas, orden.GetNum()), m_Filas);
         return;
     }
     CListaIdsEquipo previo = g->m_aEquipos;

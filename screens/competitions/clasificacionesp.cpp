@@ -248,12 +248,7 @@ void CPaginaClasificacionEsp::PonerJornada(uint32_t jornada)
     if (completas == 0) {
         for (int r = 0; r < equipos; ++r)
             orden[r] = m_liga.Equipo(r);
-        for (int r = 0; r < filas; ++r) {
-            CDatosFilaClasificacion d;
-            d.m_nEquipo = orden[r];
-            d.m_nTendencia = 1;
-            m_Filas[r].PonerFila(d);
-        }
+        CabecerasClasificacion::PonerFilasIniciales(orden, filas, m_Filas);
         if (m_miembros.europa)
             ColocarMarcadoresEuropa(orden.GetDatos(), equipos);
         return;

@@ -190,12 +190,7 @@ void CPaginaClasificacionInglesa::PonerJornada(uint32_t jornada)
     if (n == 0) {
         if (!liga->ClasificacionEnFecha(orden.GetDatos(), 0))
             return;
-        for (int r = 0; r < filas; ++r) {
-            CDatosFilaClasificacion d;
-            d.m_nEquipo = orden[r];
-            d.m_nTendencia = 1;
-            m_Filas[r].PonerFila(d);
-        }
+        CabecerasClasificacion::PonerFilasIniciales(orden, filas, m_Filas);
         if (m_miembros.premier)
             ColocarMarcadoresPremier(orden.GetDatos(), equipos);
         return;

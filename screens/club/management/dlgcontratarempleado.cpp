@@ -86,7 +86,7 @@ void CargarBotonesPersonal(CImagenesBoton& imagenes)
 
 void ImagenesBotonPersonal(CBotonImagen& b, CImagenesBoton& imagenes)
 {
-    b.SetFont("helncb12", false);
+    b.SetFont(kFuenteBotonPersonal, false);
     imagenes.Poner(b, true);
 }
 
@@ -277,10 +277,7 @@ void CDlgContratarEmpleado::OnContratar(CRORIridow* control)
 
 void CDlgContratarEmpleado::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Fondo.IsEmpty())
-        dc.DrawBitmap(m_Fondo, 0, 0);
-    else
-        dc.FillRect(CliRect(), CColor(28, 52, 92));
+    DibujarFondo(dc, m_Fondo, CliRect(), CColor(28, 52, 92));
     dc.SetFont("helcb11");
     for (int k = 0; k < kNumTipos; ++k) {
         const bool hay = m_pEquipo && m_pEquipo->GetEmpleado(k) != nullptr;

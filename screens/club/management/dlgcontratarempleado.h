@@ -25,6 +25,7 @@ void DibujarNivelEmpleado(CGFXDrawContext& dc, const CRectangulo& rc, int x, con
 
 // The standard button pictures of the staff screens: loaded, and set on a
 // button (normal; pressed for the pressed and checked states) with its font.
+constexpr const char* kFuenteBotonPersonal = "helncb12";
 void CargarBotonesPersonal(CImagenesBoton& imagenes);
 void ImagenesBotonPersonal(CBotonImagen& b, CImagenesBoton& imagenes);
 

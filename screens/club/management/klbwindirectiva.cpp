@@ -377,10 +377,7 @@ void CDlgPedirCredito::OnPlazo(CRORIridow* control)
 
 void CDlgPedirCredito::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Fondo.IsEmpty())
-        dc.DrawBitmap(m_Fondo, 0, 0);
-    else
-        dc.FillRect(CRectangulo(0, 0, Width(), Height()), CColor(30, 50, 90));
+    DibujarFondo(dc, m_Fondo, CRectangulo(0, 0, Width(), Height()), CColor(30, 50, 90));
     dc.SetColorFG(kBlancoDirectiva);
     dc.SetFont("helneb15");
     dc.Text(44, 10, tx_klbwindirectiva::TEXTO_PEDIRCREDITO);

@@ -193,18 +193,10 @@ int KLBWinEmpleados::Init(CRORIridow* padre, CEquipo* equipo, int)
     Titulo().PonerTexto(tx_empleados::TEXTO_PERSONALDELCLUB);
 
     CargarBotonesPersonal(m_Bot);
-    const struct {
-        CBotonImagen* boton;
-        int x;
-        const char* texto;
-        uint32_t id;
-    } botones[] = {{&m_Contratar, 480, tx_MIXED::TX_CONTRATAR, kIdContratar},
-                   {&m_Despedir, 580, tx_MIXED::TX_DESPEDIR, kIdDespedir}};
-    for (const auto& b : botones) {
-        b.boton->Crear(this, CRectangulo(CPunto(b.x, 510), CTamano(95, 34)), b.texto, 0x800, b.id,
-                       CColor(255, 255, 255));
-        ImagenesBotonPersonal(*b.boton, m_Bot);
-    }
+    m_Bot.CrearFila(this,
+                    {{&m_Contratar, 480, tx_MIXED::TX_CONTRATAR, kIdContratar},
+                     {&m_Despedir, 580, tx_MIXED::TX_DESPEDIR, kIdDespedir}},
+                    510, CTamano(95, 34), CColor(255, 255, 255), CColor::Ninguno(), kFuenteBotonPersonal);
 
     m_Marco.Create("Graficos\\Empleados\\foto_asistente.bmp", 0, -1, GFXGetDepth());
     m_MarcoAlfa.CreateAlpha("Graficos\\Empleados\\foto_asistente_alpha.bmp");
@@ -309,17 +301,10 @@ bool CDlgDespedirEmpleado::Crear(CRORIridow* padre, CEquipo* equipo)
         b.SetFont("helcb11", false);
         b.Enable(TieneEmpleado(equipo, tipo), false);
     }
-    const struct {
-        CBotonImagen* boton;
-        int x;
-        const char* texto;
-        uint32_t id;
-    } botones[] = {{&m_Ok, 290, tx_MIXED::TX_OK, kIdOk}, {&m_Cancelar, 396, tx_MIXED::TX_CANCELAR, kIdCancelar}};
-    for (const auto& b : botones) {
-        b.boton->Crear(this, CRectangulo(CPunto(b.x, 257), CTamano(95, 34)), b.texto, 0x800, b.id,
-                       CColor(255, 255, 255));
-        ImagenesBotonPersonal(*b.boton, m_Bot);
-    }
+    m_Bot.CrearFila(this,
+                    {{&m_Ok, 290, tx_MIXED::TX_OK, kIdOk},
+                     {&m_Cancelar, 396, tx_MIXED::TX_CANCELAR, kIdCancelar}},
+                    257, CTamano(95, 34), CColor(255, 255, 255), CColor::Ninguno(), kFuenteBotonPersonal);
     return true;
 }
 
@@ -357,10 +342,7 @@ void CDlgDespedirEmpleado::OnCancelar(CRORIridow*)
 
 void CDlgDespedirEmpleado::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Fondo.IsEmpty())
-        dc.DrawBitmap(m_Fondo, 0, 0);
-    else
-        dc.FillRect(CliRect(), CColor(28, 52, 92));
+    DibujarFondo(dc, m_Fondo, CliRect(), CColor(28, 52, 92));
     dc.SetFont("helneb11");
     dc.SetColorFG(CColor(152, 212, 237));
     dc.Text(CRectangulo(14, 8, 480, 26), tx_empleados::TEXTO_DESPEDIRMEPLEADOS, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);

@@ -230,9 +230,7 @@ int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int prof = GFXGetDepth();
     CTiraEmpleado::s_Insignia.Create("graficos\\MenuManager2\\mensa_on.bmp", 0, -1, prof);
     CTiraEmpleado::s_InsigniaAlfa.CreateAlpha("graficos\\MenuManager2\\mensa_on_alpha.bmp");
-    m_BarOn.Create("graficos\\MenuManager2\\barr_not_on.bmp", 0, -1, prof);
-    m_BarOff.Create("graficos\\MenuManager2\\barr_not_off.bmp", 0, -1, prof);
-    m_BarAlfa.CreateAlpha("graficos\\MenuManager2\\barr_not_alpha.bmp");
+    CargarOnOffConMascara(m_BarOn, m_BarOff, m_BarAlfa, "graficos\\MenuManager2\\barr_not");
     if (CTiraEmpleado::s_Insignia.IsEmpty() || CTiraEmpleado::s_InsigniaAlfa.IsEmpty() || m_BarOn.IsEmpty() ||
         m_BarOff.IsEmpty() || m_BarAlfa.IsEmpty())
         return 0;

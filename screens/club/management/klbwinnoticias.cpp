@@ -15,6 +15,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 
@@ -163,10 +164,7 @@ int KLBWinNoticias::Init(CRORIridow* padre, CEquipo* equipo, int)
     if (!CrearDialogo(padre, kIdPantalla, equipo))
         return 0;
     m_Cabecera.Crear(this, equipo);
-    const int prof = GFXGetDepth();
-    m_BarraOn.Create("Graficos\\Noticias\\barr_not_on.bmp", 0, -1, prof);
-    m_BarraOff.Create("Graficos\\Noticias\\barr_not_off.bmp", 0, -1, prof);
-    m_BarraAlfa.CreateAlpha("Graficos\\Noticias\\barr_not_alpha.bmp");
+    CargarOnOffConMascara(m_BarraOn, m_BarraOff, m_BarraAlfa, "Graficos\\Noticias\\barr_not");
 
     m_Articulo.Create(this, CRectangulo(327, 319, 327 + 317, 319 + 207), "helcb11", 0x800, 0);
     m_Articulo.PonerArea(CRectangulo(60, 60, 290, 190));

@@ -290,10 +290,7 @@ void CDlgVentaSeguro::OnNivel(CRORIridow* control)
 
 void CDlgVentaSeguro::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Fondo.IsEmpty())
-        dc.DrawBitmap(m_Fondo, 0, 0);
-    else
-        dc.FillRect(CliRect(), CColor(28, 52, 92));
+    DibujarFondo(dc, m_Fondo, CliRect(), CColor(28, 52, 92));
     dc.SetFont("helneb14");
     dc.SetColorFG(CColor(255, 255, 255));
     dc.Text(82, 12, tx_klbwinseguros::TX_CONTRATARANULAR);
@@ -398,14 +395,7 @@ int KLBWinSeguros::Init(CRORIridow* padre, CEquipo* equipo, int)
     for (int i = 0; i < n; ++i)
         if (CJugador* j = equipo->GetJugador(i))
             AnadirFila(j, 0);
-    if (n <= kFilas) {
-        RefrescarLista(0);
-    } else {
-        m_Scroll.Crear(this, CRectangulo(602, 93, 616, 494), kIdScroll);
-        m_Scroll.SetRangeStep(n, kFilas, 1, kFilas, false);
-        SeleccionarFila(0, 0, false);
-        m_Scroll.SetPos(0, false);
-    }
+    MostrarListaConBarra(m_Scroll, CRectangulo(602, 93, 616, 494), kIdScroll, kFilas, kFilas);
     m_Panel.Crear(this, CRectangulo(5, 520, 357, 569), &m_Imagenes);
     ActualizarVista();
     return creado;

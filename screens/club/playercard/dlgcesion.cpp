@@ -82,19 +82,10 @@ int CDlgCesion::Crear(CRORIridow* padre)
     }
 
     const CTamano tamBoton = TamanoDe(m_Bot.m_Off, CTamano(80, 24));
-    const struct {
-        CBotonImagen* boton;
-        int x;
-        const char* texto;
-        uint32_t id;
-    } botones[] = {
-        {&m_Cancelar, 60, tx_MIXED::TX_CANCELAR, kIdCancelar},
-        {&m_Aceptar, 180, tx_MIXED::TX_OK, kIdAceptar},
-    };
-    for (const auto& b : botones) {
-        b.boton->Crear(this, CRectangulo(CPunto(b.x, 100), tamBoton), b.texto, 0x800, b.id, CColor(255, 223, 0));
-        m_Bot.Poner(*b.boton, true);
-    }
+    m_Bot.CrearFila(this,
+                    {{&m_Cancelar, 60, tx_MIXED::TX_CANCELAR, kIdCancelar},
+                     {&m_Aceptar, 180, tx_MIXED::TX_OK, kIdAceptar}},
+                    100, tamBoton, CColor(255, 223, 0));
     return 1;
 }
 
@@ -130,10 +121,7 @@ void CDlgCesion::OnCancelar(CRORIridow*)
 
 void CDlgCesion::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Fondo.IsEmpty())
-        dc.DrawBitmap(m_Fondo, 0, 0);
-    else
-        dc.FillRect(CliRect(), CColor(30, 50, 90));
+    DibujarFondo(dc, m_Fondo, CliRect(), CColor(30, 50, 90));
     dc.SetColorFG(CColor(255, 255, 255));
     dc.SetFont("helneb15");
     dc.Text(CRectangulo(34, 12, 290, 26), tx_klbwinfichaj_ofertas::TX_CEDER);

@@ -152,17 +152,10 @@ bool CDlgElegirJugadorCambio::Crear(CRORIridow* padre, CEquipo* club, uint32_t a
     MostrarDesde(0);
 
     const CTamano tam = TamanoDe(m_Bot.m_Off, CTamano(95, 34));
-    const struct {
-        CBotonImagen* boton;
-        int x;
-        const char* texto;
-        uint32_t id;
-    } botones[] = {{&m_Borrar, 80, tx_MIXED::TX_BORRAR, kIdBorrar}, {&m_Cancelar, 354, tx_MIXED::TX_CANCELAR, kIdCancelar}};
-    for (const auto& b : botones) {
-        b.boton->Crear(this, CRectangulo(CPunto(b.x, kAltoElegir - tam.cy - 8), tam), b.texto, 0x800, b.id,
-                       CColor(255, 255, 255), CColor(255, 255, 0));
-        m_Bot.Poner(*b.boton, true);
-    }
+    m_Bot.CrearFila(this,
+                    {{&m_Borrar, 80, tx_MIXED::TX_BORRAR, kIdBorrar},
+                     {&m_Cancelar, 354, tx_MIXED::TX_CANCELAR, kIdCancelar}},
+                    kAltoElegir - tam.cy - 8, tam, CColor(255, 255, 255), CColor(255, 255, 0));
     return true;
 }
 
@@ -208,10 +201,7 @@ void CDlgElegirJugadorCambio::OnElegir(CFilaJugadorCambio* fila)
 
 void CDlgElegirJugadorCambio::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Fondo.IsEmpty())
-        dc.DrawBitmap(m_Fondo, 0, 0);
-    else
-        dc.FillRect(CliRect(), CColor(24, 44, 78));
+    DibujarFondo(dc, m_Fondo, CliRect(), CColor(24, 44, 78));
 }
 
 uint32_t EjecutarElegirJugadorCambio(CRORIridow* padre, CEquipo* club, uint32_t actual, uint32_t otro,

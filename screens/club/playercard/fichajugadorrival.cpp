@@ -62,10 +62,7 @@ void CFichaJugadorRival::OnOk(CRORIridow*)
 
 void CFichaJugadorRival::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Fondo.IsEmpty())
-        dc.DrawBitmap(m_Fondo, 0, 0);
-    else
-        dc.FillRect(CliRect(), CColor(20, 40, 80));
+    DibujarFondo(dc, m_Fondo, CliRect(), CColor(20, 40, 80));
 }
 
 int EjecutarFichaJugadorRival(CRORIridow* padre, CJugador* jugador, CEquipo* equipo)

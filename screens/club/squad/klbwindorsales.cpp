@@ -175,14 +175,7 @@ int KLBWinDorsales::Init(CRORIridow* padre, CEquipo* equipo, int)
             Numero(j->m_nDorsal).Enable(false, false);
         AnadirFila(j, 0);
     }
-    if (plantilla <= kFilas) {
-        RefrescarLista(0);
-    } else {
-        m_Scroll.Crear(this, CRectangulo(257, 97, 271, 552), kIdScroll);
-        m_Scroll.SetRangeStep(NumFilas(0), kFilas, 1, kFilas, false);
-        SeleccionarFila(0, 0, false);
-        m_Scroll.SetPos(0, false);
-    }
+    MostrarListaConBarra(m_Scroll, CRectangulo(257, 97, 271, 552), kIdScroll, kFilas, kFilas);
     return creado;
 }
 

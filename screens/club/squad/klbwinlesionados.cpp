@@ -236,14 +236,7 @@ int KLBWinLesionados::Init(CRORIridow* padre, CEquipo* equipo, int)
             ++m_nEnTratamiento;
         AnadirFila(j, 0);
     }
-    if (plantilla <= kFilas) {
-        RefrescarLista(0);
-    } else {
-        m_Scroll.Crear(this, CRectangulo(591, 83, 605, 484), kIdScroll);
-        m_Scroll.SetRangeStep(plantilla, kFilas, 1, kFilas, false);
-        SeleccionarFila(0, 0, false);
-        m_Scroll.SetPos(0, false);
-    }
+    MostrarListaConBarra(m_Scroll, CRectangulo(591, 83, 605, 484), kIdScroll, kFilas, kFilas);
     ActualizarVista();
     return creado;
 }

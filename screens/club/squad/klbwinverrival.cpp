@@ -108,9 +108,7 @@ int KLBWinVerRival::Init(CRORIridow* padre, CEquipo* equipo, int)
     }
     m_pszAyuda = "ayuda\\ver_rival.htm";
     const int prof = GFXGetDepth();
-    m_BolOn.Create("Graficos\\alineacion\\bol_on.bmp", 0, -1, prof);
-    m_BolOff.Create("Graficos\\alineacion\\bol_off.bmp", 0, -1, prof);
-    m_BolAlfa.CreateAlpha("Graficos\\alineacion\\bol_alpha.bmp");
+    CargarOnOffConMascara(m_BolOn, m_BolOff, m_BolAlfa, "Graficos\\alineacion\\bol");
     Titulo().PonerTexto(tx_MIXED::TX_VERRIVAL);
 
     m_Bot.Cargar("Graficos\\alineacion\\bot");

@@ -258,10 +258,7 @@ int CPanelJugadores::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* j
         return 0;
     SetFont("helcb11", false);
     m_pJugador = jugador;
-    const int prof = GFXGetDepth();
-    m_BarOn.Create("Graficos\\botones\\Barras\\bar00_on.bmp", 0, -1, prof);
-    m_BarOff.Create("Graficos\\botones\\Barras\\bar00_off.bmp", 0, -1, prof);
-    m_BarAlfa.CreateAlpha("Graficos\\botones\\Barras\\bar00_alpha.bmp");
+    CargarOnOffConMascara(m_BarOn, m_BarOff, m_BarAlfa, "Graficos\\botones\\Barras\\bar00");
     const auto [ancho, alto] = TamanoDe(m_BarOff, CTamano(16, 16));
     if (m_Barras.Create(this, CRectangulo(168, kYFilaRol, 168 + ancho, kYFilaRol + alto), "", 0, 0)) {
         CGFXSurface* alfa = SiHay(m_BarAlfa);

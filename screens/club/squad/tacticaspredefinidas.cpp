@@ -180,10 +180,7 @@ void CDlgTacticasPredefinidas::OnSalir(CRORIridow*)
 
 void CDlgTacticasPredefinidas::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Fondo.IsEmpty())
-        dc.DrawBitmap(m_Fondo, 0, 0);
-    else
-        dc.FillRect(CliRect(), CColor(20, 60, 30));
+    DibujarFondo(dc, m_Fondo, CliRect(), CColor(20, 60, 30));
     if (m_nResaltada >= 0 && m_nResaltada < kNinguna && !m_aCampos[m_nResaltada].IsEmpty())
         dc.DrawBitmap(m_aCampos[m_nResaltada], 130, 92);
     dc.SetFont("helneb14");

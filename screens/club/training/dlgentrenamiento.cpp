@@ -182,10 +182,7 @@ int CDlgEntrenamiento::Crear(CRORIridow* padre, int x, int y, const CLista<CJuga
 
 void CDlgEntrenamiento::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Fondo.IsEmpty())
-        dc.DrawBitmap(m_Fondo, 0, 0);
-    else
-        dc.FillRect(CliRect(), CColor(30, 60, 40));
+    DibujarFondo(dc, m_Fondo, CliRect(), CColor(30, 60, 40));
 }
 
 void CDlgEntrenamiento::OnEjercicio(CRORIridow* control)
@@ -283,10 +280,7 @@ int CDlgEmpleadosEntrenamiento::Crear(CRORIridow* padre, int x, int y, const CEq
 
 void CDlgEmpleadosEntrenamiento::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Fondo.IsEmpty())
-        dc.DrawBitmap(m_Fondo, 0, 0);
-    else
-        dc.FillRect(CliRect(), CColor(30, 60, 40));
+    DibujarFondo(dc, m_Fondo, CliRect(), CColor(30, 60, 40));
     const struct {
         int estado, x, y;
     } fotos[] = {{0, 53, 48}, {4, 41, 383}};

@@ -203,10 +203,7 @@ void CDlgContratoEntrenador::Cancelar(CRORIridow*)
 
 void CDlgContratoEntrenador::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Fondo.IsEmpty())
-        dc.DrawBitmap(m_Fondo, 0, 0);
-    else
-        dc.FillRect(CliRect(), CColor(30, 50, 90));
+    DibujarFondo(dc, m_Fondo, CliRect(), CColor(30, 50, 90));
     dc.SetFont("helneb15");
     dc.SetColorFG(CColor(255, 255, 255));
     dc.Text(CRectangulo(55, 13, 353, 27), tx_entrenad::TX_CONTRATOMANAGER);

@@ -76,11 +76,8 @@ int KLBWinCartera::Init(CRORIridow* padre, CEquipo* equipo, int)
     if (!creado)
         return 0;
     m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
-    const int prof = GFXGetDepth();
     m_Bot.Cargar("Graficos\\botones\\General\\bot");
-    m_MensaOn.Create("Graficos\\Cartera\\mensa_on.bmp", 0, -1, prof);
-    m_MensaOff.Create("Graficos\\Cartera\\mensa_off.bmp", 0, -1, prof);
-    m_MensaAlfa.CreateAlpha("Graficos\\Cartera\\mensa_alpha.bmp");
+    CargarOnOffConMascara(m_MensaOn, m_MensaOff, m_MensaAlfa, "Graficos\\Cartera\\mensa");
     CargarConMascara(m_LineaOn, m_LineaOnAlfa, "Graficos\\Cartera\\linea_on");
     m_Texto.Create(this, CRectangulo(302, 497, 302 + 261, 497 + 59), "", 0x800, 0, CColor(255, 255, 255));
     m_Texto.SetFont("helncb12", false);
