@@ -19,15 +19,7 @@ protected:
         PruebaClasificacion::SetUp();
         ClubesNumerados(CLigaArgentina::kEquiposDefecto, 3);
     }
-    CPaginaClasificacionArg* Pagina()
-    {
-        CPaginaBase* base = m_Liga.CrearPaginaClasificacion(0);
-        if (!base)
-            return nullptr;
-        m_aPaginas.push_back(base);
-        auto* p = dynamic_cast<CPaginaClasificacionArg*>(base);
-        return p && p->Crear(&m_Pantalla, &m_Liga, 0, 0) ? p : nullptr;
-    }
+    CPaginaClasificacionArg* Pagina() { return PaginaCreada<CPaginaClasificacionArg>(m_Liga); }
     // Matchdays [desde, hasta) played, every match 0-0; today the day after the last of them.
     void EmpatesHasta(int desde, int hasta)
     {
@@ -217,15 +209,7 @@ protected:
         for (int g = 0; g < 2; ++g)
             ClubesNumerados(m_Liga.Grupo(g)->m_aEquipos, 3);
     }
-    CPaginaClasificacionArgB* Pagina(int indice)
-    {
-        CPaginaBase* base = m_Liga.CrearPaginaClasificacion(indice);
-        if (!base)
-            return nullptr;
-        m_aPaginas.push_back(base);
-        auto* p = dynamic_cast<CPaginaClasificacionArgB*>(base);
-        return p && p->Crear(&m_Pantalla, &m_Liga, 0, 0) ? p : nullptr;
-    }
+    CPaginaClasificacionArgB* Pagina(int indice) { return PaginaCreada<CPaginaClasificacionArgB>(m_Liga, indice); }
     CLigaArgentinaB m_Liga;
 };
 

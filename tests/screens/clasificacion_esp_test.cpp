@@ -20,16 +20,6 @@
 
 namespace {
 
-std::string MarcadoresEsp(CPaginaClasificacionEsp& p, int puestos)
-{
-    std::string s(static_cast<size_t>(puestos), '.');
-    const CGFXSurface* iconos[kNumIconosZona];
-    for (int i = 0; i < kNumIconosZona; ++i)
-        iconos[i] = p.Icono(static_cast<EIconoZona>(i));
-    for (int i = 0; i < CPaginaClasificacionEsp::kMaxMarcadores; ++i)
-        LeerMarcador(s, p.Marcador(i), iconos, false);
-    return s;
-}
 
 // Matchdays [desde, hasta) played: the club earlier in the league's own order wins 1-0.
 void JugarJornadas(CLigaCalendario& liga, int desde, int hasta)
@@ -61,12 +51,7 @@ protected:
     // The league's page from its own maker, created on the test screen; null when either fails.
     CPaginaClasificacionEsp* Pagina(CCompeticion& liga, int grupo = 0)
     {
-        CPaginaBase* base = liga.CrearPaginaClasificacion(grupo);
-        if (!base)
-            return nullptr;
-        m_aPaginas.push_back(base);
-        auto* p = dynamic_cast<CPaginaClasificacionEsp*>(base);
-        return p && p->Crear(&m_Pantalla, &liga, 0, 0) ? p : nullptr;
+        return PaginaCreada<CPaginaClasificacionEsp>(liga, grupo);
     }
     static std::vector<uint16_t> Equipos(CPaginaClasificacionEsp& p)
     {
@@ -108,7 +93,7 @@ TEST_F(ClasificacionEsp, PrimeraYSegundaAntesDeCualquierJornada)
         EXPECT_STREQ(p->Cabecera(8).GetText(), tx_MIXED::TX_GC);
         ASSERT_EQ(p->NumFilas(), c.filas);
         EXPECT_EQ(p->Fila(c.filas - 1).Posicion(), static_cast<uint32_t>(c.filas));
-        EXPECT_EQ(MarcadoresEsp(*p, c.filas), c.marcadores);
+        EXPECT_EQ(MarcadoresDe(*p, c.filas), c.marcadores);
         // Nothing complete: matchday 1, the league's list order, zeros, every trend "same".
         EXPECT_EQ(p->GetJornada(), 1u);
         EXPECT_EQ(p->Barra().GetMaximo(), 1u);
@@ -123,7 +108,7 @@ TEST_F(ClasificacionEsp, PrimeraYSegundaAntesDeCualquierJornada)
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(q->GetJornada(), 3u);
         if (c.filas == 22) {
-            EXPECT_EQ(MarcadoresEsp(*q, c.filas), c.marcadores);
+            EXPECT_EQ(MarcadoresDe(*q, c.filas), c.marcadores);
         }
     }
 }
@@ -301,7 +286,7 @@ TEST_F(ClasificacionEsp, LosMarcadoresDePrimeraSiguenAlCampeonDeEuropa)
         CPaginaClasificacionEsp* p = Pagina(primera);
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->Fila(c.puestoCampeon).Fila().m_nEquipo, copa.m_nCampeonCopa);
-        EXPECT_EQ(MarcadoresEsp(*p, 20), c.marcadores);
+        EXPECT_EQ(MarcadoresDe(*p, 20), c.marcadores);
         // Rebuilt with every table: the same on an earlier matchday with another order.
         p->PonerJornada(1);
         int puesto = -1;
@@ -309,7 +294,7 @@ TEST_F(ClasificacionEsp, LosMarcadoresDePrimeraSiguenAlCampeonDeEuropa)
             if (p->Fila(r).Fila().m_nEquipo == copa.m_nCampeonCopa)
                 puesto = r;
         ASSERT_GE(puesto, 0);
-        const std::string marcas = MarcadoresEsp(*p, 20);
+        const std::string marcas = MarcadoresDe(*p, 20);
         EXPECT_EQ(marcas.substr(0, 4), "CCCC");
         const bool extra = c.decidida && puesto >= 4;
         if (extra) {
@@ -369,7 +354,7 @@ TEST_F(ClasificacionEsp, LosGruposDeTerceraSegunSuTamano)
         ASSERT_EQ(p->NumFilas(), c.equipos);
         for (int r = 0; r < c.equipos; ++r)
             EXPECT_EQ(p->Fila(r).Fila().m_nEquipo, ids[static_cast<size_t>(r)]) << r;
-        EXPECT_EQ(MarcadoresEsp(*p, c.equipos), "LLLL" + std::string(static_cast<size_t>(c.equipos - 4), '.'));
+        EXPECT_EQ(MarcadoresDe(*p, c.equipos), "LLLL" + std::string(static_cast<size_t>(c.equipos - 4), '.'));
         EXPECT_STREQ(p->Barra().EtiquetaTitulo().GetText(),
                      *tx_MIXED::TX_LIGA_3 ? tx_MIXED::TX_LIGA_3 : tercera.GetTextoNombre());
         p->PonerJornada(c.ultimaJornada + 1);
@@ -409,7 +394,7 @@ TEST_F(ClasificacionEsp, ElGrupoDeSegundaBAbreEnSuPropiaJornada)
     ASSERT_EQ(p->NumFilas(), 20);
     EXPECT_EQ(p->Fila(0).Fila().m_nEquipo, 620) << "the group's own table: its first club won every match";
     EXPECT_EQ(p->Fila(0).Fila().m_nPuntos, 36);
-    EXPECT_EQ(MarcadoresEsp(*p, 20), "LLLL...........RDDDD");
+    EXPECT_EQ(MarcadoresDe(*p, 20), "LLLL...........RDDDD");
     // The popup numbers the group's matchdays and stops at the one shown.
     CVistaPopup v;
     EjecutarEstadisticas(m_Pantalla, v, [&] { p->Estadisticas(620, EstadisticasClasificacion::kGanados); });
@@ -455,7 +440,7 @@ TEST_F(ClasificacionEsp, LaLigaVirtualSegunSuTamanoYSuPropioOrden)
         EXPECT_STREQ(p->Barra().EtiquetaTitulo().GetText(), tx_comp::TX_SIMULADORMUNDIAL);
         ASSERT_EQ(p->NumFilas(), c.equipos);
         EXPECT_EQ(p->GetJornada(), static_cast<uint32_t>(liga.GetNumJornadasLiga()));
-        EXPECT_EQ(MarcadoresEsp(*p, c.equipos), std::string(static_cast<size_t>(c.equipos), '.'));
+        EXPECT_EQ(MarcadoresDe(*p, c.equipos), std::string(static_cast<size_t>(c.equipos), '.'));
         CLista<uint16_t> orden;
         liga.ClasificacionEnJornada(orden, liga.GetNumJornadasLiga() - 1);
         ASSERT_EQ(orden.GetNum(), c.equipos);

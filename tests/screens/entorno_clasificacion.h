@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -173,6 +174,17 @@ protected:
         return *copa;
     }
     void Hoy(const CNXDate& fecha) { *CContextoJuego::m_pFechaActual = fecha; }
+    // The league's standings page `grupo` from its own maker, freed at the case's end and created on
+    // the test screen; null when either fails or the page is not a `Pagina`.
+    template <class Pagina>
+    Pagina* PaginaCreada(CCompeticion& liga, int grupo = 0)
+    {
+        CPaginaBase* base = liga.CrearPaginaClasificacion(grupo);
+        if (base)
+            m_aPaginas.push_back(base);
+        auto* p = dynamic_cast<Pagina*>(base);
+        return p && p->Crear(&m_Pantalla, &liga, 0, 0) ? p : nullptr;
+    }
     // A club "CLUB <id>" of the country `pais` for each id of `ids`.
     template <class Ids>
     void ClubesNumerados(const Ids& ids, uint16_t pais)
@@ -231,27 +243,36 @@ void LeerMarcador(std::string& s, Control& m, const CGFXSurface* const iconos[kN
     hueco = hueco == '.' ? c : '!';  // two markers on one place
 }
 
-inline std::string MarcadoresDe(CPaginaClasificacionInglesa& p, int puestos)
+// The page's zone icons, in the order of EIconoZona.
+template <class Pagina>
+std::array<const CGFXSurface*, kNumIconosZona> IconosZona(Pagina& p)
+{
+    std::array<const CGFXSurface*, kNumIconosZona> iconos{};
+    for (int i = 0; i < kNumIconosZona; ++i)
+        iconos[static_cast<size_t>(i)] = p.Icono(static_cast<EIconoZona>(i));
+    return iconos;
+}
+
+// The markers of a page whose markers are its kMaxMarcadores buttons (the English and the Spanish
+// tables).
+template <class Pagina>
+std::string MarcadoresDe(Pagina& p, int puestos)
 {
     std::string s(static_cast<size_t>(puestos), '.');
-    const CGFXSurface* iconos[kNumIconosZona];
-    for (int i = 0; i < kNumIconosZona; ++i)
-        iconos[i] = p.Icono(static_cast<EIconoZona>(i));
-    for (int i = 0; i < CPaginaClasificacionInglesa::kMaxMarcadores; ++i)
-        LeerMarcador(s, p.Marcador(i), iconos, false);
+    const auto iconos = IconosZona(p);
+    for (int i = 0; i < Pagina::kMaxMarcadores; ++i)
+        LeerMarcador(s, p.Marcador(i), iconos.data(), false);
     return s;
 }
 
 inline std::string MarcadoresDe(CPaginaClasificacionPlantilla& p, int puestos)
 {
     std::string s(static_cast<size_t>(puestos), '.');
-    const CGFXSurface* iconos[kNumIconosZona];
-    for (int i = 0; i < kNumIconosZona; ++i)
-        iconos[i] = p.Icono(static_cast<EIconoZona>(i));
+    const auto iconos = IconosZona(p);
     for (int i = 0; i < CPaginaClasificacionPlantilla::kNumBotones; ++i)
-        LeerMarcador(s, p.Boton(i), iconos, false);
+        LeerMarcador(s, p.Boton(i), iconos.data(), false);
     for (int i = 0; i < CPaginaClasificacionPlantilla::kNumEstaticos; ++i)
-        LeerMarcador(s, p.Estatico(i), iconos, true);
+        LeerMarcador(s, p.Estatico(i), iconos.data(), true);
     return s;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bmp_prueba.h"
 #include "comun/lista_cargada.h"
 #include "app/fabricapantallas.h"
 #include "app/graficosnavegacion.h"
@@ -209,34 +210,7 @@ protected:
                 p /= ruta.substr(inicio, i - inicio);
                 inicio = i + 1;
             }
-        std::filesystem::create_directories(p.parent_path());
-        const int fila = (ancho * 3 + 3) / 4 * 4;
-        const uint32_t tam = 54u + static_cast<uint32_t>(fila * alto);
-        std::vector<uint8_t> d(tam, 0);
-        auto u32 = [&](size_t o, uint32_t v) {
-            for (int k = 0; k < 4; ++k)
-                d[o + k] = static_cast<uint8_t>(v >> (8 * k));
-        };
-        d[0] = 'B';
-        d[1] = 'M';
-        u32(2, tam);
-        u32(10, 54);
-        u32(14, 40);
-        u32(18, static_cast<uint32_t>(ancho));
-        u32(22, static_cast<uint32_t>(alto));
-        d[26] = 1;
-        d[28] = 24;
-        for (int y = 0; y < alto; ++y)
-            for (int x = 0; x < ancho; ++x) {
-                const size_t o = 54 + static_cast<size_t>(y * fila + x * 3);
-                d[o] = b;
-                d[o + 1] = g;
-                d[o + 2] = r;
-            }
-        FILE* f = std::fopen(p.string().c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(d.data(), 1, d.size(), f);
-        std::fclose(f);
+        bmp_prueba::EscribirBmpDeUnColor(p, ancho, alto, r, g, b);
     }
 
     // Plain pictures for the standard layout's buttons and the section panel, loaded as the game

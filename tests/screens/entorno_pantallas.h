@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "bmp_prueba.h"
 #include "comun/partido_prueba.h"
 #include "comun/textos_pintados.h"
 #include "core/humanoequipo.h"
@@ -167,36 +168,8 @@ protected:
         for (char& c : r)
             if (c == '\\')
                 c = '/';
-        const std::filesystem::path p = m_Carpeta / r;
-        std::filesystem::create_directories(p.parent_path());
-        const int fila = (ancho * 3 + 3) & ~3;
-        const uint32_t datos = static_cast<uint32_t>(fila * alto);
-        std::vector<uint8_t> b(54 + datos, 0);
-        auto u32 = [&b](size_t o, uint32_t v) {
-            for (int i = 0; i < 4; ++i)
-                b[o + i] = static_cast<uint8_t>(v >> (8 * i));
-        };
-        b[0] = 'B';
-        b[1] = 'M';
-        u32(2, 54 + datos);
-        u32(10, 54);
-        u32(14, 40);
-        u32(18, static_cast<uint32_t>(ancho));
-        u32(22, static_cast<uint32_t>(alto));
-        b[26] = 1;
-        b[28] = 24;
-        u32(34, datos);
-        for (int y = 0; y < alto; ++y)
-            for (int x = 0; x < ancho; ++x) {
-                uint8_t* px = &b[54 + static_cast<size_t>(y * fila + x * 3)];
-                px[0] = static_cast<uint8_t>(color);
-                px[1] = static_cast<uint8_t>(color >> 8);
-                px[2] = static_cast<uint8_t>(color >> 16);
-            }
-        FILE* f = std::fopen(p.string().c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(b.data(), 1, b.size(), f);
-        std::fclose(f);
+        bmp_prueba::EscribirBmpDeUnColor(m_Carpeta / r, ancho, alto, static_cast<uint8_t>(color >> 16),
+                                         static_cast<uint8_t>(color >> 8), static_cast<uint8_t>(color));
     }
 
 public:

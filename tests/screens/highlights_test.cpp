@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bmp_prueba.h"
 #include "entorno_pantalla_partido.h"
 #include "ventana_juego.h"
 #include "comun/capacidades_delegadas.h"
@@ -47,32 +48,7 @@ public:
 // program path in the test's game folder.
 void EscribirFondoHighlights(const std::filesystem::path& carpeta)
 {
-    const std::filesystem::path p = carpeta / "graficos" / "fondos" / "fondo16.jpg";
-    std::filesystem::create_directories(p.parent_path());
-    const int ancho = 800, alto = 548, fila = ancho * 3;
-    std::vector<uint8_t> d(54 + static_cast<size_t>(fila) * alto, 0);
-    auto u32 = [&](size_t o, uint32_t v) {
-        for (int k = 0; k < 4; ++k)
-            d[o + k] = static_cast<uint8_t>(v >> (8 * k));
-    };
-    d[0] = 'B';
-    d[1] = 'M';
-    u32(2, static_cast<uint32_t>(d.size()));
-    u32(10, 54);
-    u32(14, 40);
-    u32(18, ancho);
-    u32(22, alto);
-    d[26] = 1;
-    d[28] = 24;
-    for (size_t o = 54; o + 2 < d.size(); o += 3) {
-        d[o] = 60;  // blue, green, red
-        d[o + 1] = 30;
-        d[o + 2] = 15;
-    }
-    FILE* f = std::fopen(p.string().c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(d.data(), 1, d.size(), f);
-    std::fclose(f);
+    bmp_prueba::EscribirBmpDeUnColor(carpeta / "graficos" / "fondos" / "fondo16.jpg", 800, 548, 15, 30, 60);
 }
 
 // Light pixels (white text on the dark background) of a screen rectangle.

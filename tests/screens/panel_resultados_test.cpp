@@ -18,37 +18,8 @@ const uint32_t kColoresDistintos[CPanelResultadosJornada::kColores] = {
     0xFFFF01, 0xFFFF02, 0xFFFF03, 0xFFFF04, 0xFFFF05, 0xFFFF06, 0xFFFF07,
     0xFFFF08, 0xFFFF09, 0xFFFF0A, 0xFFFF0B, 0xFFFF0C, 0xFFFF0D};
 
-struct CTextoDibujado {
-    std::string texto;
-    CRectangulo rc;  // in the row's coordinates
-    uint32_t color;
-};
-
 class PanelResultados : public PruebaPantallas {
 protected:
-    // The texts the row drew in its last painting.
-    std::vector<CTextoDibujado> TextosFila(CFilaResultado& fila)
-    {
-        GFXBorrarLlamadasDibujo();
-        GFXGrabarDibujo(true);
-        fila.Invalidate(true);
-        GFXRepintarTodo();
-        GFXGrabarDibujo(false);
-        std::vector<CTextoDibujado> textos;
-        const CRectangulo abs = fila.GetAbsRect();
-        for (const auto& l : GFXLlamadasDibujo())
-            if (l.ventana == &fila && l.operacion == "Text")
-                textos.push_back({l.texto, l.rc.Desplazado(-abs.left, -abs.top), l.color.Valor()});
-        return textos;
-    }
-    static const CTextoDibujado* En(const std::vector<CTextoDibujado>& textos, const CRectangulo& rc)
-    {
-        for (const auto& t : textos)
-            if (t.rc == rc)
-                return &t;
-        return nullptr;
-    }
-
     CPanelResultadosJornada m_Panel;
 };
 
@@ -131,11 +102,11 @@ TEST_F(PanelResultados, TheScreensClubIsDrawnInItsOwnColoursHomeOrAway)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fila);
-        const auto textos = TextosFila(*m_Panel.Fila(c.fila));
-        const CTextoDibujado* local = En(textos, kNombreLocal);
-        const CTextoDibujado* visitante = En(textos, kNombreVisitante);
-        const CTextoDibujado* golesLocal = En(textos, kGolesLocal);
-        const CTextoDibujado* golesVisitante = En(textos, kGolesVisitante);
+        const auto textos = TextosDe(*m_Panel.Fila(c.fila));
+        const SDibujoTexto* local = TextoEn(textos, kNombreLocal);
+        const SDibujoTexto* visitante = TextoEn(textos, kNombreVisitante);
+        const SDibujoTexto* golesLocal = TextoEn(textos, kGolesLocal);
+        const SDibujoTexto* golesVisitante = TextoEn(textos, kGolesVisitante);
         ASSERT_TRUE(local && visitante && golesLocal && golesVisitante);
         EXPECT_EQ(local->texto, c.local);
         EXPECT_EQ(local->color, c.colorLocal);
@@ -172,9 +143,9 @@ TEST_F(PanelResultados, ScoresAreShownOnlyForAPlayedMatchOnAPageThatAllowsThem)
         CPanelResultadosJornada panel;
         ASSERT_TRUE(panel.Crear(&m_Pantalla, 40, kColoresLiga, lista, 1));
         panel.PonerPartidos(lista, c.mostrar);
-        const auto textos = TextosFila(*panel.Fila(0));
-        const CTextoDibujado* golesLocal = En(textos, kGolesLocal);
-        const CTextoDibujado* golesVisitante = En(textos, kGolesVisitante);
+        const auto textos = TextosDe(*panel.Fila(0));
+        const SDibujoTexto* golesLocal = TextoEn(textos, kGolesLocal);
+        const SDibujoTexto* golesVisitante = TextoEn(textos, kGolesVisitante);
         const bool vacios = std::string(c.golesLocal).empty();
         if (vacios) {
             EXPECT_TRUE(!golesLocal || golesLocal->texto.empty());
@@ -184,7 +155,7 @@ TEST_F(PanelResultados, ScoresAreShownOnlyForAPlayedMatchOnAPageThatAllowsThem)
             EXPECT_EQ(golesLocal->texto, c.golesLocal);
             EXPECT_EQ(golesVisitante->texto, c.golesVisitante);
         }
-        ASSERT_NE(En(textos, kNombreLocal), nullptr) << "names are shown in any case";
+        ASSERT_NE(TextoEn(textos, kNombreLocal), nullptr) << "names are shown in any case";
     }
 }
 
@@ -195,9 +166,9 @@ TEST_F(PanelResultados, AnUnknownClubHasNoNameDrawn)
     partido.m_nVisitante = 999;
     CPartido* lista[1] = {&partido};
     ASSERT_TRUE(m_Panel.Crear(&m_Pantalla, 40, kColoresLiga, lista, 1));
-    const auto textos = TextosFila(*m_Panel.Fila(0));
-    ASSERT_NE(En(textos, kNombreLocal), nullptr);
-    EXPECT_EQ(En(textos, kNombreVisitante), nullptr);
+    const auto textos = TextosDe(*m_Panel.Fila(0));
+    ASSERT_NE(TextoEn(textos, kNombreLocal), nullptr);
+    EXPECT_EQ(TextoEn(textos, kNombreVisitante), nullptr);
 }
 
 TEST_F(PanelResultados, CreatedAgainAfterCloseThePanelTakesTheNewMatches)
