@@ -4,16 +4,32 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/fabricapantallas.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/tipos.h"
 #include "platform/lienzo/lista.h"
 
 class CCompeticion;
 class CEquipo;
+class CKlbGFXDialog;
 class CJugador;
 class CGFXDrawContext;
 class CGFXSurface;
 class CRORIridow;
+
+// The screen factory's maker of a screen class: a new screen of that class.
+template <class Pantalla>
+CKlbGFXDialog* CrearPantallaDe()
+{
+    return NuevoObjeto<Pantalla>();
+}
+
+// Puts the maker of each screen class into the screen factory under the class's id (`kIdPantalla`).
+template <class... Pantallas>
+void InstalarPantallas()
+{
+    (FabricaPantallas::SetCreadorPantalla(Pantallas::kIdPantalla, &CrearPantallaDe<Pantallas>), ...);
+}
 
 // The competition the club plays in (its league), or none without a club or a competition list.
 CCompeticion* CompeticionDelClub(const CEquipo* equipo);

@@ -23,6 +23,7 @@
 #include "screens/club/training/klbwinneoentrenamiento.h"
 #include "screens/club/transfers/pantallasfichajes.h"
 #include "screens/club/transfers/verfichajugador.h"
+#include "screens/pasoscomunes.h"
 
 void ReiniciarMemoriasPantallasClub()
 {
@@ -32,19 +33,11 @@ void ReiniciarMemoriasPantallasClub()
 
 void InstalarPantallasClub()
 {
-    FabricaPantallas::SetCreadorPantalla(900, &CrearPantallaHub);
-    FabricaPantallas::SetCreadorPantalla(911, &CrearPantallaHub);
-    FabricaPantallas::SetCreadorPantalla(KLBWinAlineacion::kIdPantalla, &CrearPantallaAlineacion);
-    FabricaPantallas::SetCreadorPantalla(KLBWinFichaj::kIdPantalla, &CrearPantallaFichaJugador);
-    FabricaPantallas::SetCreadorPantalla(KLBWinEmpleados::kIdPantalla, &CrearPantallaEmpleados);
-    FabricaPantallas::SetCreadorPantalla(KLBWinPlantilla::kIdPantalla, &CrearPantallaPlantilla);
-    FabricaPantallas::SetCreadorPantalla(KLBWinTiradores::kIdPantalla, &CrearPantallaTiradores);
-    FabricaPantallas::SetCreadorPantalla(KLBWinJuveniles::kIdPantalla, &CrearPantallaJuveniles);
-    FabricaPantallas::SetCreadorPantalla(KLBWinVerRival::kIdPantalla, &CrearPantallaVerRival);
-    FabricaPantallas::SetCreadorPantalla(KLBWinDorsales::kIdPantalla, &CrearPantallaDorsales);
-    FabricaPantallas::SetCreadorPantalla(KLBWinLesionados::kIdPantalla, &CrearPantallaLesionados);
-    FabricaPantallas::SetCreadorPantalla(KLBWinNeoEntrenamiento::kIdPantalla, &CrearPantallaEntrenamiento);
-    FabricaPantallas::SetCreadorPantalla(KLBWinTacticasAv::kIdPantalla, &CrearPantallaTacticasAvanzadas);
+    FabricaPantallas::SetCreadorPantalla(900, &CrearPantallaDe<KLBWinMenuPrincipal>);
+    FabricaPantallas::SetCreadorPantalla(911, &CrearPantallaDe<KLBWinMenuPrincipal>);
+    InstalarPantallas<KLBWinAlineacion, KLBWinFichaj, KLBWinEmpleados, KLBWinPlantilla, KLBWinTiradores,
+                      KLBWinJuveniles, KLBWinVerRival, KLBWinDorsales, KLBWinLesionados, KLBWinNeoEntrenamiento,
+                      KLBWinTacticasAv>();
     EnlaceJuego().m_pReiniciarMemoriasPantallas = &ReiniciarMemoriasPantallasClub;
     EnlaceWidgets().m_pFichaJugadorRival = &EjecutarFichaJugadorRival;
     EnlaceWidgets().m_pDialogoCesion = &EjecutarDialogoCesion;

@@ -151,26 +151,18 @@ void InstalarPaginasCompeticion()
     CResultadosIntertoto::Instalar();
     CResultadosUEFA::Instalar();
     // The screens that show the pages.
-    FabricaPantallas::SetCreadorPantalla(CPantallaResultados::kIdPantalla, &CrearPantallaResultados);
-    FabricaPantallas::SetCreadorPantalla(CPantallaClasificacion::kIdPantalla, &CrearPantallaClasificacion);
-    FabricaPantallas::SetCreadorPantalla(CPantallaCalendario::kIdPantalla, &CrearPantallaCalendario);
-    FabricaPantallas::SetCreadorPantalla(CPantallaProgresoLiga::kIdPantalla, &CrearPantallaProgresoLiga);
-    FabricaPantallas::SetCreadorPantalla(CPantallaProgresoTemporadas::kIdPantalla, &CrearPantallaProgresoTemporadas);
-    FabricaPantallas::SetCreadorPantalla(CPantallaSeleccionSimuladorMundial::kIdPantalla,
-                                         &CrearPantallaSeleccionSimuladorMundial);
-    FabricaPantallas::SetCreadorPantalla(CPantallaEquipoPropio::kIdPantalla, &CrearPantallaEquipoPropio);
+    InstalarPantallas<CPantallaResultados, CPantallaClasificacion, CPantallaCalendario, CPantallaProgresoLiga,
+                      CPantallaProgresoTemporadas, CPantallaSeleccionSimuladorMundial, CPantallaEquipoPropio>();
     CKlbGFXDialog::s_pTienePagina = &InstalarPaginasTienePagina;
-    FabricaPantallas::SetCreadorPantalla(CPantallaFinalJornada::kIdPantalla, &CrearPantallaFinalJornada);
-    FabricaPantallas::SetCreadorPantalla(CPantallaVisionadoPartidos::kIdPantalla, &CrearPantallaVisionadoPartidos);
+    InstalarPantallas<CPantallaFinalJornada, CPantallaVisionadoPartidos>();
     // The match information at the breaks of a human-managed club's match.
-    FabricaPantallas::SetCreadorPantalla(CPantallaPartido::kIdPantalla, &CrearPantallaPartido);
+    InstalarPantallas<CPantallaPartido>();
     // A club's players with their season or match statistics.
-    FabricaPantallas::SetCreadorPantalla(CPantallaEstadisticas::kIdPantalla, &CrearPantallaEstadisticas);
+    InstalarPantallas<CPantallaEstadisticas>();
     // The top scorers and goalkeepers of a competition, matchday by matchday.
-    FabricaPantallas::SetCreadorPantalla(CPantallaGoleadores::kIdPantalla, &CrearPantallaGoleadores);
-    FabricaPantallas::SetCreadorPantalla(CPantallaPorteros::kIdPantalla, &CrearPantallaPorteros);
+    InstalarPantallas<CPantallaGoleadores, CPantallaPorteros>();
     // The window that announces a watched match between computer-managed clubs.
-    FabricaPantallas::SetCreadorPantalla(CVentanaVisionadoPartido::kIdPantalla, &CrearVentanaVisionadoPartido);
+    InstalarPantallas<CVentanaVisionadoPartido>();
     // The pre-season competition's friendlies dialog.
     EnlacePretemporada().m_pMostrarDialogo = &MostrarDialogoPretemporada;
     // The draw screen of every drawing competition.

@@ -24,6 +24,7 @@
 #include "app/fabricapantallas.h"
 #include "screens/competitions/info/pantallaequipopropio.h"
 #include "screens/competitions/info/pantallaseleccionsimuladormundial.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -408,7 +409,7 @@ TEST_F(SimuladorMundial, ElClubPropioPideLaPantalla972)
     const FnCrearPantalla antes = FabricaPantallas::SetCreadorPantalla(PSim::kResultadoEquipoPropio, nullptr);
     ASSERT_NE(Abrir(0), 0);
     EXPECT_FALSE(m_pPantalla->Fila(1).ControlById(CFilaEquipoVirtual::kIdCrear)->IsEnabled());
-    FabricaPantallas::SetCreadorPantalla(PSim::kResultadoEquipoPropio, &CrearPantallaEquipoPropio);
+    FabricaPantallas::SetCreadorPantalla(PSim::kResultadoEquipoPropio, &CrearPantallaDe<CPantallaEquipoPropio>);
     ASSERT_NE(Abrir(0), 0);
     EXPECT_TRUE(m_pPantalla->Fila(1).ControlById(CFilaEquipoVirtual::kIdCrear)->IsEnabled());
     FabricaPantallas::SetCreadorPantalla(PSim::kResultadoEquipoPropio, antes);

@@ -125,11 +125,6 @@ std::string FormatoCuentaCaja(unsigned n, const char* texto)
 
 const GFXW_MSGMAP KLBWinCaja::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaCaja};
 
-CKlbGFXDialog* CrearPantallaCaja()
-{
-    return NuevoObjeto<KLBWinCaja>();
-}
-
 // ---- labels ------------------------------------------------------------------------------------
 
 void CEtiquetaCaja::PaintWindow(CGFXDrawContext& dc)
@@ -695,7 +690,6 @@ void CCabeceraCaja::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(kBlancoCaja);
     dc.Text(CRectangulo(168, 48, 250, 62), tx_MIXED::TX_SEMANA, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
-
 
 // ---- the screen --------------------------------------------------------------------------------
 

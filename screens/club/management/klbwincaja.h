@@ -192,5 +192,3 @@ private:
     CGFXSurface m_aImagenPagina[3];
 };
 
-// The cash screen's constructor for the screen factory (929).
-CKlbGFXDialog* CrearPantallaCaja();

@@ -100,11 +100,6 @@ const CPunto KLBWinDirectiva::kPuntos[kNumPuntos] = {
     {32, 18},   {40, 13},   {48, 9},    {57, 7},    {66, 5},
 };
 
-CKlbGFXDialog* CrearPantallaDirectiva()
-{
-    return NuevoObjeto<KLBWinDirectiva>();
-}
-
 // ---- shared pictures ---------------------------------------------------------------------------
 
 void CImagenesDirectiva::Cargar(const char* nombre)

@@ -177,5 +177,3 @@ private:
     CImagenesDirectiva m_Imagenes;
 };
 
-// The board screen's constructor for the screen factory (944).
-CKlbGFXDialog* CrearPantallaDirectiva();

@@ -130,11 +130,6 @@ void CFotoEmpleado::PaintWindow(CGFXDrawContext& dc)
 
 const GFXW_MSGMAP KLBWinEmpleados::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaEmpleados};
 
-CKlbGFXDialog* CrearPantallaEmpleados()
-{
-    return NuevoObjeto<KLBWinEmpleados>();
-}
-
 KLBWinEmpleados::~KLBWinEmpleados()
 {
     CerrarControles(m_Contratar, m_Despedir, m_aFilas, m_aFotos, m_CabeceraClub);

@@ -140,5 +140,3 @@ private:
     CGFXButtonControl m_aDespedir[CDlgContratarEmpleado::kNumTipos];
 };
 
-// The staff screen's constructor for the screen factory (928).
-CKlbGFXDialog* CrearPantallaEmpleados();

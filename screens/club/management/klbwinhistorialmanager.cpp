@@ -76,11 +76,6 @@ void DibujarDineroHistorial(CGFXDrawContext& dc, float valor, int x)
 
 const GFXW_MSGMAP KLBWinHistorialManager::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaHistorialManagerPantalla};
 
-CKlbGFXDialog* CrearPantallaHistorialManager()
-{
-    return NuevoObjeto<KLBWinHistorialManager>();
-}
-
 // ---- the competition list ----------------------------------------------------------------------
 
 bool AntesEnHistorial(const CCompeticion& a, const CCompeticion& b)

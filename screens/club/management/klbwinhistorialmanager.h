@@ -137,4 +137,3 @@ private:
     CImagenesBoton m_Bot;
 };
 
-CKlbGFXDialog* CrearPantallaHistorialManager();

@@ -85,11 +85,6 @@ void CCajaResumenCatering::PaintWindow(CGFXDrawContext& dc)
 
 // ---- the screen ---------------------------------------------------------------------------------
 
-CKlbGFXDialog* CrearPantallaInfoTV()
-{
-    return NuevoObjeto<KLBWinInfoCatering>();
-}
-
 KLBWinInfoCatering::~KLBWinInfoCatering()
 {
     CerrarControles(m_aCajas, m_Cabecera.m_Escudo, m_Cabecera.m_Fecha, m_Cabecera.m_TituloCompeticion);

@@ -41,5 +41,3 @@ private:
 // The catering name of a product row 0..15 (the order of the catering data); "" outside.
 const char* NombreProductoCatering(int fila);
 
-// The catering information screen's constructor for the screen factory (990).
-CKlbGFXDialog* CrearPantallaInfoTV();

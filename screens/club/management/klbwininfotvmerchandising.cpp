@@ -157,11 +157,6 @@ void CSelectorTemporada::OnAdelante(CRORIridow*)
 
 const GFXW_MSGMAP KLBWinInfoTVMerchandising::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaInfoTV};
 
-CKlbGFXDialog* CrearPantallaInfoTVMerchandising()
-{
-    return NuevoObjeto<KLBWinInfoTVMerchandising>();
-}
-
 int KLBWinInfoTVMerchandising::IndiceProducto(uint32_t id)
 {
     if (id < kIdPrimerProducto || id >= kIdPrimerProducto + kNumProductos)

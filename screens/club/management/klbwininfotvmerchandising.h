@@ -100,5 +100,3 @@ private:
     CCabeceraOficina m_Cabecera;
 };
 
-// The commercial information screen's constructor for the screen factory (960).
-CKlbGFXDialog* CrearPantallaInfoTVMerchandising();

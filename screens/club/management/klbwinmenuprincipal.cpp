@@ -145,11 +145,6 @@ bool TipoSoloPasado(uint32_t tipo)
 
 const GFXW_MSGMAP KLBWinMenuPrincipal::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaHub};
 
-CKlbGFXDialog* CrearPantallaHub()
-{
-    return NuevoObjeto<KLBWinMenuPrincipal>();
-}
-
 // ---- headline button ---------------------------------------------------------------------------
 
 void CBotonTitular::PaintWindow(CGFXDrawContext& dc)

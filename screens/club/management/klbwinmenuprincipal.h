@@ -145,5 +145,3 @@ private:
     CGFXStaticControl m_aEtiquetasDeclaracion[kNumDeclaraciones];
 };
 
-// The hub's constructor for the screen factory (ids 900 and 911).
-CKlbGFXDialog* CrearPantallaHub();

@@ -87,11 +87,6 @@ const GFXW_MSGMAP KLBWinMerchandising::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap,
 const GFXW_MSGMAP CPanelProducto::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaPanelProducto};
 const GFXW_MSGMAP CGraficaMerchandising::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaGraficaMerchandising};
 
-CKlbGFXDialog* CrearPantallaMerchandising()
-{
-    return NuevoObjeto<KLBWinMerchandising>();
-}
-
 // ---- product button ------------------------------------------------------------------------------
 
 void CBotonProducto::PaintWindow(CGFXDrawContext& dc)

@@ -137,5 +137,3 @@ private:
     CCabeceraOficina m_Cabecera;
 };
 
-// The merchandising screen's constructor for the screen factory (957).
-CKlbGFXDialog* CrearPantallaMerchandising();

@@ -52,11 +52,6 @@ bool EscudoNoticia(CGFXDrawContext& dc, uint32_t equipo, int x, int y)
 
 const GFXW_MSGMAP KLBWinNoticias::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaNoticias};
 
-CKlbGFXDialog* CrearPantallaNoticias()
-{
-    return NuevoObjeto<KLBWinNoticias>();
-}
-
 // ---- headline row --------------------------------------------------------------------------------
 
 void CBotonNoticia::PaintWindow(CGFXDrawContext& dc)

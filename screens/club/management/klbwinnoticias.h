@@ -76,5 +76,3 @@ private:
     CCabeceraOficina m_Cabecera;
 };
 
-// The newspaper's constructor for the screen factory (914).
-CKlbGFXDialog* CrearPantallaNoticias();

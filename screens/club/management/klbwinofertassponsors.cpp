@@ -37,11 +37,6 @@ const CRectangulo KLBWinOfertasSponsors::kSitios[kNumBotones] = {
 };
 const CRectangulo KLBWinOfertasSponsors::kCentro(280, 205, 396, 303);
 
-CKlbGFXDialog* CrearPantallaOfertasSponsors()
-{
-    return NuevoObjeto<KLBWinOfertasSponsors>();
-}
-
 // ---- brand button --------------------------------------------------------------------------------
 
 bool CBotonSponsor::CargarImagenes(const CContratoSponsor& contrato)

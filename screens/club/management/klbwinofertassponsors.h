@@ -78,5 +78,3 @@ private:
     CBotonSponsor m_aBotones[kNumBotones];
 };
 
-// The sponsor offers window's constructor for the screen factory (1003).
-CKlbGFXDialog* CrearPantallaOfertasSponsors();

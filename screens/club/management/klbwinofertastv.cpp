@@ -22,11 +22,6 @@ const GFXW_MSGMAP_ENTRY kMapaOfertasTV[] = {
 
 const GFXW_MSGMAP KLBWinOfertasTV::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaOfertasTV};
 
-CKlbGFXDialog* CrearPantallaOfertasTV()
-{
-    return NuevoObjeto<KLBWinOfertasTV>();
-}
-
 int KLBWinOfertasTV::Init(CRORIridow* padre, CEquipo* equipo, int)
 {
     if (!CrearDialogo(padre, kIdPantalla, equipo))

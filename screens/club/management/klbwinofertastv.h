@@ -31,5 +31,3 @@ private:
     CCabeceraOficina m_Cabecera;
 };
 
-// The TV offers screen's constructor for the screen factory (956).
-CKlbGFXDialog* CrearPantallaOfertasTV();

@@ -117,11 +117,6 @@ void DibujarContextoRecord(CGFXDrawContext& dc, const CMarcaManager& m, int y, b
 
 const GFXW_MSGMAP KLBWinRecordManager::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaRecordManager};
 
-CKlbGFXDialog* CrearPantallaRecordsManager()
-{
-    return NuevoObjeto<KLBWinRecordManager>();
-}
-
 // ---- the values --------------------------------------------------------------------------------
 
 const char* KLBWinRecordManager::TextoValor(char* buffer, size_t tam, const CEstadisticasManager& b, int r,

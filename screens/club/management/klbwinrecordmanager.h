@@ -71,4 +71,3 @@ private:
     CCabeceraOficina m_Cabeceras;
 };
 
-CKlbGFXDialog* CrearPantallaRecordsManager();

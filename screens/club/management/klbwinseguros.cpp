@@ -322,11 +322,6 @@ void CDlgVentaSeguro::PaintWindow(CGFXDrawContext& dc)
 
 const GFXW_MSGMAP KLBWinSeguros::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaSeguros};
 
-CKlbGFXDialog* CrearPantallaSeguros()
-{
-    return NuevoObjeto<KLBWinSeguros>();
-}
-
 KLBWinSeguros::~KLBWinSeguros()
 {
     CerrarControles(m_Scroll, m_aFilas, m_Leyenda, m_Vista.m_Parametros, m_Vista.m_Calificacion, m_Panel,

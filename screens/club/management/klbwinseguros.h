@@ -145,5 +145,3 @@ private:
     CCabeceraOficina m_Cabecera;
 };
 
-// The insurance screen's constructor for the screen factory (934).
-CKlbGFXDialog* CrearPantallaSeguros();

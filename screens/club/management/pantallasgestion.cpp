@@ -13,18 +13,11 @@
 #include "screens/club/management/klbwinofertastv.h"
 #include "screens/club/management/klbwinrecordmanager.h"
 #include "screens/club/management/klbwinseguros.h"
+#include "screens/pasoscomunes.h"
 
 void InstalarPantallasGestion()
 {
-    FabricaPantallas::SetCreadorPantalla(KLBWinCaja::kIdPantalla, &CrearPantallaCaja);
-    FabricaPantallas::SetCreadorPantalla(KLBWinDirectiva::kIdPantalla, &CrearPantallaDirectiva);
-    FabricaPantallas::SetCreadorPantalla(KLBWinOfertasSponsors::kIdPantalla, &CrearPantallaOfertasSponsors);
-    FabricaPantallas::SetCreadorPantalla(KLBWinOfertasTV::kIdPantalla, &CrearPantallaOfertasTV);
-    FabricaPantallas::SetCreadorPantalla(KLBWinMerchandising::kIdPantalla, &CrearPantallaMerchandising);
-    FabricaPantallas::SetCreadorPantalla(KLBWinNoticias::kIdPantalla, &CrearPantallaNoticias);
-    FabricaPantallas::SetCreadorPantalla(KLBWinRecordManager::kIdPantalla, &CrearPantallaRecordsManager);
-    FabricaPantallas::SetCreadorPantalla(KLBWinSeguros::kIdPantalla, &CrearPantallaSeguros);
-    FabricaPantallas::SetCreadorPantalla(KLBWinInfoTVMerchandising::kIdPantalla, &CrearPantallaInfoTVMerchandising);
-    FabricaPantallas::SetCreadorPantalla(KLBWinInfoCatering::kIdPantalla, &CrearPantallaInfoTV);
-    FabricaPantallas::SetCreadorPantalla(KLBWinHistorialManager::kIdPantalla, &CrearPantallaHistorialManager);
+    InstalarPantallas<KLBWinCaja, KLBWinDirectiva, KLBWinOfertasSponsors, KLBWinOfertasTV, KLBWinMerchandising,
+                      KLBWinNoticias, KLBWinRecordManager, KLBWinSeguros, KLBWinInfoTVMerchandising, KLBWinInfoCatering,
+                      KLBWinHistorialManager>();
 }

@@ -156,11 +156,6 @@ double LimiteDirectivaFicha(CEquipo& club, const CJugador& j)
 
 const GFXW_MSGMAP KLBWinFichaj::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaFicha};
 
-CKlbGFXDialog* CrearPantallaFichaJugador()
-{
-    return NuevoObjeto<KLBWinFichaj>();
-}
-
 KLBWinFichaj::~KLBWinFichaj()
 {
     CerrarPaginas();

@@ -168,5 +168,3 @@ private:
     CGFXStaticControl m_TituloPagina;  // the open page's title, above the page area
 };
 
-// The player card's constructor for the screen factory.
-CKlbGFXDialog* CrearPantallaFichaJugador();

@@ -73,11 +73,6 @@ void CargarAlineacion(CGFXSurface& s, const char* ruta)
 
 const GFXW_MSGMAP KLBWinAlineacion::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaAlineacion};
 
-CKlbGFXDialog* CrearPantallaAlineacion()
-{
-    return NuevoObjeto<KLBWinAlineacion>();
-}
-
 KLBWinAlineacion::~KLBWinAlineacion()
 {
     CerrarControles(m_aTitulares, m_aReservas, m_aFuera);

@@ -123,5 +123,3 @@ private:
     std::string m_sUltimoMensaje;
 };
 
-// The line-up screen's constructor for the screen factory.
-CKlbGFXDialog* CrearPantallaAlineacion();

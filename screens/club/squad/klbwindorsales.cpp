@@ -43,11 +43,6 @@ bool NumeroDeTablero(int n)
 
 const GFXW_MSGMAP KLBWinDorsales::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaDorsales};
 
-CKlbGFXDialog* CrearPantallaDorsales()
-{
-    return NuevoObjeto<KLBWinDorsales>();
-}
-
 // ---- the row and the number ------------------------------------------------------------------
 
 void CFilaDorsal::PaintWindow(CGFXDrawContext& dc)

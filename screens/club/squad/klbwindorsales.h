@@ -76,4 +76,3 @@ private:
     CGFXSurface m_Raton, m_Elegido;
 };
 
-CKlbGFXDialog* CrearPantallaDorsales();

@@ -502,14 +502,9 @@ void KLBWinEmparejamientos::PaintWindow(CGFXDrawContext& dc)
 
 namespace {
 
-CKlbGFXDialog* CrearPantallaEmparejamientos()
-{
-    return NuevoObjeto<KLBWinEmparejamientos>();
-}
-
 }  // namespace
 
 void InstalarPantallaEmparejamientos()
 {
-    FabricaPantallas::SetCreadorPantalla(KLBWinEmparejamientos::kIdPantalla, &CrearPantallaEmparejamientos);
+    InstalarPantallas<KLBWinEmparejamientos>();
 }

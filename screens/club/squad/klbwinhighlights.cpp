@@ -28,6 +28,7 @@
 #include "texts/tx_klbwingaleriagoles.h"
 #include "texts/tx_klbwinhighlights.h"
 #include "platform/win/cadenas.h"
+#include "screens/pasoscomunes.h"
 
 namespace {
 
@@ -846,11 +847,6 @@ CGFXButtonControl& KLBWinHighlights::Boton(uint32_t id)
 
 namespace {
 
-CKlbGFXDialog* CrearPantallaHighlights()
-{
-    return NuevoObjeto<KLBWinHighlights>();
-}
-
 }  // namespace
 
 SNombreMarcadorHighlights NombreMarcadorHighlights(const std::string& nombre, int ancho)
@@ -880,5 +876,5 @@ SNombreMarcadorHighlights NombreMarcadorHighlights(const std::string& nombre, in
 
 void InstalarPantallaHighlights()
 {
-    FabricaPantallas::SetCreadorPantalla(KLBWinHighlights::kIdPantalla, &CrearPantallaHighlights);
+    InstalarPantallas<KLBWinHighlights>();
 }

@@ -126,11 +126,6 @@ void NumeroJuvenil(CGFXDrawContext& dc, int valor, int x0, int x1, CColor color)
 const GFXW_MSGMAP KLBWinJuveniles::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaJuveniles};
 const GFXW_MSGMAP CPanelBusquedaJuveniles::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaBusquedaJuveniles};
 
-CKlbGFXDialog* CrearPantallaJuveniles()
-{
-    return NuevoObjeto<KLBWinJuveniles>();
-}
-
 // ---- the staff card --------------------------------------------------------------------------
 
 std::string NombreEnFicha(const char* nombre, int ancho, const char*& fuente)

@@ -162,4 +162,3 @@ private:
     CGFXSurface m_FotoOjeador, m_FotoEntrenador, m_Recuadro;
 };
 
-CKlbGFXDialog* CrearPantallaJuveniles();

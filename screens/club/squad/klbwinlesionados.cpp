@@ -38,16 +38,9 @@ bool PorTratar(const CJugador* j)
     return j && j->EstaLesionado() && j->m_Lesion.m_nNivelMedico == 0;
 }
 
-
-
 }  // namespace
 
 const GFXW_MSGMAP KLBWinLesionados::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaLesionados};
-
-CKlbGFXDialog* CrearPantallaLesionados()
-{
-    return NuevoObjeto<KLBWinLesionados>();
-}
 
 void CImagenesLesionados::Cargar()
 {

@@ -87,4 +87,3 @@ private:
     CCabeceraOficina m_CabeceraClub;
 };
 
-CKlbGFXDialog* CrearPantallaLesionados();

@@ -133,11 +133,6 @@ int KLBWinPlantilla::s_nVista = 0;
 
 const GFXW_MSGMAP KLBWinPlantilla::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaPlantilla};
 
-CKlbGFXDialog* CrearPantallaPlantilla()
-{
-    return NuevoObjeto<KLBWinPlantilla>();
-}
-
 // ---- the row ---------------------------------------------------------------------------------
 
 void CFilaPlantilla::PaintWindow(CGFXDrawContext& dc)

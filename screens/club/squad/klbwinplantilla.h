@@ -90,4 +90,3 @@ private:
     CCabeceraOficina m_CabeceraClub;
 };
 
-CKlbGFXDialog* CrearPantallaPlantilla();

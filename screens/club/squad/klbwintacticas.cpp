@@ -670,14 +670,9 @@ CGFXButtonControl& KLBWinTacticas::Boton(uint32_t id)
 
 namespace {
 
-CKlbGFXDialog* CrearPantallaTacticas()
-{
-    return NuevoObjeto<KLBWinTacticas>();
-}
-
 }  // namespace
 
 void InstalarPantallaTacticas()
 {
-    FabricaPantallas::SetCreadorPantalla(KLBWinTacticas::kIdPantalla, &CrearPantallaTacticas);
+    InstalarPantallas<KLBWinTacticas>();
 }

@@ -53,11 +53,6 @@ constexpr int kPosTacticas[KTA::kNumTacticas][2] = {{51, 495}, {39, 515}, {23, 5
 
 const GFXW_MSGMAP KLBWinTacticasAv::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaTacticasAv};
 
-CKlbGFXDialog* CrearPantallaTacticasAvanzadas()
-{
-    return NuevoObjeto<KLBWinTacticasAv>();
-}
-
 // ---- the information bar and the widgets ---------------------------------------------------------
 
 void DibujarDatosJugadorTactica(CGFXDrawContext& dc, const CJugador* j, int pagina, int x, int y)

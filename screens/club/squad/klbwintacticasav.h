@@ -227,4 +227,3 @@ private:
     CCabeceraPlantilla m_CabeceraPartido;
 };
 
-CKlbGFXDialog* CrearPantallaTacticasAvanzadas();

@@ -84,11 +84,6 @@ void AlternarMarca(F* filas, int& marcada, int i)
 
 const GFXW_MSGMAP KLBWinTiradores::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaTiradores};
 
-CKlbGFXDialog* CrearPantallaTiradores()
-{
-    return NuevoObjeto<KLBWinTiradores>();
-}
-
 // ---- a taker place -----------------------------------------------------------------------------
 
 void CFilaTirador::PaintWindow(CGFXDrawContext& dc)

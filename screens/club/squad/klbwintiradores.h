@@ -105,4 +105,3 @@ private:
     CCabeceraOficina m_Cabeceras;
 };
 
-CKlbGFXDialog* CrearPantallaTiradores();

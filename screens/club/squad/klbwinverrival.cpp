@@ -44,11 +44,6 @@ bool OpcionVerRival(int n)
 
 const GFXW_MSGMAP KLBWinVerRival::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaVerRival};
 
-CKlbGFXDialog* CrearPantallaVerRival()
-{
-    return NuevoObjeto<KLBWinVerRival>();
-}
-
 // ---- the scout's panel -----------------------------------------------------------------------
 
 int CPanelOjeador::Crear(CRORIridow* padre, const CEmpleado* ojeador)

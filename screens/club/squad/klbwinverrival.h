@@ -90,4 +90,3 @@ private:
     CLeyenda m_Leyenda;
 };
 
-CKlbGFXDialog* CrearPantallaVerRival();

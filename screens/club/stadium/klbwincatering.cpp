@@ -81,11 +81,6 @@ constexpr int kPuntosPuesto[CCateringEstadio::kNumPuestos][2] = {
 
 const GFXW_MSGMAP KLBWinCatering::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaCatering};
 
-CKlbGFXDialog* CrearPantallaCatering()
-{
-    return NuevoObjeto<KLBWinCatering>();
-}
-
 void CBotonProductoCatering::PaintWindow(CGFXDrawContext& dc)
 {
     if (!IsEnabled()) {

@@ -100,5 +100,3 @@ private:
     CGFXSurface m_Plano, m_aPuesto[3], m_PuestoAlfa, m_Icono, m_IconoAlfa;
 };
 
-// The catering screen's constructor for the screen factory (965).
-CKlbGFXDialog* CrearPantallaCatering();

@@ -95,15 +95,9 @@ const CFondoPaginaEstadio kFondosPagina[] = {
 
 const GFXW_MSGMAP KLBWinEstadioNeo::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaEstadio};
 
-CKlbGFXDialog* CrearPantallaEstadio()
-{
-    return NuevoObjeto<KLBWinEstadioNeo>();
-}
-
 void InstalarPantallasEstadio()
 {
-    FabricaPantallas::SetCreadorPantalla(KLBWinEstadioNeo::kIdPantalla, &CrearPantallaEstadio);
-    FabricaPantallas::SetCreadorPantalla(KLBWinCatering::kIdPantalla, &CrearPantallaCatering);
+    InstalarPantallas<KLBWinEstadioNeo, KLBWinCatering>();
 }
 
 // ---- the model's figures ---------------------------------------------------------------------

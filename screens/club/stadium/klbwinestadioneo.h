@@ -498,7 +498,5 @@ private:
     std::string m_sIconoObra;
 };
 
-// The stadium window's constructor for the screen factory (931).
-CKlbGFXDialog* CrearPantallaEstadio();
 // Hands the stadium screens to the screen factory.
 void InstalarPantallasEstadio();

@@ -322,7 +322,6 @@ void CFlechasEstadio::Poner(CGFXButtonControl& b, bool derecha)
     (derecha ? der : izq).Poner(b, true);
 }
 
-
 void CBotonTipoAsiento::PaintWindow(CGFXDrawContext& dc)
 {
     dc.SetFont("helneb10");

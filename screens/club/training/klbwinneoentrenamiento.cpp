@@ -99,11 +99,6 @@ bool EsSeleccionNacional(const CEquipo* equipo) { return equipo && equipo->m_nId
 
 const GFXW_MSGMAP KLBWinNeoEntrenamiento::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaNeoEntrenamiento};
 
-CKlbGFXDialog* CrearPantallaEntrenamiento()
-{
-    return NuevoObjeto<KLBWinNeoEntrenamiento>();
-}
-
 // ---- the squad row -----------------------------------------------------------------------------
 
 void CFilaJugadorEntrenamiento::Clicked()

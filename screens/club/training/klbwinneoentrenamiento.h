@@ -119,4 +119,3 @@ private:
     CCabeceraOficina m_Cabeceras;
 };
 
-CKlbGFXDialog* CrearPantallaEntrenamiento();

@@ -59,11 +59,6 @@ const GFXW_MSGMAP KLBWinCartera::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapa
 uint32_t (*KLBWinCartera::s_pElegirJugador)(KLBWinCartera*, CEquipo*) = nullptr;
 int (*KLBWinCartera::s_pContratar)(KLBWinCartera*, CEquipo*) = nullptr;
 
-CKlbGFXDialog* CrearPantallaCartera()
-{
-    return NuevoObjeto<KLBWinCartera>();
-}
-
 KLBWinCartera::~KLBWinCartera()
 {
     CerrarControles(m_Scroll, m_aMensajes, m_aBotones, m_aFilas, m_Contratar, m_Texto, m_Secretario, m_CabeceraClub);

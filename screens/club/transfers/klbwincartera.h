@@ -82,5 +82,3 @@ private:
     CCabeceraOficina m_CabeceraClub;
 };
 
-// The portfolio's constructor for the screen factory (959).
-CKlbGFXDialog* CrearPantallaCartera();

@@ -78,11 +78,6 @@ const GFXW_MSGMAP KLBWinEstadoOfertas::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap,
 
 int (*KLBWinEstadoOfertas::s_pVerDetalles)(KLBWinEstadoOfertas*, CJugador*, const CNegociacion*) = nullptr;
 
-CKlbGFXDialog* CrearPantallaEstadoOfertas()
-{
-    return NuevoObjeto<KLBWinEstadoOfertas>();
-}
-
 // ---- an offer row ----------------------------------------------------------------------------
 
 CFilaOfertaEstado::~CFilaOfertaEstado()

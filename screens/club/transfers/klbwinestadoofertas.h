@@ -115,5 +115,3 @@ private:
     CCabeceraOficina m_CabeceraClub;
 };
 
-// The state of offers' constructor for the screen factory (958).
-CKlbGFXDialog* CrearPantallaEstadoOfertas();

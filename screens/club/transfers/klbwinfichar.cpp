@@ -238,11 +238,6 @@ const GFXW_MSGMAP KLBWinFichar::gfxwMsgMap = {&CPantallaJugadoresVenta::gfxwMsgM
 
 int KLBWinFichar::s_nVista = 0;
 
-CKlbGFXDialog* CrearPantallaFichar()
-{
-    return NuevoObjeto<KLBWinFichar>();
-}
-
 KLBWinFichar::~KLBWinFichar()
 {
     CerrarControles(m_Scroll, m_aFilas, m_Selector, m_Mostrar, m_NombreVista, m_Leyenda, m_Info, m_CabeceraClub);

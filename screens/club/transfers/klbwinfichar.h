@@ -115,5 +115,3 @@ private:
     CBotonKlb m_Selector;
 };
 
-// The transfer market's constructor for the screen factory (926).
-CKlbGFXDialog* CrearPantallaFichar();

@@ -139,11 +139,6 @@ int (*KLBWinFicharEntrenador::s_pNegociar)(KLBWinFicharEntrenador*, CEquipo*, CE
 uint32_t (*KLBWinFicharEntrenador::s_pElegirClub)(KLBWinFicharEntrenador*, const CLista<uint32_t>&) = nullptr;
 bool (*KLBWinFicharEntrenador::s_pConfirmarDimision)(KLBWinFicharEntrenador*) = nullptr;
 
-CKlbGFXDialog* CrearPantallaFicharEntrenador()
-{
-    return NuevoObjeto<KLBWinFicharEntrenador>();
-}
-
 int PantallaMercadoEntrenadoresLibre(uint32_t)
 {
     auto* p = NuevoObjeto<KLBWinFicharEntrenador>();

@@ -128,8 +128,6 @@ private:
     CGFXSurface m_Sube, m_SubeAlfa, m_Baja, m_BajaAlfa, m_Nivel;
 };
 
-// The constructor for the screen factory (993).
-CKlbGFXDialog* CrearPantallaFicharEntrenador();
 // Free mode for the season loop: manager i (already the current manager) looks for a club over
 // the main window; gives the screen's result.
 int PantallaMercadoEntrenadoresLibre(uint32_t indiceManager);

@@ -91,11 +91,6 @@ const char* NombreRegionSecretario(int region)
 
 const GFXW_MSGMAP KLBWinSecretario::gfxwMsgMap = {&CPantallaJugadoresVenta::gfxwMsgMap, kMapaSecretario};
 
-CKlbGFXDialog* CrearPantallaSecretario()
-{
-    return NuevoObjeto<KLBWinSecretario>();
-}
-
 // ---- rules -----------------------------------------------------------------------------------
 
 int KLBWinSecretario::Maximo(int c)

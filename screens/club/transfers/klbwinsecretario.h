@@ -155,5 +155,3 @@ private:
     CGFXSurface m_Dialogo, m_Foto, m_LineaAbajo;
 };
 
-// The technical secretary's constructor for the screen factory (939).
-CKlbGFXDialog* CrearPantallaSecretario();

@@ -51,11 +51,6 @@ const GFXW_MSGMAP CPantallaOfertas::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgM
 uint32_t CPantallaOfertas::s_nEquipo = 0;
 int (*CPantallaOfertas::s_pElegirEquipo)(CPantallaOfertas*, const CLista<uint32_t>&) = nullptr;
 
-CKlbGFXDialog* CrearPantallaOfertas()
-{
-    return NuevoObjeto<CPantallaOfertas>();
-}
-
 CPantallaOfertas::~CPantallaOfertas()
 {
     CerrarControles(m_Scroll, m_aFilas, m_Buscar, m_Vista.m_Parametros, m_Vista.m_Calificacion, m_Leyenda, m_Nombre,

@@ -68,5 +68,3 @@ private:
     CCabeceraOficina m_CabeceraClub;
 };
 
-// The offers screen's constructor for the screen factory (950).
-CKlbGFXDialog* CrearPantallaOfertas();

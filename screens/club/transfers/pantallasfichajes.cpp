@@ -10,6 +10,7 @@
 #include "screens/club/transfers/klbwinsecretario.h"
 #include "screens/club/transfers/pantallaofertas.h"
 #include "screens/club/transfers/pantallaultimosfichajes.h"
+#include "screens/pasoscomunes.h"
 
 void ReiniciarMemoriasPantallasFichajes()
 {
@@ -19,13 +20,8 @@ void ReiniciarMemoriasPantallasFichajes()
 
 void InstalarPantallasFichajes()
 {
-    FabricaPantallas::SetCreadorPantalla(KLBWinEstadoOfertas::kIdPantalla, &CrearPantallaEstadoOfertas);
-    FabricaPantallas::SetCreadorPantalla(KLBWinCartera::kIdPantalla, &CrearPantallaCartera);
-    FabricaPantallas::SetCreadorPantalla(KLBWinFichar::kIdPantalla, &CrearPantallaFichar);
-    FabricaPantallas::SetCreadorPantalla(KLBWinSecretario::kIdPantalla, &CrearPantallaSecretario);
-    FabricaPantallas::SetCreadorPantalla(CPantallaOfertas::kIdPantalla, &CrearPantallaOfertas);
-    FabricaPantallas::SetCreadorPantalla(CPantallaUltimosFichajes::kIdPantalla, &CrearPantallaUltimosFichajes);
-    FabricaPantallas::SetCreadorPantalla(KLBWinFicharEntrenador::kIdPantalla, &CrearPantallaFicharEntrenador);
+    InstalarPantallas<KLBWinEstadoOfertas, KLBWinCartera, KLBWinFichar, KLBWinSecretario, CPantallaOfertas,
+                      CPantallaUltimosFichajes, KLBWinFicharEntrenador>();
     // Managers without a club look for one on Mondays of the coach mode (the season loop's call).
     EnlaceClub().m_pPantallaMercadoEntrenadores = &PantallaMercadoEntrenadoresLibre;
 }

@@ -43,11 +43,6 @@ const char* NombreClub(uint32_t id)
 
 const GFXW_MSGMAP CPantallaUltimosFichajes::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaUltimosFichajes};
 
-CKlbGFXDialog* CrearPantallaUltimosFichajes()
-{
-    return NuevoObjeto<CPantallaUltimosFichajes>();
-}
-
 // ---- a line ----------------------------------------------------------------------------------
 
 void CLineaUltimoFichaje::PonerImagenes(const CGFXSurface* normal, const CGFXSurface* normalAlfa,

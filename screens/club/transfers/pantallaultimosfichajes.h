@@ -77,5 +77,3 @@ private:
     bool m_bCreada = false;
 };
 
-// The latest transfers' constructor for the screen factory (987).
-CKlbGFXDialog* CrearPantallaUltimosFichajes();

@@ -220,11 +220,6 @@ static const GFXW_MSGMAP_ENTRY kMapaPantallaCalendario[] = {
 };
 const GFXW_MSGMAP CPantallaCalendario::gfxwMsgMap = {&CPantallaCompSelector::gfxwMsgMap, kMapaPantallaCalendario};
 
-CKlbGFXDialog* CrearPantallaCalendario()
-{
-    return NuevoObjeto<CPantallaCalendario>();
-}
-
 CPantallaCalendario::CPantallaCalendario() = default;
 
 CPantallaCalendario::~CPantallaCalendario()

@@ -232,5 +232,3 @@ private:
     mutable const CPartidoCalendarioOnline* m_pFixture = nullptr;
 };
 
-// The factory's constructor of screen 922.
-CKlbGFXDialog* CrearPantallaCalendario();

@@ -25,11 +25,6 @@
 
 // ---- the screen ----
 
-CKlbGFXDialog* CrearPantallaCampeon()
-{
-    return NuevoObjeto<CPantallaCampeon>();
-}
-
 int CPantallaCampeon::GrupoDelCampeon(CCompeticion* competicion, uint32_t equipo)
 {
     if (!competicion)
@@ -208,7 +203,7 @@ int Mostrar(int32_t competicion, uint32_t equipo)
 
 void Instalar()
 {
-    FabricaPantallas::SetCreadorPantalla(CPantallaCampeon::kIdPantalla, &CrearPantallaCampeon);
+    InstalarPantallas<CPantallaCampeon>();
     EnlacePantallasComp().m_pMostrarPantallaCompeticion = [](int32_t competicion, uint32_t equipo) {
         Mostrar(competicion, equipo);
     };

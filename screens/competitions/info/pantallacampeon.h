@@ -40,9 +40,6 @@ private:
     CCabeceraFechaTitulo m_FechaTitulo;
 };
 
-// The factory's constructor of screen 966.
-CKlbGFXDialog* CrearPantallaCampeon();
-
 namespace PantallaCampeon {
 // The launcher: whether the champion screen is shown at all, and its loop. Answers 0 when message
 // windows are suppressed, 966 when the screen is skipped (no matches shown, champion screens and

@@ -26,11 +26,6 @@ static const GFXW_MSGMAP_ENTRY kMapaPantallaClasificacion[] = {
 const GFXW_MSGMAP CPantallaClasificacion::gfxwMsgMap = {&CPantallaCompSelector::gfxwMsgMap,
                                                           kMapaPantallaClasificacion};
 
-CKlbGFXDialog* CrearPantallaClasificacion()
-{
-    return NuevoObjeto<CPantallaClasificacion>();
-}
-
 CPantallaClasificacion::~CPantallaClasificacion()
 {
     // The page first: its controls live in this screen.

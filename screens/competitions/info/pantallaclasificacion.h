@@ -35,5 +35,3 @@ private:
     uint16_t m_nCompeticion = 0;  // the competition of the page shown
 };
 
-// The factory's constructor of screen 921.
-CKlbGFXDialog* CrearPantallaClasificacion();

@@ -98,11 +98,6 @@ const GFXW_MSGMAP CPantallaEquipoPropio::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMa
 
 uint32_t (*CPantallaEquipoPropio::s_pElegirClub)(CPantallaEquipoPropio*, const CLista<uint32_t>&) = nullptr;
 
-CKlbGFXDialog* CrearPantallaEquipoPropio()
-{
-    return NuevoObjeto<CPantallaEquipoPropio>();
-}
-
 // ---- buttons and lines ------------------------------------------------------------------------------
 
 void CBotonEquipoPropio::PaintWindow(CGFXDrawContext& dc)

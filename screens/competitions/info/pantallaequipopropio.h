@@ -127,5 +127,3 @@ private:
     CScrollBarKlb m_ScrollLista, m_ScrollPlantilla;
 };
 
-// The own club's constructor for the screen factory (972).
-CKlbGFXDialog* CrearPantallaEquipoPropio();

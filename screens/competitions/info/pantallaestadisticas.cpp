@@ -193,11 +193,6 @@ static const GFXW_MSGMAP_ENTRY kMapaEstadisticas[] = {
 };
 const GFXW_MSGMAP CPantallaEstadisticas::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap, kMapaEstadisticas};
 
-CKlbGFXDialog* CrearPantallaEstadisticas()
-{
-    return NuevoObjeto<CPantallaEstadisticas>();
-}
-
 CPantallaEstadisticas::~CPantallaEstadisticas()
 {
     CerrarControles(m_Scroll, m_aFilas, m_Totales);

@@ -95,5 +95,3 @@ private:
     CCabeceraOficina m_Cabecera;
 };
 
-// The factory's constructor of screen 943.
-CKlbGFXDialog* CrearPantallaEstadisticas();

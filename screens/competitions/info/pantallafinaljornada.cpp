@@ -116,11 +116,6 @@ static const GFXW_MSGMAP_ENTRY kMapaFinalJornada[] = {
 };
 const GFXW_MSGMAP CPantallaFinalJornada::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaFinalJornada};
 
-CKlbGFXDialog* CrearPantallaFinalJornada()
-{
-    return NuevoObjeto<CPantallaFinalJornada>();
-}
-
 CPantallaFinalJornada::~CPantallaFinalJornada()
 {
     for (CPanel& p : m_aPaneles)

@@ -74,5 +74,3 @@ private:
     int m_nCompartido = -1;
 };
 
-// The factory's constructor of screen 988.
-CKlbGFXDialog* CrearPantallaFinalJornada();

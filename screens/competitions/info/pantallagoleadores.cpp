@@ -88,16 +88,6 @@ const GFXW_MSGMAP_ENTRY kMapaPantallaGoleadores[] = {
 
 const GFXW_MSGMAP CPantallaGoleadores::gfxwMsgMap = {&CPantallaCompSelector::gfxwMsgMap, kMapaPantallaGoleadores};
 
-CKlbGFXDialog* CrearPantallaGoleadores()
-{
-    return NuevoObjeto<CPantallaGoleadores>();
-}
-
-CKlbGFXDialog* CrearPantallaPorteros()
-{
-    return NuevoObjeto<CPantallaPorteros>();
-}
-
 // ---- the chart ----------------------------------------------------------------------------------------
 
 CPunto CGraficoEvolucion::Punto(int j, int32_t v, float escala)

@@ -190,6 +190,3 @@ public:
     CPantallaPorteros() : CPantallaGoleadores(RankingGoles::ETipo::kPorteros) {}
 };
 
-// The factory's constructors of screens 938 and 996.
-CKlbGFXDialog* CrearPantallaGoleadores();
-CKlbGFXDialog* CrearPantallaPorteros();

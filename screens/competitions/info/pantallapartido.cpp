@@ -229,11 +229,6 @@ static const GFXW_MSGMAP_ENTRY kMapaPantallaPartido[] = {
 };
 const GFXW_MSGMAP CPantallaPartido::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaPantallaPartido};
 
-CKlbGFXDialog* CrearPantallaPartido()
-{
-    return NuevoObjeto<CPantallaPartido>();
-}
-
 CLineaSuceso& CPantallaPartido::Linea(int columna, int fila)
 {
     switch (columna) {

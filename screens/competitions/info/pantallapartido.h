@@ -138,5 +138,3 @@ private:
     CGFXSurface m_MascaraLocal, m_MascaraVisitante;
 };
 
-// The factory's constructor of screen 942.
-CKlbGFXDialog* CrearPantallaPartido();

@@ -101,11 +101,6 @@ const GFXW_MSGMAP CPantallaPretemporada::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMa
 
 uint32_t (*CPantallaPretemporada::s_pElegirRival)(CPantallaPretemporada*, const CLista<uint32_t>&) = nullptr;
 
-CKlbGFXDialog* CrearPantallaPretemporada()
-{
-    return NuevoObjeto<CPantallaPretemporada>();
-}
-
 CPantallaPretemporada::~CPantallaPretemporada() = default;
 
 int CPantallaPretemporada::Init(CRORIridow* padre, CEquipo* equipo, int)

@@ -81,4 +81,3 @@ private:
 // could not be built, so the season goes on without friendlies).
 int MostrarDialogoPretemporada(CDialogoPretemporada& dialogo);
 
-CKlbGFXDialog* CrearPantallaPretemporada();

@@ -38,11 +38,6 @@ static const GFXW_MSGMAP_ENTRY kMapaProgresoLiga[] = {
 };
 const GFXW_MSGMAP CPantallaProgresoLiga::gfxwMsgMap = {&CPantallaCompSelector::gfxwMsgMap, kMapaProgresoLiga};
 
-CKlbGFXDialog* CrearPantallaProgresoLiga()
-{
-    return NuevoObjeto<CPantallaProgresoLiga>();
-}
-
 const CPantallaProgresoLiga::CGeometria& CPantallaProgresoLiga::GeometriaPorEquipos(int equipos)
 {
     switch (equipos) {

@@ -47,5 +47,3 @@ private:
     CSerie m_aSeries[kSeries];
 };
 
-// The factory's constructor of screen 968.
-CKlbGFXDialog* CrearPantallaProgresoLiga();

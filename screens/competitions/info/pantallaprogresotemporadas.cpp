@@ -63,11 +63,6 @@ static const GFXW_MSGMAP_ENTRY kMapaProgresoTemporadas[] = {
 const GFXW_MSGMAP CPantallaProgresoTemporadas::gfxwMsgMap = {&CPantallaCompSelector::gfxwMsgMap,
                                                              kMapaProgresoTemporadas};
 
-CKlbGFXDialog* CrearPantallaProgresoTemporadas()
-{
-    return NuevoObjeto<CPantallaProgresoTemporadas>();
-}
-
 const CPantallaProgresoTemporadas::CGeometria& CPantallaProgresoTemporadas::GeometriaPorPais(int pais)
 {
     switch (pais) {

@@ -105,5 +105,3 @@ private:
     CGFXSurface m_IzqOn, m_IzqOff, m_IzqOnAlfa, m_IzqOffAlfa, m_DerOn, m_DerOff, m_DerOnAlfa, m_DerOffAlfa;
 };
 
-// The factory's constructor of screen 969.
-CKlbGFXDialog* CrearPantallaProgresoTemporadas();

@@ -99,11 +99,6 @@ static const GFXW_MSGMAP_ENTRY kMapaPantallaResultados[] = {
 };
 const GFXW_MSGMAP CPantallaResultados::gfxwMsgMap = {&CPantallaCompSelector::gfxwMsgMap, kMapaPantallaResultados};
 
-CKlbGFXDialog* CrearPantallaResultados()
-{
-    return NuevoObjeto<CPantallaResultados>();
-}
-
 CPantallaResultados::~CPantallaResultados()
 {
     BorrarOpcionesMenu();

@@ -335,11 +335,6 @@ const GFXW_MSGMAP CPantallaSeleccionSimuladorMundial::gfxwMsgMap = {&CKlbGFXDial
 uint32_t (*CPantallaSeleccionSimuladorMundial::s_pElegirEquipo)(CPantallaSeleccionSimuladorMundial*,
                                                                  const CLista<uint32_t>&) = nullptr;
 
-CKlbGFXDialog* CrearPantallaSeleccionSimuladorMundial()
-{
-    return NuevoObjeto<CPantallaSeleccionSimuladorMundial>();
-}
-
 CPantallaSeleccionSimuladorMundial::~CPantallaSeleccionSimuladorMundial()
 {
     for (CFilaEquipoVirtual& f : m_aFilas)

@@ -166,4 +166,3 @@ private:
     CGFXSurface m_BarraOff, m_BarraOn, m_BarraAlfa;
 };
 
-CKlbGFXDialog* CrearPantallaSeleccionSimuladorMundial();

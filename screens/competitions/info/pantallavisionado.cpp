@@ -280,11 +280,6 @@ static const GFXW_MSGMAP_ENTRY kMapaVisionado[] = {
 };
 const GFXW_MSGMAP CPantallaVisionadoPartidos::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgMap, kMapaVisionado};
 
-CKlbGFXDialog* CrearPantallaVisionadoPartidos()
-{
-    return NuevoObjeto<CPantallaVisionadoPartidos>();
-}
-
 CPantallaVisionadoPartidos::~CPantallaVisionadoPartidos() = default;
 
 int CPantallaVisionadoPartidos::Init(CRORIridow* padre, CEquipo* equipo, int)

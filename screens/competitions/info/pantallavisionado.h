@@ -132,5 +132,3 @@ private:
     const char* m_pszCaraNombres = "helncb12";
 };
 
-// The factory's constructor of screen 961.
-CKlbGFXDialog* CrearPantallaVisionadoPartidos();

@@ -53,11 +53,6 @@ void CentradoVisionado(CGFXDrawContext& dc, CGFXSurface* img, CGFXSurface* masca
 
 }  // namespace
 
-CKlbGFXDialog* CrearVentanaVisionadoPartido()
-{
-    return NuevoObjeto<CVentanaVisionadoPartido>();
-}
-
 int CVentanaVisionadoPartido::Init(CRORIridow* padre, CEquipo*, int)
 {
     CPartido* partido = CContextoJuego::m_pPartidoActual;

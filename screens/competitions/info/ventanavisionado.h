@@ -33,5 +33,3 @@ private:
     CGFXSurface m_MascaraLocal, m_MascaraVisitante;
 };
 
-// The factory's constructor of screen 991.
-CKlbGFXDialog* CrearVentanaVisionadoPartido();

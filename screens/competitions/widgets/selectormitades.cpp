@@ -117,7 +117,6 @@ int Abiertas(const CSelectorMitades& selector, const CCajaPartidoGrupo (&cajas)[
     return n;
 }
 
-
 void FlechasJornada(CGFXSurface (&flechas)[8], const char* carpeta, CGFXButtonControl& anterior,
                     CGFXButtonControl& siguiente)
 {
