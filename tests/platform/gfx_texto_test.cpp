@@ -99,10 +99,10 @@ TEST_F(PruebaTexto, TextSizeMeasuresLinesInTheNamedFont)
 TEST_F(PruebaTexto, ALinesPictureIsTheInkOfTheFaceRenderedWhole)
 {
     // Lines of every width from one to a few dozen pixels past a multiple of eight, in a small and a
-    // large face: each pixel of the picture is the alpha of the face's own rendering of the line,
-    // the last columns and rows too.
+    // large face and in each of the other faces the fonts use: each pixel of the picture is the
+    // alpha of the face's own 32-bit rendering of the line, the last columns and rows too.
     const std::string letras = "AVWilmo\xD1\xE1 .,Tj";
-    for (const char* nombre : {"helner8", "helv48"}) {
+    for (const char* nombre : {"helner8", "helv48", "helneb14", "euro8", "helcb11", "dock8", "machin36"}) {
         const CGFXFontInfo* fuente = GFXGetFontInfo(nombre);
         if (fuente->GetFace().empty())
             GTEST_SKIP() << "no face file";

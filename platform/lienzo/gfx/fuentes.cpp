@@ -240,8 +240,29 @@ bool CGFXFontInfo::Render(const char* linea, CGFXSurface& cobertura) const
     cobertura.Destroy();
     if (!m_pFuente || !linea || !*linea)
         return false;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(m_pFuente), GFXAnsiAUtf8(linea).c_str(),
-                                            SDL_Color{255, 255, 255, 255});
+    const std::string utf8 = GFXAnsiAUtf8(linea);
+    // The face's 8-bit rendering: each pixel's index is its ink, the alpha of the 32-bit rendering
+    // (the same glyph pictures placed alike), at a quarter of the memory; a large face's line of
+    // 32-bit pixels took a mapping of its own and fresh pages for every line drawn.
+    if (SDL_Surface* gris = TTF_RenderUTF8_Shaded(static_cast<TTF_Font*>(m_pFuente), utf8.c_str(),
+                                                  SDL_Color{255, 255, 255, 255}, SDL_Color{0, 0, 0, 0})) {
+        if (gris->format->format == SDL_PIXELFORMAT_INDEX8) {
+            bool bien = cobertura.Create(gris->w, gris->h, 8) && SDL_LockSurface(gris) == 0;
+            if (bien) {
+                int paso = 0;
+                uint8_t* d = cobertura.Lock(&paso);
+                const uint8_t* origen = static_cast<const uint8_t*>(gris->pixels);
+                for (int y = 0; y < gris->h; ++y)
+                    std::memcpy(d + static_cast<size_t>(y) * paso, origen + static_cast<size_t>(y) * gris->pitch,
+                                static_cast<size_t>(gris->w));
+                SDL_UnlockSurface(gris);
+            }
+            SDL_FreeSurface(gris);
+            return bien;
+        }
+        SDL_FreeSurface(gris);
+    }
+    SDL_Surface* s = TTF_RenderUTF8_Blended(static_cast<TTF_Font*>(m_pFuente), utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s)
         return false;
     // The faces render in 32-bit ARGB already; another format is converted first.
