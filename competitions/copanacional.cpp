@@ -12,6 +12,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/ligabase.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/listaids.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
@@ -77,9 +78,7 @@ bool CCopaNacional::PrepararRondas(bool liberar)
     }
     for (int r = 0; r < kNumRondas; ++r) {
         const int plazas = 64 >> r;
-        m_aEquipos[r].SetSize(plazas);
-        for (uint16_t& t : m_aEquipos[r])
-            t = 0;
+        PonerPlazasVacias(m_aEquipos[r], plazas);
         m_aPartidos[r].SetSize(plazas / 2);
         m_aFechas[r].SetSize(plazas / 2);
         for (CNXDate& d : m_aFechas[r])

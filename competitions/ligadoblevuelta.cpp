@@ -13,6 +13,7 @@
 #include "competitions/entorno.h"
 #include "competitions/espana/valoresliga.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/listaids.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
@@ -272,9 +273,7 @@ int CLigaDobleVuelta::GetPosicionJornada(uint32_t equipo, int jornada)
 
 void CLigaDobleVuelta::GetOrdenTabla(CListaIdsEquipo& lista)
 {
-    lista.SetSize(m_nNumEquipos);
-    for (uint16_t& v : lista)
-        v = 0;
+    PonerPlazasVacias(lista, m_nNumEquipos);
     const int k = GetPrimeraJornadaPendiente();
     if (k < 0)
         return;
@@ -675,11 +674,9 @@ int CLigaDobleVuelta::ValorResultado(int nivelLocal, int nivelVisitante, uint32_
 
 int CLigaDobleVuelta::GetExpectativa(uint32_t equipo, int nivel)
 {
-    const CNXDate* hoy = Entorno::FechaActual();
     CNXDate primera;
     GetPrimeraFecha(primera);
-    const bool antes = !hoy || *hoy < primera;
-    return ValoresLigaEsp::ConfianzaObjetivo(GetPosicion(equipo), nivel, antes);
+    return ValoresLigaEsp::ConfianzaEnFecha(GetPosicion(equipo), nivel, primera, true);
 }
 
 const char* CLigaDobleVuelta::GetTextoIntervalo(int32_t)

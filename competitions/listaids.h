@@ -24,3 +24,35 @@ public:
     // never drawn follow in their old order.
     void Mezclar();
 };
+
+// Sized to n places, every one of them 0 (not yet known).
+inline void PonerPlazasVacias(CLista<uint16_t>& lista, int n)
+{
+    lista.SetSize(n);
+    for (uint16_t& t : lista)
+        t = 0;
+}
+
+// A cup's rounds emptied and, unless `soloLiberar`, made again all together: round r with
+// `tamEquipos[r]` places of 0 and `tamPartidos[r]` new match records. A round that does not take its
+// size leaves every round empty and answers false.
+template <class Equipos, class Partidos>
+bool DimensionarRondas(Equipos* equipos, Partidos* partidos, const int* tamEquipos, const int* tamPartidos,
+                       int numRondas, bool soloLiberar)
+{
+    for (int r = 0; r < numRondas; ++r) {
+        equipos[r].RemoveAll();
+        partidos[r].RemoveAll();
+    }
+    if (soloLiberar)
+        return true;
+    for (int r = 0; r < numRondas; ++r) {
+        PonerPlazasVacias(equipos[r], tamEquipos[r]);
+        partidos[r].SetSize(tamPartidos[r]);
+        if (equipos[r].GetNum() != tamEquipos[r] || partidos[r].GetNum() != tamPartidos[r]) {
+            DimensionarRondas(equipos, partidos, tamEquipos, tamPartidos, numRondas, true);
+            return false;
+        }
+    }
+    return true;
+}

@@ -61,15 +61,20 @@ void EstadoJornada(char* texto, int jornada, int numJornadas)
     CCompeticion::AnadirValorTexto(texto, jornada < numJornadas ? "JORNADA" : "JORFIN", jornada);
 }
 
+int EstadisticaPartidos(const CPartido* partidos, int n, uint32_t equipo, int tipo)
+{
+    int total = 0;
+    for (int i = 0; equipo && i < n; ++i) {
+        const CPartido& p = partidos[i];
+        if (p.m_bJugado && (p.m_nLocal == equipo || p.m_nVisitante == equipo))
+            total += FiguraPartido(p, p.m_nLocal == equipo, tipo);
+    }
+    return total;
+}
+
 int EstadisticaPartidos(const CArrayPartidos& partidos, uint32_t equipo, int tipo)
 {
-    int n = 0;
-    for (const CPartido& p : partidos) {
-        if (!p.m_bJugado || !equipo || (p.m_nLocal != equipo && p.m_nVisitante != equipo))
-            continue;
-        n += FiguraPartido(p, p.m_nLocal == equipo, tipo);
-    }
-    return n;
+    return EstadisticaPartidos(partidos.GetDatos(), partidos.GetNum(), equipo, tipo);
 }
 
 int FiguraPartido(const CPartido& p, bool local, int tipo)

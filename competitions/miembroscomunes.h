@@ -33,6 +33,7 @@ void EstadoJornada(char* texto, int jornada, int numJornadas);
 // A club's figure over the played matches of a match array: 0 matches played, 1 won, 2 drawn,
 // 3 lost, 4 goals for, 5 (and any other kind) goals against; a match without the club (or a club
 // id of 0) adds nothing.
+int EstadisticaPartidos(const CPartido* partidos, int n, uint32_t equipo, int tipo);
 int EstadisticaPartidos(const CArrayPartidos& partidos, uint32_t equipo, int tipo);
 // The same figure of one played match for its home (`local`) or its away side.
 int FiguraPartido(const CPartido& p, bool local, int tipo);

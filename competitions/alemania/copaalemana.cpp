@@ -10,6 +10,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/ligabase.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/miembroscomunes.h"
 #include "core/contexto.h"
 #include "core/jugador.h"
 #include "platform/lienzo/excepcion.h"

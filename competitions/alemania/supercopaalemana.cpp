@@ -15,6 +15,7 @@
 #include "competitions/esquemacolores.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/listaids.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
@@ -61,24 +62,9 @@ const char* CSupercopaAlemana::NombreEtapa(int etapa)
 
 bool CSupercopaAlemana::CrearEtapas(bool soloLiberar)
 {
-    for (int e = 0; e < kNumEtapas; ++e) {
-        m_aEquipos[e].RemoveAll();
-        m_aPartidos[e].RemoveAll();
-        m_aFechas[e].Clear();
-    }
-    if (soloLiberar)
-        return true;
-    for (int e = 0; e < kNumEtapas; ++e) {
-        m_aEquipos[e].SetSize(kSuperAleEquipos[e]);
-        for (uint16_t& t : m_aEquipos[e])
-            t = 0;
-        m_aPartidos[e].SetSize(kSuperAlePartidos[e]);
-        if (m_aEquipos[e].GetNum() != kSuperAleEquipos[e] || m_aPartidos[e].GetNum() != kSuperAlePartidos[e]) {
-            CrearEtapas(true);
-            return false;
-        }
-    }
-    return true;
+    for (CNXDate& f : m_aFechas)
+        f.Clear();
+    return DimensionarRondas(m_aEquipos, m_aPartidos, kSuperAleEquipos, kSuperAlePartidos, kNumEtapas, soloLiberar);
 }
 
 void CSupercopaAlemana::Reiniciar(uint16_t numeroFichero)

@@ -11,6 +11,7 @@
 #include "competitions/entorno.h"
 #include "competitions/espana/valoresliga.h"
 #include "competitions/idscompeticion.h"
+#include "competitions/listaids.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
@@ -72,9 +73,7 @@ bool CAscensoArgentina::LiberarRondas(bool liberar)
         if (liberar)
             continue;
         ronda.m_nEquipos = static_cast<uint16_t>(kEquiposRonda[r]);
-        ronda.m_aEquipos.SetSize(ronda.m_nEquipos);
-        for (uint16_t& t : ronda.m_aEquipos)
-            t = 0;
+        PonerPlazasVacias(ronda.m_aEquipos, ronda.m_nEquipos);
         ronda.m_aPartidos.SetSize(ronda.m_nEquipos);
     }
     return true;

@@ -10,6 +10,7 @@
 #include "competitions/actualizacion.h"
 #include "competitions/entorno.h"
 #include "competitions/equipospais.h"
+#include "competitions/listaids.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
@@ -90,25 +91,13 @@ void CCopaLibertadores::Reiniciar(uint16_t numeroFichero)
 bool CCopaLibertadores::CrearRondas(bool soloLiberar)
 {
     m_bPreparada = 0;
-    for (int r = 0; r < kNumRondas; ++r) {
-        m_Equipos[r].RemoveAll();
-        m_Partidos[r].RemoveAll();
-    }
     m_ValoresDesempate.RemoveAll();
+    if (!DimensionarRondas(m_Equipos, m_Partidos, kTamEquipos, kTamPartidos, kNumRondas, soloLiberar))
+        return false;
     if (soloLiberar)
         return true;
-    m_ValoresDesempate.SetSize(kNumEntrantes);
-    for (uint16_t& v : m_ValoresDesempate)
-        v = 0;
-    bool completas = m_ValoresDesempate.GetNum() == kNumEntrantes;
-    for (int r = 0; r < kNumRondas; ++r) {
-        m_Equipos[r].SetSize(kTamEquipos[r]);
-        for (uint16_t& t : m_Equipos[r])
-            t = 0;
-        m_Partidos[r].SetSize(kTamPartidos[r]);
-        completas = completas && m_Equipos[r].GetNum() == kTamEquipos[r] && m_Partidos[r].GetNum() == kTamPartidos[r];
-    }
-    if (!completas) {
+    PonerPlazasVacias(m_ValoresDesempate, kNumEntrantes);
+    if (m_ValoresDesempate.GetNum() != kNumEntrantes) {
         CrearRondas(true);
         return false;
     }

@@ -14,6 +14,7 @@
 #include "competitions/espana/valoresliga.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listaids.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "core/equipo.h"

@@ -4,6 +4,7 @@
 
 #include "competitions/entorno.h"
 #include "competitions/espana/valoresliga.h"
+#include "competitions/miembroscomunes.h"
 #include "core/contexto.h"
 #include "core/partido.h"
 
@@ -156,10 +157,9 @@ const char* CLigaArgentinaB::GetTextoNivel(int nivel)
 
 int CLigaArgentinaB::GetExpectativa(uint32_t equipo, int tipo)
 {
-    const CNXDate* hoy = Entorno::FechaActual();
     const int g = GrupoDeEquipo(equipo);
     const CNXDate primera = GetFechaGrupo(g < 0 ? 0 : g, 0);
-    return ValoresLigaEsp::ConfianzaObjetivo(GetPosicion(equipo), tipo, !hoy || *hoy < primera);
+    return ValoresLigaEsp::ConfianzaEnFecha(GetPosicion(equipo), tipo, primera, true);
 }
 
 // ---- Counts and statistics ----

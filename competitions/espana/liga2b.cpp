@@ -15,6 +15,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/listaids.h"
 #include "competitions/registrocampos.h"
 #include "core/contexto.h"
 #include "core/partido.h"
@@ -96,9 +97,7 @@ bool CLiga2B::PonerEquipos(uint16_t n, const uint16_t* g1, const uint16_t* g2, c
 
 void CLiga2B::PrepararListas()
 {
-    m_aDecimosextos.SetSize(kNumGrupos);
-    for (uint16_t& t : m_aDecimosextos)
-        t = 0;
+    PonerPlazasVacias(m_aDecimosextos, kNumGrupos);
     m_aPlayOff1.RemoveAll();
     m_aPlayOff1.SetSize(4);
     m_aPlayOff2.RemoveAll();

@@ -196,9 +196,8 @@ int CLigaEsp::ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo
 
 int CLigaEsp::GetExpectativa(uint32_t equipo, int nivel)
 {
-    const CNXDate* hoy = Entorno::FechaActual();
-    const bool antes = hoy && *hoy < FechaJornada(0);
-    return ValoresLigaEsp::ConfianzaObjetivo(PosicionActual(equipo), nivel, antes);
+    const CNXDate primera = FechaJornada(0);
+    return ValoresLigaEsp::ConfianzaEnFecha(PosicionActual(equipo), nivel, primera, false);
 }
 
 const char* CLigaEsp::GetTextoIntervalo(int32_t)

@@ -16,6 +16,7 @@
 #include "competitions/esquemacolores.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/ligas.h"
+#include "competitions/listaids.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
@@ -300,12 +301,8 @@ void CLigaGruposEsp::PrepararAscenso()
 {
     m_aPartidosAscenso.RemoveAll();
     m_aPartidosAscenso.SetSize(m_nGruposAscenso * kPartidosAscenso);
-    m_aGruposAscenso.SetSize(m_nGruposAscenso * 4);
-    for (uint16_t& t : m_aGruposAscenso)
-        t = 0;
-    m_aAscendidos.SetSize(m_nGruposAscenso);
-    for (uint16_t& t : m_aAscendidos)
-        t = 0;
+    PonerPlazasVacias(m_aGruposAscenso, m_nGruposAscenso * 4);
+    PonerPlazasVacias(m_aAscendidos, m_nGruposAscenso);
 }
 
 // ---- Promotion groups ----
@@ -585,9 +582,8 @@ int CLigaGruposEsp::ValorResultado(int nivelLocal, int nivelVisitante, uint32_t 
 
 int CLigaGruposEsp::GetExpectativa(uint32_t equipo, int nivel)
 {
-    const CNXDate* hoy = Entorno::FechaActual();
-    const bool antes = hoy && *hoy < FechaLiga(0);
-    return ValoresLigaEsp::ConfianzaObjetivo(PosicionActual(equipo), nivel, antes);
+    const CNXDate primera = FechaLiga(0);
+    return ValoresLigaEsp::ConfianzaEnFecha(PosicionActual(equipo), nivel, primera, false);
 }
 
 const char* CLigaGruposEsp::GetTextoIntervalo(int32_t)

@@ -1,6 +1,9 @@
 // Result values and board confidence of the Spanish leagues, as tables by objective level.
 #include "competitions/espana/valoresliga.h"
 
+#include "competitions/entorno.h"
+#include "competitions/miembroscomunes.h"
+#include "core/fecha.h"
 #include "core/jugador.h"
 #include "core/partido.h"
 
@@ -85,6 +88,12 @@ int ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo, const CP
     if (golesPropios == golesAjenos)
         return v.empate;
     return v.derrota;
+}
+
+int ConfianzaEnFecha(int posicion, int nivel, const CNXDate& primera, bool sinFechaEsAntes)
+{
+    const CNXDate* hoy = Entorno::FechaActual();
+    return ConfianzaObjetivo(posicion, nivel, hoy ? *hoy < primera : sinFechaEsAntes);
 }
 
 int ConfianzaObjetivo(int p, int nivel, bool antesDelInicio)

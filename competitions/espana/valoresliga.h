@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+class CNXDate;
 class CPartido;
 
 namespace ValoresLigaEsp {
@@ -16,6 +17,9 @@ int ValorResultado(int nivelLocal, int nivelVisitante, uint32_t equipo, const CP
 // The board's confidence in percent that a club at 0-based position `posicion` (-1 for a club
 // that is no entrant) reaches the objective of its level; 99 before the league's first matchday.
 int ConfianzaObjetivo(int posicion, int nivel, bool antesDelInicio);
+// The same confidence on the game's date, before the start while it is before `primera` (the
+// league's first matchday); a game without a date counts as before it when `sinFechaEsAntes`.
+int ConfianzaEnFecha(int posicion, int nivel, const CNXDate& primera, bool sinFechaEsAntes);
 
 }  // namespace ValoresLigaEsp
 

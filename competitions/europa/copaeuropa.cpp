@@ -10,6 +10,7 @@
 #include "competitions/europa/eliminatoriaseuropa.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/listaids.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/registrocampos.h"
 #include "core/ficherodanado.h"
@@ -113,28 +114,14 @@ void CCopaEuropa::Reiniciar(uint16_t numeroFichero)
 bool CCopaEuropa::PrepararRondas(bool soloLiberar)
 {
     m_bPreparada = 0;
-    for (int r = 0; r < kNumRondas; ++r) {
-        m_EntrantesRonda[r].RemoveAll();
-        m_PartidosRonda[r].RemoveAll();
-    }
     m_ValoresLiguilla.RemoveAll();
+    if (!DimensionarRondas(m_EntrantesRonda, m_PartidosRonda, kTamEntrantes, kTamPartidos, kNumRondas, soloLiberar))
+        return false;
     if (soloLiberar)
         return true;
-    for (int r = 0; r < kNumRondas; ++r) {
-        m_EntrantesRonda[r].SetSize(kTamEntrantes[r]);
-        for (uint16_t& t : m_EntrantesRonda[r])
-            t = 0;
-        m_PartidosRonda[r].SetSize(kTamPartidos[r]);
-    }
     // Nothing sets the group values: they start at 0 and only travel with the record.
-    m_ValoresLiguilla.SetSize(kNumValores);
-    for (uint16_t& v : m_ValoresLiguilla)
-        v = 0;
-    bool completas = m_ValoresLiguilla.GetNum() == kNumValores;
-    for (int r = 0; r < kNumRondas; ++r)
-        completas = completas && m_EntrantesRonda[r].GetNum() == kTamEntrantes[r] &&
-                    m_PartidosRonda[r].GetNum() == kTamPartidos[r];
-    if (!completas) {
+    PonerPlazasVacias(m_ValoresLiguilla, kNumValores);
+    if (m_ValoresLiguilla.GetNum() != kNumValores) {
         PrepararRondas(true);
         return false;
     }

@@ -8,6 +8,7 @@
 #include "competitions/esquemacolores.h"
 #include "competitions/europa/copaeuropa.h"
 #include "competitions/europa/eliminatoriaseuropa.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/textoscomp.h"
 #include "core/contexto.h"
 #include "core/jugador.h"

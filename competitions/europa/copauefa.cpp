@@ -9,6 +9,7 @@
 #include "competitions/europa/eliminatoriaseuropa.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/listaids.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/plazaseuropeas.h"
 #include "competitions/registrocampos.h"
@@ -84,7 +85,7 @@ void CCopaUEFA::Reiniciar(uint16_t numeroFichero)
 bool CCopaUEFA::CrearRondas(bool soloLiberar)
 {
     m_bPreparada = 0;
-    return EliminatoriasEuropa::CrearRondas(m_Equipos, m_Partidos, kTamRonda, kNumRondas, soloLiberar);
+    return DimensionarRondas(m_Equipos, m_Partidos, kTamRonda, kTamRonda, kNumRondas, soloLiberar);
 }
 
 void CCopaUEFA::PonerFechas()

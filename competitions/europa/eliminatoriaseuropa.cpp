@@ -218,27 +218,6 @@ void DejarPlazaUnica(CListaIds& lista, const std::function<bool(uint16_t)>& fuer
     }
 }
 
-bool CrearRondas(CListaIds* equipos, CLista<CPartido>* partidos, const int* tam, int numRondas, bool soloLiberar)
-{
-    for (int r = 0; r < numRondas; ++r) {
-        equipos[r].RemoveAll();
-        partidos[r].RemoveAll();
-    }
-    if (soloLiberar)
-        return true;
-    for (int r = 0; r < numRondas; ++r) {
-        equipos[r].SetSize(tam[r]);
-        for (uint16_t& t : equipos[r])
-            t = 0;
-        partidos[r].SetSize(tam[r]);
-        if (equipos[r].GetNum() != tam[r] || partidos[r].GetNum() != tam[r]) {
-            CrearRondas(equipos, partidos, tam, numRondas, true);
-            return false;
-        }
-    }
-    return true;
-}
-
 int RondasSuperadas(const CListaIds* equipos, int numRondas, uint32_t equipo)
 {
     int n = 0;

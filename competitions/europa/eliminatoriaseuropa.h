@@ -82,9 +82,6 @@ void DejarPlazaUnica(CListaIds& lista, const std::function<bool(uint16_t)>& fuer
 void EmparejarIdaVuelta(const CListaIds& equipos, CLista<CPartido>& partidos,
                         const std::function<void(CPartido&, bool)>& anotar = nullptr);
 
-// Frees the rounds' club places and match records; unless `soloLiberar`, creates them again with
-// `tam[r]` places of 0 and `tam[r]` new records per round (false, everything freed, when short).
-bool CrearRondas(CListaIds* equipos, CLista<CPartido>* partidos, const int* tam, int numRondas, bool soloLiberar);
 // The rounds after the first whose places hold the club.
 int RondasSuperadas(const CListaIds* equipos, int numRondas, uint32_t equipo);
 // The level of the furthest round a club reached, from `nivelRonda` (0 for the champion once the

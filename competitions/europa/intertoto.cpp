@@ -15,6 +15,7 @@
 #include "competitions/idavuelta.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/listaids.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/plazaseuropeas.h"
 #include "competitions/registrocampos.h"
@@ -113,7 +114,7 @@ void CCopaIntertoto::Reiniciar(uint16_t numeroFichero)
 bool CCopaIntertoto::CrearRondas(bool soloLiberar)
 {
     m_bPreparada = 0;
-    return EliminatoriasEuropa::CrearRondas(m_Equipos, m_Partidos, kTamRonda, kNumRondas, soloLiberar);
+    return DimensionarRondas(m_Equipos, m_Partidos, kTamRonda, kTamRonda, kNumRondas, soloLiberar);
 }
 
 void CCopaIntertoto::PonerFechas()

@@ -13,6 +13,7 @@
 #include "competitions/inglaterra/copasing.h"
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/inglaterra/premierleague.h"
+#include "competitions/listaids.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
@@ -110,9 +111,7 @@ bool CCopaInglesa::PrepararRondas(bool liberar)
     for (int r = 3; r < kNumRondas; ++r)
         equipos[r] = equipos[r - 1] / 2;
     for (int r = 0; r < kNumRondas; ++r) {
-        m_aEquipos[r].SetSize(equipos[r]);
-        for (uint16_t& t : m_aEquipos[r])
-            t = 0;
+        PonerPlazasVacias(m_aEquipos[r], equipos[r]);
         const int ties = equipos[r] / 2;
         m_aPartidos[r].SetSize(ties);
         m_aRepeticiones[r].SetSize(ties);

@@ -13,6 +13,7 @@
 #include "competitions/entorno.h"
 #include "competitions/esquemacolores.h"
 #include "competitions/inglaterra/copasing.h"
+#include "competitions/listaids.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
@@ -96,9 +97,7 @@ bool CCopaLigaInglesa::PrepararRondas(bool liberar)
     for (int r = 3; r < kNumRondas; ++r)
         equipos[r] = equipos[r - 1] / 2;
     for (int r = 0; r < kNumRondas; ++r) {
-        m_aEquipos[r].SetSize(equipos[r]);
-        for (uint16_t& t : m_aEquipos[r])
-            t = 0;
+        PonerPlazasVacias(m_aEquipos[r], equipos[r]);
         m_aPartidos[r].SetSize(equipos[r] / 2);
         m_aPartidosVuelta[r].SetSize(equipos[r] / 2);
         if (m_aEquipos[r].GetNum() == 0 || m_aPartidos[r].GetNum() == 0) {

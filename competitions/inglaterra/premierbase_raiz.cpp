@@ -244,11 +244,9 @@ int CPremierBase::ValorResultado(int nivelLocal, int nivelVisitante, uint32_t eq
 
 int CPremierBase::GetExpectativa(uint32_t equipo, int nivel)
 {
-    const CNXDate* hoy = Entorno::FechaActual();
     CNXDate primera;
     GetPrimeraFecha(primera);
-    const bool antes = hoy && *hoy < primera;
-    return ValoresLigaEsp::ConfianzaObjetivo(PosicionSemanal(equipo), nivel, antes);
+    return ValoresLigaEsp::ConfianzaEnFecha(PosicionSemanal(equipo), nivel, primera, false);
 }
 
 const char* CPremierBase::GetTextoIntervalo(int32_t) { return tx_comp::TX_INTERVALO; }

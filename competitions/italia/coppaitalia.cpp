@@ -11,6 +11,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/italia/seriea.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/listaids.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
 #include "platform/lienzo/excepcion.h"
@@ -53,9 +54,7 @@ void CCoppaItalia::CrearListas()
 {
     for (int r = 0; r < kNumRondas; ++r) {
         m_aEntrantes[r].RemoveAll();
-        m_aEntrantes[r].SetSize(kTamEntrantes[r]);
-        for (uint16_t& t : m_aEntrantes[r])
-            t = 0;
+        PonerPlazasVacias(m_aEntrantes[r], kTamEntrantes[r]);
         m_aIda[r].RemoveAll();
         m_aIda[r].SetSize(kTamIda[r]);
         const int vueltas = r == 0 ? 0 : kTamIda[r];
@@ -67,9 +66,7 @@ void CCoppaItalia::CrearListas()
         m_aFechasVuelta[r].SetSize(vueltas);
     }
     m_aSemillasGrupo.RemoveAll();
-    m_aSemillasGrupo.SetSize(kTamEntrantes[0]);
-    for (uint16_t& v : m_aSemillasGrupo)
-        v = 0;
+    PonerPlazasVacias(m_aSemillasGrupo, kTamEntrantes[0]);
     m_Grupos.Vaciar();
 }
 

@@ -79,6 +79,17 @@ public:
     bool PasoClasificado(const CNXDate& fecha, bool preparar);
     // The home order of tie i of a round by the draw values.
     void OrdenarCruce(int ronda, int i);
+    // The leg of tie i of knock-out round r played on the date (the first leg before the second),
+    // null when neither is.
+    CPartido* PiernaDeLaFecha(int r, int i, const CNXDate& fecha);
+    // Whether leg p of tie i of round r, its clubs not yet placed in it, has a listed club that
+    // `busca` picks.
+    template <class Busca>
+    bool ListaSinColocar(int r, int i, const CPartido& p, Busca busca) const
+    {
+        return p.m_nLocal == 0 && 2 * i + 1 < m_aEntrantes[r].GetNum() &&
+               (busca(m_aEntrantes[r][2 * i]) || busca(m_aEntrantes[r][2 * i + 1]));
+    }
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;

@@ -276,17 +276,12 @@ bool CCoppaItalia::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint
     // A leg on its date, or a tie whose clubs are listed but not yet placed in its matches.
     for (int r = 1; r < kNumRondas && !hay; ++r)
         for (int i = 0; i < m_aIda[r].GetNum() && i < m_aVuelta[r].GetNum() && !hay; ++i) {
-            const bool esIda = i < m_aFechasIda[r].GetNum() && m_aFechasIda[r][i] == fecha;
-            const bool esVuelta = i < m_aFechasVuelta[r].GetNum() && m_aFechasVuelta[r][i] == fecha;
-            if (!esIda && !esVuelta)
-                continue;
-            CPartido& p = esIda ? m_aIda[r][i] : m_aVuelta[r][i];
-            if (JuegaPartidoLiga(p, equipo)) {
-                hallado = &p;
+            CPartido* p = PiernaDeLaFecha(r, i, fecha);
+            if (p && JuegaPartidoLiga(*p, equipo)) {
+                hallado = p;
                 hay = true;
-            } else if (p.m_nLocal == 0 && 2 * i + 1 < m_aEntrantes[r].GetNum() &&
-                       (m_aEntrantes[r][2 * i] == equipo || m_aEntrantes[r][2 * i + 1] == equipo)) {
-                hay = true;
+            } else if (p) {
+                hay = ListaSinColocar(r, i, *p, [&](uint16_t t) { return t == equipo; });
             }
         }
     if (!hay && m_pDesempate && m_FechaDesempate == fecha && JuegaPartidoLiga(*m_pDesempate, equipo)) {
@@ -299,6 +294,15 @@ bool CCoppaItalia::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint
         return false;
     pPartido = hallado;
     return true;
+}
+
+CPartido* CCoppaItalia::PiernaDeLaFecha(int r, int i, const CNXDate& fecha)
+{
+    if (i < m_aFechasIda[r].GetNum() && m_aFechasIda[r][i] == fecha)
+        return &m_aIda[r][i];
+    if (i < m_aFechasVuelta[r].GetNum() && m_aFechasVuelta[r][i] == fecha)
+        return &m_aVuelta[r][i];
+    return nullptr;
 }
 
 bool CCoppaItalia::TienePartido(const CNXDate& fecha, uint32_t equipo)
@@ -322,13 +326,8 @@ bool CCoppaItalia::AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsul
                     hay = juega(m_aIda[0][6 * g + j]);
     for (int r = 1; r < kNumRondas && !hay; ++r)
         for (int i = 0; i < m_aIda[r].GetNum() && i < m_aVuelta[r].GetNum() && !hay; ++i) {
-            const bool esIda = i < m_aFechasIda[r].GetNum() && m_aFechasIda[r][i] == fecha;
-            const bool esVuelta = i < m_aFechasVuelta[r].GetNum() && m_aFechasVuelta[r][i] == fecha;
-            if (!esIda && !esVuelta)
-                continue;
-            const CPartido& p = esIda ? m_aIda[r][i] : m_aVuelta[r][i];
-            hay = juega(p) || (p.m_nLocal == 0 && 2 * i + 1 < m_aEntrantes[r].GetNum() &&
-                               (pregunta(m_aEntrantes[r][2 * i]) || pregunta(m_aEntrantes[r][2 * i + 1])));
+            const CPartido* p = PiernaDeLaFecha(r, i, fecha);
+            hay = p && (juega(*p) || ListaSinColocar(r, i, *p, pregunta));
         }
     if (!hay)
         hay = m_pDesempate && m_FechaDesempate == fecha && juega(*m_pDesempate);

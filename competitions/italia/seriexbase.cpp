@@ -7,6 +7,7 @@
 #include "competitions/clasificacion.h"
 #include "competitions/cuentasliga.h"
 #include "competitions/ligas.h"
+#include "competitions/miembroscomunes.h"
 #include "core/jugador.h"
 #include "core/registroflujo.h"
 

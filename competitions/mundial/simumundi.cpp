@@ -31,27 +31,6 @@ void CSimuMundiBase::JugarPartidoSimu(CPartido& p, bool preparar)
     JugarConAmbosClubes(p, preparar, true);
 }
 
-int CSimuMundiBase::EstadisticaSimu(const CPartido* partidos, int n, uint32_t equipo, int tipo)
-{
-    int total = 0;
-    for (int i = 0; equipo && i < n; ++i) {
-        const CPartido& p = partidos[i];
-        if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo))
-            continue;
-        const int lado = p.m_nLocal == equipo ? 1 : 2;
-        const int g = p.Ganador();
-        switch (tipo) {
-        case 0: ++total; break;
-        case 1: total += g == lado ? 1 : 0; break;
-        case 2: total += g == 0 ? 1 : 0; break;
-        case 3: total += g != 0 && g != lado ? 1 : 0; break;
-        case 4: total += lado == 1 ? p.m_nGolesLocal : p.m_nGolesVisitante; break;
-        default: total += lado == 1 ? p.m_nGolesVisitante : p.m_nGolesLocal; break;
-        }
-    }
-    return total;
-}
-
 namespace SimuMundi {
 bool AceptarConfiguracion(int tipo, int nEquipos, const uint16_t* ids)
 {

@@ -32,9 +32,6 @@ protected:
     int32_t IdActual() const;
     // Prepares or plays a match; the prepare pass waits for both clubs' records.
     static void JugarPartidoSimu(CPartido& p, bool preparar);
-    // A club's figure over played matches by the match's winner: 0 played, 1 won, 2 drawn, 3 lost,
-    // 4 goals for, 5 against.
-    static int EstadisticaSimu(const CPartido* partidos, int n, uint32_t equipo, int tipo);
 
 };
 

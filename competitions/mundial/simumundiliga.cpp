@@ -11,6 +11,7 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/espana/valoresliga.h"
+#include "competitions/listaids.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/mundial/simumundi.h"
 #include "competitions/registrocampos.h"
@@ -102,9 +103,7 @@ bool CSimuMundiLiga::ReservarDatos(bool liberar)
         m_nJornadas /= 2;
     m_nPorJornada = PartidosPorJornada(m_nEquipos);
     for (CLista<uint16_t>* l : {&m_aEquipos, &m_aAlfabetico, &m_aDesempate, &m_aReservado, &m_aOrden}) {
-        l->SetSize(m_nEquipos);
-        for (uint16_t& t : *l)
-            t = 0;
+        PonerPlazasVacias(*l, m_nEquipos);
     }
     m_aPartidos.SetSize(m_nJornadas * m_nPorJornada);
     m_aFechas.SetSize(m_nJornadas * m_nPorJornada);
@@ -511,11 +510,9 @@ int CSimuMundiLiga::ValorResultado(int nivelLocal, int nivelVisitante, uint32_t 
 
 int CSimuMundiLiga::GetExpectativa(uint32_t equipo, int nivel)
 {
-    const CNXDate* hoy = Entorno::FechaActual();
     CNXDate primera;
     GetPrimeraFecha(primera);
-    const bool antes = !hoy || *hoy < primera;
-    return ValoresLigaEsp::ConfianzaObjetivo(GetPosicion(equipo), nivel, antes);
+    return ValoresLigaEsp::ConfianzaEnFecha(GetPosicion(equipo), nivel, primera, true);
 }
 
 int CSimuMundiLiga::GetPosicionGrupo(int grupo, uint32_t equipo)
@@ -564,7 +561,7 @@ CNXDate& CSimuMundiLiga::GetFechaJornada(int, CNXDate& fecha, int jornada)
 
 int CSimuMundiLiga::Estadistica(uint32_t equipo, int tipo)
 {
-    return EstadisticaSimu(m_aPartidos.GetDatos(), m_aPartidos.GetNum(), equipo, tipo);
+    return MiembrosComunes::EstadisticaPartidos(m_aPartidos.GetDatos(), m_aPartidos.GetNum(), equipo, tipo);
 }
 
 

@@ -7,6 +7,8 @@
 #include "competitions/calendario.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
+#include "competitions/listaids.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/mundial/simumundi.h"
 #include "competitions/registrocampos.h"
 #include "core/contexto.h"
@@ -74,9 +76,7 @@ bool CSimuMundiRondas::ReservarDatos(bool liberar)
         return true;
     }
     for (int r = 0; r < kNumRondas; ++r) {
-        m_aEquipos[r].SetSize(EntrantesRonda(r));
-        for (uint16_t& t : m_aEquipos[r])
-            t = 0;
+        PonerPlazasVacias(m_aEquipos[r], EntrantesRonda(r));
         m_aPartidos[r].SetSize(m_bSoloIda ? NumEliminatorias(r) : EntrantesRonda(r));
         m_aIda[r].SetSize(NumEliminatorias(r));
         m_aVuelta[r].SetSize(NumEliminatorias(r));
@@ -477,7 +477,7 @@ int CSimuMundiRondas::Estadistica(uint32_t equipo, int tipo)
         return 0;
     int n = 0;
     for (int r = m_nPrimeraRonda; r >= 0 && r < kNumRondas; ++r)
-        n += EstadisticaSimu(m_aPartidos[r].GetDatos(), m_aPartidos[r].GetNum(), equipo, tipo);
+        n += MiembrosComunes::EstadisticaPartidos(m_aPartidos[r].GetDatos(), m_aPartidos[r].GetNum(), equipo, tipo);
     return n;
 }
 

@@ -91,10 +91,10 @@ bool CTorneoCuatro::ProcesarFecha(const CNXDate& fecha, bool preparar)
 char* CTorneoCuatro::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
 {
     if (fecha == m_aFechas[0] || fecha == m_aFechas[1])
-        return CopiarTexto(tx_comp::TX_1_2, buffer, tam);
+        return MiembrosComunes::CopiarTexto(tx_comp::TX_1_2, buffer, tam);
     if (fecha == m_aFechas[2] && m_bPartidos && CContextoJuego::m_pPartidoActual == &m_aPartidos[kCuatroTercero])
-        return CopiarTexto(tx_comp_es_t::TEXTO_3_4, buffer, tam);
-    return CopiarTexto(tx_comp::TX_FINAL, buffer, tam);
+        return MiembrosComunes::CopiarTexto(tx_comp_es_t::TEXTO_3_4, buffer, tam);
+    return MiembrosComunes::CopiarTexto(tx_comp::TX_FINAL, buffer, tam);
 }
 
 bool CTorneoCuatro::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)
@@ -113,8 +113,8 @@ bool CTorneoCuatro::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uin
     for (int i : {kCuatroTercero, kCuatroFinal})
         if (juega(i)) {
             pPartido = &m_aPartidos[i];
-            return CopiarTexto(i == kCuatroFinal ? tx_comp::TX_FINAL : tx_comp_es_t::TEXTO_3_4, texto, tam) !=
-                   nullptr;
+            const char* ronda = i == kCuatroFinal ? tx_comp::TX_FINAL : tx_comp_es_t::TEXTO_3_4;
+            return MiembrosComunes::CopiarTexto(ronda, texto, tam) != nullptr;
         }
     return false;
 }

@@ -122,10 +122,10 @@ bool CTorneoTres::ProcesarFecha(const CNXDate& fecha, bool preparar)
 char* CTorneoTres::DescribirFecha(int32_t, const CNXDate& fecha, char* buffer, int tam)
 {
     if (fecha == m_aFechas[1])
-        return CopiarTexto(tx_comp::TX_PART2, buffer, tam);
+        return MiembrosComunes::CopiarTexto(tx_comp::TX_PART2, buffer, tam);
     if (fecha == m_aFechas[2])
-        return CopiarTexto(tx_comp::TX_PART3, buffer, tam);
-    return CopiarTexto(tx_comp::TX_PART1, buffer, tam);
+        return MiembrosComunes::CopiarTexto(tx_comp::TX_PART3, buffer, tam);
+    return MiembrosComunes::CopiarTexto(tx_comp::TX_PART1, buffer, tam);
 }
 
 bool CTorneoTres::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, uint32_t equipo, char* texto, int tam)

@@ -275,39 +275,6 @@ CEsquemaColores& CTorneoVerano::GetEsquemaColores(CEsquemaColores& esquema)
     return esquema;
 }
 
-char* CTorneoVerano::CopiarTexto(const char* texto, char* buffer, int tam)
-{
-    if (!texto || !buffer || tam <= 0)
-        return nullptr;
-    int n = 0;
-    while (texto[n])
-        ++n;
-    if (n >= tam)
-        return nullptr;
-    for (int i = 0; i <= n; ++i)
-        buffer[i] = texto[i];
-    return buffer;
-}
-
-CTotalesVerano CTotalesVerano::De(const CPartido* partidos, int n, uint32_t equipo)
-{
-    CTotalesVerano t;
-    for (int i = 0; equipo && i < n; ++i) {
-        const CPartido& p = partidos[i];
-        if (!p.m_bJugado || (p.m_nLocal != equipo && p.m_nVisitante != equipo))
-            continue;
-        const int lado = p.m_nLocal == equipo ? 1 : 2;
-        const int g = p.Ganador();
-        ++t.m_nJugados;
-        t.m_nGanados += g == lado ? 1 : 0;
-        t.m_nEmpatados += g == 0 ? 1 : 0;
-        t.m_nPerdidos += g != 0 && g != lado ? 1 : 0;
-        t.m_nFavor += lado == 1 ? p.m_nGolesLocal : p.m_nGolesVisitante;
-        t.m_nContra += lado == 1 ? p.m_nGolesVisitante : p.m_nGolesLocal;
-    }
-    return t;
-}
-
 CCompeticion* CrearTorneoVerano(int32_t id)
 {
     switch (id) {

@@ -5,6 +5,7 @@
 
 #include "competitions/competicionungrupo.h"
 #include "competitions/imagenescompeticion.h"
+#include "competitions/miembroscomunes.h"
 #include "core/fecha.h"
 #include "core/partido.h"
 
@@ -60,8 +61,6 @@ protected:
     virtual void NuevaTemporada() = 0;
     // The id of the competition being processed (this one when none is set).
     int32_t IdActual() const;
-    // The text into the buffer; null, the buffer untouched, for no text or one that does not fit.
-    static char* CopiarTexto(const char* texto, char* buffer, int tam);
     // Prepares (with both clubs present) or plays a match.
     static void JugarPartido(CPartido& p, bool preparar);
     // The prepare pass of a day of the tournament: when a club of its matches on `fecha` (the n
@@ -117,13 +116,6 @@ private:
     CNXDate m_Fecha;
 };
 
-// Per-club totals over a tournament's matches, played matches only, by the winner of each match
-// (so a match settled on penalties is won by one club and lost by the other).
-struct CTotalesVerano {
-    int m_nJugados = 0, m_nGanados = 0, m_nEmpatados = 0, m_nPerdidos = 0, m_nFavor = 0, m_nContra = 0;
-    static CTotalesVerano De(const CPartido* partidos, int n, uint32_t equipo);
-};
-
 // What the tournaments of several matches share: the host and `NumInvitados` invited clubs,
 // `NumPartidos` matches over three dates (one each for the first two matches, the third for the
 // rest), the entrants, the dates, a club's totals and the record body (invited clubs, matches,
@@ -146,12 +138,6 @@ public:
     const CNXDate* GetFecha(int indice) override { return &m_aFechas[indice == 0 ? 0 : (indice == 1 ? 1 : 2)]; }
     CNXDate& GetPrimeraFecha(CNXDate& fecha) override { return fecha = m_aFechas[0]; }
     CNXDate& GetUltimaFecha(CNXDate& fecha) override { return fecha = m_aFechas[2]; }
-    int GetPartidosJugados(uint32_t equipo) override { return Totales(equipo).m_nJugados; }
-    int GetPartidosGanados(uint32_t equipo) override { return Totales(equipo).m_nGanados; }
-    int GetPartidosEmpatados(uint32_t equipo) override { return Totales(equipo).m_nEmpatados; }
-    int GetPartidosPerdidos(uint32_t equipo) override { return Totales(equipo).m_nPerdidos; }
-    int GetGolesFavor(uint32_t equipo) override { return Totales(equipo).m_nFavor; }
-    int GetGolesContra(uint32_t equipo) override { return Totales(equipo).m_nContra; }
 
     uint16_t m_anInvitados[NumInvitados] = {};
 
@@ -160,7 +146,12 @@ protected:
     void CargarCuerpo(CNXInputStream& f) override;
     bool TienePartidos() const override { return m_bPartidos; }
     void NuevaTemporada() override;
-    CTotalesVerano Totales(uint32_t equipo) const { return CTotalesVerano::De(m_aPartidos, NumPartidos, equipo); }
+    // A club's six figures over the played matches, by the winner of each (so a match settled on
+    // penalties is won by one club and lost by the other).
+    int Estadistica(uint32_t equipo, int tipo) override
+    {
+        return MiembrosComunes::EstadisticaPartidos(m_aPartidos, NumPartidos, equipo, tipo);
+    }
     // The record body's fields in order: written from the tournament's own, read into copies.
     template <class Paso>
     static void CamposCuerpo(Paso r, uint16_t (&invitados)[NumInvitados], CPartido (&partidos)[NumPartidos],
