@@ -653,8 +653,7 @@ int32_t CCopaNacional::IdCompeticionActual() const
 
 void CCopaNacional::AlAmonestar(CJugador* pJugador)
 {
-    if (pJugador)
-        pJugador->PonerEstadoCompeticion(6, 1, static_cast<uint32_t>(IdCompeticionActual()));
+    MiembrosComunes::AnotarAmonestacion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
 }
 
 void CCopaNacional::AlExpulsar(CJugador* pJugador)

@@ -27,7 +27,6 @@
 #include "texts/tx_comp.h"
 
 namespace {
-constexpr int kLigaDobleVueltaEstadoAmonestado = 6;
 constexpr int kLigaDobleVueltaEstadoCiclo = 4;  // a ban for the bookings counted
 constexpr int kLigaDobleVueltaIntentosSede = 10000;
 }  // namespace
@@ -780,8 +779,7 @@ uint16_t CLigaDobleVuelta::GetMejorPortero(int, int& valor)
 
 void CLigaDobleVuelta::AlAmonestar(CJugador* pJugador)
 {
-    if (pJugador)
-        pJugador->PonerEstadoCompeticion(kLigaDobleVueltaEstadoAmonestado, 1, static_cast<uint32_t>(IdCompeticionActual()));
+    MiembrosComunes::AnotarAmonestacion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
 }
 
 void CLigaDobleVuelta::ContarAmonestacion(CJugador* pJugador, int amonestaciones, bool (*sancion)(int))

@@ -5,10 +5,32 @@
 #include <cstring>
 
 #include "competitions/entorno.h"
+#include "core/jugador.h"
 #include "core/partido.h"
 #include "texts/tx_comp.h"
 
 namespace MiembrosComunes {
+
+void AnotarAmonestacion(CJugador* j, uint32_t id)
+{
+    if (j)
+        j->PonerEstadoCompeticion(kEstadoAmonestado, 1, id);
+}
+
+void AnotarExpulsion(CJugador* j, uint32_t id)
+{
+    if (j)
+        j->PonerEstadoCompeticion(kEstadoExpulsado, 2, id);
+}
+
+void AnotarLesion(CJugador* j, uint32_t id, const int32_t* otras, int n)
+{
+    if (!j)
+        return;
+    j->PonerEstadoCompeticion(kEstadoLesion, 2, id);
+    for (int i = 0; otras && i < n; ++i)
+        j->PonerEstadoCompeticion(kEstadoLesion, 1, static_cast<uint32_t>(otras[i]));
+}
 
 char* NombreGrupo(CCompeticion& competicion, int grupo, char* buffer, int tam)
 {

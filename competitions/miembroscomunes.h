@@ -8,7 +8,22 @@
 #include "competitions/arrayscompeticion.h"
 #include "competitions/competicion.h"
 
+class CJugador;
+
 namespace MiembrosComunes {
+
+// The competition states a match leaves on a player: injured, banned for the bookings of a cycle,
+// booked, sent off.
+constexpr int kEstadoLesion = 2;
+constexpr int kEstadoCiclo = 4;
+constexpr int kEstadoAmonestado = 6;
+constexpr int kEstadoExpulsado = 7;
+// A match's per-player hooks, recorded in competition `id` (nothing without a player): a booking
+// (value 1), a sending-off (value 2), an injury (value 2, and value 1 in each of the `n`
+// competitions of `otras`).
+void AnotarAmonestacion(CJugador* j, uint32_t id);
+void AnotarExpulsion(CJugador* j, uint32_t id);
+void AnotarLesion(CJugador* j, uint32_t id, const int32_t* otras = nullptr, int n = 0);
 
 // Group 0 with a buffer: the competition's GetNombre; otherwise null.
 char* NombreGrupo(CCompeticion& competicion, int grupo, char* buffer, int tam);

@@ -185,14 +185,12 @@ bool CCopaAlemana::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspa
 
 void CCopaAlemana::AlExpulsar(CJugador* pJugador)
 {
-    if (pJugador)
-        pJugador->PonerEstadoCompeticion(7, 2, static_cast<uint32_t>(IdCompeticionActual()));
+    MiembrosComunes::AnotarExpulsion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
 }
 
 void CCopaAlemana::AlLesionar(CJugador* pJugador)
 {
-    if (pJugador)
-        pJugador->PonerEstadoCompeticion(2, 2, static_cast<uint32_t>(IdCompeticionActual()));
+    MiembrosComunes::AnotarLesion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
 }
 
 // ---- Identity ----

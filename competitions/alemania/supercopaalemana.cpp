@@ -401,23 +401,9 @@ uint32_t CSupercopaAlemana::IdActual() const
     return static_cast<uint32_t>(IdEnJuego());
 }
 
-void CSupercopaAlemana::AlAmonestar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(6, 1, IdActual());
-}
-
-void CSupercopaAlemana::AlExpulsar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(7, 2, IdActual());
-}
-
-void CSupercopaAlemana::AlLesionar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(2, 2, IdActual());
-}
+void CSupercopaAlemana::AlAmonestar(CJugador* j) { MiembrosComunes::AnotarAmonestacion(j, IdActual()); }
+void CSupercopaAlemana::AlExpulsar(CJugador* j) { MiembrosComunes::AnotarExpulsion(j, IdActual()); }
+void CSupercopaAlemana::AlLesionar(CJugador* j) { MiembrosComunes::AnotarLesion(j, IdActual()); }
 
 // ---- Identity ----
 

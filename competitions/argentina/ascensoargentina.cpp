@@ -627,17 +627,17 @@ uint32_t AscensoCompeticionActual()
 
 void CAscensoArgentina::AlAmonestar(CJugador* pJugador)
 {
-    ValoresLigaEsp::AnotarAmonestacion(pJugador, AscensoCompeticionActual());
+    MiembrosComunes::AnotarAmonestacion(pJugador, AscensoCompeticionActual());
 }
 
 void CAscensoArgentina::AlExpulsar(CJugador* pJugador)
 {
-    ValoresLigaEsp::AnotarExpulsion(pJugador, AscensoCompeticionActual());
+    MiembrosComunes::AnotarExpulsion(pJugador, AscensoCompeticionActual());
 }
 
 void CAscensoArgentina::AlLesionar(CJugador* pJugador)
 {
-    ValoresLigaEsp::AnotarLesion(pJugador, AscensoCompeticionActual(), nullptr, 0);
+    MiembrosComunes::AnotarLesion(pJugador, AscensoCompeticionActual());
 }
 
 void CAscensoArgentina::AnadirEstado(char* texto, int32_t, int32_t)

@@ -15,10 +15,7 @@
 #include "texts/tx_comp_ar.h"
 
 namespace {
-constexpr int kEstadoLibertadoresLesion = 2;
 constexpr int kEstadoLibertadoresSancion = 4;
-constexpr int kEstadoLibertadoresAmonestado = 6;
-constexpr int kEstadoLibertadoresExpulsado = 7;
 constexpr char kNombreLibertadores[] = "Copa Libertadores";
 constexpr char kNombreCortoLibertadores[] = "Libertadores";
 
@@ -266,23 +263,9 @@ int CCopaLibertadores::Estadistica(uint32_t equipo, int tipo)
 
 // ---- Per-player hooks ----
 
-void CCopaLibertadores::AlAmonestar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoLibertadoresAmonestado, 1, IdActual());
-}
-
-void CCopaLibertadores::AlExpulsar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoLibertadoresExpulsado, 2, IdActual());
-}
-
-void CCopaLibertadores::AlLesionar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoLibertadoresLesion, 2, IdActual());
-}
+void CCopaLibertadores::AlAmonestar(CJugador* j) { MiembrosComunes::AnotarAmonestacion(j, IdActual()); }
+void CCopaLibertadores::AlExpulsar(CJugador* j) { MiembrosComunes::AnotarExpulsion(j, IdActual()); }
+void CCopaLibertadores::AlLesionar(CJugador* j) { MiembrosComunes::AnotarLesion(j, IdActual()); }
 
 void CCopaLibertadores::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
 {

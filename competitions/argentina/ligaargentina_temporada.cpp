@@ -473,17 +473,17 @@ const char* CLigaArgentina::GetTextoNivel(int nivel)
 
 void CLigaArgentina::AlAmonestar(CJugador* pJugador)
 {
-    ValoresLigaEsp::AnotarAmonestacion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
+    MiembrosComunes::AnotarAmonestacion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
 }
 
 void CLigaArgentina::AlExpulsar(CJugador* pJugador)
 {
-    ValoresLigaEsp::AnotarExpulsion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
+    MiembrosComunes::AnotarExpulsion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
 }
 
 void CLigaArgentina::AlLesionar(CJugador* pJugador)
 {
-    ValoresLigaEsp::AnotarLesion(pJugador, static_cast<uint32_t>(IdCompeticionActual()), nullptr, 0);
+    MiembrosComunes::AnotarLesion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
 }
 
 void CLigaArgentina::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t)

@@ -218,18 +218,18 @@ uint32_t ArgBCompeticionActual()
 
 void CLigaArgentinaB::AlAmonestar(CJugador* pJugador)
 {
-    ValoresLigaEsp::AnotarAmonestacion(pJugador, ArgBCompeticionActual());
+    MiembrosComunes::AnotarAmonestacion(pJugador, ArgBCompeticionActual());
 }
 
 void CLigaArgentinaB::AlExpulsar(CJugador* pJugador)
 {
-    ValoresLigaEsp::AnotarExpulsion(pJugador, ArgBCompeticionActual());
+    MiembrosComunes::AnotarExpulsion(pJugador, ArgBCompeticionActual());
 }
 
 void CLigaArgentinaB::AlLesionar(CJugador* pJugador)
 {
     // An injury is recorded here only, never in the Spanish competitions.
-    ValoresLigaEsp::AnotarLesion(pJugador, ArgBCompeticionActual(), nullptr, 0);
+    MiembrosComunes::AnotarLesion(pJugador, ArgBCompeticionActual());
 }
 
 void CLigaArgentinaB::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t)

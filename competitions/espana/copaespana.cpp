@@ -11,8 +11,6 @@
 
 namespace {
 constexpr int kCopaEspEstadoLesion = 2;
-constexpr int kCopaEspEstadoAmonestado = 6;
-constexpr int kCopaEspEstadoExpulsado = 7;
 }  // namespace
 
 uint32_t CCopaEspana::IdActual() const
@@ -20,18 +18,8 @@ uint32_t CCopaEspana::IdActual() const
     return static_cast<uint32_t>(IdEnJuego());
 }
 
-void CCopaEspana::AlAmonestar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kCopaEspEstadoAmonestado, 1, IdActual());
-}
-
-void CCopaEspana::AlExpulsar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kCopaEspEstadoExpulsado, 2, IdActual());
-}
-
+void CCopaEspana::AlAmonestar(CJugador* j) { MiembrosComunes::AnotarAmonestacion(j, IdActual()); }
+void CCopaEspana::AlExpulsar(CJugador* j) { MiembrosComunes::AnotarExpulsion(j, IdActual()); }
 void CCopaEspana::AlLesionar(CJugador* j)
 {
     if (!j)

@@ -217,18 +217,18 @@ int32_t CLigaEsp::IdCompeticionActual() const
 
 void CLigaEsp::AlAmonestar(CJugador* pJugador)
 {
-    ValoresLigaEsp::AnotarAmonestacion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
+    MiembrosComunes::AnotarAmonestacion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
 }
 
 void CLigaEsp::AlExpulsar(CJugador* pJugador)
 {
-    ValoresLigaEsp::AnotarExpulsion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
+    MiembrosComunes::AnotarExpulsion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
 }
 
 void CLigaEsp::AlLesionar(CJugador* pJugador)
 {
-    ValoresLigaEsp::AnotarLesion(pJugador, static_cast<uint32_t>(IdCompeticionActual()), m_Constantes.m_anOtrasLesion,
-                                 4);
+    MiembrosComunes::AnotarLesion(pJugador, static_cast<uint32_t>(IdCompeticionActual()),
+                                  m_Constantes.m_anOtrasLesion, 4);
 }
 
 void CLigaEsp::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t)

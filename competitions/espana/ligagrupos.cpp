@@ -627,18 +627,18 @@ uint32_t LigaGruposCompeticionActual(const CCompeticion& propia)
 
 void CLigaGruposEsp::AlAmonestar(CJugador* pJugador)
 {
-    ValoresLigaEsp::AnotarAmonestacion(pJugador, LigaGruposCompeticionActual(*this));
+    MiembrosComunes::AnotarAmonestacion(pJugador, LigaGruposCompeticionActual(*this));
 }
 
 void CLigaGruposEsp::AlExpulsar(CJugador* pJugador)
 {
-    ValoresLigaEsp::AnotarExpulsion(pJugador, LigaGruposCompeticionActual(*this));
+    MiembrosComunes::AnotarExpulsion(pJugador, LigaGruposCompeticionActual(*this));
 }
 
 void CLigaGruposEsp::AlLesionar(CJugador* pJugador)
 {
     static constexpr int32_t kOtras[] = {IdComp::kLiga1, IdComp::kLiga2, IdComp::kCopaRey, IdComp::kSupercopaEspana};
-    ValoresLigaEsp::AnotarLesion(pJugador, LigaGruposCompeticionActual(*this), kOtras, 4);
+    MiembrosComunes::AnotarLesion(pJugador, LigaGruposCompeticionActual(*this), kOtras, 4);
 }
 
 void CLigaGruposEsp::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t)

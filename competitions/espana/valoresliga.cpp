@@ -122,35 +122,10 @@ int ConfianzaObjetivo(int p, int nivel, bool antesDelInicio)
 }  // namespace ValoresLigaEsp
 
 namespace {
-constexpr int kValoresEspEstadoLesion = 2;
-constexpr int kValoresEspEstadoCiclo = 4;
-constexpr int kValoresEspEstadoAmonestado = 6;
-constexpr int kValoresEspEstadoExpulsado = 7;
 constexpr int kValoresEspAmonestacionesCiclo = 4;  // the fifth booking ends a cycle
 }  // namespace
 
 namespace ValoresLigaEsp {
-
-void AnotarAmonestacion(CJugador* pJugador, uint32_t competicion)
-{
-    if (pJugador)
-        pJugador->PonerEstadoCompeticion(kValoresEspEstadoAmonestado, 1, competicion);
-}
-
-void AnotarExpulsion(CJugador* pJugador, uint32_t competicion)
-{
-    if (pJugador)
-        pJugador->PonerEstadoCompeticion(kValoresEspEstadoExpulsado, 2, competicion);
-}
-
-void AnotarLesion(CJugador* pJugador, uint32_t competicion, const int32_t* otras, int n)
-{
-    if (!pJugador)
-        return;
-    pJugador->PonerEstadoCompeticion(kValoresEspEstadoLesion, 2, competicion);
-    for (int i = 0; otras && i < n; ++i)
-        pJugador->PonerEstadoCompeticion(kValoresEspEstadoLesion, 1, static_cast<uint32_t>(otras[i]));
-}
 
 void AnotarTarjetas(CJugador* pJugador, int amarillas, uint32_t competicion)
 {
@@ -158,7 +133,7 @@ void AnotarTarjetas(CJugador* pJugador, int amarillas, uint32_t competicion)
         return;
     const int cuenta = pJugador->GetAmonestaciones(competicion);
     if (cuenta >= kValoresEspAmonestacionesCiclo) {
-        pJugador->PonerEstadoCompeticion(kValoresEspEstadoCiclo, 2, competicion);
+        pJugador->PonerEstadoCompeticion(MiembrosComunes::kEstadoCiclo, 2, competicion);
         pJugador->SetAmonestaciones(0, competicion);
     } else {
         pJugador->SetAmonestaciones(cuenta + 1, competicion);

@@ -27,13 +27,7 @@ class CJugador;
 
 namespace ValoresLigaEsp {
 
-// The per-player hooks of a Spanish league match, recorded in competition `competicion`: a
-// booking (state 6, value 1), a sending-off (state 7, value 2), an injury (state 2, value 2, and
-// state 2 with value 1 in each of the `n` other competitions).
-void AnotarAmonestacion(CJugador* pJugador, uint32_t competicion);
-void AnotarExpulsion(CJugador* pJugador, uint32_t competicion);
-void AnotarLesion(CJugador* pJugador, uint32_t competicion, const int32_t* otras, int n);
-// After the match, a player booked exactly once adds one to his booking count there; the fifth
+// After a Spanish league match, a player booked exactly once adds one to his booking count there; the fifth
 // booking ends a cycle (state 4, value 2) and the count starts again at 0. Two bookings in one
 // match are a sending-off and count nothing here.
 void AnotarTarjetas(CJugador* pJugador, int amarillas, uint32_t competicion);

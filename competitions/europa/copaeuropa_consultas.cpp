@@ -391,9 +391,9 @@ int CCopaEuropa::Estadistica(uint32_t equipo, int tipo)
 
 // ---- Per-player hooks ----
 
-void CCopaEuropa::AlAmonestar(CJugador* j) { EliminatoriasEuropa::Amonestar(j, IdActual()); }
-void CCopaEuropa::AlExpulsar(CJugador* j) { EliminatoriasEuropa::Expulsar(j, IdActual()); }
-void CCopaEuropa::AlLesionar(CJugador* j) { EliminatoriasEuropa::Lesionar(j, IdActual()); }
+void CCopaEuropa::AlAmonestar(CJugador* j) { MiembrosComunes::AnotarAmonestacion(j, IdActual()); }
+void CCopaEuropa::AlExpulsar(CJugador* j) { MiembrosComunes::AnotarExpulsion(j, IdActual()); }
+void CCopaEuropa::AlLesionar(CJugador* j) { MiembrosComunes::AnotarLesion(j, IdActual()); }
 
 void CCopaEuropa::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
 {

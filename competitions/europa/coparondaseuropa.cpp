@@ -70,9 +70,9 @@ uint32_t CCopaRondasEuropa::IdActual() const
     return EliminatoriasEuropa::IdActual(*this);
 }
 
-void CCopaRondasEuropa::AlAmonestar(CJugador* j) { EliminatoriasEuropa::Amonestar(j, IdActual()); }
-void CCopaRondasEuropa::AlExpulsar(CJugador* j) { EliminatoriasEuropa::Expulsar(j, IdActual()); }
-void CCopaRondasEuropa::AlLesionar(CJugador* j) { EliminatoriasEuropa::Lesionar(j, IdActual()); }
+void CCopaRondasEuropa::AlAmonestar(CJugador* j) { MiembrosComunes::AnotarAmonestacion(j, IdActual()); }
+void CCopaRondasEuropa::AlExpulsar(CJugador* j) { MiembrosComunes::AnotarExpulsion(j, IdActual()); }
+void CCopaRondasEuropa::AlLesionar(CJugador* j) { MiembrosComunes::AnotarLesion(j, IdActual()); }
 
 void CCopaRondasEuropa::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
 {

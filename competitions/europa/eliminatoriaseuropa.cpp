@@ -20,10 +20,7 @@
 #include "platform/lienzo/excepcion.h"
 
 namespace {
-constexpr int kEstadoEliminatoriaLesion = 2;
 constexpr int kEstadoEliminatoriaSancion = 4;
-constexpr int kEstadoEliminatoriaAmonestado = 6;
-constexpr int kEstadoEliminatoriaExpulsado = 7;
 constexpr int32_t kReglaPartidoEliminatoria = 7;
 constexpr uint32_t kBitsFinal = 0x82000;  // the day's bits of a cup's final
 
@@ -151,24 +148,6 @@ int CifraPartido(const CPartido& p, uint32_t equipo, int tipo)
     case 4: return local ? p.m_nGolesLocal : p.m_nGolesVisitante;
     default: return local ? p.m_nGolesVisitante : p.m_nGolesLocal;
     }
-}
-
-void Amonestar(CJugador* j, uint32_t id)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoEliminatoriaAmonestado, 1, id);
-}
-
-void Expulsar(CJugador* j, uint32_t id)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoEliminatoriaExpulsado, 2, id);
-}
-
-void Lesionar(CJugador* j, uint32_t id)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoEliminatoriaLesion, 2, id);
 }
 
 void AmonestacionesPartido(CJugador* j, int tipo, uint32_t id)

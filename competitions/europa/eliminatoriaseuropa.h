@@ -63,11 +63,7 @@ void PasarRonda(CListaIds& siguiente, uint16_t ganador);
 // kind goals against. Nothing for a match not played, one without the club, or one with an empty side.
 int CifraPartido(const CPartido& p, uint32_t equipo, int tipo);
 
-// The per-player hooks of the cups: booking, sending-off and injury state codes, and a second
-// booking in the cup bringing a one-match ban (the count cleared).
-void Amonestar(CJugador* j, uint32_t id);
-void Expulsar(CJugador* j, uint32_t id);
-void Lesionar(CJugador* j, uint32_t id);
+// A second booking in the cup brings a one-match ban (the count cleared).
 void AmonestacionesPartido(CJugador* j, int tipo, uint32_t id);
 
 // Empties each place of a draw's list whose club already holds an earlier place of it, or for which

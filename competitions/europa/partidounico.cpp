@@ -24,9 +24,6 @@ namespace {
 constexpr uint32_t kBitsPartidoUnico = 0x2000 | 0x20000;
 constexpr int32_t kReglaPartidoUnico = 7;
 constexpr int kLetrasPartidoUnico = 5;
-constexpr int kEstadoUnicoLesion = 2;
-constexpr int kEstadoUnicoAmonestado = 6;
-constexpr int kEstadoUnicoExpulsado = 7;
 
 // The two finalists kept between the passes of the season change.
 struct CCambioPartidoUnico {
@@ -270,23 +267,9 @@ int CCopaPartidoUnico::Estadistica(uint32_t equipo, int tipo)
     return MiembrosComunes::FiguraPorGoles(p, p.m_nLocal == equipo, tipo);
 }
 
-void CCopaPartidoUnico::AlAmonestar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoUnicoAmonestado, 1, IdActual());
-}
-
-void CCopaPartidoUnico::AlExpulsar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoUnicoExpulsado, 2, IdActual());
-}
-
-void CCopaPartidoUnico::AlLesionar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kEstadoUnicoLesion, 2, IdActual());
-}
+void CCopaPartidoUnico::AlAmonestar(CJugador* j) { MiembrosComunes::AnotarAmonestacion(j, IdActual()); }
+void CCopaPartidoUnico::AlExpulsar(CJugador* j) { MiembrosComunes::AnotarExpulsion(j, IdActual()); }
+void CCopaPartidoUnico::AlLesionar(CJugador* j) { MiembrosComunes::AnotarLesion(j, IdActual()); }
 
 CEsquemaColores& CCopaPartidoUnico::GetEsquemaColores(CEsquemaColores& esquema)
 {

@@ -154,21 +154,11 @@ uint32_t CoppaIdActual(const CCompeticion& c)
 
 void CCoppaItalia::AlAmonestar(CJugador* pJugador)
 {
-    if (pJugador)
-        pJugador->PonerEstadoCompeticion(6, 1, CoppaIdActual(*this));
+    MiembrosComunes::AnotarAmonestacion(pJugador, CoppaIdActual(*this));
 }
 
-void CCoppaItalia::AlExpulsar(CJugador* pJugador)
-{
-    if (pJugador)
-        pJugador->PonerEstadoCompeticion(7, 2, CoppaIdActual(*this));
-}
-
-void CCoppaItalia::AlLesionar(CJugador* pJugador)
-{
-    if (pJugador)
-        pJugador->PonerEstadoCompeticion(2, 2, CoppaIdActual(*this));
-}
+void CCoppaItalia::AlExpulsar(CJugador* pJugador) { MiembrosComunes::AnotarExpulsion(pJugador, CoppaIdActual(*this)); }
+void CCoppaItalia::AlLesionar(CJugador* pJugador) { MiembrosComunes::AnotarLesion(pJugador, CoppaIdActual(*this)); }
 
 void CCoppaItalia::AlAmonestacionesPartido(CJugador*, int, int32_t)
 {

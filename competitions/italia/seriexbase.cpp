@@ -12,8 +12,6 @@
 #include "core/registroflujo.h"
 
 namespace {
-constexpr int kSerieXBaseEstadoLesion = 2;
-constexpr int kSerieXBaseEstadoExpulsado = 7;
 constexpr int kSerieXBasePartidosPortero = 15;
 }  // namespace
 
@@ -127,14 +125,12 @@ bool CSerieXBase::SancionPorAmonestaciones(int cuenta)
 
 void CSerieXBase::AlExpulsar(CJugador* pJugador)
 {
-    if (pJugador)
-        pJugador->PonerEstadoCompeticion(kSerieXBaseEstadoExpulsado, 2, static_cast<uint32_t>(IdCompeticionActual()));
+    MiembrosComunes::AnotarExpulsion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
 }
 
 void CSerieXBase::AlLesionar(CJugador* pJugador)
 {
-    if (pJugador)
-        pJugador->PonerEstadoCompeticion(kSerieXBaseEstadoLesion, 2, static_cast<uint32_t>(IdCompeticionActual()));
+    MiembrosComunes::AnotarLesion(pJugador, static_cast<uint32_t>(IdCompeticionActual()));
 }
 
 void CSerieXBase::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t)

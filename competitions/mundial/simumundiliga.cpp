@@ -37,10 +37,7 @@ constexpr int kSimuLigaFechas[CSimuMundiLiga::kNumFechasTabla][3] = {
 
 constexpr uint32_t kSimuLigaBits = 0x50;
 constexpr int kSimuLigaRangoDesempate = 10001;
-constexpr int kSimuLigaEstadoLesion = 2;
 constexpr int kSimuLigaEstadoCiclo = 4;
-constexpr int kSimuLigaEstadoAmonestado = 6;
-constexpr int kSimuLigaEstadoExpulsado = 7;
 constexpr int kSimuLigaCicloAmonestaciones = 4;
 
 // Throws 1 unless `f` still holds `antes` bytes and after them a calendar of that size: its two
@@ -567,21 +564,11 @@ int CSimuMundiLiga::Estadistica(uint32_t equipo, int tipo)
 
 void CSimuMundiLiga::AlAmonestar(CJugador* j)
 {
-    if (j)
-        j->PonerEstadoCompeticion(kSimuLigaEstadoAmonestado, 1, static_cast<uint32_t>(IdActual()));
+    MiembrosComunes::AnotarAmonestacion(j, static_cast<uint32_t>(IdActual()));
 }
 
-void CSimuMundiLiga::AlExpulsar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kSimuLigaEstadoExpulsado, 2, static_cast<uint32_t>(IdActual()));
-}
-
-void CSimuMundiLiga::AlLesionar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kSimuLigaEstadoLesion, 2, static_cast<uint32_t>(IdActual()));
-}
+void CSimuMundiLiga::AlExpulsar(CJugador* j) { MiembrosComunes::AnotarExpulsion(j, static_cast<uint32_t>(IdActual())); }
+void CSimuMundiLiga::AlLesionar(CJugador* j) { MiembrosComunes::AnotarLesion(j, static_cast<uint32_t>(IdActual())); }
 
 void CSimuMundiLiga::AlAmonestacionesPartido(CJugador* j, int amonestaciones, int32_t)
 {

@@ -33,9 +33,6 @@ const char* const* const kSimuRondasObjetivos[] = {&tx_comp::TX_OBJ0,        &tx
 
 constexpr int kSimuRondasFlujoMenu = 20030;
 constexpr int kSimuRondasFlujoSalir = 20027;
-constexpr int kSimuRondasEstadoLesion = 2;
-constexpr int kSimuRondasEstadoAmonestado = 6;
-constexpr int kSimuRondasEstadoExpulsado = 7;
 
 int EntrantesRonda(int r) { return 64 >> r; }
 
@@ -494,19 +491,13 @@ int CSimuMundiRondas::GetRondasSuperadas(uint32_t equipo)
 
 void CSimuMundiRondas::AlAmonestar(CJugador* j)
 {
-    if (j)
-        j->PonerEstadoCompeticion(kSimuRondasEstadoAmonestado, 1, static_cast<uint32_t>(IdActual()));
+    MiembrosComunes::AnotarAmonestacion(j, static_cast<uint32_t>(IdActual()));
 }
 
 void CSimuMundiRondas::AlExpulsar(CJugador* j)
 {
-    if (j)
-        j->PonerEstadoCompeticion(kSimuRondasEstadoExpulsado, 2, static_cast<uint32_t>(IdActual()));
+    MiembrosComunes::AnotarExpulsion(j, static_cast<uint32_t>(IdActual()));
 }
 
-void CSimuMundiRondas::AlLesionar(CJugador* j)
-{
-    if (j)
-        j->PonerEstadoCompeticion(kSimuRondasEstadoLesion, 2, static_cast<uint32_t>(IdActual()));
-}
+void CSimuMundiRondas::AlLesionar(CJugador* j) { MiembrosComunes::AnotarLesion(j, static_cast<uint32_t>(IdActual())); }
 
