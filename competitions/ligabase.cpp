@@ -8,8 +8,6 @@
 #include "core/registroflujo.h"
 
 namespace {
-constexpr int kLigaBaseEstadoLesion = 2;
-constexpr int kLigaBaseEstadoExpulsado = 7;
 }  // namespace
 
 CLigaBase::CLigaBase(const int32_t& id) : CLigaDobleVuelta(id) {}
@@ -67,8 +65,8 @@ void CLigaBase::AlExpulsar(CJugador* pJugador)
     if (!pJugador)
         return;
     const uint32_t id = static_cast<uint32_t>(IdCompeticionActual());
-    pJugador->PonerEstadoCompeticion(kLigaBaseEstadoExpulsado, 2, id);
-    pJugador->PonerEstadoCompeticion(kLigaBaseEstadoLesion, 2, id);
+    pJugador->PonerEstadoCompeticion(MiembrosComunes::kEstadoExpulsado, 2, id);
+    pJugador->PonerEstadoCompeticion(MiembrosComunes::kEstadoLesion, 2, id);
 }
 
 void CLigaBase::AlLesionar(CJugador*)

@@ -27,7 +27,6 @@
 #include "texts/tx_comp.h"
 
 namespace {
-constexpr int kLigaDobleVueltaEstadoCiclo = 4;  // a ban for the bookings counted
 constexpr int kLigaDobleVueltaIntentosSede = 10000;
 }  // namespace
 
@@ -789,7 +788,7 @@ void CLigaDobleVuelta::ContarAmonestacion(CJugador* pJugador, int amonestaciones
     const uint32_t id = static_cast<uint32_t>(IdCompeticionActual());
     const int cuenta = pJugador->GetAmonestaciones(id) + 1;
     if (sancion(cuenta))
-        pJugador->PonerEstadoCompeticion(kLigaDobleVueltaEstadoCiclo, 2, id);
+        pJugador->PonerEstadoCompeticion(MiembrosComunes::kEstadoSancion, 2, id);
     pJugador->SetAmonestaciones(cuenta, id);
 }
 

@@ -12,10 +12,10 @@ class CJugador;
 
 namespace MiembrosComunes {
 
-// The competition states a match leaves on a player: injured, banned for the bookings of a cycle,
+// The competition states a match leaves on a player: injured, banned for the bookings counted,
 // booked, sent off.
 constexpr int kEstadoLesion = 2;
-constexpr int kEstadoCiclo = 4;
+constexpr int kEstadoSancion = 4;
 constexpr int kEstadoAmonestado = 6;
 constexpr int kEstadoExpulsado = 7;
 // A match's per-player hooks, recorded in competition `id` (nothing without a player): a booking

@@ -8,6 +8,7 @@
 
 #include "competitions/actualizacion.h"
 #include "competitions/entorno.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
@@ -35,9 +36,6 @@ constexpr uint32_t kPretBitPreparacion = 0x8000;
 constexpr uint32_t kPretBitPresentacion = 0x10000;
 constexpr int kPretFlujoMenu = 20030;
 constexpr int kPretFlujoSalir = 20027;
-constexpr int kPretEstadoLesion = 2;
-constexpr int kPretEstadoAmonestado = 6;
-constexpr int kPretEstadoExpulsado = 7;
 }  // namespace
 
 CEnlacePretemporada& EnlacePretemporada()
@@ -424,19 +422,19 @@ int CPretemporada::Estadistica(uint32_t equipo, int tipo)
 void CPretemporada::AlAmonestar(CJugador* j)
 {
     if (j)
-        j->PonerEstadoCompeticion(kPretEstadoAmonestado, 1, static_cast<uint32_t>(IdActual()));
+        j->PonerEstadoCompeticion(MiembrosComunes::kEstadoAmonestado, 1, static_cast<uint32_t>(IdActual()));
 }
 
 void CPretemporada::AlExpulsar(CJugador* j)
 {
     if (j)
-        j->PonerEstadoCompeticion(kPretEstadoExpulsado, 1, static_cast<uint32_t>(IdActual()));
+        j->PonerEstadoCompeticion(MiembrosComunes::kEstadoExpulsado, 1, static_cast<uint32_t>(IdActual()));
 }
 
 void CPretemporada::AlLesionar(CJugador* j)
 {
     if (j)
-        j->PonerEstadoCompeticion(kPretEstadoLesion, 1, static_cast<uint32_t>(IdActual()));
+        j->PonerEstadoCompeticion(MiembrosComunes::kEstadoLesion, 1, static_cast<uint32_t>(IdActual()));
 }
 
 const char* CPretemporada::GetImagenCalendarioIndice(int)

@@ -15,7 +15,6 @@
 #include "texts/tx_comp_ar.h"
 
 namespace {
-constexpr int kEstadoLibertadoresSancion = 4;
 constexpr char kNombreLibertadores[] = "Copa Libertadores";
 constexpr char kNombreCortoLibertadores[] = "Libertadores";
 
@@ -275,7 +274,7 @@ void CCopaLibertadores::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
     // A second caution in the cup bans the player for a match and starts the count again.
     const int amonestaciones = j->GetAmonestaciones(id);
     if (amonestaciones == 1) {
-        j->PonerEstadoCompeticion(kEstadoLibertadoresSancion, 2, id);
+        j->PonerEstadoCompeticion(MiembrosComunes::kEstadoSancion, 2, id);
         j->SetAmonestaciones(0, id);
     } else {
         j->SetAmonestaciones(amonestaciones + 1, id);

@@ -10,7 +10,6 @@
 #include "core/jugador.h"
 
 namespace {
-constexpr int kCopaEspEstadoLesion = 2;
 }  // namespace
 
 uint32_t CCopaEspana::IdActual() const
@@ -24,11 +23,11 @@ void CCopaEspana::AlLesionar(CJugador* j)
 {
     if (!j)
         return;
-    j->PonerEstadoCompeticion(kCopaEspEstadoLesion, 2, IdActual());
+    j->PonerEstadoCompeticion(MiembrosComunes::kEstadoLesion, 2, IdActual());
     CListaCompeticiones* lista = m_datosCopa.m_bLesionSoloEnJuego ? Entorno::Competiciones() : nullptr;
     for (int32_t id : m_datosCopa.m_anOtrasLesion)
         if (!m_datosCopa.m_bLesionSoloEnJuego || (lista && lista->Existe(id)))
-            j->PonerEstadoCompeticion(kCopaEspEstadoLesion, 1, static_cast<uint32_t>(id));
+            j->PonerEstadoCompeticion(MiembrosComunes::kEstadoLesion, 1, static_cast<uint32_t>(id));
 }
 
 const char* CCopaEspana::GetTextoLimitePlantilla()

@@ -133,7 +133,7 @@ void AnotarTarjetas(CJugador* pJugador, int amarillas, uint32_t competicion)
         return;
     const int cuenta = pJugador->GetAmonestaciones(competicion);
     if (cuenta >= kValoresEspAmonestacionesCiclo) {
-        pJugador->PonerEstadoCompeticion(MiembrosComunes::kEstadoCiclo, 2, competicion);
+        pJugador->PonerEstadoCompeticion(MiembrosComunes::kEstadoSancion, 2, competicion);
         pJugador->SetAmonestaciones(0, competicion);
     } else {
         pJugador->SetAmonestaciones(cuenta + 1, competicion);

@@ -20,7 +20,6 @@
 #include "platform/lienzo/excepcion.h"
 
 namespace {
-constexpr int kEstadoEliminatoriaSancion = 4;
 constexpr int32_t kReglaPartidoEliminatoria = 7;
 constexpr uint32_t kBitsFinal = 0x82000;  // the day's bits of a cup's final
 
@@ -156,7 +155,7 @@ void AmonestacionesPartido(CJugador* j, int tipo, uint32_t id)
         return;
     const int amonestaciones = j->GetAmonestaciones(id);
     if (amonestaciones == 1) {
-        j->PonerEstadoCompeticion(kEstadoEliminatoriaSancion, 2, id);
+        j->PonerEstadoCompeticion(MiembrosComunes::kEstadoSancion, 2, id);
         j->SetAmonestaciones(0, id);
     } else {
         j->SetAmonestaciones(amonestaciones + 1, id);

@@ -11,6 +11,7 @@
 #include "competitions/entorno.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
+#include "competitions/miembroscomunes.h"
 #include "competitions/registrocampos.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
@@ -39,9 +40,6 @@ constexpr int kLetrasSupercopaEuropa = 5;
 constexpr uint32_t kBitsSupercopaEuropa = 0xA2000;
 constexpr int32_t kReglaSupercopaEuropa = 7;
 constexpr uint8_t kCondicionFijaSupercopaEuropa = 1;
-constexpr int kEstadoSupercopaLesion = 2;
-constexpr int kEstadoSupercopaSancion = 4;
-constexpr int kEstadoSupercopaExpulsado = 7;
 // The cups whose bans and caution counts a super-cup match also feeds.
 constexpr int32_t kCopasSupercopaEuropa[2] = {5002, 5000};
 }  // namespace
@@ -159,7 +157,7 @@ void CSupercopaEuropa::AlExpulsar(CJugador* j)
         return;
     CCopaPartidoUnico::AlExpulsar(j);
     for (int32_t copa : kCopasSupercopaEuropa)
-        j->PonerEstadoCompeticion(kEstadoSupercopaExpulsado, 1, static_cast<uint32_t>(copa));
+        j->PonerEstadoCompeticion(MiembrosComunes::kEstadoExpulsado, 1, static_cast<uint32_t>(copa));
 }
 
 void CSupercopaEuropa::AlLesionar(CJugador* j)
@@ -168,7 +166,7 @@ void CSupercopaEuropa::AlLesionar(CJugador* j)
         return;
     CCopaPartidoUnico::AlLesionar(j);
     for (int32_t copa : kCopasSupercopaEuropa)
-        j->PonerEstadoCompeticion(kEstadoSupercopaLesion, 1, static_cast<uint32_t>(copa));
+        j->PonerEstadoCompeticion(MiembrosComunes::kEstadoLesion, 1, static_cast<uint32_t>(copa));
 }
 
 void CSupercopaEuropa::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
@@ -179,7 +177,7 @@ void CSupercopaEuropa::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
         const uint32_t id = static_cast<uint32_t>(copa);
         const int amonestaciones = j->GetAmonestaciones(id);
         if (amonestaciones == 1) {
-            j->PonerEstadoCompeticion(kEstadoSupercopaSancion, 1, id);
+            j->PonerEstadoCompeticion(MiembrosComunes::kEstadoSancion, 1, id);
             j->SetAmonestaciones(0, id);
         } else {
             j->SetAmonestaciones(amonestaciones + 1, id);

@@ -37,7 +37,6 @@ constexpr int kSimuLigaFechas[CSimuMundiLiga::kNumFechasTabla][3] = {
 
 constexpr uint32_t kSimuLigaBits = 0x50;
 constexpr int kSimuLigaRangoDesempate = 10001;
-constexpr int kSimuLigaEstadoCiclo = 4;
 constexpr int kSimuLigaCicloAmonestaciones = 4;
 
 // Throws 1 unless `f` still holds `antes` bytes and after them a calendar of that size: its two
@@ -578,7 +577,7 @@ void CSimuMundiLiga::AlAmonestacionesPartido(CJugador* j, int amonestaciones, in
     const uint32_t id = static_cast<uint32_t>(IdActual());
     const int cuenta = j->GetAmonestaciones(id);
     if (cuenta == kSimuLigaCicloAmonestaciones) {
-        j->PonerEstadoCompeticion(kSimuLigaEstadoCiclo, 2, id);
+        j->PonerEstadoCompeticion(MiembrosComunes::kEstadoSancion, 2, id);
         j->SetAmonestaciones(0, id);
     } else {
         j->SetAmonestaciones(cuenta + 1, id);

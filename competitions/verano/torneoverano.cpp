@@ -131,9 +131,6 @@ const CMiembroVerano kMiembrosVerano[] = {
      14, {3, 0, 0}, {{26, 8}, {0, 0}, {0, 0}}, true, false},
 };
 
-constexpr int kVeranoEstadoLesion = 2;
-constexpr int kVeranoEstadoAmonestado = 6;
-constexpr int kVeranoEstadoExpulsado = 7;
 
 int TamEtiquetaVerano(const CMiembroVerano& m)
 {
@@ -254,19 +251,19 @@ bool CTorneoVerano::EsPaisExtranjero(uint32_t) { return false; }
 void CTorneoVerano::AlAmonestar(CJugador* j)
 {
     if (j)
-        j->PonerEstadoCompeticion(kVeranoEstadoAmonestado, 1, static_cast<uint32_t>(IdActual()));
+        j->PonerEstadoCompeticion(MiembrosComunes::kEstadoAmonestado, 1, static_cast<uint32_t>(IdActual()));
 }
 
 void CTorneoVerano::AlExpulsar(CJugador* j)
 {
     if (j)
-        j->PonerEstadoCompeticion(kVeranoEstadoExpulsado, 1, static_cast<uint32_t>(IdActual()));
+        j->PonerEstadoCompeticion(MiembrosComunes::kEstadoExpulsado, 1, static_cast<uint32_t>(IdActual()));
 }
 
 void CTorneoVerano::AlLesionar(CJugador* j)
 {
     if (j)
-        j->PonerEstadoCompeticion(kVeranoEstadoLesion, 1, static_cast<uint32_t>(IdActual()));
+        j->PonerEstadoCompeticion(MiembrosComunes::kEstadoLesion, 1, static_cast<uint32_t>(IdActual()));
 }
 
 CEsquemaColores& CTorneoVerano::GetEsquemaColores(CEsquemaColores& esquema)
