@@ -37,8 +37,6 @@ const GFXW_MSGMAP_ENTRY kMapaCabeceraCopaItalia[] = {
     {0, 0, 0, nullptr},
 };
 
-constexpr const char* kCarpetaLiguillaItalia = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
-
 CCabeceraRondas* NuevaCabeceraCopaItalia()
 {
     return NuevoObjeto<CCabeceraCopaItalia>(CVentanaCopaItalia::kCabecera);
@@ -54,15 +52,9 @@ bool CCabeceraCopaItalia::CrearJornadas()
 {
     if (m_textoJornada.IsCreated())
         return true;
-    if (!IsCreated() || !m_textoJornada.Create(this, CRectangulo(CPunto(405, 3), CTamano(95, 13)), "", 0x800, 0))
-        return false;
-    m_textoJornada.SetFont("helcb11", false);
-    if (!m_jornadaAnterior.Create(this, CRectangulo(405, -2, 428, 21), "", 0x800, kIdJornadaAnterior) ||
-        !m_jornadaSiguiente.Create(this, CRectangulo(485, -2, 508, 21), "", 0x800, kIdJornadaSiguiente))
-        return false;
-    PiezasMitades::FlechasJornada(m_aFlechas, "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\",
-                                  m_jornadaAnterior, m_jornadaSiguiente);
-    return true;
+    return IsCreated() && CrearTextoJornada(CPunto(405, 3)) &&
+           CrearFlechasJornada(CRectangulo(405, -2, 428, 21), kIdJornadaAnterior, CRectangulo(485, -2, 508, 21),
+                               kIdJornadaSiguiente);
 }
 
 void CCabeceraCopaItalia::MostrarJornadas(bool visibles)
@@ -114,7 +106,7 @@ void CCabeceraCopaItalia::JornadaSiguiente(CRORIridow*)
 bool CSelectorGrupos::Crear(CRORIridow* padre, CVentanaCopaItalia* pagina)
 {
     m_pPagina = pagina;
-    static constexpr CDiseno kDisenoItalia = {kCarpetaLiguillaItalia, 1, {18, 141, 264, 387}, "helcb11"};
+    static constexpr CDiseno kDisenoItalia = {PiezasMitades::kCarpetaGrupos, 1, {18, 141, 264, 387}, "helcb11"};
     if (!CrearSelector(padre, kDisenoItalia))
         return false;
     MarcarMitad(0);
@@ -246,7 +238,7 @@ int CVentanaCopaItalia::PropiosAbiertos() const
 void CVentanaCopaItalia::ConstruirRonda(int r)
 {
     if (r == 0) {
-        CargarFondo("Graficos\\comps\\resultados copa de europa\\liguilla1\\fondo_liguilla1y2.jpg");
+        CargarFondo(PiezasMitades::kFondoGrupos);
         // The group stage always opens on groups A to D.
         m_nMitad = 0;
         PiezasMitades::CrearTablasYCajas(m_pPadre, m_aTablas, m_aCajasGrupo);

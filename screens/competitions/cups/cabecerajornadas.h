@@ -23,6 +23,15 @@ public:
 protected:
     // Matchday n of `ultima`: its text, and each arrow active where there is a matchday that way.
     void PonerJornada(int n, int ultima);
+    // The matchday's text (95 x 13 from `pos`, in helcb11), made where it is not yet; false when it
+    // cannot be made.
+    bool CrearTextoJornada(const CPunto& pos);
+    // The matchday arrows at `anterior` and `siguiente` with their commands, each made where it is not
+    // yet; then each takes its off, on, off-mask and on-mask pictures ("fle_izq" and "fle_der" of the
+    // cups' rounds folder, read while they are empty) and is raised above the header's other controls.
+    // False when an arrow cannot be made.
+    bool CrearFlechasJornada(const CRectangulo& anterior, uint32_t idAnterior, const CRectangulo& siguiente,
+                             uint32_t idSiguiente);
 
     int m_nJornada = 0;
     CGFXStaticControl m_textoJornada;

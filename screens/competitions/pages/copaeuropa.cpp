@@ -41,9 +41,6 @@ const GFXW_MSGMAP_ENTRY kMapaCabeceraCopaEuropa[] = {
     {0, 0, 0, nullptr},
 };
 
-constexpr const char* kCarpetaLiguillaEuropa = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
-const char* const kCarpetaRondasEuropa = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
-
 CCabeceraCopaEuropa* NuevaCabeceraCopaEuropa()
 {
     return NuevoObjeto<CCabeceraCopaEuropa>(CVentanaCopaEuropa::kCabecera, CCabeceraCopaEuropa::kDisposicionEuropa);
@@ -104,11 +101,8 @@ bool CCabeceraCopaEuropa::MontarGrupos()
     m_bGrupos = true;
     if (!IsCreated())
         return false;
-    if (!m_textoJornada.IsCreated()) {
-        if (!m_textoJornada.Create(this, CRectangulo(CPunto(409, 3), CTamano(95, 13)), "", 2048, 0))
-            return false;
-        m_textoJornada.SetFont("helcb11", false);
-    }
+    if (!CrearTextoJornada(CPunto(409, 3)))
+        return false;
     m_textoJornada.Move(CRectangulo(CPunto(409, 3), CTamano(95, 13)));
     if (NombreRonda().IsCreated())
         NombreRonda().Move(m_disposicion.nombreGrupos);
@@ -117,20 +111,14 @@ bool CCabeceraCopaEuropa::MontarGrupos()
     if (Siguiente().IsCreated())
         Siguiente().Move(m_disposicion.siguienteGrupos);
     if (m_barraGrupos.IsEmpty()) {
-        const std::string c = kCarpetaLiguillaEuropa;
+        const std::string c = PiezasMitades::kCarpetaGrupos;
         m_barraGrupos.Create((c + "barra_arriba2.bmp").c_str(), 0, -1, GFXGetDepth());
         m_barraGruposAlfa.CreateAlpha((c + "barra_arriba2_alpha.bmp").c_str());
     }
     if (!m_barraGrupos.IsEmpty())
         SetImage(&m_barraGrupos, SiHay(m_barraGruposAlfa), 0, 0, 50, 0);
-    if (!m_jornadaAnterior.IsCreated() &&
-        !m_jornadaAnterior.Create(this, m_disposicion.jornadaAnterior, "", 2048, kIdJornadaAnterior))
-        return false;
-    if (!m_jornadaSiguiente.IsCreated() &&
-        !m_jornadaSiguiente.Create(this, m_disposicion.jornadaSiguiente, "", 2048, kIdJornadaSiguiente))
-        return false;
-    PiezasMitades::FlechasJornada(m_aFlechas, kCarpetaRondasEuropa, m_jornadaAnterior, m_jornadaSiguiente);
-    return true;
+    return CrearFlechasJornada(m_disposicion.jornadaAnterior, kIdJornadaAnterior, m_disposicion.jornadaSiguiente,
+                               kIdJornadaSiguiente);
 }
 
 int CCabeceraCopaEuropa::EtapaDeRonda(int r) const
@@ -196,7 +184,7 @@ void CCabeceraCopaEuropa::JornadaSiguiente(CRORIridow*)
 bool CSelectorGruposEuropa::Crear(CRORIridow* padre, CPaginaLiguillas* pagina)
 {
     m_pPagina = pagina;
-    static constexpr CDiseno kDisenoEuropa = {kCarpetaLiguillaEuropa, 2, {24, 145, 266, 387}, nullptr};
+    static constexpr CDiseno kDisenoEuropa = {PiezasMitades::kCarpetaGrupos, 2, {24, 145, 266, 387}, nullptr};
     if (!CrearSelector(padre, kDisenoEuropa))
         return false;
     MarcarMitad(false);
@@ -394,7 +382,7 @@ void CVentanaResultadosLiguillas::VistaSemifinales(CLista<CPartido>& lista)
 
 void CVentanaResultadosLiguillas::ConstruirGrupos(int etapa)
 {
-    CargarFondo("Graficos\\comps\\resultados copa de europa\\liguilla1\\fondo_liguilla1y2.jpg");
+    CargarFondo(PiezasMitades::kFondoGrupos);
     // A group stage always opens on groups A to D.
     m_bSegundaMitad = false;
     PiezasMitades::CrearTablasYCajas(m_pPadre, m_aTablas, m_aCajasGrupo);

@@ -116,26 +116,4 @@ int Abiertas(const CSelectorMitades& selector, const CCajaPartidoGrupo (&cajas)[
         n += c.IsCreated() ? 1 : 0;
     return n;
 }
-
-void FlechasJornada(CGFXSurface (&flechas)[8], const char* carpeta, CGFXButtonControl& anterior,
-                    CGFXButtonControl& siguiente)
-{
-    const char* const nombres[2] = {"fle_izq", "fle_der"};
-    CGFXButtonControl* botones[2] = {&anterior, &siguiente};
-    for (int f = 0; f < 2; ++f) {
-        CGFXSurface* s = flechas + 4 * f;
-        const std::string r = std::string(carpeta) + nombres[f];
-        if (s[0].IsEmpty()) {
-            s[0].Create((r + "_off.bmp").c_str(), 0, -1, GFXGetDepth());
-            s[1].Create((r + "_on.bmp").c_str(), 0, -1, GFXGetDepth());
-            s[2].CreateAlpha((r + "_off_alpha.bmp").c_str());
-            s[3].CreateAlpha((r + "_on_alpha.bmp").c_str());
-        }
-        if (!s[0].IsEmpty())
-            botones[f]->SetImage(&s[0], SiHay(s[2]), 0, 0, 50, 0);
-        if (!s[1].IsEmpty())
-            botones[f]->SetImage(&s[1], SiHay(s[3]), 1, 0, 50, 0);
-        botones[f]->MoveToTop(true);
-    }
-}
 }  // namespace PiezasMitades

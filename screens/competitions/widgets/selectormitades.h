@@ -52,6 +52,10 @@ protected:
 // The parts a page of eight groups adds over the results page: the selector, the four tables and
 // the eight match boxes of the matchday.
 namespace PiezasMitades {
+// The folder of the group pages' pictures (the selector's, the group layout's header bar), and their
+// background.
+constexpr const char* kCarpetaGrupos = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
+constexpr const char* kFondoGrupos = "Graficos\\comps\\resultados copa de europa\\liguilla1\\fondo_liguilla1y2.jpg";
 // The four tables show groups 1 to 4 of the half (0: A to D, 1: E to H).
 void TitularTablas(CTablaGrupos (&tablas)[4], int mitad);
 // The four tables (groups 1 to 4, four rows each) and the eight match boxes beside them, made at their
@@ -61,9 +65,4 @@ void CrearTablasYCajas(CRORIridow* padre, CTablaGrupos (&tablas)[4], CCajaPartid
 void Cerrar(CSelectorMitades& selector, CCajaPartidoGrupo (&cajas)[8], CTablaGrupos (&tablas)[4]);
 // How many of the parts are open.
 int Abiertas(const CSelectorMitades& selector, const CCajaPartidoGrupo (&cajas)[8], const CTablaGrupos (&tablas)[4]);
-// The matchday arrows of a group stage's header: each arrow's off, on, off-mask and on-mask pictures
-// ("fle_izq" and "fle_der" of `carpeta`) read into its four surfaces while they are empty, set on the
-// previous and the next button, and both buttons raised above the header's other controls.
-void FlechasJornada(CGFXSurface (&flechas)[8], const char* carpeta, CGFXButtonControl& anterior,
-                    CGFXButtonControl& siguiente);
 }  // namespace PiezasMitades
