@@ -49,12 +49,27 @@ void DibujarSiHay(CGFXDrawContext& dc, const CGFXSurface* img, const CGFXSurface
         DibujarConMascara(dc, *img, mascara, x, y);
 }
 
+CEquipo* ClubPorId(uint32_t id)
+{
+    return id && CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
+}
+
 void DibujarFondo(CGFXDrawContext& dc, const CGFXSurface& fondo, const CRectangulo& rc, CColor color)
 {
     if (!fondo.IsEmpty())
         dc.DrawBitmap(fondo, 0, 0);
     else
         dc.FillRect(rc, color);
+}
+
+const char* FuenteQueCabeOMicro(std::initializer_list<const char*> fuentes, const char* texto, int ancho)
+{
+    for (const char* fuente : fuentes) {
+        CGFXFontInfo* f = GFXGetFontInfo(fuente);
+        if (f && f->TextWidth(texto ? texto : "") <= ancho)
+            return fuente;
+    }
+    return "Micro8";
 }
 
 CLista<uint32_t> IdsSinRepetir(std::vector<uint32_t> ids)

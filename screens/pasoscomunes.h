@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "app/fabricapantallas.h"
@@ -31,6 +32,9 @@ void InstalarPantallas()
     (FabricaPantallas::SetCreadorPantalla(Pantallas::kIdPantalla, &CrearPantallaDe<Pantallas>), ...);
 }
 
+// The game's club of a club id, or none for id 0 or without the club list.
+CEquipo* ClubPorId(uint32_t id);
+
 // The competition the club plays in (its league), or none without a club or a competition list.
 CCompeticion* CompeticionDelClub(const CEquipo* equipo);
 
@@ -51,6 +55,10 @@ void DibujarSiHay(CGFXDrawContext& dc, const CGFXSurface* img, const CGFXSurface
 
 // A popup's background: its picture at the corner, or `color` over `rc` where the picture did not load.
 void DibujarFondo(CGFXDrawContext& dc, const CGFXSurface& fondo, const CRectangulo& rc, CColor color);
+
+// The first of `fuentes`, from the widest, in which the text (null: empty) fits `ancho` pixels; Micro8,
+// the smallest face, where none does.
+const char* FuenteQueCabeOMicro(std::initializer_list<const char*> fuentes, const char* texto, int ancho);
 
 // The ids in rising order, each once.
 CLista<uint32_t> IdsSinRepetir(std::vector<uint32_t> ids);

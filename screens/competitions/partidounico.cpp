@@ -98,13 +98,6 @@ CCompeticion* PropiaPartidoUnico(int32_t id)
     return lista && lista->Existe(id) ? lista->Buscar(id) : nullptr;
 }
 
-CEquipo* EquipoPartidoUnico(uint16_t id)
-{
-    if (id == 0 || !CContextoJuego::m_pListaEquipos)
-        return nullptr;
-    return CContextoJuego::m_pListaEquipos->GetEquipo(id);
-}
-
 const char* EstadioPartidoUnico(const CPartido* p)
 {
     CListaEstadios* l = CContextoJuego::m_pListaEstadios;
@@ -321,7 +314,7 @@ void CVentanaPartidoUnico::FilasTres(const CLecturaPartidoUnico& l)
         const uint16_t lados[2] = {p->m_nLocal, p->m_nVisitante};
         for (int lado = 0; lado < 2; ++lado) {
             const int k = 2 * f + lado;
-            CEquipo* e = EquipoPartidoUnico(lados[lado]);
+            CEquipo* e = ClubPorId(lados[lado]);
             // A side whose club is not known yet (or has no record) draws neither badge nor name.
             if (e && m_aEscudos[k].Create(padre, kEscudosTres[k], "", 0x800, 0))
                 if (CGFXSurface* escudo = e->GetEscudoRidi(); escudo && !escudo->IsEmpty())

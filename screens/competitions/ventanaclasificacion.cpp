@@ -30,13 +30,6 @@ const CColor kVentanaClasifColorTitulo(166, 202, 240);
 const CColor kVentanaClasifBlanco(255, 255, 255);
 const CColor kVentanaClasifColorPie(254, 254, 254);
 
-const CEquipo* VentanaClasifEquipo(uint16_t id)
-{
-    if (id == 0 || !CContextoJuego::m_pListaEquipos)
-        return nullptr;
-    return CContextoJuego::m_pListaEquipos->GetEquipo(id);
-}
-
 // Where a match line puts its matchday, its clubs' short names and its last cell (the score or the
 // minute), the face it draws in and how the away name aligns.
 struct SColumnasFilaPartido {
@@ -54,9 +47,9 @@ void PintarFilaPartido(CGFXDrawContext& dc, const CPartido& partido, int32_t jor
     char texto[32];
     std::snprintf(texto, sizeof(texto), "%ld", static_cast<long>(jornada));
     dc.Text(c.jornada, texto);
-    if (const CEquipo* local = VentanaClasifEquipo(partido.m_nLocal))
+    if (const CEquipo* local = ClubPorId(partido.m_nLocal))
         dc.Text(c.local, local->GetNombreCorto(), GFX_TXT_IZQUIERDA);
-    if (const CEquipo* visitante = VentanaClasifEquipo(partido.m_nVisitante))
+    if (const CEquipo* visitante = ClubPorId(partido.m_nVisitante))
         dc.Text(c.visitante, visitante->GetNombreCorto(), c.alineaVisitante);
     dc.Text(c.ultima, ultima);
 }
@@ -138,7 +131,7 @@ bool CVentanaClasificacion::Crear(CRORIridow* padre, uint16_t equipo, const char
     SetImage(kVentanaClasifFondo, 0);
 
     char nombre[256] = {};
-    if (const CEquipo* e = VentanaClasifEquipo(equipo))
+    if (const CEquipo* e = ClubPorId(equipo))
         std::snprintf(nombre, sizeof(nombre), "%s", e->GetNombre());
     CharUpperA(nombre);
     if (!VentanaClasifTexto(m_TextoEquipo, this, 2, 7, 408, 23, nombre, kVentanaClasifBlanco, "helneb11"))

@@ -31,6 +31,7 @@
 #include "platform/win/crt.h"
 #include "screens/competitions/premios/instalarpremios.h"
 #include "screens/competitions/info/pantallasinfo.h"
+#include "screens/competitions/info/pasosinfo.h"
 
 namespace {
 
@@ -365,15 +366,15 @@ TEST(InfoTemporadaFuentes, UnNombreLargoTomaLaPrimeraCaraEnQueCabe)
         const char* fuente;
     } casos[] = {{ancho11, "helcb11"}, {ancho11 - 1, "helncb10"}, {ancho10, "helncb10"}, {1, "Micro8"}};
     for (const auto& c : casos)
-        EXPECT_STREQ(CFilaObjetivo::FuenteQueCabe(nombre, c.ancho), c.fuente) << c.ancho;
+        EXPECT_STREQ(FuenteQueCabeInfo(nombre, c.ancho), c.fuente) << c.ancho;
     // Whatever face is chosen above the smallest, the name fits in it.
     for (int ancho = 40; ancho <= ancho11; ancho += 7) {
-        const char* f = CFilaObjetivo::FuenteQueCabe(nombre, ancho);
+        const char* f = FuenteQueCabeInfo(nombre, ancho);
         if (std::string(f) != "Micro8") {
             EXPECT_LE(GFXGetFontInfo(f)->TextWidth(nombre), ancho) << f;
         }
     }
-    EXPECT_STREQ(CFilaObjetivo::FuenteQueCabe("", 0), "helcb11");
+    EXPECT_STREQ(FuenteQueCabeInfo("", 0), "helcb11");
 }
 
 TEST_F(InfoTemporada, ComienzoDeLigaFilas)

@@ -13,6 +13,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallaprogresotemporadas.h"
+#include "screens/competitions/info/pasosinfo.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -188,7 +189,7 @@ TEST_F(ProgresoTemporadas, DoceTemporadasAbrenEnLasDiezUltimasYLasFlechasLasReco
     EXPECT_EQ(rotulos.back().texto, "09-10");
     // Each caption is drawn in a face in which it fits its column (or the smallest).
     for (const PTemp::CRotulo& r : rotulos) {
-        const char* f = PTemp::FuenteTemporada(r.texto.c_str(), r.rc.Width());
+        const char* f = FuenteQueCabeInfo(r.texto.c_str(), r.rc.Width());
         if (std::string(f) != "Micro8") {
             EXPECT_LE(GFXGetFontInfo(f)->TextWidth(r.texto.c_str()), r.rc.Width()) << r.texto << " " << f;
         }

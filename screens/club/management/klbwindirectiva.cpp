@@ -12,6 +12,7 @@
 #include "club/humanoequipoclub.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/dinero.h"
 #include "core/equipo.h"
 #include "core/evaluacionmanager.h"
@@ -60,7 +61,7 @@ const CColor kBlancoDirectiva(255, 255, 255);
 
 bool ModoCarreraDirectiva()
 {
-    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_CARRERA) != 0;
+    return OpcionActiva(OPCION_CARRERA);
 }
 
 std::string DineroCortoDirectiva(double pesetas)

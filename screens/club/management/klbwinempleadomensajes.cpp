@@ -30,11 +30,6 @@ const GFXW_MSGMAP_ENTRY kMapaMensajesEmpleado[] = {
     {0, 0, 0, nullptr},
 };
 
-bool OpcionMensajes(int n)
-{
-    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
-}
-
 struct CRespuestaFija {
     bool despedir;   // senders with a member of their own may dismiss him
     uint32_t codigo;  // the answer that opens his screen
@@ -175,10 +170,10 @@ void CVentanaMensajesEmpleado::RespuestasFijas()
     const CRespuestaFija& r = kRespuestasFijas[m_nRemitente];
     CNXAviso vacio;
     int y = kYRespuestas;
-    if (r.despedir && !OpcionMensajes(OPCION_FINANZAS_AUTOMATICAS))
+    if (r.despedir && !OpcionActiva(OPCION_FINANZAS_AUTOMATICAS))
         AnadirRespuesta(kCodigoDespedir, 0, vacio, y);
     const bool economia = m_nRemitente == 3 || m_nRemitente == 7;
-    if (economia && (OpcionMensajes(OPCION_MODO_ENTRENADOR) || OpcionMensajes(OPCION_FINANZAS_AUTOMATICAS)))
+    if (economia && (OpcionActiva(OPCION_MODO_ENTRENADOR) || OpcionActiva(OPCION_FINANZAS_AUTOMATICAS)))
         return;
     // A screen the program cannot open yet is not offered; the screen answer
     // keeps command id 2 even when it stands alone.
@@ -313,7 +308,7 @@ void CVentanaMensajesEmpleado::OnRespuesta(CRORIridow* control)
 void CVentanaMensajesEmpleado::Hablar()
 {
     const CNXAviso* a = GetActual();
-    if (!a || !OpcionMensajes(OPCION_MENSAJES_HABLADOS))
+    if (!a || !OpcionActiva(OPCION_MENSAJES_HABLADOS))
         return;
     if (CGestorSonido* s = CGFXKlbMainWnd::ObtenerSonidoJuego())
         s->EncolarEventoDatos(72, m_nRemitente, static_cast<int>(a->m_nTipo), static_cast<int>(a->m_nVariante));

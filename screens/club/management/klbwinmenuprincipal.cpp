@@ -16,6 +16,7 @@
 #include "competitions/competicion.h"
 #include "core/aviso.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/entrenador.h"
 #include "core/equipo.h"
 #include "core/listacompeticiones.h"
@@ -111,16 +112,6 @@ const CImagenCopa kImagenesHub[] = {
 };
 constexpr const char* kImagenHubGeneral = "pmenu_manager_general.jpg";
 
-bool OpcionHub(int n)
-{
-    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
-}
-
-CEquipo* EquipoHub(uint32_t id)
-{
-    return CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
-}
-
 // The manager whose turn it is and his index, or null.
 CManager* ManagerActualHub(int* indice = nullptr)
 {
@@ -215,9 +206,9 @@ int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
         m_pVisitante = nullptr;
     } else if (equipo->m_nId == partido->m_nLocal) {
         m_pLocal = equipo;
-        m_pVisitante = EquipoHub(partido->m_nVisitante);
+        m_pVisitante = EquipoPorId(partido->m_nVisitante);
     } else {
-        m_pLocal = EquipoHub(partido->m_nLocal);
+        m_pLocal = EquipoPorId(partido->m_nLocal);
         m_pVisitante = equipo;
     }
 
@@ -231,7 +222,7 @@ int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
         return 0;
 
     // The club's warnings before the match, against the rival's level.
-    if (partido && equipo && !OpcionHub(OPCION_AMISTOSO)) {
+    if (partido && equipo && !OpcionActiva(OPCION_AMISTOSO)) {
         CEquipo* rival = m_pLocal == equipo ? m_pVisitante : m_pLocal;
         equipo->ComprobarAlineacion(rival ? static_cast<int>(rival->m_nNivel) : 0);
     }
@@ -246,7 +237,7 @@ int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
     RellenarNoticias(club ? club : equipo);
     MostrarPrimeraNoticia();
 
-    m_pszAyuda = OpcionHub(OPCION_AMISTOSO) ? "ayuda\\menu_manager_competicion_virtual.htm" : "ayuda\\menu_manager.htm";
+    m_pszAyuda = OpcionActiva(OPCION_AMISTOSO) ? "ayuda\\menu_manager_competicion_virtual.htm" : "ayuda\\menu_manager.htm";
 
     if (!CContextoJuego::m_bPartidaOnline) {
         static const char* const kNavegacion[6] = {"boton1_on.bmp", "boton1_off.bmp", "boton2_on.bmp",
@@ -469,7 +460,7 @@ void KLBWinMenuPrincipal::BorrarAvisos1090()
 
 void KLBWinMenuPrincipal::OnNoticias(CRORIridow*)
 {
-    if (OpcionHub(OPCION_AMISTOSO)) {
+    if (OpcionActiva(OPCION_AMISTOSO)) {
         Mensaje(tx_PRODUCTO::TEXTO_OPCIONNODISPONIBLEAMISTOSO);
         return;
     }
@@ -541,19 +532,19 @@ bool KLBWinMenuPrincipal::GFXEvChar(unsigned char c, int repeticion)
 
 int KLBWinMenuPrincipal::MotivoDespido() const
 {
-    if (OpcionHub(OPCION_AMISTOSO))
+    if (OpcionActiva(OPCION_AMISTOSO))
         return 0;
     CEquipo* equipo = GetEquipo();
     if (!equipo)
         return 0;
-    if (OpcionHub(OPCION_MODO_ENTRENADOR))
+    if (OpcionActiva(OPCION_MODO_ENTRENADOR))
         return equipo->m_pEntrenador && equipo->m_pEntrenador->m_bDespedido ? 1 : 0;
     const auto* oficina = dynamic_cast<const CHumanoEquipoClub*>(equipo->m_pOficina);
     if (oficina && oficina->m_nSemanasNegativo >= 4)
         return 1012;
     if (equipo->GetNumJugadores() < 16)
         return 1015;
-    if (OpcionHub(OPCION_CARRERA) && equipo->m_pOficina && equipo->m_pOficina->m_nObjetivosFallados >= 6)
+    if (OpcionActiva(OPCION_CARRERA) && equipo->m_pOficina && equipo->m_pOficina->m_nObjetivosFallados >= 6)
         return 1014;
     const CManager* manager = equipo->GetManager();
     if (manager && manager->m_nConfianzaPublico < 2)
@@ -614,7 +605,7 @@ void KLBWinMenuPrincipal::ComprobacionesEntrada()
         const int indice = static_cast<int>(equipo->GetIndiceManager());
         if (managers && indice >= 0 && indice < managers->GetNum())
             managers->DespedirManager(indice);
-        if (OpcionHub(OPCION_MODO_ENTRENADOR) && CContextoJuego::m_pListaEntrenadores)
+        if (OpcionActiva(OPCION_MODO_ENTRENADOR) && CContextoJuego::m_pListaEntrenadores)
             CContextoJuego::m_pListaEntrenadores->ContratarAleatorio(equipo);
         return;
     }
@@ -667,7 +658,7 @@ void KLBWinMenuPrincipal::ImagenesRuedaPrensa(int estilo, bool normalEncendida)
 void KLBWinMenuPrincipal::CrearRuedaPrensa()
 {
     CManager* manager = ManagerActualHub();
-    if (!OpcionHub(OPCION_MODO_ENTRENADOR) || OpcionHub(OPCION_AMISTOSO) || !manager ||
+    if (!OpcionActiva(OPCION_MODO_ENTRENADOR) || OpcionActiva(OPCION_AMISTOSO) || !manager ||
         (manager->m_nPostura & kDeclaracionHecha))
         return;
     const int prof = GFXGetDepth();

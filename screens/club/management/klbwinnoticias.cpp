@@ -7,6 +7,7 @@
 
 #include "club/noticias.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/equipo.h"
 #include "core/fecha.h"
 #include "core/fotojugador.h"
@@ -32,15 +33,10 @@ const GFXW_MSGMAP_ENTRY kMapaNoticias[] = {
 
 const CColor kColorTitularNoticias(94, 186, 198);
 
-CEquipo* EquipoNoticia(uint32_t id)
-{
-    return CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
-}
-
 // A club's small badge centred in a 30 by 35 box at (x, y); false without a badge.
 bool EscudoNoticia(CGFXDrawContext& dc, uint32_t equipo, int x, int y)
 {
-    CEquipo* e = EquipoNoticia(equipo);
+    CEquipo* e = EquipoPorId(equipo);
     CGFXSurface* escudo = e ? e->GetEscudoNano() : nullptr;
     if (!escudo || escudo->IsEmpty())
         return false;
@@ -128,8 +124,8 @@ void CArticuloNoticia::PaintWindow(CGFXDrawContext& dc)
             EscudoNoticia(dc, e.m_nTipo == 0 && e.m_nE <= e.m_nF ? e.m_nEquipoB : e.m_nEquipoA, 20, 55);
             break;
         case 2: {
-            CEquipo* a = EquipoNoticia(e.m_nEquipoA);
-            CEquipo* b = EquipoNoticia(e.m_nEquipoB);
+            CEquipo* a = EquipoPorId(e.m_nEquipoA);
+            CEquipo* b = EquipoPorId(e.m_nEquipoB);
             if (a && b && a->GetEscudoNano() && b->GetEscudoNano()) {
                 EscudoNoticia(dc, e.m_nEquipoA, 4, 55);
                 dc.FillRect(CRectangulo(36, 72, 42, 74), CColor(0, 0, 0));

@@ -36,11 +36,6 @@
 
 namespace {
 
-bool OpcionRespuesta(int n)
-{
-    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
-}
-
 struct CSaltoRespuesta {
     uint32_t codigo;
     int pantalla;
@@ -321,7 +316,7 @@ bool OfrecerRespuesta(uint32_t& codigo, const CNXAviso& aviso, CEquipo& club, ui
     case 1210:
         return club.GetNumNegociaciones() < 4 || GetNumCedidos(club) < 4;
     case 1215: case 10010:
-        return !OpcionRespuesta(OPCION_FINANZAS_AUTOMATICAS);
+        return !OpcionActiva(OPCION_FINANZAS_AUTOMATICAS);
     case 1217: case 1218: {
         const COfertaClub* o = j ? j->BuscarOfertaClub(aviso.m_nEquipo) : nullptr;
         if (!o)
@@ -334,7 +329,7 @@ bool OfrecerRespuesta(uint32_t& codigo, const CNXAviso& aviso, CEquipo& club, ui
         return j && j->m_Lesion.m_nNivelMedico == 0 && club.GetNumLesionados() < capacidad;
     }
     case 1246: case 1247:
-        return !OpcionRespuesta(OPCION_FINANZAS_AUTOMATICAS) && club.m_nPrimaPartido == 0 && club.m_nSegundaPrima == 0;
+        return !OpcionActiva(OPCION_FINANZAS_AUTOMATICAS) && club.m_nPrimaPartido == 0 && club.m_nSegundaPrima == 0;
     case 1353: case 1431: case 1432: case 1433: case 1434: {
         uint32_t* nivel = nullptr;
         int maximo = 0;

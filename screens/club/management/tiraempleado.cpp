@@ -8,6 +8,7 @@
 #include "club/humanoequipoclub.h"
 #include "club/listaavisos.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/empleados.h"
 #include "core/equipo.h"
 #include "core/humanoequipo.h"
@@ -34,11 +35,6 @@ const CDatosTira kTirasEmpleado[CTiraEmpleado::kNumTiras] = {
     {"direc", false, 453, 132},  {"secre", false, 453, 177}, {"entre_juv", true, 30, 132},
     {"ojeador", true, 30, 177},  {"jardinero", false, 453, 222}, {"vuv", false, 453, 87},
 };
-
-bool OpcionTira(int n)
-{
-    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
-}
 
 const GFXW_MSGMAP_ENTRY kMapaTira[] = {
     GFXW_CLICKS(CTiraEmpleado::kIdPrimerBoton, CTiraEmpleado::kIdPrimerBoton + CTiraEmpleado::kMaxBotones - 1,
@@ -143,9 +139,9 @@ void CTiraEmpleado::Preparar(CRORIridow* hub, CEquipo& equipo, int tipo, const c
         Crear(hub, Rectangulo(tipo), tooltip, tipo, true, avisos);
     }
     if (!avisos) {
-        if (tipo == 3 && (OpcionTira(OPCION_MODO_ENTRENADOR) || OpcionTira(OPCION_FINANZAS_AUTOMATICAS)))
+        if (tipo == 3 && (OpcionActiva(OPCION_MODO_ENTRENADOR) || OpcionActiva(OPCION_FINANZAS_AUTOMATICAS)))
             Enable(false, false);
-        if (tipo == 7 && OpcionTira(OPCION_FINANZAS_AUTOMATICAS))
+        if (tipo == 7 && OpcionActiva(OPCION_FINANZAS_AUTOMATICAS))
             Enable(false, false);
     }
     m_nA = a;
@@ -328,7 +324,7 @@ void CTiraEmpleado::QuitarAvisoActual(bool contestado)
             m_aBotones[j].SetCheck(j == siguiente, true);
     }
     if (m_aAvisos.IsEmpty() && (m_nTipo == 3 || m_nTipo == 7) &&
-        (OpcionTira(OPCION_MODO_ENTRENADOR) || OpcionTira(OPCION_FINANZAS_AUTOMATICAS)))
+        (OpcionActiva(OPCION_MODO_ENTRENADOR) || OpcionActiva(OPCION_FINANZAS_AUTOMATICAS)))
         Enable(false, false);
 }
 

@@ -19,6 +19,7 @@
 #include "core/aviso.h"
 #include "core/cesion.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/contrato.h"
 #include "core/empleados.h"
 #include "core/enlacecompeticiones.h"
@@ -114,11 +115,6 @@ constexpr uint8_t kClausulaFilialFicha = 0x40;      // the terms concern the res
 // Where the training dialogs open over the card.
 constexpr int kXDialogoEntrenamiento = 238, kYDialogoEntrenamiento = 50;
 
-bool OpcionFicha(int n)
-{
-    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
-}
-
 CEntrenamientoClub* PlanEntrenamiento(const CEquipo* e)
 {
     return e && e->m_pOficina ? dynamic_cast<CEntrenamientoClub*>(e->m_pOficina->m_pEntrenamiento) : nullptr;
@@ -192,12 +188,12 @@ int KLBWinFichaj::Init(CRORIridow* padre, CEquipo* equipo, int)
     if (equipo && m_pJugador->m_Contrato.m_nEquipo == equipo->m_nId)
         peticion.m_bTraspaso = 1;
     m_pszAyuda = "ayuda\\ficha_del_jugador.htm";
-    if (OpcionFicha(OPCION_FINANZAS_AUTOMATICAS))
+    if (OpcionActiva(OPCION_FINANZAS_AUTOMATICAS))
         peticion.m_bOtroClub = 0;
     const CEquipo* filial = equipo ? equipo->GetFilial() : nullptr;
     m_bReserva = m_pJugador->m_nEquipo == kEquipoBolsaFicha ||
                  (equipo && equipo->EstaEnSegundaLista(m_pJugador->m_nId)) ||
-                 (OpcionFicha(OPCION_FILIAL) && filial && m_pJugador->m_nEquipo == filial->m_nId);
+                 (OpcionActiva(OPCION_FILIAL) && filial && m_pJugador->m_nEquipo == filial->m_nId);
 
     m_Nombre.Create(this, CRectangulo(15, 64, 486, 76), m_pJugador->GetNombreCompleto(), 0x800, 0,
                     kColorEtiquetaFicha);
@@ -236,7 +232,7 @@ void KLBWinFichaj::CrearBarras()
     const CPeticionFichaJugador& peticion = PeticionFichaJugador();
     const bool propio = GetEquipo() && j.m_nEquipo == GetEquipo()->m_nId;
     const bool enJuego = CKlbGFXDialog::s_bPartidoEnJuego;
-    const bool opcionFilial = OpcionFicha(OPCION_FILIAL);
+    const bool opcionFilial = OpcionActiva(OPCION_FILIAL);
     const CEquipo* filial = GetEquipo() ? GetEquipo()->GetFilial() : nullptr;
     const bool promocionable = j.ConservaCualidades() && (!opcionFilial || j.GetEdad() < kEdadFilialFicha);
 
@@ -244,8 +240,8 @@ void KLBWinFichaj::CrearBarras()
     CBarraMenuFicha& entrenador = m_BarraEntrenador;
     entrenador.Crear(this, CRectangulo(15, 557, 143, 573), tx_MIXED::TX_ENTRENADOR, 0, 0);
     if (propio) {
-        if (!OpcionFicha(OPCION_AMISTOSO)) {
-            if (!OpcionFicha(OPCION_FINANZAS_AUTOMATICAS) && !enJuego)
+        if (!OpcionActiva(OPCION_AMISTOSO)) {
+            if (!OpcionActiva(OPCION_FINANZAS_AUTOMATICAS) && !enJuego)
                 OpcionPagina(entrenador, kFisio, tx_klbwinfichaj::TX_FISIOSEGURO, kPaginaFisio);
             if (m_bReserva) {
                 if (promocionable)
@@ -266,7 +262,7 @@ void KLBWinFichaj::CrearBarras()
         entrenador.Close();
 
     // MARKET.
-    if (!OpcionFicha(OPCION_FINANZAS_AUTOMATICAS)) {
+    if (!OpcionActiva(OPCION_FINANZAS_AUTOMATICAS)) {
         CBarraMenuFicha& mercado = m_BarraMercado;
         mercado.Crear(this, CRectangulo(185, 557, 314, 573), tx_MIXED::TX_MERCADO, 0, 0);
         mercado.AnadirOpcion(kCartera, tx_klbwinfichaj::TX_METER_CARTERA, 0, 0);
@@ -368,7 +364,7 @@ void KLBWinFichaj::OnBajarFilial(CRORIridow*)
     CEquipo* filial = GetEquipo() ? GetEquipo()->GetFilial() : nullptr;
     if (!filial || filial == GetEquipo())
         return;
-    if (OpcionFicha(OPCION_FILIAL) && LimiteExtranjeros(*filial))
+    if (OpcionActiva(OPCION_FILIAL) && LimiteExtranjeros(*filial))
         return;
     if (m_pJugador->m_Estadisticas.m_anContador[0] > kPartidosFilial) {
         char texto[512];
@@ -430,7 +426,7 @@ bool KLBWinFichaj::AbrirPagina(int pagina)
     if (!PaginaDisponible(pagina) || !m_pJugador)
         return false;
     // Under automatic finances the offers and contract pages close the open page and open nothing.
-    if ((pagina == kPaginaOfertas || pagina == kPaginaContrato) && OpcionFicha(OPCION_FINANZAS_AUTOMATICAS)) {
+    if ((pagina == kPaginaOfertas || pagina == kPaginaContrato) && OpcionActiva(OPCION_FINANZAS_AUTOMATICAS)) {
         CerrarPaginas();
         return false;
     }
@@ -630,7 +626,7 @@ void KLBWinFichaj::OnEnviarContrato(CRORIridow* control)
         terminos.m_nClausulas |= kClausulaFilialFicha;
     else
         terminos.m_nClausulas = static_cast<uint8_t>(terminos.m_nClausulas & ~kClausulaFilialFicha);
-    CEquipo* filial = aFilial && OpcionFicha(OPCION_FILIAL) ? club.GetFilial() : nullptr;
+    CEquipo* filial = aFilial && OpcionActiva(OPCION_FILIAL) ? club.GetFilial() : nullptr;
     CCompeticion* c = CompeticionFicha(filial ? filial : &club);
     const int limite = c ? c->GetLimiteExtranjerosPlantilla() : 0;
     auto mensajeExtranjeros = [&] { mensaje(c->GetTextoLimitePlantilla()); };

@@ -9,6 +9,7 @@
 #include "competitions/competicion.h"
 #include "core/cesion.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/contrato.h"
 #include "core/dinero.h"
 #include "core/equipo.h"
@@ -39,11 +40,6 @@ const CColor kColorFondoContrato(24, 44, 78);
 constexpr const char* kFuenteContrato = "helncb10";
 // The number controls' ids (the panel's own; the card never routes them).
 constexpr uint32_t kIdNumeroClausula = 8100, kIdNumeroSueldo = 8101, kIdNumeroPrima0 = 8102, kIdNumeroImporte = 8110;
-
-bool OpcionContrato(int n)
-{
-    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
-}
 
 // Whole millions of an amount: truncated, or rounded to the nearest.
 int32_t Millones(float importe, bool redondear)
@@ -170,7 +166,7 @@ int CPanelRenovacion::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* 
         m_Terminos.CopiarContrato(jugador->m_Contrato);
         m_Terminos.m_nClausulas = static_cast<uint8_t>(clausula ? m_Terminos.m_nClausulas | CContrato::kClausulaFijada
                                                                 : m_Terminos.m_nClausulas & ~CContrato::kClausulaFijada);
-        const bool retirada = !OpcionContrato(OPCION_ENVEJECER) && jugador->GetEdad() >= jugador->GetEdadRetirada();
+        const bool retirada = !OpcionActiva(OPCION_ENVEJECER) && jugador->GetEdad() >= jugador->GetEdadRetirada();
         if (m_Terminos.m_nAnos > kMaxAnos || retirada)
             m_Terminos.m_nAnos = 1;
         if (jugador->GetAnosContrato() > 1 && jugador->m_Contrato.m_nEquipo != club->m_nId)
@@ -184,7 +180,7 @@ int CPanelRenovacion::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* 
     if (m_Terminos.m_nAnos > kMaxAnos)
         m_Terminos.m_nAnos = kMaxAnos;
 
-    const bool retirada = !OpcionContrato(OPCION_ENVEJECER) && jugador->GetEdad() >= jugador->GetEdadRetirada();
+    const bool retirada = !OpcionActiva(OPCION_ENVEJECER) && jugador->GetEdad() >= jugador->GetEdadRetirada();
     m_bIncorporacionFija = retirada || (EsFichaje() && jugador->GetAnosContrato() > 1);
     if (m_bIncorporacionFija)
         m_Terminos.m_nEstado |= kInmediata;

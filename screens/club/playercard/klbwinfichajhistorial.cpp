@@ -132,12 +132,7 @@ void CrearImagen(CGFXSurface& s, const char* ruta)
 
 const char* historial::FuenteAjustada(const char* texto, int ancho)
 {
-    for (const char* fuente : {"helncb12", "helncb10", "helncb9"}) {
-        CGFXFontInfo* f = GFXGetFontInfo(fuente);
-        if (f && f->TextWidth(texto ? texto : "") <= ancho)
-            return fuente;
-    }
-    return "Micro8";
+    return FuenteQueCabeOMicro({"helncb12", "helncb10", "helncb9"}, texto, ancho);
 }
 
 int historial::BandaGol(int minuto)

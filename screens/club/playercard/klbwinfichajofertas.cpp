@@ -37,15 +37,9 @@ constexpr int kXIconos = 102, kYIconos = 51, kPasoIconos = 23;
 constexpr int kPaginaAncho = 634, kPaginaAlto = 198;
 const CPunto kMarcos[CPaginaOfertas::kNumMarcos] = {{2, 4}, {3, 4}, {3, 24}, {3, 173}, {3, 194}, {396, 4}};
 
-CEquipo* EquipoOfertas(uint32_t id)
-{
-    CListaEquipos* l = CContextoJuego::m_pListaEquipos;
-    return l && id ? l->GetEquipo(id) : nullptr;
-}
-
 const char* NombreClubOfertas(uint32_t id)
 {
-    const CEquipo* e = EquipoOfertas(id);
+    const CEquipo* e = ClubPorId(id);
     return e ? e->GetNombre() : "";
 }
 
@@ -239,7 +233,7 @@ void CDetalleOferta::PaintWindow(CGFXDrawContext& dc)
     if (m_pTerminos || m_pCesion)
         dc.FillRect(CliRect(), kFondoDetalle);
     const uint32_t club = m_pTerminos ? m_pTerminos->m_nEquipo : m_pCesion ? m_pCesion->GetEquipo() : 0;
-    if (CEquipo* e = EquipoOfertas(club))
+    if (CEquipo* e = ClubPorId(club))
         if (CGFXSurface* escudo = e->GetEscudoNano(); escudo && !escudo->IsEmpty())
             dc.DrawBitmap(*escudo, 10, 6);
     if (!m_pTerminos)

@@ -11,6 +11,7 @@
 #include "app/ventanaprincipal.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/opciones.h"
@@ -58,11 +59,6 @@ constexpr int kAltoTituloBloque = 14;
 // The lists of substitutes and of the players not called up keep their rows
 // for the sort and the scroll; their own header strips lie outside the screen.
 constexpr int kYListasOcultas = 640;
-
-bool OpcionAlineacion(int n)
-{
-    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
-}
 
 void CargarAlineacion(CGFXSurface& s, const char* ruta)
 {
@@ -129,7 +125,7 @@ int KLBWinAlineacion::Init(CRORIridow* padre, CEquipo* equipo, int modo)
     if (m_nModo == 1 && equipo)
         m_nCambios = m_nCambiosInicio = equipo->m_nSustituciones;
 
-    m_pszAyuda = OpcionAlineacion(OPCION_AMISTOSO) ? "ayuda\\alineacion.competicion.virtual.htm" : "ayuda\\alineacion.htm";
+    m_pszAyuda = OpcionActiva(OPCION_AMISTOSO) ? "ayuda\\alineacion.competicion.virtual.htm" : "ayuda\\alineacion.htm";
     Titulo().PonerTexto(tx_MIXED::TX_ALINEACION);
 
     // Pictures of the rows, the buttons and the markers.
@@ -514,7 +510,7 @@ void KLBWinAlineacion::OnFicha(CRORIridow* control)
     if (!j)
         return;
     SonidoPantalla(74);
-    if (OpcionAlineacion(OPCION_AMISTOSO)) {
+    if (OpcionActiva(OPCION_AMISTOSO)) {
         if (!EnlaceWidgets().m_pFichaJugadorRival)
             return;
         int r = 0;
@@ -536,7 +532,7 @@ void KLBWinAlineacion::OnSalir(CRORIridow* control)
 {
     const int id = static_cast<int>(control->GetId());
     if (id == 932 || id == 933) {
-        if (OpcionAlineacion(OPCION_AMISTOSO)) {
+        if (OpcionActiva(OPCION_AMISTOSO)) {
             Mensaje(tx_PRODUCTO::TEXTO_OPCIONNODISPONIBLEAMISTOSO);
             return;
         }

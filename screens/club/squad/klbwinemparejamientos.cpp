@@ -500,10 +500,6 @@ void KLBWinEmparejamientos::PaintWindow(CGFXDrawContext& dc)
             dc.DrawBitmap(*escudo, 257 + (48 - escudo->Width()) / 2, 344 + (48 - escudo->Height()) / 2);
 }
 
-namespace {
-
-}  // namespace
-
 void InstalarPantallaEmparejamientos()
 {
     InstalarPantallas<KLBWinEmparejamientos>();

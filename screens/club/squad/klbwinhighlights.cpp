@@ -845,10 +845,6 @@ CGFXButtonControl& KLBWinHighlights::Boton(uint32_t id)
 
 // ---- factory ----
 
-namespace {
-
-}  // namespace
-
 SNombreMarcadorHighlights NombreMarcadorHighlights(const std::string& nombre, int ancho)
 {
     SNombreMarcadorHighlights r;

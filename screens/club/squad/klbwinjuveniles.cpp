@@ -14,6 +14,7 @@
 #include "club/plantilla.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/dinero.h"
 #include "core/empleados.h"
 #include "core/equipo.h"
@@ -60,11 +61,6 @@ const GFXW_MSGMAP_ENTRY kMapaBusquedaJuveniles[] = {
 constexpr int kEmpleadoJuveniles = 8;  // the youth coach
 constexpr int kEmpleadoOjeador = 9;    // the youth scout
 constexpr int kEdadFilial = 25;        // from this age an affiliate's player has no action
-
-bool OpcionJuveniles(int n)
-{
-    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
-}
 
 const CEmpleado* MiembroJuveniles(const CEquipo* club, int tipo)
 {
@@ -196,7 +192,7 @@ void CFilaJuvenil::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(23, 1, 120, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     DibujarIconoOfertas(dc, *j, s_Ofertas, s_OfertasAlfa, 99);
     const int modo = ModoActual();
-    if (CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_VISTA) != 0) {
+    if (OpcionActiva(OPCION_VISTA)) {
         if (modo == kEspecificas) {
             const int v[6] = {j->m_nPortero, j->m_nEntrada, j->m_nPase, j->m_nRegate, j->m_nRemate, j->m_nTiro};
             const int xs[6] = {116, 137, 158, 178, 200, 222};
@@ -557,7 +553,7 @@ void KLBWinJuveniles::RefrescarBotones()
 {
     if (!GetEquipo())
         return;
-    const bool filial = OpcionJuveniles(OPCION_FILIAL);
+    const bool filial = OpcionActiva(OPCION_FILIAL);
     const bool entrenador = MiembroJuveniles(GetEquipo(), kEmpleadoJuveniles) != nullptr;
     for (int i = 0; i < kFilasJuveniles; ++i) {
         CBotonOpcion& b = m_aAcciones[i];
@@ -626,7 +622,7 @@ void KLBWinJuveniles::OnPromocionar(CRORIridow* control)
             Promocionar(*j);
         else
             Entrenar(*j, m_aAcciones[i]);
-    } else if (OpcionJuveniles(OPCION_FILIAL) && listo) {
+    } else if (OpcionActiva(OPCION_FILIAL) && listo) {
         Promocionar(*j);
     }
 }

@@ -48,11 +48,6 @@ const char* const kMarcosPlantilla[] = {
     "Graficos\\Plantilla\\linea_down_alpha.bmp",
 };
 
-bool OpcionPlantilla(int n)
-{
-    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
-}
-
 bool EnLista(const CListaTransferibles* lista, uint32_t id)
 {
     return lista && lista->Contiene(id);
@@ -66,7 +61,7 @@ bool SeRetira(const CJugador& j)
 // Whether a player of the club stays for next season's squad.
 bool SeQueda(const CJugador& j, const CEquipo& club, CCompeticion* competicion)
 {
-    if (!OpcionPlantilla(OPCION_ENVEJECER) && j.GetEdad() >= j.GetEdadRetirada() && j.GetAnosContrato() <= 1)
+    if (!OpcionActiva(OPCION_ENVEJECER) && j.GetEdad() >= j.GetEdadRetirada() && j.GetAnosContrato() <= 1)
         return false;
     if (j.m_Contrato.m_nEquipo != club.m_nId)
         return false;
@@ -98,7 +93,7 @@ bool EnVista(int vista, const CJugador& j, const CEquipo& club, CCompeticion* co
     case 9: return j.GetAnosContrato() < 2;
     case 11: return (j.m_Contrato.m_nFlags & CContrato::kLibreDescenso) != 0;
     case 12: return j.m_pCesion && j.m_pCesion->m_nEquipo == club.m_nId;
-    case 13: return !OpcionPlantilla(OPCION_ENVEJECER) && SeRetira(j);
+    case 13: return !OpcionActiva(OPCION_ENVEJECER) && SeRetira(j);
     case 14: return j.m_Contrato.m_nPartidosRenovacion != 0;
     case 15: return SeQueda(j, club, competicion);
     default: return false;

@@ -668,10 +668,6 @@ CGFXButtonControl& KLBWinTacticas::Boton(uint32_t id)
     }
 }
 
-namespace {
-
-}  // namespace
-
 void InstalarPantallaTacticas()
 {
     InstalarPantallas<KLBWinTacticas>();

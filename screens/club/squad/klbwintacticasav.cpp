@@ -8,6 +8,7 @@
 
 #include "app/flujos.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/opciones.h"
@@ -250,7 +251,7 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
         return creado;
     m_Estado.m_pEquipo = equipo;
     Titulo().PonerTexto(tx_klbwintacticasav::TX_TACTICASAVA);
-    const bool virtualComp = CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_AMISTOSO);
+    const bool virtualComp = OpcionActiva(OPCION_AMISTOSO);
     m_pszAyuda = virtualComp ? "ayuda\\tacticas_avanzadas.competicion.virtual.htm" : "ayuda\\tacticas_avanzadas.htm";
     // During a match the header shows both sides with this team's marked; otherwise the team's own.
     m_Cabeceras.Crear(this, equipo, !m_CabeceraPartido.Crear(this, equipo));

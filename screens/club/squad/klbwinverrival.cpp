@@ -6,6 +6,7 @@
 
 #include "app/enlacewidgets.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/empleados.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
@@ -34,11 +35,6 @@ const GFXW_MSGMAP_ENTRY kMapaVerRival[] = {
     {GFX_EV_RATON_FUERA, 400, 410, GFXW_HANDLER(KLBWinVerRival::OnSaleJugador)},
     {0, 0, 0, nullptr},
 };
-
-bool OpcionVerRival(int n)
-{
-    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(n) != 0;
-}
 
 }  // namespace
 
@@ -160,7 +156,7 @@ void KLBWinVerRival::Rellenar()
     m_nNivel = NivelDetalle(*GetEquipo());
     if (club)
         m_Panel.Crear(this, ojeador);
-    const bool contratar = club && !ojeador && !OpcionVerRival(OPCION_FINANZAS_AUTOMATICAS);
+    const bool contratar = club && !ojeador && !OpcionActiva(OPCION_FINANZAS_AUTOMATICAS);
     if (contratar && !m_Contratar.IsCreated()) {
         const auto [ancho, alto] = TamanoDe(m_Bot.m_On, CTamano(73, 22));
         m_Contratar.Crear(this, CRectangulo(460, 420, 460 + ancho, 420 + alto), tx_MIXED::TX_CONTRATAR, 0x800,
@@ -208,7 +204,7 @@ void KLBWinVerRival::OnFicha(CRORIridow* control)
     CJugador* j = b ? b->GetJugador() : nullptr;
     if (!j)
         return;
-    if (OpcionVerRival(OPCION_AMISTOSO)) {
+    if (OpcionActiva(OPCION_AMISTOSO)) {
         if (EnlaceWidgets().m_pFichaJugadorRival)
             EnlaceWidgets().m_pFichaJugadorRival(this, j, m_pRival);
         return;

@@ -45,12 +45,6 @@ constexpr int kNumFilasPanel = 14;
 constexpr int kHuecoTituloValor = 6;
 constexpr int kYFilaRol = 74;
 
-CEquipo* EquipoPanelJugador(uint32_t id)
-{
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    return equipos && id ? equipos->GetEquipo(id) : nullptr;
-}
-
 const char* NombrePosicionPanel(int codigo)
 {
     return tx_MIXED::TX_ROLES2[codigo >= 0 && codigo < 18 ? codigo : 0];
@@ -285,7 +279,7 @@ const char* CPanelJugadores::TextoClub(const CJugador& j, char* buffer)
         std::snprintf(buffer, kTamTexto, "%s", tx_klbwinfichaj_datosp::TEXTO_SINEQUIPO);
         return buffer;
     }
-    const CEquipo* club = EquipoPanelJugador(j.m_nEquipo);
+    const CEquipo* club = ClubPorId(j.m_nEquipo);
     if (!club)
         return buffer;
     const uint16_t contrato = j.m_Contrato.m_nEquipo;
@@ -299,7 +293,7 @@ const char* CPanelJugadores::TextoClub(const CJugador& j, char* buffer)
 
 const char* CPanelJugadores::TextoEntrenamiento(const CJugador& j)
 {
-    const CEquipo* club = EquipoPanelJugador(j.m_nEquipo);
+    const CEquipo* club = ClubPorId(j.m_nEquipo);
     bool entrena = true;
     if (club && club->m_pOficina) {
         // A human club's players train when a plan has them; the record keeps
@@ -328,7 +322,7 @@ const char* CPanelJugadores::TextoPie(const CJugador& j)
 
 bool CPanelJugadores::MuestraNacionalizacion(const CJugador& j)
 {
-    const CEquipo* club = EquipoPanelJugador(j.m_nEquipo);
+    const CEquipo* club = ClubPorId(j.m_nEquipo);
     CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
     if (!club || !lista || club->m_nCompeticion == CEquipo::kSinCompeticion)
         return false;
@@ -427,7 +421,7 @@ void CPanelJugadores::PaintWindow(CGFXDrawContext& dc)
     // Club with its badge.
     {
         int x = 4;
-        if (CEquipo* club = EquipoPanelJugador(j.m_nEquipo)) {
+        if (CEquipo* club = ClubPorId(j.m_nEquipo)) {
             if (j.m_nEquipo != kCodigoJuvenil && j.m_nEquipo != kCodigoSinEquipo) {
                 if (CGFXSurface* escudo = club->GetEscudoRidi()) {
                     if (!escudo->IsEmpty()) {

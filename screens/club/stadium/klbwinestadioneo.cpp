@@ -12,6 +12,7 @@
 #include "club/cajaequipo.h"
 #include "club/estadioequipoclub.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/dinero.h"
 #include "core/equipo.h"
 #include "core/formateadores.h"
@@ -65,7 +66,7 @@ const CColor kNegroEstadio(0, 0, 0);
 
 bool Opcion17Estadio()
 {
-    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_ESTADIO_MODULAR);
+    return OpcionActiva(OPCION_ESTADIO_MODULAR);
 }
 
 // The pictures of the page backgrounds: the upper one at (0,0), the lower one at (0,63).

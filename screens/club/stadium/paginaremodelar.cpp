@@ -9,6 +9,7 @@
 #include "club/cateringestadio.h"
 #include "club/estadioequipoclub.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/dinero.h"
 #include "core/equipo.h"
 #include "core/formateadores.h"
@@ -254,7 +255,7 @@ int CPaginaRemodelar::CalidadPieza(uint32_t tipo)
 
 bool CPaginaRemodelar::Modular() const
 {
-    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_ESTADIO_MODULAR);
+    return OpcionActiva(OPCION_ESTADIO_MODULAR);
 }
 
 uint32_t CPaginaRemodelar::AforoTotal() const

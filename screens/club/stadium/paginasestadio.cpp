@@ -9,6 +9,7 @@
 #include "club/vallas.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/dinero.h"
 #include "core/equipo.h"
 #include "core/fecha.h"
@@ -33,7 +34,7 @@ namespace {
 
 bool ModularPaginas()
 {
-    return CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_ESTADIO_MODULAR);
+    return OpcionActiva(OPCION_ESTADIO_MODULAR);
 }
 
 // The text of entry `nivel` of a row of levels; a level beyond the row's last text reads as the last.

@@ -6,6 +6,7 @@
 #include "app/filatactica.h"
 #include "app/graficosglobales.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/jugador.h"
 #include "core/opciones.h"
 #include "core/paises.h"
@@ -121,7 +122,7 @@ void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
             dc.DrawBitmap(incidencia, 143, 0);
     }
     const int modo = ModoActual();
-    const bool numeros = CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_VISTA) != 0;
+    const bool numeros = OpcionActiva(OPCION_VISTA);
     if (numeros) {
         if (modo == kEspecificas) {
             const int v[6] = {j->m_nPortero, j->m_nEntrada, j->m_nPase, j->m_nRegate, j->m_nRemate, j->m_nTiro};

@@ -6,6 +6,7 @@
 #include "app/flujos.h"
 #include "app/ventanamensaje.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/opciones.h"
@@ -13,10 +14,6 @@
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
-
-namespace {
-
-}  // namespace
 
 CPeticionFichaJugador& PedirFichaJugador(CJugador* jugador, uint8_t otroClub, uint8_t traspaso, uint8_t tercero)
 {
@@ -32,7 +29,7 @@ void VerFichaJugadorLista(CKlbGFXDialogListas* pantalla, CJugador* jugador)
 {
     SonidoPantalla(74);
     if (jugador && pantalla) {
-        const bool rapida = CContextoJuego::m_pOpciones && CContextoJuego::m_pOpciones->GetOpcion(OPCION_AMISTOSO);
+        const bool rapida = OpcionActiva(OPCION_AMISTOSO);
         if (!rapida) {
             PedirFichaJugador(jugador, 1, 1, 0);
             pantalla->EndModal(kPantallaFichaJugador);

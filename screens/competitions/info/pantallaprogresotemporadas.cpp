@@ -245,16 +245,6 @@ void CPantallaProgresoTemporadas::OnSiguiente(CRORIridow*)
     Invalidate(false);
 }
 
-const char* CPantallaProgresoTemporadas::FuenteTemporada(const char* texto, int ancho)
-{
-    for (const char* fuente : {"helcb11", "helncb10", "euro8"}) {
-        CGFXFontInfo* f = GFXGetFontInfo(fuente);
-        if (f && f->TextWidth(texto ? texto : "") <= ancho)
-            return fuente;
-    }
-    return "Micro8";
-}
-
 int CPantallaProgresoTemporadas::YValor(int p) const
 {
     const int alto = m_pGeometria->alto;
@@ -395,7 +385,8 @@ void CPantallaProgresoTemporadas::PaintWindow(CGFXDrawContext& dc)
 
     dc.SetColorFG(CColor(255, 255, 255));
     for (const CRotulo& r : RotulosTemporadas()) {
-        dc.SetFont(FuenteTemporada(r.texto.c_str(), r.rc.Width()));
+        // The season captions take the information rows' faces.
+        dc.SetFont(FuenteQueCabeInfo(r.texto.c_str(), r.rc.Width()));
         dc.Text(r.rc, r.texto.c_str(), r.flags);
     }
 

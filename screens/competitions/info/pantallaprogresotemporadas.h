@@ -57,9 +57,6 @@ public:
     std::vector<CRotulo> RotulosPuestos(int serie) const;  // the places within their division
     std::vector<CRotulo> RotulosTemporadas() const;        // "yy-yy" under the columns and the centuries
     std::vector<CRotulo> RotulosLigas() const;             // the divisions beside the scale (upright)
-    // The season captions' face: the first of the captions' faces, from the widest, in which the text
-    // fits its column.
-    static const char* FuenteTemporada(const char* texto, int ancho);
 
     uint16_t EquipoSerie(int serie) const override { return m_aSeries[serie].equipo; }
     // Per season of the series: its place on the whole scale (-1 outside the country's leagues) and the

@@ -88,8 +88,6 @@ public:
     // The club's data (nothing for a club id that names no club).
     void PonerEquipo(int indice, uint32_t equipo, CCompeticion* competicion);
     void PaintWindow(CGFXDrawContext& dc) override;
-    // The first of the row's faces, from the widest, in which the text fits the width.
-    static const char* FuenteQueCabe(const char* texto, int ancho);
 };
 
 // Screen 945: the clubs of each league division with their managers and their boards' objectives,

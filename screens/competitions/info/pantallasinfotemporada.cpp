@@ -11,6 +11,7 @@
 #include "competitions/descriptor.h"
 #include "competitions/espana/coparey.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/equipo.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
@@ -182,16 +183,6 @@ void CPantallaEquiposEnCompeticiones::OnElegirPais(CRORIridow* control)
 
 // ---- 945: the start of the leagues ----
 
-const char* CFilaObjetivo::FuenteQueCabe(const char* texto, int ancho)
-{
-    for (const char* fuente : {"helcb11", "helncb10", "euro8"}) {
-        CGFXFontInfo* f = GFXGetFontInfo(fuente);
-        if (f && f->TextWidth(texto ? texto : "") <= ancho)
-            return fuente;
-    }
-    return "Micro8";
-}
-
 bool CFilaObjetivo::Crear(CRORIridow* padre, int x, int y, int estilo)
 {
     if (!Create(padre, CRectangulo(x, y, x + 399, y + 16), "", 0, 0, CColor::Ninguno()))
@@ -223,7 +214,7 @@ bool CFilaObjetivo::Crear(CRORIridow* padre, int x, int y, int estilo)
     for (int k = 0; k < 4; ++k) {
         m_aTextos[k].Create(this, textos[k].rc, textos[k].texto, textos[k].estilo, 0);
         // A manager's name wider than its cell takes a narrower face rather than losing both ends.
-        m_aTextos[k].SetFont(k == 1 ? FuenteQueCabe(textos[k].texto, textos[k].rc.Width()) : "helcb11", false);
+        m_aTextos[k].SetFont(k == 1 ? FuenteQueCabeInfo(textos[k].texto, textos[k].rc.Width()) : "helcb11", false);
         m_aTextos[k].SetColorFG(k == 3 ? CColor(40, 0, 111) : CColor(0, 0, 0));
     }
     return true;
@@ -728,7 +719,7 @@ void CPantallaClasificacionGlobal::PintarPaneles(CGFXDrawContext& dc)
 void CPantallaClasificacionGlobal::PaintWindow(CGFXDrawContext& dc)
 {
     CKlbGFXDialog::PaintWindow(dc);
-    if (!CContextoJuego::m_pOpciones || !CContextoJuego::m_pOpciones->GetOpcion(OPCION_LIGAS_EXTRANJERAS)) {
+    if (!OpcionActiva(OPCION_LIGAS_EXTRANJERAS)) {
         EndModal(915);
         return;
     }

@@ -77,12 +77,6 @@ std::string NombrePaisVis(uint16_t pais)
     return MayusculasAnsi(n ? TextoCortado(n, kTamTextoVis).c_str() : "");
 }
 
-CEquipo* EquipoVis(uint16_t id)
-{
-    CListaEquipos* l = CContextoJuego::m_pListaEquipos;
-    return id && l ? l->GetEquipo(id) : nullptr;
-}
-
 unsigned AnoCortoVis(int ano)
 {
     return static_cast<unsigned>(ano < 2000 ? ano % 100 : ano);
@@ -194,8 +188,8 @@ bool CFilaVisionado::Atenuada() const
     const CPartido* p = m_Fila.m_Partido.m_pPartido;
     if (m_Fila.m_nTipo != 3 || !p || p->m_bJugado)
         return false;
-    const CEquipo* l = EquipoVis(p->m_nLocal);
-    const CEquipo* v = EquipoVis(p->m_nVisitante);
+    const CEquipo* l = ClubPorId(p->m_nLocal);
+    const CEquipo* v = ClubPorId(p->m_nVisitante);
     return (l && l->EsHumano()) || (v && v->EsHumano());
 }
 
@@ -245,13 +239,13 @@ void CFilaVisionado::PaintWindow(CGFXDrawContext& dc)
     auto colorClub = [&](const CRectangulo& rc) {
         return atenuada ? dc.ColorApagado(rc, CColor(0, 0, 0)) : CColor(0, 0, 0);
     };
-    if (const CEquipo* l = EquipoVis(p->m_nLocal)) {
+    if (const CEquipo* l = ClubPorId(p->m_nLocal)) {
         if (CGFXSurface* b = paises ? paises->GetBanderaMini(l->m_nPais) : nullptr)
             dc.DrawBitmap(*b, 71, 2);
         dc.SetColorFG(colorClub(kColumnaLocalVis));
         dc.Text(kColumnaLocalVis, NombreClubVis(*l, kColumnaLocalVis).c_str(), GFX_TXT_IZQUIERDA);
     }
-    if (const CEquipo* v = EquipoVis(p->m_nVisitante)) {
+    if (const CEquipo* v = ClubPorId(p->m_nVisitante)) {
         if (CGFXSurface* b = paises ? paises->GetBanderaMini(v->m_nPais) : nullptr)
             dc.DrawBitmap(*b, 357, 5);
         dc.SetColorFG(colorClub(kColumnaVisitanteVis));
@@ -392,7 +386,7 @@ void CPantallaVisionadoPartidos::BuscarPartidos(std::vector<CEntradaPartido>& li
 bool CPantallaVisionadoPartidos::Crear(CRORIridow* padre, uint32_t equipo)
 {
     m_nEquipo = equipo & 0xFFFF;
-    if (!CrearDialogo(padre, kIdPantalla, EquipoVis(static_cast<uint16_t>(m_nEquipo))))
+    if (!CrearDialogo(padre, kIdPantalla, ClubPorId(static_cast<uint16_t>(m_nEquipo))))
         return false;
     CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
     m_pszAyuda = lista && lista->Buscar(6004) ? "ayuda\\ver partidos.competicion.virtual.htm" : "ayuda\\ver partidos.htm";
@@ -415,7 +409,7 @@ bool CPantallaVisionadoPartidos::Crear(CRORIridow* padre, uint32_t equipo)
     m_Fechas.SetFont("helncb12", false);
 
     SetFont("helneb9", false);
-    const CEquipo* club = EquipoVis(static_cast<uint16_t>(m_nEquipo));
+    const CEquipo* club = ClubPorId(static_cast<uint16_t>(m_nEquipo));
     const uint16_t paisClub = club ? club->m_nPais : 0;
     m_aPestanas = Pestanas();
     m_aPartidos.assign(m_aPestanas.size(), {});
@@ -567,9 +561,9 @@ void CPantallaVisionadoPartidos::ElegirCaras()
             continue;
         if (f.m_Partido.m_Fecha.GetYear())
             fechas.push_back(FechaVis(f.m_Partido.m_Fecha));
-        if (const CEquipo* l = EquipoVis(p->m_nLocal))
+        if (const CEquipo* l = ClubPorId(p->m_nLocal))
             nombres.push_back(NombreClubVis(*l, kColumnaLocalVis));
-        if (const CEquipo* v = EquipoVis(p->m_nVisitante))
+        if (const CEquipo* v = ClubPorId(p->m_nVisitante))
             nombres.push_back(NombreClubVis(*v, kColumnaVisitanteVis));
     }
     m_pszCaraFechas = CaraQueCabenVis(fechas, kColumnaFechaVis.Width());
@@ -638,8 +632,8 @@ void CPantallaVisionadoPartidos::OnFila(CRORIridow* control)
     CPartido* p = fila->Datos().m_Partido.m_pPartido;
     if (!p || p->m_bJugado)
         return;
-    const CEquipo* l = EquipoVis(p->m_nLocal);
-    const CEquipo* v = EquipoVis(p->m_nVisitante);
+    const CEquipo* l = ClubPorId(p->m_nLocal);
+    const CEquipo* v = ClubPorId(p->m_nVisitante);
     if ((l && l->EsHumano()) || (v && v->EsHumano()))
         return;
     p->m_bVer = p->m_bVer ? 0 : 1;

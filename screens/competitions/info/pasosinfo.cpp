@@ -7,6 +7,7 @@
 #include "competitions/descriptor.h"
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
+#include "screens/pasoscomunes.h"
 
 namespace {
 
@@ -46,4 +47,9 @@ std::string NombreCompeticionOGrupo(CCompeticion& c, int grupo)
         c.GetNombreGrupo(grupo, nombre, kTamNombrePasosInfo - 1);
     nombre[kTamNombrePasosInfo - 1] = '\0';
     return TextoCortado(nombre, sizeof nombre);
+}
+
+const char* FuenteQueCabeInfo(const char* texto, int ancho)
+{
+    return FuenteQueCabeOMicro({"helcb11", "helncb10", "euro8"}, texto, ancho);
 }

@@ -16,6 +16,10 @@ std::vector<int32_t> CompeticionesPorTipo(uint16_t area, uint16_t region, uint16
 // A text read up to its end or `tam` bytes, whichever comes first, and cut to 255 characters.
 std::string TextoCortado(const char* texto, size_t tam);
 
+// The first of the information rows' faces, from the widest (helcb11, helncb10, euro8), in which the
+// text (none: empty) fits the width; Micro8 where none does.
+const char* FuenteQueCabeInfo(const char* texto, int ancho);
+
 // The competition's name when it is played as one group, else the name of its group `grupo`; read
 // into 500 bytes and cut as TextoCortado does.
 std::string NombreCompeticionOGrupo(CCompeticion& c, int grupo);

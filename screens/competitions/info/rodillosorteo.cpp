@@ -12,18 +12,11 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallasorteo.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallasorteo.h"
 
 namespace {
-
-// The team record of an id; null for 0 or an id the team table does not know, which is then shown
-// as nothing at all.
-CEquipo* EquipoSorteo(uint16_t id)
-{
-    CListaEquipos* l = CContextoJuego::m_pListaEquipos;
-    return id && l ? l->GetEquipo(id) : nullptr;
-}
 
 bool EsHumanoSorteo(const CEquipo* e)
 {
@@ -105,7 +98,7 @@ int CCasillaRodillo::Crear(CRORIridow* padre, const CRectangulo& rc)
 
 void CCasillaRodillo::PaintWindow(CGFXDrawContext& dc)
 {
-    const CEquipo* e = EquipoSorteo(m_Entrada.m_nEquipo);
+    const CEquipo* e = ClubPorId(m_Entrada.m_nEquipo);
     if (!e)
         return;
     dc.SetFont(GetFont());
@@ -442,8 +435,8 @@ void CPanelTextosSorteo::Mostrar(uint16_t local, uint16_t visitante, bool soloId
     m_nVisitante = visitante;
     if (!VaciarPanelSorteo(*this, m_aEstaticos))
         return;
-    const CEquipo* l = EquipoSorteo(local);
-    const CEquipo* v = EquipoSorteo(visitante);
+    const CEquipo* l = ClubPorId(local);
+    const CEquipo* v = ClubPorId(visitante);
     const CColor blanco(255, 255, 255);
     EstaticoImagenSorteo(m_aEstaticos[kBanderaLocal], this, CPunto(5, 11), BanderaSorteo(l, false));
     EstaticoImagenSorteo(m_aEstaticos[kBanderaVisitante], this, CPunto(298, 49), BanderaSorteo(v, false));
@@ -474,7 +467,7 @@ void CPanelParejaSorteo::Mostrar(uint16_t equipo)
     m_nEquipo = equipo;
     if (!VaciarPanelSorteo(*this, m_aEstaticos))
         return;
-    if (CEquipo* e = EquipoSorteo(equipo)) {
+    if (CEquipo* e = ClubPorId(equipo)) {
         EstaticoImagenSorteo(m_aEstaticos[0], this, CPunto(5, 11), BanderaSorteo(e, false));
         EstaticoImagenSorteo(m_aEstaticos[1], this, CPunto(36, 4), e->GetEscudoMini());
         EstaticoNombreSorteo(m_aEstaticos[2], this, CRectangulo(91, 35, 236, 52), e, 0x820, CColor(255, 255, 255));
@@ -498,11 +491,11 @@ void CPanelEmparejamiento::Poner(uint16_t local, uint16_t visitante, CPunto escu
     if (!VaciarPanelSorteo(*this, m_aEstaticos))
         return;
     auto nombre = [anchoNombre](CPunto pt) { return CRectangulo(pt.x, pt.y, pt.x + anchoNombre, pt.y + 17); };
-    if (CEquipo* l = EquipoSorteo(local)) {
+    if (CEquipo* l = ClubPorId(local)) {
         EstaticoImagenSorteo(m_aEstaticos[0], this, escudoLocal, l->GetEscudoNano());
         EstaticoNombreSorteo(m_aEstaticos[2], this, nombre(nombreLocal), l, 0x820, CColor(255, 255, 255));
     }
-    if (CEquipo* v = EquipoSorteo(visitante)) {
+    if (CEquipo* v = ClubPorId(visitante)) {
         EstaticoImagenSorteo(m_aEstaticos[1], this, escudoVisitante, v->GetEscudoNano());
         EstaticoNombreSorteo(m_aEstaticos[3], this, nombre(nombreVisitante), v, 0x840, CColor(0xA6, 0xEA, 0xF1));
     }
@@ -511,8 +504,8 @@ void CPanelEmparejamiento::Poner(uint16_t local, uint16_t visitante, CPunto escu
 
 void CPanelEmparejamiento::Mostrar(uint16_t local, uint16_t visitante)
 {
-    CEquipo* l = EquipoSorteo(local);
-    CEquipo* v = EquipoSorteo(visitante);
+    CEquipo* l = ClubPorId(local);
+    CEquipo* v = ClubPorId(visitante);
     CGFXSurface* el = l ? l->GetEscudoNano() : nullptr;
     CGFXSurface* ev = v ? v->GetEscudoNano() : nullptr;
     const int anchoL = el ? el->Width() : 0;
@@ -573,7 +566,7 @@ void CFilaGrupoSorteo::Mostrar(uint16_t equipo)
     m_nEquipo = equipo;
     if (!VaciarPanelSorteo(*this, m_aEstaticos))
         return;
-    if (CEquipo* e = EquipoSorteo(equipo)) {
+    if (CEquipo* e = ClubPorId(equipo)) {
         const CDisposicion& d = Disposicion();
         EstaticoImagenSorteo(m_aEstaticos[0], this, d.escudo, e->GetEscudoRidi());
         EstaticoTextoSorteo(m_aEstaticos[1], this, d.nombre, e->GetNombre(), 2048, d.color);

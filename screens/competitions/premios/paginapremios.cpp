@@ -9,6 +9,7 @@
 #include "competitions/competicion.h"
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
@@ -41,11 +42,6 @@ CCompeticion* CompeticionPaginaPremios(int32_t id)
 {
     CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
     return l && l->Existe(id) ? l->Buscar(id) : nullptr;
-}
-
-CEquipo* EquipoPaginaPremios(uint32_t id)
-{
-    return CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
 }
 
 }  // namespace
@@ -102,7 +98,7 @@ bool CPaginaPremios::Crear(ETipo tipo, CRORIridow* padre, int mes, int ano, CLis
         if (CListaManagers* managers = CContextoJuego::m_pListaManagers)
             for (int i = 0; i < managers->GetNum() && !califica; ++i) {
                 const uint32_t id = (*managers)[i].m_nEquipo;
-                const CEquipo* e = id < 0xFFFF ? EquipoPaginaPremios(id) : nullptr;
+                const CEquipo* e = id < 0xFFFF ? EquipoPorId(id) : nullptr;
                 califica = e && PaisCalifica(e->m_nPais);
             }
         if (!califica)
@@ -252,7 +248,7 @@ void CPaginaPremios::PaintWindow(CGFXDrawContext& dc)
         dc.SetColorFG(CColor(255, 255, 255));
         dc.Text(CRectangulo(181, y + 7, 309, y + 21), MayusculasAnsi(nombre).c_str());
         dc.SetColorFG(CColor(0, 0, 0));
-        CEquipo* equipo = EquipoPaginaPremios(f.m_nEquipo);
+        CEquipo* equipo = EquipoPorId(f.m_nEquipo);
         if (m_eTipo == ETipo::kManagers) {
             if (!equipo)
                 continue;

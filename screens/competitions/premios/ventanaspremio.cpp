@@ -17,6 +17,8 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/info/pantallasinfo.h"
+#include "screens/competitions/info/pasosinfo.h"
+#include "screens/pasoscomunes.h"
 
 namespace {
 
@@ -27,11 +29,6 @@ constexpr uint32_t kColorTexto = 0x494530;
 CColor ColorVentanasPremio(uint32_t rgb)
 {
     return CColor(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb));
-}
-
-CEquipo* EquipoVentanasPremio(uint32_t id)
-{
-    return id && CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
 }
 
 }  // namespace
@@ -116,7 +113,7 @@ void CVentanaPremio::PaintWindow(CGFXDrawContext& dc)
         const int goles[2] = {ida->m_nGolesLocal, ida->m_nGolesVisitante};
         for (int k = 0; k < 2; ++k) {
             const int y = 20 + 15 * k;
-            const CEquipo* e = EquipoVentanasPremio(equipos[k]);
+            const CEquipo* e = ClubPorId(equipos[k]);
             const char* corto = e ? e->GetNombreCorto() : "";
             if (*corto) {
                 const bool campeon = equipos[k] == m_nCampeon;
@@ -188,7 +185,7 @@ void CVentanaListaEquipos::PaintWindow(CGFXDrawContext& dc)
     for (int i = 0; i < m_Equipos.GetNum(); ++i) {
         const int v = 17 + 16 * i;
         DibujarConMascara(dc, m_Fila, m_FilaAlfa, 0, v);
-        const CEquipo* e = EquipoVentanasPremio(m_Equipos[i]);
+        const CEquipo* e = ClubPorId(m_Equipos[i]);
         if (!e)
             continue;
         dc.SetFont("helcb11");
@@ -204,7 +201,7 @@ void CVentanaListaEquipos::PaintWindow(CGFXDrawContext& dc)
                 }
         dc.SetColorFG(ColorVentanasPremio(kColorTexto));
         // A name wider than its place takes a narrower face rather than losing its start.
-        dc.SetFont(CFilaObjetivo::FuenteQueCabe(manager ? manager : "", ancho - 12 - 117));
+        dc.SetFont(FuenteQueCabeInfo(manager ? manager : "", ancho - 12 - 117));
         dc.Text(CRectangulo(117, v, ancho - 12, v + 13), manager ? manager : "", 0x40);
     }
     if (EnlaceVentanasPremio().m_pPintarListaEquipos)

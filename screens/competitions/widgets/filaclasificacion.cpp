@@ -25,13 +25,6 @@ constexpr int kFilaClasifPaisGales = 45;
 constexpr int kFilaClasifPaisItalia = 36;
 constexpr int kFilaClasifOpcionItalia = 6;
 
-CEquipo* FilaClasifEquipo(uint16_t id)
-{
-    if (id == 0 || !CContextoJuego::m_pListaEquipos)
-        return nullptr;
-    return CContextoJuego::m_pListaEquipos->GetEquipo(id);
-}
-
 }  // namespace
 
 // ---- column tables ------------------------------------------------------------------
@@ -187,7 +180,7 @@ int CFilaClasificacion::Valor(EColumnaFila c) const
 EColumnaFila CFilaClasificacion::ColumnaClic(int x) const
 {
     int rangos[7][2];
-    RangosClic(FilaClasifEquipo(m_fila.m_nEquipo), rangos);
+    RangosClic(ClubPorId(m_fila.m_nEquipo), rangos);
     for (int i = 0; i < 7; ++i)
         if (x >= rangos[i][0] && x < rangos[i][1])
             return static_cast<EColumnaFila>(i - 1);
@@ -225,7 +218,7 @@ void CFilaClasificacion::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
     CGFXButtonControl::GFXEvMouseLDown(pt, teclas);
     if (!m_pPagina)
         return;
-    CEquipo* equipo = FilaClasifEquipo(m_fila.m_nEquipo);
+    CEquipo* equipo = ClubPorId(m_fila.m_nEquipo);
     if (!equipo)
         return;
     const int x = pt.x - m_rcDibujo.left;
@@ -284,7 +277,7 @@ void CFilaClasificacion::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(CColor(kFilaClasifColorPosicion));
     dc.Text(CRectangulo(8 + dx, dy, 24 + dx, 18 + dy), texto);
 
-    if (CEquipo* equipo = FilaClasifEquipo(m_fila.m_nEquipo)) {
+    if (CEquipo* equipo = ClubPorId(m_fila.m_nEquipo)) {
         const CColor color = sobre == kColumnaNombre ? CColor(255, 255, 255)
                              : equipo->EsHumano()   ? CColor(kColorNombreHumano)
                                                     : CColor(0, 0, 0);
