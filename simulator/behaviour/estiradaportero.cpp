@@ -35,6 +35,8 @@ constexpr float kDesvioVertical = 0.2f;
 constexpr float kMedioAnchoBocaPorteria = 3.7f;
 constexpr float kAltoBocaPorteria = 2.28f;
 
+constexpr float kGradoGuarda = 3.14159265358979f / 180.0f;
+
 // A draw in 0..n-1 from the match's generator.
 int AzarEstirada(int n)
 {
@@ -189,6 +191,42 @@ bool CJugadorSim::ControlarBalonPortero()
         return false;
     ++m_pEquipo->m_nControlesPortero;
     return true;
+}
+
+bool CJugadorSim::GolpeoGuardaPortero(const C3DPoint& t)
+{
+    CFiguraJugador* f = FiguraParaEstirada();
+    if (!f || !f->m_pAnimaciones || m_nGolpeFigura != 0 || m_nRegistroGolpeFigura >= 0)
+        return false;
+    FiguraAlJugador(*f);
+    f->m_bSinDesplazamiento = 1;
+    const bool puesto = f->ElegirGolpeoRecepcion(t, kTipoGolpeoGuarda, false);
+    f->m_bSinDesplazamiento = 0;
+    if (!puesto || !RegistroConVentanaEnCurso(*f))
+        return false;
+    EmpezarRemateFigura(*f, kPrimeraGuarda);
+    return true;
+}
+
+void CJugadorSim::GolpearGuardaPortero(const CFiguraJugador& f)
+{
+    CBalon& b = Simulador()->m_Balon;
+    const C3DPoint t = f.m_vGolpeo;
+    const bool receptor = b.m_pReceptorDesignado == this;
+    const float distancia = b.m_vPos.Distancia(t);
+    const float elevacion = (receptor ? 80.0f : static_cast<float>(Random() % 6 + 65)) * kGradoGuarda;
+    const float curva = receptor ? 0.0f : 0.0015f * distancia;
+    b.SoltarPoseedor();
+    C3DPoint paso = t - b.m_vPos;
+    paso.z = 0.0f;
+    paso.Normaliza();
+    b.ChutarA(t, curva, elevacion, static_cast<float>(m_nCualidad13), paso);
+    if (receptor)
+        b.m_vUltimoChute = b.m_vUltimoChute * 0.8f;
+    b.PonerUltimoJugador(this);
+    LanzarGolpe(curva);
+    b.m_nTicksBloqueo = std::max(b.m_nTicksBloqueo, kBloqueoGolpeoGuarda);
+    m_nEspera = 0;
 }
 
 void CJugadorSim::ReclamarBalonFigura()

@@ -1347,6 +1347,11 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
         ContarParada(BalonVaAPorteria());
         b.m_pTirador = nullptr;
     }
+    // His guarding record strikes it as it was chosen for.
+    if (primera == kPrimeraGuarda) {
+        GolpearGuardaPortero(f);
+        return;
+    }
     if (EnAreaPropia(b.m_vPos)) {
         BalonEnManosPortero();
         f.AnimarTipo55(false, true, false);

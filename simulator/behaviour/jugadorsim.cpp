@@ -461,12 +461,21 @@ int CJugadorSim::DecisionEnJuegoPortero()
         // (IntentarControlBalon); the ball comes to his feet, where his take plays it.
         break;
     case 15: {
-        // Not his to handle: he meets it with his foot where it passes nearest him and kicks it long
-        // upfield once it is at his feet.
+        // Not his to handle: where the ball's way passes nearest him (within kGolpeoPortero, or
+        // anywhere when it is played to him) a kind-11 record of his figure meets it, aimed at that
+        // point (GolpeoGuardaPortero). None meeting it (and without a figure), he meets it with his
+        // foot once it is at his feet and kicks it long upfield.
         m_vObjetivoBalon = C3DPoint();
         C3DPoint t;
         b.TickMasCercano(Posicion(), t);
         const bool suyo = DistanciaSuelo(t, Posicion()) <= kGolpeoPortero || b.m_pReceptorDesignado == this;
+        if (SalvaPorFigura()) {
+            if (m_nGolpeFigura != 0 || m_nRegistroGolpeFigura >= 0)
+                break;
+            if (m_nEspera == 0 && (t.Distancia(Posicion()) <= kGolpeoPortero || b.m_pReceptorDesignado == this) &&
+                GolpeoGuardaPortero(t))
+                break;
+        }
         // (With a figure his foot reaches as far as anybody's: his saves are its records.)
         const float alcancePie = SalvaPorFigura() ? kDistanciaJuego : std::max(kDistanciaJuego, AlcanceParada());
         if (suyo && !h && m_nEspera == 0 && b.m_nTicksBloqueo == 0 && !b.m_bEnManos && bp.z < kAlturaJuego &&

@@ -437,7 +437,14 @@ public:
     // names its receiver and passer at once, any other first-time ball clears the receiver of his
     // side. What it was chosen for is played when the record meets the ball.
     bool GolpeoDePrimera();
-    enum { kPrimeraTiro = 1, kPrimeraDespeje = 2, kPrimeraPase = 4, kPrimeraAlCentro = 8, kPrimeraCabeceo = 16 };
+    enum {
+        kPrimeraTiro = 1,
+        kPrimeraDespeje = 2,
+        kPrimeraPase = 4,
+        kPrimeraAlCentro = 8,
+        kPrimeraCabeceo = 16,
+        kPrimeraGuarda = 32,  // the goalkeeper's kind-11 record of his movement mode 15
+    };
     // A low ball chased by a goal line (|x| over 50 m) or beyond a touchline (|y| over 34 m): a
     // record of his meets it, and it is played towards the centre spot.
     bool RecepcionAlCentro();
@@ -1630,11 +1637,23 @@ public:
     // kAlcanceReaccionPortero, not held by his side and, when another holds it, the situation
     // urgent, he reacts by his movement mode: 5 to the kick's target just after a restart; 12 (a
     // ball played to him) nothing (the receiver's control attempt is never the goalkeeper's: his
-    // take plays the ball); 15 (not his to handle, its strike target cleared) the ball met with his
-    // foot where it passes nearest him (within kGolpeoPortero, or his as its designated receiver)
-    // and kicked long upfield; 20 the dive at the carrier's feet; any other the save of a ball
-    // within reach. Returns the mode whose reaction ran, or kSinReaccion.
+    // take plays the ball); 15 (not his to handle) his strike target cleared and, where the ball's
+    // way passes within kGolpeoPortero of him (or anywhere when it is played to him), a kind-11
+    // record of his figure aimed at that point (GolpeoGuardaPortero; without a figure the ball met
+    // with his foot and kicked long upfield); 20 the dive at the carrier's feet; any other the save
+    // of a ball within reach. Returns the mode whose reaction ran, or kSinReaccion.
     int DecisionEnJuegoPortero();
+    // Mode 15's strike: a kind-11 record of his figure (its search for a ball in flight, aimed at
+    // `t`, the point where the ball's way passes nearest him) meets the ball; false when none
+    // reaches it, he plays a record already or the ball is not his to meet (FiguraParaEstirada).
+    bool GolpeoGuardaPortero(const C3DPoint& t);
+    // Its kick at the record's contact frame, as any strike without a class of its own: towards
+    // the record's target (so that the ball comes to rest where it was met, at his feet for his
+    // action with it), at 80 degrees with 0.8 of the speed when the ball was played to him, else
+    // at 65 to 70 degrees with a curl of 0.0015 a metre; kept from everybody for 15 ticks.
+    void GolpearGuardaPortero(const CFiguraJugador& f);
+    static constexpr int kTipoGolpeoGuarda = 11;
+    static constexpr int kBloqueoGolpeoGuarda = 15;
     // One tick of open play (match state 0): he looks at the ball (PuntoMirada), then the
     // goalkeeper's step (the user's goalkeeper's buttons instead while the ball is in his contact
     // frames at his feet), the user's player's buttons, or the computer's outfield decision (his

@@ -1287,3 +1287,46 @@ TEST(PorteroFigura, ElPorteroFlojoTardaEnBuscarSuEstirada)
         }
     }
 }
+
+// The kick of the goalkeeper's kind-11 record of his movement mode 15 at its contact frame: towards
+// its target (where the ball's way passed nearest him), so that the ball comes down there; at 80
+// degrees with 0.8 of the speed when the ball was played to him, else at 65 to 70 degrees; kept
+// from everybody for 15 ticks, he its last player, free to play it again at once.
+TEST(PorteroFigura, ElGolpeDeSuGuardaLlevaElBalonASuObjetivo)
+{
+    for (const bool receptor : {false, true}) {
+        SCOPED_TRACE(receptor ? "played to him" : "nobody's");
+        PorteroConFigura t;
+        CFiguraJugador* f = t.k.Figura();
+        ASSERT_NE(f, nullptr);
+        CBalon& b = t.s.m_Balon;
+        const C3DPoint desde(t.k.m_fX + 0.5f * t.sentido, 0.3f, 0.0f);
+        const C3DPoint meta(t.k.m_fX + 1.2f * t.sentido, 0.1f, 0.0f);
+        b.ColocarEn(desde);
+        b.Lanzar(C3DPoint(0.1f * t.sentido, 0.0f, 0.0f), 0.0f);
+        b.m_pReceptorDesignado = receptor ? &t.k : nullptr;
+        f->m_vGolpeo = meta;
+        t.k.m_nEspera = 5;
+        const C3DPoint pedida = b.CalcularVelocidadPase(meta, 80.0f * kPiPorteroFig / 180.0f);
+        t.k.GolpearGuardaPortero(*f);
+        EXPECT_EQ(b.m_pUltimoJugador, &t.k);
+        EXPECT_EQ(b.m_pPoseedor, nullptr);
+        EXPECT_GE(b.m_nTicksBloqueo, 15);
+        EXPECT_EQ(t.k.m_nEspera, 0);
+        EXPECT_EQ(b.m_vObjetivoGolpe.Distancia(meta), 0.0f);
+        EXPECT_EQ(t.s.m_nEstado, static_cast<uint32_t>(CSimulador::kJuego));
+        const float grados = t.s.m_vGolpePlaneado.elevacion * 180.0f / kPiPorteroFig;
+        if (receptor) {
+            EXPECT_NEAR(grados, 80.0f, 1e-3f);
+            EXPECT_NEAR(b.m_vVel.Modulo(), 0.8f * pedida.Modulo(), 1e-4f);
+        } else {
+            EXPECT_GE(grados, 65.0f - 1e-3f);
+            EXPECT_LE(grados, 70.0f + 1e-3f);
+        }
+        // Its first bounce on the target (at full speed; short of it with 0.8 of it).
+        const C3DPoint bote = b.PuntoDeBote(0);
+        if (!receptor)
+            EXPECT_LT(DistanciaSuelo(bote, meta), 0.1f);
+        EXPECT_LT(DistanciaSuelo(bote, desde), DistanciaSuelo(meta, desde) + 0.1f);
+    }
+}
