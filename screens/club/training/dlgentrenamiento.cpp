@@ -6,6 +6,7 @@
 #include "app/graficosglobales.h"
 #include "club/entrenamientoclub.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/empleados.h"
 #include "core/equipo.h"
 #include "core/fecha.h"
@@ -45,16 +46,15 @@ void CrearCancelar(CBotonImagen& boton, CRORIridow* padre, const CRectangulo& rc
     imagenes.Poner(boton);
 }
 
-// The Monday of the current week (the current date itself when it is one).
+}  // namespace
+
 CNXDate LunesActual()
 {
-    CNXDate d = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate(1, 1, 2000);
+    CNXDate d = FechaHoy();
     for (int i = 0; i < 7 && d.EsValida() && !d.EsInicioSemana(); ++i)
         d.DiaAnterior();
     return d;
 }
-
-}  // namespace
 
 // ---- an exercise button ------------------------------------------------------------------------
 

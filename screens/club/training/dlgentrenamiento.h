@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/botones.h"
+#include "core/fecha.h"
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/lista.h"
@@ -123,3 +124,6 @@ int EjecutarDialogoEntrenamiento(CKlbGFXPopup* dueno, int x, int y, const CLista
                                  bool porteros, uint32_t idEquipo);
 // The same for the staff dialog.
 int EjecutarDialogoEmpleadosEntrenamiento(CKlbGFXPopup* dueno, int x, int y, const CEquipo* equipo);
+
+// The Monday of the current week (today itself when it is one), the first day the training week shows.
+CNXDate LunesActual();

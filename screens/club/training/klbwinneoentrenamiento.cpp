@@ -255,9 +255,7 @@ int KLBWinNeoEntrenamiento::Init(CRORIridow* padre, CEquipo* equipo, int)
     }
 
     // The Monday of the week and the day captions.
-    CNXDate lunes = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate(1, 1, 2000);
-    for (int i = 0; i < 7 && lunes.EsValida() && !lunes.EsInicioSemana(); ++i)
-        lunes.DiaAnterior();
+    const CNXDate lunes = LunesActual();
     CNXDate dia = lunes;
     for (int d = 0; d < kNumDias; ++d) {
         char texto[64];
