@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/botones.h"
+#include "app/dialogolistas.h"
 #include "app/graficosglobales.h"
 #include "app/ventanaprincipal.h"
 #include "core/contexto.h"
@@ -54,6 +56,12 @@ CEquipo* ClubPorId(uint32_t id)
     return id && CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
 }
 
+CCompeticion* CompeticionPorId(int32_t id)
+{
+    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
+    return l && l->Existe(id) ? l->Buscar(id) : nullptr;
+}
+
 void DibujarFondo(CGFXDrawContext& dc, const CGFXSurface& fondo, const CRectangulo& rc, CColor color)
 {
     if (!fondo.IsEmpty())
@@ -70,6 +78,12 @@ const char* FuenteQueCabeOMicro(std::initializer_list<const char*> fuentes, cons
             return fuente;
     }
     return "Micro8";
+}
+
+void SeguirBarraLista(CKlbGFXDialogListas& pantalla, CScrollBarKlb& barra)
+{
+    if (barra.IsCreated())
+        pantalla.SeleccionarFila(barra.GetPos(), 0, false);
 }
 
 CLista<uint32_t> IdsSinRepetir(std::vector<uint32_t> ids)

@@ -12,6 +12,8 @@
 
 class CCompeticion;
 class CEquipo;
+class CKlbGFXDialogListas;
+class CScrollBarKlb;
 class CKlbGFXDialog;
 class CJugador;
 class CGFXDrawContext;
@@ -34,6 +36,8 @@ void InstalarPantallas()
 
 // The game's club of a club id, or none for id 0 or without the club list.
 CEquipo* ClubPorId(uint32_t id);
+// The game's competition of a competition id (an id, never a place in the list), or none.
+CCompeticion* CompeticionPorId(int32_t id);
 
 // The competition the club plays in (its league), or none without a club or a competition list.
 CCompeticion* CompeticionDelClub(const CEquipo* equipo);
@@ -59,6 +63,10 @@ void DibujarFondo(CGFXDrawContext& dc, const CGFXSurface& fondo, const CRectangu
 // The first of `fuentes`, from the widest, in which the text (null: empty) fits `ancho` pixels; Micro8,
 // the smallest face, where none does.
 const char* FuenteQueCabeOMicro(std::initializer_list<const char*> fuentes, const char* texto, int ancho);
+
+// A list screen's first list shown from the row its scroll bar stands at, what the bar's moves do;
+// nothing while the bar is not made.
+void SeguirBarraLista(CKlbGFXDialogListas& pantalla, CScrollBarKlb& barra);
 
 // The ids in rising order, each once.
 CLista<uint32_t> IdsSinRepetir(std::vector<uint32_t> ids);

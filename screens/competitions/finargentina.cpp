@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_ar.h"
 
@@ -35,19 +36,13 @@ void FinArgColumna(CGFXDrawContext& dc, int x, int y0, const uint16_t* equipos, 
         }
 }
 
-CCompeticion* FinArgBuscar(int32_t id)
-{
-    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
-    return lista && lista->Existe(id) ? lista->Buscar(id) : nullptr;
-}
-
 }  // namespace
 
 void CVentanaFinLigaArgentina::PaintWindow(CGFXDrawContext& dc)
 {
     CRORIridow::PaintWindow(dc);
     auto* liga = dynamic_cast<CLigaArgentina*>(m_pCompeticion);
-    if (!liga || !FinArgBuscar(IdComp::kCopaLibertadores))
+    if (!liga || !CompeticionPorId(IdComp::kCopaLibertadores))
         return;
     namespace ar = tx_comp_ar;
     dc.SetColorFG(CColor(kFinArgClaro));
@@ -68,7 +63,7 @@ void CVentanaFinLigaArgentina::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(CColor(0, 0, 0));
     Equipo(dc, CRectangulo(350, 20, 496, 37), liga->GetCampeon());
     Equipo(dc, CRectangulo(295, 83, 441, 100), liga->GetSubcampeon());
-    if (auto* segunda = dynamic_cast<CLigaArgentinaB*>(FinArgBuscar(IdComp::kLigaArgentinaB))) {
+    if (auto* segunda = dynamic_cast<CLigaArgentinaB*>(CompeticionPorId(IdComp::kLigaArgentinaB))) {
         Equipo(dc, CRectangulo(265, 190, 411, 207), segunda->EquipoGrupoI(0));
         Equipo(dc, CRectangulo(265, 255, 411, 272), segunda->EquipoGrupoII(0));
     }

@@ -92,12 +92,6 @@ bool LeerSupercopa(CCompeticion& c, CLecturaPartidoUnico& l)
 
 // ---- what the pages look up ----
 
-CCompeticion* PropiaPartidoUnico(int32_t id)
-{
-    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
-    return lista && lista->Existe(id) ? lista->Buscar(id) : nullptr;
-}
-
 const char* EstadioPartidoUnico(const CPartido* p)
 {
     CListaEstadios* l = CContextoJuego::m_pListaEstadios;
@@ -350,7 +344,7 @@ bool CVentanaPartidoUnico::Abrir(CGFXDialog* padre, CCompeticion* competicion, u
     if (padre)
         m_pantalla.Guardar(padre, grupo);
     CLecturaPartidoUnico l;
-    CCompeticion* propia = PropiaPartidoUnico(m_miembro.idCompeticion);
+    CCompeticion* propia = CompeticionPorId(m_miembro.idCompeticion);
     if (!padre || !competicion || competicion->GetId() != m_miembro.idCompeticion || !propia ||
         !m_miembro.leer(*competicion, l) || l.n == 0)
         return false;

@@ -454,7 +454,6 @@ void KLBWinSeguros::OnVistaFilas(CRORIridow* control)
 
 void KLBWinSeguros::OnScroll(CRORIridow*)
 {
-    if (m_Scroll.IsCreated())
-        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+    SeguirBarraLista(*this, m_Scroll);
     ActualizarVista();
 }

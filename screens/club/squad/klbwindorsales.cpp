@@ -242,6 +242,5 @@ void KLBWinDorsales::ActualizarVista()
 
 void KLBWinDorsales::OnScroll(CRORIridow*)
 {
-    if (m_Scroll.IsCreated())
-        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+    SeguirBarraLista(*this, m_Scroll);
 }

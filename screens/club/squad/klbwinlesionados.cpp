@@ -265,6 +265,5 @@ void KLBWinLesionados::OnEnviar(CRORIridow* control)
 
 void KLBWinLesionados::OnScroll(CRORIridow*)
 {
-    if (m_Scroll.IsCreated())
-        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+    SeguirBarraLista(*this, m_Scroll);
 }

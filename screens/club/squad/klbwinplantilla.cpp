@@ -319,6 +319,5 @@ void KLBWinPlantilla::OnVistaFilas(CRORIridow* control)
 
 void KLBWinPlantilla::OnScroll(CRORIridow*)
 {
-    if (m_Scroll.IsCreated())
-        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+    SeguirBarraLista(*this, m_Scroll);
 }

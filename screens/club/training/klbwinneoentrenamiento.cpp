@@ -440,8 +440,7 @@ void KLBWinNeoEntrenamiento::OrdenarColumna(CRORIridow* control)
 
 void KLBWinNeoEntrenamiento::DesplazarLista(CRORIridow*)
 {
-    if (m_Scroll.IsCreated())
-        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+    SeguirBarraLista(*this, m_Scroll);
 }
 
 void KLBWinNeoEntrenamiento::AnadirJugadoresDemarcacion(CLista<CJugador*>& lista, int demarcacion) const

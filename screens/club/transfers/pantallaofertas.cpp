@@ -174,6 +174,5 @@ void CPantallaOfertas::OnNavegar(CRORIridow* control)
 
 void CPantallaOfertas::OnScroll(CRORIridow*)
 {
-    if (m_Scroll.IsCreated())
-        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+    SeguirBarraLista(*this, m_Scroll);
 }

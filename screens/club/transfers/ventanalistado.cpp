@@ -151,8 +151,7 @@ void CVentanaListado::OnFila(CRORIridow* control)
 
 void CVentanaListado::OnScroll(CRORIridow*)
 {
-    if (m_Scroll.IsCreated())
-        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+    SeguirBarraLista(*this, m_Scroll);
 }
 
 void CVentanaListado::Show()

@@ -11,6 +11,7 @@
 #include "competitions/competicion.h"
 #include "competitions/descriptor.h"
 #include "core/contexto.h"
+#include "core/contextopasos.h"
 #include "core/equipo.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
@@ -38,14 +39,9 @@ CListaCompeticiones* Lista()
     return CContextoJuego::m_pListaCompeticiones;
 }
 
-CEquipo* Equipo(uint32_t id)
-{
-    return id && CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
-}
-
 const char* NombreCorto(uint32_t id)
 {
-    CEquipo* e = Equipo(id);
+    CEquipo* e = ClubPorId(id);
     return e ? e->GetNombreCorto() : "???";
 }
 
@@ -285,7 +281,7 @@ bool CPantallaCalendario::Crear(CRORIridow* padre, CEquipo* equipo)
         l->PrimeraFecha(primera);
         l->UltimaFecha(ultima);
     }
-    const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : FechaInicial();
+    const CNXDate hoy = FechaHoy();
     if (!primera.EsValida() || !ultima.EsValida()) {
         // Without competitions the current month and the next are shown unmarked.
         primera = ultima = hoy;
@@ -410,7 +406,7 @@ bool CPantallaCalendario::FixtureUtil(const CPartidoCalendarioOnline& f)
         return false;
     // A club still unknown is 0; a club id this game has no record of is not shown.
     for (uint16_t id : {f.m_nLocal, f.m_nVisitante})
-        if (id && !Equipo(id))
+        if (id && !ClubPorId(id))
             return false;
     return true;
 }
@@ -671,8 +667,8 @@ bool CPantallaCalendario::ConstruirHoy()
     EnMayusculas(m_HoyLocal);
     EnMayusculas(m_HoyVisitante);
     CListaPaises* paises = CContextoJuego::m_pListaPaises;
-    CEquipo* el = Equipo(local);
-    CEquipo* ev = Equipo(visitante);
+    CEquipo* el = ClubPorId(local);
+    CEquipo* ev = ClubPorId(visitante);
     if (!m_HoyMarcoLocal.Create(&m_HoyCabecera, CRectangulo(3, 0, 35, 22), "", 0, 0) ||
         !m_HoyMarcoVisitante.Create(&m_HoyCabecera, CRectangulo(309, 0, 341, 22), "", 0, 0))
         return false;
@@ -755,7 +751,7 @@ bool CPantallaCalendario::ConstruirFila(int k)
             v.SetImage(kImagenSorteo, 0);
             return true;
         }
-        CEquipo* eq = Equipo(id);
+        CEquipo* eq = ClubPorId(id);
         return CrearCentrada(v, &marco, eq ? eq->GetEscudoNano() : nullptr, 16, cy);
     };
     if (!escudo(f.m_EscudoLocal, f.m_MarcoLocal, local, 14) ||
@@ -989,8 +985,8 @@ bool CVentanaDiaCalendario::Crear(CPantallaCalendario* dueno, uint16_t equipo, c
     m_ImagenIzquierda.SetImage(local ? (imagen ? imagen : "") : kImagenSorteo, 0);
     m_ImagenDerecha.SetImage(visitante ? (imagen ? imagen : "") : kImagenSorteo, 0);
     CListaPaises* paises = CContextoJuego::m_pListaPaises;
-    CEquipo* el = Equipo(local);
-    CEquipo* ev = Equipo(visitante);
+    CEquipo* el = ClubPorId(local);
+    CEquipo* ev = ClubPorId(visitante);
     if (el && el->m_nPais && paises) {
         if (!m_MarcoBanderaLocal.Create(&m_Cabecera, CRectangulo(5, 0, 37, 22), "", 0, 0) ||
             !m_BanderaLocal.Create(&m_Cabecera, CRectangulo(6, 1, 36, 21), "", 0, 0))

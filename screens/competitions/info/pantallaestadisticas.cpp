@@ -328,6 +328,5 @@ int CPantallaEstadisticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
 
 void CPantallaEstadisticas::OnScroll(CRORIridow*)
 {
-    if (m_Scroll.IsCreated())
-        SeleccionarFila(m_Scroll.GetPos(), 0, false);
+    SeguirBarraLista(*this, m_Scroll);
 }

@@ -44,12 +44,6 @@ const CLugarPanelFinal kLugaresFinal[CPantallaFinalJornada::kPaneles] = {
 };
 constexpr int kPrimerCompartido = 5;
 
-const CEquipo* EquipoFinal(uint16_t id)
-{
-    CListaEquipos* l = CContextoJuego::m_pListaEquipos;
-    return id && l ? l->GetEquipo(id) : nullptr;
-}
-
 }  // namespace
 
 // ---- rows ----
@@ -86,8 +80,8 @@ void CFilaResultadoGlobal::PaintWindow(CGFXDrawContext& dc)
     };
     dc.SetFont(GetFont());
     const CPartido* p = m_Entrada.m_pPartido;
-    const CEquipo* local = p ? EquipoFinal(p->m_nLocal) : nullptr;
-    const CEquipo* visitante = p ? EquipoFinal(p->m_nVisitante) : nullptr;
+    const CEquipo* local = p ? ClubPorId(p->m_nLocal) : nullptr;
+    const CEquipo* visitante = p ? ClubPorId(p->m_nVisitante) : nullptr;
     if (!local || !visitante) {
         if (m_Entrada.m_sTexto.empty())
             return;

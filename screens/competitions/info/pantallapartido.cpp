@@ -34,12 +34,6 @@ namespace {
 
 constexpr int kTamNombrePartido = 256;
 
-CEquipo* EquipoPartido(uint32_t id)
-{
-    CListaEquipos* l = CContextoJuego::m_pListaEquipos;
-    return id && l ? l->GetEquipo(id) : nullptr;
-}
-
 CJugador* JugadorPartido(uint32_t id)
 {
     CListaJugadores* l = CContextoJuego::m_pListaJugadores;
@@ -279,8 +273,8 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
     m_BotonOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
     m_BotonOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
     const bool enJuego = estado < 5 || estado == 7;
-    const CEquipo* local = EquipoPartido(partido->m_nLocal);
-    const CEquipo* visitante = EquipoPartido(partido->m_nVisitante);
+    const CEquipo* local = ClubPorId(partido->m_nLocal);
+    const CEquipo* visitante = ClubPorId(partido->m_nVisitante);
     if (enJuego && local && local->EsHumano()) {
         CrearBotonClub(0, tx_pantallapartido::TEXT_ALINEACION, CRectangulo(8, 443, 103, 477));
         CrearBotonClub(1, tx_pantallapartido::TEXT_TACTICAS, CRectangulo(111, 443, 206, 477));
@@ -461,7 +455,7 @@ void CPantallaPartido::OnResultadosGlobales(CRORIridow*)
 
 void CPantallaPartido::DibujarEscudo(CGFXDrawContext& dc, uint16_t id, int cx, int cy)
 {
-    CEquipo* equipo = EquipoPartido(id);
+    CEquipo* equipo = ClubPorId(id);
     if (!equipo)
         return;
     CGFXSurface* img = nullptr;
@@ -496,9 +490,9 @@ void CPantallaPartido::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helneb15");
     dc.SetColorFG(CColor(255, 255, 255));
     // A long name takes a narrower face rather than running out of its half.
-    if (const CEquipo* local = EquipoPartido(m_pPartido->m_nLocal))
+    if (const CEquipo* local = ClubPorId(m_pPartido->m_nLocal))
         DibujarNombreAjustado(dc, CRectangulo(79, y0 + 35, 312, y0 + 52), MayusculasPartido(local->GetNombre()).c_str(), 0);
-    if (const CEquipo* visitante = EquipoPartido(m_pPartido->m_nVisitante))
+    if (const CEquipo* visitante = ClubPorId(m_pPartido->m_nVisitante))
         DibujarNombreAjustado(dc, CRectangulo(313, y0 + 35, 539, y0 + 52),
                               MayusculasPartido(visitante->GetNombre()).c_str(), 0);
     // The goals stand on a light plate (the stand-in background has none of its own).

@@ -31,14 +31,8 @@ namespace txp = tx_pantallapretemporada;
 namespace {
 
 constexpr int kFilaAltoPre = 100;
-constexpr uint32_t kColorFechaPre = 0xFEFEFE;
-constexpr uint32_t kColorRivalPre = 0x0C0F4E;
-
-CCompeticion* BuscarCompPre(int32_t id)
-{
-    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
-    return l && l->Existe(id) ? l->Buscar(id) : nullptr;
-}
+constexpr CColor kColorFechaPre(0xFEFEFE);
+constexpr CColor kColorRivalPre(0x0C0F4E);
 
 CEquipo* EquipoPre(uint32_t id)
 {
@@ -62,11 +56,6 @@ std::string TextoFechaPre(const CNXDate& f)
     char texto[32];
     std::snprintf(texto, sizeof texto, "%d/%d/%d", f.GetDay(), f.GetMonth(), ano);
     return texto;
-}
-
-CColor ColorPre(uint32_t rgb)
-{
-    return CColor(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb));
 }
 
 // A club's small badge centred on a point.
@@ -112,7 +101,7 @@ int CPantallaPretemporada::Init(CRORIridow* padre, CEquipo* equipo, int)
 bool CPantallaPretemporada::MostrarPantallaPretemporada(CRORIridow* padre, uint16_t club)
 {
     // The competition and its five dates first: without them nothing is built.
-    CCompeticion* pretemporada = BuscarCompPre(kIdPretemporada);
+    CCompeticion* pretemporada = CompeticionPorId(kIdPretemporada);
     if (!pretemporada || pretemporada->GetNumFechas() != kHuecos)
         return false;
     for (int k = 0; k < kHuecos; ++k) {
@@ -139,7 +128,7 @@ bool CPantallaPretemporada::MostrarPantallaPretemporada(CRORIridow* padre, uint1
 
     m_nTorneos = 0;
     for (int32_t id : kOrdenTorneos) {
-        CCompeticion* torneo = BuscarCompPre(id);
+        CCompeticion* torneo = CompeticionPorId(id);
         if (torneo && m_nTorneos < kHuecos && torneo->EsParticipante(club))
             m_anTorneos[m_nTorneos++] = static_cast<uint32_t>(id);
     }
@@ -155,7 +144,7 @@ bool CPantallaPretemporada::MostrarPantallaPretemporada(CRORIridow* padre, uint1
         const bool torneo = k < m_nTorneos;
         const char* trofeo = nullptr;
         if (torneo) {
-            if (CCompeticion* c = BuscarCompPre(static_cast<int32_t>(m_anTorneos[k])))
+            if (CCompeticion* c = CompeticionPorId(static_cast<int32_t>(m_anTorneos[k])))
                 trofeo = c->GetImagenTrofeoMini(0);
         } else {
             m_aJugar[k].Crear(this, CRectangulo(CPunto(323, 111 + b), CTamano(17, 17)), "", 0x800, kIdJugar);
@@ -308,12 +297,12 @@ void CPantallaPretemporada::PaintWindow(CGFXDrawContext& dc)
         if (!m_aTrofeos[k].IsEmpty() && !m_aRectTrofeo[k].IsEmpty())
             dc.DrawBitmap(m_aTrofeos[k], m_aRectTrofeo[k].left, m_aRectTrofeo[k].top);
         if (k < m_nTorneos) {
-            CCompeticion* torneo = BuscarCompPre(static_cast<int32_t>(m_anTorneos[k]));
+            CCompeticion* torneo = CompeticionPorId(static_cast<int32_t>(m_anTorneos[k]));
             if (!torneo)
                 continue;
             CNXDate primera;
             torneo->GetPrimeraFecha(primera);
-            TextoPre(dc, CRectangulo(150, 81 + b, 213, 103 + b), TextoFechaPre(primera), ColorPre(kColorFechaPre));
+            TextoPre(dc, CRectangulo(150, 81 + b, 213, 103 + b), TextoFechaPre(primera), kColorFechaPre);
             char nombre[256] = "";
             torneo->GetNombre(nombre, sizeof nombre);
             TextoPre(dc, CRectangulo(185, 81 + b, 377, 103 + b), MayusculasPre(nombre), blanco);
@@ -321,14 +310,14 @@ void CPantallaPretemporada::PaintWindow(CGFXDrawContext& dc)
             CEquipo* propio = EquipoPre(m_nClub);
             TextoPre(dc, CRectangulo(168, 100 + b, 416, 121 + b), propio ? propio->GetNombre() : "", CColor(0, 0, 0));
         } else if (m_anRivales[k] != 0) {
-            TextoPre(dc, CRectangulo(150, 81 + b, 213, 103 + b), TextoFechaPre(m_aFechas[k]), ColorPre(kColorFechaPre));
+            TextoPre(dc, CRectangulo(150, 81 + b, 213, 103 + b), TextoFechaPre(m_aFechas[k]), kColorFechaPre);
             TextoPre(dc, CRectangulo(185, 81 + b, 377, 103 + b), partidos[k] ? partidos[k] : "", blanco);
             PintarEscudoPre(dc, m_anRivales[k], 123, 109 + b);
             CEquipo* rival = EquipoPre(m_anRivales[k]);
-            TextoPre(dc, CRectangulo(168, 100 + b, 416, 121 + b), rival ? rival->GetNombre() : "", ColorPre(kColorRivalPre));
+            TextoPre(dc, CRectangulo(168, 100 + b, 416, 121 + b), rival ? rival->GetNombre() : "", kColorRivalPre);
             if (m_anEstadios[k] != 0 && CContextoJuego::m_pListaEstadios) {
                 const char* estadio = CContextoJuego::m_pListaEstadios->GetNombre(m_anEstadios[k]);
-                TextoPre(dc, CRectangulo(168, 120 + b, 416, 141 + b), estadio ? estadio : "", ColorPre(kColorRivalPre));
+                TextoPre(dc, CRectangulo(168, 120 + b, 416, 141 + b), estadio ? estadio : "", kColorRivalPre);
             }
         } else {
             TextoPre(dc, CRectangulo(208, 81 + b, 456, 102 + b), tx_MIXED::TX_SELEQUIPO ? tx_MIXED::TX_SELEQUIPO : "",

@@ -40,11 +40,6 @@ CCompeticion* CompInfoTemporada(int32_t id)
     return l && id ? l->Buscar(id) : nullptr;
 }
 
-CEquipo* EquipoInfoTemporada(uint32_t id)
-{
-    return id && CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(id) : nullptr;
-}
-
 // A picture window showing a competition's small trophy centred on a point; closed when the
 // competition gives no picture or its file is missing.
 void TrofeoMiniInfo(CRORIridow& ventana, CRORIridow* padre, int32_t competicion, int cx, int cy)
@@ -136,7 +131,7 @@ void CPantallaEquiposEnCompeticiones::EquiposOnline(std::vector<uint32_t>& equip
         if (static_cast<int>(e.m_nPais) == pais && static_cast<int32_t>(e.m_nCompeticion) == competicion)
             for (uint32_t id : e.m_aEquipos)
                 // A club the game does not know is left out.
-                if (EquipoInfoTemporada(id & 0xFFFF))
+                if (ClubPorId(id & 0xFFFF))
                     equipos.push_back(id & 0xFFFF);
 }
 
@@ -187,7 +182,7 @@ bool CFilaObjetivo::Crear(CRORIridow* padre, int x, int y, int estilo)
 {
     if (!Create(padre, CRectangulo(x, y, x + 399, y + 16), "", 0, 0, CColor::Ninguno()))
         return false;
-    const CEquipo* e = EquipoInfoTemporada(m_nEquipo);
+    const CEquipo* e = ClubPorId(m_nEquipo);
     const bool humano = e && e->EsHumano();
     const char* const partes[3] = {"center", "down", "up"};
     const char* parte = partes[estilo >= 0 && estilo <= 2 ? estilo : 0];
@@ -225,7 +220,7 @@ void CFilaObjetivo::PonerEquipo(int indice, uint32_t equipo, CCompeticion* compe
     m_nEquipo = equipo;
     m_nIndice = -1;
     m_szManager[0] = m_szObjetivo[0] = '\0';
-    const CEquipo* e = EquipoInfoTemporada(equipo);
+    const CEquipo* e = ClubPorId(equipo);
     if (!e)
         return;
     m_nIndice = indice;
@@ -274,7 +269,7 @@ bool CPantallaComienzoLiga::Construir(CRORIridow* padre, uint32_t equipo, const 
         return false;
     Fondo().Destroy();
     Fondo().Create(kFondo, 0, -1, GFXGetDepth());
-    m_Selector.Crear(this, 500, 128, kIdSelector, EquipoInfoTemporada(equipo));
+    m_Selector.Crear(this, 500, 128, kIdSelector, ClubPorId(equipo));
     return true;
 }
 
@@ -741,7 +736,7 @@ void CPantallaClasificacionGlobal::PaintWindow(CGFXDrawContext& dc)
             if (i < 0 || i >= m_aOrdenes[pais].GetNum() || m_aOrdenes[pais][i] == 0)
                 continue;
             const int y = t.y + 16 * r;
-            const CEquipo* e = EquipoInfoTemporada(m_aOrdenes[pais][i]);
+            const CEquipo* e = ClubPorId(m_aOrdenes[pais][i]);
             char cifra[16];
             dc.SetFont("helncb12");
             std::snprintf(cifra, sizeof cifra, "%d", i + 1);

@@ -23,12 +23,6 @@
 
 namespace {
 
-CEquipo* EquipoVisionado(uint16_t id)
-{
-    CListaEquipos* l = CContextoJuego::m_pListaEquipos;
-    return id && l ? l->GetEquipo(id) : nullptr;
-}
-
 std::string MayusculasVisionado(const char* texto, size_t tam)
 {
     std::string s(texto ? texto : "", texto ? strnlen(texto, tam) : 0);
@@ -73,8 +67,8 @@ bool CVentanaVisionadoPartido::Crear(CRORIridow* padre, CPartido* partido)
     PonerTextoAjustado(&m_Texto, tx_pantallavisionadopartidos::TEXT_VENTANAVISIONADOPARTIDO);
 
     m_pPartido = partido;
-    CEquipo* local = partido ? EquipoVisionado(partido->m_nLocal) : nullptr;
-    CEquipo* visitante = partido ? EquipoVisionado(partido->m_nVisitante) : nullptr;
+    CEquipo* local = partido ? ClubPorId(partido->m_nLocal) : nullptr;
+    CEquipo* visitante = partido ? ClubPorId(partido->m_nVisitante) : nullptr;
     m_pEscudoLocal = local ? local->GetEscudoMini() : nullptr;
     m_pEscudoVisitante = visitante ? visitante->GetEscudoMini() : nullptr;
     if (m_pEscudoLocal && m_pEscudoLocal->Width() > 0)
@@ -100,8 +94,8 @@ void CVentanaVisionadoPartido::PaintWindow(CGFXDrawContext& dc)
     CentradoVisionado(dc, trofeo, mascaraTrofeo, 162, 353);
     if (!m_pPartido)
         return;
-    CEquipo* local = EquipoVisionado(m_pPartido->m_nLocal);
-    CEquipo* visitante = EquipoVisionado(m_pPartido->m_nVisitante);
+    CEquipo* local = ClubPorId(m_pPartido->m_nLocal);
+    CEquipo* visitante = ClubPorId(m_pPartido->m_nVisitante);
     dc.SetFont(GetFont());
     dc.SetColorFG(CColor(255, 255, 255));
     if (local)

@@ -20,16 +20,11 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_mundo.h"
 #include "platform/win/cadenas.h"
+#include "screens/pasoscomunes.h"
 
 namespace {
 
 constexpr const char* kCarpetaJugadoresPremio = "Graficos\\comps\\jugadores_del_año\\";
-
-CCompeticion* CompeticionJugadoresPremio(int32_t id)
-{
-    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
-    return l && l->Existe(id) ? l->Buscar(id) : nullptr;
-}
 
 }  // namespace
 
@@ -180,7 +175,7 @@ bool CPaginaJugadoresAnio::CambiarDivisionFilas(int32_t competicion, int sub, bo
     BorrarFilas();
     m_nCompeticion = competicion;
     m_nSub = sub;
-    CCompeticion* c = CompeticionJugadoresPremio(competicion);
+    CCompeticion* c = CompeticionPorId(competicion);
     if (!c)
         return false;
     const int n = c->GetNumEquiposGrupoPropio(sub);

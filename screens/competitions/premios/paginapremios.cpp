@@ -19,6 +19,7 @@
 #include "screens/mapamensajes.h"
 #include "texts/tx_comp_mundo.h"
 #include "platform/win/cadenas.h"
+#include "screens/pasoscomunes.h"
 
 namespace {
 
@@ -36,12 +37,6 @@ std::string TituloPaginaPremios(CPaginaPremios::ETipo tipo, int mes, int ano)
     char titulo[256];
     std::snprintf(titulo, sizeof titulo, formato, MayusculasAnsi(CNXDate(1, mes, ano).NombreMes()).c_str());
     return titulo;
-}
-
-CCompeticion* CompeticionPaginaPremios(int32_t id)
-{
-    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
-    return l && l->Existe(id) ? l->Buscar(id) : nullptr;
 }
 
 }  // namespace
@@ -159,7 +154,7 @@ std::vector<CPaginaPremios::CFila> CPaginaPremios::FilasDePais(int pais) const
     }
     CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
     for (int32_t id : PremiosTemporada::IdsLigas(static_cast<uint16_t>(pais))) {
-        CCompeticion* c = CompeticionPaginaPremios(id);
+        CCompeticion* c = CompeticionPorId(id);
         for (int k = 0; c && k < c->GetNumGruposPropios(); ++k) {
             if (!lista->TieneMasEquipos(id, k))
                 continue;
@@ -239,7 +234,7 @@ void CPaginaPremios::PaintWindow(CGFXDrawContext& dc)
         const int y = kPrimeraY + kPasoY * static_cast<int>(i);
         if (!m_Caja.IsEmpty())
             m_CajaAlfa.IsEmpty() ? dc.DrawBitmap(m_Caja, 69, y) : dc.DrawMix(m_Caja, m_CajaAlfa, 69, y);
-        CCompeticion* c = CompeticionPaginaPremios(f.m_nCompeticion);
+        CCompeticion* c = CompeticionPorId(f.m_nCompeticion);
         char nombre[500] = {};
         if (c && (c->GetNumGruposPropios() != 0 ? c->GetNombreGrupo(f.m_nSub, nombre, sizeof nombre)
                                                 : c->GetNombre(nombre, sizeof nombre)) == nullptr)

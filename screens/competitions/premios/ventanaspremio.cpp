@@ -23,13 +23,8 @@
 namespace {
 
 constexpr const char* kCarpetaGanadores = "Graficos\\comps\\Ganadores_comps\\";
-constexpr uint32_t kColorCampeon = 0x1F5795;
-constexpr uint32_t kColorTexto = 0x494530;
-
-CColor ColorVentanasPremio(uint32_t rgb)
-{
-    return CColor(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb));
-}
+constexpr CColor kColorCampeon(0x1F5795);
+constexpr CColor kColorTexto(0x494530);
 
 }  // namespace
 
@@ -117,12 +112,12 @@ void CVentanaPremio::PaintWindow(CGFXDrawContext& dc)
             const char* corto = e ? e->GetNombreCorto() : "";
             if (*corto) {
                 const bool campeon = equipos[k] == m_nCampeon;
-                dc.SetColorFG(ColorVentanasPremio(campeon ? kColorCampeon : kColorTexto));
+                dc.SetColorFG(campeon ? kColorCampeon : kColorTexto);
                 dc.Text(CRectangulo(45, y, s - 1, y + 15), campeon ? MayusculasAnsi(corto).c_str() : corto, 0x20);
             }
             char texto[16];
             std::snprintf(texto, sizeof texto, "%ld", static_cast<long>(goles[k]));
-            dc.SetColorFG(ColorVentanasPremio(kColorTexto));
+            dc.SetColorFG(kColorTexto);
             dc.Text(CRectangulo(s - 3, y, s + 28, y + 15), texto, 0);
         }
     }
@@ -130,7 +125,7 @@ void CVentanaPremio::PaintWindow(CGFXDrawContext& dc)
     if (m_bAncho && vuelta && vuelta->m_bJugado) {
         // The second leg is played with the grounds exchanged: its away goals stand on the first row.
         const int goles[2] = {vuelta->m_nGolesVisitante, vuelta->m_nGolesLocal};
-        dc.SetColorFG(ColorVentanasPremio(kColorTexto));
+        dc.SetColorFG(kColorTexto);
         for (int k = 0; k < 2; ++k) {
             char texto[16];
             std::snprintf(texto, sizeof texto, "%ld", static_cast<long>(goles[k]));
@@ -189,7 +184,7 @@ void CVentanaListaEquipos::PaintWindow(CGFXDrawContext& dc)
         if (!e)
             continue;
         dc.SetFont("helcb11");
-        dc.SetColorFG(e->EsHumano() ? CColor(0, 0, 0) : ColorVentanasPremio(kColorCampeon));
+        dc.SetColorFG(e->EsHumano() ? CColor(0, 0, 0) : kColorCampeon);
         dc.Text(CRectangulo(27, v, 167, v + 13), e->GetNombreCorto(), 0x20);
         // Online the server's human managers name the club's manager.
         const char* manager = e->GetNombreManager();
@@ -199,7 +194,7 @@ void CVentanaListaEquipos::PaintWindow(CGFXDrawContext& dc)
                     manager = (*managers)[k].m_szNombre;
                     break;
                 }
-        dc.SetColorFG(ColorVentanasPremio(kColorTexto));
+        dc.SetColorFG(kColorTexto);
         // A name wider than its place takes a narrower face rather than losing its start.
         dc.SetFont(FuenteQueCabeInfo(manager ? manager : "", ancho - 12 - 117));
         dc.Text(CRectangulo(117, v, ancho - 12, v + 13), manager ? manager : "", 0x40);

@@ -7,17 +7,7 @@
 #include "core/equipo.h"
 #include "core/listaequipos.h"
 #include "core/partido.h"
-
-namespace {
-
-CEquipo* CajaPartidoEquipo(uint16_t id)
-{
-    if (id == 0 || !CContextoJuego::m_pListaEquipos)
-        return nullptr;
-    return CContextoJuego::m_pListaEquipos->GetEquipo(id);
-}
-
-}  // namespace
+#include "screens/pasoscomunes.h"
 
 CColor FondoLegibleCaja(CColor fondo, CColor texto, CColor tira)
 {
@@ -52,7 +42,7 @@ void CCajaPartido::PonerLado(int lado, uint16_t equipo, unsigned goles, bool mos
 {
     if (equipo == 0)
         return;
-    CEquipo* e = CajaPartidoEquipo(equipo);
+    CEquipo* e = ClubPorId(equipo);
     m_aEscudos[lado].Close();
     if (!e) {
         m_aNombres[lado].SetText("", false);
@@ -152,7 +142,7 @@ void CFichaEquipo::PonerEquipo(const char* titulo, uint16_t equipo, const char* 
 {
     m_titulo.SetText(titulo ? titulo : "", false);
     if (equipo != 0) {
-        CEquipo* e = CajaPartidoEquipo(equipo);
+        CEquipo* e = ClubPorId(equipo);
         m_escudo.Close();
         m_nombre.SetText(e ? e->GetNombreCorto() : "", false);
         CGFXSurface* escudo = e ? e->GetEscudoNano() : nullptr;

@@ -9,17 +9,11 @@
 #include "core/paises.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
 
 namespace {
-
-CEquipo* InfoPartidoEquipo(uint16_t id)
-{
-    if (id == 0 || !CContextoJuego::m_pListaEquipos)
-        return nullptr;
-    return CContextoJuego::m_pListaEquipos->GetEquipo(id);
-}
 
 // The badge with a soft shadow under it, its top-left corner at (x, y).
 void InfoPartidoEscudo(CGFXDrawContext& dc, CGFXSurface* escudo, int x, int y)
@@ -86,7 +80,7 @@ void CInfoPartido::PaintWindow(CGFXDrawContext& dc)
          111, 123, 145},
     };
     for (const Lado& l : lados) {
-        CEquipo* e = InfoPartidoEquipo(l.id);
+        CEquipo* e = ClubPorId(l.id);
         if (!e)
             continue;
         dc.SetColorFG(m_aColores[l.nombre]);
@@ -136,7 +130,7 @@ bool CPanelTexto::Crear(CRORIridow* padre, const CPunto& pos, uint16_t equipo, C
     m_titulo.PonerDesplazamiento(0);
     m_titulo.SetFlags(m_titulo.GetFlags() | CTextoPanel::kFlagSombra);
 
-    CEquipo* e = InfoPartidoEquipo(equipo);
+    CEquipo* e = ClubPorId(equipo);
     m_nombre.Create(this, CRectangulo(CPunto(68, 95), CTamano(204, 28)), e ? e->GetNombreCorto() : "", 0x820, 0,
                     CColor(255, 255, 255), colorNombre);
     m_nombre.SetFont("Helneb11", false);

@@ -11,19 +11,13 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/vistaeliminatoria.h"
+#include "screens/pasoscomunes.h"
 
 namespace {
 
 constexpr const char* kListaRondaCarpeta = "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\";
 constexpr int kListaRondaAnchoBarra = 16;
 constexpr int kListaRondaIdBarra = 1;
-
-CEquipo* ListaRondaEquipo(uint16_t id)
-{
-    if (id == 0 || !CContextoJuego::m_pListaEquipos)
-        return nullptr;
-    return CContextoJuego::m_pListaEquipos->GetEquipo(id);
-}
 
 void ListaRondaCargar(CGFXSurface& imagen, CGFXSurface& alfa, const char* nombre)
 {
@@ -245,7 +239,7 @@ void CFilaEliminatoria::PaintWindow(CGFXDrawContext& dc)
 
     const uint16_t ids[2] = {m_ida.m_nLocal, m_ida.m_nVisitante};
     for (int lado = 0; lado < 2; ++lado) {
-        CEquipo* e = ListaRondaEquipo(ids[lado]);
+        CEquipo* e = ClubPorId(ids[lado]);
         if (!e)
             continue;
         const ELadoEliminatoria l = lado == 0 ? kLadoIzquierdo : kLadoDerecho;

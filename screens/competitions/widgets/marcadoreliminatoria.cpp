@@ -8,6 +8,7 @@
 #include "core/listaequipos.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "screens/competitions/widgets/vistaeliminatoria.h"
+#include "screens/pasoscomunes.h"
 
 namespace {
 
@@ -16,13 +17,6 @@ constexpr int kMarcadorFilasY[8][2] = {{4, 28},    {34, 58},   {68, 92},   {97, 
                                       {127, 151}, {158, 182}, {189, 213}, {221, 245}};
 // Left and right of each column's left number, dash and right number.
 constexpr int kMarcadorColumnasX[3][4] = {{283, 296, 309, 322}, {333, 346, 359, 372}, {391, 404, 417, 430}};
-
-CEquipo* MarcadorEquipo(uint16_t id)
-{
-    if (id == 0 || !CContextoJuego::m_pListaEquipos)
-        return nullptr;
-    return CContextoJuego::m_pListaEquipos->GetEquipo(id);
-}
 
 }  // namespace
 
@@ -52,7 +46,7 @@ void CFilaMarcador::PonerPartidos(const CPartido* ida, const CPartido* vuelta)
     m_vuelta.Copiar(vuelta ? *vuelta : vacio);
     const uint16_t ids[2] = {m_ida.m_nLocal, m_ida.m_nVisitante};
     for (int i = 0; i < 2; ++i) {
-        CEquipo* e = MarcadorEquipo(ids[i]);
+        CEquipo* e = ClubPorId(ids[i]);
         m_apEscudos[i] = e ? e->GetEscudoRidi() : nullptr;
         m_aSombras[i].Destroy();
         if (!m_apEscudos[i] || m_apEscudos[i]->IsEmpty())
@@ -70,7 +64,7 @@ void CFilaMarcador::PaintWindow(CGFXDrawContext& dc)
 {
     CRORIridow::PaintWindow(dc);
     const SVistaEliminatoria v = VerEliminatoria(m_ida, m_vuelta, m_bSoloIda, m_bRepetir);
-    CEquipo* equipos[2] = {MarcadorEquipo(m_ida.m_nLocal), MarcadorEquipo(m_ida.m_nVisitante)};
+    CEquipo* equipos[2] = {ClubPorId(m_ida.m_nLocal), ClubPorId(m_ida.m_nVisitante)};
     const bool conHumano = (equipos[0] && equipos[0]->EsHumano()) || (equipos[1] && equipos[1]->EsHumano());
     const CColor base = conHumano ? m_cHumano : m_cNormal;
     auto color = [&](ELadoEliminatoria lado) { return v.ganador != kLadoNinguno && lado == v.ganador ? m_cGanador : base; };

@@ -8,16 +8,10 @@
 #include "core/listaequipos.h"
 #include "core/paises.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
-
-CEquipo* PanelEliminatoriaEquipo(uint16_t id)
-{
-    if (id == 0 || !CContextoJuego::m_pListaEquipos)
-        return nullptr;
-    return CContextoJuego::m_pListaEquipos->GetEquipo(id);
-}
 
 CGFXSurface* PanelEliminatoriaBandera(const CEquipo* e)
 {
@@ -52,8 +46,8 @@ bool CPanelEliminatoria::Crear(CRORIridow* padre, const CPunto& pos, const CPart
 void CPanelEliminatoria::PaintWindow(CGFXDrawContext& dc)
 {
     CRORIridow::PaintWindow(dc);
-    CEquipo* izq = PanelEliminatoriaEquipo(m_primero.m_nLocal);
-    CEquipo* der = PanelEliminatoriaEquipo(m_primero.m_nVisitante);
+    CEquipo* izq = ClubPorId(m_primero.m_nLocal);
+    CEquipo* der = ClubPorId(m_primero.m_nVisitante);
 
     // 1. Badges and flags.
     if (CGFXSurface* s = der ? der->GetEscudoMini() : nullptr; s && !s->IsEmpty())

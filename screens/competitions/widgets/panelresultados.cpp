@@ -19,14 +19,6 @@ namespace {
 
 constexpr const char* kPanelResultadosCarpeta = "Graficos\\comps\\resultados primera division\\";
 
-// The club of a team id, null for 0 or an id the table does not hold.
-CEquipo* PanelResultadosEquipo(uint16_t id)
-{
-    if (id == 0 || !CContextoJuego::m_pListaEquipos)
-        return nullptr;
-    return CContextoJuego::m_pListaEquipos->GetEquipo(id);
-}
-
 void PanelResultadosRuta(char* ruta, size_t tam, const char* fichero)
 {
     std::snprintf(ruta, tam, "%s%s", kPanelResultadosCarpeta, fichero);
@@ -100,8 +92,8 @@ void CPanelResultadosJornada::PonerPartidos(CPartido* const* partidos, bool most
     for (int i = 0; i < m_nPartidos; ++i) {
         CPartido* p = partidos ? partidos[i] : nullptr;
         m_ppPartidos[i] = p;
-        CEquipo* local = p ? PanelResultadosEquipo(p->m_nLocal) : nullptr;
-        CEquipo* visitante = p ? PanelResultadosEquipo(p->m_nVisitante) : nullptr;
+        CEquipo* local = p ? ClubPorId(p->m_nLocal) : nullptr;
+        CEquipo* visitante = p ? ClubPorId(p->m_nVisitante) : nullptr;
         m_pFilas[i].PonerEscudos(local ? local->GetEscudoRidi() : nullptr,
                                  visitante ? visitante->GetEscudoRidi() : nullptr);
         m_pFilas[i].Invalidate(false);
@@ -172,8 +164,8 @@ void CFilaResultado::PaintWindow(CGFXDrawContext& dc)
     const CPartido* p = m_pPanel->Partido(i);
     if (!p)
         return;
-    CEquipo* local = PanelResultadosEquipo(p->m_nLocal);
-    CEquipo* visitante = PanelResultadosEquipo(p->m_nVisitante);
+    CEquipo* local = ClubPorId(p->m_nLocal);
+    CEquipo* visitante = ClubPorId(p->m_nVisitante);
 
     const uint16_t club = m_pPanel->m_nEquipo;
     CColor colorResultado, colorLocal, colorVisitante;

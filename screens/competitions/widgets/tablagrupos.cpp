@@ -21,13 +21,6 @@
 
 namespace {
 
-CEquipo* TablaGruposEquipo(uint16_t id)
-{
-    if (id == 0 || !CContextoJuego::m_pListaEquipos)
-        return nullptr;
-    return CContextoJuego::m_pListaEquipos->GetEquipo(id);
-}
-
 uint16_t TablaGruposU16(long v)
 {
     return static_cast<uint16_t>(v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v));
@@ -121,7 +114,7 @@ void CFilaGrupo::PonerDatos(uint16_t posicion, const CDatosFilaGrupo& datos)
     m_nPosicion = posicion;
     m_datos = datos;
     m_bandera.Destroy();
-    if (const CEquipo* e = TablaGruposEquipo(datos.equipo)) {
+    if (const CEquipo* e = ClubPorId(datos.equipo)) {
         char ruta[64];
         std::snprintf(ruta, sizeof ruta, "dbdat\\miniband\\ba96%04u.bmp", static_cast<unsigned>(e->m_nPais));
         m_bandera.Create(ruta, 0, -1, GFXGetDepth());
@@ -150,7 +143,7 @@ void CFilaGrupo::PaintWindow(CGFXDrawContext& dc)
     };
     dc.SetColorFG(CColor(0, 0, 0));
     numero(20, 33, m_nPosicion);
-    const CEquipo* e = TablaGruposEquipo(m_datos.equipo);
+    const CEquipo* e = ClubPorId(m_datos.equipo);
     if (e) {
         dc.SetColorFG(CColor(e->EsHumano() ? kColorHumano : kColorOtro));
         dc.Text(CRectangulo(35, 2, 112, h - 2), e->GetNombreCorto(), flags | GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
@@ -202,7 +195,7 @@ void CTablaGrupos::PonerFila(int i, const CDatosFilaGrupo& datos)
         return;
     // The leader's crest over the table's top-left corner, 4 pixels to the left and 8 above.
     m_escudo.Close();
-    CEquipo* e = TablaGruposEquipo(datos.equipo);
+    CEquipo* e = ClubPorId(datos.equipo);
     CGFXSurface* escudo = e ? e->GetEscudoNano() : nullptr;
     CRORIridow* padre = GetParent();
     if (!escudo || escudo->IsEmpty() || !padre)
@@ -258,7 +251,7 @@ void CCajaPartidoGrupo::PonerPartido(const CPartido& partido)
     m_anGoles[0] = partido.m_nGolesLocal;
     m_anGoles[1] = partido.m_nGolesVisitante;
     for (int lado = 0; lado < 2; ++lado) {
-        CEquipo* e = TablaGruposEquipo(m_anEquipos[lado]);
+        CEquipo* e = ClubPorId(m_anEquipos[lado]);
         CGFXSurface* escudo = e ? e->GetEscudoRidi() : nullptr;
         m_aEscudos[lado].SetImage(escudo && !escudo->IsEmpty() ? escudo : nullptr, 0, 32, 50, 0);
         m_aEscudos[lado].SetImageBytes(32, 128);
