@@ -53,9 +53,7 @@ TEST_F(TemporadasAlemania, TresTemporadasConIntercambioEntreLasCuatroDivisiones)
         for (CLigaBase* c : {static_cast<CLigaBase*>(primera), static_cast<CLigaBase*>(segunda),
                              static_cast<CLigaBase*>(norte), static_cast<CLigaBase*>(sur)})
             EXPECT_TRUE(c->TemporadaTerminada()) << c->GetId();
-        for (int j = 0; j < norte->GetNumJornadasLiga(); ++j)
-            for (int i = 0; i < norte->GetPartidosPorJornada(); ++i)
-                ASSERT_TRUE(norte->Partido(j, i)->m_bJugado) << j << " " << i;
+        ASSERT_NO_FATAL_FAILURE(ComprobarLigaJugada(*norte));
         EXPECT_EQ(copa->GetFase(), CCopaNacional::kFaseTerminada);
         EXPECT_NE(copa->GetCampeon(), 0);
         EXPECT_EQ(supercopa->GetFase(), CSupercopaAlemana::kFaseTerminada);

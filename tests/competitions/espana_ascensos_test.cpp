@@ -39,18 +39,6 @@ protected:
         }
         ASSERT_TRUE(m_pLiga2->PlazasDecididas());
     }
-    std::vector<uint16_t> Ascendidos()
-    {
-        CListaIdsEquipo l;
-        m_pLiga2->GetAscendidos(l);
-        return std::vector<uint16_t>(l.begin(), l.end());
-    }
-    std::vector<uint16_t> Descendidos()
-    {
-        CListaIdsEquipo l;
-        m_pLiga2->GetDescendidos(l);
-        return std::vector<uint16_t>(l.begin(), l.end());
-    }
 
     CLiga1* m_pLiga1 = nullptr;
     CLiga2* m_pLiga2 = nullptr;
@@ -61,9 +49,9 @@ protected:
 TEST_F(AscensosEsp, SinFiliales)
 {
     Liquidar();
-    EXPECT_EQ(Ascendidos(), (std::vector<uint16_t>{s[0], s[1], s[2]}));
+    EXPECT_EQ(AscendidosDe(*m_pLiga2), (std::vector<uint16_t>{s[0], s[1], s[2]}));
     EXPECT_EQ(m_pLiga2->GetCuartoCandidato(), s[3]);
-    EXPECT_EQ(Descendidos(), (std::vector<uint16_t>{s[18], s[19], s[20], s[21]}));
+    EXPECT_EQ(DescendidosDe(*m_pLiga2), (std::vector<uint16_t>{s[18], s[19], s[20], s[21]}));
     uint16_t a = 0, b = 0;
     m_pLiga2->GetAscendidosPromocion(a, b);
     EXPECT_EQ(a, s[2]);
@@ -75,7 +63,7 @@ TEST_F(AscensosEsp, CampeonFilialDeUnClubDePrimera)
     // The champion is the reserve side of the first division's champion: the next clubs go up.
     m_fuente.m_equipos[s[0]].filialDe = o[0];
     Liquidar();
-    EXPECT_EQ(Ascendidos(), (std::vector<uint16_t>{s[1], s[2], s[3]}));
+    EXPECT_EQ(AscendidosDe(*m_pLiga2), (std::vector<uint16_t>{s[1], s[2], s[3]}));
     uint16_t a = 0, b = 0;
     m_pLiga1->GetDescensoPromocion(a, b);
     EXPECT_EQ(a, o[17]);
@@ -90,7 +78,7 @@ TEST_F(AscensosEsp, FilialDelDieciochoPuedeSubir)
     m_fuente.m_equipos[s[0]].filialDe = o[17];
     Liquidar();
     EXPECT_EQ(m_pLiga2->GetCuartoCandidato(), s[4]) << "the first pass had left it out";
-    EXPECT_EQ(Ascendidos(), (std::vector<uint16_t>{s[0], s[1], s[2]}));
+    EXPECT_EQ(AscendidosDe(*m_pLiga2), (std::vector<uint16_t>{s[0], s[1], s[2]}));
 }
 
 TEST_F(AscensosEsp, FilialObligadoADescender)
@@ -105,7 +93,7 @@ TEST_F(AscensosEsp, FilialObligadoADescender)
     CContextoJuego::m_bMostrarPartidos = 1;
     Liquidar();
     EnlacePantallasComp().m_pMensajePersonaje = nullptr;
-    EXPECT_EQ(Descendidos(), (std::vector<uint16_t>{s[6], s[19], s[20], s[21]}));
+    EXPECT_EQ(DescendidosDe(*m_pLiga2), (std::vector<uint16_t>{s[6], s[19], s[20], s[21]}));
     ASSERT_EQ(mensajes.size(), 1u);
     EXPECT_NE(mensajes[0].find("EQUIPO " + std::to_string(s[6])), std::string::npos);
     EXPECT_NE(mensajes[0].find("EQUIPO " + std::to_string(o[19])), std::string::npos);

@@ -21,6 +21,20 @@
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
 
+// The clubs a competition promotes, and those it relegates, in its order.
+inline std::vector<uint16_t> AscendidosDe(CCompeticion& c)
+{
+    CListaIdsEquipo l;
+    c.GetAscendidos(l);
+    return std::vector<uint16_t>(l.begin(), l.end());
+}
+inline std::vector<uint16_t> DescendidosDe(CCompeticion& c)
+{
+    CListaIdsEquipo l;
+    c.GetDescendidos(l);
+    return std::vector<uint16_t>(l.begin(), l.end());
+}
+
 // Teams made by hand: stadium, usable capacity, country, ranking number and name per id.
 class CFuenteEquiposPrueba : public CFuenteEquipos {
 public:

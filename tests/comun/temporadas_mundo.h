@@ -130,6 +130,15 @@ protected:
         AnadirCompeticiones(ids, stubs);
     }
 
+    // Every match of a league's calendar played.
+    template <class Liga>
+    static void ComprobarLigaJugada(Liga& l)
+    {
+        for (int j = 0; j < l.GetNumJornadasLiga(); ++j)
+            for (int i = 0; i < l.GetPartidosPorJornada(); ++i)
+                ASSERT_TRUE(l.Partido(j, i)->m_bJugado) << j << " " << i;
+    }
+
     // The clubs a competition holds now.
     static std::set<uint16_t> EquiposDe(CCompeticion* c)
     {

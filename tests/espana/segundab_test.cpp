@@ -76,13 +76,6 @@ protected:
                     x->m_nGolesVisitante = local ? 0 : 2;
                 }
     }
-    std::vector<uint16_t> Descendidos()
-    {
-        CListaIdsEquipo l;
-        m_p2B->GetDescendidos(l);
-        return std::vector<uint16_t>(l.begin(), l.end());
-    }
-
     CLiga1* m_pLiga1 = nullptr;
     CLiga2* m_pLiga2 = nullptr;
     CLiga2B* m_p2B = nullptr;
@@ -225,7 +218,7 @@ TEST_F(SegundaB, PlayOffYDescendidos)
     goles(r2[1], 0, 0);
     Dia(CNXDate(2, 6, 2001));
     Dia(CNXDate(9, 6, 2001));
-    EXPECT_EQ(Descendidos(), std::vector<uint16_t>{76});
+    EXPECT_EQ(DescendidosDe(*m_p2B), std::vector<uint16_t>{76});
     EXPECT_FALSE(m_p2B->TemporadaDecidida());
 
     // The second division settles with the first (the cup is decided): four clubs of each group
@@ -233,7 +226,7 @@ TEST_F(SegundaB, PlayOffYDescendidos)
     DiasHasta(CNXDate(10, 6, 2001), CNXDate(20, 6, 2001));
     ASSERT_TRUE(m_pLiga2->PlazasDecididas());
     const std::vector<uint16_t> esperado = {76, 56, 143, 47, 99, 146, 187, 34, 163, 83, 186, 165, 92, 72, 184, 194, 50};
-    EXPECT_EQ(Descendidos(), esperado);
+    EXPECT_EQ(DescendidosDe(*m_p2B), esperado);
 }
 
 TEST_F(SegundaB, FilialDeUnClubQueBajaDeSegunda)
@@ -248,7 +241,7 @@ TEST_F(SegundaB, FilialDeUnClubQueBajaDeSegunda)
     JugarLigaPorOrden();
     DiasHasta(CNXDate(14, 5, 2001), CNXDate(20, 6, 2001));
     EnlacePantallasComp().m_pMensajePersonaje = nullptr;
-    const std::vector<uint16_t> d = Descendidos();
+    const std::vector<uint16_t> d = DescendidosDe(*m_p2B);
     ASSERT_EQ(d.size(), 17u);
     const std::vector<uint16_t> grupoIII(d.begin() + 9, d.begin() + 13);
     EXPECT_EQ(grupoIII, (std::vector<uint16_t>{62, 83, 186, 165})) << "forced first, then the bottom three";

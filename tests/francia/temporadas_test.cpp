@@ -51,9 +51,7 @@ TEST_F(TemporadasFrancia, TresTemporadasConIntercambioYCopa)
         EXPECT_TRUE(copa->PartidosRonda(5)[0].m_bJugado);
         EXPECT_EQ(copa->PartidosRonda(5)[0].m_nEstadio, CCopaFrancia::kEstadioFinal);
         EXPECT_NE(copa->GetCampeon(), 0);
-        for (int j = 0; j < primera->GetNumJornadasLiga(); ++j)
-            for (int i = 0; i < primera->GetPartidosPorJornada(); ++i)
-                ASSERT_TRUE(primera->Partido(j, i)->m_bJugado) << j << " " << i;
+        ASSERT_NO_FATAL_FAILURE(ComprobarLigaJugada(*primera));
 
         CListaIdsEquipo suben, bajan;
         segunda->GetAscendidos(suben);

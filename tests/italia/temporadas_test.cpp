@@ -74,9 +74,7 @@ TEST_F(TemporadasItalia, TresTemporadasConIntercambioEntreDivisiones)
         EXPECT_NE(copa->GetClasificado(), 0);
         // The cup's place in Europe: its winner, else its runner-up, unless both hold one already.
         EXPECT_NE(a->GetPlazaUEFA(2), 0);
-        for (int j = 0; j < a->GetNumJornadasLiga(); ++j)
-            for (int i = 0; i < a->GetPartidosPorJornada(); ++i)
-                ASSERT_TRUE(a->Partido(j, i)->m_bJugado) << j << " " << i;
+        ASSERT_NO_FATAL_FAILURE(ComprobarLigaJugada(*a));
         uint16_t bajanA[4], subenB[4], bajanB[4];
         a->GetDescendidosSerie(bajanA);
         b->GetAscendidosSerie(subenB);

@@ -66,9 +66,7 @@ TEST_F(TemporadasPequenos, TresTemporadasConIntercambiosCopasYEuropa)
             EXPECT_TRUE(b->TemporadaTerminada());
             EXPECT_EQ(copa(p.copa)->GetFase(), CCopaNacional::kFaseTerminada);
             EXPECT_NE(copa(p.copa)->GetCampeon(), 0);
-            for (int j = 0; j < a->GetNumJornadasLiga(); ++j)
-                for (int i = 0; i < a->GetPartidosPorJornada(); ++i)
-                    ASSERT_TRUE(a->Partido(j, i)->m_bJugado) << j << " " << i;
+            ASSERT_NO_FATAL_FAILURE(ComprobarLigaJugada(*a));
             CListaIdsEquipo d, s;
             a->GetDescendidos(d);
             b->GetAscendidos(s);
