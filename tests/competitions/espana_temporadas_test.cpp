@@ -31,31 +31,14 @@ TEST_F(TemporadasEsp, TresTemporadasConAscensosYDescensos)
     klb_srand(11);
     ASSERT_TRUE(CargarBaseDatos());
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    // The awards record finishes only through steps that are not part of the game yet.
-    const auto premios = FabricaCompeticiones::SetCreador(7000, nullptr);
-    // The continental cups are played with the other countries in their own tests.
-    const auto europa = FabricaCompeticiones::SetCreador(5002, nullptr);
-    const auto intercontinental = FabricaCompeticiones::SetCreador(6001, nullptr);
-    const auto uefa = FabricaCompeticiones::SetCreador(5000, nullptr);
-    const auto intertoto = FabricaCompeticiones::SetCreador(5001, nullptr);
-    const auto supercopaEuropa = FabricaCompeticiones::SetCreador(5003, nullptr);
-    const auto libertadores = FabricaCompeticiones::SetCreador(5004, nullptr);
-    // The small world has no clubs for the divisions below: they are played as their stubs.
-    const auto segundaB = FabricaCompeticiones::SetCreador(1002, nullptr);
-    const auto tercera = FabricaCompeticiones::SetCreador(1026, nullptr);
-    // The friendlies of the human managers have their own tests; the season opens with the summer.
-    const auto amistosos = FabricaCompeticiones::SetCreador(8000, nullptr);
-    Lista().CrearCompeticionesPartida();
-    FabricaCompeticiones::SetCreador(7000, premios);
-    FabricaCompeticiones::SetCreador(5002, europa);
-    FabricaCompeticiones::SetCreador(6001, intercontinental);
-    FabricaCompeticiones::SetCreador(5000, uefa);
-    FabricaCompeticiones::SetCreador(5001, intertoto);
-    FabricaCompeticiones::SetCreador(5003, supercopaEuropa);
-    FabricaCompeticiones::SetCreador(5004, libertadores);
-    FabricaCompeticiones::SetCreador(1002, segundaB);
-    FabricaCompeticiones::SetCreador(1026, tercera);
-    FabricaCompeticiones::SetCreador(8000, amistosos);
+    {
+        // The awards record (7000) finishes only through steps that are not part of the game yet. The
+        // continental cups are played with the other countries in their own tests. The small world has
+        // no clubs for the divisions below (1002, 1026): they are played as their stubs. The friendlies
+        // of the human managers (8000) have their own tests; the season opens with the summer.
+        const CSinCreadores sin({7000, 5002, 6001, 5000, 5001, 5003, 5004, 1002, 1026, 8000});
+        Lista().CrearCompeticionesPartida();
+    }
     auto* liga1 = dynamic_cast<CLiga1*>(Lista().Buscar(1000));
     auto* liga2 = dynamic_cast<CLiga2*>(Lista().Buscar(1001));
     auto* copa = dynamic_cast<CCopaRey*>(Lista().Buscar(3000));

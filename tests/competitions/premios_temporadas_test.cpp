@@ -33,11 +33,8 @@ TEST_F(PremiosSinManager, LasTemporadasTerminanYCambian)
     ASSERT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 0);
     {
         // The sample world has no Argentine clubs: Argentina's leagues are played as their stubs.
-        const auto argentina = FabricaCompeticiones::SetCreador(1014, nullptr);
-        const auto argentinaB = FabricaCompeticiones::SetCreador(1015, nullptr);
+        const CSinCreadores sinArgentina({1014, 1015});
         Lista().CrearCompeticionesPartida();
-        FabricaCompeticiones::SetCreador(1014, argentina);
-        FabricaCompeticiones::SetCreador(1015, argentinaB);
     }
     auto* premios = dynamic_cast<CPremios*>(Lista().Buscar(7000));
     ASSERT_NE(premios, nullptr);

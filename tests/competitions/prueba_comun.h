@@ -15,6 +15,7 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/fabrica.h"
+#include "comun/sin_creadores.h"
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
 #include "core/fecha.h"
@@ -264,12 +265,11 @@ protected:
     // factory's makers put back after), then prepared and loaded.
     void AnadirCompeticiones(const std::vector<int32_t>& ids, const std::vector<int32_t>& stubs = {})
     {
-        std::vector<FabricaCompeticiones::FnCrear> creadores;
-        for (int32_t id : stubs)
-            creadores.push_back(FabricaCompeticiones::SetCreador(id, nullptr));
-        const bool anadidas = AnadirPorIds(ids);
-        for (std::size_t i = 0; i < stubs.size(); ++i)
-            FabricaCompeticiones::SetCreador(stubs[i], creadores[i]);
+        bool anadidas = false;
+        {
+            const CSinCreadores sin(stubs);
+            anadidas = AnadirPorIds(ids);
+        }
         ASSERT_TRUE(anadidas);
         Lista().Inicializar();
         Lista().CargarTodas();

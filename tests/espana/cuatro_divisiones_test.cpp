@@ -64,9 +64,10 @@ TEST_F(CuatroDivisiones, TresTemporadasConAscensosYDescensosEntreTodas)
     klb_srand(17);
     ASSERT_TRUE(CargarBaseDatos());
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    const auto premios = FabricaCompeticiones::SetCreador(7000, nullptr);
-    Lista().CrearCompeticionesPartida();
-    FabricaCompeticiones::SetCreador(7000, premios);
+    {
+        const CSinCreadores sinPremios({7000});
+        Lista().CrearCompeticionesPartida();
+    }
     auto* liga1 = dynamic_cast<CLiga1*>(Lista().Buscar(1000));
     auto* liga2 = dynamic_cast<CLiga2*>(Lista().Buscar(1001));
     auto* liga2B = dynamic_cast<CLiga2B*>(Lista().Buscar(1002));

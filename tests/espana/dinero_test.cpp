@@ -30,6 +30,7 @@
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
 #include "comun/mundo_prueba.h"
+#include "comun/sin_creadores.h"
 #include "comun/temporada_mundo_pequeno.h"
 
 namespace {
@@ -59,15 +60,13 @@ TEST_F(DineroEsp, UnaTemporadaDeUnClubHumano)
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 0);
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    const auto premios = FabricaCompeticiones::SetCreador(7000, nullptr);
-    // The small world has no clubs for the divisions below: they are played as their stubs.
-    const auto segundaB = FabricaCompeticiones::SetCreador(1002, nullptr);
-    const auto tercera = FabricaCompeticiones::SetCreador(1026, nullptr);
     CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
-    lista.CrearCompeticionesPartida();
-    FabricaCompeticiones::SetCreador(7000, premios);
-    FabricaCompeticiones::SetCreador(1002, segundaB);
-    FabricaCompeticiones::SetCreador(1026, tercera);
+    {
+        // Without the awards record; the small world has no clubs for the divisions below (1002,
+        // 1026): they are played as their stubs.
+        const CSinCreadores sin({7000, 1002, 1026});
+        lista.CrearCompeticionesPartida();
+    }
     auto* liga = dynamic_cast<CLiga1*>(lista.Buscar(1000));
     ASSERT_NE(liga, nullptr);
 
