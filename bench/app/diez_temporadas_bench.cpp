@@ -41,6 +41,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/rutas.h"
+#include "tests/comun/opciones_temporadas.h"
 
 namespace {
 
@@ -437,12 +438,7 @@ void JugarBanco(benchmark::State& state, F jugar)
     auto* ventana = new CGFXKlbMainWnd();
     ventana->Initialize();
     ventana->Arrancar();
-    COpciones& o = *CContextoJuego::m_pOpciones;
-    o.SetOpcion(OPCION_CARRERA, 0);
-    o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
-    o.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
-    o.SetOpcion(OPCION_PREMIOS_MENSUALES, 1);
-    CContextoJuego::m_bMostrarPartidos = 0;
+    OpcionesTemporadasSinVer();
     g_nCambiosBanco = 0;
     g_bTodasTerminadasBanco = true;
     jugar(*ventana);

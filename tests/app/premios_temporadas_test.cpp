@@ -14,6 +14,7 @@
 #include "core/equipo.h"
 #include "core/opciones.h"
 #include "comun/mundo_prueba.h"
+#include "comun/opciones_temporadas.h"
 
 namespace {
 
@@ -111,12 +112,7 @@ TEST_F(PartidaConPremios, LasTemporadasTerminanConLosPremios)
     FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CSeleccionPrimerClub<CEleccionPremios>::Crear);
     CGFXKlbMainWnd& v = Ventana();
     v.Arrancar();
-    COpciones& opciones = *CContextoJuego::m_pOpciones;
-    opciones.SetOpcion(OPCION_CARRERA, 0);
-    opciones.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
-    opciones.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
-    opciones.SetOpcion(OPCION_PREMIOS_MENSUALES, 1);
-    CContextoJuego::m_bMostrarPartidos = 0;
+    OpcionesTemporadasSinVer();
     g_partidaPremios.temporadasHastaFin = kTemporadas;
 
     v.BucleTemporada();  // ends by the 20030 of the third season's first day

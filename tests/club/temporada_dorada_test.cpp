@@ -36,6 +36,7 @@
 #include "core/opciones.h"
 #include "platform/win/crt.h"
 #include "temporadas_todos_paises.h"
+#include "comun/opciones_temporadas.h"
 
 namespace {
 
@@ -259,12 +260,7 @@ TEST_F(TemporadaDorada, LaTemporadaDeTodosLosPaisesDejaLoMismo)
     klb_srand(semilla && *semilla ? static_cast<uint32_t>(std::strtoul(semilla, nullptr, 10)) : kSemillaDorada);
     ASSERT_TRUE(CargarBaseDatos());
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
-    COpciones& o = *CContextoJuego::m_pOpciones;
-    o.SetOpcion(OPCION_CARRERA, 0);
-    o.SetOpcion(OPCION_MODO_ENTRENADOR, 0);
-    o.SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
-    o.SetOpcion(OPCION_PREMIOS_MENSUALES, 1);
-    CContextoJuego::m_bMostrarPartidos = 0;
+    OpcionesTemporadasSinVer();
     Lista().CrearCompeticionesPartida();
 
     // The human manager takes the Spanish first division's first club.
