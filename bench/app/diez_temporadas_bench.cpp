@@ -42,6 +42,7 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/rutas.h"
 #include "tests/comun/opciones_temporadas.h"
+#include "tests/app/seleccion_primer_club.h"
 
 namespace {
 
@@ -384,29 +385,11 @@ CCompeticion* CrearPremiosBanco()
 }
 
 // The choice of club: the first club of the Spanish first division.
-class CSeleccionDiezTemporadas : public CKlbGFXDialog {
-public:
-    int Init(CRORIridow* padre, CEquipo* equipo, int) override { return CrearDialogo(padre, kPantallaSeleccion, equipo); }
-    bool ModalIdle() override
-    {
-        CCompeticion* liga = CContextoJuego::m_pListaCompeticiones->Buscar(1000);
-        const uint16_t id = liga ? liga->GetEquipo(0) : 0;
-        CEquipo* equipo = CContextoJuego::m_pListaEquipos->GetEquipo(id);
-        if (equipo) {
-            CManager* manager = CContextoJuego::m_pListaManagers->Add();
-            manager->m_nEquipo = id;
-            std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "BANCO");
-            equipo->AsignarManager(0);
-        }
-        EndModal(equipo ? kResultadoContinuar : kResultadoAtras);
-        return true;
-    }
+struct CEleccionDiezTemporadas {
+    static constexpr int32_t kLiga = 1000;
+    static constexpr const char* kNombre = "BANCO";
+    static void Anotar(uint16_t) {}
 };
-
-CKlbGFXDialog* CrearSeleccionDiezTemporadas()
-{
-    return new CSeleccionDiezTemporadas();
-}
 
 // The game of the benchmarks on the sample world in a temporary folder; jugar(ventana) plays it.
 // The game starts from a fixed seed, so that every run (and every build that draws alike) plays
@@ -428,7 +411,7 @@ void JugarBanco(benchmark::State& state, F jugar)
     GFXIniciarPruebas();
     InstalarEnlacesAplicacion();
     const auto premios = FabricaCompeticiones::SetCreador(7000, &CrearPremiosBanco);
-    const auto seleccion = FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearSeleccionDiezTemporadas);
+    const auto seleccion = FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CSeleccionPrimerClub<CEleccionDiezTemporadas>::Crear);
     const uint32_t semillaAnterior = CGFXKlbMainWnd::s_nSemillaFija;
     // KLB_BENCH_SEMILLA=N plays the game of another fixed seed (a fault of the season loop may show
     // on some seeds only).

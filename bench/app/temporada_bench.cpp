@@ -26,6 +26,7 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/rutas.h"
 #include "tools/makeworld/mundo.h"
+#include "tests/app/seleccion_primer_club.h"
 
 namespace {
 
@@ -80,29 +81,12 @@ CCompeticion* CrearLiga()
     return new CLigaBanco();
 }
 
-// The choice of club: the first club of the first division.
-class CSeleccionBanco : public CKlbGFXDialog {
-public:
-    int Init(CRORIridow* padre, CEquipo* equipo, int) override { return CrearDialogo(padre, kPantallaSeleccion, equipo); }
-    bool ModalIdle() override
-    {
-        CCompeticion* liga = CContextoJuego::m_pListaCompeticiones->Buscar(CLigaBanco::kId);
-        const uint16_t id = liga ? liga->GetEquipo(0) : 0;
-        CEquipo* equipo = CContextoJuego::m_pListaEquipos->GetEquipo(id);
-        if (equipo) {
-            CManager* manager = CContextoJuego::m_pListaManagers->Add();
-            manager->m_nEquipo = id;
-            equipo->AsignarManager(0);
-        }
-        EndModal(equipo ? kResultadoContinuar : kResultadoAtras);
-        return true;
-    }
+// The choice of club: the first club of the first division, taken by a manager without a name.
+struct CEleccionBanco {
+    static constexpr int32_t kLiga = CLigaBanco::kId;
+    static constexpr const char* kNombre = "";
+    static void Anotar(uint16_t) {}
 };
-
-CKlbGFXDialog* CrearSeleccion()
-{
-    return new CSeleccionBanco();
-}
 
 void BM_TemporadaMundo(benchmark::State& state)
 {
@@ -123,7 +107,7 @@ void BM_TemporadaMundo(benchmark::State& state)
     const auto liga = FabricaCompeticiones::SetCreador(CLigaBanco::kId, &CrearLiga);
     // The awards record finishes only through its own steps, not yet part of the game.
     const auto premios = FabricaCompeticiones::SetCreador(7000, nullptr);
-    const auto seleccion = FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearSeleccion);
+    const auto seleccion = FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CSeleccionPrimerClub<CEleccionBanco>::Crear);
     auto* ventana = new CGFXKlbMainWnd();
     ventana->Initialize();
     ventana->Arrancar();
