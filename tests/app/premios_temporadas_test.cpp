@@ -85,9 +85,7 @@ protected:
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
         opciones.m_bFotosSoloPrimera = true;
-        opciones.m_bInglaterra = true;
-        opciones.m_bFrancia = true;
-        opciones.m_bItalia = true;
+        InglaterraFranciaItalia(opciones);
         opciones.m_bEspanaCompleta = true;
         ASSERT_TRUE(GenerarMundoPrueba(opciones));
     }

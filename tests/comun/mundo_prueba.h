@@ -16,6 +16,25 @@
 #include "platform/win/rutas.h"
 #include "tools/makeworld/mundo.h"
 
+// England, France and Italy beside Spain: the countries whose clubs the European cups' season tests
+// follow.
+inline void InglaterraFranciaItalia(COpcionesMundo& opciones)
+{
+    opciones.m_bInglaterra = true;
+    opciones.m_bFrancia = true;
+    opciones.m_bItalia = true;
+}
+
+// Every country's competitions in the generated world.
+inline void TodosLosPaises(COpcionesMundo& opciones)
+{
+    InglaterraFranciaItalia(opciones);
+    opciones.m_bPequenos = true;
+    opciones.m_bAlemania = true;
+    opciones.m_bEspanaCompleta = true;
+    opciones.m_bArgentina = true;
+}
+
 namespace mundo_prueba {
 
 struct SMundoHecho {

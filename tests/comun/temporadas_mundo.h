@@ -25,25 +25,6 @@
 #include "comun/mundo_prueba.h"
 #include "comun/enlaces_temporada.h"
 
-// England, France and Italy beside Spain: the countries whose clubs the European cups' season tests
-// follow.
-inline void InglaterraFranciaItalia(COpcionesMundo& opciones)
-{
-    opciones.m_bInglaterra = true;
-    opciones.m_bFrancia = true;
-    opciones.m_bItalia = true;
-}
-
-// Every country's competitions in the generated world.
-inline void TodosLosPaises(COpcionesMundo& opciones)
-{
-    InglaterraFranciaItalia(opciones);
-    opciones.m_bPequenos = true;
-    opciones.m_bAlemania = true;
-    opciones.m_bEspanaCompleta = true;
-    opciones.m_bArgentina = true;
-}
-
 class PruebaTemporadasMundo : public PruebaConContexto {
 protected:
     // The countries of the world to generate; the small world is always used.

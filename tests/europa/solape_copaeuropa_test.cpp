@@ -83,12 +83,7 @@ TEST_F(SolapeCopaEuropa, UnCambioTardioMueveTodoElCalendarioPorSemanasEnteras)
 
 class SolapeCopaEuropaMundo : public PruebaTemporadasMundo {
 protected:
-    void ElegirMundo(COpcionesMundo& opciones) override
-    {
-        opciones.m_bInglaterra = true;
-        opciones.m_bFrancia = true;
-        opciones.m_bItalia = true;
-    }
+    void ElegirMundo(COpcionesMundo& opciones) override { InglaterraFranciaItalia(opciones); }
 
     // The match records of the cup with two clubs of the world.
     static std::vector<const CPartido*> PartidosConClubes(const CCopaEuropa& c)
