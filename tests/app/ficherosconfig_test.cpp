@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/ficherosconfig.h"
+#include "comun/carpeta_temporal.h"
 #include "comun/idioma_restaurado.h"
 #include "core/opciones.h"
 #include "platform/win/rutas.h"
@@ -15,35 +16,13 @@
 
 namespace {
 
-class FicherosConfig : public ::testing::Test {
+class FicherosConfig : public CarpetaJuegoTemporal {
 protected:
     void SetUp() override
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/klb_ini_XXXXXX";
-        ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
-        m_sRaiz = std::filesystem::canonical(plantilla).string();
-        m_sAnterior = GetCarpetaJuego();
-        SetCarpetaJuego(m_sRaiz);
+        ASSERT_NO_FATAL_FAILURE(CarpetaJuegoTemporal::SetUp());
         m_Claves = CClavesIni::DelIdioma();
         ASSERT_STREQ(m_Claves.manager[0], "TRANSICIONES") << "the tests expect the Spanish texts";
-    }
-    void TearDown() override
-    {
-        SetCarpetaJuego(m_sAnterior);
-        std::error_code ec;
-        std::filesystem::remove_all(m_sRaiz, ec);
-    }
-
-    void Escribir(const char* nombre, const std::string& contenido) const
-    {
-        std::ofstream f(m_sRaiz + "/" + nombre, std::ios::binary);
-        f << contenido;
-    }
-    std::string Leer(const char* nombre) const
-    {
-        std::ifstream f(m_sRaiz + "/" + nombre, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
     }
 
     // Settings as the main window holds them before reading.
@@ -62,13 +41,11 @@ protected:
     }
 
     CClavesIni m_Claves;
-    std::string m_sRaiz;
-    std::string m_sAnterior;
 };
 
 TEST_F(FicherosConfig, ManagerIniValuesAndTheirRanges)
 {
-    Escribir("manager.ini",
+    CrearFichero("manager.ini",
              "TRANSICIONES: ON\r\nPANTALLA COMPLETA: OFF\r\nPOSICION PANTALLA: 10, 20\r\nNETMANAGER: sockets\r\n"
              "NETSIM: SOCKETS\r\nIPSERVER: :  juego.example.org\r\nNPORTSERVER: 4000\r\n");
     CAjustesManager a = Previos();
@@ -99,7 +76,7 @@ TEST_F(FicherosConfig, ManagerIniValuesAndTheirRanges)
         {"NPORTSERVER: 99999999999999999999\r\n", 7, 8, 3600},
     };
     for (const auto& c : casos) {
-        Escribir("manager.ini", c.linea);
+        CrearFichero("manager.ini", c.linea);
         CAjustesManager b = Previos();
         ASSERT_TRUE(LeerManagerIni(b, m_Claves));
         EXPECT_EQ(b.nPosX, c.x) << c.linea;
@@ -116,7 +93,7 @@ TEST_F(FicherosConfig, SwitchesReadFromTheirCapitalO)
     } casos[] = {{"ON", true},   {"On", true},   {"oN", false}, {"on", false}, {"OFF", false},
                  {"  xON", true}, {"", false},    {"NO", false}, {"OON", false}, {"1", false}};
     for (const auto& c : casos) {
-        Escribir("manager.ini", std::string("TRANSICIONES:") + c.valor + "\r\n");
+        CrearFichero("manager.ini", std::string("TRANSICIONES:") + c.valor + "\r\n");
         CAjustesManager a = Previos();
         a.bTransiciones = !c.on;
         ASSERT_TRUE(LeerManagerIni(a, m_Claves));
@@ -128,7 +105,7 @@ TEST_F(FicherosConfig, KeysMatchByTheirFirstCharactersIgnoringCase)
 {
     // A shortened name, a name in lower case, an empty name (the first setting
     // no named line gives), unknown names and lines without a colon.
-    Escribir("manager.ini",
+    CrearFichero("manager.ini",
              "pantalla: OFF\nsin dos puntos ON\r\nDESCONOCIDO: 1\r\n: ON\r\nPANTALLA COMPLETA Y MAS: ON\r\n"
              "ipserv:otro.example\r\n");
     CAjustesManager a = Previos();
@@ -146,7 +123,7 @@ TEST_F(FicherosConfig, LongLinesAndAddressesAreCutSafely)
     // The part of a line beyond 255 characters is dropped, never read as a
     // line of its own.
     std::string linea = "IPSERVER: " + std::string(300, 'a') + "TRANSICIONES: ON";
-    Escribir("manager.ini", linea + "\r\nNPORTSERVER: 5000\r\n");
+    CrearFichero("manager.ini", linea + "\r\nNPORTSERVER: 5000\r\n");
     CAjustesManager a = Previos();
     a.bTransiciones = false;
     ASSERT_TRUE(LeerManagerIni(a, m_Claves));
@@ -155,11 +132,11 @@ TEST_F(FicherosConfig, LongLinesAndAddressesAreCutSafely)
     EXPECT_EQ(a.nPuertoServidor, 5000);
 
     // The address ends at the first control character.
-    Escribir("manager.ini", std::string("IPSERVER: uno\tdos\r\n"));
+    CrearFichero("manager.ini", std::string("IPSERVER: uno\tdos\r\n"));
     ASSERT_TRUE(LeerManagerIni(a, m_Claves));
     EXPECT_STREQ(a.szServidor, "uno");
     // A file without a final line end.
-    Escribir("manager.ini", "NPORTSERVER: 6000");
+    CrearFichero("manager.ini", "NPORTSERVER: 6000");
     ASSERT_TRUE(LeerManagerIni(a, m_Claves));
     EXPECT_EQ(a.nPuertoServidor, 6000);
 }
@@ -209,7 +186,7 @@ TEST_F(FicherosConfig, RuvIniRanges)
         {"NIVEL RUV:\r\nVOLUMEN MENSAJES: -3\r\n", 2, 40, false, true},
     };
     for (const auto& c : casos) {
-        Escribir("ruv.ini", c.contenido);
+        CrearFichero("ruv.ini", c.contenido);
         CAjustesRuv r;
         r.nNivelAvisos = 2;
         r.nVolumenMensajes = 40;
@@ -237,7 +214,7 @@ TEST_F(FicherosConfig, SoundIniQualityAndDevices)
         {"DISPOSITIVO DE MIDI: 0\r\n", 2, 0, 0, false},
     };
     for (const auto& c : casos) {
-        Escribir("sound.ini", c.contenido);
+        CrearFichero("sound.ini", c.contenido);
         CAjustesSonido s;
         s.nCalidad = 2;
         ASSERT_TRUE(LeerSonidoIni(s, m_Claves, 3, 2));
@@ -248,7 +225,7 @@ TEST_F(FicherosConfig, SoundIniQualityAndDevices)
     }
     // "SONIDO" is the start of "SONIDO" and of nothing before it; "VOLUMEN"
     // alone is the start of "VOLUMEN GLOBAL", the first key it fits.
-    Escribir("sound.ini", "VOLUMEN: 55\r\nGLOBAL: OFF\r\nMUSICA: ON\r\nVOLUMEN MUSICA: 70\r\nVOLUMEN SONIDO: 80\r\n");
+    CrearFichero("sound.ini", "VOLUMEN: 55\r\nGLOBAL: OFF\r\nMUSICA: ON\r\nVOLUMEN MUSICA: 70\r\nVOLUMEN SONIDO: 80\r\n");
     CAjustesSonido s;
     ASSERT_TRUE(LeerSonidoIni(s, m_Claves, 1, 1));
     EXPECT_EQ(s.nVolumenGlobal, 55u);
@@ -311,7 +288,7 @@ TEST_F(FicherosConfig, WrittenFilesHaveTheirLinesInOrder)
 
 TEST_F(FicherosConfig, RewritingManagerIniKeepsTheOnlineLinesOnly)
 {
-    Escribir("manager.ini", "TRANSICIONES: OFF\r\nNETCHECK: clave-de-prueba\r\nOTRA: 1\r\nnetauth : 77\r\n"
+    CrearFichero("manager.ini", "TRANSICIONES: OFF\r\nNETCHECK: clave-de-prueba\r\nOTRA: 1\r\nnetauth : 77\r\n"
                             "NETCHECKX: no\r\nNPORTSERVER: 1\r\n");
     CAjustesManager a = Previos();
     a.nPosX = 10;
@@ -388,7 +365,7 @@ TEST_F(FicherosConfig, LinesWithoutANameTakeTheSettingsNoNamedLineGives)
 {
     // sound.ini under the Catalan texts (no names for the master switch and volume and the two
     // devices) and under the French ones (no names at all); ruv.ini and manager.ini under French.
-    Escribir("sound.ini", ": OFF\r\n: 80\r\nMUSICA: OFF\r\nVOLUM MUSICA: 30\r\nSO: 0\r\nVOLUM SO: 40\r\n: 1\r\n: 1\r\n");
+    CrearFichero("sound.ini", ": OFF\r\n: 80\r\nMUSICA: OFF\r\nVOLUM MUSICA: 30\r\nSO: 0\r\nVOLUM SO: 40\r\n: 1\r\n: 1\r\n");
     CAjustesSonido s;
     bool entero = false;
     ASSERT_TRUE(LeerSonidoIni(s, m_Claves, 2, 2, "sound.ini", &entero));
@@ -402,7 +379,7 @@ TEST_F(FicherosConfig, LinesWithoutANameTakeTheSettingsNoNamedLineGives)
     EXPECT_EQ(s.nDispositivoMidi, 1u);
     EXPECT_EQ(s.nDispositivoSonido, 1u);
 
-    Escribir("ruv.ini", ": 2\r\n: ON\r\n: 35\r\n: OFF\r\n");
+    CrearFichero("ruv.ini", ": 2\r\n: ON\r\n: 35\r\n: OFF\r\n");
     CAjustesRuv r;
     ASSERT_TRUE(LeerRuvIni(r, m_Claves, 0, "ruv.ini", &entero));
     EXPECT_TRUE(entero);
@@ -411,7 +388,7 @@ TEST_F(FicherosConfig, LinesWithoutANameTakeTheSettingsNoNamedLineGives)
     EXPECT_EQ(r.nVolumenMensajes, 35u);
     EXPECT_FALSE(r.bEmpleadosAnimados);
 
-    Escribir("manager.ini", ": ON\r\n: OFF\r\n: 12, 34\r\nNETMANAGER: SOCKETS\r\nNETSIM: DPLAY\r\nIPSERVER: x.example\r\n"
+    CrearFichero("manager.ini", ": ON\r\n: OFF\r\n: 12, 34\r\nNETMANAGER: SOCKETS\r\nNETSIM: DPLAY\r\nIPSERVER: x.example\r\n"
                             "NPORTSERVER: 4000\r\n");
     CAjustesManager a = Previos();
     ASSERT_TRUE(LeerManagerIni(a, m_Claves, "manager.ini", &entero));
@@ -424,7 +401,7 @@ TEST_F(FicherosConfig, LinesWithoutANameTakeTheSettingsNoNamedLineGives)
     EXPECT_EQ(a.nRedSimulador, 0u);
 
     // A nameless line beyond the settings left over is passed over.
-    Escribir("ruv.ini", "NIVEL RUV: 1\r\n: ON\r\n: 35\r\n: OFF\r\n: 99\r\n");
+    CrearFichero("ruv.ini", "NIVEL RUV: 1\r\n: ON\r\n: 35\r\n: OFF\r\n: 99\r\n");
     CAjustesRuv r2;
     ASSERT_TRUE(LeerRuvIni(r2, m_Claves, 0, "ruv.ini", &entero));
     EXPECT_EQ(r2.nNivelAvisos, 1u);
@@ -442,19 +419,19 @@ TEST_F(FicherosConfig, AFileThatIsNoSettingsFileIsPassedOverAsMissing)
                                   std::string("\0\0\0\0: ON", 8), "hola\r\nmundo\r\n", ""};
     for (const std::string& b : basura) {
         SCOPED_TRACE(b.size());
-        Escribir("manager.ini", b);
+        CrearFichero("manager.ini", b);
         CAjustesManager a = Previos();
         EXPECT_FALSE(LeerManagerIni(a, m_Claves));
         EXPECT_FALSE(a.bTransiciones);
         EXPECT_TRUE(a.bPantallaCompleta);
-        Escribir("ruv.ini", b);
+        CrearFichero("ruv.ini", b);
         CAjustesRuv r;
         r.nNivelAvisos = 2;
         EXPECT_FALSE(LeerRuvIni(r, m_Claves, 8ull << 30));
         EXPECT_EQ(r.nNivelAvisos, 2u);
     }
     // A file of "name: value" lines with a stray line among them is read.
-    Escribir("manager.ini", "suelta\r\nPANTALLA: OFF\r\n");
+    CrearFichero("manager.ini", "suelta\r\nPANTALLA: OFF\r\n");
     CAjustesManager a = Previos();
     EXPECT_TRUE(LeerManagerIni(a, m_Claves));
     EXPECT_FALSE(a.bPantallaCompleta);

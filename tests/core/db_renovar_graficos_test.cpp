@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "comun/carpeta_temporal.h"
 #include "platform/win/rutas.h"
 #include "tools/makeworld/renovargraficos.h"
 
@@ -20,19 +21,13 @@ void Escribir(const fs::path& p, const std::string& texto)
     std::ofstream(p, std::ios::binary | std::ios::trunc) << texto;
 }
 
-std::string Leer(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 class RenovarGraficos : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char plantilla[] = "/tmp/renovar_graficos_XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        raiz = plantilla;
+        const std::string carpeta = CarpetaTemporalNueva("renovar_graficos");
+        ASSERT_FALSE(carpeta.empty());
+        raiz = carpeta;
         juego = raiz / "juego";
         fs::create_directories(juego);
     }
@@ -59,7 +54,7 @@ TEST_F(RenovarGraficos, NuevoIgualRenovadoOConservado)
     // Missing: written, and the database file of the fresh folder is never taken.
     SRenovacionGraficos r = Generar("v1");
     EXPECT_EQ(r.nuevos, 1);
-    EXPECT_EQ(Leer(destino), "v1");
+    EXPECT_EQ(LeerFicheroEntero(destino), "v1");
     EXPECT_FALSE(fs::exists(juego / "dbdat" / "eq00022.fdi"));
     // The same again: nothing written.
     r = Generar("v1");
@@ -68,18 +63,18 @@ TEST_F(RenovarGraficos, NuevoIgualRenovadoOConservado)
     // A newer generator over an untouched picture: replaced, the previous one beside it.
     r = Generar("v2");
     EXPECT_EQ(r.renovados, 1);
-    EXPECT_EQ(Leer(destino), "v2");
-    EXPECT_EQ(Leer(destino.string() + ".anterior"), "v1");
+    EXPECT_EQ(LeerFicheroEntero(destino), "v2");
+    EXPECT_EQ(LeerFicheroEntero(destino.string() + ".anterior"), "v1");
     // The user edits it: a newer generator keeps the user's picture and leaves its own beside it,
     // and keeps doing so at the next change.
     Escribir(destino, "edited by the user");
     r = Generar("v3");
     EXPECT_EQ(r.conservados, 1);
-    EXPECT_EQ(Leer(destino), "edited by the user");
-    EXPECT_EQ(Leer(destino.string() + ".nuevo"), "v3");
+    EXPECT_EQ(LeerFicheroEntero(destino), "edited by the user");
+    EXPECT_EQ(LeerFicheroEntero(destino.string() + ".nuevo"), "v3");
     r = Generar("v4");
     EXPECT_EQ(r.conservados, 1);
-    EXPECT_EQ(Leer(destino), "edited by the user");
+    EXPECT_EQ(LeerFicheroEntero(destino), "edited by the user");
 }
 
 // A folder made before the list existed: its pictures are replaced, each kept beside so that it can
@@ -92,7 +87,7 @@ TEST_F(RenovarGraficos, SinListaOListaDanadaSeReemplazaConCopia)
         Escribir(juego / kListaGraficosMundo, lista);
         const SRenovacionGraficos r = Generar(std::string("new") + lista);
         EXPECT_EQ(r.renovados, 1) << '"' << lista << '"';
-        EXPECT_EQ(Leer(destino.string() + ".anterior"), "old");
+        EXPECT_EQ(LeerFicheroEntero(destino.string() + ".anterior"), "old");
         EXPECT_FALSE(fs::exists(juego / "graficos" / "fondos" / "fondo01.jpg") && !fs::equivalent(juego / "graficos" / "fondos" / "fondo01.jpg", destino))
             << "a second copy in other folders' case";
     }
