@@ -1,6 +1,7 @@
 // The application tests' fixture.
 #include "app_entorno.h"
 
+#include "comun/carpeta_temporal.h"
 #include "core/opcionespartido.h"
 
 CGuionPantallas& GuionPantallas()
@@ -11,9 +12,8 @@ CGuionPantallas& GuionPantallas()
 
 void PruebaApp::SetUp()
 {
-    std::string plantilla = (std::filesystem::temp_directory_path() / "klb-app-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
-    m_sCarpeta = plantilla;
+    m_sCarpeta = CarpetaTemporalNueva("klb-app");
+    ASSERT_FALSE(m_sCarpeta.empty());
     m_sAnterior = GetCarpetaJuego();
     SetCarpetaJuego(m_sCarpeta);
     std::filesystem::create_directories(m_sCarpeta + "/save");

@@ -154,7 +154,7 @@ TEST_F(ArchivoFDI, CacheUnaVezPorNombreSinImportarMayusculas)
 
 TEST_F(ArchivoFDI, CarpetaAlternativa)
 {
-    const std::string alternativa = bd::NuevaCarpetaTemporal("klb-alt");
+    const std::string alternativa = CarpetaTemporalNueva("klb-alt");
     std::filesystem::create_directories(alternativa + "/dbdat");
     {
         std::ofstream f(alternativa + "/dbdat/solo.fdi", std::ios::binary);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "comun/carpeta_temporal.h"
 #include "core/archivofdi.h"
 #include "core/contexto.h"
 #include "core/enlacecompeticiones.h"
@@ -21,14 +22,6 @@
 #include "platform/win/rutas.h"
 
 namespace bd {
-
-inline std::string NuevaCarpetaTemporal(const char* nombre)
-{
-    std::string plantilla = (std::filesystem::temp_directory_path() / (std::string(nombre) + "-XXXXXX")).string();
-    if (!::mkdtemp(plantilla.data()))
-        return "";
-    return plantilla;
-}
 
 // Bytes that a record's writer produces.
 template <class F>
@@ -59,7 +52,7 @@ class PruebaBD : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_sCarpeta = bd::NuevaCarpetaTemporal("klb-bd");
+        m_sCarpeta = CarpetaTemporalNueva("klb-bd");
         ASSERT_FALSE(m_sCarpeta.empty());
         m_sAnterior = GetCarpetaJuego();
         SetCarpetaJuego(m_sCarpeta);

@@ -172,7 +172,7 @@ TEST_F(MundoPequenoCarga, CargaYEsReproducible)
     EXPECT_LT(t.GetNum(), 100);
     // Written again with the same seed: the same files with the same bytes,
     // pictures and biographies included.
-    const std::string otra = bd::NuevaCarpetaTemporal("klb-mundo-otra");
+    const std::string otra = CarpetaTemporalNueva("klb-mundo-otra");
     SetCarpetaJuego(otra);
     COpcionesMundo opciones;
     opciones.m_bPequeno = true;

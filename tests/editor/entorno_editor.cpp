@@ -15,6 +15,7 @@
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/win/rutas.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/carpeta_temporal.h"
 #include "comun/mundo_del_programa.h"
 #include "tools/simgen/simgen.h"
 
@@ -71,10 +72,10 @@ void EscribirGIFLiso(const std::string& ruta, int ancho, int alto, uint32_t rgb,
 
 CCopiaCamisetas::CCopiaCamisetas()
 {
-    std::string plantilla = (std::filesystem::temp_directory_path() / "klb-kits-XXXXXX").string();
-    if (!::mkdtemp(plantilla.data()))
+    const std::string carpeta = CarpetaTemporalNueva("klb-kits");
+    if (carpeta.empty())
         return;
-    m_sCopia = plantilla;
+    m_sCopia = carpeta;
     std::error_code ec;
     std::filesystem::copy(Carpeta() + "/simuldat/texturas/camisetas", m_sCopia + "/camisetas",
                           std::filesystem::copy_options::recursive, ec);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "comun/carpeta_temporal.h"
+
 extern char** environ;
 
 namespace {
@@ -25,9 +27,9 @@ protected:
         // The test program lives in <build>/tests, the generator in <build>/tools/textgen.
         m_generador = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools/textgen/textgen";
         ASSERT_TRUE(fs::exists(m_generador)) << m_generador;
-        std::string sPlantilla = (fs::temp_directory_path() / "klb_textgen_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(sPlantilla.data()), nullptr);
-        m_dir = sPlantilla;
+        const std::string carpeta = CarpetaTemporalNueva("klb_textgen");
+        ASSERT_FALSE(carpeta.empty());
+        m_dir = carpeta;
     }
     void TearDown() override
     {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "comun/carpeta_temporal.h"
 #include "platform/win/rutas.h"
 #include "tq4/banco_prueba.h"
 
@@ -27,30 +28,14 @@ uint32_t LeerU32(const std::vector<uint8_t>& v, size_t pos)
 }
 
 // A game folder of its own holding "SFX.dat", put back as it was at the end.
-class CarpetaBanco {
+class CarpetaBanco : public SCarpetaJuegoPropia {
 public:
-    CarpetaBanco() : m_sAnterior(GetCarpetaJuego())
-    {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "klb-banco-XXXXXX").string();
-        if (::mkdtemp(plantilla.data()))
-            m_sCarpeta = plantilla;
-        SetCarpetaJuego(m_sCarpeta);
-    }
-    ~CarpetaBanco()
-    {
-        SetCarpetaJuego(m_sAnterior);
-        std::error_code ec;
-        std::filesystem::remove_all(m_sCarpeta, ec);
-    }
+    CarpetaBanco() : SCarpetaJuegoPropia("klb-banco") {}
     void Escribir(const std::vector<uint8_t>& bytes) const
     {
-        std::ofstream f(m_sCarpeta + "/SFX.dat", std::ios::binary | std::ios::trunc);
+        std::ofstream f(carpeta + "/SFX.dat", std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-
-private:
-    std::string m_sAnterior;
-    std::string m_sCarpeta;
 };
 
 TEST(BancoTQ4, WrittenBankReadsBackEntryByEntry)
