@@ -1,5 +1,6 @@
 // Shared fixtures of the competition tests: a game context per test, hand-made teams, a simple
-// competition with settable answers and a temporary game folder.
+// competition with settable answers, a temporary game folder, competitions added to the game's list
+// and the clubs a competition promotes and relegates.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/entorno.h"
 #include "competitions/fabrica.h"
-#include "comun/sin_creadores.h"
 #include "competitions/listacompeticiones.h"
+#include "comun/sin_creadores.h"
 #include "core/contexto.h"
 #include "core/fecha.h"
 #include "platform/win/crt.h"

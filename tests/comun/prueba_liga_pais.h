@@ -1,7 +1,8 @@
 // Shared pieces of the league tests of a country: a game with the country's clubs as hand-made
-// teams, team records with board-objective levels, a date prepared then played, the board
-// objectives' and percentages' cases checked on a league, results written into a league and a
-// competition's record as bytes.
+// teams, team records with board-objective levels, a date prepared then played, the factory's stub
+// of a country not played, a national cup's draws with a human club and its European place's
+// play-off, the board objectives' and percentages' cases checked on a league, results written into
+// a league and a competition's record as bytes.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
