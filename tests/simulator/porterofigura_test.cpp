@@ -1315,7 +1315,10 @@ TEST(PorteroFigura, ElGolpeDeSuGuardaLlevaElBalonASuObjetivo)
         EXPECT_EQ(t.k.m_nEspera, 0);
         EXPECT_EQ(b.m_vObjetivoGolpe.Distancia(meta), 0.0f);
         EXPECT_EQ(t.s.m_nEstado, static_cast<uint32_t>(CSimulador::kJuego));
-        const float grados = t.s.m_vGolpePlaneado.elevacion * 180.0f / kPiPorteroFig;
+        // The kick's elevation (from the upright, as the kicks take it) as the ball leaves: the
+        // launch spends the planned kick.
+        const C3DPoint v = b.m_vVel;
+        const float grados = std::atan2(std::hypot(v.x, v.y), v.z) * 180.0f / kPiPorteroFig;
         if (receptor) {
             EXPECT_NEAR(grados, 80.0f, 1e-3f);
             EXPECT_NEAR(b.m_vVel.Modulo(), 0.8f * pedida.Modulo(), 1e-4f);
