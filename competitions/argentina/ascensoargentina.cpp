@@ -617,28 +617,9 @@ int CAscensoArgentina::Estadistica(uint32_t equipo, int tipo)
 }
 
 
-namespace {
-uint32_t AscensoCompeticionActual()
-{
-    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
-    return static_cast<uint32_t>(c ? c->GetId() : CAscensoArgentina::kId);
-}
-}  // namespace
-
-void CAscensoArgentina::AlAmonestar(CJugador* pJugador)
-{
-    MiembrosComunes::AnotarAmonestacion(pJugador, AscensoCompeticionActual());
-}
-
-void CAscensoArgentina::AlExpulsar(CJugador* pJugador)
-{
-    MiembrosComunes::AnotarExpulsion(pJugador, AscensoCompeticionActual());
-}
-
-void CAscensoArgentina::AlLesionar(CJugador* pJugador)
-{
-    MiembrosComunes::AnotarLesion(pJugador, AscensoCompeticionActual());
-}
+void CAscensoArgentina::AlAmonestar(CJugador* pJugador) { MiembrosComunes::AnotarAmonestacion(pJugador, IdEnJuego()); }
+void CAscensoArgentina::AlExpulsar(CJugador* pJugador) { MiembrosComunes::AnotarExpulsion(pJugador, IdEnJuego()); }
+void CAscensoArgentina::AlLesionar(CJugador* pJugador) { MiembrosComunes::AnotarLesion(pJugador, IdEnJuego()); }
 
 void CAscensoArgentina::AnadirEstado(char* texto, int32_t, int32_t)
 {

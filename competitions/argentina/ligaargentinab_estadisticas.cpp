@@ -208,31 +208,16 @@ uint16_t CLigaArgentinaB::GetMejorPortero(int grupo, int& valor)
 
 // ---- Per-player hooks ----
 
-namespace {
-uint32_t ArgBCompeticionActual()
-{
-    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
-    return static_cast<uint32_t>(c ? c->GetId() : CLigaArgentinaB::kId);
-}
-}  // namespace
-
-void CLigaArgentinaB::AlAmonestar(CJugador* pJugador)
-{
-    MiembrosComunes::AnotarAmonestacion(pJugador, ArgBCompeticionActual());
-}
-
-void CLigaArgentinaB::AlExpulsar(CJugador* pJugador)
-{
-    MiembrosComunes::AnotarExpulsion(pJugador, ArgBCompeticionActual());
-}
+void CLigaArgentinaB::AlAmonestar(CJugador* pJugador) { MiembrosComunes::AnotarAmonestacion(pJugador, IdEnJuego()); }
+void CLigaArgentinaB::AlExpulsar(CJugador* pJugador) { MiembrosComunes::AnotarExpulsion(pJugador, IdEnJuego()); }
 
 void CLigaArgentinaB::AlLesionar(CJugador* pJugador)
 {
     // An injury is recorded here only, never in the Spanish competitions.
-    MiembrosComunes::AnotarLesion(pJugador, ArgBCompeticionActual());
+    MiembrosComunes::AnotarLesion(pJugador, IdEnJuego());
 }
 
 void CLigaArgentinaB::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t)
 {
-    ValoresLigaEsp::AnotarTarjetas(pJugador, amonestaciones, ArgBCompeticionActual());
+    ValoresLigaEsp::AnotarTarjetas(pJugador, amonestaciones, IdEnJuego());
 }

@@ -618,32 +618,18 @@ uint16_t CLigaGruposEsp::GetSubcampeonGrupo(int grupo)
     return g ? g->GetSubcampeon() : 0;
 }
 
-namespace {
-uint32_t LigaGruposCompeticionActual(const CCompeticion& propia)
-{
-    return static_cast<uint32_t>(propia.IdEnJuego());
-}
-}  // namespace
-
-void CLigaGruposEsp::AlAmonestar(CJugador* pJugador)
-{
-    MiembrosComunes::AnotarAmonestacion(pJugador, LigaGruposCompeticionActual(*this));
-}
-
-void CLigaGruposEsp::AlExpulsar(CJugador* pJugador)
-{
-    MiembrosComunes::AnotarExpulsion(pJugador, LigaGruposCompeticionActual(*this));
-}
+void CLigaGruposEsp::AlAmonestar(CJugador* pJugador) { MiembrosComunes::AnotarAmonestacion(pJugador, IdEnJuego()); }
+void CLigaGruposEsp::AlExpulsar(CJugador* pJugador) { MiembrosComunes::AnotarExpulsion(pJugador, IdEnJuego()); }
 
 void CLigaGruposEsp::AlLesionar(CJugador* pJugador)
 {
     static constexpr int32_t kOtras[] = {IdComp::kLiga1, IdComp::kLiga2, IdComp::kCopaRey, IdComp::kSupercopaEspana};
-    MiembrosComunes::AnotarLesion(pJugador, LigaGruposCompeticionActual(*this), kOtras, 4);
+    MiembrosComunes::AnotarLesion(pJugador, IdEnJuego(), kOtras, 4);
 }
 
 void CLigaGruposEsp::AlAmonestacionesPartido(CJugador* pJugador, int amonestaciones, int32_t)
 {
-    ValoresLigaEsp::AnotarTarjetas(pJugador, amonestaciones, LigaGruposCompeticionActual(*this));
+    ValoresLigaEsp::AnotarTarjetas(pJugador, amonestaciones, IdEnJuego());
 }
 
 void CLigaGruposEsp::AnadirEstado(char* texto, int32_t, int32_t)

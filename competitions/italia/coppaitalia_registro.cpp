@@ -145,20 +145,9 @@ int CCoppaItalia::Estadistica(uint32_t equipo, int tipo)
 
 // ---- Per-player hooks and status ----
 
-namespace {
-uint32_t CoppaIdActual(const CCompeticion& c)
-{
-    return static_cast<uint32_t>(c.IdEnJuego());
-}
-}  // namespace
-
-void CCoppaItalia::AlAmonestar(CJugador* pJugador)
-{
-    MiembrosComunes::AnotarAmonestacion(pJugador, CoppaIdActual(*this));
-}
-
-void CCoppaItalia::AlExpulsar(CJugador* pJugador) { MiembrosComunes::AnotarExpulsion(pJugador, CoppaIdActual(*this)); }
-void CCoppaItalia::AlLesionar(CJugador* pJugador) { MiembrosComunes::AnotarLesion(pJugador, CoppaIdActual(*this)); }
+void CCoppaItalia::AlAmonestar(CJugador* pJugador) { MiembrosComunes::AnotarAmonestacion(pJugador, IdEnJuego()); }
+void CCoppaItalia::AlExpulsar(CJugador* pJugador) { MiembrosComunes::AnotarExpulsion(pJugador, IdEnJuego()); }
+void CCoppaItalia::AlLesionar(CJugador* pJugador) { MiembrosComunes::AnotarLesion(pJugador, IdEnJuego()); }
 
 void CCoppaItalia::AlAmonestacionesPartido(CJugador*, int, int32_t)
 {
