@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "app_entorno.h"
 #include "seleccion_primer_club.h"
@@ -12,6 +14,7 @@
 #include "competitions/fabrica.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/temporada.h"
+#include "comun/sin_creadores.h"
 #include "core/flujomemoria.h"
 #include "core/equipo.h"
 #include "core/opciones.h"
@@ -170,21 +173,18 @@ protected:
         PruebaApp::SetUp();
         g_registro = CRegistroLiga();
         m_pfnLiga = FabricaCompeticiones::SetCreador(CLigaPrueba::kId, &CrearLigaPrueba);
-        // The awards record finishes only through its own steps, which are
-        // not part of the game yet: it would keep every season from ending.
-        m_pfnPremios = FabricaCompeticiones::SetCreador(7000, nullptr);
-        // The loop is tried with the test league alone: the divisions below are their stubs, and
-        // the cup, the super cup, the continental cups and the summer tournaments, whose dates would
-        // frame the season, are left out.
-        for (int i = 0; i < kNumIdsEspana; ++i)
-            m_apfnEspana[i] = FabricaCompeticiones::SetCreador(kIdsEspana[i], nullptr);
+        // The awards record (7000) finishes only through its own steps, which are not part of the
+        // game yet: it would keep every season from ending. The loop is tried with the test league
+        // alone: the divisions below are their stubs, and the cup, the super cup, the continental
+        // cups and the summer tournaments, whose dates would frame the season, are left out.
+        m_SinCreadores.emplace(std::vector<int32_t>{7000, 1001, 1002, 1026, 3000, 4000, 5002, 5000, 5001, 5003, 5004,
+                                                    6001, 8000, 8001, 8002, 8003, 8004, 8005, 8006, 8007, 8008, 8009,
+                                                    8010, 8011, 8012});
     }
     void TearDown() override
     {
         FabricaCompeticiones::SetCreador(CLigaPrueba::kId, m_pfnLiga);
-        FabricaCompeticiones::SetCreador(7000, m_pfnPremios);
-        for (int i = 0; i < kNumIdsEspana; ++i)
-            FabricaCompeticiones::SetCreador(kIdsEspana[i], m_apfnEspana[i]);
+        m_SinCreadores.reset();
         PruebaApp::TearDown();
     }
 
@@ -209,11 +209,7 @@ protected:
     }
 
     FabricaCompeticiones::FnCrear m_pfnLiga = nullptr;
-    FabricaCompeticiones::FnCrear m_pfnPremios = nullptr;
-    static constexpr int kNumIdsEspana = 24;
-    static constexpr int32_t kIdsEspana[kNumIdsEspana] = {1001, 1002, 1026, 3000, 4000, 5002, 5000, 5001, 5003, 5004, 6001, 8000,
-                                                          8001, 8002, 8003, 8004, 8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012};
-    FabricaCompeticiones::FnCrear m_apfnEspana[kNumIdsEspana] = {};
+    std::optional<CSinCreadores> m_SinCreadores;
 };
 
 TEST_F(Temporada, DiezTemporadasSeguidas)

@@ -51,24 +51,13 @@ std::vector<uint16_t> Plantilla(CCompeticion* p)
 
 // While it lives, the factory makes none of Spain's own competitions (their leagues become stubs)
 // nor the continental cups and the summer tournaments.
-class CSinCompeticionesEspana {
+class CSinCompeticionesEspana : public CSinCreadores {
 public:
     CSinCompeticionesEspana()
+        : CSinCreadores({1000, 1001, 1002, 1026, 3000, 4000, 5002, 5000, 5001, 5003, 5004, 6001, 8000, 8001, 8002, 8003,
+                         8004, 8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012})
     {
-        for (int i = 0; i < kNumIds; ++i)
-            m_apfn[i] = FabricaCompeticiones::SetCreador(kIds[i], nullptr);
     }
-    ~CSinCompeticionesEspana()
-    {
-        for (int i = 0; i < kNumIds; ++i)
-            FabricaCompeticiones::SetCreador(kIds[i], m_apfn[i]);
-    }
-
-private:
-    static constexpr int kNumIds = 25;
-    static constexpr int32_t kIds[kNumIds] = {1000, 1001, 1002, 1026, 3000, 4000, 5002, 5000, 5001, 5003, 5004, 6001, 8000,
-                                              8001, 8002, 8003, 8004, 8005, 8006, 8007, 8008, 8009, 8010, 8011, 8012};
-    FabricaCompeticiones::FnCrear m_apfn[kNumIds] = {};
 };
 
 class TemporadaSinLigas : public PruebaConContexto {};
