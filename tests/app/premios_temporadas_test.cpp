@@ -4,6 +4,7 @@
 // cups are over), the season changes and the next one is played; the game ends with 20030 after
 // the last observed change.
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "app_entorno.h"
@@ -15,6 +16,7 @@
 #include "core/opciones.h"
 #include "comun/mundo_prueba.h"
 #include "comun/opciones_temporadas.h"
+#include "comun/sin_creadores.h"
 
 namespace {
 
@@ -80,8 +82,7 @@ protected:
         g_partidaPremios = CRegistroPartidaPremios();
         m_pfnPremios = FabricaCompeticiones::SetCreador(7000, &CrearPremiosObservados);
         // The sample world has no Argentine clubs: Argentina's leagues are played as their stubs.
-        m_pfnArgentina = FabricaCompeticiones::SetCreador(1014, nullptr);
-        m_pfnArgentinaB = FabricaCompeticiones::SetCreador(1015, nullptr);
+        m_SinArgentina.emplace(std::vector<int32_t>{1014, 1015});
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
         opciones.m_bFotosSoloPrimera = true;
@@ -92,14 +93,12 @@ protected:
     void TearDown() override
     {
         FabricaCompeticiones::SetCreador(7000, m_pfnPremios);
-        FabricaCompeticiones::SetCreador(1014, m_pfnArgentina);
-        FabricaCompeticiones::SetCreador(1015, m_pfnArgentinaB);
+        m_SinArgentina.reset();
         CContextoJuego::m_bMostrarPartidos = 1;
         PruebaApp::TearDown();
     }
     FabricaCompeticiones::FnCrear m_pfnPremios = nullptr;
-    FabricaCompeticiones::FnCrear m_pfnArgentina = nullptr;
-    FabricaCompeticiones::FnCrear m_pfnArgentinaB = nullptr;
+    std::optional<CSinCreadores> m_SinArgentina;
 };
 
 // Under the sanitizers a season of every country takes tens of seconds on a busy machine: the test
