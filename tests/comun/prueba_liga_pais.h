@@ -24,12 +24,33 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/humanoequipo.h"
+#include "core/jugador.h"
 #include "core/listaequipos.h"
 #include "core/opciones.h"
 #include "core/partido.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "platform/win/crt.h"
+
+// A player's bookings over sixteen matches of the league `liga` (of id `id`), `tarjetas(n)` cards in
+// the n-th, each match counting one more whatever the cards: the counts after which his states
+// held the league's ban (state 4, of value `valor` unless it is -1).
+template <class Liga, class Fn>
+std::vector<int> CuentasSancionadas(Liga& liga, uint32_t id, CJugador& j, Fn tarjetas, int valor = -1)
+{
+    std::vector<int> sanciones;
+    for (int cuenta = 1; cuenta <= 16; ++cuenta) {
+        j.m_aEstados.RemoveAll();
+        liga.AlAmonestacionesPartido(&j, tarjetas(cuenta), 0);
+        EXPECT_EQ(j.GetAmonestaciones(id), cuenta) << "one more per match, whatever the cards";
+        for (const CEstadoCompeticion& e : j.m_aEstados)
+            if (e.m_nCompeticion == id && e.m_nEstado == 4 && (valor < 0 || e.m_nValor == valor)) {
+                sanciones.push_back(cuenta);
+                break;
+            }
+    }
+    return sanciones;
+}
 
 class PruebaLigaPais : public PruebaConContexto {
 protected:

@@ -143,21 +143,7 @@ TEST_F(CambioFrancia, SancionesDeLasAmonestaciones)
     InstalarEnlaceCompeticiones();
     CJugador j;
     j.m_nId = 4242;
-    auto sancionado = [&] {
-        for (const CEstadoCompeticion& e : j.m_aEstados)
-            if (e.m_nCompeticion == 1010 && e.m_nEstado == 4)
-                return true;
-        return false;
-    };
-    std::vector<int> sanciones;
-    for (int cuenta = 1; cuenta <= 16; ++cuenta) {
-        j.m_aEstados.RemoveAll();
-        m_pPrimera->AlAmonestacionesPartido(&j, 1, 0);
-        EXPECT_EQ(j.GetAmonestaciones(1010), cuenta);
-        if (sancionado())
-            sanciones.push_back(cuenta);
-    }
-    EXPECT_EQ(sanciones, (std::vector<int>{4, 8, 11, 13, 15, 16}));
+    EXPECT_EQ(CuentasSancionadas(*m_pPrimera, 1010, j, [](int) { return 1; }), (std::vector<int>{4, 8, 11, 13, 15, 16}));
     // A match without a booking counts nothing; an injury never becomes a ban.
     j.m_aEstados.RemoveAll();
     m_pPrimera->AlAmonestacionesPartido(&j, 0, 1);

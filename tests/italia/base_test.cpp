@@ -159,15 +159,8 @@ TEST_F(BaseItalia, SancionesPorAmonestaciones)
                 return true;
         return false;
     };
-    std::vector<int> sanciones;
-    for (int cuenta = 1; cuenta <= 16; ++cuenta) {
-        j.m_aEstados.RemoveAll();
-        l.AlAmonestacionesPartido(&j, cuenta % 3 == 0 ? 2 : 1, 0);
-        EXPECT_EQ(j.GetAmonestaciones(1007), cuenta) << "one more per match, whatever the cards";
-        if (estado(4))
-            sanciones.push_back(cuenta);
-    }
-    EXPECT_EQ(sanciones, (std::vector<int>{5, 9, 12, 14, 15, 16}));
+    EXPECT_EQ(CuentasSancionadas(l, 1007, j, [](int cuenta) { return cuenta % 3 == 0 ? 2 : 1; }),
+              (std::vector<int>{5, 9, 12, 14, 15, 16}));
     j.m_aEstados.RemoveAll();
     l.AlAmonestacionesPartido(&j, 0, 1);
     EXPECT_EQ(j.GetAmonestaciones(1007), 16);

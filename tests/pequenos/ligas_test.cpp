@@ -701,21 +701,7 @@ TEST_F(LigasPequenos, TablasDeEvaluacionYSanciones)
     InstalarEnlaceCompeticiones();
     CJugador j;
     j.m_nId = 4343;
-    auto sancionado = [&] {
-        for (const CEstadoCompeticion& e : j.m_aEstados)
-            if (e.m_nCompeticion == 1024 && e.m_nEstado == 4 && e.m_nValor == 2)
-                return true;
-        return false;
-    };
-    std::vector<int> sanciones;
-    for (int cuenta = 1; cuenta <= 16; ++cuenta) {
-        j.m_aEstados.RemoveAll();
-        l.AlAmonestacionesPartido(&j, 2, 0);
-        EXPECT_EQ(j.GetAmonestaciones(1024), cuenta) << "one more per match however many";
-        if (sancionado())
-            sanciones.push_back(cuenta);
-    }
-    EXPECT_EQ(sanciones, (std::vector<int>{4, 8, 11, 13, 15, 16}));
+    EXPECT_EQ(CuentasSancionadas(l, 1024, j, [](int) { return 2; }, 2), (std::vector<int>{4, 8, 11, 13, 15, 16}));
     j.m_aEstados.RemoveAll();
     l.AlAmonestacionesPartido(&j, 0, 1);
     l.AlLesionar(&j);
