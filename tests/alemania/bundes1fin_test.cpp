@@ -280,11 +280,7 @@ TEST_F(FinBundes1, DesempateDeLaUltimaPlazaDeSupercopa)
 TEST_F(FinBundes1, ObjetivosYNiveles)
 {
     CPrimeraAbierta l;
-    std::vector<std::pair<uint16_t, int>> niveles;
-    for (uint16_t t : Defecto())
-        niveles.push_back({t, 0});
-    niveles.push_back({402, 4});
-    Registros(niveles);
+    Registros(ConNivel(Defecto(), 0, {{402, 4}}));
     // During the season: the place in the current order.
     auto o = [&](int i) { return l.m_aOrden[i]; };
     ComprobarObjetivosAceptables(l,

@@ -156,10 +156,7 @@ TEST_F(CopaAlemana, PrimeraRondaEnElOrdenDeEleccionYReglaDeCasa)
 TEST_F(CopaAlemana, UnClubHumanoEntraEnElSorteoDeLaPrimeraRonda)
 {
     const uint16_t humano = CCopaAlemana::kPrimeraDefecto[17];
-    std::vector<std::pair<uint16_t, int>> niveles;
-    for (uint16_t t : Alemanes())
-        niveles.push_back({t, 2});
-    Registros(niveles, {humano});
+    Registros(ConNivel(Alemanes(), 2), {humano});
     Crear();
     ComprobarQueElHumanoEntra(*m_pCopa, humano, 200, [&](bool estaba) {
         if (!estaba) {

@@ -62,6 +62,15 @@ protected:
         m_paises.m_clubes[pais].push_back(id);
         return d;
     }
+    // Board-objective levels for Registros: every club of `equipos` at `nivel`, after `niveles`.
+    template <class Equipos>
+    static std::vector<std::pair<uint16_t, int>> ConNivel(const Equipos& equipos, int nivel,
+                                                          std::vector<std::pair<uint16_t, int>> niveles = {})
+    {
+        for (uint16_t t : equipos)
+            niveles.push_back({t, nivel});
+        return niveles;
+    }
     // Team records with board-objective levels and, when asked, a club office (human-managed),
     // for the objective tests (ids ascending).
     void Registros(std::vector<std::pair<uint16_t, int>> niveles, const std::vector<uint16_t>& humanos = {})

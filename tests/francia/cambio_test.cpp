@@ -93,10 +93,7 @@ TEST_F(CambioFrancia, SinSegundaDivisionNadaCambia)
 TEST_F(CambioFrancia, ElClubHumanoEntraSiempre)
 {
     const uint16_t humano = CFrance2::kEquiposDefecto[19];
-    std::vector<std::pair<uint16_t, int>> niveles;
-    for (uint16_t t : ClubesDelPais())
-        niveles.push_back({t, 4});
-    Registros(niveles);
+    Registros(ConNivel(ClubesDelPais(), 4));
     CContextoJuego::m_pListaEquipos->GetEquipo(humano)->m_pOficina = new CHumanoEquipo();
     Crear();
     ComprobarQueElHumanoEntra(*m_pCopa, humano, 100, [](bool) {});

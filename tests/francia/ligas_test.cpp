@@ -273,12 +273,7 @@ TEST_F(LigasFrancia, ObjetivosYNiveles)
 {
     CFrance1Abierta l;
     CFrance2Abierta s;
-    std::vector<std::pair<uint16_t, int>> niveles;
-    for (uint16_t t : CFrance1::kEquiposDefecto)
-        niveles.push_back({t, 0});
-    for (uint16_t t : CFrance2::kEquiposDefecto)
-        niveles.push_back({t, 4});
-    Registros(niveles);
+    Registros(ConNivel(CFrance2::kEquiposDefecto, 4, ConNivel(CFrance1::kEquiposDefecto, 0)));
     // During the season: the position in the current order.
     ComprobarObjetivos(l, {{0, 0, true, true},   {0, 2, false, true},  {0, 3, false, false}, {1, 6, true, true},
                            {1, 7, false, false}, {2, 11, true, true},  {2, 15, false, true}, {2, 16, false, false},

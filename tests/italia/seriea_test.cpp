@@ -233,10 +233,7 @@ TEST_F(SerieA, PlazasEuropeas)
 TEST_F(SerieA, ObjetivosYNiveles)
 {
     CSerieAAbierta l;
-    std::vector<std::pair<uint16_t, int>> niveles;
-    for (uint16_t t : CSerieA::kEquiposDefecto)
-        niveles.push_back({t, 0});
-    Registros(niveles);
+    Registros(ConNivel(CSerieA::kEquiposDefecto, 0));
     // During the season: the place in the current order.
     const std::vector<CCasoObjetivo> durante = {
         {0, 0, true, true}, {0, 3, false, true}, {0, 4, false, false}, {1, 7, true, true},

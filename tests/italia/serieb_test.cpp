@@ -225,10 +225,7 @@ TEST_F(SerieB, UnCambioRechazadoLiberaElRegistroYGuardaLaTemporada)
 TEST_F(SerieB, ObjetivosYRegistro)
 {
     CSerieBAbierta l;
-    std::vector<std::pair<uint16_t, int>> niveles;
-    for (uint16_t t : CSerieB::kEquiposDefecto)
-        niveles.push_back({t, 4});
-    Registros(niveles);
+    Registros(ConNivel(CSerieB::kEquiposDefecto, 4));
     const std::vector<CCasoObjetivo> durante = {
         {4, 3, true, true}, {4, 4, false, true}, {4, 8, false, false}, {5, 13, true, true},
         {5, 14, false, true}, {5, 18, false, false}, {6, 17, true, true}, {6, 18, false, true},

@@ -250,10 +250,7 @@ TEST_F(SerieC1, ObjetivosYRegistros)
 {
     CSerieC1 c1;
     CGrupoSerieC1* g = c1.Grupo(1);
-    std::vector<std::pair<uint16_t, int>> niveles;
-    for (uint16_t t : CSerieC1::kEquiposGrupoB)
-        niveles.push_back({t, 7});
-    Registros(niveles);
+    Registros(ConNivel(CSerieC1::kEquiposGrupoB, 7));
     const std::vector<CCasoObjetivo> durante = {
         {7, 3, true, true}, {7, 4, false, true}, {7, 8, false, false}, {8, 13, true, true},
         {8, 14, false, true}, {9, 17, true, true}, {6, 0, false, false},

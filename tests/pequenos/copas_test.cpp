@@ -220,10 +220,7 @@ TEST_F(CopasPequenas, PrimeraRondaConSuReglaDeCasa)
 TEST_F(CopasPequenas, ElClubHumanoEntra)
 {
     const uint16_t humano = 625;  // a first-division club
-    std::vector<std::pair<uint16_t, int>> niveles;
-    for (uint16_t t : EquiposFijos<CPortug1>())
-        niveles.push_back({t, 0});
-    Registros(niveles);
+    Registros(ConNivel(EquiposFijos<CPortug1>(), 0));
     CContextoJuego::m_pListaEquipos->GetEquipo(humano)->m_pOficina = new CHumanoEquipo();
     Crear({1018, 1019, 3007});
     ComprobarQueElHumanoEntra(*m_pPortug, humano, 200, [&](bool estaba) {

@@ -622,14 +622,8 @@ TEST_F(LigasPequenos, ObjetivosYNiveles)
     Abierta<CPortug1> l;
     Abierta<CEscoci1> e;
     Abierta<CPortug2> s;
-    std::vector<std::pair<uint16_t, int>> niveles;
-    for (uint16_t t : EquiposFijos<CPortug1>())
-        niveles.push_back({t, 0});
-    for (uint16_t t : EquiposFijos<CEscoci1>())
-        niveles.push_back({t, 0});
-    for (uint16_t t : EquiposFijos<CPortug2>())
-        niveles.push_back({t, 4});
-    Registros(niveles);
+    Registros(ConNivel(EquiposFijos<CPortug2>(), 4,
+                       ConNivel(EquiposFijos<CEscoci1>(), 0, ConNivel(EquiposFijos<CPortug1>(), 0))));
     // While the season runs (Portugal: A 11, B 4, D 15, E 7).
     ComprobarObjetivos(l, {{0, 0, true, true},   {0, 2, false, true},  {0, 3, false, false}, {1, 4, true, true},
                            {1, 5, false, true},  {1, 7, false, true},  {1, 8, false, false}, {2, 10, true, true},
