@@ -3,7 +3,6 @@
 #include "francia_comun.h"
 
 #include "competitions/enlacecompeticionesjuego.h"
-#include "core/humanoequipo.h"
 #include "core/jugador.h"
 #include "platform/win/crt.h"
 
@@ -93,8 +92,7 @@ TEST_F(CambioFrancia, SinSegundaDivisionNadaCambia)
 TEST_F(CambioFrancia, ElClubHumanoEntraSiempre)
 {
     const uint16_t humano = CFrance2::kEquiposDefecto[19];
-    Registros(ConNivel(ClubesDelPais(), 4));
-    CContextoJuego::m_pListaEquipos->GetEquipo(humano)->m_pOficina = new CHumanoEquipo();
+    Registros(ConNivel(ClubesDelPais(), 4), {humano});
     Crear();
     ComprobarQueElHumanoEntra(*m_pCopa, humano, 100, [](bool) {});
 }

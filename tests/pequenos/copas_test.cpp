@@ -6,7 +6,6 @@
 
 #include "competitions/actualizacion.h"
 #include "competitions/flujos_prueba.h"
-#include "core/humanoequipo.h"
 #include "platform/win/crt.h"
 #include "texts/tx_comp.h"
 
@@ -220,8 +219,7 @@ TEST_F(CopasPequenas, PrimeraRondaConSuReglaDeCasa)
 TEST_F(CopasPequenas, ElClubHumanoEntra)
 {
     const uint16_t humano = 625;  // a first-division club
-    Registros(ConNivel(EquiposFijos<CPortug1>(), 0));
-    CContextoJuego::m_pListaEquipos->GetEquipo(humano)->m_pOficina = new CHumanoEquipo();
+    Registros(ConNivel(EquiposFijos<CPortug1>(), 0), {humano});
     Crear({1018, 1019, 3007});
     ComprobarQueElHumanoEntra(*m_pPortug, humano, 200, [&](bool estaba) {
         if (!estaba) {
