@@ -1755,7 +1755,13 @@ void CJugadorSim::BuscarBalon()
         InterceptarAlto();
 }
 
-void CJugadorSim::IrAlPasoBalon(float rampa, int marcha)
+float CJugadorSim::RapidezPasoBalon(float distancia, int tick, bool balonMasLejos, bool frenar)
+{
+    const float v = std::max(kRapidezPasoBalon, distancia / static_cast<float>(tick + 1));
+    return frenar && balonMasLejos ? v * kFrenoPasoBalon : v;
+}
+
+void CJugadorSim::IrAlPasoBalon(float rampa, int marcha, bool frenar)
 {
     if (EsPortero()) {
         IrAlBalonPortero();
@@ -1766,14 +1772,8 @@ void CJugadorSim::IrAlPasoBalon(float rampa, int marcha)
     // The ball's own path: where it passes nearest him and when, and his pace to be there as it is.
     C3DPoint m;
     const int t = std::max(0, b.TickMasCercano(yo, m));
-    // A ball already past its nearest to him (going away or across him) is not run after where it
-    // is now, always a step behind it, but where he can meet it at his best pace.
-    if (t == 0 && !b.Parado())
-        m = PuntoDeEncuentro(m_fVelocidadMax);
     const float d = DistanciaSuelo(m, yo);
-    float v = std::max(kRapidezPasoBalon, d / static_cast<float>(t + 1));
-    if (DistanciaSuelo(b.m_vPos, m) > d)
-        v *= 0.7f;
+    const float v = RapidezPasoBalon(d, t, DistanciaSuelo(b.m_vPos, m) > d, frenar);
     IrAPunto(m, marcha, v, v, rampa);
 }
 
@@ -1781,7 +1781,7 @@ void CJugadorSim::RecibirRaso()
 {
     const CBalon& b = Simulador()->m_Balon;
     // Facing it when it is slow and at his feet.
-    IrAlPasoBalon(1.0f, DistanciaSuelo(b.m_vPos, Posicion()) < 2.0f && b.m_vVel.ModuloXY() < 0.05f ? 1 : 0);
+    IrAlPasoBalon(1.0f, DistanciaSuelo(b.m_vPos, Posicion()) < 2.0f && b.m_vVel.ModuloXY() < 0.05f ? 1 : 0, true);
 }
 
 const CJugadorSim* CJugadorSim::RivalGolpeando() const
@@ -1813,12 +1813,8 @@ void CJugadorSim::RecibirAlto()
 {
     CBalon& b = Simulador()->m_Balon;
     const C3DPoint bp = b.m_vPos;
-    // Towards where it was played. Once it has bounced, or has gone past where it was played, it
-    // comes down next where it bounces next: the kick's target lies behind it.
-    C3DPoint meta = b.m_vObjetivoGolpe;
-    const C3DPoint haciaMeta(meta.x - bp.x, meta.y - bp.y, 0.0f);
-    if (b.HaBotado() || haciaMeta.x * b.m_vVel.x + haciaMeta.y * b.m_vVel.y <= 0.0f)
-        meta = b.PuntoDeBote(0);
+    // Towards where it was played.
+    const C3DPoint meta = b.m_vObjetivoGolpe;
     const C3DPoint t(0.1f * bp.x + 0.9f * meta.x, 0.1f * bp.y + 0.9f * meta.y, 0.0f);
     // Facing it near the halfway line, and in a record that turns him towards it.
     int mirar = std::fabs(m_fX) <= kMirarAltoMitad ? 1 : 0;
@@ -1851,7 +1847,7 @@ void CJugadorSim::RecibirAlto()
     if (h > kAlturaBalonMuyAlto)
         IrAPunto(t, mirar, 0.0f, kCarreraVivaJugador, 2.0f);
     else
-        IrAlPasoBalon(2.0f, mirar);
+        IrAlPasoBalon(2.0f, mirar, false);
 }
 
 void CJugadorSim::InterceptarAlto()

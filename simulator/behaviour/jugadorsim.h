@@ -1099,8 +1099,13 @@ public:
     bool GolpeandoBalon() const { return EsTipoGolpeo(m_nTipoAnimacion) || m_nFramePase > 0 || m_bRemateSujeto; }
     // A strike target left unset.
     static bool EsPuntoCero(const C3DPoint& p) { return p.x == 0.0f && p.y == 0.0f && p.z == 0.0f; }
-    // The run of RecibirRaso, and of RecibirAlto for a ball that stays low enough to meet on its path.
-    void IrAlPasoBalon(float rampa, int marcha);
+    // The run of RecibirRaso, and of RecibirAlto for a ball that stays low enough to meet on its path:
+    // to the point of the ball's path nearest him (CBalon::TickMasCercano, the ball itself once it
+    // is past that point) at its distance over the ticks to it plus one, a run at least
+    // (RapidezPasoBalon); RecibirRaso's run slows to 0.7 of it when the ball reaches the point after him.
+    void IrAlPasoBalon(float rampa, int marcha, bool frenar);
+    static float RapidezPasoBalon(float distancia, int tick, bool balonMasLejos, bool frenar);
+    static constexpr float kFrenoPasoBalon = 0.7f;
     // The rival who holds the ball in a strike record (kinds 11, 13, 15: his figure's, else his own
     // record's), none otherwise.
     const CJugadorSim* RivalGolpeando() const;

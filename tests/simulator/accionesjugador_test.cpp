@@ -1267,10 +1267,10 @@ TEST(AccionesJugador, ElHombreDelPaseSigueJugandoSiOtroSeLoQueda)
 }
 
 // Going for a ball along the ground (action 28): where its path passes nearest him, while it is yet
-// to come; once it is past that point (going away from him, or across and beyond him) where he can
-// meet it further on, not where it is now, which only ever has him a step behind it. The ball rolls
-// along +x from the centre spot at 0.4 m a tick, and comes to rest short of 7 m.
-TEST(AccionesJugador, ElBalonQueYaPasoSeBuscaMasAdelante)
+// to come; once it is past that point (going away from him, or across and beyond him) where it is
+// now, its nearest point to him from here on. The ball rolls along +x from the centre spot at 0.4 m
+// a tick, and comes to rest short of 7 m.
+TEST(AccionesJugador, ElBalonQueYaPasoSeBuscaDondeEsta)
 {
     struct Caso {
         const char* nombre;
@@ -1279,8 +1279,8 @@ TEST(AccionesJugador, ElBalonQueYaPasoSeBuscaMasAdelante)
     };
     const Caso casos[] = {
         {"ahead of it, 3 m to the side: its nearest point", 4.0f, 3.0f, 3.5f, 4.5f},
-        {"behind it, 3 m to the side: on beyond it", -4.0f, 3.0f, 2.0f, 7.0f},
-        {"level with it, 3 m to the side: on beyond it", 0.0f, 3.0f, 2.0f, 7.0f},
+        {"behind it, 3 m to the side: where it is", -4.0f, 3.0f, -0.01f, 0.01f},
+        {"level with it, 3 m to the side: where it is", 0.0f, 3.0f, -0.01f, 0.01f},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

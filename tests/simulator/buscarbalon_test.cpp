@@ -253,9 +253,9 @@ TEST(BuscarBalon, ElBalonQueSujetaUnRemateVaAdondeApunta)
     }
 }
 
-// A rival holding the high ball is striking it when his record is a strike's (kinds 11, 13, 15):
-// then a man not meant for it goes straight at him. A pass of his under way in another record, or
-// a dribble, is no strike: the man goes for the ball instead.
+// A rival holding the high ball (a metre ahead of him) is striking it when his record is a
+// strike's (kinds 11, 13, 15): then a man not meant for it goes straight at him. A pass of his
+// under way in another record, or a dribble, is no strike: the man goes for the ball instead.
 TEST(BuscarBalon, ElGolpeDelRivalSeLeePorSuRegistro)
 {
     struct Caso {
@@ -278,7 +278,7 @@ TEST(BuscarBalon, ElGolpeDelRivalSeLeePorSuRegistro)
         CJugadorSim& r = t.ellos.m_aJugadores[8];
         r.PonerPosicion(C3DPoint(20.0f, 5.0f, 0.0f));
         t.b.PonerPoseedor(&r);
-        t.b.PonerPosicion(20.0f, 5.0f, 1.8f);
+        t.b.PonerPosicion(21.0f, 5.0f, 1.8f);
         r.m_nTipoAnimacion = c.tipo;
         r.m_nFramePase = c.framePase;
         t.b.m_nUltimoEquipo = 1;
@@ -286,6 +286,57 @@ TEST(BuscarBalon, ElGolpeDelRivalSeLeePorSuRegistro)
         t.Preparar();
         t.yo.BuscarBalon();
         EXPECT_EQ(DistanciaSuelo(t.yo.m_vObjetivo, r.Posicion()) < 0.05f, c.alRival);
+    }
+}
+
+// The pace to where a ball's path passes nearest him: its distance over the ticks to it plus one,
+// never below a run (0.203588 m a tick); the low ball's run takes 0.7 of it when the ball reaches
+// that point after him, the high ball's met on its path does not.
+TEST(BuscarBalon, LaRapidezAlPasoDelBalon)
+{
+    struct Caso {
+        float distancia;
+        int tick;
+        bool balonMasLejos;
+        bool frenar;
+        float esperada;
+    };
+    const Caso casos[] = {
+        {2.0f, 9, false, true, 0.203588f},                     // 0.2 a tick is below a run
+        {2.04f, 9, false, true, 0.204f},                       // just above it
+        {3.0f, 4, false, true, 0.6f},
+        {3.0f, 4, true, true, 0.42f},                          // the ball farther: 0.7 of it
+        {3.0f, 4, true, false, 0.6f},                          // the high ball's run keeps it
+        {2.0f, 9, true, true, 0.203588f * 0.7f},               // the run's floor is slowed too
+        {0.0f, 0, false, true, 0.203588f},                     // at the point: a run
+        {5.0f, 0, false, false, 5.0f},                         // tick 0: the whole distance
+    };
+    for (const Caso& c : casos)
+        EXPECT_NEAR(CJugadorSim::RapidezPasoBalon(c.distancia, c.tick, c.balonMasLejos, c.frenar), c.esperada, 1e-6f)
+            << c.distancia << " m, tick " << c.tick << (c.balonMasLejos ? ", ball farther" : "")
+            << (c.frenar ? ", low" : ", high");
+}
+
+// A high ball not his (the rival's strike not under way) is run for towards 0.1 of the ball's
+// place and 0.9 of where it was played, before and after it bounces: (0, 0) and (30, -10) give
+// (27, -9).
+TEST(BuscarBalon, ElBalonAltoSeBuscaHaciaDondeSeJugo)
+{
+    for (bool botado : {false, true}) {
+        SCOPED_TRACE(botado ? "after its bounce" : "in its first flight");
+        BuscarPrueba t;
+        t.b.Lanzar(C3DPoint(0.3f, -0.1f, 0.6f), 0.0f);
+        t.b.m_vObjetivoGolpe = C3DPoint(30.0f, -10.0f, 0.0f);
+        if (botado) {
+            for (int n = 0; n < 300 && !t.b.HaBotado(); ++n)
+                t.b.Move();
+            ASSERT_TRUE(t.b.HaBotado());
+        }
+        const C3DPoint bp = t.b.m_vPos;
+        t.Preparar();
+        t.yo.BuscarBalon();
+        EXPECT_NEAR(t.yo.m_vObjetivo.x, 0.1f * bp.x + 27.0f, 1e-3f);
+        EXPECT_NEAR(t.yo.m_vObjetivo.y, 0.1f * bp.y - 9.0f, 1e-3f);
     }
 }
 
