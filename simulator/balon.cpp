@@ -493,6 +493,7 @@ void CBalon::OlvidarToques()
     m_pUltimoToque = m_pUltimoJugador = m_pUltimoTomado = nullptr;
     m_pReceptorDesignado = nullptr;
     m_pPasador = nullptr;
+    m_pGolpeador = nullptr;
 }
 
 void CBalon::Lanzar(const C3DPoint& vel, float curva)
@@ -670,6 +671,8 @@ void CBalon::PonerPoseedor(CJugadorSim* j)
         j->m_pPoseedorPrevio = m_pPoseedor ? m_pPoseedor : (m_pUltimoJugador ? m_pUltimoJugador : j);
     SoltarPoseedor();
     m_pPoseedor = j;
+    if (m_pGolpeador != j)
+        m_pGolpeador = nullptr;
     if (j) {
         m_pUltimoJugador = m_pUltimoTomado = j;
         m_nEquipoJugador = j->m_nEquipo;

@@ -160,6 +160,10 @@ public:
     int m_nTicksBloqueo = 0;                   // ticks during which nothing may kick it
     CJugadorSim* m_pReceptorDesignado = nullptr;
     CJugadorSim* m_pPasador = nullptr;         // who played the last pass
+    // The player readying a strike on it (his pass from the feet, a first-time strike his record
+    // holds it for), from then until the strike leaves (CJugadorSim::TrasGolpeo); a new holder,
+    // or the touches forgotten at a restart, end it.
+    CJugadorSim* m_pGolpeador = nullptr;
     CJugadorSim* m_pTirador = nullptr;         // shooter of the last shot
     int m_nContacto = kContactoNinguno;
     int m_bEnCampo = 1;                        // inside the pitch box

@@ -1393,6 +1393,7 @@ void CJugadorSim::SujetarRemate(CFiguraJugador& f, uint8_t primera)
     MantenerBalon(FotogramaDeGolpe(f, *AnimacionEnCurso(f)));
     m_bRemateSujeto = 1;
     m_nPrimera = primera;
+    b.m_pGolpeador = this;
     m_nGolpeFigura = kGolpeRemate;
 }
 

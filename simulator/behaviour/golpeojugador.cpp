@@ -307,6 +307,7 @@ bool CJugadorSim::TrasGolpeo()
     CBalon& b = s->m_Balon;
     const uint32_t estado = s->m_nEstado;
     const C3DPoint bote = b.PuntoDeBote(0);
+    b.m_pGolpeador = nullptr;
     // Only a team-mate receives: himself (a shot after he was passed to) or a rival named by an
     // older ball makes no pass.
     CJugadorSim* receptor = b.m_pReceptorDesignado;

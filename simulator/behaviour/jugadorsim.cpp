@@ -1397,6 +1397,7 @@ bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
         m_nContactoPase = FrameContactoRegistro(kTipoPase, FrameContactoPase(m_fVelocidad));
         m_nFramePase = 1;
         m_nTipoAnimacion = kTipoPase;
+        b.m_pGolpeador = this;
         if (receptor)
             b.m_pReceptorDesignado = receptor;
         // With a figure of his own he plays the pass record itself.
@@ -1737,16 +1738,10 @@ void CJugadorSim::BuscarBalon()
         return;
     if (rama & kBuscarAlCentro)
         RecepcionAlCentro();
-    // A ball its holder is shaping to pass, or meets in his strike record aimed at a point (his
-    // first-time pass or shot), goes where he aims it.
-    if (b.m_pPoseedor && b.m_pPoseedor != this) {
-        const CJugadorSim& p = *b.m_pPoseedor;
-        if (p.m_nFramePase > 0)
-            b.m_vObjetivoGolpe = p.m_PaseEnCurso.objetivo;
-        else if (p.m_bRemateSujeto && (p.m_nPrimera == kPrimeraPase || p.m_nPrimera == kPrimeraTiro) &&
-                 !EsPuntoCero(p.m_vObjetivoBalon))
-            b.m_vObjetivoGolpe = p.m_vObjetivoBalon;
-    }
+    // A ball a holder is readying a strike on goes where he aims it.
+    C3DPoint apuntado;
+    if (b.m_pGolpeador && b.m_pGolpeador != this && b.m_pPoseedor && b.m_pGolpeador->ObjetivoGolpeEnPreparacion(apuntado))
+        b.m_vObjetivoGolpe = apuntado;
     if (rama & kBuscarRaso)
         RecibirRaso();
     else if (rama & kBuscarAlto)
@@ -1759,6 +1754,22 @@ float CJugadorSim::RapidezPasoBalon(float distancia, int tick, bool balonMasLejo
 {
     const float v = std::max(kRapidezPasoBalon, distancia / static_cast<float>(tick + 1));
     return frenar && balonMasLejos ? v * kFrenoPasoBalon : v;
+}
+
+bool CJugadorSim::ObjetivoGolpeEnPreparacion(C3DPoint& objetivo) const
+{
+    const CSimulador* s = Simulador();
+    if (!s || s->m_Balon.m_pPoseedor != this)
+        return false;
+    if (m_nFramePase > 0) {
+        objetivo = m_PaseEnCurso.objetivo;
+        return true;
+    }
+    if (m_bRemateSujeto && (m_nPrimera == kPrimeraPase || m_nPrimera == kPrimeraTiro) && !EsPuntoCero(m_vObjetivoBalon)) {
+        objetivo = m_vObjetivoBalon;
+        return true;
+    }
+    return false;
 }
 
 void CJugadorSim::IrAlPasoBalon(float rampa, int marcha, bool frenar)

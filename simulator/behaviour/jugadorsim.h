@@ -1097,6 +1097,10 @@ public:
     // The strike kinds of the catalogue: a pass or kick (11), a volley (13), a header (15).
     static bool EsTipoGolpeo(int tipo) { return tipo == 11 || tipo == 13 || tipo == 15; }
     bool GolpeandoBalon() const { return EsTipoGolpeo(m_nTipoAnimacion) || m_nFramePase > 0 || m_bRemateSujeto; }
+    // Where the strike he readies on the ball he holds is aimed: his pass from the feet under way,
+    // or a first-time pass or shot his record holds it for, aimed at a point; false for any other
+    // (a clearance, a header timed to a kick) and when he does not hold it.
+    bool ObjetivoGolpeEnPreparacion(C3DPoint& objetivo) const;
     // A strike target left unset.
     static bool EsPuntoCero(const C3DPoint& p) { return p.x == 0.0f && p.y == 0.0f && p.z == 0.0f; }
     // The run of RecibirRaso, and of RecibirAlto for a ball that stays low enough to meet on its path:

@@ -243,6 +243,9 @@ TEST(BuscarBalon, ElBalonQueSujetaUnRemateVaAdondeApunta)
         h.m_nTipoAnimacion = 15;
         h.m_bRemateSujeto = c.remate ? 1 : 0;
         h.m_nPrimera = static_cast<uint8_t>(c.primera);
+        // His record's hold names him as the ball's kicker.
+        if (c.remate)
+            t.b.m_pGolpeador = &h;
         h.m_vObjetivoBalon = c.conPunto ? apuntado : C3DPoint();
         ASSERT_TRUE(CJugadorSim::BalonEnVuelo(t.b));
         t.Preparar();
@@ -337,6 +340,73 @@ TEST(BuscarBalon, ElBalonAltoSeBuscaHaciaDondeSeJugo)
         t.yo.BuscarBalon();
         EXPECT_NEAR(t.yo.m_vObjetivo.x, 0.1f * bp.x + 27.0f, 1e-3f);
         EXPECT_NEAR(t.yo.m_vObjetivo.y, 0.1f * bp.y - 9.0f, 1e-3f);
+    }
+}
+
+// The ball's kicker: the holder readying a strike on it (here a pass from his feet under way,
+// aimed at (30, -10)) sends whoever goes for it where the strike is aimed. Once a new holder has
+// the ball, the touches are forgotten at a restart, or the strike has left (its aftermath), the
+// ball names nobody and the kick's target stays as it was; so does a kicker who no longer holds
+// the ball or no longer readies his pass.
+TEST(BuscarBalon, ElGolpeadorDelBalonYCuandoDejaDeSerlo)
+{
+    const C3DPoint antes(-40.0f, 20.0f, 0.0f);
+    enum Despues { kNada, kOtroPoseedor, kMismoPoseedor, kOlvidar, kTrasGolpeo, kSuelto, kSinPase };
+    struct Caso {
+        const char* nombre;
+        Despues despues;
+        bool golpeador;  // the ball still names him
+        bool cambia;
+    };
+    const Caso casos[] = {
+        {"readying his pass", kNada, true, true},
+        {"taken by another", kOtroPoseedor, false, false},
+        {"given to him again", kMismoPoseedor, true, true},
+        {"touches forgotten at a restart", kOlvidar, false, false},
+        {"the strike has left", kTrasGolpeo, false, false},
+        {"the ball loose", kSuelto, true, false},
+        {"his pass given up", kSinPase, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BuscarPrueba t;
+        t.b.Lanzar(C3DPoint(0.5f, 0.0f, 0.3f), 0.0f);
+        t.b.m_vObjetivoGolpe = antes;
+        CJugadorSim& h = t.nos.m_aJugadores[8];
+        h.PonerPosicion(C3DPoint(20.0f, 5.0f, 0.0f));
+        t.b.PonerPoseedor(&h);
+        t.b.PonerPosicion(20.5f, 5.0f, 1.8f);
+        h.m_nFramePase = 3;
+        h.m_PaseEnCurso.objetivo = C3DPoint(30.0f, -10.0f, 0.0f);
+        t.b.m_pGolpeador = &h;
+        switch (c.despues) {
+        case kOtroPoseedor:
+            t.b.PonerPoseedor(&t.ellos.m_aJugadores[8]);
+            break;
+        case kMismoPoseedor:
+            t.b.PonerPoseedor(&h);
+            break;
+        case kOlvidar:
+            t.b.OlvidarToques();
+            break;
+        case kTrasGolpeo:
+            h.TrasGolpeo();
+            break;
+        case kSuelto:
+            t.b.m_pPoseedor = nullptr;
+            break;
+        case kSinPase:
+            h.m_nFramePase = 0;
+            break;
+        default:
+            break;
+        }
+        EXPECT_EQ(t.b.m_pGolpeador == &h, c.golpeador);
+        t.b.m_vObjetivoGolpe = antes;
+        t.Preparar();
+        t.yo.BuscarBalon();
+        EXPECT_EQ(t.b.m_vObjetivoGolpe.x, c.cambia ? 30.0f : antes.x);
+        EXPECT_EQ(t.b.m_vObjetivoGolpe.y, c.cambia ? -10.0f : antes.y);
     }
 }
 
