@@ -6,6 +6,7 @@
 #include "competitions/controlpartido.h"
 #include "platform/lienzo/aleatorio.h"
 #include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
 #include "simulator/zonacampo.h"
@@ -179,6 +180,17 @@ bool CJugadorSim::UltimoToqueRival() const
 {
     const CSimulador* s = Simulador();
     return s && s->m_Balon.m_nUltimoEquipo == 1 - m_nEquipo;
+}
+
+bool CJugadorSim::PuedeGolpearAhora(bool ventana) const
+{
+    const CSimulador* s = Simulador();
+    if (!s || s->m_nEstado != CSimulador::kJuego)
+        return false;
+    CFiguraJugador* f = Figura();
+    if (!(f && ventana ? f->EnVentanaContacto() : s->m_Balon.m_pPoseedor == this))
+        return false;
+    return !EsPortero() || (BajoControlUsuario() && !EnAreaPequena(Posicion()));
 }
 
 bool CJugadorSim::EsJugadorDesignado() const

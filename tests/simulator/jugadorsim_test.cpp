@@ -1178,6 +1178,52 @@ TEST_F(EntradaJugador, CuandoEmpiezaUnaEntrada)
     }
 }
 
+// Their goalkeeper with the ball at his feet is tackled only when he may strike it now: under
+// the user, outside his goal area; a computer goalkeeper never.
+TEST_F(EntradaJugador, ElPorteroConElBalonAlPieSoloSiPuedeGolpear)
+{
+    struct Caso {
+        const char* nombre;
+        bool usuario;
+        float x;  // where he stands, from his goal line
+        bool empieza;
+    };
+    const Caso casos[] = {
+        {"the computer's, out of his area", false, 20.0f, false},
+        {"the user's, out of his area", true, 20.0f, true},
+        {"the user's, in his goal area", true, 5.0f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EntradaPrueba t;
+        CSimulador& s = *t.p.sim;
+        CJugadorSim& portero = t.ellos.m_aJugadores[0];
+        if (c.usuario) {
+            t.p.control->m_Opciones.m_nModo = COpcionesPartido::kModo3D;
+            s.m_abEquipoMando[0] = 1;
+            t.ellos.m_bHumano = 1;
+            t.ellos.m_nTicksInactivo = 0;
+            t.Controlar(t.ellos, &portero);
+        }
+        ASSERT_EQ(portero.BajoControlUsuario(), c.usuario);
+        const float linea = portero.PropiaPorteria().x;
+        portero.PonerPosicion(C3DPoint(linea - (linea > 0.0f ? c.x : -c.x), 0.0f, 0.0f));
+        portero.m_fRumbo = linea > 0.0f ? 3.14159265f : 0.0f;
+        portero.m_fVelocidad = 0.0f;
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(portero.PuntoContacto());
+        b.PonerPoseedor(&portero);
+        b.m_bEnManos = 0;
+        t.entrador.m_fRumbo = linea > 0.0f ? 0.0f : 3.14159265f;
+        t.entrador.m_nEspera = 0;
+        t.entrador.PonerPosicion(b.m_vPos - C3DPoint(linea > 0.0f ? 2.0f : -2.0f, 0.0f, 0.0f));
+        EXPECT_EQ(portero.PuedeGolpearAhora(false), c.empieza);
+        t.entrador.EntradaDirecta();
+        EXPECT_EQ(t.entrador.m_nTipoEntrada != 0, c.empieza);
+    }
+}
+
 // Reports heard by the match screen's hook.
 std::vector<int> g_aSucesosEntrada;
 void OirSucesoEntrada(CControlPartido&, int tipo, int, uint16_t)
@@ -1463,6 +1509,58 @@ TEST_F(GolpeJugador, ElGolpeSaleConSuTopeSuCurvaYSuCuenta)
         EXPECT_EQ(j.m_nEspera, 18) << c.nombre;
         EXPECT_FLOAT_EQ(e.m_fPotenciaMando, c.usuario ? 1.0f : 1.7f) << c.nombre;
         EXPECT_FLOAT_EQ(e.m_fEfectoMando, c.usuario ? 0.0f : 0.3f) << c.nombre;
+    }
+}
+
+// He may strike now in open play with the ball in his contact frames (or at his feet, as the
+// tackles ask it); a goalkeeper only under the user and outside the goal areas, at their edges.
+TEST_F(GolpeJugador, PuedeGolpearAhoraPorEstadoVentanaYPortero)
+{
+    struct Caso {
+        const char* nombre;
+        bool portero, usuario;
+        uint32_t estado;
+        bool suyo;      // he holds the ball (else a team-mate does)
+        int fotograma;  // of the pass record, counted from its first contact frame
+        float x, y;     // where he stands: from his goal line, across
+        bool ventana, puede;
+    };
+    const uint32_t J = CSimulador::kJuego;
+    const Caso casos[] = {
+        {"in his contact frames", false, false, J, true, 0, 30.0f, 0.0f, true, true},
+        {"just before them", false, false, J, true, -1, 30.0f, 0.0f, true, false},
+        {"before them, asked by the ball at his feet", false, false, J, true, -1, 30.0f, 0.0f, false, true},
+        {"a team-mate's ball", false, false, J, false, 0, 30.0f, 0.0f, false, false},
+        {"at a throw-in", false, false, CSimulador::kSaqueBanda, true, 0, 30.0f, 0.0f, true, false},
+        {"the computer's goalkeeper", true, false, J, true, 0, 20.0f, 0.0f, true, false},
+        {"the user's goalkeeper", true, true, J, true, 0, 20.0f, 0.0f, true, true},
+        {"the user's goalkeeper in his goal area", true, true, J, true, 0, 5.0f, 0.0f, true, false},
+        {"on its front line", true, true, J, true, 0, 5.5f, 0.0f, true, true},
+        {"on its side line", true, true, J, true, 0, 5.0f, 9.16f, true, true},
+        {"just inside its side line", true, true, J, true, 0, 5.0f, 9.1f, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CPartidoPrueba p(COpcionesPartido::kModo3D);
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[c.portero ? 0 : 7];
+        LlevadoPorElUsuario(s, j, c.usuario);
+        ASSERT_EQ(j.BajoControlUsuario(), c.usuario);
+        const float linea = j.PropiaPorteria().x;
+        j.PonerPosicion(C3DPoint(linea - (linea < 0.0f ? -c.x : c.x), c.y, 0.0f));
+        CFiguraJugador* f = j.Figura();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->JugarHastaActual(103, 11));
+        f->m_Esq.SetFrameCnt(s.m_pAnimaciones->ObtenerAnimacion(103)->GetPrimerContacto() + c.fotograma);
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(f->PuntoBalonActual());
+        b.m_bEnManos = 0;
+        b.PonerPoseedor(c.suyo ? &j : &s.m_aEquipos[0].m_aJugadores[8]);
+        s.m_nEstado = c.estado;
+        EXPECT_EQ(j.PuedeGolpearAhora(c.ventana), c.puede);
     }
 }
 
