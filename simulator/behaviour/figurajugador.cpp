@@ -754,8 +754,9 @@ void CJugadorSim::PrepararGolpeo(CFiguraJugador& f, C3DPoint& objetivo)
             s->PonerDatosSaque(m_nEquipo + 1, bloqueo ? 2 : 1);
         return;
     }
-    // The player has no power shot, so the user's man is left his aim only within his window.
-    if (EsPortero() || bloqueo || s->m_nEstado == CSimulador::kPenalti || (BajoControlUsuario() && f.EnVentanaContacto()))
+    // The user's man is left his aim within his window, unless his shot is a power shot.
+    if (EsPortero() || bloqueo || s->m_nEstado == CSimulador::kPenalti ||
+        (BajoControlUsuario() && f.EnVentanaContacto() && !m_bDisparoFuerte))
         return;
     const float t = EstiramientoObjetivo(f.m_fVelocidad);
     const C3DPoint p = Posicion();

@@ -97,6 +97,13 @@ C3DPoint CJugadorSim::ObjetivoDisparoFuerte() const
     return PorteriaRival() + C3DPoint(0.0f, static_cast<float>(Random() % 7 - 3), 1.5f);
 }
 
+bool CJugadorSim::MarcarDisparoFuerte()
+{
+    if (m_fDistPorteriaRival < 20.0f && m_nCualidad13 >= 80 && Random() % 1000 < 100)
+        m_bDisparoFuerte = 1;
+    return m_bDisparoFuerte != 0;
+}
+
 int CJugadorSim::ClaseGolpeoConReceptor(const SSituacionGolpe& s)
 {
     switch (s.estado) {

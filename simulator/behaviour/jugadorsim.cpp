@@ -73,6 +73,7 @@ constexpr int kNivelTiro = 2;
 // without a receiver), two shots in a hundred came down under the bar.
 constexpr int kElevacionTiro = 84;
 constexpr int kElevacionTiroAzar = 6;
+constexpr float kElevacionDisparoFuerte = 50.0f;  // degrees from the vertical
 constexpr float kCercaLineaTiro = 4.0f;  // an aim point this near their goal line (in x) is carried on
 constexpr float kPasoGiroLibre = 0.14f;      // up to a jog he turns at once
 constexpr float kCercaParado = 1.0f;         // he stands this near his point
@@ -1175,6 +1176,11 @@ void CJugadorSim::Tirar()
     const int clase = ClaseGolpeoSinReceptor(SituacionGolpe(m_bBalonAlto != 0, false));
     AjustarGolpeAMeta(clase, objetivo, rad);
     const C3DPoint apuntado = objetivo;
+    // A power shot goes at the middle of their goal, 1.5 m up on its line, at 50 degrees.
+    if (MarcarDisparoFuerte()) {
+        objetivo = ObjetivoDisparoFuerte();
+        rad = kElevacionDisparoFuerte * kGradosJugador;
+    }
     // His accuracy moves the aim by the distance.
     FallarGolpe(objetivo, rad, bp.DistanciaXY(objetivo));
     elevacion = rad / kGradosJugador;
@@ -1528,6 +1534,7 @@ void CJugadorSim::LanzarGolpe(float curva, int sonido)
     // user in play, the team's aiming values too.
     m_vObjetivoBalon = m_vObjetivoBalon2 = C3DPoint();
     s->m_vGolpePlaneado = CGolpePlaneado{C3DPoint(), 70.0f * kGradosJugador, 0.0f, 0};
+    m_bDisparoFuerte = 0;
     if (usuarioEnJuego && m_pEquipo)
         m_pEquipo->ReiniciarJugada();
     m_nEspera = kTicksTrasJugar;

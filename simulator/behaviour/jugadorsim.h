@@ -1268,6 +1268,9 @@ public:
     void FallarGolpe(C3DPoint& objetivo, float& elevacion, float distancia) const;
     // The power shot's aim: the middle of the rivals' goal 1.5 m high, -3 to 3 m across.
     C3DPoint ObjetivoDisparoFuerte() const;
+    // Whether his shot is a power shot, marked as he shoots: within 20 m of their goal with an
+    // accuracy of 80 or more, one time in ten; a mark already made holds.
+    bool MarcarDisparoFuerte();
 
     // The strike's class: what a kick is, by the match state and the striker's situation, for a
     // ball with a team-mate to take it (classes 11 to 16) or without one (1 to 7); 17 is any other
@@ -1530,6 +1533,7 @@ public:
     // ---- playing the ball ----
     CJugadorSim* m_pDestinatario = nullptr;  // the team-mate he passes to next
     uint8_t m_bBalonAlto = 0;                // the next ball to a goalkeeper goes in the air
+    uint8_t m_bDisparoFuerte = 0;            // his shot is a power shot (spent with his next kick)
     // A pass to `r` by a holder: to a goalkeeper in the air when `alto`; then the receiver
     // confirmed and the ball played. False when he does not hold the ball or nothing was played.
     bool PasarAJugador(CJugadorSim& r, bool alto);

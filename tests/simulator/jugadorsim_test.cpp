@@ -1564,6 +1564,88 @@ TEST_F(GolpeJugador, PuedeGolpearAhoraPorEstadoVentanaYPortero)
     }
 }
 
+// The power shot is marked as he shoots: nearer than 20 m to their goal with an accuracy of 80
+// or more, one time in ten; a mark already made holds anywhere.
+TEST_F(GolpeJugador, ElDisparoFuerteSeMarcaCercaYConPrecision)
+{
+    struct Caso {
+        float distancia;
+        int precision;
+        bool marcado;   // marked before
+        int min, max;   // marks in 1000 shots
+    };
+    const Caso casos[] = {
+        {19.9f, 80, false, 60, 140}, {19.9f, 99, false, 60, 140}, {20.0f, 99, false, 0, 0},
+        {19.9f, 79, false, 0, 0},    {40.0f, 30, true, 1000, 1000},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p;
+        klb_srand(7);
+        CJugadorSim& j = p.sim->m_aEquipos[0].m_aJugadores[9];
+        j.m_fDistPorteriaRival = c.distancia;
+        j.m_nCualidad13 = c.precision;
+        int marcas = 0;
+        for (int i = 0; i < 1000; ++i) {
+            j.m_bDisparoFuerte = c.marcado ? 1 : 0;
+            marcas += j.MarcarDisparoFuerte() ? 1 : 0;
+        }
+        EXPECT_GE(marcas, c.min) << c.distancia << " m, accuracy " << c.precision;
+        EXPECT_LE(marcas, c.max) << c.distancia << " m, accuracy " << c.precision;
+    }
+}
+
+// A power shot goes at the middle of their goal on its line, 1.5 m up (its rise by his accuracy's
+// error only), -3 to 3 m across, at 50 degrees, and the mark is spent with it; a shot without the
+// mark is carried on through the goal.
+TEST_F(GolpeJugador, ElDisparoFuerteVaAlCentroDeLaPorteria)
+{
+    constexpr float kGrado = 3.14159265f / 180.0f;
+    for (const bool fuerte : {true, false}) {
+        for (int semilla = 1; semilla <= 12; ++semilla) {
+            SCOPED_TRACE(testing::Message() << (fuerte ? "power shot" : "plain shot") << ", seed " << semilla);
+            CPartidoPrueba p;
+            CSimulador& s = *p.sim;
+            s.m_nPeriodo = 0;
+            s.m_nEstado = CSimulador::kJuego;
+            klb_srand(static_cast<unsigned>(semilla));
+            CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[9];
+            const C3DPoint meta = j.PorteriaRival();
+            j.PonerPosicion(C3DPoint(meta.x - (meta.x > 0.0f ? 15.0f : -15.0f), 4.0f, 0.0f));
+            j.m_fVelocidad = 0.0f;
+            j.m_nCualidad13 = 100;
+            j.m_fDistPorteriaRival = 25.0f;  // no new mark: only the one made before
+            j.m_bDisparoFuerte = fuerte ? 1 : 0;
+            // Without a figure: he shapes to shoot for the frames before the contact, then strikes.
+            j.m_Figura.m_p.reset();
+            CBalon& b = s.m_Balon;
+            b.SoltarPoseedor();
+            b.ColocarEn(j.PuntoContacto());
+            b.PonerPoseedor(&j);
+            b.PonerUltimoJugador(&j);
+            for (int t = 0; t < 40 && b.m_pPoseedor == &j; ++t)
+                j.PasoTiro();
+            ASSERT_EQ(b.m_pPoseedor, nullptr) << "struck";
+            const C3DPoint desde = b.m_vInicioChute;
+            EXPECT_EQ(j.m_bDisparoFuerte, 0);
+            const C3DPoint o = b.m_vObjetivoGolpe;
+            if (!fuerte) {
+                EXPECT_GT(std::fabs(o.x - desde.x), std::fabs(meta.x - desde.x) + 1.0f) << "carried on through the goal";
+                continue;
+            }
+            EXPECT_FLOAT_EQ(o.x, meta.x);
+            EXPECT_LE(std::fabs(o.y - meta.y), 3.0f);
+            EXPECT_NEAR(o.y - meta.y, std::round(o.y - meta.y), 1e-4f) << "a whole number of metres across";
+            const float e = CJugadorSim::ErrorGolpe(desde.DistanciaXY(o));
+            EXPECT_GE(o.z, 1.5f);
+            EXPECT_LE(o.z, 1.5f + 0.2f * e + 1e-4f);
+            ASSERT_EQ(b.m_vPos.Distancia(desde), 0.0f) << "struck where it lay";
+            const C3DPoint v = b.CalcularVelocidadPase(o, 50.0f * kGrado);
+            EXPECT_NEAR(b.m_vVel.x, v.x, 1e-4f);
+            EXPECT_NEAR(b.m_vVel.z, v.z, 1e-4f);
+        }
+    }
+}
+
 // Every restart kick and the penalty leave through the one launch of every strike: the taker is
 // the ball's last toucher whoever touched it before, the ball is free of him, his targets and the
 // planned kick are spent (valid 0, curl 0, 70 degrees, no target) and he waits before he plays
