@@ -17,6 +17,7 @@
 #include "core/escritorfdi.h"
 #include "core/estadio.h"
 #include "core/flujomemoria.h"
+#include "core/formato.h"
 #include "core/jugador.h"
 #include "platform/win/cadenas.h"
 #include "platform/win/ficheros.h"
@@ -79,20 +80,6 @@ constexpr uint16_t kGrandes[] = {4,   1,   2,   18,  201, 204, 213, 303, 309, 31
 
 constexpr uint8_t kPaisesExtranjeros[] = {22, 30, 36, 2,  24, 3,  47, 27, 12, 19, 10, 14, 16, 57,
                                           59, 64, 18, 44, 53, 26, 50, 48, 49, 20, 58, 31, 5,  54};
-
-int Articulo(uint16_t id)
-{
-    static const uint16_t kGrupo0[] = {11,  109, 110, 117, 202, 203, 204, 207, 210, 214, 215,
-                                       223, 237, 238, 244, 256, 263, 264, 269, 270, 272, 274};
-    static const uint16_t kGrupo1[] = {23, 43, 108, 2900, 2901, 9001, 9002, 9003, 9011, 9012, 9013};
-    for (uint16_t x : kGrupo0)
-        if (x == id)
-            return 0;
-    for (uint16_t x : kGrupo1)
-        if (x == id)
-            return 1;
-    return 2;
-}
 
 int8_t LatitudPais(uint8_t pais, CAzarMundo& azar)
 {
@@ -413,7 +400,7 @@ void CGeneradorMundo::Nombrar(EquipoMundo& e)
         return;
     }
     const std::string ciudad = m_Nombres.Ciudad(m_Azar, e.pais);
-    m_Nombres.Club(m_Azar, e.pais, Articulo(e.id), ciudad, e.nombre, e.corto);
+    m_Nombres.Club(m_Azar, e.pais, GrupoArticuloEquipo(e.id), ciudad, e.nombre, e.corto);
     e.estadio = m_Nombres.Estadio(m_Azar, e.pais, ciudad);
 }
 
