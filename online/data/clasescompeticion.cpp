@@ -19,8 +19,8 @@
 #include "core/paginascompeticion.h"
 #include "core/partido.h"
 #include "online/data/clasesdatos.h"
+#include "online/data/copialectura.h"
 #include "online/data/lectura.h"
-#include "platform/lienzo/lectorbinario.h"
 
 CVTDACalendarioEquipo CVTDACalendarioEquipo::s_UltimoRecibido;
 
@@ -70,20 +70,6 @@ CCompeticion* CompeticionVTDA(uint32_t id)
     if (!lista || id < static_cast<uint32_t>(CIdCompeticion::kPrimerId) || id > 0x7FFFFFFF)
         return nullptr;
     return lista->Existe(static_cast<int32_t>(id)) ? lista->Buscar(static_cast<int32_t>(id)) : nullptr;
-}
-
-// Reads a stream's bytes from a memory copy.
-template <class F>
-bool DesdeCopia(const CFlujoMemoria& copia, F leer)
-{
-    CNXReadBinaryFile r;
-    if (!r.OpenMemory(copia.Bytes().data(), static_cast<int32_t>(copia.Bytes().size())))
-        return false;
-    try {
-        return leer(r);
-    } catch (int) {
-        return false;
-    }
 }
 
 template <class F>
@@ -162,7 +148,7 @@ bool LeerCompeticionVTDA(CVTDABase& o, CNXInputStream& f)
         ok = Intentar([&] { return c->Cargar(f); }) && !f.HasError();
     }
     if (!ok && hayCopia)
-        DesdeCopia(copia, [&](CNXInputStream& r) { return c->Cargar(r); });
+        LeerCopiaVTDA(copia, [&](CNXInputStream& r) { return c->Cargar(r); });
     return ok;
 }
 
@@ -193,7 +179,7 @@ bool CVTDAListaCompeticiones::LeerDatos(CNXInputStream& f)
             ok = Intentar([&] { return lista->Cargar(f); }) && !f.HasError();
         }
         if (!ok && hayCopia)
-            DesdeCopia(copia, [&](CNXInputStream& r) { return lista->Cargar(r); });
+            LeerCopiaVTDA(copia, [&](CNXInputStream& r) { return lista->Cargar(r); });
     }
     if (actual != CIdCompeticion::kNinguna) {
         CContextoJuego::m_pCompeticionActual = lista->Existe(actual) ? lista->Buscar(actual) : nullptr;

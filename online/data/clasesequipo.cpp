@@ -22,7 +22,7 @@
 #include "online/bd/vtdadb.h"
 #include "online/canal.h"
 #include "online/data/clasesdatos.h"
-#include "platform/lienzo/lectorbinario.h"
+#include "online/data/copialectura.h"
 
 namespace {
 
@@ -132,23 +132,15 @@ void LeerSecciones(CEquipo& e, ESeccionesEquipoVTDA s, CNXInputStream& f)
 // The team as a saved game holds it, to put it back when a body does not read whole.
 bool CopiaEquipo(const CEquipo& e, CFlujoMemoria& copia)
 {
-    try {
-        EscribirEquipoPartida(e, copia);
-        return !copia.HasError();
-    } catch (int) {
-        return false;
-    }
+    return EscribirCopiaVTDA(copia, [&](CFlujoMemoria& c) { EscribirEquipoPartida(e, c); });
 }
 
 void RestaurarEquipo(CEquipo& e, const CFlujoMemoria& copia)
 {
-    CNXReadBinaryFile r;
-    if (!r.OpenMemory(copia.Bytes().data(), static_cast<int32_t>(copia.Bytes().size())))
-        return;
-    try {
+    LeerCopiaVTDA(copia, [&](CNXInputStream& r) {
         LeerEquipoPartida(e, r);
-    } catch (int) {
-    }
+        return true;
+    });
 }
 
 // The human managers brought into line with the club office the team now has: the manager of the
@@ -293,17 +285,8 @@ bool CVTDAEquipo::ClaveRelacionadaInversa(FabricaVTDA clase, uint32_t clave, uin
 bool CVTDAEmpleados::LeerDatos(CNXInputStream& f)
 {
     CEmpleados* mercado = CContextoJuego::m_pMercadoEmpleados;
-    if (!mercado)
-        return false;
-    // Read into a copy, so that a body that does not read whole leaves the market as it was.
-    CEmpleados leido;
-    if (!leido.Leer(f) || f.HasError())
-        return false;
-    CFlujoMemoria copia;
-    if (!leido.Escribir(copia))
-        return false;
-    CNXReadBinaryFile r;
-    return r.OpenMemory(copia.Bytes().data(), static_cast<int32_t>(copia.Bytes().size())) && mercado->Leer(r);
+    // A body that does not read whole leaves the market as it was.
+    return mercado && LeerEnteroVTDA(f, *mercado);
 }
 
 bool CVTDAEmpleados::EscribirDatos(CNXOutputStream& f)

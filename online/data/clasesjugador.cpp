@@ -16,8 +16,8 @@
 #include "core/listajugadores.h"
 #include "core/listatransferibles.h"
 #include "online/data/clasesdatos.h"
+#include "online/data/copialectura.h"
 #include "platform/lienzo/excepcion.h"
-#include "platform/lienzo/lectorbinario.h"
 
 namespace {
 
@@ -48,12 +48,7 @@ void ActualizarEstadoActual(CJugador& j)
 // The player as a saved game holds him, to put him back when a body does not read whole.
 bool CopiaJugador(const CJugador& j, CFlujoMemoria& copia)
 {
-    try {
-        EscribirJugadorPartida(j, copia);
-        return !copia.HasError();
-    } catch (int) {
-        return false;
-    }
+    return EscribirCopiaVTDA(copia, [&](CFlujoMemoria& c) { EscribirJugadorPartida(j, c); });
 }
 
 // The whole player as the online classes send him; false when the writer gave up or the stream failed.
@@ -69,13 +64,10 @@ bool EscribirJugadorEntero(const CJugador& j, CNXOutputStream& f)
 
 void RestaurarJugador(CJugador& j, const CFlujoMemoria& copia)
 {
-    CNXReadBinaryFile r;
-    if (!r.OpenMemory(copia.Bytes().data(), static_cast<int32_t>(copia.Bytes().size())))
-        return;
-    try {
+    LeerCopiaVTDA(copia, [&](CNXInputStream& r) {
         LeerJugadorPartida(j, r);
-    } catch (int) {
-    }
+        return true;
+    });
 }
 
 void LeerSeccion(CJugador& j, ESeccionJugadorVTDA s, CNXInputStream& f)

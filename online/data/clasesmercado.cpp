@@ -25,7 +25,7 @@
 #include "core/opciones.h"
 #include "online/bd/vtdadb.h"
 #include "online/data/clasesdatos.h"
-#include "platform/lienzo/lectorbinario.h"
+#include "online/data/copialectura.h"
 
 thread_local uint32_t ValorCesionOnline = 0;
 thread_local uint8_t CesionAFilialOnline = 0;
@@ -429,17 +429,8 @@ bool CVTDAComprobarOfertaSegunCotizacion::ClaveRelacionada(FabricaVTDA c, uint32
 bool CVTDANoticias::LeerDatos(CNXInputStream& f)
 {
     CNoticias* noticias = CContextoJuego::m_pNoticias;
-    if (!noticias)
-        return false;
-    // Read into a scratch store first, so that a body that does not read whole changes nothing.
-    CNoticias leidas;
-    if (!leidas.Leer(f) || f.HasError())
-        return false;
-    CFlujoMemoria copia;
-    if (!leidas.Escribir(copia))
-        return false;
-    CNXReadBinaryFile r;
-    return r.OpenMemory(copia.Bytes().data(), static_cast<int32_t>(copia.Bytes().size())) && noticias->Leer(r);
+    // A body that does not read whole changes nothing.
+    return noticias && LeerEnteroVTDA(f, *noticias);
 }
 
 bool CVTDANoticias::EscribirDatos(CNXOutputStream& f)
