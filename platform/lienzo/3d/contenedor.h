@@ -70,6 +70,16 @@ private:
     std::size_t m_nInicioBloque = 0;  // offset of the open chunk's length field, 0 = none
 };
 
+// An asset of kind `tipo` put together by its own Guardar and written to a file of the program
+// (CEscritorL3D::Guarda).
+template <class Asset>
+bool GuardarFicheroL3D(const Asset& asset, uint16_t tipo, const char* ruta)
+{
+    CEscritorL3D w(tipo);
+    asset.Guardar(w);
+    return w.Guarda(ruta);
+}
+
 // Reads one chunk's data with bounds: every read answers false (and reads
 // nothing) when fewer bytes are left than it needs.
 class CBloqueL3D {

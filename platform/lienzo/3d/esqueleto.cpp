@@ -174,9 +174,7 @@ void CEsqueleto::Guardar(CEscritorL3D& w) const
 
 bool CEsqueleto::GuardaFichero(const char* ruta) const
 {
-    CEscritorL3D w(kL3DEsqueleto);
-    Guardar(w);
-    return w.Guarda(ruta);
+    return GuardarFicheroL3D(*this, kL3DEsqueleto, ruta);
 }
 
 // ---- queue --------------------------------------------------------------------------

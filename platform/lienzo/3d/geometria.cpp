@@ -18,29 +18,24 @@ float ANGLE::Reducir(float a)
 
 float C3DPoint::AngleXY() const { return ANGLE::Normalizar(std::atan2(y, x)); }
 
-void C3DPoint::DoRotateXY(float a)
+namespace {
+
+// The pair (u, v) turned by `a` radians in its own plane, from u towards v.
+void GirarEnPlano(float& u, float& v, float a)
 {
     const float c = std::cos(a), s = std::sin(a);
-    const float nx = x * c - y * s;
-    y = x * s + y * c;
-    x = nx;
+    const float nu = u * c - v * s;
+    v = u * s + v * c;
+    u = nu;
 }
 
-void C3DPoint::DoRotateXZ(float a)
-{
-    const float c = std::cos(a), s = std::sin(a);
-    const float nx = x * c - z * s;
-    z = x * s + z * c;
-    x = nx;
-}
+}  // namespace
 
-void C3DPoint::DoRotateYZ(float a)
-{
-    const float c = std::cos(a), s = std::sin(a);
-    const float ny = y * c - z * s;
-    z = y * s + z * c;
-    y = ny;
-}
+void C3DPoint::DoRotateXY(float a) { GirarEnPlano(x, y, a); }
+
+void C3DPoint::DoRotateXZ(float a) { GirarEnPlano(x, z, a); }
+
+void C3DPoint::DoRotateYZ(float a) { GirarEnPlano(y, z, a); }
 
 void C3DPoint::DoRotateZ(float a)
 {

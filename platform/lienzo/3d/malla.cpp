@@ -376,9 +376,7 @@ void CGFX3DMallaElastica::Guardar(CEscritorL3D& w) const
 
 bool CGFX3DMallaElastica::GuardaFichero(const char* ruta) const
 {
-    CEscritorL3D w(kL3DMalla);
-    Guardar(w);
-    return w.Guarda(ruta);
+    return GuardarFicheroL3D(*this, kL3DMalla, ruta);
 }
 
 // ---- placement ---------------------------------------------------------------------------

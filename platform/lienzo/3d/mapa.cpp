@@ -209,9 +209,7 @@ void Bsp_Map::Guardar(CEscritorL3D& w) const
 
 bool Bsp_Map::GuardaFichero(const char* ruta) const
 {
-    CEscritorL3D w(kL3DMapa);
-    Guardar(w);
-    return w.Guarda(ruta);
+    return GuardarFicheroL3D(*this, kL3DMapa, ruta);
 }
 
 // ---- reading ------------------------------------------------------------------------------------

@@ -162,9 +162,7 @@ void CGFX3DModelo::Guardar(CEscritorL3D& w) const
 
 bool CGFX3DModelo::GuardaFichero(const char* ruta) const
 {
-    CEscritorL3D w(kL3DModelo);
-    Guardar(w);
-    return w.Guarda(ruta);
+    return GuardarFicheroL3D(*this, kL3DModelo, ruta);
 }
 
 // ---- frames and placement -------------------------------------------------------------------
