@@ -107,11 +107,6 @@ public:
         bool m_bEnAdmision = false;     // the session is deciding on its request
         uint32_t m_nUltimaPeticion = 0; // when its last whole frame came (or it was accepted)
     };
-    struct SRecibido {
-        std::vector<uint8_t> m_aCarga;
-        uint32_t m_nRemitente = 0;
-        int32_t m_nTipo = 0;
-    };
 
     CNetTCPSockets();
     ~CNetTCPSockets() override;
@@ -238,7 +233,7 @@ private:
     uint32_t m_nUltimoCicloVivo = 0;
     uint32_t m_nContadorVivo = 0;
     uint32_t m_nUltimoVivo = 0;
-    std::deque<SRecibido> m_aRecibidos;
+    std::deque<SMensajeRecibidoRed> m_aRecibidos;
     std::deque<SSalida> m_aSalidaCliente;
     std::vector<uint8_t> m_aEntradaCliente;
     uint32_t m_nUltimoId = 0;

@@ -340,12 +340,7 @@ bool CNetTCPSockets::DrenarCierre(CSocketTCP& s)
 
 void CNetTCPSockets::EncolarRecibido(int32_t tipo, uint32_t remitente, const uint8_t* carga, uint32_t bytes)
 {
-    SRecibido r;
-    r.m_nTipo = tipo;
-    r.m_nRemitente = remitente;
-    if (bytes)
-        r.m_aCarga.assign(carga, carga + bytes);
-    m_aRecibidos.push_back(std::move(r));
+    m_aRecibidos.emplace_back(tipo, remitente, carga, bytes);
 }
 
 bool CNetTCPSockets::EnviarComoRemitente(uint32_t destino, uint32_t remitente, const void* datos, uint32_t bytes)

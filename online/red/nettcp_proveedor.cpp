@@ -303,7 +303,7 @@ bool CNetTCPSockets::Enviar(uint32_t destino, const void* datos, uint32_t bytes,
 uint32_t CNetTCPSockets::TamanoSiguiente()
 {
     Procesar();
-    return m_aRecibidos.empty() ? 0 : static_cast<uint32_t>(m_aRecibidos.front().m_aCarga.size());
+    return m_aRecibidos.empty() ? 0 : static_cast<uint32_t>(m_aRecibidos.front().m_aDatos.size());
 }
 
 bool CNetTCPSockets::VerSiguiente(int32_t& tipo, uint32_t& remitente)
@@ -319,13 +319,13 @@ int32_t CNetTCPSockets::Recibir(uint32_t& remitente, void* buffer, uint32_t& byt
 {
     if (!CNetTCPSockets::HayMensajes())
         return kMensajeNinguno;
-    SRecibido& r = m_aRecibidos.front();
-    const uint32_t s = static_cast<uint32_t>(r.m_aCarga.size());
+    SMensajeRecibidoRed& r = m_aRecibidos.front();
+    const uint32_t s = static_cast<uint32_t>(r.m_aDatos.size());
     if (bytes < s) {
         bytes = s;
         return kMensajeNinguno;
     }
-    SRecibido tomado = std::move(r);
+    SMensajeRecibidoRed tomado = std::move(r);
     m_aRecibidos.pop_front();
     if (m_nRol == 1 && tomado.m_nTipo == kMensajeDatos)
         for (auto& c : m_aConexiones)
@@ -333,7 +333,7 @@ int32_t CNetTCPSockets::Recibir(uint32_t& remitente, void* buffer, uint32_t& byt
                 --c->m_nPorRecibir;
     remitente = tomado.m_nRemitente;
     if (s)
-        std::memcpy(buffer, tomado.m_aCarga.data(), s);
+        std::memcpy(buffer, tomado.m_aDatos.data(), s);
     bytes = s;
     m_UltimoRemitente = SJugadorRed{};
     m_UltimoRemitente.m_nId = tomado.m_nRemitente;

@@ -32,6 +32,18 @@ enum ETipoMensajeRed : int32_t {
     kMensajeSesionPerdida = 5,  // the host or the link is gone
 };
 
+// A message a provider has received and keeps until Recibir takes it: its kind (ETipoMensajeRed),
+// its sender's id and its bytes (a data message's payload, an arriving player's name).
+struct SMensajeRecibidoRed {
+    SMensajeRecibidoRed(int32_t tipo, uint32_t remitente, const uint8_t* datos, uint32_t bytes)
+        : m_nTipo(tipo), m_nRemitente(remitente), m_aDatos(datos, datos + bytes)
+    {
+    }
+    int32_t m_nTipo = 0;
+    uint32_t m_nRemitente = 0;
+    std::vector<uint8_t> m_aDatos;
+};
+
 class CNet {
 public:
     virtual ~CNet() = default;

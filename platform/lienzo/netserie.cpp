@@ -133,12 +133,7 @@ void CNetSerie::LineaPerdida()
 
 void CNetSerie::Encolar(int32_t tipo, uint32_t remitente, const uint8_t* datos, uint32_t bytes)
 {
-    SRecibido r;
-    r.m_nTipo = tipo;
-    r.m_nRemitente = remitente;
-    if (bytes)
-        r.m_aDatos.assign(datos, datos + bytes);
-    m_aRecibidos.push_back(std::move(r));
+    m_aRecibidos.emplace_back(tipo, remitente, datos, bytes);
 }
 
 void CNetSerie::EnviarTrama(uint8_t tipo, const void* datos, uint32_t bytes)
@@ -523,7 +518,7 @@ int32_t CNetSerie::Recibir(uint32_t& remitente, void* buffer, uint32_t& bytes)
         Bombear();
     if (m_aRecibidos.empty())
         return kMensajeNinguno;
-    SRecibido& r = m_aRecibidos.front();
+    SMensajeRecibidoRed& r = m_aRecibidos.front();
     const uint32_t n = static_cast<uint32_t>(r.m_aDatos.size());
     if (r.m_nTipo == kMensajeDatos && bytes < n) {
         bytes = n;

@@ -101,11 +101,6 @@ public:
     int EstadoModem() const { return m_nModem; }
 
 private:
-    struct SRecibido {
-        int32_t m_nTipo = 0;
-        uint32_t m_nRemitente = 0;
-        std::vector<uint8_t> m_aDatos;
-    };
     void Bombear();
     void EscribirPendiente();
     void ResponderSesion();
@@ -136,7 +131,7 @@ private:
     std::vector<uint8_t> m_aEntrada;
     std::vector<uint8_t> m_aSalida;
     std::string m_sLineaModem;
-    std::deque<SRecibido> m_aRecibidos;
+    std::deque<SMensajeRecibidoRed> m_aRecibidos;
     std::vector<SJugadorRed> m_aJugadores;
     std::vector<SSesionRed> m_aSesiones;
     SJugadorRed m_Ultimo;
