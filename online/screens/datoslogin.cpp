@@ -1,10 +1,7 @@
 // login.dat: the account identifier and the remembered login key, and the birth-date reader.
 #include "online/screens/datoslogin.h"
 
-#include <fcntl.h>
 #include <sodium.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -12,6 +9,7 @@
 
 #include "core/ficherodanado.h"
 #include "online/red/clavelogin.h"
+#include "platform/win/ficheros.h"
 
 std::vector<uint8_t> BytesFicheroLogin(const SDatosLogin& datos, int aleatorio)
 {
@@ -71,25 +69,8 @@ bool LeerBytesFicheroLogin(const uint8_t* bytes, size_t tam, SDatosLogin& datos)
 bool GuardarFicheroLogin(const char* ruta, const SDatosLogin& datos, int aleatorio)
 {
     std::vector<uint8_t> b = BytesFicheroLogin(datos, aleatorio);
-    const std::string temporal = std::string(ruta) + ".nuevo";
-    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    bool ok = fd >= 0;
-    if (ok) {
-        ok = ::fchmod(fd, 0600) == 0;
-        size_t escritos = 0;
-        while (ok && escritos < b.size()) {
-            const ssize_t r = ::write(fd, b.data() + escritos, b.size() - escritos);
-            ok = r > 0;
-            if (ok)
-                escritos += static_cast<size_t>(r);
-        }
-        ok = ::close(fd) == 0 && ok;
-    }
+    const bool ok = EscribirFicheroPrivado(ruta, b.data(), b.size());
     sodium_memzero(b.data(), b.size());
-    if (ok)
-        ok = std::rename(temporal.c_str(), ruta) == 0;
-    if (!ok)
-        std::remove(temporal.c_str());
     return ok;
 }
 

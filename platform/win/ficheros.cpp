@@ -140,3 +140,17 @@ bool EsCarpeta(const char* ruta)
     struct stat st;
     return Estado(ruta, real, st) && S_ISDIR(st.st_mode);
 }
+
+bool EscribirFicheroPrivado(const std::string& ruta, const void* datos, std::size_t bytes)
+{
+    const std::string temporal = ruta + ".nuevo";
+    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = ::fchmod(fd, 0600) == 0 && EscribirTodo(fd, static_cast<const char*>(datos), bytes);
+    ok = ::close(fd) == 0 && ok;
+    if (ok && std::rename(temporal.c_str(), ruta.c_str()) == 0)
+        return true;
+    std::remove(temporal.c_str());
+    return false;
+}

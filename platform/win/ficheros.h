@@ -4,6 +4,8 @@
 // path resolver (platform/win/rutas.h); a path that the resolver refuses makes
 // the operation fail.
 #pragma once
+#include <cstddef>
+#include <string>
 
 // Deletes a file (not a folder). False when it does not exist, is a folder, or
 // cannot be deleted.
@@ -25,3 +27,9 @@ bool CopyFileA(const char* origen, const char* destino, bool fallarSiExiste);
 // Whether the path names an existing file or folder; and whether a folder.
 bool ExisteRuta(const char* ruta);
 bool EsCarpeta(const char* ruta);
+
+// The one exception to the resolver: `ruta` is a path of the host. Replaces the file with `bytes`
+// bytes that only its owner may read and write (0600, whatever the file had before): written under
+// `ruta` + ".nuevo" and renamed over it at the end, the temporary removed when any step fails, so a
+// failed write never leaves a half-written file. For the files that hold passwords or their hashes.
+bool EscribirFicheroPrivado(const std::string& ruta, const void* datos, std::size_t bytes);

@@ -3,14 +3,12 @@
 
 #include <sodium.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
+
+#include "platform/win/ficheros.h"
 
 CCuentasDirectorio::CCuentasDirectorio(std::string fichero, bool rapido) : m_sFichero(std::move(fichero)), m_bRapido(rapido)
 {
@@ -49,27 +47,11 @@ bool CCuentasDirectorio::Cargar()
 
 bool CCuentasDirectorio::Guardar() const
 {
-    const std::string temporal = m_sFichero + ".nuevo";
     std::string texto;
     for (const auto& [cuenta, hash] : m_aHashes)
         texto += cuenta + ':' + hash + '\n';
     // Readable by the directory's owner only, whatever the file had before.
-    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0)
-        return false;
-    bool ok = ::fchmod(fd, 0600) == 0;
-    size_t escritos = 0;
-    while (ok && escritos < texto.size()) {
-        const ssize_t r = ::write(fd, texto.data() + escritos, texto.size() - escritos);
-        ok = r > 0;
-        if (ok)
-            escritos += static_cast<size_t>(r);
-    }
-    ok = ::close(fd) == 0 && ok;
-    if (ok && std::rename(temporal.c_str(), m_sFichero.c_str()) == 0)
-        return true;
-    std::remove(temporal.c_str());
-    return false;
+    return EscribirFicheroPrivado(m_sFichero, texto.data(), texto.size());
 }
 
 bool CCuentasDirectorio::Hash(const char* contrasena, std::string& hash) const
