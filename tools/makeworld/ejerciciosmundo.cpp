@@ -12,12 +12,7 @@ namespace ejercicios_mundo {
 constexpr SColorMundo kRojo{220, 60, 50}, kAzul{40, 90, 200}, kAmarillo{250, 210, 40}, kBlanco{250, 250, 250},
                       kNaranja{250, 130, 30};
 
-struct SEscena {
-    CLienzoMundo& l;
-    double x, y, lado;
-    cairo_t* cr() const { return l.Cr(); }
-    double X(double u) const { return x + u * lado; }
-    double Y(double v) const { return y + v * lado; }
+struct SEscena : SMarcoLienzo {
     // A player seen from above and the side: a head and a body in a shirt's colour.
     void Jugador(double u, double v, SColorMundo c, double t = 1.0) const
     {
@@ -241,6 +236,6 @@ void DibujarEjercicioMundo(CLienzoMundo& l, int codigo, double x, double y, doub
         l.Color({52, 120, 52});
         l.Rectangulo(x, y + lado / 3, lado, lado / 3);
     }
-    Escena(SEscena{l, x, y, lado}, descanso ? 0 : codigo);
+    Escena(SEscena{{l, x, y, lado}}, descanso ? 0 : codigo);
     cairo_restore(l.Cr());
 }

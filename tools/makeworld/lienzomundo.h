@@ -72,6 +72,16 @@ private:
     cairo_t* m_pCr = nullptr;
 };
 
+// A square frame on a canvas for a drawing made in its own units: (0, 0) is the frame's top left
+// (x, y), 1 its side of `lado` pixels.
+struct SMarcoLienzo {
+    CLienzoMundo& l;
+    double x, y, lado;
+    cairo_t* cr() const { return l.Cr(); }
+    double X(double u) const { return x + u * lado; }
+    double Y(double v) const { return y + v * lado; }
+};
+
 // Up to `maxColores` colours for the pixels of a picture: the exact colours when there are that many
 // or fewer; otherwise the colours of flat areas exactly, and the rest by splitting the box of colours
 // with the most pixels times spread at its widest channel's median. The same pixels give the same

@@ -31,12 +31,7 @@ constexpr SMarca kCanales[kNumCanalesMundo] = {
 constexpr SColorMundo kAzul{25, 55, 130}, kBlanco{245, 245, 245}, kOro{220, 175, 50};
 
 // A box's frame: (0, 0) its top left, 1 its side.
-struct SCaja {
-    CLienzoMundo& l;
-    double x, y, lado;
-    cairo_t* cr() const { return l.Cr(); }
-    double X(double u) const { return x + u * lado; }
-    double Y(double v) const { return y + v * lado; }
+struct SCaja : SMarcoLienzo {
     void Poligono(std::initializer_list<double> uv, SColorMundo c) const
     {
         CaminoMundo(cr(), uv, x, y, lado);
@@ -191,7 +186,7 @@ void DibujarCanalMundo(CLienzoMundo& l, int canal)
 void DibujarProductoMundo(CLienzoMundo& l, int producto, double x, double y, double lado)
 {
     using namespace marcas_mundo;
-    const SCaja c{l, x, y, lado};
+    const SCaja c{{l, x, y, lado}};
     cairo_t* cr = l.Cr();
     switch (std::clamp(producto, 0, kNumProductosTiendaMundo - 1)) {
     case 0:  // a pin badge
@@ -306,7 +301,7 @@ constexpr SColorMundo kPan{220, 170, 90}, kTostado{180, 120, 50}, kVerde{80, 170
 void DibujarCateringMundo(CLienzoMundo& l, int articulo, double x, double y, double lado)
 {
     using namespace marcas_mundo;
-    const SCaja c{l, x, y, lado};
+    const SCaja c{{l, x, y, lado}};
     switch (std::clamp(articulo, 0, kNumCateringMundo - 1)) {
     case 0:  // a soft drink: a cup with its lid and straw
         Linea(c, {0.55, 0.3, 0.62, 0.05}, kBlanco, 0.05);
@@ -412,7 +407,7 @@ void DibujarCateringMundo(CLienzoMundo& l, int articulo, double x, double y, dou
 void DibujarArticuloTiendaMundo(CLienzoMundo& l, int articulo, double x, double y, double lado)
 {
     using namespace marcas_mundo;
-    const SCaja c{l, x, y, lado};
+    const SCaja c{{l, x, y, lado}};
     // The lines the shop sells too are drawn as in the shop.
     static const int kComoEnTienda[kNumArticulosTiendaMundo] = {7, -1, 1, 4, 3, -1, 2, 6, 8, 5, -1, -1};
     const int k = std::clamp(articulo, 0, kNumArticulosTiendaMundo - 1);
