@@ -105,12 +105,7 @@ int GenerarOfertasTV(CLista<CContratoTV*>& ofertas, int nivel, int pais, bool eu
         oferta->m_nSorteo = static_cast<uint8_t>(canal);
         canal = (canal + 1) % 6;
         oferta->m_nTodos = oferta->m_nTodos * static_cast<uint32_t>(escala) / 100;
-        try {
-            ofertas.Anadir(oferta);
-        } catch (...) {
-            delete oferta;
-            throw;
-        }
+        AnadirPropio(ofertas, oferta);
     }
     return n;
 }

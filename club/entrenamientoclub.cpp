@@ -271,12 +271,7 @@ CProgresoEntrenamiento* CEntrenamientoClub::BuscarProgreso(uint32_t jugador, boo
         return nullptr;
     auto* p = new CProgresoEntrenamiento;
     p->m_nJugador = jugador;
-    try {
-        m_aProgreso.Anadir(p);
-    } catch (...) {
-        delete p;
-        throw;
-    }
+    AnadirPropio(m_aProgreso, p);
     return p;
 }
 

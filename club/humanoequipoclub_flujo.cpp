@@ -142,12 +142,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
                 delete oferta;
                 return false;
             }
-            try {
-                m_aOfertasTV.Anadir(oferta);
-            } catch (...) {
-                delete oferta;
-                throw;
-            }
+            AnadirPropio(m_aOfertasTV, oferta);
         }
         f.ReadOrThrow(m_nOfertaTV);
         f.ReadOrThrow(m_fTVPartido);
@@ -171,12 +166,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
                 delete oferta;
                 return false;
             }
-            try {
-                m_aSponsors.Anadir(oferta);
-            } catch (...) {
-                delete oferta;
-                throw;
-            }
+            AnadirPropio(m_aSponsors, oferta);
         }
         f.ReadOrThrow(m_nSponsorElegido);
         f.ReadOrThrow(m_fSponsorPartido);

@@ -113,12 +113,7 @@ void CHumanoEquipoClub::IngresosTelevisionSponsor(CEquipo& equipo, uint32_t v, u
         marca = (marca + 1) & 7;
         // (102 - 2 x matchday) x 0.01 of the amount: the product in single precision, the hundredth in double.
         oferta->m_fLiga = static_cast<float>(oferta->m_fLiga * static_cast<float>(102 - 2 * jornada) * 0.01);
-        try {
-            m_aSponsors.Anadir(oferta);
-        } catch (...) {
-            delete oferta;
-            throw;
-        }
+        AnadirPropio(m_aSponsors, oferta);
     }
     m_nSponsorElegido = -1;
     if (!habia && equipo.m_nId < 10000)

@@ -140,12 +140,7 @@ void CListaVallas::GenerarOfertas(int lado, const CEquipo& equipo)
         delete contrato;
         return;
     }
-    try {
-        m_aContratos.Anadir(contrato);
-    } catch (...) {
-        delete contrato;
-        throw;
-    }
+    AnadirPropio(m_aContratos, contrato);
 }
 
 void CListaVallas::PartidoJugado(const CEquipo& equipo)
@@ -216,12 +211,7 @@ bool CListaVallas::Leer(CNXInputStream& f)
         c.m_bActivo = activo ? 1 : 0;
         c.m_nLado &= 3;  // a side outside 0..3 from damaged data would pass every count
         auto* nuevo = new CContratoValla(c);
-        try {
-            m_aContratos.Anadir(nuevo);
-        } catch (...) {
-            delete nuevo;
-            throw;
-        }
+        AnadirPropio(m_aContratos, nuevo);
     }
     return true;
 }

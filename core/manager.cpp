@@ -247,12 +247,7 @@ bool CManager::AnadirOfertaTrabajo(const COfertaTrabajo& oferta)
     if (m_aOfertas.GetNum() >= kMaxOfertas)
         return false;
     COfertaTrabajo* nueva = NuevoObjeto<COfertaTrabajo>(oferta);
-    try {
-        m_aOfertas.Anadir(nueva);
-    } catch (...) {
-        delete nueva;
-        throw;
-    }
+    AnadirPropio(m_aOfertas, nueva);
     return true;
 }
 

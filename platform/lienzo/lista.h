@@ -270,6 +270,19 @@ protected:
     I m_nNum = 0;           // element count
 };
 
+// Appends `propio` to a list that owns what its pointers point to; when the list cannot grow the
+// object is deleted and the exception passes on, so that it is never lost.
+template <class T, class I, class U>
+void AnadirPropio(CLista<T*, I>& lista, U* propio)
+{
+    try {
+        lista.Anadir(propio);
+    } catch (...) {
+        delete propio;
+        throw;
+    }
+}
+
 template <class T, class I = int>
 class CListaObj : public CLista<T, I> {
 public:
