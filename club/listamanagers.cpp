@@ -65,12 +65,7 @@ void OfrecerPuesto(CEquipo* equipo)
         if (m.GetNumOfertas() >= CManager::kMaxOfertas || !propio || !propio->TieneEquipo() ||
             propio->m_nPartidos <= kPartidosMinimosOferta)
             continue;
-        COfertaTrabajo oferta;
-        oferta.m_pEquipo = equipo;
-        oferta.m_nEstado = COfertaTrabajo::kInteresado;
-        oferta.m_nDias = 7 + Azar(14);
-        if (CContextoJuego::m_pFechaActual)
-            oferta.m_Fecha = *CContextoJuego::m_pFechaActual;
+        const COfertaTrabajo oferta = COfertaTrabajo::Nueva(equipo, COfertaTrabajo::kInteresado);
         const int32_t puntuacion = oferta.Valorar(m, kDispersionOferta);
         if (puntuacion < kPuntuacionMinima || puntuacion > kPuntuacionMaxima)
             continue;

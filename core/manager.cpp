@@ -233,13 +233,7 @@ bool CManager::AnadirOfertaTrabajo(uint32_t equipo)
                                                                         : nullptr;
     if (!club)
         return false;
-    COfertaTrabajo oferta;
-    oferta.m_pEquipo = club;
-    oferta.m_nEstado = COfertaTrabajo::kDeliberando;
-    oferta.m_nDias = 7 + Azar(14);
-    if (CContextoJuego::m_pFechaActual)
-        oferta.m_Fecha = *CContextoJuego::m_pFechaActual;
-    return AnadirOfertaTrabajo(oferta);
+    return AnadirOfertaTrabajo(COfertaTrabajo::Nueva(club, COfertaTrabajo::kDeliberando));
 }
 
 bool CManager::AnadirOfertaTrabajo(const COfertaTrabajo& oferta)

@@ -3,7 +3,19 @@
 
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/formato.h"
 #include "platform/lienzo/flujo.h"
+
+COfertaTrabajo COfertaTrabajo::Nueva(CEquipo* equipo, uint32_t estado)
+{
+    COfertaTrabajo oferta;
+    oferta.m_pEquipo = equipo;
+    oferta.m_nEstado = estado;
+    oferta.m_nDias = 7 + Azar(14);
+    if (CContextoJuego::m_pFechaActual)
+        oferta.m_Fecha = *CContextoJuego::m_pFechaActual;
+    return oferta;
+}
 
 void COfertaTrabajo::Escribir(CNXOutputStream& f) const
 {

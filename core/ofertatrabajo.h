@@ -30,6 +30,10 @@ public:
     // Every field zero.
     void Limpiar() { *this = COfertaTrabajo(); }
 
+    // A new offer of `equipo` in state `estado`, dated today (when the game has a date), the club
+    // taking 7 to 20 days to answer (one draw of the game's generator).
+    static COfertaTrabajo Nueva(CEquipo* equipo, uint32_t estado);
+
     // The club's score of the manager as a candidate for its post; a spread s
     // above 0 moves it by -s..s-1 at random (club model).
     int32_t Valorar(const CManager& manager, uint8_t dispersion) const;
