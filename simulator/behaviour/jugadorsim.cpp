@@ -1070,10 +1070,16 @@ void CJugadorSim::Despejar()
         objetivo = C3DPoint(bp.x + sentido * static_cast<float>(10 + AzarJugador(20)), ladoY * (s->m_fMitadAncho + 6.0f),
                             0.0f);
     }
+    // Its class (no receiver) reports it on or beyond a goal line; from a goalkeeper's record it
+    // leaves at 84 degrees.
+    const int clase = ClaseGolpeoSinReceptor(SituacionGolpe(m_bBalonAlto != 0, false));
+    float elevacion = 70.0f * kGradosJugador;
+    AjustarGolpeAMeta(clase, objetivo, elevacion);
     C3DPoint paso = objetivo - bp;
     paso.z = 0.0f;
     paso.Normaliza();
-    b.ChutarA(objetivo, 0.0f, 70.0f * kGradosJugador, static_cast<float>(std::max(m_nPotencia, 80)), paso);
+    b.ChutarA(objetivo, 0.0f, elevacion, static_cast<float>(std::max(m_nPotencia, 80)), paso);
+    InformarGolpe(clase, objetivo);
     LanzarGolpe(0.0f);
 }
 
@@ -1511,11 +1517,16 @@ void CJugadorSim::BalonLargo(const C3DPoint& destino, float elevacion)
     b.SoltarPoseedor();
     SinReceptorPropio(b, *this);
     const C3DPoint bp = b.m_vPos;
-    const C3DPoint objetivo(destino.x, destino.y, 0.0f);
+    C3DPoint objetivo(destino.x, destino.y, 0.0f);
+    // Reported by its class on or beyond a goal line, as the clearance.
+    const int clase = ClaseGolpeoSinReceptor(SituacionGolpe(m_bBalonAlto != 0, false));
+    float rad = elevacion * kGradosJugador;
+    AjustarGolpeAMeta(clase, objetivo, rad);
     C3DPoint paso = objetivo - bp;
     paso.z = 0.0f;
     paso.Normaliza();
-    b.ChutarA(objetivo, 0.0f, elevacion * kGradosJugador, static_cast<float>(m_nPotencia), paso);
+    b.ChutarA(objetivo, 0.0f, rad, static_cast<float>(m_nPotencia), paso);
+    InformarGolpe(clase, objetivo);
     LanzarGolpe(0.0f);
 }
 

@@ -2075,6 +2075,60 @@ TEST_F(GolpeJugador, ElPenaltiSeInformaUnaVez)
     s.m_pSesionRed = nullptr;
 }
 
+// A ball lofted into space reports itself as it leaves when it is aimed on or beyond a goal line,
+// by the record his figure plays (a header's style 3, struck at 84 degrees); short of the line it
+// is no report and leaves as struck.
+TEST_F(GolpeJugador, ElBalonLargoAMetaSeInformaPorSuRegistro)
+{
+    constexpr float kGrado = 3.14159265f / 180.0f;
+    struct Caso {
+        int registro;  // his figure's (-1: the one it plays)
+        float x;       // the target's; their goal line at 52.5
+        int estilo;    // reported with it, 0 none
+    };
+    const Caso casos[] = {{-1, 60.0f, 1}, {-1, 52.5f, 1}, {-1, 52.4f, 0}, {186, 60.0f, 3}, {186, 40.0f, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "record " << c.registro << ", to x " << c.x);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        simtest::CSesionSonidosGrabados red;
+        s.m_pSesionRed = &red;
+        s.m_nRolRed = 1;
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[6];
+        j.PonerPosicion(C3DPoint(10.0f, 0.0f, 0.0f));
+        if (c.registro >= 0) {
+            CFiguraJugador* f = j.Figura();
+            ASSERT_NE(f, nullptr);
+            ASSERT_TRUE(f->JugarHastaActual(c.registro, g_aCatalogoAnimaciones[c.registro].nTipo));
+        }
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(10.5f, 0.0f, 0.0f));
+        b.PonerPoseedor(&j);
+        const C3DPoint desde = b.m_vPos;
+        j.BalonLargo(C3DPoint(c.x, 3.0f, 0.0f), 60.0f);
+        const auto informes = red.DeTipo(44);
+        if (c.estilo == 0) {
+            EXPECT_TRUE(informes.empty());
+        } else {
+            ASSERT_EQ(informes.size(), 1u);
+            EXPECT_EQ(informes[0].anValores[0], 1);
+            EXPECT_EQ(informes[0].anValores[1], static_cast<int>(j.m_Entrada.m_nId));
+            EXPECT_EQ(informes[0].anValores[2], c.estilo);
+        }
+        ASSERT_EQ(b.m_vPos.Distancia(desde), 0.0f);
+        const float grados = c.estilo == 3 ? 84.0f : 60.0f;
+        C3DPoint v = b.CalcularVelocidadPase(b.m_vObjetivoGolpe, grados * kGrado);
+        C3DPoint w = b.m_vVel;
+        v.Normaliza();
+        w.Normaliza();
+        EXPECT_NEAR(v.Distancia(w), 0.0f, 1e-4f) << "struck at " << grados << " degrees";
+        s.m_pSesionRed = nullptr;
+    }
+}
+
 TEST_F(GolpeJugador, ErrorDelGolpePorDistanciaYPrecision)
 {
     // The bounded line from (7, 0.1) to (50, 4.0): at 28.5 m, 0.1 + 3.9 x 21.5 / 43 = 2.05.
