@@ -1054,8 +1054,9 @@ TEST_F(VideoGol, LaRepeticionMuestraElGolDesdeElPasoQueEntra)
         // Until the goal's frame the ball is short of the line (or wide of the goal).
         const C3DPoint& b = s.m_Balon.m_vPos;
         const bool dentro = std::fabs(b.x) > s.m_fMitadLargo && std::fabs(b.y) < 3.7f && b.z < 2.28f;
-        if (primeroNuevo < 0 || k == primeroNuevo)
+        if (primeroNuevo < 0 || k == primeroNuevo) {
             EXPECT_EQ(dentro, k == primeroNuevo) << "step " << k << " ball " << b.x << "," << b.y << "," << b.z;
+        }
     }
     ASSERT_GT(primeroNuevo, 0) << "the recording holds the play before the goal";
     EXPECT_NE(antes.find(" 0 - 0 "), std::string::npos) << antes;

@@ -1382,6 +1382,22 @@ TEST_F(EntradaJugador, SonidoSucesosYCuentasDeLaEntrada)
 
 // ---- strikes ------------------------------------------------------------------------------------
 
+// A match whose commentary reports are kept (`red`) as the host's, in the first half and the
+// given state; the recorder is let go with it.
+struct PartidoConInformes {
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    simtest::CSesionSonidosGrabados red;
+    explicit PartidoConInformes(uint32_t estado)
+    {
+        s.m_pSesionRed = &red;
+        s.m_nRolRed = 1;
+        s.m_nPeriodo = 0;
+        s.m_nEstado = estado;
+    }
+    ~PartidoConInformes() { s.m_pSesionRed = nullptr; }
+};
+
 TEST_F(GolpeJugador, TopeDeVelocidadPorDistanciaYRegistro)
 {
     struct Caso {
@@ -1959,13 +1975,9 @@ TEST_F(GolpeJugador, ElSonidoDelGolpePorSuClase)
         {"a kick of no class", CSimulador::kJuego, C3DPoint(20.0f, 30.0f, 0.0f), false, -1, 1},
     };
     for (const Caso& c : casos) {
-        CPartidoPrueba p;
-        CSimulador& s = *p.sim;
-        simtest::CSesionSonidosGrabados red;
-        s.m_pSesionRed = &red;
-        s.m_nRolRed = 1;
-        s.m_nPeriodo = 0;
-        s.m_nEstado = c.estado;
+        PartidoConInformes partido(c.estado);
+        CSimulador& s = partido.s;
+        simtest::CSesionSonidosGrabados& red = partido.red;
         CEquipoSim& e = s.m_aEquipos[0];
         CJugadorSim& j = e.m_aJugadores[7];
         const C3DPoint pie(0.0f, 33.9f, 0.0f);
@@ -2049,13 +2061,9 @@ TEST_F(GolpeJugador, ElGolpeAMetaDesdeLosRegistrosDelPortero)
 // refresh, which reports a shot of no class by its rise, adds none.
 TEST_F(GolpeJugador, ElPenaltiSeInformaUnaVez)
 {
-    CPartidoPrueba p;
-    CSimulador& s = *p.sim;
-    simtest::CSesionSonidosGrabados red;
-    s.m_pSesionRed = &red;
-    s.m_nRolRed = 1;
-    s.m_nPeriodo = 0;
-    s.m_nEstado = CSimulador::kPenalti;
+    PartidoConInformes partido(CSimulador::kPenalti);
+    CSimulador& s = partido.s;
+    simtest::CSesionSonidosGrabados& red = partido.red;
     CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[9];
     const C3DPoint punto(41.5f, 0.0f, 0.0f);
     j.PonerPosicion(punto - C3DPoint(0.5f, 0.0f, 0.0f));
@@ -2089,13 +2097,9 @@ TEST_F(GolpeJugador, ElBalonLargoAMetaSeInformaPorSuRegistro)
     const Caso casos[] = {{-1, 60.0f, 1}, {-1, 52.5f, 1}, {-1, 52.4f, 0}, {186, 60.0f, 3}, {186, 40.0f, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "record " << c.registro << ", to x " << c.x);
-        CPartidoPrueba p;
-        CSimulador& s = *p.sim;
-        simtest::CSesionSonidosGrabados red;
-        s.m_pSesionRed = &red;
-        s.m_nRolRed = 1;
-        s.m_nPeriodo = 0;
-        s.m_nEstado = CSimulador::kJuego;
+        PartidoConInformes partido(CSimulador::kJuego);
+        CSimulador& s = partido.s;
+        simtest::CSesionSonidosGrabados& red = partido.red;
         CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[6];
         j.PonerPosicion(C3DPoint(10.0f, 0.0f, 0.0f));
         if (c.registro >= 0) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "entorno_juego_abierto.h"
 #include "entorno_simulador.h"
@@ -422,27 +424,31 @@ TEST(PorteroFigura, LosTirosRapidosEncuentranSuEstirada)
             }
 }
 
-// His hands' touch is told to the commentary, and counted as his save, at his record's own frame,
-// not as the hands meet the ball: a dive's at the first frame after its first contact frame that
-// follows the touch (kind 3, or 4 beyond frame 20), a parry's at its last frame (kind 1).
-TEST(PorteroFigura, LaParadaSeCuentaEnElFotogramaDeSuRegistro)
-{
-    struct Caso {
-        const char* nombre;
-        float rapidez;        // metres a tick
-        float lateral, alto;  // where the shot crosses his goal line (lateral to his left)
-    };
-    const Caso casos[] = {
+// Shots at him at several speeds, heights and sides.
+struct STiroAlPortero {
+    const char* nombre;
+    float rapidez;        // metres a tick
+    float lateral, alto;  // where the shot crosses his goal line (lateral to his left)
+};
+const STiroAlPortero kTirosAlPortero[] = {
         {"slow, low, a metre to his left", 0.45f, 1.0f, 0.3f},
         {"slow, waist-high, 1.5 m to his right", 0.45f, -1.5f, 0.9f},
         {"fast, low, 1.8 m to his left", 0.9f, 1.8f, 0.2f},
         {"fast, high, 1.8 m to his right", 0.9f, -1.8f, 1.7f},
         {"very fast, waist-high, 2.5 m to his left", 1.1f, 2.5f, 1.0f},
         {"very fast, high, 2.5 m to his right", 1.1f, -2.5f, 1.8f},
-        // Dropping at him from 2.3 m up 2 m out, 1.5 m to a side: parried.
-        {"dropping, 1.5 m to his left", 0.3f, 1.5f, -1.0f},
-        {"dropping, 1.5 m to his right", 0.3f, -1.5f, -1.0f},
-    };
+};
+
+// His hands' touch is told to the commentary, and counted as his save, at his record's own frame,
+// not as the hands meet the ball: a dive's at the first frame after its first contact frame that
+// follows the touch (kind 3, or 4 beyond frame 20), a parry's at its last frame (kind 1).
+TEST(PorteroFigura, LaParadaSeCuentaEnElFotogramaDeSuRegistro)
+{
+    using Caso = STiroAlPortero;
+    std::vector<Caso> casos(std::begin(kTirosAlPortero), std::end(kTirosAlPortero));
+    // Dropping at him from 2.3 m up 2 m out, 1.5 m to a side: parried.
+    casos.push_back({"dropping, 1.5 m to his left", 0.3f, 1.5f, -1.0f});
+    casos.push_back({"dropping, 1.5 m to his right", 0.3f, -1.5f, -1.0f});
     const uint32_t estado = klb_rand_estado();
     int estiradas = 0, paradas = 0;
     for (const Caso& c : casos)
@@ -596,19 +602,8 @@ TEST(PorteroFigura, LosGanchosDeSusRegistros)
 // corner. None goes in.
 TEST(PorteroFigura, AtrapaConLaEstiradaYDesviaHaciaFueraAlLado)
 {
-    struct Caso {
-        const char* nombre;
-        float rapidez;        // metres a tick
-        float lateral, alto;  // where the shot crosses his goal line (lateral to his left)
-    };
-    const Caso casos[] = {
-        {"slow, low, a metre to his left", 0.45f, 1.0f, 0.3f},
-        {"slow, waist-high, 1.5 m to his right", 0.45f, -1.5f, 0.9f},
-        {"fast, low, 1.8 m to his left", 0.9f, 1.8f, 0.2f},
-        {"fast, high, 1.8 m to his right", 0.9f, -1.8f, 1.7f},
-        {"very fast, waist-high, 2.5 m to his left", 1.1f, 2.5f, 1.0f},
-        {"very fast, high, 2.5 m to his right", 1.1f, -2.5f, 1.8f},
-    };
+    using Caso = STiroAlPortero;
+    const auto& casos = kTirosAlPortero;
     const uint32_t estado = klb_rand_estado();
     int atrapados = 0, desviados = 0, rodeados = 0;
     for (const Caso& c : casos)
@@ -1328,8 +1323,9 @@ TEST(PorteroFigura, ElGolpeDeSuGuardaLlevaElBalonASuObjetivo)
         }
         // Its first bounce on the target (at full speed; short of it with 0.8 of it).
         const C3DPoint bote = b.PuntoDeBote(0);
-        if (!receptor)
+        if (!receptor) {
             EXPECT_LT(DistanciaSuelo(bote, meta), 0.1f);
+        }
         EXPECT_LT(DistanciaSuelo(bote, desde), DistanciaSuelo(meta, desde) + 0.1f);
     }
 }
