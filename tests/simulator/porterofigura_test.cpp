@@ -264,6 +264,19 @@ void TirarAPorteroFig(PorteroConFigura& t, float lateral, float alto, float rapi
     b.Lanzar(v, 0.0f);
 }
 
+// A rival's ball dropping at him from 2.3 m up, 2 m out, `lateral` to a side, coming at `rapidez`
+// metres a tick.
+void DejarCaerAPorteroFig(PorteroConFigura& t, float lateral, float rapidez)
+{
+    CJugadorSim& tirador = t.s.m_aEquipos[1].m_aJugadores[9];
+    CBalon& b = t.s.m_Balon;
+    b.ColocarEn(C3DPoint(t.inicio.x + 2.0f * t.sentido, lateral, 2.3f));
+    b.PonerUltimoJugador(&tirador);
+    b.PonerUltimoToque(&tirador);
+    b.m_pTirador = &tirador;
+    b.Lanzar(C3DPoint(-rapidez * t.sentido, 0.0f, 0.0f), 0.0f);
+}
+
 }  // namespace
 
 // Shots at him: the dive search picks a dive (or parry) record, his figure plays it, and the ball is
@@ -456,13 +469,7 @@ TEST(PorteroFigura, LaParadaSeCuentaEnElFotogramaDeSuRegistro)
             klb_srand(semilla);
             PorteroConFigura t;
             if (c.alto < 0.0f) {
-                CJugadorSim& tirador = t.s.m_aEquipos[1].m_aJugadores[9];
-                CBalon& b = t.s.m_Balon;
-                b.ColocarEn(C3DPoint(t.inicio.x + 2.0f * t.sentido, c.lateral, 2.3f));
-                b.PonerUltimoJugador(&tirador);
-                b.PonerUltimoToque(&tirador);
-                b.m_pTirador = &tirador;
-                b.Lanzar(C3DPoint(-c.rapidez * t.sentido, 0.0f, 0.0f), 0.0f);
+                DejarCaerAPorteroFig(t, c.lateral, c.rapidez);
                 t.k.IntentarEstiradaFigura();
                 ASSERT_EQ(t.k.Figura()->TipoActual(), 19) << c.nombre << ": parried";
             } else {
@@ -1042,13 +1049,7 @@ TEST(PorteroFigura, LaParadaSinEstiradaSoloAUnBalonRapido)
         if (c.tipoAntes != 0) {
             ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(c.tipoAntes), c.tipoAntes));
         }
-        CJugadorSim& tirador = t.s.m_aEquipos[1].m_aJugadores[9];
-        CBalon& b = t.s.m_Balon;
-        b.ColocarEn(C3DPoint(t.inicio.x + 2.0f * t.sentido, c.lateral, 2.3f));
-        b.PonerUltimoJugador(&tirador);
-        b.PonerUltimoToque(&tirador);
-        b.m_pTirador = &tirador;
-        b.Lanzar(C3DPoint(-c.rapidez * t.sentido, 0.0f, 0.0f), 0.0f);
+        DejarCaerAPorteroFig(t, c.lateral, c.rapidez);
         EXPECT_EQ(f->IntentarParada(), c.para);
         if (c.tipoAntes == 0) {
             EXPECT_EQ(f->TipoActual(), c.para ? 19 : 5);
