@@ -198,14 +198,7 @@ bool CJugadorSim::GolpeoGuardaPortero(const C3DPoint& t)
     CFiguraJugador* f = FiguraParaEstirada();
     if (!f || !f->m_pAnimaciones || m_nGolpeFigura != 0 || m_nRegistroGolpeFigura >= 0)
         return false;
-    FiguraAlJugador(*f);
-    f->m_bSinDesplazamiento = 1;
-    const bool puesto = f->ElegirGolpeoRecepcion(t, kTipoGolpeoGuarda, false);
-    f->m_bSinDesplazamiento = 0;
-    if (!puesto || !RegistroConVentanaEnCurso(*f))
-        return false;
-    EmpezarRemateFigura(*f, kPrimeraGuarda);
-    return true;
+    return RematarConRegistro(*f, kPrimeraGuarda, [&] { return f->ElegirGolpeoRecepcion(t, kTipoGolpeoGuarda, false); });
 }
 
 void CJugadorSim::GolpearGuardaPortero(const CFiguraJugador& f)

@@ -1105,7 +1105,6 @@ bool CJugadorSim::GolpeoDePrimera()
         return false;
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
-    const C3DPoint yo(m_fX, m_fY, 0.0f);
     // Where he will be a second on, and how far the ball's way passes from there.
     const C3DPoint luego = PosicionExtrapolada(kTicksTiroRemate);
     C3DPoint cerca;
@@ -1140,17 +1139,9 @@ bool CJugadorSim::GolpeoDePrimera()
         eleccion = kPrimeraDespeje;
     }
     m_vObjetivoBalon = t;
-    f->m_pJugador = this;
-    if (m_fX != m_fXFigura || m_fY != m_fYFigura)
-        f->PonerPosicion(yo);
-    if (m_fRumbo != m_fRumboFigura)
-        f->PonerOrientacion(m_fRumbo);
-    f->m_bSinDesplazamiento = 1;
-    const bool puesto = f->IntentarRecepcion(t, eleccion == kPrimeraPase);
-    f->m_bSinDesplazamiento = 0;
-    if (!puesto || !RegistroConVentanaEnCurso(*f))
+    if (!RematarConRegistro(*f, static_cast<uint8_t>(eleccion),
+                            [&] { return f->IntentarRecepcion(t, eleccion == kPrimeraPase); }))
         return false;
-    EmpezarRemateFigura(*f, static_cast<uint8_t>(eleccion));
     // The first-time pass names its man at once; any other first-time ball is no longer his side's
     // to receive.
     if (pase && m_pDestinatario) {
@@ -1169,14 +1160,7 @@ bool CJugadorSim::RecepcionAlCentro()
     if (!BalonAlAlcanceFigura(f, q) || !PuedeActuar())
         return false;
     // Aimed nowhere, the searches keep to records that send it away from the end it is at.
-    FiguraAlJugador(*f);
-    f->m_bSinDesplazamiento = 1;
-    const bool puesto = f->IntentarRecepcion(C3DPoint(), true);
-    f->m_bSinDesplazamiento = 0;
-    if (!puesto || !RegistroConVentanaEnCurso(*f))
-        return false;
-    EmpezarRemateFigura(*f, kPrimeraAlCentro);
-    return true;
+    return RematarConRegistro(*f, kPrimeraAlCentro, [f] { return f->IntentarRecepcion(C3DPoint(), true); });
 }
 
 bool CJugadorSim::CabeceoFigura(const CJugadorSim& rival)
@@ -1193,14 +1177,8 @@ bool CJugadorSim::CabeceoFigura(const CJugadorSim& rival)
     const int k = FotogramaPuesto(*suya);
     const int primer = a->GetPrimerContacto();
     const C3DPoint x = suya->PuntoDeGolpeoActual(suya->m_Esq.GetFrameCnt() - k + primer + 1);
-    FiguraAlJugador(*f);
-    f->m_bSinDesplazamiento = 1;
-    const bool puesto = f->ElegirCabeceo(x, primer - k + 1, suya->RegistroActual());
-    f->m_bSinDesplazamiento = 0;
-    if (!puesto || !RegistroConVentanaEnCurso(*f))
-        return false;
-    EmpezarRemateFigura(*f, kPrimeraCabeceo);
-    return true;
+    return RematarConRegistro(*f, kPrimeraCabeceo,
+                              [&] { return f->ElegirCabeceo(x, primer - k + 1, suya->RegistroActual()); });
 }
 
 void CJugadorSim::EmpezarRemateFigura(CFiguraJugador& f, uint8_t primera)

@@ -3,6 +3,7 @@
 // player asks for a gait towards a point (steering with turn records, sideways and backwards
 // cycles), the figure steps once a tick and the player stands where it stands.
 #pragma once
+#include "simulator/behaviour/jugadorsim.h"
 #include "simulator/presentation/humanosim.h"
 
 class CJugadorSim;
@@ -44,3 +45,16 @@ public:
     CJugadorSim* m_pJugador;
     int m_nVelocidadFicha;
 };
+
+template <class Busqueda>
+bool CJugadorSim::RematarConRegistro(CFiguraJugador& f, uint8_t primera, Busqueda buscar)
+{
+    FiguraAlJugador(f);
+    f.m_bSinDesplazamiento = 1;
+    const bool puesto = buscar();
+    f.m_bSinDesplazamiento = 0;
+    if (!puesto || !RegistroConVentanaEnCurso(f))
+        return false;
+    EmpezarRemateFigura(f, primera);
+    return true;
+}

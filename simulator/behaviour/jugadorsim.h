@@ -507,6 +507,11 @@ public:
     // The record a search queued, started as his strike of a ball met first time (`primera`: how
     // it was chosen); he faces as the figure does.
     void EmpezarRemateFigura(CFiguraJugador& f, uint8_t primera);
+    // A search for the record to meet the ball with (`buscar`), run with the figure put where he
+    // is and its records not carrying it; the record it queued started as his strike met first
+    // time (`primera`) once it plays with a contact window. Defined beside the figure.
+    template <class Busqueda>
+    bool RematarConRegistro(CFiguraJugador& f, uint8_t primera, Busqueda buscar);
     static constexpr int kGolpeRecepcion = 12;   // m_nGolpeFigura of a ball to be received
     static constexpr float kAlcanceRemate = 0.6f;
     static constexpr float kAlturaCabezazo = 1.4f;  // met this high it is a header, lower a volley
