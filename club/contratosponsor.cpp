@@ -103,19 +103,6 @@ float CContratoSponsor::IngresoPartido(uint32_t equipo)
     return 0.0f;
 }
 
-namespace {
-
-template <class... A>
-void Anexar(char* salida, int capacidad, const char* formato, A... args)
-{
-    const std::size_t largo = std::strlen(salida);
-    if (static_cast<int>(largo) + 1 >= capacidad)
-        return;
-    std::snprintf(salida + largo, static_cast<std::size_t>(capacidad) - largo, formato, args...);
-}
-
-}  // namespace
-
 char* CContratoSponsor::Texto(char* salida, int capacidad, int pais) const
 {
     if (capacidad <= 0)
@@ -123,36 +110,35 @@ char* CContratoSponsor::Texto(char* salida, int capacidad, int pais) const
     salida[0] = '\0';
     char a[kTamTexto], b[kTamTexto], c[kTamTexto];
     if (m_fLiga != 0.0f)
-        Anexar(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_LIGA_s, FormatoDineroCorto(a, m_fLiga));
+        AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_LIGA_s, FormatoDineroCorto(a, m_fLiga));
     if (m_fPromocion != 0.0f)
-        Anexar(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_PROMOCION_s, FormatoDineroCorto(a, m_fPromocion));
+        AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_PROMOCION_s, FormatoDineroCorto(a, m_fPromocion));
     if (m_fCopa != 0.0f) {
-        char nombre[kTamTexto] = "";
-        if (const uint32_t copa = CopaNacionalDePais(pais))
-            if (CCompeticion* competicion = CompeticionDeId(copa))
-                competicion->GetNombre(nombre, kTamTexto);
+        char nombre[kTamTexto];
+        NombreCopaNacional(nombre, pais);
         if (m_fPasoCopa != 0.0f)
-            Anexar(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_INCCOPA_s, FormatoDineroCorto(a, m_fPrimeraCopa),
-                   FormatoDineroCorto(b, m_fPasoCopa), nombre);
+            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_INCCOPA_s, FormatoDineroCorto(a, m_fPrimeraCopa),
+                        FormatoDineroCorto(b, m_fPasoCopa), nombre);
         else
-            Anexar(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_COPA_s, FormatoDineroCorto(a, m_fCopa), nombre);
+            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_COPA_s, FormatoDineroCorto(a, m_fCopa), nombre);
     }
     if (m_fRanking != 0.0f) {
         if (m_nLimitePosicion == kPosicionCualquiera)
-            Anexar(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_NORMAL_s, FormatoDineroCorto(a, m_fRanking));
+            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_NORMAL_s, FormatoDineroCorto(a, m_fRanking));
         else if (m_nLimitePosicion == 5)
-            Anexar(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_ESPECIAL_s, FormatoDineroCorto(a, m_fRanking));
+            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_ESPECIAL_s, FormatoDineroCorto(a, m_fRanking));
         else
-            Anexar(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_MARGEN_s_u, FormatoDineroCorto(a, m_fRanking),
-                   static_cast<unsigned>(m_nLimitePosicion));
+            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_MARGEN_s_u, FormatoDineroCorto(a, m_fRanking),
+                        static_cast<unsigned>(m_nLimitePosicion));
     }
     if (m_fEuropa != 0.0f)
-        Anexar(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_EUROPA_s, FormatoDineroCorto(a, m_fEuropa));
+        AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_EUROPA_s, FormatoDineroCorto(a, m_fEuropa));
     if (m_nDuracion == m_nTemporadasRestantes)
-        Anexar(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_DURACION_d_s, m_nDuracion, SufijoPlural(c, m_nDuracion));
+        AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_DURACION_d_s, m_nDuracion,
+                    SufijoPlural(c, m_nDuracion));
     else
-        Anexar(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_RESTODURACION_d_s, m_nTemporadasRestantes,
-               SufijoPlural(c, m_nTemporadasRestantes));
+        AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_RESTODURACION_d_s, m_nTemporadasRestantes,
+                    SufijoPlural(c, m_nTemporadasRestantes));
     return salida;
 }
 

@@ -32,6 +32,15 @@ uint32_t CopaNacionalDePais(int pais)
     }
 }
 
+char* NombreCopaNacional(char* nombre, int pais)
+{
+    nombre[0] = '\0';
+    if (const uint32_t copa = CopaNacionalDePais(pais))
+        if (CCompeticion* competicion = CompeticionDeId(copa))
+            competicion->GetNombre(nombre, kTamTexto);
+    return nombre;
+}
+
 bool EsCopaNacionalPagada(uint32_t c)
 {
     return c == 3000 || c == 3001 || c == 3003 || c == 3004 || c == 3005 || c == 3007 || c == 3008 ||
@@ -145,16 +154,6 @@ float CContratoTV::IngresoPartido(const CEquipo& equipo)
 
 namespace {
 
-// Appends printf output to a bounded text.
-template <class... A>
-void AnexarTV(char* salida, int capacidad, const char* formato, A... args)
-{
-    const std::size_t largo = std::strlen(salida);
-    if (static_cast<int>(largo) + 1 >= capacidad)
-        return;
-    std::snprintf(salida + largo, static_cast<std::size_t>(capacidad) - largo, formato, args...);
-}
-
 const char* Millones(char* buffer, uint32_t millones)
 {
     return FormatoDineroCorto(buffer, static_cast<double>(millones) * 1000000.0);
@@ -169,36 +168,34 @@ char* CContratoTV::Texto(char* salida, int capacidad, int pais) const
     salida[0] = '\0';
     char a[kTamTexto], b[kTamTexto], c[kTamTexto];
     if (m_nTodos)
-        AnexarTV(salida, capacidad, tx_contratostv::TEXTO_DERECHOS, Millones(a, m_nTodos));
+        AnexarTexto(salida, capacidad, tx_contratostv::TEXTO_DERECHOS, Millones(a, m_nTodos));
     if (m_nPromocion)
-        AnexarTV(salida, capacidad, tx_MIXED::TX_PROMOCION, Millones(a, m_nPromocion));
+        AnexarTexto(salida, capacidad, tx_MIXED::TX_PROMOCION, Millones(a, m_nPromocion));
     if (m_nPrimerCopa) {
-        char nombre[kTamTexto] = "";
-        if (const uint32_t copa = CopaNacionalDePais(pais))
-            if (CCompeticion* competicion = CompeticionDeId(copa))
-                competicion->GetNombre(nombre, kTamTexto);
+        char nombre[kTamTexto];
+        NombreCopaNacional(nombre, pais);
         if (m_nIncrementoCopa)
-            AnexarTV(salida, capacidad, tx_contratostv::TEXTO_INCPARTCOPA, Millones(a, m_nPrimerCopa), nombre,
-                   Millones(b, m_nIncrementoCopa));
+            AnexarTexto(salida, capacidad, tx_contratostv::TEXTO_INCPARTCOPA, Millones(a, m_nPrimerCopa), nombre,
+                        Millones(b, m_nIncrementoCopa));
         else
-            AnexarTV(salida, capacidad, tx_contratostv::TEXTO_PARTCOPA, Millones(a, m_nCopaActual), nombre);
+            AnexarTexto(salida, capacidad, tx_contratostv::TEXTO_PARTCOPA, Millones(a, m_nCopaActual), nombre);
     }
     if (m_nLiga) {
         if (m_nLimitePosicion == kCualquierPosicion)
-            AnexarTV(salida, capacidad, tx_contratostv::TEXTO_PARTESP3, Millones(a, m_nLiga));
+            AnexarTexto(salida, capacidad, tx_contratostv::TEXTO_PARTESP3, Millones(a, m_nLiga));
         else if (m_nLimitePosicion == 5)
-            AnexarTV(salida, capacidad, tx_contratostv::TEXTO_PARTESP2, Millones(a, m_nLiga));
+            AnexarTexto(salida, capacidad, tx_contratostv::TEXTO_PARTESP2, Millones(a, m_nLiga));
         else
-            AnexarTV(salida, capacidad, tx_contratostv::TEXTO_PARTESP1, Millones(a, m_nLiga),
-                   static_cast<unsigned>(m_nLimitePosicion));
+            AnexarTexto(salida, capacidad, tx_contratostv::TEXTO_PARTESP1, Millones(a, m_nLiga),
+                        static_cast<unsigned>(m_nLimitePosicion));
     }
     if (m_nEuropa)
-        AnexarTV(salida, capacidad, tx_contratostv::TEXTO_PARTEUROPA, Millones(a, m_nEuropa));
-    AnexarTV(salida, capacidad, tx_contratostv::TEXTO_DURACION, static_cast<unsigned>(m_nAnos),
-           SufijoPlural(c, m_nAnos));
+        AnexarTexto(salida, capacidad, tx_contratostv::TEXTO_PARTEUROPA, Millones(a, m_nEuropa));
+    AnexarTexto(salida, capacidad, tx_contratostv::TEXTO_DURACION, static_cast<unsigned>(m_nAnos),
+                SufijoPlural(c, m_nAnos));
     if (m_nAnosRestantes != m_nAnos)
-        AnexarTV(salida, capacidad, tx_contratostv::TEXTO_RESTODURACION, static_cast<unsigned>(m_nAnosRestantes),
-               SufijoPlural(c, m_nAnosRestantes));
+        AnexarTexto(salida, capacidad, tx_contratostv::TEXTO_RESTODURACION, static_cast<unsigned>(m_nAnosRestantes),
+                    SufijoPlural(c, m_nAnosRestantes));
     return salida;
 }
 

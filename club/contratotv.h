@@ -50,6 +50,9 @@ public:
 // Id of the national cup of a country (2, 3, 12, 19, 22, 24, 27, 30, 36, 47),
 // 0 for any other.
 uint32_t CopaNacionalDePais(int pais);
+// The name of that cup into `nombre` (kTamTexto bytes), empty when the country has none or it is not
+// in the game; returns `nombre`.
+char* NombreCopaNacional(char* nombre, int pais);
 // Whether a competition id is a national cup that pays per televised match
 // (3000, 3001, 3003, 3004, 3005, 3007, 3008, 3009, 3010).
 bool EsCopaNacionalPagada(uint32_t competicion);

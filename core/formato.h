@@ -5,12 +5,26 @@
 // The text functions write into a buffer of kTamTexto bytes that the caller
 // supplies and return it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/win/crt.h"
 
 // Size of the caller's buffer of every text function.
 constexpr int kTamTexto = 256;
+
+// Appends printf output to the text in `salida`, a buffer of `capacidad` bytes: cut to fit, and
+// nothing once the text fills the buffer.
+template <class... A>
+void AnexarTexto(char* salida, int capacidad, const char* formato, A... args)
+{
+    const std::size_t largo = std::strlen(salida);
+    if (static_cast<int>(largo) + 1 >= capacidad)
+        return;
+    std::snprintf(salida + largo, static_cast<std::size_t>(capacidad) - largo, formato, args...);
+}
 
 // n unsigned in decimal.
 char* NumeroATexto(char* buffer, uint32_t n);
