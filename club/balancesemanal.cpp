@@ -5,6 +5,7 @@
 
 #include "core/busquedaordenada.h"
 #include "core/registroflujo.h"
+#include "core/suma.h"
 #include "platform/lienzo/flujo.h"
 
 void CBalanceSemanal::Limpiar()
@@ -52,61 +53,41 @@ CIngresosCompeticion& CBalanceSemanal::GetEntradaCompeticion(uint32_t competicio
 
 double CBalanceSemanal::TotalTaquilla() const
 {
-    double t = 0.0;
-    for (const CIngresosCompeticion& e : m_aEntradas)
-        t += e.m_fTaquilla;
-    return t;
+    return SumaDe<double>(m_aEntradas, &CIngresosCompeticion::m_fTaquilla);
 }
 
 double CBalanceSemanal::TotalVallas() const
 {
-    double t = 0.0;
-    for (const CIngresosCompeticion& e : m_aEntradas)
-        t += e.m_fVallas;
-    return t;
+    return SumaDe<double>(m_aEntradas, &CIngresosCompeticion::m_fVallas);
 }
 
 double CBalanceSemanal::TotalTelevision() const
 {
-    double t = 0.0;
-    for (const CIngresosCompeticion& e : m_aEntradas)
-        if (!EsCopaContinental(e.m_nCompeticion))
-            t += e.m_fTelevision;
-    return t;
+    return SumaDe<double>(m_aEntradas, &CIngresosCompeticion::m_fTelevision,
+                          [](const CIngresosCompeticion& e) { return !EsCopaContinental(e.m_nCompeticion); });
 }
 
 double CBalanceSemanal::TotalSponsor() const
 {
-    double t = 0.0;
-    for (const CIngresosCompeticion& e : m_aEntradas)
-        if (e.m_nCompeticion != 5000 && e.m_nCompeticion != 5002)
-            t += e.m_fSponsor;
-    return t;
+    return SumaDe<double>(m_aEntradas, &CIngresosCompeticion::m_fSponsor, [](const CIngresosCompeticion& e) {
+        return e.m_nCompeticion != 5000 && e.m_nCompeticion != 5002;
+    });
 }
 
 double CBalanceSemanal::TotalEuropa() const
 {
-    double t = 0.0;
-    for (const CIngresosCompeticion& e : m_aEntradas)
-        if (EsCopaContinental(e.m_nCompeticion))
-            t += e.m_fTelevision;
-    return t;
+    return SumaDe<double>(m_aEntradas, &CIngresosCompeticion::m_fTelevision,
+                          [](const CIngresosCompeticion& e) { return EsCopaContinental(e.m_nCompeticion); });
 }
 
 double CBalanceSemanal::TotalPrestamos() const
 {
-    double t = 0.0;
-    for (float x : m_afCreditoRecibido)
-        t += x;
-    return t;
+    return SumaDe<double>(m_afCreditoRecibido, std::identity());
 }
 
 double CBalanceSemanal::TotalObras() const
 {
-    double t = 0.0;
-    for (float x : m_afObras)
-        t += x;
-    return t;
+    return SumaDe<double>(m_afObras, std::identity());
 }
 
 double CBalanceSemanal::TotalCreditos() const

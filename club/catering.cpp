@@ -14,6 +14,7 @@
 #include "core/equipo.h"
 #include "core/formato.h"
 #include "core/registroflujo.h"
+#include "core/suma.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/win/crt.h"
 #include "texts/tx_klbwincatering.h"
@@ -146,72 +147,51 @@ uint32_t CProductoCatering::Existencias(uint32_t semana, float* valor) const
 
 double CProductoCatering::IngresoVentas(uint32_t semana) const
 {
-    double t = 0.0;
-    for (const CVentaCatering& v : m_aVentas)
-        if (semana == kTodas || v.m_nSemana == semana)
-            t += static_cast<double>(v.m_nUnidades) * v.m_fPrecio;
-    return t;
+    return SumaDe<double>(
+        m_aVentas, [](const CVentaCatering& v) { return static_cast<double>(v.m_nUnidades) * v.m_fPrecio; },
+        [semana](const CVentaCatering& v) { return semana == kTodas || v.m_nSemana == semana; });
 }
 
 double CProductoCatering::GastoCompras(uint32_t semana) const
 {
-    double t = 0.0;
-    for (const CLoteCatering& l : m_aLotes)
-        if (semana == kTodas || l.m_nDesde == semana)
-            t += static_cast<double>(l.m_nCompradas) * l.m_fCosteUnitario;
-    return t;
+    return SumaDe<double>(
+        m_aLotes, [](const CLoteCatering& l) { return static_cast<double>(l.m_nCompradas) * l.m_fCosteUnitario; },
+        [semana](const CLoteCatering& l) { return semana == kTodas || l.m_nDesde == semana; });
 }
 
 double CProductoCatering::ValorCaducado(uint32_t semana) const
 {
-    double t = 0.0;
-    for (const CLoteCatering& l : m_aLotes)
-        if (l.m_nHasta == semana)
-            t += static_cast<double>(l.m_nQuedan) * l.m_fCosteUnitario;
-    return t;
+    return SumaDe<double>(
+        m_aLotes, [](const CLoteCatering& l) { return static_cast<double>(l.m_nQuedan) * l.m_fCosteUnitario; },
+        [semana](const CLoteCatering& l) { return l.m_nHasta == semana; });
 }
 
 uint32_t CProductoCatering::UnidadesVendidas() const
 {
-    uint32_t t = 0;
-    for (const CVentaCatering& v : m_aVentas)
-        t += v.m_nUnidades;
-    return t;
+    return SumaDe<uint32_t>(m_aVentas, &CVentaCatering::m_nUnidades);
 }
 
 uint32_t CProductoCatering::UnidadesCompradas() const
 {
-    uint32_t t = 0;
-    for (const CLoteCatering& l : m_aLotes)
-        t += l.m_nCompradas;
-    return t;
+    return SumaDe<uint32_t>(m_aLotes, &CLoteCatering::m_nCompradas);
 }
 
 uint32_t CProductoCatering::UnidadesVendidasHasta(uint32_t semana) const
 {
-    uint32_t t = 0;
-    for (const CVentaCatering& v : m_aVentas)
-        if (v.m_nSemana <= semana)
-            t += v.m_nUnidades;
-    return t;
+    return SumaDe<uint32_t>(m_aVentas, &CVentaCatering::m_nUnidades,
+                            [semana](const CVentaCatering& v) { return v.m_nSemana <= semana; });
 }
 
 uint32_t CProductoCatering::UnidadesVendidasSemana(uint32_t semana) const
 {
-    uint32_t t = 0;
-    for (const CVentaCatering& v : m_aVentas)
-        if (v.m_nSemana == semana)
-            t += v.m_nUnidades;
-    return t;
+    return SumaDe<uint32_t>(m_aVentas, &CVentaCatering::m_nUnidades,
+                            [semana](const CVentaCatering& v) { return v.m_nSemana == semana; });
 }
 
 uint32_t CProductoCatering::UnidadesCompradasDesde(uint32_t semana) const
 {
-    uint32_t t = 0;
-    for (const CLoteCatering& l : m_aLotes)
-        if (l.m_nDesde >= semana)
-            t += l.m_nCompradas;
-    return t;
+    return SumaDe<uint32_t>(m_aLotes, &CLoteCatering::m_nCompradas,
+                            [semana](const CLoteCatering& l) { return l.m_nDesde >= semana; });
 }
 
 float CProductoCatering::PrecioEnSemana(uint32_t semana) const

@@ -6,6 +6,7 @@
 
 #include "club/humanoequipoclub.h"
 #include "core/registroflujo.h"
+#include "core/suma.h"
 #include "core/aviso.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -208,26 +209,17 @@ double CMerchandising::IngresosSemana(int semana) const
 
 double CMerchandising::TotalIngresos() const
 {
-    double t = 0.0;
-    for (const CProductoMerchandising& pr : m_aProductos)
-        t += pr.TotalIngresos();
-    return t;
+    return SumaDe<double>(m_aProductos, &CProductoMerchandising::TotalIngresos);
 }
 
 double CMerchandising::TotalCostes() const
 {
-    double t = 0.0;
-    for (const CProductoMerchandising& pr : m_aProductos)
-        t += pr.m_nCosteTotal;
-    return t;
+    return SumaDe<double>(m_aProductos, &CProductoMerchandising::m_nCosteTotal);
 }
 
 uint32_t CMerchandising::TotalPedido() const
 {
-    uint32_t t = 0;
-    for (const CProductoMerchandising& pr : m_aProductos)
-        t += pr.m_nPedidoTotal;
-    return t;
+    return SumaDe<uint32_t>(m_aProductos, &CProductoMerchandising::m_nPedidoTotal);
 }
 
 int CMerchandising::IndicePrecios(const CEquipo& /*equipo*/) const
