@@ -6,16 +6,12 @@
 
 void CHumanoEquipoClub::SetBusquedaSecretario(CBusquedaJugadores* busqueda)
 {
-    if (m_pBusqueda != busqueda)
-        delete m_pBusqueda;
-    m_pBusqueda = busqueda;
+    CambiarPropio(m_pBusqueda, busqueda);
 }
 
 void CHumanoEquipoClub::SetBusquedaJuveniles(CBusquedaJuveniles* busqueda)
 {
-    if (m_pJuveniles != busqueda)
-        delete m_pJuveniles;
-    m_pJuveniles = busqueda;
+    CambiarPropio(m_pJuveniles, busqueda);
 }
 
 int CHumanoEquipoClub::AvanzarBusqueda(int cual)

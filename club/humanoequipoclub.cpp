@@ -94,16 +94,12 @@ CEntrenamientoClub* CHumanoEquipoClub::GetEntrenamiento() const
 
 void CHumanoEquipoClub::SetEntrenamiento(CEntrenamientoClub* entrenamiento)
 {
-    if (m_pEntrenamiento != entrenamiento)
-        delete m_pEntrenamiento;
-    m_pEntrenamiento = entrenamiento;
+    CambiarPropio(m_pEntrenamiento, entrenamiento);
 }
 
 void CHumanoEquipoClub::SetVallas(CListaVallas* vallas)
 {
-    if (m_pVallas != vallas)
-        delete m_pVallas;
-    m_pVallas = vallas;
+    CambiarPropio(m_pVallas, vallas);
 }
 
 void CHumanoEquipoClub::Iniciar(uint32_t indiceManager, int nivel, double saldoInicial, int pais)

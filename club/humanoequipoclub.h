@@ -42,6 +42,15 @@ class CListaVallas;
 class CNXInputStream;
 class CNXOutputStream;
 
+// Puts `nuevo` in the place of the object `propio` owns, deleting the old one unless it is the same.
+template <class T, class U>
+void CambiarPropio(T*& propio, U* nuevo)
+{
+    if (propio != nuevo)
+        delete propio;
+    propio = nuevo;
+}
+
 struct CPartidosCompeticion {
     uint32_t m_nCompeticion = 0;
     uint8_t m_nPartidos = 0;
