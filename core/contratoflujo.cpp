@@ -37,11 +37,9 @@ void CContrato::EscribirEquipo(CNXOutputStream& f) const
 
 void CContrato::EscribirTerminos(CNXOutputStream& f) const
 {
-    unsigned char bytes[7 * sizeof(float) + sizeof m_nGolesTemporada + sizeof m_nPartidosRenovacion +
-                        sizeof m_nContadorRenovacion + 2];
-    CTramoContinuo tramo(f, bytes);
-    PonerTerminos(tramo);
-    tramo.Terminar();
+    constexpr std::size_t kBytes = 7 * sizeof(float) + sizeof m_nGolesTemporada + sizeof m_nPartidosRenovacion +
+                                   sizeof m_nContadorRenovacion + 2;
+    EscribirEnTramo<kBytes>(f, [this](auto& tramo) { PonerTerminos(tramo); });
 }
 
 void CContrato::Escribir(CNXOutputStream& f) const
@@ -145,10 +143,7 @@ void COfertaClub::Leer(CNXInputStream& f)
 
 void CContratoFirmado::Escribir(CNXOutputStream& f) const
 {
-    unsigned char bytes[kTamMaximoStream];
-    CTramoContinuo tramo(f, bytes);
-    Poner(tramo);
-    tramo.Terminar();
+    EscribirEnTramo<kTamMaximoStream>(f, [this](auto& tramo) { Poner(tramo); });
 }
 
 void CContratoFirmado::Leer(CNXInputStream& f)

@@ -127,10 +127,7 @@ void CLesion::AvanzarSemana()
 
 void CLesion::Escribir(CNXOutputStream& f) const
 {
-    unsigned char bytes[4];
-    CTramoContinuo tramo(f, bytes);
-    Poner(tramo);
-    tramo.Terminar();
+    EscribirEnTramo<4>(f, [this](auto& tramo) { Poner(tramo); });
 }
 
 void CLesion::Leer(CNXInputStream& f)

@@ -6,10 +6,7 @@
 
 void CPeticionCesion::Escribir(CNXOutputStream& f) const
 {
-    unsigned char bytes[4];
-    CTramoContinuo tramo(f, bytes);
-    Poner(tramo);
-    tramo.Terminar();
+    EscribirEnTramo<4>(f, [this](auto& tramo) { Poner(tramo); });
 }
 
 void CPeticionCesion::Leer(CNXInputStream& f)

@@ -95,3 +95,14 @@ private:
     CNXOutputStream& m_Flujo;
     CTramoFijo<N> m_Tramo;
 };
+
+// A record of at most N bytes written in runs of a buffer on the stack: `poner` gathers its fields
+// into the CTramoContinuo it is given, and what is left goes to the stream at the end.
+template <std::size_t N, class FnPoner>
+[[gnu::always_inline]] inline void EscribirEnTramo(CNXOutputStream& f, FnPoner poner)
+{
+    unsigned char bytes[N];
+    CTramoContinuo tramo(f, bytes);
+    poner(tramo);
+    tramo.Terminar();
+}
