@@ -297,6 +297,18 @@ void COfertaClub::Iniciar(uint32_t equipo, float importe, uint32_t jugador1, uin
     m_nComprobaciones = 0;
 }
 
+namespace {
+
+// The fee and the exchange players of a club's offer, or none without one.
+void TomarOfertaClub(CContratoFirmado& c, const COfertaClub* ofertaClub)
+{
+    c.m_fTraspaso = ofertaClub ? ofertaClub->m_fImporte : 0.0f;
+    c.m_nJugador1 = ofertaClub ? ofertaClub->m_nJugador1 : 0;
+    c.m_nJugador2 = ofertaClub ? ofertaClub->m_nJugador2 : 0;
+}
+
+}  // namespace
+
 void CContratoFirmado::IniciarDesdeOferta(const COfertaJugador* oferta, const COfertaClub* ofertaClub)
 {
     if (oferta) {
@@ -308,9 +320,7 @@ void CContratoFirmado::IniciarDesdeOferta(const COfertaJugador* oferta, const CO
         m_bFlag1 = 0;
         m_bFlag2 = 0;
     }
-    m_fTraspaso = ofertaClub ? ofertaClub->m_fImporte : 0.0f;
-    m_nJugador1 = ofertaClub ? ofertaClub->m_nJugador1 : 0;
-    m_nJugador2 = ofertaClub ? ofertaClub->m_nJugador2 : 0;
+    TomarOfertaClub(*this, ofertaClub);
 }
 
 void CContratoFirmado::IniciarDesdeContrato(const CContrato* contrato, const COfertaClub* ofertaClub)
@@ -321,7 +331,5 @@ void CContratoFirmado::IniciarDesdeContrato(const CContrato* contrato, const COf
         Limpiar();
     m_bFlag1 = 1;
     m_bFlag2 = 0;
-    m_fTraspaso = ofertaClub ? ofertaClub->m_fImporte : 0.0f;
-    m_nJugador1 = ofertaClub ? ofertaClub->m_nJugador1 : 0;
-    m_nJugador2 = ofertaClub ? ofertaClub->m_nJugador2 : 0;
+    TomarOfertaClub(*this, ofertaClub);
 }
