@@ -2,6 +2,13 @@
 # the settings of the stand-in directory and of one game server, both on 127.0.0.1, and for the walks
 # the two programs started and stopped.
 
+# partida_local_puertos SERVER_PORT DIRECTORY_PORT: the walk's ports, KLB_PUERTO_SERVIDOR and
+# KLB_PUERTO_DIRECTORIO, exported as the caller set them or else as given.
+partida_local_puertos() {
+  export KLB_PUERTO_SERVIDOR=${KLB_PUERTO_SERVIDOR:-$1}
+  export KLB_PUERTO_DIRECTORIO=${KLB_PUERTO_DIRECTORIO:-$2}
+}
+
 # partida_local_ini GAME SUFFIX DIRECTORY_PORT SERVER_PORT NAME [tls]: writes
 # GAME/online/directorio<SUFFIX>.ini, a directory on DIRECTORY_PORT keeping its accounts in
 # GAME/online/cuentas<SUFFIX>.txt and listing one game NAME on SERVER_PORT, and

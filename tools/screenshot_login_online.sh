@@ -17,8 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/paseo_comun.sh
 source tools/partida_local.sh
-export KLB_PUERTO_SERVIDOR=${KLB_PUERTO_SERVIDOR:-7797}
-export KLB_PUERTO_DIRECTORIO=${KLB_PUERTO_DIRECTORIO:-7798}
+partida_local_puertos 7797 7798
 # The selection screen, not the development road.
 unset KLB_ONLINE_SERVIDOR
 cuenta=${KLB_ONLINE_CUENTA:-nuevo$$}

@@ -21,8 +21,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/paseo_comun.sh
 source tools/partida_local.sh
-export KLB_PUERTO_SERVIDOR=${KLB_PUERTO_SERVIDOR:-7795}
-export KLB_PUERTO_DIRECTORIO=${KLB_PUERTO_DIRECTORIO:-7796}
+partida_local_puertos 7795 7796
 export KLB_ONLINE_SERVIDOR=127.0.0.1:$KLB_PUERTO_SERVIDOR
 export KLB_ONLINE_DIRECTORIO=127.0.0.1:$KLB_PUERTO_DIRECTORIO
 export KLB_ONLINE_CUENTA=${KLB_ONLINE_CUENTA:-paseo$$}

@@ -10,9 +10,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/vista_comun.sh
-
-salida=${1:-build/capturas_ventanas_red}
-shift || true
-escenas=("$@")
-[ ${#escenas[@]} -eq 0 ] && escenas=(teclas direccion multijugador partidasred crearpartida modem serie conexion)
-vista_capturar vistared red "$salida" 98 "${escenas[@]}"
+vista_capturar_orden vistared red build/capturas_ventanas_red 98 \
+  "teclas direccion multijugador partidasred crearpartida modem serie conexion" "$@"

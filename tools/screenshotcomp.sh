@@ -10,9 +10,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/vista_comun.sh
-
-salida=${1:-build/screenshots}
-shift || true
-escenas=("$@")
-[ ${#escenas[@]} -eq 0 ] && escenas=(jornada clasificacion ronda final)
-vista_capturar vistacomp comp "$salida" 79 "${escenas[@]}"
+vista_capturar_orden vistacomp comp build/screenshots 79 "jornada clasificacion ronda final" "$@"

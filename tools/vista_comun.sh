@@ -49,6 +49,20 @@ vista_capturar() {
   done
 }
 
+# vista_capturar_orden TOOL PREFIX DEFAULT_OUTPUT DEFAULT_DISPLAY "DEFAULT_SCENES" [OUTPUT [SCENE...]]:
+# vista_capturar from a script's own arguments, the output folder and the scenes (all the default
+# ones when none is named).
+vista_capturar_orden() {
+  local herramienta=$1 prefijo=$2 salida_defecto=$3 pantalla_defecto=$4 escenas_defecto=$5
+  shift 5
+  local salida=${1:-$salida_defecto}
+  shift || true
+  local escenas=("$@")
+  # shellcheck disable=SC2206
+  [ ${#escenas[@]} -eq 0 ] && escenas=($escenas_defecto)
+  vista_capturar "$herramienta" "$prefijo" "$salida" "$pantalla_defecto" "${escenas[@]}"
+}
+
 vista_terminar() {
   [ -n "$vista_pid" ] && kill "$vista_pid" 2>/dev/null || true
   kill "$vista_xvfb_pid" 2>/dev/null || true
