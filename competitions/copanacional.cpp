@@ -25,12 +25,6 @@
 
 namespace {
 constexpr int kCopaNacPermutaciones = 1001;
-
-int CopaNacPorcentaje()
-{
-    return 100 * Entorno::Rand() / 32768;
-}
-
 }  // namespace
 
 CCopaNacional::CCopaNacional(const int32_t& id) : CCompeticionUnGrupo(id)
@@ -112,38 +106,8 @@ bool CCopaNacional::ElegirParticipantes(const CBombo& primera, const CBombo& seg
     m_bValidos = m_BomboPrimera.GetNum() == primera.GetNum() && segunda.GetNum() > 0 && m_BomboOtros.GetNum() > 0;
     if (!m_bValidos)
         return false;
-    const int pF = m_BomboPrimera.GetNum(), pS = m_BomboSegunda.GetNum(), pR = m_BomboOtros.GetNum();
-    int F = pF * (75 + 25 * Entorno::Rand() / 32768) / 100;
-    int S = pS * (50 + 25 * Entorno::Rand() / 32768) / 100;
-    int R = 32 - F - S;
-    R = R < 0 ? 0 : (R > pR ? pR : R);
-    while (F + S + R < kNumEntrantes && (F < pF || S < pS || R < pR)) {
-        const int p = CopaNacPorcentaje(), q = CopaNacPorcentaje();
-        if ((p < 75 && F < pF) || (S == pS && R == pR)) {
-            if (F < pF)
-                ++F;
-        } else if (q < 75 && S < pS) {
-            ++S;
-        } else if (R == pR) {
-            if (S < pS)
-                ++S;
-        } else {
-            ++R;
-        }
-    }
-    while (F + S + R > kNumEntrantes) {
-        const int p = CopaNacPorcentaje(), q = CopaNacPorcentaje();
-        if (p < 75 && R > 0)
-            --R;
-        else if (S == 0 && F == 0)
-            R -= R > 0 ? 1 : 0;
-        else if (q < 75 && S > 0)
-            --S;
-        else if (F == 0)
-            S -= S > 0 ? 1 : 0;
-        else
-            --F;
-    }
+    int F = 0, S = 0, R = 0;
+    RepartirPlazas(m_BomboPrimera.GetNum(), m_BomboSegunda.GetNum(), m_BomboOtros.GetNum(), kNumEntrantes, F, S, R);
     // Each club at a random place among those of its pool still to be drawn (never 0, never one
     // that already entered): a pool short of such clubs ends its part early.
     m_BomboEntrantes.Vaciar();
@@ -180,6 +144,128 @@ bool CCopaNacional::JuegaEnCasaPrimero(uint16_t a, uint16_t b) const
            m_BomboSegunda.Contiene(b);
 }
 
+int CCopaNacional::Porcentaje()
+{
+    return 100 * Entorno::Rand() / 32768;
+}
+
+bool CCopaNacional::RepartirPlazas(int pA, int pB, int pC, int n, int& nA, int& nB, int& nC)
+{
+    nA = pA * (75 + 25 * Entorno::Rand() / 32768) / 100;
+    nB = pB * (50 + 25 * Entorno::Rand() / 32768) / 100;
+    nC = n - nA - nB;
+    nC = nC < 0 ? 0 : (nC > pC ? pC : nC);
+    // Each share stays within its pot: the first pot is preferred, then the second.
+    while (nA + nB + nC < n && (nA < pA || nB < pB || nC < pC)) {
+        const int p = Porcentaje(), q = Porcentaje();
+        if ((p < 75 && nA < pA) || (nB == pB && nC == pC))
+            nA += nA < pA ? 1 : 0;
+        else if (q < 75 && nB < pB)
+            ++nB;
+        else if (nC < pC)
+            ++nC;
+        else
+            nB += nB < pB ? 1 : 0;
+    }
+    // Too many: the third pot gives back first, then the second.
+    while (nA + nB + nC > n) {
+        const int p = Porcentaje(), q = Porcentaje();
+        if (p < 75 && nC > 0)
+            --nC;
+        else if (nA == 0 && nB == 0)
+            nC -= nC > 0 ? 1 : 0;
+        else if (q < 75 && nB > 0)
+            --nB;
+        else if (nA > 0)
+            --nA;
+        else
+            nB -= nB > 0 ? 1 : 0;
+    }
+    return nA + nB + nC == n;
+}
+
+bool CCopaNacional::TomarDelBombo(const CBombo& bombo, int cuantos)
+{
+    for (int i = 0; i < cuantos; ++i) {
+        bool queda = false;
+        for (uint16_t t : bombo.GetIds())
+            queda = queda || (t && !m_BomboEntrantes.Contiene(t));
+        if (!queda)
+            return false;
+        uint16_t t = 0;
+        do
+            t = bombo.GetId(Entorno::Azar(bombo.GetNum()));
+        while (t == 0 || m_BomboEntrantes.Contiene(t));
+        m_BomboEntrantes.Anadir(t);
+    }
+    return true;
+}
+
+int CCopaNacional::HumanosFuera(const CBombo& bombo, int ocupadas, int plazas) const
+{
+    int h = 0;
+    for (uint16_t t : bombo.GetIds())
+        if (EsHumano(t) && !m_BomboEntrantes.Contiene(t) && ocupadas + h <= plazas)
+            ++h;
+    return h;
+}
+
+bool CCopaNacional::HayEntranteQuitable() const
+{
+    for (uint16_t t : m_BomboEntrantes.GetIds())
+        if (t && !EsHumano(t))
+            return true;
+    return false;
+}
+
+bool CCopaNacional::PrimeraRondaPorSortear(int r) const
+{
+    return m_nFase == kFaseSinSortear && !m_aPartidos[r].IsEmpty() && m_aPartidos[r][0].m_nLocal == 0;
+}
+
+bool CCopaNacional::RondaPorSortear(int r, const CNXDate& fecha) const
+{
+    return m_nFase == r - 1 && !m_aPartidos[r].IsEmpty() && m_aPartidos[r][0].m_nLocal == 0 &&
+           !m_aFechas[r - 1].IsEmpty() && m_aFechas[r - 1][0] < fecha;
+}
+
+void CCopaNacional::BarajarRonda(int r)
+{
+    CLista<uint16_t>& l = m_aEquipos[r];
+    for (int i = 0; i < kCopaNacPermutaciones && l.GetNum() > 0; ++i) {
+        const int a = Entorno::Azar(l.GetNum()), b = Entorno::Azar(l.GetNum());
+        const uint16_t t = l[a];
+        l[a] = l[b];
+        l[b] = t;
+    }
+}
+
+void CCopaNacional::EmparejarAlAzar(int ronda, bool final)
+{
+    CLista<uint16_t>& l = m_aEquipos[ronda];
+    for (int j = 0; j < m_aPartidos[ronda].GetNum() && 2 * j + 1 < l.GetNum(); ++j) {
+        CPartido& p = m_aPartidos[ronda][j];
+        const uint16_t a = l[2 * j], b = l[2 * j + 1];
+        const bool cara = (Entorno::Rand() & 1) != 0;
+        p.m_nLocal = cara ? a : b;
+        p.m_nVisitante = cara ? b : a;
+        p.m_nEstadio = final ? EstadioFinal() : Entorno::EstadioDeEquipo(p.m_nLocal);
+    }
+}
+
+void CCopaNacional::EmparejarPorBombo(int ronda)
+{
+    CLista<uint16_t>& l = m_aEquipos[ronda];
+    for (int j = 0; j < m_aPartidos[ronda].GetNum() && 2 * j + 1 < l.GetNum(); ++j) {
+        CPartido& p = m_aPartidos[ronda][j];
+        const uint16_t a = l[2 * j], b = l[2 * j + 1];
+        const bool aEnCasa = m_BomboOtros.Contiene(a);
+        p.m_nLocal = aEnCasa ? a : b;
+        p.m_nVisitante = aEnCasa ? b : a;
+        p.m_nEstadio = Entorno::EstadioDeEquipo(p.m_nLocal);
+    }
+}
+
 void CCopaNacional::EmparejarRonda(int ronda, bool final)
 {
     CLista<uint16_t>& l = m_aEquipos[ronda];
@@ -205,34 +291,22 @@ void CCopaNacional::MostrarSorteo(int ronda)
 
 void CCopaNacional::SortearPrimeraRonda(const CNXDate&)
 {
-    if (m_nFase != kFaseSinSortear || m_aPartidos[1].IsEmpty() || m_aPartidos[1][0].m_nLocal != 0)
+    if (!PrimeraRondaPorSortear(1))
         return;
-    auto humanosFuera = [&](const CBombo& bombo, int base, int& h) {
-        for (uint16_t t : bombo.GetIds())
-            if (EsHumano(t) && !m_BomboEntrantes.Contiene(t) && base + h <= kNumEntrantes)
-                ++h;
-    };
-    int hF = 0, hS = 0;
-    humanosFuera(m_BomboPrimera, m_BomboEntrantes.GetNum(), hF);
-    humanosFuera(m_BomboSegunda, m_BomboEntrantes.GetNum() + hF, hS);
+    const int hF = HumanosFuera(m_BomboPrimera, m_BomboEntrantes.GetNum(), kNumEntrantes);
+    const int hS = HumanosFuera(m_BomboSegunda, m_BomboEntrantes.GetNum() + hF, kNumEntrantes);
     // Computer-managed entrants make room; with none left to remove the draw goes on as it is.
-    while (m_BomboEntrantes.GetNum() + hF + hS > kNumEntrantes) {
-        bool removible = false;
-        for (uint16_t t : m_BomboEntrantes.GetIds())
-            if (t && !EsHumano(t))
-                removible = true;
-        if (!removible)
-            break;
+    while (m_BomboEntrantes.GetNum() + hF + hS > kNumEntrantes && HayEntranteQuitable()) {
         const uint16_t t = m_BomboEntrantes.GetId(Entorno::Azar(m_BomboEntrantes.GetNum()));
         if (EsHumano(t) || t == 0)
             continue;
         bool queda;
         if (m_BomboPrimera.Contiene(t))
-            queda = CopaNacPorcentaje() < 75;
+            queda = Porcentaje() < 75;
         else if (m_BomboSegunda.Contiene(t))
-            queda = CopaNacPorcentaje() < 50;
+            queda = Porcentaje() < 50;
         else
-            queda = CopaNacPorcentaje() < 75;
+            queda = Porcentaje() < 75;
         if (!queda)
             m_BomboEntrantes.Quitar(t);
     }
@@ -250,34 +324,20 @@ void CCopaNacional::SortearPrimeraRonda(const CNXDate&)
 
 void CCopaNacional::SortearRonda(int r, const CNXDate& fecha)
 {
-    if (r < 2 || r > 4 || m_nFase != r - 1 || m_aPartidos[r].IsEmpty() || m_aPartidos[r][0].m_nLocal != 0 ||
-        m_aFechas[r - 1].IsEmpty() || !(m_aFechas[r - 1][0] < fecha))
+    if (r <= PrimeraRonda() || r > 4 || !RondaPorSortear(r, fecha))
         return;
-    CLista<uint16_t>& l = m_aEquipos[r];
-    for (int i = 0; i < kCopaNacPermutaciones && l.GetNum() > 0; ++i) {
-        const int a = Entorno::Azar(l.GetNum()), b = Entorno::Azar(l.GetNum());
-        const uint16_t t = l[a];
-        l[a] = l[b];
-        l[b] = t;
-    }
-    EmparejarRonda(r, false);
+    BarajarRonda(r);
+    EmparejarRondaSorteada(r, false);
     MostrarSorteo(r);
     m_nFase = r;
 }
 
 void CCopaNacional::SortearFinal(const CNXDate& fecha)
 {
-    if (m_nFase != 4 || m_aPartidos[5].IsEmpty() || m_aPartidos[5][0].m_nLocal != 0 || m_aFechas[4].IsEmpty() ||
-        !(m_aFechas[4][0] < fecha))
+    if (!RondaPorSortear(5, fecha))
         return;
-    CLista<uint16_t>& l = m_aEquipos[5];
-    for (int i = 0; i < kCopaNacPermutaciones && l.GetNum() > 0; ++i) {
-        const int a = Entorno::Azar(l.GetNum()), b = Entorno::Azar(l.GetNum());
-        const uint16_t t = l[a];
-        l[a] = l[b];
-        l[b] = t;
-    }
-    EmparejarRonda(5, true);
+    BarajarRonda(5);
+    EmparejarRondaSorteada(5, true);
     m_nFase = 5;
 }
 
@@ -332,14 +392,20 @@ bool CCopaNacional::JugarDesempatePlaza(CCompeticion* sede, const CNXDate& fecha
 
 bool CCopaNacional::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
 {
+    const int r0 = PrimeraRonda();
     if (bSoloPreparar) {
         SortearPrimeraRonda(fecha);
-        for (int r = 2; r <= 4; ++r)
+        for (int r = r0 + 1; r <= 4; ++r)
             SortearRonda(r, fecha);
         SortearFinal(fecha);
     }
+    return CerrarFecha(fecha, bSoloPreparar, JugarRondaFecha(fecha, bSoloPreparar, r0, BitsRondas()));
+}
+
+const uint32_t* CCopaNacional::BitsRondas() const
+{
     static constexpr uint32_t kBitsRonda[kNumRondas] = {0, 0x280, 0, 0x800, 0x1000, 0x2000};
-    return CerrarFecha(fecha, bSoloPreparar, JugarRondaFecha(fecha, bSoloPreparar, 1, kBitsRonda));
+    return kBitsRonda;
 }
 
 bool CCopaNacional::JugarRondaFecha(const CNXDate& fecha, bool bSoloPreparar, int primeraRonda,

@@ -48,7 +48,10 @@ public:
     void Reiniciar(uint16_t numeroFichero);
     bool PrepararRondas(bool liberar);
     virtual bool ElegirParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos);
-    void SortearPrimeraRonda(const CNXDate& fecha);
+    // The draws a date's prepare pass makes, in this order: the first played round (a country
+    // with its own first draw gives it), rounds up to the semi-finals, the final; a later round's
+    // clubs are shuffled and paired by the country's rule (`EmparejarRondaSorteada`).
+    virtual void SortearPrimeraRonda(const CNXDate& fecha);
     void SortearRonda(int ronda, const CNXDate& fecha);
     void SortearFinal(const CNXDate& fecha);
     // The home rule: whether the club drawn first (a) plays at home against b.
@@ -119,9 +122,40 @@ protected:
     void AnadirABombo(CBombo& bombo, const uint16_t* ids, int n) const;
     void LlenarBombo(CBombo& bombo, const uint16_t* ids) const;
 
+    // The day's change bits of each round's prepared matches (kNumRondas values).
+    virtual const uint32_t* BitsRondas() const;
+    // The ties of a round drawn after the first (the final too): the home rule of `EmparejarRonda`.
+    virtual void EmparejarRondaSorteada(int ronda, bool final) { EmparejarRonda(ronda, final); }
+
+    // ---- The draws' steps the countries' cups share ----
+    // A percentage 0..99 from the game's generator.
+    static int Porcentaje();
+    // The entrants' shares nA, nB, nC of the three pots (pA, pB and pC clubs) for n places: from
+    // three quarters of the first pot, half of the second and the rest from the third, evened out
+    // to n by random steps. False when every pot is taken whole short of n.
+    static bool RepartirPlazas(int pA, int pB, int pC, int n, int& nA, int& nB, int& nC);
+    // Adds `cuantos` entrants from a pot, each at a random place of it, drawn again on an empty
+    // place or a club already in; false when the pot has no such club left.
+    bool TomarDelBombo(const CBombo& bombo, int cuantos);
+    // The human-managed clubs of a pot that are not entrants, counted while `ocupadas` places and
+    // those counted before it stay within `plazas`.
+    int HumanosFuera(const CBombo& bombo, int ocupadas, int plazas) const;
+    // Whether an entrant could make room for a human-managed club: a computer-managed one.
+    bool HayEntranteQuitable() const;
+    // Whether the first played round is to be drawn: the entrants chosen, its ties not paired.
+    bool PrimeraRondaPorSortear(int ronda) const;
+    // Whether a later round is to be drawn on the date: the previous round is the phase, the
+    // round's ties are not paired and the previous round's first date is behind.
+    bool RondaPorSortear(int ronda, const CNXDate& fecha) const;
+    // Shuffles a round's clubs with 1,001 random swaps.
+    void BarajarRonda(int ronda);
     // Ties of a drawn round from its team list: home rule and the home club's ground (or the
     // final's stadium).
     void EmparejarRonda(int ronda, bool final);
+    // The same with the home side by a coin toss.
+    void EmparejarAlAzar(int ronda, bool final);
+    // The same with the first club at home when it comes from the pot of the other clubs.
+    void EmparejarPorBombo(int ronda);
     // Shows the drawn round (or hands it to the online game); a flow result leaves the date.
     void MostrarSorteo(int ronda);
     // The current round's matches on the date, from round `primeraRonda` to the final: the

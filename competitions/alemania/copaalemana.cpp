@@ -24,14 +24,6 @@ const uint16_t CCopaAlemana::kSegundaDefecto[19] = {402, 416, 418, 419, 423, 427
 const CNXDate CCopaAlemana::kFechasRondas[kNumRondas] = {{25, 8, 2000},  {31, 10, 2000}, {28, 11, 2000},
                                                           {19, 12, 2000}, {7, 2, 2001},   {26, 5, 2001}};
 
-namespace {
-int CopaAlePorcentaje()
-{
-    return 100 * Entorno::Rand() / 32768;
-}
-
-}  // namespace
-
 CCopaAlemana::CCopaAlemana() : CCopaNacional(kId) {}
 
 CNXDate CCopaAlemana::FechaRondaBase(int ronda) const
@@ -59,73 +51,24 @@ bool CCopaAlemana::ElegirParticipantes(const CBombo& primera, const CBombo& segu
     m_bValidos = valido;
     if (!valido)
         return false;
-    int nA = pA * (75 + Entorno::Rand() * 25 / 32768) / 100;
-    int nB = pB * (50 + Entorno::Rand() * 25 / 32768) / 100;
-    int nC = kNumEntrantes - nA - nB;
-    nC = nC < 0 ? 0 : (nC > pC ? pC : nC);
     // The fill-up stops once every share is at its list's size (fewer than 32 clubs in all).
-    while (nA + nB + nC < kNumEntrantes && (nA < pA || nB < pB || nC < pC)) {
-        const int p = CopaAlePorcentaje(), q = CopaAlePorcentaje();
-        if (p < 75 && nA < pA)
-            ++nA;
-        else if (nB == pB && nC == pC)
-            nA += nA < pA ? 1 : 0;
-        else if (q < 75 && nB < pB)
-            ++nB;
-        else if (nC < pC)
-            ++nC;
-        else
-            nB += nB < pB ? 1 : 0;
-    }
-    while (nA + nB + nC > kNumEntrantes) {
-        const int p = CopaAlePorcentaje(), q = CopaAlePorcentaje();
-        if (p < 75 && nC >= 1)
-            --nC;
-        else if (nA == 0 && nB == 0)
-            nC -= nC > 0 ? 1 : 0;
-        else if (q < 75 && nB >= 1)
-            --nB;
-        else if (nA > 0)
-            --nA;
-        else
-            nB -= nB > 0 ? 1 : 0;
-    }
-    // Each entrant drawn at a random index of its list, again while the id is 0 or already in;
-    // a list without such a club left ends its part.
+    int nA = 0, nB = 0, nC = 0;
+    RepartirPlazas(pA, pB, pC, kNumEntrantes, nA, nB, nC);
+    // A list without a club left to take ends its part.
     m_BomboEntrantes.Vaciar();
-    auto tomar = [&](const CBombo& bombo, int cuantos) {
-        for (int i = 0; i < cuantos; ++i) {
-            bool queda = false;
-            for (uint16_t t : bombo.GetIds())
-                queda = queda || (t && !m_BomboEntrantes.Contiene(t));
-            if (!queda)
-                return;
-            uint16_t t = 0;
-            do
-                t = bombo.GetId(Entorno::Azar(bombo.GetNum()));
-            while (t == 0 || m_BomboEntrantes.Contiene(t));
-            m_BomboEntrantes.Anadir(t);
-        }
-    };
-    tomar(m_BomboPrimera, nA);
-    tomar(m_BomboSegunda, nB);
-    tomar(m_BomboOtros, nC);
+    TomarDelBombo(m_BomboPrimera, nA);
+    TomarDelBombo(m_BomboSegunda, nB);
+    TomarDelBombo(m_BomboOtros, nC);
     m_bValidos = m_BomboEntrantes.GetNum() == kNumEntrantes;
     return m_bValidos;
 }
 
 // ---- A date ----
 
-bool CCopaAlemana::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+const uint32_t* CCopaAlemana::BitsRondas() const
 {
-    if (bSoloPreparar) {
-        SortearPrimeraRonda(fecha);
-        for (int r = 2; r <= 4; ++r)
-            SortearRonda(r, fecha);
-        PrepararFinal(fecha);
-    }
     static constexpr uint32_t kBitsRondaAle[kNumRondas] = {0, 0x280, 0x400, 0x800, 0x1000, 0x2000};
-    return CerrarFecha(fecha, bSoloPreparar, JugarRondaFecha(fecha, bSoloPreparar, 1, kBitsRondaAle));
+    return kBitsRondaAle;
 }
 
 bool CCopaAlemana::DecidirPlazaEuropea(const CNXDate& fecha, bool preparar)

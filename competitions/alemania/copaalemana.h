@@ -42,16 +42,11 @@ public:
     bool ElegirParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos) override;
     // The first round in the order of choice, a missing human-managed club of the two divisions
     // brought in for a computer entrant.
-    void SortearPrimeraRonda(const CNXDate& fecha);
-    // The draws of rounds 2 to 4 (the day after the previous round at the earliest).
-    void SortearRonda(int ronda, const CNXDate& fecha);
-    // The final's pairing at the fixed stadium (no draw screen).
-    void PrepararFinal(const CNXDate& fecha);
+    void SortearPrimeraRonda(const CNXDate& fecha) override;
     // The cup's European place; true when the beaten semi-finalists' decider was played.
     bool DecidirPlazaEuropea(const CNXDate& fecha, bool preparar) override;
 
     // ---- Root answers ----
-    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
     KLB_RESPUESTAS_NOMBRE
     int GetLimiteExtranjerosPlantilla() override { return 0xFFFF; }
@@ -63,7 +58,8 @@ public:
     void AlLesionar(CJugador* pJugador) override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
-private:
-    // Shuffles a round's clubs (1,001 swaps) and pairs them with a random home side.
-    void BarajarYEmparejar(int ronda, bool final);
+protected:
+    const uint32_t* BitsRondas() const override;
+    // Rounds 2 to 4 and the final (at the fixed stadium) with a random home side.
+    void EmparejarRondaSorteada(int ronda, bool final) override;
 };

@@ -18,27 +18,11 @@
 #include "texts/tx_comp.h"
 
 namespace {
-constexpr int kCopaPaisPermutaciones = 1001;
 // The six rounds' dates of the season 2000/01, the same for the four cups.
 const CNXDate kFechasCopaPais[CCopaNacional::kNumRondas] = {{25, 8, 2000}, {31, 10, 2000}, {28, 11, 2000},
                                                              {19, 12, 2000}, {7, 2, 2001},  {26, 5, 2001}};
 // The day's change bits of a prepared round.
 constexpr uint32_t kBitsCopaPais[CCopaNacional::kNumRondas] = {0, 0x280, 0x400, 0x800, 0x1000, 0x2000};
-
-int CopaPaisPorcentaje()
-{
-    return 100 * Entorno::Rand() / 32768;
-}
-
-void CopaPaisBarajar(CLista<uint16_t>& l)
-{
-    for (int i = 0; i < kCopaPaisPermutaciones && l.GetNum() > 0; ++i) {
-        const int a = Entorno::Azar(l.GetNum()), b = Entorno::Azar(l.GetNum());
-        const uint16_t t = l[a];
-        l[a] = l[b];
-        l[b] = t;
-    }
-}
 }  // namespace
 
 CCopaPais::CCopaPais(const int32_t& id, const CDatosCopa& datos) : CCopaNacional(id), m_datos(datos) {}
@@ -55,95 +39,25 @@ const char* CCopaPais::NombreRonda(int ronda) const
 
 // ---- Entrants ----
 
-bool CCopaPais::SortearParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos)
+bool CCopaPais::ElegirParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos)
 {
-    PrepararRondas(false);
-    CBombo exclusion = excluidos;
-    m_BomboPrimera = primera;
-    m_BomboSegunda = segunda;
-    for (uint16_t t : m_BomboPrimera.GetIds())
-        exclusion.Anadir(t);
-    for (uint16_t t : m_BomboSegunda.GetIds())
-        exclusion.Anadir(t);
-    CBombo paises, otros;
-    paises.AnadirSinFiltro(static_cast<uint16_t>(m_datos.m_nPais));
-    const int k = 64 - m_BomboSegunda.GetNum() - m_BomboPrimera.GetNum();
-    for (int i = 0; i < k; ++i)
-        otros.Sortear(paises, 1, exclusion);
-    m_BomboOtros = otros;
+    FormarBomboOtros(primera, segunda, excluidos);
     const int pA = m_BomboPrimera.GetNum(), pB = m_BomboSegunda.GetNum(), pC = m_BomboOtros.GetNum();
     const int N = m_datos.m_nEntrantes;
     m_bValidos = pB > 0 && pA + pB + pC >= m_datos.m_nMinimoBombos;
     if (!m_bValidos)
         return false;
-    int nA = pA * (75 + 25 * Entorno::Rand() / 32768) / 100;
-    int nB = pB * (50 + 25 * Entorno::Rand() / 32768) / 100;
-    int nC = N - nB - nA;
-    nC = nC < 0 ? 0 : (nC > pC ? pC : nC);
-    while (nA + nB + nC < N) {
-        // Every pool taken whole: the country has too few clubs for the cup.
-        if (nA >= pA && nB >= pB && nC >= pC) {
-            m_bValidos = false;
-            return false;
-        }
-        const int x = CopaPaisPorcentaje(), y = CopaPaisPorcentaje();
-        if (x < 75 && nA < pA)
-            ++nA;
-        else if (nB == pB && nC == pC)
-            nA += nA < pA ? 1 : 0;
-        else if (y < 75 && nB < pB)
-            ++nB;
-        else if (nC < pC)
-            ++nC;
-        else
-            ++nB;
-    }
-    while (nA + nB + nC > N) {
-        const int x = CopaPaisPorcentaje(), y = CopaPaisPorcentaje();
-        if (x < 75 && nC > 0)
-            --nC;
-        else if (nA == 0 && nB == 0)
-            --nC;
-        else if (y < 75 && nB > 0)
-            --nB;
-        else if (nA > 0)
-            --nA;
-        else
-            --nB;
+    int nA = 0, nB = 0, nC = 0;
+    // Every pool taken whole short of the entrants: the country has too few clubs for the cup.
+    if (!RepartirPlazas(pA, pB, pC, N, nA, nB, nC)) {
+        m_bValidos = false;
+        return false;
     }
     m_BomboEntrantes.Vaciar();
-    // Each entrant at a random index of its pool, drawn again on an empty place or a club already
-    // in; a pool without such a club left ends the draw as invalid.
-    auto tomar = [&](const CBombo& bombo, int cuantos) {
-        for (int i = 0; i < cuantos; ++i) {
-            bool queda = false;
-            for (uint16_t t : bombo.GetIds())
-                queda = queda || (t != 0 && !m_BomboEntrantes.Contiene(t));
-            if (!queda)
-                return false;
-            uint16_t t = 0;
-            do
-                t = bombo.GetId(Entorno::Azar(bombo.GetNum()));
-            while (t == 0 || m_BomboEntrantes.Contiene(t));
-            m_BomboEntrantes.Anadir(t);
-        }
-        return true;
-    };
-    m_bValidos = tomar(m_BomboPrimera, nA) && tomar(m_BomboSegunda, nB) && tomar(m_BomboOtros, nC) &&
-                 m_BomboEntrantes.GetNum() == N;
+    // A pool without a club left to take ends the draw as invalid.
+    m_bValidos = TomarDelBombo(m_BomboPrimera, nA) && TomarDelBombo(m_BomboSegunda, nB) &&
+                 TomarDelBombo(m_BomboOtros, nC) && m_BomboEntrantes.GetNum() == N;
     return m_bValidos;
-}
-
-bool CCopaPais::EstaLista()
-{
-    CBombo primera, segunda, vacio;
-    for (const uint16_t* t = m_datos.m_pPrimera; t && *t; ++t)
-        primera.Anadir(*t);
-    for (const uint16_t* t = m_datos.m_pSegunda; t && *t; ++t)
-        segunda.Anadir(*t);
-    SortearParticipantes(primera, segunda, vacio);
-    PonerFechasRondas();
-    return true;
 }
 
 bool CCopaPais::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
@@ -155,75 +69,29 @@ bool CCopaPais::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         *ppTraspaso = this;
         return true;
     }
-    const bool hay = *ppTraspaso != nullptr;
-    *ppTraspaso = nullptr;
-    if (!hay)
-        return false;
-    CListaCompeticiones* lista = Entorno::Competiciones();
-    auto* primera = dynamic_cast<CLigaBase*>(Entorno::Competicion(m_datos.m_nPrimera));
-    auto* segunda = dynamic_cast<CLigaBase*>(Entorno::Competicion(m_datos.m_nSegunda));
-    if (!lista || !primera || !segunda || !lista->EstaCargada(m_datos.m_nPrimera) ||
-        !lista->EstaCargada(m_datos.m_nSegunda))
-        return false;
-    // The divisions come before the cup in the list: their orders are the new memberships.
-    CListaIdsEquipo orden;
-    CBombo bPrimera, bSegunda, vacio;
-    primera->GetOrdenJornada(orden, primera->GetNumJornadasLiga() - 1);
-    for (uint16_t t : orden)
-        bPrimera.Anadir(t);
-    segunda->GetOrdenJornada(orden, segunda->GetNumJornadasLiga() - 1);
-    for (uint16_t t : orden)
-        bSegunda.Anadir(t);
-    Reiniciar(m_nNumeroFichero);
-    SortearParticipantes(bPrimera, bSegunda, vacio);
-    PonerFechasRondas();
-    return true;
+    return EmpezarConDivisiones(ppTraspaso);
 }
 
 // ---- Draws ----
-
-void CCopaPais::EmparejarAlAzar(int r)
-{
-    CLista<uint16_t>& l = m_aEquipos[r];
-    for (int j = 0; j < m_aPartidos[r].GetNum() && 2 * j + 1 < l.GetNum(); ++j) {
-        CPartido& p = m_aPartidos[r][j];
-        const uint16_t a = l[2 * j], b = l[2 * j + 1];
-        const bool cara = (Entorno::Rand() & 1) != 0;
-        p.m_nLocal = cara ? a : b;
-        p.m_nVisitante = cara ? b : a;
-        p.m_nEstadio = Entorno::EstadioDeEquipo(p.m_nLocal);
-    }
-}
 
 void CCopaPais::SortearPrimeraRonda(const CNXDate&)
 {
     const int r0 = m_datos.m_nPrimeraRonda, N = m_datos.m_nEntrantes;
     // Without a full set of entrants the cup is not played: no tie goes without a team.
-    if (m_nFase != kFaseSinSortear || m_aPartidos[r0].IsEmpty() || m_aPartidos[r0][0].m_nLocal != 0 ||
-        !m_bValidos || m_BomboEntrantes.GetNum() != N || m_aEquipos[r0].GetNum() != N)
+    if (!PrimeraRondaPorSortear(r0) || !m_bValidos || m_BomboEntrantes.GetNum() != N || m_aEquipos[r0].GetNum() != N)
         return;
     CBombo& P = m_BomboEntrantes;
-    int hA = 0, hB = 0;
-    for (uint16_t t : m_BomboPrimera.GetIds())
-        if (EsHumano(t) && !P.Contiene(t) && P.GetNum() + hA <= N)
-            ++hA;
-    for (uint16_t t : m_BomboSegunda.GetIds())
-        if (EsHumano(t) && !P.Contiene(t) && P.GetNum() + hA + hB <= N)
-            ++hB;
-    while (P.GetNum() + hA + hB > N) {
-        bool removible = false;
-        for (uint16_t t : P.GetIds())
-            removible = removible || (t != 0 && !EsHumano(t));
-        if (!removible)
-            break;
+    const int hA = HumanosFuera(m_BomboPrimera, P.GetNum(), N);
+    const int hB = HumanosFuera(m_BomboSegunda, P.GetNum() + hA, N);
+    while (P.GetNum() + hA + hB > N && HayEntranteQuitable()) {
         const uint16_t t = P.GetId(Entorno::Azar(P.GetNum()));
         if (EsHumano(t))
             continue;
-        if (m_BomboPrimera.Contiene(t) && CopaPaisPorcentaje() < 75)
+        if (m_BomboPrimera.Contiene(t) && Porcentaje() < 75)
             continue;
-        if (m_BomboSegunda.Contiene(t) && CopaPaisPorcentaje() < 50)
+        if (m_BomboSegunda.Contiene(t) && Porcentaje() < 50)
             continue;
-        if (m_BomboOtros.Contiene(t) && CopaPaisPorcentaje() < 75)
+        if (m_BomboOtros.Contiene(t) && Porcentaje() < 75)
             continue;
         if (t)
             P.Quitar(t);
@@ -237,61 +105,32 @@ void CCopaPais::SortearPrimeraRonda(const CNXDate&)
     CLista<uint16_t>& l = m_aEquipos[r0];
     for (int i = 0; i < l.GetNum(); ++i)
         l[i] = P.GetId(i);
-    if (m_datos.m_bLocalPorBombo) {
-        for (int j = 0; j < m_aPartidos[r0].GetNum() && 2 * j + 1 < l.GetNum(); ++j) {
-            CPartido& p = m_aPartidos[r0][j];
-            const uint16_t a = l[2 * j], b = l[2 * j + 1];
-            const bool aEnCasa = m_BomboOtros.Contiene(a);
-            p.m_nLocal = aEnCasa ? a : b;
-            p.m_nVisitante = aEnCasa ? b : a;
-            p.m_nEstadio = Entorno::EstadioDeEquipo(p.m_nLocal);
-        }
-    } else {
-        EmparejarAlAzar(r0);
-    }
+    if (m_datos.m_bLocalPorBombo)
+        EmparejarPorBombo(r0);
+    else
+        EmparejarAlAzar(r0, false);
     MostrarSorteo(r0);
     m_nFase = r0;
 }
 
-void CCopaPais::SortearRonda(int r, const CNXDate& fecha)
+void CCopaPais::EmparejarRondaSorteada(int r, bool final)
 {
-    if (r <= m_datos.m_nPrimeraRonda || r > 4 || m_nFase != r - 1 || m_aPartidos[r].IsEmpty() ||
-        m_aPartidos[r][0].m_nLocal != 0 || m_aFechas[r - 1].IsEmpty() || !(m_aFechas[r - 1][0] < fecha))
+    EmparejarAlAzar(r, false);
+    if (!final || m_aPartidos[r].IsEmpty())
         return;
-    CopaPaisBarajar(m_aEquipos[r]);
-    EmparejarAlAzar(r);
-    MostrarSorteo(r);
-    m_nFase = r;
-}
-
-void CCopaPais::SortearFinal(const CNXDate& fecha)
-{
-    if (m_nFase != 4 || m_aPartidos[5].IsEmpty() || m_aPartidos[5][0].m_nLocal != 0 || m_aFechas[4].IsEmpty() ||
-        !(m_aFechas[4][0] < fecha))
-        return;
-    CopaPaisBarajar(m_aEquipos[5]);
-    EmparejarAlAzar(5);
-    CPartido& final = m_aPartidos[5][0];
     // A neutral ground among the first division's clubs; the home side's own when none qualifies.
+    CPartido& p = m_aPartidos[r][0];
     CCompeticion* primera = Entorno::Competicion(m_datos.m_nPrimera);
-    const uint16_t neutral = primera ? ElegirEstadioNeutralPartido(primera, m_datos.m_nAforoFinal, final) : 0;
+    const uint16_t neutral = primera ? ElegirEstadioNeutralPartido(primera, m_datos.m_nAforoFinal, p) : 0;
     if (neutral)
-        final.m_nEstadio = neutral;
-    m_nFase = 5;
+        p.m_nEstadio = neutral;
 }
 
 // ---- The date ----
 
-bool CCopaPais::ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar)
+const uint32_t* CCopaPais::BitsRondas() const
 {
-    const int r0 = m_datos.m_nPrimeraRonda;
-    if (bSoloPreparar) {
-        SortearPrimeraRonda(fecha);
-        for (int r = r0 + 1; r <= 4; ++r)
-            SortearRonda(r, fecha);
-        SortearFinal(fecha);
-    }
-    return CerrarFecha(fecha, bSoloPreparar, JugarRondaFecha(fecha, bSoloPreparar, r0, kBitsCopaPais));
+    return kBitsCopaPais;
 }
 
 // ---- A date's caption, from the first played round ----

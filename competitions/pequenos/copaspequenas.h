@@ -36,10 +36,8 @@ public:
     // The entrant draw: the pools of the first division, the second division and (drawn here) the
     // country's other clubs, then the entrants by the pools' shares. False (an invalid draw) when
     // the second pool is empty, the pools hold too few clubs, or a pool runs out of clubs to take.
-    bool SortearParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos);
-    void SortearPrimeraRonda(const CNXDate& fecha);
-    void SortearRonda(int ronda, const CNXDate& fecha);
-    void SortearFinal(const CNXDate& fecha);
+    bool ElegirParticipantes(const CBombo& primera, const CBombo& segunda, const CBombo& excluidos) override;
+    void SortearPrimeraRonda(const CNXDate& fecha) override;
 
     // ---- What the national cup asks of a country ----
     const char* Etiqueta() const override { return m_datos.m_szEtiqueta; }
@@ -64,13 +62,14 @@ public:
     const char* GetTextoLimitePlantilla() override { return *m_datos.m_Limites.m_ppTextoPlantilla; }
     int GetLimiteExtranjerosAlineacion() override { return m_datos.m_Limites.m_nAlineacion; }
     const char* GetTextoLimiteAlineacion() override { return *m_datos.m_Limites.m_ppTextoAlineacion; }
-    bool EstaLista() override;
-    bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 
 protected:
-    // Home side and venue of each tie of a drawn round by a coin toss.
-    void EmparejarAlAzar(int ronda);
+    // The pools take the clubs their admission test lets in.
+    bool FiltraBombos() const override { return true; }
+    const uint32_t* BitsRondas() const override;
+    // Later rounds by a coin toss; the final at a neutral ground.
+    void EmparejarRondaSorteada(int ronda, bool final) override;
 
     const CDatosCopa& m_datos;
 };

@@ -139,7 +139,7 @@ TEST_F(CopasPequenas, CuotasConLosPrimerosValoresDelGenerador)
             excluidos.AnadirSinFiltro(t);
     }
     klb_srand(1);
-    ASSERT_TRUE(m_pPortug->SortearParticipantes(primera, segunda, excluidos));
+    ASSERT_TRUE(m_pPortug->ElegirParticipantes(primera, segunda, excluidos));
     // First division: 18 x (75 + 41 x 25 / 32768 = 0) / 100 = 13.5, so 13. Second: 30 x (50 +
     // 18467 x 25 / 32768 = 14) / 100 = 19.2, so 19. 13 + 19 = 32 places: nothing to adjust.
     EXPECT_EQ(Contar(*m_pPortug, primera), 13);
@@ -176,7 +176,7 @@ TEST_F(CopasPequenas, SorteosInvalidosTerminanClaros)
             for (int i = 0; i < 28; ++i)
                 m_paises.m_clubes[47].push_back(static_cast<uint16_t>(650 + i));
         m_pPortug->Reiniciar(0);
-        EXPECT_FALSE(m_pPortug->SortearParticipantes(a, b, x));
+        EXPECT_FALSE(m_pPortug->ElegirParticipantes(a, b, x));
         EXPECT_FALSE(m_pPortug->EntrantesValidos());
         // No first round is drawn: no tie lacks a team, and the cup stays unplayed.
         Dia(*m_pPortug, CNXDate(1, 9, 2000));
