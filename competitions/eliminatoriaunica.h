@@ -41,4 +41,12 @@ inline CDesenlace Resolver(CPartido& p)
     return GanaLocal(p) ? CDesenlace{p.m_nLocal, p.m_nVisitante} : CDesenlace{p.m_nVisitante, p.m_nLocal};
 }
 
+// The outcome of a one-match tie whose sides may lack a club record (`local`, `visitante`: whether
+// each side has one): the side with a record beats one without it; otherwise the match's winner.
+inline CDesenlace ResolverConRegistros(const CPartido& p, bool local, bool visitante)
+{
+    const bool ganaLocal = local != visitante ? local : p.Ganador() == 1;
+    return ganaLocal ? CDesenlace{p.m_nLocal, p.m_nVisitante} : CDesenlace{p.m_nVisitante, p.m_nLocal};
+}
+
 }  // namespace EliminatoriaUnica

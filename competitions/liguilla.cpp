@@ -218,3 +218,18 @@ bool CLiguilla::Cargar(CNXInputStream& fichero)
             throw 1;
     });
 }
+
+int JornadaDeLiguilla(const CNXDate* fechas, int jornadas, const CNXDate& fecha, bool& segundoDia)
+{
+    segundoDia = false;
+    for (int j = 0; j < jornadas; ++j) {
+        if (fecha == fechas[j])
+            return j;
+        CNXDate siguiente = fechas[j];
+        if (fechas[j].EsValida() && siguiente.DiaSiguiente() == fecha) {
+            segundoDia = true;
+            return j;
+        }
+    }
+    return -1;
+}

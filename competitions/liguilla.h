@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/fecha.h"
 #include "platform/lienzo/lista.h"
 
 class CNXInputStream;
@@ -95,3 +96,8 @@ private:
     uint16_t* m_pMatriz = nullptr;  // owned team matrix, groups x group size; rebuilt by each draw
     int m_nTamMatriz = 0;           // entries of m_pMatriz
 };
+
+// The matchday of a group stage that a date holds, each of its `jornadas` matchdays played over
+// two days, the first half of the groups on its date in `fechas` and the second half the day
+// after (`segundoDia`); -1 on any other date.
+int JornadaDeLiguilla(const CNXDate* fechas, int jornadas, const CNXDate& fecha, bool& segundoDia);

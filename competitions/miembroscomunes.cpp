@@ -17,6 +17,19 @@ void AnotarAmonestacion(CJugador* j, uint32_t id)
         j->PonerEstadoCompeticion(kEstadoAmonestado, 1, id);
 }
 
+void AmonestacionEnCiclo(CJugador* j, int amonestaciones, uint32_t id, int ciclo, int sancion)
+{
+    if (!j || amonestaciones != 1)
+        return;
+    const int cuenta = j->GetAmonestaciones(id);
+    if (cuenta == ciclo) {
+        j->PonerEstadoCompeticion(kEstadoSancion, sancion, id);
+        j->SetAmonestaciones(0, id);
+    } else {
+        j->SetAmonestaciones(cuenta + 1, id);
+    }
+}
+
 void AnotarExpulsion(CJugador* j, uint32_t id)
 {
     if (j)

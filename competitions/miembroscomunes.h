@@ -24,6 +24,10 @@ constexpr int kEstadoExpulsado = 7;
 void AnotarAmonestacion(CJugador* j, uint32_t id);
 void AnotarExpulsion(CJugador* j, uint32_t id);
 void AnotarLesion(CJugador* j, uint32_t id, const int32_t* otras = nullptr, int n = 0);
+// A match's bookings of a player (`amonestaciones`; only a single booking counts) in competition
+// `id`, whose bans come in cycles: the booking that finds `ciclo` counted bans him (state value
+// `sancion`) and starts the count again; any other adds one.
+void AmonestacionEnCiclo(CJugador* j, int amonestaciones, uint32_t id, int ciclo, int sancion = 2);
 
 // Group 0 with a buffer: the competition's GetNombre; otherwise null.
 char* NombreGrupo(CCompeticion& competicion, int grupo, char* buffer, int tam);

@@ -28,4 +28,13 @@ const char* CompNoIniciada()
 {
     return tx_comp::TF_COMPNOTINIT_s;
 }
+
+const char* TextoNivelContinental(int nivel, int niveles)
+{
+    static const char* const* const kNivelesContinentales[] = {&tx_comp::TX_OBJ0,        &tx_comp::TX_OBJ1,
+                                                               &tx_comp::TX_OBJ2,        &tx_comp::TX_1_4,
+                                                               &tx_comp::TX_OBJLIGUILLA, &tx_comp::TX_OBJRONDA1,
+                                                               &tx_comp::TX_OBJPRELIM};
+    return nivel < niveles ? TextoDeNivel(kNivelesContinentales, nivel) : nullptr;
+}
 }  // namespace TextosComp

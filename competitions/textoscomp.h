@@ -15,4 +15,9 @@ const char* TextoDeNivel(const char* const* const (&tabla)[N], int nivel)
 {
     return nivel >= 0 && nivel < N ? *tabla[nivel] : nullptr;
 }
+
+// The levels of the continental cups: champion, final, semi-finals, quarter-finals, the group
+// stage, the first round, the preliminary round; a cup without a preliminary round gives
+// `niveles` 6 (null from `niveles` on).
+const char* TextoNivelContinental(int nivel, int niveles = 7);
 }  // namespace TextosComp

@@ -214,10 +214,7 @@ int CCopaLibertadores::GetPuestoActual(uint32_t equipo)
 
 const char* CCopaLibertadores::GetTextoNivel(int nivel)
 {
-    static const char* const* const kNivelesLibertadores[] = {
-        &tx_comp::TX_OBJ0,        &tx_comp::TX_OBJ1,       &tx_comp::TX_OBJ2,     &tx_comp::TX_1_4,
-        &tx_comp::TX_OBJLIGUILLA, &tx_comp::TX_OBJRONDA1, &tx_comp::TX_OBJPRELIM};
-    return TextosComp::TextoDeNivel(kNivelesLibertadores, nivel);
+    return TextosComp::TextoNivelContinental(nivel);
 }
 
 bool CCopaLibertadores::RondaJugada(int r) const
@@ -268,17 +265,8 @@ void CCopaLibertadores::AlLesionar(CJugador* j) { MiembrosComunes::AnotarLesion(
 
 void CCopaLibertadores::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
 {
-    if (!j || tipo != 1)
-        return;
-    const uint32_t id = IdActual();
     // A second caution in the cup bans the player for a match and starts the count again.
-    const int amonestaciones = j->GetAmonestaciones(id);
-    if (amonestaciones == 1) {
-        j->PonerEstadoCompeticion(MiembrosComunes::kEstadoSancion, 2, id);
-        j->SetAmonestaciones(0, id);
-    } else {
-        j->SetAmonestaciones(amonestaciones + 1, id);
-    }
+    MiembrosComunes::AmonestacionEnCiclo(j, tipo, IdActual(), 1);
 }
 
 void CCopaLibertadores::AnadirEstado(char* texto, int32_t, int32_t)

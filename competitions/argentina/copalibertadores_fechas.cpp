@@ -108,17 +108,8 @@ bool CCopaLibertadores::ProcesarFecha(const CNXDate& fecha, bool preparar)
 
 bool CCopaLibertadores::ProcesarLiguilla(const CNXDate& fecha, bool preparar)
 {
-    int jornada = -1;
     bool segundoDia = false;
-    for (int d = 0; d < kNumJornadas && jornada < 0; ++d) {
-        CNXDate siguiente = m_FechasLiguilla[d];
-        if (fecha == m_FechasLiguilla[d]) {
-            jornada = d;
-        } else if (m_FechasLiguilla[d].EsValida() && siguiente.DiaSiguiente() == fecha) {
-            jornada = d;
-            segundoDia = true;
-        }
-    }
+    const int jornada = JornadaDeLiguilla(m_FechasLiguilla, kNumJornadas, fecha, segundoDia);
     if (jornada < 0)
         return false;
     CLista<CPartido>& partidos = m_Partidos[kLiguilla];

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "competitions/actualizacion.h"
+#include "competitions/eliminatoriaunica.h"
 #include "competitions/esquemacolores.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
@@ -127,15 +128,10 @@ bool CSupercopaEspana::ProcesarFecha(const CNXDate& fecha, bool preparar)
         }
         vuelta.Jugar(true, false, 3);
         // A side without a club record loses the tie to one with it.
-        const bool local = Entorno::ExisteEquipo(vuelta.m_nLocal);
-        const bool visitante = Entorno::ExisteEquipo(vuelta.m_nVisitante);
-        uint16_t ganador;
-        if (local != visitante)
-            ganador = local ? vuelta.m_nLocal : vuelta.m_nVisitante;
-        else
-            ganador = vuelta.Ganador() == 1 ? vuelta.m_nLocal : vuelta.m_nVisitante;
+        const auto [ganador, perdedor] = EliminatoriaUnica::ResolverConRegistros(
+            vuelta, Entorno::ExisteEquipo(vuelta.m_nLocal), Entorno::ExisteEquipo(vuelta.m_nVisitante));
         m_nCampeon = ganador;
-        m_nSubcampeon = ganador == vuelta.m_nLocal ? vuelta.m_nVisitante : vuelta.m_nLocal;
+        m_nSubcampeon = perdedor;
         CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
         if (CEquipo* sub = equipos && m_nSubcampeon ? equipos->GetEquipo(m_nSubcampeon) : nullptr)
             EnviarAvisoEquipo(sub, kAvisoSubcampeon);

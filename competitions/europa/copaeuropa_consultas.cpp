@@ -370,11 +370,7 @@ int CCopaEuropa::GetPuestoActual(uint32_t equipo)
 
 const char* CCopaEuropa::GetTextoNivel(int nivel)
 {
-    static const char* const* const kNivelesEuropa[] = {&tx_comp::TX_OBJ0,         &tx_comp::TX_OBJ1,
-                                                        &tx_comp::TX_OBJ2,         &tx_comp::TX_1_4,
-                                                        &tx_comp::TX_OBJLIGUILLA,  &tx_comp::TX_OBJRONDA1,
-                                                        &tx_comp::TX_OBJPRELIM};
-    return TextosComp::TextoDeNivel(kNivelesEuropa, nivel);
+    return TextosComp::TextoNivelContinental(nivel);
 }
 
 int CCopaEuropa::Estadistica(uint32_t equipo, int tipo)
@@ -397,8 +393,8 @@ void CCopaEuropa::AlLesionar(CJugador* j) { MiembrosComunes::AnotarLesion(j, IdA
 
 void CCopaEuropa::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
 {
-    if (j && tipo == 1)
-        EliminatoriasEuropa::AmonestacionesPartido(j, tipo, IdActual());
+    // A second booking in the cup brings a one-match ban.
+    MiembrosComunes::AmonestacionEnCiclo(j, tipo, IdActual(), 1);
 }
 
 void CCopaEuropa::AnadirEstado(char* texto, int32_t, int32_t)

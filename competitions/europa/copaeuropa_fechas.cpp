@@ -135,17 +135,8 @@ bool CCopaEuropa::ProcesarEliminatoria(int r, const CNXDate& fecha, bool prepara
 bool CCopaEuropa::ProcesarLiguilla(int etapa, const CNXDate& fecha, bool preparar)
 {
     const CNXDate* fechas = etapa == kLiguilla1 ? m_FechasLiguilla1 : m_FechasLiguilla2;
-    int jornada = -1;
     bool segundaMitad = false;
-    for (int j = 0; j < kNumJornadas && jornada < 0; ++j) {
-        CNXDate siguiente = fechas[j];
-        if (fecha == fechas[j]) {
-            jornada = j;
-        } else if (fechas[j].EsValida() && siguiente.DiaSiguiente() == fecha) {
-            jornada = j;
-            segundaMitad = true;
-        }
-    }
+    const int jornada = JornadaDeLiguilla(fechas, kNumJornadas, fecha, segundaMitad);
     if (jornada < 0)
         return false;
     const int grupos = etapa == kLiguilla1 ? 8 : 4;

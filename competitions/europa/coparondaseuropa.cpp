@@ -76,8 +76,8 @@ void CCopaRondasEuropa::AlLesionar(CJugador* j) { MiembrosComunes::AnotarLesion(
 
 void CCopaRondasEuropa::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
 {
-    if (j && tipo == 1)
-        EliminatoriasEuropa::AmonestacionesPartido(j, tipo, IdActual());
+    // A second booking in the cup brings a one-match ban.
+    MiembrosComunes::AmonestacionEnCiclo(j, tipo, IdActual(), 1);
 }
 
 // ---- Update file ----

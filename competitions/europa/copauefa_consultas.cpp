@@ -107,11 +107,7 @@ int CCopaUEFA::GetPuestoActual(uint32_t equipo)
 
 const char* CCopaUEFA::GetTextoNivel(int nivel)
 {
-    static const char* const* const kNivelesUEFA[] = {&tx_comp::TX_OBJ0,        &tx_comp::TX_OBJ1,
-                                                      &tx_comp::TX_OBJ2,        &tx_comp::TX_1_4,
-                                                      &tx_comp::TX_OBJLIGUILLA, &tx_comp::TX_OBJRONDA1,
-                                                      &tx_comp::TX_OBJPRELIM};
-    return TextosComp::TextoDeNivel(kNivelesUEFA, nivel);
+    return TextosComp::TextoNivelContinental(nivel);
 }
 
 

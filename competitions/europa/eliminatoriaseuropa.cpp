@@ -149,19 +149,6 @@ int CifraPartido(const CPartido& p, uint32_t equipo, int tipo)
     }
 }
 
-void AmonestacionesPartido(CJugador* j, int tipo, uint32_t id)
-{
-    if (!j || tipo != 1)
-        return;
-    const int amonestaciones = j->GetAmonestaciones(id);
-    if (amonestaciones == 1) {
-        j->PonerEstadoCompeticion(MiembrosComunes::kEstadoSancion, 2, id);
-        j->SetAmonestaciones(0, id);
-    } else {
-        j->SetAmonestaciones(amonestaciones + 1, id);
-    }
-}
-
 void EmparejarIdaVuelta(const CListaIds& equipos, CLista<CPartido>& partidos,
                         const std::function<void(CPartido&, bool)>& anotar)
 {

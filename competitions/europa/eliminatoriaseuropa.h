@@ -63,9 +63,6 @@ void PasarRonda(CListaIds& siguiente, uint16_t ganador);
 // kind goals against. Nothing for a match not played, one without the club, or one with an empty side.
 int CifraPartido(const CPartido& p, uint32_t equipo, int tipo);
 
-// A second booking in the cup brings a one-match ban (the count cleared).
-void AmonestacionesPartido(CJugador* j, int tipo, uint32_t id);
-
 // Empties each place of a draw's list whose club already holds an earlier place of it, or for which
 // `fuera` (when given) answers true: a club never takes two places of one draw, nor a place beside
 // a cup it already plays in at the same time. An empty place is a walkover for the other side.

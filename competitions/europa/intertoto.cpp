@@ -449,10 +449,8 @@ int CCopaIntertoto::GetPuestoActual(uint32_t equipo)
 
 const char* CCopaIntertoto::GetTextoNivel(int nivel)
 {
-    static const char* const* const kNivelesIntertoto[] = {&tx_comp::TX_OBJ0, &tx_comp::TX_OBJ1,
-                                                           &tx_comp::TX_OBJ2, &tx_comp::TX_1_4,
-                                                           &tx_comp::TX_OBJLIGUILLA, &tx_comp::TX_OBJRONDA1};
-    return TextosComp::TextoDeNivel(kNivelesIntertoto, nivel);
+    // No preliminary round.
+    return TextosComp::TextoNivelContinental(nivel, 6);
 }
 
 

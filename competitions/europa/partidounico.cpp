@@ -6,6 +6,7 @@
 
 #include "competitions/actualizacion.h"
 #include "competitions/diaslibres.h"
+#include "competitions/eliminatoriaunica.h"
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
@@ -125,13 +126,9 @@ bool CCopaPartidoUnico::ProcesarFecha(const CNXDate& fecha, bool preparar)
     if (!p.m_bJugado && local && visitante && registros)
         p.Jugar(true, false, 3);
     p.m_bJugado = 1;
-    uint16_t ganador;
-    if (local != visitante)
-        ganador = local ? p.m_nLocal : p.m_nVisitante;
-    else
-        ganador = p.Ganador() == 1 ? p.m_nLocal : p.m_nVisitante;
+    const auto [ganador, perdedor] = EliminatoriaUnica::ResolverConRegistros(p, local, visitante);
     m_nCampeon = ganador;
-    m_nSubcampeon = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
+    m_nSubcampeon = perdedor;
     if (m_Datos.m_nAvisoSubcampeon && m_nSubcampeon && equipos)
         if (CEquipo* sub = equipos->GetEquipo(m_nSubcampeon))
             EnviarAvisoEquipo(sub, m_Datos.m_nAvisoSubcampeon);

@@ -171,18 +171,8 @@ void CSupercopaEuropa::AlLesionar(CJugador* j)
 
 void CSupercopaEuropa::AlAmonestacionesPartido(CJugador* j, int tipo, int32_t)
 {
-    if (!j || tipo != 1)
-        return;
-    for (int32_t copa : kCopasSupercopaEuropa) {
-        const uint32_t id = static_cast<uint32_t>(copa);
-        const int amonestaciones = j->GetAmonestaciones(id);
-        if (amonestaciones == 1) {
-            j->PonerEstadoCompeticion(MiembrosComunes::kEstadoSancion, 1, id);
-            j->SetAmonestaciones(0, id);
-        } else {
-            j->SetAmonestaciones(amonestaciones + 1, id);
-        }
-    }
+    for (int32_t copa : kCopasSupercopaEuropa)
+        MiembrosComunes::AmonestacionEnCiclo(j, tipo, static_cast<uint32_t>(copa), 1, 1);
 }
 
 // ---- Saved record and update file ----

@@ -572,16 +572,8 @@ void CSimuMundiLiga::AlLesionar(CJugador* j) { MiembrosComunes::AnotarLesion(j, 
 void CSimuMundiLiga::AlAmonestacionesPartido(CJugador* j, int amonestaciones, int32_t)
 {
     // One booking in the match: the fifth of a cycle suspends the player and starts a new cycle.
-    if (!j || amonestaciones != 1)
-        return;
     const uint32_t id = static_cast<uint32_t>(IdActual());
-    const int cuenta = j->GetAmonestaciones(id);
-    if (cuenta == kSimuLigaCicloAmonestaciones) {
-        j->PonerEstadoCompeticion(MiembrosComunes::kEstadoSancion, 2, id);
-        j->SetAmonestaciones(0, id);
-    } else {
-        j->SetAmonestaciones(cuenta + 1, id);
-    }
+    MiembrosComunes::AmonestacionEnCiclo(j, amonestaciones, id, kSimuLigaCicloAmonestaciones);
 }
 
 void CSimuMundiLiga::AnadirEstado(char* texto, int32_t, int32_t)
