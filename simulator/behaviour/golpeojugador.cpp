@@ -140,6 +140,14 @@ int CJugadorSim::ClaseGolpeoSinReceptor(const SSituacionGolpe& s)
     }
 }
 
+int CJugadorSim::ClaseSinReceptor(const SSituacionGolpe& s)
+{
+    const int clase = ClaseGolpeoSinReceptor(s);
+    if (clase == 7)
+        m_bTipoDisparo = 0;
+    return clase;
+}
+
 int CJugadorSim::TipoRegistroFigura() const
 {
     const CFiguraJugador* f = Figura();
@@ -156,6 +164,7 @@ CJugadorSim::SSituacionGolpe CJugadorSim::SituacionGolpe(bool balonAlto, bool pa
     g.paraEl = paraEl;
     g.juntoArea = JuntoAlAreaPenalti(Posicion());
     g.balonAlto = balonAlto;
+    g.tipoDisparo = m_bTipoDisparo != 0;
     g.balonEnSuelo = s && s->m_Balon.m_vPos.z == 0.0f;
     return g;
 }

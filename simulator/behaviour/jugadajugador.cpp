@@ -80,8 +80,11 @@ bool CJugadorSim::PasoJugadaEquipo()
         return true;
     }
     case CAccionJugada::kTiro:
-        if (b.m_pPoseedor == this)
+        // The move's shot is struck in its own style (class 7).
+        if (b.m_pPoseedor == this) {
+            m_bTipoDisparo = 1;
             Golpear(true);
+        }
         a->m_bHecha = 1;
         return true;
     case CAccionJugada::kNada:

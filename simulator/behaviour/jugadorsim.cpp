@@ -1072,7 +1072,7 @@ void CJugadorSim::Despejar()
     }
     // Its class (no receiver) reports it on or beyond a goal line; from a goalkeeper's record it
     // leaves at 84 degrees.
-    const int clase = ClaseGolpeoSinReceptor(SituacionGolpe(m_bBalonAlto != 0, false));
+    const int clase = ClaseSinReceptor(SituacionGolpe(m_bBalonAlto != 0, false));
     float elevacion = 70.0f * kGradosJugador;
     AjustarGolpeAMeta(clase, objetivo, elevacion);
     C3DPoint paso = objetivo - bp;
@@ -1179,7 +1179,7 @@ void CJugadorSim::Tirar()
     float rad = elevacion * kGradosJugador;
     // Its class (no receiver) gives its sound and its report on or beyond their goal line; from a
     // goalkeeper's record it leaves at 84 degrees.
-    const int clase = ClaseGolpeoSinReceptor(SituacionGolpe(m_bBalonAlto != 0, false));
+    const int clase = ClaseSinReceptor(SituacionGolpe(m_bBalonAlto != 0, false));
     AjustarGolpeAMeta(clase, objetivo, rad);
     const C3DPoint apuntado = objetivo;
     // A power shot goes at the middle of their goal, 1.5 m up on its line, at 50 degrees.
@@ -1390,7 +1390,7 @@ bool CJugadorSim::JugarBalonAPunto(const C3DPoint& punto)
     pase.objetivo = objetivo;
     pase.planeado = tipoPlan == kBalonElevado || tipoPlan == kBalonCentro;
     const SSituacionGolpe situacion = SituacionGolpe(alto, paraEl);
-    const int clase = receptor || paraEl ? ClaseGolpeoConReceptor(situacion) : ClaseGolpeoSinReceptor(situacion);
+    const int clase = receptor || paraEl ? ClaseGolpeoConReceptor(situacion) : ClaseSinReceptor(situacion);
     pase.sonido = ClaseGolpeo(clase).sonido;
     if (pase.planeado) {
         pase.elevacion = plan.elevacion;
@@ -1519,7 +1519,7 @@ void CJugadorSim::BalonLargo(const C3DPoint& destino, float elevacion)
     const C3DPoint bp = b.m_vPos;
     C3DPoint objetivo(destino.x, destino.y, 0.0f);
     // Reported by its class on or beyond a goal line, as the clearance.
-    const int clase = ClaseGolpeoSinReceptor(SituacionGolpe(m_bBalonAlto != 0, false));
+    const int clase = ClaseSinReceptor(SituacionGolpe(m_bBalonAlto != 0, false));
     float rad = elevacion * kGradosJugador;
     AjustarGolpeAMeta(clase, objetivo, rad);
     C3DPoint paso = objetivo - bp;

@@ -1292,6 +1292,9 @@ public:
     };
     static int ClaseGolpeoConReceptor(const SSituacionGolpe& s);
     static int ClaseGolpeoSinReceptor(const SSituacionGolpe& s);
+    // His class for a kick without a receiver in situation `s`: class 7, the shot style his
+    // decision marked, spends the mark.
+    int ClaseSinReceptor(const SSituacionGolpe& s);
     // His situation now (the state, his figure's record, where he stands, the ball).
     SSituacionGolpe SituacionGolpe(bool balonAlto, bool paraEl) const;
     // The class of the restart kick he takes now, with a team-mate to meet it or without: asked as
@@ -1539,6 +1542,7 @@ public:
     CJugadorSim* m_pDestinatario = nullptr;  // the team-mate he passes to next
     uint8_t m_bBalonAlto = 0;                // the next ball to a goalkeeper goes in the air
     uint8_t m_bDisparoFuerte = 0;            // his shot is a power shot (spent with his next kick)
+    uint8_t m_bTipoDisparo = 0;              // his shot's style: his next kick to nobody in play is class 7
     // A pass to `r` by a holder: to a goalkeeper in the air when `alto`; then the receiver
     // confirmed and the ball played. False when he does not hold the ball or nothing was played.
     bool PasarAJugador(CJugadorSim& r, bool alto);

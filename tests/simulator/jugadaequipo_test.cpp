@@ -248,6 +248,31 @@ TEST(JugadaEquipo, ElPaseAlDeOtraAccionYLaEsperaDelBalon)
     EXPECT_EQ(f.jugada.m_aPasos[1].m_aAcciones[1].m_bHecha, 1);
 }
 
+// The move's shot (code 12) by the holder: struck at once in the shot style his move marks. In
+// play that kick's class (7) spends the mark; at a corner the kick's class is the corner's and
+// the mark waits for his next kick to nobody in play.
+TEST(JugadaEquipo, ElTiroDeLaJugadaMarcaSuEstilo)
+{
+    const uint32_t estados[] = {CSimulador::kJuego, CSimulador::kSaqueCorner};
+    for (uint32_t estado : estados) {
+        SCOPED_TRACE(testing::Message() << "state " << estado);
+        JugadaPrueba f;
+        CJugadorSim& tirador = f.e.m_aJugadores[7];
+        f.jugada.m_aPasos[0].m_aAcciones[0] = Accion(7, 1, CAccionJugada::kTiro);
+        f.s.m_nEstado = estado;
+        tirador.PonerPosicion(C3DPoint(35.0f, 4.0f, 0.0f));
+        f.s.m_Balon.ColocarEn(C3DPoint(35.3f, 4.0f, 0.0f));
+        f.s.m_Balon.PonerPoseedor(&tirador);
+        tirador.m_nEspera = 0;
+        const int tiros = f.e.m_nTiros;
+        EXPECT_TRUE(tirador.PasoJugadaEquipo());
+        EXPECT_EQ(f.jugada.m_aPasos[0].m_aAcciones[0].m_bHecha, 1);
+        EXPECT_EQ(f.s.m_Balon.m_pPoseedor, nullptr) << "the shot is on its way";
+        EXPECT_EQ(f.e.m_nTiros, tiros + 1);
+        EXPECT_EQ(tirador.m_bTipoDisparo, estado == CSimulador::kJuego ? 0 : 1);
+    }
+}
+
 // A move that breaks its own rules: no action for him in the step, or a pass to an order key the
 // step does not have. He plays as usual that tick and his part stays open.
 TEST(JugadaEquipo, UnaJugadaMalHechaLeDejaJugarComoSiempre)

@@ -2133,6 +2133,26 @@ TEST_F(GolpeJugador, ElBalonLargoAMetaSeInformaPorSuRegistro)
     }
 }
 
+// The shot style his decision marks: in play his next kick to nobody is class 7, which spends the
+// mark; outside play the restart's class leaves it for that kick. The team move's shot marks it
+// and its shot spends it.
+TEST_F(GolpeJugador, ElTipoDeDisparoMarcaLaClaseSieteYSeGasta)
+{
+    CPartidoPrueba p;
+    CSimulador& s = *p.sim;
+    CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[9];
+    s.m_nEstado = CSimulador::kJuego;
+    j.m_bTipoDisparo = 1;
+    EXPECT_TRUE(j.SituacionGolpe(false, false).tipoDisparo);
+    EXPECT_EQ(j.ClaseSinReceptor(j.SituacionGolpe(false, false)), 7);
+    EXPECT_EQ(j.m_bTipoDisparo, 0);
+    EXPECT_EQ(j.ClaseSinReceptor(j.SituacionGolpe(false, false)), 3) << "spent by the class-7 kick";
+    j.m_bTipoDisparo = 1;
+    s.m_nEstado = CSimulador::kSaqueCorner;
+    EXPECT_EQ(j.ClaseSinReceptor(j.SituacionGolpe(false, false)), 3);
+    EXPECT_EQ(j.m_bTipoDisparo, 1) << "a restart's class does not spend it";
+}
+
 TEST_F(GolpeJugador, ErrorDelGolpePorDistanciaYPrecision)
 {
     // The bounded line from (7, 0.1) to (50, 4.0): at 28.5 m, 0.1 + 3.9 x 21.5 / 43 = 2.05.
