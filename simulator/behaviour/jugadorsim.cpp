@@ -1538,6 +1538,9 @@ void CJugadorSim::LanzarGolpe(float curva, int sonido)
     b.PonerUltimoJugador(this);
     LanzarBalon(TopeGolpe(b.m_vUltimoChute, b.m_vPos.Distancia(b.m_vObjetivoGolpe)), curva, true);
     SonarGolpe(sonido);
+    // Struck from a goalkeeper's block record: where he blocked it, for the commentary.
+    if (AnimacionEnBloque164(RegistroAnimacion()))
+        s->RegistrarPuntoJugada(10, Posicion());
     // The pass counted and its offside judged, or the cross or long ball reported; a restart
     // handed back to open play.
     TrasGolpeo();

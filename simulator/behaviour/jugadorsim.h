@@ -1250,7 +1250,8 @@ public:
     C3DPoint TopeGolpe(const C3DPoint& v, float distancia) const;
     // The kick the ball's aim was worked out for (`CBalon::ChutarA`) leaves his foot: launched with
     // `curva` at that velocity capped as above, the strike's bookkeeping done (`TrasGolpeo`), and
-    // he waits a moment before he may play the ball again.
+    // he waits a moment before he may play the ball again. Struck from a goalkeeper's block record
+    // (164 to 180), the block is recorded where he stands (the commentary's point of slot 10).
     // `sonido` is the strength of the sound his kick's class makes as it leaves (0 none, 1 soft, 2
     // hard); -1 leaves it to the sound's refresh, which judges a kick by its speed.
     void LanzarGolpe(float curva, int sonido = -1);

@@ -2133,6 +2133,45 @@ TEST_F(GolpeJugador, ElBalonLargoAMetaSeInformaPorSuRegistro)
     }
 }
 
+// A kick struck from a goalkeeper's block record (164 to 180) records the block where he stands
+// (message 28, slot 10, in 1/256 m) as it leaves; a kick from any record beside the block's, or
+// from his own, records none.
+TEST_F(GolpeJugador, ElGolpeDesdeUnBloqueoRegistraElBloqueo)
+{
+    const int registros[] = {-1, 163, 164, 172, 180, 181};
+    for (int registro : registros) {
+        SCOPED_TRACE(testing::Message() << "record " << registro);
+        const bool bloqueo = registro >= 164 && registro <= 180;
+        PartidoConInformes partido(CSimulador::kJuego);
+        CSimulador& s = partido.s;
+        CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[0];
+        const C3DPoint donde(-45.0f, 2.5f, 0.0f);
+        j.PonerPosicion(donde);
+        if (registro >= 0) {
+            CFiguraJugador* f = j.Figura();
+            ASSERT_NE(f, nullptr);
+            ASSERT_TRUE(f->JugarHastaActual(registro, g_aCatalogoAnimaciones[registro].nTipo));
+        }
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(donde + C3DPoint(0.5f, 0.0f, 0.0f));
+        b.PonerPoseedor(&j);
+        j.BalonLargo(C3DPoint(-10.0f, 10.0f, 0.0f), 60.0f);
+        EXPECT_EQ(b.m_pPoseedor, nullptr) << "the ball is on its way";
+        const auto puntos = partido.red.DeTipo(28);
+        EXPECT_EQ(s.m_aPuntosJugada[1].bPuesto, bloqueo ? 1 : 0);
+        if (!bloqueo) {
+            EXPECT_TRUE(puntos.empty());
+            continue;
+        }
+        ASSERT_EQ(puntos.size(), 1u);
+        EXPECT_EQ(puntos[0].anValores[3], 10);
+        EXPECT_EQ(puntos[0].anValores[0], static_cast<int>(j.m_fX * 256.0f));
+        EXPECT_EQ(puntos[0].anValores[1], static_cast<int>(j.m_fY * 256.0f));
+        EXPECT_EQ(s.m_aPuntosJugada[1].punto.Distancia(j.Posicion()), 0.0f);
+    }
+}
+
 // The shot style his decision marks: in play his next kick to nobody is class 7, which spends the
 // mark; outside play the restart's class leaves it for that kick. The team move's shot marks it
 // and its shot spends it.
