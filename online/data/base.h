@@ -128,6 +128,14 @@ private:
     }
 };
 
+// The members an online data class declares in the same words as most: its name (`kNombreClase`),
+// its constructor in category `categoria` and its body's two directions, which its source defines.
+#define KLB_CLASE_VTDA(Nombre, categoria)             \
+    static constexpr char kNombreClase[] = #Nombre; \
+    Nombre() : CVTDAClase(categoria) {}             \
+    bool LeerDatos(CNXInputStream& f) override;     \
+    bool EscribirDatos(CNXOutputStream& f) override
+
 // The factory of class T (its class functions' Crear).
 template <class T>
 FabricaVTDA FabricaDe()

@@ -67,10 +67,7 @@ bool CVTDAVistaParcialCompeticion<T>::ClaveRelacionadaInversa(FabricaVTDA clase,
 // reader takes only competitions the factory knows; a list that does not read whole is put back.
 class CVTDAListaCompeticiones : public CVTDAClase<CVTDAListaCompeticiones, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAListaCompeticiones";
-    CVTDAListaCompeticiones() : CVTDAClase(2) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAListaCompeticiones, 2);
 };
 
 // Every competition by its entrants: u32 n, n x {u32 id, raw 4-byte first date, u32 m,
@@ -78,10 +75,7 @@ public:
 // carries and appends the others.
 class CVTDACompeticionEquiposSolo : public CVTDAClase<CVTDACompeticionEquiposSolo, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDACompeticionEquiposSolo";
-    CVTDACompeticionEquiposSolo() : CVTDAClase(2) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDACompeticionEquiposSolo, 2);
 };
 
 // The competition pages each sub-competition has: u16 n, n x {u32 competition, u32 index, u8 has
@@ -89,10 +83,7 @@ public:
 // becomes exactly the records received.
 class CVTDACompeticionDialogos : public CVTDAClase<CVTDACompeticionDialogos, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDACompeticionDialogos";
-    CVTDACompeticionDialogos() : CVTDAClase(2) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDACompeticionDialogos, 2);
 };
 
 // One day of a team's calendar.
@@ -117,11 +108,8 @@ struct CPartidoCalendarioOnline {
 // s_UltimoRecibido for the calendar screen.
 class CVTDACalendarioEquipo : public CVTDAClase<CVTDACalendarioEquipo, CVTDAConClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDACalendarioEquipo";
     static constexpr uint16_t kMaxEntradas = 0xFFFF;
-    CVTDACalendarioEquipo() : CVTDAClase(2) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDACalendarioEquipo, 2);
     char* GetDescripcion(char* buffer) override;
 
     CLista<CPartidoCalendarioOnline> m_aEntradas;

@@ -97,10 +97,7 @@ public:
 // The staff market (keyed, but no key travels: the key stays as set).
 class CVTDAEmpleados : public CVTDAClase<CVTDAEmpleados, CVTDAConClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAEmpleados";
-    CVTDAEmpleados() : CVTDAClase(2) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAEmpleados, 2);
 };
 
 // The team table as a whole: no bytes either way.
@@ -130,9 +127,6 @@ public:
 // team and when he is not followed already.
 class CVTDAMeterEnCarteraEquipo : public CVTDAClase<CVTDAMeterEnCarteraEquipo, CVTDAConClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAMeterEnCarteraEquipo";
-    CVTDAMeterEnCarteraEquipo() : CVTDAClase(2) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAMeterEnCarteraEquipo, 2);
     bool ClaveRelacionada(FabricaVTDA clase, uint32_t clave, uint32_t& salida) override;
 };

@@ -82,10 +82,7 @@ KLB_SECCION_JUGADOR_VTDA(CVTDAJugadorPorteros, Basicos, true)
 // The whole player record (key: player id). A player the table lacks is not created.
 class CVTDAJugador : public CVTDAClase<CVTDAJugador, CVTDAConClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAJugador";
-    CVTDAJugador() : CVTDAClase(2) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAJugador, 2);
     char* GetDescripcion(char* buffer) override { return DescripcionJugadorVTDA(m_nClave, buffer); }
     bool ClaveRelacionada(FabricaVTDA clase, uint32_t clave, uint32_t& salida) override;
     bool ClaveRelacionadaInversa(FabricaVTDA clase, uint32_t clave, uint32_t& salida) override;
@@ -95,11 +92,8 @@ public:
 // the whole record.
 class CVTDAJugadorTitular : public CVTDAClase<CVTDAJugadorTitular, CVTDAConClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAJugadorTitular";
     static constexpr uint32_t ClaveTitular(uint32_t equipo, uint32_t hueco) { return (equipo & 0xFFFF) << 8 | (hueco & 0xFF); }
-    CVTDAJugadorTitular() : CVTDAClase(2) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAJugadorTitular, 2);
     bool ClaveRelacionada(FabricaVTDA clase, uint32_t clave, uint32_t& salida) override;
     bool ClaveRelacionadaInversa(FabricaVTDA clase, uint32_t clave, uint32_t& salida) override;
 };

@@ -73,10 +73,7 @@ KLB_FIN_CLASE_MERCADO_VTDA
 // The news store (keyed, but no key travels: the key stays as set).
 class CVTDANoticias : public CVTDAClase<CVTDANoticias, CVTDAConClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDANoticias";
-    CVTDANoticias() : CVTDAClase(2) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDANoticias, 2);
 };
 
 // ---- The market lists (no key) and the listing actions (key: player id)

@@ -19,19 +19,13 @@ public:
 
 class CVTDAListaPlayer : public CVTDAClase<CVTDAListaPlayer, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAListaPlayer";
-    CVTDAListaPlayer() : CVTDAClase(2) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAListaPlayer, 2);
 };
 
 // The same list with each manager's record in its reduced form.
 class CVTDABasicListaPlayer : public CVTDAClase<CVTDABasicListaPlayer, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDABasicListaPlayer";
-    CVTDABasicListaPlayer() : CVTDAClase(2) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDABasicListaPlayer, 2);
 };
 
 // The settings every manager of an online game plays with, each set for every manager in turn (the

@@ -10,10 +10,7 @@
 
 class CVTDADateReady : public CVTDAClase<CVTDADateReady, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDADateReady";
-    CVTDADateReady() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDADateReady, 1);
     uint32_t m_nCompeticion = 0;
     SFechaVTDA m_FechaSegunda;
     SFechaVTDA m_Fecha;
@@ -27,10 +24,7 @@ public:
 
 class CVTDAJugarPartePartido : public CVTDAClase<CVTDAJugarPartePartido, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAJugarPartePartido";
-    CVTDAJugarPartePartido() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAJugarPartePartido, 1);
     uint32_t m_nCompeticion = 65535;
     CPartido m_Partido;
     uint8_t m_nParte = 0;
@@ -47,11 +41,8 @@ public:
 // i32 each, floodlights (u8). A body with a value out of those ranges does not read.
 class CVTDAFichaPartido : public CVTDAClase<CVTDAFichaPartido, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAFichaPartido";
     static constexpr int32_t kMaxAforo = 1000000;
-    CVTDAFichaPartido() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAFichaPartido, 1);
     // The facts of a match record, and back onto a record of the same clubs.
     void TomarDe(const CPartido& p);
     void PonerEn(CPartido& p) const;
@@ -77,7 +68,6 @@ public:
 // Show the end of the cup competitions: one entry per final, with its one or two matches.
 class CVTDAPantFinalComp : public CVTDAClase<CVTDAPantFinalComp, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAPantFinalComp";
     struct SFinal {
         uint32_t m_nPalabra = 0;
         uint32_t m_nCompeticion = 0;
@@ -86,9 +76,7 @@ public:
         CPartido m_Primero;
         CPartido m_Segundo;
     };
-    CVTDAPantFinalComp() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAPantFinalComp, 1);
     // Same date and the same finals (competition, team, word, match count and the matches' teams).
     bool MismoContenido(const CVTDAPantFinalComp& o) const;
     SFechaVTDA m_Fecha;
@@ -99,10 +87,7 @@ public:
 // ends hold.
 class CVTDAPantFinalLiga : public CVTDAClase<CVTDAPantFinalLiga, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAPantFinalLiga";
-    CVTDAPantFinalLiga() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAPantFinalLiga, 1);
     SFechaVTDA m_Fecha;
 };
 

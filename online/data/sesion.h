@@ -14,10 +14,7 @@ inline constexpr size_t kMaxTextoServidorVTDA = 1024;
 // The game options; written only by the server, read only by a client.
 class CVTDAServerData : public CVTDAClase<CVTDAServerData, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAServerData";
-    CVTDAServerData() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAServerData, 1);
     COpcionesServidor m_Opciones;
     // The server test: the provider's own id is the host's.
     bool EsServidor() const;
@@ -26,10 +23,7 @@ public:
 // A user's connection request and the server's answer.
 class CVTDAUserConnect : public CVTDAClase<CVTDAUserConnect, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAUserConnect";
-    CVTDAUserConnect() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAUserConnect, 1);
     char m_szNombre[40] = {};
     bool m_bAceptado = false;
     bool m_bRechazado = false;
@@ -41,7 +35,6 @@ public:
 // The chat user list of one group of teams.
 class CVTDAChatUsers : public CVTDAClase<CVTDAChatUsers, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAChatUsers";
     struct SLinea {
         uint16_t m_nEquipo = 0;
         char m_szNombre[256] = {};  // the team's name
@@ -50,18 +43,13 @@ public:
         char m_szPartido[256] = {};
         uint32_t m_nLlegada = 0;    // not sent: the clock at arrival
     };
-    CVTDAChatUsers() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAChatUsers, 1);
     std::vector<SLinea> m_aLineas;
 };
 
 class CVTDAChatMsg : public CVTDAClase<CVTDAChatMsg, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAChatMsg";
-    CVTDAChatMsg() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAChatMsg, 1);
     char m_szTexto[256] = {};
     uint16_t m_nEquipo = 0;
 };
@@ -69,10 +57,7 @@ public:
 // The time left; the value is also the key.
 class CVTDATimeRemaining : public CVTDAClase<CVTDATimeRemaining, CVTDAConClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDATimeRemaining";
-    CVTDATimeRemaining() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDATimeRemaining, 1);
     bool m_bPartido = false;
     uint16_t m_nPrimero = 0;
     uint16_t m_nSegundo = 0;
@@ -90,7 +75,6 @@ public:
 // The team-selection information: a request (a single 0) or the answer.
 class CVTDASeleccionEquipoInfo : public CVTDAClase<CVTDASeleccionEquipoInfo, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDASeleccionEquipoInfo";
     static constexpr uint32_t kPaises[5] = {22, 24, 36, 30, 2};
     struct SEquipo {
         uint16_t m_nEquipo = 0;
@@ -101,19 +85,14 @@ public:
         uint32_t m_nPais = 0;
         std::vector<std::vector<SEquipo>> m_aListas;
     };
-    CVTDASeleccionEquipoInfo() : CVTDAClase(2) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDASeleccionEquipoInfo, 2);
     bool m_bPeticion = false;
     std::vector<SCompeticion> m_aCompeticiones;
 };
 
 class CVTDASelectEquipo : public CVTDAClase<CVTDASelectEquipo, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDASelectEquipo";
-    CVTDASelectEquipo() : CVTDAClase(5) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDASelectEquipo, 5);
     bool m_bEquipoUsado = false;
     bool m_bNombreUsado = false;
     bool m_bRechazado = false;
@@ -124,20 +103,14 @@ public:
 
 class CVTDABorrarJugador : public CVTDAClase<CVTDABorrarJugador, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDABorrarJugador";
-    CVTDABorrarJugador() : CVTDAClase(5) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDABorrarJugador, 5);
     bool m_bRechazado = false;
     uint16_t m_nEquipo = 0;
 };
 
 class CVTDACambiarNombreJugador : public CVTDAClase<CVTDACambiarNombreJugador, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDACambiarNombreJugador";
-    CVTDACambiarNombreJugador() : CVTDAClase(5) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDACambiarNombreJugador, 5);
     bool m_bNombreUsado = false;
     bool m_bRechazado = false;
     uint16_t m_nEquipo = 0;
@@ -146,10 +119,7 @@ public:
 
 class CVTDACampeonCompeticion : public CVTDAClase<CVTDACampeonCompeticion, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDACampeonCompeticion";
-    CVTDACampeonCompeticion() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDACampeonCompeticion, 1);
     uint32_t m_nCompeticion = 65535;
     SFechaVTDA m_Fecha;
     uint16_t m_nEquipo = 0;
@@ -188,10 +158,7 @@ struct SListaPremiosVTDA {
 
 class CVTDAPremiosManager : public CVTDAClase<CVTDAPremiosManager, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAPremiosManager";
-    CVTDAPremiosManager() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAPremiosManager, 1);
     SFechaVTDA m_Fecha;
     SListaPremiosVTDA m_Premios;
 };
@@ -229,15 +196,12 @@ public:
 
 class CVTDASorteoCompeticion : public CVTDAClase<CVTDASorteoCompeticion, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDASorteoCompeticion";
     struct SPartidoSorteo {
         uint16_t m_nLocal = 0;
         uint16_t m_nVisitante = 0;
         uint16_t m_nCampo = 0;
     };
-    CVTDASorteoCompeticion() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDASorteoCompeticion, 1);
     SFechaVTDA m_Fecha;
     uint32_t m_nCompeticion = 0;
     uint32_t m_nEquipos = 0;
@@ -252,10 +216,7 @@ public:
 
 class CVTDADespedirJugador : public CVTDAClase<CVTDADespedirJugador, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDADespedirJugador";
-    CVTDADespedirJugador() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDADespedirJugador, 1);
     char m_szTexto[512] = {};
     SFechaVTDA m_Fecha;
     uint16_t m_nEquipo = 0;
@@ -263,10 +224,7 @@ public:
 
 class CVTDAElegirNuevoEquipo : public CVTDAClase<CVTDAElegirNuevoEquipo, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAElegirNuevoEquipo";
-    CVTDAElegirNuevoEquipo() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    KLB_CLASE_VTDA(CVTDAElegirNuevoEquipo, 1);
     char m_szNombre[14] = {};
     SFechaVTDA m_Fecha;
     uint16_t m_nValor = 0;
