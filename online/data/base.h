@@ -130,11 +130,18 @@ private:
 
 // The members an online data class declares in the same words as most: its name (`kNombreClase`),
 // its constructor in category `categoria` and its body's two directions, which its source defines.
-#define KLB_CLASE_VTDA(Nombre, categoria)             \
+#define KLB_CLASE_VTDA(Nombre, categoria)           \
     static constexpr char kNombreClase[] = #Nombre; \
     Nombre() : CVTDAClase(categoria) {}             \
     bool LeerDatos(CNXInputStream& f) override;     \
     bool EscribirDatos(CNXOutputStream& f) override
+
+// The same for a class whose body is empty: nothing is read or written.
+#define KLB_CLASE_VTDA_VACIA(Nombre, categoria)                    \
+    static constexpr char kNombreClase[] = #Nombre;                \
+    Nombre() : CVTDAClase(categoria) {}                            \
+    bool LeerDatos(CNXInputStream&) override { return true; }      \
+    bool EscribirDatos(CNXOutputStream&) override { return true; }
 
 // The factory of class T (its class functions' Crear).
 template <class T>

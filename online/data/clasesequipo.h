@@ -103,10 +103,7 @@ public:
 // The team table as a whole: no bytes either way.
 class CVTDAListaEquipos : public CVTDAClase<CVTDAListaEquipos, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAListaEquipos";
-    CVTDAListaEquipos() : CVTDAClase(2) {}
-    bool LeerDatos(CNXInputStream&) override { return true; }
-    bool EscribirDatos(CNXOutputStream&) override { return true; }
+    KLB_CLASE_VTDA_VACIA(CVTDAListaEquipos, 2);
 };
 
 // Releasing a player (key: player id). Nothing travels; the writer releases the player from his

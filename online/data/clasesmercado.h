@@ -36,13 +36,10 @@ extern thread_local uint8_t CesionAFilialOnline;
 // tenth of the club's money for transfers), never above the club's money of the current week.
 double TopeOfertaTraspaso(const CEquipo& club, const CJugador& jugador, int semana);
 
-#define KLB_CLASE_MERCADO_VTDA(Nombre, Base)                             \
-    class Nombre : public CVTDAClase<Nombre, Base> {                    \
-    public:                                                             \
-        static constexpr char kNombreClase[] = #Nombre;                 \
-        Nombre() : CVTDAClase(2) {}                                     \
-        bool LeerDatos(CNXInputStream& f) override;                     \
-        bool EscribirDatos(CNXOutputStream& f) override;                \
+#define KLB_CLASE_MERCADO_VTDA(Nombre, Base)          \
+    class Nombre : public CVTDAClase<Nombre, Base> { \
+    public:                                          \
+        KLB_CLASE_VTDA(Nombre, 2);                   \
         bool ClaveRelacionada(FabricaVTDA c, uint32_t k, uint32_t& s) override;
 
 #define KLB_FIN_CLASE_MERCADO_VTDA };

@@ -94,10 +94,7 @@ public:
 // Show the overall standings: no body, so a received one has no date.
 class CVTDAPantClasifGlobal : public CVTDAClase<CVTDAPantClasifGlobal, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAPantClasifGlobal";
-    CVTDAPantClasifGlobal() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream&) override { return true; }
-    bool EscribirDatos(CNXOutputStream&) override { return true; }
+    KLB_CLASE_VTDA_VACIA(CVTDAPantClasifGlobal, 1);
     SFechaVTDA m_Fecha;
 };
 

@@ -66,10 +66,7 @@ public:
 
 class CVTDAEntrarEnTemporada : public CVTDAClase<CVTDAEntrarEnTemporada, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAEntrarEnTemporada";
-    CVTDAEntrarEnTemporada() : CVTDAClase(1) {}
-    bool LeerDatos(CNXInputStream&) override { return true; }
-    bool EscribirDatos(CNXOutputStream&) override { return true; }
+    KLB_CLASE_VTDA_VACIA(CVTDAEntrarEnTemporada, 1);
 };
 
 // The team-selection information: a request (a single 0) or the answer.
