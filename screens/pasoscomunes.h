@@ -88,6 +88,16 @@ void CargarImagenesBoton(const char* raiz, CGFXSurface& on, CGFXSurface& off, CG
 void PonerImagenesBoton(CRORIridow& boton, CGFXSurface& off, CGFXSurface* offAlfa, CGFXSurface& on,
                         CGFXSurface* onAlfa, bool tambienImagen3 = false);
 
+// A list's rows are 17 pixels high, one every 18 pixels: row `i` of a list whose first row has its
+// top-left corner at (x, y) and whose rows are `ancho` wide, made as a list row (style 0x20800, no
+// text of its own) with id `id`. Gives the row's Create result.
+template <class Fila>
+int CrearFilaLista(Fila& fila, CRORIridow* padre, int x, int y, int ancho, int i, uint32_t id)
+{
+    const int arriba = y + 18 * i;
+    return fila.Create(padre, CRectangulo(x, arriba, x + ancho, arriba + 17), "", 0x20800, id);
+}
+
 // Loads the eight row frames of a list as PonerMarcoFila takes them from `rutas`: the on and off pictures
 // of the top, the centre and the bottom row, then the top and the bottom masks, each mask brought to
 // `factorMascaras` (of 256) where that is given.

@@ -46,12 +46,10 @@ constexpr const char* kMarcosMuestraEquipo[] = {
     "graficos\\tiradores\\linea_down_a_off.bmp",  "graficos\\tiradores\\linea_down_a_alpha.bmp",
 };
 
-// The rows' rectangle: 378 by 17 pixels from (22, 158), one every 18 pixels.
+// The rows: 378 pixels wide from (22, 158), a list's rows.
 constexpr int kXFilasMuestraEquipo = 22;
 constexpr int kYFilasMuestraEquipo = 158;
 constexpr int kAnchoFilaMuestraEquipo = 378;
-constexpr int kAltoFilaMuestraEquipo = 17;
-constexpr int kPasoFilaMuestraEquipo = 18;
 // The header's name boxes: the stadium's on the left ends, and the coach's, the competition's and
 // the position's on the right start, 8 pixels short of the badge's well (186 to 252).
 constexpr int kXNombresIzquierda = 44;
@@ -162,11 +160,8 @@ int KLBWinDlgMuestraEquipo::Crear(CRORIridow* padre, CEquipo* equipo, int clicka
 void KLBWinDlgMuestraEquipo::CrearFila(int i)
 {
     CBarraJugadorEquipo& fila = m_aFilas[i];
-    const int y = kYFilasMuestraEquipo + kPasoFilaMuestraEquipo * i;
-    if (!fila.Create(this,
-                     CRectangulo(kXFilasMuestraEquipo, y, kXFilasMuestraEquipo + kAnchoFilaMuestraEquipo,
-                                 y + kAltoFilaMuestraEquipo),
-                     "", 0x20800, kIdPrimeraFila + static_cast<uint32_t>(i)))
+    if (!CrearFilaLista(fila, this, kXFilasMuestraEquipo, kYFilasMuestraEquipo, kAnchoFilaMuestraEquipo, i,
+                        kIdPrimeraFila + static_cast<uint32_t>(i)))
         return;
     fila.SetFont("helneb9", false);
     CGFXSurface* on = &m_aMarcos[kCentroOn];

@@ -359,8 +359,7 @@ int KLBWinSeguros::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int filas = n < kFilas ? n : kFilas;
     for (int i = 0; i < filas; ++i) {
         CFilaSeguro& f = m_aFilas[i];
-        const int y = 95 + 18 * i;
-        if (!f.Create(this, CRectangulo(CPunto(7, y), CTamano(590, 17)), "", 0x20800, kPrimeraFila + i))
+        if (!CrearFilaLista(f, this, 7, 95, 590, i, kPrimeraFila + i))
             continue;
         f.SetFont("helneb9", false);
         f.m_bColores = 1;

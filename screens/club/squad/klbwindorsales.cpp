@@ -142,8 +142,7 @@ int KLBWinDorsales::Init(CRORIridow* padre, CEquipo* equipo, int)
     const int filas = plantilla < kFilas ? plantilla : kFilas;
     for (int i = 0; i < filas; ++i) {
         CFilaDorsal& f = m_aFilas[i];
-        const int y = 97 + 18 * i;
-        if (!f.Create(this, CRectangulo(23, y, 23 + 229, y + 17), "", 0x20800, kIdFila + static_cast<uint32_t>(i)))
+        if (!CrearFilaLista(f, this, 23, 97, 229, i, kIdFila + static_cast<uint32_t>(i)))
             continue;
         CGFXSurface(&marco)[3] = m_aMarcos[i == 0 ? 0 : i == filas - 1 ? 2 : 1];
         f.SetImage(SiHay(marco[0]), SiHay(marco[2]), 2);

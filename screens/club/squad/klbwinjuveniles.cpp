@@ -477,9 +477,7 @@ int KLBWinJuveniles::Init(CRORIridow* padre, CEquipo* equipo, int)
         AnadirLista(109, 221, 0, 0, 0);
         for (int i = 0; i < kFilasEncontrados; ++i) {
             CFilaJugadorEncontrado& f = m_aEncontrados[i];
-            const int y = 240 + 18 * i;
-            f.Create(this, CRectangulo(109, y, 109 + 276, y + 17), "", 0x20800,
-                     kIdEncontrado + static_cast<uint32_t>(i));
+            CrearFilaLista(f, this, 109, 240, 276, i, kIdEncontrado + static_cast<uint32_t>(i));
             const int on = i == 0 ? 0 : i == kFilasEncontrados - 1 ? 5 : 3;
             CGFXSurface* alfa = i == 0 && !m_Linea1[2].IsEmpty() ? &m_Linea1[2] : nullptr;
             if (!m_Linea1[on].IsEmpty())

@@ -219,8 +219,7 @@ int KLBWinPlantilla::Init(CRORIridow* padre, CEquipo* equipo, int)
     AnadirListaAPestanas(0, 0);
     for (int i = 0; i < kFilas; ++i) {
         CFilaPlantilla& f = m_aFilas[i];
-        const int y = 119 + 18 * i;
-        if (!f.Create(this, CRectangulo(12, y, 12 + 472, y + 17), "", 0x20800, kIdFila))
+        if (!CrearFilaLista(f, this, 12, 119, 472, i, kIdFila))
             continue;
         f.SetFont("helneb9", false);
         const int base = i == 0 ? kArribaOn : i == kFilas - 1 ? kAbajoOn : kCentroOn;

@@ -130,8 +130,7 @@ int KLBWinVerRival::Init(CRORIridow* padre, CEquipo* equipo, int)
     }
     for (int i = 0; i < 11; ++i) {
         CGFXButtonJugador& b = m_aJugadores[i];
-        const int y = 90 + 18 * i;
-        if (!b.Create(this, CRectangulo(22, y, 22 + 378, y + 17), "", 0x20800, kIdJugador + static_cast<uint32_t>(i)))
+        if (!CrearFilaLista(b, this, 22, 90, 378, i, kIdJugador + static_cast<uint32_t>(i)))
             continue;
         b.SetFont("helneb9", false);
         CGFXSurface(&marco)[3] = m_aMarcos[i == 0 ? 0 : i == 10 ? 2 : 1];

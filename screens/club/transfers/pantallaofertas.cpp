@@ -82,8 +82,7 @@ int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
 
     for (int i = 0; i < kFilas; ++i) {
         CGFXButtonJugador& f = m_aFilas[i];
-        const int y = 168 + 18 * i;
-        if (!f.Create(this, CRectangulo(73, y, 73 + 382, y + 17), "", 0x20800, kIdFila + static_cast<uint32_t>(i)))
+        if (!CrearFilaLista(f, this, 73, 168, 382, i, kIdFila + static_cast<uint32_t>(i)))
             continue;
         PonerMarcoFila(f, i, kFilas, m_aMarcos, SiHay(m_aMarcos[6]), SiHay(m_aMarcos[7]), false);
         f.m_bColores = 1;

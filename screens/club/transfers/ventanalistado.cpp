@@ -72,8 +72,7 @@ int CVentanaListado::Crear(CRORIridow* padre, CEquipo* equipoPadre)
     AnadirListaAPestanas(0, 0);
     for (int i = 0; i < kFilas; ++i) {
         CGFXButtonJugador& f = m_aFilas[i];
-        const int y = 65 + 18 * i;
-        if (!f.Create(this, CRectangulo(16, y, 16 + 378, y + 17), "", 0x20800, kIdPrimeraFila + static_cast<uint32_t>(i)))
+        if (!CrearFilaLista(f, this, 16, 65, 378, i, kIdPrimeraFila + static_cast<uint32_t>(i)))
             continue;
         PonerMarcoFila(f, i, kFilas, m_aMarcos, SiHay(m_aMarcos[6]), SiHay(m_aMarcos[7]), true);
         f.m_bColores = 1;

@@ -267,8 +267,7 @@ int CPantallaEstadisticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     const int n = plantilla < kFilas ? plantilla : kFilas;
     for (int i = 0; i < n; ++i) {
         CFilaEstadisticasJugador& f = m_aFilas[i];
-        const int y = 115 + 18 * i;
-        if (!f.Create(this, CRectangulo(5, y, 5 + 590, y + 17), "", 0x20800, 4500 + static_cast<uint32_t>(i)))
+        if (!CrearFilaLista(f, this, 5, 115, 590, i, 4500 + static_cast<uint32_t>(i)))
             continue;
         f.SetFont("helneb9", false);
         f.PonerModoPartido(m_nModo != 0);
