@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
@@ -193,8 +194,7 @@ int KLBWinEmpleados::Init(CRORIridow* padre, CEquipo* equipo, int)
                      {&m_Despedir, 580, tx_MIXED::TX_DESPEDIR, kIdDespedir}},
                     510, CTamano(95, 34), CColor(255, 255, 255), CColor::Ninguno(), kFuenteBotonPersonal);
 
-    m_Marco.Create("Graficos\\Empleados\\foto_asistente.bmp", 0, -1, GFXGetDepth());
-    m_MarcoAlfa.CreateAlpha("Graficos\\Empleados\\foto_asistente_alpha.bmp");
+    CargarConMascara(m_Marco, m_MarcoAlfa, "Graficos\\Empleados\\foto_asistente");
 
     for (int tipo = 0; tipo < CEmpleados::kNumTipos; ++tipo) {
         m_aFilas[tipo].Preparar(equipo, tipo);

@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/klbwininfocatering.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -251,8 +252,7 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Bot.Poner(m_InfoCatering);
 
     // The 28 product buttons, one radio group.
-    m_Marcado.Create("graficos\\tvmerchan\\product_Selec.bmp", 0, -1, GFXGetDepth());
-    m_MarcadoAlfa.CreateAlpha("graficos\\tvmerchan\\product_Selec_alpha.bmp");
+    CargarConMascara(m_Marcado, m_MarcadoAlfa, "graficos\\tvmerchan\\product_Selec");
     for (int k = 0; k < kNumProductos; ++k) {
         const int x = k < 16 ? 12 : 566;
         const int y = 200 + 20 * (k < 16 ? k : k - 16);

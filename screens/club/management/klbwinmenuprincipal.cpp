@@ -214,8 +214,7 @@ int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
 
     // The pictures the hub cannot do without.
     const int prof = GFXGetDepth();
-    CTiraEmpleado::s_Insignia.Create("graficos\\MenuManager2\\mensa_on.bmp", 0, -1, prof);
-    CTiraEmpleado::s_InsigniaAlfa.CreateAlpha("graficos\\MenuManager2\\mensa_on_alpha.bmp");
+    CargarConMascara(CTiraEmpleado::s_Insignia, CTiraEmpleado::s_InsigniaAlfa, "graficos\\MenuManager2\\mensa_on");
     CargarOnOffConMascara(m_BarOn, m_BarOff, m_BarAlfa, "graficos\\MenuManager2\\barr_not");
     if (CTiraEmpleado::s_Insignia.IsEmpty() || CTiraEmpleado::s_InsigniaAlfa.IsEmpty() || m_BarOn.IsEmpty() ||
         m_BarOff.IsEmpty() || m_BarAlfa.IsEmpty())

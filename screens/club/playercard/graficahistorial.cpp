@@ -9,6 +9,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/playercard/klbwinfichajhistorial.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_klbwinfichaj_historial.h"
 
@@ -174,9 +175,7 @@ int CGraficaHistorial::Crear(CRORIridow* padre, int x, int y, const CJugador* ju
     if (m_Cuadricula.IsEmpty()) {
         m_Cuadricula.Create("Graficos\\FICHAJ\\Cuadricula.bmp", 0, -1, prof);
         m_Leyenda.Create("Graficos\\FICHAJ\\leyenda.bmp", 0, -1, prof);
-        m_Bot14Off.Create("Graficos\\botones\\General\\bot14_off.bmp", 0, -1, prof);
-        m_Bot14On.Create("Graficos\\botones\\General\\bot14_on.bmp", 0, -1, prof);
-        m_Bot14Alfa.CreateAlpha("Graficos\\botones\\General\\bot14_alpha.bmp");
+        CargarOnOffConMascara(m_Bot14On, m_Bot14Off, m_Bot14Alfa, "Graficos\\botones\\General\\bot14");
     }
     SetFont("helncb12", false);
     m_aSeries[0] = 0;

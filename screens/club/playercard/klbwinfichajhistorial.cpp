@@ -615,11 +615,8 @@ void KLBWinFichajHistorial::Close()
 
 void KLBWinFichajHistorial::CargarImagenes()
 {
-    const int prof = GFXGetDepth();
     CargarConMascara(m_Selec, m_SelecAlfa, "Graficos\\fichar\\barra01_selec");
-    m_Bot20Off.Create("Graficos\\botones\\General\\bot20_off.bmp", 0, -1, prof);
-    m_Bot20On.Create("Graficos\\botones\\General\\bot20_on.bmp", 0, -1, prof);
-    m_Bot20Alfa.CreateAlpha("Graficos\\botones\\General\\bot20_alpha.bmp");
+    CargarOnOffConMascara(m_Bot20On, m_Bot20Off, m_Bot20Alfa, "Graficos\\botones\\General\\bot20");
     m_Bot02.Cargar("Graficos\\botones\\General\\bot02");
 }
 

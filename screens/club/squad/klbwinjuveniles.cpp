@@ -297,9 +297,8 @@ void CPanelBusquedaJuveniles::Crear(KLBWinJuveniles* pantalla, CEquipo* club)
         m_Bot.PonerOVaciar(m_Buscar);
     }
     m_On.Create("Graficos\\Juveniles\\boton_on.bmp", 0, -1, prof);
-    m_Rojo.Create("Graficos\\Juveniles\\boton_rojo.bmp", 0, -1, prof);
+    CargarConMascara(m_Rojo, m_Alfa, "Graficos\\Juveniles\\boton_rojo");
     m_Inactivo.Create("Graficos\\Juveniles\\boton_inactivo.bmp", 0, -1, prof);
-    m_Alfa.CreateAlpha("Graficos\\Juveniles\\boton_rojo_alpha.bmp");
     static const CPunto kSitios[6] = {{4, 14}, {4, 62}, {165, 14}, {326, 14}, {165, 62}, {326, 62}};
     const unsigned abiertos = CriteriosNivel(m_nNivel);
     CGFXSurface* alfa = SiHay(m_Alfa);
@@ -410,10 +409,8 @@ int KLBWinJuveniles::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Linea2Alfa[0].CreateAlpha("Graficos\\Juveniles\\linea2_up_alpha.bmp");
     m_Linea2Alfa[1].CreateAlpha("Graficos\\Juveniles\\linea2_center_alpha.bmp");
     m_Linea2Alfa[2].CreateAlpha("Graficos\\Juveniles\\linea2_down_alpha.bmp");
-    m_Bot.Create("Graficos\\Juveniles\\bot.bmp", 0, -1, prof);
-    CFilaJuvenil::s_Ofertas.Create("Graficos\\Fichar\\ico_din.bmp", 0, -1, prof);
-    CFilaJuvenil::s_OfertasAlfa.CreateAlpha("Graficos\\Fichar\\ico_din_alpha.bmp");
-    m_BotAlfa.CreateAlpha("Graficos\\Juveniles\\bot_alpha.bmp");
+    CargarConMascara(m_Bot, m_BotAlfa, "Graficos\\Juveniles\\bot");
+    CargarConMascara(CFilaJuvenil::s_Ofertas, CFilaJuvenil::s_OfertasAlfa, "Graficos\\Fichar\\ico_din");
     AnadirPestanas(242, 400);
     AnadirLista(119, 411, 0, 0, 0);
     AnadirListaAPestanas(0, 0);

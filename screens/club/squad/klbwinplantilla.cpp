@@ -210,8 +210,7 @@ int KLBWinPlantilla::Init(CRORIridow* padre, CEquipo* equipo, int)
         else
             m_aMarcos[i].Create(kMarcosPlantilla[i], 0, -1, prof);
     }
-    CFilaPlantilla::s_IconoOfertas.Create("Graficos\\Fichar\\ico_din.bmp", 0, -1, prof);
-    CFilaPlantilla::s_IconoOfertasAlfa.CreateAlpha("Graficos\\Fichar\\ico_din_alpha.bmp");
+    CargarConMascara(CFilaPlantilla::s_IconoOfertas, CFilaPlantilla::s_IconoOfertasAlfa, "Graficos\\Fichar\\ico_din");
 
     AnadirPestanas(192, 89);
     // The layout whose last columns are the wage and the contract years the rows paint.

@@ -327,9 +327,7 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
     // The paths go over the cells, under the markers.
     m_CapaRecorridos.m_pPantalla = this;
     m_CapaRecorridos.Create(&m_Tablero, CRectangulo(0, 0, CTableroTactico::kAncho, CTableroTactico::kAlto), "", 0, 0);
-    m_FlechaOff.Create("Graficos\\botones\\Flechas2\\flecha_gran_off.bmp", 0, -1, prof);
-    m_FlechaOn.Create("Graficos\\botones\\Flechas2\\flecha_gran_on.bmp", 0, -1, prof);
-    m_FlechaAlfa.CreateAlpha("Graficos\\botones\\Flechas2\\flecha_gran_alpha.bmp");
+    CargarOnOffConMascara(m_FlechaOn, m_FlechaOff, m_FlechaAlfa, "Graficos\\botones\\Flechas2\\flecha_gran");
     m_BolaOff.Create("Graficos\\botones\\Flechas2\\bola_gran2_off.bmp", 0, -1, prof);
     m_BolaOn.Create("Graficos\\botones\\Flechas2\\bola_gran2_on.bmp", 0, -1, prof);
     m_BolaAlfa.CreateAlpha("Graficos\\botones\\Flechas2\\bola_gran_alpha.bmp");

@@ -201,8 +201,7 @@ bool CPaginaObras::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
 {
     if (!CrearPagina(marco, equipo, CRectangulo(0, 52, 309, 571)))
         return false;
-    m_Icono.Create("Graficos\\estadio\\ico_construc.bmp", 0, -1, GFXGetDepth());
-    m_IconoAlfa.CreateAlpha("Graficos\\estadio\\ico_construc_alpha.bmp");
+    CargarConMascara(m_Icono, m_IconoAlfa, "Graficos\\estadio\\ico_construc");
     SetFont("helncb12", false);
     return true;
 }

@@ -92,8 +92,7 @@ bool CBotonJugadorVenta::TieneOfertas(const CJugador& j)
 
 void CBotonJugadorVenta::CargarIconoDinero()
 {
-    g_IconoDinero.Create("Graficos\\Fichar\\ico_din.bmp", 0, -1, GFXGetDepth());
-    g_IconoDineroAlfa.CreateAlpha("Graficos\\Fichar\\ico_din_alpha.bmp");
+    CargarConMascara(g_IconoDinero, g_IconoDineroAlfa, "Graficos\\Fichar\\ico_din");
 }
 
 void CBotonJugadorVenta::LiberarIconoDinero()

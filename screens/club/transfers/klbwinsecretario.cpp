@@ -25,6 +25,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/club/management/dlgcontratarempleado.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
@@ -238,9 +239,8 @@ void KLBWinSecretario::CrearControles()
     const int prof = GFXGetDepth();
     if (m_CasOn.IsEmpty()) {
         m_CasOn.Create("Graficos\\Juveniles\\boton_on.bmp", 0, -1, prof);
-        m_CasRojo.Create("Graficos\\Juveniles\\boton_rojo.bmp", 0, -1, prof);
+        CargarConMascara(m_CasRojo, m_CasAlfa, "Graficos\\Juveniles\\boton_rojo");
         m_CasInactivo.Create("Graficos\\Juveniles\\boton_inactivo.bmp", 0, -1, prof);
-        m_CasAlfa.CreateAlpha("Graficos\\Juveniles\\boton_rojo_alpha.bmp");
         m_FleDer.Cargar("Graficos\\botones\\Flechas\\fle_der");
         m_FleIzq.Cargar("Graficos\\botones\\Flechas\\fle_izq");
         m_Bot.Cargar("Graficos\\botones\\General\\bot");

@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/info/pasosinfo.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_pantallafinaljornada.h"
@@ -54,8 +55,7 @@ int CFilaResultadoGlobal::Crear(CRORIridow* padre, CPunto pt)
     if (r) {
         const int prof = GFXGetDepth();
         m_Linea.Create("Graficos\\lineas\\linea09.bmp", 0, -1, prof);
-        m_Titulo.Create("Graficos\\lineas\\linea09_titulo.bmp", 0, -1, prof);
-        m_Mascara.CreateAlpha("Graficos\\lineas\\linea09_titulo_alpha.bmp");
+        CargarConMascara(m_Titulo, m_Mascara, "Graficos\\lineas\\linea09_titulo");
         SetFont("Ascenda8", false);
     }
     return r;

@@ -24,6 +24,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -268,10 +269,7 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
     // The clubs' buttons: line-up and tactics for a human-managed club while the match goes on,
     // statistics always.
     const int profundidad = GFXGetDepth();
-    m_BotonOff.Create("Graficos\\botones\\General\\bot_off.bmp", 0, -1, profundidad);
-    m_BotonOn.Create("Graficos\\botones\\General\\bot_on.bmp", 0, -1, profundidad);
-    m_BotonOffAlfa.CreateAlpha("Graficos\\botones\\General\\bot_off_alpha.bmp");
-    m_BotonOnAlfa.CreateAlpha("Graficos\\botones\\General\\bot_on_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\General\\bot", m_BotonOn, m_BotonOff, m_BotonOnAlfa, m_BotonOffAlfa);
     const bool enJuego = estado < 5 || estado == 7;
     const CEquipo* local = ClubPorId(partido->m_nLocal);
     const CEquipo* visitante = ClubPorId(partido->m_nVisitante);
@@ -299,8 +297,7 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
     m_Amarilla.Create("Graficos\\FinalPartido\\amarilla.bmp", 0, -1, profundidad);
     m_Roja.Create("Graficos\\FinalPartido\\roja.bmp", 0, -1, profundidad);
     m_MascaraTarjeta.CreateAlpha("Graficos\\FinalPartido\\tarjeta_alpha.bmp");
-    m_Segunda.Create("Graficos\\FinalPartido\\targ2.bmp", 0, -1, profundidad);
-    m_MascaraSegunda.CreateAlpha("Graficos\\FinalPartido\\targ2_alpha.bmp");
+    CargarConMascara(m_Segunda, m_MascaraSegunda, "Graficos\\FinalPartido\\targ2");
     for (int r = 0; r < kFilasGoles; ++r) {
         m_aGolesLocal_[r].Crear(this, CRectangulo(42, 177 + 20 * r, 267, 206 + 20 * r));
         m_aGolesVisitante_[r].Crear(this, CRectangulo(358, 177 + 20 * r, 583, 206 + 20 * r));

@@ -8,6 +8,7 @@
 #include "app/flujos.h"
 #include "app/pantallasonline.h"
 #include "screens/competitions/info/pasosinfo.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "app/ventanamensaje.h"
@@ -134,9 +135,7 @@ int CPantallaResultados::Init(CRORIridow* padre, CEquipo* equipo, int valor)
         m_NombreAbajo.Create(this, CRectangulo(529, 511, 643, 521), "", 2048, 0, CColor(255, 255, 255));
         m_NombreArriba.SetFont("Euro8", false);
         m_NombreAbajo.SetFont("Euro8", false);
-        m_BotonOff.Create("Graficos\\comps\\bot_off.bmp", 0, -1, prof);
-        m_BotonOn.Create("Graficos\\comps\\bot_on.bmp", 0, -1, prof);
-        m_BotonAlfa.CreateAlpha("Graficos\\comps\\bot_alpha.bmp");
+        CargarOnOffConMascara(m_BotonOn, m_BotonOff, m_BotonAlfa, "Graficos\\comps\\bot");
         m_BotonCopas.Create(this, CRectangulo(503, 410, 545, 429), "", 2048, kIdBotonCopas);
         CGFXSurface* mascara = SiHay(m_BotonAlfa);
         if (!m_BotonOff.IsEmpty())

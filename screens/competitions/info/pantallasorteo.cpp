@@ -19,6 +19,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/mapamensajes.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallasorteo.h"
 
@@ -144,10 +145,7 @@ int CPantallaSorteo::Crear(CRORIridow* padre, int32_t, int numEquipos, const CPa
 
     m_FechaTitulo.Crear(this, club);
 
-    m_BotOff.Create("Graficos\\botones\\general\\bot_off.bmp", 0, -1, profundidad);
-    m_BotOffAlfa.CreateAlpha("Graficos\\botones\\general\\bot_off_alpha.bmp");
-    m_BotOn.Create("Graficos\\botones\\general\\bot_on.bmp", 0, -1, profundidad);
-    m_BotOnAlfa.CreateAlpha("Graficos\\botones\\general\\bot_on_alpha.bmp");
+    CargarImagenesBoton("Graficos\\botones\\general\\bot", m_BotOn, m_BotOff, m_BotOnAlfa, m_BotOffAlfa);
     CrearBoton(m_BotonTerminar, CPunto(492, 517), kIdTerminar, tx_MIXED::TX_TERMINAR);
 
     m_nMostrados = 0;

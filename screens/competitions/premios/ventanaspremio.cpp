@@ -18,6 +18,7 @@
 #include "platform/win/cadenas.h"
 #include "screens/competitions/info/pantallasinfo.h"
 #include "screens/competitions/info/pasosinfo.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 
 namespace {
@@ -158,10 +159,8 @@ bool CVentanaListaEquipos::Crear(CRORIridow* padre, int x, int y, const char* ti
                 CColor::Ninguno()))
         return false;
     if (m_Barra.IsEmpty()) {
-        m_Barra.Create("Graficos\\lineas\\linea11.bmp", 0, -1, GFXGetDepth());
-        m_BarraAlfa.CreateAlpha("Graficos\\lineas\\linea11_alpha.bmp");
-        m_Fila.Create("Graficos\\lineas\\linea12.bmp", 0, -1, GFXGetDepth());
-        m_FilaAlfa.CreateAlpha("Graficos\\lineas\\linea12_alpha.bmp");
+        CargarConMascara(m_Barra, m_BarraAlfa, "Graficos\\lineas\\linea11");
+        CargarConMascara(m_Fila, m_FilaAlfa, "Graficos\\lineas\\linea12");
     }
     return true;
 }

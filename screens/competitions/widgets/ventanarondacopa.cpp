@@ -5,6 +5,7 @@
 
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
+#include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_gfxcompeticionutil.h"
@@ -40,9 +41,7 @@ bool CVentanaRondaCopa::Crear(CRORIridow* padre, const CRectangulo& rc, int disp
 {
     if (!Create(padre, rc, "", 0x800, 0))
         return false;
-    m_imagen.Create("Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\barra_partidos_r1.bmp", 0, -1,
-                    GFXGetDepth());
-    m_mascara.CreateAlpha("Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\barra_partidos_r1_alpha.bmp");
+    CargarConMascara(m_imagen, m_mascara, "Graficos\\comps\\resultados copa del rey\\Ronda1-2-3\\barra_partidos_r1");
     SetImage(&m_imagen, SiHay(m_mascara), 0, 0, 50, 0);
     SetFont("Helcb11");
 
