@@ -21,6 +21,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/widgets/paginasdetabla.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_es_t.h"
@@ -160,18 +161,9 @@ const CMiembroPartidoUnico* CVentanaPartidoUnico::Miembro(int32_t idCompeticion)
     return EntradaPorId(kMiembros, &CMiembroPartidoUnico::idCompeticion, idCompeticion);
 }
 
-CPaginaCompeticion* CVentanaPartidoUnico::CrearPagina(CCompeticion& competicion, int)
-{
-    const CMiembroPartidoUnico* m = Miembro(competicion.GetId());
-    if (!m)
-        return nullptr;
-    return NuevoObjeto<CVentanaPartidoUnico>(*m);
-}
-
 void CVentanaPartidoUnico::Instalar()
 {
-    for (const CMiembroPartidoUnico& m : kMiembros)
-        FabricaPaginas::SetCreadorResultados(m.idCompeticion, &CrearPagina);
+    InstalarPaginasDeMiembros<CVentanaPartidoUnico>(kMiembros, &CMiembroPartidoUnico::idCompeticion);
 }
 
 void CCasillaGoles::PaintWindow(CGFXDrawContext& dc)

@@ -77,7 +77,7 @@ public:
     static constexpr int kNumMiembros = 14;
     static const CMiembroPartidoUnico kMiembros[kNumMiembros];
     static const CMiembroPartidoUnico* Miembro(int32_t idCompeticion);
-    static CPaginaCompeticion* CrearPagina(CCompeticion& competicion, int grupo);
+    // Puts a page of each entry's competition into the table of page makers.
     static void Instalar();
 
     const CMiembroPartidoUnico& GetMiembro() const { return m_miembro; }

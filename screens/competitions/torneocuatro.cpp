@@ -15,6 +15,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "screens/competitions/widgets/cajapartido.h"
+#include "screens/competitions/widgets/paginasdetabla.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
@@ -220,16 +221,7 @@ void CVentanaTorneoCuatro::ConstruirRonda(int r)
     }
 }
 
-CPaginaCompeticion* CVentanaTorneoCuatro::CrearPagina(CCompeticion& competicion, int)
-{
-    const CMiembroTorneoCuatro* m = Miembro(competicion.GetId());
-    if (!m)
-        return nullptr;
-    return NuevoObjeto<CVentanaTorneoCuatro>(*m);
-}
-
 void CVentanaTorneoCuatro::Instalar()
 {
-    for (const CMiembroTorneoCuatro& m : kMiembros)
-        FabricaPaginas::SetCreadorResultados(m.idTorneo, &CrearPagina);
+    InstalarPaginasDeMiembros<CVentanaTorneoCuatro>(kMiembros, &CMiembroTorneoCuatro::idTorneo);
 }

@@ -51,7 +51,7 @@ public:
     bool Abrir(CGFXDialog* padre, CCompeticion* competicion, uint16_t grupo, uint16_t equipo) override;
     CPanelTercerPuesto& TercerPuesto() { return m_tercero; }
 
-    static CPaginaCompeticion* CrearPagina(CCompeticion& competicion, int grupo);
+    // Puts a page of each entry's competition into the table of page makers.
     static void Instalar();
 
 protected:
