@@ -12,7 +12,7 @@
 #include "platform/win/rutas.h"
 #include "tools/makeworld/graficoscompeticiones.h"
 #include "core/partido.h"
-#include "entorno_pantallas.h"
+#include "entorno_pagina_copa.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/copaitalia.h"
 #include "texts/tx_MIXED.h"
@@ -56,20 +56,9 @@ public:
     static void Jugar(CPartido& p, int gl, int gv) { Jugado(p, gl, gv); }
 };
 
-class CopaItalia : public PruebaPantallas {
+class CopaItalia : public PruebaPaginaResultados<CVentanaCopaItalia> {
 protected:
-    void SetUp() override
-    {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        CVentanaCopaItalia::Instalar();
-    }
-    void TearDown() override
-    {
-        m_pPagina.reset();
-        m_pPrincipal.reset();
-        PruebaPantallas::TearDown();
-    }
+    // The cup's page, which answers that it opens, opened for club 10.
     CVentanaCopaItalia& Abrir(CCoppaItalia& copa)
     {
         m_pPagina.reset(dynamic_cast<CVentanaCopaItalia*>(copa.CrearPaginaPrincipal(0)));
@@ -78,15 +67,6 @@ protected:
         EXPECT_TRUE(m_pPagina->Abrir(&m_Pantalla, &copa, 1, 10));
         return *m_pPagina;
     }
-    void Click(CGFXButtonControl& b)
-    {
-        GFXPostClick(&b);
-        GFXProcesarMensajes();
-    }
-    static bool Activa(CGFXButtonControl& b) { return b.IsCreated() && b.IsEnabled(); }
-
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
-    std::unique_ptr<CVentanaCopaItalia> m_pPagina;
 };
 
 TEST_F(CopaItalia, AntesDeEmpezarNoSeAbre)

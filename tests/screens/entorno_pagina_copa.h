@@ -1,7 +1,7 @@
-// A competition's results page, headless: a main window, the page's maker installed and the test's
-// own competition in the game's list; the page made by the competition and opened on it for a club
-// (10 unless the test names another), a click delivered, what it shows phase by phase, and the page
-// closed before the list is emptied.
+// A competition's results page, headless: a main window and the page's maker installed; the page
+// made by a competition and opened on it for a club (10 unless the test names another), a click
+// delivered, and the page closed before the main window goes. With the test's own competition in the
+// game's list: what the page shows phase by phase, and the page closed before the list is emptied.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -13,22 +13,57 @@
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 
-template <class Pagina, class Competicion>
-class PruebaPaginaCopa : public PruebaPantallas {
+template <class Pagina>
+class PruebaPaginaResultados : public PruebaPantallas {
 protected:
     void SetUp() override
     {
         PruebaPantallas::SetUp();
         m_pPrincipal = std::make_unique<CGFXMainWindow>();
         Pagina::Instalar();
+    }
+    void TearDown() override
+    {
+        m_pPagina.reset();
+        m_pPrincipal.reset();
+        PruebaPantallas::TearDown();
+    }
+    // The page the competition makes, opened on it for club 10.
+    Pagina& Abrir(CCompeticion& competicion)
+    {
+        m_pPagina.reset(dynamic_cast<Pagina*>(competicion.CrearPaginaPrincipal(0)));
+        EXPECT_NE(m_pPagina, nullptr);
+        EXPECT_TRUE(m_pPagina->Abrir(&m_Pantalla, &competicion, 1, 10));
+        return *m_pPagina;
+    }
+    void Click(CGFXButtonControl& b)
+    {
+        GFXPostClick(&b);
+        GFXProcesarMensajes();
+    }
+    static bool Activa(CGFXButtonControl& b) { return b.IsCreated() && b.IsEnabled(); }
+
+    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
+    std::unique_ptr<Pagina> m_pPagina;
+};
+
+template <class Pagina, class Competicion>
+class PruebaPaginaCopa : public PruebaPaginaResultados<Pagina> {
+protected:
+    using PruebaPaginaResultados<Pagina>::m_pPagina;
+    using PruebaPaginaResultados<Pagina>::m_Pantalla;
+    using PruebaPaginaResultados<Pagina>::Activa;
+
+    void SetUp() override
+    {
+        PruebaPaginaResultados<Pagina>::SetUp();
         CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&m_copa);
     }
     void TearDown() override
     {
         m_pPagina.reset();
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
-        m_pPrincipal.reset();
-        PruebaPantallas::TearDown();
+        PruebaPaginaResultados<Pagina>::TearDown();
     }
     // The page, or null where it refuses the competition as it stands.
     Pagina* Abrir(uint16_t equipo = 10)
@@ -40,12 +75,6 @@ protected:
         EXPECT_TRUE(m_pPagina->Abrir(&m_Pantalla, &m_copa, 1, equipo));
         return m_pPagina.get();
     }
-    void Click(CGFXButtonControl& b)
-    {
-        GFXPostClick(&b);
-        GFXProcesarMensajes();
-    }
-    static bool Activa(CGFXButtonControl& b) { return b.IsCreated() && b.IsEnabled(); }
 
     // What the page shows in a phase of the competition: whether it opens, and then its round, the
     // round's name and which of the two round arrows are on (and, for a cup with groups, whether
@@ -78,7 +107,5 @@ protected:
         }
     }
 
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
-    std::unique_ptr<Pagina> m_pPagina;
     Competicion m_copa;
 };

@@ -8,7 +8,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/verano/torneoverano.h"
 #include "core/partido.h"
-#include "entorno_pantallas.h"
+#include "entorno_pagina_copa.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/rutas.h"
@@ -40,37 +40,14 @@ public:
     }
 };
 
-class TorneoCuatro : public PruebaPantallas {
+class TorneoCuatro : public PruebaPaginaResultados<CVentanaTorneoCuatro> {
 protected:
-    void SetUp() override
-    {
-        PruebaPantallas::SetUp();
-        m_pPrincipal = std::make_unique<CGFXMainWindow>();
-        CVentanaTorneoCuatro::Instalar();
-    }
-    void TearDown() override
-    {
-        m_pPagina.reset();
-        m_pPrincipal.reset();
-        PruebaPantallas::TearDown();
-    }
-    CVentanaTorneoCuatro& Abrir(CTorneoCuatro& t)
-    {
-        m_pPagina.reset(dynamic_cast<CVentanaTorneoCuatro*>(t.CrearPaginaPrincipal(0)));
-        EXPECT_NE(m_pPagina, nullptr);
-        EXPECT_TRUE(m_pPagina->Abrir(&m_Pantalla, &t, 1, 10));
-        return *m_pPagina;
-    }
     void Comando(CVentanaTorneoCuatro& p, uint32_t id)
     {
         m_pPrincipal->SetOpenMode(0);
         GFXPostClick(id == CCabeceraRondas::kIdAnterior ? &p.Cabecera().Anterior() : &p.Cabecera().Siguiente());
         GFXProcesarMensajes();
     }
-    static bool Activa(CGFXButtonControl& b) { return b.IsCreated() && b.IsEnabled(); }
-
-    std::unique_ptr<CGFXMainWindow> m_pPrincipal;
-    std::unique_ptr<CVentanaTorneoCuatro> m_pPagina;
 };
 
 TEST_F(TorneoCuatro, SinLosEquiposDeLasSemifinalesNoSeAbre)
