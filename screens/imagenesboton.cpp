@@ -1,6 +1,7 @@
 // The four pictures of a kind of button.
 #include "screens/imagenesboton.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/botones.h"
@@ -22,6 +23,17 @@ void CargarOnOffConMascara(CGFXSurface& on, CGFXSurface& off, CGFXSurface& masca
     on.Create((r + "_on.bmp").c_str(), 0, -1, prof);
     off.Create((r + "_off.bmp").c_str(), 0, -1, prof);
     mascara.CreateAlpha((r + "_alpha.bmp").c_str());
+}
+
+void CargarImagenes(CGFXSurface* imagenes, const char* const* rutas, int n, std::initializer_list<int> mascaras)
+{
+    const int prof = GFXGetDepth();
+    for (int i = 0; i < n; ++i) {
+        if (std::find(mascaras.begin(), mascaras.end(), i) != mascaras.end())
+            imagenes[i].CreateAlpha(rutas[i]);
+        else
+            imagenes[i].Create(rutas[i], 0, -1, prof);
+    }
 }
 
 CTamano TamanoDe(const CGFXSurface& imagen, CTamano sinImagen)

@@ -1,5 +1,6 @@
 // The four pictures a screen keeps for one kind of button, loaded and given to its buttons together.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -23,6 +24,15 @@ void CargarConMascara(CGFXSurface& imagen, CGFXSurface& mascara, const char* rai
 // Loads `raiz` followed by "_on.bmp" and "_off.bmp" into `on` and `off`, in the display's depth, and
 // `raiz` followed by "_alpha.bmp" into `mascara`, the mask the two share.
 void CargarOnOffConMascara(CGFXSurface& on, CGFXSurface& off, CGFXSurface& mascara, const char* raiz);
+
+// Loads each picture of `rutas` into the place of `imagenes` of the same index: as a mask where the
+// index is one of `mascaras`, else in the display's depth.
+void CargarImagenes(CGFXSurface* imagenes, const char* const* rutas, int n, std::initializer_list<int> mascaras);
+template <std::size_t N>
+void CargarImagenes(CGFXSurface (&imagenes)[N], const char* const (&rutas)[N], std::initializer_list<int> mascaras)
+{
+    CargarImagenes(imagenes, rutas, static_cast<int>(N), mascaras);
+}
 
 // The size of a picture, or `sinImagen` where it did not load: what a control drawn with it takes.
 CTamano TamanoDe(const CGFXSurface& imagen, CTamano sinImagen);

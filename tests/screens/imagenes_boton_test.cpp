@@ -2,7 +2,8 @@
 // display's depth, the masks as 8-bit masks; or the two pictures alone), none from a root with no
 // files, given to a button as its resting and pressed images with the masks that loaded (a picture
 // that did not load leaves the button's images as they were, or empties them where asked to), and
-// released; a picture with its mask from one root; a control's size from its picture.
+// released; a picture with its mask from one root; a list of pictures, some of them masks, each in its
+// place; a control's size from its picture.
 #include <string>
 
 #include "comun/graficos_pantallas.h"
@@ -147,6 +148,31 @@ TEST_F(ImagenesBoton, LoadsAPictureAndItsMaskFromOneRoot)
     CargarConMascara(otra, otraMascara, "Graficos\\Cartera\\sin_linea");
     EXPECT_TRUE(otra.IsEmpty());
     EXPECT_TRUE(otraMascara.IsEmpty());
+}
+
+// A list of pictures loads each in its own place, the masks named by their places as masks; one that
+// is missing leaves its place empty and the rest load all the same.
+TEST_F(ImagenesBoton, LoadsEachPictureOfAListInItsPlaceTheNamedOnesAsMasks)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    const char* const rutas[] = {"Graficos\\Cartera\\linea_on_alpha.bmp", "Graficos\\Cartera\\linea_on.bmp",
+                                 "Graficos\\Cartera\\sin_linea.bmp", "Graficos\\botones\\General\\bot_on.bmp",
+                                 "Graficos\\botones\\General\\bot_on_alpha.bmp"};
+    CGFXSurface esperadas[5];
+    ASSERT_TRUE(esperadas[0].CreateAlpha(rutas[0]));
+    ASSERT_TRUE(esperadas[1].Create(rutas[1], 0, -1, GFXGetDepth()));
+    ASSERT_TRUE(esperadas[3].Create(rutas[3], 0, -1, GFXGetDepth()));
+    ASSERT_TRUE(esperadas[4].CreateAlpha(rutas[4]));
+
+    CGFXSurface imagenes[5];
+    CargarImagenes(imagenes, rutas, {0, 4});
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(MismaImagen(imagenes[i], esperadas[i])) << i;
+    EXPECT_EQ(imagenes[0].Depth(), 8);
+    EXPECT_EQ(imagenes[4].Depth(), 8);
+    EXPECT_EQ(imagenes[1].Depth(), GFXGetDepth());
+    EXPECT_EQ(imagenes[3].Depth(), GFXGetDepth());
+    EXPECT_TRUE(imagenes[2].IsEmpty());
 }
 
 TEST_F(ImagenesBoton, AControlTakesThePicturesSizeOrTheDefaultWithoutIt)

@@ -18,6 +18,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/grafica.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -330,13 +331,10 @@ int KLBWinMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Cabecera.Crear(this, equipo);
     m_Imagenes.Cargar("bot06");
 
-    const int prof = GFXGetDepth();
     for (int i = 0; i < kNumProductos; ++i) {
         char ruta[96];
-        std::snprintf(ruta, sizeof ruta, "graficos\\merchandising\\mer_%02d_big.bmp", i + 1);
-        m_aGrandes[i].Create(ruta, 0, -1, prof);
-        std::snprintf(ruta, sizeof ruta, "graficos\\merchandising\\mer_%02d_big_alpha.bmp", i + 1);
-        m_aGrandesAlfa[i].CreateAlpha(ruta);
+        std::snprintf(ruta, sizeof ruta, "graficos\\merchandising\\mer_%02d_big", i + 1);
+        CargarConMascara(m_aGrandes[i], m_aGrandesAlfa[i], ruta);
         const int x = 10 + 88 * (i % 6), y = 58 + 74 * (i / 6);
         CBotonProducto& b = m_aProductos[i];
         if (b.Create(this, CRectangulo(x, y, x + 84, y + 72), "", 0x800, kIdPrimerProducto + static_cast<uint32_t>(i))) {

@@ -17,6 +17,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -101,14 +102,10 @@ void CImagenesSeguro::Cargar()
     m_FlechaAlfa.CreateAlpha("graficos\\seguro\\flec_segu_alpha.bmp");
     m_FlechaOffAlfa.CreateAlpha("graficos\\seguro\\flec_segu_off_alpha.bmp");
     for (int k = 0; k < 3; ++k) {
-        std::snprintf(ruta, sizeof ruta, "Graficos\\ico_segu_%d.bmp", k + 1);
-        m_aIconos[k].Create(ruta, 0, -1, prof);
-        std::snprintf(ruta, sizeof ruta, "Graficos\\ico_segu_%d_alpha.bmp", k + 1);
-        m_aIconosAlfa[k].CreateAlpha(ruta);
-        std::snprintf(ruta, sizeof ruta, "graficos\\seguro\\ico_segu_%d.bmp", k + 1);
-        m_aIconosPanel[k].Create(ruta, 0, -1, prof);
-        std::snprintf(ruta, sizeof ruta, "graficos\\seguro\\ico_segu_%d_alpha.bmp", k + 1);
-        m_aIconosPanelAlfa[k].CreateAlpha(ruta);
+        std::snprintf(ruta, sizeof ruta, "Graficos\\ico_segu_%d", k + 1);
+        CargarConMascara(m_aIconos[k], m_aIconosAlfa[k], ruta);
+        std::snprintf(ruta, sizeof ruta, "graficos\\seguro\\ico_segu_%d", k + 1);
+        CargarConMascara(m_aIconosPanel[k], m_aIconosPanelAlfa[k], ruta);
     }
 }
 
@@ -345,13 +342,7 @@ int KLBWinSeguros::Init(CRORIridow* padre, CEquipo* equipo, int)
     AnadirListaAPestanas(0, 0);
 
     m_Imagenes.Cargar();
-    const int prof = GFXGetDepth();
-    for (int i = 0; i < kNumMarcos; ++i) {
-        if (i == kArribaAlfa || i == kAbajoAlfa)
-            m_aMarcos[i].CreateAlpha(kMarcosSeguro[i]);
-        else
-            m_aMarcos[i].Create(kMarcosSeguro[i], 0, -1, prof);
-    }
+    CargarImagenes(m_aMarcos, kMarcosSeguro, {kArribaAlfa, kAbajoAlfa});
     CopiaAtenuada(m_ArribaAlfaOff, m_aMarcos[kArribaAlfa], kNivelMascaraOff);
     CopiaAtenuada(m_AbajoAlfaOff, m_aMarcos[kAbajoAlfa], kNivelMascaraOff);
 

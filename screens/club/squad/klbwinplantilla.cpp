@@ -204,12 +204,7 @@ int KLBWinPlantilla::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pszAyuda = "ayuda\\gestion_de_la_plantilla.htm";
     Titulo().PonerTexto(tx_klbwinplantilla::TX_GESTIONPLANTILLA);
     const int prof = GFXGetDepth();
-    for (int i = 0; i < kNumMarcos; ++i) {
-        if (i == kArribaAlfa || i == kCentroAlfa || i == kAbajoAlfa)
-            m_aMarcos[i].CreateAlpha(kMarcosPlantilla[i]);
-        else
-            m_aMarcos[i].Create(kMarcosPlantilla[i], 0, -1, prof);
-    }
+    CargarImagenes(m_aMarcos, kMarcosPlantilla, {kArribaAlfa, kCentroAlfa, kAbajoAlfa});
     CargarConMascara(CFilaPlantilla::s_IconoOfertas, CFilaPlantilla::s_IconoOfertasAlfa, "Graficos\\Fichar\\ico_din");
 
     AnadirPestanas(192, 89);

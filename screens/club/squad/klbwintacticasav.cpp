@@ -375,10 +375,8 @@ int KLBWinTacticasAv::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_PestanasBarra.Crear(this, 390, 456);
     for (int i = 0; i < kNumTacticas; ++i) {
         char ruta[64];
-        std::snprintf(ruta, sizeof ruta, "graficos\\tacticas_avanzadas\\bon%d.bmp", i + 1);
-        m_aBon[i].Create(ruta, 0, -1, prof);
-        std::snprintf(ruta, sizeof ruta, "graficos\\tacticas_avanzadas\\bon%d_alpha.bmp", i + 1);
-        m_aBonAlfa[i].CreateAlpha(ruta);
+        std::snprintf(ruta, sizeof ruta, "graficos\\tacticas_avanzadas\\bon%d", i + 1);
+        CargarConMascara(m_aBon[i], m_aBonAlfa[i], ruta);
         const CTactica* t = i < equipo->m_aTacticas.GetNum() ? &equipo->m_aTacticas[i] : nullptr;
         const int x = kPosTacticas[i][0], y = kPosTacticas[i][1];
         CBotonOpcion& b = m_aTacticas[i];

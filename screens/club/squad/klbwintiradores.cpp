@@ -16,6 +16,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -140,12 +141,7 @@ int KLBWinTiradores::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_pszAyuda = "ayuda\\tiradores.htm";
     Titulo().PonerTexto(tx_klbwintiradores::TX_SELECCIONARTIRADORES);
     const int prof = GFXGetDepth();
-    for (int i = 0; i < kNumMarcos; ++i) {
-        if (i == kArribaAlfa || i == kAbajoAlfa || i == kPuestoArribaAlfa || i == kPuestoAbajoAlfa)
-            m_aMarcos[i].CreateAlpha(kMarcosTiradores[i]);
-        else
-            m_aMarcos[i].Create(kMarcosTiradores[i], 0, -1, prof);
-    }
+    CargarImagenes(m_aMarcos, kMarcosTiradores, {kArribaAlfa, kAbajoAlfa, kPuestoArribaAlfa, kPuestoAbajoAlfa});
 
     // The candidates: every squad player in a list of the standard player rows.
     AnadirPestanas(185, 66);
