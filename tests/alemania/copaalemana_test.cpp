@@ -3,12 +3,12 @@
 // place with the semi-finalists' decider, the saved record, the update file, a world short of
 // clubs and the season change after the divisions.
 #include "alemania_comun.h"
+#include "comun/enlace_competiciones_juego.h"
 
 #include <set>
 
 #include "competitions/actualizacion.h"
 #include "competitions/alemania/copaalemana.h"
-#include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/flujos_prueba.h"
 #include "core/jugador.h"
 #include "platform/win/crt.h"
@@ -448,8 +448,7 @@ TEST_F(CopaAlemana, CambioDeTemporadaTrasLasDivisiones)
 TEST_F(CopaAlemana, EstadosDeLosJugadoresEnLaCopa)
 {
     Crear();
-    const CEnlaceCompeticiones anterior = EnlaceCompeticiones();
-    InstalarEnlaceCompeticiones();
+    const CEnlaceCompeticionesJuego enlaceJuego;
     struct {
         const char* que;
         void (CCompeticion::*hook)(CJugador*);
@@ -471,7 +470,6 @@ TEST_F(CopaAlemana, EstadosDeLosJugadoresEnLaCopa)
         }
         EXPECT_EQ(vistos, c.estados);
     }
-    EnlaceCompeticiones() = anterior;
 }
 
 }  // namespace

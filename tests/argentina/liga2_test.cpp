@@ -1,12 +1,12 @@
 // The Argentine second division: its two groups and dates, playing a date, the points-per-match
 // order, the season's end, objectives, result values, bans, the saved record and the update file.
 #include "argentina_comun.h"
+#include "comun/enlace_competiciones_juego.h"
 #include "comun/niveles_liga.h"
 
 #include <set>
 
 #include "competitions/argentina/ligaargentinab.h"
-#include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/fabrica.h"
 #include "competitions/flujos_prueba.h"
 #include "core/jugador.h"
@@ -227,8 +227,7 @@ TEST_F(Liga2Argentina, ObjetivosYSanciones)
     // Bookings: the fifth single booking bans and restarts the count; two in a match count nothing;
     // an injury is recorded in this division only, never in the Spanish competitions.
     ASSERT_TRUE(AnadirPorIds({1000, 1001, 3000, 4000}));
-    const CEnlaceCompeticiones anterior = EnlaceCompeticiones();
-    InstalarEnlaceCompeticiones();
+    const CEnlaceCompeticionesJuego enlaceJuego;
     CJugador j;
     j.m_nId = 4343;
     for (int k = 1; k <= 5; ++k)
@@ -245,7 +244,6 @@ TEST_F(Liga2Argentina, ObjetivosYSanciones)
     ASSERT_EQ(j.m_aEstados.GetNum(), 1);
     EXPECT_EQ(j.m_aEstados[0].m_nCompeticion, 1015);
     EXPECT_EQ(j.m_aEstados[0].m_nEstado, 2);
-    EnlaceCompeticiones() = anterior;
 }
 
 TEST_F(Liga2Argentina, RegistroYFicheroDeActualizacion)

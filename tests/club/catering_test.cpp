@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "comun/enlace_competiciones_juego.h"
 #include "comun/lista_cargada.h"
 #include "club/catering.h"
 #include "club/cateringestadio.h"
@@ -10,7 +11,6 @@
 #include "club/merchandising.h"
 #include "comun.h"
 #include "competicion_prueba.h"
-#include "competitions/enlacecompeticionesjuego.h"
 
 namespace {
 
@@ -288,8 +288,7 @@ namespace {
 // truncated, then (100 - w) x shops x base units / 100, capped by the stock.
 TEST_F(CPruebaClub, VentasDeLaTiendaPorPuestoPrecioYCategoria)
 {
-    const CEnlaceCompeticiones enlaceAnterior = EnlaceCompeticiones();
-    InstalarEnlaceCompeticiones();
+    const CEnlaceCompeticionesJuego enlaceJuego;
     CCompeticionClub liga(1001, true);
     AnadirCargada(liga);
     struct Caso {
@@ -331,7 +330,6 @@ TEST_F(CPruebaClub, VentasDeLaTiendaPorPuestoPrecioYCategoria)
         EXPECT_EQ(m.IngresosSemana(7), static_cast<double>(c.vendidas) * c.precio);
     }
     C::m_pListaCompeticiones->LiberarListas();
-    EnlaceCompeticiones() = enlaceAnterior;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "comun/enlace_competiciones_juego.h"
 #include "comun/lista_cargada.h"
 #include "club/cajaequipo.h"
 #include "club/estadioequipoclub.h"
@@ -10,7 +11,6 @@
 #include "core/flujomemoria.h"
 #include "comun.h"
 #include "competicion_prueba.h"
-#include "competitions/enlacecompeticionesjuego.h"
 #include "platform/win/crt.h"
 
 namespace {
@@ -402,8 +402,7 @@ TEST_F(CPruebaClub, AbonosEnElSegundoPartido)
 TEST_F(CPruebaClub, AbonosSegunElPuestoDeLaTemporadaAnterior)
 {
     // The team record reaches the competitions as in the game.
-    const CEnlaceCompeticiones enlaceAnterior = EnlaceCompeticiones();
-    InstalarEnlaceCompeticiones();
+    const CEnlaceCompeticionesJuego enlaceJuego;
     Opcion(OPCION_ESTADIO_MODULAR, true);
     DarOficina(2, 42000);
     CCompeticionClub liga(1001, true);
@@ -461,7 +460,6 @@ TEST_F(CPruebaClub, AbonosSegunElPuestoDeLaTemporadaAnterior)
     Equipo().m_bLiga = 1;
     EXPECT_EQ(abonos(), ultimo);
     C::m_pListaCompeticiones->LiberarListas();
-    EnlaceCompeticiones() = enlaceAnterior;
 }
 
 TEST_F(CPruebaClub, OfertaDeVallas)

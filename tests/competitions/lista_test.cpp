@@ -11,9 +11,9 @@
 #include "competitions/actualizacion.h"
 #include "competitions/competicionstub.h"
 #include "competitions/descriptor.h"
-#include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/fabrica.h"
 #include "competitions/premios.h"
+#include "comun/enlace_competiciones_juego.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "prueba_comun.h"
@@ -240,16 +240,11 @@ TEST_F(ListaCompeticiones, CargaFallidaRestauraElFlujo)
 TEST_F(ListaCompeticiones, BusquedaPorIdComoLaDeLaLista)
 {
     static int s_nPreguntas;
-    const CEnlaceCompeticiones anterior = EnlaceCompeticiones();
-    InstalarEnlaceCompeticiones();
+    const CEnlaceCompeticionesJuego enlaceJuego;
     EnlaceCompeticiones().m_pId = [](const CCompeticion* c) {
         ++s_nPreguntas;
         return static_cast<uint32_t>(c->GetId());
     };
-    struct Restaurar {
-        CEnlaceCompeticiones enlace;
-        ~Restaurar() { EnlaceCompeticiones() = enlace; }
-    } restaurar{anterior};
 
     ASSERT_TRUE(AnadirPorIds({1003, 1007, 7000, 1000}));
     const std::vector<uint8_t> guardada = Guardar("busqueda.dat");

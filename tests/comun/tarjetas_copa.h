@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "competitions/competicion.h"
-#include "competitions/enlacecompeticionesjuego.h"
 #include "core/contexto.h"
 #include "core/enlacecompeticiones.h"
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
+#include "enlace_competiciones_juego.h"
 
 // A continental cup's player hooks, with the game's hooks installed and the cup added to the game's
 // list (and being played): a booking, a sending-off and an injury record the states 6, 7 and 2 for
@@ -19,8 +19,7 @@
 // a match (state 4) and clears the count, and the next booking counts again.
 inline void ComprobarTarjetasYSancion(CListaCompeticiones& lista, int32_t id, int otroTipo)
 {
-    const CEnlaceCompeticiones enlace = EnlaceCompeticiones();
-    InstalarEnlaceCompeticiones();
+    const CEnlaceCompeticionesJuego enlaceJuego;
     ASSERT_TRUE(lista.AnadirPorId(id));
     CCompeticion* c = lista.Buscar(id);
     ASSERT_NE(c, nullptr);
@@ -49,5 +48,4 @@ inline void ComprobarTarjetasYSancion(CListaCompeticiones& lista, int32_t id, in
     c->AlAmonestacionesPartido(&j, 1, 0);
     EXPECT_EQ(j.GetAmonestaciones(id), 1) << "the count starts again";
     CContextoJuego::m_pCompeticionActual = nullptr;
-    EnlaceCompeticiones() = enlace;
 }

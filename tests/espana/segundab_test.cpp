@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "../competitions/espana_comun.h"
+#include "comun/enlace_competiciones_juego.h"
 #include "comun/niveles_liga.h"
 #include "competitions/espana/liga2b.h"
 #include "competitions/espana/liga3a.h"
 #include "competitions/enlacepantallascomp.h"
-#include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/paginacompeticion.h"
 #include "core/contexto.h"
 #include "core/enlacecompeticiones.h"
@@ -412,8 +412,7 @@ TEST_F(SegundaB, ValoresYConfianza)
 TEST_F(SegundaB, TarjetasYLesiones)
 {
     // The player records find their competitions through the game's link to the list.
-    const CEnlaceCompeticiones enlace = EnlaceCompeticiones();
-    InstalarEnlaceCompeticiones();
+    const CEnlaceCompeticionesJuego enlaceJuego;
     ASSERT_TRUE(Lista().AnadirPorId(4000));
     CJugador jugador;
     CContextoJuego::m_pCompeticionActual = m_p2B;
@@ -439,7 +438,6 @@ TEST_F(SegundaB, TarjetasYLesiones)
         EXPECT_EQ(e->m_nValor, id == 1002u ? 2 : 1) << id;
     }
     CContextoJuego::m_pCompeticionActual = nullptr;
-    EnlaceCompeticiones() = enlace;
 }
 
 }  // namespace

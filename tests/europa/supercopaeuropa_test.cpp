@@ -1,8 +1,8 @@
 // The European super cup: the first season's match, its day and the loser's notice, the season
 // change with the two cups' winners and the venue drawn among the big grounds, the bans and caution
 // counts it shares with the two other cups, and its record.
-#include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/europa/supercopaeuropa.h"
+#include "comun/enlace_competiciones_juego.h"
 #include "core/enlacecompeticiones.h"
 #include "core/jugador.h"
 #include "platform/win/crt.h"
@@ -150,8 +150,7 @@ TEST_F(SupercopaEuropa, CambioDeTemporadaConLosCampeonesYUnEstadioDe60000)
 
 TEST_F(SupercopaEuropa, UnaRojaSancionaTambienEnLasOtrasDosCopas)
 {
-    const CEnlaceCompeticiones enlace = EnlaceCompeticiones();
-    InstalarEnlaceCompeticiones();
+    const CEnlaceCompeticionesJuego enlaceJuego;
     ASSERT_TRUE(AnadirPorIds({5003, 5002, 5000}));
     CCompeticion* c = Lista().Buscar(5003);
     CContextoJuego::m_pCompeticionActual = c;
@@ -186,7 +185,6 @@ TEST_F(SupercopaEuropa, UnaRojaSancionaTambienEnLasOtrasDosCopas)
     EXPECT_EQ(estado(j, 5000), std::make_pair(4, 1));
     EXPECT_EQ(estado(j, 5002), std::make_pair(0, 0));
     CContextoJuego::m_pCompeticionActual = nullptr;
-    EnlaceCompeticiones() = enlace;
 }
 
 }  // namespace

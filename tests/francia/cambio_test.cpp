@@ -1,8 +1,8 @@
 // The French season change between the divisions and the cup, the human-managed club in the cup's
 // draw, the draws and deciders of a world short of clubs, and the bans of the caution counts.
 #include "francia_comun.h"
+#include "comun/enlace_competiciones_juego.h"
 
-#include "competitions/enlacecompeticionesjuego.h"
 #include "core/jugador.h"
 #include "platform/win/crt.h"
 
@@ -134,8 +134,7 @@ TEST_F(CambioFrancia, SancionesDeLasAmonestaciones)
 {
     Crear();
     // The player's competition states find the league through the game's competition hooks.
-    const CEnlaceCompeticiones anterior = EnlaceCompeticiones();
-    InstalarEnlaceCompeticiones();
+    const CEnlaceCompeticionesJuego enlaceJuego;
     CJugador j;
     j.m_nId = 4242;
     EXPECT_EQ(CuentasSancionadas(*m_pPrimera, 1010, j, [](int) { return 1; }), (std::vector<int>{4, 8, 11, 13, 15, 16}));
@@ -145,7 +144,6 @@ TEST_F(CambioFrancia, SancionesDeLasAmonestaciones)
     m_pPrimera->AlLesionar(&j);
     EXPECT_EQ(j.GetAmonestaciones(1010), 16);
     EXPECT_EQ(j.m_aEstados.GetNum(), 0);
-    EnlaceCompeticiones() = anterior;
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // places once the season is settled, the bans of the booking counts, the best goalkeeper, the
 // evaluation tables and the base's saved part.
 #include "italia_comun.h"
+#include "comun/enlace_competiciones_juego.h"
 #include "comun/serie_abierta.h"
 
-#include "competitions/enlacecompeticionesjuego.h"
 #include "core/jugador.h"
 #include "core/registroflujo.h"
 #include "platform/win/crt.h"
@@ -149,8 +149,7 @@ TEST_F(BaseItalia, SancionesPorAmonestaciones)
     auto* pLiga = dynamic_cast<CSerieA*>(Lista().Buscar(CSerieA::kId));
     ASSERT_NE(pLiga, nullptr);
     CSerieA& l = *pLiga;
-    const CEnlaceCompeticiones anterior = EnlaceCompeticiones();
-    InstalarEnlaceCompeticiones();
+    const CEnlaceCompeticionesJuego enlaceJuego;
     CJugador j;
     j.m_nId = 4242;
     auto estado = [&](int e) {
@@ -174,7 +173,6 @@ TEST_F(BaseItalia, SancionesPorAmonestaciones)
         EXPECT_TRUE(estado(g.estado)) << g.estado;
         EXPECT_EQ(j.m_aEstados.GetNum(), 1) << g.estado;
     }
-    EnlaceCompeticiones() = anterior;
 }
 
 TEST_F(BaseItalia, MejorPorteroConQuincePartidos)

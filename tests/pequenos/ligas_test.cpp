@@ -2,11 +2,11 @@
 // against their rules, dates and matchdays, the table order, the deciders with their dates and
 // grounds, the European allocation, objectives, evaluation tables and bans.
 #include "pequenos_comun.h"
+#include "comun/enlace_competiciones_juego.h"
 
 #include <functional>
 #include <map>
 
-#include "competitions/enlacecompeticionesjuego.h"
 #include "comun/partido_prueba.h"
 #include "core/jugador.h"
 #include "platform/win/crt.h"
@@ -691,8 +691,7 @@ TEST_F(LigasPequenos, TablasDeEvaluacionYSanciones)
         {2, 0, 99}, {3, 0, 70}, {16, 0, 10}, {17, 3, 99},
     });
     // Bans at the 4th, 8th, 11th, 13th and from the 15th booking on.
-    const CEnlaceCompeticiones anterior = EnlaceCompeticiones();
-    InstalarEnlaceCompeticiones();
+    const CEnlaceCompeticionesJuego enlaceJuego;
     CJugador j;
     j.m_nId = 4343;
     EXPECT_EQ(CuentasSancionadas(l, 1024, j, [](int) { return 2; }, 2), (std::vector<int>{4, 8, 11, 13, 15, 16}));
@@ -704,7 +703,6 @@ TEST_F(LigasPequenos, TablasDeEvaluacionYSanciones)
     l.AlAmonestar(&j);
     ASSERT_EQ(j.m_aEstados.GetNum(), 1);
     EXPECT_EQ(j.m_aEstados[0].m_nEstado, 6);
-    EnlaceCompeticiones() = anterior;
 }
 
 }  // namespace
