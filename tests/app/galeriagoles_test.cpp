@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app_entorno.h"
+#include "comun/bytes_le.h"
 
 #include "app/galeriagoles.h"
 #include "app/ventanamensaje.h"
@@ -42,16 +43,11 @@ struct SGolPrueba {
     std::vector<uint8_t> Bytes() const
     {
         std::vector<uint8_t> v(4);
-        const uint32_t l = static_cast<uint32_t>(imagen.size());
-        for (int i = 0; i < 4; ++i)
-            v[i] = static_cast<uint8_t>(l >> (8 * i));
+        PonerU32(v, 0, static_cast<uint32_t>(imagen.size()));
         v.insert(v.end(), imagen.begin(), imagen.end());
         std::vector<uint8_t> c(1028, 0);
         auto texto = [&c](int off, const std::string& s) { std::copy(s.begin(), s.end(), c.begin() + off); };
-        auto entero = [&c](int off, int32_t n) {
-            for (int i = 0; i < 4; ++i)
-                c[off + i] = static_cast<uint8_t>(static_cast<uint32_t>(n) >> (8 * i));
-        };
+        auto entero = [&c](size_t off, int32_t n) { PonerU32(c, off, static_cast<uint32_t>(n)); };
         c[0] = 2;
         texto(4, nombre);
         texto(28, descripcion);
@@ -74,15 +70,11 @@ struct SGolPrueba {
 std::vector<uint8_t> BloquePrueba(uint32_t paso)
 {
     std::vector<uint8_t> b(28 + paso * 2, 0);
-    auto palabra = [&b](int off, uint32_t n) {
-        for (int i = 0; i < 4; ++i)
-            b[off + i] = static_cast<uint8_t>(n >> (8 * i));
-    };
-    palabra(0, 0x5047462D);
-    palabra(4, 4);
-    palabra(8, 2);
-    palabra(12, 24);
-    palabra(20, paso);
+    PonerU32(b, 0, 0x5047462D);
+    PonerU32(b, 4, 4);
+    PonerU32(b, 8, 2);
+    PonerU32(b, 12, 24);
+    PonerU32(b, 20, paso);
     b[28 + 2] = 255;                  // (0, 0): blue, green, red
     b[28 + paso + 3 * 3 + 1] = 200;   // (3, 1) green
     return b;

@@ -9,6 +9,7 @@
 #include "club/camisetas.h"
 #include "club/contratosponsor.h"
 #include "comun.h"
+#include "comun/bytes_le.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/paquetes.h"
 #include "platform/win/rutas.h"
@@ -122,17 +123,13 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(Real(relativa)).parent_path());
         const int fila = (w * 3 + 3) / 4 * 4;
         std::string b(54 + static_cast<size_t>(fila) * h, '\0');
-        auto u32 = [&b](size_t en, uint32_t v) {
-            for (int i = 0; i < 4; ++i)
-                b[en + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-        };
         b[0] = 'B';
         b[1] = 'M';
-        u32(2, static_cast<uint32_t>(b.size()));
-        u32(10, 54);
-        u32(14, 40);
-        u32(18, static_cast<uint32_t>(w));
-        u32(22, static_cast<uint32_t>(h));
+        PonerU32(b, 2, static_cast<uint32_t>(b.size()));
+        PonerU32(b, 10, 54);
+        PonerU32(b, 14, 40);
+        PonerU32(b, 18, static_cast<uint32_t>(w));
+        PonerU32(b, 22, static_cast<uint32_t>(h));
         b[26] = 1;   // planes
         b[28] = 24;  // bits per pixel
         for (int y = 0; y < h; ++y)

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "comun/bytes_le.h"
 #include "core/contexto.h"
 #include "core/flujomemoria.h"
 #include "core/partido.h"
@@ -519,8 +520,7 @@ TEST(PartidoFlujo, CountsOutOfRangeAreRefusedBeforeAnythingIsAllocated)
     };
     for (const Caso& c : casos) {
         std::vector<uint8_t> malo = b;
-        for (int i = 0; i < c.ancho; ++i)
-            malo[c.offset + static_cast<size_t>(i)] = static_cast<uint8_t>(c.valor >> (8 * i));
+        PonerLE(malo, c.offset, c.valor, c.ancho);
         CPartido p;
         p.m_aEstadisticasVisitante.SetSize(1);
         EXPECT_FALSE(Leer(malo, p)) << c.que;

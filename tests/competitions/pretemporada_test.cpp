@@ -8,6 +8,7 @@
 #include "competitions/fabrica.h"
 #include "competitions/pretemporada.h"
 #include "competitions/verano/torneoverano.h"
+#include "comun/bytes_le.h"
 #include "core/contexto.h"
 #include "core/flujomemoria.h"
 #include "flujos_prueba.h"
@@ -362,8 +363,7 @@ TEST_F(Pretemporada, RegistroIdaYVuelta)
     }
     auto conCuenta = [&](int32_t n) {
         std::vector<uint8_t> b = bytes;
-        for (int i = 0; i < 4; ++i)
-            b[5 + i] = static_cast<uint8_t>(static_cast<uint32_t>(n) >> (8 * i));
+        PonerU32(b, 5, static_cast<uint32_t>(n));
         return b;
     };
     ComprobarRegistrosRechazados(copia, {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/bytes_le.h"
 #include "db_comun.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/win/cadenas.h"
@@ -18,12 +19,6 @@ std::vector<uint8_t> ArchivoDeTres()
     e.Anadir(9, "", {});
     e.Anadir(12, "Tres", {7, 7, 7, 7});
     return e.Bytes();
-}
-
-void PonerU32(std::vector<uint8_t>& b, std::size_t donde, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[donde + static_cast<std::size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 class ArchivoFDI : public PruebaBD {};

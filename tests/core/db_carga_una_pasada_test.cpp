@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/bytes_le.h"
 #include "core/cargabasedatos.h"
 #include "core/entrenador.h"
 #include "core/equipo.h"
@@ -141,12 +142,6 @@ void EsperarTablasIguales(const CTablaPasada& esperada, const CTablaPasada& obte
                     a.conRegistro == b.conRegistro && a.registro == b.registro)
             << caso << ", entry " << i;
     }
-}
-
-void PonerU32Pasada(std::vector<uint8_t>& b, std::size_t donde, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[donde + static_cast<std::size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 // ---- The sections a loaded record leaves ----
@@ -352,7 +347,7 @@ TEST_F(CargaUnaPasada, TablasDeArchivosEnterosYDanados)
         for (uint32_t i = 0; i < 40; ++i)
             finTabla += 13 + bueno[finTabla + 4];
         auto de40 = bueno;
-        PonerU32Pasada(de40, 16, 40);
+        PonerU32(de40, 16, 40);
 
         struct Caso {
             std::string que;
@@ -365,7 +360,7 @@ TEST_F(CargaUnaPasada, TablasDeArchivosEnterosYDanados)
         casos.push_back({"whole cut after the table", std::vector<uint8_t>(bueno.begin(), bueno.begin() + 2000)});
         for (uint32_t cuenta : {0u, 1u, num - 1, num + 1, num * 2, 0x7FFFFFFFu, 0xFFFFFFFFu}) {
             auto b = bueno;
-            PonerU32Pasada(b, 16, cuenta);
+            PonerU32(b, 16, cuenta);
             casos.push_back({"count " + std::to_string(cuenta), b});
         }
         {
@@ -382,8 +377,8 @@ TEST_F(CargaUnaPasada, TablasDeArchivosEnterosYDanados)
                                      {static_cast<uint32_t>(bueno.size()), 0},
                                      {0xFFFFFFF0u, 0x20u}}) {
                 auto b = bueno;
-                PonerU32Pasada(b, cola, desp);
-                PonerU32Pasada(b, cola + 4, tam);
+                PonerU32(b, cola, desp);
+                PonerU32(b, cola + 4, tam);
                 casos.push_back({"record at " + std::to_string(desp) + " size " + std::to_string(tam), b});
             }
         }

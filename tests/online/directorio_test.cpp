@@ -79,8 +79,8 @@ std::vector<uint8_t> Entrada(uint32_t numero, uint32_t total, int primera, int c
 {
     std::vector<uint8_t> m(641, 0);
     m[0] = 12;
-    Poner32(m, 1, numero);
-    Poner32(m, 5, total);
+    PonerU32(m, 1, numero);
+    PonerU32(m, 5, total);
     m[9] = static_cast<uint8_t>(cuantas);
     for (int i = 0; i < cuantas; ++i) {
         uint8_t* r = &m[11 + static_cast<size_t>(i) * 126];
@@ -142,7 +142,7 @@ TEST_F(DirectorioCrudo, EntradasFueraDeLimitesCierranElEnlace)
         if (caso == 0)
             e[9] = 6;  // six games in one entry
         else if (caso == 1)
-            Poner32(e, 5, 100000);  // a total beyond any list
+            PonerU32(e, 5, 100000);  // a total beyond any list
         else
             e = {0x63};  // a type the protocol has not
         Contestar(e);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "comun/bytes_le.h"
 #include "core/flujomemoria.h"
 #include "online/canal.h"
 #include "online/data/eventos.h"
@@ -291,8 +292,7 @@ TEST(FormatosSesion, LaFichaDelPartidoLlevaPublicoYTiempoYSoloLosDaASuPartido)
                                                 {28, -61}, {32, 5}};
     for (const auto& [pos, valor] : malos) {
         Bytes m = b;
-        for (int i = 0; i < 4; ++i)
-            m[pos + static_cast<size_t>(i)] = static_cast<uint8_t>(static_cast<uint32_t>(valor) >> (8 * i));
+        PonerU32(m, pos, static_cast<uint32_t>(valor));
         CVTDAFichaPartido x;
         EXPECT_FALSE(Leer(x, m)) << "offset " << pos << " value " << valor;
     }

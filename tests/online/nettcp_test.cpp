@@ -239,8 +239,8 @@ protected:
         EXPECT_EQ(r[0], 2);
         EXPECT_STREQ(reinterpret_cast<const char*>(&r[1]), "Liga de prueba");
         EXPECT_EQ(r[273], 4) << "then an empty data frame with the new id";
-        EXPECT_EQ(Leer32(&r[274]), 0u);
-        EXPECT_EQ(Leer32(&r[278]), id);
+        EXPECT_EQ(LeerU32(&r[274]), 0u);
+        EXPECT_EQ(LeerU32(&r[278]), id);
         SMensaje m = Siguiente(*m_pHost);
         EXPECT_EQ(m.tipo, kMensajeJugadorEntra);
     }
@@ -276,8 +276,8 @@ TEST_F(PeerCrudo, TramaDemasiadoGrandeOTipoDesconocidoEchanAlPeer)
         if (caso == 0) {
             t.assign(9, 0);
             t[0] = 4;
-            Poner32(t, 1, kMaxCargaTramaTCP + 1);
-            Poner32(t, 5, 1);
+            PonerU32(t, 1, kMaxCargaTramaTCP + 1);
+            PonerU32(t, 5, 1);
         } else if (caso == 1) {
             t = {9, 9, 9};
         } else {
@@ -547,7 +547,7 @@ TEST_F(ProveedorTCP, ConAdmisionLosNoAdmitidosNoTomanPlazaNiMasDe64KiBYCaenAlPla
             EnviarTodo(s, TramaPeticion(0, kCadenaControlTCP, "Intruso"));
             m_pHost->Procesar();
             std::vector<uint8_t> trama = TramaDatos(0, std::vector<uint8_t>(60u << 10, 7));
-            Poner32(trama, 1, i % 2 == 0 ? kMaxCargaTramaTCP : (64u << 10) - 9);
+            PonerU32(trama, 1, i % 2 == 0 ? kMaxCargaTramaTCP : (64u << 10) - 9);
             EnviarTodo(s, trama);
             m_pHost->Procesar();
             crudos.push_back(s);

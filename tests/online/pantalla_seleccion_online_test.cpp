@@ -90,8 +90,8 @@ protected:
     {
         std::vector<uint8_t> m(641, 0);
         m[0] = 12;
-        Poner32(m, 1, numero);
-        Poner32(m, 5, total);
+        PonerU32(m, 1, numero);
+        PonerU32(m, 5, total);
         m[9] = static_cast<uint8_t>(juegos);
         for (int j = 0; j < juegos; ++j) {
             const int k = static_cast<int>(numero) * 5 + j;

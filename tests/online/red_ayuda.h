@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "comun/bytes_le.h"
 #include "online/red/enlacetls.h"
 #include "online/red/nettcp.h"
 #include "online/red/sockettcp.h"
@@ -71,17 +72,6 @@ inline SOCKETW ConectarCrudo(uint16_t puerto)
     return s;
 }
 
-inline void Poner32(std::vector<uint8_t>& v, size_t pos, uint32_t x)
-{
-    for (int i = 0; i < 4; ++i)
-        v[pos + static_cast<size_t>(i)] = static_cast<uint8_t>(x >> (8 * i));
-}
-
-inline uint32_t Leer32(const uint8_t* p)
-{
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-
 inline std::vector<uint8_t> TramaPeticion(uint8_t tipo, const char* control, const char* nombre)
 {
     std::vector<uint8_t> t(290, 0);
@@ -96,8 +86,8 @@ inline std::vector<uint8_t> TramaDatos(uint32_t id, const std::vector<uint8_t>& 
 {
     std::vector<uint8_t> t(9 + carga.size());
     t[0] = 4;
-    Poner32(t, 1, static_cast<uint32_t>(carga.size()));
-    Poner32(t, 5, id);
+    PonerU32(t, 1, static_cast<uint32_t>(carga.size()));
+    PonerU32(t, 5, id);
     std::copy(carga.begin(), carga.end(), t.begin() + 9);
     return t;
 }

@@ -159,7 +159,7 @@ TEST_F(VentanasLogin, LosPasosDeConexionFallanEnOrdenYMuestranCadaFallo2s)
                 if (enlace->RecibirDatos(b, 7) == 7 && b[0] == 7) {
                     std::vector<uint8_t> r(7, 0);
                     r[0] = 7;
-                    Poner32(r, 1, Bucle127());
+                    PonerU32(r, 1, Bucle127());
                     r[5] = static_cast<uint8_t>(muerto);
                     r[6] = static_cast<uint8_t>(muerto >> 8);
                     EnviarTodo(*enlace, r);

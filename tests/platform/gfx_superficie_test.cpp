@@ -1,4 +1,5 @@
 // Engine pictures: loading BMP, PNG and GIF frames, missing and corrupt files, blends, masks and palettes.
+#include "comun/bytes_le.h"
 #include "gfx_entorno.h"
 #include "platform/lienzo/gfx/animacion2d.h"
 
@@ -70,14 +71,10 @@ TEST_F(PruebaSuperficie, OnlyTheGameFormatsWithABoundedDeclaredSizeAreDecoded)
     EscribirBMP("ancho.bmp", 3, 2, [](int, int) -> uint32_t { return 0xFF000000u | kRojo; });
     std::string ancho = Leer("ancho.bmp");
     std::string area = ancho;
-    const auto poner32 = [](std::string& b, size_t o, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            b[o + static_cast<size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    poner32(ancho, 18, 16385);
-    poner32(ancho, 22, 1);
-    poner32(area, 18, 5000);
-    poner32(area, 22, 5000);
+    PonerU32(ancho, 18, 16385);
+    PonerU32(ancho, 22, 1);
+    PonerU32(area, 18, 5000);
+    PonerU32(area, 22, 5000);
     CrearFichero("ancho.bmp", ancho);
     CrearFichero("area.bmp", area);
     // A GIF of a 4 x 3 screen whose one frame declares 5000 x 5000.
@@ -657,8 +654,7 @@ TEST_F(PruebaSuperficie, PictureBlockRoundTripsAndRefusesDamage)
     };
     for (const SCaso& c : casos) {
         std::vector<uint8_t> m = b;
-        for (int i = 0; i < 4; ++i)
-            m[c.off + i] = static_cast<uint8_t>(c.valor >> (8 * i));
+        PonerU32(m, c.off, c.valor);
         CGFXSurface q;
         ASSERT_TRUE(q.Create(2, 2, 32));
         q.SetPixel(1, 1, CColor(1, 2, 3));

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "comun/bytes_le.h"
 #include "lienzo_carpetatemporal.h"
 #include "platform/lienzo/3d/animacion.h"
 #include "platform/lienzo/3d/contenedor.h"
@@ -407,10 +408,6 @@ TEST(Esqueleto3D, ActivosCortosODanadosRechazados)
         EXPECT_FALSE(x.LoadMemoria(anim.data(), n)) << n;
         EXPECT_FALSE(x.Cargada());
     }
-    auto PonU32 = [](std::vector<uint8_t>& d, std::size_t off, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            d[off + i] = static_cast<uint8_t>(v >> (8 * i));
-    };
     // Offsets: animation header 12 + name 16; "ANIM" chunk at 28 (data at 36:
     // frames, bones, flags); "PELV" at 48 (count at 56).
     struct {
@@ -426,7 +423,7 @@ TEST(Esqueleto3D, ActivosCortosODanadosRechazados)
     };
     for (const auto& d : danos) {
         std::vector<uint8_t> x = anim;
-        PonU32(x, d.offset, d.valor);
+        PonerU32(x, d.offset, d.valor);
         CAnimacion b;
         EXPECT_FALSE(b.LoadMemoria(x.data(), x.size())) << d.caso;
         EXPECT_FALSE(b.Cargada()) << d.caso;
@@ -438,20 +435,20 @@ TEST(Esqueleto3D, ActivosCortosODanadosRechazados)
         if (std::memcmp(&x[i], "VENT", 4) == 0)
             vent = i;
     ASSERT_GT(vent, 0u);
-    PonU32(x, vent + 12, 5);
+    PonerU32(x, vent + 12, 5);
     CAnimacion b;
     EXPECT_FALSE(b.LoadMemoria(x.data(), x.size()));
 
     // Skeleton: a loop of parents, a parent beyond the bones, and a count beyond the data.
     std::vector<uint8_t> y = esq;  // "HUES" at 12, count at 20, bone 0 at 24
-    PonU32(y, 24 + 32, 2);         // bone 1's parent: bone 2, whose parent is bone 1
+    PonerU32(y, 24 + 32, 2);         // bone 1's parent: bone 2, whose parent is bone 1
     CEsqueleto z;
     EXPECT_FALSE(z.CreateMemoria(y.data(), y.size(), 30, 500, 6));
     y = esq;
-    PonU32(y, 24 + 64, 3);  // bone 2's parent: no such bone
+    PonerU32(y, 24 + 64, 3);  // bone 2's parent: no such bone
     EXPECT_FALSE(z.CreateMemoria(y.data(), y.size(), 30, 500, 6));
     y = esq;
-    PonU32(y, 20, 64);
+    PonerU32(y, 20, 64);
     EXPECT_FALSE(z.CreateMemoria(y.data(), y.size(), 30, 500, 6));
     EXPECT_TRUE(z.CreateMemoria(esq.data(), esq.size(), 30, 500, 6));
     // Sizes out of range are refused too.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "comun/bytes_le.h"
 #include "comun/carpeta_temporal.h"
 #include "platform/win/rutas.h"
 #include "tq4/banco_prueba.h"
@@ -16,16 +17,6 @@
 namespace {
 
 using namespace banco_prueba;
-
-void PonerU32(std::vector<uint8_t>& v, size_t pos, uint32_t x)
-{
-    for (int i = 0; i < 4; ++i)
-        v[pos + i] = static_cast<uint8_t>(x >> (8 * i));
-}
-uint32_t LeerU32(const std::vector<uint8_t>& v, size_t pos)
-{
-    return v[pos] | (v[pos + 1] << 8) | (v[pos + 2] << 16) | (uint32_t(v[pos + 3]) << 24);
-}
 
 // A game folder of its own holding "SFX.dat", put back as it was at the end.
 class CarpetaBanco : public SCarpetaJuegoPropia {
@@ -120,7 +111,7 @@ TEST(BancoTQ4, RecipesPlaceTheirPartsInTurnOrAtTheirOffset)
 TEST(BancoTQ4, DamagedBanksAreRefused)
 {
     const std::vector<uint8_t> bueno = Bytes();
-    const uint32_t nClips = LeerU32(bueno, 12), nEntradas = LeerU32(bueno, 16), nFilas = LeerU32(bueno, 20);
+    const uint32_t nClips = LeerU32(&bueno[12]), nEntradas = LeerU32(&bueno[16]), nFilas = LeerU32(&bueno[20]);
     const size_t clips = 32, entradas = clips + 16 * nClips, filas = entradas + 16 * nEntradas,
                  piezas = filas + 8 * nFilas;
     // Entry 5 is kFrase: its first part is keyed (kind 1, ref 216); entry 3 is the table kNombre.
@@ -141,9 +132,9 @@ TEST(BancoTQ4, DamagedBanksAreRefused)
         {"row count past the file", [](auto& v) { PonerU32(v, 20, 0x20000000); }},
         {"clip offset past the file", [&](auto& v) { PonerU32(v, clips, 0xfffffff0); }},
         {"clip offset inside the directories", [&](auto& v) { PonerU32(v, clips, 40); }},
-        {"clip bytes against samples", [&](auto& v) { PonerU32(v, clips + 12, LeerU32(v, clips + 12) + 1); }},
+        {"clip bytes against samples", [&](auto& v) { PonerU32(v, clips + 12, LeerU32(&v[clips + 12]) + 1); }},
         {"clip codec", [&](auto& v) { v[clips + 8] = 7; }},
-        {"ADPCM step index", [&](auto& v) { v[LeerU32(v, clips + 16) + 2] = 89; }},
+        {"ADPCM step index", [&](auto& v) { v[LeerU32(&v[clips + 16]) + 2] = 89; }},
         {"entries out of order", [&](auto& v) { PonerU32(v, entradas + 16, 5); }},
         {"entry kind", [&](auto& v) { v[entradas + 4] = 3; }},
         {"entry volume", [&](auto& v) { v[entradas + 5] = 101; }},
