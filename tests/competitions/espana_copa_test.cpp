@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 
+#include "comun/partido_prueba.h"
 #include "competitions/enlacepantallascomp.h"
 #include "core/contexto.h"
 #include "espana_comun.h"
@@ -150,13 +151,8 @@ TEST_F(CopaEsp, CopaCompletaPorSusFechas)
             EXPECT_EQ(vuelta.m_nIdaVisitante, 2);
             EXPECT_EQ(vuelta.m_bPenaltis, 1);
             EXPECT_EQ(vuelta.m_bProrroga, 1);
-            vuelta.m_nGolesLocal = static_cast<uint8_t>(casos[i].golesLocal);
-            vuelta.m_nGolesVisitante = static_cast<uint8_t>(casos[i].golesVisitante);
-            if (casos[i].penaltisLocal >= 0) {
-                vuelta.m_bPenaltisJugados = 1;
-                vuelta.m_nPenaltisLocal = static_cast<uint8_t>(casos[i].penaltisLocal);
-                vuelta.m_nPenaltisVisitante = static_cast<uint8_t>(casos[i].penaltisVisitante);
-            }
+            Marcador(vuelta, casos[i].golesLocal, casos[i].golesVisitante, casos[i].penaltisLocal,
+                     casos[i].penaltisVisitante);
         }
     });
     ASSERT_EQ(m_pCopa->Ronda(3).m_nNumEquipos, 8);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "comun/partido_prueba.h"
 #include "competitions/enlacepantallascomp.h"
 #include "core/partido.h"
 #include "prueba_comun.h"
@@ -38,18 +39,6 @@ protected:
     }
     void (*m_anterior)(int32_t, uint32_t) = nullptr;
 };
-
-// Writes a score (and a shoot-out, when given) into a match before its play pass.
-inline void Marcador(CPartido& p, int gl, int gv, int pl = -1, int pv = -1)
-{
-    p.m_nGolesLocal = static_cast<uint8_t>(gl);
-    p.m_nGolesVisitante = static_cast<uint8_t>(gv);
-    if (pl >= 0) {
-        p.m_bPenaltisJugados = 1;
-        p.m_nPenaltisLocal = static_cast<uint8_t>(pl);
-        p.m_nPenaltisVisitante = static_cast<uint8_t>(pv);
-    }
-}
 
 // A damaged update record (the text `registro`) written over the update file `fichero`: refused,
 // and the file kept.

@@ -14,6 +14,18 @@ inline void Jugado(CPartido& p, int gl, int gv)
     p.m_bJugado = 1;
 }
 
+// Writes a score (and a shoot-out, when given) into a match before its play pass.
+inline void Marcador(CPartido& p, int gl, int gv, int pl = -1, int pv = -1)
+{
+    p.m_nGolesLocal = static_cast<uint8_t>(gl);
+    p.m_nGolesVisitante = static_cast<uint8_t>(gv);
+    if (pl >= 0) {
+        p.m_bPenaltisJugados = 1;
+        p.m_nPenaltisLocal = static_cast<uint8_t>(pl);
+        p.m_nPenaltisVisitante = static_cast<uint8_t>(pv);
+    }
+}
+
 // The two clubs of a match; with goals given (gl >= 0) it is played with that score, else it is
 // still to play (0 - 0).
 inline void PonerPartidoEntre(CPartido& p, uint16_t local, uint16_t visitante, int gl = -1, int gv = -1)

@@ -3,6 +3,7 @@
 // saved records and the update files.
 #include <memory>
 
+#include "comun/partido_prueba.h"
 #include "competitions/europa/partidounico.h"
 #include "competitions/fabrica.h"
 #include "europa_comun.h"
@@ -39,13 +40,7 @@ protected:
         CContextoJuego::m_pCompeticionActual = &c;
         ASSERT_TRUE(c.ProcesarFecha(fecha, true));
         CPartido& p = *c.GetPartido();
-        p.m_nGolesLocal = static_cast<uint8_t>(local);
-        p.m_nGolesVisitante = static_cast<uint8_t>(visitante);
-        if (penLocal >= 0) {
-            p.m_bPenaltisJugados = 1;
-            p.m_nPenaltisLocal = static_cast<uint8_t>(penLocal);
-            p.m_nPenaltisVisitante = static_cast<uint8_t>(penVisitante);
-        }
+        Marcador(p, local, visitante, penLocal, penVisitante);
         p.m_bJugado = 1;
         ASSERT_TRUE(c.ProcesarFecha(fecha, false));
         CContextoJuego::m_pCompeticionActual = nullptr;
