@@ -22,9 +22,8 @@ TEST_F(FinBundes1Ventana, NadaHastaElFinYLuegoSusColumnas)
     *CContextoJuego::m_pFechaActual = CNXDate(20, 5, 2001);
     l.ProcesarFecha(CNXDate(20, 5, 2001), true);
     ASSERT_TRUE(l.TemporadaTerminada());
-    CPaginaBase* pagina = l.CrearPaginaFinTemporada(0);
-    ASSERT_NE(pagina, nullptr);
-    auto* v = dynamic_cast<CVentanaFinLigaFilas*>(pagina);
+    const CPaginaFin<CVentanaFinLigaFilas> pagina(l.CrearPaginaFinTemporada(0));
+    CVentanaFinLigaFilas* v = pagina.Ventana();
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(v->Crear(nullptr, 30, 40, &l));
     EXPECT_EQ(v->GetCompeticion(), &l);
@@ -55,7 +54,6 @@ TEST_F(FinBundes1Ventana, NadaHastaElFinYLuegoSusColumnas)
     textos = Pintar(*v);
     EXPECT_EQ(textos[std::make_pair(5, 44 + 18 * 4)], nombre(kVentanaD[4]));
     EXPECT_EQ(textos[std::make_pair(138, 44)], nombre(kVentanaD[5]));
-    pagina->Liberar();
 }
 
 }  // namespace

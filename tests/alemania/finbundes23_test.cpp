@@ -34,8 +34,8 @@ TEST_F(FinInferiores, SegundaDivisionNadaHastaQueTodoEstaDecidido)
     EXPECT_EQ(l.CrearPaginaFinTemporada(0), nullptr) << "only the relegated clubs known";
     Dia(l, CNXDate(21, 5, 2001));
     ASSERT_TRUE(l.TemporadaTerminada());
-    CPaginaBase* pagina = l.CrearPaginaFinTemporada(0);
-    auto* v = dynamic_cast<CVentanaFinLigaFilas*>(pagina);
+    const CPaginaFin<CVentanaFinLigaFilas> pagina(l.CrearPaginaFinTemporada(0));
+    CVentanaFinLigaFilas* v = pagina.Ventana();
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(v->Crear(nullptr, 20, 30, &l));
     EXPECT_EQ(v->GetCompeticion(), &l);
@@ -65,7 +65,6 @@ TEST_F(FinInferiores, SegundaDivisionNadaHastaQueTodoEstaDecidido)
     textos = Pintar(*v);
     EXPECT_EQ(textos.size(), 4u);
     EXPECT_EQ(textos.count(std::make_pair(270, 20)), 0u);
-    pagina->Liberar();
 }
 
 TEST_F(FinInferiores, GruposNorteYSur)
@@ -94,8 +93,8 @@ TEST_F(FinInferiores, GruposNorteYSur)
         siguiente.DiaSiguiente();
         Dia(l, siguiente);
         ASSERT_NE(l.Desempate(0).m_pPartido, nullptr);
-        CPaginaBase* pagina = l.CrearPaginaFinTemporada(0);
-        auto* v = dynamic_cast<CVentanaFinLigaFilas*>(pagina);
+        const CPaginaFin<CVentanaFinLigaFilas> pagina(l.CrearPaginaFinTemporada(0));
+        CVentanaFinLigaFilas* v = pagina.Ventana();
         ASSERT_NE(v, nullptr);
         ASSERT_TRUE(v->Crear(nullptr, 0, 0, &l));
         EXPECT_EQ(v->GetRect().Width(), c.ancho);
@@ -113,7 +112,6 @@ TEST_F(FinInferiores, GruposNorteYSur)
             sur.m_anAscendidos[1] = 999;
         textos = Pintar(*v);
         EXPECT_EQ(textos.size(), 3u);
-        pagina->Liberar();
     }
 }
 

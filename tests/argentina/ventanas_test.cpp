@@ -100,9 +100,8 @@ TEST_F(VentanasArgentina, PrimeraDivisionCerradaConSusColumnas)
     GrupoGanadoPor(0, 9031);
     GrupoGanadoPor(1, 9043);
 
-    CPaginaBase* pagina = m_pPrimera->CrearPaginaFinTemporada(0);
-    ASSERT_NE(pagina, nullptr);
-    auto* v = dynamic_cast<CVentanaFinLigaArgentina*>(pagina);
+    const CPaginaFin<CVentanaFinLigaArgentina> pagina(m_pPrimera->CrearPaginaFinTemporada(0));
+    CVentanaFinLigaArgentina* v = pagina.Ventana();
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(v->Crear(nullptr, 12, 30, m_pPrimera));
     EXPECT_EQ(v->GetCompeticion(), m_pPrimera);
@@ -153,7 +152,6 @@ TEST_F(VentanasArgentina, PrimeraDivisionCerradaConSusColumnas)
     EXPECT_EQ(textos[std::make_pair(350, 20)].alto, 17);
     EXPECT_EQ(textos[std::make_pair(138, 61)].ancho, 116);
     EXPECT_EQ(textos[std::make_pair(138, 61)].alto, 16);
-    pagina->Liberar();
 }
 
 TEST_F(VentanasArgentina, SinLaCopaSudamericanaSoloElFondo)
@@ -165,9 +163,8 @@ TEST_F(VentanasArgentina, SinLaCopaSudamericanaSoloElFondo)
     m_pPrimera->PonerDescienden(kVentanasArg[18], kVentanasArg[19], 0, 0);
     m_pPrimera->PonerAscienden(9031, 9043, 0, 0);
     // Without the cup in the game the season closes on the league alone.
-    CPaginaBase* pagina = m_pPrimera->CrearPaginaFinTemporada(0);
-    ASSERT_NE(pagina, nullptr);
-    auto* v = dynamic_cast<CVentanaFinLigaArgentina*>(pagina);
+    const CPaginaFin<CVentanaFinLigaArgentina> pagina(m_pPrimera->CrearPaginaFinTemporada(0));
+    CVentanaFinLigaArgentina* v = pagina.Ventana();
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(v->Crear(nullptr, 0, 0, m_pPrimera));
     EXPECT_TRUE(Pintar(*v, 570, 400).empty());
@@ -177,7 +174,6 @@ TEST_F(VentanasArgentina, SinLaCopaSudamericanaSoloElFondo)
     CVentanaFinLigaArgentina vacia;
     ASSERT_TRUE(vacia.Crear(nullptr, 0, 0, nullptr));
     EXPECT_TRUE(Pintar(vacia, 570, 400).empty());
-    pagina->Liberar();
 }
 
 TEST_F(VentanasArgentina, SegundaDivisionAlTerminarSusGrupos)
@@ -190,9 +186,8 @@ TEST_F(VentanasArgentina, SegundaDivisionAlTerminarSusGrupos)
     EXPECT_EQ(m_pSegunda->CrearPaginaFinTemporada(0), nullptr) << "its last date";
     *CContextoJuego::m_pFechaActual = CNXDate(9, 5, 2001);
     EXPECT_EQ(m_pSegunda->CrearPaginaFinTemporada(1), nullptr) << "the one window is the first group's";
-    CPaginaBase* pagina = m_pSegunda->CrearPaginaFinTemporada(0);
-    ASSERT_NE(pagina, nullptr);
-    auto* v = dynamic_cast<CVentanaFinLigaArgentinaB*>(pagina);
+    const CPaginaFin<CVentanaFinLigaArgentinaB> pagina(m_pSegunda->CrearPaginaFinTemporada(0));
+    CVentanaFinLigaArgentinaB* v = pagina.Ventana();
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(v->Crear(nullptr, m_pSegunda, 1, 0));
     EXPECT_EQ(v->GetRect().Width(), 570);
@@ -212,7 +207,6 @@ TEST_F(VentanasArgentina, SegundaDivisionAlTerminarSusGrupos)
     EXPECT_EQ(textos[std::make_pair(5, 44)].texto, Nombre(9032));
     EXPECT_EQ(textos[std::make_pair(5, 62)].texto, Nombre(9056));
     EXPECT_EQ(textos.count(std::make_pair(5, 80)), 0u);
-    pagina->Liberar();
 }
 
 }  // namespace

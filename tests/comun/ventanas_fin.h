@@ -10,6 +10,26 @@
 #include "screens/competitions/instalarpaginas.h"
 #include "screens/competitions/ventanafinalliga.h"
 
+// A season-end page a competition made, read as the window class `V` (null when it made none or
+// another), freed when the holder goes, on an assertion's early return as well.
+template <class V>
+class CPaginaFin {
+public:
+    explicit CPaginaFin(CPaginaBase* pagina) : m_pPagina(pagina), m_pVentana(dynamic_cast<V*>(pagina)) {}
+    ~CPaginaFin()
+    {
+        if (m_pPagina)
+            m_pPagina->Liberar();
+    }
+    CPaginaFin(const CPaginaFin&) = delete;
+    CPaginaFin& operator=(const CPaginaFin&) = delete;
+    V* Ventana() const { return m_pVentana; }
+
+private:
+    CPaginaBase* m_pPagina;
+    V* m_pVentana;
+};
+
 // `Base` (a country's competition fixture) with the competitions' pages made by the screens.
 template <class Base>
 class PruebaVentanasFin : public Base {
