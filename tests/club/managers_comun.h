@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "comun/enlaces_competiciones_guardados.h"
 #include "comun/lista_cargada.h"
 #include "club/instalarclub.h"
 #include "competicion_prueba.h"
@@ -33,7 +35,7 @@ protected:
         InstalarClub();
         // The team records ask the competitions through installed answers;
         // the fixture installs the game's and puts back what it found.
-        m_EnlaceAnterior = EnlaceCompeticiones();
+        m_Enlaces.emplace();
         InstalarEnlaceCompeticiones();
         klb_srand(1);
         *CContextoJuego::m_pFechaActual = CNXDate(3, 7, 2000);
@@ -59,7 +61,7 @@ protected:
         if (CContextoJuego::m_pListaCompeticiones)
             CContextoJuego::m_pListaCompeticiones->LiberarListas();
         DestruirContextoJuego();
-        EnlaceCompeticiones() = m_EnlaceAnterior;
+        m_Enlaces.reset();
     }
 
     static CListaManagers& Managers() { return *CContextoJuego::m_pListaManagers; }
@@ -97,7 +99,7 @@ protected:
     }
 
     CEstadio m_aEstadios[3]{};
-    CEnlaceCompeticiones m_EnlaceAnterior;
+    std::optional<CEnlacesCompeticionesGuardados> m_Enlaces;
 };
 
 // Reads back what a memory stream received.

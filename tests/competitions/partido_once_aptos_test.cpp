@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "comun/enlaces_competiciones_guardados.h"
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
 #include "core/contextopasos.h"
@@ -36,8 +38,7 @@ protected:
     void SetUp() override
     {
         PruebaPartido::SetUp();
-        m_enlace = EnlaceCompeticiones();
-        m_enlaceEquipo = EnlaceCompeticionesEquipo();
+        m_Enlaces.emplace();
         EnlaceCompeticiones().m_pId = [](const CCompeticion* c) { return static_cast<uint32_t>(c->GetId()); };
         EnlaceCompeticiones().m_pEsPaisExtranjero = [](CCompeticion* c, uint32_t pais) {
             return c->EsPaisExtranjero(pais);
@@ -55,8 +56,7 @@ protected:
         InstalarOpcionesPartidoPrincipal(nullptr);
         CContextoJuego::m_pCompeticionActual = nullptr;
         CContextoJuego::m_pPartidoActual = nullptr;
-        EnlaceCompeticiones() = m_enlace;
-        EnlaceCompeticionesEquipo() = m_enlaceEquipo;
+        m_Enlaces.reset();
         PruebaPartido::TearDown();
     }
 
@@ -88,8 +88,7 @@ protected:
 
     CLigaOnceAptos m_liga{1000};
     COpcionesPartido m_principal;
-    CEnlaceCompeticiones m_enlace;
-    CEnlaceCompeticionesEquipo m_enlaceEquipo;
+    std::optional<CEnlacesCompeticionesGuardados> m_Enlaces;
 };
 
 // The away club's squad (ids 20201..20216: slot 1 the goalkeeper, 2..5 defenders, 6..9

@@ -4,7 +4,9 @@
 // and the out-of-season turns of the human managers.
 #include <functional>
 #include <map>
+#include <optional>
 
+#include "comun/enlaces_competiciones_guardados.h"
 #include "core/contextopasos.h"
 #include "core/enlaceclub.h"
 #include "core/enlacecompeticiones.h"
@@ -40,7 +42,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        m_Anterior = EnlaceCompeticiones();
+        m_Enlaces.emplace();
         CEnlaceCompeticiones& e = EnlaceCompeticiones();
         EnlazarCompeticionesFalsas<&De>(e);
         // Level: the base plus one for every 10 points below 80 of the squad average.
@@ -67,7 +69,7 @@ protected:
     void TearDown() override
     {
         CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.RemoveAll();
-        EnlaceCompeticiones() = m_Anterior;
+        m_Enlaces.reset();
         EnlaceClub().m_pBucleNavegacion = nullptr;
         PruebaBD::TearDown();
     }
@@ -89,7 +91,7 @@ protected:
     }
     CEquipo& E(uint32_t id) { return *CContextoJuego::m_pListaEquipos->GetEquipo(id); }
 
-    CEnlaceCompeticiones m_Anterior;
+    std::optional<CEnlacesCompeticionesGuardados> m_Enlaces;
     std::vector<std::unique_ptr<CJugador>> m_aJugadores;
 };
 

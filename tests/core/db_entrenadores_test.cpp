@@ -3,6 +3,7 @@
 // created coaches, the market and the random hiring, leaving a job, the
 // saved form and the contract terms.
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "core/claves.h"
@@ -14,6 +15,7 @@
 #include "core/listaequipos.h"
 #include "core/enlacecompeticiones.h"
 #include "core/partido.h"
+#include "comun/enlaces_competiciones_guardados.h"
 #include "comun/flujo_limitado.h"
 #include "db_comun.h"
 #include "platform/lienzo/flujo.h"
@@ -310,7 +312,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        m_Anterior = EnlaceCompeticiones();
+        m_Enlaces.emplace();
         CEnlaceCompeticiones& e = EnlaceCompeticiones();
         e.m_pId = [](const CCompeticion*) { return 1000u; };
         e.m_pEsLiga = [](CCompeticion*) { return true; };
@@ -342,7 +344,7 @@ protected:
         CContextoJuego::m_pPartidoActual = nullptr;
         CContextoJuego::m_pCompeticionActual = nullptr;
         CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.RemoveAll();
-        EnlaceCompeticiones() = m_Anterior;
+        m_Enlaces.reset();
         PruebaBD::TearDown();
     }
     static CCompeticion* Liga() { return reinterpret_cast<CCompeticion*>(uintptr_t{8}); }
@@ -354,7 +356,7 @@ protected:
     }
 
     static inline int s_nPuesto = 10;
-    CEnlaceCompeticiones m_Anterior;
+    std::optional<CEnlacesCompeticionesGuardados> m_Enlaces;
     CPartido m_Partido;
 };
 

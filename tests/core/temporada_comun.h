@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "comun/enlaces_competiciones_guardados.h"
 #include "comun/jugador_prueba.h"
 #include "core/aviso.h"
 #include "core/contexto.h"
@@ -123,8 +125,7 @@ protected:
     void SetUp() override
     {
         PruebaBD::SetUp();
-        m_EnlaceAnterior = EnlaceCompeticiones();
-        m_EnlaceEquipoAnterior = EnlaceCompeticionesEquipo();
+        m_Enlaces.emplace();
         s_pCompeticiones = &m_aCompeticiones;
         CEnlaceCompeticiones& e = EnlaceCompeticiones();
         EnlazarCompeticionesFalsas<&De>(e);
@@ -158,8 +159,7 @@ protected:
     {
         if (CContextoJuego::m_pListaCompeticiones)
             CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.RemoveAll();
-        EnlaceCompeticiones() = m_EnlaceAnterior;
-        EnlaceCompeticionesEquipo() = m_EnlaceEquipoAnterior;
+        m_Enlaces.reset();
         EnlaceEquipo() = CEnlaceEquipo();
         CContextoJuego::m_pPartidoActual = nullptr;
         CContextoJuego::m_pCompeticionActual = nullptr;
@@ -267,7 +267,6 @@ protected:
     std::vector<CompeticionPrueba> m_aCompeticiones;
     std::vector<std::unique_ptr<CEstadio>> m_aEstadios;
     CPartido m_Partido;
-    CEnlaceCompeticiones m_EnlaceAnterior;
-    CEnlaceCompeticionesEquipo m_EnlaceEquipoAnterior;
+    std::optional<CEnlacesCompeticionesGuardados> m_Enlaces;
     static inline std::vector<CompeticionPrueba>* s_pCompeticiones = nullptr;
 };
