@@ -14,6 +14,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/sesion_quieta.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(VentanasPartido, LaFilaTreceEmpiezaUnaPaginaNueva)
 
 // ---- online pump with a fake session ------------------------------------------------------------
 
-class CSesionFalsa : public CSesionPantallasOnline {
+class CSesionFalsa : public CSesionQuieta {
 public:
     int procesados = 0;
     bool colaCambia = false;
@@ -162,12 +163,8 @@ public:
         return n == "local" && existe;
     }
     CProximoPartidoOnline ProximoPartido() const override { return proximo; }
-    bool Completa() const override { return true; }
     bool DatosCambiados() const override { return datosCambiados; }
     bool ConexionViva() const override { return viva; }
-    void EsperarDatos() override {}
-    void EsperarEstadoBD() override {}
-    bool LiberarGruposDatos() override { return true; }
     void PedirGrupoDatos(int tipo, const std::vector<CPeticionDatoOnline>& items) override
     {
         peticiones.push_back({tipo, items});

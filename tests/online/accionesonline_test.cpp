@@ -9,6 +9,7 @@
 #include "app/enlacewidgets.h"
 #include "app/pantallasonline.h"
 #include "club/instalarclub.h"
+#include "comun/sesion_quieta.h"
 #include "comun/temporadas_mundo.h"
 #include "core/cargabasedatos.h"
 #include "core/listaequipos.h"
@@ -18,25 +19,12 @@
 namespace {
 
 // A session that records what the action asks of it.
-class CSesionAcciones : public CSesionPantallasOnline {
+class CSesionAcciones : public CSesionQuieta {
 public:
     std::vector<std::string> m_aPasos;
     std::vector<CPeticionDatoOnline> m_aItems;
-    void Procesar() override {}
-    bool ActualizarColaEventos() override { return false; }
-    int GetNumEventos() const override { return 0; }
-    CEventoPantallaOnline CopiarPrimerEvento() const override { return {}; }
-    void PonerPantallaPrimerEvento(int, int) override {}
     int IdJugadorLocal() const override { return 2; }
-    std::string NombreUsuario(int) const override { return ""; }
-    int IdPorNombre(const std::string&) const override { return -1; }
-    bool ExisteNombre(const std::string&, uint32_t&) const override { return false; }
-    CProximoPartidoOnline ProximoPartido() const override { return {}; }
-    bool Completa() const override { return true; }
-    bool DatosCambiados() const override { return false; }
-    bool ConexionViva() const override { return true; }
     void EsperarDatos() override { m_aPasos.push_back("esperar"); }
-    void EsperarEstadoBD() override {}
     bool LiberarGruposDatos() override
     {
         m_aPasos.push_back("liberar");
