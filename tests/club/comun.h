@@ -14,6 +14,7 @@
 #include "core/equipo.h"
 #include "core/estadio.h"
 #include "core/flujomemoria.h"
+#include "lector_prueba.h"
 #include "platform/lienzo/lectorbinario.h"
 
 class CPruebaClub : public ::testing::Test {
@@ -37,18 +38,6 @@ protected:
 
     CEquipo* m_pEquipo = nullptr;
     CEstadio m_Estadio{};
-};
-
-// Reads back what a memory stream received.
-class CLectorPrueba : public CNXReadBinaryFile {
-public:
-    explicit CLectorPrueba(const std::vector<uint8_t>& bytes) : m_aBytes(bytes)
-    {
-        OpenMemory(m_aBytes.data(), static_cast<int32_t>(m_aBytes.size()));
-    }
-
-private:
-    std::vector<uint8_t> m_aBytes;
 };
 
 // The first seed whose first draws are Azar(n) == v for each pair (n, v) in turn (v -1: any value);

@@ -22,6 +22,7 @@
 #include "core/flujomemoria.h"
 #include "core/humanoequipo.h"
 #include "core/opciones.h"
+#include "lector_prueba.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "platform/win/crt.h"
 
@@ -100,18 +101,6 @@ protected:
 
     CEstadio m_aEstadios[3]{};
     std::optional<CEnlacesCompeticionesGuardados> m_Enlaces;
-};
-
-// Reads back what a memory stream received.
-class CLectorManagers : public CNXReadBinaryFile {
-public:
-    explicit CLectorManagers(std::vector<uint8_t> bytes) : m_aBytes(std::move(bytes))
-    {
-        OpenMemory(m_aBytes.data(), static_cast<int32_t>(m_aBytes.size()));
-    }
-
-private:
-    std::vector<uint8_t> m_aBytes;
 };
 
 // The bytes a record writes with its own writer.

@@ -91,7 +91,7 @@ TEST_F(CPruebaFlujoManager, IdaYVueltaDeUnManagerCompleto)
     const int creados = C::m_pListaEntrenadores->m_aCreados.GetNum();
 
     CManager leido;
-    CLectorManagers f(bytes);
+    CLectorPrueba f(bytes);
     ASSERT_TRUE(leido.Leer(f));
     EXPECT_EQ(f.GetPosition(), static_cast<int32_t>(bytes.size()));
     EXPECT_EQ(BytesDe(leido), bytes);
@@ -127,7 +127,7 @@ TEST_F(CPruebaFlujoManager, IdaYVueltaDeUnManagerCompleto)
 
     // Read again over the same entry: the coach record is reused.
     CEntrenador* mismo = leido.m_pEntrenador;
-    CLectorManagers otra(bytes);
+    CLectorPrueba otra(bytes);
     ASSERT_TRUE(leido.Leer(otra));
     EXPECT_EQ(leido.m_pEntrenador, mismo);
     EXPECT_EQ(C::m_pListaEntrenadores->m_aCreados.GetNum(), creados + 1);
@@ -142,7 +142,7 @@ TEST_F(CPruebaFlujoManager, UnManagerSinEntrenadorBorraElQueTenia)
     sin.m_nEquipo = kIds[0];
     const std::vector<uint8_t> bytes = BytesDe(sin);
     const int creados = C::m_pListaEntrenadores->m_aCreados.GetNum();
-    CLectorManagers f(bytes);
+    CLectorPrueba f(bytes);
     ASSERT_TRUE(m.Leer(f));
     EXPECT_EQ(m.m_pEntrenador, nullptr);
     EXPECT_EQ(C::m_pListaEntrenadores->m_aCreados.GetNum(), creados - 1);
@@ -175,7 +175,7 @@ TEST_F(CPruebaFlujoManager, LaListaBasicaDejaFueraHistorialRecordsYTotales)
     destino.m_aTemporadas.Anadir(t);
     destino.GetRecordsTemporada()->m_nPartidosCasa = 3;
     destino.m_fCompras = 8.0f;
-    CLectorManagers f(basico);
+    CLectorPrueba f(basico);
     ASSERT_TRUE(destino.Leer(f, true));
     EXPECT_EQ(f.GetPosition(), static_cast<int32_t>(basico.size()));
     EXPECT_STREQ(destino.m_szNombre, "Ana Pérez");
@@ -197,7 +197,7 @@ TEST_F(CPruebaFlujoManager, UnFlujoCortoNoLeeNada)
     const std::vector<uint8_t> antes = BytesDe(destino);
     const int creados = C::m_pListaEntrenadores->m_aCreados.GetNum();
     for (std::size_t largo = 0; largo < bytes.size(); ++largo) {
-        CLectorManagers f(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(largo)));
+        CLectorPrueba f(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(largo)));
         ASSERT_FALSE(destino.Leer(f)) << "cut at " << largo;
         EXPECT_EQ(f.GetPosition(), 0) << "cut at " << largo;
         ASSERT_EQ(BytesDe(destino), antes) << "cut at " << largo;
@@ -248,13 +248,13 @@ TEST_F(CPruebaFlujoManager, DatosCorruptosFallanSinTocarNada)
         std::vector<uint8_t> bytes = sano;
         ASSERT_LE(c.posicion + c.valor.size(), bytes.size());
         std::copy(c.valor.begin(), c.valor.end(), bytes.begin() + static_cast<std::ptrdiff_t>(c.posicion));
-        CLectorManagers f(bytes);
+        CLectorPrueba f(bytes);
         EXPECT_FALSE(destino.Leer(f));
         EXPECT_EQ(f.GetPosition(), 0);
         EXPECT_EQ(BytesDe(destino), antes);
     }
     // The sound record itself reads.
-    CLectorManagers f(sano);
+    CLectorPrueba f(sano);
     EXPECT_TRUE(destino.Leer(f));
     EXPECT_STREQ(destino.m_szNombre, "Ana");
 }
@@ -277,7 +277,7 @@ TEST_F(CPruebaManagers, RecordsIdaYVueltaYCortes)
     const std::vector<uint8_t> bytes = BytesDe(r);
 
     CEstadisticasManager leido;
-    CLectorManagers f(bytes);
+    CLectorPrueba f(bytes);
     ASSERT_TRUE(leido.Leer(f));
     EXPECT_EQ(f.GetPosition(), static_cast<int32_t>(bytes.size()));
     EXPECT_EQ(BytesDe(leido), bytes);
@@ -289,7 +289,7 @@ TEST_F(CPruebaManagers, RecordsIdaYVueltaYCortes)
     const std::vector<uint8_t> vacio = BytesDe(CEstadisticasManager());
     for (std::size_t largo = 0; largo < bytes.size(); largo += 7) {
         CEstadisticasManager destino;
-        CLectorManagers corto(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(largo)));
+        CLectorPrueba corto(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(largo)));
         ASSERT_FALSE(destino.Leer(corto)) << "cut at " << largo;
         EXPECT_EQ(corto.GetPosition(), 0);
         ASSERT_EQ(BytesDe(destino), vacio) << "cut at " << largo;
@@ -306,7 +306,7 @@ TEST_F(CPruebaManagers, TemporadaOrdenaSusCompeticionesAlLeer)
     }
     const std::vector<uint8_t> bytes = BytesDe(t);
     CTemporadaManager leida;
-    CLectorManagers f(bytes);
+    CLectorPrueba f(bytes);
     ASSERT_TRUE(leida.Leer(f));
     ASSERT_EQ(leida.m_aCompeticiones.GetNum(), 3);
     EXPECT_EQ(leida.m_aCompeticiones[0].m_nCompeticion, 1001);
@@ -314,7 +314,7 @@ TEST_F(CPruebaManagers, TemporadaOrdenaSusCompeticionesAlLeer)
     EXPECT_EQ(leida.GetPartidosJugados(3000), 3);
     EXPECT_EQ(leida.GetPartidosJugados(4000), 0);
 
-    CLectorManagers nada(std::vector<uint8_t>{});
+    CLectorPrueba nada(std::vector<uint8_t>{});
     EXPECT_FALSE(leida.Leer(nada)) << "the year cannot be read";
     EXPECT_EQ(leida.m_nAno, 2004);
 }
