@@ -185,10 +185,7 @@ protected:
 TEST_F(TemporadaFichajes, LosClubesDelOrdenadorFichanEntreSiYDeLaBolsa)
 {
     klb_srand(11);
-    ASSERT_TRUE(CargarBaseDatos());
-    CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
-    CrearCompeticionesConDivisiones(Lista());
-    ASSERT_GT(Lista().GetNum(), 0);
+    ASSERT_NO_FATAL_FAILURE(CargarMundoConDivisiones(Lista()));
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
     ASSERT_NE(EquipoPorId(kLibresTemporada), nullptr);

@@ -68,10 +68,7 @@ protected:
 TEST_F(TemporadaEquipos, UnaTemporadaDeClubesDelOrdenador)
 {
     klb_srand(7);
-    ASSERT_TRUE(CargarBaseDatos());
-    CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
-    CrearCompeticionesConDivisiones(Lista());
-    ASSERT_GT(Lista().GetNum(), 0);
+    ASSERT_NO_FATAL_FAILURE(CargarMundoConDivisiones(Lista()));
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
     ASSERT_GT(equipos.GetNum(), 40);
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());

@@ -2,11 +2,16 @@
 // as a played league does (a stub of an inactive league has none), so that
 // the clubs of a headless season find their league and division.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 
 #include "competitions/competicionstub.h"
 #include "competitions/fabrica.h"
 #include "competitions/listacompeticiones.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "core/listajugadores.h"
 
 class CDivisionConEquipos : public CStubLiga {
 public:
@@ -39,4 +44,14 @@ inline void CrearCompeticionesConDivisiones(CListaCompeticiones& lista)
     lista.CrearCompeticionesPartida();
     FabricaCompeticiones::SetCreador(1000, primera);
     FabricaCompeticiones::SetCreador(1001, segunda);
+}
+
+// The game folder's world loaded as the program prepares a new game (the players without a club
+// dropped) and its competitions made into `lista` with these two divisions.
+inline void CargarMundoConDivisiones(CListaCompeticiones& lista)
+{
+    ASSERT_TRUE(CargarBaseDatos());
+    CContextoJuego::m_pListaJugadores->EliminarSinEquipo();
+    CrearCompeticionesConDivisiones(lista);
+    ASSERT_GT(lista.GetNum(), 0);
 }
