@@ -1,5 +1,6 @@
 // The German second division: its fixed calendar and the rules of its fixtures, the season end
 // with its deciders at neutral grounds, objectives and texts, and its saved record.
+#include <initializer_list>
 #include <map>
 
 #include "inferiores_comun.h"
@@ -229,27 +230,24 @@ TEST_F(Bundes2, ObjetivosNivelesYTextos)
     // Table after the last matchday: the entry order; before the season is settled.
     DiaUltimaJornada(l, CNXDate(20, 5, 2001));
     ASSERT_FALSE(l.TemporadaTerminada());
-    struct {
+    // A club meets its objective or not and stays within its margin or not.
+    struct Caso {
         uint16_t equipo;
         bool cumplido, aceptable;
-    } abierta[] = {{e[0], true, true},   {e[3], false, true},  {e[5], false, true}, {e[13], true, true},
-                   {e[14], true, true},  {e[16], false, true}, {e[17], true, true}};
-    for (const auto& c : abierta) {
-        EXPECT_EQ(l.ObjetivoCumplido(c.equipo), c.cumplido) << c.equipo;
-        EXPECT_EQ(l.ObjetivoAceptable(c.equipo), c.aceptable) << c.equipo;
-    }
+    };
+    const auto comprobar = [&l](std::initializer_list<Caso> casos) {
+        for (const Caso& c : casos) {
+            EXPECT_EQ(l.ObjetivoCumplido(c.equipo), c.cumplido) << c.equipo;
+            EXPECT_EQ(l.ObjetivoAceptable(c.equipo), c.aceptable) << c.equipo;
+        }
+    };
+    comprobar({{e[0], true, true}, {e[3], false, true}, {e[5], false, true}, {e[13], true, true},
+               {e[14], true, true}, {e[16], false, true}, {e[17], true, true}});
     Dia(l, CNXDate(21, 5, 2001));
     ASSERT_TRUE(l.TemporadaTerminada());
     // Settled: promotion means being promoted, a level-5 club at position 14 misses its objective.
-    struct {
-        uint16_t equipo;
-        bool cumplido, aceptable;
-    } cerrada[] = {{e[0], true, true},  {e[3], false, true}, {e[5], false, true}, {e[13], true, true},
-                   {e[14], false, true}, {e[16], false, true}, {e[17], true, true}};
-    for (const auto& c : cerrada) {
-        EXPECT_EQ(l.ObjetivoCumplido(c.equipo), c.cumplido) << c.equipo;
-        EXPECT_EQ(l.ObjetivoAceptable(c.equipo), c.aceptable) << c.equipo;
-    }
+    comprobar({{e[0], true, true}, {e[3], false, true}, {e[5], false, true}, {e[13], true, true},
+               {e[14], false, true}, {e[16], false, true}, {e[17], true, true}});
     EXPECT_FALSE(l.ObjetivoCumplido(CBundes1::kEquiposDefecto[0])) << "not a participant";
     ComprobarNivelesPorcentaje(l, {{99, 4}, {64, 4}, {63, 5}, {60, 5}, {59, 6}, {0, 6}});
     EXPECT_STREQ(l.GetTextoNivelObjetivo(2), tx_comp::TX_OBJETIVO_2[0]);
