@@ -549,12 +549,7 @@ TEST_F(CPruebaBusquedas, FlujoSecretarioIdaYVuelta)
     EXPECT_EQ(otra.Bytes(), f.Bytes());
 
     // Every cut of the stream fails cleanly.
-    for (size_t corte = 0; corte < f.Bytes().size(); ++corte) {
-        std::vector<uint8_t> trozo(f.Bytes().begin(), f.Bytes().begin() + static_cast<long>(corte));
-        CLectorPrueba lc(trozo);
-        CBusquedaJugadores c;
-        EXPECT_FALSE(c.Leer(lc)) << corte;
-    }
+    CadaCorteFalla<CBusquedaJugadores>(f.Bytes());
 }
 
 TEST_F(CPruebaBusquedas, FlujoSecretarioCorrupto)
@@ -606,12 +601,7 @@ TEST_F(CPruebaBusquedas, FlujoOjeador)
     EXPECT_EQ(r.m_aResultados, std::vector<uint16_t>{5});
     for (int k = 0; k < CBusquedaJuveniles::kNumFuerzas; ++k)
         EXPECT_EQ(r.m_abFuerzas[k], k == 1 || k == 5) << k;
-    for (size_t corte = 0; corte < f.Bytes().size(); ++corte) {
-        std::vector<uint8_t> trozo(f.Bytes().begin(), f.Bytes().begin() + static_cast<long>(corte));
-        CLectorPrueba lc(trozo);
-        CBusquedaJuveniles c;
-        EXPECT_FALSE(c.Leer(lc)) << corte;
-    }
+    CadaCorteFalla<CBusquedaJuveniles>(f.Bytes());
 }
 
 // ---- Captions, bands, regions and positions ------------------------------------------------

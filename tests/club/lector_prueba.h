@@ -1,5 +1,9 @@
-// A reader over bytes a memory stream received, kept with it: for reading back what a record wrote.
+// A reader over bytes a memory stream received, kept with it: for reading back what a record wrote;
+// and a record's every cut short of its whole refused.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -16,3 +20,14 @@ public:
 private:
     std::vector<uint8_t> m_aBytes;
 };
+
+// A new record of class R reading each cut of `bytes` shorter than the whole fails.
+template <class R>
+void CadaCorteFalla(const std::vector<uint8_t>& bytes)
+{
+    for (size_t corte = 0; corte < bytes.size(); ++corte) {
+        CLectorPrueba lc(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(corte)));
+        R r;
+        EXPECT_FALSE(r.Leer(lc)) << corte;
+    }
+}
