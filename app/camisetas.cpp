@@ -98,42 +98,47 @@ bool CopiarKit(const fs::path& origen, const fs::path& destino)
     return true;
 }
 
-}  // namespace
-
-void BorrarCamisetasEditadas()
+// The pack released, then `paso(carpeta, copias)` for each kits folder whose backup folder holds
+// copies, with those copies by their key.
+template <class FnPaso>
+void ConCopiasDeKits(FnPaso paso)
 {
     LiberarPaquete();
     for (int i = 0; i < 2; ++i) {
         const std::map<std::string, fs::path> copias = KitsDeCarpeta(kCarpetasCopia[i]);
-        if (copias.empty())
-            continue;
-        for (const auto& [clave, ruta] : KitsDeCarpeta(kCarpetasKits[i])) {
+        if (!copias.empty())
+            paso(kCarpetasKits[i], copias);
+    }
+}
+
+}  // namespace
+
+void BorrarCamisetasEditadas()
+{
+    ConCopiasDeKits([](const char* carpeta, const std::map<std::string, fs::path>& copias) {
+        for (const auto& [clave, ruta] : KitsDeCarpeta(carpeta)) {
             const auto copia = copias.find(clave);
             std::error_code ec;
             if (copia != copias.end() && !MismoContenido(ruta, copia->second))
                 fs::remove(ruta, ec);
         }
-    }
+    });
 }
 
 void RestaurarCamisetas()
 {
-    LiberarPaquete();
-    for (int i = 0; i < 2; ++i) {
-        const std::map<std::string, fs::path> copias = KitsDeCarpeta(kCarpetasCopia[i]);
-        if (copias.empty())
-            continue;
+    ConCopiasDeKits([](const char* carpeta, const std::map<std::string, fs::path>& copias) {
         std::string real;
-        if (!ResolverRuta(kCarpetasKits[i], real))
-            continue;
+        if (!ResolverRuta(carpeta, real))
+            return;
         std::error_code ec;
         fs::create_directories(real, ec);
-        const std::map<std::string, fs::path> kits = KitsDeCarpeta(kCarpetasKits[i]);
+        const std::map<std::string, fs::path> kits = KitsDeCarpeta(carpeta);
         for (const auto& [clave, copia] : copias) {
             const auto kit = kits.find(clave);
             if (kit != kits.end() && MismoContenido(kit->second, copia))
                 continue;
             CopiarKit(copia, kit != kits.end() ? kit->second : fs::path(real) / copia.filename());
         }
-    }
+    });
 }
