@@ -329,58 +329,51 @@ int CCampoTactico::Crear(CRORIridow* padre, const CPunto& pt, CEquipo* equipo, C
         return r;
     auto masc = [](CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; };
     char numero[16];
-    if (rival) {
-        const CTactica* t = rival->GetTactica(static_cast<int>(rival->m_nTactica));
-        for (int hueco = 1; hueco <= 11 && t; ++hueco) {
-            CJugador* j = rival->BuscarJugadorPorDorsal(hueco);
-            if (!j)
-                continue;
-            const CEntradaTactica& e = t->m_aEntradas[hueco - 1];
-            std::snprintf(numero, sizeof numero, "%u", static_cast<unsigned>(j->m_nDorsal));
-            const CPunto a = APantalla(e.m_nAtaqueX, e.m_nAtaqueY);
-            const CPunto b = APantalla(e.m_nDefensaX, e.m_nDefensaY);
-            const CPunto fa(Width() - kAnchoMarcador - a.x, Height() - kAltoMarcador - a.y);
-            const CPunto fb(Width() - kAnchoMarcador - b.x, Height() - kAltoMarcador - b.y);
-            CGFXStaticControl& fl = m_aFlechasRival[hueco - 1];
-            fl.Create(this, CRectangulo(fa, CTamano(kAnchoMarcador, kAltoMarcador)), numero, 2048, 0,
-                      CColor(255, 255, 255));
-            fl.SetFont("Micro8", false);
-            if (!m_FlechaRival.IsEmpty())
-                fl.SetImage(&m_FlechaRival, masc(m_FlechaRivalAlfa), 0);
-            CGFXStaticControl& bo = m_aBolasRival[hueco - 1];
-            bo.Create(this, CRectangulo(fb, CTamano(kAnchoMarcador, kAltoMarcador)), numero, 2048, 0,
-                      CColor(255, 255, 255));
-            bo.SetFont("Micro8", false);
-            if (!m_BolaRival.IsEmpty())
-                bo.SetImage(&m_BolaRival, masc(m_BolaAlfa), 0);
-        }
-    }
-    const CTactica* t = equipo ? equipo->GetTactica(static_cast<int>(equipo->m_nTactica)) : nullptr;
-    for (int hueco = 1; hueco <= 11 && t; ++hueco) {
-        CJugador* j = equipo->BuscarJugadorPorDorsal(hueco);
-        if (!j)
-            continue;
-        const CEntradaTactica& e = t->m_aEntradas[hueco - 1];
-        std::snprintf(numero, sizeof numero, "%u", static_cast<unsigned>(j->m_nDorsal));
-        CMarcadorTactico& bo = m_aBolas[hueco - 1];
-        bo.Create(this, CRectangulo(APantalla(e.m_nDefensaX, e.m_nDefensaY), CTamano(kAnchoMarcador, kAltoMarcador)),
-                  numero, 0x200C00, kPrimeraBola + static_cast<uint32_t>(hueco - 1), CColor(255, 255, 255));
-        if (!m_BolaOn.IsEmpty())
-            bo.SetImage(&m_BolaOn, masc(m_BolaAlfa), 2);
-        if (!m_BolaOff.IsEmpty())
-            bo.SetImage(&m_BolaOff, masc(m_BolaAlfa), 0);
-        CMarcadorTactico& fl = m_aFlechas[hueco - 1];
-        fl.Create(this, CRectangulo(APantalla(e.m_nAtaqueX, e.m_nAtaqueY), CTamano(kAnchoMarcador, kAltoMarcador)),
-                  numero, 0x200C00, kPrimeraFlecha + static_cast<uint32_t>(hueco - 1), CColor(255, 255, 255));
-        if (!m_FlechaOn.IsEmpty())
-            fl.SetImage(&m_FlechaOn, masc(m_FlechaAlfa), 2);
-        if (!m_FlechaOff.IsEmpty())
-            fl.SetImage(&m_FlechaOff, masc(m_FlechaAlfa), 0);
+    const auto rect = [](const CPunto& p) { return CRectangulo(p, CTamano(kAnchoMarcador, kAltoMarcador)); };
+    // A rival's marker: his number on the picture, not a button.
+    auto marcaRival = [&](CGFXStaticControl& m, const CPunto& p, CGFXSurface& imagen, CGFXSurface& alfa) {
+        m.Create(this, rect(p), numero, 2048, 0, CColor(255, 255, 255));
+        m.SetFont("Micro8", false);
+        if (!imagen.IsEmpty())
+            m.SetImage(&imagen, masc(alfa), 0);
+    };
+    // One of the team's markers: a button with its pressed and resting pictures.
+    auto marca = [&](CMarcadorTactico& m, const CPunto& p, uint32_t id, CGFXSurface& on, CGFXSurface& off,
+                     CGFXSurface& alfa) {
+        m.Create(this, rect(p), numero, 0x200C00, id, CColor(255, 255, 255));
+        if (!on.IsEmpty())
+            m.SetImage(&on, masc(alfa), 2);
+        if (!off.IsEmpty())
+            m.SetImage(&off, masc(alfa), 0);
+    };
+    // Each of a team's players in the slots 1..11 of its tactic, with his slot's entry, his number
+    // written in `numero` first.
+    auto paraCadaTitular = [&numero](CEquipo* e, auto paso) {
+        const CTactica* t = e ? e->GetTactica(static_cast<int>(e->m_nTactica)) : nullptr;
+        for (int hueco = 1; hueco <= 11 && t; ++hueco)
+            if (CJugador* j = e->BuscarJugadorPorDorsal(hueco)) {
+                std::snprintf(numero, sizeof numero, "%u", static_cast<unsigned>(j->m_nDorsal));
+                paso(static_cast<uint32_t>(hueco - 1), j, t->m_aEntradas[hueco - 1]);
+            }
+    };
+    paraCadaTitular(rival, [&](uint32_t i, CJugador*, const CEntradaTactica& e) {
+        const CPunto a = APantalla(e.m_nAtaqueX, e.m_nAtaqueY);
+        const CPunto b = APantalla(e.m_nDefensaX, e.m_nDefensaY);
+        const CPunto fa(Width() - kAnchoMarcador - a.x, Height() - kAltoMarcador - a.y);
+        const CPunto fb(Width() - kAnchoMarcador - b.x, Height() - kAltoMarcador - b.y);
+        marcaRival(m_aFlechasRival[i], fa, m_FlechaRival, m_FlechaRivalAlfa);
+        marcaRival(m_aBolasRival[i], fb, m_BolaRival, m_BolaAlfa);
+    });
+    paraCadaTitular(equipo, [&](uint32_t i, CJugador* j, const CEntradaTactica& e) {
+        CMarcadorTactico& bo = m_aBolas[i];
+        marca(bo, APantalla(e.m_nDefensaX, e.m_nDefensaY), kPrimeraBola + i, m_BolaOn, m_BolaOff, m_BolaAlfa);
+        CMarcadorTactico& fl = m_aFlechas[i];
+        marca(fl, APantalla(e.m_nAtaqueX, e.m_nAtaqueY), kPrimeraFlecha + i, m_FlechaOn, m_FlechaOff, m_FlechaAlfa);
         for (CMarcadorTactico* m : {&bo, &fl}) {
             m->SetFont("Micro8", false);
             m->SetDataPtr(j);
         }
-    }
+    });
     return r;
 }
 
