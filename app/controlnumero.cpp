@@ -228,19 +228,17 @@ void CControlTexto::Colocar(const CGFXFontInfo* fuente)
     const int h = Height();
     if (!(tam == m_TamTexto) || m_rcTexto.IsEmpty()) {
         m_TamTexto = tam;
-        int x, y;
-        if (GetStyle() & 0x20)
-            x = 0;
-        else if (GetStyle() & 0x40)
-            x = w - tam.cx;
-        else
-            x = w / 2 - (tam.cx + 1) / 2;
-        if (GetStyle() & 0x100)
-            y = 0;
-        else if (GetStyle() & 0x200)
-            y = h - tam.cy;
-        else
-            y = h / 2 - (tam.cy + 1) / 2;
+        // Along one side: at the start with the style's first bit, at the end with its second,
+        // else centred.
+        const auto desde = [estilo = GetStyle()](uint32_t inicio, uint32_t fin, int lado, int largoTexto) {
+            if (estilo & inicio)
+                return 0;
+            if (estilo & fin)
+                return lado - largoTexto;
+            return lado / 2 - (largoTexto + 1) / 2;
+        };
+        const int x = desde(0x20, 0x40, w, tam.cx);
+        const int y = desde(0x100, 0x200, h, tam.cy);
         m_rcTexto = CRectangulo(x, y, x + tam.cx, y + tam.cy);
     }
     const int anchoHastaCursor = fuente ? fuente->TextWidth(t.substr(0, static_cast<size_t>(m_nCursor)).c_str()) : 0;
