@@ -97,10 +97,8 @@ public:
     void OnResolucion(CRORIridow* control);
     void OnScrollResolucion(CRORIridow*);
     void OnDispositivoSonido(CRORIridow* control);
-    void OnSonidoGlobal(CRORIridow*);
-    void OnSonidoFX(CRORIridow*);
-    void OnSonidoAmbiente(CRORIridow*);
-    void OnComentarios(CRORIridow*);
+    // The four sound switches: all sound (352), effects (20), ambient (21), commentary (22).
+    void OnInterruptorSonido(CRORIridow* control);
     void OnHardwareSonido(CRORIridow*);
     void OnEAX(CRORIridow*);
     void OnCalidadSonido3D(CRORIridow*);

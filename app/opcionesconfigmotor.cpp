@@ -454,35 +454,15 @@ void KLBWinOpcionesConfig::OnDispositivoSonido(CRORIridow* control)
         SeleccionarDispositivoSonido(static_cast<int>(control->GetId() - kPrimeraEleccionSonidoConfig));
 }
 
-void KLBWinOpcionesConfig::OnSonidoGlobal(CRORIridow*)
+void KLBWinOpcionesConfig::OnInterruptorSonido(CRORIridow* control)
 {
-    uint8_t& v = m_pOpciones->m_abSonido[3];
+    if (!control)
+        return;
+    // The switch's sound: 0 effects, 1 ambient, 2 commentary, 3 all.
+    const uint32_t id = control->GetId();
+    uint8_t& v = m_pOpciones->m_abSonido[id == 352 ? 3 : id - 20];
     v = v ? 0 : 1;
-    Apagado(352).SetCheck(v);
-    Actualizar();
-}
-
-void KLBWinOpcionesConfig::OnSonidoFX(CRORIridow*)
-{
-    uint8_t& v = m_pOpciones->m_abSonido[0];
-    v = v ? 0 : 1;
-    Apagado(20).SetCheck(v);
-    Actualizar();
-}
-
-void KLBWinOpcionesConfig::OnSonidoAmbiente(CRORIridow*)
-{
-    uint8_t& v = m_pOpciones->m_abSonido[1];
-    v = v ? 0 : 1;
-    Apagado(21).SetCheck(v);
-    Actualizar();
-}
-
-void KLBWinOpcionesConfig::OnComentarios(CRORIridow*)
-{
-    uint8_t& v = m_pOpciones->m_abSonido[2];
-    v = v ? 0 : 1;
-    Apagado(22).SetCheck(v);
+    Apagado(id).SetCheck(v);
     Actualizar();
 }
 
