@@ -492,6 +492,18 @@ bool LeerRuvIni(CAjustesRuv& a, const CClavesIni& claves, uint64_t memoriaFisica
 bool LeerSonidoIni(CAjustesSonido& a, const CClavesIni& claves, uint32_t numDispositivos,
                    uint32_t numDispositivosMidi, const char* ruta, bool* entero)
 {
+    // A device index beyond this machine's devices is no damage: another machine had them.
+    auto dispositivo = [&a](const char* valor, uint32_t numero, uint32_t& indice) {
+        uint32_t n;
+        bool limpio = false;
+        if (!LeerValor(valor, n, &limpio))
+            return false;
+        if (n < numero) {
+            a.bDispositivosCambiados |= n != indice;
+            indice = n;
+        }
+        return limpio;
+    };
     const bool leido = RecorrerFichero(ruta, claves.sonido, CClavesIni::kNumSonido, NombresSonido(), [&](int i, const char* valor) {
         uint32_t n;
         switch (i) {
@@ -507,27 +519,8 @@ bool LeerSonidoIni(CAjustesSonido& a, const CClavesIni& claves, uint32_t numDisp
             return limpio && n <= 2;
         }
         case kSVolumenSonido: return LeerEnRango(valor, 100, a.nVolumenSonido);
-        // A device index beyond this machine's devices is no damage: another machine had them.
-        case kSMidi: {
-            bool limpio = false;
-            if (!LeerValor(valor, n, &limpio))
-                return false;
-            if (n < numDispositivosMidi) {
-                a.bDispositivosCambiados |= n != a.nDispositivoMidi;
-                a.nDispositivoMidi = n;
-            }
-            return limpio;
-        }
-        case kSDispositivo: {
-            bool limpio = false;
-            if (!LeerValor(valor, n, &limpio))
-                return false;
-            if (n < numDispositivos) {
-                a.bDispositivosCambiados |= n != a.nDispositivoSonido;
-                a.nDispositivoSonido = n;
-            }
-            return limpio;
-        }
+        case kSMidi: return dispositivo(valor, numDispositivosMidi, a.nDispositivoMidi);
+        case kSDispositivo: return dispositivo(valor, numDispositivos, a.nDispositivoSonido);
         }
         return true;
     }, entero);
