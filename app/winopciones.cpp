@@ -109,6 +109,13 @@ void SonarWinOpciones(CGestorSonido* sonido, int id)
         sonido->EncolarEvento(id);
 }
 
+// Turns a switch over; true when it is now pressed.
+bool ConmutarInterruptor(CGFXButtonControl& sw)
+{
+    sw.SetCheck(sw.GetCheck() ? 0 : 1);
+    return sw.GetCheck() != 0;
+}
+
 }  // namespace
 
 // ---- CMandoVolumen ----------------------------------------------------------------------------------
@@ -487,9 +494,7 @@ void KLBWinOpciones::CambiarMusica(CRORIridow*)
     CGestorSonido* s = m_pSonido;
     if (!s)
         return;
-    CGFXButtonControl& sw = m_aInterruptores[0];
-    sw.SetCheck(sw.GetCheck() ? 0 : 1);
-    const bool pulsado = sw.GetCheck() != 0;
+    const bool pulsado = ConmutarInterruptor(m_aInterruptores[0]);
     s->EncolarEvento(pulsado ? 79 : 78);
     s->PonerFondoActivo(!pulsado);
     Mando(108).Poner(pulsado ? 0 : PosicionDirectaWinOpciones(s->ObtenerVolumen4()));
@@ -514,9 +519,7 @@ void KLBWinOpciones::CambiarSonido(CRORIridow*)
     CGestorSonido* s = m_pSonido;
     if (!s)
         return;
-    CGFXButtonControl& sw = m_aInterruptores[5];
-    sw.SetCheck(sw.GetCheck() ? 0 : 1);
-    const bool pulsado = sw.GetCheck() != 0;
+    const bool pulsado = ConmutarInterruptor(m_aInterruptores[5]);
     if (pulsado)
         s->EncolarEvento(79);
     s->PonerSonidoActivo(!pulsado);
