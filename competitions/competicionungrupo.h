@@ -1,17 +1,29 @@
 // CCompeticionUnGrupo: a competition played as one group, the whole entry list (the cups, the
 // double round-robin leagues, the virtual competitions, the summer tournaments, the pre-season): the
-// group answers are those of the whole competition; its names are its name texts, and its group is
-// named as the competition. It keeps the update file's number, the champion and the runner-up.
+// group answers are those of the whole competition; its names are its name texts (by default its
+// entry in the names table), and its group is named as the competition. It keeps the update file's number, the champion and the runner-up.
 #pragma once
 #include <cstdint>
 
 #include "competitions/competicion.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/nombrescompeticion.h"
 
 class CCompeticionUnGrupo : public CCompeticion {
 public:
     using CCompeticion::CCompeticion;
 
+    // The name texts of the competition's id in the names table; null for an id without an entry.
+    const char* GetTextoNombre() override
+    {
+        const CNombresCompeticion* n = NombresCompeticion(GetId());
+        return n ? n->m_pfnNombre() : nullptr;
+    }
+    const char* GetTextoNombreCorto() override
+    {
+        const CNombresCompeticion* n = NombresCompeticion(GetId());
+        return n ? n->m_pfnCorto() : nullptr;
+    }
     // The names are the competition's name texts.
     char* GetNombre(char* buffer, int tam) override { return CopiarNombre(GetTextoNombre(), buffer, tam); }
     char* GetNombreCorto(char* buffer, int tam) override { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }

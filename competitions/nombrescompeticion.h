@@ -1,6 +1,7 @@
 // Long and short names of the competitions whose name texts the framework fixes: every league
 // (whose light stub answers the same names), the cups named with the framework, the season awards
-// and the world simulator's two competitions.
+// and the world simulator's two competitions. A competition played as one group answers its names
+// from here unless it gives its own.
 #pragma once
 #include <cstdint>
 

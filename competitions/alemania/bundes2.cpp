@@ -165,16 +165,6 @@ const CDescriptorCompeticion& CBundes2::GetDescriptor() const
     return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
 }
 
-const char* CBundes2::GetTextoNombre()
-{
-    return tx_comp::TX_BUNDES2_NAME;
-}
-
-const char* CBundes2::GetTextoNombreCorto()
-{
-    return tx_comp::TX_BUNDES2_SHORTNAME;
-}
-
 // ---- Saved record ----
 
 template <class Paso, class Division>

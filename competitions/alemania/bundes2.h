@@ -42,7 +42,7 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    KLB_RESPUESTAS_NOMBRE
+    const CDescriptorCompeticion& GetDescriptor() const override;
     KLB_RESPUESTAS_OBJETIVO
     void GetAscendidos(CListaIdsEquipo& lista) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;

@@ -144,16 +144,6 @@ const CDescriptorCompeticion& CCopaAlemana::GetDescriptor() const
     return kDescriptorCopaAlemana;
 }
 
-const char* CCopaAlemana::GetTextoNombre()
-{
-    return tx_comp::TX_CBUNDES_NAME;
-}
-
-const char* CCopaAlemana::GetTextoNombreCorto()
-{
-    return tx_comp::TX_CBUNDES_SHORTNAME;
-}
-
 const char* CCopaAlemana::GetTextoLimitePlantilla()
 {
     return tx_comp::TX_ERROR_EXTR_4;

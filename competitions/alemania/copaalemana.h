@@ -48,7 +48,7 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    KLB_RESPUESTAS_NOMBRE
+    const CDescriptorCompeticion& GetDescriptor() const override;
     int GetLimiteExtranjerosPlantilla() override { return 0xFFFF; }
     const char* GetTextoLimitePlantilla() override;
     int GetLimiteExtranjerosAlineacion() override { return kLimiteAlineacion; }

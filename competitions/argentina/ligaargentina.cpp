@@ -656,16 +656,6 @@ const CDescriptorCompeticion& CLigaArgentina::GetDescriptor() const
     return d;
 }
 
-const char* CLigaArgentina::GetTextoNombre()
-{
-    return tx_MIXED::TX_LIGAARG_1A_NAME;
-}
-
-const char* CLigaArgentina::GetTextoNombreCorto()
-{
-    return tx_comp::TX_LIGAARG_1A_SHORTNAME;
-}
-
 char* CLigaArgentina::GetNombreGrupo(int grupo, char* buffer, int tam)
 {
     return grupo == 0 ? GetNombre(buffer, tam) : nullptr;

@@ -98,7 +98,7 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nFecha, bool bPrimeraPasada, void** ppTraspaso) override;
-    KLB_RESPUESTAS_NOMBRE
+    const CDescriptorCompeticion& GetDescriptor() const override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     KLB_RESPUESTAS_REGISTRO

@@ -38,16 +38,6 @@ const CDescriptorCompeticion& CCopaFrancia::GetDescriptor() const
     return kDescriptorCopaFrancia;
 }
 
-const char* CCopaFrancia::GetTextoNombre()
-{
-    return tx_comp::TX_CFRANCE_NAME;
-}
-
-const char* CCopaFrancia::GetTextoNombreCorto()
-{
-    return tx_comp::TX_CFRANCE_SHORTNAME;
-}
-
 CEsquemaColores& CCopaFrancia::GetEsquemaColores(CEsquemaColores& esquema)
 {
     esquema = EsquemasColores::Plata();

@@ -28,6 +28,6 @@ public:
     const uint16_t* SegundaDefecto() const override { return kSegundaDefecto; }
     CCopaNacional* CrearVacia() const override;
 
-    KLB_RESPUESTAS_NOMBRE
+    const CDescriptorCompeticion& GetDescriptor() const override;
     CEsquemaColores& GetEsquemaColores(CEsquemaColores& esquema) override;
 };

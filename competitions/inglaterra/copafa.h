@@ -73,7 +73,7 @@ public:
     CPartido& PlayOff() { return m_PlayOff; }
     const CNXDate& FechaPlayOff() const { return m_FechaPlayOff; }
 
-    KLB_RESPUESTAS_NOMBRE
+    const CDescriptorCompeticion& GetDescriptor() const override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;

@@ -225,8 +225,6 @@ const CDescriptorCompeticion& CCopaInglesa::GetDescriptor() const
     return kDescriptorCopaFA;
 }
 
-const char* CCopaInglesa::GetTextoNombre() { return tx_comp::TX_FACUP_NAME; }
-const char* CCopaInglesa::GetTextoNombreCorto() { return tx_comp::TX_FACUP_SHORTNAME; }
 
 // ---- Record and update file ----
 

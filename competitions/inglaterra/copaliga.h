@@ -47,7 +47,7 @@ public:
     const CNXDate& FechaIda(int ronda) const { return m_aFechaIda[ronda]; }
     const CNXDate& FechaVuelta(int ronda) const { return m_aFechaVuelta[ronda]; }
 
-    KLB_RESPUESTAS_NOMBRE
+    const CDescriptorCompeticion& GetDescriptor() const override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;

@@ -135,8 +135,6 @@ const CDescriptorCompeticion& CCopaLigaInglesa::GetDescriptor() const
     return kDescriptorCopaLiga;
 }
 
-const char* CCopaLigaInglesa::GetTextoNombre() { return tx_comp::TX_CCCUP_NAME; }
-const char* CCopaLigaInglesa::GetTextoNombreCorto() { return tx_comp::TX_CCCUP_SHORTNAME; }
 
 // ---- Record and update file ----
 

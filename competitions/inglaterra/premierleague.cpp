@@ -309,8 +309,6 @@ const CDescriptorCompeticion& CPremierLeague::GetDescriptor() const
     return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
 }
 
-const char* CPremierLeague::GetTextoNombre() { return tx_comp::TX_PREMIERLEAGUE_NAME; }
-const char* CPremierLeague::GetTextoNombreCorto() { return tx_comp::TX_PREMIERLEAGUE_SHORTNAME; }
 
 void CPremierLeague::GetDescendidos(CListaIdsEquipo& lista)
 {

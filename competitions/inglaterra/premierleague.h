@@ -42,7 +42,7 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    KLB_RESPUESTAS_NOMBRE
+    const CDescriptorCompeticion& GetDescriptor() const override;
     KLB_RESPUESTAS_REGISTRO
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;
     KLB_RESPUESTAS_OBJETIVO

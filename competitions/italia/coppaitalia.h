@@ -93,7 +93,7 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    KLB_RESPUESTAS_NOMBRE
+    const CDescriptorCompeticion& GetDescriptor() const override;
     char* DescribirFecha(int32_t nIgnorado, const CNXDate& fecha, char* buffer, int tam) override;
     KLB_RESPUESTAS_REGISTRO
     KLB_RESPUESTAS_PARTIDOS

@@ -39,16 +39,6 @@ const CDescriptorCompeticion& CCoppaItalia::GetDescriptor() const
     return kDescriptorCoppa;
 }
 
-const char* CCoppaItalia::GetTextoNombre()
-{
-    return tx_comp::TX_CITALIA_NAME;
-}
-
-const char* CCoppaItalia::GetTextoNombreCorto()
-{
-    return tx_comp::TX_CITALIA_SHORTNAME;
-}
-
 CEsquemaColores& CCoppaItalia::GetEsquemaColores(CEsquemaColores& esquema)
 {
     esquema = EsquemasColores::Copa();

@@ -285,16 +285,6 @@ void CSerieA::GetPlazasContinentales(CListaIdsEquipo& lista)
 
 // ---- Names ----
 
-const char* CSerieA::GetTextoNombre()
-{
-    return tx_comp::TX_SERIEA_NAME;
-}
-
-const char* CSerieA::GetTextoNombreCorto()
-{
-    return tx_comp::TX_SERIEA_SHORTNAME;
-}
-
 // ---- Saved record ----
 
 template <class Paso, class Division>

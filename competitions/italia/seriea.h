@@ -48,8 +48,6 @@ public:
 
     // ---- Root answers ----
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
     KLB_RESPUESTAS_OBJETIVO
     void GetPlazasContinentales(CListaIdsEquipo& lista) override;
     bool ProcesarFecha(const CNXDate& fecha, bool bSoloPreparar) override;

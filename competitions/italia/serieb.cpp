@@ -187,16 +187,6 @@ void CSerieB::GetAscendidos(CListaIdsEquipo& lista)
 
 // ---- Names ----
 
-const char* CSerieB::GetTextoNombre()
-{
-    return tx_comp::TX_SERIEB_NAME;
-}
-
-const char* CSerieB::GetTextoNombreCorto()
-{
-    return tx_comp::TX_SERIEB_SHORTNAME;
-}
-
 // ---- Saved record ----
 
 template <class Paso, class Division>

@@ -8,8 +8,6 @@
 #include "core/listaequipos.h"
 #include "texts/tx_comp.h"
 
-const char* CSimuMundiBase::GetTextoNombre() { return tx_comp::TX_LIGA_SM; }
-const char* CSimuMundiBase::GetTextoNombreCorto() { return tx_comp::TX_SIMULADORMUNDIAL; }
 const char* CSimuMundiBase::GetTextoIntervalo(int32_t) { return tx_comp::TX_INTERVALO; }
 const char* CSimuMundiBase::GetTextoIntervaloPlural(int32_t) { return tx_comp::TX_INTERVALO_PLURAL; }
 

@@ -19,8 +19,6 @@ public:
 
     // The variant plays one season: nothing changes, false.
     bool CambioTemporada(int32_t, bool, void**) override { return false; }
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
     bool EsPaisExtranjero(uint32_t) override { return false; }
     const char* GetTextoIntervalo(int32_t) override;
     const char* GetTextoIntervaloPlural(int32_t) override;
