@@ -1,10 +1,20 @@
 // Two-legged ties: the steps the cups of two-leg rounds share.
 #pragma once
+#include <cstdint>
+
 #include "core/fecha.h"
 #include "core/partido.h"
 #include "platform/lienzo/lista.h"
 
 namespace IdaVuelta {
+
+// A side that no club takes: an empty place (a country without clubs) or a club without a record.
+bool SinClub(uint16_t id);
+// A match one of whose sides no club takes.
+inline bool PartidoSinClub(const CPartido& p) { return SinClub(p.m_nLocal) || SinClub(p.m_nVisitante); }
+// The winner of a decided match or tie: a side without a club loses to one with it (a walkover);
+// two empty sides send no one; otherwise the home side when the match answers 1, else the away side.
+uint16_t Ganador(const CPartido& p);
 
 // A round whose first half holds the first legs and second half the second legs: each second leg
 // is its first leg with home and away swapped, and each leg is played at its home club's ground.

@@ -42,29 +42,6 @@ CEquipo* EquipoLibertadores(uint16_t id)
     return equipos && id ? equipos->GetEquipo(id) : nullptr;
 }
 
-// A side that no club takes: an empty place (a country without clubs) or a club without a record.
-bool LadoVacioLibertadores(uint16_t id)
-{
-    return id == 0 || !Entorno::ExisteEquipo(id);
-}
-
-bool PartidoVacioLibertadores(const CPartido& p)
-{
-    return LadoVacioLibertadores(p.m_nLocal) || LadoVacioLibertadores(p.m_nVisitante);
-}
-
-// The winner of a settled match or tie: a side without a club loses to one with it; otherwise the
-// home side when the match answers 1, else the away side.
-uint16_t GanadorLibertadores(const CPartido& p)
-{
-    const bool local = !LadoVacioLibertadores(p.m_nLocal), visitante = !LadoVacioLibertadores(p.m_nVisitante);
-    if (local != visitante)
-        return local ? p.m_nLocal : p.m_nVisitante;
-    if (!local)
-        return 0;
-    return p.Ganador() == 1 ? p.m_nLocal : p.m_nVisitante;
-}
-
 void ProgramarLibertadores(CPartido& p, int32_t importancia, int32_t cuarto, uint32_t bits)
 {
     p.CalcularTaquilla(importancia, -1, -1, cuarto);
@@ -118,7 +95,7 @@ bool CCopaLibertadores::ProcesarLiguilla(const CNXDate& fecha, bool preparar)
         for (int k = 12 * g + 2 * jornada; k <= 12 * g + 2 * jornada + 1 && k < partidos.GetNum(); ++k) {
             CPartido& p = partidos[k];
             // A match with an empty place is not played.
-            if (PartidoVacioLibertadores(p))
+            if (IdaVuelta::PartidoSinClub(p))
                 continue;
             if (preparar) {
                 if (jornada == 0) {
@@ -149,7 +126,7 @@ bool CCopaLibertadores::ProcesarLiguilla(const CNXDate& fecha, bool preparar)
 bool CCopaLibertadores::ProcesarEliminatoria(int r, const CNXDate& fecha, bool preparar)
 {
     auto pierna = [&](CPartido& p, const CPartido* primera, int) {
-        const bool vacio = PartidoVacioLibertadores(p);
+        const bool vacio = IdaVuelta::PartidoSinClub(p);
         if (preparar) {
             if (primera)
                 PrepararVuelta(p, *primera);
@@ -170,7 +147,7 @@ bool CCopaLibertadores::ProcesarEliminatoria(int r, const CNXDate& fecha, bool p
             p.Jugar(true, false, 3);
         if (!primera)
             return;
-        const uint16_t ganador = GanadorLibertadores(p);
+        const uint16_t ganador = IdaVuelta::Ganador(p);
         const uint16_t perdedor = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
         if (ganador)
             AvisosCopa::EnviarAvisoPaseRonda(this, ganador);
@@ -196,7 +173,7 @@ bool CCopaLibertadores::ProcesarFinal(const CNXDate& fecha, bool preparar)
     if (!ida && !(fecha == m_FechasVuelta[kFinal]))
         return false;
     CPartido& p = partidos[ida ? 0 : 1];
-    const bool vacio = PartidoVacioLibertadores(p);
+    const bool vacio = IdaVuelta::PartidoSinClub(p);
     if (preparar) {
         if (ida) {
             p.m_bProrroga = 0;
@@ -219,7 +196,7 @@ bool CCopaLibertadores::ProcesarFinal(const CNXDate& fecha, bool preparar)
         p.Jugar(true, false, 3);
     if (ida)
         return false;
-    const uint16_t ganador = GanadorLibertadores(p);
+    const uint16_t ganador = IdaVuelta::Ganador(p);
     m_nCampeon = ganador;
     m_nSubcampeon = ganador ? (ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal) : 0;
     for (uint16_t t : {p.m_nLocal, p.m_nVisitante})
@@ -262,7 +239,7 @@ void CCopaLibertadores::CerrarLiguilla()
         uint16_t clubes[2] = {};
         int n = 0;
         for (uint16_t t : orden)
-            if (!LadoVacioLibertadores(t) && n < 2)
+            if (!IdaVuelta::SinClub(t) && n < 2)
                 clubes[n++] = t;
         if (g < siguiente.GetNum())
             siguiente[g] = clubes[0];

@@ -150,7 +150,7 @@ bool CCopaEuropa::ProcesarLiguilla(int etapa, const CNXDate& fecha, bool prepara
                 continue;
             CPartido& p = partidos[k];
             // A group plays without an empty place.
-            if (EliminatoriasEuropa::LadoVacio(p.m_nLocal) || EliminatoriasEuropa::LadoVacio(p.m_nVisitante))
+            if (IdaVuelta::PartidoSinClub(p))
                 continue;
             hecho = true;
             if (preparar) {

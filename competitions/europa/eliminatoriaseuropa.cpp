@@ -11,6 +11,7 @@
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepartido.h"
 #include "competitions/entorno.h"
+#include "competitions/idavuelta.h"
 #include "competitions/miembroscomunes.h"
 #include "competitions/temporada.h"
 #include "core/contexto.h"
@@ -37,21 +38,6 @@ CEquipo* Equipo(uint16_t id)
     return equipos && id ? equipos->GetEquipo(id) : nullptr;
 }
 
-bool LadoVacio(uint16_t id)
-{
-    return id == 0 || !Entorno::ExisteEquipo(id);
-}
-
-uint16_t Ganador(const CPartido& p)
-{
-    const bool local = !LadoVacio(p.m_nLocal), visitante = !LadoVacio(p.m_nVisitante);
-    if (local != visitante)
-        return local ? p.m_nLocal : p.m_nVisitante;
-    if (!local)
-        return 0;
-    return p.Ganador() == 1 ? p.m_nLocal : p.m_nVisitante;
-}
-
 uint32_t IdActual(const CCompeticion& copa)
 {
     return static_cast<uint32_t>(copa.IdEnJuego());
@@ -73,7 +59,7 @@ void PrepararPartidoEliminatoria(CPartido& p, const CPartido* ida, uint32_t bits
     const uint32_t bitsDia = bitsRonda | (ida ? kBitsVuelta : kBitsIda) | kBitsEliminatoria;
     if (ida)
         CCompeticion::PrepararVuelta(p, *ida);
-    if (LadoVacio(p.m_nLocal) || LadoVacio(p.m_nVisitante))
+    if (IdaVuelta::PartidoSinClub(p))
         return;
     p.CalcularTaquilla(75, -1, -1, -1);
     p.m_anReglas[0] = kReglaPartidoEliminatoria;
@@ -83,7 +69,7 @@ void PrepararPartidoEliminatoria(CPartido& p, const CPartido* ida, uint32_t bits
 
 void JugarPartidoEliminatoria(CPartido& p)
 {
-    if (LadoVacio(p.m_nLocal) || LadoVacio(p.m_nVisitante))
+    if (IdaVuelta::PartidoSinClub(p))
         p.m_bJugado = 1;
     else if (!p.m_bJugado)
         p.Jugar(true, false, 3);
@@ -94,7 +80,7 @@ uint16_t JugarPierna(CPartido& p, const CPartido* primera, CCompeticion& copa, b
     JugarPartidoEliminatoria(p);
     if (!primera)
         return 0;
-    const uint16_t ganador = Ganador(p);
+    const uint16_t ganador = IdaVuelta::Ganador(p);
     const uint16_t perdedor = ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal;
     if (ganador)
         AvisosCopa::EnviarAvisoPaseRonda(&copa, ganador);
@@ -107,7 +93,7 @@ void PrepararFinal(CPartido& p)
 {
     p.m_bProrroga = 1;
     p.m_bPenaltis = 1;
-    if (LadoVacio(p.m_nLocal) || LadoVacio(p.m_nVisitante))
+    if (IdaVuelta::PartidoSinClub(p))
         return;
     p.CalcularTaquilla(100, -1, -1, 100);
     CContextoJuego::m_nCambiosDia |= kBitsFinal;
@@ -117,7 +103,7 @@ void PrepararFinal(CPartido& p)
 
 uint16_t GanadorFinal(const CPartido& p, uint16_t& subcampeon)
 {
-    const uint16_t ganador = Ganador(p);
+    const uint16_t ganador = IdaVuelta::Ganador(p);
     subcampeon = ganador == 0 ? 0 : (ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal);
     return ganador;
 }

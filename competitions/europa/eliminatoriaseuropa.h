@@ -21,11 +21,6 @@ namespace EliminatoriasEuropa {
 
 // The game's record of a club (null for 0 or a club without one).
 CEquipo* Equipo(uint16_t id);
-// A side that no club takes: an empty place or a club without a record.
-bool LadoVacio(uint16_t id);
-// The winner of a decided match or tie: a side without a club loses to one with it (a walkover);
-// two empty sides send no one; otherwise the home side when the match answers 1, else the away side.
-uint16_t Ganador(const CPartido& p);
 // The id the hooks record under: the competition whose match is being played, else the cup's own.
 uint32_t IdActual(const CCompeticion& copa);
 // The date `dias` days on (back for a negative count).

@@ -322,7 +322,7 @@ bool CCopaIntertoto::ProcesarRonda(int r, const CNXDate& fecha, bool preparar)
         EliminatoriasEuropa::JugarPartidoEliminatoria(p);
         if (!primera)
             return;
-        const uint16_t ganador = EliminatoriasEuropa::Ganador(p);
+        const uint16_t ganador = IdaVuelta::Ganador(p);
         const uint16_t perdedor = ganador == 0 ? 0 : (ganador == p.m_nLocal ? p.m_nVisitante : p.m_nLocal);
         if (r < kFinales) {
             if (ganador)
