@@ -1,11 +1,12 @@
 // CCompeticionGrupos: a competition made of member competitions, its groups. To the rest of the game
 // it is one competition: every operation goes to the member that holds the group, team or index
 // asked about, or sums or combines the members' answers, or asks the first member for what all
-// members share.
+// members share. Its names are its name texts, by default its entry in the names table.
 #pragma once
 #include <cstdint>
 
 #include "competitions/competicion.h"
+#include "competitions/nombrescompeticion.h"
 
 class CCompeticionGrupos : public CCompeticion {
 public:
@@ -24,6 +25,10 @@ public:
     int GetMiembroActual() const { return m_nMiembroActual; }
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
+    const char* GetTextoNombre() override { return NombreDeTabla(GetId()); }
+    const char* GetTextoNombreCorto() override { return NombreCortoDeTabla(GetId()); }
+    char* GetNombre(char* buffer, int tam) override { return CopiarNombre(GetTextoNombre(), buffer, tam); }
+    char* GetNombreCorto(char* buffer, int tam) override { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t n, const CNXDate& fecha, char* buffer, int tam) override;
     bool Guardar(CNXOutputStream& fichero) override;

@@ -14,16 +14,8 @@ public:
     using CCompeticion::CCompeticion;
 
     // The name texts of the competition's id in the names table; null for an id without an entry.
-    const char* GetTextoNombre() override
-    {
-        const CNombresCompeticion* n = NombresCompeticion(GetId());
-        return n ? n->m_pfnNombre() : nullptr;
-    }
-    const char* GetTextoNombreCorto() override
-    {
-        const CNombresCompeticion* n = NombresCompeticion(GetId());
-        return n ? n->m_pfnCorto() : nullptr;
-    }
+    const char* GetTextoNombre() override { return NombreDeTabla(GetId()); }
+    const char* GetTextoNombreCorto() override { return NombreCortoDeTabla(GetId()); }
     // The names are the competition's name texts.
     char* GetNombre(char* buffer, int tam) override { return CopiarNombre(GetTextoNombre(), buffer, tam); }
     char* GetNombreCorto(char* buffer, int tam) override { return CopiarNombre(GetTextoNombreCorto(), buffer, tam); }

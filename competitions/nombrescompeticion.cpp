@@ -58,3 +58,15 @@ const CNombresCompeticion* NombresCompeticion(int32_t id)
             return &n;
     return nullptr;
 }
+
+const char* NombreDeTabla(int32_t id)
+{
+    const CNombresCompeticion* n = NombresCompeticion(id);
+    return n ? n->m_pfnNombre() : nullptr;
+}
+
+const char* NombreCortoDeTabla(int32_t id)
+{
+    const CNombresCompeticion* n = NombresCompeticion(id);
+    return n ? n->m_pfnCorto() : nullptr;
+}

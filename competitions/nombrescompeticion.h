@@ -13,3 +13,6 @@ struct CNombresCompeticion {
 
 // The names of a competition id; null for an id without an entry.
 const CNombresCompeticion* NombresCompeticion(int32_t id);
+// Its long and short name texts; null for an id without an entry.
+const char* NombreDeTabla(int32_t id);
+const char* NombreCortoDeTabla(int32_t id);

@@ -403,16 +403,6 @@ void CLiga2B::DescensosFinales()
 
 // ---- Names and texts ----
 
-const char* CLiga2B::GetTextoNombre()
-{
-    return tx_comp::TX_LIGA2B_NAME;
-}
-
-const char* CLiga2B::GetTextoNombreCorto()
-{
-    return tx_comp::TX_LIGA2B_SHORTNAME;
-}
-
 char* CLiga2B::GetNombreGrupo(int grupo, char* buffer, int tam)
 {
     const char* const nombres[kNumGrupos] = {tx_comp::TX_LIGA2B_I_NAME, tx_comp::TX_LIGA2B_II_NAME,

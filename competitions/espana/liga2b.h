@@ -44,8 +44,6 @@ public:
     bool TemporadaDecidida() const override;
 
     bool CambioTemporada(int32_t nIgnorado, bool bPrimeraPasada, void** ppTraspaso) override;
-    const char* GetTextoNombre() override;
-    const char* GetTextoNombreCorto() override;
     char* GetNombreGrupo(int grupo, char* buffer, int tam) override;
     char* DescribirFecha(int32_t grupo, const CNXDate& fecha, char* buffer, int tam) override;
     KLB_RESPUESTAS_REGISTRO

@@ -227,16 +227,6 @@ void CLiga3A::GetAscendidos(CListaIdsEquipo& lista)
 
 // ---- Names and texts ----
 
-const char* CLiga3A::GetTextoNombre()
-{
-    return tx_comp::TX_LIGA3_NAME;
-}
-
-const char* CLiga3A::GetTextoNombreCorto()
-{
-    return tx_comp::TX_LIGA3_SHORTNAME;
-}
-
 char* CLiga3A::GetNombreGrupo(int grupo, char* buffer, int tam)
 {
     if (grupo < 0 || grupo >= kNumGrupos)

@@ -738,16 +738,6 @@ const CDescriptorCompeticion& CLigaGruposEsp::GetDescriptor() const
     return DescriptorDeLiga(GetId(), CCompeticion::GetDescriptor());
 }
 
-char* CLigaGruposEsp::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
-char* CLigaGruposEsp::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
-}
-
 int CLigaGruposEsp::GetNivelPorPorcentaje(int porcentaje)
 {
     if (porcentaje >= m_anUmbrales[0])

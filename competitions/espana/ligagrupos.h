@@ -69,8 +69,6 @@ public:
 
     // ---- Root answers ----
     const CDescriptorCompeticion& GetDescriptor() const override;
-    char* GetNombre(char* buffer, int tam) override;
-    char* GetNombreCorto(char* buffer, int tam) override;
     bool TienePartido(const CNXDate& fecha, uint32_t equipo) override;
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     // The highest level whose threshold the percentage reaches; the last level below them both.

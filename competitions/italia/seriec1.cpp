@@ -611,26 +611,6 @@ const CDescriptorCompeticion& CSerieC1::GetDescriptor() const
     return DescriptorDeLiga(kId, CCompeticion::GetDescriptor());
 }
 
-char* CSerieC1::GetNombre(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombre(), buffer, tam);
-}
-
-const char* CSerieC1::GetTextoNombre()
-{
-    return tx_comp::TX_SERIEC1_NAME;
-}
-
-char* CSerieC1::GetNombreCorto(char* buffer, int tam)
-{
-    return CopiarNombre(GetTextoNombreCorto(), buffer, tam);
-}
-
-const char* CSerieC1::GetTextoNombreCorto()
-{
-    return tx_comp::TX_SERIEC1_SHORTNAME;
-}
-
 bool CSerieC1::Guardar(CNXOutputStream& f)
 {
     return IntentarRegistro(f, [&] {

@@ -110,9 +110,7 @@ public:
     CGrupoSerieC1* Grupo(int g) const { return dynamic_cast<CGrupoSerieC1*>(GetMiembro(g)); }
     uint16_t GetAscendidoGrupo(int g, int i) const;
 
-    KLB_RESPUESTAS_NOMBRE
-    char* GetNombre(char* buffer, int tam) override;
-    char* GetNombreCorto(char* buffer, int tam) override;
+    const CDescriptorCompeticion& GetDescriptor() const override;
     // Group A's record, then group B's; a failure sets the stream back to where they began.
     bool Guardar(CNXOutputStream& fichero) override;
     bool Cargar(CNXInputStream& fichero) override;
