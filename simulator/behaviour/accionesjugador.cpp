@@ -776,8 +776,8 @@ void CJugadorSim::EjecutarAccion()
         BalonAlPiePortero(poseedor == this);
         break;
     case 21:
-        // He picks the ball up (the ball is in his hands as he bends for it; his restart from the
-        // hands follows).
+        // He picks the ball up: at his feet until his record's hands hold it, in his hands at the
+        // record that follows it, his restart from the hands then.
         if (poseedor == this && !b.m_bEnManos)
             RecogerBalonPortero();
         break;

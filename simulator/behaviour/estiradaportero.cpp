@@ -415,11 +415,35 @@ void CJugadorSim::TerminarEstiradaFigura()
 
 void CJugadorSim::PasoGanchosFigura(CFiguraJugador& f)
 {
+    // His pick-up broken off (the ball lost to a save of his, say) is over.
+    if (m_nTipoAnimacion == kTipoRecogerBalon && f.TipoActual() != kTipoRecogerBalon && f.TipoActual() != 55)
+        m_nTipoAnimacion = 0;
     switch (f.TipoActual()) {
     case kTipoEstiradaPor: f.PasoEstirada(); break;
     case kTipoParadaPor: f.PasoSaqueManos(); break;
     case 27: case 28: f.EnSuelo(); return;
-    case 55: f.PasoBalonEnManos(); break;
+    case 55:
+        f.PasoBalonEnManos();
+        // The record after his pick-up: the ball is in his hands now, his restart from them follows.
+        if (m_nTipoAnimacion == kTipoRecogerBalon && Simulador() && Simulador()->m_Balon.m_bEnManos &&
+            Simulador()->m_Balon.m_pPoseedor == this)
+            BalonEnManosPortero();
+        break;
+    case kTipoRecogerBalon:
+        // His pick-up's last frame: with the ball he goes on holding it (record 79, as after a
+        // dive); the ball lost before his hands held it, he gets up.
+        if (m_nTipoAnimacion == kTipoRecogerBalon && f.m_pAnimaciones && Simulador()) {
+            const CAnimacionSim* a = f.m_pAnimaciones->ObtenerAnimacion(f.RegistroActual());
+            if (a && f.m_Esq.GetFrameCnt() >= a->GetNumFrames() - 1) {
+                if (Simulador()->m_Balon.m_pPoseedor == this) {
+                    f.AnimarTipo55(false, true, false);
+                } else {
+                    f.PonerParado(false, true);
+                    m_nTipoAnimacion = 0;
+                }
+            }
+        }
+        break;
     default: break;
     }
     m_nRegistroSueloFigura = -1;

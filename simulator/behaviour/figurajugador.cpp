@@ -1342,13 +1342,33 @@ void CJugadorSim::ContactoRemateFigura(CFiguraJugador& f)
 
 void CJugadorSim::RecogerBalonPortero()
 {
-    BalonEnManosPortero();
     CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
-    if (f && f->TipoActual() != kTipoRecogerBalon) {
-        const int r = f->ElegirARitmo(kTipoRecogerBalon, 0);
-        if (r >= 0)
-            f->PonerAnimacion(r, true, false);
+    if (!f) {
+        BalonEnManosPortero();
+        return;
     }
+    if (f->TipoActual() == kTipoRecogerBalon)
+        return;
+    const int r = f->ElegirARitmo(kTipoRecogerBalon, 0);
+    if (r < 0) {
+        BalonEnManosPortero();
+        return;
+    }
+    // The ball stays at his feet, still where it lies, until the record's hands hold it; it is in
+    // his hands once the record that follows it plays (PasoGanchosFigura). The record plays out
+    // where he stands.
+    CBalon& b = Simulador()->m_Balon;
+    b.m_vVel = C3DPoint();
+    b.ColocarEn(C3DPoint(b.m_vPos.x, b.m_vPos.y, 0.0f));
+    f->PonerAnimacion(r, true, false);
+    m_nTipoAnimacion = kTipoRecogerBalon;
+    m_nRegistroParadaFigura = f->RegistroActual();
+}
+
+bool CJugadorSim::RecogidaEnCurso() const
+{
+    const CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    return f && m_nTipoAnimacion == kTipoRecogerBalon && f->TipoActual() == kTipoRecogerBalon;
 }
 
 int CJugadorSim::FotogramaDeGolpe(const CFiguraJugador& f, const CAnimacionSim& a)

@@ -422,6 +422,9 @@ int CJugadorSim::DecisionEnJuegoPortero()
     // action plays it, once his figure's record meeting it has let it be his.)
     if (b.m_pPoseedor == this && (b.m_bEnManos || m_nGolpeFigura != 0 || m_bRemateSujeto))
         return kSinReaccion;
+    // Picking the ball up at his feet: the record is not to be broken off while it is his.
+    if (b.m_pPoseedor == this && RecogidaEnCurso())
+        return kSinReaccion;
     // A dive at a penalty goes on after the ball is in play again.
     if (m_bEstiradaPenalti) {
         PasoEstiradaPenalti();

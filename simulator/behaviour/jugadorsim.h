@@ -1791,6 +1791,8 @@ public:
     void BalonEnManosPortero();
     // He picks up the ball at his feet (action 21): his figure bends for it (a kind-58 record).
     void RecogerBalonPortero();
+    // His figure plays his pick-up of the ball at his feet (action 21).
+    bool RecogidaEnCurso() const;
     // ---- placement for the restarts ----
     float m_fPorteriaPropiaX = 0.0f;      // x of his own goal line this period
     C3DPoint m_vPosicionBase;             // his place in the shape, and the one while his side attacks

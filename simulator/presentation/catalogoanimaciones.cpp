@@ -248,7 +248,7 @@ const CAnimacionCatalogo g_aCatalogoAnimaciones[kNumAnimacionesCatalogo] = {
     {240, 0, "simuldat\\esquelanim\\0059.asq", 35, 0, 16, 0, 0.0f, 1, 0, 1, 0, 0, 1},
     {241, 0, "simuldat\\esquelanim\\0060.asq", 35, 0, 16, 0, 0.0f, 1, 0, 1, 0, 0, 1},
     {242, 0, "simuldat\\esquelanim\\0061.asq", 35, 0, 16, 0, 0.0f, 1, 0, 1, 0, 0, 1},
-    {243, 79, "simuldat\\esquelanim\\0072.asq", 16, 0, 16, 0, 0.0f, 1, 0, 0, 1, 0, 1},
+    {243, 79, "simuldat\\esquelanim\\0072b.asq", 16, 0, 16, 0, 0.0f, 1, 0, 0, 1, 0, 1},  // a clip apart from the pick-up (236)
     {244, 79, "simuldat\\esquelanim\\0020.asq", 16, 0, 16, 0, 0.0f, 1, 0, 0, 1, 0, 1},
     {245, 79, "simuldat\\esquelanim\\0020b.asq", 16, 0, 16, 0, 0.0f, 1, 0, 0, 1, 0, 1},
     {246, 79, "simuldat\\esquelanim\\0021.asq", 16, 0, 16, 0, 0.0f, 1, 0, 0, 1, 0, 1},

@@ -813,4 +813,42 @@ TEST(SimgenRegistros, LasRecepcionesCubrenTiemposAlturasYAmbosPies)
     EXPECT_GE(derecha, 7);
 }
 
+// The goalkeeper's pick-up (record 236, kind 58): no hold before his hands are down at the ball,
+// which lies on the ground just before his feet; then the hands bring it up to where the standing
+// hold that follows it (record 79) has it.
+TEST(SimgenRegistros, LaRecogidaDelPorteroLlegaAlBalonASusPiesYAcabaDondeLoSujeta)
+{
+    CAnimacion recogida, sujeta;
+    ASSERT_TRUE(AnimacionSimgen(236, 2000, recogida));
+    ASSERT_TRUE(AnimacionSimgen(79, 2000, sujeta));
+    ASSERT_EQ(g_aCatalogoAnimaciones[236].nSiguiente, 79);
+    ASSERT_TRUE(recogida.TieneVentana());
+    ASSERT_TRUE(sujeta.TieneVentana());
+    const int o = recogida.GetPrimerContacto();
+    EXPECT_GE(o, 3) << "he bends before his hands hold it";
+    EXPECT_EQ(recogida.GetUltimoContacto(), recogida.GetNumFrames() - 1);
+    // The hook is the ball's centre; a ball on the ground has it 0.11 m up.
+    C3DPoint h;
+    ASSERT_TRUE(recogida.GetHookFrame(o + 1, h));
+    h = h / 100.0f;
+    EXPECT_LT(std::fabs(h.x), 0.15f);
+    EXPECT_LT(h.y, -0.2f) << "before his feet";
+    EXPECT_GT(h.y, -0.6f);
+    EXPECT_LT(h.z, 0.2f) << "down at the ground";
+    C3DPoint fin, inicio;
+    ASSERT_TRUE(recogida.GetHookFrame(recogida.GetNumFrames() - 1, fin));
+    ASSERT_TRUE(sujeta.GetHookFrame(0, inicio));
+    EXPECT_LT(fin.Distancia(inicio), 5.0f) << "cm from the hold that follows";
+    // Frame by frame the hands go only forward and up to the hold, no more than a ball's width.
+    C3DPoint antes;
+    ASSERT_TRUE(recogida.GetHookFrame(o, antes));
+    for (int f = o + 1; f < recogida.GetNumFrames(); ++f) {
+        C3DPoint p;
+        ASSERT_TRUE(recogida.GetHookFrame(f, p));
+        EXPECT_LT(p.Distancia(antes), 22.0f) << "frame " << f;
+        EXPECT_LE(p.y, antes.y + 0.05f) << "frame " << f;
+        antes = p;
+    }
+}
+
 }  // namespace

@@ -425,7 +425,7 @@ TEST(PorteroFigura, LosTirosRapidosEncuentranSuEstirada)
                                          std::to_string(rapidez) + " m a tick";
                 ASSERT_GE(r.registro, 0) << caso << ": a dive was chosen";
                 EXPECT_TRUE(r.tipo == 16 || r.tipo == 19) << caso << " kind " << r.tipo;
-                EXPECT_TRUE(r.tocado) << caso << ": its hands met the ball";
+                EXPECT_TRUE(r.tocado) << caso << ": its hands met the ball (record " << r.registro << ")";
                 CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(r.registro);
                 ASSERT_NE(a, nullptr);
                 EXPECT_GE(r.frameToque, a->GetPrimerContacto()) << caso;
@@ -1328,5 +1328,77 @@ TEST(PorteroFigura, ElGolpeDeSuGuardaLlevaElBalonASuObjetivo)
             EXPECT_LT(DistanciaSuelo(bote, meta), 0.1f);
         }
         EXPECT_LT(DistanciaSuelo(bote, desde), DistanciaSuelo(meta, desde) + 0.1f);
+    }
+}
+
+// Action 21: the goalkeeper picks up the ball at his feet with his kind-58 record. The ball stays
+// at his feet, not in his hands, until the record's hands hold it; they bring it up with them, and
+// it is in his hands (his restart from the hands to follow) once the record after it plays. A ball
+// taken from him while he bends is not his: he gets up at the record's end, no hold of a ball.
+TEST(PorteroFigura, RecogeElBalonASusPiesConSuRegistro)
+{
+    for (const bool quitado : {false, true}) {
+        SCOPED_TRACE(quitado ? "taken from him as he bends" : "picked up");
+        PorteroConFigura t;
+        t.k.PonerPosicion(C3DPoint(t.k.PropiaPorteria().x + 6.0f * t.sentido, 0.0f, 0.0f));
+        t.k.MoverFigura();
+        CFiguraJugador* f = t.k.Figura();
+        ASSERT_NE(f, nullptr);
+        CBalon& b = t.s.m_Balon;
+        // Before his feet.
+        b.ColocarEn(C3DPoint(t.k.m_fX + 0.35f * t.sentido, 0.0f, 0.0f));
+        b.PonerPoseedor(&t.k);
+        b.PonerUltimoJugador(&t.k);
+        t.k.PonerAccion(21, 15);
+        C3DPoint suelo;
+        int registro = -1, frameEnManos = -1, ticks = 0, despues = -1;
+        bool enManosAntes = false, soltadoEnVentana = false;
+        float alto = 0.0f;
+        for (; ticks < 60; ++ticks) {
+            TickPorteroFig(t);
+            if (f->TipoActual() == CJugadorSim::kTipoRecogerBalon) {
+                registro = f->RegistroActual();
+                const int frame = f->m_Esq.GetFrameCnt();
+                CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+                ASSERT_NE(a, nullptr);
+                enManosAntes = enManosAntes || b.m_bEnManos;
+                if (frame <= 1)
+                    suelo = b.m_vPos;
+                if (quitado && frame == 2) {
+                    b.SoltarPoseedor();
+                    b.ColocarEn(C3DPoint(t.k.m_fX + 40.0f * t.sentido, 20.0f, 0.0f));
+                }
+                if (!quitado && frame < a->GetPrimerContacto()) {
+                    EXPECT_EQ(b.m_pPoseedor, &t.k) << "frame " << frame;
+                    EXPECT_LT(b.m_vPos.Distancia(suelo), 0.05f) << "at his feet, frame " << frame;
+                }
+                if (!quitado && frame > a->GetPrimerContacto())
+                    soltadoEnVentana = soltadoEnVentana || b.m_pPoseedor != &t.k;
+                alto = std::max(alto, b.m_vPos.z);
+            } else if (registro >= 0) {
+                if (despues < 0)
+                    despues = f->RegistroActual();
+                if (b.m_bEnManos && frameEnManos < 0)
+                    frameEnManos = ticks;
+                if (ticks > frameEnManos + 2)
+                    break;
+            }
+        }
+        ASSERT_GE(registro, 0) << "his pick-up record played";
+        EXPECT_FALSE(enManosAntes) << "not in his hands as he bends";
+        if (quitado) {
+            EXPECT_NE(b.m_pPoseedor, &t.k);
+            EXPECT_FALSE(b.m_bEnManos);
+            ASSERT_GE(despues, 0);
+            EXPECT_NE(g_aCatalogoAnimaciones[despues].nTipo, 55) << "he gets up, not holding a ball (record " << despues << ")";
+            EXPECT_NE(t.k.m_nTipoAnimacion, CJugadorSim::kTipoRecogerBalon);
+            continue;
+        }
+        EXPECT_FALSE(soltadoEnVentana) << "his hands keep it";
+        EXPECT_GT(alto, 1.0f) << "brought up to his chest";
+        EXPECT_EQ(despues, 79);
+        EXPECT_EQ(b.m_pPoseedor, &t.k);
+        EXPECT_TRUE(b.m_bEnManos) << "in his hands at the record after it";
+        EXPECT_EQ(t.k.m_nTipoAnimacion, 55) << "his restart from the hands follows";
     }
 }

@@ -333,6 +333,130 @@ void ManosConBalonAnim(SClipAnim& c, float alzado)
     c.vDesp = C3DPoint(-9.0f, -8.0f, 2.0f);
 }
 
+// The hook of bone `hueso` moved by `desp` for one pose, from the ground point under its pelvis (cm).
+C3DPoint GanchoPoseAnim(const SParamPose& p, int hueso, const C3DPoint& desp)
+{
+    static CEsqHum s_Esq;
+    if (!s_Esq.Creado())
+        EsqueletoSimgen(s_Esq);
+    Quat rot[CEsqHum::kNumHuesos];
+    PoseDesdeParam(p, rot);
+    CAnimacion una;
+    const C3DPoint cero;
+    una.CreateDesdeDatos(1, CEsqHum::kNumHuesos, &cero, rot, -1, -1, nullptr);
+    return s_Esq.PuntoRelativoPelvis(una, 0, hueso) + desp + C3DPoint(0.0f, 0.0f, p.vPelvis.z);
+}
+
+// The keeper's pick-up: where his hands meet the ball, its centre on the ground just before his
+// feet (cm, from the ground point under his pelvis), where a ball he has stopped lies; the frames
+// they reach it, hold it there and have it up before his chest; the clip's length.
+const C3DPoint kBalonRecogidaAnim(0.0f, -32.0f, kRadioBalonAnim);
+constexpr int kFrameRecogidaAnim = 7, kFrameAlzaRecogidaAnim = 9, kFrameSujetaRecogidaAnim = 21;
+constexpr int kFramesRecogidaAnim = 30;
+
+// The pose near `base` (its pelvis height, lean and arm raise moved by up to `pasos` steps each)
+// whose hook lies nearest `objetivo`; the feet stay where they stand.
+SParamPose PoseConGanchoAnim(const SParamPose& base, const C3DPoint& objetivo, int hueso, const C3DPoint& desp,
+                             int pasos, float pasoZ, float pasoAngulo)
+{
+    SParamPose mejor = base;
+    float dMejor = GanchoPoseAnim(base, hueso, desp).Distancia(objetivo);
+    for (int iz = -pasos; iz <= pasos; ++iz) {
+        for (int ii = -pasos; ii <= pasos; ++ii) {
+            for (int ib = -pasos; ib <= pasos; ++ib) {
+                SParamPose p = base;
+                p.vPelvis.z = base.vPelvis.z + pasoZ * static_cast<float>(iz);
+                p.vPieA.z = base.vPieA.z - pasoZ * static_cast<float>(iz);
+                p.vPieB.z = base.vPieB.z - pasoZ * static_cast<float>(iz);
+                p.fInclina = base.fInclina + pasoAngulo * static_cast<float>(ii);
+                p.fBrazo1 = p.fBrazo2 = base.fBrazo1 + pasoAngulo * static_cast<float>(ib);
+                const float d = GanchoPoseAnim(p, hueso, desp).Distancia(objetivo);
+                if (d < dMejor) {
+                    dMejor = d;
+                    mejor = p;
+                }
+            }
+        }
+    }
+    return mejor;
+}
+
+// The keeper bends, knees and back, his hands going down either side of a ball at his feet, then
+// straightens with it before his chest. The window runs from the frame before the hands meet it to
+// the end, the hook the holding hand's, as in the standing holds: the ball goes on where the record
+// that follows has it. From the frame before they meet it the hands go only forward and up, a
+// straight way from the ball to the hold, each frame's pose found near the one before.
+void RecogidaPorteroAnim(SClipAnim& c)
+{
+    const C3DPoint desp(-9.0f, -8.0f, 2.0f);
+    constexpr int kHueso = 13;
+    static std::vector<SParamPose> s_Frames;
+    if (s_Frames.empty()) {
+        const SParamPose de = DePieAnim(96.0f);
+        SParamPose sujeta = de;
+        sujeta.fBrazo1 = sujeta.fBrazo2 = 1.2f;
+        sujeta.fAbre1 = sujeta.fAbre2 = -0.25f;
+        sujeta.fCodo1 = sujeta.fCodo2 = 0.9f;
+        SParamPose agachado = de;
+        agachado.vPelvis.z = 70.0f;
+        agachado.vPieA = PieSueloAnim(-15.0f, 6.0f, 70.0f);
+        agachado.vPieB = PieSueloAnim(15.0f, 6.0f, 70.0f);
+        agachado.fInclina = 0.8f;
+        agachado.fEspalda = 0.3f;
+        agachado.fBrazo1 = agachado.fBrazo2 = 0.8f;
+        agachado.fAbre1 = agachado.fAbre2 = -0.2f;
+        agachado.fCodo1 = agachado.fCodo2 = 0.25f;
+        agachado = PoseConGanchoAnim(agachado, kBalonRecogidaAnim, kHueso, desp, 14, 1.0f, 0.04f);
+        const C3DPoint alto = GanchoPoseAnim(sujeta, kHueso, desp);
+        // The hook's way: down onto the ball, a little forward with it, then straight up to the hold.
+        const C3DPoint llega = kBalonRecogidaAnim + C3DPoint(0.0f, 2.0f, 4.0f);
+        const C3DPoint alza = kBalonRecogidaAnim + C3DPoint(0.0f, -2.0f, 0.0f);
+        std::vector<SParamPose> f(static_cast<std::size_t>(kFramesRecogidaAnim), sujeta);
+        SParamPose previa = agachado;
+        for (int k = kFrameRecogidaAnim - 1; k < kFrameSujetaRecogidaAnim; ++k) {
+            C3DPoint objetivo;
+            SParamPose base = previa;
+            if (k <= kFrameAlzaRecogidaAnim) {
+                const float t = static_cast<float>(k - kFrameRecogidaAnim + 1) /
+                                static_cast<float>(kFrameAlzaRecogidaAnim - kFrameRecogidaAnim + 1);
+                objetivo = llega + (alza - llega) * t;
+            } else {
+                const float t = static_cast<float>(k - kFrameAlzaRecogidaAnim) /
+                                static_cast<float>(kFrameSujetaRecogidaAnim - kFrameAlzaRecogidaAnim);
+                const float e = t;
+                objetivo = alza + (alto - alza) * e;
+                // Knees, back and elbows straighten as the hands come up; the search keeps the hook
+                // on its way.
+                const SParamPose m = MezclaParam(agachado, sujeta, e);
+                base.fEspalda = m.fEspalda;
+                base.fAbre1 = m.fAbre1;
+                base.fAbre2 = m.fAbre2;
+                base.fCodo1 = m.fCodo1;
+                base.fCodo2 = m.fCodo2;
+                base.vPieA.x = m.vPieA.x;
+                base.vPieA.y = m.vPieA.y;
+                base.vPieB.x = m.vPieB.x;
+                base.vPieB.y = m.vPieB.y;
+            }
+            previa = PoseConGanchoAnim(base, objetivo, kHueso, desp, 10, 1.0f, 0.03f);
+            f[static_cast<std::size_t>(k)] = previa;
+        }
+        // Into the bend from standing.
+        const SParamPose& primera = f[static_cast<std::size_t>(kFrameRecogidaAnim - 1)];
+        for (int k = 0; k < kFrameRecogidaAnim - 1; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(kFrameRecogidaAnim - 1);
+            f[static_cast<std::size_t>(k)] = MezclaParam(de, primera, t * t * (3.0f - 2.0f * t));
+        }
+        s_Frames = f;
+    }
+    c.vVel = C3DPoint();
+    c.aFrames = s_Frames;
+    c.nPrimero = kFrameRecogidaAnim - 1;
+    c.nUltimo = kFramesRecogidaAnim - 1;
+    c.nHueso = kHueso;
+    c.vDesp = desp;
+}
+
 // A sequence of poses, one key each `paso` frames.
 void SecuenciaAnim(SClipAnim& c, const std::vector<SParamPose>& poses, int paso)
 {
@@ -454,10 +578,15 @@ void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bo
             ManosConBalonAnim(c, 0.0f);
         break;
     }
-    case 55: case 57: case 58: {  // the keeper holding the ball
+    case 55: case 57: {  // the keeper holding the ball
         espejo = false;
         ParadoAnim(c, 24, DePieAnim(96.0f), 0.0f);
         ManosConBalonAnim(c, 0.0f);
+        break;
+    }
+    case 58: {  // the keeper picking up the ball at his feet
+        espejo = false;
+        RecogidaPorteroAnim(c);
         break;
     }
     case 67: {  // a throw-in taker getting the ball ready, looking for a team-mate: 2 to 4 s
@@ -655,6 +784,14 @@ void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bo
         break;
     }
     case 16: case 19: {  // dives and parries: by side (alternating), timing, reach and height
+        if (AtrapeDePieSimgen(r.nIndice)) {
+            // The kind's first record is the catch standing: the ball held before his chest over
+            // the whole clip, as in the holds.
+            espejo = false;
+            ParadoAnim(c, 24, DePieAnim(96.0f), 0.0f);
+            ManosConBalonAnim(c, 0.0f);
+            break;
+        }
         // Each pair (one a side) meets the ball at its own timing: the first contact frames run
         // contiguously from 2, the farther reaches taking longer. Four heights (0.2, 0.85, 1.55 and
         // 2.2 m: a search takes a ball within 0.35 m of the hands' height) each reach out in steps of
@@ -829,6 +966,12 @@ int RegistroDeFicheroAnim(int registro)
 
 bool TipoConVentanaSimgen(int tipo) { return TipoConVentanaAnim(tipo); }
 int RegistroDeFicheroSimgen(int registro) { return RegistroDeFicheroAnim(registro); }
+
+bool AtrapeDePieSimgen(int registro)
+{
+    return registro >= 0 && registro < kNumRegistrosCatalogo && g_aCatalogoAnimaciones[registro].nTipo == 16 &&
+           GrupoAnim(registro, false).nIndice == 0;
+}
 
 void EsqueletoSimgen(CEsqHum& esq)
 {

@@ -103,8 +103,8 @@ void CompruebaAnimacionesSimgen(uint32_t semilla, std::vector<std::string>& erro
             std::snprintf(b, sizeof b, "record %d (kind %d) has no contact window", i, c.nTipo);
             errores.push_back(b);
         }
-        // Records sharing another kind's file keep that file's timing.
-        if (g_aCatalogoAnimaciones[RegistroDeFicheroSimgen(i)].nTipo != c.nTipo)
+        // Records sharing another kind's file keep that file's timing; the standing catch has none.
+        if (g_aCatalogoAnimaciones[RegistroDeFicheroSimgen(i)].nTipo != c.nTipo || AtrapeDePieSimgen(i))
             continue;
         if (c.nTipo == 12 || c.nTipo == 16 || c.nTipo == 19 || c.nTipo == 20)
             tiempos[{c.nTipo, c.nRitmo}].insert(a.GetPrimerContacto());

@@ -89,6 +89,9 @@ std::vector<SCoberturaSim> CoberturaSimgen(uint32_t semilla);
 bool TipoConVentanaSimgen(int tipo);
 // The record whose family makes the file of a record (files shared by several records are made once).
 int RegistroDeFicheroSimgen(int registro);
+// The goalkeeper's catch standing (the first dive record): the ball held before his chest over its
+// whole clip, with no timing of its own among the dives'.
+bool AtrapeDePieSimgen(int registro);
 // A PNG of one record of every kind at its contact frame (a real path, for a human look).
 bool HojaContactosSimgen(uint32_t semilla, const std::string& rutaPng);
 // A record's frames, window and ball points in text, for a human look.
