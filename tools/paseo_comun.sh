@@ -419,20 +419,30 @@ paseo_nueva_partida() {
   captura 05_hub
 }
 
-# On the season's first day the pre-season screen (937) asks for the club's friendlies: when it is in
-# front, a screenshot of it (04b) and CONTINUE without arranging any. A loaded machine may bring it up
-# a few seconds after the contract: it is looked for several times before the walk goes on.
-paseo_pretemporada() {
-  local intento
-  for intento in 1 2 3 4 5 6; do
-    if [ "$(ventana_delante)" = 937 ]; then
-      captura 04b_pretemporada
+# paseo_continuar_ventana WINDOW SHOT WAIT TRIES [OTHER]: looks up to TRIES times, 2 waits apart, for
+# the screen WINDOW in front; when it is, a screenshot SHOT, CONTINUE and WAIT waits. It stops looking
+# at once when the screen OTHER is in front instead.
+paseo_continuar_ventana() {
+  local ventana=$1 nombre=$2 tras=$3 intentos=$4 otra=${5:-} intento
+  for intento in $(seq 1 "$intentos"); do
+    if [ "$(ventana_delante)" = "$ventana" ]; then
+      captura "$nombre"
       clic 748 548                  # CONTINUE
-      esperar 5
+      esperar "$tras"
+      return
+    fi
+    if [ -n "$otra" ] && [ "$(ventana_delante)" = "$otra" ]; then
       return
     fi
     esperar 2
   done
+}
+
+# On the season's first day the pre-season screen (937) asks for the club's friendlies: when it is in
+# front, a screenshot of it (04b) and CONTINUE without arranging any. A loaded machine may bring it up
+# a few seconds after the contract: it is looked for several times before the walk goes on.
+paseo_pretemporada() {
+  paseo_continuar_ventana 937 04b_pretemporada 5 6
 }
 
 # On the season's first day the clubs in the international competitions (949) and the start of the
@@ -440,26 +450,8 @@ paseo_pretemporada() {
 # screenshot (04c, 04d) and closed with CONTINUE. Each is looked for a few times (a loaded machine
 # brings them up late); a walk whose game shows neither goes on.
 paseo_info_temporada() {
-  local intento
-  for intento in 1 2 3 4 5 6; do
-    if [ "$(ventana_delante)" = 949 ]; then
-      captura 04c_equipos_en_competiciones
-      clic 748 548                  # CONTINUE
-      esperar 3
-      break
-    fi
-    [ "$(ventana_delante)" = 945 ] && break
-    esperar 2
-  done
-  for intento in 1 2 3 4; do
-    if [ "$(ventana_delante)" = 945 ]; then
-      captura 04d_comienzo_liga
-      clic 748 548                  # CONTINUE
-      esperar 4
-      return
-    fi
-    esperar 2
-  done
+  paseo_continuar_ventana 949 04c_equipos_en_competiciones 3 6 945
+  paseo_continuar_ventana 945 04d_comienzo_liga 4 4
 }
 
 # From the start menu to the manager hub of a new game in which the manager runs the whole club and
