@@ -15,6 +15,16 @@ cd "$(dirname "$0")/.."
 source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_calendario}" 97
 
+# segunda_serie X Y CLUB_X CLUB_Y SHOT_OPEN SHOT_CHOSEN: a progress chart's second-series drop-down at
+# (X, Y) opened with the pointer on its first club at (CLUB_X, CLUB_Y), then that club chosen.
+segunda_serie() {
+  clic "$1" "$2"
+  DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove "$3" "$4"
+  esperar 1;  captura "$5"
+  clic "$3" "$4"
+  esperar 2;  captura "$6"
+}
+
 paseo_menu_inicio
 paseo_nueva_partida
 clic 700 254                      # the section panel's follow-up button
@@ -59,19 +69,11 @@ clic 700 254                      # the follow-up section
 esperar 2
 clic 735 334                      # LEAGUE PROGRESS
 esperar 3;  captura 15_progreso_liga
-clic 287 84                       # the second series' drop-down
-DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove 330 99
-esperar 1;  captura 16_progreso_desplegable
-clic 330 99                       # its first club
-esperar 2;  captura 17_progreso_dos_equipos
+segunda_serie 287 84 330 99 16_progreso_desplegable 17_progreso_dos_equipos
 clic 720 578                      # back to the hub
 esperar 3
 clic 700 254                      # the follow-up section
 esperar 2
 clic 735 349                      # SEASONS: the seasons progress chart (969)
 esperar 3;  captura 18_progreso_temporadas
-clic 583 208                      # the second series' drop-down
-DISPLAY=$pantalla_x xdotool sleep 0.4 mousemove 630 193
-esperar 1;  captura 19_temporadas_desplegable
-clic 630 193                      # its first club
-esperar 2;  captura 20_temporadas_dos_equipos
+segunda_serie 583 208 630 193 19_temporadas_desplegable 20_temporadas_dos_equipos
