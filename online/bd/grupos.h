@@ -36,14 +36,11 @@ public:
 
 class CVTDADataGroup : public CVTDAClase<CVTDADataGroup, CGrupoDatosBase> {
 public:
-    static constexpr char kNombreClase[] = "CVTDADataGroup";
-    CVTDADataGroup() : CVTDAClase(6) {}
-    // On the host, a client's write-back whose bodies read whole is taken even when one of them
-    // was refused (an action the host would not carry out, a body of another key): the write must
-    // still end, with its answer to the sender and its locks released. `m_bCuerposRechazados` says
-    // so; the refused bodies changed nothing.
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    // Read on the host, a client's write-back whose bodies read whole is taken even when one of
+    // them was refused (an action the host would not carry out, a body of another key): the write
+    // must still end, with its answer to the sender and its locks released. `m_bCuerposRechazados`
+    // says so; the refused bodies changed nothing.
+    KLB_CLASE_VTDA(CVTDADataGroup, 6);
     uint8_t m_bRechazado = 0;
     uint8_t m_bAviso = 0;
     uint8_t m_bCuerposRechazados = 0;

@@ -6,12 +6,9 @@
 
 class CVTDAPartida : public CVTDAClase<CVTDAPartida, CVTDASinClave> {
 public:
-    static constexpr char kNombreClase[] = "CVTDAPartida";
-    CVTDAPartida() : CVTDAClase(5) {}
-    // The game is reset from the database whatever the body holds; false for a version below 79 or
-    // a body that does not read whole. The manager list ends empty.
-    bool LeerDatos(CNXInputStream& f) override;
-    bool EscribirDatos(CNXOutputStream& f) override;
+    // Read, the game is reset from the database whatever the body holds; false for a version below
+    // 79 or a body that does not read whole. The manager list ends empty.
+    KLB_CLASE_VTDA(CVTDAPartida, 5);
     // The read without the reset, over a game the caller has just made ready as the reset does
     // (the fuzz target keeps one such game and puts it back between bodies).
     bool LeerSobreJuegoNuevo(CNXInputStream& f);
