@@ -340,6 +340,20 @@ bool DesdeSDL(SDL_Surface* s, int profundidad, int claveColor, bool comoMascara,
     return true;
 }
 
+// A still picture put at the end of a list's frames as one frame of no delay, made by `crear`;
+// nothing is put when it does not make it.
+template <class FnCrear>
+bool AnadirFotogramaFijo(std::vector<std::unique_ptr<CGFXSurface>>& fotogramas, std::vector<int>& retardos,
+                         FnCrear crear)
+{
+    auto uno = std::make_unique<CGFXSurface>();
+    if (!crear(*uno))
+        return false;
+    fotogramas.push_back(std::move(uno));
+    retardos.push_back(0);
+    return true;
+}
+
 }  // namespace
 
 bool CGFXSurface::Create(const char* ruta, int /*modo*/, int claveColor, int profundidad)
@@ -386,12 +400,7 @@ bool CGFXSurfaceList::Add(const char* ruta)
     }
     if (!anim) {
         // Not an animation: a still picture is one frame.
-        auto uno = std::make_unique<CGFXSurface>();
-        if (!uno->Create(ruta))
-            return false;
-        m_aFrames.push_back(std::move(uno));
-        m_aRetardos.push_back(0);
-        return true;
+        return AnadirFotogramaFijo(m_aFrames, m_aRetardos, [ruta](CGFXSurface& s) { return s.Create(ruta); });
     }
     std::vector<std::unique_ptr<CGFXSurface>> frames;
     std::vector<int> retardos;
@@ -414,12 +423,8 @@ bool CGFXSurfaceList::Add(const char* ruta)
 
 bool CGFXSurfaceList::Add(const CGFXSurface& superficie)
 {
-    auto copia = std::make_unique<CGFXSurface>();
-    if (!copia->Create(superficie))
-        return false;
-    m_aFrames.push_back(std::move(copia));
-    m_aRetardos.push_back(0);
-    return true;
+    return AnadirFotogramaFijo(m_aFrames, m_aRetardos,
+                               [&superficie](CGFXSurface& s) { return s.Create(superficie); });
 }
 
 CGFXSurface* CGFXSurfaceList::Get(int i)
