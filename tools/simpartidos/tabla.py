@@ -127,7 +127,11 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
     fila("goals a match", *media(goles), "1.5-4.5 (8 min); 1.5-5.5 every length")
     g, t, p = sum(goles), sum(tiros), sum(paradas)
     fila("shots a match (times the goals)", *media(tiros), "at least 2x goals: %.2fx" % (t / g if g else 0))
-    fila("share of shots on target (goals + saves over shots) %", 100.0 * (g + p) / t if t else 0, None, "28-45 %",
+    # A ratio of two sums: its error by the matches' (goals + saves) - share x shots.
+    cuota = (g + p) / t if t else 0.0
+    resto = [gg + pp - cuota * tt for gg, pp, tt in zip(goles, paradas, tiros)]
+    error_cuota = math.sqrt(sum(r * r for r in resto) / (n - 1) / n) * n / t if n > 1 and t else 0.0
+    fila("share of shots on target (goals + saves over shots) %", 100.0 * cuota, 100.0 * error_cuota, "28-45 %",
          "%.1f")
     fila("  simulator's count of shots aimed on target %",
          100.0 * sum(f["tirospuerta"] for f in todos) / t if t else 0, None, "", "%.1f")
