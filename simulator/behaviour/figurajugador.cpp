@@ -23,6 +23,7 @@ constexpr float kAltoRemate = 2.6f;         // nor higher there
 constexpr int kTicksTiroRemate = 30;
 constexpr int kTicksTrasControlPortero = 18;  // the goalkeeper's kick off his control, before he plays again
 constexpr int kTipoDespejeFigura = 20;
+constexpr int kTipoRecepcionFigura = 12;  // the reception records, a ball brought under control
 constexpr float kSobreGanchoParada = 0.4f;
 
 }  // namespace
@@ -32,6 +33,13 @@ CFiguraJugador::CFiguraJugador(CJugadorSim& jugador, int velocidadFicha)
 {
     // The drawn figure poses itself from this one's record and frame.
     m_bSinPose = 1;
+}
+
+bool CFiguraJugador::UltimoEnColaDeTipo(int tipo)
+{
+    const ColaInfo* ultima = m_Esq.EditLast();
+    const CAnimacionCatalogo* c = ultima ? Registro(ultima->nAnimacion) : nullptr;
+    return c && c->nTipo == tipo;
 }
 
 bool CFiguraJugador::PoseeBalon() const
@@ -1056,9 +1064,9 @@ bool CJugadorSim::IntentarControlBalon()
     if (!s)
         return false;
     CBalon& b = s->m_Balon;
-    // A ball with a holder is never his to take (the reach test below turns it away), and when it
-    // lies at the holder's feet or at rest the search along its way reads the prediction without
-    // extending it, so there is nothing to look up at all.
+    // A ball with a holder is never his (below), and when it lies at the holder's feet or at rest
+    // the search along its way reads the prediction without extending it, so there is nothing to
+    // look up at all.
     if (b.m_pPoseedor && (b.AlPie() || b.Parado()))
         return false;
     // Where he will be 30 ticks on and where the ball's way passes nearest that point.
@@ -1074,15 +1082,19 @@ bool CJugadorSim::IntentarControlBalon()
     if ((b.m_pPoseedor && b.m_pUltimoToque == b.m_pUltimoJugador) || m_fBloqueoContacto != 0.0f ||
         !b.DentroDelCampo() || EsPortero() || !PuedeActuar())
         return false;
-    // A reception record (a ball low or high: at his feet, his thigh or his chest) takes it where
-    // it passes nearest him; one already at his feet (within his reach as a point) he plays at once.
-    CFiguraJugador* f = nullptr;
-    C3DPoint q;
-    if (!BalonAlAlcanceFigura(f, q))
+    // His figure's reception record (a ball low or high: at his feet, his thigh or his chest)
+    // meets it where it passes, when one of them reaches it; one playing or queued already is his
+    // control under way. Not while he waits to play the ball again, nor on a ball someone holds
+    // (a first-time striker holds the ball his record meets: a reception beside him would take it)
+    // or a keeper has in his hands.
+    CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    if (!f || !f->m_pAnimaciones || m_bFueraPartido || m_nEspera > 0 || b.m_bEnManos || b.m_pPoseedor)
         return false;
-    if (b.m_vPos.z <= kAlturaContacto && DistanciaSuelo(b.m_vPos, Posicion()) < kRadioContacto)
-        return false;
-    return IntentarRecepcionFigura(*f);
+    if (f->TipoActual() == kTipoRecepcionFigura)
+        return true;
+    if (IntentarRecepcionFigura(*f))
+        return true;
+    return f->UltimoEnColaDeTipo(kTipoRecepcionFigura);
 }
 
 int CJugadorSim::EleccionPrimera(float aRival, float aPropia, float apartado, bool receptor, bool marca)

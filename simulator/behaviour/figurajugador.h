@@ -17,6 +17,8 @@ public:
     int Altura() const override { return 190; }
     int Velocidad() const override { return m_nVelocidadFicha; }
     bool PoseeBalon() const override;
+    // The last record in his animation queue is of catalogue kind `tipo` (false with the queue empty).
+    bool UltimoEnColaDeTipo(int tipo);
     bool BajoControlUsuario() const override;
     // The kick step's strike is the player's pass or shot under way, from the record's hook point.
     void GolpearAhora() override;

@@ -461,10 +461,13 @@ public:
     uint8_t m_nPrimera = 0;  // what the first-time strike his figure plays was chosen for (0: his own choice at contact)
     bool BalonAlAlcanceFigura(CFiguraJugador*& f, C3DPoint& q);
     // The control attempt of the contact step: none where the ball's way passes more than 6 m from
-    // where he will be 30 ticks on (unless it is played to him), for a player 30 m or more from the
-    // halfway line, on a ball its holder has, in the block after his penalty kick, on a ball that
-    // was outside the pitch, for the goalkeeper or when he is not free to act; else a ball coming
-    // his way met by his figure's reception record (kind 12) where one reaches it.
+    // where he will be 30 ticks on (unless it is played to him), for the user's player holding the
+    // pass, shot or lob button, for a player 30 m or more from the halfway line, on a ball its
+    // holder played last, in the block after his penalty kick, on a ball that was outside the
+    // pitch, for the goalkeeper or when he is not free to act, nor (beyond those) on a ball someone
+    // holds or a keeper has in his hands, nor while he waits to play the ball again; else true when
+    // his figure plays a reception record (kind 12), starts one that reaches the ball (the record's
+    // own search is the reach) or has one queued last.
     bool IntentarControlBalon();
     static constexpr float kLejosControl = 6.0f;
     static constexpr float kMitadControl = 30.0f;

@@ -403,6 +403,49 @@ TEST(ContactoJugador, ElIntentoDeControlSoloEnLosSesentaMetrosCentrales)
     }
 }
 
+// The same ball rolling to him: the control attempt starts his figure's reception record, and
+// once it plays the attempt answers that his control is under way (it starts no other); a player
+// waiting to play the ball again, or facing a ball in a keeper's hands, never starts one.
+TEST(ContactoJugador, ElIntentoDeControlConSuRegistroEnCurso)
+{
+    struct Caso {
+        const char* nombre;
+        int espera;
+        bool enManos;
+        bool recibe;
+    };
+    const Caso casos[] = {
+        {"free to play it", 0, false, true},
+        {"a tick still to wait", 1, false, false},
+        {"the ball in a keeper's hands", 0, true, false},
+    };
+    for (const Caso& c : casos) {
+        ContactoPrueba t(0.0f);
+        t.b.ColocarEn(C3DPoint(4.0f, 0.0f, kRadioBalon));
+        t.b.Lanzar(C3DPoint(-0.4f, 0.0f, 0.0f), 0.0f);
+        t.b.m_pUltimoToque = t.b.m_pUltimoJugador = nullptr;
+        t.b.m_bEnManos = c.enManos ? 1 : 0;
+        bool recibe = false;
+        for (int k = 0; k < 12 && !recibe; ++k) {
+            t.j.m_nEspera = c.espera;
+            recibe = t.j.IntentarControlBalon();
+            if (!recibe)
+                t.b.Move();
+        }
+        EXPECT_EQ(recibe, c.recibe) << c.nombre;
+        if (!recibe)
+            continue;
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_NE(f, nullptr);
+        const int registro = f->RegistroActual();
+        EXPECT_EQ(f->TipoActual(), 12) << c.nombre;
+        EXPECT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRecepcion) << c.nombre;
+        t.b.Move();
+        EXPECT_TRUE(t.j.IntentarControlBalon()) << c.nombre << ": the record under way is his control";
+        EXPECT_EQ(f->RegistroActual(), registro) << c.nombre << ": and no other record is started";
+    }
+}
+
 // Taking a loose ball half a metre ahead of him, his figure on its running gait (a contact window
 // over every frame): a ball just struck is refused unless he is the goalkeeper or the restart
 // taker; a ball held by a rival or on a forced course is refused; a record without a window (his
