@@ -344,14 +344,31 @@ struct Registrado {
             destruidos->push_back(n);
     }
 };
+
+// The order in which Registrado elements are destroyed, noted while it lives, their constructions
+// counted from 0 and none failing; the noting stops with it, on an assertion's early return too.
+struct SOrdenDestruccion {
+    std::vector<int> orden;
+    SOrdenDestruccion()
+    {
+        Registrado::destruidos = &orden;
+        Registrado::construidos = 0;
+        Registrado::fallarEn = -1;
+    }
+    ~SOrdenDestruccion()
+    {
+        Registrado::destruidos = nullptr;
+        Registrado::fallarEn = -1;
+    }
+    SOrdenDestruccion(const SOrdenDestruccion&) = delete;
+    SOrdenDestruccion& operator=(const SOrdenDestruccion&) = delete;
+};
 }  // namespace
 
 TEST(CLista, FailedGrowthKeepsTheListAndDestructionRunsFromTheLastDown)
 {
-    std::vector<int> orden;
-    Registrado::destruidos = &orden;
-    Registrado::construidos = 0;
-    Registrado::fallarEn = -1;
+    SOrdenDestruccion destruccion;
+    std::vector<int>& orden = destruccion.orden;
     {
         CLista<Registrado> l(3);
         Registrado::fallarEn = 4;  // the second of two new elements fails
@@ -364,7 +381,6 @@ TEST(CLista, FailedGrowthKeepsTheListAndDestructionRunsFromTheLastDown)
         orden.clear();  // what the failed growth undid is not the point here
     }
     EXPECT_EQ(orden, (std::vector<int>{2, 1, 0}));
-    Registrado::destruidos = nullptr;
 }
 
 namespace {
@@ -554,10 +570,8 @@ TEST(CLista, AnUnsetFillLeavesNothingForALaterFill)
 // stays empty with its block, and the elements built so far are destroyed.
 TEST(CLista, AFailedFillOfAnEmptiedListLeavesItEmpty)
 {
-    std::vector<int> orden;
-    Registrado::destruidos = &orden;
-    Registrado::construidos = 0;
-    Registrado::fallarEn = -1;
+    SOrdenDestruccion destruccion;
+    std::vector<int>& orden = destruccion.orden;
     {
         CLista<Registrado> l(4);
         const Registrado* bloque = l.GetDatos();
@@ -577,5 +591,4 @@ TEST(CLista, AFailedFillOfAnEmptiedListLeavesItEmpty)
         orden.clear();
     }
     EXPECT_EQ(orden.size(), 3u);
-    Registrado::destruidos = nullptr;
 }
