@@ -56,22 +56,27 @@ TEST(Geometria3D, DoPutAwayFromEmpujaHastaLaDistancia)
 
 TEST(Geometria3D, RotacionesDelPuntoYAnguloXY)
 {
-    C3DPoint p(1, 0, 0);
-    p.DoRotateXY(kPi3D / 2);
-    EsperaCerca3D(p, 0, 1, 0, kTolGeo);
-    p = C3DPoint(1, 0, 0);
-    p.DoRotateXZ(kPi3D / 2);
-    EsperaCerca3D(p, 0, 0, 1, kTolGeo);
-    p = C3DPoint(0, 1, 0);
-    p.DoRotateYZ(kPi3D / 2);
-    EsperaCerca3D(p, 0, 0, 1, kTolGeo);
-    // Raising (3, 4, 0) by 90 degrees puts it straight up, length kept.
-    p = C3DPoint(3, 4, 0);
-    p.DoRotateZ(kPi3D / 2);
-    EsperaCerca3D(p, 0, 0, 5, kTolGeo);
-    p = C3DPoint(3, 4, 0);
-    p.DoRotateZ(std::atan2(1.0f, 1.0f));  // 45 degrees up
-    EsperaCerca3D(p, 3 * std::sqrt(0.5f), 4 * std::sqrt(0.5f), 5 * std::sqrt(0.5f), kTolGeo);
+    const struct {
+        const char* que;
+        C3DPoint punto;
+        void (C3DPoint::*girar)(float);
+        float angulo;
+        C3DPoint esperado;
+    } casos[] = {
+        {"XY", {1, 0, 0}, &C3DPoint::DoRotateXY, kPi3D / 2, {0, 1, 0}},
+        {"XZ", {1, 0, 0}, &C3DPoint::DoRotateXZ, kPi3D / 2, {0, 0, 1}},
+        {"YZ", {0, 1, 0}, &C3DPoint::DoRotateYZ, kPi3D / 2, {0, 0, 1}},
+        // Raising (3, 4, 0) by 90 degrees puts it straight up, length kept.
+        {"raised 90 degrees", {3, 4, 0}, &C3DPoint::DoRotateZ, kPi3D / 2, {0, 0, 5}},
+        {"raised 45 degrees", {3, 4, 0}, &C3DPoint::DoRotateZ, std::atan2(1.0f, 1.0f),
+         {3 * std::sqrt(0.5f), 4 * std::sqrt(0.5f), 5 * std::sqrt(0.5f)}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        C3DPoint p = c.punto;
+        (p.*c.girar)(c.angulo);
+        EsperaCerca3D(p, c.esperado.x, c.esperado.y, c.esperado.z, kTolGeo);
+    }
     EXPECT_NEAR(C3DPoint(-1, 0, 0).AngleXY(), kPi3D, kTolGeo);
     EXPECT_NEAR(C3DPoint(0, -2, 0).AngleXY(), -kPi3D / 2, kTolGeo);
 }
