@@ -60,6 +60,16 @@ void ComprobarEquipo(const CEquipo& e)
     FUZZ_EXIGIR(std::strlen(e.GetNombre()) < 65536 && std::strlen(e.GetNombreCorto()) < 65536);
 }
 
+// A record read from the stream and, when it read, held to its ranges by `Comprobar`.
+template <class R, void (*Comprobar)(const R&)>
+bool LeerComprobado(R& r, CNXInputStream& f)
+{
+    const bool ok = r.Leer(f);
+    if (ok)
+        Comprobar(r);
+    return ok;
+}
+
 // Reads one archive record of that kind from the bytes with the promises of
 // its reader; `comprobar` also runs the range checks of a record read.
 bool ProbarRegistroBD(int tipo, const uint8_t* datos, size_t tamano)
@@ -68,12 +78,7 @@ bool ProbarRegistroBD(int tipo, const uint8_t* datos, size_t tamano)
     case kRegEstadio:
         return ProbarRegistro<CEstadio>(
             datos, tamano, [] { auto e = std::make_unique<CEstadio>(); *e = CEstadio{}; e->m_nId = kIdPruebaBD; e->m_nAforo = 1; return e; },
-            [](CEstadio& e, CNXInputStream& f) {
-                const bool ok = e.Leer(f);
-                if (ok)
-                    ComprobarEstadio(e);
-                return ok;
-            },
+            &LeerComprobado<CEstadio, &ComprobarEstadio>,
             [](const CEstadio& e, CNXOutputStream& f) { e.Escribir(f); }, kNadaPrometido);
     case kRegEntrenador:
         return ProbarRegistro<CEntrenadorFuzz>(
@@ -87,12 +92,7 @@ bool ProbarRegistroBD(int tipo, const uint8_t* datos, size_t tamano)
     case kRegJugador:
         return ProbarRegistro<CJugador>(
             datos, tamano, [] { auto j = std::make_unique<CJugador>(); j->m_nId = kIdPruebaBD; return j; },
-            [](CJugador& j, CNXInputStream& f) {
-                const bool ok = j.Leer(f);
-                if (ok)
-                    ComprobarJugador(j);
-                return ok;
-            },
+            &LeerComprobado<CJugador, &ComprobarJugador>,
             [](const CJugador& j, CNXOutputStream& f) { j.Escribir(f); }, kNadaPrometido);
     case kRegEquipo:
         return ProbarRegistro<CEquipo>(
