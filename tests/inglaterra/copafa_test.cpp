@@ -16,14 +16,7 @@ class CopaFAIng : public PruebaIng {};
 TEST_F(CopaFAIng, ReinicioConLasListasFijas)
 {
     CCopaInglesa c;
-    EXPECT_TRUE(c.m_bEquiposValidos);
-    EXPECT_EQ(c.m_nFase, CCopaInglesa::kFaseNueva);
-    EXPECT_EQ(c.GetNumEquipos(), 124);
-    const int tamanos[] = {80, 40, 64, 32, 16, 8, 4, 2};
-    for (int r = 0; r < 8; ++r) {
-        EXPECT_EQ(c.Equipos(r).GetNum(), tamanos[r]) << r;
-        EXPECT_EQ(c.Partidos(r).GetNum(), tamanos[r] / 2) << r;
-    }
+    ComprobarEdicionNueva(c, 124, {80, 40, 64, 32, 16, 8, 4, 2});
     // Round 1: the Third Division, the Second Division, then the non-league clubs.
     EXPECT_EQ(c.Equipos(0)[0], 324);
     EXPECT_EQ(c.Equipos(0)[24], 330);

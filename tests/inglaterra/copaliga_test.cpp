@@ -17,19 +17,14 @@ class CopaLigaIng : public PruebaIng {};
 TEST_F(CopaLigaIng, ReinicioConLasListasFijas)
 {
     CCopaLigaInglesa c;
-    EXPECT_TRUE(c.m_bEquiposValidos);
-    EXPECT_EQ(c.m_nFase, CCopaLigaInglesa::kFaseNueva);
-    EXPECT_EQ(c.GetNumEquipos(), 92);
+    ComprobarEdicionNueva(c, 92, {70, 50, 32, 16, 8, 4, 2});
     EXPECT_EQ(c.GetEquipo(0), 302) << "pool 1 first";
     EXPECT_EQ(c.GetEquipo(13), 301) << "then pool 2";
     EXPECT_EQ(c.GetEquipo(91), 308) << "pool 6 last";
     EXPECT_EQ(c.GetEquipo(500), 308) << "an index past the end is the last entrant";
-    const int tamanos[] = {70, 50, 32, 16, 8, 4, 2};
-    for (int r = 0; r < 7; ++r) {
-        EXPECT_EQ(c.Equipos(r).GetNum(), tamanos[r]) << r;
-        EXPECT_EQ(c.Partidos(r).GetNum(), tamanos[r] / 2) << r;
-        EXPECT_EQ(c.PartidosVuelta(r).GetNum(), tamanos[r] / 2) << r;
-    }
+    const int ties[] = {35, 25, 16, 8, 4, 2, 1};
+    for (int r = 0; r < 7; ++r)
+        EXPECT_EQ(c.PartidosVuelta(r).GetNum(), ties[r]) << r << ": a second leg for every tie";
     // Round 1: the Second Division, the Third Division, then First Division places 3 to 24.
     EXPECT_EQ(c.Equipos(0)[0], 330);
     EXPECT_EQ(c.Equipos(0)[24], 324);

@@ -1,10 +1,12 @@
 // Shared pieces of the English competition tests: hand-made English clubs, the divisions in the
-// game's list, results written into a calendar and the play-offs' matches settled by hand.
+// game's list, results written into a calendar, the play-offs' matches settled by hand and a
+// knock-out cup's new edition.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -102,4 +104,20 @@ inline void DiaConPlayOffAMano(CCompeticion& c, CPlayOffIng* playOff, const CNXD
             }
     }
     c.ProcesarFecha(fecha, false);
+}
+
+// A knock-out cup's new edition from its fixed lists: valid, no round begun, `equipos` entrants
+// and rounds of these sizes, each with half as many ties.
+template <class Copa>
+void ComprobarEdicionNueva(Copa& c, int equipos, std::initializer_list<int> tamanos)
+{
+    EXPECT_TRUE(c.m_bEquiposValidos);
+    EXPECT_EQ(c.m_nFase, Copa::kFaseNueva);
+    EXPECT_EQ(c.GetNumEquipos(), equipos);
+    int r = 0;
+    for (int tamano : tamanos) {
+        EXPECT_EQ(c.Equipos(r).GetNum(), tamano) << r;
+        EXPECT_EQ(c.Partidos(r).GetNum(), tamano / 2) << r;
+        ++r;
+    }
 }
