@@ -172,6 +172,13 @@ protected:
     // A main window of the game, initialized (it makes the game context).
     CGFXKlbMainWnd& Ventana();
 
+    // The screens of these ids made as test screens (CPantallaPrueba) for the case.
+    template <int... IDS>
+    static void PantallasPrueba()
+    {
+        (FabricaPantallas::SetCreadorPantalla(IDS, &CrearPantallaPrueba<IDS>), ...);
+    }
+
     std::string Real(const std::string& nombre) const { return m_sCarpeta + "/" + nombre; }
     std::string Contenido(const std::string& nombre) const
     {

@@ -34,7 +34,7 @@ protected:
     {
         PruebaApp::SetUp();
         VentanaPrueba::s_nPresentaciones = 0;
-        FabricaPantallas::SetCreadorPantalla(kPantallaMenuInicio, &CrearPantallaPrueba<kPantallaMenuInicio>);
+        PantallasPrueba<kPantallaMenuInicio>();
     }
     // Runs the program with these arguments after its name; its exit code.
     int Ejecutar(const std::vector<std::string>& argumentos)
@@ -192,7 +192,7 @@ TEST_F(Arranque, AmistosoDevuelveLasOpciones)
             o.SetOpcion(n, 1);
         return kMenuJugar;
     });
-    FabricaPantallas::SetCreadorPantalla(kPantallaConfigVirtual, &CrearPantallaPrueba<kPantallaConfigVirtual>);
+    PantallasPrueba<kPantallaConfigVirtual>();
     g.pasos.push_back([&](CKlbGFXDialog&) {
         // The set-up screen of the variant runs with the friendly game's options.
         const COpciones& o = *CContextoJuego::m_pOpciones;
@@ -236,7 +236,7 @@ TEST_F(Arranque, AmistosoTerminadoPorSalirDevuelveLasOpciones)
         o.SetOpcion(16, 1);
         return kMenuJugar;
     });
-    FabricaPantallas::SetCreadorPantalla(kPantallaConfigVirtual, &CrearPantallaPrueba<kPantallaConfigVirtual>);
+    PantallasPrueba<kPantallaConfigVirtual>();
     g.pasos.push_back([&](CKlbGFXDialog&) {
         EXPECT_EQ(CContextoJuego::m_pOpciones->GetOpcion(16), 0) << "the friendly game runs without it";
         return kFlujoSalir;
@@ -251,7 +251,7 @@ TEST_F(Arranque, EditorDeEquipos)
     CopiarMundoPequeno(m_sCarpeta);  // no game starts without a whole database
     // The editor runs at the depth code 34 and the display's depth comes back
     // after it; 20030 from it ends the editor quietly, 20027 quits.
-    FabricaPantallas::SetCreadorPantalla(kPantallaEditor, &CrearPantallaPrueba<kPantallaEditor>);
+    PantallasPrueba<kPantallaEditor>();
     auto& g = GuionPantallas();
     std::vector<int> profundidades;
     g.Resultados({kMenuEditor});

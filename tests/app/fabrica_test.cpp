@@ -40,7 +40,7 @@ TEST_F(Fabrica, TablaDeIds)
 
 TEST_F(Fabrica, CrearIniciaYMuestra)
 {
-    FabricaPantallas::SetCreadorPantalla(927, &CrearPantallaPrueba<927>);
+    PantallasPrueba<927>();
     CEquipo equipo;
     CKlbGFXDialog* p = CrearPantalla(&Ventana(), 927, &equipo, 41);
     ASSERT_NE(p, nullptr);
@@ -67,7 +67,7 @@ TEST_F(Fabrica, CrearIniciaYMuestra)
 // without the switch nothing is written.
 TEST_F(Fabrica, RegistroDeVentanasDeLosPaseos)
 {
-    FabricaPantallas::SetCreadorPantalla(927, &CrearPantallaPrueba<927>);
+    PantallasPrueba<927>();
     const std::string ruta = Real("pantallas.txt");
     setenv("KLB_PASEO_PANTALLAS", ruta.c_str(), 1);
     CEquipo equipo;
@@ -92,7 +92,7 @@ TEST_F(Fabrica, RegistroDeVentanasDeLosPaseos)
 
 TEST_F(Fabrica, ExcepcionesAlCrear)
 {
-    FabricaPantallas::SetCreadorPantalla(921, &CrearPantallaPrueba<921>);
+    PantallasPrueba<921>();
     struct Caso {
         int codigo;
         bool pasa;  // thrown on by the factory
@@ -124,8 +124,7 @@ TEST_F(Fabrica, ExcepcionesAlCrear)
 TEST_F(Fabrica, ModoEntrenadorYValoresTraspasados)
 {
     Ventana();
-    FabricaPantallas::SetCreadorPantalla(911, &CrearPantallaPrueba<911>);
-    FabricaPantallas::SetCreadorPantalla(929, &CrearPantallaPrueba<929>);
+    PantallasPrueba<911, 929>();
     auto crear = [&](int id, CEquipo* equipo = nullptr, int valor = 0) {
         CKlbGFXDialog* p = CrearPantalla(&Ventana(), id, equipo, valor);
         const int hecha = p ? p->GetIdPantalla() : 0;

@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         PruebaApp::SetUp();
-        Registrar<900, 911, 920, 921, 922, 923, 924, 925, 926, 927, 955, 956, 995, 20030>();
+        PantallasPrueba<900, 911, 920, 921, 922, 923, 924, 925, 926, 927, 955, 956, 995, 20030>();
         m_Equipo.m_nId = 12;
         m_Equipo.m_pOficina = new CHumanoEquipo();
         // A league game: no career, no coach mode.
@@ -26,11 +26,6 @@ protected:
     {
         CContextoJuego::m_bPartidaOnline = 0;
         PruebaApp::TearDown();
-    }
-    template <int... IDS>
-    static void Registrar()
-    {
-        (FabricaPantallas::SetCreadorPantalla(IDS, &CrearPantallaPrueba<IDS>), ...);
     }
     int Navegar(int primera, int valor = 0) { return Ventana().NavegarPantallas(&m_Equipo, primera, valor); }
 

@@ -122,8 +122,7 @@ TEST_F(SonidoVentana, CadaPantallaPoneSuMusica)
     // The screens reach the sound manager of the program's main window.
     CGFXKlbMainWnd& v = Ventana();
     v.Arrancar();
-    FabricaPantallas::SetCreadorPantalla(995, &CrearPantallaPrueba<995>);
-    FabricaPantallas::SetCreadorPantalla(927, &CrearPantallaPrueba<927>);
+    PantallasPrueba<995, 927>();
     delete CrearPantalla(&v, 995, nullptr, 0);
     EXPECT_EQ(v.ObtenerSonido()->GetFondo(), 53);
     delete CrearPantalla(&v, 927, nullptr, 0);

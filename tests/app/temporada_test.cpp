@@ -345,8 +345,7 @@ TEST_F(Temporada, SinManagerAlFrenteTerminaLaPartida)
 TEST_F(Temporada, PantallaDePartidaNueva)
 {
     CopiarMundoPequeno(m_sCarpeta);  // no game starts without a whole database
-    FabricaPantallas::SetCreadorPantalla(kPantallaOfertasCarrera, &CrearPantallaPrueba<kPantallaOfertasCarrera>);
-    FabricaPantallas::SetCreadorPantalla(kPantallaSeleccion, &CrearPantallaPrueba<kPantallaSeleccion>);
+    PantallasPrueba<kPantallaOfertasCarrera, kPantallaSeleccion>();
     CGFXKlbMainWnd& v = Ventana();
     auto& g = GuionPantallas();
     // A career game opens the job offers, a league game the choice of club;
@@ -389,8 +388,7 @@ TEST_F(Temporada, PantallaDePartidaNueva)
 TEST_F(Temporada, AmistosoQueNoEmpieza)
 {
     CopiarMundoPequeno(m_sCarpeta);  // no game starts without a whole database
-    FabricaPantallas::SetCreadorPantalla(kPantallaConfigVirtual, &CrearPantallaPrueba<kPantallaConfigVirtual>);
-    FabricaPantallas::SetCreadorPantalla(kPantallaVirtualSiguiente, &CrearPantallaPrueba<kPantallaVirtualSiguiente>);
+    PantallasPrueba<kPantallaConfigVirtual, kPantallaVirtualSiguiente>();
     CGFXKlbMainWnd& v = Ventana();
     auto& g = GuionPantallas();
     const struct {
@@ -430,7 +428,7 @@ TEST_F(Temporada, AmistosoQueNoEmpieza)
 TEST_F(Temporada, AmistosoDevuelveLasOpcionesComoQuieraQueTermine)
 {
     CopiarMundoPequeno(m_sCarpeta);  // no game starts without a whole database
-    FabricaPantallas::SetCreadorPantalla(kPantallaConfigVirtual, &CrearPantallaPrueba<kPantallaConfigVirtual>);
+    PantallasPrueba<kPantallaConfigVirtual>();
     CGFXKlbMainWnd& v = Ventana();
     auto& g = GuionPantallas();
     // Values before the game, each unlike what the friendly game sets.
