@@ -379,6 +379,17 @@ CKlbGFXDialog* PantallasDePartido::CrearPantallaPruebaPorId()
     return new CPantallaPrueba(g_nIdSiguiente);
 }
 
+// A scripted screen's step: it selects `valor`, names the screen the factory makes next and
+// answers `resultado`.
+std::function<int(CKlbGFXDialog&)> PasoHacia(int valor, int siguiente, int resultado)
+{
+    return [=](CKlbGFXDialog& p) {
+        p.SetData(valor);
+        g_nIdSiguiente = siguiente;
+        return resultado;
+    };
+}
+
 // The test screens know their id through the factory's order of calls: each
 // step sets the id of the next screen before the factory makes it.
 TEST_F(PantallasDePartido, PanelPrevioVuelveDeLasOpcionesAlPanel)
@@ -410,16 +421,8 @@ TEST_F(PantallasDePartido, FinDelPartidoAbreLaAlineacionDelVisitante)
 {
     CGuionPantallas& g = GuionPantallas();
     // 942 chooses the away club and opens the line-up; the line-up goes back; 942 continues.
-    g.pasos.push_back([](CKlbGFXDialog& p) {
-        p.SetData(2);
-        g_nIdSiguiente = 923;
-        return 923;
-    });
-    g.pasos.push_back([](CKlbGFXDialog& p) {
-        p.SetData(0);
-        g_nIdSiguiente = 942;
-        return 900;
-    });
+    g.pasos.push_back(PasoHacia(2, 923, 923));
+    g.pasos.push_back(PasoHacia(0, 942, 900));
     g.pasos.push_back([](CKlbGFXDialog&) { return 915; });
     g_nIdSiguiente = 942;
     CControlPartido control;
@@ -431,16 +434,8 @@ TEST_F(PantallasDePartido, FinDelPartidoAbreLaAlineacionDelVisitante)
     EXPECT_EQ(g.visitas[1].equipo->m_nId, 20u);
     EXPECT_EQ(g.visitas[1].valor, 6) << "only the selections of the other screens become the argument";
     // The statistics of the home side get the side, so that they show the match.
-    g.pasos.push_back([](CKlbGFXDialog& p) {
-        p.SetData(1);
-        g_nIdSiguiente = 943;
-        return 943;
-    });
-    g.pasos.push_back([](CKlbGFXDialog& p) {
-        p.SetData(1);
-        g_nIdSiguiente = 942;
-        return 900;
-    });
+    g.pasos.push_back(PasoHacia(1, 943, 943));
+    g.pasos.push_back(PasoHacia(1, 942, 900));
     g.pasos.push_back([](CKlbGFXDialog&) { return 915; });
     g_nIdSiguiente = 942;
     EXPECT_EQ(control.EjecutarPantallas(6), 915);
