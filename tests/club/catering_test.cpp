@@ -92,12 +92,8 @@ TEST_F(CPruebaClub, PuestosDelEstadio)
     EXPECT_EQ(p.m_aPuestos[5].m_nSemanas, 5u);
     EXPECT_EQ(p.PonerPuesto(1, 13, 14999, 0, 0), -15000.0f);
     EXPECT_EQ(p.GetTipoPuesto(22), 0);
-    CFlujoMemoria f;
-    p.Escribir(f);
-    EXPECT_EQ(f.Bytes().size(), 22u * 25u);
-    CLectorPrueba l(f.Bytes());
     CCateringEstadio leido;
-    ASSERT_TRUE(leido.Leer(l));
+    ASSERT_NO_FATAL_FAILURE(Releer(p, 22u * 25u, leido));
     EXPECT_EQ(leido.m_aPuestos[5].m_nTipo, 3u);
 }
 
@@ -237,12 +233,8 @@ TEST_F(CPruebaClub, TiendaDelClub)
                                        static_cast<double>(m.m_aProductos[1].m_anVendidas[0]) * m.m_aProductos[1].m_anPrecios[0] +
                                        static_cast<double>(m.m_aProductos[2].m_anVendidas[0]) * m.m_aProductos[2].m_anPrecios[0]);
     EXPECT_EQ(m.IndicePrecios(Equipo()), 50);
-    CFlujoMemoria f;
-    m.Escribir(f);
-    EXPECT_EQ(f.Bytes().size(), 12u * (12u + 52u * 8u + 8u + 2u));
-    CLectorPrueba l(f.Bytes());
     CMerchandising leido;
-    ASSERT_TRUE(leido.Leer(l));
+    ASSERT_NO_FATAL_FAILURE(Releer(m, 12u * (12u + 52u * 8u + 8u + 2u), leido));
     EXPECT_EQ(leido.m_aProductos[2].m_nStock, m.m_aProductos[2].m_nStock);
 }
 

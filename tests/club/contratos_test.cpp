@@ -119,12 +119,8 @@ TEST_F(CPruebaClub, OfertasDeSponsor)
     EXPECT_EQ(siete.m_fLiga, 145000000.0f * 100 / 100);
     // Saved form: 32 bytes, amounts truncated.
     siete.m_fLiga = 145000000.0f * 0.9f;
-    CFlujoMemoria f;
-    siete.Escribir(f);
-    ASSERT_EQ(f.Bytes().size(), 32u);
-    CLectorPrueba l(f.Bytes());
     CContratoSponsor leido;
-    ASSERT_TRUE(leido.Leer(l));
+    ASSERT_NO_FATAL_FAILURE(Releer(siete, 32u, leido));
     EXPECT_EQ(leido.m_fLiga, static_cast<float>(static_cast<uint32_t>(siete.m_fLiga)));
     EXPECT_EQ(leido.m_nDuracion, siete.m_nDuracion);
 }

@@ -150,12 +150,8 @@ TEST_F(CPruebaClub, SesionesYGrupos)
     e.VaciarGrupo(3);
     EXPECT_EQ(e.ContarAsignados(20, 3), 0);
     e.AsignarJugador(9, 0, 1);
-    CFlujoMemoria f;
-    e.Escribir(f);
-    EXPECT_EQ(f.Bytes().size(), 105u * 4u + 5u);
-    CLectorPrueba l(f.Bytes());
     CEntrenamientoClub leido(&Equipo());
-    ASSERT_TRUE(leido.Leer(l));
+    ASSERT_NO_FATAL_FAILURE(Releer(e, 105u * 4u + 5u, leido));
     EXPECT_EQ(leido.GetEjercicioJugador(9, 0), 1u);
 }
 

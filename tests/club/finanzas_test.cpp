@@ -366,12 +366,8 @@ TEST(Evaluacion, EjemplosDeLaDirectiva)
     h.Acumular(2, 90);
     EXPECT_EQ(h.m_aValor[2], 90);
     EXPECT_EQ(h.m_aCuenta[2], 1);
-    CFlujoMemoria fl;
-    h.Escribir(fl);
-    ASSERT_EQ(fl.Bytes().size(), 30u);
-    CLectorPrueba l(fl.Bytes());
     CEvaluacionManager r;
-    ASSERT_TRUE(r.Leer(l));
+    ASSERT_NO_FATAL_FAILURE(Releer(h, 30u, r));
     EXPECT_EQ(r.m_aValor[2], 90);
 }
 

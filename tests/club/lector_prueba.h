@@ -1,5 +1,5 @@
 // A reader over bytes a memory stream received, kept with it: for reading back what a record wrote;
-// and a record's every cut short of its whole refused.
+// a record written and read back, and its every cut short of its whole refused.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/flujomemoria.h"
 #include "platform/lienzo/lectorbinario.h"
 
 class CLectorPrueba : public CNXReadBinaryFile {
@@ -30,4 +31,15 @@ void CadaCorteFalla(const std::vector<uint8_t>& bytes)
         R r;
         EXPECT_FALSE(r.Leer(lc)) << corte;
     }
+}
+
+// `r` written with its own writer into `tamano` bytes and read back whole into `leido`.
+template <class R>
+void Releer(const R& r, size_t tamano, R& leido)
+{
+    CFlujoMemoria f;
+    r.Escribir(f);
+    ASSERT_EQ(f.Bytes().size(), tamano);
+    CLectorPrueba l(f.Bytes());
+    ASSERT_TRUE(leido.Leer(l));
 }
