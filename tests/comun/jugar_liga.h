@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +25,33 @@ void JugarLiga(Liga& liga, Fn resultado)
     for (CPartido& p : liga.m_aPartidos) {
         const auto g = resultado(p.m_nLocal, p.m_nVisitante);
         Jugado(p, g.first, g.second);
+    }
+}
+
+// A case of a league's table order: the result every match gets, and the places (0 first) the
+// clubs checked take in the final order (-1: not checked).
+struct CCasoOrdenTabla {
+    const char* que;
+    std::function<std::pair<int, int>(uint16_t, uint16_t)> resultado;
+    std::vector<int> esperado;
+};
+
+// The league played with each case's results in turn: the clubs `equipos` take their places.
+template <class Liga>
+void ComprobarOrdenTabla(Liga& liga, std::initializer_list<uint16_t> equipos, const std::vector<CCasoOrdenTabla>& casos)
+{
+    for (const CCasoOrdenTabla& k : casos) {
+        SCOPED_TRACE(k.que);
+        JugarLiga(liga, k.resultado);
+        CListaIdsEquipo t;
+        liga.OrdenFinal(t);
+        size_t i = 0;
+        for (uint16_t e : equipos) {
+            if (k.esperado[i] >= 0) {
+                EXPECT_EQ(t.Buscar(e), k.esperado[i]) << i;
+            }
+            ++i;
+        }
     }
 }
 

@@ -124,17 +124,8 @@ TEST_F(LigasFrancia, OrdenDeLaTabla)
 {
     CFrance1Abierta l;
     const uint16_t a = 501, b = 502, c = 503;
-    auto posiciones = [&] {
-        CListaIdsEquipo t;
-        l.OrdenFinal(t);
-        return std::vector<int>{t.Buscar(a), t.Buscar(b), t.Buscar(c)};
-    };
     // Every other match 0-0: the clubs named decide the first places.
-    struct {
-        const char* que;
-        std::function<std::pair<int, int>(uint16_t, uint16_t)> resultado;
-        std::vector<int> esperado;
-    } casos[] = {
+    ComprobarOrdenTabla(l, {a, b, c}, {
         {"points: a beats everyone once",
          [&](uint16_t h, uint16_t) { return h == a ? std::make_pair(1, 0) : std::make_pair(0, 0); }, {0, -1, -1}},
         {"goals for: a and b win their home matches 1-0 and 2-1",
@@ -142,17 +133,7 @@ TEST_F(LigasFrancia, OrdenDeLaTabla)
              return h == a ? std::make_pair(1, 0) : (h == b ? std::make_pair(2, 1) : std::make_pair(0, 0));
          },
          {1, 0, -1}},
-    };
-    for (auto& k : casos) {
-        SCOPED_TRACE(k.que);
-        JugarLiga(l, k.resultado);
-        const auto p = posiciones();
-        for (int i = 0; i < 3; ++i) {
-            if (k.esperado[static_cast<size_t>(i)] >= 0) {
-                EXPECT_EQ(p[static_cast<size_t>(i)], k.esperado[static_cast<size_t>(i)]) << i;
-            }
-        }
-    }
+    });
     // All level: every match 0-0.
     JugarLiga(l, [](uint16_t, uint16_t) { return std::make_pair(0, 0); });
     CListaIdsEquipo t;

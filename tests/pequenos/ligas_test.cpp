@@ -356,17 +356,8 @@ TEST_F(LigasPequenos, OrdenDeLaTabla)
 {
     Abierta<CPortug1> l;
     const uint16_t a = 601, b = 602, c = 603;
-    auto posiciones = [&] {
-        CListaIdsEquipo t;
-        l.OrdenFinal(t);
-        return std::vector<int>{t.Buscar(a), t.Buscar(b), t.Buscar(c)};
-    };
     auto par = [](int x, int y) { return std::make_pair(x, y); };
-    struct {
-        const char* que;
-        std::function<std::pair<int, int>(uint16_t, uint16_t)> resultado;
-        std::vector<int> esperado;
-    } casos[] = {
+    ComprobarOrdenTabla(l, {a, b, c}, {
         // a and b win all their home matches, a 1-0, b 3-2: level on points, b more goals, a better difference.
         {"goals scored before goal difference",
          [&](uint16_t h, uint16_t) { return h == a ? par(1, 0) : (h == b ? par(3, 2) : par(0, 0)); }, {1, 0, -1}},
@@ -383,16 +374,7 @@ TEST_F(LigasPequenos, OrdenDeLaTabla)
              return par(0, 0);
          },
          {1, 0, -1}},
-    };
-    for (auto& k : casos) {
-        SCOPED_TRACE(k.que);
-        JugarLiga(l, k.resultado);
-        const auto p = posiciones();
-        for (size_t i = 0; i < 3; ++i)
-            if (k.esperado[i] >= 0) {
-                EXPECT_EQ(p[i], k.esperado[i]) << i;
-            }
-    }
+    });
     // All level: the higher drawn number first, and the numbers are all different.
     JugarLiga(l, [](uint16_t, uint16_t) { return std::make_pair(0, 0); });
     CListaIdsEquipo t;
