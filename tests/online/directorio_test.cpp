@@ -77,21 +77,13 @@ protected:
 // A game-list entry: number, total and up to five games "g<k>" on port 7000 + k.
 std::vector<uint8_t> Entrada(uint32_t numero, uint32_t total, int primera, int cuantas)
 {
-    std::vector<uint8_t> m(641, 0);
-    m[0] = 12;
-    PonerU32(m, 1, numero);
-    PonerU32(m, 5, total);
-    m[9] = static_cast<uint8_t>(cuantas);
-    for (int i = 0; i < cuantas; ++i) {
-        uint8_t* r = &m[11 + static_cast<size_t>(i) * 126];
-        const int k = primera + i;
-        std::snprintf(reinterpret_cast<char*>(r), 18, "10.0.0.%d", k);
-        r[18] = static_cast<uint8_t>((7000 + k) & 0xFF);
-        r[19] = static_cast<uint8_t>((7000 + k) >> 8);
-        std::snprintf(reinterpret_cast<char*>(r + 20), 40, "%08X-0000-0000-0000-0000000000%02X", k, k);
-        std::snprintf(reinterpret_cast<char*>(r + 60), 66, "g%d", k);
+    std::vector<SJuegoLista> juegos;
+    for (int k = primera; k < primera + cuantas; ++k) {
+        char guid[40];
+        std::snprintf(guid, sizeof guid, "%08X-0000-0000-0000-0000000000%02X", k, k);
+        juegos.push_back({"10.0.0." + std::to_string(k), static_cast<uint16_t>(7000 + k), guid, "g" + std::to_string(k)});
     }
-    return m;
+    return EntradaListaJuegos(numero, total, juegos);
 }
 
 TEST_F(DirectorioCrudo, DocePartidasEnEntradas201SeOrdenanYCopian5Mas5Mas2)

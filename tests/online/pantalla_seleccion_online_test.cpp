@@ -88,29 +88,20 @@ protected:
     // List entry `numero` of `total`, with games k = 5 numero ... on 127.0.0.(k + 1), port 9000 + k.
     void Entrada(uint32_t numero, uint32_t total, int juegos, uint16_t puertoJuego = 0, const uint8_t* guid = nullptr)
     {
-        std::vector<uint8_t> m(641, 0);
-        m[0] = 12;
-        PonerU32(m, 1, numero);
-        PonerU32(m, 5, total);
-        m[9] = static_cast<uint8_t>(juegos);
+        std::vector<SJuegoLista> lista;
         for (int j = 0; j < juegos; ++j) {
             const int k = static_cast<int>(numero) * 5 + j;
-            uint8_t* r = &m[11 + j * 126];
-            const std::string host = "127.0.0." + std::to_string(k + 1);
-            std::memcpy(r, host.data(), host.size());
-            const uint16_t puerto = puertoJuego ? puertoJuego : static_cast<uint16_t>(9000 + k);
-            r[18] = static_cast<uint8_t>(puerto);
-            r[19] = static_cast<uint8_t>(puerto >> 8);
-            std::memcpy(r + 20, "00112233445566778899AABBCCDDEEF", 31);
-            r[20 + 31] = static_cast<uint8_t>("0123456789ABCDEF"[k % 16]);
+            const char* hex = "0123456789ABCDEF";
+            std::string texto = std::string("00112233445566778899AABBCCDDEEF") + hex[k % 16];
             for (int b = 0; guid && b < 16; ++b) {
-                r[20 + 2 * b] = static_cast<uint8_t>("0123456789ABCDEF"[guid[b] >> 4]);
-                r[21 + 2 * b] = static_cast<uint8_t>("0123456789ABCDEF"[guid[b] & 15]);
+                texto[static_cast<size_t>(2 * b)] = hex[guid[b] >> 4];
+                texto[static_cast<size_t>(2 * b + 1)] = hex[guid[b] & 15];
             }
-            const std::string nombre = "Juego " + std::to_string(k);
-            std::memcpy(r + 60, nombre.data(), nombre.size());
+            lista.push_back({"127.0.0." + std::to_string(k + 1),
+                             puertoJuego ? puertoJuego : static_cast<uint16_t>(9000 + k), texto,
+                             "Juego " + std::to_string(k)});
         }
-        EnviarTodo(*m_pEnlace, m, [] { ClienteDirectorio().Procesar(); });
+        EnviarTodo(*m_pEnlace, EntradaListaJuegos(numero, total, lista), [] { ClienteDirectorio().Procesar(); });
     }
     // One tick of the list timer after the bytes have had time to arrive.
     void Tick()

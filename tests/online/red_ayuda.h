@@ -120,6 +120,38 @@ inline std::vector<uint8_t> PeticionRegistro(const std::string& cuenta, const ch
     return r;
 }
 
+// A game of a directory's list: the address it is played at, its port, its GUID as text and its name.
+struct SJuegoLista {
+    std::string host;
+    uint16_t puerto = 0;
+    std::string guid;
+    std::string nombre;
+};
+
+// A directory's game-list entry (kind 12, 641 bytes) as it travels to a client: entry `numero` of
+// `total` with up to five games, each in a record of 126 bytes (address 18, port, GUID 40, name 66,
+// each text cut to leave its last byte 0).
+inline std::vector<uint8_t> EntradaListaJuegos(uint32_t numero, uint32_t total, const std::vector<SJuegoLista>& juegos)
+{
+    std::vector<uint8_t> m(641, 0);
+    m[0] = 12;
+    PonerU32(m, 1, numero);
+    PonerU32(m, 5, total);
+    m[9] = static_cast<uint8_t>(juegos.size());
+    auto texto = [](uint8_t* destino, const std::string& s, size_t campo) {
+        std::memcpy(destino, s.data(), std::min(s.size(), campo - 1));
+    };
+    for (size_t i = 0; i < juegos.size(); ++i) {
+        uint8_t* r = &m[11 + i * 126];
+        texto(r, juegos[i].host, 18);
+        r[18] = static_cast<uint8_t>(juegos[i].puerto);
+        r[19] = static_cast<uint8_t>(juegos[i].puerto >> 8);
+        texto(r + 20, juegos[i].guid, 40);
+        texto(r + 60, juegos[i].nombre, 66);
+    }
+    return m;
+}
+
 // A non-blocking socket `escucha` listening on a free loopback port, `puerto`.
 inline void EscucharEnPuertoLibre(SOCKETW& escucha, uint16_t& puerto)
 {
