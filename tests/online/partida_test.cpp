@@ -14,6 +14,7 @@
 #include <string>
 #include <tuple>
 
+#include "comun/clubes_dos_ligas.h"
 #include "competitions/competicionstub.h"
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
@@ -70,13 +71,7 @@ protected:
         OlvidarCertificadosEnMemoria();
         PonerRegistroRed([](const char*) {});
         CrearContextoJuego();
-        for (uint32_t id = 1; id <= 70; ++id) {
-            CEquipo* e = CContextoJuego::m_pListaEquipos->m_aEquipos.Add();
-            e->m_nId = id;
-            e->m_nCompeticion = id <= 35 ? 1 : 2;
-            const std::string n = "Club " + std::to_string(id);
-            e->AsignarNombres(n.c_str(), n.c_str());
-        }
+        AnadirClubesDosLigas(70);
         m_Carpeta = std::filesystem::temp_directory_path() /
                     ("klb_partida_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "_" +
                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()));

@@ -30,6 +30,7 @@
 #include "online/red/directorio.h"
 #include "online/red/enlacetls.h"
 #include "online/red/nettcp.h"
+#include "tests/comun/clubes_dos_ligas.h"
 #include "tests/online/red_memoria.h"
 #include "tools/directorio/directorio.h"
 
@@ -597,13 +598,7 @@ uint32_t PuertoLibreFuzzRed()
 
 void RondaServidorFuzz(const uint8_t* datos, size_t tamano)
 {
-    for (uint32_t id = 1; id <= 8; ++id) {
-        CEquipo* e = CContextoJuego::m_pListaEquipos->m_aEquipos.Add();
-        e->m_nId = id;
-        e->m_nCompeticion = id <= 4 ? 1 : 2;
-        const std::string n = "Club " + std::to_string(id);
-        e->AsignarNombres(n.c_str(), n.c_str());
-    }
+    AnadirClubesDosLigas(8);
     SRelojQuieto reloj;
     CPartidaOnline servidor;
     servidor.PonerReloj(reloj.Reloj());
