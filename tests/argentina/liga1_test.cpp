@@ -3,6 +3,7 @@
 // result values, the saved record and the update file.
 #include "argentina_comun.h"
 #include "comun/niveles_liga.h"
+#include "comun/sin_creadores.h"
 
 #include <functional>
 #include <set>
@@ -20,11 +21,10 @@ class Liga1Argentina : public PruebaArgentina {
 protected:
     void Crear()
     {
-        const auto anterior =
-            FabricaCompeticiones::SetCreador(1014, []() -> CCompeticion* { return new CLigaArgentinaAbierta(); });
-        const bool creada = Lista().AnadirPorId(1014);
-        FabricaCompeticiones::SetCreador(1014, anterior);
-        ASSERT_TRUE(creada);
+        {
+            const CConCreador abierta(1014, []() -> CCompeticion* { return new CLigaArgentinaAbierta(); });
+            ASSERT_TRUE(Lista().AnadirPorId(1014));
+        }
         Lista().Inicializar();
         Lista().CargarTodas();
         m_pLiga = dynamic_cast<CLigaArgentinaAbierta*>(Lista().Buscar(1014));
@@ -424,13 +424,14 @@ TEST_F(Liga1Argentina, EntrantesDeLaCopaSudamericana)
     uint16_t campeonCopa = 0;
     static uint16_t* s_campeon = nullptr;
     s_campeon = &campeonCopa;
-    const auto anterior = FabricaCompeticiones::SetCreador(5004, []() -> CCompeticion* {
-        auto* c = new CCompeticionPrueba(5004);
-        c->m_nCampeon = *s_campeon;
-        return c;
-    });
-    ASSERT_TRUE(Lista().AnadirPorId(5004));
-    FabricaCompeticiones::SetCreador(5004, anterior);
+    {
+        const CConCreador copa(5004, []() -> CCompeticion* {
+            auto* c = new CCompeticionPrueba(5004);
+            c->m_nCampeon = *s_campeon;
+            return c;
+        });
+        ASSERT_TRUE(Lista().AnadirPorId(5004));
+    }
     Crear();
     auto* copa = static_cast<CCompeticionPrueba*>(Lista().Buscar(5004));
     Club(777, 20000, 10);

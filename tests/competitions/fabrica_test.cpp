@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 
+#include "comun/sin_creadores.h"
 #include "competitions/competicionstub.h"
 #include "competitions/fabrica.h"
 #include "competitions/ligas.h"
@@ -121,8 +122,8 @@ CCompeticion* CrearPrueba1003()
 
 TEST_F(Fabrica, ClaseDeUnPaisSegunSuActividad)
 {
-    const auto copa = FabricaCompeticiones::SetCreador(3001, &CrearPrueba3001);
-    const auto liga = FabricaCompeticiones::SetCreador(1003, &CrearPrueba1003);
+    const CConCreador copa(3001, &CrearPrueba3001);
+    const CConCreador liga(1003, &CrearPrueba1003);
     EXPECT_EQ(Crear(3001), nullptr) << "England inactive: the cup does not exist";
     EXPECT_NE(dynamic_cast<CCompeticionStub*>(Crear(1003).get()), nullptr) << "England inactive: the league's stub";
     SetOpcion(8, true);
@@ -136,8 +137,6 @@ TEST_F(Fabrica, ClaseDeUnPaisSegunSuActividad)
     EXPECT_NE(dynamic_cast<CCompeticionStub*>(Crear(1003).get()), nullptr);
     CContextoJuego::m_pAjustesPaises->m_aAjustes[5] = 1;  // England
     EXPECT_NE(dynamic_cast<CCompeticionPrueba*>(Crear(3001).get()), nullptr);
-    FabricaCompeticiones::SetCreador(3001, copa);
-    FabricaCompeticiones::SetCreador(1003, liga);
 }
 
 TEST(Ligas, DescriptoresDeLasDivisiones)

@@ -14,6 +14,7 @@
 #include "competitions/fabrica.h"
 #include "competitions/premios.h"
 #include "comun/enlace_competiciones_juego.h"
+#include "comun/sin_creadores.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "prueba_comun.h"
@@ -367,9 +368,10 @@ TEST_F(ListaCompeticiones, PartidaNuevaLeeLosFicherosUnaVez)
         origen.GetEquipos().Anadir(77);
         ASSERT_TRUE(EscribirActualizacion(origen, "PRUEB", 0));
     }
-    const auto anterior = FabricaCompeticiones::SetCreador(3000, &CrearActualizable3000);
-    Lista().CrearCompeticionesPartida();
-    FabricaCompeticiones::SetCreador(3000, anterior);
+    {
+        const CConCreador actualizable(3000, &CrearActualizable3000);
+        Lista().CrearCompeticionesPartida();
+    }
     CCompeticion* p = Lista().GetCompeticion(3000);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->GetNumEquipos(), 1);

@@ -16,6 +16,7 @@
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
 #include "core/fecha.h"
+#include "comun/sin_creadores.h"
 #include "comun/sondeo_temporadas.h"
 #include "comun/temporadas_mundo.h"
 #include "platform/win/crt.h"
@@ -35,10 +36,8 @@ public:
     // Adds the stand-in to the list; false when the list refused it.
     static bool Anadir(CListaCompeticiones& lista)
     {
-        const auto anterior = FabricaCompeticiones::SetCreador(kIdTardia, &Crear);
-        const bool anadida = lista.AnadirPorId(kIdTardia);
-        FabricaCompeticiones::SetCreador(kIdTardia, anterior);
-        return anadida;
+        const CConCreador tardia(kIdTardia, &Crear);
+        return lista.AnadirPorId(kIdTardia);
     }
 
 private:

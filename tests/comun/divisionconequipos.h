@@ -12,6 +12,7 @@
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/listajugadores.h"
+#include "comun/sin_creadores.h"
 
 class CDivisionConEquipos : public CStubLiga {
 public:
@@ -39,11 +40,9 @@ inline CCompeticion* CrearSegundaConEquipos()
 // place of Spain's first two (the factory's makers put back after).
 inline void CrearCompeticionesConDivisiones(CListaCompeticiones& lista)
 {
-    const auto primera = FabricaCompeticiones::SetCreador(1000, &CrearPrimeraConEquipos);
-    const auto segunda = FabricaCompeticiones::SetCreador(1001, &CrearSegundaConEquipos);
+    const CConCreador primera(1000, &CrearPrimeraConEquipos);
+    const CConCreador segunda(1001, &CrearSegundaConEquipos);
     lista.CrearCompeticionesPartida();
-    FabricaCompeticiones::SetCreador(1000, primera);
-    FabricaCompeticiones::SetCreador(1001, segunda);
 }
 
 // The game folder's world loaded as the program prepares a new game (the players without a club

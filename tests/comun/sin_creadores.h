@@ -1,5 +1,5 @@
 // The factory without the makers of some competitions for a while: a league then is played as its
-// stub, anything else is not made.
+// stub, anything else is not made; or with a competition's maker replaced by a test's for a while.
 #pragma once
 #include <cstdint>
 #include <initializer_list>
@@ -26,4 +26,18 @@ public:
 
 private:
     std::vector<std::pair<int32_t, FabricaCompeticiones::FnCrear>> m_aAntes;
+};
+
+// The maker of competition `id` replaced by `crear` while the object lives, then put back, on an
+// assertion's early return as well.
+class CConCreador {
+public:
+    CConCreador(int32_t id, FabricaCompeticiones::FnCrear crear) : m_nId(id), m_pfnAntes(FabricaCompeticiones::SetCreador(id, crear)) {}
+    ~CConCreador() { FabricaCompeticiones::SetCreador(m_nId, m_pfnAntes); }
+    CConCreador(const CConCreador&) = delete;
+    CConCreador& operator=(const CConCreador&) = delete;
+
+private:
+    int32_t m_nId;
+    FabricaCompeticiones::FnCrear m_pfnAntes;
 };
