@@ -37,16 +37,8 @@ CArenaJugadores::CArenaJugadores(int capacidad, std::size_t tam)
     m_nPaso = kCabecera + (tam + alineacion - 1) / alineacion * alineacion;
     if (static_cast<std::size_t>(capacidad) > static_cast<std::size_t>(-1) / m_nPaso)
         return;
-    CBloque* bloque = new (std::nothrow) CBloque();
-    if (!bloque)
+    if (!TomarBloque(m_nPaso * static_cast<std::size_t>(capacidad)))
         return;
-    bloque->m_pMemoria = static_cast<char*>(::operator new(m_nPaso * static_cast<std::size_t>(capacidad), std::nothrow));
-    if (!bloque->m_pMemoria) {
-        delete bloque;
-        return;
-    }
-    m_pBloque = bloque;
-    m_pMemoria = bloque->m_pMemoria;
     m_nCapacidad = capacidad;
     Reservar(capacidad);
 }
@@ -55,20 +47,27 @@ CArenaJugadores::CArenaJugadores(std::size_t bytes)
 {
     if (bytes == 0)
         return;
-    CBloque* bloque = new (std::nothrow) CBloque();
-    if (!bloque)
+    if (!TomarBloque(bytes))
         return;
-    bloque->m_pMemoria = static_cast<char*>(::operator new(bytes, std::nothrow));
-    if (!bloque->m_pMemoria) {
-        delete bloque;
-        return;
-    }
-    m_pBloque = bloque;
-    m_pMemoria = bloque->m_pMemoria;
     m_nBytes = bytes;
     // A text takes a header at least.
     const std::size_t textos = bytes / kCabecera;
     Reservar(textos < static_cast<std::size_t>(INT_MAX / 2) ? static_cast<int>(textos) : INT_MAX / 2);
+}
+
+bool CArenaJugadores::TomarBloque(std::size_t bytes)
+{
+    CBloque* bloque = new (std::nothrow) CBloque();
+    if (!bloque)
+        return false;
+    bloque->m_pMemoria = static_cast<char*>(::operator new(bytes, std::nothrow));
+    if (!bloque->m_pMemoria) {
+        delete bloque;
+        return false;
+    }
+    m_pBloque = bloque;
+    m_pMemoria = bloque->m_pMemoria;
+    return true;
 }
 
 void CArenaJugadores::Reservar(int n)

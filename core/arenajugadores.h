@@ -92,6 +92,9 @@ public:
     };
 
 private:
+    // A block of `bytes` from the heap made the arena's memory; false, the arena left empty, when
+    // the heap has none.
+    bool TomarBloque(std::size_t bytes);
     // Counts n rooms ahead in the block's count of live objects (taken back, less those taken, when
     // the arena object goes).
     void Reservar(int n);
