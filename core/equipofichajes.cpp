@@ -757,11 +757,7 @@ void CEquipo::SeguirNegociaciones()
             }
             t->m_nEstado2 = 0;
             t->m_nEstado = static_cast<uint8_t>(t->m_nEstado & ~COfertaJugador::kRechazada);
-            if (CEquipo* club = EquipoPorId(j->m_Contrato.m_nEquipo)) {
-                CNXAviso aviso;
-                aviso.IniciarValores(1171, j->m_nId, m_nId);
-                club->EnviarAviso(aviso);
-            }
+            EnviarAvisoA(EquipoPorId(j->m_Contrato.m_nEquipo), 1171, j->m_nId, m_nId);
         }
         COfertaClub* oc = j->BuscarOfertaClub(m_nId);
         if (!oc)
@@ -790,11 +786,7 @@ void CEquipo::SeguirNegociaciones()
                 oc->m_fImporte = nuevo;
                 oc->m_nComprobaciones = 0;
                 oc->m_nFlags = static_cast<uint8_t>(oc->m_nFlags & ~COfertaClub::kRechazada);
-                if (CEquipo* club = EquipoPorId(j->m_Contrato.m_nEquipo)) {
-                    CNXAviso aviso;
-                    aviso.IniciarValores(1100, j->m_nId, m_nId);
-                    club->EnviarAviso(aviso);
-                }
+                EnviarAvisoA(EquipoPorId(j->m_Contrato.m_nEquipo), 1100, j->m_nId, m_nId);
                 continue;
             }
         }

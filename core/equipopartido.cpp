@@ -360,11 +360,8 @@ bool CEquipo::ComprobarObjetivo(int jornada)
             else if (g == b + 3 && m_nId <= 9999)
                 tipo = 1148;
         }
-        if (tipo != 0) {
-            CNXAviso aviso;
-            aviso.IniciarValores(tipo, 0, 0);
-            EnviarAviso(aviso);
-        }
+        if (tipo != 0)
+            EnviarAvisoA(this, tipo, 0, 0);
     }
     return fallado;
 }

@@ -238,11 +238,8 @@ void CEquipo::PasoSemanal()
                     !j->m_pCesion && !j->BuscarOfertaJugador(avisada->m_nId)) {
                     const bool toca = (jornada == 14 && Azar(100) < 50) || (jornada == 24 && Azar(100) < 75) ||
                                       (jornada > 28 && jornada % 2 == 1);
-                    if (toca) {
-                        CNXAviso aviso;
-                        aviso.IniciarValores(1417, j->m_nId, 0);
-                        avisada->EnviarAviso(aviso);
-                    }
+                    if (toca)
+                        EnviarAvisoA(avisada, 1417, j->m_nId, 0);
                 }
                 j->PasoSemanal();
             }
