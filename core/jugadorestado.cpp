@@ -52,6 +52,23 @@ CTarjetasCompeticion* Tarjetas(CLista<CTarjetasCompeticion>& lista, uint32_t com
     return &lista[-i - 1];
 }
 
+// One of a player's card counts in a competition (`cifra`: the yellow cards or the disciplinary
+// points), 0 without an entry of it.
+int CifraTarjetas(const CLista<CTarjetasCompeticion>& lista, uint32_t competicion,
+                  uint8_t CTarjetasCompeticion::*cifra)
+{
+    const int i = BuscarCompeticion(lista, competicion);
+    return i >= 0 ? lista[i].*cifra : 0;
+}
+
+// That count set to n; the competition's entry is made for a count other than 0 only.
+void PonerCifraTarjetas(CLista<CTarjetasCompeticion>& lista, uint32_t competicion,
+                        uint8_t CTarjetasCompeticion::*cifra, int n)
+{
+    if (CTarjetasCompeticion* t = Tarjetas(lista, competicion, n != 0))
+        t->*cifra = static_cast<uint8_t>(n);
+}
+
 // The grade of a red card's suspension, 0 for any other state.
 int GradoSancion(int codigo)
 {
@@ -72,26 +89,22 @@ int GradoSancion(int codigo)
 
 int CJugador::GetAmonestaciones(uint32_t competicion) const
 {
-    const int i = BuscarCompeticion(m_aTarjetas, competicion);
-    return i >= 0 ? m_aTarjetas[i].m_nAmarillas : 0;
+    return CifraTarjetas(m_aTarjetas, competicion, &CTarjetasCompeticion::m_nAmarillas);
 }
 
 void CJugador::SetAmonestaciones(int n, uint32_t competicion)
 {
-    if (CTarjetasCompeticion* t = Tarjetas(m_aTarjetas, competicion, n != 0))
-        t->m_nAmarillas = static_cast<uint8_t>(n);
+    PonerCifraTarjetas(m_aTarjetas, competicion, &CTarjetasCompeticion::m_nAmarillas, n);
 }
 
 int CJugador::GetPuntosDisciplina(uint32_t competicion) const
 {
-    const int i = BuscarCompeticion(m_aTarjetas, competicion);
-    return i >= 0 ? m_aTarjetas[i].m_nPuntos : 0;
+    return CifraTarjetas(m_aTarjetas, competicion, &CTarjetasCompeticion::m_nPuntos);
 }
 
 void CJugador::SetPuntosDisciplina(int n, uint32_t competicion)
 {
-    if (CTarjetasCompeticion* t = Tarjetas(m_aTarjetas, competicion, n != 0))
-        t->m_nPuntos = static_cast<uint8_t>(n);
+    PonerCifraTarjetas(m_aTarjetas, competicion, &CTarjetasCompeticion::m_nPuntos, n);
 }
 
 const CEstadoCompeticion* CJugador::BuscarEstado(uint32_t competicion) const
