@@ -63,6 +63,21 @@ void QuitarEquipo(CLista<T>& lista, uint32_t equipo)
             lista.RemoveAt(i);
 }
 
+// The player put on a market list or taken off it (`bit`: his flag of that list), unless he is so
+// already.
+void PonerEnListaMercado(CJugador& jugador, uint8_t bit, bool poner, CListaTransferibles* lista)
+{
+    if (((jugador.m_nFlags & bit) != 0) == poner)
+        return;
+    jugador.m_nFlags = static_cast<uint8_t>(poner ? jugador.m_nFlags | bit : jugador.m_nFlags & ~bit);
+    if (lista) {
+        if (poner)
+            lista->Anadir(&jugador);
+        else
+            lista->Quitar(&jugador);
+    }
+}
+
 }  // namespace
 
 void CJugador::AnadirOfertaJugador(const COfertaJugador& oferta)
@@ -146,28 +161,12 @@ void CJugador::BorrarCesion()
 
 void CJugador::SetTransferible(bool poner)
 {
-    if (EsTransferible() == poner)
-        return;
-    m_nFlags = static_cast<uint8_t>(poner ? m_nFlags | kEnTransferibles : m_nFlags & ~kEnTransferibles);
-    if (CListaTransferibles* lista = CContextoJuego::m_pListaTransferibles) {
-        if (poner)
-            lista->Anadir(this);
-        else
-            lista->Quitar(this);
-    }
+    PonerEnListaMercado(*this, kEnTransferibles, poner, CContextoJuego::m_pListaTransferibles);
 }
 
 void CJugador::SetCedible(bool poner)
 {
-    if (EsCedible() == poner)
-        return;
-    m_nFlags = static_cast<uint8_t>(poner ? m_nFlags | kEnCedibles : m_nFlags & ~kEnCedibles);
-    if (CListaTransferibles* lista = CContextoJuego::m_pListaCedibles) {
-        if (poner)
-            lista->Anadir(this);
-        else
-            lista->Quitar(this);
-    }
+    PonerEnListaMercado(*this, kEnCedibles, poner, CContextoJuego::m_pListaCedibles);
 }
 
 void CJugador::SetEquipoProximaTemporada(uint32_t idEquipo, uint32_t valor, bool marca)
