@@ -20,6 +20,36 @@ uint8_t Bandera(const void* p)
     return p ? 1 : 0;
 }
 
+// The contract a record may hold: its flag byte, then the contract, read into the office's own
+// (made where it has none); without one the office's goes. False when the contract does not read.
+template <class T>
+bool LeerContratoOpcional(CNXInputStream& f, T*& contrato)
+{
+    uint8_t bandera = 0;
+    f.ReadOrThrow(bandera);
+    if (!bandera) {
+        delete contrato;
+        contrato = nullptr;
+        return true;
+    }
+    if (!contrato)
+        contrato = NuevoObjeto<T>();
+    return contrato->Leer(f);
+}
+
+// One offer read onto the office's list of offers, which owns it; false when it does not read.
+template <class T>
+bool LeerOferta(CNXInputStream& f, CLista<T*>& ofertas)
+{
+    T* oferta = NuevoObjeto<T>();
+    if (!oferta->Leer(f)) {
+        delete oferta;
+        return false;
+    }
+    AnadirPropio(ofertas, oferta);
+    return true;
+}
+
 }  // namespace
 
 bool CHumanoEquipoClub::Escribir(CNXOutputStream& f) const
@@ -121,53 +151,28 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
             f.ReadOrThrow(x);
         if (!m_Merchandising.Leer(f))
             return false;
-        uint8_t bandera = 0;
-        f.ReadOrThrow(bandera);
-        if (bandera) {
-            if (!m_pContratoTV)
-                m_pContratoTV = NuevoObjeto<CContratoTV>();
-            if (!m_pContratoTV->Leer(f))
-                return false;
-        } else {
-            delete m_pContratoTV;
-            m_pContratoTV = nullptr;
-        }
+        if (!LeerContratoOpcional(f, m_pContratoTV))
+            return false;
         VaciarOfertasTV();
+        uint8_t bandera = 0;
         for (;;) {
             f.ReadOrThrow(bandera);
             if (!bandera)
                 break;
-            CContratoTV* oferta = NuevoObjeto<CContratoTV>();
-            if (!oferta->Leer(f)) {
-                delete oferta;
+            if (!LeerOferta(f, m_aOfertasTV))
                 return false;
-            }
-            AnadirPropio(m_aOfertasTV, oferta);
         }
         f.ReadOrThrow(m_nOfertaTV);
         f.ReadOrThrow(m_fTVPartido);
         f.ReadOrThrow(m_fTVAcumulado);
-        f.ReadOrThrow(bandera);
-        if (bandera) {
-            if (!m_pSponsor)
-                m_pSponsor = NuevoObjeto<CContratoSponsor>();
-            if (!m_pSponsor->Leer(f))
-                return false;
-        } else {
-            delete m_pSponsor;
-            m_pSponsor = nullptr;
-        }
+        if (!LeerContratoOpcional(f, m_pSponsor))
+            return false;
         VaciarSponsors();
         uint8_t n = 0;
         f.ReadOrThrow(n);
-        for (int i = 0; i < n; ++i) {
-            CContratoSponsor* oferta = NuevoObjeto<CContratoSponsor>();
-            if (!oferta->Leer(f)) {
-                delete oferta;
+        for (int i = 0; i < n; ++i)
+            if (!LeerOferta(f, m_aSponsors))
                 return false;
-            }
-            AnadirPropio(m_aSponsors, oferta);
-        }
         f.ReadOrThrow(m_nSponsorElegido);
         f.ReadOrThrow(m_fSponsorPartido);
         f.ReadOrThrow(m_fSponsorAcumulado);
