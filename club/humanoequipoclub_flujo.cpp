@@ -37,6 +37,20 @@ bool LeerContratoOpcional(CNXInputStream& f, T*& contrato)
     return contrato->Leer(f);
 }
 
+// A player search the record may hold, made anew for the team `equipo` in the place of the
+// office's (which goes in any case) and read; false when it does not read.
+template <class T>
+bool LeerBusqueda(CNXInputStream& f, uint32_t equipo, T*& busqueda)
+{
+    CambiarPropio(busqueda, static_cast<T*>(nullptr));
+    uint8_t bandera = 0;
+    f.ReadOrThrow(bandera);
+    if (!bandera)
+        return true;
+    busqueda = NuevoObjeto<T>(equipo);
+    return busqueda->Leer(f);
+}
+
 // One offer read onto the office's list of offers, which owns it; false when it does not read.
 template <class T>
 bool LeerOferta(CNXInputStream& f, CLista<T*>& ofertas)
@@ -177,22 +191,8 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
         f.ReadOrThrow(m_fSponsorPartido);
         f.ReadOrThrow(m_fSponsorAcumulado);
         // Both searches are made anew for this team when flagged.
-        SetBusquedaSecretario(nullptr);
-        f.ReadOrThrow(bandera);
-        if (bandera) {
-            auto* busqueda = NuevoObjeto<CBusquedaJugadores>(equipo);
-            SetBusquedaSecretario(busqueda);
-            if (!busqueda->Leer(f))
-                return false;
-        }
-        SetBusquedaJuveniles(nullptr);
-        f.ReadOrThrow(bandera);
-        if (bandera) {
-            auto* juveniles = NuevoObjeto<CBusquedaJuveniles>(equipo);
-            SetBusquedaJuveniles(juveniles);
-            if (!juveniles->Leer(f))
-                return false;
-        }
+        if (!LeerBusqueda(f, equipo, m_pBusqueda) || !LeerBusqueda(f, equipo, m_pJuveniles))
+            return false;
         f.ReadOrThrow(n);
         SetTamanoCartera(0);
         SetTamanoCartera(n);
