@@ -9,73 +9,49 @@
 #include "core/partido.h"
 
 namespace {
-struct CValorArgB {
-    int8_t victoria, empate, derrota;
-};
+// The Spanish leagues' result values, read by this division's own bands: the home side's levels
+// 0-3 against away 0-3, then 4, 5 and 6-9 against away 4-6.
+using ValoresLigaEsp::CValoresEsp;
+namespace Tablas = ValoresLigaEsp::Tablas;
+constexpr CValoresEsp kArgBVacio{0, 0, 0};
 
-constexpr CValorArgB kArgBDefectoLocal{8, -2, -10};
-constexpr CValorArgB kArgBDefectoVisitante{15, 0, -4};
-constexpr CValorArgB kArgBVacio{0, 0, 0};
-
-// Home side: rows the home level 0-3 against away 0-3, then 4, 5 and 6-9 against away 4-6.
-constexpr CValorArgB kArgBLocalAlto[4][4] = {
-    {{8, -2, -10}, {4, -4, -12}, {2, -6, -14}, {1, -8, -24}},
-    {{9, 1, -5}, {8, -2, -10}, {4, -4, -12}, {2, -6, -16}},
-    {{10, 2, -4}, {9, 1, -5}, {6, -1, -8}, {4, -3, -10}},
-    {{12, 5, -1}, {10, 3, -3}, {9, 1, -5}, {8, -1, -8}},
-};
-constexpr CValorArgB kArgBLocalBajo[3][3] = {
-    {{8, -1, -8}, {6, -2, -10}, {4, -5, -12}},
-    {{9, 1, -5}, {8, 0, -8}, {6, -3, -10}},
-    {{10, 3, -3}, {9, 1, -5}, {8, -1, -8}},
-};
-// Away side: rows the home level, columns the away level.
-constexpr CValorArgB kArgBVisitanteAlto[4][4] = {
-    {{10, 5, -4}, {12, 6, -2}, {15, 8, -3}, {20, 10, -1}},
-    {{8, 3, -5}, {10, 5, -4}, {12, 6, -4}, {15, 8, -3}},
-    {{6, -1, -7}, {8, 1, -6}, {10, 5, -4}, {12, 6, -2}},
-    {{4, -3, -10}, {4, -5, -15}, {8, 1, -6}, {10, 5, -4}},
-};
-
-CValorArgB ValorArgBLocal(int h, int a)
+CValoresEsp ValorArgBLocal(int h, int a)
 {
     if (h < 0 || h > 9)
         return kArgBVacio;
     if (h <= 3 && a >= 0 && a <= 3)
-        return kArgBLocalAlto[h][a];
+        return Tablas::kLocalBanda1[h][a];
     if (h >= 4 && a >= 4 && a <= 6)
-        return kArgBLocalBajo[h >= 6 ? 2 : h - 4][a - 4];
-    return kArgBDefectoLocal;
+        return Tablas::kLocalBanda2[h >= 6 ? 2 : h - 4][a - 4];
+    return Tablas::kDefectoLocal;
 }
 
-CValorArgB ValorArgBVisitante(int h, int a)
+CValoresEsp ValorArgBVisitante(int h, int a)
 {
     if (a < 0 || a > 9)
         return kArgBVacio;
     if (h < 0 || h > 9)
-        return kArgBDefectoVisitante;
+        return Tablas::kDefectoVisitante;
     if (h <= 3 && a <= 3)
-        return kArgBVisitanteAlto[h][a];
+        return Tablas::kVisitanteBanda1[h][a];
     if (h >= 4 && h <= 6) {
-        // An away defeat at level 4 against home level 4 takes away, as every other defeat does.
-        static constexpr CValorArgB kCuatro[3] = {{10, 5, -4}, {8, 3, -5}, {6, -1, -7}};
-        static constexpr CValorArgB kSeis[3] = {{15, 8, -3}, {12, 6, -4}, {10, 5, -4}};
+        // Home levels 4-6: an away level of 4 reads the second band's first column, one of 6 to 9
+        // the third band.
         if (a == 4)
-            return kCuatro[h - 4];
+            return Tablas::kVisitanteBanda2[h - 4][0];
         if (a >= 6)
-            return kSeis[h - 4];
+            return Tablas::kVisitanteBanda3[h - 4];
     }
-    if (h >= 7 && a == 5) {
-        static constexpr CValorArgB kCinco[3] = {{12, 6, -2}, {10, 5, -4}, {8, -1, -6}};
-        return kCinco[h - 7];
-    }
-    return kArgBDefectoVisitante;
+    // Home levels 7-9 against an away level of 5: the second band's middle column.
+    if (h >= 7 && a == 5)
+        return Tablas::kVisitanteBanda2[h - 7][1];
+    return Tablas::kDefectoVisitante;
 }
 }  // namespace
 
 int CLigaArgentinaB::ValorDeResultado(bool local, int nivelLocal, int nivelVisitante, int resultado)
 {
-    const CValorArgB v = local ? ValorArgBLocal(nivelLocal, nivelVisitante) : ValorArgBVisitante(nivelLocal, nivelVisitante);
+    const CValoresEsp v = local ? ValorArgBLocal(nivelLocal, nivelVisitante) : ValorArgBVisitante(nivelLocal, nivelVisitante);
     return resultado == 0 ? v.victoria : (resultado == 1 ? v.empate : v.derrota);
 }
 

@@ -9,42 +9,8 @@
 
 namespace {
 
-struct CValoresEsp {
-    int8_t victoria, empate, derrota;
-};
-
-// Home side, rows the home level, columns the away level, each band on its own.
-constexpr CValoresEsp kLocalBanda1[4][4] = {
-    {{8, -2, -10}, {4, -4, -12}, {2, -6, -14}, {1, -8, -24}},
-    {{9, 1, -5}, {8, -2, -10}, {4, -4, -12}, {2, -6, -16}},
-    {{10, 2, -4}, {9, 1, -5}, {6, -1, -8}, {4, -3, -10}},
-    {{12, 5, -1}, {10, 3, -3}, {9, 1, -5}, {8, -1, -8}},
-};
-constexpr CValoresEsp kLocalBanda2[3][3] = {
-    {{8, -1, -8}, {6, -2, -10}, {4, -5, -12}},
-    {{9, 1, -5}, {8, 0, -8}, {6, -3, -10}},
-    {{10, 3, -3}, {9, 1, -5}, {8, -1, -8}},
-};
-// Third band: only the away level matters.
-constexpr CValoresEsp kLocalBanda3[3] = {{10, 3, -3}, {9, 1, -5}, {8, -1, -8}};
-
-// Away side, rows the home level, columns the away level.
-constexpr CValoresEsp kVisitanteBanda1[4][4] = {
-    {{10, 5, -4}, {12, 6, -2}, {15, 8, -3}, {20, 10, -1}},
-    {{8, 3, -5}, {10, 5, -4}, {12, 6, -4}, {15, 8, -3}},
-    {{6, -1, -7}, {8, 1, -6}, {10, 5, -4}, {12, 6, -2}},
-    {{4, -3, -10}, {4, -5, -15}, {8, 1, -6}, {10, 5, -4}},
-};
-constexpr CValoresEsp kVisitanteBanda2[3][3] = {
-    {{10, 5, -4}, {12, 6, -2}, {15, 8, -3}},
-    {{8, 3, -5}, {10, 5, -4}, {12, 6, -4}},
-    {{6, -1, -7}, {8, -1, -6}, {10, 5, -4}},
-};
-// Third band: only the home level matters.
-constexpr CValoresEsp kVisitanteBanda3[3] = {{15, 8, -3}, {12, 6, -4}, {10, 5, -4}};
-
-constexpr CValoresEsp kDefectoLocal{8, -2, -10};
-constexpr CValoresEsp kDefectoVisitante{15, 0, -4};
+using ValoresLigaEsp::CValoresEsp;
+using namespace ValoresLigaEsp::Tablas;
 
 int BandaNivelEsp(int nivel)
 {
