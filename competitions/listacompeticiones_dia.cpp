@@ -17,6 +17,23 @@ void AjustarCargadas(CLista<uint8_t>& cargadas, int n)
 {
     cargadas.SetSize(n);
 }
+
+// The earliest first date of the competitions, or their latest last date (`ultima`); the empty
+// date without any.
+CNXDate& FechaExtrema(const CLista<CCompeticion*>& competiciones, CNXDate& fecha, bool ultima)
+{
+    fecha.Clear();
+    for (int i = 0; i < competiciones.GetNum(); ++i) {
+        CNXDate f;
+        if (ultima)
+            competiciones[i]->GetUltimaFecha(f);
+        else
+            competiciones[i]->GetPrimeraFecha(f);
+        if (i == 0 || (ultima ? fecha < f : f < fecha))
+            fecha = f;
+    }
+    return fecha;
+}
 }  // namespace
 
 bool CListaCompeticiones::Inicializar()
@@ -53,14 +70,7 @@ bool CListaCompeticiones::CargarTodas()
 
 CNXDate& CListaCompeticiones::PrimeraFecha(CNXDate& fecha) const
 {
-    fecha.Clear();
-    for (int i = 0; i < m_aCompeticiones.GetNum(); ++i) {
-        CNXDate f;
-        m_aCompeticiones[i]->GetPrimeraFecha(f);
-        if (i == 0 || f < fecha)
-            fecha = f;
-    }
-    return fecha;
+    return FechaExtrema(m_aCompeticiones, fecha, false);
 }
 
 CNXDate CListaCompeticiones::PrimeraFechaJugada(const CNXDate& siNinguna) const
@@ -84,14 +94,7 @@ CNXDate CListaCompeticiones::PrimeraFechaJuego()
 
 CNXDate& CListaCompeticiones::UltimaFecha(CNXDate& fecha) const
 {
-    fecha.Clear();
-    for (int i = 0; i < m_aCompeticiones.GetNum(); ++i) {
-        CNXDate f;
-        m_aCompeticiones[i]->GetUltimaFecha(f);
-        if (i == 0 || fecha < f)
-            fecha = f;
-    }
-    return fecha;
+    return FechaExtrema(m_aCompeticiones, fecha, true);
 }
 
 bool CListaCompeticiones::PasarFecha(const CNXDate& fecha, bool bPreparar)

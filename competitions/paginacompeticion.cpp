@@ -2,6 +2,7 @@
 #include "competitions/paginacompeticion.h"
 
 #include <map>
+#include <type_traits>
 #include <utility>
 
 #include "competitions/competicion.h"
@@ -59,35 +60,34 @@ CTablaCreadoresPagina& TablaCreadoresPagina()
     return tabla;
 }
 
+// Puts a maker in a table under its key (a null maker takes the key's entry out) and answers the
+// one it replaces.
+template <class Tabla, class Fn = typename Tabla::mapped_type>
+Fn CambiarCreador(Tabla& t, const typename Tabla::key_type& clave, std::type_identity_t<Fn> fn)
+{
+    auto it = t.find(clave);
+    Fn anterior = it == t.end() ? nullptr : it->second;
+    if (fn)
+        t[clave] = fn;
+    else if (it != t.end())
+        t.erase(it);
+    return anterior;
+}
+
 }  // namespace
 
 namespace FabricaPaginas {
 
 FnCrearPaginaResultados SetCreadorResultados(int32_t competicion, FnCrearPaginaResultados fn)
 {
-    auto& t = TablaCreadoresPagina().resultados;
-    auto it = t.find(competicion);
-    FnCrearPaginaResultados anterior = it == t.end() ? nullptr : it->second;
-    if (fn)
-        t[competicion] = fn;
-    else if (it != t.end())
-        t.erase(it);
-    return anterior;
+    return CambiarCreador(TablaCreadoresPagina().resultados, competicion, fn);
 }
 
 FnCrearPaginaBase SetCreadorBase(int32_t competicion, ETipoPaginaComp tipo, FnCrearPaginaBase fn)
 {
     if (tipo == ETipoPaginaComp::kJornada)
         return nullptr;
-    auto& t = TablaCreadoresPagina().bases;
-    const auto clave = std::make_pair(competicion, static_cast<int>(tipo));
-    auto it = t.find(clave);
-    FnCrearPaginaBase anterior = it == t.end() ? nullptr : it->second;
-    if (fn)
-        t[clave] = fn;
-    else if (it != t.end())
-        t.erase(it);
-    return anterior;
+    return CambiarCreador(TablaCreadoresPagina().bases, std::make_pair(competicion, static_cast<int>(tipo)), fn);
 }
 
 void Vaciar()
