@@ -71,6 +71,13 @@ bool DosPasadas(bool primeraPasada, void** ppTraspaso, Dar&& dar, Tomar&& tomar)
     return r && tomar(*r);
 }
 
+// The places of the clubs that leave a final order are emptied (0) and moved, the other clubs
+// keeping their order: the empty entries from `desde` on to the front (the entries before `desde`
+// move back as needed, but are not examined themselves), or those before the last `ultimas` to the
+// end, where the clubs coming in take them.
+void VaciosAlPrincipio(CListaIdsEquipo& lista, int desde);
+void VaciosAlFinal(CListaIdsEquipo& lista, int ultimas);
+
 // The hand-over record between a division and the one below, N clubs each way: the final table,
 // the clubs relegated from the upper division and the clubs promoted in their stead.
 template <int N>

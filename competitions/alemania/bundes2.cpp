@@ -8,6 +8,7 @@
 #include "competitions/alemania/bundes3.h"
 #include "competitions/alemania/calendariosbundes23.h"
 #include "competitions/entorno.h"
+#include "competitions/fintemporada.h"
 #include "competitions/francia/textosfrancia.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/ligas.h"
@@ -187,7 +188,7 @@ void CBundes2::NuevaLista(const CIntercambioDivisiones& r, CListaIdsEquipo& list
     // The promoted clubs leave the top: the clubs relegated from the first division take the first
     // three places (its third relegated, its 17th, its 18th), the others keep the finished order.
     Vaciar(lista, r.m_anAscendidos, 3);
-    VaciosAlPrincipio(lista, 3);
+    FinTemporada::VaciosAlPrincipio(lista, 3);
     for (int k = 0; k < 3 && k < lista.GetNum(); ++k)
         lista[k] = r.m_anAscendidos[k];
     bool completos = true;
@@ -201,7 +202,7 @@ void CBundes2::NuevaLista(const CIntercambioDivisiones& r, CListaIdsEquipo& list
     // The relegated clubs leave the bottom: the last four places go to the south group's second and
     // first and the north group's second and first.
     Vaciar(lista, r.m_anDescendidos, 4);
-    VaciosAlFinal(lista, 4);
+    FinTemporada::VaciosAlFinal(lista, 4);
     const int n = lista.GetNum();
     for (int k = 0; k < 4 && k < n; ++k)
         lista[n - 1 - k] = r.m_anDescendidos[k];

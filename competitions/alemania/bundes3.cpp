@@ -8,6 +8,7 @@
 #include "competitions/alemania/bundes2.h"
 #include "competitions/alemania/calendariosbundes23.h"
 #include "competitions/entorno.h"
+#include "competitions/fintemporada.h"
 #include "competitions/francia/textosfrancia.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/ligas.h"
@@ -234,7 +235,7 @@ bool CBundes3::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
     // places, the others keep the finished order.
     CListaIdsEquipo lista = r->m_aEquipos;
     Vaciar(lista, r->m_anAscendidos, 2);
-    VaciosAlPrincipio(lista, 3);
+    FinTemporada::VaciosAlPrincipio(lista, 3);
     for (int k = 0; k < 2 && k < lista.GetNum(); ++k)
         lista[k] = r->m_anAscendidos[k];
     for (int k = 0; k < 2; ++k)

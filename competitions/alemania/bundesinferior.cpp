@@ -9,34 +9,6 @@ void CBundesInferior::Vaciar(CListaIdsEquipo& lista, const uint16_t* ids, int n)
             t = 0;
 }
 
-void CBundesInferior::VaciosAlPrincipio(CListaIdsEquipo& lista, int desde)
-{
-    // From the last entry down: an empty entry goes to the front, the entries before it moving one
-    // place back, and the same place is looked at again. A place with nothing but empty entries
-    // before it is left as it is (the shifting would go on for ever).
-    for (int i = lista.GetNum() - 1; i >= desde && i >= 0; --i) {
-        int vueltas = 0;
-        while (lista[i] == 0 && vueltas++ <= i) {
-            for (int k = i; k > 0; --k)
-                lista[k] = lista[k - 1];
-            lista[0] = 0;
-        }
-    }
-}
-
-void CBundesInferior::VaciosAlFinal(CListaIdsEquipo& lista, int ultimas)
-{
-    const int n = lista.GetNum();
-    for (int i = 0; i < n - ultimas; ++i) {
-        int vueltas = 0;
-        while (lista[i] == 0 && vueltas++ < n - i) {
-            for (int k = i; k < n - 1; ++k)
-                lista[k] = lista[k + 1];
-            lista[n - 1] = 0;
-        }
-    }
-}
-
 void CBundesInferior::Sustituir(CListaIdsEquipo& lista, uint16_t sale, uint16_t entra)
 {
     if (!sale || !entra)

@@ -11,11 +11,6 @@ public:
 
     // Sets to 0 every entry equal to a non-zero id of `ids`.
     static void Vaciar(CListaIdsEquipo& lista, const uint16_t* ids, int n);
-    // Brings the empty entries from `desde` on to the front, the others keeping their order
-    // (the entries before `desde` move back as needed, but are not examined themselves).
-    static void VaciosAlPrincipio(CListaIdsEquipo& lista, int desde);
-    // Takes the empty entries before the last `ultimas` to the end, the others keeping their order.
-    static void VaciosAlFinal(CListaIdsEquipo& lista, int ultimas);
     // Rewrites every entry equal to `sale` as `entra`, when both are non-zero.
     static void Sustituir(CListaIdsEquipo& lista, uint16_t sale, uint16_t entra);
 

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "competitions/entorno.h"
+#include "competitions/fintemporada.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/italia/calendariositalia.h"
 #include "competitions/italia/seriec1.h"
@@ -213,22 +214,7 @@ bool CSerieB::ListaNueva(const CIntercambioDivisiones& r, CListaIdsEquipo& lista
         for (uint16_t& t : lista)
             if (t && EnLista(t, r.m_anAscendidos, 4))
                 t = 0;
-        for (int i = n - 1; i >= 4;) {
-            if (lista[i] != 0) {
-                --i;
-                continue;
-            }
-            for (int k = i; k > 0; --k)
-                lista[k] = lista[k - 1];
-            lista[0] = 0;
-            // The same index again: the entry moved into it may be a zero too, unless all the
-            // entries before it were zeros already.
-            bool quedan = false;
-            for (int k = 0; k < i; ++k)
-                quedan = quedan || lista[k] != 0;
-            if (!quedan)
-                break;
-        }
+        FinTemporada::VaciosAlPrincipio(lista, 4);
         for (int i = 0; i < 4; ++i)
             lista[i] = r.m_anAscendidos[i];
         // The clubs relegated from Serie A take the promoted clubs' places: its fourth first.
@@ -249,20 +235,7 @@ bool CSerieB::ListaNueva(const CIntercambioDivisiones& r, CListaIdsEquipo& lista
         for (uint16_t& t : lista)
             if (t && EnLista(t, r.m_anDescendidos, 4))
                 t = 0;
-        for (int i = 0; i <= n - 5;) {
-            if (lista[i] != 0) {
-                ++i;
-                continue;
-            }
-            bool quedan = false;
-            for (int k = i + 1; k < n; ++k)
-                quedan = quedan || lista[k] != 0;
-            if (!quedan)
-                break;
-            for (int k = i; k < n - 1; ++k)
-                lista[k] = lista[k + 1];
-            lista[n - 1] = 0;
-        }
+        FinTemporada::VaciosAlFinal(lista, 4);
         for (int i = 0; i < 4; ++i)
             lista[n - 1 - i] = r.m_anDescendidos[i];
         for (int i = 0; i < 4; ++i) {

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "competitions/entorno.h"
+#include "competitions/fintemporada.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/italia/calendariositalia.h"
 #include "competitions/ligas.h"
@@ -508,20 +509,7 @@ bool CGrupoSerieC1::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTrasp
     for (uint16_t& t : lista)
         if (t && (t == r->m_anAscendidos[0] || t == r->m_anAscendidos[1]))
             t = 0;
-    for (int i = n - 1; i >= 2;) {
-        if (lista[i] != 0) {
-            --i;
-            continue;
-        }
-        bool quedan = false;
-        for (int k = 0; k < i; ++k)
-            quedan = quedan || lista[k] != 0;
-        if (!quedan)
-            break;
-        for (int k = i; k > 0; --k)
-            lista[k] = lista[k - 1];
-        lista[0] = 0;
-    }
+    FinTemporada::VaciosAlPrincipio(lista, 2);
     lista[0] = r->m_anAscendidos[0];
     lista[1] = r->m_anAscendidos[1];
     // The incoming clubs take their places: incoming 2 first, then incoming 1.

@@ -5,6 +5,7 @@
 #include "competitions/actualizacion.h"
 #include "competitions/clasificadosporpais.h"
 #include "competitions/entorno.h"
+#include "competitions/fintemporada.h"
 #include "competitions/idscompeticion.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/pequenos/ligapais.h"
@@ -157,20 +158,7 @@ bool CLigaPais::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         for (uint16_t& t : nuevo)
             if (EnLista(t, r->m_aBajan, k))
                 t = 0;
-        for (int p = 0; p < n - k;) {
-            if (nuevo[p] != 0) {
-                ++p;
-                continue;
-            }
-            bool quedan = false;
-            for (int q = p + 1; q < n; ++q)
-                quedan = quedan || nuevo[q] != 0;
-            if (!quedan)
-                break;
-            for (int q = p; q < n - 1; ++q)
-                nuevo[q] = nuevo[q + 1];
-            nuevo[n - 1] = 0;
-        }
+        FinTemporada::VaciosAlFinal(nuevo, k);
         for (int j = 0; j < k; ++j)
             nuevo[n - k + j] = r->m_aBajan[j];
         for (int j = 0; j < k; ++j)
@@ -183,20 +171,7 @@ bool CLigaPais::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
         for (uint16_t& t : nuevo)
             if (EnLista(t, r->m_aSuben, k))
                 t = 0;
-        for (int p = n - 1; p >= k;) {
-            if (nuevo[p] != 0) {
-                --p;
-                continue;
-            }
-            bool quedan = false;
-            for (int q = 0; q < p; ++q)
-                quedan = quedan || nuevo[q] != 0;
-            if (!quedan)
-                break;
-            for (int q = p; q > 0; --q)
-                nuevo[q] = nuevo[q - 1];
-            nuevo[0] = 0;
-        }
+        FinTemporada::VaciosAlPrincipio(nuevo, k);
         for (int j = 0; j < k; ++j)
             nuevo[j] = r->m_aSuben[j];
         for (int j = 0; j < k; ++j)

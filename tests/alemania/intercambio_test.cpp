@@ -3,6 +3,7 @@
 // clubs and moved into the new season, and the second passes that change nothing on a bad record.
 #include "inferiores_comun.h"
 
+#include "competitions/fintemporada.h"
 #include "competitions/temporada.h"
 
 namespace {
@@ -206,9 +207,9 @@ TEST_F(IntercambioAleman, EdicionesDeLaLista)
         for (uint16_t t : c.entrada)
             l.Anadir(t);
         if (c.alPrincipio)
-            CBundesInferior::VaciosAlPrincipio(l, 3);
+            FinTemporada::VaciosAlPrincipio(l, 3);
         else
-            CBundesInferior::VaciosAlFinal(l, 4);
+            FinTemporada::VaciosAlFinal(l, 4);
         EXPECT_EQ(std::vector<uint16_t>(l.begin(), l.end()), c.salida);
     }
 }
