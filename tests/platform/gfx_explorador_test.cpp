@@ -280,6 +280,39 @@ TEST_F(PruebaExplorador, UnaCeldaQueAbarcaMenosDeUnaColumnaOFilaSeDibujaComoLaDe
     }
 }
 
+TEST_F(PruebaExplorador, UnElementoConUnTramoFueraDeSusTopesEsDeLaClaseDeSuEtiqueta)
+{
+    // A span out of its bounds on any tag is brought within them as its element is made, and the
+    // element is the one the library makes for the tag all the same: on an element that is no table
+    // cell the span changes nothing. Such an element was once made plain: the picture, the alignment,
+    // the font's colour and the table's and row's attributes were lost.
+    CrearFichero("ayuda/t.htm", "");
+    EscribirBMP("ayuda/foto.bmp", 24, 16, [](int, int) { return 0xFFFF0000u; });
+    const char* const paginas[] = {
+        "<p><img src=\"foto.bmp\" @></p>",
+        "<p @ align=center>centrado</p>",
+        "<div @ align=right>derecha</div>",
+        "<p><font @ color=#ff0000>rojo</font></p>",
+        "<table @ border=4 cellspacing=6><tr><td>a</td></tr></table>",
+        "<table><tr @ bgcolor=#00ff00><td>a</td></tr></table>",
+    };
+    auto con = [](const std::string& molde, const std::string& tramo) {
+        std::string html = molde;
+        html.replace(html.find('@'), 1, tramo);
+        return html;
+    };
+    for (const char* pagina : paginas)
+        for (const char* tramo : {"colspan=0", "rowspan=-5", "colspan=99999999"}) {
+            SCOPED_TRACE(con(pagina, tramo));
+            const auto sinTramo = PaginaDibujada(con(pagina, ""));
+            const auto conTramo = PaginaDibujada(con(pagina, tramo));
+            EXPECT_EQ(conTramo.second, sinTramo.second);
+            EXPECT_TRUE(conTramo.first == sinTramo.first) << "drawn as without the span";
+        }
+    PaginaDibujada("<html><head><title colspan=0>Ayuda</title></head><body></body></html>");
+    EXPECT_EQ(m_Vista.GetTitulo(), "Ayuda");
+}
+
 TEST_F(PruebaExplorador, UnaCeldaQueAbarcaMasFilasQueElTopeSeDibujaComoEnElTope)
 {
     // The library reads a span as an int: one beyond the int range wrapped round to a negative span

@@ -3,8 +3,21 @@
 #include "platform/lienzo/gfx/explorador.h"
 
 #include <litehtml/litehtml.h>
-// The table cell's element, which needs the library's own header before it.
+// The elements of the tags the library makes of a class of their own, which need its own header
+// before them.
+#include <litehtml/el_anchor.h>
+#include <litehtml/el_base.h>
+#include <litehtml/el_body.h>
+#include <litehtml/el_break.h>
+#include <litehtml/el_div.h>
+#include <litehtml/el_font.h>
+#include <litehtml/el_image.h>
+#include <litehtml/el_link.h>
+#include <litehtml/el_para.h>
+#include <litehtml/el_table.h>
 #include <litehtml/el_td.h>
+#include <litehtml/el_title.h>
+#include <litehtml/el_tr.h>
 
 #include <strings.h>
 
@@ -467,8 +480,10 @@ public:
         client.height = m_Vista.Height();
     }
     // The library makes every element itself (null) but the page's root, its style elements and one
-    // whose table span is out of its bounds: a table cell stays one, any other tag gets the plain
-    // element.
+    // whose table span is out of its bounds, which is of the class the library makes for its tag
+    // (a script stays the library's: no style shows it, and it reads no span). Such an element was
+    // once made plain: a picture showed none, and a paragraph's alignment, a font's colour and a
+    // table's or row's attributes were lost.
     std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t* etiqueta,
                                                       const litehtml::string_map& atributos,
                                                       const std::shared_ptr<litehtml::document>& doc) override
@@ -477,13 +492,25 @@ public:
             return std::make_shared<CElementoRaizExplorador>(doc);
         if (etiqueta && !std::strcmp(etiqueta, "style"))
             return std::make_shared<CElementoEstiloExplorador>(doc);
-        if (std::none_of(atributos.begin(), atributos.end(), [](const auto& a) {
+        if (!etiqueta || !std::strcmp(etiqueta, "script") ||
+            std::none_of(atributos.begin(), atributos.end(), [](const auto& a) {
                 return TramoAcotadoExplorador(a.first.c_str(), a.second.c_str()) != nullptr;
             }))
             return nullptr;
-        if (etiqueta && (!std::strcmp(etiqueta, "td") || !std::strcmp(etiqueta, "th")))
-            return std::make_shared<CElementoTramoAcotado<litehtml::el_td>>(doc);
-        return std::make_shared<CElementoTramoAcotado<litehtml::html_tag>>(doc);
+        using FHacer = std::shared_ptr<litehtml::element> (*)(const std::shared_ptr<litehtml::document>&);
+        static const std::pair<const char*, FHacer> kPropias[] = {
+            {"br", Acotado<litehtml::el_break>}, {"p", Acotado<litehtml::el_para>},
+            {"img", Acotado<litehtml::el_image>}, {"table", Acotado<litehtml::el_table>},
+            {"td", Acotado<litehtml::el_td>},     {"th", Acotado<litehtml::el_td>},
+            {"link", Acotado<litehtml::el_link>}, {"title", Acotado<litehtml::el_title>},
+            {"a", Acotado<litehtml::el_anchor>},  {"tr", Acotado<litehtml::el_tr>},
+            {"base", Acotado<litehtml::el_base>}, {"body", Acotado<litehtml::el_body>},
+            {"div", Acotado<litehtml::el_div>},   {"font", Acotado<litehtml::el_font>},
+        };
+        for (const auto& [nombre, hacer] : kPropias)
+            if (!std::strcmp(etiqueta, nombre))
+                return hacer(doc);
+        return Acotado<litehtml::html_tag>(doc);
     }
     void get_media_features(litehtml::media_features& media) const override
     {
@@ -519,6 +546,12 @@ public:
     }
 
 private:
+    template <class Elemento>
+    static std::shared_ptr<litehtml::element> Acotado(const std::shared_ptr<litehtml::document>& doc)
+    {
+        return std::make_shared<CElementoTramoAcotado<Elemento>>(doc);
+    }
+
     // A text of the page (UTF-8) in Windows-1252: most of a page's words are ASCII, the same in both,
     // and are passed as they are; the others are converted into a buffer kept for the next one.
     const char* Ansi(const litehtml::tchar_t* text)
