@@ -104,6 +104,13 @@ void DibujarNumero(CGFXDrawContext& dc, int valor, CColor color, const CRectangu
     dc.Text(rc, texto, GFX_TXT_LLENO);
 }
 
+void MarcarVista(CBotonKlb& selector, int idPrimera, int anterior, int vista)
+{
+    if (anterior >= 0)
+        selector.PonerValorOpcion(idPrimera + anterior, 0, 0);
+    selector.PonerValorOpcion(idPrimera + vista, 0, 1);
+}
+
 void CargarMarcosFila(CGFXSurface* marcos, const char* const* rutas, int factorMascaras)
 {
     const int prof = GFXGetDepth();

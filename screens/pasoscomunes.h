@@ -10,6 +10,7 @@
 #include "platform/lienzo/gfx/tipos.h"
 #include "platform/lienzo/lista.h"
 
+class CBotonKlb;
 class CCompeticion;
 class CEquipo;
 class CKlbGFXDialogListas;
@@ -87,6 +88,10 @@ void CargarImagenesBoton(const char* raiz, CGFXSurface& on, CGFXSurface& off, CG
 // load leaves its images as they were.
 void PonerImagenesBoton(CRORIridow& boton, CGFXSurface& off, CGFXSurface* offAlfa, CGFXSurface& on,
                         CGFXSurface* onAlfa, bool tambienImagen3 = false);
+
+// Moves the mark of a drop-down of views, whose options are `idPrimera` + the view, from the view it
+// marked (none where `anterior` is negative) to `vista`.
+void MarcarVista(CBotonKlb& selector, int idPrimera, int anterior, int vista);
 
 // A list's rows are 17 pixels high, one every 18 pixels: row `i` of a list whose first row has its
 // top-left corner at (x, y) and whose rows are `ancho` wide, made as a list row (style 0x20800, no

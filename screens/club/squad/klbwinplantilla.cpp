@@ -256,11 +256,8 @@ int KLBWinPlantilla::Init(CRORIridow* padre, CEquipo* equipo, int)
 
 void KLBWinPlantilla::PonerVista(int vista)
 {
-    if (m_nVista >= 0)
-        m_Selector.PonerValorOpcion(static_cast<int>(kIdPrimeraVista) + m_nVista, 0, 0);
-    m_Selector.PonerValorOpcion(static_cast<int>(kIdPrimeraVista) + vista, 0, 1);
-    m_nVista = vista;
-    s_nVista = vista;
+    MarcarVista(m_Selector, static_cast<int>(kIdPrimeraVista), m_nVista, vista);
+    m_nVista = s_nVista = vista;
     const CGFXFontInfo* fuente = m_NombreVista.GetFont();
     m_NombreVista.SetText(fuente ? TextoEnLineas(NombreVista(vista), *fuente, m_NombreVista.Width()).c_str()
                                  : NombreVista(vista));

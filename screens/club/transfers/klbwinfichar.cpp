@@ -291,11 +291,8 @@ int KLBWinFichar::Init(CRORIridow* padre, CEquipo* equipo, int)
 
 void KLBWinFichar::MostrarVista(int vista)
 {
-    if (m_nVista >= 0)
-        m_Selector.PonerValorOpcion(static_cast<int>(kIdVista) + m_nVista, 0, 0);
-    m_Selector.PonerValorOpcion(static_cast<int>(kIdVista) + vista, 0, 1);
-    m_nVista = vista;
-    s_nVista = vista;
+    MarcarVista(m_Selector, static_cast<int>(kIdVista), m_nVista, vista);
+    m_nVista = s_nVista = vista;
     VaciarLista(0);
     if (CListaTransferibles* lista = ListaVista(vista))
         for (int i = 0; i < lista->GetNum(); ++i)
