@@ -203,15 +203,6 @@ void CListaRonda::Desplazado(CRORIridow*)
 
 // ---- the row --------------------------------------------------------------------------------
 
-bool CFilaEliminatoria::Crear(CRORIridow* padre, const CRectangulo& rc, bool repetir, bool soloIda)
-{
-    if (!Create(padre, rc, "", 0x800, 0))
-        return false;
-    m_bRepetir = repetir;
-    m_bSoloIda = soloIda;
-    return true;
-}
-
 void CFilaEliminatoria::PonerColores(CColor ganador)
 {
     m_cGanador = ganador;
@@ -223,9 +214,9 @@ void CFilaEliminatoria::PaintWindow(CGFXDrawContext& dc)
     CRORIridow::PaintWindow(dc);
     const int W = Width();
     const int H = Height();
-    const SVistaEliminatoria v = VerEliminatoria(m_ida, m_vuelta, m_bSoloIda, m_bRepetir);
+    const SVistaEliminatoria v = Vista(m_ida, m_vuelta);
     const CColor base(kColorTexto);
-    auto color = [&](ELadoEliminatoria lado) { return v.ganador != kLadoNinguno && lado == v.ganador ? m_cGanador : base; };
+    auto color = [&](ELadoEliminatoria lado) { return ColorLado(v, lado, base); };
     auto texto = [&](int x0, int x1, int flags, CColor c, const char* t) {
         dc.SetColorFG(c);
         dc.Text(CRectangulo(x0, 0, x1, H), t, flags);

@@ -7,28 +7,21 @@
 #include "core/partido.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/competitions/widgets/filaidavuelta.h"
 #include "screens/mapamensajes.h"
 
-class CFilaEliminatoria : public CRORIridow {
+class CFilaEliminatoria : public CFilaIdaVuelta {
 public:
     static constexpr uint32_t kColorHumano = 0xFFB400;
     static constexpr uint32_t kColorTexto = 0x264090;  // (38, 64, 144)
 
-    // The row window in the parent; false when it cannot be created.
-    bool Crear(CRORIridow* padre, const CRectangulo& rc, bool repetir, bool soloIda);
     // The colour of the winner's name and numbers; repaints.
     void PonerColores(CColor ganador);
     void PaintWindow(CGFXDrawContext& dc) override;
 
-    CColor ColorGanador() const { return m_cGanador; }
     // The row's own copies of the two legs (the list writes them).
     CPartido m_ida;
     CPartido m_vuelta;
-
-private:
-    bool m_bRepetir = false;
-    bool m_bSoloIda = false;
-    CColor m_cGanador = CColor(0, 0, 0);
 };
 
 class CListaRonda : public CGFXDialog {

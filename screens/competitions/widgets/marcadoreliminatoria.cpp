@@ -22,15 +22,6 @@ constexpr int kMarcadorColumnasX[3][4] = {{283, 296, 309, 322}, {333, 346, 359, 
 
 // ---- the row ------------------------------------------------------------------------------------
 
-bool CFilaMarcador::Crear(CRORIridow* padre, const CRectangulo& rc, bool repetir, bool soloIda)
-{
-    if (!Create(padre, rc, "", 0x800, 0))
-        return false;
-    m_bRepetir = repetir;
-    m_bSoloIda = soloIda;
-    return true;
-}
-
 void CFilaMarcador::PonerColores(CColor humano, CColor normal, CColor ganador)
 {
     m_cHumano = humano;
@@ -63,11 +54,11 @@ void CFilaMarcador::PonerPartidos(const CPartido* ida, const CPartido* vuelta)
 void CFilaMarcador::PaintWindow(CGFXDrawContext& dc)
 {
     CRORIridow::PaintWindow(dc);
-    const SVistaEliminatoria v = VerEliminatoria(m_ida, m_vuelta, m_bSoloIda, m_bRepetir);
+    const SVistaEliminatoria v = Vista(m_ida, m_vuelta);
     CEquipo* equipos[2] = {ClubPorId(m_ida.m_nLocal), ClubPorId(m_ida.m_nVisitante)};
     const bool conHumano = (equipos[0] && equipos[0]->EsHumano()) || (equipos[1] && equipos[1]->EsHumano());
     const CColor base = conHumano ? m_cHumano : m_cNormal;
-    auto color = [&](ELadoEliminatoria lado) { return v.ganador != kLadoNinguno && lado == v.ganador ? m_cGanador : base; };
+    auto color = [&](ELadoEliminatoria lado) { return ColorLado(v, lado, base); };
     auto otro = [](ELadoEliminatoria l) { return l == kLadoIzquierdo ? kLadoDerecho : kLadoIzquierdo; };
     auto texto = [&dc](int x0, int x1, int flags, CColor c, const char* t) {
         dc.SetColorFG(c);

@@ -6,12 +6,12 @@
 #include "core/partido.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/competitions/widgets/filaidavuelta.h"
 
-class CFilaMarcador : public CRORIridow {
+class CFilaMarcador : public CFilaIdaVuelta {
 public:
     static constexpr uint32_t kColorHumano = 0xFFB400;
 
-    bool Crear(CRORIridow* padre, const CRectangulo& rc, bool repetir, bool soloIda);
     // Text colours: rows with a human-managed team, other rows, the winner.
     void PonerColores(CColor humano, CColor normal, CColor ganador);
     // Copies both legs (null: an empty record), takes the first leg's badges and makes their shadows;
@@ -23,14 +23,10 @@ public:
     const CPartido& Vuelta() const { return m_vuelta; }
     CColor ColorHumano() const { return m_cHumano; }
     CColor ColorNormal() const { return m_cNormal; }
-    CColor ColorGanador() const { return m_cGanador; }
 
 private:
-    bool m_bRepetir = false;
-    bool m_bSoloIda = false;
     CColor m_cHumano = CColor(0, 0, 0);
     CColor m_cNormal = CColor(0, 0, 0);
-    CColor m_cGanador = CColor(0, 0, 0);
     CPartido m_ida;
     CPartido m_vuelta;
     CGFXSurface* m_apEscudos[2] = {nullptr, nullptr};  // the clubs' pictures, not owned
