@@ -8,10 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+
+// The page the competition makes, held in `pagina` and opened on the competition in `pantalla` for club
+// 10.
+template <class Pagina>
+Pagina& AbrirPaginaDe(std::unique_ptr<Pagina>& pagina, CCompeticion& competicion, CGFXDialog& pantalla)
+{
+    pagina.reset(dynamic_cast<Pagina*>(competicion.CrearPaginaPrincipal(0)));
+    EXPECT_NE(pagina, nullptr);
+    EXPECT_TRUE(pagina->Abrir(&pantalla, &competicion, 1, 10));
+    return *pagina;
+}
 
 template <class Pagina>
 class PruebaPaginaResultados : public PruebaPantallas {
@@ -29,13 +41,7 @@ protected:
         PruebaPantallas::TearDown();
     }
     // The page the competition makes, opened on it for club 10.
-    Pagina& Abrir(CCompeticion& competicion)
-    {
-        m_pPagina.reset(dynamic_cast<Pagina*>(competicion.CrearPaginaPrincipal(0)));
-        EXPECT_NE(m_pPagina, nullptr);
-        EXPECT_TRUE(m_pPagina->Abrir(&m_Pantalla, &competicion, 1, 10));
-        return *m_pPagina;
-    }
+    Pagina& Abrir(CCompeticion& competicion) { return AbrirPaginaDe(m_pPagina, competicion, m_Pantalla); }
     void Click(CGFXButtonControl& b)
     {
         GFXPostClick(&b);

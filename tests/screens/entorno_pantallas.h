@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -119,6 +120,15 @@ std::vector<uintptr_t> ValoresOpciones(Desplegable& d)
     for (int i = 0; i < d.GetNumOpciones(); ++i)
         v.push_back(d.GetOpcion(i)->GetData());
     return v;
+}
+
+// Closes the screen a test holds, where it holds one, and lets it go.
+template <class Pantalla>
+void CerrarPantalla(std::unique_ptr<Pantalla>& pantalla)
+{
+    if (pantalla)
+        pantalla->Close();
+    pantalla.reset();
 }
 
 class PruebaPantallas : public ::testing::Test {

@@ -75,9 +75,7 @@ protected:
     void TearDown() override
     {
         PEP::s_pElegirClub = nullptr;
-        if (m_pPantalla)
-            m_pPantalla->Close();
-        m_pPantalla.reset();
+        CerrarPantalla(m_pPantalla);
         GFXIniciarPruebas();
         PruebaPantallas::TearDown();
     }

@@ -78,9 +78,7 @@ protected:
     void TearDown() override
     {
         PPre::s_pElegirRival = nullptr;
-        if (m_pPantalla)
-            m_pPantalla->Close();
-        m_pPantalla.reset();
+        CerrarPantalla(m_pPantalla);
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
         m_aComps.clear();
         for (int i = 0; i < 4; ++i)

@@ -10,7 +10,7 @@
 #include "competitions/idscompeticion.h"
 #include "core/enesimacadena.h"
 #include "core/listacompeticiones.h"
-#include "entorno_pantallas.h"
+#include "entorno_pagina_copa.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "competitions/espana/coparey.h"
@@ -97,13 +97,7 @@ protected:
         return c;
     }
     // The cup's page made by the cup and opened in the screen for club 10.
-    CResultadosCopaNacional& Abrir(CCopaNacFalsa& copa)
-    {
-        m_pPagina.reset(dynamic_cast<CResultadosCopaNacional*>(copa.CrearPaginaPrincipal(0)));
-        EXPECT_NE(m_pPagina, nullptr);
-        EXPECT_TRUE(m_pPagina->Abrir(&m_Pantalla, &copa, 1, 10));
-        return *m_pPagina;
-    }
+    CResultadosCopaNacional& Abrir(CCopaNacFalsa& copa) { return AbrirPaginaDe(m_pPagina, copa, m_Pantalla); }
     static bool Activa(CGFXButtonControl& b) { return b.IsCreated() && b.IsEnabled(); }
     void Comando(CVentanaResultadosCopa& p, uint32_t id)
     {
@@ -377,10 +371,7 @@ protected:
     CResultadosCopaInglesa& AbrirIng(C& copa)
     {
         CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&copa);
-        m_pIng.reset(dynamic_cast<CResultadosCopaInglesa*>(copa.CrearPaginaPrincipal(0)));
-        EXPECT_NE(m_pIng, nullptr);
-        EXPECT_TRUE(m_pIng->Abrir(&m_Pantalla, &copa, 1, 10));
-        return *m_pIng;
+        return AbrirPaginaDe(m_pIng, copa, m_Pantalla);
     }
     std::unique_ptr<CResultadosCopaInglesa> m_pIng;
 };
@@ -496,10 +487,7 @@ protected:
     CResultadosCopaRey& AbrirRey(CCopaReyFalsa& copa)
     {
         CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&copa);
-        m_pRey.reset(dynamic_cast<CResultadosCopaRey*>(copa.CrearPaginaPrincipal(0)));
-        EXPECT_NE(m_pRey, nullptr);
-        EXPECT_TRUE(m_pRey->Abrir(&m_Pantalla, &copa, 1, 10));
-        return *m_pRey;
+        return AbrirPaginaDe(m_pRey, copa, m_Pantalla);
     }
     std::unique_ptr<CResultadosCopaRey> m_pRey;
 };

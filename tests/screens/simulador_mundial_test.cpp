@@ -73,9 +73,7 @@ protected:
     void TearDown() override
     {
         PSim::s_pElegirEquipo = nullptr;
-        if (m_pPantalla)
-            m_pPantalla->Close();
-        m_pPantalla.reset();
+        CerrarPantalla(m_pPantalla);
         CContextoJuego::m_pListaCompeticiones->BorrarTodas();
         PruebaPantallasConPrincipal::TearDown();
     }
