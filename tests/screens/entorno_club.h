@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +32,7 @@
 #include "core/listaequipos.h"
 #include "core/listamanagers.h"
 #include "core/partido.h"
+#include "core/plantillasavisos.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -42,6 +45,18 @@ inline std::string SinSaltos(std::string s)
         if (c == '\n')
             c = ' ';
     return s;
+}
+
+// A notice template of type `tipo` with the one variant "Nota", put at the end of the game's table, so
+// that the notices of that type have a text.
+inline void AnadirPlantillaNota(uint32_t tipo)
+{
+    CPlantillaAviso t;
+    t.m_nTipo = tipo;
+    char* v = new char[8];
+    std::strcpy(v, "Nota");
+    t.m_aVariantes.Anadir(v);
+    CContextoJuego::m_pPlantillasAvisos->Anadir(t);
 }
 
 // A league whose foreign-player rules the test sets: a player is foreign
@@ -299,6 +314,16 @@ protected:
         g.Accion([boton] {
             auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
             ASSERT_NE(m, nullptr) << "a question was expected";
+            ASSERT_TRUE(GFXPostClickId(m, static_cast<uint32_t>(boton)));
+        });
+    }
+    // The same for a message that says `texto` (the window wraps it: line breaks read as spaces).
+    static void Responder(CGFXGuion& g, int boton, const char* texto)
+    {
+        g.Accion([boton, texto] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr) << "a message was expected";
+            EXPECT_EQ(SinSaltos(m->Texto().GetText()), SinSaltos(texto));
             ASSERT_TRUE(GFXPostClickId(m, static_cast<uint32_t>(boton)));
         });
     }

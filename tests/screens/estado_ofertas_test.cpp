@@ -2,7 +2,6 @@
 // the latest notice and the scroll bar over a thread's notices, OFFER opening the card's offers page
 // with the request's flags, CANCEL closing only its slot, and the terms popup's five lines.
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,12 +27,7 @@ protected:
         Club().m_pOficina = new CHumanoEquipoClub();
         PeticionFichaJugador() = CPeticionFichaJugador();
         // One notice template, so that the notices have a text.
-        CPlantillaAviso t;
-        t.m_nTipo = kTipo;
-        char* v = new char[16];
-        std::strcpy(v, "Nota");
-        t.m_aVariantes.Anadir(v);
-        CContextoJuego::m_pPlantillasAvisos->Anadir(t);
+        AnadirPlantillaNota(kTipo);
     }
     void TearDown() override
     {

@@ -2,7 +2,6 @@
 // page's controls: which offers the club may answer, the notices an answer files, the loan request's
 // entry and answer, the scroll bar and REFUSE sharing 1550, and the loan request's checks in order.
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -39,14 +38,8 @@ protected:
         delete Equipo(kRival).m_pOficina;
         Equipo(kRival).m_pOficina = new CHumanoEquipoClub();
         // The answers' notice templates, so that an office files them.
-        for (uint32_t tipo : {1021u, 1098u}) {
-            CPlantillaAviso t;
-            t.m_nTipo = tipo;
-            char* v = new char[8];
-            std::strcpy(v, "Nota");
-            t.m_aVariantes.Anadir(v);
-            CContextoJuego::m_pPlantillasAvisos->Anadir(t);
-        }
+        for (uint32_t tipo : {1021u, 1098u})
+            AnadirPlantillaNota(tipo);
     }
     void TearDown() override
     {

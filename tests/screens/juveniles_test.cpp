@@ -60,24 +60,6 @@ protected:
         Club().m_aJuveniles.Anadir(&j);
         return j;
     }
-    static bool Respuesta(CGFXGuion& g, int boton, const char* texto)
-    {
-        g.Accion([boton, texto] {
-            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
-            ASSERT_NE(m, nullptr) << "a message was expected";
-            std::string t = m->Texto().GetText();
-            for (char& c : t)
-                if (c == '\n')
-                    c = ' ';
-            std::string esperado = texto;
-            for (char& c : esperado)
-                if (c == '\n')
-                    c = ' ';
-            EXPECT_EQ(t, esperado);
-            ASSERT_TRUE(GFXPostClickId(m, static_cast<uint32_t>(boton)));
-        });
-        return true;
-    }
 };
 
 TEST_F(Juveniles, TheScoutsLevelOpensTheCriteria)
@@ -154,7 +136,7 @@ TEST_F(Juveniles, NoCriterionStartsNoSearchAndARestartRefusedKeepsTheOldOne)
     ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
     CGFXGuion g;
     g.Click(&p.Panel().Buscar());
-    Respuesta(g, GFX_MB_ACEPTAR, tx_MIXED::TX_NECESITORANGO);
+    Responder(g, GFX_MB_ACEPTAR, tx_MIXED::TX_NECESITORANGO);
     g.Accion([&] { EXPECT_EQ(Oficina().m_pJuveniles, nullptr); });
     g.Click(&p.Panel().Criterio(3));
     g.Click(&p.Panel().Buscar());
@@ -166,14 +148,14 @@ TEST_F(Juveniles, NoCriterionStartsNoSearchAndARestartRefusedKeepsTheOldOne)
     g.Click(&p.Panel().Criterio(3));
     g.Click(&p.Panel().Criterio(5));
     g.Click(&p.Panel().Buscar());
-    Respuesta(g, GFX_MB_NO, tx_MIXED::TX_NUEVA_BUSQUEDA);
+    Responder(g, GFX_MB_NO, tx_MIXED::TX_NUEVA_BUSQUEDA);
     g.Accion([&] {
         ASSERT_NE(Oficina().m_pJuveniles, nullptr);
         EXPECT_TRUE(Oficina().m_pJuveniles->m_abFuerzas[3]);
         EXPECT_FALSE(Oficina().m_pJuveniles->m_abFuerzas[5]);
     });
     g.Click(&p.Panel().Buscar());
-    Respuesta(g, GFX_MB_SI, tx_MIXED::TX_NUEVA_BUSQUEDA);
+    Responder(g, GFX_MB_SI, tx_MIXED::TX_NUEVA_BUSQUEDA);
     g.Terminar(0);
     EXPECT_EQ(g.EjecutarModal(p), 0);
     ASSERT_NE(Oficina().m_pJuveniles, nullptr);
@@ -243,7 +225,7 @@ TEST_F(Juveniles, TrainingStopsAtTheYouthCoachsCapacity)
         EXPECT_EQ(p.Accion(0).GetCheck(), 0);
     });
     g.Click(&p.Accion(1));
-    Respuesta(g, GFX_MB_ACEPTAR, tx_klbwinjuveniles::TX_NOMASENTRENAMIENTOS);
+    Responder(g, GFX_MB_ACEPTAR, tx_klbwinjuveniles::TX_NOMASENTRENAMIENTOS);
     g.Accion([&] {
         EXPECT_EQ(b.m_nReservado, 0);
         EXPECT_EQ(p.Accion(1).GetCheck(), 1);
@@ -294,7 +276,7 @@ TEST_F(Juveniles, TheForeignersLimitKeepsAPlayerInTheYouthList)
     ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
     CGFXGuion g;
     g.Click(&p.Accion(0));
-    Respuesta(g, GFX_MB_ACEPTAR, m_pLiga->GetTextoLimitePlantilla());
+    Responder(g, GFX_MB_ACEPTAR, m_pLiga->GetTextoLimitePlantilla());
     g.Terminar(0);
     EXPECT_EQ(g.EjecutarModal(p), 0);
     EXPECT_TRUE(Club().EstaEnSegundaLista(j.m_nId));

@@ -92,16 +92,8 @@ TEST_F(Lesionados, PlayersTreatedBeforeCountAgainstTheDoctorsCapacity)
     EXPECT_FALSE(FilaDe(p, EnHueco(1))->IsEnabled()) << "already treated";
     CGFXGuion g;
     g.Click(FilaDe(p, EnHueco(3)));
-    g.Accion([] {
-        auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
-        ASSERT_NE(m, nullptr) << "the limit's message";
-        std::string t = m->Texto().GetText();
-        for (char& c : t)
-            if (c == '\n')
-                c = ' ';
-        EXPECT_EQ(t, tx_klbwinlesionados::TX_LIMITE_FISIOTERAPEUTA);
-        ASSERT_TRUE(GFXPostClickId(m, GFX_MB_ACEPTAR));
-    });
+    // The limit's message.
+    Responder(g, GFX_MB_ACEPTAR, tx_klbwinlesionados::TX_LIMITE_FISIOTERAPEUTA);
     g.Terminar(0);
     EXPECT_EQ(g.EjecutarModal(p), 0);
     EXPECT_EQ(EnHueco(3)->m_Lesion.m_nSemanas, 10);

@@ -97,22 +97,6 @@ protected:
         Oficina().SetBusquedaSecretario(b);
         return *b;
     }
-    static std::string UnaLinea(std::string t)
-    {
-        for (char& c : t)
-            if (c == '\n')
-                c = ' ';
-        return t;
-    }
-    static void Respuesta(CGFXGuion& g, int boton, const char* texto)
-    {
-        g.Accion([boton, texto] {
-            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
-            ASSERT_NE(m, nullptr) << "a message was expected";
-            EXPECT_EQ(UnaLinea(m->Texto().GetText()), UnaLinea(texto));
-            ASSERT_TRUE(GFXPostClickId(m, static_cast<uint32_t>(boton)));
-        });
-    }
     // The league button of a competition, or -1.
     static int BotonLiga(S& p, uint32_t id)
     {
@@ -253,7 +237,7 @@ TEST_F(Secretario, SearchNeedsWhatThePlayerIsAndWhereHeIs)
         } else {
             CGFXGuion g;
             g.Click(&p.Buscar());
-            Respuesta(g, GFX_MB_ACEPTAR, tx_MIXED::TX_NECESITORANGO);
+            Responder(g, GFX_MB_ACEPTAR, tx_MIXED::TX_NECESITORANGO);
             g.Terminar(0);
             EXPECT_EQ(g.EjecutarModal(p), 0);
             EXPECT_EQ(Oficina().m_pBusqueda, nullptr);
@@ -298,10 +282,10 @@ TEST_F(Secretario, TheSearchHandedOverCarriesEveryCriterionAndTheTypedName)
     CGFXGuion g;
     g.Click(&p.Casilla(S::kEdad));
     g.Click(&p.Buscar());
-    Respuesta(g, GFX_MB_NO, tx_MIXED::TX_NUEVA_BUSQUEDA);
+    Responder(g, GFX_MB_NO, tx_MIXED::TX_NUEVA_BUSQUEDA);
     g.Accion([&] { EXPECT_EQ(Oficina().m_pBusqueda, b); });
     g.Click(&p.Buscar());
-    Respuesta(g, GFX_MB_SI, tx_MIXED::TX_NUEVA_BUSQUEDA);
+    Responder(g, GFX_MB_SI, tx_MIXED::TX_NUEVA_BUSQUEDA);
     g.Terminar(0);
     EXPECT_EQ(g.EjecutarModal(p), 0);
     ASSERT_NE(Oficina().m_pBusqueda, nullptr);
@@ -527,7 +511,7 @@ TEST_F(Secretario, AResultRowOpensThePlayersCardAndANewSearchClosesTheList)
     g.Click(&p.Casilla(S::kEdad));
     g.Click(&p.Liga(0));
     g.Click(&p.Buscar());
-    Respuesta(g, GFX_MB_SI, tx_MIXED::TX_NUEVA_BUSQUEDA);
+    Responder(g, GFX_MB_SI, tx_MIXED::TX_NUEVA_BUSQUEDA);
     g.Terminar(0);
     g.EjecutarModal(p);
     EXPECT_FALSE(p.Fila(0).IsCreated());
