@@ -13,6 +13,7 @@
 #include "app/pantallasonline.h"
 #include "comun/sesion_quieta.h"
 #include "core/listacompeticiones.h"
+#include "entorno_calendario.h"
 #include "entorno_pantallas.h"
 #include "entorno_principal.h"
 #include "online/data/clasescompeticion.h"
@@ -98,9 +99,7 @@ protected:
         m_pPantalla.reset();
         CVTDACalendarioEquipo::s_UltimoRecibido.m_aEntradas = m_Guardado;
         CVTDACalendarioEquipo::s_UltimoRecibido.m_nClave = m_nClaveGuardada;
-        CContextoJuego::m_bPartidaOnline = 0;
-        PonerSesionOnlineActual(nullptr);
-        QuitarSesionOnline(&m_sesion);
+        TerminarSesionOnline(m_sesion);
         m_Reloj.reset();
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
         m_aComps.clear();
@@ -115,21 +114,7 @@ protected:
         for (const CPartidoCalendarioOnline& f : fixtures)
             c.m_aEntradas.Anadir(f);
     }
-    PCalOnline& Pantalla()
-    {
-        m_pPantalla = std::make_unique<PCalOnline>();
-        EXPECT_NE(m_pPantalla->Init(&m_Pantalla, CContextoJuego::m_pListaEquipos->GetEquipo(10), 0), 0);
-        return *m_pPantalla;
-    }
-    static CBotonDiaCalendario* Celda(PCalOnline& p, const CNXDate& f)
-    {
-        for (int m = 0; m < PCalOnline::kMeses; ++m)
-            for (int s = 0; s < PCalOnline::kSemanas; ++s)
-                for (int d = 0; d < PCalOnline::kDias; ++d)
-                    if (p.FechaCelda(m, s, d) == f)
-                        return &p.Celda(m, s, d);
-        return nullptr;
-    }
+    PCalOnline& Pantalla() { return AbrirCalendario(m_pPantalla, m_Pantalla); }
 
     std::vector<std::unique_ptr<CCompCalendarioOnline>> m_aComps;
     std::unique_ptr<PCalOnline> m_pPantalla;
@@ -186,7 +171,7 @@ TEST_F(CalendarioOnline, LosDiasSeMarcanConLaListaDelServidor)
         {CNXDate(21, 9, 2000), CBotonDiaCalendario::kSinRelleno, ""},
     };
     for (const auto& c : casos) {
-        CBotonDiaCalendario* celda = Celda(p, c.fecha);
+        CBotonDiaCalendario* celda = CeldaDeFecha(p, c.fecha);
         ASSERT_NE(celda, nullptr) << c.fecha.GetDay();
         EXPECT_EQ(celda->m_nRelleno, c.relleno) << c.fecha.GetDay() << "/" << c.fecha.GetMonth();
         EXPECT_EQ(celda->GetToolTipText(), c.tip) << c.fecha.GetDay() << "/" << c.fecha.GetMonth();
@@ -217,12 +202,8 @@ TEST_F(CalendarioOnline, LosDiasSeMarcanConLaListaDelServidor)
                  {CNXDate(4, 10, 2000), "???", "???", "Cuartos", "Copa"}};
     ASSERT_EQ(p.NumProximos(), 3);
     for (int k = 0; k < 3; ++k) {
-        CFilaProximoPartido& f = p.FilaProximo(k);
-        EXPECT_EQ(p.FechaProximo(k), filas[k].fecha) << k;
-        EXPECT_STREQ(f.m_NombreLocal.GetText(), filas[k].local) << k;
-        EXPECT_STREQ(f.m_NombreVisitante.GetText(), filas[k].visitante) << k;
-        EXPECT_STREQ(f.m_Ronda.GetText(), filas[k].ronda) << k;
-        EXPECT_STREQ(f.m_Competicion.GetText(), filas[k].competicion) << k;
+        ComprobarProximo(p, k, filas[k].fecha, filas[k].local, filas[k].visitante, filas[k].ronda);
+        EXPECT_STREQ(p.FilaProximo(k).m_Competicion.GetText(), filas[k].competicion) << k;
     }
 }
 
@@ -230,7 +211,7 @@ TEST_F(CalendarioOnline, ElRefrescoLeeLaListaDeNuevoYOtraClaveNoMarcaNada)
 {
     Recibido(10, {Fixture(CNXDate(17, 9, 2000), 1000, 30, 10, "Jornada 2", "Liga A")});
     PCalOnline& p = Pantalla();
-    CBotonDiaCalendario* celda = Celda(p, CNXDate(17, 9, 2000));
+    CBotonDiaCalendario* celda = CeldaDeFecha(p, CNXDate(17, 9, 2000));
     ASSERT_NE(celda, nullptr);
     EXPECT_EQ(celda->GetToolTipText(), std::string(tx_pantallacalendario::TEXT_PARTIDODISPUTAR) + " - Liga, Jornada 2");
     EXPECT_EQ(p.NumProximos(), 1);
@@ -242,7 +223,7 @@ TEST_F(CalendarioOnline, ElRefrescoLeeLaListaDeNuevoYOtraClaveNoMarcaNada)
     jugado.m_nGolesVisitante = 3;
     Recibido(10, {jugado, Fixture(CNXDate(24, 9, 2000), 1000, 10, 40, "Jornada 3", "Liga A")});
     p.Refrescar();
-    celda = Celda(p, CNXDate(17, 9, 2000));
+    celda = CeldaDeFecha(p, CNXDate(17, 9, 2000));
     ASSERT_NE(celda, nullptr);
     EXPECT_EQ(std::string(celda->GetToolTipText()), "Este 0, Norte 3 - Liga, Jornada 2");
     EXPECT_EQ(celda->m_nRelleno, ColorEsquema(m_aComps[0]->m_Esquema, 2).Valor());
@@ -252,7 +233,7 @@ TEST_F(CalendarioOnline, ElRefrescoLeeLaListaDeNuevoYOtraClaveNoMarcaNada)
     // A list the server sent for another club marks nothing of this one.
     Recibido(20, {Fixture(CNXDate(17, 9, 2000), 1000, 30, 10, "Jornada 2", "Liga A")});
     p.Refrescar();
-    celda = Celda(p, CNXDate(17, 9, 2000));
+    celda = CeldaDeFecha(p, CNXDate(17, 9, 2000));
     ASSERT_NE(celda, nullptr);
     EXPECT_EQ(celda->m_nEquipo, 0);
     EXPECT_EQ(std::string(celda->GetToolTipText()), "");

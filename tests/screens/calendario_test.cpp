@@ -13,6 +13,7 @@
 #include "app/flujos.h"
 #include "app/ventanaprincipal.h"
 #include "core/listacompeticiones.h"
+#include "entorno_calendario.h"
 #include "entorno_pantalla_ligas.h"
 #include "ventana_juego.h"
 #include "platform/lienzo/excepcion.h"
@@ -109,22 +110,7 @@ protected:
     {
         return Nueva(id, d, nombre, primera, ultima);
     }
-    PCal& Pantalla()
-    {
-        m_pPantalla = std::make_unique<PCal>();
-        EXPECT_NE(m_pPantalla->Init(&m_Pantalla, CContextoJuego::m_pListaEquipos->GetEquipo(10), 0), 0);
-        return *m_pPantalla;
-    }
-    // The cell of a date in the grids, or null.
-    static CBotonDiaCalendario* CeldaDe(PCal& p, const CNXDate& f)
-    {
-        for (int m = 0; m < PCal::kMeses; ++m)
-            for (int s = 0; s < PCal::kSemanas; ++s)
-                for (int d = 0; d < PCal::kDias; ++d)
-                    if (p.FechaCelda(m, s, d) == f)
-                        return &p.Celda(m, s, d);
-        return nullptr;
-    }
+    PCal& Pantalla() { return AbrirCalendario(m_pPantalla, m_Pantalla); }
 };
 
 // ---- the grids' dates ------------------------------------------------------------------------------------
@@ -319,7 +305,7 @@ TEST_F(Calendario, MarcaLosDiasConLosColoresYLaAyudaDeLaPrimeraCompeticion)
         {CNXDate(5, 9, 2000), CBotonDiaCalendario::kSinRelleno, 0, 0xFFFFFFFFu, "", 0},
     };
     for (const Caso& c : casos) {
-        CBotonDiaCalendario* celda = CeldaDe(p, c.fecha);
+        CBotonDiaCalendario* celda = CeldaDeFecha(p, c.fecha);
         ASSERT_NE(celda, nullptr) << c.fecha.GetDay();
         EXPECT_EQ(celda->m_nRelleno, c.relleno) << c.fecha.GetDay();
         EXPECT_EQ(celda->GetColorFG().Valor(), c.texto) << c.fecha.GetDay();
@@ -331,7 +317,7 @@ TEST_F(Calendario, MarcaLosDiasConLosColoresYLaAyudaDeLaPrimeraCompeticion)
     // Today without a match: a black cell with a white number.
     *CContextoJuego::m_pFechaActual = CNXDate(11, 9, 2000);
     p.ConstruirMeses(p.MesMostrado());
-    CBotonDiaCalendario* hoy = CeldaDe(p, CNXDate(11, 9, 2000));
+    CBotonDiaCalendario* hoy = CeldaDeFecha(p, CNXDate(11, 9, 2000));
     ASSERT_NE(hoy, nullptr);
     EXPECT_EQ(hoy->m_nRelleno, 0u);
     EXPECT_EQ(hoy->GetColorFG().Valor(), 0xFFFFFFu);
@@ -345,7 +331,7 @@ TEST_F(Calendario, LaAyudaLargaSeCorta)
     liga.Jugar(CNXDate(3, 9, 2000), 10, 20, 2, 1, true, std::string(99, 'r').c_str());
     liga.m_sNombre = std::string(300, 'n');
     PCal& p = Pantalla();
-    CBotonDiaCalendario* celda = CeldaDe(p, CNXDate(3, 9, 2000));
+    CBotonDiaCalendario* celda = CeldaDeFecha(p, CNXDate(3, 9, 2000));
     ASSERT_NE(celda, nullptr);
     const std::string tip = celda->GetToolTipText();
     EXPECT_EQ(tip.size(), static_cast<size_t>(PCal::kTamTooltip - 1));
@@ -422,11 +408,8 @@ TEST_F(Calendario, ProximosLosCuatroPrimerosConSuCuadroDeFecha)
                  {CNXDate(17, 9, 2000), "Norte", "???", "Octavos", 1, true},
                  {CNXDate(24, 9, 2000), "Norte", "Sur", "J2", 0, false}};
     for (int k = 0; k < 4; ++k) {
+        ComprobarProximo(p, k, filas[k].fecha, filas[k].local, filas[k].visitante, filas[k].ronda);
         CFilaProximoPartido& f = p.FilaProximo(k);
-        EXPECT_EQ(p.FechaProximo(k), filas[k].fecha) << k;
-        EXPECT_STREQ(f.m_NombreLocal.GetText(), filas[k].local) << k;
-        EXPECT_STREQ(f.m_NombreVisitante.GetText(), filas[k].visitante) << k;
-        EXPECT_STREQ(f.m_Ronda.GetText(), filas[k].ronda) << k;
         EXPECT_EQ(f.m_Cuadro.m_nTipo, filas[k].tipo) << k;
         EXPECT_EQ(f.m_Cuadro.m_Fecha, filas[k].fecha) << k;
         EXPECT_EQ(f.m_Tira.GetRect().top, 4 + (123 * k) / 3) << k;
@@ -494,7 +477,7 @@ TEST_F(Calendario, LaVentanaDelDiaSoloEnDiasMarcadosYLosCodigosTerminanAmbas)
     PCal& p = Pantalla();
 
     // A day without a match opens nothing: the calendar runs on to the script's end.
-    CBotonDiaCalendario* libre = CeldaDe(p, CNXDate(19, 9, 2000));
+    CBotonDiaCalendario* libre = CeldaDeFecha(p, CNXDate(19, 9, 2000));
     ASSERT_NE(libre, nullptr);
     {
         CGFXGuion guion;
@@ -517,7 +500,7 @@ TEST_F(Calendario, LaVentanaDelDiaSoloEnDiasMarcadosYLosCodigosTerminanAmbas)
                           {CNXDate(21, 9, 2000), kFlujoOnlineEvento, kFlujoOnlineEvento},
                           {CNXDate(21, 9, 2000), kResultadoContinuar, kResultadoContinuar}};
     for (const Caso& c : casos) {
-        CBotonDiaCalendario* celda = CeldaDe(p, c.fecha);
+        CBotonDiaCalendario* celda = CeldaDeFecha(p, c.fecha);
         ASSERT_NE(celda, nullptr);
         std::string local, visitante, titulo;
         int anchoRaya = 0;
@@ -582,8 +565,8 @@ TEST_F(Calendario, SonidosDeFlechasDiasMarcadosYVentanaDelDia)
     CCompCalendario& copa = Anadir(1001, DescCopa(22), "Copa", CNXDate(15, 8, 2000), CNXDate(20, 11, 2000));
     copa.Jugar(CNXDate(21, 9, 2000), 10, 20, 0, 0, false, "Semifinal");
     PCal& p = Pantalla();
-    CBotonDiaCalendario* marcado = CeldaDe(p, CNXDate(21, 9, 2000));
-    CBotonDiaCalendario* libre = CeldaDe(p, CNXDate(19, 9, 2000));
+    CBotonDiaCalendario* marcado = CeldaDeFecha(p, CNXDate(21, 9, 2000));
+    CBotonDiaCalendario* libre = CeldaDeFecha(p, CNXDate(19, 9, 2000));
     ASSERT_NE(marcado, nullptr);
     ASSERT_NE(libre, nullptr);
     using Codigos = std::vector<int>;

@@ -122,6 +122,15 @@ std::vector<uintptr_t> ValoresOpciones(Desplegable& d)
     return v;
 }
 
+// A test's online session over: the game off line, no current session and the session out of the
+// register.
+inline void TerminarSesionOnline(CSesionPantallasOnline& sesion)
+{
+    CContextoJuego::m_bPartidaOnline = 0;
+    PonerSesionOnlineActual(nullptr);
+    QuitarSesionOnline(&sesion);
+}
+
 // Closes the screen a test holds, where it holds one, and lets it go.
 template <class Pantalla>
 void CerrarPantalla(std::unique_ptr<Pantalla>& pantalla)
@@ -216,6 +225,14 @@ public:
             if (t.rc == rc)
                 return &t;
         return nullptr;
+    }
+    // The window drew `texto` first in exactly that rectangle.
+    static void ComprobarTextoEn(const std::vector<SDibujoTexto>& textos, const CRectangulo& rc,
+                                 const std::string& texto)
+    {
+        const auto* t = TextoEn(textos, rc);
+        ASSERT_NE(t, nullptr) << texto;
+        EXPECT_EQ(t->texto, texto);
     }
     // A text a window is to draw: the text, its rectangle and its colour.
     struct STextoEsperado {

@@ -13,6 +13,7 @@
 #include "core/ofertaclub.h"
 #include "core/ofertajugador.h"
 #include "entorno_ficha.h"
+#include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "screens/club/playercard/klbwinfichajcontrato.h"
@@ -56,9 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        CContextoJuego::m_bPartidaOnline = 0;
-        PonerSesionOnlineActual(nullptr);
-        QuitarSesionOnline(&m_Sesion);
+        TerminarSesionOnline(m_Sesion);
         for (uint32_t e : {kClub, kRival, kOtro})
             Equipo(e).LiberarNegociaciones();
         PruebaFicha::TearDown();

@@ -243,9 +243,7 @@ TEST_F(InfoTemporada, FinalConSuCampeonYSusPartidos)
     CVentanaPremio& copa = m_p947->m_aCajas[CPantallaCompeticiones::CajaDe(3000)];
     ASSERT_TRUE(copa.IsCreated());
     auto textos = TextosDe(copa);
-    const auto* titulo = TextoEn(textos, CRectangulo(10, 3, 202, 17));
-    ASSERT_NE(titulo, nullptr);
-    EXPECT_EQ(titulo->texto, "CUP");
+    ComprobarTextoEn(textos, CRectangulo(10, 3, 202, 17), "CUP");
     struct {
         CRectangulo rc;
         const char* texto;
@@ -344,12 +342,8 @@ TEST_F(InfoTemporada, FinalesDesdeLaListaRecibida)
     EXPECT_EQ(PanelesMostrados(), (PanelesInfo{{3002, {40, 142}}, {5002, {283, 142}}}));
     CVentanaPremio& fa = m_p947->m_aCajas[CPantallaCompeticiones::CajaDe(3002)];
     const auto textos = TextosDe(fa);
-    const auto* local = TextoEn(textos, CRectangulo(45, 20, 169, 35));
-    ASSERT_NE(local, nullptr);
-    EXPECT_EQ(local->texto, "ESTE");
-    const auto* goles = TextoEn(textos, CRectangulo(167, 20, 198, 35));
-    ASSERT_NE(goles, nullptr);
-    EXPECT_EQ(goles->texto, "4");
+    ComprobarTextoEn(textos, CRectangulo(45, 20, 169, 35), "ESTE");
+    ComprobarTextoEn(textos, CRectangulo(167, 20, 198, 35), "4");
 }
 
 // ---- 945 ----
@@ -494,9 +488,7 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesCajas)
     ASSERT_NE(club, nullptr);
     EXPECT_EQ(club->texto, "Oeste");
     EXPECT_EQ(club->color & 0xFFFFFF, 0u);
-    const auto* titulo = TextoEn(textos, CRectangulo(10, 0, 223, 16));
-    ASSERT_NE(titulo, nullptr);
-    EXPECT_EQ(titulo->texto, "INTERTOTO");
+    ComprobarTextoEn(textos, CRectangulo(10, 0, 223, 16), "INTERTOTO");
     m_p949->MostrarPais(kEspanaInfo);
     const auto textosEsp = TextosDe(m_p949->m_aListas[1]);
     const auto* otro = TextoEn(textosEsp, CRectangulo(27, 17, 167, 30));

@@ -155,9 +155,7 @@ protected:
     {
         delete m_pPantallaG;
         m_pPantallaG = nullptr;
-        CContextoJuego::m_bPartidaOnline = 0;
-        PonerSesionOnlineActual(nullptr);
-        QuitarSesionOnline(&m_sesion);
+        TerminarSesionOnline(m_sesion);
         m_Reloj.reset();
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
         m_pLiga.reset();

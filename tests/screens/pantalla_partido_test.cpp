@@ -109,9 +109,7 @@ TEST_F(PantallaPartido, LosGolesVanAlLadoQueLosCuentaYSinLosPenaltis)
     EXPECT_FALSE(p->TieneBarra(CPantallaPartido::kGolesLocal));
     // The own goal's line carries the mark after the name.
     const auto textos = TextosDe(p->Linea(CPantallaPartido::kGolesLocal, 0));
-    const auto* nombre = TextoEn(textos, CRectangulo(60, 4, 225 - 24, 18));
-    ASSERT_NE(nombre, nullptr);
-    EXPECT_EQ(nombre->texto, std::string("Jugador18") + tx_pantallapartido::TEXT_PROPIAPUERTA);
+    ComprobarTextoEn(textos, CRectangulo(60, 4, 225 - 24, 18), std::string("Jugador18") + tx_pantallapartido::TEXT_PROPIAPUERTA);
     ASSERT_NE(TextoEn(textos, CRectangulo(25, 4, 60, 18)), nullptr);
     EXPECT_EQ(TextoEn(textos, CRectangulo(25, 4, 60, 18))->texto, "'12");
 }

@@ -120,9 +120,7 @@ protected:
     {
         delete m_pPantalla;
         m_pPantalla = nullptr;
-        CContextoJuego::m_bPartidaOnline = 0;
-        PonerSesionOnlineActual(nullptr);
-        QuitarSesionOnline(&m_sesion);
+        TerminarSesionOnline(m_sesion);
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
         m_aComps.clear();
         PruebaPantallasConPrincipal::TearDown();

@@ -186,12 +186,8 @@ TEST_F(Pretemporada937, LosTorneosDeVeranoOcupanLosPrimerosHuecos)
     }
     // The tournament slot draws its first date, its name and the club; the friendlies ask for a team.
     const auto textos = Textos();
-    const SDibujoTexto* fecha = TextoEn(textos, CRectangulo(150, 81, 213, 103));
-    ASSERT_NE(fecha, nullptr);
-    EXPECT_EQ(fecha->texto, "1/8/2000");
-    const SDibujoTexto* club = TextoEn(textos, CRectangulo(168, 100, 416, 121));
-    ASSERT_NE(club, nullptr);
-    EXPECT_EQ(club->texto, "Este");
+    ComprobarTextoEn(textos, CRectangulo(150, 81, 213, 103), "1/8/2000");
+    ComprobarTextoEn(textos, CRectangulo(168, 100, 416, 121), "Este");
     for (int k = 1; k < 5; ++k) {
         const SDibujoTexto* t = TextoEn(textos, CRectangulo(208, 81 + 100 * k, 456, 102 + 100 * k));
         ASSERT_NE(t, nullptr) << k;
@@ -244,12 +240,8 @@ TEST_F(Pretemporada937, ElegirRivalEnCasaFueraYBorrar)
         ASSERT_NE(rival, nullptr);
         EXPECT_EQ(rival->texto, "Norte");
         EXPECT_EQ(rival->color, 0x0C0F4Eu);
-        const SDibujoTexto* estadio = TextoEn(textos, CRectangulo(168, 320, 416, 341));
-        ASSERT_NE(estadio, nullptr);
-        EXPECT_EQ(estadio->texto, "Campo Norte");
-        const SDibujoTexto* titulo = TextoEn(textos, CRectangulo(185, 281, 377, 303));
-        ASSERT_NE(titulo, nullptr);
-        EXPECT_EQ(titulo->texto, tx_pantallapretemporada::TEXT_PARTIDO3);
+        ComprobarTextoEn(textos, CRectangulo(168, 320, 416, 341), "Campo Norte");
+        ComprobarTextoEn(textos, CRectangulo(185, 281, 377, 303), tx_pantallapretemporada::TEXT_PARTIDO3);
     }
     // Delete: no opponent, the buttons released and off, the venue kept.
     Pulsar(PPre::kIdBorrar, 2);
