@@ -37,13 +37,7 @@ protected:
     }
     // Leaves by a click on the control of a command id (a section panel entry or the hub's button);
     // gives the screen's result (0: it stays), or -1 when no such control can be clicked.
-    int Salir(int id)
-    {
-        m_pPantalla->EndModal(0);
-        if (!PulsarId(m_pPantalla.get(), static_cast<uint32_t>(id)))
-            return -1;
-        return m_pPantalla->GetModalResult();
-    }
+    int Salir(int id) { return ResultadoDeClic(*m_pPantalla, id); }
     // Two clicks: the pending row, then its partner.
     static void Cambiar(KLBWinAlineacion&, CGFXButtonJugador& a, CGFXButtonJugador& b)
     {

@@ -32,9 +32,7 @@ protected:
     {
         PruebaClub::SetUp();
         ClubDelManager();
-        CEmpleados& mercado = *CContextoJuego::m_pMercadoEmpleados;
-        mercado.Vaciar();
-        mercado.SetSize(CEmpleados::kNumTipos);
+        VaciarMercadoEmpleados();
         CContextoJuego::m_nSemana = 0;
         // Coach mode (the board's wage rule) only where a test turns it on.
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);

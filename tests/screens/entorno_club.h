@@ -159,6 +159,13 @@ protected:
         managers[0].m_nEquipo = kClub;
         OficinaClub(Club())->m_nIndiceManager = 0;
     }
+    // The staff market emptied, with a list for each kind of staff.
+    static void VaciarMercadoEmpleados()
+    {
+        CEmpleados& mercado = *CContextoJuego::m_pMercadoEmpleados;
+        mercado.Vaciar();
+        mercado.SetSize(CEmpleados::kNumTipos);
+    }
 
     // A player of a team's squad in a line-up slot, Spanish (nationality 1),
     // available, with every skill at `nivel`.
@@ -257,6 +264,15 @@ protected:
     {
         return Pulsar(GFXBuscarControl(pantalla, id), derecho);
     }
+    // A click on the screen's control of a command id: the screen's result (0: it stays), or -1 when no
+    // such control can be clicked.
+    static int ResultadoDeClic(CRORIridow& pantalla, int id)
+    {
+        pantalla.EndModal(0);
+        if (!PulsarId(&pantalla, static_cast<uint32_t>(id)))
+            return -1;
+        return pantalla.GetModalResult();
+    }
 
     // The texts drawn while the whole screen repaints.
     static std::vector<GFXLlamadaDibujo> Dibujar()
@@ -332,3 +348,23 @@ protected:
 };
 
 class PruebaClubVentana : public ConVentanaPrincipal<PruebaClub> {};
+
+// A club screen of class Pantalla that the test holds, opened on the test's club without a parent
+// window, and let go before the club.
+template <class Pantalla>
+class PruebaPantallaClub : public PruebaClub {
+protected:
+    void TearDown() override
+    {
+        m_pPantalla.reset();
+        PruebaClub::TearDown();
+    }
+    Pantalla& Abrir()
+    {
+        m_pPantalla = std::make_unique<Pantalla>();
+        EXPECT_NE(m_pPantalla->Init(nullptr, &Club(), 0), 0);
+        return *m_pPantalla;
+    }
+
+    std::unique_ptr<Pantalla> m_pPantalla;
+};

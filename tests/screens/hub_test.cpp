@@ -83,13 +83,7 @@ protected:
     }
     // A click on the hub's control of that command id; gives the hub's result (0: it stays), or -1
     // when no such control can be clicked.
-    int Orden(int id)
-    {
-        m_pHub->EndModal(0);
-        if (!PulsarId(m_pHub.get(), static_cast<uint32_t>(id)))
-            return -1;
-        return m_pHub->GetModalResult();
-    }
+    int Orden(int id) { return ResultadoDeClic(*m_pHub, id); }
     // News events of the club's league (group 0): type and days before today
     // (negative: in the future).
     void Noticias(const std::vector<std::pair<uint32_t, int>>& eventos)

@@ -31,7 +31,7 @@ const char* NombreEquipoNoticiasPrueba(uint32_t id, bool enlace)
 const char* NombreEntrenadorNoticiasPrueba(uint32_t) { return "Ramiro"; }
 const char* NombreCompeticionNoticiasPrueba(uint32_t) { return "Liga Norte"; }
 
-class Noticias : public PruebaClub {
+class Noticias : public PruebaPantallaClub<KLBWinNoticias> {
 protected:
     void SetUp() override
     {
@@ -56,14 +56,14 @@ protected:
     {
         m_pPantalla.reset();
         CContextoJuego::m_pNoticias = nullptr;
-        PruebaClub::TearDown();
+        PruebaPantallaClub::TearDown();
     }
+    // The screen listing the first group's events.
     KLBWinNoticias& Abrir()
     {
-        m_pPantalla = std::make_unique<KLBWinNoticias>();
-        EXPECT_NE(m_pPantalla->Init(nullptr, &Club(), 0), 0);
-        m_pPantalla->Listar(1000, 0);
-        return *m_pPantalla;
+        KLBWinNoticias& p = PruebaPantallaClub::Abrir();
+        p.Listar(1000, 0);
+        return p;
     }
     // The kinds of the events the rows show, then how many rows are disabled.
     std::vector<uint32_t> Tipos(int& desactivadas)
@@ -83,7 +83,6 @@ protected:
     }
 
     CNoticias m_Noticias;
-    std::unique_ptr<KLBWinNoticias> m_pPantalla;
 };
 
 TEST_F(Noticias, TodaysResultWaitsForTheNextDay)

@@ -17,7 +17,7 @@
 
 namespace {
 
-class TacticasAv : public PruebaClub {
+class TacticasAv : public PruebaPantallaClub<KLBWinTacticasAv> {
 protected:
     void SetUp() override
     {
@@ -43,17 +43,6 @@ protected:
         }
         Club().m_nTactica = 0;
     }
-    void TearDown() override
-    {
-        m_pPantalla.reset();
-        PruebaClub::TearDown();
-    }
-    KLBWinTacticasAv& Abrir()
-    {
-        m_pPantalla = std::make_unique<KLBWinTacticasAv>();
-        EXPECT_NE(m_pPantalla->Init(nullptr, &Club(), 0), 0);
-        return *m_pPantalla;
-    }
     static CEntradaTactica& Entrada(int k, int t = 0) { return Club().m_aTacticas[t].m_aEntradas[k]; }
     // A press of the left (or right) button on the board at a board point.
     void PulsarTablero(const CPunto& pt, bool derecho = false)
@@ -73,8 +62,6 @@ protected:
         GFXProcesarMensajes();
     }
     static CPunto Esquina(const CRORIridow& v) { return v.GetRect().TopLeft(); }
-
-    std::unique_ptr<KLBWinTacticasAv> m_pPantalla;
 };
 
 TEST_F(TacticasAv, UnitsMapToTheRoomAMarkerLeavesAndBack)

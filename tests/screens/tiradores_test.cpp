@@ -8,19 +8,8 @@
 
 namespace {
 
-class Tiradores : public PruebaClub {
+class Tiradores : public PruebaPantallaClub<KLBWinTiradores> {
 protected:
-    void TearDown() override
-    {
-        m_pPantalla.reset();
-        PruebaClub::TearDown();
-    }
-    KLBWinTiradores& Abrir()
-    {
-        m_pPantalla = std::make_unique<KLBWinTiradores>();
-        EXPECT_NE(m_pPantalla->Init(nullptr, &Club(), 0), 0);
-        return *m_pPantalla;
-    }
     bool Clic(uint32_t id) { return PulsarId(m_pPantalla.get(), id); }
     // Selects the candidate row showing `jugador` and adds him.
     void AnadirTirador(const CJugador* jugador)
@@ -35,8 +24,6 @@ protected:
         FAIL() << "no row shows " << jugador->GetNombre();
     }
     static CJugador* Tirador(int tipo, int i) { return Club().m_aMejores[tipo][i]; }
-
-    std::unique_ptr<KLBWinTiradores> m_pPantalla;
 };
 
 TEST_F(Tiradores, AddRemoveAndMoveKeepTheTeamsListWithoutGaps)

@@ -23,9 +23,7 @@ protected:
     {
         PruebaClubVentana::SetUp();
         ClubDelManager();
-        CEmpleados& mercado = *CContextoJuego::m_pMercadoEmpleados;
-        mercado.Vaciar();
-        mercado.SetSize(CEmpleados::kNumTipos);
+        VaciarMercadoEmpleados();
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_FINANZAS_AUTOMATICAS, 0);
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 0);
         for (uint32_t id : {kClub, kRival}) {
