@@ -12,6 +12,7 @@
 #include "core/listacompeticiones.h"
 #include "core/partido.h"
 #include "entorno_pagina_copa.h"
+#include "fichero_juego.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/rutas.h"
 #include "screens/competitions/pages/copaeuropa.h"
@@ -334,22 +335,18 @@ TEST_F(CopaEuropaPagina, LaFinal)
 TEST_F(CopaEuropaPagina, ElMundoGeneradoTieneSusImagenes)
 {
     ASSERT_TRUE(EscribirGraficosCompeticionesMundo());
-    auto existe = [](const std::string& r) {
-        std::string real;
-        return ResolverRuta(r.c_str(), real) && std::filesystem::is_regular_file(real);
-    };
     const std::string liguilla = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
     for (const char* f : {"barra_arriba2.bmp", "barra_arriba2_alpha.bmp", "bot_grupos_off.bmp", "bot_grupos_on.bmp",
                           "bot_grupos_alpha.bmp", "caja_selecc_grupos.bmp", "caja_selecc_grupos_alpha.bmp",
                           "fondo_liguilla1y2.jpg"})
-        EXPECT_TRUE(existe(liguilla + f)) << f;
+        EXPECT_TRUE(HayFicheroJuego(liguilla + f)) << f;
     for (const char* f : {"Graficos\\comps\\fondo_001.jpg",
                           "Graficos\\comps\\resultados copa del rey\\cuartos\\fondo_cuartos.jpg",
                           "Graficos\\comps\\resultados copa del rey\\semifinal\\fondo_semifinal2.jpg",
                           "Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg"})
-        EXPECT_TRUE(existe(f)) << f;
-    EXPECT_TRUE(existe(m_copa.GetImagenResultados(0))) << m_copa.GetImagenResultados(0);
-    EXPECT_TRUE(existe(m_copa.GetImagenTrofeoGrande(0))) << m_copa.GetImagenTrofeoGrande(0);
+        EXPECT_TRUE(HayFicheroJuego(f)) << f;
+    EXPECT_TRUE(HayFicheroJuego(m_copa.GetImagenResultados(0))) << m_copa.GetImagenResultados(0);
+    EXPECT_TRUE(HayFicheroJuego(m_copa.GetImagenTrofeoGrande(0))) << m_copa.GetImagenTrofeoGrande(0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tools/makeworld/graficoscompeticiones.h"
 #include "core/partido.h"
 #include "entorno_pagina_copa.h"
+#include "fichero_juego.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/copaitalia.h"
 #include "texts/tx_MIXED.h"
@@ -199,21 +200,17 @@ TEST_F(CopaItalia, LaCopaTerminadaEnSuFinal)
 TEST_F(CopaItalia, ElMundoGeneradoTieneSusImagenes)
 {
     ASSERT_TRUE(EscribirGraficosCompeticionesMundo());
-    auto existe = [](const std::string& r) {
-        std::string real;
-        return ResolverRuta(r.c_str(), real) && std::filesystem::is_regular_file(real);
-    };
     const std::string liguilla = "Graficos\\comps\\resultados copa de europa\\liguilla1\\";
     for (const char* f : {"bot_grupos_off.bmp", "bot_grupos_on.bmp", "bot_grupos_alpha.bmp", "caja_selecc_grupos.bmp",
                           "caja_selecc_grupos_alpha.bmp", "fondo_liguilla1y2.jpg"})
-        EXPECT_TRUE(existe(liguilla + f)) << f;
+        EXPECT_TRUE(HayFicheroJuego(liguilla + f)) << f;
     CCoppaItalia copa;
-    EXPECT_TRUE(existe(copa.GetImagenResultados(0))) << copa.GetImagenResultados(0);
-    EXPECT_TRUE(existe(copa.GetImagenTrofeoGrande(0))) << copa.GetImagenTrofeoGrande(0);
+    EXPECT_TRUE(HayFicheroJuego(copa.GetImagenResultados(0))) << copa.GetImagenResultados(0);
+    EXPECT_TRUE(HayFicheroJuego(copa.GetImagenTrofeoGrande(0))) << copa.GetImagenTrofeoGrande(0);
     for (int32_t id : {IdComp::kTrofeoMorvela, IdComp::kTrofeoValderno, IdComp::kTrofeoSalineros, IdComp::kTrofeoPalma}) {
         CTorneoCuatro t(*MiembrosVerano::Buscar(id));
-        EXPECT_TRUE(existe(t.GetImagenResultados(0))) << t.GetImagenResultados(0);
-        EXPECT_TRUE(existe(t.GetImagenTrofeoGrande(0))) << t.GetImagenTrofeoGrande(0);
+        EXPECT_TRUE(HayFicheroJuego(t.GetImagenResultados(0))) << t.GetImagenResultados(0);
+        EXPECT_TRUE(HayFicheroJuego(t.GetImagenTrofeoGrande(0))) << t.GetImagenTrofeoGrande(0);
     }
 }
 

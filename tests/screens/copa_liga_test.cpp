@@ -9,6 +9,7 @@
 #include "core/listacompeticiones.h"
 #include "core/partido.h"
 #include "entorno_pagina_copa.h"
+#include "fichero_juego.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/rutas.h"
 #include "screens/competitions/pages/copaliga.h"
@@ -148,8 +149,7 @@ TEST_F(CopaLiga, ElMundoGeneradoTieneSusImagenes)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
     for (const char* ruta : {m_copa.GetImagenResultados(0), m_copa.GetImagenTrofeoGrande(0)}) {
-        std::string real;
-        EXPECT_TRUE(ResolverRuta(ruta, real) && std::filesystem::is_regular_file(real)) << ruta;
+        EXPECT_TRUE(HayFicheroJuego(ruta)) << ruta;
     }
     m_copa.Fase(3);
     m_copa.Partido(2, 0, 30, 10, 2, 0);

@@ -13,6 +13,8 @@
 #include "core/listacompeticiones.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "screens/competitions/cups/paginacopa.h"
+#include "texts/tx_comp.h"
 
 // The page the competition makes, held in `pagina` and opened on the competition in `pantalla` for club
 // 10.
@@ -23,6 +25,20 @@ Pagina& AbrirPaginaDe(std::unique_ptr<Pagina>& pagina, CCompeticion& competicion
     EXPECT_NE(pagina, nullptr);
     EXPECT_TRUE(pagina->Abrir(&pantalla, &competicion, 1, 10));
     return *pagina;
+}
+
+// A cup page on its final, not yet played: round `ronda`, named the final, the previous round's arrow
+// on and the next one's off, the winner's box made but empty, the final's information shown.
+inline void ComprobarFinalPorJugar(CVentanaResultadosCopa& p, int ronda)
+{
+    auto activa = [](CGFXButtonControl& b) { return b.IsCreated() && b.IsEnabled(); };
+    EXPECT_EQ(p.GetRonda(), ronda);
+    EXPECT_STREQ(p.Cabecera().NombreRonda().GetText(), tx_comp::TX_FINAL);
+    EXPECT_TRUE(activa(p.Cabecera().Anterior()));
+    EXPECT_FALSE(activa(p.Cabecera().Siguiente()));
+    ASSERT_TRUE(p.Ganador().IsCreated());
+    EXPECT_STREQ(p.Ganador().Nombre().GetText(), "") << "the final is not played";
+    EXPECT_TRUE(p.InfoFinal().IsCreated());
 }
 
 template <class Pagina>

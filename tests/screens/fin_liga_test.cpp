@@ -12,6 +12,7 @@
 #include "competitions/inglaterra/premierleague.h"
 #include "competitions/pequenos/divisionespequenas.h"
 #include "entorno_clasificacion.h"
+#include "fichero_juego.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/cadenas.h"
@@ -208,8 +209,7 @@ TEST_F(FinLigaPequena, LasSeisTablasEstanEnElMundoGenerado)
 {
     ASSERT_TRUE(EscribirGraficosPremiosMundo());
     for (const char* ruta : CVentanaFinalLiga::kImagenes) {
-        std::string real;
-        EXPECT_TRUE(ResolverRuta(ruta, real) && std::filesystem::is_regular_file(real)) << ruta;
+        EXPECT_TRUE(HayFicheroJuego(ruta)) << ruta;
     }
     // Every window loads all six, also a first division's, which draws none.
     CDivisionAsentada<CPortug1> primera;

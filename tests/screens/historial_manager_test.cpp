@@ -15,6 +15,7 @@
 #include "core/listamanagers.h"
 #include "core/manager.h"
 #include "entorno_oficina.h"
+#include "fichero_juego.h"
 #include "screens/club/management/klbwinhistorialmanager.h"
 #include "texts/tx_MIXED.h"
 #include "comun/graficos_pantallas.h"
@@ -337,8 +338,7 @@ TEST_F(HistorialManager, TheSampleWorldHasEveryPictureTheScreenLoads)
           "linea_b_down_alpha"})
         rutas.push_back(std::string("graficos\\historial_manager\\") + nombre + ".bmp");
     for (const std::string& r : rutas) {
-        std::string real;
-        EXPECT_TRUE(ResolverRuta(r.c_str(), real) && std::filesystem::is_regular_file(real)) << r;
+        EXPECT_TRUE(HayFicheroJuego(r)) << r;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "club/humanoequipoclub.h"
 #include "core/dinero.h"
 #include "entorno_oficina.h"
+#include "fichero_juego.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "screens/club/management/klbwininfocatering.h"
 #include "screens/club/management/klbwininfotvmerchandising.h"
@@ -213,8 +214,7 @@ TEST_F(InfoComercial, TheSampleWorldHasEveryPictureTheScreenLoads)
             rutas.push_back(nombre);
     }
     for (const std::string& r : rutas) {
-        std::string real;
-        EXPECT_TRUE(ResolverRuta(r.c_str(), real) && std::filesystem::is_regular_file(real)) << r;
+        EXPECT_TRUE(HayFicheroJuego(r)) << r;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "competitions/espana/liga3a.h"
 #include "core/partido.h"
 #include "entorno_pantallas.h"
+#include "fichero_juego.h"
 #include "platform/win/rutas.h"
 #include "screens/competitions/liguillaascenso.h"
 #include "screens/competitions/resultadosliga.h"
@@ -273,8 +274,7 @@ TEST_F(LiguillaAscenso, ElMundoGeneradoTieneSusImagenes)
         botones + "bot03_off.bmp",       botones + "bot03_off_alpha.bmp",   botones + "bot03_on.bmp",
         botones + "bot03_on_alpha.bmp",  "Graficos\\comps\\fondo_001.jpg"};
     for (const std::string& r : rutas) {
-        std::string real;
-        EXPECT_TRUE(ResolverRuta(r.c_str(), real) && std::filesystem::is_regular_file(real)) << r;
+        EXPECT_TRUE(HayFicheroJuego(r)) << r;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "competitions/verano/torneoverano.h"
 #include "core/listacompeticiones.h"
 #include "entorno_pantallas.h"
+#include "fichero_juego.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -403,8 +404,7 @@ TEST_F(PartidoUnico, ElMundoGeneradoTieneCadaImagenDeLasPaginas)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
     auto existe = [](const char* ruta) {
-        std::string real;
-        return ruta && ResolverRuta(ruta, real) && std::filesystem::is_regular_file(real);
+        return ruta && HayFicheroJuego(ruta);
     };
     EXPECT_TRUE(existe("Graficos\\comps\\resultados copa intercontinental\\barra.bmp"));
     EXPECT_TRUE(existe("Graficos\\comps\\resultados copa intercontinental\\barra_alpha.bmp"));

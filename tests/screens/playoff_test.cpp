@@ -12,7 +12,8 @@
 #include "competitions/inglaterra/divisionesing.h"
 #include "competitions/italia/seriec1.h"
 #include "core/partido.h"
-#include "entorno_pantallas.h"
+#include "entorno_pagina_copa.h"
+#include "fichero_juego.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/playoff.h"
 #include "screens/competitions/resultadosliga.h"
@@ -108,13 +109,7 @@ TEST_F(PlayOff, LaVistaYLasFlechasSegunElEstado)
     ASSERT_EQ(liga.EstadoPlayOff(), 2);
     {
         auto& p = Abrir(dynamic_cast<CVentanaPlayOff*>(PaginasPlayOff::CrearIngles(CFirstDivision::kId)), liga);
-        EXPECT_EQ(p.GetRonda(), 2);
-        EXPECT_STREQ(p.Cabecera().NombreRonda().GetText(), tx_comp::TX_FINAL);
-        EXPECT_TRUE(Activa(p.Cabecera().Anterior()));
-        EXPECT_FALSE(Activa(p.Cabecera().Siguiente()));
-        ASSERT_TRUE(p.Ganador().IsCreated());
-        EXPECT_STREQ(p.Ganador().Nombre().GetText(), "") << "no winner before the final";
-        EXPECT_TRUE(p.InfoFinal().IsCreated());
+        ComprobarFinalPorJugar(p, 2);
         Comando(p, CCabeceraRondas::kIdAnterior);
         EXPECT_EQ(p.GetRonda(), 1);
         EXPECT_FALSE(p.Ganador().IsCreated()) << "the final's windows closed";
@@ -338,8 +333,7 @@ TEST_F(PlayOff, ElMundoGeneradoTieneSusImagenes)
         "Graficos\\comps\\resultados copa intercontinental\\fondo_002.jpg",
         "Graficos\\comps\\resultados supercopa de españa\\fondo_supercopa españa.jpg"};
     for (const std::string& r : rutas) {
-        std::string real;
-        EXPECT_TRUE(ResolverRuta(r.c_str(), real) && std::filesystem::is_regular_file(real)) << r;
+        EXPECT_TRUE(HayFicheroJuego(r)) << r;
     }
 }
 

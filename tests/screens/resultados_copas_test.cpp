@@ -11,6 +11,7 @@
 #include "core/enesimacadena.h"
 #include "core/listacompeticiones.h"
 #include "entorno_pagina_copa.h"
+#include "fichero_juego.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "competitions/espana/coparey.h"
@@ -1012,8 +1013,7 @@ protected:
     }
     static bool Existe(const char* ruta)
     {
-        std::string real;
-        return ruta && ResolverRuta(ruta, real) && std::filesystem::is_regular_file(real);
+        return ruta && HayFicheroJuego(ruta);
     }
     // The finished cup's page on a results screen, every round shown in turn from a cleared background:
     // each round but those that keep the background before them finds its own.

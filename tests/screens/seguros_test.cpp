@@ -8,6 +8,7 @@
 #include "core/ajustespaises.h"
 #include "core/dinero.h"
 #include "entorno_oficina.h"
+#include "fichero_juego.h"
 #include "screens/club/management/klbwinseguros.h"
 #include "comun/graficos_pantallas.h"
 #include "texts/tx_klbwinseguros.h"
@@ -200,8 +201,7 @@ TEST_F(Seguros, TheSampleWorldHasEveryPictureTheScreenLoads)
         }
     }
     for (const std::string& r : rutas) {
-        std::string real;
-        EXPECT_TRUE(ResolverRuta(r.c_str(), real) && std::filesystem::is_regular_file(real)) << r;
+        EXPECT_TRUE(HayFicheroJuego(r)) << r;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "competitions/verano/torneoverano.h"
 #include "core/partido.h"
 #include "entorno_pagina_copa.h"
+#include "fichero_juego.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/rutas.h"
@@ -95,13 +96,7 @@ TEST_F(TorneoCuatro, LaFinalYLasFlechasPorRonda)
     CTorneoCuatroPrueba t(IdComp::kTrofeoSalineros);
     t.Semifinales(true);
     CVentanaTorneoCuatro& p = Abrir(t);
-    EXPECT_EQ(p.GetRonda(), 2);
-    EXPECT_STREQ(p.Cabecera().NombreRonda().GetText(), tx_comp::TX_FINAL);
-    EXPECT_TRUE(Activa(p.Cabecera().Anterior()));
-    EXPECT_FALSE(Activa(p.Cabecera().Siguiente()));
-    ASSERT_TRUE(p.Ganador().IsCreated());
-    EXPECT_STREQ(p.Ganador().Nombre().GetText(), "") << "the final is not played";
-    EXPECT_TRUE(p.InfoFinal().IsCreated());
+    ComprobarFinalPorJugar(p, 2);
 
     Comando(p, CCabeceraRondas::kIdAnterior);
     EXPECT_EQ(p.GetRonda(), 1);
@@ -170,8 +165,7 @@ TEST_F(TorneoCuatro, ElMundoGeneradoTieneSusFondos)
     ASSERT_TRUE(EscribirGraficosCompeticionesMundo());
     for (const char* r : {"Graficos\\comps\\resultados morvela\\semifinal\\fondo_semifinal2.jpg",
                           "Graficos\\comps\\resultados morvela\\3 y 4\\fondo_3y4.jpg"}) {
-        std::string real;
-        EXPECT_TRUE(ResolverRuta(r, real) && std::filesystem::is_regular_file(real)) << r;
+        EXPECT_TRUE(HayFicheroJuego(r)) << r;
     }
 }
 
