@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "danos3d.h"
 #include "esperas3d.h"
 #include "gfx_entorno.h"
 #include "platform/lienzo/3d/camara.h"
@@ -124,28 +125,16 @@ TEST_F(Escena3D, MapaIdaYVueltaYFicherosRechazados)
         EXPECT_FALSE(x.CreateMemoria(d.data(), n)) << n;
         EXPECT_FALSE(x.Creado());
     }
-    std::size_t pols = 0;
-    for (std::size_t i = 12; i + 4 <= d.size(); ++i)
-        if (std::memcmp(&d[i], "POLS", 4) == 0)
-            pols = i;
+    const std::size_t pols = BuscaBloque(d, "POLS");
     ASSERT_GT(pols, 0u);
-    struct {
-        const char* caso;
-        std::size_t offset;
-        uint8_t valor;
-    } danos[] = {
-        {"a polygon of two points", pols + 12, 2},
-        {"a polygon of 65 points", pols + 12, 65},
-        {"a texture beyond the names", pols + 16, 7},
-        {"more polygons than the data holds", pols + 8, 90},
-    };
-    for (const auto& c : danos) {
-        std::vector<uint8_t> x = d;
-        x[c.offset] = c.valor;
-        Bsp_Map y;
-        EXPECT_FALSE(y.CreateMemoria(x.data(), x.size())) << c.caso;
-        EXPECT_FALSE(y.Creado()) << c.caso;
-    }
+    DanosRechazados<Bsp_Map>(d,
+                             {
+                                 {"a polygon of two points", pols + 12, 2},
+                                 {"a polygon of 65 points", pols + 12, 65},
+                                 {"a texture beyond the names", pols + 16, 7},
+                                 {"more polygons than the data holds", pols + 8, 90},
+                             },
+                             [](const Bsp_Map& y, const char* caso) { EXPECT_FALSE(y.Creado()) << caso; });
     EXPECT_FALSE(leido.Create("no-esta.bsp"));
     EXPECT_FALSE(leido.Creado());
 }

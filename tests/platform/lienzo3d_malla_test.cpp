@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "danos3d.h"
 #include "esperas3d.h"
 #include "lienzo_carpetatemporal.h"
 #include "platform/lienzo/3d/contenedor.h"
@@ -519,41 +520,27 @@ TEST_F(Activos3DMalla, IdaYVueltaYFicherosRechazados)
         EXPECT_FALSE(x.Creado());
     }
     // Damaged values: find each chunk and break one field.
-    auto Busca = [](const std::vector<uint8_t>& d, const char* tag) {
-        for (std::size_t i = 12; i + 4 <= d.size(); ++i)
-            if (std::memcmp(&d[i], tag, 4) == 0)
-                return i;
-        return std::size_t(0);
-    };
-    const std::size_t vert = Busca(dm, "VERT"), tris = Busca(dm, "TRIS"), subm = Busca(dm, "SUBM"),
-                      tril = Busca(dm, "TRIL");
+    const std::size_t vert = BuscaBloque(dm, "VERT"), tris = BuscaBloque(dm, "TRIS"), subm = BuscaBloque(dm, "SUBM"),
+                      tril = BuscaBloque(dm, "TRIL");
     ASSERT_GT(tril, subm);
-    struct {
-        const char* caso;
-        std::size_t offset;
-        uint8_t valor;
-    } danos[] = {
-        {"an index beyond the vertices", tris + 12, 7},
-        {"a bone beyond 63", vert + 12 + 32, 64},
-        {"a submodel beyond the triangles", subm + 12 + 16 + 24, 9},
-        {"more vertices than the data holds", vert + 8, 200},
-        {"a far index beyond the vertices", tril + 12, 7},
-        {"a far range beyond the far triangles", tril + 32, 9},
-        {"fewer far ranges than submodels", tril + 24, 1},
-    };
-    for (const auto& d : danos) {
-        std::vector<uint8_t> x = dm;
-        x[d.offset] = d.valor;
-        CGFX3DMallaElastica y;
-        EXPECT_FALSE(y.CreateMemoria(x.data(), x.size())) << d.caso;
-    }
+    DanosRechazados<CGFX3DMallaElastica>(dm,
+                                         {
+                                             {"an index beyond the vertices", tris + 12, 7},
+                                             {"a bone beyond 63", vert + 12 + 32, 64},
+                                             {"a submodel beyond the triangles", subm + 12 + 16 + 24, 9},
+                                             {"more vertices than the data holds", vert + 8, 200},
+                                             {"a far index beyond the vertices", tril + 12, 7},
+                                             {"a far range beyond the far triangles", tril + 32, 9},
+                                             {"fewer far ranges than submodels", tril + 24, 1},
+                                         },
+                                         [](const CGFX3DMallaElastica&, const char*) {});
     std::vector<uint8_t> x = dmod;
-    x[Busca(dmod, "FRMS") + 8] = 3;  // three frames claimed, two held
+    x[BuscaBloque(dmod, "FRMS") + 8] = 3;  // three frames claimed, two held
     EXPECT_FALSE(leido.CreateMemoria(x.data(), x.size()));
     EXPECT_FALSE(leido.Creado());
     // Coordinates for another count of vertices than the frames': the file is bad.
     x = dmod;
-    x[Busca(dmod, "TUVS") + 8] = 3;
+    x[BuscaBloque(dmod, "TUVS") + 8] = 3;
     EXPECT_FALSE(leido.CreateMemoria(x.data(), x.size()));
     EXPECT_FALSE(leido.Creado());
 }
