@@ -66,11 +66,7 @@ TEST_F(FinBundes1, DesempatesDeTituloYDescensoEnCampoNeutral)
     GananLosVisitantes(l, d);
     EXPECT_TRUE(l.TemporadaDecidida());
     EXPECT_EQ(l.GetEtapaFinal(), 3);
-    uint16_t d1, d2, d3;
-    l.GetDescendidosLiga(d1, d2, d3);
-    EXPECT_EQ(d1, t[17]);
-    EXPECT_EQ(d2, t[16]);
-    EXPECT_EQ(d3, t[15]);
+    EXPECT_EQ(DescendidosLiga(l), (std::vector<uint16_t>{t[17], t[16], t[15]}));
     // Neither cup in the game: the places follow at once; the super cup takes the first six.
     EXPECT_EQ(l.GetPlazaCampeones(0), t[0]);
     EXPECT_EQ(l.GetPlazaCampeones(1), t[1]);

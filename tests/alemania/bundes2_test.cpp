@@ -90,9 +90,7 @@ TEST_F(Bundes2, FinDeTemporadaSinEmpates)
     Dia(l, siguiente);
     EXPECT_EQ(l.GetCampeon(), e[0]);
     EXPECT_EQ(l.GetSubcampeon(), e[1]);
-    uint16_t a[3];
-    l.GetAscendidosLiga(a[0], a[1], a[2]);
-    EXPECT_EQ(std::vector<uint16_t>(a, a + 3), std::vector<uint16_t>({e[0], e[1], e[2]}));
+    EXPECT_EQ(AscendidosLiga(l), std::vector<uint16_t>({e[0], e[1], e[2]}));
     EXPECT_EQ(l.Desempate(0).m_pPartido, nullptr);
     EXPECT_EQ(l.Desempate(1).m_pPartido, nullptr);
     EXPECT_TRUE(l.TemporadaTerminada());

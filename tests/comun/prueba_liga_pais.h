@@ -20,6 +20,7 @@
 #include "../competitions/prueba_comun.h"
 #include "competitions/copanacional.h"
 #include "competitions/fabrica.h"
+#include "competitions/ligabase.h"
 #include "comun/registro_bytes.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -295,6 +296,21 @@ void ComprobarInteresPorJornada(Liga& l, int partidos, Fn comprobar)
         }
         EXPECT_EQ(CContextoJuego::m_nCambiosDia & 0x50u, 0x50u) << c.jornada;
     }
+}
+
+// A division's three relegated clubs and its three promoted, as it gives them (0 where none is).
+inline std::vector<uint16_t> DescendidosLiga(CLigaBase& l)
+{
+    uint16_t a, b, c;
+    l.GetDescendidosLiga(a, b, c);
+    return {a, b, c};
+}
+
+inline std::vector<uint16_t> AscendidosLiga(CLigaBase& l)
+{
+    uint16_t a, b, c;
+    l.GetAscendidosLiga(a, b, c);
+    return {a, b, c};
 }
 
 // Sets the board-objective level of a club's team record.

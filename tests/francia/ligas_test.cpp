@@ -180,11 +180,7 @@ TEST_F(LigasFrancia, DesempatesDeTituloYDescenso)
     GananLosVisitantes(l, d);
     EXPECT_TRUE(l.TemporadaResuelta());
     EXPECT_EQ(l.Desempate(0).m_pPartido, nullptr);
-    uint16_t d1, d2, d3;
-    l.GetDescendidosLiga(d1, d2, d3);
-    EXPECT_EQ(d1, t[17]);
-    EXPECT_EQ(d2, t[16]);
-    EXPECT_EQ(d3, t[15]);
+    EXPECT_EQ(DescendidosLiga(l), (std::vector<uint16_t>{t[17], t[16], t[15]}));
     // With neither the cup nor the champions' cup in the game the places follow at once, and the
     // final pair is the table's first two.
     EXPECT_EQ(l.GetFinal(0), t[0]);
