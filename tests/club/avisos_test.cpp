@@ -4,6 +4,7 @@
 
 #include "club/listaavisos.h"
 #include "comun.h"
+#include "comun/carpeta_juego_mientras.h"
 #include "core/aviso.h"
 #include "core/claves.h"
 #include "core/formato.h"
@@ -417,11 +418,12 @@ TEST_F(CPruebaClub, ArchivoDePlantillasDeMuestra)
         std::filesystem::temp_directory_path() / ("klb_avisos_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::filesystem::create_directories(carpeta);
     ASSERT_TRUE(GrabarPlantillasMuestra(carpeta.string().c_str()));
-    const std::string anterior = GetCarpetaJuego();
-    SetCarpetaJuego(carpeta.string());
     CPlantillasAvisos tabla;
-    const bool cargada = tabla.Cargar();
-    SetCarpetaJuego(anterior);
+    bool cargada = false;
+    {
+        const CCarpetaJuegoMientras juego(carpeta.string());
+        cargada = tabla.Cargar();
+    }
     std::filesystem::remove_all(carpeta);
     ASSERT_TRUE(cargada);
     EXPECT_EQ(tabla.GetNum(), C::m_pPlantillasAvisos->GetNum());

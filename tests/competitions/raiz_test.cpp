@@ -10,6 +10,7 @@
 #include "competitions/francia/textosfrancia.h"
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/indiceequipos.h"
+#include "comun/carpeta_juego_mientras.h"
 #include "core/partido.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -294,40 +295,40 @@ TEST(IndiceEquipos, CubetasValoresYRegistro)
 
     std::filesystem::path carpeta = std::filesystem::temp_directory_path() / "klb_indice";
     std::filesystem::create_directories(carpeta);
-    const std::string anterior = GetCarpetaJuego();
-    SetCarpetaJuego(carpeta.string());
-    auto guardar = [&](const CIndiceEquipos& i) {
-        CNXWriteBinaryFile f;
-        EXPECT_TRUE(f.Open("indice.dat"));
-        EXPECT_TRUE(i.Guardar(f));
-        EXPECT_TRUE(f.Close());
-        std::vector<uint8_t> bytes(std::filesystem::file_size(carpeta / "indice.dat"));
-        FILE* fp = std::fopen((carpeta / "indice.dat").c_str(), "rb");
-        EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), fp), bytes.size());
-        std::fclose(fp);
-        return bytes;
-    };
-    EXPECT_EQ(guardar(CIndiceEquipos()), std::vector<uint8_t>(1500, 0));
-    CIndiceEquipos uno;
-    uno.SetValor(376, 1);
-    std::vector<uint8_t> bytes = guardar(uno);
-    ASSERT_EQ(bytes.size(), 1505u);
-    const std::vector<uint8_t> cubeta1 = {1, 0, 0, 0, 0x78, 1, 0, 0, 1};
-    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 4, bytes.begin() + 13), cubeta1);
-    CIndiceEquipos leido;
-    CNXReadBinaryFile f;
-    ASSERT_TRUE(f.OpenMemory(bytes.data(), static_cast<int32_t>(bytes.size())));
-    ASSERT_TRUE(leido.Cargar(f));
-    EXPECT_TRUE(leido.TieneValor(376));
-    // A short record, and a count the data cannot hold, answer false.
-    CNXReadBinaryFile corto;
-    ASSERT_TRUE(corto.OpenMemory(bytes.data(), 100));
-    EXPECT_FALSE(leido.Cargar(corto));
-    bytes[4] = 0xFF;
-    CNXReadBinaryFile malo;
-    ASSERT_TRUE(malo.OpenMemory(bytes.data(), static_cast<int32_t>(bytes.size())));
-    EXPECT_FALSE(leido.Cargar(malo));
-    SetCarpetaJuego(anterior);
+    {
+        const CCarpetaJuegoMientras juego(carpeta.string());
+        auto guardar = [&](const CIndiceEquipos& i) {
+            CNXWriteBinaryFile f;
+            EXPECT_TRUE(f.Open("indice.dat"));
+            EXPECT_TRUE(i.Guardar(f));
+            EXPECT_TRUE(f.Close());
+            std::vector<uint8_t> bytes(std::filesystem::file_size(carpeta / "indice.dat"));
+            FILE* fp = std::fopen((carpeta / "indice.dat").c_str(), "rb");
+            EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), fp), bytes.size());
+            std::fclose(fp);
+            return bytes;
+        };
+        EXPECT_EQ(guardar(CIndiceEquipos()), std::vector<uint8_t>(1500, 0));
+        CIndiceEquipos uno;
+        uno.SetValor(376, 1);
+        std::vector<uint8_t> bytes = guardar(uno);
+        ASSERT_EQ(bytes.size(), 1505u);
+        const std::vector<uint8_t> cubeta1 = {1, 0, 0, 0, 0x78, 1, 0, 0, 1};
+        EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 4, bytes.begin() + 13), cubeta1);
+        CIndiceEquipos leido;
+        CNXReadBinaryFile f;
+        ASSERT_TRUE(f.OpenMemory(bytes.data(), static_cast<int32_t>(bytes.size())));
+        ASSERT_TRUE(leido.Cargar(f));
+        EXPECT_TRUE(leido.TieneValor(376));
+        // A short record, and a count the data cannot hold, answer false.
+        CNXReadBinaryFile corto;
+        ASSERT_TRUE(corto.OpenMemory(bytes.data(), 100));
+        EXPECT_FALSE(leido.Cargar(corto));
+        bytes[4] = 0xFF;
+        CNXReadBinaryFile malo;
+        ASSERT_TRUE(malo.OpenMemory(bytes.data(), static_cast<int32_t>(bytes.size())));
+        EXPECT_FALSE(leido.Cargar(malo));
+    }
     std::filesystem::remove_all(carpeta);
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "comun/carpeta_juego_mientras.h"
 #include "comun/carpeta_temporal.h"
 #include "platform/win/rutas.h"
 #include "tools/makeworld/renovargraficos.h"
@@ -102,8 +103,7 @@ TEST_F(RenovarGraficos, ElBuscadorHallaLoQueHallanLasRutasDelJuego)
     Escribir(juego / "Graficos" / "Botones" / "B.bmp", "b");
     Escribir(juego / "Graficos" / "Botones" / "b.BMP", "b");
     Escribir(juego / "dbdat" / "minifoto" / "j9800007.bmp", "7");
-    const std::string anterior = GetCarpetaJuego();
-    SetCarpetaJuego(juego.string());
+    const CCarpetaJuegoMientras enJuego(juego.string());
     CBuscadorRutasMundo buscador;
     auto comparar = [&](const char* ruta) {
         std::string esperada, hallada;
@@ -124,7 +124,6 @@ TEST_F(RenovarGraficos, ElBuscadorHallaLoQueHallanLasRutasDelJuego)
     ASSERT_TRUE(buscador.Resolver("DBDAT\\MINIFOTO\\J9800008.BMP", hallada));
     EXPECT_EQ(hallada, real);
     comparar("DBDAT\\MINIFOTO\\J9800008.BMP");
-    SetCarpetaJuego(anterior);
 }
 
 }  // namespace
