@@ -492,7 +492,7 @@ public:
             return std::make_shared<CElementoRaizExplorador>(doc);
         if (etiqueta && !std::strcmp(etiqueta, "style"))
             return std::make_shared<CElementoEstiloExplorador>(doc);
-        if (!etiqueta || !std::strcmp(etiqueta, "script") ||
+        if ((etiqueta && !std::strcmp(etiqueta, "script")) ||
             std::none_of(atributos.begin(), atributos.end(), [](const auto& a) {
                 return TramoAcotadoExplorador(a.first.c_str(), a.second.c_str()) != nullptr;
             }))
@@ -508,7 +508,7 @@ public:
             {"div", Acotado<litehtml::el_div>},   {"font", Acotado<litehtml::el_font>},
         };
         for (const auto& [nombre, hacer] : kPropias)
-            if (!std::strcmp(etiqueta, nombre))
+            if (etiqueta && !std::strcmp(etiqueta, nombre))
                 return hacer(doc);
         return Acotado<litehtml::html_tag>(doc);
     }
