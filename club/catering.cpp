@@ -658,11 +658,8 @@ bool CCatering::Leer(CNXInputStream& f)
             fila.Leer(f);
         for (float& d : m_afDemanda)
             f.ReadOrThrow(d);
-        uint16_t semana = 0;
-        f.ReadOrThrow(semana);
-        m_nUltimaSemana = semana;
-        f.ReadOrThrow(semana);
-        m_nUltimosAvisos = semana;
+        LeerComo<uint16_t>(f, m_nUltimaSemana);
+        LeerComo<uint16_t>(f, m_nUltimosAvisos);
         for (CLista<CResumenCatering>& historia : m_aHistoria) {
             uint16_t n = 0;
             f.ReadOrThrow(n);

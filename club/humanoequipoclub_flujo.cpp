@@ -11,6 +11,7 @@
 #include "club/vallas.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/registroflujo.h"
 #include "platform/lienzo/flujo.h"
 
 namespace {
@@ -198,11 +199,8 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
         SetTamanoCartera(n);
         for (CEntradaCartera& entrada : m_aCartera)
             entrada.Leer(f);
-        uint8_t byte = 0;
-        f.ReadOrThrow(byte);
-        m_nRachaPartidos = byte;
-        f.ReadOrThrow(byte);
-        m_nSemanasNegativo = byte;
+        LeerComo<uint8_t>(f, m_nRachaPartidos);
+        LeerComo<uint8_t>(f, m_nSemanasNegativo);
         f.ReadOrThrow(m_nSemanasTras3);
         uint32_t partidos = 0;
         f.ReadOrThrow(partidos);
@@ -213,6 +211,7 @@ bool CHumanoEquipoClub::Leer(uint32_t equipo, CNXInputStream& f)
             f.ReadOrThrow(p.m_nPartidos);
             m_aPartidosCompeticion.Anadir(p);
         }
+        uint8_t byte = 0;
         f.ReadOrThrow(byte);
         m_bTacticasVistas = byte ? 1 : 0;
         f.ReadOrThrow(byte);

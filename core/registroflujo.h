@@ -51,6 +51,16 @@ inline void LeerEtiqueta(CNXInputStream& f, const char* letras, int nLetras)
         throw 1;
 }
 
+// A field the stream keeps narrower, as a TGuardado: read as one through the OrThrow forms, then put
+// into the field.
+template <class TGuardado, class TCampo>
+void LeerComo(CNXInputStream& f, TCampo& campo)
+{
+    TGuardado v{};
+    f.ReadOrThrow(v);
+    campo = static_cast<TCampo>(v);
+}
+
 // A fixed table of values written or read in order through the OrThrow forms.
 template <class T, std::size_t N>
 void EscribirTabla(CNXOutputStream& f, const T (&tabla)[N])
