@@ -265,14 +265,18 @@ void CBusquedaJugadores::EscribirCriterios(CNXOutputStream& flujo) const
 bool CBusquedaJugadores::LeerCriterios(CNXInputStream& flujo)
 {
     Reiniciar();
-    uint8_t byte = 0;
+    // A flag kept as a byte: any byte but 0 sets it.
+    auto bandera = [&flujo] {
+        uint8_t byte = 0;
+        flujo.ReadOrThrow(byte);
+        return byte != 0;
+    };
     flujo.ReadOrThrow(m_nRangoEdad);
     flujo.ReadOrThrow(m_nRangoMedia);
     flujo.ReadOrThrow(m_nDemarcacion);
     flujo.ReadOrThrow(m_nPosicion);
     flujo.ReadOrThrow(m_nRangoPrecio);
-    flujo.ReadOrThrow(byte);
-    m_bUltimoAno = byte != 0;
+    m_bUltimoAno = bandera();
     uint32_t ligas = 0;
     flujo.ReadOrThrow(ligas);
     if (ligas > kMaxLigas)
@@ -280,22 +284,17 @@ bool CBusquedaJugadores::LeerCriterios(CNXInputStream& flujo)
     for (uint32_t i = 0; i < ligas; ++i) {
         uint32_t id = 0;
         flujo.ReadOrThrow(id);
-        flujo.ReadOrThrow(byte);
         // Through the setter, so that the list stays sorted and unique
         // whatever order the stream holds.
-        MarcarCompeticion(id, byte != 0);
+        MarcarCompeticion(id, bandera());
     }
-    flujo.ReadOrThrow(byte);
-    m_bNacionales = byte != 0;
-    flujo.ReadOrThrow(byte);
-    m_bExtranjeros = byte != 0;
-    flujo.ReadOrThrow(byte);
-    m_bSinClub = byte != 0;
+    m_bNacionales = bandera();
+    m_bExtranjeros = bandera();
+    m_bSinClub = bandera();
     flujo.ReadOrThrow(m_nAtributo);
     flujo.ReadOrThrow(m_nIndiceRegion);
     flujo.ReadOrThrow(m_nRegion);
-    flujo.ReadOrThrow(byte);
-    m_bFiltroNombre = byte != 0;
+    m_bFiltroNombre = bandera();
     uint8_t largo = 0;
     flujo.ReadOrThrow(largo);
     char nombre[256] = {};
