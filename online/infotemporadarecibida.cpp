@@ -9,22 +9,30 @@
 namespace InfoTemporadaRecibida {
 
 namespace {
+// The screens' list of `entradas`, one item `item(e)` an entry e, in their order.
+template <class Lista, class Entradas, class FnItem>
+Lista ListaDe(const Entradas& entradas, FnItem item)
+{
+    Lista lista;
+    lista.reserve(entradas.size());
+    for (const auto& e : entradas)
+        lista.push_back(item(e));
+    return lista;
+}
+
 // A start screen's entries as the screens' list: the country and the competition from an entry's
 // first two words, its clubs from its values; `resto`(item, entry) sets what else an item holds.
 template <class Lista, class Evento, class Resto>
 Lista EntradasInicio(const Evento& evento, Resto&& resto)
 {
-    Lista lista;
-    lista.reserve(evento.m_aEntradas.size());
-    for (const auto& e : evento.m_aEntradas) {
+    return ListaDe<Lista>(evento.m_aEntradas, [&resto](const auto& e) {
         typename Lista::value_type c;
         c.m_nPais = e.m_aPalabras[0];
         c.m_nCompeticion = e.m_aPalabras[1];
         c.m_aEquipos = e.m_aValores;
         resto(c, e);
-        lista.push_back(std::move(c));
-    }
-    return lista;
+        return c;
+    });
 }
 }  // namespace
 
@@ -40,9 +48,7 @@ CListaComienzoLiga Comienzo(const CVTDAPantInicioLiga& evento)
 
 CListaFinalesCopas Finales(const CVTDAPantFinalComp& evento)
 {
-    CListaFinalesCopas lista;
-    lista.reserve(evento.m_aFinales.size());
-    for (const CVTDAPantFinalComp::SFinal& f : evento.m_aFinales) {
+    return ListaDe<CListaFinalesCopas>(evento.m_aFinales, [](const CVTDAPantFinalComp::SFinal& f) {
         CFinalCopa c;
         c.m_nPais = f.m_nPalabra;
         c.m_nCompeticion = f.m_nCompeticion;
@@ -51,16 +57,13 @@ CListaFinalesCopas Finales(const CVTDAPantFinalComp& evento)
         c.m_Partido1 = f.m_Primero;
         if (c.m_nPartidos == 2)
             c.m_Partido2 = f.m_Segundo;
-        lista.push_back(c);
-    }
-    return lista;
+        return c;
+    });
 }
 
 CListaPremios Premios(const SListaPremiosVTDA& lista)
 {
-    CListaPremios r;
-    r.reserve(lista.m_aEntradas.size());
-    for (const SListaPremiosVTDA::SEntrada& e : lista.m_aEntradas) {
+    return ListaDe<CListaPremios>(lista.m_aEntradas, [](const SListaPremiosVTDA::SEntrada& e) {
         CPaisPremio pais;
         pais.m_nPais = e.m_nId;
         for (const SListaPremiosVTDA::SSub& s : e.m_aSubs) {
@@ -75,9 +78,8 @@ CListaPremios Premios(const SListaPremiosVTDA& lista)
             }
             pais.m_aLigas.push_back(std::move(liga));
         }
-        r.push_back(std::move(pais));
-    }
-    return r;
+        return pais;
+    });
 }
 
 bool PonerFecha(const SFechaVTDA& fecha)
