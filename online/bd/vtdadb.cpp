@@ -38,6 +38,19 @@ void EscribirValorBD(CNXOutputStream& f, uint32_t v)
         f.WriteDWord(v);
 }
 
+// The lock of `clave` in a user's class entry made a write lock (1) or a read lock (0) of `sello`,
+// the key's lock taken over where the entry holds one.
+void PonerBloqueo(std::vector<CBloqueo>& bloqueos, uint32_t clave, uint32_t sello, uint8_t escritura)
+{
+    for (CBloqueo& b : bloqueos)
+        if (b.m_nClave == clave) {
+            b.m_bEscritura = escritura;
+            b.m_nSello = sello;
+            return;
+        }
+    bloqueos.push_back({escritura, sello, clave});
+}
+
 }  // namespace
 
 // ---- CEntradaClase
@@ -62,26 +75,14 @@ void CEntradaClase::MarcarEscritura(uint32_t clave, uint32_t sello)
 {
     if (TieneEscritura(clave) || m_bSoloLectura)
         return;
-    for (CBloqueo& b : m_aBloqueos)
-        if (b.m_nClave == clave) {
-            b.m_bEscritura = 1;
-            b.m_nSello = sello;
-            return;
-        }
-    m_aBloqueos.push_back({1, sello, clave});
+    PonerBloqueo(m_aBloqueos, clave, sello, 1);
 }
 
 void CEntradaClase::MarcarLectura(uint32_t clave, uint32_t sello)
 {
     if (TieneLectura(clave))
         return;
-    for (CBloqueo& b : m_aBloqueos)
-        if (b.m_nClave == clave) {
-            b.m_bEscritura = 0;
-            b.m_nSello = sello;
-            return;
-        }
-    m_aBloqueos.push_back({0, sello, clave});
+    PonerBloqueo(m_aBloqueos, clave, sello, 0);
 }
 
 // ---- CUsuarioBD
