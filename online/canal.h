@@ -35,6 +35,12 @@ public:
     CVTDABase* BuscarClase(uint32_t categoria, const char* nombre, int32_t tipo) const;
     CVTDABase* Instancia(FabricaVTDA fabrica, bool argumento) const;
     bool Enviar(CVTDABase* mensaje, const uint32_t* destino);
+    // To the server of the network the channel runs on.
+    bool EnviarAlServidor(CVTDABase* mensaje)
+    {
+        const uint32_t servidor = GetIdServidor();
+        return Enviar(mensaje, &servidor);
+    }
     // The first message that matches; the caller owns it. Null when none.
     CVTDABase* Recibir(uint32_t& remitente, uint32_t mascara, const char* nombre, uint32_t clave);
     bool Vacio();

@@ -213,8 +213,7 @@ void CPartidaOnline::PedirServerData()
     if (!m_pCanal)
         return;
     CVTDAServerData d;
-    const uint32_t servidor = m_pCanal->GetIdServidor();
-    m_pCanal->Enviar(&d, &servidor);
+    m_pCanal->EnviarAlServidor(&d);
 }
 
 void CPartidaOnline::EnviarUserConnect(const char* texto, const uint8_t* billete)
@@ -228,8 +227,7 @@ void CPartidaOnline::EnviarUserConnect(const char* texto, const uint8_t* billete
     std::memcpy(m_szUsuarioPropio, c.m_szNombre, sizeof m_szUsuarioPropio);
     if (billete)
         c.m_sTexto = TextoHex16(billete);
-    const uint32_t servidor = m_pCanal->GetIdServidor();
-    m_pCanal->Enviar(&c, &servidor);
+    m_pCanal->EnviarAlServidor(&c);
     sodium_memzero(c.m_sTexto.data(), c.m_sTexto.size());
 }
 

@@ -185,8 +185,7 @@ bool CPartidaOnline::PedirInfoSeleccionEquipo()
         return false;
     CVTDASeleccionEquipoInfo p;
     p.m_bPeticion = true;
-    const uint32_t servidor = m_pCanal->GetIdServidor();
-    m_pCanal->Enviar(&p, &servidor);
+    m_pCanal->EnviarAlServidor(&p);
     return true;
 }
 
@@ -277,8 +276,7 @@ bool CPartidaOnline::ElegirEquipo(uint32_t equipo, const char* manager, uint32_t
     CVTDASelectEquipo s;
     s.m_nEquipo = static_cast<uint16_t>(equipo);
     lstrcpyA(s.m_szManager, manager);
-    const uint32_t servidor = m_pCanal->GetIdServidor();
-    m_pCanal->Enviar(&s, &servidor);
+    m_pCanal->EnviarAlServidor(&s);
     // A refusal ends the wait at once: the table will not change for this request.
     return EsperarRespuesta(segundos, [&] {
                return BuscarUsuario(equipo) || m_bSeleccionEquipoUsado || m_bSeleccionNombreUsado ||
@@ -294,8 +292,7 @@ bool CPartidaOnline::BorrarJugador(uint32_t equipo, uint32_t segundos)
         return false;
     CVTDABorrarJugador b;
     b.m_nEquipo = static_cast<uint16_t>(equipo);
-    const uint32_t servidor = m_pCanal->GetIdServidor();
-    m_pCanal->Enviar(&b, &servidor);
+    m_pCanal->EnviarAlServidor(&b);
     EsperarRespuesta(segundos, [&] { return m_bBorradoRechazado || !BuscarUsuario(equipo); });
     return !BuscarUsuario(equipo) && !m_bBorradoRechazado;
 }
@@ -309,8 +306,7 @@ bool CPartidaOnline::CambiarNombreJugador(uint32_t equipo, const char* manager, 
     CVTDACambiarNombreJugador c;
     c.m_nEquipo = static_cast<uint16_t>(equipo);
     lstrcpyA(c.m_szNombre, manager);
-    const uint32_t servidor = m_pCanal->GetIdServidor();
-    m_pCanal->Enviar(&c, &servidor);
+    m_pCanal->EnviarAlServidor(&c);
     const auto tieneNombre = [&] {
         const CUsuarioPartida* x = UsuarioDeEquipo(equipo);
         return x && std::strncmp(x->m_szManager, c.m_szNombre, sizeof c.m_szNombre) == 0;
@@ -323,8 +319,7 @@ void CPartidaOnline::PedirEntrarEnTemporada()
 {
     if (m_pCanal) {
         CVTDAEntrarEnTemporada e;
-        const uint32_t servidor = m_pCanal->GetIdServidor();
-        m_pCanal->Enviar(&e, &servidor);
+        m_pCanal->EnviarAlServidor(&e);
     }
     for (CUsuarioPartida& u : m_aUsuarios)
         u.m_bEnTemporada = 1;
@@ -425,8 +420,7 @@ bool CPartidaOnline::EnviarChat(const char* texto, uint16_t equipo)
     CVTDAChatMsg m;
     std::snprintf(m.m_szTexto, sizeof m.m_szTexto, "%s", texto ? texto : "");
     m.m_nEquipo = equipo;
-    const uint32_t servidor = m_pCanal->GetIdServidor();
-    return m_pCanal->Enviar(&m, &servidor);
+    return m_pCanal->EnviarAlServidor(&m);
 }
 
 void CPartidaOnline::AnadirMensajeChat(const char* texto, uint16_t equipo)
