@@ -73,6 +73,17 @@ int AbrirConfiguracionMulti(CRORIridow* padre, COpcionesPartido* opciones)
     return EjecutarPaginaOpciones(*pagina, padre, opciones);
 }
 
+// Whether the session lists the provider `id`, another one in use let go first.
+bool ProveedorListado(CSesionRed& sesion, uint32_t id)
+{
+    if (sesion.ProveedorEnUso() != id)
+        sesion.SoltarProveedor();
+    for (const SProveedorSesionRed& p : sesion.Proveedores())
+        if (p.m_nId == id)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void PanelBotonRed(CGFXDrawContext& dc, const CGFXButtonControl& b)
@@ -470,44 +481,28 @@ void KLBWinMultiJugador::Aceptar(CRORIridow*)
     KillTimer(kTimerAceptar);
     MostrarAvisoRed(tx_KLBWinMultiJugador::TX_CONECTANDO_RED, kFlagsConectandoMulti);
     const bool abierta = sesion.Abrir(ventana);
+    // The modem and the serial link are chosen later, in their own dialogs: here they need only be
+    // listed.
+    bool lista = false;
+    int resultado = kResultadoSerie;
+    const char* fallo = tx_KLBWinMultiJugador::TX_NORED;
     switch (tipo) {
         case kConexionRed:
-            if (abierta && PrepararProveedor(kProveedorTcp, nullptr)) {
-                Terminar(kResultadoRed);
-                return;
-            }
-            MostrarAvisoRed(tx_KLBWinMultiJugador::TX_NORED, kFlagsFalloMulti);
-            return;
-        case kConexionModem: {
-            // The modem is chosen later, in the modem dialog: here it need only be listed.
-            bool listado = false;
-            if (abierta) {
-                if (sesion.ProveedorEnUso() != kProveedorModem)
-                    sesion.SoltarProveedor();
-                for (const SProveedorSesionRed& p : sesion.Proveedores())
-                    listado = listado || p.m_nId == kProveedorModem;
-            }
-            if (listado) {
-                Terminar(kResultadoModem);
-                return;
-            }
-            MostrarAvisoRed(tx_KLBWinMultiJugador::TX_NOMODEM, kFlagsFalloMulti);
-            return;
-        }
-        default: {
-            bool listado = false;
-            if (abierta) {
-                if (sesion.ProveedorEnUso() != kProveedorSerie)
-                    sesion.SoltarProveedor();
-                for (const SProveedorSesionRed& p : sesion.Proveedores())
-                    listado = listado || p.m_nId == kProveedorSerie;
-            }
-            if (listado) {
-                Terminar(kResultadoSerie);
-                return;
-            }
-            MostrarAvisoRed(tx_KLBWinMultiJugador::TX_NORED, kFlagsFalloMulti);
-            return;
-        }
+            lista = abierta && PrepararProveedor(kProveedorTcp, nullptr);
+            resultado = kResultadoRed;
+            break;
+        case kConexionModem:
+            lista = abierta && ProveedorListado(sesion, kProveedorModem);
+            resultado = kResultadoModem;
+            fallo = tx_KLBWinMultiJugador::TX_NOMODEM;
+            break;
+        default:
+            lista = abierta && ProveedorListado(sesion, kProveedorSerie);
+            break;
     }
+    if (lista) {
+        Terminar(resultado);
+        return;
+    }
+    MostrarAvisoRed(fallo, kFlagsFalloMulti);
 }
