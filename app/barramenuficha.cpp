@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/graficosglobales.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 
@@ -38,20 +39,9 @@ bool CBarraMenuFicha::TieneOpcion(int id) const
 
 void CBarraMenuFicha::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Tira.IsEmpty()) {
-        if (!m_TiraAlfa.IsEmpty())
-            dc.DrawMix(m_Tira, m_TiraAlfa, 0, 0);
-        else
-            dc.DrawBitmap(m_Tira, 0, 0);
-    }
+    DibujarConMascara(dc, m_Tira, m_TiraAlfa, 0, 0);
     const bool encendido = GetCheck() || IsPointerOver();
-    const CGFXSurface& boton = encendido ? m_BotonOn : m_BotonOff;
-    if (!boton.IsEmpty()) {
-        if (!m_BotonAlfa.IsEmpty())
-            dc.DrawMix(boton, m_BotonAlfa, m_Tira.Width(), 0);
-        else
-            dc.DrawBitmap(boton, m_Tira.Width(), 0);
-    }
+    DibujarConMascara(dc, encendido ? m_BotonOn : m_BotonOff, m_BotonAlfa, m_Tira.Width(), 0);
     dc.SetFont("helneb9");
     dc.SetColorFG(CColor(255, 255, 255));
     const int ancho = m_Tira.IsEmpty() ? Width() : m_Tira.Width();

@@ -54,27 +54,19 @@ void CIndicadorPosicion::PonerNivel(int nivel)
 
 void CIndicadorPosicion::PaintWindow(CGFXDrawContext& dc)
 {
-    auto mezcla = [&dc](const CGFXSurface& s, const CGFXSurface& m, int x, int y) {
-        if (s.IsEmpty())
-            return;
-        if (!m.IsEmpty())
-            dc.DrawMix(s, m, x, y);
-        else
-            dc.DrawBitmap(s, x, y);
-    };
     const auto* boton = dynamic_cast<const CGFXButtonControl*>(GetParent());
     const bool encendida = boton && (boton->IsPressed() || boton->GetCheck() || boton->IsPointerOver());
     if (encendida)
-        mezcla(m_FlechaOn, m_FlechaOnAlfa, 14, 0);
+        DibujarConMascara(dc, m_FlechaOn, m_FlechaOnAlfa, 14, 0);
     else
-        mezcla(m_FlechaOff, m_FlechaOffAlfa, 14, 0);
+        DibujarConMascara(dc, m_FlechaOff, m_FlechaOffAlfa, 14, 0);
     const int n = MarcadoresDeNivel(m_nNivel);
     if (n >= 3)
-        mezcla(m_Grande, m_GrandeAlfa, 5, 1);
+        DibujarConMascara(dc, m_Grande, m_GrandeAlfa, 5, 1);
     if (n >= 2)
-        mezcla(m_Media, m_MediaAlfa, 5, 7);
+        DibujarConMascara(dc, m_Media, m_MediaAlfa, 5, 7);
     if (n >= 1)
-        mezcla(m_Pequena, m_PequenaAlfa, 6, 13);
+        DibujarConMascara(dc, m_Pequena, m_PequenaAlfa, 6, 13);
 }
 
 // ---- row ----------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "app/listamulticolumna.h"
 
 #include "app/dialogolistas.h"
+#include "app/graficosglobales.h"
 
 #include <algorithm>
 #include <cstring>
@@ -748,12 +749,7 @@ int CLeyenda::Crear(CRORIridow* padre, const CPunto& pt)
 
 void CLeyenda::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_Imagen.IsEmpty()) {
-        if (!m_Alfa.IsEmpty())
-            dc.DrawMix(m_Imagen, m_Alfa, 2, 1);
-        else
-            dc.DrawBitmap(m_Imagen, 2, 1);
-    }
+    DibujarConMascara(dc, m_Imagen, m_Alfa, 2, 1);
     const int f = (dc.GetTextFlags() & ~(GFX_TXT_MEDIO | GFX_TXT_LLENO)) | GFX_TXT_LLENO;
     const CGFXFontInfo* actual = GetFont();
     dc.SetFont(FuenteQueCabe(actual ? actual->GetName() : "helncb12"));

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <new>
 
+#include "app/graficosglobales.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/competicion.h"
 #include "competitions/descriptor.h"
@@ -158,12 +159,7 @@ void CMapaMundi::PaintWindow(CGFXDrawContext& dc)
         if (!m_apResaltes[pais]->IsEmpty())
             imagen = m_apResaltes[pais];
     }
-    if (imagen->IsEmpty())
-        return;
-    if (!m_Mascara.IsEmpty())
-        dc.DrawMix(*imagen, m_Mascara, 0, 0);
-    else
-        dc.DrawBitmap(*imagen, 0, 0);
+    DibujarConMascara(dc, *imagen, m_Mascara, 0, 0);
 }
 
 // ---- the popup -----------------------------------------------------------------------------
@@ -556,8 +552,5 @@ void CSelectorPaises::PaintWindow(CGFXDrawContext& dc)
         dc.FillRect(CliRect(), CColor(10, 30, 60));
         return;
     }
-    if (!m_FondoAlfa.IsEmpty())
-        dc.DrawMix(m_Fondo, m_FondoAlfa, 0, 0);
-    else
-        dc.DrawBitmap(m_Fondo, 0, 0);
+    DibujarConMascara(dc, m_Fondo, m_FondoAlfa, 0, 0);
 }
