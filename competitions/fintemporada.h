@@ -10,6 +10,22 @@ namespace FinTemporada {
 
 // Place i of a table; 0 outside it.
 uint16_t En(const CListaIdsEquipo& t, int i);
+// The `n` places a final table gives next, in its order from place `desde` on: its clubs, passing
+// over empty entries, those `conPlaza` names and those taken already (a club once); the places
+// left over are 0.
+template <class ConPlaza>
+void PlazasSiguientes(uint16_t* plazas, int n, const CListaIdsEquipo& t, int desde, ConPlaza&& conPlaza)
+{
+    int k = 0;
+    for (int i = desde; i < t.GetNum() && k < n; ++i) {
+        const uint16_t x = En(t, i);
+        if (x == 0 || conPlaza(x) || CCompeticion::EnLista(x, plazas, k))
+            continue;
+        plazas[k++] = x;
+    }
+    for (; k < n; ++k)
+        plazas[k] = 0;
+}
 
 // Whether a competition is over by today's date (false with no date).
 bool TerminadaHoy(CCompeticion& competicion);

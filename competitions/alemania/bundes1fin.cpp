@@ -104,15 +104,9 @@ bool CBundes1::RepartirPlazasEuropeas(uint16_t a, uint16_t b, uint16_t c, const 
         inicioIntertoto = i + 1;
     }
     // Intertoto places: the next clubs of the table without a place.
-    int n = 0;
-    for (int i = inicioIntertoto; i < t.GetNum() && n < 4; ++i) {
-        const uint16_t x = T(i);
-        if (x == 0 || esH(x) || EnLista(x, m_anUEFA, 3) || EnLista(x, m_anCampeones, 4) || EnLista(x, m_anIntertoto, n))
-            continue;
-        m_anIntertoto[n++] = x;
-    }
-    for (; n < 4; ++n)
-        m_anIntertoto[n] = 0;
+    FinTemporada::PlazasSiguientes(m_anIntertoto, 4, t, inicioIntertoto, [&](uint16_t x) {
+        return esH(x) || EnLista(x, m_anUEFA, 3) || EnLista(x, m_anCampeones, 4);
+    });
     return true;
 }
 

@@ -148,15 +148,8 @@ bool CFrance1::AsignarPlazasEuropeas(uint16_t cl, uint16_t cw, uint16_t cr, cons
     m_anEuropa[2] = x;
     // The further places: the next four clubs of the table from the start position, passing over
     // the clubs that already hold a place (each club once).
-    int k2 = 0;
-    for (int i = inicio; k2 < 4 && i < t.GetNum(); ++i) {
-        const uint16_t y = T(i);
-        if (y == 0 || esH(y) || y == x || y == u || y == v || EnLista(y, m_anMas, k2))
-            continue;
-        m_anMas[k2++] = y;
-    }
-    for (; k2 < 4; ++k2)
-        m_anMas[k2] = 0;
+    FinTemporada::PlazasSiguientes(m_anMas, 4, t, inicio,
+                                   [&](uint16_t y) { return esH(y) || y == x || y == u || y == v; });
     return true;
 }
 

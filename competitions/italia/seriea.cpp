@@ -157,15 +157,8 @@ void CSerieA::AsignarPlazasEuropeas(uint16_t cl, uint16_t cw, uint16_t cr, const
     }
     m_anUEFA[3] = 0;
     // Intertoto places and the two reserve entries: the next clubs of the table with no place.
-    int k = 0;
-    for (int j = inicio; k < 4 && j < t.GetNum(); ++j) {
-        const uint16_t e = T(j);
-        if (e == 0 || champions(e) || EnLista(e, m_anUEFA, 3))
-            continue;
-        m_anIntertoto[k++] = e;
-    }
-    for (; k < 4; ++k)
-        m_anIntertoto[k] = 0;
+    FinTemporada::PlazasSiguientes(m_anIntertoto, 4, t, inicio,
+                                   [&](uint16_t e) { return champions(e) || EnLista(e, m_anUEFA, 3); });
 }
 
 bool CSerieA::ResolverDescenso(const CNXDate& fecha, bool preparar)
