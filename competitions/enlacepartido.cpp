@@ -12,20 +12,26 @@ CEnlacePartido& EnlacePartido()
     return enlace;
 }
 
+namespace {
+// The installed operation on the record, or the record's own step where none is installed.
+template <class T>
+void EnlaceOPropio(void (*enlace)(T*), void (T::*propio)(), T* objeto)
+{
+    if (enlace)
+        enlace(objeto);
+    else
+        (objeto->*propio)();
+}
+}  // namespace
+
 void PrepararPartidoEquipo(CEquipo* equipo)
 {
-    if (EnlacePartido().m_pPrepararPartido)
-        EnlacePartido().m_pPrepararPartido(equipo);
-    else
-        equipo->PrepararPartido();
+    EnlaceOPropio(EnlacePartido().m_pPrepararPartido, &CEquipo::PrepararPartido, equipo);
 }
 
 void ProcesarResultadoEquipo(CEquipo* equipo)
 {
-    if (EnlacePartido().m_pProcesarResultado)
-        EnlacePartido().m_pProcesarResultado(equipo);
-    else
-        equipo->ProcesarResultado();
+    EnlaceOPropio(EnlacePartido().m_pProcesarResultado, &CEquipo::ProcesarResultado, equipo);
 }
 
 void ProcesarResultadoPropio(CEquipo* equipo)
@@ -35,18 +41,12 @@ void ProcesarResultadoPropio(CEquipo* equipo)
 
 void SustitucionesAutomaticasEquipo(CEquipo* equipo)
 {
-    if (EnlacePartido().m_pSustitucionesAutomaticas)
-        EnlacePartido().m_pSustitucionesAutomaticas(equipo);
-    else
-        equipo->SustitucionesAutomaticas();
+    EnlaceOPropio(EnlacePartido().m_pSustitucionesAutomaticas, &CEquipo::SustitucionesAutomaticas, equipo);
 }
 
 void LesionarJugadorPartido(CJugador* jugador)
 {
-    if (EnlacePartido().m_pLesionar)
-        EnlacePartido().m_pLesionar(jugador);
-    else
-        jugador->Lesionar();
+    EnlaceOPropio(EnlacePartido().m_pLesionar, &CJugador::Lesionar, jugador);
 }
 
 void CambioTacticaEquipo(CEquipo* equipo, int tipo, int indiceHueco, int minuto)

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "competitions/enlacepantallascomp.h"
 #include "competitions/enlacepremios.h"
@@ -220,6 +221,11 @@ void EnviarPasoPremios(EPasoPremios paso, const CNXDate& fecha)
     CListaEquiposEnCompeticiones equipos;
     CListaComienzoLiga comienzo;
     CListaFinalesCopas finales;
+    // The step's list of awards, sent with the step.
+    auto conPremios = [&](CListaPremios lista) {
+        premios = std::move(lista);
+        envio.m_pPremios = &premios;
+    };
     switch (paso) {
     case EPasoPremios::kEquiposEnCompeticiones:
         equipos = p::ListaEquiposEnCompeticiones();
@@ -231,24 +237,19 @@ void EnviarPasoPremios(EPasoPremios paso, const CNXDate& fecha)
         break;
     case EPasoPremios::kManagersMes:
     case EPasoPremios::kManagersAnio:
-        premios = p::ListaPremiosManagers(fecha);
-        envio.m_pPremios = &premios;
+        conPremios(p::ListaPremiosManagers(fecha));
         break;
     case EPasoPremios::kJugadoresMes:
-        premios = p::ListaPremiosJugadores(fecha);
-        envio.m_pPremios = &premios;
+        conPremios(p::ListaPremiosJugadores(fecha));
         break;
     case EPasoPremios::kJugadoresAnio:
-        premios = p::ListaPremiosJugadores(CNXDate());
-        envio.m_pPremios = &premios;
+        conPremios(p::ListaPremiosJugadores(CNXDate()));
         break;
     case EPasoPremios::kGoleadoresAnio:
-        premios = p::ListaPremiosGoleadores();
-        envio.m_pPremios = &premios;
+        conPremios(p::ListaPremiosGoleadores());
         break;
     case EPasoPremios::kPorterosAnio:
-        premios = p::ListaPremiosPorteros();
-        envio.m_pPremios = &premios;
+        conPremios(p::ListaPremiosPorteros());
         break;
     case EPasoPremios::kCompeticiones:
         finales = p::ListaFinalesCopas(fecha);
