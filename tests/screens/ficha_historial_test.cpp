@@ -327,19 +327,25 @@ TEST_F(FichaHistorial, SeriesValuesOfSeasonAndCareer)
         int maximo;
         bool invertida;
     };
+    // Each case's series as `serie` gives it: its values, its maximum and whether it is drawn upside down.
+    auto comprobar = [](const auto& casos, auto serie) {
+        for (const Caso& c : casos) {
+            std::vector<int> v;
+            int maximo = -1;
+            bool invertida = false;
+            serie(c.serie, v, maximo, invertida);
+            EXPECT_EQ(v, c.valores) << c.serie;
+            EXPECT_EQ(maximo, c.maximo) << c.serie;
+            EXPECT_EQ(invertida, c.invertida) << c.serie;
+        }
+    };
     const Caso temporada[] = {{0, {1, 2, 3}, 3, false},  {2, {70, 40, 30}, 100, false}, {4, {4, 0, 0}, 24, true},
                               {5, {0, 0, 1}, 1, false},  {6, {2, 3, 4}, 4, false},      {12, {2, 3}, 3, false},
                               {13, {1}, 1, false}};
     p[2].m_nMoral = 30;
-    for (const Caso& c : temporada) {
-        std::vector<int> v;
-        int maximo = -1;
-        bool invertida = false;
-        CGraficaHistorial::SerieTemporada(c.serie, ps, v, maximo, invertida);
-        EXPECT_EQ(v, c.valores) << c.serie;
-        EXPECT_EQ(maximo, c.maximo) << c.serie;
-        EXPECT_EQ(invertida, c.invertida) << c.serie;
-    }
+    comprobar(temporada, [&](int serie, std::vector<int>& v, int& maximo, bool& invertida) {
+        CGraficaHistorial::SerieTemporada(serie, ps, v, maximo, invertida);
+    });
     CTotalesEstadistica a, b;
     a.m_nPosicion = 3;
     a.m_nGolesCasa = 7;
@@ -349,15 +355,9 @@ TEST_F(FichaHistorial, SeriesValuesOfSeasonAndCareer)
     b.m_nMoral = 50;
     std::vector<const CTotalesEstadistica*> ts = {&a, &b};
     const Caso carrera[] = {{4, {3, 12}, 30, true}, {12, {7, 2}, 7, false}, {2, {66, 50}, 100, false}};
-    for (const Caso& c : carrera) {
-        std::vector<int> v;
-        int maximo = -1;
-        bool invertida = false;
-        CGraficaHistorial::SerieCarrera(c.serie, ts, v, maximo, invertida);
-        EXPECT_EQ(v, c.valores) << c.serie;
-        EXPECT_EQ(maximo, c.maximo) << c.serie;
-        EXPECT_EQ(invertida, c.invertida) << c.serie;
-    }
+    comprobar(carrera, [&](int serie, std::vector<int>& v, int& maximo, bool& invertida) {
+        CGraficaHistorial::SerieCarrera(serie, ts, v, maximo, invertida);
+    });
 }
 
 TEST_F(FichaHistorial, LongCellsAndLegendLabelsTakeAFaceThatFits)

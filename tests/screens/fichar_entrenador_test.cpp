@@ -186,8 +186,7 @@ TEST_F(FicharEntrenador, AClickOnAClubRowApplies)
     EXPECT_EQ(p.FilaClub(1).GetClub(), nullptr);
     EXPECT_FALSE(p.FilaClub(1).IsEnabled());
     EXPECT_FALSE(p.FilaOferta(0).IsEnabled());
-    ASSERT_TRUE(GFXPostClickControl(&p.FilaClub(0)));
-    GFXProcesarMensajes();
+    ASSERT_TRUE(Pulsar(&p.FilaClub(0)));
     ASSERT_EQ(Manager().GetNumOfertas(), 1);
     const COfertaTrabajo& o = *Manager().GetOferta(0);
     EXPECT_EQ(o.m_pEquipo, &Equipo(kRival));
@@ -262,23 +261,19 @@ TEST_F(FicharEntrenador, AnApplicationRowIsTickedNotDeleted)
     p.Show();
     EXPECT_FALSE(p.Boton(KLBWinFicharEntrenador::kIdNegociar).IsEnabled());
     EXPECT_FALSE(p.Boton(KLBWinFicharEntrenador::kIdBorrar).IsEnabled());
-    ASSERT_TRUE(GFXPostClickControl(&p.FilaOferta(1)));
-    GFXProcesarMensajes();
+    ASSERT_TRUE(Pulsar(&p.FilaOferta(1)));
     EXPECT_EQ(Manager().GetNumOfertas(), 2) << "a click on an application deleted it";
     EXPECT_EQ(p.FilaOferta(1).GetCheck(), 1);
     EXPECT_STREQ(p.Estado().GetText(), tx_KLBWinficharentranador::TX_OF_NOINTERESADO2);
     EXPECT_TRUE(p.Boton(KLBWinFicharEntrenador::kIdNegociar).IsEnabled());
     EXPECT_TRUE(p.Boton(KLBWinFicharEntrenador::kIdBorrar).IsEnabled());
     // A second click unticks it: both buttons closed again.
-    ASSERT_TRUE(GFXPostClickControl(&p.FilaOferta(1)));
-    GFXProcesarMensajes();
+    ASSERT_TRUE(Pulsar(&p.FilaOferta(1)));
     EXPECT_EQ(p.FilaOferta(1).GetCheck(), 0);
     EXPECT_FALSE(p.Boton(KLBWinFicharEntrenador::kIdBorrar).IsEnabled());
     // Ticked again and deleted: the other application stays.
-    ASSERT_TRUE(GFXPostClickControl(&p.FilaOferta(1)));
-    GFXProcesarMensajes();
-    ASSERT_TRUE(GFXPostClickId(&p, KLBWinFicharEntrenador::kIdBorrar));
-    GFXProcesarMensajes();
+    ASSERT_TRUE(Pulsar(&p.FilaOferta(1)));
+    ASSERT_TRUE(PulsarId(&p, KLBWinFicharEntrenador::kIdBorrar));
     ASSERT_EQ(Manager().GetNumOfertas(), 1);
     EXPECT_EQ(Manager().GetOferta(0)->m_pEquipo, &Equipo(kRival));
     EXPECT_EQ(p.FilaOferta(1).GetOferta(), nullptr);
@@ -295,10 +290,8 @@ TEST_F(FicharEntrenador, SearchByTheNumberOfApplications)
     ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
     p.Show();
     EXPECT_FALSE(p.Boton(KLBWinFicharEntrenador::kIdBuscar).IsEnabled());
-    ASSERT_TRUE(GFXPostClickControl(&p.FilaOferta(7)));
-    GFXProcesarMensajes();
-    ASSERT_TRUE(GFXPostClickId(&p, KLBWinFicharEntrenador::kIdBorrar));
-    GFXProcesarMensajes();
+    ASSERT_TRUE(Pulsar(&p.FilaOferta(7)));
+    ASSERT_TRUE(PulsarId(&p, KLBWinFicharEntrenador::kIdBorrar));
     ASSERT_EQ(Manager().GetNumOfertas(), 7);
     EXPECT_TRUE(p.Boton(KLBWinFicharEntrenador::kIdBuscar).IsEnabled());
 
@@ -315,12 +308,10 @@ TEST_F(FicharEntrenador, SearchByTheNumberOfApplications)
     // The own club may not be chosen; the rival may.
     Equipo(kRival).m_nPais = 1;
     s_elegido = kClub;
-    ASSERT_TRUE(GFXPostClickId(&p, KLBWinFicharEntrenador::kIdBuscar));
-    GFXProcesarMensajes();
+    ASSERT_TRUE(PulsarId(&p, KLBWinFicharEntrenador::kIdBuscar));
     EXPECT_EQ(Manager().GetNumOfertas(), 0) << "applied to his own club";
     s_elegido = kRival;
-    ASSERT_TRUE(GFXPostClickId(&p, KLBWinFicharEntrenador::kIdBuscar));
-    GFXProcesarMensajes();
+    ASSERT_TRUE(PulsarId(&p, KLBWinFicharEntrenador::kIdBuscar));
     ASSERT_EQ(Manager().GetNumOfertas(), 1);
     EXPECT_EQ(Manager().GetOferta(0)->m_pEquipo, &Equipo(kRival));
     // The map is told to leave out his own club.
@@ -329,17 +320,14 @@ TEST_F(FicharEntrenador, SearchByTheNumberOfApplications)
         propio = propio || id == kClub;
     EXPECT_TRUE(propio);
     // Applied once, the rival takes no second application; a club of a closed country (22) none.
-    ASSERT_TRUE(GFXPostClickId(&p, KLBWinFicharEntrenador::kIdBuscar));
-    GFXProcesarMensajes();
+    ASSERT_TRUE(PulsarId(&p, KLBWinFicharEntrenador::kIdBuscar));
     EXPECT_EQ(Manager().GetNumOfertas(), 1);
     Equipo(kOtro).m_nPais = 22;
     s_elegido = kOtro;
-    ASSERT_TRUE(GFXPostClickId(&p, KLBWinFicharEntrenador::kIdBuscar));
-    GFXProcesarMensajes();
+    ASSERT_TRUE(PulsarId(&p, KLBWinFicharEntrenador::kIdBuscar));
     EXPECT_EQ(Manager().GetNumOfertas(), 1);
     Equipo(kOtro).m_nPais = 1;
-    ASSERT_TRUE(GFXPostClickId(&p, KLBWinFicharEntrenador::kIdBuscar));
-    GFXProcesarMensajes();
+    ASSERT_TRUE(PulsarId(&p, KLBWinFicharEntrenador::kIdBuscar));
     EXPECT_EQ(Manager().GetNumOfertas(), 2) << "a club of an open country refused";
 }
 
@@ -359,10 +347,8 @@ TEST_F(FicharEntrenador, NegotiationRefusedOrAccepted)
     p.Show();
     s_club = nullptr;
     s_respuesta = 0;
-    ASSERT_TRUE(GFXPostClickControl(&p.FilaOferta(0)));
-    GFXProcesarMensajes();
-    ASSERT_TRUE(GFXPostClickId(&p, KLBWinFicharEntrenador::kIdNegociar));
-    GFXProcesarMensajes();
+    ASSERT_TRUE(Pulsar(&p.FilaOferta(0)));
+    ASSERT_TRUE(PulsarId(&p, KLBWinFicharEntrenador::kIdNegociar));
     EXPECT_EQ(s_club, &Equipo(kRival));
     EXPECT_EQ(o.m_nEstado, COfertaTrabajo::kRechazada);
     EXPECT_EQ(p.FilaOferta(0).GetCheck(), 0);
@@ -392,8 +378,7 @@ TEST_F(FicharEntrenador, Resigning)
         ASSERT_TRUE(p.Boton(KLBWinFicharEntrenador::kIdDimitir).IsCreated());
         for (bool si : {false, true}) {
             s_si = si;
-            ASSERT_TRUE(GFXPostClickId(&p, KLBWinFicharEntrenador::kIdDimitir));
-            GFXProcesarMensajes();
+            ASSERT_TRUE(PulsarId(&p, KLBWinFicharEntrenador::kIdDimitir));
             EXPECT_EQ(m_Propio.GetIdEquipo(), kClub);
             EXPECT_EQ(Club().m_pEntrenador, &m_Propio);
             EXPECT_FLOAT_EQ(m_Propio.m_fPuntuacion, 12.0f);

@@ -108,6 +108,18 @@ protected:
     }
     void Tipo(int tipo) { Pulsar(*m_pPantalla, static_cast<uint32_t>(tipo), static_cast<uintptr_t>(tipo)); }
     void Cuenta(int n) { Pulsar(*m_pPantalla, static_cast<uint32_t>(79 + n / 2), static_cast<uintptr_t>(n)); }
+    // The screen opened afresh (Abrir(1)) with a competition of that kind and club count picked; the kind
+    // only where it is not the single-leg cup the screen opens on. Answers what Init answered.
+    int AbrirCon(int tipo, int cuenta)
+    {
+        const int r = Abrir(1);
+        if (r == 0)
+            return r;
+        if (tipo != CSeleccionVirtual::kCopaIda)
+            Tipo(tipo);
+        Cuenta(cuenta);
+        return r;
+    }
     static CHuecoVirtual& Hueco(int i) { return SeleccionVirtual().huecos[i]; }
     bool Seguir() { return m_pPantalla->BotonNavegacion(CKlbGFXDialog::kBotonSeguir).IsEnabled(); }
     std::vector<uintptr_t> ValoresCuenta()
@@ -176,10 +188,7 @@ TEST_F(SimuladorMundial, ElCambioDeTipoVuelveARepartirLosHuecos)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.cuenta);
-        ASSERT_NE(Abrir(1), 0);
-        if (c.tipo != CSeleccionVirtual::kCopaIda)
-            Tipo(c.tipo);
-        Cuenta(c.cuenta);
+        ASSERT_NE(AbrirCon(c.tipo, c.cuenta), 0);
         ASSERT_EQ(SeleccionVirtual().numEquipos, c.cuenta);
         Tipo(c.nuevoTipo);
         EXPECT_EQ(SeleccionVirtual().tipo, c.nuevoTipo);
@@ -192,9 +201,7 @@ TEST_F(SimuladorMundial, ElCambioDeTipoVuelveARepartirLosHuecos)
 
 TEST_F(SimuladorMundial, LosHuecosQueVuelvenNoRepitenClub)
 {
-    ASSERT_NE(Abrir(1), 0);
-    Tipo(CSeleccionVirtual::kLigaIda);
-    Cuenta(12);
+    ASSERT_NE(AbrirCon(CSeleccionVirtual::kLigaIda, 12), 0);
     for (int i = 0; i < 12; ++i)
         Hueco(i).equipo = static_cast<uint16_t>(i < 10 ? 101 + i : 201 + (i - 10));
     Hueco(12).equipo = 104;  // also in place 3
@@ -253,8 +260,7 @@ TEST_F(SimuladorMundial, UnNombreEscritoHaceHumanoElHueco)
 
 TEST_F(SimuladorMundial, ElegirUnClubDejaFueraLosElegidosYCompletaLaPlantilla)
 {
-    ASSERT_NE(Abrir(1), 0);
-    Cuenta(4);
+    ASSERT_NE(AbrirCon(CSeleccionVirtual::kCopaIda, 4), 0);
     Hueco(0).equipo = 105;
     Hueco(2).equipo = 102;
     Hueco(3).equipo = 204;
@@ -297,9 +303,7 @@ TEST_F(SimuladorMundial, ElegirUnClubDejaFueraLosElegidosYCompletaLaPlantilla)
 
 TEST_F(SimuladorMundial, RellenarConEspanolesConSemillaYSinClubesBastantes)
 {
-    ASSERT_NE(Abrir(1), 0);
-    Tipo(CSeleccionVirtual::kLigaIda);
-    Cuenta(6);
+    ASSERT_NE(AbrirCon(CSeleccionVirtual::kLigaIda, 6), 0);
     Hueco(2).equipo = 104;  // the reference: 76
     Pulsar(*m_pPantalla, PSim::kIdCompletarPais);
     std::set<uint16_t> vistos;
@@ -379,8 +383,7 @@ TEST_F(SimuladorMundial, LaMismaSemillaDaLosMismosClubes)
 {
     std::vector<uint16_t> primera;
     for (int vez = 0; vez < 2; ++vez) {
-        ASSERT_NE(Abrir(1), 0);
-        Cuenta(8);
+        ASSERT_NE(AbrirCon(CSeleccionVirtual::kCopaIda, 8), 0);
         std::srand(77);
         Pulsar(*m_pPantalla, PSim::kIdCompletarMundo);
         std::vector<uint16_t> ids;
@@ -436,10 +439,7 @@ TEST_F(SimuladorMundial, SeguirCreaLaCompeticionYLosManagers)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.competicion);
-        ASSERT_NE(Abrir(1), 0);
-        if (c.tipo != CSeleccionVirtual::kCopaIda)
-            Tipo(c.tipo);
-        Cuenta(c.cuenta);
+        ASSERT_NE(AbrirCon(c.tipo, c.cuenta), 0);
         const uint16_t ids[4] = {101, 202, 103, 204};
         for (int i = 0; i < 4; ++i)
             Hueco(i).equipo = ids[i];
