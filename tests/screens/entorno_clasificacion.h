@@ -218,25 +218,25 @@ void LeerMarcador(std::string& s, Control& m, const CGFXSurface* const iconos[kN
     }
     const CGFXSurface* icono = m.GetImage(0);
     const char* t = m.GetText();
+    const struct {
+        const char* texto;
+        int icono;
+        char letra;
+    } marcas[] = {{tx_comp::TX_CEUROPA_SHORTNAME, kIconoCEuropa, 'C'},
+                  {tx_comp::TX_CUEFA_SHORTNAME, kIconoCEuropa, 'c'},
+                  {tx_comp::TX_CUEFA_SHORTNAME, kIconoUEFA, 'U'},
+                  {tx_comp::TX_DESCIENDE, kIconoDesciende, 'D'},
+                  {tx_comp::TX_ASCIENDE, kIconoAscenso, 'A'},
+                  {tx_comp::TX_ASCENSO, kIconoAscenso, 'S'},
+                  {tx_comp::TX_PLAYOFFS_MAYS, kIconoAscenso, 'P'},
+                  {tx_comp::TX_PLAYOFFS_MAYS, kIconoDesciende, 'R'},
+                  {EnesimaCadena(tx_comp::TX_LIGA_ASCENSO, 1), kIconoAscenso, 'L'}};
     char c = '?';
-    if (!std::strcmp(t, tx_comp::TX_CEUROPA_SHORTNAME) && icono == iconos[kIconoCEuropa])
-        c = 'C';
-    else if (!std::strcmp(t, tx_comp::TX_CUEFA_SHORTNAME) && icono == iconos[kIconoCEuropa])
-        c = 'c';
-    else if (!std::strcmp(t, tx_comp::TX_CUEFA_SHORTNAME) && icono == iconos[kIconoUEFA])
-        c = 'U';
-    else if (!std::strcmp(t, tx_comp::TX_DESCIENDE) && icono == iconos[kIconoDesciende])
-        c = 'D';
-    else if (!std::strcmp(t, tx_comp::TX_ASCIENDE) && icono == iconos[kIconoAscenso])
-        c = 'A';
-    else if (!std::strcmp(t, tx_comp::TX_ASCENSO) && icono == iconos[kIconoAscenso])
-        c = 'S';
-    else if (!std::strcmp(t, tx_comp::TX_PLAYOFFS_MAYS) && icono == iconos[kIconoAscenso])
-        c = 'P';
-    else if (!std::strcmp(t, tx_comp::TX_PLAYOFFS_MAYS) && icono == iconos[kIconoDesciende])
-        c = 'R';
-    else if (!std::strcmp(t, EnesimaCadena(tx_comp::TX_LIGA_ASCENSO, 1)) && icono == iconos[kIconoAscenso])
-        c = 'L';
+    for (const auto& k : marcas)
+        if (!std::strcmp(t, k.texto) && icono == iconos[k.icono]) {
+            c = k.letra;
+            break;
+        }
     if (estatico && c != '?')
         c = static_cast<char>(c - 'A' + 'a');
     char& hueco = s[static_cast<size_t>(puesto - 1)];

@@ -82,4 +82,14 @@ protected:
             m->EndModal(boton);
         });
     }
+    // A menu entry chosen on the card, its message expected and answered with `boton`: the card's modal
+    // result (0: it stays).
+    static int ResultadoConMensaje(KLBWinFichaj& f, int id, const std::string& texto, int boton = GFX_MB_ACEPTAR)
+    {
+        CGFXGuion g;
+        Elegir(g, f, id);
+        Mensaje(g, texto, boton);
+        g.Terminar(0);
+        return g.EjecutarModal(f);
+    }
 };

@@ -129,11 +129,7 @@ TEST_F(FichaMenus, ReleaseRefusedAtSixteenAndDoneAtSeventeen)
         Club().m_aPlantilla.RemoveAt(16);  // 16 players
         KLBWinFichaj f;
         ASSERT_TRUE(Pedir(f, &j));
-        CGFXGuion g;
-        Elegir(g, f, KLBWinFichaj::kDespedir);
-        Mensaje(g, tx_klbwinfichaj::TX_DIRECTIVANOTEDEJA);
-        g.Terminar(0);
-        EXPECT_EQ(g.EjecutarModal(f), 0);
+        EXPECT_EQ(ResultadoConMensaje(f, KLBWinFichaj::kDespedir, tx_klbwinfichaj::TX_DIRECTIVANOTEDEJA), 0);
         EXPECT_TRUE(Club().EnPlantilla(id));
     }
     NuevoJugador(kClub, 17, "Otro");
@@ -141,11 +137,8 @@ TEST_F(FichaMenus, ReleaseRefusedAtSixteenAndDoneAtSeventeen)
         SCOPED_TRACE(respuesta);
         KLBWinFichaj f;
         ASSERT_TRUE(Pedir(f, &j));
-        CGFXGuion g;
-        Elegir(g, f, KLBWinFichaj::kDespedir);
-        Mensaje(g, tx_klbwinfichaj::TX_CONFIRMADESPEDIR, respuesta);
-        g.Terminar(0);
-        EXPECT_EQ(g.EjecutarModal(f), respuesta == GFX_MB_SI ? 900 : 0);
+        EXPECT_EQ(ResultadoConMensaje(f, KLBWinFichaj::kDespedir, tx_klbwinfichaj::TX_CONFIRMADESPEDIR, respuesta),
+                  respuesta == GFX_MB_SI ? 900 : 0);
         EXPECT_EQ(Club().EnPlantilla(id), respuesta != GFX_MB_SI);
     }
 }
@@ -163,11 +156,7 @@ TEST_F(FichaMenus, TheReservesTakeAPlayerWithNineMatchesButNotTen)
         ASSERT_TRUE(f.BarraEntrenador().TieneOpcion(KLBWinFichaj::kBajarFilial));
         char texto[512];
         std::snprintf(texto, sizeof texto, tx_klbwinfichaj::TX_NOPUEDESBAJARALFILIAL, 10u);
-        CGFXGuion g;
-        Elegir(g, f, KLBWinFichaj::kBajarFilial);
-        Mensaje(g, texto);
-        g.Terminar(0);
-        EXPECT_EQ(g.EjecutarModal(f), 0);
+        EXPECT_EQ(ResultadoConMensaje(f, KLBWinFichaj::kBajarFilial, texto), 0);
         EXPECT_EQ(j.m_nEquipo, kClub);
     }
     j.m_Estadisticas.m_anContador[0] = 9;
@@ -204,11 +193,7 @@ TEST_F(FichaMenus, NationalisationByYearsInTheCountry)
         EXPECT_EQ(f.BarraMercado().TieneOpcion(KLBWinFichaj::kNacionalizar), c.mensaje != nullptr);
         if (!c.mensaje)
             continue;
-        CGFXGuion g;
-        Elegir(g, f, KLBWinFichaj::kNacionalizar);
-        Mensaje(g, c.mensaje);
-        g.Terminar(0);
-        EXPECT_EQ(g.EjecutarModal(f), 0);
+        EXPECT_EQ(ResultadoConMensaje(f, KLBWinFichaj::kNacionalizar, c.mensaje), 0);
         EXPECT_EQ(j.m_nNacionalizacion, c.despues);
     }
 }
@@ -237,11 +222,7 @@ TEST_F(FichaMenus, ThePortfolioTakesAPlayerOnceAndRefusesWhenFull)
     }
     KLBWinFichaj f;
     ASSERT_TRUE(Pedir(f, &j));
-    CGFXGuion g;
-    Elegir(g, f, KLBWinFichaj::kCartera);
-    Mensaje(g, tx_klbwinfichaj::TX_CARTERA_LLENA);
-    g.Terminar(0);
-    EXPECT_EQ(g.EjecutarModal(f), 0);
+    EXPECT_EQ(ResultadoConMensaje(f, KLBWinFichaj::kCartera, tx_klbwinfichaj::TX_CARTERA_LLENA), 0);
     EXPECT_EQ(oficina.m_aCartera.GetNum(), CHumanoEquipoClub::kMaxCartera);
     for (int i = 0; i < oficina.m_aCartera.GetNum(); ++i)
         EXPECT_NE(oficina.m_aCartera[i].m_nJugador, j.m_nId);
