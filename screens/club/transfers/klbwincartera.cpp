@@ -67,10 +67,9 @@ KLBWinCartera::~KLBWinCartera()
 
 int KLBWinCartera::Init(CRORIridow* padre, CEquipo* equipo, int)
 {
-    const int creado = CrearDialogoConTitulo(padre, kIdPantalla, equipo, "ayuda\\cartera_de_fichajes.htm", tx_klbwincartera::TEXTO_CARTERADEFICHAJES);
+    const int creado = CrearDialogoConCabecera(*this, m_CabeceraClub, padre, kIdPantalla, equipo, "ayuda\\cartera_de_fichajes.htm", tx_klbwincartera::TEXTO_CARTERADEFICHAJES);
     if (!creado)
         return 0;
-    m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
     m_Bot.Cargar("Graficos\\botones\\General\\bot");
     CargarOnOffConMascara(m_MensaOn, m_MensaOff, m_MensaAlfa, "Graficos\\Cartera\\mensa");
     CargarConMascara(m_LineaOn, m_LineaOnAlfa, "Graficos\\Cartera\\linea_on");

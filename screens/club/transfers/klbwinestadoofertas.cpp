@@ -245,10 +245,9 @@ KLBWinEstadoOfertas::~KLBWinEstadoOfertas()
 
 int KLBWinEstadoOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
 {
-    const int creado = CrearDialogoConTitulo(padre, kIdPantalla, equipo, "ayuda\\estado_de_las_ofertas.htm", tx_klbwinestadoofertas::TEXTO_ESTADODELASOFERTAS);
+    const int creado = CrearDialogoConCabecera(*this, m_CabeceraClub, padre, kIdPantalla, equipo, "ayuda\\estado_de_las_ofertas.htm", tx_klbwinestadoofertas::TEXTO_ESTADODELASOFERTAS);
     if (!creado)
         return 0;
-    m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
     m_Bot.Cargar("Graficos\\botones\\General\\bot");
     CargarConMascara(m_LineaOn, m_LineaOnAlfa, "Graficos\\Cartera\\linea_on");
     Rellenar();

@@ -60,10 +60,9 @@ CPantallaOfertas::~CPantallaOfertas()
 
 int CPantallaOfertas::Init(CRORIridow* padre, CEquipo* equipo, int)
 {
-    const int creado = CrearDialogoConTitulo(padre, kIdPantalla, equipo, "ayuda\\ofertas.htm", tx_MIXED::TX_OFERTAS);
+    const int creado = CrearDialogoConCabecera(*this, m_CabeceraClub, padre, kIdPantalla, equipo, "ayuda\\ofertas.htm", tx_MIXED::TX_OFERTAS);
     if (!creado)
         return 0;
-    m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
 
     CargarMarcosFila(m_aMarcos, kMarcosOfertas);
     m_Boton.Cargar("Graficos\\botones\\General\\bot03");

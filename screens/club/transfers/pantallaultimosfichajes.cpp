@@ -100,10 +100,9 @@ CPantallaUltimosFichajes::~CPantallaUltimosFichajes()
 
 int CPantallaUltimosFichajes::Init(CRORIridow* padre, CEquipo* equipo, int)
 {
-    const int creado = CrearDialogoConTitulo(padre, kIdPantalla, equipo, "ayuda\\ultimos_fichajes.htm", tx_MIXED::TX_ULTIMOSFICHAJES);
+    const int creado = CrearDialogoConCabecera(*this, m_CabeceraClub, padre, kIdPantalla, equipo, "ayuda\\ultimos_fichajes.htm", tx_MIXED::TX_ULTIMOSFICHAJES);
     if (!creado)
         return 0;
-    m_CabeceraClub.CrearTituloAntes(this, equipo ? equipo->m_nId : 0);
 
     const int prof = GFXGetDepth();
     const char* const carpeta = "Graficos\\Ultimos_fichajes\\";

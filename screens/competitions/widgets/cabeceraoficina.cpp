@@ -1,6 +1,7 @@
 // The club pages' shared head.
 #include "screens/competitions/widgets/cabeceraoficina.h"
 
+#include "app/klbgfxdialog.h"
 #include "core/equipo.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 
@@ -61,4 +62,13 @@ void CCabeceraOficina::Close()
 {
     m_Escudo.Close();
     CCabeceraFechaTitulo::Close();
+}
+
+int CrearDialogoConCabecera(CKlbGFXDialog& pantalla, CCabeceraOficina& cabecera, CRORIridow* padre, int idPantalla,
+                            CEquipo* equipo, const char* ayuda, const char* titulo)
+{
+    const int creado = pantalla.CrearDialogoConTitulo(padre, idPantalla, equipo, ayuda, titulo);
+    if (creado)
+        cabecera.CrearTituloAntes(&pantalla, equipo ? equipo->m_nId : 0);
+    return creado;
 }

@@ -7,6 +7,7 @@
 #include "platform/lienzo/gfx/control.h"
 
 class CEquipo;
+class CKlbGFXDialog;
 
 // The date line and the competition caption alone, for the pages whose team header is their own (the
 // match's, a rival's) or that have none.
@@ -39,3 +40,9 @@ struct CCabeceraOficina : CCabeceraFechaTitulo {
     // Closes the three, as a screen's destructor does.
     void Close();
 };
+
+// A club screen built on its standard layout with its help page and title
+// (CKlbGFXDialog::CrearDialogoConTitulo), then `cabecera` over it for the screen's club (none without
+// one) with the caption before the date. Gives the layout's result (0: not built, and no head).
+int CrearDialogoConCabecera(CKlbGFXDialog& pantalla, CCabeceraOficina& cabecera, CRORIridow* padre, int idPantalla,
+                            CEquipo* equipo, const char* ayuda, const char* titulo);
