@@ -14,8 +14,7 @@ void PruebaApp::SetUp()
 {
     m_sCarpeta = CarpetaTemporalNueva("klb-app");
     ASSERT_FALSE(m_sCarpeta.empty());
-    m_sAnterior = GetCarpetaJuego();
-    SetCarpetaJuego(m_sCarpeta);
+    m_CarpetaJuego.emplace(m_sCarpeta);
     std::filesystem::create_directories(m_sCarpeta + "/save");
     GFXIniciarPruebas();
     InstalarSistemaLanzador(&m_Lanzador);
@@ -45,7 +44,7 @@ void PruebaApp::TearDown()
     CGFXKlbMainWnd::s_bBucleNavegacion = false;
     CGFXKlbMainWnd::s_bConfigPartidoCambiada = false;
     GFXIniciarPruebas();
-    SetCarpetaJuego(m_sAnterior);
+    m_CarpetaJuego.reset();
     std::error_code ec;
     std::filesystem::remove_all(m_sCarpeta, ec);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/rutas.h"
+#include "comun/carpeta_juego_mientras.h"
 #include "comun/idioma_restaurado.h"
 
 // Events and processes that only record what the program asks of them.
@@ -187,7 +189,7 @@ protected:
     }
 
     std::string m_sCarpeta;
-    std::string m_sAnterior;
+    std::optional<CCarpetaJuegoMientras> m_CarpetaJuego;  // the game folder while the case runs
     CLanzadorFalso m_Lanzador;
     CGFXKlbMainWnd* m_pVentana = nullptr;
     std::vector<FabricaPantallas::CEntrada> m_aTablaAnterior;

@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "comun/carpeta_juego_mientras.h"
 #include "comun/carpeta_temporal.h"
 #include "core/archivofdi.h"
 #include "core/contexto.h"
@@ -54,8 +56,7 @@ protected:
     {
         m_sCarpeta = CarpetaTemporalNueva("klb-bd");
         ASSERT_FALSE(m_sCarpeta.empty());
-        m_sAnterior = GetCarpetaJuego();
-        SetCarpetaJuego(m_sCarpeta);
+        m_CarpetaJuego.emplace(m_sCarpeta);
         std::filesystem::create_directories(m_sCarpeta + "/dbdat/editor");
         CrearContextoJuego();
         klb_srand(1);
@@ -64,7 +65,7 @@ protected:
     {
         DestruirCacheArchivos();
         DestruirContextoJuego();
-        SetCarpetaJuego(m_sAnterior);
+        m_CarpetaJuego.reset();
         std::error_code ec;
         std::filesystem::remove_all(m_sCarpeta, ec);
     }
@@ -82,7 +83,7 @@ protected:
     }
 
     std::string m_sCarpeta;
-    std::string m_sAnterior;
+    std::optional<CCarpetaJuegoMientras> m_CarpetaJuego;  // the game folder while the case runs
 };
 
 // A test that runs in a game folder holding a copy of the small sample world.
