@@ -446,13 +446,12 @@ protected:
         std::filesystem::create_directories(m_Carpeta);
         std::string error;
         ASSERT_TRUE(GrabarPlantillasMuestra(m_Carpeta.string().c_str(), &error)) << error;
-        m_sAnterior = GetCarpetaJuego();
-        SetCarpetaJuego(m_Carpeta.string());
+        m_CarpetaJuego.emplace(m_Carpeta.string());
         ASSERT_TRUE(m_Espanol.Cargar());
     }
     void TearDown() override
     {
-        SetCarpetaJuego(m_sAnterior);
+        m_CarpetaJuego.reset();
         std::filesystem::remove_all(m_Carpeta);
         CPruebaClub::TearDown();
     }
@@ -479,7 +478,7 @@ protected:
     }
 
     std::filesystem::path m_Carpeta;
-    std::string m_sAnterior;
+    std::optional<CCarpetaJuegoMientras> m_CarpetaJuego;  // the game folder while the case runs
     CPlantillasAvisos m_Espanol;
 };
 

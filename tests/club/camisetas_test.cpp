@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "club/contratosponsor.h"
 #include "comun.h"
 #include "comun/bytes_le.h"
+#include "comun/carpeta_juego_mientras.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/paquetes.h"
 #include "platform/win/rutas.h"
@@ -67,8 +69,7 @@ protected:
         std::string plantilla = std::string(tmp && *tmp ? tmp : "/tmp") + "/klb_camisetas_XXXXXX";
         ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
         m_sRaiz = std::filesystem::canonical(plantilla).string();
-        m_sAnterior = GetCarpetaJuego();
-        SetCarpetaJuego(m_sRaiz);
+        m_CarpetaJuego.emplace(m_sRaiz);
         g_Liberados.clear();
         KSV_FileManager::SetLiberar([](const char* carpeta) { g_Liberados.emplace_back(carpeta); });
         DarOficina();
@@ -76,7 +77,7 @@ protected:
     void TearDown() override
     {
         KSV_FileManager::SetLiberar(nullptr);
-        SetCarpetaJuego(m_sAnterior);
+        m_CarpetaJuego.reset();
         std::error_code ec;
         std::filesystem::remove_all(m_sRaiz, ec);
         CPruebaClub::TearDown();
@@ -146,7 +147,8 @@ protected:
     // The colour shown at (x, y) of a written shirt; the picture must be 8 bits of that size.
     static CColor Pixel(const CGFXSurface& s, int x, int y) { return CColor(s.ColorVisible(x, y) & 0xFFFFFF); }
 
-    std::string m_sRaiz, m_sAnterior;
+    std::string m_sRaiz;
+    std::optional<CCarpetaJuegoMientras> m_CarpetaJuego;  // the game folder while the case runs
 };
 
 constexpr const char* kCasaEscrita = "simuldat/texturas/camisetas/a/ca0100.gif";

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "competitions/entorno.h"
 #include "competitions/fabrica.h"
 #include "competitions/listacompeticiones.h"
+#include "comun/carpeta_juego_mientras.h"
 #include "comun/sin_creadores.h"
 #include "core/contexto.h"
 #include "core/fecha.h"
@@ -235,15 +237,14 @@ protected:
         m_carpeta = std::filesystem::temp_directory_path() / ("klb_comp_" + std::to_string(::getpid()) + "_" + nombre);
         std::filesystem::remove_all(m_carpeta);
         std::filesystem::create_directories(m_carpeta / "actliga");
-        m_carpetaAnterior = GetCarpetaJuego();
-        SetCarpetaJuego(m_carpeta.string());
+        m_CarpetaJuego.emplace(m_carpeta.string());
     }
     void TearDown() override
     {
         if (CContextoJuego::m_pCompeticiones)
             CContextoJuego::m_pCompeticiones->BorrarTodas();
         DestruirContextoJuego();
-        SetCarpetaJuego(m_carpetaAnterior);
+        m_CarpetaJuego.reset();
         std::filesystem::remove_all(m_carpeta);
         EnlacePantallasComp() = m_enlacePantallas;
         CContextoJuego::m_bMostrarPartidos = m_bMostrarPartidos;
@@ -277,7 +278,7 @@ protected:
     }
 
     std::filesystem::path m_carpeta;
-    std::string m_carpetaAnterior;
+    std::optional<CCarpetaJuegoMientras> m_CarpetaJuego;  // the game folder while the case runs
     CEnlacePantallasComp m_enlacePantallas;
     uint8_t m_bMostrarPartidos = 1;
 };

@@ -4,11 +4,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "comun/carpeta_juego_mientras.h"
 #include "core/contexto.h"
 #include "competitions/listacompeticiones.h"
 #include "comun/enlaces_temporada.h"
@@ -24,8 +26,7 @@ protected:
         m_Carpeta = std::filesystem::temp_directory_path() / ("klb_" + suite + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_Carpeta);
         std::filesystem::create_directories(m_Carpeta / "actliga");
-        m_CarpetaAnterior = GetCarpetaJuego();
-        SetCarpetaJuego(m_Carpeta.string());
+        m_CarpetaJuego.emplace(m_Carpeta.string());
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
         opciones.m_bSinFotos = true;
@@ -38,11 +39,11 @@ protected:
         if (CContextoJuego::m_pCompeticiones)
             CContextoJuego::m_pCompeticiones->BorrarTodas();
         DestruirContextoJuego();
-        SetCarpetaJuego(m_CarpetaAnterior);
+        m_CarpetaJuego.reset();
         std::filesystem::remove_all(m_Carpeta);
     }
 
     std::filesystem::path m_Carpeta;
-    std::string m_CarpetaAnterior;
+    std::optional<CCarpetaJuegoMientras> m_CarpetaJuego;  // the game folder while the case runs
     CEnlacesTemporada m_Enlaces;
 };

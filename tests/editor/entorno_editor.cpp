@@ -100,15 +100,14 @@ void PruebaEditor::SetUp()
 {
     const std::string& carpeta = editortest::Carpeta();
     ASSERT_FALSE(carpeta.empty());
-    m_sAnterior = GetCarpetaJuego();
-    SetCarpetaJuego(carpeta);
+    m_CarpetaJuego.emplace(carpeta);
     GFXIniciarPruebas();
 }
 
 void PruebaEditor::TearDown()
 {
     GFXIniciarPruebas();
-    SetCarpetaJuego(m_sAnterior);
+    m_CarpetaJuego.reset();
 }
 
 void PruebaPantallaEditor::SetUp()

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "comun/carpeta_juego_mientras.h"
 #include "editor/klbwineditorequipacion.h"
 
 class CEquipo;
@@ -48,7 +50,7 @@ class PruebaEditor : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    std::string m_sAnterior;
+    std::optional<CCarpetaJuegoMientras> m_CarpetaJuego;  // the game folder while the case runs
 };
 
 // The game started on the shared folder with its database loaded, as the start menu's editor does.

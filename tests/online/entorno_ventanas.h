@@ -3,11 +3,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "comun/carpeta_juego_mientras.h"
 #include "core/contexto.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -23,25 +25,24 @@ protected:
     {
         GFXIniciarPruebas();
         CrearContextoJuego();
-        m_sAnterior = GetCarpetaJuego();
         m_Carpeta = std::filesystem::temp_directory_path() /
                     (std::string(prefijo) + "_" + std::to_string(::getpid()) + "_" +
                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_Carpeta);
         std::filesystem::create_directories(subcarpeta ? m_Carpeta / subcarpeta : m_Carpeta);
-        SetCarpetaJuego(m_Carpeta.string());
+        m_CarpetaJuego.emplace(m_Carpeta.string());
         ASSERT_TRUE(m_Raiz.Create(nullptr, CRectangulo(0, 0, 800, 600), "", 0, 0));
     }
     void CerrarEntorno()
     {
         m_Raiz.Close();
-        SetCarpetaJuego(m_sAnterior);
+        m_CarpetaJuego.reset();
         std::filesystem::remove_all(m_Carpeta);
         DestruirContextoJuego();
         GFXIniciarPruebas();
     }
 
-    std::string m_sAnterior;
+    std::optional<CCarpetaJuegoMientras> m_CarpetaJuego;  // the game folder while the case runs
     std::filesystem::path m_Carpeta;
     CGFXDialog m_Raiz;
 };

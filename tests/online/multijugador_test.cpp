@@ -2,6 +2,7 @@
 // the address book's round trip and its malformed files, the local players record, the version
 // tag, the lobby's messages, cycles and kick rule, and the team choice's messages.
 #include <gtest/gtest.h>
+#include <optional>
 #include <unistd.h>
 
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/carpeta_juego_mientras.h"
 #include "core/opcionespartido.h"
 #include "online/netplay/multijugador.h"
 #include "platform/win/rutas.h"
@@ -20,17 +22,16 @@ class CarpetaMulti : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_sAnterior = GetCarpetaJuego();
         m_Carpeta = std::filesystem::temp_directory_path() /
                     ("klb_multi_" + std::to_string(::getpid()) + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_Carpeta);
         std::filesystem::create_directories(m_Carpeta / "save");
-        SetCarpetaJuego(m_Carpeta.string());
+        m_CarpetaJuego.emplace(m_Carpeta.string());
     }
     void TearDown() override
     {
-        SetCarpetaJuego(m_sAnterior);
+        m_CarpetaJuego.reset();
         std::filesystem::remove_all(m_Carpeta);
     }
     std::vector<uint8_t> Leer(const char* nombre) const
@@ -44,7 +45,7 @@ protected:
         f.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     }
 
-    std::string m_sAnterior;
+    std::optional<CCarpetaJuegoMientras> m_CarpetaJuego;  // the game folder while the case runs
     std::filesystem::path m_Carpeta;
 };
 
