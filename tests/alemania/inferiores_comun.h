@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "../comun/jugar_liga.h"
 #include "../comun/prueba_liga_pais.h"
 #include "clubes_alemanes.h"
+#include "comun/sin_creadores.h"
 #include "competitions/alemania/bundes1.h"
 #include "competitions/alemania/bundes2.h"
 #include "competitions/alemania/bundes3.h"
@@ -56,18 +58,15 @@ protected:
     {
         PruebaClubesAlemanes::SetUp();
         Clubes(CBundes1::kEquiposDefecto, CBundes2::kEquiposDefecto, CBundes3A::kEquiposDefecto, CBundes3B::kEquiposDefecto);
-        m_anteriores[0] = FabricaCompeticiones::SetCreador(1012, [] { return static_cast<CCompeticion*>(new CBundes1Prueba()); });
-        m_anteriores[1] = FabricaCompeticiones::SetCreador(1013, [] { return static_cast<CCompeticion*>(new CBundes2Abierta()); });
-        m_anteriores[2] =
-            FabricaCompeticiones::SetCreador(1016, [] { return static_cast<CCompeticion*>(new CGrupoAbierto<CBundes3A>()); });
-        m_anteriores[3] =
-            FabricaCompeticiones::SetCreador(1017, [] { return static_cast<CCompeticion*>(new CGrupoAbierto<CBundes3B>()); });
+        m_Creadores[0].emplace(1012, [] { return static_cast<CCompeticion*>(new CBundes1Prueba()); });
+        m_Creadores[1].emplace(1013, [] { return static_cast<CCompeticion*>(new CBundes2Abierta()); });
+        m_Creadores[2].emplace(1016, [] { return static_cast<CCompeticion*>(new CGrupoAbierto<CBundes3A>()); });
+        m_Creadores[3].emplace(1017, [] { return static_cast<CCompeticion*>(new CGrupoAbierto<CBundes3B>()); });
     }
     void TearDown() override
     {
-        const int32_t ids[4] = {1012, 1013, 1016, 1017};
-        for (int i = 0; i < 4; ++i)
-            FabricaCompeticiones::SetCreador(ids[i], m_anteriores[i]);
+        for (auto& c : m_Creadores)
+            c.reset();
         PruebaClubesAlemanes::TearDown();
     }
     // The play pass of the last matchday's day (its results already written): its prepare pass
@@ -99,5 +98,5 @@ protected:
     std::vector<uint8_t> Registro(CCompeticion& c, const char* nombre) { return RegistroEnBytes(c, m_carpeta, nombre); }
     void Escribir(const std::string& nombre, const std::vector<uint8_t>& b) { EscribirBytesEn(m_carpeta / nombre, b); }
 
-    FabricaCompeticiones::FnCrear m_anteriores[4] = {};
+    std::optional<CConCreador> m_Creadores[4];  // the divisions' makers while the case runs
 };

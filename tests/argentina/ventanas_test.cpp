@@ -2,9 +2,11 @@
 // each paints where (captions, champions, the cup places, the clubs going down and up, the group
 // winners), and the first division's window left bare without the South American cup (headless).
 #include "argentina_comun.h"
+#include "comun/sin_creadores.h"
 #include "comun/ventanas_fin.h"
 
 #include <map>
+#include <optional>
 
 #include "competitions/argentina/interfacesargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
@@ -37,11 +39,11 @@ protected:
     {
         PruebaVentanasFin::SetUp();
         CCopaFaseVentanas::s_nFase = 6;
-        m_anterior = FabricaCompeticiones::SetCreador(5004, []() -> CCompeticion* { return new CCopaFaseVentanas(); });
+        m_Copa.emplace(5004, []() -> CCompeticion* { return new CCopaFaseVentanas(); });
     }
     void TearDown() override
     {
-        FabricaCompeticiones::SetCreador(5004, m_anterior);
+        m_Copa.reset();
         PruebaVentanasFin::TearDown();
     }
     void Crear(std::initializer_list<int32_t> ids)
@@ -75,7 +77,7 @@ protected:
     }
     static std::string Nombre(uint16_t t) { return "CLUB " + std::to_string(t); }
 
-    FabricaCompeticiones::FnCrear m_anterior = nullptr;
+    std::optional<CConCreador> m_Copa;  // the cup's stand-in maker while the case runs
     CLigaArgentina* m_pPrimera = nullptr;
     CLigaArgentinaB* m_pSegunda = nullptr;
 };
