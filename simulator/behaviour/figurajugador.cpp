@@ -1372,9 +1372,12 @@ void CJugadorSim::RecogerBalonPortero()
     CBalon& b = Simulador()->m_Balon;
     b.m_vVel = C3DPoint();
     b.ColocarEn(C3DPoint(b.m_vPos.x, b.m_vPos.y, 0.0f));
-    f->PonerAnimacion(r, true, false);
+    if (!f->JugarHastaActual(r, kTipoRecogerBalon)) {
+        BalonEnManosPortero();
+        return;
+    }
     m_nTipoAnimacion = kTipoRecogerBalon;
-    m_nRegistroParadaFigura = f->RegistroActual();
+    m_nRegistroParadaFigura = r;
 }
 
 bool CJugadorSim::RecogidaEnCurso() const

@@ -2062,9 +2062,10 @@ void CJugadorSim::DecisionEnJuego()
     }
     // The goalkeeper's own step (his action, then his reaction to the ball by his movement mode),
     // unless he is the user's with the ball in his contact frames (at his feet: a ball in his hands
-    // is his keeper's step's to throw or kick).
+    // is his keeper's step's to throw or kick, and his pick-up of it plays out there).
     const bool usuario = BajoControlUsuario();
-    if (EsPortero() && !(usuario && !b.m_bEnManos && (f ? f->EnVentanaContacto() : b.m_pPoseedor == this))) {
+    if (EsPortero() &&
+        (RecogidaEnCurso() || !(usuario && !b.m_bEnManos && (f ? f->EnVentanaContacto() : b.m_pPoseedor == this)))) {
         DecisionEnJuegoPortero();
         return;
     }

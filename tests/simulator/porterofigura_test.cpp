@@ -1334,12 +1334,31 @@ TEST(PorteroFigura, ElGolpeDeSuGuardaLlevaElBalonASuObjetivo)
 // Action 21: the goalkeeper picks up the ball at his feet with his kind-58 record. The ball stays
 // at his feet, not in his hands, until the record's hands hold it; they bring it up with them, and
 // it is in his hands (his restart from the hands to follow) once the record after it plays. A ball
-// taken from him while he bends is not his: he gets up at the record's end, no hold of a ball.
+// taken from him while he bends is not his: he gets up at the record's end, no hold of a ball. The
+// user's keeper's buttons do not break it off either (his pass is not played from his hands' hook).
 TEST(PorteroFigura, RecogeElBalonASusPiesConSuRegistro)
 {
-    for (const bool quitado : {false, true}) {
-        SCOPED_TRACE(quitado ? "taken from him as he bends" : "picked up");
+    struct Caso {
+        const char* nombre;
+        bool quitado;  // the ball taken from him as he bends
+        bool usuario;  // the user's keeper, his pass button held down as he bends
+    };
+    for (const Caso c : {Caso{"picked up", false, false}, Caso{"taken from him as he bends", true, false},
+                         Caso{"the user's, pressing to pass", false, true}}) {
+        SCOPED_TRACE(c.nombre);
+        const bool quitado = c.quitado;
         PorteroConFigura t;
+        if (c.usuario) {
+            t.p.control->m_Opciones.m_nModo = COpcionesPartido::kModo3D;
+            CEquipoSim& e = *t.k.m_pEquipo;
+            e.m_bHumano = 1;
+            t.s.m_abEquipoMando[0] = static_cast<uint8_t>(t.k.m_nEquipo);
+            for (int i = 1; i < 4; ++i)
+                t.s.m_abEquipoMando[i] = 255;
+            e.m_nControladores = 1;
+            e.m_apControlado[0] = &t.k;
+            e.m_nTicksInactivo = 0;
+        }
         t.k.PonerPosicion(C3DPoint(t.k.PropiaPorteria().x + 6.0f * t.sentido, 0.0f, 0.0f));
         t.k.MoverFigura();
         CFiguraJugador* f = t.k.Figura();
@@ -1350,20 +1369,34 @@ TEST(PorteroFigura, RecogeElBalonASusPiesConSuRegistro)
         b.PonerPoseedor(&t.k);
         b.PonerUltimoJugador(&t.k);
         t.k.PonerAccion(21, 15);
+        // The user's keeper starts it from his buttons' action (his own step would hand his slot on).
+        if (c.usuario) {
+            t.k.RecogerBalonPortero();
+            ASSERT_TRUE(t.k.BajoControlUsuario());
+        }
         C3DPoint suelo;
         int registro = -1, frameEnManos = -1, ticks = 0, despues = -1;
         bool enManosAntes = false, soltadoEnVentana = false;
         float alto = 0.0f;
         for (; ticks < 60; ++ticks) {
-            TickPorteroFig(t);
+            if (c.usuario) {
+                if (registro >= 0)
+                    t.s.m_abTeclas[0][4] = 1;
+                t.s.m_Balon.Move();
+                t.k.m_bMovido = 0;
+                t.k.DecisionEnJuego();
+                t.k.MoverFigura();
+            } else {
+                TickPorteroFig(t);
+            }
             if (f->TipoActual() == CJugadorSim::kTipoRecogerBalon) {
+                if (registro < 0)
+                    suelo = b.m_vPos;
                 registro = f->RegistroActual();
                 const int frame = f->m_Esq.GetFrameCnt();
                 CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
                 ASSERT_NE(a, nullptr);
                 enManosAntes = enManosAntes || b.m_bEnManos;
-                if (frame <= 1)
-                    suelo = b.m_vPos;
                 if (quitado && frame == 2) {
                     b.SoltarPoseedor();
                     b.ColocarEn(C3DPoint(t.k.m_fX + 40.0f * t.sentido, 20.0f, 0.0f));
