@@ -2,11 +2,9 @@
 #include "online/netplay/conexionserie.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <initializer_list>
 #include <new>
-#include <thread>
 
 #include "app/controlesmultijugador.h"
 #include "app/flujos.h"
@@ -72,18 +70,12 @@ CConexionSerieRed::CConexionSerieRed(CSesionRed& sesion, bool modem, bool llamar
 
 uint32_t CConexionSerieRed::Ahora() const
 {
-    if (m_pReloj)
-        return m_pReloj();
-    using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return MilisegundosRed(m_pReloj);
 }
 
 void CConexionSerieRed::Pausa() const
 {
-    if (m_pPausa)
-        m_pPausa();
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    PausaRed(m_pPausa);
 }
 
 bool CConexionSerieRed::Iniciar()

@@ -2,10 +2,10 @@
 #include "online/netplay/dialogossesion.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
 #include "online/client/registro.h"
+#include "online/netplay/sesionred.h"
 #include "online/partida.h"
 #include "online/red/nettcp.h"
 #include "platform/lienzo/net.h"
@@ -124,10 +124,7 @@ void CDialogoSesionRed::ListarJugadores()
 
 uint32_t CDialogoElegirSesion::Ahora() const
 {
-    if (m_pReloj)
-        return m_pReloj();
-    using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return MilisegundosRed(m_pReloj);
 }
 
 int CDialogoElegirSesion::Comando(uint32_t id, int indice)

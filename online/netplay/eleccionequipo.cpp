@@ -1,14 +1,12 @@
 // The team choice over the network.
 #include "online/netplay/eleccionequipo.h"
 
-#include <chrono>
-#include <thread>
-
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
 #include "online/netplay/multijugador.h"
 #include "online/netplay/salared.h"
+#include "online/netplay/sesionred.h"
 #include "platform/lienzo/net.h"
 #include "texts/tx_Online.h"
 
@@ -20,18 +18,12 @@ constexpr uint32_t kFlagsAvisoEquipo = 0x10001001;
 
 uint32_t CEleccionEquipoRed::Ahora() const
 {
-    if (m_pReloj)
-        return m_pReloj();
-    using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return MilisegundosRed(m_pReloj);
 }
 
 void CEleccionEquipoRed::Pausa() const
 {
-    if (m_pPausa)
-        m_pPausa();
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    PausaRed(m_pPausa);
 }
 
 bool CEleccionEquipoRed::Enviar(uint32_t tipo, uint16_t equipo)

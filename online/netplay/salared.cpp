@@ -2,9 +2,7 @@
 #include "online/netplay/salared.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "app/equiposvirtual.h"
 #include "app/ventanamensaje.h"
@@ -24,17 +22,6 @@ constexpr uint32_t kIdPrimeraPartida = 30102;
 constexpr uint32_t kIdUltimaPartida = 30108;
 constexpr uint32_t kIdDosJugadores = 30401;
 constexpr uint32_t kIdCuatroJugadores = 30403;
-
-uint32_t MilisegundosRedSala()
-{
-    using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-void PausaRedSala()
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
 
 void CopiarNombreParticipanteSala(SParticipanteSala& p, const char* nombre)
 {
@@ -95,20 +82,20 @@ int CPartidasRed::UnirsePartida()
         return 0;
     }
     CNet* red = m_Sesion.GetRed();
-    const uint32_t inicio = MilisegundosRedSala();
+    const uint32_t inicio = MilisegundosRed();
     while (!red->Sondear(0)) {
-        if (MilisegundosRedSala() - inicio >= kEsperaUnionMs) {
+        if (MilisegundosRed() - inicio >= kEsperaUnionMs) {
             m_Sesion.CerrarSesion();
             MostrarAvisoRed(tx_Online::TX_PARTIDA_PERDIDA, kFlagsAvisoRed);
             return 0;
         }
-        PausaRedSala();
+        PausaRed();
     }
     const uint32_t servidor = m_Sesion.m_bModoLote ? m_Sesion.m_nIdServidor : red->GetIdServidor();
     const std::vector<uint8_t> peticion =
         CodificarValorSala(kSalaUnion, std::max<uint32_t>(1, std::min<uint32_t>(locales.m_nJugadores, 3)));
     red->Enviar(servidor, peticion.data(), static_cast<uint32_t>(peticion.size()), 0);
-    for (int sondeo = 0; sondeo < kMaxSondeosUnion && MilisegundosRedSala() - inicio < kEsperaUnionMs; ++sondeo) {
+    for (int sondeo = 0; sondeo < kMaxSondeosUnion && MilisegundosRed() - inicio < kEsperaUnionMs; ++sondeo) {
         const int r = m_Sesion.Recibir();
         if (r == CSesionRed::kSale && m_Sesion.UltimoRemitente() == m_Sesion.IdPropio()) {
             m_Sesion.CerrarSesion();
@@ -136,7 +123,7 @@ int CPartidasRed::UnirsePartida()
             }
         }
         if (r == CSesionRed::kNada)
-            PausaRedSala();
+            PausaRed();
     }
     return kResultadoEnPartidaRed;
 }

@@ -34,17 +34,6 @@ void CopiarCampo(char* destino, size_t tamano, const char* origen)
     std::memset(destino + n, 0, tamano - n);
 }
 
-uint32_t RelojPorDefecto()
-{
-    using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-void PausaPorDefecto()
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
 template <class T>
 void Crecer(std::vector<T>& v, size_t n)
 {
@@ -237,17 +226,30 @@ void CSesionRed::Liberar()
     std::vector<uint8_t>().swap(m_aComprimido);
 }
 
+uint32_t MilisegundosRed(uint32_t (*reloj)())
+{
+    if (reloj)
+        return reloj();
+    using namespace std::chrono;
+    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void PausaRed(void (*pausa)())
+{
+    if (pausa)
+        pausa();
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 uint32_t CSesionRed::Ahora() const
 {
-    return m_pReloj ? m_pReloj() : RelojPorDefecto();
+    return MilisegundosRed(m_pReloj);
 }
 
 void CSesionRed::Pausa() const
 {
-    if (m_pPausa)
-        m_pPausa();
-    else
-        PausaPorDefecto();
+    PausaRed(m_pPausa);
 }
 
 void CSesionRed::CopiarNombres(const char* jugador, const char* sesion)

@@ -80,6 +80,11 @@ private:
     bool m_bPropio = false;
 };
 
+// The play steps' clock in milliseconds and their pause of a millisecond, or a test's own
+// (`reloj`, `pausa`) where it gives them.
+uint32_t MilisegundosRed(uint32_t (*reloj)() = nullptr);
+void PausaRed(void (*pausa)() = nullptr);
+
 // The session. Three kinds: the client and the server of a networked match, and the one
 // multiplayer session of the set-up screens.
 class CSesionRed {
