@@ -131,16 +131,8 @@ int CConexionSerieRed::Paso()
     const uint32_t inicio = Ahora();
     for (int sondeo = 0; sondeo < kMaxSondeosUnion && Ahora() - inicio < kEsperaUnionMs; ++sondeo) {
         const int r = m_Sesion.Recibir();
-        if (r == CSesionRed::kSale && m_Sesion.UltimoRemitente() == m_Sesion.IdPropio()) {
-            m_Sesion.CerrarSesion();
-            MostrarAvisoRed(tx_Online::TX_PARTIDA_COMPLETA, kFlagsAvisoSerie);
+        if (UnionFallida(m_Sesion, r, kFlagsAvisoSerie))
             return 0;
-        }
-        if (r == CSesionRed::kFin) {
-            m_Sesion.CerrarSesion();
-            MostrarAvisoRed(tx_Online::TX_PARTIDA_PERDIDA, kFlagsAvisoSerie);
-            return 0;
-        }
         if (r == CSesionRed::kNada)
             Pausa();
     }

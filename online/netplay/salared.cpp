@@ -46,6 +46,20 @@ void MostrarAvisoRed(const char* texto, uint32_t flags)
         MensajePersonaje("", texto, flags, 0, 0);
 }
 
+bool UnionFallida(CSesionRed& sesion, int r, uint32_t flags)
+{
+    const char* texto = nullptr;
+    if (r == CSesionRed::kSale && sesion.UltimoRemitente() == sesion.IdPropio())
+        texto = tx_Online::TX_PARTIDA_COMPLETA;
+    else if (r == CSesionRed::kFin)
+        texto = tx_Online::TX_PARTIDA_PERDIDA;
+    else
+        return false;
+    sesion.CerrarSesion();
+    MostrarAvisoRed(texto, flags);
+    return true;
+}
+
 // ---- games' list -----------------------------------------------------------------------------------
 
 void CPartidasRed::Actualizar()
@@ -97,16 +111,8 @@ int CPartidasRed::UnirsePartida()
     red->Enviar(servidor, peticion.data(), static_cast<uint32_t>(peticion.size()), 0);
     for (int sondeo = 0; sondeo < kMaxSondeosUnion && MilisegundosRed() - inicio < kEsperaUnionMs; ++sondeo) {
         const int r = m_Sesion.Recibir();
-        if (r == CSesionRed::kSale && m_Sesion.UltimoRemitente() == m_Sesion.IdPropio()) {
-            m_Sesion.CerrarSesion();
-            MostrarAvisoRed(tx_Online::TX_PARTIDA_COMPLETA, kFlagsAvisoRed);
+        if (UnionFallida(m_Sesion, r, kFlagsAvisoRed))
             return 0;
-        }
-        if (r == CSesionRed::kFin) {
-            m_Sesion.CerrarSesion();
-            MostrarAvisoRed(tx_Online::TX_PARTIDA_PERDIDA, kFlagsAvisoRed);
-            return 0;
-        }
         if (r == CSesionRed::kMensaje && m_Sesion.UltimoRemitente() == servidor) {
             // The host's first message: the roster with this machine in it.
             const uint8_t* m = m_Sesion.SiguienteMensaje();

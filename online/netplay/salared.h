@@ -25,6 +25,9 @@ inline constexpr int kResultadoPartidaCreada = 915;
 // lost. A joiner that hears nothing within them takes the game as joined.
 inline constexpr int kMaxSondeosUnion = 10000;
 inline constexpr uint32_t kEsperaUnionMs = 3000;
+// Whether the answer `r` of a joining session's poll ends the join: the game full (this machine's
+// own leaving) or the session lost. Then the session is closed and the message shown with `flags`.
+bool UnionFallida(CSesionRed& sesion, int r, uint32_t flags);
 
 // The local-network games' list (KLBWinPartidasRed) and its create-game window's accept
 // (KLBWinCrearPartida).
