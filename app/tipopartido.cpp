@@ -485,16 +485,16 @@ void KLBWinTipoPartido::MostrarDispositivo(int j)
         break;
     case 1:
     case 2:
-        m_aRedefinir[j].Close();
-        m_aDispositivo[j].SetText(d == 1 ? tx_ventanaopciones::TX_CONTROL_JOYSTICK1 : tx_ventanaopciones::TX_CONTROL_JOYSTICK2);
-        imagen(3);
-        break;
     case 3:
-    case 4:
+    case 4: {
+        // The two joysticks, then the two gamepads.
+        const char* const textos[] = {tx_ventanaopciones::TX_CONTROL_JOYSTICK1, tx_ventanaopciones::TX_CONTROL_JOYSTICK2,
+                                      tx_ventanaopciones::TX_CONTROL_GAMEPAD1, tx_ventanaopciones::TX_CONTROL_GAMEPAD2};
         m_aRedefinir[j].Close();
-        m_aDispositivo[j].SetText(d == 3 ? tx_ventanaopciones::TX_CONTROL_GAMEPAD1 : tx_ventanaopciones::TX_CONTROL_GAMEPAD2);
-        imagen(2);
+        m_aDispositivo[j].SetText(textos[d - 1]);
+        imagen(d <= 2 ? 3 : 2);
         break;
+    }
     default:
         m_aRedefinir[j].Close();
         m_aDispositivo[j].SetText("");
