@@ -8,6 +8,7 @@
 #include "core/contrato.h"
 #include "core/ofertaclub.h"
 #include "core/ofertajugador.h"
+#include "core/registroflujo.h"
 #include "core/tramofijo.h"
 #include "platform/lienzo/flujo.h"
 
@@ -125,19 +126,13 @@ void COfertaClub::Escribir(CNXOutputStream& f) const
 
 void COfertaClub::Leer(CNXInputStream& f)
 {
-    uint16_t equipo = 0;
-    uint16_t jugador1 = 0;
-    uint16_t jugador2 = 0;
     COfertaClub o = *this;
-    f.ReadOrThrow(equipo);
+    LeerComo<uint16_t>(f, o.m_nEquipo);
     f.ReadOrThrow(o.m_fImporte);
     f.ReadOrThrow(o.m_nFlags);
-    f.ReadOrThrow(jugador1);
-    f.ReadOrThrow(jugador2);
+    LeerComo<uint16_t>(f, o.m_nJugador1);
+    LeerComo<uint16_t>(f, o.m_nJugador2);
     f.ReadOrThrow(o.m_nComprobaciones);
-    o.m_nEquipo = equipo;
-    o.m_nJugador1 = jugador1;
-    o.m_nJugador2 = jugador2;
     *this = o;
 }
 
@@ -150,15 +145,11 @@ void CContratoFirmado::Leer(CNXInputStream& f)
 {
     CContratoFirmado c = *this;
     c.CContrato::Leer(f);
-    uint16_t jugador1 = 0;
-    uint16_t jugador2 = 0;
-    uint8_t flags = 0;
     f.ReadOrThrow(c.m_fTraspaso);
-    f.ReadOrThrow(jugador1);
-    f.ReadOrThrow(jugador2);
+    LeerComo<uint16_t>(f, c.m_nJugador1);
+    LeerComo<uint16_t>(f, c.m_nJugador2);
+    uint8_t flags = 0;
     f.ReadOrThrow(flags);
-    c.m_nJugador1 = jugador1;
-    c.m_nJugador2 = jugador2;
     c.m_bFlag1 = (flags & kNibble) != 0 ? 1 : 0;
     c.m_bFlag2 = (flags >> 4) != 0 ? 1 : 0;
     *this = c;
