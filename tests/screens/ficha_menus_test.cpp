@@ -20,6 +20,7 @@
 #include "screens/club/playercard/klbwinfichaj.h"
 #include "texts/tx_klbwinfichaj.h"
 #include "comun/graficos_pantallas.h"
+#include "tinta_imagen.h"
 
 namespace {
 
@@ -256,30 +257,10 @@ TEST_F(FichaMenus, TheDropDownButtonsPointWhereTheirListsOpen)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(GraficosClubPrueba());
-    const struct {
-        const char* ruta;
-        bool arriba;
-    } casos[] = {{"Graficos\\botones\\General\\bot14_On.bmp", true},
-                 {"Graficos\\botones\\General\\bot14_Off.bmp", true},
-                 {"Graficos\\botones\\Barras\\bar00_On.bmp", false},
-                 {"Graficos\\botones\\Barras\\bar00_Off.bmp", false}};
-    for (const auto& c : casos) {
-        CGFXSurface s;
-        ASSERT_TRUE(s.Create(c.ruta, 0, -1, 32)) << c.ruta;
-        const CColor fondo(s.GetPixel(2, 2) & 0xFFFFFF);
-        auto ancho = [&](int y) {
-            int n = 0;
-            for (int x = 0; x < s.Width(); ++x)
-                n += std::abs(GFXLuminancia(CColor(s.GetPixel(x, y) & 0xFFFFFF)) - GFXLuminancia(fondo)) > 0.3;
-            return n;
-        };
-        const int h = s.Height(), encima = ancho(h / 2 - 2), debajo = ancho(h / 2 + 2);
-        EXPECT_GT(encima + debajo, 4) << c.ruta << ": no arrow";
-        if (c.arriba)
-            EXPECT_GT(debajo, encima) << c.ruta << ": not pointing up";
-        else
-            EXPECT_GT(encima, debajo) << c.ruta << ": not pointing down";
-    }
+    ComprobarFlechas({{"Graficos\\botones\\General\\bot14_On.bmp", EHaciaFlecha::kArriba},
+                      {"Graficos\\botones\\General\\bot14_Off.bmp", EHaciaFlecha::kArriba},
+                      {"Graficos\\botones\\Barras\\bar00_On.bmp", EHaciaFlecha::kAbajo},
+                      {"Graficos\\botones\\Barras\\bar00_Off.bmp", EHaciaFlecha::kAbajo}});
 }
 
 TEST_F(FichaMenus, TheSampleWorldHasTheBarsPictures)

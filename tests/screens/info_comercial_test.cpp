@@ -18,6 +18,7 @@
 #include "screens/club/management/klbwininfotvmerchandising.h"
 #include "texts/tx_klbwininfotvmerchandising.h"
 #include "comun/graficos_pantallas.h"
+#include "tinta_imagen.h"
 
 namespace {
 
@@ -222,37 +223,12 @@ TEST_F(InfoComercial, TheSampleWorldHasEveryPictureTheScreenLoads)
 // (they were plain boxes): dark or white ink on the half the arrow points to, its tip there.
 TEST_F(InfoComercial, TheSelectorsAndTheChosenProductShowArrows)
 {
-    const struct {
-        const char* ruta;
-        bool derecha;
-    } casos[] = {{"graficos\\tvmerchan\\fle_selec_on_der.bmp", true},
-                 {"graficos\\tvmerchan\\fle_selec_off_der.bmp", true},
-                 {"graficos\\tvmerchan\\fle_selec_on_izq.bmp", false},
-                 {"graficos\\tvmerchan\\fle_selec_off_izq.bmp", false},
-                 {"graficos\\tvmerchan\\product_Selec.bmp", true}};
-    for (const auto& c : casos) {
-        CGFXSurface s;
-        ASSERT_TRUE(s.Create(c.ruta, 0, -1, 32)) << c.ruta;
-        // The ink: the pixels far from the ground's colour at the picture's middle row's ends.
-        const CColor fondo(s.GetPixel(2, 2) & 0xFFFFFF);
-        auto tinta = [&](int x, int y) {
-            const CColor p(s.GetPixel(x, y) & 0xFFFFFF);
-            return std::abs(GFXLuminancia(p) - GFXLuminancia(fondo)) > 0.3;
-        };
-        // The arrow's column heights: tallest at its base, one pixel at its tip.
-        auto alto = [&](int x) {
-            int n = 0;
-            for (int y = 0; y < s.Height(); ++y)
-                n += tinta(x, y);
-            return n;
-        };
-        const int w = s.Width(), izquierda = alto(w / 2 - 2), derecha = alto(w / 2 + 2);
-        EXPECT_GT(izquierda + derecha, 4) << c.ruta << ": no arrow";
-        if (c.derecha)
-            EXPECT_GT(izquierda, derecha) << c.ruta << ": pointing left";
-        else
-            EXPECT_LT(izquierda, derecha) << c.ruta << ": pointing right";
-    }
+    // The arrow's column heights: tallest at its base, one pixel at its tip.
+    ComprobarFlechas({{"graficos\\tvmerchan\\fle_selec_on_der.bmp", EHaciaFlecha::kDerecha},
+                      {"graficos\\tvmerchan\\fle_selec_off_der.bmp", EHaciaFlecha::kDerecha},
+                      {"graficos\\tvmerchan\\fle_selec_on_izq.bmp", EHaciaFlecha::kIzquierda},
+                      {"graficos\\tvmerchan\\fle_selec_off_izq.bmp", EHaciaFlecha::kIzquierda},
+                      {"graficos\\tvmerchan\\product_Selec.bmp", EHaciaFlecha::kDerecha}});
 }
 
 class InfoCatering : public PruebaPantallaOficina<KLBWinInfoCatering> {};
