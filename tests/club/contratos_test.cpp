@@ -205,12 +205,28 @@ TEST(Empleados, SueldosYEfectos)
 
 namespace {
 
+// The club `local`'s home match against club 200 as the match being played, in no competition until
+// the case names one; the context's match and competition are cleared when it goes.
+struct SPartidoEnCasa {
+    CPartido partido;
+    explicit SPartidoEnCasa(uint32_t local)
+    {
+        partido.m_nLocal = static_cast<uint16_t>(local);
+        partido.m_nVisitante = 200;
+        C::m_pPartidoActual = &partido;
+    }
+    ~SPartidoEnCasa()
+    {
+        C::m_pCompeticionActual = nullptr;
+        C::m_pPartidoActual = nullptr;
+    }
+    SPartidoEnCasa(const SPartidoEnCasa&) = delete;
+    SPartidoEnCasa& operator=(const SPartidoEnCasa&) = delete;
+};
+
 TEST_F(CPruebaClub, IngresosDeTelevisionPorPartido)
 {
-    CPartido partido;
-    partido.m_nLocal = kIdEquipo;
-    partido.m_nVisitante = 200;
-    C::m_pPartidoActual = &partido;
+    SPartidoEnCasa enCasa(kIdEquipo);
     // A national cup: the current payment, then the increment.
     CCompeticionClub copa(3000, false);
     copa.m_posiciones[kIdEquipo] = 3;
@@ -247,18 +263,13 @@ TEST_F(CPruebaClub, IngresosDeTelevisionPorPartido)
     l.m_nLimitePosicion = 5;
     EXPECT_EQ(l.IngresoPartido(Equipo()), 0.0f);
     l.m_nPromocion = 40;
-    partido.m_nCambiosDia = 4;  // a promotion match
+    enCasa.partido.m_nCambiosDia = 4;  // a promotion match
     EXPECT_EQ(l.IngresoPartido(Equipo()), 40000000.0f);
-    C::m_pCompeticionActual = nullptr;
-    C::m_pPartidoActual = nullptr;
 }
 
 TEST_F(CPruebaClub, PagosDelSponsorPorPartido)
 {
-    CPartido partido;
-    partido.m_nLocal = kIdEquipo;
-    partido.m_nVisitante = 200;
-    C::m_pPartidoActual = &partido;
+    const SPartidoEnCasa enCasa(kIdEquipo);
     CCompeticionClub copa(3000, false);
     C::m_pCompeticionActual = &copa;
     CContratoSponsor s;
@@ -272,8 +283,6 @@ TEST_F(CPruebaClub, PagosDelSponsorPorPartido)
         C::m_pCompeticionActual = &otra;
         EXPECT_EQ(s.IngresoPartido(kIdEquipo), 0.0f) << sinPago;
     }
-    C::m_pCompeticionActual = nullptr;
-    C::m_pPartidoActual = nullptr;
 }
 
 TEST_F(CPruebaClub, ObrasSemanalesVendenAbonos)
