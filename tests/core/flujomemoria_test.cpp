@@ -63,8 +63,7 @@ TEST(FlujoMemoriaEscritura, HoldsExactlyTheBytesWrittenWhateverTheirSizes)
     for (int bloque : {3, 70000, 300000}) {
         CFlujoMemoria f;
         std::vector<uint8_t> modelo;
-        Llenar(f, modelo, 40000, bloque, 7u + static_cast<uint32_t>(bloque));
-        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_NO_FATAL_FAILURE(Llenar(f, modelo, 40000, bloque, 7u + static_cast<uint32_t>(bloque)));
         EXPECT_EQ(f.Bytes(), modelo) << "blocks of " << bloque;
         EXPECT_FALSE(f.HasError());
         // Bytes() changes nothing: writing goes on after it.
@@ -78,8 +77,7 @@ TEST(FlujoMemoriaEscritura, ASeekBackOverwritesAndTheEndStays)
 {
     CFlujoMemoria f;
     std::vector<uint8_t> modelo;
-    Llenar(f, modelo, 5000, 10, 99u);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(Llenar(f, modelo, 5000, 10, 99u));
     const int32_t fin = f.GetSize();
     ASSERT_TRUE(f.Seek(4));
     ASSERT_EQ(f.Write(uint32_t{0x04030201}), 4);
@@ -101,8 +99,7 @@ TEST(FlujoMemoriaEscritura, RewrittenBytesLeaveThePositionAndTheRest)
     CFlujoMemoria f;
     std::vector<uint8_t> modelo;
     // Past the room of the first growth, so that the span lies in bytes both ways went in.
-    Llenar(f, modelo, 3000, 5000, 11u);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(Llenar(f, modelo, 3000, 5000, 11u));
     const int32_t fin = f.GetSize();
     const uint8_t nuevos[6] = {0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6};
     for (int32_t pos : {0, 4093, fin - 6}) {
@@ -134,16 +131,14 @@ TEST(FlujoMemoriaEscritura, AnEmptiedStreamFilledAgainHoldsOnlyTheNewBytes)
 {
     CFlujoMemoria f;
     std::vector<uint8_t> primero;
-    Llenar(f, primero, 30000, 20, 3u);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(Llenar(f, primero, 30000, 20, 3u));
     // A shorter, then a longer filling than the one before; the error flag goes with the bytes.
     for (int n : {1000, 60000}) {
         f.Vaciar();
         EXPECT_EQ(f.GetSize(), 0);
         EXPECT_EQ(f.GetPosition(), 0);
         std::vector<uint8_t> modelo;
-        Llenar(f, modelo, n, 5, static_cast<uint32_t>(n));
-        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_NO_FATAL_FAILURE(Llenar(f, modelo, n, 5, static_cast<uint32_t>(n)));
         EXPECT_EQ(f.Bytes(), modelo) << n << " values";
     }
     f.Vaciar();
