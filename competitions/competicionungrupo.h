@@ -1,7 +1,8 @@
 // CCompeticionUnGrupo: a competition played as one group, the whole entry list (the cups, the
 // double round-robin leagues, the virtual competitions, the summer tournaments, the pre-season): the
 // group answers are those of the whole competition; its names are its name texts (by default its
-// entry in the names table), and its group is named as the competition. It keeps the update file's number, the champion and the runner-up.
+// entry in the names table), and its group is named as the competition. It keeps the update
+// file's number, the champion and the runner-up.
 #pragma once
 #include <cstdint>
 
