@@ -53,6 +53,15 @@ std::vector<int> OrdenEsqueleto(const std::vector<SHuesoDef>& def)
                 orden.push_back(i);
     return orden;
 }
+// Bone `hueso`'s entry of a per-bone table set to `valor`; nothing for a bone past the `num` the
+// skeleton has.
+template <class T>
+void PonerDeHueso(std::vector<T>& tabla, int hueso, int num, const T& valor)
+{
+    if (hueso >= 0 && hueso < num)
+        tabla[static_cast<std::size_t>(hueso)] = valor;
+}
+
 }  // namespace
 
 bool CEsqueleto::Inicia(std::shared_ptr<const std::vector<SHuesoDef>> def, int tamCola, int tamAnillo,
@@ -223,14 +232,12 @@ void CEsqueleto::SetAnimationParameters(CAnimacion* anim, const ColaInfo& info)
 
 void CEsqueleto::SetQuaternion(int hueso, const Quat& q)
 {
-    if (hueso >= 0 && hueso < GetNumHuesos())
-        m_aRot[static_cast<std::size_t>(hueso)] = q;
+    PonerDeHueso(m_aRot, hueso, GetNumHuesos(), q);
 }
 
 void CEsqueleto::SetQuaternionObjetivo(int hueso, const Quat& q)
 {
-    if (hueso >= 0 && hueso < GetNumHuesos())
-        m_aRotObjetivo[static_cast<std::size_t>(hueso)] = q;
+    PonerDeHueso(m_aRotObjetivo, hueso, GetNumHuesos(), q);
 }
 
 void CEsqueleto::PonPose(const CAnimacion& anim, int frame, bool soloRaiz, bool objetivo)
@@ -343,14 +350,12 @@ C3DBox CEsqueleto::CajaPose(const CAnimacion& anim, int frame) const
 
 void CEsqueleto::SetHueso(int hueso, const C3DPoint& p)
 {
-    if (hueso >= 0 && hueso < GetNumHuesos())
-        m_aPosAbs[static_cast<std::size_t>(hueso)] = p;
+    PonerDeHueso(m_aPosAbs, hueso, GetNumHuesos(), p);
 }
 
 void CEsqueleto::SetQuatAbs(int hueso, const Quat& q)
 {
-    if (hueso >= 0 && hueso < GetNumHuesos())
-        m_aRotAbs[static_cast<std::size_t>(hueso)] = q;
+    PonerDeHueso(m_aRotAbs, hueso, GetNumHuesos(), q);
 }
 
 void CEsqueleto::CalcVectores()
