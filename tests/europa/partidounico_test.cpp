@@ -116,16 +116,23 @@ TEST_F(PartidoUnico, SupercopaFranciaEnEl502ConPrecioYSoloEnSuFecha)
 
 TEST_F(PartidoUnico, TandaDePenaltisCuentaComoEmpate)
 {
-    CSupercopaFrancia c;
-    Jugar(c, CNXDate(22, 7, 2000), 1, 1, 3, 4);
-    EXPECT_EQ(c.GetCampeon(), 501);
-    for (uint16_t t : {505, 501}) {
-        EXPECT_EQ(c.GetPartidosJugados(t), 1) << t;
-        EXPECT_EQ(c.GetPartidosEmpatados(t), 1) << t;
-        EXPECT_EQ(c.GetPartidosGanados(t), 0) << t;
-        EXPECT_EQ(c.GetGolesFavor(t), 1) << t;
+    // The shoot-out names the champion, whichever side wins it; the match counts as a draw.
+    struct Caso {
+        int penLocal, penVisitante;
+        uint16_t campeon;
+    };
+    for (const Caso& caso : {Caso{3, 4, 501}, Caso{4, 3, 505}}) {
+        CSupercopaFrancia c;
+        Jugar(c, CNXDate(22, 7, 2000), 1, 1, caso.penLocal, caso.penVisitante);
+        EXPECT_EQ(c.GetCampeon(), caso.campeon) << caso.penLocal << "-" << caso.penVisitante;
+        for (uint16_t t : {505, 501}) {
+            EXPECT_EQ(c.GetPartidosJugados(t), 1) << t;
+            EXPECT_EQ(c.GetPartidosEmpatados(t), 1) << t;
+            EXPECT_EQ(c.GetPartidosGanados(t), 0) << t;
+            EXPECT_EQ(c.GetGolesFavor(t), 1) << t;
+        }
+        EXPECT_EQ(c.GetPartidosJugados(1), 0);
     }
-    EXPECT_EQ(c.GetPartidosJugados(1), 0);
 }
 
 TEST_F(PartidoUnico, CambioDeTemporadaConElDobleneteYNuevaFecha)
