@@ -82,6 +82,20 @@ bool PieHacia(CHumanoSim& h, CAnimacionesSim* set, int r, const C3DPoint& t, flo
     return DentroDe(AnguloSuelo(pie), AnguloSuelo(hacia), limite);
 }
 
+// The pace fall-back of a search: down to 0; below it, unless the record playing is of pace 5,
+// from 5 down to that pace. False when the search has run out.
+bool SiguienteRitmo(int& p, bool& segunda, int actual)
+{
+    --p;
+    if (p < 0 && !segunda) {
+        if (actual == 5)
+            return false;
+        segunda = true;
+        p = 5;
+    }
+    return !segunda || p >= actual;
+}
+
 }  // namespace
 
 bool CHumanoSim::ElegirGolpeo(const C3DPoint& t)
@@ -109,14 +123,7 @@ bool CHumanoSim::ElegirGolpeo(const C3DPoint& t)
                 PieHacia(*this, m_pAnimaciones, r, t, 45.0f * kGradoGolpeo))
                 return PonerHastaActual(r, kTipoPase);
         }
-        --p;
-        if (p < 0 && !segunda) {
-            if (actual == 5)
-                return false;
-            segunda = true;
-            p = 5;
-        }
-        if (segunda && p < actual)
+        if (!SiguienteRitmo(p, segunda, actual))
             return false;
     }
 }
@@ -132,20 +139,6 @@ float AlturaVuelo(CBalon& b, int n)
     for (int i = 0; i <= n; ++i)
         h = std::max(h, b.PosicionPrevista(i).z);
     return h;
-}
-
-// The pace fall-back of a search: down to 0; below it, unless the record playing is of pace 5,
-// from 5 down to that pace. False when the search has run out.
-bool SiguienteRitmo(int& p, bool& segunda, int actual)
-{
-    --p;
-    if (p < 0 && !segunda) {
-        if (actual == 5)
-            return false;
-        segunda = true;
-        p = 5;
-    }
-    return !segunda || p >= actual;
 }
 
 // Whether direction `a` lies within the shorter turn from `desde` to `hasta`.
