@@ -13,6 +13,7 @@
 
 #include "entorno_simulador.h"
 #include "esqueleto_prueba.h"
+#include "pies_apoyados.h"
 #include "simulator/animacionessim.h"
 #include "simulator/presentation/catalogoanimaciones.h"
 #include "simulator/presentation/humanosim.h"
@@ -173,30 +174,17 @@ TEST_F(FiguraFutbol, ElPieApoyadoNoResbala)
         Correr(*f, c.ritmo, c.pasos > 0.0f ? c.pasos * f->m_fPasoCarrera : 0.06f * c.ritmo);
         Rapidez(*f, 10, 1);
         constexpr int kTicks = 120;
-        std::vector<C3DPoint> pies[2];
+        CPiesAnotados pies;
         for (int i = 0; i <= kTicks; ++i) {
             if (i > 0)
                 f->AvanzarAnimacion(true, false);
-            pies[0].push_back(f->m_Malla.ModeloAMundo(f->m_Esq.GetHueso(17)));
-            pies[1].push_back(f->m_Malla.ModeloAMundo(f->m_Esq.GetHueso(21)));
+            pies.Anotar(*f);
         }
         for (int pie = 0; pie < 2; ++pie) {
-            const std::vector<C3DPoint>& p = pies[pie];
-            float suelo = p[0].z;
-            for (const C3DPoint& q : p)
-                suelo = std::min(suelo, q.z);
-            int apoyos = 0;
-            float peor = 0.0f;
-            for (int i = 1; i <= kTicks; ++i) {
-                const std::size_t a = static_cast<std::size_t>(i - 1), b = static_cast<std::size_t>(i);
-                if (p[a].z > suelo + 0.015f || p[b].z > suelo + 0.015f)
-                    continue;
-                ++apoyos;
-                peor = std::max(peor, std::hypot(p[b].x - p[a].x, p[b].y - p[a].y));
-            }
-            RecordProperty(std::string("slide_") + c.nombre + "_" + std::to_string(pie), std::to_string(peor));
-            EXPECT_GT(apoyos, 0) << c.nombre << " foot " << pie;
-            EXPECT_LT(peor, 0.02f) << c.nombre << " foot " << pie;
+            const SResbalon r = ResbalonPorTick(pies.pies[pie]);
+            RecordProperty(std::string("slide_") + c.nombre + "_" + std::to_string(pie), std::to_string(r.peor));
+            EXPECT_GT(r.apoyos, 0) << c.nombre << " foot " << pie;
+            EXPECT_LT(r.peor, 0.02f) << c.nombre << " foot " << pie;
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "../comun/carpeta_temporal.h"
 #include "entorno_juego_abierto.h"
 #include "entorno_simulador.h"
+#include "pies_apoyados.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
 #include "simulator/animacionessim.h"
@@ -404,28 +405,16 @@ TEST(FiguraJugador, PuntaDeVelocidadTroteYPieApoyado)
         const C3DPoint lejos(80.0f, 0.0f, 0.0f);
         t.Rapidez(lejos, rapidez, 40);
         constexpr int kTicks = 90;
-        std::vector<C3DPoint> pies[2];
+        CPiesAnotados pies;
         for (int i = 0; i <= kTicks; ++i) {
             if (i > 0)
                 t.Paso(lejos, rapidez);
-            pies[0].push_back(f.m_Malla.ModeloAMundo(f.m_Esq.GetHueso(17)));
-            pies[1].push_back(f.m_Malla.ModeloAMundo(f.m_Esq.GetHueso(21)));
+            pies.Anotar(f);
         }
         for (int pie = 0; pie < 2; ++pie) {
-            const std::vector<C3DPoint>& q = pies[pie];
-            float suelo = q[0].z;
-            for (const C3DPoint& c : q)
-                suelo = std::min(suelo, c.z);
-            int apoyos = 0;
-            float peor = 0.0f;
-            for (std::size_t i = 1; i < q.size(); ++i) {
-                if (q[i - 1].z > suelo + 0.015f || q[i].z > suelo + 0.015f)
-                    continue;
-                ++apoyos;
-                peor = std::max(peor, std::hypot(q[i].x - q[i - 1].x, q[i].y - q[i - 1].y));
-            }
-            EXPECT_GT(apoyos, 0) << rapidez << " foot " << pie;
-            EXPECT_LT(peor, 0.02f) << rapidez << " foot " << pie;
+            const SResbalon r = ResbalonPorTick(pies.pies[pie]);
+            EXPECT_GT(r.apoyos, 0) << rapidez << " foot " << pie;
+            EXPECT_LT(r.peor, 0.02f) << rapidez << " foot " << pie;
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "../comun/carpeta_temporal.h"
 #include "entorno_simulador.h"
 #include "esqueleto_prueba.h"
+#include "pies_apoyados.h"
 #include "platform/lienzo/aleatorio.h"
 #include "platform/lienzo/3d/mapa.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
@@ -426,36 +427,16 @@ TEST_F(FiguraDibujada, LaMarchaNoResbala)
         // metres, times the foot's 204 / 190 of the displacement).
         const float unFrame = std::fabs(clip->GetVelocidad()) * 204.0f / 190.0f * 204.0f / 190.0f;
         constexpr int kTicks = 150;
-        std::vector<C3DPoint> pies[2];
+        CPiesAnotados pies;
         for (int i = 0; i <= kTicks; ++i) {
             CFigurasSim::Animar(f, x, 0.0f, 0.0f, tick++);
             x += porTick;
-            pies[0].push_back(f.m_Malla.ModeloAMundo(f.m_Humano.m_Esq.GetHueso(17)));
-            pies[1].push_back(f.m_Malla.ModeloAMundo(f.m_Humano.m_Esq.GetHueso(21)));
+            pies.Anotar(f.m_Humano);
         }
         for (int pie = 0; pie < 2; ++pie) {
-            const std::vector<C3DPoint>& p = pies[pie];
-            float suelo = p[0].z;
-            for (const C3DPoint& q : p)
-                suelo = std::min(suelo, q.z);
-            int apoyos = 0;
-            float peor = 0.0f;
-            for (std::size_t i = 0; i < p.size();) {
-                if (p[i].z > suelo + 0.015f) {
-                    ++i;
-                    continue;
-                }
-                std::size_t j = i;
-                while (j + 1 < p.size() && p[j + 1].z <= suelo + 0.015f)
-                    ++j;
-                if (j - i >= 2) {
-                    ++apoyos;
-                    peor = std::max(peor, std::hypot(p[j].x - p[i].x, p[j].y - p[i].y));
-                }
-                i = j + 1;
-            }
-            EXPECT_GT(apoyos, 0) << porTick << " foot " << pie;
-            EXPECT_LT(peor, unFrame) << porTick << " foot " << pie;
+            const SResbalon r = ResbalonPorTramo(pies.pies[pie]);
+            EXPECT_GT(r.apoyos, 0) << porTick << " foot " << pie;
+            EXPECT_LT(r.peor, unFrame) << porTick << " foot " << pie;
         }
     }
 }
@@ -985,6 +966,14 @@ TEST_F(FiguraDibujada, LasLineasDelEsqueleto)
 }  // namespace
 
 namespace {
+// A picture written as a GIF at a path of the game folder.
+void GuardarGif(CGFXSurface& s, const std::string& ruta)
+{
+    std::string r = ruta;
+    std::replace(r.begin(), r.end(), '\\', '/');
+    ASSERT_TRUE(s.SaveGIF(r.c_str())) << r;
+}
+
 // A plain picture of one colour written as a GIF at a path of the game folder.
 void EscribirGifLiso(const std::string& ruta, int ancho, int alto, uint32_t color)
 {
@@ -992,11 +981,7 @@ void EscribirGifLiso(const std::string& ruta, int ancho, int alto, uint32_t colo
     ASSERT_TRUE(s.Create(ancho, alto, 8));  // every pixel palette entry 0
     const CColor paleta[1] = {CColor(color)};
     s.SetPalette(paleta, 1);
-    std::string r = ruta;
-    for (char& c : r)
-        if (c == '\\')
-            c = '/';
-    ASSERT_TRUE(s.SaveGIF(r.c_str())) << r;
+    GuardarGif(s, ruta);
 }
 }  // namespace
 
@@ -1069,11 +1054,7 @@ void EscribirMascara(const std::string& ruta, int ancho, int alto, F blanco)
         for (int x = 0; x < ancho; ++x)
             if (blanco(x, y))
                 s.SetPixel(x, y, CColor(255, 255, 255));
-    std::string r = ruta;
-    for (char& c : r)
-        if (c == '\\')
-            c = '/';
-    ASSERT_TRUE(s.SaveGIF(r.c_str())) << r;
+    GuardarGif(s, ruta);
 }
 }  // namespace
 
