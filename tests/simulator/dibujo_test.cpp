@@ -48,22 +48,16 @@ TEST(DibujoSimulador, PiezasDeLaBarraDeCarga)
     }
 }
 
-// A loaded headless match in hardware rendering, without simulator data.
-struct CPartidoDibujado {
-    std::unique_ptr<CControlPartido> control = simtest::Control();
-    std::unique_ptr<CSimulador> sim;
+std::unique_ptr<CControlPartido> ControlDibujado()
+{
+    std::unique_ptr<CControlPartido> c = simtest::Control();
+    c->m_Opciones.m_nRenderizador = 2;
+    return c;
+}
 
-    explicit CPartidoDibujado(uint32_t semilla = 7)
-    {
-        control->m_Opciones.m_nRenderizador = 2;
-        simtest::g_nReloj = 0;
-        sim = std::make_unique<CSimulador>(control.get());
-        sim->m_pReloj = &simtest::Reloj;
-        sim->m_bSinVentana = 1;
-        sim->m_nSemillaPartido = semilla;
-        sim->Cargar();
-        sim->PasoLocal();
-    }
+// A loaded headless match in hardware rendering, without simulator data.
+struct CPartidoDibujado : simtest::CPartidoPrueba {
+    explicit CPartidoDibujado(uint32_t semilla = 7) : CPartidoPrueba(ControlDibujado(), semilla) {}
     // Only the pitch and the goals left to draw: no head-up texts, no players, the ball buried.
     void VaciarCampo()
     {

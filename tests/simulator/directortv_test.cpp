@@ -46,6 +46,13 @@ struct CDirectorPrueba {
         d.Empezar(&motor);
     }
     CJugadorSim& Jugador(int lado, int i) { return s.m_aEquipos[lado].m_aJugadores[i]; }
+    // The ball at `spot`, the restart's spot, last taken by `j`.
+    void BalonEnElPunto(CJugadorSim& j, const C3DPoint& spot)
+    {
+        s.m_Balon.m_pUltimoTomado = &j;
+        s.m_Balon.m_vPuntoSaque = spot;
+        s.m_Balon.m_vPos = spot;
+    }
     // Steps until the shot `p` is no longer the current one; -1 after `limite` steps.
     int PasosHastaDejar(const CPlanoTV* p, int limite = 5000)
     {
@@ -552,10 +559,8 @@ TEST(CamaraEstado, ConElPenaltiEnCursoNoHaySecuenciaSinoEncuadreDelPunto)
 {
     CDirectorPrueba t;
     CJugadorSim& j = t.Jugador(0, 9);
-    t.s.m_Balon.m_pUltimoTomado = &j;
     const C3DPoint spot = j.PuntoPenaltiRival();
-    t.s.m_Balon.m_vPuntoSaque = spot;
-    t.s.m_Balon.m_vPos = spot;
+    t.BalonEnElPunto(j, spot);
     t.s.m_nEstado = CSimulador::kSecPenalti;
     t.s.m_bPenaltiEnCurso = 1;
     t.cam.CamaraEstado(33);
@@ -575,10 +580,8 @@ TEST(CamaraEstado, PenaltiDesdeElPuntoCortaLaPrimeraVezYLuegoDesliza)
 {
     CDirectorPrueba t;
     CJugadorSim& j = t.Jugador(1, 9);
-    t.s.m_Balon.m_pUltimoTomado = &j;
     const C3DPoint spot = j.PropioPuntoPenalti();
-    t.s.m_Balon.m_vPuntoSaque = spot;
-    t.s.m_Balon.m_vPos = spot;
+    t.BalonEnElPunto(j, spot);
     t.s.m_nEstado = CSimulador::kPenalti;
     // Another placement first, so the next penalty placement is a cut.
     t.s.m_nEstado = CSimulador::kSaqueBanda;
@@ -1114,12 +1117,7 @@ TEST(CamaraEstado, ElSaqueDeBandaDelanteDelBanquilloNoQuedaTapado)
         for (float dx : {-2.5f, 0.0f, 2.0f}) {
             SCOPED_TRACE(testing::Message() << "thrown in at x " << b.x + dx);
             const C3DPoint spot(b.x + dx, lado * W, 0.0f);
-            t.s.m_Balon.m_pUltimoTomado = &t.Jugador(0, 4);
-            t.s.m_Balon.m_vPuntoSaque = spot;
-            t.s.m_vGolpePlaneado.objetivo = spot - C3DPoint(0.0f, lado * 15.0f, 0.0f);
-            t.s.m_nEstado = CSimulador::kSaqueBanda;
-            for (int paso = 0; paso < 3; ++paso)
-                t.cam.Actualizar(33);
+            EncuadrarSaque(t, CSimulador::kSaqueBanda, spot, spot - C3DPoint(0.0f, lado * 15.0f, 0.0f));
             const C3DPoint encuadre = t.motor.m_vOjo;
             const CGFX3DCamera& vista = t.s.CamaraDibujo();
             const C3DPoint ojo = vista.m_vOjo, objetivo = vista.m_vObjetivo;

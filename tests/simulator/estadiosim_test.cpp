@@ -506,6 +506,15 @@ void EstadioGeneradoVistas(CEstadioSim& e, int cuenta, uint8_t noche)
     e.CargarModular("simuldat\\Estadios\\generico", "simuldat\\estadios\\texturas", &b, 2, noche, 1);
 }
 
+// The faces of that stadium and of its pieces.
+void CarasEstadioGeneradoVistas(int cuenta, uint8_t noche, std::vector<STrianguloVistas>& caras)
+{
+    CEstadioSim e;
+    EstadioGeneradoVistas(e, cuenta, noche);
+    ASSERT_TRUE(e.Creado());
+    TriangulosEstadioVistas(e, caras);
+}
+
 // The cameras that look at the play from beyond the stands see the whole pitch over them: the
 // broadcast camera on either side (69 m out from the halfway line of a 105 x 68 pitch, 30 m up
 // where it cuts to the play, the lowest it goes) and the eight fixed ones (40 m up), from anywhere
@@ -532,11 +541,8 @@ TEST_F(EstadioSim, LasCamarasDeFueraVenTodoElCampoPorEncimaDeLasGradas)
             objetivos.push_back(C3DPoint(x, y, 0.12f));
     for (const auto& [cuenta, noche] : {std::pair<int, uint8_t>{0, 0}, {2, 0}, {4, 1}, {6, 0}, {6, 1}}) {
         SCOPED_TRACE(testing::Message() << "tiers " << cuenta << (noche ? " by night" : " by day"));
-        CEstadioSim e;
-        EstadioGeneradoVistas(e, cuenta, noche);
-        ASSERT_TRUE(e.Creado());
         std::vector<STrianguloVistas> caras;
-        TriangulosEstadioVistas(e, caras);
+        ASSERT_NO_FATAL_FAILURE(CarasEstadioGeneradoVistas(cuenta, noche, caras));
         ASSERT_GT(caras.size(), 20u);
         int tapadas = 0;
         for (const C3DPoint& o : ojos)
@@ -576,11 +582,8 @@ TEST_F(EstadioSim, DesdeElOtroLadoSeVeElPublicoDeCadaAnillo)
     const C3DPoint ojos[] = {{0.0f, -30.0f, 1.7f}, {-40.0f, -20.0f, 1.7f}, {0.0f, -69.0f, 30.0f}, {52.5f, -69.0f, 31.0f}};
     for (int cuenta : {2, 4, 6}) {
         SCOPED_TRACE(testing::Message() << "tiers " << cuenta / 2);
-        CEstadioSim e;
-        EstadioGeneradoVistas(e, cuenta, 0);
-        ASSERT_TRUE(e.Creado());
         std::vector<STrianguloVistas> caras;
-        TriangulosEstadioVistas(e, caras);
+        ASSERT_NO_FATAL_FAILURE(CarasEstadioGeneradoVistas(cuenta, 0, caras));
         // The risers of the far long stand: upright crowd faces across it, beyond its hoardings.
         std::vector<C3DPoint> contrahuellas;
         float fondo = 0.0f;
@@ -672,11 +675,8 @@ TEST_F(EstadioSim, DesdeLasCamarasNoSeVeElFondoVacio)
     constexpr float kGrado = 3.14159265f / 180.0f;
     for (const auto& [cuenta, noche] : {std::pair<int, uint8_t>{0, 0}, {2, 0}, {4, 1}, {6, 0}}) {
         SCOPED_TRACE(testing::Message() << "tiers " << cuenta << (noche ? " by night" : " by day"));
-        CEstadioSim e;
-        EstadioGeneradoVistas(e, cuenta, noche);
-        ASSERT_TRUE(e.Creado());
         std::vector<STrianguloVistas> caras;
-        TriangulosEstadioVistas(e, caras);
+        ASSERT_NO_FATAL_FAILURE(CarasEstadioGeneradoVistas(cuenta, noche, caras));
         TriangulosVistas(cesped, caras);
         TriangulosVistas(cielo, caras);
         int vacias = 0;

@@ -312,6 +312,13 @@ protected:
             d->sim->PasoLocal();
         return d;
     }
+    // The saved goal's tracks read into match `b`; `capacidad`, the ring size its header names.
+    void CargarGuardado(CSimulador& b, int& capacidad) const
+    {
+        CRepeticionGol r;
+        ASSERT_TRUE(r.LeerCabecera(ruta.c_str(), &capacidad));
+        ASSERT_TRUE(b.CargarPistasGol(r, ruta.c_str(), capacidad));
+    }
     template <class T>
     static bool MismoAnillo(const CAnillo<T>& a, const CAnillo<T>& b)
     {
@@ -332,11 +339,9 @@ TEST_F(LeerGol, LasPistasVuelvenComoSeGrabaron)
     CSimulador& a = *fuente->sim;
     auto d = Destino();
     CSimulador& b = *d->sim;
-    CRepeticionGol r;
     int capacidad = 0;
-    ASSERT_TRUE(r.LeerCabecera(ruta.c_str(), &capacidad));
+    ASSERT_NO_FATAL_FAILURE(CargarGuardado(b, capacidad));
     ASSERT_EQ(capacidad, 500);
-    ASSERT_TRUE(b.CargarPistasGol(r, ruta.c_str(), capacidad));
     EXPECT_TRUE(MismoAnillo(a.m_PistaReloj, b.m_PistaReloj));
     EXPECT_TRUE(MismoAnillo(a.m_PistaBalon, b.m_PistaBalon));
     EXPECT_TRUE(MismoAnillo(a.m_aPistasJugador[1][9], b.m_aPistasJugador[1][9]));
@@ -516,10 +521,8 @@ TEST_F(LeerGol, UnGolLeidoSeMueveConLosControlesComoElPartidoQueLoGrabo)
     CSimulador& a = *fuente->sim;
     auto d = Destino();
     CSimulador& b = *d->sim;
-    CRepeticionGol r;
     int capacidad = 0;
-    ASSERT_TRUE(r.LeerCabecera(ruta.c_str(), &capacidad));
-    ASSERT_TRUE(b.CargarPistasGol(r, ruta.c_str(), capacidad));
+    ASSERT_NO_FATAL_FAILURE(CargarGuardado(b, capacidad));
     const int n = a.m_PistaBalon.GetNum();
     const SMuestraBalon primera = a.m_PistaBalon.Slot(a.m_PistaBalon.GetPrimero());
     const SMuestraBalon ultima = a.m_PistaBalon.Slot((a.m_PistaBalon.GetEscritura() + a.m_PistaBalon.Capacidad() - 1) %
