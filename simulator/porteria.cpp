@@ -79,14 +79,14 @@ CModeloRed::~CModeloRed()
     Destruir();
 }
 
-bool CModeloRed::Cargar(const char* ruta)
+bool CModeloPorteria::Cargar(const char* ruta)
 {
     Destruir();
     m_bCreado = 1;
     return m_Modelo.Create(ruta, 0);
 }
 
-bool CModeloRed::CrearDesdeDatos(const std::vector<C3DPoint>& puntos, const std::vector<uint32_t>& indices)
+bool CModeloPorteria::CrearDesdeDatos(const std::vector<C3DPoint>& puntos, const std::vector<uint32_t>& indices)
 {
     Destruir();
     m_bCreado = 1;
@@ -94,7 +94,7 @@ bool CModeloRed::CrearDesdeDatos(const std::vector<C3DPoint>& puntos, const std:
                                      static_cast<int>(indices.size() / 3));
 }
 
-void CModeloRed::Destruir()
+void CModeloPorteria::Destruir()
 {
     if (m_bCreado)
         m_Modelo.Destroy();
@@ -169,28 +169,6 @@ void CModeloRed::ReiniciarOnda()
 }
 
 // ---- CModeloPostes ----
-
-bool CModeloPostes::Cargar(const char* ruta)
-{
-    Destruir();
-    m_bCreado = 1;
-    return m_Modelo.Create(ruta, 0);
-}
-
-bool CModeloPostes::CrearDesdeDatos(const std::vector<C3DPoint>& puntos, const std::vector<uint32_t>& indices)
-{
-    Destruir();
-    m_bCreado = 1;
-    return m_Modelo.CreateDesdeDatos(1, static_cast<int>(puntos.size()), puntos.data(), indices.data(),
-                                     static_cast<int>(indices.size() / 3));
-}
-
-void CModeloPostes::Destruir()
-{
-    if (m_bCreado)
-        m_Modelo.Destroy();
-    m_bCreado = 0;
-}
 
 bool CModeloPostes::Choca(C3DPoint& punto, float radio, C3DPoint& vel, float* t)
 {

@@ -15,25 +15,35 @@ class CGFXPaleta;
 // Steps of the net ripple: 200 samples of 5 ms.
 constexpr int kPasosOnda = 200;
 
+// A goal's engine model: loaded from its file or built from values (the goals made in memory).
+class CModeloPorteria {
+public:
+    bool Cargar(const char* ruta);
+    bool CrearDesdeDatos(const std::vector<C3DPoint>& puntos, const std::vector<uint32_t>& indices);
+    void Destruir();
+    void PonerEscala(float x, float y, float z) { m_Modelo.SetScale(x, y, z); }
+    void PonerDireccion(float ax, float ay, float az) { m_Modelo.SetDirection(ax, ay, az); }
+    C3DBox Caja() const { return m_Modelo.GetActualBoundBox(); }
+
+protected:
+    CGFX3DModelo m_Modelo;
+
+private:
+    uint8_t m_bCreado = 0;
+};
+
 // One net piece: the engine model with its ripple.
-class CModeloRed {
+class CModeloRed : public CModeloPorteria {
 public:
     CModeloRed();
     ~CModeloRed();
     CModeloRed(const CModeloRed&) = delete;
     CModeloRed& operator=(const CModeloRed&) = delete;
 
-    bool Cargar(const char* ruta);
-    // A net built from values (the goals made in memory).
-    bool CrearDesdeDatos(const std::vector<C3DPoint>& puntos, const std::vector<uint32_t>& indices);
-    void Destruir();
-    void PonerEscala(float x, float y, float z) { m_Modelo.SetScale(x, y, z); }
-    void PonerDireccion(float ax, float ay, float az) { m_Modelo.SetDirection(ax, ay, az); }
     // Blended over what is already drawn, without writing depth: a thread thinner than a pixel keeps
     // its share of the pixel, so that the net shows as a light veil from afar (an alpha test drops
     // it once the smaller mip levels average it with the holes). Drawn after the solid scene.
     void Dibujar(CGFX3DDevice& d) const;
-    C3DBox Caja() const { return m_Modelo.GetActualBoundBox(); }
 
     // The ball (centre `punto`, radius, velocity `vel`) against the net: a
     // hit moves the ball and scales its velocity by 0.04. `t` receives the
@@ -60,25 +70,17 @@ public:
     static const float* TablaOnda();
 
 private:
-    uint8_t m_bCreado = 0;
     int m_nVerticeOnda = -1;    // -1 while no wave runs
     int m_nModoContacto = 1;    // 0 while a wave runs: the engine mode is then the contact word
     int m_nContacto = 2;        // the engine's contact result - 1 of the last first contact
     C3DPoint m_vImpacto;        // the wave's impulse
     int m_nPasoOnda = 0;        // 0..200
-    CGFX3DModelo m_Modelo;
 };
 
 // The posts and the crossbar.
-class CModeloPostes {
+class CModeloPostes : public CModeloPorteria {
 public:
-    bool Cargar(const char* ruta);
-    bool CrearDesdeDatos(const std::vector<C3DPoint>& puntos, const std::vector<uint32_t>& indices);
-    void Destruir();
-    void PonerEscala(float x, float y, float z) { m_Modelo.SetScale(x, y, z); }
-    void PonerDireccion(float ax, float ay, float az) { m_Modelo.SetDirection(ax, ay, az); }
     void Dibujar() const { m_Modelo.Draw(); }
-    C3DBox Caja() const { return m_Modelo.GetActualBoundBox(); }
 
     // The ball against the frame: a hit reverses the velocity's part along
     // the contact normal, scaled by 0.72; the hit strength is the speed x 600.
@@ -88,11 +90,9 @@ public:
     int IndiceContacto() const { return m_nContacto; }
 
 private:
-    uint8_t m_bCreado = 0;
     int m_nContacto = -1;
     int m_nFuerza = 0;       // speed at the hit x 600
     int m_nBorrado = 0;      // cleared at each hit
-    CGFX3DModelo m_Modelo;
 };
 
 // A box given by its six face planes.
