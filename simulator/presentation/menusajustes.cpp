@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
@@ -88,6 +89,15 @@ const FilaAjustes kMandos[2][4] = {
     {&tx::TX_MANDOS_2[0], &tx::TX_MANDOS_2[1], &tx::TX_MANDOS_2[2], &tx::TX_MANDOS_2[3]},
 };
 
+// A sub-menu's first texts: its table's, the option `volver` going back to the settings in the
+// language playing.
+template <int N>
+void PrimerosTextos(const char* (&textos)[N], const char* const (&primeros)[N], int volver)
+{
+    std::copy(std::begin(primeros), std::end(primeros), textos);
+    textos[volver] = TxA(kVolverAjustes);
+}
+
 COpcionesPartido* ConfiguracionDe(CSimulador* sim)
 {
     return sim && sim->m_pControl ? &sim->m_pControl->m_Opciones : nullptr;
@@ -145,9 +155,7 @@ void PonerPantallaAjustes(CPantallaAjustes* p)
 CMenuSonido::CMenuSonido(CSimulador* sim, const char* titulo) : CSubmenuPartido(sim, titulo)
 {
     const char* textos[kNumOpciones];
-    for (int i = 0; i < kNumOpciones; ++i)
-        textos[i] = kPrimerosSonido[i];
-    textos[kVolver] = TxA(kVolverAjustes);
+    PrimerosTextos(textos, kPrimerosSonido, kVolver);
     AniadirOpciones(m_aOpciones, kNumOpciones, kNombresSonido, textos);
     m_pAplicar = &AplicarSonidoSimulador;
 }
@@ -388,9 +396,7 @@ int CMenuCamaras::AvisaClick()
 CMenuGraficos::CMenuGraficos(CSimulador* sim, const char* titulo) : CSubmenuPartido(sim, titulo)
 {
     const char* textos[kNumOpciones];
-    for (int i = 0; i < kNumOpciones; ++i)
-        textos[i] = kPrimerosGraficos[i];
-    textos[kVolver] = TxA(kVolverAjustes);
+    PrimerosTextos(textos, kPrimerosGraficos, kVolver);
     AniadirOpciones(m_aOpciones, kNumOpciones, kNombresGraficos, textos);
 }
 
