@@ -699,6 +699,17 @@ struct CGradasPrueba {
     }
 };
 
+// The pitch-side camera in play, 200 steps of 33 ms after a loose ball held still at `balon`.
+void LateralConElBalonEn(CDirectorPrueba& t, const C3DPoint& balon)
+{
+    t.s.m_nEstado = CSimulador::kJuego;
+    t.s.m_pControl->m_Opciones.m_nCamara = CCamaraPartido::kLateral1;
+    t.s.m_Balon.SoltarPoseedor();
+    t.s.m_Balon.ColocarEn(balon);
+    for (int paso = 0; paso < 200; ++paso)
+        t.cam.Actualizar(33);
+}
+
 // The eye of a restart framed from behind its taker, 10 m from the spot away from the aimed point and
 // 4.5 m up, kept in the room round the pitch (3 m beyond the lines of a 105 x 68 pitch: |x| 55.5,
 // |y| 37): turned about the spot towards the line until it reaches the edge. Worked by hand.
@@ -887,12 +898,7 @@ TEST(CamaraEstado, ElOjoQuedaDelanteDeLasGradas)
     // outside the stands keeps its place (the crane hides what it hides).
     CDirectorPrueba t;
     CGradasPrueba gradas(t.s);
-    t.s.m_nEstado = CSimulador::kJuego;
-    t.s.m_pControl->m_Opciones.m_nCamara = CCamaraPartido::kLateral1;
-    t.s.m_Balon.SoltarPoseedor();
-    t.s.m_Balon.ColocarEn(C3DPoint(0.0f, -20.0f, 0.0f));
-    for (int paso = 0; paso < 200; ++paso)
-        t.cam.Actualizar(33);
+    LateralConElBalonEn(t, C3DPoint(0.0f, -20.0f, 0.0f));
     const C3DPoint ojo = t.motor.m_vOjo, objetivo = t.motor.m_vObjetivo;
     const float k = (-66.0f - objetivo.y) / (ojo.y - objetivo.y);
     const C3DPoint cruce = objetivo + (ojo - objetivo) * k;
@@ -958,12 +964,7 @@ TEST(CamaraUsuario, LaCamaraLateralEncuadraUnSaqueDeBandaCercanoSinLaGrada)
 {
     CDirectorPrueba t;
     CGradasPrueba gradas(t.s);
-    t.s.m_nEstado = CSimulador::kJuego;
-    t.s.m_pControl->m_Opciones.m_nCamara = CCamaraPartido::kLateral1;
-    t.s.m_Balon.SoltarPoseedor();
-    t.s.m_Balon.ColocarEn(C3DPoint(12.0f, -34.5f, 0.0f));
-    for (int paso = 0; paso < 200; ++paso)
-        t.cam.Actualizar(33);
+    LateralConElBalonEn(t, C3DPoint(12.0f, -34.5f, 0.0f));
     const CGFX3DCamera& vista = t.s.CamaraDibujo();
     float u = 0.0f, v = 0.0f;
     ASSERT_TRUE(t.s.PuntoEnPantalla(t.s.m_Balon.m_vPos, u, v));
