@@ -482,26 +482,11 @@ TEST_F(Liga1Argentina, ObjetivosYValoresDeResultado)
 {
     Crear();
     // Result values for the home side at class 0 against 1 and the away side at 0 against home 1.
-    CPartido p;
-    p.m_nLocal = 9001;
-    p.m_nVisitante = 9002;
-    CContextoJuego::m_pPartidoActual = &p;
-    const struct {
-        int golesLocal, golesVisitante, h, a;
-        uint32_t equipo;
-        int valor;
-    } casos[] = {
-        {3, 0, 0, 1, 9001, 4},   {1, 0, 0, 1, 9001, 4},   {1, 1, 0, 2, 9001, -6}, {0, 1, 0, 3, 9001, -24},
-        {0, 0, 1, 0, 9001, 1},   {0, 1, 0, 0, 9002, 10},  {1, 1, 1, 0, 9002, 3},  {1, 0, 2, 0, 9002, -7},
-        {0, 1, 3, 1, 9002, 4},   {1, 0, 10, 1, 9001, 0},  {0, 1, 1, 10, 9002, 0},
-    };
-    for (const auto& c : casos) {
-        p.m_nGolesLocal = static_cast<uint8_t>(c.golesLocal);
-        p.m_nGolesVisitante = static_cast<uint8_t>(c.golesVisitante);
-        EXPECT_EQ(m_pLiga->ValorResultado(c.h, c.a, c.equipo), c.valor)
-            << c.golesLocal << "-" << c.golesVisitante << " h" << c.h << " a" << c.a;
-    }
-    CContextoJuego::m_pPartidoActual = nullptr;
+    ComprobarValoresResultado(*m_pLiga, 9001, 9002, {
+        {0, 1, 9001, 3, 0, 4}, {0, 1, 9001, 1, 0, 4}, {0, 2, 9001, 1, 1, -6}, {0, 3, 9001, 0, 1, -24},
+        {1, 0, 9001, 0, 0, 1}, {0, 0, 9002, 0, 1, 10}, {1, 0, 9002, 1, 1, 3}, {2, 0, 9002, 1, 0, -7},
+        {3, 1, 9002, 0, 1, 4}, {10, 1, 9001, 1, 0, 0}, {1, 10, 9002, 0, 1, 0},
+    });
     ComprobarNivelesPorcentaje(*m_pLiga, {{80, 0}, {99, 0}, {79, 1}, {76, 1}, {75, 2}, {0, 2}});
     EXPECT_STREQ(m_pLiga->GetTextoNivel(19), "POS 20");
     EXPECT_EQ(m_pLiga->GetTextoNivel(20), nullptr);

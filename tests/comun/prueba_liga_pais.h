@@ -21,6 +21,7 @@
 #include "competitions/copanacional.h"
 #include "competitions/fabrica.h"
 #include "competitions/ligabase.h"
+#include "comun/niveles_liga.h"
 #include "comun/registro_bytes.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -349,34 +350,6 @@ void ComprobarObjetivosAceptables(Liga& liga, const std::vector<CCasoObjetivo>& 
         EXPECT_EQ(liga.ObjetivoCumplido(t), c.cumplido) << que << c.nivel << " " << c.posicion;
         EXPECT_EQ(liga.ObjetivoAceptable(t), c.aceptable) << que << c.nivel << " " << c.posicion;
     }
-}
-
-// One case of a league's valuation of a result: both clubs' levels, the club valued, the score,
-// and the points the result is worth to that club.
-struct CCasoValorResultado {
-    int nivelLocal, nivelVisitante;
-    uint16_t equipo;
-    int gl, gv;
-    int puntos;
-};
-
-// Each case's score written into the current match between `local` and `visitante` and valued by
-// the league; the current match is let go at the end.
-template <class Liga>
-void ComprobarValoresResultado(Liga& liga, uint16_t local, uint16_t visitante,
-                               const std::vector<CCasoValorResultado>& casos)
-{
-    CPartido p;
-    p.m_nLocal = local;
-    p.m_nVisitante = visitante;
-    CContextoJuego::m_pPartidoActual = &p;
-    for (const CCasoValorResultado& c : casos) {
-        p.m_nGolesLocal = static_cast<uint8_t>(c.gl);
-        p.m_nGolesVisitante = static_cast<uint8_t>(c.gv);
-        EXPECT_EQ(liga.ValorResultado(c.nivelLocal, c.nivelVisitante, c.equipo), c.puntos)
-            << c.nivelLocal << "/" << c.nivelVisitante << " " << c.equipo << " " << c.gl << "-" << c.gv;
-    }
-    CContextoJuego::m_pPartidoActual = nullptr;
 }
 
 // One case of a league's expectation: the club at that place of the clubs' list, given that

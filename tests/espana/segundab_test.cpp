@@ -375,24 +375,10 @@ TEST_F(SegundaB, RegistroIdaYVuelta)
 
 TEST_F(SegundaB, ValoresYConfianza)
 {
-    CPartido partido;
-    partido.m_nLocal = 174;
-    partido.m_nVisitante = 44;
-    CContextoJuego::m_pPartidoActual = &partido;
-    struct Caso {
-        int golesLocal, golesVisitante, nivelLocal, nivelVisitante;
-        uint16_t equipo;
-        int valor;
-    };
-    for (Caso c : {Caso{1, 0, 7, 9, 174, 8}, Caso{1, 1, 7, 9, 44, 8}, Caso{0, 2, 8, 7, 44, 12},
-                   Caso{2, 2, 4, 8, 174, -2}, Caso{0, 1, 9, 9, 174, -8}, Caso{3, 0, 12, 7, 174, 0},
-                   Caso{0, 0, 7, 12, 44, 0}}) {
-        partido.m_nGolesLocal = static_cast<uint8_t>(c.golesLocal);
-        partido.m_nGolesVisitante = static_cast<uint8_t>(c.golesVisitante);
-        EXPECT_EQ(m_p2B->ValorResultado(c.nivelLocal, c.nivelVisitante, c.equipo), c.valor)
-            << c.golesLocal << "-" << c.golesVisitante << " levels " << c.nivelLocal << "/" << c.nivelVisitante;
-    }
-    CContextoJuego::m_pPartidoActual = nullptr;
+    ComprobarValoresResultado(*m_p2B, 174, 44, {
+        {7, 9, 174, 1, 0, 8}, {7, 9, 44, 1, 1, 8}, {8, 7, 44, 0, 2, 12}, {4, 8, 174, 2, 2, -2},
+        {9, 9, 174, 0, 1, -8}, {12, 7, 174, 3, 0, 0}, {7, 12, 44, 0, 0, 0},
+    });
     *CContextoJuego::m_pFechaActual = CNXDate(2, 9, 2000);
     EXPECT_EQ(m_p2B->GetExpectativa(56, 7), 99) << "before the first matchday";
     JugarLigaPorOrden();
