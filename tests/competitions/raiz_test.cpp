@@ -11,6 +11,7 @@
 #include "competitions/inglaterra/premierbase.h"
 #include "competitions/indiceequipos.h"
 #include "comun/carpeta_juego_mientras.h"
+#include "comun/niveles_liga.h"
 #include "core/partido.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -23,12 +24,9 @@ namespace {
 TEST(Raiz, NivelPorPorcentaje)
 {
     CCompeticionPrueba c(1000);
-    const struct {
-        int porcentaje, nivel;
-    } casos[] = {{100, 0}, {80, 0}, {79, 1}, {76, 1}, {75, 2}, {72, 2}, {71, 3}, {68, 3}, {67, 4}, {64, 4},
-                 {63, 5}, {60, 5}, {59, 6}, {56, 6}, {55, 7}, {54, 7}, {53, 8}, {52, 8}, {51, 9}, {0, 9}, {-5, 9}};
-    for (const auto& k : casos)
-        EXPECT_EQ(c.GetNivelPorPorcentaje(k.porcentaje), k.nivel) << k.porcentaje;
+    ComprobarNivelesPorcentaje(c, {{100, 0}, {80, 0}, {79, 1}, {76, 1}, {75, 2}, {72, 2}, {71, 3},
+                                   {68, 3}, {67, 4}, {64, 4}, {63, 5}, {60, 5}, {59, 6}, {56, 6},
+                                   {55, 7}, {54, 7}, {53, 8}, {52, 8}, {51, 9}, {0, 9}, {-5, 9}});
 }
 
 // A second leg takes its first leg's score as its own home side saw it (that side played away
