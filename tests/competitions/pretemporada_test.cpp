@@ -339,7 +339,7 @@ TEST_F(Pretemporada, RegistroIdaYVuelta)
     const std::vector<uint8_t> bytes = f.Bytes();
     ASSERT_GT(bytes.size(), 33u);
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 5), (std::vector<uint8_t>{'P', 'R', 'E', 'T', 0x1A}));
-    EXPECT_EQ(bytes[5] | bytes[6] << 8 | bytes[7] << 16 | bytes[8] << 24, 2);
+    EXPECT_EQ(LeerU32(&bytes[5]), 2u);
     EXPECT_EQ(bytes[9] | bytes[10] << 8, 10);
     EXPECT_EQ(bytes[11] | bytes[12] << 8, 20);
     // first date: 10 July 2000 as day, month, year

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/bytes_le.h"
 #include "comun/carpeta_juego_mientras.h"
 #include "core/opcionespartido.h"
 #include "online/netplay/multijugador.h"
@@ -219,9 +220,7 @@ TEST(MensajesSala, CodificadoresYTamanos)
     e.m_aParticipantes = {{"Host", 1, 40}, {"Invitado", 9, 77}, {"Invitado 2", 9, 0}};
     const std::vector<uint8_t> r = CodificarRosterSala(e);
     ASSERT_EQ(r.size(), 176u);
-    auto palabra = [&](const std::vector<uint8_t>& b, size_t p) {
-        return uint32_t(b[p]) | uint32_t(b[p + 1]) << 8 | uint32_t(b[p + 2]) << 16 | uint32_t(b[p + 3]) << 24;
-    };
+    auto palabra = [](const std::vector<uint8_t>& b, size_t p) { return LeerU32(b.data() + p); };
     EXPECT_EQ(palabra(r, 0), 0u);
     EXPECT_STREQ(reinterpret_cast<const char*>(r.data() + 4 + 32), "Invitado");
     EXPECT_EQ(palabra(r, 132 + 4), 9u);

@@ -613,11 +613,10 @@ TEST_F(PruebaSuperficie, PictureBlockRoundTripsAndRefusesDamage)
     // 28-byte head, rows of 5 x 3 = 15 bytes padded to 16.
     ASSERT_EQ(b.size(), 28u + 16u * 3u);
     EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "-FGP");
-    auto palabra = [&](size_t off) { return b[off] | b[off + 1] << 8 | b[off + 2] << 16 | b[off + 3] << 24; };
-    EXPECT_EQ(palabra(4), 5);
-    EXPECT_EQ(palabra(8), 3);
-    EXPECT_EQ(palabra(12), 24);
-    EXPECT_EQ(palabra(20), 16);
+    EXPECT_EQ(LeerU32(&b[4]), 5u);
+    EXPECT_EQ(LeerU32(&b[8]), 3u);
+    EXPECT_EQ(LeerU32(&b[12]), 24u);
+    EXPECT_EQ(LeerU32(&b[20]), 16u);
     // Blue, green, red.
     EXPECT_EQ(b[28], 30);
     EXPECT_EQ(b[29], 20);
