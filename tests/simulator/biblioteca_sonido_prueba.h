@@ -25,6 +25,15 @@ struct SInicio {
     std::vector<std::pair<int, int>> fuentes;  // (id, first parameter) of each part
 };
 
+// The sides of the tests' match: home 100 of country 22, away 200 of country 3.
+inline void PonerLadosPrueba(SDatosSonidoPartido& d)
+{
+    d.anEquipos[0] = 100;
+    d.anEquipos[1] = 200;
+    d.anPaises[0] = 22;
+    d.anPaises[1] = 3;
+}
+
 }  // namespace sonidoprueba
 
 class BibliotecaSonidoPrueba : public CarpetaJuegoTemporal {

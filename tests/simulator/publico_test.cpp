@@ -23,10 +23,7 @@ protected:
     }
     void Iniciar(int espectadores, int aficionLocal)
     {
-        m_Datos.anEquipos[0] = 100;
-        m_Datos.anEquipos[1] = 200;
-        m_Datos.anPaises[0] = 22;
-        m_Datos.anPaises[1] = 3;
+        sonidoprueba::PonerLadosPrueba(m_Datos);
         m_Datos.fLargoCampo = 105.0f;
         m_Datos.fAnchoCampo = 68.0f;
         m_Datos.nAforo = 60000;

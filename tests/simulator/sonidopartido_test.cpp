@@ -24,10 +24,7 @@ protected:
     void SetUp() override
     {
         BibliotecaSonidoPrueba::SetUp();
-        m_Datos.anEquipos[0] = 100;
-        m_Datos.anEquipos[1] = 200;
-        m_Datos.anPaises[0] = 22;
-        m_Datos.anPaises[1] = 3;
+        sonidoprueba::PonerLadosPrueba(m_Datos);
         m_Datos.nAforo = 20000;
         m_Datos.nEspectadores = 15000;
     }
