@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "competitions/controlpartido.h"
+#include "competitions/enlacepartido.h"
 #include "core/opcionespartido.h"
 #include "simulator/behaviour/figurajugador.h"
 #include "simulator/simulador.h"
@@ -192,6 +193,22 @@ public:
         return r;
     }
     std::vector<SMensajeSonidoRed> m_Enviados;
+};
+
+// The kinds of report the match screen's hook hears while it lives (none at its start); the hook
+// that was there is put back at its end.
+struct CSucesosOidos {
+    static inline std::vector<int> tipos;
+    static void Oir(CControlPartido&, int tipo, int, uint16_t) { tipos.push_back(tipo); }
+    void (*anterior)(CControlPartido&, int, int, uint16_t) = EnlacePartido().m_pEventoPantalla;
+    CSucesosOidos()
+    {
+        tipos.clear();
+        EnlacePartido().m_pEventoPantalla = &Oir;
+    }
+    ~CSucesosOidos() { EnlacePartido().m_pEventoPantalla = anterior; }
+    CSucesosOidos(const CSucesosOidos&) = delete;
+    CSucesosOidos& operator=(const CSucesosOidos&) = delete;
 };
 
 }  // namespace simtest

@@ -22,21 +22,8 @@ namespace {
 using simtest::CPartidoPrueba;
 
 // Reports heard by the screen hook.
-std::vector<int> g_aTiposOidos;
-void OirEvento(CControlPartido&, int tipo, int, uint16_t)
-{
-    g_aTiposOidos.push_back(tipo);
-}
-
-struct CEscucha {
-    void (*anterior)(CControlPartido&, int, int, uint16_t);
-    CEscucha() : anterior(EnlacePartido().m_pEventoPantalla)
-    {
-        g_aTiposOidos.clear();
-        EnlacePartido().m_pEventoPantalla = &OirEvento;
-    }
-    ~CEscucha() { EnlacePartido().m_pEventoPantalla = anterior; }
-};
+using CEscucha = simtest::CSucesosOidos;
+std::vector<int>& g_aTiposOidos = CEscucha::tipos;
 
 TEST(FlujoSimulador, CornerSinCompanerosApuntaAlPuntoDePenalti)
 {

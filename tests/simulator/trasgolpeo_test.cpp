@@ -16,22 +16,16 @@ namespace {
 
 using simtest::CPartidoPrueba;
 
-std::vector<int> g_aSucesos;
-void OirSuceso(CControlPartido&, int tipo, int, uint16_t)
-{
-    g_aSucesos.push_back(tipo);
-}
+std::vector<int>& g_aSucesos = simtest::CSucesosOidos::tipos;
 
 // Side 0 attacks +x (period 0). Everyone stands out of the way by the halfway line's far touchline,
 // the rivals' offside line on their goal line, the ball free.
 struct GolpePrueba {
     CPartidoPrueba p;
     CSimulador& s = *p.sim;
-    void (*anterior)(CControlPartido&, int, int, uint16_t) = EnlacePartido().m_pEventoPantalla;
+    simtest::CSucesosOidos oidos;
     GolpePrueba(uint32_t estado = CSimulador::kJuego)
     {
-        g_aSucesos.clear();
-        EnlacePartido().m_pEventoPantalla = &OirSuceso;
         s.m_nPeriodo = 0;
         s.PonerEstado(estado);
         for (int lado = 0; lado < 2; ++lado) {
@@ -45,7 +39,6 @@ struct GolpePrueba {
         s.m_aEquipos[1].m_fLineaFueraJuego = s.m_fMitadLargo;
         s.m_Balon.SoltarPoseedor();
     }
-    ~GolpePrueba() { EnlacePartido().m_pEventoPantalla = anterior; }
     CJugadorSim& Nuestro(int i) { return s.m_aEquipos[0].m_aJugadores[i]; }
     // The ball kicked from his feet to a point, lofted 30 degrees.
     void Chutar(CJugadorSim& k, const C3DPoint& objetivo)
