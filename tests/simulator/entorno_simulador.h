@@ -148,6 +148,15 @@ struct CPartidoSinFiguras : CPartidoPrueba {
     }
 };
 
+// That match with handles on its sides and its ball, for the fixtures of the ball-play tests.
+struct CJuegoSinFiguras {
+    CPartidoSinFiguras p;
+    CSimulador& s = *p.sim;
+    CEquipoSim& nos = s.m_aEquipos[0];
+    CEquipoSim& ellos = s.m_aEquipos[1];
+    CBalon& b = s.m_Balon;
+};
+
 // Runs the match to its end as the match day does: a run, and another while it is not over.
 inline void JugarHastaElFinal(CSimulador& s)
 {
