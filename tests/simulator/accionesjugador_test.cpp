@@ -17,7 +17,7 @@ using simtest::CPartidoPrueba;
 
 // Open play in the first period: side 0 defends the goal at (-52.5, 0) and attacks +x; everyone
 // stands apart on side 0's half, the ball loose and untouched at the centre spot.
-struct AccionesPrueba : simtest::CJuegoSinFiguras {
+struct AccionesPrueba : simtest::CJuegoPrueba<> {
     AccionesPrueba()
     {
         simtest::JuegoAbierto(s, [](int lado, float i) { return C3DPoint(-20.0f, -30.0f + 5.0f * i + 2.5f * lado, 0.0f); });

@@ -50,7 +50,7 @@ TEST(BuscarBalon, LaRamaPorLaAlturaElReceptorYLosBordes)
 
 // Open play in the first period: side 0 defends the goal at (-52.5, 0). Everybody stands far off
 // on the wings; the player under test stands at (10, 5).
-struct BuscarPrueba : simtest::CJuegoSinFiguras {
+struct BuscarPrueba : simtest::CJuegoPrueba<> {
     CJugadorSim& yo = nos.m_aJugadores[5];
     const C3DPoint marca{-7.0f, -7.0f, 0.0f};  // his motion target before the step
     BuscarPrueba()

@@ -25,12 +25,7 @@ protected:
 // Open play in the first period: side 0 defends the goal at (-52.5, 0) on a 105 x 68 pitch. Its
 // goalkeeper stands where a case puts him and guards his goal (action 4: mode 15, or 16 when the
 // ball threatens his area); everybody else stands far off on the other wing.
-struct PorteroPrueba {
-    CPartidoPrueba p;
-    CSimulador& s = *p.sim;
-    CEquipoSim& nos = s.m_aEquipos[0];
-    CEquipoSim& ellos = s.m_aEquipos[1];
-    CBalon& b = s.m_Balon;
+struct PorteroPrueba : simtest::CJuegoPrueba<CPartidoPrueba> {
     CJugadorSim& portero = nos.m_aJugadores[0];
     PorteroPrueba(const C3DPoint& sitio, const C3DPoint& balon)
     {

@@ -148,9 +148,11 @@ struct CPartidoSinFiguras : CPartidoPrueba {
     }
 };
 
-// That match with handles on its sides and its ball, for the fixtures of the ball-play tests.
-struct CJuegoSinFiguras {
-    CPartidoSinFiguras p;
+// A match (by default without figures) with handles on its sides and its ball, for the fixtures
+// of the ball-play tests.
+template <class Partido = CPartidoSinFiguras>
+struct CJuegoPrueba {
+    Partido p;
     CSimulador& s = *p.sim;
     CEquipoSim& nos = s.m_aEquipos[0];
     CEquipoSim& ellos = s.m_aEquipos[1];
