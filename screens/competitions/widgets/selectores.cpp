@@ -170,6 +170,12 @@ bool CSelectorResultadosBase::CrearTira(CRORIridow* padre, int x, int y, CPagina
     return true;
 }
 
+void CSelectorResultadosBase::AvisarPagina(uint32_t v)
+{
+    if (m_pPagina)
+        m_pPagina->PonerJornada(v);
+}
+
 bool CSelectorJornada::Crear(CRORIridow* padre, int x, int y, CPaginaJornada* pagina, uint32_t primero,
                              uint32_t maximo, const char* titulo)
 {
@@ -181,12 +187,6 @@ void CSelectorJornada::TextoValor(uint32_t v, char* texto, int tam)
     std::snprintf(texto, static_cast<size_t>(tam), "%u", v);
 }
 
-void CSelectorJornada::AvisarPagina(uint32_t v)
-{
-    if (m_pPagina)
-        m_pPagina->PonerJornada(v);
-}
-
 bool CSelectorFecha::Crear(CRORIridow* padre, int x, int y, CPaginaJornada* pagina, uint32_t primero,
                            uint32_t maximo, const char* titulo)
 {
@@ -196,12 +196,6 @@ bool CSelectorFecha::Crear(CRORIridow* padre, int x, int y, CPaginaJornada* pagi
 void CSelectorFecha::TextoValor(uint32_t v, char* texto, int tam)
 {
     FechaTexto(m_pPagina ? m_pPagina->FechaJornada(v) : CNXDate(), texto, tam);
-}
-
-void CSelectorFecha::AvisarPagina(uint32_t v)
-{
-    if (m_pPagina)
-        m_pPagina->PonerJornada(v);
 }
 
 // ---- the 333-pixel bars ------------------------------------------------------------------------
@@ -248,6 +242,12 @@ bool CBarraBase::CrearBarra(CRORIridow* padre, int x, int y, const char* titulo,
     return true;
 }
 
+void CBarraBase::AvisarPagina(uint32_t v)
+{
+    if (m_pPagina)
+        m_pPagina->PonerJornada(v);
+}
+
 bool CBarraJornada::Crear(CRORIridow* padre, int x, int y, const char* titulo, CPaginaClasificacion* pagina,
                           uint32_t primero, uint32_t maximo)
 {
@@ -265,12 +265,6 @@ void CBarraJornada::TextoValor(uint32_t v, char* texto, int tam)
     std::snprintf(texto, static_cast<size_t>(tam), "%u", m_bMediaTemporada && v >= 20 ? v - 19 : v);
 }
 
-void CBarraJornada::AvisarPagina(uint32_t v)
-{
-    if (m_pPagina)
-        m_pPagina->PonerJornada(v);
-}
-
 bool CSelectorDia::Crear(CRORIridow* padre, int x, int y, const char* titulo, CPaginaClasificacion* pagina,
                          uint32_t primero, uint32_t maximo)
 {
@@ -280,10 +274,4 @@ bool CSelectorDia::Crear(CRORIridow* padre, int x, int y, const char* titulo, CP
 void CSelectorDia::TextoValor(uint32_t v, char* texto, int tam)
 {
     FechaTexto(m_pPagina ? m_pPagina->FechaJornada(v) : CNXDate(), texto, tam);
-}
-
-void CSelectorDia::AvisarPagina(uint32_t v)
-{
-    if (m_pPagina)
-        m_pPagina->PonerJornada(v);
 }

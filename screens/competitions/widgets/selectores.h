@@ -74,6 +74,8 @@ public:
 protected:
     bool CrearTira(CRORIridow* padre, int x, int y, CPaginaJornada* pagina, uint32_t primero, uint32_t maximo,
                    const char* titulo, bool conJornada);
+    // Both strips step through the page's matchdays: the owner is told the matchday shown.
+    void AvisarPagina(uint32_t v) override;
     CPaginaJornada* m_pPagina = nullptr;
     CVentanaGrafico m_emblema;
 };
@@ -86,7 +88,6 @@ public:
 
 protected:
     void TextoValor(uint32_t v, char* texto, int tam) override;
-    void AvisarPagina(uint32_t v) override;
 };
 
 class CSelectorFecha : public CSelectorResultadosBase {
@@ -97,7 +98,6 @@ public:
 
 protected:
     void TextoValor(uint32_t v, char* texto, int tam) override;
-    void AvisarPagina(uint32_t v) override;
 };
 
 // The 333-pixel bars of the standings pages: limited by PonerMaximo, 8 pixels further right for the
@@ -109,6 +109,8 @@ public:
 protected:
     bool CrearBarra(CRORIridow* padre, int x, int y, const char* titulo, CPaginaClasificacion* pagina,
                     uint32_t primero, uint32_t maximo, bool dia);
+    // Both bars step through the page's matchdays: the owner is told the matchday shown.
+    void AvisarPagina(uint32_t v) override;
     CPaginaClasificacion* m_pPagina = nullptr;
 };
 
@@ -121,7 +123,6 @@ public:
 
 protected:
     void TextoValor(uint32_t v, char* texto, int tam) override;
-    void AvisarPagina(uint32_t v) override;
     void MostrarPaso(uint32_t v) override { PonerJornada(v, false); }
 
 private:
@@ -136,5 +137,4 @@ public:
 
 protected:
     void TextoValor(uint32_t v, char* texto, int tam) override;
-    void AvisarPagina(uint32_t v) override;
 };
