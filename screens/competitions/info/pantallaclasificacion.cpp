@@ -71,9 +71,3 @@ void CPantallaClasificacion::OnPasarCompeticion(CRORIridow* control)
     SetData(m_Selector.IsCreated() ? m_Selector.GetCompeticion() : m_nCompeticion);
     EndModal(static_cast<int>(control->GetId()));
 }
-
-void CPantallaClasificacion::OnVolver(CRORIridow*)
-{
-    SetData(0);
-    EndModal(kResultadoAtras);
-}

@@ -24,7 +24,6 @@ public:
     // Commands: the selector's own notice and the leaving ones.
     void OnSelector(CRORIridow* control);
     void OnPasarCompeticion(CRORIridow* control);
-    void OnVolver(CRORIridow* control);
 
     CPaginaClasificacionMostrada& Pagina() { return m_Pagina; }
 

@@ -340,9 +340,3 @@ void CPantallaResultados::OnGoleadores(CRORIridow* control)
     SetData(m_nCompeticion);
     EndModal(static_cast<int>(control->GetId()));
 }
-
-void CPantallaResultados::OnVolver(CRORIridow*)
-{
-    SetData(0);
-    EndModal(kResultadoAtras);
-}

@@ -61,7 +61,6 @@ public:
     void OnBotonCopas(CRORIridow* control);
     void OnOpcionMenu(CRORIridow* control);
     void OnGoleadores(CRORIridow* control);
-    void OnVolver(CRORIridow* control);
 
     // The competitions and entries the cups menu lists for a country, in menu order (each value:
     // competition << 16 | index).

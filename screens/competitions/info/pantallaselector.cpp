@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/flujos.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
@@ -82,4 +83,10 @@ void CPantallaCompSelector::OnElegirPais(CRORIridow* control)
 void CPantallaCompSelector::OnElegirDivision(CRORIridow* control)
 {
     m_Selector.ElegirDivision(control);
+}
+
+void CPantallaCompSelector::OnVolver(CRORIridow*)
+{
+    SetData(0);
+    EndModal(kResultadoAtras);
 }

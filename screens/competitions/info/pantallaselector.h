@@ -20,6 +20,8 @@ public:
     // The selector's flags and divisions (commands 4500 to 4510 and 4600 to 4623).
     void OnElegirPais(CRORIridow* control);
     void OnElegirDivision(CRORIridow* control);
+    // Back: no competition chosen, the screen ends with the back result.
+    void OnVolver(CRORIridow* control);
 
     CControlPaisDiv& Selector() { return m_Selector; }
     uint16_t GetIdEquipo() const { return m_nEquipo; }
