@@ -1,13 +1,12 @@
 #include "online/netplay/sesionred.h"
 
-#include <chrono>
 #include <cstring>
 #include <new>
-#include <thread>
 
 #include "platform/lienzo/compresion.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/reloj.h"
 
 namespace {
 
@@ -228,10 +227,7 @@ void CSesionRed::Liberar()
 
 uint32_t MilisegundosRed(uint32_t (*reloj)())
 {
-    if (reloj)
-        return reloj();
-    using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return reloj ? reloj() : GetTickCount();
 }
 
 void PausaRed(void (*pausa)())
@@ -239,7 +235,7 @@ void PausaRed(void (*pausa)())
     if (pausa)
         pausa();
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Sleep(1);
 }
 
 uint32_t CSesionRed::Ahora() const
