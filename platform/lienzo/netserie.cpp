@@ -1,9 +1,9 @@
 #include "platform/lienzo/netserie.h"
 
+#include "platform/win/reloj.h"
+
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include <zlib.h>
 
@@ -37,12 +37,6 @@ std::vector<uint8_t> TramaSerie(uint8_t tipo, const void* datos, uint32_t bytes)
 
 namespace {
 
-uint32_t RelojSerie()
-{
-    using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
 std::string Texto(const uint8_t* d, uint32_t n)
 {
     std::string s(reinterpret_cast<const char*>(d), n > 255 ? 255 : n);
@@ -67,7 +61,7 @@ CNetSerie::~CNetSerie()
 
 uint32_t CNetSerie::Ahora() const
 {
-    return m_pReloj ? m_pReloj() : RelojSerie();
+    return m_pReloj ? m_pReloj() : timeGetTime();
 }
 
 void CNetSerie::Pausa(uint32_t ms) const
@@ -75,7 +69,7 @@ void CNetSerie::Pausa(uint32_t ms) const
     if (m_pPausa)
         m_pPausa(ms);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        Sleep(ms);
 }
 
 void CNetSerie::Finalizar()
