@@ -268,6 +268,17 @@ bool CJugadorSim::GiroRetenido() const
     return !(s && f->EnVentanaContacto() && s->m_Balon.m_vPos.z <= kAlturaGiroRecepcion);
 }
 
+bool CJugadorSim::MantieneCarreraAlGirar(const C3DPoint& g) const
+{
+    const float haciaG = AnguloDesdeVector(g.x - m_fX, g.y - m_fY);
+    const float haciaAntes = AnguloDesdeVector(m_vObjetivo.x - m_fX, m_vObjetivo.y - m_fY);
+    if (std::fabs(NormalizarAnguloJugador(haciaG - haciaAntes)) <= kGiroMantenido)
+        return true;
+    // With the ball in his contact frames a computer player keeps his run through any turn.
+    CFiguraJugador* f = Figura();
+    return f && f->EnVentanaContacto() && !BajoControlUsuario();
+}
+
 void CJugadorSim::GirarHaciaAngulo(float a)
 {
     if (m_bMovido)
@@ -275,12 +286,18 @@ void CJugadorSim::GirarHaciaAngulo(float a)
     m_bMovido = 1;
     if (GiroRetenido())
         return;
-    m_vObjetivo = C3DPoint(m_fX + 2.0f * std::cos(a), m_fY + 2.0f * std::sin(a), 0.0f);
+    const C3DPoint g(m_fX + 2.0f * std::cos(a), m_fY + 2.0f * std::sin(a), 0.0f);
+    const bool mantener = MantieneCarreraAlGirar(g);
+    m_vObjetivo = g;
     ElegirMarcha(m_fVelocidadDeseada);
     GastarEnergia();
     if (MarchaPorFigura()) {
-        // His figure turns that way, on the spot or running on at his gait.
-        PedirMarchaFigura(C3DPoint(m_fX + 2.0f * std::cos(a), m_fY + 2.0f * std::sin(a), 0.0f), false);
+        // His figure's body turns that way from its own heading, on the spot or running on at his
+        // gait (MoverFigura).
+        PedirMarchaFigura(g, false);
+        m_bGiroFigura = 1;
+        m_bMantenerGiroFigura = mantener ? 1 : 0;
+        m_fRumboGiroFigura = NormalizarAnguloJugador(a);
         return;
     }
     const float giro = NormalizarAnguloJugador(a - m_fRumbo);

@@ -186,6 +186,7 @@ void CJugadorSim::PedirMarchaFigura(const C3DPoint& meta, bool mirar)
     m_vMetaFigura = C3DPoint(meta.x, meta.y, 0.0f);
     m_nRitmoFigura = RitmoDeMarcha(m_nMarcha);
     m_bMirarFigura = mirar ? 1 : 0;
+    m_bGiroFigura = 0;
 }
 
 C3DPoint CJugadorSim::PuntoBalonEnAlto() const
@@ -499,6 +500,13 @@ void CJugadorSim::MoverFigura()
         // A turn record plays out before he is steered again (asked anew meanwhile, the steering
         // would turn the body on top of the record's own turn).
         f.m_fVelocidad = std::min(m_fVelocidad, DistanciaSuelo(m_vMetaFigura, antes));
+    } else if (m_bGiroFigura) {
+        // Turned towards a heading: the body from its own heading, on the spot or running on.
+        if (ritmo != 0)
+            f.m_fVelocidad = std::min(m_fVelocidad, DistanciaSuelo(m_vMetaFigura, antes));
+        f.m_vObjetivo = m_vMetaFigura;
+        f.GirarYAvanzar(NormalizarAnguloJugador(m_fRumboGiroFigura - f.AnguloOrientacion()), ritmo,
+                        m_bMantenerGiroFigura != 0);
     } else {
         const float d = DistanciaSuelo(m_vMetaFigura, antes);
         if (ritmo == 0 || d < kLlegadaFigura) {
@@ -558,6 +566,7 @@ void CJugadorSim::MoverFigura()
     m_fRumboFigura = m_fRumbo;
     m_nRitmoFigura = -1;
     m_bMirarFigura = 0;
+    m_bGiroFigura = 0;
     m_bFrenteFigura = 0;
     m_bFijadoFigura = 0;
     m_nPlantarFigura = 0;

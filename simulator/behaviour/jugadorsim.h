@@ -320,6 +320,11 @@ public:
     int m_nRitmoFigura = -1;         // its pace (0 stand and face the point), -1 no run asked
     uint8_t m_bMirarFigura = 0;      // moving facing the ball
     uint8_t m_bFrenteFigura = 0;     // set under a high ball, his body turns to it (this tick)
+    // A turn asked of his figure this tick (GirarHaciaAngulo): the heading it turns to, and whether
+    // it keeps the run it has.
+    uint8_t m_bGiroFigura = 0;
+    uint8_t m_bMantenerGiroFigura = 0;
+    float m_fRumboGiroFigura = 0.0f;
     // Asked to stand with his figure's queue dropped (this tick): its standing record follows the
     // record it plays, whatever was queued behind it; 2 blends into it.
     uint8_t m_nPlantarFigura = 0;
@@ -789,12 +794,20 @@ public:
     // his area, keeps facing the ball; so does anyone asked to (`mirarBalon`) who does not hold the
     // ball and goes no faster than that threshold in open play.
     void AvanzarHacia(const C3DPoint& t, bool mirarBalon);
-    // One tick's turn towards a heading, on the spot or at the wanted speed: a sixth of the turn
-    // left, straight onto the heading within 15 degrees; the steering point 2 m ahead along it.
+    // One tick's turn towards a heading, on the spot or at the wanted speed; the steering point 2 m
+    // ahead along it. His figure's body turns from its own heading (CHumanoSim::GirarYAvanzar at the
+    // end of his tick), keeping the run it has while the new steering point lies within a quarter
+    // turn of the last one (MantieneCarreraAlGirar); without a figure a sixth of the turn left,
+    // straight onto the heading within 15 degrees.
     // Neither steps when he may not act, when the last record queued on his figure may not be broken
     // off or when it plays a kind-14 record (MarchaRetenida); the turn not either in a kind-12 record
     // unless he holds the ball in its contact window at most kAlturaGiroRecepcion up (GiroRetenido).
     void GirarHaciaAngulo(float a);
+    // Whether a turn towards the steering point `g` keeps his run: `g` lies within kGiroMantenido
+    // of the way to his last steering point, or he is a computer player with the ball in his
+    // figure's contact frames.
+    bool MantieneCarreraAlGirar(const C3DPoint& g) const;
+    static constexpr float kGiroMantenido = 1.5707964f;  // a quarter turn
     bool MarchaRetenida() const;
     // A goalkeeper's run in his area within kCercaGolpeoPortero of his goal line's centre, while the
     // ball's last player is a rival whose record strikes it (kinds 10, 11, 13, 15): he faces that

@@ -3281,6 +3281,130 @@ TEST(FiguraJugador, SuMarchaYSuGiroEsperanAQueSuRegistroLosDejen)
     }
 }
 
+// A turn towards a heading keeps the run his figure has while its steering point, 2 m ahead along
+// the heading, lies within a quarter turn of the way to his last steering point (the short way
+// round, across pi too); beyond it the run is dropped, unless the ball is in his figure's contact
+// frames and the computer plays him.
+TEST(FiguraJugador, SuGiroMantieneLaCarreraHastaUnCuartoDeVuelta)
+{
+    int conduccion = -1;  // a dribbling record (kind 1) with a contact window
+    {
+        JugadorConFigura t;
+        for (int r = g_RangosAnimacion[1].primero; r <= g_RangosAnimacion[1].ultimo && conduccion < 0; ++r) {
+            const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(r);
+            if (a && a->TieneVentana())
+                conduccion = r;
+        }
+    }
+    ASSERT_GE(conduccion, 0) << "a dribbling record with a contact window";
+    const float g = kPiFiguraJug / 180.0f;
+    struct Caso {
+        const char* que;
+        float antes, hacia;  // the ways to his last steering point and to the new one
+        bool conBalon;       // the ball his, in his record's contact frames
+        bool usuario;
+        bool mantiene;
+    };
+    const Caso casos[] = {
+        {"the same way", 0.0f, 0.0f, false, false, true},
+        {"89.5 degrees off", 0.0f, 89.5f * g, false, false, true},
+        {"90.5 degrees off", 0.0f, 90.5f * g, false, false, false},
+        {"89.5 degrees off across pi", 170.0f * g, -100.5f * g, false, false, true},
+        {"90.5 degrees off across pi", 170.0f * g, -99.5f * g, false, false, false},
+        {"a half turn", 0.0f, 180.0f * g, false, false, false},
+        {"a half turn with the ball in his window", 0.0f, 180.0f * g, true, false, true},
+        {"a half turn with the ball in his window, the user's man", 0.0f, 180.0f * g, true, true, false},
+        {"89.5 degrees off, the user's man", 0.0f, -89.5f * g, false, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        JugadorConFigura t;
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_TRUE(f);
+        CBalon& b = t.s.m_Balon;
+        if (c.conBalon) {
+            ASSERT_TRUE(f->PonerAnimacion(conduccion, true, false));
+            f->AvanzarAnimacion(false, true);
+            f->m_Esq.SetFrameCnt(t.s.m_pAnimaciones->ObtenerAnimacion(conduccion)->GetPrimerContacto());
+            b.SoltarPoseedor();
+            b.ColocarEn(C3DPoint(t.j.m_fX + 0.5f, t.j.m_fY, 0.0f));
+            b.PonerPoseedor(&t.j);
+            ASSERT_TRUE(f->EnVentanaContacto());
+        }
+        if (c.usuario)
+            t.MandoDelUsuario(t.j);
+        ASSERT_EQ(t.j.BajoControlUsuario(), c.usuario);
+        t.j.m_vObjetivo = C3DPoint(t.j.m_fX + 10.0f * std::cos(c.antes), t.j.m_fY + 10.0f * std::sin(c.antes), 0.0f);
+        const C3DPoint meta(t.j.m_fX + 2.0f * std::cos(c.hacia), t.j.m_fY + 2.0f * std::sin(c.hacia), 0.0f);
+        EXPECT_EQ(t.j.MantieneCarreraAlGirar(meta), c.mantiene);
+    }
+}
+
+// His figure's body turns towards the heading asked from its own heading, at the end of his tick:
+// standing, straight onto it within 15 degrees, a sixth of the way within a quarter turn, and beyond
+// that by the turn record of its size (+90 / -90 to 135 degrees, +180 beyond); jogging and asked to
+// run, the run's record is queued keeping the jog's blend only while the run is kept (the new
+// steering point within a quarter turn of the last).
+TEST(FiguraJugador, SuGiroVuelveSuCuerpoDesdeSuPropioRumbo)
+{
+    const float g = kPiFiguraJug / 180.0f;
+    struct Caso {
+        const char* que;
+        float hacia;   // the heading asked; his body faces 0
+        bool trotando; // jogging (his record of pace 2) and asked to run, else standing
+        float antes;   // the way to his last steering point
+        float rumbo;   // his body's heading after the tick (-99: a turn record)
+        int registro;  // the turn record, or the run's
+        int mezcla;    // the run record's blend flag
+    };
+    const Caso casos[] = {
+        {"standing, 14 degrees", 14.0f * g, false, 0.0f, 14.0f * g, -1, -1},
+        {"standing, 16 degrees", 16.0f * g, false, 0.0f, 16.0f / 6.0f * g, -1, -1},
+        {"standing, -89 degrees", -89.0f * g, false, 0.0f, -89.0f / 6.0f * g, -1, -1},
+        {"standing, 91 degrees", 91.0f * g, false, 0.0f, -99.0f, 26, -1},
+        {"standing, -134 degrees", -134.0f * g, false, 0.0f, -99.0f, 25, -1},
+        {"standing, 136 degrees", 136.0f * g, false, 0.0f, -99.0f, 28, -1},
+        {"jogging, 30 degrees, the last point ahead", 30.0f * g, true, 0.0f, 5.0f * g, 3, 1},
+        {"jogging, 30 degrees, the last point 89 degrees off", 30.0f * g, true, -59.0f * g, 5.0f * g, 3, 1},
+        {"jogging, 30 degrees, the last point 91 degrees off", 30.0f * g, true, -61.0f * g, 5.0f * g, 3, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        JugadorConFigura t;
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_TRUE(f);
+        ASSERT_NEAR(f->AnguloOrientacion(), 0.0f, 1e-5f);
+        if (c.trotando) {
+            ASSERT_TRUE(f->PonerAnimacion(2, true, false));
+            f->AvanzarAnimacion(false, true);
+            ASSERT_EQ(f->RegistroActual(), 2);
+            t.j.m_nMarcha = 2;
+            t.j.m_fVelocidad = t.j.m_fVelocidadDeseada = kCarreraFiguraJug;
+        } else {
+            t.j.m_fVelocidad = t.j.m_fVelocidadDeseada = 0.0f;
+        }
+        t.j.m_vObjetivo = C3DPoint(t.j.m_fX + 10.0f * std::cos(c.antes), t.j.m_fY + 10.0f * std::sin(c.antes), 0.0f);
+        t.j.m_bMovido = 0;
+        t.j.GirarHaciaAngulo(c.hacia);
+        t.j.MoverFigura();
+        const ColaInfo* cola = f->m_Esq.Edit();
+        const ColaInfo* ultima = f->m_Esq.EditLast();
+        if (c.rumbo < -9.0f) {
+            EXPECT_TRUE(f->RegistroActual() == c.registro || (cola && cola->nAnimacion == c.registro))
+                << "the turn record " << c.registro << ", not " << f->RegistroActual();
+        } else {
+            EXPECT_NEAR(NormalizarAnguloJugador(f->AnguloOrientacion() - c.rumbo), 0.0f, 1e-4f);
+            EXPECT_FALSE(f->GiroEnCurso());
+        }
+        if (c.mezcla >= 0) {
+            const ColaInfo* e = f->RegistroActual() == c.registro ? &f->m_Esq.GetInfo() : ultima;
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->nAnimacion, c.registro);
+            EXPECT_EQ(e->bMezcla, c.mezcla);
+        }
+    }
+}
+
 // He looks at the ball in open play; with it in his contact frames at the man it is meant for, 2 m
 // over him, and with it meant for nobody at nothing new. Being asked to look turns no part of his
 // figure.
