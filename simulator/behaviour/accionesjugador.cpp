@@ -217,25 +217,30 @@ void CJugadorSim::AvanzarHacia(const C3DPoint& t, bool mirarBalon)
         return;
     CSimulador* s = Simulador();
     bool mirar = mirarBalon;
+    // (Going for the ball near his goal his figure runs as fast as it can, and faces the ball as a
+    // goalkeeper held to the running threshold there does.)
+    bool sinTope = false;
     if (EsPortero()) {
         mirar = EnAreaPropia(Posicion());
         if (mirar && FrenteAlGolpeoRival())
             return;
-        // (Going for the ball his figure runs as fast as it can.)
-        if (DistanciaSuelo(PropiaPorteria(), Posicion()) < 15.0f && !PorteroAlBalonFigura())
-            m_fVelocidadDeseada = std::min(m_fVelocidadDeseada, kUmbralCarrera);
+        if (DistanciaSuelo(PropiaPorteria(), Posicion()) < kCercaPorteriaPortero) {
+            sinTope = PorteroAlBalonFigura();
+            if (!sinTope)
+                m_fVelocidadDeseada = std::min(m_fVelocidadDeseada, kUmbralCarrera);
+        }
     }
     if (DistanciaSuelo(t, Posicion()) > 0.0f)
         m_fRumboCuerpo = AnguloDesdeVector(t.x - m_fX, t.y - m_fY);
     const float v = m_fVelocidadDeseada;
     CorrerHacia(t, v);
     m_fVelocidadDeseada = v;
-    // (A goalkeeper with a figure faces the ball in his area whatever his speed: his dives are
-    // his body's.)
     const bool haciaBalon = mirar && s && s->m_nEstado == CSimulador::kJuego && s->m_Balon.m_pPoseedor != this &&
-                            (v <= kUmbralCarrera || (EsPortero() && MarchaPorFigura()));
+                            (v <= kUmbralCarrera || sinTope);
     if (MarchaPorFigura()) {
         m_bMirarFigura = haciaBalon ? 1 : 0;
+        // Whatever his speed, a goalkeeper in his area sets himself for a ball struck at his goal.
+        m_bAreaFigura = EsPortero() && mirar && s && s->m_nEstado == CSimulador::kJuego && s->m_Balon.m_pPoseedor != this;
     } else if (haciaBalon) {
         const C3DPoint b = s->m_Balon.m_vPos;
         if (DistanciaSuelo(b, Posicion()) > 0.01f)

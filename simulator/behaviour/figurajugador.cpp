@@ -461,9 +461,10 @@ void CJugadorSim::MoverFigura()
     const bool corriendo = enCurso && enCurso->nTipo == 0 && enCurso->nRitmo >= 2;
     const float aMeta = DistanciaSuelo(m_vMetaFigura, antes);
     const bool balonCerca = sim && DistanciaSuelo(sim->m_Balon.m_vPos, antes) < kBalonCercaPortero;
-    const bool frente = (!golpeo && EsPortero() && ritmo >= 0 && m_bMirarFigura &&
-                         (BalonHaciaPorteria() ||
-                          (!corriendo && aMeta < kLateralPortero && (balonCerca || aMeta < kCercaPortero)))) ||
+    const bool frente = (!golpeo && EsPortero() && ritmo >= 0 &&
+                         (((m_bMirarFigura || m_bAreaFigura) && BalonHaciaPorteria()) ||
+                          (m_bMirarFigura && !corriendo && aMeta < kLateralPortero &&
+                           (balonCerca || aMeta < kCercaPortero)))) ||
                         (!golpeo && !EsPortero() && ritmo >= 0 && m_bFrenteFigura);
     f.m_bSinDesplazamiento = ritmo < 0 && !golpeo ? 1 : 0;
     f.m_fVelocidad = 0.0f;
@@ -566,6 +567,7 @@ void CJugadorSim::MoverFigura()
     m_fRumboFigura = m_fRumbo;
     m_nRitmoFigura = -1;
     m_bMirarFigura = 0;
+    m_bAreaFigura = 0;
     m_bGiroFigura = 0;
     m_bFrenteFigura = 0;
     m_bFijadoFigura = 0;

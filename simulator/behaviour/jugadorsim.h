@@ -319,6 +319,7 @@ public:
     C3DPoint m_vMetaFigura;          // the point his run of this tick heads for
     int m_nRitmoFigura = -1;         // its pace (0 stand and face the point), -1 no run asked
     uint8_t m_bMirarFigura = 0;      // moving facing the ball
+    uint8_t m_bAreaFigura = 0;       // a goalkeeper's run in his area in open play (this tick)
     uint8_t m_bFrenteFigura = 0;     // set under a high ball, his body turns to it (this tick)
     // A turn asked of his figure this tick (GirarHaciaAngulo): the heading it turns to, and whether
     // it keeps the run it has.
@@ -790,9 +791,11 @@ public:
     uint8_t m_bPuntoSeguido = 0;    // m_vPuntoSeguido holds; cleared by any other run and by placement
     // One tick's steering towards a point at the wanted speed. The first of AvanzarHacia and
     // GirarHaciaAngulo to run in a tick moves him; later calls in that tick do nothing. A goalkeeper
-    // within 15 m of his goal line's centre goes no faster than the running threshold and, inside
-    // his area, keeps facing the ball; so does anyone asked to (`mirarBalon`) who does not hold the
-    // ball and goes no faster than that threshold in open play.
+    // within kCercaPorteriaPortero of his goal line's centre goes no faster than the running
+    // threshold (unless he goes for the ball with his figure). In open play he, inside his area,
+    // and anyone asked to (`mirarBalon`) keeps facing the ball, not holding it and no faster than
+    // that threshold; a goalkeeper's figure in his area is set for a ball struck at his goal at
+    // any speed (m_bAreaFigura).
     void AvanzarHacia(const C3DPoint& t, bool mirarBalon);
     // One tick's turn towards a heading, on the spot or at the wanted speed; the steering point 2 m
     // ahead along it. His figure's body turns from its own heading (CHumanoSim::GirarYAvanzar at the
@@ -815,6 +818,9 @@ public:
     // rival also touched the ball last, and he does not move this tick.
     bool FrenteAlGolpeoRival();
     static constexpr float kCercaGolpeoPortero = 12.0f;
+    // Nearer than this to his goal line's centre a goalkeeper goes no faster than the running
+    // threshold (AvanzarHacia).
+    static constexpr float kCercaPorteriaPortero = 15.0f;
     bool GiroRetenido() const;
     static constexpr float kAlturaGiroRecepcion = 0.12f;
     static constexpr float kGiroExacto = 0.2617994f;  // 15 degrees

@@ -3405,6 +3405,78 @@ TEST(FiguraJugador, SuGiroVuelveSuCuerpoDesdeSuPropioRumbo)
     }
 }
 
+// A goalkeeper running in his area in open play moves facing the ball only at the running threshold
+// or slower, not holding it: his body turns to the ball while his point lies ahead of him on his
+// right; faster, outside his area, or not in open play, it turns towards the point. Within 15 m of
+// his goal line's centre he runs no faster than that threshold, but for the ball he runs as fast as
+// he can there, facing it. A ball struck at his goal sets him facing it in his area at any speed.
+TEST(FiguraJugador, ElPorteroMiraAlBalonSoloHastaElUmbralDeCarrera)
+{
+    const float g = kPiFiguraJug / 180.0f;
+    struct Caso {
+        const char* que;
+        float x;          // his place, 10 m off the middle; his goal line at x = -52.5
+        float rapidez;
+        int accion;       // 5: for the ball
+        bool disparo;     // a rival's ball struck at his goal, else a loose ball on his left
+        bool juego;       // open play
+        float tope;       // the speed he runs at
+        int rumbo;        // his body's turn: +1 to the ball, -1 to his point, 0 square to the shot
+    };
+    const Caso casos[] = {
+        {"18.4 m out in his area at the threshold", -37.0f, kUmbralCarrera, 3, false, true, kUmbralCarrera, 1},
+        {"18.4 m out in his area just over it", -37.0f, 0.21f, 3, false, true, 0.21f, -1},
+        {"18.4 m out in his area over it, a shot at his goal", -37.0f, 0.21f, 3, true, true, 0.21f, 0},
+        {"outside his area at the threshold", -33.0f, kUmbralCarrera, 3, false, true, kUmbralCarrera, -1},
+        {"in his area at the threshold, play stopped", -37.0f, kUmbralCarrera, 3, false, false, kUmbralCarrera, -1},
+        {"14.9 m out, asked to sprint", -41.45f, 0.3f, 3, false, true, kUmbralCarrera, 1},
+        {"14.9 m out, sprinting for the ball", -41.45f, 0.3f, 5, false, true, 0.3f, 1},
+        {"15.1 m out, sprinting for the ball", -41.19f, 0.3f, 5, false, true, 0.3f, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        JugadorConFigura t;
+        CJugadorSim& k = t.s.m_aEquipos[0].m_aJugadores[0];
+        ASSERT_TRUE(k.EsPortero());
+        ASSERT_TRUE(k.MarchaPorFigura());
+        k.PonerPosicion(C3DPoint(c.x, 10.0f, 0.0f));
+        k.m_fRumbo = 0.0f;
+        k.m_fEnergia = k.m_fEnergiaMax;
+        k.m_nMarcha = 0;
+        k.m_nBloqueoMarcha = 0;
+        k.m_fVelocidadMax = 0.4f;
+        k.m_nAccion = c.accion;
+        k.MoverFigura();
+        ASSERT_NEAR(k.Figura()->AnguloOrientacion(), 0.0f, 1e-5f);
+        CBalon& b = t.s.m_Balon;
+        b.SoltarPoseedor();
+        if (c.disparo) {
+            CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[9];
+            b.ColocarEn(C3DPoint(k.m_fX + 10.0f, k.m_fY, 0.3f));
+            b.PonerUltimoJugador(&rival);
+            b.Lanzar(C3DPoint(-0.8f, 0.0f, 0.0f), 0.0f);
+            ASSERT_TRUE(k.BalonHaciaPorteria());
+        } else {
+            b.ColocarEn(C3DPoint(k.m_fX, k.m_fY + 20.0f, 0.0f));
+        }
+        if (!c.juego)
+            t.s.m_nEstado = CSimulador::kSaqueBanda;
+        // His point 5 m off, 80 degrees to his right.
+        const C3DPoint meta(k.m_fX + 5.0f * std::cos(-80.0f * g), k.m_fY + 5.0f * std::sin(-80.0f * g), 0.0f);
+        k.m_bMovido = 0;
+        k.IrAPunto(meta, 1, c.rapidez, c.rapidez, 6.0f);
+        EXPECT_NEAR(k.m_fVelocidadDeseada, c.tope, 1e-6f);
+        k.MoverFigura();
+        const float rumbo = k.Figura()->AnguloOrientacion();
+        if (c.rumbo > 0)
+            EXPECT_GT(rumbo, 10.0f * g) << "turned to the ball";
+        else if (c.rumbo < 0)
+            EXPECT_LT(rumbo, -10.0f * g) << "turned to his point";
+        else
+            EXPECT_NEAR(rumbo, 0.0f, 1e-3f) << "square to the shot";
+    }
+}
+
 // He looks at the ball in open play; with it in his contact frames at the man it is meant for, 2 m
 // over him, and with it meant for nobody at nothing new. Being asked to look turns no part of his
 // figure.
