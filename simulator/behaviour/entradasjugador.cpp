@@ -399,17 +399,27 @@ bool CJugadorSim::EntradaLateral()
 
 bool CJugadorSim::RegistroEntradaInterrumpible() const
 {
+    const CFiguraJugador* f = Figura();
+    return f && f->m_pAnimaciones && f->RegistroActual() == m_nRegistroEntradaFigura &&
+           f->m_pAnimaciones->ObtenerAnimacion(m_nRegistroEntradaFigura) && RegistroInterrumpible();
+}
+
+bool CJugadorSim::RegistroInterrumpible() const
+{
     CFiguraJugador* f = Figura();
-    if (!f || !f->m_pAnimaciones || f->RegistroActual() != m_nRegistroEntradaFigura)
-        return false;
-    const CAnimacionSim* a = f->m_pAnimaciones->ObtenerAnimacion(m_nRegistroEntradaFigura);
-    if (!a || !a->m_Cola.bInterrumpible)
+    const int registro = f ? f->RegistroActual() : -1;
+    if (registro < 0 || !f->m_pAnimaciones)
+        return true;
+    const CAnimacionSim* a = f->m_pAnimaciones->ObtenerAnimacion(registro);
+    if (!a)
+        return true;
+    if (!a->m_Cola.bInterrumpible)
         return false;
     if (const ColaInfo* ultima = f->m_Esq.EditLast(); ultima && !ultima->bInterrumpible)
         return false;
     const int k = f->m_Esq.GetFrameCnt();
     const int primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
-    const bool enVentana = f->m_pAnimaciones->FotogramaEnVentana(m_nRegistroEntradaFigura, k);
+    const bool enVentana = f->m_pAnimaciones->FotogramaEnVentana(registro, k);
     switch (f->TipoActual()) {
     case 14:
         return false;

@@ -1192,13 +1192,16 @@ public:
     // the tackle's frames are the record's (PasoEntrada). False when no record meets the ball.
     bool IniciarEntradaFigura(int tipo);
     int m_nRegistroEntradaFigura = -1;  // the tackle record his figure plays, -1 none
-    // Whether the tackle record his figure plays may be broken off at its frame now: the record
-    // and the last one queued behind it may be interrupted and, by its kind, a standing tackle
-    // (12) inside its contact window from its first contact frame + 2 with its ball point at most
-    // 0.12 m up; a slide (20) or a save that sends the ball away (19) after its last contact
-    // frame; a dive (16) outside its window, past its first contact frame + 13, with the top of
-    // the figure 0.7 m up or more; kinds 11, 41 and 42 from their last contact frame + 4; never
-    // kind 14.
+    // Whether the record his figure plays may be broken off at its frame now (true without a
+    // figure or a record): the record and the last one queued behind it may be interrupted and,
+    // by its kind, a standing tackle or reception (12) inside its contact window from its first
+    // contact frame + 2 with its ball point at most 0.12 m up; a slide (20) or a save that sends
+    // the ball away (19) after its last contact frame; a dive (16) outside its window, past its
+    // first contact frame + 13, with the top of the figure 0.7 m up or more; kinds 11, 41 and 42
+    // from their last contact frame + 4; never kind 14.
+    bool RegistroInterrumpible() const;
+    // The same for the tackle record his figure plays: false once his figure plays another (or
+    // one that does not load).
     bool RegistroEntradaInterrumpible() const;
     // One frame of the tackle: the carrier at the first frame, the reach, the ball, the contact and
     // the foul one frame after the first contact frame, the ball let go or knocked on one frame

@@ -1833,6 +1833,116 @@ TEST(FiguraJugador, SuEntradaLeDejaActuarDondeSuRegistroSePuedeCortar)
     }
 }
 
+// Whatever record his figure plays, it may be broken off only at the frames its kind gives: a
+// kind-12 record inside its contact window from its first contact frame + 2 (its ball point on the
+// ground), kinds 19 and 20 after their last contact frame, kinds 11, 41 and 42 from their last
+// contact frame + 4, a dive (16) outside its window past its first contact frame + 13 (the top of
+// his figure 0.7 m up), a kind-14 record never, any other at every frame; and never where the
+// record, or the last one queued behind it, may not be interrupted. Without a figure nothing holds
+// him.
+TEST(FiguraJugador, SuRegistroSePuedeCortarDondeSuTipoLoDeja)
+{
+    enum Desde { kSiempre, kNunca, kTrasUltimo, kUltimoMas4, kVentanaPrimeroMas2, kFueraPrimeroMas14 };
+    struct Caso {
+        int tipo;
+        Desde desde;
+    };
+    const Caso casos[] = {
+        {0, kSiempre},     {5, kSiempre},     {14, kNunca},      {19, kTrasUltimo},         {20, kTrasUltimo},
+        {12, kVentanaPrimeroMas2}, {16, kFueraPrimeroMas14}, {11, kUltimoMas4}, {41, kUltimoMas4}, {42, kUltimoMas4},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.tipo);
+        JugadorConFigura t;
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_NE(f, nullptr);
+        // The kind's first record with its contact window inside its frames, made one that may be
+        // interrupted (the game's saves and slides may never be): its kind alone holds him.
+        int registro = -1;
+        CAnimacionSim* a = nullptr;
+        const SCatalogoAnimaciones catalogo = CatalogoAnimaciones();
+        for (int r = 0; r < catalogo.nNum && registro < 0; ++r) {
+            a = catalogo.pRegistros[r].nTipo == c.tipo ? t.s.m_pAnimaciones->ObtenerAnimacion(r) : nullptr;
+            if (!a)
+                continue;
+            // A frame after its window, for the kinds whose bounds lie there (the game's dives and
+            // its records of kinds 11, 41 and 42 end before their bounds: they hold him to their
+            // end).
+            const bool tras = c.desde == kUltimoMas4 || c.desde == kFueraPrimeroMas14 ||
+                              a->GetUltimoContacto() + 1 < a->GetNumFrames();
+            if (c.desde <= kNunca || (a->TieneVentana() && a->GetPrimerContacto() >= 1 && tras))
+                registro = r;
+        }
+        ASSERT_GE(registro, 0);
+        a->m_Cola.bInterrumpible = 1;
+        ASSERT_TRUE(f->PonerAnimacion(registro, true, false));
+        f->AvanzarAnimacion(false, true);
+        ASSERT_EQ(f->RegistroActual(), registro);
+        ASSERT_EQ(f->TipoActual(), c.tipo);
+        const int primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
+        // The frames either side of the kind's bounds, and whether each frees him.
+        std::vector<std::pair<int, bool>> bordes;
+        switch (c.desde) {
+        case kSiempre: bordes = {{0, true}}; break;
+        case kNunca: break;
+        case kTrasUltimo: bordes = {{ultimo, false}, {ultimo + 1, true}}; break;
+        case kUltimoMas4: bordes = {{ultimo + 3, false}, {ultimo + 4, true}}; break;
+        case kVentanaPrimeroMas2:
+            bordes = {{primero + 1, false}, {primero + 2, true}, {ultimo, true}, {ultimo + 1, false}};
+            break;
+        case kFueraPrimeroMas14:
+            bordes = {{std::max(primero + 13, ultimo), false}, {std::max(primero + 14, ultimo + 1), true}};
+            break;
+        }
+        for (int k = 0; k < a->GetNumFrames(); ++k) {
+            f->m_Esq.SetFrameCnt(k);
+            const bool enVentana = a->TieneVentana() && k >= primero && k <= ultimo;
+            bool esperado = c.desde == kSiempre;
+            if (c.desde == kTrasUltimo)
+                esperado = k >= ultimo + 1;
+            else if (c.desde == kUltimoMas4)
+                esperado = k >= ultimo + 4;
+            else if (c.desde == kVentanaPrimeroMas2)
+                esperado = enVentana && k >= primero + 2 && f->PuntoBalonActual().z <= 0.12f;
+            else if (c.desde == kFueraPrimeroMas14)
+                esperado = !enVentana && k >= primero + 14 && f->AlturaMaxima() >= 0.7f;
+            EXPECT_EQ(t.j.RegistroInterrumpible(), esperado) << "frame " << k << " of " << primero << ".." << ultimo;
+        }
+        // At the bounds the frame alone decides: where it frees him his record's ball point is on
+        // the ground (kind 12) or his figure upright (kind 16). (The counter is set past the end of
+        // a record too short to reach its bound.)
+        for (const auto& [k, libre] : bordes) {
+            f->m_Esq.SetFrameCnt(k);
+            if (libre && c.desde == kVentanaPrimeroMas2)
+                ASSERT_LE(f->PuntoBalonActual().z, 0.12f) << "frame " << k;
+            if (libre && c.desde == kFueraPrimeroMas14)
+                ASSERT_GE(f->AlturaMaxima(), 0.7f) << "frame " << k;
+            EXPECT_EQ(t.j.RegistroInterrumpible(), libre) << "frame " << k;
+        }
+        if (c.desde == kNunca)
+            continue;
+        // A frame that frees him does not when the last record queued behind it may not be cut,
+        // or when the record itself may not.
+        f->m_Esq.SetFrameCnt(bordes[bordes.size() > 1 ? 1 : 0].first);
+        ASSERT_TRUE(t.j.RegistroInterrumpible());
+        const int cola = g_RangosAnimacion[c.tipo == 20 ? 19 : 20].primero;
+        ASSERT_TRUE(f->EncolarAnimacion(cola, 0.0f, 0, 0, false));
+        ColaInfo* ultima = f->m_Esq.EditLast();
+        ASSERT_NE(ultima, nullptr);
+        ultima->bInterrumpible = 0;
+        EXPECT_FALSE(t.j.RegistroInterrumpible()) << "the last record queued may not be cut";
+        ultima->bInterrumpible = 1;
+        ASSERT_EQ(f->RegistroActual(), registro);
+        ASSERT_TRUE(t.j.RegistroInterrumpible());
+        a->m_Cola.bInterrumpible = 0;
+        EXPECT_FALSE(t.j.RegistroInterrumpible()) << "the record may not be cut";
+        a->m_Cola.bInterrumpible = 1;
+        // Without a figure nothing of it holds him.
+        t.j.m_Figura.m_p.reset();
+        EXPECT_TRUE(t.j.RegistroInterrumpible());
+    }
+}
+
 // A standing tackle that won the ball lets him decide again where he may act: at the first frame
 // of his record's window that frees him his play with the ball sends him on with it; at the frames
 // before it and after the window his decisions wait (only the tackle's own step runs).
