@@ -1038,9 +1038,7 @@ void CJugadorSim::CorregirAntesDeVentana(CFiguraJugador& f, int a)
 
 // ---- balls in flight met by his figure -----------------------------------------------------------
 
-// A ball in flight coming his way, as his figure's records can meet it: where its way passes
-// nearest him (within kTicksRemate ticks, kApartadoRemate aside, kAltoRemate up), false when none.
-bool CJugadorSim::BalonAlAlcanceFigura(CFiguraJugador*& f, C3DPoint& q)
+bool CJugadorSim::LibreParaRemate(CFiguraJugador*& f)
 {
     f = MarchaPorFigura() && !ControladoPorHumano() ? Figura() : nullptr;
     CSimulador* s = Simulador();
@@ -1049,8 +1047,18 @@ bool CJugadorSim::BalonAlAlcanceFigura(CFiguraJugador*& f, C3DPoint& q)
     if (m_nGolpeFigura != 0 || m_nRegistroGolpeFigura >= 0 || m_nFramePase > 0 || m_nFrameTiro > 0 || m_nEspera > 0 ||
         m_nTipoEntrada != 0 || m_nTipoAnimacion == kTipoCaida || m_nTipoAnimacion == kTipoEnSuelo)
         return false;
-    CBalon& b = s->m_Balon;
-    if (b.m_pPoseedor || b.m_bEnManos || b.m_nTicksBloqueo > 0 || b.Parado())
+    const CBalon& b = s->m_Balon;
+    return !b.m_pPoseedor && !b.m_bEnManos && b.m_nTicksBloqueo <= 0;
+}
+
+// A ball in flight coming his way, as his figure's records can meet it: where its way passes
+// nearest him (within kTicksRemate ticks, kApartadoRemate aside, kAltoRemate up), false when none.
+bool CJugadorSim::BalonAlAlcanceFigura(CFiguraJugador*& f, C3DPoint& q)
+{
+    if (!LibreParaRemate(f))
+        return false;
+    CBalon& b = Simulador()->m_Balon;
+    if (b.Parado())
         return false;
     const C3DPoint yo(m_fX, m_fY, 0.0f);
     if (DistanciaSuelo(b.m_vPos, yo) > kLejosRemate)
@@ -1122,9 +1130,10 @@ int CJugadorSim::EleccionPrimera(float aRival, float aPropia, float apartado, bo
 
 bool CJugadorSim::GolpeoDePrimera()
 {
+    // Any loose ball he is free to play: whether one of his records meets it (a ball at rest, or
+    // nearest him now, none does) is the search's own reach.
     CFiguraJugador* f = nullptr;
-    C3DPoint q;
-    if (!BalonAlAlcanceFigura(f, q))
+    if (!LibreParaRemate(f))
         return false;
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;

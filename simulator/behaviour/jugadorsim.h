@@ -432,8 +432,9 @@ public:
     // record (IntentarControlBalon), the contact step's order. True when a record plays; until its
     // window has gone by the ball is his only through it (his reach as a point waits).
     bool IntentarRemateFigura();
-    // The first-time strike of the contact step: a ball in flight at any height (as
-    // IntentarRemateFigura looks at it) met by a record of his figure. With P where he will be 30
+    // The first-time strike of the contact step: any loose ball he is free to play
+    // (LibreParaRemate) met by a record of his figure, the records' own search the only reach (none
+    // meets a ball at rest or one passing nearest him now). With P where he will be 30
     // ticks on and d how far the ball's way passes from P: a shot when their goal lies under 15 m
     // from P and d < 6 (or the ball is played to him); a clearance when his own goal lies within
     // 25 m of him, d < 6 and the ball is not played to him; the first-time pass to the team-mate
@@ -465,6 +466,10 @@ public:
     static constexpr float kApartadoPrimera = 6.0f;
     static constexpr int kPasePrimeraConTiro = 300;  // per mille
     uint8_t m_nPrimera = 0;  // what the first-time strike his figure plays was chosen for (0: his own choice at contact)
+    // Free to meet a loose ball with a record of his figure (open play, his figure steering him,
+    // no strike, wait, tackle or fall under way; the ball nobody's, not in hands, not blocked),
+    // with that figure.
+    bool LibreParaRemate(CFiguraJugador*& f);
     bool BalonAlAlcanceFigura(CFiguraJugador*& f, C3DPoint& q);
     // The control attempt of the contact step: none where the ball's way passes more than 6 m from
     // where he will be 30 ticks on (unless it is played to him), for the user's player holding the

@@ -3688,3 +3688,59 @@ TEST(FiguraJugador, ElPorteroDelUsuarioSigueSusBotonesConElBalonEnSuVentana)
 }
 
 }  // namespace
+
+// The first-time strike's reach is his records' own search, whatever the ball's distance: a fast
+// ball from 16 m off, chest high in front of him 12 ticks on, is met by a record near their goal
+// (the way a stride or two from him was once looked at only within 15 m). A ball lying still at
+// his feet no record meets (nor one passing nearest him now): nothing is started, and the ball's
+// receiver of his side stays named.
+TEST(FiguraJugador, DePrimeraLoAlcanzaLaBusquedaDeSusRegistros)
+{
+    struct Caso {
+        const char* nombre;
+        int n;          // ticks until it is in front of him
+        float rapidez;  // metres a tick, coming at him from ahead
+        float z;        // its height there
+        bool puesto;
+    };
+    const Caso casos[] = {
+        {"a fast ball from 16 m, chest high", 12, 1.3f, 1.2f, true},
+        {"a fast ball from 16 m, head high", 12, 1.3f, 1.8f, true},
+        {"a ball lying still at his feet", 0, 0.0f, 0.0f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        CEquipoSim& e = t.s.m_aEquipos[0];
+        const float ataque = t.j.AtacaHaciaMasX() ? 1.0f : -1.0f;
+        const C3DPoint sitio(ataque * 40.0f, 0.0f, 0.0f);
+        t.j.PonerPosicion(sitio);
+        t.j.m_fRumbo = ataque > 0.0f ? 0.0f : kPiFiguraJug;
+        ASSERT_TRUE(t.j.CrearFigura(t.s.m_pAnimaciones.get(), 70));
+        const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
+        const C3DPoint meta = sitio + frente * (c.n > 0 ? 0.4f : 0.15f) + C3DPoint(0.0f, 0.0f, c.z);
+        if (c.n > 0) {
+            const C3DPoint v = frente * -c.rapidez;
+            ApuntarBalon(b, C3DPoint(meta.x, meta.y, AlturaDeSalida(c.z, c.n)) - v * static_cast<float>(c.n), v, meta,
+                         c.n, 3, false);
+            ASSERT_LT(b.PosicionPrevista(c.n).Distancia(meta), 0.05f);
+            ASSERT_GT(DistanciaSuelo(b.m_vPos, sitio), 15.0f);
+        } else {
+            b.SoltarPoseedor();
+            b.ColocarEn(meta);
+            ASSERT_TRUE(b.Parado());
+        }
+        b.m_pReceptorDesignado = &e.m_aJugadores[8];
+        const bool puesto = t.j.GolpeoDePrimera();
+        EXPECT_EQ(puesto, c.puesto);
+        if (!c.puesto) {
+            EXPECT_EQ(t.j.m_nGolpeFigura, 0);
+            EXPECT_EQ(b.m_pReceptorDesignado, &e.m_aJugadores[8]);
+            continue;
+        }
+        EXPECT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRemate);
+        EXPECT_EQ(t.j.m_nPrimera, CJugadorSim::kPrimeraTiro);
+        EXPECT_EQ(b.m_pReceptorDesignado, nullptr);
+    }
+}
