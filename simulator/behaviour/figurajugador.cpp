@@ -1048,7 +1048,8 @@ bool CJugadorSim::LibreParaRemate(CFiguraJugador*& f)
         m_nTipoEntrada != 0 || m_nTipoAnimacion == kTipoCaida || m_nTipoAnimacion == kTipoEnSuelo)
         return false;
     const CBalon& b = s->m_Balon;
-    return !b.m_pPoseedor && !b.m_bEnManos && b.m_nTicksBloqueo <= 0;
+    return (!b.m_pPoseedor || (b.m_pPoseedor != this && b.m_pUltimoToque != b.m_pUltimoJugador)) && !b.m_bEnManos &&
+           b.m_nTicksBloqueo <= 0;
 }
 
 // A ball in flight coming his way, as his figure's records can meet it: where its way passes
@@ -1058,7 +1059,7 @@ bool CJugadorSim::BalonAlAlcanceFigura(CFiguraJugador*& f, C3DPoint& q)
     if (!LibreParaRemate(f))
         return false;
     CBalon& b = Simulador()->m_Balon;
-    if (b.Parado())
+    if (b.m_pPoseedor || b.Parado())
         return false;
     const C3DPoint yo(m_fX, m_fY, 0.0f);
     if (DistanciaSuelo(b.m_vPos, yo) > kLejosRemate)

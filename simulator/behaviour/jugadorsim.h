@@ -432,8 +432,8 @@ public:
     // record (IntentarControlBalon), the contact step's order. True when a record plays; until its
     // window has gone by the ball is his only through it (his reach as a point waits).
     bool IntentarRemateFigura();
-    // The first-time strike of the contact step: any loose ball he is free to play
-    // (LibreParaRemate) met by a record of his figure, the records' own search the only reach (none
+    // The first-time strike of the contact step: any ball he is free to meet (LibreParaRemate)
+    // met by a record of his figure, the records' own search the only reach (none
     // meets a ball at rest or one passing nearest him now). With P where he will be 30
     // ticks on and d how far the ball's way passes from P: a shot when their goal lies under 15 m
     // from P and d < 6 (or the ball is played to him); a clearance when his own goal lies within
@@ -466,9 +466,10 @@ public:
     static constexpr float kApartadoPrimera = 6.0f;
     static constexpr int kPasePrimeraConTiro = 300;  // per mille
     uint8_t m_nPrimera = 0;  // what the first-time strike his figure plays was chosen for (0: his own choice at contact)
-    // Free to meet a loose ball with a record of his figure (open play, his figure steering him,
-    // no strike, wait, tackle or fall under way; the ball nobody's, not in hands, not blocked),
-    // with that figure.
+    // Free to meet the ball with a record of his figure (open play, his figure steering him, no
+    // strike, wait, tackle or fall under way; the ball not in hands nor blocked, and nobody's or
+    // another's who did not play it last, as a first-time striker holds the ball his record met:
+    // a record reaches for it through its window and meets it once it is free), with that figure.
     bool LibreParaRemate(CFiguraJugador*& f);
     bool BalonAlAlcanceFigura(CFiguraJugador*& f, C3DPoint& q);
     // The control attempt of the contact step: none where the ball's way passes more than 6 m from

@@ -3744,3 +3744,57 @@ TEST(FiguraJugador, DePrimeraLoAlcanzaLaBusquedaDeSusRegistros)
         EXPECT_EQ(b.m_pReceptorDesignado, nullptr);
     }
 }
+
+// Which balls the first-time strike looks at (its records' search then says whether one meets it):
+// a loose ball, or one another man holds that he did not play last (a first-time striker's, held
+// in his record as it met it); never his own, one its holder played last, one in a keeper's hands
+// or one blocked by the kick that sent it.
+TEST(FiguraJugador, DePrimeraMiraElBalonSueltoOElQueOtroSujetaSinHaberloJugado)
+{
+    enum Poseedor { kNadie, kEl, kRival };
+    struct Caso {
+        const char* nombre;
+        Poseedor poseedor;
+        bool jugadoPorElPoseedor;  // the holder played it last (else another man did, the holder only touched it)
+        bool enManos;
+        int bloqueo;
+        bool mira;
+    };
+    const Caso casos[] = {
+        {"a loose ball", kNadie, false, false, 0, true},
+        {"held by a rival who did not play it last", kRival, false, false, 0, true},
+        {"held by a rival who played it last", kRival, true, false, 0, false},
+        {"his own ball", kEl, false, false, 0, false},
+        {"in a keeper's hands", kRival, false, true, 0, false},
+        {"blocked by the kick that sent it", kNadie, false, false, 3, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        ASSERT_TRUE(t.j.CrearFigura(t.s.m_pAnimaciones.get(), 70));
+        CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[6];
+        CJugadorSim& otro = t.s.m_aEquipos[0].m_aJugadores[8];
+        b.SoltarPoseedor();
+        b.ColocarEn(t.j.Posicion() + C3DPoint(3.0f, 0.0f, 0.0f));
+        b.PonerUltimoJugador(&otro);
+        CJugadorSim* poseedor = c.poseedor == kEl ? &t.j : c.poseedor == kRival ? &rival : nullptr;
+        if (poseedor) {
+            b.PonerPoseedor(poseedor);
+            // Taken, the ball's last play is the holder's.
+            if (c.jugadoPorElPoseedor) {
+                b.PonerUltimoJugador(poseedor);
+            } else {
+                b.PonerUltimoJugador(&otro);
+                b.PonerUltimoToque(poseedor);
+            }
+        }
+        b.m_bEnManos = c.enManos ? 1 : 0;
+        if (c.bloqueo > 0)
+            b.PonerBloqueo(c.bloqueo);
+        CFiguraJugador* f = nullptr;
+        EXPECT_EQ(t.j.LibreParaRemate(f), c.mira);
+        if (c.mira)
+            EXPECT_EQ(f, t.j.Figura());
+    }
+}
