@@ -1724,17 +1724,25 @@ public:
     static constexpr float kAlcanceReaccionPortero = 40.0f;
     static constexpr float kUrgenciaPortero = 25.0f;
     static constexpr float kGolpeoPortero = 6.0f;
-    // Free to act now: no pass, shot or penalty dive under way, not down on the ground, and no
-    // tackle, or one his figure plays where its record may be broken off
-    // (RegistroEntradaInterrumpible); a tackle on the frame counters holds him to its end.
-    // Inline: asked several times a tick for every player, and most asks end at the fields.
+    // Free to act now: no pass, shot or penalty dive under way, not down on the ground, and the
+    // record his figure plays may be broken off at its frame (RegistroInterrumpible), or is one
+    // of the goalkeeper's saves (ParadaPropiaPortero); in a tackle, only where his figure plays
+    // its record (RegistroEntradaInterrumpible): a tackle on the frame counters holds him to its
+    // end.
+    // Inline: asked several times a tick for every player; the record's test is out of line.
     bool PuedeActuar() const
     {
         if (m_nFramePase != 0 || m_nFrameTiro != 0 || m_bEstiradaPenalti || m_nTipoAnimacion == kTipoCaida ||
             m_nTipoAnimacion == kTipoEnSuelo)
             return false;
-        return m_nTipoEntrada == 0 || (m_nRegistroEntradaFigura >= 0 && RegistroEntradaInterrumpible());
+        if (m_nTipoEntrada != 0)
+            return m_nRegistroEntradaFigura >= 0 && RegistroEntradaInterrumpible();
+        return !m_Figura.m_p || RegistroInterrumpible() || ParadaPropiaPortero();
     }
+    // The goalkeeper's save records (a dive, a parry, a ball met low: kinds 16, 19 and 20) outside
+    // a tackle: his catch plays them out by its own step (his dive's: PasoEstiradaFigura), not by
+    // their frames.
+    bool ParadaPropiaPortero() const;
     // Strictly inside the box of his own half: x between his goal line and the halfway line, y
     // within the touchlines, z from -1 to 1000.
     bool EnCajaCampoPropio(const C3DPoint& p) const;

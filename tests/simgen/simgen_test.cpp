@@ -769,7 +769,8 @@ TEST(SimgenRegistros, LasBusquedasEncuentranRegistroParaPasesYRecepciones)
 
 // The reception records (kind 12): one first-contact timing each within a pace (pace 0 from 1 to
 // 10 frames, pace 3 from 2 to 9); their contact points on the ground and up to 0.3 m (a ball
-// bouncing to 0.5 m), on both feet's sides.
+// bouncing to 0.5 m), on both feet's sides. Each ends two frames after its window: the receiver,
+// held by it outside the window, is let go soon after he has the ball.
 TEST(SimgenRegistros, LasRecepcionesCubrenTiemposAlturasYAmbosPies)
 {
     std::map<int, std::set<int>> tiempos;
@@ -785,6 +786,7 @@ TEST(SimgenRegistros, LasRecepcionesCubrenTiemposAlturasYAmbosPies)
         a.CalcDesp();
         const int o = a.GetPrimerContacto();
         EXPECT_TRUE(tiempos[c.nRitmo].insert(o).second) << "timing " << o << " twice at pace " << c.nRitmo;
+        EXPECT_EQ(a.GetNumFrames(), a.GetUltimoContacto() + 3) << "frames after the window";
         // The ball's centre where the hook is the frame after the first contact, from the start.
         C3DPoint s;
         for (int f = 1; f <= o + 1; ++f)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "entorno_juego_abierto.h"
 #include "entorno_simulador.h"
@@ -404,8 +405,9 @@ TEST(ContactoJugador, ElIntentoDeControlSoloEnLosSesentaMetrosCentrales)
 }
 
 // The same ball rolling to him: the control attempt starts his figure's reception record, and
-// once it plays the attempt answers that his control is under way (it starts no other); a player
-// waiting to play the ball again, or facing a ball in a keeper's hands, never starts one.
+// once it plays it starts no other; the record holds him (the attempt refuses) until it frees him
+// at its first contact frame + 2, where the attempt answers that his control is under way. A
+// player waiting to play the ball again, or facing a ball in a keeper's hands, never starts one.
 TEST(ContactoJugador, ElIntentoDeControlConSuRegistroEnCurso)
 {
     struct Caso {
@@ -440,9 +442,17 @@ TEST(ContactoJugador, ElIntentoDeControlConSuRegistroEnCurso)
         const int registro = f->RegistroActual();
         EXPECT_EQ(f->TipoActual(), 12) << c.nombre;
         EXPECT_EQ(t.j.m_nGolpeFigura, CJugadorSim::kGolpeRecepcion) << c.nombre;
+        const CAnimacionSim* a = f->m_pAnimaciones->ObtenerAnimacion(registro);
+        ASSERT_NE(a, nullptr);
+        const int primero = a->GetPrimerContacto();
+        ASSERT_LE(primero + 2, a->GetUltimoContacto());
         t.b.Move();
-        EXPECT_TRUE(t.j.IntentarControlBalon()) << c.nombre << ": the record under way is his control";
-        EXPECT_EQ(f->RegistroActual(), registro) << c.nombre << ": and no other record is started";
+        for (const auto& [frame, libre] : {std::pair{primero + 1, false}, std::pair{primero + 2, true}}) {
+            f->m_Esq.SetFrameCnt(frame);
+            ASSERT_LE(f->PuntoBalonActual().z, 0.12f) << "his foot meets it low";
+            EXPECT_EQ(t.j.IntentarControlBalon(), libre) << c.nombre << ", frame " << frame;
+            EXPECT_EQ(f->RegistroActual(), registro) << c.nombre << ": no other record is started";
+        }
     }
 }
 

@@ -1943,6 +1943,36 @@ TEST(FiguraJugador, SuRegistroSePuedeCortarDondeSuTipoLoDeja)
     }
 }
 
+// The goalkeeper's saves (a dive, a parry, a ball met low: kinds 16, 19 and 20) play out by his
+// catch's own step, not by their frames: in one he is free to act where an outfield man in the same
+// record is held; the same record played as his tackle holds him as any tackle's does.
+TEST(FiguraJugador, ElPorteroEnSuParadaNoLaJuzgaPorSusFotogramas)
+{
+    for (const int tipo : {16, 19, 20}) {
+        SCOPED_TRACE(::testing::Message() << "kind " << tipo);
+        JugadorConFigura t;
+        CJugadorSim& portero = t.s.m_aEquipos[0].m_aJugadores[0];
+        ASSERT_TRUE(portero.EsPortero());
+        const int registro = g_RangosAnimacion[tipo].primero;
+        for (CJugadorSim* j : {&portero, &t.j}) {
+            CFiguraJugador* f = j->Figura();
+            ASSERT_NE(f, nullptr);
+            ASSERT_TRUE(f->PonerAnimacion(registro, true, false));
+            f->AvanzarAnimacion(false, true);
+            ASSERT_EQ(f->TipoActual(), tipo);
+            f->m_Esq.SetFrameCnt(1);
+            EXPECT_EQ(j->PuedeActuar(), j == &portero) << "index " << j->m_nIndice;
+        }
+        portero.m_nTipoEntrada = tipo == 20 ? 20 : 16;
+        portero.m_nRegistroEntradaFigura = registro;
+        EXPECT_FALSE(portero.PuedeActuar()) << "his tackle's record holds him";
+        portero.m_nTipoEntrada = 0;
+        portero.m_nRegistroEntradaFigura = -1;
+        portero.m_nFramePase = 1;
+        EXPECT_FALSE(portero.PuedeActuar()) << "his own test still holds him";
+    }
+}
+
 // A standing tackle that won the ball lets him decide again where he may act: at the first frame
 // of his record's window that frees him his play with the ball sends him on with it; at the frames
 // before it and after the window his decisions wait (only the tackle's own step runs).
@@ -3285,9 +3315,9 @@ TEST(FiguraJugador, UnRegistroDeGolpeoCorriendoEmpiezaEnSuPrimerFotogramaYLlegaA
 
 // Neither a run to a point nor a turn towards a heading is taken while his figure plays what may not
 // be broken off: a kind-14 record, a queue whose last record may not be cut, or while he may not act
-// (a pass under way); a standing tackle's record (kind 12) turns him only with the ball in its hold
-// inside its contact window and at most 0.12 m up, and lets him run. Held, the step is still his
-// move of the tick.
+// (a pass under way); a standing tackle's record (kind 12) frees him inside its contact window from
+// its first contact frame + 2, where it lets him run and turns him only with the ball in its hold
+// at most 0.12 m up. Held, the step is still his move of the tick.
 TEST(FiguraJugador, SuMarchaYSuGiroEsperanAQueSuRegistroLosDejen)
 {
     int entrada = -1;
@@ -3295,12 +3325,13 @@ TEST(FiguraJugador, SuMarchaYSuGiroEsperanAQueSuRegistroLosDejen)
         JugadorConFigura t;
         for (int r = g_RangosAnimacion[12].primero; r <= g_RangosAnimacion[12].ultimo && entrada < 0; ++r) {
             const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(r);
-            if (a && a->TieneVentana() && a->GetPrimerContacto() >= 1 && a->GetUltimoContacto() + 1 < a->GetNumFrames())
+            if (a && a->TieneVentana() && a->GetPrimerContacto() >= 1 &&
+                a->GetPrimerContacto() + 2 <= a->GetUltimoContacto() && a->GetUltimoContacto() + 1 < a->GetNumFrames())
                 entrada = r;
         }
     }
     ASSERT_GE(entrada, 0) << "a kind-12 record with a contact window inside it";
-    enum Frame { kNinguno, kAntesVentana, kPrimero, kUltimo, kTrasVentana };
+    enum Frame { kNinguno, kAntesVentana, kPrimero, kPrimeroMas1, kPrimeroMas2, kUltimo, kTrasVentana };
     struct Caso {
         const char* que;
         int registro;   // the record his figure plays (-1: as he stands)
@@ -3317,12 +3348,14 @@ TEST(FiguraJugador, SuMarchaYSuGiroEsperanAQueSuRegistroLosDejen)
         {"kind 14", tipo14, kNinguno, false, 0.0f, false, false, false, false},
         {"queue ends in a record not to be cut", -1, kNinguno, false, 0.0f, true, false, false, false},
         {"a pass under way", -1, kNinguno, false, 0.0f, false, true, false, false},
-        {"kind 12, first contact frame, ball at 0.12 m", entrada, kPrimero, true, 0.12f, false, false, true, true},
+        {"kind 12, first contact frame + 2, ball at 0.12 m", entrada, kPrimeroMas2, true, 0.12f, false, false, true, true},
         {"kind 12, last contact frame, ball on the ground", entrada, kUltimo, true, 0.0f, false, false, true, true},
-        {"kind 12, first contact frame, ball at 0.13 m", entrada, kPrimero, true, 0.13f, false, false, false, true},
-        {"kind 12, the frame before the window", entrada, kAntesVentana, true, 0.0f, false, false, false, true},
-        {"kind 12, the frame after the window", entrada, kTrasVentana, true, 0.0f, false, false, false, true},
-        {"kind 12 in the window, the ball not his", entrada, kPrimero, false, 0.0f, false, false, false, true},
+        {"kind 12, first contact frame + 2, ball at 0.13 m", entrada, kPrimeroMas2, true, 0.13f, false, false, false, true},
+        {"kind 12, first contact frame + 1", entrada, kPrimeroMas1, true, 0.0f, false, false, false, false},
+        {"kind 12, first contact frame", entrada, kPrimero, true, 0.0f, false, false, false, false},
+        {"kind 12, the frame before the window", entrada, kAntesVentana, true, 0.0f, false, false, false, false},
+        {"kind 12, the frame after the window", entrada, kTrasVentana, true, 0.0f, false, false, false, false},
+        {"kind 12 in the window, the ball not his", entrada, kPrimeroMas2, false, 0.0f, false, false, false, true},
     };
     for (const Caso& c : casos) {
         for (const bool giro : {true, false}) {
@@ -3340,11 +3373,16 @@ TEST(FiguraJugador, SuMarchaYSuGiroEsperanAQueSuRegistroLosDejen)
                 const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(c.registro);
                 ASSERT_NE(a, nullptr);
                 const int primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
-                const int k = c.frame == kAntesVentana ? primero - 1
-                              : c.frame == kPrimero    ? primero
-                              : c.frame == kUltimo     ? ultimo
-                                                       : ultimo + 1;
+                const int k = c.frame == kAntesVentana  ? primero - 1
+                              : c.frame == kPrimero      ? primero
+                              : c.frame == kPrimeroMas1  ? primero + 1
+                              : c.frame == kPrimeroMas2  ? primero + 2
+                              : c.frame == kUltimo       ? ultimo
+                                                         : ultimo + 1;
                 f->m_Esq.SetFrameCnt(k);
+                // The record's foot is on the ground there: its frame alone frees him or not.
+                if (k >= primero && k <= ultimo)
+                    ASSERT_LE(f->PuntoBalonActual().z, 0.12f) << "frame " << k;
             }
             if (c.colaFija) {
                 ASSERT_TRUE(f->EncolarAnimacion(entrada, 0.0f, 0, 0, false));

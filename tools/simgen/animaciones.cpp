@@ -700,7 +700,9 @@ void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bo
         const C3DPoint objetivo(e.x, e.y, e.z);
         const C3DPoint recoge(e.gx, e.gy, e.gz);
         // After the contact the ball stays at the foot: it goes on with the body, a little its own way.
-        ContactoAnim(c, 16, contacto, contacto + 3, contacto + 10, objetivo, vel, recoge,
+        // The record ends two frames after its window: outside the window it holds the receiver
+        // (he may break it off only within), so a longer tail keeps him from his next play.
+        ContactoAnim(c, 16, contacto, contacto + 3, contacto + 6, objetivo, vel, recoge,
                      recoge * 0.3f + C3DPoint(0.0f, -vel, 0.0f));
         break;
     }
