@@ -426,17 +426,17 @@ bool CJugadorSim::RegistroInterrumpible() const
         return false;
     const int k = f->m_Esq.GetFrameCnt();
     const int primero = a->GetPrimerContacto(), ultimo = a->GetUltimoContacto();
-    const bool enVentana = f->m_pAnimaciones->FotogramaEnVentana(registro, k);
     switch (f->TipoActual()) {
     case 14:
         return false;
     case 12:
-        return enVentana && k >= primero + 2 && f->PuntoBalonActual().z <= 0.12f;
+        return f->m_pAnimaciones->FotogramaEnVentana(registro, k) && k >= primero + 2 &&
+               f->PuntoBalonActual().z <= 0.12f;
     case 19:
     case 20:
         return k > ultimo;
     case 16:
-        return !enVentana && k > primero + 13 && f->AlturaMaxima() >= 0.7f;
+        return !f->m_pAnimaciones->FotogramaEnVentana(registro, k) && k > primero + 13 && f->AlturaMaxima() >= 0.7f;
     case 11:
     case 41:
     case 42:
