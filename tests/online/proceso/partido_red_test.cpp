@@ -59,6 +59,28 @@ const CSimulador* g_pMoribundo = nullptr;
 // stopping.
 bool g_bCongelar = false;
 constexpr int32_t kTicksAntesDeCongelar = 30;
+// Where the frozen follower writes the moment it froze (the steady clock's milliseconds, one clock
+// for every process of the machine), so that the authority's wait is timed between the two
+// processes' own moments and not by when the test, polling on a loaded machine, saw them.
+std::string g_sMomentoCongelado;
+
+int64_t MilisegundosFijos()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void EscribirMomento(const std::string& ruta)
+{
+    std::ofstream(ruta) << MilisegundosFijos() << "\n";
+}
+
+int64_t LeerMomento(const std::string& ruta)
+{
+    int64_t ms = -1;
+    std::ifstream(ruta) >> ms;
+    return ms;
+}
 
 // The authority's first foul before any booking is a booking (the simulator's hook before a foul):
 // the short match seldom has a card of its own, and the follower's record of the card is compared
@@ -71,8 +93,7 @@ void FaltaConTarjeta(CSimulador& s, const CJugadorSim&, const C3DPoint&)
 
 uint32_t RelojReal()
 {
-    using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<uint32_t>(MilisegundosFijos());
 }
 
 // The match record field by field, one word each: every event (kind, minute, scorer, club, keeper,
@@ -123,6 +144,7 @@ int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const cha
     CContextoJuego::m_pPartidoActual = &partido;
 
     g_bCongelar = final == "congelar";
+    g_sMomentoCongelado = std::string(salida) + ".congelado";
     InstalarProveedoresRed();
     const std::string direccion = "127.0.0.1:" + std::to_string(puerto);
     std::unique_ptr<CSesionRed> sesion;
@@ -149,8 +171,10 @@ int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const cha
     if (morirEnDescanso) {
         g_pMoribundo = &sim;
         sim.m_pTeclaSalto = [] {
-            if (g_bCongelar && g_pMoribundo->m_nTickAplicado >= kTicksAntesDeCongelar)
+            if (g_bCongelar && g_pMoribundo->m_nTickAplicado >= kTicksAntesDeCongelar) {
+                EscribirMomento(g_sMomentoCongelado);
                 raise(SIGSTOP);
+            }
             else if (!g_bCongelar && g_pMoribundo->m_nPeriodo >= 1)
                 _exit(7);  // the follower's machine goes without a word
             return false;
@@ -169,6 +193,8 @@ int Maquina(int rol, int puerto, uint32_t semilla, const char* salida, const cha
         if (std::chrono::steady_clock::now() - inicio > std::chrono::minutes(4))
             break;
     }
+    // The moment its match ended, or it left it.
+    EscribirMomento(std::string(salida) + ".fin");
     // How the run that ended the match ended: its code, and whether the link was already gone.
     const int codigoFinal = sim.m_nCodigoFin;
     const bool perdidaAlFinal = enlace.Perdida();
@@ -324,8 +350,8 @@ struct PartidoEnDosProcesos : ::testing::Test {
     }
     void TearDown() override
     {
-        std::remove((carpeta + "/1").c_str());
-        std::remove((carpeta + "/2").c_str());
+        for (const char* f : {"/1", "/2", "/1.fin", "/2.fin", "/2.congelado"})
+            std::remove((carpeta + f).c_str());
         rmdir(carpeta.c_str());
     }
     // The authority, then (once it listens) the follower, with what happens to the follower.
@@ -441,14 +467,17 @@ TEST_F(PartidoEnDosProcesos, TheAuthorityLeavesAfterTenSecondsOfAFrozenFollower)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     }
-    const auto congelado = std::chrono::steady_clock::now();
     EXPECT_TRUE(parado) << (terminado ? "the follower ended before it froze" : "the follower never froze");
     EXPECT_EQ(Esperar(autoridad, 60), 0);
-    const double espera = std::chrono::duration<double>(std::chrono::steady_clock::now() - congelado).count();
     if (!terminado) {  // (an ended one has been waited for: its number may be another's now)
         kill(seguidor, SIGKILL);
         waitpid(seguidor, nullptr, 0);
     }
+    const int64_t congelado = LeerMomento(carpeta + "/2.congelado");
+    const int64_t salida = LeerMomento(carpeta + "/1.fin");
+    ASSERT_GE(congelado, 0) << "the follower wrote no moment of freezing";
+    ASSERT_GE(salida, 0) << "the authority wrote no moment of leaving";
+    const double espera = static_cast<double>(salida - congelado) / 1000.0;
     std::printf("the authority left %.1f s after the follower froze\n", espera);
     const SResultado a = Resultado(1);
     ASSERT_TRUE(a.leido);
