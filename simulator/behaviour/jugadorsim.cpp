@@ -467,31 +467,13 @@ int CJugadorSim::DecisionEnJuegoPortero()
     case 15: {
         // Not his to handle: where the ball's way passes nearest him (within kGolpeoPortero, or
         // anywhere when it is played to him) a kind-11 record of his figure meets it, aimed at that
-        // point (GolpeoGuardaPortero). None meeting it (and without a figure), he meets it with his
-        // foot once it is at his feet and kicks it long upfield.
+        // point (GolpeoGuardaPortero). None meeting it, the ball comes on to his feet, where his
+        // take plays it.
         m_vObjetivoBalon = C3DPoint();
         C3DPoint t;
         b.TickMasCercano(Posicion(), t);
-        const bool suyo = DistanciaSuelo(t, Posicion()) <= kGolpeoPortero || b.m_pReceptorDesignado == this;
-        if (SalvaPorFigura()) {
-            if (m_nGolpeFigura != 0 || m_nRegistroGolpeFigura >= 0)
-                break;
-            if (m_nEspera == 0 && (t.Distancia(Posicion()) <= kGolpeoPortero || b.m_pReceptorDesignado == this) &&
-                GolpeoGuardaPortero(t))
-                break;
-        }
-        // (With a figure his foot reaches as far as anybody's: his saves are its records.)
-        const float alcancePie = SalvaPorFigura() ? kDistanciaJuego : std::max(kDistanciaJuego, AlcanceParada());
-        if (suyo && !h && m_nEspera == 0 && b.m_nTicksBloqueo == 0 && !b.m_bEnManos && bp.z < kAlturaJuego &&
-            DistanciaSuelo(bp, Posicion()) <= alcancePie) {
-            // A rival's shot turned away with his foot is a save all the same.
-            if (b.m_pTirador && b.m_pTirador->m_nEquipo != m_nEquipo) {
-                ContarParada(BalonVaAPorteria());
-                b.m_pTirador = nullptr;
-            }
-            PatadaPortero();
-            m_nEspera = kTicksTrasJugar;
-        }
+        if (SalvaPorFigura() && (t.Distancia(Posicion()) <= kGolpeoPortero || b.m_pReceptorDesignado == this))
+            GolpeoGuardaPortero(t);
         break;
     }
     case 20:

@@ -1696,9 +1696,9 @@ public:
     // ball played to him) nothing (the receiver's control attempt is never the goalkeeper's: his
     // take plays the ball); 15 (not his to handle) his strike target cleared and, where the ball's
     // way passes within kGolpeoPortero of him (or anywhere when it is played to him), a kind-11
-    // record of his figure aimed at that point (GolpeoGuardaPortero; without a figure the ball met
-    // with his foot and kicked long upfield); 20 the dive at the carrier's feet; any other the save
-    // of a ball within reach. Returns the mode whose reaction ran, or kSinReaccion.
+    // record of his figure aimed at that point (GolpeoGuardaPortero; none meeting it, the ball
+    // comes on to his feet for his take); 20 the dive at the carrier's feet; any other the save of
+    // a ball within reach. Returns the mode whose reaction ran, or kSinReaccion.
     int DecisionEnJuegoPortero();
     // Mode 15's strike: a kind-11 record of his figure (its search for a ball in flight, aimed at
     // `t`, the point where the ball's way passes nearest him) meets the ball; false when none

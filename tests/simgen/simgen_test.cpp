@@ -1,6 +1,7 @@
 // The simulator data's generator: every path the loader opens loads through the engine, the records pass their checks and searches find them, one seed gives the same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -765,6 +766,44 @@ TEST(SimgenRegistros, LasBusquedasEncuentranRegistroParaPasesYRecepciones)
         EXPECT_GE(parte[p], 0.75) << p;
     EXPECT_GE(parte["keeper claims, crosses coming down within 2.8 m"], 0.75);
     EXPECT_GE(parte["keeper claims, slow balls rolling within 2.8 m"], 0.70);
+}
+
+// The kind-11 strikes serve both searches: a strike from the feet kicks at the last contact frame
+// less 4, inside the window; the search for a ball in flight looks only while the ball is within the
+// kind's latest first contact frame + 1 ticks (its last record left out) and wants a record whose
+// last contact frame is a tick beyond the ball's, so the standing records' last contact frame lies
+// within that latest first contact frame + 2. Each pace has one run-up, the sprint's a stride
+// longer than the run's, its window starting at its kick frame.
+TEST(SimgenRegistros, LosGolpeos11SirvenDesdeElPieYAlBalonEnVuelo)
+{
+    int ultimoRegistro = -1;
+    for (const CAnimacionCatalogo& c : g_aCatalogoAnimaciones)
+        if (c.nTipo == 11)
+            ultimoRegistro = c.nIndice;
+    ASSERT_GE(ultimoRegistro, 0);
+    int maxPrimero = -1;
+    std::map<int, int> primeroPorRitmo, ultimoPorRitmo;
+    for (const CAnimacionCatalogo& c : g_aCatalogoAnimaciones) {
+        if (c.nTipo != 11)
+            continue;
+        SCOPED_TRACE(c.nIndice);
+        CAnimacion a;
+        ASSERT_TRUE(AnimacionSimgen(c.nIndice, 2000, a));
+        ASSERT_TRUE(a.TieneVentana());
+        const int o = a.GetPrimerContacto(), u = a.GetUltimoContacto();
+        EXPECT_GE(u - 4, o) << "the kick from the feet inside the window";
+        const auto primero = primeroPorRitmo.emplace(c.nRitmo, o);
+        EXPECT_EQ(primero.first->second, o) << "one run-up a pace";
+        const auto ultimo = ultimoPorRitmo.emplace(c.nRitmo, u);
+        EXPECT_EQ(ultimo.first->second, u) << "one run-up a pace";
+        if (c.nIndice != ultimoRegistro)
+            maxPrimero = std::max(maxPrimero, o + 1);
+    }
+    ASSERT_TRUE(primeroPorRitmo.count(0) && primeroPorRitmo.count(3) && primeroPorRitmo.count(5));
+    EXPECT_LE(ultimoPorRitmo[0] - 1, maxPrimero) << "a standing record meets a ball its search looks at";
+    EXPECT_EQ(ultimoPorRitmo[5], ultimoPorRitmo[3] + 1) << "the sprint's stride more of run-up";
+    EXPECT_EQ(primeroPorRitmo[5], ultimoPorRitmo[5] - 4) << "the sprint's window from its kick frame";
+    EXPECT_EQ(primeroPorRitmo[0], ultimoPorRitmo[0] - 5) << "the others' from the frame before it";
 }
 
 // The reception records (kind 12): one first-contact timing each within a pace (pace 0 from 1 to

@@ -135,10 +135,12 @@ TEST_F(DecisionEnJuegoPortero, QuienTieneElBalonYLaUrgencia)
     }
 }
 
-TEST_F(DecisionEnJuegoPortero, UnPaseAtrasSeDespejaConElPieYUnTiroSeAtaja)
+// A ball 0.4 m in front of him in his area, rolling at his goal too fast for him to go and fetch it:
+// a team-mate's is not his to handle (mode 15), and no record of his meets a ball so near, so his
+// step leaves it alone and it comes to his feet, where his take makes it his (never into his
+// hands); a rival's shot is his to save (mode 16): caught or beaten, never kicked away by foot.
+TEST_F(DecisionEnJuegoPortero, UnPaseAtrasLlegaASusPiesYUnTiroSeAtaja)
 {
-    // A ball 0.4 m in front of him in his area, rolling at his goal too fast for him to go and
-    // fetch it.
     for (const bool deCompanero : {true, false}) {
         bool atajado = false;
         for (uint32_t semilla = 1; semilla <= 12; ++semilla) {
@@ -150,17 +152,19 @@ TEST_F(DecisionEnJuegoPortero, UnPaseAtrasSeDespejaConElPieYUnTiroSeAtaja)
             if (!deCompanero)
                 t.b.m_pTirador = &ultimo;
             const int paradas = t.nos.m_nParadas;
+            const int lanzamientos = t.b.m_nLanzamientos;
             const int r = t.portero.DecisionEnJuegoPortero();
             if (deCompanero) {
-                // Not his to handle: kicked long upfield, never held.
                 EXPECT_EQ(r, 15);
-                EXPECT_FALSE(t.b.m_bEnManos);
-                EXPECT_NE(t.b.m_pPoseedor, &t.portero);
-                EXPECT_EQ(t.b.m_pUltimoToque, &t.portero);
-                EXPECT_GT(t.b.m_vVel.x, 0.2f);
+                EXPECT_EQ(t.b.m_nLanzamientos, lanzamientos) << semilla;
+                EXPECT_EQ(t.b.m_pUltimoJugador, &ultimo) << semilla;
+                EXPECT_LT(t.b.m_vVel.x, 0.0f) << semilla;
+                EXPECT_EQ(t.portero.m_nRegistroGolpeFigura, -1) << semilla;
+                EXPECT_TRUE(t.portero.ContactoBalon()) << semilla;
+                EXPECT_EQ(t.b.m_pPoseedor, &t.portero) << semilla;
+                EXPECT_FALSE(t.b.m_bEnManos) << semilla;
                 EXPECT_EQ(t.nos.m_nParadas, paradas);
             } else {
-                // A rival's shot: caught in his hands or beaten, never kicked away by foot.
                 EXPECT_EQ(r, 16);
                 const bool enManos = t.b.m_pPoseedor == &t.portero && t.b.m_bEnManos;
                 EXPECT_TRUE(enManos || t.portero.m_nEspera == 40) << semilla;

@@ -1331,6 +1331,75 @@ TEST(PorteroFigura, ElGolpeDeSuGuardaLlevaElBalonASuObjetivo)
     }
 }
 
+// Balls a team-mate sent across him beyond his area (not his to handle: his movement mode 15), from
+// every way round him, low in the air, passing him a little to one side. Where one of his kind-11
+// records has its foot at the ball's point as the ball passes nearest him, going the ball's way,
+// his step starts that record (the search for a ball in flight) and its kick at its contact frame
+// sends the ball to the point the search aimed at; no record of another kind plays as his strike.
+TEST(PorteroFigura, SuGuardaDe11EncuentraElBalonQuePasa)
+{
+    int encontrados = 0, elegidos = 0, probados = 0;
+    for (int i = 0; i < 24; ++i)
+        for (const float aparte : {0.25f, 0.45f})
+            for (const float lado : {1.0f, -1.0f}) {
+                SCOPED_TRACE(testing::Message() << "way " << i << ", " << aparte * lado << " m aside");
+                PorteroConFigura t;
+                const C3DPoint g = t.k.PropiaPorteria();
+                t.k.PonerPosicion(C3DPoint(g.x + 20.0f * t.sentido, 0.0f, 0.0f));
+                t.k.MoverFigura();
+                t.k.PonerAccion(2, 150);
+                CJugadorSim& companero = t.s.m_aEquipos[0].m_aJugadores[4];
+                CBalon& b = t.s.m_Balon;
+                b.PonerUltimoJugador(&companero);
+                b.PonerUltimoToque(&companero);
+                b.m_pReceptorDesignado = nullptr;
+                // 24 ticks away at 0.4 m a tick, rising so as to pass him about 0.3 m up.
+                const float rumbo = static_cast<float>(i) * 2.0f * kPiPorteroFig / 24.0f;
+                const C3DPoint dir(std::cos(rumbo), std::sin(rumbo), 0.0f);
+                const C3DPoint lateral(-dir.y * lado * aparte, dir.x * lado * aparte, 0.0f);
+                const C3DPoint yo(t.k.m_fX, t.k.m_fY, 0.0f);
+                const float rapidez = 0.4f;
+                const int ticks = 24;
+                const float subida = 0.5f * 9.81f / 900.0f * static_cast<float>(ticks);
+                b.ColocarEn(yo + lateral - dir * (rapidez * static_cast<float>(ticks)) + C3DPoint(0.0f, 0.0f, 0.3f));
+                b.Lanzar(C3DPoint(dir.x * rapidez, dir.y * rapidez, subida), 0.0f);
+                ++probados;
+                bool guarda = false, golpeado = false;
+                C3DPoint meta;
+                for (int k = 0; k < 40 && !golpeado; ++k) {
+                    b.Move();
+                    t.k.m_bMovido = 0;
+                    t.k.DecisionEnJuegoPortero();
+                    t.k.ContactoBalon();
+                    CFiguraJugador* f = t.k.Figura();
+                    ASSERT_NE(f, nullptr);
+                    if (!guarda && t.k.m_nRegistroGolpeFigura >= 0) {
+                        guarda = true;
+                        EXPECT_EQ(t.k.m_nPrimera, CJugadorSim::kPrimeraGuarda);
+                        EXPECT_EQ(f->TipoActual(), CJugadorSim::kTipoGolpeoGuarda);
+                        meta = f->m_vGolpeo;
+                    }
+                    const int lanzamientos = b.m_nLanzamientos;
+                    t.k.MoverFigura();
+                    golpeado = guarda && b.m_nLanzamientos != lanzamientos;
+                }
+                if (!guarda)
+                    continue;
+                ++elegidos;
+                if (!golpeado)
+                    continue;
+                ++encontrados;
+                EXPECT_EQ(b.m_pUltimoJugador, &t.k);
+                EXPECT_EQ(b.m_vObjetivoGolpe.Distancia(meta), 0.0f) << "to the search's aim";
+                EXPECT_GE(b.m_nTicksBloqueo, CJugadorSim::kBloqueoGolpeoGuarda - 1);
+            }
+    RecordProperty("met", encontrados);
+    RecordProperty("chosen", elegidos);
+    RecordProperty("tried", probados);
+    EXPECT_GT(encontrados, 0) << "of " << probados;
+    EXPECT_GE(encontrados, elegidos - elegidos / 10) << "a record chosen meets the ball";
+}
+
 // Action 21: the goalkeeper picks up the ball at his feet with his kind-58 record. The ball stays
 // at his feet, not in his hands, until the record's hands hold it; they bring it up with them, and
 // it is in his hands (his restart from the hands to follow) once the record after it plays. A ball
