@@ -453,6 +453,8 @@ int CJugadorSim::PonerAccion(int accion, int duracion)
     if (accion == 28 && m_nAccion != 28)
         if (const CSimulador* sim = Simulador())
             m_nLanzamientoPerseguido = sim->m_Balon.m_nLanzamientos;
+    if (accion == 28)
+        m_bPersecucionRasa = 0;
     m_nAccion = accion;
     m_bMarcaHecha = 0;
     int efectiva = accion;

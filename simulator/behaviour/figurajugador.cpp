@@ -104,6 +104,11 @@ void CFiguraJugador::EnSuelo()
         m_pJugador->EnSueloFigura(*this);
 }
 
+bool CFiguraJugador::GiroDirectoEnPersecucion() const
+{
+    return m_pJugador && m_pJugador->m_nAccion == 28 && m_pJugador->m_bPersecucionRasa;
+}
+
 bool CFiguraJugador::PuedeIntervenir() const
 {
     return m_pJugador && m_pJugador->AmenazaEnArea();

@@ -20,6 +20,8 @@ public:
     // The last record in his animation queue is of catalogue kind `tipo` (false with the queue empty).
     bool UltimoEnColaDeTipo(int tipo);
     bool BajoControlUsuario() const override;
+    // His chase of a low ball (action 28 with its flag raised by the run for it).
+    bool GiroDirectoEnPersecucion() const override;
     // The kick step's strike is the player's pass or shot under way, from the record's hook point.
     void GolpearAhora() override;
     // The player readies the strike (CJugadorSim::PrepararGolpeo).

@@ -1797,6 +1797,7 @@ void CJugadorSim::IrAlPasoBalon(float rampa, int marcha, bool frenar)
 void CJugadorSim::RecibirRaso()
 {
     const CBalon& b = Simulador()->m_Balon;
+    m_bPersecucionRasa = 1;
     // Facing it when it is slow and at his feet.
     IrAlPasoBalon(1.0f, DistanciaSuelo(b.m_vPos, Posicion()) < 2.0f && b.m_vVel.ModuloXY() < 0.05f ? 1 : 0, true);
 }

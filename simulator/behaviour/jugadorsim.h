@@ -741,6 +741,9 @@ public:
     uint8_t m_nEstadoAccion = 0;     // 1 once a goalkeeper's handler has set the movement mode
     uint8_t m_bReceptorBalon = 0;
     uint8_t m_bMarcaHecha = 0;       // this action already looked for a player to mark
+    // Raised by his run for a low ball, cleared by every request of a chase (action 28): while
+    // both hold, his figure turns straight onto its way (CFiguraJugador::GiroDirectoEnPersecucion).
+    uint8_t m_bPersecucionRasa = 0;
     uint8_t m_bAtaqueComentado = 0;  // his side's dangerous attack was reported with the ball he holds
     uint8_t m_bEsperaSaque = 0;      // the goalkeeper waits for a restart
     uint8_t m_bSinDesplazamiento = 0;  // the goalkeeper's position lock: he is set straight on his point

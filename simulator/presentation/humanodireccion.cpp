@@ -132,7 +132,7 @@ void CHumanoSim::GirarYAvanzar(float giro, int ritmo, bool mantener)
     const int t = r ? r->nTipo : -1;
     if (t == 5 || t == 6 || t == 12)
         mantener = false;
-    if (!girando && !EsGiroAmplio(giro)) {
+    if ((!girando && !EsGiroAmplio(giro)) || GiroDirectoEnPersecucion()) {
         const float h = AnguloOrientacion();
         PonerOrientacion(NormDir(std::fabs(giro) < kGrado15Dir ? h + giro : h + giro / 6.0f));
     } else {

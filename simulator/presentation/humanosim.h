@@ -78,6 +78,9 @@ public:
     virtual bool EnVentanaContacto();
     virtual bool PoseeBalon() const { return false; }
     virtual bool BajoControlUsuario() const { return false; }
+    // The figure turns straight onto its way however wide the turn (a player chasing a low ball;
+    // officials never).
+    virtual bool GiroDirectoEnPersecucion() const { return false; }
     virtual bool EnModoHardware() const { return true; }
     virtual bool EnModoHardwareOpcion() const { return true; }
     virtual int Altura() const { return 180; }

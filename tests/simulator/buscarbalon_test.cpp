@@ -7,6 +7,7 @@
 
 #include "entorno_simulador.h"
 #include "simulator/behaviour/equiposim.h"
+#include "simulator/behaviour/figurajugador.h"
 #include "simulator/behaviour/jugadorsim.h"
 #include "simulator/simulador.h"
 
@@ -199,6 +200,40 @@ TEST(BuscarBalon, AdondeLoLlevaCadaRama)
         EXPECT_NEAR(t.yo.m_vObjetivo.x, c.x, 0.35f);
         EXPECT_NEAR(t.yo.m_vObjetivo.y, c.y, 0.05f);
         EXPECT_GT(t.yo.m_fVelocidadDeseada, 0.0f);
+    }
+}
+
+// The chase's flag: his run for a low ball raises it, a high one leaves it as it was, and every
+// request of a chase (the same chase asked again too) clears it. His figure turns straight onto its
+// way only while both hold: a chase (action 28) and the flag.
+TEST(BuscarBalon, LaCarreraRasaLevantaLaMarcaDeLaPersecucion)
+{
+    struct Caso {
+        const char* nombre;
+        float alto;          // the ball's rise a tick
+        int accionDespues;   // asked after the run; 0 none
+        bool marca;
+        bool giroDirecto;
+    };
+    const Caso casos[] = {
+        {"low: raised, in the chase", 0.0f, 0, true, true},
+        {"high: not raised", 0.25f, 0, false, false},
+        {"low, the chase asked again: cleared", 0.0f, 28, false, false},
+        {"low, then another action: raised, but no chase", 0.0f, 24, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BuscarPrueba t;
+        CFiguraJugador figura(t.yo, 128);
+        t.yo.PonerAccion(28, 150);
+        ASSERT_EQ(t.yo.m_bPersecucionRasa, 0);
+        t.b.Lanzar(C3DPoint(0.5f, 0.0f, c.alto), 0.0f);
+        ASSERT_EQ(t.b.AlturaVuelo() > 1.0f, c.alto > 0.0f);
+        t.yo.BuscarBalon();
+        if (c.accionDespues)
+            t.yo.PonerAccion(c.accionDespues, 15);
+        EXPECT_EQ(t.yo.m_bPersecucionRasa != 0, c.marca);
+        EXPECT_EQ(figura.GiroDirectoEnPersecucion(), c.giroDirecto);
     }
 }
 

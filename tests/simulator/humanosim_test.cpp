@@ -32,7 +32,9 @@ public:
     int Altura() const override { return m_nAltura; }
     int Velocidad() const override { return m_nVelocidadAtributo; }
     bool EnVentanaContacto() override { return m_bConBalon || CHumanoSim::EnVentanaContacto(); }
+    bool GiroDirectoEnPersecucion() const override { return m_bPersecucion; }
     int m_nAltura = 190;
+    bool m_bPersecucion = false;
     int m_nVelocidadAtributo = 70;
     bool m_bConBalon = false;
 };
@@ -879,6 +881,38 @@ TEST_F(DireccionHumana, ElGiroDirectoCierraUnSextoPorTick)
     f.GirarYAvanzar(ANGLE::Normalizar(objetivo - f.AnguloOrientacion()), 0, false);
     EXPECT_NEAR(f.AnguloOrientacion(), objetivo, 1e-6f);
     EXPECT_EQ(Ultimo(f), -1);  // standing: what it plays already
+}
+
+// A figure chasing a low ball turns straight onto its way however wide the turn: a sixth of it,
+// or all of it under 15 degrees, and no turn record. Out of a chase a turn wider than a quarter
+// queues its record (the run asked after it) and leaves the heading to it.
+TEST_F(DireccionHumana, EnPersecucionGiraDirectoPorAmplioQueSea)
+{
+    CatalogoJuego();
+    struct Caso {
+        bool persecucion;
+        float grados;
+        float rumbo;  // the heading after the step, degrees
+        bool giro;    // left to a turn record
+    };
+    const Caso casos[] = {
+        {true, 170.0f, 170.0f / 6.0f, false},
+        {true, -179.0f, -179.0f / 6.0f, false},
+        {true, 91.0f, 91.0f / 6.0f, false},
+        {true, 14.9f, 14.9f, false},
+        {false, 89.0f, 89.0f / 6.0f, false},  // within a quarter: direct in any case
+        {false, 91.0f, 0.0f, true},
+        {false, -170.0f, 0.0f, true},
+    };
+    for (const Caso& k : casos) {
+        FiguraPrueba f;
+        Preparar(f);
+        f.m_bPersecucion = k.persecucion;
+        f.GirarYAvanzar(k.grados * kGrado, 3, false);
+        EXPECT_NEAR(f.AnguloOrientacion(), k.rumbo * kGrado, 1e-4f) << k.persecucion << " " << k.grados;
+        EXPECT_NEAR(f.m_fGiroAcumulado, k.giro ? k.grados * kGrado : 0.0f, 1e-6f) << k.persecucion << " " << k.grados;
+        EXPECT_EQ(Ultimo(f), 3) << k.persecucion << " " << k.grados;  // the run asked after it
+    }
 }
 
 TEST_F(DireccionHumana, SeguirPorDistancia)
