@@ -404,13 +404,6 @@ bool CJugadorSim::RegistroEntradaInterrumpible() const
            f->m_pAnimaciones->ObtenerAnimacion(m_nRegistroEntradaFigura) && RegistroInterrumpible();
 }
 
-bool CJugadorSim::ParadaPropiaPortero() const
-{
-    const CFiguraJugador* f = EsPortero() ? Figura() : nullptr;
-    const int tipo = f ? f->TipoActual() : -1;
-    return tipo == 16 || tipo == 19 || tipo == 20;
-}
-
 bool CJugadorSim::RegistroInterrumpible() const
 {
     CFiguraJugador* f = Figura();

@@ -1728,10 +1728,10 @@ public:
     static constexpr float kUrgenciaPortero = 25.0f;
     static constexpr float kGolpeoPortero = 6.0f;
     // Free to act now: no pass, shot or penalty dive under way, not down on the ground, and the
-    // record his figure plays may be broken off at its frame (RegistroInterrumpible), or is one
-    // of the goalkeeper's saves (ParadaPropiaPortero); in a tackle, only where his figure plays
-    // its record (RegistroEntradaInterrumpible): a tackle on the frame counters holds him to its
-    // end.
+    // record his figure plays may be broken off at its frame (RegistroInterrumpible; the
+    // goalkeeper's dives, parries and low saves too, which the catalogue never lets be broken off:
+    // they hold him to their end); in a tackle, only where his figure plays its record
+    // (RegistroEntradaInterrumpible): a tackle on the frame counters holds him to its end.
     // Inline: asked several times a tick for every player; the record's test is out of line.
     bool PuedeActuar() const
     {
@@ -1740,12 +1740,8 @@ public:
             return false;
         if (m_nTipoEntrada != 0)
             return m_nRegistroEntradaFigura >= 0 && RegistroEntradaInterrumpible();
-        return !m_Figura.m_p || RegistroInterrumpible() || ParadaPropiaPortero();
+        return !m_Figura.m_p || RegistroInterrumpible();
     }
-    // The goalkeeper's save records (a dive, a parry, a ball met low: kinds 16, 19 and 20) outside
-    // a tackle: his catch plays them out by its own step (his dive's: PasoEstiradaFigura), not by
-    // their frames.
-    bool ParadaPropiaPortero() const;
     // Strictly inside the box of his own half: x between his goal line and the halfway line, y
     // within the touchlines, z from -1 to 1000.
     bool EnCajaCampoPropio(const C3DPoint& p) const;

@@ -1943,33 +1943,69 @@ TEST(FiguraJugador, SuRegistroSePuedeCortarDondeSuTipoLoDeja)
     }
 }
 
-// The goalkeeper's saves (a dive, a parry, a ball met low: kinds 16, 19 and 20) play out by his
-// catch's own step, not by their frames: in one he is free to act where an outfield man in the same
-// record is held; the same record played as his tackle holds him as any tackle's does.
-TEST(FiguraJugador, ElPorteroEnSuParadaNoLaJuzgaPorSusFotogramas)
+// The goalkeeper's saves (a dive, a parry, a ball met low or controlled: kinds 16, 19 and 20) hold
+// him by their frames as they hold anybody: the catalogue never lets them be broken off, so he is
+// held at every frame of every such record, and made so that they may be, he is freed at the very
+// frame his kind gives (19 and 20 after their last contact frame) and no sooner. Played as his
+// tackle the record holds him as any tackle's does, and his own test holds him on top.
+TEST(FiguraJugador, ElPorteroEnSuParadaEsperaComoCualquiera)
 {
     for (const int tipo : {16, 19, 20}) {
         SCOPED_TRACE(::testing::Message() << "kind " << tipo);
         JugadorConFigura t;
         CJugadorSim& portero = t.s.m_aEquipos[0].m_aJugadores[0];
         ASSERT_TRUE(portero.EsPortero());
-        const int registro = g_RangosAnimacion[tipo].primero;
-        for (CJugadorSim* j : {&portero, &t.j}) {
-            CFiguraJugador* f = j->Figura();
-            ASSERT_NE(f, nullptr);
+        CFiguraJugador* f = portero.Figura();
+        ASSERT_NE(f, nullptr);
+        int vistos = 0;
+        for (int registro = g_RangosAnimacion[tipo].primero; registro <= g_RangosAnimacion[tipo].ultimo; ++registro) {
+            CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+            if (!a)
+                continue;
             ASSERT_TRUE(f->PonerAnimacion(registro, true, false));
             f->AvanzarAnimacion(false, true);
-            ASSERT_EQ(f->TipoActual(), tipo);
-            f->m_Esq.SetFrameCnt(1);
-            EXPECT_EQ(j->PuedeActuar(), j == &portero) << "index " << j->m_nIndice;
+            ASSERT_EQ(f->RegistroActual(), registro);
+            for (int k = 0; k < a->GetNumFrames(); ++k) {
+                f->m_Esq.SetFrameCnt(k);
+                EXPECT_FALSE(portero.PuedeActuar()) << "record " << registro << ", frame " << k;
+            }
+            ++vistos;
         }
+        EXPECT_GT(vistos, 0);
+        const int registro = g_RangosAnimacion[tipo].primero + 1;
+        CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->TieneVentana());
+        ASSERT_TRUE(f->PonerAnimacion(registro, true, false));
+        f->AvanzarAnimacion(false, true);
+        a->m_Cola.bInterrumpible = 1;
+        const int ultimo = a->GetUltimoContacto();
+        if (tipo != 16) {
+            ASSERT_LT(ultimo + 1, a->GetNumFrames());
+            f->m_Esq.SetFrameCnt(ultimo);
+            EXPECT_FALSE(portero.PuedeActuar()) << "at his last contact frame";
+            f->m_Esq.SetFrameCnt(ultimo + 1);
+            EXPECT_TRUE(portero.PuedeActuar()) << "past his last contact frame";
+        } else {
+            // A dive's bound (past its first contact frame + 13, upright) lies beyond its frames.
+            for (int k = 0; k < a->GetNumFrames(); ++k) {
+                f->m_Esq.SetFrameCnt(k);
+                EXPECT_FALSE(portero.PuedeActuar()) << "frame " << k;
+            }
+            f->m_Esq.SetFrameCnt(ultimo + 1);
+        }
+        const bool libre = portero.PuedeActuar();
         portero.m_nTipoEntrada = tipo == 20 ? 20 : 16;
         portero.m_nRegistroEntradaFigura = registro;
+        EXPECT_EQ(portero.PuedeActuar(), libre) << "his tackle's record judged as the same record";
+        a->m_Cola.bInterrumpible = 0;
         EXPECT_FALSE(portero.PuedeActuar()) << "his tackle's record holds him";
+        a->m_Cola.bInterrumpible = 1;
         portero.m_nTipoEntrada = 0;
         portero.m_nRegistroEntradaFigura = -1;
         portero.m_nFramePase = 1;
         EXPECT_FALSE(portero.PuedeActuar()) << "his own test still holds him";
+        a->m_Cola.bInterrumpible = 0;
     }
 }
 
