@@ -418,35 +418,19 @@ int CJugadorSim::DecisionEnJuegoPortero()
         if (EstiradaEnCurso())
             return kSinReaccion;
     }
-    // Holding the ball in his hands: the restart from the hands follows. (With it at his feet his
-    // action plays it, once his figure's record meeting it has let it be his.)
-    if (b.m_pPoseedor == this && (b.m_bEnManos || m_nGolpeFigura != 0 || m_bRemateSujeto))
-        return kSinReaccion;
-    // Picking the ball up at his feet: the record is not to be broken off while it is his.
-    if (b.m_pPoseedor == this && RecogidaEnCurso())
-        return kSinReaccion;
-    // A dive at a penalty goes on after the ball is in play again.
-    if (m_bEstiradaPenalti) {
-        PasoEstiradaPenalti();
-        return kSinReaccion;
-    }
     // A goalkeeper leaves the user's control: his slot goes to the outfield player nearest the ball.
     const int ranura = IndiceControlHumano();
     if (ranura >= 0)
         m_pEquipo->RepartirFunciones(ranura);
-    if (!PuedeActuar())
+    // Not free to act, his step ends here (a dive at a penalty goes on after the ball is in play
+    // again); else his action runs.
+    if (!PuedeActuar()) {
+        if (m_bEstiradaPenalti)
+            PasoEstiradaPenalti();
         return kSinReaccion;
-    const C3DPoint bp = b.m_vPos;
-    const C3DPoint propia = PropiaPorteria();
-    // His action places him: guarding the goal, coming out to a threatening holder, going for a
-    // loose ball; a slow ball in his area that he is nearest to he runs to.
-    const bool enArea = std::fabs(bp.x - propia.x) < 16.0f && std::fabs(bp.y) < 20.0f;
-    if (enArea && b.m_vVel.ModuloXY() < 0.15f && !b.m_pPoseedor && m_pEquipo->MasCercano(bp, true) == this &&
-        m_nAccion != 7)
-        PonerAccion(7, 15);
-    if (m_nAccion < 1 || m_nAccion > 23)
-        PonerAccion(1, 15);
+    }
     EjecutarAccion();
+    const C3DPoint bp = b.m_vPos;
     // He reacts to the ball only when it is in his own half, nearer than 40 m and not held by his
     // side, and when another holds it, only as that holder is about to strike it or is near.
     const float d = DistanciaSuelo(bp, Posicion());

@@ -182,7 +182,6 @@ TEST_F(DecisionEnJuegoPortero, UnPaseAtrasLlegaASusPiesYUnTiroSeAtaja)
 // control attempt is never the goalkeeper's, and the ball at his feet is his by his take.
 TEST_F(DecisionEnJuegoPortero, ElBalonQueLeJueganNoLoPateaSinoQueLoToma)
 {
-    // Out of his area (where a slow ball he is nearest to is his to run to, action 7).
     PorteroPrueba t(C3DPoint(-30.0f, 0.0f, 0.0f), C3DPoint(-29.6f, 0.0f, 0.0f));
     CJugadorSim& companero = t.nos.m_aJugadores[3];
     t.b.Lanzar(C3DPoint(-0.1f, 0.0f, 0.0f), 0.0f);
@@ -196,6 +195,61 @@ TEST_F(DecisionEnJuegoPortero, ElBalonQueLeJueganNoLoPateaSinoQueLoToma)
     EXPECT_TRUE(t.portero.ContactoBalon());
     EXPECT_EQ(t.b.m_pPoseedor, &t.portero);
     EXPECT_FALSE(t.b.m_bEnManos);
+}
+
+// Not free to act (a pass or shot of his under way, a penalty dive, down on the ground), his step
+// ends before his action: it runs no tick of it and he does not react to the ball. Free, the action
+// he has runs as it is, and only that: a slow loose ball in his area that he is nearest to leaves
+// it as it was (no run to the ball put in its place), and so does the ball in his hands.
+TEST_F(DecisionEnJuegoPortero, SinPoderActuarNoHaceNadaYSiPuedeSigueSuAccion)
+{
+    enum Prueba { kLibre, kPase, kTiro, kEnSuelo, kEstiradaPenalti, kEnManos };
+    struct Caso {
+        const char* nombre;
+        Prueba prueba;
+        bool actua;
+    };
+    const Caso casos[] = {
+        {"free to act", kLibre, true},
+        {"a pass of his under way", kPase, false},
+        {"a shot of his under way", kTiro, false},
+        {"down on the ground", kEnSuelo, false},
+        {"a penalty dive going on", kEstiradaPenalti, false},
+        {"the ball in his hands", kEnManos, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // A slow loose ball in his area, 5 m in front of him, nobody nearer to it.
+        PorteroPrueba t(C3DPoint(-50.0f, 0.0f, 0.0f), C3DPoint(-45.0f, 2.0f, 0.0f));
+        t.b.Lanzar(C3DPoint(-0.05f, 0.0f, 0.0f), 0.0f);
+        CJugadorSim& k = t.portero;
+        switch (c.prueba) {
+        case kLibre: break;
+        case kPase: k.m_nFramePase = 3; break;
+        case kTiro: k.m_nFrameTiro = 3; break;
+        case kEnSuelo: k.m_nTipoAnimacion = CJugadorSim::kTipoEnSuelo; break;
+        case kEstiradaPenalti: k.IniciarEstiradaPenalti(k.Posicion() + C3DPoint(0.0f, 3.0f, 0.0f), false); break;
+        case kEnManos:
+            t.b.ColocarEn(k.Posicion() + C3DPoint(0.3f, 0.0f, 1.0f));
+            k.BalonEnManosPortero();
+            k.PonerAccion(4, 1000);
+            break;
+        }
+        const float y = k.m_fY;
+        const int r = k.DecisionEnJuegoPortero();
+        EXPECT_EQ(k.m_nAccion, 4);
+        EXPECT_EQ(k.m_nTicksAccion, c.actua ? 1 : 0);
+        if (!c.actua || c.prueba == kEnManos) {
+            EXPECT_EQ(r, CJugadorSim::kSinReaccion);
+        }
+        if (c.prueba == kEstiradaPenalti) {
+            EXPECT_GT(k.m_fY, y) << "his dive's step carries him towards its point";
+        }
+        if (c.prueba == kEnManos) {
+            EXPECT_TRUE(t.b.m_bEnManos);
+            EXPECT_EQ(t.b.m_pPoseedor, &k);
+        }
+    }
 }
 
 TEST_F(DecisionEnJuegoPortero, DejaElMandoDelUsuarioAlMasCercanoAlBalon)
