@@ -252,6 +252,29 @@ TEST_F(DecisionEnJuegoPortero, SinPoderActuarNoHaceNadaYSiPuedeSigueSuAccion)
     }
 }
 
+// A slow ball rolling to rest in his area, a kick's (no man of either side near it): his own
+// action goes for it (action 1 gives 5, the chase of a kicked ball), and he has it at his feet in
+// about the time his run there takes.
+TEST_F(DecisionEnJuegoPortero, VaPorElBalonLentoDeSuArea)
+{
+    for (const float lejos : {2.0f, 5.0f, 8.0f, 12.0f}) {
+        SCOPED_TRACE(testing::Message() << lejos << " m in front of him");
+        PorteroPrueba t(C3DPoint(-50.0f, 0.0f, 0.0f), C3DPoint(-50.0f + lejos, 3.0f, 0.0f));
+        t.portero.PonerAccion(1, 15);
+        t.b.Lanzar(C3DPoint(0.02f, 0.0f, 0.0f), 0.0f);
+        int tick = 0;
+        for (; tick < 150 && t.b.m_pPoseedor != &t.portero; ++tick) {
+            t.b.Move();
+            t.portero.m_bMovido = 0;
+            t.portero.DecisionEnJuegoPortero();
+            t.portero.ContactoBalon();
+            t.portero.MoverFigura();
+        }
+        EXPECT_EQ(t.b.m_pPoseedor, &t.portero);
+        EXPECT_LE(tick, 15 + static_cast<int>(lejos * 4.0f));
+    }
+}
+
 TEST_F(DecisionEnJuegoPortero, DejaElMandoDelUsuarioAlMasCercanoAlBalon)
 {
     PorteroPrueba t(C3DPoint(-52.5f, 0.0f, 0.0f), C3DPoint(25.0f, 20.0f, 0.0f));
