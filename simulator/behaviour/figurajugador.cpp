@@ -1089,10 +1089,9 @@ bool CJugadorSim::IntentarControlBalon()
     if (!s)
         return false;
     CBalon& b = s->m_Balon;
-    // A ball with a holder is never his (below), and when it lies at the holder's feet or at rest
-    // the search along its way reads the prediction without extending it, so there is nothing to
-    // look up at all.
-    if (b.m_pPoseedor && (b.AlPie() || b.Parado()))
+    // A held ball whose last touch was its holder's play is not his to control (the refusal below,
+    // asked first: it needs no search along the ball's way).
+    if (b.m_pPoseedor && b.m_pUltimoToque == b.m_pUltimoJugador)
         return false;
     // Where he will be 30 ticks on and where the ball's way passes nearest that point.
     const C3DPoint p = PosicionExtrapolada(kTicksTiroRemate);
@@ -1109,11 +1108,10 @@ bool CJugadorSim::IntentarControlBalon()
         return false;
     // His figure's reception record (a ball low or high: at his feet, his thigh or his chest)
     // meets it where it passes, when one of them reaches it; one playing or queued already is his
-    // control under way. Not while he waits to play the ball again, nor on a ball someone holds
-    // (a first-time striker holds the ball his record meets: a reception beside him would take it)
-    // or a keeper has in his hands.
+    // control under way. A held ball is tried too when its holder has not played it yet (a
+    // first-time striker holding it in his record); never one in a keeper's hands.
     CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
-    if (!f || !f->m_pAnimaciones || m_bFueraPartido || m_nEspera > 0 || b.m_bEnManos || b.m_pPoseedor)
+    if (!f || !f->m_pAnimaciones || m_bFueraPartido || b.m_bEnManos)
         return false;
     if (f->TipoActual() == kTipoRecepcionFigura)
         return true;

@@ -476,10 +476,10 @@ public:
     // where he will be 30 ticks on (unless it is played to him), for the user's player holding the
     // pass, shot or lob button, for a player 30 m or more from the halfway line, on a ball its
     // holder played last, in the block after his penalty kick, on a ball that was outside the
-    // pitch, for the goalkeeper or when he is not free to act, nor (beyond those) on a ball someone
-    // holds or a keeper has in his hands, nor while he waits to play the ball again; else true when
-    // his figure plays a reception record (kind 12), starts one that reaches the ball (the record's
-    // own search is the reach) or has one queued last.
+    // pitch, for the goalkeeper or when he is not free to act, nor on a ball in a keeper's hands
+    // (his catch leaves the shot's touch last, and no reception takes a ball from his hands); else
+    // true when his figure plays a reception record (kind 12), starts one that reaches the ball (the
+    // record's own search is the reach) or has one queued last.
     bool IntentarControlBalon();
     static constexpr float kLejosControl = 6.0f;
     static constexpr float kMitadControl = 30.0f;

@@ -407,7 +407,8 @@ TEST(ContactoJugador, ElIntentoDeControlSoloEnLosSesentaMetrosCentrales)
 // The same ball rolling to him: the control attempt starts his figure's reception record, and
 // once it plays it starts no other; the record holds him (the attempt refuses) until it frees him
 // at its first contact frame + 2, where the attempt answers that his control is under way. A
-// player waiting to play the ball again, or facing a ball in a keeper's hands, never starts one.
+// player waiting to play the ball again starts one as well; facing a ball in a keeper's hands he
+// never does.
 TEST(ContactoJugador, ElIntentoDeControlConSuRegistroEnCurso)
 {
     struct Caso {
@@ -418,7 +419,7 @@ TEST(ContactoJugador, ElIntentoDeControlConSuRegistroEnCurso)
     };
     const Caso casos[] = {
         {"free to play it", 0, false, true},
-        {"a tick still to wait", 1, false, false},
+        {"a tick still to wait", 1, false, true},
         {"the ball in a keeper's hands", 0, true, false},
     };
     for (const Caso& c : casos) {
@@ -453,6 +454,57 @@ TEST(ContactoJugador, ElIntentoDeControlConSuRegistroEnCurso)
             EXPECT_EQ(t.j.IntentarControlBalon(), libre) << c.nombre << ", frame " << frame;
             EXPECT_EQ(f->RegistroActual(), registro) << c.nombre << ": no other record is started";
         }
+    }
+}
+
+// His reception under way (free again at its first contact frame + 2), the ball then held by a
+// rival a metre ahead of him: the attempt answers for it only while its holder has not played it
+// (his touch last, another's play last: a first-time striker holding it in his record), never once
+// his own play is its last, nor for a ball in a keeper's hands.
+TEST(ContactoJugador, ElIntentoDeControlSobreUnBalonSujeto)
+{
+    struct Caso {
+        const char* nombre;
+        bool poseedor;       // a rival holds it
+        bool jugadaAjena;    // the last play is another's than the holder's
+        bool enManos;
+        bool recibe;
+    };
+    const Caso casos[] = {
+        {"loose", false, false, false, true},
+        {"held, another's play last", true, true, false, true},
+        {"held, the holder's own play last", true, false, false, false},
+        {"in a keeper's hands, another's play last", true, true, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ContactoPrueba t(0.0f);
+        t.b.ColocarEn(C3DPoint(4.0f, 0.0f, kRadioBalon));
+        t.b.Lanzar(C3DPoint(-0.4f, 0.0f, 0.0f), 0.0f);
+        t.b.m_pUltimoToque = t.b.m_pUltimoJugador = nullptr;
+        bool empezada = false;
+        for (int k = 0; k < 12 && !empezada; ++k) {
+            empezada = t.j.IntentarControlBalon();
+            if (!empezada)
+                t.b.Move();
+        }
+        ASSERT_TRUE(empezada);
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_NE(f, nullptr);
+        const CAnimacionSim* a = f->m_pAnimaciones->ObtenerAnimacion(f->RegistroActual());
+        ASSERT_NE(a, nullptr);
+        f->m_Esq.SetFrameCnt(a->GetPrimerContacto() + 2);
+        if (c.poseedor) {
+            CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[c.enManos ? 0 : 7];
+            CJugadorSim& pasador = t.s.m_aEquipos[1].m_aJugadores[8];
+            rival.PonerPosicion(C3DPoint(1.0f, 0.0f, 0.0f));
+            t.b.PonerPoseedor(&rival);
+            t.b.ColocarEn(C3DPoint(1.0f, 0.0f, kRadioBalon));
+            t.b.m_pUltimoToque = &rival;
+            t.b.m_pUltimoJugador = c.jugadaAjena ? &pasador : &rival;
+            t.b.m_bEnManos = c.enManos ? 1 : 0;
+        }
+        EXPECT_EQ(t.j.IntentarControlBalon(), c.recibe);
     }
 }
 
