@@ -457,10 +457,33 @@ TEST(ContactoJugador, ElIntentoDeControlConSuRegistroEnCurso)
     }
 }
 
-// His reception under way (free again at its first contact frame + 2), the ball then held by a
-// rival a metre ahead of him: the attempt answers for it only while its holder has not played it
-// (his touch last, another's play last: a first-time striker holding it in his record), never once
-// his own play is its last, nor for a ball in a keeper's hands.
+// His reception record started on a ball rolling to him from 4 m ahead, and posed at its first
+// contact frame + 2, where it frees him again: the attempt then answers by its refusals alone.
+CFiguraJugador* RecepcionEnCurso(ContactoPrueba& t)
+{
+    t.b.ColocarEn(C3DPoint(4.0f, 0.0f, kRadioBalon));
+    t.b.Lanzar(C3DPoint(-0.4f, 0.0f, 0.0f), 0.0f);
+    t.b.m_pUltimoToque = t.b.m_pUltimoJugador = nullptr;
+    bool empezada = false;
+    for (int k = 0; k < 12 && !empezada; ++k) {
+        empezada = t.j.IntentarControlBalon();
+        if (!empezada)
+            t.b.Move();
+    }
+    CFiguraJugador* f = t.j.Figura();
+    if (!empezada || !f)
+        return nullptr;
+    const CAnimacionSim* a = f->m_pAnimaciones->ObtenerAnimacion(f->RegistroActual());
+    if (!a)
+        return nullptr;
+    f->m_Esq.SetFrameCnt(a->GetPrimerContacto() + 2);
+    return f;
+}
+
+// His reception under way, the ball then held by a rival a metre ahead of him: the attempt answers
+// for it only while its holder has not played it (his touch last, another's play last: a first-time
+// striker holding it in his record), never once his own play is its last, nor for a ball in a
+// keeper's hands.
 TEST(ContactoJugador, ElIntentoDeControlSobreUnBalonSujeto)
 {
     struct Caso {
@@ -479,21 +502,7 @@ TEST(ContactoJugador, ElIntentoDeControlSobreUnBalonSujeto)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         ContactoPrueba t(0.0f);
-        t.b.ColocarEn(C3DPoint(4.0f, 0.0f, kRadioBalon));
-        t.b.Lanzar(C3DPoint(-0.4f, 0.0f, 0.0f), 0.0f);
-        t.b.m_pUltimoToque = t.b.m_pUltimoJugador = nullptr;
-        bool empezada = false;
-        for (int k = 0; k < 12 && !empezada; ++k) {
-            empezada = t.j.IntentarControlBalon();
-            if (!empezada)
-                t.b.Move();
-        }
-        ASSERT_TRUE(empezada);
-        CFiguraJugador* f = t.j.Figura();
-        ASSERT_NE(f, nullptr);
-        const CAnimacionSim* a = f->m_pAnimaciones->ObtenerAnimacion(f->RegistroActual());
-        ASSERT_NE(a, nullptr);
-        f->m_Esq.SetFrameCnt(a->GetPrimerContacto() + 2);
+        ASSERT_NE(RecepcionEnCurso(t), nullptr);
         if (c.poseedor) {
             CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[c.enManos ? 0 : 7];
             CJugadorSim& pasador = t.s.m_aEquipos[1].m_aJugadores[8];
@@ -505,6 +514,33 @@ TEST(ContactoJugador, ElIntentoDeControlSobreUnBalonSujeto)
             t.b.m_bEnManos = c.enManos ? 1 : 0;
         }
         EXPECT_EQ(t.j.IntentarControlBalon(), c.recibe);
+    }
+}
+
+// His reception under way, the ball then lying still aside of where he will be 30 ticks on: the
+// attempt answers for it up to 6 m from there, and beyond only for a ball played to him.
+TEST(ContactoJugador, ElIntentoDeControlHastaSeisMetrosDeDondeEstara)
+{
+    struct Caso {
+        float aparte;
+        bool receptor;
+        bool recibe;
+    };
+    const Caso casos[] = {
+        {5.99f, false, true},
+        {6.01f, false, false},
+        {6.01f, true, true},
+        {20.0f, true, true},
+    };
+    for (const Caso& c : casos) {
+        ContactoPrueba t(0.0f);
+        ASSERT_NE(RecepcionEnCurso(t), nullptr);
+        const C3DPoint p = t.j.PosicionExtrapolada(30);
+        t.b.m_vVel = C3DPoint();
+        t.b.ColocarEn(C3DPoint(p.x, p.y + c.aparte, kRadioBalon));
+        t.b.m_pReceptorDesignado = c.receptor ? &t.j : nullptr;
+        ASSERT_TRUE(t.b.DentroDelCampo());
+        EXPECT_EQ(t.j.IntentarControlBalon(), c.recibe) << c.aparte << " m aside, receiver " << c.receptor;
     }
 }
 
