@@ -1043,14 +1043,16 @@ void CJugadorSim::CorregirAntesDeVentana(CFiguraJugador& f, int a)
 
 // ---- balls in flight met by his figure -----------------------------------------------------------
 
-bool CJugadorSim::LibreParaRemate(CFiguraJugador*& f)
+bool CJugadorSim::LibreParaRemate(CFiguraJugador*& f, bool primera)
 {
     f = MarchaPorFigura() && !ControladoPorHumano() ? Figura() : nullptr;
     CSimulador* s = Simulador();
     if (!f || !s || !m_pEquipo || s->m_nEstado != CSimulador::kJuego || !f->m_pAnimaciones || m_bFueraPartido)
         return false;
-    if (m_nGolpeFigura != 0 || m_nRegistroGolpeFigura >= 0 || m_nFramePase > 0 || m_nFrameTiro > 0 || m_nEspera > 0 ||
-        m_nTipoEntrada != 0 || m_nTipoAnimacion == kTipoCaida || m_nTipoAnimacion == kTipoEnSuelo)
+    if (m_nGolpeFigura != 0 || m_nRegistroGolpeFigura >= 0 || m_nFramePase > 0 || m_nFrameTiro > 0)
+        return false;
+    if (!primera && (m_nEspera > 0 || m_nTipoEntrada != 0 || m_nTipoAnimacion == kTipoCaida ||
+                     m_nTipoAnimacion == kTipoEnSuelo))
         return false;
     const CBalon& b = s->m_Balon;
     return (!b.m_pPoseedor || (b.m_pPoseedor != this && b.m_pUltimoToque != b.m_pUltimoJugador)) && !b.m_bEnManos &&
@@ -1137,7 +1139,7 @@ bool CJugadorSim::GolpeoDePrimera()
     // Any loose ball he is free to play: whether one of his records meets it (a ball at rest, or
     // nearest him now, none does) is the search's own reach.
     CFiguraJugador* f = nullptr;
-    if (!LibreParaRemate(f))
+    if (!LibreParaRemate(f, true))
         return false;
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;

@@ -432,9 +432,10 @@ public:
     // record (IntentarControlBalon), the contact step's order. True when a record plays; until its
     // window has gone by the ball is his only through it (his reach as a point waits).
     bool IntentarRemateFigura();
-    // The first-time strike of the contact step: any ball he is free to meet (LibreParaRemate)
-    // met by a record of his figure, the records' own search the only reach (none
-    // meets a ball at rest or one passing nearest him now). With P where he will be 30
+    // The first-time strike of the contact step: any ball he is free to meet (LibreParaRemate; his
+    // wait to play it again does not hold him back, only not being free to act) met by a record of
+    // his figure, the records' own search the only reach (none meets a ball at rest or one passing
+    // nearest him now). With P where he will be 30
     // ticks on and d how far the ball's way passes from P: a shot when their goal lies under 15 m
     // from P and d < 6 (or the ball is played to him); a clearance when his own goal lies within
     // 25 m of him, d < 6 and the ball is not played to him; the first-time pass to the team-mate
@@ -470,7 +471,9 @@ public:
     // strike, wait, tackle or fall under way; the ball not in hands nor blocked, and nobody's or
     // another's who did not play it last, as a first-time striker holds the ball his record met:
     // a record reaches for it through its window and meets it once it is free), with that figure.
-    bool LibreParaRemate(CFiguraJugador*& f);
+    // `primera`: for the first-time strike, whose only refusals of him are the contact step's (not
+    // free to act) and its own: his wait, tackle or fall do not hold it back.
+    bool LibreParaRemate(CFiguraJugador*& f, bool primera = false);
     bool BalonAlAlcanceFigura(CFiguraJugador*& f, C3DPoint& q);
     // The control attempt of the contact step: none where the ball's way passes more than 6 m from
     // where he will be 30 ticks on (unless it is played to him), for the user's player holding the

@@ -1009,6 +1009,63 @@ TEST(FiguraJugador, DePrimeraTiraDespejaOPasaAlElegidoYNadaMas)
     EXPECT_GE(tiros, 1) << "no shot was met";
 }
 
+// The first-time strike holds back only a man not free to act: one still waiting to play the ball
+// again (after a stumble or his last touch) meets a ball in flight near their goal as often as one
+// free to play it, one down in a fall meets none.
+TEST(FiguraJugador, DePrimeraNoLeRetieneSuEsperaSinoNoPoderActuar)
+{
+    struct Caso {
+        const char* nombre;
+        int espera;   // ticks still to wait before he plays the ball again
+        bool caido;   // down in a fall
+    };
+    const Caso casos[] = {
+        {"free to play it", 0, false},
+        {"waiting to play it again", 25, false},
+        {"down in a fall", 0, true},
+    };
+    std::vector<int> puestos;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        const float ataque = t.j.AtacaHaciaMasX() ? 1.0f : -1.0f;
+        const C3DPoint sitio(ataque * 40.0f, 0.0f, 0.0f);
+        CEquipoSim& e = t.s.m_aEquipos[0];
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            if (&e.m_aJugadores[i] != &t.j)
+                e.m_aJugadores[i].PonerPosicion(C3DPoint(-45.0f + 3.0f * i, 40.0f, 0.0f));
+        int cuenta = 0;
+        for (int n = 4; n <= 12; ++n) {
+            for (float z : {1.2f, 1.75f}) {
+                t.j.m_nGolpeFigura = 0;
+                t.j.m_nRegistroGolpeFigura = -1;
+                t.j.m_nAccion = 0;
+                t.j.m_bMarcaHecha = 0;
+                t.j.m_pDestinatario = nullptr;
+                t.j.PonerPosicion(sitio);
+                t.j.m_fRumbo = ataque > 0.0f ? 0.0f : kPiFiguraJug;
+                ASSERT_TRUE(t.j.CrearFigura(t.s.m_pAnimaciones.get(), 70));
+                t.j.m_nEspera = c.espera;
+                t.j.m_nTipoAnimacion = c.caido ? CJugadorSim::kTipoCaida : 0;
+                const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
+                const C3DPoint meta = sitio + frente * 0.3f + C3DPoint(0.0f, 0.0f, z);
+                const C3DPoint v = frente * -0.7f + C3DPoint(0.0f, 0.0f, -0.3f);
+                ApuntarBalon(b, meta - v * static_cast<float>(n), v, meta, n, 4, false);
+                b.m_pReceptorDesignado = nullptr;
+                if (t.j.GolpeoDePrimera()) {
+                    ++cuenta;
+                    EXPECT_EQ(t.j.m_nPrimera, CJugadorSim::kPrimeraTiro);
+                }
+            }
+        }
+        puestos.push_back(cuenta);
+    }
+    EXPECT_GE(puestos[0], 1) << "no record met the ball";
+    EXPECT_EQ(puestos[1], puestos[0]) << "his wait held him back";
+    EXPECT_EQ(puestos[2], 0) << "struck from the ground";
+}
+
 // A low ball he chases by a goal line (more than 50 m from the halfway line) is first met by a
 // record of his that plays it towards the centre spot: facing the halfway line, the ball rolling
 // along the line across him, passing nearest him where his standing records' foot meets a ball
