@@ -635,11 +635,11 @@ void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bo
         const bool largo = r.nTipo == 41 || r.nTipo == 42 || r.nTipo == 10 || r.nTipo == 17;
         const float potencia = (largo ? 0.9f : 0.45f) + 0.05f * r.nRitmo;
         GolpeoAnim(c, dir, v * 0.5f, 3 + r.nRitmo / 2, potencia, largo ? 0.35f : 0.05f);
-        // A kind-11 strike at a sprint has its window from the frame before its kick frame (the
-        // others from two before). The search for a ball in flight looks only within the kind's
-        // latest first contact frame + 1 ticks of the ball and wants a record whose last contact
-        // frame is a tick beyond it: so that first contact frame comes as late as the standing
-        // records' meeting of a ball in flight.
+        // A kind-11 strike at a sprint has its window from the frame of its kick from the feet
+        // (the others from the frame before it). The search for a ball in flight looks only within
+        // the kind's latest first contact frame + 1 ticks of the ball and wants a record whose last
+        // contact frame is a tick beyond it: so that first contact frame comes as late as the
+        // standing records' meeting of a ball in flight.
         if (r.nTipo == 11 && r.nRitmo >= 5)
             ++c.nPrimero;
         break;
