@@ -1173,6 +1173,52 @@ TEST(PorteroFigura, ElPieDespejaElBalonHaciaSuObjetivo)
     EXPECT_EQ(t.k.m_pEquipo->m_nParadas, paradas) << "wide of his goal: no save";
 }
 
+// In a save record (a dive, a parry, a ball met low: kinds 16, 19 and 20, none of which the
+// catalogue lets be broken off) his open-play step waits for its end: his action (here the run back
+// to his goal, which sets his steering point) does not run while the record plays, and runs in the
+// first tick after it; the record plays to its last frame.
+TEST(PorteroFigura, SuParadaLeRetieneHastaSuFin)
+{
+    for (const int tipo : {16, 19, 20}) {
+        SCOPED_TRACE(testing::Message() << "kind " << tipo);
+        PorteroConFigura t;
+        CFiguraJugador* f = t.k.Figura();
+        ASSERT_NE(f, nullptr);
+        const int registro = g_RangosAnimacion[tipo].primero + 1;
+        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(registro);
+        ASSERT_NE(a, nullptr);
+        ASSERT_FALSE(a->m_Cola.bInterrumpible);
+        // 8 m out from his goal, the ball far up the pitch and nobody's.
+        t.k.PonerPosicion(C3DPoint(t.k.PropiaPorteria().x + 8.0f * t.sentido, 3.0f, 0.0f));
+        t.k.MoverFigura();
+        ASSERT_TRUE(f->PonerAnimacion(registro, true, false));
+        f->AvanzarAnimacion(false, true);
+        ASSERT_EQ(f->RegistroActual(), registro);
+        t.k.PonerAccion(20, 200);
+        const C3DPoint marca(0.0f, -30.0f, 0.0f);
+        int ultimoFrame = -1, ticksEnRegistro = 0;
+        bool actuo = false;
+        for (int tick = 0; tick < 80 && !actuo; ++tick) {
+            const bool enRegistro = f->RegistroActual() == registro;
+            if (enRegistro)
+                ultimoFrame = f->m_Esq.GetFrameCnt();
+            t.k.m_vObjetivo = marca;
+            t.k.m_bMovido = 0;
+            t.k.DecisionEnJuegoPortero();
+            actuo = t.k.m_vObjetivo.Distancia(marca) > 0.0f;
+            if (enRegistro) {
+                ++ticksEnRegistro;
+                EXPECT_FALSE(actuo) << "his action ran at frame " << ultimoFrame;
+            }
+            t.k.MoverFigura();
+        }
+        EXPECT_TRUE(actuo) << "his action after the record";
+        EXPECT_EQ(ultimoFrame, a->GetNumFrames() - 1) << "the record played to its last frame";
+        EXPECT_GT(ticksEnRegistro, 1);
+        EXPECT_LT(DistanciaSuelo(t.k.m_vObjetivo, t.k.PropiaPorteria()), 0.5f) << "run back to his goal";
+    }
+}
+
 // The value his glide is taken from moves towards 75 only in matches longer than the default:
 // his own at 4 and 8 minutes (3,600 and 7,200 ticks a half), a third of the way at 12, all of it
 // at 20; a value of 75 or more stays as it is.
