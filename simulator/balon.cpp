@@ -392,6 +392,7 @@ void CBalon::Move()
         m_fGiro -= d.ModuloXY() * 8.333334f;
     else
         m_fGiro += m_vVel.Modulo() * (m_fCurva != 0.0f ? 6.0f : 4.0f);
+    m_bDentroDelCampo = DentroDelCampo() ? 1 : 0;
 }
 
 void CBalon::Llevado()

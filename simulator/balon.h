@@ -186,6 +186,7 @@ public:
     int m_nTicksSinPoseedor = 0;
     int m_nSujeto = 0;                         // held counter
     uint8_t m_bSueltoSuyo = 0;                 // free on its own way but still its holder's
+    uint8_t m_bDentroDelCampo = 1;             // DentroDelCampo as its last step left it
     int m_nCambiosPosesion = 0;
     int m_nLanzamientos = 0;                   // kicks and rebounds sent, counted on each
 

@@ -1106,7 +1106,7 @@ bool CJugadorSim::IntentarControlBalon()
     if (std::fabs(m_fX) >= kMitadControl)
         return false;
     if ((b.m_pPoseedor && b.m_pUltimoToque == b.m_pUltimoJugador) || m_fBloqueoContacto != 0.0f ||
-        !b.DentroDelCampo() || EsPortero() || !PuedeActuar())
+        !b.m_bDentroDelCampo || EsPortero() || !PuedeActuar())
         return false;
     // His figure's reception record (a ball low or high: at his feet, his thigh or his chest)
     // meets it where it passes, when one of them reaches it; one playing or queued already is his

@@ -544,6 +544,41 @@ TEST(ContactoJugador, ElIntentoDeControlHastaSeisMetrosDeDondeEstara)
     }
 }
 
+// His reception under way near the touchline, the ball lying still where its own step left it
+// (and then, in some cases, put elsewhere within the tick, with no step of its own): the attempt
+// answers for a ball that lay inside the pitch at that step, its edge being the touchline plus
+// the ball's radius.
+TEST(ContactoJugador, ElIntentoDeControlPorDondeDejoElBalonSuUltimoPaso)
+{
+    struct Caso {
+        const char* nombre;
+        float paso;     // beyond the touchline plus the ball's radius at its step
+        bool movido;    // then put back 0.5 m inside, or 0.5 m out, with no step
+        bool recibe;
+    };
+    const Caso casos[] = {
+        {"on the edge at its step", 0.0f, false, true},
+        {"just beyond it", 0.02f, false, false},
+        {"beyond it, then put back inside", 0.02f, true, false},
+        {"on the edge, then put beyond it", 0.0f, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ContactoPrueba t(0.0f);
+        ASSERT_NE(RecepcionEnCurso(t), nullptr);
+        const float borde = t.s.m_fMitadAncho + kRadioBalon;
+        t.j.PonerPosicion(C3DPoint(0.0f, borde - 2.0f, 0.0f));
+        const C3DPoint p = t.j.PosicionExtrapolada(30);
+        ASSERT_LT(std::fabs(borde - p.y), 5.0f);
+        t.b.m_vVel = C3DPoint();
+        t.b.ColocarEn(C3DPoint(p.x, borde + c.paso, kRadioBalon));
+        t.b.Move();
+        if (c.movido)
+            t.b.ColocarEn(C3DPoint(p.x, c.paso > 0.0f ? borde - 0.5f : borde + 0.5f, kRadioBalon));
+        EXPECT_EQ(t.j.IntentarControlBalon(), c.recibe);
+    }
+}
+
 // Taking a loose ball half a metre ahead of him, his figure on its running gait (a contact window
 // over every frame): a ball just struck is refused unless he is the goalkeeper or the restart
 // taker; a ball held by a rival or on a forced course is refused; a record without a window (his
