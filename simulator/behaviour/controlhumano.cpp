@@ -446,10 +446,13 @@ void CJugadorSim::ControlHumano()
             }
         } else {
             // Named as the ball's receiver: he goes for it, ready to shoot or lob it on first time.
+            // The shot button strikes it first time as it comes (a shot, or a clearance near his
+            // own goal, or the pass with the pass button down too).
             BuscarBalon();
             if (b5) {
                 m_vObjetivoBalon2 = C3DPoint();
                 m_vObjetivoBalon = PuntoDeTiro(-1);
+                GolpeoDePrimera();
             } else if (!b4 || b.m_pPoseedor) {
                 if (b6) {
                     m_vObjetivoBalon2 = BuscarReceptoresLejanos(m_fRumbo)->Posicion();

@@ -1045,7 +1045,7 @@ void CJugadorSim::CorregirAntesDeVentana(CFiguraJugador& f, int a)
 
 bool CJugadorSim::LibreParaRemate(CFiguraJugador*& f, bool primera)
 {
-    f = MarchaPorFigura() && !ControladoPorHumano() ? Figura() : nullptr;
+    f = MarchaPorFigura() && (primera || !ControladoPorHumano()) ? Figura() : nullptr;
     CSimulador* s = Simulador();
     if (!f || !s || !m_pEquipo || s->m_nEstado != CSimulador::kJuego || !f->m_pAnimaciones || m_bFueraPartido)
         return false;

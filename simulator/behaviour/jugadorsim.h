@@ -472,7 +472,8 @@ public:
     // another's who did not play it last, as a first-time striker holds the ball his record met:
     // a record reaches for it through its window and meets it once it is free), with that figure.
     // `primera`: for the first-time strike, whose only refusals of him are the contact step's (not
-    // free to act) and its own: his wait, tackle or fall do not hold it back.
+    // free to act) and its own: his wait, tackle or fall do not hold it back, nor the user's control
+    // of him (his control strikes first time with its buttons; the contact step leaves him out).
     bool LibreParaRemate(CFiguraJugador*& f, bool primera = false);
     bool BalonAlAlcanceFigura(CFiguraJugador*& f, C3DPoint& q);
     // The control attempt of the contact step: none where the ball's way passes more than 6 m from

@@ -1066,6 +1066,52 @@ TEST(FiguraJugador, DePrimeraNoLeRetieneSuEsperaSinoNoPoderActuar)
     EXPECT_EQ(puestos[2], 0) << "struck from the ground";
 }
 
+// The user's player the ball is played to strikes it first time from his control while he holds
+// the shot button: near their goal his figure's record meets it as his shot. Without the button
+// his control starts no first-time strike (nor does his contact step, which leaves him out).
+TEST(FiguraJugador, ElUsuarioDePrimeraConElBotonDeTiro)
+{
+    for (bool boton : {true, false}) {
+        SCOPED_TRACE(boton ? "shot button down" : "no button");
+        JugadorConFigura t;
+        CBalon& b = t.s.m_Balon;
+        t.MandoDelUsuario(t.j);
+        const float ataque = t.j.AtacaHaciaMasX() ? 1.0f : -1.0f;
+        const C3DPoint sitio(ataque * 40.0f, 0.0f, 0.0f);
+        CEquipoSim& e = t.s.m_aEquipos[0];
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            if (&e.m_aJugadores[i] != &t.j)
+                e.m_aJugadores[i].PonerPosicion(C3DPoint(-45.0f + 3.0f * i, 40.0f, 0.0f));
+        t.s.m_abTeclas[0][5] = boton ? 1 : 0;
+        int tiros = 0;
+        for (int n = 4; n <= 12; ++n) {
+            for (float z : {1.2f, 1.75f}) {
+                t.j.m_nGolpeFigura = 0;
+                t.j.m_nRegistroGolpeFigura = -1;
+                t.j.m_nEspera = 0;
+                t.j.PonerPosicion(sitio);
+                t.j.m_fRumbo = ataque > 0.0f ? 0.0f : kPiFiguraJug;
+                ASSERT_TRUE(t.j.CrearFigura(t.s.m_pAnimaciones.get(), 70));
+                ASSERT_TRUE(t.j.BajoControlUsuario());
+                const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
+                const C3DPoint meta = sitio + frente * 0.3f + C3DPoint(0.0f, 0.0f, z);
+                const C3DPoint v = frente * -0.7f + C3DPoint(0.0f, 0.0f, -0.3f);
+                ApuntarBalon(b, meta - v * static_cast<float>(n), v, meta, n, 4, false);
+                b.m_pReceptorDesignado = &t.j;
+                t.j.m_bMovido = 0;
+                t.j.ControlHumano();
+                EXPECT_FALSE(t.j.ContactoBalon()) << "his contact step plays no ball of his";
+                if (t.j.m_nGolpeFigura == CJugadorSim::kGolpeRemate && t.j.m_nPrimera == CJugadorSim::kPrimeraTiro)
+                    ++tiros;
+            }
+        }
+        if (boton)
+            EXPECT_GE(tiros, 1) << "no record met the ball as his shot";
+        else
+            EXPECT_EQ(tiros, 0);
+    }
+}
+
 // A low ball he chases by a goal line (more than 50 m from the halfway line) is first met by a
 // record of his that plays it towards the centre spot: facing the halfway line, the ball rolling
 // along the line across him, passing nearest him where his standing records' foot meets a ball
