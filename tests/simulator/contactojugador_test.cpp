@@ -579,6 +579,38 @@ TEST(ContactoJugador, ElIntentoDeControlPorDondeDejoElBalonSuUltimoPaso)
     }
 }
 
+// A low ball rolling away behind him as he faces +x: chasing it (action 28) after his run for it
+// raised the chase's flag, his figure turns straight towards it, a sixth of the turn in the tick,
+// with no turn record; the chase asked again after the run clears the flag, and the same wide
+// turn is a turn record's, the heading left to it.
+TEST(ContactoJugador, ElPerseguidorDeUnBalonRasoGiraDirectoHaciaEl)
+{
+    constexpr float kGrado = 3.14159265f / 180.0f;
+    for (const bool marca : {true, false}) {
+        SCOPED_TRACE(marca ? "the flag raised" : "the chase asked again");
+        ContactoPrueba t(0.0f);
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_NE(f, nullptr);
+        const float antes = f->AnguloOrientacion();
+        t.b.ColocarEn(C3DPoint(-6.0f, 1.0f, kRadioBalon));
+        t.b.Lanzar(C3DPoint(-0.2f, 0.0f, 0.0f), 0.0f);
+        t.j.PonerAccion(28, 150);
+        t.j.BuscarBalon();
+        if (!marca)
+            t.j.PonerAccion(28, 150);
+        t.j.MoverFigura();
+        const float giro = std::fabs(ANGLE::Normalizar(f->AnguloOrientacion() - antes));
+        if (marca) {
+            EXPECT_GT(giro, 20.0f * kGrado);
+            EXPECT_LT(giro, 31.0f * kGrado);  // a sixth of a turn under 180 degrees
+            EXPECT_FALSE(f->GiroEnCurso());
+        } else {
+            EXPECT_LT(giro, 1e-4f) << "the heading left to the turn record";
+            EXPECT_TRUE(f->GiroEnCurso());
+        }
+    }
+}
+
 // Taking a loose ball half a metre ahead of him, his figure on its running gait (a contact window
 // over every frame): a ball just struck is refused unless he is the goalkeeper or the restart
 // taker; a ball held by a rival or on a forced course is refused; a record without a window (his
