@@ -240,11 +240,29 @@ void EscribirConLargo(CFlujoMemoria& f, FnRegistro registro)
     Exigir(f.Reescribir(inicio, bytes, 4));
 }
 
+// A club's tactics lie in a block of their own (1,876 bytes a tactic; a computer club holds one),
+// copied whole into its record: the next club's first tactic is asked for while this club is
+// written.
+[[gnu::always_inline]] inline void AnticiparTacticas(const CEquipo& e)
+{
+    if (e.m_aTacticas.IsEmpty())
+        return;
+    const char* p = reinterpret_cast<const char*>(e.m_aTacticas.GetDatos());
+#pragma GCC unroll 32
+    for (std::size_t o = 0; o < sizeof(CTactica); o += 64)
+        __builtin_prefetch(p + o);
+}
+
 void EscribirEquiposPartida(CFlujoMemoria& f)
 {
     CListaEquipos& equipos = *C::m_pListaEquipos;
     f.WriteOrThrow(static_cast<int32_t>(equipos.GetNum()));
-    for (const CEquipo& e : equipos.m_aEquipos) {
+    const CEquipo* clubes = equipos.m_aEquipos.GetDatos();
+    const int n = equipos.m_aEquipos.GetNum();
+    for (int i = 0; i < n; ++i) {
+        const CEquipo& e = clubes[i];
+        if (i + 1 < n)
+            AnticiparTacticas(clubes[i + 1]);
         f.WriteOrThrow(static_cast<uint16_t>(e.m_nId));
         EscribirConLargo(f, [&] { EscribirEquipoPartida(e, f); });
         f.WriteOrThrow(e.m_nGrupo);
