@@ -253,6 +253,24 @@ void EscribirConLargo(CFlujoMemoria& f, FnRegistro registro)
         __builtin_prefetch(p + o);
 }
 
+// A club's record gives its squad's and youth players' ids, each read from the player's own block
+// (the players' walk before has let most of them go): the next club's players are asked for, where
+// their ids lie, and the lists of the club after it.
+[[gnu::always_inline]] inline void AnticiparListasEquipo(const CEquipo& e)
+{
+    if (const void* p = e.m_aPlantilla.GetDatos())
+        __builtin_prefetch(p);
+    if (const void* p = e.m_aJuveniles.GetDatos())
+        __builtin_prefetch(p);
+}
+[[gnu::always_inline]] inline void AnticiparJugadoresEquipo(const CEquipo& e)
+{
+    for (const CJugador* j : e.m_aPlantilla)
+        __builtin_prefetch(&j->m_nId);
+    for (const CJugador* j : e.m_aJuveniles)
+        __builtin_prefetch(&j->m_nId);
+}
+
 void EscribirEquiposPartida(CFlujoMemoria& f)
 {
     CListaEquipos& equipos = *C::m_pListaEquipos;
@@ -261,8 +279,12 @@ void EscribirEquiposPartida(CFlujoMemoria& f)
     const int n = equipos.m_aEquipos.GetNum();
     for (int i = 0; i < n; ++i) {
         const CEquipo& e = clubes[i];
-        if (i + 1 < n)
+        if (i + 1 < n) {
             AnticiparTacticas(clubes[i + 1]);
+            AnticiparJugadoresEquipo(clubes[i + 1]);
+        }
+        if (i + 2 < n)
+            AnticiparListasEquipo(clubes[i + 2]);
         f.WriteOrThrow(static_cast<uint16_t>(e.m_nId));
         EscribirConLargo(f, [&] { EscribirEquipoPartida(e, f); });
         f.WriteOrThrow(e.m_nGrupo);
