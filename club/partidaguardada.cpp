@@ -326,8 +326,9 @@ constexpr int kAdelantoListas = 4;
 // (a record is some 250 bytes).
 constexpr std::size_t kAdelantoFlujo = 2048;
 
-// The entries of his competition cards and states and his agreed contract, which lie in blocks of
-// their own; his record was asked for earlier, so that reading where they lie does not wait.
+// The entries of his competition cards and states, his agreed contract and the offers for him (to
+// him and to his club), which lie in blocks of their own; his record was asked for earlier, so that
+// reading where they lie does not wait.
 [[gnu::always_inline]] inline void AnticiparListas(const CJugador* j)
 {
     if (const void* p = j->m_aTarjetas.GetDatos())
@@ -335,6 +336,10 @@ constexpr std::size_t kAdelantoFlujo = 2048;
     if (const void* p = j->m_aEstados.GetDatos())
         __builtin_prefetch(p);
     if (const void* p = j->m_pCesion)
+        __builtin_prefetch(p);
+    if (const void* p = j->m_aOfertasJugador.GetDatos())
+        __builtin_prefetch(p);
+    if (const void* p = j->m_aOfertasClub.GetDatos())
         __builtin_prefetch(p);
 }
 
