@@ -806,6 +806,36 @@ TEST(SimgenRegistros, LosGolpeos11SirvenDesdeElPieYAlBalonEnVuelo)
     EXPECT_EQ(primeroPorRitmo[0], ultimoPorRitmo[0] - 5) << "the others' from the frame before it";
 }
 
+// A shot (kind 13) is struck a frame sooner than a pass (kind 11) of its pace: its last contact
+// frame a frame earlier at every pace the shots have, its window from the frame before its kick.
+TEST(SimgenRegistros, ElTiroGolpeaUnFotogramaAntesQueElPaseDeSuRitmo)
+{
+    std::map<int, std::pair<int, int>> pase;
+    std::map<int, int> tiros;
+    for (const CAnimacionCatalogo& c : g_aCatalogoAnimaciones) {
+        if (c.nTipo != 11 || pase.count(c.nRitmo))
+            continue;
+        CAnimacion a;
+        ASSERT_TRUE(AnimacionSimgen(c.nIndice, 2000, a)) << c.nIndice;
+        pase[c.nRitmo] = {a.GetPrimerContacto(), a.GetUltimoContacto()};
+    }
+    for (const CAnimacionCatalogo& c : g_aCatalogoAnimaciones) {
+        if (c.nTipo != 13)
+            continue;
+        SCOPED_TRACE(c.nIndice);
+        ASSERT_TRUE(pase.count(c.nRitmo)) << "a pass of the shot's pace";
+        CAnimacion a;
+        ASSERT_TRUE(AnimacionSimgen(c.nIndice, 2000, a));
+        ASSERT_TRUE(a.TieneVentana());
+        const int o = a.GetPrimerContacto(), u = a.GetUltimoContacto();
+        EXPECT_EQ(u, pase[c.nRitmo].second - 1);
+        EXPECT_EQ(o, u - 5) << "its window from the frame before its kick from the feet";
+        EXPECT_GE(o, 1) << "a run-up before the window";
+        ++tiros[c.nRitmo];
+    }
+    EXPECT_TRUE(tiros.count(3) && tiros.count(5)) << "shots at a run and at a sprint";
+}
+
 // The reception records (kind 12): one first-contact timing each within a pace (pace 0 from 1 to
 // 10 frames, pace 3 from 2 to 9); their contact points on the ground and up to 0.3 m (a ball
 // bouncing to 0.5 m), on both feet's sides. Each ends two frames after its window: the receiver,

@@ -634,7 +634,10 @@ void FamiliaAnim(const CAnimacionCatalogo& r, uint32_t semilla, SClipAnim& c, bo
             dir = -dir;
         const bool largo = r.nTipo == 41 || r.nTipo == 42 || r.nTipo == 10 || r.nTipo == 17;
         const float potencia = (largo ? 0.9f : 0.45f) + 0.05f * r.nRitmo;
-        GolpeoAnim(c, dir, v * 0.5f, 3 + r.nRitmo / 2, potencia, largo ? 0.35f : 0.05f);
+        // A shot (kind 13) has a run-up a frame shorter than a pass of its pace: struck a frame
+        // sooner, the shooter carries the ball less far towards the goal before he kicks it.
+        const int carrera = 3 + r.nRitmo / 2 - (r.nTipo == 13 ? 1 : 0);
+        GolpeoAnim(c, dir, v * 0.5f, carrera, potencia, largo ? 0.35f : 0.05f);
         // A kind-11 strike at a sprint has its window from the frame of its kick from the feet
         // (the others from the frame before it). The search for a ball in flight looks only within
         // the kind's latest first contact frame + 1 ticks of the ball and wants a record whose last
