@@ -177,6 +177,16 @@ int CJugadorSim::RegistroAnimacion() const
     return f ? f->RegistroActual() : m_nAnimacion;
 }
 
+int CJugadorSim::RitmoRegistroActual() const
+{
+    if (const CFiguraJugador* f = Figura())
+        return f->RitmoActual();
+    const SCatalogoAnimaciones c = CatalogoAnimaciones();
+    const CAnimacionCatalogo* r = c.pRegistros ? c.pRegistros : g_aCatalogoAnimaciones;
+    const int n = c.pRegistros ? c.nNum : kNumAnimacionesCatalogo;
+    return m_nAnimacion >= 0 && m_nAnimacion < n ? r[m_nAnimacion].nRitmo : 0;
+}
+
 int CJugadorSim::RitmoDeMarcha(int marcha)
 {
     if (marcha <= 0)

@@ -2036,20 +2036,28 @@ void CJugadorSim::DecisionEnJuego()
         DecisionEnJuegoPortero();
         return;
     }
-    // The user's player follows his buttons.
+    m_bEnergiaHecha = 0;
+    // The user's player follows his buttons. The computer's outfield player: with the ball his
+    // holder's play, else his action. A ball his reception has taken but not yet kept is still on
+    // its way to him: he plays it once it is his at his feet.
     if (usuario) {
         ControlHumano();
-        return;
-    }
-    // The computer's outfield player: with the ball his holder's play, else his action. A ball his
-    // reception has taken but not yet kept is still on its way to him: he plays it once it is his
-    // at his feet.
-    if (b.m_pPoseedor == this) {
+    } else if (b.m_pPoseedor == this) {
         if (!m_bRecepcionSinSujetar && !m_bRemateSujeto)
             PasoPoseedor();
-        return;
+    } else {
+        DecisionComputadora();
     }
-    DecisionComputadora();
+    // Nothing moved him: his gait by the pace of the record his figure plays, and his energy by it
+    // (what he wants to run at stays as his decisions left it). His ground speed stays his last
+    // step's: the record carries him unsteered, and the speed such a gait gives (a sprint's, for a
+    // record of pace 3 or 5) would tell the others' forecasts of him where he does not go.
+    if (!m_bEnergiaHecha) {
+        const float velocidad = m_fVelocidad;
+        ElegirMarcha(static_cast<float>(RitmoRegistroActual()));
+        GastarEnergia();
+        m_fVelocidad = velocidad;
+    }
 }
 
 void CJugadorSim::PasoContinuacion()

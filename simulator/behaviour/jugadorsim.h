@@ -140,6 +140,8 @@ public:
     CFiguraJugador* Figura() const { return m_Figura.m_p.get(); }
     // The catalogue record he plays now: his figure's, else the one his motion last chose.
     int RegistroAnimacion() const;
+    // The pace class of that record (0 without one).
+    int RitmoRegistroActual() const;
     // Whether his runs go through his figure's records: every outfield player's with a figure, and
     // the goalkeeper's when he is set to move and save as his figure (m_bPorteroPorFigura). Such a
     // goalkeeper locked on his guard point stands straight on it in his shuffle; off it, near his
@@ -1721,7 +1723,8 @@ public:
     // One tick of open play (match state 0): he looks at the ball (PuntoMirada), then the
     // goalkeeper's step (the user's goalkeeper's buttons instead while the ball is in his contact
     // frames at his feet), the user's player's buttons, or the computer's outfield decision (his
-    // holder's play with the ball, his action without it).
+    // holder's play with the ball, his action without it); where neither of the last two moved
+    // him, his gait and energy go by his figure's record's pace.
     void DecisionEnJuego();
     // Where he looks in open play: at the ball; with it in his contact frames at the man it is
     // meant for, 2 m over him. False with it there and meant for nobody (he looks at nothing new).

@@ -3864,6 +3864,66 @@ TEST(FiguraJugador, ElPorteroDelUsuarioSigueSusBotonesConElBalonEnSuVentana)
     }
 }
 
+// A tick in which his decision moves him in no way (here the ball his reception has taken but not
+// yet kept): his gait is chosen by the pace class of the record his figure plays, taken as a speed
+// in metres a tick, and his energy goes by that gait; what he wants to run at stays as it was, and
+// so does his ground speed (his record carries him). So any record with a pace (a walk's pace 1
+// included) is past the running threshold: from a stand it is a jog held 5 ticks, from a jog a run
+// held 20, from a run the step length gives a sprint.
+TEST(FiguraJugador, SinMoverseSuMarchaEsElRitmoDeSuRegistro)
+{
+    enum Energia { kDescansa, kGasta };
+    struct Caso {
+        const char* nombre;
+        int registro, tipo;     // the record his figure plays, its kind
+        int antes, bloqueo;     // his gait and its hold before
+        int marcha, retenida;   // his gait and its hold after
+        Energia energia;
+    };
+    const Caso casos[] = {
+        {"standing (pace 0), from a run", 0, 5, 3, 0, 0, 0, kDescansa},
+        {"a walk (pace 1), from a stand", 1, 0, 0, 0, 2, 5, kDescansa},
+        {"a jog (pace 2), from a walk", 2, 0, 1, 0, 2, 5, kDescansa},
+        {"a run (pace 3), from a jog", 3, 0, 2, 0, 3, 20, kGasta},
+        {"a run (pace 3), from a run", 3, 0, 3, 0, 5, 0, kGasta},
+        {"a sprint (pace 5), his gait held", 6, 0, 4, 2, 4, 1, kGasta},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        JugadorConFigura t;
+        CSimulador& s = t.s;
+        s.m_nPeriodo = 0;
+        s.m_nTicksPeriodo = 0;
+        CFiguraJugador* f = t.j.Figura();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->JugarHastaActual(c.registro, c.tipo));
+        ASSERT_EQ(f->RitmoActual(), g_aCatalogoAnimaciones[c.registro].nRitmo);
+        CBalon& b = s.m_Balon;
+        b.ColocarEn(t.j.PuntoContacto());
+        b.PonerPoseedor(&t.j);
+        t.j.m_bRecepcionSinSujetar = 1;
+        t.j.m_nMarcha = c.antes;
+        t.j.m_nBloqueoMarcha = c.bloqueo;
+        t.j.m_fVelocidadDeseada = 0.3f;
+        t.j.m_fVelocidad = 0.123f;
+        const float energia = 0.8f * t.j.m_fEnergiaMax;
+        t.j.m_fEnergia = energia;
+        t.j.m_bEnergiaHecha = 0;
+        t.j.m_bMovido = 0;
+        t.j.DecisionEnJuego();
+        EXPECT_EQ(t.j.m_bMovido, 0) << "his decision did not move him";
+        EXPECT_EQ(t.j.m_bEnergiaHecha, 1);
+        EXPECT_EQ(t.j.m_nMarcha, c.marcha);
+        EXPECT_EQ(t.j.m_nBloqueoMarcha, c.retenida);
+        EXPECT_FLOAT_EQ(t.j.m_fVelocidadDeseada, 0.3f) << "what he wants to run at is kept";
+        EXPECT_FLOAT_EQ(t.j.m_fVelocidad, 0.123f) << "his ground speed is his last step's";
+        if (c.energia == kDescansa)
+            EXPECT_GT(t.j.m_fEnergia, energia);
+        else
+            EXPECT_LT(t.j.m_fEnergia, energia);
+    }
+}
+
 }  // namespace
 
 // The first-time strike's reach is his records' own search, whatever the ball's distance: a fast
