@@ -31,6 +31,9 @@ using simtest::CPartidoPrueba;
 constexpr float kPiFiguraJug = 3.14159265f;
 constexpr float kTicksSegundoFiguraJug = 30.0f;
 
+C3DPoint ApuntarBalon(CBalon& b, C3DPoint inicio, const C3DPoint& v, const C3DPoint& meta, int n, int vueltas,
+                      bool soloSuelo);
+
 // Open play; player 6 of the home side stands at (0, 0) facing +x with full energy, everybody else
 // far off and the ball loose far away.
 struct JugadorConFigura {
@@ -60,6 +63,24 @@ struct JugadorConFigura {
         e.m_nControladores = 1;
         e.m_apControlado[0] = &m;
         e.m_nTicksInactivo = 0;
+    }
+    // His team-mates sent up the far touchline, out of every ball's way.
+    void ApartarCompaneros()
+    {
+        CEquipoSim& e = s.m_aEquipos[0];
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            if (&e.m_aJugadores[i] != &j)
+                e.m_aJugadores[i].PonerPosicion(C3DPoint(-45.0f + 3.0f * i, 40.0f, 0.0f));
+    }
+    // A ball coming at him from where he faces, falling, to reach `z` m above the point 0.3 m in front
+    // of him (at `sitio`) in `n` ticks; that point.
+    C3DPoint BalonAlFrente(const C3DPoint& sitio, int n, float z)
+    {
+        const C3DPoint frente(std::cos(j.m_fRumbo), std::sin(j.m_fRumbo), 0.0f);
+        const C3DPoint meta = sitio + frente * 0.3f + C3DPoint(0.0f, 0.0f, z);
+        const C3DPoint v = frente * -0.7f + C3DPoint(0.0f, 0.0f, -0.3f);
+        ApuntarBalon(s.m_Balon, meta - v * static_cast<float>(n), v, meta, n, 4, false);
+        return meta;
     }
     // The carrier his tackle of a kind goes at: the other side's man (no figure) facing him from
     // where that kind meets him (a standing tackle nearer than a slide), the ball at his foot.
@@ -939,9 +960,7 @@ TEST(FiguraJugador, DePrimeraTiraDespejaOPasaAlElegidoYNadaMas)
         const float ataque = t.j.AtacaHaciaMasX() ? 1.0f : -1.0f;
         const C3DPoint sitio(ataque * c.x, 0.0f, 0.0f);
         CEquipoSim& e = t.s.m_aEquipos[0];
-        for (int i = 0; i < e.m_nNumJugadores; ++i)
-            if (&e.m_aJugadores[i] != &t.j)
-                e.m_aJugadores[i].PonerPosicion(C3DPoint(-45.0f + 3.0f * i, 40.0f, 0.0f));
+        t.ApartarCompaneros();
         CJugadorSim& companero = e.m_aJugadores[9];
         // Where he faces: deeper than him in midfield.
         companero.PonerPosicion(sitio + C3DPoint((c.miraPropia ? -ataque : ataque) * 12.0f, 8.0f, 0.0f));
@@ -958,10 +977,7 @@ TEST(FiguraJugador, DePrimeraTiraDespejaOPasaAlElegidoYNadaMas)
                 t.j.PonerPosicion(sitio);
                 t.j.m_fRumbo = (ataque > 0.0f) == c.miraPropia ? kPiFiguraJug : 0.0f;
                 ASSERT_TRUE(t.j.CrearFigura(t.s.m_pAnimaciones.get(), 70));
-                const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
-                const C3DPoint meta = sitio + frente * 0.3f + C3DPoint(0.0f, 0.0f, z);
-                const C3DPoint v = frente * -0.7f + C3DPoint(0.0f, 0.0f, -0.3f);
-                ApuntarBalon(b, meta - v * static_cast<float>(n), v, meta, n, 4, false);
+                const C3DPoint meta = t.BalonAlFrente(sitio, n, z);
                 ASSERT_LT(b.PosicionPrevista(n).Distancia(meta), 0.05f);
                 // Played to a team-mate of his, who is not where it drops.
                 b.m_pReceptorDesignado = c.elegido ? nullptr : &e.m_aJugadores[8];
@@ -1031,10 +1047,7 @@ TEST(FiguraJugador, DePrimeraNoLeRetieneSuEsperaSinoNoPoderActuar)
         CBalon& b = t.s.m_Balon;
         const float ataque = t.j.AtacaHaciaMasX() ? 1.0f : -1.0f;
         const C3DPoint sitio(ataque * 40.0f, 0.0f, 0.0f);
-        CEquipoSim& e = t.s.m_aEquipos[0];
-        for (int i = 0; i < e.m_nNumJugadores; ++i)
-            if (&e.m_aJugadores[i] != &t.j)
-                e.m_aJugadores[i].PonerPosicion(C3DPoint(-45.0f + 3.0f * i, 40.0f, 0.0f));
+        t.ApartarCompaneros();
         int cuenta = 0;
         for (int n = 4; n <= 12; ++n) {
             for (float z : {1.2f, 1.75f}) {
@@ -1048,10 +1061,7 @@ TEST(FiguraJugador, DePrimeraNoLeRetieneSuEsperaSinoNoPoderActuar)
                 ASSERT_TRUE(t.j.CrearFigura(t.s.m_pAnimaciones.get(), 70));
                 t.j.m_nEspera = c.espera;
                 t.j.m_nTipoAnimacion = c.caido ? CJugadorSim::kTipoCaida : 0;
-                const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
-                const C3DPoint meta = sitio + frente * 0.3f + C3DPoint(0.0f, 0.0f, z);
-                const C3DPoint v = frente * -0.7f + C3DPoint(0.0f, 0.0f, -0.3f);
-                ApuntarBalon(b, meta - v * static_cast<float>(n), v, meta, n, 4, false);
+                t.BalonAlFrente(sitio, n, z);
                 b.m_pReceptorDesignado = nullptr;
                 if (t.j.GolpeoDePrimera()) {
                     ++cuenta;
@@ -1078,10 +1088,7 @@ TEST(FiguraJugador, ElUsuarioDePrimeraConElBotonDeTiro)
         t.MandoDelUsuario(t.j);
         const float ataque = t.j.AtacaHaciaMasX() ? 1.0f : -1.0f;
         const C3DPoint sitio(ataque * 40.0f, 0.0f, 0.0f);
-        CEquipoSim& e = t.s.m_aEquipos[0];
-        for (int i = 0; i < e.m_nNumJugadores; ++i)
-            if (&e.m_aJugadores[i] != &t.j)
-                e.m_aJugadores[i].PonerPosicion(C3DPoint(-45.0f + 3.0f * i, 40.0f, 0.0f));
+        t.ApartarCompaneros();
         t.s.m_abTeclas[0][5] = boton ? 1 : 0;
         int tiros = 0;
         for (int n = 4; n <= 12; ++n) {
@@ -1093,10 +1100,7 @@ TEST(FiguraJugador, ElUsuarioDePrimeraConElBotonDeTiro)
                 t.j.m_fRumbo = ataque > 0.0f ? 0.0f : kPiFiguraJug;
                 ASSERT_TRUE(t.j.CrearFigura(t.s.m_pAnimaciones.get(), 70));
                 ASSERT_TRUE(t.j.BajoControlUsuario());
-                const C3DPoint frente(std::cos(t.j.m_fRumbo), std::sin(t.j.m_fRumbo), 0.0f);
-                const C3DPoint meta = sitio + frente * 0.3f + C3DPoint(0.0f, 0.0f, z);
-                const C3DPoint v = frente * -0.7f + C3DPoint(0.0f, 0.0f, -0.3f);
-                ApuntarBalon(b, meta - v * static_cast<float>(n), v, meta, n, 4, false);
+                t.BalonAlFrente(sitio, n, z);
                 b.m_pReceptorDesignado = &t.j;
                 t.j.m_bMovido = 0;
                 t.j.ControlHumano();
