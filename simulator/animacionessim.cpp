@@ -99,6 +99,14 @@ SCatalogoAnimaciones CatalogoAnimaciones()
     return g_CatalogoAnimaciones;
 }
 
+const CAnimacionCatalogo* RegistroCatalogo(int r)
+{
+    const SCatalogoAnimaciones c = g_CatalogoAnimaciones;
+    const CAnimacionCatalogo* t = c.pRegistros ? c.pRegistros : g_aCatalogoAnimaciones;
+    const int n = c.pRegistros ? c.nNum : kNumAnimacionesCatalogo;
+    return r >= 0 && r < n ? &t[r] : nullptr;
+}
+
 void CAnimacionSim::Destruir()
 {
     Del();

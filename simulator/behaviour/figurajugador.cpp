@@ -181,10 +181,8 @@ int CJugadorSim::RitmoRegistroActual() const
 {
     if (const CFiguraJugador* f = Figura())
         return f->RitmoActual();
-    const SCatalogoAnimaciones c = CatalogoAnimaciones();
-    const CAnimacionCatalogo* r = c.pRegistros ? c.pRegistros : g_aCatalogoAnimaciones;
-    const int n = c.pRegistros ? c.nNum : kNumAnimacionesCatalogo;
-    return m_nAnimacion >= 0 && m_nAnimacion < n ? r[m_nAnimacion].nRitmo : 0;
+    const CAnimacionCatalogo* r = RegistroCatalogo(m_nAnimacion);
+    return r ? r->nRitmo : 0;
 }
 
 int CJugadorSim::RitmoDeMarcha(int marcha)
@@ -1115,8 +1113,7 @@ bool CJugadorSim::IntentarControlBalon()
         return false;
     if (std::fabs(m_fX) >= kMitadControl)
         return false;
-    if ((b.m_pPoseedor && b.m_pUltimoToque == b.m_pUltimoJugador) || m_fBloqueoContacto != 0.0f ||
-        !b.m_bDentroDelCampo || EsPortero() || !PuedeActuar())
+    if (m_fBloqueoContacto != 0.0f || !b.m_bDentroDelCampo || EsPortero() || !PuedeActuar())
         return false;
     // His figure's reception record (a ball low or high: at his feet, his thigh or his chest)
     // meets it where it passes, when one of them reaches it; one playing or queued already is his

@@ -62,3 +62,5 @@ struct SCatalogoAnimaciones {
 };
 SCatalogoAnimaciones PonerCatalogoAnimaciones(SCatalogoAnimaciones catalogo);
 SCatalogoAnimaciones CatalogoAnimaciones();
+// Record `r` of the table in use; null outside it.
+const CAnimacionCatalogo* RegistroCatalogo(int r);

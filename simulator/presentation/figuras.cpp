@@ -42,15 +42,6 @@ constexpr float kPieClipFig = 204.0f / 190.0f;
 // The share of a gesture's offsets the head shows.
 constexpr float kValorPiezaFig = 0.75f;
 
-// A record of the catalogue in use (none outside it).
-const CAnimacionCatalogo* RegistroFig(int r)
-{
-    const SCatalogoAnimaciones c = CatalogoAnimaciones();
-    const CAnimacionCatalogo* t = c.pRegistros ? c.pRegistros : g_aCatalogoAnimaciones;
-    const int n = c.pRegistros ? c.nNum : kNumAnimacionesCatalogo;
-    return r >= 0 && r < n ? &t[r] : nullptr;
-}
-
 SColor3D GrisFig(float v)
 {
     return SColor3D{v, v, v};
@@ -341,7 +332,7 @@ void CFigurasSim::Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t 
     if (f.m_nRegistroJugada >= 0 && h.m_pAnimaciones) {
         const int r = f.m_nRegistroJugada;
         CAnimacionSim* a = h.m_pAnimaciones->ObtenerAnimacion(r);
-        const CAnimacionCatalogo* c = RegistroFig(r);
+        const CAnimacionCatalogo* c = RegistroCatalogo(r);
         const int n = a ? a->GetNumFrames() : 0;
         const bool espera = c && c->nTipo == kTipoEsperaFig;
         if (n > 0 && (espera || f.m_nFrameJugada < n)) {
@@ -390,7 +381,7 @@ void CFigurasSim::Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t 
         if (a && a->GetNumFrames() > 0) {
             h.PonerPose(propia->RegistroActual(), propia->m_Esq.GetFrameCnt() % a->GetNumFrames());
             h.PonerOrientacion(propia->AnguloOrientacion());
-            const CAnimacionCatalogo* c = RegistroFig(propia->RegistroActual());
+            const CAnimacionCatalogo* c = RegistroCatalogo(propia->RegistroActual());
             for (int i = 0; i < std::min(ticks, kMaxPasosFrame); ++i) {
                 h.AvanzarGesto();
                 h.PasoCaraDeTipo(c ? c->nTipo : kTipoGestoNeutroFig);
@@ -412,7 +403,7 @@ void CFigurasSim::Animar(CFiguraSim& f, float x, float y, float rumbo, uint32_t 
     // A walk or a jog turns over by the ground covered, so that its feet stay where they are put
     // down (the run's own stepping does the same from its pace); standing turns over a frame a tick.
     int pasos = std::min(ticks, kMaxPasosFrame);
-    const CAnimacionCatalogo* actual = RegistroFig(h.RegistroActual());
+    const CAnimacionCatalogo* actual = RegistroCatalogo(h.RegistroActual());
     CAnimacionSim* clip = h.m_pAnimaciones ? h.m_pAnimaciones->ObtenerAnimacion(h.RegistroActual()) : nullptr;
     if (actual && actual->nTipo == 0 && (actual->nRitmo == 1 || actual->nRitmo == 2) && clip &&
         std::fabs(clip->GetVelocidad()) > 1e-5f) {
