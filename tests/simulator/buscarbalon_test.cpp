@@ -373,6 +373,50 @@ TEST(BuscarBalon, ElBalonAltoSeBuscaHaciaDondeSeJugo)
     }
 }
 
+// Running for a high ball not his, he faces it only near the halfway line: within 15 m of it, the
+// line itself included, either way; beyond, he faces his way, unless his record is the one that
+// turns him to the ball (kind 5), which faces it anywhere. The point he makes for (0.1 of the
+// ball's place and 0.9 of where it was played) lies a metre to his side, near enough to slow to a
+// step; the ball flies high from 8 m behind him along x.
+TEST(BuscarBalon, ElBalonAltoLoMiraSoloCercaDeLaMitad)
+{
+    struct Caso {
+        const char* nombre;
+        float x;
+        int tipo;  // his record's kind
+        bool mira;
+    };
+    const Caso casos[] = {
+        {"on the halfway line", 0.0f, 0, true},
+        {"15 m from it exactly", 15.0f, 0, true},
+        {"just beyond 15 m", 15.01f, 0, false},
+        {"15 m on the other side", -15.0f, 0, true},
+        {"just beyond 15 m on the other side", -15.01f, 0, false},
+        {"far off, turning to the ball", 30.0f, CJugadorSim::kTipoGiroBalon, true},
+        {"far off, running", 30.0f, 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BuscarPrueba t;
+        const float lado = c.x < 0.0f ? -1.0f : 1.0f;
+        const C3DPoint balon(c.x - 8.0f * lado, 0.0f, 3.0f);
+        t.b.PonerPosicion(balon.x, balon.y, balon.z);
+        t.b.Lanzar(C3DPoint(0.2f * lado, 0.0f, 0.4f), 0.0f);
+        t.b.m_vObjetivoGolpe = C3DPoint((c.x - 0.1f * balon.x) / 0.9f, 0.0f, 0.0f);
+        t.yo.PonerPosicion(C3DPoint(c.x, 1.0f, 0.0f));
+        t.yo.m_nTipoAnimacion = c.tipo;
+        ASSERT_GT(t.b.AlturaVuelo(), CJugadorSim::kAlturaBalonMuyAlto);
+        t.Preparar();
+        t.yo.BuscarBalon();
+        ASSERT_NEAR(t.yo.m_vObjetivo.x, c.x, 1e-3f);
+        ASSERT_NEAR(t.yo.m_vObjetivo.y, 0.0f, 1e-3f);
+        ASSERT_LE(t.yo.m_fVelocidadDeseada, kUmbralCarrera) << "slow enough to step facing it";
+        const float alBalon = std::atan2(balon.y - 1.0f, balon.x - c.x);
+        const float giro = std::remainder(t.yo.m_fRumbo - alBalon, 2.0f * 3.14159265f);
+        EXPECT_EQ(std::fabs(giro) < 0.1f, c.mira) << "heading " << t.yo.m_fRumbo << ", the ball at " << alBalon;
+    }
+}
+
 // The ball's kicker: the holder readying a strike on it (here a pass from his feet under way,
 // aimed at (30, -10)) sends whoever goes for it where the strike is aimed. Once a new holder has
 // the ball, the touches are forgotten at a restart, or the strike has left (its aftermath), the
