@@ -2048,15 +2048,11 @@ void CJugadorSim::DecisionEnJuego()
     } else {
         DecisionComputadora();
     }
-    // Nothing moved him: his gait by the pace of the record his figure plays, and his energy by it
-    // (what he wants to run at stays as his decisions left it). His ground speed stays his last
-    // step's: the record carries him unsteered, and the speed such a gait gives (a sprint's, for a
-    // record of pace 3 or 5) would tell the others' forecasts of him where he does not go.
+    // Nothing moved him: his gait by the pace of the record his figure plays, and his energy and
+    // ground speed by it (what he wants to run at stays as his decisions left it).
     if (!m_bEnergiaHecha) {
-        const float velocidad = m_fVelocidad;
         ElegirMarcha(static_cast<float>(RitmoRegistroActual()));
         GastarEnergia();
-        m_fVelocidad = velocidad;
     }
 }
 

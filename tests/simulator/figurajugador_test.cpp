@@ -3870,10 +3870,12 @@ TEST(FiguraJugador, ElPorteroDelUsuarioSigueSusBotonesConElBalonEnSuVentana)
 
 // A tick in which his decision moves him in no way (here the ball his reception has taken but not
 // yet kept): his gait is chosen by the pace class of the record his figure plays, taken as a speed
-// in metres a tick, and his energy goes by that gait; what he wants to run at stays as it was, and
-// so does his ground speed (his record carries him). So any record with a pace (a walk's pace 1
-// included) is past the running threshold: from a stand it is a jog held 5 ticks, from a jog a run
-// held 20, from a run the step length gives a sprint.
+// in metres a tick, and his energy and his ground speed go by that gait; what he wants to run at
+// stays as it was (a sprint's step count is read from it). So any record with a pace (a walk's
+// pace 1 included) is past the running threshold: from a stand it is a jog held 5 ticks, from a
+// jog a run held 20, from a run the step length gives a sprint. The ground speed is the gait's,
+// not the one his last step left (0.123 here): 0.14 at a jog, 4, 5 and 4 + 0.6 x 2 steps of
+// 0.05 m at a run, a fast run and a sprint at 0.8 of his energy.
 TEST(FiguraJugador, SinMoverseSuMarchaEsElRitmoDeSuRegistro)
 {
     enum Energia { kDescansa, kGasta };
@@ -3883,14 +3885,15 @@ TEST(FiguraJugador, SinMoverseSuMarchaEsElRitmoDeSuRegistro)
         int antes, bloqueo;     // his gait and its hold before
         int marcha, retenida;   // his gait and its hold after
         Energia energia;
+        float velocidad;        // his ground speed after, metres a tick
     };
     const Caso casos[] = {
-        {"standing (pace 0), from a run", 0, 5, 3, 0, 0, 0, kDescansa},
-        {"a walk (pace 1), from a stand", 1, 0, 0, 0, 2, 5, kDescansa},
-        {"a jog (pace 2), from a walk", 2, 0, 1, 0, 2, 5, kDescansa},
-        {"a run (pace 3), from a jog", 3, 0, 2, 0, 3, 20, kGasta},
-        {"a run (pace 3), from a run", 3, 0, 3, 0, 5, 0, kGasta},
-        {"a sprint (pace 5), his gait held", 6, 0, 4, 2, 4, 1, kGasta},
+        {"standing (pace 0), from a run", 0, 5, 3, 0, 0, 0, kDescansa, 0.0f},
+        {"a walk (pace 1), from a stand", 1, 0, 0, 0, 2, 5, kDescansa, 0.14f},
+        {"a jog (pace 2), from a walk", 2, 0, 1, 0, 2, 5, kDescansa, 0.14f},
+        {"a run (pace 3), from a jog", 3, 0, 2, 0, 3, 20, kGasta, 0.2f},
+        {"a run (pace 3), from a run", 3, 0, 3, 0, 5, 0, kGasta, 0.26f},
+        {"a sprint (pace 5), his gait held", 6, 0, 4, 2, 4, 1, kGasta, 0.25f},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -3910,6 +3913,7 @@ TEST(FiguraJugador, SinMoverseSuMarchaEsElRitmoDeSuRegistro)
         t.j.m_nBloqueoMarcha = c.bloqueo;
         t.j.m_fVelocidadDeseada = 0.3f;
         t.j.m_fVelocidad = 0.123f;
+        t.j.m_fPasoCarrera = 0.05f;
         const float energia = 0.8f * t.j.m_fEnergiaMax;
         t.j.m_fEnergia = energia;
         t.j.m_bEnergiaHecha = 0;
@@ -3920,7 +3924,7 @@ TEST(FiguraJugador, SinMoverseSuMarchaEsElRitmoDeSuRegistro)
         EXPECT_EQ(t.j.m_nMarcha, c.marcha);
         EXPECT_EQ(t.j.m_nBloqueoMarcha, c.retenida);
         EXPECT_FLOAT_EQ(t.j.m_fVelocidadDeseada, 0.3f) << "what he wants to run at is kept";
-        EXPECT_FLOAT_EQ(t.j.m_fVelocidad, 0.123f) << "his ground speed is his last step's";
+        EXPECT_NEAR(t.j.m_fVelocidad, c.velocidad, 1e-5f) << "his ground speed is his gait's";
         if (c.energia == kDescansa)
             EXPECT_GT(t.j.m_fEnergia, energia);
         else

@@ -1076,8 +1076,9 @@ uint64_t HuellaConTactica(uint16_t local, uint16_t visitante, uint32_t semilla, 
 // slots swapped, a man-to-man pairing) plays another match from the first seconds on; the same
 // seed with nothing changed plays the same one. A marker keeps his place in the shape until his
 // man has the ball near goal, so the pairing is looked for over 3 minutes of play rather than 30 s,
-// and over eight seeds, most of which it changes: a seed whose marked man never has the ball near
-// goal with his marker free to go at him plays the same match (two of the eight).
+// and over sixteen seeds, most of which it changes: a seed whose marked man never has the ball near
+// goal with his marker free to go at him plays the same match (about one in four, and as many as
+// half of eight seeds in a row).
 TEST_F(PartidoCompleto, LasTacticasDelManagerLleganAlPartido)
 {
     uint16_t local = 0, visitante = 0;
@@ -1110,7 +1111,7 @@ TEST_F(PartidoCompleto, LasTacticasDelManagerLleganAlPartido)
         EXPECT_NE(HuellaConTactica(local, visitante, 3, caso.cambiar), base);
     }
     constexpr int kTicksMarcaje = 5400;
-    constexpr uint32_t kSemillasMarcaje = 8;
+    constexpr uint32_t kSemillasMarcaje = 16;
     uint32_t cambiados = 0;
     for (uint32_t semilla = 1; semilla <= kSemillasMarcaje; ++semilla) {
         const uint64_t sin = HuellaConTactica(local, visitante, semilla, [](CEquipo&) {}, nullptr, kTicksMarcaje);
