@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/crt.h"
+#include "texts/tx_contrato.h"
 #include "texts/tx_entrenad.h"
 
 namespace {
@@ -88,6 +89,27 @@ TEST_F(ContratoEntrenador, Renegociar)
         const float antes = d.Terminos().m_fSalario;
         d.Renegociar(nullptr);
         EXPECT_EQ(d.Terminos().m_fSalario, antes);
+    }
+}
+
+// The contract's length reads as a player's does: one year in the singular, any other number in
+// the plural ("1 año", "3 años"; never "1 AÑOS").
+TEST_F(ContratoEntrenador, DuracionEnSingularYPlural)
+{
+    // A coach with a club keeps his own terms, so the years shown are his.
+    m_Entrenador.m_nEquipo = static_cast<int16_t>(kOtro);
+    const struct {
+        uint32_t anos;
+        std::string esperado;
+    } casos[] = {{1, std::string("1") + tx_contrato::TX_YEAR},
+                 {2, std::string("2") + tx_contrato::TX_YEARS},
+                 {5, std::string("5") + tx_contrato::TX_YEARS}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.anos);
+        m_Entrenador.m_Contrato.m_nAnos = c.anos;
+        CDlgContratoEntrenador d;
+        ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), &m_Entrenador, 4), 1);
+        EXPECT_EQ(std::string(d.ValorFila(1)), c.esperado);
     }
 }
 

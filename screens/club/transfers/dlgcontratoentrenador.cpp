@@ -20,6 +20,7 @@
 #include "screens/pasoscomunes.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_contrato.h"
 #include "texts/tx_entrenad.h"
 
 namespace {
@@ -126,7 +127,9 @@ void CDlgContratoEntrenador::MostrarTerminos()
     if (m_aValores[0].IsCreated())
         m_aValores[0].SetText(FormatoDineroPesetas(texto, m_Terminos.m_fSalario));
     if (m_aValores[1].IsCreated()) {
-        std::snprintf(texto, sizeof texto, "%d %s", static_cast<int>(m_Terminos.m_nAnos), tx_MIXED::TX_ANOS);
+        // One year is told in the singular ("1 year", not "1 YEARS"), as a player's contract is.
+        const int anos = static_cast<int>(m_Terminos.m_nAnos);
+        std::snprintf(texto, sizeof texto, "%d%s", anos, anos == 1 ? tx_contrato::TX_YEAR : tx_contrato::TX_YEARS);
         m_aValores[1].SetText(texto);
     }
     const float primas[3] = {m_Terminos.m_fPrimaObjetivo, m_Terminos.m_fPrimaNacional, m_Terminos.m_fPrimaInternacional};
