@@ -22,19 +22,9 @@ pausa=${KLB_PASEO_PAUSA:-2}
 for paso in $(seq 1 "${KLB_DIAS:-320}"); do
   clic 748 549                      # continue (the information screens' CONTINUE stands at the same place)
   sleep "$pausa"
-  # A message box over the hub (its OK button at 578, 401): the staff's notices are answered OK; the
-  # "The line-up is not valid." box (dark at 400, 300) also has the line-up REALIGNed and the hub back.
-  if [ "$(pixel 578 401)" = 435C85 ]; then
-    captura "$(printf '%03d_aviso' "$paso")"
-    alineacion=$(pixel 400 300)
-    clic 578 401
-    esperar 3
-    if [ "$alineacion" = 1C2C4A ]; then
-      clic 529 193
-      esperar 1
-      clic 768 238
-      esperar 3
-    fi
+  # The "The line-up is not valid." box: OK opens the line-up, REALIGN, back to the hub.
+  if [ "$(ventana_delante)" = mensaje ] && [ "$(pixel 578 401)" = 435C85 ]; then
+    paseo_aviso_alineacion "$(printf '%03d_aviso' "$paso")"
     continue
   fi
   # A dismissed manager lands on the job offers: the walk ends there.
