@@ -492,7 +492,7 @@ void CerrarPantalla(CRORIridow* v) { delete static_cast<CKlbGFXDialog*>(v); }
 // What a screen needs that a game between two matchdays does not hold, set before it is made and
 // taken back once it is closed: the club's match for the rival's view (925), the pairings (940), the
 // match information (942) and the window that announces a watched match (991), the option that shows the big foreign leagues for the end of
-// the matchday (988) and the custom-club request of a virtual competition (972).
+// the matchday (988) and for the match information's button to the overall results (942), and the custom-club request of a virtual competition (972).
 struct SPreparacion {
     std::function<void()> poner, quitar;
 };
@@ -501,10 +501,23 @@ SPreparacion Preparacion(CPartidaMuestra& partida, int id)
     switch (id) {
     case 925:
     case 940:
-    case 942:
     case 991:
         return {[&partida] { CContextoJuego::m_pPartidoActual = &partida.m_Partido; },
                 [] { CContextoJuego::m_pPartidoActual = nullptr; }};
+    case 942: {
+        // With the foreign leagues on, as a player who follows them sees it: the button to the
+        // overall results stands under the statistics.
+        auto anterior = std::make_shared<uint8_t>(0);
+        return {[&partida, anterior] {
+                    CContextoJuego::m_pPartidoActual = &partida.m_Partido;
+                    *anterior = CContextoJuego::m_pOpciones->GetOpcion(OPCION_LIGAS_EXTRANJERAS);
+                    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+                },
+                [anterior] {
+                    CContextoJuego::m_pPartidoActual = nullptr;
+                    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, *anterior);
+                }};
+    }
     case 988: {
         auto anterior = std::make_shared<uint8_t>(0);
         return {[anterior] {

@@ -21,6 +21,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
@@ -290,7 +291,11 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
                                 kIdResultadosGlobales, CColor(200, 220, 240));
         m_BotonResultados.SetImage(&m_BotonOff, &m_BotonOffAlfa, 0);
         m_BotonResultados.SetImage(&m_BotonOn, &m_BotonOnAlfa, 2);
-        m_BotonResultados.SetFont("helneb9", false);
+        // The caption runs longer than the button in most languages ("RESULTADOS GLOBALES"): a
+        // narrower face where the usual one does not fit.
+        m_BotonResultados.SetFont(GFXFuenteQueCabe({"helneb9", "helncb9", "helncr9", "helncr8"},
+                                                   tx_pantallafinaljornada::TEXT_RESULTADOS2, 615 - 520 - 6),
+                                  false);
     }
 
     // Card pictures and the event columns.
