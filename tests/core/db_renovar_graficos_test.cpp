@@ -126,4 +126,23 @@ TEST_F(RenovarGraficos, ElBuscadorHallaLoQueHallanLasRutasDelJuego)
     comparar("DBDAT\\MINIFOTO\\J9800008.BMP");
 }
 
+// A picture whose folder or name is not plain ASCII ("jugadores_del_año", "fondo_supercopa españa")
+// lands where the game looks for it by its own name, not under a name encoded twice ("aÃ±o").
+TEST_F(RenovarGraficos, UnNombreConEnieQuedaDondeLoBuscaElJuego)
+{
+    const fs::path nuevo = raiz / "nuevo";
+    const fs::path rel = fs::path(u8"graficos") / u8"comps" / u8"jugadores_del_año" / u8"fondo_españa.jpg";
+    Escribir(nuevo / rel, "fondo");
+    EXPECT_EQ(RutaProgramaDeRelativa(rel), "graficos\\comps\\jugadores_del_año\\fondo_españa.jpg");
+    SRenovacionGraficos r;
+    std::string error;
+    ASSERT_TRUE(RenovarGraficosMundo(nuevo, juego.string(), r, error)) << error;
+    EXPECT_EQ(r.nuevos, 1);
+    const CCarpetaJuegoMientras enJuego(juego.string());
+    std::string real;
+    ASSERT_TRUE(ResolverRuta("Graficos\\comps\\jugadores_del_año\\fondo_españa.jpg", real));
+    EXPECT_EQ(LeerFicheroEntero(real), "fondo");
+    EXPECT_EQ(LeerFicheroEntero(juego / rel), "fondo") << "the name on disk is the UTF-8 one";
+}
+
 }  // namespace

@@ -164,6 +164,13 @@ void CBuscadorRutasMundo::Anadido(const std::string& real)
         visto = nombre;
 }
 
+std::string RutaProgramaDeRelativa(const fs::path& rel)
+{
+    std::string ruta = NombreEnPrograma(rel.generic_string().c_str());
+    std::replace(ruta.begin(), ruta.end(), '/', '\\');
+    return ruta;
+}
+
 bool EsGraficoMundo(const fs::path& ruta)
 {
     std::string ext = ruta.extension().string();
@@ -184,12 +191,13 @@ bool RenovarGraficosMundo(const fs::path& nuevo, const std::string& juego, SReno
     bool bien = true;
     CBuscadorRutasMundo buscador;
     for (const fs::path& rel : ficheros) {
+        // The list keeps the name as read from the disk, as it always has.
         std::string nombre = rel.generic_string();
         std::replace(nombre.begin(), nombre.end(), '/', '\\');
         const fs::path origen = nuevo / rel;
         uint64_t hNuevo = 0;
         std::string real;
-        if (!Digesto(origen, hNuevo) || !buscador.Resolver(nombre, real)) {
+        if (!Digesto(origen, hNuevo) || !buscador.Resolver(RutaProgramaDeRelativa(rel), real)) {
             error = (fs::path(juego) / rel).string() + " cannot be written";
             bien = false;
             break;

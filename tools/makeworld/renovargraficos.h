@@ -36,6 +36,12 @@ private:
     std::map<std::string, std::map<std::string, std::string>> m_aListados;  // real folder -> entries
 };
 
+// A file's path relative to the fresh folder, as read from the disk (UTF-8, slashes), as the program
+// names it ("graficos\\comps\\jugadores_del_año\\fondo_jugadores.jpg", Windows-1252): the form
+// CBuscadorRutasMundo::Resolver takes. A name read from the disk handed over as it is would be
+// encoded a second time on the way back ("aÃ±o"), where the game never looks.
+std::string RutaProgramaDeRelativa(const std::filesystem::path& rel);
+
 // Whether a file of the fresh folder is a picture (by its extension).
 bool EsGraficoMundo(const std::filesystem::path& ruta);
 

@@ -38,8 +38,7 @@ bool MoverLoQueFalta(const std::filesystem::path& nuevo, const std::string& jueg
     int movidos = 0;
     CBuscadorRutasMundo buscador;
     for (const std::filesystem::path& rel : ficheros) {
-        std::string ruta = rel.generic_string();
-        std::replace(ruta.begin(), ruta.end(), '/', '\\');
+        const std::string ruta = RutaProgramaDeRelativa(rel);
         std::string real;
         std::error_code existe;
         if (!buscador.Resolver(ruta, real) || std::filesystem::symlink_status(real, existe).type() != std::filesystem::file_type::not_found)
