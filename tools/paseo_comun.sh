@@ -514,9 +514,10 @@ paseo_dias() {
 }
 
 # paseo_aviso_alineacion NAME: when the hub's "The line-up is not valid." box is up, a screenshot NAME of
-# it, then OK, REALIGN on the line-up and back to the hub.
+# it, then OK, REALIGN on the line-up and back to the hub. The box is told by its button's ground, left
+# of the caption: the caption's own ink differs with the language (OK, ACEPTAR).
 paseo_aviso_alineacion() {
-  if [ "$(ventana_delante)" = mensaje ] && [ "$(pixel 578 401)" = 435C85 ]; then
+  if [ "$(ventana_delante)" = mensaje ] && [ "$(pixel 540 396)" = 2D4978 ]; then
     captura "$1"
     clic 578 401                    # OK: the line-up screen
     esperar 3

@@ -23,7 +23,7 @@ for paso in $(seq 1 "${KLB_DIAS:-320}"); do
   clic 748 549                      # continue (the information screens' CONTINUE stands at the same place)
   sleep "$pausa"
   # The "The line-up is not valid." box: OK opens the line-up, REALIGN, back to the hub.
-  if [ "$(ventana_delante)" = mensaje ] && [ "$(pixel 578 401)" = 435C85 ]; then
+  if [ "$(ventana_delante)" = mensaje ] && [ "$(pixel 540 396)" = 2D4978 ]; then
     paseo_aviso_alineacion "$(printf '%03d_aviso' "$paso")"
     continue
   fi
