@@ -340,16 +340,32 @@ int CSimulador::MostrarMenu(int c)
     // A substitution asked for ends the run at this stoppage.
     const bool paraCambio = m_bCambioPedido && ((pendiente >= 1 && pendiente <= 6) || pendiente == 8 ||
                                                 pendiente == kIncExpulsion);
-    if (paraCambio || (pendiente == kIncExpulsion && m_pImplicado && m_pImplicado->m_bFueraPartido)) {
-        m_nCodigoFin = kCodigoSalir;
-        PrepararDecisiones();
-        if (m_pControl) {
-            VolcarEstadisticas();
-            m_pControl->SancionLesion(0);
-            m_pControl->SancionLesion(1);
-        }
-    }
+    if (paraCambio || (pendiente == kIncExpulsion && m_pImplicado && m_pImplicado->m_bFueraPartido))
+        PararParaCambio();
     return m_nCodigoFin;
+}
+
+void CSimulador::PararParaCambio()
+{
+    m_nCodigoFin = kCodigoSalir;
+    PrepararDecisiones();
+    if (m_pControl) {
+        VolcarEstadisticas();
+        m_pControl->SancionLesion(0);
+        m_pControl->SancionLesion(1);
+    }
+}
+
+bool CSimulador::CambioEnReanudacion() const
+{
+    const int modo = m_pControl ? m_pControl->m_Opciones.m_nModo : COpcionesPartido::kModoVer3D;
+    if (!m_bCambioPedido || m_nRolRed != 0 || m_nPeriodo == 4 || m_nCodigoFin != 0 || m_bEsperaEleccion ||
+        (modo != COpcionesPartido::kModo3D && modo != COpcionesPartido::kModoVer3D))
+        return false;
+    const bool reanudacion = m_nEstado == kSaqueBanda || m_nEstado == kSaqueCorner || m_nEstado == kTiroLibre ||
+                             (m_nEstado == kSaquePuerta && !m_bSaquePortero);
+    const int u = m_nUltimoAviso;
+    return reanudacion && (u == kIncBanda || u == kIncPuerta || u == kIncCorner || u == kIncFalta || u == kIncFueraJuego);
 }
 
 bool CSimulador::PeriodoFinal(bool hayGanador) const

@@ -74,6 +74,13 @@ uint8_t CSimulador::PasoLocal()
     // 4.
     if (m_bRepeticion)
         return 0;
+    // A substitution asked for after this stoppage's notice stops the run at its restart, before
+    // the flow step places it (or before it is taken); the restart is placed when play goes on.
+    if (CambioEnReanudacion()) {
+        PararParaCambio();
+        m_bVolverAPantalla = 1;
+        return 1;
+    }
     // 5. A requested flow step takes the whole tick.
     if (m_bVolverAPantalla) {
         m_bVolverAPantalla = 0;

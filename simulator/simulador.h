@@ -433,6 +433,14 @@ public:
     void JuzgarPenaltiTanda();
     void PedirCambio(int lado);
     void MostrarMenuCambio(bool pedido);
+    // The stop for a substitution: the run ends with code 9 for the control screen, both sides'
+    // decisions made and the stoppage settled in the live match object.
+    void PararParaCambio();
+    // A substitution asked for while play stands at the restart of a throw-in, corner, free kick or
+    // goal kick (its stoppage's notice came before the request) stops the run there, before the
+    // restart is taken: that stoppage is the next one. Not at the goalkeeper's restart from his
+    // hands (play goes on while he holds the ball), nor at a penalty or a kick-off.
+    bool CambioEnReanudacion() const;
     // The minute of a tick count within the period.
     int MinutoPeriodo() const;
     // The match minute as the record counts it: the period's start (0, 45, 90, 105) and its whole

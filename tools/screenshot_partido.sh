@@ -22,7 +22,9 @@
 # the goal-saving dialog, play on with a picture every 3 s (the director's shots at stoppages), the
 # highlights screen at half time, the second half with a substitution asked for in the menu (the
 # match stops at the next stoppage for the highlights screen, 14e, and plays on), the final whistle,
-# then the transition picture and the highlights screen after the match.
+# then the transition picture and the highlights screen after the match. With KLB_PASEO_CAMBIO_PARADA=1
+# the substitution is asked for as soon as the game notes a stoppage of the second half (the ball
+# out or a foul, its sequence under way): the match stops for it at that stoppage's restart.
 #
 # With KLB_PASEO_CERCA=1 as well, the kick-off and mid-match are also pictured from the close
 # camera (the third-person camera, F11), three pictures each (11b_3d_saque_cerca_1 to 3,
@@ -571,7 +573,16 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     esperar 8;  captura 14_3d_segunda_parte
   fi
   # A substitution asked for in the substitutions menu (the substitutions menu's cursor on its way
-  # back, from which Down reaches the human side's request).
+  # back, from which Down reaches the human side's request); with KLB_PASEO_CAMBIO_PARADA=1 once a
+  # stoppage has begun (the pause menu holds the match where it stands while the request is made).
+  if [ "${KLB_PASEO_CAMBIO_PARADA:-0}" = 1 ] && [ -n "${KLB_PASEO_SUCESOS:-}" ]; then
+    paradas='^(banda|corner|puerta|falta|falta_tarjeta|fuera_juego)$'
+    antes=$(grep -cE "$paradas" "$KLB_PASEO_SUCESOS" || true)
+    for _ in $(seq 1 1200); do
+      [ "$(grep -cE "$paradas" "$KLB_PASEO_SUCESOS" || true)" -gt "$antes" ] && break
+      sleep 0.1
+    done
+  fi
   entrada_pausa 2
   sleep 0.5; captura 14b_3d_menu_cambios
   tecla Down; tecla Return

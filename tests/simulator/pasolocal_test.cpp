@@ -2,6 +2,7 @@
 // for an attack up to T/9, and a requested substitution turning a stoppage into the end of the run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "competitions/enlacepartido.h"
@@ -139,6 +140,125 @@ TEST(PasoLocalSimulador, UnCambioPedidoParaLaEjecucionEnLaParada)
     EXPECT_EQ(s.m_nCodigoFin, CSimulador::kCodigoSalir);
     EXPECT_FALSE(s.m_bPartidoTerminado) << "the match stopped at its first stoppage, not at its end";
     EXPECT_GT(static_cast<int>(s.m_nTickPartido), antes);
+}
+
+// The local step until the match is in `estado`, at most `ticks` steps: whether it got there.
+bool PasarHasta(CSimulador& s, uint32_t estado, int ticks)
+{
+    for (int i = 0; i < ticks && s.m_nEstado != estado; ++i)
+        s.PasoLocal();
+    return s.m_nEstado == estado;
+}
+
+// The resumed run, watched: the first tick of open play after the restart notes who of the home
+// side is on the pitch and where the ball is, then the manager leaves through the in-match menu.
+struct CVigiaReanudacion {
+    uint16_t sustituto = 0;
+    bool visto = false, enCampo = false;
+    uint32_t estadoPrimerTick = 0;
+    C3DPoint balon;
+};
+
+void VigilarReanudacion(const CSimulador& cs, void* datos)
+{
+    auto& v = *static_cast<CVigiaReanudacion*>(datos);
+    auto& s = const_cast<CSimulador&>(cs);
+    if (!v.visto) {
+        v.visto = true;
+        v.estadoPrimerTick = s.m_nEstado;
+    }
+    if (s.m_nEstado != CSimulador::kJuego)
+        return;
+    const CEquipoSim& e = s.m_aEquipos[0];
+    for (int i = 0; i < e.m_nNumJugadores; ++i)
+        v.enCampo = v.enCampo || e.m_aJugadores[i].m_Entrada.m_nId == v.sustituto;
+    v.balon = s.m_Balon.m_vPos;
+    s.m_pTrasTick = nullptr;
+    s.SalirDesdePausa();
+}
+
+// A substitution asked for once a stoppage's notice has come (its sequence playing: the ball out,
+// the foul dealt with) stops the run at that stoppage's restart, before the restart is taken: that
+// stoppage is the next one, and no open play comes before the stop. The manager's change made
+// there is on the pitch when play goes on from the restart. The goalkeeper's restart from his hands
+// (play goes on while he holds the ball) and a penalty are no stops: play goes on past them.
+TEST(PasoLocalSimulador, UnCambioPedidoEnUnaParadaParaEnSuReanudacion)
+{
+    enum { kFuera, kFalta, kPenalti, kManos };
+    struct Caso {
+        const char* que;
+        int parada;
+        float x, y;  // the ball, out of play or where the foul is
+        int ultimo;  // the side that touched it last
+        uint32_t espera;       // the state the request is made in
+        uint32_t reanudacion;  // the restart the run stops at; kJuego: none
+    };
+    using S = CSimulador;
+    const Caso casos[] = {
+        {"throw-in", kFuera, 10.0f, 35.5f, 1, S::kSecBanda, S::kSaqueBanda},
+        {"corner", kFuera, 53.5f, 12.0f, 1, S::kSecCorner, S::kSaqueCorner},
+        {"goal kick", kFuera, 53.5f, 12.0f, 0, S::kSecPuerta, S::kSaquePuerta},
+        {"foul", kFalta, 0.0f, 10.0f, 0, S::kSecFalta, S::kTiroLibre},
+        {"penalty", kPenalti, 45.0f, 0.0f, 0, S::kSecPenalti, S::kJuego},
+        {"keeper's hands", kManos, 0.0f, 0.0f, 1, S::kSaquePuerta, S::kJuego},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        simtest::JuegoAbierto(s, [](int lado, float i) { return C3DPoint(-40.0f + 3.0f * i, lado ? -20.0f : -25.0f, 0.0f); },
+                              C3DPoint(c.x, c.y, 0.0f));
+        CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[6];
+        if (c.parada == kFuera) {
+            s.m_Balon.PonerUltimoJugador(&s.m_aEquipos[c.ultimo].m_aJugadores[6]);
+        } else if (c.parada == kManos) {
+            PorteroConElBalon(s, 55);
+        } else {
+            rival.PonerPosicion(C3DPoint(c.x + 1.0f, c.y, 0.0f));
+            s.m_Balon.PonerUltimoJugador(&s.m_aEquipos[0].m_aJugadores[6]);
+            s.m_pImplicado = &rival;
+            s.m_bFaltaPenalti = c.parada == kPenalti ? 1 : 0;
+        }
+        ASSERT_TRUE(PasarHasta(s, c.espera, 200)) << "state " << s.m_nEstado;
+        ASSERT_EQ(s.m_nCodigoFin, 0);
+        s.PedirCambio(0);
+        ASSERT_EQ(s.m_bCambioPedido, 1);
+        const int reloj = s.m_nTicksPeriodo;
+        const C3DPoint spot = s.m_Balon.m_vPuntoSaque;
+
+        // The ticks of a run: it ends on the one that leaves code 9 pending.
+        bool parado = false;
+        for (int i = 0; i < 2000 && !parado; ++i) {
+            s.PasoLocal();
+            parado = s.m_nCodigoFin == S::kCodigoSalir;
+            if (!parado && c.reanudacion == S::kJuego && s.m_nEstado == S::kJuego)
+                break;
+        }
+        if (c.reanudacion == S::kJuego) {
+            EXPECT_FALSE(parado) << "stopped in state " << s.m_nEstado;
+            EXPECT_EQ(s.m_nEstado, S::kJuego) << "the restart was taken";
+            EXPECT_EQ(s.m_bCambioPedido, 1) << "the request waits for the next stoppage";
+            continue;
+        }
+        ASSERT_TRUE(parado);
+        EXPECT_EQ(s.m_nEstado, c.reanudacion);
+        EXPECT_EQ(s.m_nTicksPeriodo, reloj) << "no open play before the stop";
+
+        // The manager brings on a substitute for the home number 10; the control screen's play
+        // button starts the next run.
+        CJugadorControl& sale = p.control->m_aEquipos[0].m_aJugadores[9];
+        sale.m_nId = 1099;
+        sale.SetNombre("J1099");
+        CVigiaReanudacion v;
+        v.sustituto = sale.m_nId;
+        s.m_pTrasTick = &VigilarReanudacion;
+        s.m_pDatosTrasTick = &v;
+        s.JugarEnVivo();
+        EXPECT_TRUE(v.visto);
+        EXPECT_EQ(v.estadoPrimerTick, c.reanudacion) << "play went on from the restart";
+        EXPECT_TRUE(v.enCampo) << "the substitute took the restart's play";
+        EXPECT_LT(std::hypot(v.balon.x - spot.x, v.balon.y - spot.y), 5.0f) << "taken from its spot";
+    }
 }
 
 // A shot of the home side (attacking +x in period 0) out over the goal line at (L/2 + 0.5, y, z):
