@@ -362,9 +362,12 @@ bool CSimulador::CambioEnReanudacion() const
     if (!m_bCambioPedido || m_nRolRed != 0 || m_nPeriodo == 4 || m_nCodigoFin != 0 || m_bEsperaEleccion ||
         (modo != COpcionesPartido::kModo3D && modo != COpcionesPartido::kModoVer3D))
         return false;
+    const int u = m_nUltimoAviso;
+    // The kick-off after a goal (the celebration's notice); not a period's.
+    if (m_nEstado == kSaqueCentro)
+        return u == kIncTrasGol;
     const bool reanudacion = m_nEstado == kSaqueBanda || m_nEstado == kSaqueCorner || m_nEstado == kTiroLibre ||
                              (m_nEstado == kSaquePuerta && !m_bSaquePortero);
-    const int u = m_nUltimoAviso;
     return reanudacion && (u == kIncBanda || u == kIncPuerta || u == kIncCorner || u == kIncFalta || u == kIncFueraJuego);
 }
 

@@ -437,9 +437,10 @@ public:
     // decisions made and the stoppage settled in the live match object.
     void PararParaCambio();
     // A substitution asked for while play stands at the restart of a throw-in, corner, free kick or
-    // goal kick (its stoppage's notice came before the request) stops the run there, before the
-    // restart is taken: that stoppage is the next one. Not at the goalkeeper's restart from his
-    // hands (play goes on while he holds the ball), nor at a penalty or a kick-off.
+    // goal kick, or at the kick-off after a goal (its stoppage's notice came before the request),
+    // stops the run there, before the restart is taken: that stoppage is the next one. Not at the
+    // goalkeeper's restart from his hands (play goes on while he holds the ball), nor at a penalty
+    // or a period's kick-off.
     bool CambioEnReanudacion() const;
     // The minute of a tick count within the period.
     int MinutoPeriodo() const;

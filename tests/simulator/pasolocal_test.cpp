@@ -178,17 +178,18 @@ void VigilarReanudacion(const CSimulador& cs, void* datos)
 }
 
 // A substitution asked for once a stoppage's notice has come (its sequence playing: the ball out,
-// the foul dealt with) stops the run at that stoppage's restart, before the restart is taken: that
-// stoppage is the next one, and no open play comes before the stop. The manager's change made
+// the foul dealt with, a goal celebrated with no instant replay to end the run) stops the run at
+// that stoppage's restart, before the restart is taken: that stoppage is the next one, and no open
+// play comes before the stop. The manager's change made
 // there is on the pitch when play goes on from the restart. The goalkeeper's restart from his hands
 // (play goes on while he holds the ball) and a penalty are no stops: play goes on past them.
 TEST(PasoLocalSimulador, UnCambioPedidoEnUnaParadaParaEnSuReanudacion)
 {
-    enum { kFuera, kFalta, kPenalti, kManos };
+    enum { kFuera, kFalta, kPenalti, kManos, kGol };
     struct Caso {
         const char* que;
         int parada;
-        float x, y;  // the ball, out of play or where the foul is
+        float x, y;  // the ball, out of play (in the goal) or where the foul is
         int ultimo;  // the side that touched it last
         uint32_t espera;       // the state the request is made in
         uint32_t reanudacion;  // the restart the run stops at; kJuego: none
@@ -201,15 +202,17 @@ TEST(PasoLocalSimulador, UnCambioPedidoEnUnaParadaParaEnSuReanudacion)
         {"foul", kFalta, 0.0f, 10.0f, 0, S::kSecFalta, S::kTiroLibre},
         {"penalty", kPenalti, 45.0f, 0.0f, 0, S::kSecPenalti, S::kJuego},
         {"keeper's hands", kManos, 0.0f, 0.0f, 1, S::kSaquePuerta, S::kJuego},
+        {"goal, no replay", kGol, 53.0f, 0.0f, 0, S::kSecGol, S::kSaqueCentro},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         CPartidoPrueba p;
         CSimulador& s = *p.sim;
+        p.control->m_Opciones.m_bRepeticiones = 0;  // no instant replay after a goal
         simtest::JuegoAbierto(s, [](int lado, float i) { return C3DPoint(-40.0f + 3.0f * i, lado ? -20.0f : -25.0f, 0.0f); },
-                              C3DPoint(c.x, c.y, 0.0f));
+                              C3DPoint(c.x, c.y, c.parada == kGol ? 1.0f : 0.0f));
         CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[6];
-        if (c.parada == kFuera) {
+        if (c.parada == kFuera || c.parada == kGol) {
             s.m_Balon.PonerUltimoJugador(&s.m_aEquipos[c.ultimo].m_aJugadores[6]);
         } else if (c.parada == kManos) {
             PorteroConElBalon(s, 55);
