@@ -417,6 +417,36 @@ TEST(BuscarBalon, ElBalonAltoLoMiraSoloCercaDeLaMitad)
     }
 }
 
+// A high ball not his (its flight's top above 1 m) is run for towards 0.1 of its place and 0.9 of
+// where it was played only while that top lies above 2 m; from 2 m down he runs to meet it on its
+// way, as a low one. It leaves (0, 0) at its top, level, along +x; where it was played, (30, -10),
+// lies well off its way, which passes him (at (10, 5)) about (10, 0).
+TEST(BuscarBalon, ElBalonAltoSobreDosMetrosVaHaciaDondeSeJugo)
+{
+    const struct {
+        float altura;
+        bool haciaT;
+    } casos[] = {{2.01f, true}, {2.0f, false}, {1.5f, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "its top at " << c.altura << " m");
+        BuscarPrueba t;
+        t.b.PonerPosicion(0.0f, 0.0f, c.altura);
+        t.b.Lanzar(C3DPoint(0.4f, 0.0f, 0.0f), 0.0f);
+        t.b.m_vObjetivoGolpe = C3DPoint(30.0f, -10.0f, 0.0f);
+        ASSERT_FLOAT_EQ(t.b.AlturaVuelo(), c.altura);
+        t.Preparar();
+        t.yo.BuscarBalon();
+        const C3DPoint punto = t.yo.m_vObjetivo;
+        if (c.haciaT) {
+            EXPECT_NEAR(punto.x, 27.0f, 1e-3f);
+            EXPECT_NEAR(punto.y, -9.0f, 1e-3f);
+        } else {
+            EXPECT_NEAR(punto.x, 10.0f, 1.0f);
+            EXPECT_NEAR(punto.y, 0.0f, 0.1f);
+        }
+    }
+}
+
 // The ball's kicker: the holder readying a strike on it (here a pass from his feet under way,
 // aimed at (30, -10)) sends whoever goes for it where the strike is aimed. Once a new holder has
 // the ball, the touches are forgotten at a restart, or the strike has left (its aftermath), the
