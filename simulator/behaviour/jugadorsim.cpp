@@ -1039,8 +1039,8 @@ void CJugadorSim::Despejar()
         objetivo = C3DPoint(bp.x + sentido * static_cast<float>(10 + AzarJugador(20)), ladoY * (s->m_fMitadAncho + 6.0f),
                             0.0f);
     }
-    // Its class (no receiver) gives its elevation and curl (the curl kept only on a record that
-    // strikes the ball round) and reports it on or beyond a goal line; from a goalkeeper's record
+    // Its class (no receiver) gives its elevation, curl (kept only on a record that strikes the
+    // ball round) and sound, and reports it on or beyond a goal line; from a goalkeeper's record
     // it leaves at 84 degrees.
     const int clase = ClaseSinReceptor(SituacionGolpe(m_bBalonAlto != 0, false));
     const SGolpeDeClase golpe = GolpeDeClase(clase, bp, objetivo, 70.0f * kGradosJugador);
@@ -1052,7 +1052,7 @@ void CJugadorSim::Despejar()
     paso.Normaliza();
     b.ChutarA(objetivo, curva, elevacion, static_cast<float>(std::max(m_nPotencia, 80)), paso);
     InformarGolpe(clase, objetivo);
-    LanzarGolpe(curva);
+    LanzarGolpe(curva, golpe.sonido);
 }
 
 C3DPoint CJugadorSim::PuntoDeEncuentro(float rapidez, int arranque) const

@@ -2133,9 +2133,10 @@ TEST_F(GolpeJugador, ElBalonLargoAMetaSeInformaPorSuRegistro)
     }
 }
 
-// A clearance leaves at the elevation of its class without a receiver: 65 to 70 degrees in play,
-// 82 with the high-ball mark from a ball on the ground, 50 to 60 with the shot-style mark (which
-// it spends). Each draw of the clearance's aim is struck along the way the class gives.
+// A clearance leaves at the elevation of its class without a receiver, with its kick sound at his
+// feet: 65 to 70 degrees in play, 82 with the high-ball mark from a ball on the ground (sound 1),
+// 50 to 60 with the shot-style mark (which it spends); sound 2 for the others. Each draw of the
+// clearance's aim is struck along the way the class gives.
 TEST_F(GolpeJugador, ElDespejeSaleConLaElevacionDeSuClase)
 {
     constexpr float kGrado = 3.14159265f / 180.0f;
@@ -2143,11 +2144,12 @@ TEST_F(GolpeJugador, ElDespejeSaleConLaElevacionDeSuClase)
         const char* nombre;
         bool balonAlto, tipoDisparo;
         int desde, hasta;  // the class's elevations, degrees
+        int sonido;        // its kick sound's strength
     };
     const Caso casos[] = {
-        {"in play", false, false, 65, 70},
-        {"the high-ball mark, the ball on the ground", true, false, 82, 82},
-        {"the shot-style mark", false, true, 50, 60},
+        {"in play", false, false, 65, 70, 2},
+        {"the high-ball mark, the ball on the ground", true, false, 82, 82, 1},
+        {"the shot-style mark", false, true, 50, 60, 2},
     };
     for (const Caso& c : casos) {
         for (int vez = 0; vez < 6; ++vez) {
@@ -2166,6 +2168,11 @@ TEST_F(GolpeJugador, ElDespejeSaleConLaElevacionDeSuClase)
             j.m_bTipoDisparo = c.tipoDisparo ? 1 : 0;
             j.Despejar();
             EXPECT_EQ(j.m_bTipoDisparo, 0);
+            const auto golpes = partido.red.DeTipo(41);
+            ASSERT_EQ(golpes.size(), 1u);
+            EXPECT_EQ(golpes[0].anValores[0], c.sonido);
+            EXPECT_FLOAT_EQ(golpes[0].afPunto[0], -40.0f);
+            EXPECT_FLOAT_EQ(golpes[0].afPunto[1], 6.0f);
             C3DPoint w = b.m_vVel;
             w.Normaliza();
             int grados = -1;
