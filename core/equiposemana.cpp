@@ -4,6 +4,7 @@
 // board's running evaluation).
 #include "core/aviso.h"
 #include "core/bufferpila.h"
+#include "core/cesion.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/empleados.h"
@@ -43,6 +44,24 @@ uint8_t ValorAleatorio()
 bool TemporadaEnCurso()
 {
     return CContextoJuego::m_pListaEquipos && CContextoJuego::m_pListaEquipos->m_bTemporadaEnCurso;
+}
+
+// The offer pass that ends a computer club's week reads, of every squad player, what he has under
+// way (his agreed contract, the loan request, the offers to him: fields of his record that his
+// week does not read), and where he has them the offers to him and his agreed contract (blocks of
+// their own, long out of the caches; one player in five holds an agreed contract). Asked for in
+// the squad's walk, so that the pass does not wait for memory at each of them in turn. A missing
+// block is not asked for: asking for the null page is no fault, but it made the step slower.
+[[gnu::always_inline]] inline void AnticiparPaseOfertas(const CJugador* j)
+{
+    const char* campos = reinterpret_cast<const char*>(&j->m_aOfertasJugador);
+    __builtin_prefetch(campos + sizeof(j->m_aOfertasJugador) - 1);
+    if (const COfertaJugador* o = j->m_aOfertasJugador.GetDatos())
+        __builtin_prefetch(o);
+    if (const char* f = reinterpret_cast<const char*>(j->m_pCesion)) {
+        __builtin_prefetch(f);
+        __builtin_prefetch(f + sizeof(CCesion) - 1);
+    }
 }
 
 }  // namespace
@@ -242,11 +261,14 @@ void CEquipo::PasoSemanal()
                         EnviarAvisoA(avisada, 1417, j->m_nId, 0);
                 }
                 j->PasoSemanal();
+                AnticiparPaseOfertas(j);
             }
             media = MediaPlantillaDeSumas(sumas.Datos(), n);
         } else {
-            for (CJugador* j : m_aPlantilla)
+            for (CJugador* j : m_aPlantilla) {
                 j->PasoSemanal();
+                AnticiparPaseOfertas(j);
+            }
         }
         if (!matriz && (enCurso || OpcionActiva(OPCION_ENTRE_TEMPORADAS))) {
             SeguirNegociaciones();
