@@ -134,12 +134,17 @@ private:
     bool m_bAntes;
 };
 
-// Tells the current competition about one of its players (a card, a sending-off, an injury); no
-// competition or an unknown player: nothing.
-void AvisarCompeticion(void (CCompeticion::*aviso)(CJugador*), uint32_t id)
+// Tells the current competition about a slot's player (a card, a sending-off, an injury); no
+// competition, no players' table or an unknown player: nothing. The player is the squad's record
+// the slot was loaded with while it still has the slot's id (the table holds the same record): a
+// look-up by id reads the table's room for it, far from the match's own data, at every card.
+void AvisarCompeticion(void (CCompeticion::*aviso)(CJugador*), const CJugadorControl& e)
 {
     CCompeticion* competicion = CContextoJuego::m_pCompeticionActual;
-    if (CJugador* j = competicion ? JugadorPorIdRapida(id) : nullptr)
+    if (!competicion || !CContextoJuego::m_pListaJugadores || e.m_nId == 0)
+        return;
+    CJugador* j = e.m_pJugador && e.m_pJugador->m_nId == e.m_nId ? e.m_pJugador : JugadorPorIdRapida(e.m_nId);
+    if (j)
         (competicion->*aviso)(j);
 }
 
@@ -669,7 +674,7 @@ void CControlPartido::AmonestarJugador(int lado, int indice, int32_t minuto)
     ++m_aEquipos[lado].m_nAmonestaciones;
     if (e->m_bExpulsado)
         e->m_nAvisos |= CJugadorControl::kAvisoExpulsion;
-    AvisarCompeticion(e->m_bExpulsado ? &CCompeticion::AlExpulsar : &CCompeticion::AlAmonestar, e->m_nId);
+    AvisarCompeticion(e->m_bExpulsado ? &CCompeticion::AlExpulsar : &CCompeticion::AlAmonestar, *e);
 }
 
 void CControlPartido::LesionarJugador(int lado, int indice, int32_t minuto)
@@ -681,7 +686,7 @@ void CControlPartido::LesionarJugador(int lado, int indice, int32_t minuto)
     e->m_nMinutoLesion = minuto;
     ++m_aEquipos[lado].m_nLesiones;
     e->m_nAvisos |= CJugadorControl::kAvisoLesion;
-    AvisarCompeticion(&CCompeticion::AlLesionar, e->m_nId);
+    AvisarCompeticion(&CCompeticion::AlLesionar, *e);
 }
 
 // ---- Statistics of a period ----
