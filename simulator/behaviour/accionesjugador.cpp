@@ -217,18 +217,12 @@ void CJugadorSim::AvanzarHacia(const C3DPoint& t, bool mirarBalon)
         return;
     CSimulador* s = Simulador();
     bool mirar = mirarBalon;
-    // (Going for the ball near his goal his figure runs as fast as it can, and faces the ball as a
-    // goalkeeper held to the running threshold there does.)
-    bool sinTope = false;
     if (EsPortero()) {
         mirar = EnAreaPropia(Posicion());
         if (mirar && FrenteAlGolpeoRival())
             return;
-        if (DistanciaSuelo(PropiaPorteria(), Posicion()) < kCercaPorteriaPortero) {
-            sinTope = PorteroAlBalonFigura();
-            if (!sinTope)
-                m_fVelocidadDeseada = std::min(m_fVelocidadDeseada, kUmbralCarrera);
-        }
+        if (DistanciaSuelo(PropiaPorteria(), Posicion()) < kCercaPorteriaPortero)
+            m_fVelocidadDeseada = std::min(m_fVelocidadDeseada, kUmbralCarrera);
     }
     if (DistanciaSuelo(t, Posicion()) > 0.0f)
         m_fRumboCuerpo = AnguloDesdeVector(t.x - m_fX, t.y - m_fY);
@@ -236,7 +230,7 @@ void CJugadorSim::AvanzarHacia(const C3DPoint& t, bool mirarBalon)
     CorrerHacia(t, v);
     m_fVelocidadDeseada = v;
     const bool haciaBalon = mirar && s && s->m_nEstado == CSimulador::kJuego && s->m_Balon.m_pPoseedor != this &&
-                            (v <= kUmbralCarrera || sinTope);
+                            v <= kUmbralCarrera;
     if (MarchaPorFigura()) {
         m_bMirarFigura = haciaBalon ? 1 : 0;
         // Whatever his speed, a goalkeeper in his area sets himself for a ball struck at his goal.

@@ -228,10 +228,11 @@ void CJugadorSim::ReclamarBalonFigura()
     if (!f)
         return;
     CBalon& b = Simulador()->m_Balon;
-    // A cross or a lob coming down (the shots are the save's), or a slow loose ball beyond his
-    // hands; whose way passes within his reach in the ticks his dives take.
+    // A cross or a lob coming down, a pass or a loose ball beyond his hands (a shot, unless slow,
+    // is the save's); whose way passes within his reach in the ticks his dives take. (Held to the
+    // running threshold near his goal he is too slow to run down a ball played into his area.)
     const bool cayendo = b.Fase() == kFaseVuelo && b.m_vPos.z > kAlturaReclamo && b.m_vVel.z < 0.0f;
-    if (!cayendo && b.m_vVel.ModuloXY() >= kLentoReclamo)
+    if (!cayendo && b.m_pTirador && b.m_vVel.ModuloXY() >= kLentoReclamo)
         return;
     C3DPoint cerca;
     const int n = b.TickMasCercano(Posicion(), cerca);

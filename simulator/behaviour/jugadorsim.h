@@ -166,16 +166,20 @@ public:
     static constexpr float kAlcanceFrentePortero = 4.0f;
     bool BalonHaciaPorteria() const;
     // The goalkeeper going for the ball as his figure (actions 5, 7, 10, 11): he runs at his top
-    // speed, and makes for the first point of the ball's way that his figure reaches in time
-    // (kRapidezFiguraPortero of that speed over the ticks after kArranquePortero to get going).
+    // speed (near his goal held to the running threshold, AvanzarHacia), and makes for the first
+    // point of the ball's way that his figure would reach in time at its sprint: kRapidezFiguraPortero
+    // of his top speed (the sprint record's frames carry him farther than the speed asked) over the
+    // ticks after kArranquePortero to get going. Where he aims also decides whether he comes out at
+    // all (the point in his area): aimed by the pace he has near his goal, he came late or not at
+    // all for balls the rivals then took to his goal.
     bool PorteroAlBalonFigura() const;
     float RapidezPorteroAlBalon() const;
     C3DPoint PuntoDeEncuentroPortero() const;
     // The goalkeeper's run for a ball in flight that no rival is striking, low or high: to where he
     // can meet it soonest (PuntoDeEncuentroPortero) at his best pace.
     void IrAlBalonPortero();
-    static constexpr float kRapidezFiguraPortero = 0.8f;
-    static constexpr int kArranquePortero = 8;
+    static constexpr float kRapidezFiguraPortero = 1.2f;
+    static constexpr int kArranquePortero = 2;
     // His step facing the ball: the body turned to it, a side step, a backward step or a run to
     // his point by where it lies from the ball, standing once there.
     void PasoFrenteAlBalon(CFiguraJugador& f, int ritmo);
@@ -222,8 +226,9 @@ public:
     // then in his hands, outside it kicked long upfield. True when one plays.
     bool ControlarBalonPortero();
     // No save for it: a ball whose way passes within kReclamoPortero of him in his area within
-    // kTicksReclamo ticks (a cross dropping, a loose ball), whichever way it goes, is claimed by the
-    // figure's catch search (a dive record whose hands meet it at one of its window frames).
+    // kTicksReclamo ticks (a cross dropping, a pass or a loose ball at any pace; of a shot, only a
+    // slow one), whichever way it goes, is claimed by the figure's catch search (a dive record whose
+    // hands meet it at one of its window frames).
     void ReclamarBalonFigura();
     static constexpr float kReclamoPortero = 2.8f;
     static constexpr int kTicksReclamo = 24;
@@ -807,7 +812,7 @@ public:
     // One tick's steering towards a point at the wanted speed. The first of AvanzarHacia and
     // GirarHaciaAngulo to run in a tick moves him; later calls in that tick do nothing. A goalkeeper
     // within kCercaPorteriaPortero of his goal line's centre goes no faster than the running
-    // threshold (unless he goes for the ball with his figure). In open play he, inside his area,
+    // threshold, whatever he runs for. In open play he, inside his area,
     // and anyone asked to (`mirarBalon`) keeps facing the ball, not holding it and no faster than
     // that threshold; a goalkeeper's figure in his area is set for a ball struck at his goal at
     // any speed (m_bAreaFigura).

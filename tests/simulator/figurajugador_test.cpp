@@ -3699,8 +3699,9 @@ TEST(FiguraJugador, SuGiroVuelveSuCuerpoDesdeSuPropioRumbo)
 // A goalkeeper running in his area in open play moves facing the ball only at the running threshold
 // or slower, not holding it: his body turns to the ball while his point lies ahead of him on his
 // right; faster, outside his area, or not in open play, it turns towards the point. Within 15 m of
-// his goal line's centre he runs no faster than that threshold, but for the ball he runs as fast as
-// he can there, facing it. A ball struck at his goal sets him facing it in his area at any speed.
+// his goal line's centre he runs no faster than that threshold, for the ball as well, facing it;
+// farther out he sprints for it. A ball struck at his goal sets him facing it in his area at any
+// speed.
 TEST(FiguraJugador, ElPorteroMiraAlBalonSoloHastaElUmbralDeCarrera)
 {
     const float g = kPiFiguraJug / 180.0f;
@@ -3721,7 +3722,7 @@ TEST(FiguraJugador, ElPorteroMiraAlBalonSoloHastaElUmbralDeCarrera)
         {"outside his area at the threshold", -33.0f, kUmbralCarrera, 3, false, true, kUmbralCarrera, -1},
         {"in his area at the threshold, play stopped", -37.0f, kUmbralCarrera, 3, false, false, kUmbralCarrera, -1},
         {"14.9 m out, asked to sprint", -41.45f, 0.3f, 3, false, true, kUmbralCarrera, 1},
-        {"14.9 m out, sprinting for the ball", -41.45f, 0.3f, 5, false, true, 0.3f, 1},
+        {"14.9 m out, asked to sprint for the ball", -41.45f, 0.3f, 5, false, true, kUmbralCarrera, 1},
         {"15.1 m out, sprinting for the ball", -41.19f, 0.3f, 5, false, true, 0.3f, -1},
     };
     for (const Caso& c : casos) {

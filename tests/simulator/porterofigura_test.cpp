@@ -693,23 +693,26 @@ TEST(PorteroFigura, SeAfirmaSoloParaElBalonQueLeLlega)
     }
 }
 
-// Coming out for a loose ball in his area, his figure gets to it where he aimed: the point of the
-// ball's way that his figure reaches in time (its gait going up from a jog to his top speed) lies
-// in the area, and he has the ball within reach by the time it passes that point.
+// Coming out for a loose ball in his area: he aims at the point of the ball's way that his figure
+// would reach at its sprint (held to the running threshold near his goal, he gets there later),
+// so a ball played from far off brings him out only once that point lies in his area; his figure
+// gets to the ball, and meets it in his area.
 TEST(PorteroFigura, SaleAlBalonYLlegaATiempo)
 {
     struct Caso {
         const char* nombre;
         float bx, by;  // where the ball starts (bx out from his goal line, by to his left)
         float tx, ty;  // where it rolls to and stops
+        bool sale;     // his aim lies in his area as it is played
     };
     const Caso casos[] = {
-        {"a through ball down the middle", 32.0f, 2.0f, 9.0f, -1.0f},
-        {"slow across from his left", 20.0f, 12.0f, 10.0f, -8.0f},
-        {"slow across from his right", 20.0f, -12.0f, 10.0f, 8.0f},
-        {"a long ball to the edge of the area", 40.0f, -6.0f, 14.0f, 5.0f},
+        {"a through ball down the middle", 32.0f, 2.0f, 9.0f, -1.0f, true},
+        {"slow across from his left", 20.0f, 12.0f, 10.0f, -8.0f, true},
+        {"slow across from his right", 20.0f, -12.0f, 10.0f, 8.0f, true},
+        {"a long ball to the edge of the area", 40.0f, -6.0f, 14.0f, 5.0f, false},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
         PorteroConFigura t;
         CBalon& b = t.s.m_Balon;
         const C3DPoint g = t.k.PropiaPorteria();
@@ -718,31 +721,27 @@ TEST(PorteroFigura, SaleAlBalonYLlegaATiempo)
         b.PonerUltimoJugador(&rival);
         b.PonerUltimoToque(&rival);
         b.Lanzar(b.CalcularVelocidadPase(C3DPoint(g.x + c.tx * t.sentido, c.ty * t.sentido, 0.0f), 1.4835299f), 0.0f);
-        const C3DPoint meta = t.k.PuntoDeEncuentroPortero();
-        ASSERT_TRUE(t.k.EnAreaPropia(meta)) << c.nombre << ": he comes out for it";
-        // When the ball passes nearest the point he aims at.
-        int paso = 0;
-        float menor = 1e9f;
-        for (int n = 0; n < 200; ++n) {
-            const float d = DistanciaSuelo(b.PosicionPrevista(n), meta);
-            if (d < menor) {
-                menor = d;
-                paso = n;
-            }
-        }
+        EXPECT_EQ(t.k.EnAreaPropia(t.k.PuntoDeEncuentroPortero()), c.sale) << "he comes out for it";
         int llega = -1;
+        bool enArea = false;
         for (int i = 0; i < 200 && llega < 0; ++i) {
             b.Move();
             t.k.m_bMovido = 0;
-            t.k.PonerAccion(5, 15);
+            // Until his aim lies in his area he guards his goal.
+            if (t.k.EnAreaPropia(t.k.PuntoDeEncuentroPortero()))
+                t.k.PonerAccion(5, 15);
+            else
+                t.k.PonerAccion(3, 15);
             t.k.EjecutarAccion();
             t.k.MoverFigura();
-            if (DistanciaSuelo(b.m_vPos, t.k.Posicion()) <= 0.9f)
+            if (DistanciaSuelo(b.m_vPos, t.k.Posicion()) <= 0.9f) {
                 llega = i + 1;
+                enArea = t.k.EnAreaPropia(b.m_vPos);
+            }
         }
         RecordProperty(std::string("ticks ") + c.nombre, llega);
-        EXPECT_GT(llega, 0) << c.nombre;
-        EXPECT_LE(llega, paso + 5) << c.nombre << ": the ball passes his point at tick " << paso;
+        EXPECT_GT(llega, 0) << "he gets to it";
+        EXPECT_TRUE(enArea) << "in his area";
     }
 }
 
@@ -863,10 +862,10 @@ TEST(PorteroFigura, FijadoEnSuPuntoEstaEnElBailando)
     }
 }
 
-// Crosses and loose balls: a ball a rival sent across that comes down (or rolls slowly) in his
-// area near him is claimed by his figure's catch search: a dive record whose hands meet it at one
-// of its window frames, caught or pushed away. One coming down outside his area, or one his own
-// side played, he leaves.
+// Crosses, passes and loose balls: a ball a rival sent across that comes down or rolls, at any
+// pace, in his area near him is claimed by his figure's catch search: a dive record whose hands
+// meet it at one of its window frames, caught or pushed away. One coming down outside his area, or
+// one his own side played, he leaves.
 TEST(PorteroFigura, ReclamaElCentroQueCaeEnSuArea)
 {
     struct Caso {
@@ -884,6 +883,7 @@ TEST(PorteroFigura, ReclamaElCentroQueCaeEnSuArea)
         {"pulled back from the byline, down 7 m out", 1.0f, 12.0f, 7.0f, -1.0f, 0.9f, false, 2},
         {"from the left, down 7 m out and 2 m across", 10.0f, 26.0f, 7.0f, -2.0f, 0.7f, false, 1},
         {"lofted from the front, down 6 m out", 30.0f, 3.0f, 6.0f, 0.5f, 0.8f, false, 1},
+        {"a fast pass along the ground across him, 5 m out", 3.0f, 20.0f, 7.0f, -20.0f, 1.4835299f, false, 2},
         {"from his left, down 20 m out", 16.0f, 26.0f, 20.0f, 1.0f, 0.6f, false, 0},
         {"his own side's, down 6 m out", 4.0f, 24.0f, 6.0f, 1.0f, 0.6f, true, 0},
     };
@@ -986,10 +986,10 @@ TEST(PorteroFigura, AmenazaPorLaBocaDeSuPorteriaOSuAlcance)
 }
 
 // Mode 16 with a ball of the rivals that does not threaten his goal: his figure's control of it, a
-// kind-12 reception (or the kind-20 record) meeting it as it passes; in his area the ball is then in
-// his hands. Rolling across in front of him (0.7 to 1 m off, beyond his dives' reach where it passes
-// nearest), not coming at his goal: no dive is for it, and his hands and claim take it only once it
-// has slowed (under 0.3 m a tick) near him. Most are met by the control, and every one ends in his
+// kind-12 reception (or the kind-20 record) meeting it as it passes, or his claim (a dive record's
+// hands meeting it, at any pace); in his area the ball is then in his hands. Rolling across in
+// front of him (0.7 to 1 m off, beyond his dives' reach where it passes nearest), not coming at his
+// goal: no save is for it. Most are met by the control or the claim, and every one ends in his
 // hands.
 TEST(PorteroFigura, ElBalonQueNoAmenazaLoControla)
 {
@@ -1007,6 +1007,7 @@ TEST(PorteroFigura, ElBalonQueNoAmenazaLoControla)
             t.k.MoverFigura();
             t.k.PonerAccion(5, 150);  // for the ball: mode 16
             CBalon& b = BalonDelRivalFig(t, aparte, -5.0f, 0.0f, 0.0f, rapidez, 0.0f);
+            const int reclamos = t.k.m_pEquipo->m_nReclamos;
             bool recepcion = false;
             for (int i = 0; i < 60 && !b.m_pPoseedor; ++i) {
                 TickPorteroFig(t);
@@ -1015,7 +1016,7 @@ TEST(PorteroFigura, ElBalonQueNoAmenazaLoControla)
                 recepcion = recepcion || tipo == 12 || tipo == 20;
             }
             ++probados;
-            controlados += recepcion ? 1 : 0;
+            controlados += recepcion || t.k.m_pEquipo->m_nReclamos > reclamos ? 1 : 0;
             EXPECT_EQ(t.k.m_pEquipo->m_nControlesPortero > 0, recepcion);
             EXPECT_EQ(b.m_pPoseedor, &t.k);
             EXPECT_TRUE(b.m_bEnManos);
