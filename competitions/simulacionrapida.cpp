@@ -144,8 +144,15 @@ void AvisarCompeticion(void (CCompeticion::*aviso)(CJugador*), const CJugadorCon
     if (!competicion || !CContextoJuego::m_pListaJugadores || e.m_nId == 0)
         return;
     CJugador* j = e.m_pJugador && e.m_pJugador->m_nId == e.m_nId ? e.m_pJugador : JugadorPorIdRapida(e.m_nId);
-    if (j)
-        (competicion->*aviso)(j);
+    if (!j)
+        return;
+    (competicion->*aviso)(j);
+    // The competitions count the match's cards from his cards' list after the match (its head in
+    // his record and its block, which nothing of the match reads before): asked for now, they come
+    // while the rest of the match is simulated instead of being waited for then.
+    __builtin_prefetch(&j->m_aTarjetas);
+    if (const CTarjetasCompeticion* t = j->m_aTarjetas.GetDatos())
+        __builtin_prefetch(t);
 }
 
 }  // namespace
