@@ -1,6 +1,9 @@
 // The manager's hub: continuing to the match under the foreign-player and availability rules, the news
 // bar's buttons and scrolling, the navigation commands, the background picture and the board's entry
 // checks with the confidence notices of every third week.
+#include <cstdio>
+#include <string>
+
 #include "app/disenopantalla.h"
 #include "app/fabricapantallas.h"
 #include "club/humanoequipoclub.h"
@@ -145,12 +148,37 @@ TEST_F(Hub, SeguirCompruebaExtranjerosYDisponibles)
         }
         Abrir();
         EXPECT_EQ(Orden(915), c.resultado) << c.limite << "/" << c.extranjeros;
-        if (c.resultado != 915) {
-            EXPECT_EQ(m_pHub->UltimoMensaje(), c.titularSancionado ? std::string(tx_klbwinmenuprincipal::TX_TITULARNOVALIDO)
-                                                                   : std::string("Demasiados extranjeros."));
+        if (c.resultado != 915 && !c.titularSancionado)
+            EXPECT_EQ(m_pHub->UltimoMensaje(), "Demasiados extranjeros.");
+        if (c.resultado != 915 && c.titularSancionado) {
+            // The message says who cannot play: the suspended starter, not the fit ones.
+            const std::string& m = m_pHub->UltimoMensaje();
+            EXPECT_EQ(m.rfind(tx_klbwinmenuprincipal::TX_TITULARNOVALIDO, 0), 0u) << m;
+            EXPECT_NE(m.find(EnHueco(8)->GetNombre()), std::string::npos) << m;
+            EXPECT_EQ(m.find(EnHueco(7)->GetNombre()), std::string::npos) << m;
         }
         m_pHub.reset();
     }
+}
+
+// The invalid line-up's message names every starter who cannot play, in squad order, and no
+// one else: neither a fit starter nor an unavailable reserve.
+TEST_F(Hub, TitularNoValidoNombraALosQueNoPuedenJugar)
+{
+    for (int h = 1; h <= 18; ++h)
+        EnHueco(h)->m_nEstado = 0;
+    EnHueco(3)->m_nEstado = 2;   // suspended
+    EnHueco(10)->m_nEstado = 3;  // injured
+    EnHueco(14)->m_nEstado = 3;  // an injured reserve is no fault of the line-up
+    char esperado[600];
+    const std::string nombres = std::string(EnHueco(3)->GetNombre()) + ", " + EnHueco(10)->GetNombre();
+    std::snprintf(esperado, sizeof esperado, tx_klbwinmenuprincipal::TX_TITULARESNODISPONIBLES, nombres.c_str());
+    EXPECT_EQ(KLBWinMenuPrincipal::TextoTitularNoValido(Equipo(kClub)),
+              std::string(tx_klbwinmenuprincipal::TX_TITULARNOVALIDO) + "\n\n" + esperado);
+    // With every starter able to play there is no one to name.
+    EnHueco(3)->m_nEstado = 0;
+    EnHueco(10)->m_nEstado = 0;
+    EXPECT_EQ(KLBWinMenuPrincipal::TextoTitularNoValido(Equipo(kClub)), tx_klbwinmenuprincipal::TX_TITULARNOVALIDO);
 }
 
 TEST_F(Hub, BarraDeNoticias)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <new>
 
 #include "app/fabricapantallas.h"
@@ -19,6 +20,7 @@
 #include "core/contextopasos.h"
 #include "core/entrenador.h"
 #include "core/equipo.h"
+#include "core/jugador.h"
 #include "core/listacompeticiones.h"
 #include "core/listaentrenadores.h"
 #include "core/listaequipos.h"
@@ -489,6 +491,25 @@ void KLBWinMenuPrincipal::OnOpcionesHub(CRORIridow*)
     EjecutarMainOption(this, KLBWinMainOption::kPersonalizadas);
 }
 
+std::string KLBWinMenuPrincipal::TextoTitularNoValido(const CEquipo& equipo)
+{
+    std::string nombres;
+    for (int i = 0; i < equipo.GetNumJugadores(); ++i) {
+        const CJugador* j = equipo.GetJugador(i);
+        if (!j || j->m_nHueco < 1 || j->m_nHueco > 11 || CJugador::EstadoPermiteJugar(j->m_nEstado))
+            continue;
+        if (!nombres.empty())
+            nombres += ", ";
+        nombres += j->GetNombre();
+    }
+    std::string texto = tx_klbwinmenuprincipal::TX_TITULARNOVALIDO;
+    if (nombres.empty())
+        return texto;
+    char linea[600];
+    std::snprintf(linea, sizeof linea, tx_klbwinmenuprincipal::TX_TITULARESNODISPONIBLES, nombres.c_str());
+    return texto + "\n\n" + linea;
+}
+
 void KLBWinMenuPrincipal::OnSeguir(CRORIridow*)
 {
     CEquipo* equipo = GetEquipo();
@@ -500,9 +521,9 @@ void KLBWinMenuPrincipal::OnSeguir(CRORIridow*)
             return;
         }
         if (equipo->HayAlineadoNoDisponible() && equipo->HayReservaDisponible()) {
-            // The message alone says nothing of who: the line-up opens next, with the
-            // unavailable players of the eleven marked, and comes back here.
-            Mensaje(tx_klbwinmenuprincipal::TX_TITULARNOVALIDO);
+            // The message names the starters who cannot play; the line-up opens next, with
+            // them marked, and comes back here.
+            Mensaje(TextoTitularNoValido(*equipo).c_str());
             BorrarAvisos1090();
             EndModal(KLBWinAlineacion::kIdPantalla);
             return;

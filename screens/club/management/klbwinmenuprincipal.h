@@ -76,6 +76,8 @@ public:
     bool TieneCabeceraPartido() const { return m_Cabecera.IsCreated(); }
     // The last message or notice text shown.
     const std::string& UltimoMensaje() const { return m_sUltimoMensaje; }
+    // The invalid line-up's message: the fault, then the starters who cannot play by name.
+    static std::string TextoTitularNoValido(const CEquipo& equipo);
 
     // The board's decision on entry: 0 none, else the notice type shown
     // (1012, 1014 or 1015), or 1 for a dismissal by the coach's mark.
