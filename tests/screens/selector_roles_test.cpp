@@ -1,7 +1,10 @@
 // The roles popup: each role's suitability as 100 less the player's penalty (worked out from the
 // penalty table), the colours of his positions' roles, a choice stored at once and cancelling.
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "screens/club/squad/selectorroles.h"
+#include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -72,6 +75,30 @@ TEST_F(SelectorRoles, ElegirGuardaElRolYCancelarLoDeja)
         EXPECT_EQ(r, 200);
         EXPECT_EQ(j.m_nPosicion, 200);
     }
+}
+
+// Every role's name shows whole beside its percentage in every language ("CENTROCAMPISTA DERECHO",
+// "RIGHT ATTACKING MIDFIELDER" ran under it), all in one face.
+TEST_F(SelectorRoles, LosNombresDeLosRolesCabenEnCadaIdioma)
+{
+    CJugador& j = NuevoJugador(kClub, 2, "Lateral");
+    const int32_t antes = textos::principal::g_nIdioma;
+    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        CSelectorRoles s;
+        ASSERT_NE(s.Crear(&m_Pantalla, CPunto(220, 87), &j), 0);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado) << f.texto << ": " << f.pixelesFuera << " pixels outside its box";
+        for (int k = 1; k < CSelectorRoles::kNumRoles; ++k)
+            EXPECT_EQ(s.Rol(k).GetFont(), s.Rol(0).GetFont()) << k;
+        GFXBorrarFaltasTexto();
+    }
+    textos::principal::AplicarIdiomaJuego(antes);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/graficosglobales.h"
 #include "core/jugador.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/mapamensajes.h"
@@ -38,7 +39,7 @@ void CBotonRol::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont(GetFont());
     dc.SetColorFG(GetColorFG().EsNinguno() ? CColor(0) : GetColorFG());
     // The name stops short of the percentage.
-    dc.Text(CRectangulo(31, 1, ancho - 40, Height() - 1), GetText(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(31, 1, 31 + kAnchoNombre, Height() - 1), GetText(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     char texto[16];
     std::snprintf(texto, sizeof texto, "%u%%", static_cast<unsigned>(m_nAdecuacion));
     dc.Text(CRectangulo(31, 1, ancho - 5, Height() - 1), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
@@ -67,13 +68,24 @@ int CSelectorRoles::Crear(CRORIridow* padre, const CPunto& pt, CJugador* jugador
     SetFont("helncb12", false);
     const int prof = GFXGetDepth();
     m_Fondo.Create("Graficos\\tacticas\\fondo_roles.jpg", 0, -1, prof);
+    // One face for the whole list, the largest in which every role's name stops short of its
+    // percentage ("CENTROCAMPISTA DERECHO", "RIGHT ATTACKING MIDFIELDER" do not in the usual one).
+    const char* cara = "helncb12";
+    for (const char* f : {"helncb12", "helncb11", "helncb10", "helncr10", "helncr9"}) {
+        cara = f;
+        bool caben = true;
+        for (int k = 0; k < kNumRoles && caben; ++k)
+            caben = GFXGetFontInfo(f)->TextWidth(tx_MIXED::TX_ROLES[k]) + 1 <= CBotonRol::kAnchoNombre;
+        if (caben)
+            break;
+    }
     m_Seleccion.Create("Graficos\\tacticas\\seleccion.bmp", 0, -1, 8);
     for (int k = 0; k < kNumRoles; ++k) {
         CBotonRol& b = m_aRoles[k];
         const int y = 24 + 18 * k;
         b.Create(this, CRectangulo(24, y, 24 + 213, y + 17), tx_MIXED::TX_ROLES[k], 0x800,
                  kPrimerRol + static_cast<uint32_t>(k), CColor(0, 0, 0));
-        b.SetFont("helncb12", false);
+        b.SetFont(cara, false);
         if (!g_aRolCampo[k].IsEmpty())
             b.SetImage(&g_aRolCampo[k], nullptr, 0);
         if (!m_Seleccion.IsEmpty())

@@ -15,6 +15,8 @@ class CJugador;
 // One role: its picture, name and suitability in percent.
 class CBotonRol : public CGFXButtonControl {
 public:
+    // The name's box: from the role's picture to short of the percentage (the button is 213 wide).
+    static constexpr int kAnchoNombre = 213 - 40 - 31;
     void PonerAdecuacion(int valor) { m_nAdecuacion = valor; }
     int GetAdecuacion() const { return m_nAdecuacion; }
     void PaintWindow(CGFXDrawContext& dc) override;
