@@ -110,11 +110,14 @@ void CVentanaFinLigaFilas::PaintWindow(CGFXDrawContext& dc)
             Texto(dc, CRectangulo(col.xCabecera, 26, col.xCabecera + kAnchoFila, 41), *col.cabecera);
     // The champion and the runner-up: the captions, then the names against the right edge.
     dc.SetFont("helneb11");
-    dc.SetColorFG(CColor(0x8F, 0xAE, 0xC2));
     const CPuestoFinLiga* puestos[2] = {&m_forma.campeon, &m_forma.subcampeon};
+    // The champion's caption stands on the window's dark head, the runner-up's on its light body:
+    // each keeps the colour where it reads on its own ground.
     for (const CPuestoFinLiga* p : puestos)
-        if (p->texto)
+        if (p->texto) {
+            dc.SetColorFG(dc.ColorLegible(p->rcTexto, CColor(0x8F, 0xAE, 0xC2)));
             Texto(dc, p->rcTexto, *p->texto);
+        }
     const int flags = dc.GetTextFlags();
     dc.SetTextFlags((flags & ~GFX_TXT_IZQUIERDA) | GFX_TXT_DERECHA);
     dc.SetColorFG(CColor(0, 0, 0));

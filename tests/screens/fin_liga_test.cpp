@@ -14,6 +14,7 @@
 #include "entorno_clasificacion.h"
 #include "fichero_juego.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/cadenas.h"
 #include "platform/win/rutas.h"
@@ -322,6 +323,43 @@ TEST_F(FinLigaPequena, LasDivisionesInglesas)
             esperados[{138, 44 + 18 * r}] = nombre(premier.EquipoPorIndice(r));
     }
     EXPECT_EQ(t, esperados);
+}
+
+// The runner-up's caption stands on the light body of the end-of-league background's table
+// (#C8D7EB), the champion's on its dark head: each reads on its own ground.
+TEST_F(FinLigaPequena, LosRotulosDeCampeonYSubcampeonSeLeenSobreSuFondo)
+{
+    CInglesaAsentada<CPremierLeague> premier;
+    const uint16_t* p = CPremierLeague::kEquiposIniciales;
+    CPremierLeague::CFinalistas f;
+    premier.AsignarPlazasEuropeas(p, CPremierLeague::kNumEquipos, f);
+    premier.m_nCampeon = p[0];
+    premier.m_nSubcampeon = p[1];
+    CVentanaFinLigaFilas v(*CVentanaFinLigaFilas::Forma(premier.GetId()));
+    ASSERT_TRUE(v.Crear(&m_Pantalla, 0, 0, &premier));
+    const struct {
+        CColor fondo;
+        const char* texto;
+    } casos[] = {{CColor(0xC8, 0xD7, 0xEB), tx_comp::TX_SUBCAMPEON}, {CColor(0x1A, 0x2A, 0x4A), tx_MIXED::TX_CAMPEON}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(v.Width(), v.Height(), 32));
+        lienzo.FillRect(CRectangulo(0, 0, v.Width(), v.Height()), c.fondo);
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        v.PaintWindow(dc);
+        GFXComprobarTextos(false);
+        bool visto = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            visto = visto || t.texto == c.texto;
+        EXPECT_TRUE(visto);
+        for (const GFXFaltaTexto& falta : GFXFaltasTexto())
+            if (falta.texto == c.texto)
+                EXPECT_NE(falta.tipo, GFXFaltaTexto::kContraste) << "contrast " << falta.contraste;
+        GFXBorrarFaltasTexto();
+    }
 }
 
 }  // namespace
