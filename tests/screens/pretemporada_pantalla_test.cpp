@@ -236,11 +236,16 @@ TEST_F(Pretemporada937, ElegirRivalEnCasaFueraYBorrar)
     EXPECT_EQ(m_pPantalla->BotonFuera(2).GetCheck(), 1);
     {
         const auto textos = Textos();
-        const SDibujoTexto* rival = TextoEn(textos, CRectangulo(168, 300, 416, 321));
+        // The opponent and the ground stand left of the slot's play button, not under it.
+        const SDibujoTexto* rival = TextoEn(textos, CRectangulo(168, 300, 319, 321));
         ASSERT_NE(rival, nullptr);
         EXPECT_EQ(rival->texto, "Norte");
         EXPECT_EQ(rival->color, 0x0C0F4Eu);
-        ComprobarTextoEn(textos, CRectangulo(168, 320, 416, 341), "Campo Norte");
+        ComprobarTextoEn(textos, CRectangulo(168, 320, 319, 341), "Campo Norte");
+        const CRectangulo jugar = m_pPantalla->BotonJugar(2).GetRect();
+        for (const SDibujoTexto& t : textos)
+            if (t.texto == "Norte" || t.texto == "Campo Norte")
+                EXPECT_TRUE(t.rc.Interseccion(jugar).IsEmpty()) << t.texto << " runs under the play button";
         ComprobarTextoEn(textos, CRectangulo(185, 281, 377, 303), tx_pantallapretemporada::TEXT_PARTIDO3);
     }
     // Delete: no opponent, the buttons released and off, the venue kept.

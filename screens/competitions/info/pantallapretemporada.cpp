@@ -21,6 +21,7 @@
 #include "core/listaestadios.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -71,6 +72,14 @@ void TextoPre(CGFXDrawContext& dc, const CRectangulo& rc, const std::string& tex
 {
     dc.SetColorFG(color);
     dc.Text(rc, texto.c_str(), GFX_TXT_MEDIO);
+}
+
+// A line of a friendly's field from its left edge to short of the play button (x 323), at `y`.
+void TextoPreJuntoAJugar(CGFXDrawContext& dc, int y, const char* texto)
+{
+    const CRectangulo rc(168, y, 319, y + 21);
+    dc.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10", "helncr10"}, texto, rc.Width()));
+    TextoPre(dc, rc, texto, kColorRivalPre);
 }
 
 }  // namespace
@@ -313,12 +322,15 @@ void CPantallaPretemporada::PaintWindow(CGFXDrawContext& dc)
             TextoPre(dc, CRectangulo(150, 81 + b, 213, 103 + b), TextoFechaPre(m_aFechas[k]), kColorFechaPre);
             TextoPre(dc, CRectangulo(185, 81 + b, 377, 103 + b), partidos[k] ? partidos[k] : "", blanco);
             PintarEscudoPre(dc, m_anRivales[k], 123, 109 + b);
+            // The opponent and the ground stand left of the slot's play button, which stays over
+            // the middle of the field to change the opponent: a narrower face for a long name.
             CEquipo* rival = EquipoPre(m_anRivales[k]);
-            TextoPre(dc, CRectangulo(168, 100 + b, 416, 121 + b), rival ? rival->GetNombre() : "", kColorRivalPre);
+            TextoPreJuntoAJugar(dc, 100 + b, rival ? rival->GetNombre() : "");
             if (m_anEstadios[k] != 0 && CContextoJuego::m_pListaEstadios) {
                 const char* estadio = CContextoJuego::m_pListaEstadios->GetNombre(m_anEstadios[k]);
-                TextoPre(dc, CRectangulo(168, 120 + b, 416, 141 + b), estadio ? estadio : "", kColorRivalPre);
+                TextoPreJuntoAJugar(dc, 120 + b, estadio ? estadio : "");
             }
+            dc.SetFont("helcb11");
         } else {
             TextoPre(dc, CRectangulo(208, 81 + b, 456, 102 + b), tx_MIXED::TX_SELEQUIPO ? tx_MIXED::TX_SELEQUIPO : "",
                   blanco);
