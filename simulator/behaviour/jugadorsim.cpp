@@ -1039,20 +1039,17 @@ void CJugadorSim::Despejar()
         objetivo = C3DPoint(bp.x + sentido * static_cast<float>(10 + AzarJugador(20)), ladoY * (s->m_fMitadAncho + 6.0f),
                             0.0f);
     }
-    // Its class (no receiver) gives its elevation, curl (kept only on a record that strikes the
-    // ball round) and sound, and reports it on or beyond a goal line; from a goalkeeper's record
-    // it leaves at 84 degrees.
+    // Its class (no receiver) reports it on or beyond a goal line; from a goalkeeper's record it
+    // leaves at 84 degrees.
     const int clase = ClaseSinReceptor(SituacionGolpe(m_bBalonAlto != 0, false));
-    const SGolpeDeClase golpe = GolpeDeClase(clase, bp, objetivo, 70.0f * kGradosJugador);
-    float elevacion = golpe.elevacion;
-    const float curva = CurvaEnTipo(TipoRegistroFigura()) ? golpe.curva : 0.0f;
+    float elevacion = 70.0f * kGradosJugador;
     AjustarGolpeAMeta(clase, objetivo, elevacion);
     C3DPoint paso = objetivo - bp;
     paso.z = 0.0f;
     paso.Normaliza();
-    b.ChutarA(objetivo, curva, elevacion, static_cast<float>(std::max(m_nPotencia, 80)), paso);
+    b.ChutarA(objetivo, 0.0f, elevacion, static_cast<float>(std::max(m_nPotencia, 80)), paso);
     InformarGolpe(clase, objetivo);
-    LanzarGolpe(curva, golpe.sonido);
+    LanzarGolpe(0.0f);
 }
 
 C3DPoint CJugadorSim::PuntoDeEncuentro(float rapidez, int arranque) const

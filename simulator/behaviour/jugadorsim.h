@@ -2060,9 +2060,6 @@ public:
     void TomarBalonSuelto();
     // A long ball into space at a point, played to nobody.
     void BalonLargo(const C3DPoint& objetivo, float elevacion);
-    // A hurried clearance near his own goal: upfield, over the touchline or behind his goal line (a
-    // ball at his feet leaves him with it).
-    void Despejar();
 
 private:
     // The user's player meets a loose ball: the pass's bookkeeping and the ball at his feet (an
@@ -2083,6 +2080,9 @@ private:
     // The ball from where it lies: a shot at their goal, a pass to a team-mate (lofted or not), a
     // long ball to a point.
     void Tirar();
+    // A hurried clearance near his own goal: upfield, over the touchline or behind his goal line (a
+    // ball at his feet leaves him with it).
+    void Despejar();
     CJugadorSim* RivalCerca(float radio) const;
     bool LineaCortada(const CEquipoSim& equipo, float limite, const C3DPoint& objetivo) const;
     // The catch or the push of a ball within his reach as it comes at his goal: the reach given,

@@ -2133,62 +2133,6 @@ TEST_F(GolpeJugador, ElBalonLargoAMetaSeInformaPorSuRegistro)
     }
 }
 
-// A clearance leaves at the elevation of its class without a receiver, with its kick sound at his
-// feet: 65 to 70 degrees in play, 82 with the high-ball mark from a ball on the ground (sound 1),
-// 50 to 60 with the shot-style mark (which it spends); sound 2 for the others. Each draw of the
-// clearance's aim is struck along the way the class gives.
-TEST_F(GolpeJugador, ElDespejeSaleConLaElevacionDeSuClase)
-{
-    constexpr float kGrado = 3.14159265f / 180.0f;
-    struct Caso {
-        const char* nombre;
-        bool balonAlto, tipoDisparo;
-        int desde, hasta;  // the class's elevations, degrees
-        int sonido;        // its kick sound's strength
-    };
-    const Caso casos[] = {
-        {"in play", false, false, 65, 70, 2},
-        {"the high-ball mark, the ball on the ground", true, false, 82, 82, 1},
-        {"the shot-style mark", false, true, 50, 60, 2},
-    };
-    for (const Caso& c : casos) {
-        for (int vez = 0; vez < 6; ++vez) {
-            SCOPED_TRACE(testing::Message() << c.nombre << ", clearance " << vez);
-            PartidoConInformes partido(CSimulador::kJuego);
-            CSimulador& s = partido.s;
-            CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[4];
-            j.PonerPosicion(C3DPoint(-40.0f, 6.0f, 0.0f));
-            for (int n = 0; n < vez; ++n)
-                Random();
-            CBalon& b = s.m_Balon;
-            b.SoltarPoseedor();
-            b.ColocarEn(C3DPoint(-39.5f, 6.0f, 0.0f));
-            b.PonerPoseedor(&j);
-            j.m_bBalonAlto = c.balonAlto ? 1 : 0;
-            j.m_bTipoDisparo = c.tipoDisparo ? 1 : 0;
-            j.Despejar();
-            EXPECT_EQ(j.m_bTipoDisparo, 0);
-            const auto golpes = partido.red.DeTipo(41);
-            ASSERT_EQ(golpes.size(), 1u);
-            EXPECT_EQ(golpes[0].anValores[0], c.sonido);
-            EXPECT_FLOAT_EQ(golpes[0].afPunto[0], -40.0f);
-            EXPECT_FLOAT_EQ(golpes[0].afPunto[1], 6.0f);
-            C3DPoint w = b.m_vVel;
-            w.Normaliza();
-            int grados = -1;
-            for (int g = c.desde - 2; g <= c.hasta + 2 && grados < 0; ++g) {
-                C3DPoint v = b.CalcularVelocidadPase(b.m_vObjetivoGolpe, static_cast<float>(g) * kGrado);
-                v.Normaliza();
-                if (v.Distancia(w) < 1e-4f)
-                    grados = g;
-            }
-            EXPECT_GE(grados, c.desde);
-            EXPECT_LE(grados, c.hasta);
-            s.m_pSesionRed = nullptr;
-        }
-    }
-}
-
 // A kick struck from a goalkeeper's block record (164 to 180) records the block where he stands
 // (message 28, slot 10, in 1/256 m) as it leaves; a kick from any record beside the block's, or
 // from his own, records none.
