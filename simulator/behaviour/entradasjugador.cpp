@@ -283,10 +283,9 @@ bool CJugadorSim::IniciarEntradaFigura(int tipo)
     return true;
 }
 
-// Whether an opponent has the ball at his feet and may strike it now (`PuedeGolpearAhora`, the
-// ball at his feet standing for his contact frames: his figure's contact frames are only the
-// touches of his run, and a holder tackled at those alone left fewer tackles and penalties), and
-// the ball lies within `alcance` of this player's foot.
+// Whether an opponent holds the ball in his contact frames and may strike it now
+// (`PuedeGolpearAhora`: not in a strike's run-up nor in a reception before its touch), and the
+// ball lies within `alcance` of this player's foot.
 static CJugadorSim* RivalAlAlcance(const CJugadorSim& yo, float alcance)
 {
     const CSimulador* s = yo.Simulador();
@@ -294,7 +293,7 @@ static CJugadorSim* RivalAlAlcance(const CJugadorSim& yo, float alcance)
         return nullptr;
     const CBalon& b = s->m_Balon;
     CJugadorSim* p = b.m_pPoseedor;
-    if (!p || p->m_nEquipo == yo.m_nEquipo || b.m_bEnManos || p->m_nTipoEntrada != 0 || !p->PuedeGolpearAhora(false))
+    if (!p || p->m_nEquipo == yo.m_nEquipo || b.m_bEnManos || p->m_nTipoEntrada != 0 || !p->PuedeGolpearAhora())
         return nullptr;
     // A goalkeeper measures from where he stands, the others from the foot.
     const C3DPoint desde = yo.EsPortero() ? yo.Posicion() : yo.PuntoContacto();

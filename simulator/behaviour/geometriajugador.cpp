@@ -182,13 +182,13 @@ bool CJugadorSim::UltimoToqueRival() const
     return s && s->m_Balon.m_nUltimoEquipo == 1 - m_nEquipo;
 }
 
-bool CJugadorSim::PuedeGolpearAhora(bool ventana) const
+bool CJugadorSim::PuedeGolpearAhora() const
 {
     const CSimulador* s = Simulador();
     if (!s || s->m_nEstado != CSimulador::kJuego)
         return false;
     CFiguraJugador* f = Figura();
-    if (!(f && ventana ? f->EnVentanaContacto() : s->m_Balon.m_pPoseedor == this))
+    if (!(f ? f->EnVentanaContacto() : s->m_Balon.m_pPoseedor == this))
         return false;
     return !EsPortero() || (BajoControlUsuario() && !EnAreaPequena(Posicion()));
 }

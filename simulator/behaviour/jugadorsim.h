@@ -980,8 +980,8 @@ public:
     bool EsUltimoPoseedor() const;
     bool UltimoToqueRival() const;
     // He may strike the ball now: in open play with it in his contact frames (at his feet without
-    // a figure, or with `ventana` false); a goalkeeper only under the user and outside a goal area.
-    bool PuedeGolpearAhora(bool ventana = true) const;
+    // a figure); a goalkeeper only under the user and outside a goal area.
+    bool PuedeGolpearAhora() const;
     // He is his team's designated player, the one it sends for the ball.
     bool EsJugadorDesignado() const;
     // Team moves: he takes part in his team's running move (`m_bEnJugada` and the move active).

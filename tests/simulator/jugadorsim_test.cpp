@@ -493,6 +493,14 @@ struct EntradaPrueba {
         e.m_nControladores = j ? 1 : 0;
         e.m_apControlado[0] = j;
     }
+    // The carrier's figure standing with the ball, a record whose every frame holds it: he may
+    // strike it now, so a tackle may go in on him.
+    static void ConElBalon(CJugadorSim& j)
+    {
+        constexpr int kRegParadoConBalon = 16;  // kind 6
+        CFiguraJugador* f = j.Figura();
+        ASSERT_TRUE(!f || f->JugarHastaActual(kRegParadoConBalon, 6));
+    }
     // The carrier at (10, 5) facing our goal with the ball, the tackler at (x, 5) facing him; the
     // ball where the tackler's foot is, or where the carrier's is.
     void FrenteAFrente(float xEntrador, bool balonAlPieDelEntrador)
@@ -501,6 +509,7 @@ struct EntradaPrueba {
         victima.PonerPosicion(C3DPoint(10.0f, 5.0f, 0.0f));
         victima.m_fRumbo = 3.14159265f;
         victima.m_fVelocidad = 0.0f;
+        ConElBalon(victima);
         entrador.PonerPosicion(C3DPoint(xEntrador, 5.0f, 0.0f));
         entrador.m_fRumbo = 0.0f;
         b.SoltarPoseedor();
@@ -841,6 +850,7 @@ TEST_F(EntradaJugador, EntradaFotogramaAFotogramaYSuFalta)
             t.victima.PonerPosicion(c.victima);
             t.victima.m_fRumbo = 3.14159265f;
             t.victima.m_fVelocidad = 0.0f;
+            EntradaPrueba::ConElBalon(t.victima);
             b.SoltarPoseedor();
             b.ColocarEn(t.victima.PuntoContacto());
             b.PonerPoseedor(&t.victima);
@@ -1156,6 +1166,7 @@ TEST_F(EntradaJugador, CuandoEmpiezaUnaEntrada)
         conBalon.PonerPosicion(C3DPoint(-20.0f, 0.0f, 0.0f));
         conBalon.m_fRumbo = 3.14159265f;
         conBalon.m_fVelocidad = 0.0f;
+        EntradaPrueba::ConElBalon(conBalon);
         b.SoltarPoseedor();
         b.ColocarEn(conBalon.PuntoContacto());
         b.PonerPoseedor(&conBalon);
@@ -1175,6 +1186,55 @@ TEST_F(EntradaJugador, CuandoEmpiezaUnaEntrada)
             EXPECT_FALSE(yo.EntradaDirecta());
             EXPECT_EQ(yo.m_nTipoEntrada, tipo);
         }
+    }
+}
+
+// A carrier is tackled only with the ball in his contact frames: not in his pass's run-up, from
+// the record's first contact frame on, and through a dribble's every frame.
+TEST_F(EntradaJugador, ElPoseedorSoloEnSusFotogramasDeContacto)
+{
+    constexpr int kRegPase = 103;   // pass at a stand (kind 11)
+    constexpr int kRegRegate = 17;  // dribble at a jog (kind 1)
+    struct Caso {
+        const char* nombre;
+        int registro, tipo;
+        int fotograma;  // from the record's first contact frame
+        bool lateral, empieza;
+    };
+    const Caso casos[] = {
+        {"pass run-up, its last frame", kRegPase, 11, -1, false, false},
+        {"pass run-up, a slide", kRegPase, 11, -1, true, false},
+        {"pass, its first contact frame", kRegPase, 11, 0, false, true},
+        {"pass, its first contact frame, a slide", kRegPase, 11, 0, true, true},
+        {"dribble, a later frame", kRegRegate, 1, 5, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EntradaPrueba t;
+        CSimulador& s = *t.p.sim;
+        CBalon& b = s.m_Balon;
+        CJugadorSim& conBalon = t.victima;
+        conBalon.PonerPosicion(C3DPoint(-20.0f, 0.0f, 0.0f));
+        conBalon.m_fRumbo = 3.14159265f;
+        conBalon.m_fVelocidad = 0.0f;
+        CFiguraJugador* f = conBalon.Figura();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->JugarHastaActual(c.registro, c.tipo));
+        f->m_Esq.SetFrameCnt(s.m_pAnimaciones->ObtenerAnimacion(c.registro)->GetPrimerContacto() + c.fotograma);
+        b.SoltarPoseedor();
+        b.ColocarEn(conBalon.PuntoContacto());
+        b.PonerPoseedor(&conBalon);
+        b.m_bEnManos = 0;
+        ASSERT_EQ(f->EnVentanaContacto(), c.empieza);
+        t.entrador.m_fRumbo = 0.0f;
+        t.entrador.m_nEspera = 0;
+        // His foot 1.5 m short of the ball: within reach of either tackle.
+        t.entrador.PonerPosicion(C3DPoint(b.m_vPos.x - 1.5f - 0.5f, 0.0f, 0.0f));
+        if (c.lateral)
+            t.entrador.EntradaLateral();
+        else
+            t.entrador.EntradaDirecta();
+        EXPECT_EQ(t.entrador.m_nTipoEntrada != 0, c.empieza);
     }
 }
 
@@ -1210,6 +1270,7 @@ TEST_F(EntradaJugador, ElPorteroConElBalonAlPieSoloSiPuedeGolpear)
         portero.PonerPosicion(C3DPoint(linea - (linea > 0.0f ? c.x : -c.x), 0.0f, 0.0f));
         portero.m_fRumbo = linea > 0.0f ? 3.14159265f : 0.0f;
         portero.m_fVelocidad = 0.0f;
+        EntradaPrueba::ConElBalon(portero);
         CBalon& b = s.m_Balon;
         b.SoltarPoseedor();
         b.ColocarEn(portero.PuntoContacto());
@@ -1218,7 +1279,7 @@ TEST_F(EntradaJugador, ElPorteroConElBalonAlPieSoloSiPuedeGolpear)
         t.entrador.m_fRumbo = linea > 0.0f ? 0.0f : 3.14159265f;
         t.entrador.m_nEspera = 0;
         t.entrador.PonerPosicion(b.m_vPos - C3DPoint(linea > 0.0f ? 2.0f : -2.0f, 0.0f, 0.0f));
-        EXPECT_EQ(portero.PuedeGolpearAhora(false), c.empieza);
+        EXPECT_EQ(portero.PuedeGolpearAhora(), c.empieza);
         t.entrador.EntradaDirecta();
         EXPECT_EQ(t.entrador.m_nTipoEntrada != 0, c.empieza);
     }
@@ -1528,8 +1589,8 @@ TEST_F(GolpeJugador, ElGolpeSaleConSuTopeSuCurvaYSuCuenta)
     }
 }
 
-// He may strike now in open play with the ball in his contact frames (or at his feet, as the
-// tackles ask it); a goalkeeper only under the user and outside the goal areas, at their edges.
+// He may strike now in open play with the ball in his contact frames (at his feet when he has no
+// figure); a goalkeeper only under the user and outside the goal areas, at their edges.
 TEST_F(GolpeJugador, PuedeGolpearAhoraPorEstadoVentanaYPortero)
 {
     struct Caso {
@@ -1539,13 +1600,13 @@ TEST_F(GolpeJugador, PuedeGolpearAhoraPorEstadoVentanaYPortero)
         bool suyo;      // he holds the ball (else a team-mate does)
         int fotograma;  // of the pass record, counted from its first contact frame
         float x, y;     // where he stands: from his goal line, across
-        bool ventana, puede;
+        bool figura, puede;
     };
     const uint32_t J = CSimulador::kJuego;
     const Caso casos[] = {
         {"in his contact frames", false, false, J, true, 0, 30.0f, 0.0f, true, true},
         {"just before them", false, false, J, true, -1, 30.0f, 0.0f, true, false},
-        {"before them, asked by the ball at his feet", false, false, J, true, -1, 30.0f, 0.0f, false, true},
+        {"before them, without his figure", false, false, J, true, -1, 30.0f, 0.0f, false, true},
         {"a team-mate's ball", false, false, J, false, 0, 30.0f, 0.0f, false, false},
         {"at a throw-in", false, false, CSimulador::kSaqueBanda, true, 0, 30.0f, 0.0f, true, false},
         {"the computer's goalkeeper", true, false, J, true, 0, 20.0f, 0.0f, true, false},
@@ -1575,8 +1636,10 @@ TEST_F(GolpeJugador, PuedeGolpearAhoraPorEstadoVentanaYPortero)
         b.ColocarEn(f->PuntoBalonActual());
         b.m_bEnManos = 0;
         b.PonerPoseedor(c.suyo ? &j : &s.m_aEquipos[0].m_aJugadores[8]);
+        if (!c.figura)
+            j.m_Figura.m_p.reset();
         s.m_nEstado = c.estado;
-        EXPECT_EQ(j.PuedeGolpearAhora(c.ventana), c.puede);
+        EXPECT_EQ(j.PuedeGolpearAhora(), c.puede);
     }
 }
 

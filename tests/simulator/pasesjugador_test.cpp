@@ -42,9 +42,12 @@ struct PasePrueba {
         b.Lanzar(velocidad, 0.0f);
         return b;
     }
-    // The ball at the holder's feet (his contact point), his and last touched by him.
+    // The ball at the holder's feet (his contact point), his and last touched by him. He moves as
+    // a point, without a figure: the ball at his feet is then his to strike now, so a tackle may
+    // go in on him, and it lies still where it is for the tackler's records to meet.
     void BalonAlPie(CJugadorSim& lleva)
     {
+        lleva.m_Figura.m_p.reset();
         CBalon& b = p.sim->m_Balon;
         b.SoltarPoseedor();
         b.ColocarEn(lleva.PuntoContacto());
