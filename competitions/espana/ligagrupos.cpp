@@ -494,6 +494,11 @@ bool CLigaGruposEsp::EsEquipoDeGrupo(int grupo, uint32_t equipo)
     return g && g->EsParticipante(equipo);
 }
 
+bool CLigaGruposEsp::EsParticipante(uint32_t equipo)
+{
+    return GrupoDe(equipo) >= 0;
+}
+
 int CLigaGruposEsp::GetGrupoDeEquipo(uint32_t equipo)
 {
     // The walk asks the groups below GetNumGrupos() in order, each through EsEquipoDeGrupo: the

@@ -79,6 +79,9 @@ public:
     bool EsEquipoDeGrupo(int grupo, uint32_t equipo) override;
     // The first group holding the club, as the walk of the groups finds it, from GrupoDe's index.
     int GetGrupoDeEquipo(uint32_t equipo) override;
+    // A member holding the club: the members are the groups, in their order, so GrupoDe's index
+    // answers it instead of a search of every group's list.
+    bool EsParticipante(uint32_t equipo) override;
     KLB_RESPUESTAS_FECHAS
     int GetLimiteExtranjerosPlantilla() override;
     int GetLimiteExtranjerosAlineacion() override;

@@ -312,7 +312,8 @@ public:
 };
 
 // Each run asks one of the two answers first after every change, before the other can find the
-// groups changed: the index GrupoDe keeps, and the competition's answer taken from it.
+// groups changed: the index GrupoDe keeps, and the competition's answers taken from it (its group
+// of a club, whether a member holds him).
 class GrupoDeUnClub : public LigasEsp, public testing::WithParamInterface<bool> {};
 
 TEST_P(GrupoDeUnClub, IgualAUnaBusquedaTrasCadaCambio)
@@ -338,14 +339,19 @@ TEST_P(GrupoDeUnClub, IgualAUnaBusquedaTrasCadaCambio)
             for (int g = 0; g < CLiga2B::kNumGrupos && esperado < 0; ++g)
                 if (liga.Grupo(g)->EsParticipante(id))
                     esperado = g;
-            // The competition's answer against the walk of the groups it stands for.
+            // The competition's answers against the walks of the groups and of the members they
+            // stand for.
             const int recorrido = liga.CCompeticion::GetGrupoDeEquipo(id);
             EXPECT_EQ(recorrido, esperado) << id;
+            const bool miembro = liga.CCompeticionGrupos::EsParticipante(id);
+            EXPECT_EQ(miembro, esperado >= 0) << id;
             if (competicionPrimero) {
+                EXPECT_EQ(liga.EsParticipante(id), miembro) << id;
                 EXPECT_EQ(liga.GetGrupoDeEquipo(id), recorrido) << id;
             }
             EXPECT_EQ(liga.GrupoDe(id), esperado) << id;
             EXPECT_EQ(liga.GetGrupoDeEquipo(id), recorrido) << id;
+            EXPECT_EQ(liga.EsParticipante(id), miembro) << id;
             EXPECT_EQ(liga.PosicionActual(id), esperado < 0 ? -1 : liga.Grupo(esperado)->PosicionActual(id)) << id;
         }
     };
