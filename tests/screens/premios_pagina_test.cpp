@@ -7,7 +7,9 @@
 #include "competitions/listacompeticiones.h"
 #include "core/listamanagers.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
+#include "tools/makeworld/graficospremios.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/competitions/premios/instalarpremios.h"
 #include "screens/competitions/premios/paginajugadores.h"
@@ -301,6 +303,21 @@ TEST_F(PaginaPremios, ElClienteOnlineMuestraLosJugadoresDelMesODelAnioDeLaLista)
     CEnvioPremios sinLista;
     sinLista.m_ePaso = EPasoPremios::kJugadoresAnio;
     EXPECT_EQ(PantallasPremiosJuego::MostrarRecibido(sinLista), 915);
+}
+
+// The division's caption of the players' page reads on the page's own background (the generated
+// one is dark under it, where black was lost).
+TEST_F(PaginaPremios, LaDivisionDeLosJugadoresSeLeeSobreElFondo)
+{
+    ASSERT_TRUE(EscribirGraficosPremiosMundo());
+    CPaginaJugadoresAnio anio;
+    ASSERT_TRUE(anio.Init(&m_Pantalla, nullptr, 0));
+    CGFXSurface fondo;
+    ASSERT_TRUE(fondo.Create("Graficos\\comps\\jugadores_del_año\\fondo_jugadores.jpg", 0, -1, 32));
+    const CRectangulo rc = anio.Division().GetRect();
+    const CColor debajo(fondo.GetPixel((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2 - CKlbGFXDialog::kAltoBarraArriba));
+    EXPECT_GE(GFXContraste(anio.Division().GetColorFG(), debajo), kContrasteMinimo);
+    anio.Close();
 }
 
 }  // namespace

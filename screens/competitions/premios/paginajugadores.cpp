@@ -16,6 +16,7 @@
 #include "core/listamanagers.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "screens/mapamensajes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_mundo.h"
@@ -143,7 +144,11 @@ bool CPaginaJugadoresAnio::CrearPagina(CRORIridow* padre, int mes, int ano, cons
         m_Titulo.Create(this, CRectangulo(123, 82, 364, 97), titulo, 0, 0);
     for (CGFXStaticControl* t : {&m_Division, &m_CabeceraJugador, &m_CabeceraEquipo, &m_Titulo})
         t->SetFont("helcb11");
-    m_Division.SetColorFG(CColor(0, 0, 0));
+    // Black where the background is light; the generated one is dark under the caption.
+    const CRectangulo rcDivision = m_Division.GetRect();
+    m_Division.SetColorFG(GFXColorLegibleEn(Fondo(), CRectangulo(rcDivision.left, rcDivision.top - kAltoBarraArriba,
+                                                                  rcDivision.right, rcDivision.bottom - kAltoBarraArriba),
+                                            CColor(0, 0, 0)));
     for (CGFXStaticControl* t : {&m_CabeceraJugador, &m_CabeceraEquipo, &m_Titulo})
         t->SetColorFG(CColor(255, 255, 255));
     // With divisions; its first choice sends command 1.

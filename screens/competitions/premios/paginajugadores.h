@@ -49,6 +49,7 @@ public:
     int GetNumFilas() const { return static_cast<int>(m_aFilas.size()); }
     CFilaJugadorPremio& Fila(int i) { return *m_aFilas[static_cast<size_t>(i)]; }
     CControlPaisDiv& Selector() { return m_Selector; }
+    const CGFXStaticControl& Division() const { return m_Division; }
 
     GFXW_MAPA_MENSAJES();
 
