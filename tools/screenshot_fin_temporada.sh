@@ -5,6 +5,7 @@
 # standings (977) open by themselves and go on by their CONTINUE, the hub's place. Every step that
 # leaves a screen other than the hub up is captured (NNN_pantalla: the user's match information, the
 # draws, the season's information screens); the hub itself every KLB_PASEO_CADA steps (default 25).
+# A dismissal ends the walk: on the job offers, or on the start menu for a manager who picked his club.
 #
 #     tools/screenshot_fin_temporada.sh [output folder]
 #
@@ -27,11 +28,12 @@ for paso in $(seq 1 "${KLB_DIAS:-320}"); do
     paseo_aviso_alineacion "$(printf '%03d_aviso' "$paso")"
     continue
   fi
-  # A dismissed manager lands on the job offers: the walk ends there.
-  if [ "$(ventana_delante)" = 971 ]; then
-    captura "$(printf '%03d_ofertas' "$paso")"
-    exit 0
-  fi
+  # A dismissed manager lands on the job offers, or on the start menu when he picked his club (the
+  # board's and the fans' dismissals end that game): the walk ends there.
+  case "$(ventana_delante)" in
+    971) captura "$(printf '%03d_ofertas' "$paso")"; exit 0 ;;
+    20030) captura "$(printf '%03d_menu_inicio' "$paso")"; exit 0 ;;
+  esac
   if ! en_el_hub; then
     captura "$(printf '%03d_pantalla' "$paso")"
   elif [ $((paso % cada)) -eq 0 ]; then
