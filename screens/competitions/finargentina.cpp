@@ -36,6 +36,14 @@ void FinArgColumna(CGFXDrawContext& dc, int x, int y0, const uint16_t* equipos, 
         }
 }
 
+// A champion's caption in its colour where that reads on the ground beneath (a table's dark head),
+// in black or white where it stands on a light body.
+void RotuloCampeon(CGFXDrawContext& dc, const CRectangulo& rc, const char* texto)
+{
+    dc.SetColorFG(dc.ColorLegible(rc, CColor(kFinArgCampeon)));
+    CVentanaFinalLiga::Texto(dc, rc, texto);
+}
+
 }  // namespace
 
 void CVentanaFinLigaArgentina::PaintWindow(CGFXDrawContext& dc)
@@ -53,12 +61,11 @@ void CVentanaFinLigaArgentina::PaintWindow(CGFXDrawContext& dc)
     Texto(dc, CRectangulo(138, 26, 254, 41), tx_comp::TX_DESCIENDEN);
     Texto(dc, CRectangulo(72, 198, 188, 213), tx_comp::TX_ASCIENDEN);
     Texto(dc, CRectangulo(6, 26, 122, 41), ar::TEXTO_COPA_LIBERTADORES);
-    dc.SetColorFG(CColor(kFinArgCampeon));
     dc.SetFont("helneb11");
-    Texto(dc, CRectangulo(320, 1, 490, 21), ar::TEXTO_CAMP_APER);
-    Texto(dc, CRectangulo(270, 65, 440, 85), ar::TEXTO_CAMP_CLAU);
-    Texto(dc, CRectangulo(330, 172, 425, 192), ar::LIGAARG_1B_I_NAME);
-    Texto(dc, CRectangulo(330, 237, 425, 257), ar::LIGAARG_1B_II_NAME);
+    RotuloCampeon(dc, CRectangulo(320, 1, 490, 21), ar::TEXTO_CAMP_APER);
+    RotuloCampeon(dc, CRectangulo(270, 65, 440, 85), ar::TEXTO_CAMP_CLAU);
+    RotuloCampeon(dc, CRectangulo(330, 172, 425, 192), ar::LIGAARG_1B_I_NAME);
+    RotuloCampeon(dc, CRectangulo(330, 237, 425, 257), ar::LIGAARG_1B_II_NAME);
     // The clubs: both halves' champions, the second division's group winners, then the columns.
     dc.SetColorFG(CColor(0, 0, 0));
     Equipo(dc, CRectangulo(350, 20, 496, 37), liga->GetCampeon());
@@ -94,9 +101,8 @@ void CVentanaFinLigaArgentinaB::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(CColor(kFinArgClaro));
     Texto(dc, CRectangulo(31, 4, 215, 22), nombre);
     // Each group's name over its winner.
-    dc.SetColorFG(CColor(kFinArgCampeon));
-    Texto(dc, CRectangulo(330, 0, 425, 17), ar::LIGAARG_1B_I_NAME);
-    Texto(dc, CRectangulo(330, 65, 425, 82), ar::LIGAARG_1B_II_NAME);
+    RotuloCampeon(dc, CRectangulo(330, 0, 425, 17), ar::LIGAARG_1B_I_NAME);
+    RotuloCampeon(dc, CRectangulo(330, 65, 425, 82), ar::LIGAARG_1B_II_NAME);
     dc.SetColorFG(CColor(0, 0, 0));
     Equipo(dc, CRectangulo(265, 20, 411, 37), liga->EquipoGrupoI(0));
     Equipo(dc, CRectangulo(265, 83, 411, 100), liga->EquipoGrupoII(0));

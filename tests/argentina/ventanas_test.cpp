@@ -12,6 +12,7 @@
 #include "competitions/argentina/ligaargentinab.h"
 #include "competitions/fabrica.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "screens/competitions/finargentina.h"
 #include "texts/tx_comp.h"
@@ -154,6 +155,23 @@ TEST_F(VentanasArgentina, PrimeraDivisionCerradaConSusColumnas)
     EXPECT_EQ(textos[std::make_pair(350, 20)].alto, 17);
     EXPECT_EQ(textos[std::make_pair(138, 61)].ancho, 116);
     EXPECT_EQ(textos[std::make_pair(138, 61)].alto, 16);
+    // Over a table's light body (#C8D7EB) the champions' captions leave their colour for one that reads.
+    CGFXSurface lienzo;
+    ASSERT_TRUE(lienzo.Create(570, 400, 32));
+    const CColor claro(0xC8, 0xD7, 0xEB);
+    lienzo.FillRect(CRectangulo(0, 0, 570, 400), claro);
+    CGFXDrawContext dc(lienzo);
+    GFXBorrarLlamadasDibujo();
+    GFXGrabarDibujo(true);
+    v->PaintWindow(dc);
+    GFXGrabarDibujo(false);
+    int rotulos = 0;
+    for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+        if (l.operacion == "Text" && (l.texto == tx_comp_ar::TEXTO_CAMP_APER || l.texto == tx_comp_ar::TEXTO_CAMP_CLAU)) {
+            ++rotulos;
+            EXPECT_GE(GFXContraste(l.color, claro), kContrasteMinimo) << l.texto;
+        }
+    EXPECT_EQ(rotulos, 2);
 }
 
 TEST_F(VentanasArgentina, SinLaCopaSudamericanaSoloElFondo)
