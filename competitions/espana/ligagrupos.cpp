@@ -494,6 +494,11 @@ bool CLigaGruposEsp::EsEquipoDeGrupo(int grupo, uint32_t equipo)
     return g && g->EsParticipante(equipo);
 }
 
+int CLigaGruposEsp::GetNumGrupos()
+{
+    return m_apGrupos.GetNum();
+}
+
 bool CLigaGruposEsp::EsParticipante(uint32_t equipo)
 {
     return GrupoDe(equipo) >= 0;

@@ -73,6 +73,8 @@ public:
     bool AlgunoTienePartido(const CNXDate& fecha, const CEquiposConsulta& equipos) override;
     // The highest level whose threshold the percentage reaches; the last level below them both.
     int GetNivelPorPorcentaje(int porcentaje) override;
+    // The members' groups summed: the members are the groups, one group each.
+    int GetNumGrupos() override;
     // A group out of range holds nobody.
     int GetNumEquiposGrupo(int grupo) override;
     uint16_t GetEquipoGrupo(int grupo, int indice) override;

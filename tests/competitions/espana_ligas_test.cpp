@@ -331,6 +331,7 @@ TEST_P(GrupoDeUnClub, IgualAUnaBusquedaTrasCadaCambio)
     // `primero` is asked first, before any other ask can find the groups changed.
     auto comparar = [&](const char* paso, uint32_t primero) {
         SCOPED_TRACE(paso);
+        EXPECT_EQ(liga.GetNumGrupos(), liga.CCompeticionGrupos::GetNumGrupos());
         std::vector<uint32_t> ids = {primero, 0, 1, 699, 0x10000 + 700, 0x10000};
         for (uint32_t id = 695; id < 745; ++id)
             ids.push_back(id);
