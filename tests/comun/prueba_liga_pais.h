@@ -98,8 +98,9 @@ protected:
         ASSERT_NE(stub, nullptr);
         EXPECT_EQ(dynamic_cast<Liga*>(stub.get()), nullptr);
         EXPECT_EQ(stub->GetId(), idLiga);
-        if (idCopa)
+        if (idCopa) {
             EXPECT_EQ(CrearCompeticion(&idCopa), nullptr);
+        }
     }
     // Prepares then plays a date on a competition; `antesDeJugar` runs between the passes.
     template <class Fn>

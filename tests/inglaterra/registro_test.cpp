@@ -153,8 +153,9 @@ TEST_F(RegistroIng, BanderasYReservadosSeLeenPorSuByte)
         ASSERT_EQ(otra.size(), bien.size());
         EXPECT_EQ(otra[pos], c.reescrito);
         EXPECT_EQ(ConByte(otra, pos, bien[pos]), bien) << "every other byte as it was";
-        if (!c.premier)
+        if (!c.premier) {
             EXPECT_EQ(static_cast<CThirdDivision*>(copia.get())->EstadoPlayOff(), 0);
+        }
     }
 }
 

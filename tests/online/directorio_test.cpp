@@ -303,8 +303,9 @@ TEST_F(DirectorioCrudo, LasPeticionesConContrasenaNoDejanRastroEnElCliente)
             continue;
         const std::vector<uint8_t> p = Peticion(c.bytesEnviados ? c.bytesEnviados : 1);
         ASSERT_EQ(p.size(), c.bytesEnviados);
-        if (!p.empty())
+        if (!p.empty()) {
             EXPECT_EQ(std::string(reinterpret_cast<const char*>(&p[c.posContrasena])), "secreta");
+        }
         if (c.bytesEnviados == 601) {
             Contestar({kDirRegistroRespuesta, 3});  // refused: frees the registration for the next case
             EXPECT_TRUE(m_Cliente.RegistroRespondido());

@@ -142,8 +142,9 @@ TEST_F(VentanasLogin, LosPasosDeConexionFallanEnOrdenYMuestranCadaFallo2s)
         uint16_t puerto = PuertoLibreTCP();
         SOCKETW escucha = kSocketInvalido;
         std::unique_ptr<CSocketTCP> enlace;  // its end of the link, over TLS
-        if (c.escucha)
+        if (c.escucha) {
             ASSERT_NO_FATAL_FAILURE(EscucharEnPuertoLibre(escucha, puerto));
+        }
         m_Reloj.m_fnAlDormir = [&] {
             if (escucha == kSocketInvalido)
                 return;

@@ -446,8 +446,9 @@ TEST_F(PruebaExplorador, UnComentarioSinCerrarDeLaHojaDeEstiloLlegaAlFinDeLaHoja
         const auto conComentarios = PaginaDibujada(conHoja(c.hoja));
         EXPECT_EQ(conComentarios.second, aMano.second);
         EXPECT_TRUE(conComentarios.first == aMano.first) << "drawn as the sheet without its comments";
-        if (std::string(c.sinComentarios).find("color") != std::string::npos)
+        if (std::string(c.sinComentarios).find("color") != std::string::npos) {
             EXPECT_FALSE(conComentarios.first == sinHoja.first) << "the sheet's rules apply";
+        }
     }
 }
 

@@ -519,10 +519,11 @@ TEST_F(PruebaSuperficie, ACoverageMaskPaintsAsTheSameMaskInGrey)
                 pintados += a[i] != antes[i];
             }
             EXPECT_EQ(distintos, 0u) << "of " << a.size() << " pixels";
-            if (c.pinta == kPinta)
+            if (c.pinta == kPinta) {
                 EXPECT_GT(pintados, 3u) << "the mask paints";
-            else if (c.pinta == kNada)
+            } else if (c.pinta == kNada) {
                 EXPECT_EQ(pintados, 0u) << "the mask paints nothing";
+            }
         }
 }
 

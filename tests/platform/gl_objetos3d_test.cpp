@@ -431,13 +431,15 @@ TEST_F(PruebaObjetosO3D, GatheredMarkingsCoverTheirBandsOnce)
                 const bool enArco = a > c.desde + 0.06f && a < c.hasta - 0.06f && r > 3.7f && r < 4.3f;
                 const bool enLineas = (x > -5.8f && x < 5.8f && y > 6.7f && y < 7.3f) ||
                                       (x > -7.3f && x < -6.7f && y > -5.8f && y < -3.2f);
-                if (enArco || enLineas)
+                if (enArco || enLineas) {
                     ASSERT_TRUE(CercaO3D(p, una)) << "a gap at " << px << ", " << py;
+                }
                 const bool cercaArco = r > 3.3f && r < 4.7f;
                 const bool cercaLineas = (x > -6.3f && x < 6.3f && y > 6.3f && y < 7.7f) ||
                                          (x > -7.7f && x < -6.3f && y > -6.3f && y < -2.7f);
-                if (!cercaArco && !cercaLineas)
+                if (!cercaArco && !cercaLineas) {
                     ASSERT_EQ(p, 0x00FF00u) << "marked off the bands at " << px << ", " << py;
+                }
             }
         EXPECT_GT(marcados, 0);
     }

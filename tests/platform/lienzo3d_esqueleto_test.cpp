@@ -237,8 +237,9 @@ TEST(Esqueleto3D, AnilloRedimensionadoEnvuelveASuNuevaCapacidad)
             EXPECT_EQ(anillo.En(k)->nFrame, escritas - capacidad + k);
         }
         EXPECT_EQ(anillo.En(capacidad), nullptr);
-        if (capacidad)
+        if (capacidad) {
             EXPECT_EQ(anillo.Ultima()->nFrame, escritas - 1);
+        }
         EXPECT_FALSE(anillo.PonIndices(capacidad + 1, 0, 0));
     }
 }

@@ -310,8 +310,9 @@ TEST_F(Caja, InsuranceAndStaffWagesNameTheirCount)
         b.m_anContadores[CONTADOR_SALARIOS_EMPLEADOS] = c.cuenta;
         Abrir();
         ASSERT_TRUE(Clic(KLBWinCaja::kIdGastos));
-        if (c.temporada)
+        if (c.temporada) {
             ASSERT_TRUE(Clic(KLBWinCaja::kIdTemporada));
+        }
         const char* seguros = TextoEn(12, 229);
         const char* empleados = TextoEn(310, 22);
         ASSERT_NE(seguros, nullptr);

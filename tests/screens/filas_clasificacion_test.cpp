@@ -262,8 +262,9 @@ TEST_F(FilasClasificacion, TheHeadsMakeTheirPartsInTheOrderAsked)
                 partes.push_back(kTitulo);
         }
         EXPECT_EQ(partes, c.partes);
-        if (h.m_TituloCompeticion.IsCreated())
+        if (h.m_TituloCompeticion.IsCreated()) {
             EXPECT_EQ(h.m_TituloCompeticion.GetData(), c.datoTitulo);
+        }
         h.Close();
         EXPECT_FALSE(h.m_Escudo.IsCreated());
         EXPECT_FALSE(h.m_Fecha.IsCreated());

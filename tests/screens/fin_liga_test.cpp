@@ -356,8 +356,9 @@ TEST_F(FinLigaPequena, LosRotulosDeCampeonYSubcampeonSeLeenSobreSuFondo)
             visto = visto || t.texto == c.texto;
         EXPECT_TRUE(visto);
         for (const GFXFaltaTexto& falta : GFXFaltasTexto())
-            if (falta.texto == c.texto)
+            if (falta.texto == c.texto) {
                 EXPECT_NE(falta.tipo, GFXFaltaTexto::kContraste) << "contrast " << falta.contraste;
+            }
         GFXBorrarFaltasTexto();
     }
 }

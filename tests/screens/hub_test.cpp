@@ -148,8 +148,9 @@ TEST_F(Hub, SeguirCompruebaExtranjerosYDisponibles)
         }
         Abrir();
         EXPECT_EQ(Orden(915), c.resultado) << c.limite << "/" << c.extranjeros;
-        if (c.resultado != 915 && !c.titularSancionado)
+        if (c.resultado != 915 && !c.titularSancionado) {
             EXPECT_EQ(m_pHub->UltimoMensaje(), "Demasiados extranjeros.");
+        }
         if (c.resultado != 915 && c.titularSancionado) {
             // The message says who cannot play: the suspended starter, not the fit ones.
             const std::string& m = m_pHub->UltimoMensaje();

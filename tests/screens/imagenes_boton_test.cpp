@@ -86,14 +86,18 @@ TEST_F(ImagenesBoton, GivesTheButtonThePicturesAndMasksThatLoaded)
         SCOPED_TRACE(testing::Message() << "on " << c.on << ", off " << c.off << ", on mask " << c.onAlfa
                                         << ", off mask " << c.offAlfa << ", image 3 " << c.imagen3);
         CImagenesBoton imagenes;
-        if (c.on)
+        if (c.on) {
             ASSERT_TRUE(imagenes.m_On.Create(4, 4, 32));
-        if (c.off)
+        }
+        if (c.off) {
             ASSERT_TRUE(imagenes.m_Off.Create(5, 4, 32));
-        if (c.onAlfa)
+        }
+        if (c.onAlfa) {
             ASSERT_TRUE(imagenes.m_OnAlfa.Create(4, 4, 8));
-        if (c.offAlfa)
+        }
+        if (c.offAlfa) {
             ASSERT_TRUE(imagenes.m_OffAlfa.Create(5, 4, 8));
+        }
         // What the button showed before: a picture of its own with its mask in every state.
         CGFXSurface antes, antesAlfa;
         ASSERT_TRUE(antes.Create(3, 3, 32));

@@ -244,8 +244,9 @@ TEST_F(Pretemporada937, ElegirRivalEnCasaFueraYBorrar)
         ComprobarTextoEn(textos, CRectangulo(168, 320, 319, 341), "Campo Norte");
         const CRectangulo jugar = m_pPantalla->BotonJugar(2).GetRect();
         for (const SDibujoTexto& t : textos)
-            if (t.texto == "Norte" || t.texto == "Campo Norte")
+            if (t.texto == "Norte" || t.texto == "Campo Norte") {
                 EXPECT_TRUE(t.rc.Interseccion(jugar).IsEmpty()) << t.texto << " runs under the play button";
+            }
         ComprobarTextoEn(textos, CRectangulo(185, 281, 377, 303), tx_pantallapretemporada::TEXT_PARTIDO3);
     }
     // Delete: no opponent, the buttons released and off, the venue kept.

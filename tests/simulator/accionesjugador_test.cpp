@@ -1185,8 +1185,9 @@ TEST(AccionesJugador, LaPersecucionSigueTrasElBalonQueUnRivalRemata)
         EXPECT_EQ(yo.m_nAccion, c.esperada);
         if (c.esperada == 28) {
             EXPECT_LT(DistanciaSuelo(yo.Posicion(), p.Posicion()), antes - 0.1f) << "at him";
-            if (c.altura > CJugadorSim::kAlturaBalonAlto)
+            if (c.altura > CJugadorSim::kAlturaBalonAlto) {
                 EXPECT_NEAR(yo.m_fRumbo, 0.0f, 0.05f) << "straight at him";
+            }
         }
     }
 }

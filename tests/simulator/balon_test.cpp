@@ -183,8 +183,9 @@ TEST(BalonSimulador, ElBalonEnReposoNoSeMueveEnNingunTickPosterior)
                 if (quieto < 0 && t.b().QuietoDesde(n))
                     quieto = n;
             }
-            if (c.paraDentro && jugados == 0)
+            if (c.paraDentro && jugados == 0) {
                 EXPECT_GE(quieto, 0);
+            }
             if (quieto < 0)
                 continue;
             for (int n = quieto; n < kTicksPrediccion; ++n) {
@@ -193,8 +194,9 @@ TEST(BalonSimulador, ElBalonEnReposoNoSeMueveEnNingunTickPosterior)
                 EXPECT_EQ(bits(t.b().PosicionPrevista(n)), lugar[quieto]) << n;
             }
             // The tick before the rest tick is one the ball still moves from.
-            if (quieto > 0)
+            if (quieto > 0) {
                 EXPECT_NE(lugar[quieto - 1], lugar[quieto]);
+            }
         }
     }
 }

@@ -145,8 +145,9 @@ TEST(BuscarBalon, CuandoElBalonEstaEnVuelo)
         }
         // The ball's own step ends a flight the hands took.
         t.b.Move();
-        if (c.enManos)
+        if (c.enManos) {
             EXPECT_FALSE(t.b.m_bBalonEnVuelo);
+        }
     }
 }
 

@@ -654,8 +654,9 @@ TEST(ContactoJugador, TomarBalonPorSusCondicionesYSuCuenta)
         }
         CFiguraJugador* f = j.Figura();
         ASSERT_NE(f, nullptr);
-        if (f->TipoActual() != c.tipo)
+        if (f->TipoActual() != c.tipo) {
             ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(c.tipo), c.tipo));
+        }
         ASSERT_EQ(f->TipoActual(), c.tipo);
         CJugadorSim& companero = t.s.m_aEquipos[0].m_aJugadores[8];
         CJugadorSim& rival = t.s.m_aEquipos[1].m_aJugadores[9];
@@ -677,8 +678,9 @@ TEST(ContactoJugador, TomarBalonPorSusCondicionesYSuCuenta)
         const uint32_t perdidos = rival.m_anEstadisticas[kEstBalonesPerdidos];
         EXPECT_EQ(j.TomarBalon(), c.tomado);
         EXPECT_EQ(t.b.m_pPoseedor == &j, c.tomado);
-        if (c.retenido)
+        if (c.retenido) {
             EXPECT_EQ(t.b.m_pPoseedor, &rival);
+        }
         // (A goalkeeper's take credits nobody.)
         const bool cuenta = c.tomado && c.indice != 0;
         const uint32_t recibido = cuenta && c.ultimo == kCompanero ? 1 : 0, perdido = cuenta && c.ultimo == kRival ? 1 : 0;
@@ -773,8 +775,9 @@ TEST(ContactoJugador, ElBalonTomadoAlPiePoneLaFiguraConElBalon)
         ContactoPrueba t(0.0f);
         CFiguraJugador* f = t.j.Figura();
         ASSERT_NE(f, nullptr);
-        if (f->TipoActual() != c.tipo)
+        if (f->TipoActual() != c.tipo) {
             ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(c.tipo), c.tipo));
+        }
         const int registro = f->RegistroActual();
         f->m_vObjetivo = C3DPoint(-9.0f, -9.0f, 0.0f);
         t.b.ColocarEn(C3DPoint(0.15f, 0.0f, 0.0f));
@@ -784,13 +787,15 @@ TEST(ContactoJugador, ElBalonTomadoAlPiePoneLaFiguraConElBalon)
         EXPECT_EQ(t.b.m_pPoseedor, &t.j);
         const int tipo = f->TipoActual();
         EXPECT_TRUE(tipo == c.tipoDespues1 || tipo == c.tipoDespues2) << tipo;
-        if (c.tipo == 0)
+        if (c.tipo == 0) {
             EXPECT_EQ(f->RegistroActual(), registro);
+        }
         const C3DPoint m = f->m_Malla.Posicion();
         const float h = f->AnguloOrientacion();
         const C3DPoint delante(m.x + 2.0f * std::cos(h), m.y + 2.0f * std::sin(h), 0.0f);
-        if (c.objetivo)
+        if (c.objetivo) {
             EXPECT_LT(f->m_vObjetivo.Distancia(delante), 1e-4f);
+        }
     }
 }
 
@@ -844,8 +849,9 @@ TEST(ContactoJugador, ElBalonASusPiesSeTomaYSuPrimeraDecisionLoJuegaOLoGuarda)
         t.j.PonerAccion(28, 150);
         CFiguraJugador* f = t.j.Figura();
         ASSERT_NE(f, nullptr);
-        if (f->TipoActual() != 5)
+        if (f->TipoActual() != 5) {
             ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(5), 5));
+        }
         t.b.ColocarEn(C3DPoint(x + sentido * c.delante, 0.0f, c.alto));
         t.b.m_vVel = C3DPoint();
         t.b.m_pUltimoToque = t.b.m_pUltimoJugador = nullptr;
@@ -910,8 +916,9 @@ TEST(ContactoJugador, ElPorteroTomaASusPiesElBalonQueNoAmenazaSuArea)
         portero.MoverFigura();
         CFiguraJugador* f = portero.Figura();
         ASSERT_NE(f, nullptr);
-        if (f->TipoActual() != 5)
+        if (f->TipoActual() != 5) {
             ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(5), 5));
+        }
         portero.PonerAccion(c.aEl ? 11 : 3, 15);
         CJugadorSim& ultimo = c.deRival ? t.s.m_aEquipos[1].m_aJugadores[9] : t.s.m_aEquipos[0].m_aJugadores[4];
         t.b.ColocarEn(C3DPoint(c.x + c.delante, 0.0f, kRadioBalon));
@@ -984,8 +991,9 @@ TEST(ContactoJugador, LaTomaRepartePapelesYElUsuarioTomaComoTodos)
     CFiguraJugador* f = j.Figura();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(j.BajoControlUsuario());
-    if (f->TipoActual() != 5)
+    if (f->TipoActual() != 5) {
         ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(5), 5));
+    }
     CBalon& b = s.m_Balon;
     b.SoltarPoseedor();
     b.ColocarEn(C3DPoint(0.15f, 0.0f, 0.0f));

@@ -341,8 +341,9 @@ TEST_F(EscenaDatos, LasFilasGuardadasDelMarcadorSiguenAlTanteoLosNombresYLaHoja)
         ASSERT_TRUE(s->DibujarFrame(d));
         EXPECT_EQ(d.Cuentas().nPixelesCopiados, 0) << "drawn anew";
         d.LeePixeles(guardada);
-        if (!antes.empty())
+        if (!antes.empty()) {
             EXPECT_NE(guardada, antes);
+        }
         CGFX3DDevice nuevo;
         ASSERT_TRUE(nuevo.Create(800, 600));
         nuevo.PonActual();  // the scene's pieces draw on the current device

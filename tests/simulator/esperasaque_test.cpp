@@ -314,8 +314,9 @@ TEST(EsperaSaque, AlSaqueDePuertaCadaUnoASuSitio)
             yo.m_bMovido = 0;
             yo.Mover();
             const float d = yo.Posicion().DistanciaXY(sitio);
-            if (t == 0)
+            if (t == 0) {
                 EXPECT_EQ(yo.Posicion().DistanciaXY(salida) > 0.0f, c.anda);
+            }
             ASSERT_LE(d, antes + 1e-4f) << "never farther, tick " << t;
             ASSERT_LE(yo.m_fVelocidad, 0.203588f + 1e-5f) << "at a runner's pace at most, tick " << t;
             antes = d;

@@ -745,8 +745,9 @@ TEST(FiguraJugador, ElBalonQueRemataLoSujetaHastaElFotogramaDeSuGolpe)
             const int frame = f->m_Esq.GetFrameCnt();
             ASSERT_EQ(f->RegistroActual(), registro);
             ASSERT_LE(frame, golpe) << "left by its kick frame";
-            if (tick > 0 && c.tipo != 20)
+            if (tick > 0 && c.tipo != 20) {
                 EXPECT_LT(antes.Distancia(f->PuntoBalonActual()), 1e-3f) << "carried at the hook, frame " << frame;
+            }
             if (frame < golpe) {
                 EXPECT_EQ(b.m_pPoseedor, &t.j) << frame;
                 EXPECT_TRUE(b.AlPie()) << frame;
@@ -771,8 +772,9 @@ TEST(FiguraJugador, ElBalonQueRemataLoSujetaHastaElFotogramaDeSuGolpe)
             EXPECT_EQ(t.j.m_bRemateSujeto, 0);
             EXPECT_EQ(t.j.m_nGolpeFigura, 0);
             EXPECT_GT(b.m_vVel.ModuloXY(), 0.2f) << "cleared";
-            if (c.tipo == 15)
+            if (c.tipo == 15) {
                 EXPECT_GE(b.m_nTicksBloqueo, 15);
+            }
         }
         EXPECT_TRUE(salio);
     }
@@ -884,8 +886,9 @@ TEST(FiguraJugador, ElCabeceoQueDisputaElBalonLoEncuentraSiQuedaLibreEnSuVentana
             ASSERT_EQ(t.f->m_Esq.GetFrameCnt(), siguiente) << "one frame a tick";
             if (t.b.m_pUltimoJugador == &t.j && encontrado < 0)
                 encontrado = siguiente;
-            if (ocupado)
+            if (ocupado) {
                 EXPECT_NE(t.b.m_pUltimoJugador, &t.j) << "not met while not free, frame " << siguiente;
+            }
         }
         EXPECT_EQ(t.j.m_nGolpeFigura, 0) << "his header over";
         if (c.despues == 0) {
@@ -1922,8 +1925,9 @@ TEST(FiguraJugador, SuEntradaLeDejaActuarDondeSuRegistroSePuedeCortar)
             bool esperado = false;
             if (k.tipo == 12) {
                 // The standing tackle's foot is on the ground through its window.
-                if (frame >= primero && frame <= ultimo)
+                if (frame >= primero && frame <= ultimo) {
                     EXPECT_LE(f->PuntoBalonActual().z, 0.12f) << "frame " << frame;
+                }
                 esperado = frame >= primero + 2 && frame <= ultimo;
             } else {
                 esperado = k.interrumpible == 1 && frame > ultimo;
@@ -2020,10 +2024,12 @@ TEST(FiguraJugador, SuRegistroSePuedeCortarDondeSuTipoLoDeja)
         // a record too short to reach its bound.)
         for (const auto& [k, libre] : bordes) {
             f->m_Esq.SetFrameCnt(k);
-            if (libre && c.desde == kVentanaPrimeroMas2)
+            if (libre && c.desde == kVentanaPrimeroMas2) {
                 ASSERT_LE(f->PuntoBalonActual().z, 0.12f) << "frame " << k;
-            if (libre && c.desde == kFueraPrimeroMas14)
+            }
+            if (libre && c.desde == kFueraPrimeroMas14) {
                 ASSERT_GE(f->AlturaMaxima(), 0.7f) << "frame " << k;
+            }
             EXPECT_EQ(t.j.RegistroInterrumpible(), libre) << "frame " << k;
         }
         if (c.desde == kNunca)
@@ -2151,8 +2157,9 @@ TEST(FiguraJugador, SuEntradaDePieGanadaDecideDondeSuRegistroLeDeja)
             EXPECT_NE(t.j.m_vDestino, marca) << "his play with the ball";
             decidido = frame;
         }
-        if (frame == ultimo + 1)
+        if (frame == ultimo + 1) {
             EXPECT_FALSE(libre);
+        }
     }
     EXPECT_EQ(decidido, primero + 2);
 }
@@ -2602,13 +2609,16 @@ TEST(FiguraJugador, ConElJuegoParadoSoloSeQuedaConElBalon)
         b.PonerUltimoToque(&otro);
         t.j.PasoBalonSujetoFigura(*f);
         EXPECT_EQ(b.m_pPoseedor == &t.j, c.suyo);
-        if (c.estado != CSimulador::kJuego)
+        if (c.estado != CSimulador::kJuego) {
             EXPECT_EQ(b.m_pUltimoToque == &t.j, c.mantenido);
+        }
         // Held to the last contact frame but one: from the first + 1, that many frames less 2.
-        if (c.mantenido)
+        if (c.mantenido) {
             EXPECT_EQ(b.m_nSujeto, a->GetUltimoContacto() - 1 - (primero + c.fotograma));
-        if (c.registro == kRegGiro)
+        }
+        if (c.registro == kRegGiro) {
             EXPECT_EQ(f->m_bGolpePendiente, 1);
+        }
     }
 }
 
@@ -2651,8 +2661,9 @@ TEST(FiguraJugador, TrasLaVentanaDeSuRecepcionElBalonSigueSuCaminoYSuyo)
         int k = c.fotograma == kUltimoContacto ? ultimo : c.fotograma == kTrasVentana ? ultimo + 1 : c.fotograma;
         if (k >= 1000)
             k = c.registro == kRegRegate ? frames + 3 : frames - 1;
-        if (c.registro == kRegRecepcion)
+        if (c.registro == kRegRecepcion) {
             ASSERT_LT(ultimo + 1, frames) << "the reception plays on past its window";
+        }
         f->m_Esq.SetFrameCnt(k);
         f->m_bGolpePendiente = 0;
         t.s.m_nEstado = c.estado;
@@ -2991,8 +3002,9 @@ TEST(FiguraJugador, ElBalonQueLlevaVaAlGanchoDeSuSiguienteFotograma)
         RegistroDelCaso t(c.registro, c.fotograma);
         ASSERT_TRUE(t.a);
         ASSERT_GE(t.k, 0);
-        if (c.fotograma == 60)
+        if (c.fotograma == 60) {
             ASSERT_GT(t.k, t.a->GetNumFrames()) << "a lap on";
+        }
         // Posed at that frame (stepped on the spot, a looping record lap after lap).
         t.f->m_bSinDesplazamiento = 1;
         for (int i = 0; i < 2000 && t.f->m_Esq.GetFrameCnt() < t.k; ++i)
@@ -3041,8 +3053,9 @@ TEST(FiguraJugador, ElBalonQueLlevaVaAlGanchoDeSuSiguienteFotograma)
         EXPECT_LT(t.b.m_vPos.Distancia(esperado), 1e-3f)
             << "at " << t.b.m_vPos.x << " " << t.b.m_vPos.y << " " << t.b.m_vPos.z << ", expected " << esperado.x << " "
             << esperado.y << " " << esperado.z;
-        if (c.donde == kGanchoSiguiente || c.donde == kMitad)
+        if (c.donde == kGanchoSiguiente || c.donde == kMitad) {
             EXPECT_GT(t.b.m_vPos.Distancia(pie), 0.05f) << "not the place at his feet";
+        }
     }
 }
 
@@ -3524,8 +3537,9 @@ TEST(FiguraJugador, SuMarchaYSuGiroEsperanAQueSuRegistroLosDejen)
                                                          : ultimo + 1;
                 f->m_Esq.SetFrameCnt(k);
                 // The record's foot is on the ground there: its frame alone frees him or not.
-                if (k >= primero && k <= ultimo)
+                if (k >= primero && k <= ultimo) {
                     ASSERT_LE(f->PuntoBalonActual().z, 0.12f) << "frame " << k;
+                }
             }
             if (c.colaFija) {
                 ASSERT_TRUE(f->EncolarAnimacion(entrada, 0.0f, 0, 0, false));
@@ -4040,7 +4054,8 @@ TEST(FiguraJugador, DePrimeraMiraElBalonSueltoOElQueOtroSujetaSinHaberloJugado)
             b.PonerBloqueo(c.bloqueo);
         CFiguraJugador* f = nullptr;
         EXPECT_EQ(t.j.LibreParaRemate(f), c.mira);
-        if (c.mira)
+        if (c.mira) {
             EXPECT_EQ(f, t.j.Figura());
+        }
     }
 }
