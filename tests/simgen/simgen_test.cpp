@@ -415,6 +415,40 @@ TEST_F(SimgenCarpeta, ElBalonLlevaLosPentagonosDeUnBalonDeFutbol)
     EXPECT_LT(negro / total, 0.35);
 }
 
+// The picture shown on leaving a match, as the game loads it: a scene, not a screen that failed to
+// draw. A flat or banded picture has few colours; the pitch's green fills much of its lower half,
+// under a darker night sky.
+TEST_F(SimgenCarpeta, LaImagenDeTransicionMuestraUnEstadio)
+{
+    CGFXSurface im;
+    ASSERT_TRUE(im.Create("trivanto_demo.jpg"));
+    ASSERT_EQ(im.Width(), 800);
+    ASSERT_EQ(im.Height(), 600);
+    std::set<uint32_t> colores;  // 16 levels a channel, so that the JPEG's noise does not count
+    int verdes = 0;
+    std::vector<int> luzArriba, luzAbajo;  // r + g + b of the top sixth and of the lower half
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            const uint32_t c = im.GetPixel(x, y);
+            const int r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
+            colores.insert((c >> 4) & 0x0F0F0F);
+            if (y >= 300)
+                verdes += g > r + 30 && g > b + 30;
+            if (y < 100)
+                luzArriba.push_back(r + g + b);
+            else if (y >= 300)
+                luzAbajo.push_back(r + g + b);
+        }
+    EXPECT_GT(colores.size(), 300u);
+    EXPECT_GT(verdes, 800 * 300 * 2 / 5);
+    // The sky's middle light, not its mean: the floodlights' glow is bright and small.
+    auto mediana = [](std::vector<int>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    EXPECT_LT(mediana(luzArriba), mediana(luzAbajo) / 2) << colores.size() << " " << verdes;
+}
+
 // The list of clips written beside them: every clip of the folder once, with the sums `cksum` gives.
 TEST(SimgenListaClips, LaSumaEsLaDeCksum)
 {

@@ -399,6 +399,261 @@ CImagenSim ImagenBalonImagenes(int ancho, int alto)
     return im;
 }
 
+// The picture shown between a match and the screens: a floodlit ground at night seen from high in
+// the main stand. A camera 42 m up, 85 m back from the halfway line's middle, looks level with its
+// picture shifted down (so that the towers stay upright); each pixel averages 2 x 2 rays cast
+// against the ground and the four stands, each stand one slope rising from its foot behind the
+// boards. Then the goals and the two far floodlight towers are drawn in, and their glow is added.
+CImagenSim ImagenEstadioNocheImagenes(uint32_t semilla)
+{
+    constexpr int kSub = 2, kAncho = 800 * kSub, kAlto = 600 * kSub;
+    constexpr float kCamY = 42.0f, kCamZ = -85.0f, kFocal = 470.0f * kSub, kHorizonte = 110.0f * kSub;
+    // The pitch (105 x 68 m, its length along x, the far touchline at z +34), the stands' feet, slope,
+    // the walkway between their two tiers and the roof's edge (heights in m).
+    constexpr float kMedioLargo = 52.5f, kMedioAncho = 34.0f, kPieLado = 41.0f, kPieFondo = 59.5f;
+    constexpr float kPendiente = 0.5f, kPasilloBajo = 9.0f, kPasilloAlto = 10.2f, kAlero = 20.0f, kTecho = 26.0f;
+    struct SPunto {
+        float x, y;
+    };
+    auto proyecta = [&](float x, float y, float z) {
+        const float p = z - kCamZ;
+        return SPunto{kAncho / 2.0f + kFocal * x / p, kHorizonte - kFocal * (y - kCamY) / p};
+    };
+    // How much of a line of the markings (12 cm wide) covers a sample `d` m from its middle when the
+    // sample spans `huella` m across it.
+    auto cubre = [](float d, float huella) {
+        return std::clamp((0.06f + huella / 2.0f - std::abs(d)) / huella, 0.0f, 1.0f);
+    };
+    auto marcas = [&](float x, float z, float huellaX, float huellaZ) {
+        const float ax = std::abs(x), az = std::abs(z);
+        float c = 0.0f;
+        auto recta = [&](float d, float huella, bool dentro) {
+            if (dentro)
+                c = std::max(c, cubre(d, huella));
+        };
+        auto circulo = [&](float cx, float cz, float r, bool dentro) {
+            if (dentro)
+                c = std::max(c, cubre(std::hypot(x - cx, z - cz) - r, std::max(huellaX, huellaZ)));
+        };
+        recta(az - kMedioAncho, huellaZ, ax <= kMedioLargo + 0.06f);  // the touchlines
+        recta(ax - kMedioLargo, huellaX, az <= kMedioAncho);          // the goal lines
+        recta(x, huellaX, az <= kMedioAncho);                         // the halfway line
+        recta(ax - (kMedioLargo - 16.5f), huellaX, az <= 20.16f);     // the penalty areas
+        recta(az - 20.16f, huellaZ, ax >= kMedioLargo - 16.5f && ax <= kMedioLargo);
+        recta(ax - (kMedioLargo - 5.5f), huellaX, az <= 9.16f);  // the goal areas
+        recta(az - 9.16f, huellaZ, ax >= kMedioLargo - 5.5f && ax <= kMedioLargo);
+        circulo(0.0f, 0.0f, 9.15f, true);
+        const float lado = x < 0.0f ? -1.0f : 1.0f;
+        circulo(lado * (kMedioLargo - 11.0f), 0.0f, 9.15f, ax < kMedioLargo - 16.5f);  // the arcs
+        circulo(lado * kMedioLargo, z < 0.0f ? -kMedioAncho : kMedioAncho, 1.0f, ax <= kMedioLargo && az <= kMedioAncho);
+        for (const float px : {0.0f, kMedioLargo - 11.0f})  // the spots
+            if (std::hypot(ax - px, z) < 0.22f)
+                c = 1.0f;
+        return c;
+    };
+    // The crowd's shirts: dark and plain clothes with some colour on the sides, the home end in red
+    // and white, the away end in blue.
+    static const uint32_t kRopa[] = {0x24262C, 0x3A3E48, 0x5A5C62, 0xD8D8D4, 0x1E2A48,
+                                     0x6A4A30, 0xB02828, 0x2848A8, 0xD0B030};
+    static const uint32_t kPieles[] = {0xE0B898, 0xC89870, 0x9A6A48, 0x5E3C2A};
+    // A sample of a stand `d` m up its slope and `a` m along it; `fondo` 0 a side stand, 1 the home
+    // end, 2 the away end; `sombra` darkens the rows in front of the camera, which the towers light
+    // from behind.
+    auto grada = [&](float a, float d, int fondo, float sombra) -> uint32_t {
+        if (d > kAlero / kPendiente) {  // the roof's edge, a row of lamps along its underside
+            const float borde = d - kAlero / kPendiente;
+            if (borde < 1.0f)
+                return std::fmod(a + 1000.0f, 5.0f) < 0.8f ? 0xFFF4DC : 0x8A9098;
+            return MezclaColorImagenes(0x2A2E36, 0x101216, borde / 12.0f);
+        }
+        const float luz = (0.95f - 0.5f * d / (kAlero / kPendiente)) * (1.0f - sombra);
+        const float enTramo = std::fmod(a + 1000.0f, 14.0f);
+        if (d * kPendiente >= kPasilloBajo && d * kPendiente < kPasilloAlto)  // the walkway between the tiers
+            return MezclaColorImagenes(0x4A4E56, 0, 1.0f - luz);
+        if (d * kPendiente >= kPasilloAlto && d * kPendiente < kPasilloAlto + 2.0f && enTramo > 5.5f && enTramo < 8.5f)
+            return 0x0A0B0E;  // a tunnel into the upper tier
+        if (enTramo < 1.1f)  // the steps of an aisle
+            return MezclaColorImagenes(0x6A6E74, 0, 1.0f - luz);
+        const int fila = static_cast<int>(d / 0.8f), asiento = static_cast<int>(std::floor(a / 0.55f));
+        const float enFila = std::fmod(d, 0.8f) / 0.8f;
+        uint32_t c = 0x26345A;  // an empty seat
+        if (RuidoImagenes(semilla, asiento, fila) < 0.88f) {
+            const float r = RuidoImagenes(semilla + 1u, asiento, fila);
+            const std::size_t n = std::size(kRopa);
+            uint32_t ropa = kRopa[static_cast<std::size_t>(RuidoImagenes(semilla + 2u, asiento, fila) * n) % n];
+            if (fondo == 1 && r < 0.75f)
+                ropa = r < 0.5f ? 0xC02020 : 0xE8E8E8;
+            else if (fondo == 2 && r < 0.75f)
+                ropa = r < 0.5f ? 0x2050C0 : 0x101830;
+            const uint32_t piel = kPieles[static_cast<std::size_t>(r * 97.0f) % std::size(kPieles)];
+            c = enFila > 0.62f ? piel : ropa;
+        }
+        return MezclaColorImagenes(c, 0, 1.0f - luz * (0.8f + 0.2f * RuidoImagenes(semilla + 3u, asiento, fila)));
+    };
+    std::vector<uint32_t> muestras(static_cast<std::size_t>(kAncho) * kAlto);
+    std::vector<uint8_t> cielo(muestras.size(), 0);
+    for (int sy = 0; sy < kAlto; ++sy)
+        for (int sx = 0; sx < kAncho; ++sx) {
+            const float dx = static_cast<float>(sx) + 0.5f - kAncho / 2.0f, dy = kHorizonte - static_cast<float>(sy) - 0.5f,
+                        dz = kFocal;
+            const std::size_t i = static_cast<std::size_t>(sy) * kAncho + sx;
+            // The nearest of the ground and the stands: each stand's height over the ray falls along
+            // it, and the first to reach zero is the one the ray meets.
+            float t = dy < 0.0f ? -kCamY / dy : 1e30f;
+            int superficie = 0;
+            const struct {
+                float nx, nz, pie;
+            } planos[4] = {{0, 1, kPieLado}, {0, -1, kPieLado}, {-1, 0, kPieFondo}, {1, 0, kPieFondo}};
+            for (int k = 0; k < 4; ++k) {
+                const float alto0 = kCamY - kPendiente * (planos[k].nz * kCamZ - planos[k].pie);
+                const float cae = dy - kPendiente * (planos[k].nx * dx + planos[k].nz * dz);
+                if (cae < 0.0f && -alto0 / cae < t) {
+                    t = -alto0 / cae;
+                    superficie = k + 1;
+                }
+            }
+            const float x = dx * t, y = kCamY + dy * t, z = kCamZ + dz * t;
+            // The advertising boards round the pitch, 0.9 m high: lit panels facing the camera, the
+            // near ones' backs dark.
+            uint32_t c = 0;
+            bool tablero = false;
+            for (const float bz : {kMedioAncho + 3.5f, -kMedioAncho - 3.5f}) {
+                const float tb = (bz - kCamZ) / dz, yb = kCamY + dy * tb, xb = dx * tb;
+                if (tb > 0.0f && tb < t && yb >= 0.0f && yb < 0.9f && std::abs(xb) < 50.0f) {
+                    t = tb;
+                    tablero = true;
+                    const int panel = static_cast<int>(std::floor(xb / 6.0f));
+                    const uint32_t marca = 0x303030u + (HashNombreImagenes(std::to_string(panel)) & 0xCFCFCF);
+                    const bool barra = yb > 0.3f && yb < 0.6f && std::fmod(xb + 600.0f, 6.0f) > 1.0f;
+                    c = bz < 0.0f ? 0x15181E : barra ? 0xF0F0F0 - marca : marca;
+                }
+            }
+            for (const float bx : {kMedioLargo + 4.0f, -kMedioLargo - 4.0f}) {
+                const float tb = bx / dx, yb = kCamY + dy * tb, zb = kCamZ + dz * tb;
+                if (tb > 0.0f && tb < t && yb >= 0.0f && yb < 0.9f && std::abs(zb) < 30.0f) {
+                    t = tb;
+                    tablero = true;
+                    const int panel = 100 + static_cast<int>(std::floor(zb / 6.0f)) + (bx > 0.0f ? 20 : 0);
+                    c = 0x303030u + (HashNombreImagenes(std::to_string(panel)) & 0xCFCFCF);
+                }
+            }
+            const bool alCielo = t >= 1e29f || (superficie > 0 && y > kTecho);  // over the roof, or up
+            if (!tablero && alCielo) {
+                // The night sky, lighter towards the glow over the ground, a few stars.
+                const float alto = static_cast<float>(sy) / kAlto;
+                c = MezclaColorImagenes(0x03050E, 0x1C2640, std::clamp(alto * 4.0f, 0.0f, 1.0f));
+                if (RuidoImagenes(semilla + 9u, sx / 2, sy / 2) > 0.9985f)
+                    c = MezclaColorImagenes(c, 0xE0E8FF, 0.7f * RuidoImagenes(semilla + 8u, sx / 2, sy / 2));
+                cielo[i] = 1;
+            } else if (!tablero && superficie == 0) {
+                const float profundidad = z - kCamZ;
+                const float huellaX = profundidad / kFocal, huellaZ = profundidad * profundidad / (kFocal * kCamY);
+                const float ruido = RuidoImagenes(semilla + 4u, static_cast<int>(std::floor(x * 4.0f)),
+                                                  static_cast<int>(std::floor(z * 4.0f)));
+                if (std::abs(x) <= kMedioLargo + 0.06f && std::abs(z) <= kMedioAncho + 0.06f) {
+                    // The pitch, mown in stripes across its length, brightest where the towers' beams meet.
+                    const bool franja = static_cast<int>(std::floor((x + kMedioLargo) / 5.25f)) % 2 == 1;
+                    const float luz = 1.0f - 0.22f * std::min(1.0f, std::hypot(x / kMedioLargo, z / kMedioAncho) / 1.4f);
+                    c = MezclaColorImagenes(franja ? 0x3C9A3E : 0x2F8234, 0, 1.0f - luz + 0.06f * ruido);
+                } else {
+                    c = MezclaColorImagenes(0x2A6A2E, 0, 0.25f + 0.08f * ruido);
+                }
+                c = MezclaColorImagenes(c, 0xF2F4F0, marcas(x, z, huellaX, huellaZ));
+            } else if (!tablero) {
+                const int k = superficie - 1;
+                const float d = planos[k].nx * x + planos[k].nz * z - planos[k].pie;
+                c = grada(k < 2 ? x : z, d, k == 2 ? 1 : k == 3 ? 2 : 0, k == 1 ? 0.45f : 0.0f);
+            }
+            muestras[i] = c;
+        }
+    auto linea = [&](SPunto a, SPunto b, uint32_t rgb, int grosor, bool soloCielo) {
+        const int n = static_cast<int>(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y))) + 1;
+        for (int j = 0; j <= n; ++j) {
+            const float f = static_cast<float>(j) / n;
+            const int cx = static_cast<int>(a.x + (b.x - a.x) * f), cy = static_cast<int>(a.y + (b.y - a.y) * f);
+            for (int oy = 0; oy < grosor; ++oy)
+                for (int ox = 0; ox < grosor; ++ox) {
+                    const int px = cx + ox - grosor / 2, py = cy + oy - grosor / 2;
+                    if (px < 0 || py < 0 || px >= kAncho || py >= kAlto)
+                        continue;
+                    const std::size_t i = static_cast<std::size_t>(py) * kAncho + px;
+                    if (!soloCielo || cielo[i])
+                        muestras[i] = rgb;
+                }
+        }
+    };
+    // The goals, 7.32 x 2.44 m, their nets 2 m deep.
+    for (const float lado : {-1.0f, 1.0f}) {
+        const float gx = lado * kMedioLargo, rx = lado * (kMedioLargo + 2.0f);
+        for (const float gz : {-3.66f, 3.66f}) {
+            linea(proyecta(rx, 0.0f, gz), proyecta(rx, 1.6f, gz), 0x9A9EA0, 1, false);
+            linea(proyecta(gx, 2.44f, gz), proyecta(rx, 1.6f, gz), 0x9A9EA0, 1, false);
+        }
+        for (int k = 0; k <= 8; ++k) {
+            const float gz = -3.66f + 7.32f * k / 8.0f;
+            linea(proyecta(rx, 0.0f, gz), proyecta(rx, 1.6f, gz), 0x7A7E80, 1, false);
+            linea(proyecta(gx, 2.44f, gz), proyecta(rx, 1.6f, gz), 0x7A7E80, 1, false);
+        }
+        linea(proyecta(rx, 1.6f, -3.66f), proyecta(rx, 1.6f, 3.66f), 0x9A9EA0, 1, false);
+        for (const float gz : {-3.66f, 3.66f})
+            linea(proyecta(gx, 0.0f, gz), proyecta(gx, 2.44f, gz), 0xFAFAFA, 2, false);
+        linea(proyecta(gx, 2.44f, -3.66f), proyecta(gx, 2.44f, 3.66f), 0xFAFAFA, 2, false);
+    }
+    // The floodlight towers behind the far corners: a lattice mast 55 m high and a bank of 4 x 8
+    // lamps turned to the pitch.
+    constexpr float kTorreX = 105.0f, kTorreZ = 86.0f, kTorreAlto = 55.0f;
+    std::vector<SPunto> focos;
+    for (const float lado : {-1.0f, 1.0f}) {
+        const float tx = lado * kTorreX;
+        for (const float pata : {-1.5f, 1.5f})
+            linea(proyecta(tx + pata, 0.0f, kTorreZ), proyecta(tx + pata * 0.4f, kTorreAlto - 4.0f, kTorreZ), 0x30343C, 2,
+                  true);
+        for (int k = 0; k < 12; ++k) {
+            const float y0 = kTorreAlto * 0.4f + k * 2.5f, y1 = y0 + 2.5f;
+            const float p0 = 1.5f - 1.1f * y0 / kTorreAlto, p1 = 1.5f - 1.1f * y1 / kTorreAlto;
+            linea(proyecta(tx - p0, y0, kTorreZ), proyecta(tx + p1, y1, kTorreZ), 0x282C34, 1, true);
+        }
+        const SPunto a = proyecta(tx - 7.0f, kTorreAlto, kTorreZ), b = proyecta(tx + 7.0f, kTorreAlto - 6.0f, kTorreZ);
+        for (int py = static_cast<int>(a.y); py < static_cast<int>(b.y); ++py)
+            for (int px = static_cast<int>(a.x); px < static_cast<int>(b.x); ++px)
+                if (px >= 0 && py >= 0 && px < kAncho && py < kAlto)
+                    muestras[static_cast<std::size_t>(py) * kAncho + px] = 0x2A2E36;
+        const float lx = (b.x - a.x) / 8.0f, ly = (b.y - a.y) / 4.0f;
+        for (int f = 0; f < 4; ++f)
+            for (int col = 0; col < 8; ++col) {
+                const float cx = a.x + lx * (col + 0.5f), cy = a.y + ly * (f + 0.5f);
+                for (int py = static_cast<int>(cy - ly * 0.35f); py <= static_cast<int>(cy + ly * 0.35f); ++py)
+                    for (int px = static_cast<int>(cx - lx * 0.35f); px <= static_cast<int>(cx + lx * 0.35f); ++px)
+                        if (px >= 0 && py >= 0 && px < kAncho && py < kAlto)
+                            muestras[static_cast<std::size_t>(py) * kAncho + px] = 0xFFFCF0;
+            }
+        focos.push_back({(a.x + b.x) / (2.0f * kSub), (a.y + b.y) / (2.0f * kSub)});
+    }
+    // Each pixel the mean of its samples, then the lamps' glow: a bright halo and a wide haze.
+    CImagenSim im(800, 600, 0);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) {
+            float rgb[3] = {0, 0, 0};
+            for (int oy = 0; oy < kSub; ++oy)
+                for (int ox = 0; ox < kSub; ++ox) {
+                    const uint32_t c = muestras[static_cast<std::size_t>(y * kSub + oy) * kAncho + x * kSub + ox];
+                    for (int s = 0; s < 3; ++s)
+                        rgb[s] += static_cast<float>((c >> (16 - 8 * s)) & 255) / (kSub * kSub);
+                }
+            float brillo = 0.0f;
+            for (const SPunto& f : focos) {
+                const float r2 = (x - f.x) * (x - f.x) + (y - f.y) * (y - f.y);
+                brillo += 0.9f * std::exp(-r2 / 500.0f) + 0.14f / (1.0f + r2 / 5000.0f);
+            }
+            static const float kLuz[3] = {255.0f, 244.0f, 214.0f};
+            uint32_t c = 0;
+            for (int s = 0; s < 3; ++s)
+                c |= static_cast<uint32_t>(std::clamp(rgb[s] + brillo * kLuz[s], 0.0f, 255.0f)) << (16 - 8 * s);
+            im.Pon(x, y, c);
+        }
+    return im;
+}
+
 CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen& op)
 {
     const std::string m = MinusculasImagenes(ruta);
@@ -406,19 +661,9 @@ CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen
     const std::string nombre = m.substr(barra + 1);
     const uint32_t h = HashNombreImagenes(m) ^ op.m_nSemilla;
     auto tiene = [&](const char* t) { return m.find(t) != std::string::npos; };
-    // The picture shown on leaving a match: night blue, a white pitch outline and centre line.
-    if (nombre == "trivanto_demo.jpg") {
-        CImagenSim im(800, 600, 0);
-        for (int y = 0; y < 600; ++y)
-            for (int x = 0; x < 800; ++x)
-                im.Pon(x, y, MezclaColorImagenes(0x0A1840, 0x2050A0, static_cast<float>(y) / 599.0f));
-        for (const int k : {0, 1}) {
-            im.Rectangulo(150, 150 + 296 * k, 650, 154 + 296 * k, 0xFFFFFF);
-            im.Rectangulo(150 + 496 * k, 150, 154 + 496 * k, 450, 0xFFFFFF);
-        }
-        im.Rectangulo(398, 150, 402, 450, 0xFFFFFF);
-        return im;
-    }
+    // The picture shown on leaving a match.
+    if (nombre == "trivanto_demo.jpg")
+        return ImagenEstadioNocheImagenes(h);
     // The ball's picture, wrapped round it by longitude (x) and colatitude (y): a football's twelve
     // black pentagons, at the corners of an icosahedron, on white, with the seams between the panels.
     if (nombre == "balon.bmp")
