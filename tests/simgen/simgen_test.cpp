@@ -446,7 +446,7 @@ TEST_F(SimgenCarpeta, LaImagenDeTransicionMuestraUnEstadio)
         std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
         return v[v.size() / 2];
     };
-    EXPECT_LT(mediana(luzArriba), mediana(luzAbajo) / 2) << colores.size() << " " << verdes;
+    EXPECT_LT(mediana(luzArriba), mediana(luzAbajo) / 2);
 }
 
 // The list of clips written beside them: every clip of the folder once, with the sums `cksum` gives.
