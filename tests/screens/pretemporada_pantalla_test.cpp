@@ -101,16 +101,22 @@ protected:
         m_pPantalla->Show();
         return true;
     }
+    // The screen's own painting over a light grey ground, the friendly's panel's.
+    void Pintar(CGFXSurface& lienzo)
+    {
+        lienzo.Create(800, 600, GFXGetDepth());
+        CGFXDrawContext dc(lienzo);
+        dc.SetWindow(m_pPantalla.get());
+        dc.FillRect(CRectangulo(0, 0, 800, 600), CColor(0xD7E1D7));
+        m_pPantalla->PaintWindow(dc);
+    }
     // The texts the screen's own painting draws, in its coordinates.
     std::vector<SDibujoTexto> Textos()
     {
         CGFXSurface lienzo;
-        lienzo.Create(800, 600, GFXGetDepth());
-        CGFXDrawContext dc(lienzo);
-        dc.SetWindow(m_pPantalla.get());
         GFXBorrarLlamadasDibujo();
         GFXGrabarDibujo(true);
-        m_pPantalla->PaintWindow(dc);
+        Pintar(lienzo);
         GFXGrabarDibujo(false);
         std::vector<SDibujoTexto> textos;
         for (const auto& l : GFXLlamadasDibujo())
@@ -248,6 +254,27 @@ TEST_F(Pretemporada937, ElegirRivalEnCasaFueraYBorrar)
                 EXPECT_TRUE(t.rc.Interseccion(jugar).IsEmpty()) << t.texto << " runs under the play button";
             }
         ComprobarTextoEn(textos, CRectangulo(185, 281, 377, 303), tx_pantallapretemporada::TEXT_PARTIDO3);
+    }
+    {
+        // The slot's texts reach their own colours on the screen: a glyph's solid pixels are that colour,
+        // not a blend of it with the ground (the faded look of a disabled control).
+        CGFXSurface lienzo;
+        Pintar(lienzo);
+        const struct {
+            const char* que;
+            CRectangulo rc;
+            uint32_t color;
+        } casos[] = {{"date", CRectangulo(150, 281, 213, 303), 0xFEFEFE},
+                     {"caption", CRectangulo(185, 281, 377, 303), 0xFFFFFF},
+                     {"opponent", CRectangulo(168, 300, 319, 321), 0x0C0F4E},
+                     {"ground", CRectangulo(168, 320, 319, 341), 0x0C0F4E}};
+        for (const auto& c : casos) {
+            bool pleno = false;
+            for (int y = c.rc.top; y < c.rc.bottom && !pleno; ++y)
+                for (int x = c.rc.left; x < c.rc.right && !pleno; ++x)
+                    pleno = (lienzo.GetPixel(x, y) & 0xFFFFFF) == c.color;
+            EXPECT_TRUE(pleno) << c.que << " never reaches its colour";
+        }
     }
     // Delete: no opponent, the buttons released and off, the venue kept.
     Pulsar(PPre::kIdBorrar, 2);

@@ -68,10 +68,12 @@ void PintarEscudoPre(CGFXDrawContext& dc, uint32_t club, int cx, int cy)
         dc.DrawBitmap(*escudo, cx - escudo->Width() / 2, cy - escudo->Height() / 2);
 }
 
+// A text centred both ways in its box, at the colour's full strength (the half-strength flag would
+// fade it to the look of a disabled control).
 void TextoPre(CGFXDrawContext& dc, const CRectangulo& rc, const std::string& texto, CColor color)
 {
     dc.SetColorFG(color);
-    dc.Text(rc, texto.c_str(), GFX_TXT_MEDIO);
+    dc.Text(rc, texto.c_str(), 0);
 }
 
 // A line of a friendly's field from its left edge to short of the play button (x 323), at `y`.
