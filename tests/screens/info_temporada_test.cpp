@@ -18,6 +18,7 @@
 #include "competitions/espana/coparey.h"
 #include "competitions/enlacepremios.h"
 #include "core/cargabasedatos.h"
+#include "core/entrenador.h"
 #include "core/fechasconvocatoria.h"
 #include "core/listacompeticiones.h"
 #include "core/listamanagers.h"
@@ -26,6 +27,7 @@
 #include "entorno_pantallas.h"
 #include "entorno_principal.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/crt.h"
@@ -495,6 +497,64 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesCajas)
     ASSERT_NE(otro, nullptr);
     EXPECT_EQ(otro->texto, "Norte");
     EXPECT_EQ(otro->color & 0xFFFFFF, 0x1F5795u);
+}
+
+// A list's managers share one face, whatever the length of each name: a name too long for the
+// usual face takes the whole list into the face in which every name fits, and none is cut.
+TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
+{
+    Anadir(5002, 0, false).m_aPartes = {{10, 20}};
+    CEntrenador entrenadores[2];
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    for (int i = 0; i < 2; ++i)
+        equipos.m_aEquipos[i].m_pEntrenador = &entrenadores[i];
+    // The same letters over and over: in one face every line of them lays ink as high.
+    const std::string corto = "Ana Gil";
+    auto repetido = [&](int veces) {
+        std::string s = corto;
+        for (int k = 1; k < veces; ++k)
+            s += " " + corto;
+        return s;
+    };
+    // Alike, then a second name that needs the narrow face, then the smallest.
+    for (int veces : {1, 3, 4, 5}) {
+        const std::string largo = repetido(veces);
+        SCOPED_TRACE(largo);
+        const std::string nombres[2] = {corto, largo};
+        for (int i = 0; i < 2; ++i) {
+            entrenadores[i].Limpiar();
+            entrenadores[i].m_pszNombre = new char[nombres[i].size() + 1];
+            std::snprintf(entrenadores[i].m_pszNombre, nombres[i].size() + 1, "%s", nombres[i].c_str());
+        }
+        m_p949 = std::make_unique<CPantallaEquiposEnCompeticiones>();
+        ASSERT_TRUE(m_p949->Construir(m_pPrincipal.get(), nullptr));
+        CVentanaListaEquipos& lista = m_p949->m_aListas[1];
+        ASSERT_TRUE(lista.IsCreated());
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        lista.Invalidate(true);
+        GFXComprobarTextos(false);
+        std::vector<int> altos;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            if ((t.texto == corto || t.texto == largo) && t.lineas.size() == 1)
+                altos.push_back(t.lineas[0].Height());
+        ASSERT_GE(altos.size(), 2u);
+        for (int alto : altos)
+            EXPECT_EQ(alto, altos[0]) << "the managers' names in two faces";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.texto << " is cut";
+        // A manager's column wider than the usual one still stops short of the clubs' names.
+        const auto& dibujados = GFXTextosDibujados();
+        if (!dibujados.empty() && dibujados[0].superficie)
+            for (const auto& [a, b] : GFXTextosSolapados(dibujados, *dibujados[0].superficie))
+                ADD_FAILURE() << dibujados[a].texto << " runs into " << dibujados[b].texto;
+        GFXBorrarFaltasTexto();
+        m_p949.reset();
+    }
+    for (int i = 0; i < 2; ++i) {
+        entrenadores[i].Limpiar();
+        equipos.m_aEquipos[i].m_pEntrenador = nullptr;
+    }
 }
 
 TEST_F(InfoTemporada, EquiposEnCompeticionesDesdeLaLista)

@@ -7,6 +7,7 @@
 #include "competitions/descriptor.h"
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "screens/pasoscomunes.h"
 
 namespace {
@@ -51,5 +52,18 @@ std::string NombreCompeticionOGrupo(CCompeticion& c, int grupo)
 
 const char* FuenteQueCabeInfo(const char* texto, int ancho)
 {
-    return FuenteQueCabeOMicro({"helcb11", "helncb10", "euro8"}, texto, ancho);
+    return FuenteQueCabenInfo({texto}, ancho);
+}
+
+const char* FuenteQueCabenInfo(const std::vector<const char*>& textos, int ancho)
+{
+    for (const char* fuente : {"helcb11", "helncb10", "euro8"}) {
+        CGFXFontInfo* f = GFXGetFontInfo(fuente);
+        bool caben = f != nullptr;
+        for (size_t i = 0; i < textos.size() && caben; ++i)
+            caben = f->TextWidth(textos[i] ? textos[i] : "") <= ancho;
+        if (caben)
+            return fuente;
+    }
+    return "Micro8";
 }

@@ -1,8 +1,10 @@
 // The result box of the cup-finals screen and the clubs window of the teams-in-competitions screen.
 #include "screens/competitions/premios/ventanaspremio.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/graficosglobales.h"
 #include "competitions/competicion.h"
@@ -14,6 +16,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/info/pantallasinfo.h"
@@ -176,27 +179,49 @@ void CVentanaListaEquipos::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(10, 0, anchoBarra, altoBarra), MayusculasAnsi(GetText()).c_str(), 0x20);
     const int ancho = Width();
     CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    // The rows' clubs and managers first: the managers' names share one face, the largest in which
+    // every one of them fits, in a column that starts past the longest club's name (at x 117 at the
+    // latest), so that a long name does not set its own small face among larger ones.
+    const int kClubIzquierda = 27, kClubDerecha = 167, kManagerIzquierda = 117;
+    std::vector<const CEquipo*> clubes;
+    std::vector<const char*> nombres;
+    CGFXFontInfo* fuenteClub = GFXGetFontInfo("helcb11");
+    int izquierdaManager = kClubIzquierda;
     for (int i = 0; i < m_Equipos.GetNum(); ++i) {
-        const int v = 17 + 16 * i;
-        DibujarConMascara(dc, m_Fila, m_FilaAlfa, 0, v);
         const CEquipo* e = ClubPorId(m_Equipos[i]);
-        if (!e)
-            continue;
-        dc.SetFont("helcb11");
-        dc.SetColorFG(e->EsHumano() ? CColor(0, 0, 0) : kColorCampeon);
-        dc.Text(CRectangulo(27, v, 167, v + 13), e->GetNombreCorto(), 0x20);
+        const char* manager = e ? e->GetNombreManager() : nullptr;
         // Online the server's human managers name the club's manager.
-        const char* manager = e->GetNombreManager();
-        if (CContextoJuego::m_bPartidaOnline && managers)
+        if (e && CContextoJuego::m_bPartidaOnline && managers)
             for (int k = 0; k < managers->GetNum(); ++k)
                 if ((*managers)[k].m_nEquipo == m_Equipos[i]) {
                     manager = (*managers)[k].m_szNombre;
                     break;
                 }
+        clubes.push_back(e);
+        nombres.push_back(manager ? manager : "");
+        if (e && fuenteClub)
+            izquierdaManager = std::max(
+                izquierdaManager,
+                kClubIzquierda + std::min(fuenteClub->TextWidth(e->GetNombreCorto()), kClubDerecha - kClubIzquierda));
+    }
+    izquierdaManager = std::min(izquierdaManager + 8, kManagerIzquierda);
+    std::vector<const char*> presentes;
+    for (size_t i = 0; i < clubes.size(); ++i)
+        if (clubes[i])
+            presentes.push_back(nombres[i]);
+    const char* fuenteManager = FuenteQueCabenInfo(presentes, ancho - 12 - izquierdaManager);
+    for (int i = 0; i < m_Equipos.GetNum(); ++i) {
+        const int v = 17 + 16 * i;
+        DibujarConMascara(dc, m_Fila, m_FilaAlfa, 0, v);
+        const CEquipo* e = clubes[static_cast<size_t>(i)];
+        if (!e)
+            continue;
+        dc.SetFont("helcb11");
+        dc.SetColorFG(e->EsHumano() ? CColor(0, 0, 0) : kColorCampeon);
+        dc.Text(CRectangulo(kClubIzquierda, v, kClubDerecha, v + 13), e->GetNombreCorto(), 0x20);
         dc.SetColorFG(kColorTexto);
-        // A name wider than its place takes a narrower face rather than losing its start.
-        dc.SetFont(FuenteQueCabeInfo(manager ? manager : "", ancho - 12 - 117));
-        dc.Text(CRectangulo(117, v, ancho - 12, v + 13), manager ? manager : "", 0x40);
+        dc.SetFont(fuenteManager);
+        dc.Text(CRectangulo(izquierdaManager, v, ancho - 12, v + 13), nombres[static_cast<size_t>(i)], 0x40);
     }
     if (EnlaceVentanasPremio().m_pPintarListaEquipos)
         EnlaceVentanasPremio().m_pPintarListaEquipos(*this, dc);
