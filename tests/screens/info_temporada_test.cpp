@@ -34,6 +34,7 @@
 #include "screens/competitions/premios/instalarpremios.h"
 #include "screens/competitions/info/pantallasinfo.h"
 #include "screens/competitions/info/pasosinfo.h"
+#include "texts/tx_pantallascompinfo.h"
 
 namespace {
 
@@ -286,6 +287,73 @@ TEST_F(InfoTemporada, FinalConSuCampeonYSusPartidos)
         const auto* t = TextoEn(textos, e.rc);
         ASSERT_NE(t, nullptr) << e.texto;
         EXPECT_EQ(t->texto, e.texto);
+    }
+}
+
+// A level final says how it was settled beside its winner's name: the shoot-out's score (the winner's
+// goals first) or the mark of extra time; a final won in normal time carries no mark.
+TEST_F(InfoTemporada, FinalIgualadaDiceComoSeDecidio)
+{
+    auto penaltis = [](int ganador, int perdedor) {
+        char texto[64];
+        std::snprintf(texto, sizeof texto, tx_pantallascompinfo::TEXT_FINALPENALTIS, ganador, perdedor);
+        return std::string(texto);
+    };
+    auto final = [](int gl, int gv, bool prorroga, int pl, int pv) {
+        CPartido p = PartidoPrueba(10, 20, gl, gv, true);
+        p.m_bProrrogaJugada = prorroga ? 1 : 0;
+        p.m_bPenaltisJugados = pl + pv > 0 ? 1 : 0;
+        p.m_nPenaltisLocal = static_cast<uint8_t>(pl);
+        p.m_nPenaltisVisitante = static_cast<uint8_t>(pv);
+        return p;
+    };
+    struct {
+        const char* caso;
+        int32_t copa;  // 3000 one match (Norte at home), 3003 two legs (Sur at home first, then Norte)
+        std::vector<CPartido> partidos;
+        uint16_t campeon;
+        std::string norte, sur;
+    } casos[] = {
+        {"home side wins the shoot-out", 3000, {final(2, 2, true, 4, 3)}, 10, "NORTE" + penaltis(4, 3), "Sur"},
+        {"away side wins the shoot-out", 3000, {final(2, 2, true, 3, 5)}, 20, "Norte", "SUR" + penaltis(5, 3)},
+        {"won in extra time", 3000, {final(2, 1, true, 0, 0)}, 10,
+         std::string("NORTE") + tx_pantallascompinfo::TEXT_FINALPRORROGA, "Sur"},
+        {"won in normal time", 3000, {final(2, 1, false, 0, 0)}, 10, "NORTE", "Sur"},
+        {"second leg settled on penalties", 3003,
+         {PartidoPrueba(20, 10, 1, 0, true), final(1, 0, true, 4, 2)}, 10, "NORTE" + penaltis(4, 2), "Sur"},
+    };
+    CCompInfoPrueba& rey = Copa(3000, kEspanaInfo, 0, {CPartido()});
+    CCompInfoPrueba& italia = Copa(3003, kItaliaInfo, 0, {CPartido(), CPartido()});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const int pais = c.copa == 3000 ? kEspanaInfo : kItaliaInfo;
+        CCompInfoPrueba& copa = c.copa == 3000 ? rey : italia;
+        copa.m_nCampeon = c.campeon;
+        for (size_t i = 0; i < c.partidos.size(); ++i)
+            copa.m_aPartidos[i + 1] = c.partidos[i];
+        m_p947 = std::make_unique<CPantallaCompeticiones>();
+        ASSERT_TRUE(m_p947->Construir(m_pPrincipal.get(), nullptr));
+        m_p947->MostrarPais(pais);
+        CVentanaPremio& caja = m_p947->m_aCajas[CPantallaCompeticiones::CajaDe(c.copa)];
+        ASSERT_TRUE(caja.IsCreated());
+        const auto textos = TextosDe(caja);
+        // The home club of the first match stands on the first row.
+        const bool norteArriba = c.copa == 3000;
+        ComprobarTextoEn(textos, CRectangulo(45, norteArriba ? 20 : 35, 169, norteArriba ? 35 : 50), c.norte);
+        ComprobarTextoEn(textos, CRectangulo(45, norteArriba ? 35 : 20, 169, norteArriba ? 50 : 35), c.sur);
+
+        // The winner's line with its mark fits its place.
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(caja.Width(), caja.Height(), 32));
+        lienzo.FillRect(CRectangulo(0, 0, caja.Width(), caja.Height()), CColor(0xC8, 0xD7, 0xEB));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        caja.PaintWindow(dc);
+        GFXComprobarTextos(false);
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_TRUE(f.tipo != GFXFaltaTexto::kCortado || (f.texto != c.norte && f.texto != c.sur)) << f.texto;
+        GFXBorrarFaltasTexto();
     }
 }
 

@@ -412,7 +412,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_pantallaprogresoliga", 1, 1, 0, 1, 0, 0},
         {ETabla::Principal, "tx_pantallaprogresotemporadas", 1, 1, 0, 0, 1, 0},
         {ETabla::Principal, "tx_pantallaresultados", 2, 2, 0, 0, 2, 0},
-        {ETabla::Principal, "tx_pantallascompinfo", 12, 12, 0, 1, 11, 0},
+        {ETabla::Principal, "tx_pantallascompinfo", 14, 14, 0, 2, 12, 0},
         {ETabla::Principal, "tx_pantallaseleccionsimuladormundial", 36, 36, 0, 6, 30, 0},
         {ETabla::Principal, "tx_pantallasorteo", 4, 4, 0, 0, 4, 0},
         {ETabla::Principal, "tx_pantallavisionadopartidos", 4, 4, 0, 2, 2, 0},

@@ -23,6 +23,7 @@
 #include "screens/competitions/info/pasosinfo.h"
 #include "screens/imagenesboton.h"
 #include "screens/pasoscomunes.h"
+#include "texts/tx_pantallascompinfo.h"
 
 namespace {
 
@@ -75,6 +76,27 @@ void CVentanaPremio::PonerFinal(uint32_t campeon, const CPartido* ida, const CPa
     Invalidate();
 }
 
+std::string CVentanaPremio::ComoSeDecidio() const
+{
+    // The match that settled the final: the second leg of a two-legged one once played, else the first.
+    const CPartido* vuelta = m_bAncho ? m_apPartidos[1] : nullptr;
+    const CPartido* p = vuelta && vuelta->m_bJugado ? vuelta : m_apPartidos[0];
+    if (!p || !p->m_bJugado || !m_nCampeon || (p->m_nLocal != m_nCampeon && p->m_nVisitante != m_nCampeon))
+        return "";
+    if (p->m_bPenaltisJugados) {
+        // The winner's shoot-out goals first.
+        const bool local = p->m_nLocal == m_nCampeon;
+        char texto[64];
+        std::snprintf(texto, sizeof texto, tx_pantallascompinfo::TEXT_FINALPENALTIS,
+                      local ? p->m_nPenaltisLocal : p->m_nPenaltisVisitante,
+                      local ? p->m_nPenaltisVisitante : p->m_nPenaltisLocal);
+        return texto;
+    }
+    if (p->m_bProrrogaJugada)
+        return tx_pantallascompinfo::TEXT_FINALPRORROGA;
+    return "";
+}
+
 void CVentanaPremio::Close()
 {
     m_Interior.Close();
@@ -110,14 +132,19 @@ void CVentanaPremio::PaintWindow(CGFXDrawContext& dc)
     if (ida && ida->m_bJugado) {
         const uint32_t equipos[2] = {ida->m_nLocal, ida->m_nVisitante};
         const int goles[2] = {ida->m_nGolesLocal, ida->m_nGolesVisitante};
+        const std::string como = ComoSeDecidio();
         for (int k = 0; k < 2; ++k) {
             const int y = 20 + 15 * k;
             const CEquipo* e = ClubPorId(equipos[k]);
             const char* corto = e ? e->GetNombreCorto() : "";
             if (*corto) {
                 const bool campeon = equipos[k] == m_nCampeon;
+                // A level final says beside its winner how it was settled, in a narrower face if need be.
+                const std::string nombre = campeon ? MayusculasAnsi(corto) + como : std::string(corto);
+                dc.SetFont(campeon ? FuenteQueCabeInfo(nombre.c_str(), s - 1 - 45) : "helcb11");
                 dc.SetColorFG(campeon ? kColorCampeon : kColorTexto);
-                dc.Text(CRectangulo(45, y, s - 1, y + 15), campeon ? MayusculasAnsi(corto).c_str() : corto, 0x20);
+                dc.Text(CRectangulo(45, y, s - 1, y + 15), nombre.c_str(), 0x20);
+                dc.SetFont("helcb11");
             }
             char texto[16];
             std::snprintf(texto, sizeof texto, "%ld", static_cast<long>(goles[k]));

@@ -3,6 +3,7 @@
 // they draw is given by the screen that uses them.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/lienzo/lista.h"
@@ -53,6 +54,9 @@ public:
     void PaintWindow(CGFXDrawContext& dc) override;
     // The bars of the design.
     void PintarFondo(CGFXDrawContext& dc);
+    // How the final was settled, written after its winner's name: the shoot-out's score (the winner's
+    // goals first) or the mark of extra time; empty when the match alone decided it or nothing is known.
+    std::string ComoSeDecidio() const;
 };
 
 // A window owning the list of clubs it shows (filled by the teams-in-competitions screen), titled by
