@@ -2,6 +2,7 @@
 // the division filter, the scroll bar at 16 and 17 transfers, the header sorts and the halving
 // insertion sort against every key; the offers screen's squad rows, scroll bar, remembered club,
 // excluded clubs, own players and the parameters/rating pair.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "core/opciones.h"
 #include "entorno_club.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "screens/club/transfers/pantallaofertas.h"
 #include "screens/club/transfers/pantallaultimosfichajes.h"
 #include "texts/tx_MIXED.h"
@@ -104,6 +106,46 @@ TEST_F(UltimosFichajes, TheDivisionFilterAndTheScrollBarAtSixteenAndSeventeen)
         EXPECT_STREQ(p.Copia()[0].m_szNombre, "Fuera");
         EXPECT_FALSE(p.Scroll().IsCreated());
     }
+}
+
+// A chosen division without transfers says so on its second line; with a transfer, or before any
+// division is chosen, no line carries the word.
+TEST_F(UltimosFichajes, AnEmptyDivisionSaysItHasNoTransfersYet)
+{
+    Fichaje("Fuera", kOtro, kOtro, kOtraDivision, kOtraDivision);
+    CPantallaUltimosFichajes p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    const struct {
+        const char* caso;
+        uint32_t division;
+        bool aviso;
+    } casos[] = {
+        {"a division without transfers", kDivision, true},
+        {"a division with one", kOtraDivision, false},
+        {"no division chosen", 0xFFFFu << 16, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ElegirDivision(p, c.division);
+        const auto dibujo = Dibujar();
+        for (int i = 0; i < CPantallaUltimosFichajes::kNumLineas; ++i) {
+            const bool esperado = c.aviso && i == 1;
+            EXPECT_EQ(p.Linea(i).Aviso() != nullptr, esperado) << "line " << i;
+            const auto textos = Textos(dibujo, &p.Linea(i));
+            const bool dibujado =
+                std::find(textos.begin(), textos.end(), std::string(tx_MIXED::TX_SINFICHAJES)) != textos.end();
+            EXPECT_EQ(dibujado, esperado) << "line " << i;
+        }
+    }
+    // The word fits its line and reads against what lies beneath.
+    ElegirDivision(p, kDivision);
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    GFXRepintarTodo();
+    GFXComprobarTextos(false);
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        EXPECT_NE(f.texto, tx_MIXED::TX_SINFICHAJES) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
+    GFXBorrarFaltasTexto();
 }
 
 TEST_F(UltimosFichajes, ATransferInsideTheDivisionIsListedOnce)

@@ -58,6 +58,12 @@ void CLineaUltimoFichaje::PaintWindow(CGFXDrawContext& dc)
 {
     if (!m_pEntrada) {
         DibujarSiHay(dc, m_pVacia, m_pVaciaAlfa, 0, 0);
+        if (m_pAviso && *m_pAviso) {
+            // Over the screen's own background: a line in the middle of the list has no picture of its own.
+            dc.SetFont("helncb12");
+            dc.SetColorFG(CColor(255, 255, 255));
+            dc.Text(CRectangulo(9, 0, 570, 17), m_pAviso, GFX_TXT_LLENO);
+        }
         return;
     }
     DibujarSiHay(dc, m_pNormal, m_pNormalAlfa, 0, 0);
@@ -240,10 +246,14 @@ void CPantallaUltimosFichajes::OrdenarYRellenar(bool ordenar)
     if (ordenar)
         Ordenar(m_Copia);
     const int primera = m_Scroll.IsCreated() ? m_Scroll.GetPos() : 0;
+    // A chosen division without transfers says so on the line under the first rather than showing a
+    // blank list.
+    const bool sinFichajes = m_Copia.GetNum() == 0 && m_Selector.GetCompeticion() != 0xFFFF;
     for (int i = 0; i < kNumLineas; ++i) {
         CLineaUltimoFichaje& l = m_aLineas[i];
         const int k = primera + i;
         l.PonerEntrada(k >= 0 && k < m_Copia.GetNum() ? &m_Copia[k] : nullptr);
+        l.PonerAviso(i == 1 && sinFichajes ? tx_MIXED::TX_SINFICHAJES : nullptr);
         if (l.IsCreated()) {
             l.Enable(false, false);
             l.Invalidate();

@@ -21,6 +21,9 @@ class CLineaUltimoFichaje : public CGFXButtonControl {
 public:
     const CFichajeReciente* Entrada() const { return m_pEntrada; }
     void PonerEntrada(const CFichajeReciente* entrada) { m_pEntrada = entrada; }
+    // A line said in place of an entry (the word that the division has no transfers); none when null.
+    void PonerAviso(const char* aviso) { m_pAviso = aviso; }
+    const char* Aviso() const { return m_pAviso; }
     // The picture of a line with an entry, and the one of a line without (may be none).
     void PonerImagenes(const CGFXSurface* normal, const CGFXSurface* normalAlfa, const CGFXSurface* vacia,
                        const CGFXSurface* vaciaAlfa);
@@ -28,6 +31,7 @@ public:
 
 private:
     const CFichajeReciente* m_pEntrada = nullptr;
+    const char* m_pAviso = nullptr;
     const CGFXSurface* m_pNormal = nullptr;
     const CGFXSurface* m_pNormalAlfa = nullptr;
     const CGFXSurface* m_pVacia = nullptr;
