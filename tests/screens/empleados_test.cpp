@@ -22,6 +22,7 @@
 #include "screens/club/management/klbwinempleados.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_empleados.h"
+#include "tinta_plena.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -103,6 +104,27 @@ TEST_F(Empleados, RowsShowEachKindAndPhotosOnlyTheGroupsTheClubHas)
     for (int i = 0; i < KLBWinEmpleados::kNumFotos; ++i)
         EXPECT_EQ(p.Foto(i).TieneFoto(), conFoto[i]) << KLBWinEmpleados::TipoDeFoto(i);
     EXPECT_TRUE(Contiene(Textos(dibujo, &p), tx_empleados::EMPL7));
+}
+
+TEST_F(Empleados, RowTextsReachTheirOwnColours)
+{
+    // A staff row's kind name, wage label and wage are plain captions, not a disabled control's: over
+    // the screen's dark blue their glyphs reach their own colours.
+    Miembro(EMPLEADO_MEDICO, 16, "Medina", 4);
+    KLBWinEmpleados p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    CGFXSurface lienzo;
+    PintarSobreFondo(p.Fila(EMPLEADO_MEDICO), lienzo, 0x1C345C);
+    const int ancho = p.Fila(EMPLEADO_MEDICO).CliRect().right;
+    const struct {
+        const char* que;
+        CRectangulo rc;
+        uint32_t color;
+    } casos[] = {{"kind name", CRectangulo(2, 0, ancho, 17), 0xD6F6FF},
+                 {"wage label", CRectangulo(2, 39, ancho / 2, 56), 0xBEE696},
+                 {"wage", CRectangulo(ancho / 2, 39, ancho - 6, 56), 0xBEE696}};
+    for (const auto& c : casos)
+        EXPECT_TRUE(AlcanzaColor(lienzo, c.rc, c.color)) << c.que << " never reaches its colour";
 }
 
 TEST_F(Empleados, HireFromTheMarketMovesTheRowsUpAndTheConfidences)

@@ -106,7 +106,7 @@ void DibujarNivelEmpleado(CGFXDrawContext& dc, const CRectangulo& rc, int x, con
     }
     if (miembro.m_pszNombre)
         dc.Text(CRectangulo(rc.left + 2, rc.top, rc.right - 6, rc.bottom), miembro.m_pszNombre,
-                GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+                GFX_TXT_IZQUIERDA);
 }
 
 void CControlEmpleado::Mostrar(const CEmpleado* miembro)
@@ -122,16 +122,16 @@ void CControlEmpleado::PaintWindow(CGFXDrawContext& dc)
     const CRectangulo rc = CliRect();
     dc.SetColorFG(CColor(255, 255, 255));
     DibujarNivelEmpleado(dc, CRectangulo(0, 0, rc.right, 16), 184, *m_pMiembro, false);
-    dc.Text(CRectangulo(2, 18, rc.right, 34), tx_MIXED::TX_SUELDO, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(2, 18, rc.right, 34), tx_MIXED::TX_SUELDO, GFX_TXT_IZQUIERDA);
     char dinero[64];
     FormatoDineroLargo(dinero, m_pMiembro->m_nSueldo * 1000000.0);
-    dc.Text(CRectangulo(2, 18, rc.right - 6, 34), dinero, GFX_TXT_DERECHA | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(2, 18, rc.right - 6, 34), dinero, GFX_TXT_DERECHA);
     const int tipo = m_pMiembro->m_nTipo < CEmpleados::kNumTipos ? m_pMiembro->m_nTipo : 0;
     dc.SetFont("helcb11");
     dc.SetColorFG(CColor(194, 239, 244));
     for (int i = 0; i < 2; ++i)
         dc.Text(CRectangulo(CPunto(2, 40 + 18 * i), CTamano(291, 16)), tx_empleados::TEXTO_OBLIGACIONES[2 * tipo + i],
-                GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+                GFX_TXT_IZQUIERDA);
 }
 
 void CControlSueldoEmpleado::Mostrar(const CEmpleado* candidato)
@@ -149,7 +149,7 @@ void CControlSueldoEmpleado::PaintWindow(CGFXDrawContext& dc)
     DibujarNivelEmpleado(dc, CRectangulo(0, 0, 155, rc.bottom), 98, *m_pCandidato, false);
     char dinero[64];
     FormatoDineroCorto(dinero, m_pCandidato->m_nSueldo * 1000000.0);
-    dc.Text(CRectangulo(153, 0, 212, rc.bottom), dinero, GFX_TXT_DERECHA | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(153, 0, 212, rc.bottom), dinero, GFX_TXT_DERECHA);
 }
 
 // ---- the popup ----------------------------------------------------------------------------------
@@ -284,15 +284,15 @@ void CDlgContratarEmpleado::PaintWindow(CGFXDrawContext& dc)
         dc.SetColorFG(hay ? CColor(0, 4, 35) : CColor(185, 185, 185));
         const int y = kYTiposContratar + kPasoTiposContratar * k;
         dc.Text(CRectangulo(kXTiposContratar + 20, y, kAnchoContratar - 6, y + 15), NombreCortoTipoEmpleado(k),
-                GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+                GFX_TXT_IZQUIERDA);
     }
     dc.SetFont("helneb11");
     dc.SetColorFG(CColor(152, 212, 237));
-    dc.Text(CRectangulo(14, 8, 320, 24), tx_empleados::TEXTO_CONTRATAREMPLEADOS, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(14, 8, 320, 24), tx_empleados::TEXTO_CONTRATAREMPLEADOS, GFX_TXT_IZQUIERDA);
     dc.SetFont("helneb9");
     dc.SetColorFG(CColor(255, 255, 255));
     dc.Text(CRectangulo(266, kYFilasContratar - 20, 325, kYFilasContratar - 6), tx_MIXED::TX_SUELDO,
-            GFX_TXT_DERECHA | GFX_TXT_MEDIO);
+            GFX_TXT_DERECHA);
 }
 
 int EjecutarContratarEmpleado(CKlbGFXPopup* dueno, CEquipo* equipo, int tipo)

@@ -78,7 +78,7 @@ void CControlFilaEmpleado::PaintWindow(CGFXDrawContext& dc)
     const CRectangulo rc = CliRect();
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(214, 246, 255));
-    dc.Text(CRectangulo(2, 0, rc.right, 17), NombreTipoEmpleado(m_nTipo), GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(2, 0, rc.right, 17), NombreTipoEmpleado(m_nTipo), GFX_TXT_IZQUIERDA);
     const CEmpleado* e = m_pEquipo ? m_pEquipo->GetEmpleado(m_nTipo) : nullptr;
     if (!e)
         return;
@@ -86,10 +86,10 @@ void CControlFilaEmpleado::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(CColor(235, 240, 255));
     DibujarNivelEmpleado(dc, CRectangulo(0, 19, rc.right, 37), rc.right - 80, *e, true);
     dc.SetColorFG(CColor(190, 230, 150));
-    dc.Text(CRectangulo(2, 39, rc.right, 56), tx_MIXED::TX_SUELDO, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(2, 39, rc.right, 56), tx_MIXED::TX_SUELDO, GFX_TXT_IZQUIERDA);
     char dinero[64];
     FormatoDineroLargo(dinero, e->m_nSueldo * 1000000.0);
-    dc.Text(CRectangulo(2, 39, rc.right - 6, 56), dinero, GFX_TXT_DERECHA | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(2, 39, rc.right - 6, 56), dinero, GFX_TXT_DERECHA);
 }
 
 void CFotoEmpleado::Animar(const CGFX2DAnimation* clip, const CGFX2DAnimation* alfa)
@@ -261,7 +261,7 @@ void KLBWinEmpleados::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helneb11");
     dc.SetColorFG(CColor(152, 212, 237));
     dc.Text(CRectangulo(120, kYCaptionEntrenadores, 580, kYCaptionEntrenadores + 16), tx_empleados::EMPL7,
-            GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+            GFX_TXT_IZQUIERDA);
 }
 
 // ---- the fire popup ------------------------------------------------------------------------------
@@ -340,21 +340,21 @@ void CDlgDespedirEmpleado::PaintWindow(CGFXDrawContext& dc)
     DibujarFondo(dc, m_Fondo, CliRect(), CColor(28, 52, 92));
     dc.SetFont("helneb11");
     dc.SetColorFG(CColor(152, 212, 237));
-    dc.Text(CRectangulo(14, 8, 480, 26), tx_empleados::TEXTO_DESPEDIRMEPLEADOS, GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(14, 8, 480, 26), tx_empleados::TEXTO_DESPEDIRMEPLEADOS, GFX_TXT_IZQUIERDA);
     dc.SetFont("helneb9");
     dc.SetColorFG(CColor(250, 250, 250));
-    dc.Text(CRectangulo(400, 12, 490, 26), tx_MIXED::TX_SUELDO, GFX_TXT_DERECHA | GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(400, 12, 490, 26), tx_MIXED::TX_SUELDO, GFX_TXT_DERECHA);
     for (int tipo = 0; tipo < CDlgContratarEmpleado::kNumTipos; ++tipo) {
         const int y = kYPrimeraDespedir + kPasoDespedir * tipo;
         dc.SetFont("helcb11");
         dc.SetColorFG(CColor(4, 19, 48));
-        dc.Text(CRectangulo(100, y, 265, y + 19), NombreTipoEmpleado(tipo), GFX_TXT_IZQUIERDA | GFX_TXT_MEDIO);
+        dc.Text(CRectangulo(100, y, 265, y + 19), NombreTipoEmpleado(tipo), GFX_TXT_IZQUIERDA);
         const CEmpleado* e = m_pEquipo ? m_pEquipo->GetEmpleado(tipo) : nullptr;
         if (!e || !m_aDespedir[tipo].IsEnabled())
             continue;
         DibujarNivelEmpleado(dc, CRectangulo(266, y, 412, y + 19), 362, *e, false);
         char dinero[64];
         FormatoDineroCorto(dinero, e->m_nSueldo * 1000000.0);
-        dc.Text(CRectangulo(412, y, 490, y + 19), dinero, GFX_TXT_DERECHA | GFX_TXT_MEDIO);
+        dc.Text(CRectangulo(412, y, 490, y + 19), dinero, GFX_TXT_DERECHA);
     }
 }
