@@ -12,6 +12,7 @@
 #include "entorno_pantallas.h"
 #include "screens/competitions/info/pantallaequipopropio.h"
 #include "screens/competitions/info/pantallaseleccionsimuladormundial.h"
+#include "tinta_plena.h"
 
 namespace {
 
@@ -298,3 +299,31 @@ TEST_F(EquipoPropioPantalla, AceptarComponeLasPlantillasYCancelarNoToca)
 }
 
 }  // namespace
+
+TEST_F(EquipoPropioPantalla, SoloLoDesactivadoSeVeAMediaIntensidad)
+{
+    ASSERT_NE(Abrir(), 0);
+    Division(1000);
+    ASSERT_TRUE(m_pPantalla->Linea(0).Jugador());
+    ASSERT_TRUE(Activo(PEP::kIdCancelar));
+    ASSERT_FALSE(Activo(PEP::kIdAceptar)) << "16 players";
+    const uint32_t blanco = 0xFFFFFF;
+    CGFXSurface lienzo;
+    // A button's caption is white at full strength while the button works, faded into its plate when
+    // it is off.
+    struct Boton {
+        uint32_t id;
+        bool pleno;
+    };
+    for (const Boton& b : {Boton{PEP::kIdCancelar, true}, Boton{PEP::kIdAceptar, false}}) {
+        CBotonEquipoPropio& boton = m_pPantalla->Boton(b.id);
+        PintarSobreFondo(boton, lienzo, 0x000000);
+        EXPECT_EQ(AlcanzaColor(lienzo, boton.CliRect(), blanco), b.pleno) << b.id;
+    }
+    // A player's line: his position and his average are drawn at full strength, like his name.
+    CLineaEquipoPropio& linea = m_pPantalla->Linea(0);
+    PintarSobreFondo(linea, lienzo, 0x000000);
+    const CRectangulo rc = linea.CliRect();
+    EXPECT_TRUE(AlcanzaColor(lienzo, CRectangulo(rc.right - 56, 0, rc.right - 28, rc.bottom), blanco)) << "position";
+    EXPECT_TRUE(AlcanzaColor(lienzo, CRectangulo(rc.right - 26, 0, rc.right - 2, rc.bottom), 0xFFE678)) << "average";
+}

@@ -26,6 +26,7 @@
 #include "screens/competitions/info/pantallaseleccionsimuladormundial.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
+#include "tinta_plena.h"
 
 namespace {
 
@@ -377,6 +378,18 @@ TEST_F(SimuladorMundial, UnNombreDeClubLargoCabeEnSuCaja)
         cortes += f.tipo == GFXFaltaTexto::kCortado && f.texto == nombre ? 1 : 0;
     EXPECT_EQ(cortes, 0);
     GFXBorrarFaltasTexto();
+}
+
+TEST_F(SimuladorMundial, ElNombreDelClubDeUnHuecoSeEscribeEnNegroPleno)
+{
+    ASSERT_NE(Abrir(1), 0);
+    Hueco(0).equipo = 101;
+    ASSERT_NE(Abrir(0), 0);
+    ASSERT_EQ(Hueco(0).equipo, 101);
+    // Over a white ground a name faded to half strength would only reach grey.
+    CGFXSurface lienzo;
+    PintarSobreFondo(m_pPantalla->Fila(0), lienzo, 0xFFFFFF);
+    EXPECT_TRUE(AlcanzaColor(lienzo, CRectangulo(229, 3, 342, 18), 0x000000));
 }
 
 TEST_F(SimuladorMundial, LaMismaSemillaDaLosMismosClubes)

@@ -171,7 +171,7 @@ void CCuadroFecha::PaintWindow(CGFXDrawContext& dc)
     char semana[101];
     m_Fecha.CopiarNombreDiaSemana(semana, 100);
     dc.SetColorFG(m_cSemana);
-    dc.Text(CRectangulo(0, 0, w, h / 2), semana, GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(0, 0, w, h / 2), semana, 0);
     char dia[16];
     std::snprintf(dia, sizeof dia, "%u ", static_cast<unsigned>(m_Fecha.GetDay()));
     const int m = m_Fecha.GetMonth();

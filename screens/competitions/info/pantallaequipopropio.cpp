@@ -109,9 +109,9 @@ void CBotonEquipoPropio::PaintWindow(CGFXDrawContext& dc)
     dc.FillRect(rc, placa);
     dc.Frame(rc, activo ? kBordePropio : CColor(70, 80, 100));
     dc.SetFont("helncb12");
-    // A disabled button is faded halfway into its ground as it is drawn: white still reads then.
+    // Only a disabled button's caption is faded halfway into its ground: white still reads then.
     dc.SetColorFG(kTextoPropio);
-    dc.Text(rc, GetText(), GFX_TXT_MEDIO);
+    dc.Text(rc, GetText(), activo ? 0 : GFX_TXT_MEDIO);
 }
 
 void CLineaEquipoPropio::Poner(const CJugador* jugador, bool elegida, bool conClub)
@@ -139,11 +139,11 @@ void CLineaEquipoPropio::PaintWindow(CGFXDrawContext& dc)
     if (m_bConClub)
         dc.Text(CRectangulo(xClub, 0, xPos - 2, rc.Height()), ClubPropio(j.m_nEquipo),
                 GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
-    dc.Text(CRectangulo(xPos, 0, xMedia - 2, rc.Height()), DemarcacionPropio(j), GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(xPos, 0, xMedia - 2, rc.Height()), DemarcacionPropio(j), 0);
     char cifra[16];
     std::snprintf(cifra, sizeof cifra, "%d", MediaPropio(j));
     dc.SetColorFG(CColor(255, 230, 120));
-    dc.Text(CRectangulo(xMedia, 0, ancho - 2, rc.Height()), cifra, GFX_TXT_MEDIO);
+    dc.Text(CRectangulo(xMedia, 0, ancho - 2, rc.Height()), cifra, 0);
 }
 
 // ---- the screen -------------------------------------------------------------------------------------

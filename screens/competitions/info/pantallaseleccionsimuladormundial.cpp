@@ -247,7 +247,7 @@ void CFilaEquipoVirtual::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0, 0, 0));
     // A long club name takes a narrower face rather than running out of the box or touching its edges.
-    DibujarNombreAjustado(dc, CRectangulo(229, 3, 342, 18), e->GetNombre(), GFX_TXT_MEDIO);
+    DibujarNombreAjustado(dc, CRectangulo(229, 3, 342, 18), e->GetNombre(), 0);
 }
 
 void CFilaEquipoVirtual::CambiarJugador(CRORIridow*)

@@ -730,7 +730,7 @@ void CPantallaClasificacionGlobal::PaintWindow(CGFXDrawContext& dc)
         dc.SetColorFG(CColor(255, 255, 255));
         // The title is centred in its 153-pixel band: the flag, drawn last, covers the band's left end.
         dc.Text(CRectangulo(t.x + 20, t.y - 22, t.x + 173, t.y + 2), MayusculasAnsi(TituloLigaGlobal(pais)).c_str(),
-                GFX_TXT_MEDIO);
+                0);
         for (int r = 0; r < kFilas; ++r) {
             const int i = m_anDesplazamiento[pais] + r;
             if (i < 0 || i >= m_aOrdenes[pais].GetNum() || m_aOrdenes[pais][i] == 0)
