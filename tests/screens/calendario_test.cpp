@@ -25,6 +25,7 @@
 #include "screens/competitions/info/pantallaprogresotemporadas.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_pantallacalendario.h"
+#include "tinta_plena.h"
 #include "tools/makeworld/graficoscalendario.h"
 
 namespace {
@@ -419,6 +420,18 @@ TEST_F(Calendario, ProximosLosCuatroPrimerosConSuCuadroDeFecha)
     EXPECT_STREQ(CCuadroFecha::RutaTipo(0), "graficos\\calendario\\cuadro_fecha3.bmp");
     EXPECT_STREQ(CCuadroFecha::RutaTipo(1), "graficos\\calendario\\cuadro_fecha2.bmp");
     EXPECT_STREQ(CCuadroFecha::RutaTipo(2), "graficos\\calendario\\cuadro_fecha1.bmp");
+}
+
+TEST_F(Calendario, ElCuadroDeFechaEscribeElDiaDeLaSemanaEnSuColorPleno)
+{
+    // The weekday name is a plain caption: its glyphs reach the weekday colour, not its blend with the box.
+    CCuadroFecha cuadro;
+    ASSERT_NE(cuadro.Crear(&m_Pantalla, CRectangulo(0, 0, 90, 48), CNXDate(13, 9, 2000), CColor(0x01FE03),
+                           CColor(0xFEFEFE), CColor(0xFEFEFE), 2),
+              0);
+    CGFXSurface lienzo;
+    PintarSobreFondo(cuadro, lienzo, 0x000000);
+    EXPECT_TRUE(AlcanzaColor(lienzo, CRectangulo(0, 0, 90, 24), 0x01FE03));
 }
 
 TEST_F(Calendario, HoyMuestraElPartidoDelDiaSoloConSuRegistro)
