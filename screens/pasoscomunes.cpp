@@ -72,9 +72,18 @@ void DibujarFondo(CGFXDrawContext& dc, const CGFXSurface& fondo, const CRectangu
 
 const char* FuenteQueCabeOMicro(std::initializer_list<const char*> fuentes, const char* texto, int ancho)
 {
+    return FuenteQueCabenOMicro(fuentes, {texto}, ancho);
+}
+
+const char* FuenteQueCabenOMicro(std::initializer_list<const char*> fuentes, const std::vector<const char*>& textos,
+                                 int ancho)
+{
     for (const char* fuente : fuentes) {
         CGFXFontInfo* f = GFXGetFontInfo(fuente);
-        if (f && f->TextWidth(texto ? texto : "") <= ancho)
+        bool caben = f != nullptr;
+        for (size_t i = 0; i < textos.size() && caben; ++i)
+            caben = f->TextWidth(textos[i] ? textos[i] : "") <= ancho;
+        if (caben)
             return fuente;
     }
     return "Micro8";

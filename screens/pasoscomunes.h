@@ -64,6 +64,9 @@ void DibujarFondo(CGFXDrawContext& dc, const CGFXSurface& fondo, const CRectangu
 // The first of `fuentes`, from the widest, in which the text (null: empty) fits `ancho` pixels; Micro8,
 // the smallest face, where none does.
 const char* FuenteQueCabeOMicro(std::initializer_list<const char*> fuentes, const char* texto, int ancho);
+// The same for a list that shows its texts in one face: the first in which every one of them fits.
+const char* FuenteQueCabenOMicro(std::initializer_list<const char*> fuentes, const std::vector<const char*>& textos,
+                                 int ancho);
 
 // A list screen's first list shown from the row its scroll bar stands at, what the bar's moves do;
 // nothing while the bar is not made.

@@ -7,7 +7,6 @@
 #include "competitions/descriptor.h"
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
-#include "platform/lienzo/gfx/fuentes.h"
 #include "screens/pasoscomunes.h"
 
 namespace {
@@ -57,13 +56,5 @@ const char* FuenteQueCabeInfo(const char* texto, int ancho)
 
 const char* FuenteQueCabenInfo(const std::vector<const char*>& textos, int ancho)
 {
-    for (const char* fuente : {"helcb11", "helncb10", "euro8"}) {
-        CGFXFontInfo* f = GFXGetFontInfo(fuente);
-        bool caben = f != nullptr;
-        for (size_t i = 0; i < textos.size() && caben; ++i)
-            caben = f->TextWidth(textos[i] ? textos[i] : "") <= ancho;
-        if (caben)
-            return fuente;
-    }
-    return "Micro8";
+    return FuenteQueCabenOMicro({"helcb11", "helncb10", "euro8"}, textos, ancho);
 }
