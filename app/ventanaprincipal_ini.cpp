@@ -176,8 +176,9 @@ void CGFXKlbMainWnd::LeerIni()
     m_nPuertoServidor = manager.nPuertoServidor;
 
     if (COpciones* opciones = CContextoJuego::m_pOpciones) {
-        // The general options as the user last accepted them, then ruv.ini's own.
-        LeerMainOpt(*opciones);
+        // The general options as the user last accepted them, then ruv.ini's own. A damaged file
+        // of them goes aside, where accepting the general options would write over it.
+        ComprobarLecturaIni(LeerMainOpt(*opciones), true, "MainOpt.dat");
         CAjustesRuv ruv = CAjustesRuv::DeOpciones(*opciones);
         const CAjustesRuv ruvAntes = ruv;
         const uint64_t memoria = CapacidadesPartido().MemoriaFisica();

@@ -175,6 +175,57 @@ TEST_F(AvisosAjustes, UnFicheroDanadoSeApartaYSeUsanLosAjustesPorDefecto)
     }
 }
 
+// The general options' file: one whole is taken; one cut short, grown, with a byte that is no
+// switch or emptied is moved aside with its bytes as they were and named at start-up (accepting
+// the general options would write over it), and the options keep their defaults.
+TEST_F(AvisosAjustes, UnFicheroDeOpcionesGeneralesDanadoSeAparta)
+{
+    std::string bueno(COpciones::kNumGlobales, '\0');
+    bueno[OPCION_FILIAL - COpciones::kPrimeraGlobal] = 1;  // off by default
+    std::string volteado = bueno;
+    volteado[5] = static_cast<char>(volteado[5] ^ 0xA5);
+    const struct {
+        const char* caso;
+        std::string bytes;
+        bool apartado;
+    } kCasos[] = {
+        {"whole", bueno, false},
+        {"cut by one byte", bueno.substr(0, bueno.size() - 1), true},
+        {"cut in half", bueno.substr(0, bueno.size() / 2), true},
+        {"one byte more", bueno + std::string(1, '\0'), true},
+        {"a byte flipped", volteado, true},
+        {"emptied", "", true},
+    };
+    const uint8_t filialPorDefecto = COpciones().GetOpcion(OPCION_FILIAL);
+    ASSERT_EQ(filialPorDefecto, 0);
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.caso);
+        TearDown();
+        SetUp();
+        Escribir("MainOpt.dat", c.bytes);
+        testing::internal::CaptureStderr();
+        CGFXKlbMainWnd& v = Ventana();
+        const std::string dicho = testing::internal::GetCapturedStderr();
+        const std::string apartado = std::string("MainOpt.dat") + kSufijoDanado;
+        EXPECT_EQ(CContextoJuego::m_pOpciones->GetOpcion(OPCION_FILIAL), c.apartado ? filialPorDefecto : 1);
+        EXPECT_EQ(std::filesystem::exists(Real(apartado)), c.apartado);
+        EXPECT_EQ(dicho.find(apartado) != std::string::npos, c.apartado) << dicho;
+        EXPECT_EQ(v.AvisosAjustes().find(apartado) != std::string::npos, c.apartado) << v.AvisosAjustes();
+        EXPECT_EQ(Contenido(c.apartado ? apartado : std::string("MainOpt.dat")), c.bytes) << "kept as it was";
+        EXPECT_EQ(std::filesystem::exists(Real("MainOpt.dat")), !c.apartado);
+    }
+    // A folder in its place cannot be moved: it is said as unreadable and left.
+    TearDown();
+    SetUp();
+    std::filesystem::create_directory(Real("MainOpt.dat"));
+    testing::internal::CaptureStderr();
+    CGFXKlbMainWnd& v = Ventana();
+    const std::string dicho = testing::internal::GetCapturedStderr();
+    EXPECT_NE(v.AvisosAjustes().find("MainOpt.dat"), std::string::npos) << v.AvisosAjustes();
+    EXPECT_NE(dicho.find("MainOpt.dat"), std::string::npos) << dicho;
+    EXPECT_TRUE(std::filesystem::is_directory(Real("MainOpt.dat")));
+}
+
 // A file that is whole but was written under another language is no damage: it stays where it is
 // and its settings are taken.
 TEST_F(AvisosAjustes, UnFicheroDeOtroIdiomaNoEsUnDano)
