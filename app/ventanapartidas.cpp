@@ -81,9 +81,14 @@ std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura)
     case kPartidaBaseDatos: formato = t::TX_PARTIDABASEDATOS; break;
     case kPartidaDanada: formato = t::TX_PARTIDADANADA; break;
     case kPartidaNoEscrita: formato = t::TX_PARTIDANOGRABADA; break;
+    case kPartidaIlegible: formato = t::TX_PARTIDAILEGIBLE; break;
     }
     char texto[512];
-    std::snprintf(texto, sizeof texto, formato, static_cast<unsigned>(ranura));
+    if (resultado == kPartidaIlegible)
+        std::snprintf(texto, sizeof texto, formato, static_cast<unsigned>(ranura),
+                      RutaParaUsuario(RutaPartidaGuardada(ranura).c_str()).c_str());
+    else
+        std::snprintf(texto, sizeof texto, formato, static_cast<unsigned>(ranura));
     return texto;
 }
 
@@ -102,7 +107,7 @@ void CFilaPartida::Poner(int ranura, const CRanuraPartida& r)
     m_bRechazada = r.m_eEstado != kPartidaBien && r.m_eEstado != kPartidaNoExiste;
     if (r.m_eEstado == kPartidaNoExiste) {
         m_aTextos[1] = t::TX_RANURAVACIA;
-    } else if (r.m_eEstado == kPartidaNoEsPartida) {
+    } else if (r.m_eEstado == kPartidaNoEsPartida || r.m_eEstado == kPartidaIlegible) {
         m_aTextos[1] = "?";
     } else {
         const CCabeceraPartida& c = r.m_Cabecera;
@@ -189,7 +194,13 @@ void KLBWinPartidas::Elegir(int ranura)
     if (m_bGrabar) {
         if (ranura == 0)
             return;
-        if (r.m_eEstado != kPartidaNoExiste) {
+        if (r.m_eEstado == kPartidaNoEsPartida || r.m_eEstado == kPartidaIlegible) {
+            // No header to show: what is wrong with the file, then the question.
+            std::snprintf(texto, sizeof texto, "%s %s", TextoResultadoPartida(r.m_eEstado, ranura).c_str(),
+                          t::TX_GRABARENCIMA);
+            if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, kEstiloSiNoPartida, 0, 0) != GFX_MB_SI)
+                return;
+        } else if (r.m_eEstado != kPartidaNoExiste) {
             const CCabeceraPartida& c = r.m_Cabecera;
             std::snprintf(texto, sizeof texto, t::TX_SOBRESCRIBIR, static_cast<unsigned>(ranura), c.m_szManager,
                           c.m_szClub);

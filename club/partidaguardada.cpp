@@ -32,6 +32,7 @@
 #include "platform/lienzo/lectorbinario.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
+#include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
 
 namespace {
@@ -911,11 +912,27 @@ EResultadoPartida ComprobarPartidaGuardada(const uint8_t* datos, size_t bytes, C
     return kPartidaBien;
 }
 
+namespace {
+
+// A slot's bytes; a name that is there and does not read is no empty slot, which a save would
+// write over without asking.
+EResultadoPartida LeerRanura(int ranura, std::vector<uint8_t>& bytes)
+{
+    if (ranura < 0 || ranura >= kNumRanurasPartida)
+        return kPartidaNoExiste;
+    const std::string ruta = RutaPartidaGuardada(ranura);
+    if (LeerFicheroEntero(ruta, bytes))
+        return kPartidaBien;
+    return ExisteRuta(ruta.c_str()) ? kPartidaIlegible : kPartidaNoExiste;
+}
+
+}  // namespace
+
 EResultadoPartida LeerCabeceraRanura(int ranura, CCabeceraPartida& cabecera)
 {
     std::vector<uint8_t> bytes;
-    if (ranura < 0 || ranura >= kNumRanurasPartida || !LeerFicheroEntero(RutaPartidaGuardada(ranura), bytes))
-        return kPartidaNoExiste;
+    if (const EResultadoPartida leida = LeerRanura(ranura, bytes); leida != kPartidaBien)
+        return leida;
     return ComprobarPartidaGuardada(bytes.data(), bytes.size(), cabecera);
 }
 
@@ -951,8 +968,8 @@ EResultadoPartida CargarPartidaGuardada(const uint8_t* datos, size_t bytes)
 EResultadoPartida CargarPartida(int ranura)
 {
     std::vector<uint8_t> bytes;
-    if (ranura < 0 || ranura >= kNumRanurasPartida || !LeerFicheroEntero(RutaPartidaGuardada(ranura), bytes))
-        return kPartidaNoExiste;
+    if (const EResultadoPartida leida = LeerRanura(ranura, bytes); leida != kPartidaBien)
+        return leida;
     return CargarPartidaGuardada(bytes.data(), bytes.size());
 }
 

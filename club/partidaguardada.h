@@ -63,6 +63,8 @@ enum EResultadoPartida {
     kPartidaDanada,        // short, CRC wrong, or a body that does not read
     kPartidaBaseDatos,     // saved on another database
     kPartidaNoEscrita,     // the file could not be written (what it held stays)
+    kPartidaIlegible,      // the slot's name is taken by something that cannot be read (a folder, a
+                           // file without read permission)
 };
 
 // ---- Bodies (shared with the online game data) ----
@@ -109,7 +111,7 @@ EResultadoPartida EscribirRanura(int ranura, const std::vector<uint8_t>& bytes);
 // bytes, the body's version word, database checksum); nothing of the game is
 // touched.
 EResultadoPartida ComprobarPartidaGuardada(const uint8_t* datos, size_t bytes, CCabeceraPartida& cabecera);
-// A slot's header alone, for the windows' list (kPartidaNoExiste, or the
+// A slot's header alone, for the windows' list (kPartidaNoExiste, kPartidaIlegible, or the
 // outcome of the header's own checks).
 EResultadoPartida LeerCabeceraRanura(int ranura, CCabeceraPartida& cabecera);
 // Loads checked bytes into the game, which must be freshly loaded from the

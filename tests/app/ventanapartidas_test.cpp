@@ -290,6 +290,46 @@ TEST_F(VentanaPartidas, GrabarEncimaSoloTrasUnSi)
     EXPECT_FALSE(std::filesystem::exists(Real("save/partida07.sav")));
 }
 
+// A slot's name taken by something that does not read (here a folder; a file the user may not read
+// goes the same way) is no empty slot: its row shows it refused, loading names the file, and saving
+// over it asks first, saying what is wrong; a no leaves it as it was.
+TEST_F(VentanaPartidas, UnaRanuraQueNoSeLeeNoEstaVacia)
+{
+    EscribirRanuras();
+    std::filesystem::create_directory(Real("save/partida02.sav"));
+    std::ofstream(Real("save/partida02.sav/dentro"), std::ios::binary) << "x";
+    CCabeceraPartida c;
+    EXPECT_EQ(LeerCabeceraRanura(2, c), kPartidaIlegible);
+    EXPECT_EQ(LeerCabeceraRanura(7, c), kPartidaNoExiste) << "a slot with nothing is empty";
+    const std::string texto = TextoResultadoPartida(kPartidaIlegible, 2);
+    EXPECT_NE(texto.find("save/partida02.sav"), std::string::npos) << texto;
+    EXPECT_NE(texto.find('2'), std::string::npos) << texto;
+    for (bool grabar : {false, true}) {
+        SCOPED_TRACE(grabar ? "save" : "load");
+        KLBWinPartidas& v = Abrir(grabar);
+        EXPECT_EQ(v.Ranura(2).m_eEstado, kPartidaIlegible);
+        EXPECT_EQ(v.Fila(2).Texto(1), "?");
+        EXPECT_TRUE(v.Fila(2).IsEnabled());
+        std::string dicho;
+        Responder(grabar ? GFX_MB_NO : GFX_MB_ACEPTAR, &dicho);
+        v.Elegir(2);
+        EXPECT_NE(dicho.find(Plano(texto)), std::string::npos) << dicho;
+        if (grabar)
+            EXPECT_NE(dicho.find(Plano(tx_partidas::TX_GRABARENCIMA)), std::string::npos) << dicho;
+        EXPECT_EQ(GrabacionPendiente(), -1) << "nothing asked to be written";
+        EXPECT_EQ(v.GetData(), 0u) << "nothing chosen";
+        EXPECT_EQ(Contenido("save/partida02.sav/dentro"), "x");
+    }
+    // A file that is no saved game asks the same way, instead of naming an empty manager.
+    KLBWinPartidas& v = Abrir(true);
+    std::string pregunta;
+    Responder(GFX_MB_NO, &pregunta);
+    v.Elegir(3);
+    EXPECT_NE(pregunta.find(Plano(TextoResultadoPartida(kPartidaNoEsPartida, 3))), std::string::npos) << pregunta;
+    EXPECT_EQ(GrabacionPendiente(), -1);
+    EXPECT_EQ(Contenido("save/partida03.sav"), "no es");
+}
+
 // Saving during a day: the slot is written at once with the game as the day began (the save the
 // season loop makes between two days), whatever the day has changed since, and the window says it
 // is saved; a game that has ended leaves nothing of its day to save.
