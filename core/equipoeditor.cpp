@@ -37,9 +37,7 @@ bool CEquipo::LeerEditor(bool copia)
     int nLargo = 0;
     char* nombres = LeerNombresEditor(f, ruta, nLargo);
     if (!nombres) {
-        if (CNXFile::ExisteFichero(ruta))
-            AvisarFicheroDanado(ruta, kDanadoSinContenido);
-        return false;
+        return FicheroIlegible(ruta);
     }
     char estadio[CEstadio::kTamNombre];
     if (f.Decode(estadio, sizeof(estadio)) == 0) {

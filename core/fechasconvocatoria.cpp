@@ -19,6 +19,7 @@
 #include "core/jugador.h"
 #include "core/listajugadores.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/fichero.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/lienzo/lectorbinario.h"
 
@@ -55,7 +56,7 @@ bool CFechasConvocatoria::Cargar()
     std::snprintf(ruta, sizeof(ruta), "dbdat\\FECHCONV.%u", static_cast<unsigned>(kNumero));
     CNXReadBinaryFile f;
     if (!f.OpenEx(ruta))
-        return false;
+        return FicheroIlegible(ruta);
     // A file that does not read whole to its last byte is damaged: the game goes on without
     // call-up dates rather than with part of them, and says so.
     if (Leer(f) && f.GetPosition() == f.GetSize())

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -28,13 +30,31 @@ void AvisoIlegibleMotor(const char* ruta)
 
 }  // namespace
 
+namespace {
+
+// Whether something is under the path that cannot be read as a file: a folder in the file's
+// place, or a file without read permission.
+bool NoSeLee(const char* ruta)
+{
+    std::string real;
+    struct stat st {};
+    if (!ResolverRuta(ruta, real) || ::stat(real.c_str(), &st) != 0)
+        return false;
+    return !S_ISREG(st.st_mode) || ::access(real.c_str(), R_OK) != 0;
+}
+
+}  // namespace
+
 std::string TextoFicheroDanado(const char* ruta, EConsecuenciaDanado consecuencia)
 {
     namespace t = tx_gfxklbmainwnd;
+    const char* formato = t::TEXTO_FICHERO_DANADO_SIGUE;
+    if (consecuencia == kDanadoNoEmpieza)
+        formato = t::TEXTO_FICHERO_DANADO_NO_EMPIEZA;
+    else if (NoSeLee(ruta))
+        formato = t::TEXTO_FICHERO_ILEGIBLE_SIGUE;
     char texto[512];
-    std::snprintf(texto, sizeof texto,
-                  consecuencia == kDanadoNoEmpieza ? t::TEXTO_FICHERO_DANADO_NO_EMPIEZA : t::TEXTO_FICHERO_DANADO_SIGUE,
-                  RutaParaUsuario(ruta).c_str());
+    std::snprintf(texto, sizeof texto, formato, RutaParaUsuario(ruta).c_str());
     return texto;
 }
 

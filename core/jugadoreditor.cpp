@@ -46,9 +46,7 @@ bool CJugador::LeerEditor(bool copia)
     int n1 = 0;
     char* nombres = LeerNombresEditor(f, ruta, n1);
     if (!nombres) {
-        if (CNXFile::ExisteFichero(ruta))
-            AvisarFicheroDanado(ruta, kDanadoSinContenido);
-        return false;
+        return FicheroIlegible(ruta);
     }
     uint8_t a[kNumAtributos];
     if (f.Read(a, kNumAtributos) != kNumAtributos) {
@@ -94,8 +92,10 @@ void CJugador::LeerBiografia(uint32_t desplazamiento, char* buffer, int capacida
     if (desplazamiento == 0 || desplazamiento > static_cast<uint32_t>(INT32_MAX))
         return;
     CNXReadBinaryFile f;
-    if (!f.OpenEx(kArchivoBiografias))
+    if (!f.OpenEx(kArchivoBiografias)) {
+        FicheroIlegible(kArchivoBiografias);
         return;
+    }
     uint16_t largo = 0;
     // A biography that lies past the file's end, or runs past it, is no biography: the file was
     // cut or damaged. Said (once), and the player goes on without one.

@@ -5,6 +5,7 @@
 
 #include "core/ficherodanado.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/fichero.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "platform/lienzo/memoria.h"
 
@@ -31,8 +32,10 @@ int CListaCadenas::Cargar(const char* ruta)
 {
     Liberar();
     CNXReadBinaryFile f;
-    if (!f.OpenEx(ruta))
+    if (!f.OpenEx(ruta)) {
+        FicheroIlegible(ruta);
         return kNoAbre;
+    }
     // A file that is there and does not read is said, and the game goes on without its texts.
     const int r = Leer(f);
     if (r == kMalFormada)

@@ -16,6 +16,7 @@
 #include "core/listaordenada.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/cadena.h"
+#include "platform/lienzo/fichero.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "texts/tablas.h"
 
@@ -103,7 +104,7 @@ bool CPlantillasAvisos::Cargar(const char* ruta)
     CNXReadBinaryFile f;
     if (!f.OpenEx(ruta)) {
         Vaciar();
-        return false;
+        return FicheroIlegible(ruta);
     }
     // A file that is there and does not read whole, holds a format word no reader knows or bytes
     // past its last record is damaged: said, and the game goes on without templates.

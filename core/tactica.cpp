@@ -9,6 +9,7 @@
 
 #include "core/ficherodanado.h"
 #include "core/lectorregistro.h"
+#include "platform/lienzo/fichero.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "platform/win/cadenas.h"
@@ -112,7 +113,7 @@ bool CargarTacticaPredefinida(int n, CTactica& tactica)
     char ruta[64];
     CNXReadBinaryFile f;
     if (!f.OpenEx(RutaTacticaPredefinida(ruta, sizeof(ruta), n)))
-        return false;
+        return FicheroIlegible(ruta);
     // Eleven entries exactly, each on the board: a file cut short, longer or with a point off the
     // board is damaged, and the tactic stays as it was.
     CEntradaTactica entradas[CTactica::kNumEntradas];

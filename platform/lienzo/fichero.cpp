@@ -27,18 +27,19 @@ void InstalarAvisoFicheroIlegible(FAvisoFicheroIlegible aviso)
 
 bool FicheroIlegible(const char* ruta)
 {
-    // A missing file is no damage: the readers' callers go on without it as they always did.
-    if (FAvisoFicheroIlegible aviso = g_pAvisoIlegible.load())
-        if (CNXFile::ExisteFichero(ruta))
-            aviso(ruta);
-    return false;
+    std::string real;
+    if (!ruta || !ResolverRuta(ruta, real))
+        return false;
+    return FicheroIlegibleEn(ruta, real);
 }
 
 bool FicheroIlegibleEn(const char* ruta, const std::string& real)
 {
+    // A missing file is no damage: the readers' callers go on without it as they always did. A
+    // folder in the file's place, or a file that may not be read, is there and does not read.
     struct stat st {};
     if (FAvisoFicheroIlegible aviso = g_pAvisoIlegible.load())
-        if (!real.empty() && ::stat(real.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        if (!real.empty() && ::stat(real.c_str(), &st) == 0)
             aviso(ruta);
     return false;
 }

@@ -17,7 +17,8 @@ public:
 using FAvisoFicheroIlegible = void (*)(const char* ruta);
 void InstalarAvisoFicheroIlegible(FAvisoFicheroIlegible aviso);
 
-// A reader's failure on `ruta`: when the file is there, the installed hook is called with it.
+// A reader's failure on `ruta`: when something is there under its name (a file, or a folder in
+// its place), the installed hook is called with it.
 // Always false, for the reader to answer.
 bool FicheroIlegible(const char* ruta);
 // The same for a reader that resolved the path already (`real`, a path on disk): a missing file

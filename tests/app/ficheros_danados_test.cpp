@@ -30,6 +30,7 @@
 #include "core/listacadenas.h"
 #include "core/plantillasavisos.h"
 #include "texts/tablas.h"
+#include "texts/tx_gfxklbmainwnd.h"
 #include "core/tactica.h"
 #include "../comun/activos3d_muestra.h"
 #include "app/ventanaayuda.h"
@@ -295,6 +296,24 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
             EXPECT_TRUE(TomarAvisosFicheros().empty());
         }
         Escribir(f.ruta, bueno);
+    }
+    // A folder where the file should be is there and does not read: named as what it is.
+    for (const auto& f : kFicheros) {
+        if (f.propioDicho)
+            continue;  // the help window takes another language's page, or none, as for a missing one
+        SCOPED_TRACE(std::string(f.ruta) + ", a folder in its place");
+        std::filesystem::remove(Real(f.ruta));
+        std::filesystem::create_directory(Real(f.ruta));
+        OlvidarFicherosDanados();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(f.Leer());
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        EXPECT_NE(terminal.find(f.ruta), std::string::npos) << "named on the terminal: " << terminal;
+        char ilegible[512];
+        std::snprintf(ilegible, sizeof ilegible, tx_gfxklbmainwnd::TEXTO_FICHERO_ILEGIBLE_SIGUE, f.ruta);
+        EXPECT_EQ(TomarAvisosFicheros(), std::vector<std::string>{ilegible});
+        EXPECT_TRUE(std::filesystem::is_directory(Real(f.ruta))) << "left where it is";
+        std::filesystem::remove(Real(f.ruta));
     }
     // A file that is not there is no damage: the readers go on without it and say nothing.
     for (const auto& f : kFicheros) {
