@@ -23,6 +23,7 @@
 #include "core/opciones.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/win/crt.h"
 #include "platform/win/reloj.h"
@@ -145,7 +146,7 @@ void AvisarBaseDatos(const SEstadoBaseDatos& estado)
                   estado.eEstado == kBaseDatosFalta ? t::TEXTO_BASEDATOS_FALTA : t::TEXTO_BASEDATOS_DANADA,
                   estado.pszArchivo);
     std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
-    MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 0, 0, 0);
+    MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
 }
 
 }  // namespace

@@ -94,8 +94,7 @@ int CGFXKlbMainWnd::Run()
         ValidDevices();
         Arrancar();
         // What could not be read or cannot be written is said once, before the start menu.
-        if (!m_sAvisosAjustes.empty())
-            MensajePersonaje(TEXTO_NOMBREPRODUCTO, m_sAvisosAjustes.c_str(), 0, 0, 0);
+        MostrarAvisosAjustes();
         for (;;) {
             // A damaged file read in what the start menu led to (a game, a match, the editor) is
             // said on coming back.

@@ -63,6 +63,8 @@ public:
     // that cannot be written to), one text a line; empty when all was well. The main routine shows
     // it once, in a message window, before the start menu.
     const std::string& AvisosAjustes() const { return m_sAvisosAjustes; }
+    // Shows AvisosAjustes in a message window with an OK button, when there is anything to say.
+    void MostrarAvisosAjustes();
 
     // ---- screen loops -------------------------------------------------------------------------
     // Runs one screen (no team, value 0) and answers its result, 0 when the

@@ -10,6 +10,7 @@
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "core/opcionespartido.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/win/cadenas.h"
 #include "platform/win/ficheros.h"
@@ -85,8 +86,15 @@ void CGFXKlbMainWnd::MostrarAvisosFicheros()
     std::string todos;
     for (const std::string& texto : TomarAvisosFicheros())
         todos += (todos.empty() ? "" : "\n") + texto;
+    // With an OK button: a message window without one is never closed.
     if (!todos.empty())
-        MensajePersonaje(TEXTO_NOMBREPRODUCTO, todos.c_str(), 0, 0, 0);
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, todos.c_str(), GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
+}
+
+void CGFXKlbMainWnd::MostrarAvisosAjustes()
+{
+    if (!m_sAvisosAjustes.empty())
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, m_sAvisosAjustes.c_str(), GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
 }
 
 void CGFXKlbMainWnd::RecordarAjustes()

@@ -3,11 +3,15 @@
 // write at shut-down; a first run, with no settings files yet, says nothing.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/ficherosconfig.h"
+#include "app/ventanamensaje.h"
 #include "app_entorno.h"
 #include "core/contexto.h"
 #include "core/opciones.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "platform/tq4/tq4banco.h"
 #include "simulator/sound/gestorsonido.h"
 
@@ -224,6 +228,46 @@ TEST_F(AvisosAjustes, UnFicheroDeOpcionesGeneralesDanadoSeAparta)
     EXPECT_NE(v.AvisosAjustes().find("MainOpt.dat"), std::string::npos) << v.AvisosAjustes();
     EXPECT_NE(dicho.find("MainOpt.dat"), std::string::npos) << dicho;
     EXPECT_TRUE(std::filesystem::is_directory(Real("MainOpt.dat")));
+}
+
+// The start-up message and the message of the damaged files read later each come with an OK
+// button, so that a player with the mouse alone can close them.
+TEST_F(AvisosAjustes, LosMensajesDeFicherosSeCierranConSuBoton)
+{
+    Escribir("manager.ini", "");
+    CGFXKlbMainWnd& v = Ventana();
+    ASSERT_NE(v.AvisosAjustes(), "");
+    OlvidarFicherosDanados();
+    const std::function<void()> kMostrar[] = {
+        [&v] { v.MostrarAvisosAjustes(); },
+        [&v] {
+            AvisarFicheroDanado("dbdat/FECHCONV.22", kDanadoSinContenido);
+            v.MostrarAvisosFicheros();
+        },
+    };
+    for (const auto& Mostrar : kMostrar) {
+        std::string texto;
+        bool pulsado = false;
+        CGFXGuion g;
+        g.Accion([&] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr);
+            texto = m->Texto().GetText();
+            for (int i = 0; i < m->GetNumBotones(); ++i)
+                if (m->GetBoton(i)->GetId() == GFX_MB_ACEPTAR) {
+                    GFXPostClick(m->GetBoton(i));
+                    pulsado = true;
+                }
+            if (!pulsado)
+                m->EndModal(0);  // no button: closed here so that the test goes on
+        });
+        g.Encolar();
+        Mostrar();
+        EXPECT_TRUE(pulsado) << "a message with no OK button: " << texto;
+        EXPECT_FALSE(texto.empty());
+    }
+    OlvidarFicherosDanados();
+    TomarAvisosFicheros();
 }
 
 // A file that is whole but was written under another language is no damage: it stays where it is
