@@ -1,12 +1,17 @@
 // The online windows' stand-in pictures and pages.
 #include "tools/makeworld/graficosonline.h"
 
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/lienzomundo.h"
 
 namespace {
 
@@ -47,6 +52,121 @@ CImagenMundo Cruz(bool mascara)
         img.Rectangulo(15 - i, i - 1, 16 - i, i + 2, trazo);
     }
     return img;
+}
+
+// The picture behind the lost-connection message (800 x 600; the message window stands on its middle,
+// 480 x 240): a stadium at night whose floodlights are going out, their lamps half dark, and above
+// the window the link between the two towers cut, the cable's two ends pulled apart with a spark
+// between them. No words: it reads the same in every language.
+CImagenMundo FondoConexionPerdida()
+{
+    CLienzoMundo l(800, 600);
+    cairo_t* cr = l.Cr();
+    l.Degradado(0, {3, 6, 18}, 330, {14, 24, 52});
+    l.Pintar();
+    // A few stars.
+    for (int k = 0; k < 70; ++k) {
+        const uint32_t h = (static_cast<uint32_t>(k) * 2654435761u) ^ 0x5bd1e995u;
+        l.Color({200, 210, 240}, 0.25 + (h % 5) * 0.12);
+        l.Circulo(h % 800, (h >> 10) % 200, 0.6 + (h >> 20) % 2 * 0.5);
+    }
+    // The grass round the pitch, then the pitch in perspective, mown in stripes, dimmer towards the
+    // stands, with its lines.
+    l.Color({10, 46, 24});
+    l.Rectangulo(0, 330, 800, 270);
+    for (int i = 0; i < 9; ++i) {
+        const double y0 = 330 + i * 30, y1 = y0 + 30;
+        const double a0 = 150 + (y0 - 330) * 1.5, a1 = 150 + (y1 - 330) * 1.5;
+        double p[] = {400 - a0 * 2.0, y0, 400 + a0 * 2.0, y0, 400 + a1 * 2.0, y1, 400 - a1 * 2.0, y1};
+        const int luz = 20 + i * 3;
+        l.Color(i % 2 ? SColorMundo{12, static_cast<uint8_t>(40 + luz), 22} : SColorMundo{16, static_cast<uint8_t>(48 + luz), 26});
+        l.Poligono(p, 4);
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, 400 - 150 * 2.0, 330);
+    cairo_line_to(cr, 400 + 150 * 2.0, 330);
+    cairo_move_to(cr, 400, 330);
+    cairo_line_to(cr, 400, 600);
+    l.Trazo({140, 170, 150}, 2, 0.55);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 400, 450);
+    cairo_scale(cr, 2.5, 0.55);
+    cairo_arc(cr, 0, 0, 62, 0, 2 * M_PI);
+    cairo_restore(cr);
+    l.Trazo({140, 170, 150}, 2, 0.55);
+    cairo_new_path(cr);
+    // The far stand, empty: rows of dark seats, a handful of people left, the roof over them.
+    for (int fila = 0; fila < 8; ++fila) {
+        const double y = 232 + fila * 12;
+        l.Color({static_cast<uint8_t>(18 + fila * 3), static_cast<uint8_t>(24 + fila * 3), static_cast<uint8_t>(44 + fila * 4)});
+        l.Rectangulo(0, y, 800, 11);
+        for (int k = 0; k < 14; ++k) {
+            const uint32_t h = (static_cast<uint32_t>(fila) * 7919u + static_cast<uint32_t>(k) * 104729u) * 2654435761u;
+            l.Color(h % 2 ? SColorMundo{190, 70, 60} : SColorMundo{200, 200, 200}, 0.3);
+            l.Rectangulo((h >> 8) % 800, y + 3, 3, 4);
+        }
+    }
+    l.Color({8, 12, 24});
+    l.Rectangulo(0, 218, 800, 14);
+    // The two floodlight towers, their masts up to a head of 4 x 3 lamps; a few lamps still burn,
+    // the rest have gone dark.
+    const double torres[2] = {95.0, 705.0};
+    for (int t = 0; t < 2; ++t) {
+        const double x = torres[t];
+        l.Color({48, 56, 72});
+        l.Rectangulo(x - 4, 112, 8, 220);
+        l.Luz(x, 86, 6, x, 86, 90, 1, 0.95, 0.8, t == 0 ? 0.35 : 0.18);
+        cairo_paint(cr);
+        l.Color({30, 34, 44});
+        l.RectanguloRedondo(x - 40, 62, 80, 50, 5);
+        for (int fila = 0; fila < 3; ++fila)
+            for (int col = 0; col < 4; ++col) {
+                const bool encendida = (t == 0 && (fila * 4 + col) % 5 == 1) || (t == 1 && fila * 4 + col == 6);
+                l.Color(encendida ? SColorMundo{255, 246, 210} : SColorMundo{62, 66, 78});
+                l.RectanguloRedondo(x - 35 + col * 18, 67 + fila * 15, 14, 11, 2);
+            }
+    }
+    // The cable from each tower's head to the middle, sagging, and its two ends apart over the window.
+    auto cable = [&](double x0, double y0, double x1, double y1) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x0, y0);
+        cairo_curve_to(cr, x0 + (x1 - x0) * 0.35, y0 + 70, x1 - (x1 - x0) * 0.3, y1 + 20, x1, y1);
+        l.Trazo({20, 24, 32}, 9);
+        l.Trazo({150, 160, 178}, 5);
+        cairo_new_path(cr);
+    };
+    cable(135, 100, 330, 110);
+    cable(665, 100, 470, 110);
+    // The plug on the left: its body and two prongs pointing at the socket on the right.
+    l.Color({200, 206, 218});
+    l.RectanguloRedondo(318, 92, 46, 36, 6);
+    l.Color({230, 190, 80});
+    l.Rectangulo(364, 99, 20, 6);
+    l.Rectangulo(364, 115, 20, 6);
+    l.Color({200, 206, 218});
+    l.RectanguloRedondo(436, 92, 46, 36, 6);
+    l.Color({24, 28, 38});
+    l.Rectangulo(436, 99, 10, 6);
+    l.Rectangulo(436, 115, 10, 6);
+    // The spark in the gap: a glow and a jagged bolt.
+    l.Luz(410, 110, 2, 410, 110, 46, 1.0, 0.55, 0.1, 0.8);
+    l.Circulo(410, 110, 46);
+    cairo_fill(cr);
+    const double rayo[] = {404, 82, 420, 104, 408, 108, 418, 138, 398, 112, 410, 108};
+    l.Color({255, 210, 70});
+    l.Poligono(rayo, 6);
+    cairo_fill(cr);
+    for (int k = 0; k < 6; ++k) {
+        const double a = k * M_PI / 3 + 0.4;
+        cairo_new_path(cr);
+        cairo_move_to(cr, 410 + 22 * std::cos(a), 110 + 22 * std::sin(a));
+        cairo_line_to(cr, 410 + 32 * std::cos(a), 110 + 32 * std::sin(a));
+        l.Trazo({255, 170, 60}, 2.5);
+    }
+    cairo_new_path(cr);
+    return l.Imagen();
 }
 
 const char kAyudaLogin[] =
@@ -103,6 +223,7 @@ bool EscribirGraficosOnlineMundo()
     ok = ok && GrabarOnline(g + "bot06_on_alpha.bmp", GraficosMundo::Mascara(95, 34, 255));
     ok = ok && GrabarOnline("Graficos\\FichaJ\\cruz.bmp", Cruz(false));
     ok = ok && GrabarOnline("Graficos\\FichaJ\\cruz_alpha.bmp", Cruz(true));
+    ok = ok && GrabarOnline("graficos\\Demo\\trivanto_demo.jpg", FondoConexionPerdida());
     ok = ok && GrabarPagina("ayuda\\pantlogin.htm", kAyudaLogin);
     ok = ok && GrabarPagina("web\\noticias.htm", kPaginaWeb);
     return ok;

@@ -610,9 +610,6 @@ bool EscribirGraficosPantallasMundo()
     ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_off_alpha.bmp", GraficosMundo::Mascara(80, 24, 255));
     ok = ok && GrabarGrafico("Graficos\\Botones\\General\\bot_on_alpha.bmp", GraficosMundo::Mascara(80, 24, 255));
 
-    // The picture behind the online game's lost-connection message.
-    ok = ok && GrabarGrafico("graficos\\Demo\\trivanto_demo.jpg",
-                             GraficosMundo::RampaPaletaEntera(800, 600, {20, 35, 70}, {5, 10, 25}, {90, 120, 180}));
     // Analysis window: progress and results.
     ok = ok && GrabarGrafico("graficos\\Ventana_Analisis\\ventana_analisis.jpg",
                              GraficosMundo::RampaPaletaEntera(300, 180, {30, 50, 90}, {10, 20, 40}, {120, 160, 220}));
