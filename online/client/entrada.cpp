@@ -23,19 +23,6 @@
 
 #include <sodium.h>
 
-namespace TextosClienteOnline {
-const char* const kIniciando = "Iniciando...";
-const char* const kEntrando = "Entrando en partida...";
-const char* const kRecibiendoLista = "Recibiendo lista de jugadores...";
-const char* const kEsperandoRival = "Esperando al jugador rival para jugar el partido...";
-const char* const kEsperandoResto = "Esperando al jugador rival para jugar el resto del partido...";
-const char* const kRecibiendoDesarrollo = "Recibiendo información del servidor del desarrollo de la partida...";
-const char* const kTurnoActual = "Recibiendo información del turno del actual jugador...";
-const char* const kTurnoOtro = "El turno pasa a otro jugador...";
-const char* const kDatosProximo = "Recibiendo datos del próximo partido...";
-const char* const kCuentaRechazada = "El servidor de la partida no admite esta cuenta.";
-}  // namespace TextosClienteOnline
-
 namespace {
 
 SOperacionesClienteOnline g_Operaciones;
@@ -240,17 +227,12 @@ void PonerRenovacionBilleteOnline(bool (*renovar)(uint8_t (&billete)[16]))
 
 void TextoOtraPartida(char* buffer, size_t tam, const char* partida, unsigned valor)
 {
-    std::snprintf(buffer, tam,
-                  "El servidor indica que ya estas jugando otra partida en\n%s:%u\n\n¿Deseas conectar con esa partida?",
-                  partida ? partida : "", valor);
+    std::snprintf(buffer, tam, tx_Online::TF_OTRA_PARTIDA_s_u, partida ? partida : "", valor);
 }
 
 void TextoConexionPerdida(char* buffer, size_t tam)
 {
-    std::snprintf(buffer, tam,
-                  "Se ha perdido la conexion con el\nservidor de la partida de Vortena\n(No se pudo comunicar con "
-                  "servidor durante %u segundos)",
-                  static_cast<unsigned>(kPlazoEsperaCliente_ms / 1000));
+    std::snprintf(buffer, tam, tx_Online::TF_CONEXION_PERDIDA_u, static_cast<unsigned>(kPlazoEsperaCliente_ms / 1000));
 }
 
 void ClienteOnline::BombearPartidas()

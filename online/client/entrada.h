@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "texts/tx_Online.h"
+
 class CControlPartido;
 class CEquipo;
 class CJugador;
@@ -70,18 +72,18 @@ void IniciarPartidaOnline(CGFXKlbMainWnd* ventana, const char* host, const uint8
 // every return the session is gone and the three online context flags are 0.
 void EntrarEnPartidaOnline();
 
-// The texts of the client flow.
+// The texts of the client flow, in the player's language.
 namespace TextosClienteOnline {
-extern const char* const kIniciando;
-extern const char* const kEntrando;
-extern const char* const kRecibiendoLista;
-extern const char* const kEsperandoRival;
-extern const char* const kEsperandoResto;
-extern const char* const kRecibiendoDesarrollo;
-extern const char* const kTurnoActual;
-extern const char* const kTurnoOtro;
-extern const char* const kDatosProximo;
-extern const char* const kCuentaRechazada;
+inline const char* const& kIniciando = tx_Online::TX_INICIANDO;
+inline const char* const& kEntrando = tx_Online::TX_ENTRANDO_PARTIDA;
+inline const char* const& kRecibiendoLista = tx_Online::TX_RECIBIENDO_LISTA_JUGADORES;
+inline const char* const& kEsperandoRival = tx_Online::TX_ESPERANDO_RIVAL;
+inline const char* const& kEsperandoResto = tx_Online::TX_ESPERANDO_RIVAL_RESTO;
+inline const char* const& kRecibiendoDesarrollo = tx_Online::TX_RECIBIENDO_DESARROLLO;
+inline const char* const& kTurnoActual = tx_Online::TX_TURNO_ACTUAL;
+inline const char* const& kTurnoOtro = tx_Online::TX_TURNO_OTRO;
+inline const char* const& kDatosProximo = tx_Online::TX_DATOS_PROXIMO;
+inline const char* const& kCuentaRechazada = tx_Online::TX_CUENTA_RECHAZADA;
 }  // namespace TextosClienteOnline
 // "El servidor indica que ya estas jugando otra partida en\n<text>:<value>\n\n¿Deseas conectar con esa partida?"
 void TextoOtraPartida(char* buffer, size_t tam, const char* partida, unsigned valor);
