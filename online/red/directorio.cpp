@@ -355,6 +355,7 @@ bool CClienteServidorIPs::RegistrarUsuario(const char* cuenta, const char* nombr
     }
     m_bRegistroSegundoPaso = true;
     m_bRegistroAceptado = false;
+    m_nCodigoRegistro = kRegistroRechazadoDirectorio;
     // Not sent: answered at once, refused, so that a poller does not wait for nothing.
     m_bRegistroPendiente = m_bConectado && Mandar(p, sizeof m_aSecreto);
     return m_bRegistroPendiente;
@@ -549,7 +550,8 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
         case kDirRegistroRespuesta:
             if (m_bRegistroPendiente) {
                 m_bRegistroPendiente = false;
-                m_bRegistroAceptado = m[1] == 0;
+                m_nCodigoRegistro = m[1];
+                m_bRegistroAceptado = m[1] == kRegistroAceptadoDirectorio;
                 if (m_bRegistroAceptado) {
                     const uint8_t confirma[2] = {kDirRegistroRespuesta, 0};
                     Mandar(confirma, 2);

@@ -36,6 +36,12 @@ enum ETipoDirectorio : uint8_t {
     kDirBilleteComprobado = 24,   // to the game server: accepted (1), account (40)
     kDirAnfitrion = 25,           // from a game server: the GUID text of the game it hosts (40)
 };
+// The registration answer's code (kDirRegistroRespuesta, its second byte): 0 registered; 3 refused
+// (the name taken or a field not valid); 4 refused for now, too many registrations from the address.
+inline constexpr uint8_t kRegistroAceptadoDirectorio = 0;
+inline constexpr uint8_t kRegistroRechazadoDirectorio = 3;
+inline constexpr uint8_t kRegistroOcupadoDirectorio = 4;
+
 inline constexpr int kBytesBillete = 16;
 
 // 16 bytes (a ticket, a GUID) as 32 lowercase hexadecimal digits, and back; false for a text of
@@ -101,6 +107,8 @@ public:
                           const char* email, const char* contrasena, uint16_t dia, uint16_t mes, uint16_t anio);
     bool RegistroRespondido() const { return !m_bRegistroPendiente; }
     bool RegistroAceptado() const { return m_bRegistroAceptado; }
+    // The code of the last registration answer (kRegistro...Directorio).
+    uint8_t CodigoRegistro() const { return m_nCodigoRegistro; }
     bool CambiarContrasena(const char* nueva);
     bool ContrasenaRespondida() const { return m_bContrasenaRespondida; }
     bool ContrasenaCambiada() const { return m_bContrasenaCambiada; }
@@ -189,6 +197,7 @@ private:
     bool m_bRegistroPendiente = false;
     bool m_bRegistroSegundoPaso = false;
     bool m_bRegistroAceptado = false;
+    uint8_t m_nCodigoRegistro = kRegistroRechazadoDirectorio;
     bool m_bContrasenaRespondida = false;
     bool m_bContrasenaCambiada = false;
     char m_szAnfitrion[41] = {};  // the game announced, sent once the link takes it

@@ -68,6 +68,19 @@ bool RenovarBilleteDirectorio(uint8_t (&billete)[16])
     return true;
 }
 
+// A failure's text that names the directory the link goes to (host and port): `formato` takes them,
+// after `antes` when one is given (the account's name).
+std::string TextoDirectorioVentanas(const char* formato, const char* antes = nullptr)
+{
+    const CClienteServidorIPs& d = ClienteDirectorio();
+    char texto[600];
+    if (antes)
+        std::snprintf(texto, sizeof texto, formato, antes, d.m_szHostRemoto, static_cast<unsigned>(d.m_nPuertoRemoto));
+    else
+        std::snprintf(texto, sizeof texto, formato, d.m_szHostRemoto, static_cast<unsigned>(d.m_nPuertoRemoto));
+    return texto;
+}
+
 }  // namespace
 
 CClienteServidorIPs& ClienteDirectorio()
@@ -362,8 +375,10 @@ bool CVentanaIPManager::Login(const char* cuenta, const char* clave)
         Esperar(kPausaPaso_ms, [&] { return d.Vivo(); });
     }
     bool ok = false;
+    m_bRespondido = false;
     if (d.Login(cuenta, clave)) {
         Esperar(kPausaPaso_ms, [&] { return d.LoginRespondido(); });
+        m_bRespondido = d.LoginRespondido();
         ok = d.LoginRespondido() && d.LoginAceptado();
     }
     if (ok) {
@@ -385,9 +400,13 @@ bool CVentanaIPManager::Registrar(const char* cuenta, const char* nombre, const 
         Esperar(kPausaPaso_ms, [&] { return d.Vivo(); });
     }
     bool ok = false;
+    m_bRespondido = false;
+    m_nCodigoRegistro = kRegistroRechazadoDirectorio;
     if (d.RegistrarUsuario(cuenta, nombre, apellidos, dni, email, clave, static_cast<uint16_t>(dia),
                            static_cast<uint16_t>(mes), static_cast<uint16_t>(anio))) {
         Esperar(kPausaPaso_ms, [&] { return d.RegistroRespondido(); });
+        m_bRespondido = d.RegistroRespondido();
+        m_nCodigoRegistro = d.CodigoRegistro();
         ok = d.RegistroRespondido() && d.RegistroAceptado();
     }
     Reconectar();
@@ -595,7 +614,11 @@ void CVentanaLogin::OnAceptar(CRORIridow*)
         Terminar(1);
         return;
     }
-    MensajeFallo(tx_ventanasonline::TX_LOGIN_FALLIDO, 1000);
+    // What went wrong, and at which directory: a refused login or one that had no answer.
+    MensajeFallo(TextoDirectorioVentanas(m_bRespondido ? tx_ventanasonline::TF_LOGIN_RECHAZADO_s_u
+                                                       : tx_ventanasonline::TF_LOGIN_SIN_RESPUESTA_s_u)
+                     .c_str(),
+                 kLecturaFallo_ms);
 }
 
 void CVentanaLogin::OnCancelar(CRORIridow*)
@@ -762,5 +785,14 @@ void CVentanaRegistro::OnAceptar(CRORIridow*)
         EndModal(1);
         return;
     }
-    MensajeFallo(tx_ventanasonline::TX_NO_REGISTRADO, 1000);
+    // Why, and at which directory: no answer, too many registrations for now, or the name refused
+    // (taken, or a field the directory does not take).
+    std::string fallo;
+    if (!m_bRespondido)
+        fallo = TextoDirectorioVentanas(tx_ventanasonline::TF_REGISTRO_SIN_RESPUESTA_s_u);
+    else if (m_nCodigoRegistro == kRegistroOcupadoDirectorio)
+        fallo = TextoDirectorioVentanas(tx_ventanasonline::TF_REGISTROS_OCUPADO_s_u);
+    else
+        fallo = TextoDirectorioVentanas(tx_ventanasonline::TF_NOMBRE_OCUPADO_s_s_u, cuenta);
+    MensajeFallo(fallo.c_str(), kLecturaFallo_ms);
 }

@@ -74,6 +74,8 @@ public:
     static constexpr uint32_t kPlazoPaso_ms = 5000;
     static constexpr uint32_t kPausaPaso_ms = 500;
     static constexpr uint32_t kPausaMejor_ms = 250;
+    // How long a failure that says why (a refused login, a refused registration) stays up.
+    static constexpr uint32_t kLecturaFallo_ms = 5000;
 
     ~CVentanaIPManager() override;
     // Loads the picture and creates the dialog at (x, y) of the parent with the picture's size.
@@ -124,6 +126,9 @@ protected:
     CGFXSurface m_aBotones[12];
     CGFXButtonControl m_aBoton[3];
     bool m_bListaPedida = false;
+    // The last login or registration had the directory's answer; the registration's code.
+    bool m_bRespondido = false;
+    uint8_t m_nCodigoRegistro = kRegistroRechazadoDirectorio;
     std::vector<CEntradaServidor> m_aServidores;
     std::vector<std::string> m_aMostrados;
 };

@@ -228,10 +228,14 @@ TEST_F(VentanasLogin, RegistroLoginYCambioDeContrasenaSinLaContrasenaEnElEnlace)
     }
     EXPECT_TRUE(registro);
 
-    // A refused login: its message, the link reopened, the window stays.
+    // A refused login: its message names the directory and says what to check; the link reopened,
+    // the window stays.
     m_aPeticiones.clear();
     EXPECT_EQ(Login(w, "ana", "mala"), -1);
-    EXPECT_EQ(w.MensajesMostrados().back(), "Login fallido!\n|1000");
+    EXPECT_EQ(w.MensajesMostrados().back(), "Login fallido: el servidor de partidas online (127.0.0.1:" +
+                                                std::to_string(m_pDirectorio->Puerto()) +
+                                                ") no acepta ese nombre de usuario con esa contraseña. Revisa los "
+                                                "dos y vuelve a intentarlo.|5000");
     EXPECT_TRUE(ClienteDirectorio().Vivo() || ClienteDirectorio().Conectado());
     // The 39-character identifier logs in (the window ends with 1 and names the account).
     {
@@ -386,6 +390,61 @@ TEST_F(VentanasLogin, ElRegistroValidaEnSuOrden)
     ASSERT_TRUE(r.Crear(&w, w.Textos(), CVentanaRegistro::kModoRegistro));
     EXPECT_STREQ(r.Campo(0).GetText(), "Bea");
     EXPECT_STREQ(r.Campo(7).GetText(), "");
+}
+
+// A refused registration says why, naming the directory: the name taken (with the name), or too
+// many registrations from this address for now; a login the directory never answers says that.
+TEST_F(VentanasLogin, LosFallosDeRegistroYLoginDicenPorQueYNombranElDirectorio)
+{
+    CVentanaLogin w;
+    Conectar(w);
+    Registrar(w, "ana", "secreto-ana");
+    const std::string directorio = "127.0.0.1:" + std::to_string(m_pDirectorio->Puerto());
+    auto registrar = [&](const char* cuenta) {
+        CVentanaRegistro r;
+        EXPECT_TRUE(r.Crear(&w, w.Textos(), CVentanaRegistro::kModoRegistro));
+        const char* campos[8] = {"Ana", "Prieto", "3-11-1985", "12345678Z", "ana@ejemplo.es", cuenta, "clave", "clave"};
+        for (int i = 0; i < 8; ++i)
+            r.Campo(i).SetText(campos[i]);
+        // A refused registration leaves the window open: the run then ends with -1; an accepted
+        // one ends it with 1 itself.
+        CGFXGuion()
+            .Accion([&] {
+                r.EndModal(-1);
+                r.OnAceptar(nullptr);
+            })
+            .Encolar();
+        const int fin = r.RunModal();
+        return std::make_pair(fin, r.MensajesMostrados().empty() ? std::string() : r.MensajesMostrados().back());
+    };
+    const std::string tomado = "No se ha podido registrar el usuario: el nombre ana ya está registrado en el servidor "
+                               "de partidas online (" + directorio + ") o no es válido. Elige otro nombre de usuario.|5000";
+    const std::string ocupado = "No se ha podido registrar el usuario: el servidor de partidas online (" + directorio +
+                                ") no admite más registros desde esta dirección por ahora. Espera un minuto y vuelve a "
+                                "intentarlo.|5000";
+    // The directory takes three registrations a minute from one address: "ana" was the first, a
+    // taken name does not count.
+    struct SCaso {
+        const char* cuenta;
+        int fin;
+        std::string mensaje;
+    } casos[] = {
+        {"ana", -1, tomado},
+        {"bea", 1, "Usuario registrado con exito\n|1000"},
+        {"carla", 1, "Usuario registrado con exito\n|1000"},
+        {"dora", -1, ocupado},
+    };
+    for (const SCaso& c : casos) {
+        const auto [fin, mensaje] = registrar(c.cuenta);
+        EXPECT_EQ(fin, c.fin) << c.cuenta;
+        EXPECT_EQ(mensaje, c.mensaje) << c.cuenta;
+    }
+    // A directory that takes the login and never answers.
+    m_Reloj.m_fnAlDormir = nullptr;
+    EXPECT_EQ(Login(w, "ana", "secreto-ana"), -1);
+    ASSERT_FALSE(w.MensajesMostrados().empty());
+    EXPECT_EQ(w.MensajesMostrados().back(), "Login fallido: el servidor de partidas online (" + directorio +
+                                                ") no ha respondido. Espera unos segundos y vuelve a intentarlo.|5000");
 }
 
 TEST_F(VentanasLogin, LoginDatGuardaLaClaveSoloConLaCasillaYSeReleeSinLaContrasena)

@@ -183,8 +183,6 @@ bool RegistroAceptable(const uint8_t* m)
            anio <= 2100;
 }
 
-constexpr uint8_t kRegistroOcupado = 4;  // a registration refused for now (too many): try later
-
 }  // namespace
 
 uint32_t CDirectorioLocal::EsperaLogin(const std::string& cuenta, uint32_t direccion)
@@ -351,13 +349,13 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
             const std::string cuenta = CampoPeticionLocal(m + 1, 129);
             char clave[130] = {};
             std::memcpy(clave, m + 472, 129);
-            uint8_t codigo = 3;
+            uint8_t codigo = kRegistroRechazadoDirectorio;
             if (RegistroAceptable(m) && CCuentasDirectorio::CuentaValida(cuenta) && !m_Cuentas.Existe(cuenta)) {
                 if (RegistroPermitido(e.m_nDireccion)) {
-                    codigo = m_Cuentas.Crear(cuenta, clave) ? 0 : 3;
+                    codigo = m_Cuentas.Crear(cuenta, clave) ? kRegistroAceptadoDirectorio : kRegistroRechazadoDirectorio;
                     hash = true;
                 } else {
-                    codigo = kRegistroOcupado;
+                    codigo = kRegistroOcupadoDirectorio;
                     RegistrarRed("directorio: demasiados registros; rechazado sin hash");
                 }
             }
