@@ -238,10 +238,11 @@ void CPantallaSeleccionOnline::OnElegirPartida(CRORIridow* control)
         std::memcpy(m_pGuid, e.m_aGuid, sizeof e.m_aGuid);
     if (m_pPuerto)
         *m_pPuerto = static_cast<int>(e.m_nPuerto);
-    ObtenerOpciones(e.m_szDireccion, e.m_aGuid, e.m_nPuerto);
+    ObtenerOpciones(e.m_szDireccion, e.m_aGuid, e.m_nPuerto, e.m_szNombre);
 }
 
-void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint8_t* guid, uint32_t puerto)
+void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint8_t* guid, uint32_t puerto,
+                                               const char* nombre)
 {
     std::unique_ptr<CPartidaOnline>& sesion = SesionOpciones();
     if (!sesion)
@@ -292,8 +293,16 @@ void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint
     p.CerrarProveedor();
     m_pLogin->CerrarMensaje();
     const std::string cambiado = TomarCertificadoCambiado();
-    if (!unida && !cambiado.empty())
+    if (!unida && !cambiado.empty()) {
         Aviso(TextoCertificadoCambiado(cambiado).c_str(), 10000);
+    } else if (!unida) {
+        // The game's server does not answer (stopped, or its address gone): said, with the server
+        // named, until the user has read it.
+        char texto[512];
+        std::snprintf(texto, sizeof texto, tx_ventanasonline::TF_SIN_SERVIDOR_PARTIDA_s_s_u, nombre ? nombre : "",
+                      direccion ? direccion : "", static_cast<unsigned>(puerto));
+        Aviso(texto, 0);
+    }
     Invalidate();
 }
 

@@ -46,7 +46,9 @@ public:
     void OnRefrescar(CRORIridow*);
     void OnElegirPartida(CRORIridow* control);
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
-    void ObtenerOpciones(const char* direccion, const uint8_t* guid, uint32_t puerto);
+    // The game's options from its server; a server that cannot be reached is named in a message
+    // (`nombre`: the game's name in the list).
+    void ObtenerOpciones(const char* direccion, const uint8_t* guid, uint32_t puerto, const char* nombre = "");
     void Aviso(const char* texto, int ms);
     void BorrarOpciones();
     void CrearBotonAceptar();

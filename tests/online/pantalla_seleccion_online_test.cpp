@@ -229,6 +229,34 @@ TEST_F(SeleccionOnline, LasOpcionesDelServidorLlenanLos13Campos)
     EXPECT_TRUE(p.HayAceptar());
 }
 
+// A listed game whose server does not answer: one message names the game and its server and
+// waits for its button (not a message that is gone before it is read); the fields stay empty.
+TEST_F(SeleccionOnline, UnaPartidaCuyoServidorNoRespondeSeNombraEnUnMensajeConBoton)
+{
+    const uint16_t muerto = PuertoLibreTCP();
+    static std::vector<int> tiempos;
+    tiempos.clear();
+    CPantallaSeleccionOnline::s_pfnAviso = [](const char* t, int ms) {
+        g_aAvisosSeleccion.push_back(t);
+        tiempos.push_back(ms);
+    };
+    CPantallaSeleccionOnline& p = *m_pPantalla;
+    p.PedirLista();
+    Entrada(0, 1, 1, muerto);
+    Tick();
+    ASSERT_STREQ(p.Fila(0).GetText(), "Juego 0 (127.0.0.1)");
+    g_aAvisosSeleccion.clear();
+    tiempos.clear();
+    p.OnElegirPartida(&p.Fila(0));
+    ASSERT_EQ(g_aAvisosSeleccion.size(), 1u);
+    EXPECT_EQ(g_aAvisosSeleccion[0], "No se ha podido conectar con el servidor de la partida Juego 0 (127.0.0.1:" +
+                                         std::to_string(muerto) +
+                                         "): no responde. Comprueba que está en marcha y vuelve a intentarlo, o "
+                                         "elige otra partida.");
+    EXPECT_EQ(tiempos, std::vector<int>{0}) << "shown until its button";
+    EXPECT_STREQ(p.Valor(0).GetText(), "");
+}
+
 // With no directory where manager.ini says, the LOGIN window ends at once and one message, on the
 // message window that waits for its button, names the address and says what to check; nothing is
 // shown over the LOGIN fields, and the screen answers false (back to the start menu).
