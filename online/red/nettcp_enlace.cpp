@@ -1,5 +1,6 @@
 // The TCP provider's transport: opening the link, the frames and the host's and the client's pumps.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "online/red/enlacetls.h"
@@ -13,6 +14,21 @@
 #endif
 
 namespace {
+
+// The peer's address and port (unconverted, as the socket gives it), "a.b.c.d:port", or the address
+// alone for port 0, for the log's lines about a link.
+struct SParTCP {
+    char t[32];
+    SParTCP(uint32_t direccion, uint16_t puerto)
+    {
+        char d[16];
+        TextoDireccion(direccion, d, sizeof d);
+        if (puerto)
+            std::snprintf(t, sizeof t, "%s:%u", d, static_cast<unsigned>(((puerto & 0xFF) << 8) | (puerto >> 8)));
+        else
+            std::snprintf(t, sizeof t, "%s", d);
+    }
+};
 
 uint32_t LeerU32EnlaceTCP(const uint8_t* p)
 {
@@ -261,7 +277,8 @@ void CNetTCPSockets::EncolarConexion(SConexion& c, std::vector<uint8_t> trama)
         return;
     // A peer that does not read what it is sent is dropped before its queue grows without end.
     if (c.m_nPorEnviar + trama.size() > kMaxPorEnviar) {
-        RegistrarRed("red: el jugador %u no lee lo que se le envia: conexion cerrada", c.m_nId);
+        RegistrarRed("red: el jugador %u (%s) no lee lo que se le envia: conexion cerrada", c.m_nId,
+                     SParTCP(c.m_nDireccion, c.m_nPuerto).t);
         c.m_aSalida.clear();
         c.m_nPorEnviar = 0;
         c.m_pSocket->Apagar();
@@ -300,7 +317,8 @@ bool CNetTCPSockets::HacerSitio(uint32_t direccion)
             vieja = c.get();
     if (!vieja)
         return false;
-    RegistrarRed("red: demasiadas conexiones sin admitir desde una direccion: cerrada la mas antigua");
+    RegistrarRed("red: demasiadas conexiones sin admitir desde %s: cerrada la mas antigua (%s)",
+                 SParTCP(direccion, 0).t, SParTCP(vieja->m_nDireccion, vieja->m_nPuerto).t);
     vieja->m_pSocket->Apagar();
     return true;
 }
@@ -440,12 +458,13 @@ void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
             if (quedan >= kCabeceraTramaDatos && c.m_aEntrada[pos] == kTramaDatos) {
                 const uint32_t anunciada = LeerU32EnlaceTCP(&c.m_aEntrada[pos + 1]);
                 if (!Admitido(c) && anunciada > kMaxEntradaSinAdmitir - kCabeceraTramaDatos) {
-                    RegistrarRed("red: trama demasiado larga antes de la admision: conexion cerrada");
+                    RegistrarRed("red: trama demasiado larga antes de la admision desde %s: conexion cerrada",
+                                 SParTCP(c.m_nDireccion, c.m_nPuerto).t);
                     c.m_bSoltar = true;
                 } else if (m_bAdmision && Admitido(c) && anunciada > kMaxCargaCliente) {
-                    RegistrarRed("red: el jugador %u anuncia una trama de %u bytes, mas que cualquier mensaje de un "
-                                 "cliente: conexion cerrada",
-                                 c.m_nId, anunciada);
+                    RegistrarRed("red: el jugador %u (%s) anuncia una trama de %u bytes, mas que cualquier mensaje de "
+                                 "un cliente: conexion cerrada",
+                                 c.m_nId, SParTCP(c.m_nDireccion, c.m_nPuerto).t, anunciada);
                     c.m_bSoltar = true;
                 }
             }
@@ -490,7 +509,8 @@ void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
     }
     if (c.m_bSoltar) {
         if (!c.m_aEntrada.empty() && c.m_nEstado == 2)
-            RegistrarRed("red: trama no valida o salida del jugador %u: conexion cerrada", c.m_nId);
+            RegistrarRed("red: trama no valida o salida del jugador %u (%s): conexion cerrada", c.m_nId,
+                         SParTCP(c.m_nDireccion, c.m_nPuerto).t);
         c.m_aEntrada.clear();
         c.m_nInicioEntrada = 0;
     } else if (pos == c.m_aEntrada.size() || pos > c.m_aEntrada.size() / 2) {
@@ -605,7 +625,8 @@ void CNetTCPSockets::ProcesarHost()
                 // again, or by the keep-alive a minute or two later: one that has closed its side is
                 // dropped now. What it sent and is still unread can no longer be answered.
                 if (!leido && !c.m_bSoltar && c.m_nEstado == 2 && s.Colgado()) {
-                    RegistrarRed("red: el jugador %u cerro su enlace: conexion cerrada", c.m_nId);
+                    RegistrarRed("red: el jugador %u (%s) cerro su enlace: conexion cerrada", c.m_nId,
+                                 SParTCP(c.m_nDireccion, c.m_nPuerto).t);
                     c.m_bSoltar = true;
                 }
                 // The clock read again: a link accepted in this pump came after `ahora`.
@@ -614,11 +635,13 @@ void CNetTCPSockets::ProcesarHost()
                 if (m_bAdmision && c.m_nEstado == 2 && !c.m_bAdmitido && !c.m_bSoltar) {
                     const uint32_t t = m_Reloj.Ahora();
                     if (!c.m_bEnAdmision && t - c.m_nUltimaPeticion > kPlazoPeticion) {
-                        RegistrarRed("red: el jugador %u no hizo una peticion entera en %u s sin admitir: conexion cerrada",
-                                     c.m_nId, kPlazoPeticion / 1000);
+                        RegistrarRed("red: el jugador %u (%s) no hizo una peticion entera en %u s sin admitir: conexion "
+                                     "cerrada",
+                                     c.m_nId, SParTCP(c.m_nDireccion, c.m_nPuerto).t, kPlazoPeticion / 1000);
                         c.m_bSoltar = true;
                     } else if (t - c.m_nAceptada > kPlazoAdmision) {
-                        RegistrarRed("red: el jugador %u no fue admitido a tiempo: conexion cerrada", c.m_nId);
+                        RegistrarRed("red: el jugador %u (%s) no fue admitido a tiempo: conexion cerrada", c.m_nId,
+                                     SParTCP(c.m_nDireccion, c.m_nPuerto).t);
                         c.m_bSoltar = true;
                     }
                 }

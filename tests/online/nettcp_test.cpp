@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "online/red/nettcp.h"
+#include "online/red/registrored.h"
 #include "red_ayuda.h"
 
 namespace {
@@ -290,6 +292,38 @@ TEST_F(PeerCrudo, TramaDemasiadoGrandeOTipoDesconocidoEchanAlPeer)
         SocketCerrarAbortivo(m_hCrudo);
         m_hCrudo = kSocketInvalido;
     }
+}
+
+// The log's line about a peer the host drops names it by its address and port, as the peer's own
+// socket has them, not only by its id: a server's operator can tell who sent what.
+std::vector<std::string> g_aLineasRed;
+
+TEST_F(PeerCrudo, LaLineaDelRegistroNombraLaDireccionDelPeerEchado)
+{
+    PonerRegistroRed([](const char* linea) { g_aLineasRed.push_back(linea); });
+    struct SCaso {
+        const char* nombre;
+        std::vector<uint8_t> trama;
+    };
+    std::vector<uint8_t> grande(9, 0);
+    grande[0] = 4;
+    PonerU32(grande, 1, kMaxCargaTramaTCP + 1);
+    const SCaso casos[] = {{"a frame over the maximum", grande}, {"a type of no frame", {9, 9, 9}}};
+    uint32_t id = 2;
+    for (const SCaso& c : casos) {
+        g_aLineasRed.clear();
+        Unirse(id++);
+        const uint16_t local = SocketPuertoLocal(m_hCrudo);
+        const std::string par = "(127.0.0.1:" + std::to_string(((local & 0xFF) << 8) | (local >> 8)) + ")";
+        EnviarTodo(m_hCrudo, c.trama);
+        EXPECT_EQ(Siguiente(*m_pHost).tipo, kMensajeJugadorSale) << c.nombre;
+        EXPECT_TRUE(std::any_of(g_aLineasRed.begin(), g_aLineasRed.end(),
+                                [&](const std::string& l) { return l.find(par) != std::string::npos; }))
+            << c.nombre << ": " << (g_aLineasRed.empty() ? std::string("no line") : g_aLineasRed.back());
+        SocketCerrarAbortivo(m_hCrudo);
+        m_hCrudo = kSocketInvalido;
+    }
+    PonerRegistroRed(nullptr);
 }
 
 // A joined peer that closes its side is seen gone at once (no keep-alive needed: the clock stands
