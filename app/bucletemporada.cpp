@@ -442,7 +442,8 @@ bool CGFXKlbMainWnd::JugarPartidaGuardada(int ranura)
         // Nothing of a game that did not load goes on: back to the start menu.
         TerminarPartida();
         char danada[256];
-        std::snprintf(danada, sizeof danada, tx_partidas::TX_PARTIDANOCARGADA, static_cast<unsigned>(ranura));
+        std::snprintf(danada, sizeof danada, tx_partidas::TX_PARTIDANOCARGADA, static_cast<unsigned>(ranura),
+                      RutaRanuraParaUsuario(ranura).c_str());
         const std::string texto = r == kPartidaDanada ? std::string(danada) : TextoResultadoPartida(r, ranura);
         std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto.c_str()).c_str());
         AvisoPartida(texto);

@@ -70,6 +70,11 @@ int RanuraPartidaMasReciente()
     return mejor;
 }
 
+std::string RutaRanuraParaUsuario(int ranura)
+{
+    return RutaParaUsuario(RutaPartidaGuardada(ranura).c_str());
+}
+
 std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura)
 {
     const char* formato = nullptr;
@@ -83,12 +88,9 @@ std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura)
     case kPartidaNoEscrita: formato = t::TX_PARTIDANOGRABADA; break;
     case kPartidaIlegible: formato = t::TX_PARTIDAILEGIBLE; break;
     }
+    // The slot, and its file as the user finds it in the game folder.
     char texto[512];
-    if (resultado == kPartidaIlegible)
-        std::snprintf(texto, sizeof texto, formato, static_cast<unsigned>(ranura),
-                      RutaParaUsuario(RutaPartidaGuardada(ranura).c_str()).c_str());
-    else
-        std::snprintf(texto, sizeof texto, formato, static_cast<unsigned>(ranura));
+    std::snprintf(texto, sizeof texto, formato, static_cast<unsigned>(ranura), RutaRanuraParaUsuario(ranura).c_str());
     return texto;
 }
 

@@ -16,7 +16,9 @@
 int RanuraPartidaMasReciente();
 // A message of the saved games with its OK button.
 void AvisoPartida(const std::string& texto);
-// What a refused or failed game says, for slot `ranura` (empty for kPartidaBien).
+// The file of slot `ranura` as the user finds it in the game folder ("save/partida03.sav").
+std::string RutaRanuraParaUsuario(int ranura);
+// What a refused or failed game says, for slot `ranura` with its file (empty for kPartidaBien).
 std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura);
 
 // One slot as the windows show it: its header and the outcome of the header's checks.

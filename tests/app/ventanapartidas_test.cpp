@@ -235,6 +235,9 @@ TEST_F(VentanaPartidas, CargarDiceLoRechazadoYEntregaLaRanuraBuena)
         Responder(GFX_MB_ACEPTAR, &texto);
         v.Elegir(ranura);
         EXPECT_EQ(texto, Plano(TextoResultadoPartida(v.Ranura(ranura).m_eEstado, ranura)));
+        char fichero[32];
+        std::snprintf(fichero, sizeof fichero, "save/partida%02d.sav", ranura);
+        EXPECT_NE(texto.find(fichero), std::string::npos) << "the file is named: " << texto;
         EXPECT_EQ(v.GetData(), 0u) << "nothing chosen";
         char n[32];
         std::snprintf(n, sizeof n, "save/partida%02d.sav", ranura);
@@ -430,7 +433,7 @@ TEST_F(VentanaPartidas, UnCuerpoQueNoSeLeeVuelveAlMenuConUnMensaje)
     Responder(GFX_MB_ACEPTAR, &texto);
     EXPECT_FALSE(ventana.JugarPartidaGuardada(2));
     char esperado[256];
-    std::snprintf(esperado, sizeof esperado, tx_partidas::TX_PARTIDANOCARGADA, 2u);
+    std::snprintf(esperado, sizeof esperado, tx_partidas::TX_PARTIDANOCARGADA, 2u, "save/partida02.sav");
     EXPECT_EQ(texto, Plano(esperado));
     EXPECT_EQ(CContextoJuego::m_pListaEquipos->GetNum(), 0) << "nothing half-loaded stays";
     EXPECT_EQ(CContextoJuego::m_pListaCompeticiones->GetNum(), 0);
