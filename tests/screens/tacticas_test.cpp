@@ -375,6 +375,19 @@ TEST_F(Tacticas, OwnTacticsSavedAndReadBackChecked)
         EXPECT_EQ(bytesDe(ruta.string() + ".danado"), c.bytes);
         std::filesystem::remove(ruta.string() + ".danado");
     }
+    // A folder in the slot's place: no tactic, said by its name, and left where it is; a save into
+    // the slot does not go through it.
+    std::filesystem::remove(ruta);
+    std::filesystem::create_directory(ruta);
+    OlvidarFicherosDanados();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LeerTacticaUsuario(3, leido, &e));
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_NE(terminal.find("tactics/usuario03.tac"), std::string::npos) << terminal;
+    EXPECT_EQ(leido[0], 'z');
+    EXPECT_FALSE(GrabarTacticaUsuario(3, "x", t));
+    EXPECT_TRUE(std::filesystem::is_directory(ruta));
+    std::filesystem::remove(ruta);
     OlvidarFicherosDanados();
 }
 

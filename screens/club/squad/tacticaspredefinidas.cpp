@@ -9,6 +9,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
+#include "platform/win/ficheros.h"
 #include "screens/club/squad/klbwintacticas.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
@@ -79,8 +80,14 @@ bool LeerTacticaUsuario(int n, char* nombre, CEntradaTactica (*entradas)[CTactic
         return false;
     char ruta[64];
     CNXReadBinaryFile f;
-    if (!f.OpenEx(RutaTacticaUsuario(ruta, sizeof ruta, n)))
-        return false;  // an empty slot
+    if (!f.OpenEx(RutaTacticaUsuario(ruta, sizeof ruta, n))) {
+        // Nothing there is an empty slot. Something there that does not open (a file that may not
+        // be read, a folder) is no empty slot: set aside and said as a damaged file is, so that a
+        // save into the slot does not write over it unasked.
+        if (ExisteRuta(ruta))
+            ApartarYAvisarFicheroDanado(ruta);
+        return false;
+    }
     char campo[kTamNombreTacticaUsuario];
     CEntradaTactica leidas[CTactica::kNumEntradas];
     const bool entera = f.GetSize() == kTamNombreTacticaUsuario + kBytesPredefinida &&
