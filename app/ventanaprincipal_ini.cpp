@@ -206,8 +206,9 @@ void CGFXKlbMainWnd::LeerIni()
     // now, while something can be done.
     if (!EsCarpeta("save"))
         CreateDirectoryA("save");
+    // A file of the user's named save stands where the folder would be: it is said, and left.
     for (const char* carpeta : {"", "save"})
-        if ((!*carpeta || EsCarpeta(carpeta)) && !CarpetaEscribible(carpeta)) {
+        if ((!*carpeta || ExisteRuta(carpeta)) && !CarpetaEscribible(carpeta)) {
             m_bSinEscritura = true;
             AvisarAjustes(tx_gfxklbmainwnd::TEXTO_INI_SIN_ESCRITURA, *carpeta ? carpeta : GetCarpetaJuego().c_str());
         }

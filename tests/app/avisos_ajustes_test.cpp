@@ -84,6 +84,23 @@ TEST_F(AvisosAjustes, CarpetasEscribibles)
     EXPECT_FALSE(std::filesystem::exists(Real("save/.klb-escritura")));
 }
 
+// A file named save where the game keeps its saved games: said at start-up (no game could be
+// saved), and left as it was.
+TEST_F(AvisosAjustes, UnFicheroEnLugarDeLaCarpetaDePartidasSeDice)
+{
+    std::filesystem::remove_all(Real("save"));
+    Escribir("save", "mis notas");
+    testing::internal::CaptureStderr();
+    CGFXKlbMainWnd& v = Ventana();
+    const std::string dicho = testing::internal::GetCapturedStderr();
+    EXPECT_NE(v.AvisosAjustes().find("save"), std::string::npos) << v.AvisosAjustes();
+    EXPECT_NE(dicho.find("save"), std::string::npos) << dicho;
+    EXPECT_EQ(Contenido("save"), "mis notas");
+    v.Arrancar();
+    v.Finalizar();
+    EXPECT_EQ(Contenido("save"), "mis notas") << "shut-down writes nothing over it";
+}
+
 // A settings file that is there but damaged (cut short, bytes flipped, emptied) is moved aside
 // with its bytes as they were, said on standard error and in the start-up message with both names,
 // and the defaults hold; shut-down with nothing changed writes no new file in its place, and one
