@@ -1,6 +1,7 @@
 // Reading and writing of the settings files manager.ini, ruv.ini and sound.ini.
 #include "app/ficherosconfig.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -171,6 +172,17 @@ bool RecorrerFichero(const char* ruta, const char* const* claves, int num, const
     }
     if (!conDosPuntos)
         return false;
+    // The file as a text editor may have saved it again: in UTF-8, its mark at the start and the
+    // names' accented letters ("ÜBERGÄNGE") in two bytes each. A line that is well-formed UTF-8
+    // is read in the game's code page; a Windows-1252 line with accents is no UTF-8 and stays.
+    if (!lineas.empty() && lineas[0].rfind("\xEF\xBB\xBF", 0) == 0)
+        lineas[0].erase(0, 3);
+    for (std::string& linea : lineas) {
+        std::string ansi;
+        const bool ascii = std::all_of(linea.begin(), linea.end(), [](char c) { return (c & 0x80) == 0; });
+        if (!ascii && Utf8AAnsiExacto(linea.c_str(), ansi))
+            linea = std::move(ansi);
+    }
     // The setting of each line: -1 none, kSinNombre a line with no name, given its place below.
     constexpr int kSinNombre = -2;
     std::vector<int> indices(lineas.size(), -1);

@@ -11,6 +11,7 @@
 #include "comun/carpeta_temporal.h"
 #include "comun/idioma_restaurado.h"
 #include "core/opciones.h"
+#include "platform/win/cadenas.h"
 #include "platform/win/rutas.h"
 #include "texts/tablas.h"
 
@@ -353,6 +354,50 @@ TEST_F(FicherosConfig, AFileWrittenInOneLanguageReadsWholeInEveryOther)
             s2.nDispositivoMidi = 1;
             s2.nDispositivoSonido = 1;
             EXPECT_TRUE(LeerSonidoIni(s2, deLectura, 2, 2, "sound.ini", &entero));
+            EXPECT_TRUE(entero);
+            EXPECT_EQ(s2, s);
+        }
+    }
+}
+
+// The files as a text editor saves them again: in UTF-8 (the German names' letters in two bytes
+// each), with or without UTF-8's mark at the start, or the mark before the game's own bytes. Each
+// reads whole, with its settings, under its own language.
+TEST_F(FicherosConfig, AFileSavedAgainInUtf8ReadsWhole)
+{
+    CAjustesManager m = Previos();
+    m.bTransiciones = false;
+    m.nPosX = 30;
+    CAjustesSonido s;
+    s.nVolumenMusica = 20;
+    const struct {
+        const char* caso;
+        std::string (*Pasar)(const std::string&);
+    } kCodificaciones[] = {
+        {"UTF-8", [](const std::string& b) { return AnsiAUtf8(b.c_str()); }},
+        {"UTF-8 with its mark", [](const std::string& b) { return "\xEF\xBB\xBF" + AnsiAUtf8(b.c_str()); }},
+        {"the mark before Windows-1252", [](const std::string& b) { return "\xEF\xBB\xBF" + b; }},
+    };
+    const CIdiomaRestaurado restaurado(true);
+    for (int32_t idioma : {textos::kIdiomaEspanol, textos::kIdiomaAleman}) {
+        textos::principal::AplicarIdioma(idioma);
+        const CClavesIni claves = CClavesIni::DelIdioma();
+        ASSERT_TRUE(GrabarManagerIni(m, claves));
+        ASSERT_TRUE(GrabarSonidoIni(s, claves));
+        const std::string manager = Leer("manager.ini"), sonido = Leer("sound.ini");
+        if (idioma == textos::kIdiomaAleman)
+            ASSERT_NE(AnsiAUtf8(manager.c_str()), manager) << "the German names have accented letters";
+        for (const auto& c : kCodificaciones) {
+            SCOPED_TRACE(std::string(c.caso) + ", language " + std::to_string(idioma));
+            std::ofstream(m_sRaiz + "/manager.ini", std::ios::binary | std::ios::trunc) << c.Pasar(manager);
+            std::ofstream(m_sRaiz + "/sound.ini", std::ios::binary | std::ios::trunc) << c.Pasar(sonido);
+            bool entero = false;
+            CAjustesManager m2;
+            EXPECT_TRUE(LeerManagerIni(m2, claves, "manager.ini", &entero));
+            EXPECT_TRUE(entero);
+            EXPECT_EQ(m2, m);
+            CAjustesSonido s2;
+            EXPECT_TRUE(LeerSonidoIni(s2, claves, 1, 1, "sound.ini", &entero));
             EXPECT_TRUE(entero);
             EXPECT_EQ(s2, s);
         }
