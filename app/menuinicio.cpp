@@ -434,6 +434,16 @@ int CMenuInicio::Init(CRORIridow* padre, CEquipo* equipo, int)
     return 1;
 }
 
+bool CMenuInicio::ModalIdle()
+{
+    if (!m_bAvisosDichos) {
+        m_bAvisosDichos = true;
+        if (CGFXKlbMainWnd* principal = CGFXKlbMainWnd::Principal())
+            principal->MostrarAvisosFicheros();
+    }
+    return CKlbGFXDialog::ModalIdle();
+}
+
 void CMenuInicio::Jugar(CRORIridow*)
 {
     Ejecutar(20022);

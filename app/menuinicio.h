@@ -160,6 +160,10 @@ public:
     // the personal options; Escape asks to quit.
     void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
 
+    // Once the menu is up: the damaged files its own pictures (or what came before) named, in one
+    // message, so that they are said before the player leaves the menu.
+    bool ModalIdle() override;
+
     GFXW_MAPA_MENSAJES();
 
     CBotonMenuInicio& Boton(int i) { return m_aBotones[i]; }
@@ -180,6 +184,7 @@ private:
     // The menu has no status line of its frame: the tooltip of the control under the pointer shows here.
     CGFXStaticControl m_LineaAyuda;
     std::string m_sVersion;
+    bool m_bAvisosDichos = false;  // see ModalIdle
 };
 
 // The factory's constructor of screen 20030.

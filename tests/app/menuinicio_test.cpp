@@ -13,14 +13,17 @@
 
 #include "app/enlacejuego.h"
 #include "app/fabricapantallas.h"
+#include "app/flujos.h"
 #include "app/menuinicio.h"
 #include "app/opcionesprincipales.h"
 #include "app/pantallacreditos.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaayuda.h"
 #include "app/versioninicio.h"
+#include "core/ficherodanado.h"
 #include "core/opciones.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "simulator/sound/gestorsonido.h"
@@ -140,6 +143,32 @@ TEST_F(MenuInicio, FicheroDeVersion)
     std::filesystem::remove(Real("update.ini"));
     EXPECT_STREQ(Menu().Version().GetText(), TextoVersionPrograma().c_str());
     EXPECT_EQ(Contenido("update.ini"), TextoVersionPrograma() + "\r\n");
+}
+
+// A picture of the menu that does not read is named in a message once the menu is up, with its
+// OK button, and the menu goes on without it.
+TEST_F(MenuInicio, UnaImagenDanadaDelMenuSeDiceConElMenuDelante)
+{
+    Escribir("graficos/inicio/22_menu_principal_fondo.jpg", "no es una imagen");
+    OlvidarFicherosDanados();
+    TomarAvisosFicheros();
+    CMenuInicio& m = Menu();
+    std::string texto;
+    const int r = CGFXGuion()
+                      .Accion([&texto] {
+                          auto* v = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+                          ASSERT_NE(v, nullptr) << "a message is up over the menu";
+                          texto = v->Texto().GetText();
+                          for (int i = 0; i < v->GetNumBotones(); ++i)
+                              if (v->GetBoton(i)->GetId() == GFX_MB_ACEPTAR)
+                                  GFXPostClick(v->GetBoton(i));
+                      })
+                      .Terminar(kFlujoSalir)
+                      .EjecutarModal(m);
+    EXPECT_EQ(r, kFlujoSalir);
+    EXPECT_NE(texto.find("graficos/inicio/22_menu_principal_fondo.jpg"), std::string::npos) << texto;
+    EXPECT_TRUE(TomarAvisosFicheros().empty()) << "said once";
+    OlvidarFicherosDanados();
 }
 
 TEST_F(MenuInicio, RegionesDelCirculo)
