@@ -89,6 +89,34 @@ const char* FuenteQueCabenOMicro(std::initializer_list<const char*> fuentes, con
     return "Micro8";
 }
 
+std::string TextoQueCabe(const char* texto, const CGFXFontInfo& fuente, int ancho)
+{
+    std::string base = texto ? texto : "";
+    if (fuente.TextWidth(base.c_str()) <= ancho)
+        return base;
+    // The texts are single-byte: each byte taken off is a whole character.
+    while (!base.empty()) {
+        base.pop_back();
+        while (!base.empty() && base.back() == ' ')
+            base.pop_back();
+        const std::string corto = base + "...";
+        if (fuente.TextWidth(corto.c_str()) <= ancho)
+            return corto;
+    }
+    return std::string();
+}
+
+STextosEnUnaFuente TextosQueCabenOMicro(std::initializer_list<const char*> fuentes,
+                                        const std::vector<const char*>& textos, int ancho)
+{
+    STextosEnUnaFuente r;
+    r.fuente = FuenteQueCabenOMicro(fuentes, textos, ancho);
+    const CGFXFontInfo& f = *GFXGetFontInfo(r.fuente);
+    for (const char* t : textos)
+        r.textos.push_back(TextoQueCabe(t, f, ancho));
+    return r;
+}
+
 void SeguirBarraLista(CKlbGFXDialogListas& pantalla, CScrollBarKlb& barra)
 {
     if (barra.IsCreated())

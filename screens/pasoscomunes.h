@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "app/fabricapantallas.h"
@@ -18,6 +19,7 @@ class CScrollBarKlb;
 class CKlbGFXDialog;
 class CJugador;
 class CGFXDrawContext;
+class CGFXFontInfo;
 class CGFXSurface;
 class CRORIridow;
 
@@ -67,6 +69,20 @@ const char* FuenteQueCabeOMicro(std::initializer_list<const char*> fuentes, cons
 // The same for a list that shows its texts in one face: the first in which every one of them fits.
 const char* FuenteQueCabenOMicro(std::initializer_list<const char*> fuentes, const std::vector<const char*>& textos,
                                  int ancho);
+
+// The text (null: empty) as it fits `ancho` pixels in `fuente`: whole where it fits, else shortened
+// by whole characters from its end, the spaces before the cut dropped, with "..." after it; empty
+// where not even the dots fit.
+std::string TextoQueCabe(const char* texto, const CGFXFontInfo& fuente, int ancho);
+
+// A list's texts in one face: the face FuenteQueCabenOMicro picks, and each text as it fits there
+// (TextoQueCabe), so that a text too long even for Micro8 is shortened instead of running past.
+struct STextosEnUnaFuente {
+    const char* fuente = "Micro8";
+    std::vector<std::string> textos;
+};
+STextosEnUnaFuente TextosQueCabenOMicro(std::initializer_list<const char*> fuentes,
+                                        const std::vector<const char*>& textos, int ancho);
 
 // A list screen's first list shown from the row its scroll bar stands at, what the bar's moves do;
 // nothing while the bar is not made.

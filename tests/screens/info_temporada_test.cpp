@@ -492,6 +492,68 @@ TEST_F(InfoTemporada, ComienzoDeLigaFilas)
     EXPECT_EQ(m_p945->m_aFilas.size(), 3u);
 }
 
+// A division's managers share one face, whatever the length of each name: the largest in which
+// every name fits its cell, a name too long even for the smallest shortened with dots; none is cut.
+TEST_F(InfoTemporada, ComienzoDeLigaUnaCaraParaLosManagers)
+{
+    m_aComps[0]->m_aPartes = {{10, 20}};
+    CEntrenador entrenadores[2];
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    for (int i = 0; i < 2; ++i)
+        equipos.m_aEquipos[i].m_pEntrenador = &entrenadores[i];
+    const std::string corto = "Ana Gil";
+    auto repetido = [&](int veces) {
+        std::string r = corto;
+        for (int k = 1; k < veces; ++k)
+            r += " " + corto;
+        return r;
+    };
+    const struct {
+        int veces;
+        bool acortado;
+    } casos[] = {{1, false}, {2, false}, {3, false}, {4, true}, {12, true}};
+    for (const auto& caso : casos) {
+        const std::string largo = repetido(caso.veces);
+        SCOPED_TRACE(largo);
+        const std::string nombres[2] = {corto, largo};
+        for (int i = 0; i < 2; ++i) {
+            entrenadores[i].Limpiar();
+            entrenadores[i].m_pszNombre = new char[nombres[i].size() + 1];
+            std::snprintf(entrenadores[i].m_pszNombre, nombres[i].size() + 1, "%s", nombres[i].c_str());
+        }
+        m_p945 = std::make_unique<CPantallaComienzoLiga>();
+        ASSERT_TRUE(m_p945->Construir(m_pPrincipal.get(), 0, nullptr));
+        ASSERT_EQ(m_p945->m_aFilas.size(), 2u);
+        const CGFXStaticControl& primero = m_p945->m_aFilas[0]->m_aTextos[1];
+        const CGFXStaticControl& segundo = m_p945->m_aFilas[1]->m_aTextos[1];
+        EXPECT_EQ(primero.GetFont(), segundo.GetFont()) << "the managers' names in two faces";
+        EXPECT_EQ(std::string(primero.GetText()), corto);
+        const std::string dibujado = segundo.GetText();
+        if (caso.acortado) {
+            ASSERT_GT(dibujado.size(), corto.size() + 3);
+            EXPECT_EQ(dibujado.substr(dibujado.size() - 3), "...");
+            EXPECT_EQ(largo.compare(0, dibujado.size() - 3, dibujado, 0, dibujado.size() - 3), 0) << dibujado;
+        } else {
+            EXPECT_EQ(dibujado, largo);
+        }
+        EXPECT_LE(segundo.GetFont()->TextWidth(dibujado.c_str()), CFilaObjetivo::kAnchoManager);
+        // The club's own data is left whole.
+        EXPECT_EQ(std::string(m_p945->m_aFilas[1]->m_szManager), largo);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        m_p945->m_Ventana.Invalidate(true);
+        GFXComprobarTextos(false);
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.texto << " is cut";
+        GFXBorrarFaltasTexto();
+        m_p945.reset();
+    }
+    for (int i = 0; i < 2; ++i) {
+        entrenadores[i].Limpiar();
+        equipos.m_aEquipos[i].m_pEntrenador = nullptr;
+    }
+}
+
 TEST_F(InfoTemporada, ComienzoDeLigaEnLaDivisionDelClubYDesdeLaLista)
 {
     // Club 30 plays in England's 1003: the screen opens there.
@@ -552,23 +614,31 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesCajas)
     EXPECT_EQ(cajas(), (Cajas{{0, CRectangulo(33, 123, 256, 163)}, {6, CRectangulo(316, 273, 539, 313)}}));
     EXPECT_STREQ(m_p949->m_aListas[6].GetText(), "intertoto");
 
-    // The rows: the human-managed club in black, its manager right-aligned.
+    // The rows: the human-managed club in black from x 27 on the first row, its manager
+    // right-aligned past it.
+    auto clubEn = [](const std::vector<SDibujoTexto>& textos, const std::string& nombre) -> const SDibujoTexto* {
+        for (const auto& t : textos)
+            if (t.texto == nombre && t.rc.left == 27 && t.rc.top == 17 && t.rc.bottom == 30)
+                return &t;
+        return nullptr;
+    };
     const auto textos = TextosDe(m_p949->m_aListas[6]);
-    const auto* club = TextoEn(textos, CRectangulo(27, 17, 167, 30));
+    const auto* club = clubEn(textos, "Oeste");
     ASSERT_NE(club, nullptr);
-    EXPECT_EQ(club->texto, "Oeste");
+    EXPECT_GE(club->rc.Width(), GFXGetFontInfo("helcb11")->TextWidth("Oeste"));
     EXPECT_EQ(club->color & 0xFFFFFF, 0u);
     ComprobarTextoEn(textos, CRectangulo(10, 0, 223, 16), "INTERTOTO");
     m_p949->MostrarPais(kEspanaInfo);
     const auto textosEsp = TextosDe(m_p949->m_aListas[1]);
-    const auto* otro = TextoEn(textosEsp, CRectangulo(27, 17, 167, 30));
+    const auto* otro = clubEn(textosEsp, "Norte");
     ASSERT_NE(otro, nullptr);
-    EXPECT_EQ(otro->texto, "Norte");
     EXPECT_EQ(otro->color & 0xFFFFFF, 0x1F5795u);
 }
 
-// A list's managers share one face, whatever the length of each name: a name too long for the
-// usual face takes the whole list into the face in which every name fits, and none is cut.
+// A list's clubs share one face and its managers another, whatever the length of each name: a name
+// too long for the usual face takes its whole column into the face in which every name fits, a name
+// too long even for the smallest face is shortened with dots after whole words' letters, and no
+// name is cut by its box or runs into the other column.
 TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
 {
     Anadir(5002, 0, false).m_aPartes = {{10, 20}};
@@ -577,23 +647,37 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
     for (int i = 0; i < 2; ++i)
         equipos.m_aEquipos[i].m_pEntrenador = &entrenadores[i];
     // The same letters over and over: in one face every line of them lays ink as high.
-    const std::string corto = "Ana Gil";
-    auto repetido = [&](int veces) {
-        std::string s = corto;
+    const std::string manager = "Ana Gil", club = "Rio Sol";
+    auto repetido = [](const std::string& s, int veces) {
+        std::string r = s;
         for (int k = 1; k < veces; ++k)
-            s += " " + corto;
-        return s;
+            r += " " + s;
+        return r;
     };
-    // Alike, then a second name that needs the narrow face, then the smallest.
-    for (int veces : {1, 3, 4, 5}) {
-        const std::string largo = repetido(veces);
-        SCOPED_TRACE(largo);
-        const std::string nombres[2] = {corto, largo};
+    const struct {
+        int clubVeces, managerVeces;
+        bool managerAcortado;
+    } casos[] = {
+        // Alike, then a second manager who needs the narrow face, then the smallest.
+        {1, 1, false}, {1, 3, false}, {1, 4, false}, {1, 5, false},
+        // Longer than even the smallest face holds: shortened.
+        {1, 12, true},
+        // A long club's name beside short managers takes the room they leave; beside long ones it
+        // takes a smaller face, the managers' column where it stands otherwise, too narrow then for
+        // a five-part name even in the smallest face.
+        {2, 1, false}, {3, 1, false}, {3, 5, true}, {6, 12, true},
+    };
+    for (const auto& caso : casos) {
+        const std::string clubLargo = repetido(club, caso.clubVeces), managerLargo = repetido(manager, caso.managerVeces);
+        SCOPED_TRACE(clubLargo + " / " + managerLargo);
+        const std::string managers[2] = {manager, managerLargo};
         for (int i = 0; i < 2; ++i) {
             entrenadores[i].Limpiar();
-            entrenadores[i].m_pszNombre = new char[nombres[i].size() + 1];
-            std::snprintf(entrenadores[i].m_pszNombre, nombres[i].size() + 1, "%s", nombres[i].c_str());
+            entrenadores[i].m_pszNombre = new char[managers[i].size() + 1];
+            std::snprintf(entrenadores[i].m_pszNombre, managers[i].size() + 1, "%s", managers[i].c_str());
         }
+        equipos.m_aEquipos[0].SetNombreCorto(club.c_str());
+        equipos.m_aEquipos[1].SetNombreCorto(clubLargo.c_str());
         m_p949 = std::make_unique<CPantallaEquiposEnCompeticiones>();
         ASSERT_TRUE(m_p949->Construir(m_pPrincipal.get(), nullptr));
         CVentanaListaEquipos& lista = m_p949->m_aListas[1];
@@ -602,16 +686,45 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
         GFXComprobarTextos(true);
         lista.Invalidate(true);
         GFXComprobarTextos(false);
-        std::vector<int> altos;
-        for (const GFXTextoDibujado& t : GFXTextosDibujados())
-            if ((t.texto == corto || t.texto == largo) && t.lineas.size() == 1)
-                altos.push_back(t.lineas[0].Height());
-        ASSERT_GE(altos.size(), 2u);
-        for (int alto : altos)
-            EXPECT_EQ(alto, altos[0]) << "the managers' names in two faces";
+        // Each name drawn whole or as its start and dots; the heights of each column's lines.
+        auto comoSeDibujo = [](const std::string& dibujado, const std::string& nombre) {
+            if (dibujado == nombre)
+                return 1;
+            const size_t n = dibujado.size();
+            return n > 3 && dibujado.compare(n - 3, 3, "...") == 0 && nombre.compare(0, n - 3, dibujado, 0, n - 3) == 0
+                       ? 2
+                       : 0;
+        };
+        std::vector<int> altosManagers, altosClubes;
+        bool acortado = false;
+        int clubesVistos = 0, managersVistos = 0;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados()) {
+            if (t.lineas.size() != 1)
+                continue;
+            const int comoManager = std::max(comoSeDibujo(t.texto, manager), comoSeDibujo(t.texto, managerLargo));
+            const int comoClub = std::max(comoSeDibujo(t.texto, club), comoSeDibujo(t.texto, clubLargo));
+            if (comoManager) {
+                altosManagers.push_back(t.lineas[0].Height());
+                acortado = acortado || comoManager == 2;
+                ++managersVistos;
+                if (comoManager == 2) {
+                    EXPECT_GE(t.texto.size(), manager.size() + 3) << "shortened past its first name";
+                }
+            } else if (comoClub) {
+                altosClubes.push_back(t.lineas[0].Height());
+                ++clubesVistos;
+            }
+        }
+        EXPECT_EQ(managersVistos, 2);
+        EXPECT_EQ(clubesVistos, 2);
+        for (int alto : altosManagers)
+            EXPECT_EQ(alto, altosManagers[0]) << "the managers' names in two faces";
+        for (int alto : altosClubes)
+            EXPECT_EQ(alto, altosClubes[0]) << "the clubs' names in two faces";
+        EXPECT_EQ(acortado, caso.managerAcortado);
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.texto << " is cut";
-        // A manager's column wider than the usual one still stops short of the clubs' names.
+        // The managers' column, however wide, stops short of the clubs' names.
         const auto& dibujados = GFXTextosDibujados();
         if (!dibujados.empty() && dibujados[0].superficie)
             for (const auto& [a, b] : GFXTextosSolapados(dibujados, *dibujados[0].superficie))
@@ -619,9 +732,11 @@ TEST_F(InfoTemporada, EquiposEnCompeticionesUnaCaraParaLosManagers)
         GFXBorrarFaltasTexto();
         m_p949.reset();
     }
+    static const char* const kNombresAntes[2] = {"Norte", "Sur"};
     for (int i = 0; i < 2; ++i) {
         entrenadores[i].Limpiar();
         equipos.m_aEquipos[i].m_pEntrenador = nullptr;
+        equipos.m_aEquipos[i].SetNombreCorto(kNombresAntes[i]);
     }
 }
 

@@ -855,18 +855,8 @@ SNombreMarcadorHighlights NombreMarcadorHighlights(const std::string& nombre, in
         if (GFXGetFontInfo(f)->TextWidth(r.sTexto.c_str()) <= ancho)
             return r;
     }
-    // The smallest size: cut the name (single-byte text) until it fits with its dots.
-    const CGFXFontInfo& fuente = *GFXGetFontInfo(r.szFuente);
-    std::string base = nombre;
-    while (!base.empty()) {
-        base.pop_back();
-        while (!base.empty() && base.back() == ' ')
-            base.pop_back();
-        r.sTexto = base + "...";
-        if (fuente.TextWidth(r.sTexto.c_str()) <= ancho)
-            return r;
-    }
-    r.sTexto.clear();
+    // The smallest size: the name shortened with its dots.
+    r.sTexto = TextoQueCabe(nombre.c_str(), *GFXGetFontInfo(r.szFuente), ancho);
     return r;
 }
 

@@ -77,6 +77,7 @@ public:
 class CFilaObjetivo : public CGFXControl {
 public:
     static constexpr int kTamTexto = 256;
+    static constexpr int kAnchoManager = 106;  // the manager's cell
     uint32_t m_nEquipo = 0;
     int m_nIndice = -1;  // -1: no club data
     char m_szManager[kTamTexto] = {};

@@ -202,13 +202,14 @@ bool CFilaObjetivo::Crear(CRORIridow* padre, int x, int y, int estilo)
         const char* texto;
     } textos[4] = {
         {CRectangulo(52, 0, 52 + 128, 18), 0x820, nombre},
-        {CRectangulo(167, 0, 167 + 106, 18), 0x800, m_szManager},
+        {CRectangulo(167, 0, 167 + kAnchoManager, 18), 0x800, m_szManager},
         {CRectangulo(262, 0, 262 + 127, 20), 0x840, m_szObjetivo},
         {CRectangulo(15, 0, 15 + 30, 18), 0x820, numero},
     };
     for (int k = 0; k < 4; ++k) {
         m_aTextos[k].Create(this, textos[k].rc, textos[k].texto, textos[k].estilo, 0);
-        // A manager's name wider than its cell takes a narrower face rather than losing both ends.
+        // The manager's face is the list's (CPantallaComienzoLiga::CrearFilas); alone, the largest in
+        // which his name fits its cell.
         m_aTextos[k].SetFont(k == 1 ? FuenteQueCabeInfo(textos[k].texto, textos[k].rc.Width()) : "helcb11", false);
         m_aTextos[k].SetColorFG(k == 3 ? CColor(40, 0, 111) : CColor(0, 0, 0));
     }
@@ -342,6 +343,19 @@ void CPantallaComienzoLiga::CrearFilas(const std::vector<uint32_t>& equipos, CCo
         fila->PonerEquipo(i, equipos[static_cast<size_t>(i)], competicion);
         const int estilo = i == 0 ? 2 : (i == n - 1 ? 1 : 0);
         fila->Crear(&m_Ventana, 0, 17 * i, estilo);
+    }
+    // The managers share one face, the largest in which every name fits its cell; a name too long
+    // even for the smallest face is shortened with dots.
+    std::vector<const char*> managers;
+    for (const CFilaObjetivo* f : m_aFilas)
+        managers.push_back(f->m_szManager);
+    const STextosEnUnaFuente textos = TextosQueCabenInfo(managers, CFilaObjetivo::kAnchoManager);
+    for (size_t i = 0; i < m_aFilas.size(); ++i) {
+        CGFXStaticControl& manager = m_aFilas[i]->m_aTextos[1];
+        if (!manager.IsCreated())
+            continue;
+        manager.SetFont(textos.fuente, false);
+        manager.SetText(textos.textos[i].c_str(), false);
     }
 }
 

@@ -51,10 +51,10 @@ std::string NombreCompeticionOGrupo(CCompeticion& c, int grupo)
 
 const char* FuenteQueCabeInfo(const char* texto, int ancho)
 {
-    return FuenteQueCabenInfo({texto}, ancho);
+    return FuenteQueCabeOMicro({"helcb11", "helncb10", "euro8"}, texto, ancho);
 }
 
-const char* FuenteQueCabenInfo(const std::vector<const char*>& textos, int ancho)
+STextosEnUnaFuente TextosQueCabenInfo(const std::vector<const char*>& textos, int ancho)
 {
-    return FuenteQueCabenOMicro({"helcb11", "helncb10", "euro8"}, textos, ancho);
+    return TextosQueCabenOMicro({"helcb11", "helncb10", "euro8"}, textos, ancho);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "screens/pasoscomunes.h"
+
 class CCompeticion;
 
 // The ids of the game's competitions of that kind (0xFFFF: any area, region or country; a league or
@@ -19,8 +21,9 @@ std::string TextoCortado(const char* texto, size_t tam);
 // The first of the information rows' faces, from the widest (helcb11, helncb10, euro8), in which the
 // text (none: empty) fits the width; Micro8 where none does.
 const char* FuenteQueCabeInfo(const char* texto, int ancho);
-// The same for a list that shows its texts in one face: the first in which every one of them fits.
-const char* FuenteQueCabenInfo(const std::vector<const char*>& textos, int ancho);
+// The same for a list that shows its texts in one face: the first in which every one of them fits,
+// and each text as it fits there (shortened with dots where not even Micro8 takes it whole).
+STextosEnUnaFuente TextosQueCabenInfo(const std::vector<const char*>& textos, int ancho);
 
 // The competition's name when it is played as one group, else the name of its group `grupo`; read
 // into 500 bytes and cut as TextoCortado does.

@@ -206,14 +206,16 @@ void CVentanaListaEquipos::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(10, 0, anchoBarra, altoBarra), MayusculasAnsi(GetText()).c_str(), 0x20);
     const int ancho = Width();
     CListaManagers* managers = CContextoJuego::m_pListaManagers;
-    // The rows' clubs and managers first: the managers' names share one face, the largest in which
-    // every one of them fits, in a column that starts past the longest club's name (at x 117 at the
-    // latest), so that a long name does not set its own small face among larger ones.
-    const int kClubIzquierda = 27, kClubDerecha = 167, kManagerIzquierda = 117;
+    // The rows' clubs and managers first. Each column shows its names in one face, the largest in
+    // which every one of them fits (a name too long even for the smallest is shortened with dots):
+    // the clubs from x 27, the managers right-aligned up to 12 pixels short of the edge. Where the
+    // longest club's name and the longest manager's both fit in the clubs' face side by side, the
+    // managers' column starts just past the longest club; otherwise at x 117 at the latest, the
+    // clubs taking what is left before it.
+    const int kClubIzquierda = 27, kManagerIzquierda = 117, kHueco = 8;
+    const int managerDerecha = ancho - 12;
     std::vector<const CEquipo*> clubes;
     std::vector<const char*> nombres;
-    CGFXFontInfo* fuenteClub = GFXGetFontInfo("helcb11");
-    int izquierdaManager = kClubIzquierda;
     for (int i = 0; i < m_Equipos.GetNum(); ++i) {
         const CEquipo* e = ClubPorId(m_Equipos[i]);
         const char* manager = e ? e->GetNombreManager() : nullptr;
@@ -226,29 +228,37 @@ void CVentanaListaEquipos::PaintWindow(CGFXDrawContext& dc)
                 }
         clubes.push_back(e);
         nombres.push_back(manager ? manager : "");
-        if (e && fuenteClub)
-            izquierdaManager = std::max(
-                izquierdaManager,
-                kClubIzquierda + std::min(fuenteClub->TextWidth(e->GetNombreCorto()), kClubDerecha - kClubIzquierda));
     }
-    izquierdaManager = std::min(izquierdaManager + 8, kManagerIzquierda);
-    std::vector<const char*> presentes;
+    std::vector<const char*> cortos, presentes;
+    int anchoClubes = 0, anchoManagers = 0;
+    const CGFXFontInfo& fuenteClub = *GFXGetFontInfo("helcb11");
     for (size_t i = 0; i < clubes.size(); ++i)
-        if (clubes[i])
+        if (clubes[i]) {
+            cortos.push_back(clubes[i]->GetNombreCorto());
             presentes.push_back(nombres[i]);
-    const char* fuenteManager = FuenteQueCabenInfo(presentes, ancho - 12 - izquierdaManager);
+            anchoClubes = std::max(anchoClubes, fuenteClub.TextWidth(cortos.back()));
+            anchoManagers = std::max(anchoManagers, fuenteClub.TextWidth(nombres[i]));
+        }
+    int izquierdaManager = kClubIzquierda + anchoClubes + kHueco;
+    if (izquierdaManager + anchoManagers > managerDerecha)
+        izquierdaManager = std::min(izquierdaManager, kManagerIzquierda);
+    const STextosEnUnaFuente textosClubes = TextosQueCabenInfo(cortos, izquierdaManager - kHueco - kClubIzquierda);
+    const STextosEnUnaFuente textosManagers = TextosQueCabenInfo(presentes, managerDerecha - izquierdaManager);
+    size_t fila = 0;
     for (int i = 0; i < m_Equipos.GetNum(); ++i) {
         const int v = 17 + 16 * i;
         DibujarConMascara(dc, m_Fila, m_FilaAlfa, 0, v);
         const CEquipo* e = clubes[static_cast<size_t>(i)];
         if (!e)
             continue;
-        dc.SetFont("helcb11");
+        dc.SetFont(textosClubes.fuente);
         dc.SetColorFG(e->EsHumano() ? CColor(0, 0, 0) : kColorCampeon);
-        dc.Text(CRectangulo(kClubIzquierda, v, kClubDerecha, v + 13), e->GetNombreCorto(), 0x20);
+        dc.Text(CRectangulo(kClubIzquierda, v, izquierdaManager - kHueco, v + 13), textosClubes.textos[fila].c_str(),
+                0x20);
         dc.SetColorFG(kColorTexto);
-        dc.SetFont(fuenteManager);
-        dc.Text(CRectangulo(izquierdaManager, v, ancho - 12, v + 13), nombres[static_cast<size_t>(i)], 0x40);
+        dc.SetFont(textosManagers.fuente);
+        dc.Text(CRectangulo(izquierdaManager, v, managerDerecha, v + 13), textosManagers.textos[fila].c_str(), 0x40);
+        ++fila;
     }
     if (EnlaceVentanasPremio().m_pPintarListaEquipos)
         EnlaceVentanasPremio().m_pPintarListaEquipos(*this, dc);
