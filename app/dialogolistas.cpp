@@ -140,6 +140,11 @@ CKlbGFXDialogListas::CKlbGFXDialogListas() = default;
 
 CKlbGFXDialogListas::~CKlbGFXDialogListas()
 {
+    BorrarListas();
+}
+
+void CKlbGFXDialogListas::BorrarListas()
+{
     for (CListaMultiColumna*& l : m_aListas) {
         delete l;
         l = nullptr;
@@ -148,18 +153,14 @@ CKlbGFXDialogListas::~CKlbGFXDialogListas()
         delete p;
         p = nullptr;
     }
-    m_aListas.clear();
-    m_aPestanas.clear();
+    std::vector<CListaMultiColumna*>().swap(m_aListas);
+    std::vector<CPestanas*>().swap(m_aPestanas);
 }
 
 int CKlbGFXDialogListas::CrearDialogo(CRORIridow* padre, int idPantalla, CEquipo* equipo)
 {
-    const int r = CKlbGFXDialog::CrearDialogo(padre, idPantalla, equipo);
-    if (!r)
-        return 0;
-    std::vector<CListaMultiColumna*>().swap(m_aListas);
-    std::vector<CPestanas*>().swap(m_aPestanas);
-    return r;
+    BorrarListas();
+    return CKlbGFXDialog::CrearDialogo(padre, idPantalla, equipo);
 }
 
 void CKlbGFXDialogListas::AnadirLista(int x, int y, int tipo, int variante, int sinUso)

@@ -49,8 +49,9 @@ public:
     // Deletes every list and every tab strip, then the screen.
     ~CKlbGFXDialogListas() override;
 
-    // The screen's dialog, then both arrays empty (nothing deleted).
-    int CrearDialogo(CRORIridow* padre, int idPantalla, CEquipo* equipo);
+    // The screen's dialog with no list and no tab strip: those of an earlier building are deleted
+    // first, so that none of their rows stays on the new screen.
+    int CrearDialogo(CRORIridow* padre, int idPantalla, CEquipo* equipo) override;
     void AnadirLista(int x, int y, int tipo, int variante, int sinUso);
     void AnadirPestanas(int x, int y);
     void AnadirListaAPestanas(int lista, int pestanas);
@@ -93,6 +94,9 @@ public:
     static void (*s_pVerFichaJugador)(CKlbGFXDialogListas* pantalla, CJugador* jugador);
 
 private:
+    // Deletes every list and every tab strip; both arrays are left empty.
+    void BorrarListas();
+
     std::vector<CListaMultiColumna*> m_aListas;
     std::vector<CPestanas*> m_aPestanas;
 };

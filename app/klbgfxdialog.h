@@ -115,10 +115,11 @@ public:
     // background, frame bars, title, standard buttons, section panel and
     // status line. The handed-on value (the data word) is reset to 0, so a
     // screen sets it after building itself. Gives the creation result (0:
-    // not created, nothing built).
-    int CrearDialogo(CRORIridow* padre, int idPantalla, CEquipo* equipo);
-    // CrearDialogo and, when the screen was built, its help page (kept by pointer) and its title's
-    // text. Gives CrearDialogo's result.
+    // not created, nothing built). A kind of screen with parts of its own to make ready (the list
+    // screens' lists) does so in its own, which every road to the layout takes.
+    virtual int CrearDialogo(CRORIridow* padre, int idPantalla, CEquipo* equipo);
+    // CrearDialogo (the screen's own) and, when the screen was built, its help page (kept by
+    // pointer) and its title's text. Gives CrearDialogo's result.
     int CrearDialogoConTitulo(CRORIridow* padre, int idPantalla, CEquipo* equipo, const char* ayuda,
                               const char* titulo);
 

@@ -22,6 +22,15 @@ public:
     int m_nVistas = 0;
 };
 
+// A list screen built with its help page and title, as the transfer screens are.
+class CPantallaListasConTitulo : public CKlbGFXDialogListas {
+public:
+    int Init(CRORIridow* padre, CEquipo* equipo, int) override
+    {
+        return CrearDialogoConTitulo(padre, 927, equipo, "ayuda\\prueba.htm", "LISTA");
+    }
+};
+
 struct CDatosJugador {
     const char* nombre;
     uint8_t dorsal;
@@ -463,6 +472,36 @@ TEST_F(Listas, PestanasCambianLasListas)
         // The two clickable lists are refreshed with notice; the fixed one is not.
         EXPECT_EQ(m_pPantalla->m_nVistas, vistas + 2) << c.x;
     }
+}
+
+// A list screen built again, by either road to its layout, starts with no list: the lists of the
+// former building (closed with its window, their rows still in them) are gone, and the screen's
+// first list is the one it adds anew.
+TEST_F(Listas, ConstruirOtraVezEmpiezaSinLasListasDeAntes)
+{
+    CPantallaListasConTitulo conTitulo;
+    CKlbGFXDialogListas* const pantallas[] = {m_pPantalla.get(), &conTitulo};
+    for (CKlbGFXDialogListas* p : pantallas) {
+        SCOPED_TRACE(p == &conTitulo ? "with its title" : "plain");
+        ASSERT_NE(p->Init(&Ventana(), nullptr, 0), 0);
+        p->AnadirPestanas(400, 60);
+        p->AnadirLista(20, 80, 0, 3, 1);
+        p->AnadirListaAPestanas(0, 0);
+        p->AnadirFila(Jugador(kPlantilla[0]), 0);
+        ASSERT_EQ(p->NumListas(), 1);
+        ASSERT_NE(p->Init(&Ventana(), nullptr, 0), 0);
+        EXPECT_EQ(p->NumListas(), 0);
+        EXPECT_EQ(p->NumPestanas(), 0);
+        p->AnadirLista(20, 80, 0, 3, 1);
+        ASSERT_EQ(p->NumListas(), 1);
+        EXPECT_TRUE(p->GetLista(0)->IsCreated());
+        EXPECT_EQ(p->GetLista(0)->NumFilas(), 0) << "the former building's row";
+        int listas = 0;
+        for (int i = 0; i < p->GetChildCount(); ++i)
+            listas += dynamic_cast<CListaMultiColumna*>(p->GetChild(i)) != nullptr;
+        EXPECT_EQ(listas, 1) << "lists among the screen's windows";
+    }
+    conTitulo.Close();
 }
 
 }  // namespace
