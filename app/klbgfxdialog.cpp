@@ -72,6 +72,11 @@ void CKlbGFXPopup::Show()
 {
     if (CContextoJuego::m_bPartidaOnline)
         SetTimer(kTimerOnline, kPeriodoOnline_ms);
+    AnotarMostrada();
+}
+
+void CKlbGFXPopup::AnotarMostrada()
+{
     if (m_sNombrePaseo.empty()) {
         m_sNombrePaseo = NombrePaseo();
         AnotarVentanaPaseo('+', m_sNombrePaseo);

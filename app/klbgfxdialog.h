@@ -28,8 +28,11 @@ public:
     virtual void AntesDeEjecutar() {}
     virtual void DespuesDeEjecutar(int /*resultado*/, int /*resultado2*/) {}
     // In an online game starts the online pump's timer; notes the window in the walks' record
-    // (AnotarVentanaPaseo) the first time it is shown.
+    // (AnotarMostrada).
     virtual void Show();
+    // Notes the window in the walks' record (AnotarVentanaPaseo) the first time it is called: Show
+    // does, and a caller that runs a window modally without showing it first.
+    void AnotarMostrada();
     // For the walks only: with KLB_PASEO_PANTALLAS naming a file, every window of the game notes
     // there "+NAME" when it is first shown and "-NAME" when it goes, one line each; NAME is what
     // NombrePaseo gives. The last name noted with "+" and not yet with "-" is the window in front,

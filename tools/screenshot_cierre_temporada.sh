@@ -2,7 +2,8 @@
 # Walks a new career game through its first season under a virtual X display, every match of the
 # user's club quick-simulated by the hub's continue, to the season's end, where the cup finals (947),
 # the end of the leagues (946) and the overall standings (977) open by themselves and go on by their
-# CONTINUE. The general options get every country's leagues first (screenshot 01b): the overall
+# CONTINUE, and the award pages (the players of the year, 948; the managers, scorers and goalkeepers
+# of the year, 936) each kept as NNN_premios_ID. The general options get every country's leagues first (screenshot 01b): the overall
 # standings of the ten top leagues come only with them. A career game (coach mode, the first offer taken): the hub's "The line-up is not valid."
 # box is answered (OK, REALIGN, back), and a dismissed manager takes the first job offered and goes on,
 # so that the season is played to its end whatever the results. Only the last KLB_ULTIMAS (default 8) screens other than the hub are kept (NNN_pantalla):
@@ -35,11 +36,17 @@ for paso in $(seq 1 "${KLB_DIAS:-110}"); do
   clic 748 549                      # continue (the information screens' CONTINUE stands at the same place)
   sleep "$pausa"
   paseo_aviso_alineacion "$(printf '%03d_aviso' "$paso")"
-  if [ "$(ventana_delante)" = 971 ]; then
-    captura "$(printf '%03d_ofertas' "$paso")"
-    paseo_nuevo_club "$(printf '%03d_nuevo_club' "$paso")"
-    continue
-  fi
+  case "$(ventana_delante)" in
+    971)
+      captura "$(printf '%03d_ofertas' "$paso")"
+      paseo_nuevo_club "$(printf '%03d_nuevo_club' "$paso")"
+      continue ;;
+    948|936)
+      # The award pages (the players of the month or of the year, 948; the managers, the top
+      # scorers and the goalkeepers, 936): each kept under its id, whatever comes after it.
+      captura "$(printf '%03d_premios_%s' "$paso" "$(ventana_delante)")"
+      continue ;;
+  esac
   if ! en_el_hub; then
     # A screen whose title (the band at the top right) is the one kept last is not kept again: the
     # coach market's search, up week after week for a manager without a club, stays one screenshot.

@@ -4,7 +4,8 @@
 # until the season's end, when the cup finals (947), the end of the leagues (946) and the overall
 # standings (977) open by themselves and go on by their CONTINUE, the hub's place. Every step that
 # leaves a screen other than the hub up is captured (NNN_pantalla: the user's match information, the
-# draws, the season's information screens); the hub itself every KLB_PASEO_CADA steps (default 25).
+# draws, the season's information screens; NNN_premios_ID the award pages 948 and 936); the hub itself
+# every KLB_PASEO_CADA steps (default 25).
 # A dismissal ends the walk: on the job offers, or on the start menu for a manager who picked his club.
 #
 #     tools/screenshot_fin_temporada.sh [output folder]
@@ -33,6 +34,8 @@ for paso in $(seq 1 "${KLB_DIAS:-320}"); do
   case "$(ventana_delante)" in
     971) captura "$(printf '%03d_ofertas' "$paso")"; exit 0 ;;
     20030) captura "$(printf '%03d_menu_inicio' "$paso")"; exit 0 ;;
+    # The award pages (the players of a month or of the year, 948; managers, scorers, goalkeepers, 936).
+    948|936) captura "$(printf '%03d_premios_%s' "$paso" "$(ventana_delante)")"; continue ;;
   esac
   if ! en_el_hub; then
     captura "$(printf '%03d_pantalla' "$paso")"

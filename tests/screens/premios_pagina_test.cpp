@@ -1,7 +1,12 @@
 // The award page of the managers, top scorers and goalkeepers, headless: which countries let it
 // open, its rows for the selected country, the scroll bar and the first row shown, and the rows of
 // an online client's award list.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "competitions/listacompeticiones.h"
@@ -155,6 +160,33 @@ TEST_F(PaginaPremios, ElPasoDelAnioEjecutaLaPaginaYDevuelveSuResultado)
     // Without a qualifying country the page is not run: nothing shown.
     m_pLiga->m_goleador.erase(0);
     EXPECT_EQ(PantallasPremiosJuego::MostrarPaso(EPasoPremios::kGoleadoresAnio, 0, 0), 915);
+}
+
+// The pages of the year that the award steps run without showing them first are in front while
+// they run: the walks' record notes each (by its screen id) as it comes and as it goes.
+TEST_F(PaginaPremios, LasPaginasDelAnioQuedanEnElRegistroDeLosPaseos)
+{
+    ConManager(40);
+    const std::string ruta = (m_Carpeta / "pantallas.txt").string();
+    setenv("KLB_PASEO_PANTALLAS", ruta.c_str(), 1);
+    const struct {
+        EPasoPremios paso;
+        const char* registro;
+    } casos[] = {
+        {EPasoPremios::kGoleadoresAnio, "+936\n-936\n"},
+        {EPasoPremios::kJugadoresAnio, "+948\n-948\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.registro);
+        std::filesystem::remove(ruta);
+        CGFXGuion guion;
+        guion.Terminar(20030);
+        guion.Encolar();
+        EXPECT_EQ(PantallasPremiosJuego::MostrarPaso(c.paso, 0, 0), 20030);
+        std::ifstream f(ruta, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()), c.registro);
+    }
+    unsetenv("KLB_PASEO_PANTALLAS");
 }
 
 TEST_F(PaginaPremios, PrimeraFilaPorPosicion)

@@ -144,8 +144,11 @@ int PantallaMercadoEntrenadoresLibre(uint32_t)
     auto* p = NuevoObjeto<KLBWinFicharEntrenador>();
     int resultado = 0;
     try {
-        if (p->Init(CGFXKlbMainWnd::Principal(), nullptr, KLBWinFicharEntrenador::kIdPantallaLibre))
+        // Shown as the screen factory shows the club mode's: its music, the keyboard, the walks' record.
+        if (p->Init(CGFXKlbMainWnd::Principal(), nullptr, KLBWinFicharEntrenador::kIdPantallaLibre)) {
+            p->Show();
             resultado = p->RunModal();
+        }
     } catch (...) {
         delete p;
         throw;

@@ -18,7 +18,8 @@ namespace PantallasPremiosJuego {
 
 namespace {
 // An information screen: allocated, built by `crear`, shown (unless `mostrar` is false) and run when it
-// was built, deleted whatever happens.
+// was built, deleted whatever happens. Shown or not, it is in front while it runs: the walks' record
+// notes it.
 template <class TPantalla, class FnCrear>
 int MostrarInfoPremios(FnCrear crear, bool mostrar = true)
 {
@@ -27,6 +28,8 @@ int MostrarInfoPremios(FnCrear crear, bool mostrar = true)
         return PantallasComp::kResultadoSinPantalla;
     if (mostrar)
         pantalla->Show();
+    else
+        pantalla->AnotarMostrada();
     return pantalla->RunModal();
 }
 
@@ -164,6 +167,7 @@ int MostrarPaginaPremios(EPasoPremios paso, int mes, int ano, const CListaPremio
     int resultado = PantallasComp::kResultadoSinPantalla;
     try {
         if (creada) {
+            pagina->AnotarMostrada();
             resultado = pagina->RunModal();
             pagina->Close();
             if (principal)
