@@ -2,6 +2,7 @@
 #include "app/managerapp.h"
 
 #include <new>
+#include <string>
 
 #include "app/empleadosanimados.h"
 #include "app/avisoscopa.h"
@@ -9,6 +10,7 @@
 #include "app/lanzador.h"
 #include "app/graficosglobales.h"
 #include "app/graficosnavegacion.h"
+#include "app/klbgfxdialog.h"
 #include "app/managers.h"
 #include "app/pantallaspartido.h"
 #include "app/ventanamensaje.h"
@@ -175,8 +177,10 @@ int CManagerApp::InitApp()
     GFXSetWidth(800);
     GFXSetHeight(600);
     GFXSetDepth(CapacidadesPartido().FamiliaProcesador() >= 6 ? kProfundidadNormal : kProfundidadEditor);
-    // The engine's own texts (message boxes, the in-match menus) in the language chosen at start-up.
+    // The engine's own texts (message boxes, the in-match menus) in the language chosen at start-up;
+    // the walks' record notes that language ("=idioma CODE"), for a walk to check the one it asked.
     CRORIridow::language = textos::IdiomaMotor(textos::principal::g_nIdioma);
+    CKlbGFXPopup::AnotarVentanaPaseo('=', "idioma " + std::to_string(textos::principal::g_nIdioma));
     InstalarEnlacesAplicacion();
     // The OpenGL device answers for 3D, so that watched matches can go to the match simulator in 3D
     // (unless KLB_SIMULADOR=0 keeps them in the summary).

@@ -5,9 +5,11 @@
 #
 # The game is started in English as a user chooses it: with the digit 3 held down on the display's
 # keyboard while it starts (KLB_IDIOMA_TECLA names another digit; empty holds none, for Spanish).
-# The display's key auto-repeat is off while the digit is held and the digit is let go before the
-# first click, so the game sees one press of it and nothing of it reaches a text field later. The first screenshot is taken with the key still held
-# and the language's name is printed.
+# The game is started only once the display shows the digit down (a holder slow to start under load
+# would otherwise leave the game in Spanish). The display's key auto-repeat is off while the digit is
+# held and the digit is let go before the first click, so the game sees one press of it and nothing
+# of it reaches a text field later. The first screenshot is taken with the key still held, once the
+# start menu is up, and the language's name is printed.
 #
 # KLB_XVFB_DISPLAY is the display's number; KLB_PASEO_PANTALLA its size (800x600 by default: any
 # other, 1024x768 or 1920x1080, has the game's picture scaled into the display with bands, as on a
@@ -49,13 +51,33 @@ paseo_arrancar_juego() {
     3) idioma="3 (English)" ;; 4) idioma="4 (Italian)" ;; 5) idioma="5 (French)" ;;
     6) idioma="6 (Catalan)" ;; 7) idioma="7 (German)" ;; *) idioma="none held (Spanish)" ;;
   esac
-  for _ in $(seq 1 50); do DISPLAY=$pantalla_x xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
-  # The key is held by an xdotool that stays connected until the first screenshot; without
-  # auto-repeat the held key is one press, not a stream of them that a later text field would take.
+  # The display first: a key pressed before it takes input is pressed nowhere.
+  local _
+  for _ in $(seq 1 300); do DISPLAY=$pantalla_x xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
+  DISPLAY=$pantalla_x xdotool getdisplaygeometry >/dev/null 2>&1 ||
+    { echo "the display $pantalla_x did not come up" >&2; exit 1; }
+  # The key is held by an xdotool that stays connected until the first screenshot (the server lets
+  # go of a key when the client that pressed it goes); without auto-repeat the held key is one
+  # press, not a stream of them that a later text field would take. The game reads the digit once,
+  # as it starts: it is started only once the display shows the digit held, as the game asks it
+  # (tecla_abajo), however slowly the holder starts.
   if [ -n "$tecla_idioma" ]; then
     DISPLAY=$pantalla_x xset r off
-    DISPLAY=$pantalla_x xdotool keydown "$tecla_idioma" sleep 600 keyup "$tecla_idioma" &
-    tecla_pid=$!
+    local intento
+    for intento in 1 2 3; do
+      DISPLAY=$pantalla_x command xdotool keydown "$tecla_idioma" sleep 3600 keyup "$tecla_idioma" &
+      tecla_pid=$!
+      for _ in $(seq 1 150); do
+        tecla_abajo "$tecla_idioma" && break
+        kill -0 "$tecla_pid" 2>/dev/null || break
+        sleep 0.2
+      done
+      tecla_abajo "$tecla_idioma" && break
+      kill "$tecla_pid" 2>/dev/null || true
+      wait "$tecla_pid" 2>/dev/null || true
+      tecla_pid=
+    done
+    [ -n "$tecla_pid" ] || { echo "the language key $tecla_idioma could not be held on $pantalla_x" >&2; exit 1; }
   fi
   echo "language: key $idioma held at start-up"
   # KLB_PASEO_AUDIO=disk has the game's sound written to $salida/sonido.raw (22,050 Hz, 16-bit
@@ -76,6 +98,32 @@ paseo_arrancar_juego() {
     ./run >/dev/null 2>${KLB_PASEO_ERR:-/dev/null} &
   juego_pid=$!
   esperar_al_juego "$juego_pid" "$1"
+  # The language the game chose, as it notes it in the record ("=idioma CODE", the code of a digit
+  # being the digit): one other than the held digit's is started again, twice at most.
+  local elegido
+  elegido=$(idioma_elegido)
+  if [ -n "$tecla_idioma" ] && [ "$elegido" != "$tecla_idioma" ]; then
+    intentos_idioma=$(( ${intentos_idioma:-0} + 1 ))
+    echo "the game came up in language ${elegido:-(none noted)}, not $tecla_idioma (attempt $intentos_idioma)" >&2
+    kill "$juego_pid" 2>/dev/null || true
+    wait "$juego_pid" 2>/dev/null || true
+    soltar_tecla_idioma
+    [ "$intentos_idioma" -lt 3 ] || { echo "the game does not take the language key" >&2; exit 1; }
+    paseo_arrancar_juego "$1"
+    return
+  fi
+  intentos_idioma=0
+}
+
+# The code of the language the game noted in the record, once it has (at most 120 seconds).
+idioma_elegido() {
+  local _ linea
+  for _ in $(seq 1 $((240 * espera))); do
+    linea=$(grep -m1 '^=idioma ' "$KLB_PASEO_PANTALLAS" 2>/dev/null || true)
+    [ -n "$linea" ] && { echo "${linea#=idioma }"; return 0; }
+    kill -0 "$juego_pid" 2>/dev/null || return 0
+    sleep 0.5
+  done
 }
 
 # Ends the running game (by its process id) and starts it again, as a user who quits and comes back;
@@ -84,7 +132,8 @@ paseo_reiniciar() {
   kill "$juego_pid" 2>/dev/null || true
   wait "$juego_pid" 2>/dev/null || true
   paseo_arrancar_juego "the restart"
-  esperar 6;  captura "$1"
+  esperar_menu_inicio
+  captura "$1"
   soltar_tecla_idioma
 }
 
@@ -232,8 +281,44 @@ esperar_ventana() {
 # The display's pixel at (x, y) as RRGGBB.
 pixel() { DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -format "%[hex:p{$1,$2}]" info:; }
 
-# Lets go of the language key (the X server keeps a key that a test client pressed down after the
-# client ends, so it is let go by a key-up of its own) and gives the display its auto-repeat back.
+# Waits until the game has shown its start menu (noted in the record; a window over it may be in
+# front), then 2 seconds for its drawing; ends the walk when it does not come up in 120 seconds.
+esperar_menu_inicio() {
+  local _
+  for _ in $(seq 1 $((120 * espera))); do
+    grep -qx '+20030' "$KLB_PASEO_PANTALLAS" 2>/dev/null && { esperar 2; return 0; }
+    kill -0 "$juego_pid" 2>/dev/null || break
+    sleep 1
+  done
+  echo "the start menu did not come up" >&2
+  exit 1
+}
+
+# tecla_abajo DIGIT: whether the display has the digit's key down, asked as the game asks it (the
+# key of the digit's symbol in the server's key map).
+tecla_abajo() {
+  DISPLAY=$pantalla_x python3 - "$1" <<'PY'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XKeysymToKeycode.restype = ctypes.c_ubyte
+x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x.XQueryKeymap.argtypes = [ctypes.c_void_p, ctypes.c_char * 32]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+d = x.XOpenDisplay(None)
+if not d:
+    sys.exit(2)
+codigo = x.XKeysymToKeycode(d, ord(sys.argv[1]))
+mapa = (ctypes.c_char * 32)()
+x.XQueryKeymap(d, mapa)
+x.XCloseDisplay(d)
+sys.exit(0 if codigo and (mapa.raw[codigo // 8] >> (codigo % 8)) & 1 else 1)
+PY
+}
+
+# Lets go of the language key (its holder is ended, and a key-up of its own makes sure) and gives the
+# display its auto-repeat back.
 soltar_tecla_idioma() {
   if [ -n "$tecla_pid" ]; then
     kill "$tecla_pid" 2>/dev/null || true
@@ -244,9 +329,11 @@ soltar_tecla_idioma() {
   fi
 }
 
-# The start menu's screenshot (01), taken with the language key still held; the key is let go then.
+# The start menu's screenshot (01), taken with the language key still held once the menu is up (a
+# slow start takes longer than the usual 6 seconds); the key is let go then.
 paseo_menu_inicio() {
-  esperar 6;  captura 01_menu_inicio
+  esperar_menu_inicio
+  captura 01_menu_inicio
   paseo_escalado && paseo_pantalla_entera 01_menu_inicio_pantalla_entera
   soltar_tecla_idioma
 }

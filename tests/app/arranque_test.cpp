@@ -1,7 +1,10 @@
 // Start-up and shut-down of the program: command line, splash picture, launcher events, exit codes,
 // the launcher's relaunch command line, the files written at the end and the friendly-game options.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "app_entorno.h"
 #include "app_mundo.h"
@@ -343,6 +346,32 @@ TEST_F(Arranque, IdiomaDelMotorSegunElDeArranque)
         EXPECT_EQ(Ejecutar({"0", "x"}), 1);
         EXPECT_EQ(CRORIridow::language, c.motor);
     }
+    CRORIridow::language = 0;
+}
+
+// With the walks' record on, the start-up notes the language it chose ("=idioma CODE") before any
+// window, so that a walk can tell the language it asked for from another; without it, nothing.
+TEST_F(Arranque, ElIdiomaElegidoQuedaEnElRegistroDeLosPaseos)
+{
+    const CIdiomaRestaurado restaurado;
+    const std::string ruta = Real("pantallas.txt");
+    setenv("KLB_PASEO_PANTALLAS", ruta.c_str(), 1);
+    for (int32_t codigo : {textos::kIdiomaIngles, textos::kIdiomaEspanol, textos::kIdiomaAleman}) {
+        SCOPED_TRACE(codigo);
+        std::filesystem::remove(ruta);
+        textos::principal::g_nIdioma = codigo;
+        GuionPantallas() = CGuionPantallas();
+        GuionPantallas().Resultados({kFlujoSalir});
+        Ejecutar({"0", "x"});
+        const std::string registro = Contenido("pantallas.txt");
+        EXPECT_EQ(registro.substr(0, registro.find('\n') + 1), "=idioma " + std::to_string(codigo) + "\n");
+    }
+    unsetenv("KLB_PASEO_PANTALLAS");
+    std::filesystem::remove(ruta);
+    GuionPantallas() = CGuionPantallas();
+    GuionPantallas().Resultados({kFlujoSalir});
+    Ejecutar({"0", "x"});
+    EXPECT_FALSE(std::filesystem::exists(ruta));
     CRORIridow::language = 0;
 }
 
