@@ -27,6 +27,7 @@
 #include "app/lanzador.h"
 #include "app/managerapp.h"
 #include "app/ventanaprincipal.h"
+#include "comun/carpeta_temporal.h"
 #include "comun/graficos_pantallas.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
@@ -165,19 +166,16 @@ class CPartidaMuestra {
 public:
     CPartidaMuestra()
     {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "klb-legibilidad-XXXXXX").string();
-        if (!::mkdtemp(plantilla.data()))
+        if (m_Carpeta.carpeta.empty())
             return;
-        m_sCarpeta = plantilla;
-        m_sAnterior = GetCarpetaJuego();
-        SetCarpetaJuego(m_sCarpeta);
-        std::filesystem::create_directories(m_sCarpeta + "/save");
+        const std::string& carpeta = m_Carpeta.carpeta;
+        std::filesystem::create_directories(carpeta + "/save");
         COpcionesMundo opciones;
         opciones.m_bPequeno = true;
         opciones.m_bFotosSoloPrimera = true;
         // The screens' pictures too (drawn once a run, tests/comun/graficos_pantallas.h): a text's
         // contrast is judged against what lies beneath it.
-        if (!GenerarMundo(opciones) || !GraficosPantallasPrueba() || !GrabarPlantillasMuestra(m_sCarpeta.c_str()))
+        if (!GenerarMundo(opciones) || !GraficosPantallasPrueba() || !GrabarPlantillasMuestra(carpeta.c_str()))
             return;
         GFXIniciarPruebas();
         CRORIridow::openModesOn = false;
@@ -255,20 +253,15 @@ public:
         m_pVentana.reset();
         DestruirContextoJuego();
         GFXIniciarPruebas();
-        if (!m_sCarpeta.empty()) {
-            SetCarpetaJuego(m_sAnterior);
-            std::error_code ec;
-            std::filesystem::remove_all(m_sCarpeta, ec);
-        }
     }
 
+    // The game folder of the sample, made first and given back last: the former folder returns
+    // (and the sample's goes) however the building above ends, a throw included.
+    SCarpetaJuegoPropia m_Carpeta{"klb-legibilidad"};
     bool m_bLista = false;
     std::unique_ptr<CGFXKlbMainWnd> m_pVentana;
     CEquipo* m_pClub = nullptr;
     CPartido m_Partido;
-
-private:
-    std::string m_sCarpeta, m_sAnterior;
 };
 
 // ---- what one screen showed ----------------------------------------------------------------

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "comun/carpeta_juego_mientras.h"
 #include "core/contexto.h"
 #include "online/partida.h"
 #include "online/red/registrored.h"
@@ -268,8 +270,9 @@ TEST_F(SeleccionOnline, SinDirectorioUnSoloMensajeEnSuVentanaYLaVuelta)
     const uint16_t muerto = PuertoLibreTCP();
     std::ofstream(carpeta + "/manager.ini", std::ios::binary)
         << "NETMANAGER: SOCKETS\r\nNETSIM: SOCKETS\r\nIPSERVER: 127.0.0.1\r\nNPORTSERVER: " << muerto << "\r\n";
-    const std::string anterior = GetCarpetaJuego();
-    SetCarpetaJuego(carpeta);
+    // The folder is the game folder only while the screen is made: given back on leaving the
+    // block, however it is left.
+    std::optional<CCarpetaJuegoMientras> juego(std::in_place, carpeta);
     static std::vector<int> tiempos;
     tiempos.clear();
     CPantallaSeleccionOnline::s_pfnAviso = [](const char* t, int ms) {
@@ -282,7 +285,7 @@ TEST_F(SeleccionOnline, SinDirectorioUnSoloMensajeEnSuVentanaYLaVuelta)
     int puerto = 0;
     CGFXGuion().Avanzar(60).Encolar();  // the LOGIN window's connection timer falls due
     EXPECT_FALSE(p.Crear(&m_Raiz, direccion, guid, &puerto, (carpeta + "/login.dat").c_str()));
-    SetCarpetaJuego(anterior);
+    juego.reset();
     EXPECT_FALSE(p.Login().IsCreated());
     EXPECT_FALSE(p.IsCreated()) << "the empty selection screen is not left behind the message";
     EXPECT_TRUE(p.Login().MensajesMostrados().empty()) << "nothing over the LOGIN fields";
