@@ -75,8 +75,17 @@ void CVentanaImagen::PaintWindow(CGFXDrawContext& dc)
 
 void CVentanaImagen::GFXEvTimer(uint32_t id, uint32_t cuenta)
 {
-    if (!GetParent() || GetParent() != CRORIridow::modalWindow)
+    if (!GetParent() || GetParent() != CRORIridow::modalWindow) {
+        // A window run over the screen stops the shimmer where it stood: the title goes back to rest
+        // at once (and the shared state with it) rather than staying blurred under the window.
+        if (id == kTimerBrillo && m_nNivel > 3) {
+            m_nNivel = 3;
+            s_nBrillo = 0;
+            SetTimer(kTimerBrillo, kPeriodoReposo_ms);
+            Invalidate();
+        }
         return;
+    }
     if (id != kTimerBrillo) {
         CRORIridow::GFXEvTimer(id, cuenta);
         return;

@@ -35,6 +35,8 @@ public:
     static void ReiniciarBrillo() { s_nBrillo = 0; }
 
     void PaintWindow(CGFXDrawContext& dc) override;
+    // The shimmer's steps while the title's screen is the modal window; under another window a
+    // title caught in its shimmer goes back to rest.
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
 
 private:

@@ -2,6 +2,7 @@
 // standard layout per screen id, the frame pictures, the section panel and the sound buttons.
 #include "app_entorno.h"
 
+#include <algorithm>
 #include <set>
 
 #include "app/disenopantalla.h"
@@ -9,6 +10,7 @@
 #include "app/graficosglobales.h"
 #include "app/graficosnavegacion.h"
 #include "app/klbgfxdialog.h"
+#include "app/ventanaimagen.h"
 #include "app/ventanamensaje.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -432,6 +434,47 @@ TEST_F(MarcoPantallas, CrearConTituloPoneAyudaYTitulo)
     CVentanaImagen& t = p->Titulo();
     ASSERT_TRUE(t.IsCreated());
     EXPECT_EQ(t.Imagen().Width(), t.GetFont()->TextWidth("TITULO DE PRUEBA"));
+}
+
+// The title's shimmer: every tick of its timer while its screen is the modal window is a step of
+// the blur, up to level 20 and back to 3. A window run over the screen in the middle of it leaves
+// the title at rest (not blurred for as long as that window stays), and the next shimmer starts
+// afresh once the screen is in front again.
+TEST_F(MarcoPantallas, ElBrilloDelTituloVuelveAlReposoBajoOtraVentana)
+{
+    CPantallaMarco& p = Pantalla(923);
+    CVentanaImagen& t = p.Titulo();
+    ASSERT_TRUE(t.IsCreated());
+    CVentanaImagen::ReiniciarBrillo();
+    CRORIridow* const antes = CRORIridow::modalWindow;
+    CGFXDialog encima;
+    ASSERT_TRUE(encima.Create(nullptr, CRectangulo(100, 100, 300, 300), "", 0, 0));
+    const auto tic = [&] { t.GFXEvTimer(CVentanaImagen::kTimerBrillo, 0); };
+    CRORIridow::modalWindow = &p;
+    tic();  // the shimmer starts
+    EXPECT_EQ(CVentanaImagen::EstadoBrillo(), 1);
+    for (int i = 0; i < 5; ++i)
+        tic();
+    EXPECT_EQ(t.GetNivel(), 9);
+    // Another window in front: at rest at the next tick, and no step taken while it stays.
+    CRORIridow::modalWindow = &encima;
+    tic();
+    EXPECT_EQ(t.GetNivel(), 3);
+    EXPECT_EQ(CVentanaImagen::EstadoBrillo(), 0);
+    tic();
+    EXPECT_EQ(t.GetNivel(), 3);
+    // Back in front: a whole shimmer, up to 20 and down to rest.
+    CRORIridow::modalWindow = &p;
+    int maximo = 0, tics = 0;
+    do {
+        tic();
+        maximo = std::max(maximo, t.GetNivel());
+    } while (CVentanaImagen::EstadoBrillo() != 0 && ++tics < 100);
+    EXPECT_EQ(maximo, 20);
+    EXPECT_EQ(t.GetNivel(), 3);
+    CRORIridow::modalWindow = antes;
+    encima.Close();
+    CVentanaImagen::ReiniciarBrillo();
 }
 
 TEST_F(MarcoPantallas, CambioDeProfundidadRecargaElMarco)
