@@ -13,6 +13,7 @@
 #include "entorno_pantallas.h"
 #include "entorno_principal.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/cadenas.h"
 #include "screens/competitions/info/pantallapretemporada.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_pantallapretemporada.h"
@@ -159,6 +160,25 @@ TEST_F(Pretemporada937, SoloConCincoFechasDePretemporada)
                 EXPECT_EQ(m_pPantalla->GetFecha(k), CNXDate(1 + 3 * k, 8, 2000)) << k;
         }
     }
+}
+
+// The title names the club in capitals, its accented letters too: "Fútbol" is "FÚTBOL" there, not
+// "FúTBOL" (a lower-case letter among capitals).
+TEST_F(Pretemporada937, ElTituloPoneEnMayusculasTambienLasLetrasConAcento)
+{
+    Anadir(PPre::kIdPretemporada, 5);
+    CEquipo& club = *CContextoJuego::m_pListaEquipos->GetEquipo(40);
+    const char* const nombre = "Club de F\xFAtbol \xD1" "and\xFA";  // Windows-1252: ú, Ñ
+    club.SetNombre(nombre);
+    ASSERT_TRUE(Abrir(40));
+    CVentanaImagen& t = m_pPantalla->Titulo();
+    ASSERT_TRUE(t.IsCreated());
+    const std::string esperado = MayusculasAnsi(tx_pantallapretemporada::TEXT_PRETEMPPARA) + "\n" + "CLUB DE F\xDATBOL \xD1" "AND\xDA";
+    EXPECT_EQ(t.Imagen().Width(), t.GetFont()->TextWidth(esperado.c_str()));
+    EXPECT_NE(t.GetFont()->TextWidth(esperado.c_str()),
+              t.GetFont()->TextWidth((MayusculasAnsi(tx_pantallapretemporada::TEXT_PRETEMPPARA) + "\nCLUB DE F\xFATBOL \xD1" "AND\xFA").c_str()))
+        << "the check cannot tell the capitals apart";
+    club.SetNombre("Oeste");
 }
 
 TEST_F(Pretemporada937, LosTorneosDeVeranoOcupanLosPrimerosHuecos)

@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/win/cadenas.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -191,9 +192,8 @@ void KLBWinDorsales::Elegir(CJugador* jugador)
         m_Rotulo.SetText(tx_klbwindorsales::TEXTO_DORSALESDISPONIBLES);
         return;
     }
-    std::string texto = std::string(tx_klbwindorsales::TEXTO_ELIGEPARA) + jugador->GetNombre();
-    for (char& c : texto)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // In capitals, accented letters too.
+    const std::string texto = MayusculasAnsi((std::string(tx_klbwindorsales::TEXTO_ELIGEPARA) + jugador->GetNombre()).c_str());
     m_Rotulo.SetText(texto.c_str());
 }
 

@@ -24,6 +24,7 @@
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/win/cadenas.h"
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
@@ -773,8 +774,7 @@ void KLBWinSecretario::PaintWindow(CGFXDrawContext& dc)
         char nombre[32] = {};
         comp->GetNombreCorto(nombre, sizeof nombre);
         nombre[sizeof nombre - 1] = '\0';
-        for (char& ch : nombre)
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        texto(kSitiosLiga[i].x + 18, kSitiosLiga[i].y - 1, 100, nombre);
+        // In capitals, accented letters too.
+        texto(kSitiosLiga[i].x + 18, kSitiosLiga[i].y - 1, 100, MayusculasAnsi(nombre).c_str());
     }
 }

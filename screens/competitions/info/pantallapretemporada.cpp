@@ -22,6 +22,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/win/cadenas.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -41,12 +42,10 @@ CEquipo* EquipoPre(uint32_t id)
     return id && e ? e->GetEquipo(id) : nullptr;
 }
 
+// In capitals, accented letters too ("Fútbol" as "FÚTBOL").
 std::string MayusculasPre(const char* texto)
 {
-    std::string s = texto ? texto : "";
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
+    return MayusculasAnsi(texto);
 }
 
 std::string TextoFechaPre(const CNXDate& f)
