@@ -23,6 +23,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "texts/tx_klbwinestadioneo.h"
 #include "texts/tx_klbwingraficaaforo.h"
@@ -202,6 +203,26 @@ TEST_F(Estadio, WorksTotalUnderThePicture)
     char texto[256];
     FormatoDineroLargo(texto, 3500001.0);
     EXPECT_TRUE(Contiene(Textos(Dibujar(), &w), texto));
+}
+
+// The works total's caption under the picture stands right of the open page, which would otherwise
+// hide its first letter, whichever page is open.
+TEST_F(Estadio, TheWorksTotalCaptionStandsRightOfThePages)
+{
+    KLBWinEstadioNeo& w = Abrir();
+    for (uint32_t pestana : {KLBWinEstadioNeo::kIdResumen, KLBWinEstadioNeo::kIdObras, KLBWinEstadioNeo::kIdGrafica}) {
+        SCOPED_TRACE(pestana);
+        ASSERT_TRUE(Clic(pestana));
+        ASSERT_NE(w.Pagina(), nullptr);
+        const int derechaPagina = w.Pagina()->GetAbsRect().right;
+        int vistos = 0;
+        for (const GFXLlamadaDibujo& l : Dibujar())
+            if (l.operacion == "Text" && l.ventana == &w && l.texto == tx_klbwinestadioneo::TX_T_REMODELACINO) {
+                ++vistos;
+                EXPECT_GE(l.rc.left, derechaPagina);
+            }
+        EXPECT_EQ(vistos, 1);
+    }
 }
 
 // ---- the attendance graph ---------------------------------------------------------------------
@@ -444,6 +465,31 @@ TEST_F(EstadioDiaPartido, AwayTicketArrowsStayOffSeasonTicketsStillMove)
     }
     ASSERT_TRUE(Clic(CPaginaDiaPartido::kIdSubirAbono));
     EXPECT_EQ(m_pEstadio->GetPrecio(8 + 2), 50500u);
+}
+
+// The match's details (the club, its ground, the competition, the kind of seat) read over the page's
+// own picture: the maroon they are drawn in gives way where the picture is too dark for it.
+TEST_F(EstadioDiaPartido, TheMatchDetailsReadOverThePagesPicture)
+{
+    ASSERT_TRUE(EscribirGraficosOficinaMundo());
+    Modular(true);
+    Grada({1, 4, 7, 10});
+    CPaginaDiaPartido& p = AbrirDiaPartido();
+    ASSERT_TRUE(p.Temporada());
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    Dibujar();
+    GFXComprobarTextos(false);
+    const std::string club = Club().GetNombre();
+    bool visto = false;
+    for (const GFXTextoDibujado& t : GFXTextosDibujados())
+        visto = visto || t.texto == club;
+    EXPECT_TRUE(visto) << "the club's name is drawn";
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        if (f.tipo == GFXFaltaTexto::kContraste && f.control.find("CPaginaDiaPartido") != std::string::npos) {
+            ADD_FAILURE() << f.texto << " at contrast " << f.contraste;
+        }
+    GFXBorrarFaltasTexto();
 }
 
 TEST_F(EstadioDiaPartido, TheSeasonTicketPriceStandsInItsFramePieces)

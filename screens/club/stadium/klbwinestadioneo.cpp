@@ -364,7 +364,9 @@ void KLBWinEstadioNeo::PaintWindow(CGFXDrawContext& dc)
         return;
     dc.SetFont("helncb12");
     dc.SetColorFG(kBlancoEstadio);
-    dc.Text(CRectangulo(302, 412, 482, 430), tx_klbwinestadioneo::TX_T_REMODELACINO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // Right of the pages (309 wide at the left edge), which would hide its first letter.
+    dc.Text(CRectangulo(kIzquierdaTotalObras, 412, 482, 430), tx_klbwinestadioneo::TX_T_REMODELACINO,
+            GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     char texto[256];
     FormatoDineroLargo(texto, TotalObras());
     dc.Text(CRectangulo(422, 412, 602, 430), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);

@@ -422,6 +422,8 @@ public:
 class KLBWinEstadioNeo : public CKlbGFXDialog {
 public:
     static constexpr int kIdPantalla = 931;
+    // Where the works total's caption under the picture starts.
+    static constexpr int kIzquierdaTotalObras = 312;
     static constexpr uint32_t kIdRemodelar = 101, kIdObras = 102, kIdGrafica = 103, kIdVallas = 104;
     static constexpr uint32_t kIdDiaPartido = 105, kIdResumen = 106;
     static constexpr uint32_t kIdVerEstadio = 502;

@@ -529,20 +529,26 @@ void CPaginaDiaPartido::PaintWindow(CGFXDrawContext& dc)
     }
     const bool modular = ModularPaginas() && m_pEstadio;
     const char* corto = tx_MIXED::TX_CORTO_ASIENTO[std::clamp(m_nTipo, 0, 3)];
-    dc.SetColorFG(granate);
-    dc.Text(CRectangulo(20, 146, 220, 158), m_pEquipo->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // The match's details in maroon where the page's picture is light enough for it, else in the
+    // colour that reads there.
+    auto granateEn = [&](const CRectangulo& rc, const char* t) {
+        dc.SetColorFG(dc.ColorLegible(rc, granate));
+        dc.Text(rc, t, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    };
+    granateEn(CRectangulo(20, 146, 220, 158), m_pEquipo->GetNombre());
     std::snprintf(texto, sizeof texto, "%s %s", tx_MIXED::TX_ESTADIO, m_pEquipo->GetNombreEstadio());
-    dc.Text(CRectangulo(47, 187, 247, 200), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    granateEn(CRectangulo(47, 187, 247, 200), texto);
     if (CCompeticion* c = CContextoJuego::m_pCompeticionActual) {
         char nombre[129] = "";
         c->GetNombre(nombre, sizeof nombre);
-        dc.Text(CRectangulo(47, 202, 207, 215), nombre, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        granateEn(CRectangulo(47, 202, 207, 215), nombre);
     }
     if (modular) {
-        dc.Text(CRectangulo(47, 217, 207, 230), corto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        granateEn(CRectangulo(47, 217, 207, 230), corto);
         dc.SetFont("helnber16");
-        dc.SetColorFG(CColor(219, 0, 42));
-        dc.Text(CRectangulo(176, 167, 296, 191), corto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        const CRectangulo rcGrande(176, 167, 296, 191);
+        dc.SetColorFG(dc.ColorLegible(rcGrande, CColor(219, 0, 42)));
+        dc.Text(rcGrande, corto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     }
     dc.SetFont("helneb11");
     dc.SetColorFG(blanco);
