@@ -18,6 +18,7 @@
 #include "core/opciones.h"
 #include "entorno_club.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/management/klbwinempleados.h"
 #include "texts/tx_MIXED.h"
@@ -125,6 +126,47 @@ TEST_F(Empleados, RowTextsReachTheirOwnColours)
                  {"wage", CRectangulo(ancho / 2, 39, ancho - 6, 56), 0xBEE696}};
     for (const auto& c : casos)
         EXPECT_TRUE(AlcanzaColor(lienzo, c.rc, c.color)) << c.que << " never reaches its colour";
+}
+
+// A kind's duties stand in their two rows whatever their length in the language: as written where
+// both rows fit, else the duties refilled into the two rows at their dashes, and what the second
+// cannot hold shortened with dots; no row is wider than the box.
+TEST(FilasObligacionesEmpleado, TheDutiesFitTheirTwoRows)
+{
+    const CGFXFontInfo& f = *GFXGetFontInfo("helcb11");
+    const int ancho = CControlEmpleado::kAnchoObligaciones;
+    const struct {
+        const char* primera;
+        const char* segunda;
+        std::vector<std::string> esperadas;  // empty: only the widths are checked
+    } casos[] = {
+        {"Shooting - Zigzag runs", "", {"Shooting - Zigzag runs", ""}},
+        {"Centres", "Coups francs", {"Centres", "Coups francs"}},
+        {"Crossing practice - Free kick practice - Practice match", "", {}},
+        {"Piggy in the middle - Dribbling - Winning the ball - Finishing - Piggy in the middle - Dribbling - "
+         "Winning the ball - Finishing",
+         "", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.primera);
+        const std::vector<std::string> filas = CControlEmpleado::FilasObligaciones(c.primera, c.segunda, f, ancho);
+        ASSERT_EQ(filas.size(), 2u);
+        for (const std::string& fila : filas)
+            EXPECT_LE(f.TextWidth(fila.c_str()), ancho) << fila;
+        if (!c.esperadas.empty()) {
+            EXPECT_EQ(filas, c.esperadas);
+        } else {
+            // Refilled: the first row starts with the first duty, the second goes on from where it stops.
+            const std::string todo = c.primera;
+            EXPECT_EQ(todo.compare(0, filas[0].size(), filas[0]), 0) << filas[0];
+            EXPECT_FALSE(filas[1].empty());
+            const std::string resto = todo.substr(filas[0].size() + 3);
+            const std::string segunda = filas[1].size() > 3 && filas[1].compare(filas[1].size() - 3, 3, "...") == 0
+                                            ? filas[1].substr(0, filas[1].size() - 3)
+                                            : filas[1];
+            EXPECT_EQ(resto.compare(0, segunda.size(), segunda), 0) << filas[1];
+        }
+    }
 }
 
 TEST_F(Empleados, HireFromTheMarketMovesTheRowsUpAndTheConfidences)

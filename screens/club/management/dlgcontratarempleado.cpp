@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "app/graficosglobales.h"
 #include "app/ventanamensaje.h"
@@ -16,6 +18,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/mapamensajes.h"
@@ -129,9 +132,47 @@ void CControlEmpleado::PaintWindow(CGFXDrawContext& dc)
     const int tipo = m_pMiembro->m_nTipo < CEmpleados::kNumTipos ? m_pMiembro->m_nTipo : 0;
     dc.SetFont("helcb11");
     dc.SetColorFG(CColor(194, 239, 244));
-    for (int i = 0; i < 2; ++i)
-        dc.Text(CRectangulo(CPunto(2, 40 + 18 * i), CTamano(291, 16)), tx_empleados::TEXTO_OBLIGACIONES[2 * tipo + i],
-                GFX_TXT_IZQUIERDA);
+    const std::vector<std::string> filas =
+        FilasObligaciones(tx_empleados::TEXTO_OBLIGACIONES[2 * tipo], tx_empleados::TEXTO_OBLIGACIONES[2 * tipo + 1],
+                          *dc.GetFont(), kAnchoObligaciones);
+    for (size_t i = 0; i < filas.size(); ++i)
+        dc.Text(CRectangulo(CPunto(2, 40 + 18 * static_cast<int>(i)), CTamano(kAnchoObligaciones, 16)),
+                filas[i].c_str(), GFX_TXT_IZQUIERDA);
+}
+
+std::vector<std::string> CControlEmpleado::FilasObligaciones(const char* primera, const char* segunda,
+                                                           const CGFXFontInfo& fuente, int ancho)
+{
+    const std::string a = primera ? primera : "", b = segunda ? segunda : "";
+    if (fuente.TextWidth(a.c_str()) <= ancho && fuente.TextWidth(b.c_str()) <= ancho)
+        return {a, b};
+    // The duties, one after the other as the two rows list them ("A - B - C"), filled into the two
+    // rows; what the second cannot hold is shortened with dots.
+    std::vector<std::string> tareas;
+    for (const std::string& fila : {a, b}) {
+        size_t desde = 0;
+        while (desde <= fila.size()) {
+            const size_t guion = fila.find(" - ", desde);
+            const std::string tarea = fila.substr(desde, guion == std::string::npos ? std::string::npos : guion - desde);
+            if (!tarea.empty())
+                tareas.push_back(tarea);
+            if (guion == std::string::npos)
+                break;
+            desde = guion + 3;
+        }
+    }
+    std::vector<std::string> filas(1);
+    for (const std::string& tarea : tareas) {
+        const std::string junta = filas.back().empty() ? tarea : filas.back() + " - " + tarea;
+        if (filas.back().empty() || fuente.TextWidth(junta.c_str()) <= ancho || filas.size() == 2)
+            filas.back() = junta;
+        else
+            filas.push_back(tarea);
+    }
+    filas.resize(2);
+    for (std::string& fila : filas)
+        fila = TextoQueCabe(fila.c_str(), fuente, ancho);
+    return filas;
 }
 
 void CControlSueldoEmpleado::Mostrar(const CEmpleado* candidato)

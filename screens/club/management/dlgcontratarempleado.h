@@ -5,6 +5,8 @@
 // member's level as stars beside his name (the staff rows and the coach screens share it).
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/botones.h"
 #include "app/klbgfxdialog.h"
@@ -15,6 +17,7 @@
 #include "screens/mapamensajes.h"
 
 class CEquipo;
+class CGFXFontInfo;
 struct CEmpleado;
 
 // A member's level as stars from x (a full star for each two levels, a half
@@ -38,7 +41,14 @@ const char* NombrePluralTipoEmpleado(int tipo);
 // One staff member in detail: level and name, wage, and his kind's duties.
 class CControlEmpleado : public CGFXControl {
 public:
+    // The width of the duties' two rows.
+    static constexpr int kAnchoObligaciones = 291;
     void Mostrar(const CEmpleado* miembro);
+    // The two rows of a kind's duties (the texts of its two rows): as they are where both fit
+    // `ancho`, else the duties ("A - B - C") filled into the two rows, the second shortened with
+    // dots where it cannot hold the rest.
+    static std::vector<std::string> FilasObligaciones(const char* primera, const char* segunda,
+                                                      const CGFXFontInfo& fuente, int ancho);
     const CEmpleado* GetMiembro() const { return m_pMiembro; }
     void PaintWindow(CGFXDrawContext& dc) override;
 
