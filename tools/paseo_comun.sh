@@ -600,6 +600,19 @@ paseo_dias() {
   done
 }
 
+# paseo_vuelta_al_hub SECONDS: after a match day's continue, until the hub is in front again (at
+# most that long): the match plays on behind its information screen (942, at half time and at the
+# end), whose CONTINUE is taken each time it is in front. False when the hub did not come back.
+paseo_vuelta_al_hub() {
+  local _
+  for _ in $(seq 1 "$1"); do
+    en_el_hub && return 0
+    [ "$(ventana_delante)" = 942 ] && clic 748 549
+    sleep 1
+  done
+  en_el_hub
+}
+
 # paseo_aviso_alineacion NAME: when the hub's "The line-up is not valid." box is up, a screenshot NAME of
 # it, then OK, REALIGN on the line-up and back to the hub. The box is told by its button's ground, left
 # of the caption: the caption's own ink differs with the language (OK, ACEPTAR).

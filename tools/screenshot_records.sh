@@ -20,6 +20,8 @@ paseo_club_elegido
 if [ -n "${KLB_RECORDS_JORNADA-1}" ]; then
   clic 748 548                    # CONTINUE: the match day
   esperar 10; captura 06_jornada
+  # The match goes on to its end behind its information screen: the hub comes back after it.
+  paseo_vuelta_al_hub $((180 * espera)) || { echo "the hub did not come back after the match day" >&2; exit 1; }
 fi
 clic "${KLB_SECCION_MANAGER_X:-721}" "${KLB_SECCION_MANAGER_Y:-234}"   # the manager's section
 esperar 2;  captura 07_seccion_manager
