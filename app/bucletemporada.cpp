@@ -142,9 +142,12 @@ void AvisarBaseDatos(const SEstadoBaseDatos& estado)
 {
     namespace t = tx_gfxklbmainwnd;
     char texto[512];
-    std::snprintf(texto, sizeof texto,
-                  estado.eEstado == kBaseDatosFalta ? t::TEXTO_BASEDATOS_FALTA : t::TEXTO_BASEDATOS_DANADA,
-                  estado.pszArchivo);
+    const char* formato = t::TEXTO_BASEDATOS_DANADA;
+    if (estado.eEstado == kBaseDatosFalta)
+        formato = t::TEXTO_BASEDATOS_FALTA;
+    else if (estado.eEstado == kBaseDatosIlegible)
+        formato = t::TEXTO_BASEDATOS_ILEGIBLE;
+    std::snprintf(texto, sizeof texto, formato, estado.pszArchivo);
     std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
     MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
 }

@@ -7,6 +7,8 @@ enum EEstadoBaseDatos {
     kBaseDatosBien,     // every archive whole
     kBaseDatosFalta,    // an archive is missing
     kBaseDatosDanada,   // an archive is short or damaged
+    kBaseDatosIlegible, // an archive's name is taken by something that cannot be read (a folder,
+                        // a file without read permission): no archive to delete and make again
 };
 
 struct SEstadoBaseDatos {

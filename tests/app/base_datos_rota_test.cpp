@@ -49,7 +49,7 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
 {
     struct SCaso {
         const char* archivo;
-        int dano;  // 0 removed, 1 cut to a half, 2 cut to a tenth, 3 one record damaged
+        int dano;  // 0 removed, 1 cut to a half, 2 cut to a tenth, 3 one record damaged, 4 a folder in its place
         EEstadoBaseDatos estado;
     };
     const SCaso casos[] = {
@@ -58,6 +58,7 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
         {"dbdat/jug00022.fdi", 1, kBaseDatosDanada}, {"dbdat/eq00022.fdi", 1, kBaseDatosDanada},
         {"dbdat/eq00022.fdi", 2, kBaseDatosDanada},  {"dbdat/jug00022.fdi", 3, kBaseDatosDanada},
         {"dbdat/eq00022.fdi", 3, kBaseDatosDanada},  {"dbdat/ent00022.fdi", 3, kBaseDatosDanada},
+        {"dbdat/est00022.fdi", 4, kBaseDatosIlegible}, {"dbdat/jug00022.fdi", 4, kBaseDatosIlegible},
     };
     CopiarMundoPequeno(m_sCarpeta);
     CGFXKlbMainWnd& v = Ventana();
@@ -70,7 +71,10 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         if (c.dano == 0)
             std::filesystem::remove(Real(c.archivo));
-        else if (c.dano == 3)
+        else if (c.dano == 4) {
+            std::filesystem::remove(Real(c.archivo));
+            std::filesystem::create_directory(Real(c.archivo));
+        } else if (c.dano == 3)
             DanarRegistro(c.archivo);
         else
             Cortar(c.archivo, c.dano == 1 ? 0.5 : 0.1);
@@ -81,8 +85,13 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
         EXPECT_FALSE(v.CargarBaseDatos());
         const std::string dicho = testing::internal::GetCapturedStderr();
         EXPECT_NE(dicho.find(nombre), std::string::npos) << dicho;
-        EXPECT_NE(dicho.find(c.estado == kBaseDatosFalta ? "Falta" : "incompleto o da"), std::string::npos) << dicho;
-        EXPECT_NE(dicho.find("./run"), std::string::npos) << dicho;
+        // What is wrong, and what to do: a missing or damaged archive is made again by ./run; what
+        // cannot be read is no archive to delete.
+        const char* que = c.estado == kBaseDatosFalta    ? "Falta"
+                          : c.estado == kBaseDatosDanada ? "incompleto o da"
+                                                         : "No se puede leer";
+        EXPECT_NE(dicho.find(que), std::string::npos) << dicho;
+        EXPECT_EQ(dicho.find("./run") != std::string::npos, c.estado != kBaseDatosIlegible) << dicho;
 
         // The season loop: no new-game screen runs, and the game's tables are empty again.
         GuionPantallas().visitas.clear();
@@ -91,6 +100,10 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
         testing::internal::GetCapturedStderr();
         EXPECT_TRUE(GuionPantallas().visitas.empty());
         EXPECT_EQ(CContextoJuego::m_pListaEquipos->GetNum(), 0);
+        if (c.dano == 4) {
+            EXPECT_TRUE(std::filesystem::is_directory(Real(c.archivo))) << "left where it is";
+            std::filesystem::remove(Real(c.archivo));
+        }
     }
 
     // The whole database loads, every record read.
