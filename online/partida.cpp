@@ -109,6 +109,8 @@ bool CPartidaOnline::Iniciar(bool cliente, bool servidor, int32_t proveedor, con
     if (cliente) {
         bool elegido = false;
         if (hayProveedor) {
+            // The user waits on the screen: a server that is not there is told at once.
+            m_pRed->PonerFinSiRechazada(true);
             const std::vector<SProveedorRed> lista = m_pRed->GetProveedores();
             for (size_t i = 0; i < lista.size() && !elegido; ++i) {
                 if (lista[i].m_nId != proveedor ||

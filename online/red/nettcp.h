@@ -124,6 +124,9 @@ public:
     // A host whose joined players hold slots only once admitted (see kMaxEntradaSinAdmitir); off, a
     // joined player is admitted.
     void PonerAdmision(bool admision) { m_bAdmision = admision; }
+    // A client whose join or enumeration ends at once when its connection is refused or reset (the
+    // online game's, whose user waits on the screen), instead of waiting the whole kEsperaUnion.
+    void PonerFinSiRechazada(bool fin) { m_bFinSiRechazada = fin; }
     // Links over TLS 1.3 with this context: a host's server context (its key and certificate), a
     // client's the clients' (CContextoTLS::Cliente: the pins check the host's certificate). None,
     // plain TCP (play between machines).
@@ -244,6 +247,7 @@ private:
     char m_szCadenaControl[33] = {};
     bool m_bRelevo = false;
     bool m_bAdmision = false;
+    bool m_bFinSiRechazada = false;
     std::shared_ptr<CContextoTLS> m_pTLS;
     CRelojRed m_Reloj;
 

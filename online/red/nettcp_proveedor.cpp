@@ -133,6 +133,9 @@ bool CNetTCPSockets::EsperarUnion(int32_t tipo, const char* jugador)
         Procesar();
         if (Conectado())
             break;
+        // Refused (nobody listens there) or reset: no answer will come, the wait ends now.
+        if (m_bFinSiRechazada && (m_Enlace.EnCierre() || m_Enlace.Colgado()))
+            return false;
         m_Reloj.Dormir(100);
     }
     if (!Conectado() || !m_Enlace.Escribible())

@@ -225,6 +225,30 @@ TEST_F(ProveedorTCP, UnaEsperaSinRespuestaAcabaALos30s)
     SocketCerrarAbortivo(mudo);
 }
 
+// Nobody listens at the address: the connection is refused, and for the online game's client the
+// enumeration and the join give up at once instead of waiting out the 30 s meant for a server that
+// is slow to answer.
+TEST_F(ProveedorTCP, UnaConexionRechazadaAcabaLaEsperaEnSeguida)
+{
+    const uint16_t puerto = PuertoLibreTCP();
+    const std::string dir = "127.0.0.1:" + std::to_string(puerto);
+    for (const bool unirse : {false, true}) {
+        CNetTCPSockets c;
+        c.PonerReloj(m_Reloj.Reloj());
+        c.PonerFinSiRechazada(true);
+        ASSERT_TRUE(c.ElegirProveedor(&c.GetProveedores()[0], dir.c_str(), nullptr));
+        const uint32_t t0 = m_Reloj.m_nAhora;
+        if (unirse) {
+            SSesionRed s;
+            std::strcpy(s.m_szNombre, "Liga de prueba");
+            EXPECT_FALSE(c.UnirseSesion(&s, "Ana"));
+        } else {
+            EXPECT_FALSE(c.EnumerarSesiones());
+        }
+        EXPECT_LT(m_Reloj.m_nAhora - t0, 2000u) << (unirse ? "join" : "enumeration");
+    }
+}
+
 // A raw peer joined to the host by hand: checks the answer frame and the id frame.
 class PeerCrudo : public ProveedorTCP {
 protected:
