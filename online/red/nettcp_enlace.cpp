@@ -471,6 +471,9 @@ void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
             break;
         }
         if (r < 0) {
+            if (c.m_nEstado == 0)
+                RegistrarRed("red: trama no valida de %s antes de unirse: conexion cerrada",
+                             SParTCP(c.m_nDireccion, c.m_nPuerto).t);
             c.m_bSoltar = true;
             break;
         }
@@ -479,6 +482,8 @@ void CNetTCPSockets::ConsumirEntradaHost(SConexion& c)
         c.m_nUltimaPeticion = m_Reloj.Ahora();
         if (c.m_nEstado == 0) {
             if (t.m_nTipo != kTramaPeticion) {
+                RegistrarRed("red: %s envia otra trama que su peticion antes de unirse: conexion cerrada",
+                             SParTCP(c.m_nDireccion, c.m_nPuerto).t);
                 c.m_bSoltar = true;
                 break;
             }

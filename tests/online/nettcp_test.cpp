@@ -347,6 +347,18 @@ TEST_F(PeerCrudo, LaLineaDelRegistroNombraLaDireccionDelPeerEchado)
         SocketCerrarAbortivo(m_hCrudo);
         m_hCrudo = kSocketInvalido;
     }
+    // Garbage before any request, from a link that never joined, is named the same way.
+    g_aLineasRed.clear();
+    m_hCrudo = ConectarCrudo(m_nPuerto);
+    Bombear({}, 5);
+    const uint16_t local = SocketPuertoLocal(m_hCrudo);
+    const std::string par = "127.0.0.1:" + std::to_string(((local & 0xFF) << 8) | (local >> 8));
+    EnviarTodo(m_hCrudo, {9, 9, 9});
+    for (int i = 0; i < 50 && g_aLineasRed.empty(); ++i)
+        Bombear({}, 1);
+    EXPECT_TRUE(std::any_of(g_aLineasRed.begin(), g_aLineasRed.end(),
+                            [&](const std::string& l) { return l.find(par) != std::string::npos; }))
+        << (g_aLineasRed.empty() ? std::string("no line") : g_aLineasRed.back());
     PonerRegistroRed(nullptr);
 }
 
