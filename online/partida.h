@@ -101,6 +101,9 @@ public:
     bool CerrarProveedor();
     void LiberarSesion();
     bool Iniciar(bool cliente, bool servidor, int32_t proveedor, const char* host, uint32_t puerto);
+    // The server's host and port the client half was started on (empty and 0 before).
+    const std::string& HostServidor() const { return m_sHost; }
+    uint32_t PuertoServidor() const { return m_nPuerto; }
     bool UnirsePartidaListada(const char* jugador);
     bool RegistrarClasesSesion();
     void PedirServerData();

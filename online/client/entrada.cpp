@@ -160,15 +160,15 @@ bool Entrar(CPartidaOnline& p)
     return true;
 }
 
-void MensajeConexionPerdida()
+void MensajeConexionPerdida(const CPartidaOnline* p)
 {
     if (g_Operaciones.m_pImagenConexionPerdida)
         g_Operaciones.m_pImagenConexionPerdida(true);
     // The message window runs no online timer meanwhile.
     CContextoJuego::m_bPartidaOnline = 0;
     CContextoJuego::m_bClienteOnline = 0;
-    char texto[256];
-    TextoConexionPerdida(texto, sizeof texto);
+    char texto[768];
+    TextoConexionPerdida(texto, sizeof texto, p);
     MensajeClienteOnline(texto, 1, 0);
     CContextoJuego::m_bPartidaOnline = 1;
     CContextoJuego::m_bClienteOnline = 1;
@@ -230,9 +230,20 @@ void TextoOtraPartida(char* buffer, size_t tam, const char* partida, unsigned va
     std::snprintf(buffer, tam, tx_Online::TF_OTRA_PARTIDA_s_u, partida ? partida : "", valor);
 }
 
-void TextoConexionPerdida(char* buffer, size_t tam)
+void TextoConexionPerdida(char* buffer, size_t tam, const CPartidaOnline* partida)
 {
-    std::snprintf(buffer, tam, tx_Online::TF_CONEXION_PERDIDA_u, static_cast<unsigned>(kPlazoEsperaCliente_ms / 1000));
+    int n = std::snprintf(buffer, tam, tx_Online::TF_CONEXION_PERDIDA_u,
+                          static_cast<unsigned>(kPlazoEsperaCliente_ms / 1000));
+    if (!partida || partida->HostServidor().empty() || partida->m_Opciones.m_sNombre.empty() || n < 0 ||
+        static_cast<size_t>(n) + 2 >= tam)
+        return;
+    // Which game and which server (known once the server has sent its data): the user may play on
+    // more than one.
+    buffer[n++] = '\n';
+    buffer[n++] = '\n';
+    std::snprintf(buffer + n, tam - static_cast<size_t>(n), tx_Online::TF_PARTIDA_EN_SERVIDOR_s_s_u,
+                  partida->m_Opciones.m_sNombre.c_str(), partida->HostServidor().c_str(),
+                  static_cast<unsigned>(partida->PuertoServidor()));
 }
 
 void ClienteOnline::BombearPartidas()
@@ -277,7 +288,7 @@ void EntrarEnPartidaOnline()
     } catch (const CGFXException& e) {
         const int codigo = e.GetCode();
         if (codigo == kFlujoOnlineDesconexion)
-            MensajeConexionPerdida();
+            MensajeConexionPerdida(p);
         fin();
         if (codigo == kFlujoMenuInicio || codigo == kFlujoOnlineEvento || codigo == kFlujoOnlineDesconexion)
             return;

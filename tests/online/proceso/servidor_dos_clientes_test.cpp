@@ -718,7 +718,10 @@ TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaCo
         TextoConexionPerdida(perdida, sizeof perdida);
         EXPECT_NE(std::string(perdida).find("durante 60 segundos"), std::string::npos);
         ASSERT_FALSE(g.m_aMensajes.empty()) << mensajes();
-        EXPECT_EQ(g.m_aMensajes.back(), perdida) << mensajes();
+        // The message, then the game and the server it was played on.
+        EXPECT_EQ(g.m_aMensajes.back(), std::string(perdida) + "\n\nPartida Liga en el servidor 127.0.0.1:" +
+                                            std::to_string(m_nPuerto))
+            << mensajes();
         EXPECT_EQ(g.m_aImagen, (std::vector<bool>{true, false}));
         EXPECT_GE(g.m_nCiclosVacios, 1) << mensajes();
         comprobarFin();
@@ -991,11 +994,12 @@ TEST_F(ServidorProcesoTemporada, UnMinutoDeSilencioDelServidorDaElMensajeYDesmon
     ASSERT_TRUE(g.m_bParado) << "no date reached the hub; the server said:\n" << Registros();
     // A second short of the minute the loop went on; the whole minute ended it as a lost connection.
     EXPECT_EQ(g.m_nCiclosCasi, 50);
-    char perdida[256];
-    TextoConexionPerdida(perdida, sizeof perdida);
+    char base[256];
+    TextoConexionPerdida(base, sizeof base);
+    const std::string perdida = std::string(base) + "\n\nPartida Liga en el servidor 127.0.0.1:" + std::to_string(m_nPuerto);
     ASSERT_FALSE(g.m_aMensajes.empty());
     EXPECT_EQ(g.m_aMensajes.back(), perdida);
-    EXPECT_EQ(std::count(g.m_aMensajes.begin(), g.m_aMensajes.end(), std::string(perdida)), 1);
+    EXPECT_EQ(std::count(g.m_aMensajes.begin(), g.m_aMensajes.end(), perdida), 1);
     EXPECT_EQ(g.m_aEstadoMensaje.back(), 0) << "the message runs no online timer";
     EXPECT_EQ(g.m_aImagen, (std::vector<bool>{true, false}));
     // The whole game torn down: no session left, none current, the three context flags cleared.
