@@ -249,7 +249,12 @@ void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint
         sesion = std::make_unique<CPartidaOnline>();
     CPartidaOnline& p = *sesion;
     p.PonerReloj(RelojVentanasOnline());
-    m_pLogin->Mensaje(tx_ventanasonline::TX_OBTENIENDO_OPCIONES, 250, 220);
+    // Said on this screen: a server that does not answer keeps the user waiting for its retries.
+    if (m_Espera.IsCreated())
+        m_Espera.SetTexto(tx_ventanasonline::TX_OBTENIENDO_OPCIONES);
+    else
+        m_Espera.Abrir(this, CPunto(275, 220), tx_ventanasonline::TX_OBTENIENDO_OPCIONES);
+    CGFXSistema::Repintar();
     const bool unida = p.CrearProveedor(nullptr) && (std::memcpy(p.m_aGuidPartida, guid, 16), true) &&
                        p.Iniciar(true, false, 1, direccion, puerto) && p.UnirsePartidaListada("<LOGIN>");
     if (unida) {
@@ -291,7 +296,8 @@ void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint
         p.Detener(true);
     }
     p.CerrarProveedor();
-    m_pLogin->CerrarMensaje();
+    if (m_Espera.IsCreated())
+        m_Espera.Close();
     const std::string cambiado = TomarCertificadoCambiado();
     if (!unida && !cambiado.empty()) {
         Aviso(TextoCertificadoCambiado(cambiado).c_str(), 10000);

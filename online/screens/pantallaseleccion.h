@@ -62,6 +62,9 @@ public:
     int Primera() const { return m_nPrimera; }
     bool HayAceptar() const { return m_Aceptar.IsCreated(); }
     const std::vector<std::string>& Avisos() const { return m_aAvisos; }
+    // The panel that says the options are being asked for, over the screen while the server is
+    // waited for (the LOGIN window, hidden by then, cannot show it).
+    const CPanelMensaje& PanelEspera() const { return m_Espera; }
     // How the short messages are shown (the staff message window, closing by itself after `ms`;
     // with `ms` 0 it waits for its accept button); tests replace it.
     static void (*s_pfnAviso)(const char* texto, int ms);
@@ -79,6 +82,7 @@ private:
     CGFXStaticControl m_aValores[kValores];
     CGFXSurface m_aImagenes[8];
     std::unique_ptr<CVentanaLogin> m_pLogin;
+    CPanelMensaje m_Espera;
     int m_nPrimera = 0;
     int m_nSeleccionada = kNinguna;
     char* m_pDireccion = nullptr;

@@ -249,7 +249,17 @@ TEST_F(SeleccionOnline, UnaPartidaCuyoServidorNoRespondeSeNombraEnUnMensajeConBo
     ASSERT_STREQ(p.Fila(0).GetText(), "Juego 0 (127.0.0.1)");
     g_aAvisosSeleccion.clear();
     tiempos.clear();
+    // While the server is waited for, the screen says so.
+    bool esperaVista = false;
+    m_Reloj.m_fnAlDormir = [&] {
+        Ronda();
+        esperaVista = esperaVista || (p.PanelEspera().IsCreated() && p.PanelEspera().GetParent() == &p &&
+                                      std::string(p.PanelEspera().Texto().GetText()).find("OPCIONES") != std::string::npos);
+    };
     p.OnElegirPartida(&p.Fila(0));
+    m_Reloj.m_fnAlDormir = [this] { Ronda(); };
+    EXPECT_TRUE(esperaVista);
+    EXPECT_FALSE(p.PanelEspera().IsCreated()) << "closed once the wait is over";
     ASSERT_EQ(g_aAvisosSeleccion.size(), 1u);
     EXPECT_EQ(g_aAvisosSeleccion[0], "No se ha podido conectar con el servidor de la partida Juego 0 (127.0.0.1:" +
                                          std::to_string(muerto) +
