@@ -488,7 +488,8 @@ bool CVentanaLogin::Crear(CRORIridow* padre, const char* fichero)
         return false;
     if (GFXGetFontInfo("helneb14") && GFXGetFontInfo("futura12")) {
         PintarTexto(m_Fondo, 157, 13, 120, 24, "helneb14", tx_ventanasonline::TX_TITULO_LOGIN);
-        PintarTexto(m_Fondo, 142, 240, 140, 24, "helneb14", tx_ventanasonline::TX_TITULO_REGISTRO);
+        // The heading's box ends where the REGISTER button (y 256) begins, so that its letters stand whole.
+        PintarTexto(m_Fondo, 142, 234, 140, 22, "helneb14", tx_ventanasonline::TX_TITULO_REGISTRO);
         PintarTexto(m_Fondo, 9, 58, 360, 18, "futura12", tx_ventanasonline::TX_INTRODUCE_USUARIO);
         PintarTexto(m_Fondo, 49, 113, 320, 18, "futura12", tx_ventanasonline::TX_INTRODUCE_CONTRASENA);
     }
