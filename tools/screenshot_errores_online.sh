@@ -11,7 +11,8 @@
 #      output names each peer it closes; the client plays on);
 #   16 the game server killed: the lost-connection message, 17 its button: the start menu;
 #   18 ONLINE GAME with the directory up and the game server down: LOGIN, 19 the game list, 20 the
-#      game's options asked of a server that is gone, 21 back on the start menu;
+#      game's options asked of a server that is gone (its message, 20b), 20c SEGUIR all the same,
+#      21 where that ends (the start menu);
 #   22 ONLINE GAME with the directory down too: its message, 23 its button: the start menu.
 # The game folder's saved games (save/) are compared before and after: nothing saved may be lost.
 #
@@ -190,23 +191,25 @@ campo_login 388 190 "$cuenta"
 campo_login 388 248 "clave-del-paseo"
 clic 519 426                      # OK
 esperar 6;  captura 19_seleccion_sin_servidor
-clic 132 178                      # the game whose server is gone
-rafaga 20_opciones_sin_servidor 12
-if [ "$(ventana_delante)" = mensaje ]; then mensaje_y_boton 20b_opciones_sin_servidor_mensaje; fi
-clic 748 548                      # SEGUIR
-rafaga 20c_seguir_sin_servidor 12
+clic 132 178                      # the game whose server is gone: its options asked, the join retried
+rafaga 20_opciones_sin_servidor 4
+esperar_ventana mensaje 90 || true
+mensaje_y_boton 20b_opciones_sin_servidor_mensaje
+clic 748 548                      # SEGUIR all the same: the game's start is tried, and given up
+rafaga 20c_seguir_sin_servidor 6
+for _ in $(seq 1 90); do [ "$(ventana_delante)" = 20030 ] && break; sleep 1; done
 if [ "$(ventana_delante)" = mensaje ]; then mensaje_y_boton 20d_seguir_sin_servidor_mensaje; fi
 esperar 2;  captura 21_tras_servidor_caido
 echo "in front after the server that is gone: $(ventana_delante)"
+if [ "$(ventana_delante)" != 20030 ]; then
+  clic 680 566                    # the selection screen's way back to the start menu
+  esperar 3;  captura 21b_vuelta_al_menu
+  echo "in front after the selection screen's way back: $(ventana_delante)"
+fi
 
 # No directory either.
 kill -TERM "$directorio_pid" 2>/dev/null || true
 wait "$directorio_pid" 2>/dev/null || true
-while [ "$(ventana_delante)" != 20030 ] && [ "$(ventana_delante)" != "" ]; do
-  clic 768 30; esperar 2          # back, wherever the walk stands
-  [ "$(ventana_delante)" = mensaje ] && clic 578 401
-  n=$(( ${n:-0} + 1 )); [ "$n" -gt 5 ] && break
-done
 clic 619 450                      # ONLINE GAME
 esperar 4
 mensaje_y_boton 22_sin_directorio
