@@ -2,6 +2,7 @@
 // and the skeleton callbacks that start, step and switch clips.
 #include "simulator/animacionessim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +37,19 @@ int FaseAnimSim(const CEsqHum& esq, const CAnimacionSim& a)
 bool FinDeCicloAnimSim(const CEsqHum& esq, const CAnimacionSim& a)
 {
     return esq.GetFrameCnt() > 0 && a.m_nFrames > 0 && esq.GetFrameCnt() % a.m_nFrames == 0;
+}
+
+// Whether this step went through the frame just after a foot's contact. A running clip moves on
+// several frames a tick, so the frame itself may lie behind the one it stopped on: the step takes
+// the last frames advanced (at least the one it is on), or a man slowing to a walk would run on
+// over his contact frames, a whole cycle and more, and cover a run's ground at a walk.
+bool TrasApoyoAnimSim(const CEsqHum& esq, const CAnimacionSim& a, int apoyo)
+{
+    if (a.m_nFrames <= 0)
+        return false;
+    const int n = std::clamp(esq.GetFramesAvanzados(), 1, a.m_nFrames);
+    const int atras = ((FaseAnimSim(esq, a) - (apoyo + 1)) % a.m_nFrames + a.m_nFrames) % a.m_nFrames;
+    return atras < n;
 }
 
 bool LibreAnimSim(const CAnimacionSim& a)
@@ -392,10 +406,9 @@ bool CAnimacionesSim::CambioApoyo(CAnimacionesSim&, CEsqHum& esq, CAnimacionSim*
     CAnimacionSim* a = ActualAnimSim(esq);
     if (!a || !sig || sig->m_nIndice == a->m_nIndice)
         return false;
-    const int f = FaseAnimSim(esq, *a);
-    if (f == a->m_nApoyoPieB + 1 && (sig->m_Cola.nPies & kPieB))
+    if (TrasApoyoAnimSim(esq, *a, a->m_nApoyoPieB) && (sig->m_Cola.nPies & kPieB))
         return ConmutaAnimSim(esq, *a, 0, kPieB);
-    if (f == a->m_nApoyoPieA + 1 && (sig->m_Cola.nPies & kPieA))
+    if (TrasApoyoAnimSim(esq, *a, a->m_nApoyoPieA) && (sig->m_Cola.nPies & kPieA))
         return ConmutaAnimSim(esq, *a, 0, kPieA);
     return false;
 }

@@ -559,6 +559,62 @@ TEST(AnimacionesSimCambios, TablaDeLosCambios)
     }
 }
 
+// The contact switch of a looping clip after a step of several frames (a run's): it comes when the
+// step went through the frame just after a foot's contact, not only when it stopped on it. The
+// same clip of 20 frames, chain B lowest at 4 and chain A at 14 (so frames 5 and 15), or chain A
+// at the last frame (so frame 0 of the next cycle).
+TEST(AnimacionesSimCambios, ElCambioTrasElApoyoEnUnPasoDeVariosFrames)
+{
+    struct Caso {
+        int frame, avanzados;
+        int apoyoA;
+        int piesSig;
+        bool si;
+        int pie;
+    };
+    const Caso casos[] = {
+        {7, 3, 14, 17, true, 1},    // through 5, 6, 7
+        {7, 2, 14, 17, false, 0},   // 6 and 7 only
+        {6, 2, 14, 17, true, 1},
+        {5, 6, 14, 17, true, 1},    // stopped on it
+        {4, 6, 14, 17, false, 0},   // a cycle's 19 to 4: before B's frame
+        {18, 4, 14, 17, true, 16},  // 15 to 18
+        {18, 3, 14, 17, false, 0},
+        {18, 4, 14, 1, false, 0},   // the next clip starts on B only
+        {27, 3, 14, 17, true, 1},   // second cycle, 25 to 27
+        {21, 2, 19, 16, true, 16},  // A's next frame is the cycle's first: 20 and 21
+        {19, 2, 19, 16, false, 0},
+        {26, 0, 14, 17, false, 0},  // no frames advanced reads as the one it is on
+        {25, 0, 14, 17, true, 1},
+    };
+    CAnimacionesSim set;
+    CEsqHum esq;
+    EsqueletoRefAnimTest(esq);
+    std::vector<float> quietas(20, 0.0f);
+    for (const Caso& k : casos) {
+        CAnimacionSim actual, sig;
+        ClipPiernasAnimTest(actual, quietas, quietas);
+        actual.m_nIndice = 7;
+        actual.m_nFrames = 20;
+        actual.m_nApoyoPieB = 4;
+        actual.m_nApoyoPieA = k.apoyoA;
+        actual.m_nContador = 9;
+        esq.m_nPieGuia = 99;
+        esq.m_nDesfase = 77;
+        sig.m_nIndice = 8;
+        sig.m_Cola.nPies = k.piesSig;
+        esq.SetAnimation(&actual);
+        esq.SetFrameCnt(k.frame);
+        esq.SetFramesAvanzados(k.avanzados);
+        const bool si = set.Llamar(2, 0, esq, &sig);
+        const std::string donde = "frame " + std::to_string(k.frame) + " after " + std::to_string(k.avanzados);
+        EXPECT_EQ(si, k.si) << donde;
+        EXPECT_EQ(esq.m_nDesfase, si ? 0 : 77) << donde;
+        EXPECT_EQ(esq.m_nPieGuia, si ? k.pie : 99) << donde;
+        EXPECT_EQ(actual.m_nContador, si ? 0 : 9) << donde;
+    }
+}
+
 TEST(AnimacionesSimPasos, ArranqueYPasosDelFundido)
 {
     CAnimacionesSim set;

@@ -440,6 +440,68 @@ TEST(FiguraJugador, PuntaDeVelocidadTroteYPieApoyado)
     }
 }
 
+// A man running flat out (the running record at five and six frames a tick) asked for less on the
+// same line takes the gait of the speed asked at once and, at his running record's next contact
+// frame, its record: below the walk's threshold the walk, up to the running threshold the jog, from
+// it he runs on. Whatever frame his run had reached (the ticks run before), the switch comes within
+// the running record's cycle, and from then on he covers that gait record's ground a tick.
+TEST(FiguraJugador, AlPedirleMenosCambiaALaMarchaDeSuRapidezYCubreSuTerreno)
+{
+    struct Caso {
+        float rapidez;  // asked after the run
+        int marcha;     // the gait it ends in
+        int registro;   // his figure's record then
+    };
+    const Caso casos[] = {
+        {0.139f, 1, 1},
+        {0.14f, 2, 2},
+        {0.2035f, 2, 2},
+        {0.203588f, 3, 3},
+    };
+    for (const Caso& c : casos) {
+        for (int previos = 0; previos < 6; ++previos) {
+            SCOPED_TRACE(::testing::Message() << "asked " << c.rapidez << " after " << previos << " more ticks of running");
+            JugadorConFigura t;
+            CFiguraJugador& f = *t.j.Figura();
+            const C3DPoint lejos(200.0f, 0.0f, 0.0f);
+            t.Rapidez(lejos, 6.0f * t.j.m_fPasoCarrera, 40 + previos);
+            ASSERT_EQ(t.j.m_nMarcha, 5);
+            ASSERT_EQ(f.RegistroActual(), 3);
+            const CAnimacionSim* carrera = t.s.m_pAnimaciones->ObtenerAnimacion(3);
+            ASSERT_NE(carrera, nullptr);
+            // The gait's own holds (a step down a tick from the fast run) and a whole running cycle
+            // at the slowest its frames go (two a tick at a walk's ground speed).
+            const int limite = 10 + (carrera->GetNumFrames() + 1) / 2;
+            int ticks = 0;
+            while (ticks < limite && (t.j.m_nMarcha != c.marcha || f.RegistroActual() != c.registro)) {
+                t.Paso(lejos, c.rapidez);
+                ++ticks;
+            }
+            ASSERT_EQ(t.j.m_nMarcha, c.marcha) << "after " << ticks << " ticks";
+            ASSERT_EQ(f.RegistroActual(), c.registro) << "after " << ticks << " ticks";
+            // Steady in it, straight on: a tick is that record's frames of its step.
+            const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(c.registro);
+            ASSERT_NE(a, nullptr);
+            const int frames = c.registro == 3 ? f.FramesPorPaso() : 1;
+            const float porTick = static_cast<float>(frames) * std::fabs(a->GetVelocidad()) * f.EscalaDesplazamiento() *
+                                  f.FactorCarrera();
+            constexpr int kTicks = 30;
+            const C3DPoint antes = t.j.Posicion();
+            for (int i = 0; i < kTicks; ++i) {
+                t.Paso(lejos, c.rapidez);
+                ASSERT_EQ(f.RegistroActual(), c.registro) << "tick " << i;
+            }
+            const float recorrido = DistanciaSuelo(t.j.Posicion(), antes) / static_cast<float>(kTicks);
+            EXPECT_NEAR(recorrido, porTick, 0.03f * porTick);
+            if (c.marcha == 1) {
+                EXPECT_LT(recorrido * kTicksSegundoFiguraJug, 2.0f) << "a walk";
+            } else if (c.marcha == 2) {
+                EXPECT_LT(recorrido, 0.203588f) << "under the running threshold";
+            }
+        }
+    }
+}
+
 // His pass or shot from the feet is played by his figure: the strike record of the kind, turned so
 // that its foot goes towards the target, plays from the start; he moves tick by tick by exactly the
 // record's displacement; the ball stays at his feet until the frame the kick step strikes at (the
