@@ -5,6 +5,7 @@
 #include <new>
 
 #include "app/flujos.h"
+#include "app/nombresteclas.h"
 #include "core/fecha.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -213,7 +214,7 @@ void KLBWinControlesMultijugador::MostrarTeclas()
 {
     const bool valido = m_nJugador >= 0 && m_nJugador < COpcionesPartido::kNumMandos;
     for (int i = 0; i < kFilas; ++i) {
-        const char* nombre = valido ? NombreTecla(m_pOpciones->m_anControles[i][m_nJugador]) : nullptr;
+        const char* nombre = valido ? NombreTeclaIdioma(m_pOpciones->m_anControles[i][m_nJugador]) : nullptr;
         m_aTecla[i].SetText(nombre ? nombre : "");
     }
     Invalidate();

@@ -7,6 +7,7 @@
 #include "app/conjuntobotones.h"
 #include "app/graficosglobales.h"
 #include "app/ventanaprincipal.h"
+#include "app/nombresteclas.h"
 #include "core/listacompeticiones.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -247,7 +248,7 @@ void KLBWinTipoPartido::MostrarTeclasTacticas()
         for (int r = 0; r < 4; ++r) {
             if (!m_aTecla[s][r].IsCreated())
                 continue;
-            const char* nombre = humano ? NombreTecla(m_pOpciones->m_anAtajosTactica[4 * s + r]) : "";
+            const char* nombre = humano ? NombreTeclaIdioma(m_pOpciones->m_anAtajosTactica[4 * s + r]) : "";
             m_aTecla[s][r].SetText(nombre ? nombre : "");
         }
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/controlesmultijugador.h"
+#include "app/nombresteclas.h"
 #include "app/tipopartido.h"
 #include "core/fecha.h"
 #include "core/humanoequipo.h"
@@ -17,6 +18,8 @@
 #include "core/partido.h"
 #include "platform/lienzo/gfx/api3d.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -229,3 +232,33 @@ TEST_F(ControlesMultijugador, VentanaDeDireccionSusTresResultados)
         EXPECT_STREQ(direccion, "antes") << "only joining writes the address";
     }
 }
+
+namespace {
+
+// The key definition windows name a key that is no character in the player's language, a
+// character key by its character: the arrows read "Up", "Left" in English, "Arr", "Izq" in Spanish.
+TEST(NombresTeclas, LasTeclasConNombreEnElIdiomaDelJugador)
+{
+    const CIdiomaRestaurado restaurado(true);
+    const struct {
+        int32_t idioma;
+        uint32_t codigo;
+        const char* nombre;
+    } casos[] = {
+        {textos::kIdiomaIngles, 72, "Up"},      {textos::kIdiomaIngles, 75, "Left"},
+        {textos::kIdiomaIngles, 57, "Space"},   {textos::kIdiomaIngles, 0x80 | 80, "Down"},
+        {textos::kIdiomaIngles, 30, "a"},       {textos::kIdiomaEspanol, 72, "Arr"},
+        {textos::kIdiomaEspanol, 75, "Izq"},    {textos::kIdiomaEspanol, 30, "a"},
+        {textos::kIdiomaAleman, 29, "Strg"},    {textos::kIdiomaFrances, 28, "Entr\xE9" "e"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.idioma) + " " + std::to_string(c.codigo));
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        const char* nombre = NombreTeclaIdioma(c.codigo);
+        ASSERT_NE(nombre, nullptr);
+        EXPECT_STREQ(nombre, c.nombre);
+    }
+    EXPECT_EQ(NombreTeclaIdioma(0), nullptr) << "no key";
+}
+
+}  // namespace
