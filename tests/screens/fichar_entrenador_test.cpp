@@ -1,9 +1,9 @@
 // The job search (993 from the hub, 1002 from the season loop) driven by clicks on its own controls:
 // the clubs' answers when they fall due, applying to a club whose coach is under threat, an
-// application row ticked (never deleted) and its answer shown, NEGOCIAR and DELETE only while one is
-// ticked, SEARCH closed at 8 applications and open again at 7, negotiation refused or accepted, the
-// resignation (refused without a coach on the market) and the screen installed in the factory and
-// in the season loop's hook.
+// application row ticked (never deleted) and its answer shown, DELETE only while one is ticked and
+// NEGOCIAR only for a club that answered with interest, SEARCH closed at 8 applications and open
+// again at 7, negotiation refused or accepted, the resignation (refused, and told, without a coach
+// on the market) and the screen installed in the factory and in the season loop's hook.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -57,12 +57,14 @@ protected:
         KLBWinFicharEntrenador::s_pNegociar = nullptr;
         KLBWinFicharEntrenador::s_pElegirClub = nullptr;
         KLBWinFicharEntrenador::s_pConfirmarDimision = nullptr;
+        KLBWinFicharEntrenador::s_pAvisar = nullptr;
     }
     void TearDown() override
     {
         KLBWinFicharEntrenador::s_pNegociar = nullptr;
         KLBWinFicharEntrenador::s_pElegirClub = nullptr;
         KLBWinFicharEntrenador::s_pConfirmarDimision = nullptr;
+        KLBWinFicharEntrenador::s_pAvisar = nullptr;
         for (uint32_t id : {kClub, kRival, kOtro})
             Equipo(id).m_pEntrenador = nullptr;
         Manager().m_pEntrenador = nullptr;
@@ -250,8 +252,9 @@ TEST_F(FicharEntrenador, TheInterestIsABarOfStars)
     g_EstrellaMiniClara[1].Destroy();
 }
 
-// A click on an application row ticks it and shows its answer; it never deletes. NEGOCIAR and
-// DELETE work while a row is ticked; DELETE removes the ticked application only.
+// A click on an application row ticks it and shows its answer; it never deletes. DELETE works
+// while a row is ticked and removes the ticked application only; NEGOCIAR stays closed for a club
+// that said no.
 TEST_F(FicharEntrenador, AnApplicationRowIsTickedNotDeleted)
 {
     Oferta(kRival, COfertaTrabajo::kRechazada, 3);
@@ -265,7 +268,7 @@ TEST_F(FicharEntrenador, AnApplicationRowIsTickedNotDeleted)
     EXPECT_EQ(Manager().GetNumOfertas(), 2) << "a click on an application deleted it";
     EXPECT_EQ(p.FilaOferta(1).GetCheck(), 1);
     EXPECT_STREQ(p.Estado().GetText(), tx_KLBWinficharentranador::TX_OF_NOINTERESADO2);
-    EXPECT_TRUE(p.Boton(KLBWinFicharEntrenador::kIdNegociar).IsEnabled());
+    EXPECT_FALSE(p.Boton(KLBWinFicharEntrenador::kIdNegociar).IsEnabled()) << "a club that said no";
     EXPECT_TRUE(p.Boton(KLBWinFicharEntrenador::kIdBorrar).IsEnabled());
     // A second click unticks it: both buttons closed again.
     ASSERT_TRUE(Pulsar(&p.FilaOferta(1)));
@@ -278,6 +281,42 @@ TEST_F(FicharEntrenador, AnApplicationRowIsTickedNotDeleted)
     EXPECT_EQ(Manager().GetOferta(0)->m_pEquipo, &Equipo(kRival));
     EXPECT_EQ(p.FilaOferta(1).GetOferta(), nullptr);
     EXPECT_FALSE(p.Boton(KLBWinFicharEntrenador::kIdBorrar).IsEnabled());
+}
+
+// NEGOCIAR opens a contract only with a club that answered with interest: for a club still
+// deliberating, one that said no, or one that took another coach it stays closed, and a click on it
+// opens no negotiation (the manager would join a club that never wanted him).
+TEST_F(FicharEntrenador, OnlyAnInterestedClubNegotiates)
+{
+    static int s_negociaciones;
+    KLBWinFicharEntrenador::s_pNegociar = [](KLBWinFicharEntrenador*, CEquipo*, CEntrenador*) {
+        ++s_negociaciones;
+        return 0;
+    };
+    const struct {
+        uint32_t estado;
+        bool negocia;
+    } casos[] = {
+        {COfertaTrabajo::kDeliberando, false},      {COfertaTrabajo::kInteresado, true},
+        {COfertaTrabajo::kMantieneInteres, true},   {COfertaTrabajo::kRechazada, false},
+        {COfertaTrabajo::kRechazadaClausula, false}, {COfertaTrabajo::kNegociandoOtro, false},
+        {COfertaTrabajo::kOtroEntrenador, false},
+    };
+    for (const auto& c : casos) {
+        Manager().VaciarOfertas();
+        // Applied yesterday, the answer due in a week: opening the screen decides nothing.
+        Oferta(kRival, c.estado, 1);
+        KLBWinFicharEntrenador p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
+        p.Show();
+        ASSERT_EQ(Manager().GetOferta(0)->m_nEstado, c.estado);
+        ASSERT_TRUE(Pulsar(&p.FilaOferta(0)));
+        EXPECT_TRUE(p.Boton(KLBWinFicharEntrenador::kIdBorrar).IsEnabled()) << "status " << c.estado;
+        EXPECT_EQ(p.Boton(KLBWinFicharEntrenador::kIdNegociar).IsEnabled(), c.negocia) << "status " << c.estado;
+        s_negociaciones = 0;
+        p.OnNegociar(nullptr);
+        EXPECT_EQ(s_negociaciones, c.negocia ? 1 : 0) << "status " << c.estado;
+    }
 }
 
 // SEARCH is closed while the manager holds 8 applications and open again at 7; the world map's
@@ -368,7 +407,10 @@ TEST_F(FicharEntrenador, NegotiationRefusedOrAccepted)
 TEST_F(FicharEntrenador, Resigning)
 {
     static bool s_si;
+    static std::vector<std::string> s_avisos;
+    s_avisos.clear();
     KLBWinFicharEntrenador::s_pConfirmarDimision = [](KLBWinFicharEntrenador*) { return s_si; };
+    KLBWinFicharEntrenador::s_pAvisar = [](KLBWinFicharEntrenador*, const char* texto) { s_avisos.push_back(texto); };
     m_Propio.m_fValoracion = 12.0f;
     m_Propio.m_fPuntuacion = 12.0f;
     {
@@ -382,7 +424,11 @@ TEST_F(FicharEntrenador, Resigning)
             EXPECT_EQ(m_Propio.GetIdEquipo(), kClub);
             EXPECT_EQ(Club().m_pEntrenador, &m_Propio);
             EXPECT_FLOAT_EQ(m_Propio.m_fPuntuacion, 12.0f);
+            // A "yes" that cannot be carried out is told, and why; a "no" tells nothing.
+            ASSERT_EQ(s_avisos.size(), si ? 1u : 0u);
         }
+        EXPECT_EQ(s_avisos[0], std::string(tx_KLBWinficharentranador::TX_DIMISION_SIN_SUSTITUTO));
+        EXPECT_FALSE(s_avisos[0].empty());
     }
     // A free coach on the market.
     CListaEntrenadores& lista = *CContextoJuego::m_pListaEntrenadores;
@@ -399,6 +445,7 @@ TEST_F(FicharEntrenador, Resigning)
     EXPECT_EQ(Club().m_pEntrenador, &lista.m_aEntrenadores[1]);
     EXPECT_FALSE(m_Propio.TieneEquipo());
     EXPECT_FLOAT_EQ(m_Propio.m_fPuntuacion, 5.0f);
+    EXPECT_EQ(s_avisos.size(), 1u) << "a resignation carried out was told as refused";
 }
 
 // The hub's 993 and the season loop's free mode are installed with the transfer screens; free mode

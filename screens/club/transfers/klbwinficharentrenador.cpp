@@ -115,6 +115,13 @@ const char* TextoEstadoSolicitud(uint32_t estado)
     }
 }
 
+// A club that answered an application with interest offers a contract; one deliberating or that
+// said no does not.
+bool SolicitudConInteres(const COfertaTrabajo& oferta)
+{
+    return oferta.m_nEstado == COfertaTrabajo::kInteresado || oferta.m_nEstado == COfertaTrabajo::kMantieneInteres;
+}
+
 int NegociarContratoMercado(KLBWinFicharEntrenador* pantalla, CEquipo* club, CEntrenador* entrenador)
 {
     auto* dlg = NuevoObjeto<CDlgContratoEntrenador>();
@@ -138,6 +145,7 @@ const GFXW_MSGMAP KLBWinFicharEntrenador::gfxwMsgMap = {&CKlbGFXDialog::gfxwMsgM
 int (*KLBWinFicharEntrenador::s_pNegociar)(KLBWinFicharEntrenador*, CEquipo*, CEntrenador*) = nullptr;
 uint32_t (*KLBWinFicharEntrenador::s_pElegirClub)(KLBWinFicharEntrenador*, const CLista<uint32_t>&) = nullptr;
 bool (*KLBWinFicharEntrenador::s_pConfirmarDimision)(KLBWinFicharEntrenador*) = nullptr;
+void (*KLBWinFicharEntrenador::s_pAvisar)(KLBWinFicharEntrenador*, const char*) = nullptr;
 
 int PantallaMercadoEntrenadoresLibre(uint32_t)
 {
@@ -467,10 +475,15 @@ void KLBWinFicharEntrenador::MostrarEstado(const COfertaTrabajo* oferta)
 
 void KLBWinFicharEntrenador::ActualizarBotones()
 {
-    bool marcada = false;
+    // DELETE takes any ticked application; NEGOCIAR only one whose club answered with interest (a
+    // club still deliberating, or one that said no, has no contract to offer).
+    bool marcada = false, conInteres = false;
     for (const auto& f : m_aOfertas)
-        marcada = marcada || (f.IsEnabled() && f.GetOferta() && f.GetCheck());
-    m_Negociar.Enable(marcada);
+        if (f.IsEnabled() && f.GetOferta() && f.GetCheck()) {
+            marcada = true;
+            conInteres = conInteres || SolicitudConInteres(*f.GetOferta());
+        }
+    m_Negociar.Enable(conInteres);
     m_Borrar.Enable(marcada);
 }
 
@@ -516,7 +529,7 @@ void KLBWinFicharEntrenador::OnNegociar(CRORIridow*)
 {
     CFilaMercadoEntrenador* elegida = nullptr;
     for (auto& f : m_aOfertas)
-        if (f.IsEnabled() && f.GetOferta() && f.GetCheck())
+        if (f.IsEnabled() && f.GetOferta() && f.GetCheck() && SolicitudConInteres(*f.GetOferta()))
             elegida = &f;
     CEntrenador* entrenador = GetEntrenador();
     if (!elegida || !entrenador)
@@ -532,12 +545,8 @@ void KLBWinFicharEntrenador::OnNegociar(CRORIridow*)
         EndModal(1);
         return;
     }
-    for (auto& f : m_aOfertas)
-        if (f.IsEnabled() && f.GetOferta() && f.GetCheck()) {
-            f.GetOferta()->m_nEstado = COfertaTrabajo::kRechazada;
-            f.SetCheck(0);
-            break;
-        }
+    elegida->GetOferta()->m_nEstado = COfertaTrabajo::kRechazada;
+    elegida->SetCheck(0);
     m_Negociar.Enable(false);
     ActualizarBotones();
     Invalidate();
@@ -607,9 +616,15 @@ void KLBWinFicharEntrenador::OnDimitir(CRORIridow*)
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
     CEquipo* club = equipos ? equipos->GetEquipo(m_nClub) : nullptr;
     CEntrenador* propio = GetEntrenador();
-    // Without a coach on the market to take his place, he stays and nothing changes.
-    if (!entrenadores || !club || !entrenadores->ContratarAleatorio(club))
+    // Without a coach on the market to take his place, he stays, nothing changes, and he is told so.
+    if (!entrenadores || !club || !entrenadores->ContratarAleatorio(club)) {
+        const char* texto = tx_KLBWinficharentranador::TX_DIMISION_SIN_SUSTITUTO;
+        if (s_pAvisar)
+            s_pAvisar(this, texto);
+        else
+            MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 1, 0, 0);
         return;
+    }
     if (propio)
         propio->m_fPuntuacion = std::max(5.0f, propio->m_fPuntuacion - 10.0f);
     EndModal(0);

@@ -95,6 +95,8 @@ public:
     static int (*s_pNegociar)(KLBWinFicharEntrenador* pantalla, CEquipo* club, CEntrenador* entrenador);
     static uint32_t (*s_pElegirClub)(KLBWinFicharEntrenador* pantalla, const CLista<uint32_t>& excluidos);
     static bool (*s_pConfirmarDimision)(KLBWinFicharEntrenador* pantalla);
+    // Tells the user why a step could not be taken (a message box when unset).
+    static void (*s_pAvisar)(KLBWinFicharEntrenador* pantalla, const char* texto);
 
     void OnSolicitar(CRORIridow* control);
     void OnFilaOferta(CRORIridow* control);
