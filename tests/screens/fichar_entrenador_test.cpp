@@ -5,10 +5,12 @@
 // again at 7, negotiation refused or accepted, the resignation (refused, and told, without a coach
 // on the market) and the screen installed in the factory and in the season loop's hook.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "comun/lista_cargada.h"
+#include "comun/textos_pintados.h"
 #include "app/fabricapantallas.h"
 #include "app/graficosglobales.h"
 #include "core/enlaceclub.h"
@@ -199,6 +201,38 @@ TEST_F(FicharEntrenador, AClickOnAClubRowApplies)
     EXPECT_EQ(p.FilaClub(0).GetClub(), nullptr) << "a club applied to stays in the club rows";
     EXPECT_EQ(p.FilaOferta(0).GetOferta(), &o);
     EXPECT_TRUE(p.FilaOferta(0).IsEnabled());
+}
+
+// While a club is open to a coach the club rows show it; once none is (the last one applied to),
+// the empty list says so and where else to apply, inside the list's width.
+TEST_F(FicharEntrenador, AnEmptyClubListSaysWhereToApply)
+{
+    KLBWinFicharEntrenador p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
+    p.Show();
+    const std::string nota = tx_KLBWinficharentranador::TX_SIN_CLUBES_ABIERTOS;
+    ASSERT_FALSE(nota.empty());
+    // The painted text whose lines, joined, are the note.
+    auto pintada = [&]() -> std::optional<GFXLlamadaDibujo> {
+        for (const GFXLlamadaDibujo& l : PintarLlamadasTexto(p)) {
+            std::string texto = l.texto;
+            std::replace(texto.begin(), texto.end(), '\n', ' ');
+            if (texto == nota)
+                return l;
+        }
+        return std::nullopt;
+    };
+    ASSERT_NE(p.FilaClub(0).GetClub(), nullptr);
+    EXPECT_FALSE(pintada().has_value()) << "the note over a list with a club";
+    ASSERT_TRUE(Pulsar(&p.FilaClub(0)));
+    ASSERT_EQ(p.FilaClub(0).GetClub(), nullptr);
+    const std::optional<GFXLlamadaDibujo> l = pintada();
+    ASSERT_TRUE(l.has_value()) << "an empty club list says nothing";
+    // Within the club rows' box (x 74 to 450, from y 383), in more than one line for this length.
+    EXPECT_GE(l->rc.left, 74);
+    EXPECT_LE(l->rc.right, 450);
+    EXPECT_GE(l->rc.top, 383);
+    EXPECT_NE(l->texto.find('\n'), std::string::npos);
 }
 
 // A club row shows the club's interest (0..60) as light stars: a full one for every 20, a half one

@@ -679,6 +679,14 @@ void KLBWinFicharEntrenador::PaintWindow(CGFXDrawContext& dc)
         dc.Text(CRectangulo(c.x, c.y, c.x + 100, c.y + 14), c.texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.SetFont("helncb14");
     dc.Text(CRectangulo(546, 334, 700, 350), TX_CARTERA, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // No club open to a coach: the empty list says so, and where else to apply.
+    if (!m_aClubes[0].GetClub())
+        if (const CGFXFontInfo* fuente = GFXGetFontInfo("helcb11")) {
+            dc.SetFont("helcb11");
+            dc.SetColorFG(CColor(255, 255, 255));
+            dc.Text(CRectangulo(84, 392, 444, 452), GFXTextoEnLineas(TX_SIN_CLUBES_ABIERTOS, *fuente, 356).c_str(),
+                    GFX_TXT_LLENO | GFX_TXT_IZQUIERDA | GFX_TXT_ARRIBA);
+        }
     dc.SetFont("helcb11");
     if (!ModoClub() || !e) {
         dc.Text(CRectangulo(96, 116, 380, 131), TX_SIN_EMPLEO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
