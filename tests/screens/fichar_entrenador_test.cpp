@@ -23,6 +23,7 @@
 #include "core/opciones.h"
 #include "core/partido.h"
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/win/crt.h"
 #include "screens/club/transfers/klbwinficharentrenador.h"
 #include "screens/club/transfers/pantallasfichajes.h"
@@ -350,6 +351,43 @@ TEST_F(FicharEntrenador, OnlyAnInterestedClubNegotiates)
         s_negociaciones = 0;
         p.OnNegociar(nullptr);
         EXPECT_EQ(s_negociaciones, c.negocia ? 1 : 0) << "status " << c.estado;
+    }
+}
+
+// A ticked application row (its ground light gold) reads as well as an unticked one (dark blue):
+// its division, place and club name contrast with what lies beneath.
+TEST_F(FicharEntrenador, ATickedRowReads)
+{
+    // The sample world's pictures: the rows' light line among them.
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_TRUE(EscribirGraficosFichajesMundo());
+    Oferta(kRival, COfertaTrabajo::kDeliberando, 1);
+    KLBWinFicharEntrenador p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
+    p.Show();
+    for (int marcada : {0, 1}) {
+        SCOPED_TRACE(marcada ? "ticked" : "unticked");
+        if (marcada)
+            ASSERT_TRUE(Pulsar(&p.FilaOferta(0)));
+        ASSERT_EQ(p.FilaOferta(0).GetCheck(), marcada);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        int faltas = 0;
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.control.rfind("CFilaMercadoEntrenador", 0) == 0) {
+                ++faltas;
+                ADD_FAILURE() << "\"" << f.texto << "\" " << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast ")
+                              << f.contraste;
+            }
+        EXPECT_EQ(faltas, 0);
+        // The club's name was drawn on its row and looked at.
+        bool visto = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            visto = visto || (t.control.rfind("CFilaMercadoEntrenador", 0) == 0 && t.texto == Equipo(kRival).GetNombre());
+        EXPECT_TRUE(visto);
+        GFXBorrarFaltasTexto();
     }
 }
 

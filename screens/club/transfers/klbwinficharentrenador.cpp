@@ -206,7 +206,8 @@ void CFilaMercadoEntrenador::PaintWindow(CGFXDrawContext& dc)
         if (CGFXSurface* bandera = paises->GetBanderaMini(club->m_nPais))
             dc.DrawBitmap(*bandera, 2, 3);
     dc.SetFont("helneb10");
-    dc.SetColorFG(CColor(255, 255, 255));
+    // White on the row's dark ground; a ticked row's ground is light gold and takes dark ink.
+    dc.SetColorFG(GetCheck() ? CColor(24, 36, 72) : CColor(255, 255, 255));
     char texto[32];
     // The division of the club's league (its descriptor's level, 1 the top); "-" outside a league.
     const int division = DivisionClub(*club);
