@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/idioma_restaurado.h"
 #include "comun/lista_cargada.h"
 #include "comun/textos_pintados.h"
 #include "app/fabricapantallas.h"
@@ -387,6 +388,34 @@ TEST_F(FicharEntrenador, ATickedRowReads)
         for (const GFXTextoDibujado& t : GFXTextosDibujados())
             visto = visto || (t.control.rfind("CFilaMercadoEntrenador", 0) == 0 && t.texto == Equipo(kRival).GetNombre());
         EXPECT_TRUE(visto);
+        GFXBorrarFaltasTexto();
+    }
+}
+
+// The contract's rows (salary, length, the bonuses of a club in both cups) fit their column and
+// read, in every language.
+TEST_F(FicharEntrenador, TheContractRowsFitTheirColumn)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_TRUE(EscribirGraficosFichajesMundo());
+    CIdiomaRestaurado idioma(true);
+    for (int32_t n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        textos::principal::AplicarIdiomaJuego(n);
+        KLBWinFicharEntrenador p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
+        p.Show();
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        bool copas = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            copas = copas || t.texto == tx_KLBWinficharentranador::TX_BONUS_COP_INTER;
+        EXPECT_TRUE(copas) << "the club's international cup bonus is not shown";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.control.rfind("KLBWinFicharEntrenador", 0) == 0)
+                ADD_FAILURE() << "\"" << f.texto << "\" " << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
         GFXBorrarFaltasTexto();
     }
 }

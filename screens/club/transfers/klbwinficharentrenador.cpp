@@ -701,8 +701,11 @@ void KLBWinFicharEntrenador::PaintWindow(CGFXDrawContext& dc)
         comp == 1000 || comp == 1003 || comp == 1007 || comp == 1010 || comp == 1012 || comp == 1014;
     int y = 86;
     auto fila = [&](const char* titulo, const char* valor) {
-        dc.Text(CRectangulo(96, y, 232, y + 14), titulo, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-        dc.Text(CRectangulo(234, y, 400, y + 14), valor, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        // A title longer than its column in a language takes a narrower face.
+        dc.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10", "helncr10"}, titulo, 160));
+        dc.Text(CRectangulo(96, y, 256, y + 14), titulo, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        dc.SetFont("helcb11");
+        dc.Text(CRectangulo(258, y, 338, y + 14), valor, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         y += 15;
     };
     char valor[64];
