@@ -178,6 +178,7 @@ suplente "$repo/build/release/tools/simgen/simgen" simgen \
    echo "grada nueva" > "$d/simuldat/Estadios/generico/largaE01.bsp"
    echo "suelo nuevo" > "$d/simuldat/Estadios/generico/explanada.gif"
    mkdir -p "$d/simuldat/cespedes"; echo "cielo cerrado" > "$d/simuldat/cespedes/cielo.bsp"
+   echo "estadio de noche" > "$d/trivanto_demo.jpg"
    echo "kit nuevo" > "$d/simuldat/texturas/camisetas/a/k0005.gif"
    echo "estadio nuevo" > "$d/simuldat/estadio.o3d"'
 mundo_entero
@@ -187,6 +188,7 @@ echo "kit del patrocinador" > "$juego/simuldat/texturas/camisetas/a/k0005.gif"
 echo "estadio viejo" > "$juego/simuldat/estadio.o3d"
 mkdir -p "$juego/simuldat/Estadios/generico"
 echo "grada vieja" > "$juego/simuldat/Estadios/generico/largaE01.bsp"
+echo "degradado" > "$juego/trivanto_demo.jpg"
 echo "0 0" > "$juego/.simgen"   # the stamp of an older generator
 lanzar
 comprobar "figures of an older generator are made aside" grep -q "^simgen --seed 2000 /" "$registro"
@@ -203,6 +205,8 @@ comprobar "the old stand is kept beside" \
 comprobar "the stadium ground's picture is added" \
   test "$(cat "$juego/simuldat/Estadios/generico/explanada.gif")" = "suelo nuevo"
 comprobar "the new sky dome is copied in" test "$(cat "$juego/simuldat/cespedes/cielo.bsp")" = "cielo cerrado"
+comprobar "the transition picture is replaced" test "$(cat "$juego/trivanto_demo.jpg")" = "estadio de noche"
+comprobar "the old transition picture is kept beside" test "$(cat "$juego/trivanto_demo.jpg.anterior")" = "degradado"
 comprobar "the teams' kits stay" \
   test "$(cat "$juego/simuldat/texturas/camisetas/a/k0005.gif")" = "kit del patrocinador"
 comprobar "the rest of the data stays" test "$(cat "$juego/simuldat/estadio.o3d")" = "estadio viejo"
