@@ -3,12 +3,11 @@
 
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/archivofdi.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/ficherodanado.h"
 #include "core/listaentrenadores.h"
 #include "core/listaequipos.h"
 #include "core/listaestadios.h"
@@ -33,17 +32,6 @@ bool ExisteArchivoBaseDatos(const char* ruta)
     return alternativa && ResolverRutaEn(alternativa, ruta, real) && std::filesystem::is_regular_file(real, error);
 }
 
-// Whether something in the game folder stands under the archive's name that cannot be read as a
-// file: a folder, or a file without read permission.
-bool ArchivoIlegible(const char* ruta)
-{
-    std::string real;
-    struct stat st {};
-    if (!ResolverRuta(ruta, real) || ::stat(real.c_str(), &st) != 0)
-        return false;
-    return !S_ISREG(st.st_mode) || ::access(real.c_str(), R_OK) != 0;
-}
-
 }  // namespace
 
 SEstadoBaseDatos ComprobarArchivosBaseDatos()
@@ -51,7 +39,7 @@ SEstadoBaseDatos ComprobarArchivosBaseDatos()
     for (const char* ruta : kArchivosBaseDatos) {
         if (!ExisteArchivoBaseDatos(ruta))
             return {kBaseDatosFalta, ruta};
-        if (ArchivoIlegible(ruta))
+        if (RutaQueNoSeLee(ruta))
             return {kBaseDatosIlegible, ruta};
         CArchivoFDI archivo;
         bool entero = archivo.Abrir(ruta) && archivo.GetNumEntradas() > 0;

@@ -30,11 +30,7 @@ void AvisoIlegibleMotor(const char* ruta)
 
 }  // namespace
 
-namespace {
-
-// Whether something is under the path that cannot be read as a file: a folder in the file's
-// place, or a file without read permission.
-bool NoSeLee(const char* ruta)
+bool RutaQueNoSeLee(const char* ruta)
 {
     std::string real;
     struct stat st {};
@@ -43,15 +39,13 @@ bool NoSeLee(const char* ruta)
     return !S_ISREG(st.st_mode) || ::access(real.c_str(), R_OK) != 0;
 }
 
-}  // namespace
-
 std::string TextoFicheroDanado(const char* ruta, EConsecuenciaDanado consecuencia)
 {
     namespace t = tx_gfxklbmainwnd;
     const char* formato = t::TEXTO_FICHERO_DANADO_SIGUE;
     if (consecuencia == kDanadoNoEmpieza)
         formato = t::TEXTO_FICHERO_DANADO_NO_EMPIEZA;
-    else if (NoSeLee(ruta))
+    else if (RutaQueNoSeLee(ruta))
         formato = t::TEXTO_FICHERO_ILEGIBLE_SIGUE;
     char texto[512];
     std::snprintf(texto, sizeof texto, formato, RutaParaUsuario(ruta).c_str());

@@ -11,6 +11,10 @@ enum EConsecuenciaDanado {
     kDanadoNoEmpieza,     // no game starts on it
 };
 
+// Whether something under the path cannot be read as a file: a folder in the file's place, or a
+// file without read permission. A missing path is none.
+bool RutaQueNoSeLee(const char* ruta);
+
 // The text of the message in the chosen language: the file as the user sees
 // it (a path relative to the game folder, with slashes) and what the game does.
 std::string TextoFicheroDanado(const char* ruta, EConsecuenciaDanado consecuencia);
