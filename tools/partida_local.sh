@@ -9,6 +9,22 @@ partida_local_puertos() {
   export KLB_PUERTO_DIRECTORIO=${KLB_PUERTO_DIRECTORIO:-$2}
 }
 
+# partida_local_juego: the build and the game folder (./run with the dummy drivers), its path in
+# `game`, and the stand-in directory's address (127.0.0.1, KLB_PUERTO_DIRECTORIO) in its manager.ini.
+partida_local_juego() {
+  source tools/packages.sh
+  klb_ensure_packages
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 || true
+  game=$(realpath -m "${KLB_GAME_DIR:-game}")
+  if [ -f "$game/manager.ini" ]; then
+    sed -i -e "s/^IPSERVER:.*/IPSERVER: 127.0.0.1/" -e "s/^NPORTSERVER:.*/NPORTSERVER: $KLB_PUERTO_DIRECTORIO/" \
+      "$game/manager.ini"
+  fi
+  grep -q "^IPSERVER:" "$game/manager.ini" 2>/dev/null || printf 'IPSERVER: 127.0.0.1\r\n' >> "$game/manager.ini"
+  grep -q "^NPORTSERVER:" "$game/manager.ini" 2>/dev/null ||
+    printf 'NPORTSERVER: %s\r\n' "$KLB_PUERTO_DIRECTORIO" >> "$game/manager.ini"
+}
+
 # partida_local_ini GAME SUFFIX DIRECTORY_PORT SERVER_PORT NAME [tls]: writes
 # GAME/online/directorio<SUFFIX>.ini, a directory on DIRECTORY_PORT keeping its accounts in
 # GAME/online/cuentas<SUFFIX>.txt and listing one game NAME on SERVER_PORT, and

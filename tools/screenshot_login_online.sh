@@ -25,17 +25,7 @@ salida_login=${1:-build/capturas_login_online}
 mkdir -p "$salida_login"
 
 # The build and the game folder, then the directory's address in the game's settings.
-source tools/packages.sh
-klb_ensure_packages
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 || true
-game=$(realpath -m "${KLB_GAME_DIR:-game}")
-if [ -f "$game/manager.ini" ]; then
-  sed -i -e "s/^IPSERVER:.*/IPSERVER: 127.0.0.1/" -e "s/^NPORTSERVER:.*/NPORTSERVER: $KLB_PUERTO_DIRECTORIO/" \
-    "$game/manager.ini"
-fi
-grep -q "^IPSERVER:" "$game/manager.ini" 2>/dev/null || printf 'IPSERVER: 127.0.0.1\r\n' >> "$game/manager.ini"
-grep -q "^NPORTSERVER:" "$game/manager.ini" 2>/dev/null ||
-  printf 'NPORTSERVER: %s\r\n' "$KLB_PUERTO_DIRECTORIO" >> "$game/manager.ini"
+partida_local_juego
 # A user who has never logged in from this folder.
 rm -f "$game/login.dat"
 
