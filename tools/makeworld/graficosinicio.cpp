@@ -147,20 +147,7 @@ CImagenMundo FondoMenuInicio()
         l.Poligono(p, 4);
         cairo_fill(cr);
     }
-    cairo_new_path(cr);
-    cairo_move_to(cr, 400 - 120 * 2.2, 360);
-    cairo_line_to(cr, 400 + 120 * 2.2, 360);
-    cairo_move_to(cr, 400, 360);
-    cairo_line_to(cr, 400, 600);
-    l.Trazo({150, 190, 160}, 2, 0.6);
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 400, 470);
-    cairo_scale(cr, 2.6, 0.55);
-    cairo_arc(cr, 0, 0, 60, 0, 2 * M_PI);
-    cairo_restore(cr);
-    l.Trazo({150, 190, 160}, 2, 0.6);
-    cairo_new_path(cr);
+    l.LineasCampo(360, 120 * 2.2, 470, 2.6, 60, {150, 190, 160}, 0.6);
     // The far stand: tiers of dim seats with a sprinkle of lit faces, and the roof.
     for (int fila = 0; fila < 9; ++fila) {
         const double y = 250 + fila * 12;

@@ -83,20 +83,7 @@ CImagenMundo FondoConexionPerdida()
         l.Poligono(p, 4);
         cairo_fill(cr);
     }
-    cairo_new_path(cr);
-    cairo_move_to(cr, 400 - 150 * 2.0, 330);
-    cairo_line_to(cr, 400 + 150 * 2.0, 330);
-    cairo_move_to(cr, 400, 330);
-    cairo_line_to(cr, 400, 600);
-    l.Trazo({140, 170, 150}, 2, 0.55);
-    cairo_new_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 400, 450);
-    cairo_scale(cr, 2.5, 0.55);
-    cairo_arc(cr, 0, 0, 62, 0, 2 * M_PI);
-    cairo_restore(cr);
-    l.Trazo({140, 170, 150}, 2, 0.55);
-    cairo_new_path(cr);
+    l.LineasCampo(330, 150 * 2.0, 450, 2.5, 62, {140, 170, 150}, 0.55);
     // The far stand, empty: rows of dark seats, a handful of people left, the roof over them.
     for (int fila = 0; fila < 8; ++fila) {
         const double y = 232 + fila * 12;

@@ -244,6 +244,25 @@ void CLienzoMundo::Trazo(SColorMundo c, double ancho, double alfa)
     cairo_restore(m_pCr);
 }
 
+void CLienzoMundo::LineasCampo(double y, double semiancho, double centroY, double escalaX, double radio, SColorMundo c,
+                               double alfa)
+{
+    cairo_new_path(m_pCr);
+    cairo_move_to(m_pCr, 400 - semiancho, y);
+    cairo_line_to(m_pCr, 400 + semiancho, y);
+    cairo_move_to(m_pCr, 400, y);
+    cairo_line_to(m_pCr, 400, m_nAlto);
+    Trazo(c, 2, alfa);
+    cairo_new_path(m_pCr);
+    cairo_save(m_pCr);
+    cairo_translate(m_pCr, 400, centroY);
+    cairo_scale(m_pCr, escalaX, 0.55);
+    cairo_arc(m_pCr, 0, 0, radio, 0, 2 * M_PI);
+    cairo_restore(m_pCr);
+    Trazo(c, 2, alfa);
+    cairo_new_path(m_pCr);
+}
+
 void CLienzoMundo::Poligono(const double* xy, int n)
 {
     cairo_new_path(m_pCr);

@@ -41,6 +41,11 @@ public:
     void Elipse(double cx, double cy, double rx, double ry);
     // The outline of the current path (kept) in a colour and a width; then filled or dropped.
     void Trazo(SColorMundo c, double ancho, double alfa = 1.0);
+    // A pitch's lines seen from the stands, centred on x = 400: the halfway line `semiancho` either
+    // side of x at `y` and the touch line from it down to the canvas's foot, then the centre circle
+    // (radius `radio`, squashed to `escalaX` across and 0.55 down) round (400, `centroY`).
+    void LineasCampo(double y, double semiancho, double centroY, double escalaX, double radio, SColorMundo c,
+                     double alfa);
     // Sets one pixel (unpremultiplied colour and coverage), for pictures computed pixel by pixel.
     void PonerPixel(int x, int y, SColorMundo c, uint8_t alfa = 255);
     // A polygon of n points (x0, y0, x1, y1 ...) as the current path.
