@@ -49,7 +49,8 @@ paseo_arrancar_juego() {
   case "$tecla_idioma" in
     0) idioma="0 (the texts' keys)" ;; 1) idioma="1 (Spanish)" ;; 2) idioma="2 (Argentine Spanish)" ;;
     3) idioma="3 (English)" ;; 4) idioma="4 (Italian)" ;; 5) idioma="5 (French)" ;;
-    6) idioma="6 (Catalan)" ;; 7) idioma="7 (German)" ;; *) idioma="none held (Spanish)" ;;
+    6) idioma="6 (Catalan)" ;; 7) idioma="7 (German)" ;; "") idioma= ;;
+    *) idioma="$tecla_idioma (no language's digit)" ;;
   esac
   # The display first: a key pressed before it takes input is pressed nowhere.
   local _
@@ -79,7 +80,8 @@ paseo_arrancar_juego() {
     done
     [ -n "$tecla_pid" ] || { echo "the language key $tecla_idioma could not be held on $pantalla_x" >&2; exit 1; }
   fi
-  echo "language: key $idioma held at start-up"
+  if [ -n "$idioma" ]; then echo "language: key $idioma held at start-up"
+  else echo "language: no key held at start-up (Spanish)"; fi
   # KLB_PASEO_AUDIO=disk has the game's sound written to $salida/sonido.raw (22,050 Hz, 16-bit
   # stereo) instead of thrown away; marca_sonido and informe_sonido tell whether it was silent. The
   # path is absolute: the game runs in its game folder.
