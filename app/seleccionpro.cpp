@@ -27,6 +27,7 @@
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/crt.h"
@@ -185,7 +186,11 @@ void CFilaOferta::PaintWindow(CGFXDrawContext& dc)
     const int h = Height();
     dc.SetColorFG(CColor(0, 0, 0));
     dc.Text(CRectangulo(82, 0, 194, h), grupo, GFX_TXT_IZQUIERDA);
-    dc.Text(CRectangulo(194, 0, Width(), h), objetivo, GFX_TXT_IZQUIERDA);
+    // The objective keeps clear of the list's frame on the right; a long one takes a narrower face.
+    const int finObjetivo = Width() - kMargenDerecho;
+    dc.SetFont(GFXFuenteQueCabe({"helncb10", "helncr10", "helncb9", "helncr9"}, objetivo, finObjetivo - 194));
+    dc.Text(CRectangulo(194, 0, finObjetivo, h), objetivo, GFX_TXT_IZQUIERDA);
+    dc.SetFont("helncb10");
     dc.SetColorFG(CColor(KLBWinSeleccionPro::kColorFila));
     dc.Text(CRectangulo(8, 0, 92, h), e->GetNombreCorto(), GFX_TXT_IZQUIERDA);
 }

@@ -45,6 +45,7 @@ public:
 // An offer row; its own value is the offered club (0 none).
 class CFilaOferta : public CBotonSonidoJuego {
 public:
+    static constexpr int kMargenDerecho = 6;  // between the objective and the list's frame
     uint32_t GetEquipo() const { return static_cast<uint32_t>(GetData()); }
     void PaintWindow(CGFXDrawContext& dc) override;
 };

@@ -24,6 +24,7 @@
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/crt.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -319,6 +320,56 @@ TEST_F(SeleccionPro, LaBarraDeAbajoNoCruzaLosDatosDelClub)
     EXPECT_LT(salto, 0.08) << "at y " << ySalto;
     // The box still reads as a light box where the bar begins (the budget's label is black there).
     EXPECT_GE(GFXContraste(CColor(GFXPixel(57, 562) & 0xFFFFFF), CColor(0, 0, 0)), 3.0);
+}
+
+// An offer's objective ("Avoid Relegation" in English) keeps a margin before the list's frame on the
+// right, in every language and at every level of the league's clubs, and its letters stay whole.
+TEST_F(SeleccionPro, ElObjetivoDeUnaOfertaDejaMargenAnteElMarco)
+{
+    PonerPoolOfertas();
+    Fecha(2000);
+    CLista<int32_t> ids;
+    CContextoJuego::m_pListaCompeticiones->GetIdsPorTipo(ids, CFiltroCompeticion(0xFFFF, 0xFFFF, 22, 1, 0, 0));
+    ASSERT_GT(ids.GetNum(), 0);
+    CCompeticion* liga = CContextoJuego::m_pListaCompeticiones->Buscar(ids[0]);
+    ASSERT_NE(liga, nullptr);
+    KLBWinSeleccionPro& s = Abrir();
+    CFilaOferta& fila = s.Oferta(0);
+    const CRectangulo marco = fila.GetAbsRect();
+    std::set<int> niveles;
+    for (int32_t idioma : {textos::kIdiomaEspanol, textos::kIdiomaArgentino,
+                           textos::kIdiomaIngles, textos::kIdiomaItaliano,
+                           textos::kIdiomaFrances, textos::kIdiomaCatalan,
+                           textos::kIdiomaAleman}) {
+        textos::principal::AplicarIdiomaJuego(idioma);
+        for (int k = 0; k < liga->GetNumEquipos(); ++k) {
+            const uint32_t club = liga->GetEquipo(k);
+            Equipo(club)->m_nCompeticion = static_cast<uint32_t>(ids[0]);
+            fila.SetData(club);
+            const int nivel = liga->GetNivelObjetivo(club);
+            const std::string objetivo = liga->GetTextoNivelObjetivo(nivel);
+            niveles.insert(nivel);
+            GFXBorrarFaltasTexto();
+            GFXComprobarTextos(true);
+            GFXRepintarTodo();
+            GFXComprobarTextos(false);
+            SCOPED_TRACE(objetivo + " (language " + std::to_string(idioma) + ")");
+            bool visto = false;
+            for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                if (t.texto == objetivo && !t.lineas.empty() && t.lineas[0].top >= marco.top &&
+                    t.lineas[0].bottom <= marco.bottom + 1) {
+                    visto = true;
+                    for (const CRectangulo& l : t.lineas)
+                        EXPECT_LE(l.right, marco.right - 4) << "the ink ends at x " << l.right;
+                }
+            EXPECT_TRUE(visto);
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == objetivo) << "cut";
+        }
+    }
+    GFXBorrarFaltasTexto();
+    textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
+    EXPECT_GE(niveles.size(), 3u) << "the league's clubs have objectives of several levels";
 }
 
 class HistorialManager : public SeleccionPro {};
