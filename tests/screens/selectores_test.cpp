@@ -22,6 +22,7 @@ struct CAvisoPagina {
 // A matchday page that shows what its strip tells it and calls the strip back only for a new value.
 class CPaginaJornadaTira : public CPaginaJornada {
 public:
+    explicit CPaginaJornadaTira(CCompeticion* c = nullptr) { m_pCompeticion = c; }
     bool Abrir(CGFXDialog*, CCompeticion*, uint16_t, uint16_t) override { return true; }
     void PonerJornada(uint32_t n) override
     {
@@ -182,6 +183,40 @@ TEST_F(Selectores, TheMatchdayStripsCaptionClearsTheEmblemAndFitsItsField)
         EXPECT_GE(tira.GetRect().left + rc.left, 14 + 60 / 2);
         ASSERT_NE(tira.EtiquetaTitulo().GetFont(), nullptr);
         EXPECT_LE(tira.EtiquetaTitulo().GetFont()->TextWidth(titulo), rc.Width());
+    }
+}
+
+// The emblem is centred on the strip's x: a strip as near the screen's left edge as the league pages
+// ask (x 14) moves right until a 60-pixel emblem stands whole on the screen, and the caption still
+// clears it; a small emblem or a strip further right stays where it is asked.
+TEST_F(Selectores, TheEmblemStandsWholeOnTheScreenAndTheCaptionClearsIt)
+{
+    struct CLigaConEmblema : CCompeticionFalsa {
+        CLigaConEmblema() : CCompeticionFalsa(1000) {}
+        const char* GetImagenResultados(int) override { return "Graficos\\copas\\resultado_competiciones\\r_prueba.bmp"; }
+    } liga;
+    const char* ruta = liga.GetImagenResultados(0);
+    const struct {
+        int x, ancho;  // the strip's x asked, the emblem's width
+        int centro;    // where the emblem is centred
+    } casos[] = {{14, 60, 34}, {14, 20, 14}, {98, 60, 98}, {40, 60, 40}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.x) + " with an emblem " + std::to_string(c.ancho) + " wide");
+        EscribirBmp(ruta, c.ancho, c.ancho, 0xC0A040);
+        CPaginaJornadaTira pagina(&liga);
+        for (bool jornada : {true, false}) {
+            CSelectorJornada tiraJornada;
+            CSelectorFecha tiraFecha;
+            CSelectorResultadosBase& tira = jornada ? static_cast<CSelectorResultadosBase&>(tiraJornada) : tiraFecha;
+            ASSERT_TRUE(jornada ? tiraJornada.Crear(&m_Pantalla, c.x, 125, &pagina, 1, 38, "COMPETICI\xD3N VIRTUAL")
+                                : tiraFecha.Crear(&m_Pantalla, c.x, 125, &pagina, 1, 38, "COMPETICI\xD3N VIRTUAL"));
+            const CRectangulo emblema = tira.Emblema().GetRect();
+            EXPECT_EQ(emblema.left, c.centro - c.ancho / 2);
+            EXPECT_GE(emblema.left, 0) << "the emblem is cut at the screen's left edge";
+            EXPECT_EQ(tira.GetRect().left, c.centro - 10) << "the strip moves with its emblem";
+            EXPECT_GE(tira.GetRect().left + tira.EtiquetaTitulo().GetRect().left, emblema.left + c.ancho)
+                << "the caption clears the emblem";
+        }
     }
 }
 

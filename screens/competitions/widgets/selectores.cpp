@@ -1,6 +1,7 @@
 // The selector strips and their exchange with the owner page.
 #include "screens/competitions/widgets/selectores.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "competitions/competicion.h"
@@ -19,6 +20,8 @@ constexpr const char* kSelectorCarpetaFlechas = "Graficos\\comps\\resultados cop
 constexpr int kSelectorPaisDesplazado = 36;
 // Where a 592-pixel strip's caption starts: right of the emblem centred on the strip's left end.
 constexpr int kSelectorTituloIzquierda = 42;
+// The least room left of the emblem, between it and the screen's edge.
+constexpr int kSelectorMargenEmblema = 4;
 const CColor kSelectorColorTitulo(200, 220, 240);
 const CColor kSelectorColorBlanco(255, 255, 255);
 
@@ -130,6 +133,17 @@ void CSelectorBase::FechaTexto(const CNXDate& fecha, char* texto, int tam)
 bool CSelectorResultadosBase::CrearTira(CRORIridow* padre, int x, int y, CPaginaJornada* pagina, uint32_t primero,
                                         uint32_t maximo, const char* titulo, bool conJornada)
 {
+    CCompeticion* competicion = pagina ? pagina->GetCompeticion() : nullptr;
+    const char* emblema = competicion ? competicion->GetImagenResultados(0) : "";
+    if (!emblema)
+        emblema = "";
+    // The emblem is centred on the strip's left end: a strip so near the screen's left edge that the
+    // emblem would be cut there moves right, emblem and all, by as much as it lacks.
+    if (*emblema) {
+        CGFXSurface medida;
+        if (medida.Create(emblema, 0, -1, GFXGetDepth()))
+            x = std::max(x, medida.Width() / 2 + kSelectorMargenEmblema);
+    }
     if (!Create(padre, CRectangulo(x - 10, y - 14, x - 10 + 592, y - 14 + 19), "", 0x800, 0))
         return false;
     // Texts are drawn centred in their fields: with the matchday the caption, the word "matchday" before the
@@ -158,9 +172,7 @@ bool CSelectorResultadosBase::CrearTira(CRORIridow* padre, int x, int y, CPagina
                                     : CrearFlechas(CRectangulo(289, 0, 308, 18), CRectangulo(356, 0, 375, 18));
     if (!flechas)
         return false;
-    CCompeticion* competicion = pagina ? pagina->GetCompeticion() : nullptr;
-    const char* emblema = competicion ? competicion->GetImagenResultados(0) : "";
-    m_emblema.CrearCentrada(padre, x, y - 10, emblema ? emblema : "");
+    m_emblema.CrearCentrada(padre, x, y - 10, emblema);
     m_siguiente.MoveToTop(true);
     m_anterior.MoveToTop(true);
     SetImage(&m_fondo, SiHay(m_fondoMascara), 0, 0, 50, 0);
