@@ -170,6 +170,46 @@ TEST_F(RecordsManager, TheIdealElevenShowsOnlyNamedEntries)
         EXPECT_FALSE(Contiene(t, std::to_string(k))) << k;
 }
 
+// Before any season has ended the global block holds nothing: the screen says that the records fill
+// as seasons are played; once a record or an entry of the eleven is kept, or in the season view, it
+// does not.
+TEST_F(RecordsManager, AnEmptyGlobalBlockSaysTheRecordsFillAsSeasonsArePlayed)
+{
+    const auto aviso = [](const std::vector<std::string>& t) {
+        for (std::string x : t) {
+            for (char& c : x)
+                if (c == '\n')
+                    c = ' ';
+            if (x == tx_klbwinrecordmanager::TX_SINRECORDS)
+                return true;
+        }
+        return false;
+    };
+    const struct {
+        const char* caso;
+        void (*preparar)(CEstadisticasManager&);
+        bool global;  // the global view shown
+        bool aviso;
+    } casos[] = {
+        {"nothing kept, global view", [](CEstadisticasManager&) {}, true, true},
+        {"nothing kept, season view", [](CEstadisticasManager&) {}, false, false},
+        {"one record kept", [](CEstadisticasManager& b) { Fijar<uint32_t>(b.m_AsistenciaMaxima, 30000); }, true, false},
+        {"one player in the eleven",
+         [](CEstadisticasManager& b) { std::snprintf(b.m_aOnce[4].m_szNombre, sizeof b.m_aOnce[4].m_szNombre, "Ruiz"); },
+         true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        *Global() = CEstadisticasManager();
+        c.preparar(*Global());
+        EXPECT_EQ(KLBWinRecordManager::BloqueVacio(*Global()), c.aviso || !c.global);
+        KLBWinRecordManager& p = Abrir();
+        if (c.global)
+            ASSERT_TRUE(Pulsar(GFXBuscarControl(&p, KLBWinRecordManager::kIdGlobal)));
+        EXPECT_EQ(aviso(Textos(Dibujar(), &p)), c.aviso);
+    }
+}
+
 TEST_F(RecordsManager, AClubWithoutAManagerShowsNoBlock)
 {
     m_pOficina->m_nIndiceManager = 5;  // no such manager

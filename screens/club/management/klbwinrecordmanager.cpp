@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include "app/graficosglobales.h"
 #include "competitions/competicion.h"
@@ -15,6 +16,7 @@
 #include "core/paises.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
@@ -155,6 +157,17 @@ bool KLBWinRecordManager::ContextoVisible(const CEstadisticasManager& b, int r, 
     return r >= 0 && r < kNumRecords && RecordFijado(b, r) && !OcultoPorTemporada(r, vistaTemporada);
 }
 
+bool KLBWinRecordManager::BloqueVacio(const CEstadisticasManager& b)
+{
+    for (int r = 0; r < kNumRecords; ++r)
+        if (RecordFijado(b, r))
+            return false;
+    for (const COnceManager& e : b.m_aOnce)
+        if (e.m_szNombre[0])
+            return false;
+    return true;
+}
+
 // ---- the table ---------------------------------------------------------------------------------
 
 void CVentanaRecords::PaintWindow(CGFXDrawContext& dc)
@@ -259,6 +272,14 @@ void KLBWinRecordManager::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(306, 374, 466, 387), tx_klbwinrecordmanager::TX_ONCEIDEAL, GFX_TXT_LLENO);
     if (!m_pMostrado)
         return;
+    if (!MuestraTemporada() && BloqueVacio(*m_pMostrado)) {
+        // Nothing kept yet, as in the first season: say why the table and the eleven are empty.
+        dc.SetFont("helncb12");
+        dc.SetColorFG(kNegroRecords);
+        const std::string lineas = GFXTextoEnLineas(tx_klbwinrecordmanager::TX_SINRECORDS, *GFXGetFontInfo("helncb12"), 190);
+        dc.Text(CRectangulo(44, 375, 238, 375 + 16 * 4), lineas.c_str(), GFX_TXT_LLENO);
+        return;
+    }
     CCompeticion* competicion = CompeticionDelClub(GetEquipo());
     for (int k = 0; k < CEstadisticasManager::kNumOnce; ++k) {
         const COnceManager& e = m_pMostrado->m_aOnce[k];

@@ -55,6 +55,8 @@ public:
     static const char* TextoValor(char* buffer, size_t tam, const CEstadisticasManager& bloque, int r,
                                   bool vistaTemporada);
     static bool ContextoVisible(const CEstadisticasManager& bloque, int r, bool vistaTemporada);
+    // No record set and no one in the ideal eleven: a block nothing has been kept in yet.
+    static bool BloqueVacio(const CEstadisticasManager& bloque);
 
     GFXW_MAPA_MENSAJES();
 
