@@ -73,15 +73,20 @@ void CVentanaImagen::PaintWindow(CGFXDrawContext& dc)
         dc.DrawMaskBlur(m_Imagen, 0, 0, GetColorFG(), m_nNivel);
 }
 
+void CVentanaImagen::Reposar()
+{
+    m_nNivel = 3;
+    s_nBrillo = 0;
+    SetTimer(kTimerBrillo, kPeriodoReposo_ms);
+}
+
 void CVentanaImagen::GFXEvTimer(uint32_t id, uint32_t cuenta)
 {
     if (!GetParent() || GetParent() != CRORIridow::modalWindow) {
         // A window run over the screen stops the shimmer where it stood: the title goes back to rest
         // at once (and the shared state with it) rather than staying blurred under the window.
         if (id == kTimerBrillo && m_nNivel > 3) {
-            m_nNivel = 3;
-            s_nBrillo = 0;
-            SetTimer(kTimerBrillo, kPeriodoReposo_ms);
+            Reposar();
             Invalidate();
         }
         return;
@@ -98,9 +103,7 @@ void CVentanaImagen::GFXEvTimer(uint32_t id, uint32_t cuenta)
     } else if (m_nNivel >= 20) {
         s_nBrillo = -1;
     } else if (m_nNivel <= 3) {
-        m_nNivel = 3;
-        s_nBrillo = 0;
-        SetTimer(kTimerBrillo, kPeriodoReposo_ms);
+        Reposar();
     }
     m_nNivel += s_nBrillo;
     Invalidate();

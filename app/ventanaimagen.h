@@ -40,6 +40,9 @@ public:
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
 
 private:
+    // The title at rest, the shared shimmer idle, the next shimmer a rest period away.
+    void Reposar();
+
     CGFXSurface m_Imagen;
     int m_nNivel = 3;
     static int s_nBrillo;
