@@ -9,6 +9,7 @@
 #include "core/dinero.h"
 #include "entorno_oficina.h"
 #include "fichero_juego.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "screens/club/management/klbwinseguros.h"
 #include "comun/graficos_pantallas.h"
 #include "texts/tx_klbwinseguros.h"
@@ -174,6 +175,53 @@ TEST_F(Seguros, ThePopupSetsTheGroupAtOnceAndOkOnlyCloses)
     g.Encolar();
     ASSERT_TRUE(Pulsar(&p.Fila(0).Boton()));
     EXPECT_EQ(j->m_nNivelSeguro, 3) << "closing undoes nothing";
+    EXPECT_EQ(CRORIridow::modalWindow, nullptr);
+}
+
+// The summary of a player, under the rows and in the popup, reads on the ground it is drawn over:
+// his name, the captions and both figures (the monthly wage and the premium).
+TEST_F(Seguros, TheSummaryReadsUnderTheRowsAndInThePopup)
+{
+    Squad(1);
+    CJugador* j = Club().GetJugador(0);
+    j->m_Contrato.m_fSueldo = 24000000.0f;
+    j->m_nNivelSeguro = 2;
+    char sueldo[64];
+    FormatoDineroPesetas(sueldo, SueldoMensualSeguro(*j));
+    // Every text of the panel drawn, none of them too close to what lies beneath.
+    auto comprobar = [&sueldo] {
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        bool visto = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            visto = visto || (t.texto == sueldo && t.control.find("CPanelSeguro") != std::string::npos);
+        EXPECT_TRUE(visto) << "the monthly wage is drawn in the panel";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.control.find("CPanelSeguro") != std::string::npos)
+                ADD_FAILURE() << f.texto << (f.tipo == GFXFaltaTexto::kContraste ? " at contrast " : " cut ")
+                              << f.contraste;
+        GFXBorrarFaltasTexto();
+    };
+    KLBWinSeguros& p = Abrir();
+    p.OnEntrar(&p.Fila(0));
+    ASSERT_EQ(p.Panel().Mostrado(), j);
+    {
+        SCOPED_TRACE("under the rows");
+        comprobar();
+    }
+    p.OnSalir(&p.Fila(0));
+    CGFXGuion g;
+    g.Accion([&comprobar] {
+        auto* d = dynamic_cast<CDlgVentaSeguro*>(CRORIridow::modalWindow);
+        ASSERT_NE(d, nullptr);
+        SCOPED_TRACE("in the popup");
+        comprobar();
+        ASSERT_TRUE(GFXPostClickId(d, CDlgVentaSeguro::kIdOk));
+    });
+    g.Encolar();
+    ASSERT_TRUE(Pulsar(&p.Fila(0).Boton()));
     EXPECT_EQ(CRORIridow::modalWindow, nullptr);
 }
 

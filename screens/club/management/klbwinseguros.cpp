@@ -219,8 +219,10 @@ void CPanelSeguro::PaintWindow(CGFXDrawContext& dc)
     if (nivel && m_pImagenes)
         DibujarConMascara(dc, m_pImagenes->m_aIconosPanel[nivel - 1], m_pImagenes->m_aIconosPanelAlfa[nivel - 1],
                           335, 1, kNivelIconoPanel);
+    // The figures in white under their captions: the panel stands over the screen's dark ground and
+    // over the popup's, as its light captions do.
     const float mensual = SueldoMensualSeguro(j);
-    dc.SetColorFG(CColor(0, 0, 0));
+    dc.SetColorFG(CColor(255, 255, 255));
     FormatoDineroPesetas(texto, mensual);
     dc.Text(CRectangulo(8, 35, 180, 48), texto, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
     FormatoDineroPesetas(texto, PrimaSeguro(nivel, mensual));
