@@ -357,6 +357,44 @@ TEST_F(FichaOfertas, FourPlayersOnLoanRefuseTheRequest)
     EXPECT_EQ(j.m_nEquipoProximo, 0u);
 }
 
+// The offering club's shield stands at the entry's top left corner, clear of every caption and
+// figure of the entry, with a release clause in the terms (which takes the first column) or without.
+TEST_F(FichaOfertas, TheShieldStandsClearOfTheEntrysTexts)
+{
+    EscribirBmp("dbdat\\nanoesc\\eq980020.bmp", 22, 28, 0x20, 0x80, 0x20);
+    COfertaJugador t;
+    t.m_nEquipo = static_cast<uint16_t>(kRival);
+    t.m_fSueldo = 2000000.0f;
+    t.m_fClausula = 4000000.0f;
+    t.m_nAnos = 3;
+    COfertaClub q;
+    q.Iniciar(kRival, 3000000.0f, 0, 0);
+    for (bool clausula : {true, false}) {
+        SCOPED_TRACE(clausula ? "with a release clause" : "without one");
+        t.m_nClausulas = clausula ? CContrato::kClausulaFijada : 0;
+        CDetalleOferta d;
+        ASSERT_TRUE(d.Crear(&m_Pantalla, CRectangulo(6, 352, 406, 532)));
+        d.MostrarOferta(&t, &q, false);
+        CRectangulo escudo;
+        for (const GFXLlamadaDibujo& l : Dibujar())
+            if (l.operacion == "DrawBitmap" && l.ventana == &d && l.rc.Size() == CTamano(22, 28))
+                escudo = l.rc;
+        ASSERT_FALSE(escudo.IsEmpty()) << "the shield is drawn";
+        std::vector<std::string> textos;
+        for (int h = 0; h < d.GetChildCount(); ++h) {
+            const CRORIridow* c = d.GetChild(h);
+            if (!c->IsShown() || !*c->GetText())
+                continue;
+            textos.emplace_back(c->GetText());
+            EXPECT_TRUE(c->GetAbsRect().Interseccion(escudo).IsEmpty()) << c->GetText() << " runs under the shield";
+        }
+        // The club, the clause, the wage, the years and the offer (each caption and figure) and the
+        // clauses' caption.
+        EXPECT_EQ(textos.size(), clausula ? 11u : 9u);
+        d.Close();
+    }
+}
+
 TEST_F(FichaOfertas, TheSampleWorldHasThePagesPictures)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());

@@ -33,6 +33,9 @@ const CColor kColorClubOfertas(51, 51, 102);
 const CColor kColorBotonOfertas(200, 220, 240);
 const CColor kColorBotonEncima(255, 255, 0);
 const CColor kFondoDetalle(120, 148, 192);
+// The offering club's shield at the entry's top left corner; the figures' columns start right of it.
+const CPunto kEscudoDetalle(10, 6);
+constexpr int kXColumnasDetalle = 40;
 constexpr int kXIconos = 102, kYIconos = 51, kPasoIconos = 23;
 constexpr int kPaginaAncho = 634, kPaginaAlto = 198;
 const CPunto kMarcos[CPaginaOfertas::kNumMarcos] = {{2, 4}, {3, 4}, {3, 24}, {3, 173}, {3, 194}, {396, 4}};
@@ -174,8 +177,9 @@ void CDetalleOferta::MostrarOferta(const COfertaJugador* terminos, const COferta
     if (terminos) {
         Etiqueta(m_EtClub, 40, 4, 100, tx_MIXED::TX_EQUIPO, kBlancoOfertas);
         Etiqueta(m_Club, 100, 4, 390, NombreClubOfertas(terminos->m_nEquipo), kColorClubOfertas);
-        // A release clause takes the first column and moves wage and years right.
-        int x = 8;
+        // A release clause takes the first column and moves wage and years right. The columns start
+        // right of the club's shield, which reaches down past their captions.
+        int x = kXColumnasDetalle;
         if (terminos->m_nClausulas & CContrato::kClausulaFijada) {
             Etiqueta(m_EtClausula, x, 22, x + 100, tx_MIXED::TX_CLAUSULA, kBlancoOfertas);
             Etiqueta(m_Clausula, x, 34, x + 100, FormatoDineroCorto(buf, terminos->m_fClausula), kColorClubOfertas);
@@ -235,7 +239,7 @@ void CDetalleOferta::PaintWindow(CGFXDrawContext& dc)
     const uint32_t club = m_pTerminos ? m_pTerminos->m_nEquipo : m_pCesion ? m_pCesion->GetEquipo() : 0;
     if (CEquipo* e = ClubPorId(club))
         if (CGFXSurface* escudo = e->GetEscudoNano(); escudo && !escudo->IsEmpty())
-            dc.DrawBitmap(*escudo, 10, 6);
+            dc.DrawBitmap(*escudo, kEscudoDetalle.x, kEscudoDetalle.y);
     if (!m_pTerminos)
         return;
     if (!m_Rejilla.IsEmpty())
