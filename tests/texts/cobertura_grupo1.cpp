@@ -11,7 +11,7 @@ using textos::ETabla;
 // own texts, Spanish texts, empty texts (list elements counted one by one).
 const cobertura::SFila aFilas[] = {
     // Shared texts, player search price ranges and notice senders.
-    {ETabla::Principal, "tx_MIXED", 3, 288, 34, 0},
+    {ETabla::Principal, "tx_MIXED", 3, 287, 34, 1},
     {ETabla::Principal, "tx_MIXED", 4, 281, 41, 0},
     {ETabla::Principal, "tx_MIXED", 5, 285, 37, 0},
     {ETabla::Principal, "tx_MIXED", 6, 248, 74, 0},

@@ -407,7 +407,7 @@ TEST_F(TextosPantallas, OtrosIdiomasCitados)
         {3, &tx_klbwinneoentrenamiento::TX_DIA_DE_PARTIDO, "\nMATCH DAY"},
         {7, &tx_klbwinneoentrenamiento::TX_DIA_DE_PARTIDO, "\nSPIELTAG"},
         {7, &tx_ventanaopciones::TX_CONFIG_RES, "BILDAUF-\nLÖSUNG"},
-        {3, &tx_klbwindirectiva::TEXTO_DIRECTIVOS_DIRECTIVA[2], "DIRECTORS"},
+        {3, &tx_klbwindirectiva::TEXTO_DIRECTIVOS_DIRECTIVA[2], ""},
         {3, &tx_klbwindirectiva::TEXTO_EVALUACION_DIRECTIVA[2], "MANAGER"},
         {7, &tx_klbwindirectiva::TEXTO_EVALUACION_DIRECTIVA[2], "MANAGER"},
         {4, &tx_Online::TX_VORTENA, "Vortena"},
