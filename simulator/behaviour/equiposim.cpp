@@ -66,14 +66,18 @@ void CEquipoSim::CrearJugadores()
             ++m_nControladores;
     }
     // The counters of players already on the pitch go to the carry-over table first, and the
-    // metres each has run stay with him.
+    // metres each has run and the energy he has left stay with him: only a man coming on starts
+    // with the share of it that the minute of the period takes.
     uint32_t idsRecorrido[kMaxJugadores] = {};
     float recorridos[kMaxJugadores] = {};
+    float energias[kMaxJugadores][2] = {};
     if (m_bJugadoresCreados) {
         GuardarFichas();
         for (int k = 0; k < kMaxJugadores; ++k) {
             idsRecorrido[k] = m_aJugadores[k].m_Entrada.m_nId;
             recorridos[k] = m_aJugadores[k].m_fRecorrido;
+            energias[k][0] = m_aJugadores[k].m_fEnergia;
+            energias[k][1] = m_aJugadores[k].m_fEnergiaMax;
         }
     }
 
@@ -88,7 +92,9 @@ void CEquipoSim::CrearJugadores()
         ctx.completas = m_pSim->m_bHabilidadesCompletas != 0;
         ctx.periodo = m_pSim->m_nPeriodo;
         ctx.ticksMitad = std::max(1, m_pSim->m_nTicksMitad);
-        ctx.ticksPeriodo = m_pSim->m_nTicksPeriodo;
+        // At a period's end the clock still reads its last tick, but the next period has not
+        // begun: a man coming on at the break starts it fresh.
+        ctx.ticksPeriodo = m_pSim->m_nEstado == CSimulador::kFinPeriodo ? 0 : m_pSim->m_nTicksPeriodo;
     }
     if (m_pBloque)
         ctx.ajusteEquipo = m_pBloque->m_anValores[CEquipoControl::kNumValores - 1];
@@ -117,8 +123,11 @@ void CEquipoSim::CrearJugadores()
         j.m_Entrada.m_nId = e.m_nId;
         j.CargarValores(e, ctx);
         for (int i = 0; i < kMaxJugadores; ++i)
-            if (idsRecorrido[i] != 0 && idsRecorrido[i] == e.m_nId)
+            if (idsRecorrido[i] != 0 && idsRecorrido[i] == e.m_nId) {
                 j.m_fRecorrido = recorridos[i];
+                j.m_fEnergia = energias[i][0];
+                j.m_fEnergiaMax = energias[i][1];
+            }
         if (!m_pSim || !m_pSim->Control() || m_pSim->Control()->m_Opciones.m_nModo != COpcionesPartido::kModoRepeticion)
         {
             j.CargarPuntosZona(e);
@@ -316,12 +325,18 @@ void CEquipoSim::GuardarFichas()
         CJugadorSim& j = m_aJugadores[i];
         if (!m_pBloque || !m_pPorEntrada[i])
             continue;
-        j.GuardarEnFicha(m_pBloque->m_aJugadores[i], m_aArrastre[i]);
-        // The counters he keeps himself reach his entry (found by his id: a substitution may have
-        // put another man in his slot), which the re-created side starts from.
+        // His condition, like the counters he keeps himself, goes to his own entry (found by his
+        // id: a substitution may have put another man in his slot, whose condition is his own and
+        // goes back to his record after the match), which the re-created side starts from.
+        CJugadorControl& hueco = m_pBloque->m_aJugadores[i];
+        const int32_t condicionHueco = hueco.m_nCondicion;
+        j.GuardarEnFicha(hueco, m_aArrastre[i]);
+        const int32_t condicion = hueco.m_nCondicion;
+        hueco.m_nCondicion = condicionHueco;
         for (CJugadorControl& e : m_pBloque->m_aJugadores) {
             if (!e.Presente() || e.m_nId != j.m_Entrada.m_nId)
                 continue;
+            e.m_nCondicion = condicion;
             for (int c : {kEstMinutosBalon, kEstPasesRecibidos, kEstBalonesPerdidos, kEstEntradasGanadas,
                           kEstEntradasFalladas, kEstParadas})
                 e.m_Estadisticas.m_anContador[c] = j.m_anEstadisticas[c];

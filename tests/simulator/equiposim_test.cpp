@@ -348,6 +348,59 @@ TEST(EquipoSim, LosMetrosRecorridosSiguenAlJugadorAlRehacerElEquipo)
     EXPECT_EQ(e.m_aJugadores[5].m_Entrada.m_nId, 1500u);
 }
 
+TEST(EquipoSim, UnCambioDejaASusCompanerosLaEnergiaQueLesQuedaba)
+{
+    // A side is made again at every change of its line-up: the men who stay keep the energy they
+    // had left, whatever the minute; only the man coming on starts with the share of it the minute
+    // of the period takes (none at a period's end, while the clock still reads its last tick), and
+    // from his own condition, not from that of the man he replaces.
+    struct SCaso {
+        int estado, periodo, minuto, ticksExtra;
+        float parteDelSustituto;  // of his full energy
+    };
+    const SCaso casos[] = {
+        {CSimulador::kSaqueBanda, 1, 30, 0, 1.0f - 30.0f / 45.0f * 0.75f},
+        {CSimulador::kSaqueBanda, 0, 44, 0, 1.0f - 44.0f / 45.0f * 0.75f},
+        {CSimulador::kFinPeriodo, 0, 45, 150, 1.0f},
+        {CSimulador::kFinPeriodo, 1, 45, 0, 1.0f},
+    };
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "state " << c.estado << " period " << c.periodo << " minute " << c.minuto);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        CEquipoSim& e = s.m_aEquipos[0];
+        CEquipoControl& bloque = p.control->m_aEquipos[0];
+        s.m_nEstado = c.estado;
+        s.m_nPeriodo = c.periodo;
+        s.m_nTicksPeriodo = c.minuto * s.m_nTicksMitad / 45 + c.ticksExtra;
+        for (int k = 0; k < CEquipoSim::kMaxJugadores; ++k) {
+            e.m_aJugadores[k].m_fEnergiaMax = 250000.0f + 1000.0f * static_cast<float>(k);
+            e.m_aJugadores[k].m_fEnergia = 60000.0f + 10000.0f * static_cast<float>(k);
+        }
+        // A fresh man for the tired one in slot 5; the men of slots 2 and 3 swap places.
+        CJugadorControl& entra = bloque.m_aJugadores[5];
+        entra.m_nId = 1500;
+        entra.m_nCondicion = 100;
+        std::swap(bloque.m_aJugadores[2].m_nId, bloque.m_aJugadores[3].m_nId);
+        e.CrearJugadores();
+        for (int k : {0, 1, 4, 6, 10}) {
+            EXPECT_FLOAT_EQ(e.m_aJugadores[k].m_fEnergia, 60000.0f + 10000.0f * static_cast<float>(k)) << k;
+            EXPECT_FLOAT_EQ(e.m_aJugadores[k].m_fEnergiaMax, 250000.0f + 1000.0f * static_cast<float>(k)) << k;
+        }
+        EXPECT_FLOAT_EQ(e.m_aJugadores[2].m_fEnergia, 90000.0f) << "his energy goes with him";
+        EXPECT_FLOAT_EQ(e.m_aJugadores[3].m_fEnergia, 80000.0f);
+        EXPECT_FLOAT_EQ(e.m_aJugadores[3].m_fEnergiaMax, 252000.0f);
+        const CJugadorSim& sustituto = e.m_aJugadores[5];
+        ASSERT_EQ(sustituto.m_Entrada.m_nId, 1500u);
+        EXPECT_FLOAT_EQ(sustituto.m_fEnergiaMax, 288000.0f) << "his own condition, 100";
+        EXPECT_NEAR(sustituto.m_fEnergia, c.parteDelSustituto * 288000.0f, 1.0f);
+        EXPECT_EQ(bloque.m_aJugadores[5].m_nCondicion, 100) << "the man who left writes nothing into his entry";
+        // The two who swapped places hand their condition to their own entries.
+        EXPECT_EQ(bloque.m_aJugadores[2].m_nCondicion, 90000 * 100 / 288000);
+        EXPECT_EQ(bloque.m_aJugadores[3].m_nCondicion, 80000 * 100 / 288000);
+    }
+}
+
 TEST(EquipoSim, LosMetrosDeUnCambioSeSumanALosDelJugadorQueSale)
 {
     // The headless matches' figure of metres per outfield player: the man substituted keeps what he
