@@ -1,6 +1,7 @@
 // CGFXKlbMainWnd: initialization, the main routine, start-up, shut-down and the team editor.
 #include "app/ventanaprincipal.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -16,6 +17,8 @@
 #include "core/paises.h"
 #include "core/plantillasavisos.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/pantalla.h"
 #include "platform/win/cadenas.h"
 #include "platform/win/crt.h"
 #include "platform/win/reloj.h"
@@ -29,6 +32,7 @@
 bool CGFXKlbMainWnd::s_bBucleNavegacion = false;
 bool CGFXKlbMainWnd::s_bConfigPartidoCambiada = false;
 uint32_t CGFXKlbMainWnd::s_nSemillaFija = 0;
+bool CGFXKlbMainWnd::s_bVentanaExigida = false;
 
 CGFXKlbMainWnd::CGFXKlbMainWnd() = default;
 
@@ -66,6 +70,16 @@ int CGFXKlbMainWnd::Initialize()
     LeerIni();
     SetText(TEXTO_NOMBREPRODUCTO, false);
     const int resultado = CGFXMainWindow::Initialize();
+    if (resultado && s_bVentanaExigida && !CGFXPantalla::Abierta()) {
+        // Nothing could be seen nor any input come: said with the display library's reason, and
+        // the program ends before its shut-down writes the settings.
+        char texto[1024];
+        std::snprintf(texto, sizeof texto, tx_gfxklbmainwnd::TEXTO_SIN_VENTANA, CGFXPantalla::MotivoSinVentana().c_str());
+        std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
+        if (CRORIriApp::pApp)
+            CRORIriApp::pApp->SetExitCode(kSalidaSinPantalla);
+        return 0;
+    }
     LoadPal("MANAGER");
     SetCursor("Wait");
     SetFont("Helneb9", false);

@@ -129,6 +129,10 @@ public:
     // The seed of a new game's draws (the database's preparation): 0 takes the clock; a test that
     // needs the same game every run sets another.
     static uint32_t s_nSemillaFija;
+    // The game program itself: a start-up that opens no window says why and ends with
+    // kSalidaSinPantalla, as nothing could be seen or played (tests and tools leave it off and run
+    // without one).
+    static bool s_bVentanaExigida;
 
     bool m_bSalirTrasGrabar = false;      // the day is being played out to save and leave
     int32_t m_nModoAntesDeSalir = 0;      // the match presentation mode before it

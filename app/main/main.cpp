@@ -168,6 +168,8 @@ int main(int argc, char** argv)
         // The sample screens lead everywhere.
         FabricaPantallas::g_bDesactivarSinPantalla = false;
     }
+    // The game is played in its window: a start-up that cannot open one says why and ends.
+    CGFXKlbMainWnd::s_bVentanaExigida = true;
     // Closing the display, or having none, quits the program.
     CGFXSistema::PonerSinEntrada([](CRORIridow* modal) {
         if (modal)

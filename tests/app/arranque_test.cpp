@@ -9,6 +9,7 @@
 #include "app_entorno.h"
 #include "app_mundo.h"
 #include "core/opciones.h"
+#include "platform/lienzo/gfx/pantalla.h"
 #include "texts/tablas.h"
 
 namespace {
@@ -139,6 +140,55 @@ TEST_F(Arranque, LanzadorQueNoArrancaNoSeEspera)
     EXPECT_TRUE(m_Lanzador.Llamada("iniciar"));
     EXPECT_FALSE(m_Lanzador.Llamada("esperar1"));
     EXPECT_FALSE(m_Lanzador.Llamada("cerrarproceso"));
+}
+
+// The game program started where no window opens (here SDL's dummy video driver, as the tests
+// run): it says so on standard error in the player's language with the display library's reason
+// and the way to run it, ends with its own status, and writes none of its settings.
+TEST_F(Arranque, SinVentanaSeDiceElMotivoYNoSeGrabaNada)
+{
+    const CIdiomaRestaurado restaurado(true);
+    const char* antes = std::getenv("SDL_VIDEODRIVER");
+    const std::string driverAntes = antes ? antes : "";
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    struct CComoElPrograma {
+        CComoElPrograma()
+        {
+            CGFXKlbMainWnd::s_bVentanaExigida = true;
+            CGFXPantalla::ForzarSinPantalla(false);  // the session's own display, as the program's
+        }
+        ~CComoElPrograma()
+        {
+            CGFXKlbMainWnd::s_bVentanaExigida = false;
+            CGFXPantalla::ForzarSinPantalla(true);
+        }
+    } comoElPrograma;
+    const struct {
+        int32_t idioma;
+        const char* frase;
+    } kCasos[] = {
+        {textos::kIdiomaIngles, "The game's window could not be opened (SDL_VIDEODRIVER=dummy"},
+        {textos::kIdiomaEspanol, "No se ha podido abrir la ventana del juego (SDL_VIDEODRIVER=dummy"},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.idioma);
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        VentanaPrueba::s_nPresentaciones = 0;
+        GuionPantallas() = CGuionPantallas();
+        GuionPantallas().Resultados({kFlujoSalir});
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Ejecutar({}), kSalidaSinPantalla);
+        const std::string dicho = testing::internal::GetCapturedStderr();
+        EXPECT_NE(dicho.find(c.frase), std::string::npos) << dicho;
+        EXPECT_NE(dicho.find("xvfb-run"), std::string::npos) << dicho;
+        EXPECT_EQ(VentanaPrueba::s_nPresentaciones, 0) << "nothing shown on no window";
+        for (const char* f : {"manager.ini", "ruv.ini", "sound.ini", "save/partido.dat"})
+            EXPECT_FALSE(std::filesystem::exists(Real(f))) << f << " written";
+    }
+    if (driverAntes.empty())
+        ::unsetenv("SDL_VIDEODRIVER");
+    else
+        ::setenv("SDL_VIDEODRIVER", driverAntes.c_str(), 1);
 }
 
 TEST_F(Arranque, FicherosDelFinal)

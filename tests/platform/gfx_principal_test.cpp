@@ -1,8 +1,14 @@
 // The engine's main window (headless, 800 by 600) and the application object's start and end.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "gfx_entorno.h"
+#include "platform/lienzo/gfx/pantalla.h"
 
 namespace {
 
@@ -146,6 +152,98 @@ TEST_F(PruebaPrincipal, TheBaseMainRoutineEndsWithoutInput)
     app.SetExitCode(3);
     EXPECT_EQ(app.Execute(1, argv), 3);
     EXPECT_STREQ(app.GetCommandLine(), "");
+}
+
+// Abrir's answer and reason in a child process whose display library starts afresh (the tests
+// before may have left its video system running on another driver): "1" or "0", then the reason.
+std::string AbrirEnHijo()
+{
+    int tubo[2];
+    if (::pipe(tubo) != 0)
+        return "";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(tubo[0]);
+        for (int i = 0; i < 64 && SDL_WasInit(SDL_INIT_VIDEO); ++i)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        const std::string r = (CGFXPantalla::Abrir(320, 240, "prueba") ? "1" : "0") + CGFXPantalla::MotivoSinVentana();
+        [[maybe_unused]] const ssize_t n = ::write(tubo[1], r.data(), r.size());
+        std::_Exit(0);
+    }
+    ::close(tubo[1]);
+    std::string r;
+    char trozo[256];
+    for (ssize_t n; (n = ::read(tubo[0], trozo, sizeof trozo)) > 0;)
+        r.append(trozo, static_cast<size_t>(n));
+    ::close(tubo[0]);
+    int estado = 0;
+    ::waitpid(pid, &estado, 0);
+    return r;
+}
+
+// A display that opens no window says why: the run without one asked for, the driver chosen
+// that shows none, no display named, or the display library's own words on the display it could
+// not reach (an X display number no server answers on).
+TEST_F(PruebaPrincipal, UnaPantallaQueNoAbreDiceElMotivo)
+{
+    struct CEntorno {
+        std::string nombre, valor;
+        bool habia;
+        explicit CEntorno(const char* n) : nombre(n)
+        {
+            const char* v = std::getenv(n);
+            habia = v != nullptr;
+            valor = v ? v : "";
+        }
+        ~CEntorno()
+        {
+            if (habia)
+                ::setenv(nombre.c_str(), valor.c_str(), 1);
+            else
+                ::unsetenv(nombre.c_str());
+        }
+    } driver("SDL_VIDEODRIVER"), x11("DISPLAY"), wayland("WAYLAND_DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ASSERT_FALSE(std::filesystem::exists("/tmp/.X11-unix/X6987")) << "a server on the display used below";
+    const struct {
+        const char* caso;
+        bool forzado;
+        const char* driver;   // null: unset
+        const char* display;  // null: unset
+        std::vector<std::string> dice;
+    } kCasos[] = {
+        {"a run without a window asked for", true, nullptr, ":6987", {"without a window"}},
+        {"the dummy driver", false, "dummy", ":6987", {"SDL_VIDEODRIVER=dummy", "no window"}},
+        {"no display named", false, nullptr, nullptr, {"DISPLAY and WAYLAND_DISPLAY are not set"}},
+        {"no server on the display", false, "x11", ":6987", {"the video system did not start: ", "(DISPLAY=:6987)"}},
+        // No driver chosen: not another driver that shows nothing in the display's place.
+        {"no server on the display, no driver chosen", false, nullptr, ":6987",
+         {"the video system did not start: ", "(DISPLAY=:6987)"}},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.caso);
+        CGFXPantalla::ForzarSinPantalla(c.forzado);
+        if (c.driver)
+            ::setenv("SDL_VIDEODRIVER", c.driver, 1);
+        else
+            ::unsetenv("SDL_VIDEODRIVER");
+        if (c.display)
+            ::setenv("DISPLAY", c.display, 1);
+        else
+            ::unsetenv("DISPLAY");
+        const std::string r = AbrirEnHijo();
+        ASSERT_FALSE(r.empty());
+        EXPECT_EQ(r[0], '0') << "no window opened";
+        const std::string motivo = r.substr(1);
+        for (const std::string& d : c.dice)
+            EXPECT_NE(motivo.find(d), std::string::npos) << motivo;
+        const std::string tras = "the video system did not start: ";
+        if (motivo.find(tras) != std::string::npos) {
+            // The library's own words follow what failed.
+            EXPECT_GT(motivo.find(" (DISPLAY="), motivo.find(tras) + tras.size()) << "SDL's reason is given: " << motivo;
+        }
+    }
+    CGFXPantalla::ForzarSinPantalla(true);
 }
 
 }  // namespace

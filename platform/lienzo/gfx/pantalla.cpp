@@ -330,10 +330,47 @@ void CGFXPantalla::PermitirFueraDePantalla(bool permitir)
     g_bFueraDePantalla = permitir;
 }
 
+namespace {
+
+std::string g_sMotivoSinVentana;
+
+// The reason of a failed opening: `que` failed, with the display library's words and the display
+// it was asked for.
+void NotarSinVentana(const char* que)
+{
+    g_sMotivoSinVentana = que;
+    const char* sdl = SDL_GetError();
+    if (sdl && *sdl)
+        g_sMotivoSinVentana += std::string(": ") + sdl;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (x11 && *x11)
+        g_sMotivoSinVentana += std::string(" (DISPLAY=") + x11 + ")";
+    else if (wayland && *wayland)
+        g_sMotivoSinVentana += std::string(" (WAYLAND_DISPLAY=") + wayland + ")";
+}
+
+// Why HaySesionGrafica answered no, or "" when it answered yes.
+std::string MotivoSinSesion()
+{
+    if (g_bForzarSinPantalla)
+        return "the program runs without a window";
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
+        return std::string("SDL_VIDEODRIVER=") + driver + " chooses a video driver that shows no window";
+    return "no display is named (DISPLAY and WAYLAND_DISPLAY are not set)";
+}
+
+}  // namespace
+
+const std::string& CGFXPantalla::MotivoSinVentana() { return g_sMotivoSinVentana; }
+
 bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
 {
-    if (g_bPantallaPerdida)
+    if (g_bPantallaPerdida) {
+        g_sMotivoSinVentana = "the connection to the display was lost";
         return false;  // no window on a display that is gone
+    }
     if (g_pVentana && EnModo3D() && ancho > 0 && alto > 0 && (ancho != g_nAncho || alto != g_nAlto)) {
         // A display mode change during a match: the same window at the new
         // size, its context (and the 3D device's objects) kept. A window that
@@ -366,8 +403,26 @@ bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
     // The window's OpenGL contexts through EGL, as the 3D device's own.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     CEsperaVentana espera;
-    if (!HaySesionGrafica() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (!HaySesionGrafica()) {
+        g_sMotivoSinVentana = MotivoSinSesion();
         return false;
+    }
+    // With no driver chosen, only the drivers of the display the session names: SDL would go on
+    // to one that shows nothing (its offscreen driver) when that display cannot be reached, and
+    // the game would wait for input in a window no one sees.
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); !driver || !*driver) {
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        std::string lista = x11 && *x11 ? "x11" : "";
+        if (wayland && *wayland)
+            lista += lista.empty() ? "wayland" : ",wayland";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, lista.c_str());
+    }
+    SDL_ClearError();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        NotarSinVentana("the video system did not start");
+        return false;
+    }
     // Scaled by a whole factor when the desktop has room for it.
     int escala = 1;
     SDL_DisplayMode modo;
@@ -399,9 +454,16 @@ bool CGFXPantalla::Abrir(int ancho, int alto, const char* titulo)
         g_pTextura = SDL_CreateTexture(g_pRender, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, ancho, alto);
     }
     if (!g_pTextura) {
+        // Noted before the window goes: taking it down may set errors of its own.
+        NotarSinVentana(!g_pVentana  ? "the window could not be made"
+                        : !g_pRender ? "the window's renderer could not be made"
+                                     : "the window's picture could not be made");
+        const std::string motivo = g_sMotivoSinVentana;
         Cerrar();
+        g_sMotivoSinVentana = motivo;
         return false;
     }
+    g_sMotivoSinVentana.clear();
     g_nAncho = ancho;
     g_nAlto = alto;
     CRORIridow::fullScreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

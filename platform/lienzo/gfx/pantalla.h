@@ -1,6 +1,7 @@
 // The display: the SDL2 window that shows the screen picture and feeds input to the pump, or none (headless).
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/lienzo/gfx/superficie.h"
@@ -15,6 +16,10 @@ public:
     // Opens the display window (ancho x alto logical pixels, scaled to fit
     // the desktop when it is much larger). True when a window is shown.
     static bool Abrir(int ancho, int alto, const char* titulo);
+    // Why the last Abrir opened no window, in the display library's own words where it gave some
+    // (the driver chosen that shows none, the display it could not reach, the window or renderer
+    // it could not make); "" after a window was opened.
+    static const std::string& MotivoSinVentana();
     static void Cerrar();
     static bool Abierta();
     // Shows the picture at a brightness of 0..256.
