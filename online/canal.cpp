@@ -85,6 +85,15 @@ const std::vector<size_t>* CCanalMensajes::ClasesDeNombre(const char* nombre) co
     return it == m_aPorNombre.end() ? nullptr : &it->second;
 }
 
+std::string CCanalMensajes::TextoRemitente(uint32_t id) const
+{
+    char direccion[48] = {};
+    std::string texto = std::to_string(id);
+    if (m_pRed && m_pRed->TextoDireccionJugador(id, direccion, sizeof direccion) && direccion[0])
+        texto += std::string(" (") + direccion + ")";
+    return texto;
+}
+
 bool CCanalMensajes::RegistrarClase(FabricaVTDA fabrica)
 {
     if (!fabrica)
@@ -220,7 +229,8 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
         m_nRecibidos += f.GetContador();
         if (!m) {
             if (f.GetTipo() == kVTDADatos) {
-                RegistrarRed("canal: mensaje de %u con clase desconocida o cabecera mala: fuera", de);
+                RegistrarRed("canal: mensaje de %s con clase desconocida o cabecera mala: fuera",
+                             TextoRemitente(de).c_str());
                 SoltarRemitente(de);
             }
             continue;
@@ -229,7 +239,8 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
         // what: sent bare to the host, it would be written into the game unchecked (the whole game's
         // body makes the game anew). Its sender is dropped, as for any message no peer sends.
         if (m_pRed->EsHost(nullptr) && m_pBD && m_pBD->IndiceClase(m->GetFabrica()) >= 0) {
-            RegistrarRed("canal: %s de %u fuera de un grupo de datos: fuera", nombreClase.c_str(), de);
+            RegistrarRed("canal: %s de %s fuera de un grupo de datos: fuera", nombreClase.c_str(),
+                         TextoRemitente(de).c_str());
             SoltarRemitente(de);
             continue;
         }
@@ -240,7 +251,8 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
         m->m_pCanal = nullptr;
         if (!ok || f.HasError()) {
             if (f.HasError()) {
-                RegistrarRed("canal: mensaje %s de %u corto o con longitudes falsas: fuera", nombreClase.c_str(), de);
+                RegistrarRed("canal: mensaje %s de %s corto o con longitudes falsas: fuera", nombreClase.c_str(),
+                             TextoRemitente(de).c_str());
                 SoltarRemitente(de);
             } else if (!m_pRed->EsHost(nullptr)) {
                 // A client never applies half of what its server sent: the session ends.
@@ -257,13 +269,14 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
             static_cast<size_t>(std::count_if(m_aPendientes.begin(), m_aPendientes.end(), [de](const auto& p) {
                 return p.first == de;
             })) >= kMaxPendientesRemitente) {
-            RegistrarRed("canal: %u envia mas de lo que se atiende: fuera", de);
+            RegistrarRed("canal: %s envia mas de lo que se atiende: fuera", TextoRemitente(de).c_str());
             Expulsar(&de);
             m_aEchados.push_back(de);
             continue;
         }
         if (m_aPendientes.size() >= kMaxPendientes) {
-            RegistrarRed("canal: cola de mensajes llena; %s de %u descartado", nombreClase.c_str(), de);
+            RegistrarRed("canal: cola de mensajes llena; %s de %s descartado", nombreClase.c_str(),
+                         TextoRemitente(de).c_str());
             continue;
         }
         m_aPendientes.emplace_back(de, m.release());

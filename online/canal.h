@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -28,6 +29,9 @@ public:
     void PonerBD(CVTDADB* bd) { m_pBD = bd; }
     CVTDADB* GetBD() const { return m_pBD; }
     CNet* GetRed() const { return m_pRed; }
+    // A sender as the log's lines name it: its player number and, where the provider knows them,
+    // its address and port ("7 (127.0.0.1:40122)"), as the provider's own lines about a link do.
+    std::string TextoRemitente(uint32_t id) const;
 
     bool RegistrarClase(FabricaVTDA fabrica);
     // A new object of the first registered class with that category (0 any),

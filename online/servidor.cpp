@@ -287,11 +287,15 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
         if (!partida.PrepararBaseDatos(&estado)) {
             // The archive at fault, as the game's own start names it.
             if (!estado.Bien()) {
+                // Missing or damaged: ./run makes it again; unreadable (a folder in its place, no
+                // permission): nothing to delete.
+                const char* formato = tx_gfxklbmainwnd::TEXTO_BASEDATOS_DANADA;
+                if (estado.eEstado == kBaseDatosFalta)
+                    formato = tx_gfxklbmainwnd::TEXTO_BASEDATOS_FALTA;
+                else if (estado.eEstado == kBaseDatosIlegible)
+                    formato = tx_gfxklbmainwnd::TEXTO_BASEDATOS_ILEGIBLE;
                 char texto[512];
-                std::snprintf(texto, sizeof texto,
-                              estado.eEstado == kBaseDatosFalta ? tx_gfxklbmainwnd::TEXTO_BASEDATOS_FALTA
-                                                                : tx_gfxklbmainwnd::TEXTO_BASEDATOS_DANADA,
-                              RutaParaUsuario(estado.pszArchivo).c_str());
+                std::snprintf(texto, sizeof texto, formato, RutaParaUsuario(estado.pszArchivo).c_str());
                 std::fprintf(stderr, "klb --server: %s\n", GFXAnsiAUtf8(texto).c_str());
             } else {
                 std::fprintf(stderr, "klb --server: la base de datos del juego no se pudo cargar\n");

@@ -2,6 +2,7 @@
 #include "online/bd/grupos.h"
 
 #include <memory>
+#include <string>
 
 #include "online/canal.h"
 #include "online/data/lectura.h"
@@ -158,7 +159,8 @@ bool CVTDADataGroup::LeerDatos(CNXInputStream& f)
         // Dropping it would leave the sender waiting for the end of its write, its locks held,
         // until it took the link as lost.
         m_bCuerposRechazados = 1;
-        RegistrarRed("grupo de datos %u de %u: cuerpos rechazados", m_nPeticion, m_nIdPeer);
+        const std::string de = m_pCanal ? m_pCanal->TextoRemitente(m_nIdPeer) : std::to_string(m_nIdPeer);
+        RegistrarRed("grupo de datos %u de %s: cuerpos rechazados", m_nPeticion, de.c_str());
         return true;
     }
     return ok;

@@ -127,6 +127,8 @@ public:
     // A client whose join or enumeration ends at once when its connection is refused or reset (the
     // online game's, whose user waits on the screen), instead of waiting the whole kEsperaUnion.
     void PonerFinSiRechazada(bool fin) { m_bFinSiRechazada = fin; }
+    // The last join or enumeration ended that way (refused or reset, with the setting above on).
+    bool Rechazada() const { return m_bRechazada; }
     // Links over TLS 1.3 with this context: a host's server context (its key and certificate), a
     // client's the clients' (CContextoTLS::Cliente: the pins check the host's certificate). None,
     // plain TCP (play between machines).
@@ -145,6 +147,7 @@ public:
     bool IdEnUso(uint32_t id) const;
     // The address a host's joined connection came from, as the socket saw it; false for no such player.
     bool DireccionJugador(uint32_t id, uint32_t& direccion) const;
+    bool TextoDireccionJugador(uint32_t id, char* texto, size_t tam) override;
     size_t NumConexiones() const { return m_aConexiones.size(); }
     // The kind and sender of the oldest message waiting to be taken; false when none waits.
     bool VerSiguiente(int32_t& tipo, uint32_t& remitente);
@@ -248,6 +251,7 @@ private:
     bool m_bRelevo = false;
     bool m_bAdmision = false;
     bool m_bFinSiRechazada = false;
+    bool m_bRechazada = false;
     std::shared_ptr<CContextoTLS> m_pTLS;
     CRelojRed m_Reloj;
 

@@ -15,19 +15,11 @@
 
 namespace {
 
-// The peer's address and port (unconverted, as the socket gives it), "a.b.c.d:port", or the address
+// The peer's address and port (the port as the socket gives it), "a.b.c.d:port", or the address
 // alone for port 0, for the log's lines about a link.
 struct SParTCP {
     char t[32];
-    SParTCP(uint32_t direccion, uint16_t puerto)
-    {
-        char d[16];
-        TextoDireccion(direccion, d, sizeof d);
-        if (puerto)
-            std::snprintf(t, sizeof t, "%s:%u", d, static_cast<unsigned>(((puerto & 0xFF) << 8) | (puerto >> 8)));
-        else
-            std::snprintf(t, sizeof t, "%s", d);
-    }
+    SParTCP(uint32_t direccion, uint16_t puerto) { TextoDireccionPuerto(direccion, puerto, t, sizeof t); }
 };
 
 uint32_t LeerU32EnlaceTCP(const uint8_t* p)

@@ -121,6 +121,7 @@ bool CNetTCPSockets::GetGuidSesion(uint8_t guid[16])
 bool CNetTCPSockets::EsperarUnion(int32_t tipo, const char* jugador)
 {
     CerrarSesion();
+    m_bRechazada = false;
     CopiarTextoProveedorTCP(m_szHostRemoto, sizeof m_szHostRemoto, m_szHostDireccion);
     m_nPuertoRemoto = m_nPuertoDireccion;
     m_szHostLocal[0] = 0;
@@ -134,8 +135,10 @@ bool CNetTCPSockets::EsperarUnion(int32_t tipo, const char* jugador)
         if (Conectado())
             break;
         // Refused (nobody listens there) or reset: no answer will come, the wait ends now.
-        if (m_bFinSiRechazada && (m_Enlace.EnCierre() || m_Enlace.Colgado()))
+        if (m_bFinSiRechazada && (m_Enlace.EnCierre() || m_Enlace.Colgado())) {
+            m_bRechazada = true;
             return false;
+        }
         m_Reloj.Dormir(100);
     }
     if (!Conectado() || !m_Enlace.Escribible())
@@ -245,6 +248,18 @@ bool CNetTCPSockets::DireccionJugador(uint32_t id, uint32_t& direccion) const
     for (const auto& c : m_aConexiones)
         if (c->m_nId == id && c->m_nEstado == 2) {
             direccion = c->m_nDireccion;
+            return true;
+        }
+    return false;
+}
+
+bool CNetTCPSockets::TextoDireccionJugador(uint32_t id, char* texto, size_t tam)
+{
+    if (!texto || tam == 0 || id == 0)
+        return false;
+    for (const auto& c : m_aConexiones)
+        if (c->m_nId == id && c->m_nDireccion != 0) {
+            TextoDireccionPuerto(c->m_nDireccion, c->m_nPuerto, texto, static_cast<int>(tam));
             return true;
         }
     return false;

@@ -73,6 +73,9 @@ public:
     virtual char* GetNombreJugador(char* salida, uint32_t id) = 0;
     virtual uint32_t GetIdPropio() = 0;
     virtual bool ConsultaJugador(void*) { return false; }
+    // The player's address and port as the provider's own log lines name it ("a.b.c.d:port"),
+    // written into `texto`; false (nothing written) when the provider knows none for it.
+    virtual bool TextoDireccionJugador(uint32_t, char*, size_t) { return false; }
     virtual bool Expulsar(uint32_t id) = 0;
     // Expulsar, Enviar and Recibir given their player by address (none: nothing done).
     virtual bool ExpulsarPorRef(const uint32_t* id) { return id && Expulsar(*id); }

@@ -192,10 +192,25 @@ bool ResolverHost(const char* host, uint32_t& direccion)
     return true;
 }
 
+uint16_t PuertoDeRed(uint16_t puerto)
+{
+    return ntohs(puerto);
+}
+
 void TextoDireccion(uint32_t direccion, char* texto, int capacidad)
 {
     const auto* b = reinterpret_cast<const uint8_t*>(&direccion);
     std::snprintf(texto, static_cast<size_t>(capacidad), "%u.%u.%u.%u", b[0], b[1], b[2], b[3]);
+}
+
+void TextoDireccionPuerto(uint32_t direccion, uint16_t puerto, char* texto, int capacidad)
+{
+    const auto* b = reinterpret_cast<const uint8_t*>(&direccion);
+    if (puerto)
+        std::snprintf(texto, static_cast<size_t>(capacidad), "%u.%u.%u.%u:%u", b[0], b[1], b[2], b[3],
+                      static_cast<unsigned>(PuertoDeRed(puerto)));
+    else
+        std::snprintf(texto, static_cast<size_t>(capacidad), "%u.%u.%u.%u", b[0], b[1], b[2], b[3]);
 }
 
 bool NombreHostPropio(char* texto, int capacidad)

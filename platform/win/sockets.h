@@ -33,6 +33,9 @@ bool SocketEscuchar(SOCKETW s);
 SOCKETW SocketAceptar(SOCKETW s, uint32_t& direccion, uint16_t& puerto);
 // The port the socket is bound to, unconverted (as SocketEnlazar takes it).
 uint16_t SocketPuertoLocal(SOCKETW s);
+// A port as the address structure holds it (SocketAceptar's peer port, SocketPuertoLocal) turned
+// into the number the systems at both ends show for it (the wire's port in host order), for texts.
+uint16_t PuertoDeRed(uint16_t puerto);
 
 // One send: the count taken, 0 when the socket takes nothing now, -1 on an error.
 int SocketEnviar(SOCKETW s, const void* datos, int bytes);
@@ -61,6 +64,9 @@ void SocketCerrarAbortivo(SOCKETW s);
 bool ResolverHost(const char* host, uint32_t& direccion);
 // The dotted text "%u.%u.%u.%u" of an address in network order (16 bytes at least).
 void TextoDireccion(uint32_t direccion, char* texto, int capacidad);
+// "a.b.c.d:port" of an address in network order and a port as the address structure holds it (see
+// PuertoDeRed), or the address alone for port 0 (24 bytes at least).
+void TextoDireccionPuerto(uint32_t direccion, uint16_t puerto, char* texto, int capacidad);
 // The machine's host name.
 bool NombreHostPropio(char* texto, int capacidad);
 

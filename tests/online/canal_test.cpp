@@ -3,11 +3,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/contexto.h"
 #include "online/bd/vtdadb.h"
 #include "online/canal.h"
 #include "online/data/sesion.h"
+#include "online/red/registrored.h"
 #include "red_memoria.h"
 
 namespace {
@@ -219,6 +221,38 @@ TEST_F(Canal, MensajesMalosSeTiranYSuRemitenteCae)
     uint32_t de = 0;
     EXPECT_EQ(m_pCanal->Recibir(de, 0, nullptr, 0), nullptr);
     EXPECT_TRUE(m_Red.m_bSesionCerrada);
+}
+
+// The log's line about a sender dropped for a bad message names it by its number and, as the
+// provider knows them, its address and port, as the provider's own lines about a link do; one the
+// provider knows no address for is named by its number alone.
+TEST_F(Canal, LaLineaDeUnMensajeMaloNombraLaDireccionDelRemitente)
+{
+    static std::vector<std::string> s_aLineas;
+    PonerRegistroRed([](const char* linea) { s_aLineas.push_back(linea); });
+    m_Red.m_aDirecciones[10] = "192.0.2.7:40122";
+    m_Red.m_aDirecciones[11] = "198.51.100.3:5100";
+    m_Red.m_aDirecciones[12] = "203.0.113.9:61000";
+    struct SCaso {
+        uint32_t de;
+        std::vector<uint8_t> bytes;
+        const char* nombrado;  // how the line names the sender
+    } casos[] = {
+        {10, Mensaje(1, "CVTDAChatMsg", {10, 0, 'a', 'b', 'c'}), "de 10 (192.0.2.7:40122)"},  // cut short
+        {11, Mensaje(1, "CVTDANadie", {}), "de 11 (198.51.100.3:5100)"},                       // no such class
+        {12, {1, 0xFF, 0xFF, 'C'}, "de 12 (203.0.113.9:61000)"},                               // a name too long
+        {13, Mensaje(1, "CVTDANadie", {}), "de 13 "},                                           // no address known
+    };
+    for (const SCaso& c : casos) {
+        s_aLineas.clear();
+        m_Red.Llega(c.de, c.bytes);
+        uint32_t de = 0;
+        Ptr m(m_pCanal->Recibir(de, 0, nullptr, 0));
+        EXPECT_EQ(m, nullptr) << c.nombrado;
+        ASSERT_EQ(s_aLineas.size(), 1u) << c.nombrado;
+        EXPECT_NE(s_aLineas[0].find(c.nombrado), std::string::npos) << s_aLineas[0];
+    }
+    PonerRegistroRed(nullptr);
 }
 
 // A data class of the database, whose body marks that it was read.

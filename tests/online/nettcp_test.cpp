@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -318,9 +319,48 @@ TEST_F(PeerCrudo, TramaDemasiadoGrandeOTipoDesconocidoEchanAlPeer)
     }
 }
 
+// A port as the address structure holds it is turned into its number from its bytes in network
+// order, whatever the machine's own order; the text of an address and port puts them together.
+TEST(PuertoDeRed, ElNumeroSaleDeLosBytesEnOrdenDeRed)
+{
+    struct SCaso {
+        uint8_t bytes[2];
+        uint16_t numero;
+        const char* texto;
+    } casos[] = {
+        {{0x1F, 0x90}, 8080, "10.1.2.3:8080"},
+        {{0x9C, 0xCA}, 40138, "10.1.2.3:40138"},
+        {{0x00, 0x50}, 80, "10.1.2.3:80"},
+        {{0xFF, 0xFF}, 65535, "10.1.2.3:65535"},
+    };
+    const uint8_t ip[4] = {10, 1, 2, 3};
+    uint32_t direccion = 0;
+    std::memcpy(&direccion, ip, 4);
+    for (const SCaso& c : casos) {
+        uint16_t puerto = 0;
+        std::memcpy(&puerto, c.bytes, 2);
+        EXPECT_EQ(PuertoDeRed(puerto), c.numero) << c.texto;
+        char texto[32];
+        TextoDireccionPuerto(direccion, puerto, texto, sizeof texto);
+        EXPECT_STREQ(texto, c.texto);
+    }
+    char sinPuerto[32];
+    TextoDireccionPuerto(direccion, 0, sinPuerto, sizeof sinPuerto);
+    EXPECT_STREQ(sinPuerto, "10.1.2.3") << "port 0: the address alone";
+}
+
 // The log's line about a peer the host drops names it by its address and port, as the peer's own
 // socket has them, not only by its id: a server's operator can tell who sent what.
 std::vector<std::string> g_aLineasRed;
+
+// "127.0.0.1:port" of a socket of this machine, the port read from the bytes of its address
+// structure (network order: the high byte first), as the systems at both ends show it.
+std::string ParDelPeer(SOCKETW s)
+{
+    const uint16_t local = SocketPuertoLocal(s);
+    const auto* b = reinterpret_cast<const uint8_t*>(&local);
+    return "127.0.0.1:" + std::to_string((static_cast<unsigned>(b[0]) << 8) | b[1]);
+}
 
 TEST_F(PeerCrudo, LaLineaDelRegistroNombraLaDireccionDelPeerEchado)
 {
@@ -336,9 +376,13 @@ TEST_F(PeerCrudo, LaLineaDelRegistroNombraLaDireccionDelPeerEchado)
     uint32_t id = 2;
     for (const SCaso& c : casos) {
         g_aLineasRed.clear();
-        Unirse(id++);
-        const uint16_t local = SocketPuertoLocal(m_hCrudo);
-        const std::string par = "(127.0.0.1:" + std::to_string(((local & 0xFF) << 8) | (local >> 8)) + ")";
+        const uint32_t este = id++;
+        Unirse(este);
+        const std::string par = "(" + ParDelPeer(m_hCrudo) + ")";
+        // The provider hands the same text to whoever logs about the peer (the channel).
+        char texto[48] = {};
+        ASSERT_TRUE(m_pHost->TextoDireccionJugador(este, texto, sizeof texto)) << c.nombre;
+        EXPECT_EQ("(" + std::string(texto) + ")", par) << c.nombre;
         EnviarTodo(m_hCrudo, c.trama);
         EXPECT_EQ(Siguiente(*m_pHost).tipo, kMensajeJugadorSale) << c.nombre;
         EXPECT_TRUE(std::any_of(g_aLineasRed.begin(), g_aLineasRed.end(),
@@ -351,8 +395,7 @@ TEST_F(PeerCrudo, LaLineaDelRegistroNombraLaDireccionDelPeerEchado)
     g_aLineasRed.clear();
     m_hCrudo = ConectarCrudo(m_nPuerto);
     Bombear({}, 5);
-    const uint16_t local = SocketPuertoLocal(m_hCrudo);
-    const std::string par = "127.0.0.1:" + std::to_string(((local & 0xFF) << 8) | (local >> 8));
+    const std::string par = ParDelPeer(m_hCrudo);
     EnviarTodo(m_hCrudo, {9, 9, 9});
     for (int i = 0; i < 50 && g_aLineasRed.empty(); ++i)
         Bombear({}, 1);

@@ -1,7 +1,10 @@
 // A network provider in memory for the channel tests: the test puts received messages in and reads what was sent.
 #pragma once
+#include <cstdio>
 #include <cstring>
 #include <deque>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/lienzo/net.h"
@@ -67,6 +70,16 @@ public:
         return true;
     }
     bool EsHost(void*) override { return m_bHost; }
+    // The peers' addresses as a provider names them (none by default).
+    std::map<uint32_t, std::string> m_aDirecciones;
+    bool TextoDireccionJugador(uint32_t id, char* texto, size_t tam) override
+    {
+        const auto it = m_aDirecciones.find(id);
+        if (it == m_aDirecciones.end() || tam == 0)
+            return false;
+        std::snprintf(texto, tam, "%s", it->second.c_str());
+        return true;
+    }
     const SJugadorRed& GetUltimoRemitente() override { return m_Ultimo; }
     uint32_t GetIdServidor() override { return 1; }
     bool HayMensajes() override { return !m_aEntrantes.empty(); }

@@ -115,8 +115,9 @@ echo "SIGTERM to exit: ${ms} ms"
 comprobar "SIGTERM ends it within 5 s (${ms} ms)" [ "$ms" -lt 5000 ]
 comprobar "it ends with status 0 ($estado)" [ "$estado" -eq 0 ]
 comprobar "it says it stopped" grep -q "parado" "$raiz/salida"
-# A damaged database archive (200 bytes overwritten, cut short, emptied, missing) is refused before the
-# server listens, with status 1 and a line naming the archive; the world's file is left as it was.
+# A damaged database archive (200 bytes overwritten, cut short, emptied, missing, a folder in its
+# place) is refused before the server listens, with status 1 and a line naming the archive; the
+# world's file is left as it was. What cannot be read is not said to be deleted and made anew.
 danar() {  # archive, damage
   local f="$raiz/danado/dbdat/$1" n
   n=$(stat -c %s "$f")
@@ -125,9 +126,10 @@ danar() {  # archive, damage
     cortado) truncate -s $((n / 2)) "$f" ;;
     vacio) : > "$f" ;;
     falta) rm -f "$f" ;;
+    carpeta) rm -f "$f" && mkdir "$f" ;;
   esac
 }
-for caso in jug00022.fdi:volteado eq00022.fdi:cortado est00022.fdi:vacio ent00022.fdi:falta; do
+for caso in jug00022.fdi:volteado eq00022.fdi:cortado est00022.fdi:vacio ent00022.fdi:falta est00022.fdi:carpeta; do
   archivo=${caso%%:*}
   dano=${caso##*:}
   rm -rf "$raiz/danado"
@@ -140,6 +142,11 @@ for caso in jug00022.fdi:volteado eq00022.fdi:cortado est00022.fdi:vacio ent0002
   comprobar "its message names dbdat/$archivo" grep -q "dbdat/$archivo" "$raiz/err_danado"
   comprobar "it does not listen on a damaged database ($archivo)" bash -c "! grep -q escuchando '$raiz/salida_danado'"
   comprobar "the archive is left as it was ($archivo)" [ "$antes" = "$(md5sum < "$raiz/danado/dbdat/$archivo" 2>/dev/null || echo falta)" ]
+  if [ "$dano" = carpeta ]; then
+    comprobar "a folder in its place is said as unreadable, not to be deleted ($archivo)" \
+      bash -c "! grep -q './run' '$raiz/err_danado'"
+    comprobar "the folder is left where it is ($archivo)" [ -d "$raiz/danado/dbdat/$archivo" ]
+  fi
 done
 
 echo "server mode: $pasados passed, $fallos failed"
