@@ -149,6 +149,7 @@ bool CPartidaOnline::Iniciar(bool cliente, bool servidor, int32_t proveedor, con
 
 bool CPartidaOnline::UnirsePartidaListada(const char* jugador)
 {
+    m_eFalloUnion = kUnionSinRespuesta;
     if (!m_pRed || !m_pCanal || !m_pBD || !m_pBD->m_bCliente)
         return false;
     const uint32_t inicio = m_Reloj.Ahora();
@@ -160,8 +161,14 @@ bool CPartidaOnline::UnirsePartidaListada(const char* jugador)
         // A server whose certificate changed is not asked again: the user has to decide.
         if (m_pRed->GetSesiones().empty() && !VerCertificadoCambiado().empty())
             break;
+        // Nobody listens at the address (the connection refused or reset): no try will find a
+        // server there, and the user waits on the screen. A server that takes the link and has not
+        // answered yet (still starting, or slow) is asked again.
+        if (m_pRed->GetSesiones().empty() && m_pRed->Rechazada())
+            break;
         if (m_pRed->GetSesiones().empty())
             continue;
+        m_eFalloUnion = kUnionSinPartida;
         const std::vector<SSesionRed> sesiones = m_pRed->GetSesiones();
         for (size_t i = 0; i < sesiones.size(); ++i) {
             if (std::memcmp(sesiones[i].m_aGuid, m_aGuidPartida, 16) != 0)
@@ -170,6 +177,7 @@ bool CPartidaOnline::UnirsePartidaListada(const char* jugador)
             std::strncpy(nombre, jugador ? jugador : "", sizeof nombre - 1);
             if (m_pRed->UnirseSesionPorIndice(static_cast<int>(i), nombre)) {
                 m_bCorriendo = 1;
+                m_eFalloUnion = kUnionSinFallo;
                 return true;
             }
             break;

@@ -105,6 +105,10 @@ public:
     const std::string& HostServidor() const { return m_sHost; }
     uint32_t PuertoServidor() const { return m_nPuerto; }
     bool UnirsePartidaListada(const char* jugador);
+    // Why the last UnirsePartidaListada failed: no server answered at the address (nobody listens
+    // there, or every try went unanswered), or one answered without the game or refused the join.
+    enum EFalloUnion { kUnionSinFallo, kUnionSinRespuesta, kUnionSinPartida };
+    EFalloUnion FalloUnion() const { return m_eFalloUnion; }
     bool RegistrarClasesSesion();
     void PedirServerData();
     // The user connection as `texto`, showing the directory's ticket of that login (none: the
@@ -363,6 +367,7 @@ private:
     uint8_t m_bPartidaCambiada = 0;
     const volatile std::sig_atomic_t* m_pParar = nullptr;  // PonerParada's
     std::string m_sHost;
+    EFalloUnion m_eFalloUnion = kUnionSinFallo;
     uint32_t m_nPuerto = 0;
     int32_t m_nProveedor = 0;
     CClienteServidorIPs m_Directorio;

@@ -4,7 +4,8 @@
 # them). Each failure's message is screenshot, then its button is pressed:
 #   01 the start menu, 02 LOGIN; an account registered (03, 03b) and LOGIN back (04);
 #   05 LOGIN with a wrong password, 06 its message, 07 LOGIN again;
-#   08 REGISTRO with the account's name once more (08b filled in), 09 its message, 10 LOGIN again;
+#   08 REGISTRO with the account's name once more (08b filled in), 09 its message; the form's own
+#      checks: 09b a repetition that differs, 09c a user name with a colon; 10 LOGIN again;
 #   11 the right password: the game list, 12 the game's options, 13 the club choice, 14 the hub,
 #      14b_N the waiting messages after its CONTINUE;
 #   15 the hub while tools/ataque_servidor.py loads the server with hostile peers (the server's own
@@ -12,7 +13,7 @@
 #   16 the game server killed: the lost-connection message, 17 its button: the start menu;
 #   18 ONLINE GAME with the directory up and the game server down: LOGIN, 19 the game list, 20 the
 #      game's options asked of a server that is gone (its message, 20b), 20c SEGUIR all the same,
-#      21 where that ends (the start menu);
+#      20d its message (the game and its server named), 21 its button: the start menu;
 #   22 ONLINE GAME with the directory down too: its message, 23 its button: the start menu.
 # The game folder's saved games (save/) are compared before and after: nothing saved may be lost.
 #
@@ -122,6 +123,14 @@ registro_de_nuevo "$cuenta"
 esperar 1;  captura 08b_registro_nombre_usado
 clic 527 427                      # REGISTRARSE
 rafaga 09_nombre_usado_mensaje 8
+# The form's own checks, before anything is sent: a repetition that differs, a name with a colon.
+campo_login 490 371 "otra-clave"
+clic 527 427                      # REGISTRARSE
+rafaga 09b_contrasenas_distintas 7
+campo_login 490 371 "clave-del-paseo"
+campo_login 460 321 "con:dos"
+clic 527 427                      # REGISTRARSE
+rafaga 09c_nombre_con_dos_puntos 7
 esperar 1;  captura 10_tras_nombre_usado
 clic 270 427                      # CANCEL: back to LOGIN
 esperar 2
@@ -186,8 +195,11 @@ rafaga 20_opciones_sin_servidor 4
 esperar_ventana mensaje 90 || true
 mensaje_y_boton 20b_opciones_sin_servidor_mensaje
 clic 748 548                      # SEGUIR all the same: the game's start is tried, and given up
-rafaga 20c_seguir_sin_servidor 6
-for _ in $(seq 1 90); do [ "$(ventana_delante)" = 20030 ] && break; sleep 1; done
+rafaga 20c_seguir_sin_servidor 3
+for _ in $(seq 1 90); do
+  case "$(ventana_delante)" in 20030 | mensaje) break ;; esac
+  sleep 1
+done
 if [ "$(ventana_delante)" = mensaje ]; then mensaje_y_boton 20d_seguir_sin_servidor_mensaje; fi
 esperar 2;  captura 21_tras_servidor_caido
 echo "in front after the server that is gone: $(ventana_delante)"

@@ -81,6 +81,7 @@ int SeleccionDirecta(CGFXKlbMainWnd*, char* servidor, uint8_t* idPartida, int* v
     if (!EntrarEnDirectorio(cuenta, Variable("KLB_ONLINE_CLAVE", "clave-del-paseo-local")))
         std::fprintf(stderr, "klb: the directory did not log %s in\n", cuenta);
     PonerCuentaOnline(cuenta);
+    PonerNombrePartidaOnline(guid);
     std::snprintf(servidor, 256, "%s", host.c_str());
     *valor = static_cast<int>(puerto);
     return kJuegoElegido;

@@ -20,6 +20,7 @@
 #include "online/partida.h"
 #include "online/seleccionpartida.h"
 #include "platform/lienzo/excepcion.h"
+#include "texts/tx_ventanasonline.h"
 
 #include <sodium.h>
 
@@ -27,6 +28,7 @@ namespace {
 
 SOperacionesClienteOnline g_Operaciones;
 char g_szCuenta[40] = {};
+std::string g_sNombrePartida;
 uint8_t g_aBillete[16] = {};
 bool g_bBillete = false;
 bool (*g_pRenovarBillete)(uint8_t (&)[16]) = nullptr;
@@ -211,6 +213,23 @@ const char* CuentaOnline()
     return g_szCuenta;
 }
 
+void PonerNombrePartidaOnline(const char* nombre)
+{
+    g_sNombrePartida = nombre ? std::string(nombre, strnlen(nombre, 255)) : std::string();
+}
+
+const char* NombrePartidaOnline()
+{
+    return g_sNombrePartida.c_str();
+}
+
+void TextoSinPartidaOnline(char* buffer, size_t tam, bool sinRespuesta, const char* host, int puerto)
+{
+    std::snprintf(buffer, tam,
+                  sinRespuesta ? tx_ventanasonline::TF_SIN_SERVIDOR_PARTIDA_s_s_u : tx_ventanasonline::TF_PARTIDA_NO_ESTA_s_s_u,
+                  g_sNombrePartida.c_str(), host ? host : "", static_cast<unsigned>(puerto));
+}
+
 void PonerBilleteOnline(const uint8_t* billete)
 {
     g_bBillete = billete != nullptr;
@@ -312,15 +331,22 @@ void IniciarPartidaOnline(CGFXKlbMainWnd* ventana, const char* host, const uint8
     char servidor[256] = {};
     if (host)
         std::strncpy(servidor, host, sizeof servidor - 1);
-    if (!proveedor || !p->Iniciar(true, false, 1, servidor, static_cast<uint32_t>(puerto)) ||
-        !p->UnirsePartidaListada("")) {
+    const bool iniciada = proveedor && p->Iniciar(true, false, 1, servidor, static_cast<uint32_t>(puerto));
+    if (!iniciada || !p->UnirsePartidaListada("")) {
+        const bool sinRespuesta = !iniciada || p->FalloUnion() != CPartidaOnline::kUnionSinPartida;
         p->CerrarProveedor();
         DestruirPartidaOnline(IndicePartidaOnline(p));
-        // A server whose certificate is not the one it showed first: the user is told why and how to
-        // accept it.
+        // Said until read, then back to the start menu: a server whose certificate is not the one it
+        // showed first (why, and how to accept it), else the game and its server named, with whether
+        // the server did not answer or answered without the game.
         const std::string cambiado = TomarCertificadoCambiado();
-        if (!cambiado.empty())
+        if (!cambiado.empty()) {
             MensajeClienteOnline(TextoCertificadoCambiado(cambiado).c_str(), 1, 0);
+        } else {
+            char texto[512];
+            TextoSinPartidaOnline(texto, sizeof texto, sinRespuesta, servidor, puerto);
+            MensajeClienteOnline(texto, 1, 0);
+        }
         return;
     }
     CContextoJuego::m_bPartidaOnline = 1;

@@ -64,10 +64,19 @@ const char* CuentaOnline();
 void PonerBilleteOnline(const uint8_t* billete);
 void PonerRenovacionBilleteOnline(bool (*renovar)(uint8_t (&billete)[16]));
 
+// The name of the game the start menu's choice leads to (its name in the directory's list), for the
+// messages that name it; null clears it.
+void PonerNombrePartidaOnline(const char* nombre);
+const char* NombrePartidaOnline();
+
 // From the start menu: a session is made current, its provider created, connected to the host and
 // port and joined to the game of that identifier, then the game is played. A start that fails
-// removes the session again without a message. Flow codes other than those the ending takes pass on.
+// removes the session again and says why in a message that waits for its button (then the start
+// menu): the game's server does not answer (nobody listens at its address: at once), it answered
+// without that game, or its certificate changed. Flow codes other than those the ending takes pass on.
 void IniciarPartidaOnline(CGFXKlbMainWnd* ventana, const char* host, const uint8_t* idPartida, int puerto);
+// The text of a start that found no game: the game named with its server's address.
+void TextoSinPartidaOnline(char* buffer, size_t tam, bool sinRespuesta, const char* host, int puerto);
 // The whole game on the current session (connected and joined, the online context flags set); on
 // every return the session is gone and the three online context flags are 0.
 void EntrarEnPartidaOnline();

@@ -238,6 +238,8 @@ void CPantallaSeleccionOnline::OnElegirPartida(CRORIridow* control)
         std::memcpy(m_pGuid, e.m_aGuid, sizeof e.m_aGuid);
     if (m_pPuerto)
         *m_pPuerto = static_cast<int>(e.m_nPuerto);
+    // The start's own messages name the game as the list does.
+    PonerNombrePartidaOnline(e.m_szNombre);
     ObtenerOpciones(e.m_szDireccion, e.m_aGuid, e.m_nPuerto, e.m_szNombre);
 }
 

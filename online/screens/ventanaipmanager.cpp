@@ -739,15 +739,30 @@ void CVentanaRegistro::OnCancelar(CRORIridow*)
     EndModal(0);
 }
 
+void CVentanaRegistro::AvisoCampo(const char* formato, int campo, int otro)
+{
+    namespace t = tx_ventanasonline;
+    char texto[512];
+    if (otro >= 0)
+        std::snprintf(texto, sizeof texto, formato, t::TX_CAMPOS_REGISTRO[campo], t::TX_CAMPOS_REGISTRO[otro]);
+    else
+        std::snprintf(texto, sizeof texto, formato, t::TX_CAMPOS_REGISTRO[campo]);
+    // Long enough to be read, as a refusal of the directory is; the field is ready for the fix.
+    MensajeTemporal(texto, kLecturaFallo_ms);
+    if (campo >= 0 && campo < kNumCampos && m_aCampos[campo].IsEnabled())
+        m_aCampos[campo].SetKeyboardFocus();
+}
+
 void CVentanaRegistro::OnAceptar(CRORIridow*)
 {
+    namespace t = tx_ventanasonline;
     const char* nueva = m_aCampos[6].GetText();
     if (std::strcmp(nueva, m_aCampos[7].GetText()) != 0) {
-        MensajeTemporal(tx_ventanasonline::TX_REPITE_CONTRASENA, 1000);
+        AvisoCampo(t::TF_CONTRASENAS_DISTINTAS_s_s, 7, 6);
         return;
     }
     if (!*nueva) {
-        MensajeTemporal(tx_ventanasonline::TX_CONTRASENA_NO_VALIDA, 1000);
+        AvisoCampo(t::TF_CONTRASENA_VACIA_s, 6);
         return;
     }
     const char* cuenta = m_aCampos[5].GetText();
@@ -767,12 +782,18 @@ void CVentanaRegistro::OnAceptar(CRORIridow*)
     }
     for (int i = 0; i < 6; ++i)
         if (!*m_aCampos[i].GetText()) {
-            MensajeTemporal(tx_ventanasonline::TX_RELLENA_CAMPOS, 1000);
+            AvisoCampo(t::TF_RELLENA_CAMPO_s, i);
             return;
         }
     int dia = 0, mes = 0, anio = 0;
     if (!LeerFecha(m_aCampos[2].GetText(), dia, mes, anio)) {
-        MensajeTemporal(tx_ventanasonline::TX_FECHA_INCORRECTA, 1000);
+        AvisoCampo(t::TF_FECHA_INCORRECTA_s, 2);
+        return;
+    }
+    // The directory takes no account name with a colon (nor a control character, which no key
+    // types): said here, with the field, rather than as a name refused.
+    if (std::strchr(cuenta, ':')) {
+        AvisoCampo(t::TF_CARACTER_NO_VALIDO_s, 5);
         return;
     }
     Mensaje(tx_ventanasonline::TX_REGISTRANDO, 50, 50);

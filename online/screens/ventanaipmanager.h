@@ -208,6 +208,9 @@ public:
 
 private:
     void CopiarAlBuffer();
+    // A check of the form failed: `formato` with the label of field `campo` (and of `otro`, when one
+    // is given), for kLecturaFallo_ms; then the field takes the keyboard.
+    void AvisoCampo(const char* formato, int campo, int otro = -1);
 
     int m_nModo = kModoRegistro;
     char (*m_pTextos)[256] = nullptr;

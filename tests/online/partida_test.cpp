@@ -1348,20 +1348,47 @@ TEST(RegistroPartidasOnline, CasosLimite)
     EXPECT_EQ(GetPartidaOnlineActual(), nullptr);
 }
 
-TEST_F(PartidaOnline, UnArranqueQueNoSeUneVuelveSinSesionNiMensaje)
+// A start that cannot join leaves no session behind and says why in one message that waits for its
+// button (then the start menu), naming the game and its server: a server that lists another game
+// answered without it; where nobody listens the start gives up at its first refused try, not after
+// half a minute of retries.
+TEST_F(PartidaOnline, UnArranqueQueNoSeUneVuelveSinSesionYDiceElServidor)
 {
-    InstalarGuionDia();
-    PonerRelojPartidasOnline(m_Reloj.Reloj());
-    CContextoJuego::m_bPartidaOnline = 0;
-    CContextoJuego::m_bClienteOnline = 0;
-    // The server lists another game: the join fails after its first listing and the start gives up quietly.
-    const uint8_t otra[16] = {1, 2, 3};
-    IniciarPartidaOnline(nullptr, "127.0.0.1", otra, static_cast<int>(m_nPuerto));
-    EXPECT_EQ(GetNumPartidasOnline(), 0);
-    EXPECT_EQ(SesionOnlineActual(), nullptr);
-    EXPECT_TRUE(g_Dia.m_aMensajes.empty());
-    EXPECT_EQ(CContextoJuego::m_bPartidaOnline, 0);
-    EXPECT_EQ(CContextoJuego::m_bClienteOnline, 0);
+    const uint32_t nadie = PuertoLibreTCP();
+    const std::string enServidor = "Liga Norte (127.0.0.1:" + std::to_string(m_nPuerto) + ")";
+    const std::string enNadie = "Liga Norte (127.0.0.1:" + std::to_string(nadie) + ")";
+    struct SCaso {
+        const char* caso;
+        uint32_t puerto;
+        std::string mensaje;
+        uint32_t hasta_ms;  // the longest the start may take
+    } casos[] = {
+        {"another game on the server", m_nPuerto,
+         "El servidor de la partida " + enServidor +
+             " responde, pero ya no tiene esa partida o no admite a más jugadores. Elige otra partida.|1|0",
+         2000u + CNetTCPSockets::kEsperaUnion},
+        {"nobody listening", nadie,
+         "No se ha podido conectar con el servidor de la partida " + enNadie +
+             ": no responde. Comprueba que está en marcha y vuelve a intentarlo, o elige otra partida.|1|0",
+         2000u},
+    };
+    PonerNombrePartidaOnline("Liga Norte");
+    for (const SCaso& c : casos) {
+        InstalarGuionDia();
+        PonerRelojPartidasOnline(m_Reloj.Reloj());
+        CContextoJuego::m_bPartidaOnline = 0;
+        CContextoJuego::m_bClienteOnline = 0;
+        const uint8_t otra[16] = {1, 2, 3};
+        const uint32_t t0 = m_Reloj.m_nAhora;
+        IniciarPartidaOnline(nullptr, "127.0.0.1", otra, static_cast<int>(c.puerto));
+        EXPECT_LT(m_Reloj.m_nAhora - t0, c.hasta_ms) << c.caso;
+        EXPECT_EQ(GetNumPartidasOnline(), 0) << c.caso;
+        EXPECT_EQ(SesionOnlineActual(), nullptr) << c.caso;
+        EXPECT_EQ(g_Dia.m_aMensajes, std::vector<std::string>{c.mensaje}) << c.caso;
+        EXPECT_EQ(CContextoJuego::m_bPartidaOnline, 0) << c.caso;
+        EXPECT_EQ(CContextoJuego::m_bClienteOnline, 0) << c.caso;
+    }
+    PonerNombrePartidaOnline(nullptr);
     PonerRelojPartidasOnline(CRelojRed());
     OperacionesClienteOnline() = SOperacionesClienteOnline();
 }

@@ -353,6 +353,8 @@ TEST_F(VentanasLogin, ElPanelDeMensajesPartelTextoLargoEnLineasQueCaben)
     p.Close();
 }
 
+// The form's own checks, in their order: each names the field at fault, stays up as long as a
+// refusal of the directory does (5 s, not a flash of a second) and leaves the keyboard in that field.
 TEST_F(VentanasLogin, ElRegistroValidaEnSuOrden)
 {
     CVentanaLogin w;
@@ -360,20 +362,43 @@ TEST_F(VentanasLogin, ElRegistroValidaEnSuOrden)
     struct SCaso {
         const char* campos[8];
         const char* mensaje;
+        int campo;  // the field that takes the keyboard
     } casos[] = {
-        {{"", "", "", "", "", "", "a", "b"}, "Repite la contraseña|1000"},
-        {{"", "", "", "", "", "", "", ""}, "La nueva contraseña no es válida|1000"},
-        {{"Ana", "", "1-1-1990", "1", "a@b.c", "ana", "x", "x"}, "Debes rellenar todos los campos|1000"},
-        {{"Ana", "P", "1-13-1990", "1", "a@b.c", "ana", "x", "x"}, "La fecha de nacimiento es incorrecta|1000"},
-        {{"Ana", "P", "1/5/1990", "1", "a@b.c", "ana", "x", "x"}, "La fecha de nacimiento es incorrecta|1000"},
+        {{"", "", "", "", "", "", "a", "b"},
+         "Repite la contraseña: lo escrito en REPETIR CONTRASEÑA no es igual que en CONTRASEÑA PERSONAL. Escribe la "
+         "misma contraseña en los dos campos.",
+         7},
+        {{"", "", "", "", "", "", "", ""},
+         "La nueva contraseña no es válida: el campo CONTRASEÑA PERSONAL está vacío. Escribe en él una contraseña.", 6},
+        {{"Ana", "", "1-1-1990", "1", "a@b.c", "ana", "x", "x"},
+         "Debes rellenar todos los campos: el campo APELLIDOS está vacío.", 1},
+        {{"Ana", "P", "1-1-1990", "1", "", "ana", "x", "x"}, "Debes rellenar todos los campos: el campo EMAIL está vacío.",
+         4},
+        {{"Ana", "P", "1-13-1990", "1", "a@b.c", "ana", "x", "x"},
+         "La fecha de nacimiento es incorrecta: escribe en FECHA DE NACIMIENTO el día, el mes y el año con guiones "
+         "entre ellos, como 3-11-1985.",
+         2},
+        {{"Ana", "P", "1/5/1990", "1", "a@b.c", "ana", "x", "x"},
+         "La fecha de nacimiento es incorrecta: escribe en FECHA DE NACIMIENTO el día, el mes y el año con guiones "
+         "entre ellos, como 3-11-1985.",
+         2},
+        // The directory takes no account with a colon: said before asking, with the field.
+        {{"Ana", "P", "1-5-1990", "1", "a@b.c", "ana:1", "x", "x"},
+         "El campo NOMBRE DE USUARIO no puede llevar dos puntos (:). Elige otro nombre de usuario.", 5},
     };
     for (const SCaso& c : casos) {
         CVentanaRegistro r;
         ASSERT_TRUE(r.Crear(&w, w.Textos(), CVentanaRegistro::kModoRegistro));
         for (int i = 0; i < 8; ++i)
             r.Campo(i).SetText(c.campos[i]);
+        r.Campo(0).SetKeyboardFocus();
+        const uint32_t antes = m_Reloj.m_nAhora;
         r.OnAceptar(nullptr);
-        EXPECT_EQ(r.MensajesMostrados(), std::vector<std::string>{c.mensaje}) << c.mensaje;
+        EXPECT_EQ(r.MensajesMostrados(),
+                  std::vector<std::string>{std::string(c.mensaje) + "|" + std::to_string(CVentanaIPManager::kLecturaFallo_ms)})
+            << c.mensaje;
+        EXPECT_GE(m_Reloj.m_nAhora - antes, CVentanaIPManager::kLecturaFallo_ms) << "up for as long as said";
+        EXPECT_TRUE(r.Campo(c.campo).HasKeyboardFocus()) << c.mensaje;
         EXPECT_TRUE(r.IsCreated());
         r.Close();
     }
