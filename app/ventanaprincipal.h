@@ -164,8 +164,10 @@ private:
     bool m_bSinEscritura = false;                    // a folder was said to be read-only at start-up
 
     // How a settings file stood at start-up: missing (a first run), read whole, damaged and moved
-    // aside (the defaults in force), or damaged and left where it is (never written over).
-    enum EEstadoIni { kIniNuevo, kIniLeido, kIniApartado, kIniIntocable };
+    // aside (the defaults in force), damaged and left where it is (never written over), or a file
+    // the game may not read, left where it is (the defaults in force; written only when a setting
+    // changes, the file then kept aside first).
+    enum EEstadoIni { kIniNuevo, kIniLeido, kIniApartado, kIniIntocable, kIniSinPermiso };
     EEstadoIni m_eManagerIni = kIniNuevo;
     EEstadoIni m_eRuvIni = kIniNuevo;
     EEstadoIni m_eSonidoIni = kIniNuevo;
@@ -182,6 +184,10 @@ private:
     EEstadoIni ComprobarLecturaIni(bool leido, bool entero, const char* ruta);
     // Whether shut-down writes a file of this state whose settings are (not) those read.
     static bool GrabarIniEnEstado(EEstadoIni estado, bool cambiado);
+    // The same at shut-down for the file `ruta`: a file that could not be read is moved aside
+    // (kSufijoIlegible) before the new one takes its place, and is not written over when it
+    // cannot be moved. True when the file may be written.
+    bool PrepararGrabacionIni(EEstadoIni estado, bool cambiado, const char* ruta);
     // Takes the settings in force once start-up is done as those read.
     void RecordarAjustes();
 public:

@@ -129,6 +129,12 @@ CGFXKlbMainWnd::EEstadoIni CGFXKlbMainWnd::ComprobarLecturaIni(bool leido, bool 
         AvisarAjustes(t::TEXTO_INI_ILEGIBLE, ruta);
         return kIniNuevo;
     }
+    // A file the game may not read is no damaged one: it stays where it is, the defaults hold for
+    // this run, and the shut-down writes in its place only settings the user changed.
+    if (FicheroSinPermisoDeLectura(ruta)) {
+        AvisarAjustes(t::TEXTO_INI_SIN_PERMISO, ruta);
+        return kIniSinPermiso;
+    }
     // A damaged file is kept beside its place, so that the next shut-down loses nothing of it.
     const std::string apartado = ApartarFicheroDanado(ruta);
     if (apartado.empty()) {
@@ -144,10 +150,18 @@ bool CGFXKlbMainWnd::GrabarIniEnEstado(EEstadoIni estado, bool cambiado)
     switch (estado) {
     case kIniNuevo:
     case kIniLeido: return true;
-    case kIniApartado: return cambiado;
+    case kIniApartado:
+    case kIniSinPermiso: return cambiado;
     case kIniIntocable: return false;
     }
     return false;
+}
+
+bool CGFXKlbMainWnd::PrepararGrabacionIni(EEstadoIni estado, bool cambiado, const char* ruta)
+{
+    if (!GrabarIniEnEstado(estado, cambiado))
+        return false;
+    return estado != kIniSinPermiso || ApartarIlegibleAntesDeGrabar(ruta);
 }
 
 void CGFXKlbMainWnd::ComprobarGrabacionIni(bool grabado, const char* ruta)
@@ -199,8 +213,16 @@ void CGFXKlbMainWnd::LeerIni()
         ruv.AplicarA(*opciones);
     }
     // The start menu writes its version over an update file it cannot read: a damaged one goes aside.
-    if (!FicheroVersionLegible("update.ini"))
+    // One that may not be read is kept aside as such, the start menu writing the file anew.
+    if (FicheroSinPermisoDeLectura("update.ini")) {
+        const std::string apartado = ApartarFicheroDanado("update.ini", kSufijoIlegible);
+        if (apartado.empty())
+            AvisarAjustes(tx_gfxklbmainwnd::TEXTO_INI_SIN_PERMISO, "update.ini");
+        else
+            AvisarAjustes(tx_gfxklbmainwnd::TEXTO_INI_SIN_PERMISO_APARTADO, "update.ini", apartado.c_str());
+    } else if (!FicheroVersionLegible("update.ini")) {
         ComprobarLecturaIni(false, false, "update.ini");
+    }
     // The settings and the game's own files are written into the game folder and save\ at
     // shut-down (save\ is made in a fresh game folder): a folder that cannot take them is said
     // now, while something can be done.
@@ -251,11 +273,11 @@ void CGFXKlbMainWnd::GrabarIni()
 {
     const CClavesIni claves = CClavesIni::DelIdioma();
     const CAjustesManager manager = AjustesManagerDe(*this, CRORIridow::fullScreen);
-    if (GrabarIniEnEstado(m_eManagerIni, !(manager == m_ManagerInicial)))
+    if (PrepararGrabacionIni(m_eManagerIni, !(manager == m_ManagerInicial), "manager.ini"))
         ComprobarGrabacionIni(GrabarManagerIni(manager, claves), "manager.ini");
     if (const COpciones* opciones = CContextoJuego::m_pOpciones) {
         const CAjustesRuv ruv = AjustesRuvDe(*opciones, m_pSonido);
-        if (GrabarIniEnEstado(m_eRuvIni, !(ruv == m_RuvInicial)))
+        if (PrepararGrabacionIni(m_eRuvIni, !(ruv == m_RuvInicial), "ruv.ini"))
             ComprobarGrabacionIni(GrabarRuvIni(ruv, claves), "ruv.ini");
     }
     if (m_pOpcionesPartido) {
@@ -272,6 +294,6 @@ void CGFXKlbMainWnd::GrabarSonidoIni()
     if (!sonido)
         return;
     const CAjustesSonido ajustes = AjustesSonidoDe(*sonido);
-    if (GrabarIniEnEstado(m_eSonidoIni, !(ajustes == m_SonidoInicial)))
+    if (PrepararGrabacionIni(m_eSonidoIni, !(ajustes == m_SonidoInicial), "sound.ini"))
         ComprobarGrabacionIni(::GrabarSonidoIni(ajustes, CClavesIni::DelIdioma()), "sound.ini");
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,7 +38,22 @@ bool RutaQueNoSeLee(const char* ruta)
     struct stat st {};
     if (!ResolverRuta(ruta, real) || ::stat(real.c_str(), &st) != 0)
         return false;
-    return !S_ISREG(st.st_mode) || ::access(real.c_str(), R_OK) != 0;
+    return !S_ISREG(st.st_mode) || FicheroSinPermisoDeLectura(ruta);
+}
+
+bool FicheroSinPermisoDeLectura(const char* ruta)
+{
+    std::string real;
+    struct stat st {};
+    if (!ResolverRuta(ruta, real) || ::stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    // Opened, as the readers do: the effective user's permission, which access() does not ask.
+    const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
 }
 
 std::string TextoFicheroDanado(const char* ruta, EConsecuenciaDanado consecuencia)
@@ -75,14 +92,14 @@ void Avisar(const char* ruta, EConsecuenciaDanado consecuencia, bool ventana)
 
 }  // namespace
 
-std::string ApartarFicheroDanado(const char* ruta)
+std::string ApartarFicheroDanado(const char* ruta, const char* sufijo)
 {
     std::string real;
     std::error_code ec;
     if (!ResolverRuta(ruta, real) || !std::filesystem::is_regular_file(real, ec))
         return "";
     for (int n = 1; n < 100; ++n) {
-        std::string apartado = std::string(ruta) + kSufijoDanado;
+        std::string apartado = std::string(ruta) + sufijo;
         if (n > 1)
             apartado += std::to_string(n);
         if (ExisteRuta(apartado.c_str()))
@@ -94,6 +111,24 @@ std::string ApartarFicheroDanado(const char* ruta)
         return ec ? "" : apartado;
     }
     return "";
+}
+
+bool ApartarIlegibleAntesDeGrabar(const char* ruta)
+{
+    std::string real;
+    struct stat st {};
+    if (!ResolverRuta(ruta, real) || ::stat(real.c_str(), &st) != 0)
+        return true;  // nothing there to lose
+    namespace t = tx_gfxklbmainwnd;
+    char texto[768];
+    const std::string apartado = ApartarFicheroDanado(ruta, kSufijoIlegible);
+    if (apartado.empty())
+        std::snprintf(texto, sizeof texto, t::TEXTO_INI_NO_GRABADO, RutaParaUsuario(ruta).c_str());
+    else
+        std::snprintf(texto, sizeof texto, t::TEXTO_INI_SIN_PERMISO_APARTADO, RutaParaUsuario(ruta).c_str(),
+                      RutaParaUsuario(apartado.c_str()).c_str());
+    std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
+    return !apartado.empty();
 }
 
 std::string ApartarYAvisarFicheroDanado(const char* ruta)

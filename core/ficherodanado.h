@@ -14,6 +14,9 @@ enum EConsecuenciaDanado {
 // Whether something under the path cannot be read as a file: a folder in the file's place, or a
 // file without read permission. A missing path is none.
 bool RutaQueNoSeLee(const char* ruta);
+// Whether the path names a regular file that this process may not open for reading (its
+// permission bits, for the process's effective user). A missing path, or a folder, is none.
+bool FicheroSinPermisoDeLectura(const char* ruta);
 
 // The text of the message in the chosen language: the file as the user sees
 // it (a path relative to the game folder, with slashes) and what the game does.
@@ -30,11 +33,18 @@ void AvisarFicheroDanadoEnTerminal(const char* ruta, EConsecuenciaDanado consecu
 
 // Suffix of a damaged file kept beside its place ("manager.ini.danado").
 constexpr char kSufijoDanado[] = ".danado";
-// Moves a damaged file aside, under its name with kSufijoDanado (then "2",
+// Suffix of a file that could not be read, kept beside its place when the game writes the file
+// anew ("manager.ini.ilegible").
+constexpr char kSufijoIlegible[] = ".ilegible";
+// Moves a damaged file aside, under its name with `sufijo` (then "2",
 // "3", ... when that name is taken), so that nothing of it is lost and the
 // game can write the file anew. The new name in the program's form, or ""
 // when the file is no regular file or could not be moved.
-std::string ApartarFicheroDanado(const char* ruta);
+std::string ApartarFicheroDanado(const char* ruta, const char* sufijo = kSufijoDanado);
+// Before the game writes anew a settings file that it could not read: the file there is moved
+// aside (kSufijoIlegible) and said on standard error with its new name, or said as not written
+// when it cannot be moved. True when the file may be written (nothing of the user's is lost by it).
+bool ApartarIlegibleAntesDeGrabar(const char* ruta);
 
 // For a file of the user's own that the game writes again later (the login, the modem book, a
 // tactic slot): moves a damaged one aside as ApartarFicheroDanado does, so that the next save loses

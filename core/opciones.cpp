@@ -1,6 +1,8 @@
 // COpciones: defaults, option addressing and the option files.
 #include "core/opciones.h"
 
+#include "core/ficherodanado.h"
+
 #include "platform/lienzo/escritorbinario.h"
 
 namespace {
@@ -60,6 +62,10 @@ bool COpciones::Grabar(CNXOutputStream& flujo) const
 
 bool COpciones::GrabarMainOpt() const
 {
+    // A file of them the game may not read (left in place at start-up) is kept aside, never
+    // written over; when it cannot be moved, nothing is written.
+    if (FicheroSinPermisoDeLectura("MainOpt.dat") && !ApartarIlegibleAntesDeGrabar("MainOpt.dat"))
+        return false;
     CNXWriteBinaryFile fichero;
     if (!fichero.OpenEx("MainOpt.dat"))
         return false;

@@ -1,6 +1,10 @@
 // What the game says of its settings: a settings file that is there but cannot be read, once at
 // start-up (a line on standard error and the text of one message window), and a file it could not
 // write at shut-down; a first run, with no settings files yet, says nothing.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,15 +15,43 @@
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/tq4/tq4banco.h"
 #include "simulator/sound/gestorsonido.h"
+#include "texts/tx_gfxklbmainwnd.h"
 
 namespace {
 
 class AvisosAjustes : public PruebaApp {
 protected:
     void Escribir(const char* nombre, const std::string& texto) { std::ofstream(Real(nombre), std::ios::binary) << texto; }
+    // Runs `f` while the file `nombre` of the game folder is one this process may not read: its
+    // permission bits taken away and, as root (whom they do not stop), `f` run as the user nobody,
+    // with the game folder and save/ open to it. False when the process cannot be kept from
+    // reading the file.
+    bool SinPermisoDeLectura(const char* nombre, const std::function<void()>& f)
+    {
+        const std::string fichero = Real(nombre);
+        if (::chmod(fichero.c_str(), 0) != 0)
+            return false;
+        const bool root = ::geteuid() == 0;
+        if (root) {
+            ::chmod(m_sCarpeta.c_str(), 0777);
+            ::chmod(Real("save").c_str(), 0777);
+            if (::seteuid(65534) != 0) {
+                ::chmod(fichero.c_str(), 0644);
+                return false;
+            }
+        }
+        const bool legible = std::ifstream(fichero).is_open();
+        if (!legible)
+            f();
+        if (root && ::seteuid(0) != 0)
+            std::abort();  // the rest of the tests would run as another user
+        ::chmod(fichero.c_str(), 0644);
+        return !legible;
+    }
     static int Lineas(const std::string& s)
     {
         int n = 0;
@@ -194,6 +226,109 @@ TEST_F(AvisosAjustes, UnFicheroDanadoSeApartaYSeUsanLosAjustesPorDefecto)
             }
         }
     }
+}
+
+// A settings file the game may not read is not damaged: it is named as unreadable (on standard
+// error and in the start-up message), left where it is with its bytes, and the defaults hold.
+// Shut-down with nothing changed leaves it as it is; with a setting changed the new file takes its
+// place and the one that could not be read is kept beside it.
+TEST_F(AvisosAjustes, UnFicheroQueNoSePuedeLeerSeDejaDondeEsta)
+{
+    const CClavesIni claves = CClavesIni::DelIdioma();
+    std::string buenos[3];
+    {
+        CAjustesManager m;
+        m.bTransiciones = true;
+        CAjustesRuv r;
+        r.nNivelAvisos = 1;
+        CAjustesSonido s;
+        s.bSonidoActivo = false;
+        ASSERT_TRUE(GrabarManagerIni(m, claves, Real("bueno-manager").c_str()));
+        ASSERT_TRUE(GrabarRuvIni(r, claves, Real("bueno-ruv").c_str()));
+        ASSERT_TRUE(GrabarSonidoIni(s, claves, Real("bueno-sonido").c_str()));
+        buenos[0] = Contenido("bueno-manager");
+        buenos[1] = Contenido("bueno-ruv");
+        buenos[2] = Contenido("bueno-sonido");
+    }
+    const struct {
+        const char* nombre;
+        const std::string& bueno;
+        bool (*DelFichero)(CGFXKlbMainWnd&);
+        void (*Cambiar)(CGFXKlbMainWnd&);
+    } kFicheros[] = {
+        {"manager.ini", buenos[0], [](CGFXKlbMainWnd&) { return CRORIridow::openModesOn; },
+         [](CGFXKlbMainWnd&) { CRORIridow::openModesOn = true; }},
+        {"ruv.ini", buenos[1], [](CGFXKlbMainWnd&) { return CContextoJuego::m_pOpciones->m_nNivelAvisos == 1; },
+         [](CGFXKlbMainWnd&) { CContextoJuego::m_pOpciones->m_nNivelAvisos = 1; }},
+        {"sound.ini", buenos[2], [](CGFXKlbMainWnd& v) { return !v.ObtenerSonido()->ObtenerSonidoActivo(); },
+         [](CGFXKlbMainWnd& v) { v.ObtenerSonido()->PonerSonidoActivo(false); }},
+    };
+    for (const auto& f : kFicheros) {
+        for (bool cambiar : {false, true}) {
+            SCOPED_TRACE(std::string(f.nombre) + (cambiar ? ", a setting changed" : ""));
+            TearDown();
+            SetUp();
+            Escribir(f.nombre, f.bueno);
+            testing::internal::CaptureStderr();
+            const bool hecho = SinPermisoDeLectura(f.nombre, [&] { Ventana().Arrancar(); });
+            const std::string dicho = testing::internal::GetCapturedStderr();
+            if (!hecho)
+                GTEST_SKIP() << "this process cannot be kept from reading a file";
+            CGFXKlbMainWnd& v = Ventana();
+            char texto[512];
+            std::snprintf(texto, sizeof texto, tx_gfxklbmainwnd::TEXTO_INI_SIN_PERMISO, f.nombre);
+            EXPECT_NE(dicho.find(GFXAnsiAUtf8(texto)), std::string::npos) << dicho;
+            EXPECT_EQ(v.AvisosAjustes(), texto);
+            EXPECT_FALSE(f.DelFichero(v)) << "the defaults hold";
+            EXPECT_EQ(Contenido(f.nombre), f.bueno) << "left where it is";
+            EXPECT_FALSE(std::filesystem::exists(Real(std::string(f.nombre) + kSufijoDanado)));
+            if (cambiar)
+                f.Cambiar(v);
+            testing::internal::CaptureStderr();
+            v.Finalizar();
+            const std::string alFinal = testing::internal::GetCapturedStderr();
+            const std::string aparte = std::string(f.nombre) + kSufijoIlegible;
+            EXPECT_EQ(std::filesystem::exists(Real(aparte)), cambiar);
+            EXPECT_EQ(alFinal.find(aparte) != std::string::npos, cambiar) << alFinal;
+            if (cambiar) {
+                EXPECT_EQ(Contenido(aparte), f.bueno) << "kept beside";
+                EXPECT_TRUE(std::filesystem::exists(Real(f.nombre))) << "the new settings written";
+            } else {
+                EXPECT_EQ(Contenido(f.nombre), f.bueno) << "not written over";
+            }
+            CRORIridow::openModesOn = false;
+        }
+    }
+    // The general options' file: left at start-up, kept beside when the options are accepted.
+    TearDown();
+    SetUp();
+    std::string bueno(COpciones::kNumGlobales, '\0');
+    bueno[OPCION_FILIAL - COpciones::kPrimeraGlobal] = 1;  // off by default
+    Escribir("MainOpt.dat", bueno);
+    testing::internal::CaptureStderr();
+    bool grabado = false;
+    ASSERT_TRUE(SinPermisoDeLectura("MainOpt.dat", [&] {
+        Ventana();
+        EXPECT_TRUE(std::filesystem::exists(Real("MainOpt.dat"))) << "left where it is";
+        EXPECT_EQ(CContextoJuego::m_pOpciones->GetOpcion(OPCION_FILIAL), 0) << "the defaults hold";
+        grabado = CContextoJuego::m_pOpciones->GrabarMainOpt();
+    }));
+    const std::string dicho = testing::internal::GetCapturedStderr();
+    EXPECT_NE(Ventana().AvisosAjustes().find("MainOpt.dat"), std::string::npos) << Ventana().AvisosAjustes();
+    EXPECT_TRUE(grabado);
+    EXPECT_EQ(Contenido(std::string("MainOpt.dat") + kSufijoIlegible), bueno) << dicho;
+    EXPECT_FALSE(std::filesystem::exists(Real(std::string("MainOpt.dat") + kSufijoDanado)));
+    // The update file, which the start menu writes its version over: kept beside at once.
+    TearDown();
+    SetUp();
+    Escribir("update.ini", "V9.99\r\n");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(SinPermisoDeLectura("update.ini", [&] { Ventana(); }));
+    testing::internal::GetCapturedStderr();
+    const std::string aparte = std::string("update.ini") + kSufijoIlegible;
+    EXPECT_EQ(Contenido(aparte), "V9.99\r\n");
+    EXPECT_NE(Ventana().AvisosAjustes().find(aparte), std::string::npos) << Ventana().AvisosAjustes();
+    EXPECT_FALSE(std::filesystem::exists(Real(std::string("update.ini") + kSufijoDanado)));
 }
 
 // The general options' file: one whole is taken; one cut short, grown, with a byte that is no
