@@ -30,11 +30,10 @@ bool EsFicheroAyuda(const std::string& real)
     return !real.empty() && std::filesystem::is_regular_file(real, ec);
 }
 
-}  // namespace
-
-std::string PaginaDeMensaje(const std::string& texto)
+// One paragraph of a page holding `texto` as it reads.
+std::string ParrafoDeMensaje(const std::string& texto)
 {
-    std::string html = "<html><body><p>";
+    std::string html = "<p>";
     for (char c : texto) {
         switch (c) {
         case '&': html += "&amp;"; break;
@@ -43,7 +42,24 @@ std::string PaginaDeMensaje(const std::string& texto)
         default: html += c;
         }
     }
-    return html + "</p></body></html>";
+    return html + "</p>";
+}
+
+// `pagina` with the paragraphs `parrafos` first in its body (before it all when it has none).
+std::string ConAvisoDelante(const std::string& pagina, const std::string& parrafos)
+{
+    const size_t abre = pagina.find("<body");
+    const size_t cuerpo = abre == std::string::npos ? std::string::npos : pagina.find('>', abre);
+    if (cuerpo == std::string::npos)
+        return parrafos + pagina;
+    return pagina.substr(0, cuerpo + 1) + parrafos + pagina.substr(cuerpo + 1);
+}
+
+}  // namespace
+
+std::string PaginaDeMensaje(const std::string& texto)
+{
+    return "<html><body>" + ParrafoDeMensaje(texto) + "</body></html>";
 }
 
 bool PaginaAyudaEntera(const std::string& html)
@@ -58,10 +74,6 @@ bool PaginaAyudaEntera(const std::string& html)
     constexpr size_t kLargoCierre = sizeof kCierre - 1;
     return fin >= kLargoCierre && strncasecmp(html.data() + fin - kLargoCierre, kCierre, kLargoCierre) == 0;
 }
-
-namespace {
-
-}  // namespace
 
 const GFXW_MSGMAP CVentanaAyuda::gfxwMsgMap = {&CKlbGFXPopup::gfxwMsgMap, kMapaAyuda};
 
@@ -85,12 +97,14 @@ std::vector<std::string> PaginasAyudaDelIdioma(const char* pagina, int32_t idiom
     return rutas;
 }
 
-std::string BuscarPaginaAyuda(const char* pagina)
+std::string BuscarPaginaAyuda(const char* pagina, std::vector<std::string>* ilegibles)
 {
     std::string real;
     for (const std::string& ruta : PaginasAyudaDelIdioma(pagina, textos::principal::g_nIdioma)) {
-        if (ResolverRuta(ruta.c_str(), real) && EsFicheroAyuda(real))
+        if (ResolverRuta(ruta.c_str(), real) && EsFicheroAyuda(real) && !FicheroSinPermisoDeLectura(ruta.c_str()))
             return real;
+        if (ilegibles && RutaQueNoSeLee(ruta.c_str()))
+            ilegibles->push_back(ruta);
         if (const char* alternativa = CarpetaDatosAlternativa())
             if (ResolverRutaEn(alternativa, ruta.c_str(), real) && EsFicheroAyuda(real))
                 return real;
@@ -109,8 +123,9 @@ CVentanaAyuda::~CVentanaAyuda()
 
 int CVentanaAyuda::Crear(CRORIridow* padre, const char* pagina, int)
 {
-    const std::string real = BuscarPaginaAyuda(pagina);
-    if (real.empty())
+    std::vector<std::string> ilegibles;
+    const std::string real = BuscarPaginaAyuda(pagina, &ilegibles);
+    if (real.empty() && ilegibles.empty())
         return 0;
     if (!Create(padre, CRectangulo(80, 60, 720, 540), "", 0, 0, CColor(0, 0, 0), CColor(255, 255, 255)))
         return 0;
@@ -134,13 +149,26 @@ int CVentanaAyuda::Crear(CRORIridow* padre, const char* pagina, int)
     ChangeCursor("Wait");
     m_Explorador.Create(this, CRectangulo(13, 13, 627, 438), "", 0, 0, CColor(0, 0, 0), CColor(255, 255, 255));
     m_Explorador.SetFontSize(2);
-    std::ifstream f(real, std::ios::binary);
-    std::string html((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (!PaginaAyudaEntera(html)) {
-        // A page cut short or with bytes that no page holds: the window says so in its place, the
-        // terminal names it once, and the game goes on.
-        AvisarFicheroDanadoEnTerminal(pagina, kDanadoSinContenido);
-        html = PaginaDeMensaje(TextoFicheroDanado(pagina, kDanadoSinContenido));
+    std::string html;
+    if (!real.empty()) {
+        std::ifstream f(real, std::ios::binary);
+        html.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        if (!PaginaAyudaEntera(html)) {
+            // A page cut short or with bytes that no page holds: the window says so in its place,
+            // the terminal names it once, and the game goes on.
+            AvisarFicheroDanadoEnTerminal(pagina, kDanadoSinContenido);
+            html = PaginaDeMensaje(TextoFicheroDanado(pagina, kDanadoSinContenido));
+        }
+    }
+    if (!ilegibles.empty()) {
+        // A page of the player's language that cannot be read (a folder in its place): named on
+        // the terminal and above the page shown instead (another language's), or alone.
+        std::string aviso;
+        for (const std::string& ruta : ilegibles) {
+            AvisarFicheroDanadoEnTerminal(ruta.c_str(), kDanadoSinContenido);
+            aviso += ParrafoDeMensaje(TextoFicheroDanado(ruta.c_str(), kDanadoSinContenido));
+        }
+        html = ConAvisoDelante(html.empty() ? "<html><body></body></html>" : html, aviso);
     }
     std::string carpeta = pagina;
     const size_t barra = carpeta.find_last_of("\\/");

@@ -15,7 +15,9 @@
 // "" when neither exists. The answer is a real path.
 // The page is looked for first in the game's language (the help folder's own folder for it: en,
 // it, fr, ca, de), then in English, then the Spanish page itself.
-std::string BuscarPaginaAyuda(const char* pagina);
+// `ilegibles`, when given, gets the program paths passed over that hold something that cannot be
+// read as a page (a folder in the page's place, a page that may not be read).
+std::string BuscarPaginaAyuda(const char* pagina, std::vector<std::string>* ilegibles = nullptr);
 // The paths tried for a page in a language (the game's language codes), in that order.
 std::vector<std::string> PaginasAyudaDelIdioma(const char* pagina, int32_t idioma);
 

@@ -300,7 +300,7 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
     // A folder where the file should be is there and does not read: named as what it is.
     for (const auto& f : kFicheros) {
         if (f.propioDicho)
-            continue;  // the help window takes another language's page, or none, as for a missing one
+            continue;  // the help window names it above another language's page (the start menu's tests)
         SCOPED_TRACE(std::string(f.ruta) + ", a folder in its place");
         std::filesystem::remove(Real(f.ruta));
         std::filesystem::create_directory(Real(f.ruta));

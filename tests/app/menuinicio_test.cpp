@@ -575,6 +575,45 @@ TEST_F(MenuInicio, LasPaginasDeAyudaSiguenElIdioma)
     }
 }
 
+// A folder in the place of a help page of the player's language is named (on the terminal, and
+// above the page of another language that the window shows instead); with no page to show at all
+// the window opens with the message alone. The folder is left where it is.
+TEST_F(MenuInicio, UnaCarpetaEnLugarDeUnaPaginaDeAyudaSeNombra)
+{
+    const CIdiomaRestaurado restaurado;
+    textos::principal::g_nIdioma = textos::kIdiomaIngles;
+    std::filesystem::remove(Real("ayuda/en/guia.htm"));
+    std::filesystem::create_directory(Real("ayuda/en/guia.htm"));
+    std::vector<std::string> ilegibles;
+    EXPECT_EQ(BuscarPaginaAyuda("ayuda\\guia.htm", &ilegibles), Real("ayuda/guia.htm")) << "the Spanish page";
+    EXPECT_EQ(ilegibles, std::vector<std::string>{"ayuda\\en\\guia.htm"});
+    OlvidarFicherosDanados();
+    {
+        testing::internal::CaptureStderr();
+        CVentanaAyuda v;
+        ASSERT_NE(v.Crear(&Ventana(), "ayuda\\guia.htm"), 0);
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        const std::string texto = v.Explorador().GetTextoPlano();
+        EXPECT_NE(terminal.find("ayuda/en/guia.htm"), std::string::npos) << terminal;
+        const size_t aviso = texto.find("ayuda/en/guia.htm");
+        EXPECT_NE(aviso, std::string::npos) << texto;
+        EXPECT_LT(aviso, texto.find("Guía del juego")) << "the page shown follows the message: " << texto;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(Real("ayuda/en/guia.htm"))) << "left where it is";
+    // No page of any language: the message alone.
+    std::filesystem::create_directories(Real("ayuda/en/solo_carpeta.htm"));
+    OlvidarFicherosDanados();
+    testing::internal::CaptureStderr();
+    CVentanaAyuda sola;
+    ASSERT_NE(sola.Crear(&Ventana(), "ayuda\\solo_carpeta.htm"), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(sola.Explorador().GetTextoPlano().find("ayuda/en/solo_carpeta.htm"), std::string::npos)
+        << sola.Explorador().GetTextoPlano();
+    // A page simply missing still opens no window.
+    CVentanaAyuda falta;
+    EXPECT_EQ(falta.Crear(&Ventana(), "ayuda\\ninguna.htm"), 0);
+}
+
 // Every help page a screen points to is in the generated world in each language's own folder (the
 // Argentine Spanish reads the Spanish page), whole: the pages named in the sources of the screens
 // and the page of a screen that names none.
