@@ -339,6 +339,9 @@ void IniciarPartidaOnline(CGFXKlbMainWnd* ventana, const char* host, const uint8
         // Said until read, then back to the start menu: a server whose certificate is not the one it
         // showed first (why, and how to accept it), else the game and its server named, with whether
         // the server did not answer or answered without the game.
+        // Over the picture of the cut link, as a link lost later is, rather than an empty screen.
+        if (g_Operaciones.m_pImagenConexionPerdida)
+            g_Operaciones.m_pImagenConexionPerdida(true);
         const std::string cambiado = TomarCertificadoCambiado();
         if (!cambiado.empty()) {
             MensajeClienteOnline(TextoCertificadoCambiado(cambiado).c_str(), 1, 0);
@@ -347,6 +350,8 @@ void IniciarPartidaOnline(CGFXKlbMainWnd* ventana, const char* host, const uint8
             TextoSinPartidaOnline(texto, sizeof texto, sinRespuesta, servidor, puerto);
             MensajeClienteOnline(texto, 1, 0);
         }
+        if (g_Operaciones.m_pImagenConexionPerdida)
+            g_Operaciones.m_pImagenConexionPerdida(false);
         return;
     }
     CContextoJuego::m_bPartidaOnline = 1;

@@ -1375,6 +1375,10 @@ TEST_F(PartidaOnline, UnArranqueQueNoSeUneVuelveSinSesionYDiceElServidor)
     PonerNombrePartidaOnline("Liga Norte");
     for (const SCaso& c : casos) {
         InstalarGuionDia();
+        // The message stands over the picture of the cut link, put back once it is answered.
+        OperacionesClienteOnline().m_pImagenConexionPerdida = [](bool poner) {
+            g_Dia.m_aMensajes.push_back(poner ? "picture up" : "picture down");
+        };
         PonerRelojPartidasOnline(m_Reloj.Reloj());
         CContextoJuego::m_bPartidaOnline = 0;
         CContextoJuego::m_bClienteOnline = 0;
@@ -1384,7 +1388,7 @@ TEST_F(PartidaOnline, UnArranqueQueNoSeUneVuelveSinSesionYDiceElServidor)
         EXPECT_LT(m_Reloj.m_nAhora - t0, c.hasta_ms) << c.caso;
         EXPECT_EQ(GetNumPartidasOnline(), 0) << c.caso;
         EXPECT_EQ(SesionOnlineActual(), nullptr) << c.caso;
-        EXPECT_EQ(g_Dia.m_aMensajes, std::vector<std::string>{c.mensaje}) << c.caso;
+        EXPECT_EQ(g_Dia.m_aMensajes, (std::vector<std::string>{"picture up", c.mensaje, "picture down"})) << c.caso;
         EXPECT_EQ(CContextoJuego::m_bPartidaOnline, 0) << c.caso;
         EXPECT_EQ(CContextoJuego::m_bClienteOnline, 0) << c.caso;
     }
