@@ -162,15 +162,17 @@ bool Entrar(CPartidaOnline& p)
     return true;
 }
 
-void MensajeConexionPerdida(const CPartidaOnline* p)
+void MensajeConexionPerdida(CPartidaOnline* p)
 {
+    // A link the server closed (stopped, restarted) is not a minute of its silence.
+    const bool cerrada = p && p->Red() && !p->EnlaceVivo();
     if (g_Operaciones.m_pImagenConexionPerdida)
         g_Operaciones.m_pImagenConexionPerdida(true);
     // The message window runs no online timer meanwhile.
     CContextoJuego::m_bPartidaOnline = 0;
     CContextoJuego::m_bClienteOnline = 0;
     char texto[768];
-    TextoConexionPerdida(texto, sizeof texto, p);
+    TextoConexionPerdida(texto, sizeof texto, p, cerrada);
     MensajeClienteOnline(texto, 1, 0);
     CContextoJuego::m_bPartidaOnline = 1;
     CContextoJuego::m_bClienteOnline = 1;
@@ -249,10 +251,11 @@ void TextoOtraPartida(char* buffer, size_t tam, const char* partida, unsigned va
     std::snprintf(buffer, tam, tx_Online::TF_OTRA_PARTIDA_s_u, partida ? partida : "", valor);
 }
 
-void TextoConexionPerdida(char* buffer, size_t tam, const CPartidaOnline* partida)
+void TextoConexionPerdida(char* buffer, size_t tam, const CPartidaOnline* partida, bool cerrada)
 {
-    int n = std::snprintf(buffer, tam, tx_Online::TF_CONEXION_PERDIDA_u,
-                          static_cast<unsigned>(kPlazoEsperaCliente_ms / 1000));
+    int n = cerrada ? std::snprintf(buffer, tam, "%s", tx_Online::TX_CONEXION_CERRADA)
+                    : std::snprintf(buffer, tam, tx_Online::TF_CONEXION_PERDIDA_u,
+                                    static_cast<unsigned>(kPlazoEsperaCliente_ms / 1000));
     if (!partida || partida->HostServidor().empty() || partida->m_Opciones.m_sNombre.empty() || n < 0 ||
         static_cast<size_t>(n) + 2 >= tam)
         return;

@@ -96,10 +96,11 @@ inline const char* const& kCuentaRechazada = tx_Online::TX_CUENTA_RECHAZADA;
 }  // namespace TextosClienteOnline
 // "El servidor indica que ya estas jugando otra partida en\n<text>:<value>\n\n¿Deseas conectar con esa partida?"
 void TextoOtraPartida(char* buffer, size_t tam, const char* partida, unsigned valor);
-// The lost-connection message, naming the real time limit; with a session started on a server that
-// has sent its data, a last line names its game and the server's address.
+// The lost-connection message, naming the real time limit (`cerrada`: that the server closed the
+// link instead, as when it stops: no minute of silence went by); with a session started on a server
+// that has sent its data, a last line names its game and the server's address.
 class CPartidaOnline;
-void TextoConexionPerdida(char* buffer, size_t tam, const CPartidaOnline* partida = nullptr);
+void TextoConexionPerdida(char* buffer, size_t tam, const CPartidaOnline* partida = nullptr, bool cerrada = false);
 
 // The data-group items of a widget's online action (app/enlacewidgets.h): the action class held for
 // writing with its key; none for an unknown action or a missing player or club. A loan offer sets the

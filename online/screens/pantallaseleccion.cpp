@@ -142,11 +142,17 @@ bool CPantallaSeleccionOnline::Crear(CRORIridow* padre, char* direccion, uint8_t
     if (!m_pLogin->Crear(this, ficheroLogin) || m_pLogin->RunModal() != 1) {
         if (m_pLogin->IsCreated())
             m_pLogin->Close();
-        // No directory: the empty screen goes, and the message window says so once over the start
-        // menu, where its button leads back.
+        // No directory: the empty screen goes, and the message window says so once, over the
+        // picture of the cut link (the screen behind is gone), with the button that leads back to
+        // the start menu.
         if (!m_pLogin->FalloConexion().empty()) {
             Close();
+            const SOperacionesClienteOnline& o = OperacionesClienteOnline();
+            if (o.m_pImagenConexionPerdida)
+                o.m_pImagenConexionPerdida(true);
             Aviso(m_pLogin->FalloConexion().c_str(), 0);
+            if (o.m_pImagenConexionPerdida)
+                o.m_pImagenConexionPerdida(false);
         }
         return false;
     }

@@ -12,6 +12,7 @@
 
 #include "comun/carpeta_juego_mientras.h"
 #include "core/contexto.h"
+#include "online/client/entrada.h"
 #include "online/partida.h"
 #include "online/red/registrored.h"
 #include "online/screens/pantallaseleccion.h"
@@ -289,6 +290,14 @@ TEST_F(SeleccionOnline, SinDirectorioUnSoloMensajeEnSuVentanaYLaVuelta)
         g_aAvisosSeleccion.push_back(t);
         tiempos.push_back(ms);
     };
+    // The message stands over the picture of the cut link, taken away once it is answered.
+    static std::vector<std::string> imagen;
+    imagen.clear();
+    OperacionesClienteOnline().m_pImagenConexionPerdida = [](bool poner) {
+        imagen.push_back(poner ? "up" : "down");
+        // The message comes while the picture stands.
+        imagen.back() += " after " + std::to_string(g_aAvisosSeleccion.size());
+    };
     CPantallaSeleccionOnline p;
     char direccion[256] = {};
     uint8_t guid[16] = {};
@@ -305,6 +314,8 @@ TEST_F(SeleccionOnline, SinDirectorioUnSoloMensajeEnSuVentanaYLaVuelta)
                                  "NPORTSERVER en manager.ini) y vuelve a intentarlo.";
     EXPECT_EQ(g_aAvisosSeleccion, std::vector<std::string>{esperado});
     EXPECT_EQ(tiempos, std::vector<int>{0}) << "the message waits for its button";
+    EXPECT_EQ(imagen, (std::vector<std::string>{"up after 0", "down after 1"}));
+    OperacionesClienteOnline().m_pImagenConexionPerdida = nullptr;
     std::filesystem::remove_all(carpeta);
 }
 

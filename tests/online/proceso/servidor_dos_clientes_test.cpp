@@ -714,9 +714,12 @@ TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaCo
                 t += "[" + m + "] ";
             return t + "\n" + Registros();
         };
+        // The server gone closes the link at once: the message says so, not that a minute of
+        // silence went by.
         char perdida[256];
-        TextoConexionPerdida(perdida, sizeof perdida);
-        EXPECT_NE(std::string(perdida).find("durante 60 segundos"), std::string::npos);
+        TextoConexionPerdida(perdida, sizeof perdida, nullptr, true);
+        EXPECT_NE(std::string(perdida).find("El servidor ha cerrado la conexión"), std::string::npos);
+        EXPECT_EQ(std::string(perdida).find("60 segundos"), std::string::npos);
         ASSERT_FALSE(g.m_aMensajes.empty()) << mensajes();
         // The message, then the game and the server it was played on.
         EXPECT_EQ(g.m_aMensajes.back(), std::string(perdida) + "\n\nPartida Liga en el servidor 127.0.0.1:" +
