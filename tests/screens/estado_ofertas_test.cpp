@@ -11,9 +11,12 @@
 #include "core/negociacion.h"
 #include "core/ofertajugador.h"
 #include "core/plantillasavisos.h"
+#include "comun/graficos_pantallas.h"
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/win/cadenas.h"
 #include "screens/club/transfers/klbwinestadoofertas.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_klbwinestadoofertas.h"
 
 namespace {
@@ -87,6 +90,35 @@ TEST_F(EstadoOfertas, TheLatestNoticeAndTheScrollBarOverTheThread)
     ASSERT_TRUE(Pulsar(p.Fila(1).Scroll().GetArrowUp()));
     EXPECT_STREQ(p.Fila(1).Texto().GetText(), "(02-03-2001) Nota");
     EXPECT_FALSE(p.Fila(2).IsCreated());
+}
+
+// A row reads on the screen's own picture: the player's summary (his name, his club, his figures)
+// and the thread's latest notice under it, each drawn, left showing and legible.
+TEST_F(EstadoOfertas, TheRowsSummaryAndLatestNoticeRead)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    const std::vector<CJugador*> r = Rivales(1);
+    Hilo(*r[0], 2);
+    KLBWinEstadoOfertas p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    ASSERT_TRUE(p.Fila(0).IsCreated());
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    GFXRepintarTodo();
+    GFXComprobarTextos(false);
+    const CEquipo* club = ClubPorId(r[0]->m_Contrato.m_nEquipo);
+    ASSERT_NE(club, nullptr);
+    for (const std::string& texto : {std::string(r[0]->GetNombre()), std::string(club->GetNombre()),
+                                     std::string("(02-03-2001) Nota")}) {
+        bool visto = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            visto = visto || (t.texto == texto && t.superficie && GFXTextoVisible(t, *t.superficie));
+        EXPECT_TRUE(visto) << texto << " is drawn and shows";
+    }
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        if (f.control.find("CFilaOfertaEstado") != std::string::npos)
+            ADD_FAILURE() << f.texto << (f.tipo == GFXFaltaTexto::kContraste ? " at contrast " : " cut ") << f.contraste;
+    GFXBorrarFaltasTexto();
 }
 
 TEST_F(EstadoOfertas, OfferOpensTheCardsOffersPageWithTheFlags)

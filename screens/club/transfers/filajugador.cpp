@@ -33,6 +33,9 @@ const GFXW_MSGMAP_ENTRY kMapaFilaJugador[] = {
 };
 
 const CColor kColorFilaOfertas(41, 93, 173);
+// The ground of a player's summary right of his badge: his figures and names are dark, and the
+// screens' own ground beneath the rows is a dark blue.
+const CColor kFondoFilaJugador(190, 199, 216);
 
 CEquipo* ClubContrato(const CJugador& j)
 {
@@ -95,6 +98,8 @@ void CFilaJugador::AbrirFicha(CRORIridow*)
 
 void CFilaJugador::PaintWindow(CGFXDrawContext& dc)
 {
+    if (GetJugador())
+        dc.FillRect(CRectangulo(30, 0, kAncho, kAlto), kFondoFilaJugador);
     if (IsEnabled() && m_Boton.IsCreated() && m_Boton.IsPressed() && m_pResalte && !m_pResalte->IsEmpty()) {
         if (m_pResalteMascara && !m_pResalteMascara->IsEmpty())
             dc.DrawMix(*m_pResalte, *m_pResalteMascara, 30, 0);
