@@ -174,6 +174,32 @@ TEST_F(EstadoOfertas, CancelClosesOnlyItsSlot)
     EXPECT_FALSE(p.BotonCancelar(1).IsCreated());
 }
 
+// The terms popup's notices read whole on its picture: each date in its column beside its text.
+TEST_F(EstadoOfertas, TheTermsPopupsDatesAndNoticesStandWhole)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    const std::vector<CJugador*> r = Rivales(1);
+    CNegociacion* h = Hilo(*r[0], 2);
+    ASSERT_NE(h, nullptr);
+    CDlgDetallesOferta d;
+    ASSERT_NE(d.Crear(&m_Pantalla, r[0], h, kClub), 0);
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    GFXRepintarTodo();
+    GFXComprobarTextos(false);
+    for (const char* texto : {"01-03-2001", "02-03-2001", "Nota"}) {
+        bool visto = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            visto = visto || t.texto == texto;
+        EXPECT_TRUE(visto) << texto << " is drawn";
+    }
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        ADD_FAILURE() << f.texto << (f.tipo == GFXFaltaTexto::kContraste ? " at contrast " : " cut by ")
+                          << (f.tipo == GFXFaltaTexto::kContraste ? f.contraste : f.pixelesFuera);
+    GFXBorrarFaltasTexto();
+    d.Close();
+}
+
 TEST_F(EstadoOfertas, TheTermsPopupShowsFiveNoticesFromTheScrollPosition)
 {
     const std::vector<CJugador*> r = Rivales(2);

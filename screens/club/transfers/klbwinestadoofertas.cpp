@@ -168,9 +168,11 @@ int CDlgDetallesOferta::Crear(CRORIridow* padre, CJugador* jugador, const CNegoc
     m_Scroll.Crear(this, CRectangulo(472, 49, 486, 254), kIdScroll);
     m_Scroll.SetRangeStep(hilo ? hilo->m_aAvisos.GetNum() : 0, kLineas, 1, kLineas, false);
     static const int ys[kLineas] = {49, 90, 131, 172, 213};
+    // A date ("dd-mm-yyyy") stands whole left of its notice: in the largest font that fits the column.
+    const char* fuenteFecha = GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10"}, "00-00-0000", 66);
     for (int k = 0; k < kLineas; ++k) {
-        m_aFechas[k].Create(this, CRectangulo(14, ys[k], 14 + 60, ys[k] + 38), "", 0x800, 0, CColor(180, 200, 220));
-        m_aFechas[k].SetFont("helncb12", false);
+        m_aFechas[k].Create(this, CRectangulo(8, ys[k], 8 + 66, ys[k] + 38), "", 0x800, 0, CColor(180, 200, 220));
+        m_aFechas[k].SetFont(fuenteFecha, false);
         m_aTextos[k].Create(this, CRectangulo(75, ys[k], 75 + 391, ys[k] + 38), "", 0x800, 0, CColor(255, 255, 255));
         m_aTextos[k].SetFont("helncb12", false);
     }
