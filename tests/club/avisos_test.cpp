@@ -585,4 +585,31 @@ TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeLaDirectiva)
     }
 }
 
+// The notices a club's offer files in its negotiation thread for the player: the terms (1128) and
+// the fee with no, one or two exchange players (1129 to 1131). A thread whose notices had no
+// template showed the state of offers' row and the terms popup empty.
+TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeUnaOferta)
+{
+    struct Caso {
+        uint32_t tipo;
+        const char* texto1;
+        const char* texto2;
+    };
+    const Caso casos[] = {{1128, "2 años", nullptr},
+                          {1129, "3 millones", nullptr},
+                          {1130, "3 millones", nullptr},
+                          {1131, "3 millones", "Otro"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        ASSERT_NE(C::m_pPlantillasAvisos->Buscar(c.tipo), nullptr);
+        CNXAviso aviso;
+        aviso.IniciarTextos(c.tipo, 0, c.texto1, c.texto2);
+        char texto[1024] = "";
+        C::m_pPlantillasAvisos->GetTexto(texto, sizeof texto, aviso);
+        EXPECT_NE(std::strstr(texto, c.texto1), nullptr) << texto;
+        if (c.texto2)
+            EXPECT_NE(std::strstr(texto, c.texto2), nullptr) << texto;
+    }
+}
+
 }  // namespace

@@ -246,6 +246,11 @@ struct CReplicaMuestra {
 
 const CReplicaMuestra kReplicasMuestra[] = {
     {1128, 4, "Le hemos presentado a {NJ} estas condiciones: {S2}"},
+    // The offer to the player's club, with no exchange player (the notice names the player), with
+    // one or with two (it names the exchange players, the second by his name in text 2).
+    {1129, 4, "Hemos ofrecido {S2} a su club por {NJ}."},
+    {1130, 4, "Hemos ofrecido {S2} y a {NJ} a cambio del jugador."},
+    {1131, 4, "Hemos ofrecido {S2}, a {NJ} y a {S3} a cambio del jugador."},
     {1213, 5, "{NJ} ya entrena con el primer equipo."},
     {1233, 1, "{NJ} ya está asegurado."},
     {1354, 1, "Hemos empezado a tratar a {NJ}."},
