@@ -2,6 +2,7 @@
 // the latest notice and the scroll bar over a thread's notices, OFFER opening the card's offers page
 // with the request's flags, CANCEL closing only its slot, and the terms popup's five lines.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -97,8 +98,17 @@ TEST_F(EstadoOfertas, TheLatestNoticeAndTheScrollBarOverTheThread)
 TEST_F(EstadoOfertas, TheRowsSummaryAndLatestNoticeRead)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
+    // The latest notice as long as a real one: broken into lines in the row.
+    const char* largo =
+        "We have offered R1 these terms: 2 years with a yearly wage of 95 million and a release clause of 1.424 million";
+    CPlantillaAviso t;
+    t.m_nTipo = kTipo + 1;
+    char* v = new char[std::strlen(largo) + 1];
+    std::strcpy(v, largo);
+    t.m_aVariantes.Anadir(v);
+    CContextoJuego::m_pPlantillasAvisos->Anadir(t);
     const std::vector<CJugador*> r = Rivales(1);
-    Hilo(*r[0], 2);
+    Hilo(*r[0], 2)->m_aAvisos[1].m_Aviso.m_nTipo = kTipo + 1;
     KLBWinEstadoOfertas p;
     ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
     ASSERT_TRUE(p.Fila(0).IsCreated());
@@ -109,10 +119,10 @@ TEST_F(EstadoOfertas, TheRowsSummaryAndLatestNoticeRead)
     const CEquipo* club = ClubPorId(r[0]->m_Contrato.m_nEquipo);
     ASSERT_NE(club, nullptr);
     for (const std::string& texto : {std::string(r[0]->GetNombre()), std::string(club->GetNombre()),
-                                     std::string("(02-03-2001) Nota")}) {
+                                     std::string("(02-03-2001) ") + largo}) {
         bool visto = false;
         for (const GFXTextoDibujado& t : GFXTextosDibujados())
-            visto = visto || (t.texto == texto && t.superficie && GFXTextoVisible(t, *t.superficie));
+            visto = visto || (SinSaltos(t.texto.c_str()) == texto && t.superficie && GFXTextoVisible(t, *t.superficie));
         EXPECT_TRUE(visto) << texto << " is drawn and shows";
     }
     for (const GFXFaltaTexto& f : GFXFaltasTexto())
