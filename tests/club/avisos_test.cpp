@@ -585,30 +585,48 @@ TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeLaDirectiva)
     }
 }
 
-// The notices a club's offer files in its negotiation thread for the player: the terms (1128) and
-// the fee with no, one or two exchange players (1129 to 1131). A thread whose notices had no
-// template showed the state of offers' row and the terms popup empty.
-TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeUnaOferta)
+// The notices of a transfer's road, from the offer to its end: the offer's own (the terms, 1128, and
+// the fee with no, one or two exchange players, 1129 to 1131), the holding club's answer, an offer
+// that cannot go on, the player's answer to the terms (for another club and for his own), the
+// exchange players, the transfer settled for both clubs and a contract ended by a clause. A thread
+// whose notices had no template showed the state of offers' row and its details empty.
+TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeUnTraspaso)
 {
     struct Caso {
         uint32_t tipo;
-        const char* texto1;
+        const char* texto1;  // a text the notice carries, which its text shows (null: none)
         const char* texto2;
     };
-    const Caso casos[] = {{1128, "2 años", nullptr},
-                          {1129, "3 millones", nullptr},
-                          {1130, "3 millones", nullptr},
-                          {1131, "3 millones", "Otro"}};
+    const Caso casos[] = {
+        {1128, "2 años", nullptr}, {1129, "3 millones", nullptr}, {1130, "3 millones", nullptr},
+        {1131, "3 millones", "Otro"}, {1098, nullptr, nullptr}, {1119, nullptr, nullptr},
+        {1120, nullptr, nullptr}, {1121, nullptr, nullptr}, {1099, nullptr, nullptr},
+        {1168, nullptr, nullptr}, {1169, nullptr, nullptr}, {1197, nullptr, nullptr},
+        {1102, nullptr, nullptr}, {1450, nullptr, nullptr}, {1451, "9 millones", nullptr},
+        {1452, "9 millones", nullptr}, {1453, "9 millones", nullptr}, {1454, nullptr, nullptr},
+        {1457, nullptr, nullptr}, {1460, nullptr, nullptr}, {1463, nullptr, nullptr},
+        {1464, "9 millones", nullptr}, {1465, "9 millones", nullptr}, {1466, "9 millones", nullptr},
+        {1467, nullptr, nullptr}, {1468, nullptr, nullptr}, {1469, nullptr, nullptr},
+        {1022, nullptr, nullptr}, {6001, "Primera División", nullptr}, {6014, nullptr, nullptr},
+        {6015, nullptr, nullptr}, {6017, nullptr, nullptr}, {1132, "Uno", nullptr},
+        {1178, "Uno", nullptr}, {1179, "Uno", nullptr}, {1133, "Uno", nullptr},
+        {1134, "Uno", "Otro"}, {1027, nullptr, nullptr}, {1028, nullptr, nullptr},
+        {1029, nullptr, nullptr}, {1030, nullptr, nullptr}, {1033, nullptr, nullptr},
+        {1031, nullptr, nullptr}, {1032, nullptr, nullptr}, {1038, nullptr, nullptr},
+        {1170, nullptr, nullptr}, {1020, nullptr, nullptr}, {1035, nullptr, nullptr},
+        {1504, nullptr, nullptr}, {1505, nullptr, nullptr}, {1127, nullptr, nullptr},
+    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipo);
         ASSERT_NE(C::m_pPlantillasAvisos->Buscar(c.tipo), nullptr);
         CNXAviso aviso;
-        aviso.IniciarTextos(c.tipo, 0, c.texto1, c.texto2);
+        aviso.IniciarTextos(c.tipo, 3, c.texto1, c.texto2);
         char texto[1024] = "";
         C::m_pPlantillasAvisos->GetTexto(texto, sizeof texto, aviso);
-        EXPECT_NE(std::strstr(texto, c.texto1), nullptr) << texto;
-        if (c.texto2)
-            EXPECT_NE(std::strstr(texto, c.texto2), nullptr) << texto;
+        EXPECT_GT(std::strlen(texto), 12u) << texto;
+        for (const char* t : {c.texto1, c.texto2})
+            if (t)
+                EXPECT_NE(std::strstr(texto, t), nullptr) << texto;
     }
 }
 
