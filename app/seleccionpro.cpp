@@ -12,9 +12,9 @@
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
 #include "app/historialmanager.h"
+#include "app/textodinero.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
-#include "core/dinero.h"
 #include "core/entrenador.h"
 #include "core/equipo.h"
 #include "core/fecha.h"
@@ -806,8 +806,10 @@ void KLBWinSeleccionPro::EntrarOferta(CRORIridow* control)
     m_Estadio.SetText(e->GetNombreEstadio());
     CStrBase aforo;
     m_Aforo.SetText(aforo.FormatNumber(e->GetAforoUtil()));
-    char dinero[64];
-    m_Presupuesto.SetText(FormatoDineroLargo(dinero, e->m_dPresupuesto));
+    // The budget as the club's finances write it, in millions when the whole amount is wider than its box.
+    char dinero[kTamTexto];
+    m_Presupuesto.SetText(
+        TextoDinero(dinero, e->m_dPresupuesto, GFXGetFontInfo("helncb12"), m_Presupuesto.Width()));
     m_Escudo.FreeImage();
     if (CGFXSurface* escudo = e->GetEscudoMini(); escudo && !escudo->IsEmpty()) {
         const int w = escudo->Width(), h = escudo->Height();

@@ -27,11 +27,11 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_cnxaviso", 6, 2, 0, 0},
     {ETabla::Principal, "tx_cnxaviso", 7, 2, 0, 0},
     // The units of money texts.
-    {ETabla::Principal, "tx_dinero", 3, 5, 1, 0},
-    {ETabla::Principal, "tx_dinero", 4, 3, 3, 0},
-    {ETabla::Principal, "tx_dinero", 5, 3, 3, 0},
-    {ETabla::Principal, "tx_dinero", 6, 5, 1, 0},
-    {ETabla::Principal, "tx_dinero", 7, 6, 0, 0},
+    {ETabla::Principal, "tx_dinero", 3, 7, 1, 0},
+    {ETabla::Principal, "tx_dinero", 4, 3, 5, 0},
+    {ETabla::Principal, "tx_dinero", 5, 4, 4, 0},
+    {ETabla::Principal, "tx_dinero", 6, 5, 3, 0},
+    {ETabla::Principal, "tx_dinero", 7, 6, 2, 0},
     // Texts shared by all competitions.
     {ETabla::Principal, "tx_comp", 3, 162, 70, 0},
     {ETabla::Principal, "tx_comp", 4, 152, 80, 0},

@@ -493,7 +493,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_KLBWinficharentranador", 27, 36, 0, 1, 35, 0},
         {ETabla::Principal, "tx_KLBSponsors", 10, 10, 0, 0, 10, 0},
         {ETabla::Principal, "tx_klbwinempleadomensajes", 2, 2, 0, 0, 2, 0},
-        {ETabla::Principal, "tx_dinero", 6, 6, 0, 0, 6, 0},
+        {ETabla::Principal, "tx_dinero", 8, 8, 0, 0, 8, 0},
         {ETabla::Principal, "tx_paises", 4, 115, 0, 0, 115, 0},
     };
 

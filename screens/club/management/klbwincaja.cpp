@@ -12,7 +12,7 @@
 #include "club/cajaequipo.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
-#include "core/dinero.h"
+#include "app/textodinero.h"
 #include "core/enesimacadena.h"
 #include "core/equipo.h"
 #include "core/fecha.h"
@@ -141,7 +141,7 @@ void CEtiquetaCaja::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(GetColorFG());
     dc.Text(CRectangulo(0, 0, w, h), GetText(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     char importe[256];
-    FormatoDineroPts(importe, std::fabs(m_dImporte));
+    TextoDinero(importe, std::fabs(m_dImporte));
     // A negative amount is drawn as its absolute value, in red.
     CColor color = m_eTipo == kTotal ? GetColorFG() : CColor(0, 0, 0);
     if (m_dImporte < 0)
@@ -670,10 +670,8 @@ void CRecuadroSemana::PaintWindow(CGFXDrawContext& dc)
         dc.Text(CRectangulo(5, y, 234, y + 16), textos[i], GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         if (m_nSemana >= 0 && m_nSemana <= 51) {
             char s[256];
-            FormatoDineroPts(s, std::fabs(importes[i]));
             const CGFXFontInfo* fuente = dc.GetFont();
-            if (fuente->TextWidth(textos[i]) + fuente->TextWidth(s) + 8 > 225)
-                FormatoDineroLargo(s, std::fabs(importes[i]));
+            TextoDinero(s, std::fabs(importes[i]), fuente, 225 - 8 - fuente->TextWidth(textos[i]));
             dc.SetColorFG(importes[i] < 0 ? CColor(255, 120, 100) : kBlancoCaja);
             dc.Text(CRectangulo(5, y, 230, y + 16), s, GFX_TXT_LLENO | GFX_TXT_DERECHA);
         }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/graficosglobales.h"
+#include "app/textodinero.h"
 #include "app/ventanamensaje.h"
 #include "club/cajaequipo.h"
 #include "club/humanoequipoclub.h"
@@ -68,7 +69,7 @@ std::string DineroCortoDirectiva(double pesetas)
 {
     char s[256];
     FormatoDineroCorto(s, pesetas);
-    return s;
+    return SeparadoresIdioma(s);
 }
 
 // One step of an arrow pair: `valor` moves by `paso` up to `maximo` or down to `minimo`, and each

@@ -11,6 +11,7 @@
 #include "competitions/descriptor.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
+#include "app/textodinero.h"
 #include "core/equipo.h"
 #include "core/formato.h"
 #include "core/listacompeticiones.h"
@@ -68,6 +69,7 @@ void DibujarDineroHistorial(CGFXDrawContext& dc, float valor, int x)
         FormatoDineroCorto(texto, absoluto);
     else
         FormatoDineroPts(texto, absoluto);
+    SeparadoresIdioma(texto);
     dc.SetColorFG(valor < 0.0f ? kRojoHistorial : kNegroHistorial);
     dc.Text(CRectangulo(x, 0, x + 100, 17), texto, GFX_TXT_LLENO);
 }

@@ -4,15 +4,17 @@
 #include <cstdio>
 #include <new>
 
+#include "app/textodinero.h"
 #include "app/ventanamensaje.h"
 #include "app/widgetsseleccion.h"
 #include "core/contexto.h"
-#include "core/dinero.h"
+#include "core/formato.h"
 #include "core/equipo.h"
 #include "core/listaentrenadores.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/crt.h"
 #include "screens/imagenesboton.h"
@@ -123,9 +125,14 @@ int CDlgContratoEntrenador::Crear(CRORIridow* padre, CEquipo* equipo, CEntrenado
 
 void CDlgContratoEntrenador::MostrarTerminos()
 {
-    char texto[64];
+    char texto[kTamTexto];
+    // Money as the club's finances write it, in millions when the whole amount is wider than its box.
+    auto dinero = [&](CGFXStaticControl& valor, float pesetas) {
+        const CGFXFontInfo* cifras = valor.GetFont() ? valor.GetFont() : GFXGetFontInfo(nullptr);
+        valor.SetText(TextoDinero(texto, pesetas, cifras, valor.Width()));
+    };
     if (m_aValores[0].IsCreated())
-        m_aValores[0].SetText(FormatoDineroPesetas(texto, m_Terminos.m_fSalario));
+        dinero(m_aValores[0], m_Terminos.m_fSalario);
     if (m_aValores[1].IsCreated()) {
         // One year is told in the singular ("1 year", not "1 YEARS"), as a player's contract is.
         const int anos = static_cast<int>(m_Terminos.m_nAnos);
@@ -135,7 +142,7 @@ void CDlgContratoEntrenador::MostrarTerminos()
     const float primas[3] = {m_Terminos.m_fPrimaObjetivo, m_Terminos.m_fPrimaNacional, m_Terminos.m_fPrimaInternacional};
     for (int k = 0; k < 3; ++k)
         if (m_aValores[2 + k].IsCreated())
-            m_aValores[2 + k].SetText(FormatoDineroLargo(texto, primas[k]));
+            dinero(m_aValores[2 + k], primas[k]);
 }
 
 void CDlgContratoEntrenador::Renegociar(CRORIridow*)

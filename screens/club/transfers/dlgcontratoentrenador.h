@@ -40,6 +40,7 @@ public:
     // exists, and its value text.
     bool TieneFila(int i) const { return m_aValores[i].IsCreated(); }
     const char* ValorFila(int i) const { return m_aValores[i].GetText(); }
+    const CGFXStaticControl& Valor(int i) const { return m_aValores[i]; }
     CGFXButtonControl& Boton(uint32_t id);
 
     void PaintWindow(CGFXDrawContext& dc) override;

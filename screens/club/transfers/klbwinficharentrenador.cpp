@@ -8,13 +8,13 @@
 
 #include "app/graficosglobales.h"
 #include "app/selectorpaises.h"
+#include "app/textodinero.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/competicion.h"
 #include "competitions/ligas.h"
 #include "core/listacompeticiones.h"
 #include "core/contexto.h"
-#include "core/dinero.h"
 #include "core/entrenador.h"
 #include "core/equipo.h"
 #include "core/formato.h"
@@ -53,6 +53,9 @@ const GFXW_MSGMAP_ENTRY kMapaFicharEntrenador[] = {
     GFXW_SCROLL(1550, KLBWinFicharEntrenador::OnScroll),
     {0, 0, 0, nullptr},
 };
+
+// The width of a value of the contract's column, between its titles and the club's badge.
+constexpr int kAnchoValorContrato = 80;
 
 // Countries whose clubs a manager cannot apply to from the world map.
 constexpr uint8_t kPaisesSinSolicitudMercado[] = {2, 3, 12, 19, 22, 24, 27, 30, 36, 47};
@@ -705,19 +708,22 @@ void KLBWinFicharEntrenador::PaintWindow(CGFXDrawContext& dc)
         dc.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10", "helncr10"}, titulo, 160));
         dc.Text(CRectangulo(96, y, 256, y + 14), titulo, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         dc.SetFont("helcb11");
-        dc.Text(CRectangulo(258, y, 338, y + 14), valor, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        dc.Text(CRectangulo(258, y, 258 + kAnchoValorContrato, y + 14), valor, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         y += 15;
     };
-    char valor[64];
+    char valor[kTamTexto];
     if (club)
         if (CGFXSurface* escudo = club->GetEscudoMini())
             dc.DrawBitmap(*escudo, 340, 86);
-    fila(TX_SALARIO, FormatoDinero(valor, c.m_fSalario));
+    // Money as the club's finances write it, in millions when the whole amount is wider than its column.
+    const CGFXFontInfo* cifras = GFXGetFontInfo("helcb11");
+    auto dinero = [&](float pesetas) { return TextoDinero(valor, pesetas, cifras, kAnchoValorContrato); };
+    fila(TX_SALARIO, dinero(c.m_fSalario));
     std::snprintf(valor, sizeof valor, "%u %s", static_cast<unsigned>(c.m_nAnos), tx_MIXED::TX_ANOS);
     fila(TX_DURACION, valor);
-    fila(TX_BONUS_OBJ, FormatoDinero(valor, c.m_fPrimaObjetivo));
+    fila(TX_BONUS_OBJ, dinero(c.m_fPrimaObjetivo));
     if (nacional)
-        fila(TX_BONUS_COP_NAC, FormatoDinero(valor, c.m_fPrimaNacional));
+        fila(TX_BONUS_COP_NAC, dinero(c.m_fPrimaNacional));
     if (internacional)
-        fila(TX_BONUS_COP_INTER, FormatoDinero(valor, c.m_fPrimaInternacional));
+        fila(TX_BONUS_COP_INTER, dinero(c.m_fPrimaInternacional));
 }

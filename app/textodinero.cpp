@@ -1,0 +1,60 @@
+// One way of writing money on a manager's screens.
+#include "app/textodinero.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+
+#include "core/dinero.h"
+#include "core/formato.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "texts/tx_dinero.h"
+
+namespace {
+
+bool Cifra(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+}  // namespace
+
+char* SeparadoresIdioma(char* texto)
+{
+    if (!texto)
+        return texto;
+    const char* miles = tx_dinero::TX_SEPARADOR_MILES;
+    const char* decimales = tx_dinero::TX_SEPARADOR_DECIMALES;
+    // A language without its texts keeps the game's own layout.
+    if (!miles || !*miles)
+        miles = ".";
+    if (!decimales || !*decimales)
+        decimales = ",";
+    std::string salida;
+    const std::size_t n = std::strlen(texto);
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = texto[i];
+        const bool entreCifras = i > 0 && i + 1 < n && Cifra(texto[i - 1]) && Cifra(texto[i + 1]);
+        if (entreCifras && c == '.')
+            salida += miles;
+        else if (entreCifras && c == ',')
+            salida += decimales;
+        else
+            salida += c;
+    }
+    if (salida.size() > static_cast<std::size_t>(kTamTexto - 1))
+        salida.resize(kTamTexto - 1);
+    std::memcpy(texto, salida.c_str(), salida.size() + 1);
+    return texto;
+}
+
+char* TextoDinero(char* buffer, double pesetas, const CGFXFontInfo* fuente, int ancho)
+{
+    FormatoDineroPts(buffer, pesetas);
+    SeparadoresIdioma(buffer);
+    if (fuente && ancho > 0 && fuente->TextWidth(buffer) > ancho) {
+        FormatoDineroLargo(buffer, pesetas);
+        SeparadoresIdioma(buffer);
+    }
+    return buffer;
+}
