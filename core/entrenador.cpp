@@ -266,10 +266,15 @@ void CEntrenador::Dejar()
     m_nEquipo = kSinEquipo;
     m_bAviso = 0;
     m_bDespedido = 1;
-    const float cuarto = m_fPuntuacion / 4.0f;
-    m_fValoracion = Acotar099(m_fPuntuacion > m_fValoracion ? m_fValoracion + cuarto : m_fValoracion - cuarto);
+    m_fValoracion = ValoracionAlDejar();
     m_fPuntuacion = m_fValoracion;
     m_fReferencia = m_fValoracion;
+}
+
+float CEntrenador::ValoracionAlDejar() const
+{
+    const float cuarto = m_fPuntuacion / 4.0f;
+    return Acotar099(m_fPuntuacion > m_fValoracion ? m_fValoracion + cuarto : m_fValoracion - cuarto);
 }
 
 void CEntrenador::DespedirManager(CEquipo* equipo)

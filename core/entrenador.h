@@ -89,6 +89,9 @@ public:
     void Incorporar(CEquipo* equipo);
     // Leaves his team; the rating moves a quarter of the score.
     void Dejar();
+    // The rating he would have after leaving his team now (Dejar's move: up by a quarter of the
+    // score when the score is above the rating, else down by it, held to 0..99).
+    float ValoracionAlDejar() const;
     // After a match of his team (the context's current match): the coach's
     // standing moves and he may be warned or replaced. True when the team
     // changed coach. `valorado`, when given, is the club whose squad's mean

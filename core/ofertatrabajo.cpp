@@ -43,4 +43,5 @@ void COfertaTrabajo::Leer(CNXInputStream& f)
     m_nEstado = estado;
     m_nDias = dias;
     m_Fecha = fecha;
+    m_nMotivo = kSinMotivo;
 }

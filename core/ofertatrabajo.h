@@ -22,10 +22,23 @@ public:
     static constexpr uint32_t kNegociandoOtro = 5;     // negotiating with another human manager
     static constexpr uint32_t kOtroEntrenador = 6;     // the club hired another coach
 
+    // Why a club said no, noted as its answer is decided.
+    static constexpr uint8_t kSinMotivo = 0;          // not known (an answer read back from a saved game)
+    static constexpr uint8_t kNivelClub = 1;          // the club wants a coach of a higher rating
+    static constexpr uint8_t kOtroCandidato = 2;      // the club's draw went to another candidate
+    static constexpr uint8_t kEntrenadorReciente = 3; // the club's coach is new in the post
+    static constexpr uint8_t kNivelConClub = 4;       // a manager with a club: his level is not high enough
+    static constexpr uint8_t kDivisionLejana = 5;     // a manager with a club: the clubs' divisions are too far apart
+
     CEquipo* m_pEquipo = nullptr;  // offering club, in the team table; u32 id on disk
     uint32_t m_nEstado = kDeliberando;  // u8 on disk
     uint32_t m_nDias = 0;          // days the club takes to answer, 7..20; u8 on disk
     CNXDate m_Fecha;               // made (or last reset) on this date
+    // The reason of a refusal and the figures it is told with, as they stood when the club
+    // answered; not on disk.
+    uint8_t m_nMotivo = kSinMotivo;
+    int32_t m_nNivelClub = 0;      // the club's level
+    int32_t m_nPuntuacion = 0;     // the club's score of the manager
 
     // Every field zero.
     void Limpiar() { *this = COfertaTrabajo(); }

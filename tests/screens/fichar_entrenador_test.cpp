@@ -181,6 +181,147 @@ TEST_F(FicharEntrenador, TheDecisionOfADueApplication)
     }
 }
 
+// A club that says no tells why, with the figures it decided on: the status line under the
+// applications shows the answer and its reason; an answer read back from a saved game (its reason
+// not kept) shows the answer alone.
+TEST_F(FicharEntrenador, ARefusalSaysWhy)
+{
+    using namespace tx_KLBWinficharentranador;
+    CIdiomaRestaurado idioma(true);
+    textos::principal::AplicarIdiomaJuego(1);
+    CEntrenador& suyo = CContextoJuego::m_pListaEntrenadores->m_aEntrenadores[0];
+    const int nivelRival = Equipo(kRival).CalcularNivel();
+    ASSERT_GT(nivelRival, 5);
+    char texto[512];
+    struct Caso {
+        bool libre;
+        uint32_t partidos;
+        float valoracion, puntuacion;
+        uint8_t motivo;
+        const char* porque;
+    } casos[] = {
+        {false, 9, 99.0f, 99.0f, COfertaTrabajo::kEntrenadorReciente, "their coach is new at the club"},
+        {false, 40, 0.0f, 10.0f, COfertaTrabajo::kNivelConClub, "rating and season level not high enough"},
+        {true, 40, 0.0f, 10.0f, COfertaTrabajo::kNivelClub, "a free manager far below the club's level"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        Manager().VaciarOfertas();
+        suyo.m_nPartidos = c.partidos;
+        suyo.m_Contrato.m_nAnosRestantes = 1;
+        if (c.libre) {
+            Club().m_pEntrenador = nullptr;
+            m_Propio.m_nEquipo = CEntrenador::kSinEquipo;
+            Manager().m_nEquipo = CManager::kSinEquipo;
+        }
+        m_Propio.m_fValoracion = c.valoracion;
+        m_Propio.m_fPuntuacion = c.puntuacion;
+        COfertaTrabajo& o = Oferta(kRival, COfertaTrabajo::kDeliberando, 30);
+        klb_srand(1);
+        KLBWinFicharEntrenador p;
+        ASSERT_NE(p.Init(&m_Pantalla, c.libre ? nullptr : &Club(),
+                         c.libre ? KLBWinFicharEntrenador::kIdPantallaLibre : KLBWinFicharEntrenador::kIdPantalla),
+                  0);
+        p.Show();
+        ASSERT_EQ(o.m_nEstado, COfertaTrabajo::kRechazada);
+        EXPECT_EQ(o.m_nMotivo, c.motivo);
+        switch (c.motivo) {
+        case COfertaTrabajo::kEntrenadorReciente:
+            std::snprintf(texto, sizeof texto, "%s", TX_MOTIVO_ENTRENADOR_RECIENTE);
+            break;
+        case COfertaTrabajo::kNivelConClub:
+            std::snprintf(texto, sizeof texto, TX_MOTIVO_NIVEL_CON_CLUB, (c.valoracion + c.puntuacion) / 2.0,
+                          nivelRival + 15);
+            break;
+        default:
+            std::snprintf(texto, sizeof texto, TX_MOTIVO_NIVEL_CLUB, nivelRival, static_cast<int>(c.valoracion));
+            break;
+        }
+        EXPECT_EQ(p.TextoRespuesta(o), std::string(TX_OF_NOINTERESADO1) + " " + texto);
+        // The row clicked: the status line reads the same, broken into lines.
+        ASSERT_TRUE(Pulsar(&p.FilaOferta(0)));
+        std::string estado = p.Estado().GetText();
+        std::replace(estado.begin(), estado.end(), '\n', ' ');
+        EXPECT_EQ(estado, p.TextoRespuesta(o));
+        // Read back from a saved game the reason is not known: the answer alone.
+        o.m_nMotivo = COfertaTrabajo::kSinMotivo;
+        EXPECT_EQ(p.TextoRespuesta(o), TX_OF_NOINTERESADO1);
+    }
+}
+
+// A free manager the club rates above 0 is taken or not by the club's draw; a no then says that
+// another candidate was preferred and what score he had, a yes carries no reason.
+TEST_F(FicharEntrenador, ARefusalByTheDrawGivesTheScore)
+{
+    using namespace tx_KLBWinficharentranador;
+    CIdiomaRestaurado idioma(true);
+    textos::principal::AplicarIdiomaJuego(1);
+    Club().m_pEntrenador = nullptr;
+    m_Propio.m_nEquipo = CEntrenador::kSinEquipo;
+    Manager().m_nEquipo = CManager::kSinEquipo;
+    m_Propio.m_fValoracion = static_cast<float>(Equipo(kRival).CalcularNivel());
+    int noes = 0, sies = 0;
+    for (uint32_t semilla = 1; semilla <= 30; ++semilla) {
+        SCOPED_TRACE(semilla);
+        Manager().VaciarOfertas();
+        COfertaTrabajo& o = Oferta(kRival, COfertaTrabajo::kDeliberando, 30);
+        klb_srand(semilla);
+        KLBWinFicharEntrenador p;
+        ASSERT_NE(p.Init(&m_Pantalla, nullptr, KLBWinFicharEntrenador::kIdPantallaLibre), 0);
+        ASSERT_GT(o.m_nPuntuacion, 0) << "the club rates him above 0";
+        if (o.m_nEstado == COfertaTrabajo::kInteresado) {
+            ++sies;
+            EXPECT_EQ(o.m_nMotivo, COfertaTrabajo::kSinMotivo);
+            EXPECT_EQ(p.TextoRespuesta(o), TX_OF_INTERESADO);
+            continue;
+        }
+        ++noes;
+        ASSERT_EQ(o.m_nEstado, COfertaTrabajo::kRechazada);
+        EXPECT_EQ(o.m_nMotivo, COfertaTrabajo::kOtroCandidato);
+        char texto[512];
+        std::snprintf(texto, sizeof texto, TX_MOTIVO_OTRO_CANDIDATO, static_cast<int>(o.m_nPuntuacion));
+        EXPECT_EQ(p.TextoRespuesta(o), std::string(TX_OF_NOINTERESADO1) + " " + texto);
+    }
+    EXPECT_GT(noes, 0);
+    EXPECT_GT(sies, 0);
+}
+
+// The longest reason stands whole on the status line's two lines, in every language.
+TEST_F(FicharEntrenador, TheReasonFitsTheStatusLine)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_TRUE(EscribirGraficosFichajesMundo());
+    CIdiomaRestaurado idioma(true);
+    CEntrenador& suyo = CContextoJuego::m_pListaEntrenadores->m_aEntrenadores[0];
+    suyo.m_nPartidos = 40;
+    suyo.m_Contrato.m_nAnosRestantes = 1;
+    m_Propio.m_fValoracion = 0.0f;
+    m_Propio.m_fPuntuacion = 10.0f;
+    for (int32_t n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        textos::principal::AplicarIdiomaJuego(n);
+        Manager().VaciarOfertas();
+        COfertaTrabajo& o = Oferta(kRival, COfertaTrabajo::kDeliberando, 30);
+        KLBWinFicharEntrenador p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
+        p.Show();
+        ASSERT_EQ(o.m_nMotivo, COfertaTrabajo::kNivelConClub);
+        ASSERT_TRUE(Pulsar(&p.FilaOferta(0)));
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        bool visto = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            visto = visto || t.texto == p.Estado().GetText();
+        EXPECT_TRUE(visto) << "the reason was not drawn";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.control.rfind("KLBWinFicharEntrenador", 0) == 0 || f.control.rfind("CGFXStaticControl", 0) == 0)
+                ADD_FAILURE() << "\"" << f.texto << "\" " << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
+        GFXBorrarFaltasTexto();
+    }
+}
+
 // A click on the rival's club row applies to it: the application is made (status 0, today, 7 to
 // 20 days to answer) and the rival leaves the club rows for the application rows.
 TEST_F(FicharEntrenador, AClickOnAClubRowApplies)
@@ -547,6 +688,65 @@ TEST_F(FicharEntrenador, Resigning)
     EXPECT_FALSE(m_Propio.TieneEquipo());
     EXPECT_FLOAT_EQ(m_Propio.m_fPuntuacion, 5.0f);
     EXPECT_EQ(s_avisos.size(), 1u) << "a resignation carried out was told as refused";
+}
+
+// The resignation's question tells what it costs, and the resignation then costs exactly that:
+// the rating moves a quarter of the season level (up when the level is above it) and the season
+// level becomes the new rating less 10, no less than 5.
+TEST_F(FicharEntrenador, TheResignationSaysWhatItCosts)
+{
+    using namespace tx_KLBWinficharentranador;
+    CIdiomaRestaurado idioma(true);
+    textos::principal::AplicarIdiomaJuego(1);
+    static std::string s_pregunta;
+    KLBWinFicharEntrenador::s_pConfirmarDimision = [](KLBWinFicharEntrenador* p) {
+        s_pregunta = p->PreguntaDimision();
+        return true;
+    };
+    struct Caso {
+        float valoracion, puntuacion;
+        int valoracionDespues;
+        float nivelDespues;
+        const char *nombreAntes, *nombreDespues;
+    } casos[] = {
+        {12.0f, 12.0f, 9, 5.0f, "Muy malo", "Patético"},     // down a quarter; the level held at 5
+        {40.0f, 60.0f, 55, 45.0f, "Normal", "Profesional"},  // the level above the rating: up
+        {50.0f, 20.0f, 45, 35.0f, "Profesional", "Normal"},
+    };
+    CListaEntrenadores& lista = *CContextoJuego::m_pListaEntrenadores;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valoracion);
+        // A free coach on the market to take the post.
+        lista.m_aEntrenadores.SetSize(2);
+        Equipo(kRival).m_pEntrenador = &lista.m_aEntrenadores[0];
+        lista.m_aEntrenadores[1].Limpiar();
+        lista.m_aEntrenadores[1].m_nId = 6;
+        lista.m_aEntrenadores[1].m_nEquipo = CEntrenador::kSinEquipo;
+        lista.m_aMercado.RemoveAll();
+        // The club human-managed again (the last resignation made it a computer club).
+        if (!Club().m_pOficina)
+            Club().m_pOficina = new CHumanoEquipo();
+        m_Propio.m_nEquipo = static_cast<int16_t>(kClub);
+        Manager().m_nEquipo = kClub;
+        Club().m_pEntrenador = &m_Propio;
+        m_Propio.m_fValoracion = c.valoracion;
+        m_Propio.m_fPuntuacion = c.puntuacion;
+        s_pregunta.clear();
+        KLBWinFicharEntrenador p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
+        CGFXGuion g;
+        g.Accion([&] { ASSERT_TRUE(GFXPostClickId(&p, KLBWinFicharEntrenador::kIdDimitir)); });
+        ASSERT_EQ(g.EjecutarModal(p), 0);
+        ASSERT_FALSE(m_Propio.TieneEquipo()) << "the resignation was not carried out";
+        EXPECT_EQ(static_cast<int>(m_Propio.m_fValoracion), c.valoracionDespues);
+        EXPECT_FLOAT_EQ(m_Propio.m_fPuntuacion, c.nivelDespues);
+        char coste[512];
+        std::snprintf(coste, sizeof coste, TX_DIMISION_COSTE, static_cast<int>(c.valoracion), c.nombreAntes,
+                      c.valoracionDespues, c.nombreDespues, static_cast<double>(c.puntuacion),
+                      static_cast<double>(c.nivelDespues));
+        EXPECT_EQ(s_pregunta, std::string(TX_SEGURO_DIMITIR) + "\n\n" + coste);
+    }
+    KLBWinFicharEntrenador::s_pConfirmarDimision = nullptr;
 }
 
 // The hub's 993 and the season loop's free mode are installed with the transfer screens; free mode

@@ -490,7 +490,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_KLBWinDlgMuestraEquipo", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_entrenad", 9, 9, 0, 0, 9, 0},
         {ETabla::Principal, "tx_KLBWinOfertasSponsors", 1, 1, 0, 0, 1, 0},
-        {ETabla::Principal, "tx_KLBWinficharentranador", 27, 36, 0, 1, 35, 0},
+        {ETabla::Principal, "tx_KLBWinficharentranador", 33, 42, 0, 1, 41, 0},
         {ETabla::Principal, "tx_KLBSponsors", 10, 10, 0, 0, 10, 0},
         {ETabla::Principal, "tx_klbwinempleadomensajes", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_dinero", 8, 8, 0, 0, 8, 0},

@@ -135,10 +135,22 @@ int NegociarContratoMercado(KLBWinFicharEntrenador* pantalla, CEquipo* club, CEn
     return CKlbGFXPopup::EjecutarPopup(dlg, pantalla);
 }
 
-bool PreguntarDimisionMercado(KLBWinFicharEntrenador*)
+bool PreguntarDimisionMercado(KLBWinFicharEntrenador* pantalla)
 {
-    return MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_KLBWinficharentranador::TX_SEGURO_DIMITIR,
+    const std::string pregunta = pantalla->PreguntaDimision();
+    return MensajePersonaje(TEXTO_NOMBREPRODUCTO, pregunta.c_str(),
                             GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO), 0, 0) == GFX_MB_SI;
+}
+
+// A rating's level name (Normal, Bueno ...) without the full stop some of them end with, to stand
+// inside brackets.
+std::string NombreNivelMercado(float valoracion)
+{
+    const int nivel = std::clamp(static_cast<int>(valoracion * 0.1f), 0, 9);
+    std::string nombre = tx_KLBWinficharentranador::m_szTablaLevel[nivel];
+    while (!nombre.empty() && nombre.back() == '.')
+        nombre.pop_back();
+    return nombre;
 }
 
 }  // namespace
@@ -307,7 +319,8 @@ int KLBWinFicharEntrenador::Init(CRORIridow* padre, CEquipo* equipo, int modo)
         m_NombreManager.SetFont("helncb12", false);
     }
     m_CabeceraClub.CrearTituloAntes(this, m_nClub);
-    m_Estado.Create(this, CRectangulo(80, 336, 450, 352), "", 0x800, 0, CColor(255, 255, 255));
+    // Two lines: an answer and why the club said no.
+    m_Estado.Create(this, CRectangulo(80, 334, 450, 364), "", 0x800, 0, CColor(255, 255, 255));
     m_Estado.SetFont("helncb12", false);
     // The season-level gauge over the level bar; it magnifies the level of the club's coach.
     m_Indicador.Crear(this, 28, 151);
@@ -402,30 +415,56 @@ void KLBWinFicharEntrenador::DecidirOferta(COfertaTrabajo& oferta, CManager& man
     if (v < 0 && propio && propio->m_fPuntuacion < 10.0f)
         propio->m_fPuntuacion += 2.0f;
     const float valoracion = propio ? propio->m_fValoracion : 0.0f;
-    if (v > 0 && static_cast<float>(oferta.m_pEquipo->CalcularNivel() - 5) > valoracion)
+    const int nivelClub = oferta.m_pEquipo->CalcularNivel();
+    if (v > 0 && static_cast<float>(nivelClub - 5) > valoracion)
         v = 0;
+    // The figures the answer is told with, and the reason of a no.
+    oferta.m_nNivelClub = nivelClub;
+    oferta.m_nPuntuacion = v;
+    auto rechazar = [&oferta](uint8_t motivo) {
+        oferta.m_nEstado = COfertaTrabajo::kRechazada;
+        oferta.m_nMotivo = motivo;
+    };
+    // A score of 0 or less: the club looks higher than the manager's rating (or, for a manager with
+    // a club, at a club too many divisions away); above 0, the club's draw decides.
+    const CEquipo* suyo = manager.GetEquipo();
+    const bool divisionLejana =
+        suyo && std::abs(static_cast<int>(suyo->m_nNivel) - static_cast<int>(oferta.m_pEquipo->m_nNivel)) > 2;
+    const uint8_t motivoSorteo =
+        v > 0 ? COfertaTrabajo::kOtroCandidato : divisionLejana ? COfertaTrabajo::kDivisionLejana : COfertaTrabajo::kNivelClub;
     const bool libre = propio ? !propio->TieneEquipo() : !manager.TieneEquipo();
     if (libre) {
-        oferta.m_nEstado = static_cast<int32_t>(Azar(100)) < v ? COfertaTrabajo::kInteresado : COfertaTrabajo::kRechazada;
+        if (static_cast<int32_t>(Azar(100)) < v) {
+            oferta.m_nEstado = COfertaTrabajo::kInteresado;
+            oferta.m_nMotivo = COfertaTrabajo::kSinMotivo;
+        } else {
+            rechazar(motivoSorteo);
+        }
         return;
     }
     CEntrenador* actual = oferta.m_pEquipo->m_pEntrenador;
     const uint32_t tiempo = actual ? actual->m_nPartidos : 0;
     if (actual && (tiempo < 10 + Azar(12) || tiempo < 22 + Azar(12))) {
-        oferta.m_nEstado = COfertaTrabajo::kRechazada;
+        rechazar(COfertaTrabajo::kEntrenadorReciente);
         actual->m_fPuntuacion -= 0.2f;
         return;
     }
     if (actual && actual->m_Contrato.m_nAnosRestantes > 3) {
         oferta.m_nEstado = COfertaTrabajo::kRechazadaClausula;
+        oferta.m_nMotivo = COfertaTrabajo::kSinMotivo;
         return;
     }
     const float media = propio ? (propio->m_fValoracion + propio->m_fPuntuacion) / 2.0f : 0.0f;
-    if (media <= static_cast<float>(oferta.m_pEquipo->CalcularNivel() + 15)) {
-        oferta.m_nEstado = COfertaTrabajo::kRechazada;
+    if (media <= static_cast<float>(nivelClub + 15)) {
+        rechazar(COfertaTrabajo::kNivelConClub);
         return;
     }
-    oferta.m_nEstado = static_cast<int32_t>(Azar(100)) < v ? COfertaTrabajo::kInteresado : COfertaTrabajo::kRechazada;
+    if (static_cast<int32_t>(Azar(100)) < v) {
+        oferta.m_nEstado = COfertaTrabajo::kInteresado;
+        oferta.m_nMotivo = COfertaTrabajo::kSinMotivo;
+    } else {
+        rechazar(motivoSorteo);
+    }
 }
 
 void KLBWinFicharEntrenador::EvaluarOfertas()
@@ -471,9 +510,78 @@ void KLBWinFicharEntrenador::EvaluarOfertas()
     }
 }
 
+std::string KLBWinFicharEntrenador::TextoRespuesta(const COfertaTrabajo& oferta) const
+{
+    using namespace tx_KLBWinficharentranador;
+    std::string texto = TextoEstadoSolicitud(oferta.m_nEstado);
+    if (oferta.m_nEstado != COfertaTrabajo::kRechazada)
+        return texto;
+    const CEntrenador* e = GetEntrenador();
+    const float valoracion = e ? e->m_fValoracion : 0.0f;
+    const float media = e ? (e->m_fValoracion + e->m_fPuntuacion) / 2.0f : 0.0f;
+    char motivo[kTamTexto] = "";
+    switch (oferta.m_nMotivo) {
+    case COfertaTrabajo::kNivelClub:
+        std::snprintf(motivo, sizeof motivo, TX_MOTIVO_NIVEL_CLUB, static_cast<int>(oferta.m_nNivelClub),
+                      static_cast<int>(valoracion));
+        break;
+    case COfertaTrabajo::kOtroCandidato:
+        std::snprintf(motivo, sizeof motivo, TX_MOTIVO_OTRO_CANDIDATO, static_cast<int>(oferta.m_nPuntuacion));
+        break;
+    case COfertaTrabajo::kEntrenadorReciente:
+        std::snprintf(motivo, sizeof motivo, "%s", TX_MOTIVO_ENTRENADOR_RECIENTE);
+        break;
+    case COfertaTrabajo::kNivelConClub:
+        std::snprintf(motivo, sizeof motivo, TX_MOTIVO_NIVEL_CON_CLUB, static_cast<double>(media),
+                      static_cast<int>(oferta.m_nNivelClub + 15));
+        break;
+    case COfertaTrabajo::kDivisionLejana:
+        std::snprintf(motivo, sizeof motivo, "%s", TX_MOTIVO_DIVISION_LEJANA);
+        break;
+    default:
+        break;
+    }
+    if (*motivo)
+        texto += std::string(" ") + motivo;
+    return texto;
+}
+
+float KLBWinFicharEntrenador::NivelTrasDimision(float valoracionTrasDejar)
+{
+    return std::max(5.0f, valoracionTrasDejar - 10.0f);
+}
+
+std::string KLBWinFicharEntrenador::PreguntaDimision() const
+{
+    using namespace tx_KLBWinficharentranador;
+    std::string texto = TX_SEGURO_DIMITIR;
+    const CEntrenador* e = GetEntrenador();
+    if (!e)
+        return texto;
+    const float antes = e->m_fValoracion, despues = e->ValoracionAlDejar();
+    char coste[kTamTexto * 2];
+    std::snprintf(coste, sizeof coste, TX_DIMISION_COSTE, static_cast<int>(antes), NombreNivelMercado(antes).c_str(),
+                  static_cast<int>(despues), NombreNivelMercado(despues).c_str(),
+                  static_cast<double>(e->m_fPuntuacion), static_cast<double>(NivelTrasDimision(despues)));
+    return texto + "\n\n" + coste;
+}
+
 void KLBWinFicharEntrenador::MostrarEstado(const COfertaTrabajo* oferta)
 {
-    m_Estado.SetText(oferta ? TextoEstadoSolicitud(oferta->m_nEstado) : "");
+    // The answer and its reason on up to two lines under the applications: a language whose words
+    // run longer takes a narrower face.
+    const std::string respuesta = oferta ? TextoRespuesta(*oferta) : std::string();
+    std::string texto = respuesta;
+    for (const char* nombre : {"helncb12", "helncb11", "helncb10", "helncr10"}) {
+        CGFXFontInfo* fuente = GFXGetFontInfo(nombre);
+        if (!fuente)
+            continue;
+        texto = GFXTextoEnLineas(respuesta.c_str(), *fuente, m_Estado.Width() - 4);
+        m_Estado.SetFont(fuente, false);
+        if (std::count(texto.begin(), texto.end(), '\n') < 2)
+            break;
+    }
+    m_Estado.SetText(texto.c_str());
     m_Estado.Invalidate();
 }
 
@@ -630,7 +738,7 @@ void KLBWinFicharEntrenador::OnDimitir(CRORIridow*)
         return;
     }
     if (propio)
-        propio->m_fPuntuacion = std::max(5.0f, propio->m_fPuntuacion - 10.0f);
+        propio->m_fPuntuacion = NivelTrasDimision(propio->m_fPuntuacion);
     EndModal(0);
 }
 
@@ -678,10 +786,13 @@ void KLBWinFicharEntrenador::PaintWindow(CGFXDrawContext& dc)
         int x, y;
     } cabeceras[] = {{TX_DIV, 82, 168}, {TX_PUESTO, 164, 168}, {TX_NOMBREEQ, 270, 168},
                      {TX_DIV, 82, 366}, {TX_PUESTO, 164, 366}, {TX_NOMBREEQ, 270, 366}};
+    // The lists' captions in yellow and BRIEFCASE in white whatever colour the level's value took.
     dc.SetFont("helncb12");
+    dc.SetColorFG(CColor(255, 255, 0));
     for (const auto& c : cabeceras)
         dc.Text(CRectangulo(c.x, c.y, c.x + 100, c.y + 14), c.texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.SetFont("helncb14");
+    dc.SetColorFG(CColor(255, 255, 255));
     dc.Text(CRectangulo(546, 334, 700, 350), TX_CARTERA, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     // No club open to a coach: the empty list says so, and where else to apply.
     if (!m_aClubes[0].GetClub())
@@ -692,6 +803,7 @@ void KLBWinFicharEntrenador::PaintWindow(CGFXDrawContext& dc)
                     GFX_TXT_LLENO | GFX_TXT_IZQUIERDA | GFX_TXT_ARRIBA);
         }
     dc.SetFont("helcb11");
+    dc.SetColorFG(CColor(255, 255, 255));
     if (!ModoClub() || !e) {
         dc.Text(CRectangulo(96, 116, 380, 131), TX_SIN_EMPLEO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         return;

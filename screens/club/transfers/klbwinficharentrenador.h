@@ -5,6 +5,7 @@
 // screen 993; free mode (1002) is run by the season loop for a manager without a club.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "app/botones.h"
 #include "app/graficosglobales.h"
@@ -78,6 +79,16 @@ public:
     // Whether the manager may apply to the club from the world map: not his own, not one he has
     // applied to, not one of a country closed to applications.
     bool PuedeSolicitar(const CEquipo& club) const;
+
+    // The club's answer to an application as the status line tells it: its status and, for a no
+    // decided on this screen, why (with the figures it was decided on).
+    std::string TextoRespuesta(const COfertaTrabajo& oferta) const;
+    // The resignation's question, with what it costs: the rating before and after leaving the club
+    // and the season level he would be left with.
+    std::string PreguntaDimision() const;
+    // The season level a coach is left with when he resigns: his rating after leaving (Dejar's)
+    // less 10, and no less than 5.
+    static float NivelTrasDimision(float valoracionTrasDejar);
 
     bool ModoClub() const { return m_nClub != 0; }
     CManager* GetManager() const;
