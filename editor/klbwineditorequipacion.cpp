@@ -257,6 +257,7 @@ KLBWinEditorEquipacion::~KLBWinEditorEquipacion()
         b.Close();
     m_Grabar.Close();
     m_Personalizar.Close();
+    m_AvisoSinEquipo.Close();
     Close();
 }
 
@@ -429,6 +430,16 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
     m_Personalizar.Enable(false, false);
 
     CrearVista3D();
+
+    // Until a team is chosen every control is off: the empty place of the player's figure says
+    // where to begin (above the figure's view, which shows nothing yet).
+    const CRectangulo rcAviso(300, 160, 550, 300);
+    m_AvisoSinEquipo.Create(this, rcAviso,
+                            GFXTextoEnLineas(tx_editorequipacion::TX_SIN_EQUIPO_PISTA, *GFXGetFontInfo("helneb11"),
+                                             rcAviso.Width())
+                                .c_str(),
+                            0x800, 0, GFXColorLegibleEn(Fondo(), rcAviso, CColor(220, 230, 245)));
+    m_AvisoSinEquipo.SetFont("helneb11", false);
     return creado;
 }
 
@@ -467,6 +478,7 @@ void KLBWinEditorEquipacion::CargarEquipo(uint32_t id)
     m_pEquipo = e;
     m_nIdEquipo = id;
     m_nJugador = 0;
+    m_AvisoSinEquipo.ShowWindow(false);
     const int n = e->GetNumJugadores();
     m_aEntradas.assign(static_cast<std::size_t>(std::max(n, 0)), CEntradaEditorJugador());
     // A team without squad players has no current player: its names and kits show, the player

@@ -187,6 +187,8 @@ public:
     CBotonImagen& BotonRestaurar(int i) { return m_aRestaurar[i]; }
     CBotonImagen& BotonGrabar() { return m_Grabar; }
     CBotonImagen& Personalizar() { return m_Personalizar; }
+    // The line saying what to do first, shown until a team is loaded.
+    CGFXStaticControl& AvisoSinEquipo() { return m_AvisoSinEquipo; }
 
 private:
     // The one step of both: a row up (subir) or down.
@@ -232,6 +234,7 @@ private:
     CBotonImagen m_aFlechasKit[12];
     CBotonImagen m_aRestaurar[5];
     CBotonImagen m_Grabar, m_Personalizar;
+    CGFXStaticControl m_AvisoSinEquipo;
 };
 
 // The team editor's constructor for the screen factory (1001).

@@ -3,6 +3,7 @@
 // player, the orbit of the preview's camera, a cancelled choice and a team without players.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,9 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "simulator/presentation/aparienciahumana.h"
+#include "texts/tablas.h"
+#include "texts/tx_editorequipacion.h"
+#include "comun/idioma_restaurado.h"
 
 namespace {
 
@@ -134,6 +138,36 @@ TEST_F(PantallaEditor, LosControlesAlConstruirse)
     EXPECT_NEAR(p.AnguloCamara(), 4.0 * M_PI / 180.0, 1e-12);
     // No team: the orbit's timer is not running and leaving ends with 900.
     EXPECT_EQ(p.IdEquipo(), 0u);
+}
+
+// Before a team is chosen, when every control but the team button is off, a line in the player's
+// language says what to do first; a cancelled choice keeps it, a team loaded takes it away.
+TEST_F(PantallaEditor, HastaQueHayEquipoUnaLineaDiceQueHacerPrimero)
+{
+    const CIdiomaRestaurado restaurado(true);
+    for (int32_t idioma : {textos::kIdiomaIngles, textos::kIdiomaEspanol}) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        m_pPantalla = std::make_unique<KLBWinEditorEquipacion>();
+        ASSERT_NE(m_pPantalla->Init(m_pVentana, nullptr, 0), 0);
+        KLBWinEditorEquipacion& p = *m_pPantalla;
+        CGFXStaticControl& aviso = p.AvisoSinEquipo();
+        ASSERT_TRUE(aviso.IsCreated());
+        EXPECT_TRUE(aviso.IsVisible());
+        std::string texto = aviso.GetText();
+        EXPECT_NE(texto.find('\n'), std::string::npos) << "broken into lines to fit its box: " << texto;
+        std::replace(texto.begin(), texto.end(), '\n', ' ');
+        EXPECT_EQ(texto, tx_editorequipacion::TX_SIN_EQUIPO_PISTA);
+        EXPECT_NE(texto.find(idioma == textos::kIdiomaIngles ? "click the shirt button" : "pulsa el botón de la camiseta"),
+                  std::string::npos)
+            << texto;
+        Elegir(0);  // the world map left without a team
+        EXPECT_TRUE(aviso.IsVisible());
+        CEquipo* e = EquipoConPlantilla();
+        ASSERT_NE(e, nullptr);
+        Elegir(e->m_nId);
+        EXPECT_FALSE(aviso.IsVisible());
+    }
 }
 
 TEST_F(PantallaEditor, UnEquipoElegidoYSuPlantillaPasoAPaso)

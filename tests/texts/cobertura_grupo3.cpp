@@ -203,11 +203,11 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_klbwinfichar", 7, 3, 0, 0},
 
     // Team editor: kit and team editor, player appearance editor.
-    {ETabla::Principal, "tx_editorequipacion", 3, 32, 0, 0},
-    {ETabla::Principal, "tx_editorequipacion", 4, 29, 3, 0},
-    {ETabla::Principal, "tx_editorequipacion", 5, 32, 0, 0},
-    {ETabla::Principal, "tx_editorequipacion", 6, 29, 3, 0},
-    {ETabla::Principal, "tx_editorequipacion", 7, 32, 0, 0},
+    {ETabla::Principal, "tx_editorequipacion", 3, 33, 0, 0},
+    {ETabla::Principal, "tx_editorequipacion", 4, 30, 3, 0},
+    {ETabla::Principal, "tx_editorequipacion", 5, 33, 0, 0},
+    {ETabla::Principal, "tx_editorequipacion", 6, 30, 3, 0},
+    {ETabla::Principal, "tx_editorequipacion", 7, 33, 0, 0},
     {ETabla::Principal, "tx_KLBWinEditorJug", 3, 22, 1, 0},
     {ETabla::Principal, "tx_KLBWinEditorJug", 4, 20, 3, 0},
     {ETabla::Principal, "tx_KLBWinEditorJug", 5, 23, 0, 0},
