@@ -713,7 +713,13 @@ bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo, c
                                  CColor(0, 0, 0), CColor(255, 255, 255)))
             return false;
         m_aCampos[i].SetTextLimit(c.limite);
-        m_aCampos[i].SetFont(c.fuente);
+        // The date and the ID number are short forms read whole: a face in which the widest of
+        // their form stands inside the field (futura12 cut the ID number's last letter).
+        const char* fuente = c.fuente;
+        if (c.id == 19 || c.id == 20)
+            fuente = GFXFuenteQueCabe({c.fuente, "helncb12", "helncb10"}, c.id == 19 ? "30-12-1985" : "88888888W",
+                                      c.w - m_aCampos[i].GetMargin() - 3);
+        m_aCampos[i].SetFont(fuente);
         m_aCampos[i].SetText(inicial, false);
     }
     bool ok = CrearBoton(m_aBoton[1], CRectangulo(CPunto(20, 310), CTamano(95, 34)), tx_MIXED::TX_CANCELAR, 11, 0);

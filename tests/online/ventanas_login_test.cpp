@@ -417,6 +417,29 @@ TEST_F(VentanasLogin, ElRegistroValidaEnSuOrden)
     EXPECT_STREQ(r.Campo(7).GetText(), "");
 }
 
+// The date of birth and the ID number are short forms: the widest of each stands whole inside its
+// field, in every language, from the field's left margin to its right edge.
+TEST_F(VentanasLogin, LaFechaYElDniCabenEnterosEnSusCampos)
+{
+    CVentanaLogin w;
+    Conectar(w);
+    CVentanaRegistro r;
+    ASSERT_TRUE(r.Crear(&w, w.Textos(), CVentanaRegistro::kModoRegistro));
+    struct SCaso {
+        int campo;
+        const char* texto;
+    } casos[] = {{2, "30-12-1985"}, {2, "28-11-2003"}, {3, "12345678Z"}, {3, "88888888W"}, {3, "X1234567M"}};
+    for (const SCaso& c : casos) {
+        CGFXEditControl& e = r.Campo(c.campo);
+        e.SetText(c.texto, false);
+        ASSERT_NE(e.GetFont(), nullptr);
+        const int sitio = e.GetRect().Width() - e.GetMargin() - 2;
+        EXPECT_LE(e.GetFont()->TextWidth(e.GetText()), sitio) << c.texto << " in a field of " << sitio << " pixels";
+        EXPECT_STREQ(e.GetText(), c.texto) << "the field takes the whole form";
+    }
+    r.Close();
+}
+
 // A refused registration says why, naming the directory: the name taken (with the name), or too
 // many registrations from this address for now; a login the directory never answers says that.
 TEST_F(VentanasLogin, LosFallosDeRegistroYLoginDicenPorQueYNombranElDirectorio)
