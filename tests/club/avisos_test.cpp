@@ -630,4 +630,29 @@ TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeUnTraspaso)
     }
 }
 
+// The other notices a season files: a player's retirement, the loans (lapsed, refused, agreed), a
+// renewal by matches played, the secretary's notes on a shortlisted player, a new league season, a
+// stadium too small after promotion and a player out of form with no training plan.
+TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeLaTemporada)
+{
+    struct Caso {
+        uint32_t tipo;
+        const char* texto1;
+    };
+    const Caso casos[] = {{1005, nullptr}, {1023, nullptr}, {1024, nullptr}, {1490, nullptr}, {1034, "20º"},
+                          {1105, "2 años"}, {1106, nullptr},  {1107, "semanas"}, {1108, nullptr}, {1111, nullptr},
+                          {1112, nullptr}, {1113, nullptr},  {1161, nullptr},   {9003, nullptr}, {2001, nullptr}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        ASSERT_NE(C::m_pPlantillasAvisos->Buscar(c.tipo), nullptr);
+        CNXAviso aviso;
+        aviso.IniciarTextos(c.tipo, 3, c.texto1, nullptr);
+        char texto[1024] = "";
+        C::m_pPlantillasAvisos->GetTexto(texto, sizeof texto, aviso);
+        EXPECT_GT(std::strlen(texto), 12u) << texto;
+        if (c.texto1)
+            EXPECT_NE(std::strstr(texto, c.texto1), nullptr) << texto;
+    }
+}
+
 }  // namespace

@@ -141,6 +141,24 @@ const CMuestra kMuestras[] = {
     {6014, 2, 3, 4, 0, 1, "{NJ} no quiere cambiar de club sin salir de su país.", nullptr},
     {6015, 2, 3, 4, 0, 1, "{NJ} no quiere irse a un club de menos nivel.", nullptr},
     {6017, 2, 3, 4, 0, 1, "{NJ} no quiere dejar {LE}.", nullptr},
+    // The other notices of the season: a player's retirement, the loans, a renewal by matches played,
+    // the secretary's notes on a shortlisted player, a new league season, a stadium too small after
+    // promotion and a player out of form with no training plan.
+    {1005, 1, 2, 0, 0, 1, "{NJ} se retira del fútbol.", nullptr},
+    {1023, 2, 3, 4, 0, 1, "{LE} ya no puede cedernos a {NJ}.", nullptr},
+    {1024, 2, 3, 4, 0, 1, "{LE} no nos cede a {NJ}.", nullptr},
+    {1034, 2, 3, 4, 0, 1, "{NJ} ha jugado su {S2} partido y su contrato se renueva.", nullptr},
+    {1105, 2, 1, 4, 0, 2, "Ya sabemos el contrato de {NJ}: {S2}", nullptr},
+    {1106, 2, 1, 4, 0, 2, "{NJ} vuelve a estar contento en su club.", nullptr},
+    {1107, 2, 1, 4, 0, 2, "{NJ} está lesionado: {D1} {S2} de baja.", nullptr},
+    {1108, 2, 1, 4, 0, 2, "{NJ} no está contento en su club.", nullptr},
+    {1111, 2, 1, 4, 0, 2, "{NJ} está en la lista de transferibles.", nullptr},
+    {1112, 2, 1, 4, 0, 2, "{NJ} ya no está en la lista de transferibles.", nullptr},
+    {1113, 2, 1, 4, 0, 2, "{NJ} se ha recuperado de su lesión.", nullptr},
+    {1161, 3, 1, 3, 0, 2, "Empieza una nueva temporada en la liga.", nullptr},
+    {1490, 2, 3, 4, 0, 1, "{NJ} se marcha cedido a {LE}.", nullptr},
+    {2001, 1, 2, 0, 0, 2, "{NJ} está en baja forma y no tiene plan de entrenamiento.", nullptr},
+    {9003, 4, 2, 3, 0, 1, "Tras el ascenso, el estadio se queda pequeño para la nueva categoría.", nullptr},
 };
 
 // The answers a new manager meets: the notice type and its answer codes.
