@@ -395,6 +395,46 @@ TEST_F(FichaOfertas, TheShieldStandsClearOfTheEntrysTexts)
     }
 }
 
+// With two entries the page's scroll bar stands at the entry's left edge: every caption and figure of
+// either entry stands clear of it (the offer to the club, the clauses' caption).
+TEST_F(FichaOfertas, TheEntrysTextsStandClearOfThePagesScrollBar)
+{
+    CJugador& j = *EnHueco(5);
+    Ofrecer(j, kRival, 3000000.0f);
+    Ofrecer(j, kOtro, 4000000.0f);
+    KLBWinFichaj f;
+    ASSERT_TRUE(Pedir(f, &j));
+    CGFXGuion g;
+    Elegir(g, f, KLBWinFichaj::kOfertas);
+    auto comprobar = [&f] {
+        CPaginaOfertas& p = f.PaginaOfertas();
+        ASSERT_TRUE(p.Scroll().IsCreated());
+        const CRectangulo barra = p.Scroll().GetAbsRect();
+        CDetalleOferta& d = p.Detalle();
+        int textos = 0;
+        for (int h = 0; h < d.GetChildCount(); ++h) {
+            const CRORIridow* c = d.GetChild(h);
+            if (!c->IsShown() || !*c->GetText())
+                continue;
+            ++textos;
+            EXPECT_TRUE(c->GetAbsRect().Interseccion(barra).IsEmpty()) << c->GetText() << " runs under the scroll bar";
+        }
+        EXPECT_GE(textos, 9) << "the entry's captions and figures";
+    };
+    g.Accion([&] {
+        SCOPED_TRACE("the first entry");
+        comprobar();
+        GFXPostClick(f.PaginaOfertas().Scroll().GetArrowDown());
+    });
+    g.Accion([&] {
+        SCOPED_TRACE("the second entry");
+        EXPECT_EQ(f.PaginaOfertas().EntradaMostrada(), 1);
+        comprobar();
+    });
+    g.Terminar(0);
+    EXPECT_EQ(g.EjecutarModal(f), 0);
+}
+
 TEST_F(FichaOfertas, TheSampleWorldHasThePagesPictures)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());

@@ -36,6 +36,13 @@ const CColor kFondoDetalle(120, 148, 192);
 // The offering club's shield at the entry's top left corner; the figures' columns start right of it.
 const CPunto kEscudoDetalle(10, 6);
 constexpr int kXColumnasDetalle = 40;
+// The captions under the shield start right of the page's scroll bar (x 2 to 18 of the entry), which
+// stands there when the player has more than one entry; each in the largest font that fits its box.
+constexpr int kXIzquierdaDetalle = 21;
+const char* FuenteQueCabeDetalle(const char* texto, int ancho)
+{
+    return GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10"}, texto, ancho);
+}
 constexpr int kXIconos = 102, kYIconos = 51, kPasoIconos = 23;
 constexpr int kPaginaAncho = 634, kPaginaAlto = 198;
 const CPunto kMarcos[CPaginaOfertas::kNumMarcos] = {{2, 4}, {3, 4}, {3, 24}, {3, 173}, {3, 194}, {396, 4}};
@@ -191,11 +198,15 @@ void CDetalleOferta::MostrarOferta(const COfertaJugador* terminos, const COferta
         std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(terminos->m_nAnos));
         Etiqueta(m_EtAnos, x, 22, x + 60, tx_MIXED::TX_ANOS, kBlancoOfertas);
         Etiqueta(m_Anos, x, 34, x + 60, buf, kColorClubOfertas);
-        Etiqueta(m_EtClausulas, 8, 52, 100, tx_klbwinfichaj_ofertas::TX_CLAUSULAS, kBlancoOfertas);
+        Etiqueta(m_EtClausulas, kXIzquierdaDetalle, 52, 100, tx_klbwinfichaj_ofertas::TX_CLAUSULAS, kBlancoOfertas);
+        m_EtClausulas.SetFont(FuenteQueCabeDetalle(tx_klbwinfichaj_ofertas::TX_CLAUSULAS, 100 - kXIzquierdaDetalle),
+                              false);
     }
     if (oferta) {
-        Etiqueta(m_EtImporte, 8, 76, 130, tx_klbwinfichaj_ofertas::TX_OFERTAALCLUB, kBlancoOfertas);
-        Etiqueta(m_Importe, 8, 90, 130, FormatoDineroCorto(buf, oferta->m_fImporte), kColorClubOfertas);
+        Etiqueta(m_EtImporte, kXIzquierdaDetalle, 76, 138, tx_klbwinfichaj_ofertas::TX_OFERTAALCLUB, kBlancoOfertas);
+        m_EtImporte.SetFont(FuenteQueCabeDetalle(tx_klbwinfichaj_ofertas::TX_OFERTAALCLUB, 138 - kXIzquierdaDetalle),
+                            false);
+        Etiqueta(m_Importe, kXIzquierdaDetalle, 90, 138, FormatoDineroCorto(buf, oferta->m_fImporte), kColorClubOfertas);
         CListaJugadores* jugadores = CContextoJuego::m_pListaJugadores;
         const uint32_t cambio[2] = {oferta->m_nJugador1, oferta->m_nJugador2};
         for (int i = 0, fila = 0; i < 2; ++i) {
