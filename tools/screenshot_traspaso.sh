@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Walks a transfer to its end in a new game in which the manager runs the whole club, under a virtual
+# X display as a user would, with a screenshot at each step: the transfer list, a listed player's card
+# on its offers page and on its contract page, the offer made (OFFER), the state of offers with the
+# offer's notices and its details popup; then the hub's continue day by day (KLB_DIAS_TRASPASO,
+# default 6: the week's match and the next) with the state of offers and its details again, where the
+# holding club and the player have answered and the player has signed, and the hub with its news; last
+# a loan asked for another listed player (the card's market bar, LOAN PLAYER), a day and the state of
+# offers once more.
+#
+#     tools/screenshot_traspaso.sh [output folder]
+#
+# The language, the display and the waits: see tools/paseo_comun.sh (English by default). The clicks
+# go through xdotool at the screens' own places.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/paseo_comun.sh
+paseo_iniciar "${1:-build/capturas_traspaso}" 90
+
+# The state of offers from the hub, with its first row's details popup, and back to the hub.
+estado_ofertas() {
+  clic 684 279                      # the market section
+  esperar 2
+  clic 735 333                      # OFFER STATUS
+  esperar 3;  captura "$1_estado"
+  clic 554 146                      # the first row's DETAILS
+  esperar 3;  captura "$1_detalles"
+  clic 598 437                      # BACK
+  esperar 2
+  clic 768 238                      # the hub
+  esperar 3
+}
+
+paseo_menu_inicio
+paseo_club_elegido
+clic 684 279                      # the market section
+esperar 2
+clic 735 303                      # TRANSFER SEARCH: the transfer list
+esperar 3;  captura 06_lista
+clic 150 127                      # the first listed player: his card on its offers page
+esperar 3;  captura 07_ficha
+clic 302 565                      # the card's MARKET bar
+esperar 2
+clic 250 500                      # OFFER: the contract page's signing panel
+esperar 3;  captura 08_contrato
+clic 576 536                      # OFFER: made, back to the transfer list
+esperar 3;  captura 09_oferta_hecha
+clic 768 238                      # the hub
+esperar 3
+estado_ofertas 10
+paseo_dias "${KLB_DIAS_TRASPASO:-6}" 11_dia
+captura 12_hub
+estado_ofertas 13
+
+# A loan asked for the second listed player.
+clic 684 279                      # the market section
+esperar 2
+clic 735 303                      # the transfer list
+esperar 3
+clic 150 145                      # its second player: his card
+esperar 3
+clic 302 565                      # the card's MARKET bar
+esperar 2;  captura 14_ficha_mercado
+clic 250 516                      # LOAN PLAYER: asked, back to the transfer list
+esperar 3;  captura 15_cesion_pedida
+clic 768 238                      # the hub
+esperar 3
+paseo_dias 1 16_dia
+estado_ofertas 17
