@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <new>
 
+#include "app/golesmuestra.h"
 #include "app/ventanamensaje.h"
 #include "core/equipo.h"
 #include "core/ficherodanado.h"
@@ -22,6 +23,7 @@
 #include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
 #include "simulator/repeticiongol.h"
+#include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwingaleriagoles.h"
 
@@ -94,6 +96,22 @@ void CargarConAlfaGaleria(CGFXSurface& imagen, CGFXSurface* alfa, const std::str
 
 // ---- entries ---------------------------------------------------------------------------------------
 
+int IndiceGolMuestra(const std::string& titulo, const std::string& equipo1, const std::string& equipo2)
+{
+    if (!titulo.empty() && titulo[0] == kMarcaGolMuestra) {
+        const int n = titulo.size() == 2 ? titulo[1] - '1' : -1;
+        return n >= 0 && n < kNumGolesMuestra ? n : -1;
+    }
+    for (int i = 0; i < kNumGolesMuestra; ++i) {
+        const char* espanol =
+            textos::principal::TextoEnIdioma(tx_klbwingaleriagoles::TX_MUESTRA_TITULO[i], textos::kIdiomaEspanol);
+        if (espanol && titulo == espanol && equipo1 == kLadosGolesMuestra[i].equipo1 &&
+            equipo2 == kLadosGolesMuestra[i].equipo2)
+            return i;
+    }
+    return -1;
+}
+
 bool CEntradaGaleria::LeerCabecera(const char* ruta)
 {
     // The simulator's reader takes the length, the picture block and the header (the tracks stay);
@@ -135,6 +153,16 @@ bool CEntradaGaleria::LeerDatos(const uint8_t* datos, size_t tam, const char* ru
         m_Imagen.DrawBitmap(leida, 0, 0);
     for (const SCampoGaleria& c : kCamposGaleria)
         m_aTextos[c.texto] = TextoCampoGaleria(m_aCabecera, c.offset, c.tam);
+    // A sample goal of the world's tools shows its texts in the player's language; a goal the
+    // player saved keeps the texts it was saved with.
+    if (const int muestra = IndiceGolMuestra(m_aTextos[kNombreGol], m_aTextos[kEquipo1], m_aTextos[kEquipo2]);
+        muestra >= 0) {
+        namespace t = tx_klbwingaleriagoles;
+        m_aTextos[kNombreGol] = t::TX_MUESTRA_TITULO[muestra];
+        m_aTextos[kDescripcion] = t::TX_MUESTRA_DESCRIPCION[muestra];
+        m_aTextos[kCaptura] = t::TX_MUESTRA_COMPETICION[muestra];
+        m_aTextos[kTextoPartido1] = t::TX_MUESTRA_RONDA[muestra];
+    }
     // The file holds 20 characters of a team's name: the loaded world's club gives it whole.
     m_aTextos[kEquipo1] = CRepeticionGol::NombreEquipo(m_aCabecera, 0).substr(0, kTamTexto - 1);
     m_aTextos[kEquipo2] = CRepeticionGol::NombreEquipo(m_aCabecera, 1).substr(0, kTamTexto - 1);

@@ -12,6 +12,7 @@
 #include "comun/bytes_le.h"
 
 #include "app/galeriagoles.h"
+#include "app/golesmuestra.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "core/contexto.h"
@@ -145,6 +146,70 @@ TEST_F(GaleriaGoles, LeeLosCamposDeLaCabeceraYLaImagenConCualquierPaso)
         ASSERT_EQ(e.Imagen().Height(), 2);
         EXPECT_EQ(e.Imagen().GetPixel(0, 0), 0xFF0000u) << paso;
         EXPECT_EQ(e.Imagen().GetPixel(3, 1), 0x00C800u) << paso;
+    }
+}
+
+// A sample goal of the world's tools shows its title, description, competition and round in the
+// player's language, whether its file carries the sample's mark or (a file written before the mark)
+// the sample's Spanish title over the sample's two sides; a goal the player saved under the same
+// title between other sides keeps the texts it was saved with, in every language.
+TEST_F(GaleriaGoles, LosGolesDeMuestraHablanElIdiomaDelJugador)
+{
+    const CIdiomaRestaurado restaurado(true);
+    const struct {
+        int32_t idioma;
+        const char* titulo;
+        const char* descripcion;
+        const char* competicion;
+        const char* ronda;
+    } kIdiomas[] = {
+        {textos::kIdiomaIngles, "Counter-attack", "three touches", "LEAGUE", "Matchday 30"},
+        {textos::kIdiomaEspanol, "Contragolpe", "tres toques", "LIGA", "Jornada 30"},
+        {textos::kIdiomaAleman, "Konter", "drei Ballkontakte", "LIGA", "Spieltag 30"},
+        {textos::kIdiomaFrances, "Contre-attaque", "trois touches", "CHAMPIONNAT", "Journée 30"},
+    };
+    auto muestra = [](const std::string& titulo, const char* equipo1) {
+        SGolPrueba g;
+        g.nombre = titulo;
+        g.descripcion = "tres toques";
+        g.captura = "LIGA";
+        g.texto1 = "Jornada 30";
+        g.equipo1 = equipo1;
+        g.equipo2 = "Racing Monte";
+        return g.Bytes();
+    };
+    for (const auto& c : kIdiomas) {
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        const std::string marcaDeNinguna = std::string(1, kMarcaGolMuestra) + "9";
+        const struct {
+            const char* caso;
+            std::string titulo;
+            std::vector<uint8_t> bytes;
+            bool deMuestra;
+        } kFicheros[] = {
+            {"marked", TituloGolMuestra(2), muestra(TituloGolMuestra(2), "Deportivo Lago"), true},
+            {"written before the mark", "Contragolpe", muestra("Contragolpe", "Deportivo Lago"), true},
+            {"the player's own", "Contragolpe", muestra("Contragolpe", "Rojos"), false},
+            {"a mark of no sample", marcaDeNinguna, muestra(marcaDeNinguna, "Deportivo Lago"), false},
+        };
+        for (const auto& f : kFicheros) {
+            SCOPED_TRACE(std::to_string(c.idioma) + ", " + f.caso);
+            CEntradaGaleria e;
+            ASSERT_TRUE(e.LeerDatos(f.bytes.data(), f.bytes.size(), "goles\\klb00001.rpl"));
+            if (f.deMuestra) {
+                EXPECT_STREQ(e.Texto(CEntradaGaleria::kNombreGol), c.titulo);
+                EXPECT_STREQ(e.Texto(CEntradaGaleria::kDescripcion), c.descripcion);
+                EXPECT_STREQ(e.Texto(CEntradaGaleria::kCaptura), c.competicion);
+                EXPECT_STREQ(e.Texto(CEntradaGaleria::kTextoPartido1), c.ronda);
+            } else {
+                EXPECT_EQ(e.Texto(CEntradaGaleria::kNombreGol), f.titulo) << "the title as the file holds it";
+                EXPECT_STREQ(e.Texto(CEntradaGaleria::kDescripcion), "tres toques");
+                EXPECT_STREQ(e.Texto(CEntradaGaleria::kCaptura), "LIGA");
+                EXPECT_STREQ(e.Texto(CEntradaGaleria::kTextoPartido1), "Jornada 30");
+            }
+            EXPECT_STREQ(e.Texto(CEntradaGaleria::kTextoPartido2), "Estadio") << "a stadium's name as it is";
+            EXPECT_STREQ(e.Texto(CEntradaGaleria::kEquipo2), "Racing Monte");
+        }
     }
 }
 

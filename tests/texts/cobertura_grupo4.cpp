@@ -11,11 +11,11 @@ using textos::ETabla;
 // French (5), Catalan (6) and German (7); list elements count one by one.
 const cobertura::SFila aFilasGrupo4[] = {
     // pantallas_club.tsv
-    {ETabla::Principal, "tx_klbwingaleriagoles", 3, 12, 0, 0},
-    {ETabla::Principal, "tx_klbwingaleriagoles", 4, 11, 1, 0},
-    {ETabla::Principal, "tx_klbwingaleriagoles", 5, 12, 0, 0},
-    {ETabla::Principal, "tx_klbwingaleriagoles", 6, 11, 1, 0},
-    {ETabla::Principal, "tx_klbwingaleriagoles", 7, 12, 0, 0},
+    {ETabla::Principal, "tx_klbwingaleriagoles", 3, 31, 1, 0},
+    {ETabla::Principal, "tx_klbwingaleriagoles", 4, 31, 1, 0},
+    {ETabla::Principal, "tx_klbwingaleriagoles", 5, 32, 0, 0},
+    {ETabla::Principal, "tx_klbwingaleriagoles", 6, 23, 9, 0},
+    {ETabla::Principal, "tx_klbwingaleriagoles", 7, 30, 2, 0},
     {ETabla::Principal, "tx_klbwingraficaaforo", 3, 1, 0, 0},
     {ETabla::Principal, "tx_klbwingraficaaforo", 4, 1, 0, 0},
     {ETabla::Principal, "tx_klbwingraficaaforo", 5, 1, 0, 0},

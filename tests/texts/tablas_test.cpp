@@ -442,7 +442,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klbwinfichaj_renovar", 15, 15, 0, 0, 15, 0},
         {ETabla::Principal, "tx_klbwinfichaj_tacticas", 9, 9, 0, 0, 9, 0},
         {ETabla::Principal, "tx_klbwinfichar", 3, 3, 0, 0, 3, 0},
-        {ETabla::Principal, "tx_klbwingaleriagoles", 12, 12, 0, 0, 12, 0},
+        {ETabla::Principal, "tx_klbwingaleriagoles", 16, 32, 0, 0, 32, 0},
         {ETabla::Principal, "tx_klbwingraficaaforo", 1, 1, 0, 1, 0, 0},
         {ETabla::Principal, "tx_klbwinhighlights", 44, 44, 0, 19, 25, 0},
         {ETabla::Principal, "tx_klbwinhistorialmanager", 10, 10, 0, 0, 10, 0},

@@ -17,37 +17,39 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/busqueda.h"
 #include "platform/win/rutas.h"
+#include "app/golesmuestra.h"
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
 #include "simulator/repeticiongol.h"
 #include "simulator/simulador.h"
+#include "texts/tablas.h"
+#include "texts/tx_klbwingaleriagoles.h"
 
 namespace {
 
+// What each sample holds beyond the texts of the gallery's tables (tx_klbwingaleriagoles
+// TX_MUESTRA_*, in their order) and its two sides (kLadosGolesMuestra): the stadium and the
+// thumbnail's colours.
 struct SGolMuestra {
-    const char* nombre;
-    const char* descripcion;
-    const char* captura;
-    const char* texto1;
-    const char* texto2;
-    const char* equipo1;
-    const char* equipo2;
-    int goles1, goles2;
+    const char* estadio;
     CColor cielo, cesped;
 };
 
-const SGolMuestra kGolesMuestra[] = {
-    {"Chilena", "de espaldas a puerta", "LIGA", "Jornada 12", "Estadio Municipal", "Sporting Norte", "Real Sur",
-     2, 1, CColor(90, 140, 210), CColor(40, 130, 50)},
-    {"Falta directa", "por encima de la barrera", "COPA", "Cuartos de final", "", "Atletico Este", "Union Oeste", 1,
-     0, CColor(60, 90, 160), CColor(50, 150, 60)},
-    {"Contragolpe", "tres toques", "LIGA", "Jornada 30", "Campo del Rio", "Deportivo Lago", "Racing Monte", 3, 3,
-     CColor(30, 40, 80), CColor(30, 110, 40)},
-    {"Cabezazo", "en el ultimo minuto", "SUPERCOPA", "Final", "Estadio Nacional", "Sporting Norte",
-     "Atletico Este", 1, 2, CColor(120, 160, 220), CColor(45, 140, 55)},
-    {"Vaselina", "sobre el portero", "AMISTOSO", "", "Ciudad Deportiva", "Real Sur", "Union Oeste", 4, 0,
-     CColor(200, 120, 80), CColor(55, 125, 45)},
+const SGolMuestra kGolesMuestra[kNumGolesMuestra] = {
+    {"Estadio Municipal", CColor(90, 140, 210), CColor(40, 130, 50)},
+    {"", CColor(60, 90, 160), CColor(50, 150, 60)},
+    {"Campo del Rio", CColor(30, 40, 80), CColor(30, 110, 40)},
+    {"Estadio Nacional", CColor(120, 160, 220), CColor(45, 140, 55)},
+    {"Ciudad Deportiva", CColor(200, 120, 80), CColor(55, 125, 45)},
 };
+
+// A sample's text in Spanish, as a goal saved in a Spanish game holds it (what a gallery that does
+// not know the samples shows).
+const char* EnEspanol(const char* const& texto)
+{
+    const char* t = textos::principal::TextoEnIdioma(texto, textos::kIdiomaEspanol);
+    return t ? t : "";
+}
 
 // A thumbnail: sky, stands, the pitch with its lines and a ball.
 void MiniaturaMuestra(const SGolMuestra& g, CGFXSurface& s)
@@ -95,7 +97,7 @@ struct SPartidoMuestra {
     std::unique_ptr<CSimulador> sim;
     int trasGol = -1;
 };
-bool JugarHastaUnGol(const SGolMuestra& g, int k, SPartidoMuestra& p)
+bool JugarHastaUnGol(int k, SPartidoMuestra& p)
 {
     for (uint32_t semilla = 12 + 7 * static_cast<uint32_t>(k); semilla < 112 + 7 * static_cast<uint32_t>(k); ++semilla) {
         p.sim.reset();
@@ -106,8 +108,9 @@ bool JugarHastaUnGol(const SGolMuestra& g, int k, SPartidoMuestra& p)
         c.m_Datos.m_nLargo = 105;
         c.m_Datos.m_nAncho = 68;
         c.m_Datos.m_nTerreno = 1;
-        LadoMuestra(c.m_aEquipos[0], static_cast<uint16_t>(900 + 2 * k), g.equipo1, static_cast<uint16_t>(9000 + 40 * k), k);
-        LadoMuestra(c.m_aEquipos[1], static_cast<uint16_t>(901 + 2 * k), g.equipo2, static_cast<uint16_t>(9020 + 40 * k),
+        const SLadosGolMuestra& lados = kLadosGolesMuestra[k];
+        LadoMuestra(c.m_aEquipos[0], static_cast<uint16_t>(900 + 2 * k), lados.equipo1, static_cast<uint16_t>(9000 + 40 * k), k);
+        LadoMuestra(c.m_aEquipos[1], static_cast<uint16_t>(901 + 2 * k), lados.equipo2, static_cast<uint16_t>(9020 + 40 * k),
                     k + 11);
         g_nRelojMuestra = 0;
         p.sim = std::make_unique<CSimulador>(p.control.get());
@@ -152,21 +155,26 @@ int main(int argc, char** argv)
     const int cuenta = argc > 2 ? std::atoi(argv[2]) : 5;
     int escritos = 0;
     for (int i = 0; GolesEnCarpeta() < cuenta; ++i) {
-        const int cuantos = static_cast<int>(sizeof kGolesMuestra / sizeof kGolesMuestra[0]);
+        const int cuantos = kNumGolesMuestra;
         const SGolMuestra& g = kGolesMuestra[i % cuantos];
+        const SLadosGolMuestra& lados = kLadosGolesMuestra[i % cuantos];
         SPartidoMuestra partido;
-        if (!JugarHastaUnGol(g, i % cuantos, partido)) {
-            std::fprintf(stderr, "golesmuestra: no match between %s and %s scored\n", g.equipo1, g.equipo2);
+        if (!JugarHastaUnGol(i % cuantos, partido)) {
+            std::fprintf(stderr, "golesmuestra: no match between %s and %s scored\n", lados.equipo1, lados.equipo2);
             return 1;
         }
         CSimulador& s = *partido.sim;
         CRepeticionGol r;
         r.RellenarCabecera(*partido.control, s.m_aEquipos, s.m_Escena.nDigitoCesped);
-        r.PonerTexto(CRepeticionGol::kTitulo, g.nombre);
-        r.PonerTexto(CRepeticionGol::kSubtitulo, g.descripcion);
-        r.PonerTexto(CRepeticionGol::kTextoPartido1, g.captura);
-        r.PonerTexto(CRepeticionGol::kTextoPartido3, g.texto1);
-        r.PonerTexto(CRepeticionGol::kTextoPartido2, g.texto2);
+        // The title carries the sample's mark, whose texts the gallery takes from its tables in the
+        // player's language; the other texts are the Spanish ones.
+        namespace t = tx_klbwingaleriagoles;
+        const int k = i % cuantos;
+        r.PonerTexto(CRepeticionGol::kTitulo, TituloGolMuestra(k).c_str());
+        r.PonerTexto(CRepeticionGol::kSubtitulo, EnEspanol(t::TX_MUESTRA_DESCRIPCION[k]));
+        r.PonerTexto(CRepeticionGol::kTextoPartido1, EnEspanol(t::TX_MUESTRA_COMPETICION[k]));
+        r.PonerTexto(CRepeticionGol::kTextoPartido3, EnEspanol(t::TX_MUESTRA_RONDA[k]));
+        r.PonerTexto(CRepeticionGol::kTextoPartido2, g.estadio);
         CGFXSurface mini;
         MiniaturaMuestra(g, mini);
         r.PonerMiniatura(mini);
