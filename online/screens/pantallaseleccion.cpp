@@ -173,7 +173,7 @@ void CPantallaSeleccionOnline::PedirLista()
             RellenarLista(false);
         SetTimer(kTimerLista, 250);
     } else {
-        Aviso(tx_ventanasonline::TX_SIN_LISTA, 1000);
+        Aviso(tx_ventanasonline::TX_SIN_LISTA, static_cast<int>(CVentanaIPManager::kLecturaFallo_ms));
     }
 }
 
@@ -277,7 +277,11 @@ void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint
             reloj.Dormir(10);
         }
         if (!p.m_bServerDataRecibido) {
-            Aviso(tx_ventanasonline::TX_SIN_OPCIONES, 1000);
+            // Joined, but its options did not come: which game and server, until read.
+            char texto[512];
+            std::snprintf(texto, sizeof texto, tx_ventanasonline::TF_SIN_OPCIONES_s_s_u, nombre ? nombre : "",
+                          direccion ? direccion : "", static_cast<unsigned>(puerto));
+            Aviso(texto, 0);
         } else {
             const COpcionesServidor& o = p.m_Opciones;
             char t[32];
@@ -366,7 +370,7 @@ void CPantallaSeleccionOnline::OnRefrescar(CRORIridow*)
     if (m_pLogin->PedirServidores())
         SetTimer(kTimerLista, 250);
     else
-        Aviso(tx_ventanasonline::TX_SIN_LISTA, 1000);
+        Aviso(tx_ventanasonline::TX_SIN_LISTA, static_cast<int>(CVentanaIPManager::kLecturaFallo_ms));
 }
 
 void CPantallaSeleccionOnline::GFXEvTimer(uint32_t id, uint32_t cuenta)

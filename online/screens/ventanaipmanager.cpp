@@ -783,7 +783,7 @@ void CVentanaRegistro::OnAceptar(CRORIridow*)
             EndModal(1);
             return;
         }
-        MensajeFallo(tx_ventanasonline::TX_CONTRASENA_NO_CAMBIADA, 1000);
+        MensajeFallo(tx_ventanasonline::TX_CONTRASENA_NO_CAMBIADA, kLecturaFallo_ms);
         return;
     }
     for (int i = 0; i < 6; ++i)

@@ -26,6 +26,7 @@ namespace {
 using namespace pruebared;
 
 std::vector<std::string> g_aAvisosSeleccion;
+int g_nEsperaUltimoAviso = -1;  // the closing time of the last message (0: its button)
 
 // A directory written by hand: it accepts one link and sends the game list entries the test gives.
 class SeleccionOnline : public ::testing::Test {
@@ -47,7 +48,10 @@ protected:
         PonerRegistroRed([](const char*) {});
         CrearContextoJuego();
         g_aAvisosSeleccion.clear();
-        CPantallaSeleccionOnline::s_pfnAviso = [](const char* t, int) { g_aAvisosSeleccion.push_back(t); };
+        CPantallaSeleccionOnline::s_pfnAviso = [](const char* t, int ms) {
+            g_aAvisosSeleccion.push_back(t);
+            g_nEsperaUltimoAviso = ms;
+        };
         ASSERT_NO_FATAL_FAILURE(EscucharEnPuertoLibre(m_hEscucha, m_nPuerto));
         m_Reloj.m_fnAlDormir = [this] { Ronda(); };
         PonerRelojVentanasOnline(m_Reloj.Reloj());
@@ -226,10 +230,32 @@ TEST_F(SeleccionOnline, LasOpcionesDelServidorLlenanLos13Campos)
     m_Reloj.m_fnAlDormir = [this] { m_pServidor->BD()->Procesar(0); };
     const uint32_t antes = m_Reloj.m_nAhora;
     p.OnElegirPartida(&p.Fila(0));
-    EXPECT_EQ(g_aAvisosSeleccion.back(), "NO PUDE OBTENER LAS OPCIONES!");
+    // Named, game and server, in a message that waits for its button.
+    EXPECT_EQ(g_aAvisosSeleccion.back(), "El servidor de la partida Juego 0 (127.0.0.1:" + std::to_string(puerto) +
+                                             ") no ha enviado sus opciones a tiempo: puede estar ocupado. Vuelve a "
+                                             "elegir la partida para intentarlo de nuevo, o elige otra.");
+    EXPECT_EQ(g_nEsperaUltimoAviso, 0);
     EXPECT_GE(m_Reloj.m_nAhora - antes, CPantallaSeleccionOnline::kPlazoOpciones_ms);
     EXPECT_STREQ(p.Valor(0).GetText(), "");
     EXPECT_TRUE(p.HayAceptar());
+}
+
+// A list the directory cannot be asked for (its link gone) is said for as long as a refusal of
+// the directory is, not for a second; REFRESH says it the same way.
+TEST_F(SeleccionOnline, SinListaSeDiceCincoSegundos)
+{
+    CPantallaSeleccionOnline& p = *m_pPantalla;
+    ClienteDirectorio().Cerrar();
+    g_aAvisosSeleccion.clear();
+    p.PedirLista();
+    ASSERT_EQ(g_aAvisosSeleccion.size(), 1u);
+    EXPECT_EQ(g_aAvisosSeleccion[0], "No pude obtener lista de servers");
+    EXPECT_EQ(g_nEsperaUltimoAviso, static_cast<int>(CVentanaIPManager::kLecturaFallo_ms));
+    g_nEsperaUltimoAviso = -1;
+    p.OnRefrescar(nullptr);
+    ASSERT_EQ(g_aAvisosSeleccion.size(), 2u);
+    EXPECT_EQ(g_aAvisosSeleccion[1], "No pude obtener lista de servers");
+    EXPECT_EQ(g_nEsperaUltimoAviso, static_cast<int>(CVentanaIPManager::kLecturaFallo_ms));
 }
 
 // A listed game whose server does not answer: one message names the game and its server and
@@ -257,8 +283,11 @@ TEST_F(SeleccionOnline, UnaPartidaCuyoServidorNoRespondeSeNombraEnUnMensajeConBo
         esperaVista = esperaVista || (p.PanelEspera().IsCreated() && p.PanelEspera().GetParent() == &p &&
                                       std::string(p.PanelEspera().Texto().GetText()).find("OPCIONES") != std::string::npos);
     };
+    const uint32_t antes = m_Reloj.m_nAhora;
     p.OnElegirPartida(&p.Fila(0));
     m_Reloj.m_fnAlDormir = [this] { Ronda(); };
+    // Nobody listens there: the first refused try ends the join, not half a minute of retries.
+    EXPECT_LT(m_Reloj.m_nAhora - antes, 2000u);
     EXPECT_TRUE(esperaVista);
     EXPECT_FALSE(p.PanelEspera().IsCreated()) << "closed once the wait is over";
     ASSERT_EQ(g_aAvisosSeleccion.size(), 1u);

@@ -270,6 +270,23 @@ TEST_F(VentanasLogin, RegistroLoginYCambioDeContrasenaSinLaContrasenaEnElEnlace)
         EXPECT_EQ(CGFXGuion().Accion([&] { r.OnAceptar(nullptr); }).EjecutarModal(r), 1);
         EXPECT_STREQ(w2.Textos()[6], "nueva-ana");
     }
+    // A change the directory refuses (the current password wrong) is said for as long as a refused
+    // login is, and the window stays for another try.
+    {
+        CVentanaLogin w2;
+        Conectar(w2);
+        std::snprintf(w2.Textos()[5], 256, "%s", "ana");
+        CVentanaRegistro r;
+        ASSERT_TRUE(r.Crear(&w2, w2.Textos(), CVentanaRegistro::kModoContrasena, ClaveVentanaLogin("ana", "no-es-la")));
+        r.Campo(6).SetText("otra-ana");
+        r.Campo(7).SetText("otra-ana");
+        r.OnAceptar(nullptr);
+        ASSERT_FALSE(r.MensajesMostrados().empty());
+        EXPECT_EQ(r.MensajesMostrados().back(),
+                  "No se pudo cambiar la contraseña|" + std::to_string(CVentanaIPManager::kLecturaFallo_ms));
+        EXPECT_TRUE(r.IsCreated());
+        r.Close();
+    }
     CVentanaLogin w3;
     Conectar(w3);
     EXPECT_EQ(Login(w3, "ana", "secreto-ana"), -1);
