@@ -165,11 +165,46 @@ const char kAyudaLogin[] =
     "<p>La contrase&ntilde;a no se guarda en ningun sitio: con \"Recordar contrase&ntilde;a\" se guarda solo "
     "una clave derivada de ella.</p></body></html>";
 
-const char kPaginaWeb[] =
-    "<html><body><h2>NOTICIAS DEL JUEGO EN RED</h2>"
-    "<p>Bienvenido a la liga en red. Aqui encontraras las novedades de las partidas creadas en el directorio "
-    "de este equipo.</p>"
-    "<p>Recuerda: en una partida por red local los mensajes del chat viajan sin cifrar.</p></body></html>";
+// The chat button's local news page, in each language's folder under "web\" (Spanish in the folder
+// itself), as the help pages are: the screen shows the player's language.
+const char* const kPaginasWeb[][2] = {
+    {"web\\noticias.htm",
+     "<html><body><h2>NOTICIAS DEL JUEGO EN RED</h2>"
+     "<p>Bienvenido a la liga en red. Aquí encontrarás las novedades de las partidas creadas en el directorio "
+     "de este equipo.</p>"
+     "<p>Los mensajes del chat viajan cifrados, como todo lo que el juego envía al directorio y al servidor de "
+     "la partida.</p></body></html>"},
+    {"web\\en\\noticias.htm",
+     "<html><body><h2>ONLINE GAME NEWS</h2>"
+     "<p>Welcome to the online league. Here you will find the news of the games created in this computer's "
+     "directory.</p>"
+     "<p>The chat lines travel encrypted, as everything the game sends to the directory and to the game's "
+     "server does.</p></body></html>"},
+    {"web\\it\\noticias.htm",
+     "<html><body><h2>NOTIZIE DEL GIOCO IN RETE</h2>"
+     "<p>Benvenuto nella lega in rete. Qui troverai le novità delle partite create nella directory di questo "
+     "computer.</p>"
+     "<p>I messaggi della chat viaggiano cifrati, come tutto ciò che il gioco invia alla directory e al server "
+     "della partita.</p></body></html>"},
+    {"web\\fr\\noticias.htm",
+     "<html><body><h2>NOUVELLES DU JEU EN RÉSEAU</h2>"
+     "<p>Bienvenue dans la ligue en réseau. Tu trouveras ici les nouveautés des parties créées dans l'annuaire "
+     "de cet ordinateur.</p>"
+     "<p>Les messages du chat voyagent chiffrés, comme tout ce que le jeu envoie à l'annuaire et au serveur de "
+     "la partie.</p></body></html>"},
+    {"web\\ca\\noticias.htm",
+     "<html><body><h2>NOTÍCIES DEL JOC EN XARXA</h2>"
+     "<p>Benvingut a la lliga en xarxa. Aquí trobaràs les novetats de les partides creades al directori "
+     "d'aquest ordinador.</p>"
+     "<p>Els missatges del xat viatgen xifrats, com tot el que el joc envia al directori i al servidor de la "
+     "partida.</p></body></html>"},
+    {"web\\de\\noticias.htm",
+     "<html><body><h2>NEUIGKEITEN DES NETZWERKSPIELS</h2>"
+     "<p>Willkommen in der Netzwerkliga. Hier finden Sie die Neuigkeiten der Spiele, die im Verzeichnis dieses "
+     "Computers angelegt sind.</p>"
+     "<p>Die Chatnachrichten werden verschlüsselt übertragen, wie alles, was das Spiel an das Verzeichnis und an "
+     "den Server des Spiels sendet.</p></body></html>"},
+};
 
 }  // namespace
 
@@ -212,7 +247,8 @@ bool EscribirGraficosOnlineMundo()
     ok = ok && GrabarOnline("Graficos\\FichaJ\\cruz_alpha.bmp", Cruz(true));
     ok = ok && GrabarOnline("graficos\\Demo\\trivanto_demo.jpg", FondoConexionPerdida());
     ok = ok && GrabarPagina("ayuda\\pantlogin.htm", kAyudaLogin);
-    ok = ok && GrabarPagina("web\\noticias.htm", kPaginaWeb);
+    for (const auto& pagina : kPaginasWeb)
+        ok = ok && GrabarPagina(pagina[0], pagina[1]);
     return ok;
 }
 
