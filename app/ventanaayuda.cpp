@@ -1,6 +1,7 @@
 // The help viewer popup and the lookup of help pages in the game folder and the alternative folder.
 #include "app/ventanaayuda.h"
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/rutas.h"
 #include "texts/tablas.h"
+#include "texts/tx_gfxklbmainwnd.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -166,7 +168,9 @@ int CVentanaAyuda::Crear(CRORIridow* padre, const char* pagina, int)
         std::string aviso;
         for (const std::string& ruta : ilegibles) {
             AvisarFicheroDanadoEnTerminal(ruta.c_str(), kDanadoSinContenido);
-            aviso += ParrafoDeMensaje(TextoFicheroDanado(ruta.c_str(), kDanadoSinContenido));
+            char texto[768];
+            std::snprintf(texto, sizeof texto, tx_gfxklbmainwnd::TEXTO_AYUDA_OTRO_IDIOMA, RutaParaUsuario(ruta.c_str()).c_str());
+            aviso += ParrafoDeMensaje(real.empty() ? TextoFicheroDanado(ruta.c_str(), kDanadoSinContenido) : texto);
         }
         html = ConAvisoDelante(html.empty() ? "<html><body></body></html>" : html, aviso);
     }

@@ -580,8 +580,9 @@ TEST_F(MenuInicio, LasPaginasDeAyudaSiguenElIdioma)
 // the window opens with the message alone. The folder is left where it is.
 TEST_F(MenuInicio, UnaCarpetaEnLugarDeUnaPaginaDeAyudaSeNombra)
 {
-    const CIdiomaRestaurado restaurado;
+    const CIdiomaRestaurado restaurado(true), codigo;  // the texts and the language's code
     textos::principal::g_nIdioma = textos::kIdiomaIngles;
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaIngles);
     std::filesystem::remove(Real("ayuda/en/guia.htm"));
     std::filesystem::create_directory(Real("ayuda/en/guia.htm"));
     std::vector<std::string> ilegibles;
@@ -598,6 +599,7 @@ TEST_F(MenuInicio, UnaCarpetaEnLugarDeUnaPaginaDeAyudaSeNombra)
         const size_t aviso = texto.find("ayuda/en/guia.htm");
         EXPECT_NE(aviso, std::string::npos) << texto;
         EXPECT_LT(aviso, texto.find("Guía del juego")) << "the page shown follows the message: " << texto;
+        EXPECT_NE(texto.find("the page below is in another language"), std::string::npos) << texto;
     }
     EXPECT_TRUE(std::filesystem::is_directory(Real("ayuda/en/guia.htm"))) << "left where it is";
     // No page of any language: the message alone.
