@@ -11,6 +11,12 @@
 #
 #     tools/screenshot_carrera_entrenador.sh [output folder]
 #
+# With KLB_PASEO_DESPIDO=1 the road reaches a dismissal for bad results instead of the resignation:
+# the walk runs the game's build where a human-managed club loses every match 0-3
+# (tools/paseoderrotas/klb_derrotas), plays on (at most KLB_DIAS_DESPIDO continues, default 80)
+# until the results' own rule dismisses the coach and the job search of a manager without a club
+# stands in front (20_despido_buscar_equipo), then takes the same road without a club.
+#
 # KLB_DIAS_ANTES (default 8) is the number of continues before the resignation, KLB_SEMANAS_SIN_CLUB
 # (default 30) the most weeks spent without a club, KLB_DIAS (default 110) the number of continues
 # with the new club (a continue goes on to the game's next event; the first season ends
@@ -19,6 +25,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/paseo_comun.sh
+despido=${KLB_PASEO_DESPIDO:-0}
+# The dismissal's pictures come from the walks' build of the game that loses every match.
+[ "$despido" = 1 ] && export KLB_PROGRAMA=tools/paseoderrotas/klb_derrotas
 paseo_iniciar "${1:-build/capturas_carrera_entrenador}" 64
 rm -f "$salida"/*.png
 
@@ -34,11 +43,13 @@ esperar 2
 pausa=${KLB_PASEO_PAUSA:-2}
 cada=${KLB_PASEO_CADA:-20}
 paso=0
-# carrera_dias N: N continues of the hub; each screen other than the hub is kept (one of a title
-# band in a row), the job offers (971) are taken by their first offer.
+# carrera_dias N [ID]: N continues of the hub; each screen other than the hub is kept (one of a title
+# band in a row), the job offers (971) are taken by their first offer. With ID the continues stop
+# as soon as the screen of that id stands in front (not kept: the caller keeps it).
 carrera_dias() {
   local i titulo nombre
   for i in $(seq 1 "$1"); do
+    [ -n "${2:-}" ] && [ "$(ventana_delante)" = "$2" ] && return 0
     paso=$((paso + 1))
     clic 748 549                    # continue (the information screens' CONTINUE stands at the same place)
     sleep "$pausa"
@@ -67,18 +78,30 @@ carrera_dias() {
   done
 }
 
-carrera_dias "${KLB_DIAS_ANTES:-8}"
-for _ in 1 2 3; do en_el_hub && break; clic 748 549; sleep "$pausa"; done
+if [ "$despido" = 1 ]; then
+  # The dismissal: matchdays lost until the club lets the coach go (its message is kept on the way,
+  # NNN_pantalla_mensaje) and the job search of a manager without a club stands in front.
+  carrera_dias "${KLB_DIAS_DESPIDO:-80}" 1002
+  if [ "$(ventana_delante)" != 1002 ]; then
+    captura 20_sin_despido
+    echo "the club did not dismiss the manager" >&2
+    exit 1
+  fi
+  captura 20_despido_buscar_equipo
+else
+  carrera_dias "${KLB_DIAS_ANTES:-8}"
+  for _ in 1 2 3; do en_el_hub && break; clic 748 549; sleep "$pausa"; done
 
-# The resignation: the job search's RESIGN, its question, YES.
-clic 721 234                      # the coach section
-esperar 2
-clic 735 333                      # COACHES
-esperar 3;  captura 20_buscar_equipo
-clic 537 168                      # RESIGN
-esperar 2;  captura 21_dimitir_pregunta
-clic 463 401                      # YES
-esperar 3;  captura 22_sin_club
+  # The resignation: the job search's RESIGN, its question (with what it costs), YES.
+  clic 721 234                      # the coach section
+  esperar 2
+  clic 735 333                      # COACHES
+  esperar 3;  captura 20_buscar_equipo
+  clic 537 168                      # RESIGN
+  esperar 2;  captura 21_dimitir_pregunta
+  clic 463 401                      # YES
+  esperar 3;  captura 22_sin_club
+fi
 # A manager without a club: the job search stands in the hub's place. He applies to the first
 # three clubs open to a coach (a click on a club's row) and to a club of the world map, and week after week ticks each application
 # to read the club's answer, NEGOTIATE opening a contract only with a club that answered with
@@ -105,6 +128,14 @@ for semana in $(seq 1 "${KLB_SEMANAS_SIN_CLUB:-30}"); do
     971) captura "$(printf '24_%02d_ofertas' "$semana")"; paseo_nuevo_club "$(printf '24_%02d_nuevo_club' "$semana")"; con_club=1; break ;;
     911|900) con_club=1; break ;;
   esac
+  # Every sixth week the eight applications (all answered by then: a club takes 20 days at most)
+  # are ticked and deleted, so that the manager can apply to clubs again.
+  if [ $((semana % 6)) -eq 0 ]; then
+    for y in 193 211 229 247 265 283 301 319; do clic 250 "$y"; done
+    esperar 1;  captura "$(printf '24_%02d_respuestas' "$semana")"
+    clic 537 290                    # DELETE
+    esperar 1
+  fi
   clic 300 392                      # the first club open to a coach, if one is now: an application
   esperar 1
   for y in 193 211 229; do
