@@ -1,6 +1,7 @@
 // CEntrenador and CContratoEntrenador: the archive entry, the saved form, contracts and job changes.
 #include "core/entrenador.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/claves.h"
@@ -13,6 +14,7 @@
 #include "core/registroflujo.h"
 #include "platform/win/cadenas.h"
 #include "platform/lienzo/flujo.h"
+#include "texts/tx_KLBWinficharentranador.h"
 
 namespace {
 
@@ -275,6 +277,15 @@ float CEntrenador::ValoracionAlDejar() const
 {
     const float cuarto = m_fPuntuacion / 4.0f;
     return Acotar099(m_fPuntuacion > m_fValoracion ? m_fValoracion + cuarto : m_fValoracion - cuarto);
+}
+
+std::string CEntrenador::NombreNivel(float valoracion)
+{
+    const int nivel = std::clamp(static_cast<int>(valoracion * 0.1f), 0, 9);
+    std::string nombre = tx_KLBWinficharentranador::m_szTablaLevel[nivel];
+    while (!nombre.empty() && nombre.back() == '.')
+        nombre.pop_back();
+    return nombre;
 }
 
 void CEntrenador::DespedirManager(CEquipo* equipo)

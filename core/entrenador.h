@@ -8,6 +8,7 @@
 // (3: one more 4-byte item) and one 4-byte item follow.
 #pragma once
 #include <cstdint>
+#include <string>
 
 class CEquipo;
 class CNXInputStream;
@@ -92,6 +93,9 @@ public:
     // The rating he would have after leaving his team now (Dejar's move: up by a quarter of the
     // score when the score is above the rating, else down by it, held to 0..99).
     float ValoracionAlDejar() const;
+    // The name of a rating's level in the game's language (Normal, Bueno ...; its tenth, 0..9),
+    // without the full stop some of them end with, to stand inside brackets.
+    static std::string NombreNivel(float valoracion);
     // After a match of his team (the context's current match): the coach's
     // standing moves and he may be warned or replaced. True when the team
     // changed coach. `valorado`, when given, is the club whose squad's mean

@@ -10,6 +10,9 @@
 #include "core/partido.h"
 #include "texts/tx_entrenad.h"
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
 // Rows of the match table: the first whose threshold d exceeds.
@@ -61,9 +64,21 @@ constexpr int kUmbralesCaida[20] = {6, 7, 8, 9, 10, 12, 13, 15, 16, 17, 18, 20, 
 {
     if (t->m_pOficina) {
         entrenador.m_bDespedido = 1;
+        const float antes = entrenador.m_fValoracion;
         const bool cambio = entrenadores && entrenadores->ContratarAleatorio(t);
-        if (EnlaceClub().m_pMensaje)
-            EnlaceClub().m_pMensaje(tx_entrenad::TX_MODO_ENTRENADOR_DESPIDO);
+        if (EnlaceClub().m_pMensaje) {
+            // Dismissed, he is told what it costs him: his rating left the club with him.
+            std::string texto = tx_entrenad::TX_MODO_ENTRENADOR_DESPIDO;
+            if (cambio) {
+                char coste[kTamTexto * 2];
+                const float despues = entrenador.m_fValoracion;
+                std::snprintf(coste, sizeof coste, tx_entrenad::TX_DESPIDO_COSTE, static_cast<int>(antes),
+                              CEntrenador::NombreNivel(antes).c_str(), static_cast<int>(despues),
+                              CEntrenador::NombreNivel(despues).c_str());
+                texto += std::string("\n\n") + coste;
+            }
+            EnlaceClub().m_pMensaje(texto.c_str());
+        }
         return cambio;
     }
     if (Azar(20) > 17)

@@ -2,6 +2,7 @@
 // version branch with the scrambled name, the table's load and lookups, the
 // created coaches, the market and the random hiring, leaving a job, the
 // saved form and the contract terms.
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@
 #include "comun/flujo_limitado.h"
 #include "db_comun.h"
 #include "platform/lienzo/flujo.h"
+#include "texts/tx_KLBWinficharentranador.h"
+#include "texts/tx_entrenad.h"
 
 namespace {
 
@@ -459,10 +462,39 @@ TEST_F(EvaluacionEntrenador, ModoEntrenadorYTablas)
     Coach().m_bAviso = 1;
     Resultado(3, 0);
     CEntrenador* antes = club.m_pEntrenador;
+    // He is told, with what the dismissal costs him: his rating before and after leaving.
+    static std::string s_mensaje;
+    s_mensaje.clear();
+    EnlaceClub().m_pMensaje = [](const char* texto) { s_mensaje = texto; };
+    antes->m_fValoracion = 42.0f;
+    antes->m_fPuntuacion = 20.0f;
     EXPECT_TRUE(antes->EvaluarPartido());
+    EnlaceClub().m_pMensaje = nullptr;
     EXPECT_NE(club.m_pEntrenador, antes);
     EXPECT_EQ(club.m_pOficina, nullptr);
     EXPECT_EQ(antes->m_bDespedido, 1);
+    // Below the rating, the season level (20 and the match's change) takes a quarter of itself off it.
+    EXPECT_LT(antes->m_fValoracion, 42.0f);
+    char coste[512];
+    std::snprintf(coste, sizeof coste, tx_entrenad::TX_DESPIDO_COSTE, 42, CEntrenador::NombreNivel(42.0f).c_str(),
+                  static_cast<int>(antes->m_fValoracion), CEntrenador::NombreNivel(antes->m_fValoracion).c_str());
+    EXPECT_EQ(s_mensaje, std::string(tx_entrenad::TX_MODO_ENTRENADOR_DESPIDO) + "\n\n" + coste);
+}
+
+// A rating's level name: its tenth, the full stop of "Patético." and "Excelente." left out.
+TEST(NombreNivelEntrenador, ByTheRatingsTenth)
+{
+    const struct {
+        float valoracion;
+        int indice;
+    } casos[] = {{0.0f, 0}, {9.9f, 0}, {10.0f, 1}, {45.0f, 4}, {89.0f, 8}, {99.0f, 9}, {150.0f, 9}, {-3.0f, 0}};
+    for (const auto& c : casos) {
+        std::string esperado = tx_KLBWinficharentranador::m_szTablaLevel[c.indice];
+        if (!esperado.empty() && esperado.back() == '.')
+            esperado.pop_back();
+        EXPECT_EQ(CEntrenador::NombreNivel(c.valoracion), esperado) << c.valoracion;
+        EXPECT_NE(CEntrenador::NombreNivel(c.valoracion).back(), '.');
+    }
 }
 
 }  // namespace

@@ -178,7 +178,8 @@ TEST_F(DineroPantallas, TheJobSearchContract)
     propio.m_Contrato.m_nAnos = 2;
     manager.m_pEntrenador = &propio;
     Club().m_pEntrenador = &propio;
-    const CGFXFontInfo* fuente = GFXGetFontInfo("helcb11");
+    // The column's narrowest face: the whole amount wherever it fits in it.
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helncb10");
     ASSERT_NE(fuente, nullptr);
     for (int l = 0; l < 3; ++l) {
         textos::principal::AplicarIdiomaJuego(kIdiomas[l]);

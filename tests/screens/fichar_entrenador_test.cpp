@@ -533,6 +533,34 @@ TEST_F(FicharEntrenador, ATickedRowReads)
     }
 }
 
+// A club's long name stands whole on its row in a narrower face, or shortened with dots, never
+// cut at the row's edge.
+TEST_F(FicharEntrenador, ALongClubNameIsNotCut)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_TRUE(EscribirGraficosFichajesMundo());
+    for (const char* nombre : {"Real Fuenevarra Club de Fútbol", "Real Asociación Deportiva Fuenevarra Club de Fútbol"}) {
+        SCOPED_TRACE(nombre);
+        Equipo(kRival).SetNombre(nombre);
+        KLBWinFicharEntrenador p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
+        p.Show();
+        ASSERT_EQ(p.FilaClub(0).GetClub(), &Equipo(kRival));
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.control.rfind("CFilaMercadoEntrenador", 0) == 0)
+                ADD_FAILURE() << "\"" << f.texto << "\" " << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
+        bool visto = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            visto = visto || (t.control.rfind("CFilaMercadoEntrenador", 0) == 0 && t.texto.rfind("Real ", 0) == 0);
+        EXPECT_TRUE(visto) << "the name was not drawn";
+        GFXBorrarFaltasTexto();
+    }
+}
+
 // The contract's rows (salary, length, the bonuses of a club in both cups) fit their column and
 // read, in every language.
 TEST_F(FicharEntrenador, TheContractRowsFitTheirColumn)
@@ -558,6 +586,24 @@ TEST_F(FicharEntrenador, TheContractRowsFitTheirColumn)
             if (f.control.rfind("KLBWinFicharEntrenador", 0) == 0)
                 ADD_FAILURE() << "\"" << f.texto << "\" " << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
         GFXBorrarFaltasTexto();
+    }
+}
+
+// The contract's length reads as the contract dialog writes it: one year in the singular.
+TEST_F(FicharEntrenador, TheContractLengthInYears)
+{
+    CIdiomaRestaurado idioma(true);
+    textos::principal::AplicarIdiomaJuego(1);
+    for (const auto& [anos, texto] : {std::pair<uint32_t, const char*>{1, "1 año"}, {3, "3 años"}}) {
+        m_Propio.m_Contrato.m_nAnos = anos;
+        KLBWinFicharEntrenador p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
+        std::vector<std::string> valores;
+        for (const GFXLlamadaDibujo& t : PintarLlamadasTexto(p))
+            if (t.rc.left == 258)
+                valores.push_back(t.texto);
+        ASSERT_GE(valores.size(), 2u);
+        EXPECT_EQ(valores[1], texto);
     }
 }
 

@@ -38,6 +38,7 @@
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "texts/tx_KLBWinficharentranador.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_contrato.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ const GFXW_MSGMAP_ENTRY kMapaFicharEntrenador[] = {
 
 // The width of a value of the contract's column, between its titles and the club's badge.
 constexpr int kAnchoValorContrato = 80;
+// The narrowest face a value of that column is written in.
+constexpr const char* kFuenteValorEstrecha = "helncb10";
 
 // Countries whose clubs a manager cannot apply to from the world map.
 constexpr uint8_t kPaisesSinSolicitudMercado[] = {2, 3, 12, 19, 22, 24, 27, 30, 36, 47};
@@ -140,17 +143,6 @@ bool PreguntarDimisionMercado(KLBWinFicharEntrenador* pantalla)
     const std::string pregunta = pantalla->PreguntaDimision();
     return MensajePersonaje(TEXTO_NOMBREPRODUCTO, pregunta.c_str(),
                             GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO), 0, 0) == GFX_MB_SI;
-}
-
-// A rating's level name (Normal, Bueno ...) without the full stop some of them end with, to stand
-// inside brackets.
-std::string NombreNivelMercado(float valoracion)
-{
-    const int nivel = std::clamp(static_cast<int>(valoracion * 0.1f), 0, 9);
-    std::string nombre = tx_KLBWinficharentranador::m_szTablaLevel[nivel];
-    while (!nombre.empty() && nombre.back() == '.')
-        nombre.pop_back();
-    return nombre;
 }
 
 }  // namespace
@@ -251,7 +243,13 @@ void CFilaMercadoEntrenador::PaintWindow(CGFXDrawContext& dc)
                               &g_EstrellaMiniClaraAlpha[0], &g_EstrellaMiniClara[1], &g_EstrellaMiniClaraAlpha[1],
                               CRectangulo(), m_nInteres);
     }
-    dc.Text(CRectangulo(200, 2, 376 - 4, 16), club->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // A long club name takes a narrower face, and is shortened with dots where even that is too wide.
+    const CRectangulo rcNombre(200, 2, 376 - 4, 16);
+    const char* fuente = GFXFuenteQueCabe({"helneb10", "helncb10", "helncr10"}, club->GetNombre(), rcNombre.Width());
+    dc.SetFont(fuente);
+    const CGFXFontInfo* info = GFXGetFontInfo(fuente);
+    const std::string nombre = info ? TextoQueCabe(club->GetNombre(), *info, rcNombre.Width() - 1) : club->GetNombre();
+    dc.Text(rcNombre, nombre.c_str(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
 
 // ---- the screen -------------------------------------------------------------------------------
@@ -560,8 +558,8 @@ std::string KLBWinFicharEntrenador::PreguntaDimision() const
         return texto;
     const float antes = e->m_fValoracion, despues = e->ValoracionAlDejar();
     char coste[kTamTexto * 2];
-    std::snprintf(coste, sizeof coste, TX_DIMISION_COSTE, static_cast<int>(antes), NombreNivelMercado(antes).c_str(),
-                  static_cast<int>(despues), NombreNivelMercado(despues).c_str(),
+    std::snprintf(coste, sizeof coste, TX_DIMISION_COSTE, static_cast<int>(antes), CEntrenador::NombreNivel(antes).c_str(),
+                  static_cast<int>(despues), CEntrenador::NombreNivel(despues).c_str(),
                   static_cast<double>(e->m_fPuntuacion), static_cast<double>(NivelTrasDimision(despues)));
     return texto + "\n\n" + coste;
 }
@@ -819,7 +817,8 @@ void KLBWinFicharEntrenador::PaintWindow(CGFXDrawContext& dc)
         // A title longer than its column in a language takes a narrower face.
         dc.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10", "helncr10"}, titulo, 160));
         dc.Text(CRectangulo(96, y, 256, y + 14), titulo, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-        dc.SetFont("helcb11");
+        // A value wider than its column takes a narrower face too.
+        dc.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", kFuenteValorEstrecha}, valor, kAnchoValorContrato));
         dc.Text(CRectangulo(258, y, 258 + kAnchoValorContrato, y + 14), valor, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         y += 15;
     };
@@ -827,11 +826,14 @@ void KLBWinFicharEntrenador::PaintWindow(CGFXDrawContext& dc)
     if (club)
         if (CGFXSurface* escudo = club->GetEscudoMini())
             dc.DrawBitmap(*escudo, 340, 86);
-    // Money as the club's finances write it, in millions when the whole amount is wider than its column.
-    const CGFXFontInfo* cifras = GFXGetFontInfo("helcb11");
+    // Money as the club's finances write it: the whole amount in the narrowest face of the column
+    // when it is too wide for the others, in millions only when it does not fit even there.
+    const CGFXFontInfo* cifras = GFXGetFontInfo(kFuenteValorEstrecha);
     auto dinero = [&](float pesetas) { return TextoDinero(valor, pesetas, cifras, kAnchoValorContrato); };
     fila(TX_SALARIO, dinero(c.m_fSalario));
-    std::snprintf(valor, sizeof valor, "%u %s", static_cast<unsigned>(c.m_nAnos), tx_MIXED::TX_ANOS);
+    // One year in the singular, as the contract dialog writes it.
+    const int anos = static_cast<int>(c.m_nAnos);
+    std::snprintf(valor, sizeof valor, "%d%s", anos, anos == 1 ? tx_contrato::TX_YEAR : tx_contrato::TX_YEARS);
     fila(TX_DURACION, valor);
     fila(TX_BONUS_OBJ, dinero(c.m_fPrimaObjetivo));
     if (nacional)
