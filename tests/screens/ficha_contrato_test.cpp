@@ -1,6 +1,7 @@
 // The player card's contract page: the terms it starts from, its arrows and boxes, and what the
 // OFFER button lets through to the club's negotiations.
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -10,10 +11,13 @@
 #include "club/cajaequipo.h"
 #include "club/humanoequipoclub.h"
 #include "core/cesion.h"
+#include "core/contexto.h"
 #include "core/contrato.h"
 #include "core/ofertaclub.h"
 #include "core/ofertajugador.h"
+#include "core/paises.h"
 #include "entorno_ficha.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "screens/club/playercard/dlgelegirjugadorcambio.h"
 #include "screens/club/playercard/klbwinfichaj.h"
@@ -536,6 +540,69 @@ TEST_F(FichaContrato, TheExchangeListFillsTheClubOffer)
     EXPECT_EQ(q->m_nJugador1, segundo);
     EXPECT_EQ(q->m_nJugador2, quinto);
     EXPECT_EQ(q->m_fImporte, 40000000.0f);
+}
+
+// The OFFER button at the panel's bottom right corner stands clear of every term and bonus control,
+// in a European league (every bonus row shown), on the renewal of one's own player and on an offer
+// for another club's.
+TEST_F(FichaContrato, TheOfferButtonStandsClearOfTheTerms)
+{
+    // A country list (names "P") long enough for the membership tables: Spain (22) is European.
+    std::filesystem::create_directories(m_Carpeta / "dbdat" / "textos");
+    {
+        std::FILE* fichero = std::fopen((m_Carpeta / "dbdat" / "textos" / "paises.22").string().c_str(), "wb");
+        ASSERT_NE(fichero, nullptr);
+        auto u32 = [fichero](uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                std::fputc(static_cast<int>((v >> (8 * i)) & 0xFF), fichero);
+        };
+        constexpr int kPaises = 60;
+        std::fwrite("NXLT", 1, 4, fichero);
+        u32(2 * kPaises);
+        u32(kPaises);
+        for (int i = 0; i < kPaises; ++i) {
+            const uint8_t entrada[] = {2, 0, 'P', 0};
+            std::fwrite(entrada, 1, sizeof entrada, fichero);
+        }
+        std::fclose(fichero);
+    }
+    CContextoJuego::m_pListaPaises->Cargar();
+    ASSERT_TRUE(EsPaisEuropeo(22));
+    struct Caso {
+        uint32_t equipo;
+        const char* nombre;
+    };
+    for (const Caso& c : {Caso{kClub, "renewal"}, Caso{kRival, "signing"}}) {
+        SCOPED_TRACE(c.nombre);
+        CJugador& j = Jugador(c.equipo, 5, 25, 1, 1);
+        KLBWinFichaj f;
+        ASSERT_TRUE(Pedir(f, j));
+        CGFXGuion g;
+        AbrirContrato(g, f);
+        g.Accion([&f] {
+            P& p = Panel(f);
+            ASSERT_TRUE(p.CasillaPrima(P::kPrimaEuropa).IsCreated()) << "every bonus row";
+            const CRORIridow& boton = p.BotonOfertar();
+            const CRectangulo rc = boton.GetAbsRect();
+            int controles = 0;
+            std::function<void(const CRORIridow&)> mirar = [&](const CRORIridow& v) {
+                for (int h = 0; h < v.GetChildCount(); ++h) {
+                    const CRORIridow* c = v.GetChild(h);
+                    if (c == &boton || !c->IsShown())
+                        continue;
+                    ++controles;
+                    EXPECT_TRUE(c->GetAbsRect().Interseccion(rc).IsEmpty())
+                        << GFXNombreVentana(c) << " " << c->GetText() << " runs under OFFER";
+                    mirar(*c);
+                }
+            };
+            mirar(p);
+            EXPECT_GT(controles, 20);
+        });
+        g.Terminar(0);
+        EXPECT_EQ(g.EjecutarModal(f), 0);
+    }
+    CContextoJuego::m_pListaPaises->Liberar();
 }
 
 TEST_F(FichaContrato, TheSampleWorldHasThePagesPictures)

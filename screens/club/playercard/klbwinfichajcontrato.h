@@ -89,8 +89,10 @@ public:
     CBotonImagen& BotonOfertar() { return m_Ofertar; }
 
 protected:
-    // Where the player terms start (the signing panel keeps them at the left edge).
-    virtual int XTerminos() const { return 70; }
+    // Where the player terms start (the signing panel keeps them at the left edge): far enough left
+    // that the bonus column ends before the OFFER button at the bottom right corner, under which its
+    // last row (with every bonus shown) would run.
+    virtual int XTerminos() const { return 20; }
     void CrearTerminos(bool redondear);
     void MostrarAnos();
     void MostrarIncorporacion();
