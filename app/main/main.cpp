@@ -15,12 +15,14 @@
 #include "online/netplay/redtcp.h"
 #include "online/red/enlacetls.h"
 #include "online/servidor.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/pantalla.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "platform/lienzo/gl/contextogl.h"
 #include "screens/instalarprograma.h"
 #include "texts/sin_contexto.h"
+#include "texts/tx_gfxklbmainwnd.h"
 #include "platform/win/cadenas.h"
 #include "platform/win/memoria.h"
 
@@ -151,8 +153,10 @@ int main(int argc, char** argv)
     if (argc >= 2 && std::string(argv[1]) == kArgumentoComprobar3D)
         return CContextoGL::Instancia().RespuestaComprobacion();
     if (CGFXPantalla::SinPantallaNiDriver()) {
-        std::fprintf(stderr, "klb: no display to show the game on (DISPLAY is not set); run it on a desktop, or "
-                             "under a virtual one: xvfb-run -a -s '-screen 0 800x600x24' ./run\n");
+        // Said as a window that does not open is, before anything is read or written.
+        char texto[1024];
+        std::snprintf(texto, sizeof texto, tx_gfxklbmainwnd::TEXTO_SIN_VENTANA, CGFXPantalla::MotivoSinSesion().c_str());
+        std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
         return kSalidaSinPantalla;
     }
     CContextoGL::Instancia().ComprobarAparte("/proc/self/exe", kArgumentoComprobar3D);

@@ -215,10 +215,10 @@ TEST_F(PruebaPrincipal, UnaPantallaQueNoAbreDiceElMotivo)
         {"a run without a window asked for", true, nullptr, ":6987", {"without a window"}},
         {"the dummy driver", false, "dummy", ":6987", {"SDL_VIDEODRIVER=dummy", "no window"}},
         {"no display named", false, nullptr, nullptr, {"DISPLAY and WAYLAND_DISPLAY are not set"}},
-        {"no server on the display", false, "x11", ":6987", {"the video system did not start: ", "(DISPLAY=:6987)"}},
+        {"no server on the display", false, "x11", ":6987", {"the video system did not start: ", ", on DISPLAY=:6987"}},
         // No driver chosen: not another driver that shows nothing in the display's place.
         {"no server on the display, no driver chosen", false, nullptr, ":6987",
-         {"the video system did not start: ", "(DISPLAY=:6987)"}},
+         {"the video system did not start: ", ", on DISPLAY=:6987"}},
     };
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.caso);
@@ -240,7 +240,7 @@ TEST_F(PruebaPrincipal, UnaPantallaQueNoAbreDiceElMotivo)
         const std::string tras = "the video system did not start: ";
         if (motivo.find(tras) != std::string::npos) {
             // The library's own words follow what failed.
-            EXPECT_GT(motivo.find(" (DISPLAY="), motivo.find(tras) + tras.size()) << "SDL's reason is given: " << motivo;
+            EXPECT_GT(motivo.find(", on DISPLAY="), motivo.find(tras) + tras.size()) << "SDL's reason is given: " << motivo;
         }
     }
     CGFXPantalla::ForzarSinPantalla(true);

@@ -345,23 +345,24 @@ void NotarSinVentana(const char* que)
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (x11 && *x11)
-        g_sMotivoSinVentana += std::string(" (DISPLAY=") + x11 + ")";
+        g_sMotivoSinVentana += std::string(", on DISPLAY=") + x11;
     else if (wayland && *wayland)
-        g_sMotivoSinVentana += std::string(" (WAYLAND_DISPLAY=") + wayland + ")";
+        g_sMotivoSinVentana += std::string(", on WAYLAND_DISPLAY=") + wayland;
 }
 
-// Why HaySesionGrafica answered no, or "" when it answered yes.
-std::string MotivoSinSesion()
+}  // namespace
+
+std::string CGFXPantalla::MotivoSinSesion()
 {
+    if (HaySesionGrafica())
+        return "";
     if (g_bForzarSinPantalla)
         return "the program runs without a window";
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
         return std::string("SDL_VIDEODRIVER=") + driver + " chooses a video driver that shows no window";
-    return "no display is named (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return "no display is named: DISPLAY and WAYLAND_DISPLAY are not set";
 }
-
-}  // namespace
 
 const std::string& CGFXPantalla::MotivoSinVentana() { return g_sMotivoSinVentana; }
 

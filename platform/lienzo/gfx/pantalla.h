@@ -20,6 +20,8 @@ public:
     // (the driver chosen that shows none, the display it could not reach, the window or renderer
     // it could not make); "" after a window was opened.
     static const std::string& MotivoSinVentana();
+    // Why this session can show no window (HaySesionGrafica false), in the same words; "" when it can.
+    static std::string MotivoSinSesion();
     static void Cerrar();
     static bool Abierta();
     // Shows the picture at a brightness of 0..256.
