@@ -139,7 +139,7 @@ CColor CTiraChat::ColorRemitente(int i, int u)
 {
     if (i < 0 || i >= u || u <= 0)
         return CColor(kColorSinUsuario);
-    const uint32_t nivel = static_cast<uint32_t>((u - i - 1) * 191 / u + 64);
+    const uint32_t nivel = static_cast<uint32_t>((u - i - 1) * static_cast<int>(255 - kGrisMinimo) / u) + kGrisMinimo;
     return CColor(nivel * 0x010101u);
 }
 

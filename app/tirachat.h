@@ -30,9 +30,11 @@ public:
     static constexpr uint32_t kTimerTira = 1000;
     static constexpr uint32_t kPeriodoTira_ms = 1000;
     static constexpr uint32_t kSinCuenta = 0xFFFFFFFFu;
-    // Colours of the chat lines of a sender who is not among the rows, of a countdown about to
-    // run out and of the local user's name.
-    static constexpr uint32_t kColorSinUsuario = 0x8000FF;
+    // Colours of the chat lines of a sender who is not among the rows (a violet light enough to
+    // read on the strip's dark ground), of a countdown about to run out and of the local user's name.
+    static constexpr uint32_t kColorSinUsuario = 0xA070FF;
+    // The darkest grey of a sender's lines: still 3:1 against the strip's ground (0x202040).
+    static constexpr uint32_t kGrisMinimo = 112;
     static constexpr uint32_t kColorCuentaFinal = 0xFF2020;
     static constexpr uint32_t kColorCuenta = 0x808080;
     static constexpr uint32_t kColorPropio = 0x2020FF;
@@ -66,8 +68,10 @@ public:
     bool Desplegada() const { return Height() != kAltoPlegada; }
     CEditChat& Edicion() { return m_Edicion; }
 
-    // The grey of the lines of the sender at position `i` of `u` rows: (u - i - 1) * 191 / u + 64
-    // on the three components; a sender not among the rows (i < 0) gets 0x8000FF.
+    // The grey of the lines of the sender at position `i` of `u` rows, from nearly white for the
+    // first down to kGrisMinimo: (u - i - 1) * (255 - kGrisMinimo) / u + kGrisMinimo on the three
+    // components (the last user's lines at 64, as they once were, did not read on the strip's
+    // ground); a sender not among the rows (i < 0) gets kColorSinUsuario.
     static CColor ColorRemitente(int i, int u);
     // The colour of a countdown: red under 30 seconds with no hours and minutes, else grey.
     static CColor ColorCuenta(uint32_t segundos);

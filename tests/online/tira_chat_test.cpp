@@ -3,6 +3,7 @@
 // strip a screen builds and its online timer feeds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -18,6 +19,7 @@
 #include "core/equipo.h"
 #include "online/partida.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
@@ -159,10 +161,45 @@ TEST(FormatearTiempoChat, HorasMinutosYSegundos)
     EXPECT_EQ(m, 2u);
 }
 
+// Every sender's lines read on the strip's dark ground, whatever the number of users and the
+// sender's place among them, and so do a stranger's: the engine's legibility check, on the pixels
+// of one paint, finds no line under 3:1.
+TEST_F(TiraChat, LasLineasDeCadaRemitenteSeLeenSobreLaTira)
+{
+    for (int u = 1; u <= 6; ++u) {
+        std::vector<CFilaTiraChat> filas;
+        std::vector<CMensajeChat> lineas;
+        for (int i = 0; i < u; ++i) {
+            filas.push_back(Fila(("user" + std::to_string(i)).c_str(), static_cast<uint16_t>(10 + i)));
+            lineas.push_back(Linea("line of user " + std::to_string(i), static_cast<uint16_t>(10 + i)));
+        }
+        lineas.push_back(Linea("line of a stranger", 99));
+        CTiraChat t;
+        Crear(t, filas, lineas);
+        t.Desplegar(true);
+        CGFXSurface lienzo;
+        lienzo.Create(t.Width(), t.Height(), 32);
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        t.PaintWindow(dc);
+        GFXComprobarTextos(false);
+        int vistas = 0;
+        for (const GFXTextoDibujado& d : GFXTextosDibujados())
+            vistas += d.texto.rfind("line of ", 0) == 0;
+        EXPECT_GE(vistas, 1) << u << " users: the lines were looked at";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_FALSE(f.tipo == GFXFaltaTexto::kContraste && f.texto.rfind("line of ", 0) == 0)
+                << u << " users: \"" << f.texto << "\" at " << f.contraste << ":1";
+        GFXBorrarFaltasTexto();
+        t.Close();
+    }
+}
+
 TEST_F(TiraChat, LasLineasTomanElGrisDeSuRemitente)
 {
-    // Three users: the first's lines at level 191, the second's at 127, the third's at 64; a sender
-    // not among the rows in violet.
+    // Three users: the first's lines at level 207, the second's at 159, the third's at 112 (the
+    // darkest that reads on the strip); a sender not among the rows in violet.
     CTiraChat t;
     Crear(t, {Fila("ana", 10), Fila("luis", 20), Fila("eva", 30)},
           {Linea("de ana", 10), Linea("de eva", 30), Linea("de nadie", 99), Linea("de luis", 20)});
@@ -171,7 +208,7 @@ TEST_F(TiraChat, LasLineasTomanElGrisDeSuRemitente)
     const struct {
         const char* texto;
         uint32_t color;
-    } casos[] = {{"de ana", 0xBFBFBF}, {"de luis", 0x7F7F7F}, {"de eva", 0x404040}, {"de nadie", 0x8000FF}};
+    } casos[] = {{"de ana", 0xCFCFCF}, {"de luis", 0x9F9F9F}, {"de eva", 0x707070}, {"de nadie", 0xA070FF}};
     for (const auto& c : casos) {
         const GFXLlamadaDibujo* d = Buscar(textos, c.texto);
         ASSERT_NE(d, nullptr) << c.texto;
@@ -191,7 +228,7 @@ TEST_F(TiraChat, LasLineasTomanElGrisDeSuRemitente)
         const auto pintados = TextosDeUnPintado(sin);
         const GFXLlamadaDibujo* d = Buscar(pintados, "de alguien");
         ASSERT_NE(d, nullptr) << equipo;
-        EXPECT_EQ(d->color, CColor(0x8000FFu)) << equipo;
+        EXPECT_EQ(d->color, CColor(CTiraChat::kColorSinUsuario)) << equipo;
         EXPECT_EQ(d->rc.top, 5);
         EXPECT_EQ(Buscar(pintados, "antes"), nullptr) << "above the folded strip";
     }
