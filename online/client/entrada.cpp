@@ -220,11 +220,6 @@ void PonerNombrePartidaOnline(const char* nombre)
     g_sNombrePartida = nombre ? std::string(nombre, strnlen(nombre, 255)) : std::string();
 }
 
-const char* NombrePartidaOnline()
-{
-    return g_sNombrePartida.c_str();
-}
-
 void TextoSinPartidaOnline(char* buffer, size_t tam, bool sinRespuesta, const char* host, int puerto)
 {
     std::snprintf(buffer, tam,
@@ -339,10 +334,10 @@ void IniciarPartidaOnline(CGFXKlbMainWnd* ventana, const char* host, const uint8
         const bool sinRespuesta = !iniciada || p->FalloUnion() != CPartidaOnline::kUnionSinPartida;
         p->CerrarProveedor();
         DestruirPartidaOnline(IndicePartidaOnline(p));
-        // Said until read, then back to the start menu: a server whose certificate is not the one it
+        // Said until read, over the picture of the cut link (as a link lost later is, rather than an
+        // empty screen), then back to the start menu: a server whose certificate is not the one it
         // showed first (why, and how to accept it), else the game and its server named, with whether
         // the server did not answer or answered without the game.
-        // Over the picture of the cut link, as a link lost later is, rather than an empty screen.
         if (g_Operaciones.m_pImagenConexionPerdida)
             g_Operaciones.m_pImagenConexionPerdida(true);
         const std::string cambiado = TomarCertificadoCambiado();

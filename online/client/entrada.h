@@ -67,7 +67,6 @@ void PonerRenovacionBilleteOnline(bool (*renovar)(uint8_t (&billete)[16]));
 // The name of the game the start menu's choice leads to (its name in the directory's list), for the
 // messages that name it; null clears it.
 void PonerNombrePartidaOnline(const char* nombre);
-const char* NombrePartidaOnline();
 
 // From the start menu: a session is made current, its provider created, connected to the host and
 // port and joined to the game of that identifier, then the game is played. A start that fails
