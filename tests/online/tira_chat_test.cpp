@@ -198,8 +198,8 @@ TEST_F(TiraChat, LasLineasDeCadaRemitenteSeLeenSobreLaTira)
 
 TEST_F(TiraChat, LasLineasTomanElGrisDeSuRemitente)
 {
-    // Three users: the first's lines at level 207, the second's at 159, the third's at 112 (the
-    // darkest that reads on the strip); a sender not among the rows in violet.
+    // Three users: the first's lines at level 218, the second's at 181, the third's at 144 (the
+    // darkest, that still reads on the strip); a sender not among the rows in violet.
     CTiraChat t;
     Crear(t, {Fila("ana", 10), Fila("luis", 20), Fila("eva", 30)},
           {Linea("de ana", 10), Linea("de eva", 30), Linea("de nadie", 99), Linea("de luis", 20)});
@@ -208,7 +208,7 @@ TEST_F(TiraChat, LasLineasTomanElGrisDeSuRemitente)
     const struct {
         const char* texto;
         uint32_t color;
-    } casos[] = {{"de ana", 0xCFCFCF}, {"de luis", 0x9F9F9F}, {"de eva", 0x707070}, {"de nadie", 0xA070FF}};
+    } casos[] = {{"de ana", 0xDADADA}, {"de luis", 0xB5B5B5}, {"de eva", 0x909090}, {"de nadie", 0xA070FF}};
     for (const auto& c : casos) {
         const GFXLlamadaDibujo* d = Buscar(textos, c.texto);
         ASSERT_NE(d, nullptr) << c.texto;
