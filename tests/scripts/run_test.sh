@@ -342,5 +342,18 @@ comprobar "the folder's list stays" cmp -s "$c/animaciones.simgen" "$raiz/lista_
 comprobar "the generator's stamp stays, to try again" test "$(cat "$juego/.simgen")" = "0 0"
 comprobar "the other clips are still brought up to date" test "$(cat "$c/0001.asq")" = "andar nuevo"
 
+# A session with no display named is told so before the build, which goes on; a windowless run
+# asked for (SDL's dummy driver, as the walks make the folder) or a display named is not.
+: > "$registro"
+(cd "$repo" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ./run > "$raiz/salida" 2>&1)
+comprobar "no display named is told" grep -q "^No display is named.*xvfb-run" "$raiz/salida"
+comprobar "told before the build" test "$(grep -n -m1 "^No display is named" "$raiz/salida" | cut -d: -f1)" -lt \
+  "$(grep -n -m1 "^build" "$raiz/salida" | cut -d: -f1)"
+comprobar "the build and the game go on" en_registro "klb"
+for entorno in "SDL_VIDEODRIVER=dummy" "DISPLAY=:0"; do
+  (cd "$repo" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$entorno" ./run > "$raiz/salida" 2>&1)
+  comprobar "$entorno: no notice" no_en_salida "No display is named"
+done
+
 echo "run: $aprobadas passed, $fallos failed"
 [ "$fallos" -eq 0 ]
