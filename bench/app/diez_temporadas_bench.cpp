@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "competitions/listacompeticiones.h"
 #include "competitions/premios.h"
 #include "core/contexto.h"
+#include "core/enlaceclub.h"
 #include "core/equipo.h"
 #include "core/flujomemoria.h"
 #include "core/jugadorsecciones.h"
@@ -323,6 +325,58 @@ private:
 };
 CCambiosJugadores* g_pCambios = nullptr;  // set: the days' changes are counted
 
+// KLB_BENCH_NAVEGACION=1: for each day, whether the loop kept a day's start for it and how often a
+// human club's hub opened during it (the hub is where a save can be asked for during a day). A day
+// kept without a hub composed a game no save could ask for; a hub without a day's start makes a
+// save asked for there wait for the day's end. Counted over the run, to the error stream at the end.
+class CNavegacionDias {
+public:
+    // The day as the awards' turn finds it.
+    void Dia(const CNXDate& fecha) { m_Dias[Clave(fecha)].inicio = HayInicioDia(); }
+    // A hub opening, on the current day.
+    void Hub()
+    {
+        if (const CNXDate* hoy = CContextoJuego::m_pFechaActual) {
+            SDia& d = m_Dias[Clave(*hoy)];
+            ++d.hubs;
+            d.hubsSinInicio += HayInicioDia() ? 0 : 1;
+        }
+    }
+    void Resumir() const
+    {
+        int conInicio = 0, inicioSinHub = 0, diasHub = 0, diasHubSinInicio = 0, hubs = 0;
+        for (const auto& [clave, d] : m_Dias) {
+            conInicio += d.inicio ? 1 : 0;
+            inicioSinHub += d.inicio && d.hubs == 0 ? 1 : 0;
+            diasHub += d.hubs > 0 ? 1 : 0;
+            diasHubSinInicio += d.hubsSinInicio > 0 ? 1 : 0;
+            hubs += d.hubs;
+        }
+        std::fprintf(stderr,
+                     "%zu days: %d kept a day's start, %d of them without a hub; %d hubs opened on %d days, %d of "
+                     "those days without a day's start\n",
+                     m_Dias.size(), conInicio, inicioSinHub, hubs, diasHub, diasHubSinInicio);
+    }
+
+private:
+    struct SDia {
+        bool inicio = false;
+        int hubs = 0;
+        int hubsSinInicio = 0;
+    };
+    static int Clave(const CNXDate& f) { return f.GetYear() * 10000 + f.GetMonth() * 100 + f.GetDay(); }
+    std::map<int, SDia> m_Dias;
+};
+CNavegacionDias* g_pNavegacion = nullptr;  // set: the days' starts and hubs are counted
+void (*g_pBucleNavegacionJuego)(CEquipo*, int) = nullptr;  // the game's own hub, while counted
+void BucleNavegacionContado(CEquipo* equipo, int pantalla)
+{
+    if (g_pNavegacion)
+        g_pNavegacion->Hub();
+    if (g_pBucleNavegacionJuego)
+        g_pBucleNavegacionJuego(equipo, pantalla);
+}
+
 // More than the caches hold, walked a line at a time: whatever the composed day last read or wrote
 // is gone from them.
 constexpr std::size_t kBytesLimpieza = 96u << 20;
@@ -373,6 +427,8 @@ public:
                 g_pEstadoInicioDia->counters["MB"] = mb;
             throw CGFXException(kFlujoMenuInicio, "");
         }
+        if (g_pNavegacion)
+            g_pNavegacion->Dia(fecha);
         if (g_pCambios && HayInicioDia())
             g_pCambios->Contar(fecha);
         return CPremios::JugarFecha(fecha);
@@ -422,6 +478,9 @@ void JugarBanco(benchmark::State& state, F jugar)
     ventana->Initialize();
     ventana->Arrancar();
     OpcionesTemporadasSinVer();
+    // KLB_BENCH_ENTRE_TEMPORADAS=1: the managers' hub runs on Sundays out of season as well.
+    if (const char* entre = std::getenv("KLB_BENCH_ENTRE_TEMPORADAS"); entre && *entre && *entre != '0')
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENTRE_TEMPORADAS, 1);
     g_nCambiosBanco = 0;
     g_bTodasTerminadasBanco = true;
     jugar(*ventana);
@@ -449,6 +508,13 @@ void BM_DiezTemporadas(benchmark::State& state)
         const char* cambios = std::getenv("KLB_BENCH_CAMBIOS");
         CCambiosJugadores contadorCambios;
         g_pCambios = cambios && *cambios ? &contadorCambios : nullptr;
+        const char* navegacion = std::getenv("KLB_BENCH_NAVEGACION");
+        CNavegacionDias contadorNavegacion;
+        if (navegacion && *navegacion) {
+            g_pNavegacion = &contadorNavegacion;
+            g_pBucleNavegacionJuego = EnlaceClub().m_pBucleNavegacion;
+            EnlaceClub().m_pBucleNavegacion = &BucleNavegacionContado;
+        }
         for (auto _ : state) {
             g_nCambiosBanco = 0;
             g_bTodasTerminadasBanco = true;
@@ -468,6 +534,12 @@ void BM_DiezTemporadas(benchmark::State& state)
         if (g_pCambios)
             g_pCambios->Resumir();
         g_pCambios = nullptr;
+        if (g_pNavegacion) {
+            EnlaceClub().m_pBucleNavegacion = g_pBucleNavegacionJuego;
+            g_pBucleNavegacionJuego = nullptr;
+            g_pNavegacion->Resumir();
+        }
+        g_pNavegacion = nullptr;
         state.counters["temporadas"] = g_nCambiosBanco;
         state.counters["segundos_por_temporada"] = g_nCambiosBanco ? segundos / g_nCambiosBanco : 0.0;
         // The first season against the last: wall and processor seconds, and millions of
