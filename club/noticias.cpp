@@ -48,7 +48,6 @@ int GrupoLiga(uint32_t competicion)
 bool NivelAlto(uint32_t nivel) { return nivel == 0 || nivel == 4 || nivel == 7 || nivel == 10; }
 bool NivelDestacado(uint32_t nivel) { return nivel == 1 || NivelAlto(nivel); }
 bool NivelBajo(uint32_t nivel) { return nivel <= 12 && !NivelDestacado(nivel); }
-bool Arriba(const CDatosEquipoNoticia& d) { return d.m_bCompeticionActiva && d.m_nPosicion >= 0 && d.m_nPosicion <= 5; }
 
 // Skill sum that makes a star in a league of each group (averages 66, 71, 81).
 bool EstrellaEn(int grupoLiga, int suma)
@@ -78,10 +77,22 @@ CDatosEquipoNoticia EquipoJuego(uint32_t id)
         d.m_bCompeticionActiva = false;
         return d;
     }
-    const int grupo = competicion->GetGrupoDeEquipo(id);
-    d.m_nGrupo = grupo < 0 ? 0 : grupo;
-    d.m_nPosicion = competicion->GetPosicion(id);
+    // The group and the standing are asked when first read.
+    d.m_pCompeticion = competicion;
+    d.m_bGrupoPorPedir = true;
+    d.m_bPosicionPorPedir = true;
     return d;
+}
+
+int GrupoEquipoJuego(const CDatosEquipoNoticia& d, uint32_t id)
+{
+    const int grupo = d.m_pCompeticion ? d.m_pCompeticion->GetGrupoDeEquipo(id) : 0;
+    return grupo < 0 ? 0 : grupo;
+}
+
+int PosicionEquipoJuego(const CDatosEquipoNoticia& d, uint32_t id)
+{
+    return d.m_pCompeticion ? d.m_pCompeticion->GetPosicion(id) : -1;
 }
 
 CJugador* JugadorJuego(uint32_t id)
@@ -195,6 +206,8 @@ CConsultasNoticias CNoticias::ConsultasJuego()
 {
     CConsultasNoticias c;
     c.m_pEquipo = &EquipoJuego;
+    c.m_pGrupoEquipo = &GrupoEquipoJuego;
+    c.m_pPosicionEquipo = &PosicionEquipoJuego;
     c.m_pSumaJugador = &SumaJugadorJuego;
     c.m_pNombreEquipo = &NombreEquipoJuego;
     c.m_pNombreJugador = &NombreJugadorJuego;
@@ -241,18 +254,45 @@ void CNoticias::AnadirGrupo(uint32_t competicion, int grupo)
     m_aGrupos.push_back(g);
 }
 
+CDatosEquipoNoticia& CNoticias::CEquiposEvento::Datos(std::optional<CDatosEquipoNoticia>& datos, uint32_t id)
+{
+    if (!datos)
+        datos = m_Noticias.Equipo(id);
+    return *datos;
+}
+
 const CDatosEquipoNoticia& CNoticias::CEquiposEvento::A()
 {
-    if (!m_A)
-        m_A = m_Noticias.Equipo(m_nA);
-    return *m_A;
+    return Datos(m_A, m_nA);
 }
 
 const CDatosEquipoNoticia& CNoticias::CEquiposEvento::B()
 {
-    if (!m_B)
-        m_B = m_Noticias.Equipo(m_nB);
-    return *m_B;
+    return Datos(m_B, m_nB);
+}
+
+bool CNoticias::CEquiposEvento::Arriba(std::optional<CDatosEquipoNoticia>& datos, uint32_t id)
+{
+    CDatosEquipoNoticia& d = Datos(datos, id);
+    if (!d.m_bCompeticionActiva)
+        return false;
+    if (d.m_bPosicionPorPedir) {
+        d.m_bPosicionPorPedir = false;
+        if (m_Noticias.m_Consultas.m_pPosicionEquipo)
+            d.m_nPosicion = m_Noticias.m_Consultas.m_pPosicionEquipo(d, id);
+    }
+    return d.m_nPosicion >= 0 && d.m_nPosicion <= 5;
+}
+
+int CNoticias::CEquiposEvento::GrupoA()
+{
+    CDatosEquipoNoticia& d = Datos(m_A, m_nA);
+    if (d.m_bGrupoPorPedir) {
+        d.m_bGrupoPorPedir = false;
+        if (m_Noticias.m_Consultas.m_pGrupoEquipo)
+            d.m_nGrupo = m_Noticias.m_Consultas.m_pGrupoEquipo(d, m_nA);
+    }
+    return d.m_nGrupo;
 }
 
 bool CNoticias::EsNoticia(uint32_t tipo, uint32_t competicion, uint32_t equipoA, uint32_t equipoB,
@@ -279,15 +319,15 @@ bool CNoticias::Regla(uint32_t tipo, uint32_t competicion, CEquiposEvento& equip
     switch (tipo) {
     case 2: {
         const CDatosEquipoNoticia& b = equipos.B();
-        return (NivelAlto(a.m_nNivel) && NivelAlto(b.m_nNivel)) || (Arriba(a) && Arriba(b)) ||
-               (NivelAlto(a.m_nNivel) && Arriba(b)) || (Arriba(a) && NivelAlto(b.m_nNivel)) ||
+        return (NivelAlto(a.m_nNivel) && NivelAlto(b.m_nNivel)) || (equipos.ArribaA() && equipos.ArribaB()) ||
+               (NivelAlto(a.m_nNivel) && equipos.ArribaB()) || (equipos.ArribaA() && NivelAlto(b.m_nNivel)) ||
                competicion == 5000 || competicion == 5002;
     }
     case 3:
-        return NivelDestacado(a.m_nNivel) || Arriba(a) || estrella() || cifra();
+        return NivelDestacado(a.m_nNivel) || equipos.ArribaA() || estrella() || cifra();
     case 6: {
         const int suma = SumaJugador(jugador);
-        return (f >= 5 && suma >= 0 && EstrellaEn(ga, suma)) || Arriba(a) || NivelDestacado(a.m_nNivel);
+        return (f >= 5 && suma >= 0 && EstrellaEn(ga, suma)) || equipos.ArribaA() || NivelDestacado(a.m_nNivel);
     }
     case 7:
         return NivelDestacado(a.m_nNivel) || (NivelBajo(a.m_nNivel) && f >= 3);
@@ -295,7 +335,8 @@ bool CNoticias::Regla(uint32_t tipo, uint32_t competicion, CEquiposEvento& equip
         return estrella() || cifra();
     case 12: {
         const CDatosEquipoNoticia& b = equipos.B();
-        return NivelDestacado(a.m_nNivel) || NivelDestacado(b.m_nNivel) || Arriba(a) || Arriba(b) || estrella();
+        return NivelDestacado(a.m_nNivel) || NivelDestacado(b.m_nNivel) || equipos.ArribaA() || equipos.ArribaB() ||
+               estrella();
     }
     case 13: {
         const int d = std::abs(static_cast<int>(e) - static_cast<int>(f));
@@ -319,7 +360,7 @@ bool CNoticias::Anadir(uint32_t competicion, uint32_t tipo, uint32_t equipoA, ui
     const CDatosEquipoNoticia& a = equipos.A();
     if (!a.m_bExiste || !a.m_bCompeticionActiva)
         return false;
-    CGrupo* g = BuscarGrupo(a.m_nCompeticion, a.m_nGrupo);
+    CGrupo* g = BuscarGrupo(a.m_nCompeticion, equipos.GrupoA());
     if (!g)
         return false;
     int j = 0;

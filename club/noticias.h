@@ -8,6 +8,7 @@
 
 #include "core/fecha.h"
 
+class CCompeticion;
 class CNXInputStream;
 class CNXOutputStream;
 
@@ -45,9 +46,18 @@ struct CDatosEquipoNoticia {
     int m_nGrupo = 0;                   // its group (sub-competition) in that competition
     int m_nPosicion = -1;               // its standing from 0 for the leader; -1 none
     uint32_t m_nNivel = 12;             // level code 0..12
+    // A look-up may leave the group and the standing to be asked of the competition it found when
+    // a rule or the filing first reads them (most events read neither of one of their clubs):
+    // then each flag is set and the store fills the field through CConsultasNoticias.
+    bool m_bGrupoPorPedir = false;
+    bool m_bPosicionPorPedir = false;
+    CCompeticion* m_pCompeticion = nullptr;
 };
 struct CConsultasNoticias {
     CDatosEquipoNoticia (*m_pEquipo)(uint32_t equipo) = nullptr;
+    // The group and the standing a look-up left to be asked (null: they stay as it gave them).
+    int (*m_pGrupoEquipo)(const CDatosEquipoNoticia& datos, uint32_t equipo) = nullptr;
+    int (*m_pPosicionEquipo)(const CDatosEquipoNoticia& datos, uint32_t equipo) = nullptr;
     // The sum of the player's four main skills; -1 for an unknown player.
     int (*m_pSumaJugador)(uint32_t jugador) = nullptr;
     // Names for the texts (null or a missing look-up reads as ""): a team's
@@ -131,8 +141,15 @@ private:
         CEquiposEvento(const CNoticias& noticias, uint32_t a, uint32_t b) : m_Noticias(noticias), m_nA(a), m_nB(b) {}
         const CDatosEquipoNoticia& A();
         const CDatosEquipoNoticia& B();
+        // Whether club a (or b) stands in the first six of its competition; the group club a is
+        // filed in. Each asks the competition only the first time.
+        bool ArribaA() { return Arriba(m_A, m_nA); }
+        bool ArribaB() { return Arriba(m_B, m_nB); }
+        int GrupoA();
 
     private:
+        CDatosEquipoNoticia& Datos(std::optional<CDatosEquipoNoticia>& datos, uint32_t id);
+        bool Arriba(std::optional<CDatosEquipoNoticia>& datos, uint32_t id);
         const CNoticias& m_Noticias;
         uint32_t m_nA, m_nB;
         std::optional<CDatosEquipoNoticia> m_A, m_B;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "club/instalarnoticias.h"
@@ -183,6 +184,112 @@ TEST_F(CPruebaNoticias, CadaClubSeConsultaUnaVezPorEvento)
         EXPECT_EQ(m_Noticias.Anadir(kLigaG1, k.tipo, 3, 4, k.p, k.valor, k.e, k.f), k.guardado);
         EXPECT_EQ(consultas[3], 1);
         EXPECT_EQ(consultas[4], k.consultasB);
+    }
+}
+
+// A look-up may leave a club's group and standing to be asked (as the game's does, of the club's
+// competition): each is asked once an event at most, the standing only by a rule that reads it and
+// the group only by the filing, and every event comes out as with the look-up that gives them at
+// once (the fixture's).
+std::map<uint32_t, int> s_gruposPedidos, s_posicionesPedidas;
+CDatosEquipoNoticia EquipoSinPuesto(uint32_t id)
+{
+    CDatosEquipoNoticia d = EquipoPrueba(id);
+    if (d.m_bCompeticionActiva) {
+        // What the look-up leaves must not be read as it stands.
+        d.m_nGrupo = 99;
+        d.m_nPosicion = 0;
+        d.m_bGrupoPorPedir = true;
+        d.m_bPosicionPorPedir = true;
+    }
+    return d;
+}
+
+TEST_F(CPruebaNoticias, GrupoYPuestoSePidenAlLeerse)
+{
+    CNoticias perezosas;
+    CConsultasNoticias c;
+    c.m_pEquipo = &EquipoSinPuesto;
+    c.m_pSumaJugador = &JugadorPrueba;
+    c.m_pGrupoEquipo = [](const CDatosEquipoNoticia&, uint32_t id) {
+        ++s_gruposPedidos[id];
+        return EquipoPrueba(id).m_nGrupo;
+    };
+    c.m_pPosicionEquipo = [](const CDatosEquipoNoticia&, uint32_t id) {
+        ++s_posicionesPedidas[id];
+        return EquipoPrueba(id).m_nPosicion;
+    };
+    perezosas.SetConsultas(c);
+    perezosas.AnadirGrupo(kLigaG1, 0);
+    perezosas.AnadirGrupo(kLigaG1, 1);
+    perezosas.AnadirGrupo(kLigaG3, 0);
+    Equipo(9, 2, 4);    // a lower level in the first six
+    Equipo(10, 2, 16, kLigaG1, 1);
+    const uint32_t clubes[] = {1, 2, 3, 4, 6, 7, 8, 9, 10};
+    struct Evento {
+        uint32_t tipo, p;
+        float valor;
+        uint16_t e, f;
+    };
+    const Evento eventos[] = {{2, 0, 0, 1, 1}, {2, 0, 0, 4, 0}, {3, 51, 100, 1, 0}, {3, 50, 0, 1, 0},
+                              {6, 51, 0, 2, 1}, {6, 50, 0, 2, 5},  {7, 51, 0, 0, 3},  {10, 51, 151, 0, 0},
+                              {12, 51, 0, 0, 0}, {13, 0, 0, 3, 0},  {14, 0, 0, 1, 0},  {5, 0, 0, 9, 8}};
+    int guardados = 0;
+    for (const Evento& ev : eventos)
+        for (uint32_t a : clubes)
+            for (uint32_t b : clubes) {
+                SCOPED_TRACE(testing::Message() << "type " << ev.tipo << ", clubs " << a << " and " << b);
+                m_Noticias.Vaciar();
+                perezosas.Vaciar();
+                s_gruposPedidos.clear();
+                s_posicionesPedidas.clear();
+                const bool esperado = m_Noticias.Anadir(kLigaG1, ev.tipo, a, b, ev.p, ev.valor, ev.e, ev.f);
+                ASSERT_EQ(perezosas.Anadir(kLigaG1, ev.tipo, a, b, ev.p, ev.valor, ev.e, ev.f), esperado);
+                guardados += esperado ? 1 : 0;
+                const std::pair<uint32_t, int> grupos[] = {{kLigaG1, 0}, {kLigaG1, 1}, {kLigaG3, 0}};
+                for (auto [liga, grupo] : grupos) {
+                    ASSERT_EQ(perezosas.GetNumEventos(liga, grupo), m_Noticias.GetNumEventos(liga, grupo));
+                    if (m_Noticias.GetNumEventos(liga, grupo) == 1) {
+                        EXPECT_EQ(perezosas.GetEvento(liga, grupo, 0)->m_nTipo, m_Noticias.GetEvento(liga, grupo, 0)->m_nTipo);
+                    }
+                }
+                if (a == b)
+                    continue;  // the asks are counted by club
+                for (uint32_t id : {a, b}) {
+                    EXPECT_LE(s_posicionesPedidas[id], 1);
+                    EXPECT_LE(s_gruposPedidos[id], id == a ? 1 : 0);
+                }
+                if (esperado) {
+                    EXPECT_EQ(s_gruposPedidos[a], 1) << "an event filed asks its club's group";
+                }
+            }
+    EXPECT_GT(guardados, 0);
+
+    // Where levels decide, no standing is asked; a result whose club a is far down asks nothing of
+    // club b's; an event that is not filed asks no group.
+    struct Caso {
+        const char* nombre;
+        uint32_t tipo, a, b, p;
+        float valor;
+        uint16_t e, f;
+        int posicionesA, posicionesB, gruposA;
+    };
+    const Caso casos[] = {
+        {"transfer to a top-level club", 3, 1, 3, 51, 0, 1, 0, 0, 0, 1},
+        {"result between two top-level clubs", 2, 1, 2, 0, 0, 1, 1, 0, 0, 1},
+        {"result of a club far down", 2, 3, 9, 0, 0, 1, 1, 1, 0, 0},
+        {"suspension", 7, 3, 4, 51, 0, 0, 2, 0, 0, 0},
+        {"loan from a lower club in the first six", 12, 9, 4, 51, 0, 0, 0, 1, 0, 1},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        perezosas.Vaciar();
+        s_gruposPedidos.clear();
+        s_posicionesPedidas.clear();
+        perezosas.Anadir(kLigaG1, k.tipo, k.a, k.b, k.p, k.valor, k.e, k.f);
+        EXPECT_EQ(s_posicionesPedidas[k.a], k.posicionesA);
+        EXPECT_EQ(s_posicionesPedidas[k.b], k.posicionesB);
+        EXPECT_EQ(s_gruposPedidos[k.a], k.gruposA);
     }
 }
 
