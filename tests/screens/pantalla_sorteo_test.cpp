@@ -9,6 +9,7 @@
 #include "comun/graficos_pantallas.h"
 #include "competitions/enlacepantallascomp.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallasorteo.h"
 #include "texts/tx_MIXED.h"
@@ -482,6 +483,31 @@ TEST_F(PantallaSorteoPrueba, LaPresentacionInstaladaCorreYDevuelveElResultado)
     EXPECT_FALSE(PantallaSorteo::Mostrar(d, resultado));
     EXPECT_EQ(PantallasComp::MostrarSorteo(d), 915);
     EnlacePantallasComp().m_pMostrarSorteo = nullptr;
+}
+
+// The reel's names read over its gradient, the human club's (marked in its own colour) as well as
+// the others'.
+TEST_F(PantallaSorteoPrueba, LosNombresDelRodilloSeLeenSobreSuDegradado)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_EQ(CrearPares(Partidos(8), 16), 1);
+    const CRodilloSorteo& r = m_pSorteo->Rodillo();
+    bool humano = false;
+    for (int i = 0; i < CRodilloSorteo::kFilas; ++i)
+        humano = humano || r.FilaIzquierda(i).GetEntrada().m_nEquipo == kPrimerClubSorteo;
+    ASSERT_TRUE(humano) << "the human club stands on the reel";
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    GFXRepintarTodo();
+    GFXComprobarTextos(false);
+    int nombres = 0;
+    for (const GFXTextoDibujado& t : GFXTextosDibujados())
+        nombres += t.control.find("CCasillaRodillo") != std::string::npos;
+    EXPECT_GE(nombres, 2 * CRodilloSorteo::kFilas - 2) << "the reel's names are drawn";
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        if (f.tipo == GFXFaltaTexto::kContraste && f.control.find("CCasillaRodillo") != std::string::npos)
+            ADD_FAILURE() << f.texto << " at contrast " << f.contraste;
+    GFXBorrarFaltasTexto();
 }
 
 TEST_F(PantallaSorteoPrueba, ElMundoDeEjemploTraeLasImagenesDelSorteo)

@@ -30,6 +30,8 @@ class CCasillaRodillo : public CRORIridow {
 public:
     static constexpr uint32_t kColorSorteado = 0xC8DCF0;
     static constexpr uint32_t kColorHumano = 0xFFB400;
+    // The human club's name on the reel's light gradient: a dark orange, as the light one does not read there.
+    static constexpr uint32_t kColorHumanoRodillo = 0x781E00;
     int Crear(CRORIridow* padre, const CRectangulo& rc);
     void PonerEntrada(const CEntradaRodillo& e) { m_Entrada = e; }
     const CEntradaRodillo& GetEntrada() const { return m_Entrada; }

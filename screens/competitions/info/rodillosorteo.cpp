@@ -106,8 +106,8 @@ void CCasillaRodillo::PaintWindow(CGFXDrawContext& dc)
         dc.SetColorFG(CColor(kColorSorteado >> 16, (kColorSorteado >> 8) & 0xFF, kColorSorteado & 0xFF));
         dc.Text(CliRect(), e->GetNombre(), GFX_TXT_MEDIO);
     } else {
-        dc.SetColorFG(e->EsHumano() ? CColor(kColorHumano >> 16, (kColorHumano >> 8) & 0xFF, kColorHumano & 0xFF)
-                                    : CColor(0, 0, 0));
+        // Over a darker picture the colour gives way to black or white, whichever reads.
+        dc.SetColorFG(e->EsHumano() ? dc.ColorLegible(CliRect(), CColor(kColorHumanoRodillo)) : CColor(0, 0, 0));
         dc.Text(CliRect(), e->GetNombre(), GFX_TXT_LLENO);
     }
 }
