@@ -5,9 +5,11 @@
 # the hub leaves up captured (the board's and the press's messages), a resignation from the job
 # search (RESIGN, its question, YES: 20 to 22), the job offers a manager without a club gets and a
 # new contract, then the season played on to its close screens and the next season's first day with
-# the new club. A dismissal on the way (the results' own) lands on the job offers too, taken the
-# same way. Every screen other than the hub is kept (NNN_pantalla), the hub every KLB_PASEO_CADA
-# continues (default 20); a screen whose title band is the one kept last is not kept again.
+# the new club. A dismissal on the way (the results' own) shows its message and leaves the manager
+# on the job search without a club, where the continues go on week after week; job offers (971)
+# that come are taken the same way. Every screen other than the hub is kept (NNN_pantalla), the
+# hub every KLB_PASEO_CADA continues (default 20); a screen whose title band is the one kept last is
+# not kept again.
 #
 #     tools/screenshot_carrera_entrenador.sh [output folder]
 #
@@ -15,7 +17,8 @@
 # the walk runs the game's build where a human-managed club loses every match 0-3
 # (tools/paseoderrotas/klb_derrotas), plays on (at most KLB_DIAS_DESPIDO continues, default 80)
 # until the results' own rule dismisses the coach and the job search of a manager without a club
-# stands in front (20_despido_buscar_equipo), then takes the same road without a club.
+# stands in front (20_despido_buscar_equipo), then takes the same road without a club; the new club
+# loses every match too, so the continues with it default to 20 (KLB_DIAS).
 #
 # KLB_DIAS_ANTES (default 8) is the number of continues before the resignation, KLB_SEMANAS_SIN_CLUB
 # (default 30) the most weeks spent without a club, KLB_DIAS (default 110) the number of continues
@@ -141,7 +144,8 @@ for semana in $(seq 1 "${KLB_SEMANAS_SIN_CLUB:-30}"); do
   for y in 193 211 229; do
     clic 250 "$y"                   # the application's row: ticked, the club's answer below the lists
     esperar 1
-    [ "$semana" = 1 ] && [ "$y" = 193 ] && captura 24_01_respuesta
+    # The first application's answer, deliberating at first and answered some weeks later.
+    { [ "$semana" = 1 ] || [ "$semana" = 4 ]; } && [ "$y" = 193 ] && captura "$(printf '24_%02d_respuesta' "$semana")"
     clic 537 264                    # NEGOTIATE (closed unless the club is interested)
     esperar 2
     if [ "$(ventana_delante)" = ventana ]; then
@@ -160,4 +164,4 @@ paseo_info_temporada
 paseo_pretemporada
 captura 27_nuevo_club
 
-carrera_dias "${KLB_DIAS:-110}"
+if [ "$despido" = 1 ]; then carrera_dias "${KLB_DIAS:-20}"; else carrera_dias "${KLB_DIAS:-110}"; fi
