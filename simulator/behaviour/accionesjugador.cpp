@@ -19,6 +19,7 @@ constexpr float kCarreraViva = 0.254485f;
 constexpr float kCarreraRapida = 0.305382f;
 constexpr float kSprint = 0.356279f;
 constexpr float kVelocidadMinimaRampa = 0.06f;
+constexpr float kInteriorParada = 0.5f;  // the inner stretch of a run that ends at a stop, m
 // The goalkeeper going for a ball in flight (action 5) is spoken of on the tenth run of the
 // action: its tick count before that run.
 constexpr int kTickComentarioPortero = 9;
@@ -111,24 +112,26 @@ void CJugadorSim::IrAlBalonPortero()
     }
 }
 
-float CJugadorSim::VelocidadIrAPunto(float distancia, float cerca, float lejos, float rampa)
+float CJugadorSim::VelocidadAproximacion(float distancia, float minima, float maxima, float rampa)
 {
-    if (cerca == lejos)
-        return cerca;
-    const float interior = rampa / 7.0f;
+    // The lower speed is held within the inner stretch: half a metre when it is a stop, else a
+    // seventh of the slowing distance; from there a straight ramp up to the higher speed at the
+    // slowing distance, never under 0.06 once outside the inner stretch and never outside the two.
+    const float bajo = std::min(minima, maxima);
+    const float interior = bajo == 0.0f ? kInteriorParada : rampa / 7.0f;
+    float v = maxima;
     if (distancia <= interior)
-        return cerca;
-    float v = lejos;
-    if (distancia < rampa)
-        v = cerca + (lejos - cerca) * (distancia - interior) / (rampa - interior);
-    return std::max(v, kVelocidadMinimaRampa);
+        v = bajo;
+    else if (distancia <= rampa)
+        v = bajo + (maxima - bajo) * (distancia - interior) / (rampa - interior);
+    if (distancia > interior && v < kVelocidadMinimaRampa)
+        v = kVelocidadMinimaRampa;
+    return std::clamp(v, bajo, maxima);
 }
 
-C3DPoint CJugadorSim::PuntoSeguido(bool siguiendo, const C3DPoint& seguido, const C3DPoint& nuevo,
-                                   const C3DPoint& posicion)
+C3DPoint CJugadorSim::PuntoSeguido(bool siguiendo, const C3DPoint& seguido, const C3DPoint& nuevo)
 {
-    if (!siguiendo || DistanciaSuelo(nuevo, seguido) > kUmbralNuevoPunto ||
-        DistanciaSuelo(seguido, posicion) < kLlegadaPuntoSeguido)
+    if (!siguiendo || DistanciaSuelo(nuevo, seguido) > kUmbralNuevoPunto)
         return C3DPoint(nuevo.x, nuevo.y, 0.0f);
     return seguido;
 }
@@ -150,7 +153,7 @@ bool CJugadorSim::SigueSuPunto(const C3DPoint& p) const
 void CJugadorSim::IrAPuntoSeguido(const C3DPoint& p, int modo, float cerca, float lejos, float rampa)
 {
     const bool siguiendo = SigueSuPunto(p);
-    const C3DPoint meta = PuntoSeguido(siguiendo, m_vPuntoSeguido, p, Posicion());
+    const C3DPoint meta = PuntoSeguido(siguiendo, m_vPuntoSeguido, p);
     // Running on to the point he keeps he goes no faster than a lively run: the sprint is for the
     // play near the ball.
     IrAPunto(meta, modo, cerca, siguiendo ? std::min(lejos, kCarreraViva) : lejos, rampa);
@@ -183,7 +186,8 @@ void CJugadorSim::IrAPunto(const C3DPoint& p, int modo, float cerca, float lejos
     // Made whole at once: the steps read its x and y as one, which two stores apart would hold up.
     const C3DPoint meta(abierto ? std::clamp(p.x, -s->m_fMitadLargo, s->m_fMitadLargo) : p.x,
                         abierto ? std::clamp(p.y, -s->m_fMitadAncho, s->m_fMitadAncho) : p.y, 0.0f);
-    m_fVelocidadDeseada = std::min(VelocidadIrAPunto(DistanciaSuelo(meta, Posicion()), cerca, lejos, rampa), m_fVelocidadMax);
+    const float v = cerca == lejos ? cerca : VelocidadAproximacion(DistanciaSuelo(meta, Posicion()), cerca, lejos, rampa);
+    m_fVelocidadDeseada = std::min(v, m_fVelocidadMax);
     AvanzarHacia(meta, modo != 0);
 }
 

@@ -789,23 +789,27 @@ public:
     void AccionInicial();
     // The action's working state cleared (the action number kept).
     void ReiniciarAccion();
-    // Runs towards a point: the near speed within rampa / 7 of it, the far speed beyond rampa and a
-    // straight ramp between (never below 0.06 outside rampa / 7); in open play the point is kept on
-    // the pitch. A locked goalkeeper is set on the point facing the line from his goal to the ball.
+    // Runs towards a point at the near speed when it equals the far one, else at the approach
+    // speed below; in open play the point is kept on the pitch. A locked goalkeeper is set on the
+    // point facing the line from his goal to the ball.
     void IrAPunto(const C3DPoint& p, int modo, float cerca, float lejos, float rampa);
-    static float VelocidadIrAPunto(float distancia, float cerca, float lejos, float rampa);
+    // The approach speed at `distancia` (ground) from the point: the lower of the two speeds within
+    // the inner stretch (0.5 m when that speed is 0, else rampa / 7), the higher beyond rampa, a
+    // straight ramp between, at least 0.06 outside the inner stretch, and kept between the two.
+    static float VelocidadAproximacion(float distancia, float minima, float maxima, float rampa);
     // Keeping his shape (actions 24 and 43) he runs on to the point he set out for while the
     // shape's point stays within kUmbralNuevoPunto of it, and takes the new one once it has moved
-    // farther or he has got there (within kLlegadaPuntoSeguido): the shape's point shifts with the
-    // ball and the rivals every tick, and chasing each shift ran him end to end behind it. Keeping
+    // farther: the shape's point shifts with the ball and the rivals every tick, and chasing each
+    // shift ran him end to end behind it (got to his point he stands on it until then). Keeping
     // his point he goes no faster than a lively run. SigueSuPunto says when he keeps it: not in
     // either penalty area or with the shape's point there, not with the ball within
     // kBalonCercaPuntoSeguido of him, not once his point lies beyond the rivals' offside line.
     void IrAPuntoSeguido(const C3DPoint& p, int modo, float cerca, float lejos, float rampa);
     bool SigueSuPunto(const C3DPoint& p) const;
-    static C3DPoint PuntoSeguido(bool siguiendo, const C3DPoint& seguido, const C3DPoint& nuevo, const C3DPoint& posicion);
-    static constexpr float kUmbralNuevoPunto = 5.0f;
-    static constexpr float kLlegadaPuntoSeguido = 0.5f;
+    static C3DPoint PuntoSeguido(bool siguiendo, const C3DPoint& seguido, const C3DPoint& nuevo);
+    // With the run's stop half a metre from its point a shorter hold keeps the rivals from his
+    // side's penalty area, and the penalties fall (docs/measuring.md).
+    static constexpr float kUmbralNuevoPunto = 8.5f;
     static constexpr float kBalonCercaPuntoSeguido = 10.0f;  // the ball nearer: he follows every shift
     C3DPoint m_vPuntoSeguido;       // the point IrAPuntoSeguido runs him to
     uint8_t m_bPuntoSeguido = 0;    // m_vPuntoSeguido holds; cleared by any other run and by placement

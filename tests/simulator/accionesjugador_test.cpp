@@ -332,23 +332,39 @@ TEST(AccionesJugador, ObjetivoDePresionPorDistancia)
     }
 }
 
+// The approach speed: the lower speed within the inner stretch (0.5 m when it is 0, else a seventh
+// of the slowing distance), a straight ramp to the higher speed at the slowing distance, 0.06 at the
+// least outside the inner stretch, and never outside the two speeds, whichever order they come in.
 TEST(AccionesJugador, VelocidadHaciaUnPunto)
 {
     struct Caso {
-        float distancia, cerca, lejos, rampa, esperada;
+        float distancia, minima, maxima, rampa, esperada;
     };
     const Caso casos[] = {
-        {0.5f, 0.0f, 0.356279f, 7.0f, 0.0f},        // within d / 7: the near speed
-        {1.0f, 0.0f, 0.356279f, 7.0f, 0.0f},        // d / 7 itself: still the near speed
-        {1.5f, 0.0f, 0.356279f, 7.0f, 0.06f},       // early on the ramp, held at 0.06
-        {4.0f, 0.0f, 0.35f, 7.0f, 0.175f},          // halfway along the ramp
-        {7.0f, 0.14f, 0.356279f, 7.0f, 0.356279f},  // the ramp's end
-        {30.0f, 0.14f, 0.254485f, 6.0f, 0.254485f}, // beyond it
-        {0.1f, 0.203588f, 0.203588f, 6.0f, 0.203588f},  // equal speeds throughout
+        {0.5f, 0.0f, 0.356279f, 7.0f, 0.0f},         // a stop: half a metre out, still stopped
+        {0.51f, 0.0f, 0.356279f, 7.0f, 0.06f},       // just past it, held at 0.06
+        {1.0f, 0.0f, 0.356279f, 7.0f, 0.06f},        // a seventh of the way is no longer the stop's
+        {4.0f, 0.0f, 0.35f, 7.0f, 0.188462f},        // on the ramp from half a metre
+        {2.0f, 0.0f, 0.254485f, 2.0f, 0.254485f},    // the slowing distance itself: the higher speed
+        {30.0f, 0.0f, 0.254485f, 6.0f, 0.254485f},   // beyond it
+        {1.0f, 0.14f, 0.356279f, 7.0f, 0.14f},       // a moving lower speed: up to a seventh
+        {1.01f, 0.14f, 0.356279f, 7.0f, 0.140360f},  // just past a seventh
+        {4.0f, 0.14f, 0.356279f, 7.0f, 0.248140f},   // halfway along that ramp
+        {7.0f, 0.14f, 0.356279f, 7.0f, 0.356279f},   // its end
+        {1.0f, 0.02f, 0.3f, 7.0f, 0.02f},            // within the inner stretch no floor
+        {1.5f, 0.02f, 0.3f, 7.0f, 0.06f},            // outside it the floor over the ramp's 0.043
+        {1.0f, 0.0f, 0.04f, 2.0f, 0.04f},            // the floor never above the higher speed
+        {0.2f, 0.3f, 0.14f, 6.0f, 0.14f},            // the lower speed first whichever is named near
+        {3.0f, 0.3f, 0.14f, 6.0f, 0.14f},
+        {10.0f, 0.3f, 0.14f, 6.0f, 0.14f},
+        {0.4f, 0.0f, 0.3f, 0.3f, 0.0f},              // a slowing distance inside the stop's half metre
+        {0.6f, 0.0f, 0.3f, 0.3f, 0.3f},
+        {0.0f, 0.2f, 0.3f, 0.0f, 0.2f},              // no slowing distance: at the point the lower
+        {0.01f, 0.2f, 0.3f, 0.0f, 0.3f},             // and off it the higher
     };
     for (const Caso& c : casos)
-        EXPECT_NEAR(CJugadorSim::VelocidadIrAPunto(c.distancia, c.cerca, c.lejos, c.rampa), c.esperada, 1e-5f)
-            << c.distancia;
+        EXPECT_NEAR(CJugadorSim::VelocidadAproximacion(c.distancia, c.minima, c.maxima, c.rampa), c.esperada, 1e-5f)
+            << c.distancia << " " << c.minima << " " << c.maxima << " " << c.rampa;
 }
 
 // The steering steps move a player once a tick: the first of them to run moves him, a second in
@@ -566,9 +582,10 @@ TEST(AccionesJugador, EsperaDelSaqueDeBanda)
             EXPECT_NEAR(lejosDeMirar.m_fRumbo, -1.5707964f / 6.0f, 1e-4f) << "a sixth of the turn";
         }
     }
-    // His walk's near speed is 0 within a seventh of its 6 m ramp: he stands there.
-    EXPECT_LE(distancia, 6.0f / 7.0f);
-    EXPECT_GT(distancia, 6.0f / 7.0f - 0.07f);
+    // His walk ends at a stop: he stands within half a metre, come there at no less than 0.06 a
+    // tick (a seventh of its 6 m ramp, 0.86 m, is a moving near speed's inner stretch).
+    EXPECT_LE(distancia, 0.5f);
+    EXPECT_GT(distancia, 0.5f - 0.07f);
     // He turns until the ball lies within 45 degrees of his heading.
     const float resto = std::fabs(NormalizarAnguloJugador(lejosDeMirar.m_fRumbo + 1.5707964f));
     EXPECT_LE(resto, 0.7853982f);
@@ -676,29 +693,28 @@ TEST(AccionesJugador, ApoyoSinPasarLaLineaDelFueraDeJuego)
 }
 
 // The point a player keeping his shape runs to: the one he set out for while the shape's point
-// stays within 5 m of it, the new one once it has moved farther, once he has got within half a
-// metre of his, or when he was not following one.
+// stays within 8.5 m of it, the new one once it has moved farther, or when he was not following one.
 TEST(AccionesJugador, ElPuntoSeguidoCambiaSoloSiSeAleja)
 {
     const C3DPoint seguido(10.0f, 5.0f, 0.0f);
     struct Caso {
         const char* nombre;
         bool siguiendo;
-        C3DPoint nuevo, posicion;
+        C3DPoint nuevo;
         bool cambia;  // he takes the new point
     };
     const Caso casos[] = {
-        {"no point held yet", false, C3DPoint(11.0f, 5.0f, 0.0f), C3DPoint(0.0f, 0.0f, 0.0f), true},
-        {"shifted 1 m", true, C3DPoint(11.0f, 5.0f, 0.0f), C3DPoint(0.0f, 0.0f, 0.0f), false},
-        {"shifted 4.9 m across", true, C3DPoint(10.0f, 9.9f, 0.0f), C3DPoint(0.0f, 0.0f, 0.0f), false},
-        {"shifted 5.1 m across", true, C3DPoint(10.0f, 10.1f, 0.0f), C3DPoint(0.0f, 0.0f, 0.0f), true},
-        {"shifted 4 m along and 3.5 m across (5.32 m)", true, C3DPoint(14.0f, 8.5f, 0.0f), C3DPoint(0.0f, 0.0f, 0.0f), true},
-        {"shifted 1 m, he stands 0.4 m from his", true, C3DPoint(11.0f, 5.0f, 0.0f), C3DPoint(10.4f, 5.0f, 0.0f), true},
-        {"shifted 1 m, he stands 0.6 m from his", true, C3DPoint(11.0f, 5.0f, 0.0f), C3DPoint(10.0f, 4.4f, 0.0f), false},
+        {"no point held yet", false, C3DPoint(11.0f, 5.0f, 0.0f), true},
+        {"shifted 1 m", true, C3DPoint(11.0f, 5.0f, 0.0f), false},
+        {"shifted 8.4 m across", true, C3DPoint(10.0f, 13.4f, 0.0f), false},
+        {"shifted 8.5 m across", true, C3DPoint(10.0f, 13.5f, 0.0f), false},
+        {"shifted 8.6 m across", true, C3DPoint(10.0f, 13.6f, 0.0f), true},
+        {"shifted 6 m along and 6.1 m across (8.56 m)", true, C3DPoint(16.0f, 11.1f, 0.0f), true},
+        {"shifted 6 m along and 6 m across (8.49 m)", true, C3DPoint(16.0f, 11.0f, 0.0f), false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const C3DPoint p = CJugadorSim::PuntoSeguido(c.siguiendo, seguido, c.nuevo, c.posicion);
+        const C3DPoint p = CJugadorSim::PuntoSeguido(c.siguiendo, seguido, c.nuevo);
         const C3DPoint esperado = c.cambia ? c.nuevo : seguido;
         EXPECT_FLOAT_EQ(p.x, esperado.x);
         EXPECT_FLOAT_EQ(p.y, esperado.y);
@@ -707,7 +723,7 @@ TEST(AccionesJugador, ElPuntoSeguidoCambiaSoloSiSeAleja)
 
 // Supporting the side on the ball (action 43) with the shape's point held at the rivals' offside
 // line ahead of him: as the line moves up he keeps running to the point he set out for (his
-// steering point) until the line lies more than 5 m from it, then takes the line's; the shape's
+// steering point) until the line lies more than 8.5 m from it, then takes the line's; the shape's
 // point itself (m_vDestino) follows the line every tick. Another run of his (here a press) or a
 // placement lets the next support run take the shape's point at once. Standing in his own
 // penalty area he takes every shift of it.
@@ -728,25 +744,25 @@ TEST(AccionesJugador, ElApoyoSigueSuPuntoHastaQueLaFormacionSeAleja)
     yo.PonerAccion(43, 150);
     tick(-30.0f);
     EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -30.0f) << "the first point is the shape's";
-    for (float l : {-28.5f, -27.0f, -25.5f}) {
+    for (float l : {-28.5f, -27.0f, -25.5f, -24.0f, -22.5f, -21.5f}) {
         tick(l);
         EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -30.0f) << "held with the line at " << l;
     }
-    tick(-24.5f);
-    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -24.5f) << "5.5 m on: the new point";
-    tick(-23.0f);
-    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -24.5f) << "held from there";
+    tick(-21.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -21.0f) << "9 m on: the new point";
+    tick(-19.5f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -21.0f) << "held from there";
 
     yo.m_bMovido = 0;
     yo.IrAPunto(C3DPoint(-35.0f, yo.m_fY, 0.0f), 0, 0.14f, 0.14f, 6.0f);
-    tick(-22.0f);
-    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -22.0f) << "after another run, the shape's point at once";
-    tick(-21.0f);
-    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -22.0f);
+    tick(-19.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -19.0f) << "after another run, the shape's point at once";
+    tick(-18.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -19.0f);
     yo.ResetPosition(CSimulador::kJuego);
     yo.PonerAccion(43, 150);
-    tick(-20.0f);
-    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -20.0f) << "after a placement, the shape's point at once";
+    tick(-17.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -17.0f) << "after a placement, the shape's point at once";
 
     // In his own penalty area (the line drawn back to its edge): every shift taken.
     yo.PonerPosicion(C3DPoint(-45.0f, 0.0f, 0.0f));
