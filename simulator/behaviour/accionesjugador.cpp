@@ -129,9 +129,9 @@ float CJugadorSim::VelocidadAproximacion(float distancia, float minima, float ma
     return std::clamp(v, bajo, maxima);
 }
 
-C3DPoint CJugadorSim::PuntoSeguido(bool siguiendo, const C3DPoint& seguido, const C3DPoint& nuevo)
+C3DPoint CJugadorSim::PuntoSeguido(bool siguiendo, const C3DPoint& seguido, const C3DPoint& nuevo, float umbral)
 {
-    if (!siguiendo || DistanciaSuelo(nuevo, seguido) > kUmbralNuevoPunto)
+    if (!siguiendo || DistanciaSuelo(nuevo, seguido) > umbral)
         return C3DPoint(nuevo.x, nuevo.y, 0.0f);
     return seguido;
 }
@@ -150,10 +150,10 @@ bool CJugadorSim::SigueSuPunto(const C3DPoint& p) const
     return !s || EnSentidoAtaque(m_vPuntoSeguido.x - s->m_aEquipos[1 - (m_nEquipo & 1)].m_fLineaFueraJuego) <= 0.0f;
 }
 
-void CJugadorSim::IrAPuntoSeguido(const C3DPoint& p, int modo, float cerca, float lejos, float rampa)
+void CJugadorSim::IrAPuntoSeguido(const C3DPoint& p, int modo, float cerca, float lejos, float rampa, float umbral)
 {
     const bool siguiendo = SigueSuPunto(p);
-    const C3DPoint meta = PuntoSeguido(siguiendo, m_vPuntoSeguido, p);
+    const C3DPoint meta = PuntoSeguido(siguiendo, m_vPuntoSeguido, p, umbral);
     // Running on to the point he keeps he goes no faster than a lively run: the sprint is for the
     // play near the ball.
     IrAPunto(meta, modo, cerca, siguiendo ? std::min(lejos, kCarreraViva) : lejos, rampa);
@@ -865,7 +865,7 @@ void CJugadorSim::EjecutarAccion()
             f = C3DPoint(w * bw.x + (1.0f - w) * f.x, w * bw.y + (1.0f - w) * f.y, 0.0f);
         }
         m_vPuntoFormacion = f;
-        IrAPuntoSeguido(f, modo, 0.0f, kCarreraViva, 6.0f);
+        IrAPuntoSeguido(f, modo, 0.0f, kCarreraViva, 6.0f, kUmbralNuevoPunto);
         ComentarioApoyo(poseedor);
         break;
     }
@@ -1074,7 +1074,7 @@ void CJugadorSim::EjecutarAccion()
         m_vDestino = f;
         m_vPuntoFormacion = f;
         if (s->m_nTicksTrasReanudar == 0)
-            IrAPuntoSeguido(f, 0, 0.0f, kSprint, RampaApoyo(m_nDemarcacion));
+            IrAPuntoSeguido(f, 0, 0.0f, kSprint, RampaApoyo(m_nDemarcacion), kUmbralNuevoPuntoApoyo);
         if (EnFueraDeJuego() && Random() % 1000 < 100 &&
             (AleatorioEntre(0, 999) > 4 || m_fDistCercanoRival >= 8.0f ||
              (m_fDistPorteriaRival >= 40.0f && m_fDistBalon >= 15.0f)))

@@ -798,18 +798,21 @@ public:
     // straight ramp between, at least 0.06 outside the inner stretch, and kept between the two.
     static float VelocidadAproximacion(float distancia, float minima, float maxima, float rampa);
     // Keeping his shape (actions 24 and 43) he runs on to the point he set out for while the
-    // shape's point stays within kUmbralNuevoPunto of it, and takes the new one once it has moved
-    // farther: the shape's point shifts with the ball and the rivals every tick, and chasing each
-    // shift ran him end to end behind it (got to his point he stands on it until then). Keeping
-    // his point he goes no faster than a lively run. SigueSuPunto says when he keeps it: not in
-    // either penalty area or with the shape's point there, not with the ball within
-    // kBalonCercaPuntoSeguido of him, not once his point lies beyond the rivals' offside line.
-    void IrAPuntoSeguido(const C3DPoint& p, int modo, float cerca, float lejos, float rampa);
+    // shape's point stays within `umbral` of it, and takes the new one once it has moved farther:
+    // the shape's point shifts with the ball and the rivals every tick, and chasing each shift ran
+    // him end to end behind it (got to his point he stands on it until then). Keeping his point he
+    // goes no faster than a lively run. SigueSuPunto says when he keeps it: not in either penalty
+    // area or with the shape's point there, not with the ball within kBalonCercaPuntoSeguido of
+    // him, not once his point lies beyond the rivals' offside line.
+    void IrAPuntoSeguido(const C3DPoint& p, int modo, float cerca, float lejos, float rampa, float umbral);
     bool SigueSuPunto(const C3DPoint& p) const;
-    static C3DPoint PuntoSeguido(bool siguiendo, const C3DPoint& seguido, const C3DPoint& nuevo);
-    // With the run's stop half a metre from its point a shorter hold keeps the rivals from his
-    // side's penalty area, and the penalties fall (docs/measuring.md).
-    static constexpr float kUmbralNuevoPunto = 8.5f;
+    static C3DPoint PuntoSeguido(bool siguiendo, const C3DPoint& seguido, const C3DPoint& nuevo, float umbral);
+    // How far the shape's point moves before he takes it: 8 m for the side without the ball
+    // (action 24), 5 m for a man supporting the side on it (action 43), whose point goes with the
+    // rivals' offside line; held longer there his runs fall behind the line as it moves and the
+    // side's attacks end in fewer shots (docs/measuring.md).
+    static constexpr float kUmbralNuevoPunto = 8.0f;
+    static constexpr float kUmbralNuevoPuntoApoyo = 5.0f;
     static constexpr float kBalonCercaPuntoSeguido = 10.0f;  // the ball nearer: he follows every shift
     C3DPoint m_vPuntoSeguido;       // the point IrAPuntoSeguido runs him to
     uint8_t m_bPuntoSeguido = 0;    // m_vPuntoSeguido holds; cleared by any other run and by placement

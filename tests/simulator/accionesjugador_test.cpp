@@ -693,28 +693,40 @@ TEST(AccionesJugador, ApoyoSinPasarLaLineaDelFueraDeJuego)
 }
 
 // The point a player keeping his shape runs to: the one he set out for while the shape's point
-// stays within 8.5 m of it, the new one once it has moved farther, or when he was not following one.
+// stays within the hold's distance of it (8 m for the side without the ball, 5 m for a man
+// supporting the side on it), the new one once it has moved farther, or when he was not following
+// one.
 TEST(AccionesJugador, ElPuntoSeguidoCambiaSoloSiSeAleja)
 {
     const C3DPoint seguido(10.0f, 5.0f, 0.0f);
+    constexpr float kForma = CJugadorSim::kUmbralNuevoPunto, kApoyo = CJugadorSim::kUmbralNuevoPuntoApoyo;
+    ASSERT_FLOAT_EQ(kForma, 8.0f);
+    ASSERT_FLOAT_EQ(kApoyo, 5.0f);
     struct Caso {
         const char* nombre;
         bool siguiendo;
         C3DPoint nuevo;
+        float umbral;
         bool cambia;  // he takes the new point
     };
     const Caso casos[] = {
-        {"no point held yet", false, C3DPoint(11.0f, 5.0f, 0.0f), true},
-        {"shifted 1 m", true, C3DPoint(11.0f, 5.0f, 0.0f), false},
-        {"shifted 8.4 m across", true, C3DPoint(10.0f, 13.4f, 0.0f), false},
-        {"shifted 8.5 m across", true, C3DPoint(10.0f, 13.5f, 0.0f), false},
-        {"shifted 8.6 m across", true, C3DPoint(10.0f, 13.6f, 0.0f), true},
-        {"shifted 6 m along and 6.1 m across (8.56 m)", true, C3DPoint(16.0f, 11.1f, 0.0f), true},
-        {"shifted 6 m along and 6 m across (8.49 m)", true, C3DPoint(16.0f, 11.0f, 0.0f), false},
+        {"no point held yet", false, C3DPoint(11.0f, 5.0f, 0.0f), kForma, true},
+        {"no point held yet, supporting", false, C3DPoint(11.0f, 5.0f, 0.0f), kApoyo, true},
+        {"shifted 1 m", true, C3DPoint(11.0f, 5.0f, 0.0f), kForma, false},
+        {"shifted 7.9 m across", true, C3DPoint(10.0f, 12.9f, 0.0f), kForma, false},
+        {"shifted 8 m across", true, C3DPoint(10.0f, 13.0f, 0.0f), kForma, false},
+        {"shifted 8.1 m across", true, C3DPoint(10.0f, 13.1f, 0.0f), kForma, true},
+        {"shifted 5.7 m along and 5.7 m across (8.06 m)", true, C3DPoint(15.7f, 10.7f, 0.0f), kForma, true},
+        {"shifted 5.6 m along and 5.7 m across (7.99 m)", true, C3DPoint(15.6f, 10.7f, 0.0f), kForma, false},
+        {"supporting, shifted 1 m", true, C3DPoint(11.0f, 5.0f, 0.0f), kApoyo, false},
+        {"supporting, shifted 5 m along", true, C3DPoint(15.0f, 5.0f, 0.0f), kApoyo, false},
+        {"supporting, shifted 5.1 m along", true, C3DPoint(15.1f, 5.0f, 0.0f), kApoyo, true},
+        {"supporting, shifted 4 m along and 3.1 m across (5.06 m)", true, C3DPoint(14.0f, 8.1f, 0.0f), kApoyo, true},
+        {"supporting, shifted 4 m along and 2.9 m across (4.94 m)", true, C3DPoint(14.0f, 7.9f, 0.0f), kApoyo, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const C3DPoint p = CJugadorSim::PuntoSeguido(c.siguiendo, seguido, c.nuevo);
+        const C3DPoint p = CJugadorSim::PuntoSeguido(c.siguiendo, seguido, c.nuevo, c.umbral);
         const C3DPoint esperado = c.cambia ? c.nuevo : seguido;
         EXPECT_FLOAT_EQ(p.x, esperado.x);
         EXPECT_FLOAT_EQ(p.y, esperado.y);
@@ -723,7 +735,7 @@ TEST(AccionesJugador, ElPuntoSeguidoCambiaSoloSiSeAleja)
 
 // Supporting the side on the ball (action 43) with the shape's point held at the rivals' offside
 // line ahead of him: as the line moves up he keeps running to the point he set out for (his
-// steering point) until the line lies more than 8.5 m from it, then takes the line's; the shape's
+// steering point) until the line lies more than 5 m from it, then takes the line's; the shape's
 // point itself (m_vDestino) follows the line every tick. Another run of his (here a press) or a
 // placement lets the next support run take the shape's point at once. Standing in his own
 // penalty area he takes every shift of it.
@@ -744,25 +756,25 @@ TEST(AccionesJugador, ElApoyoSigueSuPuntoHastaQueLaFormacionSeAleja)
     yo.PonerAccion(43, 150);
     tick(-30.0f);
     EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -30.0f) << "the first point is the shape's";
-    for (float l : {-28.5f, -27.0f, -25.5f, -24.0f, -22.5f, -21.5f}) {
+    for (float l : {-28.5f, -27.0f, -25.5f, -25.0f}) {
         tick(l);
         EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -30.0f) << "held with the line at " << l;
     }
-    tick(-21.0f);
-    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -21.0f) << "9 m on: the new point";
-    tick(-19.5f);
-    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -21.0f) << "held from there";
+    tick(-24.5f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -24.5f) << "5.5 m on: the new point";
+    tick(-23.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -24.5f) << "held from there";
 
     yo.m_bMovido = 0;
     yo.IrAPunto(C3DPoint(-35.0f, yo.m_fY, 0.0f), 0, 0.14f, 0.14f, 6.0f);
-    tick(-19.0f);
-    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -19.0f) << "after another run, the shape's point at once";
-    tick(-18.0f);
-    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -19.0f);
+    tick(-22.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -22.0f) << "after another run, the shape's point at once";
+    tick(-21.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -22.0f);
     yo.ResetPosition(CSimulador::kJuego);
     yo.PonerAccion(43, 150);
-    tick(-17.0f);
-    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -17.0f) << "after a placement, the shape's point at once";
+    tick(-20.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -20.0f) << "after a placement, the shape's point at once";
 
     // In his own penalty area (the line drawn back to its edge): every shift taken.
     yo.PonerPosicion(C3DPoint(-45.0f, 0.0f, 0.0f));
@@ -772,6 +784,54 @@ TEST(AccionesJugador, ElApoyoSigueSuPuntoHastaQueLaFormacionSeAleja)
         tick(l);
         EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, l) << "in his area, the line at " << l;
     }
+}
+
+// A man of the side without the ball keeping his shape (action 24), its point drawn a quarter of
+// the way to his nearest rival: as the rival moves along the pitch the shape's point
+// (m_vPuntoFormacion) follows him every tick, and he keeps running to the point he set out for
+// (his steering point) until the shape's point lies more than 8 m from it, past the 5 m that a
+// supporting man would hold.
+TEST(AccionesJugador, LaFormacionSigueSuPuntoHastaOchoMetros)
+{
+    AccionesPrueba t;
+    CJugadorSim& yo = t.nos.m_aJugadores[6];
+    CJugadorSim& rival = t.ellos.m_aJugadores[5];
+    t.b.ColocarEn(C3DPoint(40.0f, 0.0f, 0.0f));  // loose, near the goal he attacks: no pull to it
+    t.b.m_pUltimoJugador = &t.nos.m_aJugadores[4];
+    const C3DPoint aqui(-10.0f, 20.0f, 0.0f);
+    ASSERT_TRUE(yo.AtacaHaciaMasX());
+    yo.PonerAccion(24, 150);
+    float x = -25.0f;
+    auto tick = [&] {
+        rival.PonerPosicion(C3DPoint(x, 15.0f, 0.0f));
+        yo.PonerPosicion(aqui);
+        yo.m_pCercanoRival = &rival;
+        yo.m_pMarcado = nullptr;
+        yo.m_fDistBalon = 50.0f;
+        yo.m_bMovido = 0;
+        yo.EjecutarAccion();
+        ASSERT_EQ(yo.m_nAccion, 24);
+    };
+    tick();
+    const C3DPoint primero = yo.m_vPuntoFormacion;
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, primero.x) << "the first point is the shape's";
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.y, primero.y);
+    float mayorRetenido = 0.0f;
+    bool cambiado = false;
+    for (int i = 0; i < 40 && !cambiado; ++i) {
+        x += 1.0f;  // the shape's point moves a quarter of a metre a tick
+        tick();
+        const float d = DistanciaSuelo(yo.m_vPuntoFormacion, primero);
+        const C3DPoint esperado = d > 8.0f ? yo.m_vPuntoFormacion : primero;
+        EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, esperado.x) << "the shape's point " << d << " m off";
+        EXPECT_FLOAT_EQ(yo.m_vObjetivo.y, esperado.y);
+        if (d > 8.0f)
+            cambiado = true;
+        else
+            mayorRetenido = d;
+    }
+    EXPECT_TRUE(cambiado) << "the rival's run takes the shape's point beyond 8 m";
+    EXPECT_GT(mayorRetenido, 7.5f) << "held up to the threshold";
 }
 
 // When a man keeping his shape keeps the point he set out for (he attacks towards +x, the
