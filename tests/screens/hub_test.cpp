@@ -452,6 +452,61 @@ TEST_F(Hub, LaDirectivaDespideSoloPorElPrimerMotivo)
     EXPECT_EQ(Club().m_pOficina, nullptr);
 }
 
+namespace {
+struct PreguntaDespido {
+    static inline int veces = 0;
+    static inline int motivo = 0;
+    static inline const CEquipo* club = nullptr;
+    static inline bool seguir = false;
+    static bool Preguntar(const CEquipo& equipo, int m)
+    {
+        ++veces;
+        motivo = m;
+        club = &equipo;
+        return seguir;
+    }
+};
+}  // namespace
+
+TEST_F(Hub, ElGanchoAntesDelDespidoLoRetieneOLoDejaSeguir)
+{
+    CManager& m = (*CContextoJuego::m_pListaManagers)[0];
+    struct Caso {
+        int publico, directiva;
+        bool seguir;
+        int preguntas;  // times the hook is asked
+        bool despedido;
+    };
+    const Caso casos[] = {
+        {50, 50, false, 0, false},  // no reason: the hook is not asked
+        {1, 50, false, 1, false},   // the fans' reason, held
+        {50, 1, false, 1, false},   // the board's reason, held
+        {1, 50, true, 1, true},     // let go ahead: dismissed as without a hook
+    };
+    // Outside the career mode a dismissed manager leaves the list of managers.
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 0);
+    KLBWinMenuPrincipal::s_pAntesDeDespido = &PreguntaDespido::Preguntar;
+    for (const Caso& c : casos) {
+        m.m_nConfianzaPublico = c.publico;
+        m.m_nConfianzaDirectiva = c.directiva;
+        PreguntaDespido::veces = 0;
+        PreguntaDespido::seguir = c.seguir;
+        Abrir();
+        const int motivo = m_pHub->MotivoDespido();
+        m_pHub->ComprobacionesEntrada();
+        EXPECT_EQ(PreguntaDespido::veces, c.preguntas) << c.publico << "/" << c.directiva;
+        if (c.preguntas > 0) {
+            EXPECT_EQ(PreguntaDespido::motivo, motivo);
+            EXPECT_EQ(PreguntaDespido::club, &Club());
+        }
+        EXPECT_EQ(CContextoJuego::m_pListaManagers->GetNum(), c.despedido ? 0 : 1) << c.publico;
+        EXPECT_EQ(Club().m_pOficina == nullptr, c.despedido);
+        EXPECT_EQ(m_pHub->UltimoMensaje().empty(), !c.despedido);
+        m_pHub.reset();
+    }
+    KLBWinMenuPrincipal::s_pAntesDeDespido = nullptr;
+}
+
 TEST_F(Hub, AvisosDeConfianzaCadaTresSemanas)
 {
     CManager& m = (*CContextoJuego::m_pListaManagers)[0];

@@ -550,6 +550,8 @@ bool KLBWinMenuPrincipal::GFXEvChar(unsigned char c, int repeticion)
 
 // ---- the board's entry checks ------------------------------------------------------------------
 
+bool (*KLBWinMenuPrincipal::s_pAntesDeDespido)(const CEquipo& equipo, int motivo) = nullptr;
+
 int KLBWinMenuPrincipal::MotivoDespido() const
 {
     if (OpcionActiva(OPCION_AMISTOSO))
@@ -617,7 +619,9 @@ void KLBWinMenuPrincipal::ComprobacionesEntrada()
     CEquipo* equipo = GetEquipo();
     if (CContextoJuego::m_bPartidaOnline || !equipo)
         return;
-    const int motivo = MotivoDespido();
+    int motivo = MotivoDespido();
+    if (motivo != 0 && s_pAntesDeDespido && !s_pAntesDeDespido(*equipo, motivo))
+        motivo = 0;
     if (motivo != 0) {
         if (motivo != 1)
             MostrarNoticiaAviso(static_cast<uint32_t>(motivo));

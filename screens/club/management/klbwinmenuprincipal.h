@@ -83,6 +83,10 @@ public:
     // (1012, 1014 or 1015), or 1 for a dismissal by the coach's mark.
     int MotivoDespido() const;
     void ComprobacionesEntrada();
+    // Asked before a dismissal found on entry is carried out, with the club and MotivoDespido's
+    // value: false keeps the manager in his job (the walks' build of the game holds it so to play
+    // on over several seasons). None is installed in the game: every dismissal goes ahead.
+    static bool (*s_pAntesDeDespido)(const CEquipo& equipo, int motivo);
 
     // ---- the press conference ----
     CGFXButtonControl& BotonRuedaPrensa() { return m_RuedaPrensa; }
