@@ -10,7 +10,10 @@
 #include "core/fecha.h"
 #include "core/listacompeticiones.h"
 #include "entorno_pantalla_ligas.h"
+#include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallaprogresotemporadas.h"
 #include "screens/competitions/info/pasosinfo.h"
@@ -250,6 +253,49 @@ TEST_F(ProgresoTemporadas, UnaTemporadaEsUnPuntoConSuPuestoYLosDesplegablesDejan
     EXPECT_EQ(p.EquipoSerie(2), 1);
     EXPECT_TRUE(p.Trazos(2).empty());
     EXPECT_TRUE(p.RotulosPuestos(2).empty());
+}
+
+// Over the chart's light columns: a club's only season is a mark that shows, and its place reads.
+TEST_F(ProgresoTemporadas, UnaSolaTemporadaSeVeYSuPuestoSeLee)
+{
+    struct Caso {
+        uint32_t fondo;  // the chart picture's colour
+    };
+    const Caso casos[] = {{0xC4CEDC}, {0x94A4BC}, {0x303848}};
+    for (const Caso& c : casos) {
+        EscribirBmp("graficos\\progreso_temporada\\graf_ale.bmp", 420, 420, c.fondo);
+        Piramide(2);
+        Historial(10, {Temporada(1000, 1)});
+        ASSERT_NE(Abrir(10, 0), 0);
+        const std::vector<PTemp::CTrazo> t = m_pPantalla->Trazos(0);
+        ASSERT_EQ(t.size(), 1u);
+        // Painted over a ground of the chart's colour, the chart picture of that colour on it.
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(800, 600, 32));
+        lienzo.FillRect(CRectangulo(0, 0, 800, 600), CColor(c.fondo));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        m_pPantalla->PaintWindow(dc);
+        GFXGrabarDibujo(false);
+        const CPunto punto = t[0].desde;
+        int marcados = 0;
+        for (int y = punto.y - 2; y <= punto.y + 2; ++y)
+            for (int x = punto.x - 2; x <= punto.x + 2; ++x)
+                marcados += CColor(lienzo.GetPixel(x, y) & 0xFFFFFF) == CColor(c.fondo) ? 0 : 1;
+        EXPECT_EQ(marcados, 25) << std::hex << c.fondo;
+        int puestos = 0;
+        for (const GFXLlamadaDibujo& d : GFXLlamadasDibujo())
+            if (d.operacion == "Text" && d.texto == "2") {
+                ++puestos;
+                EXPECT_GE(GFXContraste(d.color, CColor(c.fondo)), kContrasteMinimo) << std::hex << c.fondo;
+            }
+        EXPECT_EQ(puestos, 1) << std::hex << c.fondo;
+        GFXBorrarLlamadasDibujo();
+        m_pPantalla.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_aComps.clear();
+    }
 }
 
 TEST_F(ProgresoTemporadas, LaCompeticionDelValorOLaPrimeraLigaDelEquipo)
