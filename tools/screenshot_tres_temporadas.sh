@@ -15,7 +15,7 @@
 #  - the hub every KLB_PASEO_CADA continues (default 25), the match information 942 every tenth
 #    time, any message box (answered OK) as Tn_NNN_mensaje;
 #  - in the second season, after its review, a save in slot 1 (the game folder's partida01.sav
-#    removed first) and the hub of the day after it (T2_guardada_hub); once the third season's
+#    removed first) and the hub it holds (T2_guardada_hub); once the third season's
 #    review is done the program is ended, started again, LOAD GAME, slot 1, and the loaded hub
 #    (T3_cargada_hub) is compared with T2_guardada_hub: the pixels that differ are printed.
 #
@@ -73,25 +73,16 @@ revista_hub() {
   revista 25_mercado 684 279 9
 }
 
-# guardar: the hub's save, slot 1, OK; the save is written at the end of the day the next continue
-# plays (past the match information screens), then its message's OK and the next day's hub.
+# guardar: the hub's save window, slot 1: the game is saved as it stood at the start of the day and
+# a message says so; its OK, the window's way back, and the hub the save holds (T2_guardada_hub).
 guardar() {
   clic 661 483; sleep 3; captura_t guardar_ventana
-  clic 400 201; sleep 2; captura_t guardar_pedida
-  clic 578 401; sleep 3
-  clic 748 548
+  clic 400 201; sleep 3; captura_t guardar_mensaje
+  [ "$(ventana_delante)" = mensaje ] && { clic 578 401; sleep 2; }
+  clic 720 578                      # the save window's way back
   local _
-  for _ in $(seq 1 40); do
-    sleep 2
-    case "$(ventana_delante)" in
-      mensaje) break ;;
-      942|941|940) clic 748 549 ;;
-      911|900) clic 748 548 ;;   # a day without the save's message yet: on to the next event
-    esac
-  done
-  captura_t guardada_mensaje
-  clic 578 401; sleep 6
-  for _ in 1 2 3 4 5; do en_el_hub && break; clic 748 549; sleep 2; done
+  for _ in 1 2 3 4 5; do sleep 1; en_el_hub && break; done
+  en_el_hub || { echo "the save window did not lead back to the hub (in front: $(ventana_delante))" >&2; return 1; }
   captura_t guardada_hub
   guardada=1
 }
@@ -126,8 +117,12 @@ for paso in $(seq 1 "${KLB_DIAS:-420}"); do
       captura_t "$(printf '%03d_menu_inicio' "$paso")"
       echo "season $temporada, continue $paso: the game went back to the start menu" >&2
       exit 1 ;;
-    946|947|977|948|936)
+    946|947|977)
       cierre=1
+      captura_t "$(printf '%03d_%s' "$paso" "$delante")"
+      continue ;;
+    948|936)
+      # The award pages: the players of a month, or of the year and the others as a season closes.
       captura_t "$(printf '%03d_%s' "$paso" "$delante")"
       continue ;;
     949|945|937)
@@ -140,6 +135,12 @@ for paso in $(seq 1 "${KLB_DIAS:-420}"); do
     mensaje)
       captura_t "$(printf '%03d_mensaje' "$paso")"
       clic 578 401; sleep 2
+      continue ;;
+    923)
+      # The line-up, opened by a message's OK: REALIGN, then back to the hub.
+      captura_t "$(printf '%03d_alineacion' "$paso")"
+      clic 529 193; sleep 1
+      clic 768 238; sleep 3
       continue ;;
     942)
       informacion=$((informacion + 1))
