@@ -32,10 +32,11 @@ public:
     static constexpr uint32_t kSinCuenta = 0xFFFFFFFFu;
     // Colours of the chat lines of a sender who is not among the rows (a violet light enough to
     // read on the strip's dark ground), of a countdown about to run out and of the local user's name.
-    static constexpr uint32_t kColorSinUsuario = 0xA070FF;
-    // The darkest grey of a sender's lines: near 5:1 against the strip's ground (0x202040), for the
-    // strip's small face (a lone user's lines take it).
-    static constexpr uint32_t kGrisMinimo = 144;
+    static constexpr uint32_t kColorSinUsuario = 0xC0A0FF;
+    // The darkest grey of a sender's lines: 7:1 against the strip's ground (0x202040), since the
+    // strip's small face lays thin strokes that show darker than their colour (a lone user's lines
+    // take it).
+    static constexpr uint32_t kGrisMinimo = 176;
     static constexpr uint32_t kColorCuentaFinal = 0xFF2020;
     static constexpr uint32_t kColorCuenta = 0x808080;
     static constexpr uint32_t kColorPropio = 0x2020FF;

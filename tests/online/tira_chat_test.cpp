@@ -198,7 +198,7 @@ TEST_F(TiraChat, LasLineasDeCadaRemitenteSeLeenSobreLaTira)
 
 TEST_F(TiraChat, LasLineasTomanElGrisDeSuRemitente)
 {
-    // Three users: the first's lines at level 218, the second's at 181, the third's at 144 (the
+    // Three users: the first's lines at level 228, the second's at 202, the third's at 176 (the
     // darkest, that still reads on the strip); a sender not among the rows in violet.
     CTiraChat t;
     Crear(t, {Fila("ana", 10), Fila("luis", 20), Fila("eva", 30)},
@@ -208,7 +208,7 @@ TEST_F(TiraChat, LasLineasTomanElGrisDeSuRemitente)
     const struct {
         const char* texto;
         uint32_t color;
-    } casos[] = {{"de ana", 0xDADADA}, {"de luis", 0xB5B5B5}, {"de eva", 0x909090}, {"de nadie", 0xA070FF}};
+    } casos[] = {{"de ana", 0xE4E4E4}, {"de luis", 0xCACACA}, {"de eva", 0xB0B0B0}, {"de nadie", 0xC0A0FF}};
     for (const auto& c : casos) {
         const GFXLlamadaDibujo* d = Buscar(textos, c.texto);
         ASSERT_NE(d, nullptr) << c.texto;
