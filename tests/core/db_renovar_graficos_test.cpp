@@ -94,6 +94,43 @@ TEST_F(RenovarGraficos, SinListaOListaDanadaSeReemplazaConCopia)
     }
 }
 
+// The help and online news pages come with the pictures (a folder made before a page was corrected
+// or translated gets it, the old one kept beside; a page the user edited stays), and only those: a
+// page anywhere else in the fresh folder is not taken.
+TEST_F(RenovarGraficos, LasPaginasDeAyudaYNoticiasSeRenuevanConLosGraficos)
+{
+    const fs::path nuevo = raiz / "nuevo";
+    Escribir(nuevo / "web" / "noticias.htm", "<html>new news</html>");
+    Escribir(nuevo / "web" / "en" / "noticias.htm", "<html>news</html>");
+    Escribir(nuevo / "ayuda" / "caja.htm", "<html>new help</html>");
+    Escribir(nuevo / "ayuda" / "en" / "guia.HTML", "<html>guide</html>");
+    Escribir(nuevo / "dbdat" / "informe.htm", "<html>not a shipped page</html>");
+    Escribir(juego / "web" / "noticias.htm", "<html>old news</html>");
+    Escribir(juego / "ayuda" / "caja.htm", "<html>edited help</html>");
+    // The list says what the generator wrote last: the user has edited the help page since.
+    {
+        SRenovacionGraficos primero;
+        std::string error;
+        const fs::path antes = raiz / "antes";
+        Escribir(antes / "ayuda" / "caja.htm", "<html>old help</html>");
+        ASSERT_TRUE(RenovarGraficosMundo(antes, (raiz / "otro").string(), primero, error)) << error;
+        fs::copy_file(raiz / "otro" / kListaGraficosMundo, juego / kListaGraficosMundo, fs::copy_options::overwrite_existing);
+    }
+    SRenovacionGraficos r;
+    std::string error;
+    ASSERT_TRUE(RenovarGraficosMundo(nuevo, juego.string(), r, error)) << error;
+    EXPECT_EQ(r.nuevos, 2);
+    EXPECT_EQ(r.renovados, 1);
+    EXPECT_EQ(r.conservados, 1);
+    EXPECT_EQ(LeerFicheroEntero(juego / "web" / "noticias.htm"), "<html>new news</html>");
+    EXPECT_EQ(LeerFicheroEntero(juego / "web" / "noticias.htm.anterior"), "<html>old news</html>");
+    EXPECT_EQ(LeerFicheroEntero(juego / "web" / "en" / "noticias.htm"), "<html>news</html>");
+    EXPECT_EQ(LeerFicheroEntero(juego / "ayuda" / "en" / "guia.HTML"), "<html>guide</html>");
+    EXPECT_EQ(LeerFicheroEntero(juego / "ayuda" / "caja.htm"), "<html>edited help</html>");
+    EXPECT_EQ(LeerFicheroEntero(juego / "ayuda" / "caja.htm.nuevo"), "<html>new help</html>");
+    EXPECT_FALSE(fs::exists(juego / "dbdat" / "informe.htm"));
+}
+
 // The look-up that reads each folder once finds what the game's paths find: a name in another case,
 // the first in byte order of two that differ by case alone, a name not there kept as written, a
 // folder not there; and, once a file is made, that file in any case, without reading the folder again.

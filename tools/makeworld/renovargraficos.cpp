@@ -171,11 +171,29 @@ std::string RutaProgramaDeRelativa(const fs::path& rel)
     return ruta;
 }
 
+namespace {
+
+std::string EnMinusculas(std::string texto)
+{
+    std::transform(texto.begin(), texto.end(), texto.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return texto;
+}
+
+}  // namespace
+
 bool EsGraficoMundo(const fs::path& ruta)
 {
-    std::string ext = ruta.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string ext = EnMinusculas(ruta.extension().string());
     return ext == ".bmp" || ext == ".jpg" || ext == ".gif" || ext == ".png";
+}
+
+bool EsPaginaMundo(const fs::path& rel)
+{
+    const std::string ext = EnMinusculas(rel.extension().string());
+    if (ext != ".htm" && ext != ".html")
+        return false;
+    const std::string primera = rel.begin() == rel.end() ? std::string() : EnMinusculas(rel.begin()->string());
+    return primera == "ayuda" || primera == "web";
 }
 
 bool RenovarGraficosMundo(const fs::path& nuevo, const std::string& juego, SRenovacionGraficos& r, std::string& error)
@@ -185,7 +203,7 @@ bool RenovarGraficosMundo(const fs::path& nuevo, const std::string& juego, SReno
     std::map<std::string, uint64_t> lista = LeerLista(rutaLista);
     std::vector<fs::path> ficheros;
     for (const auto& e : fs::recursive_directory_iterator(nuevo))
-        if (e.is_regular_file() && EsGraficoMundo(e.path()))
+        if (e.is_regular_file() && (EsGraficoMundo(e.path()) || EsPaginaMundo(fs::relative(e.path(), nuevo))))
             ficheros.push_back(fs::relative(e.path(), nuevo));
     std::sort(ficheros.begin(), ficheros.end());
     bool bien = true;

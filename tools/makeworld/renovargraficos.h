@@ -44,8 +44,12 @@ std::string RutaProgramaDeRelativa(const std::filesystem::path& rel);
 
 // Whether a file of the fresh folder is a picture (by its extension).
 bool EsGraficoMundo(const std::filesystem::path& ruta);
+// Whether a file of the fresh folder, by its path relative to it, is one of the help or online news
+// pages (ayuda/, web/): they are brought up to date with the pictures, so that a folder made by an
+// older generator gets the pages of new screens and languages and their corrections.
+bool EsPaginaMundo(const std::filesystem::path& rel);
 
-// Moves every picture of `nuevo` into the game folder `juego` (each looked up as the game looks it
+// Moves every picture and page of `nuevo` into the game folder `juego` (each looked up as the game looks it
 // up): a missing one is written; one equal to the new one stays; one that is still what the generator
 // wrote last time (by the list), or that no list knows of, is replaced and kept beside as
 // NAME.anterior; one the user has changed since the list was written is kept, the new picture beside

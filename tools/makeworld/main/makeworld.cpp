@@ -2,9 +2,10 @@
 //
 //     makeworld <game folder> [seed] [--small] [--pictures | --missing]
 //
-// With --pictures only the pictures are written again, leaving the database (and whatever the team
-// editor changed in it) as it is: the way a game folder catches up with a newer program. A picture
-// replaced is kept beside as NAME.anterior, and one the user has edited is kept (see renovargraficos.h).
+// With --pictures only the pictures and the help and news pages are written again, leaving the
+// database (and whatever the team editor changed in it) as it is: the way a game folder catches up
+// with a newer program. A file replaced is kept beside as NAME.anterior, and one the user has edited
+// is kept (see renovargraficos.h).
 // With --missing the world is made in a folder of its own inside the game folder, and only the files
 // the game folder lacks are moved into it: no file that exists is written.
 #include <algorithm>
