@@ -5,7 +5,7 @@
 
 class CGFXFontInfo;
 
-// The whole amount with its unit ("5.000.000 pts.", "5,000,000 pta.", "€30,051" with the euro
+// The whole amount with its unit ("5.000.000 pts.", "5,000,000 pta.", "€30,050" with the euro
 // option), its digits grouped and its decimals marked as the language writes them; a negative
 // amount keeps its sign. With a face and a width, an amount that would be wider than that in the
 // face is given in millions instead ("12 millones", "12 million"). Writes into the caller's buffer
