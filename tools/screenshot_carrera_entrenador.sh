@@ -105,12 +105,23 @@ else
   clic 463 401                      # YES
   esperar 3;  captura 22_sin_club
 fi
-# A manager without a club: the job search stands in the hub's place. He applies to the first
-# three clubs open to a coach (a click on a club's row) and to a club of the world map, and week after week ticks each application
-# to read the club's answer, NEGOTIATE opening a contract only with a club that answered with
-# interest; its ACCEPT gives him the club. Job offers of other clubs (971) are taken the same way.
+# A manager without a club: the job search stands in the hub's place. He applies to three clubs
+# open to a coach (a click on a club's row, the first whose stars show interest in him, else the
+# first row) and to a club of the world map, and week after week ticks each application to read
+# the club's answer, NEGOTIATE opening a contract only with a club that answered with interest; its
+# ACCEPT gives him the club. Job offers of other clubs (971) are taken the same way.
+# fila_con_interes: the y of the first club row whose club shows interest in the manager (a light
+# star at the row's left), else of the first row.
+fila_con_interes() {
+  local k y
+  for k in 0 1 2 3 4 5 6 7 8 9; do
+    y=$((392 + 18 * k))
+    [ "$(pixel 222 "$y")" = F0F0F0 ] && { echo "$y"; return; }
+  done
+  echo 392
+}
 for fila in 1 2 3; do
-  clic 300 392                      # the first club open to a coach: an application
+  clic 300 "$(fila_con_interes)"    # a club open to a coach, one that shows interest first: an application
   esperar 1
 done
 # SEARCH's world map: an application to the first club of another country (Luxembourg), as the
@@ -139,7 +150,7 @@ for semana in $(seq 1 "${KLB_SEMANAS_SIN_CLUB:-30}"); do
     clic 537 290                    # DELETE
     esperar 1
   fi
-  clic 300 392                      # the first club open to a coach, if one is now: an application
+  clic 300 "$(fila_con_interes)"    # a club open to a coach, if one is now: an application
   esperar 1
   for y in 193 211 229; do
     clic 250 "$y"                   # the application's row: ticked, the club's answer below the lists
