@@ -11,7 +11,8 @@
 #  - a review of the hub on the first day of each season and again KLB_MITAD continues (default 40)
 #    into the third: each section's panel and every entry of each section (finance, manager, coach,
 #    tracking, market: the club's and the manager's history and records, the squad and the youth
-#    side, the contracts, the season's figures, the stadium, the calendar), Tn_rev_SECTION_NN;
+#    side, the contracts, the season's figures, the stadium, the calendar), Tn_rev_SECTION_NN (the
+#    third season's second review T3_rev2_SECTION_NN);
 #  - the hub every KLB_PASEO_CADA continues (default 25), the match information 942 every tenth
 #    time, any message box (answered OK) as Tn_NNN_mensaje;
 #  - in the second season, after its review, a save in slot 1 (the game folder's partida01.sav
@@ -26,10 +27,10 @@
 # one game reaches its third season whatever its results; KLB_DESPIDOS=1 runs the game itself (a
 # dismissal then ends the walk on the start menu). KLB_CLUB_ESCUDO picks another club (see
 # paseo_elegir_club). The game folder is KLB_GAME_DIR (build/juego_tres_temporadas_KEY by default,
-# KEY the language digit (es for none), so that two languages can walk at once). KLB_DIAS (default 420) bounds the
-# continues; the walk stops once the third season's review and the load are done. KLB_PASEO_PAUSA
-# (seconds, default 2) is the wait after each continue. The language, the display and the waits:
-# see tools/paseo_comun.sh (English by default; KLB_IDIOMA_TECLA= for Spanish).
+# KEY the language digit (es for none), so that two languages can walk at once). KLB_DIAS (default
+# 460) bounds the continues; the walk stops once the third season's second review is done, then
+# loads the save. KLB_PASEO_PAUSA (seconds, default 2) is the wait after each continue. The
+# language, the display and the waits: see tools/paseo_comun.sh (English by default; KLB_IDIOMA_TECLA= for Spanish).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tecla=${KLB_IDIOMA_TECLA-3}
@@ -44,16 +45,17 @@ temporada=1
 # captura_t NAME: a screenshot named by the season.
 captura_t() { captura "T${temporada}_$1"; }
 
-# revista NAME X Y N: a section of the hub, its panel, then each of its N entries opened and left by
-# the hub button (a screen without it by its continue, a question after it answered yes).
+# revista NAME X Y N: a section of the hub (its screenshots named by $rev, rev or rev2), its panel,
+# then each of its N entries opened and left by the hub button (a screen without it by its continue,
+# a question after it answered yes).
 revista() {
   local nombre=$1 x=$2 y=$3 n=$4 i
   clic "$x" "$y"; sleep 2
-  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -crop 130x420+670+130 "png:$salida/T${temporada}_rev_${nombre}_panel.png"
+  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -crop 130x420+670+130 "png:$salida/T${temporada}_${rev}_${nombre}_panel.png"
   for i in $(seq 1 "$n"); do
     clic "$x" "$y"; sleep 2
     clic 735 $((288 + 15 * i)); sleep 4
-    captura_t "$(printf 'rev_%s_%02d' "$nombre" "$i")"
+    captura_t "$(printf '%s_%s_%02d' "$rev" "$nombre" "$i")"
     clic 768 238                    # back to the hub
     local _
     for _ in 1 2 3 4 5; do sleep 1; en_el_hub && break; done
@@ -63,9 +65,11 @@ revista() {
     en_el_hub || { echo "T${temporada} $nombre $i: the hub did not come back (in front: $(ventana_delante))" >&2; return 1; }
   done
 }
+# revista_hub [NAME]: the hub and every section's entries, named Tn_NAME_... (rev by default).
 revista_hub() {
+  rev=${1:-rev}
   en_el_hub || return 0
-  captura_t rev_00_hub
+  captura_t "${rev}_00_hub"
   revista 21_finanzas 768 202 9
   revista 22_manager 741 213 9
   revista 23_entrenador 720 234 2
@@ -103,7 +107,7 @@ pausa=${KLB_PASEO_PAUSA:-2}
 cada=${KLB_PASEO_CADA:-25}
 mitad=${KLB_MITAD:-40}
 cierre=0; revisar=0; guardada=0; inicio_t3=0; informacion=0
-for paso in $(seq 1 "${KLB_DIAS:-420}"); do
+for paso in $(seq 1 "${KLB_DIAS:-460}"); do
   clic 748 549                      # continue (the information screens' CONTINUE stands at the same place)
   sleep "$pausa"
   paseo_aviso_alineacion "$(printf 'T%d_%03d_aviso' "$temporada" "$paso")"
@@ -163,12 +167,12 @@ for paso in $(seq 1 "${KLB_DIAS:-420}"); do
     continue
   fi
   if [ "$temporada" = 3 ] && [ $((paso - inicio_t3)) -ge "$mitad" ]; then
-    revista_hub
+    revista_hub rev2
     break
   fi
   [ $((paso % cada)) -eq 0 ] && captura_t "$(printf '%03d_hub' "$paso")"
 done
-[ "$temporada" = 3 ] || echo "the walk ended in season $temporada (KLB_DIAS ${KLB_DIAS:-420})" >&2
+[ "$temporada" = 3 ] || echo "the walk ended in season $temporada (KLB_DIAS ${KLB_DIAS:-460})" >&2
 
 # The dismissals held off (the record starts empty again when the game is started again).
 grep '^=despido' "$KLB_PASEO_PANTALLAS" | sort | uniq -c | sed 's/^/held: /' || true
