@@ -52,6 +52,23 @@ protected:
         ::chmod(fichero.c_str(), 0644);
         return !legible;
     }
+    // manager.ini, ruv.ini and sound.ini as the game writes them, each with one setting away from its
+    // default (the transitions on, the notices' level 1, the sound off), in that order.
+    void FicherosUnAjusteFueraDeSuValor(const CClavesIni& claves, std::string (&buenos)[3])
+    {
+        CAjustesManager m;
+        m.bTransiciones = true;
+        CAjustesRuv r;
+        r.nNivelAvisos = 1;
+        CAjustesSonido s;
+        s.bSonidoActivo = false;
+        ASSERT_TRUE(GrabarManagerIni(m, claves, Real("bueno-manager").c_str()));
+        ASSERT_TRUE(GrabarRuvIni(r, claves, Real("bueno-ruv").c_str()));
+        ASSERT_TRUE(GrabarSonidoIni(s, claves, Real("bueno-sonido").c_str()));
+        buenos[0] = Contenido("bueno-manager");
+        buenos[1] = Contenido("bueno-ruv");
+        buenos[2] = Contenido("bueno-sonido");
+    }
     static int Lineas(const std::string& s)
     {
         int n = 0;
@@ -143,20 +160,7 @@ TEST_F(AvisosAjustes, UnFicheroDanadoSeApartaYSeUsanLosAjustesPorDefecto)
     // Each file as the game writes it, one setting away from its default, and how to see the
     // setting in force.
     std::string buenos[3];
-    {
-        CAjustesManager m;
-        m.bTransiciones = true;
-        CAjustesRuv r;
-        r.nNivelAvisos = 1;
-        CAjustesSonido s;
-        s.bSonidoActivo = false;
-        ASSERT_TRUE(GrabarManagerIni(m, claves, Real("bueno-manager").c_str()));
-        ASSERT_TRUE(GrabarRuvIni(r, claves, Real("bueno-ruv").c_str()));
-        ASSERT_TRUE(GrabarSonidoIni(s, claves, Real("bueno-sonido").c_str()));
-        buenos[0] = Contenido("bueno-manager");
-        buenos[1] = Contenido("bueno-ruv");
-        buenos[2] = Contenido("bueno-sonido");
-    }
+    ASSERT_NO_FATAL_FAILURE(FicherosUnAjusteFueraDeSuValor(claves, buenos));
     const struct {
         const char* nombre;
         const std::string& bueno;
@@ -236,20 +240,7 @@ TEST_F(AvisosAjustes, UnFicheroQueNoSePuedeLeerSeDejaDondeEsta)
 {
     const CClavesIni claves = CClavesIni::DelIdioma();
     std::string buenos[3];
-    {
-        CAjustesManager m;
-        m.bTransiciones = true;
-        CAjustesRuv r;
-        r.nNivelAvisos = 1;
-        CAjustesSonido s;
-        s.bSonidoActivo = false;
-        ASSERT_TRUE(GrabarManagerIni(m, claves, Real("bueno-manager").c_str()));
-        ASSERT_TRUE(GrabarRuvIni(r, claves, Real("bueno-ruv").c_str()));
-        ASSERT_TRUE(GrabarSonidoIni(s, claves, Real("bueno-sonido").c_str()));
-        buenos[0] = Contenido("bueno-manager");
-        buenos[1] = Contenido("bueno-ruv");
-        buenos[2] = Contenido("bueno-sonido");
-    }
+    ASSERT_NO_FATAL_FAILURE(FicherosUnAjusteFueraDeSuValor(claves, buenos));
     const struct {
         const char* nombre;
         const std::string& bueno;
