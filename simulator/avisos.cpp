@@ -17,13 +17,15 @@ namespace {
 constexpr int kIdiomasAviso = 7;
 
 // Incident captions of codes 1 to 8 (Spanish, English, Italian, Catalan, Argentine Spanish, French, German).
+// A foul's caption stands under the name of the man who committed it, so it says what he did
+// ("FALTA" is the foul, not the kick that follows).
 const char* const kCaptionIncidente[9][kIdiomasAviso] = {
     {"", "", "", "", "", "", ""},
     {"TIEMPO", "TIME", "TEMPO", "TEMPS", "TIEMPO", "TIEMPO", "ZEIT"},
     {"FUERA", "THROW IN", "FALLO LATERALE", "FORA", "FUERA", "FUERA", "EINWURF"},
     {"FUERA", "GOAL KICK", "RINVIO DAL FONDO", "FORA", "FUERA", "FUERA", "TORSCHUSS"},
     {"CORNER", "CORNER KICK", "CALCIO D'ANGOLO", "CORNER", "SAQUE DE ESQUINA", "CORNER", "ECKBALL"},
-    {"FALTA", "FREE KICK", "PUNIZIONE", "FALTA", "FALTA", "FALTA", "FREISTOSS"},
+    {"FALTA", "FOUL", "FALLO", "FALTA", "FALTA", "FALTA", "FOUL"},
     {"GOL", "GOAL", "RETE", "GOL", "GOL", "GOL", "TOR"},
     {"PENALTY", "PENALTY", "RIGORE", "PENALTI", "PENAL", "PENALTY", "ELFMETER"},
     {"FUERA DE JUEGO", "OFF-SIDE", "FUORI GIOCO", "FORA DE JOC", "FUERA DE JUEGO", "FUERA DE JUEGO", "ABSEITS"},

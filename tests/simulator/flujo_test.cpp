@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "competitions/controlpartido.h"
@@ -594,6 +595,37 @@ TEST(FlujoSimulador, LaExpulsionBorraLaGrabacion)
         s.PasoFlujo();
         EXPECT_EQ(s.m_PistaBalon.GetNum() == 0, c.borra);
         s.m_pRepeticionGol = nullptr;
+    }
+}
+
+// A foul's banner names the man who committed it and says "foul" under his name in every
+// language, not the free kick, which the other side takes.
+TEST(FlujoSimulador, LaFaltaNombraAlQueLaHizo)
+{
+    struct Caso {
+        int idioma;
+        const char* caption;
+    };
+    const Caso casos[] = {{0, "FALTA"}, {1, "FOUL"}, {2, "FALLO"}, {3, "FALTA"},
+                          {4, "FALTA"}, {5, "FALTA"}, {6, "FOUL"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nIdioma = c.idioma;
+        s.PonerEstado(CSimulador::kJuego);
+        CJugadorSim& infractor = s.m_aEquipos[1].m_aJugadores[4];
+        CJugadorSim& derribado = s.m_aEquipos[0].m_aJugadores[9];
+        s.m_Balon.m_pUltimoToque = &derribado;
+        s.m_pImplicado = &infractor;
+        s.m_bExpulsion = s.m_bAmonestacion = 0;
+        s.MostrarMenu(CSimulador::kIncFalta);
+        ASSERT_EQ(s.m_pJugadorAviso, &infractor);
+        char nombre[64];
+        std::snprintf(nombre, sizeof nombre, "%u %s", static_cast<unsigned>(infractor.m_Entrada.m_nCamiseta),
+                      infractor.m_Entrada.m_szNombre);
+        EXPECT_EQ(s.m_Banner.m_sLinea1, nombre);
+        EXPECT_EQ(s.m_Banner.m_sLinea2, c.caption);
     }
 }
 
