@@ -21,33 +21,33 @@ constexpr int kIdiomasAviso = 7;
 // ("FALTA" is the foul, not the kick that follows).
 const char* const kCaptionIncidente[9][kIdiomasAviso] = {
     {"", "", "", "", "", "", ""},
-    {"TIEMPO", "TIME", "TEMPO", "TEMPS", "TIEMPO", "TIEMPO", "ZEIT"},
-    {"FUERA", "THROW IN", "FALLO LATERALE", "FORA", "FUERA", "FUERA", "EINWURF"},
-    {"FUERA", "GOAL KICK", "RINVIO DAL FONDO", "FORA", "FUERA", "FUERA", "TORSCHUSS"},
+    {"TIEMPO", "TIME", "TEMPO", "TEMPS", "TIEMPO", "TEMPS", "ZEIT"},
+    {"FUERA", "THROW IN", "FALLO LATERALE", "FORA", "FUERA", "TOUCHE", "EINWURF"},
+    {"FUERA", "GOAL KICK", "RINVIO DAL FONDO", "FORA", "FUERA", "SORTIE DE BUT", "TORSCHUSS"},
     {"CORNER", "CORNER KICK", "CALCIO D'ANGOLO", "CORNER", "SAQUE DE ESQUINA", "CORNER", "ECKBALL"},
-    {"FALTA", "FOUL", "FALLO", "FALTA", "FALTA", "FALTA", "FOUL"},
-    {"GOL", "GOAL", "RETE", "GOL", "GOL", "GOL", "TOR"},
+    {"FALTA", "FOUL", "FALLO", "FALTA", "FALTA", "FAUTE", "FOUL"},
+    {"GOL", "GOAL", "RETE", "GOL", "GOL", "BUT", "TOR"},
     {"PENALTY", "PENALTY", "RIGORE", "PENALTI", "PENAL", "PENALTY", "ELFMETER"},
-    {"FUERA DE JUEGO", "OFF-SIDE", "FUORI GIOCO", "FORA DE JOC", "FUERA DE JUEGO", "FUERA DE JUEGO", "ABSEITS"},
+    {"FUERA DE JUEGO", "OFF-SIDE", "FUORI GIOCO", "FORA DE JOC", "FUERA DE JUEGO", "HORS-JEU", "ABSEITS"},
 };
 
 const char* const kCaptionPeriodo[5][kIdiomasAviso] = {
-    {"TIEMPO", "HALF TIME", "FINE PRIMO TEMPO", "MITJA PART", "TIEMPO", "TIEMPO", "HALBZEIT"},
-    {"TIEMPO", "FULL TIME", "FINE DELLA PARTITA", "FINAL", "TIEMPO", "TIEMPO", "SPIELENDE"},
-    {"TIEMPO", "HALF TIME", "FINE 1º TEMPO SUPPL", "MITJA PART", "TIEMPO", "TIEMPO", "HALBZEIT/VERLÄNGERUNG"},
-    {"TIEMPO", "FULL TIME", "FINE 2º TEMPO SUPPL", "FINAL", "TIEMPO", "TIEMPO", "ENDE/VERLÄNGERUNG"},
+    {"TIEMPO", "HALF TIME", "FINE PRIMO TEMPO", "MITJA PART", "TIEMPO", "MI-TEMPS", "HALBZEIT"},
+    {"TIEMPO", "FULL TIME", "FINE DELLA PARTITA", "FINAL", "TIEMPO", "FIN DU MATCH", "SPIELENDE"},
+    {"TIEMPO", "HALF TIME", "FINE 1º TEMPO SUPPL", "MITJA PART", "TIEMPO", "MI-TEMPS PROLONG.", "HALBZEIT/VERLÄNGERUNG"},
+    {"TIEMPO", "FULL TIME", "FINE 2º TEMPO SUPPL", "FINAL", "TIEMPO", "FIN PROLONGATION", "ENDE/VERLÄNGERUNG"},
     {"", "", "", "", "", "", ""},
 };
 
 // Booking, sending-off, second booking.
 const char* const kCaptionTarjeta[3][kIdiomasAviso] = {
-    {"AMARILLA", "YELLOW CARD", "CARTELLINO GIALLO", "GROGA", "AMARILLA", "AMARILLA", "GELBE KARTE"},
-    {"ROJA", "RED CARD", "CARTELLINO ROSSO", "VERMELLA", "ROJA", "ROJA", "ROTE KARTE"},
-    {"2ª AMARILLA", "2nd YELLOW", "2º CARTELLINO GIALLO", "2a GROGA", "2ª AMARILLA", "2ª AMARILLA", "2. GELBE"},
+    {"AMARILLA", "YELLOW CARD", "CARTELLINO GIALLO", "GROGA", "AMARILLA", "CARTON JAUNE", "GELBE KARTE"},
+    {"ROJA", "RED CARD", "CARTELLINO ROSSO", "VERMELLA", "ROJA", "CARTON ROUGE", "ROTE KARTE"},
+    {"2ª AMARILLA", "2nd YELLOW", "2º CARTELLINO GIALLO", "2a GROGA", "2ª AMARILLA", "2e JAUNE", "2. GELBE"},
 };
 
-const char* const kSufijoPropia[kIdiomasAviso] = {" (pp)", " (og)", " (pp)", "", "(pp)", "", " (Et)"};
-const char* const kLetraCambio[kIdiomasAviso] = {"C", "S", "C", "C", "C", "C", "A"};
+const char* const kSufijoPropia[kIdiomasAviso] = {" (pp)", " (og)", " (pp)", " (pp)", " (pp)", " (csc)", " (Et)"};
+const char* const kLetraCambio[kIdiomasAviso] = {"C", "S", "C", "C", "C", "R", "A"};
 
 // Texture areas of the banner by notice style (style 5: no banner).
 constexpr float kAreaEstilo[5][4] = {

@@ -607,8 +607,8 @@ int CSimulador::AnchoBarraEnergia(int estamina, int ancho)
 
 const char* CSimulador::TituloEleccion(int idioma)
 {
-    static const char* const kTitulos[7] = {"ELIGE JUGADOR", "CHOOSE PLAYER", "SCEGLI IL GIOCATORE", "(catalán)",
-                                            "ELIGE JUGADOR", "(francés)", "SPIELER AUSWÄHLEN"};
+    static const char* const kTitulos[7] = {"ELIGE JUGADOR", "CHOOSE PLAYER", "SCEGLI IL GIOCATORE", "TRIA JUGADOR",
+                                            "ELIGE JUGADOR", "CHOISIS UN JOUEUR", "SPIELER AUSWÄHLEN"};
     return kTitulos[idioma >= 0 && idioma < 7 ? idioma : 0];
 }
 

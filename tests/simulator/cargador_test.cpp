@@ -375,9 +375,23 @@ TEST(CargadorSimulador, LeyendasPorIdioma)
     EXPECT_STREQ(CSimulador::TextoPasoCarga(6, 14), "Spieler %s hat sich angemeldet.");
     EXPECT_STREQ(CSimulador::TextoPasoCarga(4, 8), "Cargando arcos...");
     EXPECT_STREQ(CSimulador::TextoPasoCarga(4, 0), "Cargando animaciones...");
-    EXPECT_STREQ(CSimulador::TextoPasoCarga(2, 13), "(italiano)");
+    EXPECT_STREQ(CSimulador::TextoPasoCarga(2, 13), "In attesa dei giocatori...");
     EXPECT_STREQ(CSimulador::TextoPasoCarga(2, 15), "Caricamento completato");
-    EXPECT_STREQ(CSimulador::TextoPasoCarga(5, 3), "(francés)");
+    EXPECT_STREQ(CSimulador::TextoPasoCarga(5, 3), "Chargement des actions prédéfinies...");
+    EXPECT_STREQ(CSimulador::TextoPasoCarga(3, 14), "Jugador %s connectat");
+    // Every step in every language is a caption of its own: no stand-in naming a language, and a
+    // language other than the two Spanish ones does not show the Spanish caption; the connected
+    // player's step keeps its one name.
+    for (int idioma = 0; idioma < 7; ++idioma)
+        for (int paso = 0; paso < 16; ++paso) {
+            const std::string texto = CSimulador::TextoPasoCarga(idioma, paso);
+            SCOPED_TRACE(testing::Message() << "language " << idioma << ", step " << paso << ": " << texto);
+            EXPECT_FALSE(texto.empty());
+            EXPECT_NE(texto.front(), '(');
+            if (idioma != 0 && idioma != 4)
+                EXPECT_NE(texto, CSimulador::TextoPasoCarga(0, paso));
+            EXPECT_EQ(texto.find("%s") != std::string::npos, paso == 14);
+        }
 }
 
 TEST(CargadorSimulador, ElEquipoSecretoSoloConSuNombreExacto)

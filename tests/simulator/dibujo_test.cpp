@@ -266,6 +266,8 @@ TEST(DibujoSimulador, PanelesDeTandaEnergiaYEleccion)
     EXPECT_STREQ(CSimulador::TituloEleccion(1), "CHOOSE PLAYER");
     EXPECT_STREQ(CSimulador::TituloEleccion(6), "SPIELER AUSWÄHLEN");
     EXPECT_STREQ(CSimulador::TituloEleccion(9), "ELIGE JUGADOR");
+    EXPECT_STREQ(CSimulador::TituloEleccion(3), "TRIA JUGADOR");
+    EXPECT_STREQ(CSimulador::TituloEleccion(5), "CHOISIS UN JOUEUR");
 
     // A player's line: his number, two spaces, his name from the line-up and a space.
     CPartidoDibujado p;

@@ -161,7 +161,8 @@ TEST(FlujoSimulador, GolEnPropiaVaALaLineaContrariaConSufijo)
         int idioma;
         const char* linea;
     };
-    const Caso casos[] = {{0, "J1004 10 ' (pp)"}, {1, "J1004 10 ' (og)"}, {3, "J1004 10 '"}, {5, "J1004 10 '"}};
+    const Caso casos[] = {{0, "J1004 10 ' (pp)"}, {1, "J1004 10 ' (og)"}, {3, "J1004 10 ' (pp)"},
+                          {4, "J1004 10 ' (pp)"}, {5, "J1004 10 ' (csc)"}, {6, "J1004 10 ' (Et)"}};
     for (const Caso& c : casos) {
         CPartidoPrueba p;
         LimpiarTextosMarcador();
@@ -607,7 +608,7 @@ TEST(FlujoSimulador, LaFaltaNombraAlQueLaHizo)
         const char* caption;
     };
     const Caso casos[] = {{0, "FALTA"}, {1, "FOUL"}, {2, "FALLO"}, {3, "FALTA"},
-                          {4, "FALTA"}, {5, "FALTA"}, {6, "FOUL"}};
+                          {4, "FALTA"}, {5, "FAUTE"}, {6, "FOUL"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.idioma);
         CPartidoPrueba p;
