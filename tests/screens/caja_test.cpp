@@ -409,6 +409,38 @@ TEST_F(Caja, TheFirstWeeksBarHasItsOwnColours)
     EXPECT_EQ(resumen->Barras()[0].color, CColor(115, 146, 189));
 }
 
+// The weeks' axis label is drawn on the chart's light ground, as the week numbers are, not over the
+// dark frame left of it.
+TEST_F(Caja, TheWeeksAxisLabelStandsOnTheChartsGround)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    Abrir();
+    ASSERT_TRUE(m_pCaja->ImagenesCargadas());
+    auto* resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
+    ASSERT_NE(resumen, nullptr);
+    const auto llamadas = Dibujar();
+    const GFXLlamadaDibujo* etiqueta = nullptr;
+    for (const GFXLlamadaDibujo& d : llamadas)
+        if (d.operacion == "Text" && d.ventana == resumen && d.texto == tx_MIXED::TX_SEM)
+            etiqueta = &d;
+    ASSERT_NE(etiqueta, nullptr);
+    // The drawing is recorded in the screen's coordinates; its background starts below the top bar.
+    const int dy = -CKlbGFXDialog::kAltoBarraArriba;
+    const CGFXSurface& fondo = m_pCaja->Fondo();
+    auto cerca = [](uint32_t a, uint32_t b) {
+        for (int k = 0; k < 24; k += 8)
+            if (std::abs(int((a >> k) & 0xFF) - int((b >> k) & 0xFF)) > 24)
+                return false;
+        return true;
+    };
+    const CRectangulo& rc = etiqueta->rc;
+    // The ground as it shows in the middle of the chart, at the label's height.
+    const uint32_t suelo = fondo.GetPixel(300, dy + rc.top + 2);
+    for (int y : {rc.top, rc.bottom - 1})
+        EXPECT_TRUE(cerca(fondo.GetPixel(rc.left, dy + y), suelo))
+            << "label corner " << rc.left << "," << y << " off the chart's ground";
+}
+
 // Every picture the screen loads by a fixed path is among the small world's pictures.
 TEST_F(Caja, TheWorldsPicturesHoldEveryPictureOfTheScreen)
 {
