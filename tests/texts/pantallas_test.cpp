@@ -368,6 +368,11 @@ TEST_F(TextosPantallas, Formatos)
     EXPECT_EQ(Formato(tx_KLBSponsors::TF_SPONSOR_INCCOPA_s, "1", "2", "COPA"), " +1 por jugar y 2 cada partido de la copa COPA.");
     Aplicar(3);
     EXPECT_EQ(Formato(tx_klbwindirectiva::TEXTO_POROBJETIVO, "Permanencia"), "Permanencia");
+    // The national cup's name carries its own word for a cup ("Copa del Rey", "FA Cup"): the sponsor
+    // terms add none after it.
+    EXPECT_EQ(Formato(tx_KLBSponsors::TF_SPONSOR_INCCOPA_s, "1", "2", "Copa del Rey"),
+              " +1 for playing and 2 for each match of the Copa del Rey.");
+    EXPECT_EQ(Formato(tx_KLBSponsors::TF_SPONSOR_COPA_s, "1", "FA Cup"), " +1 if you play the FA Cup.");
     Aplicar(7);
     EXPECT_EQ(Formato(tx_klbwinfichaj::TX_NOPUEDESBAJARALFILIAL, 10u),
               "Sie können diesen Spieler nicht in die\n2. Mannschaft absteigen lassen, da er 10 Spiele\n"
