@@ -125,6 +125,12 @@ void Fichar(CEquipo& equipo, CJugador* jugador)
             int publico = 0;
             ConfianzaPorTraspaso(traspaso, directiva, publico);
             AjustarConfianzas(*vendedor, directiva, publico);
+            // The seller's manager counts the sale with the fee his club was paid.
+            if (CManager* m = vendedor->GetManager()) {
+                if (CEstadisticasManager* records = m->GetRecordsTemporada())
+                    records->RegistrarVenta(*jugador);
+                m->m_fVentas += traspaso;
+            }
         } else {
             CambiarPresupuestoMovimientos(*vendedor, traspaso);
         }

@@ -143,11 +143,9 @@ CJugador* QuitarJugador(CEquipo& equipo, uint32_t idJugador)
         if (j->m_nHueco > jugador->m_nHueco && j->m_nHueco != kSinHueco)
             --j->m_nHueco;
     equipo.CalcularMejores(false);
-    if (jugador->m_pCesion)
-        if (CEstadisticasManager* records = RecordsTemporada(equipo)) {
-            records->RegistrarVenta(*jugador);
-            equipo.GetManager()->m_fVentas += jugador->m_pCesion->m_fTraspaso;
-        }
+    // Leaving is not selling: a player released, retired, at the end of his contract or back from
+    // a loan may still carry an agreed contract with a fee. The sale is counted where the fee is
+    // paid (Fichar).
     QuitarDeEntrenamiento(equipo, idJugador);
     return jugador;
 }

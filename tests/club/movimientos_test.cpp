@@ -261,6 +261,84 @@ TEST_F(Movimientos, ElCompradorHumanoPagaYSuDirectivaJuzga)
     EXPECT_EQ(Equipo().GetManager()->m_fVentas, 250 * kMMovimientos);
 }
 
+// Only a transfer out adds to the manager's sales, with the fee his club was paid; every other
+// way of leaving the squad leaves the total alone, though the player still carries an agreed
+// contract with a fee from some earlier deal.
+TEST_F(Movimientos, SoloUnTraspasoCuentaComoVenta)
+{
+    enum class Salida { Traspaso, TraspasoCedido, FinContrato, Retirada, FinCesion, Despido };
+    struct Caso {
+        const char* nombre;
+        Salida salida;
+        float acordado;  // the fee on the agreed contract he carries
+        float ventas;    // what the sales total gains
+    };
+    const Caso casos[] = {
+        {"sold", Salida::Traspaso, 120 * kMMovimientos, 120 * kMMovimientos},
+        {"sold while out on loan", Salida::TraspasoCedido, 90 * kMMovimientos, 90 * kMMovimientos},
+        {"contract ended", Salida::FinContrato, 80 * kMMovimientos, 0.0f},
+        {"retired", Salida::Retirada, 70 * kMMovimientos, 0.0f},
+        {"loan ended", Salida::FinCesion, 60 * kMMovimientos, 0.0f},
+        {"released", Salida::Despido, 50 * kMMovimientos, 0.0f},
+    };
+    DarOficina();
+    CManager& m = *Equipo().GetManager();
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        const float antes = m.m_fVentas;
+        switch (c.salida) {
+        case Salida::Traspaso: {
+            CJugador* j = Nuevo(id, kIdEquipo, 70);
+            Acordar(j, kComprador, c.acordado);
+            QuitarJugador(Equipo(), id);
+            Fichar(Equipo(kComprador), j);
+            break;
+        }
+        case Salida::TraspasoCedido: {
+            CJugador* j = Nuevo(id, kIdEquipo, 70);
+            Ceder(Equipo(), id, kComprador);
+            ASSERT_TRUE(Equipo(kComprador).EnPlantilla(id)) << c.nombre;
+            Acordar(j, kIngles, c.acordado);
+            QuitarJugador(Equipo(kComprador), id);
+            Fichar(Equipo(kIngles), j);
+            break;
+        }
+        case Salida::FinContrato: {
+            CJugador* j = Nuevo(id, kIdEquipo, 70);
+            j->m_Contrato.m_nAnosRestantes = 0;
+            Acordar(j, CEquipo::kIdLibres, c.acordado);
+            QuitarJugador(Equipo(), id);
+            Fichar(Equipo(CEquipo::kIdLibres), j);
+            break;
+        }
+        case Salida::Retirada: {
+            CJugador* j = Nuevo(id, kIdEquipo, 70);
+            Acordar(j, kComprador, c.acordado);
+            QuitarJugador(Equipo(), id);
+            break;
+        }
+        case Salida::FinCesion: {
+            CJugador* j = Nuevo(id, kComprador, 70);
+            Ceder(Equipo(kComprador), id, kIdEquipo);
+            ASSERT_TRUE(Equipo().EnPlantilla(id)) << c.nombre;
+            Acordar(j, kComprador, c.acordado);
+            RecuperarCedido(Equipo(kComprador), id);
+            ASSERT_FALSE(Equipo().EnPlantilla(id)) << c.nombre;
+            break;
+        }
+        case Salida::Despido: {
+            CJugador* j = Nuevo(id, kIdEquipo, 70);
+            Acordar(j, kComprador, c.acordado);
+            DespedirJugador(Equipo(), id);
+            break;
+        }
+        }
+        EXPECT_FALSE(Equipo().EnPlantilla(id)) << c.nombre;
+        EXPECT_EQ(m.m_fVentas - antes, c.ventas) << c.nombre;
+        ++id;
+    }
+}
+
 TEST_F(Movimientos, AvisoDePlantillaLarga)
 {
     struct Caso {
