@@ -197,6 +197,14 @@ TEST_F(ProgresoTemporadas, DoceTemporadasAbrenEnLasDiezUltimasYLasFlechasLasReco
             EXPECT_LE(GFXGetFontInfo(f)->TextWidth(r.texto.c_str()), r.rc.Width()) << r.texto << " " << f;
         }
     }
+    // ... and all in one face: the last column is a pixel wider, in which its caption alone would take
+    // a larger face than its neighbours'.
+    ASSERT_GT(rotulos.back().rc.Width(), rotulos[0].rc.Width());
+    const char* cara = PTemp::FuenteTemporadas(rotulos);
+    EXPECT_STREQ(cara, FuenteQueCabeInfo(rotulos[0].texto.c_str(), rotulos[0].rc.Width()));
+    EXPECT_STRNE(cara, FuenteQueCabeInfo(rotulos.back().texto.c_str(), rotulos.back().rc.Width()));
+    for (const PTemp::CRotulo& r : rotulos)
+        EXPECT_LE(GFXGetFontInfo(cara)->TextWidth(r.texto.c_str()), r.rc.Width()) << r.texto << " " << cara;
 
     Pulsar(PTemp::kIdAnterior);
     EXPECT_EQ(p.Primera(), 1);

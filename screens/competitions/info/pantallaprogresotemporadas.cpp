@@ -346,6 +346,18 @@ std::vector<CPantallaProgresoTemporadas::CRotulo> CPantallaProgresoTemporadas::R
     return rotulos;
 }
 
+const char* CPantallaProgresoTemporadas::FuenteTemporadas(const std::vector<CRotulo>& rotulos)
+{
+    // The columns differ by a pixel at most: the narrowest one decides for all.
+    std::vector<const char*> textos;
+    int ancho = kAnchoGrafico;
+    for (const CRotulo& r : rotulos) {
+        textos.push_back(r.texto.c_str());
+        ancho = std::min(ancho, r.rc.Width());
+    }
+    return TextosQueCabenInfo(textos, ancho).fuente;
+}
+
 std::vector<CPantallaProgresoTemporadas::CRotulo> CPantallaProgresoTemporadas::RotulosLigas() const
 {
     std::vector<CRotulo> rotulos;
@@ -384,11 +396,10 @@ void CPantallaProgresoTemporadas::PaintWindow(CGFXDrawContext& dc)
     }
 
     dc.SetColorFG(CColor(255, 255, 255));
-    for (const CRotulo& r : RotulosTemporadas()) {
-        // The season captions take the information rows' faces.
-        dc.SetFont(FuenteQueCabeInfo(r.texto.c_str(), r.rc.Width()));
+    const std::vector<CRotulo> temporadas = RotulosTemporadas();
+    dc.SetFont(FuenteTemporadas(temporadas));
+    for (const CRotulo& r : temporadas)
         dc.Text(r.rc, r.texto.c_str(), r.flags);
-    }
 
     dc.SetFont("Micro8");
     for (int a = kSeries - 1; a >= 0; --a) {

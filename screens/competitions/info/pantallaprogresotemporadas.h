@@ -56,6 +56,9 @@ public:
     std::vector<CTrazo> Trazos(int serie) const;
     std::vector<CRotulo> RotulosPuestos(int serie) const;  // the places within their division
     std::vector<CRotulo> RotulosTemporadas() const;        // "yy-yy" under the columns and the centuries
+    // The one face of the season captions: the largest of the information rows' faces in which
+    // each caption fits its column, so that a column a pixel wider does not take a larger one.
+    static const char* FuenteTemporadas(const std::vector<CRotulo>& rotulos);
     std::vector<CRotulo> RotulosLigas() const;             // the divisions beside the scale (upright)
 
     uint16_t EquipoSerie(int serie) const override { return m_aSeries[serie].equipo; }
