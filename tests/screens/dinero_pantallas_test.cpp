@@ -2,10 +2,12 @@
 // language's separators, in millions only where the whole amount does not fit), and the screens
 // of his contract, of the job search and of the cash office writing it that way.
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/textodinero.h"
+#include "club/humanoequipoclub.h"
 #include "comun/idioma_restaurado.h"
 #include "comun/textos_pintados.h"
 #include "core/entrenador.h"
@@ -160,6 +162,43 @@ TEST_F(DineroPantallas, TheCashOffice)
                     importe = t.texto;
             const std::string entero = i.entero[l];
             EXPECT_EQ(importe, i.pesetas < 0 ? entero.substr(1) : entero);
+        }
+    }
+}
+
+// The cash office's week box writes a balance and a budget with their sign in every language, a
+// debt in red as well: a negative balance drawn as its absolute value would read as money the
+// club has.
+TEST_F(DineroPantallas, TheCashWeekBoxWritesADebtWithItsSign)
+{
+    CIdiomaRestaurado idioma(true);
+    ClubDelManager();
+    CBalanceSemanal& balance = OficinaClub(Club())->m_aBalances[3];
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helncb12");
+    ASSERT_NE(fuente, nullptr);
+    // The rows' tops in the box: balance last, the budget above it.
+    constexpr int kFilaPresupuesto = 19 + 15 * 2, kFilaSaldo = 19 + 15 * 3;
+    for (int l = 0; l < 3; ++l) {
+        textos::principal::AplicarIdiomaJuego(kIdiomas[l]);
+        for (const SImporte& i : kImportes) {
+            SCOPED_TRACE(testing::Message() << "language " << kIdiomas[l] << ", " << i.pesetas);
+            balance.m_dSaldo = i.pesetas;
+            balance.m_fDisponible = static_cast<float>(i.pesetas);
+            CRecuadroSemana recuadro;
+            recuadro.Rellenar(Club(), 3);
+            ASSERT_EQ(recuadro.GetSaldo(), i.pesetas);
+            std::map<int, GFXLlamadaDibujo> importes;
+            for (const GFXLlamadaDibujo& t : PintarLlamadasTexto(recuadro, 240, 81))
+                if (t.rc.right == 230)
+                    importes[t.rc.top] = t;
+            for (int fila : {kFilaPresupuesto, kFilaSaldo}) {
+                ASSERT_EQ(importes.count(fila), 1u) << "row " << fila;
+                const GFXLlamadaDibujo& t = importes[fila];
+                EXPECT_TRUE(t.texto == i.entero[l] || t.texto == i.millones[l]) << t.texto << ", row " << fila;
+                EXPECT_EQ(t.texto[0] == '-', i.pesetas < 0) << t.texto << ", row " << fila;
+                const bool rojo = t.color == CColor(255, 120, 100);
+                EXPECT_EQ(rojo, i.pesetas < 0) << "row " << fila;
+            }
         }
     }
 }

@@ -662,7 +662,8 @@ void CRecuadroSemana::PaintWindow(CGFXDrawContext& dc)
     const double importes[] = {m_fIngresos, m_fGastos, m_fPresupuesto, m_dSaldo};
     // Every row in white on the box's blue (black there was under 3:1), a row as high as the rows'
     // pitch so that descenders stay whole; an amount that would run into its label is given in
-    // millions.
+    // millions. A negative amount (a balance in debt, a budget spent beyond it) keeps its minus
+    // sign as well as its red: the colour alone would read as money the club has.
     // Four rows of 15 under the title, the last one whole inside the box's 81 pixels.
     for (int i = 0; i < 4; ++i) {
         const int y = 19 + 15 * i;
@@ -671,7 +672,7 @@ void CRecuadroSemana::PaintWindow(CGFXDrawContext& dc)
         if (m_nSemana >= 0 && m_nSemana <= 51) {
             char s[256];
             const CGFXFontInfo* fuente = dc.GetFont();
-            TextoDinero(s, std::fabs(importes[i]), fuente, 225 - 8 - fuente->TextWidth(textos[i]));
+            TextoDinero(s, importes[i], fuente, 225 - 8 - fuente->TextWidth(textos[i]));
             dc.SetColorFG(importes[i] < 0 ? CColor(255, 120, 100) : kBlancoCaja);
             dc.Text(CRectangulo(5, y, 230, y + 16), s, GFX_TXT_LLENO | GFX_TXT_DERECHA);
         }
