@@ -12,6 +12,7 @@
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/plazasliga.h"
 #include "core/registroflujo.h"
 #include "texts/tx_comp.h"
 
@@ -430,17 +431,10 @@ bool CLiga1::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTraspaso)
             segunda->GetAscendidos(suben);
             CambiarPlazas(r->m_anTabla, kNumEquiposDefecto, bajan, suben);
         }
-        // Spain's European qualifiers, for the cups that keep them.
-        CCompeticion* europa = lista ? lista->Buscar(IdComp::kCopaEuropa) : nullptr;
-        if (auto* receptor = dynamic_cast<CConClasificados*>(europa))
-            if (CClasificadosPorPais* listas = receptor->GetClasificadosPorPais()) {
-                CListaIds clasificados;
-                for (uint16_t t : {m_anCampeones[0], m_anCampeones[1], m_anCampeones[2], m_anCampeones[3], m_anUEFA[0],
-                                   m_anUEFA[1], m_anUEFA[2], m_anIntertoto[0], m_anIntertoto[1]})
-                    if (t)
-                        clasificados.Anadir(t);
-                listas->PonerClasificados(PaisComp::kEspana, clasificados);
-            }
+        // Spain's European places go to the cups themselves, and its qualifier list to the
+        // champions' cup; the holder place and the fourth UEFA place enter no cup from here.
+        PlazasLiga::Entregar(PaisComp::kEspana, {m_anCampeones[0], m_anCampeones[1], m_anCampeones[2], m_anCampeones[3]},
+                             {m_anUEFA[0], m_anUEFA[1], m_anUEFA[2]}, {m_anIntertoto[0], m_anIntertoto[1]});
         m_nPoseedor = 0;
         m_bPlazasRepartidas = false;
         *ppTraspaso = r;

@@ -12,6 +12,7 @@
 #include "competitions/ligas.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/miembroscomunes.h"
+#include "competitions/plazasliga.h"
 #include "competitions/registrocampos.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -378,16 +379,11 @@ bool CPremierLeague::CambioTemporada(int32_t, bool bPrimeraPasada, void** ppTras
             first->GetAscendidos(suben);
         for (int k = 0; k < 3 && k < suben.GetNum(); ++k)
             r->m_anIds[3 + k] = suben[k];
-        // England's European qualifiers, for the cup that keeps them.
-        if (auto* receptor = dynamic_cast<CConClasificados*>(PremierBuscar(IdComp::kCopaEuropa)))
-            if (CClasificadosPorPais* listas = receptor->GetClasificadosPorPais()) {
-                CListaIds clasificados;
-                for (uint16_t t : {m_anCampeones[0], m_anCampeones[1], m_anCampeones[2], m_anUEFA[0], m_anUEFA[1],
-                                   m_anUEFA[2], m_anIntertoto[0], m_anIntertoto[1]})
-                    if (t)
-                        clasificados.Anadir(t);
-                listas->PonerClasificados(PaisComp::kInglaterra, clasificados);
-            }
+        // England's European places go to the cups themselves, and its qualifier list to the
+        // champions' cup; the holder place, the third Intertoto place and the cup's entrant enter
+        // no cup from here.
+        PlazasLiga::Entregar(PaisComp::kInglaterra, {m_anCampeones[0], m_anCampeones[1], m_anCampeones[2]},
+                             {m_anUEFA[0], m_anUEFA[1], m_anUEFA[2]}, {m_anIntertoto[0], m_anIntertoto[1]});
         m_nPoseedor = 0;
         *ppTraspaso = r;
         return true;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "competitions/clasificadosporpais.h"
 #include "competitions/espana/liga2b.h"
 #include "competitions/espana/valoresliga.h"
 #include "competitions/fabrica.h"
@@ -298,6 +299,110 @@ TEST_F(LigasEsp, PlazasEuropeasPorCasos)
             EXPECT_EQ(liga.GetPlazaIntertoto(i), c.intertoto[i]) << i;
     }
 }
+
+// The continental cups seen by the first division's season change: each takes the clubs it is
+// given and the champions' cup keeps the country's qualifier list.
+class CCopaEuropeaEsp : public CCompeticionPrueba, public CConEntrantesEuropa, public CConClasificados {
+public:
+    explicit CCopaEuropeaEsp(int32_t id) : CCompeticionPrueba(id) {}
+    void AnadirEntrante(int lista, uint16_t equipo) override { m_entrantes[lista == 1 ? 1 : 0].push_back(equipo); }
+    bool TerminadaEn(const CNXDate&) override { return true; }
+    CClasificadosPorPais* GetClasificadosPorPais() override { return &m_clasificados; }
+    std::vector<uint16_t> m_entrantes[2];
+    CClasificadosPorPais m_clasificados;
+};
+template <int32_t kId>
+CCompeticion* CrearCopaEuropeaEsp()
+{
+    return new CCopaEuropeaEsp(kId);
+}
+
+// Final positions (indexes into the final table) of the cup's finalists and of the clubs each
+// cup is handed.
+struct CPlazasACopas {
+    const char* caso;
+    int copa, subcopa;
+    std::vector<int> uefa, intertoto;
+};
+
+class PlazasALasCopasEsp : public LigasEsp, public testing::WithParamInterface<CPlazasACopas> {
+protected:
+    void SetUp() override
+    {
+        LigasEsp::SetUp();
+        m_creadores = {{5000, FabricaCompeticiones::SetCreador(5000, &CrearCopaEuropeaEsp<5000>)},
+                       {5001, FabricaCompeticiones::SetCreador(5001, &CrearCopaEuropeaEsp<5001>)},
+                       {5002, FabricaCompeticiones::SetCreador(5002, &CrearCopaEuropeaEsp<5002>)}};
+    }
+    void TearDown() override
+    {
+        LigasEsp::TearDown();
+        for (const auto& c : m_creadores)
+            FabricaCompeticiones::SetCreador(c.first, c.second);
+    }
+    CCopaEuropeaEsp* Copa(int32_t id) { return dynamic_cast<CCopaEuropeaEsp*>(Lista().Buscar(id)); }
+    std::vector<std::pair<int32_t, FabricaCompeticiones::FnCrear>> m_creadores;
+};
+
+TEST_P(PlazasALasCopasEsp, CadaCopaTomaLasPlazasDeLaPaginaFinal)
+{
+    const CPlazasACopas& c = GetParam();
+    CrearLista();
+    ASSERT_TRUE(AnadirPorIds({5000, 5001, 5002}));
+    CCopaEuropeaEsp *uefa = Copa(5000), *intertoto = Copa(5001), *europa = Copa(5002);
+    ASSERT_TRUE(uefa && intertoto && europa);
+    JugarPorOrden(*m_pLiga1);
+    JugarPorOrden(*m_pLiga2);
+    const uint16_t* o = CLiga1::kEquiposDefecto;
+    DecidirCopa(o[c.copa], o[c.subcopa]);
+    DiaTrasLaTemporada(2);
+    ASSERT_TRUE(m_pLiga1->PlazasDecididas());
+    // What the end-of-league page names, before the change clears it.
+    std::vector<uint16_t> campeones, plazasUEFA, plazasIntertoto;
+    for (int i = 0; i < 4; ++i)
+        campeones.push_back(m_pLiga1->GetPlazaCampeones(i));
+    for (int i = 0; i < 3; ++i)
+        plazasUEFA.push_back(m_pLiga1->GetPlazaUEFA(i));
+    for (int i = 0; i < 2; ++i)
+        plazasIntertoto.push_back(m_pLiga1->GetPlazaIntertoto(i));
+    std::vector<uint16_t> esperadosUEFA, esperadosIntertoto;
+    for (int i : c.uefa)
+        esperadosUEFA.push_back(o[i]);
+    for (int i : c.intertoto)
+        esperadosIntertoto.push_back(o[i]);
+    ASSERT_EQ(campeones, (std::vector<uint16_t>{o[0], o[1], o[2], o[3]}));
+    ASSERT_EQ(plazasUEFA, esperadosUEFA);
+    ASSERT_EQ(plazasIntertoto, esperadosIntertoto);
+
+    ASSERT_TRUE(Lista().CambioTemporada(CNXDate(1, 7, 2001)));
+    // Champion and runner-up to the group stage, third and fourth to the qualifying round.
+    EXPECT_EQ(europa->m_entrantes[0], (std::vector<uint16_t>{o[0], o[1]}));
+    EXPECT_EQ(europa->m_entrantes[1], (std::vector<uint16_t>{o[2], o[3]}));
+    // The UEFA cup takes the three UEFA places and nobody of the champions' cup.
+    EXPECT_EQ(uefa->m_entrantes[0], esperadosUEFA);
+    EXPECT_TRUE(uefa->m_entrantes[1].empty());
+    // The Intertoto cup one club to each of its lists, none of the UEFA cup's.
+    EXPECT_EQ(intertoto->m_entrantes[0], (std::vector<uint16_t>{esperadosIntertoto[0]}));
+    EXPECT_EQ(intertoto->m_entrantes[1], (std::vector<uint16_t>{esperadosIntertoto[1]}));
+    // The qualifier list the cups fall back on: the champions' cup places, the UEFA places, the
+    // Intertoto places.
+    std::vector<uint16_t> lista = campeones;
+    lista.insert(lista.end(), esperadosUEFA.begin(), esperadosUEFA.end());
+    lista.insert(lista.end(), esperadosIntertoto.begin(), esperadosIntertoto.end());
+    for (size_t i = 0; i < lista.size(); ++i)
+        EXPECT_EQ(europa->m_clasificados.GetClasificado(22, static_cast<int>(i)), lista[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PlazasALasCopasEsp,
+    testing::Values(
+        // The cup winner outside the places takes the third UEFA place; the Intertoto the 7th, 8th.
+        CPlazasACopas{"ganador_fuera", 10, 0, {4, 5, 10}, {6, 7}},
+        // The cup winner holds a Champions League place: its runner-up.
+        CPlazasACopas{"ganador_en_la_liga_de_campeones", 3, 12, {4, 5, 12}, {6, 7}},
+        // Both finalists already placed: the next club of the table, and the Intertoto after it.
+        CPlazasACopas{"finalistas_clasificados", 0, 5, {4, 5, 6}, {7, 8}}),
+    [](const testing::TestParamInfo<CPlazasACopas>& i) { return std::string(i.param.caso); });
 
 // A grouped division's club-to-group answer (kept in an index between asks), and the
 // competition's answer given from it, equal a search of the groups' clubs after every change to
