@@ -1,6 +1,7 @@
 // The Premier League's European places from the final table and the cups' finalists, and its
 // settlement after the league in a game without the European and English cups.
 #include "comun/lista_cargada.h"
+#include "competitions/clasificadosporpais.h"
 #include "comun/niveles_liga.h"
 #include "competitions/mundial/simumundi.h"
 #include "inglaterra_comun.h"
@@ -65,6 +66,67 @@ TEST_F(PremierIng, PlazasEuropeas)
         EXPECT_EQ(premier.GetPoseedor(), c.poseedor ? Club(c.poseedor) : 0);
         EXPECT_EQ(premier.EquipoPorIndice(3), 0) << "the fourth UEFA word is never assigned";
     }
+}
+
+// The continental cups the season change hands the places to: each keeps the clubs it is given,
+// the champions' cup also the country's qualifier list.
+class CCopaEuropeaIng : public CCompeticionPrueba, public CConEntrantesEuropa, public CConClasificados {
+public:
+    explicit CCopaEuropeaIng(int32_t id) : CCompeticionPrueba(id) {}
+    void AnadirEntrante(int lista, uint16_t equipo) override { m_entrantes[lista == 1 ? 1 : 0].push_back(equipo); }
+    CClasificadosPorPais* GetClasificadosPorPais() override { return &m_clasificados; }
+    std::vector<uint16_t> m_entrantes[2];
+    CClasificadosPorPais m_clasificados;
+};
+template <int32_t kId>
+CCompeticion* CrearCopaEuropeaIng()
+{
+    return new CCopaEuropeaIng(kId);
+}
+
+// The FA Cup won by the champion and the League Cup by the 11th: the UEFA cup takes the 4th, the
+// 5th and the League Cup winner, the Intertoto the 6th and the 7th, the champions' cup the first
+// three; no club of one cup in another.
+TEST_F(PremierIng, ElCambioDaLasPlazasALasCopas)
+{
+    std::vector<std::pair<int32_t, FabricaCompeticiones::FnCrear>> antes = {
+        {5000, FabricaCompeticiones::SetCreador(5000, &CrearCopaEuropeaIng<5000>)},
+        {5001, FabricaCompeticiones::SetCreador(5001, &CrearCopaEuropeaIng<5001>)},
+        {5002, FabricaCompeticiones::SetCreador(5002, &CrearCopaEuropeaIng<5002>)}};
+    auto* premier = Anadir<CPremierLeague>(1003);
+    auto* first = Anadir<CFirstDivision>(1004);
+    for (int32_t id : {5000, 5001, 5002})
+        EXPECT_TRUE(Lista().AnadirPorId(id)) << id;
+    for (const auto& c : antes)
+        FabricaCompeticiones::SetCreador(c.first, c.second);
+    auto* uefa = dynamic_cast<CCopaEuropeaIng*>(Lista().Buscar(5000));
+    auto* intertoto = dynamic_cast<CCopaEuropeaIng*>(Lista().Buscar(5001));
+    auto* europa = dynamic_cast<CCopaEuropeaIng*>(Lista().Buscar(5002));
+    ASSERT_TRUE(premier && first && uefa && intertoto && europa);
+    const uint16_t* o = CPremierLeague::kEquiposIniciales;
+    uint16_t tabla[20];
+    for (int i = 0; i < 20; ++i)
+        tabla[i] = o[i];
+    CPremierLeague::CFinalistas f;
+    f.m_nCopaLiga1 = o[10];
+    f.m_nCopaLiga2 = o[11];
+    f.m_nCopaFA1 = o[0];
+    f.m_nCopaFA2 = o[2];
+    premier->AsignarPlazasEuropeas(tabla, 20, f);
+    ASSERT_EQ(premier->EquipoPorIndice(2), o[10]);
+
+    void* traspaso = nullptr;
+    ASSERT_TRUE(premier->CambioTemporada(0, true, &traspaso));
+    EXPECT_EQ(europa->m_entrantes[0], (std::vector<uint16_t>{o[0], o[1]}));
+    EXPECT_EQ(europa->m_entrantes[1], (std::vector<uint16_t>{o[2]}));
+    EXPECT_EQ(uefa->m_entrantes[0], (std::vector<uint16_t>{o[3], o[4], o[10]}));
+    EXPECT_TRUE(uefa->m_entrantes[1].empty());
+    EXPECT_EQ(intertoto->m_entrantes[0], (std::vector<uint16_t>{o[5]}));
+    EXPECT_EQ(intertoto->m_entrantes[1], (std::vector<uint16_t>{o[6]}));
+    const uint16_t lista[] = {o[0], o[1], o[2], o[3], o[4], o[10], o[5], o[6]};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(europa->m_clasificados.GetClasificado(30, i), lista[i]) << i;
+    premier->CambioTemporada(0, false, &traspaso);
 }
 
 // Without the European and English cups in the game the places are assigned the day after the
