@@ -19,6 +19,11 @@ partida_local_juego() {
   if [ -f "$game/manager.ini" ]; then
     sed -i -e "s/^IPSERVER:.*/IPSERVER: 127.0.0.1/" -e "s/^NPORTSERVER:.*/NPORTSERVER: $KLB_PUERTO_DIRECTORIO/" \
       "$game/manager.ini"
+  else
+    # A fresh folder: the game started with the dummy driver opens no window and writes no settings,
+    # so the file is made here with every line whose name is the same in every language (a file
+    # with some of them missing is read as damaged and set aside); the others keep their defaults.
+    printf 'NETMANAGER: DPLAY\r\nNETSIM: DPLAY\r\n' > "$game/manager.ini"
   fi
   grep -q "^IPSERVER:" "$game/manager.ini" 2>/dev/null || printf 'IPSERVER: 127.0.0.1\r\n' >> "$game/manager.ini"
   grep -q "^NPORTSERVER:" "$game/manager.ini" 2>/dev/null ||

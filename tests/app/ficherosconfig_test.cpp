@@ -174,6 +174,32 @@ TEST_F(FicherosConfig, MissingFilesGiveTheirDefaults)
     EXPECT_EQ(s.nVolumenGlobal, 30u);
 }
 
+// A file of only the lines whose names are the same in every language (as tools/partida_local.sh
+// writes one into a fresh game folder for the online walks) is whole; with one of them missing it is
+// not, and the start-up sets it aside as damaged.
+TEST_F(FicherosConfig, TheLanguageFreeLinesAloneMakeAWholeManagerIni)
+{
+    struct Caso {
+        const char* texto;
+        bool entero;
+    };
+    const Caso casos[] = {
+        {"NETMANAGER: DPLAY\r\nNETSIM: DPLAY\r\nIPSERVER: 127.0.0.1\r\nNPORTSERVER: 3700\r\n", true},
+        {"NETSIM: DPLAY\r\nIPSERVER: 127.0.0.1\r\nNPORTSERVER: 3700\r\n", false},
+        {"IPSERVER: 127.0.0.1\r\nNPORTSERVER: 3700\r\n", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        CrearFichero("manager.ini", c.texto);
+        CAjustesManager a = Previos();
+        bool entero = !c.entero;
+        ASSERT_TRUE(LeerManagerIni(a, m_Claves, "manager.ini", &entero));
+        EXPECT_EQ(entero, c.entero);
+        EXPECT_STREQ(a.szServidor, "127.0.0.1");
+        EXPECT_EQ(a.nPuertoServidor, 3700);
+    }
+}
+
 TEST_F(FicherosConfig, RuvIniRanges)
 {
     const struct {
