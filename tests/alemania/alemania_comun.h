@@ -133,15 +133,6 @@ protected:
     CBundesBase* CrearVacia() const override { return new CSegundaPrueba(); }
 };
 
-// A European cup that records the clubs the leagues hand it, list by list.
-class CCopaEuropeaPrueba : public CCompeticionPrueba, public CConEntrantesEuropa {
-public:
-    explicit CCopaEuropeaPrueba(int32_t id) : CCompeticionPrueba(id) {}
-    void AnadirEntrante(int lista, uint16_t equipo) override { m_entrantes[lista == 1 ? 1 : 0].push_back(equipo); }
-    bool TerminadaEn(const CNXDate&) override { return true; }
-    std::vector<uint16_t> m_entrantes[2];
-};
-
 class PruebaAlemania : public PruebaClubesAlemanes {
 protected:
     void SetUp() override

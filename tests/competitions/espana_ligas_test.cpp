@@ -302,20 +302,7 @@ TEST_F(LigasEsp, PlazasEuropeasPorCasos)
 
 // The continental cups seen by the first division's season change: each takes the clubs it is
 // given and the champions' cup keeps the country's qualifier list.
-class CCopaEuropeaEsp : public CCompeticionPrueba, public CConEntrantesEuropa, public CConClasificados {
-public:
-    explicit CCopaEuropeaEsp(int32_t id) : CCompeticionPrueba(id) {}
-    void AnadirEntrante(int lista, uint16_t equipo) override { m_entrantes[lista == 1 ? 1 : 0].push_back(equipo); }
-    bool TerminadaEn(const CNXDate&) override { return true; }
-    CClasificadosPorPais* GetClasificadosPorPais() override { return &m_clasificados; }
-    std::vector<uint16_t> m_entrantes[2];
-    CClasificadosPorPais m_clasificados;
-};
-template <int32_t kId>
-CCompeticion* CrearCopaEuropeaEsp()
-{
-    return new CCopaEuropeaEsp(kId);
-}
+using CCopaEuropeaEsp = CCopaEuropeaPrueba;
 
 // Final positions (indexes into the final table) of the cup's finalists and of the clubs each
 // cup is handed.
@@ -330,9 +317,9 @@ protected:
     void SetUp() override
     {
         LigasEsp::SetUp();
-        m_creadores = {{5000, FabricaCompeticiones::SetCreador(5000, &CrearCopaEuropeaEsp<5000>)},
-                       {5001, FabricaCompeticiones::SetCreador(5001, &CrearCopaEuropeaEsp<5001>)},
-                       {5002, FabricaCompeticiones::SetCreador(5002, &CrearCopaEuropeaEsp<5002>)}};
+        m_creadores = {{5000, FabricaCompeticiones::SetCreador(5000, &CrearCompeticionPrueba<CCopaEuropeaEsp, 5000>)},
+                       {5001, FabricaCompeticiones::SetCreador(5001, &CrearCompeticionPrueba<CCopaEuropeaEsp, 5001>)},
+                       {5002, FabricaCompeticiones::SetCreador(5002, &CrearCompeticionPrueba<CCopaEuropeaEsp, 5002>)}};
     }
     void TearDown() override
     {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "competitions/clasificadosporpais.h"
 #include "competitions/competicion.h"
 #include "competitions/competicionsinpartidos.h"
 #include "competitions/enlacepantallascomp.h"
@@ -282,3 +283,21 @@ protected:
     CEnlacePantallasComp m_enlacePantallas;
     uint8_t m_bMostrarPartidos = 1;
 };
+
+// A continental cup as a league's season change sees it: the clubs it is handed (lists 0 and 1)
+// and, for the champions' cup, the country's qualifier list; an edition over on any date.
+class CCopaEuropeaPrueba : public CCompeticionPrueba, public CConEntrantesEuropa, public CConClasificados {
+public:
+    explicit CCopaEuropeaPrueba(int32_t id) : CCompeticionPrueba(id) {}
+    void AnadirEntrante(int lista, uint16_t equipo) override { m_entrantes[lista == 1 ? 1 : 0].push_back(equipo); }
+    bool TerminadaEn(const CNXDate&) override { return true; }
+    CClasificadosPorPais* GetClasificadosPorPais() override { return &m_clasificados; }
+    std::vector<uint16_t> m_entrantes[2];
+    CClasificadosPorPais m_clasificados;
+};
+// A maker of the factory for a test's competition of class TCompeticion under the id kId.
+template <class TCompeticion, int32_t kId>
+CCompeticion* CrearCompeticionPrueba()
+{
+    return new TCompeticion(kId);
+}

@@ -70,19 +70,7 @@ TEST_F(PremierIng, PlazasEuropeas)
 
 // The continental cups the season change hands the places to: each keeps the clubs it is given,
 // the champions' cup also the country's qualifier list.
-class CCopaEuropeaIng : public CCompeticionPrueba, public CConEntrantesEuropa, public CConClasificados {
-public:
-    explicit CCopaEuropeaIng(int32_t id) : CCompeticionPrueba(id) {}
-    void AnadirEntrante(int lista, uint16_t equipo) override { m_entrantes[lista == 1 ? 1 : 0].push_back(equipo); }
-    CClasificadosPorPais* GetClasificadosPorPais() override { return &m_clasificados; }
-    std::vector<uint16_t> m_entrantes[2];
-    CClasificadosPorPais m_clasificados;
-};
-template <int32_t kId>
-CCompeticion* CrearCopaEuropeaIng()
-{
-    return new CCopaEuropeaIng(kId);
-}
+using CCopaEuropeaIng = CCopaEuropeaPrueba;
 
 // The FA Cup won by the champion and the League Cup by the 11th: the UEFA cup takes the 4th, the
 // 5th and the League Cup winner, the Intertoto the 6th and the 7th, the champions' cup the first
@@ -90,9 +78,9 @@ CCompeticion* CrearCopaEuropeaIng()
 TEST_F(PremierIng, ElCambioDaLasPlazasALasCopas)
 {
     std::vector<std::pair<int32_t, FabricaCompeticiones::FnCrear>> antes = {
-        {5000, FabricaCompeticiones::SetCreador(5000, &CrearCopaEuropeaIng<5000>)},
-        {5001, FabricaCompeticiones::SetCreador(5001, &CrearCopaEuropeaIng<5001>)},
-        {5002, FabricaCompeticiones::SetCreador(5002, &CrearCopaEuropeaIng<5002>)}};
+        {5000, FabricaCompeticiones::SetCreador(5000, &CrearCompeticionPrueba<CCopaEuropeaIng, 5000>)},
+        {5001, FabricaCompeticiones::SetCreador(5001, &CrearCompeticionPrueba<CCopaEuropeaIng, 5001>)},
+        {5002, FabricaCompeticiones::SetCreador(5002, &CrearCompeticionPrueba<CCopaEuropeaIng, 5002>)}};
     auto* premier = Anadir<CPremierLeague>(1003);
     auto* first = Anadir<CFirstDivision>(1004);
     for (int32_t id : {5000, 5001, 5002})
