@@ -58,3 +58,29 @@ const CListaIds* CClasificadosPorPais::GetLista(int pais) const
     const int p = Indice(pais);
     return p < 0 ? nullptr : &m_aListas[p];
 }
+
+int CClasificadosPorPais::Siguientes(int pais, int desde, int n, const std::function<bool(uint16_t)>& colocado,
+                                     uint16_t* equipos) const
+{
+    for (int k = 0; k < n; ++k)
+        equipos[k] = 0;
+    const int p = Indice(pais);
+    if (p < 0 || n <= 0)
+        return 0;
+    const CListaIds& lista = m_aListas[p];
+    const int total = lista.GetNum();
+    if (desde < 0 || desde >= total)
+        desde = 0;
+    int hallados = 0;
+    for (int i = 0; i < total && hallados < n; ++i) {
+        const uint16_t t = lista[(desde + i) % total];
+        if (t == 0 || (colocado && colocado(t)))
+            continue;
+        bool repetido = false;
+        for (int k = 0; k < hallados; ++k)
+            repetido = repetido || equipos[k] == t;
+        if (!repetido)
+            equipos[hallados++] = t;
+    }
+    return hallados;
+}

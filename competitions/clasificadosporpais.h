@@ -4,6 +4,7 @@
 // them. Also the two small interfaces through which the stubs reach the cups that keep such lists.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "competitions/listaids.h"
 
@@ -30,6 +31,10 @@ public:
     uint16_t GetClasificado(int pais, int i) const;
     // The country's list, null for a country outside the ten.
     const CListaIds* GetLista(int pais) const;
+    // The next `n` clubs of the country's list into `equipos`: from index `desde` to the list's
+    // end, then from its start, each club once and none that `colocado` says holds a place
+    // already; a place the list cannot fill is 0. Answers how many were found.
+    int Siguientes(int pais, int desde, int n, const std::function<bool(uint16_t)>& colocado, uint16_t* equipos) const;
 
     void SetCampeon(uint16_t equipo) { m_nCampeon = equipo; }
     uint16_t GetCampeon() const { return m_nCampeon; }

@@ -51,6 +51,40 @@ TEST(ClasificadosPorPais, ListasPorDefectoYReemplazo)
     EXPECT_EQ(c.GetCampeon(), 15);
 }
 
+TEST(ClasificadosPorPais, SiguientesSinLosQueYaTienenPlaza)
+{
+    CClasificadosPorPais c;
+    CListaIds italia;
+    for (uint16_t t : {201, 202, 203, 0, 205, 202})
+        italia.Anadir(t);
+    c.PonerClasificados(36, italia);
+    const struct {
+        const char* nombre;
+        int pais, desde, n;
+        std::vector<uint16_t> colocados;
+        std::vector<uint16_t> esperados;  // n places, 0 where the list has nobody left
+    } casos[] = {
+        {"from the index on", 36, 1, 2, {}, {202, 203}},
+        {"an empty place and a club placed passed over", 36, 2, 2, {205}, {203, 202}},
+        {"on from the start once the end is reached", 36, 4, 3, {}, {205, 202, 201}},
+        {"each club once, then empty places", 36, 0, 5, {}, {201, 202, 203, 205, 0}},
+        {"every club placed", 36, 0, 2, {201, 202, 203, 205}, {0, 0}},
+        {"an index past the list starts at its head", 36, 9, 1, {201}, {202}},
+        {"a country outside the ten", 5, 0, 2, {}, {0, 0}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        std::vector<uint16_t> equipos(static_cast<size_t>(k.n), 77);
+        const int hallados = c.Siguientes(
+            k.pais, k.desde, k.n,
+            [&](uint16_t t) { return std::find(k.colocados.begin(), k.colocados.end(), t) != k.colocados.end(); },
+            equipos.data());
+        EXPECT_EQ(equipos, k.esperados);
+        EXPECT_EQ(hallados, static_cast<int>(std::count_if(k.esperados.begin(), k.esperados.end(),
+                                                           [](uint16_t t) { return t != 0; })));
+    }
+}
+
 class PlazasEuropeas : public PruebaConContexto {
 protected:
     CPaisesPrueba m_paises;
