@@ -44,17 +44,18 @@ constexpr int kMinimoLigaUEFA = 15;     // fewer league clubs leave their places
 constexpr int kNumEliminadosUEFA = 16;
 constexpr int kNumIntertotoUEFA = 3;
 
-// The league positions (1-based) that the cup takes itself for a big country.
+// The clubs that the cup takes itself from a big country's qualifier list: the first position
+// read (1-based) and how many. They follow the champions' cup's places at the head of each list,
+// as the country's own league writes it.
 struct CPosicionesPaisUEFA {
     uint16_t pais;
     uint8_t num;
-    uint8_t posiciones[4];
+    uint8_t primera;
 };
 constexpr CPosicionesPaisUEFA kPosicionesUEFA[] = {
-    {22, 3, {4, 5, 6, 0}}, {36, 3, {4, 5, 6, 0}}, {30, 3, {3, 4, 5, 0}}, {2, 3, {5, 6, 7, 0}},
-    {24, 3, {3, 4, 5, 0}}, {47, 2, {2, 3, 0, 0}}, {19, 3, {1, 2, 3, 0}}, {27, 3, {3, 4, 5, 0}},
-    {12, 4, {1, 2, 3, 4}},
+    {22, 3, 5}, {36, 3, 5}, {30, 3, 4}, {2, 3, 5}, {24, 3, 4}, {47, 2, 3}, {19, 3, 2}, {27, 3, 4}, {12, 4, 2},
 };
+constexpr int kMaxPosicionesUEFA = 4;
 }  // namespace
 
 // ---- Construction and storage ----
@@ -147,10 +148,17 @@ void CCopaUEFA::AnadirClasificadosPais(int pais)
 {
     if (!m_pClasificados)
         return;
+    // Each place goes to the next club of the list that the champions' cup has not taken (the
+    // holder among them, wherever it stands); a place the list cannot fill stays empty.
+    CCompeticion* europa = Entorno::Competicion(IdComp::kCopaEuropa);
+    auto colocado = [europa](uint16_t t) { return europa && europa->EsParticipante(t); };
     for (const CPosicionesPaisUEFA& c : kPosicionesUEFA)
-        if (c.pais == pais)
+        if (c.pais == pais) {
+            uint16_t equipos[kMaxPosicionesUEFA] = {};
+            m_pClasificados->Siguientes(pais, c.primera - 1, c.num, colocado, equipos);
             for (int k = 0; k < c.num; ++k)
-                m_ClasificadosLiga.Anadir(m_pClasificados->GetClasificado(pais, c.posiciones[k] - 1));
+                m_ClasificadosLiga.Anadir(equipos[k]);
+        }
 }
 
 bool CCopaUEFA::ElegirParticipantes(bool porDefecto)

@@ -49,19 +49,21 @@ constexpr int kPrimeraDefectoRonda3 = 16;
 constexpr uint16_t kPaisesRonda2Intertoto[3] = {44, 50, 5};
 constexpr uint16_t kPaisRonda3Intertoto = 55;
 
-// The league positions (1-based) the cup takes itself for a big country: to round 2 and round 3,
-// in the order they are appended; 0 none. Without and with the multi-country option.
+// The clubs the cup takes itself from a big country's qualifier list: the first position read
+// (1-based), then the round (2 or 3) of each club in the order they are taken, 0 none; without
+// and with the multi-country option. They follow the champions' and UEFA cups' places, as the
+// country's own league writes its list (France's holds its cup's UEFA place at the 7th, which no
+// cup reads).
 struct CPosicionesIntertoto {
     uint16_t pais;
-    uint8_t sinOpcion[2][2];  // {round (2 or 3), position} x 2
-    uint8_t conOpcion[2][2];
+    uint8_t primera;
+    uint8_t sinOpcion[2];
+    uint8_t conOpcion[2];
 };
 constexpr CPosicionesIntertoto kPosicionesIntertoto[] = {
-    {22, {{0, 0}, {0, 0}}, {{3, 7}, {2, 8}}}, {36, {{3, 7}, {2, 8}}, {{3, 7}, {2, 8}}},
-    {30, {{2, 6}, {3, 7}}, {{3, 6}, {2, 7}}}, {2, {{3, 8}, {2, 9}}, {{3, 8}, {2, 9}}},
-    {24, {{3, 6}, {2, 7}}, {{3, 6}, {2, 7}}}, {47, {{2, 4}, {0, 0}}, {{2, 4}, {0, 0}}},
-    {19, {{2, 4}, {0, 0}}, {{2, 4}, {0, 0}}}, {27, {{3, 6}, {2, 7}}, {{3, 6}, {2, 7}}},
-    {12, {{3, 5}, {2, 6}}, {{3, 5}, {2, 6}}},
+    {22, 8, {0, 0}, {3, 2}}, {36, 8, {3, 2}, {3, 2}}, {30, 7, {2, 3}, {3, 2}},
+    {2, 8, {3, 2}, {3, 2}},  {24, 8, {3, 2}, {3, 2}}, {47, 5, {2, 0}, {2, 0}},
+    {19, 5, {2, 0}, {2, 0}}, {27, 7, {3, 2}, {3, 2}}, {12, 6, {3, 2}, {3, 2}},
 };
 constexpr uint16_t kOrdenSinOpcionIntertoto[] = {24, 47, 19, 27, 12, 2, 36, 30};
 
@@ -153,14 +155,22 @@ void CCopaIntertoto::AnadirPosicionesPais(int pais, bool variosPaises)
 {
     if (!m_pClasificados)
         return;
+    // Each place goes to the next club of the list that neither the champions' cup nor the UEFA
+    // cup has taken; a place the list cannot fill stays empty.
+    CCompeticion* europa = Entorno::Competicion(IdComp::kCopaEuropa);
+    CCompeticion* uefa = Entorno::Competicion(IdComp::kCopaUEFA);
+    auto colocado = [europa, uefa](uint16_t t) {
+        return (europa && europa->EsParticipante(t)) || (uefa && uefa->EsParticipante(t));
+    };
     for (const CPosicionesIntertoto& c : kPosicionesIntertoto) {
         if (c.pais != pais)
             continue;
-        const uint8_t(*pasos)[2] = variosPaises || pais == 22 ? c.conOpcion : c.sinOpcion;
-        for (int k = 0; k < 2; ++k)
-            if (pasos[k][0])
-                (pasos[k][0] == 3 ? m_EntradaRonda3 : m_EntradaRonda2)
-                    .Anadir(m_pClasificados->GetClasificado(pais, pasos[k][1] - 1));
+        const uint8_t* rondas = variosPaises || pais == 22 ? c.conOpcion : c.sinOpcion;
+        const int n = rondas[0] == 0 ? 0 : (rondas[1] == 0 ? 1 : 2);
+        uint16_t equipos[2] = {};
+        m_pClasificados->Siguientes(pais, c.primera - 1, n, colocado, equipos);
+        for (int k = 0; k < n; ++k)
+            (rondas[k] == 3 ? m_EntradaRonda3 : m_EntradaRonda2).Anadir(equipos[k]);
     }
 }
 

@@ -288,13 +288,15 @@ TEST_F(CopaUEFA, EntrantesPorPaisEnElCambioDeTemporada)
         ASSERT_TRUE(c.CambioTemporada(0, false, &t));
         EXPECT_EQ(t, nullptr);
         ASSERT_EQ(c.m_ClasificadosLiga.GetNum(), 27);
-        // In the table's order: Spain 4, 5, 6; Italy 4, 5, 6; England 3, 4, 5; Germany 5, 6, 7; ...
-        const V primeros = {listas.GetClasificado(22, 3), listas.GetClasificado(22, 4), listas.GetClasificado(22, 5),
-                            listas.GetClasificado(36, 3), listas.GetClasificado(36, 4), listas.GetClasificado(36, 5),
-                            listas.GetClasificado(30, 2), listas.GetClasificado(30, 3), listas.GetClasificado(30, 4),
+        // In the table's order, each after the champions' cup's places: Spain 5, 6, 7; Italy 5, 6,
+        // 7; England 4, 5, 6; Germany 5, 6, 7; ... Belgium 2 to 5.
+        const V primeros = {listas.GetClasificado(22, 4), listas.GetClasificado(22, 5), listas.GetClasificado(22, 6),
+                            listas.GetClasificado(36, 4), listas.GetClasificado(36, 5), listas.GetClasificado(36, 6),
+                            listas.GetClasificado(30, 3), listas.GetClasificado(30, 4), listas.GetClasificado(30, 5),
                             listas.GetClasificado(2, 4)};
         EXPECT_EQ(V(c.m_ClasificadosLiga.begin(), c.m_ClasificadosLiga.begin() + 10), primeros);
-        EXPECT_EQ(c.m_ClasificadosLiga[26], listas.GetClasificado(12, 3));
+        EXPECT_EQ(c.m_ClasificadosLiga[23], listas.GetClasificado(12, 1));
+        EXPECT_EQ(c.m_ClasificadosLiga[26], listas.GetClasificado(12, 4));
         // 53 picks of the minor countries at places 0 to 52, every one of them a club.
         for (int i = 0; i < 53; ++i)
             EXPECT_NE(c.m_Equipos[0][i], 0) << i;

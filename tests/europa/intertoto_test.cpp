@@ -168,14 +168,15 @@ TEST_F(Intertoto, EntrantesPorPaisEnElCambioDeTemporada)
     ASSERT_TRUE(c.CambioTemporada(0, false, &t));
     EXPECT_EQ(t, nullptr);
     EXPECT_FALSE(c.m_bPorDefecto);
-    // Round 2 gets Spain's two, then the cup's own: France 7th, Portugal 4th, Scotland 4th,
-    // the Netherlands 7th, Belgium 6th, Germany 9th, Italy 8th (England's 6th goes first to round 2).
-    const V ronda2 = {7, 15, listas.GetClasificado(24, 6), listas.GetClasificado(47, 3), listas.GetClasificado(19, 3),
-                      listas.GetClasificado(27, 6), listas.GetClasificado(12, 5), listas.GetClasificado(2, 8),
-                      listas.GetClasificado(36, 7), listas.GetClasificado(30, 5)};
+    // Round 2 gets Spain's two, then the cup's own, each after the champions' and UEFA cups'
+    // places: France 9th (its 7th is its cup's UEFA place), Portugal 5th, Scotland 5th, the
+    // Netherlands 8th, Belgium 7th, Germany 9th, Italy 9th (England's 7th goes first to round 2).
+    const V ronda2 = {7, 15, listas.GetClasificado(24, 8), listas.GetClasificado(47, 4), listas.GetClasificado(19, 4),
+                      listas.GetClasificado(27, 7), listas.GetClasificado(12, 6), listas.GetClasificado(2, 8),
+                      listas.GetClasificado(36, 8), listas.GetClasificado(30, 6)};
     ASSERT_EQ(V(c.m_EntradaRonda2.begin(), c.m_EntradaRonda2.end()), ronda2);
-    const V ronda3 = {2, listas.GetClasificado(24, 5), listas.GetClasificado(27, 5), listas.GetClasificado(12, 4),
-                      listas.GetClasificado(2, 7), listas.GetClasificado(36, 6), listas.GetClasificado(30, 6)};
+    const V ronda3 = {2, listas.GetClasificado(24, 7), listas.GetClasificado(27, 6), listas.GetClasificado(12, 5),
+                      listas.GetClasificado(2, 7), listas.GetClasificado(36, 7), listas.GetClasificado(30, 7)};
     ASSERT_EQ(V(c.m_EntradaRonda3.begin(), c.m_EntradaRonda3.end()), ronda3);
     // Places: round 2's 0 to 2 picks and 3 to 11 the first nine of its list; round 3's 0 a pick and
     // 1 to 7 its list; round 1's forty picks.

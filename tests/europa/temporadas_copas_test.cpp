@@ -3,6 +3,7 @@
 // its clubs from the leagues, the stubs' qualifier lists, the places table and the champions' cup
 // and plays to its final; the Intertoto cup plays its summer rounds and hands its winners over; the
 // European super cup is played by the two cups' new champions.
+#include <algorithm>
 #include <set>
 
 #include "comun/temporadas_mundo.h"
@@ -13,6 +14,7 @@
 #include "competitions/europa/supercopaeuropa.h"
 #include "competitions/fabrica.h"
 #include "core/cargabasedatos.h"
+#include "core/listaequipos.h"
 #include "platform/win/crt.h"
 
 namespace {
@@ -131,6 +133,64 @@ TEST_F(TemporadasCopasEuropeas, TresTemporadasDeUEFAIntertotoYSupercopa)
         CNXDate siguiente;
         Lista().PrimeraFecha(siguiente);
         fecha = siguiente;
+    }
+}
+
+// A season in which Italy's and France's divisions play as their stubs, which hand the cups their
+// qualifier lists. After the change the clubs of each country as the "Teams in competitions" page
+// finds them, asking each cup about each club of the country: none in two European cups, and each
+// cup with as many of Italy's and France's clubs as their places give it.
+TEST_F(TemporadasCopasEuropeas, LosPaisesDeLosStubsUnClubEnUnaSolaCopa)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpezarCon(31,
+                                       {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1010, 1011, 1008, 1007,
+                                        1009, 1012, 1018, 1020, 1022, 1024, 3000, 3001, 3002, 4000, 4001, 5002,
+                                        5000, 5001, 5003, 6001},
+                                       {1002, 1026, 1010, 1011, 1008, 1007, 1009, 1012, 1018, 1020, 1022, 1024}));
+    auto* europa = dynamic_cast<CCopaEuropa*>(Lista().Buscar(5002));
+    ASSERT_NE(europa, nullptr);
+    CCompeticion* copas[3] = {europa, Lista().Buscar(5000), Lista().Buscar(5001)};
+    ASSERT_TRUE(copas[1] && copas[2]);
+    CNXDate& fecha = EmpezarTemporada();
+    EXPECT_LT(JugarTemporada(fecha), 400);
+    fecha.SumarDias(1);
+    ASSERT_TRUE(Lista().CambioTemporada(fecha));
+
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    const CClasificadosPorPais& listas = europa->m_Clasificados;
+    const uint16_t titular = listas.GetCampeon();
+    const struct {
+        int pais;
+        int campeones, uefa, intertoto;  // 0: its league hands its own, not checked here
+    } paises[] = {{36, 4, 3, 2}, {24, 3, 3, 2}, {30, 0, 0, 0}, {22, 0, 0, 0}};
+    for (const auto& p : paises) {
+        SCOPED_TRACE(p.pais);
+        int en[3] = {};
+        ASSERT_GT(equipos.GetEquiposPais(p.pais), 0);
+        for (int i = 0; i < equipos.GetEquiposPais(p.pais); ++i) {
+            const uint32_t e = equipos.GetEquipoPais(p.pais, i);
+            int copasDelClub = 0;
+            for (int k = 0; k < 3; ++k)
+                if (copas[k]->EsParticipante(e)) {
+                    ++en[k];
+                    ++copasDelClub;
+                }
+            EXPECT_LE(copasDelClub, 1) << "club " << e;
+        }
+        if (p.campeones == 0)
+            continue;
+        // The holder enters the champions' cup besides its country's places when it is not one of
+        // them.
+        int campeones = p.campeones;
+        if (titular && Entorno::PaisDeEquipo(titular) == p.pais) {
+            bool enCabeza = false;
+            for (int i = 0; i < p.campeones; ++i)
+                enCabeza = enCabeza || listas.GetClasificado(p.pais, i) == titular;
+            campeones += enCabeza ? 0 : 1;
+        }
+        EXPECT_EQ(en[0], campeones);
+        EXPECT_EQ(en[1], p.uefa);
+        EXPECT_EQ(en[2], std::min(p.intertoto, listas.GetLista(p.pais)->GetNum() - campeones - p.uefa));
     }
 }
 
