@@ -2,11 +2,14 @@
 // small sample world, every club computer-managed and every match quick-simulated: the UEFA cup takes
 // its clubs from the leagues, the stubs' qualifier lists, the places table and the champions' cup
 // and plays to its final; the Intertoto cup plays its summer rounds and hands its winners over; the
-// European super cup is played by the two cups' new champions.
+// European super cup is played by the two cups' new champions. Then single seasons with countries
+// played as their stubs, whose clubs the cups take from the stubs' qualifier lists, each in one cup.
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "comun/temporadas_mundo.h"
+#include "competitions/competicionstub.h"
 #include "competitions/entorno.h"
 #include "competitions/europa/copaeuropa.h"
 #include "competitions/europa/copauefa.h"
@@ -14,7 +17,9 @@
 #include "competitions/europa/supercopaeuropa.h"
 #include "competitions/fabrica.h"
 #include "core/cargabasedatos.h"
+#include "core/fechasconvocatoria.h"
 #include "core/listaequipos.h"
+#include "core/opciones.h"
 #include "platform/win/crt.h"
 
 namespace {
@@ -136,34 +141,24 @@ TEST_F(TemporadasCopasEuropeas, TresTemporadasDeUEFAIntertotoYSupercopa)
     }
 }
 
-// A season in which Italy's and France's divisions play as their stubs, which hand the cups their
-// qualifier lists. After the change the clubs of each country as the "Teams in competitions" page
-// finds them, asking each cup about each club of the country: none in two European cups, and each
-// cup with as many of Italy's and France's clubs as their places give it.
-TEST_F(TemporadasCopasEuropeas, LosPaisesDeLosStubsUnClubEnUnaSolaCopa)
+// The clubs of each country after a season change as the "Teams in competitions" page finds them,
+// asking the champions', UEFA and Intertoto cups about each club of the country: none in two
+// cups, and each cup with as many clubs of a country whose list the cups read as its places give
+// it (`campeones` 0: a country whose league hands its own, only the first check).
+struct CPlazasPais {
+    int pais;
+    int campeones, uefa, intertoto;
+};
+void ComprobarEquiposEnCopas(CListaCompeticiones& lista, const std::vector<CPlazasPais>& paises)
 {
-    ASSERT_NO_FATAL_FAILURE(EmpezarCon(31,
-                                       {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1010, 1011, 1008, 1007,
-                                        1009, 1012, 1018, 1020, 1022, 1024, 3000, 3001, 3002, 4000, 4001, 5002,
-                                        5000, 5001, 5003, 6001},
-                                       {1002, 1026, 1010, 1011, 1008, 1007, 1009, 1012, 1018, 1020, 1022, 1024}));
-    auto* europa = dynamic_cast<CCopaEuropa*>(Lista().Buscar(5002));
+    auto* europa = dynamic_cast<CCopaEuropa*>(lista.Buscar(5002));
     ASSERT_NE(europa, nullptr);
-    CCompeticion* copas[3] = {europa, Lista().Buscar(5000), Lista().Buscar(5001)};
+    CCompeticion* copas[3] = {europa, lista.Buscar(5000), lista.Buscar(5001)};
     ASSERT_TRUE(copas[1] && copas[2]);
-    CNXDate& fecha = EmpezarTemporada();
-    EXPECT_LT(JugarTemporada(fecha), 400);
-    fecha.SumarDias(1);
-    ASSERT_TRUE(Lista().CambioTemporada(fecha));
-
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
     const CClasificadosPorPais& listas = europa->m_Clasificados;
     const uint16_t titular = listas.GetCampeon();
-    const struct {
-        int pais;
-        int campeones, uefa, intertoto;  // 0: its league hands its own, not checked here
-    } paises[] = {{36, 4, 3, 2}, {24, 3, 3, 2}, {30, 0, 0, 0}, {22, 0, 0, 0}};
-    for (const auto& p : paises) {
+    for (const CPlazasPais& p : paises) {
         SCOPED_TRACE(p.pais);
         int en[3] = {};
         ASSERT_GT(equipos.GetEquiposPais(p.pais), 0);
@@ -192,6 +187,40 @@ TEST_F(TemporadasCopasEuropeas, LosPaisesDeLosStubsUnClubEnUnaSolaCopa)
         EXPECT_EQ(en[1], p.uefa);
         EXPECT_EQ(en[2], std::min(p.intertoto, listas.GetLista(p.pais)->GetNum() - campeones - p.uefa));
     }
+}
+
+// A season in which Italy's and France's divisions play as their stubs, which hand the cups their
+// qualifier lists.
+TEST_F(TemporadasCopasEuropeas, LosPaisesDeLosStubsUnClubEnUnaSolaCopa)
+{
+    ASSERT_NO_FATAL_FAILURE(EmpezarCon(31,
+                                       {1000, 1001, 1002, 1026, 1003, 1004, 1005, 1006, 1010, 1011, 1008, 1007,
+                                        1009, 1012, 1018, 1020, 1022, 1024, 3000, 3001, 3002, 4000, 4001, 5002,
+                                        5000, 5001, 5003, 6001},
+                                       {1002, 1026, 1010, 1011, 1008, 1007, 1009, 1012, 1018, 1020, 1022, 1024}));
+    CNXDate& fecha = EmpezarTemporada();
+    EXPECT_LT(JugarTemporada(fecha), 400);
+    fecha.SumarDias(1);
+    ASSERT_TRUE(Lista().CambioTemporada(fecha));
+    ComprobarEquiposEnCopas(Lista(), {{36, 4, 3, 2}, {24, 3, 3, 2}, {30, 0, 0, 0}, {22, 0, 0, 0}});
+}
+
+// A new game of Spain alone, with the competitions the game makes for it: every other country's
+// first division is a stub.
+TEST_F(TemporadasCopasEuropeas, UnaPartidaDeEspanaSolaUnClubEnUnaSolaCopa)
+{
+    klb_srand(2003);
+    ASSERT_TRUE(CargarBaseDatos());
+    ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+    SetOpcion(OPCION_LIGAS_EXTRANJERAS, false);
+    CContextoJuego::m_bMostrarPartidos = 0;
+    Lista().CrearCompeticionesPartida();
+    ASSERT_NE(dynamic_cast<CCompeticionStub*>(Lista().Buscar(1007)), nullptr);
+    CNXDate& fecha = EmpezarTemporada();
+    EXPECT_LT(JugarTemporada(fecha), 400);
+    fecha.SumarDias(1);
+    ASSERT_TRUE(Lista().CambioTemporada(fecha));
+    ComprobarEquiposEnCopas(Lista(), {{36, 4, 3, 2}, {24, 3, 3, 2}, {30, 3, 3, 2}, {22, 0, 0, 0}});
 }
 
 }  // namespace
