@@ -52,8 +52,8 @@ constexpr uint16_t kPaisRonda3Intertoto = 55;
 // The clubs the cup takes itself from a big country's qualifier list: the first position read
 // (1-based), then the round (2 or 3) of each club in the order they are taken, 0 none; without
 // and with the multi-country option. They follow the champions' and UEFA cups' places, as the
-// country's own league writes its list (France's holds its cup's UEFA place at the 7th, which no
-// cup reads).
+// country's own league writes its list (France's holds its cup's UEFA place at the 7th, which the
+// cup reaches only once the clubs after it hold places).
 struct CPosicionesIntertoto {
     uint16_t pais;
     uint8_t primera;
