@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -132,11 +133,86 @@ void Marcar(int n)
                                              g_pContador ? g_pContador->Leer() : -1};
 }
 
+// A player's record field by field, for KLB_BENCH_CAMBIOS=2 (below). A field: its section (as
+// CCambiosJugadores numbers them) and its bytes there, from the section's start (an end at
+// kFin is the section's end; a negative place counts from the section's end). In the loans'
+// section the places after the next club's two bytes move by two when he has one
+// (trasProximo); conProximo: only then written.
+constexpr int kFin = 10000;
+struct SCampo {
+    const char* nombre;
+    int seccion;
+    int desde;
+    int hasta;
+    bool trasProximo = false;
+    bool conProximo = false;
+};
+constexpr SCampo kCampos[] = {
+    {"id", 0, 0, 2},
+    {"names", 0, 2, -21},
+    {"birth date", 0, -21, -17},
+    {"set pieces", 0, -17, -12},
+    {"shirt number", 0, -12, -11},
+    {"position", 0, -11, -10},
+    {"stored slot", 0, -10, -9},
+    {"line-up slot", 0, -9, -8},
+    {"nationality", 0, -8, -7},
+    {"line", 0, -7, -6},
+    {"foot", 0, -6, -5},
+    {"team", 0, -5, -3},
+    {"aux", 0, -3, -1},
+    {"naturalisation", 0, -1, kFin},
+    {"statistics (narrowed)", 1, 0, kFin},
+    {"weeks injured", 2, 0, 1},
+    {"injury", 2, 1, kFin},
+    {"insurance", 3, 0, kFin},
+    {"contract's club", 4, 0, 2},
+    {"contract's money", 4, 2, 30},
+    {"contract's counters", 4, 30, kFin},
+    {"offers", 5, 0, kFin},
+    {"next club", 6, 0, 2},
+    {"next season, flags", 6, 2, 4, false, true},
+    {"loan's length", 6, 0, 1, true},
+    {"agreed contract", 6, 1, kFin, true},
+    {"cards, states", 7, 0, kFin},
+    {"call-up", 8, 0, kFin},
+    {"skills", 9, 0, 10},
+    {"form", 9, 10, 11},
+    {"season's form", 9, 11, 12},
+    {"contentment 1", 9, 12, 13},
+    {"contentment 2", 9, 13, 14},
+    {"contentment 3", 9, 14, 15},
+    {"contentment 4", 9, 15, 16},
+    {"table and archive ids", 10, 0, 4},
+    {"looks, league country", 10, 4, 12},
+    {"flags", 10, 12, 13},
+    {"recovery", 10, 13, 14},
+    {"previous form", 10, 14, 15},
+    {"state", 10, 15, 16},
+    {"state's value", 10, 16, 17},
+    {"reserved", 10, 17, 18},
+    {"positions", 10, 18, 24},
+    {"original skills", 10, 24, 34},
+    {"matches", 10, 34, 36},
+    {"counter 0 (matches)", 10, 36, 40},
+    {"counter 1 (minutes)", 10, 40, 44},
+    {"counters 2-4", 10, 44, 56},
+    {"counters 5-11", 10, 56, 84},
+    {"counters 12-16", 10, 84, 104},
+    {"loan request", 10, 104, -7},
+    {"contract's years", 10, -7, -5},
+    {"contract's season 1, 2", 10, -5, -3},
+    {"contract's flags", 10, -3, -2},
+    {"contract's goals", 10, -2, kFin},
+};
+constexpr std::size_t kNumCampos = std::size(kCampos);
+
 // KLB_BENCH_CAMBIOS=1: on each day the loop keeps a day's start for (the days a save can be asked
 // for), how many of the players' records differ from the last such day's and in which of their
 // sections, as the awards' turn of the day finds them (to the error stream, a line a day, and the
 // medians over the ten seasons at the end): what a save that wrote again only the records changed
-// since the day before could leave as they were.
+// since the day before could leave as they were. KLB_BENCH_CAMBIOS=2 counts field by field as well
+// (kCampos), to tell whether the records that change do so only in fields that keep their place.
 class CCambiosJugadores {
 public:
     static constexpr int kSecciones = 11;
@@ -170,6 +246,8 @@ public:
             r.sinCualidades = Registro(*j, f);
             guardados.Poner(w, true, true, true);
             auto anterior = m_Registros.find(j->m_nId);
+            if (anterior != m_Registros.end() && m_nDias > 0 && m_bCampos)
+                ContarCampos(anterior->second, r, dia);
             if (anterior != m_Registros.end() && m_nDias > 0) {
                 bool cambiado = false;
                 for (int k = 0; k < kSecciones; ++k)
@@ -198,6 +276,9 @@ public:
         m_aDias.push_back(dia);
     }
 
+    // KLB_BENCH_CAMBIOS=2: field by field as well.
+    void PorCampos(bool campos) { m_bCampos = campos; }
+
     void Resumir() const
     {
         if (m_aDias.empty())
@@ -225,6 +306,32 @@ public:
             std::fprintf(stderr, " %s %d", kNombres[k],
                          mediana([k](const SDia& d) { return d.secciones[static_cast<std::size_t>(k)]; })[1]);
         std::fprintf(stderr, "\n");
+        if (!m_bCampos)
+            return;
+        // Field by field: the players whose field changed (min, median, max over the days), the
+        // days on which more than half of them did, and where the field lies in the record (the
+        // record's leading archive id included; the least and the most over the last day's records).
+        const std::size_t nDias = m_aDias.size();
+        std::fprintf(stderr, "field by field over %zu days (players changed min / median / max; days over half; "
+                             "bytes; place in the record min-max):\n", nDias);
+        for (std::size_t c = 0; c < std::size(kCampos); ++c) {
+            const auto m = mediana([c](const SDia& d) { return d.campos[c]; });
+            int mitad = 0;
+            for (const SDia& d : m_aDias)
+                mitad += 2 * d.campos[c] > d.jugadores ? 1 : 0;
+            std::fprintf(stderr, "  %-26s %-10s %6d %6d %6d  %3d  %3d-%3d  %4d-%4d\n", kCampos[c].nombre,
+                         kNombres[kCampos[c].seccion], m[0], m[1], m[2], mitad, m_aTam[c][0], m_aTam[c][1],
+                         m_aLugar[c][0], m_aLugar[c][1]);
+        }
+        const auto largo = mediana([](const SDia& d) { return d.largoCambiado; });
+        const auto fijos = mediana([](const SDia& d) { return d.soloFijos; });
+        const auto bytesCampos = mediana([](const SDia& d) { return d.bytesCambiados; });
+        const auto bytesTodos = mediana([](const SDia& d) { return d.bytesRegistros; });
+        std::fprintf(stderr,
+                     "records whose length changed min %d, median %d, max %d; changed only in fields that kept their "
+                     "place and length (the record's length kept) min %d, median %d, max %d; bytes of the fields changed "
+                     "median %d of the records' %d\n",
+                     largo[0], largo[1], largo[2], fijos[0], fijos[1], fijos[2], bytesCampos[1], bytesTodos[1]);
     }
 
 private:
@@ -236,6 +343,7 @@ private:
     static constexpr const char* kNombres[kSecciones] = {"basics",    "statistics", "injury",    "insurance",
                                                          "contract",  "offers",     "loans",     "incidents",
                                                          "call-up",   "attributes", "rest"};
+
     struct SRegistro {
         std::vector<uint8_t> bytes;
         std::array<uint32_t, kSecciones> fin{};  // where each section ends in bytes
@@ -249,7 +357,56 @@ private:
         int fueraPartido = 0;     // beyond those and the match day's (slot, position, state)
         int fueraCualidades = 0;  // beyond those and the skills (training, age)
         std::array<int, kSecciones> secciones{};
+        std::array<int, kNumCampos> campos{};
+        int largoCambiado = 0;  // records whose length changed
+        int soloFijos = 0;      // changed records whose changed fields all kept their place and length
+        int bytesCambiados = 0;  // the bytes of the fields changed
+        int bytesRegistros = 0;  // the bytes of all the records
     };
+
+    // A field's bytes in a record: [desde, hasta) of its bytes.
+    static std::pair<int, int> Lugar(const SRegistro& r, const SCampo& c)
+    {
+        const int ini = c.seccion == 0 ? 0 : static_cast<int>(r.fin[static_cast<std::size_t>(c.seccion) - 1]);
+        const int largo = static_cast<int>(r.fin[static_cast<std::size_t>(c.seccion)]) - ini;
+        const bool proximo = c.seccion == 6 && largo >= 2 && (r.bytes[static_cast<std::size_t>(ini)] | r.bytes[static_cast<std::size_t>(ini) + 1]) != 0;
+        if (c.conProximo && !proximo)
+            return {ini, ini};
+        const int desplazado = c.trasProximo ? (proximo ? 4 : 2) : 0;
+        auto punto = [&](int p) { return p == kFin ? largo : p < 0 ? largo + p : p + desplazado; };
+        const int a = std::clamp(punto(c.desde), 0, largo), b = std::clamp(punto(c.hasta), 0, largo);
+        return {ini + a, ini + std::max(a, b)};
+    }
+
+    void ContarCampos(const SRegistro& antes, const SRegistro& ahora, SDia& dia)
+    {
+        bool cambiado = false, soloFijos = true;
+        for (std::size_t c = 0; c < kNumCampos; ++c) {
+            const auto [a0, a1] = Lugar(antes, kCampos[c]);
+            const auto [b0, b1] = Lugar(ahora, kCampos[c]);
+            m_aTam[c][0] = std::min(m_aTam[c][0], b1 - b0);
+            m_aTam[c][1] = std::max(m_aTam[c][1], b1 - b0);
+            m_aLugar[c][0] = std::min(m_aLugar[c][0], b0 + 2);
+            m_aLugar[c][1] = std::max(m_aLugar[c][1], b0 + 2);
+            if (a1 - a0 == b1 - b0 && std::equal(antes.bytes.begin() + a0, antes.bytes.begin() + a1, ahora.bytes.begin() + b0))
+                continue;
+            ++dia.campos[c];
+            cambiado = true;
+            soloFijos = soloFijos && a0 == b0 && a1 - a0 == b1 - b0;
+            dia.bytesCambiados += b1 - b0;
+        }
+        dia.largoCambiado += antes.bytes.size() != ahora.bytes.size() ? 1 : 0;
+        dia.soloFijos += cambiado && soloFijos && antes.bytes.size() == ahora.bytes.size() ? 1 : 0;
+        dia.bytesRegistros += static_cast<int>(ahora.bytes.size());
+    }
+    bool m_bCampos = false;
+    std::array<std::array<int, 2>, kNumCampos> m_aTam = [] {
+        std::array<std::array<int, 2>, kNumCampos> t{};
+        for (auto& x : t)
+            x = {1 << 30, 0};
+        return t;
+    }();
+    std::array<std::array<int, 2>, kNumCampos> m_aLugar = m_aTam;
     // What every week (the form, its previous value, the contentment inputs) and every match (the
     // season's counters; the line-up slot, the position and the state the match day sets) move in
     // a player, and his skills (the training's and age's), taken out of him and put back.
@@ -508,6 +665,7 @@ void BM_DiezTemporadas(benchmark::State& state)
         const char* cambios = std::getenv("KLB_BENCH_CAMBIOS");
         CCambiosJugadores contadorCambios;
         g_pCambios = cambios && *cambios ? &contadorCambios : nullptr;
+        contadorCambios.PorCampos(cambios && std::strcmp(cambios, "2") == 0);
         const char* navegacion = std::getenv("KLB_BENCH_NAVEGACION");
         CNavegacionDias contadorNavegacion;
         if (navegacion && *navegacion) {
