@@ -166,6 +166,9 @@ void MensajeConexionPerdida(CPartidaOnline* p)
 {
     // A link the server closed (stopped, restarted) is not a minute of its silence.
     const bool cerrada = p && p->Red() && !p->EnlaceVivo();
+    // The wait is over: the cut link's picture takes its place.
+    if (g_Operaciones.m_pImagenEspera)
+        g_Operaciones.m_pImagenEspera(nullptr);
     if (g_Operaciones.m_pImagenConexionPerdida)
         g_Operaciones.m_pImagenConexionPerdida(true);
     // The message window runs no online timer meanwhile.
@@ -200,6 +203,10 @@ int MensajeClienteOnline(const char* texto, uint32_t botones, int espera_ms)
 
 void ProgresoClienteOnline(const char* texto)
 {
+    // The message is gone at once: what stays on the screen until the next one is the wait's
+    // picture with its text, not an empty window.
+    if (g_Operaciones.m_pImagenEspera)
+        g_Operaciones.m_pImagenEspera(texto);
     MensajeClienteOnline(texto, 0, 1);
 }
 
@@ -285,6 +292,9 @@ void ClienteOnline::Terminar(CPartidaOnline* partida)
     CContextoJuego::m_bPartidaOnline = 0;
     CContextoJuego::m_bSinMensajes = 0;
     CContextoJuego::m_bClienteOnline = 0;
+    // Nothing of the game's wait stays over the start menu.
+    if (g_Operaciones.m_pImagenEspera)
+        g_Operaciones.m_pImagenEspera(nullptr);
 }
 
 void EntrarEnPartidaOnline()

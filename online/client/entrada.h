@@ -31,6 +31,9 @@ struct SOperacionesClienteOnline {
     int (*m_pPantallasPartido)(CControlPartido& control, int codigo) = nullptr;
     // The main window's picture behind the lost-connection message: shown (true) or freed.
     void (*m_pImagenConexionPerdida)(bool poner) = nullptr;
+    // The picture of the wait for the server, which stands under the client's screens while none is
+    // up: shown with its text, or the text changed (a text), or taken away (null).
+    void (*m_pImagenEspera)(const char* texto) = nullptr;
     // The screen of a competition, award or standings event (kinds 3 to 11), built and run: its
     // result; `construida` false (result ignored, 915 taken) when the screen is not part of the
     // program or its data make nothing to show.
@@ -45,7 +48,7 @@ struct SOperacionesClienteOnline {
 };
 SOperacionesClienteOnline& OperacionesClienteOnline();
 // The operations' staff message (0 when none is installed), and a progress line: a message that
-// closes at once.
+// closes at once, its text left on the picture of the wait.
 int MensajeClienteOnline(const char* texto, uint32_t botones, int espera_ms);
 void ProgresoClienteOnline(const char* texto);
 

@@ -11,6 +11,7 @@
 #include "online/data/eventoonline.h"
 #include "online/infotemporadarecibida.h"
 #include "online/screens/pantallaseleccion.h"
+#include "online/screens/ventanaespera.h"
 #include "online/screens/ventanaweb.h"
 #include "online/sorteorecibido.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -47,6 +48,23 @@ void ImagenConexionPerdida(bool poner)
         v->SetImage(kImagenConexionPerdida, 0, 0, 50, 0);
     else
         v->FreeImage(-1);
+}
+
+// The wait's picture over the main window (kept for the program's life: it is closed whenever a game
+// ends, never left to a destructor that runs after the main window's).
+CVentanaEsperaOnline& VentanaEspera()
+{
+    static CVentanaEsperaOnline* ventana = new CVentanaEsperaOnline();
+    return *ventana;
+}
+
+void ImagenEspera(const char* texto)
+{
+    CGFXKlbMainWnd* v = CGFXKlbMainWnd::Principal();
+    if (texto && v)
+        VentanaEspera().Mostrar(v, texto);
+    else
+        VentanaEspera().Quitar();
 }
 
 // The season information screens of the day loop (start of the competitions and of the leagues, the
@@ -162,6 +180,7 @@ void InstalarClienteOnline()
     o.m_pNavegarPantallas = &NavegarVentana;
     o.m_pPantallasPartido = nullptr;  // the live match's own screens
     o.m_pImagenConexionPerdida = &ImagenConexionPerdida;
+    o.m_pImagenEspera = &ImagenEspera;
     o.m_pPantallaEvento = &PantallaEvento;
     o.m_pPantallaCampeon = &PantallaCampeon;
     o.m_pPantallaSorteo = &PantallaSorteo;

@@ -1247,6 +1247,7 @@ struct SGuionDia {
     size_t m_nSiguiente = 0;
     std::vector<std::string> m_aPantallas;
     std::vector<std::string> m_aMensajes;
+    std::vector<std::string> m_aEspera;  // the wait's texts in turn, "-" when it was taken away
     int Siguiente()
     {
         const int r = m_nSiguiente < m_aResultados.size() ? m_aResultados[m_nSiguiente] : 915;
@@ -1268,6 +1269,7 @@ void InstalarGuionDia()
         g_Dia.m_aMensajes.push_back(std::string(t) + "|" + std::to_string(botones) + "|" + std::to_string(espera));
         return 0;
     };
+    o.m_pImagenEspera = [](const char* t) { g_Dia.m_aEspera.push_back(t ? t : "-"); };
     o.m_pPantallaEvento = [](const CEventoOnline& e, bool& construida) {
         construida = true;
         g_Dia.m_aPantallas.push_back("evento " + std::to_string(e.m_nTipo));
@@ -1395,6 +1397,28 @@ TEST_F(PartidaOnline, UnArranqueQueNoSeUneVuelveSinSesionYDiceElServidor)
     PonerNombrePartidaOnline(nullptr);
     PonerRelojPartidasOnline(CRelojRed());
     OperacionesClienteOnline() = SOperacionesClienteOnline();
+}
+
+// A progress line is a message that closes at once: its text goes onto the wait's picture first, so
+// that the screen shows it until the next one opens; the game's ending takes the wait away.
+TEST(EsperaClienteOnline, ElProgresoQuedaEnLaEsperaYElFinLaQuita)
+{
+    static std::vector<std::string> visto;
+    visto.clear();
+    SOperacionesClienteOnline& o = OperacionesClienteOnline();
+    o = SOperacionesClienteOnline();
+    o.m_pMensaje = [](const char* t, uint32_t botones, int espera) {
+        visto.push_back("message " + std::string(t) + "|" + std::to_string(botones) + "|" + std::to_string(espera));
+        return 0;
+    };
+    o.m_pImagenEspera = [](const char* t) { visto.push_back(t ? "wait " + std::string(t) : "no wait"); };
+    ProgresoClienteOnline(TextosClienteOnline::kDatosProximo);
+    ProgresoClienteOnline(TextosClienteOnline::kTurnoOtro);
+    ClienteOnline::Terminar(nullptr);
+    const std::string datos = TextosClienteOnline::kDatosProximo, turno = TextosClienteOnline::kTurnoOtro;
+    EXPECT_EQ(visto, (std::vector<std::string>{"wait " + datos, "message " + datos + "|0|1", "wait " + turno,
+                                               "message " + turno + "|0|1", "no wait"}));
+    o = SOperacionesClienteOnline();
 }
 
 TEST(TextosClienteOnline, OtraPartidaYConexionPerdida)
@@ -1537,6 +1561,8 @@ TEST_F(PartidaOnline, ElBucleDelDiaTrataCadaClaseDeEventoSegunElResultadoDeSuPan
     EXPECT_EQ(CContextoJuego::m_nSemana, 5u);
     EXPECT_EQ(a->GetNumEventos(), 0);
     EXPECT_EQ(g_Dia.m_aMensajes.back(), std::string(TextosClienteOnline::kEsperandoRival) + "|0|1");
+    // The message closes at once: its text stays on the wait's picture until the next screen.
+    EXPECT_EQ(g_Dia.m_aEspera, std::vector<std::string>{TextosClienteOnline::kEsperandoRival});
 
     // Match parts: 1 runs the first part, 3 the rest and goes back as 0, 9 runs nothing.
     struct SParte {
@@ -1558,6 +1584,7 @@ TEST_F(PartidaOnline, ElBucleDelDiaTrataCadaClaseDeEventoSegunElResultadoDeSuPan
         EXPECT_EQ(g_Dia.m_aPantallas, c.pantallas) << int(c.parte);
         EXPECT_EQ(a->GetNumEventos(), 0) << int(c.parte);
         EXPECT_EQ(g_Dia.m_aMensajes.back(), std::string(c.mensaje) + "|0|1");
+        EXPECT_EQ(g_Dia.m_aEspera, std::vector<std::string>{c.mensaje}) << int(c.parte);
         // The server gets the part back.
         PtrMensaje<CVTDAJugarPartePartido> r;
         uint32_t de = 0;
