@@ -22,6 +22,8 @@
 #include "online/red/directorio.h"
 #include "platform/win/reloj.h"
 
+#include <openssl/crypto.h>
+
 namespace {
 
 volatile std::sig_atomic_t g_bParar = 0;
@@ -45,7 +47,8 @@ bool Esperar(FnPaso paso, FnHecho hecho, uint32_t ms)
     return true;
 }
 
-bool Login(const std::string& host, uint32_t puerto, const char* cuenta)
+// The login at the directory; its one-time ticket for the game server in `billete`.
+bool Login(const std::string& host, uint32_t puerto, const char* cuenta, uint8_t (&billete)[kBytesBillete])
 {
     CClienteServidorIPs d;
     std::snprintf(d.m_szHostLocal, sizeof d.m_szHostLocal, "%s", "127.0.0.1");
@@ -62,7 +65,10 @@ bool Login(const std::string& host, uint32_t puerto, const char* cuenta)
     if (d.RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", clave, 1, 1, 1990))
         Esperar(paso, [&] { return d.RegistroRespondido(); }, 5000);
     const bool ok = d.Login(cuenta, clave) && Esperar(paso, [&] { return d.LoginRespondido(); }, 5000) &&
-                    d.LoginAceptado();
+                    d.LoginAceptado() && d.TieneBillete();
+    if (ok)
+        std::memcpy(billete, d.Billete(), sizeof billete);
+    d.OlvidarBillete();
     d.Cerrar();
     return ok;
 }
@@ -90,7 +96,8 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, SenalCliente);
     std::signal(SIGINT, SenalCliente);
     std::signal(SIGPIPE, SIG_IGN);
-    if (!Login(hostDirectorio, puertoDirectorio, argv[3]))
+    uint8_t billete[kBytesBillete] = {};
+    if (!Login(hostDirectorio, puertoDirectorio, argv[3], billete))
         return Fallo("el directorio no admitio la cuenta");
     CrearContextoJuego();
     struct SFinContexto {
@@ -107,7 +114,9 @@ int main(int argc, char** argv)
         !c.UnirsePartidaListada(""))
         return Fallo("no se pudo unir a la partida del servidor");
     auto paso = [&] { c.Procesar(); };
-    c.EnviarUserConnect(argv[3]);
+    // The server admits the user on the directory's ticket only (single use, under a minute old).
+    c.EnviarUserConnect(argv[3], billete);
+    OPENSSL_cleanse(billete, sizeof billete);
     if (!Esperar(paso, [&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, 40000) || !c.m_bConexionRespondida ||
         c.m_bConexionRechazada)
         return Fallo("el servidor no admitio la cuenta");
