@@ -258,6 +258,11 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
                 // A client never applies half of what its server sent: the session ends.
                 RegistrarRed("canal: mensaje %s del servidor mal formado: sesion cerrada", nombreClase.c_str());
                 SoltarRemitente(de);
+            } else {
+                // Whole but refused by its reader (a value out of its range): the message goes, its
+                // sender stays.
+                RegistrarRed("canal: mensaje %s de %s mal formado: descartado", nombreClase.c_str(),
+                             TextoRemitente(de).c_str());
             }
             continue;
         }

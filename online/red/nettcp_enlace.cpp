@@ -384,8 +384,12 @@ CNetTCPSockets::SConexion& CNetTCPSockets::AnadirConexionSinSocket()
 
 void CNetTCPSockets::ResponderPeticion(SConexion& c, const uint8_t* trama)
 {
-    if (std::memcmp(trama + 2, m_szCadenaControl, 32) != 0)
-        return;  // a stranger: no answer, dropped
+    if (std::memcmp(trama + 2, m_szCadenaControl, 32) != 0) {
+        // A stranger: no answer, dropped.
+        RegistrarRed("red: peticion de %s con otra cadena de control: conexion cerrada",
+                     SParTCP(c.m_nDireccion, c.m_nPuerto).t);
+        return;
+    }
     CopiarCampoEnlaceTCP(c.m_szNombre, trama + 34, 256);
     std::vector<uint8_t> respuesta(kTamTramaRespuesta, 0);
     respuesta[0] = kTramaRespuesta;
@@ -398,8 +402,12 @@ void CNetTCPSockets::ResponderPeticion(SConexion& c, const uint8_t* trama)
     size_t unidos = 0;
     for (const auto& o : m_aConexiones)
         unidos += Admitido(*o) ? 1 : 0;
-    if (unidos >= kMaxConexiones)
-        return;  // full: no answer, dropped
+    if (unidos >= kMaxConexiones) {
+        // Full: no answer, dropped.
+        RegistrarRed("red: partida llena (%zu jugadores): peticion de %s sin respuesta, conexion cerrada", unidos,
+                     SParTCP(c.m_nDireccion, c.m_nPuerto).t);
+        return;
+    }
     EncolarConexion(c, std::move(respuesta));
     // The next free id after the last one given; ids still held are skipped.
     uint32_t candidato = m_nUltimoId;

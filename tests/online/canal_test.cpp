@@ -223,13 +223,25 @@ TEST_F(Canal, MensajesMalosSeTiranYSuRemitenteCae)
     EXPECT_TRUE(m_Red.m_bSesionCerrada);
 }
 
-// The log's line about a sender dropped for a bad message names it by its number and, as the
-// provider knows them, its address and port, as the provider's own lines about a link do; one the
-// provider knows no address for is named by its number alone.
+// A class whose reader refuses every body it is given, whole as it may be (a value out of range).
+class CVTDAPruebaRechazada : public CVTDAClase<CVTDAPruebaRechazada, CVTDASinClave> {
+public:
+    static constexpr char kNombreClase[] = "CVTDAPruebaRechazada";
+    CVTDAPruebaRechazada() : CVTDAClase(1) {}
+    bool LeerDatos(CNXInputStream&) override { return false; }
+    bool EscribirDatos(CNXOutputStream&) override { return true; }
+};
+
+// The log's line about a bad message names its sender by its number and, as the provider knows
+// them, its address and port, as the provider's own lines about a link do; one the provider knows no
+// address for is named by its number alone. A message whole on the wire that its reader refuses is
+// named too: the message goes, its sender stays.
 TEST_F(Canal, LaLineaDeUnMensajeMaloNombraLaDireccionDelRemitente)
 {
     static std::vector<std::string> s_aLineas;
     PonerRegistroRed([](const char* linea) { s_aLineas.push_back(linea); });
+    ASSERT_TRUE(m_pCanal->RegistrarClase(FabricaDe<CVTDAPruebaRechazada>()));
+    m_Red.m_aDirecciones[14] = "192.0.2.44:50000";
     m_Red.m_aDirecciones[10] = "192.0.2.7:40122";
     m_Red.m_aDirecciones[11] = "198.51.100.3:5100";
     m_Red.m_aDirecciones[12] = "203.0.113.9:61000";
@@ -242,16 +254,21 @@ TEST_F(Canal, LaLineaDeUnMensajeMaloNombraLaDireccionDelRemitente)
         {11, Mensaje(1, "CVTDANadie", {}), "de 11 (198.51.100.3:5100)"},                       // no such class
         {12, {1, 0xFF, 0xFF, 'C'}, "de 12 (203.0.113.9:61000)"},                               // a name too long
         {13, Mensaje(1, "CVTDANadie", {}), "de 13 "},                                           // no address known
+        {14, Mensaje(1, "CVTDAPruebaRechazada", {1, 2, 3}), "de 14 (192.0.2.44:50000)"},       // refused whole
     };
     for (const SCaso& c : casos) {
         s_aLineas.clear();
+        m_Red.m_aExpulsados.clear();
         m_Red.Llega(c.de, c.bytes);
         uint32_t de = 0;
         Ptr m(m_pCanal->Recibir(de, 0, nullptr, 0));
         EXPECT_EQ(m, nullptr) << c.nombrado;
         ASSERT_EQ(s_aLineas.size(), 1u) << c.nombrado;
         EXPECT_NE(s_aLineas[0].find(c.nombrado), std::string::npos) << s_aLineas[0];
+        EXPECT_EQ(m_Red.m_aExpulsados, c.de == 14 ? std::vector<uint32_t>{} : std::vector<uint32_t>{c.de})
+            << c.nombrado;
     }
+    EXPECT_EQ(m_pCanal->NumPendientes(), 0u) << "a refused message is kept";
     PonerRegistroRed(nullptr);
 }
 

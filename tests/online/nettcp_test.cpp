@@ -391,17 +391,28 @@ TEST_F(PeerCrudo, LaLineaDelRegistroNombraLaDireccionDelPeerEchado)
         SocketCerrarAbortivo(m_hCrudo);
         m_hCrudo = kSocketInvalido;
     }
-    // Garbage before any request, from a link that never joined, is named the same way.
-    g_aLineasRed.clear();
-    m_hCrudo = ConectarCrudo(m_nPuerto);
-    Bombear({}, 5);
-    const std::string par = ParDelPeer(m_hCrudo);
-    EnviarTodo(m_hCrudo, {9, 9, 9});
-    for (int i = 0; i < 50 && g_aLineasRed.empty(); ++i)
-        Bombear({}, 1);
-    EXPECT_TRUE(std::any_of(g_aLineasRed.begin(), g_aLineasRed.end(),
-                            [&](const std::string& l) { return l.find(par) != std::string::npos; }))
-        << (g_aLineasRed.empty() ? std::string("no line") : g_aLineasRed.back());
+    // Garbage before any request, and a request of another program (its check string), from a link
+    // that never joined, are named the same way, and the link goes.
+    const SCaso antes[] = {{"garbage", {9, 9, 9}},
+                           {"another check string", TramaPeticion(0, "OTRO-PROGRAMA-CON-OTRA-CADENA", "Intruso")}};
+    for (const SCaso& c : antes) {
+        g_aLineasRed.clear();
+        m_hCrudo = ConectarCrudo(m_nPuerto);
+        Bombear({}, 5);
+        const std::string par = ParDelPeer(m_hCrudo);
+        EnviarTodo(m_hCrudo, c.trama);
+        for (int i = 0; i < 50 && g_aLineasRed.empty(); ++i)
+            Bombear({}, 1);
+        EXPECT_TRUE(std::any_of(g_aLineasRed.begin(), g_aLineasRed.end(),
+                                [&](const std::string& l) { return l.find(par) != std::string::npos; }))
+            << c.nombre << ": " << (g_aLineasRed.empty() ? std::string("no line") : g_aLineasRed.back());
+        for (int i = 0; i < 50 && m_pHost->NumConexiones() > 0; ++i)
+            Bombear({}, 1);
+        EXPECT_EQ(m_pHost->NumConexiones(), 0u) << c.nombre;
+        EXPECT_FALSE(m_pHost->HayMensajes()) << c.nombre;
+        SocketCerrarAbortivo(m_hCrudo);
+        m_hCrudo = kSocketInvalido;
+    }
     PonerRegistroRed(nullptr);
 }
 

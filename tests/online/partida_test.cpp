@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <iterator>
 #include <string>
 #include <tuple>
 
@@ -1397,6 +1398,28 @@ TEST_F(PartidaOnline, UnArranqueQueNoSeUneVuelveSinSesionYDiceElServidor)
     PonerNombrePartidaOnline(nullptr);
     PonerRelojPartidasOnline(CRelojRed());
     OperacionesClienteOnline() = SOperacionesClienteOnline();
+}
+
+// The session's log lines carry names that peers chose (accounts, managers): their control
+// characters come out as '?', so that a name can neither start a line of its own in the server's
+// output nor drive the terminal; the game's own letters (Windows-1252) stay as they are.
+TEST(RegistroPartidaOnline, LosCaracteresDeControlDeUnNombreNoSalenEnLaLinea)
+{
+    struct SCaso {
+        std::string linea, escrita;
+    } casos[] = {
+        {"*** ADMISION DE ana (JUGADOR 2): ACEPTADA ***", "*** ADMISION DE ana (JUGADOR 2): ACEPTADA ***"},
+        {"*** ADMISION DE x\nklb --server: parado (JUGADOR 3)", "*** ADMISION DE x?klb --server: parado (JUGADOR 3)"},
+        {"=> \x1b[2J\r\t\x7f!", "=> ?[2J??" "?!"},
+        {"Atl\xe9tico Coridena", "Atl\xe9tico Coridena"},
+    };
+    CPartidaOnline p;
+    for (const SCaso& c : casos)
+        p.Log(c.linea.c_str());
+    const std::vector<std::string> lineas = p.TomarLineasLog();
+    ASSERT_EQ(lineas.size(), std::size(casos));
+    for (size_t i = 0; i < lineas.size(); ++i)
+        EXPECT_EQ(lineas[i], casos[i].escrita) << i;
 }
 
 // A progress line is a message that closes at once: its text goes onto the wait's picture first, so
