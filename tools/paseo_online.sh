@@ -30,7 +30,13 @@ source tools/paseo_comun.sh
 source tools/packages.sh
 klb_ensure_packages
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./run >/dev/null 2>&1 || true
-grep -a "IPSERVER\|NPORTSERVER" "$KLB_GAME_DIR/manager.ini" | tr -d '\r' | sed 's/^/manager.ini: /'
+# A game that opened no window writes no settings: a fresh folder has none yet, and the game then
+# looks for the directory at its defaults.
+if [ -f "$KLB_GAME_DIR/manager.ini" ]; then
+  grep -a "IPSERVER\|NPORTSERVER" "$KLB_GAME_DIR/manager.ini" | tr -d '\r' | sed 's/^/manager.ini: /'
+else
+  echo "manager.ini: none yet (the directory looked for at the defaults, 127.0.0.1 and 3600)"
+fi
 
 # The README's one command, in a terminal of its own.
 tools/servidor_local.sh >"$salida_online/servidor_local.txt" 2>&1 &
