@@ -260,12 +260,13 @@ void CPartidaOnline::Detener(bool bombear)
     Mutex().Unlock();
     if (m_Directorio.Conectado()) {
         if (m_Directorio.Baja()) {
+            // Its link gone meanwhile (closed by the directory, or failed) is no answer to wait for.
             const uint32_t t0 = m_Reloj.Ahora();
-            while (m_Directorio.Conectado() && !m_Directorio.DadoDeBaja() && m_Reloj.Ahora() - t0 < kPlazoBaja) {
+            while (!m_Directorio.Caido() && !m_Directorio.DadoDeBaja() && m_Reloj.Ahora() - t0 < kPlazoBaja) {
                 m_Directorio.Procesar();
-                if (m_Directorio.DadoDeBaja())
+                if (m_Directorio.DadoDeBaja() || m_Directorio.Caido())
                     break;
-                m_Reloj.Dormir(kPasoDetener);
+                m_Reloj.Dormir(kPasoBaja);
             }
         }
         m_Directorio.Cerrar();

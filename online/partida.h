@@ -83,7 +83,11 @@ public:
     static constexpr int kMaxPorRonda = 64;               // messages of one kind served in a round
     static constexpr uint32_t kPasoDetener = 100;
     static constexpr uint32_t kPlazoDetener = 5000;       // the wait for the step to take the stop request
-    static constexpr uint32_t kPlazoBaja = 30000;
+    // A stopping server tells the directory its game goes and waits this long at most for the
+    // answer, and not at all once the directory's link is down (a directory stopped with it, as
+    // Ctrl-C stops both, has closed it): the stop never hangs on the directory.
+    static constexpr uint32_t kPlazoBaja = 2000;
+    static constexpr uint32_t kPasoBaja = 10;
     static constexpr int kMaxIntentosUnion = 31;
     static constexpr uint32_t kPlazoUnion = 60000;
     static constexpr size_t kMaxMensajesChat = 100;       // chat lines a client keeps

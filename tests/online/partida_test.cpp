@@ -412,6 +412,54 @@ TEST_F(PartidaOnline, DirectorioMudoRechazaALos30Segundos)
     mudo.Cerrar();
 }
 
+// A stopping server tells the directory that its game goes: it waits for the answer of a directory
+// that gives it, never for one whose link goes once told (stopped with the server, as Ctrl-C stops
+// both: the stop took half a minute), and only a moment for one that keeps its link and says
+// nothing. Times on the test's clock; a couple of seconds is the most any stop may take here.
+TEST_F(PartidaOnline, ElServidorQueParaNoEsperaAlDirectorioQueSeVaYPocoAlQueCalla)
+{
+    constexpr uint32_t kUnosSegundos = 3000;
+    enum EDirectorio { kResponde, kSeVa, kCalla };
+    struct SCaso {
+        const char* caso;
+        EDirectorio directorio;
+        bool dadoDeBaja;
+        uint32_t desde;  // the stop takes at least this long on the test's clock, and under kUnosSegundos
+    } casos[] = {
+        {"the directory answers", kResponde, true, 0},
+        {"the directory goes once told", kSeVa, false, 0},
+        {"the directory says nothing", kCalla, false, CPartidaOnline::kPlazoBaja},
+    };
+    for (const SCaso& c : casos) {
+        m_bDirectorioParado = false;
+        ASSERT_NO_FATAL_FAILURE(AbrirDirectorioServidor()) << c.caso;
+        ASSERT_TRUE(Hasta([&] { return m_pServidor->Directorio().Listo(); })) << c.caso;
+        m_bDirectorioParado = c.directorio == kCalla;
+        {
+            SRondaAlSalir ronda{this};
+            // The stop's first wait comes once the directory has been told: a directory that goes
+            // closes its link then. The server's own sleep runs nothing of the server, as in its
+            // process; the directory, another program, goes on.
+            m_Reloj.m_fnAlDormir = [this, &c] {
+                if (c.directorio == kSeVa)
+                    m_pDirectorio.reset();
+                if (m_pDirectorio && !m_bDirectorioParado)
+                    m_pDirectorio->Procesar();
+            };
+            const uint32_t t0 = m_Reloj.m_nAhora;
+            m_pServidor->Detener(true);
+            const uint32_t duracion = m_Reloj.m_nAhora - t0;
+            EXPECT_GE(duracion, c.desde) << c.caso;
+            EXPECT_LT(duracion, kUnosSegundos) << c.caso;
+        }
+        EXPECT_EQ(m_pServidor->Directorio().DadoDeBaja(), c.dadoDeBaja) << c.caso;
+        EXPECT_FALSE(m_pServidor->Directorio().Conectado()) << c.caso;
+        // The next row on a server and a directory of its own.
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(PartidaOnline, DosPendientesSePreguntanDeUnoEnUno)
 {
     AbrirDirectorioServidor();

@@ -913,6 +913,113 @@ TEST_F(ServidorProcesoTemporada, ElServidorJuegaSuTemporadaConLasFechasYLasParte
 }
 
 
+// ---- SIGTERM mid-day: a match part unanswered, a link half-way through a frame
+
+// The bytes of every file of a folder, by path: what a stop must leave as it was.
+std::map<std::string, std::string> FicherosDe(const std::filesystem::path& carpeta)
+{
+    std::map<std::string, std::string> r;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(carpeta))
+        if (e.is_regular_file()) {
+            std::ifstream f(e.path(), std::ios::binary);
+            r[std::filesystem::relative(e.path(), carpeta).string()] =
+                std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+        }
+    return r;
+}
+
+struct SGuionParada : SGuionBase {
+    pid_t m_nServidor = 0;
+    uint32_t m_nPuerto = 0;
+    bool m_bParado = false;  // SIGTERM was sent
+    bool m_bFin = false;     // the server ended within the deadline
+    int m_nEstado = -1;      // its wait status
+    int m_nCiclos = 0;
+    std::vector<std::unique_ptr<CSocketTCP>> m_aIntrusos;
+    std::function<void()> m_fnPararDirectorio;  // the directory stopped with the server, as Ctrl-C does
+};
+SGuionParada* g_pParada = nullptr;
+
+// The longest a stop may take before the case takes the server as hung (a deadline only, far above
+// the stop's own couple of seconds).
+constexpr int kPlazoColgado_s = 60;
+
+void InstalarGuionParada(SGuionParada& guion)
+{
+    g_pParada = &guion;
+    guion.m_szManager = "Paz";
+    SOperacionesClienteOnline& o = OperacionesDeGuion(guion);
+    o.m_pNavegarPantallas = [](CEquipo*, int) { return 915; };
+    // The first part's screen: the server is inside its day, waiting for this answer. A second link
+    // joins and sends half of a data frame; then the server is told to stop and its directory stops
+    // with it, and the part is never answered.
+    o.m_pPantallasPartido = [](CControlPartido&, int) -> int {
+        SGuionParada& g = *g_pParada;
+        if (!g.m_bParado) {
+            g.m_aIntrusos = EnlacesIntrusos(g.m_nPuerto, 1, [](size_t) { return 30000u; }, 1000);
+            g.m_bParado = kill(g.m_nServidor, SIGTERM) == 0;
+            if (g.m_fnPararDirectorio)
+                g.m_fnPararDirectorio();
+            const auto inicio = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - inicio < std::chrono::seconds(kPlazoColgado_s)) {
+                if (waitpid(g.m_nServidor, &g.m_nEstado, WNOHANG) == g.m_nServidor) {
+                    g.m_bFin = true;
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        throw CGFXException(20030, "");  // the user leaves to the start menu
+    };
+    o.m_pCicloVacio = [] {
+        SGuionParada& g = *g_pParada;
+        if (g.m_nCiclos++ == 0)
+            GetPartidaOnlineActual()->PedirEntrarEnTemporada();
+        // Bounded: about four minutes of cycles end the run.
+        if (g.m_nCiclos > 24000)
+            throw CGFXException(20030, "");
+    };
+}
+
+// SIGTERM while the server plays a day (its user's match waits for the first part's answer) and
+// another link is half-way through a frame, its directory stopped at the same moment (as Ctrl-C
+// stops both): the server ends on its own, with status 0, within the deadline that only tells a
+// hang; the world it plays is left whole, byte for byte, and a server started again on it loads it
+// and listens.
+TEST_F(ServidorProcesoTemporada, SigtermEnMedioDelDiaYDeUnaTramaParaConElMundoEntero)
+{
+    const std::filesystem::path mundo = m_Raiz / "juego" / "dbdat";
+    const std::map<std::string, std::string> antes = FicherosDe(mundo);
+    ASSERT_FALSE(antes.empty());
+    SGuionParada g;
+    PrimerClubDelGuion(g, "paz");
+    ASSERT_NE(g.m_nEquipo, 0u);
+    g.m_nServidor = m_nPid;
+    g.m_nPuerto = m_nPuerto;
+    g.m_fnPararDirectorio = [this] {
+        m_bPararDirectorio = true;
+        if (m_HiloDirectorio.joinable())
+            m_HiloDirectorio.join();
+        m_pDirectorio.reset();
+    };
+    InstalarGuionParada(g);
+    CContextoJuego::m_pOpciones->SetOpcion(4, 0);
+    Entrar("paz");
+    g_pParada = nullptr;
+    OperacionesClienteOnline() = SOperacionesClienteOnline();
+
+    ASSERT_TRUE(g.m_bParado) << "no match part reached the client; the server said:\n" << Registros();
+    ASSERT_TRUE(g.m_bFin) << "the server still runs " << kPlazoColgado_s << " s after SIGTERM:\n" << Registros();
+    m_nPid = 0;
+    ASSERT_TRUE(WIFEXITED(g.m_nEstado));
+    EXPECT_EQ(WEXITSTATUS(g.m_nEstado), 0);
+    const std::string salida = Fichero("salida");
+    EXPECT_NE(salida.find("PARTE 1 DEL PARTIDO"), std::string::npos) << salida;
+    EXPECT_NE(salida.find("klb --server: parado"), std::string::npos) << salida;
+    EXPECT_TRUE(FicherosDe(mundo) == antes) << "the stop changed the world's files";
+    ArrancarServidor();
+}
+
 // ---- The server falls silent: its process stopped with the link up, the client's clock moved on
 
 // The client's clock: real time plus the jumps the test makes.
