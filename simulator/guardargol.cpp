@@ -457,6 +457,13 @@ void CSimulador::RepeticionInmediata()
     m_bRepeticion = 0;
     foto.Devolver();
     EnviarRepeticionRed(0, 0);
+    // The pause asked for while it played: the match stands under the menu from the next run on
+    // (not when a substitution waits, which puts the pause menu away: the match stops for it).
+    if (m_bPausaTrasRepeticion) {
+        m_bPausaTrasRepeticion = 0;
+        if (!m_bSalidaPrograma && m_nCodigoFin != kCodigoSalir && !m_bCambioPedido)
+            AbrirMenuPausa();
+    }
 }
 
 void CSimulador::RepeticionControlada()

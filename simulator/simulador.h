@@ -887,6 +887,7 @@ public:
     int CorrerModal();
     uint8_t m_bRepeticionGolPedida = 0;  // a goal asked for the instant replay after this run
     uint8_t m_bRepeticionCorriendo = 0;  // the instant replay steps instead of the match
+    uint8_t m_bPausaTrasRepeticion = 0;  // Escape was pressed during it: the pause menu opens as it ends
     int m_nPasadaRepeticion = 0;          // its pass, 0 to 5
     int m_nTicksPasada = 0;               // ticks of the pass shown
     int m_nRepeticionesVistas = 0;        // instant replays shown in this match

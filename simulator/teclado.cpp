@@ -115,8 +115,9 @@ void CSimulador::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
     CGFXDialog::GFXEvMouseLDown(pt, teclas);
     if (!ListaMenus.HayMenuActivo()) {
         // With no menu open, a click during a sequence (the teams' walk-out, a stoppage's) skips
-        // it as a press of the skip key does; in play it asks nothing.
-        if (m_nEstado >= 1 && m_nEstado <= 9)
+        // it as a press of the skip key does; in play it asks nothing. A replay on the screen is
+        // on top of the match: its click skips nothing of the match underneath.
+        if (m_nEstado >= 1 && m_nEstado <= 9 && !m_bRepeticion)
             m_bSaltoVisto = 1;
         return;
     }
@@ -168,6 +169,10 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
     // A key pressed again with no menu taking it is the replay's once more.
     if (m_nTeclaMenuReplay == (tecla & 511) + 1)
         m_nTeclaMenuReplay = 0;
+    // A replay on the screen is on top of the match: the keys that act on the match (a
+    // substitution asked for, the pause, a tactic) do nothing while it shows; the display's and
+    // the camera's keys still act on what is shown.
+    const bool sobrePartido = m_bRepeticion == 0;
     const bool ctrl = CtrlTec(), shift = ShiftTec(), alt = AltTec();
     // 3. Display modes with Ctrl alone.
     if (ctrl && !shift && !alt) {
@@ -208,6 +213,13 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
                 TerminarEjecucion(0);
                 break;
             }
+            if (m_bRepeticionCorriendo) {
+                // The goal's instant replay plays on; the pause menu it asks for opens as it ends,
+                // over the standing match, so that the keys after it are the menu's.
+                if (m_nEstado != kPenalti)
+                    m_bPausaTrasRepeticion = 1;
+                break;
+            }
             if (m_bRepeticion || m_nEstado == kPenalti)
                 break;
             if (CGFX3DMenu* m = MenuAbiertoTec()) {
@@ -236,14 +248,14 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
             break;
         case kTecF1:
         case kTecF2:
-            if (m_aEquipos[tecla - kTecF1].m_bHumano)
+            if (sobrePartido && m_aEquipos[tecla - kTecF1].m_bHumano)
                 PedirCambio(tecla - kTecF1);
             break;
         case kTecF3:
             m_bIndicadores = m_bIndicadores ? 0 : 1;
             break;
         case kTecF4:
-            if (m_nCuentaFin == 0 && !m_bEsperaEleccion) {
+            if (sobrePartido && m_nCuentaFin == 0 && !m_bEsperaEleccion) {
                 m_bPausa = m_bPausa ? 0 : 1;
                 if (m_bPausa && m_nPeriodo != 4)
                     m_Sonido.m_bPausa = 1;
@@ -260,7 +272,7 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
     if (m_pControl)
         for (int j = 0; j < 8; ++j)
             m_anTeclasTactica[j] = m_pControl->m_Opciones.m_anAtajosTactica[j];
-    for (int j = 0; j < 8; ++j) {
+    for (int j = 0; j < 8 && sobrePartido; ++j) {
         if (m_anTeclasTactica[j] == 0 || m_anTeclasTactica[j] != tecla)
             continue;
         CEquipoSim& e = m_aEquipos[j / 4];

@@ -434,7 +434,9 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   cerca 12_3d_partido_cerca
   accion 12_3d_partido_accion
   DISPLAY=$pantalla_x xdotool key Escape   # the pause menu over the standing match
-  sleep 1;    captura 12b_3d_pausa
+  # A goal's instant replay takes no Escape: the menu it asked for opens as the replay ends.
+  for _ in $(seq 1 40); do sleep 0.5; pausa_abierta && break; done
+  sleep 0.5;  captura 12b_3d_pausa
   # The same menu by the mouse: the pointer over SOUND lights it up, a click opens the sound menu,
   # a click on the right half of MASTER VOLUME raises it, a click on RETURN gives the pause menu back;
   # the pointer then rests on RESUME MATCH, where the keys below expect the cursor.
@@ -488,9 +490,10 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   cursor_pausa=0                  # a replay leaves the pause menu's cursor on RESUME MATCH
   mitad=1
   if [ "${KLB_PASEO_GOL:-0}" = 1 ]; then
-    # Play on until the score changes (half time passed on the way when it comes first); Escape is
-    # not taken while the goal's instant replay runs, so it is pressed until the pause menu is there
-    # (its first box blue at (300, 160)), the recording then holding the goal.
+    # Play on until the score changes (half time passed on the way when it comes first); an Escape
+    # during the goal's instant replay opens the pause menu as the replay ends, so it is pressed
+    # until the pause menu is there (its first box blue at (300, 160)), the recording then holding
+    # the goal.
     # The pause menu left open by the replay above is closed first.
     if pausa_abierta; then tecla Escape; fi
     visto=0

@@ -274,6 +274,89 @@ TEST(TecladoSimulador, TeclasDeTacticaSoloDeLosEquiposHumanos)
     EXPECT_EQ(s.m_aEquipos[0].m_nTactica, 0);
 }
 
+// A replay on the screen is on top of the match: the keys that act on the match (a substitution
+// asked for, the keyboard pause, a tactic key, a click skipping the stoppage's sequence) do nothing
+// while the goal's instant replay or the controlled replay shows; with no replay they act.
+TEST(TecladoSimulador, DuranteUnaRepeticionLasTeclasNoLleganAlPartido)
+{
+    struct Caso {
+        const char* que;
+        uint8_t inmediata, controlada;
+        bool actua;
+    };
+    const Caso casos[] = {
+        {"no replay: the match takes them", 0, 0, true},
+        {"the goal's instant replay", 1, 0, false},
+        {"the controlled replay", 0, 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        TeclasPulsadas nada({});
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        const uint16_t atajos[8] = {2, 3, 4, 5, 8, 9, 10, 11};
+        std::memcpy(p.control->m_Opciones.m_anAtajosTactica, atajos, sizeof atajos);
+        s.m_aEquipos[0].m_bHumano = 1;
+        s.m_aEquipos[0].SeleccionarTactica(0);
+        s.m_nEstado = CSimulador::kSecGol;
+        s.m_bRepeticion = c.inmediata || c.controlada ? 1 : 0;
+        s.m_bRepeticionCorriendo = c.inmediata;
+        s.m_bRepeticionControlada = c.controlada;
+        Pulsar(s, kF1Tec);
+        Pulsar(s, kF4Tec);
+        Pulsar(s, 4);  // the home side's third tactic
+        s.GFXEvMouseLDown(CPunto(400, 300), 0);
+        EXPECT_EQ(s.m_Sonido.m_abCambio[0] != 0, c.actua) << "F1's substitution request";
+        EXPECT_EQ(s.m_bPausa != 0, c.actua) << "F4's pause";
+        EXPECT_EQ(s.m_aEquipos[0].m_nTactica == 2, c.actua) << "the tactic key";
+        EXPECT_EQ(s.m_bSaltoVisto != 0, c.actua) << "the click's skip";
+        // The display's keys still act on what is shown.
+        const uint8_t indicadores = s.m_bIndicadores;
+        Pulsar(s, kF3Tec);
+        EXPECT_NE(s.m_bIndicadores, indicadores);
+    }
+}
+
+// Escape during the goal's instant replay opens no menu over it (the replay takes no Escape); the
+// pause it asks for opens as the replay ends, so that the match stands under the menu and the keys
+// that follow are the menu's. With no Escape, or a substitution waiting, no pause menu opens.
+TEST(TecladoSimulador, UnEscapeDuranteLaRepeticionDelGolAbreLaPausaAlTerminar)
+{
+    struct Caso {
+        const char* que;
+        bool escape, cambio, abierta;
+    };
+    const Caso casos[] = {
+        {"Escape in the replay", true, false, true},
+        {"no Escape", false, false, false},
+        {"Escape, with a substitution waiting", true, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        TeclasPulsadas nada({});
+        MenuPausaTec menus;
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.BorrarGrabacion();
+        for (int i = 0; i < 10; ++i)
+            s.GrabarPaso();
+        s.m_nEstado = CSimulador::kSecGol;
+        s.m_bRepeticion = s.m_bRepeticionCorriendo = 1;
+        if (c.escape)
+            Pulsar(s, kEscTec);
+        EXPECT_FALSE(menus.m_pMenu->Visible()) << "no menu over the replay";
+        s.m_bRepeticion = s.m_bRepeticionCorriendo = 0;
+        if (c.cambio)
+            s.m_bCambioPedido = 1;
+        s.RepeticionInmediata();
+        EXPECT_EQ(menus.m_pMenu->Visible() && menus.m_pMenu->Activado(), c.abierta);
+        EXPECT_EQ(s.m_bMenuAbierto != 0, c.abierta);
+        EXPECT_EQ(s.m_bPausaTrasRepeticion, 0) << "the request is spent";
+        ListaMenus.m_pMenuActivo = nullptr;
+        ListaMenus.m_bMenuAbierto = 0;
+    }
+}
+
 // The configured control keys (up, down, left, right, S, D, A, W by default) come out of the tick's
 // read as keys 1, 3, 2, 0, ... : key j is button 2, 3, 1, 4, 6, 5, 7, 8 of the device.
 TEST(TecladoSimulador, LosMandosTomanSuLadoYSusTeclas)
