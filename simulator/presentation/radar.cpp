@@ -1,7 +1,11 @@
 // The radar panel.
 #include "simulator/presentation/radar.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/menu3d.h"
 #include "simulator/presentation/menuspartido.h"
@@ -20,8 +24,74 @@ namespace {
 const char* const kNombreTexturaRadar = "Texradar.bmp";
 const char* const kFicheroTexturaRadar = "simuldat\\texturas\\radar.gif";
 CRadar g_RadarPartido;
+// The veil over the pitch: black at this alpha.
+constexpr uint32_t kAlfaVeloRadar = 0x60;
+// Two marks' colours stand apart from this distance (red, green, blue, 0..441) on.
+constexpr double kDistanciaMarcasRadar = 150.0;
+
+uint32_t VeladoRadar(uint32_t rgb)
+{
+    auto canal = [rgb](int d) {
+        const uint32_t c = (rgb >> d) & 0xFF;
+        return static_cast<uint32_t>(std::lround(c * (255.0 - kAlfaVeloRadar) / 255.0)) << d;
+    };
+    return canal(16) | canal(8) | canal(0);
+}
+
+double DistanciaColoresRadar(uint32_t a, uint32_t b)
+{
+    const double dr = static_cast<double>((a >> 16) & 0xFF) - static_cast<double>((b >> 16) & 0xFF);
+    const double dg = static_cast<double>((a >> 8) & 0xFF) - static_cast<double>((b >> 8) & 0xFF);
+    const double db = static_cast<double>(a & 0xFF) - static_cast<double>(b & 0xFF);
+    return std::sqrt(dr * dr + dg * dg + db * db);
+}
 
 }  // namespace
+
+uint32_t SueloRadar(const CGFX3DTexture* hoja, const SEsquinasRadar& e)
+{
+    // The sample world's sheet is this green.
+    uint32_t medio = 0x1A6A2A;
+    if (hoja && !hoja->IsEmpty()) {
+        const int w = hoja->Width(), h = hoja->Height();
+        const int x0 = std::clamp(static_cast<int>(e.u0 * w), 0, w - 1), x1 = std::clamp(static_cast<int>(e.u1 * w), x0 + 1, w);
+        const int y0 = std::clamp(static_cast<int>(e.v0 * h), 0, h - 1), y1 = std::clamp(static_cast<int>(e.v1 * h), y0 + 1, h);
+        uint64_t r = 0, g = 0, b = 0, n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t p = hoja->GetPixel(x, y);
+                r += (p >> 16) & 0xFF;
+                g += (p >> 8) & 0xFF;
+                b += p & 0xFF;
+                ++n;
+            }
+        medio = static_cast<uint32_t>((r / n) << 16 | (g / n) << 8 | (b / n));
+    }
+    return VeladoRadar(medio);
+}
+
+uint32_t ColorMarcaRadar(uint32_t propio, uint32_t suelo, const uint32_t* tomados, int n)
+{
+    auto vale = [&](uint32_t c) {
+        if (GFXContraste(CColor(c & 0xFFFFFFu), CColor(suelo & 0xFFFFFFu)) < kContrasteMinimo)
+            return false;
+        for (int i = 0; i < n; ++i)
+            if (DistanciaColoresRadar(c, tomados[i]) < kDistanciaMarcasRadar)
+                return false;
+        return true;
+    };
+    if (vale(propio & 0xFFFFFFu))
+        return propio & 0xFFFFFFu;
+    static const uint32_t kSuplentes[] = {0xFFFFFF, 0xFFE000, 0x40E0FF, 0xFF8000, 0xFF60C0, 0xB0B0B0};
+    for (const uint32_t c : kSuplentes)
+        if (vale(c))
+            return c;
+    // None stands apart from all: the first that reads.
+    for (const uint32_t c : kSuplentes)
+        if (GFXContraste(CColor(c), CColor(suelo & 0xFFFFFFu)) >= kContrasteMinimo)
+            return c;
+    return 0xFFFFFF;
+}
 
 void CRadar::Configurar(CGFX3DTexture* textura, const SMarcoRadar& campo, const SMarcoRadar& segundo,
                         const SMarcoRadar& tercero, const SEsquinasRadar esquinas[kNumEsquinas])
@@ -56,6 +126,14 @@ void CRadar::PonerMarco(const SMarcoRadar& campo, const SMarcoRadar& segundo, co
     m_Marcos[2] = tercero;
 }
 
+void CRadar::PonerColores(uint32_t lado0, uint32_t lado1, uint32_t balon, uint32_t oficiales)
+{
+    m_anColores[kLado0] = lado0 & 0xFFFFFFu;
+    m_anColores[kLado1] = lado1 & 0xFFFFFFu;
+    m_anColores[kBalon] = balon & 0xFFFFFFu;
+    m_anColores[kOficial] = oficiales & 0xFFFFFFu;
+}
+
 const std::vector<SCuadroRadar>& CRadar::Componer(const SMarcaRadar* lado0, int n0, const SMarcaRadar* lado1, int n1,
                                                   const SMarcaRadar& balon, const SMarcaRadar oficiales[3])
 {
@@ -70,14 +148,16 @@ const std::vector<SCuadroRadar>& CRadar::Componer(const SMarcaRadar* lado0, int 
     campo.u1 -= texel;
     campo.v0 += texel;
     campo.v1 -= texel;
-    m_aCuadros.push_back({l, t, l + w, t + h, campo, 0xFFFFFFFFu});
-    m_aCuadros.push_back({l, t, l + w, t + h, campo, 0x60000000u});
+    m_aCuadros.push_back({l, t, l + w, t + h, campo, 0xFFFFFFFFu, true});
+    m_aCuadros.push_back({l, t, l + w, t + h, campo, kAlfaVeloRadar << 24, false});
+    // Each mark a plain square of its colour: the colour is what tells the sides apart, whatever
+    // the sheet holds at the mark's area.
     auto marca = [&](const SMarcaRadar& k, int esquina) {
         if (static_cast<int>(m_aCuadros.size()) >= kMaxCuadros + 2)
             return;
         const float cx = l + w * k.u, cy = t + h * k.v;
-        m_aCuadros.push_back(
-            {cx - k.ancho / 2, cy - k.alto / 2, cx + k.ancho / 2, cy + k.alto / 2, m_Esquinas[esquina], 0xFFFFFFFFu});
+        m_aCuadros.push_back({cx - k.ancho / 2, cy - k.alto / 2, cx + k.ancho / 2, cy + k.alto / 2, m_Esquinas[esquina],
+                              0xFF000000u | m_anColores[esquina], false});
     };
     for (int i = 0; i < n0; ++i)
         marca(lado0[i], kLado0);
@@ -97,16 +177,18 @@ void CRadar::Dibujar(CGFX3DDevice& d, const SMarcaRadar* lado0, int n0, const SM
     Componer(lado0, n0, lado1, n1, balon, oficiales);
     const bool translucido = d.GetEstado(kEstTranslucido);
     d.SetEstado(kEstTranslucido, true);
-    // Each run of quads of one colour (the sheet's in white, the veil plain) in one draw.
+    // Each run of quads of one colour and texture (the sheet's pitch, the veil, each kind of mark)
+    // in one draw.
     for (std::size_t i = 0; i < m_aCuadros.size();) {
         const uint32_t color = m_aCuadros[i].color;
+        const bool textura = m_aCuadros[i].textura;
         m_aTramo.clear();
-        for (; i < m_aCuadros.size() && m_aCuadros[i].color == color; ++i) {
+        for (; i < m_aCuadros.size() && m_aCuadros[i].color == color && m_aCuadros[i].textura == textura; ++i) {
             const SCuadroRadar& c = m_aCuadros[i];
             m_aTramo.push_back({c.x0, c.y0, c.x1, c.y1, c.uv.u0, c.uv.v0, c.uv.u1, c.uv.v1});
         }
-        d.DrawCuadrosTextura(m_aTramo.data(), static_cast<int>(m_aTramo.size()),
-                             color == 0xFFFFFFFFu ? m_pTextura : nullptr, color);
+        d.DrawCuadrosTextura(m_aTramo.data(), static_cast<int>(m_aTramo.size()), textura ? m_pTextura : nullptr,
+                             color);
     }
     d.SetEstado(kEstTranslucido, translucido);
 }
@@ -132,11 +214,20 @@ void DibujarRadarPartido(CSimulador& sim, CGFX3DDevice& d)
     const int* in = sim.m_anMarcoInteriorRadar;
     const int* ex = sim.m_anMarcoRadar;
     const SMarcoRadar campo{in[0], in[1], in[2], in[3]}, marco{ex[0], ex[1], ex[2], ex[3]};
-    if (!r.Listo())
-        r.Configurar(gfxTextureList.GetTexture(kNombreTexturaRadar, kFicheroTexturaRadar), campo, marco, marco,
-                     CRadar::kEsquinasSimulador);
-    else
+    if (!r.Listo()) {
+        CGFX3DTexture* hoja = gfxTextureList.GetTexture(kNombreTexturaRadar, kFicheroTexturaRadar);
+        r.Configurar(hoja, campo, marco, marco, CRadar::kEsquinasSimulador);
+        // The marks' colours once a match, from the sides' kits as they are worn.
+        const uint32_t suelo = SueloRadar(hoja, CRadar::kEsquinasSimulador[CRadar::kCampo]);
+        uint32_t tomados[3];
+        tomados[0] = ColorMarcaRadar(sim.m_Figuras.ColorKit(0, 0xFFFFFF), suelo, nullptr, 0);
+        tomados[1] = ColorMarcaRadar(sim.m_Figuras.ColorKit(1, 0xFFE000), suelo, tomados, 1);
+        tomados[2] = ColorMarcaRadar(0xFFFFFF, suelo, tomados, 2);
+        const uint32_t oficiales = ColorMarcaRadar(0x101010, suelo, tomados, 3);
+        r.PonerColores(tomados[0], tomados[1], tomados[2], oficiales);
+    } else {
         r.PonerMarco(campo, marco, marco);
+    }
     if (!sim.ModoHardware() || d.Height() != sim.m_nAltoPantalla || ListaMenus.m_bMenuAbierto || sim.m_bMenuAbierto)
         return;
     const float L = 2.0f * sim.m_fMitadLargo, W = 2.0f * sim.m_fMitadAncho;

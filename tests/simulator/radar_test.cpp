@@ -2,7 +2,11 @@
 // bottom-right corner on 640 x 480, in the order side 0, side 1, ball, officials.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "entorno_simulador.h"
+#include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "simulator/presentation/radar.h"
 
 namespace {
@@ -64,6 +68,68 @@ TEST(Radar, MarcasEnElMarcoDeLaEsquina3)
     r.Vaciar();
     EXPECT_FALSE(r.Listo());
     EXPECT_TRUE(r.Indices().empty());
+}
+
+// A mark's colour on the radar's ground: its own where it contrasts 3:1 with the ground and stands
+// 150 (red, green, blue) from the colours taken, else the first stand-in that does. The ground is
+// the sample sheet's green under the veil, (16, 66, 26); grey 130 contrasts 3.01:1 with it, 129
+// 2.97:1.
+TEST(Radar, ColorDeLasMarcasSobreElSuelo)
+{
+    const uint32_t suelo = SueloRadar(nullptr, CRadar::kEsquinasSimulador[CRadar::kCampo]);
+    EXPECT_EQ(suelo, 0x10421Au);
+    struct Caso {
+        const char* que;
+        uint32_t propio;
+        std::vector<uint32_t> tomados;
+        uint32_t color;
+    };
+    const Caso casos[] = {
+        {"a white kit reads", 0xFFFFFF, {}, 0xFFFFFF},
+        {"a red kit does not: white", 0xC81020, {}, 0xFFFFFF},
+        {"a green kit on the green ground: white", 0x00823C, {}, 0xFFFFFF},
+        {"red with white taken: yellow", 0xC81020, {0xFFFFFF}, 0xFFE000},
+        {"sky blue reads, 170 from white", 0x6EAAE6, {0xFFFFFF}, 0x6EAAE6},
+        {"light grey reads, too near white: yellow", 0xC8C8C8, {0xFFFFFF}, 0xFFE000},
+        {"grey 130, at 3:1", 0x828282, {}, 0x828282},
+        {"grey 129, just under: white", 0x818181, {}, 0xFFFFFF},
+        {"150 from white stands apart", 0xFFFF69, {0xFFFFFF}, 0xFFFF69},
+        {"149 from white does not", 0xFFFF6A, {0xFFFFFF}, 0xFFE000},
+        {"white and yellow taken: cyan", 0x202060, {0xFFFFFF, 0xFFE000}, 0x40E0FF},
+        {"the alpha byte is no colour", 0xFF6EAAE6, {}, 0x6EAAE6},
+    };
+    for (const Caso& c : casos) {
+        const uint32_t color =
+            ColorMarcaRadar(c.propio, suelo, c.tomados.data(), static_cast<int>(c.tomados.size()));
+        EXPECT_EQ(color, c.color) << c.que;
+        EXPECT_GE(GFXContraste(CColor(color), CColor(suelo)), kContrasteMinimo) << c.que;
+    }
+    // The ground of a sheet is its pitch area's mean under the veil: a white sheet gives 159.
+    CGFX3DTexture blanca;
+    ASSERT_TRUE(blanca.Create(16, 16));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            blanca.SetPixel(x, y, 0xFFFFFFFFu);
+    EXPECT_EQ(SueloRadar(&blanca, CRadar::kEsquinasSimulador[CRadar::kCampo]), 0x9F9F9Fu);
+}
+
+// The marks are plain squares in the colours set: each side's, the ball's, the officials'.
+TEST(Radar, LasMarcasLlevanElColorDeSuLado)
+{
+    CRadar r;
+    r.Configurar(nullptr, SMarcoRadar{0, 0, 100, 60}, SMarcoRadar{}, SMarcoRadar{}, CRadar::kEsquinasSimulador);
+    r.PonerColores(0xFFFFFF, 0xFFE000, 0x40E0FF, 0xFF8000);
+    const SMarcaRadar uno[1] = {{0.5f, 0.5f, 4.0f, 6.0f}};
+    const SMarcaRadar oficiales[3] = {{0.2f, 0.4f, 4.0f, 6.0f}, {0.2f, 0.0f, 4.0f, 6.0f}, {0.2f, 1.0f, 4.0f, 6.0f}};
+    const auto& q = r.Componer(uno, 1, uno, 1, uno[0], oficiales);
+    ASSERT_EQ(q.size(), 8u);
+    EXPECT_TRUE(q[0].textura) << "the sheet's pitch";
+    EXPECT_FALSE(q[1].textura) << "the veil";
+    const uint32_t colores[6] = {0xFFFFFFFFu, 0xFFFFE000u, 0xFF40E0FFu, 0xFFFF8000u, 0xFFFF8000u, 0xFFFF8000u};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(q[2 + i].color, colores[i]) << i;
+        EXPECT_FALSE(q[2 + i].textura) << i;
+    }
 }
 
 }  // namespace
