@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "competitions/controlpartido.h"
@@ -221,23 +222,49 @@ void CSimulador::VestirFigura(CFiguraSim& f, int lado, int puesto, int giro)
     const int visitante = static_cast<int>(m_pControl->m_aEquipos[1].m_nId);
     CGFX3DTexture* kit = nullptr;
     SKitFigura ropa;
+    // How far apart two kit pictures read, each read once for the choice.
+    std::map<std::string, CGFX3DTexture> leidas;
+    const FnDistanciaKit distancia = [&leidas](const char* x, const char* y) {
+        CGFX3DTexture* t[2] = {nullptr, nullptr};
+        const char* rutas[2] = {x, y};
+        for (int i = 0; i < 2; ++i) {
+            auto [it, nueva] = leidas.try_emplace(rutas[i]);
+            if (nueva)
+                it->second.Create(rutas[i]);
+            t[i] = it->second.IsEmpty() ? nullptr : &it->second;
+        }
+        return t[0] && t[1] ? DistanciaColorKits(*t[0], *t[1]) : -1;
+    };
+    // The sides' kits are chosen once a match: the home side's first kit as its first player is
+    // dressed; the other three with the first figure that needs them, together: the away side's
+    // against the home shirt, then each goalkeeper's apart from both sides' and the other keeper's.
+    SKitFigura* r = m_Figuras.m_aRopa;
+    if (!m_Figuras.m_bRopaLocalElegida) {
+        m_Figuras.m_bRopaLocalElegida = true;
+        r[0] = KitLocal(local, existe);
+    }
+    if (!m_Figuras.m_bRopaElegida && (lado != 0 || portero)) {
+        m_Figuras.m_bRopaElegida = true;
+        r[1] = KitVisitante(local, visitante, existe, distancia);
+        SKitFigura* p = m_Figuras.m_aRopaPortero;
+        p[0] = KitPorteroApartado(local, 0, {r[0].sCamiseta, r[1].sCamiseta}, distancia);
+        p[1] = KitPorteroApartado(local, 1, {r[0].sCamiseta, r[1].sCamiseta, p[0].sCamiseta}, distancia);
+    }
     if (lado > 1) {
-        ropa = KitOficial(m_Figuras.m_nKitOficial);
+        // The officials' drawn kit, or the next apart from all four.
+        if (!m_Figuras.m_bRopaOficialElegida) {
+            m_Figuras.m_bRopaOficialElegida = true;
+            const SKitFigura* p = m_Figuras.m_aRopaPortero;
+            m_Figuras.m_RopaOficial =
+                KitOficialApartado(m_Figuras.m_nKitOficial,
+                                   {r[0].sCamiseta, r[1].sCamiseta, p[0].sCamiseta, p[1].sCamiseta}, distancia);
+        }
+        ropa = m_Figuras.m_RopaOficial;
         kit = m_Figuras.Camiseta(ropa.sCamiseta.c_str());
     } else if (portero) {
-        ropa = KitPortero(local, lado);
+        ropa = m_Figuras.m_aRopaPortero[lado];
         kit = m_Figuras.Camiseta(ropa.sCamiseta.c_str());
     } else {
-        // The side's kit is chosen once a match: the away side's against the home shirt.
-        if (!m_Figuras.KitLeido(lado)) {
-            m_Figuras.m_aRopa[lado] = lado == 0 ? KitLocal(local, existe)
-                                                : KitVisitante(local, visitante, existe, [](const char* x, const char* y) {
-                                                      CGFX3DTexture tx, ty;
-                                                      if (!tx.Create(x) || !ty.Create(y))
-                                                          return -1;
-                                                      return tx.ComparaColorMedio(ty, 120);
-                                                  });
-        }
         ropa = m_Figuras.m_aRopa[lado];
         // A missing shirt is read as nothing, once.
         kit = m_Figuras.Kit(lado, a.Existe(ropa.sCamiseta.c_str()) ? ropa.sCamiseta.c_str() : "");

@@ -1,12 +1,14 @@
 // The look of a human figure: scales, skin, kits, faces and the back's number boxes.
 #include "simulator/presentation/aparienciahumana.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
+#include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -135,11 +137,27 @@ SKitFigura KitVisitante(int local, int visitante, const FnExisteKit& existe, con
     const SKitFigura casa = KitDeLetraAsp('a', local, existe);
     const SKitFigura primera = KitDeLetraAsp('a', visitante, existe);
     const int d1 = distancia(casa.sCamiseta.c_str(), primera.sCamiseta.c_str());
-    if (d1 >= 150)
+    if (d1 >= kDistanciaKitsApartados)
         return primera;
     const SKitFigura segunda = KitDeLetraAsp('b', visitante, existe);
     const int d2 = distancia(casa.sCamiseta.c_str(), segunda.sCamiseta.c_str());
-    return d2 >= d1 ? segunda : primera;
+    SKitFigura elegido = d2 >= d1 ? segunda : primera;
+    int mejor = d2 >= d1 ? d2 : d1;
+    if (mejor >= kDistanciaKitsApartados)
+        return elegido;
+    // Both of the side's own kits too near the home shirt: a shared one that reads apart.
+    for (const char letra : {'a', 'b'}) {
+        SKitFigura comun = KitDeLetraAsp(letra, -1, nullptr);
+        if (comun.sCamiseta == primera.sCamiseta || comun.sCamiseta == segunda.sCamiseta ||
+            comun.sCamiseta == casa.sCamiseta)
+            continue;
+        const int d = distancia(casa.sCamiseta.c_str(), comun.sCamiseta.c_str());
+        if (d >= kDistanciaKitsApartados && d > mejor) {
+            elegido = std::move(comun);
+            mejor = d;
+        }
+    }
+    return elegido;
 }
 
 SKitFigura KitPortero(int kitLocal, int lado)
@@ -151,6 +169,85 @@ SKitFigura KitPortero(int kitLocal, int lado)
 SKitFigura KitOficial(int d)
 {
     return {FormatoAsp("arbitro%02d.gif", d), FormatoAsp("Dorsal arbitro%02d.gif", d)};
+}
+
+int KitApartado(const std::vector<SKitFigura>& candidatos, const std::vector<std::string>& rivales,
+                const FnDistanciaKit& distancia)
+{
+    int mejor = 0, distanciaMejor = -1;
+    for (int i = 0; i < static_cast<int>(candidatos.size()); ++i) {
+        // The nearest rival; one that cannot be measured does not count.
+        int cercano = 442;
+        for (const std::string& r : rivales) {
+            const int d = distancia ? distancia(r.c_str(), candidatos[i].sCamiseta.c_str()) : -1;
+            if (d >= 0 && d < cercano)
+                cercano = d;
+        }
+        if (cercano >= kDistanciaKitsApartados)
+            return i;
+        if (cercano > distanciaMejor) {
+            mejor = i;
+            distanciaMejor = cercano;
+        }
+    }
+    return mejor;
+}
+
+SKitFigura KitPorteroApartado(int kitLocal, int lado, const std::vector<std::string>& rivales,
+                              const FnDistanciaKit& distancia)
+{
+    // KitPortero's numbering from the home kit number: kit k + 1 for a start k, the ten in turn.
+    const int inicio = ((kitLocal + lado) % 10 + 10) % 10;
+    std::vector<SKitFigura> candidatos;
+    for (int i = 0; i < 10; ++i)
+        candidatos.push_back(KitPortero(inicio + i, 0));
+    return candidatos[static_cast<std::size_t>(KitApartado(candidatos, rivales, distancia))];
+}
+
+SKitFigura KitOficialApartado(int d, const std::vector<std::string>& rivales, const FnDistanciaKit& distancia)
+{
+    const int inicio = d >= 1 && d <= 4 ? d - 1 : 0;
+    std::vector<SKitFigura> candidatos;
+    for (int i = 0; i < 4; ++i)
+        candidatos.push_back(KitOficial((inicio + i) % 4 + 1));
+    return candidatos[static_cast<std::size_t>(KitApartado(candidatos, rivales, distancia))];
+}
+
+uint32_t ColorDominanteKit(const CGFX3DTexture& t, int alfaMinimo, uint32_t sinColor)
+{
+    // The fullest of the colours taken 16 levels a channel, as the mean of its pixels: a striped
+    // shirt gives one of its stripes, not their mixture.
+    auto bin = [](uint32_t p) { return ((p >> 12) & 0xF00) | ((p >> 8) & 0xF0) | ((p >> 4) & 0xF); };
+    std::vector<uint32_t> cuenta(4096, 0);
+    for (uint32_t p : t.Pixeles())
+        if (static_cast<int>(p >> 24) >= alfaMinimo)
+            ++cuenta[bin(p)];
+    const std::size_t moda = static_cast<std::size_t>(std::max_element(cuenta.begin(), cuenta.end()) - cuenta.begin());
+    if (cuenta[moda] == 0)
+        return sinColor;
+    uint64_t r = 0, g = 0, b = 0, n = 0;
+    for (uint32_t p : t.Pixeles())
+        if (static_cast<int>(p >> 24) >= alfaMinimo && bin(p) == moda) {
+            r += (p >> 16) & 0xFF;
+            g += (p >> 8) & 0xFF;
+            b += p & 0xFF;
+            ++n;
+        }
+    return static_cast<uint32_t>((r / n) << 16 | (g / n) << 8 | (b / n));
+}
+
+int DistanciaColorKits(const CGFX3DTexture& a, const CGFX3DTexture& b)
+{
+    constexpr int kAlfa = 120;
+    const int media = a.ComparaColorMedio(b, kAlfa);
+    if (media < 0)
+        return -1;
+    const uint32_t ca = ColorDominanteKit(a, kAlfa, 0), cb = ColorDominanteKit(b, kAlfa, 0);
+    const double dr = static_cast<double>((ca >> 16) & 0xFF) - static_cast<double>((cb >> 16) & 0xFF);
+    const double dg = static_cast<double>((ca >> 8) & 0xFF) - static_cast<double>((cb >> 8) & 0xFF);
+    const double db = static_cast<double>(ca & 0xFF) - static_cast<double>(cb & 0xFF);
+    const int dominante = static_cast<int>(std::lround(std::sqrt(dr * dr + dg * dg + db * db)));
+    return std::min(media, dominante);
 }
 
 const char* const kRutaSombrasCamiseta = "simuldat\\texturas\\camisetas\\sombras.gif";

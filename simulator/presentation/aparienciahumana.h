@@ -3,12 +3,15 @@
 // photograph or one composed from his appearance values) and the places of the shirt number's
 // glyphs on the back.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/lienzo/3d/geometria.h"
 
 class CGFXSurface;
+class CGFX3DTexture;
 
 struct SEscalasFigura {
     float fAncho = 1.0f;
@@ -46,14 +49,39 @@ using FnDistanciaKit = std::function<int(const char* a, const char* b)>;
 SKitFigura KitDeEquipo(int idEquipo, int clase);
 // The home side's first kit (the shared fallbacks when a file is missing).
 SKitFigura KitLocal(int numero, const FnExisteKit& existe);
+// Two shirts read apart on the pitch from this distance of their colours on.
+constexpr int kDistanciaKitsApartados = 150;
 // The away side's kit: its first kit when both numbers are equal, or when the first shirt stands
-// 150 or more from the home shirt; otherwise the second when it stands at least as far.
+// 150 or more from the home shirt; otherwise the second when it stands at least as far. When that
+// one still stands nearer than 150 (the side's two kits both near the home shirt), the shared light
+// or dark kit of the kits' folder that stands 150 or more from it, the further of the two, so that
+// the sides read apart; with neither, the side's own nearer one as before.
 SKitFigura KitVisitante(int local, int visitante, const FnExisteKit& existe, const FnDistanciaKit& distancia);
 // A side's goalkeeper kit (1 to 10 from the home kit number), from "camisetas\\original" when the
 // working picture is missing.
 SKitFigura KitPortero(int kitLocal, int lado);
 // The officials' kit, d from 1 to 4.
 SKitFigura KitOficial(int d);
+// Of `candidatos` tried in order, the first whose shirt stands 150 or more from every shirt of
+// `rivales`; with none, the one whose nearest rival stands furthest (the earliest of equals). A
+// distance that cannot be measured (-1) does not count.
+int KitApartado(const std::vector<SKitFigura>& candidatos, const std::vector<std::string>& rivales,
+                const FnDistanciaKit& distancia);
+// A side's goalkeeper kit: KitPortero's, or the next of the ten after it that stands apart from
+// `rivales` (both sides' shirts, the other goalkeeper's).
+SKitFigura KitPorteroApartado(int kitLocal, int lado, const std::vector<std::string>& rivales,
+                              const FnDistanciaKit& distancia);
+// The officials' kit: the drawn one (d, 1 to 4), or the next of the four after it that stands apart
+// from `rivales` (both sides' and both goalkeepers' shirts).
+SKitFigura KitOficialApartado(int d, const std::vector<std::string>& rivales, const FnDistanciaKit& distancia);
+// How far apart two kit pictures read (0..441): the nearer of the distances of their mean colours
+// and of their fullest colours (each taken 16 levels a channel, as the mean of its pixels), over the
+// pixels of alpha 120 or more; -1 when either has none. A striped or trimmed shirt thus reads by its
+// main colour as well as by its mixture.
+int DistanciaColorKits(const CGFX3DTexture& a, const CGFX3DTexture& b);
+// The fullest colour of a picture (0xRRGGBB) over its pixels of alpha `alfaMinimo` or more, or
+// `sinColor` when it has none.
+uint32_t ColorDominanteKit(const CGFX3DTexture& t, int alfaMinimo, uint32_t sinColor);
 
 // The shirt's and the back's shading pictures and the boot drawn on every shirt.
 extern const char* const kRutaSombrasCamiseta;

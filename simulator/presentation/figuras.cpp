@@ -184,6 +184,7 @@ void CFigurasSim::Liberar()
     }
     m_Texturas.clear();
     m_nKitOficial = 0;
+    m_bRopaLocalElegida = m_bRopaElegida = m_bRopaOficialElegida = false;
     m_nCaras = 0;
 }
 
@@ -257,24 +258,7 @@ uint32_t CFigurasSim::ColorKit(int lado, uint32_t sinKit) const
 {
     if (!KitLeido(lado) || m_aKits[lado].IsEmpty())
         return sinKit;
-    // The fullest of the colours taken 16 levels a channel, as the mean of its pixels: a striped
-    // shirt gives one of its stripes, not their mixture.
-    std::vector<uint32_t> cuenta(4096, 0);
-    for (uint32_t p : m_aKits[lado].Pixeles())
-        if ((p >> 24) >= 128)
-            ++cuenta[((p >> 12) & 0xF00) | ((p >> 8) & 0xF0) | ((p >> 4) & 0xF)];
-    const std::size_t moda = static_cast<std::size_t>(std::max_element(cuenta.begin(), cuenta.end()) - cuenta.begin());
-    if (cuenta[moda] == 0)
-        return sinKit;
-    uint64_t r = 0, g = 0, b = 0, n = 0;
-    for (uint32_t p : m_aKits[lado].Pixeles())
-        if ((p >> 24) >= 128 && (((p >> 12) & 0xF00) | ((p >> 8) & 0xF0) | ((p >> 4) & 0xF)) == moda) {
-            r += (p >> 16) & 0xFF;
-            g += (p >> 8) & 0xFF;
-            b += p & 0xFF;
-            ++n;
-        }
-    return static_cast<uint32_t>((r / n) << 16 | (g / n) << 8 | (b / n));
+    return ColorDominanteKit(m_aKits[lado], 128, sinKit);
 }
 
 void CFigurasSim::Preparar(CFiguraSim& f, CGFX3DTexture* kit, CAnimacionesSim* animaciones, bool portero) const

@@ -120,8 +120,15 @@ public:
     int m_nKitOficial = 0;
     // Faces composed in this match (each face's base picture goes by it).
     int m_nCaras = 0;
-    // The kit each side wears, chosen when its shirt is first read.
+    // The kit each side's outfield players and each side's goalkeeper wear, chosen together as
+    // the first player is dressed, so that all four read apart; the officials' as the first of
+    // them is, apart from those four.
     SKitFigura m_aRopa[2];
+    SKitFigura m_aRopaPortero[2];
+    SKitFigura m_RopaOficial;
+    bool m_bRopaLocalElegida = false;
+    bool m_bRopaElegida = false;
+    bool m_bRopaOficialElegida = false;
     // A figure on the shared mesh with a kit texture (none: the mesh's own), standing on the
     // animation set's standing record when the set has its skeleton.
     // A goalkeeper wears the goalkeepers' mesh when there is one. With face gestures the head

@@ -2,9 +2,15 @@
 // shirt number's boxes on the back.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "simulator/presentation/aparienciahumana.h"
@@ -118,6 +124,145 @@ TEST(AparienciaHumana, KitDelVisitante)
     KitVisitante(20, 20, ExisteKitPrueba, DistanciaContada);
     EXPECT_EQ(g_nComparaciones, 0);
     EXPECT_EQ(KitLocal(99, ExisteKitPrueba).sCamiseta, kKits + "Varios\\a\\ca4303.gif");
+}
+
+// Distances between named shirts (file names without the folder), looked up either way round;
+// -1 for a pair the table lacks.
+struct SDistanciasKits {
+    std::map<std::pair<std::string, std::string>, int> tabla;
+    int operator()(const char* a, const char* b) const
+    {
+        const std::string x = std::string(a).substr(kKits.size()), y = std::string(b).substr(kKits.size());
+        for (const auto& par : {std::make_pair(x, y), std::make_pair(y, x)})
+            if (auto it = tabla.find(par); it != tabla.end())
+                return it->second;
+        return -1;
+    }
+};
+
+// When both of the away side's own kits stand nearer than 150 to the home shirt, the shared kit
+// (light or dark) that stands 150 or more from it, the further one; with neither, its own nearer
+// kit as the measure of the two gives it. Home 10, away 20: its first shirt stands 100 from 10's,
+// its second 120.
+TEST(AparienciaHumana, KitDelVisitanteConSusDosKitsCerca)
+{
+    struct Caso {
+        const char* que;
+        int clara, oscura;  // the shared light and dark shirts' distances from 10's
+        const char* camiseta;
+    };
+    const Caso casos[] = {
+        {"the light one stands apart", 200, 160, "Varios\\a\\ca4303.gif"},
+        {"the dark one, further", 150, 170, "Varios\\b\\cb4303.gif"},
+        {"the dark one at 150, the light one at 149", 149, 150, "Varios\\b\\cb4303.gif"},
+        {"neither reaches 150: the side's second", 149, 140, "b\\cb0020.gif"},
+        {"not measured: the side's second", -1, -1, "b\\cb0020.gif"},
+    };
+    for (const Caso& c : casos) {
+        SDistanciasKits d;
+        d.tabla[{"a\\ca0010.gif", "a\\ca0020.gif"}] = 100;
+        d.tabla[{"a\\ca0010.gif", "b\\cb0020.gif"}] = 120;
+        if (c.clara >= 0)
+            d.tabla[{"a\\ca0010.gif", "Varios\\a\\ca4303.gif"}] = c.clara;
+        if (c.oscura >= 0)
+            d.tabla[{"a\\ca0010.gif", "Varios\\b\\cb4303.gif"}] = c.oscura;
+        EXPECT_EQ(KitVisitante(10, 20, ExisteKitPrueba, d).sCamiseta, kKits + c.camiseta) << c.que;
+    }
+}
+
+// A goalkeeper's kit: KitPortero's (home kit 3: side 0's ropaport04, side 1's ropaport05), or the
+// next of the ten that stands 150 or more from every rival shirt; with none, the one whose nearest
+// rival stands furthest. The officials' kit the same way over their four from the drawn one.
+TEST(AparienciaHumana, PorterosYArbitroApartadosDeLosLados)
+{
+    const std::vector<std::string> lados = {kKits + "a\\ca0010.gif", kKits + "b\\cb0020.gif"};
+    struct Caso {
+        const char* que;
+        std::vector<std::pair<std::string, std::array<int, 2>>> distancias;  // a keeper's shirt from each side's
+        int lado;
+        const char* camiseta;
+    };
+    const Caso casos[] = {
+        {"its own stands apart", {{"ropaport04.gif", {{150, 300}}}}, 0, "ropaport04.gif"},
+        {"its own 149 from the home shirt: the next", {{"ropaport04.gif", {{149, 300}}}, {"ropaport05.gif", {{151, 151}}}},
+         0, "ropaport05.gif"},
+        {"two near, the third apart", {{"ropaport05.gif", {{300, 20}}}, {"ropaport06.gif", {{90, 300}}}, {"ropaport07.gif", {{200, 200}}}},
+         1, "ropaport07.gif"},
+        {"from 10 round to 1", {{"ropaport10.gif", {{10, 10}}}, {"ropaport01.gif", {{160, 170}}}}, 0, "ropaport01.gif"},
+    };
+    for (const Caso& c : casos) {
+        SDistanciasKits d;
+        // Every keeper kit near both sides unless the case says otherwise.
+        for (int n = 1; n <= 10; ++n) {
+            char nombre[32];
+            std::snprintf(nombre, sizeof nombre, "ropaport%02d.gif", n);
+            d.tabla[{"a\\ca0010.gif", nombre}] = 30;
+            d.tabla[{"b\\cb0020.gif", nombre}] = 30;
+        }
+        const int primero = 3;  // the home kit number
+        for (const auto& [kit, dd] : c.distancias) {
+            d.tabla[{"a\\ca0010.gif", kit}] = dd[0];
+            d.tabla[{"b\\cb0020.gif", kit}] = dd[1];
+        }
+        EXPECT_EQ(KitPorteroApartado(primero, c.lado, lados, d).sCamiseta, kKits + c.camiseta) << c.que;
+    }
+    // None apart: the furthest of the nearest (ropaport08's nearest side stands 120).
+    SDistanciasKits d;
+    for (int n = 1; n <= 10; ++n) {
+        char nombre[32];
+        std::snprintf(nombre, sizeof nombre, "ropaport%02d.gif", n);
+        d.tabla[{"a\\ca0010.gif", nombre}] = n == 8 ? 120 : 40 + n;
+        d.tabla[{"b\\cb0020.gif", nombre}] = 400;
+    }
+    EXPECT_EQ(KitPorteroApartado(3, 0, lados, d).sCamiseta, kKits + "ropaport08.gif");
+    // The officials from the drawn kit 3: 3 near the away side, 4 apart.
+    SDistanciasKits o;
+    for (int n = 1; n <= 4; ++n) {
+        char nombre[32];
+        std::snprintf(nombre, sizeof nombre, "arbitro%02d.gif", n);
+        o.tabla[{"a\\ca0010.gif", nombre}] = 300;
+        o.tabla[{"b\\cb0020.gif", nombre}] = n == 3 ? 149 : 150;
+    }
+    EXPECT_EQ(KitOficialApartado(3, lados, o).sCamiseta, kKits + "arbitro04.gif");
+    EXPECT_EQ(KitOficialApartado(3, lados, o).sDorsal, kKits + "Dorsal arbitro04.gif");
+    EXPECT_EQ(KitOficialApartado(2, lados, o).sCamiseta, kKits + "arbitro02.gif");
+    o.tabla[{"b\\cb0020.gif", "arbitro04.gif"}] = 10;
+    EXPECT_EQ(KitOficialApartado(3, lados, o).sCamiseta, kKits + "arbitro01.gif") << "round from 4 to 1";
+}
+
+// How far two kit pictures read apart: the nearer of their mean colours' and their fullest
+// colours' distances. Plain shirts give the colours' own distance, at and near 150; a shirt half
+// purple and half white against a white one reads by its mixture (its fullest colour, purple, stands
+// 289 off, the mean half that).
+TEST(AparienciaHumana, DistanciaDelColorDeDosKits)
+{
+    auto kit = [](uint32_t color, uint32_t otro, int filasOtro) {
+        CGFX3DTexture t;
+        t.Create(8, 8);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                t.SetPixel(x, y, 0xFF000000u | (y < filasOtro ? otro : color));
+        return t;
+    };
+    struct Caso {
+        const char* que;
+        uint32_t a, b, otroB;
+        int filasOtroB;
+        int distancia;
+    };
+    const Caso casos[] = {
+        {"black and red 150", 0x000000, 0x960000, 0, 0, 150},
+        {"black and red 149", 0x000000, 0x950000, 0, 0, 149},
+        {"red and claret", 0xC81020, 0x781432, 0, 0, 82},
+        {"white against half purple, half white", 0xFFFFFF, 0x64288C, 0xFFFFFF, 4, 144},
+        {"red against three quarters red, a quarter white", 0xC81020, 0xC81020, 0xFFFFFF, 2, 0},
+    };
+    for (const Caso& c : casos) {
+        const CGFX3DTexture a = kit(c.a, 0, 0), b = kit(c.b, c.otroB, c.filasOtroB);
+        EXPECT_NEAR(DistanciaColorKits(a, b), c.distancia, 1) << c.que;
+    }
+    CGFX3DTexture vacia;
+    EXPECT_EQ(DistanciaColorKits(vacia, kit(0, 0, 0)), -1);
 }
 
 TEST(AparienciaHumana, NombresDeFotografias)
