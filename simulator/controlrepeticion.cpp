@@ -1,13 +1,17 @@
 // The controlled replay's steps and keys: the recording stepped, played either way and sought,
 // with the control strip "e" marking the button acted on and showing how far in the replay stands.
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/lienzo/gl/menu3d.h"
 #include "simulator/presentation/dialogogol.h"
+#include "simulator/presentation/elementospartido.h"
 #include "simulator/presentation/menuvcr.h"
 #include "simulator/simulador.h"
+#include "texts/tx_menuspartido.h"
 
 namespace {
 
@@ -15,9 +19,44 @@ namespace {
 enum : int {
     kRepEnter = 0x1C, kRepEspacio = 0x39, kRepArriba = 0x148, kRepIzquierda = 0x14B, kRepDerecha = 0x14D,
     kRepAbajo = 0x150,
+    // The digits 1 to 9 and 0 of the main keyboard.
+    kRepUno = 0x02, kRepCero = 0x0B,
 };
 
+// How long a view's name shows.
+constexpr uint32_t kMsNombreVista = 1500;
+
 }  // namespace
+
+void CSimulador::ElegirVistaRepeticion(int vista)
+{
+    char nombre[64];
+    if (vista < 0 || vista > 8) {
+        m_bRepeticionVistas = 0;
+        m_Camara.m_bCorte = 1;
+        std::snprintf(nombre, sizeof nombre, "%s", tx_menuspartido::TX_CAMARA_REPETICION);
+    } else {
+        m_bRepeticionVistas = 1;
+        m_nVistaRepeticion = vista;
+        m_Camara.m_bCorteRepeticion = 1;
+        std::snprintf(nombre, sizeof nombre, tx_menuspartido::TX_VISTA_REPETICION, vista + 1);
+    }
+    MostrarLeyendaRepeticion(*this, nombre, kMsNombreVista);
+}
+
+int CSimulador::PorteriaDeLaGrabacion()
+{
+    const float L = m_fMitadLargo;
+    for (int k = m_PistaBalon.GetNum() - 1; k >= 0; --k) {
+        const SMuestraBalon* m = m_PistaBalon.En(k);
+        const C3DPoint& b = m->vPos;
+        if (std::fabs(b.x) >= L && std::fabs(b.x) <= L + 1.9f && std::fabs(b.y) <= 3.7f && b.z <= 2.28f)
+            return b.x < 0.0f ? 0 : 1;
+    }
+    const SMuestraBalon* ultima = m_PistaBalon.Ultima();
+    const float x = ultima ? ultima->vPos.x : m_Balon.m_vPos.x;
+    return x < 0.0f ? 0 : 1;
+}
 
 void CSimulador::AvanzarPaso()
 {
@@ -112,6 +151,14 @@ void CSimulador::ControlesReplay()
         }
         if (AbajoRep(kRepEspacio))
             PararReproduccion();
+    }
+    // The views: a digit once a press, whether or not the replay plays.
+    if (!ctrl && !alt && !shift) {
+        for (int codigo = kRepUno; codigo <= kRepCero; ++codigo)
+            if (pulsadas[codigo] && codigo != retenida) {
+                ElegirVistaRepeticion(codigo == kRepCero ? -1 : codigo - kRepUno);
+                break;
+            }
     }
     if (m_bAvanceContinuo && !m_bRetrocesoContinuo)
         AvanzarPaso();

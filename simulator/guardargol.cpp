@@ -13,6 +13,7 @@
 #include "platform/lienzo/gl/menu3d.h"
 #include "platform/win/rutas.h"
 #include "simulator/behaviour/figurajugador.h"
+#include "simulator/presentation/elementospartido.h"
 #include "simulator/presentation/menuspartido.h"
 #include "simulator/presentation/menuvcr.h"
 #include "simulator/simulador.h"
@@ -483,6 +484,12 @@ void CSimulador::RepeticionControlada()
     if (!m_bSinVentana && IsCreated())
         CrearMenusPartido(*this);
     CMenuVCR* e = CrearMenuVCR(*this);
+    // The replay starts from the player's camera type; the digits pick the replay camera's views,
+    // looking at the goal the recording holds.
+    m_bRepeticionVistas = 0;
+    m_nPorteriaRepeticion = PorteriaDeLaGrabacion();
+    constexpr uint32_t kMsAyudaVistas = 4000;  // the views' keys are named this long
+    MostrarLeyendaRepeticion(*this, tx_menuspartido::TX_AYUDA_VISTAS, kMsAyudaVistas);
     IrAlInicio();
     if (e) {
         e->PonerTotal(m_PistaBalon.GetNum());
@@ -496,6 +503,9 @@ void CSimulador::RepeticionControlada()
         e->PonActivado(false);
     }
     m_Camara.RestaurarAjustes();
+    m_bRepeticionVistas = 0;
+    if (CGFX3DMenu* w = ListaMenus.ObtenerMenu("w"))
+        w->PonVisible(false);
     m_bAvanceContinuo = m_bRetrocesoContinuo = m_bPasoPendiente = 0;
     m_bRepeticionControlada = 0;
     std::memset(m_abPulsadasReplay, 0, sizeof m_abPulsadasReplay);

@@ -785,6 +785,12 @@ public:
     uint8_t m_bRepeticionVistas = 0;  // the replay playing is a goal replay with replay views
     int m_nVistaRepeticion = 0;       // replay view 0..8
     int m_nPorteriaRepeticion = 0;    // end of the replayed goal: 0 at -x, 1 at +x
+    // The controlled replay's view: 0..8 one of the replay camera's nine (keys 1 to 9), -1 the
+    // player's own camera type again (key 0); the camera cuts to it and its name shows a moment.
+    void ElegirVistaRepeticion(int vista);
+    // The end of the goal the recording holds: the last ball inside a goal's box (0 the goal at
+    // -x, 1 at +x); without one, the end the newest ball stands nearer.
+    int PorteriaDeLaGrabacion();
     // The pitch markings, loaded with the stadium.
     CLineasCampo m_LineasCampo;
     // A straight marking and an arc marking on the device, at the markings' opacity.

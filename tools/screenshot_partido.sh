@@ -18,10 +18,11 @@
 # With KLB_PASEO_3D=1 the match is watched in 3D instead of as a summary: after
 # the play button the simulator's window shows the loading screen part way, the kick-off from the
 # broadcast camera, play mid-match, the pause menu (Escape) and each of its menus (substitutions and
-# tactics, cameras, graphics, resolution, sound, controls), the controlled replay with its strip and
-# the goal-saving dialog, play on with a picture every 3 s (the director's shots at stoppages), the
-# highlights screen at half time, the second half with a substitution asked for in the menu (the
-# match stops at the next stoppage for the highlights screen, 14e, and plays on), the final whistle,
+# tactics, cameras, graphics, resolution, sound, controls), the controlled replay with its strip,
+# two of its views picked by the digits and the goal-saving dialog, play on with a picture every
+# 3 s (the director's shots at stoppages), the highlights screen at half time, the second half with
+# a substitution asked for in the menu (the match stops at the next stoppage for the highlights
+# screen, 14e, and plays on), the final whistle,
 # then the transition picture and the highlights screen after the match. With KLB_PASEO_CAMBIO_PARADA=1
 # the substitution is asked for as soon as the game notes a stoppage of the second half (the ball
 # out or a foul, its sequence under way): the match stops for it at that stoppage's restart.
@@ -479,6 +480,14 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   sleep 0.5;  captura 12j_3d_repeticion_atras
   tecla ctrl+Right
   sleep 1.5;  captura 12k_3d_repeticion_avanza
+  # The replay camera's views by the digits while it plays (9: behind the goal, 5: along the goal
+  # line), then 0: the camera type chosen again.
+  tecla 9
+  sleep 0.6;  captura 12k1_3d_repeticion_vista_9
+  tecla 5
+  sleep 0.6;  captura 12k2_3d_repeticion_vista_5
+  tecla 0
+  sleep 0.6;  captura 12k3_3d_repeticion_tu_camara
   tecla space
   tecla Return
   sleep 0.5;  captura 12l_3d_dialogo_gol

@@ -7,6 +7,7 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "simulator/presentation/dialogogol.h"
+#include "simulator/presentation/menuvcr.h"
 #include "simulator/simulador.h"
 
 namespace {
@@ -139,6 +140,59 @@ void MostrarNombreTactica(CSimulador& sim, int lado, const char* texto)
     MostrarMenuTemporal(p, 1000);
     p->PonPosicion(x, 1000);
     ListaMenus.AniadeMenu(p);
+}
+
+// ---- the replay's caption ----
+
+CLeyendaRepeticion::CLeyendaRepeticion()
+{
+    Create(" ");
+    m_Texto.Create("leyenda repeticion", " ");
+    m_Texto.PonNombreOpcion("leyenda repeticion");
+    m_Texto.PonFuente(&FuenteHelneb11);
+    AniadeOpcion(&m_Texto);
+    PonColorFondo(0x000000);
+    PonActivado(false);
+    PonVisible(false);
+}
+
+void CLeyendaRepeticion::PonerTexto(const char* texto)
+{
+    m_Texto.PonTexto(texto);
+    m_Texto.PonTamanio(-1, -1);
+    m_Texto.DeterminaTamanio();
+    m_Texto.PonPosicion(8, 4);
+    PonTamanio(m_Texto.AnchoTexto() + 16, m_Texto.AltoTexto() + 8);
+}
+
+void CLeyendaRepeticion::Colocar(int ancho, int alto)
+{
+    int x = 0, y = 0;
+    CMenuVCR::Lugar(ancho, alto, x, y);
+    PonPosicion((ancho - Ancho()) / 2, y - Alto() - 4);
+}
+
+void CLeyendaRepeticion::Dibuja(CGFX3DDevice& d)
+{
+    if (!SigueVisible())
+        return;
+    Colocar(d.Width(), d.Height());
+    m_Texto.PonEstado(OPC3D_NORMAL);
+    CGFX3DMenu::Dibuja(d);
+}
+
+void MostrarLeyendaRepeticion(CSimulador& sim, const char* texto, uint32_t ms)
+{
+    if (SinElementos(sim))
+        return;
+    auto* w = dynamic_cast<CLeyendaRepeticion*>(ListaMenus.ObtenerMenu("w"));
+    if (!w) {
+        w = new CLeyendaRepeticion();
+        w->PonNombre("w");
+        ListaMenus.AniadeMenu(w);
+    }
+    w->PonerTexto(texto);
+    MostrarMenuTemporal(w, ms);
 }
 
 // ---- incident box ----

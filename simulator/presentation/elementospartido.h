@@ -43,6 +43,23 @@ private:
     int m_nLado = 0;
 };
 
+// The replay's caption "w": a view's name as the player picks it, and the views' keys as the
+// controlled replay starts, one line on black centred above the control strip.
+class CLeyendaRepeticion : public CMenuTemporal {
+public:
+    CLeyendaRepeticion();
+    void PonerTexto(const char* texto);
+    // Centred on a screen of that width, its bottom 4 pixels above the strip's top.
+    void Colocar(int ancho, int alto);
+    void Dibuja(CGFX3DDevice& d) override;
+    CGFX3DMenuOption& Texto() { return m_Texto; }
+
+private:
+    CGFX3DMenuOption m_Texto;
+};
+// Shows the replay's caption for `ms` (made on first use; none without the menus' resources).
+void MostrarLeyendaRepeticion(CSimulador& sim, const char* texto, uint32_t ms);
+
 class CMensajeIncidencia : public CMenuTemporal {
 public:
     CMensajeIncidencia();

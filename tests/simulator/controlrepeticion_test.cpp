@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "entorno_simulador.h"
 #include "platform/lienzo/gfx/ventana.h"
@@ -273,6 +274,95 @@ TEST_F(ControlRepeticion, LasPulsacionesAnterioresALaRepeticionNoCuentan)
     s.m_bRepeticionControlada = 1;
     s.ControlesReplay();
     EXPECT_FLOAT_EQ(s.m_Balon.m_vPos.x, 0.0f);
+}
+
+// The digits pick the replay camera's views: 1 to 9 the views 0 to 8, each with a cut to it, 0 the
+// player's own camera type again; a digit acts once a press (held it does not pick again), not with
+// Ctrl, and playing or not. Under the replay the digits are no tactic keys.
+TEST_F(ControlRepeticion, LasCifrasEligenLaVistaDeLaRepeticion)
+{
+    CSimulador& s = *p.sim;
+    const uint16_t atajos[8] = {2, 3, 4, 5, 8, 9, 10, 11};
+    std::memcpy(p.control->m_Opciones.m_anAtajosTactica, atajos, sizeof atajos);
+    s.m_aEquipos[0].m_bHumano = 1;
+    s.m_aEquipos[0].SeleccionarTactica(0);
+    EXPECT_EQ(s.m_bRepeticionVistas, 0) << "the replay starts on the player's camera";
+    struct Caso {
+        const char* que;
+        std::initializer_list<int> sostenidas;  // held down through the press
+        int tecla;                              // pressed and let go before the tick
+        bool jugar;  // played on first (ctrl+right)
+        uint8_t vistas;
+        int vista;
+        bool corte;  // the replay camera's cut raised
+    };
+    const Caso casos[] = {
+        {"1: the first view", {}, 0x02, false, 1, 0, true},
+        {"9: the ninth", {}, 0x0A, false, 1, 8, true},
+        {"4: the fourth", {}, 0x05, false, 1, 3, true},
+        {"ctrl+6: nothing", {kCtrlRep}, 0x07, false, 1, 3, false},
+        {"0: the player's camera again", {}, 0x0B, false, 0, 3, false},
+        {"7 while it plays on", {}, 0x08, true, 1, 6, true},
+    };
+    for (const Caso& c : casos) {
+        SoltarTeclasRep();
+        s.m_Camara.m_bCorteRepeticion = 0;
+        if (c.jugar) {
+            CRORIridow::keyboardMap[kCtrlRep] = CRORIridow::keyboardMap[kDerechaRep] = 1;
+            s.ControlesReplay();
+            SoltarTeclasRep();
+            ASSERT_EQ(s.m_bAvanceContinuo, 1);
+        }
+        for (int t : c.sostenidas)
+            CRORIridow::keyboardMap[t] = 1;
+        s.GFXEvKeyDown(c.tecla, 1, 0);
+        s.GFXEvKeyUp(c.tecla, 0);
+        s.ControlesReplay();
+        EXPECT_EQ(s.m_bRepeticionVistas, c.vistas) << c.que;
+        EXPECT_EQ(s.m_nVistaRepeticion, c.vista) << c.que;
+        EXPECT_EQ(s.m_Camara.m_bCorteRepeticion != 0, c.corte) << c.que;
+    }
+    // Held after its press, a digit picks nothing more: the view set meanwhile stays.
+    SoltarTeclasRep();
+    s.GFXEvKeyDown(0x03, 1, 0);
+    CRORIridow::keyboardMap[0x03] = 1;
+    s.ControlesReplay();
+    EXPECT_EQ(s.m_nVistaRepeticion, 1);
+    s.m_nVistaRepeticion = 5;
+    s.ControlesReplay();
+    EXPECT_EQ(s.m_nVistaRepeticion, 5);
+    EXPECT_EQ(s.m_aEquipos[0].m_nTactica, 0) << "the digits of the replay change no tactic";
+}
+
+// The end of the goal a recording holds: the newest ball inside a goal's box (1.9 m deep, 3.7 m
+// either side of the centre, up to 2.28 m high; the pitch's half length 52.5), else the end the
+// newest ball stands nearer.
+TEST(RepeticionVistas, LaPorteriaDeLaGrabacion)
+{
+    struct Caso {
+        const char* que;
+        std::vector<C3DPoint> balones;  // oldest first
+        int porteria;
+    };
+    const Caso casos[] = {
+        {"in the goal at -x", {{-40, 0, 0}, {-53.0f, 1.0f, 1.0f}, {-30, 0, 0}}, 0},
+        {"in the goal at +x", {{40, 0, 0}, {54.3f, -3.6f, 2.2f}, {-10, 0, 0}}, 1},
+        {"the newest goal counts", {{-53.0f, 0, 0.5f}, {0, 0, 0}, {53.5f, 0, 0.5f}, {0, 0, 0}}, 1},
+        {"over the bar is no goal: nearer -x", {{-53.0f, 0, 2.5f}, {-20, 0, 0}}, 0},
+        {"wide of the post is no goal: nearer +x", {{-53.0f, 3.8f, 1.0f}, {5, 0, 0}}, 1},
+        {"beyond the net is no goal", {{-54.5f, 0, 1.0f}, {20, 0, 0}}, 1},
+    };
+    for (const Caso& c : casos) {
+        simtest::CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        ASSERT_FLOAT_EQ(s.m_fMitadLargo, 52.5f);
+        s.BorrarGrabacion();
+        for (const C3DPoint& b : c.balones) {
+            s.m_Balon.m_vPos = b;
+            s.GrabarPaso();
+        }
+        EXPECT_EQ(s.PorteriaDeLaGrabacion(), c.porteria) << c.que;
+    }
 }
 
 TEST(MenuVCR, MarcasBarraYLugar)

@@ -471,7 +471,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_ventanaopciones", 87, 87, 0, 2, 85, 0},
         {ETabla::Principal, "tx_ventanaclasificacion", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_ventanagoleador", 2, 2, 0, 0, 2, 0},
-        {ETabla::Principal, "tx_menuspartido", 41, 96, 0, 25, 71, 0},
+        {ETabla::Principal, "tx_menuspartido", 44, 99, 0, 27, 72, 0},
         {ETabla::Principal, "tx_supercopaespresult", 1, 1, 0, 0, 1, 0},
         {ETabla::Principal, "tx_KLBWinMultiJugador", 19, 19, 0, 0, 19, 0},
         {ETabla::Principal, "tx_KLBWinCrearPartida", 3, 3, 0, 0, 3, 0},
