@@ -119,6 +119,16 @@ void CRadar::Vaciar()
     m_bListo = 0;
 }
 
+void ColoresLadosRadar(uint32_t kit0, uint32_t kit1, uint32_t suelo, uint32_t colores[2])
+{
+    const bool lee0 = ColorMarcaRadar(kit0, suelo, nullptr, 0) == (kit0 & 0xFFFFFFu);
+    const bool lee1 = ColorMarcaRadar(kit1, suelo, nullptr, 0) == (kit1 & 0xFFFFFFu);
+    const int primero = !lee0 && lee1 ? 1 : 0;
+    const uint32_t kits[2] = {kit0, kit1};
+    colores[primero] = ColorMarcaRadar(kits[primero], suelo, nullptr, 0);
+    colores[1 - primero] = ColorMarcaRadar(kits[1 - primero], suelo, &colores[primero], 1);
+}
+
 void CRadar::PonerMarco(const SMarcoRadar& campo, const SMarcoRadar& segundo, const SMarcoRadar& tercero)
 {
     m_Marcos[0] = campo;
@@ -220,8 +230,7 @@ void DibujarRadarPartido(CSimulador& sim, CGFX3DDevice& d)
         // The marks' colours once a match, from the sides' kits as they are worn.
         const uint32_t suelo = SueloRadar(hoja, CRadar::kEsquinasSimulador[CRadar::kCampo]);
         uint32_t tomados[3];
-        tomados[0] = ColorMarcaRadar(sim.m_Figuras.ColorKit(0, 0xFFFFFF), suelo, nullptr, 0);
-        tomados[1] = ColorMarcaRadar(sim.m_Figuras.ColorKit(1, 0xFFE000), suelo, tomados, 1);
+        ColoresLadosRadar(sim.m_Figuras.ColorKit(0, 0xFFFFFF), sim.m_Figuras.ColorKit(1, 0xFFE000), suelo, tomados);
         tomados[2] = ColorMarcaRadar(0xFFFFFF, suelo, tomados, 2);
         const uint32_t oficiales = ColorMarcaRadar(0x101010, suelo, tomados, 3);
         r.PonerColores(tomados[0], tomados[1], tomados[2], oficiales);

@@ -39,6 +39,9 @@ uint32_t SueloRadar(const CGFX3DTexture* hoja, const SEsquinasRadar& esquina);
 // stands apart from every colour already taken; else the first of the stand-ins (white, yellow,
 // cyan, orange, pink, light grey) that does.
 uint32_t ColorMarcaRadar(uint32_t propio, uint32_t suelo, const uint32_t* tomados, int n);
+// The two sides' mark colours from their kit colours: a side whose own colour reads keeps it, the
+// other then takes a colour apart from it (the home side first when both or neither read).
+void ColoresLadosRadar(uint32_t kit0, uint32_t kit1, uint32_t suelo, uint32_t colores[2]);
 
 class CRadar {
 public:

@@ -104,6 +104,24 @@ TEST(Radar, ColorDeLasMarcasSobreElSuelo)
         EXPECT_EQ(color, c.color) << c.que;
         EXPECT_GE(GFXContraste(CColor(color), CColor(suelo)), kContrasteMinimo) << c.que;
     }
+    // The sides together: the one whose own colour reads keeps it.
+    struct Lados {
+        const char* que;
+        uint32_t kit0, kit1, color0, color1;
+    };
+    const Lados lados[] = {
+        {"both read and stand apart", 0xFFFFFF, 0x6EAAE6, 0xFFFFFF, 0x6EAAE6},
+        {"neither reads: white, then yellow", 0x64288C, 0xC81020, 0xFFFFFF, 0xFFE000},
+        {"only the away kit reads: it keeps its white", 0x64288C, 0xF0F0F0, 0xFFE000, 0xF0F0F0},
+        {"only the home kit reads", 0xF0F0F0, 0x64288C, 0xF0F0F0, 0xFFE000},
+        {"both read, too near: the away side gives way", 0xFFFFFF, 0xF0F0F0, 0xFFFFFF, 0xFFE000},
+    };
+    for (const Lados& c : lados) {
+        uint32_t colores[2] = {0, 0};
+        ColoresLadosRadar(c.kit0, c.kit1, suelo, colores);
+        EXPECT_EQ(colores[0], c.color0) << c.que;
+        EXPECT_EQ(colores[1], c.color1) << c.que;
+    }
     // The ground of a sheet is its pitch area's mean under the veil: a white sheet gives 159.
     CGFX3DTexture blanca;
     ASSERT_TRUE(blanca.Create(16, 16));
