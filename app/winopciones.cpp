@@ -53,6 +53,13 @@ int VolumenInversoWinOpciones(int x)
     return (kRecorridoWinOpciones * 100 - x * 100) / kRecorridoWinOpciones;
 }
 
+// The OK button's top, this far above the window's bottom.
+constexpr int kArribaOk = 38;
+// The transitions' captions: one row of this height, ending where the OK button begins, since the
+// button stands under the right end of the row (its last caption, OFF, runs over the button's left
+// edge) and would hide the captions' lower part.
+constexpr int kAltoFilaTransiciones = 15;
+
 // Left edges of the MIDI and sound device list buttons.
 constexpr int kXListaMidi = 348;
 constexpr int kXListaSonido = 165;
@@ -60,11 +67,16 @@ constexpr int kXListaSonido = 165;
 // Track positions of the knobs 108 .. 111 (110 full layout only).
 const CPunto kPistasWinOpciones[4] = {{76, 157}, {134, 223}, {76, 289}, {134, 91}};
 
-// Draws a text in a rectangle in the font given; a text wider than its
-// rectangle widens it about its centre, kept inside the window's width and
-// left of `tope` (a control beside the text; 0: none).
+// How far a caption keeps from a control beside it: ink that touches a switch's frame or a button's
+// edge reads as running under it.
+constexpr int kHolgura = 2;
+
+// Draws a text centred in a rectangle in the font given. A text wider than its rectangle widens it
+// about its centre; the text stays inside the window's width and kHolgura pixels clear of the
+// controls beside it (`suelo`: the right edge of one on its left, `tope`: the left edge of one on its
+// right; 0: none), its rectangle moved away from them as far as it must.
 void TextoWinOpciones(CGFXDrawContext& dc, const char* fuente, CRectangulo rc, const char* texto, int anchoVentana,
-                      int tope = 0)
+                      int tope = 0, int suelo = 0)
 {
     dc.SetFont(fuente);
     const CGFXFontInfo* f = GFXGetFontInfo(fuente);
@@ -88,18 +100,17 @@ void TextoWinOpciones(CGFXDrawContext& dc, const char* fuente, CRectangulo rc, c
         const int extra = (ancho + 2 - rc.Width() + 1) / 2;
         rc.left -= extra;
         rc.right += extra;
-        if (rc.left < 2) {
-            rc.right += 2 - rc.left;
-            rc.left = 2;
-        }
-        const int derecha = tope > 0 && tope < anchoVentana - 2 ? tope : anchoVentana - 2;
-        if (rc.right > derecha) {
-            rc.left -= rc.right - derecha;
-            rc.right = derecha;
-            if (rc.left < 2)
-                rc.left = 2;
-        }
     }
+    const int izquierda = suelo > 0 && suelo + kHolgura > 2 ? suelo + kHolgura : 2;
+    const int derecha = tope > 0 && tope - kHolgura < anchoVentana - 2 ? tope - kHolgura : anchoVentana - 2;
+    const int tinta = rc.left + (rc.Width() - ancho) / 2;
+    int mover = 0;
+    if (tinta + ancho > derecha)
+        mover = derecha - (tinta + ancho);
+    if (tinta + mover < izquierda)
+        mover = izquierda - tinta;
+    rc.left += mover;
+    rc.right += mover;
     dc.Text(rc, texto, -1);
 }
 
@@ -266,7 +277,7 @@ int KLBWinOpciones::Crear(CRORIridow* padre, CGestorSonido* sonido)
     m_ListaOff.Create("Graficos\\botones\\General\\bot20_off.bmp", 0, -1, prof);
     m_ListaAlfa.CreateAlpha("Graficos\\botones\\General\\bot20_alpha.bmp");
 
-    m_Ok.Crear(this, CRectangulo(282, alto - 38, 282 + 95, alto - 38 + 34), tx_MIXED::TX_OK, 0x800, 900,
+    m_Ok.Crear(this, CRectangulo(282, alto - kArribaOk, 282 + 95, alto - kArribaOk + 34), tx_MIXED::TX_OK, 0x800, 900,
                CColor(255, 255, 255));
     m_Ok.SetFont("helncb12", false);
     if (!m_OkOff.IsEmpty())
@@ -453,29 +464,35 @@ void KLBWinOpciones::PaintWindow(CGFXDrawContext& dc)
         CRectangulo rc;
         const char* texto;
         bool soloCompleta;
-        int tope = 0;  // the list button beside it, which a long text must not reach
+        int tope = 0;   // the left edge of the control on its right, which the text keeps clear of
+        int suelo = 0;  // the right edge of the control on its left
     };
+    // The switches the captions stand beside.
+    auto izq = [this](int i) { return m_aInterruptores[i].GetRect().left; };
+    auto der = [this](int i) { return m_aInterruptores[i].GetRect().right; };
     const int yDisp = m_bPequena ? h - 109 : h - 237;
+    const int yTrans = h - kArribaOk - kAltoFilaTransiciones;
+    const int yTransFin = yTrans + kAltoFilaTransiciones;
     const Rotulo rotulos[] = {
-        {CRectangulo(75, h - 50, 167, h - 35), tx_klbwinopciones::TX_TRANSICIONES, false},
+        {CRectangulo(75, yTrans, 167, yTransFin), tx_klbwinopciones::TX_TRANSICIONES, false, izq(7)},
         {CRectangulo(18, 98, 75, 113), tx_klbwinopciones::TX_MUSICA, false},
         {CRectangulo(291, 169, 371, 184), tx_klbwinopciones::TX_SONIDO, false},
         {CRectangulo(269, 42, 368, 57), tx_MIXED::TX_VOLUMEN_GLOBAL, false},
         {CRectangulo(276, 291, 366, 318), tx_klbwinopciones::TX_MENSAJESHABLADOS, true},
-        {CRectangulo(86, 65, 86 + 39, 65 + 15), tx_MIXED::TX_OFF, false},
-        {CRectangulo(258, 130, 258 + 39, 130 + 15), tx_MIXED::TX_OFF, false},
-        {CRectangulo(86, 197, 86 + 39, 197 + 15), tx_MIXED::TX_OFF, false},
-        {CRectangulo(34, 220, 34 + 39, 220 + 15), tx_klbwinopciones::TX_ALGUNOS, false},
-        {CRectangulo(10, 197, 10 + 39, 197 + 15), tx_MIXED::TX_TODOS, false},
-        {CRectangulo(200, h - 50, 200 + 32, h - 50 + 15), tx_MIXED::TX_ON, false},
-        {CRectangulo(261, h - 50, 261 + 39, h - 50 + 15), tx_MIXED::TX_OFF, false},
-        {CRectangulo(215, yDisp, 215 + 126, yDisp + 15), tx_klbwinopciones::TX_DISP_MIDI, false, kXListaMidi - 3},
-        {CRectangulo(30, yDisp, 30 + 126, yDisp + 15), tx_klbwinopciones::TX_DISP_SON, false, kXListaSonido - 3},
-        {CRectangulo(260, 262, 260 + 39, 262 + 15), tx_MIXED::TX_OFF, true},
+        {CRectangulo(86, 65, 86 + 39, 65 + 15), tx_MIXED::TX_OFF, false, izq(5)},
+        {CRectangulo(258, 130, 258 + 39, 130 + 15), tx_MIXED::TX_OFF, false, 0, der(0)},
+        {CRectangulo(86, 197, 86 + 39, 197 + 15), tx_MIXED::TX_OFF, false, izq(1), der(2)},
+        {CRectangulo(34, 220, 34 + 39, 220 + 15), tx_klbwinopciones::TX_ALGUNOS, false, izq(3)},
+        {CRectangulo(10, 197, 10 + 39, 197 + 15), tx_MIXED::TX_TODOS, false, izq(2)},
+        {CRectangulo(200, yTrans, 200 + 32, yTransFin), tx_MIXED::TX_ON, false, izq(6), der(7)},
+        {CRectangulo(261, yTrans, 261 + 39, yTransFin), tx_MIXED::TX_OFF, false, 0, der(6)},
+        {CRectangulo(215, yDisp, 215 + 126, yDisp + 15), tx_klbwinopciones::TX_DISP_MIDI, false, kXListaMidi},
+        {CRectangulo(30, yDisp, 30 + 126, yDisp + 15), tx_klbwinopciones::TX_DISP_SON, false, kXListaSonido},
+        {CRectangulo(260, 262, 260 + 39, 262 + 15), tx_MIXED::TX_OFF, true, 0, der(4)},
     };
     for (const Rotulo& r : rotulos)
         if (!r.soloCompleta || !m_bPequena)
-            TextoWinOpciones(dc, "helncb12", r.rc, r.texto, kAncho, r.tope);
+            TextoWinOpciones(dc, "helncb12", r.rc, r.texto, kAncho, r.tope, r.suelo);
     if (!m_bPequena)
         // Two lines: the rectangle grows upwards to hold the second one.
         TextoWinOpciones(dc, "helneb11", CRectangulo(16, h - 201, 363, h - 172), tx_MIXED::TX_RUV, kAncho);

@@ -1,6 +1,8 @@
 // Tests of the options window: knob positions and dragged volumes, the switches and their sounds,
 // the effects modes, the notice level, the two layouts, the device lists applied on OK, the window
-// without a sound manager, and the start menu's circle opening it.
+// without a sound manager, the start menu's circle opening it, and no caption under a button.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app_entorno.h"
@@ -8,7 +10,10 @@
 #include "app/winopciones.h"
 #include "core/opciones.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 #include "comun/sonido_anotado.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "texts/tx_klbwinopciones.h"
 
 namespace {
 
@@ -277,6 +282,63 @@ TEST_F(WinOpciones, DosDisenos)
         Pulsar(c);
         EXPECT_EQ(CContextoJuego::m_pOpciones->m_nNivelAvisos, nivel) << c;
         EXPECT_TRUE(completa.Control(c).GetCheck()) << c;
+    }
+}
+
+// The window's captions, in each layout and language, leave every button of the window clear: no ink
+// of a caption drawn by the window (or by a caption control of its own) lies inside a button or
+// within 2 pixels of its edge, where the button painted over it hides part of it or its frame runs
+// into the letters (the transitions' OFF on the OK button's top edge, the German AUS on its switch).
+TEST_F(WinOpciones, NingunRotuloQuedaBajoUnBoton)
+{
+    CIdiomaRestaurado idiomaAntes(true);
+    for (int32_t idioma : {textos::kIdiomaEspanol, textos::kIdiomaArgentino, textos::kIdiomaIngles,
+                           textos::kIdiomaItaliano, textos::kIdiomaFrances, textos::kIdiomaCatalan,
+                           textos::kIdiomaAleman}) {
+        textos::principal::AplicarIdiomaJuego(idioma);
+        for (bool pequena : {true, false}) {
+            SCOPED_TRACE("language " + std::to_string(idioma) + (pequena ? ", small layout" : ", full layout"));
+            KLBWinOpciones& v = Abrir(pequena);
+            // The window's buttons, by the names their drawn captions carry.
+            std::vector<const CRORIridow*> botones;
+            std::function<void(const CRORIridow&)> buscar = [&](const CRORIridow& w) {
+                for (int i = 0; i < w.GetChildCount(); ++i) {
+                    const CRORIridow* hijo = w.GetChild(i);
+                    if (dynamic_cast<const CGFXButtonControl*>(hijo) && hijo->IsCreated() && hijo->IsShown())
+                        botones.push_back(hijo);
+                    buscar(*hijo);
+                }
+            };
+            buscar(v);
+            ASSERT_FALSE(botones.empty());
+            GFXBorrarFaltasTexto();
+            GFXComprobarTextos(true);
+            GFXRepintarTodo();
+            GFXComprobarTextos(false);
+            bool transiciones = false;
+            for (const GFXTextoDibujado& t : GFXTextosDibujados()) {
+                bool deUnBoton = false;
+                for (const CRORIridow* b : botones)
+                    deUnBoton = deUnBoton || t.control == GFXNombreVentana(b);
+                if (deUnBoton || t.texto.find_first_not_of(" \n") == std::string::npos)
+                    continue;
+                transiciones = transiciones || t.texto == tx_klbwinopciones::TX_TRANSICIONES;
+                for (const CRectangulo& l : t.lineas)
+                    for (const CRORIridow* b : botones) {
+                        CRectangulo r = b->GetAbsRect();
+                        r.left -= 2;
+                        r.top -= 2;
+                        r.right += 2;
+                        r.bottom += 2;
+                        EXPECT_TRUE(l.Interseccion(r).IsEmpty())
+                            << "\"" << t.texto << "\" (ink " << l.left << "," << l.top << "-" << l.right << ","
+                            << l.bottom << ") lies under " << GFXNombreVentana(b) << " (" << r.left << "," << r.top
+                            << "-" << r.right << "," << r.bottom << ")";
+                    }
+            }
+            EXPECT_TRUE(transiciones) << "the window's captions were drawn";
+            GFXBorrarFaltasTexto();
+        }
     }
 }
 
