@@ -313,11 +313,15 @@ bool CCirculoOpciones::EnZona(const CPunto& pt)
 {
     if (!CliRect().Contiene(pt) || m_Regiones.IsEmpty()) {
         ChangeCursor("");
+        SetToolTipText("", true);
         return false;
     }
     const int region = RegionEn(pt);
     Invalidate();
     ChangeCursor(region != 0 ? "curbot1" : "");
+    // Each part names what it opens on the menu's help line, as the word buttons beside do.
+    SetToolTipText(region >= 1 && region <= kNumRegiones ? tx_KLBWinMainOption::TX_CONSEJO_CIRCULO[region - 1] : "",
+                   true);
     return region != 0;
 }
 

@@ -5,7 +5,8 @@
 #    TEAM EDITOR (BACK), CONTINUE (greyed in a new folder: nothing opens), FRIENDLY MATCH (its
 #    set-up, BACK), LOAD GAME (the slots; its exit goes back with no question, as no game runs), GENERAL OPTIONS (CANCEL), ONLINE GAME
 #    (no directory runs: the message, OK), the circle's five parts (the credits closed by a click, the options OK, the
-#    guide OK, the splash picture closed by a click, the quit question NO);
+#    guide OK, the splash picture closed by a click, the quit question NO), and the tooltips of the
+#    circle's parts and of GENERAL OPTIONS on the menu's help line (11a to 11g, the line alone);
 #  - a new game with a chosen club, then on the hub: each section button with its menu (a screenshot
 #    of the panel), each entry of each section opening its screen and the hub button back, and the
 #    hub's own buttons: personal options (CANCEL), save (the slots, back), match options (back),
@@ -48,11 +49,15 @@ vuelve() {
   captura "$1" >/dev/null
   fallos+=("$1 did not come back to $4 (in front: $(ventana_delante))")
 }
-# The tooltip line of a button the pointer rests on.
+# consejo NAME X Y LINE: the tooltip line of a button the pointer rests on, LINE the part of the
+# screen that shows it: linea_menu on the start menu (its line at the bottom right), linea_hub on the
+# framed screens (at the bottom left).
+linea_menu=384x26+416+567
+linea_hub=400x28+0+572
 consejo() {
   DISPLAY=$pantalla_x xdotool mousemove "$2" "$3"
   sleep 2
-  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -crop 400x28+0+572 "png:$salida/$1.png"
+  DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -crop "$4" +repage "png:$salida/$1.png"
 }
 
 esperar_ventana 20030 60
@@ -71,7 +76,13 @@ abre 09_opciones_generales 584 551 20030 2; vuelve 09b_cancelar 619 519 20030
 # lead back to the start menu.
 paso 10_juego_en_red 555 449 5
 vuelve 10b_ok 578 401 20030 15
-consejo 11a_consejo_creditos 93 105
+# The circle's parts and the general options' button name what they open on the menu's help line.
+consejo 11a_consejo_creditos 93 105 "$linea_menu"
+consejo 11c_consejo_opciones 163 107 "$linea_menu"
+consejo 11d_consejo_guia 185 175 "$linea_menu"
+consejo 11e_consejo_presentacion 130 215 "$linea_menu"
+consejo 11f_consejo_salir 70 175 "$linea_menu"
+consejo 11g_consejo_opciones_generales 584 551 "$linea_menu"
 abre 11_creditos 93 105 20030 5;           vuelve 11b_clic 400 300 20030
 abre 12_opciones 163 107 20030 2;          vuelve 12b_ok 536 462 20030
 abre 13_ayuda 185 175 20030 2;             vuelve 13b_ok 669 514 20030
@@ -91,9 +102,9 @@ done
 esperar 2
 en_el_hub || { captura 99_sin_hub; echo "the hub did not come up (in front: $(ventana_delante))" >&2; exit 1; }
 captura 20_hub >/dev/null
-consejo 20a_consejo_finanzas 768 202; consejo 20b_consejo_entrenador 741 213
-consejo 20c_consejo_entrenadores 720 234; consejo 20d_consejo_seguimiento 703 257
-consejo 20e_consejo_mercado 684 279
+consejo 20a_consejo_finanzas 768 202 "$linea_hub"; consejo 20b_consejo_entrenador 741 213 "$linea_hub"
+consejo 20c_consejo_entrenadores 720 234 "$linea_hub"; consejo 20d_consejo_seguimiento 703 257 "$linea_hub"
+consejo 20e_consejo_mercado 684 279 "$linea_hub"
 # Each section (its button, then each entry of its menu, from the top: rows 15 pixels apart from y 303).
 seccion() {
   local nombre=$1 x=$2 y=$3 n=$4 i

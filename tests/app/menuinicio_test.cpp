@@ -247,6 +247,46 @@ TEST_F(MenuInicio, BotonDeLasOpcionesGenerales)
     }
 }
 
+// Each part of the circle names what it opens on the menu's help line while the pointer is over it,
+// as the word buttons beside it do (the credits' star among them); the hub between the parts, and
+// the rest of the menu, leave the line empty.
+TEST_F(MenuInicio, CadaParteDelCirculoTieneSuConsejo)
+{
+    CMenuInicio& m = Menu();
+    CCirculoOpciones& c = m.Circulo();
+    const int ancho = c.MapaRegiones().Width(), alto = c.MapaRegiones().Height();
+    struct Caso {
+        CPunto pt;
+        const char* consejo;
+        const char* tecla;  // the key that opens the same, named in the tooltip (null: none)
+    };
+    const Caso casos[] = {
+        {CPunto(ancho / 2, 15), tx_KLBWinMainOption::TX_CONSEJO_CIRCULO[0], nullptr},
+        {CPunto(ancho - 15, alto / 2 - 10), tx_KLBWinMainOption::TX_CONSEJO_CIRCULO[1], "F1"},
+        {CPunto(ancho / 2, alto - 12), tx_KLBWinMainOption::TX_CONSEJO_CIRCULO[2], "F2"},
+        {CPunto(15, alto / 2 - 10), tx_KLBWinMainOption::TX_CONSEJO_CIRCULO[3], "Esc"},
+        {CPunto(ancho / 2 - 55, alto / 2 - 55), tx_KLBWinMainOption::TX_CONSEJO_CIRCULO[4], nullptr},
+        {CPunto(ancho / 2, alto / 2), "", nullptr},  // the hub
+        {CPunto(ancho / 2 - 55, alto / 2 - 55), tx_KLBWinMainOption::TX_CONSEJO_CIRCULO[4], nullptr},
+    };
+    std::set<std::string> vistos;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::to_string(k.pt.x) + "," + std::to_string(k.pt.y));
+        GFXPostMouseMove(&c, k.pt);
+        GFXProcesarMensajes();
+        EXPECT_STREQ(m.LineaAyuda().GetText(), k.consejo);
+        if (*k.consejo)
+            vistos.insert(k.consejo);
+        if (k.tecla)
+            EXPECT_NE(std::string(k.consejo).find(k.tecla), std::string::npos);
+    }
+    EXPECT_EQ(vistos.size(), 5u) << "a tooltip of its own for each part";
+    // Off the circle the line empties again.
+    GFXPostMouseMove(&m, CPunto(300, 400));
+    GFXProcesarMensajes();
+    EXPECT_STREQ(m.LineaAyuda().GetText(), "");
+}
+
 TEST_F(MenuInicio, ClicsEnElCirculo)
 {
     CCirculoOpciones& c = Menu().Circulo();

@@ -476,7 +476,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_KLBWinMultiJugador", 19, 19, 0, 0, 19, 0},
         {ETabla::Principal, "tx_KLBWinCrearPartida", 3, 3, 0, 0, 3, 0},
         {ETabla::Principal, "tx_KLBWinControlesMultijugador", 2, 2, 0, 0, 2, 0},
-        {ETabla::Principal, "tx_KLBWinMainOption", 25, 25, 0, 0, 25, 0},
+        {ETabla::Principal, "tx_KLBWinMainOption", 26, 30, 0, 0, 30, 0},
         {ETabla::Principal, "tx_KLBWinPartidaCreada", 4, 4, 0, 0, 4, 0},
         {ETabla::Principal, "tx_Online", 53, 54, 0, 0, 54, 0},
         {ETabla::Principal, "tx_ventanasonline", 56, 79, 0, 0, 79, 0},
