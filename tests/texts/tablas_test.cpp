@@ -191,6 +191,33 @@ TEST_F(Tablas, NingunTextoEsNuloYTodosTerminanEnLista)
     }
 }
 
+// A question or an exclamation keeps its marks against its words: no space before "?" or "!" (but
+// in French, whose own rule puts one there), none after the Spanish opening marks.
+TEST_F(Tablas, LosSignosDePreguntaYExclamacionVanPegados)
+{
+    struct SIdiomaSignos {
+        int32_t nCodigo;
+        bool bAperturas;  // the language opens questions and exclamations ("\xBF", "\xA1")
+    };
+    for (const SIdiomaSignos& i : {SIdiomaSignos{textos::kIdiomaEspanol, true}, SIdiomaSignos{textos::kIdiomaArgentino, true},
+                                   SIdiomaSignos{textos::kIdiomaIngles, false}, SIdiomaSignos{textos::kIdiomaItaliano, false},
+                                   SIdiomaSignos{textos::kIdiomaCatalan, false}, SIdiomaSignos{textos::kIdiomaAleman, false}}) {
+        Aplicar(i.nCodigo);
+        for (size_t k = 0; k < textos::g_nCatalogo; ++k) {
+            const auto& e = textos::g_aCatalogo[k];
+            for (size_t n = 0; n < e.nElementos; ++n) {
+                const std::string t = Lista(e.ppTextos[n]);
+                for (size_t p = 0; p + 1 < t.size(); ++p) {
+                    const char a = t[p], b = t[p + 1];
+                    const bool suelto = (a == ' ' && (b == '?' || b == '!')) ||
+                                        (i.bAperturas && (a == '\xBF' || a == '\xA1') && b == ' ');
+                    EXPECT_FALSE(suelto) << e.pszClave << " (language " << i.nCodigo << "): \"" << t.c_str() << "\"";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Tablas, ArgentinoCambiaElVocabulario)
 {
     const std::vector<idiomas_prueba::SEspanolArgentino> aCasos = {
