@@ -5,6 +5,7 @@
 // again at 7, negotiation refused or accepted, the resignation (refused, and told, without a coach
 // on the market) and the screen installed in the factory and in the season loop's hook.
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -1010,8 +1011,8 @@ TEST_F(FicharEntrenador, TheLevelBarAndItsValue)
         const char* valor;  // null: none
         uint32_t color;
     } casos[] = {
-        {0.0f, 0, nullptr, 0}, {0.4f, 1, nullptr, 0}, {3.0f, 3, nullptr, 0}, {3.5f, 3, "3.5", 16711680u},
-        {24.9f, 24, "24.9", 16711680u}, {25.0f, 25, "25.0", 16776960u}, {60.0f, 60, "60.0", 65280u},
+        {0.0f, 0, nullptr, 0}, {0.4f, 1, nullptr, 0}, {3.0f, 3, nullptr, 0}, {3.5f, 3, "3.5", 0xFF6060u},
+        {24.9f, 24, "24.9", 0xFF6060u}, {25.0f, 25, "25.0", 16776960u}, {60.0f, 60, "60.0", 65280u},
         {75.0f, 75, "75.0", 16777215u},
     };
     KLBWinFicharEntrenador p;
@@ -1045,6 +1046,44 @@ TEST_F(FicharEntrenador, TheLevelBarAndItsValue)
         EXPECT_EQ(valor->texto, c.valor);
         EXPECT_EQ(valor->color.Valor(), c.color);
         EXPECT_EQ(valor->rc.bottom, arriba - 1) << "just above the top piece";
+    }
+}
+
+// The level's value reads on the screen's own ground in every band: it is drawn in the 8-pixel face,
+// which asks more of its colour than the 3:1 floor of larger captions, so the ink contrasts at least
+// 4.5:1 with the pixels between its letters (a pure red on the dark blue came to about 3.5:1).
+TEST_F(FicharEntrenador, TheLevelValueReadsOnTheScreensGround)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_TRUE(EscribirGraficosFichajesMundo());
+    KLBWinFicharEntrenador p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
+    p.Show();
+    auto mediana = [](std::vector<std::pair<CPunto, CColor>> v) {
+        std::sort(v.begin(), v.end(),
+                  [](const auto& a, const auto& b) { return GFXLuminancia(a.second) < GFXLuminancia(b.second); });
+        return v[v.size() / 2].second;
+    };
+    for (float nivel : {10.0f, 24.9f, 30.0f, 60.0f, 90.0f}) {
+        SCOPED_TRACE(nivel);
+        m_Propio.m_fPuntuacion = nivel;
+        char valor[16];
+        std::snprintf(valor, sizeof valor, "%.1f", static_cast<double>(nivel));
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        bool visto = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados()) {
+            if (t.texto != valor || t.tinta.empty() || t.claros.empty())
+                continue;
+            visto = true;
+            const CColor tinta = mediana(t.tinta), fondo = mediana(t.claros);
+            EXPECT_GE(GFXContraste(tinta, fondo), 4.5)
+                << "ink " << std::hex << tinta.Valor() << " on " << fondo.Valor();
+        }
+        EXPECT_TRUE(visto) << "the value " << valor << " was drawn";
+        GFXBorrarFaltasTexto();
     }
 }
 

@@ -94,11 +94,12 @@ void TextoVerticalMercado(CGFXDrawContext& dc, const CRectangulo& caja, const ch
     dc.DrawMask(mascara, caja.left, caja.top, color);
 }
 
-// The colour of the season level's value by its band.
+// The colour of the season level's value by its band. The lowest band's red is a light one: the
+// value stands in the 8-pixel face on the screen's dark blue, where a pure red reads poorly.
 CColor ColorNivelMercado(float nivel)
 {
     if (nivel < 25.0f)
-        return CColor(16711680u);
+        return CColor(255, 96, 96);
     if (nivel < 50.0f)
         return CColor(16776960u);
     if (nivel < 75.0f)
