@@ -145,6 +145,30 @@ std::string ApartarYAvisarFicheroDanado(const char* ruta)
     return apartado;
 }
 
+void AvisarFicheroSinPermiso(const char* ruta)
+{
+    char texto[768];
+    std::snprintf(texto, sizeof texto, tx_gfxklbmainwnd::TEXTO_FICHERO_SIN_PERMISO, RutaParaUsuario(ruta).c_str());
+    Decir(ruta, texto, true);
+}
+
+bool ApartarSinPermisoAntesDeGrabar(const char* ruta)
+{
+    if (!FicheroSinPermisoDeLectura(ruta))
+        return true;
+    namespace t = tx_gfxklbmainwnd;
+    char texto[768];
+    const std::string apartado = ApartarFicheroDanado(ruta, kSufijoIlegible);
+    if (apartado.empty())
+        std::snprintf(texto, sizeof texto, t::TEXTO_INI_NO_GRABADO, RutaParaUsuario(ruta).c_str());
+    else
+        std::snprintf(texto, sizeof texto, t::TEXTO_FICHERO_SIN_PERMISO_APARTADO, RutaParaUsuario(ruta).c_str(),
+                      RutaParaUsuario(apartado.c_str()).c_str());
+    // Said under the name it is kept as: the path's own was said when it could not be read.
+    Decir(apartado.empty() ? ruta : apartado.c_str(), texto, true);
+    return !apartado.empty();
+}
+
 void AvisarFicheroDanado(const char* ruta, EConsecuenciaDanado consecuencia)
 {
     Avisar(ruta, consecuencia, true);

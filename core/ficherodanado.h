@@ -52,6 +52,15 @@ bool ApartarIlegibleAntesDeGrabar(const char* ruta);
 // file that cannot be moved is said as damaged; the answer is the new name, or "".
 std::string ApartarYAvisarFicheroDanado(const char* ruta);
 
+// For a file of the user's own that the game may not read (no read permission): said as such, once,
+// through the same point as AvisarFicheroDanado; the file is left where it is, untouched.
+void AvisarFicheroSinPermiso(const char* ruta);
+// Before the game writes anew such a file of the user's own (a tactic slot saved into): the one there
+// is moved aside (kSufijoIlegible) and said with both names through the same point. True when the
+// path may be written (nothing there, or moved aside); false, said as not written, when it cannot
+// be moved.
+bool ApartarSinPermisoAntesDeGrabar(const char* ruta);
+
 // The hook that shows the text to the user (null: none).
 using FAvisoFicheroDanado = void (*)(const char* ruta, const std::string& texto);
 void InstalarAvisoFicheroDanado(FAvisoFicheroDanado aviso);

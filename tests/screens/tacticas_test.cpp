@@ -2,8 +2,11 @@
 // last marker move, switching tactics, cancelling after a predefined formation, the passing style,
 // and the checked reading of the predefined formation files through the chooser.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +26,9 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/squad/klbwintacticas.h"
 #include "screens/club/squad/selectorroles.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "platform/win/rutas.h"
+#include "texts/tx_gfxklbmainwnd.h"
 #include "texts/tx_klbwintacticas.h"
 
 using partido::kLocal;
@@ -388,6 +394,70 @@ TEST_F(Tacticas, OwnTacticsSavedAndReadBackChecked)
     EXPECT_FALSE(GrabarTacticaUsuario(3, "x", t));
     EXPECT_TRUE(std::filesystem::is_directory(ruta));
     std::filesystem::remove(ruta);
+    OlvidarFicherosDanados();
+}
+
+// An own tactic slot whose file the game may not read (its permission bits taken away) is no
+// damaged one: reading the slot says so by the file's name, takes nothing and leaves the file where
+// it is with its bytes; a save into the slot keeps that file beside as usuario03.tac.ilegible, says
+// both names, and writes the new tactic in its place. As root, whom permission bits do not stop,
+// the slot is read and saved as the user nobody.
+TEST_F(Tacticas, AnOwnTacticThatMayNotBeReadIsSaidAndKept)
+{
+    EscribirPredefinida(m_carpeta, 0, 30);
+    CTactica t = Tactica(0);
+    ASSERT_TRUE(LeerTacticaPredefinida(0, t.m_aEntradas));
+    ASSERT_TRUE(GrabarTacticaUsuario(3, "Mia", t));
+    const std::filesystem::path ruta = m_carpeta / "tactics" / "usuario03.tac";
+    auto bytesDe = [](const std::filesystem::path& r) {
+        std::ifstream f(r, std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    };
+    const std::vector<uint8_t> antes = bytesDe(ruta);
+    ASSERT_EQ(antes.size(), 25u + 1848u);
+    ASSERT_EQ(::chmod(ruta.c_str(), 0), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ::chmod(m_carpeta.c_str(), 0777);
+        ::chmod((m_carpeta / "tactics").c_str(), 0777);
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    const bool legible = std::ifstream(ruta).is_open();
+    char leido[kTamNombreTacticaUsuario] = {};
+    CEntradaTactica e[11] = {};
+    std::string alLeer, alGrabar;
+    bool leida = true, grabada = false;
+    if (!legible) {
+        OlvidarFicherosDanados();
+        std::memset(leido, 'z', sizeof leido);
+        testing::internal::CaptureStderr();
+        leida = LeerTacticaUsuario(3, leido, &e);
+        alLeer = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        grabada = GrabarTacticaUsuario(3, "Nueva", t);
+        alGrabar = testing::internal::GetCapturedStderr();
+    }
+    if (root && ::seteuid(0) != 0)
+        std::abort();  // the rest of the tests would run as another user
+    ::chmod((m_carpeta / "tactics" / "usuario03.tac.ilegible").c_str(), 0644);
+    ::chmod(ruta.c_str(), 0644);
+    if (legible)
+        GTEST_SKIP() << "this process reads the file whatever its permission bits";
+    EXPECT_FALSE(leida);
+    EXPECT_EQ(leido[0], 'z') << "nothing taken";
+    char dicho[768];
+    std::snprintf(dicho, sizeof dicho, tx_gfxklbmainwnd::TEXTO_FICHERO_SIN_PERMISO, "tactics/usuario03.tac");
+    EXPECT_NE(alLeer.find(GFXAnsiAUtf8(dicho)), std::string::npos) << alLeer;
+    EXPECT_EQ(alLeer.find(".danado"), std::string::npos) << alLeer;
+    EXPECT_FALSE(std::filesystem::exists(ruta.string() + ".danado"));
+    // Saved into: the unreadable file kept beside with its bytes, the new tactic in its place.
+    EXPECT_TRUE(grabada);
+    std::snprintf(dicho, sizeof dicho, tx_gfxklbmainwnd::TEXTO_FICHERO_SIN_PERMISO_APARTADO, "tactics/usuario03.tac",
+                  "tactics/usuario03.tac.ilegible");
+    EXPECT_NE(alGrabar.find(GFXAnsiAUtf8(dicho)), std::string::npos) << alGrabar;
+    EXPECT_EQ(bytesDe(ruta.string() + ".ilegible"), antes);
+    ASSERT_TRUE(LeerTacticaUsuario(3, leido, &e));
+    EXPECT_STREQ(leido, "Nueva");
     OlvidarFicherosDanados();
 }
 

@@ -107,8 +107,9 @@ bool GrabarTacticaUsuario(int n, const char* nombre, const CTactica& tactica);
 // holds exactly the name field and the eleven blocks, the name ends inside
 // its field and every point lies on the board; otherwise false with `nombre`
 // and `entradas` as they were (a file that is there but does not read is moved
-// aside, "usuario03.tac.danado", and said). Either may be null to read only
-// the other.
+// aside, "usuario03.tac.danado", and said; one the game may not read is said as
+// such and left, and a save into its slot keeps it aside as
+// "usuario03.tac.ilegible" first). Either may be null to read only the other.
 bool LeerTacticaUsuario(int n, char* nombre, CEntradaTactica (*entradas)[CTactica::kNumEntradas]);
 
 // The window of the manager's own tactics: the eight slots with their names, and when saving the

@@ -65,8 +65,13 @@ bool GrabarTacticaUsuario(int n, const char* nombre, const CTactica& tactica)
     char campo[kTamNombreTacticaUsuario] = {};
     CopiarNombre24(campo, nombre);
     char ruta[64];
+    RutaTacticaUsuario(ruta, sizeof ruta, n);
+    // A slot's file the game may not read (left where it was when the slot was read) is kept aside
+    // before the new one takes its place; one that cannot be moved is not written over.
+    if (!ApartarSinPermisoAntesDeGrabar(ruta))
+        return false;
     CNXWriteBinaryFile f;
-    if (!f.Open(RutaTacticaUsuario(ruta, sizeof ruta, n)))
+    if (!f.Open(ruta))
         return false;
     // A short write sets the writer's error, and Close then keeps the old file.
     f.Write(campo, sizeof campo);
@@ -81,10 +86,12 @@ bool LeerTacticaUsuario(int n, char* nombre, CEntradaTactica (*entradas)[CTactic
     char ruta[64];
     CNXReadBinaryFile f;
     if (!f.OpenEx(RutaTacticaUsuario(ruta, sizeof ruta, n))) {
-        // Nothing there is an empty slot. Something there that does not open (a file that may not
-        // be read, a folder) is no empty slot: set aside and said as a damaged file is, so that a
-        // save into the slot does not write over it unasked.
-        if (ExisteRuta(ruta))
+        // Nothing there is an empty slot. A file the game may not read is no damaged one: said as
+        // such and left where it is (a save into the slot keeps it aside first). Anything else
+        // there that does not open (a folder) is said and left as a damaged file is.
+        if (FicheroSinPermisoDeLectura(ruta))
+            AvisarFicheroSinPermiso(ruta);
+        else if (ExisteRuta(ruta))
             ApartarYAvisarFicheroDanado(ruta);
         return false;
     }
