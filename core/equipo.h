@@ -238,6 +238,8 @@ public:
     int GetNumExtranjeros() const;
     int GetNumExtranjerosAlineados() const;
     int SumaMediasAlineacion() const;
+    // A starter who cannot play (his state as GetEstado gives it); a reserve the automatic line-up
+    // could put in the eleven (able to play, and within the competition's foreign limit).
     bool HayAlineadoNoDisponible() const;
     bool HayReservaDisponible() const;
     bool HayAlineadoLesionado() const;

@@ -15,6 +15,7 @@
 #include "core/contextopasos.h"
 #include "core/empleados.h"
 #include "core/enlacecompeticiones.h"
+#include "core/enlacecompeticionesequipo.h"
 #include "core/estadio.h"
 #include "core/jugador.h"
 #include "core/sinsaltos.h"
@@ -307,18 +308,30 @@ int CEquipo::SumaMediasAlineacion() const
     return suma;
 }
 
+// The hub's check of the line-up before a match day asks these two, and the automatic line-up is its
+// answer: both read a player's state as the line-up does (GetEstado: an injured player, or one away
+// with his national team, cannot play whatever his state in the competition), so that a reserve the
+// check counts on is one the automatic line-up can put in, and the check never asks again for a
+// line-up that cannot be mended.
 bool CEquipo::HayAlineadoNoDisponible() const
 {
     for (const CJugador* j : m_aPlantilla)
-        if (EnOncePlantilla(j) && !Disponible(j))
+        if (EnOncePlantilla(j) && !CJugador::EstadoPermiteJugar(j->GetEstado()))
             return true;
     return false;
 }
 
 bool CEquipo::HayReservaDisponible() const
 {
+    // Where the competition limits the foreigners in the eleven, a foreign reserve takes no place
+    // while the starters who can play reach the limit.
+    const uint32_t limite = static_cast<uint32_t>(LimiteExtranjerosAlineacion(CompeticionActual()));
+    uint32_t extranjeros = 0;
     for (const CJugador* j : m_aPlantilla)
-        if (j->m_nHueco >= 12 && Disponible(j))
+        if (EnOncePlantilla(j) && CJugador::EstadoPermiteJugar(j->GetEstado()) && j->EsExtranjeroActual())
+            ++extranjeros;
+    for (const CJugador* j : m_aPlantilla)
+        if (j->m_nHueco >= 12 && j->PuedeAlinearse(limite, extranjeros))
             return true;
     return false;
 }

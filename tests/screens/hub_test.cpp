@@ -162,6 +162,66 @@ TEST_F(Hub, SeguirCompruebaExtranjerosYDisponibles)
     }
 }
 
+// The line-up check asks only for what the line-up screen's automatic line-up (REALIGN, where the
+// check sends the manager) can mend, and reads a player as that line-up does: an injured starter is
+// named even with a clean state; an injured reserve, or a foreign one while the fit starters reach
+// the limit, is no reserve to count on. Where the check sends the manager to the line-up, its
+// automatic line-up mends it and the continue then goes on: the message never comes back on a
+// line-up the manager has let the game make.
+TEST_F(Hub, SeguirSoloPideLoQueLaAlineacionAutomaticaArregla)
+{
+    struct Caso {
+        const char* que;
+        int limite;
+        int extranjeros;          // starters 1 to N foreign
+        bool titularLesionado;    // starter 8 injured, his state clean
+        bool titularSancionado;   // starter 8 suspended
+        bool reservasLesionadas;  // every reserve injured, their states clean
+        bool reservasExtranjeras;
+        int resultado;
+    };
+    const Caso casos[] = {
+        {"an injured starter, fit reserves", 0xFFFF, 0, true, false, false, false, 923},
+        {"a suspended starter, every reserve injured", 0xFFFF, 0, false, true, true, false, 915},
+        {"a suspended starter, foreign reserves over the limit", 2, 2, false, true, false, true, 915},
+        {"a suspended starter, a foreign reserve within the limit", 2, 1, false, true, false, true, 923},
+        {"a suspended starter, fit reserves", 0xFFFF, 0, false, true, false, false, 923},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        PartidoActual(true, 5);
+        m_pLiga->m_nLimite = c.limite;
+        for (int h = 1; h <= 18; ++h) {
+            CJugador* j = EnHueco(h);
+            ASSERT_NE(j, nullptr) << h;
+            j->m_nEstado = 0;
+            j->PonerLesion(false);
+            j->m_nNacionalidad = (h <= c.extranjeros || (h >= 12 && c.reservasExtranjeras)) ? 9 : 1;
+            if (h >= 12 && c.reservasLesionadas)
+                j->PonerLesion(true);
+        }
+        CJugador* ocho = EnHueco(8);
+        if (c.titularLesionado)
+            ocho->PonerLesion(true);
+        if (c.titularSancionado)
+            ocho->m_nEstado = 2;
+        Abrir();
+        EXPECT_EQ(Orden(915), c.resultado);
+        if (c.resultado != 923) {
+            m_pHub.reset();
+            continue;
+        }
+        const std::string& m = m_pHub->UltimoMensaje();
+        EXPECT_NE(m.find(ocho->GetNombre()), std::string::npos) << m;
+        m_pHub.reset();
+        // REALIGN, then the continue again: the day goes on.
+        Equipo(kClub).AlineacionAutomatica();
+        Abrir();
+        EXPECT_EQ(Orden(915), 915) << "asked again after the automatic line-up: " << m_pHub->UltimoMensaje();
+        m_pHub.reset();
+    }
+}
+
 // The invalid line-up's message names every starter who cannot play, in squad order, and no
 // one else: neither a fit starter nor an unavailable reserve.
 TEST_F(Hub, TitularNoValidoNombraALosQueNoPuedenJugar)

@@ -496,7 +496,7 @@ std::string KLBWinMenuPrincipal::TextoTitularNoValido(const CEquipo& equipo)
     std::string nombres;
     for (int i = 0; i < equipo.GetNumJugadores(); ++i) {
         const CJugador* j = equipo.GetJugador(i);
-        if (!j || j->m_nHueco < 1 || j->m_nHueco > 11 || CJugador::EstadoPermiteJugar(j->m_nEstado))
+        if (!j || j->m_nHueco < 1 || j->m_nHueco > 11 || CJugador::EstadoPermiteJugar(j->GetEstado()))
             continue;
         if (!nombres.empty())
             nombres += ", ";
