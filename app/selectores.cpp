@@ -233,7 +233,10 @@ void CControlPaisDiv::PonerDivision(uint16_t competicion, int grupo, const char*
 
 void CControlPaisDiv::Vaciar()
 {
+    // A selector of countries alone shows no division: its drop-down goes with its caption, not left
+    // as an arrow that names nothing and opens nothing.
     m_BotonDivision.Enable(false);
+    m_BotonDivision.ShowWindow(false);
     m_NombreDivision.SetText("");
     m_TituloDivision.SetText("");
 }

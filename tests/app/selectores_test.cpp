@@ -84,9 +84,11 @@ TEST_F(Selectores, DivisionesDeLasLigasActivas)
     EXPECT_STREQ(s.NombreDivision().GetText(), "Grupo");
     EXPECT_EQ(m_Dialogo.m_aControles.size(), avisos + 1);
 
-    // Emptied: the division drop-down is disabled and its texts blank.
+    // Emptied: the division drop-down is disabled, hidden and its texts blank.
+    ASSERT_TRUE(s.BotonDivision().IsVisible());
     s.Vaciar();
     EXPECT_FALSE(s.BotonDivision().IsEnabled());
+    EXPECT_FALSE(s.BotonDivision().IsVisible()) << "no arrow is left beside a caption that is gone";
     EXPECT_STREQ(s.NombreDivision().GetText(), "");
     EXPECT_STREQ(s.TituloDivision().GetText(), "");
 }
@@ -99,6 +101,8 @@ TEST_F(Selectores, SoloPaisesNoLlenaDivisiones)
     ASSERT_NE(s.Crear(&m_Dialogo, 20, 30, 77, nullptr), 0);
     EXPECT_EQ(s.BotonDivision().GetNumOpciones(), 0);
     EXPECT_FALSE(s.BotonDivision().IsEnabled());
+    EXPECT_FALSE(s.BotonDivision().IsVisible()) << "a countries-only selector shows no division arrow";
+    EXPECT_TRUE(s.BotonPais().IsVisible());
     EXPECT_GE(s.BotonPais().GetNumOpciones(), 1);
 }
 
