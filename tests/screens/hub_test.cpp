@@ -22,6 +22,8 @@
 #include "screens/club/management/klbwinmenuprincipal.h"
 #include "texts/tx_klbwinmenuprincipal.h"
 #include "texts/tx_klbwinmenuprincipal2.h"
+#include "texts/tx_jugador.h"
+#include "platform/win/cadenas.h"
 
 namespace {
 
@@ -222,21 +224,41 @@ TEST_F(Hub, SeguirSoloPideLoQueLaAlineacionAutomaticaArregla)
     }
 }
 
-// The invalid line-up's message names every starter who cannot play, in squad order, and no
-// one else: neither a fit starter nor an unavailable reserve.
+// The invalid line-up's message names every starter who cannot play, in squad order, each with
+// why (his injury's name, else his state in lower case), and no one else: neither a fit or
+// booked starter nor an unavailable reserve; it ends by saying what to do in the line-up.
 TEST_F(Hub, TitularNoValidoNombraALosQueNoPuedenJugar)
 {
     for (int h = 1; h <= 18; ++h)
         EnHueco(h)->m_nEstado = 0;
-    EnHueco(3)->m_nEstado = 2;   // suspended
-    EnHueco(10)->m_nEstado = 3;  // injured
-    EnHueco(14)->m_nEstado = 3;  // an injured reserve is no fault of the line-up
+    EnHueco(3)->m_nEstado = 2;   // suspended for a red card
+    EnHueco(5)->m_nEstado = CJugador::kEstadoAmonestado;  // booked: he plays
+    EnHueco(10)->m_nEstado = 3;  // suspended for a second yellow card, and injured
+    EnHueco(10)->m_Lesion.m_nTipo = 2;
+    EnHueco(10)->m_Lesion.m_nSemanas = EnHueco(10)->m_Lesion.m_nTotal = 2;
+    EnHueco(14)->m_nEstado = 3;  // an unavailable reserve is no fault of the line-up
+    const std::string mensaje = KLBWinMenuPrincipal::TextoTitularNoValido(Equipo(kClub));
+    EXPECT_EQ(mensaje.rfind(std::string(tx_klbwinmenuprincipal::TX_TITULARNOVALIDO) + "\n\n", 0), 0u) << mensaje;
+    const std::string cierre = std::string("\n\n") + tx_klbwinmenuprincipal::TX_TITULARESCAMBIAR;
+    ASSERT_GE(mensaje.size(), cierre.size());
+    EXPECT_EQ(mensaje.substr(mensaje.size() - cierre.size()), cierre) << "the message says what to do";
+    ASSERT_STRNE(tx_klbwinmenuprincipal::TX_TITULARESCAMBIAR, "");
+
+    std::string rojo = tx_jugador::texto_Incidencias[2];
+    CharLowerA(rojo.data());
+    ASSERT_FALSE(rojo.empty());
+    EXPECT_NE(rojo, tx_jugador::texto_Incidencias[2]) << "the state is written in lower case";
+    const std::string lesion = EnHueco(10)->m_Lesion.GetNombre();
+    ASSERT_FALSE(lesion.empty());
     char esperado[600];
-    const std::string nombres = std::string(EnHueco(3)->GetNombre()) + ", " + EnHueco(10)->GetNombre();
+    const std::string nombres = std::string(EnHueco(3)->GetNombre()) + " (" + rojo + "), " +
+                                EnHueco(10)->GetNombre() + " (" + lesion + ")";
     std::snprintf(esperado, sizeof esperado, tx_klbwinmenuprincipal::TX_TITULARESNODISPONIBLES, nombres.c_str());
-    EXPECT_EQ(KLBWinMenuPrincipal::TextoTitularNoValido(Equipo(kClub)),
-              std::string(tx_klbwinmenuprincipal::TX_TITULARNOVALIDO) + "\n\n" + esperado);
-    // With every starter able to play there is no one to name.
+    EXPECT_NE(mensaje.find(esperado), std::string::npos) << mensaje;
+    for (int h : {5, 14})
+        EXPECT_EQ(mensaje.find(EnHueco(h)->GetNombre()), std::string::npos) << h << ": " << mensaje;
+
+    // With every starter able to play there is no one to name and nothing to change.
     EnHueco(3)->m_nEstado = 0;
     EnHueco(10)->m_nEstado = 0;
     EXPECT_EQ(KLBWinMenuPrincipal::TextoTitularNoValido(Equipo(kClub)), tx_klbwinmenuprincipal::TX_TITULARNOVALIDO);

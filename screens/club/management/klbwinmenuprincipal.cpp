@@ -491,6 +491,21 @@ void KLBWinMenuPrincipal::OnOpcionesHub(CRORIridow*)
     EjecutarMainOption(this, KLBWinMainOption::kPersonalizadas);
 }
 
+// Why a starter cannot play, in lower case to follow his name: the injury's own name, else his
+// state's text ("sancionado por doble amarilla").
+std::string KLBWinMenuPrincipal::MotivoNoJuega(const CJugador& jugador)
+{
+    if (jugador.EstaLesionado()) {
+        const char* lesion = jugador.m_Lesion.GetNombre();
+        if (lesion && *lesion)
+            return lesion;
+    }
+    char estado[256];
+    jugador.TextoEstado(estado);
+    CharLowerA(estado);
+    return estado;
+}
+
 std::string KLBWinMenuPrincipal::TextoTitularNoValido(const CEquipo& equipo)
 {
     std::string nombres;
@@ -501,13 +516,17 @@ std::string KLBWinMenuPrincipal::TextoTitularNoValido(const CEquipo& equipo)
         if (!nombres.empty())
             nombres += ", ";
         nombres += j->GetNombre();
+        const std::string motivo = MotivoNoJuega(*j);
+        if (!motivo.empty())
+            nombres += " (" + motivo + ")";
     }
     std::string texto = tx_klbwinmenuprincipal::TX_TITULARNOVALIDO;
     if (nombres.empty())
         return texto;
     char linea[600];
     std::snprintf(linea, sizeof linea, tx_klbwinmenuprincipal::TX_TITULARESNODISPONIBLES, nombres.c_str());
-    return texto + "\n\n" + linea;
+    // The line-up opens once the message is accepted: the message says what to do there.
+    return texto + "\n\n" + linea + "\n\n" + tx_klbwinmenuprincipal::TX_TITULARESCAMBIAR;
 }
 
 void KLBWinMenuPrincipal::OnSeguir(CRORIridow*)

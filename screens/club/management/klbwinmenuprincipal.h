@@ -16,6 +16,7 @@
 #include "screens/mapamensajes.h"
 
 class CEquipo;
+class CJugador;
 struct CEventoNoticia;
 
 // A headline button of the news bar: its picture by state, then its text.
@@ -76,8 +77,10 @@ public:
     bool TieneCabeceraPartido() const { return m_Cabecera.IsCreated(); }
     // The last message or notice text shown.
     const std::string& UltimoMensaje() const { return m_sUltimoMensaje; }
-    // The invalid line-up's message: the fault, then the starters who cannot play by name.
+    // The invalid line-up's message: the fault, the starters who cannot play by name, each with
+    // why, and what to do about it.
     static std::string TextoTitularNoValido(const CEquipo& equipo);
+    static std::string MotivoNoJuega(const CJugador& jugador);
 
     // The board's decision on entry: 0 none, else the notice type shown
     // (1012, 1014 or 1015), or 1 for a dismissal by the coach's mark.
