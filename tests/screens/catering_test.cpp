@@ -9,12 +9,14 @@
 #include "club/estadioequipoclub.h"
 #include "club/humanoequipoclub.h"
 #include "core/aviso.h"
+#include "core/dinero.h"
 #include "core/estadio.h"
 #include "entorno_oficina.h"
 #include "screens/club/stadium/klbwincatering.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestresumen.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/textos_pintados.h"
 
 namespace {
 
@@ -205,6 +207,60 @@ TEST_F(Catering, TheChosenProductsNameShowsBelowItsPicture)
     for (int x = 4; x < boton.Width() - 4; ++x)
         colores.insert(GFXPixel(boton.left + x, boton.top + boton.Height() / 2) & 0xFFFFFF);
     EXPECT_GE(colores.size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// The product panel's two rows, price and quantity, each read on one line: its caption at the
+// left of its own figure, level with it, and clear of the other row's figure (a caption left on
+// the row above reads as the label of the figure beside it).
+TEST_F(Catering, EachOrderRowsCaptionStandsBesideItsOwnFigure)
+{
+    GFXBorrarLlamadasDibujo();
+    GFXGrabarDibujo(true);
+    KLBWinCatering& w = Abrir();
+    GFXGrabarDibujo(false);
+    // The captions go into the background, which starts below the top bar.
+    std::vector<GFXLlamadaDibujo> rotulos;
+    for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+        if (l.operacion == "Text")
+            rotulos.push_back(l);
+    const std::vector<GFXLlamadaDibujo> cifras = PintarLlamadasTexto(w);
+    ASSERT_NE(w.Fila(), nullptr);
+    char precio[64];
+    FormatoDineroPts(precio, w.Fila()->m_fPrecio);
+    const std::string cantidad = std::to_string(w.Fila()->m_nCantidadPedido);
+    // The figure of a row: its text in the product panel (the left third).
+    auto cifra = [&](const std::string& texto) {
+        for (const GFXLlamadaDibujo& l : cifras)
+            if (l.texto == texto && l.rc.right < 250)
+                return l.rc;
+        ADD_FAILURE() << "no figure " << texto;
+        return CRectangulo();
+    };
+    auto rotulo = [&](const char* texto) {
+        for (const GFXLlamadaDibujo& l : rotulos)
+            if (l.texto == texto)
+                return l.rc.Desplazado(0, CKlbGFXDialog::kAltoBarraArriba);
+        ADD_FAILURE() << "no caption " << texto;
+        return CRectangulo();
+    };
+    const struct {
+        const char* rotulo;
+        CRectangulo propia, otra;
+    } filas[] = {
+        {tx_MIXED::TX_PRECIOUNIDAD, cifra(precio), cifra(cantidad)},
+        {tx_MIXED::TX_CANTIDAD_A, cifra(cantidad), cifra(precio)},
+    };
+    auto solapan = [](const CRectangulo& a, const CRectangulo& b) { return a.top < b.bottom && b.top < a.bottom; };
+    for (const auto& f : filas) {
+        const CRectangulo r = rotulo(f.rotulo);
+        EXPECT_TRUE(solapan(r, f.propia)) << f.rotulo << " is not level with its figure";
+        EXPECT_FALSE(solapan(r, f.otra)) << f.rotulo << " stands beside the other row's figure";
+        EXPECT_LT(r.right, f.propia.left) << f.rotulo << " is not at the left of its figure";
+    }
 }
 
 }  // namespace

@@ -254,7 +254,8 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
     TextosModo();
 
     // The fixed captions and the plan, drawn once into the background (which starts below the top
-    // bar). The order row's captions end above the buy button.
+    // bar). The order row's captions end above the buy button; the price's and the quantity's stand
+    // at the left of their own rows, level with their figures.
     if (!Fondo().IsEmpty()) {
         CGFXDrawContext dc(Fondo());
         dc.SetColorFG(kBlancoCatering);
@@ -264,7 +265,7 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
             int x, y, ancho;
             bool pequeno;
         } rotulos[] = {
-            {tx_MIXED::TX_PRECIOUNIDAD, 3, 400, 110, false},  {tx_MIXED::TX_CANTIDAD_A, 3, 441, 110, false},
+            {tx_MIXED::TX_PRECIOUNIDAD, 3, 439, 110, false},  {tx_MIXED::TX_CANTIDAD_A, 3, 493, 110, false},
             {tx_MIXED::TX_SEMANA_B, 264, 368, 60, false},     {tx_MIXED::TX_TOTAL, 329, 368, 60, false},
             {tx_MIXED::TX_VENTAS, 253, 420, 165, false},      {tx_klbwincatering::TX_CFT_PEDIDOS, 253, 469, 62, false},
             {tx_MIXED::TX_COSTEUNIDAD, 316, 469, 106, false}, {tx_MIXED::TX_STOCK, 275, 524, 110, false},
