@@ -356,3 +356,35 @@ TEST_F(VisionadoPartidos, LasFechasYLosNombresLargosCabenEnSusColumnas)
 }
 
 }  // namespace
+
+namespace {
+
+// The sample world's background leaves the side bar (x 670 on) and the dates' caption over the list
+// (its letters, from the top of its rectangle at y 104 down to y 118 on the screen) on the plain field: each of those
+// pixels has the colour of its row at the far left, where no frame stands. The frames themselves are
+// there: the list's at the first row's height, the drop-downs' column beside it.
+TEST(FondoVisionadoPartidos, LosMarcosDejanLibresLaBarraYElRotuloDeLasFechas)
+{
+    constexpr int kArriba = 52;  // the background starts below the top bar
+    const CImagenMundo fondo = FondoVisionarPartidos();
+    ASSERT_EQ(fondo.Ancho(), 800);
+    const struct {
+        const char* que;
+        int x0, x1, y0, y1;  // screen coordinates
+    } zonas[] = {
+        {"side bar", 670, 800, kArriba, kArriba + 200},
+        {"dates' caption", 56, 433, 104, 119},
+    };
+    for (const auto& z : zonas)
+        for (int y = z.y0; y < z.y1; ++y) {
+            const uint8_t campo = fondo.Pixel(2, y - kArriba);
+            int distintos = 0;
+            for (int x = z.x0; x < z.x1 - 1; ++x)
+                distintos += fondo.Pixel(x, y - kArriba) != campo;
+            EXPECT_EQ(distintos, 0) << z.que << ", row " << y;
+        }
+    EXPECT_NE(fondo.Pixel(200, 121 - kArriba), fondo.Pixel(2, 121 - kArriba)) << "the list's frame";
+    EXPECT_NE(fondo.Pixel(560, 100 - kArriba), fondo.Pixel(2, 100 - kArriba)) << "the drop-downs' column";
+}
+
+}  // namespace

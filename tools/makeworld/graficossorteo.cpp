@@ -146,6 +146,21 @@ bool FilasLucesSorteo(const std::string& raiz, const char* marca, int ancho, int
 
 }  // namespace
 
+// The choice of matches to watch: a dark blue field with the list's frame (rows from y 121 on the
+// screen) starting below the dates' caption over it, and the drop-downs' column ending before the
+// side bar (x 670 on).
+CImagenMundo FondoVisionarPartidos()
+{
+    CImagenMundo fondo = GraficosMundo::Rampa(800, 548, {30, 50, 95}, {10, 16, 40}, {80, 110, 170}, 24);
+    const uint8_t caja = fondo.Color({200, 210, 228});
+    const uint8_t borde = fondo.Color({110, 140, 190});
+    fondo.Rectangulo(32, 67, 474, 474, borde);
+    fondo.Rectangulo(34, 69, 472, 472, caja);
+    fondo.Rectangulo(486, 14, 664, 180, borde);
+    fondo.Rectangulo(488, 16, 662, 178, fondo.Color({40, 64, 120}));
+    return fondo;
+}
+
 bool EscribirGraficosSorteoMundo()
 {
     g_nGraficosSorteo = 0;
@@ -204,14 +219,7 @@ bool EscribirGraficosSorteoMundo()
     // tree lines of a round block and the camera icon.
     {
         const std::string v = "Graficos\\comps\\calendario visionar partidos\\";
-        CImagenMundo fondo = GraficosMundo::Rampa(800, 548, {30, 50, 95}, {10, 16, 40}, {80, 110, 170}, 24);
-        const uint8_t caja = fondo.Color({200, 210, 228});
-        const uint8_t borde = fondo.Color({110, 140, 190});
-        fondo.Rectangulo(32, 64, 474, 474, borde);      // the list (rows from y 121 on the screen)
-        fondo.Rectangulo(34, 66, 472, 472, caja);
-        fondo.Rectangulo(486, 14, 700, 180, borde);     // the drop-downs' column
-        fondo.Rectangulo(488, 16, 698, 178, fondo.Color({40, 64, 120}));
-        ok = ok && GrabarSorteo(v + "fondo_visionar_partidos.jpg", fondo);
+        ok = ok && GrabarSorteo(v + "fondo_visionar_partidos.jpg", FondoVisionarPartidos());
         ok = ok && GrabarSorteo(v + "bar_competicion.bmp",
                                 GraficosMundo::Rampa(404, 17, {40, 80, 150}, {20, 45, 100}, {120, 160, 220}, 8));
         ok = ok && GrabarSorteo(v + "bar_competicion_alpha.bmp", GraficosMundo::Mascara(404, 17, 255));

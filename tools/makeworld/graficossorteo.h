@@ -3,6 +3,8 @@
 // results (rows, heading bar, background).
 #pragma once
 
+#include "tools/makeworld/imagenmundo.h"
+
 // Writes every picture into the game folder; false when one could not be written.
 bool EscribirGraficosSorteoMundo();
 // Number of pictures the last call wrote.
@@ -10,3 +12,6 @@ int NumGraficosSorteoMundo();
 // The fixed paths the draw screen and the competitions' draw pictures load (the tests look for each).
 int NumRutasSorteoMundo();
 const char* RutaSorteoMundo(int i);
+
+// The background of the choice of matches to watch (800 x 548, from below the top bar).
+CImagenMundo FondoVisionarPartidos();
