@@ -11,6 +11,8 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallaprogresoliga.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_pantallaprogresoliga.h"
+#include "comun/textos_pintados.h"
 
 namespace {
 
@@ -132,6 +134,36 @@ TEST_F(ProgresoLiga, UnaJornadaEsUnPuntoYNingunaNingunaLinea)
         CContextoJuego::m_pListaCompeticiones->LiberarListas();
         m_aComps.clear();
     }
+}
+
+// Before the first matchday the chart, which has no line to draw, says so inside its drawing area;
+// once a matchday is played the note is gone.
+TEST_F(ProgresoLiga, SinJornadasLaGraficaLoDice)
+{
+    const struct {
+        std::vector<std::vector<uint16_t>> ordenes;
+        bool nota;
+    } casos[] = {{{}, true}, {{{30, 10, 20, 40}}, false}};
+    for (const auto& c : casos) {
+        CLigaProgreso& liga = Anadir(1000, {10, 20, 30, 40}, 6);
+        liga.m_aOrdenes = c.ordenes;
+        ASSERT_NE(Abrir(10, 0), 0);
+        const PProg::CGeometria& g = m_pPantalla->Geometria();
+        const CRectangulo area(g.x0, g.y0, g.x0 + g.ancho, g.y0 + g.alto);
+        int notas = 0;
+        for (const GFXLlamadaDibujo& l : PintarLlamadasTexto(*m_pPantalla, 800, 600))
+            if (l.texto == tx_pantallaprogresoliga::TEXT_SINJORNADAS) {
+                ++notas;
+                EXPECT_TRUE(area.left <= l.rc.left && l.rc.right <= area.right && area.top <= l.rc.top &&
+                            l.rc.bottom <= area.bottom)
+                    << "the note stands inside the chart";
+            }
+        EXPECT_EQ(notas, c.nota ? 1 : 0) << c.ordenes.size() << " matchdays";
+        m_pPantalla.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_aComps.clear();
+    }
+    EXPECT_STRNE(tx_pantallaprogresoliga::TEXT_SINJORNADAS, "");
 }
 
 TEST_F(ProgresoLiga, LaCompeticionDelValorOLaPrimeraLigaDelEquipo)

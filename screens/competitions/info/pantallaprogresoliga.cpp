@@ -127,6 +127,14 @@ void CPantallaProgresoLiga::PaintWindow(CGFXDrawContext& dc)
         return;
     if (!m_Grafico.IsEmpty())
         dc.DrawBitmap(m_Grafico, m_pGeometria->x, m_pGeometria->y);
+    // Before the first matchday the chart has no line to draw: it says so, and what it will show.
+    if (m_aOrdenes.empty()) {
+        const CGeometria& g = *m_pGeometria;
+        dc.SetFont("helneb11");
+        dc.SetColorFG(CColor(20, 30, 60));
+        dc.Text(CRectangulo(g.x0, g.y0 + g.alto / 2 - 30, g.x0 + g.ancho, g.y0 + g.alto / 2 + 30),
+                tx_pantallaprogresoliga::TEXT_SINJORNADAS, GFX_TXT_LLENO);
+    }
     for (int a = kSeries - 1; a >= 0; --a) {
         const std::vector<CPunto> p = PuntosSerie(a);
         const CColor color(kColoresSerie[a]);
