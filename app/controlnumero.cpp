@@ -7,7 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/dinero.h"
+#include "core/textodinero.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -86,16 +87,10 @@ void CControlTexto::TextoActual(char* buffer, size_t tam) const
     char texto[256];
     if (Editando()) {
         NumeroEntero(texto, sizeof(texto), m_dValor);
-    } else if (m_nFormato & kMillonesLargo) {
-        FormatoDineroLargo(texto, m_dValor * 1000000.0);
-    } else if (m_nFormato & kMillonesCorto) {
-        FormatoDineroCorto(texto, m_dValor * 1000000.0);
-    } else if (m_nFormato & kPesetas) {
-        FormatoDineroPesetas(texto, m_dValor);
-    } else if (m_nFormato & kPts) {
-        FormatoDineroPts(texto, m_dValor);
-    } else if (m_nFormato & kDinero) {
-        FormatoDinero(texto, m_dValor);
+    } else if (m_nFormato & (kMillonesLargo | kMillonesCorto | kPesetas | kPts | kDinero)) {
+        // Money as every screen writes it: whole where it fits in the box, in millions where not.
+        const CGFXFontInfo* fuente = GetFont() ? GetFont() : GFXGetFontInfo(nullptr);
+        TextoDinero(texto, ValorReal(), fuente, Width());
     } else {
         NumeroEntero(texto, sizeof(texto), m_dValor);
     }

@@ -14,8 +14,8 @@ public:
     static constexpr uint32_t kPeriodoCursor_ms = 768;
     // Format bits.
     enum : int {
-        kMillonesLargo = 0x01,   // value in millions, long money text
-        kMillonesCorto = 0x02,   // value in millions, short money text
+        kMillonesLargo = 0x01,   // money, the value kept in millions
+        kMillonesCorto = 0x02,   // money, the value kept in millions (as kMillonesLargo)
         kPesetas = 0x04,
         kPts = 0x08,
         kDinero = 0x10,

@@ -7,6 +7,7 @@
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
+#include "core/textodinero.h"
 #include "core/formato.h"
 #include "core/listacompeticiones.h"
 #include "core/manager.h"
@@ -54,8 +55,10 @@ void CFilaHistorialManager::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(256, 0, 325, h), texto);
     std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(t->m_nConfianzaPublico));
     dc.Text(CRectangulo(325, 0, 384, h), texto);
-    dc.Text(CRectangulo(384, 0, 481, h), FormatoDineroCorto(texto, t->m_fVentas));
-    dc.Text(CRectangulo(481, 0, Width(), h), FormatoDineroCorto(texto, t->m_fCompras));
+    // Sales and purchases whole where they fit in their columns, in millions where they do not.
+    char dinero[kTamTexto];
+    dc.Text(CRectangulo(384, 0, 481, h), TextoDinero(dinero, t->m_fVentas, dc.GetFont(), 481 - 384));
+    dc.Text(CRectangulo(481, 0, Width(), h), TextoDinero(dinero, t->m_fCompras, dc.GetFont(), Width() - 481));
     dc.SetColorFG(CColor(kColorClubHistorial));
     dc.Text(CRectangulo(9, 0, 114, h), NombreEquipo(t->m_nEquipo), GFX_TXT_IZQUIERDA);
 }

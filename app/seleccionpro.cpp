@@ -12,7 +12,7 @@
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
 #include "app/historialmanager.h"
-#include "app/textodinero.h"
+#include "core/textodinero.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/entrenador.h"

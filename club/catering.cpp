@@ -11,6 +11,7 @@
 #include "core/aviso.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
+#include "core/textodinero.h"
 #include "core/equipo.h"
 #include "core/formato.h"
 #include "core/registroflujo.h"
@@ -594,7 +595,7 @@ void CCatering::AvisosSemana(uint32_t semana, CEquipo& club)
         }
         if (total > 0) {
             char dinero[kTamTexto];
-            FormatoDinero(dinero, std::trunc(total));
+            TextoDineroFrase(dinero, std::trunc(total));
             CNXAviso aviso;
             aviso.IniciarTextos(1202, 0, nombres.Texto(), dinero);
             EnviarAvisoEquipo(club, aviso);

@@ -11,6 +11,7 @@
 #include "club/competicionesclub.h"
 #include "core/formateadores.h"
 #include "core/formato.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/flujo.h"
 #include "texts/tx_KLBSponsors.h"
 
@@ -110,29 +111,29 @@ char* CContratoSponsor::Texto(char* salida, int capacidad, int pais) const
     salida[0] = '\0';
     char a[kTamTexto], b[kTamTexto], c[kTamTexto];
     if (m_fLiga != 0.0f)
-        AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_LIGA_s, FormatoDineroCorto(a, m_fLiga));
+        AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_LIGA_s, TextoDineroFrase(a, m_fLiga));
     if (m_fPromocion != 0.0f)
-        AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_PROMOCION_s, FormatoDineroCorto(a, m_fPromocion));
+        AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_PROMOCION_s, TextoDineroFrase(a, m_fPromocion));
     if (m_fCopa != 0.0f) {
         char nombre[kTamTexto];
         NombreCopaNacional(nombre, pais);
         if (m_fPasoCopa != 0.0f)
-            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_INCCOPA_s, FormatoDineroCorto(a, m_fPrimeraCopa),
-                        FormatoDineroCorto(b, m_fPasoCopa), nombre);
+            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_INCCOPA_s, TextoDineroFrase(a, m_fPrimeraCopa),
+                        TextoDineroFrase(b, m_fPasoCopa), nombre);
         else
-            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_COPA_s, FormatoDineroCorto(a, m_fCopa), nombre);
+            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_COPA_s, TextoDineroFrase(a, m_fCopa), nombre);
     }
     if (m_fRanking != 0.0f) {
         if (m_nLimitePosicion == kPosicionCualquiera)
-            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_NORMAL_s, FormatoDineroCorto(a, m_fRanking));
+            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_NORMAL_s, TextoDineroFrase(a, m_fRanking));
         else if (m_nLimitePosicion == 5)
-            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_ESPECIAL_s, FormatoDineroCorto(a, m_fRanking));
+            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_ESPECIAL_s, TextoDineroFrase(a, m_fRanking));
         else
-            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_MARGEN_s_u, FormatoDineroCorto(a, m_fRanking),
+            AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_MARGEN_s_u, TextoDineroFrase(a, m_fRanking),
                         static_cast<unsigned>(m_nLimitePosicion));
     }
     if (m_fEuropa != 0.0f)
-        AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_EUROPA_s, FormatoDineroCorto(a, m_fEuropa));
+        AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_EUROPA_s, TextoDineroFrase(a, m_fEuropa));
     if (m_nDuracion == m_nTemporadasRestantes)
         AnexarTexto(salida, capacidad, tx_KLBSponsors::TF_SPONSOR_DURACION_d_s, m_nDuracion,
                     SufijoPlural(c, m_nDuracion));

@@ -11,6 +11,7 @@
 #include "club/competicionesclub.h"
 #include "core/formateadores.h"
 #include "core/formato.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/flujo.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_contratostv.h"
@@ -156,7 +157,7 @@ namespace {
 
 const char* Millones(char* buffer, uint32_t millones)
 {
-    return FormatoDineroCorto(buffer, static_cast<double>(millones) * 1000000.0);
+    return TextoDineroFrase(buffer, static_cast<double>(millones) * 1000000.0);
 }
 
 }  // namespace

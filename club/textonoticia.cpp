@@ -9,6 +9,7 @@
 #include "club/noticias.h"
 #include "core/dinero.h"
 #include "core/formato.h"
+#include "core/textodinero.h"
 #include "texts/tx_lesion.h"
 #include "texts/tx_noticias.h"
 
@@ -392,7 +393,7 @@ char* CNoticias::TextoCuerpo(char* out, size_t tam, const CEventoNoticia& ev) co
     }
     case 3: {
         const uint32_t s = ev.m_fValor == 0.0f ? 2 : (ev.m_nEquipoA + ev.m_nEquipoB + ev.m_nJugador) % 3;
-        FormatoDineroLargo(dinero, ev.m_fValor);
+        TextoDineroFrase(dinero, ev.m_fValor);
         if (s == 0) {
             const CArgTexto args[] = {a, p, dinero, b};
             return ComponerTexto(out, tam, TF_TXTFICHAJES_s[0], args);
@@ -445,7 +446,7 @@ char* CNoticias::TextoCuerpo(char* out, size_t tam, const CEventoNoticia& ev) co
     }
     case 10: {
         const uint32_t s = ev.m_fValor == 0.0f ? 2 : (ev.m_nEquipoA + ev.m_nJugador) % 3;
-        FormatoDineroLargo(dinero, ev.m_fValor);
+        TextoDineroFrase(dinero, ev.m_fValor);
         if (s == 0) {
             const CArgTexto args[] = {a, b, p, dinero};
             return ComponerTexto(out, tam, TF_TXTRUMORFICH_s[0], args);

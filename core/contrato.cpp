@@ -14,6 +14,7 @@
 #include "core/formato.h"
 #include "core/ofertaclub.h"
 #include "core/ofertajugador.h"
+#include "core/textodinero.h"
 #include "platform/win/cadenas.h"
 #include "texts/tx_contrato.h"
 
@@ -81,10 +82,10 @@ char* Describir(char* buffer, int anos, float sueldo, bool conClausula, float cl
     };
     anadir(anos == 1 ? tx_contrato::TX_YEAR : tx_contrato::TX_YEARS);
     anadir(tx_contrato::TX_CLAUSURA_ANUAL);
-    anadir(FormatoDineroLargo(dinero, sueldo));
+    anadir(TextoDineroFrase(dinero, sueldo));
     if (conClausula) {
         anadir(tx_contrato::TX_CLAUSURA_RESCISION);
-        anadir(FormatoDineroLargo(dinero, clausula));
+        anadir(TextoDineroFrase(dinero, clausula));
     }
     return buffer;
 }

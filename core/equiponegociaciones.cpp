@@ -19,6 +19,7 @@
 #include "core/ofertaclub.h"
 #include "core/ofertajugador.h"
 #include "core/opciones.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/excepcion.h"
 
 namespace {
@@ -181,7 +182,7 @@ void CEquipo::HacerOferta(CJugador* jugador, const COfertaJugador* terminos, con
         return;
     if (m_pOficina && m_nId < kIdSinEquipo) {
         char importe[kTamTexto];
-        FormatoDineroLargo(importe, oc.m_fImporte);
+        TextoDineroFrase(importe, oc.m_fImporte);
         const uint32_t p1 = oc.m_nJugador1 ? oc.m_nJugador1 : oc.m_nJugador2;
         const uint32_t p2 = oc.m_nJugador1 ? oc.m_nJugador2 : 0;
         CNXAviso aviso;

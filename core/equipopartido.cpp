@@ -20,6 +20,7 @@
 #include "core/manager.h"
 #include "core/opciones.h"
 #include "core/partido.h"
+#include "core/textodinero.h"
 #include "platform/win/cadenas.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_equipo.h"
@@ -263,7 +264,7 @@ void CEquipo::PrepararPartido()
                     oficina->MarcarRequisito(kMarcas[i]);
                     if (idEquipo < kIdSinOficina) {
                         char texto[kTamTexto];
-                        FormatoDineroPts(texto, multa);
+                        TextoDineroFrase(texto, multa);
                         AvisoCompleto(oficina, 1068 + static_cast<uint32_t>(i), 0, 0, texto,
                                       NombreDeCompeticion(competicion));
                     }

@@ -5,6 +5,7 @@
 
 #include "core/dinero.h"
 #include "core/formato.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/win/teclado.h"
 
@@ -108,7 +109,7 @@ struct Formateadores {
         if (pesetas == 0)
             return Poner(buffer, p.primas);
         char importe[kTamTexto];
-        return Poner(buffer, p.primas, " (", FormatoDineroPts(importe, pesetas), ")");
+        return Poner(buffer, p.primas, " (", TextoDinero(importe, pesetas), ")");
     }
 
     static char* PartidosRenovacion(char* buffer, int32_t n)

@@ -337,9 +337,8 @@ TEST_F(CampoNumero, MuestraElDineroSinEditarYEnterTerminaLaEdicion)
     EXPECT_FALSE(campo.Editando()) << "Enter hands the focus to the parent";
     EXPECT_DOUBLE_EQ(campo.GetValor(), 3.0);
     EXPECT_DOUBLE_EQ(campo.ValorReal(), 3000000.0);
-    char esperado[256];
-    FormatoDineroCorto(esperado, 3000000.0);
-    EXPECT_STREQ(campo.GetText(), esperado);
+    // The amount as every screen writes it, whole where the box holds it.
+    EXPECT_STREQ(campo.GetText(), "3.000.000 pts.");
 }
 
 TEST_F(CampoNumero, TeclasDeEdicionEnLosBordes)

@@ -73,11 +73,10 @@ TEST_F(DiaDePartido, MultaAntesDelPartidoEnCasa)
     EXPECT_FLOAT_EQ(oficina.m_aMultas[0], 10000000.0f);
     EXPECT_EQ(oficina.m_nRequisitos, 1u);
     ASSERT_EQ(oficina.Cuenta(1068), 1);
-    char esperado[256];
-    FormatoDineroPts(esperado, 10000000.0);
+    // The notice quotes the fine as a sentence does.
     for (const CNXAviso& a : oficina.m_aCompletos) {
         if (a.m_nTipo == 1068) {
-            EXPECT_STREQ(a.m_pszTexto1, esperado);
+            EXPECT_STREQ(a.m_pszTexto1, "10 millones");
         }
     }
     // Away from home no requirement is checked.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/textodinero.h"
+#include "core/textodinero.h"
 #include "club/humanoequipoclub.h"
 #include "comun/idioma_restaurado.h"
 #include "comun/textos_pintados.h"
@@ -17,7 +17,11 @@
 #include "core/opciones.h"
 #include "entorno_club.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "club/contratosponsor.h"
 #include "screens/club/management/klbwincaja.h"
+#include "screens/club/squad/panelesjugador.h"
+#include "screens/club/transfers/klbwinfichar.h"
 #include "screens/club/transfers/dlgcontratoentrenador.h"
 #include "screens/club/transfers/klbwinficharentrenador.h"
 #include "texts/tablas.h"
@@ -26,28 +30,90 @@ namespace {
 
 constexpr int32_t kEspanol = 1, kIngles = 3, kFrances = 5;
 
-// An amount and how it reads in Spanish, English and French: whole, and in millions.
+// An amount and how it reads in Spanish, English and French: whole, its figure without the unit,
+// in millions in words, in millions abbreviated, and in the shortest way of writing millions.
 struct SImporte {
     double pesetas;
     const char* entero[3];
+    const char* cifras[3];
     const char* millones[3];
+    const char* mill[3];
+    const char* corto[3];
 };
 
 const SImporte kImportes[] = {
-    {0.0, {"0 pts.", "0 pta.", "0 pts."}, {"0 pesetas", "0 pesetas", "0 pesetas"}},
-    {999.0, {"999 pts.", "999 pta.", "999 pts."}, {"999 pesetas", "999 pesetas", "999 pesetas"}},
-    {1000.0, {"1.000 pts.", "1,000 pta.", "1 000 pts."}, {"1.000 pesetas", "1,000 pesetas", "1 000 pesetas"}},
-    {1000000.0, {"1.000.000 pts.", "1,000,000 pta.", "1 000 000 pts."}, {"1 millón", "1 million", "1 million"}},
-    {-1234567.0, {"-1.234.567 pts.", "-1,234,567 pta.", "-1 234 567 pts."}, {"-1 millón", "-1 million", "-1 million"}},
+    {0.0,
+     {"0 pts.", "0 pta.", "0 pts."},
+     {"0", "0", "0"},
+     {"0 pesetas", "0 pesetas", "0 pesetas"},
+     {"0 mill.", "0 m", "0 M"},
+     {"0 M", "0 m", "0 M"}},
+    {999.0,
+     {"999 pts.", "999 pta.", "999 pts."},
+     {"999", "999", "999"},
+     {"999 pesetas", "999 pesetas", "999 pesetas"},
+     {"1 mill.", "1 m", "1 M"},
+     {"1 M", "1 m", "1 M"}},
+    {1000.0,
+     {"1.000 pts.", "1,000 pta.", "1 000 pts."},
+     {"1.000", "1,000", "1 000"},
+     {"1.000 pesetas", "1,000 pesetas", "1 000 pesetas"},
+     {"1 mill.", "1 m", "1 M"},
+     {"1 M", "1 m", "1 M"}},
+    {1000000.0,
+     {"1.000.000 pts.", "1,000,000 pta.", "1 000 000 pts."},
+     {"1.000.000", "1,000,000", "1 000 000"},
+     {"1 millón", "1 million", "1 million"},
+     {"1 mill.", "1 m", "1 M"},
+     {"1 M", "1 m", "1 M"}},
+    {-1234567.0,
+     {"-1.234.567 pts.", "-1,234,567 pta.", "-1 234 567 pts."},
+     {"-1.234.567", "-1,234,567", "-1 234 567"},
+     {"-1 millón", "-1 million", "-1 million"},
+     {"-1 mill.", "-1 m", "-1 M"},
+     {"-1 M", "-1 m", "-1 M"}},
+    // The widest a box must hold: a release clause of thousands of millions.
+    {2500000000.0,
+     {"2.500.000.000 pts.", "2,500,000,000 pta.", "2 500 000 000 pts."},
+     {"2.500.000.000", "2,500,000,000", "2 500 000 000"},
+     {"2.500 millones", "2,500 million", "2 500 millions"},
+     {"2.500 mill.", "2,500 m", "2 500 M"},
+     {"2.500 M", "2,500 m", "2 500 M"}},
 };
 
 constexpr int32_t kIdiomas[3] = {kEspanol, kIngles, kFrances};
 
-// The amount as a screen should show it in a box `ancho` wide in that face: whole when it fits.
+// Whether a text is one of the amount's ways in the language.
+bool EsForma(const SImporte& i, int idioma, const std::string& texto)
+{
+    return texto == i.entero[idioma] || texto == i.cifras[idioma] || texto == i.millones[idioma] ||
+           texto == i.mill[idioma] || texto == i.corto[idioma];
+}
+
+// The texts cut by their boxes while `pintar` runs.
+template <class F>
+std::vector<std::string> Cortados(F pintar)
+{
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    pintar();
+    GFXComprobarTextos(false);
+    std::vector<std::string> cortados;
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        if (f.tipo == GFXFaltaTexto::kCortado)
+            cortados.push_back(f.texto);
+    GFXBorrarFaltasTexto();
+    return cortados;
+}
+
+// The amount as a screen should show it in a box `ancho` wide in that face: the longest of its
+// ways that fits, from the whole amount down; the shortest when none does.
 std::string Esperado(const SImporte& i, int idioma, const CGFXFontInfo& fuente, int ancho)
 {
-    const char* entero = i.entero[idioma];
-    return fuente.TextWidth(entero) <= ancho ? entero : i.millones[idioma];
+    for (const char* forma : {i.entero[idioma], i.cifras[idioma], i.millones[idioma], i.mill[idioma]})
+        if (fuente.TextWidth(forma) <= ancho)
+            return forma;
+    return i.corto[idioma];
 }
 
 class DineroPantallas : public PruebaClubVentana {
@@ -72,7 +138,15 @@ TEST_F(DineroPantallas, AnAmountInEachLanguage)
             char texto[kTamTexto];
             EXPECT_STREQ(TextoDinero(texto, i.pesetas), i.entero[l]);
             EXPECT_STREQ(TextoDinero(texto, i.pesetas, fuente, 1000), i.entero[l]) << "room enough";
-            EXPECT_STREQ(TextoDinero(texto, i.pesetas, fuente, 10), i.millones[l]) << "too narrow";
+            EXPECT_STREQ(TextoDinero(texto, i.pesetas, fuente, 1), i.corto[l]) << "too narrow for any";
+            const int cifras = fuente->TextWidth(i.cifras[l]);
+            EXPECT_EQ(TextoDinero(texto, i.pesetas, fuente, cifras), Esperado(i, l, *fuente, cifras));
+            const int palabras = fuente->TextWidth(i.millones[l]);
+            EXPECT_EQ(TextoDinero(texto, i.pesetas, fuente, palabras), Esperado(i, l, *fuente, palabras));
+            const int abreviado = fuente->TextWidth(i.mill[l]);
+            EXPECT_EQ(TextoDinero(texto, i.pesetas, fuente, abreviado), Esperado(i, l, *fuente, abreviado));
+            // A sentence quotes the amount in millions in words, or whole with the unit in full.
+            EXPECT_STREQ(TextoDineroFrase(texto, i.pesetas), i.millones[l]);
         }
     }
     // The euro option: the sign in front, two decimals only below a thousand, the language's marks.
@@ -194,7 +268,7 @@ TEST_F(DineroPantallas, TheCashWeekBoxWritesADebtWithItsSign)
             for (int fila : {kFilaPresupuesto, kFilaSaldo}) {
                 ASSERT_EQ(importes.count(fila), 1u) << "row " << fila;
                 const GFXLlamadaDibujo& t = importes[fila];
-                EXPECT_TRUE(t.texto == i.entero[l] || t.texto == i.millones[l]) << t.texto << ", row " << fila;
+                EXPECT_TRUE(EsForma(i, l, t.texto)) << t.texto << ", row " << fila;
                 EXPECT_EQ(t.texto[0] == '-', i.pesetas < 0) << t.texto << ", row " << fila;
                 const bool rojo = t.color == CColor(255, 120, 100);
                 EXPECT_EQ(rojo, i.pesetas < 0) << "row " << fila;
@@ -241,6 +315,83 @@ TEST_F(DineroPantallas, TheJobSearchContract)
     Club().m_pEntrenador = nullptr;
     manager.m_pEntrenador = nullptr;
     CContextoJuego::m_pListaManagers->SetSize(0);
+}
+
+// The transfer market's row writes clause and wage in its cells' face, the longest way that fits,
+// and neither is cut by its cell.
+TEST_F(DineroPantallas, TheTransferListRowsClauseAndWage)
+{
+    CIdiomaRestaurado idioma(true);
+    CJugador& j = NuevoJugador(kRival, 0, "Perez");
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helneb10");
+    ASSERT_NE(fuente, nullptr);
+    // The cells' left edges and widths: clause, wage.
+    const struct {
+        int x, ancho;
+    } celdas[] = {{245, 54}, {300, 54}};
+    for (int l = 0; l < 3; ++l) {
+        textos::principal::AplicarIdiomaJuego(kIdiomas[l]);
+        for (const SImporte& i : kImportes) {
+            SCOPED_TRACE(testing::Message() << "language " << kIdiomas[l] << ", " << i.pesetas);
+            j.m_Contrato.m_fClausula = static_cast<float>(i.pesetas);
+            j.m_Contrato.m_fSueldo = static_cast<float>(i.pesetas);
+            CBotonJugadorVenta fila;
+            fila.Crear(&m_Pantalla, CRectangulo(0, 0, CBotonJugadorVenta::kAncho, CBotonJugadorVenta::kAlto), "",
+                       0x200000, 100);
+            ASSERT_TRUE(fila.IsCreated());
+            fila.SetJugador(&j);
+            std::map<int, std::string> textos;
+            const std::vector<std::string> cortados = Cortados([&] {
+                for (const GFXLlamadaDibujo& t : PintarLlamadasTexto(fila))
+                    textos[t.rc.left] = t.texto;
+            });
+            for (const auto& c : celdas) {
+                EXPECT_EQ(textos[c.x], Esperado(i, l, *fuente, c.ancho)) << "cell at " << c.x;
+                for (const std::string& t : cortados)
+                    EXPECT_NE(t, textos[c.x]) << "cut";
+            }
+        }
+    }
+}
+
+// The contract panel's bonuses: the amount in the bonus column's width, whole where it fits, and a
+// bonus beyond a 32-bit count of pesetas still written as the amount it is.
+TEST_F(DineroPantallas, TheContractPanelsBonus)
+{
+    CIdiomaRestaurado idioma(true);
+    CJugador& j = NuevoJugador(kClub, 0, "Perez");
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helcb11");
+    ASSERT_NE(fuente, nullptr);
+    constexpr int kObjetivo = 5, kAnchoBonus = 116;
+    for (int l = 0; l < 3; ++l) {
+        textos::principal::AplicarIdiomaJuego(kIdiomas[l]);
+        for (const SImporte& i : kImportes) {
+            SCOPED_TRACE(testing::Message() << "language " << kIdiomas[l] << ", " << i.pesetas);
+            j.m_Contrato.m_fPrimaObjetivo = static_cast<float>(i.pesetas);
+            char texto[kTamTexto];
+            const std::string bonus = CPanelContratoJugador::TextoBonus(j, kObjetivo, texto, sizeof texto);
+            EXPECT_EQ(bonus, i.pesetas == 0 ? std::string() : Esperado(i, l, *fuente, kAnchoBonus));
+        }
+    }
+}
+
+// A sponsor's terms quote their amounts as a sentence does, in the language's words and marks.
+TEST_F(DineroPantallas, TheSponsorsTermsQuoteTheirAmounts)
+{
+    CIdiomaRestaurado idioma(true);
+    for (int l = 0; l < 3; ++l) {
+        textos::principal::AplicarIdiomaJuego(kIdiomas[l]);
+        for (const SImporte& i : kImportes) {
+            if (i.pesetas == 0)
+                continue;  // a term of nothing is not written
+            SCOPED_TRACE(testing::Message() << "language " << kIdiomas[l] << ", " << i.pesetas);
+            CContratoSponsor contrato;
+            contrato.m_fLiga = static_cast<float>(i.pesetas);
+            char texto[1024];
+            const std::string terminos = contrato.Texto(texto, sizeof texto, 1);
+            EXPECT_NE(terminos.find(i.millones[l]), std::string::npos) << terminos;
+        }
+    }
 }
 
 }  // namespace

@@ -95,11 +95,9 @@ TEST_F(Empleados, RowsShowEachKindAndPhotosOnlyTheGroupsTheClubHas)
             EXPECT_EQ(t.size(), 1u) << "a vacant kind shows its name alone";
         }
     }
-    char sueldo[64];
     EXPECT_EQ(Textos(dibujo, &p.Fila(EMPLEADO_MEDICO)),
               (std::vector<std::string>{tx_empleados::TX_JEFE_MEDICO, "Medina", tx_MIXED::TX_SUELDO,
-                                        FormatoDineroLargo(sueldo, 16000000.0)}));
-    EXPECT_STREQ(sueldo, "16 millones");
+                                        "16.000.000 pts."}));
     // The coaches' box (any of kinds 0..3) and the doctor's have their photo.
     const bool conFoto[KLBWinEmpleados::kNumFotos] = {true, true, false, false, false, false, false, false};
     for (int i = 0; i < KLBWinEmpleados::kNumFotos; ++i)

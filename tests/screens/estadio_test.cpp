@@ -16,6 +16,7 @@
 #include "core/dinero.h"
 #include "core/estadio.h"
 #include "core/formateadores.h"
+#include "core/textodinero.h"
 #include "core/opciones.h"
 #include "entorno_oficina.h"
 #include "screens/club/stadium/klbwinestadioneo.h"
@@ -200,9 +201,7 @@ TEST_F(Estadio, WorksTotalUnderThePicture)
     m_pEstadio->m_fCoste4 = 250000.0f;
     KLBWinEstadioNeo& w = Abrir();
     EXPECT_DOUBLE_EQ(w.TotalObras(), 3000001.0 + 500000.0);
-    char texto[256];
-    FormatoDineroLargo(texto, 3500001.0);
-    EXPECT_TRUE(Contiene(Textos(Dibujar(), &w), texto));
+    EXPECT_TRUE(Contiene(Textos(Dibujar(), &w), "3.500.001 pts."));
 }
 
 // The works total's caption under the picture stands right of the open page, which would otherwise
@@ -301,16 +300,21 @@ TEST_F(Estadio, WorksPageRowsAmountsAndWeeks)
     };
     char t[256];
     EXPECT_TRUE(en(Asientos(15000), 40, 126));
-    EXPECT_TRUE(en(FormatoDineroLargo(t, 40000000.0), 156, 125));
+    EXPECT_TRUE(en("40.000.000 pts.", 156, 125));
     EXPECT_TRUE(en("4", 250, 125));
     // The scoreboard's row beside its label.
-    EXPECT_TRUE(en(FormatoDineroLargo(t, 5000000.0), 156, 308));
+    EXPECT_TRUE(en("5.000.000 pts.", 156, 308));
     EXPECT_TRUE(en("2", 250, 308));
     // The outlet: its own cost, 1 week shown, its slot left as it was.
-    EXPECT_TRUE(en(FormatoDineroLargo(t, 2500000.0), 156, 428));
+    EXPECT_TRUE(en("2.500.000 pts.", 156, 428));
     EXPECT_TRUE(en("+1", 250, 428) || en("1", 250, 428));
     EXPECT_EQ(m_pEstadio->m_Catering.m_aPuestos[5].m_nSemanas, 7u);
-    EXPECT_TRUE(en(FormatoDineroCorto(t, 12500000.0), 200, 485));
+    // The weekly total, 12,857,142.86, whole and rounded to the peseta.
+    std::string total;
+    for (const GFXLlamadaDibujo& l : llamadas)
+        if (l.rc.left == 200 && l.rc.top == 485)
+            total = l.texto;
+    EXPECT_EQ(total, "12.857.143 pts.");
 }
 
 TEST_F(Estadio, WorksPageSimpleExtensionAndNothingUnderWay)
@@ -319,7 +323,7 @@ TEST_F(Estadio, WorksPageSimpleExtensionAndNothingUnderWay)
     ASSERT_TRUE(Clic(KLBWinEstadioNeo::kIdObras));
     char t[256];
     auto textos = TextosPagina();
-    EXPECT_TRUE(Contiene(textos, FormatoDineroCorto(t, 0.0)));
+    EXPECT_TRUE(Contiene(textos, "0 pts."));
     EXPECT_EQ(std::count_if(textos.begin(), textos.end(), [](const std::string& s) { return s.find("seat") != std::string::npos; }), 0);
     m_pEstadio->m_nOrden1 = 112;  // the second extension
     m_pEstadio->m_bActivo1 = 1;
@@ -366,13 +370,9 @@ TEST_F(Estadio, SummaryOccupancyLevelsAndPrices)
     EXPECT_EQ(valor(301), tx_klbwinestresumen::TX_PARKING4);
     EXPECT_EQ(valor(223), "2");
     EXPECT_EQ(valor(96), tx_klbwinestresumen::TX_FOCOS3);
-    char entrada[256], abono[256];
-    FormatoDineroEntero(entrada, 1000);
-    FormatoDineroPts(abono, 20000);
-    EXPECT_EQ(valor(414), std::string(entrada) + "/" + abono);
-    FormatoDineroEntero(entrada, 5000);
-    FormatoDineroPts(abono, 80000);
-    EXPECT_EQ(valor(378), std::string(entrada) + "/" + abono);
+    // A ticket's and a season ticket's price, each with its unit.
+    EXPECT_EQ(valor(414), "1.000 pts./20.000 pts.");
+    EXPECT_EQ(valor(378), "5.000 pts./80.000 pts.");
     EXPECT_EQ(valor(339), Asientos(30000));
 }
 
@@ -433,7 +433,7 @@ TEST_F(EstadioDiaPartido, ExecutiveStepsToItsMaximum)
     EXPECT_FALSE(p.Flecha(CPaginaDiaPartido::kIdSubirEntrada).IsEnabled());
     EXPECT_TRUE(p.Flecha(CPaginaDiaPartido::kIdBajarEntrada).IsEnabled());
     char t[256];
-    EXPECT_STREQ(p.EtiquetaEntrada().GetText(), FormatoDineroEntero(t, 8000));
+    EXPECT_STREQ(p.EtiquetaEntrada().GetText(), "8.000 pts.");
     ASSERT_TRUE(Clic(CPaginaDiaPartido::kIdBajarEntrada));
     EXPECT_EQ(m_pEstadio->GetPrecio(7), 7750u);
 }
@@ -808,8 +808,8 @@ protected:
     }
     static std::string Dinero(double pesetas)
     {
-        char t[256];
-        return FormatoDineroLargo(t, pesetas);
+        char t[kTamTexto];
+        return TextoDinero(t, pesetas);
     }
     bool Marcado(uint32_t id)
     {
@@ -952,7 +952,8 @@ TEST_F(Remodelar, OnlyEachCarParksNextStorey)
     ASSERT_TRUE(Clic(CPaginaRemodelar::kIdPlanta0 + 6));
     EXPECT_EQ(m_pEstadio->m_nOrden2, 147);
     EXPECT_EQ(p.Panel().Plazas(), std::string("500 ") + tx_klbwinestremodelar::TX_PLAZAS);
-    EXPECT_EQ(p.Panel().Precio(), Dinero(500000000.0));
+    // The narrow panel's price box holds the figure without its unit.
+    EXPECT_EQ(p.Panel().Precio(), "500.000.000");
     EXPECT_EQ(p.Panel().Semanas(), std::string("7 ") + tx_MIXED::TX_SEMANAS);
     // Another car park's storey replaces the choice.
     ASSERT_TRUE(Clic(CPaginaRemodelar::kIdPlanta0 + 8));

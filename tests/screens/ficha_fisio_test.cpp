@@ -68,7 +68,7 @@ TEST_F(FichaFisio, ThePremiumsOfTheThreeGroupsByWage)
         ASSERT_TRUE(Abrir(f, j));
         for (int g = 1; g <= 3; ++g)
             EXPECT_EQ(f.PaginaFisio().TextoPrima(g), Dinero(c.primas[g - 1], FormatoDineroPts)) << g;
-        EXPECT_EQ(f.PaginaFisio().TextoCoste(), Dinero(c.primas[1], FormatoNumeroDinero)) << "group 2's premium";
+        EXPECT_EQ(f.PaginaFisio().TextoCoste(), Dinero(c.primas[1], FormatoDineroPts)) << "group 2's premium";
     }
 }
 
@@ -82,14 +82,14 @@ TEST_F(FichaFisio, TheGroupIsChosenByItsButtonButNotDuringAnInjury)
     EXPECT_FALSE(f.PaginaFisio().BotonTratar().IsVisible()) << "a fit player has no treatment button";
     Pulsar(f, KLBWinFichajFisio::kIdNingunGrupo + 3);
     EXPECT_EQ(j.m_nNivelSeguro, 3);
-    EXPECT_EQ(f.PaginaFisio().TextoCoste(), Dinero(400000, FormatoNumeroDinero));
+    EXPECT_EQ(f.PaginaFisio().TextoCoste(), Dinero(400000, FormatoDineroPts));
     Pulsar(f, KLBWinFichajFisio::kIdNingunGrupo + 1);
     EXPECT_EQ(j.m_nNivelSeguro, 1);
-    EXPECT_EQ(f.PaginaFisio().TextoCoste(), Dinero(150000, FormatoNumeroDinero));
+    EXPECT_EQ(f.PaginaFisio().TextoCoste(), Dinero(150000, FormatoDineroPts));
     Pulsar(f, KLBWinFichajFisio::kIdNingunGrupo);
     EXPECT_EQ(j.m_nNivelSeguro, 0);
     EXPECT_STREQ(f.PaginaFisio().TextoGrupo(), tx_MIXED::TX_NOSEGURO);
-    EXPECT_EQ(f.PaginaFisio().TextoCoste(), Dinero(0, FormatoNumeroDinero));
+    EXPECT_EQ(f.PaginaFisio().TextoCoste(), Dinero(0, FormatoDineroPts));
 
     // Injured: no group can be bought, changed or cancelled.
     Lesion(j, 4, 4);

@@ -252,9 +252,7 @@ TEST_F(FichaTacticas, TheContractPanelsTexts)
     c.m_fPrimaCopa2 = 30000000.0f;
     c.m_fPrimaTitulo = 0.0f;
     c.m_fPrimaObjetivo = 5000000.0f;
-    char dinero[64];
-    const std::string esperados[6] = {"20 - 7", "4 (" + std::string(FormatoDineroCorto(dinero, 1500000)) + ")", "",
-                                      FormatoDineroCorto(dinero, 30000000), "", FormatoDineroCorto(dinero, 5000000)};
+    const std::string esperados[6] = {"20 - 7", "4 (1.500.000 pts.)", "", "30.000.000 pts.", "", "5.000.000 pts."};
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(CPanelContratoJugador::TextoBonus(j, k, texto, sizeof texto), esperados[k]) << k;
     c.m_nPartidosRenovacion = 0;

@@ -208,7 +208,7 @@ TEST_F(HistorialManager, ASeasonRowListsItsRecordsAndTotalsSumEverySeason)
     ASSERT_EQ(p.GetNumEntradas(), 3);
     EXPECT_EQ(Marcadas(p), std::vector<int>{2});
 
-    // Sur's row: the figures of its season, the money in its two forms, the loss in red.
+    // Sur's row: the figures of its season, the money whole, the loss in red.
     const std::vector<GFXLlamadaDibujo> dibujo = Dibujar();
     std::vector<std::string> sur;
     std::map<std::string, CColor> colores;
@@ -217,14 +217,13 @@ TEST_F(HistorialManager, ASeasonRowListsItsRecordsAndTotalsSumEverySeason)
             sur.push_back(d.texto);
             colores[d.texto] = d.color;
         }
-    char ordinal[16], corto[256], pts[256];
+    char ordinal[16];
     FormatoOrdinal(ordinal, 1);
-    FormatoDineroCorto(corto, 2500000.0);
-    FormatoDineroPts(pts, 400000.0);
-    EXPECT_EQ(sur, (std::vector<std::string>{"Sur", "1999", "C1500", ordinal, tx_MIXED::TX_SI, "70", "55", corto, pts}));
+    const std::string millones = "2.500.000 pts.", pts = "400.000 pts.";
+    EXPECT_EQ(sur, (std::vector<std::string>{"Sur", "1999", "C1500", ordinal, tx_MIXED::TX_SI, "70", "55", millones, pts}));
     EXPECT_TRUE(colores[tx_MIXED::TX_SI] == CColor(0, 90, 0)) << "the met objective in green, legible on its row";
     EXPECT_TRUE(colores[pts] == CColor(200, 0, 0));
-    EXPECT_TRUE(colores[corto] == CColor(0, 0, 0));
+    EXPECT_TRUE(colores[millones] == CColor(0, 0, 0));
     EXPECT_EQ(Textos(dibujo, &p.FilaTemporada(1))[4], tx_MIXED::TX_NO);
 
     // A past season lists what it recorded, with its places.

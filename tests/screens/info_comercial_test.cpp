@@ -29,13 +29,6 @@ std::string Pts(double v)
     return t;
 }
 
-std::string Corto(double v)
-{
-    char t[64];
-    FormatoDineroCorto(t, v);
-    return t;
-}
-
 class InfoComercial : public PruebaPantallaOficina<KLBWinInfoTVMerchandising> {
 protected:
     void SetUp() override
@@ -117,8 +110,8 @@ TEST_F(InfoComercial, ProductButtonsChooseTheirProduct)
     EXPECT_FALSE(p.Producto(0).GetCheck()) << "one radio group";
 }
 
-// A loss below a million is shown in full as its absolute value in dark red; a profit of a million
-// or more in the short form, white.
+// A loss is shown whole as its absolute value in dark red; a profit of millions whole as well where
+// its box holds it, white.
 TEST_F(InfoComercial, AmountsByTheirSizeAndSign)
 {
     CProductoMerchandising& camisetas = m_pOficina->m_Merchandising.m_aProductos[4];
@@ -132,7 +125,7 @@ TEST_F(InfoComercial, AmountsByTheirSizeAndSign)
     camisetas.m_anPrecios[0] = 2750000;
     KLBWinInfoTVMerchandising& q = Abrir();
     CGFXStaticControl& beneficio2 = q.Cifra(KLBWinInfoTVMerchandising::kBloqueTienda, KLBWinInfoTVMerchandising::kBeneficio);
-    EXPECT_EQ(std::string(beneficio2.GetText()), Corto(2500000));
+    EXPECT_EQ(std::string(beneficio2.GetText()), Pts(2500000));
     EXPECT_EQ(beneficio2.GetColorFG(), CColor(255, 255, 255));
     // The shirts chosen: the same figures for the product, with its units.
     ASSERT_TRUE(PulsarId(&q, 420));

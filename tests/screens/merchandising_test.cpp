@@ -8,6 +8,8 @@
 #include "club/estadioequipoclub.h"
 #include "club/humanoequipoclub.h"
 #include "club/merchandising.h"
+#include "core/contexto.h"
+#include "core/opciones.h"
 #include "entorno_oficina.h"
 #include "platform/win/crt.h"
 #include "screens/club/management/klbwinmerchandising.h"
@@ -111,8 +113,8 @@ TEST_F(Merchandising, QuantityArrowsWalkTheSixThresholdsAndTheUnitCostFalls)
     const struct {
         uint32_t cantidad;
         const char* coste;
-    } pasos[] = {{5000, "5.001"},    {10000, "4.667"},  {20000, "4.334"},
-                 {50000, "4.001"},   {100000, "3.667"}, {200000, "3.334"}};
+    } pasos[] = {{5000, "5.001 pts."},  {10000, "4.667 pts."},  {20000, "4.334 pts."},
+                 {50000, "4.001 pts."}, {100000, "3.667 pts."}, {200000, "3.334 pts."}};
     EXPECT_STREQ(Panel().EtiquetaCoste().GetText(), pasos[0].coste);
     for (int k = 1; k < 6; ++k) {
         ASSERT_TRUE(Clic(CPanelProducto::kIdMasCantidad)) << k;
@@ -229,8 +231,8 @@ TEST_F(Merchandising, FiguresShopCountProfitsAndLastWeek)
     EXPECT_EQ(c.total, "30");
     EXPECT_EQ(c.beneficio, "250.000 pts.");
     EXPECT_TRUE(c.beneficioNegativo);
-    EXPECT_EQ(c.ingresosTienda, "3 mill.");  // 2,503,000 rounded up to millions
-    EXPECT_EQ(c.beneficioTienda, "3 mill."); // 2,250,000
+    EXPECT_EQ(c.ingresosTienda, "2.503.000 pts.");
+    EXPECT_EQ(c.beneficioTienda, "2.250.000 pts.");
     EXPECT_FALSE(c.beneficioTiendaNegativo);
     bool rojo = false;
     for (const GFXLlamadaDibujo& l : Dibujar())
@@ -242,6 +244,26 @@ TEST_F(Merchandising, FiguresShopCountProfitsAndLastWeek)
     EXPECT_EQ(p.CifrasActuales().semana, "0");
     for (int s = 0; s < CGraficaMerchandising::kNumSeries; ++s)
         EXPECT_TRUE(Panel().Grafica().Serie(s).empty()) << s;
+}
+
+// Units in stock and sold are counts, with the language's separators: the euro option, which turns
+// the money figures into euros, leaves them as they are.
+TEST_F(Merchandising, UnitsAreCountedNotConvertedAsMoney)
+{
+    Producto(0).m_nStock = 1500;
+    Producto(0).m_anVendidas[9] = 2500;
+    Producto(0).m_anPrecios[9] = 1000;
+    for (int euros : {0, 1}) {
+        SCOPED_TRACE(euros ? "in euros" : "in pesetas");
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_EUROS, euros);
+        KLBWinMerchandising::Cifras c = Abrir().CifrasActuales();
+        EXPECT_EQ(c.stock, "1.500");
+        EXPECT_EQ(c.semana, "2.500");
+        EXPECT_EQ(c.total, "2.500");
+        // The money beside them follows the option.
+        EXPECT_EQ(c.ingresos[0] == '\x80', euros == 1) << c.ingresos;
+    }
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_EUROS, 0);
 }
 
 TEST_F(Merchandising, TheChartsSeriesButtonsEmphasiseOneOrNone)

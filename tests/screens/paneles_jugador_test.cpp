@@ -123,8 +123,7 @@ TEST_F(PanelesJugador, EntrenamientoPlazaYNacionalizacion)
         {0x85, "CON OFERTA DE NACIONALIZACIÓN", "5 AÑOS"},
         {127, "NACIONALIZADO", nullptr},
     };
-    char coste[256];
-    FormatoDineroLargo(coste, 10000000.0);
+    const char* coste = "10.000.000 pts.";
     for (const Caso& c : casos) {
         otro.m_nNacionalizacion = c.byte;
         CPanelJugadores panel;

@@ -75,7 +75,7 @@ TEST_F(RecordsManager, EachRowReadsItsRecordAndTheSeasonRowsHideInTheSeasonView)
     } casos[] = {
         {0, "45.210", false},    {1, "980", false},       {2, "21.000", false},    {3, "5 - 0", false},
         {4, "1 - 4", false},     {5, "0 - 3", false},     {6, "2 - 0", false},     {7, "1.500.000", false},
-        {8, "250.000", false},   {9, "9.000.000", false}, {10, "7.000.000", false}, {11, "2.000.000", false},
+        {8, "250.000 pts.", false}, {9, "9.000.000", false}, {10, "7.000.000", false}, {11, "2.000.000", false},
         {12, "71", true},        {13, "33", true},        {14, "80", true},        {15, "41", true},
         {16, "24", true},        {17, "6", true},         {18, "8", true},         {19, "30", true},
     };

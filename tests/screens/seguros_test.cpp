@@ -187,7 +187,7 @@ TEST_F(Seguros, TheSummaryReadsUnderTheRowsAndInThePopup)
     j->m_Contrato.m_fSueldo = 24000000.0f;
     j->m_nNivelSeguro = 2;
     char sueldo[64];
-    FormatoDineroPesetas(sueldo, SueldoMensualSeguro(*j));
+    FormatoDineroPts(sueldo, SueldoMensualSeguro(*j));
     // Every text of the panel drawn, none of them too close to what lies beneath.
     auto comprobar = [&sueldo] {
         GFXBorrarFaltasTexto();

@@ -15,6 +15,7 @@
 #include "core/empleados.h"
 #include "core/equipo.h"
 #include "core/formateadores.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -126,8 +127,11 @@ void CControlEmpleado::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(CColor(255, 255, 255));
     DibujarNivelEmpleado(dc, CRectangulo(0, 0, rc.right, 16), 184, *m_pMiembro, false);
     dc.Text(CRectangulo(2, 18, rc.right, 34), tx_MIXED::TX_SUELDO, GFX_TXT_IZQUIERDA);
-    char dinero[64];
-    FormatoDineroLargo(dinero, m_pMiembro->m_nSueldo * 1000000.0);
+    // The wage right of its caption, whole where it fits there.
+    char dinero[kTamTexto];
+    const CGFXFontInfo* fuente = dc.GetFont();
+    TextoDinero(dinero, m_pMiembro->m_nSueldo * 1000000.0, fuente,
+                rc.right - 14 - fuente->TextWidth(tx_MIXED::TX_SUELDO));
     dc.Text(CRectangulo(2, 18, rc.right - 6, 34), dinero, GFX_TXT_DERECHA);
     const int tipo = m_pMiembro->m_nTipo < CEmpleados::kNumTipos ? m_pMiembro->m_nTipo : 0;
     dc.SetFont("helcb11");
@@ -188,8 +192,8 @@ void CControlSueldoEmpleado::PaintWindow(CGFXDrawContext& dc)
     const CRectangulo rc = CliRect();
     dc.SetColorFG(CColor(0, 10, 35));
     DibujarNivelEmpleado(dc, CRectangulo(0, 0, 155, rc.bottom), 98, *m_pCandidato, false);
-    char dinero[64];
-    FormatoDineroCorto(dinero, m_pCandidato->m_nSueldo * 1000000.0);
+    char dinero[kTamTexto];
+    TextoDinero(dinero, m_pCandidato->m_nSueldo * 1000000.0, dc.GetFont(), 212 - 153);
     dc.Text(CRectangulo(153, 0, 212, rc.bottom), dinero, GFX_TXT_DERECHA);
 }
 

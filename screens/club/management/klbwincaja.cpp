@@ -12,7 +12,7 @@
 #include "club/cajaequipo.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
-#include "app/textodinero.h"
+#include "core/textodinero.h"
 #include "core/enesimacadena.h"
 #include "core/equipo.h"
 #include "core/fecha.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/graficosglobales.h"
-#include "app/textodinero.h"
+#include "core/textodinero.h"
 #include "app/ventanamensaje.h"
 #include "club/cajaequipo.h"
 #include "club/humanoequipoclub.h"
@@ -65,11 +65,11 @@ bool ModoCarreraDirectiva()
     return OpcionActiva(OPCION_CARRERA);
 }
 
-std::string DineroCortoDirectiva(double pesetas)
+// An amount in a label, whole where the label holds it, in millions where it does not.
+std::string DineroDirectiva(double pesetas, const CGFXStaticControl& etiqueta)
 {
-    char s[256];
-    FormatoDineroCorto(s, pesetas);
-    return SeparadoresIdioma(s);
+    char s[kTamTexto];
+    return TextoDinero(s, pesetas, etiqueta);
 }
 
 // One step of an arrow pair: `valor` moves by `paso` up to `maximo` or down to `minimo`, and each
@@ -222,13 +222,13 @@ void CPanelPrimas::Crear(CRORIridow* padre, const CRectangulo& rc, CEquipo* equi
 
 void CPanelPrimas::MostrarPartido()
 {
-    m_EtiquetaPartido.SetText(DineroCortoDirectiva(m_nPartido).c_str(), false);
+    m_EtiquetaPartido.SetText(DineroDirectiva(m_nPartido, m_EtiquetaPartido).c_str(), false);
     m_EtiquetaPartido.Invalidate();
 }
 
 void CPanelPrimas::MostrarObjetivo()
 {
-    m_EtiquetaObjetivo.SetText(DineroCortoDirectiva(m_nObjetivo).c_str(), false);
+    m_EtiquetaObjetivo.SetText(DineroDirectiva(m_nObjetivo, m_EtiquetaObjetivo).c_str(), false);
     m_EtiquetaObjetivo.Invalidate();
 }
 
@@ -353,7 +353,7 @@ int CDlgPedirCredito::Crear(CRORIridow* padre, CEquipo& equipo, CImagenesDirecti
 
 void CDlgPedirCredito::Mostrar()
 {
-    m_EtiquetaImporte.SetText(DineroCortoDirectiva(m_fImporte).c_str());
+    m_EtiquetaImporte.SetText(DineroDirectiva(m_fImporte, m_EtiquetaImporte).c_str());
     m_EtiquetaPlazo.SetText(std::to_string(m_nPlazo).c_str());
 }
 
@@ -429,9 +429,12 @@ void CPanelCreditos::PaintWindow(CGFXDrawContext& dc)
         const int y = 20 + 21 * i;
         const uint32_t plazo = caja.GetPlazoPrestamo(i);
         dc.Text(CRectangulo(4, y, 17, y + 13), std::to_string(i + 1).c_str(), fl);
-        dc.Text(CRectangulo(32, y, 136, y + 13), DineroCortoDirectiva(caja.GetPrestamoActual(i)).c_str(), fl);
+        char dinero[kTamTexto];
+        dc.Text(CRectangulo(32, y, 136, y + 13), TextoDinero(dinero, caja.GetPrestamoActual(i), dc.GetFont(), 136 - 32),
+                fl);
         dc.Text(CRectangulo(148, y, 189, y + 13), std::to_string(carrera ? plazo : plazo / 52).c_str(), fl);
-        dc.Text(CRectangulo(202, y, 306, y + 13), DineroCortoDirectiva(caja.GetPrestamoSemana(semana, i)).c_str(), fl);
+        dc.Text(CRectangulo(202, y, 306, y + 13),
+                TextoDinero(dinero, caja.GetPrestamoSemana(semana, i), dc.GetFont(), 306 - 202), fl);
         dc.Text(CRectangulo(318, y, 359, y + 13), std::to_string(caja.GetSemanasPrestamo(semana, i)).c_str(), fl);
     }
 }

@@ -11,6 +11,7 @@
 #include "core/dinero.h"
 #include "core/empleados.h"
 #include "core/equipo.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -87,8 +88,10 @@ void CControlFilaEmpleado::PaintWindow(CGFXDrawContext& dc)
     DibujarNivelEmpleado(dc, CRectangulo(0, 19, rc.right, 37), rc.right - 80, *e, true);
     dc.SetColorFG(CColor(190, 230, 150));
     dc.Text(CRectangulo(2, 39, rc.right, 56), tx_MIXED::TX_SUELDO, GFX_TXT_IZQUIERDA);
-    char dinero[64];
-    FormatoDineroLargo(dinero, e->m_nSueldo * 1000000.0);
+    // The wage right of its caption, whole where it fits there.
+    char dinero[kTamTexto];
+    const CGFXFontInfo* fuente = dc.GetFont();
+    TextoDinero(dinero, e->m_nSueldo * 1000000.0, fuente, rc.right - 14 - fuente->TextWidth(tx_MIXED::TX_SUELDO));
     dc.Text(CRectangulo(2, 39, rc.right - 6, 56), dinero, GFX_TXT_DERECHA);
 }
 
@@ -353,8 +356,8 @@ void CDlgDespedirEmpleado::PaintWindow(CGFXDrawContext& dc)
         if (!e || !m_aDespedir[tipo].IsEnabled())
             continue;
         DibujarNivelEmpleado(dc, CRectangulo(266, y, 412, y + 19), 362, *e, false);
-        char dinero[64];
-        FormatoDineroCorto(dinero, e->m_nSueldo * 1000000.0);
+        char dinero[kTamTexto];
+        TextoDinero(dinero, e->m_nSueldo * 1000000.0, dc.GetFont(), 490 - 412);
         dc.Text(CRectangulo(412, y, 490, y + 19), dinero, GFX_TXT_DERECHA);
     }
 }

@@ -11,7 +11,7 @@
 #include "competitions/descriptor.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
-#include "app/textodinero.h"
+#include "core/textodinero.h"
 #include "core/equipo.h"
 #include "core/formato.h"
 #include "core/listacompeticiones.h"
@@ -59,17 +59,12 @@ void DibujarFilaHistorial(CGFXDrawContext& dc, const CGFXSurface* imagen, const 
         dc.DrawBitmapEx(*imagen, 0, 0, 0, 0, 0, nivel);
 }
 
-// A money amount of a season row: its absolute value, in millions from 1,000,000 up, red when
+// A money amount of a season row: its absolute value, whole where its column holds it, red when
 // negative.
 void DibujarDineroHistorial(CGFXDrawContext& dc, float valor, int x)
 {
-    char texto[256];
-    const double absoluto = std::fabs(static_cast<double>(valor));
-    if (absoluto >= 1000000.0)
-        FormatoDineroCorto(texto, absoluto);
-    else
-        FormatoDineroPts(texto, absoluto);
-    SeparadoresIdioma(texto);
+    char texto[kTamTexto];
+    TextoDinero(texto, std::fabs(static_cast<double>(valor)), dc.GetFont(), 100);
     dc.SetColorFG(valor < 0.0f ? kRojoHistorial : kNegroHistorial);
     dc.Text(CRectangulo(x, 0, x + 100, 17), texto, GFX_TXT_LLENO);
 }

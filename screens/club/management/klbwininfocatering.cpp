@@ -6,6 +6,7 @@
 
 #include "club/humanoequipoclub.h"
 #include "core/dinero.h"
+#include "core/textodinero.h"
 #include "core/equipo.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -50,7 +51,7 @@ void CCajaResumenCatering::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb10");
     dc.SetColorFG(CColor(255, 255, 255));
     dc.Text(CRectangulo(4, 0, rc.right - 4, 18), GetText(), GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
-    char texto[96];
+    char texto[kTamTexto];
     if (m_nAno > 0)
         std::snprintf(texto, sizeof texto, "%s %02d-%02d", tx_MIXED::TX_TEMPORADA, m_nAno % 100, (m_nAno + 1) % 100);
     else
@@ -73,12 +74,13 @@ void CCajaResumenCatering::PaintWindow(CGFXDrawContext& dc)
     for (const auto& f : filas) {
         dc.SetColorFG(CColor(255, 255, 255));
         dc.Text(CRectangulo(4, y, 80, y + 14), f.titulo, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+        const CRectangulo cifra(80, y, rc.right - 4, y + 14);
         if (f.dinero)
-            FormatoDineroPts(texto, f.valor < 0 ? -f.valor : f.valor);
+            TextoDinero(texto, f.valor < 0 ? -f.valor : f.valor, dc.GetFont(), cifra.Width());
         else
             std::snprintf(texto, sizeof texto, "%.0f", f.valor);
         dc.SetColorFG(f.valor < 0 ? CColor(110, 0, 0) : CColor(255, 255, 255));
-        dc.Text(CRectangulo(80, y, rc.right - 4, y + 14), texto, GFX_TXT_DERECHA | GFX_TXT_LLENO);
+        dc.Text(cifra, texto, GFX_TXT_DERECHA | GFX_TXT_LLENO);
         y += 15;
     }
 }

@@ -11,6 +11,7 @@
 #include "club/humanoequipoclub.h"
 #include "club/merchandising.h"
 #include "core/dinero.h"
+#include "core/textodinero.h"
 #include "core/equipo.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -230,10 +231,8 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
         e.control->SetFont("helncb10", false);
     }
     if (m_pOficina) {
-        FormatoDineroPts(texto, m_pOficina->m_fTVPartido);
-        m_Proximo.SetText(texto, false);
-        FormatoDineroPts(texto, m_pOficina->m_fTVAcumulado);
-        m_Temporada.SetText(texto, false);
+        m_Proximo.SetText(TextoDinero(texto, m_pOficina->m_fTVPartido, m_Proximo), false);
+        m_Temporada.SetText(TextoDinero(texto, m_pOficina->m_fTVAcumulado, m_Temporada), false);
     }
 
     // Section captions.
@@ -339,14 +338,11 @@ void KLBWinInfoTVMerchandising::Cifras(int bloque, double gastos, double ingreso
 {
     const double valores[kNumCifras] = {gastos, ingresos, beneficio};
     for (int c = 0; c < kNumCifras; ++c) {
-        char texto[64];
-        const double v = std::fabs(valores[c]);
-        if (v >= 1000000.0)
-            FormatoDineroCorto(texto, v);
-        else
-            FormatoDineroPts(texto, v);
-        m_aCifras[bloque][c].SetColorFG(valores[c] < 0 ? kRojoInfo : kBlancoInfo, false);
-        m_aCifras[bloque][c].SetText(texto, false);
+        // A loss as its absolute value in red; whole where it fits in its box, in millions where not.
+        char texto[kTamTexto];
+        CGFXStaticControl& cifra = m_aCifras[bloque][c];
+        cifra.SetColorFG(valores[c] < 0 ? kRojoInfo : kBlancoInfo, false);
+        cifra.SetText(TextoDinero(texto, std::fabs(valores[c]), cifra), false);
     }
 }
 

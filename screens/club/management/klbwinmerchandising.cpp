@@ -11,11 +11,14 @@
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
+#include "core/textodinero.h"
 #include "core/equipo.h"
 #include "core/formato.h"
 #include "core/listacompeticiones.h"
+#include "platform/lienzo/cadena.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/stadium/grafica.h"
 #include "screens/imagenesboton.h"
@@ -63,18 +66,22 @@ constexpr int kYIngresos = 296, kYGastos = 330, kYBeneficio = 364;
 constexpr int kYTiendas = 390;
 constexpr int kAltoLinea = 16;
 
-// An amount as the shop's figures show it: from a million on in the short form, below it in full.
+// An amount as the shop's figures show it (a loss as its absolute value, drawn in red): whole where
+// it fits in the figures' column, in millions where it does not.
 std::string DineroTienda(double pesetas)
 {
     char s[kTamTexto];
     const double a = pesetas < 0 ? -pesetas : pesetas;
-    return a >= 1000000.0 ? FormatoDineroCorto(s, a) : FormatoDineroPts(s, a);
+    return TextoDinero(s, a, GFXGetFontInfo("helncb12"), kXFinCifras - kXCifras);
 }
 
+// A count of units: a number with the language's separators, never converted as money is.
 std::string UnidadesTienda(uint32_t n)
 {
+    CStrBase numero;
     char s[kTamTexto];
-    return FormatoDineroEntero(s, n);
+    std::snprintf(s, sizeof s, "%s", static_cast<const char*>(numero.FormatNumber(n)));
+    return SeparadoresIdioma(s);
 }
 
 int CategoriaTienda(const CEquipo& equipo)
@@ -248,7 +255,7 @@ void CPanelProducto::MostrarCantidad()
     if (m_Cantidad.IsCreated())
         m_Cantidad.SetText(NumeroATexto(s, m_nCantidad));
     if (m_Coste.IsCreated())
-        m_Coste.SetText(FormatoDineroEntero(s, CosteUnidadMerchandising(m_nCategoria, m_nProducto, m_nCantidad)));
+        m_Coste.SetText(TextoDinero(s, CosteUnidadMerchandising(m_nCategoria, m_nProducto, m_nCantidad), m_Coste));
 }
 
 void CPanelProducto::MostrarFabricando()

@@ -14,6 +14,7 @@
 #include "core/listacompeticiones.h"
 #include "core/manager.h"
 #include "core/paises.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -141,8 +142,10 @@ const char* KLBWinRecordManager::TextoValor(char* buffer, size_t tam, const CEst
         break;
     }
     case kDinero: {
-        char dinero[256];
-        std::snprintf(buffer, tam, "%s", FormatoDinero(dinero, (b.*t.dinero).m_Valor));
+        // Whole where it fits in the table's value column, in millions where it does not.
+        char dinero[kTamTexto];
+        TextoDinero(dinero, (b.*t.dinero).m_Valor, GFXGetFontInfo("helncb12"), 353 - 271);
+        std::snprintf(buffer, tam, "%s", dinero);
         break;
     }
     case kTemporada:

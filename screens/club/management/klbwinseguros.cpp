@@ -13,6 +13,7 @@
 #include "core/formateadores.h"
 #include "core/jugador.h"
 #include "core/opciones.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -166,18 +167,19 @@ void CFilaSeguro::PaintWindow(CGFXDrawContext& dc)
     const CJugador* j = PintarConColumnas(dc);
     if (!j)
         return;
-    char texto[64];
+    char texto[kTamTexto];
     std::snprintf(texto, sizeof texto, "%d", j->GetEdad());
     dc.Text(CRectangulo(373, 0, 410, Height()), texto, GFX_TXT_LLENO);
+    // Monthly wage and premium whole where they fit in their columns, in millions where they do not.
     const float mensual = SueldoMensualSeguro(*j);
-    FormatoMillones(texto, static_cast<uint32_t>(mensual));
+    TextoDinero(texto, mensual, dc.GetFont(), 466 - 408);
     dc.Text(CRectangulo(408, 0, 466, Height()), texto, GFX_TXT_LLENO);
     const int nivel = j->m_nNivelSeguro;
     if (nivel < 1 || nivel > 3)
         return;
     if (m_pImagenes)
         DibujarConMascara(dc, m_pImagenes->m_aIconos[nivel - 1], m_pImagenes->m_aIconosAlfa[nivel - 1], 499, 1);
-    FormatoNumeroDinero(texto, PrimaSeguro(nivel, mensual));
+    TextoDinero(texto, PrimaSeguro(nivel, mensual), dc.GetFont(), 70);
     dc.Text(CRectangulo(523, 0, 523 + 70, Height()), texto, GFX_TXT_LLENO);
 }
 
@@ -223,9 +225,9 @@ void CPanelSeguro::PaintWindow(CGFXDrawContext& dc)
     // over the popup's, as its light captions do.
     const float mensual = SueldoMensualSeguro(j);
     dc.SetColorFG(CColor(255, 255, 255));
-    FormatoDineroPesetas(texto, mensual);
+    TextoDinero(texto, mensual, dc.GetFont(), 180 - 8);
     dc.Text(CRectangulo(8, 35, 180, 48), texto, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
-    FormatoDineroPesetas(texto, PrimaSeguro(nivel, mensual));
+    TextoDinero(texto, PrimaSeguro(nivel, mensual), dc.GetFont(), 350 - 185);
     dc.Text(CRectangulo(185, 35, 350, 48), texto, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
 }
 
@@ -310,8 +312,8 @@ void CDlgVentaSeguro::PaintWindow(CGFXDrawContext& dc)
             for (int l = 0; l < 3; ++l, y += 14)
                 dc.Text(xTitulo[k] - 8, y, lineas[g][l]);
         if (m_pJugador) {
-            char texto[64];
-            FormatoDineroPts(texto, PrimaJugador(*m_pJugador, k + 1));
+            char texto[kTamTexto];
+            TextoDinero(texto, PrimaJugador(*m_pJugador, k + 1));
             dc.Text(xPrima[k], 345, texto);
         }
     }

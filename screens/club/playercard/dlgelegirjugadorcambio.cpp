@@ -13,6 +13,7 @@
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -67,7 +68,7 @@ void CFilaJugadorCambio::PaintWindow(CGFXDrawContext& dc)
         return;
     dc.SetFont("helcb11");
     dc.SetColorFG(kColorFilaCambio);
-    char texto[64];
+    char texto[kTamTexto];
     auto celda = [&](int x0, int x1, const char* t, int alineacion) {
         dc.Text(CRectangulo(x0, 0, x1, 17), t, alineacion);
     };
@@ -82,8 +83,10 @@ void CFilaJugadorCambio::PaintWindow(CGFXDrawContext& dc)
         dc.DrawBitmap(g_aRolCampo[posicion], 196, 1);
     const int linea = j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0;
     celda(222, 256, tx_MIXED::TX_DEMARC1[linea], 0);
-    celda(250, 339, FormatoDineroCorto(texto, j->m_Contrato.m_fClausula), GFX_TXT_DERECHA);
-    celda(339, 408, FormatoDineroCorto(texto, j->m_Contrato.m_fSueldo), GFX_TXT_DERECHA);
+    // Clause and wage whole where they fit in their cells, in millions where they do not.
+    const CGFXFontInfo* cifras = dc.GetFont();
+    celda(250, 339, TextoDinero(texto, j->m_Contrato.m_fClausula, cifras, 339 - 250), GFX_TXT_DERECHA);
+    celda(339, 408, TextoDinero(texto, j->m_Contrato.m_fSueldo, cifras, 408 - 339), GFX_TXT_DERECHA);
     std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(j->m_Contrato.m_nAnos));
     celda(406, 434, texto, 0);
     std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(j->m_Contrato.m_nAnosRestantes));

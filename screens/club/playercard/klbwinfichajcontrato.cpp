@@ -17,6 +17,7 @@
 #include "core/listacompeticiones.h"
 #include "core/opciones.h"
 #include "core/paises.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -438,9 +439,9 @@ int CPanelFichaje::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* jug
     };
     etiqueta(m_EtOfertaClub, x, 0, 128, tx_klbwinfichaj_renovar::TX_OFERTAALEQUIPO, kColorDineroContrato);
     etiqueta(m_EtDinero, x, 14, 128, tx_klbwinfichaj_renovar::TX_DINERODISPONIBLE, kColorEtiquetaContrato);
-    char texto[64];
-    FormatoDineroLargo(texto, static_cast<float>(DineroDisponible(*club)));
-    etiqueta(m_Dinero, x, 27, 128, texto, kColorDineroContrato);
+    etiqueta(m_Dinero, x, 27, 128, "", kColorDineroContrato);
+    char texto[kTamTexto];
+    m_Dinero.SetText(::TextoDinero(texto, static_cast<float>(DineroDisponible(*club)), m_Dinero), false);
     etiqueta(m_EtImporte, x, 42, 128, tx_klbwinfichaj_renovar::TX_CANTIDADOFERTA, kColorEtiquetaContrato);
     const int32_t importe = Millones(m_OfertaClub.m_fImporte, false);
     CrearNumero(m_Importe, this, x, 54, kIdNumeroImporte, importe < 1 ? 1 : importe, 1, 100000, true);

@@ -12,6 +12,7 @@
 #include "core/empleados.h"
 #include "core/formateadores.h"
 #include "core/jugador.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/legibilidad.h"
@@ -36,6 +37,13 @@ constexpr int kLineaCobertura = 12;
 // A text of the page in its box, 14 high: in the widest of the page's faces it fits, and in `color`
 // unless that is too close to the picture beneath, where black or white reads instead.
 constexpr std::initializer_list<const char*> kCarasFisio = {"helncb12", "helncb11", "helncb10", "helncr10", "helncr9"};
+
+// An amount in a label, in the label's face: whole where it fits, in millions where it does not.
+void DineroFisio(CGFXStaticControl& c, double pesetas)
+{
+    char texto[kTamTexto];
+    c.SetText(TextoDinero(texto, pesetas, c), false);
+}
 
 void TextoFisio(CGFXDrawContext& dc, int x0, int y, int x1, const char* texto, CColor color,
                 uint32_t estilo = GFX_TXT_LLENO, const char* fuente = nullptr)
@@ -173,17 +181,15 @@ int KLBWinFichajFisio::Crear(CRORIridow* padre, const CRectangulo& rc, CGFXStati
     // The premiums under the group columns.
     static const CPunto kPosPrima[kNumGrupos] = {CPunto(249, 176), CPunto(367, 176), CPunto(483, 176)};
     for (int g = 1; g <= kNumGrupos; ++g) {
-        char texto[64];
-        FormatoDineroPts(texto, jugador ? Prima(*jugador, g) : 0);
         const CPunto& pt = kPosPrima[g - 1];
-        m_aPrimas[g - 1].Create(this, CRectangulo(pt.x, pt.y, pt.x + 98, pt.y + 14), texto, 0x800, 0, kNegroFisio);
+        m_aPrimas[g - 1].Create(this, CRectangulo(pt.x, pt.y, pt.x + 98, pt.y + 14), "", 0x800, 0, kNegroFisio);
         m_aPrimas[g - 1].SetFont("helncb12", false);
+        DineroFisio(m_aPrimas[g - 1], jugador ? Prima(*jugador, g) : 0);
     }
 
     char texto[64];
     if (jugador) {
-        FormatoMillones(texto, static_cast<uint32_t>(SueldoMensualSeguro(*jugador)));
-        m_Sueldo.SetText(texto, false);
+        DineroFisio(m_Sueldo, SueldoMensualSeguro(*jugador));
         const int nivel = jugador->m_nNivelSeguro;
         if (nivel == 0)
             m_Grupo.SetText(tx_MIXED::TX_NOSEGURO, false);
@@ -199,9 +205,8 @@ void KLBWinFichajFisio::Actualizar()
     if (!m_pJugador || !IsCreated())
         return;
     const int nivel = m_pJugador->m_nNivelSeguro;
-    char texto[64];
-    FormatoNumeroDinero(texto, Prima(*m_pJugador, nivel));
-    m_Coste.SetText(texto, false);
+    char texto[kTamTexto];
+    DineroFisio(m_Coste, Prima(*m_pJugador, nivel));
     if (nivel >= 1 && nivel <= kNumGrupos)
         std::snprintf(texto, sizeof texto, tx_klbwinfichaj_fisio::TEXTO_GRUPOS, tx_MIXED::TX_SEG[nivel - 1]);
     else
@@ -285,11 +290,13 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
                                                                 : m_Imagenes.hVel;
     DibujarConMascara(dc, cuidado, m_Imagenes.hAlfa, 12, 23);
     TextoFisio(dc, 226, 20, 340, j.m_Lesion.GetNombre(), kNegroFisio, izq);
-    char texto[64];
+    char texto[kTamTexto];
     std::snprintf(texto, sizeof texto, "%d", j.m_Lesion.m_nSemanas);
     TextoFisio(dc, 340, 20, 372, texto, kNegroFisio);
+    // The costs whole where they fit in their columns in the narrowest face, in millions where not.
+    const CGFXFontInfo* cifras = GFXGetFontInfo(*(kCarasFisio.end() - 1));
     TextoFisio(dc, 372, 20, 392, j.m_Lesion.EsGrave() ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, kNegroFisio);
-    TextoFisio(dc, 392, 20, 450, FormatoMillones(texto, static_cast<uint32_t>(j.m_Lesion.GetCoste())),
+    TextoFisio(dc, 392, 20, 450, TextoDinero(texto, j.m_Lesion.GetCoste(), cifras, 450 - 392),
                kColorPrecioFisio);
     const int nivel = j.m_nNivelSeguro;
     if (nivel >= 1 && nivel <= kNumGrupos)
@@ -297,5 +304,6 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
     else
         TextoFisio(dc, 450, 20, 488, tx_MIXED::TX_NO, kNegroFisio);
     const uint32_t resta = CFilaLesionado::CosteRestante(j);
-    TextoFisio(dc, 488, 20, 548, resta == 0 ? tx_MIXED::TX_SINCOSTE : FormatoMillones(texto, resta), blanco);
+    TextoFisio(dc, 488, 20, 548, resta == 0 ? tx_MIXED::TX_SINCOSTE : TextoDinero(texto, resta, cifras, 548 - 488),
+               blanco);
 }

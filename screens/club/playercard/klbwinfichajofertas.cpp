@@ -10,6 +10,7 @@
 #include "core/contexto.h"
 #include "core/contrato.h"
 #include "core/dinero.h"
+#include "core/textodinero.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
@@ -180,7 +181,10 @@ void CDetalleOferta::MostrarOferta(const COfertaJugador* terminos, const COferta
         CrearBotones(kIdAceptarOferta, kIdRechazarOferta, 35, 135, 113);
         MarcarRespuesta();
     }
-    char buf[64];
+    char buf[kTamTexto];
+    // An amount in its label's face, whole where it fits in the label, in millions where it does not.
+    const CGFXFontInfo* cifras = GFXGetFontInfo("helncb12");
+    auto dinero = [&](double pesetas, int ancho) { return TextoDinero(buf, pesetas, cifras, ancho); };
     if (terminos) {
         Etiqueta(m_EtClub, 40, 4, 100, tx_MIXED::TX_EQUIPO, kBlancoOfertas);
         Etiqueta(m_Club, 100, 4, 390, NombreClubOfertas(terminos->m_nEquipo), kColorClubOfertas);
@@ -189,11 +193,11 @@ void CDetalleOferta::MostrarOferta(const COfertaJugador* terminos, const COferta
         int x = kXColumnasDetalle;
         if (terminos->m_nClausulas & CContrato::kClausulaFijada) {
             Etiqueta(m_EtClausula, x, 22, x + 100, tx_MIXED::TX_CLAUSULA, kBlancoOfertas);
-            Etiqueta(m_Clausula, x, 34, x + 100, FormatoDineroCorto(buf, terminos->m_fClausula), kColorClubOfertas);
+            Etiqueta(m_Clausula, x, 34, x + 100, dinero(terminos->m_fClausula, 100), kColorClubOfertas);
             x += 110;
         }
         Etiqueta(m_EtSueldo, x, 22, x + 110, tx_MIXED::TX_FICHAANUAL, kBlancoOfertas);
-        Etiqueta(m_Sueldo, x, 34, x + 110, FormatoDineroCorto(buf, terminos->m_fSueldo), kColorClubOfertas);
+        Etiqueta(m_Sueldo, x, 34, x + 110, dinero(terminos->m_fSueldo, 110), kColorClubOfertas);
         x += 120;
         std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(terminos->m_nAnos));
         Etiqueta(m_EtAnos, x, 22, x + 60, tx_MIXED::TX_ANOS, kBlancoOfertas);
@@ -206,7 +210,8 @@ void CDetalleOferta::MostrarOferta(const COfertaJugador* terminos, const COferta
         Etiqueta(m_EtImporte, kXIzquierdaDetalle, 76, 138, tx_klbwinfichaj_ofertas::TX_OFERTAALCLUB, kBlancoOfertas);
         m_EtImporte.SetFont(FuenteQueCabeDetalle(tx_klbwinfichaj_ofertas::TX_OFERTAALCLUB, 138 - kXIzquierdaDetalle),
                             false);
-        Etiqueta(m_Importe, kXIzquierdaDetalle, 90, 138, FormatoDineroCorto(buf, oferta->m_fImporte), kColorClubOfertas);
+        Etiqueta(m_Importe, kXIzquierdaDetalle, 90, 138, dinero(oferta->m_fImporte, 138 - kXIzquierdaDetalle),
+                 kColorClubOfertas);
         CListaJugadores* jugadores = CContextoJuego::m_pListaJugadores;
         const uint32_t cambio[2] = {oferta->m_nJugador1, oferta->m_nJugador2};
         for (int i = 0, fila = 0; i < 2; ++i) {

@@ -24,6 +24,7 @@
 #include "core/nombres.h"
 #include "core/paises.h"
 #include "core/opciones.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
@@ -166,8 +167,8 @@ void CFichaJuvenil::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(13, 57, 80, 70), nombre.c_str(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.SetFont("helncb12");
     dc.Text(CRectangulo(13, 85, 75, 98), tx_MIXED::TX_SUELDO, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    char sueldo[48];
-    FormatoDineroCorto(sueldo, m_pMiembro->m_nSueldo * 1000000.0);
+    char sueldo[kTamTexto];
+    TextoDinero(sueldo, m_pMiembro->m_nSueldo * 1000000.0, dc.GetFont(), 54);
     dc.Text(CRectangulo(13, 97, 13 + 54, 97 + 13), sueldo, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     const CGFXSurface& llena = g_EstrellaMiniClara[0];
     DibujarBarraSegmentos(dc, CRectangulo(10, 70, 10 + llena.Width(), 70 + llena.Height()), CPunto(12, 0), &llena,
@@ -219,8 +220,8 @@ void CFilaJuvenil::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     NumeroJuvenil(dc, j->SumaBasicas() / 4, 243, 263, CColor(0, 27, 132));
     RolJuvenil(dc, *j, 266, 2);
-    char texto[48];
-    FormatoDineroCorto(texto, j->m_Contrato.m_fSueldo);
+    char texto[kTamTexto];
+    TextoDinero(texto, j->m_Contrato.m_fSueldo, dc.GetFont(), 347 - 292);
     dc.SetColorFG(CColor(0, 0, 0));
     dc.Text(CRectangulo(292, 1, 347, 17), texto, GFX_TXT_LLENO);
     NumeroJuvenil(dc, j->GetAnosContratoIniciales(), 347, 362, CColor(0, 0, 0));
@@ -238,8 +239,8 @@ void CFilaJugadorEncontrado::PaintWindow(CGFXDrawContext& dc)
     BanderaJuvenil(dc, *j, 7, 3);
     dc.SetFont("helncb12");
     NumeroJuvenil(dc, j->SumaBasicas() / 4, 127, 151, CColor(0, 27, 132));
-    char texto[48];
-    FormatoDineroCorto(texto, j->m_Contrato.m_fSueldo);
+    char texto[kTamTexto];
+    TextoDinero(texto, j->m_Contrato.m_fSueldo, dc.GetFont(), 241 - 172);
     dc.SetColorFG(CColor(0, 0, 0));
     dc.Text(CRectangulo(172, 1, 241, 17), texto, GFX_TXT_LLENO);
     NumeroJuvenil(dc, j->GetEdad(), 238, 264, CColor(0, 0, 0));

@@ -14,6 +14,7 @@
 #include "core/empleados.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -106,11 +107,12 @@ void CFilaLesionado::PaintWindow(CGFXDrawContext& dc)
     const CGFXSurface* partes[3] = {&im.cabeza, &im.tronco, &im.pierna};
     DibujarConMascara(dc, *partes[ParteCuerpo(j->m_Lesion.m_nTipo)], im.partesAlfa, 191, 0);
     dc.Text(CRectangulo(213, 1, 362, 17), j->m_Lesion.GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    char texto[48];
+    char texto[kTamTexto];
     std::snprintf(texto, sizeof texto, "%d", j->m_Lesion.m_nSemanas);
     dc.Text(CRectangulo(372, 1, 403, 17), texto, GFX_TXT_LLENO);
     dc.Text(CRectangulo(404, 1, 425, 17), j->m_Lesion.EsGrave() ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, GFX_TXT_LLENO);
-    FormatoMillones(texto, static_cast<uint32_t>(j->m_Lesion.GetCoste()));
+    // The costs whole where they fit in their columns, in millions where they do not.
+    TextoDinero(texto, j->m_Lesion.GetCoste(), dc.GetFont(), 476 - 426);
     dc.Text(CRectangulo(426, 1, 476, 17), texto, GFX_TXT_LLENO);
     const int seguro = j->m_nNivelSeguro;
     if (seguro >= 1 && seguro <= 3)
@@ -121,7 +123,7 @@ void CFilaLesionado::PaintWindow(CGFXDrawContext& dc)
     if (resta == 0)
         dc.Text(CRectangulo(522, 1, 579, 17), tx_MIXED::TX_SINCOSTE, GFX_TXT_LLENO);
     else
-        dc.Text(CRectangulo(522, 1, 579, 17), FormatoMillones(texto, resta), GFX_TXT_LLENO);
+        dc.Text(CRectangulo(522, 1, 579, 17), TextoDinero(texto, resta, dc.GetFont(), 579 - 522), GFX_TXT_LLENO);
 }
 
 void CNombreLesionado::PaintWindow(CGFXDrawContext& dc)

@@ -17,6 +17,7 @@
 #include "core/listatransferibles.h"
 #include "core/ofertajugador.h"
 #include "core/opciones.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -135,9 +136,10 @@ void CFilaPlantilla::PaintWindow(CGFXDrawContext& dc)
     const CJugador* j = PintarConColumnas(dc);
     if (!j)
         return;
-    char texto[64];
-    FormatoDineroCorto(texto, j->m_Contrato.m_fSueldo);
-    dc.Text(CRectangulo(373, 0, 427, Height()), texto, GFX_TXT_LLENO);
+    char texto[kTamTexto];
+    // The wage whole where it fits in its column, in millions where it does not.
+    dc.Text(CRectangulo(373, 0, 427, Height()), TextoDinero(texto, j->m_Contrato.m_fSueldo, dc.GetFont(), 427 - 373),
+            GFX_TXT_LLENO);
     std::snprintf(texto, sizeof texto, "%d", j->GetAnosContrato());
     dc.Text(CRectangulo(427, 0, 467, Height()), texto, GFX_TXT_LLENO);
     DibujarIconoOfertas(dc, *j, s_IconoOfertas, s_IconoOfertasAlfa, 127);

@@ -2,6 +2,7 @@
 #include "screens/club/squad/panelesjugador.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <cstdio>
 #include <new>
@@ -23,6 +24,7 @@
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/paises.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -40,6 +42,8 @@ constexpr const char* kSinFotoJugador = "Graficos\\fichaj\\sin_foto.bmp";
 
 // Rows of the data panel, top to bottom, and the column of the values.
 constexpr int kAltoFilaPanel = 16;
+// The width of a bonus value of the contract panel, right of its caption.
+constexpr int kAnchoBonus = 116;
 constexpr int kXValorPanel = 84;
 constexpr int kNumFilasPanel = 14;
 constexpr int kHuecoTituloValor = 6;
@@ -446,7 +450,8 @@ void CPanelJugadores::PaintWindow(CGFXDrawContext& dc)
             std::snprintf(texto, sizeof texto, "%u %s", static_cast<unsigned>(n & 0x7F), tx_MIXED::TX_ANOS);
             valor(12, texto);
         }
-        valor(13, FormatoDineroLargo(texto, kCosteNacionalizacion));
+        const CGFXFontInfo* cifras = dc.GetFont();
+        valor(13, TextoDinero(texto, kCosteNacionalizacion, cifras, ancho - 2 - xValor[13]));
     }
 }
 
@@ -522,11 +527,14 @@ const char* CPanelContratoJugador::TextoBonus(const CJugador& j, int k, char* bu
     const size_t n = static_cast<size_t>(tam);
     const CContrato& c = j.m_Contrato;
     buffer[0] = '\0';
-    char dinero[64];
+    // The amounts in the face and width of their column, whole where they fit.
+    char dinero[kTamTexto];
+    const CGFXFontInfo* cifras = GFXGetFontInfo("helcb11");
+    // Whole pesetas; a bonus beyond the range of a 32-bit count is still written, not wrapped.
     auto importe = [&](float valor) {
-        const int32_t entero = static_cast<int32_t>(valor);
-        if (entero != 0)
-            std::snprintf(buffer, n, "%s", FormatoDineroCorto(dinero, entero));
+        const double entero = std::trunc(static_cast<double>(valor));
+        if (entero != 0.0)
+            std::snprintf(buffer, n, "%s", TextoDinero(dinero, entero, cifras, kAnchoBonus));
     };
     switch (k) {
     case 0:
@@ -535,9 +543,13 @@ const char* CPanelContratoJugador::TextoBonus(const CJugador& j, int k, char* bu
                           static_cast<unsigned>(c.m_nContadorRenovacion));
         break;
     case 1:
-        if (c.m_fPrimaGol != 0.0f)
+        if (c.m_fPrimaGol != 0.0f) {
+            char goles[32];
+            std::snprintf(goles, sizeof goles, "%u ()", static_cast<unsigned>(c.m_nGolesTemporada));
+            const int resto = kAnchoBonus - (cifras ? cifras->TextWidth(goles) : 0);
             std::snprintf(buffer, n, "%u (%s)", static_cast<unsigned>(c.m_nGolesTemporada),
-                          FormatoDineroCorto(dinero, c.m_fPrimaGol));
+                          TextoDinero(dinero, c.m_fPrimaGol, cifras, resto));
+        }
         break;
     case 2: importe(c.m_fPrimaCopa1); break;
     case 3: importe(c.m_fPrimaCopa2); break;
@@ -588,9 +600,11 @@ void CPanelContratoJugador::PaintWindow(CGFXDrawContext& dc)
         escribir(CRectangulo(28, 136 + 15 * k, 180, 148 + 15 * k), bonus[k]);
     if (!m_bVerValores || !j)
         return;
-    char texto[64];
-    escribir(CRectangulo(xImporte, 3, 316, 13), FormatoDineroLargo(texto, j->m_Contrato.m_fClausula));
-    escribir(CRectangulo(xImporte, 15, 316, 25), FormatoDineroLargo(texto, j->m_Contrato.m_fSueldo));
+    char texto[kTamTexto];
+    // Price and wage whole where they fit between their captions and the panel's edge.
+    const CGFXFontInfo* cifras = GFXGetFontInfo("helcb11");
+    escribir(CRectangulo(xImporte, 3, 316, 13), TextoDinero(texto, j->m_Contrato.m_fClausula, cifras, 316 - xImporte));
+    escribir(CRectangulo(xImporte, 15, 316, 25), TextoDinero(texto, j->m_Contrato.m_fSueldo, cifras, 316 - xImporte));
     escribir(CRectangulo(64, 42, xQuedan - 3, 54), TextoAnos(*j, false, texto, sizeof texto));
     escribir(CRectangulo(xQuedan, 42, finQuedan, 54), TextoAnos(*j, true, texto, sizeof texto));
     auto cruz = [&](int y) {
@@ -608,6 +622,6 @@ void CPanelContratoJugador::PaintWindow(CGFXDrawContext& dc)
         if (!*TextoBonus(*j, k, texto, sizeof texto))
             continue;
         cruz(137 + 15 * k);
-        escribir(CRectangulo(180, 136 + 15 * k, 236 + 60, 148 + 15 * k), texto);
+        escribir(CRectangulo(180, 136 + 15 * k, 180 + kAnchoBonus, 148 + 15 * k), texto);
     }
 }

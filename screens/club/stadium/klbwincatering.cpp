@@ -16,6 +16,7 @@
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
+#include "core/textodinero.h"
 #include "core/equipo.h"
 #include "core/formato.h"
 #include "core/listacompeticiones.h"
@@ -58,17 +59,6 @@ int ProductosTipo(int tipo)
 {
     int primera = 0, cuenta = 0;
     return CCatering::FilasTipo(tipo, primera, cuenta) ? cuenta : 0;
-}
-
-// Money in the short form from a million on, in pesetas below.
-std::string DineroCatering(double importe)
-{
-    char t[256];
-    if (std::fabs(importe) >= 1000000.0)
-        FormatoDineroCorto(t, importe);
-    else
-        FormatoDineroPts(t, importe);
-    return t;
 }
 
 // The plan's outlet slots.
@@ -451,6 +441,11 @@ void KLBWinCatering::PaintWindow(CGFXDrawContext& dc)
         dc.SetColorFG(c);
         dc.Text(rc, t.c_str(), GFX_TXT_LLENO | GFX_TXT_DERECHA);
     };
+    // Money whole where it fits in its box, in millions where it does not.
+    auto dinero = [&](const CRectangulo& rc, double importe, CColor color) {
+        char t[kTamTexto];
+        texto(rc, TextoDinero(t, importe, dc.GetFont(), rc.Width()), color);
+    };
     dc.SetFont("helneb11");
     dc.SetColorFG(kBlancoCatering);
     dc.Text(CRectangulo(95, 361, 244, 379), f.m_pszNombre, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
@@ -464,22 +459,22 @@ void KLBWinCatering::PaintWindow(CGFXDrawContext& dc)
     const double compras = m_pCatering->GastoCompras(CProductoCatering::kTodas, 0, CCatering::kTodosProductos);
     const double ventas = m_pCatering->IngresoVentas(CProductoCatering::kTodas, 0, CCatering::kTodosProductos);
     const double beneficio = std::floor(ventas - compras);
-    texto(CRectangulo(5, 558, 90, 573), DineroCatering(compras), kNegroCatering);
-    texto(CRectangulo(95, 558, 180, 573), DineroCatering(ventas), kNegroCatering);
-    texto(CRectangulo(180, 558, 265, 573), DineroCatering(beneficio), beneficio < 0 ? kRojoCatering : kNegroCatering);
+    dinero(CRectangulo(5, 558, 90, 573), compras, kNegroCatering);
+    dinero(CRectangulo(95, 558, 180, 573), ventas, kNegroCatering);
+    dinero(CRectangulo(180, 558, 265, 573), beneficio, beneficio < 0 ? kRojoCatering : kNegroCatering);
     const double ingresoFila = f.IngresoVentas(CProductoCatering::kTodas);
     const double gastoFila = f.GastoCompras(CProductoCatering::kTodas);
-    texto(CRectangulo(425, 437, 510, 452), DineroCatering(ingresoFila), kNegroCatering);
-    texto(CRectangulo(425, 491, 510, 506), DineroCatering(gastoFila), kNegroCatering);
-    texto(CRectangulo(425, 541, 510, 556), DineroCatering(ingresoFila - gastoFila),
+    dinero(CRectangulo(425, 437, 510, 452), ingresoFila, kNegroCatering);
+    dinero(CRectangulo(425, 491, 510, 506), gastoFila, kNegroCatering);
+    dinero(CRectangulo(425, 541, 510, 556), ingresoFila - gastoFila,
           ingresoFila - gastoFila < 0 ? kRojoCatering : kNegroCatering);
     char t[256];
     texto(CRectangulo(253, 438, 338, 453), NumeroATexto(t, semana > 0 ? f.UnidadesVendidasSemana(semana - 1) : 0),
           kNegroCatering);
     texto(CRectangulo(316, 438, 401, 453), NumeroATexto(t, f.UnidadesVendidasHasta(semana)), kNegroCatering);
     texto(CRectangulo(275, 540, 390, 555), NumeroATexto(t, f.Existencias(semana)), kNegroCatering);
-    texto(CRectangulo(140, 438, 202, 455), FormatoDineroPts(t, f.m_fPrecio), kBlancoCatering);
-    texto(CRectangulo(316, 493, 401, 508), FormatoDineroPts(t, f.CosteUnitario(f.m_nCantidadPedido)), kNegroCatering);
+    dinero(CRectangulo(140, 438, 202, 455), f.m_fPrecio, kBlancoCatering);
+    dinero(CRectangulo(316, 493, 401, 508), f.CosteUnitario(f.m_nCantidadPedido), kNegroCatering);
     std::snprintf(t, sizeof t, "%u", static_cast<unsigned>(f.m_nCantidadPedido));
     texto(CRectangulo(140, 492, 202, 509), t, kBlancoCatering);
 

@@ -18,6 +18,7 @@
 #include "core/formateadores.h"
 #include "core/formato.h"
 #include "core/opciones.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
@@ -368,7 +369,7 @@ void KLBWinEstadioNeo::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(kIzquierdaTotalObras, 412, 482, 430), tx_klbwinestadioneo::TX_T_REMODELACINO,
             GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     char texto[256];
-    FormatoDineroLargo(texto, TotalObras());
+    TextoDinero(texto, TotalObras(), dc.GetFont(), 602 - 422);
     dc.Text(CRectangulo(422, 412, 602, 430), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
 }
 

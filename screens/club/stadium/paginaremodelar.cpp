@@ -14,6 +14,7 @@
 #include "core/equipo.h"
 #include "core/formateadores.h"
 #include "core/opciones.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -149,11 +150,11 @@ void CBotonAmpliacion::PaintWindow(CGFXDrawContext& dc)
     if (m_nFila < 0 || m_nFila > 2)
         return;
     const CPaginaRemodelar::CAmpliacion& a = CPaginaRemodelar::kAmpliaciones[m_nFila];
-    char asientos[128], precio[128], semanas[128];
+    char asientos[kTamTexto], precio[kTamTexto], semanas[kTamTexto];
     FormatoAsientos(asientos, static_cast<int32_t>(a.asientos));
-    FormatoDineroPts(precio, a.precio);
     FormatoSemanas(semanas, static_cast<int32_t>(a.semanas));
     dc.SetFont("helneb9");
+    TextoDinero(precio, a.precio, dc.GetFont(), Width() - 16);
     const CRectangulo rc(8, 3, Width() - 8, 39);
     const CColor blanco(255, 255, 255);
     dc.SetColorFG(IsEnabled() ? dc.ColorLegible(rc, blanco) : dc.ColorApagado(rc, blanco));
@@ -179,9 +180,10 @@ void CPanelCosteObra::PonerPlazas(uint32_t n)
 
 void CPanelCosteObra::PonerPrecio(double pesetas)
 {
-    char texto[128] = "";
+    // In the panel's face, whole where it fits in the price's column, in millions where it does not.
+    char texto[kTamTexto] = "";
     if (pesetas > 0.0)
-        FormatoDineroLargo(texto, pesetas);
+        TextoDinero(texto, pesetas, GFXGetFontInfo("helncb12"), m_bAncho ? 92 : 300 - 98);
     m_sPrecio = texto;
     if (IsCreated())
         Invalidate();

@@ -19,6 +19,7 @@
 #include "core/listaequipos.h"
 #include "core/opciones.h"
 #include "core/partido.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -141,6 +142,8 @@ void CPaginaResumen::PaintWindow(CGFXDrawContext& dc)
     };
     char texto[256];
     const CEstadioEquipoClub* e = m_pEstadio;
+    // The room a value has right of its caption in a row.
+    auto hueco = [&](const char* etiqueta) { return 294 - 22 - 8 - dc.GetFont()->TextWidth(etiqueta); };
 
     titulo(TX_EQUIPAMIENTO2B, modular ? 78 : 79);
     static const char* const* const kEquipos[6] = {&TX_FOCOS2B,      &TX_CALECESPED,   &TX_VESTUARIOS2B,
@@ -171,15 +174,18 @@ void CPaginaResumen::PaintWindow(CGFXDrawContext& dc)
             const int tipo = 3 - i;
             std::string par;
             if (e) {
-                char entrada[256], abono[256];
-                FormatoDineroEntero(entrada, e->GetPrecio(4 + tipo));
-                FormatoDineroPts(abono, e->GetPrecio(8 + tipo));
+                // A ticket's and a season ticket's price, each in half the row's room.
+                char entrada[kTamTexto], abono[kTamTexto];
+                const int mitad = (hueco(*kTipos[i]) - dc.GetFont()->TextWidth("/")) / 2;
+                TextoDinero(entrada, e->GetPrecio(4 + tipo), dc.GetFont(), mitad);
+                TextoDinero(abono, e->GetPrecio(8 + tipo), dc.GetFont(), mitad);
                 par = std::string(entrada) + "/" + abono;
             }
             fila(*kTipos[i], 378 + 12 * i, par);
         }
     } else {
-        fila(TX_PRECIOENTRADA, 391, FormatoDineroPts(texto, m_pEquipo->m_nPrecioEntrada));
+        fila(TX_PRECIOENTRADA, 391,
+             TextoDinero(texto, m_pEquipo->m_nPrecioEntrada, dc.GetFont(), hueco(TX_PRECIOENTRADA)));
     }
     const int yVallas = modular ? 435 : 412;
     titulo(TX_VALLASPUBLICITARIAS2B, yVallas);
@@ -259,10 +265,10 @@ void CPaginaObras::PaintWindow(CGFXDrawContext& dc)
                 dc.DrawBitmap(m_Icono, 16, y);
         }
         const int yi = yImporte < 0 ? y : yImporte;
-        char dinero[256];
-        FormatoDineroLargo(dinero, importe);
-        // Thousands of millions need the smaller face to fit the column.
+        // In the column's smaller face: whole where it fits, in millions where it does not.
         dc.SetFont("helncb10");
+        char dinero[kTamTexto];
+        TextoDinero(dinero, importe, dc.GetFont(), 236 - 156);
         dc.Text(CRectangulo(156, yi, 236, yi + 15), dinero, GFX_TXT_LLENO | GFX_TXT_DERECHA);
         dc.SetFont("helncb12");
         dc.Text(CRectangulo(250, yi, 294, yi + 15), semanas, GFX_TXT_LLENO | GFX_TXT_DERECHA);
@@ -305,7 +311,7 @@ void CPaginaObras::PaintWindow(CGFXDrawContext& dc)
     }
     dc.SetColorFG(CColor(255, 255, 255));
     dc.Text(CRectangulo(20, 485, 220, 501), TEXTO_TOTALREMODELACIONSEMANAL, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    FormatoDineroCorto(texto, CosteSemanal());
+    TextoDinero(texto, CosteSemanal(), dc.GetFont(), 300 - 200);
     dc.Text(CRectangulo(200, 485, 300, 501), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
 }
 
@@ -457,16 +463,15 @@ void CPaginaDiaPartido::Actualizar()
             uint32_t abono = m_pEstadio->GetPrecio(8 + t);
             limitar(abono, kMinimoAbono[t], kMaximoAbono[t], Flecha(kIdBajarAbono), Flecha(kIdSubirAbono), true);
             m_pEstadio->SetPrecio(8 + t, abono);
-            m_Abono.SetText(FormatoDineroEntero(texto, abono));
+            m_Abono.SetText(TextoDinero(texto, abono, m_Abono));
         }
     } else {
         precio = m_pEquipo->m_nPrecioEntrada;
         limitar(precio, kMinimoUnico, kMaximoUnico, Flecha(kIdBajarEntrada), Flecha(kIdSubirEntrada), casa);
         m_pEquipo->m_nPrecioEntrada = precio;
     }
-    FormatoDineroEntero(texto, precio);
-    m_EntradaGrande.SetText(texto);
-    m_Entrada.SetText(texto);
+    m_EntradaGrande.SetText(TextoDinero(texto, precio, m_EntradaGrande));
+    m_Entrada.SetText(TextoDinero(texto, precio, m_Entrada));
 }
 
 void CPaginaDiaPartido::ElegirTipo(int tipo)

@@ -9,6 +9,7 @@
 #include "club/vallas.h"
 #include "core/dinero.h"
 #include "core/equipo.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -68,7 +69,7 @@ void CFilaValla::PaintWindow(CGFXDrawContext& dc)
     std::snprintf(texto, sizeof texto, "%u", partidos);
     dc.Text(CRectangulo(151, 0, 167, 32), texto, GFX_TXT_LLENO | GFX_TXT_MEDIO);
     dc.SetColorFG(CColor(255, 255, 255));
-    FormatoDineroEntero(texto, m_pContrato->m_nPrecioTotal);
+    TextoDinero(texto, m_pContrato->m_nPrecioTotal, dc.GetFont(), 240 - 169);
     dc.Text(CRectangulo(169, 0, 240, 32), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
     if (GetCheck())
         for (int k = 0; k < 4; ++k)

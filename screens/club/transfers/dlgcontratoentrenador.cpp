@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <new>
 
-#include "app/textodinero.h"
+#include "core/textodinero.h"
 #include "app/ventanamensaje.h"
 #include "app/widgetsseleccion.h"
 #include "core/contexto.h"

@@ -9,6 +9,7 @@
 #include "app/klbgfxdialog.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
+#include "core/textodinero.h"
 #include "core/empleados.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
@@ -112,7 +113,7 @@ void CFilaJugador::PaintWindow(CGFXDrawContext& dc)
     CEquipo* club = ClubContrato(*j);
     if (CGFXSurface* escudo = club ? club->GetEscudoNano() : nullptr; escudo && !escudo->IsEmpty())
         dc.DrawBitmap(*escudo, (30 - escudo->Width()) / 2, (35 - escudo->Height()) / 2);
-    char buf[96];
+    char buf[kTamTexto * 2];
     auto numero = [&](int v, CColor c, int x0, int x1) { DibujarNumero(dc, v, c, CRectangulo(x0, 0, x1, 17)); };
     dc.SetFont("helncb12");
     numero(j->m_nForma2, CColor(0x6E, 0, 0), 243, 263);
@@ -144,14 +145,20 @@ void CFilaJugador::PaintWindow(CGFXDrawContext& dc)
         return;
     }
     const CContrato& c = j->m_Contrato;
-    char dinero[48];
-    FormatoDineroCorto(dinero, c.m_fClausula);
-    std::snprintf(buf, sizeof buf, "%s %s",
-                  (c.m_nFlags & CContrato::kClausulaFijada) ? tx_MIXED::TX_CLAUSULA : tx_MIXED::TX_PRECIO, dinero);
+    // A caption and its amount: the amount whole where both fit in the box, in millions where not.
+    char dinero[kTamTexto];
+    auto importe = [&](const char* titulo, double pesetas, int ancho) {
+        char hueco[kTamTexto];
+        std::snprintf(hueco, sizeof hueco, "%s ", titulo);
+        const CGFXFontInfo* fuente = dc.GetFont();
+        TextoDinero(dinero, pesetas, fuente, ancho - fuente->TextWidth(hueco));
+        std::snprintf(buf, sizeof buf, "%s%s", hueco, dinero);
+    };
+    importe((c.m_nFlags & CContrato::kClausulaFijada) ? tx_MIXED::TX_CLAUSULA : tx_MIXED::TX_PRECIO, c.m_fClausula,
+            305 - 155);
     dc.SetColorFG(CColor(0, 32, 42));
     dc.Text(CRectangulo(155, 19, 305, 36), buf, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    FormatoDineroCorto(dinero, c.m_fSueldo);
-    std::snprintf(buf, sizeof buf, "%s %s", tx_MIXED::TX_FICHA, dinero);
+    importe(tx_MIXED::TX_FICHA, c.m_fSueldo, 417 - 317);
     dc.SetColorFG(CColor(0, 63, 82));
     dc.Text(CRectangulo(317, 19, 417, 36), buf, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     auto anos = [&](int v, CColor color, int x) {

@@ -16,6 +16,7 @@
 #include "core/listaequipos.h"
 #include "core/listatransferibles.h"
 #include "core/paises.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -107,7 +108,7 @@ void CBotonJugadorVenta::PaintWindow(CGFXDrawContext& dc)
     const CJugador* j = GetJugador();
     if (!j)
         return;
-    char texto[48];
+    char texto[kTamTexto];
     auto celda = [&](const char* t, CColor color, int x0, int x1) {
         dc.SetColorFG(color);
         // A sum in a language's longer words takes a narrower face rather than leave its cell.
@@ -140,8 +141,10 @@ void CBotonJugadorVenta::PaintWindow(CGFXDrawContext& dc)
     if (!g_aRolCampo[pos].IsEmpty())
         dc.DrawBitmap(g_aRolCampo[pos], 187, 1);
     celda(tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0], CColor(0), 214, 248);
-    celda(FormatoDineroM(texto, j->m_Contrato.m_fClausula), CColor(0), 245, 299);
-    celda(FormatoDineroCorto(texto, j->m_Contrato.m_fSueldo), CColor(0), 300, 354);
+    // Clause and wage whole where they fit in the cell's face, in millions where they do not.
+    const CGFXFontInfo* cifras = GFXGetFontInfo("helneb10");
+    celda(TextoDinero(texto, j->m_Contrato.m_fClausula, cifras, 299 - 245), CColor(0), 245, 299);
+    celda(TextoDinero(texto, j->m_Contrato.m_fSueldo, cifras, 354 - 300), CColor(0), 300, 354);
     const int total = AnosTotales(*j);
     if (total > kAnosSinLimite) {
         celda("-", CColor(0), 356, 374);

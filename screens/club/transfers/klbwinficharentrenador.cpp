@@ -8,7 +8,7 @@
 
 #include "app/graficosglobales.h"
 #include "app/selectorpaises.h"
-#include "app/textodinero.h"
+#include "core/textodinero.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/competicion.h"

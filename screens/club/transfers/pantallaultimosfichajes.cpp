@@ -10,6 +10,7 @@
 #include "core/dinero.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -90,8 +91,9 @@ void CLineaUltimoFichaje::PaintWindow(CGFXDrawContext& dc)
     if (!g_aRolCampo[pos].IsEmpty())
         dc.DrawBitmap(g_aRolCampo[pos], 422, 1);
     texto(446, 480, tx_MIXED::TX_DEMARC1[e.m_nDemarcacion < 4 ? e.m_nDemarcacion : 0], 0);
-    FormatoDineroM(buf, e.m_fImporte);
-    texto(478, 533, buf, 0);
+    // The fee whole where it fits in its column, in millions where it does not.
+    char importe[kTamTexto];
+    texto(478, 533, TextoDinero(importe, e.m_fImporte, dc.GetFont(), 533 - 478), 0);
     std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(e.m_nAnos));
     texto(533, 579, buf, 0);
 }

@@ -1,12 +1,14 @@
-// One way of writing money on a manager's screens.
-#include "app/textodinero.h"
+// One way of writing money.
+#include "core/textodinero.h"
 
 #include <cctype>
+#include <initializer_list>
 #include <cstring>
 #include <string>
 
 #include "core/dinero.h"
 #include "core/formato.h"
+#include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "texts/tx_dinero.h"
 
@@ -52,9 +54,28 @@ char* TextoDinero(char* buffer, double pesetas, const CGFXFontInfo* fuente, int 
 {
     FormatoDineroPts(buffer, pesetas);
     SeparadoresIdioma(buffer);
-    if (fuente && ancho > 0 && fuente->TextWidth(buffer) > ancho) {
-        FormatoDineroLargo(buffer, pesetas);
+    if (!fuente || ancho <= 0)
+        return buffer;
+    // The whole figure without its unit, then in millions from the longest way of writing them to
+    // the shortest.
+    using Forma = char* (*)(char*, double);
+    for (Forma forma : {FormatoDinero, FormatoDineroLargo, FormatoDineroCorto, FormatoDineroM}) {
+        if (fuente->TextWidth(buffer) <= ancho)
+            break;
+        forma(buffer, pesetas);
         SeparadoresIdioma(buffer);
     }
     return buffer;
+}
+
+char* TextoDinero(char* buffer, double pesetas, const CGFXStaticControl& caja)
+{
+    const CGFXFontInfo* fuente = caja.GetFont() ? caja.GetFont() : GFXGetFontInfo(nullptr);
+    return TextoDinero(buffer, pesetas, fuente, caja.Width());
+}
+
+char* TextoDineroFrase(char* buffer, double pesetas)
+{
+    FormatoDineroLargo(buffer, pesetas);
+    return SeparadoresIdioma(buffer);
 }

@@ -1,0 +1,28 @@
+// One way of writing an amount of money wherever the game shows one (its screens, its news and
+// notices), in the game's language.
+#pragma once
+#include "core/formato.h"
+
+class CGFXFontInfo;
+class CGFXStaticControl;
+
+// The whole amount with its unit ("5.000.000 pts.", "5,000,000 pta.", "€30,050" with the euro
+// option), its digits grouped and its decimals marked as the language writes them; a negative
+// amount keeps its sign. With a face and a width, an amount that would be wider than that in the
+// face loses its unit ("12.345.678"), and where that is still too wide it is given in millions, in
+// the longest of the language's ways that fits ("13 millones", then "13 mill.", then "13 M"; the
+// last when none fits). Writes into the caller's buffer of kTamTexto (256) bytes and returns it.
+char* TextoDinero(char* buffer, double pesetas, const CGFXFontInfo* fuente = nullptr, int ancho = 0);
+// The same for a label: in the label's face (the default face when it has none) and its width.
+char* TextoDinero(char* buffer, double pesetas, const CGFXStaticControl& caja);
+
+// An amount as a sentence of the news and notices quotes it: from a million on in millions, in
+// words ("250 millones", "250 million"), below a million whole with the unit in full ("500.000
+// pesetas"), so that no abbreviation's stop meets the sentence's; the language's separators.
+char* TextoDineroFrase(char* buffer, double pesetas);
+
+// The game's layout of numbers ("1.234.567,50") rewritten with the language's separators (its
+// texts TX_SEPARADOR_MILES and TX_SEPARADOR_DECIMALES): every '.' that stands between two digits
+// groups thousands, every ',' between two digits marks the decimals. Other characters stay.
+// In place; the text grows by no more than the separators' extra bytes and is cut to kTamTexto - 1.
+char* SeparadoresIdioma(char* texto);
