@@ -2,6 +2,7 @@
 #include "core/textodinero.h"
 
 #include <cctype>
+#include <cmath>
 #include <initializer_list>
 #include <cstring>
 #include <string>
@@ -78,4 +79,27 @@ char* TextoDineroFrase(char* buffer, double pesetas)
 {
     FormatoDineroLargo(buffer, pesetas);
     return SeparadoresIdioma(buffer);
+}
+
+double ImporteSinRuido(float pesetas)
+{
+    const double x = pesetas;
+    if (!std::isfinite(pesetas))
+        return x;
+    const float magnitud = std::fabs(pesetas);
+    const double paso = static_cast<double>(std::nextafter(magnitud, INFINITY)) - magnitud;
+    if (!(paso > 1.0))
+        return x;
+    const double potencia = std::pow(10.0, std::ceil(std::log10(paso)));
+    return std::round(x / potencia) * potencia;
+}
+
+char* TextoDinero(char* buffer, float pesetas, const CGFXFontInfo* fuente, int ancho)
+{
+    return TextoDinero(buffer, ImporteSinRuido(pesetas), fuente, ancho);
+}
+
+char* TextoDinero(char* buffer, float pesetas, const CGFXStaticControl& caja)
+{
+    return TextoDinero(buffer, ImporteSinRuido(pesetas), caja);
 }

@@ -1,6 +1,8 @@
 // One way of writing an amount of money wherever the game shows one (its screens, its news and
 // notices), in the game's language.
 #pragma once
+#include <type_traits>
+
 #include "core/formato.h"
 
 class CGFXFontInfo;
@@ -15,6 +17,25 @@ class CGFXStaticControl;
 char* TextoDinero(char* buffer, double pesetas, const CGFXFontInfo* fuente = nullptr, int ancho = 0);
 // The same for a label: in the label's face (the default face when it has none) and its width.
 char* TextoDinero(char* buffer, double pesetas, const CGFXStaticControl& caja);
+// The same for an amount held in single precision (contracts, offers, fees): the digits below the
+// precision it holds are rounded off, so that a clause of 2.207.000.000, stored as 2.207.000.064,
+// reads as it was set.
+char* TextoDinero(char* buffer, float pesetas, const CGFXFontInfo* fuente = nullptr, int ancho = 0);
+char* TextoDinero(char* buffer, float pesetas, const CGFXStaticControl& caja);
+// A whole count of pesetas (prices, premiums, costs), exact as it is.
+template <class Entero, std::enable_if_t<std::is_integral_v<Entero>, int> = 0>
+char* TextoDinero(char* buffer, Entero pesetas, const CGFXFontInfo* fuente = nullptr, int ancho = 0)
+{
+    return TextoDinero(buffer, static_cast<double>(pesetas), fuente, ancho);
+}
+template <class Entero, std::enable_if_t<std::is_integral_v<Entero>, int> = 0>
+char* TextoDinero(char* buffer, Entero pesetas, const CGFXStaticControl& caja)
+{
+    return TextoDinero(buffer, static_cast<double>(pesetas), caja);
+}
+// A single-precision amount with the digits below its precision rounded off: to the power of ten
+// at or above the spacing of single-precision numbers at its size (none below 16.777.216).
+double ImporteSinRuido(float pesetas);
 
 // An amount as a sentence of the news and notices quotes it: from a million on in millions, in
 // words ("250 millones", "250 million"), below a million whole with the unit in full ("500.000

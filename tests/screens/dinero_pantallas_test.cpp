@@ -168,6 +168,31 @@ TEST_F(DineroPantallas, AnAmountInEachLanguage)
     }
 }
 
+// An amount held in single precision reads as it was set: the digits below the precision it holds
+// are rounded off, and those it holds are kept.
+TEST(TextoDinero, ASinglePrecisionAmountReadsAsItWasSet)
+{
+    CIdiomaRestaurado idioma(true);
+    textos::principal::AplicarIdiomaJuego(kEspanol);
+    const struct {
+        float pesetas;
+        const char* texto;
+    } casos[] = {
+        {2207000000.0f, "2.207.000.000 pts."},   // held as 2.207.000.064
+        {-2207000000.0f, "-2.207.000.000 pts."},
+        {1451800000.0f, "1.451.800.000 pts."},   // held as 1.451.800.064
+        {99000000.0f, "99.000.000 pts."},
+        {33554436.0f, "33.554.440 pts."},        // held to 4 pesetas: to the ten
+        {12345678.0f, "12.345.678 pts."},        // every peseta held
+        {-999.0f, "-999 pts."},
+        {0.0f, "0 pts."},
+    };
+    for (const auto& c : casos) {
+        char texto[kTamTexto];
+        EXPECT_STREQ(TextoDinero(texto, c.pesetas), c.texto) << c.pesetas;
+    }
+}
+
 // Only the marks between two digits are the number's: the rest of a text stays as it was.
 TEST(SeparadoresIdioma, OnlyTheMarksBetweenDigitsChange)
 {
@@ -325,10 +350,11 @@ TEST_F(DineroPantallas, TheTransferListRowsClauseAndWage)
     CJugador& j = NuevoJugador(kRival, 0, "Perez");
     const CGFXFontInfo* fuente = GFXGetFontInfo("helneb10");
     ASSERT_NE(fuente, nullptr);
-    // The cells' left edges and widths: clause, wage.
+    // The cells' left edges and the room an amount has in each (54 wide, 3 pixels clear at each
+    // side): clause, wage.
     const struct {
         int x, ancho;
-    } celdas[] = {{245, 54}, {300, 54}};
+    } celdas[] = {{245, 48}, {300, 48}};
     for (int l = 0; l < 3; ++l) {
         textos::principal::AplicarIdiomaJuego(kIdiomas[l]);
         for (const SImporte& i : kImportes) {

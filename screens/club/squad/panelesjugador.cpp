@@ -532,7 +532,7 @@ const char* CPanelContratoJugador::TextoBonus(const CJugador& j, int k, char* bu
     const CGFXFontInfo* cifras = GFXGetFontInfo("helcb11");
     // Whole pesetas; a bonus beyond the range of a 32-bit count is still written, not wrapped.
     auto importe = [&](float valor) {
-        const double entero = std::trunc(static_cast<double>(valor));
+        const double entero = std::trunc(ImporteSinRuido(valor));
         if (entero != 0.0)
             std::snprintf(buffer, n, "%s", TextoDinero(dinero, entero, cifras, kAnchoBonus));
     };

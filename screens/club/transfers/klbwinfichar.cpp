@@ -32,6 +32,8 @@
 namespace {
 
 using CVenta = CPantallaJugadoresVenta;
+// The room an amount of a market row has in its cell, a few pixels clear of each side.
+constexpr int kAnchoDineroFila = 54 - 6;
 const GFXW_MSGMAP_ENTRY kMapaJugadoresVenta[] = {
     GFXW_CLICKS(CVenta::kIdFila, CVenta::kIdFila + CVenta::kMaxFilas, CVenta::OnFila),
     {GFX_EV_RATON_DENTRO, CVenta::kIdFila, CVenta::kIdFila + CVenta::kMaxFilas, GFXW_HANDLER(CVenta::OnEncima)},
@@ -141,10 +143,11 @@ void CBotonJugadorVenta::PaintWindow(CGFXDrawContext& dc)
     if (!g_aRolCampo[pos].IsEmpty())
         dc.DrawBitmap(g_aRolCampo[pos], 187, 1);
     celda(tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0], CColor(0), 214, 248);
-    // Clause and wage whole where they fit in the cell's face, in millions where they do not.
+    // Clause and wage whole where they fit in the cell's face, in millions where they do not; a few
+    // pixels kept clear at each side, as the position's cell reaches into the clause's.
     const CGFXFontInfo* cifras = GFXGetFontInfo("helneb10");
-    celda(TextoDinero(texto, j->m_Contrato.m_fClausula, cifras, 299 - 245), CColor(0), 245, 299);
-    celda(TextoDinero(texto, j->m_Contrato.m_fSueldo, cifras, 354 - 300), CColor(0), 300, 354);
+    celda(TextoDinero(texto, j->m_Contrato.m_fClausula, cifras, kAnchoDineroFila), CColor(0), 245, 299);
+    celda(TextoDinero(texto, j->m_Contrato.m_fSueldo, cifras, kAnchoDineroFila), CColor(0), 300, 354);
     const int total = AnosTotales(*j);
     if (total > kAnosSinLimite) {
         celda("-", CColor(0), 356, 374);
