@@ -258,9 +258,11 @@ TEST_F(Hub, TitularNoValidoNombraALosQueNoPuedenJugar)
     for (int h : {5, 14})
         EXPECT_EQ(mensaje.find(EnHueco(h)->GetNombre()), std::string::npos) << h << ": " << mensaje;
 
-    // With every starter able to play there is no one to name and nothing to change.
+    // With every starter able to play there is no one to name and nothing to change (an injured
+    // starter is named whatever his state says).
     EnHueco(3)->m_nEstado = 0;
     EnHueco(10)->m_nEstado = 0;
+    EnHueco(10)->PonerLesion(false);
     EXPECT_EQ(KLBWinMenuPrincipal::TextoTitularNoValido(Equipo(kClub)), tx_klbwinmenuprincipal::TX_TITULARNOVALIDO);
 }
 
