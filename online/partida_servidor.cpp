@@ -19,6 +19,7 @@
 #include "online/data/clasesdatos.h"
 #include "online/data/sesion.h"
 #include "online/partida.h"
+#include "online/red/registrored.h"
 #include "platform/win/cadenas.h"
 #include "platform/win/sockets.h"
 
@@ -429,12 +430,16 @@ void CPartidaOnline::RelevarChat()
         const CEquipo* hablante = EquipoServidor(c->m_nEquipo);
         if (!hablante)
             continue;
-        std::string manager;
-        for (const CUsuarioPartida& u : m_aUsuarios)
-            if (u.m_nEquipo == c->m_nEquipo) {
-                manager = u.m_szManager;
-                break;
-            }
+        // A line speaks for its sender's own club only: under another club's name (held by another
+        // user, or by nobody) it would reach that club's rivals as that manager's words.
+        const auto dueno = std::find_if(m_aUsuarios.begin(), m_aUsuarios.end(),
+                                        [&](const CUsuarioPartida& u) { return u.m_nEquipo == c->m_nEquipo; });
+        if (dueno == m_aUsuarios.end() || dueno->m_nPropietario != de) {
+            RegistrarRed("chat: linea de %s por un club que no es suyo (%u): descartada",
+                         m_pCanal->TextoRemitente(de).c_str(), static_cast<unsigned>(c->m_nEquipo));
+            continue;
+        }
+        const std::string manager = dueno->m_szManager;
         CVTDAChatMsg r;
         r.m_nEquipo = c->m_nEquipo;
         const std::string texto = "<" + manager + "> " + NombreCampoServidor(c->m_szTexto, sizeof c->m_szTexto);

@@ -996,6 +996,59 @@ TEST_F(PartidaOnline, ElServidorEnviaUnaVezACadaDuenoDeEquiposHumanos)
 }
 
 
+// A chat line is relayed to the speaker's rivals under the club its sender holds, with that club's
+// manager's name; one sent under another user's club, or a club nobody holds, is dropped and named
+// with its sender: nobody speaks as another manager.
+TEST_F(PartidaOnline, UnaLineaDeChatSoloSeReleaPorElClubDeQuienLaEnvia)
+{
+    static std::vector<std::string> s_aLineas;
+    s_aLineas.clear();
+    PonerRegistroRed([](const char* linea) { s_aLineas.push_back(linea); });
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
+    Elegir(*a, 3, "Ana");
+    Elegir(*b, 4, "Bea");
+    for (CPartidaOnline* c : {a.get(), b.get()}) {
+        ASSERT_TRUE(c->BD()->EnviarAuth());
+        ASSERT_TRUE(Hasta([&] { return c->BD()->m_bEstadoRecibido != 0; }, c));
+    }
+    struct SCaso {
+        const char* caso;
+        uint16_t equipo;
+        const char* texto;
+        std::vector<std::string> llegan;  // what Bea's client gets
+        bool nombrada;                    // a line of the log names the sender
+    } casos[] = {
+        {"Ana's own club", 3, "hola", {"<Ana> hola"}, false},
+        {"Bea's club", 4, "soy Bea", {}, true},
+        {"a club nobody holds", 5, "soy nadie", {}, true},
+    };
+    const uint32_t servidor = 1;
+    for (const SCaso& c : casos) {
+        s_aLineas.clear();
+        CVTDAChatMsg m;
+        m.m_nEquipo = c.equipo;
+        std::strcpy(m.m_szTexto, c.texto);
+        ASSERT_TRUE(a->Canal()->Enviar(&m, &servidor)) << c.caso;
+        std::vector<std::string> llegan;
+        uint32_t de = 0;
+        Hasta([&] {
+            a->Red()->Procesar();
+            b->Red()->Procesar();
+            while (auto r = RecibirMensaje<CVTDAChatMsg>(b->Canal(), de))
+                llegan.emplace_back(r->m_szTexto);
+            return false;
+        }, nullptr, 100);
+        EXPECT_EQ(llegan, c.llegan) << c.caso;
+        const std::string par = "de " + std::to_string(a->Red()->GetIdPropio());
+        EXPECT_EQ(std::any_of(s_aLineas.begin(), s_aLineas.end(),
+                              [&](const std::string& l) { return l.find(par) != std::string::npos; }),
+                  c.nombrada)
+            << c.caso;
+    }
+    PonerRegistroRed([](const char*) {});
+}
+
 // A league of the clubs 3 to 6 named `nombre`, with `N` dates of one match each.
 template <int N>
 class CLigaFechasPrueba : public CCompeticionStub {
