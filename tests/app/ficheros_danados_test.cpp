@@ -65,10 +65,17 @@ protected:
     }
 };
 
-// Which of the damages (kDanosFichero) a file is put through.
-constexpr unsigned kTodos = 7u;         // every damage
-constexpr unsigned kSinVolteo = 5u;     // all but the flipped bytes: any 768 bytes are a palette
-constexpr unsigned kCortado = 1u;       // cut short alone
+// The damages a file is put through: those of kDanosFichero, then the cuts at its edges.
+std::vector<SDanoFichero> Danos()
+{
+    std::vector<SDanoFichero> d(std::begin(kDanosFichero), std::end(kDanosFichero));
+    d.insert(d.end(), std::begin(kCortesFichero), std::end(kCortesFichero));
+    return d;
+}
+// Which of them (bits in the order of Danos()) a file is put through.
+constexpr unsigned kTodos = 31u;        // every damage
+constexpr unsigned kSinVolteo = 29u;    // all but the flipped bytes: any 768 bytes are a palette
+constexpr unsigned kCortado = 25u;      // cut short alone (in half, after its first byte, its last byte off)
 
 std::string Texto(const std::vector<uint8_t>& b)
 {
@@ -266,10 +273,11 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
         EXPECT_TRUE(f.Leer()) << f.ruta << " intact";
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << f.ruta << " intact says nothing";
         EXPECT_TRUE(TomarAvisosFicheros().empty()) << f.ruta << " intact says nothing";
-        for (size_t k = 0; k < std::size(kDanosFichero); ++k) {
+        const std::vector<SDanoFichero> danos = Danos();
+        for (size_t k = 0; k < danos.size(); ++k) {
             if (!(f.danos & (1u << k)))
                 continue;
-            const SDanoFichero& d = kDanosFichero[k];
+            const SDanoFichero& d = danos[k];
             SCOPED_TRACE(std::string(f.ruta) + ", " + d.nombre);
             const std::string danado = d.Aplicar(bueno);
             Escribir(f.ruta, danado);
@@ -340,7 +348,7 @@ TEST_F(FicherosDanados, LosDeLaArrancadaVanEnSuMensaje)
 }
 
 // Every competition's own update file, as its writer makes it for a new game of the sample world,
-// cut short or emptied: the competition that reads it names it once, and the file stays as it was
+// cut short (in half, after its first byte, without its last) or emptied: the competition that reads it names it once, and the file stays as it was
 // for a later look (a new game deletes only a file it has read).
 TEST_F(FicherosDanados, CadaFicheroDeActualizacionDanadoSeNombraYSeQueda)
 {
@@ -372,7 +380,7 @@ TEST_F(FicherosDanados, CadaFicheroDeActualizacionDanadoSeNombraYSeQueda)
         const std::string nombre = "actliga/" + hechos[0].filename().string();
         const std::string bueno = Contenido(nombre);
         ++probados;
-        for (const SDanoFichero& d : {kDanosFichero[0], kDanosFichero[2]}) {
+        for (const SDanoFichero& d : {kDanosFichero[0], kDanosFichero[2], kCortesFichero[0], kCortesFichero[1]}) {
             SCOPED_TRACE(nombre + " of " + std::to_string(id) + ", " + d.nombre);
             const std::string danado = d.Aplicar(bueno);
             Escribir(nombre, danado);

@@ -1,5 +1,6 @@
 // The damages a test puts a good file through to see it refused by name: cut in half, every third
-// byte flipped, emptied.
+// byte flipped, emptied; then the cuts at the file's edges (kCortesFichero), where a reader that
+// checks only a header or only what it has read so far lets a short file through.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -19,4 +20,11 @@ inline const SDanoFichero kDanosFichero[] = {
          return r;
      }},
     {"emptied", [](const std::string&) { return std::string(); }},
+};
+
+// A file cut at other places: after its first byte, and without its last one (for a binary form,
+// whose last byte always belongs to its content).
+inline const SDanoFichero kCortesFichero[] = {
+    {"cut after its first byte", [](const std::string& b) { return b.substr(0, 1); }},
+    {"last byte cut off", [](const std::string& b) { return b.substr(0, b.empty() ? 0 : b.size() - 1); }},
 };

@@ -87,6 +87,7 @@ TEST_F(FicherosOnlineDanados, CadaFicheroDanadoSeNombraYNadaSePierde)
         std::function<bool()> Leer;  // true when what the file holds is in force
         bool apartado;               // a file the game writes again: set aside when damaged
         bool volteo = true;          // whether flipped bytes show (any texts ended in their fields are a book)
+        bool binario = true;         // whose last byte belongs to its content (a page's may be a blank)
     } kFicheros[] = {
         {"login.dat", &login,
          [this] {
@@ -116,7 +117,7 @@ TEST_F(FicherosOnlineDanados, CadaFicheroDanadoSeNombraYNadaSePierde)
              EXPECT_EQ(web.PaginaCargada(), vista.find("empieza el lunes") != std::string::npos);
              return web.PaginaCargada();
          },
-         false},
+         false, true, false},
     };
     for (const auto& f : kFicheros) {
         Escribir(f.ruta, *f.bueno);
@@ -127,7 +128,10 @@ TEST_F(FicherosOnlineDanados, CadaFicheroDanadoSeNombraYNadaSePierde)
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << f.ruta << " intact says nothing";
         EXPECT_TRUE(g_Dichos.empty()) << f.ruta;
         const std::string apartado = std::string(f.ruta) + kSufijoDanado;
-        for (const auto& d : kDanosFichero) {
+        std::vector<SDanoFichero> danos(std::begin(kDanosFichero), std::end(kDanosFichero));
+        if (f.binario)
+            danos.insert(danos.end(), std::begin(kCortesFichero), std::end(kCortesFichero));
+        for (const auto& d : danos) {
             if (!f.volteo && d.Aplicar == kDanosFichero[1].Aplicar)
                 continue;
             SCOPED_TRACE(std::string(f.ruta) + ", " + d.nombre);
