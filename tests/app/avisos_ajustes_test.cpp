@@ -462,7 +462,8 @@ TEST_F(AvisosAjustes, UnFicheroDeVersionDanadoSeAparta)
     }
 }
 
-// A sound bank cut short, with its header damaged or emptied: the start-up message names it and
+// A sound bank cut short (in half, after its first byte, without its last), with its header
+// damaged, emptied, or a folder in its place: the start-up message names it and
 // the game runs silent; the bank intact plays and says nothing, and no bank at all says nothing.
 TEST_F(AvisosAjustes, UnBancoDeSonidosDanadoSeDiceYElJuegoSigueSinSonido)
 {
@@ -481,6 +482,7 @@ TEST_F(AvisosAjustes, UnBancoDeSonidosDanadoSeDiceYElJuegoSigueSinSonido)
         const std::vector<uint8_t>* bytes;  // null: no bank
         std::vector<uint8_t> danado;
         bool dicho;
+        bool carpeta = false;  // a folder where the bank should be
     } kCasos[] = {
         {"intact", &bueno, {}, false},
         {"missing", nullptr, {}, false},
@@ -488,13 +490,18 @@ TEST_F(AvisosAjustes, UnBancoDeSonidosDanadoSeDiceYElJuegoSigueSinSonido)
         {"signature flipped", nullptr, cabecera(1), true},
         {"clip count flipped", nullptr, cabecera(12), true},
         {"emptied", nullptr, std::vector<uint8_t>{}, true},
+        {"cut after its first byte", nullptr, std::vector<uint8_t>(bueno.begin(), bueno.begin() + 1), true},
+        {"last byte cut off", nullptr, std::vector<uint8_t>(bueno.begin(), bueno.end() - 1), true},
+        {"a folder in its place", nullptr, {}, true, true},
     };
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.que);
         TearDown();
         SetUp();
         const std::vector<uint8_t>& bytes = c.bytes ? *c.bytes : c.danado;
-        if (c.bytes || c.dicho)
+        if (c.carpeta)
+            std::filesystem::create_directory(Real("SFX.dat"));
+        else if (c.bytes || c.dicho)
             Escribir("SFX.dat", std::string(bytes.begin(), bytes.end()));
         CGFXKlbMainWnd& v = Ventana();
         testing::internal::CaptureStderr();
@@ -504,7 +511,9 @@ TEST_F(AvisosAjustes, UnBancoDeSonidosDanadoSeDiceYElJuegoSigueSinSonido)
         EXPECT_EQ(v.AvisosAjustes().find("SFX.dat") != std::string::npos, c.dicho) << v.AvisosAjustes();
         EXPECT_EQ(v.ObtenerSonido()->EstaActivo(), c.bytes != nullptr) << "silent unless the bank reads";
         v.Finalizar();
-        if (c.dicho) {
+        if (c.carpeta) {
+            EXPECT_TRUE(std::filesystem::is_directory(Real("SFX.dat"))) << "left where it is";
+        } else if (c.dicho) {
             EXPECT_EQ(Contenido("SFX.dat"), std::string(bytes.begin(), bytes.end())) << "the bank is left as it was";
         }
     }
