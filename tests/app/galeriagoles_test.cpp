@@ -263,6 +263,10 @@ TEST_F(GaleriaGoles, LosFicherosDanadosSeRechazanSinLeerFueraDeSusBytes)
     std::vector<SCaso> casos;
     casos.push_back({"whole", bueno, true, true});
     casos.push_back({"empty", {}, false, false});
+    casos.push_back({"cut after its first byte", std::vector<uint8_t>(bueno.begin(), bueno.begin() + 1), false, false});
+    // The entry reads the length, the picture block and the header; the 12 bytes of tracks after them
+    // are read when the goal is played.
+    casos.push_back({"header's last byte cut off", std::vector<uint8_t>(bueno.begin(), bueno.end() - 13), false, false});
     casos.push_back({"header cut short", std::vector<uint8_t>(bueno.begin(), bueno.begin() + 4 + 52 + 1000), false, false});
     {
         std::vector<uint8_t> b = bueno;
@@ -299,7 +303,7 @@ TEST_F(GaleriaGoles, LosFicherosDanadosSeRechazanSinLeerFueraDeSusBytes)
     }
     // The same through the files: the damaged ones are left out of the gallery, named, and kept.
     Escribir("bueno.rpl", bueno);
-    Escribir("roto.rpl", casos[3].bytes);
+    Escribir("roto.rpl", casos[5].bytes);
     Escribir("otro.txt", bueno);
     std::vector<std::string> nombres;
     ListarRepeticiones("goles\\", nombres);
@@ -314,7 +318,7 @@ TEST_F(GaleriaGoles, LosFicherosDanadosSeRechazanSinLeerFueraDeSusBytes)
     EXPECT_NE(terminal.find("goles/roto.rpl"), std::string::npos) << terminal;
     EXPECT_EQ(TomarAvisosFicheros(), std::vector<std::string>{TextoFicheroDanado("goles\\roto.rpl", kDanadoSinContenido)});
     std::ifstream roto(Real("goles/roto.rpl"), std::ios::binary);
-    EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(roto), std::istreambuf_iterator<char>()), casos[3].bytes)
+    EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(roto), std::istreambuf_iterator<char>()), casos[5].bytes)
         << "the file is left as it was";
     OlvidarFicherosDanados();
 }
