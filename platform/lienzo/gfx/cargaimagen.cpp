@@ -154,6 +154,53 @@ bool GIFAdmisibleLienzo(const std::string& real, bool& entero)
     return true;
 }
 
+// Largest JPEG file read whole to find the end of its picture data.
+constexpr long kMaxBytesJPGLienzo = 64l * 1024 * 1024;
+
+// Whether the JPEG file at `real` holds its picture data to their end: past its scan header, the
+// end-of-image marker. The decoder pads the rows of a file cut short with grey and takes it as read,
+// so a background copied in part would show half grey without a word.
+bool JPGEnteroLienzo(const std::string& real)
+{
+    std::FILE* f = std::fopen(real.c_str(), "rb");
+    if (!f)
+        return false;
+    std::vector<uint8_t> b;
+    uint8_t trozo[65536];
+    for (size_t n; (n = std::fread(trozo, 1, sizeof trozo, f)) > 0;) {
+        b.insert(b.end(), trozo, trozo + n);
+        if (b.size() > static_cast<size_t>(kMaxBytesJPGLienzo))
+            break;
+    }
+    std::fclose(f);
+    if (b.size() > static_cast<size_t>(kMaxBytesJPGLienzo))
+        return false;
+    size_t i = 2;
+    while (i + 4 <= b.size() && b[i] == 0xFF) {
+        const uint8_t marca = b[i + 1];
+        if (marca == 0xFF) {
+            ++i;
+            continue;
+        }
+        if (marca == 0x01 || (marca >= 0xD0 && marca <= 0xD8)) {
+            i += 2;  // markers without a segment
+            continue;
+        }
+        const size_t fin = i + 2 + BE16Lienzo(&b[i + 2]);
+        if (marca == 0xDA) {
+            // Within the scan's data a 0xFF byte is followed by 0 or a restart marker, so the
+            // first end-of-image marker after it ends the picture (the scans that follow a
+            // progressive file's first one lie before it).
+            for (size_t k = fin; k + 1 < b.size(); ++k)
+                if (b[k] == 0xFF && b[k + 1] == 0xD9)
+                    return true;
+            return false;
+        }
+        i = fin;
+    }
+    return false;
+}
+
 // The format of the file at `real` when its header is one of the game's
 // formats and declares a size within bounds; kNinguno otherwise.
 EFormatoImagenLienzo FormatoImagenLienzo(const std::string& real)
@@ -196,8 +243,9 @@ EFormatoImagenLienzo FormatoImagenLienzo(const std::string& real)
             if (marca >= 0xC0 && marca <= 0xCF && marca != 0xC4 && marca != 0xC8 && marca != 0xCC) {
                 if (i + 9 > n)
                     break;
-                return TamanoAdmisibleLienzo(BE16Lienzo(b + i + 7), BE16Lienzo(b + i + 5)) ? EFormatoImagenLienzo::kJPG
-                                                                                         : EFormatoImagenLienzo::kNinguno;
+                return TamanoAdmisibleLienzo(BE16Lienzo(b + i + 7), BE16Lienzo(b + i + 5)) && JPGEnteroLienzo(real)
+                           ? EFormatoImagenLienzo::kJPG
+                           : EFormatoImagenLienzo::kNinguno;
             }
             i += 2 + BE16Lienzo(b + i + 2);
         }
