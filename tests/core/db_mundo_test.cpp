@@ -3,6 +3,7 @@
 // squads of the right shape and spread levels; the small world, pictures
 // included, is the same byte for byte when written twice with one seed.
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -156,6 +157,30 @@ TEST_F(MundoCompleto, FilialesYEstadiosGrandes)
     EXPECT_GE(europeos, 3);
     // French cup: clubs of France in neither division exist.
     EXPECT_GE(CContextoJuego::m_pListaEquipos->GetEquiposPais(24), 38 + 9);
+}
+
+// The youth scout looks in pool 9955 (whose boys the season start keeps at 18 or younger) for
+// players of his club's own country who are at their best in the strength he is sent after:
+// every country whose leagues a manager can take a club in has two boys for each strength.
+TEST_F(MundoCompleto, LaBolsaJuvenilTieneJovenesDeCadaLigaYFuerza)
+{
+    const CEquipo* bolsa = CContextoJuego::m_pListaEquipos->GetEquipo(CEquipo::kIdSegundaBolsa);
+    ASSERT_NE(bolsa, nullptr);
+    auto fuerzas = [](const CJugador& j) {
+        return std::array<int, 6>{j.m_nPortero, j.m_nRegate, j.m_nEntrada, j.m_nPase, j.m_nRemate, j.m_nTiro};
+    };
+    for (uint8_t pais : {22, 30, 36, 2, 24, 3, 47, 27, 19, 12}) {
+        for (int k = 0; k < 6; ++k) {
+            SCOPED_TRACE(testing::Message() << "country " << int(pais) << ", strength " << k);
+            int jovenes = 0;
+            for (const CJugador* j : bolsa->m_aPlantilla) {
+                const std::array<int, 6> f = fuerzas(*j);
+                if (j->m_nNacionalidad == pais && *std::max_element(f.begin(), f.end()) == f[static_cast<std::size_t>(k)])
+                    ++jovenes;
+            }
+            EXPECT_GE(jovenes, 2);
+        }
+    }
 }
 
 class MundoPequenoCarga : public PruebaMundoPequeno {};

@@ -78,6 +78,8 @@ struct EquipoMundo {
 constexpr uint16_t kGrandes[] = {4,   1,   2,   18,  201, 204, 213, 303, 309, 312, 401, 406, 415, 421,
                                  501, 502, 505, 601, 801, 804, 851, 1251, 9001, 9013, 2800, 202, 305, 3};
 
+constexpr int kFuerzasCantera = 6;  // the youth scout's strengths
+
 constexpr uint8_t kPaisesExtranjeros[] = {22, 30, 36, 2,  24, 3,  47, 27, 12, 19, 10, 14, 16, 57,
                                           59, 64, 18, 44, 53, 26, 50, 48, 49, 20, 58, 31, 5,  54};
 
@@ -141,6 +143,7 @@ private:
     void Caracterizar(EquipoMundo& e);
     void Nombrar(EquipoMundo& e);
     void CrearPlantilla(EquipoMundo& e);
+    void FormarBolsaJuvenil(EquipoMundo& bolsa);
     CJugador* CrearJugador(const EquipoMundo& e, int demarcacion, int posicion, int hueco, int calidad);
     bool Escribir(CResumenMundo* resumen);
     bool EscribirImagenes(CResumenMundo* resumen);
@@ -534,6 +537,70 @@ void CGeneradorMundo::CrearPlantilla(EquipoMundo& e)
     }
 }
 
+// The youth pool's boys belong to the countries whose leagues a manager can take a club in: the
+// countries in turn and, within each, the scout's strengths in the order his levels open them
+// (handling, tackling, finishing, dribbling, passing, shooting), each boy best at his own. They
+// are made over with a generator of their own, so that the rest of the world is the one the seed
+// always gave.
+void CGeneradorMundo::FormarBolsaJuvenil(EquipoMundo& bolsa)
+{
+    std::set<uint8_t> conLiga;
+    for (const EquipoMundo& e : m_aEquipos)
+        if (e.clase == CLASE_GRANDE || e.clase == CLASE_MEDIA || e.clase == CLASE_PEQUENA)
+            conLiga.insert(e.pais);
+    const std::vector<uint8_t> paises(conLiga.begin(), conLiga.end());
+    if (paises.empty())
+        return;
+    CAzarMundo azar(m_nSemilla * 0x9E3779B97F4A7C15ull + 9955);
+    // The whole world's pool grows to two boys of each strength for every country, drawn with the
+    // same generator after every other player; the small world's keeps its size, and so the draws
+    // a season makes over the pool.
+    if (!m_bPequeno) {
+        std::swap(m_Azar, azar);
+        while (bolsa.plantilla.size() < paises.size() * kFuerzasCantera * 2) {
+            const int hueco = static_cast<int>(bolsa.plantilla.size()) + 1;
+            bolsa.plantilla.push_back(CrearJugador(bolsa, 2, 9, hueco, bolsa.media));
+        }
+        std::swap(m_Azar, azar);
+    }
+    static const int kOrdenFuerzas[kFuerzasCantera] = {0, 2, 4, 1, 3, 5};
+    // By strength (handling, dribbling, tackling, passing, finishing, shooting): the line and the
+    // position that play it.
+    static const uint8_t kLineaFuerza[kFuerzasCantera] = {0, 3, 1, 2, 3, 3};
+    static const uint8_t kPosicionFuerza[kFuerzasCantera] = {0, 12, 1, 9, 8, 8};
+    auto cualidad = [&](int base, int d) { return static_cast<uint8_t>(std::clamp(base + azar.Desvio(d), 10, 99)); };
+    for (std::size_t i = 0; i < bolsa.plantilla.size(); ++i) {
+        CJugador& j = *bolsa.plantilla[i];
+        const uint8_t pais = paises[i % paises.size()];
+        const int k = kOrdenFuerzas[(i / paises.size()) % kFuerzasCantera];
+        std::string nombre, completo;
+        m_Nombres.Persona(azar, pais, nombre, completo);
+        j.AsignarNombres(nombre.c_str(), completo.c_str());
+        j.m_nNacionalidad = pais;
+        j.m_nNacionalidad2 = 0;
+        j.m_nDemarcacion = kLineaFuerza[k];
+        j.m_aPosiciones[0] = kPosicionFuerza[k];
+        for (int p = 1; p < CJugador::kNumPosiciones; ++p)
+            j.m_aPosiciones[p] = CJugador::kPosicionVacia;
+        j.m_nPosicion = j.m_aPosiciones[0];
+        const int calidad = azar.Rango(50, 68);
+        j.m_nVelocidad = cualidad(calidad, 4);
+        j.m_nResistencia = cualidad(calidad, 4);
+        j.m_nAgresividad = cualidad(calidad, 4);
+        j.m_nCalidad = cualidad(calidad, 4);
+        uint8_t* fuerzas[kFuerzasCantera] = {&j.m_nPortero, &j.m_nRegate, &j.m_nEntrada,
+                                             &j.m_nPase,    &j.m_nRemate, &j.m_nTiro};
+        uint8_t mejor = 0;
+        for (int otra = 0; otra < kFuerzasCantera; ++otra) {
+            *fuerzas[otra] = otra == 0 ? cualidad(15, 3) : cualidad(calidad - 12, 4);
+            mejor = std::max(mejor, *fuerzas[otra]);
+        }
+        *fuerzas[k] = static_cast<uint8_t>(std::min(99, std::max(calidad + 5, mejor + azar.Rango(1, 4))));
+        for (int c = 0; c < NUM_CUALIDADES; ++c)
+            j.m_aOriginales[c] = j.GetCualidad(c);
+    }
+}
+
 bool CGeneradorMundo::Generar(CResumenMundo* resumen)
 {
     ReunirEquipos();
@@ -569,6 +636,7 @@ bool CGeneradorMundo::Generar(CResumenMundo* resumen)
         ingleses[i]->clave = static_cast<uint16_t>(i + 1);
     for (EquipoMundo& e : m_aEquipos)
         CrearPlantilla(e);
+    FormarBolsaJuvenil(m_aEquipos[static_cast<std::size_t>(m_aIndice.at(9955))]);
     return Escribir(resumen);
 }
 
