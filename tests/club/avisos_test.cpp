@@ -655,4 +655,31 @@ TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeLaTemporada)
     }
 }
 
+// The searches' ends and a youth player ready for the first team are told by the staff member who
+// did the work, and the scout's and the youth coach's notices answer with the youth players screen.
+TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeLasBusquedasYLaCantera)
+{
+    struct Caso {
+        uint32_t tipo;
+        uint8_t cola;         // 4 the technical secretary, 5 the youth coach, 6 the scout
+        uint32_t respuesta;   // 0: none asked
+    };
+    const Caso casos[] = {{1039, 4, 0}, {1041, 4, 0}, {1040, 6, 10018}, {1042, 6, 10018}, {1025, 5, 10018}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        const CPlantillaAviso* p = C::m_pPlantillasAvisos->Buscar(c.tipo);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->m_nCola, c.cola);
+        if (c.respuesta != 0) {
+            ASSERT_GE(p->m_aRespuestas.GetNum(), 1);
+            EXPECT_EQ(p->m_aRespuestas[0], c.respuesta);
+        }
+        CNXAviso aviso;
+        aviso.IniciarTextos(c.tipo, 3, nullptr, nullptr);
+        char texto[1024] = "";
+        C::m_pPlantillasAvisos->GetTexto(texto, sizeof texto, aviso);
+        EXPECT_GT(std::strlen(texto), 12u) << texto;
+    }
+}
+
 }  // namespace

@@ -39,8 +39,15 @@ const CMuestra kMuestras[] = {
                           "Estás despedido.", nullptr},
     {1015, 3, 6, 3, 0, 0, "Con menos de 16 jugadores en la plantilla el equipo no puede competir: la directiva te "
                           "destituye. Estás despedido.", nullptr},
+    // A youth player in youth training who has his skills back, ready for the first team.
+    {1025, 2, 3, 5, 0, 1, "{NJ} ha recuperado sus cualidades y ya puede subir al primer equipo.", nullptr},
     {1026, 1, 3, 0, 0, 2, "Tenemos lesionados, sancionados y convocados esta semana.", nullptr},
     {1036, 1, 3, 1, 0, 1, "{NJ} estará {S2} de baja por {S3}.", nullptr},
+    // The end of the technical secretary's and of the youth scout's searches, with players found or none.
+    {1039, 2, 3, 4, 0, 1, "El secretario técnico ha encontrado jugadores que cumplen tus criterios.", nullptr},
+    {1040, 2, 3, 6, 0, 1, "El ojeador ha encontrado jóvenes promesas para el club.", nullptr},
+    {1041, 2, 2, 4, 0, 2, "El secretario técnico no ha encontrado ningún jugador con esos criterios.", nullptr},
+    {1042, 2, 2, 6, 0, 2, "El ojeador no ha encontrado jóvenes con esas características.", nullptr},
     {1044, 2, 4, 4, 0, 1, "{LE} ha hecho una oferta por {NJ}.", nullptr},
     {1052, 3, 1, 3, 3, 2, "Convendría contratar un psicólogo para la plantilla.", nullptr},
     {1054, 3, 1, 3, 3, 2, "Necesitamos un encargado del campo.", nullptr},
@@ -168,7 +175,8 @@ struct CRespuestasMuestra {
 };
 
 const CRespuestasMuestra kRespuestasMuestra[] = {
-    {1036, {1245, 1207, 10013}}, {1044, {1217, 1218, 1219}}, {1052, {1426, 10009, 0}},
+    {1025, {10018, 0, 0}},        {1036, {1245, 1207, 10013}}, {1040, {10018, 0, 0}},
+    {1042, {10018, 0, 0}},        {1044, {1217, 1218, 1219}},  {1052, {1426, 10009, 0}},
     {1054, {1428, 10009, 0}},     {1056, {1207, 1245, 0}},     {1067, {1430, 10009, 0}},
     {1087, {10009, 10020, 0}},    {1094, {1425, 10013, 0}},    {1157, {1237, 1241, 10029}},
     {1159, {1246, 1247, 0}},      {1162, {10009, 0, 0}},       {1180, {1425, 10004, 0}},
