@@ -189,6 +189,9 @@ void CEquipo::PasoSemanal()
         }
 
         for (CJugador* j : m_aJuveniles) {
+            // Youth training (the byte the youth screen sets) is the work on the skills a youth
+            // player has lost: it goes on while he trains and they have not come back.
+            j->m_bRecuperacion = j->m_nReservado != 0 && !j->ConservaCualidades() ? 1 : 0;
             j->PasoSemanal();
             if (j->m_bRecuperacion && j->ConservaCualidades()) {
                 m_Evaluacion.Acumular(9, 0);

@@ -403,6 +403,42 @@ TEST_F(Movimientos, AlSegundoEquipoConElAcuerdo)
     EXPECT_EQ(Apariciones(5), 1);
 }
 
+// A youth player whose skills lie below his own: youth training brings them back a point at a time,
+// and the week they are within reach of the first team the youth coach says so, once; out of
+// training he stays as he is.
+TEST_F(Movimientos, ElEntrenamientoJuvenilDevuelveLasCualidades)
+{
+    struct Caso {
+        const char* nombre;
+        uint8_t entrena;
+        bool recupera;
+    };
+    const Caso casos[] = {{"in youth training", 1, true}, {"out of it", 0, false}};
+    DarOficina();
+    AsegurarPlantillaAviso(1025);
+    uint32_t id = 5;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CJugador* j = Nuevo(id, kComprador, 60);
+        Acordar(j, kIdEquipo, 0, 0, true);
+        Fichar(Equipo(), j);
+        ASSERT_TRUE(Equipo().EstaEnSegundaLista(id));
+        for (int q = CUALIDAD_VELOCIDAD; q <= CUALIDAD_CALIDAD; ++q) {
+            j->m_aOriginales[q] = 60;
+            j->SetCualidad(q, 35);
+        }
+        j->m_nReservado = c.entrena;
+        Oficina().m_Colas.VaciarColasAvisos();
+        for (int semana = 0; semana < 80; ++semana)
+            Equipo().PasoSemanal();
+        EXPECT_EQ(j->ConservaCualidades(), c.recupera);
+        EXPECT_EQ(Avisos(Equipo(), 1025), c.recupera ? 1 : 0);
+        if (!c.recupera)
+            EXPECT_EQ(j->m_nCalidad, 35);
+        ++id;
+    }
+}
+
 TEST_F(Movimientos, Dorsales)
 {
     struct Caso {
