@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/enlacewidgets.h"
+#include "app/listamulticolumna.h"
 #include "app/ventanamensaje.h"
 #include "club/busquedajuveniles.h"
 #include "club/humanoequipoclub.h"
@@ -25,6 +26,24 @@
 #include "comun/graficos_pantallas.h"
 
 namespace {
+
+// A control's rectangle in the screen's own coordinates.
+CRectangulo EnLaPantalla(const CRORIridow& control, const CRORIridow& pantalla)
+{
+    CRectangulo r = control.GetRect();
+    for (const CRORIridow* padre = control.GetParent(); padre && padre != &pantalla; padre = padre->GetParent()) {
+        r.left += padre->GetRect().left;
+        r.right += padre->GetRect().left;
+        r.top += padre->GetRect().top;
+        r.bottom += padre->GetRect().top;
+    }
+    return r;
+}
+
+bool Apartados(const CRectangulo& a, const CRectangulo& b)
+{
+    return a.right <= b.left || a.left >= b.right || a.bottom <= b.top || a.top >= b.bottom;
+}
 
 class Juveniles : public PruebaClubVentana {
 protected:
@@ -91,6 +110,8 @@ TEST_F(Juveniles, TheScoutsLevelOpensTheCriteria)
         EXPECT_EQ(p.Panel().Buscar().IsCreated(), c.nivel >= 0);
         EXPECT_STREQ(p.Marco().GetText(), c.nivel >= 0 ? tx_klbwinjuveniles::TX_SELECCIONABUSCAR
                                                          : tx_klbwinjuveniles::TX_NECESITAOJEADOR);
+        // The youth squad's heading stands clear of the framed message above it.
+        EXPECT_TRUE(Apartados(EnLaPantalla(p.TituloPlantilla(), p), EnLaPantalla(p.Marco(), p)));
         // The "SI"/"NO" beside each criterion follows its toggle.
         const std::vector<std::string> t = Textos(Dibujar(), &p.Panel());
         int si = 0;
@@ -304,6 +325,19 @@ TEST_F(Juveniles, AFinishedSearchListsItsPlayersButNotThoseAlreadyInTheYouthList
     ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
     EXPECT_FALSE(p.Marco().IsCreated());
     ASSERT_EQ(p.NumFilas(1), 2);
+    // Their column headers are those of the rows beneath (name, average, role, wage, age) and
+    // leave the search button clear, so that another search can be started.
+    CListaMultiColumna& encontrados = *p.GetLista(1);
+    EXPECT_EQ(encontrados.GetTipo(), 13);
+    const CRectangulo buscar = EnLaPantalla(p.Panel().Buscar(), p);
+    ASSERT_GT(encontrados.NumCabecerasAbiertas(), 0);
+    for (int i = 0; i < encontrados.NumCabecerasAbiertas(); ++i) {
+        const CRectangulo c = EnLaPantalla(encontrados.Cabecera(i), p);
+        EXPECT_TRUE(Apartados(c, buscar)) << "header " << i << " from x " << c.left << " to " << c.right;
+    }
+    // Nor does the youth squad's heading stand over the rows of the players found.
+    for (int i = 0; i < KLBWinJuveniles::kFilasEncontrados; ++i)
+        EXPECT_TRUE(Apartados(EnLaPantalla(p.TituloPlantilla(), p), EnLaPantalla(p.Encontrado(i), p))) << i;
     EXPECT_EQ(p.Encontrado(0).GetJugador(), &a);
     EXPECT_EQ(p.Encontrado(1).GetJugador(), &b);
     EXPECT_EQ(p.Encontrado(2).GetJugador(), nullptr);

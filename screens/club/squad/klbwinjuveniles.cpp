@@ -62,6 +62,7 @@ const GFXW_MSGMAP_ENTRY kMapaBusquedaJuveniles[] = {
 constexpr int kEmpleadoJuveniles = 8;  // the youth coach
 constexpr int kEmpleadoOjeador = 9;    // the youth scout
 constexpr int kEdadFilial = 25;        // from this age an affiliate's player has no action
+constexpr int kColumnasEncontrados = 13;  // the found players' own columns, as narrow as their rows
 
 const CEmpleado* MiembroJuveniles(const CEquipo* club, int tipo)
 {
@@ -472,7 +473,7 @@ int KLBWinJuveniles::Init(CRORIridow* padre, CEquipo* equipo, int)
             else
                 m_Linea1[k].Create(ruta.c_str(), 0, -1, prof);
         }
-        AnadirLista(109, 221, 0, 0, 0);
+        AnadirLista(109, 221, kColumnasEncontrados, 0, 0);  // name, average, role, wage, age
         for (int i = 0; i < kFilasEncontrados; ++i) {
             CFilaJugadorEncontrado& f = m_aEncontrados[i];
             CrearFilaLista(f, this, 109, 240, 276, i, kIdEncontrado + static_cast<uint32_t>(i));
@@ -511,7 +512,8 @@ int KLBWinJuveniles::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_Capacidad.Create(this, CRectangulo(355, 100, 355 + 194, 100 + 15), tx_klbwinjuveniles::TX_CAPACIDAD, 0x800, 0,
                        CColor(152, 212, 237));
     m_Capacidad.SetFont("helneb10", false);
-    m_PlantillaJovenes.Create(this, CRectangulo(295, 317, 295 + 254, 317 + 15), tx_klbwinjuveniles::TX_PLANTILLAJOVENES,
+    // Over the youth rows' tabs, below the found players and the framed message.
+    m_PlantillaJovenes.Create(this, CRectangulo(295, 380, 295 + 254, 380 + 15), tx_klbwinjuveniles::TX_PLANTILLAJOVENES,
                               0x800, 0, CColor(152, 212, 237));
     m_PlantillaJovenes.SetFont("helneb10", false);
     RefrescarBotones();

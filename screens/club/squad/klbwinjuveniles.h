@@ -132,6 +132,7 @@ public:
     CScrollBarKlb& ScrollEncontrados() { return m_ScrollEncontrados; }
     CFichaJuvenil& FichaOjeador() { return m_FichaOjeador; }
     CFichaJuvenil& FichaEntrenador() { return m_FichaEntrenador; }
+    CGFXStaticControl& TituloPlantilla() { return m_PlantillaJovenes; }
 
     GFXW_MAPA_MENSAJES();
 
