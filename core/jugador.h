@@ -185,7 +185,7 @@ public:
     uint16_t m_nEquipoProximo = 0;     // team he joins next season; 0 none
     uint8_t m_nTemporadaProxima = 0;
     uint8_t m_nFlagsProximo = 0;
-    uint8_t m_nReservado = 0;
+    uint8_t m_nReservado = 0;          // youth training (a youth player); the season change clears it
     uint8_t m_nAltura = 0;             // cm
     uint8_t m_nPeso = 0;               // kg
 

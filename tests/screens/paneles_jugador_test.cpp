@@ -103,6 +103,25 @@ TEST_F(PanelesJugador, EntrenamientoPlazaYNacionalizacion)
     EXPECT_STREQ(CPanelJugadores::TextoEntrenamiento(otro), "NO ENTRENANDO");
     Club().m_pOficina->m_pEntrenamiento = nullptr;
 
+    // A youth player follows his youth training, whatever the plans say of him.
+    struct CasoJuvenil {
+        uint8_t juvenil;  // his youth-training byte
+        bool enPlan;
+        const char* texto;
+    };
+    const CasoJuvenil juveniles[] = {{1, false, "ENTRENANDO"}, {0, true, "NO ENTRENANDO"}, {0, false, "NO ENTRENANDO"}};
+    CJugador& joven = NuevoJugador(kClub, 255, "Joven");
+    Club().m_aPlantilla.RemoveAt(Club().m_aPlantilla.GetNum() - 1);
+    Club().m_aJuveniles.Anadir(&joven);
+    CPlanUnJugador planJoven(joven.m_nId);
+    for (const CasoJuvenil& c : juveniles) {
+        joven.m_nReservado = c.juvenil;
+        Club().m_pOficina->m_pEntrenamiento = c.enPlan ? &planJoven : nullptr;
+        EXPECT_STREQ(CPanelJugadores::TextoEntrenamiento(joven), c.texto) << int(c.juvenil) << " " << c.enPlan;
+    }
+    Club().m_pOficina->m_pEntrenamiento = nullptr;
+    Club().m_aJuveniles.RemoveAll();
+
     otro.m_nNacionalidad = 7;
     EXPECT_STREQ(CPanelJugadores::TextoPlaza(propio), "NACIONAL");
     EXPECT_STREQ(CPanelJugadores::TextoPlaza(otro), "EXTRANJERO");

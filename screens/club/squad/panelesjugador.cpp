@@ -300,10 +300,13 @@ const char* CPanelJugadores::TextoEntrenamiento(const CJugador& j)
     const CEquipo* club = ClubPorId(j.m_nEquipo);
     bool entrena = true;
     if (club && club->m_pOficina) {
-        // A human club's players train when a plan has them; the record keeps
-        // no separate youth-training flag, so youth players follow the same rule.
+        // A human club's youth players train when the youth screen has put them into youth
+        // training; its other players when a plan has them.
         const CEntrenamiento* plan = club->m_pOficina->m_pEntrenamiento;
-        entrena = plan && plan->ContarAsignaciones(j.m_nId, 21);
+        if (club->EstaEnSegundaLista(j.m_nId))
+            entrena = j.m_nReservado != 0;
+        else
+            entrena = plan && plan->ContarAsignaciones(j.m_nId, 21);
     }
     return entrena ? tx_klbwinfichaj_datosp::TEXTO_ENTRENANDO : tx_klbwinfichaj_datosp::TEXTO_NOENTRENANDO;
 }
