@@ -108,6 +108,8 @@ void Fichar(CEquipo& equipo, CJugador* jugador)
     CEquipo* vendedor = idVendedor != equipo.m_nId ? EquipoPorId(idVendedor) : nullptr;
     const bool libre = equipo.m_nId == CEquipo::kIdLibres || idVendedor == CEquipo::kIdLibres || idVendedor == equipo.m_nId;
     const float traspaso = libre || acordado.m_fTraspaso < 0.0f ? 0.0f : acordado.m_fTraspaso;
+    // A free signing books no fee, whatever the agreed terms still carry: the records read them.
+    jugador->m_pCesion->m_fTraspaso = traspaso;
     const uint16_t id = static_cast<uint16_t>(jugador->m_nId);
     const int semana = SemanaActualMovimientos();
 
@@ -143,7 +145,7 @@ void Fichar(CEquipo& equipo, CJugador* jugador)
         if (CManager* m = equipo.GetManager()) {
             if (CEstadisticasManager* records = m->GetRecordsTemporada())
                 records->RegistrarFichaje(*jugador);
-            m->m_fCompras += acordado.m_fTraspaso;
+            m->m_fCompras += traspaso;
         }
         if (acordado.m_nFlags & CContrato::kCasaCoche)
             caja.AnotarBonus(kBonusCasaCoche);

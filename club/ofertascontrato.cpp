@@ -146,7 +146,9 @@ bool FinContrato(CJugador& j, CEquipo& equipo, int quedan)
         const CContrato& actual = j.m_Contrato;
         if (const COfertaJugador* e = ElegirOferta(j, equipo, quedan)) {
             const uint32_t postor = e->m_nEquipo;
-            firmado->IniciarDesdeOferta(e, j.BuscarOfertaClub(postor));
+            // His contract has run out: he signs free, and an offer to his club made while it
+            // held him (a fee, exchange players) is no part of the move.
+            firmado->IniciarDesdeOferta(e, nullptr);
             if (postor == propietario)
                 AvisoOficina(&equipo, 1033, j.m_nId);
             else if (actual.m_nAnosRestantes > 1 || actual.m_nAnos != 0)

@@ -213,12 +213,17 @@ TEST_F(Movimientos, ElCompradorHumanoPagaYSuDirectivaJuzga)
         double apertura;    // the balance when the week's statement opened
         int directiva;
         uint8_t clausulas;  // house and car costs a bonus
+        uint32_t vendedor = kIdEquipo;
+        float compra = traspaso;  // what the manager's purchases count
     };
     const Caso casos[] = {
         {100 * kMMovimientos, 301 * kMMovimientos, -1, 0},  // more than three times the fee
         {100 * kMMovimientos, 300 * kMMovimientos, -5, 0},  // not more
         {0, 0, 3, 0},                  // a free signing
         {50 * kMMovimientos, 1000 * kMMovimientos, -1, CContrato::kCasaCoche},
+        // A free agent whose agreed terms still name a fee: he signs free, and neither the
+        // manager's purchases nor his dearest signing count it.
+        {900 * kMMovimientos, 0, 3, 0, CEquipo::kIdLibres, 0},
     };
     DarOficina();
     DarOficinaComprador();
@@ -233,12 +238,12 @@ TEST_F(Movimientos, ElCompradorHumanoPagaYSuDirectivaJuzga)
         const float comprasAntes = m.m_fCompras;
         const double total = DineroTotal();
         const float bonus = oficina.m_aBalances[0].m_fBonus;
-        CJugador* j = Nuevo(id++, kIdEquipo, 70);
+        CJugador* j = Nuevo(id++, c.vendedor, 70);
         Acordar(j, kComprador, c.traspaso, c.clausulas);
         Fichar(comprador, j);
         EXPECT_EQ(m.m_nConfianzaDirectiva, 50 + c.directiva) << c.traspaso;
         EXPECT_EQ(m.m_nConfianzaPublico, 55) << c.traspaso;
-        EXPECT_EQ(m.m_fCompras - comprasAntes, c.traspaso);
+        EXPECT_EQ(m.m_fCompras - comprasAntes, c.compra);
         const float casa = c.clausulas ? 200 * kMMovimientos : 0.0f;
         EXPECT_EQ(oficina.m_aBalances[0].m_fBonus - bonus, casa);
         // Between two human clubs only the bonus leaves the game's money.

@@ -16,6 +16,7 @@
 
 #include "club/instalarofertas.h"
 #include "comun/jugador_prueba.h"
+#include "club/movimientos.h"
 #include "club/ofertas.h"
 #include "core/aviso.h"
 #include "core/cesion.h"
@@ -808,6 +809,58 @@ TEST_F(Ofertas, ElClubValoraLosJugadoresDeCambio)
 }
 
 // ---- End of a contract ----
+
+// A contract that has run out leaves the player free: the club that signs him pays nobody, whatever
+// fee or exchange player its offer to his old club once held; only a transfer under contract books
+// the fee, from the buyer to the holding club.
+TEST_F(Ofertas, UnContratoAcabadoNoArrastraElTraspasoDeUnaOfertaAnterior)
+{
+    struct Caso {
+        const char* nombre;
+        uint8_t anosRestantes;  // 0: the contract has run out
+        bool terminos;          // the bidder's terms for the player
+        uint32_t cambio;        // an exchange player in the offer to the club, 0 none
+        uint32_t destino;
+        float traspaso;         // what the move books
+    };
+    constexpr float kImporte = 300000000.0f;
+    const Caso casos[] = {
+        {"run out, a bidder's earlier fee", 0, true, 0, kB, 0.0f},
+        {"run out, a bidder's earlier fee and exchange player", 0, true, 60, kB, 0.0f},
+        {"run out, no terms: to the free agents", 0, false, 0, kLibres, 0.0f},
+        {"under contract, the fee agreed", 2, true, 0, kB, kImporte},
+    };
+    uint32_t id = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CJugador* j = Jugador(id, kO);
+        if (c.cambio != 0)
+            Jugador(c.cambio + id, kB);
+        j->m_Contrato.m_nAnosRestantes = c.anosRestantes;
+        if (c.terminos)
+            Terminos(j, kB, 3.0f);
+        Club(j, kB, kImporte, c.cambio != 0 ? c.cambio + id : 0);
+        if (c.anosRestantes == 0) {
+            EXPECT_TRUE(FinContrato(*j, E(kO), 20));
+        } else {
+            auto* f = new CContratoFirmado();
+            f->IniciarDesdeOferta(j->BuscarOfertaJugador(kB), j->BuscarOfertaClub(kB));
+            j->SetCesion(f);
+        }
+        ASSERT_NE(j->m_pCesion, nullptr);
+        EXPECT_EQ(j->m_pCesion->m_nEquipo, c.destino);
+        EXPECT_FLOAT_EQ(j->m_pCesion->m_fTraspaso, c.traspaso);
+        EXPECT_EQ(j->m_pCesion->m_nJugador1, 0u);
+        const double vendedor = E(kO).m_dPresupuesto;
+        const double comprador = E(c.destino).m_dPresupuesto;
+        Fichar(E(c.destino), j);
+        EXPECT_TRUE(E(c.destino).EnPlantilla(j->m_nId));
+        EXPECT_FALSE(E(kO).EnPlantilla(j->m_nId));
+        EXPECT_DOUBLE_EQ(E(kO).m_dPresupuesto - vendedor, c.traspaso);
+        EXPECT_DOUBLE_EQ(comprador - E(c.destino).m_dPresupuesto, c.traspaso);
+        id += 100;
+    }
+}
 
 TEST_F(Ofertas, FinDeContratoSinOfertasVaALaBolsaDeLibres)
 {
