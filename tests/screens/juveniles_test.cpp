@@ -239,11 +239,15 @@ TEST_F(Juveniles, TrainingStopsAtTheYouthCoachsCapacity)
     KLBWinJuveniles p;
     ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
     EXPECT_EQ(p.Accion(0).GetCheck(), 1) << "not training";
+    // The mark shows it: yellow out of youth training, white in it.
+    const CColor amarillo(255, 255, 0), blanco(255, 255, 255);
+    EXPECT_EQ(p.Accion(0).GetColorFG(), amarillo);
     CGFXGuion g;
     g.Click(&p.Accion(0));
     g.Accion([&] {
         EXPECT_NE(a.m_nReservado, 0);
         EXPECT_EQ(p.Accion(0).GetCheck(), 0);
+        EXPECT_EQ(p.Accion(0).GetColorFG(), blanco);
     });
     g.Click(&p.Accion(1));
     Responder(g, GFX_MB_ACEPTAR, tx_klbwinjuveniles::TX_NOMASENTRENAMIENTOS);

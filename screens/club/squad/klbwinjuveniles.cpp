@@ -75,6 +75,14 @@ bool EnEntrenamiento(const CJugador& j)
     return j.m_nReservado != 0;
 }
 
+// An action button's mark: checked (a youth player out of youth training) its caption is yellow,
+// otherwise white, so that the row tells which he is.
+void MarcarAccion(CBotonOpcion& b, int marcado, bool repintar)
+{
+    b.SetCheck(marcado, repintar);
+    b.SetColorFG(marcado ? CColor(255, 255, 0) : CColor(255, 255, 255), repintar);
+}
+
 // Ready for the first squad: every basic skill within 15 of its reference.
 bool ListoParaPromocion(const CJugador& j)
 {
@@ -448,7 +456,7 @@ int KLBWinJuveniles::Init(CRORIridow* padre, CEquipo* equipo, int)
                               CColor(255, 255, 255));
         m_aLeyendas[k].SetFont("helneb9", false);
         accion(m_aMuestras[k], CRectangulo(534, y, 534 + 20, y + 17), muestras[k], 0);
-        m_aMuestras[k].SetCheck(k == 1 ? 1 : 0, false);
+        MarcarAccion(m_aMuestras[k], k == 1 ? 1 : 0, false);
         m_aMuestras[k].Enable(false, false);
     }
     for (int i = 0; CJugador* j = equipo->GetJugadorSegundaLista(i); ++i)
@@ -578,7 +586,7 @@ void KLBWinJuveniles::RefrescarBotones()
         }
         b.SetText(texto, false);
         b.Enable(activo, false);
-        b.SetCheck(marcado, false);
+        MarcarAccion(b, marcado, false);
         b.Invalidate();
     }
 }
@@ -632,7 +640,7 @@ void KLBWinJuveniles::Entrenar(CJugador& j, CBotonOpcion& boton)
         return;
     if (EnEntrenamiento(j)) {
         j.m_nReservado = 0;
-        boton.SetCheck(boton.GetCheck() ? 0 : 1);
+        MarcarAccion(boton, boton.GetCheck() ? 0 : 1, true);
         return;
     }
     int entrenando = 0;
@@ -641,7 +649,7 @@ void KLBWinJuveniles::Entrenar(CJugador& j, CBotonOpcion& boton)
             ++entrenando;
     if (entrenando < static_cast<int>(entrenador->GetEfecto())) {
         j.m_nReservado = 1;
-        boton.SetCheck(boton.GetCheck() ? 0 : 1);
+        MarcarAccion(boton, boton.GetCheck() ? 0 : 1, true);
     } else {
         MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinjuveniles::TX_NOMASENTRENAMIENTOS, 1, 0, 0);
     }
