@@ -143,9 +143,9 @@ SKitFigura KitVisitante(int local, int visitante, const FnExisteKit& existe, con
     const int d2 = distancia(casa.sCamiseta.c_str(), segunda.sCamiseta.c_str());
     SKitFigura elegido = d2 >= d1 ? segunda : primera;
     int mejor = d2 >= d1 ? d2 : d1;
-    if (mejor >= kDistanciaKitsApartados)
+    if (mejor >= kDistanciaKitsParecidos || mejor < 0)
         return elegido;
-    // Both of the side's own kits too near the home shirt: a shared one that reads apart.
+    // Both of the side's own kits look like the home shirt: a shared one that reads apart.
     for (const char letra : {'a', 'b'}) {
         SKitFigura comun = KitDeLetraAsp(letra, -1, nullptr);
         if (comun.sCamiseta == primera.sCamiseta || comun.sCamiseta == segunda.sCamiseta ||
@@ -183,7 +183,7 @@ int KitApartado(const std::vector<SKitFigura>& candidatos, const std::vector<std
             if (d >= 0 && d < cercano)
                 cercano = d;
         }
-        if (cercano >= kDistanciaKitsApartados)
+        if (cercano >= (i == 0 ? kDistanciaKitsParecidos : kDistanciaKitsApartados))
             return i;
         if (cercano > distanciaMejor) {
             mejor = i;

@@ -49,30 +49,33 @@ using FnDistanciaKit = std::function<int(const char* a, const char* b)>;
 SKitFigura KitDeEquipo(int idEquipo, int clase);
 // The home side's first kit (the shared fallbacks when a file is missing).
 SKitFigura KitLocal(int numero, const FnExisteKit& existe);
-// Two shirts read apart on the pitch from this distance of their colours on.
+// Two shirts read apart on the pitch from this distance of their colours on; nearer than the second
+// they look alike (red and claret, a purple shirt with white trims and a white one with purple).
 constexpr int kDistanciaKitsApartados = 150;
+constexpr int kDistanciaKitsParecidos = 100;
 // The away side's kit: its first kit when both numbers are equal, or when the first shirt stands
 // 150 or more from the home shirt; otherwise the second when it stands at least as far. When that
-// one still stands nearer than 150 (the side's two kits both near the home shirt), the shared light
-// or dark kit of the kits' folder that stands 150 or more from it, the further of the two, so that
-// the sides read apart; with neither, the side's own nearer one as before.
+// one still looks like the home shirt (nearer than 100: the side's two kits both like it), the
+// shared light or dark kit of the kits' folder that stands 150 or more from it, the further of the
+// two, so that the sides read apart; with neither, the side's own one as before.
 SKitFigura KitVisitante(int local, int visitante, const FnExisteKit& existe, const FnDistanciaKit& distancia);
 // A side's goalkeeper kit (1 to 10 from the home kit number), from "camisetas\\original" when the
 // working picture is missing.
 SKitFigura KitPortero(int kitLocal, int lado);
 // The officials' kit, d from 1 to 4.
 SKitFigura KitOficial(int d);
-// Of `candidatos` tried in order, the first whose shirt stands 150 or more from every shirt of
-// `rivales`; with none, the one whose nearest rival stands furthest (the earliest of equals). A
+// Of `candidatos`, the first (the kit the rule gives) unless it looks like a shirt of `rivales`
+// (nearer than 100 to it); else the first of the others whose shirt stands 150 or more from every
+// rival; with none, the one whose nearest rival stands furthest (the earliest of equals). A
 // distance that cannot be measured (-1) does not count.
 int KitApartado(const std::vector<SKitFigura>& candidatos, const std::vector<std::string>& rivales,
                 const FnDistanciaKit& distancia);
-// A side's goalkeeper kit: KitPortero's, or the next of the ten after it that stands apart from
-// `rivales` (both sides' shirts, the other goalkeeper's).
+// A side's goalkeeper kit: KitPortero's, or, when it looks like one of `rivales` (both sides'
+// shirts, the other goalkeeper's), the next of the ten after it that stands apart from them.
 SKitFigura KitPorteroApartado(int kitLocal, int lado, const std::vector<std::string>& rivales,
                               const FnDistanciaKit& distancia);
-// The officials' kit: the drawn one (d, 1 to 4), or the next of the four after it that stands apart
-// from `rivales` (both sides' and both goalkeepers' shirts).
+// The officials' kit: the drawn one (d, 1 to 4), or, when it looks like one of `rivales` (both
+// sides' and both goalkeepers' shirts), the next of the four after it that stands apart from them.
 SKitFigura KitOficialApartado(int d, const std::vector<std::string>& rivales, const FnDistanciaKit& distancia);
 // How far apart two kit pictures read (0..441): the nearer of the distances of their mean colours
 // and of their fullest colours (each taken 16 levels a channel, as the mean of its pixels), over the

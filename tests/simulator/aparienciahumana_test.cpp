@@ -140,28 +140,32 @@ struct SDistanciasKits {
     }
 };
 
-// When both of the away side's own kits stand nearer than 150 to the home shirt, the shared kit
-// (light or dark) that stands 150 or more from it, the further one; with neither, its own nearer
-// kit as the measure of the two gives it. Home 10, away 20: its first shirt stands 100 from 10's,
-// its second 120.
+// When both of the away side's own kits look like the home shirt (its better one nearer than 100),
+// the shared kit (light or dark) that stands 150 or more from it, the further one; with neither, or
+// with its own better one at 100 or more, its own as the measure of the two gives it. Home 10, away
+// 20.
 TEST(AparienciaHumana, KitDelVisitanteConSusDosKitsCerca)
 {
     struct Caso {
         const char* que;
-        int clara, oscura;  // the shared light and dark shirts' distances from 10's
+        int primera, segunda;  // the away side's own shirts' distances from 10's
+        int clara, oscura;     // the shared light and dark shirts' distances from 10's
         const char* camiseta;
     };
     const Caso casos[] = {
-        {"the light one stands apart", 200, 160, "Varios\\a\\ca4303.gif"},
-        {"the dark one, further", 150, 170, "Varios\\b\\cb4303.gif"},
-        {"the dark one at 150, the light one at 149", 149, 150, "Varios\\b\\cb4303.gif"},
-        {"neither reaches 150: the side's second", 149, 140, "b\\cb0020.gif"},
-        {"not measured: the side's second", -1, -1, "b\\cb0020.gif"},
+        {"the light one stands apart", 60, 80, 200, 160, "Varios\\a\\ca4303.gif"},
+        {"the dark one, further", 60, 80, 150, 170, "Varios\\b\\cb4303.gif"},
+        {"the dark one at 150, the light one at 149", 60, 80, 149, 150, "Varios\\b\\cb4303.gif"},
+        {"its own better one at 99 looks alike", 99, 40, 200, 160, "Varios\\a\\ca4303.gif"},
+        {"its own better one at 100 stays", 100, 40, 200, 160, "a\\ca0020.gif"},
+        {"its own second at 149 stays", 60, 149, 300, 300, "b\\cb0020.gif"},
+        {"neither shared one reaches 150: its own second", 60, 80, 149, 140, "b\\cb0020.gif"},
+        {"shared ones not measured: its own second", 60, 80, -1, -1, "b\\cb0020.gif"},
     };
     for (const Caso& c : casos) {
         SDistanciasKits d;
-        d.tabla[{"a\\ca0010.gif", "a\\ca0020.gif"}] = 100;
-        d.tabla[{"a\\ca0010.gif", "b\\cb0020.gif"}] = 120;
+        d.tabla[{"a\\ca0010.gif", "a\\ca0020.gif"}] = c.primera;
+        d.tabla[{"a\\ca0010.gif", "b\\cb0020.gif"}] = c.segunda;
         if (c.clara >= 0)
             d.tabla[{"a\\ca0010.gif", "Varios\\a\\ca4303.gif"}] = c.clara;
         if (c.oscura >= 0)
@@ -170,9 +174,10 @@ TEST(AparienciaHumana, KitDelVisitanteConSusDosKitsCerca)
     }
 }
 
-// A goalkeeper's kit: KitPortero's (home kit 3: side 0's ropaport04, side 1's ropaport05), or the
-// next of the ten that stands 150 or more from every rival shirt; with none, the one whose nearest
-// rival stands furthest. The officials' kit the same way over their four from the drawn one.
+// A goalkeeper's kit: KitPortero's (home kit 3: side 0's ropaport04, side 1's ropaport05) unless
+// it looks like a rival shirt (nearer than 100), else the next of the ten that stands 150 or more
+// from every rival shirt; with none, the one whose nearest rival stands furthest. The officials' kit
+// the same way over their four from the drawn one.
 TEST(AparienciaHumana, PorterosYArbitroApartadosDeLosLados)
 {
     const std::vector<std::string> lados = {kKits + "a\\ca0010.gif", kKits + "b\\cb0020.gif"};
@@ -184,8 +189,12 @@ TEST(AparienciaHumana, PorterosYArbitroApartadosDeLosLados)
     };
     const Caso casos[] = {
         {"its own stands apart", {{"ropaport04.gif", {{150, 300}}}}, 0, "ropaport04.gif"},
-        {"its own 149 from the home shirt: the next", {{"ropaport04.gif", {{149, 300}}}, {"ropaport05.gif", {{151, 151}}}},
+        {"its own at 100 stays", {{"ropaport04.gif", {{100, 300}}}, {"ropaport05.gif", {{300, 300}}}}, 0,
+         "ropaport04.gif"},
+        {"its own 99 from the home shirt: the next", {{"ropaport04.gif", {{99, 300}}}, {"ropaport05.gif", {{150, 151}}}},
          0, "ropaport05.gif"},
+        {"the next at 149 is passed too", {{"ropaport04.gif", {{99, 300}}}, {"ropaport05.gif", {{149, 300}}}, {"ropaport06.gif", {{150, 150}}}},
+         0, "ropaport06.gif"},
         {"two near, the third apart", {{"ropaport05.gif", {{300, 20}}}, {"ropaport06.gif", {{90, 300}}}, {"ropaport07.gif", {{200, 200}}}},
          1, "ropaport07.gif"},
         {"from 10 round to 1", {{"ropaport10.gif", {{10, 10}}}, {"ropaport01.gif", {{160, 170}}}}, 0, "ropaport01.gif"},
@@ -215,15 +224,15 @@ TEST(AparienciaHumana, PorterosYArbitroApartadosDeLosLados)
         d.tabla[{"b\\cb0020.gif", nombre}] = 400;
     }
     EXPECT_EQ(KitPorteroApartado(3, 0, lados, d).sCamiseta, kKits + "ropaport08.gif");
-    // The officials from the drawn kit 3: 3 near the away side, 4 apart.
+    // The officials from the drawn kit 3: 3 like the away side, 4 apart.
     SDistanciasKits o;
     for (int n = 1; n <= 4; ++n) {
         char nombre[32];
         std::snprintf(nombre, sizeof nombre, "arbitro%02d.gif", n);
         o.tabla[{"a\\ca0010.gif", nombre}] = 300;
-        o.tabla[{"b\\cb0020.gif", nombre}] = n == 3 ? 149 : 150;
+        o.tabla[{"b\\cb0020.gif", nombre}] = n == 3 ? 99 : 150;
     }
-    EXPECT_EQ(KitOficialApartado(3, lados, o).sCamiseta, kKits + "arbitro04.gif");
+    EXPECT_EQ(KitOficialApartado(3, lados, o).sCamiseta, kKits + "arbitro04.gif") << "3 looks like the away shirt";
     EXPECT_EQ(KitOficialApartado(3, lados, o).sDorsal, kKits + "Dorsal arbitro04.gif");
     EXPECT_EQ(KitOficialApartado(2, lados, o).sCamiseta, kKits + "arbitro02.gif");
     o.tabla[{"b\\cb0020.gif", "arbitro04.gif"}] = 10;
