@@ -199,9 +199,10 @@ TEST_F(Tablas, LosSignosDePreguntaYExclamacionVanPegados)
         int32_t nCodigo;
         bool bAperturas;  // the language opens questions and exclamations ("\xBF", "\xA1")
     };
-    for (const SIdiomaSignos& i : {SIdiomaSignos{textos::kIdiomaEspanol, true}, SIdiomaSignos{textos::kIdiomaArgentino, true},
-                                   SIdiomaSignos{textos::kIdiomaIngles, false}, SIdiomaSignos{textos::kIdiomaItaliano, false},
-                                   SIdiomaSignos{textos::kIdiomaCatalan, false}, SIdiomaSignos{textos::kIdiomaAleman, false}}) {
+    const SIdiomaSignos idiomas[] = {{textos::kIdiomaEspanol, true},   {textos::kIdiomaArgentino, true},
+                                     {textos::kIdiomaIngles, false},   {textos::kIdiomaItaliano, false},
+                                     {textos::kIdiomaCatalan, false},  {textos::kIdiomaAleman, false}};
+    for (const SIdiomaSignos& i : idiomas) {
         Aplicar(i.nCodigo);
         for (size_t k = 0; k < textos::g_nCatalogo; ++k) {
             const auto& e = textos::g_aCatalogo[k];
