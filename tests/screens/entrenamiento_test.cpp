@@ -13,6 +13,7 @@
 #include "core/empleados.h"
 #include "core/fecha.h"
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/win/cadenas.h"
 #include "screens/club/training/dlgentrenamiento.h"
@@ -440,3 +441,28 @@ TEST_F(Entrenamiento, DisabledExercisesLookDisabledAndStillRead)
         GFXBorrarFaltasTexto();
     }
 }
+
+namespace {
+
+// With the sample world's button pictures (the plain one wider than the step between the first two
+// buttons, the staff one narrower than its caption in the default face), the three buttons of the
+// top row stand side by side without covering one another, and each caption fits its button.
+TEST_F(Entrenamiento, TheTopRowsButtonsNeitherOverlapNorCutTheirCaptions)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    if (GFXGetFontInfo("helncb12")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts draw no ink";
+    PlantillaPorLineas();
+    KLBWinNeoEntrenamiento& p = Abrir();
+    CBotonImagen* fila[] = {&p.Invertir(), &p.Automatico(), &p.Entrenadores()};
+    for (size_t i = 0; i < 3; ++i) {
+        CBotonImagen& b = *fila[i];
+        ASSERT_TRUE(b.IsCreated()) << i;
+        ASSERT_NE(b.GetFont(), nullptr) << i;
+        EXPECT_LE(b.GetFont()->TextWidth(b.GetText()) + 2, b.GetRect().Width()) << b.GetText();
+        if (i + 1 < 3)
+            EXPECT_LE(b.GetRect().right, fila[i + 1]->GetRect().left) << b.GetText() << " covers the next button";
+    }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The training screen: the week's sessions, the squad rows and their selection, the automatic plan.
 #include "screens/club/training/klbwinneoentrenamiento.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -323,11 +324,16 @@ int KLBWinNeoEntrenamiento::Init(CRORIridow* padre, CEquipo* equipo, int)
         {&m_Automatico, 86, anchoBot, altoBot, tx_MIXED::TX_AUTO, kIdAutomatico, &m_Bot},
         {&m_Entrenadores, 175, anchoBot2, altoBot2, tx_MIXED::TX_ENTRENADORES, kIdEntrenadores, &m_Bot2},
     };
-    for (const SBoton& b : botones) {
+    // Side by side: a picture wider than the step to the next button is cut at it, and a caption
+    // too wide for its button (a longer language's, or a narrow picture) takes a narrower face.
+    const size_t numBotones = sizeof botones / sizeof botones[0];
+    for (size_t i = 0; i < numBotones; ++i) {
+        const SBoton& b = botones[i];
         if (b.boton == &m_Entrenadores && EsSeleccionNacional(equipo))
             continue;
-        b.boton->Crear(this, CRectangulo(b.x, 58, b.x + b.ancho, 58 + b.alto), b.texto, 0x800, b.id, blanco);
-        b.boton->SetFont("helncb12", false);
+        const int ancho = i + 1 < numBotones ? std::min(b.ancho, botones[i + 1].x - b.x) : b.ancho;
+        b.boton->Crear(this, CRectangulo(b.x, 58, b.x + ancho, 58 + b.alto), b.texto, 0x800, b.id, blanco);
+        b.boton->SetFont(GFXFuenteQueCabe({"helncb12", "helncb10", "helncr10", "helncr9"}, b.texto, ancho - 2), false);
         b.imagenes->Poner(*b.boton);
     }
     return creado;
