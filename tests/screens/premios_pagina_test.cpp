@@ -11,6 +11,7 @@
 
 #include "competitions/listacompeticiones.h"
 #include "core/listamanagers.h"
+#include "core/opciones.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -120,6 +121,33 @@ TEST_F(PaginaPremios, FilasYDesplazamiento)
     EXPECT_FALSE(corta.Scroll().IsEnabled());
     EXPECT_EQ(corta.FilasVisibles().size(), 3u);
     corta.Close();
+}
+
+// The page's selector is of countries alone: no division drop-down beside it, and a country chosen
+// in its drop-down (foreign leagues on) turns the page to that country's rows.
+TEST_F(PaginaPremios, ElegirOtroPaisCambiaLasFilasYNoHayDivisiones)
+{
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 1);
+    auto* italiana = new CLigaPaginaPremios(2000, 36, 2);
+    italiana->m_goleador = {{0, {900, 30}}, {1, {901, 25}}};
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(italiana);
+    ConManager(40);
+    CPaginaPremios pagina;
+    ASSERT_TRUE(pagina.CrearGoleadores(&m_Pantalla, 0, 0, 0, {}));
+    ASSERT_EQ(pagina.GetPais(), 22);
+    ASSERT_EQ(pagina.GetNumFilas(), 8);
+    EXPECT_FALSE(pagina.Selector().BotonDivision().IsVisible()) << "a countries-only selector";
+    const COpcionBoton* italia = nullptr;
+    for (int k = 0; k < pagina.Selector().BotonPais().GetNumOpciones(); ++k)
+        if (pagina.Selector().BotonPais().GetOpcion(k)->GetData() == 36u)
+            italia = pagina.Selector().BotonPais().GetOpcion(k);
+    ASSERT_NE(italia, nullptr) << "Italy is offered";
+    PulsarControl(&pagina, static_cast<uint32_t>(italia->GetIdOpcion()), 36);
+    EXPECT_EQ(pagina.GetPais(), 36) << "the page follows the country chosen";
+    ASSERT_EQ(pagina.GetNumFilas(), 2);
+    EXPECT_EQ(pagina.Filas()[0].m_nJugador, 900);
+    pagina.Close();
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 0);
 }
 
 TEST_F(PaginaPremios, LaFlechaDeLaBarraBajaUnaFilaHastaLasUltimasSeis)

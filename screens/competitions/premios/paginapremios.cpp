@@ -124,7 +124,8 @@ bool CPaginaPremios::Crear(ETipo tipo, CRORIridow* padre, int mes, int ano, CLis
     m_Scroll.SetRangeStep(1, kFilasVisibles, 1, kFilasVisibles, true);
     m_Scroll.SetPos(0, true);
     // Countries only; the selector starts on the user's club's country and sends command 1.
-    m_Selector.Crear(this, 500, 128, static_cast<uint32_t>(CControlPaisDiv::kSoloPaises), GetEquipoUsuario());
+    m_Selector.SetData(CControlPaisDiv::kSoloPaises);
+    m_Selector.Crear(this, 500, 128, 1, GetEquipoUsuario());
     CambiarPais();
     return true;
 }
