@@ -21,14 +21,15 @@ namespace {
 
 namespace t = tx_partidas;
 
-// The row band and the columns' left edges and widths, in the window.
-constexpr int kXFilasPartida = 60;
+// The row band and the columns' left edges and widths, in the window: left of the side bar (x 670
+// on), whose edge line would otherwise run through the rows.
+constexpr int kXFilasPartida = 20;
 constexpr int kYFilasPartida = 150;
-constexpr int kAnchoFilaPartida = 680;
+constexpr int kAnchoFilaPartida = 640;
 constexpr int kAltoFilaPartida = 30;
 constexpr int kPasoFilaPartida = 36;
 constexpr int kColumnasPartida[CFilaPartida::kNumColumnas][2] = {
-    {8, 50}, {62, 170}, {236, 230}, {470, 100}, {574, 100}};
+    {8, 44}, {56, 180}, {240, 220}, {464, 80}, {548, 84}};
 // The yes-and-no message and its "yes".
 constexpr uint32_t kEstiloSiNoPartida = 0x1000u | GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO);
 

@@ -30,6 +30,7 @@
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "texts/tx_partidas.h"
+#include "comun/textos_pintados.h"
 
 namespace {
 
@@ -517,6 +518,35 @@ TEST_F(VentanaPartidas, SalirConUnaGrabacionPendiente)
     EXPECT_EQ(CContextoJuego::m_bMostrarPartidos, 1);
     CContextoJuego::m_bMostrarPartidos = 0;
     ventana.Finalizar();
+}
+
+}  // namespace
+
+namespace {
+
+// The save and load windows stand left of the side bar (x 670 on, where the screens' round buttons
+// are): no slot row and no column heading reaches into it, so that the bar's edge line does not run
+// through them.
+TEST_F(VentanaPartidas, LasFilasYLasCabecerasQuedanALaIzquierdaDeLaBarraLateral)
+{
+    constexpr int kBarraLateral = 670;
+    EscribirRanuras();
+    for (bool grabar : {false, true}) {
+        SCOPED_TRACE(grabar ? "save" : "load");
+        KLBWinPartidas& v = Abrir(grabar);
+        for (int i = 0; i < kNumRanurasPartida; ++i)
+            EXPECT_LE(v.Fila(i).GetAbsRect().right, kBarraLateral) << "row " << i;
+        const CRectangulo ventana = v.GetAbsRect();
+        int cabeceras = 0;
+        for (const GFXLlamadaDibujo& l : PintarLlamadasTexto(v))
+            for (const char* c : {tx_partidas::TX_COLMANAGER, tx_partidas::TX_COLCLUB, tx_partidas::TX_COLTEMPORADA,
+                                  tx_partidas::TX_COLFECHA})
+                if (l.texto == c) {
+                    ++cabeceras;
+                    EXPECT_LE(ventana.left + l.rc.right, kBarraLateral) << c;
+                }
+        EXPECT_EQ(cabeceras, 4);
+    }
 }
 
 }  // namespace
