@@ -207,7 +207,9 @@ bool KLBWinTipoPartido::Crear(CRORIridow* padre)
                                           t ? t->m_szNombre : "", 0x800, 0, CColor(156, 255, 250));
             m_aNombreTactica[s][r].SetFont("helcb11");
             CGFXButtonControl& b = m_aTecla[s][r];
-            b.Create(this, CRectangulo(227 + 70 * r, 242 + 40 * s, 296 + 70 * r, 255 + 40 * s), "", 0, 6);
+            // White keys: they stand on the dark panel, and on the dark box that blinks while a key waits.
+            b.Create(this, CRectangulo(227 + 70 * r, 242 + 40 * s, 296 + 70 * r, 255 + 40 * s), "", 0, 6,
+                     CColor(255, 255, 255));
             b.SetFont("helcb11");
             if (humano)
                 ImagenTipo(b, m_Casilla, m_CasillaAlfa, 2);

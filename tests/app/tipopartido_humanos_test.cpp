@@ -11,6 +11,8 @@
 #include "core/opcionespartido.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/api3d.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -130,4 +132,33 @@ TEST_F(TipoPartidoHumanos, SoloElVisitanteHumanoUsaElPrimerHueco)
         EXPECT_EQ(m_Opciones.m_anAtajosTactica[r], primero[r]) << r;
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(m_Opciones.m_anAtajosTactica[4 + r], segundo[r]) << "the caller's second slot stays";
+}
+
+// The tactic keys of the human club read on the page's dark panel, and on the box shown while a key
+// waits for its press: each key is drawn and none is too close in colour to what lies beneath.
+TEST_F(TipoPartidoHumanos, LasTeclasTacticasSeLeenSobreElPanel)
+{
+    Clubes(true, false);
+    KLBWinTipoPartido& p = Abrir();
+    for (const bool esperando : {false, true}) {
+        SCOPED_TRACE(esperando ? "every key shown waiting" : "no key waiting");
+        for (int r = 0; r < 4; ++r)
+            p.BotonTecla(0, r).SetCheck(esperando ? 1 : 0);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        for (int r = 0; r < 4; ++r) {
+            const std::string tecla = p.BotonTecla(0, r).GetText();
+            ASSERT_FALSE(tecla.empty()) << r;
+            bool visto = false;
+            for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                visto = visto || t.texto == tecla;
+            EXPECT_TRUE(visto) << "key " << tecla << " drawn";
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                EXPECT_FALSE(f.tipo == GFXFaltaTexto::kContraste && f.texto == tecla)
+                    << "key " << tecla << " at contrast " << f.contraste;
+        }
+    }
+    GFXBorrarFaltasTexto();
 }
