@@ -327,10 +327,11 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
         c.SetTextLimit(30);
         c.Enable(false, false);
     };
-    campo(m_CampoEquipo, 90, 68, 140);
+    // The club's and the stadium's names run to the preview's edge: most stadiums' names whole at rest.
+    campo(m_CampoEquipo, 90, 68, 200);
     m_MediaEquipo.Create(this, CRectangulo(72, 88, 72 + 160, 88 + 30), "", 0x820, 0, CColor(255, 234, 0));
     m_MediaEquipo.Enable(false, false);
-    campo(m_CampoEstadio, 80, 123, 140);
+    campo(m_CampoEstadio, 80, 123, 210);
     CrearBotonImagen(m_FlechaAnterior, 33, 145, kIdAnterior, &m_aFlechas[0], nullptr, nullptr);
     CrearBotonImagen(m_FlechaSiguiente, 240, 145, kIdSiguiente, &m_aFlechas[4], nullptr, nullptr);
     m_FlechaAnterior.Enable(false, false);

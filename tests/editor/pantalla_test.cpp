@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -357,6 +358,41 @@ TEST_F(PantallaEditor, LosValoresSeLeenSobreUnFondoOscuro)
         std::filesystem::rename(copia, real);
     else
         std::filesystem::remove(real);
+}
+
+// A chosen club's name and its stadium's stand whole in their fields at rest: the clubs of the world
+// with the longest stadium names, each drawn with no letter cut by its field.
+TEST_F(PantallaEditor, ElNombreDelEstadioSeVeEntero)
+{
+    std::vector<CEquipo*> clubes;
+    CListaEquipos& l = *CContextoJuego::m_pListaEquipos;
+    for (int i = 0; i < l.GetNum(); ++i)
+        if (l.m_aEquipos[i].GetNombreEstadio())
+            clubes.push_back(&l.m_aEquipos[i]);
+    ASSERT_FALSE(clubes.empty());
+    std::sort(clubes.begin(), clubes.end(), [](CEquipo* a, CEquipo* b) {
+        return std::strlen(a->GetNombreEstadio()) > std::strlen(b->GetNombreEstadio());
+    });
+    clubes.resize(std::min<size_t>(clubes.size(), 5));
+    m_pPantalla->Show();
+    for (CEquipo* e : clubes) {
+        Elegir(e->m_nId);
+        ASSERT_EQ(m_pPantalla->Equipo(), e);
+        const std::string estadio = e->GetNombreEstadio(), club = e->GetNombre();
+        SCOPED_TRACE(estadio);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        bool visto = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            visto = visto || t.texto == estadio;
+        EXPECT_TRUE(visto) << "the stadium's name drawn";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && (f.texto == estadio || f.texto == club))
+                << "\"" << f.texto << "\" cut by " << f.pixelesFuera << " pixels";
+    }
+    GFXBorrarFaltasTexto();
 }
 
 // The team button has no caption, only its tooltip: its picture shows what it chooses, a white shirt
