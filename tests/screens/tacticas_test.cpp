@@ -399,9 +399,9 @@ TEST_F(Tacticas, OwnTacticsSavedAndReadBackChecked)
 
 // An own tactic slot whose file the game may not read (its permission bits taken away) is no
 // damaged one: reading the slot says so by the file's name, takes nothing and leaves the file where
-// it is with its bytes; a save into the slot keeps that file beside as usuario03.tac.ilegible, says
-// both names, and writes the new tactic in its place. As root, whom permission bits do not stop,
-// the slot is read and saved as the user nobody.
+// it is with its bytes (the load window's slot says it cannot be read); a save into the slot keeps
+// that file beside as usuario03.tac.ilegible, says both names, and writes the new tactic in its
+// place. As root, whom permission bits do not stop, the slot is read and saved as the user nobody.
 TEST_F(Tacticas, AnOwnTacticThatMayNotBeReadIsSaidAndKept)
 {
     EscribirPredefinida(m_carpeta, 0, 30);
@@ -425,9 +425,14 @@ TEST_F(Tacticas, AnOwnTacticThatMayNotBeReadIsSaidAndKept)
     const bool legible = std::ifstream(ruta).is_open();
     char leido[kTamNombreTacticaUsuario] = {};
     CEntradaTactica e[11] = {};
-    std::string alLeer, alGrabar;
+    std::string alLeer, alGrabar, ranura;
     bool leida = true, grabada = false;
     if (!legible) {
+        // The load window's slot says it holds a file that cannot be read, not that it is empty.
+        if (CDlgTacticasUsuario* d = CDlgTacticasUsuario::Abrir(&Pantalla(), false, nullptr)) {
+            ranura = d->Ranura(3).GetText();
+            delete d;
+        }
         OlvidarFicherosDanados();
         std::memset(leido, 'z', sizeof leido);
         testing::internal::CaptureStderr();
@@ -443,6 +448,7 @@ TEST_F(Tacticas, AnOwnTacticThatMayNotBeReadIsSaidAndKept)
     ::chmod(ruta.c_str(), 0644);
     if (legible)
         GTEST_SKIP() << "this process reads the file whatever its permission bits";
+    EXPECT_NE(ranura.find(tx_klbwintacticas::TX_TACTICAUSUARIOILEGIBLE), std::string::npos) << ranura;
     EXPECT_FALSE(leida);
     EXPECT_EQ(leido[0], 'z') << "nothing taken";
     char dicho[768];

@@ -483,7 +483,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_cklbwinmerchandising", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_klbwinneoentrenamiento", 10, 66, 15, 8, 43, 15},
         {ETabla::Principal, "tx_klbwinrecordmanager", 4, 23, 0, 5, 18, 0},
-        {ETabla::Principal, "tx_klbwintacticas", 17, 17, 0, 1, 16, 0},
+        {ETabla::Principal, "tx_klbwintacticas", 18, 18, 0, 1, 17, 0},
         {ETabla::Principal, "tx_klbwintacticasav", 4, 20, 3, 2, 15, 3},
         {ETabla::Principal, "tx_klbwintiradores", 1, 1, 0, 0, 1, 0},
         {ETabla::Principal, "tx_klbwinniveles", 28, 28, 0, 10, 18, 0},

@@ -5,6 +5,7 @@
 
 #include "app/ventanamensaje.h"
 #include "core/equipo.h"
+#include "core/ficherodanado.h"
 #include "core/tactica.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
@@ -71,9 +72,13 @@ void CDlgTacticasUsuario::CBotonRanura::Poner(int ranura)
 {
     char nombre[kTamNombreTacticaUsuario] = {};
     m_bLlena = LeerTacticaUsuario(ranura, nombre, nullptr);
+    // A slot whose file the game may not read holds something all the same: it says so.
+    char ruta[64];
+    const char* vacia = FicheroSinPermisoDeLectura(RutaTacticaUsuario(ruta, sizeof ruta, ranura))
+                            ? tx_klbwintacticas::TX_TACTICAUSUARIOILEGIBLE
+                            : tx_klbwintacticas::TX_TACTICAUSUARIOVACIA;
     char texto[64];
-    std::snprintf(texto, sizeof texto, "%u.  %s", static_cast<unsigned>(ranura + 1),
-                  m_bLlena ? nombre : tx_klbwintacticas::TX_TACTICAUSUARIOVACIA);
+    std::snprintf(texto, sizeof texto, "%u.  %s", static_cast<unsigned>(ranura + 1), m_bLlena ? nombre : vacia);
     SetText(texto);
 }
 
