@@ -244,6 +244,44 @@ TEST_F(MuestraEquipo, TheHeaderShowsTheTeamAndThePositionOnlyToAPickingCaller)
     entrenador.Limpiar();
 }
 
+// A club entered only in a continental cup (its country has no leagues) shows a dash for its league
+// and no place, to a picking caller too; a club whose competition is unknown the same.
+TEST_F(MuestraEquipo, AClubInAContinentalCupAloneHasNoLeagueNorPlace)
+{
+    Graficos();
+    NuevoJugador(kRival, 1, "Alto", 60);
+    struct CopaPrueba : CCompeticionStub {
+        using CCompeticionStub::CCompeticionStub;
+        bool EsCopaInternacional() override { return true; }
+    } copa(2000);
+    AnadirCargada(copa);
+    for (const uint32_t competicion : {2000u, 3000u}) {
+        SCOPED_TRACE(competicion);
+        Equipo(kRival).m_nCompeticion = competicion;
+        KLBWinDlgMuestraEquipo d;
+        ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), 1), 1);
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        GFXRepintarTodo();
+        GFXGrabarDibujo(false);
+        std::vector<std::string> liga, puesto;
+        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+            if (l.operacion == "Text" && l.ventana == &d) {
+                const CRectangulo rc = l.rc.Desplazado(-kSitioMuestra.left, -kSitioMuestra.top);
+                if (rc.top == 77 && rc.left >= 263)
+                    liga.push_back(l.texto);
+                if (rc.top == 107 && rc.left >= 263)
+                    puesto.push_back(l.texto);
+            }
+        EXPECT_EQ(liga, std::vector<std::string>{"-"});
+        EXPECT_TRUE(puesto.empty()) << puesto.front();
+    }
+    // The cup leaves the list before it goes.
+    CListaCompeticiones& lista = *CContextoJuego::m_pListaCompeticiones;
+    lista.m_aCompeticiones.SetSize(lista.m_aCompeticiones.GetNum() - 1);
+    lista.m_aCargadas.SetSize(lista.m_aCargadas.GetNum() - 1);
+}
+
 // The longest stadium names the sample world gives (its patterns with its longest town names) and
 // its longest coach's name are drawn whole in their boxes (the engine's check of drawn texts finds
 // no letter of them outside the box).

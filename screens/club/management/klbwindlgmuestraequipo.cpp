@@ -257,10 +257,13 @@ void KLBWinDlgMuestraEquipo::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
     CCompeticion* c = lista ? lista->Buscar(static_cast<int32_t>(e->m_nCompeticion)) : nullptr;
-    const char* competicion = c ? c->GetTextoNombre() : nullptr;
+    // A club of a country without leagues is entered in its continental cup alone: that cup is no
+    // league of its own and holds no place in one, so the boxes show a dash and nothing.
+    const bool enLiga = c && !c->EsCopaInternacional();
+    const char* competicion = enLiga ? c->GetTextoNombre() : "-";
     DibujarNombreAjustado(dc, CRectangulo(kXNombresDerecha, 77, 396, 90), competicion ? competicion : "", GFX_TXT_DERECHA);
     dc.SetFont("helncb12");
-    if (m_bClickable) {
+    if (m_bClickable && enLiga) {
         std::snprintf(texto, sizeof texto, "%d", e->GetPosicionLiga() + 1);
         dc.Text(CRectangulo(kXNombresDerecha, 107, 396, 120), texto, GFX_TXT_DERECHA);
     }
