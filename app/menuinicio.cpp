@@ -22,6 +22,7 @@
 #include "app/ventanaayuda.h"
 #include "app/ventanaprincipal.h"
 #include "core/contexto.h"
+#include "core/listajugadores.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
@@ -554,7 +555,7 @@ void CMenuInicio::MostrarBaseDatos()
                                   : nullptr;
             if (!equipo || !EnlaceWidgets().m_pMuestraEquipo)
                 break;
-            EnlaceWidgets().m_pMuestraEquipo(this, equipo);
+            MostrarClubBaseDatos(this, equipo);
         }
     } catch (const CGFXException& e) {
         codigo = e.GetCode();
@@ -562,6 +563,22 @@ void CMenuInicio::MostrarBaseDatos()
     ventana->TerminarPartida();
     if (codigo != 0 && codigo != kFlujoMenuInicio)
         throw CGFXException(codigo, "");
+}
+
+void MostrarClubBaseDatos(CRORIridow* padre, CEquipo* equipo)
+{
+    if (!equipo || !EnlaceWidgets().m_pMuestraEquipo)
+        return;
+    for (;;) {
+        // The window answers the picked player's id, 0 when it was left.
+        const int id = EnlaceWidgets().m_pMuestraEquipo(padre, equipo);
+        CJugador* jugador = id > 0 && CContextoJuego::m_pListaJugadores
+                                ? CContextoJuego::m_pListaJugadores->GetJugador(static_cast<uint32_t>(id))
+                                : nullptr;
+        if (!jugador || !EnlaceWidgets().m_pFichaJugadorRival)
+            return;
+        EnlaceWidgets().m_pFichaJugadorRival(padre, jugador, equipo);
+    }
 }
 
 void CMenuInicio::MostrarGuia(CRORIridow*)

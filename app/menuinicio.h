@@ -140,7 +140,8 @@ public:
     ~CMenuInicio() override;
 
     // The world's database looked through over the menu: it is loaded, a club chosen on the world
-    // map shows its squad in the show-team window, and the map comes back until it is closed; the
+    // map shows its squad in the show-team window (a player picked there his quick card, then the
+    // club again: MostrarClubBaseDatos), and the map comes back until it is closed; the
     // database is let go then. A database that cannot be loaded (its message said why) leaves the
     // menu as it was.
     void MostrarBaseDatos();
@@ -186,6 +187,10 @@ private:
     std::string m_sVersion;
     bool m_bAvisosDichos = false;  // see ModalIdle
 };
+
+// A club of the database shown over `padre`: its squad in the show-team window, and a player picked
+// there shown on his quick card, after which the club comes back, until the window is left.
+void MostrarClubBaseDatos(CRORIridow* padre, CEquipo* equipo);
 
 // The factory's constructor of screen 20030.
 CKlbGFXDialog* CrearPantallaMenuInicio();

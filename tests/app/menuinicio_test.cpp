@@ -12,6 +12,7 @@
 #include <set>
 
 #include "app/enlacejuego.h"
+#include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
 #include "app/menuinicio.h"
@@ -20,7 +21,10 @@
 #include "app/ventanamensaje.h"
 #include "app/ventanaayuda.h"
 #include "app/versioninicio.h"
+#include "core/equipo.h"
 #include "core/ficherodanado.h"
+#include "core/jugador.h"
+#include "core/listajugadores.h"
 #include "core/opciones.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -923,4 +927,65 @@ TEST_F(MenuInicio, CreditosTerminanConUnClic)
     EXPECT_TRUE(seguia);
     EXPECT_EQ(r, 0);
     p.Close();
+}
+
+namespace {
+
+// The show-team window and the quick card as the database reaches them, noted: the window answers
+// the ids in `g_aRespuestasClub` in turn (0 once they run out, the window left).
+std::vector<int> g_aRespuestasClub;
+std::vector<std::string> g_aVistas;
+
+int ClubVisto(CRORIridow*, CEquipo* equipo)
+{
+    g_aVistas.push_back(std::string("club ") + equipo->GetNombre());
+    if (g_aRespuestasClub.empty())
+        return 0;
+    const int r = g_aRespuestasClub.front();
+    g_aRespuestasClub.erase(g_aRespuestasClub.begin());
+    return r;
+}
+
+int FichaVista(CRORIridow*, CJugador* jugador, CEquipo* equipo)
+{
+    g_aVistas.push_back(std::string("card ") + jugador->GetNombre() + " of " + equipo->GetNombre());
+    return 900;
+}
+
+}  // namespace
+
+// DATABASE: a player picked in a club's squad shows his quick card, and the club comes back after
+// it (the pick only closed the club before); an id of no player, or no card installed, leaves.
+TEST_F(MenuInicio, UnJugadorElegidoEnLaBaseDeDatosMuestraSuFicha)
+{
+    CEquipo club;
+    club.m_nId = 7;
+    club.SetNombre("Norte");
+    auto* j = new CJugador();
+    j->AsignarNombres("Pardo", "Ramiro Pardo");
+    j->m_nEquipo = 7;
+    CParJugador* par = CContextoJuego::m_pListaJugadores->Insertar(j);
+    ASSERT_NE(par, nullptr);
+    const int id = static_cast<int>(par->m_nId);
+    struct Caso {
+        std::vector<int> respuestas;
+        bool ficha;
+        std::vector<std::string> vistas;
+    } casos[] = {
+        {{id, id}, true, {"club Norte", "card Pardo of Norte", "club Norte", "card Pardo of Norte", "club Norte"}},
+        {{}, true, {"club Norte"}},
+        {{id + 1000}, true, {"club Norte"}},
+        {{id}, false, {"club Norte"}},
+    };
+    const CEnlaceWidgets antes = EnlaceWidgets();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.vistas.size());
+        g_aRespuestasClub = c.respuestas;
+        g_aVistas.clear();
+        EnlaceWidgets().m_pMuestraEquipo = &ClubVisto;
+        EnlaceWidgets().m_pFichaJugadorRival = c.ficha ? &FichaVista : nullptr;
+        MostrarClubBaseDatos(&Menu(), &club);
+        EXPECT_EQ(g_aVistas, c.vistas);
+    }
+    EnlaceWidgets() = antes;
 }
