@@ -486,28 +486,36 @@ TEST_F(PantallaSorteoPrueba, LaPresentacionInstaladaCorreYDevuelveElResultado)
 }
 
 // The reel's names read over its gradient, the human club's (marked in its own colour) as well as
-// the others'.
+// the others', before the draw and once every pair is revealed (FINISH: the reel stays with its
+// names drawn in the revealed style).
 TEST_F(PantallaSorteoPrueba, LosNombresDelRodilloSeLeenSobreSuDegradado)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_EQ(CrearPares(Partidos(8), 16), 1);
-    const CRodilloSorteo& r = m_pSorteo->Rodillo();
-    bool humano = false;
-    for (int i = 0; i < CRodilloSorteo::kFilas; ++i)
-        humano = humano || r.FilaIzquierda(i).GetEntrada().m_nEquipo == kPrimerClubSorteo;
-    ASSERT_TRUE(humano) << "the human club stands on the reel";
-    GFXBorrarFaltasTexto();
-    GFXComprobarTextos(true);
-    GFXRepintarTodo();
-    GFXComprobarTextos(false);
-    int nombres = 0;
-    for (const GFXTextoDibujado& t : GFXTextosDibujados())
-        nombres += t.control.find("CCasillaRodillo") != std::string::npos;
-    EXPECT_GE(nombres, 2 * CRodilloSorteo::kFilas - 2) << "the reel's names are drawn";
-    for (const GFXFaltaTexto& f : GFXFaltasTexto())
-        if (f.tipo == GFXFaltaTexto::kContraste && f.control.find("CCasillaRodillo") != std::string::npos)
-            ADD_FAILURE() << f.texto << " at contrast " << f.contraste;
-    GFXBorrarFaltasTexto();
+    for (const bool revelados : {false, true}) {
+        SCOPED_TRACE(revelados ? "every pair revealed" : "before the draw");
+        ASSERT_EQ(CrearPares(Partidos(8), 16), 1);
+        CRodilloSorteo& r = m_pSorteo->Rodillo();
+        bool humano = false;
+        for (int i = 0; i < CRodilloSorteo::kFilas; ++i)
+            humano = humano || r.FilaIzquierda(i).GetEntrada().m_nEquipo == kPrimerClubSorteo;
+        ASSERT_TRUE(humano) << "the human club stands on the reel";
+        if (revelados) {
+            r.Terminar();
+            ASSERT_EQ(r.FilaIzquierda(0).GetEntrada().m_bSorteado, 1);
+        }
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        int nombres = 0;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            nombres += t.control.find("CCasillaRodillo") != std::string::npos;
+        EXPECT_GE(nombres, 2 * CRodilloSorteo::kFilas - 2) << "the reel's names are drawn";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.tipo == GFXFaltaTexto::kContraste && f.control.find("CCasillaRodillo") != std::string::npos)
+                ADD_FAILURE() << f.texto << " at contrast " << f.contraste;
+        GFXBorrarFaltasTexto();
+    }
 }
 
 TEST_F(PantallaSorteoPrueba, ElMundoDeEjemploTraeLasImagenesDelSorteo)

@@ -28,7 +28,8 @@ struct CEntradaRodillo {
 // A reel row: paints the name of the team it holds.
 class CCasillaRodillo : public CRORIridow {
 public:
-    static constexpr uint32_t kColorSorteado = 0xC8DCF0;
+    // A revealed name on the reel's light gradient: a dark steel blue, as the light one does not read there.
+    static constexpr uint32_t kColorSorteadoRodillo = 0x1E3C5A;
     static constexpr uint32_t kColorHumano = 0xFFB400;
     // The human club's name on the reel's light gradient: a dark orange, as the light one does not read there.
     static constexpr uint32_t kColorHumanoRodillo = 0x781E00;

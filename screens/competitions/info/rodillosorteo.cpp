@@ -103,8 +103,9 @@ void CCasillaRodillo::PaintWindow(CGFXDrawContext& dc)
         return;
     dc.SetFont(GetFont());
     if (m_Entrada.m_bSorteado) {
-        dc.SetColorFG(CColor(kColorSorteado >> 16, (kColorSorteado >> 8) & 0xFF, kColorSorteado & 0xFF));
-        dc.Text(CliRect(), e->GetNombre(), GFX_TXT_MEDIO);
+        // Full ink: a half-strength one fades into the gradient.
+        dc.SetColorFG(dc.ColorLegible(CliRect(), CColor(kColorSorteadoRodillo)));
+        dc.Text(CliRect(), e->GetNombre(), GFX_TXT_LLENO);
     } else {
         // Over a darker picture the colour gives way to black or white, whichever reads.
         dc.SetColorFG(e->EsHumano() ? dc.ColorLegible(CliRect(), CColor(kColorHumanoRodillo)) : CColor(0, 0, 0));
