@@ -49,7 +49,9 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
 {
     struct SCaso {
         const char* archivo;
-        int dano;  // 0 removed, 1 cut to a half, 2 cut to a tenth, 3 one record damaged, 4 a folder in its place
+        // 0 removed, 1 cut to a half, 2 cut to a tenth, 3 one record damaged, 4 a folder in its place,
+        // 5 cut after its first byte, 6 its last byte cut off, 7 emptied
+        int dano;
         EEstadoBaseDatos estado;
     };
     const SCaso casos[] = {
@@ -59,6 +61,10 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
         {"dbdat/eq00022.fdi", 2, kBaseDatosDanada},  {"dbdat/jug00022.fdi", 3, kBaseDatosDanada},
         {"dbdat/eq00022.fdi", 3, kBaseDatosDanada},  {"dbdat/ent00022.fdi", 3, kBaseDatosDanada},
         {"dbdat/est00022.fdi", 4, kBaseDatosIlegible}, {"dbdat/jug00022.fdi", 4, kBaseDatosIlegible},
+        {"dbdat/jug00022.fdi", 5, kBaseDatosDanada}, {"dbdat/est00022.fdi", 5, kBaseDatosDanada},
+        {"dbdat/jug00022.fdi", 6, kBaseDatosDanada}, {"dbdat/eq00022.fdi", 6, kBaseDatosDanada},
+        {"dbdat/est00022.fdi", 6, kBaseDatosDanada}, {"dbdat/ent00022.fdi", 6, kBaseDatosDanada},
+        {"dbdat/eq00022.fdi", 7, kBaseDatosDanada},  {"dbdat/ent00022.fdi", 7, kBaseDatosDanada},
     };
     CopiarMundoPequeno(m_sCarpeta);
     CGFXKlbMainWnd& v = Ventana();
@@ -76,8 +82,13 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
             std::filesystem::create_directory(Real(c.archivo));
         } else if (c.dano == 3)
             DanarRegistro(c.archivo);
-        else
+        else if (c.dano >= 5) {
+            std::vector<char> b = Leer(c.archivo);
+            b.resize(c.dano == 5 ? 1 : c.dano == 6 ? b.size() - 1 : 0);
+            Escribir(c.archivo, b);
+        } else
             Cortar(c.archivo, c.dano == 1 ? 0.5 : 0.1);
+        const std::vector<char> danado = c.dano == 0 || c.dano == 4 ? std::vector<char>() : Leer(c.archivo);
 
         std::string nombre = c.archivo;
         nombre.replace(nombre.find('/'), 1, "\\");
@@ -103,6 +114,9 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
         if (c.dano == 4) {
             EXPECT_TRUE(std::filesystem::is_directory(Real(c.archivo))) << "left where it is";
             std::filesystem::remove(Real(c.archivo));
+        } else if (c.dano != 0) {
+            ASSERT_TRUE(std::filesystem::is_regular_file(Real(c.archivo))) << "a damaged archive is not deleted";
+            EXPECT_EQ(Leer(c.archivo), danado) << "the archive is left as it was";
         }
     }
 
