@@ -257,11 +257,9 @@ void CGFXKlbMainWnd::Arrancar()
     m_pOpcionesPartido->PorDefecto();
     InstalarOpcionesPartidoPrincipal(m_pOpcionesPartido);
     RecordarAjustes();
-    for (const std::string& texto : TomarAvisosFicheros()) {
-        if (!m_sAvisosAjustes.empty())
-            m_sAvisosAjustes += "\n";
-        m_sAvisosAjustes += texto;
-    }
+    const std::string ficheros = UnirAvisosFicheros(TomarAvisosFicheros());
+    if (!ficheros.empty())
+        m_sAvisosAjustes += (m_sAvisosAjustes.empty() ? "" : "\n") + ficheros;
 }
 
 void CGFXKlbMainWnd::Finalizar()

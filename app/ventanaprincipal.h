@@ -201,6 +201,10 @@ private:
 // InstalarAvisoFicheroDanado keeps them for the window to show at a safe point).
 void GuardarAvisoFichero(const char* ruta, const std::string& texto);
 std::vector<std::string> TomarAvisosFicheros();
+// Those texts as one message, a line each: the first kAvisosFicherosEnVentana, then how many more
+// there are (each is on standard error), so that a world copied in part does not overflow the window.
+constexpr size_t kAvisosFicherosEnVentana = 3;
+std::string UnirAvisosFicheros(const std::vector<std::string>& textos);
 
 // The part of a day that the season and the friendly game share: the season is under way from
 // its first match date, Monday's pass, the call-ups, the day's matches and the training.

@@ -80,12 +80,24 @@ std::vector<std::string> TomarAvisosFicheros()
     return textos;
 }
 
+std::string UnirAvisosFicheros(const std::vector<std::string>& textos)
+{
+    std::string todos;
+    for (size_t i = 0; i < textos.size() && i < kAvisosFicherosEnVentana; ++i)
+        todos += (todos.empty() ? "" : "\n") + textos[i];
+    if (textos.size() > kAvisosFicherosEnVentana) {
+        char mas[512];
+        std::snprintf(mas, sizeof mas, tx_gfxklbmainwnd::TEXTO_MAS_FICHEROS_DANADOS,
+                      static_cast<int>(textos.size() - kAvisosFicherosEnVentana));
+        todos += std::string("\n") + mas;
+    }
+    return todos;
+}
+
 void CGFXKlbMainWnd::MostrarAvisosFicheros()
 {
     // One window for all of them, so that many damaged clips of a match do not stack windows.
-    std::string todos;
-    for (const std::string& texto : TomarAvisosFicheros())
-        todos += (todos.empty() ? "" : "\n") + texto;
+    const std::string todos = UnirAvisosFicheros(TomarAvisosFicheros());
     // With an OK button: a message window without one is never closed.
     if (!todos.empty())
         MensajePersonaje(TEXTO_NOMBREPRODUCTO, todos.c_str(), GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);

@@ -5,6 +5,8 @@
 // game reads through its readers of data files (the database archives, the settings files, the
 // sound bank and the saved games, which the game refuses or sets aside as a whole, have their
 // own tests: base_datos_rota, avisos_ajustes and ventanapartidas).
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,6 +39,7 @@
 #include "core/tactica.h"
 #include "../comun/activos3d_muestra.h"
 #include "app/ventanaayuda.h"
+#include "app/ventanaprincipal.h"
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -426,4 +429,33 @@ TEST_F(FicherosDanados, CadaFicheroDeActualizacionDanadoSeNombraYSeQueda)
     }
     Vaciar();
     EXPECT_GT(probados, 10) << "the new game's competitions write their update files";
+}
+
+// Many damaged files at once (a world copied in part): the window names the first few and says how
+// many more there are, every one of them named on the terminal; a few are all named.
+TEST_F(FicherosDanados, MuchosFicherosDanadosSeCuentanEnLaVentana)
+{
+    const std::vector<std::string> kRutas = {"graficos/a.gif", "graficos/b.gif", "graficos/c.gif",
+                                             "graficos/d.gif", "graficos/e.gif", "graficos/f.gif"};
+    for (size_t n : {size_t{0}, size_t{1}, kAvisosFicherosEnVentana, kAvisosFicherosEnVentana + 1, kRutas.size()}) {
+        SCOPED_TRACE(std::to_string(n) + " files");
+        OlvidarFicherosDanados();
+        TomarAvisosFicheros();
+        testing::internal::CaptureStderr();
+        for (size_t i = 0; i < n; ++i)
+            AvisarFicheroDanado(kRutas[i].c_str(), kDanadoSinContenido);
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        const std::string ventana = UnirAvisosFicheros(TomarAvisosFicheros());
+        const size_t nombrados = std::min(n, kAvisosFicherosEnVentana);
+        for (size_t i = 0; i < n; ++i) {
+            EXPECT_NE(terminal.find(kRutas[i]), std::string::npos) << kRutas[i] << " on the terminal";
+            EXPECT_EQ(ventana.find(kRutas[i]) != std::string::npos, i < nombrados) << ventana;
+        }
+        char mas[512];
+        std::snprintf(mas, sizeof mas, tx_gfxklbmainwnd::TEXTO_MAS_FICHEROS_DANADOS, static_cast<int>(n - nombrados));
+        EXPECT_EQ(ventana.find(mas) != std::string::npos, n > nombrados) << ventana;
+        EXPECT_EQ(static_cast<size_t>(std::count(ventana.begin(), ventana.end(), '\n')),
+                  n == 0 ? 0 : n > nombrados ? nombrados : n - 1)
+            << "a line each, and one for the others";
+    }
 }
