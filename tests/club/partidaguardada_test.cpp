@@ -233,6 +233,8 @@ TEST_F(PartidaGuardada, FicherosRechazadosNoTocanNada)
     }
     for (size_t n = 0; n < bueno.size(); n += 1 + n / 3)
         EXPECT_NE(CargarPartidaGuardada(bueno.data(), n), kPartidaBien) << n << " bytes";
+    // Its last byte alone cut off.
+    EXPECT_EQ(CargarPartidaGuardada(bueno.data(), bueno.size() - 1), kPartidaDanada);
     EXPECT_TRUE(Guardado() == bueno);
 
     // Another database: an editor override appears.
