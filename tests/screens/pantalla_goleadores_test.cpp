@@ -27,6 +27,7 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_Online.h"
 #include "texts/tx_ventanagoleador.h"
+#include "texts/tx_pantallagoleadores.h"
 
 namespace pruebas_goleadores {
 
@@ -402,6 +403,48 @@ TEST_F(PantallaGoleadores, SerieDibujadaEnElGrafico)
                           {"FillRect", CRectangulo(33, 198, 34, 199), blanco},
                           {"Line", CRectangulo(33, 198, 38, 198), blanco},
                           {"Line", CRectangulo(38, 198, 43, 198), blanco}}));
+}
+
+// Until a scorer's line is asked for, the scorers' chart says how to ask for one (an arrow, then a
+// scorer of the list); once a line is drawn, and on the goalkeepers' page, it says nothing.
+TEST_F(PantallaGoleadores, SinLineaElGraficoDiceComoPedirla)
+{
+    ASSERT_STRNE(tx_pantallagoleadores::TEXT_GRAFICAVACIA, "");
+    const struct {
+        uint32_t pantalla;
+        bool conLinea, aviso;
+    } casos[] = {
+        {CPantallaGoleadores::kIdPantalla, false, true},
+        {CPantallaGoleadores::kIdPantalla, true, false},
+        {CPantallaPorteros::kIdPantalla, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.pantalla) + (c.conLinea ? " with a line" : ""));
+        Jornadas({{}, {}, {Gol(101, 200, 10)}, {}, {}});
+        CPantallaGoleadores* p = Abrir(c.pantalla);
+        ASSERT_NE(p, nullptr);
+        if (c.conLinea) {
+            p->AlternarSerie(2);
+            p->JugadorPulsado(101);
+            ASSERT_GT(p->Grafico().NumValores(2), 0);
+        }
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(CGraficoEvolucion::kAncho, CGraficoEvolucion::kAlto, 32));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        p->Grafico().PaintWindow(dc);
+        GFXGrabarDibujo(false);
+        int avisos = 0;
+        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+            if (l.operacion == "Text" && l.texto == tx_pantallagoleadores::TEXT_GRAFICAVACIA) {
+                ++avisos;
+                EXPECT_TRUE(l.rc.left >= 0 && l.rc.top >= 0 && l.rc.right <= CGraficoEvolucion::kAncho &&
+                            l.rc.bottom <= CGraficoEvolucion::kAlto);
+            }
+        GFXBorrarLlamadasDibujo();
+        EXPECT_EQ(avisos, c.aviso ? 1 : 0);
+    }
 }
 
 TEST_F(PantallaGoleadores, PorterosDeMenosAMasGolesEncajados)

@@ -28,6 +28,7 @@
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinselecjug.h"
+#include "texts/tx_pantallagoleadores.h"
 
 namespace {
 
@@ -152,6 +153,14 @@ void CGraficoEvolucion::PaintWindow(CGFXDrawContext& dc)
 {
     if (!m_Imagen.IsEmpty())
         dc.DrawBitmap(m_Imagen, 0, 0);
+    bool vacia = true;
+    for (int s = 0; s < kSeries; ++s)
+        vacia = vacia && m_anCuenta[s] == 0;
+    if (vacia && m_pszAvisoVacio) {
+        dc.SetFont("helneb10");
+        dc.SetColorFG(CColor(255, 255, 255));
+        dc.Text(CRectangulo(4, 4, kAncho - 4, kAlto - 4), m_pszAvisoVacio, GFX_TXT_LLENO);
+    }
     for (int s = 0; s < kSeries; ++s)
         for (const CTrazo& t : Trazos(m_apValores[s], m_anCuenta[s], m_fEscala)) {
             if (t.m_bLinea)
@@ -342,6 +351,9 @@ int CPantallaGoleadores::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     // The chart and the ranking rows.
     m_Grafico.Crear(this, CRectangulo(81, 339, 81 + CGraficoEvolucion::kAncho, 339 + CGraficoEvolucion::kAlto),
                     (carpeta + (porteros ? "clas_gol_graf46b.bmp" : "clas_gol_graf46.bmp")).c_str());
+    // Until a scorer's line is asked for, the chart says how to ask for one.
+    if (!porteros)
+        m_Grafico.PonerAvisoVacio(tx_pantallagoleadores::TEXT_GRAFICAVACIA);
     m_FilaArribaOff.Create((carpeta + "linea3_up_off.bmp").c_str(), 0, -1, prof);
     m_FilaArribaOn.Create((carpeta + "linea3_up_on.bmp").c_str(), 0, -1, prof);
     m_FilaArribaAlfa.CreateAlpha((carpeta + "linea3_up_alpha.bmp").c_str());

@@ -41,6 +41,8 @@ public:
     // The series' values are not owned: the screen keeps them.
     void PonerSerie(int s, int n, const int32_t* valores);
     void PonerEscala(float escala) { m_fEscala = escala; }
+    // What the chart says while no series has a value (null: nothing).
+    void PonerAvisoVacio(const char* aviso) { m_pszAvisoVacio = aviso; }
     float GetEscala() const { return m_fEscala; }
     int NumValores(int s) const { return m_anCuenta[s]; }
     const int32_t* Valores(int s) const { return m_apValores[s]; }
@@ -50,6 +52,7 @@ public:
 
 private:
     CGFXSurface m_Imagen;
+    const char* m_pszAvisoVacio = nullptr;
     int m_anCuenta[kSeries] = {};
     const int32_t* m_apValores[kSeries] = {};
     float m_fEscala = 1.0f;
