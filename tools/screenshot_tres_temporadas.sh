@@ -15,10 +15,16 @@
 #    third season's second review T3_rev2_SECTION_NN);
 #  - the hub every KLB_PASEO_CADA continues (default 25), the match information 942 every tenth
 #    time, any message box (answered OK) as Tn_NNN_mensaje;
+#  - with KLB_REVISTA_CADA=N, every N continues that end on the hub, the screens a player looks at
+#    as the season goes on (Tn_NNN_mes_NAME): the injured and the next rival (manager), the training
+#    week (coach), the results, the standings, the league's progress, the scorers and the calendar
+#    (tracking), the board (finance);
 #  - in the second season, after its review, a save in slot 1 (the game folder's partida01.sav
 #    removed first) and the hub it holds (T2_guardada_hub); once the third season's
 #    review is done the program is ended, started again, LOAD GAME, slot 1, and the loaded hub
-#    (T3_cargada_hub) is compared with T2_guardada_hub: the pixels that differ are printed.
+#    (T3_cargada_hub) is compared with T2_guardada_hub: the pixels that differ are printed; before
+#    the load, the start menu's HISTORY (the goal gallery after the seasons played, Tn_galeria) and
+#    its BACK.
 #
 #     tools/screenshot_tres_temporadas.sh [output folder]
 #
@@ -75,6 +81,31 @@ revista_hub() {
   revista 23_entrenador 720 234 2
   revista 24_seguimiento 703 257 8
   revista 25_mercado 684 279 9
+}
+
+# revista_mes NAME: the screens a player looks at as the season goes on, each opened from its
+# section's panel and left by the hub button, named Tn_NAME_mes_SCREEN. The manager's panel has its
+# shirt numbers entry only while they can be changed: the next rival is its last entry, the ninth or
+# else the eighth.
+revista_mes() {
+  local nombre=$1 entrada que x y i
+  en_el_hub || return 0
+  for entrada in "lesionados 741 213 7" "rival 741 213 9" "entrenamiento 741 213 6" \
+                 "resultados 703 257 1" "clasificacion 703 257 2" "progreso 703 257 3" \
+                 "goleadores 703 257 5" "calendario 703 257 7" "directiva 768 202 3"; do
+    read -r que x y i <<< "$entrada"
+    clic "$x" "$y"; sleep 2
+    clic 735 $((288 + 15 * i)); sleep 4
+    if [ "$que" = rival ] && en_el_hub; then
+      clic "$x" "$y"; sleep 2
+      clic 735 $((288 + 15 * 8)); sleep 4
+    fi
+    captura_t "${nombre}_mes_${que}"
+    clic 768 238; sleep 1               # back to the hub
+    local _
+    for _ in 1 2 3 4 5; do en_el_hub && break; sleep 1; done
+    en_el_hub || { echo "T${temporada} $nombre $que: the hub did not come back (in front: $(ventana_delante))" >&2; return 1; }
+  done
 }
 
 # guardar: the hub's save window, slot 1: the game is saved as it stood at the start of the day and
@@ -171,6 +202,9 @@ for paso in $(seq 1 "${KLB_DIAS:-460}"); do
     break
   fi
   [ $((paso % cada)) -eq 0 ] && captura_t "$(printf '%03d_hub' "$paso")"
+  if [ "${KLB_REVISTA_CADA:-0}" -gt 0 ] && [ $((paso % KLB_REVISTA_CADA)) -eq 0 ]; then
+    revista_mes "$(printf '%03d' "$paso")"
+  fi
 done
 [ "$temporada" = 3 ] || echo "the walk ended in season $temporada (KLB_DIAS ${KLB_DIAS:-460})" >&2
 
@@ -178,6 +212,9 @@ done
 grep '^=despido' "$KLB_PASEO_PANTALLAS" | sort | uniq -c | sed 's/^/held: /' || true
 if [ "$guardada" = 1 ]; then
   paseo_reiniciar "T${temporada}_cargar_menu_inicio"
+  clic 498 251; sleep 4; captura_t galeria             # HISTORY: the goal gallery
+  clic 720 578; sleep 3                                # BACK
+  [ "$(ventana_delante)" = 20030 ] || echo "the goal gallery's BACK left $(ventana_delante) in front" >&2
   clic 584 519; sleep 3; captura_t cargar_ventana   # LOAD GAME
   clic 400 201; sleep 8                              # slot 1
   for _ in 1 2 3 4 5; do en_el_hub && break; sleep 2; done
