@@ -113,20 +113,30 @@ std::string ApartarFicheroDanado(const char* ruta, const char* sufijo)
     return "";
 }
 
+namespace {
+// Keeps a file that may not be read beside its path as .ilegible before the path is written, and
+// words what became of it into `texto`: kept beside (`formatoApartado`, with both names) or, where
+// it could not be moved, that nothing is written. Answers the name it is kept under, empty if none.
+std::string ApartarComoIlegible(const char* ruta, const char* formatoApartado, char (&texto)[768])
+{
+    const std::string destino = ApartarFicheroDanado(ruta, kSufijoIlegible);
+    if (destino.empty())
+        std::snprintf(texto, sizeof texto, tx_gfxklbmainwnd::TEXTO_INI_NO_GRABADO, RutaParaUsuario(ruta).c_str());
+    else
+        std::snprintf(texto, sizeof texto, formatoApartado, RutaParaUsuario(ruta).c_str(),
+                      RutaParaUsuario(destino.c_str()).c_str());
+    return destino;
+}
+}  // namespace
+
 bool ApartarIlegibleAntesDeGrabar(const char* ruta)
 {
     std::string real;
     struct stat st {};
     if (!ResolverRuta(ruta, real) || ::stat(real.c_str(), &st) != 0)
         return true;  // nothing there to lose
-    namespace t = tx_gfxklbmainwnd;
     char texto[768];
-    const std::string apartado = ApartarFicheroDanado(ruta, kSufijoIlegible);
-    if (apartado.empty())
-        std::snprintf(texto, sizeof texto, t::TEXTO_INI_NO_GRABADO, RutaParaUsuario(ruta).c_str());
-    else
-        std::snprintf(texto, sizeof texto, t::TEXTO_INI_SIN_PERMISO_APARTADO, RutaParaUsuario(ruta).c_str(),
-                      RutaParaUsuario(apartado.c_str()).c_str());
+    const std::string apartado = ApartarComoIlegible(ruta, tx_gfxklbmainwnd::TEXTO_INI_SIN_PERMISO_APARTADO, texto);
     std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
     return !apartado.empty();
 }
@@ -156,14 +166,8 @@ bool ApartarSinPermisoAntesDeGrabar(const char* ruta)
 {
     if (!FicheroSinPermisoDeLectura(ruta))
         return true;
-    namespace t = tx_gfxklbmainwnd;
     char texto[768];
-    const std::string apartado = ApartarFicheroDanado(ruta, kSufijoIlegible);
-    if (apartado.empty())
-        std::snprintf(texto, sizeof texto, t::TEXTO_INI_NO_GRABADO, RutaParaUsuario(ruta).c_str());
-    else
-        std::snprintf(texto, sizeof texto, t::TEXTO_FICHERO_SIN_PERMISO_APARTADO, RutaParaUsuario(ruta).c_str(),
-                      RutaParaUsuario(apartado.c_str()).c_str());
+    const std::string apartado = ApartarComoIlegible(ruta, tx_gfxklbmainwnd::TEXTO_FICHERO_SIN_PERMISO_APARTADO, texto);
     // Said under the name it is kept as: the path's own was said when it could not be read.
     Decir(apartado.empty() ? ruta : apartado.c_str(), texto, true);
     return !apartado.empty();

@@ -197,6 +197,21 @@ protected:
         return v;
     }
 
+    // The chart's own paint on a picture of its size: the drawing calls it made.
+    static std::vector<GFXLlamadaDibujo> DibujoDelGrafico(CPantallaGoleadores& p)
+    {
+        CGFXSurface lienzo;
+        EXPECT_TRUE(lienzo.Create(CGraficoEvolucion::kAncho, CGraficoEvolucion::kAlto, 32));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        p.Grafico().PaintWindow(dc);
+        GFXGrabarDibujo(false);
+        std::vector<GFXLlamadaDibujo> llamadas = GFXLlamadasDibujo();
+        GFXBorrarLlamadasDibujo();
+        return llamadas;
+    }
+
     std::unique_ptr<CLigaGoleadores> m_pLiga;
     CKlbGFXDialog* m_pPantallaG = nullptr;
     CSesionGoleadores m_sesion;
@@ -384,19 +399,10 @@ TEST_F(PantallaGoleadores, SerieDibujadaEnElGrafico)
     ASSERT_NE(p, nullptr);
     p->AlternarSerie(2);
     p->JugadorPulsado(101);
-    // The chart's own paint on a picture of its size.
-    CGFXSurface lienzo;
-    ASSERT_TRUE(lienzo.Create(CGraficoEvolucion::kAncho, CGraficoEvolucion::kAlto, 32));
-    CGFXDrawContext dc(lienzo);
-    GFXBorrarLlamadasDibujo();
-    GFXGrabarDibujo(true);
-    p->Grafico().PaintWindow(dc);
-    GFXGrabarDibujo(false);
     std::vector<std::tuple<std::string, CRectangulo, uint32_t>> hechos;
-    for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+    for (const GFXLlamadaDibujo& l : DibujoDelGrafico(*p))
         if (l.operacion == "Line" || l.operacion == "FillRect")
             hechos.push_back({l.operacion, l.rc, l.color.Valor()});
-    GFXBorrarLlamadasDibujo();
     // Series 2 in white: a dot at matchday 3 and two lines along the bottom line.
     const uint32_t blanco = CColor(255, 255, 255).Valor();
     EXPECT_EQ(hechos, (std::vector<std::tuple<std::string, CRectangulo, uint32_t>>{
@@ -428,21 +434,13 @@ TEST_F(PantallaGoleadores, SinLineaElGraficoDiceComoPedirla)
             p->JugadorPulsado(101);
             ASSERT_GT(p->Grafico().NumValores(2), 0);
         }
-        CGFXSurface lienzo;
-        ASSERT_TRUE(lienzo.Create(CGraficoEvolucion::kAncho, CGraficoEvolucion::kAlto, 32));
-        CGFXDrawContext dc(lienzo);
-        GFXBorrarLlamadasDibujo();
-        GFXGrabarDibujo(true);
-        p->Grafico().PaintWindow(dc);
-        GFXGrabarDibujo(false);
         int avisos = 0;
-        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+        for (const GFXLlamadaDibujo& l : DibujoDelGrafico(*p))
             if (l.operacion == "Text" && l.texto == tx_pantallagoleadores::TEXT_GRAFICAVACIA) {
                 ++avisos;
                 EXPECT_TRUE(l.rc.left >= 0 && l.rc.top >= 0 && l.rc.right <= CGraficoEvolucion::kAncho &&
                             l.rc.bottom <= CGraficoEvolucion::kAlto);
             }
-        GFXBorrarLlamadasDibujo();
         EXPECT_EQ(avisos, c.aviso ? 1 : 0);
     }
 }

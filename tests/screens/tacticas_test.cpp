@@ -35,6 +35,13 @@ using partido::kLocal;
 
 namespace {
 
+// A file's bytes, none when it cannot be read.
+std::vector<uint8_t> bytesDe(const std::filesystem::path& r)
+{
+    std::ifstream f(r, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
 // One predefined formation file: entry i holds x = base + 20 i, y = 100 in every point and average.
 void EscribirPredefinida(const std::filesystem::path& carpeta, int n, int base, int bytes = 1848, int16_t fuera = 0)
 {
@@ -330,10 +337,6 @@ TEST_F(Tacticas, OwnTacticsSavedAndReadBackChecked)
     ASSERT_TRUE(LeerTacticaPredefinida(0, t.m_aEntradas));
     ASSERT_TRUE(GrabarTacticaUsuario(3, "Presion alta con carrileros", t));
     const std::filesystem::path ruta = m_carpeta / "tactics" / "usuario03.tac";
-    auto bytesDe = [](const std::filesystem::path& r) {
-        std::ifstream f(r, std::ios::binary);
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    };
     const std::vector<uint8_t> guardado = bytesDe(ruta);
     ASSERT_EQ(guardado.size(), 25u + 1848u);
     const std::string nombre(reinterpret_cast<const char*>(guardado.data()));
@@ -409,10 +412,6 @@ TEST_F(Tacticas, AnOwnTacticThatMayNotBeReadIsSaidAndKept)
     ASSERT_TRUE(LeerTacticaPredefinida(0, t.m_aEntradas));
     ASSERT_TRUE(GrabarTacticaUsuario(3, "Mia", t));
     const std::filesystem::path ruta = m_carpeta / "tactics" / "usuario03.tac";
-    auto bytesDe = [](const std::filesystem::path& r) {
-        std::ifstream f(r, std::ios::binary);
-        return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    };
     const std::vector<uint8_t> antes = bytesDe(ruta);
     ASSERT_EQ(antes.size(), 25u + 1848u);
     ASSERT_EQ(::chmod(ruta.c_str(), 0), 0);
