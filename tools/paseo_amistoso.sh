@@ -3,7 +3,8 @@
 #  - FRIENDLY MATCH: a Spanish club and an Italian one (the second chosen through the country list of
 #    the map), the first run by a human manager with a name typed, the match options, the friendly
 #    played as a result to its champion and back to the start menu (01 to 09); then a second friendly
-#    watched (in 3D where the display can, a picture every 20 s) to the start menu again (10 to 19);
+#    watched (in 3D where the display can, a picture every 20 s) to the start menu again (10 to 19;
+#    KLB_PASEO_VISIONADO=0 leaves it out);
 #  - a virtual competition: a one-leg cup of four clubs filled with any clubs, the first one human,
 #    its draw, rounds and final played to the champion and the start menu (20 to 39; a line-up box
 #    on the way is answered with REALIGN);
@@ -112,14 +113,17 @@ paso 06_vuelta_al_hub 748 548 3
 clic 748 548; sleep 5
 hasta_el_menu 07_resultado 12 || true
 
-# ---- a friendly watched
-amistoso_preparado 10
-paso 11_hub 748 548 5
-paso 12_opciones_partido 763 479 4
-paso 13_visionado 283 125 2
-paso 14_vuelta_al_hub 748 548 3
-clic 748 548; sleep 8
-hasta_el_menu 15_visionado 30 || true
+# ---- a friendly watched (KLB_PASEO_VISIONADO=0 leaves it out), then the options set back to the
+# result for the next roads (the match options are kept from one competition to the next)
+if [ "${KLB_PASEO_VISIONADO:-1}" != 0 ]; then
+  amistoso_preparado 10
+  paso 11_hub 748 548 5
+  paso 12_opciones_partido 763 479 4
+  paso 13_visionado 283 125 2
+  paso 14_vuelta_al_hub 748 548 3
+  clic 748 548; sleep 8
+  hasta_el_menu 15_visionado 30 || true
+fi
 
 # ---- a virtual competition: a one-leg cup of four
 paso 20_competicion 536 483 4
@@ -133,6 +137,13 @@ DISPLAY=$pantalla_x xdotool key ctrl+a
 borrar_y_escribir "Ramiro"
 sleep 1; captura 26_humano >/dev/null
 clic 748 548; sleep 5
+# The draw (FINISH, then its CONTINUE), then on the cup's hub its matches as results.
+[ "$(ventana_delante)" = 936 ] && { paso 27a_sorteo 566 529 2; clic 748 548; sleep 4; }
+if en_el_hub; then
+  paso 27b_opciones_partido 763 479 4
+  paso 27c_resultado 449 127 2
+  paso 27d_vuelta_al_hub 748 548 3
+fi
 hasta_el_menu 27_copa 30 || true
 
 # ---- the team editor: an edit saved
