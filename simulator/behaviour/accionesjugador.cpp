@@ -33,6 +33,7 @@ constexpr float kCercaParaEntrar = 3.5f;
 // The goalkeeper with the ball at his feet: how far off his way he first turns to run it out (30
 // degrees) or to pass it (15 degrees), and the point ahead of him his pass looks for a team-mate at.
 constexpr float kFrenteSalidaPortero = 0.5235988f;
+constexpr float kBandaSalidaPortero = 3.0f;   // the goalkeeper's run out ends this near the touchline
 constexpr float kFrentePasePortero = 0.2617994f;
 constexpr float kDelantePasePortero = 20.0f;
 
@@ -531,6 +532,13 @@ void CJugadorSim::TomarPosesion()
         s->m_Balon.m_pReceptorDesignado = nullptr;
 }
 
+bool CJugadorSim::CercaDeBandaSalidaPortero() const
+{
+    const CSimulador* s = Simulador();
+    const float mitadAncho = s ? s->m_fMitadAncho : 34.0f;
+    return std::fabs(m_fY) > mitadAncho - kBandaSalidaPortero;
+}
+
 bool CJugadorSim::GirarConElBalon(const C3DPoint& p, float angulo, int modo)
 {
     if (DiferenciaAngular(m_fRumbo, AnguloDesdeVector(p.x - m_fX, p.y - m_fY)) < angulo)
@@ -804,8 +812,10 @@ void CJugadorSim::EjecutarAccion()
             RecogerBalonPortero();
         break;
     case 22:
-        // He runs the ball out toward his touchline, then strikes it at their goal.
-        if (poseedor == this && !GirarConElBalon(PuntoBanda(), kFrenteSalidaPortero, 0))
+        // He runs the ball out toward his touchline, then strikes it at their goal: once he faces
+        // the touchline point, or once he is at the touchline, where he can run it no further out
+        // (held along the line he never faces that point, and ran the ball the pitch's length).
+        if (poseedor == this && (CercaDeBandaSalidaPortero() || !GirarConElBalon(PuntoBanda(), kFrenteSalidaPortero, 0)))
             Tirar();
         break;
     case 23: {

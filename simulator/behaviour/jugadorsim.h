@@ -1843,6 +1843,8 @@ public:
     // With the way to `p` `angulo` or more off his heading he runs round to it (at a run, facing
     // the ball by `modo`) and answers true; else false, nothing done.
     bool GirarConElBalon(const C3DPoint& p, float angulo, int modo);
+    // On his run out with the ball (action 22), the goalkeeper is at the touchline: within 3 m of it.
+    bool CercaDeBandaSalidaPortero() const;
     // The goalkeeper takes the ball into his hands (his restart from the hands follows): his own
     // record for it, the ball his, held.
     void BalonEnManosPortero();

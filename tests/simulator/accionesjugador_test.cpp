@@ -1090,6 +1090,33 @@ TEST(AccionesJugador, ElPorteroConElBalonAlPieLoRecogeLoPasaOLoSaca)
             EXPECT_EQ(t.b.m_pPoseedor == &portero, !c.juega);
         }
     }
+    // Running out 60 degrees off the touchline point, as a man held along the line runs: he strikes
+    // it once within 3 m of the touchline, either side of the pitch (he ran it the pitch's length).
+    const struct {
+        const char* nombre;
+        float y;
+        bool juega;
+    } banda[] = {
+        {"3.1 m from the touchline: he turns", 30.9f, false},
+        {"2.9 m from it: he strikes", 31.1f, true},
+        {"2.9 m from the other touchline: he strikes", -31.1f, true},
+        {"on the touchline: he strikes", 34.0f, true},
+    };
+    for (const auto& c : banda) {
+        SCOPED_TRACE(c.nombre);
+        AccionesPrueba t;
+        CJugadorSim& portero = t.nos.m_aJugadores[0];
+        portero.PonerPosicion(C3DPoint(10.0f, c.y, 0.0f));
+        const C3DPoint hacia = portero.PuntoBanda();
+        portero.m_fRumbo = AnguloDesdeVector(hacia.x - 10.0f, hacia.y - c.y) + (c.y > 0.0f ? -1.0f : 1.0f) * 60.0f * 3.14159265f / 180.0f;
+        t.b.ColocarEn(C3DPoint(10.3f, c.y, 0.0f));
+        t.b.PonerPoseedor(&portero);
+        const int tiros = t.nos.m_nTiros;
+        portero.PonerAccion(22, 150);
+        portero.EjecutarAccion();
+        EXPECT_EQ(t.nos.m_nTiros, tiros + (c.juega ? 1 : 0)) << "a strike at their goal";
+        EXPECT_EQ(t.b.m_pPoseedor == &portero, !c.juega);
+    }
 }
 
 TEST(AccionesJugador, AlcanceDeLaBusquedaPorTicks)
