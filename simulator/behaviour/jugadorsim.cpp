@@ -26,9 +26,10 @@ constexpr int kTicksEncuentro = 120;         // how far ahead a chaser looks for
 // football's rate), and how the reach follows the match's length (below).
 constexpr float kDistanciaPrimera = 25.0f;
 // Shorter than the default the reach falls faster than it grows in the longer matches: at 0.15
-// both ways the four-minute match between equals scored under a goal and a half.
+// both ways the four-minute match between equals scored under a goal and a half, and at 0.25 again
+// once a high ball's receiver ran for it away from the halfway line (18.3 m at four minutes).
 constexpr float kExponenteTiroPrimera = 0.15f;
-constexpr float kExponenteTiroPrimeraCorto = 0.25f;
+constexpr float kExponenteTiroPrimeraCorto = 0.45f;
 constexpr int kTicksTiroPrimera = 30;        // where he will be this many ticks on
 constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
 constexpr int kTicksTrasJugar = 18;          // before he may play the ball again
@@ -49,13 +50,14 @@ constexpr float kLargoAntesDeMeta = 14.0f;
 constexpr int kElevacionLargo = 50;
 constexpr int kElevacionLargoAzar = 16;
 // In 100 of his hurried clearances: sliced behind his goal line wide of the posts (a corner), and
-// over the near touchline (a quarter left throw-ins at the foot of their band, and 35 left the
-// weakest side's below it once a ball at a man's feet was taken before he played it on); the rest
-// go upfield. The slices give some three corners in four; a fifth of the clearances gave a corner
-// every six minutes of play between equal sides, one in eight gives one every eight or nine, and
-// every 20-minute match still has corners.
+// over the near touchline (a quarter left throw-ins at the foot of their band, 35 left the weakest
+// side's below it once a ball at a man's feet was taken before he played it on, and 45 left the
+// equal sides' above it once a high ball's receiver ran for it away from the halfway line); the
+// rest go upfield. The slices give some three corners in four; a fifth of the clearances gave a
+// corner every six minutes of play between equal sides, one in eight gives one every eight or
+// nine, and every 20-minute match still has corners.
 constexpr int kDespejeDetras = 12;
-constexpr int kDespejeBanda = 45;
+constexpr int kDespejeBanda = 35;
 constexpr int kParadaSinAtrapar = 35;       // in 100: a ball he cannot hold he still pushes away
 // A ball pushed round the post crosses the goal line this far out from the middle at least (the post
 // at 3.66 m), this much wider than where he met it, hard enough for the slowest ground (its rolling
@@ -1841,10 +1843,12 @@ void CJugadorSim::RecibirAlto()
         return;
     }
     const float h = b.AlturaVuelo();
-    // A high ball played to him that he does not play first time he meets standing where it comes
-    // down to his feet (his reception records take it no higher): he goes there and sets himself
-    // before it comes.
-    if (h > kAlturaBalonMuyAlto && b.m_pReceptorDesignado == this && AsentarseBajoBalon())
+    // A high ball played to him that he does not play first time he runs for like any other, to T,
+    // except where he runs facing it (near the halfway line, or in the record that turns him to
+    // it): there his steps facing the ball end in turns that do not carry him as T moves on with
+    // it, and he would stand short of where it comes down, so he meets it standing where it comes
+    // down to his feet (his reception records take it no higher), there and set before it comes.
+    if (h > kAlturaBalonMuyAlto && b.m_pReceptorDesignado == this && mirar != 0 && AsentarseBajoBalon())
         return;
     if (h > kAlturaBalonMuyAlto)
         IrAPunto(t, mirar, 0.0f, kCarreraVivaJugador, 2.0f);

@@ -1398,24 +1398,31 @@ TEST(AccionesJugador, ElBalonQueYaPasoSeBuscaDondeEsta)
     }
 }
 
-// Going for a high ball (action 28, the man it is played to): towards where it comes down. A ball
+// Going for a high ball (action 28, the man it is played to): towards where it comes down where
+// he runs facing it (near the halfway line, or in the record that turns him to the ball). A ball
 // climbing to about 4 m is a high ball however many bounces its path has been looked ahead over
 // (it is not taken for a low one and met on its way past him): he makes for where it comes down to
 // his body's height, before or on its first bounce, far ahead of it; once it has bounced beyond
 // where it was played, he goes on to where it comes down next, not back to that point behind it.
-// The ball is played along +x from x = -40.
+// Running his way, away from the halfway line, he goes to 0.1 of its place and 0.9 of where it was
+// played, behind it after that bounce. The ball is played along +x from x = -40.
 TEST(AccionesJugador, ElBalonAltoSeBuscaDondeBaja)
 {
+    enum Espera { kDondeBaja, kDelante, kHaciaT };
     struct Caso {
         const char* nombre;
         float vz;            // its upward speed, metres a tick
         int ticks;           // ticks it has flown
         float delante, ladoY;  // where he stands: ahead of the ball's first landing, and across
-        bool sobreLaBola;    // his point lies ahead of the ball (else about its first landing)
+        int tipo;            // his record's kind
+        Espera espera;       // about its first landing, ahead of the ball, or towards T
     };
     const Caso casos[] = {
-        {"a 4 m lob still climbing: where it comes down to him", 0.2951f, 5, 6.0f, 3.0f, false},
-        {"bounced past where it was played: on ahead", 0.4667f, 95, 25.0f, 3.0f, true},
+        {"a 4 m lob still climbing: where it comes down to him", 0.2951f, 5, 6.0f, 3.0f, 0, kDondeBaja},
+        {"bounced past where it was played, turning to it: on ahead", 0.4667f, 95, 25.0f, 3.0f,
+         CJugadorSim::kTipoGiroBalon, kDelante},
+        {"bounced past where it was played, running his way: back towards T", 0.4667f, 95, 25.0f, 3.0f, 0,
+         kHaciaT},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -1429,14 +1436,20 @@ TEST(AccionesJugador, ElBalonAltoSeBuscaDondeBaja)
             t.b.Move();
         t.b.PuntoDeBote(1);  // its path looked ahead past two bounces, as the sides' reactions do
         yo.PonerPosicion(C3DPoint(cae.x + c.delante, c.ladoY, 0.0f));
+        yo.m_nTipoAnimacion = c.tipo;
         t.b.m_pReceptorDesignado = &yo;
         yo.PonerAccion(28, 150);
         yo.m_bMovido = 0;
         yo.EjecutarAccion();
         ASSERT_EQ(yo.m_nAccion, 28);
         const C3DPoint bp = t.b.m_vPos;
-        if (c.sobreLaBola) {
+        ASSERT_EQ(std::fabs(yo.m_fX) > CJugadorSim::kMirarAltoMitad, c.espera == kHaciaT || c.tipo != 0);
+        if (c.espera == kDelante) {
             EXPECT_GT(yo.m_vObjetivo.x, bp.x + 2.0f) << "ball at " << bp.x << ", first landing " << cae.x;
+        } else if (c.espera == kHaciaT) {
+            ASSERT_GT(bp.x, cae.x) << "bounced beyond where it was played";
+            EXPECT_NEAR(yo.m_vObjetivo.x, 0.1f * bp.x + 0.9f * cae.x, 1e-3f);
+            EXPECT_NEAR(yo.m_vObjetivo.y, 0.1f * bp.y + 0.9f * cae.y, 1e-3f);
         } else {
             // A point of its path at most 0.45 m up, about its first landing.
             bool enSuCamino = false;

@@ -418,6 +418,54 @@ TEST(BuscarBalon, ElBalonAltoLoMiraSoloCercaDeLaMitad)
     }
 }
 
+// A high ball played to him runs him to the same point, 0.1 of its place and 0.9 of where it was
+// played, except where he runs facing it (within 15 m of the halfway line, the line itself
+// included, or in the record that turns him to the ball): there he sets himself where it comes
+// down on its way. It flies high from 8 m behind him along x, 1 m to his side, and was played 10 m
+// off its way, so the two points lie metres apart across the pitch.
+TEST(BuscarBalon, ElReceptorDelBalonAltoVaHaciaDondeSeJugoSalvoSiLoMira)
+{
+    struct Caso {
+        const char* nombre;
+        float x;
+        int tipo;  // his record's kind
+        bool haciaT;
+    };
+    const Caso casos[] = {
+        {"on the halfway line", 0.0f, 0, false},
+        {"15 m from it exactly", 15.0f, 0, false},
+        {"just beyond 15 m", 15.01f, 0, true},
+        {"15 m on the other side", -15.0f, 0, false},
+        {"just beyond 15 m on the other side", -15.01f, 0, true},
+        {"far off, turning to the ball", 30.0f, CJugadorSim::kTipoGiroBalon, false},
+        {"far off, running", 30.0f, 0, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BuscarPrueba t;
+        const float lado = c.x < 0.0f ? -1.0f : 1.0f;
+        const C3DPoint balon(c.x - 8.0f * lado, 0.0f, 3.0f);
+        t.b.PonerPosicion(balon.x, balon.y, balon.z);
+        t.b.Lanzar(C3DPoint(0.2f * lado, 0.0f, 0.4f), 0.0f);
+        const C3DPoint jugado(c.x + 20.0f * lado, 10.0f, 0.0f);
+        t.b.m_vObjetivoGolpe = jugado;
+        t.b.m_pReceptorDesignado = &t.yo;
+        t.yo.PonerPosicion(C3DPoint(c.x, 1.0f, 0.0f));
+        t.yo.m_nTipoAnimacion = c.tipo;
+        ASSERT_GT(t.b.AlturaVuelo(), CJugadorSim::kAlturaBalonMuyAlto);
+        t.Preparar();
+        t.yo.BuscarBalon();
+        if (c.haciaT) {
+            EXPECT_NEAR(t.yo.m_vObjetivo.x, 0.1f * balon.x + 0.9f * jugado.x, 1e-3f);
+            EXPECT_NEAR(t.yo.m_vObjetivo.y, 9.0f, 1e-3f);
+        } else {
+            // On the ball's way, ahead of him along x.
+            EXPECT_NEAR(t.yo.m_vObjetivo.y, 0.0f, 1e-3f);
+            EXPECT_GT((t.yo.m_vObjetivo.x - balon.x) * lado, 0.0f);
+        }
+    }
+}
+
 // A high ball not his (its flight's top above 1 m) is run for towards 0.1 of its place and 0.9 of
 // where it was played only while that top lies above 2 m; from 2 m down he runs to meet it on its
 // way, as a low one. It leaves (0, 0) at its top, level, along +x; where it was played, (30, -10),

@@ -664,7 +664,7 @@ namespace {
 // A ball played to a player near their goal: he shoots first time when he would be within his
 // reach of its centre a second on (his position carried on 30 ticks at his pace), else he keeps it
 // or plays it on; nobody of theirs near him, their goalkeeper on his line. The reach follows the
-// match's length: 25 m at the default 8 minutes, 21 m at 4, 28.7 m at 20.
+// match's length: 25 m at the default 8 minutes, 18.3 m at 4, 28.7 m at 20.
 TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraASuAlcance)
 {
     const AzarIntacto azar;
@@ -681,8 +681,8 @@ TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraASuAlcance)
         {"8 minutes, 27 m out, standing", 7200, 27.0f, 0.0f, 0.0f, false},
         {"8 minutes, 29 m out, running at goal: 23 m a second on", 7200, 29.0f, 0.2f, 0.0f, true},
         {"8 minutes, 23 m out, running away from goal: 29 m a second on", 7200, 23.0f, 0.2f, 3.14159265f, false},
-        {"4 minutes, 20.9 m out, standing", 3600, 20.9f, 0.0f, 0.0f, true},
-        {"4 minutes, 21.2 m out, standing", 3600, 21.2f, 0.0f, 0.0f, false},
+        {"4 minutes, 18.2 m out, standing", 3600, 18.2f, 0.0f, 0.0f, true},
+        {"4 minutes, 18.5 m out, standing", 3600, 18.5f, 0.0f, 0.0f, false},
         {"12 minutes, 26.4 m out, standing", 10800, 26.4f, 0.0f, 0.0f, true},
         {"12 minutes, 26.8 m out, standing", 10800, 26.8f, 0.0f, 0.0f, false},
         {"20 minutes, 28 m out, standing", 18000, 28.0f, 0.0f, 0.0f, true},
@@ -764,7 +764,7 @@ TEST(PaseJugador, ConTiroElPerseguidorPasaDePrimeraTresDeCadaDiez)
 }
 
 // A defender met by the ball near his own goal with a rival on him clears it first time: one time
-// in eight behind his own goal line wide of the posts (a corner for them), 45 in 100 over the
+// in eight behind his own goal line wide of the posts (a corner for them), 35 in 100 over the
 // near touchline, the rest upfield. Out wide every slice crosses the goal line well outside the posts;
 // in front of the goal the slice is only taken where it would (else he clears upfield).
 TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerUnaVezDeCadaOcho)
@@ -781,9 +781,9 @@ TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerUnaVezDeCadaOcho)
         {"in front of the goal: only slices wide of the posts", 0.0f, 0.05f, 0.145f},
     };
     // Enough of them that each band lies four and a half to six standard deviations either side of
-    // its draw's share (one in eight behind out wide, four in five of that in front of the goal, 45
+    // its draw's share (one in eight behind out wide, four in five of that in front of the goal, 35
     // in 100 over the touchline): any seed's draws pass, not only this one's; a fifth behind, as
-    // the slice once was, fails both.
+    // the slice once was, fails both, and so does the touchline's 45 in 100 of before.
     constexpr int kVeces = 1000;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -818,8 +818,8 @@ TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerUnaVezDeCadaOcho)
         EXPECT_EQ(despejes, kVeces);
         EXPECT_GE(detras, static_cast<int>(c.detrasMin * kVeces));
         EXPECT_LE(detras, static_cast<int>(c.detrasMax * kVeces));
-        EXPECT_GE(banda, static_cast<int>(0.38f * kVeces));
-        EXPECT_LE(banda, static_cast<int>(0.52f * kVeces));
+        EXPECT_GE(banda, static_cast<int>(0.28f * kVeces));
+        EXPECT_LE(banda, static_cast<int>(0.42f * kVeces));
     }
 }
 
