@@ -1240,8 +1240,10 @@ TEST_F(PartidoConSimulador, AtASubstitutionStopTheDiscsShowBothSidesWhereTheySta
     m_principal.m_nModo = COpcionesPartido::kModoVer3D;
     m_principal.m_nDuracion = 0;
     // A seed whose match stops only at half time, at the substitution and at the end (seed 6's now
-    // has a stop of its own after the substitution, and seed 9's takes it at a period's end).
-    klb_srand(10);
+    // has a stop of its own after the substitution, and seed 9's takes it at a period's end), and
+    // whose stop finds each goalkeeper in his own half (seed 10's now finds one at the far corner
+    // flag, where his run with the ball out of his area toward the touchline ended).
+    klb_srand(11);
     CPartido p = NuevoPartido();
     CContextoJuego::m_pPartidoActual = &p;
     int vistas = 0;
