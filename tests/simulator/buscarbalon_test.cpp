@@ -379,24 +379,27 @@ TEST(BuscarBalon, ElBalonAltoSeBuscaHaciaDondeSeJugo)
 // turns him to the ball (kind 5), which faces it anywhere. The point he makes for (0.1 of the
 // ball's place and 0.9 of where it was played) lies a metre to his side, near enough to slow to a
 // step; the ball flies high from 8 m behind him along x.
+// Where a man after a high ball runs facing it: within 15 m of the halfway line, or in the record
+// that turns him to the ball.
+struct CasoMitad {
+    const char* nombre;
+    float x;
+    int tipo;  // his record's kind
+    bool mira;
+};
+const CasoMitad kCasosMitad[] = {
+    {"on the halfway line", 0.0f, 0, true},
+    {"15 m from it exactly", 15.0f, 0, true},
+    {"just beyond 15 m", 15.01f, 0, false},
+    {"15 m on the other side", -15.0f, 0, true},
+    {"just beyond 15 m on the other side", -15.01f, 0, false},
+    {"far off, turning to the ball", 30.0f, CJugadorSim::kTipoGiroBalon, true},
+    {"far off, running", 30.0f, 0, false},
+};
+
 TEST(BuscarBalon, ElBalonAltoLoMiraSoloCercaDeLaMitad)
 {
-    struct Caso {
-        const char* nombre;
-        float x;
-        int tipo;  // his record's kind
-        bool mira;
-    };
-    const Caso casos[] = {
-        {"on the halfway line", 0.0f, 0, true},
-        {"15 m from it exactly", 15.0f, 0, true},
-        {"just beyond 15 m", 15.01f, 0, false},
-        {"15 m on the other side", -15.0f, 0, true},
-        {"just beyond 15 m on the other side", -15.01f, 0, false},
-        {"far off, turning to the ball", 30.0f, CJugadorSim::kTipoGiroBalon, true},
-        {"far off, running", 30.0f, 0, false},
-    };
-    for (const Caso& c : casos) {
+    for (const CasoMitad& c : kCasosMitad) {
         SCOPED_TRACE(c.nombre);
         BuscarPrueba t;
         const float lado = c.x < 0.0f ? -1.0f : 1.0f;
@@ -425,22 +428,7 @@ TEST(BuscarBalon, ElBalonAltoLoMiraSoloCercaDeLaMitad)
 // off its way, so the two points lie metres apart across the pitch.
 TEST(BuscarBalon, ElReceptorDelBalonAltoVaHaciaDondeSeJugoSalvoSiLoMira)
 {
-    struct Caso {
-        const char* nombre;
-        float x;
-        int tipo;  // his record's kind
-        bool haciaT;
-    };
-    const Caso casos[] = {
-        {"on the halfway line", 0.0f, 0, false},
-        {"15 m from it exactly", 15.0f, 0, false},
-        {"just beyond 15 m", 15.01f, 0, true},
-        {"15 m on the other side", -15.0f, 0, false},
-        {"just beyond 15 m on the other side", -15.01f, 0, true},
-        {"far off, turning to the ball", 30.0f, CJugadorSim::kTipoGiroBalon, false},
-        {"far off, running", 30.0f, 0, true},
-    };
-    for (const Caso& c : casos) {
+    for (const CasoMitad& c : kCasosMitad) {
         SCOPED_TRACE(c.nombre);
         BuscarPrueba t;
         const float lado = c.x < 0.0f ? -1.0f : 1.0f;
@@ -455,7 +443,7 @@ TEST(BuscarBalon, ElReceptorDelBalonAltoVaHaciaDondeSeJugoSalvoSiLoMira)
         ASSERT_GT(t.b.AlturaVuelo(), CJugadorSim::kAlturaBalonMuyAlto);
         t.Preparar();
         t.yo.BuscarBalon();
-        if (c.haciaT) {
+        if (!c.mira) {
             EXPECT_NEAR(t.yo.m_vObjetivo.x, 0.1f * balon.x + 0.9f * jugado.x, 1e-3f);
             EXPECT_NEAR(t.yo.m_vObjetivo.y, 9.0f, 1e-3f);
         } else {
