@@ -30,13 +30,6 @@ source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_amistoso}" 81
 
 fallos=()
-# paso NAME X Y [SECONDS]: a click, a wait, a screenshot; prints the window in front.
-paso() {
-  clic "$2" "$3"
-  sleep "${4:-3}"
-  captura "$1" >/dev/null
-  echo "$1: in front $(ventana_delante)"
-}
 # borrar_y_escribir TEXT: the focused field emptied (End, then 32 backspaces) and TEXT typed.
 borrar_y_escribir() {
   DISPLAY=$pantalla_x xdotool key End

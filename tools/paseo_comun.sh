@@ -267,6 +267,15 @@ ventana_delante() {
               for (i = n; i > 0; i--) if (pila[i] == q) { for (j = i; j < n; j++) pila[j] = pila[j + 1]; n--; break } }
        END { if (n) print pila[n] }' "$KLB_PASEO_PANTALLAS" 2>/dev/null
 }
+
+# paso NAME X Y [SECONDS]: a click, a wait, a screenshot; prints the window in front.
+paso() {
+  clic "$2" "$3"
+  sleep "${4:-3}"
+  captura "$1" >/dev/null
+  echo "$1: in front $(ventana_delante)"
+}
+
 # The hub is in front (the screen 911, or 900 as the navigation names it).
 en_el_hub() { case "$(ventana_delante)" in 911|900) return 0 ;; esac; return 1; }
 # esperar_ventana NAME SECONDS: waits (at most that long) until NAME is the window in front.

@@ -26,13 +26,6 @@ source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_menus}" 94
 
 fallos=()
-# paso NAME X Y [SECONDS]: a click, a wait, a screenshot; prints the window in front.
-paso() {
-  clic "$2" "$3"
-  sleep "${4:-3}"
-  captura "$1" >/dev/null
-  echo "$1: in front $(ventana_delante)"
-}
 # abre NAME X Y NOT [SECONDS]: a step that must bring up a window other than NOT.
 abre() {
   paso "$1" "$2" "$3" "${5:-3}"
