@@ -254,6 +254,27 @@ TEST_F(HistorialManager, ASeasonRowListsItsRecordsAndTotalsSumEverySeason)
     EXPECT_TRUE(p.FilaCompeticion(0).EstaVacia());
 }
 
+// A season whose own league has no match played yet (the season's first days, or a job left before
+// its first match) shows no place and no objective, whatever its entry holds: not a first place
+// with the objective met. With one match played both show again.
+TEST_F(HistorialManager, ASeasonWithNoLeagueMatchPlayedShowsNoPlaceNorObjective)
+{
+    CTemporadaManager& sur = Anotada(kRival, 1999, 1500);
+    Registro(sur, 1500, 0, 0, 0, 0, 0, 0);
+    sur.m_bObjetivo = 1;
+    for (int jugados : {0, 1}) {
+        SCOPED_TRACE(jugados);
+        sur.BuscarCompeticion(1500)->m_nJugados = static_cast<uint8_t>(jugados);
+        KLBWinHistorialManager& p = Abrir();
+        const std::vector<std::string> fila = Textos(Dibujar(), &p.FilaTemporada(0));
+        ASSERT_GE(fila.size(), 5u);
+        EXPECT_EQ(fila[0], "Sur");
+        char ordinal[16];
+        EXPECT_EQ(fila[3], jugados ? std::string(FormatoOrdinal(ordinal, 1)) : std::string("-"));
+        EXPECT_EQ(fila[4], jugados ? std::string(tx_MIXED::TX_SI) : std::string("-"));
+    }
+}
+
 TEST_F(HistorialManager, ScrollingTheSeasonsKeepsTheChosenSeasonWhileItStaysInView)
 {
     // Twenty recorded seasons, 1980 to 1999, each with a record of the league.

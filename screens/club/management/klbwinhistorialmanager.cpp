@@ -150,16 +150,21 @@ void CFilaTemporadaHistorial::PaintWindow(CGFXDrawContext& dc)
     CCompeticion* c =
         CContextoJuego::m_pListaCompeticiones ? CContextoJuego::m_pListaCompeticiones->Buscar(e->m_nCompeticion) : nullptr;
     dc.Text(CRectangulo(150, 0, 205, 17), c ? c->GetTextoNombreCorto() : "", GFX_TXT_LLENO);
-    // No record of its own competition: no place to show (rather than a first place).
-    if (e->BuscarCompeticion(e->m_nCompeticion))
+    // No match of its own competition played (no record of it, or a season not yet begun): no place
+    // and no objective to show, rather than a first place and an objective met before a match.
+    const CCompeticionTemporada* propia = e->BuscarCompeticion(e->m_nCompeticion);
+    const bool jugada = propia && propia->m_nJugados > 0;
+    if (jugada)
         FormatoOrdinal(texto, static_cast<uint32_t>(e->GetNivelObjetivo(e->m_nCompeticion)) + 1);
     else
         std::snprintf(texto, sizeof texto, "-");
     dc.Text(CRectangulo(202, 0, 232, 17), texto, GFX_TXT_LLENO);
     // A met objective stands out in green from the black of the rest (black or white instead where
     // the row's picture is too close to it).
-    dc.SetColorFG(e->m_bObjetivo ? dc.ColorLegible(CRectangulo(233, 0, 233 + 38, 17), kVerdeHistorial) : kNegroHistorial);
-    dc.Text(CRectangulo(233, 0, 233 + 38, 17), e->m_bObjetivo ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, GFX_TXT_LLENO);
+    const bool cumplido = jugada && e->m_bObjetivo;
+    dc.SetColorFG(cumplido ? dc.ColorLegible(CRectangulo(233, 0, 233 + 38, 17), kVerdeHistorial) : kNegroHistorial);
+    dc.Text(CRectangulo(233, 0, 233 + 38, 17), !jugada ? "-" : (cumplido ? tx_MIXED::TX_SI : tx_MIXED::TX_NO),
+            GFX_TXT_LLENO);
     dc.SetColorFG(kNegroHistorial);
     std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(e->m_nConfianzaDirectiva));
     dc.Text(CRectangulo(268, 0, 333, 17), texto, GFX_TXT_LLENO);
