@@ -11,6 +11,7 @@
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/ficheros.h"
 
@@ -243,10 +244,7 @@ int DistanciaColorKits(const CGFX3DTexture& a, const CGFX3DTexture& b)
     if (media < 0)
         return -1;
     const uint32_t ca = ColorDominanteKit(a, kAlfa, 0), cb = ColorDominanteKit(b, kAlfa, 0);
-    const double dr = static_cast<double>((ca >> 16) & 0xFF) - static_cast<double>((cb >> 16) & 0xFF);
-    const double dg = static_cast<double>((ca >> 8) & 0xFF) - static_cast<double>((cb >> 8) & 0xFF);
-    const double db = static_cast<double>(ca & 0xFF) - static_cast<double>(cb & 0xFF);
-    const int dominante = static_cast<int>(std::lround(std::sqrt(dr * dr + dg * dg + db * db)));
+    const int dominante = static_cast<int>(std::lround(GFXDistanciaColor(ca, cb)));
     return std::min(media, dominante);
 }
 

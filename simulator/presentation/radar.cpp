@@ -38,13 +38,6 @@ uint32_t VeladoRadar(uint32_t rgb)
     return canal(16) | canal(8) | canal(0);
 }
 
-double DistanciaColoresRadar(uint32_t a, uint32_t b)
-{
-    const double dr = static_cast<double>((a >> 16) & 0xFF) - static_cast<double>((b >> 16) & 0xFF);
-    const double dg = static_cast<double>((a >> 8) & 0xFF) - static_cast<double>((b >> 8) & 0xFF);
-    const double db = static_cast<double>(a & 0xFF) - static_cast<double>(b & 0xFF);
-    return std::sqrt(dr * dr + dg * dg + db * db);
-}
 
 }  // namespace
 
@@ -76,7 +69,7 @@ uint32_t ColorMarcaRadar(uint32_t propio, uint32_t suelo, const uint32_t* tomado
         if (GFXContraste(CColor(c & 0xFFFFFFu), CColor(suelo & 0xFFFFFFu)) < kContrasteMinimo)
             return false;
         for (int i = 0; i < n; ++i)
-            if (DistanciaColoresRadar(c, tomados[i]) < kDistanciaMarcasRadar)
+            if (GFXDistanciaColor(c, tomados[i]) < kDistanciaMarcasRadar)
                 return false;
         return true;
     };

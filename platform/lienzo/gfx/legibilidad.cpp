@@ -160,6 +160,14 @@ double GFXContraste(CColor a, CColor b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+double GFXDistanciaColor(uint32_t a, uint32_t b)
+{
+    const double dr = static_cast<double>((a >> 16) & 0xFF) - static_cast<double>((b >> 16) & 0xFF);
+    const double dg = static_cast<double>((a >> 8) & 0xFF) - static_cast<double>((b >> 8) & 0xFF);
+    const double db = static_cast<double>(a & 0xFF) - static_cast<double>(b & 0xFF);
+    return std::sqrt(dr * dr + dg * dg + db * db);
+}
+
 CColor GFXColorLegible(CColor texto, CColor fondo)
 {
     if (GFXContraste(texto, fondo) >= kContrasteMinimo)

@@ -82,6 +82,8 @@ void GFXPonerClaveTexto(FnClaveTexto fn);
 // of two colours.
 double GFXLuminancia(CColor c);
 double GFXContraste(CColor a, CColor b);
+// How far apart two colours (0xRRGGBB) lie in red, green and blue (0..441).
+double GFXDistanciaColor(uint32_t a, uint32_t b);
 // The text colour to draw on `fondo`: `texto` itself when it contrasts 3:1 or
 // more with it, else black or white, whichever contrasts more.
 CColor GFXColorLegible(CColor texto, CColor fondo);
