@@ -32,10 +32,21 @@ CLigaCalendario::CLigaCalendario(const int32_t& id, const CNXDate* fechasBase, i
 
 CLigaCalendario::~CLigaCalendario() = default;
 
+namespace {
+
+// The next stamp of a calendar's entrants, shared by every calendar of every thread.
+std::atomic<uint64_t> g_nSiguienteSelloEquipos{1};
+
+}  // namespace
+
 uint64_t CLigaCalendario::NuevoSelloEquipos()
 {
-    static std::atomic<uint64_t> siguiente{1};
-    return siguiente.fetch_add(1, std::memory_order_relaxed);
+    return g_nSiguienteSelloEquipos.fetch_add(1, std::memory_order_relaxed);
+}
+
+uint64_t CLigaCalendario::SellosEquiposDados()
+{
+    return g_nSiguienteSelloEquipos.load(std::memory_order_relaxed);
 }
 
 // ---- Season data ----

@@ -67,6 +67,9 @@ public:
     // A stamp of the entrants' list: a new one, never given before to any league, whenever the
     // list may have changed.
     uint64_t SelloEquipos() const { return m_nSelloEquipos; }
+    // A count that moves whenever any calendar's entrants take a new stamp: while it stands, no
+    // calendar's stamp has changed.
+    static uint64_t SellosEquiposDados();
 
     // ---- The awards, read from the calendar ----
     uint16_t EquipoDelMes(int mes, int ano);

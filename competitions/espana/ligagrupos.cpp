@@ -114,6 +114,11 @@ bool CLigaGruposEsp::IndiceGruposVigente(int hasta) const
         return false;
     const std::size_t grupos = static_cast<std::size_t>(m_apGrupos.GetNum());
     const std::size_t comprobados = static_cast<std::size_t>(hasta);
+    // No stamp given anywhere since every group was seen with the one it holds here: none moved.
+    // The groups themselves are the league's own from its making to its end.
+    const uint64_t dados = CLigaCalendario::SellosEquiposDados();
+    if (m_nSellosVistos == dados && m_aSellosIndice.size() == grupos)
+        return true;
     // The groups still at their places with the stamps they had when last compared hold the
     // same lists; every group asked about: no group added or taken away either.
     bool sellados = comprobados <= m_aSellosIndice.size() &&
@@ -122,8 +127,11 @@ bool CLigaGruposEsp::IndiceGruposVigente(int hasta) const
         const CGrupoLigaEsp* grupo = m_apGrupos[static_cast<int>(g)];
         sellados = m_aSellosIndice[g].grupo == grupo && m_aSellosIndice[g].sello == grupo->SelloEquipos();
     }
-    if (sellados)
+    if (sellados) {
+        if (comprobados == grupos)
+            m_nSellosVistos = dados;
         return true;
+    }
     std::size_t k = 0;
     for (int g = 0; g < hasta; ++g) {
         const CLista<uint16_t>& equipos = m_apGrupos[g]->EquiposFijos();
@@ -143,26 +151,36 @@ bool CLigaGruposEsp::IndiceGruposVigente(int hasta) const
         const CGrupoLigaEsp* grupo = m_apGrupos[static_cast<int>(g)];
         m_aSellosIndice[g] = {grupo, grupo->SelloEquipos()};
     }
+    if (comprobados == grupos && m_aSellosIndice.size() == grupos)
+        m_nSellosVistos = dados;
     return true;
 }
 
 void CLigaGruposEsp::RehacerIndiceGrupos() const
 {
     m_bIndiceGrupos = false;
+    m_nSellosVistos = 0;
     m_anListasIndice.clear();
-    m_anGrupoPorId.clear();
+    m_anGrupoDeId.clear();
     m_aSellosIndice.clear();
+    // The stamps are read before the lists: a stamp given while they are read leaves the index
+    // to be checked against the lists at the next ask.
+    const uint64_t dados = CLigaCalendario::SellosEquiposDados();
     for (int g = 0; g < m_apGrupos.GetNum(); ++g) {
         const CLista<uint16_t>& equipos = m_apGrupos[g]->EquiposFijos();
         m_anListasIndice.push_back(static_cast<uint16_t>(equipos.GetNum()));
         for (int i = 0; i < equipos.GetNum(); ++i) {
-            m_anListasIndice.push_back(equipos[i]);
-            m_anGrupoPorId.push_back(static_cast<uint32_t>(equipos[i]) << 16 | static_cast<uint32_t>(g));
+            const uint16_t id = equipos[i];
+            m_anListasIndice.push_back(id);
+            if (id >= m_anGrupoDeId.size())
+                m_anGrupoDeId.resize(static_cast<std::size_t>(id) + 1, kSinGrupoIndice);
+            // The groups are walked in order: an id's first group is the first one written.
+            if (m_anGrupoDeId[id] == kSinGrupoIndice)
+                m_anGrupoDeId[id] = static_cast<uint16_t>(g);
         }
         m_aSellosIndice.push_back({m_apGrupos[g], m_apGrupos[g]->SelloEquipos()});
     }
-    // Sorted by id then group: the first entry of an id holds its first group.
-    std::sort(m_anGrupoPorId.begin(), m_anGrupoPorId.end());
+    m_nSellosVistos = dados;
     m_bIndiceGrupos = true;
 }
 
@@ -182,13 +200,18 @@ int CLigaGruposEsp::GrupoDe(uint32_t equipo) const
     for (int intento = 0; intento < 2; ++intento) {
         if (!m_bIndiceGrupos)
             RehacerIndiceGrupos();
-        const auto it = std::lower_bound(m_anGrupoPorId.begin(), m_anGrupoPorId.end(), id << 16);
-        const int g = it != m_anGrupoPorId.end() && (*it >> 16) == id ? static_cast<int>(*it & 0xFFFFu) : -1;
+        const uint16_t enIndice = id < m_anGrupoDeId.size() ? m_anGrupoDeId[id] : kSinGrupoIndice;
+        const int g = enIndice == kSinGrupoIndice ? -1 : static_cast<int>(enIndice);
         // The index's first group holding the club is the answer while that group and the ones
         // before it hold what the index was made from; no group holds it while none changed.
+        // Most asks find no stamp given since every group was last seen, and read no group.
+        if (m_nSellosVistos == CLigaCalendario::SellosEquiposDados() &&
+            m_aSellosIndice.size() == static_cast<std::size_t>(m_apGrupos.GetNum()))
+            return g;
         if (IndiceGruposVigente(g < 0 ? m_apGrupos.GetNum() : g + 1))
             return g;
         m_bIndiceGrupos = false;
+        m_nSellosVistos = 0;
     }
     for (int g = 0; g < m_apGrupos.GetNum(); ++g)
         if (m_apGrupos[g]->EsParticipante(equipo))

@@ -250,12 +250,18 @@ protected:
     bool m_bEquiposPuestos = false;
     int m_nGrupoEnJuego = -1;              // group of the last league match processed
     // GrupoDe's index: every group's entrants as they were when it was made, one after another
-    // (each list after its length), and the clubs' ids, each with the first group holding it
-    // (id << 16 | group), sorted. An answer holds while the groups up to the one it names (all of
-    // them for none) hold what the index was made from; otherwise the index is made again.
+    // (each list after its length), and for each id up to the highest entrant's the first group
+    // holding it (kSinGrupoIndice for none). An answer holds while the groups up to the one it
+    // names (all of them for none) hold what the index was made from; otherwise the index is made
+    // again.
+    static constexpr uint16_t kSinGrupoIndice = 0xFFFF;
     mutable std::vector<uint16_t> m_anListasIndice;
-    mutable std::vector<uint32_t> m_anGrupoPorId;
+    mutable std::vector<uint16_t> m_anGrupoDeId;
     mutable bool m_bIndiceGrupos = false;
+    // CLigaCalendario::SellosEquiposDados when every group was last seen to keep the stamp it has
+    // in m_aSellosIndice (0: not since the index was made): while that count stands, no group's
+    // stamp can have moved, and the index holds for every group without reading them.
+    mutable uint64_t m_nSellosVistos = 0;
     // Each group and the stamp of its entrants when they were last seen to hold what the index
     // was made from: while a group keeps its stamp its list is not compared again.
     struct CSelloGrupo {
