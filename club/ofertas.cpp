@@ -77,7 +77,7 @@ CContratoFirmado* NuevoFirmado()
 struct CComprobacion {
     CJugador& j;
     CEquipo& o;
-    int quedan;
+    CQuedanEquipo& quedan;
     int media;
     int edad;
     float x;  // expected wage at his own level
@@ -92,7 +92,7 @@ uint32_t Invalidez(const CComprobacion& c, CEquipo& b)
     if (c.j.m_pCesion)
         return 1099;
     const bool propio = b.m_nId == c.o.m_nId;
-    if (c.quedan > 16 || propio || c.o.m_nId >= kIdBolsas) {
+    if (propio || c.o.m_nId >= kIdBolsas || c.quedan.Valor() > 16) {
         if (!OpcionActiva(OPCION_ENVEJECER)) {
             const int edad = c.edad + (propio ? c.j.m_Contrato.m_nAnosRestantes : 0);
             if (edad > c.j.GetEdadRetirada())
@@ -396,7 +396,20 @@ float ValorarOferta(CEquipo& vendedor, CJugador& jugador, COfertaClub& oferta)
     return valor;
 }
 
+int CQuedanEquipo::Valor()
+{
+    if (m_nQuedan < 0 && m_pEquipo)
+        m_nQuedan = static_cast<int>(GetNumQueSeQuedan(*m_pEquipo));
+    return m_nQuedan;
+}
+
 bool ComprobarOfertas(CJugador& jugador, CEquipo& propietario, int quedan)
+{
+    CQuedanEquipo cuenta(quedan);
+    return ComprobarOfertas(jugador, propietario, cuenta);
+}
+
+bool ComprobarOfertas(CJugador& jugador, CEquipo& propietario, CQuedanEquipo& quedan)
 {
     CComprobacion c{jugador, propietario, quedan, jugador.MediaBasicas(), jugador.GetEdad(), 0.0f, 0.0f, 0};
     c.x = CalcularSalarioAnual(jugador.GetNivel(), c.media, c.edad);  // SalarioEsperado, from what c read
@@ -445,6 +458,9 @@ bool ComprobarOfertas(CJugador& jugador, CEquipo& propietario, int quedan)
     }
     if (valorElegido < 0.0f)
         return false;
+    // What follows may change the squad's contracts: the count, when the bidders' checks above
+    // did not read it, is taken as it stands before them.
+    quedan.Valor();
 
     COfertaJugador* e = jugador.BuscarOfertaJugador(elegido);
     COfertaClub* q = jugador.BuscarOfertaClub(elegido);

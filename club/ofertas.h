@@ -37,10 +37,29 @@ float GetPretension(const CJugador& jugador, int nivel, float salarioEsperado);
 // refuses to go makes the offer stop pending (with a notice to the bidder).
 float ValorarOferta(CEquipo& vendedor, CJugador& jugador, COfertaClub& oferta);
 
+// A club's staying count (GetNumQueSeQuedan) as a pass over offers takes it: given, or counted
+// over the club's squad when first read. The weekly check reads it only against an offer of
+// another club, and most offers it weighs are the owners' renewals.
+class CQuedanEquipo {
+public:
+    explicit CQuedanEquipo(int quedan) : m_nQuedan(quedan) {}
+    explicit CQuedanEquipo(const CEquipo& equipo) : m_pEquipo(&equipo) {}
+    int Valor();
+    // One player fewer stays (once counted).
+    void Restar() { --m_nQuedan; }
+
+private:
+    const CEquipo* m_pEquipo = nullptr;
+    int m_nQuedan = -1;
+};
+
 // The weekly check of one player's pending offers; `propietario` is the club
 // that holds his contract and `quedan` its staying count. True when the player
-// has agreed to leave that club this week.
+// has agreed to leave that club this week. A count not taken yet is taken before the check
+// changes anything of the squad (an agreed contract, the exchange players), so that it is the
+// count as the check began.
 bool ComprobarOfertas(CJugador& jugador, CEquipo& propietario, int quedan);
+bool ComprobarOfertas(CJugador& jugador, CEquipo& propietario, CQuedanEquipo& quedan);
 
 // The choice among the pending offers when the player's contract runs out at
 // `equipo`; the chosen entry is marked accepted. None when he has no offers or

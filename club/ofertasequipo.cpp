@@ -203,14 +203,12 @@ void ProcesarOfertas(CEquipo& t, bool finTemporada)
     CBufferPila<CJugador*, 64> copia(tamano);
     for (int k = primero; k < tamano; ++k)
         copia[k] = t.m_aPlantilla[k];
-    // The players staying, as the pass finds them: counted when first needed, which is never
-    // later than the walk's first step that can change a player's contract or move him (most
-    // weeks no player of the squad has an offer or a loan request, and none is needed).
-    int quedan = -1;
-    auto contarQuedan = [&] {
-        if (quedan < 0)
-            quedan = static_cast<int>(GetNumQueSeQuedan(t));
-    };
+    // The players staying, as the pass finds them: counted when first read, and never later than
+    // the walk's first step that can change a player's contract or move him (most weeks no player
+    // of the squad has an offer or a loan request, and none is needed; the check of a player's
+    // offers reads it only against another club's, and takes it before it changes anything).
+    CQuedanEquipo quedan(t);
+    auto contarQuedan = [&] { quedan.Valor(); };
     int cesiones = 0;
 
     for (int k = primero; k < tamano; ++k) {
@@ -228,15 +226,13 @@ void ProcesarOfertas(CEquipo& t, bool finTemporada)
             if (!q->m_aOfertasJugador.IsEmpty())
                 if (CEquipo* otro = EquipoPorId(duenio)) {
                     contarQuedan();
-                    ComprobarOfertas(*q, *otro, static_cast<int>(GetNumQueSeQuedan(*otro)));
+                    CQuedanEquipo quedanOtro(*otro);
+                    ComprobarOfertas(*q, *otro, quedanOtro);
                 }
             continue;
         }
-        if (!q->m_aOfertasJugador.IsEmpty()) {
-            contarQuedan();
-            if (ComprobarOfertas(*q, e, quedan))
-                --quedan;
-        }
+        if (!q->m_aOfertasJugador.IsEmpty() && ComprobarOfertas(*q, e, quedan))
+            quedan.Restar();
         if (q->m_pCesion) {
             if (TocaEjecutar(t.m_nId, *q, finTemporada, true)) {
                 contarQuedan();
@@ -244,10 +240,9 @@ void ProcesarOfertas(CEquipo& t, bool finTemporada)
             }
             continue;
         }
-        if (renovaciones) {
-            contarQuedan();
+        // A renewal offered changes no contract: the count can wait for a step that does.
+        if (renovaciones)
             RenovacionOrdenador(e, *q, media);
-        }
         if (q->m_PeticionCesion.Existe()) {
             contarQuedan();
             AtenderCesion(t, e, *q, finTemporada, cesiones);
