@@ -267,6 +267,70 @@ TEST_F(PantallaSorteoPrueba, ElRodilloFrenaCentraYEntregaCadaParejaEnOrden)
     }
 }
 
+// The reel's rows that do not show one of the draw's matches, or whose drawn style differs from its
+// partner's or from whether that match has been handed on (`entregados` of them, in order).
+std::vector<std::string> FilasQueNoSonParejas(const CRodilloSorteo& r, const std::vector<CPartido>& partidos,
+                                              int entregados)
+{
+    std::vector<std::string> malas;
+    for (int k = 0; k < CRodilloSorteo::kFilas; ++k) {
+        const CEntradaRodillo& a = r.FilaIzquierda(k).GetEntrada();
+        const CEntradaRodillo& b = r.FilaDerecha(k).GetEntrada();
+        int partido = -1;
+        for (size_t i = 0; i < partidos.size(); ++i)
+            if (partidos[i].m_nLocal == a.m_nEquipo && partidos[i].m_nVisitante == b.m_nEquipo)
+                partido = static_cast<int>(i);
+        const bool sorteado = partido >= 0 && partido < entregados;
+        if (partido < 0 || a.m_bSorteado != sorteado || b.m_bSorteado != sorteado)
+            malas.push_back("row " + std::to_string(k) + ": " + std::to_string(a.m_nEquipo) + (a.m_bSorteado ? "*" : "") +
+                            " - " + std::to_string(b.m_nEquipo) + (b.m_bSorteado ? "*" : ""));
+    }
+    return malas;
+}
+
+TEST_F(PantallaSorteoPrueba, ElRodilloParadoEnsenaEnCadaFilaUnaParejaDelSorteo)
+{
+    for (int n : {2, 3, 4, 5, 8, 11}) {
+        const std::vector<CPartido> partidos = Partidos(n);
+        ASSERT_EQ(CrearPares(partidos, 2 * n), 1);
+        CRodilloSorteo& r = m_pSorteo->Rodillo();
+        // From the first frame the detail panel shows the reel's centre.
+        EXPECT_EQ(m_pSorteo->PanelPareja().GetLocal(), r.FilaIzquierda(CRodilloSorteo::kCentro).GetEntrada().m_nEquipo)
+            << n;
+        EXPECT_EQ(m_pSorteo->PanelPareja().GetVisitante(),
+                  r.FilaDerecha(CRodilloSorteo::kCentro).GetEntrada().m_nEquipo)
+            << n;
+        // At each pause, with the pair in the centre, and once the reel has stopped for good.
+        int pausas = 0;
+        bool antes = false;
+        for (int i = 0; i < 200000 && !r.Completo(); ++i) {
+            GFXAvanzarReloj(10);
+            if (r.Listo() && !antes) {
+                ++pausas;
+                EXPECT_EQ(r.FilaIzquierda(CRodilloSorteo::kCentro).GetEntrada().m_nEquipo,
+                          partidos[static_cast<size_t>(r.GetActual())].m_nLocal)
+                    << n;
+                EXPECT_EQ(FilasQueNoSonParejas(r, partidos, r.GetActual()), std::vector<std::string>())
+                    << n << " matches, pause " << pausas;
+            }
+            antes = r.Listo();
+        }
+        ASSERT_TRUE(r.Completo()) << n;
+        EXPECT_EQ(pausas, n);
+        EXPECT_EQ(FilasQueNoSonParejas(r, partidos, n), std::vector<std::string>()) << n << " matches, at the end";
+        m_pSorteo.reset();
+
+        // Finished by the button halfway: every row a pair, all drawn.
+        ASSERT_EQ(CrearPares(partidos, 2 * n), 1);
+        for (int i = 0; i < 700; ++i)
+            GFXAvanzarReloj(10);
+        m_pSorteo->Terminar();
+        EXPECT_EQ(FilasQueNoSonParejas(m_pSorteo->Rodillo(), partidos, n), std::vector<std::string>())
+            << n << " matches, finished by the button";
+        m_pSorteo.reset();
+    }
+}
+
 TEST_F(PantallaSorteoPrueba, LaVistaAvanzaConOchoPanelesLlenosYTerminarLlenaTodo)
 {
     // 40 teams: 20 matches, a scroll bar; after 10 pairs the view shows pairs 2 to 9.

@@ -186,6 +186,9 @@ int CPantallaSorteo::Crear(CRORIridow* padre, int32_t, int numEquipos, const CPa
         m_Rodillo.Crear(this, CRectangulo(3, 234, 329, 374));
         m_Rodillo.PonerPartidos(m_aPartidos.data(), m_nPartidos, 0);
         CrearPanelSorteo(m_PanelPareja, this, CRectangulo(3, 377, 358, 539));
+        // The panel follows the reel's centre from the first frame, not from the first move.
+        m_PanelPareja.Mostrar(m_Rodillo.FilaIzquierda(CRodilloSorteo::kCentro).GetEntrada().m_nEquipo,
+                              m_Rodillo.FilaDerecha(CRodilloSorteo::kCentro).GetEntrada().m_nEquipo, m_bSoloIda);
         cabecera = tx_pantallasorteo::TEXT_PAREJA;
     } else {
         m_RodilloGrupos.PonerDueno(this);
@@ -193,6 +196,7 @@ int CPantallaSorteo::Crear(CRORIridow* padre, int32_t, int numEquipos, const CPa
         m_RodilloGrupos.PonerEquipos(m_aEquipos.data(), m_nEquipos, 0);
         cabecera = tx_pantallasorteo::TEXT_GRUPOS;
         CrearPanelSorteo(m_PanelEquipo, this, CRectangulo(42, 420, 285, 496));
+        m_PanelEquipo.Mostrar(m_RodilloGrupos.FilaDerecha(CRodilloSorteo::kCentro).GetEntrada().m_nEquipo);
     }
     if (Fondo().Width() >= 382 + 212 && Fondo().Height() >= 33 + 20)
         Fondo().Text("helneb14", CRectangulo(382, 33, 594, 53), cabecera, CColor(255, 255, 255), GFX_TXT_IZQUIERDA);

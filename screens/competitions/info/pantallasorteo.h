@@ -44,8 +44,8 @@ private:
 
 // The two-column reel of a pair draw: home teams on the left, away teams on the right. Like a slot
 // machine, each column rolls past its centre row (row 3), slows down as its target comes near and
-// stops on it; once both targets are centred the reel pauses, hands the pair to the screen and rolls
-// on to the next match.
+// stops on it; once both targets are centred the reel pauses with every row showing one match's two
+// sides (as the list of pairs does), hands the pair to the screen and rolls on from there to the next.
 class CRodilloSorteo : public CRORIridow {
 public:
     static constexpr int kFilas = 7;
@@ -87,9 +87,14 @@ protected:
     void PasoColumna(bool derecha);
     void LlenarIzquierda();
     void RepintarFilas();
+    // Every row from the match `centro` in the centre: row k holds match centro + k - kCentro of
+    // both columns (the list taken as a ring).
+    void Alinear(int centro);
+    // The rows' entries read again from the lists (their drawn style).
+    void RefrescarFilas();
+    static int Ciclico(int i, int n);
     // Sets a column's timer to its period when it fired or its period changed.
     void ArmarTimer(uint32_t id, uint32_t periodo, bool disparado);
-    int SiguientePosicion(int pos) const { return pos >= m_nNum - 1 ? 0 : pos + 1; }
 
     CPantallaSorteo* m_pDueno = nullptr;
     CCasillaRodillo m_aIzquierda[kFilas];

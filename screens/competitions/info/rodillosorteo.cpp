@@ -87,6 +87,11 @@ bool VaciarPanelSorteo(CRORIridow& panel, CGFXStaticControl (&estaticos)[N])
 
 }  // namespace
 
+int CRodilloSorteo::Ciclico(int i, int n)
+{
+    return n > 0 ? ((i % n) + n) % n : 0;
+}
+
 // ---- reel rows ----
 
 int CCasillaRodillo::Crear(CRORIridow* padre, const CRectangulo& rc)
@@ -163,6 +168,33 @@ void CRodilloSorteo::LlenarIzquierda()
     m_aIzquierda[kFilas - 1].PonerEntrada(m_aEntradasIzq[0]);
 }
 
+void CRodilloSorteo::Alinear(int centro)
+{
+    if (m_nNum <= 0 || static_cast<int>(m_aEntradasIzq.size()) < m_nNum ||
+        static_cast<int>(m_aEntradasDer.size()) < m_nNum)
+        return;
+    for (int k = 0; k < kFilas; ++k) {
+        const size_t i = static_cast<size_t>(Ciclico(centro + k - kCentro, m_nNum));
+        m_aIzquierda[k].PonerEntrada(m_aEntradasIzq[i]);
+        m_aDerecha[k].PonerEntrada(m_aEntradasDer[i]);
+    }
+    RepintarFilas();
+}
+
+void CRodilloSorteo::RefrescarFilas()
+{
+    auto refrescar = [this](CCasillaRodillo& fila, const std::vector<CEntradaRodillo>& lista) {
+        const int i = fila.GetEntrada().m_nIndice;
+        if (i >= 0 && i < static_cast<int>(lista.size()))
+            fila.PonerEntrada(lista[static_cast<size_t>(i)]);
+    };
+    for (int k = 0; k < kFilas; ++k) {
+        refrescar(m_aIzquierda[k], m_aEntradasIzq);
+        refrescar(m_aDerecha[k], m_aEntradasDer);
+    }
+    RepintarFilas();
+}
+
 void CRodilloSorteo::RepintarFilas()
 {
     for (int k = 0; k < kFilas; ++k) {
@@ -203,7 +235,11 @@ void CRodilloSorteo::PasoColumna(bool derecha)
     const uint16_t objetivo = derecha ? m_nObjetivoVisitante : m_nObjetivoLocal;
     // The column's rows from the one its entries come in at.
     auto fila = [&](int k) -> CCasillaRodillo& { return filas[derecha ? k : kFilas - 1 - k]; };
-    pos = SiguientePosicion(pos);
+    // The list is a ring: the left column climbs through it in order, the right one comes down
+    // through it backwards, so that rows that show the same match's sides stay side by side.
+    const std::vector<CEntradaRodillo>& lista = derecha ? m_aEntradasDer : m_aEntradasIzq;
+    const int entra = Ciclico(fila(0).GetEntrada().m_nIndice + (derecha ? -1 : 1), m_nNum);
+    pos = entra;
     if (fila(0).GetEntrada().m_nEquipo == objetivo)
         periodo = kPeriodoLento1_ms;
     if (fila(1).GetEntrada().m_nEquipo == objetivo)
@@ -212,8 +248,7 @@ void CRodilloSorteo::PasoColumna(bool derecha)
         periodo = kPeriodoCentrar_ms;
     for (int k = kFilas - 1; k > 0; --k)
         fila(k).PonerEntrada(fila(k - 1).GetEntrada());
-    fila(0).PonerEntrada(derecha ? m_aEntradasDer[static_cast<size_t>(m_nNum - pos - 1)]
-                                 : m_aEntradasIzq[static_cast<size_t>(pos)]);
+    fila(0).PonerEntrada(lista[static_cast<size_t>(entra)]);
     for (int k = 0; k < kFilas; ++k)
         filas[k].Invalidate();
 }
@@ -231,6 +266,8 @@ void CRodilloSorteo::Avanzar(uint32_t timer)
         if (m_pDueno)
             m_pDueno->PanelPareja().Mostrar(local, visitante, soloIda);
     } else {
+        // At rest every row shows one match's two sides, as the list of pairs does.
+        Alinear(m_nActual);
         if (m_pDueno)
             m_pDueno->PanelPareja().Mostrar(m_nObjetivoLocal, m_nObjetivoVisitante, soloIda);
         m_bListo = 1;
@@ -278,10 +315,9 @@ void CRodilloSorteo::GFXEvTimer(uint32_t id, uint32_t cuenta)
             m_nObjetivoLocal = m_aEntradasIzq[static_cast<size_t>(m_nActual)].m_nEquipo;
             m_nObjetivoVisitante = m_aEntradasDer[static_cast<size_t>(m_nActual)].m_nEquipo;
         }
-        LlenarDerecha(m_aEntradasDer);
-        LlenarIzquierda();
-        RepintarFilas();
-        m_nPosIzq = m_nPosDer = 0;
+        // The reel rolls on from where it stands: the pair just drawn stays in its row, beside
+        // its partner, and the others take the drawn style they now have.
+        RefrescarFilas();
     }
     if (m_nActual < m_nNum) {
         Avanzar(id);
@@ -311,14 +347,10 @@ void CRodilloSorteo::Terminar()
         e.m_bSorteado = 1;
     for (auto& e : m_aEntradasDer)
         e.m_bSorteado = 1;
-    for (int k = 0; k < kFilas; ++k) {
-        CEntradaRodillo a = m_aIzquierda[k].GetEntrada();
-        CEntradaRodillo b = m_aDerecha[k].GetEntrada();
-        a.m_bSorteado = b.m_bSorteado = 1;
-        m_aIzquierda[k].PonerEntrada(a);
-        m_aDerecha[k].PonerEntrada(b);
-    }
-    RepintarFilas();
+    // The whole draw is shown: the reel stops on the last match with every row a true pair.
+    if (m_nNum > 0)
+        Alinear(m_nNum - 1);
+    m_nActual = m_nNum;
     KillTimer(kTimerIzquierda);
     KillTimer(kTimerDerecha);
 }
