@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <new>
+#include <vector>
 
 #include "app/graficosglobales.h"
 #include "app/ventanaprincipal.h"
@@ -311,12 +312,20 @@ void CSelectorPaises::PonerRegion(int region)
     m_Mapa.CargarRegion(region);
     const int arriba = ArribaRegionMapa(region);
     m_Mapa.Move(CRectangulo(0, arriba, m_Mapa.Region().Width(), arriba + m_Mapa.Region().Height()));
+    // The list goes in the alphabetical order of the names it shows, which are the language's: the
+    // region's own order (which the player searches keep by index) follows no language's names.
+    std::vector<uint32_t> paises;
     for (uint32_t n = 0;; ++n) {
         const uint32_t pais = PaisDeRegion(n, static_cast<uint32_t>(region));
         if (!pais)
             break;
-        m_aBotones[1].AnadirOpcion(static_cast<int>(kIdPais), NombrePaisMapa(static_cast<int>(pais)), pais, 0);
+        paises.push_back(pais);
     }
+    std::stable_sort(paises.begin(), paises.end(), [](uint32_t a, uint32_t b) {
+        return lstrcmpA(NombrePaisMapa(static_cast<int>(a)), NombrePaisMapa(static_cast<int>(b))) < 0;
+    });
+    for (uint32_t pais : paises)
+        m_aBotones[1].AnadirOpcion(static_cast<int>(kIdPais), NombrePaisMapa(static_cast<int>(pais)), pais, 0);
     m_aValores[0].SetText(TextoRegionMapa(region));
 }
 

@@ -1,6 +1,10 @@
 // The world-map team picker: the regions' country lists, the team badges' rows, excluded teams,
-// the choice and the close, and presses on the map (land, sea, outside).
+// the list in the alphabetical order of the language's names, the choice and the close, and presses
+// on the map (land, sea, outside).
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app_entorno.h"
 #include "app_mundo.h"
@@ -12,6 +16,9 @@
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "core/paises.h"
+#include "platform/win/cadenas.h"
+#include "comun/idioma_restaurado.h"
+#include "texts/tablas.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -161,7 +168,7 @@ TEST_F(SelectorPaises, EquiposDeLaDivisionYExcluidos)
     // The region drop-down lists the eight regions; the country one the region's countries.
     ASSERT_EQ(s.BotonRegion().GetNumOpciones(), 8);
     EXPECT_EQ(s.BotonPais().GetNumOpciones(), 21);
-    EXPECT_EQ(s.BotonPais().GetOpcion(6)->GetData(), 22u);
+    EXPECT_EQ(s.BotonPais().GetOpcion(5)->GetData(), 22u) << "Spain after Alemania, Austria, Bélgica, Dinamarca, Escocia";
     EXPECT_STREQ(s.ValorColumna(0).GetText(), "EUROPA OCCIDENTAL");
 
     // The pointer over a team names it.
@@ -177,6 +184,48 @@ TEST_F(SelectorPaises, EquiposDeLaDivisionYExcluidos)
     EXPECT_EQ(s.GetResultado(), elegido->GetEquipo());
     EXPECT_EQ(s.GetModalResult(), static_cast<int>(elegido->GetEquipo()));
     EXPECT_EQ(CContextoJuego::m_pListaManagers->operator[](0).m_nPaisMapa, 22u);
+}
+
+// The names of the country list as it shows them, top to bottom.
+std::vector<std::string> NombresLista(CSelectorPaises& s)
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < s.BotonPais().GetNumOpciones(); ++i)
+        v.push_back(s.BotonPais().GetOpcion(i)->GetTexto());
+    return v;
+}
+
+TEST_F(SelectorPaises, LaListaDePaisesVaPorElOrdenAlfabeticoDeSusNombresEnElIdioma)
+{
+    const CIdiomaRestaurado restaurado(true);
+    struct Caso {
+        int32_t idioma;
+        std::vector<std::string> tramo;  // consecutive rows of western Europe's list
+    } casos[] = {
+        {textos::kIdiomaEspanol, {"Islandia", "Islas Feroe", "Israel", "Italia"}},
+        {textos::kIdiomaIngles, {"England", "Faroe Islands", "France", "Germany"}},
+    };
+    for (const Caso& c : casos) {
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        textos::principal::g_nIdioma = c.idioma;
+        CSelectorPaises& s = Abrir(nullptr);
+        for (int r = 0; r < kNumRegionesMapa; ++r) {
+            COpcionBoton region(static_cast<int>(CSelectorPaises::kIdRegion), "", static_cast<uintptr_t>(r), 0);
+            s.ElegirRegion(&region);
+            const std::vector<std::string> nombres = NombresLista(s);
+            for (size_t i = 1; i < nombres.size(); ++i)
+                EXPECT_LE(lstrcmpA(nombres[i - 1].c_str(), nombres[i].c_str()), 0)
+                    << "language " << c.idioma << ", region " << r << ": " << nombres[i - 1] << " before " << nombres[i];
+            if (r != 0)
+                continue;
+            auto it = std::find(nombres.begin(), nombres.end(), c.tramo.front());
+            ASSERT_NE(it, nombres.end()) << c.tramo.front();
+            ASSERT_LE(static_cast<size_t>(nombres.end() - it), nombres.size());
+            ASSERT_GE(static_cast<size_t>(nombres.end() - it), c.tramo.size());
+            EXPECT_EQ(std::vector<std::string>(it, it + static_cast<std::ptrdiff_t>(c.tramo.size())), c.tramo);
+        }
+        m_pSelector.reset();
+    }
 }
 
 TEST_F(SelectorPaises, CerrarNoRecuerdaNada)
