@@ -1,6 +1,7 @@
 // The award page of the managers, top scorers and goalkeepers, headless: which countries let it
 // open, its rows for the selected country, the scroll bar and the first row shown, and the rows of
-// an online client's award list.
+// an online client's award list, and long names fitted to their boxes.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -367,6 +368,74 @@ TEST_F(PaginaPremios, ElClienteOnlineMuestraLosJugadoresDelMesODelAnioDeLaLista)
 
 // The division's caption of the players' page reads on the page's own background (the generated
 // one is dark under it, where black was lost).
+// A league whose every part's only club is `equipo`: that club is each part's best, so the managers'
+// page of the year opens on the country with a row per part.
+class CLigaUnClubPremios : public CLigaPaginaPremios {
+public:
+    CLigaUnClubPremios(int32_t id, uint16_t pais, int partes, uint16_t equipo)
+        : CLigaPaginaPremios(id, pais, partes), m_nEquipo(equipo)
+    {
+    }
+    int GetNumEquiposGrupo(int) override { return 1; }
+    uint16_t GetEquipoGrupo(int, int) override { return m_nEquipo; }
+    bool EsEquipoDeGrupo(int, uint32_t e) override { return e == m_nEquipo; }
+    uint16_t m_nEquipo;
+};
+
+// The texts of the page cut by their boxes, and the pairs of its texts that run into each other, as
+// it paints itself whole.
+std::vector<std::string> TextosCortadosOSolapados(CRORIridow& pagina)
+{
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    pagina.Invalidate(true);
+    GFXProcesarMensajes();
+    GFXComprobarTextos(false);
+    std::vector<std::string> malos;
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        if (f.tipo == GFXFaltaTexto::kCortado)
+            malos.push_back("cut: " + f.texto);
+    const auto& textos = GFXTextosDibujados();
+    if (!textos.empty() && textos[0].superficie)
+        for (const auto& [a, b] : GFXTextosSolapados(textos, *textos[0].superficie))
+            malos.push_back("overlap: " + textos[a].texto + " / " + textos[b].texto);
+    GFXBorrarFaltasTexto();
+    return malos;
+}
+
+TEST_F(PaginaPremios, LosNombresLargosCabenEnSusCajasSinPisarseNiCortarse)
+{
+    CContextoJuego::m_pListaCompeticiones->BorrarTodas();
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(new CLigaUnClubPremios(1000, 22, 2, 40));
+    ConManager(40);
+    CManager& manager = (*CContextoJuego::m_pListaManagers)[0];
+    const char kLargo[] = "Bartolomé Fernández de la Concepción Villaescusa";
+    std::snprintf(manager.m_szNombre, sizeof manager.m_szNombre, "%s", kLargo);
+    CContextoJuego::m_pListaEquipos->GetEquipo(40)->m_pOficina->m_nIndiceManager = 0;
+    static const char kClubLargo[] = "Real Sociedad Deportiva Ciudad de Villafranca";
+    CContextoJuego::m_pListaEquipos->GetEquipo(40)->SetNombreCorto(kClubLargo);
+    CPaginaPremios pagina;
+    ASSERT_TRUE(pagina.CrearManagers(&m_Pantalla, 0, 0, 0, {}));
+    ASSERT_EQ(pagina.GetNumFilas(), 2);
+    EXPECT_EQ(TextosCortadosOSolapados(pagina), std::vector<std::string>());
+    // The names are still there, whole or shortened from their ends.
+    std::vector<std::string> dibujados;
+    for (const SDibujoTexto& t : TextosDe(pagina))
+        dibujados.push_back(t.texto);
+    auto empieza = [&](const std::string& principio) {
+        for (const std::string& t : dibujados)
+            if (t.rfind(principio, 0) == 0)
+                return true;
+        return false;
+    };
+    std::string todos;
+    for (const std::string& t : dibujados)
+        todos += "[" + t + "]";
+    EXPECT_TRUE(empieza("Bartolomé Fern")) << "the manager's name, among " << todos;
+    EXPECT_TRUE(empieza("Real Sociedad")) << "the club's name";
+    pagina.Close();
+}
+
 TEST_F(PaginaPremios, LaDivisionDeLosJugadoresSeLeeSobreElFondo)
 {
     ASSERT_TRUE(EscribirGraficosPremiosMundo());

@@ -17,6 +17,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/legibilidad.h"
+#include "screens/competitions/premios/nombrepremio.h"
 #include "screens/mapamensajes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_mundo.h"
@@ -61,11 +62,11 @@ void CFilaJugadorPremio::PaintWindow(CGFXDrawContext& dc)
         return;
     dc.SetFont("helcb11");
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(197, 0, 355, 17), j->GetNombre());
+    DibujarNombrePremio(dc, CRectangulo(197, 0, 355, 17), j->GetNombre());
     const CEquipo* e = CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetEquipo(j->m_nEquipo) : nullptr;
     if (e) {
         dc.SetColorFG(CColor(0x70, 0x34, 0x00));
-        dc.Text(CRectangulo(5, 0, 163, 17), e->GetNombreCorto());
+        DibujarNombrePremio(dc, CRectangulo(5, 0, 163, 17), e->GetNombreCorto());
     }
 }
 

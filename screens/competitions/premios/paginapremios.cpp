@@ -16,6 +16,7 @@
 #include "core/listajugadores.h"
 #include "core/listamanagers.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "screens/competitions/premios/nombrepremio.h"
 #include "screens/mapamensajes.h"
 #include "texts/tx_comp_mundo.h"
 #include "platform/win/cadenas.h"
@@ -242,14 +243,14 @@ void CPaginaPremios::PaintWindow(CGFXDrawContext& dc)
             nombre[0] = 0;
         dc.SetFont("helcb11");
         dc.SetColorFG(CColor(255, 255, 255));
-        dc.Text(CRectangulo(181, y + 7, 309, y + 21), MayusculasAnsi(nombre).c_str());
+        DibujarNombrePremio(dc, CRectangulo(181, y + 7, 309, y + 21), MayusculasAnsi(nombre).c_str());
         dc.SetColorFG(CColor(0, 0, 0));
         CEquipo* equipo = EquipoPorId(f.m_nEquipo);
         if (m_eTipo == ETipo::kManagers) {
             if (!equipo)
                 continue;
-            dc.Text(CRectangulo(118, y + 24, 260, y + 42), equipo->GetNombreManager());
-            dc.Text(CRectangulo(262, y + 24, 399, y + 42), equipo->GetNombreCorto());
+            DibujarNombrePremio(dc, CRectangulo(118, y + 24, 260, y + 42), equipo->GetNombreManager());
+            DibujarNombrePremio(dc, CRectangulo(262, y + 24, 399, y + 42), equipo->GetNombreCorto());
             if (CGFXSurface* escudo = equipo->GetEscudoNano())
                 dc.DrawBitmap(*escudo, 81, y + 8);
             continue;
@@ -259,12 +260,13 @@ void CPaginaPremios::PaintWindow(CGFXDrawContext& dc)
                                 : nullptr;
         if (!j)
             continue;
-        dc.Text(CRectangulo(115, y + 24, 257, y + 42), j->GetNombre());
+        // The name stops short of the count beside it.
+        DibujarNombrePremio(dc, CRectangulo(115, y + 24, 214, y + 42), j->GetNombre());
         char cuenta[64];
         std::snprintf(cuenta, sizeof cuenta, "%ld %s", static_cast<long>(f.m_nCuenta), tx_comp_mundo::TEXTO_GOLES_ABRE);
         dc.Text(CRectangulo(216, y + 24, 274, y + 42), cuenta);
         if (equipo) {
-            dc.Text(CRectangulo(274, y + 24, 404, y + 42), equipo->GetNombreCorto());
+            DibujarNombrePremio(dc, CRectangulo(276, y + 24, 404, y + 42), equipo->GetNombreCorto());
             if (CGFXSurface* escudo = equipo->GetEscudoNano())
                 dc.DrawBitmap(*escudo, 79, y + 10);
         }
