@@ -3,7 +3,9 @@
 // the time of the three seasons and fails (with what it saw, on the error output) when a
 // competition that named a champion names none in a later season, when a new calendar starts
 // before the day of its change, or when a club plays two matches on one day.
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -36,7 +38,10 @@ void BM_SondeoTresTemporadasMundo(benchmark::State& estado)
     }
     int fallos = 0, partidos = 0;
     for (auto _ : estado) {
-        klb_srand(2003);
+        // KLB_SONDEO_SEMILLA=N probes the seasons of another seed.
+        const char* semilla = std::getenv("KLB_SONDEO_SEMILLA");
+        const unsigned long n = semilla && *semilla ? std::strtoul(semilla, nullptr, 10) : 0;
+        klb_srand(n > 0 && n <= UINT32_MAX ? static_cast<uint32_t>(n) : 2003);
         CrearContextoJuego();
         if (!BenchTemporada::CargarComoElJuego()) {
             DestruirContextoJuego();
