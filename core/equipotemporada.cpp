@@ -178,7 +178,12 @@ void CEquipo::NuevaTemporada()
                 oferta.CopiarContrato(j->m_Contrato);
                 HacerOferta(j, &oferta, nullptr, 1);
             }
+            // A boy the manager put into youth training stays in it from one season to the next:
+            // only the youth screen takes him out (the byte that marks it is the one the season
+            // change clears for everyone else).
+            const uint8_t enEntrenamiento = j->m_nReservado;
             j->CambioTemporada();
+            j->m_nReservado = enEntrenamiento;
         }
         if (EnlaceEquipo().m_pProcesarOfertas)
             EnlaceEquipo().m_pProcesarOfertas(this, true);

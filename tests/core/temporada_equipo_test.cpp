@@ -112,6 +112,36 @@ TEST_F(Temporada, CambioDeTemporada)
     EXPECT_EQ(oficina.Cuenta(1161), 1);
 }
 
+TEST_F(Temporada, LaCanteraSigueEntrenandoTrasElCambioDeTemporada)
+{
+    // The youth players the manager put into youth training stay in it at the season change; those
+    // out of it stay out, and the squad's byte is cleared as before.
+    Oficina(10);
+    E(10).IniciarTemporada();
+    CJugador* entrena = Jugador(10, 2, 9, 40);
+    CJugador* noEntrena = Jugador(10, 3, 8, 40);
+    for (CJugador* j : {entrena, noEntrena}) {
+        E(10).m_aPlantilla.RemoveAt(E(10).m_aPlantilla.GetNum() - 1);
+        E(10).m_aJuveniles.Anadir(j);
+    }
+    ASSERT_TRUE(E(10).EstaEnSegundaLista(entrena->m_nId));
+    entrena->m_nReservado = 1;
+    noEntrena->m_nReservado = 0;
+    CJugador* primero = E(10).m_aPlantilla[0];
+    primero->m_nReservado = 1;
+    for (int ano : {2001, 2002, 2003}) {
+        SCOPED_TRACE(ano);
+        entrena->m_nAnimo4 = 10;
+        *CContextoJuego::m_pFechaActual = CNXDate(1, 7, ano);
+        E(10).NuevaTemporada();
+        EXPECT_EQ(entrena->m_nReservado, 1);
+        EXPECT_EQ(noEntrena->m_nReservado, 0);
+        EXPECT_EQ(primero->m_nReservado, 0);
+        // The rest of his season change is made all the same.
+        EXPECT_EQ(entrena->m_nAnimo4, 99);
+    }
+}
+
 TEST_F(Temporada, AscensoConPocoAforo)
 {
     Datos(1000).equipos = {10, 20};
