@@ -4,11 +4,13 @@
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/dinero.h"
 #include "core/formato.h"
+#include "platform/lienzo/cadena.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "texts/tx_dinero.h"
@@ -18,6 +20,20 @@ namespace {
 bool Cifra(char c)
 {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// The millions of an amount to `decimales` decimals (rounded to the nearest; a decimal of 0 left
+// out) and the unit, in the game's layout.
+char* Millones(char* buffer, double pesetas, int decimales, const char* unidad)
+{
+    const double escala = decimales > 0 ? 10.0 : 1.0;
+    const double m = std::round(pesetas / 1000000.0 * escala) / escala;
+    if (unidad == tx_dinero::TX_UNIDAD_MILLONES && std::fabs(m) == 1.0)
+        unidad = tx_dinero::TX_UNIDAD_MILLON;
+    CStrBase s;
+    s.FormatNumber(m, std::floor(m) != m ? decimales : 0);
+    std::snprintf(buffer, kTamTexto, "%s%s", static_cast<const char*>(s), unidad);
+    return buffer;
 }
 
 }  // namespace
@@ -60,10 +76,31 @@ char* TextoDinero(char* buffer, double pesetas, const CGFXFontInfo* fuente, int 
     // The whole figure without its unit, then in millions from the longest way of writing them to
     // the shortest.
     using Forma = char* (*)(char*, double);
-    for (Forma forma : {FormatoDinero, FormatoDineroLargo, FormatoDineroCorto, FormatoDineroM}) {
+    const bool fraccion = !DineroEnEuros() && std::fabs(pesetas) >= 1000000.0 && std::fmod(pesetas, 1000000.0) != 0.0;
+    if (!fraccion) {
+        for (Forma forma : {FormatoDinero, FormatoDineroLargo, FormatoDineroCorto, FormatoDineroM}) {
+            if (fuente->TextWidth(buffer) <= ancho)
+                break;
+            forma(buffer, pesetas);
+            SeparadoresIdioma(buffer);
+        }
+        return buffer;
+    }
+    // Millions and a part: rounded up to whole millions they read as another figure (1.916.667 as
+    // "2 millones", 1.100.000 as "2 mill."). They keep their first decimal ("1,9 millones", "1,9
+    // mill.", "1,9 M"), and only where none of those fits are they the nearest whole millions.
+    if (fuente->TextWidth(buffer) <= ancho)
+        return buffer;
+    FormatoDinero(buffer, pesetas);
+    SeparadoresIdioma(buffer);
+    for (const char* unidad : {tx_dinero::TX_UNIDAD_MILLONES, tx_dinero::TX_UNIDAD_MILL, tx_dinero::TX_UNIDAD_M}) {
         if (fuente->TextWidth(buffer) <= ancho)
-            break;
-        forma(buffer, pesetas);
+            return buffer;
+        Millones(buffer, pesetas, 1, unidad);
+        SeparadoresIdioma(buffer);
+    }
+    if (fuente->TextWidth(buffer) > ancho) {
+        Millones(buffer, pesetas, 0, tx_dinero::TX_UNIDAD_M);
         SeparadoresIdioma(buffer);
     }
     return buffer;

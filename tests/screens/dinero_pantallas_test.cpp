@@ -66,12 +66,12 @@ const SImporte kImportes[] = {
      {"1 millón", "1 million", "1 million"},
      {"1 mill.", "1 m", "1 M"},
      {"1 M", "1 m", "1 M"}},
-    {-1234567.0,
-     {"-1.234.567 pts.", "-1,234,567 pta.", "-1 234 567 pts."},
-     {"-1.234.567", "-1,234,567", "-1 234 567"},
-     {"-1 millón", "-1 million", "-1 million"},
-     {"-1 mill.", "-1 m", "-1 M"},
-     {"-1 M", "-1 m", "-1 M"}},
+    {-3000000.0,
+     {"-3.000.000 pts.", "-3,000,000 pta.", "-3 000 000 pts."},
+     {"-3.000.000", "-3,000,000", "-3 000 000"},
+     {"-3 millones", "-3 million", "-3 millions"},
+     {"-3 mill.", "-3 m", "-3 M"},
+     {"-3 M", "-3 m", "-3 M"}},
     // The widest a box must hold: a release clause of thousands of millions.
     {2500000000.0,
      {"2.500.000.000 pts.", "2,500,000,000 pta.", "2 500 000 000 pts."},
@@ -170,6 +170,49 @@ TEST_F(DineroPantallas, AnAmountInEachLanguage)
 
 // An amount held in single precision reads as it was set: the digits below the precision it holds
 // are rounded off, and those it holds are kept.
+// Millions and a part, given in millions where the whole figure does not fit: with their first
+// decimal, never rounded up into another figure (1.916.667 read "2 millones" in the insurance
+// screen's column); the nearest whole millions only where no form with the decimal fits.
+TEST_F(DineroPantallas, MillionsAndAPartKeepTheirFirstDecimal)
+{
+    CIdiomaRestaurado idioma(true);
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helcb11");
+    ASSERT_NE(fuente, nullptr);
+    struct Caso {
+        int32_t idioma;
+        double pesetas;
+        std::vector<const char*> formas;  // from the longest down; the last when none fits
+    };
+    const Caso casos[] = {
+        {kEspanol, 1916667.0, {"1.916.667 pts.", "1.916.667", "1,9 millones", "1,9 mill.", "1,9 M", "2 M"}},
+        {kIngles, 1916667.0, {"1,916,667 pta.", "1,916,667", "1.9 million", "1.9 m", "2 m"}},
+        {kFrances, 1916667.0, {"1 916 667 pts.", "1 916 667", "1,9 millions", "1,9 M", "2 M"}},
+        {kEspanol, 1100000.0, {"1.100.000 pts.", "1.100.000", "1,1 millones", "1,1 mill.", "1,1 M", "1 M"}},
+        // A tenth that rounds to whole millions reads as them, in the singular for one.
+        {kEspanol, 1040000.0, {"1.040.000 pts.", "1.040.000", "1 millón", "1 mill.", "1 M"}},
+        {kEspanol, -2350000.0, {"-2.350.000 pts.", "-2.350.000", "-2,4 millones", "-2,4 mill.", "-2,4 M", "-2 M"}},
+        {kEspanol, 1252450000.0,
+         {"1.252.450.000 pts.", "1.252.450.000", "1.252,5 millones", "1.252,5 mill.", "1.252,5 M", "1.252 M"}},
+    };
+    for (const Caso& c : casos) {
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        SCOPED_TRACE(testing::Message() << "language " << c.idioma << ", " << c.pesetas);
+        char texto[kTamTexto];
+        EXPECT_STREQ(TextoDinero(texto, c.pesetas, fuente, 1), c.formas.back()) << "too narrow for any";
+        for (const char* forma : c.formas) {
+            // The box as wide as this form: the longest form that fits it.
+            const int ancho = fuente->TextWidth(forma);
+            const char* esperado = c.formas.back();
+            for (const char* f : c.formas)
+                if (fuente->TextWidth(f) <= ancho) {
+                    esperado = f;
+                    break;
+                }
+            EXPECT_STREQ(TextoDinero(texto, c.pesetas, fuente, ancho), esperado) << "a box of " << ancho;
+        }
+    }
+}
+
 TEST(TextoDinero, ASinglePrecisionAmountReadsAsItWasSet)
 {
     CIdiomaRestaurado idioma(true);
