@@ -127,10 +127,27 @@ TEST_F(PanelesJugador, EntrenamientoPlazaYNacionalizacion)
     EXPECT_STREQ(CPanelJugadores::TextoPlaza(otro), "EXTRANJERO");
     EXPECT_TRUE(CPanelJugadores::MuestraNacionalizacion(otro));
     EXPECT_FALSE(CPanelJugadores::MuestraNacionalizacion(propio));
+    CCompeticion* actual = CContextoJuego::m_pCompeticionActual;
     CContextoJuego::m_pCompeticionActual = nullptr;
-    EXPECT_STREQ(CPanelJugadores::TextoPlaza(otro), "");
-    // Still shown outside a competition: it asks the club's own league.
+    // Outside a competition (the database, the screens between matches) both ask the club's own
+    // league; a player whose club has none has no place to show.
+    EXPECT_STREQ(CPanelJugadores::TextoPlaza(otro), "EXTRANJERO");
+    EXPECT_STREQ(CPanelJugadores::TextoPlaza(propio), "NACIONAL");
     EXPECT_TRUE(CPanelJugadores::MuestraNacionalizacion(otro));
+    const uint16_t club = otro.m_nEquipo;
+    otro.m_nEquipo = CPanelJugadores::kCodigoSinEquipo;
+    EXPECT_STREQ(CPanelJugadores::TextoPlaza(otro), "");
+    {
+        // Its row shows no caption without a value.
+        CPanelJugadores panel;
+        ASSERT_NE(panel.Crear(&m_Pantalla, CRectangulo(10, 63, 202, 301), &otro), 0);
+        const std::vector<std::string> t = Textos(Dibujar(), &panel);
+        EXPECT_FALSE(Contiene(t, tx_klbwinfichaj_datosp::TEXTO_PLAZA));
+        EXPECT_TRUE(Contiene(t, tx_klbwinfichaj_datosp::TEXTO_ESTADO));
+        panel.Close();
+    }
+    otro.m_nEquipo = club;
+    CContextoJuego::m_pCompeticionActual = actual;
 
     struct Caso {
         uint8_t byte;
@@ -153,6 +170,9 @@ TEST_F(PanelesJugador, EntrenamientoPlazaYNacionalizacion)
             EXPECT_TRUE(Contiene(t, c.anos)) << int(c.byte);
         }
         EXPECT_TRUE(Contiene(t, coste)) << int(c.byte);
+        EXPECT_TRUE(Contiene(t, tx_klbwinfichaj_datosp::TEXTO_COSTENACIONAL)) << int(c.byte);
+        // The years' caption goes with their figure.
+        EXPECT_EQ(Contiene(t, tx_klbwinfichaj_datosp::TEXTO_ANYOSENELPAIS), c.anos != nullptr) << int(c.byte);
         panel.Close();
     }
     // A national player shows none of the nationalisation lines.
@@ -166,6 +186,10 @@ TEST_F(PanelesJugador, EntrenamientoPlazaYNacionalizacion)
     EXPECT_TRUE(Contiene(t, "NINGUNO"));
     EXPECT_FALSE(Contiene(t, "SIN NACIONALIZAR"));
     EXPECT_FALSE(Contiene(t, coste));
+    // Nor their captions, which would stand over empty rows.
+    EXPECT_FALSE(Contiene(t, tx_klbwinfichaj_datosp::TEXTO_COSTENACIONAL));
+    EXPECT_FALSE(Contiene(t, tx_klbwinfichaj_datosp::TEXTO_ANYOSENELPAIS));
+    EXPECT_TRUE(Contiene(t, tx_klbwinfichaj_datosp::TEXTO_PLAZA));
 }
 
 TEST_F(PanelesJugador, ElDesplegableAbreUnaFilaPorPosicionValida)

@@ -311,11 +311,30 @@ const char* CPanelJugadores::TextoEntrenamiento(const CJugador& j)
     return entrena ? tx_klbwinfichaj_datosp::TEXTO_ENTRENANDO : tx_klbwinfichaj_datosp::TEXTO_NOENTRENANDO;
 }
 
+namespace {
+
+// The league of the player's club, or null (a pool, a club without a league).
+CCompeticion* LigaDelClub(const CJugador& j)
+{
+    const CEquipo* club = ClubPorId(j.m_nEquipo);
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    if (!club || !lista || club->m_nCompeticion == CEquipo::kSinCompeticion)
+        return nullptr;
+    return lista->Buscar(static_cast<int32_t>(club->m_nCompeticion));
+}
+
+}  // namespace
+
 const char* CPanelJugadores::TextoPlaza(const CJugador& j)
 {
-    if (!CContextoJuego::m_pCompeticionActual)
+    // The place he takes in the competition under way; away from one (the database, the screens
+    // between matches) the one he takes in his club's league. None without either.
+    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
+    if (!c)
+        c = LigaDelClub(j);
+    if (!c)
         return "";
-    return j.EsExtranjeroActual() ? tx_klbwinfichaj_datosp::TEXTO_EXTRANJERO : tx_klbwinfichaj_datosp::TEXTO_NACIONAL;
+    return j.EsExtranjero(c) ? tx_klbwinfichaj_datosp::TEXTO_EXTRANJERO : tx_klbwinfichaj_datosp::TEXTO_NACIONAL;
 }
 
 const char* CPanelJugadores::TextoPie(const CJugador& j)
@@ -329,11 +348,7 @@ const char* CPanelJugadores::TextoPie(const CJugador& j)
 
 bool CPanelJugadores::MuestraNacionalizacion(const CJugador& j)
 {
-    const CEquipo* club = ClubPorId(j.m_nEquipo);
-    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
-    if (!club || !lista || club->m_nCompeticion == CEquipo::kSinCompeticion)
-        return false;
-    CCompeticion* c = lista->Buscar(static_cast<int32_t>(club->m_nCompeticion));
+    CCompeticion* c = LigaDelClub(j);
     return c && c->EsPaisExtranjero(j.m_nNacionalidad);
 }
 
@@ -369,11 +384,19 @@ void CPanelJugadores::PaintWindow(CGFXDrawContext& dc)
     for (int& x : xValor)
         x = kXValorPanel;
     const CGFXFontInfo* fuente = dc.GetFont();
+    // A row that has no value for the player shows no caption either: the place where no league
+    // tells it, the nationalisation's cost and years for a player it does not concern (the years
+    // of one nationalised already).
+    const bool plaza = !m_pJugador || *TextoPlaza(*m_pJugador) != '\0';
+    const bool nacionalizacion = !m_pJugador || MuestraNacionalizacion(*m_pJugador);
+    const bool anos = nacionalizacion && (!m_pJugador || m_pJugador->m_nNacionalizacion != 127);
     for (size_t i = 0; i < sizeof(kTitulos) / sizeof(kTitulos[0]); ++i) {
         const int f = kFilas[i];
         const int y = fila(f);
         const int fin = XValorTrasTitulo(fuente ? fuente->TextWidth(*kTitulos[i]) : 0);
         xValor[f] = fin;
+        if ((f == 5 && !plaza) || (f == 13 && !nacionalizacion) || (f == 12 && !anos))
+            continue;
         dc.Text(CRectangulo(4, y, fin - 2, y + kAltoFilaPanel), *kTitulos[i], GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     }
     if (!m_pJugador)
