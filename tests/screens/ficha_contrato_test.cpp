@@ -417,6 +417,55 @@ TEST_F(FichaContrato, AnOfferForNextSeasonDropsTheClubOffer)
     EXPECT_NE(Club().BuscarNegociacion(j.m_nId), nullptr);
 }
 
+// A player without a club to pay (a boy of the youth pool, a free agent) gets no club offer: the
+// signing panel shows no amount or exchange players for him (the amount's control, which holds at
+// least a million, read as a fee for the boy), and OFFER sends his terms alone. A club's player
+// keeps the whole section and its offer.
+TEST_F(FichaContrato, NoClubToPayShowsAndSendsNoClubOffer)
+{
+    struct Caso {
+        const char* nombre;
+        uint16_t equipo;
+        bool ofertaClub;
+    };
+    const Caso casos[] = {
+        {"a rival's player", static_cast<uint16_t>(kRival), true},
+        {"a boy of the youth pool", 9955, false},
+        {"a free agent", 9950, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Caja(50e6, 50e6);
+        CJugador& j = Jugador(kRival, 3, 25, 4, 3);
+        j.m_nEquipo = c.equipo;
+        j.m_Contrato.m_nEquipo = c.equipo;
+        j.m_aOfertasJugador.RemoveAll();
+        j.m_aOfertasClub.RemoveAll();
+        {
+            KLBWinFichaj f;
+            ASSERT_TRUE(Pedir(f, j));
+            CGFXGuion g;
+            AbrirContrato(g, f);
+            g.Accion([&f, &c] {
+                ASSERT_TRUE(f.PanelFichaje().IsCreated());
+                EXPECT_EQ(f.PanelFichaje().Importe().IsCreated(), c.ofertaClub);
+                EXPECT_EQ(f.PanelFichaje().BotonCambio(0).IsCreated(), c.ofertaClub);
+                EXPECT_EQ(f.PanelFichaje().BotonCambio(1).IsCreated(), c.ofertaClub);
+            });
+            g.Terminar(0);
+            g.EjecutarModal(f);
+        }
+        EXPECT_EQ(Ofrecer(j, nullptr), 900);
+        EXPECT_NE(j.BuscarOfertaJugador(kClub), nullptr);
+        EXPECT_EQ(j.BuscarOfertaClub(kClub) != nullptr, c.ofertaClub);
+        j.m_nEquipo = static_cast<uint16_t>(kRival);
+        j.m_Contrato.m_nEquipo = static_cast<uint16_t>(kRival);
+        j.m_aOfertasJugador.RemoveAll();
+        j.m_aOfertasClub.RemoveAll();
+        Club().LiberarNegociaciones();
+    }
+}
+
 // The exchange list: every squad player but the other slot's, any row (the second and the fifth too,
 // whose ids are CANCEL's and DELETE's) chooses its player, CANCEL keeps the slot, DELETE clears it,
 // and a foreigner is refused while the selling club is at its limit. OFFER carries both players.

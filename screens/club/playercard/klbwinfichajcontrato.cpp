@@ -437,11 +437,17 @@ int CPanelFichaje::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* jug
         c.Create(this, CRectangulo(x0, y, x0 + ancho, y + 12), texto, 0x800, 0, color);
         c.SetFont("helcb11", false);
     };
-    etiqueta(m_EtOfertaClub, x, 0, 128, tx_klbwinfichaj_renovar::TX_OFERTAALEQUIPO, kColorDineroContrato);
+    // A player without a club to pay (a free agent, a boy of the youth pool) has no club offer:
+    // no amount is sent for him, and the section shows none (its control, which holds at least a
+    // million, read as a fee he would cost), only the money available.
+    if (!sinClub)
+        etiqueta(m_EtOfertaClub, x, 0, 128, tx_klbwinfichaj_renovar::TX_OFERTAALEQUIPO, kColorDineroContrato);
     etiqueta(m_EtDinero, x, 14, 128, tx_klbwinfichaj_renovar::TX_DINERODISPONIBLE, kColorEtiquetaContrato);
     etiqueta(m_Dinero, x, 27, 128, "", kColorDineroContrato);
     char texto[kTamTexto];
     m_Dinero.SetText(::TextoDinero(texto, static_cast<float>(DineroDisponible(*club)), m_Dinero), false);
+    if (sinClub)
+        return r;
     etiqueta(m_EtImporte, x, 42, 128, tx_klbwinfichaj_renovar::TX_CANTIDADOFERTA, kColorEtiquetaContrato);
     const int32_t importe = Millones(m_OfertaClub.m_fImporte, false);
     CrearNumero(m_Importe, this, x, 54, kIdNumeroImporte, importe < 1 ? 1 : importe, 1, 100000, true);
@@ -451,8 +457,6 @@ int CPanelFichaje::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* jug
         etiqueta(m_aCambio[i], x, 98 + 18 * i, 104, "", kColorValorContrato);
         m_aBotonCambio[i].Crear(this, CRectangulo(x + 106, 96 + 18 * i, x + 128, 112 + 18 * i), "...", 0x800, ids[i],
                                 kColorValorContrato, CColor(255, 255, 0));
-        // A player without a club to pay takes nobody in exchange.
-        m_aBotonCambio[i].Enable(!sinClub);
     }
     MostrarCambios();
     return r;
@@ -460,6 +464,8 @@ int CPanelFichaje::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* jug
 
 void CPanelFichaje::MostrarCambios()
 {
+    if (!m_aCambio[0].IsCreated())
+        return;
     const uint32_t jugadores[2] = {m_OfertaClub.m_nJugador1, m_OfertaClub.m_nJugador2};
     for (int i = 0; i < 2; ++i) {
         const CJugador* j = jugadores[i] && m_pClub ? m_pClub->BuscarJugador(jugadores[i]) : nullptr;
@@ -469,5 +475,8 @@ void CPanelFichaje::MostrarCambios()
 
 void CPanelFichaje::LeerOfertaClub()
 {
+    // Without a club to pay there is no amount to read.
+    if (!m_Importe.IsCreated())
+        return;
     m_OfertaClub.m_fImporte = static_cast<float>(m_Importe.Texto().ValorReal());
 }
