@@ -10,6 +10,7 @@
 #include "club/entrenamientoclub.h"
 #include "club/humanoequipoclub.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 #include "core/empleados.h"
 #include "core/fecha.h"
 #include "entorno_club.h"
@@ -263,6 +264,32 @@ TEST_F(Entrenamiento, AutomaticPlanFollowsTheStaff)
     EXPECT_FALSE(Plan().ContarAsignaciones(med->m_nId, 4));  // tactical
 }
 
+TEST_F(Entrenamiento, AnEmptyWeekSaysSoUntilItIsPlanned)
+{
+    // A new game's week is all rest: the screen says that nobody trains and how to plan the week,
+    // beside the buttons, until a session holds somebody.
+    PlantillaPorLineas();
+    Miembro(kClub, 1, "Tecnico");
+    {
+        KLBWinNeoEntrenamiento& p = Abrir();
+        CGFXStaticControl& aviso = p.AvisoSinSesiones();
+        ASSERT_TRUE(aviso.IsCreated());
+        EXPECT_STREQ(aviso.GetText(), tx_klbwinneoentrenamiento::TX_SIN_SESIONES);
+        EXPECT_GE(aviso.GetRect().left, p.Entrenadores().GetRect().right) << "clear of the buttons";
+        EXPECT_LE(aviso.GetRect().bottom, p.Sesion(0).GetRect().top) << "clear of the sessions";
+        ASSERT_TRUE(PulsarId(&p, KLBWinNeoEntrenamiento::kIdAutomatico));
+        EXPECT_FALSE(aviso.IsCreated()) << "AUTO planned the week";
+    }
+    // A week with one session planned says nothing.
+    for (CJugador* j : Club().m_aPlantilla)
+        Plan().QuitarJugador(j->m_nId);
+    Plan().AsignarJugador(EnHueco(3)->m_nId, 4, 13);
+    EXPECT_FALSE(Abrir().AvisoSinSesiones().IsCreated());
+    // A screen with no training record has nothing to say.
+    OficinaClub(Club())->SetEntrenamiento(nullptr);
+    EXPECT_FALSE(Abrir().AvisoSinSesiones().IsCreated());
+}
+
 TEST_F(Entrenamiento, NationalTeamGetsTheWholePlanSessionCaptionsAndNoStaffButton)
 {
     CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
@@ -462,6 +489,19 @@ TEST_F(Entrenamiento, TheTopRowsButtonsNeitherOverlapNorCutTheirCaptions)
         EXPECT_LE(b.GetFont()->TextWidth(b.GetText()) + 2, b.GetRect().Width()) << b.GetText();
         if (i + 1 < 3)
             EXPECT_LE(b.GetRect().right, fila[i + 1]->GetRect().left) << b.GetText() << " covers the next button";
+    }
+    // The empty week's line beside them fits its box in every language.
+    CIdiomaRestaurado restaurado(true);
+    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
+        textos::principal::AplicarIdiomaJuego(idioma);
+        m_pPantalla.reset();
+        KLBWinNeoEntrenamiento& q = Abrir();
+        CGFXStaticControl& aviso = q.AvisoSinSesiones();
+        ASSERT_TRUE(aviso.IsCreated()) << idioma;
+        ASSERT_NE(aviso.GetFont(), nullptr) << idioma;
+        const CTamano t = aviso.GetFont()->TextSize(aviso.GetText());
+        EXPECT_LE(t.cx + 4, aviso.GetRect().Width()) << idioma << ": " << aviso.GetText();
+        EXPECT_LE(t.cy, aviso.GetRect().Height()) << idioma << ": " << aviso.GetText();
     }
 }
 

@@ -83,11 +83,11 @@ const cobertura::SFila aFilasGrupo2[] = {
     {ETabla::Principal, "tx_klbwinestvallas", 7, 24, 0, 0},
 
     // entrenamiento_ajustes: training, records, tactics and the setup screens
-    {ETabla::Principal, "tx_klbwinneoentrenamiento", 3, 60, 0, 6},
-    {ETabla::Principal, "tx_klbwinneoentrenamiento", 4, 51, 1, 14},
-    {ETabla::Principal, "tx_klbwinneoentrenamiento", 5, 51, 0, 15},
-    {ETabla::Principal, "tx_klbwinneoentrenamiento", 6, 49, 2, 15},
-    {ETabla::Principal, "tx_klbwinneoentrenamiento", 7, 54, 0, 12},
+    {ETabla::Principal, "tx_klbwinneoentrenamiento", 3, 61, 0, 6},
+    {ETabla::Principal, "tx_klbwinneoentrenamiento", 4, 52, 1, 14},
+    {ETabla::Principal, "tx_klbwinneoentrenamiento", 5, 52, 0, 15},
+    {ETabla::Principal, "tx_klbwinneoentrenamiento", 6, 50, 2, 15},
+    {ETabla::Principal, "tx_klbwinneoentrenamiento", 7, 55, 0, 12},
     {ETabla::Principal, "tx_klbwinrecordmanager", 3, 23, 0, 0},
     {ETabla::Principal, "tx_klbwinrecordmanager", 4, 23, 0, 0},
     {ETabla::Principal, "tx_klbwinrecordmanager", 5, 23, 0, 0},

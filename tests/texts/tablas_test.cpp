@@ -482,7 +482,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klbwinmenuprincipal2", 6, 6, 0, 0, 6, 0},
         {ETabla::Principal, "tx_klbwinmerchandising", 3, 3, 0, 0, 3, 0},
         {ETabla::Principal, "tx_cklbwinmerchandising", 2, 2, 0, 0, 2, 0},
-        {ETabla::Principal, "tx_klbwinneoentrenamiento", 10, 66, 15, 8, 43, 15},
+        {ETabla::Principal, "tx_klbwinneoentrenamiento", 11, 67, 15, 8, 44, 15},
         {ETabla::Principal, "tx_klbwinrecordmanager", 4, 23, 0, 5, 18, 0},
         {ETabla::Principal, "tx_klbwintacticas", 18, 18, 0, 1, 17, 0},
         {ETabla::Principal, "tx_klbwintacticasav", 4, 20, 3, 2, 15, 3},

@@ -186,8 +186,30 @@ void CEtiquetaDia::PaintWindow(CGFXDrawContext& dc)
 
 KLBWinNeoEntrenamiento::~KLBWinNeoEntrenamiento()
 {
-    CerrarControles(m_Scroll, m_Invertir, m_Automatico, m_Entrenadores, m_aNotas, m_aDias, m_aSesiones, m_aFilas);
+    CerrarControles(m_AvisoSinSesiones, m_Scroll, m_Invertir, m_Automatico, m_Entrenadores, m_aNotas, m_aDias,
+                    m_aSesiones, m_aFilas);
     Close();
+}
+
+// A new game's week is all rest until the manager plans it: while no session holds anybody, a line
+// beside the buttons tells him so and how to plan it (the players and the sessions, or AUTO).
+void KLBWinNeoEntrenamiento::ActualizarAvisoSinSesiones()
+{
+    const CEntrenamientoClub* entrenamiento = GetEntrenamiento();
+    bool vacio = entrenamiento != nullptr;
+    for (int s = 0; vacio && s < kNumSesiones; ++s)
+        vacio = entrenamiento->ContarAsignados(s, CEntrenamientoClub::kTodosGrupos) == 0;
+    if (!vacio) {
+        if (m_AvisoSinSesiones.IsCreated())
+            m_AvisoSinSesiones.Close();
+        return;
+    }
+    if (m_AvisoSinSesiones.IsCreated())
+        return;
+    const char* texto = tx_klbwinneoentrenamiento::TX_SIN_SESIONES;
+    const CRectangulo rc(300, 58, 664, 90);
+    m_AvisoSinSesiones.Create(this, rc, texto, 0x800, 0, CColor(255, 255, 0));
+    m_AvisoSinSesiones.SetFont(GFXFuenteQueCabe({"helncb10", "helncr10", "helncr9"}, texto, rc.Width() - 4), false);
 }
 
 CEntrenamientoClub* KLBWinNeoEntrenamiento::GetEntrenamiento() const
@@ -336,6 +358,7 @@ int KLBWinNeoEntrenamiento::Init(CRORIridow* padre, CEquipo* equipo, int)
         b.boton->SetFont(GFXFuenteQueCabe({"helncb12", "helncb10", "helncr10", "helncr9"}, b.texto, ancho - 2), false);
         b.imagenes->Poner(*b.boton);
     }
+    ActualizarAvisoSinSesiones();
     return creado;
 }
 
@@ -485,6 +508,7 @@ void KLBWinNeoEntrenamiento::PulsarSesion(CRORIridow* control)
         if (codigo >= 0) {
             entrenamiento->AsignarJugadores(*g.jugadores, sesion, static_cast<uint32_t>(codigo));
             control->Invalidate();
+            ActualizarAvisoSinSesiones();
         } else if (r != 0) {
             return;  // a flow code: the screen is ending
         }
@@ -510,6 +534,7 @@ void KLBWinNeoEntrenamiento::EntrenamientoAutomatico(CRORIridow*)
         entrenamiento->AsignarJugadores(jugadores, l.sesion, l.codigo);
     }
     RepintarSesiones();
+    ActualizarAvisoSinSesiones();
 }
 
 void KLBWinNeoEntrenamiento::VerEntrenadores(CRORIridow*)

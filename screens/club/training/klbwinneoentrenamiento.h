@@ -92,11 +92,14 @@ public:
     CBotonImagen& Entrenadores() { return m_Entrenadores; }
     CBotonImagen& Invertir() { return m_Invertir; }
     CScrollBarKlb& Scroll() { return m_Scroll; }
+    // The line that says nobody trains this week, shown while no session holds anybody.
+    CGFXStaticControl& AvisoSinSesiones() { return m_AvisoSinSesiones; }
 
     GFXW_MAPA_MENSAJES();
 
 private:
     void RepintarSesiones();
+    void ActualizarAvisoSinSesiones();
     void Seleccionar(CJugador* jugador);
     void QuitarDeSeleccion(const CJugador* jugador);
 
@@ -117,5 +120,6 @@ private:
     CBotonImagen m_Invertir, m_Automatico, m_Entrenadores;
     CScrollBarKlb m_Scroll;
     CCabeceraOficina m_Cabeceras;
+    CGFXStaticControl m_AvisoSinSesiones;
 };
 
