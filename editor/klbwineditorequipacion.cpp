@@ -875,7 +875,11 @@ void KLBWinEditorEquipacion::Grabar()
             corto = m_pEquipo->GetNombreCorto();
         if (estadio.empty())
             estadio = m_pEquipo->GetNombreEstadio() ? m_pEquipo->GetNombreEstadio() : "";
-        const std::string nombre = m_pEquipo->GetNombre();
+        // A club renamed here takes the typed name as its full name too: the screens that show the
+        // full name (a friendly's set-up, the standings) show the saved name, as those that show the
+        // short one do. A save that keeps the name shown (only the stadium changed) keeps both.
+        const bool renombrado = corto != m_szIniciales[1];
+        const std::string nombre = renombrado ? corto : std::string(m_pEquipo->GetNombre());
         m_pEquipo->AsignarNombres(nombre.c_str(), corto.c_str());
         char* buffer = new char[static_cast<std::size_t>(m_pEquipo->GetTamanoNombres())];
         m_pEquipo->MoverNombres(buffer, estadio.c_str());

@@ -209,6 +209,41 @@ TEST_F(DatosEditor, ElNombreDelEquipoYElEstadioEnUnFicheroYLaPreguntaAlSalirYAlC
     EXPECT_EQ(s_aPreguntas.size(), 3u);
 }
 
+// A club's full name (a friendly's set-up and the standings show it) and its short one (the editor's
+// field) differ: a rename saved reaches both, in the club and in its file as the next game reads it;
+// a save of the stadium alone leaves both names as they were.
+TEST_F(DatosEditor, UnClubRenombradoLlevaElNombreGrabadoEnSusDosNombres)
+{
+    KLBWinEditorEquipacion& p = *m_pEditor;
+    const uint32_t id = m_pEquipo->m_nId;
+    struct SCaso {
+        const char* equipo;  // typed in the team field (null: left as shown)
+        const char* estadio;
+        const char* completo;
+        const char* corto;
+    };
+    for (const SCaso& c : {SCaso{nullptr, "Campo Otro", "Club Deportivo Viejo", "Viejo"},
+                           SCaso{"Caslejo FC", nullptr, "Caslejo FC", "Caslejo FC"}}) {
+        SCOPED_TRACE(c.completo);
+        m_pEquipo->AsignarNombres("Club Deportivo Viejo", "Viejo");
+        p.CargarEquipo(id);
+        ASSERT_STREQ(p.CampoEquipo().GetText(), "Viejo");
+        if (c.equipo)
+            p.CampoEquipo().SetText(c.equipo);
+        if (c.estadio)
+            p.CampoEstadio().SetText(c.estadio);
+        s_nRespuesta = 2;
+        p.OnGrabar(&p.BotonGrabar());
+        EXPECT_STREQ(m_pEquipo->GetNombre(), c.completo);
+        EXPECT_STREQ(m_pEquipo->GetNombreCorto(), c.corto);
+        CEquipo leido;
+        leido.m_nId = static_cast<uint16_t>(id);
+        ASSERT_TRUE(leido.LeerEditor(false));
+        EXPECT_STREQ(leido.GetNombre(), c.completo);
+        EXPECT_STREQ(leido.GetNombreCorto(), c.corto);
+    }
+}
+
 }  // namespace
 
 TEST_F(DatosEditor, LasFlechasDelKitComponenYGrabarEscribeElKitYSuCopiaLimpia)
