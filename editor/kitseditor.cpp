@@ -122,7 +122,9 @@ bool CKitsEditor::CargarKit(SKit& kit, const std::string& ruta, const CGFXSurfac
 
 void CKitsEditor::Cargar(int idEquipo)
 {
-    m_nPlantilla = m_nPlantillaPortero = 0;
+    for (auto& kit : m_aPlantilla)
+        for (int& p : kit)
+            p = 0;
     m_bModificada = m_bLocal = m_bVisitante = m_bPortero = false;
     static const uint8_t kPorDefecto[9] = {2, 1, 0, 2, 1, 0, 2, 1, 0};
     std::memcpy(m_aColorRanura, kPorDefecto, sizeof m_aColorRanura);
@@ -132,6 +134,47 @@ void CKitsEditor::Cargar(int idEquipo)
     CargarKit(m_aKits[kPortero], KitDeEquipo(idEquipo, 2).sCamiseta, m_aPlantillasPortero[0]);
     CargarKit(m_aKits[kLocal], KitDeEquipo(idEquipo, 0).sCamiseta, m_aPlantillas[0]);
     CargarKit(m_aKits[kVisitante], KitDeEquipo(idEquipo, 1).sCamiseta, m_aPlantillas[0]);
+    ReconocerPlantillas();
+}
+
+int CKitsEditor::ReconocerPlantilla(const SKit& kit, int parte, bool portero, int preferida) const
+{
+    const CGFXSurface& c = kit.cuerpo;
+    if (c.IsEmpty() || c.Depth() != 8 || c.Width() != kAnchoCuerpo || c.Height() != kAltoCuerpo || !c.Bits())
+        return -1;
+    int n = 0;
+    const SRegion* r = Regiones(parte, n);
+    const int numero = portero ? kNumPlantillasPortero : kNumPlantillas;
+    auto igual = [&](int i) {
+        if (i < 0 || i >= numero)
+            return false;
+        const CGFXSurface& t = portero ? m_aPlantillasPortero[i] : m_aPlantillas[i];
+        if (t.IsEmpty() || t.Depth() != 8 || t.Width() != kAnchoCuerpo || t.Height() != kAltoCuerpo || !t.Bits())
+            return false;
+        for (int k = 0; k < n; ++k)
+            for (int y = r[k].y0; y < r[k].y1; ++y)
+                if (std::memcmp(c.Bits() + static_cast<std::ptrdiff_t>(y) * c.Pitch() + r[k].x0,
+                                t.Bits() + static_cast<std::ptrdiff_t>(y) * t.Pitch() + r[k].x0,
+                                static_cast<size_t>(r[k].x1 - r[k].x0)) != 0)
+                    return false;
+        return true;
+    };
+    if (igual(preferida))
+        return preferida;
+    for (int i = 0; i < numero; ++i)
+        if (igual(i))
+            return i;
+    return -1;
+}
+
+void CKitsEditor::ReconocerPlantillas()
+{
+    for (int k : {kLocal, kVisitante, kPortero}) {
+        const bool portero = k == kPortero;
+        m_aPlantilla[k][0] = ReconocerPlantilla(m_aKits[k], 0, portero);
+        for (int parte = 1; parte < 3; ++parte)
+            m_aPlantilla[k][parte] = ReconocerPlantilla(m_aKits[k], parte, portero, m_aPlantilla[k][0]);
+    }
 }
 
 void CKitsEditor::MarcarKit(bool portero)
@@ -153,9 +196,10 @@ void CKitsEditor::CambiarParte(int paso)
 
 void CKitsEditor::CambiarPlantilla(bool portero, int paso)
 {
-    int& i = portero ? m_nPlantillaPortero : m_nPlantilla;
+    int& i = m_aPlantilla[KitEnVista(portero)][m_nParte];
     const int n = portero ? kNumPlantillasPortero : kNumPlantillas;
-    i = ((i + paso) % n + n) % n;
+    // A part made of no template starts from the first (forward) or the last (back).
+    i = i < 0 ? (paso > 0 ? 0 : n - 1) : ((i + paso) % n + n) % n;
     MarcarKit(portero);
     SKit& kit = m_aKits[KitEnVista(portero)];
     AplicarPlantilla(kit, portero ? m_aPlantillasPortero[i] : m_aPlantillas[i]);

@@ -42,8 +42,9 @@ public:
 
     // Loads (or, where a kit file is missing, builds from the first template) the three kits of a
     // team: goalkeeper, home, away, in this order, each read kit setting the slot colours that the
-    // next new kit takes. Resets the template numbers, the slot colours and the marks first (the
-    // kits in memory are replaced, so the marks would save pictures nobody changed).
+    // next new kit takes. Resets the slot colours and the marks first (the kits in memory are
+    // replaced, so the marks would save pictures nobody changed); each part of each kit then shows
+    // the template its pixels are made of (ReconocerPlantillas).
     void Cargar(int idEquipo);
 
     // The kit on show: the goalkeeper kit for a goalkeeper, else home or away by `Equipacion`.
@@ -51,18 +52,27 @@ public:
     SKit& Kit(int k) { return m_aKits[k]; }
     const SKit& Kit(int k) const { return m_aKits[k]; }
 
-    // The selection: home/away, part and template numbers (0-based).
+    // The selection: home/away and part; the template (0-based) of the current part of the home or
+    // away kit on show, and of the goalkeeper kit: -1 when its pixels are those of no template.
     int Equipacion() const { return m_nEquipacion; }
     int Parte() const { return m_nParte; }
-    int Plantilla() const { return m_nPlantilla; }
-    int PlantillaPortero() const { return m_nPlantillaPortero; }
+    int Plantilla() const { return m_aPlantilla[m_nEquipacion][m_nParte]; }
+    int PlantillaPortero() const { return m_aPlantilla[kPortero][m_nParte]; }
+    // The template of a kit's part as noted (kit kLocal, kVisitante or kPortero; part 0 to 2).
+    int PlantillaDe(int kit, int parte) const { return m_aPlantilla[kit][parte]; }
+    // Which template a part of a kit is made of: the first whose pixels the part's regions hold
+    // (`preferida` first, when it is one of them: templates may draw a part alike), or -1.
+    int ReconocerPlantilla(const SKit& kit, int parte, bool portero, int preferida = -1) const;
+    // Notes for every part of the three kits the template it is made of, a part that several
+    // templates draw alike taking its shirt's when that is one of them.
+    void ReconocerPlantillas();
     int ColorRanura(int s) const { return m_aColorRanura[s]; }
     // Home kit and the shirt selected again (another team chosen).
     void ReiniciarSeleccion() { m_nEquipacion = m_nParte = 0; }
 
     // The arrows: home/away flips; the part steps (wrapping over 3) without changing any kit; the
-    // template steps (over 23, or 3 for a goalkeeper) and is applied to the kit on show's current
-    // part; colour K (0..2) of the current part steps over 17 and recolours the kit on show. Each
+    // template of the kit on show's current part steps (over 23, or 3 for a goalkeeper; from the
+    // first or the last when its pixels were of none) and is applied to that part; colour K (0..2) of the current part steps over 17 and recolours the kit on show. Each
     // change writes the kit on show to the temporary files.
     void CambiarEquipacion(bool portero);
     void CambiarParte(int paso);
@@ -105,6 +115,8 @@ private:
     CGFXSurface m_aPlantillasPortero[kNumPlantillasPortero];
     SKit m_aKits[3];
     uint8_t m_aColorRanura[9] = {2, 1, 0, 2, 1, 0, 2, 1, 0};
-    int m_nEquipacion = 0, m_nParte = 0, m_nPlantilla = 0, m_nPlantillaPortero = 0;
+    int m_nEquipacion = 0, m_nParte = 0;
+    // The template each part of each kit (home, away, goalkeeper) is made of; -1: none.
+    int m_aPlantilla[3][3] = {};
     bool m_bModificada = false, m_bLocal = false, m_bVisitante = false, m_bPortero = false;
 };

@@ -632,9 +632,15 @@ void KLBWinEditorEquipacion::MostrarKit()
     const bool portero = JugadorPortero();
     m_CaptionKit.SetText(tx_editorequipacion::TX_EQUIPAB[portero ? 2 : (m_Kits.Equipacion() ? 1 : 0)]);
     m_CaptionParte.SetText(tx_editorequipacion::TX_PARTEQUIP[m_Kits.Parte() % 3]);
+    // The template the part on show is made of, as the kit is saved; a part made of none (a kit
+    // drawn elsewhere) shows the word alone.
     char texto[64];
-    std::snprintf(texto, sizeof texto, "%s-%u", tx_editorequipacion::TX_PATRONEQUIP[0],
-                  static_cast<unsigned>((portero ? m_Kits.PlantillaPortero() : m_Kits.Plantilla()) + 1));
+    const int plantilla = portero ? m_Kits.PlantillaPortero() : m_Kits.Plantilla();
+    if (plantilla >= 0)
+        std::snprintf(texto, sizeof texto, "%s-%u", tx_editorequipacion::TX_PATRONEQUIP[0],
+                      static_cast<unsigned>(plantilla + 1));
+    else
+        std::snprintf(texto, sizeof texto, "%s", tx_editorequipacion::TX_PATRONEQUIP[0]);
     m_CaptionPlantilla.SetText(texto);
     // The bars show the colours of the kit on show for the part's three slots.
     CColor colores[3];

@@ -316,4 +316,15 @@ TEST_F(DatosEditor, LasFlechasDelKitComponenYGrabarEscribeElKitYSuCopiaLimpia)
         EXPECT_EQ(leido.GetPixel(100, 120), static_cast<uint32_t>(p.Kits().Kit(CKitsEditor::kLocal).cuerpo.GetPixel(100, 120)));
     }
     EXPECT_FALSE(p.HayCambios());
+    // The team loaded again shows the template the saved kit is made of, part by part: the shirt's
+    // second, the shorts and socks still the first.
+    p.CargarEquipo(m_pEquipo->m_nId);
+    for (int i = 0; i < 40 && p.JugadorPortero(); ++i)
+        p.OnJugadorSiguiente(&p.FlechaSiguiente());
+    const std::string tipo = tx_editorequipacion::TX_PATRONEQUIP[0];
+    for (const char* numero : {"-2", "-1", "-1"}) {
+        SCOPED_TRACE(p.Kits().Parte());
+        EXPECT_EQ(std::string(p.CaptionPlantilla().GetText()), tipo + numero);
+        clic(510);  // the next part
+    }
 }

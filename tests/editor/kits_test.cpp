@@ -159,11 +159,14 @@ TEST_F(KitsEditor, LasFlechasDanLaVueltaYSoloCambiaLaParteElegida)
         EXPECT_EQ(m_Kits.Parte(), parte);
     }
     EXPECT_EQ(Indices(m_Kits.Kit(CKitsEditor::kLocal).cuerpo), antes);
-    // A template on the shorts (part 1) replaces those pixels only.
-    m_Kits.CambiarPlantilla(false, 2);  // template 23 -> 2
-    ASSERT_EQ(m_Kits.Plantilla(), 1);
+    // A template on the shorts (part 1) replaces those pixels only; the shorts step from their own
+    // template (the first), not from the shirt's.
+    ASSERT_EQ(m_Kits.Plantilla(), 0);
+    m_Kits.CambiarPlantilla(false, 2);  // template 1 -> 3
+    ASSERT_EQ(m_Kits.Plantilla(), 2);
+    EXPECT_EQ(m_Kits.PlantillaDe(CKitsEditor::kLocal, 0), 22) << "the shirt keeps its own";
     CGFXSurface t2;
-    ASSERT_TRUE(LeerGIF(CKitsEditor::RutaPlantilla(2, false).c_str(), t2));
+    ASSERT_TRUE(LeerGIF(CKitsEditor::RutaPlantilla(3, false).c_str(), t2));
     const CKitsEditor::SKit& local = m_Kits.Kit(CKitsEditor::kLocal);
     int cambiados = 0;
     for (int y = 0; y < 256; ++y)
@@ -176,7 +179,7 @@ TEST_F(KitsEditor, LasFlechasDanLaVueltaYSoloCambiaLaParteElegida)
                 ASSERT_EQ(ahora, antes[static_cast<size_t>(y) * 256 + x]) << x << "," << y;
             }
         }
-    EXPECT_GT(cambiados, 0) << "templates 1 and 2 differ on the shorts";
+    EXPECT_GT(cambiados, 0) << "templates 1 and 3 differ on the shorts";
     EsperarDorsalDelCuerpo(local);
     // The kit on show went to the temporary files; home/away flips, a goalkeeper shows his own.
     CGFXSurface temporal;
@@ -336,4 +339,58 @@ TEST_F(KitsEditor, UnKitGeneradoMuestraSusColoresYElCambioSeGrabaYSeLeeEnElParti
                 }
         EXPECT_EQ(vistos, colores[parte]) << "part " << parte;
     }
+}
+
+// The template each part shows is the one its pixels are made of, kit by kit and part by part, when
+// a team's kits are loaded: the generated kits' own (team 1203: home 8, away 19), a saved kit's
+// parts each with the template given it, and a plain kit none; a part of none steps from the ends.
+TEST_F(KitsEditor, CadaParteMuestraLaPlantillaDeQueEstaHechoSuKitAlCargarlo)
+{
+    m_Kits.Cargar(kEquipo);
+    for (int parte = 0; parte < 3; ++parte) {
+        EXPECT_EQ(m_Kits.PlantillaDe(CKitsEditor::kLocal, parte), 7) << parte;
+        EXPECT_EQ(m_Kits.PlantillaDe(CKitsEditor::kVisitante, parte), 18) << parte;
+    }
+    EXPECT_EQ(m_Kits.Plantilla(), 7);
+    m_Kits.CambiarEquipacion(false);
+    EXPECT_EQ(m_Kits.Plantilla(), 18) << "the away kit shows its own";
+    m_Kits.CambiarEquipacion(false);
+
+    // Home: the shirt to template 13, the shorts to 3, the socks left; the goalkeeper's shirt one on.
+    m_Kits.CambiarPlantilla(false, 5);
+    m_Kits.CambiarParte(1);
+    m_Kits.CambiarPlantilla(false, -5);
+    EXPECT_EQ(m_Kits.Plantilla(), 2);
+    m_Kits.CambiarParte(1);
+    EXPECT_EQ(m_Kits.Plantilla(), 7) << "the socks are as they were";
+    m_Kits.CambiarParte(1);
+    const int portero = m_Kits.PlantillaPortero();
+    m_Kits.CambiarPlantilla(true, 1);
+    const int porteroNuevo = m_Kits.PlantillaPortero();
+    ASSERT_NE(porteroNuevo, portero);
+    ASSERT_TRUE(m_Kits.Grabar(kEquipo));
+
+    CKitsEditor otra;
+    ASSERT_EQ(otra.CargarPlantillas(), 26);
+    otra.Cargar(kEquipo);
+    const int esperadas[3] = {12, 2, 7};
+    for (int parte = 0; parte < 3; ++parte) {
+        EXPECT_EQ(otra.PlantillaDe(CKitsEditor::kLocal, parte), esperadas[parte]) << parte;
+        EXPECT_EQ(otra.PlantillaDe(CKitsEditor::kVisitante, parte), 18) << parte;
+    }
+    EXPECT_EQ(otra.PlantillaDe(CKitsEditor::kPortero, 0), porteroNuevo);
+
+    // A kit drawn of no template: none shown, the arrows step from the first or the last.
+    const int liso = 4444;
+    CGFXSurface s;
+    ASSERT_TRUE(s.Create(256, 256, 8));
+    ASSERT_TRUE(s.SaveGIF("simuldat\\texturas\\camisetas\\a\\ca4444.gif"));
+    otra.Cargar(liso);
+    EXPECT_EQ(otra.Plantilla(), -1);
+    EXPECT_EQ(otra.PlantillaDe(CKitsEditor::kVisitante, 0), 0) << "a kit built anew is the first template's";
+    otra.CambiarPlantilla(false, -1);
+    EXPECT_EQ(otra.Plantilla(), CKitsEditor::kNumPlantillas - 1);
+    otra.Cargar(liso);
+    otra.CambiarPlantilla(false, 1);
+    EXPECT_EQ(otra.Plantilla(), 0);
 }

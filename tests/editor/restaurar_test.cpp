@@ -285,9 +285,10 @@ TEST_F(RestauracionEditor, LasEquipacionesVuelvenALasDeFabricaYSeQuedanAsiAlTerm
         EXPECT_FALSE(ExisteRest(f)) << f;
     EXPECT_TRUE(ExisteRest(rojo));
     EXPECT_TRUE(ExisteRest(ruta("original\\a\\ca%04d.gif", t)));
-    // The kits in the editor are the shipped ones, the selection back at the start, nothing pending.
+    // The kits in the editor are the shipped ones, the selection back at the start, nothing pending;
+    // the plain shipped kit is made of none of the templates, and shows none.
     EXPECT_FALSE(p.Kits().Modificada());
-    EXPECT_EQ(p.Kits().Plantilla(), 0);
+    EXPECT_EQ(p.Kits().Plantilla(), -1);
     EXPECT_EQ(p.Equipacion(), 0);
     EXPECT_EQ(p.Kits().Kit(CKitsEditor::kLocal).cuerpo.GetPaletteEntry(4), cVerde);
     EXPECT_EQ(KitDeEquipo(t, 0).sCamiseta, ruta("original\\a\\ca%04d.gif", t));
