@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <new>
 
 #include "app/golesmuestra.h"
+#include "app/ventanaprincipal.h"
 #include "app/ventanamensaje.h"
 #include "core/equipo.h"
 #include "core/ficherodanado.h"
@@ -85,6 +87,37 @@ std::string TextoCampoGaleria(const uint8_t* cabecera, int offset, int tam)
     return std::string(p, n);
 }
 
+// Whether a goal file goes on after its header to a whole end, as the simulator writes it: some
+// bytes of tracks, and in the formats that end with the stadium's whole name that block closing the
+// file (the name, its terminator and its length), the name beginning with the header's field. A file
+// cut short, in its tracks or at its end, has lost that block; one of an older format is checked for
+// tracks only (their shape is known once the match is loaded).
+bool GolEnteroGaleria(const char* ruta, const CRepeticionGol& gol)
+{
+    std::string real;
+    if (!ruta || !ResolverRuta(ruta, real))
+        return false;
+    std::ifstream f(real, std::ios::binary);
+    if (!f || !f.seekg(0, std::ios::end))
+        return false;
+    const std::streamoff fin = f.tellg();
+    const std::streamoff pistas = 4 + static_cast<std::streamoff>(gol.Imagen().size()) + CRepeticionGol::kTamCabecera;
+    if (gol.Formato() < CRepeticionGol::kFormatoNombreEstadio)
+        return fin > pistas;
+    uint8_t b[4] = {};
+    if (fin < pistas + 4 || !f.seekg(fin - 4) || !f.read(reinterpret_cast<char*>(b), 4))
+        return false;
+    const int32_t n = static_cast<int32_t>(PalabraGaleria(b));
+    if (n < 1 || n > CRepeticionGol::kMaxNombreEstadio || fin - 4 - n <= pistas)
+        return false;
+    std::string nombre(static_cast<std::size_t>(n), '\0');
+    if (!f.seekg(fin - 4 - n) || !f.read(nombre.data(), n) || nombre.back() != '\0')
+        return false;
+    const int off = CRepeticionGol::OffsetTexto(CRepeticionGol::kTextoPartido2);
+    const std::string campo = TextoCampoGaleria(gol.Cabecera(), off, CRepeticionGol::TamTexto(CRepeticionGol::kTextoPartido2));
+    return std::strncmp(nombre.c_str(), campo.c_str(), campo.size()) == 0;
+}
+
 void CargarConAlfaGaleria(CGFXSurface& imagen, CGFXSurface* alfa, const std::string& ruta, const std::string& rutaAlfa)
 {
     imagen.Create(ruta.c_str(), 0, -1, GFXGetDepth());
@@ -117,7 +150,7 @@ bool CEntradaGaleria::LeerCabecera(const char* ruta)
     // The simulator's reader takes the length, the picture block and the header (the tracks stay);
     // the entry then reads them as it reads any bytes.
     CRepeticionGol r;
-    if (!r.LeerCabecera(ruta))
+    if (!r.LeerCabecera(ruta) || !GolEnteroGaleria(ruta, r))
         return false;
     const std::vector<uint8_t>& imagen = r.Imagen();
     std::vector<uint8_t> datos(4);
@@ -495,6 +528,16 @@ int KLBWinGaleriaGoles::Init(CRORIridow* padre, CEquipo* equipo, int)
     ConstruirVista();
     SetCursor("");
     return 1;
+}
+
+bool KLBWinGaleriaGoles::ModalIdle()
+{
+    if (!m_bAvisosDichos) {
+        m_bAvisosDichos = true;
+        if (CGFXKlbMainWnd* principal = CGFXKlbMainWnd::Principal())
+            principal->MostrarAvisosFicheros();
+    }
+    return CKlbGFXDialog::ModalIdle();
 }
 
 void KLBWinGaleriaGoles::ConstruirVista()

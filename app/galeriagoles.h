@@ -44,7 +44,8 @@ public:
     };
 
     // Reads a goal file by its program path: false when it cannot be opened or its contents do not
-    // hold together (the entry is then left out of the gallery).
+    // hold together, a file cut short in its tracks or at its end among them (the entry is then left
+    // out of the gallery, and the file named as damaged).
     bool LeerCabecera(const char* ruta);
     // The same from the file's bytes. Goal files travel between players: the picture's length is
     // checked against the bytes, the picture's rows against its length and every text is cut at the
@@ -150,6 +151,8 @@ public:
     // Rebuilds the view of the current mode, and fills the panels or rows from the scroll position.
     void ConstruirVista();
     void Refrescar() override;
+    // Once the gallery is up, the goal files its list left out as damaged are named in one message.
+    bool ModalIdle() override;
     // Chooses an entry for playback: its path is kept and the screen ends with 0.
     void Elegir(const CEntradaGaleria& entrada);
     // Deletes the file of a listed entry and the entry; the view is rebuilt.
@@ -172,6 +175,7 @@ public:
 private:
     char m_szRuta[256] = {};
     EModo m_eModo = kModoFotos;
+    bool m_bAvisosDichos = false;  // see ModalIdle
     std::vector<std::unique_ptr<CEntradaGaleria>> m_aEntradas;
     CPanelGol m_aPaneles[kNumPaneles];
     CFilaGol m_aFilas[kNumFilas];

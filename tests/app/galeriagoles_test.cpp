@@ -19,6 +19,7 @@
 #include "core/equipo.h"
 #include "core/listaequipos.h"
 #include "core/ficherodanado.h"
+#include "simulator/repeticiongol.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -320,6 +321,90 @@ TEST_F(GaleriaGoles, LosFicherosDanadosSeRechazanSinLeerFueraDeSusBytes)
     std::ifstream roto(Real("goles/roto.rpl"), std::ios::binary);
     EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(roto), std::istreambuf_iterator<char>()), casos[5].bytes)
         << "the file is left as it was";
+    OlvidarFicherosDanados();
+}
+
+// A goal file as the game writes it (the stadium's whole name closing it) cut short in its tracks or
+// at its end is left out of the list as it is made, named in a message once the gallery is up, and
+// kept; the whole goals beside it are listed, and a file of an older format with tracks still is.
+TEST_F(GaleriaGoles, UnGolCortadoSeNombraAlHacerLaListaYLosDemasSeQuedan)
+{
+    CRepeticionGol gol;
+    gol.PonerTexto(CRepeticionGol::kTitulo, "Chilena");
+    gol.PonerTexto(CRepeticionGol::kTextoPartido2, "Estadio Municipal de Caslejo");
+    std::vector<uint8_t> anillo(40 * 16, 0x5A);
+    SPistaRepeticion pista;
+    pista.datos = anillo.data();
+    pista.tamRegistro = 16;
+    pista.capacidad = 40;
+    pista.cuenta = 3;
+    pista.escritura = 3;
+    const std::string ruta = gol.Grabar({pista, pista});
+    ASSERT_EQ(ruta, "goles\\klb00000.rpl");
+    std::vector<uint8_t> entero;
+    {
+        std::ifstream f(Real("goles/klb00000.rpl"), std::ios::binary);
+        entero.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    const size_t pistas = 4 + gol.Imagen().size() + 1028;
+    ASSERT_GT(entero.size(), pistas + 2 * (12 + anillo.size()));
+    struct SCaso {
+        const char* nombre;
+        size_t largo;
+        bool listado;
+    };
+    const SCaso casos[] = {
+        {"whole", entero.size(), true},
+        {"cut in its second track", pistas + 12 + anillo.size() + 100, false},
+        {"cut in its first track", pistas + 20, false},
+        {"its last byte cut off", entero.size() - 1, false},
+        {"its header alone", pistas, false},
+    };
+    SGolPrueba antiguo;
+    antiguo.nombre = "Antiguo";
+    for (const SCaso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::filesystem::remove_all(Real("goles"));
+        std::filesystem::create_directories(Real("goles"));
+        Escribir("klb00001.rpl", antiguo.Bytes());
+        Escribir("klb00002.rpl", std::vector<uint8_t>(entero.begin(), entero.begin() + static_cast<std::ptrdiff_t>(c.largo)));
+        OlvidarFicherosDanados();
+        TomarAvisosFicheros();
+        testing::internal::CaptureStderr();
+        static std::string s_mensaje;
+        static int s_listados;
+        s_mensaje = "(no message)";
+        s_listados = -1;
+        CGFXGuion g;
+        g.Accion([] {
+            if (auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow)) {
+                s_mensaje = m->Texto().GetText();
+                std::replace(s_mensaje.begin(), s_mensaje.end(), '\n', ' ');
+                m->EndModal(0);
+            }
+        });
+        g.Accion([] {
+            auto* v = dynamic_cast<KLBWinGaleriaGoles*>(CRORIridow::modalWindow);
+            ASSERT_NE(v, nullptr);
+            s_listados = v->NumEntradas();
+            v->EndModal(900);
+        });
+        g.Encolar();
+        FabricaPantallas::SetCreadorPantalla(KLBWinGaleriaGoles::kIdPantalla, &CrearPantallaGaleriaGoles);
+        Ventana().GaleriaGoles();
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(s_listados, c.listado ? 2 : 1);
+        if (c.listado) {
+            EXPECT_EQ(s_mensaje, "(no message)");
+        } else {
+            EXPECT_NE(s_mensaje.find("goles/klb00002.rpl"), std::string::npos) << s_mensaje;
+            EXPECT_NE(terminal.find("goles/klb00002.rpl"), std::string::npos) << terminal;
+        }
+        std::ifstream f(Real("goles/klb00002.rpl"), std::ios::binary);
+        EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()).size(), c.largo)
+            << "the file is kept as it was";
+        EXPECT_TRUE(std::filesystem::exists(Real("goles/klb00001.rpl")));
+    }
     OlvidarFicherosDanados();
 }
 
