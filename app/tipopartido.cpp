@@ -15,6 +15,7 @@
 #include "core/listaequipos.h"
 #include "core/partido.h"
 #include "core/tactica.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_KLBWinMultiJugador.h"
@@ -228,9 +229,17 @@ bool KLBWinTipoPartido::Crear(CRORIridow* padre)
 
     for (int j = 0; j < 4; ++j) {
         const CFilaJugadorTipo& f = kFilasJugadorTipo[j];
+        // Each player's column is named over the panel, from his toggle to his side button; the
+        // toggle and the side button say what they do in the help line.
+        const CRectangulo rcEtiqueta(f.participa.left, 335, f.lado.right, 351);
+        m_aEtiquetaJugador[j].Create(this, rcEtiqueta, tx_ventanaopciones::TX_CONTROL_JUGADOR[j], 0x800, 0,
+                                     GFXColorLegibleEn(m_Fondo, rcEtiqueta, CColor(169, 255, 234)));
+        m_aEtiquetaJugador[j].SetFont("helneb11");
         m_aParticipa[j].Create(this, f.participa, "", 0x210800, static_cast<uint32_t>(12 + j));
         ImagenTipo(m_aParticipa[j], m_Crunom, m_CrunomAlfa, 2);
+        m_aParticipa[j].SetToolTipText(tx_ventanaopciones::TX_CONTROL_PARTICIPA);
         m_aLado[j].Create(this, f.lado, "", 0x200800, static_cast<uint32_t>(16 + j));
+        m_aLado[j].SetToolTipText(tx_ventanaopciones::TX_CONTROL_CAMBIAR_LADO);
         m_aLado[j].SetImage(m_Bot12[0].IsEmpty() ? nullptr : &m_Bot12[0], m_Bot12Alfa.IsEmpty() ? nullptr : &m_Bot12Alfa, 0);
         m_aLado[j].SetImage(m_Bot12[1].IsEmpty() ? nullptr : &m_Bot12[1], m_Bot12Alfa.IsEmpty() ? nullptr : &m_Bot12Alfa, 2);
         m_aLado[j].Enable(false, false);

@@ -60,6 +60,7 @@ public:
     CGFXButtonControl& Participa(int j) { return m_aParticipa[j]; }
     CGFXButtonControl& Lado(int j) { return m_aLado[j]; }
     CGFXStaticControl& Club(int j) { return m_aClub[j]; }
+    CGFXStaticControl& EtiquetaJugador(int j) { return m_aEtiquetaJugador[j]; }
     CGFXButtonControl& Dispositivo(int j) { return m_aDispositivo[j]; }
     CGFXButtonControl& Redefinir(int j) { return m_aRedefinir[j]; }
     CGFXButtonControl& Configuracion() { return m_Configuracion; }
@@ -91,6 +92,7 @@ private:
     CGFXStaticControl m_aNombreTactica[2][4];
     CGFXButtonControl m_aTecla[2][4];
     CGFXButtonControl m_Configuracion;
+    CGFXStaticControl m_aEtiquetaJugador[4];  // "JUGADOR n" over each player's column
     CGFXButtonControl m_aParticipa[4];
     CGFXButtonControl m_aLado[4];
     CGFXStaticControl m_aClub[4];

@@ -1,6 +1,6 @@
 // Tests of the match-type page with human clubs: the player rows forced in for one or two human
-// clubs, the tactic rows of a computer club, the capture of tactic keys from the keyboard, and the
-// away club's keys carried in the first slot.
+// clubs, the tactic rows of a computer club, the capture of tactic keys from the keyboard, the
+// away club's keys carried in the first slot, and the players' columns named.
 #include "tipopartido_comun.h"
 
 #include "app/tipopartido.h"
@@ -14,6 +14,12 @@
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
+#include "texts/tablas.h"
+#include "texts/tx_ventanaopciones.h"
+
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -161,4 +167,45 @@ TEST_F(TipoPartidoHumanos, LasTeclasTacticasSeLeenSobreElPanel)
         }
     }
     GFXBorrarFaltasTexto();
+}
+
+// Each player's column of the control panel is named ("JUGADOR 1" ... "JUGADOR 4") over the panel,
+// across his toggle and side button, whole and legible, in every language with texts of its own; the
+// toggle and the side button say in the help line what they do.
+TEST_F(TipoPartidoHumanos, CadaJugadorTieneSuEtiquetaYSusBotonesDicenQueHacen)
+{
+    const CIdiomaRestaurado restaurado(true);
+    Clubes(true, false);
+    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        KLBWinTipoPartido& p = Abrir();
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        for (int j = 0; j < 4; ++j) {
+            SCOPED_TRACE(j);
+            const std::string etiqueta = p.EtiquetaJugador(j).GetText();
+            EXPECT_EQ(etiqueta, tx_ventanaopciones::TX_CONTROL_JUGADOR[j]);
+            EXPECT_NE(etiqueta.find(std::to_string(j + 1)), std::string::npos) << etiqueta;
+            const CRectangulo rc = p.EtiquetaJugador(j).GetRect();
+            EXPECT_LE(rc.left, p.Participa(j).GetRect().left);
+            EXPECT_GE(rc.right, p.Lado(j).GetRect().right);
+            EXPECT_LE(rc.bottom, p.Club(j).GetRect().top) << "over the panel's rows";
+            bool visto = false;
+            for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                visto = visto || t.texto == etiqueta;
+            EXPECT_TRUE(visto) << etiqueta;
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                EXPECT_NE(f.texto, etiqueta) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
+            EXPECT_STREQ(p.Participa(j).GetToolTipText(), tx_ventanaopciones::TX_CONTROL_PARTICIPA);
+            EXPECT_STREQ(p.Lado(j).GetToolTipText(), tx_ventanaopciones::TX_CONTROL_CAMBIAR_LADO);
+        }
+        EXPECT_GT(std::strlen(tx_ventanaopciones::TX_CONTROL_PARTICIPA), 0u);
+        EXPECT_GT(std::strlen(tx_ventanaopciones::TX_CONTROL_CAMBIAR_LADO), 0u);
+        EXPECT_STRNE(tx_ventanaopciones::TX_CONTROL_PARTICIPA, tx_ventanaopciones::TX_CONTROL_CAMBIAR_LADO);
+        GFXBorrarFaltasTexto();
+        m_pPagina.reset();
+    }
 }
