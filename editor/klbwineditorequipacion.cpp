@@ -176,6 +176,12 @@ void CFilaAtributo::PaintWindow(CGFXDrawContext& dc)
     dc.Text(rcValor, texto);
 }
 
+void CBarraColorKit::PaintWindow(CGFXDrawContext& dc)
+{
+    dc.FillRect(CliRect(), GetColorBG());
+    dc.Frame(CliRect(), m_cMarco);
+}
+
 uint32_t CVentanaMediaEquipo::Media(const CEquipo* equipo)
 {
     const int n = equipo ? equipo->GetNumJugadores() : 0;
@@ -396,9 +402,11 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
     caption(m_CaptionPlantilla, 450);
     // Bars of slots 1, 2, 3 (slot 3's bar is the top one).
     const int yBarras[3] = {502, 527, 477};
-    for (int i = 0; i < 3; ++i)
-        m_aBarras[i].Create(this, CRectangulo(373, yBarras[i], 373 + 104, yBarras[i] + 9), "", 0x820, 0, CColor::Ninguno(),
-                            CColor(0, 0, 0));
+    for (int i = 0; i < 3; ++i) {
+        const CRectangulo rc(373, yBarras[i], 373 + 104, yBarras[i] + 9);
+        m_aBarras[i].Create(this, rc, "", 0x820, 0, CColor::Ninguno(), CColor(0, 0, 0));
+        m_aBarras[i].m_cMarco = GFXColorLegibleEn(Fondo(), rc, CColor(200, 200, 200));
+    }
     const int yFlechas[6] = {393, 418, 443, 493, 518, 468};  // kit, part, template, slot 1, slot 2, slot 3
     for (int i = 0; i < 6; ++i) {
         CrearBotonImagen(m_aFlechasKit[2 * i], 307, yFlechas[i], kIdFlechasKit + static_cast<uint32_t>(2 * i),

@@ -43,6 +43,14 @@ public:
     KLBWinEditorEquipacion* m_pEditor = nullptr;
 };
 
+// A kit colour's bar: the colour, inside a frame that reads on the screen beneath, so that a colour
+// as dark (or as light) as the screen still shows where its bar is.
+class CBarraColorKit : public CGFXStaticControl {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+    CColor m_cMarco = CColor(200, 200, 200);
+};
+
 // The team's nano badge, "MEDIA EQUIPO", the squad's average as big stars and in figures.
 class CVentanaMediaEquipo : public CRORIridow {
 public:
@@ -182,7 +190,7 @@ public:
     CGFXStaticControl& CaptionKit() { return m_CaptionKit; }
     CGFXStaticControl& CaptionParte() { return m_CaptionParte; }
     CGFXStaticControl& CaptionPlantilla() { return m_CaptionPlantilla; }
-    CGFXStaticControl& Barra(int i) { return m_aBarras[i]; }
+    CBarraColorKit& Barra(int i) { return m_aBarras[i]; }
     CBotonImagen& FlechaKit(int i) { return m_aFlechasKit[i]; }
     CBotonImagen& BotonRestaurar(int i) { return m_aRestaurar[i]; }
     CBotonImagen& BotonGrabar() { return m_Grabar; }
@@ -230,7 +238,7 @@ private:
     CGFXStaticControl m_CaptionMedia;
     CVentanaMediaJugador m_MediaJugador;
     CGFXStaticControl m_CaptionKit, m_CaptionParte, m_CaptionPlantilla;
-    CGFXStaticControl m_aBarras[3];
+    CBarraColorKit m_aBarras[3];
     CBotonImagen m_aFlechasKit[12];
     CBotonImagen m_aRestaurar[5];
     CBotonImagen m_Grabar, m_Personalizar;

@@ -352,6 +352,25 @@ TEST_F(PantallaEditor, LosValoresSeLeenSobreUnFondoOscuro)
     const auto [legibles, distintos] = estrellasQueSeLeen(CRectangulo(m.left + 34, m.top + 15, m.left + 64, m.top + 30));
     EXPECT_GT(distintos, 0) << "no rating star drawn";
     EXPECT_GE(legibles * 2, distintos) << "the rating stars do not stand out from the ground";
+    // A kit colour as dark as the ground (or the ground's own) still shows where its bar is: the
+    // bar's edge stands out from the ground all round.
+    for (const CColor color : {CColor(0, 0, 0), verde}) {
+        for (int i = 0; i < 3; ++i)
+            m_pPantalla->Barra(i).SetColorBG(color);
+        GFXRepintarTodo();
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const CRectangulo b = m_pPantalla->Barra(i).GetAbsRect();
+            int borde = 0, legibles = 0;
+            for (int x = b.left; x < b.right; ++x)
+                for (int y : {b.top, b.bottom - 1}) {
+                    ++borde;
+                    legibles += GFXContraste(CColor(GFXPixel(x, y)), verde) >= kContrasteMinimo;
+                }
+            EXPECT_EQ(legibles, borde) << "the bar's edge does not stand out from the ground";
+            EXPECT_EQ(CColor(GFXPixel((b.left + b.right) / 2, (b.top + b.bottom) / 2)), color) << "the bar shows its colour";
+        }
+    }
     GFXBorrarFaltasTexto();
     m_pPantalla.reset();
     if (habia)
