@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The start menu's other roads played to their end by clicks, as a new player plays them:
 #  - FRIENDLY MATCH: a Spanish club and an Italian one (the second chosen through the country list of
-#    the map), the first run by a human manager with a name typed, the match options, the friendly
+#    the map), the first run by a human manager with a name typed, the match options (the type page
+#    also in its interactive mode, its players' columns named), the friendly
 #    played as a result to its champion and back to the start menu (01 to 09); then a second friendly
 #    watched (in 3D where the display can, a picture every 20 s) to the start menu again (10 to 19;
 #    KLB_PASEO_VISIONADO=0 leaves it out);
@@ -13,7 +14,8 @@
 #    NO), then the editor opened once more to see what it kept (40 to 49); a friendly's set-up with
 #    the same club, which must show the saved name (50);
 #  - DATABASE: a country on the world map, a club's squad, a player's quick card, OK, BACK (60 to 65);
-#  - HISTORY: the goal gallery and its list (70, 71).
+#  - HISTORY: the goal gallery over sample goals and a copy of one cut short, which the gallery names
+#    as damaged as it opens and keeps (70), and its list (71).
 # Each step prints the window in front; a road that does not come back to the start menu fails.
 #
 #     tools/paseo_amistoso.sh [output folder]
@@ -101,6 +103,7 @@ paseo_menu_inicio
 amistoso_preparado 02
 paso 03_hub 748 548 5
 paso 04_opciones_partido 763 479 4
+paso 04b_interactivo 186 129 2
 paso 05_resultado 449 127 2
 paso 06_vuelta_al_hub 748 548 3
 clic 748 548; sleep 5
@@ -183,8 +186,20 @@ paso 65_volver 527 441 3
 paso 65b_cerrar 577 334 3
 [ "$(ventana_delante)" = 20030 ] || fallos+=("65 the database did not close to the start menu")
 
-# ---- history: the goal gallery
+# ---- history: the goal gallery, over sample goals and one of them cut short (a damaged copy, the
+# half of its bytes): the gallery names it as its list is made, lists the others and keeps the file
+build/release/tools/golesmuestra/golesmuestra "$KLB_GAME_DIR" 5 >/dev/null
+gol_entero=$(ls "$KLB_GAME_DIR"/goles/*.rpl | head -1)
+gol_cortado="$KLB_GAME_DIR/goles/klb09990.rpl"
+head -c "$(( $(stat -c %s "$gol_entero") / 2 ))" "$gol_entero" > "$gol_cortado"
+tam_cortado=$(stat -c %s "$gol_cortado")
 paso 70_historia 498 251 4
+if [ "$(ventana_delante)" = mensaje ]; then
+  paso 70b_gol_danado 560 401 3                 # its OK
+else
+  fallos+=("70 the gallery did not name the goal file cut short")
+fi
+[ "$(stat -c %s "$gol_cortado" 2>/dev/null)" = "$tam_cortado" ] || fallos+=("70 the goal file cut short was not kept")
 paso 71_lista 179 564 2
 paso 72_volver 720 578 3
 [ "$(ventana_delante)" = 20030 ] || fallos+=("72 the gallery's BACK did not reach the start menu")
