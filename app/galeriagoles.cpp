@@ -87,11 +87,8 @@ std::string TextoCampoGaleria(const uint8_t* cabecera, int offset, int tam)
     return std::string(p, n);
 }
 
-// Whether a goal file goes on after its header to a whole end, as the simulator writes it: some
-// bytes of tracks, and in the formats that end with the stadium's whole name that block closing the
-// file (the name, its terminator and its length), the name beginning with the header's field. A file
-// cut short, in its tracks or at its end, has lost that block; one of an older format is checked for
-// tracks only (their shape is known once the match is loaded).
+// Whether a goal file goes on after its header to a whole end (FinalDeGolEntero), read from the
+// file's last bytes.
 bool GolEnteroGaleria(const char* ruta, const CRepeticionGol& gol)
 {
     std::string real;
@@ -101,21 +98,14 @@ bool GolEnteroGaleria(const char* ruta, const CRepeticionGol& gol)
     if (!f || !f.seekg(0, std::ios::end))
         return false;
     const std::streamoff fin = f.tellg();
-    const std::streamoff pistas = 4 + static_cast<std::streamoff>(gol.Imagen().size()) + CRepeticionGol::kTamCabecera;
-    if (gol.Formato() < CRepeticionGol::kFormatoNombreEstadio)
-        return fin > pistas;
-    uint8_t b[4] = {};
-    if (fin < pistas + 4 || !f.seekg(fin - 4) || !f.read(reinterpret_cast<char*>(b), 4))
+    if (fin < 0)
         return false;
-    const int32_t n = static_cast<int32_t>(PalabraGaleria(b));
-    if (n < 1 || n > CRepeticionGol::kMaxNombreEstadio || fin - 4 - n <= pistas)
+    uint8_t cola[kColaGolEntero];
+    const std::streamoff n = std::min<std::streamoff>(fin, kColaGolEntero);
+    if (!f.seekg(fin - n) || !f.read(reinterpret_cast<char*>(cola), n))
         return false;
-    std::string nombre(static_cast<std::size_t>(n), '\0');
-    if (!f.seekg(fin - 4 - n) || !f.read(nombre.data(), n) || nombre.back() != '\0')
-        return false;
-    const int off = CRepeticionGol::OffsetTexto(CRepeticionGol::kTextoPartido2);
-    const std::string campo = TextoCampoGaleria(gol.Cabecera(), off, CRepeticionGol::TamTexto(CRepeticionGol::kTextoPartido2));
-    return std::strncmp(nombre.c_str(), campo.c_str(), campo.size()) == 0;
+    const size_t pistas = 4 + gol.Imagen().size() + CRepeticionGol::kTamCabecera;
+    return FinalDeGolEntero(gol.Cabecera(), pistas, static_cast<uint64_t>(fin), cola, static_cast<size_t>(n));
 }
 
 void CargarConAlfaGaleria(CGFXSurface& imagen, CGFXSurface* alfa, const std::string& ruta, const std::string& rutaAlfa)
@@ -126,6 +116,27 @@ void CargarConAlfaGaleria(CGFXSurface& imagen, CGFXSurface* alfa, const std::str
 }
 
 }  // namespace
+
+bool FinalDeGolEntero(const uint8_t* cabecera, size_t inicioPistas, uint64_t tamFichero, const uint8_t* cola,
+                      size_t tamCola)
+{
+    if (!cabecera || (tamCola > 0 && !cola) || tamCola > tamFichero)
+        return false;
+    if (static_cast<int32_t>(PalabraGaleria(cabecera)) < CRepeticionGol::kFormatoNombreEstadio)
+        return tamFichero > inicioPistas;
+    if (tamCola < 4)
+        return false;
+    const uint32_t n = PalabraGaleria(cola + tamCola - 4);
+    if (n < 1 || n > static_cast<uint32_t>(CRepeticionGol::kMaxNombreEstadio) || n + 4 > tamCola ||
+        tamFichero - 4 - n <= inicioPistas)
+        return false;
+    const char* nombre = reinterpret_cast<const char*>(cola + tamCola - 4 - n);
+    if (nombre[n - 1] != '\0')
+        return false;
+    const std::string campo = TextoCampoGaleria(cabecera, CRepeticionGol::OffsetTexto(CRepeticionGol::kTextoPartido2),
+                                                CRepeticionGol::TamTexto(CRepeticionGol::kTextoPartido2));
+    return std::strncmp(nombre, campo.c_str(), campo.size()) == 0;
+}
 
 // ---- entries ---------------------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "app/graficosglobales.h"
+#include "simulator/repeticiongol.h"
 #include "platform/lienzo/gfx/control.h"
 
 class KLBWinGaleriaGoles;
@@ -23,6 +24,18 @@ class KLBWinGaleriaGoles;
 // A goal file's place as its message names it: the whole path on this machine (in the game folder),
 // in the game's code page; the path inside the game folder when it cannot be resolved.
 std::string RutaDelGolEnDisco(const char* ruta);
+
+// The bytes at a goal file's end that FinalDeGolEntero looks at, at most.
+constexpr size_t kColaGolEntero = 4 + CRepeticionGol::kMaxNombreEstadio;
+// Whether a goal file goes on after its header to a whole end, as the simulator writes it: some bytes
+// of tracks after `inicioPistas` (the picture block's length, the block and the header), and in the
+// formats that end with the stadium's whole name that block closing the file (the name, its
+// terminator and its length), the name beginning with the header's field. A file cut short, in its
+// tracks or at its end, has lost that block; one of an older format is checked for tracks only (their
+// shape is known once the match is loaded). `cola`: the file's last `tamCola` bytes (all of them, or
+// at least kColaGolEntero).
+bool FinalDeGolEntero(const uint8_t* cabecera, size_t inicioPistas, uint64_t tamFichero, const uint8_t* cola,
+                      size_t tamCola);
 
 // One goal file as the gallery shows it.
 class CEntradaGaleria {

@@ -1,5 +1,6 @@
 // Fuzz entry point of the goal files users exchange: the gallery's reader and the simulator's
 // header reader, from bytes and through the file.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -33,8 +34,15 @@ void ProbarGoles(const uint8_t* datos, size_t tamano)
             FUZZ_EXIGIR(e.Imagen().Width() <= 16384 && e.Imagen().Height() <= 16384);
     }
     EscribirFicheroJuego(kRutaGolFuzz, datos, tamano);
+    // The file is listed when its bytes read and it goes on to a whole end after its header.
     CEntradaGaleria f;
-    FUZZ_EXIGIR(f.LeerCabecera(kRutaGolFuzz) == leida);
+    bool entero = false;
+    if (leida) {
+        const size_t largo = static_cast<size_t>(datos[0] | datos[1] << 8 | datos[2] << 16 | static_cast<uint32_t>(datos[3]) << 24);
+        const size_t cola = std::min(tamano, kColaGolEntero);
+        entero = FinalDeGolEntero(e.Cabecera(), 4 + largo + CEntradaGaleria::kTamCabecera, tamano, datos + tamano - cola, cola);
+    }
+    FUZZ_EXIGIR(f.LeerCabecera(kRutaGolFuzz) == entero);
     CRepeticionGol r;
     if (r.LeerCabecera(kRutaGolFuzz)) {
         CGFXSurface s;
