@@ -30,6 +30,14 @@ constexpr uint32_t kMsNombreVista = 1500;
 
 void CSimulador::ElegirVistaRepeticion(int vista)
 {
+    PonerVistaRepeticion(vista);
+    // A follower shows the replay as this machine does.
+    if (m_bRepeticionControlada)
+        EnviarRepeticionRed(1, 0);
+}
+
+void CSimulador::PonerVistaRepeticion(int vista)
+{
     char nombre[64];
     if (vista < 0 || vista > 8) {
         m_bRepeticionVistas = 0;

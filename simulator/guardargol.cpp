@@ -472,7 +472,6 @@ void CSimulador::RepeticionControlada()
     CFotoPartidoGol foto(*this);
     m_Camara.GuardarAjustes();
     m_bRepeticion = 1;
-    EnviarRepeticionRed(1, 0);
     m_bRepeticionControlada = 1;
     m_bVolverAPantalla = 0;
     m_bJuegoEnVivo = 0;
@@ -488,6 +487,8 @@ void CSimulador::RepeticionControlada()
     // looking at the goal the recording holds.
     m_bRepeticionVistas = 0;
     m_nPorteriaRepeticion = PorteriaDeLaGrabacion();
+    // The follower learns the replay with the view it starts in and the goal its views look at.
+    EnviarRepeticionRed(1, 0);
     constexpr uint32_t kMsAyudaVistas = 4000;  // the views' keys are named this long
     MostrarLeyendaRepeticion(*this, tx_menuspartido::TX_AYUDA_VISTAS, kMsAyudaVistas);
     IrAlInicio();

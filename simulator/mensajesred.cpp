@@ -341,6 +341,8 @@ std::vector<uint8_t> EmpaquetarRepeticion(const SRepeticionRed& r)
     d[4] = static_cast<uint8_t>(r.nModo);
     d[5] = static_cast<uint8_t>(r.nValor);
     d[6] = static_cast<uint8_t>(r.nPorteria);
+    const int vista = r.nVista >= 0 && r.nVista <= 8 ? r.nVista + 1 : 0;
+    d[7] = static_cast<uint8_t>(vista | (r.nPorteriaVista & 1) << 4);
     EscribirTres(d.data() + 8, r.afBalon);
     return d;
 }
@@ -351,8 +353,11 @@ bool LeerRepeticion(const uint8_t* p, size_t n, SRepeticionRed& r)
         return false;
     SRepeticionRed v;
     v.nModo = p[4], v.nValor = p[5], v.nPorteria = p[6];
-    if (v.nModo > 2 || v.nValor > 5 || v.nPorteria > 1 || !LeerTres(p + 8, v.afBalon) ||
-        !EnElSuelo(v.afBalon[0], v.afBalon[1]) || std::fabs(v.afBalon[2]) > 100.0f)
+    const int vista = p[7] & 0x0F;
+    v.nVista = vista - 1;
+    v.nPorteriaVista = p[7] >> 4 & 1;
+    if (v.nModo > 2 || v.nValor > 5 || v.nPorteria > 1 || vista > 9 || (p[7] & 0xE0) != 0 ||
+        !LeerTres(p + 8, v.afBalon) || !EnElSuelo(v.afBalon[0], v.afBalon[1]) || std::fabs(v.afBalon[2]) > 100.0f)
         return false;
     r = v;
     return true;

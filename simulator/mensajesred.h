@@ -99,14 +99,21 @@ bool LeerCamara(const uint8_t* p, size_t n, SCamaraRed& c);
 
 // Message 20: the goal replay shown in the window: mode 0 off, 1 on, 2 on with the goal's data
 // (the pass as the value, the goal index 0 at -x and 1 at +x, where the ball crossed the line).
+// Its spare byte +7 carries the replay view the authority's user picked, so that a follower shows
+// the same: low four bits the view plus one (0 the user's camera type, 1 to 9 the replay camera's
+// views), bit 4 the end of the replayed goal those views look at (0 at -x, 1 at +x). A peer that
+// predates it writes 0 there (the camera type's view) and reads past it.
 struct SRepeticionRed {
     int nModo = 0;
     int nValor = 0;
     int nPorteria = 0;
     float afBalon[3] = {};
+    int nVista = -1;          // -1 the camera type's view, 0..8 a replay view
+    int nPorteriaVista = 0;   // the replayed goal's end the views frame
 };
 std::vector<uint8_t> EmpaquetarRepeticion(const SRepeticionRed& r);
-// False for a mode above 2, a pass above 5, a goal index above 1 or a ball off the ground's range.
+// False for a size other than 20 bytes, a mode above 2, a pass above 5, a goal index above 1, a
+// ball off the ground's range, or a view byte with a view above 9 or bits 5 to 7 set.
 bool LeerRepeticion(const uint8_t* p, size_t n, SRepeticionRed& r);
 
 // Message 21: an aimed kick (the flag clear: the aim is over, the other fields zero).

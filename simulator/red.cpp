@@ -73,6 +73,11 @@ void CSimulador::EnviarRepeticionRed(int modo, int valor)
         r.afBalon[1] = m_Balon.m_vPuntoGol.y;
         r.afBalon[2] = m_Balon.m_vPuntoGol.z;
     }
+    // The view the user picked, so that the follower frames the replay as he does.
+    if (modo != 0) {
+        r.nVista = m_bRepeticionVistas ? m_nVistaRepeticion : -1;
+        r.nPorteriaVista = m_nPorteriaRepeticion & 1;
+    }
     const std::vector<uint8_t> d = red::EmpaquetarRepeticion(r);
     m_pSesionRed->EnviarSinSecuencia(d.data(), static_cast<int>(d.size()));
 }
@@ -995,6 +1000,15 @@ bool CSimulador::TratarMensajeRed(const uint8_t* p, size_t n, uint32_t lote, int
                     m_nValorRepeticionRed = r.nValor;
                     m_nPorteriaGol = r.nPorteria;
                     m_Balon.m_vPuntoGol = C3DPoint(r.afBalon[0], r.afBalon[1], r.afBalon[2]);
+                }
+                // The authority's view: a change cuts to it and names it, as his own choice does.
+                if (r.nModo == 0) {
+                    m_bRepeticionVistas = 0;
+                } else {
+                    const bool vistas = r.nVista >= 0;
+                    m_nPorteriaRepeticion = r.nPorteriaVista;
+                    if (vistas != (m_bRepeticionVistas != 0) || (vistas && r.nVista != m_nVistaRepeticion))
+                        PonerVistaRepeticion(r.nVista);
                 }
                 bien = true;
             }

@@ -788,6 +788,8 @@ public:
     // The controlled replay's view: 0..8 one of the replay camera's nine (keys 1 to 9), -1 the
     // player's own camera type again (key 0); the camera cuts to it and its name shows a moment.
     void ElegirVistaRepeticion(int vista);
+    // The same on this machine alone (a follower takes the authority's choice by it).
+    void PonerVistaRepeticion(int vista);
     // The end of the goal the recording holds: the last ball inside a goal's box (0 the goal at
     // -x, 1 at +x); without one, the end the newest ball stands nearer.
     int PorteriaDeLaGrabacion();

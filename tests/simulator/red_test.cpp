@@ -1201,6 +1201,117 @@ TEST(MensajesRed, CamaraRepeticionChuteParejaYTanda)
     EXPECT_EQ(tv.nIndice, 7);
 }
 
+// The replay view in message 20's spare byte: each view and end there and back; what a peer of the
+// older form writes (0) reads as the camera type's view; a short message or a view byte out of range
+// is refused.
+TEST(MensajesRed, LaVistaDeLaRepeticionVaEnElMensaje)
+{
+    struct SCaso {
+        int vista, porteria;
+        uint8_t byte;
+    };
+    const SCaso casos[] = {{-1, 0, 0x00}, {-1, 1, 0x10}, {0, 0, 0x01}, {3, 1, 0x14}, {8, 0, 0x09}, {8, 1, 0x19}};
+    for (const SCaso& c : casos) {
+        red::SRepeticionRed r;
+        r.nModo = 1, r.nVista = c.vista, r.nPorteriaVista = c.porteria;
+        const std::vector<uint8_t> d = red::EmpaquetarRepeticion(r);
+        ASSERT_EQ(d.size(), 20u) << c.vista;
+        EXPECT_EQ(d[7], c.byte) << c.vista << " " << c.porteria;
+        red::SRepeticionRed v;
+        v.nVista = 99;
+        ASSERT_TRUE(red::LeerRepeticion(d.data(), d.size(), v)) << c.vista;
+        EXPECT_EQ(v.nVista, c.vista);
+        EXPECT_EQ(v.nPorteriaVista, c.porteria);
+        EXPECT_EQ(v.nModo, 1);
+    }
+    // The older form: the layout with nothing at +7.
+    std::vector<uint8_t> viejo(20, 0);
+    red::EscribirU32(viejo.data(), red::kRepeticion);
+    viejo[4] = 2, viejo[5] = 4, viejo[6] = 1;
+    red::EscribirF32(viejo.data() + 8, 52.6f);
+    red::SRepeticionRed v;
+    v.nVista = 5, v.nPorteriaVista = 1;
+    ASSERT_TRUE(red::LeerRepeticion(viejo.data(), viejo.size(), v));
+    EXPECT_EQ(v.nVista, -1);
+    EXPECT_EQ(v.nPorteriaVista, 0);
+    EXPECT_EQ(v.nValor, 4);
+    EXPECT_FLOAT_EQ(v.afBalon[0], 52.6f);
+    // Refused, the output untouched.
+    red::SRepeticionRed r;
+    r.nModo = 1, r.nVista = 2;
+    const std::vector<uint8_t> bueno = red::EmpaquetarRepeticion(r);
+    std::vector<uint8_t> vista10 = bueno, bitAlto = bueno, largo = bueno;
+    vista10[7] = 0x0A;
+    bitAlto[7] = 0x23;
+    largo.push_back(0);
+    const std::vector<uint8_t> corto(bueno.begin(), bueno.end() - 1);
+    for (const std::vector<uint8_t>* d : std::initializer_list<const std::vector<uint8_t>*>{&vista10, &bitAlto, &largo, &corto}) {
+        red::SRepeticionRed w;
+        w.nVista = 7;
+        EXPECT_FALSE(red::LeerRepeticion(d->data(), d->size(), w)) << d->size() << " " << int((*d)[7]);
+        EXPECT_EQ(w.nVista, 7);
+    }
+}
+
+// The view the authority's user picks during a controlled replay reaches the follower as it is
+// picked, with the goal it frames; the camera type again, and the replay's end, clear it there.
+TEST(SeguidorRed, ElSeguidorVeLaVistaQueEligeLaAutoridad)
+{
+    CPartidoEnRed p(0);
+    CSimulador& A = *p.autoridad;
+    CSimulador& B = *p.seguidor;
+    // What the authority sends from here, handed to the follower; the replay messages counted.
+    auto entregar = [&]() {
+        p.a.Vaciar(0);
+        int n = 0;
+        for (const SMensajeBucle& e : p.b.entrada)
+            if (red::TipoMensaje(e.datos.data(), e.datos.size()) == red::kRepeticion) {
+                EXPECT_TRUE(B.TratarMensajeRed(e.datos.data(), e.datos.size(), 0, 1));
+                ++n;
+            }
+        p.b.entrada.clear();
+        return n;
+    };
+    p.b.entrada.clear();
+    // The controlled replay as it starts on the authority: the camera type's view, the goal at +x.
+    A.m_bRepeticion = 1;
+    A.m_bRepeticionControlada = 1;
+    A.m_bRepeticionVistas = 0;
+    A.m_nPorteriaRepeticion = 1;
+    A.EnviarRepeticionRed(1, 0);
+    ASSERT_EQ(entregar(), 1);
+    EXPECT_EQ(B.m_bRepeticion, 1);
+    EXPECT_EQ(B.m_bRepeticionVistas, 0);
+    EXPECT_EQ(B.m_nPorteriaRepeticion, 1);
+    // Keys 5, then 9: each view on the follower as on the authority.
+    for (const int vista : {4, 8}) {
+        A.ElegirVistaRepeticion(vista);
+        ASSERT_EQ(entregar(), 1) << vista;
+        EXPECT_EQ(B.m_bRepeticionVistas, 1) << vista;
+        EXPECT_EQ(B.m_nVistaRepeticion, A.m_nVistaRepeticion) << vista;
+        EXPECT_EQ(B.m_nVistaRepeticion, vista);
+        EXPECT_EQ(B.m_nPorteriaRepeticion, 1);
+        EXPECT_EQ(B.m_bRepeticion, 1);
+    }
+    // Key 0: the camera type's view on both.
+    A.ElegirVistaRepeticion(-1);
+    ASSERT_EQ(entregar(), 1);
+    EXPECT_EQ(A.m_bRepeticionVistas, 0);
+    EXPECT_EQ(B.m_bRepeticionVistas, 0);
+    // A view again, then the replay's end: the follower's replay and its view are over.
+    A.ElegirVistaRepeticion(2);
+    ASSERT_EQ(entregar(), 1);
+    EXPECT_EQ(B.m_nVistaRepeticion, 2);
+    A.EnviarRepeticionRed(0, 0);
+    ASSERT_EQ(entregar(), 1);
+    EXPECT_EQ(B.m_bRepeticion, 0);
+    EXPECT_EQ(B.m_bRepeticionVistas, 0);
+    // A view picked outside a controlled replay (none runs) tells nobody.
+    A.m_bRepeticionControlada = 0;
+    A.ElegirVistaRepeticion(3);
+    EXPECT_EQ(entregar(), 0);
+}
+
 // The follower acts on messages 14, 20, 21, 22, 28 and 48 as the authority sent them, and drops
 // them out of range without changing anything.
 TEST(SeguidorRed, CamaraRepeticionChuteParejaPuntoYTanda)
@@ -1310,6 +1421,8 @@ TEST(SeguidorRed, CamaraRepeticionChuteParejaPuntoYTanda)
         {"replay pass 6", con(repeticion, 5, 6, false)},
         {"replay goal index 2", con(repeticion, 6, 2, false)},
         {"replay ball off the ground", repeticionLejos},
+        {"replay view 10", con(repeticion, 7, 0x0A, false)},
+        {"replay view byte bit 6", con(repeticion, 7, 0x41, false)},
         {"kick flag 2", con(chute, 44, 2, false)},
         {"kick tick negative", con(chute, 4, 0xFFFFFFFFu, true)},
         {"kick power 5000", con(chute, 28, 5000, true)},
