@@ -119,6 +119,7 @@ bool CSimulador::EntrarModo3D()
     Invalidate();
     m_bCambioPedido = m_bCambioPedidoGuardado;
     m_Sonido.m_bSilencio = 0;
+    AnotarPaseo("ventana_3d");
     return true;
 }
 
@@ -160,6 +161,8 @@ void CSimulador::SalirModo3D()
         m_Sonido.m_bSilencio = 1;
         m_Sonido.Actualizar();
     }
+    if (abierta)
+        AnotarPaseo("ventana_2d");
 }
 
 void CSimulador::RestaurarModo2D()
@@ -194,6 +197,7 @@ void CSimulador::SuspenderModo3D()
     ShowWindow(false);
     RestaurarModo2D();
     CGFXMainWindow::GFXShowCursor(true);
+    AnotarPaseo("ventana_2d");
 }
 
 void CSimulador::ReanudarModo3D()
@@ -208,6 +212,7 @@ void CSimulador::ReanudarModo3D()
     SetKeyboardFocus();
     CGFXMainWindow::GFXShowCursor(false);
     Invalidate();
+    AnotarPaseo("ventana_3d");
 }
 
 void CSimulador::AplicarModoPedido()

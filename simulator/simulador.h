@@ -304,7 +304,9 @@ public:
     void PonerEstado(uint32_t estado);
     // For the tools' walks only: with KLB_PASEO_SUCESOS naming a file, a match watched (in 3D or on the
     // highlights screen) appends each thing that starts on the pitch (a stoppage or restart, a card, a
-    // flag), a word a line, for a walk to take its picture when it comes. Nothing without the variable.
+    // flag), a word a line, for a walk to take its picture when it comes; and "ventana_3d" as the
+    // match's window opens or comes back, "ventana_2d" as it closes or steps aside for a screen, so
+    // that a walk tells the window from the screens whatever its size. Nothing without the variable.
     void AnotarPaseo(const char* suceso) const;
     static const char* NombreEstadoPaseo(uint32_t estado, bool tarjeta);
     // The sound events of a change of state: the walk-out, the whistles, the end of a period and

@@ -29,6 +29,11 @@ rm -rf "$KLB_GAME_DIR"
 # The game as it starts by default: 3D offered where a context can be made.
 paseo_3d=1
 source tools/paseo_comun.sh
+# The game notes its match's window opening and going in this file (en_ventana_3d, paseo_comun.sh).
+mkdir -p "${1:-build/capturas_amistoso}"
+KLB_PASEO_SUCESOS="$(realpath "${1:-build/capturas_amistoso}")/sucesos.txt"
+export KLB_PASEO_SUCESOS
+: > "$KLB_PASEO_SUCESOS"
 paseo_iniciar "${1:-build/capturas_amistoso}" 81
 
 fallos=()
@@ -40,14 +45,14 @@ borrar_y_escribir() {
   DISPLAY=$pantalla_x xdotool type --delay 60 "$1"
 }
 # hasta_el_menu NAME STEPS: the competition's CONTINUE taken screen after screen (a picture of each
-# as NAME_k) until the start menu is in front again; a match watched in the simulator's window (640
-# wide) is left to play, with a picture every 20 s. Fails the walk when the menu does not come back.
+# as NAME_k) until the start menu is in front again; a match watched in the simulator's window (as
+# the game notes it) is left to play, with a picture every 20 s. Fails the walk when the menu does not come back.
 hasta_el_menu() {
   local nombre=$1 k=1 delante vistas=0
   while [ "$k" -le "$2" ]; do
     delante=$(ventana_delante)
     [ "$delante" = 20030 ] && { echo "$nombre: back at the start menu after $((k - 1)) steps"; return 0; }
-    if [ "$(ancho_ventana)" = 640 ]; then
+    if en_ventana_3d; then
       sleep 20; vistas=$((vistas + 1))
       captura "$(printf '%s_3d_%02d' "$nombre" "$vistas")" >/dev/null
       [ "$vistas" -lt 60 ] || { fallos+=("$nombre: the match did not end in 20 minutes"); return 1; }

@@ -159,8 +159,15 @@ paseo_terminar() {
 }
 
 esperar() { sleep $(( $1 * espera )); }
+# How the game's process ended, from its status (wait's: 128 + N for signal N).
+fin_del_juego() {
+  local rc=0
+  wait "$juego_pid" 2>/dev/null || rc=$?
+  if [ "$rc" -gt 128 ] && [ "$rc" -lt 160 ]; then echo "killed by signal SIG$(kill -l $((rc - 128)))";
+  else echo "exit status $rc"; fi
+}
 captura() {
-  kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended before $1" >&2; exit 1; }
+  kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended before $1 ($(fin_del_juego))" >&2; exit 1; }
   DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- "png:$salida/${prefijo_captura:-}$1.png"
   echo "screenshot: $salida/${prefijo_captura:-}$1.png"
 }
@@ -257,6 +264,30 @@ ancho_ventana() {
     sleep 1
   done
   echo "the window did not reach a width of $1" >&2
+}
+# en_ventana_3d: true while the match's window is in front, by the game's own note of it in the file
+# KLB_PASEO_SUCESOS names (ventana_3d as it opens or comes back, ventana_2d as it steps aside for a
+# screen or closes), whatever size it has: a window that covers the display keeps that size in the
+# 3D match, so its width tells nothing there. Without that file, by the width of its display mode.
+en_ventana_3d() {
+  if [ -n "${KLB_PASEO_SUCESOS:-}" ]; then
+    [ "$(grep -E '^ventana_(3d|2d)$' "$KLB_PASEO_SUCESOS" 2>/dev/null | tail -n 1)" = ventana_3d ]
+  else
+    [ "$(ancho_ventana)" = 640 ]
+  fi
+}
+# esperar_ventana_3d si|no SECONDS: waits (at most SECONDS) until the match's window is in front (si)
+# or has gone (no); false, with a line on the error output, when it has not or the game has ended.
+esperar_ventana_3d() {
+  local _
+  for _ in $(seq 1 $(($2 * 2))); do
+    if en_ventana_3d; then [ "$1" = si ] && return 0; else [ "$1" = no ] && return 0; fi
+    kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended while the walk waited for its match's window" >&2; return 1; }
+    sleep 0.5
+  done
+  if [ "$1" = si ]; then echo "the match's window did not open within $2 s" >&2; else
+    echo "the match's window did not go within $2 s" >&2; fi
+  return 1
 }
 # The window in front, from the game's record of the windows it shows (KLB_PASEO_PANTALLAS: "+NAME"
 # when a window is first shown, "-NAME" when it goes): a screen's id (911 the hub, 20030 the start

@@ -12,6 +12,11 @@ cd "$(dirname "$0")/.."
 export KLB_SIMULADOR=1
 source tools/paseo_comun.sh
 tecla() { DISPLAY=$pantalla_x xdotool key "$1"; sleep 0.6; }
+# The game notes its match's window opening in this file (en_ventana_3d, tools/paseo_comun.sh).
+mkdir -p "${1:-build/capturas_figuras}"
+KLB_PASEO_SUCESOS="$(realpath "${1:-build/capturas_figuras}")/sucesos.txt"
+export KLB_PASEO_SUCESOS
+: > "$KLB_PASEO_SUCESOS"
 paseo_iniciar "${1:-build/capturas_figuras}" 97
 
 paseo_menu_inicio
@@ -25,7 +30,7 @@ esperar 3
 clic 748 549                      # continue: the match is played, watched as chosen
 esperar 2
 clic 754 556                      # the play button: the simulator's window loads the match
-ancho_ventana 640 120             # the window in its display mode (640 x 480)
+esperar_ventana_3d si 120 || true # the match's window
 esperar 8;  captura 20_saque
 tecla F11                         # the third-person camera: behind the controlled player
 sleep 1;    captura 21_tercera_persona_saque

@@ -237,7 +237,7 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   clic 754 556                    # the play button: the simulator's window loads the match
   marca_sonido 09_highlights_inicio
   sleep 1;    captura 10_3d_carga
-  ancho_ventana 640 120           # the window in its display mode (640 x 480)
+  esperar_ventana_3d si 120 || true   # the match's window (its note in the game's record)
   if [ "${KLB_PASEO_SALIDA:-0}" = 1 ]; then
     # The opening as it plays: a picture a second for 20 s (the teams walking out of the tunnel and
     # into the line-up, the camera's pan starting), then every 3 s for a minute (the pan along the
@@ -352,7 +352,7 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
         if ! esperar_highlights 90; then captura sin_partido; echo "no next match reached" >&2; break; fi
         esperar 2;  captura highlights_inicio
         clic 754 556              # play: the simulator's window
-        ancho_ventana 640 120
+        esperar_ventana_3d si 120 || true
         saques=$(grep -c '^saque_centro$' "$KLB_PASEO_SUCESOS" || true)
         for _ in $(seq 1 60); do
           [ "$(grep -c '^saque_centro$' "$KLB_PASEO_SUCESOS" || true)" -gt "$saques" ] && break
@@ -363,15 +363,15 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
       fi
       for parte in 1 2; do
         for _ in $(seq 1 900); do
-          [ "$(ancho_ventana)" = 800 ] && break
-          kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended during the match" >&2; exit 1; }
+          en_ventana_3d || break
+          kill -0 "$juego_pid" 2>/dev/null || { echo "the game ended during the match ($(fin_del_juego))" >&2; exit 1; }
           sleep 2
         done
         if [ "$parte" = 1 ]; then
           esperar_highlights 60 || true
           esperar 2;  captura 13_3d_descanso
           clic 754 556            # play the second half
-          ancho_ventana 640 60
+          esperar_ventana_3d si 60 || true
         fi
       done
       esperar 4;  captura 16_highlights_final
@@ -512,13 +512,13 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     for i in $(seq 1 3000); do
       # A picture every 15 looks, to see afterwards what the search went through.
       if [ $((i % 15)) = 0 ]; then captura "12o_busqueda_$(printf %03d "$i")" >/dev/null; fi
-      if [ "$(ancho_ventana)" = 800 ]; then
+      if ! en_ventana_3d; then
         [ "$mitad" = 1 ] || break
         esperar_highlights 60 || true
         esperar 2;  captura 13_3d_descanso
         cambio_en_pantalla
         clic 754 556              # play the second half
-        ancho_ventana 640 60
+        esperar_ventana_3d si 60 || true
         mitad=2; cursor_pausa=0
         esperar 8;  captura 14_3d_segunda_parte
         continue
@@ -575,12 +575,12 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     marca_sonido 12n_3d_juego_12
   fi
   if [ "$mitad" = 1 ]; then
-    ancho_ventana 800 400         # half time: the highlights screen in the 2D mode
+    esperar_ventana_3d no 400 || true   # half time: the highlights screen in the 2D mode
     esperar_highlights 60 || true
     esperar 2;  captura 13_3d_descanso
     if [ "${KLB_PASEO_GOL:-0}" = 1 ]; then cambio_en_pantalla; fi
     clic 754 556                  # play the second half
-    ancho_ventana 640 60
+    esperar_ventana_3d si 60 || true
     mitad=2; cursor_pausa=0
     esperar 8;  captura 14_3d_segunda_parte
   fi
@@ -607,16 +607,16 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
   # The stop for the substitution may come as those pictures end: once the window has gone, the
   # highlights screen is waited for, pictured, and play goes on from it.
   en_parada=0
-  if [ "$(ancho_ventana)" != 640 ] && esperar_highlights 30; then en_parada=1; esperar 1; fi
+  if ! en_ventana_3d && esperar_highlights 30; then en_parada=1; esperar 1; fi
   captura 14e_3d_tras_el_cambio
   marca_sonido 14e_3d_tras_el_cambio
   if [ "$en_parada" = 1 ]; then
     clic 754 556                  # play on from the stop
-    ancho_ventana 640 60
+    esperar_ventana_3d si 60 || true
   fi
   # Near the final whistle: the last picture of the window before it closes.
   for _ in $(seq 1 120); do
-    [ "$(ancho_ventana)" = 640 ] || break
+    en_ventana_3d || break
     captura 15_3d_final >/dev/null
     sleep 2
   done

@@ -4,11 +4,14 @@
 // as one played without it.
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "comun/capacidades_delegadas.h"
 #include "comun/carpeta_temporal.h"
+#include "core/opcionespartido.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -239,6 +242,39 @@ TEST_F(Ventana3D, TeclasModoPedidoYSalida)
     EXPECT_EQ(s.Jugar(), 0);
     EXPECT_GT(s.m_nTicksPrevios + s.m_nTicksPeriodo, ticks);
     EXPECT_EQ(g_TransicionV3D.veces, 2);
+}
+
+// The walks tell the match's window from the screens by the game's notes (KLB_PASEO_SUCESOS): a
+// line as the window opens or comes back, another as it steps aside for a screen or closes.
+TEST_F(Ventana3D, LaVentanaAnotaParaLosPaseosCuandoSeAbreYCuandoSeVa)
+{
+    const std::string ruta = Real("sucesos.txt");
+    setenv("KLB_PASEO_SUCESOS", ruta.c_str(), 1);
+    CSimulador& s = Cargado(5);
+    m_pControl->m_Opciones.m_nModo = COpcionesPartido::kModoVer3D;
+    bool apartada = false, devuelta = false;
+    g_fnEnLecturaV3D = [&](int n) {
+        if (n == 6) {
+            // The highlights screen's stop: the window steps aside, then comes back.
+            s.SuspenderModo3D();
+            apartada = !s.IsVisible();
+            s.ReanudarModo3D();
+            devuelta = s.IsVisible();
+        }
+        if (n == 8)
+            SalePorPausaV3D();
+    };
+    s.Jugar();
+    unsetenv("KLB_PASEO_SUCESOS");
+    EXPECT_TRUE(apartada);
+    EXPECT_TRUE(devuelta);
+    std::vector<std::string> ventana;
+    std::ifstream f(ruta);
+    for (std::string l; std::getline(f, l);)
+        if (l.rfind("ventana_", 0) == 0)
+            ventana.push_back(l);
+    const std::vector<std::string> esperado = {"ventana_3d", "ventana_2d", "ventana_3d", "ventana_2d"};
+    EXPECT_EQ(ventana, esperado);
 }
 
 // A whole match in the window, drawn frame by frame, ends as the same match played without one:
