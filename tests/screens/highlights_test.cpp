@@ -32,6 +32,7 @@
 #include "screens/club/squad/partidovivo.h"
 #include "simulator/simulador.h"
 #include "simulator/sound/gestorsonido.h"
+#include "texts/tx_klbwinhighlights.h"
 
 using partido::kLocal;
 using partido::kVisitante;
@@ -521,6 +522,107 @@ TEST_F(Highlights, PitchPointsAndBallFrames)
     p.RefrescarMarcadores();
     EXPECT_EQ(p.Balon().GetRect(), CRectangulo(512, 317, 540, 343));
     EXPECT_EQ(p.Balon().GetData(), 4u);
+}
+
+// The incidents list stands over the pitch view's marks: a ball or a man beyond the near touchline
+// (out of play, walking off at half time) reaches below the pitch, and the list's box and rows are
+// drawn over him, not he over them; on the pitch he shows.
+TEST_F(Highlights, TheIncidentsListCoversAMarkBeyondTheNearTouchline)
+{
+    EscribirFondoHighlights(m_carpeta);
+    m_pPantalla = new KLBWinHighlights();
+    ASSERT_NE(m_pPantalla->Init(m_pPrincipal.get(), nullptr, 0), 0);
+    KLBWinHighlights& p = *m_pPantalla;
+    p.PonerPartido(&m_sim);
+    p.m_bIniciado = true;
+    CEquipoSim& local = m_sim.m_aEquipos[0];
+    local.m_nNumJugadores = 1;
+    local.m_aJugadores[0].m_Entrada.m_nCamiseta = 4;
+    const CRectangulo lista = p.Sucesos().GetAbsRect();
+    ASSERT_EQ(lista, CRectangulo(120, 470, 527, 551));
+    struct SCaso {
+        const char* que;
+        float balonY, jugadorY;
+        bool jugadorEnCampo;
+    };
+    // y -41: the ball's mark (its picture from 4 points above its point) wholly inside the list's
+    // rows; y -36.5: the man's disc over the list's top.
+    const SCaso casos[] = {
+        {"the ball 6 m beyond the near touchline", -41.0f, 0.0f, false},
+        {"a man beyond the near touchline", 20.0f, -36.5f, true},
+    };
+    for (const SCaso& c : casos) {
+        m_sim.m_fBalonX = 10.0f;
+        m_sim.m_fBalonY = c.balonY;
+        m_sim.m_fBalonAltura = 0.0f;
+        local.m_aJugadores[0].m_bEnCampo = c.jugadorEnCampo ? 1 : 0;
+        local.m_aJugadores[0].m_fX = -20.0f;
+        local.m_aJugadores[0].m_fY = c.jugadorY;
+        p.RefrescarMarcadores();
+        const CRectangulo marca = c.jugadorEnCampo ? p.Disco(0, 0).GetAbsRect() : p.Balon().GetAbsRect();
+        ASSERT_GT(marca.bottom, lista.top) << c.que << ": the mark reaches into the list";
+        GFXRepintarTodo();
+        // Inside the list the mark's pixels are the list's box as it stands beside him (its row at
+        // x 500, far from him: nothing of his there).
+        int tapados = 0, vistos = 0;
+        for (int y = std::max(marca.top, lista.top); y < std::min(marca.bottom, lista.bottom); ++y)
+            for (int x = marca.left; x < marca.right; ++x) {
+                ++vistos;
+                tapados += GFXPixel(x, y) != GFXPixel(500, y);
+            }
+        EXPECT_GT(vistos, 20) << c.que;
+        EXPECT_EQ(tapados, 0) << c.que << ": pixels of the mark drawn over the incidents list";
+    }
+    // On the pitch the same marks show: the disc's colour at its centre, the ball's white.
+    local.m_aJugadores[0].m_fY = 0.0f;
+    m_sim.m_fBalonY = 10.0f;
+    p.RefrescarMarcadores();
+    GFXRepintarTodo();
+    const CPunto disco = p.Disco(0, 0).GetAbsRect().TopLeft(), balon = p.Balon().GetAbsRect().TopLeft();
+    EXPECT_NE(GFXPixel(disco.x + 13, disco.y + 12), GFXPixel(disco.x + 13, disco.y - 4)) << "the disc shows";
+    EXPECT_EQ(GFXPixel(balon.x + 13, balon.y + 12) & 0xFFFFFF, 0xFFFFFFu) << "the ball shows";
+}
+
+// The foot of the pitch says how to go on whenever the screen waits for the manager, and while the
+// summary is paused: before the kick-off, at half time, after the final whistle; nothing while the
+// match plays.
+TEST_F(Highlights, TheFootOfThePitchSaysHowToGoOn)
+{
+    KLBWinHighlights& p = ConSimulador();
+    auto texto = [&p]() -> std::string {
+        const CRectangulo& r = p.EtiquetaAyuda().GetRect();
+        if (FueraDeVista(p.EtiquetaAyuda()))
+            return "";
+        EXPECT_EQ(r, KLBWinHighlights::RectAyuda());
+        return p.EtiquetaAyuda().GetText();
+    };
+    EXPECT_EQ(texto(), tx_klbwinhighlights::TX_AYUDA_SAQUE) << "before the kick-off";
+    ASSERT_EQ(CGFXGuion().Click(&p.BotonJugar()).EjecutarModal(p), KLBWinHighlights::kResultadoJugar);
+    EXPECT_EQ(texto(), "") << "the match plays";
+    Pulsar(101);
+    ASSERT_TRUE(p.m_bPausa);
+    EXPECT_EQ(texto(), tx_klbwinhighlights::TX_AYUDA_PAUSA) << "paused";
+    Pulsar(101);
+    EXPECT_EQ(texto(), "") << "playing again";
+    p.AnadirEvento(28, 0, 0);
+    p.ActualizarEstado(true);
+    EXPECT_EQ(texto(), tx_klbwinhighlights::TX_AYUDA_SEGUIR) << "half time";
+    p.ActualizarEstado(false);
+    EXPECT_EQ(texto(), "") << "the second half";
+    p.AnadirEvento(32, 0, 0);
+    p.ActualizarEstado(true);
+    EXPECT_EQ(texto(), tx_klbwinhighlights::TX_AYUDA_FINAL) << "after the final whistle";
+    // It stays over the discs that are raised as they move.
+    CEquipoSim& local = m_sim.m_aEquipos[0];
+    local.m_nNumJugadores = 1;
+    local.m_aJugadores[0].m_Entrada.m_nCamiseta = 4;
+    local.m_aJugadores[0].m_bEnCampo = 1;
+    m_sim.m_pJugadorActual = &local.m_aJugadores[0];
+    p.m_nFase = 2;
+    p.ActualizarEstado(true);
+    p.RefrescarMarcadores();
+    ASSERT_GT(p.GetChildCount(), 0);
+    EXPECT_EQ(p.GetChild(p.GetChildCount() - 1), &p.EtiquetaAyuda()) << "the hint is the top window";
 }
 
 TEST_F(Highlights, DiscsFollowThePlayersAndHideInTheLastPhase)

@@ -216,6 +216,12 @@ std::string CListaSucesos::TextoFila(const CFilaSuceso& fila, const CEquipo* loc
 void CListaSucesos::PaintWindow(CGFXDrawContext& dc)
 {
     CGFXDialog::PaintWindow(dc);
+    // The screen's own background under the rows: the list stands over the pitch view's marks (a
+    // ball or a man beyond the near touchline reaches down here), which it covers as its box does.
+    if (auto* pantalla = dynamic_cast<CKlbGFXDialog*>(GetParent()); pantalla && !pantalla->Fondo().IsEmpty()) {
+        const int dy = pantalla->TieneMarco() ? CKlbGFXDialog::kAltoBarraArriba : 0;
+        dc.DrawBitmap(pantalla->Fondo(), -GetRect().left, dy - GetRect().top);
+    }
     const int desde = GetPosicion() > GetNum() - kFilasVisibles ? GetNum() - kFilasVisibles : GetPosicion();
     dc.SetFont(GetFont());
     dc.SetColorFG(CColor(0, 0, 0));
@@ -372,6 +378,9 @@ int KLBWinHighlights::Init(CRORIridow* padre, CEquipo*, int)
     m_Balon.Create(this, kFueraHighlights, "", 0, 0);
     m_Balon.SetData(static_cast<uintptr_t>(-1));
     m_Balon.CargarFrames();
+    // White on the scoreboard's dark blue.
+    m_Ayuda.Create(this, kFueraHighlights, "", 0, 0, CColor(255, 255, 255), CColor(20, 40, 80));
+    m_Ayuda.SetFont("helneb11");
 
     ActualizarEstado(m_bMostrarJugar);
 
@@ -616,7 +625,54 @@ void KLBWinHighlights::ActualizarEstado(bool mostrarJugar)
     for (auto& puntos : m_aPuntos)
         for (CPunto& p : puntos)
             p = CPunto(0, 0);
+    PonerAyuda();
     RefrescarMarcadores();
+}
+
+void KLBWinHighlights::PonerAyuda()
+{
+    if (!IsCreated() || !m_Ayuda.IsCreated())
+        return;
+    using namespace tx_klbwinhighlights;
+    const char* texto = nullptr;
+    if (m_bMostrarJugar)
+        texto = m_nFase == 6 ? TX_AYUDA_FINAL : (m_nFase == 0 ? TX_AYUDA_SAQUE : TX_AYUDA_SEGUIR);
+    else if (m_bPausa)
+        texto = TX_AYUDA_PAUSA;
+    const CRectangulo rc = RectAyuda();
+    if (!texto) {
+        if (m_Ayuda.GetRect() != kFueraHighlights) {
+            m_Ayuda.Move(kFueraHighlights, false);
+            Invalidate(rc);
+        }
+        return;
+    }
+    // The largest face the text fits in, less a margin on each side; at the smallest, cut.
+    const int ancho = rc.Width() - 8;
+    const char* fuente = FuenteQueCabenOMicro({"helneb11", "helncb12", "helncb10"}, {texto}, ancho);
+    m_Ayuda.SetFont(fuente);
+    m_Ayuda.SetText(TextoQueCabe(texto, *GFXGetFontInfo(fuente), ancho).c_str(), false);
+    m_Ayuda.Move(rc, false);
+    m_Ayuda.MoveToTop(false);
+    Invalidate(rc);
+}
+
+void KLBWinHighlights::PonerControlesEncima()
+{
+    m_Sucesos.MoveToTop(false);
+    for (CBotonListaJugadores& l : m_aListas)
+        if (l.IsCreated())
+            l.MoveToTop(false);
+    // The team and tactic buttons beside the goal lines (a goalkeeper on his line reaches them).
+    for (int lado = 0; lado < 2; ++lado)
+        for (int k = 0; k < 4; ++k) {
+            if (m_aBotonesEquipo[lado][k].IsCreated())
+                m_aBotonesEquipo[lado][k].MoveToTop(false);
+            if (m_aTacticas[lado][k].IsCreated())
+                m_aTacticas[lado][k].MoveToTop(false);
+        }
+    if (m_Ayuda.IsCreated())
+        m_Ayuda.MoveToTop(false);
 }
 
 void KLBWinHighlights::AnadirEvento(int tipo, int lado, int jugador, int minuto)
@@ -786,6 +842,7 @@ void KLBWinHighlights::OnPausa(CRORIridow*)
         m_Rapido.Enable(true);
     }
     m_bPausa = !m_bPausa;
+    PonerAyuda();
 }
 
 void KLBWinHighlights::OnMasLento(CRORIridow*)

@@ -130,6 +130,10 @@ public:
     int Ejecutar(bool sinEspera);
 
     // ---- the pitch view ----
+    // The hint along the foot of the pitch that says how to go on: while the screen waits for the
+    // manager (before the kick-off, at a stop, after the final whistle) and while the summary is
+    // paused; out of sight otherwise.
+    void PonerAyuda();
     void CrearMarcadores();
     void LlenarListasJugadores();
     CPunto CoordenadasRadar(float x, float y) const;
@@ -204,6 +208,9 @@ public:
     CRORIridow& Marca(int lado, int i) { return m_aMarcas[lado][i]; }
     CMarcadorBalon& Balon() { return m_Balon; }
     CGFXStaticControl& EtiquetaA() { return m_EtiquetaA; }
+    CGFXStaticControl& EtiquetaAyuda() { return m_Ayuda; }
+    // Where the hint stands when shown.
+    static CRectangulo RectAyuda() { return CRectangulo(101, 433, 523, 455); }
     const char* TextoFase() const;
 
 private:
@@ -216,6 +223,10 @@ private:
     void EsconderEstela(int lado);
     void CrearBotonesTacticas(int lado);
     void PintarFondo();
+    // The windows that stand over the pitch view or beside it (the incidents list, the player lists'
+    // buttons, the team and tactic buttons, the hint) put back above its discs, names and ball,
+    // which are raised as they move.
+    void PonerControlesEncima();
 
     CEquipo* m_apEquipos[2] = {nullptr, nullptr};
     bool m_bSinEspera = false;
@@ -235,6 +246,7 @@ private:
     CRORIridow m_aMarcas[2][kNumEstela];
     CMarcadorBalon m_Balon;
     CGFXStaticControl m_EtiquetaA;
+    CGFXStaticControl m_Ayuda;
     CCabeceraFechaTitulo m_FechaTitulo;
     CGFXSurface m_aArte[12];  // bot10..13 off/on/alpha
     CGFXSurface m_BotOff, m_BotOn, m_BotOffAlfa, m_BotOnAlfa;

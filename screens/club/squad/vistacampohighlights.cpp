@@ -259,6 +259,9 @@ void KLBWinHighlights::RefrescarMarcadores()
         const CPunto p = CoordenadasRadar(m_pSimulador->m_fReferenciaX, m_pSimulador->m_fReferenciaY);
         m_EtiquetaA.Move(CRectangulo(p.x, p.y, p.x + 16, p.y + 16), false);
     }
+    // A ball or a man beyond the near touchline (out of play, walking off) reaches below the
+    // pitch: the incidents and the lists stay readable over him.
+    PonerControlesEncima();
     Invalidate();
 }
 
