@@ -26,6 +26,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/teclas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/crt.h"
 #include "screens/club/squad/klbwinhighlights.h"
@@ -33,6 +34,9 @@
 #include "simulator/simulador.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_klbwinhighlights.h"
+#include "texts/tablas.h"
+#include "screens/pasoscomunes.h"
+#include "comun/idioma_restaurado.h"
 
 using partido::kLocal;
 using partido::kVisitante;
@@ -623,6 +627,53 @@ TEST_F(Highlights, TheFootOfThePitchSaysHowToGoOn)
     p.RefrescarMarcadores();
     ASSERT_GT(p.GetChildCount(), 0);
     EXPECT_EQ(p.GetChild(p.GetChildCount() - 1), &p.EtiquetaAyuda()) << "the hint is the top window";
+}
+
+// Each language's hints fit the band whole in one of its faces (none is cut with dots).
+TEST_F(Highlights, EveryLanguagesHintsFitTheBandWhole)
+{
+    if (GFXGetFontInfo("helneb11")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts have no width";
+    CIdiomaRestaurado idioma(true);
+    const int ancho = KLBWinHighlights::RectAyuda().Width() - 8;
+    for (int32_t l = textos::kIdiomaEspanol; l <= textos::kIdiomaAleman; ++l) {
+        textos::principal::AplicarIdiomaJuego(l);
+        using namespace tx_klbwinhighlights;
+        for (const char* t : {TX_AYUDA_SAQUE, TX_AYUDA_SEGUIR, TX_AYUDA_FINAL, TX_AYUDA_PAUSA}) {
+            ASSERT_NE(t, nullptr);
+            EXPECT_STRNE(t, "") << "language " << l;
+            const char* fuente = FuenteQueCabenOMicro({"helneb11", "helncb12", "helncb10"}, {t}, ancho);
+            EXPECT_LE(GFXGetFontInfo(fuente)->TextWidth(t), ancho) << "language " << l << ": " << t;
+        }
+    }
+}
+
+// The summary's caption says F1 asks for changes: while the match plays, F1 asks the background
+// run for a substitution stop (it stops for the manager at its next stoppage); not before the
+// kick-off, not with Ctrl, not in another mode.
+TEST_F(Highlights, F1InTheSummaryAsksTheRunToStopForChanges)
+{
+    KLBWinHighlights& p = ConSimulador();
+    p.GFXEvKeyDown(GFX_TECLA_F1, 1, 0);
+    EXPECT_EQ(m_sim.m_bCambioPedido, 0) << "before the kick-off";
+    ASSERT_EQ(CGFXGuion().Click(&p.BotonJugar()).EjecutarModal(p), KLBWinHighlights::kResultadoJugar);
+    CRORIridow::keyboardMap[GFX_TECLA_CTRL] = 1;
+    p.GFXEvKeyDown(GFX_TECLA_F1, 1, 0);
+    CRORIridow::keyboardMap[GFX_TECLA_CTRL] = 0;
+    EXPECT_EQ(m_sim.m_bCambioPedido, 0) << "Ctrl+F1";
+    p.m_nModoPartido = COpcionesPartido::kModoVer3D;
+    p.GFXEvKeyDown(GFX_TECLA_F1, 1, 0);
+    EXPECT_EQ(m_sim.m_bCambioPedido, 0) << "another mode: its window has its own keys";
+    p.m_nModoPartido = COpcionesPartido::kModoRapido;
+    p.GFXEvKeyDown(GFX_TECLA_F1, 1, 0);
+    EXPECT_EQ(m_sim.m_bCambioPedido, 1) << "the summary under way";
+    // A second press keeps the request.
+    p.GFXEvKeyDown(GFX_TECLA_F1, 1, 0);
+    EXPECT_EQ(m_sim.m_bCambioPedido, 1);
+    // The stop it brings: the line-up button opens.
+    p.ActualizarEstado(true);
+    EXPECT_TRUE(p.m_bSustituciones);
+    EXPECT_TRUE(p.BotonEquipo(0, 0).IsEnabled());
 }
 
 TEST_F(Highlights, DiscsFollowThePlayersAndHideInTheLastPhase)

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/equipo.h"
+#include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "screens/club/squad/klbwinhighlights.h"
@@ -336,6 +337,15 @@ void KLBWinHighlights::OnSeguirJugador(CRORIridow* control)
 
 void KLBWinHighlights::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
 {
+    // F1 in the summary, as its caption says: a substitution asked for the human side, so that the
+    // background run stops for the manager at its next stoppage (the line-up opens there).
+    const bool conModificador = CRORIridow::keyboardMap[GFX_TECLA_CTRL] || CRORIridow::keyboardMap[GFX_TECLA_ALT] ||
+                                CRORIridow::keyboardMap[GFX_TECLA_MAYUSCULAS] ||
+                                CRORIridow::keyboardMap[GFX_TECLA_MAYUSCULAS_DER];
+    const int modo = m_nModoPartido >= 0 ? m_nModoPartido : OpcionesPartidoPrincipal().m_nModo;
+    if (tecla == GFX_TECLA_F1 && !conModificador && m_pSimulador && m_bIniciado && !m_bMostrarJugar &&
+        modo == COpcionesPartido::kModoRapido && (Humano(0) || Humano(1)) && m_pSimulador->m_nRolRed == 0)
+        m_pSimulador->MostrarMenuCambio(true);
     if (tecla == 30 && CRORIridow::keyboardMap[GFX_TECLA_CTRL]) {
         m_bEtiquetaA = !m_bEtiquetaA;
         if (m_bEtiquetaA) {
