@@ -131,6 +131,44 @@ TEST_F(EstadoOfertas, TheRowsSummaryAndLatestNoticeRead)
     GFXBorrarFaltasTexto();
 }
 
+// The club under the player's name stands whole in its box: the full name where it fits, the short
+// name where the full one is too long ("Club Atlético Villorrada" ran under the clause).
+TEST_F(EstadoOfertas, TheClubsNameStandsWholeUnderThePlayer)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    const std::vector<CJugador*> r = Rivales(1);
+    CEquipo* club = const_cast<CEquipo*>(ClubPorId(r[0]->m_Contrato.m_nEquipo));
+    ASSERT_NE(club, nullptr);
+    const std::string nombre = club->GetNombre(), corto = club->GetNombreCorto();
+    Hilo(*r[0], 1);
+    struct Caso {
+        const char *completo, *corto, *visto;
+    };
+    const Caso casos[] = {{"Club Atl\xe9tico Villorrada", "Villorrada", "Villorrada"},
+                          {"Villorrada", "Villorr.", "Villorrada"},
+                          {"Real Club Deportivo de Villanueva de la Serena", "Deportivo Villanueva",
+                           "Deportivo Villanueva"}};
+    for (const Caso& c : casos) {
+        club->AsignarNombres(c.completo, c.corto);
+        KLBWinEstadoOfertas p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ASSERT_TRUE(p.Fila(0).IsCreated());
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        bool visto = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            visto = visto || (t.texto == c.visto && t.superficie && GFXTextoVisible(t, *t.superficie));
+        EXPECT_TRUE(visto) << c.completo << ": " << c.visto << " is drawn and shows";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.control.find("CFilaOfertaEstado") != std::string::npos && f.tipo == GFXFaltaTexto::kCortado)
+                ADD_FAILURE() << c.completo << ": " << f.texto << " cut by " << f.pixelesFuera;
+        GFXBorrarFaltasTexto();
+    }
+    club->AsignarNombres(nombre.c_str(), corto.c_str());
+}
+
 TEST_F(EstadoOfertas, OfferOpensTheCardsOffersPageWithTheFlags)
 {
     const std::vector<CJugador*> r = Rivales(2);

@@ -136,8 +136,16 @@ void CFilaJugador::PaintWindow(CGFXDrawContext& dc)
     DibujarBarraSegmentos(dc, CRectangulo(158, 3, 158 + llena.Width(), 3 + llena.Height()), CPunto(14, 0), &llena,
                           &g_EstrellaMiniNegraAlpha[0], &g_EstrellaMiniNegra[1], &g_EstrellaMiniNegraAlpha[1],
                           CRectangulo(), j->MediaBasicas());
+    // The club under the name: its full name where it fits, else its short name, in a smaller face
+    // where even that one does not ("Club Atlético ..." ran under the clause).
+    const CRectangulo rcClub(36, 19, 151, 36);
+    const char* nombreClub = club ? club->GetNombre() : "";
+    if (club && dc.GetFont()->TextWidth(nombreClub) > rcClub.Width() - 1 && *club->GetNombreCorto())
+        nombreClub = club->GetNombreCorto();
+    dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10"}, nombreClub, rcClub.Width()));
     dc.SetColorFG(CColor(0, 36, 67));
-    dc.Text(CRectangulo(36, 19, 151, 36), club ? club->GetNombre() : "", GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(rcClub, nombreClub, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetFont("helncb12");
     if (!m_bContrato) {
         dc.SetColorFG(CColor(0, 32, 42));
         dc.Text(CRectangulo(155, 19, 475, 36), tx_klbwincartera::TEXTO_INFOCONTRATONODISPONIBLE,
