@@ -1,6 +1,9 @@
 // The game-server directory client: opening the link, the fixed-size requests, the answers and the game list.
 #include "online/red/directorio.h"
 
+#include <arpa/inet.h>
+
+#include <cctype>
 #include <cstring>
 
 #include <sodium.h>
@@ -282,7 +285,7 @@ bool CClienteServidorIPs::Login(const char* cuenta, const char* contrasena)
     uint8_t* p = m_aSecreto;
     const CBorradoAlSalir borrado(m_aSecreto, sizeof m_aSecreto);
     p[0] = kDirLogin;
-    if (!CampoDirectorio(p + 1, 40, cuenta, 39) || !CampoDirectorio(p + 41, 61, contrasena, 60)) {
+    if (!CampoDirectorio(p + 1, 40, cuenta, kMaxCuentaDirectorio) || !CampoDirectorio(p + 41, 61, contrasena, 60)) {
         m_bLoginPendiente = false;
         return true;
     }
@@ -312,6 +315,41 @@ bool CClienteServidorIPs::ListaParcial() const
     return m_bListaPendiente && !m_aLista.empty() && m_aLista.size() < m_aLista.front().Total();
 }
 
+bool DireccionIPv4DeHost(uint32_t direccionRed)
+{
+    const uint32_t a = ntohl(direccionRed);
+    const uint32_t primero = a >> 24;
+    return primero != 0 && primero < 224;
+}
+
+bool DireccionPartidaValida(const char* host)
+{
+    if (!host || !*host || std::strlen(host) > 253)
+        return false;
+    in_addr a{};
+    if (::inet_pton(AF_INET, host, &a) == 1)
+        return DireccionIPv4DeHost(a.s_addr);
+    if (::inet_aton(host, &a) != 0)
+        return false;  // a number in another form: the resolver would connect elsewhere than shown
+    size_t etiqueta = 0;
+    char anterior = '.';
+    for (const char* c = host; *c; ++c) {
+        const unsigned char u = static_cast<unsigned char>(*c);
+        if (*c == '.') {
+            if (etiqueta == 0 || anterior == '-')
+                return false;
+            etiqueta = 0;
+        } else if (std::isalnum(u) || (*c == '-' && etiqueta > 0)) {
+            if (u >= 0x80 || ++etiqueta > 63)
+                return false;
+        } else {
+            return false;
+        }
+        anterior = *c;
+    }
+    return anterior != '-' && anterior != '.';
+}
+
 bool CClienteServidorIPs::CopiarListaServidores(std::vector<SServidorPartida>& lista) const
 {
     if (!ListaCompleta() && !ListaParcial())
@@ -328,6 +366,16 @@ bool CClienteServidorIPs::CopiarListaServidores(std::vector<SServidorPartida>& l
             CopiarCampoDirectorio(guid, sizeof guid, r + 20, 40);
             LeerGuidTexto(guid, sizeof guid, s.m_aGuid);
             CopiarCampoDirectorio(s.m_szNombre, sizeof s.m_szNombre, r + 60, 66);
+            for (char* c = s.m_szNombre; *c; ++c)
+                if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7F)
+                    *c = '?';
+            if (!DireccionPartidaValida(s.m_szHost) || s.m_nPuerto == 0) {
+                RegistrarRed("directorio %s:%u: la partida \"%s\" esta en una direccion que no es de nadie (%s, puerto "
+                             "%u): fuera de la lista",
+                             m_szHostRemoto, static_cast<unsigned>(m_nPuertoRemoto), s.m_szNombre, s.m_szHost,
+                             static_cast<unsigned>(s.m_nPuerto));
+                continue;
+            }
             lista.push_back(s);
         }
     }
@@ -412,7 +460,7 @@ bool CClienteServidorIPs::PedirBillete()
 bool CClienteServidorIPs::ComprobarBillete(const char* cuenta, const uint8_t (&billete)[kBytesBillete])
 {
     uint8_t p[41 + kBytesBillete] = {kDirComprobarBillete};
-    if (m_nRol != 1 || m_bBilletePendiente || !CampoDirectorio(p + 1, 40, cuenta, 39))
+    if (m_nRol != 1 || m_bBilletePendiente || !CampoDirectorio(p + 1, 40, cuenta, kMaxCuentaDirectorio))
         return false;
     std::memcpy(p + 41, billete, kBytesBillete);
     m_bBilleteAceptado = false;
@@ -538,12 +586,18 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
         case kDirMejorServidor: {
             m_bMejorPendiente = false;
             const uint32_t puerto = static_cast<uint32_t>(m[5] | (m[6] << 8));
-            m_bMejorEncontrado = puerto != 0;
+            uint32_t dir;
+            std::memcpy(&dir, m + 1, 4);
+            // An address no host has (0.x.x.x connects to this machine) is no server.
+            m_bMejorEncontrado = puerto != 0 && DireccionIPv4DeHost(dir);
             if (m_bMejorEncontrado) {
-                uint32_t dir;
-                std::memcpy(&dir, m + 1, 4);
                 TextoDireccion(dir, m_szMejorServidor, sizeof m_szMejorServidor);
                 m_nPuertoMejor = puerto;
+            } else if (puerto != 0) {
+                char texto[16];
+                TextoDireccion(dir, texto, sizeof texto);
+                RegistrarRed("directorio %s:%u: el mejor servidor que da (%s) no es la direccion de nadie",
+                             m_szHostRemoto, static_cast<unsigned>(m_nPuertoRemoto), texto);
             }
             break;
         }

@@ -43,6 +43,9 @@ inline constexpr uint8_t kRegistroRechazadoDirectorio = 3;
 inline constexpr uint8_t kRegistroOcupadoDirectorio = 4;
 
 inline constexpr int kBytesBillete = 16;
+// The longest account name a login, a user connection and a ticket's check carry (their fields
+// are 40 bytes with the terminator).
+inline constexpr size_t kMaxCuentaDirectorio = 39;
 
 // 16 bytes (a ticket, a GUID) as 32 lowercase hexadecimal digits, and back; false for a text of
 // another form. A user connection carries its ticket so.
@@ -66,6 +69,14 @@ struct SServidorPartida {
     uint8_t m_aGuid[16] = {};
     char m_szNombre[256] = {};
 };
+
+// An address a directory may give for a listed game or its best server, which the client then
+// connects to: a dotted IPv4 address in its plain form that a host can have (not 0.x.x.x, nor
+// multicast or above), or a host name of letters, digits, hyphens and dots. An empty one (the
+// machine's own name), one with spaces or control characters, and a numeric form the resolver reads
+// otherwise than it shows ("0x7f.1", "1.2.3") are none.
+bool DireccionPartidaValida(const char* host);
+bool DireccionIPv4DeHost(uint32_t direccionRed);
 
 // The 16 bytes a GUID text gives: 32 hexadecimal digits, two per byte, high
 // digit first, hyphens and spaces between them allowed. False (bytes zeroed)
@@ -102,6 +113,9 @@ public:
     bool PedirListaServidores();
     bool ListaCompleta() const;
     bool ListaParcial() const;
+    // The games of the list received; a game whose address (DireccionPartidaValida) or port (0) no
+    // one can be sent to is left out, said on the links' log, and control characters in a game's
+    // name show as '?'.
     bool CopiarListaServidores(std::vector<SServidorPartida>& lista) const;
     bool RegistrarUsuario(const char* cuenta, const char* nombre, const char* apellidos, const char* dni,
                           const char* email, const char* contrasena, uint16_t dia, uint16_t mes, uint16_t anio);

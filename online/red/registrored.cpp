@@ -22,6 +22,11 @@ void RegistrarRed(const char* formato, ...)
     va_start(args, formato);
     std::vsnprintf(linea, sizeof linea, formato, args);
     va_end(args);
+    // The lines carry texts peers chose (names, addresses): a control character of theirs would
+    // start a line of its own, or drive the terminal.
+    for (char* c = linea; *c; ++c)
+        if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7F)
+            *c = '?';
     g_pfnRegistroRed(linea);
 }
 

@@ -20,6 +20,8 @@
 #include "texts/tx_klbgfx_dialog.h"
 #include "texts/tx_ventanasonline.h"
 
+static_assert(kMaxCuentaLogin == kMaxCuentaDirectorio, "the windows let type what the directory registers and logs in");
+
 namespace {
 
 CRelojRed g_RelojVentanas;

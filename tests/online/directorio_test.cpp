@@ -145,6 +145,85 @@ TEST_F(DirectorioCrudo, EntradasFueraDeLimitesCierranElEnlace)
     }
 }
 
+// The client connects where the list says: a game at an address no host has, or whose numeric form
+// the resolver reads as another address than the one shown, is not offered; a name's control
+// characters do not reach the screen.
+TEST_F(DirectorioCrudo, UnaPartidaEnUnaDireccionQueNoEsDeNadieNoSeLista)
+{
+    static std::string registro;
+    registro.clear();
+    struct SRegistro {
+        SRegistro() { PonerRegistroRed([](const char* l) { registro += std::string(l) + "\n"; }); }
+        ~SRegistro() { PonerRegistroRed(nullptr); }
+    } guarda;
+    const char* kGuid = "00112233-4455-6677-8899-AABBCCDDEEFF";
+    const struct {
+        const char* host;
+        uint16_t puerto;
+        bool listada;
+    } kCasos[] = {
+        {"10.0.0.1", 7000, true},
+        {"servidor-1.lan", 7000, true},
+        {"", 7000, false},           // the resolver takes it as this machine's own name
+        {"10.0.0.1", 0, false},
+        {"0.0.0.0", 7000, false},    // connects to this machine
+        {"0.1.2.3", 7000, false},
+        {"224.0.0.1", 7000, false},  // multicast
+        {"255.255.255.255", 7000, false},
+        {"0x7f.1", 7000, false},     // read as 127.0.0.1
+        {"1.2.3", 7000, false},      // read as 1.2.0.3
+        {"10.0.0.1 x", 7000, false},
+        {"10.0.0.1\n9.9.9.9", 7000, false},
+        {"-a.lan", 7000, false},
+        {"a..lan", 7000, false},
+    };
+    Abrir(2);
+    ASSERT_TRUE(m_Cliente.PedirListaServidores());
+    const size_t n = std::size(kCasos);
+    const uint32_t total = static_cast<uint32_t>((n + 4) / 5);
+    std::vector<std::string> esperadas;
+    for (uint32_t e = 0; e < total; ++e) {
+        std::vector<SJuegoLista> juegos;
+        for (size_t i = e * 5; i < n && i < e * 5 + 5; ++i) {
+            juegos.push_back({kCasos[i].host, kCasos[i].puerto, kGuid, "g" + std::to_string(i) + "\x1b[2J"});
+            if (kCasos[i].listada)
+                esperadas.push_back(std::string(kCasos[i].host) + " g" + std::to_string(i) + "?[2J");
+        }
+        Contestar(EntradaListaJuegos(e, total, juegos));
+    }
+    ASSERT_TRUE(m_Cliente.ListaCompleta());
+    std::vector<SServidorPartida> lista;
+    ASSERT_TRUE(m_Cliente.CopiarListaServidores(lista));
+    std::vector<std::string> vistas;
+    for (const SServidorPartida& s : lista)
+        vistas.push_back(std::string(s.m_szHost) + " " + s.m_szNombre);
+    EXPECT_EQ(vistas, esperadas);
+    // Each game left out is said once, with the directory, on a line of its own.
+    for (size_t i = 0; i < n; ++i) {
+        if (!kCasos[i].listada) {
+            EXPECT_NE(registro.find("la partida \"g" + std::to_string(i) + "?[2J\""), std::string::npos) << i;
+        }
+    }
+    EXPECT_NE(registro.find("directorio 127.0.0.1:"), std::string::npos);
+    EXPECT_EQ(registro.find('\x1b'), std::string::npos);
+    EXPECT_EQ(std::count(registro.begin(), registro.end(), '\n'),
+              std::count_if(std::begin(kCasos), std::end(kCasos), [](const auto& c) { return !c.listada; }));
+
+    // Nor is a best server at such an address.
+    registro.clear();
+    ASSERT_TRUE(m_Cliente.PedirMejorServidor());
+    Contestar({7, 0, 0, 0, 0, 0x61, 0x1E});
+    EXPECT_FALSE(m_Cliente.GetMejorServidorEncontrado());
+    EXPECT_NE(registro.find("0.0.0.0"), std::string::npos);
+    ASSERT_TRUE(m_Cliente.PedirMejorServidor());
+    Contestar({7, 224, 0, 0, 1, 0x61, 0x1E});
+    EXPECT_FALSE(m_Cliente.GetMejorServidorEncontrado());
+    ASSERT_TRUE(m_Cliente.PedirMejorServidor());
+    Contestar({7, 10, 0, 0, 1, 0x61, 0x1E});
+    EXPECT_TRUE(m_Cliente.GetMejorServidorEncontrado());
+    EXPECT_STREQ(m_Cliente.GetMejorServidor(), "10.0.0.1");
+}
+
 TEST_F(DirectorioCrudo, LoginConIdentificadorDe40NoSeEnvia)
 {
     Abrir(2);
@@ -473,6 +552,54 @@ TEST_F(DirectorioLocal, RegistroLoginContrasenaListaYConsulta)
     otro.Login("ana", "nueva-clave");
     ASSERT_TRUE(Esperar([&] { return otro.LoginRespondido(); }, otro));
     EXPECT_TRUE(otro.LoginAceptado());
+}
+
+// A registration's account name is one the store can write back on its own line and that a login
+// and a game's ticket carry whole: a longer one would make an account nobody can ever use.
+TEST_F(DirectorioLocal, UnaCuentaSoloSeRegistraSiSuLoginYSuBilleteLaLlevanEntera)
+{
+    const std::string larga39(kMaxCuentaDirectorio, 'a');
+    const struct {
+        std::string cuenta;
+        bool aceptada;
+    } kCasos[] = {
+        {larga39 + "b", false},          // one past what a login carries
+        {std::string(128, 'c'), false},  // the field's whole length
+        {"ana:1", false},                // would split its line in the store
+        {"ana\nbea", false},
+        {"ana\x1b[2J", false},
+        {"ana\x7f", false},
+        {larga39, true},
+        {"../../cuentas.txt", true},     // a name only: the store is one file whatever it says
+    };
+    CClienteServidorIPs u;
+    Abrir(u, 2);
+    for (const auto& c : kCasos) {
+        ASSERT_TRUE(u.RegistrarUsuario(c.cuenta.c_str(), "Ana", "Prieto", "1", "a@b.c", "clave", 1, 2, 1990));
+        ASSERT_TRUE(Esperar([&] { return u.RegistroRespondido(); }, u));
+        EXPECT_EQ(u.RegistroAceptado(), c.aceptada) << c.cuenta;
+    }
+    std::ifstream f(m_Carpeta / "cuentas.txt");
+    std::vector<std::string> lineas;
+    for (std::string l; std::getline(f, l);)
+        lineas.push_back(l.substr(0, l.find(':')));
+    std::sort(lineas.begin(), lineas.end());
+    EXPECT_EQ(lineas, (std::vector<std::string>{"../../cuentas.txt", larga39}));
+
+    // The longest accepted name logs in and its ticket admits it to a listed game.
+    u.Login(larga39.c_str(), "clave");
+    ASSERT_TRUE(Esperar([&] { return u.LoginRespondido(); }, u));
+    ASSERT_TRUE(u.LoginAceptado());
+    ASSERT_TRUE(u.TieneBillete());
+    uint8_t billete[kBytesBillete];
+    std::memcpy(billete, u.Billete(), kBytesBillete);
+    CClienteServidorIPs servidor;
+    Abrir(servidor, 1);
+    ASSERT_TRUE(servidor.AnunciarAnfitrion("0123456789ABCDEF0123456789ABCDE0"));
+    ASSERT_TRUE(servidor.ComprobarBillete(larga39.c_str(), billete));
+    ASSERT_TRUE(Esperar([&] { return servidor.BilleteLibre(); }, servidor));
+    EXPECT_TRUE(servidor.BilleteAceptado());
+    EXPECT_EQ(servidor.CuentaBillete(), larga39);
 }
 
 TEST_F(DirectorioLocal, MejorServidorYPeticionDesconocida)

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "online/red/directorio.h"
 #include "platform/win/ficheros.h"
 
 CCuentasDirectorio::CCuentasDirectorio(std::string fichero, bool rapido) : m_sFichero(std::move(fichero)), m_bRapido(rapido)
@@ -24,6 +25,11 @@ bool CCuentasDirectorio::CuentaValida(const std::string& cuenta)
         if (c < 0x20 || c == 0x7F || c == ':')
             return false;
     return true;
+}
+
+bool CCuentasDirectorio::CuentaRegistrable(const std::string& cuenta)
+{
+    return CuentaValida(cuenta) && cuenta.size() <= kMaxCuentaDirectorio;
 }
 
 bool CCuentasDirectorio::Cargar()
@@ -68,7 +74,7 @@ bool CCuentasDirectorio::Hash(const char* contrasena, std::string& hash) const
 
 bool CCuentasDirectorio::Crear(const std::string& cuenta, const char* contrasena)
 {
-    if (!CuentaValida(cuenta) || Existe(cuenta) || !contrasena)
+    if (!CuentaRegistrable(cuenta) || Existe(cuenta) || !contrasena)
         return false;
     std::string hash;
     if (!Hash(contrasena, hash))

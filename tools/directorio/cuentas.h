@@ -19,8 +19,11 @@ public:
     // Password hashes made or checked so far (each costs the hash's time and memory).
     size_t NumHashes() const { return m_nHashes; }
 
-    // An identifier the store accepts: 1 to 128 printable characters, no ':'.
+    // An identifier the store keeps: 1 to 128 printable characters, no ':'.
     static bool CuentaValida(const std::string& cuenta);
+    // An identifier a new account may take: one the store keeps that a login and a game's ticket
+    // can carry whole (kMaxCuentaDirectorio), so that the account can be used once registered.
+    static bool CuentaRegistrable(const std::string& cuenta);
 
 private:
     bool Guardar() const;

@@ -350,7 +350,7 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
             char clave[130] = {};
             std::memcpy(clave, m + 472, 129);
             uint8_t codigo = kRegistroRechazadoDirectorio;
-            if (RegistroAceptable(m) && CCuentasDirectorio::CuentaValida(cuenta) && !m_Cuentas.Existe(cuenta)) {
+            if (RegistroAceptable(m) && CCuentasDirectorio::CuentaRegistrable(cuenta) && !m_Cuentas.Existe(cuenta)) {
                 if (RegistroPermitido(e.m_nDireccion)) {
                     codigo = m_Cuentas.Crear(cuenta, clave) ? kRegistroAceptadoDirectorio : kRegistroRechazadoDirectorio;
                     hash = true;
