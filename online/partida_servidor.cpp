@@ -33,6 +33,23 @@ std::string NombreCampoServidor(const char* campo, size_t tam)
     return std::string(campo, strnlen(campo, tam - 1));
 }
 
+bool TieneControlServidor(const std::string& texto)
+{
+    return std::any_of(texto.begin(), texto.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+// A chat line as the other users get it: a control character of its sender's would start a line
+// of its own on their screens (a line under another manager's name) or drive their terminal.
+std::string TextoChatServidor(const char* campo, size_t tam)
+{
+    std::string t = NombreCampoServidor(campo, tam);
+    for (char& c : t)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return t;
+}
+
 const CEquipo* EquipoServidor(uint32_t id)
 {
     CListaEquipos* l = CContextoJuego::m_pListaEquipos;
@@ -442,7 +459,7 @@ void CPartidaOnline::RelevarChat()
         const std::string manager = dueno->m_szManager;
         CVTDAChatMsg r;
         r.m_nEquipo = c->m_nEquipo;
-        const std::string texto = "<" + manager + "> " + NombreCampoServidor(c->m_szTexto, sizeof c->m_szTexto);
+        const std::string texto = "<" + manager + "> " + TextoChatServidor(c->m_szTexto, sizeof c->m_szTexto);
         std::strncpy(r.m_szTexto, texto.c_str(), 255);
         for (const CUsuarioBD& u : m_pBD->Usuarios()) {
             if (u.m_nId == de)
@@ -505,6 +522,8 @@ void CPartidaOnline::ServirSelectEquipo()
         return;
     const uint32_t equipo = m->m_nEquipo;
     const std::string manager = NombreCampoServidor(m->m_szManager, sizeof m->m_szManager);
+    // Every user sees the managers' names (tables, chat): one with a control character is refused.
+    const bool nombreValido = !manager.empty() && !TieneControlServidor(manager);
     const bool tope = EquiposDe(de) >= kMaxEquiposCliente;
     bool equipoUsado = false, nombreUsado = false;
     for (const CUsuarioPartida& u : m_aUsuarios)
@@ -518,7 +537,7 @@ void CPartidaOnline::ServirSelectEquipo()
     CVTDASelectEquipo r;
     r.m_nEquipo = static_cast<uint16_t>(equipo);
     char linea[256];
-    if (!equipoUsado && !nombreUsado && !tope && admitido != m_aAdmitidos.end() && !manager.empty()) {
+    if (!equipoUsado && !nombreUsado && !tope && admitido != m_aAdmitidos.end() && nombreValido) {
         lstrcpyA(r.m_szManager, manager.c_str());
         m_pCanal->Enviar(&r, &de);
         CUsuarioPartida u;
@@ -536,7 +555,7 @@ void CPartidaOnline::ServirSelectEquipo()
     }
     r.m_bEquipoUsado = equipoUsado;
     r.m_bNombreUsado = nombreUsado;
-    r.m_bRechazado = tope || admitido == m_aAdmitidos.end() || manager.empty();
+    r.m_bRechazado = tope || admitido == m_aAdmitidos.end() || !nombreValido;
     m_pCanal->Enviar(&r, &de);
     if (equipoUsado)
         std::snprintf(linea, sizeof linea, "*** SE INTENTO ELEGIR UN EQUIPO YA USADO (%s) ***",
@@ -545,7 +564,10 @@ void CPartidaOnline::ServirSelectEquipo()
         std::snprintf(linea, sizeof linea, "*** SE INTENTO ENTRAR CON UN NOMBRE YA USADO (%s) ***", manager.c_str());
     else
         std::snprintf(linea, sizeof linea, "*** SELECCION RECHAZADA (%s): %s ***", NombreEquipoServidor(equipo),
-                      tope ? "LIMITE DE EQUIPOS" : "USUARIO NO ADMITIDO");
+                      tope                               ? "LIMITE DE EQUIPOS"
+                      : admitido == m_aAdmitidos.end()   ? "USUARIO NO ADMITIDO"
+                      : manager.empty()                  ? "NOMBRE VACIO"
+                                                         : "NOMBRE CON CARACTERES DE CONTROL");
     Log(linea);
 }
 
@@ -632,6 +654,9 @@ void CPartidaOnline::ServirCambiarNombre()
     } else if (nuevo.empty()) {
         r.m_bRechazado = true;  // a manager without a name could not be told apart
         Log("*** NOMBRE VACIO: CAMBIO RECHAZADO ***");
+    } else if (TieneControlServidor(nuevo)) {
+        r.m_bRechazado = true;
+        Log("*** NOMBRE CON CARACTERES DE CONTROL: CAMBIO RECHAZADO ***");
     } else {
         std::strncpy(r.m_szNombre, nuevo.c_str(), sizeof r.m_szNombre - 1);
         LogF("*** NOMBRE CAMBIADO CORRECTAMENTE: %s POR %s", u->m_szManager, nuevo.c_str());

@@ -580,6 +580,17 @@ TEST_F(PartidaOnline, BorrarCambiarNombreYEntrarEnTemporadaSoloConLosEquiposProp
     ASSERT_TRUE(a && b);
     Elegir(*a, 3, "Ana");
     Elegir(*a, 4, "Ana de los Montes Altos");  // 23 characters
+    // Every user sees the managers' names: one with a control character is refused.
+    for (const char* nombre : {"Bea\n", "\x1b[31mBea", "Be\x7f"}) {
+        CVTDASelectEquipo s;
+        s.m_nEquipo = 5;
+        std::strcpy(s.m_szManager, nombre);
+        auto r = Pedir<CVTDASelectEquipo>(*b, s);
+        ASSERT_NE(r, nullptr) << nombre;
+        EXPECT_TRUE(r->m_bRechazado) << nombre;
+        EXPECT_TRUE(EnLog("*** SELECCION RECHAZADA (Club 5): NOMBRE CON CARACTERES DE CONTROL ***")) << nombre;
+    }
+    EXPECT_EQ(m_pServidor->Usuarios().size(), 2u);
     Elegir(*b, 5, "Bea");
     ASSERT_EQ(m_pServidor->Usuarios().size(), 3u);
 
@@ -613,6 +624,8 @@ TEST_F(PartidaOnline, BorrarCambiarNombreYEntrarEnTemporadaSoloConLosEquiposProp
           SCambio{a.get(), 3, "Ana de los Montes Altos", true, false, "*** EL NOMBRE PEDIDO YA ESTA SIENDO USADO ***"},
           SCambio{b.get(), 3, "Intrusa", false, true, "NO ES PROPIETARIO DEL EQUIPO DEL JUGADOR A CAMBIAR NOMBRE ***"},
           SCambio{a.get(), 3, "", false, true, "NOMBRE VACIO"},
+          SCambio{a.get(), 3, "Ana\nBea", false, true, "NOMBRE CON CARACTERES DE CONTROL: CAMBIO RECHAZADO"},
+          SCambio{a.get(), 3, "Ana\x1b[2J", false, true, "NOMBRE CON CARACTERES DE CONTROL: CAMBIO RECHAZADO"},
           SCambio{a.get(), 3, "Ana Primera", false, false, "*** NOMBRE CAMBIADO CORRECTAMENTE: Ana POR Ana Primera"}}) {
         CVTDACambiarNombreJugador p;
         p.m_nEquipo = c.equipo;
@@ -1022,6 +1035,8 @@ TEST_F(PartidaOnline, UnaLineaDeChatSoloSeReleaPorElClubDeQuienLaEnvia)
         {"Ana's own club", 3, "hola", {"<Ana> hola"}, false},
         {"Bea's club", 4, "soy Bea", {}, true},
         {"a club nobody holds", 5, "soy nadie", {}, true},
+        // A line break would put a line of the sender's under another manager's name.
+        {"control characters", 3, "hola\n<Bea> me rindo\x1b[2J", {"<Ana> hola?<Bea> me rindo?[2J"}, false},
     };
     const uint32_t servidor = 1;
     for (const SCaso& c : casos) {
