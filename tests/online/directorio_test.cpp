@@ -684,6 +684,46 @@ TEST_F(DirectorioLocal, UnBilleteValeUnaVezParaSuCuentaUnMinutoYSoloLoCompruebaU
     EXPECT_EQ(m_pDirectorio->NumBilletes(), 0u) << "spent and old tickets are forgotten";
 }
 
+// One account asking for ticket after ticket pushes only its own oldest out of the directory's
+// store: the ticket another user got at login still admits her to the game.
+TEST_F(DirectorioLocal, QuienPideBilleteTrasBilleteNoEchaLosDeOtraCuenta)
+{
+    CClienteServidorIPs ana, bea;
+    ASSERT_NO_FATAL_FAILURE(AbrirConAna(ana, "clave-de-ana"));
+    ana.Login("ana", "clave-de-ana");
+    ASSERT_TRUE(Esperar([&] { return ana.LoginRespondido() && ana.LoginAceptado(); }, ana));
+    uint8_t deAna[kBytesBillete];
+    std::memcpy(deAna, ana.Billete(), kBytesBillete);
+
+    Abrir(bea, 2);
+    ASSERT_TRUE(bea.RegistrarUsuario("bea", "Bea", "Prieto", "1", "b@b.c", "clave-de-bea", 1, 2, 1990));
+    ASSERT_TRUE(Esperar([&] { return bea.RegistroRespondido() && bea.RegistroAceptado(); }, bea));
+    bea.Login("bea", "clave-de-bea");
+    ASSERT_TRUE(Esperar([&] { return bea.LoginRespondido() && bea.LoginAceptado(); }, bea));
+    std::vector<std::vector<uint8_t>> deBea;
+    for (size_t i = 0; i < CDirectorioLocal::kMaxBilletes + 8; ++i) {
+        ASSERT_TRUE(bea.PedirBillete()) << i;
+        ASSERT_TRUE(Esperar([&] { return bea.TieneBillete(); }, bea)) << i;
+        deBea.emplace_back(bea.Billete(), bea.Billete() + kBytesBillete);
+    }
+    EXPECT_EQ(m_pDirectorio->NumBilletes(), CDirectorioLocal::kMaxBilletesCuenta + 1);
+
+    CClienteServidorIPs servidor;
+    Abrir(servidor, 1);
+    ASSERT_TRUE(servidor.AnunciarAnfitrion("0123456789ABCDEF0123456789ABCDE0"));
+    auto comprobar = [&](const char* cuenta, const uint8_t* b) {
+        uint8_t billete[kBytesBillete];
+        std::memcpy(billete, b, kBytesBillete);
+        EXPECT_TRUE(servidor.ComprobarBillete(cuenta, billete));
+        EXPECT_TRUE(Esperar([&] { return servidor.BilleteLibre(); }, servidor));
+        return servidor.BilleteAceptado();
+    };
+    EXPECT_TRUE(comprobar("ana", deAna));
+    EXPECT_TRUE(comprobar("bea", deBea.back().data())) << "her newest";
+    EXPECT_FALSE(comprobar("bea", deBea[deBea.size() - 1 - CDirectorioLocal::kMaxBilletesCuenta].data()))
+        << "pushed out by her own newer ones";
+}
+
 TEST_F(DirectorioLocal, LosLoginsFallidosFrenanSoloEsaCuentaDesdeEsaDireccion)
 {
     CRelojPrueba reloj;

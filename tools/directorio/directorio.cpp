@@ -237,6 +237,9 @@ void CDirectorioLocal::DarBillete(SEnlace& e)
 {
     const uint32_t ahora = m_Reloj.Ahora();
     std::erase_if(m_aBilletes, [&](const SBillete& b) { return ahora - b.m_nDado >= kVigenciaBillete; });
+    const auto propio = [&](const SBillete& b) { return b.m_sCuenta == e.m_sCuenta; };
+    if (static_cast<size_t>(std::count_if(m_aBilletes.begin(), m_aBilletes.end(), propio)) >= kMaxBilletesCuenta)
+        m_aBilletes.erase(std::find_if(m_aBilletes.begin(), m_aBilletes.end(), propio));  // the oldest comes first
     if (m_aBilletes.size() >= kMaxBilletes)
         m_aBilletes.erase(m_aBilletes.begin());
     SBillete b;

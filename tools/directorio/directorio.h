@@ -52,6 +52,9 @@ public:
     // A ticket is good for one admission within this long of being handed out.
     static constexpr uint32_t kVigenciaBillete = 60000;
     static constexpr size_t kMaxBilletes = 4096;
+    // Tickets an account holds at once: a new one beyond drops its own oldest, so that an account
+    // asking for ticket after ticket cannot push the other accounts' tickets out of the store.
+    static constexpr size_t kMaxBilletesCuenta = 4;
     // Failed logins of one account from one address: from the kFallosLibres-th on, the next try of
     // that account from that address waits kEsperaFallo ms, doubling with each failure up to
     // kMaxEsperaFallo; forgotten kVentanaFallos after the last failure.
