@@ -724,6 +724,59 @@ TEST_F(DirectorioLocal, QuienPideBilleteTrasBilleteNoEchaLosDeOtraCuenta)
         << "pushed out by her own newer ones";
 }
 
+// Failing the logins of thousands of made-up accounts from one address cannot push out the count
+// of the account being guessed from there: the table keeps what holds a wait, and the address's
+// new accounts wait as failed ones; another address is not slowed.
+TEST_F(DirectorioLocal, LosFallosDeMilesDeCuentasNoBorranLaCuentaDeUnaCuentaAdivinada)
+{
+    CRelojPrueba reloj;
+    m_pDirectorio->PonerReloj(reloj.Reloj());
+    int respuestas = 0;
+    m_pDirectorio->PonerEscuchaRespuestas(
+        [](void* c, const uint8_t* r, int bytes) {
+            if (bytes > 0 && r[0] == kDirLoginRespuesta)
+                ++*static_cast<int*>(c);
+        },
+        &respuestas);
+    uint32_t desde = 0, otra = 0;
+    ASSERT_TRUE(ResolverHost("127.0.0.1", desde));
+    ASSERT_TRUE(ResolverHost("127.0.0.2", otra));
+    // One login of `cuenta` with a wrong key on a link from `direccion`: whether it was answered
+    // now (a login that must wait stays in the link's input, and is dropped here).
+    auto fallar = [&](uint32_t direccion, const std::string& cuenta) {
+        CDirectorioLocal::SEnlace e;
+        e.m_nDireccion = direccion;
+        e.m_aEntrada.assign(102, 0);
+        e.m_aEntrada[0] = kDirLogin;
+        std::memcpy(&e.m_aEntrada[1], cuenta.data(), cuenta.size());
+        std::memcpy(&e.m_aEntrada[41], "mala", 4);
+        const int antes = respuestas;
+        m_pDirectorio->ConsumirPeticiones(e);
+        return respuestas > antes;
+    };
+    // "ana" guessed from 127.0.0.1 until her next try waits 8 s.
+    for (int i = 0; i < CDirectorioLocal::kFallosLibres + 4; ++i) {
+        reloj.m_nAhora += CDirectorioLocal::kMaxEsperaFallo;
+        ASSERT_TRUE(fallar(desde, "ana")) << i;
+    }
+    ASSERT_FALSE(fallar(desde, "ana"));
+    // Then made-up accounts from there, the clock still, until one is held back too.
+    size_t inventadas = 0;
+    while (inventadas < CDirectorioLocal::kMaxParesFallos + 8 && fallar(desde, "bot" + std::to_string(inventadas)))
+        ++inventadas;
+    EXPECT_LT(inventadas, CDirectorioLocal::kMaxParesFallos + 8) << "new accounts from the address wait";
+    EXPECT_GE(inventadas, CDirectorioLocal::kMaxParesFallos - 1);
+    EXPECT_FALSE(fallar(desde, "ana")) << "her count was kept";
+    reloj.m_nAhora += CDirectorioLocal::kMaxEsperaFallo - 1;
+    EXPECT_FALSE(fallar(desde, "ana"));
+    reloj.m_nAhora += 1;
+    EXPECT_TRUE(fallar(desde, "ana")) << "her wait is over";
+    // Another address tries "ana" and new accounts at once.
+    EXPECT_TRUE(fallar(otra, "ana"));
+    EXPECT_TRUE(fallar(otra, "bea"));
+    m_pDirectorio->PonerEscuchaRespuestas(nullptr, nullptr);
+}
+
 TEST_F(DirectorioLocal, LosLoginsFallidosFrenanSoloEsaCuentaDesdeEsaDireccion)
 {
     CRelojPrueba reloj;

@@ -185,35 +185,89 @@ bool RegistroAceptable(const uint8_t* m)
 
 }  // namespace
 
+namespace {
+
+// The wait a record of failures imposes on the next try at `ahora` (0 when none).
+uint32_t EsperaFallos(int fallos, uint32_t ultimo, uint32_t ahora)
+{
+    if (fallos < CDirectorioLocal::kFallosLibres)
+        return 0;
+    const int pasos = fallos - CDirectorioLocal::kFallosLibres;
+    const uint32_t espera = pasos >= 4 ? CDirectorioLocal::kMaxEsperaFallo
+                                       : std::min(CDirectorioLocal::kMaxEsperaFallo, CDirectorioLocal::kEsperaFallo << pasos);
+    const uint32_t pasado = ahora - ultimo;
+    return pasado >= espera ? 0 : espera - pasado;
+}
+
+}  // namespace
+
 uint32_t CDirectorioLocal::EsperaLogin(const std::string& cuenta, uint32_t direccion)
 {
     const uint32_t ahora = m_Reloj.Ahora();
     const auto it = m_aFallos.find({cuenta, direccion});
-    if (it == m_aFallos.end())
-        return 0;
+    if (it == m_aFallos.end()) {
+        const auto d = m_aDesbordadas.find(direccion);
+        if (d == m_aDesbordadas.end())
+            return 0;
+        if (ahora - d->second.m_nUltimo >= kVentanaFallos) {
+            m_aDesbordadas.erase(d);
+            return 0;
+        }
+        return EsperaFallos(kFallosLibres, d->second.m_nUltimo, ahora);
+    }
     if (ahora - it->second.m_nUltimo >= kVentanaFallos) {
         m_aFallos.erase(it);
         return 0;
     }
-    if (it->second.m_nFallos < kFallosLibres)
-        return 0;
-    const int pasos = it->second.m_nFallos - kFallosLibres;
-    const uint32_t espera = pasos >= 4 ? kMaxEsperaFallo : std::min(kMaxEsperaFallo, kEsperaFallo << pasos);
-    const uint32_t pasado = ahora - it->second.m_nUltimo;
-    return pasado >= espera ? 0 : espera - pasado;
+    return EsperaFallos(it->second.m_nFallos, it->second.m_nUltimo, ahora);
 }
 
 void CDirectorioLocal::AnotarFallo(const std::string& cuenta, uint32_t direccion)
 {
     const uint32_t ahora = m_Reloj.Ahora();
-    // Keep the map small: forget pairs whose last failure is old.
-    if (m_aFallos.size() >= 4096)
-        std::erase_if(m_aFallos, [&](const auto& f) { return ahora - f.second.m_nUltimo >= kVentanaFallos; });
-    if (m_aFallos.size() >= 4096)
-        m_aFallos.erase(std::min_element(m_aFallos.begin(), m_aFallos.end(), [](const auto& x, const auto& y) {
-            return x.second.m_nUltimo < y.second.m_nUltimo;
-        }));
+    const auto viejo = [&](const auto& f) { return ahora - f.second.m_nUltimo >= kVentanaFallos; };
+    std::erase_if(m_aDesbordadas, viejo);
+    const auto d = m_aDesbordadas.find(direccion);
+    const bool desbordada = d != m_aDesbordadas.end();
+    if (desbordada)
+        d->second.m_nUltimo = ahora;
+    const auto par = m_aFallos.find({cuenta, direccion});
+    if (par == m_aFallos.end() && m_aFallos.size() >= kMaxParesFallos)
+        std::erase_if(m_aFallos, viejo);
+    if (par == m_aFallos.end() && m_aFallos.size() >= kMaxParesFallos) {
+        // Room from the address with the most pairs (the one failing the logins of so many
+        // accounts), a pair of its that holds no wait first, its oldest; the address is marked.
+        std::map<uint32_t, size_t> porDireccion;
+        for (const auto& f : m_aFallos)
+            ++porDireccion[f.first.second];
+        const uint32_t mayor = std::max_element(porDireccion.begin(), porDireccion.end(), [](const auto& x, const auto& y) {
+                                   return x.second < y.second;
+                               })->first;
+        auto fuera = m_aFallos.end();
+        for (auto it = m_aFallos.begin(); it != m_aFallos.end(); ++it) {
+            if (it->first.second != mayor)
+                continue;
+            const bool espera = it->second.m_nFallos >= kFallosLibres;
+            const bool esperaFuera = fuera != m_aFallos.end() && fuera->second.m_nFallos >= kFallosLibres;
+            if (fuera == m_aFallos.end() || (esperaFuera && !espera) ||
+                (espera == esperaFuera && ahora - it->second.m_nUltimo > ahora - fuera->second.m_nUltimo))
+                fuera = it;
+        }
+        m_aFallos.erase(fuera);
+        if (m_aDesbordadas.size() >= kMaxParesFallos && !m_aDesbordadas.count(mayor))
+            m_aDesbordadas.erase(std::min_element(m_aDesbordadas.begin(), m_aDesbordadas.end(), [&](const auto& x, const auto& y) {
+                return ahora - x.second.m_nUltimo > ahora - y.second.m_nUltimo;
+            }));
+        SFallos& marca = m_aDesbordadas[mayor];
+        marca.m_nFallos = kFallosLibres;
+        marca.m_nUltimo = ahora;
+        RegistrarRed("directorio: logins fallidos de demasiadas cuentas desde una direccion: las cuentas nuevas desde "
+                     "ella esperan");
+    }
+    const bool nuevo = par == m_aFallos.end();
     SFallos& f = m_aFallos[{cuenta, direccion}];
+    if (nuevo && (desbordada || m_aDesbordadas.count(direccion)))
+        f.m_nFallos = kFallosLibres - 1;  // tried as one that had failed kFallosLibres times
     ++f.m_nFallos;
     f.m_nUltimo = ahora;
 }

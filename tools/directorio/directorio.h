@@ -62,6 +62,7 @@ public:
     static constexpr uint32_t kEsperaFallo = 1000;
     static constexpr uint32_t kMaxEsperaFallo = 8000;
     static constexpr uint32_t kVentanaFallos = 300000;
+    static constexpr size_t kMaxParesFallos = 4096;  // account and address pairs kept
     // Registrations: per address within kVentanaRegistros, and the password hashes they may cost in
     // all within a second (beyond, refused as busy); logins are never held behind them.
     static constexpr size_t kMaxRegistrosPorDireccion = 3;
@@ -143,6 +144,12 @@ private:
         uint32_t m_nUltimo = 0;
     };
     std::map<std::pair<std::string, uint32_t>, SFallos> m_aFallos;
+    // Addresses whose failures overflowed the table above (one address failing the logins of
+    // thousands of accounts): its pairs made room, and from then on, within kVentanaFallos of its
+    // last failure, an account without a pair of its own from there is tried as one that has failed
+    // kFallosLibres times. Without it, failing logins of made-up accounts pushed an account's own
+    // count out and gave its guesser new free tries.
+    std::map<uint32_t, SFallos> m_aDesbordadas;
     uint32_t EsperaLogin(const std::string& cuenta, uint32_t direccion);
     void AnotarFallo(const std::string& cuenta, uint32_t direccion);
     std::map<uint32_t, std::vector<uint32_t>> m_aRegistros;  // registration times by address
