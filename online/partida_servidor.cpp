@@ -310,12 +310,8 @@ void CPartidaOnline::ServirUserConnect()
             ResponderConexion(de, "", false);
             continue;
         }
-        const bool pendiente = std::any_of(m_aPendientesAdmision.begin(), m_aPendientesAdmision.end(),
-                                           [&](const CAdmisionUsuario& a) { return nombre == a.m_szUsuario; });
-        if (pendiente) {
-            Desconectar(de);
-            continue;
-        }
+        // Another link's request under the same name waiting for the directory does not turn this
+        // one away: anybody may claim a name, and only the tickets tell the account's own link.
         const auto it = std::find_if(m_aUsuarios.begin(), m_aUsuarios.end(),
                                      [&](const CUsuarioPartida& u) { return nombre == u.m_szUsuario; });
         if (it != m_aUsuarios.end() && !EsUsuarioServidor(it->m_nEquipo)) {
@@ -391,6 +387,14 @@ void CPartidaOnline::RespuestaAdmision()
                 }
                 else
                     Desconectar(a.m_nId);
+                continue;
+            }
+            if (aceptado && std::any_of(m_aAdmitidos.begin(), m_aAdmitidos.end(), [&](const CAdmisionUsuario& x) {
+                    return std::strcmp(x.m_szUsuario, a.m_szUsuario) == 0;
+                })) {
+                // Admitted on another link meanwhile (a second ticket of the account): the newcomer loses.
+                LogF("*** %s YA ESTA ADMITIDO EN OTRO ENLACE: JUGADOR %u FUERA ***", a.m_szUsuario, a.m_nId);
+                Desconectar(a.m_nId);
                 continue;
             }
             ResponderConexion(a.m_nId, a.m_szUsuario, aceptado);

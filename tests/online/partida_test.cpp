@@ -499,6 +499,55 @@ TEST_F(PartidaOnline, DosPendientesSePreguntanDeUnoEnUno)
     EXPECT_TRUE(Hasta([&] { return !b->EnlaceVivo(); }, b.get()));
 }
 
+// Anybody may claim a name: a link asking under a user's name with a made-up ticket, while the
+// directory is being asked about it, does not turn the user's own request away; the tickets decide.
+// A second good ticket of an admitted account, on another link, is refused to the newcomer.
+TEST_F(PartidaOnline, UnaPeticionAjenaConElMismoNombreNoEchaAlUsuario)
+{
+    AbrirDirectorioServidor();
+    Login("ana");
+    auto intruso = Cliente();
+    auto ana = Cliente();
+    uint8_t inventado[kBytesBillete];
+    std::memset(inventado, 0x5A, sizeof inventado);
+    uint8_t billete[kBytesBillete];
+    ASSERT_TRUE(Billete("ana", billete));
+    m_bDirectorioParado = true;  // the intruder's request waits for the directory
+    intruso->EnviarUserConnect("ana", inventado);
+    ASSERT_TRUE(Hasta([&] {
+        intruso->Procesar();
+        return m_pServidor->Pendientes().size() == 1;
+    }));
+    ana->EnviarUserConnect("ana", billete);
+    EXPECT_TRUE(Hasta([&] {
+        ana->Procesar();
+        return m_pServidor->Pendientes().size() == 2 || !ana->EnlaceVivo();
+    }));
+    EXPECT_TRUE(ana->EnlaceVivo()) << "her request waits its turn";
+    m_bDirectorioParado = false;
+    ASSERT_TRUE(Hasta([&] {
+        intruso->Procesar();
+        return ana->m_bConexionRespondida || !ana->EnlaceVivo();
+    }, ana.get()));
+    EXPECT_TRUE(ana->m_bConexionRespondida);
+    EXPECT_FALSE(ana->m_bConexionRechazada);
+    EXPECT_TRUE(m_pServidor->PuedeAutenticar(ana->Red()->GetIdPropio()));
+    EXPECT_TRUE(intruso->m_bConexionRechazada);
+    EXPECT_FALSE(m_pServidor->PuedeAutenticar(intruso->Red()->GetIdPropio()));
+    EXPECT_TRUE(EnLog("*** ADMISION DE ana (JUGADOR " + std::to_string(intruso->Red()->GetIdPropio()) +
+                      "): RECHAZADA ***"));
+
+    auto otra = Cliente();
+    uint8_t segundo[kBytesBillete];
+    ASSERT_TRUE(Billete("ana", segundo));
+    EXPECT_NE(ConectarCon(*otra, "ana", segundo), 1);
+    EXPECT_FALSE(m_pServidor->PuedeAutenticar(otra->Red()->GetIdPropio()));
+    EXPECT_TRUE(ana->EnlaceVivo());
+    EXPECT_EQ(m_pServidor->Admitidos().size(), 1u);
+    EXPECT_TRUE(EnLog("*** ana YA ESTA ADMITIDO EN OTRO ENLACE: JUGADOR " +
+                      std::to_string(otra->Red()->GetIdPropio()) + " FUERA ***"));
+}
+
 TEST_F(PartidaOnline, EquiposElegidosHastaSesentaYEscrituraAjenaRechazada)
 {
     auto [a, b] = DosAdmitidos();
