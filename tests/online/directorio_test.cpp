@@ -777,6 +777,65 @@ TEST_F(DirectorioLocal, LosFallosDeMilesDeCuentasNoBorranLaCuentaDeUnaCuentaAdiv
     m_pDirectorio->PonerEscuchaRespuestas(nullptr, nullptr);
 }
 
+// One account, or one address, cannot hold every link the directory takes: a login beyond their
+// share closes that account's (or that address's) own oldest logged-in link, nobody else's.
+TEST_F(DirectorioLocal, UnaCuentaOUnaDireccionNoAcaparanLosEnlacesConLogin)
+{
+    CRelojPrueba reloj;
+    m_pDirectorio->PonerReloj(reloj.Reloj());
+    // Enough accounts to pass the address's share, registered a few a minute as the directory allows.
+    const size_t cuentas = CDirectorioLocal::kMaxConLoginPorDireccion / CDirectorioLocal::kMaxEnlacesCuenta + 1;
+    for (size_t i = 0; i < cuentas; ++i) {
+        if (i > 0 && i % CDirectorioLocal::kMaxRegistrosPorDireccion == 0)
+            reloj.m_nAhora += CDirectorioLocal::kVentanaRegistros;
+        CClienteServidorIPs alta;
+        Abrir(alta, 2);
+        ASSERT_TRUE(alta.RegistrarUsuario(("c" + std::to_string(i)).c_str(), "N", "A", "1", "a@b.c", "clave", 1, 2, 1990));
+        ASSERT_TRUE(Esperar([&] { return alta.RegistroRespondido() && alta.RegistroAceptado(); }, alta)) << i;
+        alta.Cerrar();
+    }
+    CClienteServidorIPs otra;  // another address's user, logged in first
+    std::strcpy(otra.m_szHostLocal, "127.0.0.2");
+    Abrir(otra, 2);
+    otra.Login(("c" + std::to_string(cuentas - 1)).c_str(), "clave");
+    ASSERT_TRUE(Esperar([&] { return otra.LoginRespondido() && otra.LoginAceptado(); }, otra));
+    auto vivos = [](const std::vector<std::unique_ptr<CClienteServidorIPs>>& v) {
+        size_t n = 0;
+        for (const auto& c : v)
+            n += c->Vivo() && !c->Caido();
+        return n;
+    };
+    auto entrar = [&](std::vector<std::unique_ptr<CClienteServidorIPs>>& v, const std::string& cuenta) {
+        auto c = std::make_unique<CClienteServidorIPs>();
+        std::strcpy(c->m_szHostLocal, "127.0.0.1");
+        Abrir(*c, 2);
+        c->Login(cuenta.c_str(), "clave");
+        EXPECT_TRUE(Esperar([&] { return c->LoginRespondido() && c->LoginAceptado(); }, *c)) << cuenta;
+        v.push_back(std::move(c));
+        for (int i = 0; i < 20; ++i) {
+            m_pDirectorio->Procesar();
+            for (auto& x : v)
+                x->Procesar();
+        }
+    };
+    // One account on a link more than its share: its first link goes, the other address's stays.
+    std::vector<std::unique_ptr<CClienteServidorIPs>> deC1;
+    for (size_t i = 0; i <= CDirectorioLocal::kMaxEnlacesCuenta; ++i)
+        entrar(deC1, "c1");
+    EXPECT_TRUE(deC1.front()->Caido());
+    EXPECT_EQ(vivos(deC1), CDirectorioLocal::kMaxEnlacesCuenta);
+    for (auto& c : deC1)
+        c->Cerrar();
+    // Every account from one address, each within its share, up to one link past the address's.
+    std::vector<std::unique_ptr<CClienteServidorIPs>> desde;
+    for (size_t i = 0; i <= CDirectorioLocal::kMaxConLoginPorDireccion; ++i)
+        entrar(desde, "c" + std::to_string(i / CDirectorioLocal::kMaxEnlacesCuenta));
+    EXPECT_TRUE(desde.front()->Caido());
+    EXPECT_EQ(vivos(desde), CDirectorioLocal::kMaxConLoginPorDireccion);
+    otra.Procesar();
+    EXPECT_TRUE(otra.Vivo() && !otra.Caido()) << "the other address's link is left alone";
+}
+
 TEST_F(DirectorioLocal, LosLoginsFallidosFrenanSoloEsaCuentaDesdeEsaDireccion)
 {
     CRelojPrueba reloj;

@@ -371,6 +371,7 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
             if (ok) {
                 m_aFallos.erase({cuenta, e.m_nDireccion});
                 e.m_sCuenta = cuenta;
+                HacerSitioLogin(e);
                 DarBillete(e);
             } else {
                 AnotarFallo(cuenta, e.m_nDireccion);
@@ -460,6 +461,34 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
         e.m_aEntrada.clear();
     } else {
         e.m_aEntrada.erase(e.m_aEntrada.begin(), e.m_aEntrada.begin() + static_cast<std::ptrdiff_t>(pos));
+    }
+}
+
+void CDirectorioLocal::HacerSitioLogin(const SEnlace& e)
+{
+    const uint32_t ahora = m_Reloj.Ahora();
+    const auto masViejo = [&](auto mismo) {
+        SEnlace* viejo = nullptr;
+        size_t n = 0;
+        for (const auto& x : m_aEnlaces) {
+            if (x.get() == &e || x->m_bSoltar || x->m_sCuenta.empty() || !mismo(*x))
+                continue;
+            ++n;
+            if (!viejo || ahora - x->m_nAceptado > ahora - viejo->m_nAceptado)
+                viejo = x.get();
+        }
+        return std::make_pair(n, viejo);
+    };
+    const auto [deCuenta, viejoCuenta] = masViejo([&](const SEnlace& x) { return x.m_sCuenta == e.m_sCuenta; });
+    if (deCuenta >= kMaxEnlacesCuenta) {
+        RegistrarRed("directorio: la cuenta ya tiene %zu enlaces con login: se cierra el mas viejo", deCuenta);
+        viejoCuenta->m_bSoltar = true;
+    }
+    const auto [deDireccion, viejoDireccion] =
+        masViejo([&](const SEnlace& x) { return x.m_nDireccion == e.m_nDireccion; });
+    if (deDireccion >= kMaxConLoginPorDireccion) {
+        RegistrarRed("directorio: la direccion ya tiene %zu enlaces con login: se cierra el mas viejo", deDireccion);
+        viejoDireccion->m_bSoltar = true;
     }
 }
 

@@ -44,6 +44,11 @@ public:
     static constexpr size_t kMaxSinLogin = 128;
     static constexpr size_t kMaxSinLoginPorDireccion = 8;
     static constexpr size_t kReservaNuevas = 32;
+    // Logged-in links of one account, and from one address: a login beyond drops the account's (or
+    // the address's) own oldest logged-in link, so that one account or one address cannot take all
+    // kMaxEnlaces and leave nobody else a link.
+    static constexpr size_t kMaxEnlacesCuenta = 4;
+    static constexpr size_t kMaxConLoginPorDireccion = 32;
     // A link not logged in is closed after this long without a whole request; any link after kPlazoSilencio.
     static constexpr uint32_t kPlazoSinLogin = 10000;
     static constexpr uint32_t kPlazoSilencio = 120000;
@@ -124,6 +129,7 @@ private:
     bool EsAnfitrionListado(uint32_t direccion, const uint8_t* campoGuid) const;
     bool AceptarEnlace(uint32_t direccion);
     bool RegistroPermitido(uint32_t direccion);
+    void HacerSitioLogin(const SEnlace& e);
 
     SAjustesDirectorio m_Ajustes;
     CCuentasDirectorio m_Cuentas;
