@@ -836,6 +836,22 @@ TEST_F(DirectorioLocal, UnaCuentaOUnaDireccionNoAcaparanLosEnlacesConLogin)
     EXPECT_TRUE(otra.Vivo() && !otra.Caido()) << "the other address's link is left alone";
 }
 
+// A peer that asks for the game list again and again and reads nothing gets no more answers once
+// its unread ones pass the bound: two bytes of request cost the directory a whole list each.
+TEST_F(DirectorioLocal, QuienPideSinLeerNoAcumulaRespuestasSinFin)
+{
+    CDirectorioLocal::SEnlace e;  // no socket: nothing it is sent leaves
+    for (int i = 0; i < 2000; ++i)
+        e.m_aEntrada.insert(e.m_aEntrada.end(), {kDirPedirLista, kDirPedirLista});
+    for (int i = 0; i < 10; ++i)
+        m_pDirectorio->ConsumirPeticiones(e);
+    const size_t respuesta = 2 * 641;  // the seven games' list: two entries
+    EXPECT_LE(static_cast<size_t>(e.m_Socket.Pendientes()), CDirectorioLocal::kMaxPorEnviarEnlace + respuesta);
+    EXPECT_GT(static_cast<size_t>(e.m_Socket.Pendientes()), CDirectorioLocal::kMaxPorEnviarEnlace);
+    EXPECT_FALSE(e.m_aEntrada.empty()) << "the rest waits";
+    EXPECT_EQ(e.m_aEntrada.size() % 2, 0u);
+}
+
 TEST_F(DirectorioLocal, LosLoginsFallidosFrenanSoloEsaCuentaDesdeEsaDireccion)
 {
     CRelojPrueba reloj;

@@ -326,7 +326,8 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
 {
     size_t pos = 0;
     bool hash = false;
-    while (!e.m_bSoltar && !hash && pos < e.m_aEntrada.size()) {
+    while (!e.m_bSoltar && !hash && pos < e.m_aEntrada.size() &&
+           static_cast<size_t>(e.m_Socket.Pendientes()) <= kMaxPorEnviarEnlace) {
         uint8_t* m = e.m_aEntrada.data() + pos;
         const uint8_t tipo = m[0];
         const int tam = TamanoPeticionDirectorio(tipo);

@@ -54,6 +54,9 @@ public:
     static constexpr uint32_t kPlazoSilencio = 120000;
     // Bytes kept from one link between polls: a whole request of any type fits.
     static constexpr size_t kMaxEntradaEnlace = 4096;
+    // A link with more than this of its answers still unsent (a peer that asks and does not read) is
+    // answered no further until it takes them: a request of two bytes can cost a whole game list.
+    static constexpr size_t kMaxPorEnviarEnlace = 64u << 10;
     // A ticket is good for one admission within this long of being handed out.
     static constexpr uint32_t kVigenciaBillete = 60000;
     static constexpr size_t kMaxBilletes = 4096;
@@ -116,8 +119,8 @@ public:
         uint32_t m_nAceptado = 0;
     };
     // Answers the whole requests waiting, stopping after the first that needed a password hash
-    // (one hash per link per poll) and before a login that must still wait; the rest waits for the
-    // next poll.
+    // (one hash per link per poll), before a login that must still wait and while more than
+    // kMaxPorEnviarEnlace of the link's answers are unsent; the rest waits for the next poll.
     void ConsumirPeticiones(SEnlace& e);
     size_t NumHashes() const { return m_Cuentas.NumHashes(); }
 

@@ -220,10 +220,12 @@ void ProbarPeticionesDirectorio(const uint8_t* datos, size_t tamano)
         directorio->ConsumirPeticiones(e);
     }
     FUZZ_EXIGIR(!e.m_bSoltar || e.m_aEntrada.empty());
-    // What is left is less than a request, or a login held back after its account's failures here.
+    // What is left is less than a request, a login held back after its account's failures here, or
+    // requests behind answers the link has not taken (no socket takes them here).
     if (!e.m_bSoltar && !e.m_aEntrada.empty())
         FUZZ_EXIGIR(TamanoPeticionDirectorio(e.m_aEntrada[0]) > static_cast<int>(e.m_aEntrada.size()) ||
-                    e.m_aEntrada[0] == kDirLogin);
+                    e.m_aEntrada[0] == kDirLogin ||
+                    static_cast<size_t>(e.m_Socket.Pendientes()) > CDirectorioLocal::kMaxPorEnviarEnlace);
     FUZZ_EXIGIR(e.m_sCuenta.size() <= 39);
 }
 
