@@ -23,8 +23,12 @@
 #include "platform/win/reloj.h"
 
 #include <openssl/crypto.h>
+#include <sodium.h>
 
 namespace {
+
+// The longest password the registration window takes.
+constexpr size_t kMaxContrasenaCliente = 20;
 
 volatile std::sig_atomic_t g_bParar = 0;
 
@@ -56,9 +60,25 @@ bool Login(const std::string& host, uint32_t puerto, const char* cuenta, uint8_t
     d.m_nPuertoRemoto = puerto;
     if (!d.Abrir(2))
         return false;
-    // The directory sees the login key only, as from the LOGIN window.
+    // The account's password: KLB_CLIENTEONLINE_CLAVE to log an account made before in again,
+    // else one drawn for this run, for the new account it registers (a password written here would
+    // open every account this client ever made to anyone who read it). The directory sees the login
+    // key only, as from the LOGIN window.
+    char contrasena[kMaxContrasenaCliente + 1] = {};
+    if (const char* dada = std::getenv("KLB_CLIENTEONLINE_CLAVE"); dada && *dada) {
+        std::snprintf(contrasena, sizeof contrasena, "%s", dada);
+    } else {
+        unsigned char azar[kMaxContrasenaCliente / 2];
+        if (sodium_init() < 0)
+            return false;
+        randombytes_buf(azar, sizeof azar);
+        sodium_bin2hex(contrasena, sizeof contrasena, azar, sizeof azar);
+        sodium_memzero(azar, sizeof azar);
+    }
     char clave[kLongClaveLogin + 1];
-    if (!ClaveLogin(cuenta, "clave-del-cliente-de-paseo", clave))
+    const bool hecha = ClaveLogin(cuenta, contrasena, clave);
+    sodium_memzero(contrasena, sizeof contrasena);
+    if (!hecha)
         return false;
     auto paso = [&] { d.Procesar(); };
     // A known account's registration is refused; the login decides.
@@ -66,6 +86,7 @@ bool Login(const std::string& host, uint32_t puerto, const char* cuenta, uint8_t
         Esperar(paso, [&] { return d.RegistroRespondido(); }, 5000);
     const bool ok = d.Login(cuenta, clave) && Esperar(paso, [&] { return d.LoginRespondido(); }, 5000) &&
                     d.LoginAceptado() && d.TieneBillete();
+    sodium_memzero(clave, sizeof clave);
     if (ok)
         std::memcpy(billete, d.Billete(), sizeof billete);
     d.OlvidarBillete();
