@@ -80,6 +80,14 @@ void TomarRespuestaBilletes(void* c, const uint8_t* r, int bytes)
     auto* s = static_cast<SEstadoBilletes*>(c);
     if (r[0] == kDirBillete && bytes == 1 + kBytesBillete) {
         FUZZ_EXIGIR(s->m_nCuentaEnlace[s->m_nEnlace] >= 0);  // only a logged-in link gets one
+        // An account holds kMaxBilletesCuenta good tickets at most: a new one beyond drops its oldest.
+        const int cuenta = s->m_nCuentaEnlace[s->m_nEnlace];
+        std::vector<SDado*> buenos;
+        for (SDado& d : s->m_aDados)
+            if (d.m_nCuenta == cuenta && !d.m_bGastado && s->m_nAhora - d.m_nDado < CDirectorioLocal::kVigenciaBillete)
+                buenos.push_back(&d);
+        if (buenos.size() >= CDirectorioLocal::kMaxBilletesCuenta)
+            buenos.front()->m_bGastado = true;
         s->m_aDados.push_back({std::vector<uint8_t>(r + 1, r + 1 + kBytesBillete), s->m_nCuentaEnlace[s->m_nEnlace],
                                s->m_nAhora, false});
     } else if (r[0] == kDirBilleteComprobado) {
