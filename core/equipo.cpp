@@ -86,6 +86,7 @@ void CEquipo::LiberarPartes()
     m_pOficina = nullptr;
     delete[] m_pNegociaciones;
     m_pNegociaciones = nullptr;
+    m_bNegociacionesVacias = false;
     LiberarCopiasTacticas();
     m_aPlantilla.RemoveAll();
     m_aJuveniles.RemoveAll();
@@ -136,6 +137,7 @@ void CEquipo::IniciarCampos(uint32_t id)
     m_nSegundaPrima = 0;
     m_nPrimaPartido = 0;
     m_pNegociaciones = nullptr;
+    m_bNegociacionesVacias = false;
     m_nLineaDefensa = 113;
     m_nLineaAtaque = 283;
     m_nPartidos = 0;

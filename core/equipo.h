@@ -161,6 +161,11 @@ public:
     double m_dPresupuesto;           // the same, the authoritative value for finances
     uint32_t m_nPrecioEntrada;       // ticket price, pesetas
     CNegociacion* m_pNegociaciones = nullptr;  // owned array of four slots, created on first use
+    // Set when the weekly follow-up of the negotiations found every slot free and without
+    // notices; cleared by whatever may fill one (a negotiation opened, the slots read or let go).
+    // While it is set the follow-up and the Monday's clearing pass the club over without reading
+    // its slots, a block of their own: most clubs have none under way most weeks.
+    bool m_bNegociacionesVacias = false;
     CLista<uint32_t> m_aFichados;    // players whose move here was agreed this season
     CGFXSurface* m_pEscudoMini = nullptr;  // badges, loaded on first use; owned
     CGFXSurface* m_pEscudoNano = nullptr;
@@ -366,6 +371,8 @@ public:
     void AnadirAvisoNegociacion(uint32_t jugador, const CNXAviso& aviso, bool archivar);
     void CerrarNegociacion(uint32_t jugador);
     void LiberarNegociaciones();
+    // Every slot free and without notices (none made yet counts so).
+    bool NegociacionesVacias() const;
     // Registers terms for the player and (when given) a fee for his club,
     // with the thread and its notices.
     void HacerOferta(CJugador* jugador, const COfertaJugador* terminos, const COfertaClub* ofertaClub, uint8_t marca);
@@ -375,7 +382,10 @@ public:
     float InteresJugador(const CJugador* jugador, float importe, int nivel) const;
     bool PuedeNegociarCon(const CEquipo* otro) const;
     void BuscarFichajes();
+    // The week's follow-up of the club's negotiations under way (none read while
+    // m_bNegociacionesVacias holds).
     void SeguirNegociaciones();
+    void SeguirNegociacionesAbiertas();
     void GestionarListas();
 
     // ---- Calendar steps (equipotemporada.cpp, equiposemana.cpp) ----

@@ -717,6 +717,14 @@ void CEquipo::BuscarFichajes()
 
 void CEquipo::SeguirNegociaciones()
 {
+    if (m_bNegociacionesVacias)
+        return;
+    SeguirNegociacionesAbiertas();
+    m_bNegociacionesVacias = m_pNegociaciones && NegociacionesVacias();
+}
+
+void CEquipo::SeguirNegociacionesAbiertas()
+{
     for (int i = 0; i < CNegociacion::kNumPorEquipo; ++i) {
         const uint32_t id = GetIdNegociacion(i);
         if (id == 0)

@@ -61,6 +61,7 @@ CNegociacion* CEquipo::AbrirNegociacion(uint32_t jugador, uint8_t marca)
 {
     if (CNegociacion* existente = BuscarNegociacion(jugador))
         return existente;
+    m_bNegociacionesVacias = false;
     if (!m_pNegociaciones) {
         m_pNegociaciones = new (std::nothrow) CNegociacion[CNegociacion::kNumPorEquipo];
         if (!m_pNegociaciones)
@@ -135,6 +136,17 @@ void CEquipo::LiberarNegociaciones()
 {
     delete[] m_pNegociaciones;
     m_pNegociaciones = nullptr;
+    m_bNegociacionesVacias = false;
+}
+
+bool CEquipo::NegociacionesVacias() const
+{
+    if (!m_pNegociaciones)
+        return true;
+    for (int i = 0; i < CNegociacion::kNumPorEquipo; ++i)
+        if (!m_pNegociaciones[i].Libre() || !m_pNegociaciones[i].m_aAvisos.IsEmpty())
+            return false;
+    return true;
 }
 
 void CEquipo::HacerOferta(CJugador* jugador, const COfertaJugador* terminos, const COfertaClub* ofertaClub,

@@ -401,6 +401,12 @@ void EscribirNegociacionesOnline(const CEquipo& equipo, CNXOutputStream& f)
     f.WriteOrThrow(static_cast<uint8_t>(equipo.m_pNegociaciones ? 1 : 0));
     if (!equipo.m_pNegociaciones)
         return;
+    // Slots known free, as every slot's byte says: their block is not read.
+    if (equipo.m_bNegociacionesVacias) {
+        const uint8_t libres[kNumNegociaciones] = {};
+        f.WriteOrThrow(libres, static_cast<int>(sizeof libres));
+        return;
+    }
     for (int i = 0; i < kNumNegociaciones; ++i) {
         const CNegociacion& n = equipo.m_pNegociaciones[i];
         f.WriteOrThrow(static_cast<uint8_t>(n.Libre() ? 0 : 1));

@@ -75,7 +75,7 @@ void CEquipo::PasoLunes()
         if (!(OpcionActiva(OPCION_FILIAL) && m_bEsFilial))
             GestionarListas();
     }
-    if (m_nId >= kIdFinReales || !m_pNegociaciones)
+    if (m_nId >= kIdFinReales || !m_pNegociaciones || m_bNegociacionesVacias)
         return;
     for (int i = 0; i < CNegociacion::kNumPorEquipo; ++i) {
         CNegociacion& hilo = m_pNegociaciones[i];

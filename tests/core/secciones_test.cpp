@@ -221,6 +221,35 @@ TEST_F(SeccionesRegistro, NegociacionesAusentesBorran)
     EXPECT_EQ(E(11).m_pNegociaciones, nullptr);
 }
 
+// A club whose weekly follow-up found no negotiation under way writes its slots without reading
+// them, as a club whose slots are read writes them free; slots read into it afterwards (a game
+// loaded, a club replicated) are written as they were read and followed the next week.
+TEST_F(SeccionesRegistro, NegociacionesLeidasTrasUnaSemanaSinNinguna)
+{
+    CJugador* j = Jugador(10, 3, 8, 70);
+    auto bytes = [](const CEquipo& e) {
+        return bd::Bytes([&](CFlujoMemoria& f) { EscribirNegociacionesOnline(e, f); });
+    };
+    ASSERT_NE(E(11).AbrirNegociacion(j->m_nId, 1), nullptr);
+    const std::vector<uint8_t> conUna = bytes(E(11));
+    E(11).CerrarNegociacion(j->m_nId);
+    E(11).SeguirNegociaciones();  // every slot free
+    ASSERT_NE(E(12).AbrirNegociacion(j->m_nId, 1), nullptr);
+    E(12).CerrarNegociacion(j->m_nId);  // free, never followed
+    EXPECT_EQ(bytes(E(11)), bytes(E(12)));
+    EXPECT_NE(bytes(E(11)), conUna);
+
+    CNXReadBinaryFile lector;
+    bd::Abrir(lector, conUna);
+    LeerNegociacionesOnline(E(11), lector);
+    EXPECT_EQ(E(11).GetNumNegociaciones(), 1);
+    EXPECT_EQ(bytes(E(11)), conUna);
+    // The player holds no offer of the club: the week's follow-up closes the thread.
+    E(11).SeguirNegociaciones();
+    EXPECT_EQ(E(11).GetNumNegociaciones(), 0);
+    EXPECT_EQ(bytes(E(11)), bytes(E(12)));
+}
+
 // Every cut of a whole team body is refused by a record reader, and a count
 // larger than the bytes left is refused before any list is sized.
 TEST_F(SeccionesRegistro, EquipoCortadoOMentirosoRechazado)
