@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "competitions/listacompeticiones.h"
+#include "core/entrenador.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "entorno_pantallas.h"
@@ -21,6 +22,8 @@
 #include "screens/competitions/premios/instalarpremios.h"
 #include "screens/competitions/premios/paginajugadores.h"
 #include "screens/competitions/premios/paginapremios.h"
+#include "texts/tablas.h"
+#include "texts/tx_comp_mundo.h"
 
 namespace {
 
@@ -368,18 +371,18 @@ TEST_F(PaginaPremios, ElClienteOnlineMuestraLosJugadoresDelMesODelAnioDeLaLista)
 
 // The division's caption of the players' page reads on the page's own background (the generated
 // one is dark under it, where black was lost).
-// A league whose every part's only club is `equipo`: that club is each part's best, so the managers'
-// page of the year opens on the country with a row per part.
-class CLigaUnClubPremios : public CLigaPaginaPremios {
+// A league whose part k has one club, clubes[k]: that club is the part's best, so the managers' page
+// of the year opens on the country with a row per part.
+class CLigaClubesPremios : public CLigaPaginaPremios {
 public:
-    CLigaUnClubPremios(int32_t id, uint16_t pais, int partes, uint16_t equipo)
-        : CLigaPaginaPremios(id, pais, partes), m_nEquipo(equipo)
+    CLigaClubesPremios(int32_t id, uint16_t pais, std::vector<uint16_t> clubes)
+        : CLigaPaginaPremios(id, pais, static_cast<int>(clubes.size())), m_aClubes(std::move(clubes))
     {
     }
     int GetNumEquiposGrupo(int) override { return 1; }
-    uint16_t GetEquipoGrupo(int, int) override { return m_nEquipo; }
-    bool EsEquipoDeGrupo(int, uint32_t e) override { return e == m_nEquipo; }
-    uint16_t m_nEquipo;
+    uint16_t GetEquipoGrupo(int g, int) override { return m_aClubes[static_cast<size_t>(g)]; }
+    bool EsEquipoDeGrupo(int g, uint32_t e) override { return e == m_aClubes[static_cast<size_t>(g)]; }
+    std::vector<uint16_t> m_aClubes;
 };
 
 // The texts of the page cut by their boxes, and the pairs of its texts that run into each other, as
@@ -406,14 +409,19 @@ std::vector<std::string> TextosCortadosOSolapados(CRORIridow& pagina)
 TEST_F(PaginaPremios, LosNombresLargosCabenEnSusCajasSinPisarseNiCortarse)
 {
     CContextoJuego::m_pListaCompeticiones->BorrarTodas();
-    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(new CLigaUnClubPremios(1000, 22, 2, 40));
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(new CLigaClubesPremios(1000, 22, {40, 30}));
     ConManager(40);
+    // Club 30's coach, whose name is as long as coaches' names come.
+    CEntrenador entrenador;
+    entrenador.SetNombre("Maximiliano Hernández-Villalobos");
+    CContextoJuego::m_pListaEquipos->GetEquipo(30)->m_pEntrenador = &entrenador;
     CManager& manager = (*CContextoJuego::m_pListaManagers)[0];
     const char kLargo[] = "Bartolomé Fernández de la Concepción Villaescusa";
     std::snprintf(manager.m_szNombre, sizeof manager.m_szNombre, "%s", kLargo);
     CContextoJuego::m_pListaEquipos->GetEquipo(40)->m_pOficina->m_nIndiceManager = 0;
     static const char kClubLargo[] = "Real Sociedad Deportiva Ciudad de Villafranca";
     CContextoJuego::m_pListaEquipos->GetEquipo(40)->SetNombreCorto(kClubLargo);
+    CContextoJuego::m_pListaEquipos->GetEquipo(30)->SetNombreCorto(kClubLargo);
     CPaginaPremios pagina;
     ASSERT_TRUE(pagina.CrearManagers(&m_Pantalla, 0, 0, 0, {}));
     ASSERT_EQ(pagina.GetNumFilas(), 2);
@@ -433,7 +441,63 @@ TEST_F(PaginaPremios, LosNombresLargosCabenEnSusCajasSinPisarseNiCortarse)
         todos += "[" + t + "]";
     EXPECT_TRUE(empieza("Bartolomé Fern")) << "the manager's name, among " << todos;
     EXPECT_TRUE(empieza("Real Sociedad")) << "the club's name";
+    EXPECT_TRUE(empieza("Maximiliano Hern")) << "the coach's name, among " << todos;
     pagina.Close();
+    CContextoJuego::m_pListaEquipos->GetEquipo(30)->m_pEntrenador = nullptr;
+}
+
+// The top bar of each award page names its award, in the language of the game.
+// The top bar's title shows `texto`: its picture is the text's size in the title's face (empty
+// without a title).
+void ComprobarTituloPantalla(CKlbGFXDialog& pantalla, const char* texto)
+{
+    const CGFXFontInfo* fuente = pantalla.Titulo().GetFont();
+    ASSERT_NE(fuente, nullptr);
+    const CTamano esperado = fuente->TextSize(texto);
+    ASSERT_GT(esperado.cx, 0);
+    EXPECT_EQ(pantalla.Titulo().Imagen().Size(), esperado) << texto;
+}
+
+TEST_F(PaginaPremios, LaBarraDeArribaNombraElPremioDeLaPagina)
+{
+    ConManager(40);
+    {
+        CPaginaPremios goleadores;
+        ASSERT_TRUE(goleadores.CrearGoleadores(&m_Pantalla, 0, 0, 0, {}));
+        ComprobarTituloPantalla(goleadores, tx_comp_mundo::TEXTO_TITULO_GOLEADORES);
+        goleadores.Close();
+        CPaginaJugadoresAnio anio;
+        ASSERT_TRUE(anio.Init(&m_Pantalla, nullptr, 0));
+        ComprobarTituloPantalla(anio, tx_comp_mundo::TEXTO_TITULO_JUGADORES);
+        anio.Close();
+    }
+    // The managers' page opens on a league whose parts have a best club.
+    CContextoJuego::m_pListaCompeticiones->BorrarTodas();
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(new CLigaClubesPremios(1000, 22, {40, 40}));
+    CPaginaPremios managers;
+    ASSERT_TRUE(managers.CrearManagers(&m_Pantalla, 0, 0, 0, {}));
+    ComprobarTituloPantalla(managers, tx_comp_mundo::TEXTO_TITULO_MANAGERS);
+    managers.Close();
+    // Each title has its own text in every language, the Spanish one and the English one as these.
+    const struct {
+        const char* const& titulo;
+        const char* espanol;
+        const char* ingles;
+    } titulos[] = {
+        {tx_comp_mundo::TEXTO_TITULO_JUGADORES, "MEJORES JUGADORES", "BEST PLAYERS"},
+        {tx_comp_mundo::TEXTO_TITULO_MANAGERS, "MEJORES MANAGERS", "BEST MANAGERS"},
+        {tx_comp_mundo::TEXTO_TITULO_GOLEADORES, "MÁXIMOS GOLEADORES", "TOP SCORERS"},
+        {tx_comp_mundo::TEXTO_TITULO_PORTEROS, "MEJORES PORTEROS", "BEST GOALKEEPERS"},
+    };
+    for (const auto& t : titulos) {
+        EXPECT_STREQ(textos::principal::TextoEnIdioma(t.titulo, textos::kIdiomaEspanol), t.espanol);
+        EXPECT_STREQ(textos::principal::TextoEnIdioma(t.titulo, textos::kIdiomaIngles), t.ingles);
+        for (int32_t idioma = textos::kIdiomaIngles; idioma <= textos::kIdiomaAleman; ++idioma) {
+            const char* texto = textos::principal::TextoEnIdioma(t.titulo, idioma);
+            ASSERT_NE(texto, nullptr) << t.espanol << ", language " << idioma;
+            EXPECT_STRNE(texto, t.espanol) << "language " << idioma << " has a translation of its own";
+        }
+    }
 }
 
 TEST_F(PaginaPremios, LaDivisionDeLosJugadoresSeLeeSobreElFondo)

@@ -125,6 +125,8 @@ bool CPaginaJugadoresAnio::CrearPagina(CRORIridow* padre, int mes, int ano, cons
 {
     if (!CrearDialogo(padre, kIdPantalla, nullptr))
         return false;
+    // The top bar names the award the page shows.
+    Titulo().PonerTexto(tx_comp_mundo::TEXTO_TITULO_JUGADORES);
     if (ayuda)
         m_pszAyuda = ayuda;
     m_nMes = mes;

@@ -105,6 +105,10 @@ bool CPaginaPremios::Crear(ETipo tipo, CRORIridow* padre, int mes, int ano, CLis
     const std::string titulo = TituloPaginaPremios(tipo, mes, ano);
     if (!CrearDialogo(padre, kIdPantalla, nullptr))
         return false;
+    // The top bar names the award the page shows.
+    Titulo().PonerTexto(tipo == ETipo::kManagers     ? tx_comp_mundo::TEXTO_TITULO_MANAGERS
+                        : tipo == ETipo::kGoleadores ? tx_comp_mundo::TEXTO_TITULO_GOLEADORES
+                                                     : tx_comp_mundo::TEXTO_TITULO_PORTEROS);
     if (tipo == ETipo::kGoleadores)
         m_pszAyuda = "ayuda\\los_goleadores_del_año.htm";
     else if (tipo == ETipo::kPorteros)
