@@ -844,6 +844,31 @@ TEST_F(InfoTemporada, ClasificacionGlobalPanelesYBarras)
     EXPECT_EQ(p.GetModalResult(), 915);
 }
 
+// Over a light leader's bar (the sample world's is a pale gold) the leader's place is not drawn white,
+// which does not read there, but in an ink that does.
+TEST_F(InfoTemporada, ClasificacionGlobalElPuestoDelLiderSeLeeSobreSuBarra)
+{
+    using P = CPantallaClasificacionGlobal;
+    EscribirBmp("Graficos\\comps\\clasificacion global\\barra1.bmp", 289, 15, 0xFAE196);
+    EscribirBmp("Graficos\\comps\\clasificacion global\\barra2.bmp", 289, 15, 0xDCE4EE);
+    m_aComps[0]->m_aOrden = {20, 10, 30, 40, 50, 60};
+    Anadir(1007, kItaliaInfo, true).m_aOrden = {10, 20, 30, 40, 50, 60, 70};
+    P p;
+    ASSERT_TRUE(p.Construir(m_pPrincipal.get()));
+    ASSERT_FALSE(p.m_aArte[1].IsEmpty());
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    p.Invalidate(true);
+    GFXProcesarMensajes();
+    GFXComprobarTextos(false);
+    std::vector<std::string> ilegibles;
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        if (f.tipo == GFXFaltaTexto::kContraste && f.rc.Width() <= 18)
+            ilegibles.push_back(f.texto);
+    GFXBorrarFaltasTexto();
+    EXPECT_EQ(ilegibles, std::vector<std::string>()) << "the places of the tables' rows";
+}
+
 // The Argentine league answers a team's points before a matchday, while its table at that matchday
 // counts it. Its panel shows the table of the last matchday with the points of that table: the
 // points before it plus the last matchday's results, so that they fall down the table.

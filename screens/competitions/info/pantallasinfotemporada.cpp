@@ -754,8 +754,10 @@ void CPantallaClasificacionGlobal::PaintWindow(CGFXDrawContext& dc)
             char cifra[16];
             dc.SetFont("helncb12");
             std::snprintf(cifra, sizeof cifra, "%d", i + 1);
-            dc.SetColorFG(i == 0 ? blanco : texto);
-            dc.Text(CRectangulo(t.x - 5, y, t.x + 13, y + 15), cifra, 0x40);
+            // The leader's place in white where its bar is dark enough, else in the ink that reads there.
+            const CRectangulo rcPuesto(t.x - 5, y, t.x + 13, y + 15);
+            dc.SetColorFG(i == 0 ? dc.ColorLegible(rcPuesto, blanco) : texto);
+            dc.Text(rcPuesto, cifra, 0x40);
             const std::string corto = e ? e->GetNombreCorto() : "";
             dc.SetColorFG(i == 0 ? lider : texto);
             dc.Text(CRectangulo(t.x + 15, y, t.x + 161, y + 15), i == 0 ? MayusculasAnsi(corto.c_str()).c_str() : corto.c_str(),
