@@ -205,14 +205,28 @@ bool AplazarPierna(const CNXDate& fecha, int r, CNXDate* ida, CNXDate* vuelta, i
     std::vector<uint16_t> clubes;
     for (int k = esIda ? 0 : mitad; k < (esIda ? mitad : 2 * mitad); ++k)
         AnadirClubesPorJugar(clubes, partidos[k]);
-    std::vector<std::pair<CNXDate*, int>> siguientes;
-    if (esIda)
-        siguientes.push_back({&vuelta[r], 1});
-    for (int q = r + 1; q < numRondas; ++q) {
-        siguientes.push_back({&ida[q], hueco});
-        siguientes.push_back({&vuelta[q], 1});
+    auto posteriores = [&](bool conVuelta) {
+        std::vector<std::pair<CNXDate*, int>> siguientes;
+        if (conVuelta)
+            siguientes.push_back({&vuelta[r], 1});
+        for (int q = r + 1; q < numRondas; ++q) {
+            siguientes.push_back({&ida[q], hueco});
+            siguientes.push_back({&vuelta[q], 1});
+        }
+        return siguientes;
+    };
+    if (AplazarADiaLibre(esIda ? ida[r] : vuelta[r], clubes, copa, posteriores(esIda)) > 0)
+        return true;
+    // The first legs stay: the second legs' clubs are known from the draw on, so a second leg that
+    // falls on a day one of them plays elsewhere moves now, and the calendars show from today the
+    // day it is played on, not a day with two matches.
+    if (esIda && vuelta[r].EsValida()) {
+        std::vector<uint16_t> deLaVuelta;
+        for (int k = mitad; k < 2 * mitad; ++k)
+            AnadirClubesPorJugar(deLaVuelta, partidos[k]);
+        AplazarADiaLibre(vuelta[r], deLaVuelta, copa, posteriores(false));
     }
-    return AplazarADiaLibre(esIda ? ida[r] : vuelta[r], clubes, copa, siguientes) > 0;
+    return false;
 }
 
 void FechasDeTemporada(const CNXDate* base, CNXDate* fechas, int n)

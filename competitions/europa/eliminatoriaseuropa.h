@@ -89,7 +89,9 @@ int AjustarSolape(std::initializer_list<std::pair<CNXDate*, int>> tramos);
 // the first later day, within a week, on which all of them are free. The round's second leg and the
 // later rounds' legs move as far when they would no longer keep their gaps: a day between two legs
 // of a round, `hueco` days from a second leg to the next round's first (zero dates passed over).
-// True when the leg moved.
+// True when the leg moved. On a first legs' day that stays, the round's second legs (whose clubs the
+// draw has fixed) move as well when their own day is taken, so that no calendar shows them on a day
+// with two matches until that day.
 bool AplazarPierna(const CNXDate& fecha, int r, CNXDate* ida, CNXDate* vuelta, int numRondas,
                    const CLista<CPartido>& partidos, const CCompeticion& copa, int hueco);
 

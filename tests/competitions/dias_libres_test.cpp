@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "competitions/diaslibres.h"
+#include "competitions/europa/eliminatoriaseuropa.h"
 #include "prueba_comun.h"
 
 namespace {
@@ -74,6 +75,51 @@ TEST_F(DiasLibres, ElDiaOcupadoPasaAlPrimeroLibreYArrastraLoQueQuedaDetras)
         EXPECT_EQ(v, c.vuelta);
         EXPECT_EQ(s, c.siguiente);
         EXPECT_FALSE(vacia.EsValida()) << "a zero date is passed over";
+    }
+}
+
+// A continental round's first legs stay on their day: its second legs, whose clubs the draw fixed,
+// move off a day one of those clubs plays its league as soon as the first legs are prepared, and the
+// next round's first legs keep their gap; second legs on a free day, or a round without second legs,
+// stay.
+TEST_F(DiasLibres, LaVueltaSeApartaDeLaLigaDesdeElDiaDeLaIda)
+{
+    struct Caso {
+        const char* que;
+        std::vector<CNXDate> diasLiga;  // days clubs 1 and 2 play their league
+        bool conVuelta;
+        CNXDate vuelta, siguiente;      // the second legs' day and the next round's first legs' day after
+    };
+    const CNXDate ida(8, 8, 2001), vuelta(15, 8, 2001), siguiente(17, 8, 2001);
+    const Caso casos[] = {
+        {"the second legs' day is free", DiasAgosto(11, 12), true, vuelta, siguiente},
+        {"the second legs' day is a league day: the next one", DiasAgosto(15, 15), true, CNXDate(16, 8, 2001),
+         CNXDate(18, 8, 2001)},
+        {"two league days: the 17th, and the next round two days on", DiasAgosto(15, 16), true,
+         CNXDate(17, 8, 2001), CNXDate(19, 8, 2001)},
+        {"a round of single matches", DiasAgosto(15, 15), false, CNXDate(), siguiente},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Lista().BorrarTodas();
+        auto* liga = new CLigaDias(1000, {1, 2}, c.diasLiga);
+        auto* copa = new CCompeticionPrueba(5002);
+        Lista().m_aCompeticiones.Anadir(liga);
+        Lista().m_aCompeticiones.Anadir(copa);
+        CNXDate idas[2] = {ida, siguiente}, vueltas[2] = {c.conVuelta ? vuelta : CNXDate(), CNXDate(21, 8, 2001)};
+        CLista<CPartido> partidos;
+        partidos.SetSize(2);
+        partidos[0].m_nLocal = 1;
+        partidos[0].m_nVisitante = 3;
+        partidos[1].m_nLocal = 3;
+        partidos[1].m_nVisitante = 1;
+        const CNXDate hoy = ida;
+        EXPECT_FALSE(EliminatoriasEuropa::AplazarPierna(hoy, 0, idas, vueltas, 2, partidos, *copa, 2))
+            << "the first legs' day is free";
+        EXPECT_EQ(idas[0], ida);
+        EXPECT_EQ(vueltas[0], c.vuelta);
+        EXPECT_EQ(idas[1], c.siguiente);
+        EXPECT_FALSE(liga->TienePartido(vueltas[0], 1)) << "no second leg on a league day";
     }
 }
 
