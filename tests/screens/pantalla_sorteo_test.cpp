@@ -281,7 +281,8 @@ std::vector<std::string> FilasQueNoSonParejas(const CRodilloSorteo& r, const std
             if (partidos[i].m_nLocal == a.m_nEquipo && partidos[i].m_nVisitante == b.m_nEquipo)
                 partido = static_cast<int>(i);
         const bool sorteado = partido >= 0 && partido < entregados;
-        if (partido < 0 || a.m_bSorteado != sorteado || b.m_bSorteado != sorteado)
+        if (partido < 0 || a.m_bSorteado != sorteado || b.m_bSorteado != sorteado ||
+            r.FilaIzquierda(k).SeVeSorteado() != sorteado || r.FilaDerecha(k).SeVeSorteado() != sorteado)
             malas.push_back("row " + std::to_string(k) + ": " + std::to_string(a.m_nEquipo) + (a.m_bSorteado ? "*" : "") +
                             " - " + std::to_string(b.m_nEquipo) + (b.m_bSorteado ? "*" : ""));
     }
@@ -314,6 +315,18 @@ TEST_F(PantallaSorteoPrueba, ElRodilloParadoEnsenaEnCadaFilaUnaParejaDelSorteo)
                     << n << " matches, pause " << pausas;
             }
             antes = r.Listo();
+            // While the columns roll, a team shows the drawn style only beside its drawn rival.
+            for (int k = 0; k < CRodilloSorteo::kFilas; ++k) {
+                const CCasillaRodillo& a = r.FilaIzquierda(k);
+                const CCasillaRodillo& b = r.FilaDerecha(k);
+                if (a.SeVeSorteado() || b.SeVeSorteado()) {
+                    const CPartido& p = partidos[static_cast<size_t>(a.GetEntrada().m_nIndice)];
+                    ASSERT_TRUE(a.SeVeSorteado() && b.SeVeSorteado() && p.m_nLocal == a.GetEntrada().m_nEquipo &&
+                                p.m_nVisitante == b.GetEntrada().m_nEquipo)
+                        << n << " matches, row " << k << ": " << a.GetEntrada().m_nEquipo << " - "
+                        << b.GetEntrada().m_nEquipo;
+                }
+            }
         }
         ASSERT_TRUE(r.Completo()) << n;
         EXPECT_EQ(pausas, n);

@@ -36,10 +36,16 @@ public:
     int Crear(CRORIridow* padre, const CRectangulo& rc);
     void PonerEntrada(const CEntradaRodillo& e) { m_Entrada = e; }
     const CEntradaRodillo& GetEntrada() const { return m_Entrada; }
+    // Whether the row beside it holds the same match: a pair reel shows a revealed team in the
+    // drawn style only beside its drawn rival (the group reel's one column always).
+    void PonerEnPareja(bool enPareja) { m_bEnPareja = enPareja; }
+    // The team is painted in the drawn style.
+    bool SeVeSorteado() const { return m_Entrada.m_bSorteado && m_bEnPareja; }
     void PaintWindow(CGFXDrawContext& dc) override;
 
 private:
     CEntradaRodillo m_Entrada;
+    bool m_bEnPareja = true;
 };
 
 // The two-column reel of a pair draw: home teams on the left, away teams on the right. Like a slot
@@ -86,6 +92,7 @@ protected:
     // One step of a column towards its target (the group reel runs only the right one).
     void PasoColumna(bool derecha);
     void LlenarIzquierda();
+    // Repaints the rows, each side in the drawn style only where the row holds one match's sides.
     void RepintarFilas();
     // Every row from the match `centro` in the centre: row k holds match centro + k - kCentro of
     // both columns (the list taken as a ring).
@@ -110,6 +117,7 @@ protected:
     int m_nPosDer = 0;
     int m_nActual = 0;
     uint8_t m_bListo = 0;
+    bool m_bParejas = true;  // two columns whose rows pair a match's sides
     uint16_t m_nObjetivoLocal = 0;
     uint16_t m_nObjetivoVisitante = 0;
 };

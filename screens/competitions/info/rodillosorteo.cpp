@@ -107,7 +107,7 @@ void CCasillaRodillo::PaintWindow(CGFXDrawContext& dc)
     if (!e)
         return;
     dc.SetFont(GetFont());
-    if (m_Entrada.m_bSorteado) {
+    if (SeVeSorteado()) {
         // Full ink: a half-strength one fades into the gradient.
         dc.SetColorFG(dc.ColorLegible(CliRect(), CColor(kColorSorteadoRodillo)));
         dc.Text(CliRect(), e->GetNombre(), GFX_TXT_LLENO);
@@ -198,6 +198,11 @@ void CRodilloSorteo::RefrescarFilas()
 void CRodilloSorteo::RepintarFilas()
 {
     for (int k = 0; k < kFilas; ++k) {
+        // The group reel's one column has no rivals beside it.
+        const bool pareja =
+            !m_bParejas || m_aIzquierda[k].GetEntrada().m_nIndice == m_aDerecha[k].GetEntrada().m_nIndice;
+        m_aIzquierda[k].PonerEnPareja(pareja);
+        m_aDerecha[k].PonerEnPareja(pareja);
         m_aIzquierda[k].Invalidate();
         m_aDerecha[k].Invalidate();
     }
@@ -249,8 +254,7 @@ void CRodilloSorteo::PasoColumna(bool derecha)
     for (int k = kFilas - 1; k > 0; --k)
         fila(k).PonerEntrada(fila(k - 1).GetEntrada());
     fila(0).PonerEntrada(lista[static_cast<size_t>(entra)]);
-    for (int k = 0; k < kFilas; ++k)
-        filas[k].Invalidate();
+    RepintarFilas();
 }
 
 void CRodilloSorteo::Avanzar(uint32_t timer)
@@ -359,6 +363,7 @@ void CRodilloSorteo::Terminar()
 
 int CRodilloGrupos::Crear(CRORIridow* padre, const CRectangulo& rc)
 {
+    m_bParejas = false;
     const int r = Create(padre, rc, "", 2048, 0);
     if (!r)
         return 0;
