@@ -1,6 +1,9 @@
 // The group widgets: the table's layout and title (its letter after a change), the rows 14 pixels apart
 // and the hovered one in front, the leader's crest at (-4, -8) made once, the human club's colour, a
 // table without rows, the rows from a computed table, and the match box with an unplayed match.
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "core/listaequipos.h"
 #include "core/partido.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "screens/competitions/widgets/tablagrupos.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp_eu.h"
@@ -110,6 +114,44 @@ TEST_F(TablaGrupos, LasFilasYElEscudoDelLider)
     EXPECT_FALSE(t.Escudo().IsCreated());
     t.Close();
     EXPECT_EQ(m_Pantalla.GetChildCount(), 0);
+}
+
+// Two-figure counts side by side (a run of ten and more matches, goals) keep a gap between their
+// figures, so that 5 and 10 goals never read as 510, and none is cut by its column.
+TEST_F(TablaGrupos, LasCifrasDeDosDigitosNoSeJuntan)
+{
+    CTablaGrupos t;
+    ASSERT_TRUE(t.Crear(&m_Pantalla, 63, 140, 0, 4));
+    t.PonerFila(0, Datos(10, 30, 12, 10, 0, 2, 5, 10));
+    t.PonerFila(1, Datos(20, 33, 14, 11, 0, 13, 10, 12));
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    for (int f = 0; f < 2; ++f)
+        t.Fila(f).Invalidate(true);
+    GFXProcesarMensajes();
+    GFXComprobarTextos(false);
+    for (const GFXFaltaTexto& falta : GFXFaltasTexto())
+        EXPECT_NE(falta.tipo, GFXFaltaTexto::kCortado) << falta.texto << " is cut";
+    // The inks of each row's figures, left to right: at least 5 pixels apart.
+    // (A figure drawn again where it stands, by a second paint, counts once.)
+    std::map<int, std::vector<std::pair<CRectangulo, std::string>>> filas;
+    for (const GFXTextoDibujado& d : GFXTextosDibujados()) {
+        if (d.lineas.empty() || d.texto.empty() || !std::isdigit(static_cast<unsigned char>(d.texto[0])))
+            continue;
+        auto& fila = filas[d.lineas[0].top];
+        if (std::none_of(fila.begin(), fila.end(), [&](const auto& c) { return c.first == d.lineas[0]; }))
+            fila.push_back({d.lineas[0], d.texto});
+    }
+    ASSERT_GE(filas.size(), 2u);
+    for (auto& [y, cifras] : filas) {
+        std::sort(cifras.begin(), cifras.end(),
+                  [](const auto& a, const auto& b) { return a.first.left < b.first.left; });
+        for (size_t i = 1; i < cifras.size(); ++i)
+            EXPECT_GE(cifras[i].first.left - cifras[i - 1].first.right, 5)
+                << cifras[i - 1].second << " and " << cifras[i].second << " at y " << y;
+    }
+    GFXBorrarFaltasTexto();
+    t.Close();
 }
 
 TEST_F(TablaGrupos, UnaFilaDeUnaTablaCalculada)

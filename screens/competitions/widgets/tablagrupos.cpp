@@ -136,10 +136,10 @@ void CFilaGrupo::PaintWindow(CGFXDrawContext& dc)
         dc.DrawBitmap(m_bandera, 1, h / 2 - m_bandera.Height() / 2);
     dc.SetFont("helcb11");
     const int flags = dc.GetTextFlags() & ~(GFX_TXT_IZQUIERDA | GFX_TXT_DERECHA);
-    auto numero = [&](int x0, int x1, long v) {
+    auto numero = [&](int x0, int x1, long v, int alineacion = GFX_TXT_DERECHA) {
         char t[16];
         std::snprintf(t, sizeof t, "%ld", v);
-        dc.Text(CRectangulo(x0, 2, x1, h - 2), t, flags | GFX_TXT_DERECHA | GFX_TXT_LLENO);
+        dc.Text(CRectangulo(x0, 2, x1, h - 2), t, flags | alineacion | GFX_TXT_LLENO);
     };
     dc.SetColorFG(CColor(0, 0, 0));
     numero(20, 33, m_nPosicion);
@@ -152,8 +152,11 @@ void CFilaGrupo::PaintWindow(CGFXDrawContext& dc)
     numero(123, 141, m_datos.puntos);
     const uint16_t valores[6] = {m_datos.jugados,  m_datos.ganados,    m_datos.empatados,
                                  m_datos.perdidos, m_datos.golesFavor, m_datos.golesContra};
+    // The six counts stand 16 pixels apart: in the narrow face and centred under their headers, so
+    // that two two-figure counts side by side (5 and 10 goals, 10 and 12) keep a gap between them.
+    dc.SetFont("helncb10");
     for (int i = 0; i < 6; ++i)
-        numero(142 + 16 * i, 158 + 16 * i, valores[i]);
+        numero(142 + 16 * i, 158 + 16 * i, valores[i], 0);
 }
 
 // ---- the table ----------------------------------------------------------------------------------
