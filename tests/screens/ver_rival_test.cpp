@@ -188,6 +188,36 @@ TEST_F(VerRival, WithoutACurrentMatchTheScreenOpensEmpty)
     EXPECT_EQ(Filas(p, true) + Filas(p, false), 0);
 }
 
+// A scout below level 5 names the eleven in rows that open no card: those rows stand on a picture
+// of their own, as the enabled ones do, and do not leave their dark figures on the dark screen.
+TEST_F(VerRival, TheRowsOfEveryScoutsLevelStandOnTheirPictures)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_TRUE(GraficosClubPrueba());
+    for (int nivel : {4, 10}) {
+        SCOPED_TRACE(nivel);
+        OficinaClub(Club())->SetEmpleado(KLBWinVerRival::kTipoOjeador, nullptr);
+        Ojeador(nivel);
+        KLBWinVerRival p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        GFXRepintarTodo();
+        for (int i : {0, 5, 10}) {
+            CGFXButtonJugador& fila = p.Jugador(i);
+            ASSERT_NE(fila.GetJugador(), nullptr) << i;
+            EXPECT_EQ(fila.IsEnabled(), nivel >= 5) << i;
+            const CRectangulo rc = fila.GetAbsRect();
+            // Along the row's middle, between the figures: light ground, as the pictures are.
+            int claros = 0, puntos = 0;
+            for (int x = rc.left + 2; x < rc.right - 2; x += 5) {
+                const CColor c(GFXPixel(x, (rc.top + rc.bottom) / 2) & 0xFFFFFF);
+                claros += c.R() + c.G() + c.B() > 3 * 110;
+                ++puntos;
+            }
+            EXPECT_GT(claros, puntos / 2) << "row " << i << ": " << claros << " of " << puntos;
+        }
+    }
+}
+
 TEST_F(VerRival, TheSampleWorldHasEveryPictureTheScreenLoads)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
@@ -198,6 +228,8 @@ TEST_F(VerRival, TheSampleWorldHasEveryPictureTheScreenLoads)
     for (const char* m : {"linea_up_a", "linea_center_a", "linea_down_a"})
         for (const char* e : {"_on.bmp", "_off.bmp", "_alpha.bmp"})
             rutas.push_back(std::string("Graficos\\alineacion\\") + m + e);
+    for (const char* m : {"linea_up", "linea_center", "linea_down"})
+        rutas.push_back(std::string("graficos\\tiradores\\") + m + "_gris.bmp");
     for (const std::string& r : rutas) {
         CGFXSurface s;
         EXPECT_TRUE(s.Create(r.c_str())) << r;

@@ -128,16 +128,28 @@ int KLBWinVerRival::Init(CRORIridow* padre, CEquipo* equipo, int)
         m_aMarcos[m][1].Create((base + "_off.bmp").c_str(), 0, -1, prof);
         m_aMarcos[m][2].CreateAlpha((base + "_alpha.bmp").c_str());
     }
+    // A scout below level 5 names the eleven without opening their cards: the rows are disabled,
+    // and a disabled row without a picture of its own (or a dimmed one) left its dark figures on the
+    // dark screen. They stand on the grey rows of the line-up's disabled players.
+    static const char* const kGrises[3] = {"linea_up", "linea_center", "linea_down"};
+    for (int m = 0; m < 3; ++m)
+        m_aGris[m].Create((std::string("graficos\\tiradores\\") + kGrises[m] + "_gris.bmp").c_str(), 0, -1, prof);
     for (int i = 0; i < 11; ++i) {
         CGFXButtonJugador& b = m_aJugadores[i];
         if (!CrearFilaLista(b, this, 22, 90, 378, i, kIdJugador + static_cast<uint32_t>(i)))
             continue;
         b.SetFont("helneb9", false);
-        CGFXSurface(&marco)[3] = m_aMarcos[i == 0 ? 0 : i == 10 ? 2 : 1];
+        const int k = i == 0 ? 0 : i == 10 ? 2 : 1;
+        CGFXSurface(&marco)[3] = m_aMarcos[k];
         b.SetImage(SiHay(marco[0]), SiHay(marco[2]), 2);
         b.SetImage(SiHay(marco[1]), SiHay(marco[2]), 0);
+        if (SiHay(m_aGris[k]))
+            b.SetImage(&m_aGris[k], nullptr, 4);
+        else
+            b.SetImage(SiHay(marco[1]), SiHay(marco[2]), 4);
         b.m_bColores = 1;
-        b.m_bAtenuar = 1;
+        // Not dimmed: a disabled row here still tells its player's figures.
+        b.m_bAtenuar = 0;
         b.PonerLista(GetLista(0));
         AnadirColumna(&b, 0);
     }

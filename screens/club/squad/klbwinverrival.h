@@ -77,6 +77,7 @@ private:
     int m_nNivel = 0;
     CGFXButtonJugador m_aJugadores[11];
     CGFXSurface m_aMarcos[3][3];  // up, centre, down: on, off, alpha
+    CGFXSurface m_aGris[3];       // up, centre, down: a row that opens no card
     CGFXSurface m_BolOn, m_BolOff, m_BolAlfa;
     CImagenesBoton m_Bot;
     CParVistaFilas m_Vista;
