@@ -328,6 +328,7 @@ int CCampoTactico::Crear(CRORIridow* padre, const CPunto& pt, CEquipo* equipo, C
     }
     m_pRecordado = nullptr;
     m_nSeleccionado = -1;
+    m_bAtaqueAlSeleccionar = rival != nullptr;
     if (cuenta <= 4)
         return r;
     auto masc = [](CGFXSurface& s) { return s.IsEmpty() ? nullptr : &s; };
@@ -377,6 +378,13 @@ int CCampoTactico::Crear(CRORIridow* padre, const CPunto& pt, CEquipo* equipo, C
             m->SetDataPtr(j);
         }
     });
+    if (m_bAtaqueAlSeleccionar)
+        for (int i = 0; i < 11; ++i) {
+            if (m_aFlechas[i].IsCreated())
+                m_aFlechas[i].ShowWindow(false);
+            if (m_aFlechasRival[i].IsCreated())
+                m_aFlechasRival[i].ShowWindow(false);
+        }
     return r;
 }
 
@@ -385,10 +393,14 @@ void CCampoTactico::SeleccionarJugador(CJugador* jugador)
     if (m_nSeleccionado >= 0 && m_nSeleccionado < 11) {
         m_aBolas[m_nSeleccionado].SetCheck(0);
         m_aFlechas[m_nSeleccionado].SetCheck(0);
+        if (m_bAtaqueAlSeleccionar && m_aFlechas[m_nSeleccionado].IsCreated())
+            m_aFlechas[m_nSeleccionado].ShowWindow(false);
     }
     if (jugador && jugador->m_nHueco >= 1 && jugador->m_nHueco <= 11) {
         m_pRecordado = jugador;
         const int i = jugador->m_nHueco - 1;
+        if (m_bAtaqueAlSeleccionar && m_aFlechas[i].IsCreated())
+            m_aFlechas[i].ShowWindow(true);
         for (CMarcadorTactico* m : {&m_aBolas[i], &m_aFlechas[i]}) {
             m->MoveToTop();
             m->SetCheck(1);

@@ -93,6 +93,7 @@ public:
     CJugador* GetRecordado() const { return m_pRecordado; }
     CMarcadorTactico& Bola(int i) { return m_aBolas[i]; }
     CMarcadorTactico& Flecha(int i) { return m_aFlechas[i]; }
+    bool AtaqueAlSeleccionar() const { return m_bAtaqueAlSeleccionar; }
     CGFXStaticControl& BolaRival(int i) { return m_aBolasRival[i]; }
     CGFXStaticControl& FlechaRival(int i) { return m_aFlechasRival[i]; }
 
@@ -106,4 +107,8 @@ private:
     CJugador* m_pRecordado = nullptr;
     int m_nSeleccionado = -1;
     CEquipo* m_pEquipo = nullptr;
+    // With a second team (the rival view): the attacking markers stand hidden, the second team's
+    // always and the first team's but for the player selected, so that the pitch shows where each
+    // side defends and where the player under the pointer goes forward, not 44 markers at once.
+    bool m_bAtaqueAlSeleccionar = false;
 };

@@ -2,6 +2,7 @@
 #include "dialogo_clics.h"
 
 #include <memory>
+#include <vector>
 
 #include "app/filatactica.h"
 #include "app/graficosglobales.h"
@@ -196,6 +197,54 @@ TEST_F(CampoTactico, PuntosDeLaTacticaAMarcadores)
     EXPECT_FALSE(c.Bola(10).IsEnabled());
 }
 
+// The rival view's pitch (a second team given) shows where both sides defend, and the attacking
+// marker of the player selected alone; the tactics screen's (no second team) shows every marker.
+TEST_F(CampoTactico, ConSegundoEquipoSoloSeVeLaFlechaDelSeleccionado)
+{
+    for (bool conRival : {false, true}) {
+        SCOPED_TRACE(conRival ? "the rival view" : "the tactics screen");
+        m_aJugadores.clear();
+        CEquipo equipo, otro;
+        Equipo(equipo, 40);
+        Equipo(otro, 50);
+        std::vector<CJugador*> propios;
+        for (uint8_t hueco = 1; hueco <= 11; ++hueco) {
+            propios.push_back(Jugador(equipo, hueco));
+            Jugador(otro, hueco);
+        }
+        CCampoTactico c;
+        ASSERT_NE(c.Crear(&m_Dialogo, CPunto(100, 100), &equipo, conRival ? &otro : nullptr, 10), 0);
+        auto flechasVisibles = [&c] {
+            int n = 0;
+            for (int i = 0; i < 11; ++i)
+                n += c.Flecha(i).IsCreated() && c.Flecha(i).IsVisible();
+            return n;
+        };
+        for (int i = 0; i < 11; ++i) {
+            ASSERT_TRUE(c.Bola(i).IsCreated() && c.Flecha(i).IsCreated()) << i;
+            EXPECT_TRUE(c.Bola(i).IsVisible()) << i;
+            EXPECT_EQ(c.BolaRival(i).IsCreated(), conRival) << i;
+            if (conRival) {
+                EXPECT_TRUE(c.BolaRival(i).IsVisible()) << i;
+                EXPECT_FALSE(c.FlechaRival(i).IsVisible()) << i;
+            }
+        }
+        EXPECT_EQ(flechasVisibles(), conRival ? 0 : 11);
+        c.SeleccionarJugador(propios[3]);
+        EXPECT_TRUE(c.Flecha(3).IsVisible());
+        EXPECT_EQ(flechasVisibles(), conRival ? 1 : 11);
+        c.SeleccionarJugador(propios[7]);
+        EXPECT_TRUE(c.Flecha(7).IsVisible());
+        EXPECT_EQ(c.Flecha(3).IsVisible(), !conRival) << "the one selected before";
+        EXPECT_EQ(flechasVisibles(), conRival ? 1 : 11);
+        c.SeleccionarJugador(nullptr);
+        EXPECT_EQ(flechasVisibles(), conRival ? 0 : 11);
+        for (int i = 0; i < 11 && conRival; ++i)
+            EXPECT_FALSE(c.FlechaRival(i).IsVisible()) << i;
+        c.Close();
+    }
+}
+
 // A marker is a disc: the pitch shows in the corners of its square, the disc covers its middle.
 TEST_F(CampoTactico, LasEsquinasDeLosMarcadoresDejanVerElCampo)
 {
@@ -207,6 +256,7 @@ TEST_F(CampoTactico, LasEsquinasDeLosMarcadoresDejanVerElCampo)
     ASSERT_NE(c.Crear(&m_Dialogo, CPunto(100, 100), &propio, &rival, 10), 0);
     CMarcadorTactico& f = c.Flecha(1);
     ASSERT_TRUE(f.IsCreated());
+    f.ShowWindow(true);  // with a second team an arrow shows only for the player selected
     const CRectangulo rc = f.GetRect().Desplazado(100, 100);  // the pitch's place on the screen
     const CPunto puntos[] = {{rc.left, rc.top}, {rc.right - 1, rc.top}, {rc.left, rc.top + 19}, {rc.right - 1, rc.top + 19},
                              {rc.left + 10, rc.top + 10}};
