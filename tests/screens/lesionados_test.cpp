@@ -158,6 +158,24 @@ TEST_F(Lesionados, ScrollBarAboveTwentyTwoPlayers)
     }
 }
 
+// The doctor's panel says how many players he treats at once, in the singular for one.
+TEST_F(Lesionados, TheDoctorsCapacityReadsInTheSingularForOne)
+{
+    const struct {
+        int nivel;
+        const char* texto;
+    } casos[] = {{1, "1 JUGADOR"}, {3, "2 JUGADORES"}, {10, "5 JUGADORES"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        Medico(c.nivel);
+        KLBWinLesionados p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ASSERT_TRUE(p.Panel().IsCreated());
+        const std::vector<std::string> t = Textos(Dibujar(), &p.Panel());
+        EXPECT_TRUE(Contiene(t, c.texto)) << (t.size() > 1 ? t[1] : std::string());
+    }
+}
+
 TEST_F(Lesionados, TheSampleWorldHasEveryPictureTheScreenLoads)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());

@@ -158,7 +158,9 @@ void CPanelServiciosMedicos::PaintWindow(CGFXDrawContext& dc)
     if (!m_pMedico)
         return;
     char texto[64];
-    std::snprintf(texto, sizeof texto, "%u %s", static_cast<unsigned>(m_pMedico->GetEfecto()), tx_MIXED::TX_JUGADORES);
+    // How many players he treats at once: "1 PLAYER", "2 PLAYERS".
+    const unsigned capacidad = static_cast<unsigned>(m_pMedico->GetEfecto());
+    std::snprintf(texto, sizeof texto, "%u %s", capacidad, capacidad == 1 ? tx_MIXED::TX_JUGADOR : tx_MIXED::TX_JUGADORES);
     dc.Text(CRectangulo(70, 18, 268, 32), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     const CGFXSurface& llena = g_EstrellaMiniClara[0];
     DibujarBarraSegmentos(dc, CRectangulo(70, 36, 70 + llena.Width(), 36 + llena.Height()), CPunto(12, 0), &llena,
