@@ -106,7 +106,9 @@ void Fichar(CEquipo& equipo, CJugador* jugador)
     const CContratoFirmado acordado = *jugador->m_pCesion;
     const uint32_t idVendedor = jugador->m_Contrato.m_nEquipo;
     CEquipo* vendedor = idVendedor != equipo.m_nId ? EquipoPorId(idVendedor) : nullptr;
-    const bool libre = equipo.m_nId == CEquipo::kIdLibres || idVendedor == CEquipo::kIdLibres || idVendedor == equipo.m_nId;
+    // No fee to a pool: a free agent or a boy of the youth pool has no club to pay.
+    const bool libre = equipo.m_nId == CEquipo::kIdLibres || idVendedor == CEquipo::kIdLibres ||
+                       idVendedor == CEquipo::kIdSegundaBolsa || idVendedor == equipo.m_nId;
     const float traspaso = libre || acordado.m_fTraspaso < 0.0f ? 0.0f : acordado.m_fTraspaso;
     // A free signing books no fee, whatever the agreed terms still carry: the records read them.
     jugador->m_pCesion->m_fTraspaso = traspaso;

@@ -224,6 +224,8 @@ TEST_F(Movimientos, ElCompradorHumanoPagaYSuDirectivaJuzga)
         // A free agent whose agreed terms still name a fee: he signs free, and neither the
         // manager's purchases nor his dearest signing count it.
         {900 * kMMovimientos, 0, 3, 0, CEquipo::kIdLibres, 0},
+        // So does a boy of the youth pool: the pool is no club to pay.
+        {900 * kMMovimientos, 0, 3, 0, CEquipo::kIdSegundaBolsa, 0},
     };
     DarOficina();
     DarOficinaComprador();
