@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "screens/club/management/klbwinseguros.h"
 #include "comun/graficos_pantallas.h"
+#include "platform/lienzo/gfx/sistema.h"
 #include "texts/tx_klbwinseguros.h"
 
 namespace {
@@ -100,6 +101,31 @@ TEST_F(Seguros, TheRightButtonCyclesTheGroupUnlessThePlayerIsInjured)
     EXPECT_TRUE(fila->Boton().IsEnabled());
     p.RefrescarLista(0);
     EXPECT_FALSE(FilaDe(p, sano)->Boton().IsEnabled());
+}
+
+// The summary panel shows the player under the pointer: a group given by the right button changes
+// what it says at once (the part of the screen drawn again holds the panel).
+TEST_F(Seguros, TheSummaryFollowsAGroupGivenByTheRightButton)
+{
+    Squad(2);
+    CJugador* j = Club().GetJugador(1);
+    KLBWinSeguros& p = Abrir();
+    CFilaSeguro* fila = FilaDe(p, j);
+    ASSERT_NE(fila, nullptr);
+    p.OnEntrar(fila);
+    ASSERT_EQ(p.Panel().Mostrado(), j);
+    GFXRepintarTodo();
+    for (const char* esperado : {tx_klbwinseguros::TX_SEG_GRUPO, tx_klbwinseguros::TX_SEG_GRUPO,
+                                 tx_klbwinseguros::TX_SEG_GRUPO, tx_klbwinseguros::TX_NOTIENESEGURO}) {
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        ASSERT_TRUE(Pulsar(&fila->Boton(), true));
+        CGFXSistema::ProcesarPendientes();
+        GFXGrabarDibujo(false);
+        const std::vector<std::string> t = Textos(GFXLlamadasDibujo(), &p.Panel());
+        EXPECT_TRUE(Contiene(t, esperado)) << "group " << int(j->m_nNivelSeguro) << ": the panel drew "
+                                           << t.size() << " texts";
+    }
 }
 
 // Premiums worked by hand: a yearly wage of 24,000,000 is 2,000,000 a month; 3 %, 5 % and 8 % of it

@@ -135,8 +135,13 @@ void CBotonSeguro::GFXEvMouseRDown(const CPunto&, uint32_t)
         return;
     j->SetNivelSeguro(static_cast<uint8_t>((j->m_nNivelSeguro + 1) % 4));
     Invalidate();
-    if (m_pFila)
+    // The row, and the screen's summary panel, which shows the player under the pointer: this one.
+    // Left alone it kept saying "not insured" over the row just insured.
+    if (m_pFila) {
         m_pFila->Invalidate();
+        if (CRORIridow* pantalla = m_pFila->GetParent())
+            pantalla->Invalidate();
+    }
 }
 
 void CBotonSeguro::PaintWindow(CGFXDrawContext& dc)
