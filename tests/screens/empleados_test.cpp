@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/graficosglobales.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "club/balancesemanal.h"
@@ -124,6 +125,35 @@ TEST_F(Empleados, RowTextsReachTheirOwnColours)
                  {"wage", CRectangulo(ancho / 2, 39, ancho - 6, 56), 0xBEE696}};
     for (const auto& c : casos)
         EXPECT_TRUE(AlcanzaColor(lienzo, c.rc, c.color)) << c.que << " never reaches its colour";
+}
+
+// A staff row's level stars stand light on the screen's dark blue (the black ones, made for the
+// popups' light grounds, were a dark blot there), in the row's place for them right of the name.
+TEST_F(Empleados, TheLevelStarsStandLightOnTheDarkRow)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_NE(CargarGraficosGlobales(), 0);
+    struct Liberar {
+        ~Liberar() { LiberarGraficosGlobales(); }
+    } liberar;
+    ASSERT_FALSE(g_EstrellaGrandeClara[0].IsEmpty());
+    for (int nivel : {1, 6, 10}) {
+        SCOPED_TRACE(nivel);
+        Miembro(EMPLEADO_MEDICO, 16, "Medina", nivel);
+        KLBWinEmpleados p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        CGFXSurface lienzo;
+        PintarSobreFondo(p.Fila(EMPLEADO_MEDICO), lienzo, 0x1C345C);
+        const int ancho = p.Fila(EMPLEADO_MEDICO).CliRect().right;
+        int claros = 0;
+        for (int y = 19; y < 37; ++y)
+            for (int x = ancho - 80; x < ancho; ++x) {
+                const CColor c(lienzo.GetPixel(x, y) & 0xFFFFFF);
+                claros += c.R() + c.G() + c.B() > 3 * 160;
+            }
+        EXPECT_GT(claros, 20) << claros << " light pixels where the stars stand";
+        p.Close();
+    }
 }
 
 // A kind's duties stand in their two rows whatever their length in the language: as written where

@@ -96,12 +96,17 @@ void ImagenesBotonPersonal(CBotonImagen& b, CImagenesBoton& imagenes)
 
 // ---- the level and the member's controls ------------------------------------------------------------
 
-void DibujarNivelEmpleado(CGFXDrawContext& dc, const CRectangulo& rc, int x, const CEmpleado& miembro, bool grandes)
+void DibujarNivelEmpleado(CGFXDrawContext& dc, const CRectangulo& rc, int x, const CEmpleado& miembro, bool grandes,
+                          bool claras)
 {
-    const CGFXSurface* llena = grandes ? &g_EstrellaGrandeNegra[0] : &g_EstrellaMiniNegra[0];
-    const CGFXSurface* media = grandes ? &g_EstrellaGrandeNegra[1] : &g_EstrellaMiniNegra[1];
-    const CGFXSurface* llenaAlfa = grandes ? &g_EstrellaGrandeNegraAlpha[0] : &g_EstrellaMiniNegraAlpha[0];
-    const CGFXSurface* mediaAlfa = grandes ? &g_EstrellaGrandeNegraAlpha[1] : &g_EstrellaMiniNegraAlpha[1];
+    CGFXSurface* const estrellas = grandes ? (claras ? g_EstrellaGrandeClara : g_EstrellaGrandeNegra)
+                                           : (claras ? g_EstrellaMiniClara : g_EstrellaMiniNegra);
+    CGFXSurface* const alfas = grandes ? (claras ? g_EstrellaGrandeClaraAlpha : g_EstrellaGrandeNegraAlpha)
+                                       : (claras ? g_EstrellaMiniClaraAlpha : g_EstrellaMiniNegraAlpha);
+    const CGFXSurface* llena = &estrellas[0];
+    const CGFXSurface* media = &estrellas[1];
+    const CGFXSurface* llenaAlfa = &alfas[0];
+    const CGFXSurface* mediaAlfa = &alfas[1];
     if (!llena->IsEmpty()) {
         const int y = rc.top + (rc.Height() - llena->Height()) / 2;
         DibujarBarraSegmentos(dc, CRectangulo(CPunto(x, y), llena->Size()), CPunto(llena->Width(), 0), llena,

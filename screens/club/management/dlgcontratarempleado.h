@@ -23,8 +23,10 @@ struct CEmpleado;
 // A member's level as stars from x (a full star for each two levels, a half
 // for an odd one; centred on the rectangle's height), then his name from 2
 // pixels inside the rectangle to 6 before its right edge, in the context's
-// colour and font. `grandes`: the large star pictures, else the small ones.
-void DibujarNivelEmpleado(CGFXDrawContext& dc, const CRectangulo& rc, int x, const CEmpleado& miembro, bool grandes);
+// colour and font. `grandes`: the large star pictures, else the small ones; `claras`: the light
+// ones, for a dark ground (the black ones are for the popups' light grounds).
+void DibujarNivelEmpleado(CGFXDrawContext& dc, const CRectangulo& rc, int x, const CEmpleado& miembro, bool grandes,
+                          bool claras = false);
 
 // The standard button pictures of the staff screens: loaded, and set on a
 // button (normal; pressed for the pressed and checked states) with its font.
