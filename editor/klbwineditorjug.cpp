@@ -50,6 +50,7 @@ KLBWinEditorJug::~KLBWinEditorJug()
     m_Caption.Close();
     for (int i = 0; i < kNumValores; ++i) {
         m_aEtiquetas[i].Close();
+        m_aTitulos[i].Close();
         m_aSubir[i].Close();
         m_aBajar[i].Close();
     }
@@ -121,6 +122,14 @@ int KLBWinEditorJug::Init(CRORIridow* padre, CEquipo* equipo, CJugador* jugador)
         m_aEtiquetas[i].SetFont("helneb9", false);
     }
     MostrarValores();
+    // Each row is named over its arrows: hair, facial hair, hair colour, skin.
+    static const int kYTitulos[kNumValores] = {285, 335, 385, 435};
+    for (int i = 0; i < kNumValores; ++i) {
+        const CRectangulo rc(377, kYTitulos[i], 377 + 196, kYTitulos[i] + 12);
+        m_aTitulos[i].Create(this, rc, tx_KLBWinEditorJug::TX_TITULOS_ASPECTO[i], 0x800, 0,
+                             GFXColorLegibleEn(Fondo(), rc, CColor(152, 212, 237)));
+        m_aTitulos[i].SetFont("helneb9", false);
+    }
     static const char* const kNombres[8] = {"fle_der_on.bmp",       "fle_der_off.bmp",       "fle_der_on_alpha.bmp",
                                             "fle_der_off_alpha.bmp", "fle_izq_on.bmp",        "fle_izq_off.bmp",
                                             "fle_izq_on_alpha.bmp",  "fle_izq_off_alpha.bmp"};

@@ -76,6 +76,8 @@ public:
     bool Portero() const { return m_bPortero; }
     bool Segunda() const { return m_bSegunda; }
     CGFXStaticControl& Etiqueta(int valor) { return m_aEtiquetas[valor]; }
+    // The heading over a value's row: what the row changes.
+    CGFXStaticControl& TituloValor(int valor) { return m_aTitulos[valor]; }
     CGFXStaticControl& NombreJugador() { return m_NombreJugador; }
     CGFXStaticControl& NombreClub() { return m_NombreClub; }
     CGFXStaticControl& Caption() { return m_Caption; }
@@ -100,6 +102,7 @@ private:
     CGFXSurface m_aFlechas[8];
     CGFXStaticControl m_Escudo, m_NombreClub, m_NombreJugador, m_Caption;
     CGFXStaticControl m_aEtiquetas[kNumValores];
+    CGFXStaticControl m_aTitulos[kNumValores];
     CBotonImagen m_FlechaAnterior, m_FlechaSiguiente;
     CBotonImagen m_aSubir[kNumValores], m_aBajar[kNumValores];
 };

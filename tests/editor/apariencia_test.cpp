@@ -1,8 +1,8 @@
 // The player appearance editor on the small sample world: the four looks stepping in cycles (7, 4,
 // 6, 4) into the player record and the preview, the entries marked when a look differs from the one
 // the screen opened with (a typed name kept), the squad walked round with one backup per player,
-// positions the squad does not hold refused, the camera turning on timer 650 only, and the team
-// editor's button running it and taking back the player it ended on.
+// positions the squad does not hold refused, the camera turning on timer 650 only, each row named,
+// and the team editor's button running it and taking back the player it ended on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,6 +28,10 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/rutas.h"
 #include "texts/tx_KLBWinEditorJug.h"
+#include "comun/idioma_restaurado.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -289,6 +293,53 @@ namespace {
 
 // The team editor's attribute rows draw their value in figures inside the row, clear of the plus
 // button that stands right of it.
+// Each of the four rows is named over its arrows (hair, facial hair, hair colour, skin), whole and
+// legible on the screen, between the row above and its own value, in every language.
+TEST_F(AparienciaEditor, CadaFilaDeAspectoTieneSuTitulo)
+{
+    const CIdiomaRestaurado restaurado(true);
+    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        Abrir(0);
+        if (HasFatalFailure())
+            return;
+        m_pPantalla->Show();
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        std::vector<std::string> vistos;
+        for (int i = 0; i < KLBWinEditorJug::kNumValores; ++i) {
+            SCOPED_TRACE(i);
+            const std::string titulo = m_pPantalla->TituloValor(i).GetText();
+            EXPECT_EQ(titulo, tx_KLBWinEditorJug::TX_TITULOS_ASPECTO[i]);
+            EXPECT_FALSE(titulo.empty());
+            vistos.push_back(titulo);
+            const CRectangulo t = m_pPantalla->TituloValor(i).GetRect();
+            const uint32_t id = KLBWinEditorJug::kIdBajar + static_cast<uint32_t>(i);
+            EXPECT_LE(t.bottom, m_pPantalla->Flecha(id).GetRect().top) << "over its arrows";
+            EXPECT_LE(t.bottom, m_pPantalla->Etiqueta(i).GetRect().top) << "over its value";
+            if (i > 0) {
+                EXPECT_GE(t.top, m_pPantalla->Flecha(id - 1).GetRect().bottom) << "under the row above";
+            } else {
+                EXPECT_GE(t.top, m_pPantalla->Flecha(KLBWinEditorJug::kIdAnterior).GetRect().bottom);
+            }
+            bool dibujado = false;
+            for (const GFXTextoDibujado& d : GFXTextosDibujados())
+                dibujado = dibujado || d.texto == titulo;
+            EXPECT_TRUE(dibujado) << titulo;
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                EXPECT_NE(f.texto, titulo) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
+        }
+        for (size_t a = 0; a < vistos.size(); ++a)
+            for (size_t b = a + 1; b < vistos.size(); ++b)
+                EXPECT_NE(vistos[a], vistos[b]);
+        GFXBorrarFaltasTexto();
+        m_pPantalla.reset();
+    }
+}
+
 TEST_F(AparienciaEditor, ElValorDeCadaFilaCabeEnLaFila)
 {
     KLBWinEditorEquipacion& e = *m_pEditor;

@@ -213,11 +213,11 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_editorequipacion", 5, 33, 0, 0},
     {ETabla::Principal, "tx_editorequipacion", 6, 30, 3, 0},
     {ETabla::Principal, "tx_editorequipacion", 7, 33, 0, 0},
-    {ETabla::Principal, "tx_KLBWinEditorJug", 3, 22, 1, 0},
-    {ETabla::Principal, "tx_KLBWinEditorJug", 4, 20, 3, 0},
-    {ETabla::Principal, "tx_KLBWinEditorJug", 5, 23, 0, 0},
-    {ETabla::Principal, "tx_KLBWinEditorJug", 6, 18, 5, 0},
-    {ETabla::Principal, "tx_KLBWinEditorJug", 7, 22, 1, 0},
+    {ETabla::Principal, "tx_KLBWinEditorJug", 3, 26, 1, 0},
+    {ETabla::Principal, "tx_KLBWinEditorJug", 4, 23, 4, 0},
+    {ETabla::Principal, "tx_KLBWinEditorJug", 5, 27, 0, 0},
+    {ETabla::Principal, "tx_KLBWinEditorJug", 6, 21, 6, 0},
+    {ETabla::Principal, "tx_KLBWinEditorJug", 7, 26, 1, 0},
 };
 
 const cobertura::SRegistro registroGrupo3(aFilasGrupo3, sizeof aFilasGrupo3 / sizeof aFilasGrupo3[0]);
