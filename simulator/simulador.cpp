@@ -198,8 +198,14 @@ int CSimulador::CorrerModal()
 {
     if (!m_bSinVentana && IsCreated()) {
         const int r = RunModal();
-        if (r == kRespuestaSalir)
+        if (r == kRespuestaSalir) {
+            // Said once, on the error output: a game that ends under a watched match says why.
+            if (!m_bSalidaPrograma)
+                std::fputs("klb: the match's window was told to close (the game's window was closed, its display "
+                           "went or the program was told to end); the game quits\n",
+                           stderr);
             m_bSalidaPrograma = 1;
+        }
         return r;
     }
     // No window: idle calls on a clock of our own, a whole frame of ticks each.

@@ -342,7 +342,11 @@ TEST_F(Ventana3D, CerrarLaPantallaTerminaLaEjecucionConLaRespuestaDeSalida)
             if (n > 60 && !s.m_bSalidaPrograma)
                 SalePorPausaV3D();  // the close was not taken: out by the pause menu, so the test ends
         };
+        testing::internal::CaptureStderr();
         EXPECT_EQ(s.Jugar(), 0);
+        const std::string error = testing::internal::GetCapturedStderr();
+        EXPECT_NE(error.find("the match's window was told to close"), std::string::npos)
+            << "the error output says why the game quits: " << error;
         EXPECT_EQ(enRepeticion, c.repeticion);
         EXPECT_EQ(s.m_bSalidaPrograma, 1);
         EXPECT_EQ(s.m_nCodigoFin, CSimulador::kCodigoSalir);
