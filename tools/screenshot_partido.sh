@@ -614,9 +614,19 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     clic 754 556                  # play on from the stop
     esperar_ventana_3d si 60 || true
   fi
-  # Near the final whistle: the last picture of the window before it closes.
-  for _ in $(seq 1 120); do
-    en_ventana_3d || break
+  # Near the final whistle: the last picture of the window before it closes. A stop met on the way
+  # before the match's end is noted (the substitution's, when it came after the pictures above) is
+  # pictured and played on from, not taken for the final whistle.
+  for _ in $(seq 1 240); do
+    if ! en_ventana_3d; then
+      [ -n "${KLB_PASEO_SUCESOS:-}" ] && [ "$(grep -c '^fin_periodo$' "$KLB_PASEO_SUCESOS" || true)" -lt 2 ] || break
+      if esperar_highlights 30; then
+        esperar 1;  captura 14e_3d_tras_el_cambio
+        clic 754 556              # play on from the stop
+        esperar_ventana_3d si 60 || true
+      fi
+      continue
+    fi
     captura 15_3d_final >/dev/null
     sleep 2
   done
