@@ -9,6 +9,7 @@
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
 #include "app/ventanamensaje.h"
+#include "core/comprobacionbasedatos.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -84,7 +85,21 @@ std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura)
     case kPartidaNoExiste:
     case kPartidaNoEsPartida: formato = t::TX_NOESPARTIDA; break;
     case kPartidaVersion: formato = t::TX_PARTIDAVERSION; break;
-    case kPartidaBaseDatos: formato = t::TX_PARTIDABASEDATOS; break;
+    case kPartidaBaseDatos: {
+        // A database archive cut short or missing sums differently too: the archive is named, for
+        // the game was saved on this database and loads once the archive is made again.
+        const SEstadoBaseDatos base = ComprobarArchivosBaseDatos();
+        if (!base.Bien()) {
+            char texto[768];
+            std::snprintf(texto, sizeof texto,
+                          base.eEstado == kBaseDatosFalta ? t::TX_PARTIDABASEDATOSFALTA : t::TX_PARTIDABASEDATOSDANADA,
+                          static_cast<unsigned>(ranura), RutaRanuraParaUsuario(ranura).c_str(),
+                          RutaParaUsuario(base.pszArchivo).c_str());
+            return texto;
+        }
+        formato = t::TX_PARTIDABASEDATOS;
+        break;
+    }
     case kPartidaDanada: formato = t::TX_PARTIDADANADA; break;
     case kPartidaNoEscrita: formato = t::TX_PARTIDANOGRABADA; break;
     case kPartidaIlegible: formato = t::TX_PARTIDAILEGIBLE; break;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,57 @@ TEST_F(VentanaPartidas, CargarDiceLoRechazadoYEntregaLaRanuraBuena)
     g.Accion([&v] { v.Elegir(1); });
     EXPECT_EQ(g.EjecutarModal(v), kResultadoContinuar);
     EXPECT_EQ(v.GetData(), 1u);
+}
+
+// A game saved on this database whose archive has since been cut short or removed sums as another
+// database: the message names the archive at fault and the saved file, not another database.
+TEST_F(VentanaPartidas, CargarConUnArchivoDeLaBaseDatosDanadoLoNombra)
+{
+    CopiarMundoPequeno(m_sCarpeta);
+    const std::vector<uint8_t> guardada = Buena().Bytes();
+    Escribir(2, guardada);
+    const std::string archivo = Real("dbdat/eq00022.fdi");
+    const auto largo = std::filesystem::file_size(archivo);
+    const std::string entero = Contenido("dbdat/eq00022.fdi");
+    const struct {
+        const char* caso;
+        std::function<void()> dano;
+        const char* dice;
+    } kCasos[] = {
+        {"cut short", [&] { std::filesystem::resize_file(archivo, largo / 2); }, tx_partidas::TX_PARTIDABASEDATOSDANADA},
+        {"missing", [&] { std::filesystem::remove(archivo); }, tx_partidas::TX_PARTIDABASEDATOSFALTA},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.caso);
+        {
+            std::ofstream f(archivo, std::ios::binary | std::ios::trunc);
+            f.write(entero.data(), static_cast<std::streamsize>(entero.size()));
+        }
+        c.dano();
+        KLBWinPartidas& v = Abrir(false);
+        ASSERT_EQ(v.Ranura(2).m_eEstado, kPartidaBaseDatos);
+        std::string texto;
+        Responder(GFX_MB_ACEPTAR, &texto);
+        v.Elegir(2);
+        EXPECT_NE(texto.find("dbdat/eq00022.fdi"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("save/partida02.sav"), std::string::npos) << texto;
+        char otra[512];
+        std::snprintf(otra, sizeof otra, tx_partidas::TX_PARTIDABASEDATOS, 2u, "save/partida02.sav");
+        EXPECT_NE(texto, Plano(otra)) << "not said to be another database";
+        char dicho[768];
+        std::snprintf(dicho, sizeof dicho, c.dice, 2u, "save/partida02.sav", "dbdat/eq00022.fdi");
+        EXPECT_EQ(texto, Plano(dicho));
+        EXPECT_EQ(v.GetData(), 0u) << "nothing chosen";
+        const std::string despues = Contenido("save/partida02.sav");
+        EXPECT_TRUE(std::vector<uint8_t>(despues.begin(), despues.end()) == guardada) << "the save is untouched";
+    }
+    // The archive whole again: the same file loads (the sum is this database's).
+    {
+        std::ofstream f(archivo, std::ios::binary | std::ios::trunc);
+        f.write(entero.data(), static_cast<std::streamsize>(entero.size()));
+    }
+    KLBWinPartidas& v = Abrir(false);
+    EXPECT_EQ(v.Ranura(2).m_eEstado, kPartidaBien);
 }
 
 // Saving outside a day under way: an empty slot is asked for at once; a used one only after a

@@ -431,7 +431,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_lesion", 1, 18, 0, 0, 18, 0},
         {ETabla::Principal, "tx_noticias", 48, 74, 0, 27, 47, 0},
         {ETabla::Principal, "tx_gfxklbmainwnd", 41, 41, 0, 3, 38, 0},
-        {ETabla::Principal, "tx_partidas", 22, 22, 0, 0, 22, 0},
+        {ETabla::Principal, "tx_partidas", 24, 24, 0, 0, 24, 0},
         {ETabla::Principal, "tx_pantallacalendario", 11, 39, 0, 1, 38, 0},
         {ETabla::Principal, "tx_pantallaestadisticas", 1, 1, 0, 0, 1, 0},
         {ETabla::Principal, "tx_pantallafinaljornada", 2, 2, 0, 0, 2, 0},
