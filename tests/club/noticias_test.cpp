@@ -560,7 +560,7 @@ TEST(TextosNoticias, TitularYCuerpoDeCadaTipo)
          "El {Alfa} ha derrotado al {Beta} por 1-0 en la final del Trofeo Prueba. El {Alfa} fue mejor y gozó de las "
          "mejores ocasiones durante el partido."},
         {"draw", Evento(2, 1002, 1, 2, 0, 0, 1, 1), "Alfa y Beta acaban en tablas",
-         "{Alfa} y {Beta} han empatado 1 - 1 en partido de la Liga Prueba. Ambos equipos han disputado un choque muy "
+         "{Alfa} y {Beta} han empatado 1-1 en partido de la Liga Prueba. Ambos equipos han disputado un choque muy "
          "intenso y lleno de emoción."},
         {"1-3: the away side wins, score in home-away order", Evento(2, 1002, 1, 2, 0, 0, 1, 3),
          "El Alfa cae ante el Beta",
@@ -683,7 +683,7 @@ TEST(TextosNoticias, TipoVacioSinTextoYNombresQueFaltan)
     sinConsultas.SetConsultas(CConsultasNoticias());
     char cuerpo[CNoticias::kTamTextoNoticia];
     ASSERT_NE(sinConsultas.TextoCuerpo(cuerpo, sizeof cuerpo, Evento(2, 1002, 7, 8, 0, 0, 1, 1)), nullptr);
-    EXPECT_STREQ(cuerpo, " y  han empatado 1 - 1 en partido de la . Ambos equipos han disputado un choque muy intenso "
+    EXPECT_STREQ(cuerpo, " y  han empatado 1-1 en partido de la . Ambos equipos han disputado un choque muy intenso "
                          "y lleno de emoción.");
 }
 
