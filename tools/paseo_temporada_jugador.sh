@@ -6,7 +6,8 @@
 # caught as it stands), a contract renewed for longer (its notice), the cash and the board, the days
 # played to the offer's end (the state of offers and its details, the latest transfers, the squad),
 # a save in slot 2, then KLB_DIAS continues more (default 0; some 150 reach the season's close and
-# the next season's first day), the hub at their end.
+# the next season's first day), the hub at their end (or the start menu, said on the terminal, when
+# the board or the fans dismissed the manager on the way).
 #
 #     tools/paseo_temporada_jugador.sh [output folder]
 #
@@ -118,4 +119,9 @@ en_el_hub || al_hub
 if [ "${KLB_DIAS:-0}" -gt 0 ]; then
   KLB_PASEO_CADA=${KLB_PASEO_CADA:-10} paseo_dias "$KLB_DIAS" 22_dia
   captura 23_hub_final
+  # The board's or the fans' dismissal ends the game on the start menu (its message is answered
+  # by the days' line-up step, whose OK stands at the same place).
+  if grep -qx '+20030' <(sed -n '/^+911$/,$p' "$KLB_PASEO_PANTALLAS"); then
+    echo "the manager was dismissed: the game went back to the start menu"
+  fi
 fi
