@@ -1159,6 +1159,10 @@ TEST(AjustesDirectorio, UnaPartidaSinHostOPuertoSeRechaza)
         {"partida=127.0.0.1,-1,GUID,Liga\n", false},
         {"partida=127.0.0.1,65536,GUID,Liga\n", false},
         {"partida=127.0.0.1,65535,GUID,Liga\n", true},
+        // Addresses no client connects to (see DireccionPartidaValida).
+        {"partida=0.0.0.0,24862,GUID,Liga\n", false},
+        {"partida=0x7f.1,24862,GUID,Liga\n", false},
+        {"partida=127.0.0.1 x,24862,GUID,Liga\n", false},
     };
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.texto);

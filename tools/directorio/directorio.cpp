@@ -68,8 +68,8 @@ bool LeerAjustesDirectorio(const char* fichero, SAjustesDirectorio& ajustes)
             if (numero.empty() || numero.size() > 5 || numero.find_first_not_of("0123456789") != std::string::npos)
                 return false;
             const unsigned long puerto = std::strtoul(numero.c_str(), nullptr, 10);
-            if (puerto == 0 || puerto > 0xFFFF || p.m_sHost.empty() || p.m_sHost.size() > 17)
-                return false;
+            if (puerto == 0 || puerto > 0xFFFF || p.m_sHost.size() > 17 || !DireccionPartidaValida(p.m_sHost.c_str()))
+                return false;  // the clients would leave such a game out of the list
             p.m_nPuerto = static_cast<uint16_t>(puerto);
             p.m_sGuid = valor.substr(b + 1, c - b - 1);
             p.m_sNombre = valor.substr(c + 1);
