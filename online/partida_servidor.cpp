@@ -487,6 +487,13 @@ void CPartidaOnline::ServirSeleccionInfo()
     auto m = RecibirMensaje<CVTDASeleccionEquipoInfo>(m_pCanal.get(), de);
     if (!m)
         return;
+    // Asked by users choosing their clubs only: a link the directory has not vouched for gets no
+    // list (the largest answer the server gives for a request of a few bytes).
+    if (!PuedeAutenticar(de)) {
+        RegistrarRed("seleccion: %s pide los clubes sin haber sido admitido: sin respuesta",
+                     m_pCanal->TextoRemitente(de).c_str());
+        return;
+    }
     Log("*** SOLICITADOS DATOS DE SELECCION DE EQUIPO ***");
     CVTDASeleccionEquipoInfo r;
     r.m_bPeticion = false;

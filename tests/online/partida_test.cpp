@@ -548,6 +548,27 @@ TEST_F(PartidaOnline, UnaPeticionAjenaConElMismoNombreNoEchaAlUsuario)
                       std::to_string(otra->Red()->GetIdPropio()) + " FUERA ***"));
 }
 
+// The clubs' list (the largest answer for a request of a few bytes) goes to admitted users only.
+TEST_F(PartidaOnline, LaListaDeClubesSoloLaTieneUnUsuarioAdmitido)
+{
+    static std::vector<std::string> s_aLineas;
+    s_aLineas.clear();
+    PonerRegistroRed([](const char* linea) { s_aLineas.push_back(linea); });
+    AbrirDirectorioServidor();
+    Login("ana");
+    auto a = Cliente();
+    ASSERT_TRUE(a->PedirInfoSeleccionEquipo());
+    EXPECT_FALSE(Hasta([&] { return a->TieneInfoSeleccionEquipo(); }, a.get(), 200));
+    const std::string par = "seleccion: " + m_pServidor->Canal()->TextoRemitente(a->Red()->GetIdPropio());
+    EXPECT_TRUE(std::any_of(s_aLineas.begin(), s_aLineas.end(),
+                            [&](const std::string& l) { return l.find(par) != std::string::npos; }));
+    EXPECT_FALSE(EnLog("SOLICITADOS DATOS DE SELECCION"));
+    ASSERT_EQ(Conectar(*a, "ana"), 1);
+    ASSERT_TRUE(a->PedirInfoSeleccionEquipo());
+    EXPECT_TRUE(Hasta([&] { return a->TieneInfoSeleccionEquipo(); }, a.get()));
+    PonerRegistroRed([](const char*) {});
+}
+
 TEST_F(PartidaOnline, EquiposElegidosHastaSesentaYEscrituraAjenaRechazada)
 {
     auto [a, b] = DosAdmitidos();
