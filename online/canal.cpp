@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -192,8 +193,9 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
             m_aPendientes.erase(it);
             return m;
         }
-    // With the queue full the rest stays with the provider, which then stops reading its senders.
-    while (m_pRed && m_aPendientes.size() < kMaxPendientes && m_pRed->HayMensajes()) {
+    // With the queue full a client leaves the rest with the provider, which then stops reading its
+    // host; a host makes room (below) and reads on.
+    while (m_pRed && (m_aPendientes.size() < kMaxPendientes || m_pRed->EsHost(nullptr)) && m_pRed->HayMensajes()) {
         CNXNetFileWrite f;
         f.Open(m_pRed, 0, true);
         if (!f.MessageReadyRead())
@@ -278,6 +280,23 @@ CVTDABase* CCanalMensajes::Recibir(uint32_t& remitente, uint32_t mascara, const 
             Expulsar(&de);
             m_aEchados.push_back(de);
             continue;
+        }
+        if (m_aPendientes.size() >= kMaxPendientes && m_pRed->EsHost(nullptr)) {
+            // Full of what no step asks for yet, from peers each under its own bound: the sender
+            // with the most waiting goes with its messages. A queue read no further would hold every
+            // peer's messages, their departures among them, for as long as those stay.
+            std::map<uint32_t, size_t> porRemitente;
+            for (const auto& p : m_aPendientes)
+                ++porRemitente[p.first];
+            const auto peor = std::max_element(porRemitente.begin(), porRemitente.end(),
+                                               [](const auto& x, const auto& y) { return x.second < y.second; });
+            uint32_t fuera = peor->first;
+            RegistrarRed("canal: cola de mensajes llena: %s, con %zu mensajes sin atender, fuera",
+                         TextoRemitente(fuera).c_str(), peor->second);
+            Expulsar(&fuera);
+            m_aEchados.push_back(fuera);
+            if (fuera == de)
+                continue;
         }
         if (m_aPendientes.size() >= kMaxPendientes) {
             RegistrarRed("canal: cola de mensajes llena; %s de %s descartado", nombreClase.c_str(),

@@ -14,7 +14,8 @@
 
 class CCanalMensajes {
 public:
-    // Messages waiting for a receiver that asks for them; beyond this the new one is dropped.
+    // Messages waiting for a receiver that asks for them; beyond this a host drops the peer with the
+    // most of them waiting, a client the new one.
     static constexpr size_t kMaxPendientes = 4096;
     // A host's peer with this many messages waiting is flooding it, and is dropped.
     static constexpr size_t kMaxPendientesRemitente = 256;

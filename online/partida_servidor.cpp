@@ -484,16 +484,20 @@ void CPartidaOnline::RelevarChat()
 void CPartidaOnline::ServirSeleccionInfo()
 {
     uint32_t de = 0;
-    auto m = RecibirMensaje<CVTDASeleccionEquipoInfo>(m_pCanal.get(), de);
-    if (!m)
-        return;
+    PtrMensaje<CVTDASeleccionEquipoInfo> m;
     // Asked by users choosing their clubs only: a link the directory has not vouched for gets no
-    // list (the largest answer the server gives for a request of a few bytes).
-    if (!PuedeAutenticar(de)) {
+    // list (the largest answer the server gives for a request of a few bytes). Its requests are
+    // taken a bounded number a round, so that they do not wait in the queue before the users'.
+    for (int n = 0; n < kMaxPorRonda; ++n) {
+        m = RecibirMensaje<CVTDASeleccionEquipoInfo>(m_pCanal.get(), de);
+        if (!m || PuedeAutenticar(de))
+            break;
         RegistrarRed("seleccion: %s pide los clubes sin haber sido admitido: sin respuesta",
                      m_pCanal->TextoRemitente(de).c_str());
-        return;
+        m.reset();
     }
+    if (!m)
+        return;
     Log("*** SOLICITADOS DATOS DE SELECCION DE EQUIPO ***");
     CVTDASeleccionEquipoInfo r;
     r.m_bPeticion = false;

@@ -369,4 +369,24 @@ TEST_F(Canal, UnRemitenteQueInundaLaColaSeExpulsaYLosDemasSiguen)
     EXPECT_EQ(m_Red.m_aExpulsados.size(), 1u);
 }
 
+// Seventeen peers, each just under its own bound, fill the host's queue with messages no step asks
+// for: the next message is still read (a queue read no further would hold every peer's messages,
+// their departures among them), the heaviest sender going with its messages.
+TEST_F(Canal, UnaColaLlenaDeLoQueNadiePideNoDejaSinLeerALosDemas)
+{
+    const uint32_t remitentes = CCanalMensajes::kMaxPendientes / (CCanalMensajes::kMaxPendientesRemitente - 1) + 1;
+    for (uint32_t r = 0; r < remitentes; ++r)
+        for (size_t i = 0; i < CCanalMensajes::kMaxPendientesRemitente - 1 - (r == 3 ? 0 : 1); ++i)
+            m_Red.Llega(10 + r, Ping(static_cast<uint32_t>(i)));
+    m_Red.Llega(8, Mensaje(1, "CVTDAChatMsg", {1, 0, 'x', 1, 0}));
+    uint32_t de = 0;
+    Ptr chat(m_pCanal->Recibir(de, 0, "CVTDAChatMsg", 0));
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(de, 8u);
+    ASSERT_EQ(m_Red.m_aExpulsados.size(), 1u);
+    EXPECT_EQ(m_Red.m_aExpulsados[0], 13u) << "the sender with the most waiting";
+    EXPECT_LT(m_pCanal->NumPendientes(), CCanalMensajes::kMaxPendientes);
+    EXPECT_TRUE(m_Red.m_aEntrantes.empty()) << "everything was read";
+}
+
 }  // namespace
