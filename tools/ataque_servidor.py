@@ -10,16 +10,18 @@ over TLS 1.3, as the clients' do, so that what the hostile peers send reaches th
 The script accepts any certificate: it stands for an attacker, not for a user.
 
 The measuring client and a peer that never reads log in at the directory first (accounts
-"ataque-eco" and "ataque-sordo", registered on first use with a login key of the script's own) and
+"ataque-eco-N" and "ataque-sordo-N", new at every run, registered with a login key drawn for the run) and
 join with the directory's ticket, as the game does. The hostile peers, all on 127.0.0.1 and bounded
 in count and time: garbage senders, links that flood bytes before joining, links that join and say
-nothing more, links that never finish their handshake, and the admitted peer that asks and never
-reads. The measuring client asks for the game options every 100 ms (and answers keep-alives); the
+nothing more, links that never finish their handshake, links that join and ask for the clubs' list
+without being admitted (the server answers admitted users only), and the admitted peer that asks and
+never reads. The measuring client asks for the game options every 100 ms (and answers keep-alives); the
 script prints the slowest answer and fails when one took more than a second or never came.
 """
 import base64
-import hashlib
+import os
 import random
+import secrets
 import socket
 import ssl
 import struct
@@ -69,9 +71,15 @@ def campo(texto, tam):
     return b.ljust(tam, b"\0")
 
 
+# The run's login key, drawn anew each time (43 base64 characters, as the game's keys are): a key
+# the script could make again would let anyone who read it into the accounts it registered.
+CLAVE_RUN = base64.b64encode(secrets.token_bytes(32)).decode()[:43]
+# The run's own accounts, new at every run (their key is the run's).
+SUFIJO_RUN = "%d-%s" % (os.getpid(), secrets.token_hex(3))
+
+
 def clave_login(cuenta):
-    """A login key of the script's own (43 base64 characters, as the game's keys are)."""
-    return base64.b64encode(hashlib.sha256(b"ataque-servidor:" + cuenta.encode()).digest()).decode()[:43]
+    return CLAVE_RUN
 
 
 def billete(puerto_directorio, cuenta):
@@ -138,6 +146,10 @@ def mensaje(nombre, datos=b""):
 
 def pedir_opciones():
     return trama_datos(ID_SERVIDOR, mensaje(b"CVTDAServerData"))
+
+
+def pedir_clubes():
+    return trama_datos(ID_SERVIDOR, mensaje(b"CVTDASeleccionEquipoInfo", bytes(4)))
 
 
 def conexion_usuario(cuenta, texto):
@@ -214,9 +226,9 @@ def atacar(puerto, hasta, cuentas, cerrojo):
     intentos = 0
     while time.monotonic() < hasta and intentos < 1500:
         intentos += 1
-        tipo = intentos % 4
+        tipo = intentos % 5
         with cerrojo:
-            cuentas[("basura", "inundacion", "mudos", "sin_tls")[tipo]] += 1
+            cuentas[("basura", "inundacion", "mudos", "sin_tls", "curiosos")[tipo]] += 1
         try:
             if tipo == 3:  # a link that never starts its handshake
                 s = socket.create_connection(("127.0.0.1", puerto), timeout=1.0)
@@ -228,8 +240,10 @@ def atacar(puerto, hasta, cuentas, cerrojo):
                 elif tipo == 1:  # a flood before joining (the server takes 64 KiB, then cuts it)
                     for _ in range(64):
                         s.sendall(b"\0" * 65536)
-                else:  # joined, then silent
+                elif tipo == 2:  # joined, then silent
                     s.sendall(peticion(0, "mudo"))
+                else:  # joined, then asks for the clubs' list, never admitted and never reading
+                    s.sendall(peticion(0, "curioso") + pedir_clubes() * 64)
             abiertos.append(s)
         except (OSError, ssl.SSLError):
             with cerrojo:
@@ -266,14 +280,15 @@ def main():
     puerto = puerto_tcp(int(argumentos[0]))
     puerto_directorio = puerto_tcp(int(argumentos[1]))
     segundos = float(argumentos[2]) if len(argumentos) > 2 else 12.0
-    eco = Enlace(puerto, "eco", "ataque-eco", billete(puerto_directorio, "ataque-eco"))
+    cuenta_eco, cuenta_sordo = "ataque-eco-" + SUFIJO_RUN, "ataque-sordo-" + SUFIJO_RUN
+    eco = Enlace(puerto, "eco", cuenta_eco, billete(puerto_directorio, cuenta_eco))
     # Admitted before the attack: once it runs, links from this address beyond the server's cap
     # are cut, a real user's join among them.
     con_sordo = "--sin-sordo" not in sys.argv
     if con_sordo:
-        lector_sordo = Enlace(puerto, "sordo", "ataque-sordo", billete(puerto_directorio, "ataque-sordo"))
+        lector_sordo = Enlace(puerto, "sordo", cuenta_sordo, billete(puerto_directorio, cuenta_sordo))
     hasta = time.monotonic() + segundos
-    cuentas = {"basura": 0, "inundacion": 0, "mudos": 0, "sin_tls": 0, "cortados": 0, "sordo": 0}
+    cuentas = {"basura": 0, "inundacion": 0, "mudos": 0, "sin_tls": 0, "curiosos": 0, "cortados": 0, "sordo": 0}
     cerrojo = threading.Lock()
     hilos = [threading.Thread(target=atacar, args=(puerto, hasta, cuentas, cerrojo)) for _ in range(3)]
     if con_sordo:
@@ -303,10 +318,11 @@ def main():
         time.sleep(0.1)
     for h in hilos:
         h.join()
-    print("attack: %d garbage, %d floods, %d silent joined links, %d links without a handshake "
-          "(%d of them cut by the server at once), %d requests never read"
-          % (cuentas["basura"], cuentas["inundacion"], cuentas["mudos"], cuentas["sin_tls"], cuentas["cortados"],
-             cuentas["sordo"]))
+    print("attack: %d garbage, %d floods, %d silent joined links, %d links without a handshake, "
+          "%d joined links asking for the clubs' list unadmitted (%d of them cut by the server at once), "
+          "%d requests never read"
+          % (cuentas["basura"], cuentas["inundacion"], cuentas["mudos"], cuentas["sin_tls"], cuentas["curiosos"],
+             cuentas["cortados"], cuentas["sordo"]))
     print("admitted client: %d answers, slowest %.3f s" % (ecos, peor))
     if fallo:
         print("FAILED: " + fallo)
