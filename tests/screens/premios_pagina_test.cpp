@@ -444,6 +444,7 @@ TEST_F(PaginaPremios, LosNombresLargosCabenEnSusCajasSinPisarseNiCortarse)
     EXPECT_TRUE(empieza("Maximiliano Hern")) << "the coach's name, among " << todos;
     pagina.Close();
     CContextoJuego::m_pListaEquipos->GetEquipo(30)->m_pEntrenador = nullptr;
+    entrenador.Limpiar();  // a coach's name is his own to free
 }
 
 // The top bar of each award page names its award, in the language of the game.
