@@ -17,10 +17,13 @@ constexpr float kCarreraConduccionPoseedor = 0.203588f;
 constexpr float kCarreraVivaPoseedor = 0.254485f;
 constexpr float kCarreraRapidaPoseedor = 0.305382f;
 constexpr float kGiroEsquiva = 1.2217305f;  // 70 degrees off his heading
-// The touch that brings a ball won under control, and his look up before he plays it: about two
+// The touch that brings a ball won under control, and his look up before he plays it: under two
 // seconds, as long as a man keeps the ball in real football, and long enough for the rivals to
-// close him down.
-constexpr int kTicksControlPoseedor = 60;
+// close him down (60 ticks brought penalties and bookings above their bands once a ball taken at
+// his feet was played in his next decision step). A match shorter than the default keeps the 60:
+// its goals, fewer with the first decision a tick later, fell under their band with 55.
+constexpr int kTicksControlPoseedor = 55;
+constexpr int kTicksControlPoseedorCorto = 60;
 // A right-hand zone and the left-hand one it mirrors.
 constexpr int kEspejoZona[CEquipoSim::kNumZonas] = {16, 17, 18, 19, 10, 11, 12, 13, 14, 15,
                                                     4,  5,  6,  7,  8,  9,  0,  1,  2,  3};
@@ -121,7 +124,10 @@ void CJugadorSim::PasoPoseedor()
         break;
     }
     m_bConduccion = 0;
-    if (m_nAccion == 29 && m_nTicksBalon < kTicksControlPoseedor)
+    const CSimulador* sim = Simulador();
+    const int control =
+        sim && sim->m_nTicksMitad < CSimulador::kTicksMitadDefecto ? kTicksControlPoseedorCorto : kTicksControlPoseedor;
+    if (m_nAccion == 29 && m_nTicksBalon < control)
         Conducir(PuntoAdelante());  // the ball still being brought under control: no decision yet
     else
         EjecutarAccion();

@@ -23,8 +23,10 @@ constexpr float kAlturaJuego = 2.0f;         // nor higher than this (a header)
 constexpr int kTicksEncuentro = 120;         // how far ahead a chaser looks for where to meet the ball
 // A first-time shot from nearer than this to the rival goal at the default length (32 kept the ball
 // out of their area, 20 brought it in so often that penalties came at one and a half times real
-// football's rate), and how the reach follows the match's length (below).
-constexpr float kDistanciaPrimera = 25.0f;
+// football's rate; once a ball taken at his feet was played in his next decision step, 25 and 28
+// struck too many from afar, and the goals between equals fell to two a match and under), and how
+// the reach follows the match's length (below).
+constexpr float kDistanciaPrimera = 24.0f;
 // Shorter than the default the reach falls faster than it grows in the longer matches: at 0.15
 // both ways the four-minute match between equals scored under a goal and a half, and at 0.25 again
 // once a high ball's receiver ran for it away from the halfway line (18.3 m at four minutes).
@@ -119,8 +121,9 @@ float PenultimoRival(const CEquipoSim& otro, float sentido)
 }
 
 // How far beyond the rivals' second-last man a passer playing the ball on first time may take a
-// team-mate to stand onside: drawn each time in tenths of a metre, 0 to 1.3 m.
-constexpr int kOjoLinea = 14;
+// team-mate to stand onside: drawn each time in tenths of a metre, 0 to 1.9 m (0 to 1.3 left the
+// offsides at their band's foot once a ball taken at his feet was played in his next decision step).
+constexpr int kOjoLinea = 20;
 
 // The team-mate whom a player meeting the ball at `bp` would play it to first time: the one best
 // placed up the pitch within 6 to 32 m and at most `atras` metres behind him (a negative number),
@@ -979,21 +982,30 @@ void CJugadorSim::TomarBalonSuelto()
         TomarPosesion();
         return;
     }
-    // His first decision with it, made as it comes: played on where that is the play (the kick-off
-    // tapped to him goes straight back), struck from his foot at once, the ball's receiver and his
-    // first-time mark as they were when it came; else he keeps it, as the take left them.
+    // His first decision with it waits for his next decision step.
+    m_bTomaPorDecidir = 1;
+    m_pTomaPrimera = primera;
+    m_pTomaAnterior = anterior;
+    m_pTomaReceptor = receptor;
+    m_bTomaMarca = marca;
+}
+
+void CJugadorSim::DecidirToma()
+{
+    CBalon& b = Simulador()->m_Balon;
     CJugadorSim* const receptorTomado = b.m_pReceptorDesignado;
     const uint8_t marcaTomada = m_bMarcaHecha;
-    b.m_pReceptorDesignado = receptor;
-    m_bMarcaHecha = marca;
+    b.m_pReceptorDesignado = m_pTomaReceptor;
+    m_bMarcaHecha = m_bTomaMarca;
     m_bPrimerToque = 1;
-    const bool jugado = m_bSaqueInicial ? PaseSaqueInicial() : JugarAlLlegar(primera, anterior, true);
+    const bool jugado = m_bSaqueInicial ? PaseSaqueInicial() : JugarAlLlegar(m_pTomaPrimera, m_pTomaAnterior, true);
     m_bPrimerToque = 0;
     if (jugado)
         return;
     b.m_pReceptorDesignado = receptorTomado;
     m_bMarcaHecha = marcaTomada;
     TomarPosesion();
+    PasoPoseedor();
 }
 
 void CJugadorSim::CerrarPaseAlJugar(const CJugadorSim* anterior)
@@ -1922,6 +1934,19 @@ bool CJugadorSim::AsentarseBajoBalon()
 
 void CJugadorSim::Decidir()
 {
+    m_bTomaAhora = m_bTomaPorDecidir;
+    m_bTomaPorDecidir = 0;
+    PasoDecision();
+    // A take left undecided (a team move took his tick, or the user's input has him): the ball is
+    // his all the same.
+    const CSimulador* s = Simulador();
+    if (m_bTomaAhora && s && s->m_nEstado == CSimulador::kJuego && s->m_Balon.m_pPoseedor == this)
+        TomarPosesion();
+    m_bTomaAhora = 0;
+}
+
+void CJugadorSim::PasoDecision()
+{
     CSimulador* s = Simulador();
     // His wait runs down a tick at a time: at a restart it is the taker's countdown, which the
     // restart step lowers; in play and at a stoppage his wait before he plays the ball again.
@@ -2047,8 +2072,12 @@ void CJugadorSim::DecisionEnJuego()
     if (usuario) {
         ControlHumano();
     } else if (b.m_pPoseedor == this) {
-        if (!m_bRecepcionSinSujetar && !m_bRemateSujeto)
+        if (m_bTomaAhora) {
+            m_bTomaAhora = 0;
+            DecidirToma();
+        } else if (!m_bRecepcionSinSujetar && !m_bRemateSujeto) {
             PasoPoseedor();
+        }
     } else {
         DecisionComputadora();
     }

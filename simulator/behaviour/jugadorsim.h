@@ -807,11 +807,12 @@ public:
     void IrAPuntoSeguido(const C3DPoint& p, int modo, float cerca, float lejos, float rampa, float umbral);
     bool SigueSuPunto(const C3DPoint& p) const;
     static C3DPoint PuntoSeguido(bool siguiendo, const C3DPoint& seguido, const C3DPoint& nuevo, float umbral);
-    // How far the shape's point moves before he takes it: 8 m for the side without the ball
-    // (action 24), 5 m for a man supporting the side on it (action 43), whose point goes with the
-    // rivals' offside line; held longer there his runs fall behind the line as it moves and the
-    // side's attacks end in fewer shots (docs/measuring.md).
-    static constexpr float kUmbralNuevoPunto = 8.0f;
+    // How far the shape's point moves before he takes it: 14 m for the side without the ball
+    // (action 24; 8 m ran the metres a minute over their band once a ball taken at his feet was
+    // played in his next decision step), 5 m for a man supporting the side on it (action 43),
+    // whose point goes with the rivals' offside line; held longer there his runs fall behind the
+    // line as it moves and the side's attacks end in fewer shots (docs/measuring.md).
+    static constexpr float kUmbralNuevoPunto = 14.0f;
     static constexpr float kUmbralNuevoPuntoApoyo = 5.0f;
     static constexpr float kBalonCercaPuntoSeguido = 10.0f;  // the ball nearer: he follows every shift
     C3DPoint m_vPuntoSeguido;       // the point IrAPuntoSeguido runs him to
@@ -2063,10 +2064,25 @@ public:
     // do with it). `suyo`: he already holds it (taken at his feet), the touch counted then.
     bool JugarAlLlegar(CJugadorSim* primera, CJugadorSim* anterior, bool suyo);
     // A loose ball met at his feet by his contact step: the pass's bookkeeping, then he takes it as
-    // TomarBalonAlPie does, and his first decision with it is made as it comes: played on at once
-    // where JugarAlLlegar says (the kick-off tapped to him straight back), else kept, and only then
-    // told to him as his (TomarPosesion).
+    // TomarBalonAlPie does. The goalkeeper is told it is his at once (TomarPosesion); an outfield
+    // man makes his first decision with it in his next decision step (DecidirToma), and until then
+    // the others' actions run on as they were.
     void TomarBalonSuelto();
+    // His first decision with the ball he took at his feet in his last tick: played on where
+    // JugarAlLlegar says (the kick-off tapped to him straight back), struck from his foot at once,
+    // with the ball's receiver and his first-time mark as they were when it came; else he keeps
+    // it, is told it is his (TomarPosesion) and plays on with it (PasoPoseedor).
+    void DecidirToma();
+    // What the take left for that decision: set by TomarBalonSuelto, read by the next Decidir alone
+    // (m_bTomaAhora for its step), of no use once he has lost the ball. Were he not to reach the
+    // decision (a team move that takes his tick, the user's input handed to him by the take) the
+    // ball is told to him as his at the end of that step.
+    uint8_t m_bTomaPorDecidir = 0;
+    uint8_t m_bTomaAhora = 0;
+    uint8_t m_bTomaMarca = 0;
+    CJugadorSim* m_pTomaPrimera = nullptr;
+    CJugadorSim* m_pTomaAnterior = nullptr;
+    CJugadorSim* m_pTomaReceptor = nullptr;
     // A long ball into space at a point, played to nobody.
     void BalonLargo(const C3DPoint& objetivo, float elevacion);
 
@@ -2078,8 +2094,10 @@ private:
     void GolpearPlaneado(bool tiro, CJugadorSim* receptor);
     // The message 22 of a changed selection on the authoritative side of a networked match.
     void EnviarSeleccion();
-    // The decision of the tick by match state and its run.
+    // The decision of the tick by match state and its run (PasoDecision); a take at his feet left
+    // from his last tick is decided there (DecidirToma) or told to him at its end.
     void Decidir();
+    void PasoDecision();
     // One tick's run towards a point at a wanted speed through his gait; `sinPrisa`: he eases off
     // near it. Faster than a jog an outfield player turns as the steering does, by a sixth of the
     // turn left a tick (straight onto it within 15 degrees), running on along his heading meanwhile.

@@ -693,14 +693,14 @@ TEST(AccionesJugador, ApoyoSinPasarLaLineaDelFueraDeJuego)
 }
 
 // The point a player keeping his shape runs to: the one he set out for while the shape's point
-// stays within the hold's distance of it (8 m for the side without the ball, 5 m for a man
+// stays within the hold's distance of it (14 m for the side without the ball, 5 m for a man
 // supporting the side on it), the new one once it has moved farther, or when he was not following
 // one.
 TEST(AccionesJugador, ElPuntoSeguidoCambiaSoloSiSeAleja)
 {
     const C3DPoint seguido(10.0f, 5.0f, 0.0f);
     constexpr float kForma = CJugadorSim::kUmbralNuevoPunto, kApoyo = CJugadorSim::kUmbralNuevoPuntoApoyo;
-    ASSERT_FLOAT_EQ(kForma, 8.0f);
+    ASSERT_FLOAT_EQ(kForma, 14.0f);
     ASSERT_FLOAT_EQ(kApoyo, 5.0f);
     struct Caso {
         const char* nombre;
@@ -713,11 +713,12 @@ TEST(AccionesJugador, ElPuntoSeguidoCambiaSoloSiSeAleja)
         {"no point held yet", false, C3DPoint(11.0f, 5.0f, 0.0f), kForma, true},
         {"no point held yet, supporting", false, C3DPoint(11.0f, 5.0f, 0.0f), kApoyo, true},
         {"shifted 1 m", true, C3DPoint(11.0f, 5.0f, 0.0f), kForma, false},
-        {"shifted 7.9 m across", true, C3DPoint(10.0f, 12.9f, 0.0f), kForma, false},
-        {"shifted 8 m across", true, C3DPoint(10.0f, 13.0f, 0.0f), kForma, false},
-        {"shifted 8.1 m across", true, C3DPoint(10.0f, 13.1f, 0.0f), kForma, true},
-        {"shifted 5.7 m along and 5.7 m across (8.06 m)", true, C3DPoint(15.7f, 10.7f, 0.0f), kForma, true},
-        {"shifted 5.6 m along and 5.7 m across (7.99 m)", true, C3DPoint(15.6f, 10.7f, 0.0f), kForma, false},
+        {"shifted 13.9 m across", true, C3DPoint(10.0f, 18.9f, 0.0f), kForma, false},
+        {"shifted 14 m across", true, C3DPoint(10.0f, 19.0f, 0.0f), kForma, false},
+        {"shifted 14.1 m across", true, C3DPoint(10.0f, 19.1f, 0.0f), kForma, true},
+        {"shifted 10 m along and 9.85 m across (14.04 m)", true, C3DPoint(20.0f, 14.85f, 0.0f), kForma, true},
+        {"shifted 10 m along and 9.75 m across (13.97 m)", true, C3DPoint(20.0f, 14.75f, 0.0f), kForma, false},
+        {"shifted 8.1 m along: the side's old hold, now held", true, C3DPoint(18.1f, 5.0f, 0.0f), kForma, false},
         {"supporting, shifted 1 m", true, C3DPoint(11.0f, 5.0f, 0.0f), kApoyo, false},
         {"supporting, shifted 5 m along", true, C3DPoint(15.0f, 5.0f, 0.0f), kApoyo, false},
         {"supporting, shifted 5.1 m along", true, C3DPoint(15.1f, 5.0f, 0.0f), kApoyo, true},
@@ -789,10 +790,11 @@ TEST(AccionesJugador, ElApoyoSigueSuPuntoHastaQueLaFormacionSeAleja)
 // A man of the side without the ball keeping his shape (action 24), its point drawn a quarter of
 // the way to his nearest rival: as the rival moves along the pitch the shape's point
 // (m_vPuntoFormacion) follows him every tick, and he keeps running to the point he set out for
-// (his steering point) until the shape's point lies more than 8 m from it, past the 5 m that a
+// (his steering point) until the shape's point lies more than 14 m from it, past the 5 m that a
 // supporting man would hold.
-TEST(AccionesJugador, LaFormacionSigueSuPuntoHastaOchoMetros)
+TEST(AccionesJugador, LaFormacionSigueSuPuntoHastaCatorceMetros)
 {
+    ASSERT_FLOAT_EQ(CJugadorSim::kUmbralNuevoPunto, 14.0f);
     AccionesPrueba t;
     CJugadorSim& yo = t.nos.m_aJugadores[6];
     CJugadorSim& rival = t.ellos.m_aJugadores[5];
@@ -818,20 +820,20 @@ TEST(AccionesJugador, LaFormacionSigueSuPuntoHastaOchoMetros)
     EXPECT_FLOAT_EQ(yo.m_vObjetivo.y, primero.y);
     float mayorRetenido = 0.0f;
     bool cambiado = false;
-    for (int i = 0; i < 40 && !cambiado; ++i) {
+    for (int i = 0; i < 70 && !cambiado; ++i) {
         x += 1.0f;  // the shape's point moves a quarter of a metre a tick
         tick();
         const float d = DistanciaSuelo(yo.m_vPuntoFormacion, primero);
-        const C3DPoint esperado = d > 8.0f ? yo.m_vPuntoFormacion : primero;
+        const C3DPoint esperado = d > CJugadorSim::kUmbralNuevoPunto ? yo.m_vPuntoFormacion : primero;
         EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, esperado.x) << "the shape's point " << d << " m off";
         EXPECT_FLOAT_EQ(yo.m_vObjetivo.y, esperado.y);
-        if (d > 8.0f)
+        if (d > CJugadorSim::kUmbralNuevoPunto)
             cambiado = true;
         else
             mayorRetenido = d;
     }
-    EXPECT_TRUE(cambiado) << "the rival's run takes the shape's point beyond 8 m";
-    EXPECT_GT(mayorRetenido, 7.5f) << "held up to the threshold";
+    EXPECT_TRUE(cambiado) << "the rival's run takes the shape's point beyond 14 m";
+    EXPECT_GT(mayorRetenido, 13.5f) << "held up to the threshold";
 }
 
 // When a man keeping his shape keeps the point he set out for (he attacks towards +x, the

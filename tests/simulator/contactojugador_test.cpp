@@ -800,12 +800,14 @@ TEST(ContactoJugador, ElBalonTomadoAlPiePoneLaFiguraConElBalon)
 }
 
 // A loose ball at his feet (lying still within 0.2 m of him along the ground, or within 0.7 m of
-// his feet and at most 0.5 m up) is taken there first, and his first decision with it is made as
-// it comes: his standing figure is given its stand with the ball either way. Through on goal 10 m
-// into their half he keeps it: his, at rest at his feet, told to him as his (action 29).
-// Otherwise it is played on from his foot at once, no record shaped first: the shot 12 m from
-// their goal, the clearance 10 m from his own with a rival on him, the ball played on in his own
-// half with a rival on him. Just outside each of the three limits the ball is not his at all.
+// his feet and at most 0.5 m up) is taken there first: his standing figure is given its stand with
+// the ball, and nothing more happens in that tick (the ball at rest with him, no shot, his chase
+// still his action). His first decision with it is made in his next tick's decision step. Through
+// on goal 10 m into their half he keeps it: told to him as his then (action 29). Otherwise it is
+// played on from his foot at once, no record shaped first: the shot within 24 m of their goal (at
+// the default length; just beyond, through on goal, he keeps it), the clearance 10 m from his own
+// with a rival on him, the ball played on in his own half with a rival on him. Just outside each of
+// the three limits the ball is not his at all.
 // Their goalkeeper stands on his line; their other men stand 3 m behind him towards halfway, 15 m
 // or more aside.
 TEST(ContactoJugador, ElBalonASusPiesSeTomaYSuPrimeraDecisionLoJuegaOLoGuarda)
@@ -822,6 +824,8 @@ TEST(ContactoJugador, ElBalonASusPiesSeTomaYSuPrimeraDecisionLoJuegaOLoGuarda)
     const Caso casos[] = {
         {"still 0.15 m ahead, 10 m into their half, through: kept", 0.15f, suelo, 42.5f, false, kGuarda},
         {"still 0.19 m ahead and 0.6 m up, 12 m from their goal: shot", 0.19f, 0.6f, 12.0f, false, kTira},
+        {"still 0.15 m ahead, 23.8 m from their goal: shot", 0.15f, suelo, 23.8f, false, kTira},
+        {"still 0.15 m ahead, 24.2 m from their goal, through: kept", 0.15f, suelo, 24.2f, false, kGuarda},
         {"still 0.21 m ahead and 0.6 m up: not his", 0.21f, 0.6f, 12.0f, false, kNoEsSuyo},
         {"0.68 m ahead on the ground, his own half, a rival on him: played on", 0.68f, suelo, 60.0f, true, kJuegaSigue},
         {"0.69 m ahead on the ground (0.7004 m from his feet): not his", 0.69f, suelo, 60.0f, true, kNoEsSuyo},
@@ -829,9 +833,11 @@ TEST(ContactoJugador, ElBalonASusPiesSeTomaYSuPrimeraDecisionLoJuegaOLoGuarda)
          kJuegaSigue},
         {"0.4 m ahead and 0.51 m up: not his", 0.4f, 0.51f, 95.0f, true, kNoEsSuyo},
     };
+    ASSERT_FLOAT_EQ(CJugadorSim::AlcanceTiroPrimera(CSimulador::kTicksMitadDefecto), 24.0f);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         ContactoPrueba t(0.0f);
+        t.s.m_nTicksMitad = CSimulador::kTicksMitadDefecto;
         const C3DPoint meta = t.j.PorteriaRival();
         const float sentido = meta.x > 0.0f ? 1.0f : -1.0f;
         const float x = meta.x - sentido * c.desdeMeta;
@@ -858,7 +864,6 @@ TEST(ContactoJugador, ElBalonASusPiesSeTomaYSuPrimeraDecisionLoJuegaOLoGuarda)
         CEquipoSim& nos = t.s.m_aEquipos[0];
         const int tiros = nos.m_nTiros;
         const bool jugado = t.j.ContactoBalon();
-        EXPECT_EQ(nos.m_nTiros - tiros, c.juego == kTira ? 1 : 0);
         if (c.juego == kNoEsSuyo) {
             EXPECT_FALSE(jugado);
             EXPECT_EQ(t.b.m_pPoseedor, nullptr);
@@ -870,6 +875,14 @@ TEST(ContactoJugador, ElBalonASusPiesSeTomaYSuPrimeraDecisionLoJuegaOLoGuarda)
         ASSERT_TRUE(jugado);
         EXPECT_EQ(t.b.m_pUltimoJugador, &t.j);
         EXPECT_EQ(f->TipoActual(), 6) << "taken first: his standing figure stands with the ball";
+        // The take's tick: his, nothing decided yet.
+        EXPECT_EQ(t.b.m_pPoseedor, &t.j);
+        EXPECT_EQ(nos.m_nTiros, tiros);
+        EXPECT_EQ(t.j.m_nAccion, 28) << "not yet told the ball is his";
+        EXPECT_LT(t.b.m_vVel.ModuloXY(), 0.05f);
+        // His next tick decides.
+        t.j.Mover();
+        EXPECT_EQ(nos.m_nTiros - tiros, c.juego == kTira ? 1 : 0);
         EXPECT_EQ(t.j.m_nFramePase, 0) << "no pass shaped from his feet";
         EXPECT_EQ(t.j.m_nFrameTiro, 0) << "no shot shaped from his feet";
         if (c.juego == kGuarda) {
@@ -880,6 +893,65 @@ TEST(ContactoJugador, ElBalonASusPiesSeTomaYSuPrimeraDecisionLoJuegaOLoGuarda)
             EXPECT_EQ(t.b.m_pPoseedor, nullptr);
             EXPECT_GT(t.b.m_vVel.Modulo(), 0.1f);
         }
+    }
+}
+
+// A ball taken at his feet whose first decision he never comes to make is his all the same: in the
+// match the user plays, the take by a computer-run man of the user's side hands him the user's
+// input, so in his next tick his buttons have him (no shot from 12 m, though the computer would
+// strike it there) and the ball is told to him as his at the end of his decision step (action 29,
+// every other man's action run out). A ball he has lost before that tick is not told to him.
+TEST(ContactoJugador, LaTomaQueNoLlegaADecidirSeLeDaComoSuya)
+{
+    for (const bool pierde : {false, true}) {
+        SCOPED_TRACE(pierde ? "lost before his tick" : "kept to his tick");
+        CPartidoPrueba p(COpcionesPartido::kModo3D);
+        CSimulador& s = *p.sim;
+        simtest::JuegoConTodosLejos(s);
+        CEquipoSim& e = s.m_aEquipos[0];
+        e.m_bHumano = 1;
+        e.m_nControladores = 1;
+        e.m_apControlado[0] = &e.m_aJugadores[7];
+        CJugadorSim& j = e.m_aJugadores[6];
+        const C3DPoint meta = j.PorteriaRival();
+        const float sentido = meta.x > 0.0f ? 1.0f : -1.0f;
+        const float x = meta.x - sentido * 12.0f;
+        j.PonerPosicion(C3DPoint(x, 0.0f, 0.0f));
+        j.m_fRumbo = sentido > 0.0f ? 0.0f : 3.14159265f;
+        j.m_nEspera = 0;
+        j.MoverFigura();
+        CFiguraJugador* f = j.Figura();
+        ASSERT_NE(f, nullptr);
+        if (f->TipoActual() != 5) {
+            ASSERT_TRUE(f->JugarHastaActual(f->ElegirDeTipo(5), 5));
+        }
+        j.PonerAccion(28, 150);
+        CJugadorSim& otro = e.m_aJugadores[8];
+        otro.PonerAccion(24, 150);
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(x + sentido * 0.15f, 0.0f, kRadioBalon));
+        b.m_vVel = C3DPoint();
+        b.m_pUltimoToque = b.m_pUltimoJugador = nullptr;
+        const int tiros = e.m_nTiros;
+        ASSERT_TRUE(j.ContactoBalon());
+        ASSERT_EQ(b.m_pPoseedor, &j);
+        ASSERT_EQ(e.m_apControlado[0], &j) << "the take hands him the user's input";
+        EXPECT_EQ(j.m_nAccion, 28);
+        EXPECT_LT(otro.m_nTicksAccion, otro.m_nDuracionAccion) << "nobody told of it yet";
+        if (pierde) {
+            b.SoltarPoseedor();
+            b.PonerPoseedor(&e.m_aJugadores[9]);
+        }
+        j.Mover();
+        EXPECT_EQ(e.m_nTiros, tiros) << "no computer decision for the user's man";
+        if (pierde) {
+            EXPECT_NE(j.m_nAccion, 29) << "not told of a ball he no longer has";
+            continue;
+        }
+        EXPECT_EQ(b.m_pPoseedor, &j);
+        EXPECT_EQ(j.m_nAccion, 29) << "told the ball is his";
+        EXPECT_EQ(otro.m_nTicksAccion, otro.m_nDuracionAccion) << "the others' actions run out with the ball his";
     }
 }
 

@@ -559,15 +559,22 @@ TEST(DecisionPoseedor, CompaneroDePrimeraPorZona)
     EXPECT_EQ(portero.BuscarCompaneroPrimera(), nullptr);
 }
 
+// A ball won is carried on before he decides: 55 ticks at the default length and longer, 60 in a
+// shorter match.
 TEST(DecisionPoseedor, SinDecidirMientrasControlaElBalon)
 {
     struct Caso {
         int ticksBalon;
         bool decide;
+        int ticksMitad;
     };
-    const Caso casos[] = {{0, false}, {30, false}, {59, false}, {60, true}, {200, true}};
+    const Caso casos[] = {{0, false, 7200},  {30, false, 7200}, {54, false, 7200}, {55, true, 7200},
+                          {200, true, 7200}, {54, false, 18000}, {55, true, 18000}, {59, false, 3600},
+                          {60, true, 3600}};
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ticksMitad);
         DecisionPrueba t;
+        t.s.m_nTicksMitad = c.ticksMitad;
         t.m1.PonerPosicion(C3DPoint(12.0f, 2.0f, 0.0f));
         t.yo.m_fVelocidadMax = 0.3f;
         t.yo.PonerAccion(29, 15);

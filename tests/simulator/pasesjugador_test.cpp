@@ -33,6 +33,15 @@ struct PasePrueba {
         simtest::ApartarJugadores(*p.sim);
         pasador.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
     }
+    // His contact step and, where it took the ball at his feet, his next tick, whose decision step
+    // makes his first decision with it.
+    bool Contacto(CJugadorSim& j)
+    {
+        const bool r = j.ContactoBalon();
+        if (r && j.m_bTomaPorDecidir)
+            j.Mover();
+        return r;
+    }
     // A loose ball from a point with a velocity (metres a tick).
     CBalon& BalonSuelto(const C3DPoint& desde, const C3DPoint& velocidad)
     {
@@ -664,7 +673,7 @@ namespace {
 // A ball played to a player near their goal: he shoots first time when he would be within his
 // reach of its centre a second on (his position carried on 30 ticks at his pace), else he keeps it
 // or plays it on; nobody of theirs near him, their goalkeeper on his line. The reach follows the
-// match's length: 25 m at the default 8 minutes, 18.3 m at 4, 28.7 m at 20.
+// match's length: 24 m at the default 8 minutes, 17.6 m at 4, 25.5 m at 12, 27.5 m at 20.
 TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraASuAlcance)
 {
     const AzarIntacto azar;
@@ -677,16 +686,16 @@ TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraASuAlcance)
         bool tira;
     };
     const Caso casos[] = {
-        {"8 minutes, 23 m out, standing", 7200, 23.0f, 0.0f, 0.0f, true},
-        {"8 minutes, 27 m out, standing", 7200, 27.0f, 0.0f, 0.0f, false},
+        {"8 minutes, 23.8 m out, standing", 7200, 23.8f, 0.0f, 0.0f, true},
+        {"8 minutes, 24.2 m out, standing", 7200, 24.2f, 0.0f, 0.0f, false},
         {"8 minutes, 29 m out, running at goal: 23 m a second on", 7200, 29.0f, 0.2f, 0.0f, true},
         {"8 minutes, 23 m out, running away from goal: 29 m a second on", 7200, 23.0f, 0.2f, 3.14159265f, false},
-        {"4 minutes, 18.2 m out, standing", 3600, 18.2f, 0.0f, 0.0f, true},
-        {"4 minutes, 18.5 m out, standing", 3600, 18.5f, 0.0f, 0.0f, false},
-        {"12 minutes, 26.4 m out, standing", 10800, 26.4f, 0.0f, 0.0f, true},
-        {"12 minutes, 26.8 m out, standing", 10800, 26.8f, 0.0f, 0.0f, false},
-        {"20 minutes, 28 m out, standing", 18000, 28.0f, 0.0f, 0.0f, true},
-        {"20 minutes, 29.5 m out, standing", 18000, 29.5f, 0.0f, 0.0f, false},
+        {"4 minutes, 17.4 m out, standing", 3600, 17.4f, 0.0f, 0.0f, true},
+        {"4 minutes, 17.7 m out, standing", 3600, 17.7f, 0.0f, 0.0f, false},
+        {"12 minutes, 25.3 m out, standing", 10800, 25.3f, 0.0f, 0.0f, true},
+        {"12 minutes, 25.7 m out, standing", 10800, 25.7f, 0.0f, 0.0f, false},
+        {"20 minutes, 27.3 m out, standing", 18000, 27.3f, 0.0f, 0.0f, true},
+        {"20 minutes, 27.8 m out, standing", 18000, 27.8f, 0.0f, 0.0f, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -703,7 +712,7 @@ TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraASuAlcance)
         b.m_pReceptorDesignado = &yo;
         t.RecalcularTacticas();
         const int tiros = t.nos.m_nTiros;
-        ASSERT_TRUE(yo.ContactoBalon());
+        ASSERT_TRUE(t.Contacto(yo));
         EXPECT_EQ(t.nos.m_nTiros - tiros, c.tira ? 1 : 0);
     }
 }
@@ -752,7 +761,7 @@ TEST(PaseJugador, ConTiroElPerseguidorPasaDePrimeraTresDeCadaDiez)
             ASSERT_EQ(yo.BuscarCompaneroPrimera(), c.companero ? &companero : nullptr);
             klb_srand(777u + static_cast<uint32_t>(vez) * 2654435761u);
             const int antes = t.nos.m_nTiros;
-            ASSERT_TRUE(yo.ContactoBalon());
+            ASSERT_TRUE(t.Contacto(yo));
             if (b.m_pReceptorDesignado == &companero || yo.m_pReceptor == &companero)
                 ++pases;
             tiros += t.nos.m_nTiros - antes;
@@ -800,7 +809,7 @@ TEST(PaseJugador, UnDespejeApuradoSeVaAlCornerUnaVezDeCadaOcho)
             b.PonerUltimoJugador(&t.pasador);
             b.m_nTicksBloqueo = 0;
             t.RecalcularTacticas();
-            ASSERT_TRUE(yo.ContactoBalon());
+            ASSERT_TRUE(t.Contacto(yo));
             const C3DPoint v = b.m_vVel;
             if (v.ModuloXY() < 0.3f)
                 continue;
@@ -843,7 +852,7 @@ TEST(PaseJugador, UnDespejeNoPasaDelTopeDeSuDistancia)
         b.PonerUltimoJugador(&t.pasador);
         b.m_nTicksBloqueo = 0;
         t.RecalcularTacticas();
-        ASSERT_TRUE(yo.ContactoBalon());
+        ASSERT_TRUE(t.Contacto(yo));
         const float v = b.m_vVel.Modulo();
         if (v < 0.3f)
             continue;
@@ -891,7 +900,7 @@ TEST(PaseJugador, UnGolpeSinReceptorNoEsPaseAlQueIbaElBalon)
         b.m_pReceptorDesignado = &nombrado;
         t.RecalcularTacticas();
         const int pases = t.nos.m_nPases, tiros = t.nos.m_nTiros;
-        ASSERT_TRUE(yo.ContactoBalon());
+        ASSERT_TRUE(t.Contacto(yo));
         ASSERT_GT(b.m_vVel.ModuloXY(), 0.3f) << "struck";
         EXPECT_EQ(t.nos.m_nTiros - tiros, c.rx == 0.0f ? 1 : 0);
         EXPECT_EQ(t.nos.m_nPases, pases);
@@ -951,7 +960,7 @@ TEST(PaseJugador, UnBalonSueltoSinJugadaSeControlaOSeJuegaAUnCompanero)
             t.RecalcularTacticas();
             yo.m_nZonaJugador = 0;  // no first-time receiver by his zone
             klb_srand(12345u + static_cast<uint32_t>(vez) * 2654435761u);  // each time other draws
-            ASSERT_TRUE(yo.ContactoBalon());
+            ASSERT_TRUE(t.Contacto(yo));
             if (b.m_pReceptorDesignado) {
                 EXPECT_EQ(b.m_pReceptorDesignado, &companero);
                 ++salidas[kPasa];
