@@ -377,6 +377,24 @@ TEST_F(PantallasResultados, UnaCopaSinEmpezarDaSuFechaYUnaLigaAbreIgual)
     EXPECT_STREQ(p.NombreAbajo().GetText(), "");
 }
 
+// A cup's long name over or under its trophy stays on the trophies' panel: shortened with dots from
+// its end, a short one whole.
+TEST_F(PantallasResultados, ElNombreLargoDeUnaCopaNoSeSaleDelPanelDeTrofeos)
+{
+    Anadir(3004, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "CIUTAT DE BARCELONA TROPHY OF SUMMER");
+    Anadir(3005, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "COPA");
+    CPantallaResultados& p = Pantalla<CPantallaResultados>();
+    const CGFXFontInfo* fuente = GFXGetFontInfo("Euro8");
+    ASSERT_NE(fuente, nullptr);
+    p.MostrarCompeticion(3004, 0);
+    const std::string largo = p.NombreArriba().GetText();
+    EXPECT_LE(fuente->TextWidth(largo.c_str()), CPantallaResultados::kAnchoNombreTrofeo) << largo;
+    EXPECT_EQ(largo.rfind("CIUTAT DE", 0), 0u) << largo;
+    EXPECT_NE(largo.find("..."), std::string::npos) << largo;
+    p.MostrarCompeticion(3005, 0);
+    EXPECT_STREQ(p.NombreArriba().GetText(), "COPA");
+}
+
 TEST_F(PantallasResultados, LaEsperaOnlineSeAcabaEnTreintaSegundos)
 {
     CPantallaClasificacion& p = Pantalla<CPantallaClasificacion>();

@@ -187,9 +187,12 @@ bool CPantallaResultados::MostrarCompeticion(uint16_t competicion, int indice)
         trofeo.Close();
     if (hayImagen && trofeo.Create(this, CRectangulo(552, internacional ? 425 : 341, 616, 501), "", 2048, 0))
         trofeo.SetImage(&m_ImagenTrofeo, 0);
-    m_NombreAbajo.SetText(internacional ? nombre : "");
+    // The name stays on the trophies' panel (its art ends 102 pixels on), shortened where it is longer.
+    const CGFXFontInfo* fuente = GFXGetFontInfo("Euro8");
+    const std::string ajustado = fuente ? TextoQueCabe(nombre, *fuente, kAnchoNombreTrofeo) : std::string(nombre);
+    m_NombreAbajo.SetText(internacional ? ajustado.c_str() : "");
     m_NombreAbajo.MoveToBottom();
-    m_NombreArriba.SetText(internacional ? "" : nombre);
+    m_NombreArriba.SetText(internacional ? "" : ajustado.c_str());
     m_NombreArriba.MoveToTop();
     return abierta;
 }

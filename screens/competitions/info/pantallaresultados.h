@@ -37,6 +37,8 @@ class CPantallaResultados : public CPantallaCompSelector {
 public:
     static constexpr int kIdPantalla = 920;
     static constexpr uint32_t kIdBotonCopas = 30;
+    // The room of the cup's name over or under its trophy, on the trophies' panel.
+    static constexpr int kAnchoNombreTrofeo = 102;
     static constexpr uint32_t kIdOpcionMenu = 2;
     static constexpr int kSimuladorCopa = 6005;
     static constexpr int kSonidoOpcion = 76;
