@@ -20,6 +20,7 @@
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/dialogo.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/paginasdetabla.h"
 #include "screens/pasoscomunes.h"
@@ -287,10 +288,21 @@ void CVentanaPartidoUnico::CajasIdaVuelta(const CLecturaPartidoUnico& l)
 void CVentanaPartidoUnico::FilasTres(const CLecturaPartidoUnico& l)
 {
     CGFXDialog* padre = GetPadre();
+    // The captions and names stand on the screen's background: their colours where they read there,
+    // else the black or white that does (a dark background takes the dark blue and black badly).
+    auto* pantalla = dynamic_cast<CKlbGFXDialog*>(padre);
+    auto legible = [&](const CRectangulo& rc, CColor color) {
+        if (!pantalla || pantalla->Fondo().IsEmpty())
+            return color;
+        const int arriba = CKlbGFXDialog::kAltoBarraArriba;
+        return GFXColorLegibleEn(pantalla->Fondo(), CRectangulo(rc.left, rc.top - arriba, rc.right, rc.bottom - arriba),
+                                 color);
+    };
     for (int f = 0; f < kFilas; ++f) {
         char etiqueta[64];
         std::snprintf(etiqueta, sizeof etiqueta, "%s %d", tx_comp_es_t::TEXTO_PARTIDO, f + 1);
-        if (m_aEtiquetas[f].Create(padre, kEtiquetasTres[f], etiqueta, 0x800, 0, CColor(20, 55, 92)))
+        if (m_aEtiquetas[f].Create(padre, kEtiquetasTres[f], etiqueta, 0x800, 0,
+                                   legible(kEtiquetasTres[f], CColor(20, 55, 92))))
             m_aEtiquetas[f].SetFont("helcb11", false);
     }
     for (int f = 0; f < kFilas && f < l.n; ++f) {
@@ -305,7 +317,8 @@ void CVentanaPartidoUnico::FilasTres(const CLecturaPartidoUnico& l)
             if (e && m_aEscudos[k].Create(padre, kEscudosTres[k], "", 0x800, 0))
                 if (CGFXSurface* escudo = e->GetEscudoRidi(); escudo && !escudo->IsEmpty())
                     m_aEscudos[k].SetImage(escudo, 0, 16, 50, 0);
-            if (m_aNombres[k].Create(padre, kNombresTres[k], e ? e->GetNombreCorto() : "", 0x820, 0, CColor(0, 0, 0)))
+            if (m_aNombres[k].Create(padre, kNombresTres[k], e ? e->GetNombreCorto() : "", 0x820, 0,
+                                     legible(kNombresTres[k], CColor(0, 0, 0))))
                 m_aNombres[k].SetFont("helcb11", false);
         }
     }

@@ -16,6 +16,7 @@
 #include "competitions/verano/torneoverano.h"
 #include "core/listacompeticiones.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "fichero_juego.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -354,6 +355,24 @@ TEST_F(PartidoUnico, TresPartidosConSusMarcadoresSoloSiSeJugaron)
 }
 
 // ---- two legs ---------------------------------------------------------------------------------------
+
+// On a dark background (the sample world's is a dark ochre) the three matches' captions and the clubs'
+// names are drawn in colours that read there, not the dark blue and black that do not.
+TEST_F(PartidoUnico, LosRotulosDeLosTresPartidosSeLeenSobreUnFondoOscuro)
+{
+    EscribirBmp("Graficos\\comps\\resultados trofeo naranja\\fondo_tnaranja.jpg", 800, 548, 0x302010);
+    CConGanador<CTrofeoNaranja> naranja;
+    EnLista(naranja);
+    Jugar(naranja.Partido(0), 10, 20, 2, 0);
+    CVentanaPartidoUnico* p = Abrir(naranja);
+    ASSERT_NE(p, nullptr);
+    ASSERT_FALSE(m_Resultados.Fondo().IsEmpty());
+    const CColor fondo(m_Resultados.Fondo().GetPixel(400, 300));
+    for (int f = 0; f < 3; ++f)
+        EXPECT_GE(GFXContraste(p->Etiqueta(f).GetColorFG(), fondo), kContrasteMinimo) << "caption " << f;
+    for (int lado = 0; lado < 2; ++lado)
+        EXPECT_GE(GFXContraste(p->Nombre(0, lado).GetColorFG(), fondo), kContrasteMinimo) << "name " << lado;
+}
 
 TEST_F(PartidoUnico, LaSupercopaNombraAlCampeonTrasLasDosVueltas)
 {
