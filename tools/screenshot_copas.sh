@@ -58,7 +58,7 @@ esperar 2;  captura 22_coppa_italia_grupos_e_h
 
 elegir_pais 265;                  captura 23_espana
 paseo_menu_copas;                 captura 24_menu_copas_espana
-clic 460 391                      # the right column's third entry: the Morvela trophy
+clic 545 379                      # the right column's second entry: the Morvela trophy
 esperar 3;  captura 25_morvela_final
 clic 324 114                      # the round header's previous round: the third-place match
 esperar 2;  captura 26_morvela_tercer_puesto
