@@ -33,6 +33,14 @@ std::string NombreCampoServidor(const char* campo, size_t tam)
     return std::string(campo, strnlen(campo, tam - 1));
 }
 
+// Two managers' names that read the same where the game shows them: the managers' list keeps a
+// name's first CManager::kTamNombre - 1 characters, so names alike that far could not be told apart.
+bool MismoNombreManager(const std::string& nombre, const char* otro)
+{
+    const size_t n = CManager::kTamNombre - 1;
+    return nombre.substr(0, n) == std::string(otro, strnlen(otro, n));
+}
+
 bool TieneControlServidor(const std::string& texto)
 {
     return std::any_of(texto.begin(), texto.end(),
@@ -542,9 +550,9 @@ void CPartidaOnline::ServirSelectEquipo()
     const bool tope = EquiposDe(de) >= kMaxEquiposCliente;
     bool equipoUsado = false, nombreUsado = false;
     for (const CUsuarioPartida& u : m_aUsuarios)
-        if (u.m_nEquipo == equipo || manager == u.m_szManager) {
+        if (u.m_nEquipo == equipo || MismoNombreManager(manager, u.m_szManager)) {
             equipoUsado = u.m_nEquipo == equipo;
-            nombreUsado = manager == u.m_szManager;
+            nombreUsado = MismoNombreManager(manager, u.m_szManager);
             break;
         }
     const auto admitido = std::find_if(m_aAdmitidos.begin(), m_aAdmitidos.end(),
@@ -656,16 +664,18 @@ void CPartidaOnline::ServirCambiarNombre()
     r.m_nEquipo = static_cast<uint16_t>(equipo);
     const auto u = std::find_if(m_aUsuarios.begin(), m_aUsuarios.end(),
                                 [equipo](const CUsuarioPartida& x) { return x.m_nEquipo == equipo; });
-    if (std::any_of(m_aUsuarios.begin(), m_aUsuarios.end(),
-                    [&](const CUsuarioPartida& x) { return nuevo == x.m_szManager; })) {
-        r.m_bNombreUsado = true;
-        Log("*** EL NOMBRE PEDIDO YA ESTA SIENDO USADO ***");
-    } else if (u == m_aUsuarios.end()) {
+    // Whose request it is comes first: a client that holds no such club learns nothing of the
+    // names in use from the answer.
+    if (u == m_aUsuarios.end()) {
         r.m_bRechazado = true;
         Log("*** JUGADOR A CAMBIAR NOMBRE NO ESTA ELEGIDO POR NINGUN JUGADOR ***");
     } else if (u->m_nPropietario != de) {
         r.m_bRechazado = true;
         Log("*** EL CLIENTE NO ES PROPIETARIO DEL EQUIPO DEL JUGADOR A CAMBIAR NOMBRE ***");
+    } else if (std::any_of(m_aUsuarios.begin(), m_aUsuarios.end(),
+                           [&](const CUsuarioPartida& x) { return MismoNombreManager(nuevo, x.m_szManager); })) {
+        r.m_bNombreUsado = true;
+        Log("*** EL NOMBRE PEDIDO YA ESTA SIENDO USADO ***");
     } else if (nuevo.empty()) {
         r.m_bRechazado = true;  // a manager without a name could not be told apart
         Log("*** NOMBRE VACIO: CAMBIO RECHAZADO ***");

@@ -660,6 +660,17 @@ TEST_F(PartidaOnline, BorrarCambiarNombreYEntrarEnTemporadaSoloConLosEquiposProp
         EXPECT_TRUE(r->m_bRechazado) << nombre;
         EXPECT_TRUE(EnLog("*** SELECCION RECHAZADA (Club 5): NOMBRE CON CARACTERES DE CONTROL ***")) << nombre;
     }
+    // The managers' list shows 14 characters of a name: one that reads as another manager's there
+    // is taken, however it goes on.
+    {
+        CVTDASelectEquipo s;
+        s.m_nEquipo = 5;
+        std::strcpy(s.m_szManager, "Ana de los Montes Bajos");
+        auto r = Pedir<CVTDASelectEquipo>(*b, s);
+        ASSERT_NE(r, nullptr);
+        EXPECT_TRUE(r->m_bNombreUsado);
+        EXPECT_TRUE(EnLog("*** SE INTENTO ENTRAR CON UN NOMBRE YA USADO (Ana de los Montes Bajos) ***"));
+    }
     EXPECT_EQ(m_pServidor->Usuarios().size(), 2u);
     Elegir(*b, 5, "Bea");
     ASSERT_EQ(m_pServidor->Usuarios().size(), 3u);
@@ -693,6 +704,11 @@ TEST_F(PartidaOnline, BorrarCambiarNombreYEntrarEnTemporadaSoloConLosEquiposProp
          {SCambio{a.get(), 3, "Bea", true, false, "*** EL NOMBRE PEDIDO YA ESTA SIENDO USADO ***"},
           SCambio{a.get(), 3, "Ana de los Montes Altos", true, false, "*** EL NOMBRE PEDIDO YA ESTA SIENDO USADO ***"},
           SCambio{b.get(), 3, "Intrusa", false, true, "NO ES PROPIETARIO DEL EQUIPO DEL JUGADOR A CAMBIAR NOMBRE ***"},
+          // Refused before any name is looked at: a client that does not hold the club is never
+          // told whether a name is in use.
+          SCambio{b.get(), 3, "Ana", false, true, "NO ES PROPIETARIO DEL EQUIPO DEL JUGADOR A CAMBIAR NOMBRE ***"},
+          SCambio{b.get(), 6, "Ana de los Montes Altos", false, true, "NO ESTA ELEGIDO POR NINGUN JUGADOR ***"},
+          SCambio{b.get(), 5, "Ana de los Montes Bajos", true, false, "*** EL NOMBRE PEDIDO YA ESTA SIENDO USADO ***"},
           SCambio{a.get(), 3, "", false, true, "NOMBRE VACIO"},
           SCambio{a.get(), 3, "Ana\nBea", false, true, "NOMBRE CON CARACTERES DE CONTROL: CAMBIO RECHAZADO"},
           SCambio{a.get(), 3, "Ana\x1b[2J", false, true, "NOMBRE CON CARACTERES DE CONTROL: CAMBIO RECHAZADO"},
