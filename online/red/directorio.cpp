@@ -108,6 +108,7 @@ int TamanoPeticionDirectorio(uint8_t tipo)
     case kDirAnfitrion: return 41;
     case kDirPresencia: return 133;
     case kDirRegistro: return 601;
+    case kDirCambioContrasena: return 259;
     case kDirContrasena:
     case kDirTexto17:
     case kDirTexto18: return 130;
@@ -409,15 +410,16 @@ bool CClienteServidorIPs::RegistrarUsuario(const char* cuenta, const char* nombr
     return m_bRegistroPendiente;
 }
 
-bool CClienteServidorIPs::CambiarContrasena(const char* nueva)
+bool CClienteServidorIPs::CambiarContrasena(const char* actual, const char* nueva)
 {
     uint8_t* p = m_aSecreto;
     const CBorradoAlSalir borrado(m_aSecreto, sizeof m_aSecreto);
-    if (!PeticionTextoDirectorio(p, kDirContrasena, nueva))
+    p[0] = kDirCambioContrasena;
+    if (!CampoDirectorio(p + 1, 129, actual, 128) || !CampoDirectorio(p + 130, 129, nueva, 128))
         return false;
     m_bContrasenaRespondida = false;
     m_bContrasenaCambiada = false;
-    if (m_bConectado && Mandar(p, 130))
+    if (m_bConectado && Mandar(p, 259))
         return true;
     m_bContrasenaRespondida = true;  // nothing went out: nothing to wait for
     return false;

@@ -35,6 +35,10 @@ enum ETipoDirectorio : uint8_t {
     kDirComprobarBillete = 23,    // from a game server: account (40), ticket (16)
     kDirBilleteComprobado = 24,   // to the game server: accepted (1), account (40)
     kDirAnfitrion = 25,           // from a game server: the GUID text of the game it hosts (40)
+    // A password change of the account logged in on the link: its current login key (129), then
+    // the new one (129); answered with kDirContrasenaRespuesta. The older kDirContrasena, which
+    // carries only the new key, is refused.
+    kDirCambioContrasena = 26,
 };
 // The registration answer's code (kDirRegistroRespuesta, its second byte): 0 registered; 3 refused
 // (the name taken or a field not valid); 4 refused for now, too many registrations from the address.
@@ -123,7 +127,9 @@ public:
     bool RegistroAceptado() const { return m_bRegistroAceptado; }
     // The code of the last registration answer (kRegistro...Directorio).
     uint8_t CodigoRegistro() const { return m_nCodigoRegistro; }
-    bool CambiarContrasena(const char* nueva);
+    // Changes the password of the account logged in on this link: `actual` is its current login
+    // key, which the directory checks first.
+    bool CambiarContrasena(const char* actual, const char* nueva);
     bool ContrasenaRespondida() const { return m_bContrasenaRespondida; }
     bool ContrasenaCambiada() const { return m_bContrasenaCambiada; }
     bool EnviarTexto17(const char* texto);

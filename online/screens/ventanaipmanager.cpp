@@ -418,10 +418,11 @@ bool CVentanaIPManager::Registrar(const char* cuenta, const char* nombre, const 
 bool CVentanaIPManager::CambiarContrasena(const char* cuenta, const char* claveActual, const char* claveNueva)
 {
     CClienteServidorIPs& d = ClienteDirectorio();
-    // The change names no account: it applies to the one logged in on this link.
+    // The change names no account: it applies to the one logged in on this link, and the directory
+    // checks the current key again with it.
     if (!Login(cuenta, claveActual))
         return false;
-    if (!d.CambiarContrasena(claveNueva))
+    if (!d.CambiarContrasena(claveActual, claveNueva))
         return false;
     Esperar(kPausaPaso_ms, [&] { return d.ContrasenaRespondida(); });
     return d.ContrasenaRespondida() && d.ContrasenaCambiada();
@@ -634,14 +635,11 @@ void CVentanaLogin::AbrirRegistro(int modo)
     Copiar256(m_aTextos[5], m_Cuenta.GetText());
     const bool guardada = !m_sClaveGuardada.empty() && std::strcmp(m_Contrasena.GetText(), kMarcaClaveGuardada) == 0;
     Copiar256(m_aTextos[6], guardada ? "" : m_Contrasena.GetText());
-    std::string actual = ClaveActual();
     CVentanaRegistro registro;
     int r = 0;
     // Over the login window, at the same place of the screen.
-    if (registro.Crear(GetParent() ? GetParent() : this, m_aTextos, modo, actual))
+    if (registro.Crear(GetParent() ? GetParent() : this, m_aTextos, modo))
         r = registro.RunModal();
-    if (!actual.empty())
-        sodium_memzero(actual.data(), actual.size());
     if (r == 1) {
         m_Cuenta.SetText(m_aTextos[5]);
         m_Contrasena.SetText(m_aTextos[6]);
@@ -670,17 +668,18 @@ const GFXW_MSGMAP CVentanaRegistro::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kEntr
 
 CVentanaRegistro::~CVentanaRegistro()
 {
-    if (!m_sClaveActual.empty())
-        sodium_memzero(m_sClaveActual.data(), m_sClaveActual.size());
+    if (m_Actual.IsCreated())
+        m_Actual.SetText("", false);
 }
 
-bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo, const std::string& claveActual)
+bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo)
 {
     if (!CVentanaIPManager::Crear(padre, "Graficos\\online\\ventana_registro.jpg", 200, 100))
         return false;
     m_pTextos = textos;
     m_nModo = modo;
-    m_sClaveActual = claveActual;
+    // The current password's field, under the new one's two (password mode).
+    constexpr int kActualX = 30, kActualY = 285;
     struct SCampo {
         int etiqueta;  // the label's element of TX_CAMPOS_REGISTRO
         uint32_t id;
@@ -706,6 +705,9 @@ bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo, c
         for (const SCampo& c : kCampos)
             PintarTexto(m_Fondo, c.lx, c.ly, c.x - c.lx - 4, 14, "helner10", tx_ventanasonline::TX_CAMPOS_REGISTRO[c.etiqueta], CColor(255, 255, 255),
                         GFX_TXT_IZQUIERDA);
+        if (modo == kModoContrasena)
+            PintarTexto(m_Fondo, kActualX, kActualY + 1, kCampos[6].x - kActualX - 4, 14, "helner10",
+                        tx_ventanasonline::TX_CONTRASENA_ACTUAL, CColor(255, 255, 255), GFX_TXT_IZQUIERDA);
     }
     for (int i = 0; i < kNumCampos; ++i) {
         const SCampo& c = kCampos[i];
@@ -729,9 +731,18 @@ bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo, c
     ok = ok && CrearBoton(m_aBoton[2], CRectangulo(CPunto(135, 310), CTamano(95, 34)), tx_klbgfx_dialog::TEXTO_AYUDA, 11, 0);
     ok = ok && CrearBoton(m_aBoton[0], CRectangulo(CPunto(250, 310), CTamano(125, 34)),
                           modo == kModoRegistro ? tx_ventanasonline::TX_REGISTRARSE : tx_ventanasonline::TX_CAMBIAR_CONTRASENA, 10, 0);
-    if (modo == kModoContrasena)
+    if (modo == kModoContrasena) {
         for (int i = 0; i < 6; ++i)
             m_aCampos[i].Enable(false, false);
+        const SCampo& nueva = kCampos[6];
+        ok = ok && m_Actual.Create(this, CRectangulo(CPunto(nueva.x, kActualY), CTamano(nueva.w, 13)), "", GFX_ES_CLAVE, 23,
+                                   CColor(0, 0, 0), CColor(255, 255, 255));
+        if (ok) {
+            m_Actual.SetTextLimit(static_cast<int>(kMaxContrasenaLogin));
+            m_Actual.SetFont(nueva.fuente);
+            m_Actual.SetKeyboardFocus();
+        }
+    }
     return ok;
 }
 
@@ -751,14 +762,15 @@ void CVentanaRegistro::AvisoCampo(const char* formato, int campo, int otro)
 {
     namespace t = tx_ventanasonline;
     char texto[512];
+    const auto etiqueta = [](int i) { return i == kCampoActual ? t::TX_CONTRASENA_ACTUAL : t::TX_CAMPOS_REGISTRO[i]; };
     if (otro >= 0)
-        std::snprintf(texto, sizeof texto, formato, t::TX_CAMPOS_REGISTRO[campo], t::TX_CAMPOS_REGISTRO[otro]);
+        std::snprintf(texto, sizeof texto, formato, etiqueta(campo), etiqueta(otro));
     else
-        std::snprintf(texto, sizeof texto, formato, t::TX_CAMPOS_REGISTRO[campo]);
+        std::snprintf(texto, sizeof texto, formato, etiqueta(campo));
     // Long enough to be read, as a refusal of the directory is; the field is ready for the fix.
     MensajeTemporal(texto, kLecturaFallo_ms);
-    if (campo >= 0 && campo < kNumCampos && m_aCampos[campo].IsEnabled())
-        m_aCampos[campo].SetKeyboardFocus();
+    if (campo >= 0 && campo <= kCampoActual && Campo(campo).IsCreated() && Campo(campo).IsEnabled())
+        Campo(campo).SetKeyboardFocus();
 }
 
 void CVentanaRegistro::OnAceptar(CRORIridow*)
@@ -776,11 +788,18 @@ void CVentanaRegistro::OnAceptar(CRORIridow*)
     const char* cuenta = m_aCampos[5].GetText();
     char clave[kLongClaveLogin + 1];
     if (m_nModo == kModoContrasena) {
+        if (!*m_Actual.GetText()) {
+            AvisoCampo(t::TF_RELLENA_CAMPO_s, kCampoActual);
+            return;
+        }
         Mensaje(tx_ventanasonline::TX_CAMBIANDO_CONTRASENA, 50, 50);
-        const bool ok = ClaveLogin(cuenta, nueva, clave) &&
-                        CambiarContrasena(cuenta, m_sClaveActual.c_str(), clave);
+        char actual[kLongClaveLogin + 1];
+        const bool ok = ClaveLogin(cuenta, m_Actual.GetText(), actual) && ClaveLogin(cuenta, nueva, clave) &&
+                        CambiarContrasena(cuenta, actual, clave);
+        sodium_memzero(actual, sizeof actual);
         sodium_memzero(clave, sizeof clave);
         if (ok) {
+            m_Actual.SetText("", false);
             Copiar256(m_pTextos[6], nueva);
             EndModal(1);
             return;

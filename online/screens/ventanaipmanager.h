@@ -196,13 +196,17 @@ public:
     static constexpr int kModoRegistro = 0;
     static constexpr int kModoContrasena = 1;
     static constexpr int kNumCampos = 8;
+    // The field of the current password, asked for in password mode only (kNumCampos stands for
+    // it where a field is named by number).
+    static constexpr int kCampoActual = kNumCampos;
 
     ~CVentanaRegistro() override;
-    // `claveActual`: in password mode, the key of the password the account has now.
-    bool Crear(CRORIridow* padre, char (*textos)[256], int modo, const std::string& claveActual = "");
+    // In password mode the window asks for the current password itself: whoever finds a game left
+    // logged in (or a password remembered) cannot change it without knowing it.
+    bool Crear(CRORIridow* padre, char (*textos)[256], int modo);
     void OnAceptar(CRORIridow*);
     void OnCancelar(CRORIridow*);
-    CGFXEditControl& Campo(int i) { return m_aCampos[i]; }  // 0..7: fields 1..8
+    CGFXEditControl& Campo(int i) { return i == kCampoActual ? m_Actual : m_aCampos[i]; }  // 0..7: fields 1..8
 
     GFXW_MAPA_MENSAJES();
 
@@ -214,6 +218,6 @@ private:
 
     int m_nModo = kModoRegistro;
     char (*m_pTextos)[256] = nullptr;
-    std::string m_sClaveActual;
     CGFXEditControl m_aCampos[kNumCampos];
+    CGFXEditControl m_Actual;
 };

@@ -269,8 +269,6 @@ TEST_F(DirectorioCrudo, LasPeticionesDeUnTextoSalenConSuTipoYSuCampo)
          respuesta17},
         {"type 18", kDirTexto18, &CClienteServidorIPs::EnviarTexto18, &CClienteServidorIPs::Texto18Libre, true,
          {kDirTexto18Respuesta, 1}},
-        {"password", kDirContrasena, &CClienteServidorIPs::CambiarContrasena,
-         &CClienteServidorIPs::ContrasenaRespondida, false, {kDirContrasenaRespuesta, 1}},
     };
     const std::string largo(129, 'x'), justo(128, 'y');
     for (const Caso& c : casos) {
@@ -302,6 +300,41 @@ TEST_F(DirectorioCrudo, LasPeticionesDeUnTextoSalenConSuTipoYSuCampo)
     }
     EXPECT_TRUE(m_Cliente.Texto17Resultado());
     EXPECT_TRUE(m_Cliente.Texto18Resultado());
+}
+
+// A password change carries the current key, then the new one, each in a field of 129 bytes; a
+// second change may go while the first is unanswered (the answer is the last one's).
+TEST_F(DirectorioCrudo, ElCambioDeContrasenaLlevaLaActualYLaNueva)
+{
+    Abrir(1);
+    const std::string largo(129, 'x'), justo(128, 'y');
+    EXPECT_FALSE(m_Cliente.CambiarContrasena(largo.c_str(), "nueva"));
+    EXPECT_FALSE(m_Cliente.CambiarContrasena("vieja", largo.c_str()));
+    EXPECT_TRUE(m_Cliente.ContrasenaRespondida()) << "nothing to wait for";
+    EXPECT_TRUE(Peticion(1).empty()) << "nothing was sent";
+
+    ASSERT_TRUE(m_Cliente.CambiarContrasena("vieja", "nueva"));
+    EXPECT_FALSE(m_Cliente.ContrasenaRespondida());
+    std::vector<uint8_t> p = Peticion(259);
+    ASSERT_EQ(p.size(), static_cast<size_t>(TamanoPeticionDirectorio(kDirCambioContrasena)));
+    EXPECT_EQ(p[0], kDirCambioContrasena);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&p[1])), "vieja");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&p[130])), "nueva");
+    EXPECT_TRUE(std::all_of(p.begin() + 6, p.begin() + 130, [](uint8_t b) { return b == 0; })) << "the field is cleared";
+    EXPECT_TRUE(std::all_of(p.begin() + 135, p.end(), [](uint8_t b) { return b == 0; })) << "the field is cleared";
+
+    ASSERT_TRUE(m_Cliente.CambiarContrasena(justo.c_str(), justo.c_str()));
+    p = Peticion(259);
+    ASSERT_EQ(p.size(), 259u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&p[130])), justo);
+    EXPECT_EQ(p[129], 0) << "128 letters and the end";
+    EXPECT_EQ(p[258], 0);
+    Contestar({kDirContrasenaRespuesta, 0});
+    EXPECT_TRUE(m_Cliente.ContrasenaRespondida());
+    EXPECT_FALSE(m_Cliente.ContrasenaCambiada());
+    ASSERT_TRUE(m_Cliente.CambiarContrasena("vieja", "nueva"));
+    Peticion(259);
+    Contestar({kDirContrasenaRespuesta, 1});
     EXPECT_TRUE(m_Cliente.ContrasenaCambiada());
 }
 
@@ -359,7 +392,7 @@ TEST_F(DirectorioCrudo, LasPeticionesConContrasenaNoDejanRastroEnElCliente)
         };
     };
     auto cambio = [](const std::string& clave) {
-        return [clave](CClienteServidorIPs& c) { return c.CambiarContrasena(clave.c_str()); };
+        return [clave](CClienteServidorIPs& c) { return c.CambiarContrasena(clave.c_str(), "nueva"); };
     };
     Abrir(2);
     const Caso casos[] = {
@@ -367,7 +400,7 @@ TEST_F(DirectorioCrudo, LasPeticionesConContrasenaNoDejanRastroEnElCliente)
         {"login, password too long", m_Cliente, login(largo61), true, 0, 0},
         {"registration sent", m_Cliente, registro("ana@ejemplo.es", "secreta"), true, 601, 472},
         {"registration, e-mail too long", m_Cliente, registro(largo130.c_str(), "secreta"), false, 0, 0},
-        {"password change sent", m_Cliente, cambio("secreta"), true, 130, 1},
+        {"password change sent", m_Cliente, cambio("secreta"), true, 259, 1},
         {"password change too long", m_Cliente, cambio(largo129), false, 0, 0},
         {"registration with no link", sinEnlace, registro("ana@ejemplo.es", "secreta"), false, 0, 0},
         {"password change with no link", sinEnlace, cambio("secreta"), false, 0, 0},
@@ -500,7 +533,7 @@ TEST_F(DirectorioLocal, RegistroLoginContrasenaListaYConsulta)
     EXPECT_FALSE(u.RegistroAceptado()) << "the identifier is taken";
 
     // A password change needs a logged-in link.
-    ASSERT_TRUE(u.CambiarContrasena("nueva-clave"));
+    ASSERT_TRUE(u.CambiarContrasena("clave-de-ana", "nueva-clave"));
     ASSERT_TRUE(Esperar([&] { return u.ContrasenaRespondida(); }, u));
     EXPECT_FALSE(u.ContrasenaCambiada());
 
@@ -510,7 +543,11 @@ TEST_F(DirectorioLocal, RegistroLoginContrasenaListaYConsulta)
     u.Login("ana", "clave-de-ana");
     ASSERT_TRUE(Esperar([&] { return u.LoginRespondido(); }, u));
     EXPECT_TRUE(u.LoginAceptado());
-    ASSERT_TRUE(u.CambiarContrasena("nueva-clave"));
+    // ...and the current password: the logged-in link alone does not do.
+    ASSERT_TRUE(u.CambiarContrasena("mala", "nueva-clave"));
+    ASSERT_TRUE(Esperar([&] { return u.ContrasenaRespondida(); }, u));
+    EXPECT_FALSE(u.ContrasenaCambiada());
+    ASSERT_TRUE(u.CambiarContrasena("clave-de-ana", "nueva-clave"));
     ASSERT_TRUE(Esperar([&] { return u.ContrasenaRespondida(); }, u));
     EXPECT_TRUE(u.ContrasenaCambiada());
 
@@ -775,6 +812,165 @@ TEST_F(DirectorioLocal, LosFallosDeMilesDeCuentasNoBorranLaCuentaDeUnaCuentaAdiv
     EXPECT_TRUE(fallar(otra, "ana"));
     EXPECT_TRUE(fallar(otra, "bea"));
     m_pDirectorio->PonerEscuchaRespuestas(nullptr, nullptr);
+}
+
+// A password change on a logged-in link, as requests straight into the directory: the old form
+// (the new key alone) and the current one (the current key, then the new).
+class CambioCrudo {
+public:
+    CambioCrudo(CDirectorioLocal& d, uint32_t direccion) : m_Dir(d)
+    {
+        m_Enlace.m_nDireccion = direccion;
+        m_Enlace.m_sCuenta = "ana";
+        m_Dir.PonerEscuchaRespuestas(
+            [](void* c, const uint8_t* r, int bytes) {
+                if (bytes == 2 && (r[0] == kDirContrasenaRespuesta || r[0] == kDirLoginRespuesta))
+                    static_cast<CambioCrudo*>(c)->m_aRespuestas.push_back(r[1]);
+            },
+            this);
+    }
+    ~CambioCrudo() { m_Dir.PonerEscuchaRespuestas(nullptr, nullptr); }
+    // The answer's code, or -1 when the request was held back (dropped here).
+    int Antigua(const char* nueva)
+    {
+        std::vector<uint8_t> m(130, 0);
+        m[0] = kDirContrasena;
+        std::memcpy(&m[1], nueva, std::strlen(nueva));
+        return Enviar(m);
+    }
+    int Cambio(const char* actual, const char* nueva)
+    {
+        std::vector<uint8_t> m(259, 0);
+        m[0] = kDirCambioContrasena;
+        std::memcpy(&m[1], actual, std::strlen(actual));
+        std::memcpy(&m[130], nueva, std::strlen(nueva));
+        return Enviar(m);
+    }
+    int Login(const char* clave)
+    {
+        std::vector<uint8_t> m(102, 0);
+        m[0] = kDirLogin;
+        std::memcpy(&m[1], "ana", 3);
+        std::memcpy(&m[41], clave, std::strlen(clave));
+        CDirectorioLocal::SEnlace otro;  // a link of its own, not logged in
+        otro.m_nDireccion = m_Enlace.m_nDireccion;
+        otro.m_aEntrada = m;
+        const size_t antes = m_aRespuestas.size();
+        m_Dir.ConsumirPeticiones(otro);
+        return m_aRespuestas.size() > antes ? m_aRespuestas.back() : -1;
+    }
+    CDirectorioLocal::SEnlace m_Enlace;
+
+private:
+    int Enviar(const std::vector<uint8_t>& m)
+    {
+        m_Enlace.m_aEntrada = m;
+        const size_t antes = m_aRespuestas.size();
+        m_Dir.ConsumirPeticiones(m_Enlace);
+        m_Enlace.m_aEntrada.clear();
+        return m_aRespuestas.size() > antes ? m_aRespuestas.back() : -1;
+    }
+    CDirectorioLocal& m_Dir;
+    std::vector<uint8_t> m_aRespuestas;
+};
+
+// Whoever sits at a logged-in game cannot change its account's password without the current one:
+// the old form is refused without a hash, a wrong current key changes nothing, and wrong keys
+// from one address slow that account's next changes from there as wrong logins do, on a count
+// of their own.
+TEST_F(DirectorioLocal, CambiarLaContrasenaPideLaActualYSusFallosSeCuentanAparte)
+{
+    CClienteServidorIPs u;
+    ASSERT_NO_FATAL_FAILURE(AbrirConAna(u, "buena"));
+    CRelojPrueba reloj;
+    m_pDirectorio->PonerReloj(reloj.Reloj());
+    uint32_t desde = 0;
+    ASSERT_TRUE(ResolverHost("127.0.0.1", desde));
+    CambioCrudo c(*m_pDirectorio, desde);
+
+    const size_t hashes = m_pDirectorio->NumHashes();
+    EXPECT_EQ(c.Antigua("tomada"), 0);
+    EXPECT_EQ(m_pDirectorio->NumHashes(), hashes) << "refused before any hash";
+    EXPECT_NE(s_sRegistro.find("forma antigua"), std::string::npos);
+    EXPECT_EQ(c.Login("tomada"), 0) << "the password stayed";
+    EXPECT_EQ(c.Login("buena"), 1);
+
+    for (int i = 0; i < CDirectorioLocal::kFallosLibres; ++i)
+        ASSERT_EQ(c.Cambio("mala", "tomada"), 0) << "failure " << i + 1 << " is answered at once";
+    EXPECT_EQ(c.Cambio("buena", "nueva"), -1) << "the next change waits";
+    // Wrong logins and wrong changes do not share a count: the login is answered at once.
+    EXPECT_EQ(c.Login("buena"), 1);
+    EXPECT_EQ(c.Login("tomada"), 0) << "nothing was changed";
+    reloj.m_nAhora += CDirectorioLocal::kEsperaFallo - 1;
+    EXPECT_EQ(c.Cambio("buena", "nueva"), -1);
+    reloj.m_nAhora += 1;
+    EXPECT_EQ(c.Cambio("buena", "nueva"), 1) << "the right key once the wait is over";
+    EXPECT_EQ(c.Login("buena"), 0);
+    EXPECT_EQ(c.Login("nueva"), 1);
+    // A right change forgets the failures: the next wrong ones are free again.
+    EXPECT_EQ(c.Cambio("mala", "otra"), 0);
+
+    // A link not logged in changes nothing and costs no hash.
+    CambioCrudo sinLogin(*m_pDirectorio, desde);
+    sinLogin.m_Enlace.m_sCuenta.clear();
+    const size_t antes = m_pDirectorio->NumHashes();
+    EXPECT_EQ(sinLogin.Cambio("nueva", "otra"), 0);
+    EXPECT_EQ(m_pDirectorio->NumHashes(), antes);
+}
+
+// A login of an account that does not exist costs the same hash as a wrong password of one that
+// does, made with the same settings, and it is slowed as wrong logins are: its answer's time does
+// not tell which accounts exist.
+TEST_F(DirectorioLocal, UnLoginDeCuentaInexistenteCuestaLoQueUnaContrasenaMala)
+{
+    CClienteServidorIPs u;
+    ASSERT_NO_FATAL_FAILURE(AbrirConAna(u, "buena"));
+    CRelojPrueba reloj;
+    m_pDirectorio->PonerReloj(reloj.Reloj());
+    uint32_t desde = 0;
+    ASSERT_TRUE(ResolverHost("127.0.0.1", desde));
+    auto login = [&](const char* cuenta, const char* clave) {
+        int respuesta = -1;
+        m_pDirectorio->PonerEscuchaRespuestas(
+            [](void* c, const uint8_t* r, int bytes) {
+                if (bytes == 2 && r[0] == kDirLoginRespuesta)
+                    *static_cast<int*>(c) = r[1];
+            },
+            &respuesta);
+        CDirectorioLocal::SEnlace e;
+        e.m_nDireccion = desde;
+        e.m_aEntrada.assign(102, 0);
+        e.m_aEntrada[0] = kDirLogin;
+        std::memcpy(&e.m_aEntrada[1], cuenta, std::strlen(cuenta));
+        std::memcpy(&e.m_aEntrada[41], clave, std::strlen(clave));
+        m_pDirectorio->ConsumirPeticiones(e);
+        m_pDirectorio->PonerEscuchaRespuestas(nullptr, nullptr);
+        return respuesta;
+    };
+    size_t antes = m_pDirectorio->NumHashes();
+    EXPECT_EQ(login("ana", "mala"), 0);
+    EXPECT_EQ(m_pDirectorio->NumHashes(), antes + 1);
+    antes = m_pDirectorio->NumHashes();
+    EXPECT_EQ(login("nadie", "mala"), 0);
+    EXPECT_EQ(m_pDirectorio->NumHashes(), antes + 1) << "checked against a hash as a real account is";
+    for (int i = 1; i < CDirectorioLocal::kFallosLibres; ++i)
+        EXPECT_EQ(login("nadie", "mala"), 0);
+    EXPECT_EQ(login("nadie", "mala"), -1) << "held back as a real account's failures are";
+
+    // The stand-in hash has the settings of the stored ones (all but the salt and the hash).
+    CCuentasDirectorio cuentas((m_Carpeta / "cuentas.txt").string(), true);
+    ASSERT_TRUE(cuentas.Cargar());
+    std::ifstream f(m_Carpeta / "cuentas.txt");
+    std::string linea;
+    ASSERT_TRUE(std::getline(f, linea));
+    const std::string guardado = linea.substr(linea.find(':') + 1);
+    const auto ajustes = [](const std::string& h) { return h.substr(0, h.find("$", h.find("p=")) + 1); };
+    ASSERT_FALSE(cuentas.HashFicticio().empty());
+    EXPECT_EQ(ajustes(cuentas.HashFicticio()), ajustes(guardado));
+    EXPECT_NE(ajustes(guardado).find("$m="), std::string::npos);
+    EXPECT_FALSE(cuentas.Comprobar("nadie", ""));
+    EXPECT_FALSE(cuentas.Comprobar("nadie", "mala"));
+    EXPECT_EQ(cuentas.NumHashes(), 2u);
 }
 
 // One account, or one address, cannot hold every link the directory takes: a login beyond their

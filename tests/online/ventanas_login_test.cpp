@@ -253,7 +253,9 @@ TEST_F(VentanasLogin, RegistroLoginYCambioDeContrasenaSinLaContrasenaEnElEnlace)
         }
     }
 
-    // The password change logs in with the current password on its link first.
+    // The password change asks for the current password in its own window, whatever the login
+    // window holds (a password remembered, or typed by someone else): left empty, the field is
+    // named and nothing goes to the directory.
     {
         CVentanaLogin w2;
         Conectar(w2);
@@ -261,14 +263,34 @@ TEST_F(VentanasLogin, RegistroLoginYCambioDeContrasenaSinLaContrasenaEnElEnlace)
         w2.CampoContrasena().SetText("secreto-ana");
         std::snprintf(w2.Textos()[5], 256, "%s", "ana");
         CVentanaRegistro r;
-        ASSERT_TRUE(r.Crear(&w2, w2.Textos(), CVentanaRegistro::kModoContrasena, ClaveVentanaLogin("ana", "secreto-ana")));
+        ASSERT_TRUE(r.Crear(&w2, w2.Textos(), CVentanaRegistro::kModoContrasena));
         EXPECT_FALSE(r.Campo(0).IsEnabled());
         EXPECT_FALSE(r.Campo(5).IsEnabled());
         EXPECT_TRUE(r.Campo(6).IsEnabled());
+        ASSERT_TRUE(r.Campo(CVentanaRegistro::kCampoActual).IsCreated());
+        EXPECT_TRUE(r.Campo(CVentanaRegistro::kCampoActual).TextoMostrado().empty());
         r.Campo(6).SetText("nueva-ana");
         r.Campo(7).SetText("nueva-ana");
+        m_aPeticiones.clear();
+        r.OnAceptar(nullptr);
+        ASSERT_FALSE(r.MensajesMostrados().empty());
+        EXPECT_EQ(r.MensajesMostrados().back(),
+                  "Debes rellenar todos los campos: el campo CONTRASEÑA ACTUAL está vacío.|" + std::to_string(CVentanaIPManager::kLecturaFallo_ms));
+        EXPECT_TRUE(r.IsCreated());
+        EXPECT_TRUE(std::none_of(m_aPeticiones.begin(), m_aPeticiones.end(),
+                                 [](const auto& p) { return p[0] == kDirCambioContrasena; }));
+        // Typed: the login and the change carry its key; the new password is taken.
+        r.Campo(CVentanaRegistro::kCampoActual).SetText("secreto-ana");
+        EXPECT_EQ(r.Campo(CVentanaRegistro::kCampoActual).TextoMostrado(), "***********") << "masked";
         EXPECT_EQ(CGFXGuion().Accion([&] { r.OnAceptar(nullptr); }).EjecutarModal(r), 1);
         EXPECT_STREQ(w2.Textos()[6], "nueva-ana");
+        const auto cambio = std::find_if(m_aPeticiones.begin(), m_aPeticiones.end(),
+                                         [](const auto& p) { return p[0] == kDirCambioContrasena; });
+        ASSERT_NE(cambio, m_aPeticiones.end());
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&(*cambio)[1]), kLongClaveLogin),
+                  ClaveVentanaLogin("ana", "secreto-ana"));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&(*cambio)[130]), kLongClaveLogin),
+                  ClaveVentanaLogin("ana", "nueva-ana"));
     }
     // A change the directory refuses (the current password wrong) is said for as long as a refused
     // login is, and the window stays for another try.
@@ -277,7 +299,8 @@ TEST_F(VentanasLogin, RegistroLoginYCambioDeContrasenaSinLaContrasenaEnElEnlace)
         Conectar(w2);
         std::snprintf(w2.Textos()[5], 256, "%s", "ana");
         CVentanaRegistro r;
-        ASSERT_TRUE(r.Crear(&w2, w2.Textos(), CVentanaRegistro::kModoContrasena, ClaveVentanaLogin("ana", "no-es-la")));
+        ASSERT_TRUE(r.Crear(&w2, w2.Textos(), CVentanaRegistro::kModoContrasena));
+        r.Campo(CVentanaRegistro::kCampoActual).SetText("no-es-la");
         r.Campo(6).SetText("otra-ana");
         r.Campo(7).SetText("otra-ana");
         r.OnAceptar(nullptr);

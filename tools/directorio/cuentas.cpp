@@ -15,6 +15,15 @@ CCuentasDirectorio::CCuentasDirectorio(std::string fichero, bool rapido) : m_sFi
 {
     if (sodium_init() < 0)
         std::fprintf(stderr, "directorio: no se pudo iniciar la libreria de cifrado\n");
+    // A random key nobody knows, hashed as an account's would be.
+    unsigned char azar[32];
+    char clave[2 * sizeof azar + 1];
+    randombytes_buf(azar, sizeof azar);
+    sodium_bin2hex(clave, sizeof clave, azar, sizeof azar);
+    if (Hash(clave, m_sHashFicticio))
+        --m_nHashes;  // made at start, not for a request
+    sodium_memzero(clave, sizeof clave);
+    sodium_memzero(azar, sizeof azar);
 }
 
 bool CCuentasDirectorio::CuentaValida(const std::string& cuenta)
@@ -85,11 +94,16 @@ bool CCuentasDirectorio::Crear(const std::string& cuenta, const char* contrasena
 
 bool CCuentasDirectorio::Comprobar(const std::string& cuenta, const char* contrasena) const
 {
+    if (!contrasena)
+        return false;
     const auto it = m_aHashes.find(cuenta);
-    if (it == m_aHashes.end() || !contrasena)
+    const bool existe = it != m_aHashes.end();
+    const std::string& hash = existe ? it->second : m_sHashFicticio;
+    if (hash.empty())
         return false;
     ++m_nHashes;
-    return crypto_pwhash_str_verify(it->second.c_str(), contrasena, std::strlen(contrasena)) == 0;
+    const bool bueno = crypto_pwhash_str_verify(hash.c_str(), contrasena, std::strlen(contrasena)) == 0;
+    return existe && bueno;
 }
 
 bool CCuentasDirectorio::CambiarContrasena(const std::string& cuenta, const char* nueva)

@@ -13,6 +13,8 @@ public:
     bool Cargar();
     // A new account; false when the identifier is taken or not acceptable.
     bool Crear(const std::string& cuenta, const char* contrasena);
+    // An account unknown costs the same as a wrong password (a hash of the same settings is
+    // checked), so that the time of the answer does not tell which accounts exist.
     bool Comprobar(const std::string& cuenta, const char* contrasena) const;
     bool CambiarContrasena(const std::string& cuenta, const char* nueva);
     bool Existe(const std::string& cuenta) const { return m_aHashes.count(cuenta) != 0; }
@@ -21,6 +23,8 @@ public:
 
     // An identifier the store keeps: 1 to 128 printable characters, no ':'.
     static bool CuentaValida(const std::string& cuenta);
+    // The hash an unknown account's login is checked against (made at start, of no password).
+    const std::string& HashFicticio() const { return m_sHashFicticio; }
     // An identifier a new account may take: one the store keeps that a login and a game's ticket
     // can carry whole (kMaxCuentaDirectorio), so that the account can be used once registered.
     static bool CuentaRegistrable(const std::string& cuenta);
@@ -32,5 +36,6 @@ private:
     std::string m_sFichero;
     bool m_bRapido;
     std::map<std::string, std::string> m_aHashes;
+    std::string m_sHashFicticio;
     mutable size_t m_nHashes = 0;
 };

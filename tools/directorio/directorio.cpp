@@ -201,72 +201,72 @@ uint32_t EsperaFallos(int fallos, uint32_t ultimo, uint32_t ahora)
 
 }  // namespace
 
-uint32_t CDirectorioLocal::EsperaLogin(const std::string& cuenta, uint32_t direccion)
+uint32_t CDirectorioLocal::EsperaFallida(STablaFallos& t, const std::string& cuenta, uint32_t direccion)
 {
     const uint32_t ahora = m_Reloj.Ahora();
-    const auto it = m_aFallos.find({cuenta, direccion});
-    if (it == m_aFallos.end()) {
-        const auto d = m_aDesbordadas.find(direccion);
-        if (d == m_aDesbordadas.end())
+    const auto it = t.m_aFallos.find({cuenta, direccion});
+    if (it == t.m_aFallos.end()) {
+        const auto d = t.m_aDesbordadas.find(direccion);
+        if (d == t.m_aDesbordadas.end())
             return 0;
         if (ahora - d->second.m_nUltimo >= kVentanaFallos) {
-            m_aDesbordadas.erase(d);
+            t.m_aDesbordadas.erase(d);
             return 0;
         }
         return EsperaFallos(kFallosLibres, d->second.m_nUltimo, ahora);
     }
     if (ahora - it->second.m_nUltimo >= kVentanaFallos) {
-        m_aFallos.erase(it);
+        t.m_aFallos.erase(it);
         return 0;
     }
     return EsperaFallos(it->second.m_nFallos, it->second.m_nUltimo, ahora);
 }
 
-void CDirectorioLocal::AnotarFallo(const std::string& cuenta, uint32_t direccion)
+void CDirectorioLocal::AnotarFallo(STablaFallos& t, const std::string& cuenta, uint32_t direccion)
 {
     const uint32_t ahora = m_Reloj.Ahora();
     const auto viejo = [&](const auto& f) { return ahora - f.second.m_nUltimo >= kVentanaFallos; };
-    std::erase_if(m_aDesbordadas, viejo);
-    const auto d = m_aDesbordadas.find(direccion);
-    const bool desbordada = d != m_aDesbordadas.end();
+    std::erase_if(t.m_aDesbordadas, viejo);
+    const auto d = t.m_aDesbordadas.find(direccion);
+    const bool desbordada = d != t.m_aDesbordadas.end();
     if (desbordada)
         d->second.m_nUltimo = ahora;
-    const auto par = m_aFallos.find({cuenta, direccion});
-    if (par == m_aFallos.end() && m_aFallos.size() >= kMaxParesFallos)
-        std::erase_if(m_aFallos, viejo);
-    if (par == m_aFallos.end() && m_aFallos.size() >= kMaxParesFallos) {
+    const auto par = t.m_aFallos.find({cuenta, direccion});
+    if (par == t.m_aFallos.end() && t.m_aFallos.size() >= kMaxParesFallos)
+        std::erase_if(t.m_aFallos, viejo);
+    if (par == t.m_aFallos.end() && t.m_aFallos.size() >= kMaxParesFallos) {
         // Room from the address with the most pairs (the one failing the logins of so many
         // accounts), a pair of its that holds no wait first, its oldest; the address is marked.
         std::map<uint32_t, size_t> porDireccion;
-        for (const auto& f : m_aFallos)
+        for (const auto& f : t.m_aFallos)
             ++porDireccion[f.first.second];
         const uint32_t mayor = std::max_element(porDireccion.begin(), porDireccion.end(), [](const auto& x, const auto& y) {
                                    return x.second < y.second;
                                })->first;
-        auto fuera = m_aFallos.end();
-        for (auto it = m_aFallos.begin(); it != m_aFallos.end(); ++it) {
+        auto fuera = t.m_aFallos.end();
+        for (auto it = t.m_aFallos.begin(); it != t.m_aFallos.end(); ++it) {
             if (it->first.second != mayor)
                 continue;
             const bool espera = it->second.m_nFallos >= kFallosLibres;
-            const bool esperaFuera = fuera != m_aFallos.end() && fuera->second.m_nFallos >= kFallosLibres;
-            if (fuera == m_aFallos.end() || (esperaFuera && !espera) ||
+            const bool esperaFuera = fuera != t.m_aFallos.end() && fuera->second.m_nFallos >= kFallosLibres;
+            if (fuera == t.m_aFallos.end() || (esperaFuera && !espera) ||
                 (espera == esperaFuera && ahora - it->second.m_nUltimo > ahora - fuera->second.m_nUltimo))
                 fuera = it;
         }
-        m_aFallos.erase(fuera);
-        if (m_aDesbordadas.size() >= kMaxParesFallos && !m_aDesbordadas.count(mayor))
-            m_aDesbordadas.erase(std::min_element(m_aDesbordadas.begin(), m_aDesbordadas.end(), [&](const auto& x, const auto& y) {
+        t.m_aFallos.erase(fuera);
+        if (t.m_aDesbordadas.size() >= kMaxParesFallos && !t.m_aDesbordadas.count(mayor))
+            t.m_aDesbordadas.erase(std::min_element(t.m_aDesbordadas.begin(), t.m_aDesbordadas.end(), [&](const auto& x, const auto& y) {
                 return ahora - x.second.m_nUltimo > ahora - y.second.m_nUltimo;
             }));
-        SFallos& marca = m_aDesbordadas[mayor];
+        SFallos& marca = t.m_aDesbordadas[mayor];
         marca.m_nFallos = kFallosLibres;
         marca.m_nUltimo = ahora;
         RegistrarRed("directorio: logins fallidos de demasiadas cuentas desde una direccion: las cuentas nuevas desde "
                      "ella esperan");
     }
-    const bool nuevo = par == m_aFallos.end();
-    SFallos& f = m_aFallos[{cuenta, direccion}];
-    if (nuevo && (desbordada || m_aDesbordadas.count(direccion)))
+    const bool nuevo = par == t.m_aFallos.end();
+    SFallos& f = t.m_aFallos[{cuenta, direccion}];
+    if (nuevo && (desbordada || t.m_aDesbordadas.count(direccion)))
         f.m_nFallos = kFallosLibres - 1;  // tried as one that had failed kFallosLibres times
     ++f.m_nFallos;
     f.m_nUltimo = ahora;
@@ -341,7 +341,11 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
         e.m_nUltimaPeticion = m_Reloj.Ahora();
         // A login of an account that failed from this address waits here (the link's later
         // requests behind it), whatever else the directory does meanwhile.
-        if (tipo == kDirLogin && EsperaLogin(CampoPeticionLocal(m + 1, 40), e.m_nDireccion) > 0)
+        if (tipo == kDirLogin && EsperaFallida(m_FallosLogin, CampoPeticionLocal(m + 1, 40), e.m_nDireccion) > 0)
+            break;
+        // So does a password change of an account whose current password was given wrong from here.
+        if (tipo == kDirCambioContrasena && !e.m_sCuenta.empty() &&
+            EsperaFallida(m_FallosCambio, e.m_sCuenta, e.m_nDireccion) > 0)
             break;
         pos += static_cast<size_t>(tam);
         if (m_pfnEscucha)
@@ -370,13 +374,13 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
             sodium_memzero(clave, sizeof clave);
             hash = true;
             if (ok) {
-                m_aFallos.erase({cuenta, e.m_nDireccion});
+                m_FallosLogin.m_aFallos.erase({cuenta, e.m_nDireccion});
                 e.m_sCuenta = cuenta;
                 HacerSitioLogin(e);
                 DarBillete(e);
             } else {
-                AnotarFallo(cuenta, e.m_nDireccion);
-                if (EsperaLogin(cuenta, e.m_nDireccion) > 0)
+                AnotarFallo(m_FallosLogin, cuenta, e.m_nDireccion);
+                if (EsperaFallida(m_FallosLogin, cuenta, e.m_nDireccion) > 0)
                     RegistrarRed("directorio: logins fallidos repetidos de una cuenta desde una direccion: el siguiente espera");
             }
             const uint8_t r[2] = {kDirLoginRespuesta, static_cast<uint8_t>(ok ? 1 : 0)};
@@ -425,11 +429,31 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
         }
         case kDirRegistroRespuesta: break;  // the client's confirmation
         case kDirContrasena: {
-            char clave[130] = {};
-            std::memcpy(clave, m + 1, 129);
-            const bool ok = !e.m_sCuenta.empty() && m_Cuentas.CambiarContrasena(e.m_sCuenta, clave);
-            hash = !e.m_sCuenta.empty();
-            sodium_memzero(clave, sizeof clave);
+            // The old form carries no current password: whoever sits at a logged-in game could take
+            // the account with it. Refused before anything is hashed.
+            RegistrarRed("directorio: cambio de contrasena sin la actual (forma antigua): rechazado");
+            const uint8_t r[2] = {kDirContrasenaRespuesta, 0};
+            Responder(e, r, 2);
+            break;
+        }
+        case kDirCambioContrasena: {
+            // The current password is checked as a login's is, with failures of its own.
+            char actual[130] = {}, nueva[130] = {};
+            std::memcpy(actual, m + 1, 129);
+            std::memcpy(nueva, m + 130, 129);
+            bool ok = false;
+            if (!e.m_sCuenta.empty()) {
+                hash = true;
+                if (m_Cuentas.Comprobar(e.m_sCuenta, actual)) {
+                    m_FallosCambio.m_aFallos.erase({e.m_sCuenta, e.m_nDireccion});
+                    ok = m_Cuentas.CambiarContrasena(e.m_sCuenta, nueva);
+                } else {
+                    AnotarFallo(m_FallosCambio, e.m_sCuenta, e.m_nDireccion);
+                    RegistrarRed("directorio: cambio de contrasena con la actual equivocada: rechazado");
+                }
+            }
+            sodium_memzero(actual, sizeof actual);
+            sodium_memzero(nueva, sizeof nueva);
             const uint8_t r[2] = {kDirContrasenaRespuesta, static_cast<uint8_t>(ok ? 1 : 0)};
             Responder(e, r, 2);
             break;

@@ -152,15 +152,21 @@ private:
         int m_nFallos = 0;
         uint32_t m_nUltimo = 0;
     };
-    std::map<std::pair<std::string, uint32_t>, SFallos> m_aFallos;
-    // Addresses whose failures overflowed the table above (one address failing the logins of
-    // thousands of accounts): its pairs made room, and from then on, within kVentanaFallos of its
-    // last failure, an account without a pair of its own from there is tried as one that has failed
-    // kFallosLibres times. Without it, failing logins of made-up accounts pushed an account's own
-    // count out and gave its guesser new free tries.
-    std::map<uint32_t, SFallos> m_aDesbordadas;
-    uint32_t EsperaLogin(const std::string& cuenta, uint32_t direccion);
-    void AnotarFallo(const std::string& cuenta, uint32_t direccion);
+    struct STablaFallos {
+        std::map<std::pair<std::string, uint32_t>, SFallos> m_aFallos;
+        // Addresses whose failures overflowed the table above (one address failing the logins of
+        // thousands of accounts): its pairs made room, and from then on, within kVentanaFallos of
+        // its last failure, an account without a pair of its own from there is tried as one that
+        // has failed kFallosLibres times. Without it, failing logins of made-up accounts pushed an
+        // account's own count out and gave its guesser new free tries.
+        std::map<uint32_t, SFallos> m_aDesbordadas;
+    };
+    // Wrong logins, and wrong current passwords of password changes: counted apart, so that
+    // neither gives the other free tries nor makes the other wait.
+    STablaFallos m_FallosLogin;
+    STablaFallos m_FallosCambio;
+    uint32_t EsperaFallida(STablaFallos& t, const std::string& cuenta, uint32_t direccion);
+    void AnotarFallo(STablaFallos& t, const std::string& cuenta, uint32_t direccion);
     std::map<uint32_t, std::vector<uint32_t>> m_aRegistros;  // registration times by address
     std::vector<uint32_t> m_aHashesRegistro;                   // registration hashes of the last second
     uint32_t m_nUltimaPresencia = 0;
