@@ -6,6 +6,7 @@
 #   05 LOGIN with a wrong password, 06 its message, 07 LOGIN again;
 #   08 REGISTRO with the account's name once more (08b filled in), 09 its message; the form's own
 #      checks: 09b a repetition that differs, 09c a user name with a colon; 10 LOGIN again;
+#   10b CHANGE PASSWORD, 10c its current password left empty, 10d given wrong (the message);
 #   11 the right password: the game list, 12 the game's options, 13 the club choice, 14 the hub,
 #      14b_N the waiting messages after its CONTINUE;
 #   15 the hub while tools/ataque_servidor.py loads the server with hostile peers (the server's own
@@ -132,6 +133,21 @@ campo_login 460 321 "con:dos"
 clic 527 427                      # REGISTRARSE
 rafaga 09c_nombre_con_dos_puntos 7
 esperar 1;  captura 10_tras_nombre_usado
+clic 270 427                      # CANCEL: back to LOGIN
+esperar 2
+
+# CHANGE PASSWORD asks for the current password itself: left empty, then wrong.
+campo_login 388 190 "$cuenta"
+campo_login 388 248 "clave-del-paseo"
+clic 387 307                      # CHANGE PASSWORD
+esperar 2;  captura 10b_cambio_contrasena
+campo_login 490 351 "clave-nueva"
+campo_login 490 371 "clave-nueva"
+clic 527 427                      # CHANGE PASSWORD: the current one is missing
+rafaga 10c_cambio_sin_actual 7
+campo_login 490 391 "no-es-la-clave"
+clic 527 427                      # CHANGE PASSWORD: the directory refuses it
+rafaga 10d_cambio_actual_mala 8
 clic 270 427                      # CANCEL: back to LOGIN
 esperar 2
 
