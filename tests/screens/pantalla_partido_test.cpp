@@ -10,6 +10,7 @@
 #include "core/jugador.h"
 #include "core/listajugadores.h"
 #include "core/opciones.h"
+#include "comun/idioma_restaurado.h"
 #include "entorno_pantalla_en_juego.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -188,6 +189,55 @@ TEST_F(PantallaPartido, BotonesPorEstadoYClub)
             if (GFXBuscarControl(p, id))
                 hay.push_back(id);
         EXPECT_EQ(hay, c.botones) << "state " << c.estado;
+    }
+}
+
+// "Player 1"/"Player 2" name the managers only in a match between two people's clubs: in a game
+// of one player, or against the computer, there is no second player to tell apart.
+TEST_F(PantallaPartido, EtiquetasDeJugadorSoloEntreDosHumanos)
+{
+    struct Caso {
+        bool localHumano, visitanteHumano, etiquetas;
+    };
+    const Caso casos[] = {{true, false, false}, {false, true, false}, {false, false, false}, {true, true, true}};
+    for (const Caso& c : casos) {
+        for (CEquipo& e : CContextoJuego::m_pListaEquipos->m_aEquipos) {
+            delete e.m_pOficina;
+            e.m_pOficina = nullptr;
+        }
+        if (c.localHumano)
+            HacerHumano(10);
+        if (c.visitanteHumano)
+            HacerHumano(20);
+        CPantallaPartido* p = Abrir(6);
+        ASSERT_NE(p, nullptr);
+        SCOPED_TRACE(std::to_string(c.localHumano) + "/" + std::to_string(c.visitanteHumano));
+        EXPECT_EQ(p->EtiquetaJugador(true).IsCreated(), c.etiquetas);
+        EXPECT_EQ(p->EtiquetaJugador(false).IsCreated(), c.etiquetas);
+        if (c.etiquetas) {
+            EXPECT_STREQ(p->EtiquetaJugador(true).GetText(), tx_pantallapartido::TEXT_JUG1);
+            EXPECT_STREQ(p->EtiquetaJugador(false).GetText(), tx_pantallapartido::TEXT_JUG2);
+        }
+    }
+}
+
+// The crowd is written with the thousands separator of the game's language.
+TEST_F(PantallaPartido, EspectadoresConElSeparadorDelIdioma)
+{
+    m_Partido.m_nAforo = 40163;
+    m_Partido.m_nAsistencia = 80;  // 32.130 people
+    CIdiomaRestaurado idioma(true);
+    constexpr int32_t kEspanol = 1, kIngles = 3;
+    struct Caso {
+        int32_t idioma;
+        const char* cifra;
+    };
+    for (const Caso& c : {Caso{kIngles, "32,130 "}, Caso{kEspanol, "32.130 "}}) {
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        CPantallaPartido* p = Abrir(6);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(std::string(p->Dato(1).GetText()), c.cifra + std::string(tx_pantallapartido::TEXT_ESPECTADORES))
+            << c.idioma;
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/fabricapantallas.h"
 #include "core/contexto.h"
+#include "core/textodinero.h"
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
@@ -341,7 +342,10 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
     CrearDato(m_aDatos[0], CRectangulo(15, 491, 243, 506), estadio, CColor(255, 255, 255));
     CStrBase numero;
     const int64_t espectadores = static_cast<int64_t>(partido->m_nAforo) * partido->m_nAsistencia / 100;
-    std::string texto = std::string(numero.FormatNumber(espectadores)) + " " + tx_pantallapartido::TEXT_ESPECTADORES;
+    // The crowd is counted with the language's thousands separator.
+    char cifra[kTamTexto];
+    std::snprintf(cifra, sizeof cifra, "%s", static_cast<const char*>(numero.FormatNumber(espectadores)));
+    std::string texto = std::string(SeparadoresIdioma(cifra)) + " " + tx_pantallapartido::TEXT_ESPECTADORES;
     CrearDato(m_aDatos[1], CRectangulo(15, 509, 243, 524), texto.c_str(), claro);
     texto = std::to_string(partido->m_nAsistencia) + "% " + tx_pantallapartido::TEXT_ASISTENCIA;
     CrearDato(m_aDatos[2], CRectangulo(15, 523, 243, 538), texto.c_str(), claro);
@@ -360,10 +364,14 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
         s.SetFont("helneb11", false);
         AjustarFuenteNombre(s);
     };
-    etiqueta(m_Jug1, CRectangulo(105, 114, 160, 127), tx_pantallapartido::TEXT_JUG1, 0x20, CColor(255, 255, 255));
+    // "Player 1" and "Player 2" tell the managers apart only where both clubs are played by people.
+    const bool dosJugadores = local && local->EsHumano() && visitante && visitante->EsHumano();
+    if (dosJugadores)
+        etiqueta(m_Jug1, CRectangulo(105, 114, 160, 127), tx_pantallapartido::TEXT_JUG1, 0x20, CColor(255, 255, 255));
     etiqueta(m_Manager1, CRectangulo(150, 114, 278, 127), local ? local->GetNombreManager() : "", 0x20,
              CColor(155, 212, 255));
-    etiqueta(m_Jug2, CRectangulo(456, 114, 510, 127), tx_pantallapartido::TEXT_JUG2, 0x40, CColor(255, 255, 255));
+    if (dosJugadores)
+        etiqueta(m_Jug2, CRectangulo(456, 114, 510, 127), tx_pantallapartido::TEXT_JUG2, 0x40, CColor(255, 255, 255));
     etiqueta(m_Manager2, CRectangulo(347, 114, 466, 127), visitante ? visitante->GetNombreManager() : "", 0x40,
              CColor(155, 212, 255));
 

@@ -109,6 +109,8 @@ public:
     CGFXStaticControl& Dato(int i) { return m_aDatos[i]; }
     CGFXStaticControl& MejorNombre() { return m_MejorNombre; }
     CGFXStaticControl& MejorClub() { return m_MejorClub; }
+    // The "Player 1"/"Player 2" labels beside the managers' names (made in a match of two players).
+    CGFXStaticControl& EtiquetaJugador(bool local) { return local ? m_Jug1 : m_Jug2; }
     size_t NumGoles(bool local) const { return (local ? m_aGolesLocal : m_aGolesVisitante).size(); }
     size_t NumTarjetas(bool local) const { return (local ? m_aTarjetasLocal : m_aTarjetasVisitante).size(); }
 
