@@ -21,6 +21,7 @@
 #include "core/plantillasavisos.h"
 #include "core/aviso.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
@@ -284,7 +285,9 @@ void AlternarTransferible(CJugador& j, CEquipo* club, int espera_ms)
     if (MenuOnline())
         MenuAccionOnline(j.EsTransferible() ? kAccionVentaNo : kAccionVenta, &j, club, 0);
     j.SetTransferible(!j.EsTransferible());
-    MenuMensaje(j.EsTransferible() ? tx_klbwinfichaj::TX_PUESTOVENTA : tx_klbwinfichaj::TX_QUITADOVENTA, espera_ms);
+    // With its OK button, as the other notices of a change have: it may be read as long as wanted.
+    MenuMensaje(j.EsTransferible() ? tx_klbwinfichaj::TX_PUESTOVENTA : tx_klbwinfichaj::TX_QUITADOVENTA, espera_ms,
+                GFXBitTipoMensaje(GFX_MB_ACEPTAR));
 }
 
 void AlternarCedible(CJugador& j, CEquipo* club, int espera_ms)
@@ -292,7 +295,8 @@ void AlternarCedible(CJugador& j, CEquipo* club, int espera_ms)
     if (MenuOnline())
         MenuAccionOnline(j.EsCedible() ? kAccionCedibleNo : kAccionCedible, &j, club, 0);
     j.SetCedible(!j.EsCedible());
-    MenuMensaje(j.EsCedible() ? tx_klbwinfichaj::TX_PUESTOCEDIBLE : tx_klbwinfichaj::TX_QUITADOCEDIBLE, espera_ms);
+    MenuMensaje(j.EsCedible() ? tx_klbwinfichaj::TX_PUESTOCEDIBLE : tx_klbwinfichaj::TX_QUITADOCEDIBLE, espera_ms,
+                GFXBitTipoMensaje(GFX_MB_ACEPTAR));
 }
 
 bool NacionalizarJugador(CJugador& j, CEquipo* club)

@@ -8,6 +8,7 @@
 #include "app/barramenuficha.h"
 #include "app/graficosglobales.h"
 #include "app/ventanamensaje.h"
+#include "platform/lienzo/gfx/sistema.h"
 #include "club/cajaequipo.h"
 #include "club/humanoequipoclub.h"
 #include "core/cesion.h"
@@ -113,10 +114,16 @@ protected:
                 preparar(f);
         });
         Pulsar(g, f, [](KLBWinFichaj& c) -> CRORIridow* { return &Panel(c).BotonOfertar(); });
+        // A refusal leaves the card open; an offer that goes is told as a renewal is, before the
+        // card gives way to the list.
+        Mensaje(g, mensaje ? mensaje : tx_klbwinfichaj_renovar::TX_OFERTAREALIZADA);
         if (mensaje)
-            Mensaje(g, mensaje);
-        g.Terminar(0);
-        return g.EjecutarModal(f);
+            g.Terminar(0);
+        const int resultado = g.EjecutarModal(f);
+        EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0) << "a message expected and not shown";
+        if (CGFXSistema::PasosGuionPendientes() > 0)
+            CGFXSistema::Reiniciar();
+        return resultado;
     }
 };
 
@@ -582,8 +589,9 @@ TEST_F(FichaContrato, TheExchangeListFillsTheClubOffer)
         EnHueco(1)->m_nNacionalidad = 1;
     });
     Pulsar(g, f, [](KLBWinFichaj& c) -> CRORIridow* { return &Panel(c).BotonOfertar(); });
-    g.Terminar(0);
+    Mensaje(g, tx_klbwinfichaj_renovar::TX_OFERTAREALIZADA);
     EXPECT_EQ(g.EjecutarModal(f), 900);
+    EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
     const COfertaClub* q = j.BuscarOfertaClub(kClub);
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->m_nJugador1, segundo);

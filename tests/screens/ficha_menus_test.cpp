@@ -107,10 +107,21 @@ TEST_F(FichaMenus, TransferAndLoanTogglesWithTheMarketStatus)
     ASSERT_TRUE(Pedir(f, &j));
     EXPECT_STREQ(f.EstadoMercado().GetText(), "");
     CGFXGuion g;
+    // Each notice keeps its OK button, so that it can be read for as long as wanted.
+    const auto conAceptar = [&g] {
+        g.Accion([] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr);
+            ASSERT_EQ(m->GetNumBotones(), 1);
+            EXPECT_EQ(m->GetBoton(0)->GetId(), static_cast<uint32_t>(GFX_MB_ACEPTAR));
+        });
+    };
     Elegir(g, f, KLBWinFichaj::kTransferible);
+    conAceptar();
     Mensaje(g, tx_klbwinfichaj::TX_PUESTOVENTA);
     g.Accion([&] { EXPECT_STREQ(f.EstadoMercado().GetText(), tx_klbwinfichaj::TX_TRANSFERIBLE); });
     Elegir(g, f, KLBWinFichaj::kCedible);
+    conAceptar();
     Mensaje(g, tx_klbwinfichaj::TX_PUESTOCEDIBLE);
     g.Accion([&] { EXPECT_STREQ(f.EstadoMercado().GetText(), tx_klbwinfichaj::TX_TRANSFERIBLECEDIBLE); });
     Elegir(g, f, KLBWinFichaj::kTransferible);

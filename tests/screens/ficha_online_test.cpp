@@ -151,7 +151,7 @@ TEST_F(FichaOnline, AnOfferAndARenewalSendTheirTermsToTheServer)
         const char* mensaje;
     };
     const Caso casos[] = {
-        {"another club's player, for next season", kRival, 3, nullptr},
+        {"another club's player, for next season", kRival, 3, tx_klbwinfichaj_renovar::TX_OFERTAREALIZADA},
         {"the club's own player", kClub, 5, tx_klbwinfichaj_renovar::TX_OFERTAREALIZADA},
     };
     for (const Caso& c : casos) {

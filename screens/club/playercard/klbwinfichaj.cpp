@@ -670,6 +670,8 @@ void KLBWinFichaj::OnEnviarContrato(CRORIridow* control)
         if (negociacionesLlenas())
             return;
         EnviarTerminos(terminos, &oferta);
+        // The manager is told his offer went before the card gives way to the list.
+        mensaje(tx_klbwinfichaj_renovar::TX_OFERTAREALIZADA, kEsperaCambio_ms);
         EndModal(900);
         return;
     }
@@ -678,6 +680,7 @@ void KLBWinFichaj::OnEnviarContrato(CRORIridow* control)
     if (!inmediata && j.BuscarOfertaClub(club.m_nId))
         j.QuitarOfertasClub(club.m_nId);
     EnviarTerminos(terminos, nullptr);
+    mensaje(tx_klbwinfichaj_renovar::TX_OFERTAREALIZADA, kEsperaCambio_ms);
     EndModal(900);
 }
 
