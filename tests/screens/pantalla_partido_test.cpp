@@ -160,6 +160,36 @@ TEST_F(PantallaPartido, NueveGolesDanBarraYSeDesplazan)
     EXPECT_EQ(v.back(), "1/90/1");
 }
 
+// A long column's bar stands just right of that column's lines, so that each side's bar reads as its
+// own: none stands in the gap between the home and the away columns.
+TEST_F(PantallaPartido, CadaBarraALaDerechaDeSuColumna)
+{
+    std::vector<CEventoPartido> goles;
+    for (uint8_t i = 0; i < 9; ++i) {
+        goles.push_back(Gol(static_cast<uint16_t>(1 + i), 10, static_cast<uint8_t>(10 + i)));
+        goles.push_back(Gol(static_cast<uint16_t>(16 + i), 20, static_cast<uint8_t>(40 + i)));
+    }
+    Eventos(goles);
+    for (uint16_t k = 0; k < 4; ++k) {
+        *m_Partido.m_aIncidencias.Add() = Tarjeta(static_cast<uint16_t>(1 + k), 10, static_cast<uint8_t>(20 + k));
+        *m_Partido.m_aIncidencias.Add() = Tarjeta(static_cast<uint16_t>(16 + k), 20, static_cast<uint8_t>(50 + k));
+    }
+    CPantallaPartido* p = Abrir(6);
+    ASSERT_NE(p, nullptr);
+    const int centro = (p->Linea(CPantallaPartido::kGolesLocal, 0).GetAbsRect().right +
+                        p->Linea(CPantallaPartido::kGolesVisitante, 0).GetAbsRect().left) / 2;
+    for (int c = 0; c < CPantallaPartido::kColumnas; ++c) {
+        SCOPED_TRACE(c);
+        ASSERT_TRUE(p->TieneBarra(c));
+        const CRectangulo barra = p->Barra(c).GetAbsRect();
+        const CRectangulo linea = p->Linea(c, 0).GetAbsRect();
+        EXPECT_GE(barra.left, linea.right) << "the bar over its lines";
+        EXPECT_LE(barra.left - linea.right, 20) << "the bar away from its lines";
+        const bool local = c == CPantallaPartido::kGolesLocal || c == CPantallaPartido::kTarjetasLocal;
+        EXPECT_EQ(barra.left < centro, local) << "the bar on the other side's half";
+    }
+}
+
 TEST_F(PantallaPartido, BotonesPorEstadoYClub)
 {
     struct Caso {

@@ -329,10 +329,12 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
         m_aBarras[columna].SetRangeStep(static_cast<int>(n), visibles, 1, visibles, false);
         m_aBarras[columna].SetData(static_cast<uintptr_t>(columna));
     };
+    // Each bar on the right of its own column: the away side's are not put in the gap between the
+    // sides, where they would read as the home column's.
     barra(kTarjetasLocal, m_aTarjetasLocal.size(), kFilasTarjetas, CRectangulo(286, 345, 303, 438));
     barra(kGolesLocal, m_aGolesLocal.size(), kFilasGoles, CRectangulo(278, 175, 295, 344));
-    barra(kTarjetasVisitante, m_aTarjetasVisitante.size(), kFilasTarjetas, CRectangulo(321, 345, 338, 438));
-    barra(kGolesVisitante, m_aGolesVisitante.size(), kFilasGoles, CRectangulo(328, 175, 345, 344));
+    barra(kTarjetasVisitante, m_aTarjetasVisitante.size(), kFilasTarjetas, CRectangulo(583, 345, 600, 438));
+    barra(kGolesVisitante, m_aGolesVisitante.size(), kFilasGoles, CRectangulo(593, 175, 610, 344));
     for (int c = 0; c < kColumnas; ++c)
         MostrarColumna(c, 0);
 
