@@ -215,6 +215,30 @@ TEST_F(PruebaModal, WithoutInputTheRunEndsByException)
     EXPECT_THROW(externo.RunModal(), CGFXException);
 }
 
+// A program that ends because it has no display says so on the error output, once, and a handler
+// that ends nothing says nothing.
+TEST_F(PruebaModal, TheEndForWantOfADisplayIsSaid)
+{
+    CGFXSistema::PonerSinEntrada([](CRORIridow*) {});
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(externo.RunModal(), CGFXException);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    CGFXSistema::PonerSinEntrada([](CRORIridow* modal) { modal->EndModal(20027); });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(externo.RunModal(), 20027);
+    EXPECT_EQ(externo.RunModal(), 20027);
+    const std::string dicho = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dicho, "engine: the display was lost or cannot be shown: the program ends\n");
+
+    // A window closed by the user is the program's to report, in its own words.
+    CGFXSistema::Reiniciar();
+    testing::internal::CaptureStderr();
+    CGFXSistema::AvisarFinSinEntrada(true);
+    CGFXSistema::AvisarFinSinEntrada(false);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "engine: the window was closed: the program ends\n");
+}
+
 TEST_F(PruebaModal, ClosingTheModalWindowEndsItsRun)
 {
     EXPECT_EQ(CGFXGuion().Accion([&] { externo.EndModal(3); externo.Close(); }).EjecutarModal(externo), 3);

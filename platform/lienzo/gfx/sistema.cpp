@@ -2,6 +2,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ CRectangulo g_rcSucio;
 int g_nBrillo = 256;
 std::vector<CRORIridow*> g_aModales;  // innermost last
 std::function<void(CRORIridow*)> g_fnSinEntrada;
+bool g_bFinAvisado = false;  // the line saying why the program ends is written
 std::deque<std::function<void()>> g_guion;
 int g_nDespachos = 0;                     // handlers running now (nested)
 std::vector<CRORIridow*> g_aPorEliminar;  // windows to delete when none runs
@@ -502,10 +504,25 @@ int CGFXSistema::ProfundidadModal() { return static_cast<int>(g_aModales.size())
 
 void CGFXSistema::PonerSinEntrada(std::function<void(CRORIridow*)> fn) { g_fnSinEntrada = std::move(fn); }
 
+void CGFXSistema::AvisarFinSinEntrada(bool ventanaCerrada)
+{
+    if (g_bFinAvisado)
+        return;
+    g_bFinAvisado = true;
+    std::fputs(ventanaCerrada ? "engine: the window was closed: the program ends\n"
+                              : "engine: the display was lost or cannot be shown: the program ends\n",
+               stderr);
+}
+
 void CGFXSistema::SinEntrada(CRORIridow* modal)
 {
     if (g_fnSinEntrada) {
+        // With no display the run that the handler ends is the program ending: it is said why.
+        // A window closed is the handler's to weigh (it may ask first), and its to report.
+        const bool sinPantalla = !CGFXPantalla::Abierta();
         g_fnSinEntrada(modal);
+        if (sinPantalla && modal && modal->m_bFinModal)
+            AvisarFinSinEntrada(false);
         // A handler that neither ended the run nor gave input would leave the
         // run waiting for ever.
         if ((modal && modal->m_bFinModal) || !g_cola.empty() || !g_guion.empty())
@@ -596,6 +613,7 @@ void CGFXSistema::Reiniciar()
     g_sCursor.clear();
     g_nBrillo = 256;
     g_fnSinEntrada = nullptr;
+    g_bFinAvisado = false;
     g_bRelojVirtual = false;
     g_nDesplazamiento = 0;
     g_rcSucio = CRectangulo();

@@ -115,6 +115,10 @@ public:
     // the default throws CGFXException(GFX_ERR_SIN_ENTRADA, ...). An empty
     // function puts the default back.
     static void PonerSinEntrada(std::function<void(CRORIridow* modal)> fn);
+    // Writes one line on the error output saying why the program ends for want of input: its
+    // window closed by the user (`ventanaCerrada`), or its display lost or never shown. Once a
+    // run of the program (Reiniciar forgets it).
+    static void AvisarFinSinEntrada(bool ventanaCerrada);
     // Steps that a modal run takes, one at a time, whenever it is idle
     // (tests): added after the pending ones, or put ahead of them (the
     // script of a run nested inside a step comes before the rest of the
