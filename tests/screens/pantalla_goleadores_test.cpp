@@ -411,18 +411,21 @@ TEST_F(PantallaGoleadores, SerieDibujadaEnElGrafico)
                           {"Line", CRectangulo(38, 198, 43, 198), blanco}}));
 }
 
-// Until a scorer's line is asked for, the scorers' chart says how to ask for one (an arrow, then a
-// scorer of the list); once a line is drawn, and on the goalkeepers' page, it says nothing.
+// Until a line is asked for, the chart says how to ask for one (an arrow, then a scorer, or a
+// goalkeeper, of the list), each page in its own words; once a line is drawn it says nothing.
 TEST_F(PantallaGoleadores, SinLineaElGraficoDiceComoPedirla)
 {
     ASSERT_STRNE(tx_pantallagoleadores::TEXT_GRAFICAVACIA, "");
+    ASSERT_STRNE(tx_pantallagoleadores::TEXT_GRAFICAVACIAPORTEROS, "");
+    ASSERT_STRNE(tx_pantallagoleadores::TEXT_GRAFICAVACIAPORTEROS, tx_pantallagoleadores::TEXT_GRAFICAVACIA);
     const struct {
         uint32_t pantalla;
         bool conLinea, aviso;
     } casos[] = {
         {CPantallaGoleadores::kIdPantalla, false, true},
         {CPantallaGoleadores::kIdPantalla, true, false},
-        {CPantallaPorteros::kIdPantalla, false, false},
+        {CPantallaPorteros::kIdPantalla, false, true},
+        {CPantallaPorteros::kIdPantalla, true, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.pantalla) + (c.conLinea ? " with a line" : ""));
@@ -431,12 +434,15 @@ TEST_F(PantallaGoleadores, SinLineaElGraficoDiceComoPedirla)
         ASSERT_NE(p, nullptr);
         if (c.conLinea) {
             p->AlternarSerie(2);
-            p->JugadorPulsado(101);
+            // The scorer, or the goalkeeper he beat.
+            p->JugadorPulsado(c.pantalla == CPantallaPorteros::kIdPantalla ? 200 : 101);
             ASSERT_GT(p->Grafico().NumValores(2), 0);
         }
         int avisos = 0;
         for (const GFXLlamadaDibujo& l : DibujoDelGrafico(*p))
-            if (l.operacion == "Text" && l.texto == tx_pantallagoleadores::TEXT_GRAFICAVACIA) {
+            if (l.operacion == "Text" &&
+                l.texto == (c.pantalla == CPantallaPorteros::kIdPantalla ? tx_pantallagoleadores::TEXT_GRAFICAVACIAPORTEROS
+                                                                         : tx_pantallagoleadores::TEXT_GRAFICAVACIA)) {
                 ++avisos;
                 EXPECT_TRUE(l.rc.left >= 0 && l.rc.top >= 0 && l.rc.right <= CGraficoEvolucion::kAncho &&
                             l.rc.bottom <= CGraficoEvolucion::kAlto);

@@ -435,7 +435,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_pantallacalendario", 11, 39, 0, 1, 38, 0},
         {ETabla::Principal, "tx_pantallaestadisticas", 1, 1, 0, 0, 1, 0},
         {ETabla::Principal, "tx_pantallafinaljornada", 2, 2, 0, 0, 2, 0},
-        {ETabla::Principal, "tx_pantallagoleadores", 1, 1, 0, 0, 1, 0},
+        {ETabla::Principal, "tx_pantallagoleadores", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_pantallapartido", 25, 25, 0, 11, 14, 0},
         {ETabla::Principal, "tx_pantallapretemporada", 9, 9, 0, 0, 9, 0},
         {ETabla::Principal, "tx_pantallaprogresoliga", 2, 2, 0, 1, 1, 0},

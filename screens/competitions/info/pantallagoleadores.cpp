@@ -351,9 +351,9 @@ int CPantallaGoleadores::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     // The chart and the ranking rows.
     m_Grafico.Crear(this, CRectangulo(81, 339, 81 + CGraficoEvolucion::kAncho, 339 + CGraficoEvolucion::kAlto),
                     (carpeta + (porteros ? "clas_gol_graf46b.bmp" : "clas_gol_graf46.bmp")).c_str());
-    // Until a scorer's line is asked for, the chart says how to ask for one.
-    if (!porteros)
-        m_Grafico.PonerAvisoVacio(tx_pantallagoleadores::TEXT_GRAFICAVACIA);
+    // Until a scorer's or a goalkeeper's line is asked for, the chart says how to ask for one.
+    m_Grafico.PonerAvisoVacio(porteros ? tx_pantallagoleadores::TEXT_GRAFICAVACIAPORTEROS
+                                       : tx_pantallagoleadores::TEXT_GRAFICAVACIA);
     m_FilaArribaOff.Create((carpeta + "linea3_up_off.bmp").c_str(), 0, -1, prof);
     m_FilaArribaOn.Create((carpeta + "linea3_up_on.bmp").c_str(), 0, -1, prof);
     m_FilaArribaAlfa.CreateAlpha((carpeta + "linea3_up_alpha.bmp").c_str());
