@@ -109,7 +109,8 @@ public:
 
     // Where the first panel of an empty gallery says that no goal is saved yet (the panel's own
     // coordinates: beside the picture frame, left of the buttons).
-    static CRectangulo AreaGaleriaVacia() { return CRectangulo(111, 30, 400, 130); }
+    // Under the goal's name and description fields (their tops at y 30, 13 high), which stay clear.
+    static CRectangulo AreaGaleriaVacia() { return CRectangulo(111, 48, 400, 140); }
 
 private:
     void PintarGaleriaVacia(CGFXDrawContext& dc);

@@ -448,9 +448,8 @@ TEST_F(GaleriaGoles, LasBarrasDeDesplazamientoAparecenConUnGolMasDeLosQueCaben)
 }
 
 // The pixels of a panel's empty-gallery area that its painting gives differently from another's.
-int PixelesDistintosEnAreaVacia(CPanelGol& a, CPanelGol& b)
+int PixelesDistintosEnAreaVacia(CPanelGol& a, CPanelGol& b, const CRectangulo& area = CPanelGol::AreaGaleriaVacia())
 {
-    const CRectangulo area = CPanelGol::AreaGaleriaVacia();
     CGFXSurface sa, sb;
     EXPECT_TRUE(sa.Create(a.Width(), a.Height(), 32));
     EXPECT_TRUE(sb.Create(b.Width(), b.Height(), 32));
@@ -472,6 +471,10 @@ TEST_F(GaleriaGoles, LaGaleriaVaciaDiceComoSeGuardaUnGol)
     ASSERT_EQ(v.NumEntradas(), 0);
     EXPECT_GT(PixelesDistintosEnAreaVacia(v.Panel(0), v.Panel(1)), 100) << "the words in the first panel";
     EXPECT_EQ(PixelesDistintosEnAreaVacia(v.Panel(1), v.Panel(2)), 0);
+    // The goal's name and description fields at the top of the slot stay clear of the words.
+    for (const CRectangulo& campo : {CRectangulo(111, 30, 255, 43), CRectangulo(260, 30, 376, 43)})
+        EXPECT_EQ(PixelesDistintosEnAreaVacia(v.Panel(0), v.Panel(1), campo), 0)
+            << "the words over a field at " << campo.left << "," << campo.top;
     v.VerLista(nullptr);
     ASSERT_TRUE(v.Panel(0).IsCreated());
     CPanelGol& otro = m_pGaleria->Panel(0);
