@@ -7,6 +7,7 @@
 
 #include "app/flujos.h"
 #include "app/graficosnavegacion.h"
+#include "app/menuinicio.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "club/partidaguardada.h"
@@ -18,6 +19,8 @@
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/mapamensajes.h"
+#include "platform/lienzo/gfx/pantalla.h"
+#include "platform/lienzo/gfx/sistema.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -230,6 +233,75 @@ void CKlbGFXDialog::ConfirmarSalirWindows(CRORIridow*)
     if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbgfx_dialog::txt_salir_windows, kEstiloSalirDialogo, 0, 0) ==
         kRespuestaSiDialogo)
         EndModal(kFlujoSalir);
+}
+
+namespace {
+
+bool g_bPreguntaCierre = false;  // the closed window's question is up
+bool g_bSaliendo = false;        // its yes ends the runs, innermost first
+
+// Ends the innermost run with kFlujoSalir and comes again in the run that follows it, until none
+// is left: the code between two runs goes on as it does after the quit button's flow code.
+void TerminarRunsParaSalir()
+{
+    CRORIridow* modal = CRORIridow::modalWindow;
+    if (!modal) {
+        g_bSaliendo = false;
+        return;
+    }
+    modal->EndModal(kFlujoSalir);
+    GFXMensaje m;
+    m.tipo = GFXMensaje::Accion;
+    m.accion = &TerminarRunsParaSalir;
+    CGFXSistema::Encolar(std::move(m));
+}
+
+void PreguntarCierreVentana()
+{
+    if (g_bPreguntaCierre || g_bSaliendo)
+        return;
+    g_bPreguntaCierre = true;
+    const int respuesta =
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbgfx_dialog::txt_salir_windows, kEstiloSalirDialogo, 0, 0);
+    g_bPreguntaCierre = false;
+    if (respuesta != kRespuestaSiDialogo)
+        return;
+    CGFXSistema::AvisarFinSinEntrada(true);
+    g_bSaliendo = true;
+    TerminarRunsParaSalir();
+}
+
+}  // namespace
+
+bool CierreVentanaEnCurso() { return g_bPreguntaCierre || g_bSaliendo; }
+
+void AlCerrarVentana(CRORIridow* modal)
+{
+    ResponderCierreVentana(modal, CGFXPantalla::Abierta(), CGFXPantalla::EnModo3D());
+}
+
+void ResponderCierreVentana(CRORIridow* modal, bool hayPantalla, bool en3D)
+{
+    if (!modal)
+        return;
+    // No display: nothing can be asked (the pump says why the program ends).
+    if (!hayPantalla) {
+        modal->EndModal(kFlujoSalir);
+        return;
+    }
+    // The start menu has no game to lose: its window closed quits as before. A match shown in 3D
+    // has no room for the question over its picture: it is ended as before too.
+    if (dynamic_cast<CMenuInicio*>(modal) || en3D) {
+        CGFXSistema::AvisarFinSinEntrada(true);
+        modal->EndModal(kFlujoSalir);
+        return;
+    }
+    // Anywhere else the question comes on top of what shows, in the run's own turn (a box up
+    // stays, and is answered when the question is).
+    GFXMensaje m;
+    m.tipo = GFXMensaje::Accion;
+    m.accion = &PreguntarCierreVentana;
+    CGFXSistema::Encolar(std::move(m));
 }
 
 void CKlbGFXDialog::AbandonarCompeticion(CRORIridow*)

@@ -233,6 +233,17 @@ protected:
     bool m_bHayRestante = false;
 };
 
+// What the program does when its window is closed or its display lost (installed as the pump's
+// CGFXSistema::PonerSinEntrada): with the display gone the run `modal` ends with kFlujoSalir at
+// once; a window closed by the user on the start menu quits, and anywhere else it asks the quit
+// button's question on top of what shows, so that no game is left unasked. A yes ends every run
+// with kFlujoSalir, innermost first, and says on the error output why the program ends.
+void AlCerrarVentana(CRORIridow* modal);
+// The same with the display's state given: shown (`hayPantalla`) and in 3D (a match's picture).
+void ResponderCierreVentana(CRORIridow* modal, bool hayPantalla, bool en3D);
+// True while the question of a closed window is up or its yes is ending the runs (tests).
+bool CierreVentanaEnCurso();
+
 // The section of a screen id: 0 to 4, or -1 for none.
 int SeccionDePantalla(int idPantalla);
 // The section panel's state shared by all screens: current section (-1

@@ -174,10 +174,7 @@ int main(int argc, char** argv)
     }
     // The game is played in its window: a start-up that cannot open one says why and ends.
     CGFXKlbMainWnd::s_bVentanaExigida = true;
-    // Closing the display, or having none, quits the program.
-    CGFXSistema::PonerSinEntrada([](CRORIridow* modal) {
-        if (modal)
-            modal->EndModal(kFlujoSalir);
-    });
+    // Losing the display, or having none, quits the program; closing the window asks first.
+    CGFXSistema::PonerSinEntrada(&AlCerrarVentana);
     return g_aplicacion.Execute(argc, argv);
 }
