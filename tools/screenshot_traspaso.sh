@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Walks a transfer to its end in a new game in which the manager runs the whole club, under a virtual
 # X display as a user would, with a screenshot at each step: the transfer list, a listed player's card
-# on its offers page and on its contract page, the offer made (OFFER), the state of offers with the
+# on its offers page and on its contract page, the offer made (OFFER) and its notice, the state of offers with the
 # offer's notices and its details popup; then the hub's continue day by day (KLB_DIAS_TRASPASO,
 # default 6: the week's match and the next) with the state of offers and its details again, where the
 # holding club and the player have answered and the player has signed, and the hub with its news; last
@@ -43,8 +43,10 @@ clic 302 565                      # the card's MARKET bar
 esperar 2
 clic 250 500                      # OFFER: the contract page's signing panel
 esperar 3;  captura 08_contrato
-clic 576 536                      # OFFER: made, back to the transfer list
-esperar 3;  captura 09_oferta_hecha
+clic 576 536                      # OFFER: made, the notice that says so
+esperar_ventana mensaje 10 || true
+esperar 1;  captura 08b_oferta_realizada
+esperar 4;  captura 09_oferta_hecha  # the notice gone by itself: back to the transfer list
 clic 768 238                      # the hub
 esperar 3
 estado_ofertas 10
