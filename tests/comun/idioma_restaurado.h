@@ -13,10 +13,11 @@ public:
     CIdiomaRestaurado& operator=(const CIdiomaRestaurado&) = delete;
     ~CIdiomaRestaurado()
     {
+        // The texts as they were and the game's language code with them: a test that sets the code
+        // beside the texts would else leave the next tests speaking its language.
         if (m_bAplicar)
             textos::principal::AplicarIdiomaJuego(m_nAntes);
-        else
-            textos::principal::g_nIdioma = m_nAntes;
+        textos::principal::g_nIdioma = m_nAntes;
     }
 
 private:
