@@ -164,7 +164,8 @@ void CBotonJugadorCampo::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(CColor(0));
     dc.Text(CRectangulo(50, 1, 144, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.SetFont("helneb10");
-    numero(j->GetMedia(), CColor(0x1B84), 293, 313);
+    // ME is the average of the four basic skills, as in the line-up and the squad; the morale goes under MO.
+    numero(SumaCualidadesJugador(*j) / 4, CColor(0x1B84), 293, 313);
     const int estado = j->GetEstado();
     if (estado != 0) {
         if (estado >= 0 && estado < 11 && !g_aIncidencia[estado].IsEmpty())
@@ -193,7 +194,7 @@ void CBotonJugadorCampo::PaintWindow(CGFXDrawContext& dc)
             const int xs[5] = {165, 185, 206, 227, 248};
             for (int k = 0; k < 5; ++k)
                 cajas.push_back({static_cast<int8_t>(v[k]), xs[k]});
-            cajas.push_back({SumaCualidadesJugador(*j) / 4, 269});
+            cajas.push_back({j->GetMedia(), 269});
         }
         for (const Caja& c : cajas)
             numero(c.valor, CColor(0), c.x, c.x + 24);

@@ -8,12 +8,15 @@
 #include "core/tactica.h"
 #include "comun/graficos_pantallas.h"
 #include "entorno_club.h"
+#include "textos_bajo_titulo.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "screens/club/squad/klbwintacticasav.h"
 #include "screens/club/squad/selectorroles.h"
 #include "screens/club/squad/tablerotactico.h"
+#include "texts/tx_MIXED.h"
 
 namespace {
 
@@ -63,6 +66,55 @@ protected:
     }
     static CPunto Esquina(const CRORIridow& v) { return v.GetRect().TopLeft(); }
 };
+
+// The player bar under the board puts each figure under its own heading on every page: the energy
+// under EN, the average of the basic skills under ME, the morale under MO, the position under DEM.
+TEST_F(TacticasAv, ThePlayerBarPutsEachFigureUnderItsHeading)
+{
+    CJugador j;
+    j.m_nVelocidad = 40;
+    j.m_nResistencia = 50;
+    j.m_nAgresividad = 60;
+    j.m_nCalidad = 70;  // average 55
+    j.m_nForma = 64;
+    j.m_nForma2 = 77;
+    j.m_nPortero = 11;
+    j.m_nTiro = 66;
+    j.m_nPenaltis = 81;
+    j.m_nCornerDer = 23;
+    j.m_nDemarcacion = 2;
+    const int moral = j.GetMedia();
+    ASSERT_NE(moral, 55);
+    CGFXSurface lienzo;
+    lienzo.Create(400, 40, 32);
+    using namespace tx_MIXED;
+    const struct {
+        int pagina;
+        const char* titulo;
+        std::string valor;
+    } casos[] = {{0, TX_EN, "77"},          {0, TX_ME, "55"}, {0, TX_MO, std::to_string(moral)}, {0, TX_VE, "40"},
+                 {0, TX_DEM, TX_DEMARC1[2]}, {1, TX_PO, "11"}, {1, TX_TI, "66"},                   {1, TX_ME, "55"},
+                 {2, TX_GOLESPENALTY, "81"}, {2, TX_CDER, "23"}, {2, TX_EN, "77"}};
+    for (const auto& c : casos) {
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        {
+            CGFXDrawContext dc(lienzo);
+            DibujarDatosJugadorTactica(dc, &j, c.pagina, 0, 0);
+        }
+        GFXGrabarDibujo(false);
+        const auto& llamadas = GFXLlamadasDibujo();
+        const CRectangulo caja = CajaDeTexto(llamadas, nullptr, c.titulo);
+        ASSERT_GT(caja.Width(), 0) << c.pagina << " " << c.titulo;
+        std::vector<std::string> bajo;
+        for (const GFXLlamadaDibujo& l : llamadas) {
+            const int medio = (l.rc.left + l.rc.right) / 2;
+            if (l.operacion == "Text" && l.rc.top >= caja.bottom && medio >= caja.left && medio < caja.right)
+                bajo.push_back(l.texto);
+        }
+        EXPECT_EQ(bajo, std::vector<std::string>{c.valor}) << c.pagina << " " << c.titulo;
+    }
+}
 
 TEST_F(TacticasAv, UnitsMapToTheRoomAMarkerLeavesAndBack)
 {

@@ -16,11 +16,13 @@
 #include <vector>
 
 #include "entorno_pantalla_partido.h"
+#include "textos_bajo_titulo.h"
 #include "app/ventanamensaje.h"
 #include "core/ficherodanado.h"
 #include "core/opciones.h"
 #include "core/tactica.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -30,6 +32,7 @@
 #include "platform/win/rutas.h"
 #include "texts/tx_gfxklbmainwnd.h"
 #include "texts/tx_klbwintacticas.h"
+#include "texts/tx_MIXED.h"
 
 using partido::kLocal;
 
@@ -101,6 +104,44 @@ protected:
     void Pulsar(uint32_t id) { PulsarEn(Pantalla(), id); }
     CTactica& Tactica(int t) { return Equipo(kLocal).m_aTacticas[t]; }
 };
+
+// Each figure of a row lies under its own caption, in numbers as in stars: the morale under MO and
+// the average of the four basic skills under ME, as the line-up and the squad show them, and the
+// energy under EN.
+TEST_F(Tacticas, EveryFigureOfARowLiesUnderItsOwnCaption)
+{
+    ASSERT_NE(CContextoJuego::m_pOpciones, nullptr);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 1);
+    KLBWinTacticas& p = Pantalla();
+    CJugador* j = p.Fila(0).GetJugador();
+    ASSERT_NE(j, nullptr);
+    j->m_nVelocidad = 40;
+    j->m_nResistencia = 50;
+    j->m_nAgresividad = 60;
+    j->m_nCalidad = 70;  // average 55
+    j->m_nForma = 64;
+    j->m_nForma2 = 77;
+    const int moral = j->GetMedia();
+    ASSERT_NE(moral, 55) << "the fixture must tell the morale from the average";
+    GFXProcesarMensajes();
+    GFXBorrarLlamadasDibujo();
+    GFXGrabarDibujo(true);
+    GFXRepintarTodo();
+    GFXGrabarDibujo(false);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
+    const auto& llamadas = GFXLlamadasDibujo();
+    const struct {
+        const char* titulo;
+        std::string valor;
+    } columnas[] = {{tx_MIXED::TX_MO, std::to_string(moral)}, {tx_MIXED::TX_ME, "55"},
+                    {tx_MIXED::TX_EN, "77"},                  {tx_MIXED::TX_EF, "64"},
+                    {tx_MIXED::TX_VE, "40"},                  {tx_MIXED::TX_CA, "70"}};
+    for (const auto& c : columnas) {
+        const CRectangulo caja = CajaDeTexto(llamadas, &p.Encabezados(), c.titulo);
+        ASSERT_GT(caja.Width(), 0) << c.titulo;
+        EXPECT_EQ(TextosBajo(llamadas, &p.Fila(0), caja), std::vector<std::string>{c.valor}) << c.titulo;
+    }
+}
 
 TEST_F(Tacticas, RowColoursByZoneAndAMarkerMovedAcrossTheLine)
 {

@@ -74,9 +74,10 @@ void DibujarDatosJugadorTactica(CGFXDrawContext& dc, const CJugador* j, int pagi
     for (int k = 0; k < 6; ++k)
         if (cabeceras[pagina][k])
             dc.Text(rc(kXColumnas[k], 3, kXColumnas[k] + 21, 16), cabeceras[pagina][k], GFX_TXT_LLENO);
-    dc.Text(rc(293, 3, 315, 16), TX_EN, GFX_TXT_LLENO);
-    dc.Text(rc(316, 3, 342, 16), TX_ME, GFX_TXT_LLENO);
-    dc.Text(rc(346, 3, 372, 16), TX_ROL, GFX_TXT_LLENO);
+    // Each head over the figure drawn below it: the energy left of the skills, the average after them.
+    dc.Text(rc(144, 3, 167, 16), TX_EN, GFX_TXT_LLENO);
+    dc.Text(rc(294, 3, 316, 16), TX_ME, GFX_TXT_LLENO);
+    dc.Text(rc(346, 3, 380, 16), TX_DEM, GFX_TXT_LLENO);
     if (!j)
         return;
     auto numero = [&](int valor, CColor color, int x0, int x1) { DibujarNumero(dc, valor, color, rc(x0, 22, x1, 33)); };
