@@ -9,6 +9,10 @@
 #include "app/ventanaprincipal.h"
 #include "app/widgetsseleccion.h"
 #include "entorno_club.h"
+#include "textos_bajo_titulo.h"
+#include "app/listamulticolumna.h"
+#include "core/opciones.h"
+#include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "screens/club/management/klbwindlgmuestraequipo.h"
@@ -158,6 +162,67 @@ TEST_F(MuestraEquipo, TheScrollBarPagesThroughALargeSquadSevenAtATime)
         GFXProcesarMensajes();
         EXPECT_EQ(Filas(d), Nombres(abajo, c.jugadores - 1));
     }
+}
+
+// The squad's heading strip is the rows' own: on every tab each heading lies over the rows, left of
+// the scroll bar, with its figure drawn below it (the role's is a picture), and the set pieces come
+// in the order of their headings.
+TEST_F(MuestraEquipo, EveryHeadingLiesOverTheRowsWithItsFigureBelow)
+{
+    Graficos();
+    EscribirBmp("Graficos\\botones\\Otros\\pest_1.bmp", 138, 13);
+    Plantilla(kRival, 9);
+    CJugador& j = *Equipo(kRival).GetJugador(0);
+    j.m_nPenaltis = 81;
+    j.m_nFaltaIzq = 62;
+    j.m_nFaltaDer = 63;
+    j.m_nCornerIzq = 74;
+    j.m_nCornerDer = 75;
+    ASSERT_NE(CContextoJuego::m_pOpciones, nullptr);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 1);
+    KLBWinDlgMuestraEquipo d;
+    ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), 1), 1);
+    ASSERT_TRUE(d.Scroll().IsCreated());
+    ASSERT_EQ(d.Fila(0).GetJugador(), &j);
+    CPestanas& p = *d.GetPestanas(0);
+    CListaMultiColumna& lista = *d.GetLista(0);
+    for (int tab : {0, 1, 2}) {
+        SCOPED_TRACE(tab);
+        GFXPostClick(&p, CPunto(46 * tab + 20, 6));
+        GFXProcesarMensajes();
+        ASSERT_EQ(lista.GetTipo(), tab);
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        GFXRepintarTodo();
+        GFXGrabarDibujo(false);
+        const auto& llamadas = GFXLlamadasDibujo();
+        const CRectangulo fila = d.Fila(0).GetRect().Desplazado(kSitioMuestra.left, kSitioMuestra.top);
+        int titulos = 0;
+        for (const GFXLlamadaDibujo& l : llamadas) {
+            if (l.operacion != "Text" || !l.ventana || l.ventana->GetParent() != &lista || l.texto.empty())
+                continue;
+            ++titulos;
+            SCOPED_TRACE(l.texto);
+            EXPECT_GE(l.rc.left, fila.left);
+            EXPECT_LE(l.rc.right, fila.right) << "a heading beyond the rows";
+            if (l.texto != tx_MIXED::TX_ROL)
+                EXPECT_FALSE(TextosBajo(llamadas, &d.Fila(0), l.rc).empty()) << "no figure under it";
+        }
+        EXPECT_GE(titulos, 10);
+        if (tab != 2)
+            continue;
+        const struct {
+            const char* titulo;
+            const char* valor;
+        } piezas[] = {{tx_MIXED::TX_GOLESPENALTY, "81"}, {tx_MIXED::TX_FIZQ, "62"}, {tx_MIXED::TX_FDER, "63"},
+                      {tx_MIXED::TX_CIZQ, "74"},        {tx_MIXED::TX_CDER, "75"}};
+        for (const auto& c : piezas) {
+            const CRectangulo caja = CajaDeTexto(llamadas, nullptr, c.titulo, kSitioMuestra.top);
+            ASSERT_GT(caja.Width(), 0) << c.titulo;
+            EXPECT_EQ(TextosBajo(llamadas, &d.Fila(0), caja), std::vector<std::string>{c.valor}) << c.titulo;
+        }
+    }
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
 }
 
 TEST_F(MuestraEquipo, TheTabsSwitchTheRowsBetweenTheThreeColumnViews)

@@ -133,7 +133,9 @@ int KLBWinDlgMuestraEquipo::Crear(CRORIridow* padre, CEquipo* equipo, int clicka
     m_aMarcos[kAbajoAlfa].DoFactor(kFactorAlfaMuestraEquipo);
     m_nFilasVisibles = kFilasVisibles;
     AnadirPestanas(166, 130);
-    AnadirLista(21, 141, 0, 0, 0);
+    // The strip of the rows' own columns (variant 3: 378 pixels, closing on the position), so that
+    // every heading has its figures below it and none lies beyond the rows under the scroll bar.
+    AnadirLista(kXFilasMuestraEquipo, 141, 0, 3, 0);
     AnadirListaAPestanas(0, 0);
     for (int i = 0; i < kFilasVisibles; ++i)
         CrearFila(i);

@@ -130,7 +130,8 @@ void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
             for (int k = 0; k < 6; ++k)
                 numero(v[k], CColor(0), xs[k], xs[k] + 24);
         } else if (modo == kBalonParado) {
-            const int v[5] = {j->m_nPenaltis, j->m_nCornerIzq, j->m_nCornerDer, j->m_nFaltaIzq, j->m_nFaltaDer};
+            // In the order of the headings: penalties, free kicks left and right, corners left and right.
+            const int v[5] = {j->m_nPenaltis, j->m_nFaltaIzq, j->m_nFaltaDer, j->m_nCornerIzq, j->m_nCornerDer};
             const int xs[5] = {167, 194, 218, 242, 266};
             for (int k = 0; k < 5; ++k)
                 numero(v[k], CColor(0), xs[k], xs[k] + 24);
