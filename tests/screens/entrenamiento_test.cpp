@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/graficosglobales.h"
 #include "club/entrenamientoclub.h"
 #include "club/humanoequipoclub.h"
 #include "comun/graficos_pantallas.h"
@@ -14,6 +15,7 @@
 #include "core/empleados.h"
 #include "core/fecha.h"
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/win/cadenas.h"
@@ -406,6 +408,53 @@ TEST_F(Entrenamiento, StaffDialogShowsThePhotosAndRowsOfTheStaffThereIs)
     EXPECT_EQ(d.GetImage(4), nullptr);
     EXPECT_EQ(std::string(d.Fila(4).m_Nombre.GetText()), tx_klbwinneoentrenamiento::TX_SIN_SM);
     EXPECT_EQ(std::string(d.Fila(1).m_Nombre.GetText()), "Tecnico");
+}
+
+// A coach's level sits on his name's light plate: five stars of the best level end inside it, right of
+// the name, and a long name takes a face that fits its box rather than running under them.
+TEST_F(Entrenamiento, TheStaffLevelsStarsStayOnTheNamePlate)
+{
+    const bool sinEstrellas = g_EstrellaMiniNegra[0].IsEmpty();
+    if (sinEstrellas)
+        for (CGFXSurface* e : {&g_EstrellaMiniNegra[0], &g_EstrellaMiniNegra[1]}) {
+            e->Create(12, 12, 32);
+            e->FillRect(CRectangulo(0, 0, 12, 12), CColor(0, 0, 0));
+        }
+    const int ancho = g_EstrellaMiniNegra[0].Width();
+    Miembro(kClub, 0, "Andrés Valdillo Montoya", 10);
+    Miembro(kClub, 4, "Sergio Navillo", 10);
+    CDlgEmpleadosEntrenamiento d;
+    ASSERT_NE(d.Crear(&m_Pantalla, 238, 50, &Club()), 0);
+    GFXBorrarFaltasTexto();
+    GFXBorrarLlamadasDibujo();
+    GFXComprobarTextos(true);
+    GFXGrabarDibujo(true);
+    GFXRepintarTodo();
+    GFXGrabarDibujo(false);
+    GFXComprobarTextos(false);
+    for (int tipo : {0, 4}) {
+        SCOPED_TRACE(tipo);
+        CFilaEmpleadoEntrenamiento& fila = d.Fila(tipo);
+        const CRectangulo rc = fila.GetAbsRect();
+        const CRectangulo nombre = fila.m_Nombre.GetAbsRect();
+        int estrellas = 0;
+        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo()) {
+            if (l.ventana != &fila || (l.operacion != "DrawMix" && l.operacion != "DrawBitmap") ||
+                l.rc.Width() != ancho)
+                continue;
+            ++estrellas;
+            EXPECT_GE(l.rc.left, nombre.right) << "a star under the name";
+            EXPECT_LE(l.rc.right, rc.left + CFilaEmpleadoEntrenamiento::kFinPlacaNombre) << "a star off the plate";
+            EXPECT_GE(l.rc.top, rc.top + 39);
+            EXPECT_LE(l.rc.bottom, rc.top + 39 + CFilaEmpleadoEntrenamiento::kAltoPlaca);
+        }
+        EXPECT_EQ(estrellas, 5);
+    }
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.texto << " in " << f.control << " " << f.pixelesFuera;
+    if (sinEstrellas)
+        for (CGFXSurface* e : {&g_EstrellaMiniNegra[0], &g_EstrellaMiniNegra[1]})
+            e->Destroy();
 }
 
 TEST_F(Entrenamiento, StaffButtonRunsTheStaffDialogOverTheScreen)

@@ -228,10 +228,15 @@ int CFilaEmpleadoEntrenamiento::Crear(CRORIridow* padre, int x, int y, const CEq
     const char* nombre = e && e->m_pszNombre ? e->m_pszNombre
                          : tipo == 4        ? tx_klbwinneoentrenamiento::TX_SIN_SM
                                             : tx_klbwinneoentrenamiento::TX_SIN_ENTRENADOR;
-    m_Nombre.Create(this, CRectangulo(31, 41, 187, 55), nombre, 0x820, 0, CColor(0, 0, 0));
-    m_Nombre.SetFont("helncb12", false);
+    // The name left of the level's five stars, both on the name's light plate (its full height, so
+    // that accents and descenders show); a long name takes a narrower face, and one too long even for
+    // that is shortened, rather than running under the stars.
+    const int finNombre = XEstrellas() - 2;
+    const STextosEnUnaFuente ajustado = TextosQueCabenOMicro({"helncb12", "helncb10", "helncr10"}, {nombre}, finNombre - 31);
+    m_Nombre.Create(this, CRectangulo(31, 39, finNombre, 54), ajustado.textos[0].c_str(), 0x820, 0, CColor(0, 0, 0));
+    m_Nombre.SetFont(ajustado.fuente, false);
     const char* clase = NombreCortoTipoEmpleado(tipo);
-    m_Tipo.Create(this, CRectangulo(78, 22, 230, 34), clase ? clase : "", 0x820, 0, CColor(1, 0, 65));
+    m_Tipo.Create(this, CRectangulo(78, 20, 230, 35), clase ? clase : "", 0x820, 0, CColor(1, 0, 65));
     m_Tipo.SetFont("helncb12", false);
     return 1;
 }
@@ -242,9 +247,18 @@ void CFilaEmpleadoEntrenamiento::PaintWindow(CGFXDrawContext& dc)
     if (!e)
         return;
     const CGFXSurface& llena = g_EstrellaMiniNegra[0];
-    DibujarBarraSegmentos(dc, CRectangulo(172, 42, 172 + llena.Width(), 42 + llena.Height()), CPunto(14, 0), &llena,
+    const int x = XEstrellas();
+    const int y = 39 + (kAltoPlaca - llena.Height()) / 2;
+    DibujarBarraSegmentos(dc, CRectangulo(x, y, x + llena.Width(), y + llena.Height()), CPunto(llena.Width(), 0), &llena,
                           &g_EstrellaMiniNegraAlpha[0], &g_EstrellaMiniNegra[1], &g_EstrellaMiniNegraAlpha[1],
                           CRectangulo(), 10 * e->m_nNivel - 1);
+}
+
+int CFilaEmpleadoEntrenamiento::XEstrellas()
+{
+    // Five stars side by side ending two pixels inside the plate's right edge.
+    const int ancho = g_EstrellaMiniNegra[0].IsEmpty() ? 12 : g_EstrellaMiniNegra[0].Width();
+    return kFinPlacaNombre - 2 - 5 * ancho;
 }
 
 const GFXW_MSGMAP CDlgEmpleadosEntrenamiento::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaDlgEmpleadosEntrenamiento};

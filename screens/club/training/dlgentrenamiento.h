@@ -85,6 +85,12 @@ public:
     int Crear(CRORIridow* padre, int x, int y, const CEquipo* equipo, int tipo);
     void PaintWindow(CGFXDrawContext& dc) override;
 
+    // The right edge of the light plate the dialog's picture lays under the name, and its height.
+    static constexpr int kFinPlacaNombre = 189;
+    static constexpr int kAltoPlaca = 15;
+    // Where the level's stars begin: right-aligned on the name's plate.
+    static int XEstrellas();
+
     CGFXStaticControl m_Nombre, m_Tipo;
 
 private:
