@@ -1,6 +1,7 @@
 // The rival view screen by the club's chief scout: what levels 0, 4 and 5 and a national team show,
 // the hire button and a hire filling the screen at once, and a row's click to the opponent's card.
 #include <string>
+#include <vector>
 
 #include "app/enlacewidgets.h"
 #include "club/humanoequipoclub.h"
@@ -9,7 +10,10 @@
 #include "core/opciones.h"
 #include "core/tactica.h"
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
+#include "app/graficosglobales.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/squad/klbwinverrival.h"
@@ -88,6 +92,53 @@ TEST_F(VerRival, WhatTheScoutsLevelShows)
         EXPECT_EQ(Filas(p, true), c.filasActivas);
         EXPECT_EQ(Filas(p, false), c.filasInactivas);
     }
+}
+
+// The scout's level reads on the screen's dark blue: its stars are the light ones, on a line of their
+// own, clear of his name and of the kind above.
+TEST_F(VerRival, TheScoutsStarsAreLightAndClearOfHisName)
+{
+    const bool sinEstrellas = g_EstrellaMiniClara[0].IsEmpty() && g_EstrellaMiniNegra[0].IsEmpty();
+    if (sinEstrellas) {
+        for (CGFXSurface* e : {&g_EstrellaMiniClara[0], &g_EstrellaMiniClara[1]}) {
+            e->Create(12, 12, 32);
+            e->FillRect(CRectangulo(0, 0, 12, 12), CColor(255, 255, 255));
+        }
+        for (CGFXSurface* e : {&g_EstrellaMiniNegra[0], &g_EstrellaMiniNegra[1]}) {
+            e->Create(12, 12, 32);
+            e->FillRect(CRectangulo(0, 0, 12, 12), CColor(0, 0, 0));
+        }
+    }
+    Ojeador(9);  // four and a half stars
+    KLBWinVerRival p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    ASSERT_TRUE(p.Panel().IsCreated());
+    GFXBorrarLlamadasDibujo();
+    GFXGrabarDibujo(true);
+    GFXRepintarTodo();
+    GFXGrabarDibujo(false);
+    std::vector<CRectangulo> estrellas, textos;
+    for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo()) {
+        if (l.ventana != &p.Panel())
+            continue;
+        if (l.operacion == "Text")
+            textos.push_back(l.rc);
+        else if ((l.operacion == "DrawMix" || l.operacion == "DrawBitmap") && l.rc.Width() == 12 && l.rc.Height() == 12)
+            estrellas.push_back(l.rc);
+    }
+    ASSERT_EQ(estrellas.size(), 5u);
+    ASSERT_EQ(textos.size(), 2u) << "the kind and the name";
+    for (const CRectangulo& e : estrellas) {
+        for (const CRectangulo& t : textos)
+            EXPECT_TRUE(e.right <= t.left || e.left >= t.right || e.bottom <= t.top || e.top >= t.bottom)
+                << "a star under a text at " << e.left << "," << e.top;
+        const CColor c(GFXPixel(e.left + 6, e.top + 6) & 0xFFFFFF);
+        EXPECT_GT(GFXLuminancia(c), 0.5) << "a dark star at " << e.left << "," << e.top;
+    }
+    if (sinEstrellas)
+        for (CGFXSurface* e : {&g_EstrellaMiniClara[0], &g_EstrellaMiniClara[1], &g_EstrellaMiniNegra[0],
+                               &g_EstrellaMiniNegra[1]})
+            e->Destroy();
 }
 
 // The opponent's tactic stands on grass, at every scout's level: the screen's background leaves the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/enlacewidgets.h"
+#include "app/graficosglobales.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/empleados.h"
@@ -42,6 +43,12 @@ const GFXW_MSGMAP KLBWinVerRival::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMap
 
 // ---- the scout's panel -----------------------------------------------------------------------
 
+namespace {
+// The panel's three lines right of the photo: the kind, the level's stars, the name.
+constexpr int kXLineas = 68;
+constexpr int kYEstrellas = 21;
+}  // namespace
+
 int CPanelOjeador::Crear(CRORIridow* padre, const CEmpleado* ojeador)
 {
     const int r = IsCreated() ? 1 : Create(padre, CRectangulo(396, 320, 396 + 222, 320 + 54), "", 0x800, 0);
@@ -61,13 +68,22 @@ void CPanelOjeador::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(200, 215, 235));
     const char* nombre = NombreTipoEmpleado(KLBWinVerRival::kTipoOjeador);
-    dc.Text(CRectangulo(68, 20, 218, 32), nombre ? nombre : "", GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(kXLineas, 4, 218, 16), nombre ? nombre : "", GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     if (!m_pOjeador)
         return;
     if (!m_Foto.IsEmpty())
         dc.DrawBitmap(m_Foto, 0, 0);
-    // Two pixels taller than the stars, centred on the same line: room for the name's descenders.
-    DibujarNivelEmpleado(dc, CRectangulo(60, 39, 60 + 150, 39 + 14), 60, *m_pOjeador, false);
+    // The level in light stars on a line of their own between the kind and the name, so that neither
+    // the name nor the screen's dark blue hides them.
+    const CGFXSurface& llena = g_EstrellaMiniClara[0];
+    if (!llena.IsEmpty()) {
+        const CGFXSurface* media = g_EstrellaMiniClara[1].IsEmpty() ? nullptr : &g_EstrellaMiniClara[1];
+        DibujarBarraSegmentos(dc, CRectangulo(CPunto(kXLineas, kYEstrellas), llena.Size()), CPunto(llena.Width(), 0),
+                              &llena, &g_EstrellaMiniClaraAlpha[0], media, &g_EstrellaMiniClaraAlpha[1], CRectangulo(),
+                              m_pOjeador->m_nNivel * 10 - 1);
+    }
+    if (m_pOjeador->m_pszNombre)
+        dc.Text(CRectangulo(kXLineas, 38, 218, 52), m_pOjeador->m_pszNombre, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
 
 // ---- the screen ------------------------------------------------------------------------------
