@@ -455,7 +455,7 @@ void CListaMultiColumna::PonerTipo(int tipo, bool refrescar)
 {
     m_nTipo = tipo;
     m_bInvertido = 0;
-    m_nColumnaOrden = m_nVariante == 2 ? 1 : 0;
+    m_nColumnaOrden = m_nOrdenInicial >= 0 ? m_nOrdenInicial : m_nVariante == 2 ? 1 : 0;
     switch (tipo) {
     case 0: ColumnasGenerales(); break;
     case 1: ColumnasEspecificas(); break;

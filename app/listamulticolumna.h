@@ -105,6 +105,9 @@ public:
     int GetColumnaOrden() const { return m_nColumnaOrden; }
     uint8_t GetInvertido() const { return m_bInvertido; }
     void PonerColumnaOrden(int columna);
+    // The column every kind set from now on is first sorted by, in place of the variant's own (the
+    // name in variant 2, else column 0); -1 gives the variant's back.
+    void PonerOrdenInicial(int columna) { m_nOrdenInicial = columna; }
     void PonerInvertido(uint8_t invertido);
     void InvertirOrden() { PonerInvertido(m_bInvertido == 0 ? 1 : 0); }
 
@@ -171,6 +174,7 @@ public:
 private:
     int m_nTipo = 0;
     int m_nVariante = 0;
+    int m_nOrdenInicial = -1;
     std::vector<CFilaLista> m_Filas;
     std::vector<CFilaEstadisticas> m_FilasEstadisticas;
     std::vector<CFilaLesion> m_FilasLesion;

@@ -15,7 +15,9 @@
 #include "core/manager.h"
 #include "core/opciones.h"
 #include "entorno_club.h"
+#include "textos_bajo_titulo.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/crt.h"
@@ -306,6 +308,56 @@ TEST_F(Juveniles, TheForeignersLimitKeepsAPlayerInTheYouthList)
     EXPECT_EQ(g.EjecutarModal(p), 0);
     EXPECT_TRUE(Club().EstaEnSegundaLista(j.m_nId));
     EXPECT_EQ(p.Fila(0).GetJugador(), &j);
+}
+
+// The youth squad's heading strip is its rows' own: on every tab each heading lies over the rows with
+// its figures below it (the role's is a picture), the wage under its heading and the contract's years
+// under theirs.
+TEST_F(Juveniles, EveryHeadingOfTheYouthSquadLiesOverItsFigures)
+{
+    EscribirBmp("Graficos\\botones\\Otros\\pest_1.bmp", 138, 13);
+    CJugador& j = Juvenil("Chaval", false);
+    j.m_Contrato.m_fSueldo = 30000.0f;
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 1);
+    KLBWinJuveniles p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    ASSERT_EQ(p.Fila(0).GetJugador(), &j);
+    CListaMultiColumna& lista = *p.GetLista(0);
+    CPestanas& pestanas = *p.GetPestanas(0);
+    for (int tab : {0, 1, 2}) {
+        SCOPED_TRACE(tab);
+        GFXPostClick(&pestanas, CPunto(46 * tab + 20, 6));
+        GFXProcesarMensajes();
+        ASSERT_EQ(lista.GetTipo(), tab);
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        GFXRepintarTodo();
+        GFXGrabarDibujo(false);
+        const auto& llamadas = GFXLlamadasDibujo();
+        const CRectangulo fila = p.Fila(0).GetAbsRect();
+        int titulos = 0;
+        for (const GFXLlamadaDibujo& l : llamadas) {
+            if (l.operacion != "Text" || !l.ventana || l.ventana->GetParent() != &lista || l.texto.empty())
+                continue;
+            ++titulos;
+            SCOPED_TRACE(l.texto);
+            EXPECT_GE(l.rc.left, fila.left);
+            EXPECT_LE(l.rc.right, fila.right) << "a heading beyond the rows";
+            if (l.texto != tx_MIXED::TX_ROL)
+                EXPECT_FALSE(TextosBajo(llamadas, &p.Fila(0), l.rc).empty()) << "no figure under it";
+        }
+        EXPECT_GE(titulos, 9);
+        const CRectangulo ficha = CajaDeTexto(llamadas, nullptr, tx_MIXED::TX_FICHA, fila.top - 30);
+        ASSERT_GT(ficha.Width(), 0);
+        const std::vector<std::string> sueldo = TextosBajo(llamadas, &p.Fila(0), ficha);
+        ASSERT_EQ(sueldo.size(), 1u);
+        EXPECT_NE(sueldo[0].find("30"), std::string::npos) << sueldo[0];
+        const CRectangulo anos = CajaDeTexto(llamadas, nullptr, tx_MIXED::TX_ANOS, fila.top - 30);
+        ASSERT_GT(anos.Width(), 0);
+        EXPECT_EQ(TextosBajo(llamadas, &p.Fila(0), anos),
+                  (std::vector<std::string>{std::to_string(j.GetAnosContratoIniciales()), std::to_string(j.GetAnosContrato())}));
+    }
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
 }
 
 TEST_F(Juveniles, AFinishedSearchListsItsPlayersButNotThoseAlreadyInTheYouthList)

@@ -422,7 +422,11 @@ int KLBWinJuveniles::Init(CRORIridow* padre, CEquipo* equipo, int)
     CargarConMascara(m_Bot, m_BotAlfa, "Graficos\\Juveniles\\bot");
     CargarConMascara(CFilaJuvenil::s_Ofertas, CFilaJuvenil::s_OfertasAlfa, "Graficos\\Fichar\\ico_din");
     AnadirPestanas(242, 400);
-    AnadirLista(119, 411, 0, 0, 0);
+    // The strip of the rows' own 387 pixels (variant 2: name, skills, average, role, wage, years),
+    // the youth players kept in the order they joined, as before.
+    AnadirLista(119, 411, 0, 2, 0);
+    GetLista(0)->PonerOrdenInicial(0);
+    GetLista(0)->PonerTipo(0, false);
     AnadirListaAPestanas(0, 0);
     auto accion = [this](CBotonOpcion& b, const CRectangulo& rc, const char* texto, uint32_t id) {
         b.Crear(this, rc, texto, 0x800, id, CColor(255, 255, 255), CColor(255, 255, 0));
