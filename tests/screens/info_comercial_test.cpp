@@ -86,6 +86,37 @@ TEST_F(InfoComercial, TheTVRowSaysWhyThereIsNoContract)
     EXPECT_FALSE(p.FilaTV().GetImage(0)->IsEmpty()) << "the set round it";
 }
 
+// The TV income's amounts stand a clear line below their headings: no letter of one touches the other.
+TEST_F(InfoComercial, TheTVAmountsStandClearOfTheirHeadings)
+{
+    Abrir();
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    GFXRepintarTodo();
+    GFXComprobarTextos(false);
+    const auto& textos = GFXTextosDibujados();
+    for (const char* titulo : {tx_klbwininfotvmerchandising::TX_INGRESOSPROXIMOPARTIDO,
+                               tx_klbwininfotvmerchandising::TX_INGRESOSTEMPORADA}) {
+        SCOPED_TRACE(titulo);
+        const GFXTextoDibujado* cabecera = nullptr;
+        for (const GFXTextoDibujado& t : textos)
+            if (t.texto == titulo && !t.lineas.empty())
+                cabecera = &t;
+        ASSERT_NE(cabecera, nullptr);
+        const CRectangulo c = cabecera->lineas.back();
+        // The amount: the next text below whose ink lies across the heading's.
+        const GFXTextoDibujado* importe = nullptr;
+        for (const GFXTextoDibujado& t : textos)
+            if (&t != cabecera && !t.lineas.empty() && t.lineas[0].top >= c.top + 2 && t.lineas[0].top < c.bottom + 20 &&
+                t.lineas[0].left < c.right && t.lineas[0].right > c.left)
+                importe = &t;
+        ASSERT_NE(importe, nullptr);
+        EXPECT_GE(importe->lineas[0].top - c.bottom, 2) << importe->texto;
+    }
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.texto;
+}
+
 TEST_F(InfoComercial, ProductButtonsChooseTheirProduct)
 {
     struct Caso {

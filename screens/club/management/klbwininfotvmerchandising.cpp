@@ -224,10 +224,11 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
     } etiquetas[] = {{&m_EtqContrato, 14, 0, tx_klbwininfotvmerchandising::TX_CONTRATO_TELE},
                      {&m_EtqProximo, 236, 0, tx_klbwininfotvmerchandising::TX_INGRESOSPROXIMOPARTIDO},
                      {&m_EtqTemporada, 435, 0, tx_klbwininfotvmerchandising::TX_INGRESOSTEMPORADA},
-                     {&m_Proximo, 236, 9, ""},
-                     {&m_Temporada, 435, 9, ""}};
+                     {&m_Proximo, 236, 13, ""},
+                     {&m_Temporada, 435, 13, ""}};
+    // The amounts a line below their headings, with room between them, each box as high as its face.
     for (const auto& e : etiquetas) {
-        e.control->Create(this, CRectangulo(CPunto(e.x, 66 + e.y), CTamano(195, 10)), e.texto, 0x800, 0, kBlancoInfo);
+        e.control->Create(this, CRectangulo(CPunto(e.x, 66 + e.y), CTamano(195, 12)), e.texto, 0x800, 0, kBlancoInfo);
         e.control->SetFont("helncb10", false);
     }
     if (m_pOficina) {
