@@ -175,6 +175,23 @@ TEST_F(Caja, WeekZeroHasNoPreviousAmountsAndNoWayBack)
                                                 tx_klbwincaja::TEXTO_SEMANAANTERIOR}));
 }
 
+// The section headings line up with the rows beneath them: the income's with its rows' left edge, the
+// expenses' (set to the right) with its rows' right edge, clear of the panel's border.
+TEST_F(Caja, SectionHeadingsLineUpWithTheirRows)
+{
+    Fechar(1);
+    Semana(0).m_fSalarios = 6000000.0f;
+    Semana(0).GetEntradaCompeticion(1000).m_fTaquilla = 4000000.0f;
+    Abrir();
+    CEtiquetaCaja* ingresos = m_pCaja->Pagina()->Buscar(tx_MIXED::TX_INGRESOS, CEtiquetaCaja::kSeccion);
+    CEtiquetaCaja* gastos = m_pCaja->Pagina()->Buscar(tx_MIXED::TX_GASTOS, CEtiquetaCaja::kSeccion);
+    CEtiquetaCaja* taquilla = m_pCaja->Pagina()->Buscar(tx_klbwincaja::TEXTO_TAQUILLA, CEtiquetaCaja::kImporte);
+    CEtiquetaCaja* salarios = m_pCaja->Pagina()->Buscar(tx_klbwincaja::TEXTO_SALARIOJUGADORES, CEtiquetaCaja::kImporte);
+    ASSERT_TRUE(ingresos && gastos && taquilla && salarios);
+    EXPECT_EQ(ingresos->GetRect().left, taquilla->GetRect().left);
+    EXPECT_EQ(gastos->GetRect().right, salarios->GetRect().right);
+}
+
 TEST_F(Caja, SummaryLinesAndTheContinentalLineByClub)
 {
     Fechar(1);

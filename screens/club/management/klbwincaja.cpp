@@ -52,7 +52,7 @@ const CColor kBlancoCaja(255, 255, 255);
 
 // Left and right columns of a page: headings and rows.
 constexpr int kIzqSeccion0 = 12, kIzqSeccion1 = 258, kIzqFila0 = 12, kIzqFila1 = 292;
-constexpr int kDerSeccion0 = 348, kDerSeccion1 = 594, kDerFila0 = 310, kDerFila1 = 590;
+constexpr int kDerSeccion0 = 348, kDerSeccion1 = 590, kDerFila0 = 310, kDerFila1 = 590;
 
 // The cups of a league's country: national cup (with a second one for England) and super cup.
 struct CCopasPaisCaja {
