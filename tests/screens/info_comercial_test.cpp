@@ -89,7 +89,7 @@ TEST_F(InfoComercial, TheTVRowSaysWhyThereIsNoContract)
 // The TV income's amounts stand a clear line below their headings: no letter of one touches the other.
 TEST_F(InfoComercial, TheTVAmountsStandClearOfTheirHeadings)
 {
-    Abrir();
+    KLBWinInfoTVMerchandising& pantalla = Abrir();
     GFXBorrarFaltasTexto();
     GFXComprobarTextos(true);
     GFXRepintarTodo();
@@ -111,7 +111,9 @@ TEST_F(InfoComercial, TheTVAmountsStandClearOfTheirHeadings)
                 t.lineas[0].left < c.right && t.lineas[0].right > c.left)
                 importe = &t;
         ASSERT_NE(importe, nullptr);
-        EXPECT_GE(importe->lineas[0].top - c.bottom, 2) << importe->texto;
+        EXPECT_GE(importe->lineas[0].top - c.bottom, 3) << importe->texto;
+        // Nor does it reach into the TV row below.
+        EXPECT_LE(importe->lineas[0].bottom, pantalla.FilaTV().GetAbsRect().top) << importe->texto;
     }
     for (const GFXFaltaTexto& f : GFXFaltasTexto())
         EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.texto;

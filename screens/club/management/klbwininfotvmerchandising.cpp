@@ -226,9 +226,10 @@ int KLBWinInfoTVMerchandising::Init(CRORIridow* padre, CEquipo* equipo, int)
                      {&m_EtqTemporada, 435, 0, tx_klbwininfotvmerchandising::TX_INGRESOSTEMPORADA},
                      {&m_Proximo, 236, 13, ""},
                      {&m_Temporada, 435, 13, ""}};
-    // The amounts a line below their headings, with room between them, each box as high as its face.
+    // The amounts a line below their headings, with room between them, each box as high as its face,
+    // and all above the TV row (from y 88).
     for (const auto& e : etiquetas) {
-        e.control->Create(this, CRectangulo(CPunto(e.x, 66 + e.y), CTamano(195, 12)), e.texto, 0x800, 0, kBlancoInfo);
+        e.control->Create(this, CRectangulo(CPunto(e.x, 62 + e.y), CTamano(195, 12)), e.texto, 0x800, 0, kBlancoInfo);
         e.control->SetFont("helncb10", false);
     }
     if (m_pOficina) {
