@@ -107,6 +107,7 @@ void CHumanoEquipoClub::Iniciar(uint32_t indiceManager, int nivel, double saldoI
     m_nIndiceManager = indiceManager;
     m_nRachaPartidos = 0;
     m_nSemanasNegativo = 0;
+    m_nConfianzasAvisadas = 0;
     const int semana = SemanaActual();
     for (int i = 0; i < semana; ++i)
         m_aBalances[i].m_dSaldo = saldoInicial;

@@ -99,6 +99,10 @@ public:
     // Not streamed: each week's balance when it opened and its lowest balance.
     double m_adApertura[kNumSemanas] = {};
     double m_adMinimo[kNumSemanas] = {};
+    // Not streamed: the low confidences that the board has already warned about while they stay
+    // under its line (kConfianzaAficion, kConfianzaDirectiva); a loaded game warns once more.
+    static constexpr uint8_t kConfianzaAficion = 1, kConfianzaDirectiva = 2;
+    uint8_t m_nConfianzasAvisadas = 0;
 
     explicit CHumanoEquipoClub(int nivel = 0);
     ~CHumanoEquipoClub() override;

@@ -607,10 +607,45 @@ TEST_F(Hub, AvisosDeConfianzaCadaTresSemanas)
         m.m_nConfianzaPublico = c.publico;
         m.m_nConfianzaDirectiva = c.directiva;
         CContextoJuego::m_nSemana = c.semana;
+        // Both low confidences were already told in an earlier week.
+        m_pOficina->m_nConfianzasAvisadas = CHumanoEquipoClub::kConfianzaAficion | CHumanoEquipoClub::kConfianzaDirectiva;
         m_pOficina->m_aRecibidos.clear();
         Abrir();
         m_pHub->ComprobacionesEntrada();
         EXPECT_EQ(m_pOficina->m_aRecibidos, c.avisos) << c.semana;
+        m_pHub.reset();
+    }
+}
+
+// A manager whose confidence falls under 10 is warned that week, whatever the week: two bad
+// results took the fans from 12 to a dismissal between two third weeks, and the player was told
+// nothing before the dismissal. Then he is warned every third week until it is back at 10, and
+// warned at once again when it falls under the line once more.
+TEST_F(Hub, UnaConfianzaQueCaeBajoDiezSeAvisaEsaSemana)
+{
+    CManager& m = (*CContextoJuego::m_pListaManagers)[0];
+    struct Paso {
+        uint32_t semana;
+        int publico, directiva;
+        std::vector<uint32_t> avisos;
+    };
+    const Paso pasos[] = {
+        {19, 12, 50, {}},      // still above the line
+        {20, 8, 50, {1521}},   // the fans fall under it: told at once
+        {20, 8, 50, {}},       // the hub opens again the same week
+        {22, 6, 9, {1522}},    // the board falls under it too; the fans were told already
+        {24, 5, 8, {1521, 1522}},  // a third week: both again
+        {25, 11, 7, {}},       // the fans come back over the line
+        {26, 9, 7, {1521}},    // and fall under it again
+    };
+    for (const Paso& p : pasos) {
+        m.m_nConfianzaPublico = p.publico;
+        m.m_nConfianzaDirectiva = p.directiva;
+        CContextoJuego::m_nSemana = p.semana;
+        m_pOficina->m_aRecibidos.clear();
+        Abrir();
+        m_pHub->ComprobacionesEntrada();
+        EXPECT_EQ(m_pOficina->m_aRecibidos, p.avisos) << "week " << p.semana << ", fans " << p.publico;
         m_pHub.reset();
     }
 }

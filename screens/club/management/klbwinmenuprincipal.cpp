@@ -653,12 +653,33 @@ void KLBWinMenuPrincipal::ComprobacionesEntrada()
         return;
     }
     const CManager* manager = equipo->GetManager();
-    if (!manager || CContextoJuego::m_nSemana % 3 != 0)
+    if (!manager)
         return;
-    if (manager->m_nConfianzaPublico < 10)
-        equipo->EnviarAviso(CNXAviso(1521));
-    if (manager->m_nConfianzaDirectiva < 10)
-        equipo->EnviarAviso(CNXAviso(1522));
+    // A confidence under 10 is warned about every third week, and also in the week it falls
+    // under the line: one or two bad results take it from there to a dismissal, which would
+    // otherwise often come before any third week.
+    auto* oficina = dynamic_cast<CHumanoEquipoClub*>(equipo->m_pOficina);
+    const bool terceraSemana = CContextoJuego::m_nSemana % 3 == 0;
+    struct Aviso {
+        int32_t confianza;
+        uint32_t tipo;
+        uint8_t marca;
+    };
+    const Aviso avisos[] = {{manager->m_nConfianzaPublico, 1521, CHumanoEquipoClub::kConfianzaAficion},
+                            {manager->m_nConfianzaDirectiva, 1522, CHumanoEquipoClub::kConfianzaDirectiva}};
+    for (const Aviso& a : avisos) {
+        if (a.confianza >= 10) {
+            if (oficina)
+                oficina->m_nConfianzasAvisadas &= static_cast<uint8_t>(~a.marca);
+            continue;
+        }
+        const bool nueva = oficina && !(oficina->m_nConfianzasAvisadas & a.marca);
+        if (!terceraSemana && !nueva)
+            continue;
+        equipo->EnviarAviso(CNXAviso(a.tipo));
+        if (oficina)
+            oficina->m_nConfianzasAvisadas |= a.marca;
+    }
 }
 
 // ---- the press conference ---------------------------------------------------------------------
