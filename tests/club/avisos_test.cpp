@@ -582,6 +582,10 @@ TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeLaDirectiva)
         EXPECT_GT(std::strlen(texto), 20u);
         // A dismissal says so; a warning does not.
         EXPECT_EQ(std::strstr(texto, "despedido") != nullptr, c.despido) << texto;
+        // A warning is filed in the board's queue, whose tab lists categories 0 to 2 only: one of
+        // category 3 was filed and never seen, and the manager was dismissed unwarned.
+        if (!c.despido)
+            EXPECT_LE(p->m_nCategoria, 2) << "the board's tab would not list it";
     }
 }
 
