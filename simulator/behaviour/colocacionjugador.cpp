@@ -21,10 +21,6 @@ constexpr float kPiColocacion = 3.14159265358979f;
 constexpr float kDistanciaReanudacion = 10.0f;   // the restart points from the spot
 constexpr float kDistanciaBarrera = 9.15f;       // the free kick's first points
 constexpr float kDistanciaSaqueCentro = 9.5f;
-// While their goalkeeper holds the ball, players beyond the rivals' offside line jog back onside
-// (towards a point this far behind it), at this share of their top speed.
-constexpr float kVueltaLineaManos = 1.5f;
-constexpr float kRitmoVueltaManos = 0.6f;
 // The kick-off partner stands 1.5 m to the taker's left as he faces the attack: the side the kick-off
 // is tapped to (his heading turned by +90 degrees), whichever way his side attacks.
 constexpr float kYSacaJunto = 1.5f;
@@ -910,19 +906,7 @@ void CJugadorSim::ColocarParaSaquePuerta()
     const bool saca = s && s->m_nLadoSaque == m_nEquipo;
     m_vPuntoParada = saca ? (m_vPosicionBase + m_vPosicionBase2) * 0.5f : m_vPosicionBase;
     C3DPoint p(m_vPuntoParada.x, m_vPuntoParada.y, 0.0f);
-    if (s && s->m_bSaquePortero && s->m_nEstado == CSimulador::kSaquePuerta) {
-        // The goalkeeper's restart from his hands comes straight from his catch, nobody placed:
-        // the men stand where play left them (sent to their places, they would all run while he
-        // holds the ball), but none of his side waits for it beyond the rivals' line.
-        const CJugadorSim* ejecutor = s->m_pEjecutor;
-        if (ejecutor && ejecutor != this && ejecutor->m_pEquipo == m_pEquipo && EnFueraDeJuego()) {
-            const float linea = s->m_aEquipos[1 - (m_nEquipo & 1)].m_fLineaFueraJuego;
-            CorrerHacia(C3DPoint(linea - EnSentidoAtaque(kVueltaLineaManos), m_fY, 0.0f),
-                        m_fVelocidadMax * kRitmoVueltaManos);
-            return;
-        }
-        p = C3DPoint(m_fX, m_fY, 0.0f);
-    } else if (Posicion().DistanciaXY(p) > kLlegadaSaquePuerta) {
+    if (Posicion().DistanciaXY(p) > kLlegadaSaquePuerta) {
         IrAPunto(p, 0, 0.0f, kUmbralCarrera, kRampaSaquePuerta);
         return;
     }

@@ -121,9 +121,10 @@ float PenultimoRival(const CEquipoSim& otro, float sentido)
 }
 
 // How far beyond the rivals' second-last man a passer playing the ball on first time may take a
-// team-mate to stand onside: drawn each time in tenths of a metre, 0 to 1.9 m (0 to 1.3 left the
-// offsides at their band's foot once a ball taken at his feet was played in his next decision step).
-constexpr int kOjoLinea = 20;
+// team-mate to stand onside: drawn each time in tenths of a metre, 0 to 0.9 m (0 to 1.9 m, with the
+// men placed at the goalkeeper's restart from his hands, had the man who takes his throw find a
+// forward standing at his place just beyond the line: offsides 0.08 a minute).
+constexpr int kOjoLinea = 10;
 
 // The team-mate whom a player meeting the ball at `bp` would play it to first time: the one best
 // placed up the pitch within 6 to 32 m and at most `atras` metres behind him (a negative number),

@@ -807,13 +807,14 @@ public:
     void IrAPuntoSeguido(const C3DPoint& p, int modo, float cerca, float lejos, float rampa, float umbral);
     bool SigueSuPunto(const C3DPoint& p) const;
     static C3DPoint PuntoSeguido(bool siguiendo, const C3DPoint& seguido, const C3DPoint& nuevo, float umbral);
-    // How far the shape's point moves before he takes it: 14 m for the side without the ball
-    // (action 24; 8 m ran the metres a minute over their band once a ball taken at his feet was
-    // played in his next decision step), 5 m for a man supporting the side on it (action 43),
-    // whose point goes with the rivals' offside line; held longer there his runs fall behind the
-    // line as it moves and the side's attacks end in fewer shots (docs/measuring.md).
-    static constexpr float kUmbralNuevoPunto = 14.0f;
-    static constexpr float kUmbralNuevoPuntoApoyo = 5.0f;
+    // How far the shape's point moves before he takes it: 20 m for the side without the ball
+    // (action 24; 14 m ran the metres a minute over their band once the men went to their places
+    // while the goalkeeper holds the ball), 8 m for a man supporting the side on it (action 43),
+    // whose point goes with the rivals' offside line (5 m, with the men placed at that restart,
+    // left the metres between equals at 136); held longer there his runs fall behind the line as
+    // it moves and the side's attacks end in fewer shots (docs/measuring.md).
+    static constexpr float kUmbralNuevoPunto = 20.0f;
+    static constexpr float kUmbralNuevoPuntoApoyo = 8.0f;
     static constexpr float kBalonCercaPuntoSeguido = 10.0f;  // the ball nearer: he follows every shift
     C3DPoint m_vPuntoSeguido;       // the point IrAPuntoSeguido runs him to
     uint8_t m_bPuntoSeguido = 0;    // m_vPuntoSeguido holds; cleared by any other run and by placement

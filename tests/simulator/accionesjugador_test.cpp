@@ -693,15 +693,15 @@ TEST(AccionesJugador, ApoyoSinPasarLaLineaDelFueraDeJuego)
 }
 
 // The point a player keeping his shape runs to: the one he set out for while the shape's point
-// stays within the hold's distance of it (14 m for the side without the ball, 5 m for a man
+// stays within the hold's distance of it (20 m for the side without the ball, 8 m for a man
 // supporting the side on it), the new one once it has moved farther, or when he was not following
 // one.
 TEST(AccionesJugador, ElPuntoSeguidoCambiaSoloSiSeAleja)
 {
     const C3DPoint seguido(10.0f, 5.0f, 0.0f);
     constexpr float kForma = CJugadorSim::kUmbralNuevoPunto, kApoyo = CJugadorSim::kUmbralNuevoPuntoApoyo;
-    ASSERT_FLOAT_EQ(kForma, 14.0f);
-    ASSERT_FLOAT_EQ(kApoyo, 5.0f);
+    ASSERT_FLOAT_EQ(kForma, 20.0f);
+    ASSERT_FLOAT_EQ(kApoyo, 8.0f);
     struct Caso {
         const char* nombre;
         bool siguiendo;
@@ -713,17 +713,18 @@ TEST(AccionesJugador, ElPuntoSeguidoCambiaSoloSiSeAleja)
         {"no point held yet", false, C3DPoint(11.0f, 5.0f, 0.0f), kForma, true},
         {"no point held yet, supporting", false, C3DPoint(11.0f, 5.0f, 0.0f), kApoyo, true},
         {"shifted 1 m", true, C3DPoint(11.0f, 5.0f, 0.0f), kForma, false},
-        {"shifted 13.9 m across", true, C3DPoint(10.0f, 18.9f, 0.0f), kForma, false},
-        {"shifted 14 m across", true, C3DPoint(10.0f, 19.0f, 0.0f), kForma, false},
-        {"shifted 14.1 m across", true, C3DPoint(10.0f, 19.1f, 0.0f), kForma, true},
-        {"shifted 10 m along and 9.85 m across (14.04 m)", true, C3DPoint(20.0f, 14.85f, 0.0f), kForma, true},
-        {"shifted 10 m along and 9.75 m across (13.97 m)", true, C3DPoint(20.0f, 14.75f, 0.0f), kForma, false},
-        {"shifted 8.1 m along: the side's old hold, now held", true, C3DPoint(18.1f, 5.0f, 0.0f), kForma, false},
+        {"shifted 19.9 m across", true, C3DPoint(10.0f, 24.9f, 0.0f), kForma, false},
+        {"shifted 20 m across", true, C3DPoint(10.0f, 25.0f, 0.0f), kForma, false},
+        {"shifted 20.1 m across", true, C3DPoint(10.0f, 25.1f, 0.0f), kForma, true},
+        {"shifted 12 m along and 16.05 m across (20.04 m)", true, C3DPoint(22.0f, 21.05f, 0.0f), kForma, true},
+        {"shifted 12 m along and 15.95 m across (19.96 m)", true, C3DPoint(22.0f, 20.95f, 0.0f), kForma, false},
+        {"shifted 14.1 m along: the side's old hold, now held", true, C3DPoint(24.1f, 5.0f, 0.0f), kForma, false},
         {"supporting, shifted 1 m", true, C3DPoint(11.0f, 5.0f, 0.0f), kApoyo, false},
-        {"supporting, shifted 5 m along", true, C3DPoint(15.0f, 5.0f, 0.0f), kApoyo, false},
-        {"supporting, shifted 5.1 m along", true, C3DPoint(15.1f, 5.0f, 0.0f), kApoyo, true},
-        {"supporting, shifted 4 m along and 3.1 m across (5.06 m)", true, C3DPoint(14.0f, 8.1f, 0.0f), kApoyo, true},
-        {"supporting, shifted 4 m along and 2.9 m across (4.94 m)", true, C3DPoint(14.0f, 7.9f, 0.0f), kApoyo, false},
+        {"supporting, shifted 8 m along", true, C3DPoint(18.0f, 5.0f, 0.0f), kApoyo, false},
+        {"supporting, shifted 8.1 m along", true, C3DPoint(18.1f, 5.0f, 0.0f), kApoyo, true},
+        {"supporting, shifted 5.1 m along: the old hold, now held", true, C3DPoint(15.1f, 5.0f, 0.0f), kApoyo, false},
+        {"supporting, shifted 6 m along and 5.35 m across (8.04 m)", true, C3DPoint(16.0f, 10.35f, 0.0f), kApoyo, true},
+        {"supporting, shifted 6 m along and 5.25 m across (7.97 m)", true, C3DPoint(16.0f, 10.25f, 0.0f), kApoyo, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -736,12 +737,13 @@ TEST(AccionesJugador, ElPuntoSeguidoCambiaSoloSiSeAleja)
 
 // Supporting the side on the ball (action 43) with the shape's point held at the rivals' offside
 // line ahead of him: as the line moves up he keeps running to the point he set out for (his
-// steering point) until the line lies more than 5 m from it, then takes the line's; the shape's
+// steering point) until the line lies more than 8 m from it, then takes the line's; the shape's
 // point itself (m_vDestino) follows the line every tick. Another run of his (here a press) or a
 // placement lets the next support run take the shape's point at once. Standing in his own
 // penalty area he takes every shift of it.
 TEST(AccionesJugador, ElApoyoSigueSuPuntoHastaQueLaFormacionSeAleja)
 {
+    ASSERT_FLOAT_EQ(CJugadorSim::kUmbralNuevoPuntoApoyo, 8.0f);
     AccionesPrueba t;
     CJugadorSim& yo = t.nos.m_aJugadores[6];
     t.b.PonerPoseedor(&t.nos.m_aJugadores[4]);
@@ -757,25 +759,25 @@ TEST(AccionesJugador, ElApoyoSigueSuPuntoHastaQueLaFormacionSeAleja)
     yo.PonerAccion(43, 150);
     tick(-30.0f);
     EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -30.0f) << "the first point is the shape's";
-    for (float l : {-28.5f, -27.0f, -25.5f, -25.0f}) {
+    for (float l : {-28.5f, -27.0f, -25.5f, -24.5f, -23.0f, -22.0f}) {
         tick(l);
         EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -30.0f) << "held with the line at " << l;
     }
-    tick(-24.5f);
-    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -24.5f) << "5.5 m on: the new point";
-    tick(-23.0f);
-    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -24.5f) << "held from there";
+    tick(-21.5f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -21.5f) << "8.5 m on: the new point";
+    tick(-20.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -21.5f) << "held from there";
 
     yo.m_bMovido = 0;
     yo.IrAPunto(C3DPoint(-35.0f, yo.m_fY, 0.0f), 0, 0.14f, 0.14f, 6.0f);
-    tick(-22.0f);
-    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -22.0f) << "after another run, the shape's point at once";
-    tick(-21.0f);
-    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -22.0f);
+    tick(-19.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -19.0f) << "after another run, the shape's point at once";
+    tick(-18.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -19.0f);
     yo.ResetPosition(CSimulador::kJuego);
     yo.PonerAccion(43, 150);
-    tick(-20.0f);
-    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -20.0f) << "after a placement, the shape's point at once";
+    tick(-17.0f);
+    EXPECT_FLOAT_EQ(yo.m_vObjetivo.x, -17.0f) << "after a placement, the shape's point at once";
 
     // In his own penalty area (the line drawn back to its edge): every shift taken.
     yo.PonerPosicion(C3DPoint(-45.0f, 0.0f, 0.0f));
@@ -790,11 +792,11 @@ TEST(AccionesJugador, ElApoyoSigueSuPuntoHastaQueLaFormacionSeAleja)
 // A man of the side without the ball keeping his shape (action 24), its point drawn a quarter of
 // the way to his nearest rival: as the rival moves along the pitch the shape's point
 // (m_vPuntoFormacion) follows him every tick, and he keeps running to the point he set out for
-// (his steering point) until the shape's point lies more than 14 m from it, past the 5 m that a
+// (his steering point) until the shape's point lies more than 20 m from it, past the 8 m that a
 // supporting man would hold.
-TEST(AccionesJugador, LaFormacionSigueSuPuntoHastaCatorceMetros)
+TEST(AccionesJugador, LaFormacionSigueSuPuntoHastaVeinteMetros)
 {
-    ASSERT_FLOAT_EQ(CJugadorSim::kUmbralNuevoPunto, 14.0f);
+    ASSERT_FLOAT_EQ(CJugadorSim::kUmbralNuevoPunto, 20.0f);
     AccionesPrueba t;
     CJugadorSim& yo = t.nos.m_aJugadores[6];
     CJugadorSim& rival = t.ellos.m_aJugadores[5];
@@ -820,7 +822,7 @@ TEST(AccionesJugador, LaFormacionSigueSuPuntoHastaCatorceMetros)
     EXPECT_FLOAT_EQ(yo.m_vObjetivo.y, primero.y);
     float mayorRetenido = 0.0f;
     bool cambiado = false;
-    for (int i = 0; i < 70 && !cambiado; ++i) {
+    for (int i = 0; i < 100 && !cambiado; ++i) {
         x += 1.0f;  // the shape's point moves a quarter of a metre a tick
         tick();
         const float d = DistanciaSuelo(yo.m_vPuntoFormacion, primero);
@@ -832,8 +834,8 @@ TEST(AccionesJugador, LaFormacionSigueSuPuntoHastaCatorceMetros)
         else
             mayorRetenido = d;
     }
-    EXPECT_TRUE(cambiado) << "the rival's run takes the shape's point beyond 14 m";
-    EXPECT_GT(mayorRetenido, 13.5f) << "held up to the threshold";
+    EXPECT_TRUE(cambiado) << "the rival's run takes the shape's point beyond 20 m";
+    EXPECT_GT(mayorRetenido, 19.5f) << "held up to the threshold";
 }
 
 // When a man keeping his shape keeps the point he set out for (he attacks towards +x, the

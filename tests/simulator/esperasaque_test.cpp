@@ -4,6 +4,7 @@
 // and facing the ball; and the restart's countdown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "entorno_simulador.h"
@@ -267,8 +268,9 @@ TEST(EsperaSaque, LaCuentaAtrasBajaUnTickCadaTick)
 
 // An outfield man at a goal kick, off the ground (its stoppage and its restart alike): he goes to
 // his place in the shape, the side taking it halfway between its two places, and stands there
-// facing the ball; within a metre of it he is there already. At the goalkeeper's restart from his
-// hands he stands where play left him, facing the ball.
+// facing the ball; within a metre of it he is there already. The goalkeeper's restart from his
+// hands is the same: every man goes to his place while the keeper holds the ball, his team-mates
+// beyond the rivals' line among them.
 TEST(EsperaSaque, AlSaqueDePuertaCadaUnoASuSitio)
 {
     struct Caso {
@@ -278,6 +280,7 @@ TEST(EsperaSaque, AlSaqueDePuertaCadaUnoASuSitio)
         int lado;      // his side (side 0 takes the kick)
         float lejos;   // how far from his place he starts, along x
         bool anda;     // he moves on the first tick
+        bool fuera = false;  // he and his place lie beyond the rivals' offside line
     };
     const Caso casos[] = {
         {"the kicking side, 15 m off", CSimulador::kSaquePuerta, false, 0, 15.0f, true},
@@ -285,7 +288,10 @@ TEST(EsperaSaque, AlSaqueDePuertaCadaUnoASuSitio)
         {"in its stoppage, 15 m off", CSimulador::kSecPuerta, false, 1, 15.0f, true},
         {"1.01 m off", CSimulador::kSaquePuerta, false, 0, 1.01f, true},
         {"0.99 m off: there", CSimulador::kSaquePuerta, false, 0, 0.99f, false},
-        {"from the hands, 15 m off: he stays", CSimulador::kSaquePuerta, true, 1, 15.0f, false},
+        {"from the hands, the other side, 15 m off", CSimulador::kSaquePuerta, true, 1, 15.0f, true},
+        {"from the hands, the keeper's side, 15 m off", CSimulador::kSaquePuerta, true, 0, 15.0f, true},
+        {"from the hands, 0.99 m off: there", CSimulador::kSaquePuerta, true, 0, 0.99f, false},
+        {"from the hands, the keeper's side beyond the rivals' line", CSimulador::kSaquePuerta, true, 0, 15.0f, true, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -307,6 +313,12 @@ TEST(EsperaSaque, AlSaqueDePuertaCadaUnoASuSitio)
         EXPECT_NEAR(sitio.DistanciaXY(esperado), 0.0f, 1e-4f);
         const C3DPoint salida(sitio.x + c.lejos * (sitio.x < 0.0f ? 1.0f : -1.0f), sitio.y, 0.0f);
         yo.PonerPosicion(salida);
+        if (c.fuera) {
+            // The rivals' line 3 m behind the nearer of the two, as he attacks.
+            const float atras = std::min(yo.EnSentidoAtaque(salida.x), yo.EnSentidoAtaque(sitio.x)) - 3.0f;
+            s.m_aEquipos[1 - c.lado].m_fLineaFueraJuego = yo.EnSentidoAtaque(atras);
+            ASSERT_TRUE(yo.EnFueraDeJuego());
+        }
         yo.m_fVelocidad = 0.0f;
         yo.m_fRumbo = AnguloDesdeVector(spot.x - salida.x, spot.y - salida.y);  // facing the ball
         float antes = salida.DistanciaXY(sitio);
@@ -320,10 +332,6 @@ TEST(EsperaSaque, AlSaqueDePuertaCadaUnoASuSitio)
             ASSERT_LE(d, antes + 1e-4f) << "never farther, tick " << t;
             ASSERT_LE(yo.m_fVelocidad, 0.203588f + 1e-5f) << "at a runner's pace at most, tick " << t;
             antes = d;
-        }
-        if (c.manos) {
-            EXPECT_FLOAT_EQ(yo.Posicion().DistanciaXY(salida), 0.0f);
-            continue;
         }
         EXPECT_LE(antes, CJugadorSim::kLlegadaSaquePuerta);
         EXPECT_EQ(yo.m_fVelocidad, 0.0f) << "standing there";

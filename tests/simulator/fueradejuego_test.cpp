@@ -211,15 +211,15 @@ namespace {
 
 // A loose ball met with a rival near is played on first time to the team-mate best placed up the
 // pitch, never to one the passer sees beyond the rivals' second-last man: his eye for the line is
-// good to 1.9 m, drawn each time. One 2.1 m beyond it is never his man, one 1.7 m beyond it now
-// and then, one onside in most of the draws.
-TEST(FueraDeJuego, ElPaseALaPrimeraVeLaLineaAMetroYNueveDecimas)
+// good to 0.9 m, drawn each time. One 1.1 m or 1.7 m beyond it is never his man, one 0.7 m beyond
+// it now and then, one onside in most of the draws.
+TEST(FueraDeJuego, ElPaseALaPrimeraVeLaLineaANueveDecimas)
 {
     struct Caso {
         float masAlla;       // metres beyond the rivals' second-last man
         int minimo, maximo;  // of the 16 seeds, those he is played to in
     };
-    const Caso casos[] = {{-1.0f, 10, 16}, {1.7f, 1, 10}, {2.1f, 0, 0}};
+    const Caso casos[] = {{-1.0f, 10, 16}, {0.7f, 1, 10}, {1.1f, 0, 0}, {1.7f, 0, 0}};
     const uint32_t azar = klb_rand_estado();
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.masAlla << " m beyond the line");

@@ -193,22 +193,18 @@ TEST(SaqueManos, ElDelUsuarioEligeElSaqueConSuBoton)
     }
 }
 
-TEST(SaqueManos, LosCompanerosFueraDeJuegoVuelvenALaLinea)
+TEST(SaqueManos, LosCompanerosVanASuSitioTambienDesdeLasManos)
 {
-    // Side 1's offside line at x = 10 (side 0 attacks +x). {side 0 player's x, from the hands,
-    // where he ends up (x, within a jog's step below it; off the ground his place in the shape)}.
+    // Side 1's offside line at x = 10 (side 0 attacks +x). From the hands as off the ground, a
+    // team-mate goes to his place in the shape, wherever he stood: beyond the line (he does not
+    // stop at it) or onside.
     struct Caso {
         float x;
         bool manos;
-        float final;
     };
-    const Caso casos[] = {
-        {15.0f, true, 10.0f},  // beyond: back until onside
-        {25.0f, true, 10.0f},
-        {5.0f, true, 5.0f},    // onside already: stays
-        {15.0f, false, 0.0f},  // a goal kick off the ground: no offside, he goes to his place
-    };
+    const Caso casos[] = {{15.0f, true}, {25.0f, true}, {5.0f, true}, {15.0f, false}};
     for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.x << (c.manos ? " from the hands" : " off the ground"));
         ManosPrueba t(-40.0f, 0.0f);
         CSimulador& s = t.s;
         if (!c.manos)
@@ -220,14 +216,10 @@ TEST(SaqueManos, LosCompanerosFueraDeJuegoVuelvenALaLinea)
             s.m_aEquipos[1].m_fLineaFueraJuego = 10.0f;
             j.Mover();
         }
-        if (!c.manos) {
-            EXPECT_LE(j.Posicion().DistanciaXY(C3DPoint(j.m_vPuntoParada.x, j.m_vPuntoParada.y, 0.0f)),
-                      CJugadorSim::kLlegadaSaquePuerta);
-            continue;
-        }
-        EXPECT_LE(j.m_fX, c.final) << c.x << " from the hands";
-        EXPECT_GT(j.m_fX, c.final - 0.5f) << c.x << " from the hands";
-        EXPECT_NEAR(j.m_fY, 3.0f, 1e-3f) << c.x;
+        const C3DPoint sitio(j.m_vPuntoParada.x, j.m_vPuntoParada.y, 0.0f);
+        ASSERT_GT(sitio.DistanciaXY(C3DPoint(c.x, 3.0f, 0.0f)), 2.0f) << "his place lies away from his start";
+        EXPECT_LE(j.Posicion().DistanciaXY(sitio), CJugadorSim::kLlegadaSaquePuerta);
+        EXPECT_EQ(j.m_fVelocidad, 0.0f) << "standing there";
     }
 }
 
