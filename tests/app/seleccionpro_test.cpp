@@ -349,10 +349,7 @@ TEST_F(SeleccionPro, ElObjetivoDeUnaOfertaDejaMargenAnteElMarco)
             const int nivel = liga->GetNivelObjetivo(club);
             const std::string objetivo = liga->GetTextoNivelObjetivo(nivel);
             niveles.insert(nivel);
-            GFXBorrarFaltasTexto();
-            GFXComprobarTextos(true);
-            GFXRepintarTodo();
-            GFXComprobarTextos(false);
+            GFXRepintarComprobandoTextos();
             SCOPED_TRACE(objetivo + " (language " + std::to_string(idioma) + ")");
             bool visto = false;
             for (const GFXTextoDibujado& t : GFXTextosDibujados())

@@ -150,10 +150,7 @@ TEST_F(TipoPartidoHumanos, LasTeclasTacticasSeLeenSobreElPanel)
         SCOPED_TRACE(esperando ? "every key shown waiting" : "no key waiting");
         for (int r = 0; r < 4; ++r)
             p.BotonTecla(0, r).SetCheck(esperando ? 1 : 0);
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         for (int r = 0; r < 4; ++r) {
             const std::string tecla = p.BotonTecla(0, r).GetText();
             ASSERT_FALSE(tecla.empty()) << r;
@@ -180,10 +177,7 @@ TEST_F(TipoPartidoHumanos, CadaJugadorTieneSuEtiquetaYSusBotonesDicenQueHacen)
         SCOPED_TRACE(idioma);
         textos::principal::AplicarIdiomaJuego(idioma);
         KLBWinTipoPartido& p = Abrir();
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         for (int j = 0; j < 4; ++j) {
             SCOPED_TRACE(j);
             const std::string etiqueta = p.EtiquetaJugador(j).GetText();

@@ -311,10 +311,7 @@ TEST_F(WinOpciones, NingunRotuloQuedaBajoUnBoton)
             };
             buscar(v);
             ASSERT_FALSE(botones.empty());
-            GFXBorrarFaltasTexto();
-            GFXComprobarTextos(true);
-            GFXRepintarTodo();
-            GFXComprobarTextos(false);
+            GFXRepintarComprobandoTextos();
             bool transiciones = false;
             for (const GFXTextoDibujado& t : GFXTextosDibujados()) {
                 bool deUnBoton = false;

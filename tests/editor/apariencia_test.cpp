@@ -305,10 +305,7 @@ TEST_F(AparienciaEditor, CadaFilaDeAspectoTieneSuTitulo)
         if (HasFatalFailure())
             return;
         m_pPantalla->Show();
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         std::vector<std::string> vistos;
         for (int i = 0; i < KLBWinEditorJug::kNumValores; ++i) {
             SCOPED_TRACE(i);

@@ -307,10 +307,7 @@ TEST_F(PantallaEditor, LosValoresSeLeenSobreUnFondoOscuro)
     Elegir(e->m_nId);
     ASSERT_EQ(m_pPantalla->Equipo(), e);
     m_pPantalla->Show();
-    GFXBorrarFaltasTexto();
-    GFXComprobarTextos(true);
-    GFXRepintarTodo();
-    GFXComprobarTextos(false);
+    GFXRepintarComprobandoTextos();
     int valores = 0;
     for (const GFXFaltaTexto& f : GFXFaltasTexto())
         // A text field scrolls a name longer than itself: its cut end is the field's way.
@@ -399,10 +396,7 @@ TEST_F(PantallaEditor, ElNombreDelEstadioSeVeEntero)
         ASSERT_EQ(m_pPantalla->Equipo(), e);
         const std::string estadio = e->GetNombreEstadio(), club = e->GetNombre();
         SCOPED_TRACE(estadio);
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         bool visto = false;
         for (const GFXTextoDibujado& t : GFXTextosDibujados())
             visto = visto || t.texto == estadio;

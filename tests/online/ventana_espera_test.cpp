@@ -72,10 +72,7 @@ TEST_F(VentanaEspera, CubreLaVentanaYSuTextoCabeEnLaCaja)
         ASSERT_FALSE(texto.empty());
         const CRectangulo caja(250, 210, 550, 390);  // the box, centred in the window
         ASSERT_TRUE(m_Espera.Mostrar(&m_Raiz, texto.c_str()));
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             ADD_FAILURE() << (f.tipo == GFXFaltaTexto::kCortado ? "cut: " : "illegible: ") << f.texto;
         int lineas = 0;

@@ -486,10 +486,7 @@ TEST_F(Entrenamiento, DisabledExercisesLookDisabledAndStillRead)
         SCOPED_TRACE(porteros ? "goalkeepers" : "field players");
         CDlgEntrenamiento d;
         ASSERT_NE(d.Crear(&m_Pantalla, 238, 50, &nadie, 0, porteros, kClub), 0);
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             EXPECT_NE(f.tipo, GFXFaltaTexto::kContraste) << f.texto << ": " << f.contraste;
         // The contrast of a text's solid ink against the clear pixels between its letters.

@@ -112,10 +112,7 @@ TEST_F(EstadoOfertas, TheRowsSummaryAndLatestNoticeRead)
     KLBWinEstadoOfertas p;
     ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
     ASSERT_TRUE(p.Fila(0).IsCreated());
-    GFXBorrarFaltasTexto();
-    GFXComprobarTextos(true);
-    GFXRepintarTodo();
-    GFXComprobarTextos(false);
+    GFXRepintarComprobandoTextos();
     const CEquipo* club = ClubPorId(r[0]->m_Contrato.m_nEquipo);
     ASSERT_NE(club, nullptr);
     for (const std::string& texto : {std::string(r[0]->GetNombre()), std::string(club->GetNombre()),
@@ -153,10 +150,7 @@ TEST_F(EstadoOfertas, TheClubsNameStandsWholeUnderThePlayer)
         KLBWinEstadoOfertas p;
         ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
         ASSERT_TRUE(p.Fila(0).IsCreated());
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         bool visto = false;
         for (const GFXTextoDibujado& t : GFXTextosDibujados())
             visto = visto || (t.texto == c.visto && t.superficie && GFXTextoVisible(t, *t.superficie));
@@ -231,10 +225,7 @@ TEST_F(EstadoOfertas, TheTermsPopupsDatesAndNoticesStandWhole)
     ASSERT_NE(h, nullptr);
     CDlgDetallesOferta d;
     ASSERT_NE(d.Crear(&m_Pantalla, r[0], h, kClub), 0);
-    GFXBorrarFaltasTexto();
-    GFXComprobarTextos(true);
-    GFXRepintarTodo();
-    GFXComprobarTextos(false);
+    GFXRepintarComprobandoTextos();
     for (const char* texto : {"01-03-2001", "02-03-2001", "Nota"}) {
         bool visto = false;
         for (const GFXTextoDibujado& t : GFXTextosDibujados())

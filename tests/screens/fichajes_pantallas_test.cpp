@@ -139,10 +139,7 @@ TEST_F(UltimosFichajes, AnEmptyDivisionSaysItHasNoTransfersYet)
     }
     // The word fits its line and reads against what lies beneath.
     ElegirDivision(p, kDivision);
-    GFXBorrarFaltasTexto();
-    GFXComprobarTextos(true);
-    GFXRepintarTodo();
-    GFXComprobarTextos(false);
+    GFXRepintarComprobandoTextos();
     for (const GFXFaltaTexto& f : GFXFaltasTexto())
         EXPECT_NE(f.texto, tx_MIXED::TX_SINFICHAJES) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
     GFXBorrarFaltasTexto();

@@ -308,10 +308,7 @@ TEST_F(FicharEntrenador, TheReasonFitsTheStatusLine)
         p.Show();
         ASSERT_EQ(o.m_nMotivo, COfertaTrabajo::kNivelConClub);
         ASSERT_TRUE(Pulsar(&p.FilaOferta(0)));
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         bool visto = false;
         for (const GFXTextoDibujado& t : GFXTextosDibujados())
             visto = visto || t.texto == p.Estado().GetText();
@@ -513,10 +510,7 @@ TEST_F(FicharEntrenador, ATickedRowReads)
         if (marcada)
             ASSERT_TRUE(Pulsar(&p.FilaOferta(0)));
         ASSERT_EQ(p.FilaOferta(0).GetCheck(), marcada);
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         int faltas = 0;
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             if (f.control.rfind("CFilaMercadoEntrenador", 0) == 0) {
@@ -547,10 +541,7 @@ TEST_F(FicharEntrenador, ALongClubNameIsNotCut)
         ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
         p.Show();
         ASSERT_EQ(p.FilaClub(0).GetClub(), &Equipo(kRival));
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             if (f.control.rfind("CFilaMercadoEntrenador", 0) == 0)
                 ADD_FAILURE() << "\"" << f.texto << "\" " << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
@@ -575,10 +566,7 @@ TEST_F(FicharEntrenador, TheContractRowsFitTheirColumn)
         KLBWinFicharEntrenador p;
         ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
         p.Show();
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         bool copas = false;
         for (const GFXTextoDibujado& t : GFXTextosDibujados())
             copas = copas || t.texto == tx_KLBWinficharentranador::TX_BONUS_COP_INTER;
@@ -1069,10 +1057,7 @@ TEST_F(FicharEntrenador, TheLevelValueReadsOnTheScreensGround)
         m_Propio.m_fPuntuacion = nivel;
         char valor[16];
         std::snprintf(valor, sizeof valor, "%.1f", static_cast<double>(nivel));
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         bool visto = false;
         for (const GFXTextoDibujado& t : GFXTextosDibujados()) {
             if (t.texto != valor || t.tinta.empty() || t.claros.empty())

@@ -90,10 +90,7 @@ TEST_F(InfoComercial, TheTVRowSaysWhyThereIsNoContract)
 TEST_F(InfoComercial, TheTVAmountsStandClearOfTheirHeadings)
 {
     KLBWinInfoTVMerchandising& pantalla = Abrir();
-    GFXBorrarFaltasTexto();
-    GFXComprobarTextos(true);
-    GFXRepintarTodo();
-    GFXComprobarTextos(false);
+    GFXRepintarComprobandoTextos();
     const auto& textos = GFXTextosDibujados();
     for (const char* titulo : {tx_klbwininfotvmerchandising::TX_INGRESOSPROXIMOPARTIDO,
                                tx_klbwininfotvmerchandising::TX_INGRESOSTEMPORADA}) {

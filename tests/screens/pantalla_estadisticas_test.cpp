@@ -220,10 +220,7 @@ TEST_F(PantallaEstadisticas, ElDorsalNoTocaElPieNiLaBandera)
     b->m_nPie = 2;
     CPantallaEstadisticas* p = Abrir(10, 0);
     ASSERT_NE(p, nullptr);
-    GFXBorrarFaltasTexto();
-    GFXComprobarTextos(true);
-    GFXRepintarTodo();
-    GFXComprobarTextos(false);
+    GFXRepintarComprobandoTextos();
     for (int i = 0; i < 2; ++i) {
         const CFilaEstadisticasJugador& fila = p->Fila(i);
         ASSERT_NE(fila.GetJugador(), nullptr);

@@ -580,10 +580,7 @@ TEST_F(PantallaSorteoPrueba, LosNombresDelRodilloSeLeenSobreSuDegradado)
             r.Terminar();
             ASSERT_EQ(r.FilaIzquierda(0).GetEntrada().m_bSorteado, 1);
         }
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         int nombres = 0;
         for (const GFXTextoDibujado& t : GFXTextosDibujados())
             nombres += t.control.find("CCasillaRodillo") != std::string::npos;

@@ -216,10 +216,7 @@ TEST_F(Seguros, TheSummaryReadsUnderTheRowsAndInThePopup)
     FormatoDineroPts(sueldo, SueldoMensualSeguro(*j));
     // Every text of the panel drawn, none of them too close to what lies beneath.
     auto comprobar = [&sueldo] {
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         bool visto = false;
         for (const GFXTextoDibujado& t : GFXTextosDibujados())
             visto = visto || (t.texto == sueldo && t.control.find("CPanelSeguro") != std::string::npos);

@@ -88,10 +88,7 @@ TEST_F(SelectorRoles, LosNombresDeLosRolesCabenEnCadaIdioma)
         textos::principal::AplicarIdiomaJuego(idioma);
         CSelectorRoles s;
         ASSERT_NE(s.Crear(&m_Pantalla, CPunto(220, 87), &j), 0);
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado) << f.texto << ": " << f.pixelesFuera << " pixels outside its box";
         for (int k = 1; k < CSelectorRoles::kNumRoles; ++k)

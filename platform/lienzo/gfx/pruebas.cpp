@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pantalla.h"
 
 namespace {
@@ -176,6 +177,13 @@ int CGFXGuion::EjecutarModal(CRORIridow& v)
 }
 
 void GFXRepintarTodo() { CGFXSistema::RepintarYa(CGFXSistema::Pantalla().Rect()); }
+void GFXRepintarComprobandoTextos()
+{
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    GFXRepintarTodo();
+    GFXComprobarTextos(false);
+}
 const CGFXSurface& GFXPantallaPruebas() { return CGFXSistema::Pantalla(); }
 uint32_t GFXPixel(int x, int y) { return CGFXSistema::Pantalla().GetPixel(x, y); }
 
