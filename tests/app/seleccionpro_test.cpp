@@ -440,10 +440,7 @@ TEST_F(HistorialManager, TemporadaEnCursoYPosiciones)
         EXPECT_EQ(v.Lista().Entrada(2).m_nEquipo, club);
         EXPECT_EQ(v.Lista().Fila(2).GetTemporada(), &v.Lista().Entrada(2));
 
-        GFXBorrarLlamadasDibujo();
-        GFXGrabarDibujo(true);
-        GFXRepintarTodo();
-        GFXGrabarDibujo(false);
+        GFXRepintarGrabandoDibujo();
         std::vector<std::string> posiciones[2];
         for (const GFXLlamadaDibujo& d : GFXLlamadasDibujo())
             for (int j = 0; j < 2; ++j)

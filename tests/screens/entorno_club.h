@@ -277,10 +277,7 @@ protected:
     // The texts drawn while the whole screen repaints.
     static std::vector<GFXLlamadaDibujo> Dibujar()
     {
-        GFXBorrarLlamadasDibujo();
-        GFXGrabarDibujo(true);
-        GFXRepintarTodo();
-        GFXGrabarDibujo(false);
+        GFXRepintarGrabandoDibujo();
         return GFXLlamadasDibujo();
     }
     // The texts a window drew, in order.

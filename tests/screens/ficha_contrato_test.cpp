@@ -490,10 +490,7 @@ TEST_F(FichaContrato, TheExchangeRowsDrawTheirPlayersPositionPicture)
         CDlgElegirJugadorCambio d;
         ASSERT_TRUE(d.Crear(&m_Pantalla, &Club(), 0, 0, true, 1000));
         d.Show();
-        GFXBorrarLlamadasDibujo();
-        GFXGrabarDibujo(true);
-        GFXRepintarTodo();
-        GFXGrabarDibujo(false);
+        GFXRepintarGrabandoDibujo();
         int filas = 0;
         for (int i = 0; i < CDlgElegirJugadorCambio::kNumFilas; ++i) {
             const CJugador* j = d.Fila(i).GetJugador();

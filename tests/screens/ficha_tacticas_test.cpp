@@ -98,10 +98,7 @@ TEST_F(FichaTacticas, ThePagesPitchShowsThroughTheMiniPitch)
     ASSERT_TRUE(Abrir(f, *EnHueco(2)));
     CCampoTactica* campo = f.PaginaTacticas().Campo();
     ASSERT_NE(campo, nullptr);
-    GFXBorrarLlamadasDibujo();
-    GFXGrabarDibujo(true);
-    GFXRepintarTodo();
-    GFXGrabarDibujo(false);
+    GFXRepintarGrabandoDibujo();
     bool pagina = false;
     for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo()) {
         EXPECT_FALSE(l.ventana == campo && l.operacion == "FillRect") << "the mini pitch covers the pitch";

@@ -329,10 +329,7 @@ TEST_F(Juveniles, EveryHeadingOfTheYouthSquadLiesOverItsFigures)
         GFXPostClick(&pestanas, CPunto(46 * tab + 20, 6));
         GFXProcesarMensajes();
         ASSERT_EQ(lista.GetTipo(), tab);
-        GFXBorrarLlamadasDibujo();
-        GFXGrabarDibujo(true);
-        GFXRepintarTodo();
-        GFXGrabarDibujo(false);
+        GFXRepintarGrabandoDibujo();
         const auto& llamadas = GFXLlamadasDibujo();
         const CRectangulo fila = p.Fila(0).GetAbsRect();
         int titulos = 0;

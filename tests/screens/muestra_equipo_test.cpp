@@ -191,10 +191,7 @@ TEST_F(MuestraEquipo, EveryHeadingLiesOverTheRowsWithItsFigureBelow)
         GFXPostClick(&p, CPunto(46 * tab + 20, 6));
         GFXProcesarMensajes();
         ASSERT_EQ(lista.GetTipo(), tab);
-        GFXBorrarLlamadasDibujo();
-        GFXGrabarDibujo(true);
-        GFXRepintarTodo();
-        GFXGrabarDibujo(false);
+        GFXRepintarGrabandoDibujo();
         const auto& llamadas = GFXLlamadasDibujo();
         const CRectangulo fila = d.Fila(0).GetRect().Desplazado(kSitioMuestra.left, kSitioMuestra.top);
         int titulos = 0;
@@ -278,10 +275,7 @@ TEST_F(MuestraEquipo, TheHeaderShowsTheTeamAndThePositionOnlyToAPickingCaller)
         KLBWinDlgMuestraEquipo d;
         ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), c.clickable), 1);
         // The texts the dialog itself paints, with where they go.
-        GFXBorrarLlamadasDibujo();
-        GFXGrabarDibujo(true);
-        GFXRepintarTodo();
-        GFXGrabarDibujo(false);
+        GFXRepintarGrabandoDibujo();
         std::vector<std::pair<std::string, CRectangulo>> t;
         for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
             if (l.operacion == "Text" && l.ventana == &d)
@@ -325,10 +319,7 @@ TEST_F(MuestraEquipo, AClubInAContinentalCupAloneHasNoLeagueNorPlace)
         Equipo(kRival).m_nCompeticion = competicion;
         KLBWinDlgMuestraEquipo d;
         ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), 1), 1);
-        GFXBorrarLlamadasDibujo();
-        GFXGrabarDibujo(true);
-        GFXRepintarTodo();
-        GFXGrabarDibujo(false);
+        GFXRepintarGrabandoDibujo();
         std::vector<std::string> liga, puesto;
         for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
             if (l.operacion == "Text" && l.ventana == &d) {

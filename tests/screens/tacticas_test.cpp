@@ -124,10 +124,7 @@ TEST_F(Tacticas, EveryFigureOfARowLiesUnderItsOwnCaption)
     const int moral = j->GetMedia();
     ASSERT_NE(moral, 55) << "the fixture must tell the morale from the average";
     GFXProcesarMensajes();
-    GFXBorrarLlamadasDibujo();
-    GFXGrabarDibujo(true);
-    GFXRepintarTodo();
-    GFXGrabarDibujo(false);
+    GFXRepintarGrabandoDibujo();
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
     const auto& llamadas = GFXLlamadasDibujo();
     const struct {

@@ -113,10 +113,7 @@ TEST_F(VerRival, TheScoutsStarsAreLightAndClearOfHisName)
     KLBWinVerRival p;
     ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
     ASSERT_TRUE(p.Panel().IsCreated());
-    GFXBorrarLlamadasDibujo();
-    GFXGrabarDibujo(true);
-    GFXRepintarTodo();
-    GFXGrabarDibujo(false);
+    GFXRepintarGrabandoDibujo();
     std::vector<CRectangulo> estrellas, textos;
     for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo()) {
         if (l.ventana != &p.Panel())

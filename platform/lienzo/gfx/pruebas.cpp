@@ -184,6 +184,13 @@ void GFXRepintarComprobandoTextos()
     GFXRepintarTodo();
     GFXComprobarTextos(false);
 }
+void GFXRepintarGrabandoDibujo()
+{
+    GFXBorrarLlamadasDibujo();
+    GFXGrabarDibujo(true);
+    GFXRepintarTodo();
+    GFXGrabarDibujo(false);
+}
 const CGFXSurface& GFXPantallaPruebas() { return CGFXSistema::Pantalla(); }
 uint32_t GFXPixel(int x, int y) { return CGFXSistema::Pantalla().GetPixel(x, y); }
 

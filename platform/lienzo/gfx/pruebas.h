@@ -78,6 +78,8 @@ void GFXRepintarTodo();
 // The same with the legibility checks on, the faults found before cleared: GFXFaltasTexto() then
 // holds what this repaint drew cut or too faint, and GFXTextosDibujados() what it drew.
 void GFXRepintarComprobandoTextos();
+// The same with the drawing calls recorded afresh: GFXLlamadasDibujo() then holds this repaint's.
+void GFXRepintarGrabandoDibujo();
 // The screen picture and one of its pixels (0x00RRGGBB).
 const CGFXSurface& GFXPantallaPruebas();
 uint32_t GFXPixel(int x, int y);
