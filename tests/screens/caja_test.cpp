@@ -175,6 +175,23 @@ TEST_F(Caja, WeekZeroHasNoPreviousAmountsAndNoWayBack)
                                                 tx_klbwincaja::TEXTO_SEMANAANTERIOR}));
 }
 
+// The week's budget is held in single precision: 123.456.789 is stored as 123.456.792, and the box
+// shows the amount as it was set, not the digits below the precision it holds.
+TEST_F(Caja, TheWeeksBudgetShowsNoDigitsBelowItsPrecision)
+{
+    Fechar(1);
+    Semana(0).m_fDisponible = 123456789.0f;
+    ASSERT_EQ(static_cast<double>(Semana(0).m_fDisponible), 123456792.0);
+    KLBWinCaja& c = Abrir();
+    const auto textos = Textos(Dibujar(), &c.RecuadroActual());
+    bool visto = false;
+    for (const std::string& t : textos) {
+        EXPECT_EQ(t.find("792"), std::string::npos) << t;
+        visto = visto || t.find("123.456.790") != std::string::npos;
+    }
+    EXPECT_TRUE(visto) << "the budget in full";
+}
+
 // The section headings line up with the rows beneath them: the income's with its rows' left edge, the
 // expenses' (set to the right) with its rows' right edge, clear of the panel's border.
 TEST_F(Caja, SectionHeadingsLineUpWithTheirRows)

@@ -659,7 +659,9 @@ void CRecuadroSemana::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     const char* textos[] = {tx_MIXED::TX_INGRESOS, tx_MIXED::TX_GASTOS, tx_klbwincaja::TEXTO_PREPFICHAJES,
                             tx_klbwincaja::TEXTO_DINEROCAJA};
-    const double importes[] = {m_fIngresos, m_fGastos, m_fPresupuesto, m_dSaldo};
+    // The week's totals and budget are held in single precision: their digits below it are noise.
+    const double importes[] = {ImporteSinRuido(m_fIngresos), ImporteSinRuido(m_fGastos), ImporteSinRuido(m_fPresupuesto),
+                               m_dSaldo};
     // Every row in white on the box's blue (black there was under 3:1), a row as high as the rows'
     // pitch so that descenders stay whole; an amount that would run into its label is given in
     // millions. A negative amount (a balance in debt, a budget spent beyond it) keeps its minus
