@@ -332,18 +332,7 @@ TEST_F(Juveniles, EveryHeadingOfTheYouthSquadLiesOverItsFigures)
         GFXRepintarGrabandoDibujo();
         const auto& llamadas = GFXLlamadasDibujo();
         const CRectangulo fila = p.Fila(0).GetAbsRect();
-        int titulos = 0;
-        for (const GFXLlamadaDibujo& l : llamadas) {
-            if (l.operacion != "Text" || !l.ventana || l.ventana->GetParent() != &lista || l.texto.empty())
-                continue;
-            ++titulos;
-            SCOPED_TRACE(l.texto);
-            EXPECT_GE(l.rc.left, fila.left);
-            EXPECT_LE(l.rc.right, fila.right) << "a heading beyond the rows";
-            if (l.texto != tx_MIXED::TX_ROL)
-                EXPECT_FALSE(TextosBajo(llamadas, &p.Fila(0), l.rc).empty()) << "no figure under it";
-        }
-        EXPECT_GE(titulos, 9);
+        EXPECT_GE(ComprobarTitulosSobreLaFila(llamadas, &lista, fila, &p.Fila(0)), 9);
         const CRectangulo ficha = CajaDeTexto(llamadas, nullptr, tx_MIXED::TX_FICHA, fila.top - 30);
         ASSERT_GT(ficha.Width(), 0);
         const std::vector<std::string> sueldo = TextosBajo(llamadas, &p.Fila(0), ficha);

@@ -194,18 +194,7 @@ TEST_F(MuestraEquipo, EveryHeadingLiesOverTheRowsWithItsFigureBelow)
         GFXRepintarGrabandoDibujo();
         const auto& llamadas = GFXLlamadasDibujo();
         const CRectangulo fila = d.Fila(0).GetRect().Desplazado(kSitioMuestra.left, kSitioMuestra.top);
-        int titulos = 0;
-        for (const GFXLlamadaDibujo& l : llamadas) {
-            if (l.operacion != "Text" || !l.ventana || l.ventana->GetParent() != &lista || l.texto.empty())
-                continue;
-            ++titulos;
-            SCOPED_TRACE(l.texto);
-            EXPECT_GE(l.rc.left, fila.left);
-            EXPECT_LE(l.rc.right, fila.right) << "a heading beyond the rows";
-            if (l.texto != tx_MIXED::TX_ROL)
-                EXPECT_FALSE(TextosBajo(llamadas, &d.Fila(0), l.rc).empty()) << "no figure under it";
-        }
-        EXPECT_GE(titulos, 10);
+        EXPECT_GE(ComprobarTitulosSobreLaFila(llamadas, &lista, fila, &d.Fila(0)), 10);
         if (tab != 2)
             continue;
         const struct {

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/lienzo/gfx/contexto.h"
+#include "texts/tx_MIXED.h"
 
 // The box of the first text `titulo` drawn by `ventana` (any window when null) whose top lies at
 // `desdeY` or lower; an empty box when there is none.
@@ -30,4 +33,24 @@ inline std::vector<std::string> TextosBajo(const std::vector<GFXLlamadaDibujo>& 
             textos.push_back(l.texto);
     }
     return textos;
+}
+
+// Every heading the list's strip drew (a text of a child of `lista`) lies across the row `fila` (its
+// box on the screen) and, but the role's, has a figure of `ventanaFila` below it; gives how many
+// headings there were.
+inline int ComprobarTitulosSobreLaFila(const std::vector<GFXLlamadaDibujo>& llamadas, const CRORIridow* lista,
+                                       const CRectangulo& fila, const CRORIridow* ventanaFila)
+{
+    int titulos = 0;
+    for (const GFXLlamadaDibujo& l : llamadas) {
+        if (l.operacion != "Text" || !l.ventana || l.ventana->GetParent() != lista || l.texto.empty())
+            continue;
+        ++titulos;
+        SCOPED_TRACE(l.texto);
+        EXPECT_GE(l.rc.left, fila.left);
+        EXPECT_LE(l.rc.right, fila.right) << "a heading beyond the rows";
+        if (l.texto != tx_MIXED::TX_ROL)
+            EXPECT_FALSE(TextosBajo(llamadas, ventanaFila, l.rc).empty()) << "no figure under it";
+    }
+    return titulos;
 }
