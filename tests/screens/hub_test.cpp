@@ -24,6 +24,7 @@
 #include "texts/tx_klbwinmenuprincipal2.h"
 #include "texts/tx_jugador.h"
 #include "platform/win/cadenas.h"
+#include "tools/notices/avisosmuestra.h"
 
 namespace {
 
@@ -491,7 +492,10 @@ TEST_F(Hub, LaDirectivaDespideSoloPorElPrimerMotivo)
         {0, 0, false, 0, 50, 1, 1012},
         {0, 0, false, 0, 2, 2, 0},
     };
+    // The board warned about both confidences on an earlier visit: a low one may dismiss.
+    const uint8_t avisadas = CHumanoEquipoClub::kConfianzaAficion | CHumanoEquipoClub::kConfianzaDirectiva;
     for (const Caso& c : casos) {
+        m_pOficina->m_nConfianzasAvisadas = avisadas;
         m_pOficina->m_nSemanasNegativo = c.negativo;
         m_pOficina->m_nObjetivosFallados = c.fallados;
         Club().m_aPlantilla.SetSize(18 - c.quitar);
@@ -528,6 +532,7 @@ TEST_F(Hub, LaDirectivaDespideSoloPorElPrimerMotivo)
     // A dismissal outside the career mode removes the manager and the club becomes a computer club;
     // the fans' reason is told from the game's texts, not the (Spanish) notice templates.
     m.m_nConfianzaPublico = 1;
+    m_pOficina->m_nConfianzasAvisadas = avisadas;
     Abrir();
     m_pHub->ComprobacionesEntrada();
     EXPECT_EQ(m_pHub->UltimoMensaje(), std::string(tx_klbwinmenuprincipal::TX_DESPIDO_AFICION));
@@ -575,6 +580,8 @@ TEST_F(Hub, ElGanchoAntesDelDespidoLoRetieneOLoDejaSeguir)
         m.m_nConfianzaDirectiva = c.directiva;
         PreguntaDespido::veces = 0;
         PreguntaDespido::seguir = c.seguir;
+        // Both confidences were warned about on an earlier visit.
+        m_pOficina->m_nConfianzasAvisadas = CHumanoEquipoClub::kConfianzaAficion | CHumanoEquipoClub::kConfianzaDirectiva;
         Abrir();
         const int motivo = m_pHub->MotivoDespido();
         m_pHub->ComprobacionesEntrada();
@@ -647,6 +654,118 @@ TEST_F(Hub, UnaConfianzaQueCaeBajoDiezSeAvisaEsaSemana)
         m_pHub->ComprobacionesEntrada();
         EXPECT_EQ(m_pOficina->m_aRecibidos, p.avisos) << "week " << p.semana << ", fans " << p.publico;
         m_pHub.reset();
+    }
+}
+
+// The board's warning on the game's own road: the club's post-match step brings the fans'
+// confidence down match by match, the club office files the hub's warning with the sample
+// templates, and the board's tab counts and lists it on the visit that filed it, whatever notice
+// level the options ask for. The tabs counted their notices as the hub was built, before its checks
+// filed the warning, so the warning showed only on the next visit, which was the dismissal's; a
+// confidence that one match took from over the line to under 2 was dismissed unwarned; and the
+// fewest notices of the options dropped the warning.
+class HubAvisoDeLaDirectiva : public Hub {
+protected:
+    void SetUp() override
+    {
+        Hub::SetUp();
+        CrearPlantillasMuestra(*CContextoJuego::m_pPlantillasAvisos);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 0);
+        Club().m_nNivel = 2;
+    }
+    // A new manager of the club with the fans' confidence given and a club office of the game's own.
+    void NuevoManager(int publico)
+    {
+        CListaManagers& managers = *CContextoJuego::m_pListaManagers;
+        managers.RemoveAll();
+        CManager m;
+        m.m_nEquipo = kClub;
+        m.m_nConfianzaPublico = publico;
+        managers.Anadir(m);
+        delete Club().m_pOficina;
+        auto* oficina = new CHumanoEquipoClub();
+        oficina->m_nIndiceManager = 0;
+        Club().m_pOficina = oficina;
+        m_pOficina = nullptr;
+    }
+    // An away defeat by `goles` to a rival of that division level, through the club's post-match step.
+    void Derrota(int goles, int nivelRival)
+    {
+        PartidoActual(false);
+        m_Partido.m_nEstadio = static_cast<uint16_t>(Club().GetIdEstadio() + 1);  // not the club's ground
+        m_Partido.m_nGolesLocal = static_cast<uint8_t>(goles);
+        m_Partido.m_nGolesVisitante = 0;
+        Equipo(kRival).m_nNivel = static_cast<uint32_t>(nivelRival);
+        Club().ProcesarResultado();
+    }
+};
+
+TEST_F(HubAvisoDeLaDirectiva, ElTabDeLaDirectivaAvisaAntesDelDespido)
+{
+    struct Partido {
+        uint32_t semana;
+        int goles, nivelRival;  // the defeat before the visit
+        int publico;            // the fans' confidence it leaves
+        bool avisado;           // the board's tab shows the warning
+        bool despedido;
+    };
+    struct Camino {
+        const char* nombre;
+        int publico;
+        std::vector<Partido> partidos;
+    };
+    const Camino caminos[] = {
+        {"week by week",
+         20,
+         {{22, 2, 2, 16, false, false},  // -3 - 1
+          {23, 4, 2, 11, false, false},  // -3 - 2
+          {25, 4, 2, 6, true, false},    // under the line: told on this visit
+          {26, 4, 2, 1, true, true}}},   // under 2, told before: dismissed
+        {"in one match",
+         12,
+         {{22, 10, 5, 1, true, false},   // -3 - 5 - 3: under 2 at once, told and not dismissed
+          {23, 2, 2, 0, true, true}}},   // the next visit dismisses him
+    };
+    for (uint32_t nivel : {1u, 4u}) {
+        CContextoJuego::m_pOpciones->m_nNivelAvisos = nivel;
+        for (const Camino& c : caminos) {
+            SCOPED_TRACE(std::string(c.nombre) + ", notice level " + std::to_string(nivel));
+            NuevoManager(c.publico);
+            for (const Partido& p : c.partidos) {
+                SCOPED_TRACE("week " + std::to_string(p.semana));
+                CContextoJuego::m_nSemana = p.semana;
+                Derrota(p.goles, p.nivelRival);
+                ASSERT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 1);
+                EXPECT_EQ((*CContextoJuego::m_pListaManagers)[0].m_nConfianzaPublico, p.publico);
+                auto* oficina = dynamic_cast<CHumanoEquipoClub*>(Club().m_pOficina);
+                ASSERT_NE(oficina, nullptr);
+                KLBWinMenuPrincipal& hub = Abrir();
+                hub.Show();
+                const bool despedido = CContextoJuego::m_pListaManagers->GetNum() == 0;
+                EXPECT_EQ(despedido, p.despedido);
+                EXPECT_EQ(Club().m_pOficina == nullptr, despedido);
+                if (despedido) {
+                    EXPECT_EQ(hub.UltimoMensaje(), std::string(tx_klbwinmenuprincipal::TX_DESPIDO_AFICION));
+                    m_pHub.reset();
+                    break;
+                }
+                EXPECT_TRUE(hub.UltimoMensaje().empty()) << hub.UltimoMensaje();
+                // What the board's tab reads: the fans' warning among its queue's listed notices.
+                CListaRefAvisos listados;
+                oficina->m_Colas[3].Filtrar(0, 2, listados);
+                int avisos = 0;
+                for (const CRefAviso& r : listados)
+                    avisos += r.m_pAviso->m_nTipo == 1521;
+                EXPECT_EQ(avisos, p.avisado ? 1 : 0);
+                // The tab as it stands on this visit: its counts, badge and list are the queue's.
+                CTiraEmpleado& tira = hub.Tira(3);
+                EXPECT_EQ(tira.GetCuentaA(), oficina->m_Colas[3].Contar(0, 0));
+                EXPECT_EQ(tira.GetCuentaB(), oficina->m_Colas[3].Contar(1, 2));
+                EXPECT_EQ(tira.GetNumAvisos(), listados.GetNum());
+                EXPECT_EQ(tira.ConAvisos(), listados.GetNum() > 0);
+                m_pHub.reset();
+            }
+        }
     }
 }
 

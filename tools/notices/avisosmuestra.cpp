@@ -88,10 +88,11 @@ const CMuestra kMuestras[] = {
     {1515, 6, 2, 0, 0, 2, "Hay muchos jugadores sin entrenamiento asignado.", nullptr},
     {1516, 6, 2, 0, 0, 2, "Varios jugadores están sobrecargados de entrenamientos.", nullptr},
     {1517, 6, 4, 1, 0, 1, "{NJ} se ha lesionado por exceso de entrenamiento.", nullptr},
-    // The board's warnings while a confidence is low: in a category that the board's tab lists.
-    {1521, 1, 5, 3, 0, 1, "La afición está descontenta con tu trabajo. Si no mejoran los resultados, la directiva "
+    // The board's warnings while a confidence is low: in a category that the board's tab lists, and
+    // of level 0, filed whatever notice level the options ask for (they come before a dismissal).
+    {1521, 1, 5, 3, 0, 0, "La afición está descontenta con tu trabajo. Si no mejoran los resultados, la directiva "
                           "tomará medidas.", nullptr},
-    {1522, 1, 5, 3, 0, 1, "La directiva está descontenta con tu trabajo. Tu puesto corre peligro.", nullptr},
+    {1522, 1, 5, 3, 0, 0, "La directiva está descontenta con tu trabajo. Tu puesto corre peligro.", nullptr},
     {1527, 3, 3, 3, 0, 1, "Varias marcas quieren patrocinar la camiseta {DE}.", nullptr},
     {3002, 1, 4, 1, 0, 1, "{NJ} estará {D1} {S2} de baja por {S3}.", nullptr},
     {3004, 1, 4, 1, 0, 1, "{NJ} sufre una lesión grave: {S3}.", nullptr},

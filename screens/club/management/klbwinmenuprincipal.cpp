@@ -587,10 +587,15 @@ int KLBWinMenuPrincipal::MotivoDespido() const
         return 1015;
     if (OpcionActiva(OPCION_CARRERA) && equipo->m_pOficina && equipo->m_pOficina->m_nObjetivosFallados >= 6)
         return 1014;
+    // A low confidence dismisses the manager only once the board has warned him about it on an
+    // earlier visit: one heavy defeat, or a week deep in the red, takes a confidence from over the
+    // warning line to under 2 between two visits, and he went without a word. Such a visit warns
+    // him (ComprobacionesEntrada) and the next one dismisses him if it is still under 2.
     const CManager* manager = equipo->GetManager();
-    if (manager && manager->m_nConfianzaPublico < 2)
+    const auto avisada = [oficina](uint8_t marca) { return !oficina || (oficina->m_nConfianzasAvisadas & marca) != 0; };
+    if (manager && manager->m_nConfianzaPublico < 2 && avisada(CHumanoEquipoClub::kConfianzaAficion))
         return 1014;
-    if (manager && manager->m_nConfianzaDirectiva < 2)
+    if (manager && manager->m_nConfianzaDirectiva < 2 && avisada(CHumanoEquipoClub::kConfianzaDirectiva))
         return 1012;
     return 0;
 }
@@ -657,8 +662,10 @@ void KLBWinMenuPrincipal::ComprobacionesEntrada()
         return;
     // A confidence under 10 is warned about every third week, and also in the week it falls
     // under the line: one or two bad results take it from there to a dismissal, which would
-    // otherwise often come before any third week.
+    // otherwise often come before any third week. The tabs counted their notices as the hub was
+    // built, before these checks: they count again, so that the warning shows on this visit.
     auto* oficina = dynamic_cast<CHumanoEquipoClub*>(equipo->m_pOficina);
+    bool avisado = false;
     const bool terceraSemana = CContextoJuego::m_nSemana % 3 == 0;
     struct Aviso {
         int32_t confianza;
@@ -677,9 +684,13 @@ void KLBWinMenuPrincipal::ComprobacionesEntrada()
         if (!terceraSemana && !nueva)
             continue;
         equipo->EnviarAviso(CNXAviso(a.tipo));
+        avisado = true;
         if (oficina)
             oficina->m_nConfianzasAvisadas |= a.marca;
     }
+    if (avisado)
+        for (CTiraEmpleado& tira : m_aTiras)
+            tira.ActualizarAvisos();
 }
 
 // ---- the press conference ---------------------------------------------------------------------

@@ -209,6 +209,18 @@ void CTiraEmpleado::Contar()
     m_nB = oficina ? oficina->m_Colas[m_nTipo].Contar(1, 2) : 0;
 }
 
+void CTiraEmpleado::ActualizarAvisos()
+{
+    if (!m_bPresente || m_nEstado != kCerrada)
+        return;
+    RellenarAvisos();
+    Contar();
+    m_bAvisos = m_nA > 0 || m_nB > 0 ? 1 : 0;
+    if (m_bAvisos)
+        Enable(true, false);
+    Invalidate();
+}
+
 void CTiraEmpleado::CrearBotones()
 {
     BorrarBotones();

@@ -55,6 +55,9 @@ public:
     // Creates the window with its pictures; false when a picture is missing
     // (the tab stays, without it).
     bool Crear(CRORIridow* hub, const CRectangulo& rc, const char* tooltip, int tipo, bool presente, bool avisos);
+    // A closed tab of a present member reads its queue again (list, counts and badge; enabled when
+    // it has notices): the hub files notices after its tabs were set up.
+    void ActualizarAvisos();
 
     int GetTipo() const { return m_nTipo; }
     bool Presente() const { return m_bPresente != 0; }
