@@ -14,6 +14,12 @@
 class CNXInputStream;
 class CNXOutputStream;
 
+// The template categories that the notice screens list (the hub's staff tabs and the staff
+// messages dialog): a notice filed in another category is never seen. The game files every notice
+// in one of them; only the answers' texts (9) and the hub's dismissals, shown and never filed, are
+// outside.
+constexpr int kCategoriaListadaMinima = 0, kCategoriaListadaMaxima = 2;
+
 // An entry of a filtered view: the template priority and the notice (not owned).
 struct CRefAviso {
     uint32_t m_nPrioridad = 0;

@@ -11,7 +11,10 @@
 #     tools/screenshot_fin_temporada.sh [output folder]
 #
 # KLB_DIAS (default 320) is the number of continues; KLB_PASEO_PAUSA (seconds, default 2) the wait after
-# each. The language, the display and the waits: see tools/paseo_comun.sh (English by default).
+# each. With KLB_PASEO_DIRECTIVA=1 every hub is captured, and whenever the board's tab shows its notice
+# badge the tab is opened on its first notice (NNN_directiva: a low confidence's warning is the
+# first of them) and closed again: the board's warnings are seen on screen before a dismissal.
+# The language, the display and the waits: see tools/paseo_comun.sh (English by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/paseo_comun.sh
@@ -21,6 +24,15 @@ paseo_menu_inicio
 paseo_club_elegido
 cada=${KLB_PASEO_CADA:-25}
 pausa=${KLB_PASEO_PAUSA:-2}
+directiva=${KLB_PASEO_DIRECTIVA:-0}
+[ "$directiva" = 1 ] && cada=1
+# The board's tab (right column, at 453,132): its notice badge, and opening it on its first notice.
+insignia_directiva() { [ "$(pixel 512 141)" = E63C28 ]; }
+abrir_directiva() {
+  clic 480 160; sleep 2
+  captura "$1"
+  clic 480 160; sleep 2           # closed again
+}
 for paso in $(seq 1 "${KLB_DIAS:-320}"); do
   clic 748 549                      # continue (the information screens' CONTINUE stands at the same place)
   sleep "$pausa"
@@ -41,5 +53,8 @@ for paso in $(seq 1 "${KLB_DIAS:-320}"); do
     captura "$(printf '%03d_pantalla' "$paso")"
   elif [ $((paso % cada)) -eq 0 ]; then
     captura "$(printf '%03d_hub' "$paso")"
+    if [ "$directiva" = 1 ] && insignia_directiva; then
+      abrir_directiva "$(printf '%03d_directiva' "$paso")"
+    fi
   fi
 done

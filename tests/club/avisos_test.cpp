@@ -1,4 +1,5 @@
 // Notices, the template file and text composition, notice lists and queues.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "comun/carpeta_juego_mientras.h"
 #include "core/aviso.h"
 #include "core/claves.h"
+#include "core/empleados.h"
 #include "core/formato.h"
 #include "core/negociacion.h"
 #include "core/plantillasavisos.h"
@@ -238,9 +240,13 @@ TEST_F(CPruebaClub, ListaDeAvisosOrdenYDuplicados)
     EXPECT_EQ(lista.GetNum(), 2);
     lista.BorrarTipo(1007);
     EXPECT_EQ(lista.GetNum(), 1);
-    // Category counts of the sample templates: 1010 has category 4.
-    EXPECT_EQ(lista.Contar(4, 4), 1);
-    EXPECT_EQ(lista.Contar(1, 1), 0);
+    // Category counts by the sample templates: 1010 counts in its own category's ranges only.
+    const int categoria = C::m_pPlantillasAvisos->Buscar(1010)->m_nCategoria;
+    ASSERT_GE(categoria, 1);
+    EXPECT_EQ(lista.Contar(categoria, categoria), 1);
+    EXPECT_EQ(lista.Contar(0, 255), 1);
+    EXPECT_EQ(lista.Contar(0, categoria - 1), 0);
+    EXPECT_EQ(lista.Contar(categoria + 1, 255), 0);
 }
 
 TEST_F(CPruebaClub, ListaLeidaExigeTiposCrecientes)
@@ -561,15 +567,16 @@ TEST_F(PlantillasEnIdiomas, LasTraduccionesGuardanLosMarcadores)
 namespace {
 
 // The board's notices that the hub shows as it opens (a dismissal, never filed) or posts every
-// third week (a warning): a game whose templates lack one showed an empty message box before the
-// manager's game ended.
+// third week (a warning), and the career mode's warning after matchdays short of the objective: a
+// game whose templates lack one showed an empty message box before the manager's game ended, or
+// dropped the warning unseen.
 TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeLaDirectiva)
 {
     struct Caso {
         uint32_t tipo;
         bool despido;
     };
-    const Caso casos[] = {{1012, true}, {1014, true}, {1015, true}, {1521, false}, {1522, false}};
+    const Caso casos[] = {{1012, true}, {1013, false}, {1014, true}, {1015, true}, {1521, false}, {1522, false}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipo);
         const CPlantillaAviso* p = C::m_pPlantillasAvisos->Buscar(c.tipo);
@@ -584,8 +591,51 @@ TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeLaDirectiva)
         EXPECT_EQ(std::strstr(texto, "despedido") != nullptr, c.despido) << texto;
         // A warning is filed in the board's queue, whose tab lists categories 0 to 2 only: one of
         // category 3 was filed and never seen, and the manager was dismissed unwarned.
-        if (!c.despido)
+        if (!c.despido) {
             EXPECT_LE(p->m_nCategoria, 2) << "the board's tab would not list it";
+            // It comes before a dismissal: filed whatever notice level the options ask for.
+            EXPECT_EQ(p->m_nNivel, 0);
+        }
+    }
+}
+
+// Every notice the game files is one a screen lists: the hub's staff tabs and the staff messages
+// dialog show only the listed categories of a queue, and the sample templates of the stand works
+// done, the weeks in the red, the debt, the loans, the shop and the catering, the training week,
+// the season's start and the staff the club lacks were filed in categories 3 to 6 and never seen.
+// Each template is filed here by the club office's own rule (every sender absent, so the assistant
+// takes what has no sender, and the other way round) and must land where a tab lists it. The answers'
+// texts (category 9) are never filed; the hub's dismissals are shown as it opens, never filed.
+TEST_F(CPruebaClub, CadaAvisoQueSeArchivaLoListaUnaPantalla)
+{
+    DarOficina();
+    CHumanoEquipoClub& oficina = Oficina();
+    Opcion(OPCION_FINANZAS_AUTOMATICAS, false);
+    C::m_pOpciones->m_nNivelAvisos = 4;  // every notice level
+    const uint32_t sinArchivar[] = {1012, 1014, 1015};
+    for (const CPlantillaAviso& p : *C::m_pPlantillasAvisos) {
+        if (p.m_nCategoria == 9 || std::find(std::begin(sinArchivar), std::end(sinArchivar), p.m_nTipo) !=
+                                        std::end(sinArchivar))
+            continue;
+        SCOPED_TRACE(p.m_nTipo);
+        for (bool remitentes : {false, true}) {
+            oficina.VaciarColasAvisos();
+            for (int k = 0; k < CHumanoEquipoClub::kNumEmpleados; ++k)
+                if (remitentes != (oficina.GetEmpleado(k) != nullptr)) {
+                    auto* e = remitentes ? new CEmpleado() : nullptr;
+                    if (e)
+                        e->m_nTipo = static_cast<uint8_t>(k);
+                    oficina.SetEmpleado(k, e);
+                }
+            CNXAviso aviso;
+            aviso.IniciarValores(p.m_nTipo, 0, 0);
+            oficina.RecibirAviso(aviso);
+            ASSERT_EQ(oficina.m_Colas.ContarAvisos(), 1) << "not filed";
+            int listados = 0;
+            for (const CListaAvisos& cola : oficina.m_Colas.m_aColas)
+                listados += cola.Contar(kCategoriaListadaMinima, kCategoriaListadaMaxima);
+            EXPECT_EQ(listados, 1) << "category " << int(p.m_nCategoria) << ": no screen lists it";
+        }
     }
 }
 

@@ -385,6 +385,19 @@ const CFila kFilas[] = {
      "agira.",
      "L'afició està descontenta amb la teva feina. Si no milloren els resultats, la directiva prendrà mesures.",
      "Die Fans sind mit deiner Arbeit unzufrieden. Werden die Ergebnisse nicht besser, handelt der Vorstand."},
+    {"La directiva está preocupada: el equipo no va camino de cumplir el objetivo de la temporada. Si no "
+     "mejora, tu puesto corre peligro.",
+     nullptr,
+     "The board is worried: the team is not on course to meet the season's objective. If it does not "
+     "improve, your job is at risk.",
+     "La dirigenza è preoccupata: la squadra non è sulla strada per raggiungere l'obiettivo della stagione. "
+     "Se non migliora, il tuo posto è a rischio.",
+     "La direction est inquiète : l'équipe n'est pas en voie d'atteindre l'objectif de la saison. Si rien "
+     "ne change, ton poste est menacé.",
+     "La directiva està preocupada: l'equip no va camí de complir l'objectiu de la temporada. Si no "
+     "millora, el teu lloc corre perill.",
+     "Der Vorstand ist besorgt: Die Mannschaft ist nicht auf dem Weg, das Saisonziel zu erreichen. Wenn "
+     "sie sich nicht steigert, ist dein Posten in Gefahr."},
     {"La directiva está descontenta con tu trabajo. Tu puesto corre peligro.", nullptr,
      "The board is unhappy with your work. Your job is at risk.",
      "La dirigenza è scontenta del tuo lavoro. Il tuo posto è a rischio.",

@@ -18,6 +18,10 @@ namespace {
 // Queues: 0 coaches, 1 doctor, 2 psychologist, 3 board, 4 secretary, 5 youth
 // coach, 6 scout, 7 groundsman, 8 assistant. Kind 3 marks the economy's
 // reminders, which automatic finances and the coach-only mode silence.
+// Categories: the notice screens list 0 to 2 (club/listaavisos.h), so every
+// notice the game files is in one of them: 1 the club's own affairs, 2 the
+// market's. The hub's dismissals keep 3 (shown as it opens, never filed) and
+// the answers' texts 9.
 struct CMuestra {
     unsigned m_nTipo;
     unsigned char m_nCategoria, m_nPrioridad, m_nCola, m_nClase, m_nNivel;
@@ -26,12 +30,12 @@ struct CMuestra {
 };
 
 const CMuestra kMuestras[] = {
-    {1006, 4, 3, 7, 3, 1, "El césped del estadio está destrozado; lo estamos replantando.", nullptr},
-    {1007, 4, 2, 3, 0, 1, "Las obras de las gradas han terminado.", "Ya están listas las nuevas gradas."},
-    {1008, 4, 2, 3, 0, 1, "La ampliación del estadio está terminada.", nullptr},
-    {1009, 4, 2, 3, 0, 1, "Los nuevos servicios del estadio ya funcionan.", nullptr},
-    {1010, 4, 2, 3, 0, 1, "Las nuevas instalaciones del estadio están terminadas.", nullptr},
-    {1011, 3, 5, 3, 3, 0, "Llevamos {D1} semanas con la caja en números rojos.", nullptr},
+    {1006, 1, 3, 7, 3, 1, "El césped del estadio está destrozado; lo estamos replantando.", nullptr},
+    {1007, 1, 2, 3, 0, 1, "Las obras de las gradas han terminado.", "Ya están listas las nuevas gradas."},
+    {1008, 1, 2, 3, 0, 1, "La ampliación del estadio está terminada.", nullptr},
+    {1009, 1, 2, 3, 0, 1, "Los nuevos servicios del estadio ya funcionan.", nullptr},
+    {1010, 1, 2, 3, 0, 1, "Las nuevas instalaciones del estadio están terminadas.", nullptr},
+    {1011, 1, 5, 3, 3, 0, "Llevamos {D1} semanas con la caja en números rojos.", nullptr},
     // The board's dismissals (shown by the hub as it opens, never filed): money, results, squad.
     {1012, 3, 6, 3, 0, 0, "La directiva ha perdido la confianza en ti y ha decidido destituirte. Estás despedido.",
      nullptr},
@@ -49,16 +53,16 @@ const CMuestra kMuestras[] = {
     {1041, 2, 2, 4, 0, 2, "El secretario técnico no ha encontrado ningún jugador con esos criterios.", nullptr},
     {1042, 2, 2, 6, 0, 2, "El ojeador no ha encontrado jóvenes con esas características.", nullptr},
     {1044, 2, 4, 4, 0, 1, "{LE} ha hecho una oferta por {NJ}.", nullptr},
-    {1052, 3, 1, 3, 3, 2, "Convendría contratar un psicólogo para la plantilla.", nullptr},
-    {1054, 3, 1, 3, 3, 2, "Necesitamos un encargado del campo.", nullptr},
+    {1052, 1, 1, 3, 3, 2, "Convendría contratar un psicólogo para la plantilla.", nullptr},
+    {1054, 1, 1, 3, 3, 2, "Necesitamos un encargado del campo.", nullptr},
     {1056, 1, 2, 1, 3, 2, "{NJ} lleva muchas semanas lesionado y no tiene seguro.", nullptr},
-    {1060, 3, 4, 3, 3, 1, "La caja ha bajado mucho en las últimas cinco semanas.", nullptr},
-    {1067, 3, 1, 3, 3, 2, "Un observador nos ayudaría a conocer a los rivales.", nullptr},
-    {1086, 4, 2, 7, 3, 2, "El césped está en mal estado y no hay quien lo cuide.", nullptr},
-    {1087, 3, 1, 3, 0, 2, "Bienvenido al club. Contrata a tus empleados cuanto antes.", nullptr},
-    {1088, 3, 1, 3, 0, 2, "Revisa el estado de las cuentas del club.", nullptr},
-    {1089, 3, 1, 3, 0, 2, "Prepara la plantilla para la temporada.", nullptr},
-    {1090, 3, 1, 3, 0, 2, "Los aficionados esperan mucho de esta temporada.", nullptr},
+    {1060, 1, 4, 3, 3, 1, "La caja ha bajado mucho en las últimas cinco semanas.", nullptr},
+    {1067, 1, 1, 3, 3, 2, "Un observador nos ayudaría a conocer a los rivales.", nullptr},
+    {1086, 1, 2, 7, 3, 2, "El césped está en mal estado y no hay quien lo cuide.", nullptr},
+    {1087, 1, 1, 3, 0, 2, "Bienvenido al club. Contrata a tus empleados cuanto antes.", nullptr},
+    {1088, 1, 1, 3, 3, 2, "Revisa el estado de las cuentas del club.", nullptr},
+    {1089, 1, 1, 3, 0, 2, "Prepara la plantilla para la temporada.", nullptr},
+    {1090, 1, 1, 3, 0, 2, "Los aficionados esperan mucho de esta temporada.", nullptr},
     {1091, 1, 2, 0, 0, 2, "Hay varios jugadores lesionados.", nullptr},
     {1092, 1, 2, 0, 0, 2, "Hay varios jugadores que no podrán jugar.", nullptr},
     {1093, 1, 2, 0, 0, 2, "Varios jugadores están convocados con su selección.", nullptr},
@@ -67,37 +71,41 @@ const CMuestra kMuestras[] = {
     {1096, 1, 2, 0, 0, 2, "{NJ} está convocado con su selección.", nullptr},
     {1103, 2, 1, 4, 0, 2, "Seguimos observando a {NJ}.", nullptr},
     {1104, 2, 1, 4, 0, 2, "Seguimos negociando por {NJ}.", nullptr},
-    {1114, 3, 4, 3, 3, 1, "La caja del club está en números rojos.", nullptr},
+    {1114, 1, 4, 3, 3, 1, "La caja del club está en números rojos.", nullptr},
     {1127, 2, 3, 4, 0, 1, "La negociación por {NJ} ha terminado.", nullptr},
     {1149, 1, 2, 0, 0, 2, "{NJ} está sancionado {D1} partido{S2}.", nullptr},
     {1150, 1, 2, 0, 0, 2, "{NJ} tiene un problema personal.", nullptr},
-    {1154, 4, 1, 3, 0, 2, "Puedes gestionar tú mismo las vallas publicitarias.", nullptr},
+    {1154, 1, 1, 3, 0, 2, "Puedes gestionar tú mismo las vallas publicitarias.", nullptr},
     {1155, 2, 3, 4, 0, 1, "{LE} ha mejorado su oferta por {NJ}.", nullptr},
-    {1156, 5, 2, 3, 3, 2, "Se han agotado los {S2} de la tienda.", nullptr},
-    {1157, 5, 1, 3, 3, 2, "La tienda del club no tiene género: haz un pedido.", nullptr},
-    {1159, 3, 2, 3, 3, 2, "Una prima por ganar animaría a los jugadores.", nullptr},
-    {1162, 3, 1, 3, 0, 2, "Empieza una nueva temporada: revisa tus empleados.", nullptr},
+    {1156, 1, 2, 3, 3, 2, "Se han agotado los {S2} de la tienda.", nullptr},
+    {1157, 1, 1, 3, 3, 2, "La tienda del club no tiene género: haz un pedido.", nullptr},
+    {1159, 1, 2, 3, 3, 2, "Una prima por ganar animaría a los jugadores.", nullptr},
+    {1162, 1, 1, 3, 0, 2, "Empieza una nueva temporada: revisa tus empleados.", nullptr},
     {1165, 1, 2, 0, 0, 2, "Hay jugadores con problemas esta semana.", nullptr},
-    {1167, 5, 2, 3, 3, 2, "Quedan {S3} unidades de {S2} en la tienda.", nullptr},
+    {1167, 1, 2, 3, 3, 2, "Quedan {S3} unidades de {S2} en la tienda.", nullptr},
     {1180, 1, 2, 0, 0, 2, "Revisa la alineación antes del partido.", nullptr},
-    {1200, 5, 2, 3, 3, 2, "{S2} caducan la semana que viene.", nullptr},
-    {1201, 5, 2, 3, 3, 2, "{S2} se han agotado en los bares del estadio.", nullptr},
-    {1202, 5, 2, 3, 3, 2, "Han caducado {S2} por valor de {S3}.", nullptr},
-    {1513, 6, 2, 0, 0, 2, "{NJ} está sobrecargado de entrenamientos.", nullptr},
-    {1514, 6, 3, 0, 0, 1, "La plantilla no entrena nada esta semana.", nullptr},
-    {1515, 6, 2, 0, 0, 2, "Hay muchos jugadores sin entrenamiento asignado.", nullptr},
-    {1516, 6, 2, 0, 0, 2, "Varios jugadores están sobrecargados de entrenamientos.", nullptr},
-    {1517, 6, 4, 1, 0, 1, "{NJ} se ha lesionado por exceso de entrenamiento.", nullptr},
+    {1200, 1, 2, 3, 3, 2, "{S2} caducan la semana que viene.", nullptr},
+    {1201, 1, 2, 3, 3, 2, "{S2} se han agotado en los bares del estadio.", nullptr},
+    {1202, 1, 2, 3, 3, 2, "Han caducado {S2} por valor de {S3}.", nullptr},
+    {1513, 1, 2, 0, 0, 2, "{NJ} está sobrecargado de entrenamientos.", nullptr},
+    {1514, 1, 3, 0, 0, 1, "La plantilla no entrena nada esta semana.", nullptr},
+    {1515, 1, 2, 0, 0, 2, "Hay muchos jugadores sin entrenamiento asignado.", nullptr},
+    {1516, 1, 2, 0, 0, 2, "Varios jugadores están sobrecargados de entrenamientos.", nullptr},
+    {1517, 1, 4, 1, 0, 1, "{NJ} se ha lesionado por exceso de entrenamiento.", nullptr},
+    // The board's warning in career mode after two and after four league matchdays in a row short of
+    // the season's objective (six dismiss the manager): level 0, like the confidences' warnings.
+    {1013, 1, 5, 3, 0, 0, "La directiva está preocupada: el equipo no va camino de cumplir el objetivo de la "
+                          "temporada. Si no mejora, tu puesto corre peligro.", nullptr},
     // The board's warnings while a confidence is low: in a category that the board's tab lists, and
     // of level 0, filed whatever notice level the options ask for (they come before a dismissal).
     {1521, 1, 5, 3, 0, 0, "La afición está descontenta con tu trabajo. Si no mejoran los resultados, la directiva "
                           "tomará medidas.", nullptr},
     {1522, 1, 5, 3, 0, 0, "La directiva está descontenta con tu trabajo. Tu puesto corre peligro.", nullptr},
-    {1527, 3, 3, 3, 0, 1, "Varias marcas quieren patrocinar la camiseta {DE}.", nullptr},
+    {1527, 1, 3, 3, 3, 1, "Varias marcas quieren patrocinar la camiseta {DE}.", nullptr},
     {3002, 1, 4, 1, 0, 1, "{NJ} estará {D1} {S2} de baja por {S3}.", nullptr},
     {3004, 1, 4, 1, 0, 1, "{NJ} sufre una lesión grave: {S3}.", nullptr},
-    {5000, 3, 4, 3, 3, 1, "Puedes pedir un crédito para salir de los números rojos.", nullptr},
-    {5001, 3, 6, 3, 0, 0, "La directiva está muy preocupada por la deuda del club.", nullptr},
+    {5000, 1, 4, 3, 3, 1, "Puedes pedir un crédito para salir de los números rojos.", nullptr},
+    {5001, 1, 6, 3, 0, 0, "La directiva está muy preocupada por la deuda del club.", nullptr},
     {6005, 2, 2, 4, 0, 2, "Hay novedades sobre {NJ} {DE}.", nullptr},
     {9009, 2, 3, 4, 0, 1, "{LE} ha retirado su oferta por {NJ}.", nullptr},
     // The road of a transfer, filed with the secretary: the holding club's answer to the fee, an offer that
@@ -163,10 +171,10 @@ const CMuestra kMuestras[] = {
     {1111, 2, 1, 4, 0, 2, "{NJ} está en la lista de transferibles.", nullptr},
     {1112, 2, 1, 4, 0, 2, "{NJ} ya no está en la lista de transferibles.", nullptr},
     {1113, 2, 1, 4, 0, 2, "{NJ} se ha recuperado de su lesión.", nullptr},
-    {1161, 3, 1, 3, 0, 2, "Empieza una nueva temporada en la liga.", nullptr},
+    {1161, 1, 1, 3, 0, 2, "Empieza una nueva temporada en la liga.", nullptr},
     {1490, 2, 3, 4, 0, 1, "{NJ} se marcha cedido a {LE}.", nullptr},
     {2001, 1, 2, 0, 0, 2, "{NJ} está en baja forma y no tiene plan de entrenamiento.", nullptr},
-    {9003, 4, 2, 3, 0, 1, "Tras el ascenso, el estadio se queda pequeño para la nueva categoría.", nullptr},
+    {9003, 1, 2, 3, 3, 1, "Tras el ascenso, el estadio se queda pequeño para la nueva categoría.", nullptr},
 };
 
 // The answers a new manager meets: the notice type and its answer codes.

@@ -120,7 +120,7 @@ void CVentanaMensajesEmpleado::Rellenar()
     m_aMensajes.RemoveAll();
     CHumanoEquipoClub* oficina = m_pClub ? OficinaClub(*m_pClub) : nullptr;
     if (oficina && m_nRemitente >= 0 && m_nRemitente < CColasAvisos::kNumColas)
-        oficina->m_Colas[m_nRemitente].Filtrar(0, 2, m_aMensajes);
+        oficina->m_Colas[m_nRemitente].Filtrar(kCategoriaListadaMinima, kCategoriaListadaMaxima, m_aMensajes);
 }
 
 const CNXAviso* CVentanaMensajesEmpleado::GetMensaje(int i) const

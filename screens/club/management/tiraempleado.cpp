@@ -198,7 +198,7 @@ void CTiraEmpleado::RellenarAvisos()
     m_aAvisos.RemoveAll();
     CEquipo* club = ClubManagerTira();
     if (CHumanoEquipoClub* oficina = club ? OficinaClub(*club) : nullptr)
-        oficina->m_Colas[m_nTipo].Filtrar(0, 2, m_aAvisos);
+        oficina->m_Colas[m_nTipo].Filtrar(kCategoriaListadaMinima, kCategoriaListadaMaxima, m_aAvisos);
 }
 
 void CTiraEmpleado::Contar()
