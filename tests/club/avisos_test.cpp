@@ -10,6 +10,7 @@
 #include "core/claves.h"
 #include "core/empleados.h"
 #include "core/formato.h"
+#include "core/jugador.h"
 #include "core/negociacion.h"
 #include "core/plantillasavisos.h"
 
@@ -596,6 +597,49 @@ TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeLaDirectiva)
             // It comes before a dismissal: filed whatever notice level the options ask for.
             EXPECT_EQ(p->m_nNivel, 0);
         }
+    }
+}
+
+// An injury is told by the doctor (or by the assistant, with no doctor) through the game's own
+// step, serious or not: the notice of an injury that is not serious had no template and was
+// dropped unfiled, so most injuries were never told. The stadium's fines before a home match are
+// told with their amount and competition: they had no template either, and the money went unsaid.
+TEST_F(CPruebaClub, LasLesionesYLasMultasSeDicen)
+{
+    DarOficina();
+    CHumanoEquipoClub& oficina = Oficina();
+    CJugador* j = AnadirJugador(7001, 1000000.0f);
+    j->AsignarNombres("Ruiz", "Ruiz");
+    int leves = 0;
+    for (int i = 0; i < 40; ++i) {
+        oficina.VaciarColasAvisos();
+        j->Lesionar();
+        SCOPED_TRACE(j->m_Lesion.GetNombre());
+        leves += !j->m_Lesion.EsGrave();
+        int listados = 0;
+        for (const CListaAvisos& cola : oficina.m_Colas.m_aColas)
+            listados += cola.Contar(kCategoriaListadaMinima, kCategoriaListadaMaxima);
+        ASSERT_EQ(listados, 1) << (j->m_Lesion.EsGrave() ? "serious" : "not serious");
+        const CListaAvisos& cola = oficina.m_Colas[CColasAvisos::kColaAsistente];
+        ASSERT_EQ(cola.GetNum(), 1);
+        char texto[512];
+        C::m_pPlantillasAvisos->GetTexto(texto, sizeof texto, cola[0]);
+        EXPECT_NE(std::strstr(texto, "Ruiz"), nullptr) << texto;
+        EXPECT_NE(std::strstr(texto, j->m_Lesion.GetNombre()), nullptr) << texto;
+    }
+    EXPECT_GT(leves, 0);  // the draws gave injuries that are not serious
+    for (uint32_t tipo = 1068; tipo <= 1072; ++tipo) {
+        SCOPED_TRACE(tipo);
+        const CPlantillaAviso* p = C::m_pPlantillasAvisos->Buscar(tipo);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->m_nCola, 3);
+        EXPECT_LE(p->m_nCategoria, kCategoriaListadaMaxima);
+        CNXAviso multa;
+        multa.IniciarCompleto(tipo, 0, 0, 0, "10 millones", "Copa de la UEFA");
+        char texto[512];
+        C::m_pPlantillasAvisos->GetTexto(texto, sizeof texto, multa);
+        EXPECT_NE(std::strstr(texto, "10 millones"), nullptr) << texto;
+        EXPECT_NE(std::strstr(texto, "Copa de la UEFA"), nullptr) << texto;
     }
 }
 

@@ -385,6 +385,12 @@ const CFila kFilas[] = {
      "agira.",
      "L'afició està descontenta amb la teva feina. Si no milloren els resultats, la directiva prendrà mesures.",
      "Die Fans sind mit deiner Arbeit unzufrieden. Werden die Ergebnisse nicht besser, handelt der Vorstand."},
+    {"El estadio no cumple los requisitos de {S3}: nos han multado con {S2}.", nullptr,
+     "The stadium does not meet the requirements of {S3}: we have been fined {S2}.",
+     "Lo stadio non rispetta i requisiti di {S3}: ci hanno multato di {S2}.",
+     "Le stade ne respecte pas les exigences de {S3} : nous avons reçu une amende de {S2}.",
+     "L'estadi no compleix els requisits de {S3}: ens han multat amb {S2}.",
+     "Das Stadion erfüllt die Auflagen von {S3} nicht: Wir müssen {S2} Strafe zahlen."},
     {"La directiva está preocupada: el equipo no va camino de cumplir el objetivo de la temporada. Si no "
      "mejora, tu puesto corre peligro.",
      nullptr,

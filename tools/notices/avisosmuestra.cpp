@@ -104,6 +104,15 @@ const CMuestra kMuestras[] = {
     {1527, 1, 3, 3, 3, 1, "Varias marcas quieren patrocinar la camiseta {DE}.", nullptr},
     {3002, 1, 4, 1, 0, 1, "{NJ} estará {D1} {S2} de baja por {S3}.", nullptr},
     {3004, 1, 4, 1, 0, 1, "{NJ} sufre una lesión grave: {S3}.", nullptr},
+    // The doctor's notice of an injury that is not serious (the serious one is 3004).
+    {3005, 1, 3, 1, 0, 1, "{NJ} estará {D1} {S2} de baja por {S3}.", nullptr},
+    // The fines of a home match whose stadium falls short of one of the competition's five
+    // requirements: the amount and the competition.
+    {1068, 1, 4, 3, 0, 0, "El estadio no cumple los requisitos de {S3}: nos han multado con {S2}.", nullptr},
+    {1069, 1, 4, 3, 0, 0, "El estadio no cumple los requisitos de {S3}: nos han multado con {S2}.", nullptr},
+    {1070, 1, 4, 3, 0, 0, "El estadio no cumple los requisitos de {S3}: nos han multado con {S2}.", nullptr},
+    {1071, 1, 4, 3, 0, 0, "El estadio no cumple los requisitos de {S3}: nos han multado con {S2}.", nullptr},
+    {1072, 1, 4, 3, 0, 0, "El estadio no cumple los requisitos de {S3}: nos han multado con {S2}.", nullptr},
     {5000, 1, 4, 3, 3, 1, "Puedes pedir un crédito para salir de los números rojos.", nullptr},
     {5001, 1, 6, 3, 0, 0, "La directiva está muy preocupada por la deuda del club.", nullptr},
     {6005, 2, 2, 4, 0, 2, "Hay novedades sobre {NJ} {DE}.", nullptr},
