@@ -182,6 +182,12 @@ const CMuestra kMuestras[] = {
     {1113, 2, 1, 4, 0, 2, "{NJ} se ha recuperado de su lesión.", nullptr},
     {1161, 1, 1, 3, 0, 2, "Empieza una nueva temporada en la liga.", nullptr},
     {1490, 2, 3, 4, 0, 1, "{NJ} se marcha cedido a {LE}.", nullptr},
+    // A player who joins on loan, a squad grown past 24 by a signing, and another club's job offer
+    // to the manager (career mode).
+    {1037, 2, 3, 4, 0, 1, "{NJ} llega cedido a nuestro club.", nullptr},
+    {1053, 1, 2, 3, 0, 2, "Con {NJ} tenemos más de 24 jugadores en la plantilla: convendría dar salida a alguno.",
+     nullptr},
+    {1524, 1, 3, 8, 0, 1, "{LE} te ha hecho una oferta de trabajo.", nullptr},
     {2001, 1, 2, 0, 0, 2, "{NJ} está en baja forma y no tiene plan de entrenamiento.", nullptr},
     {9003, 1, 2, 3, 3, 1, "Tras el ascenso, el estadio se queda pequeño para la nueva categoría.", nullptr},
 };
