@@ -657,6 +657,36 @@ TEST_F(Hub, UnaConfianzaQueCaeBajoDiezSeAvisaEsaSemana)
     }
 }
 
+// In coach mode the board dismisses by the coach's judgement alone: a low confidence is never warned
+// about as if it would act on it, in a week it falls under the line or in a third week.
+TEST_F(Hub, EnModoEntrenadorLasConfianzasNoSeAvisan)
+{
+    CManager& m = (*CContextoJuego::m_pListaManagers)[0];
+    CEntrenador entrenador;
+    Club().m_pEntrenador = &entrenador;
+    struct Caso {
+        bool entrenador;
+        uint32_t semana;
+        std::vector<uint32_t> avisos;
+    };
+    const Caso casos[] = {{true, 20, {}}, {true, 21, {}}, {false, 20, {1521, 1522}}};
+    for (const Caso& c : casos) {
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, c.entrenador ? 1 : 0);
+        m.m_nConfianzaPublico = 5;
+        m.m_nConfianzaDirectiva = 5;
+        CContextoJuego::m_nSemana = c.semana;
+        m_pOficina->m_nConfianzasAvisadas = 0;
+        m_pOficina->m_aRecibidos.clear();
+        Abrir();
+        m_pHub->ComprobacionesEntrada();
+        EXPECT_EQ(m_pOficina->m_aRecibidos, c.avisos) << "week " << c.semana << (c.entrenador ? ", coach mode" : "");
+        EXPECT_EQ(CContextoJuego::m_pListaManagers->GetNum(), 1);
+        m_pHub.reset();
+    }
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 0);
+    Club().m_pEntrenador = nullptr;
+}
+
 // The board's warning on the game's own road: the club's post-match step brings the fans'
 // confidence down match by match, the club office files the hub's warning with the sample
 // templates, and the board's tab counts and lists it on the visit that filed it, whatever notice

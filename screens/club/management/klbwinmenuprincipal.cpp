@@ -657,8 +657,10 @@ void KLBWinMenuPrincipal::ComprobacionesEntrada()
             CContextoJuego::m_pListaEntrenadores->ContratarAleatorio(equipo);
         return;
     }
+    // In coach mode the board dismisses by the coach's own judgement, never by these confidences:
+    // a warning that it will act on them would not be true.
     const CManager* manager = equipo->GetManager();
-    if (!manager)
+    if (!manager || OpcionActiva(OPCION_MODO_ENTRENADOR))
         return;
     // A confidence under 10 is warned about every third week, and also in the week it falls
     // under the line: one or two bad results take it from there to a dismissal, which would
