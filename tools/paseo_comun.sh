@@ -612,8 +612,8 @@ paseo_elegir_club() {
 
 # paseo_dias N NAME: N continues of the hub, each on to the game's next event (the user's matches played by the
 # quick simulation, the game's default), the announcement of a marked match and the draw screens going on
-# by the same button. The hub's "The line-up is not valid." box (a banned or injured player in the eleven)
-# is answered: OK, REALIGN on the line-up, back to the hub. A screenshot NAME_DDD every KLB_PASEO_CADA
+# by the same button. The hub's "The line-up is not valid." question (a banned or injured player in the
+# eleven) is answered YES: the automatic line-up, and the day goes on. A screenshot NAME_DDD every KLB_PASEO_CADA
 # continues (default 10) and of the last day; KLB_PASEO_PAUSA (seconds, default 2) is the wait after each
 # continue. It ends on the hub, or on the job offers after a dismissal (paseo_ofertas=1).
 paseo_dias() {
@@ -655,12 +655,20 @@ paseo_vuelta_al_hub() {
   en_el_hub
 }
 
-# paseo_aviso_alineacion NAME: when the hub's "The line-up is not valid." box is up, a screenshot NAME of
-# it, then OK, REALIGN on the line-up and back to the hub. The box is told by its button's ground, left
-# of the caption: the caption's own ink differs with the language (OK, ACEPTAR).
+# paseo_aviso_alineacion NAME: when the hub's "The line-up is not valid." question is up, a screenshot
+# NAME of it, then YES: the automatic line-up puts players who can play in the places of those who
+# cannot, and the day goes on to the match. The box is told by its buttons' ground, left of their
+# captions (the captions' own ink differs with the language: YES, SÍ, NO): NO stands where a one-button
+# box has its OK, YES beside it. A one-button box there (a game from before the question) is answered
+# as it asked: OK opens the line-up, REALIGN, back to the hub.
 paseo_aviso_alineacion() {
   if [ "$(ventana_delante)" = mensaje ] && [ "$(pixel 540 396)" = 2D4978 ]; then
     captura "$1"
+    if [ "$(pixel 424 396)" = 2D4978 ]; then
+      clic 462 401                  # YES: the automatic line-up, and on to the match
+      esperar 2
+      return
+    fi
     clic 578 401                    # OK: the line-up screen
     esperar 3
     clic 529 193                    # REALIGN

@@ -36,7 +36,7 @@ abrir_directiva() {
 for paso in $(seq 1 "${KLB_DIAS:-320}"); do
   clic 748 549                      # continue (the information screens' CONTINUE stands at the same place)
   sleep "$pausa"
-  # The "The line-up is not valid." box: OK opens the line-up, REALIGN, back to the hub.
+  # The "The line-up is not valid." question: YES, the automatic line-up, and on to the match.
   if [ "$(ventana_delante)" = mensaje ] && [ "$(pixel 540 396)" = 2D4978 ]; then
     paseo_aviso_alineacion "$(printf '%03d_aviso' "$paso")"
     continue

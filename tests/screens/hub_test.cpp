@@ -17,11 +17,15 @@
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/lectorbinario.h"
 #include "screens/club/management/klbwinempleadomensajes.h"
 #include "screens/club/management/klbwinmenuprincipal.h"
 #include "texts/tx_klbwinmenuprincipal.h"
 #include "texts/tx_klbwinmenuprincipal2.h"
+#include "texts/tx_KLBWinMainOption.h"
 #include "texts/tx_jugador.h"
 #include "platform/win/cadenas.h"
 #include "tools/notices/avisosmuestra.h"
@@ -225,6 +229,66 @@ TEST_F(Hub, SeguirSoloPideLoQueLaAlineacionAutomaticaArregla)
     }
 }
 
+// The invalid line-up's message is a question: YES has the automatic line-up put fit players in the
+// places of those who cannot play and goes on to the match at once; NO, or no answer (messages off),
+// opens the line-up with the manager's eleven as it was.
+TEST_F(Hub, TitularNoValidoPreguntaPorLaAlineacionAutomatica)
+{
+    struct Caso {
+        const char* que;
+        bool mensajes;
+        int respuesta;  // the button pressed: 2 yes, 3 no
+        int resultado;
+        bool automatica;  // the eleven was made again
+    };
+    const Caso casos[] = {
+        {"yes", true, GFX_MB_SI, 915, true},
+        {"no", true, GFX_MB_NO, 923, false},
+        {"messages off", false, 0, 923, false},
+    };
+    // The message window opens over the main window.
+    auto principal = std::make_unique<CGFXMainWindow>();
+    principal->Initialize();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        PartidoActual(true, 5);
+        m_pLiga->m_nLimite = 0xFFFF;
+        for (int h = 1; h <= 18; ++h) {
+            EnHueco(h)->m_nEstado = 0;
+            EnHueco(h)->PonerLesion(false);
+        }
+        CJugador* sancionado = EnHueco(8);
+        sancionado->m_nEstado = 2;
+        CJugador* lesionado = EnHueco(3);
+        lesionado->PonerLesion(true);
+        Abrir();
+        CContextoJuego::m_bSinMensajes = c.mensajes ? 0 : 1;
+        CGFXGuion guion;
+        guion.Click(GFXBuscarControl(m_pHub.get(), 915));
+        if (c.mensajes)
+            guion.Terminar(c.respuesta);
+        const int resultado = guion.EjecutarModal(*m_pHub);
+        CContextoJuego::m_bSinMensajes = 1;
+        EXPECT_EQ(resultado, c.resultado);
+        const std::string& m = m_pHub->UltimoMensaje();
+        EXPECT_NE(m.find(sancionado->GetNombre()), std::string::npos) << m;
+        EXPECT_NE(m.find(lesionado->GetNombre()), std::string::npos) << m;
+        if (c.automatica) {
+            EXPECT_FALSE(Equipo(kClub).HayAlineadoNoDisponible()) << "the eleven still holds a man who cannot play";
+            EXPECT_GT(sancionado->m_nHueco, 11);
+            EXPECT_GT(lesionado->m_nHueco, 11);
+            int once = 0;
+            for (int h = 1; h <= 11; ++h)
+                once += EnHueco(h) != nullptr;
+            EXPECT_EQ(once, 11) << "eleven take the pitch";
+        } else {
+            EXPECT_EQ(sancionado->m_nHueco, 8) << "the manager's line-up stays as it was";
+            EXPECT_EQ(lesionado->m_nHueco, 3);
+        }
+        m_pHub.reset();
+    }
+}
+
 // The invalid line-up's message names every starter who cannot play, in squad order, each with
 // why (his injury's name, else his state in lower case), and no one else: neither a fit or
 // booked starter nor an unavailable reserve; it ends by saying what to do in the line-up.
@@ -240,10 +304,17 @@ TEST_F(Hub, TitularNoValidoNombraALosQueNoPuedenJugar)
     EnHueco(14)->m_nEstado = 3;  // an unavailable reserve is no fault of the line-up
     const std::string mensaje = KLBWinMenuPrincipal::TextoTitularNoValido(Equipo(kClub));
     EXPECT_EQ(mensaje.rfind(std::string(tx_klbwinmenuprincipal::TX_TITULARNOVALIDO) + "\n\n", 0), 0u) << mensaje;
-    const std::string cierre = std::string("\n\n") + tx_klbwinmenuprincipal::TX_TITULARESCAMBIAR;
+    // It ends by asking about the automatic line-up and naming the option that makes it before
+    // every match, by the option's own caption.
+    char opcion[400];
+    std::snprintf(opcion, sizeof opcion, tx_klbwinmenuprincipal::TX_ALINEACIONESAUTOMATICAS,
+                  tx_KLBWinMainOption::TX_CAJA_ALINEACIONES);
+    const std::string cierre =
+        std::string("\n\n") + tx_klbwinmenuprincipal::TX_TITULARESCAMBIAR + "\n\n" + opcion;
     ASSERT_GE(mensaje.size(), cierre.size());
     EXPECT_EQ(mensaje.substr(mensaje.size() - cierre.size()), cierre) << "the message says what to do";
     ASSERT_STRNE(tx_klbwinmenuprincipal::TX_TITULARESCAMBIAR, "");
+    EXPECT_NE(std::string(opcion).find(tx_KLBWinMainOption::TX_CAJA_ALINEACIONES), std::string::npos) << opcion;
 
     std::string rojo = tx_jugador::texto_Incidencias[2];
     CharLowerA(rojo.data());

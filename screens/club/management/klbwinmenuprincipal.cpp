@@ -29,6 +29,7 @@
 #include "core/partido.h"
 #include "core/plantillasavisos.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -195,6 +196,13 @@ void KLBWinMenuPrincipal::Mensaje(const char* texto)
 {
     m_sUltimoMensaje = texto ? texto : "";
     MensajePersonaje(TEXTO_NOMBREPRODUCTO, m_sUltimoMensaje.c_str(), 1, 0, 0);
+}
+
+int KLBWinMenuPrincipal::Pregunta(const char* texto)
+{
+    m_sUltimoMensaje = texto ? texto : "";
+    return MensajePersonaje(TEXTO_NOMBREPRODUCTO, m_sUltimoMensaje.c_str(),
+                            GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO), 0, 0);
 }
 
 int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
@@ -525,26 +533,46 @@ std::string KLBWinMenuPrincipal::TextoTitularNoValido(const CEquipo& equipo)
         return texto;
     char linea[600];
     std::snprintf(linea, sizeof linea, tx_klbwinmenuprincipal::TX_TITULARESNODISPONIBLES, nombres.c_str());
-    // The line-up opens once the message is accepted: the message says what to do there.
-    return texto + "\n\n" + linea + "\n\n" + tx_klbwinmenuprincipal::TX_TITULARESCAMBIAR;
+    // The message asks whether the automatic line-up should mend it (YES) or the line-up should open
+    // for the manager to do so (NO), and names the option that has the line-up made before every match.
+    char opcion[400];
+    std::snprintf(opcion, sizeof opcion, tx_klbwinmenuprincipal::TX_ALINEACIONESAUTOMATICAS,
+                  tx_KLBWinMainOption::TX_CAJA_ALINEACIONES);
+    return texto + "\n\n" + linea + "\n\n" + tx_klbwinmenuprincipal::TX_TITULARESCAMBIAR + "\n\n" + opcion;
+}
+
+KLBWinMenuPrincipal::EFaltaAlineacion KLBWinMenuPrincipal::FaltaAlineacion(const CEquipo& equipo)
+{
+    CCompeticion* c = CContextoJuego::m_pCompeticionActual;
+    const int limite = c ? c->GetLimiteExtranjerosAlineacion() : 0xFFFF;
+    if (limite != 0xFFFF && equipo.GetNumExtranjerosAlineados() > limite)
+        return kDemasiadosExtranjeros;
+    if (equipo.HayAlineadoNoDisponible() && equipo.HayReservaDisponible())
+        return kTitularNoDisponible;
+    return kAlineacionValida;
 }
 
 void KLBWinMenuPrincipal::OnSeguir(CRORIridow*)
 {
     CEquipo* equipo = GetEquipo();
     if (CContextoJuego::m_pPartidoActual && equipo) {
-        CCompeticion* c = CContextoJuego::m_pCompeticionActual;
-        const int limite = c ? c->GetLimiteExtranjerosAlineacion() : 0xFFFF;
-        if (limite != 0xFFFF && equipo->GetNumExtranjerosAlineados() > limite) {
-            Mensaje(c->GetTextoLimiteAlineacion());
-            return;
+        EFaltaAlineacion falta = FaltaAlineacion(*equipo);
+        if (falta == kTitularNoDisponible) {
+            // The message names the starters who cannot play and asks: YES has the automatic line-up
+            // put fit players in their places and goes on to the match; NO (or no answer) opens the
+            // line-up, with them marked, which comes back here.
+            if (Pregunta(TextoTitularNoValido(*equipo).c_str()) == GFX_MB_SI) {
+                equipo->AlineacionAutomatica();
+                falta = FaltaAlineacion(*equipo);
+            }
+            if (falta == kTitularNoDisponible) {
+                BorrarAvisos1090();
+                EndModal(KLBWinAlineacion::kIdPantalla);
+                return;
+            }
         }
-        if (equipo->HayAlineadoNoDisponible() && equipo->HayReservaDisponible()) {
-            // The message names the starters who cannot play; the line-up opens next, with
-            // them marked, and comes back here.
-            Mensaje(TextoTitularNoValido(*equipo).c_str());
-            BorrarAvisos1090();
-            EndModal(KLBWinAlineacion::kIdPantalla);
+        if (falta == kDemasiadosExtranjeros) {
+            Mensaje(CContextoJuego::m_pCompeticionActual->GetTextoLimiteAlineacion());
             return;
         }
     }

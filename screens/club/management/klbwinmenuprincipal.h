@@ -80,6 +80,10 @@ public:
     // The invalid line-up's message: the fault, the starters who cannot play by name, each with
     // why, and what to do about it.
     static std::string TextoTitularNoValido(const CEquipo& equipo);
+    // What keeps the line-up from the current match, as the continue checks it: more foreigners
+    // in the eleven than the competition allows, or a starter who cannot play while a reserve can.
+    enum EFaltaAlineacion { kAlineacionValida, kDemasiadosExtranjeros, kTitularNoDisponible };
+    static EFaltaAlineacion FaltaAlineacion(const CEquipo& equipo);
     static std::string MotivoNoJuega(const CJugador& jugador);
 
     // The board's decision on entry: 0 none, else the notice type shown
@@ -115,6 +119,8 @@ public:
 
 private:
     void Mensaje(const char* texto);
+    // A question with YES and NO: the button's id (GFX_MB_SI, GFX_MB_NO), 0 while messages are off.
+    int Pregunta(const char* texto);
     void TextoTitular(CBotonTitular& boton, const CEventoNoticia* evento);
     void PonerTitulo(const char* texto);
     // The title and body of the news `i` in the pane.
