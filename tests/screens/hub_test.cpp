@@ -3,6 +3,7 @@
 // checks with the confidence notices of every third week.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/disenopantalla.h"
 #include "app/fabricapantallas.h"
@@ -156,7 +157,8 @@ TEST_F(Hub, SeguirCompruebaExtranjerosYDisponibles)
         Abrir();
         EXPECT_EQ(Orden(915), c.resultado) << c.limite << "/" << c.extranjeros;
         if (c.resultado != 915 && !c.titularSancionado) {
-            EXPECT_EQ(m_pHub->UltimoMensaje(), "Demasiados extranjeros.");
+            const std::string& m = m_pHub->UltimoMensaje();
+            EXPECT_EQ(m.rfind("Demasiados extranjeros.", 0), 0u) << m;
         }
         if (c.resultado != 915 && c.titularSancionado) {
             // The message says who cannot play: the suspended starter, not the fit ones.
@@ -229,22 +231,31 @@ TEST_F(Hub, SeguirSoloPideLoQueLaAlineacionAutomaticaArregla)
     }
 }
 
-// The invalid line-up's message is a question: YES has the automatic line-up put fit players in the
-// places of those who cannot play and goes on to the match at once; NO, or no answer (messages off),
-// opens the line-up with the manager's eleven as it was.
-TEST_F(Hub, TitularNoValidoPreguntaPorLaAlineacionAutomatica)
+// Both line-up messages are a question: YES has the automatic line-up mend the line-up and goes on
+// to the match at once; NO, or no answer (messages off), leaves it to the manager: starters who
+// cannot play open the line-up, too many foreigners keep the hub in front, the manager's eleven as
+// it was. A squad with fewer than eleven who can play within the foreign limit is one the automatic
+// line-up cannot mend: the hub stays and says why.
+TEST_F(Hub, LaAlineacionNoValidaPreguntaPorLaAlineacionAutomatica)
 {
     struct Caso {
         const char* que;
+        int extranjeros;    // foreign starters (slots 1 to N), with a limit of 2; 0: no limit
+        bool todosExtranjeros;  // every player foreign
+        bool noDisponibles;  // starter 8 suspended, starter 3 injured
         bool mensajes;
-        int respuesta;  // the button pressed: 2 yes, 3 no
+        std::vector<int> respuestas;  // the buttons pressed, one for each box: 2 yes, 3 no, 1 OK
         int resultado;
-        bool automatica;  // the eleven was made again
+        bool arreglada;  // the automatic line-up made the eleven again and it may play
     };
     const Caso casos[] = {
-        {"yes", true, GFX_MB_SI, 915, true},
-        {"no", true, GFX_MB_NO, 923, false},
-        {"messages off", false, 0, 923, false},
+        {"unavailable starters, yes", 0, false, true, true, {GFX_MB_SI}, 915, true},
+        {"unavailable starters, no", 0, false, true, true, {GFX_MB_NO}, 923, false},
+        {"unavailable starters, messages off", 0, false, true, false, {}, 923, false},
+        {"too many foreigners, yes", 3, false, false, true, {GFX_MB_SI}, 915, true},
+        {"too many foreigners, no", 3, false, false, true, {GFX_MB_NO}, 0, false},
+        {"too many foreigners, messages off", 3, false, false, false, {}, 0, false},
+        {"only foreigners, yes", 11, true, false, true, {GFX_MB_SI, GFX_MB_ACEPTAR}, 0, false},
     };
     // The message window opens over the main window.
     auto principal = std::make_unique<CGFXMainWindow>();
@@ -252,38 +263,62 @@ TEST_F(Hub, TitularNoValidoPreguntaPorLaAlineacionAutomatica)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         PartidoActual(true, 5);
-        m_pLiga->m_nLimite = 0xFFFF;
+        m_pLiga->m_nLimite = c.extranjeros > 0 ? 2 : 0xFFFF;
         for (int h = 1; h <= 18; ++h) {
-            EnHueco(h)->m_nEstado = 0;
-            EnHueco(h)->PonerLesion(false);
+            CJugador* j = EnHueco(h);
+            ASSERT_NE(j, nullptr) << h;
+            j->m_nEstado = 0;
+            j->PonerLesion(false);
+            j->m_nNacionalidad = (h <= c.extranjeros || c.todosExtranjeros) ? 9 : 1;
         }
         CJugador* sancionado = EnHueco(8);
-        sancionado->m_nEstado = 2;
         CJugador* lesionado = EnHueco(3);
-        lesionado->PonerLesion(true);
+        CJugador* local = EnHueco(7);
+        CJugador* extranjero = EnHueco(1);
+        if (c.noDisponibles) {
+            sancionado->m_nEstado = 2;
+            lesionado->PonerLesion(true);
+        }
+        int antes[19] = {};
+        for (int h = 1; h <= 18; ++h)
+            antes[h] = EnHueco(h)->m_nId;
         Abrir();
         CContextoJuego::m_bSinMensajes = c.mensajes ? 0 : 1;
         CGFXGuion guion;
         guion.Click(GFXBuscarControl(m_pHub.get(), 915));
-        if (c.mensajes)
-            guion.Terminar(c.respuesta);
+        for (int r : c.respuestas)
+            guion.Terminar(r);
+        if (c.resultado == 0)
+            guion.Terminar(0);  // the hub stays: the script ends it
         const int resultado = guion.EjecutarModal(*m_pHub);
         CContextoJuego::m_bSinMensajes = 1;
         EXPECT_EQ(resultado, c.resultado);
         const std::string& m = m_pHub->UltimoMensaje();
-        EXPECT_NE(m.find(sancionado->GetNombre()), std::string::npos) << m;
-        EXPECT_NE(m.find(lesionado->GetNombre()), std::string::npos) << m;
-        if (c.automatica) {
+        if (c.todosExtranjeros) {
+            EXPECT_EQ(m, tx_klbwinmenuprincipal::TX_EXTRANJEROSSINONCE) << "the hub says why it stays";
+        } else if (c.noDisponibles) {
+            EXPECT_EQ(m.rfind(tx_klbwinmenuprincipal::TX_TITULARNOVALIDO, 0), 0u) << m;
+            EXPECT_NE(m.find(sancionado->GetNombre()), std::string::npos) << m;
+            EXPECT_NE(m.find(lesionado->GetNombre()), std::string::npos) << m;
+        } else {
+            // The competition's rule, then the foreign starters by name, not the others.
+            EXPECT_EQ(m.rfind("Demasiados extranjeros.\n\n", 0), 0u) << m;
+            EXPECT_NE(m.find(extranjero->GetNombre()), std::string::npos) << m;
+            EXPECT_EQ(m.find(local->GetNombre()), std::string::npos) << m;
+        }
+        if (!c.todosExtranjeros)
+            EXPECT_NE(m.find(KLBWinMenuPrincipal::PreguntaAlineacionAutomatica()), std::string::npos) << m;
+        if (c.arreglada) {
+            EXPECT_EQ(KLBWinMenuPrincipal::FaltaAlineacion(Equipo(kClub)), KLBWinMenuPrincipal::kAlineacionValida);
             EXPECT_FALSE(Equipo(kClub).HayAlineadoNoDisponible()) << "the eleven still holds a man who cannot play";
-            EXPECT_GT(sancionado->m_nHueco, 11);
-            EXPECT_GT(lesionado->m_nHueco, 11);
+            EXPECT_LE(Equipo(kClub).GetNumExtranjerosAlineados(), 2);
             int once = 0;
             for (int h = 1; h <= 11; ++h)
                 once += EnHueco(h) != nullptr;
             EXPECT_EQ(once, 11) << "eleven take the pitch";
-        } else {
-            EXPECT_EQ(sancionado->m_nHueco, 8) << "the manager's line-up stays as it was";
-            EXPECT_EQ(lesionado->m_nHueco, 3);
+        } else if (!c.todosExtranjeros) {
+            for (int h = 1; h <= 18; ++h)
+                EXPECT_EQ(EnHueco(h)->m_nId, antes[h]) << "the manager's line-up stays as it was: " << h;
         }
         m_pHub.reset();
     }

@@ -533,12 +533,39 @@ std::string KLBWinMenuPrincipal::TextoTitularNoValido(const CEquipo& equipo)
         return texto;
     char linea[600];
     std::snprintf(linea, sizeof linea, tx_klbwinmenuprincipal::TX_TITULARESNODISPONIBLES, nombres.c_str());
-    // The message asks whether the automatic line-up should mend it (YES) or the line-up should open
-    // for the manager to do so (NO), and names the option that has the line-up made before every match.
+    return texto + "\n\n" + linea + PreguntaAlineacionAutomatica();
+}
+
+// The close of both line-up messages: whether the automatic line-up should mend it (YES) or the
+// manager will (NO), and the option that has the line-up made before every match.
+std::string KLBWinMenuPrincipal::PreguntaAlineacionAutomatica()
+{
     char opcion[400];
     std::snprintf(opcion, sizeof opcion, tx_klbwinmenuprincipal::TX_ALINEACIONESAUTOMATICAS,
                   tx_KLBWinMainOption::TX_CAJA_ALINEACIONES);
-    return texto + "\n\n" + linea + "\n\n" + tx_klbwinmenuprincipal::TX_TITULARESCAMBIAR + "\n\n" + opcion;
+    return std::string("\n\n") + tx_klbwinmenuprincipal::TX_TITULARESCAMBIAR + "\n\n" + opcion;
+}
+
+std::string KLBWinMenuPrincipal::TextoDemasiadosExtranjeros(const CEquipo& equipo, const char* regla)
+{
+    // The foreigners the limit counts: the starters who can play and are foreign in the current
+    // competition (CEquipo::GetNumExtranjerosAlineados).
+    std::string nombres;
+    for (int i = 0; i < equipo.GetNumJugadores(); ++i) {
+        const CJugador* j = equipo.GetJugador(i);
+        if (!j || j->m_nHueco < 1 || j->m_nHueco > 11 || !CJugador::EstadoPermiteJugar(j->m_nEstado) ||
+            !j->EsExtranjeroActual())
+            continue;
+        if (!nombres.empty())
+            nombres += ", ";
+        nombres += j->GetNombre();
+    }
+    std::string texto = regla ? regla : "";
+    if (nombres.empty())
+        return texto;
+    char linea[600];
+    std::snprintf(linea, sizeof linea, tx_klbwinmenuprincipal::TX_EXTRANJEROSALINEADOS, nombres.c_str());
+    return texto + "\n\n" + linea + PreguntaAlineacionAutomatica();
 }
 
 KLBWinMenuPrincipal::EFaltaAlineacion KLBWinMenuPrincipal::FaltaAlineacion(const CEquipo& equipo)
@@ -557,23 +584,32 @@ void KLBWinMenuPrincipal::OnSeguir(CRORIridow*)
     CEquipo* equipo = GetEquipo();
     if (CContextoJuego::m_pPartidoActual && equipo) {
         EFaltaAlineacion falta = FaltaAlineacion(*equipo);
-        if (falta == kTitularNoDisponible) {
-            // The message names the starters who cannot play and asks: YES has the automatic line-up
-            // put fit players in their places and goes on to the match; NO (or no answer) opens the
-            // line-up, with them marked, which comes back here.
-            if (Pregunta(TextoTitularNoValido(*equipo).c_str()) == GFX_MB_SI) {
+        if (falta != kAlineacionValida) {
+            // The message says what is wrong, by name, and asks: YES has the automatic line-up mend
+            // it and goes on to the match. NO (or no answer) leaves it to the manager: too many
+            // foreigners keep the hub in front; starters who cannot play open the line-up, with them
+            // marked, which comes back here.
+            CCompeticion* c = CContextoJuego::m_pCompeticionActual;
+            const std::string texto = falta == kDemasiadosExtranjeros
+                                          ? TextoDemasiadosExtranjeros(*equipo, c->GetTextoLimiteAlineacion())
+                                          : TextoTitularNoValido(*equipo);
+            const bool automatica = Pregunta(texto.c_str()) == GFX_MB_SI;
+            if (automatica) {
                 equipo->AlineacionAutomatica();
                 falta = FaltaAlineacion(*equipo);
+            }
+            if (falta == kDemasiadosExtranjeros) {
+                // Fewer than eleven who can play within the limit: the automatic line-up fields
+                // eleven past it, and the manager is told why it did not mend it.
+                if (automatica)
+                    Mensaje(tx_klbwinmenuprincipal::TX_EXTRANJEROSSINONCE);
+                return;
             }
             if (falta == kTitularNoDisponible) {
                 BorrarAvisos1090();
                 EndModal(KLBWinAlineacion::kIdPantalla);
                 return;
             }
-        }
-        if (falta == kDemasiadosExtranjeros) {
-            Mensaje(CContextoJuego::m_pCompeticionActual->GetTextoLimiteAlineacion());
-            return;
         }
     }
     EndModal(kResultadoContinuar);

@@ -80,6 +80,10 @@ public:
     // The invalid line-up's message: the fault, the starters who cannot play by name, each with
     // why, and what to do about it.
     static std::string TextoTitularNoValido(const CEquipo& equipo);
+    // Too many foreigners: the competition's rule, the foreign starters by name, and the same
+    // question about the automatic line-up.
+    static std::string TextoDemasiadosExtranjeros(const CEquipo& equipo, const char* regla);
+    static std::string PreguntaAlineacionAutomatica();
     // What keeps the line-up from the current match, as the continue checks it: more foreigners
     // in the eleven than the competition allows, or a starter who cannot play while a reserve can.
     enum EFaltaAlineacion { kAlineacionValida, kDemasiadosExtranjeros, kTitularNoDisponible };
