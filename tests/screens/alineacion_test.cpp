@@ -132,13 +132,15 @@ TEST_F(Alineacion, AntesDelPartidoLosCambiosSonLaAlineacionYLaGuardada)
 }
 
 // Before a match the players of the eleven who cannot play are marked (the hub sends the user here
-// when it refuses such a line-up); a swap that brings in a fit reserve takes the mark away, and
-// neither a reserve who cannot play nor a line-up looked at with no match ahead is marked.
+// when it refuses such a line-up, naming them): suspended, or injured whatever his state in the
+// competition; a swap that brings in a fit reserve takes the mark away, and neither a reserve who
+// cannot play nor a line-up looked at with no match ahead is marked.
 TEST_F(Alineacion, AntesDelPartidoSeMarcanLosTitularesQueNoPuedenJugar)
 {
     Plantilla(kClub, 20);
     EnHueco(4)->m_nEstado = 2;   // sent off
     EnHueco(9)->m_nEstado = 4;   // suspended for his cards
+    EnHueco(6)->PonerLesion(true);  // injured, his state clean
     EnHueco(14)->m_nEstado = 2;  // a reserve
     auto marcadas = [](KLBWinAlineacion& p) {
         std::string s;
@@ -154,9 +156,9 @@ TEST_F(Alineacion, AntesDelPartidoSeMarcanLosTitularesQueNoPuedenJugar)
     m_pPantalla.reset();
     PartidoActual(true, 5);
     KLBWinAlineacion& p = Abrir(0);
-    EXPECT_EQ(marcadas(p), "...X....X..|.....");
+    EXPECT_EQ(marcadas(p), "...X.X..X..|.....");
     Cambiar(p, p.FilaTitular(3), p.FilaReserva(0));
-    EXPECT_EQ(marcadas(p), "........X..|.....");
+    EXPECT_EQ(marcadas(p), ".....X..X..|.....");
 }
 
 TEST_F(Alineacion, ElLimiteDeExtranjerosRechazaSoloAlQueLoSupera)

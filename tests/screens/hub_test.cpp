@@ -316,6 +316,8 @@ TEST_F(Hub, LaAlineacionNoValidaPreguntaPorLaAlineacionAutomatica)
             for (int h = 1; h <= 11; ++h)
                 once += EnHueco(h) != nullptr;
             EXPECT_EQ(once, 11) << "eleven take the pitch";
+            for (int h = 12; h <= 16; ++h)
+                EXPECT_TRUE(CJugador::EstadoPermiteJugar(EnHueco(h)->GetEstado())) << "on the bench: " << h;
         } else if (!c.todosExtranjeros) {
             for (int h = 1; h <= 18; ++h)
                 EXPECT_EQ(EnHueco(h)->m_nId, antes[h]) << "the manager's line-up stays as it was: " << h;

@@ -294,9 +294,10 @@ void KLBWinAlineacion::MostrarFilas()
         CJugador* j = equipo ? equipo->BuscarJugadorPorDorsal(hueco) : nullptr;
         fila.SetJugador(j);
         // Before a match, the players of the eleven who cannot play are marked (the hub's
-        // continue refuses such a line-up and sends the user here).
+        // continue names them, read as it reads them: injured or away with his national team
+        // whatever his state in the competition, and sends the user here).
         fila.m_bMarcada = m_nModo == 0 && CContextoJuego::m_pPartidoActual && j && hueco >= 1 && hueco <= 11 &&
-                          !CJugador::EstadoPermiteJugar(j->m_nEstado);
+                          !CJugador::EstadoPermiteJugar(j->GetEstado());
         char texto[256] = "";
         if (j && j->GetEstado() != 0)
             j->TextoEstado(texto);
