@@ -633,18 +633,21 @@ void CVentanaLogin::OnCancelar(CRORIridow*)
 void CVentanaLogin::AbrirRegistro(int modo)
 {
     Copiar256(m_aTextos[5], m_Cuenta.GetText());
-    const bool guardada = !m_sClaveGuardada.empty() && std::strcmp(m_Contrasena.GetText(), kMarcaClaveGuardada) == 0;
-    Copiar256(m_aTextos[6], guardada ? "" : m_Contrasena.GetText());
+    // The new password's fields start empty: what the LOGIN window holds is the password to log in
+    // with (someone else's, perhaps), never one to register or change to.
+    sodium_memzero(m_aTextos[6], sizeof m_aTextos[6]);
     CVentanaRegistro registro;
     int r = 0;
     // Over the login window, at the same place of the screen.
     if (registro.Crear(GetParent() ? GetParent() : this, m_aTextos, modo))
         r = registro.RunModal();
     if (r == 1) {
+        // Registered or changed: the new password is the one to log in with now.
         m_Cuenta.SetText(m_aTextos[5]);
         m_Contrasena.SetText(m_aTextos[6]);
         m_sClaveGuardada.clear();
     }
+    sodium_memzero(m_aTextos[6], sizeof m_aTextos[6]);
 }
 
 void CVentanaLogin::OnCambiarContrasena(CRORIridow*)
@@ -668,8 +671,9 @@ const GFXW_MSGMAP CVentanaRegistro::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kEntr
 
 CVentanaRegistro::~CVentanaRegistro()
 {
-    if (m_Actual.IsCreated())
-        m_Actual.SetText("", false);
+    for (CGFXEditControl* c : {&m_aCampos[6], &m_aCampos[7], &m_Actual})
+        if (c->IsCreated())
+            c->SetText("", false);
 }
 
 bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo)
@@ -711,7 +715,9 @@ bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo)
     }
     for (int i = 0; i < kNumCampos; ++i) {
         const SCampo& c = kCampos[i];
-        const char* inicial = i < 7 ? m_pTextos[i] : "";
+        // The personal fields and the account as last typed; the new password and its repetition
+        // always start empty.
+        const char* inicial = i < 6 ? m_pTextos[i] : "";
         const uint32_t estilo = (c.id == 16 || c.id == 22) ? GFX_ES_CLAVE : 0u;  // the two password fields
         if (!m_aCampos[i].Create(this, CRectangulo(CPunto(c.x, c.y), CTamano(c.w, 13)), "", estilo, c.id,
                                  CColor(0, 0, 0), CColor(255, 255, 255)))
@@ -748,7 +754,8 @@ bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo)
 
 void CVentanaRegistro::CopiarAlBuffer()
 {
-    for (int i = 0; i < 7; ++i)
+    // What was typed, for the next opening: never a password.
+    for (int i = 0; i < 6; ++i)
         Copiar256(m_pTextos[i], m_aCampos[i].GetText());
 }
 
@@ -830,6 +837,7 @@ void CVentanaRegistro::OnAceptar(CRORIridow*)
     sodium_memzero(clave, sizeof clave);
     if (ok) {
         CopiarAlBuffer();
+        Copiar256(m_pTextos[6], nueva);  // for the LOGIN window's password field, and wiped there
         MensajeTemporal(tx_ventanasonline::TX_REGISTRADO, 1000);
         EndModal(1);
         return;

@@ -316,6 +316,74 @@ TEST_F(VentanasLogin, RegistroLoginYCambioDeContrasenaSinLaContrasenaEnElEnlace)
     EXPECT_EQ(Login(w3, "ana", "nueva-ana"), 1);
 }
 
+// The REGISTRO window opened from the LOGIN window, to register or to change the password: its
+// password fields start empty whatever the LOGIN window holds, a password typed there and given up
+// is kept nowhere, and only a new password that was taken comes back to the LOGIN window.
+TEST_F(VentanasLogin, LaVentanaDeRegistroEmpiezaSinNingunaContrasena)
+{
+    const auto vacio = [](const char* texto) {
+        return std::all_of(texto, texto + 256, [](char c) { return c == 0; });
+    };
+    struct SCaso {
+        const char* nombre;
+        void (CVentanaLogin::*abrir)(CRORIridow*);
+        int modo;
+    } casos[] = {
+        {"register", &CVentanaLogin::OnRegistrarse, CVentanaRegistro::kModoRegistro},
+        {"change", &CVentanaLogin::OnCambiarContrasena, CVentanaRegistro::kModoContrasena},
+    };
+    for (const SCaso& c : casos) {
+        CVentanaLogin w;
+        Conectar(w);
+        w.CampoCuenta().SetText("ana");
+        w.CampoContrasena().SetText("la-del-login");
+        // Opened, looked at, a new password typed and given up; then opened again.
+        for (int vez = 0; vez < 2; ++vez) {
+            bool visto = false;
+            CGFXGuion()
+                .Accion([&] {
+                    auto* r = dynamic_cast<CVentanaRegistro*>(CGFXSistema::VentanaModal());
+                    ASSERT_NE(r, nullptr) << c.nombre;
+                    visto = true;
+                    EXPECT_STREQ(r->Campo(5).GetText(), "ana") << c.nombre;
+                    EXPECT_STREQ(r->Campo(6).GetText(), "") << c.nombre << " " << vez;
+                    EXPECT_STREQ(r->Campo(7).GetText(), "") << c.nombre << " " << vez;
+                    if (c.modo == CVentanaRegistro::kModoContrasena)
+                        EXPECT_STREQ(r->Campo(CVentanaRegistro::kCampoActual).GetText(), "") << c.nombre;
+                    EXPECT_TRUE(vacio(w.Textos()[6])) << c.nombre;
+                    r->Campo(6).SetText("dada-por-perdida");
+                    r->Campo(7).SetText("dada-por-perdida");
+                    r->OnCancelar(nullptr);
+                })
+                .Encolar();
+            (w.*c.abrir)(nullptr);
+            EXPECT_TRUE(visto) << c.nombre;
+            EXPECT_TRUE(vacio(w.Textos()[6])) << c.nombre << ": the password given up is kept";
+            EXPECT_STREQ(w.CampoContrasena().GetText(), "la-del-login") << c.nombre;
+        }
+    }
+    // A registration that went through hands its password to the LOGIN window's field alone.
+    CVentanaLogin w;
+    Conectar(w);
+    w.CampoContrasena().SetText("la-del-login");
+    CGFXGuion()
+        .Accion([&] {
+            auto* r = dynamic_cast<CVentanaRegistro*>(CGFXSistema::VentanaModal());
+            ASSERT_NE(r, nullptr);
+            const char* campos[8] = {"Bea", "Sanz", "3-11-1985", "12345678Z", "bea@ejemplo.es", "bea", "nueva-bea",
+                                     "nueva-bea"};
+            for (int i = 0; i < 8; ++i)
+                r->Campo(i).SetText(campos[i]);
+            r->OnAceptar(nullptr);
+        })
+        .Encolar();
+    w.OnRegistrarse(nullptr);
+    EXPECT_STREQ(w.CampoCuenta().GetText(), "bea");
+    EXPECT_STREQ(w.CampoContrasena().GetText(), "nueva-bea");
+    EXPECT_TRUE(vacio(w.Textos()[6]));
+    EXPECT_EQ(Login(w, "bea", "nueva-bea"), 1);
+}
+
 // The directory shows another certificate than the one pinned when the window first linked (its
 // key made anew, or another machine on its address): the login that meets it says why and how to
 // accept it, not only that it failed; and so does a registration.
@@ -443,17 +511,21 @@ TEST_F(VentanasLogin, ElRegistroValidaEnSuOrden)
         r.Close();
     }
     EXPECT_TRUE(m_aPeticiones.size() == 1u) << "only the best-server request went out";
-    // Cancel keeps what was typed for the next opening, the repetition excepted.
+    // Cancel keeps what was typed for the next opening, the password and its repetition excepted.
     {
         CVentanaRegistro r;
         ASSERT_TRUE(r.Crear(&w, w.Textos(), CVentanaRegistro::kModoRegistro));
         r.Campo(0).SetText("Bea");
+        r.Campo(5).SetText("bea");
+        r.Campo(6).SetText("clave");
         r.Campo(7).SetText("rep");
         EXPECT_EQ(CGFXGuion().Accion([&] { r.OnCancelar(nullptr); }).EjecutarModal(r), 0);
     }
     CVentanaRegistro r;
     ASSERT_TRUE(r.Crear(&w, w.Textos(), CVentanaRegistro::kModoRegistro));
     EXPECT_STREQ(r.Campo(0).GetText(), "Bea");
+    EXPECT_STREQ(r.Campo(5).GetText(), "bea");
+    EXPECT_STREQ(r.Campo(6).GetText(), "");
     EXPECT_STREQ(r.Campo(7).GetText(), "");
 }
 
