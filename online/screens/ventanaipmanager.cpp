@@ -419,13 +419,23 @@ bool CVentanaIPManager::CambiarContrasena(const char* cuenta, const char* claveA
 {
     CClienteServidorIPs& d = ClienteDirectorio();
     // The change names no account: it applies to the one logged in on this link, and the directory
-    // checks the current key again with it.
-    if (!Login(cuenta, claveActual))
+    // checks the current key again with it. A login refused here is a wrong current password (and
+    // the directory counts it as a wrong login, so that the change window gives no free guesses).
+    m_eFalloCambio = EFalloCambio::kNinguno;
+    if (!Login(cuenta, claveActual)) {
+        m_eFalloCambio = m_bRespondido ? EFalloCambio::kActualMala : EFalloCambio::kSinRespuesta;
         return false;
-    if (!d.CambiarContrasena(claveActual, claveNueva))
+    }
+    if (!d.CambiarContrasena(claveActual, claveNueva)) {
+        m_eFalloCambio = EFalloCambio::kRechazado;
         return false;
+    }
     Esperar(kPausaPaso_ms, [&] { return d.ContrasenaRespondida(); });
-    return d.ContrasenaRespondida() && d.ContrasenaCambiada();
+    if (!d.ContrasenaRespondida())
+        m_eFalloCambio = EFalloCambio::kSinRespuesta;
+    else if (!d.ContrasenaCambiada())
+        m_eFalloCambio = EFalloCambio::kRechazado;
+    return m_eFalloCambio == EFalloCambio::kNinguno;
 }
 
 bool CVentanaIPManager::PedirServidores()
@@ -801,6 +811,7 @@ void CVentanaRegistro::OnAceptar(CRORIridow*)
         }
         Mensaje(tx_ventanasonline::TX_CAMBIANDO_CONTRASENA, 50, 50);
         char actual[kLongClaveLogin + 1];
+        m_eFalloCambio = EFalloCambio::kRechazado;  // until the change is asked for
         const bool ok = ClaveLogin(cuenta, m_Actual.GetText(), actual) && ClaveLogin(cuenta, nueva, clave) &&
                         CambiarContrasena(cuenta, actual, clave);
         sodium_memzero(actual, sizeof actual);
@@ -811,7 +822,15 @@ void CVentanaRegistro::OnAceptar(CRORIridow*)
             EndModal(1);
             return;
         }
-        MensajeFallo(tx_ventanasonline::TX_CONTRASENA_NO_CAMBIADA, kLecturaFallo_ms);
+        // Why, and at which directory: the current password refused, no answer, or another refusal.
+        std::string fallo = tx_ventanasonline::TX_CONTRASENA_NO_CAMBIADA;
+        if (FalloCambio() == EFalloCambio::kActualMala)
+            fallo = TextoDirectorioVentanas(tx_ventanasonline::TF_CONTRASENA_ACTUAL_MALA_s_u);
+        else if (FalloCambio() == EFalloCambio::kSinRespuesta)
+            fallo = TextoDirectorioVentanas(tx_ventanasonline::TF_CAMBIO_SIN_RESPUESTA_s_u);
+        MensajeFallo(fallo.c_str(), kLecturaFallo_ms);
+        if (FalloCambio() == EFalloCambio::kActualMala)
+            m_Actual.SetKeyboardFocus();
         return;
     }
     for (int i = 0; i < 6; ++i)

@@ -103,8 +103,11 @@ public:
     bool Login(const char* cuenta, const char* clave);
     bool Registrar(const char* cuenta, const char* nombre, const char* apellidos, const char* dni, const char* email,
                    const char* clave, int dia, int mes, int anio);
-    // Logs in with the current key on this link, then asks for the new key.
+    // Logs in with the current key on this link, then asks for the new key. FalloCambio says why a
+    // change did not go through.
     bool CambiarContrasena(const char* cuenta, const char* claveActual, const char* claveNueva);
+    enum class EFalloCambio { kNinguno, kActualMala, kSinRespuesta, kRechazado };
+    EFalloCambio FalloCambio() const { return m_eFalloCambio; }
     void Reconectar();
 
     // ---- the game list
@@ -129,6 +132,7 @@ protected:
     // The last login or registration had the directory's answer; the registration's code.
     bool m_bRespondido = false;
     uint8_t m_nCodigoRegistro = kRegistroRechazadoDirectorio;
+    EFalloCambio m_eFalloCambio = EFalloCambio::kNinguno;
     std::vector<CEntradaServidor> m_aServidores;
     std::vector<std::string> m_aMostrados;
 };

@@ -292,22 +292,41 @@ TEST_F(VentanasLogin, RegistroLoginYCambioDeContrasenaSinLaContrasenaEnElEnlace)
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(&(*cambio)[130]), kLongClaveLogin),
                   ClaveVentanaLogin("ana", "nueva-ana"));
     }
-    // A change the directory refuses (the current password wrong) is said for as long as a refused
-    // login is, and the window stays for another try.
-    {
+    // A change that does not go through says why, with the directory, for as long as a refused
+    // login is, and the window stays for another try: the current password wrong (the directory
+    // counts it as a wrong login), or no answer.
+    const std::string directorio = "(127.0.0.1:" + std::to_string(m_pDirectorio->Puerto()) + ")";
+    struct SFallo {
+        const char* actual;
+        bool responde;
+        std::string mensaje;
+    } fallos[] = {
+        {"no-es-la", true,
+         "No se ha cambiado la contraseña: el servidor de partidas online " + directorio +
+             " no acepta esa CONTRASEÑA ACTUAL para ese nombre de usuario. Escribe la contraseña con la que entras "
+             "ahora y vuelve a intentarlo."},
+        {"nueva-ana", false,
+         "No se ha cambiado la contraseña: el servidor de partidas online " + directorio +
+             " no ha respondido. Espera unos segundos y vuelve a intentarlo."},
+    };
+    for (const SFallo& f : fallos) {
         CVentanaLogin w2;
         Conectar(w2);
         std::snprintf(w2.Textos()[5], 256, "%s", "ana");
         CVentanaRegistro r;
         ASSERT_TRUE(r.Crear(&w2, w2.Textos(), CVentanaRegistro::kModoContrasena));
-        r.Campo(CVentanaRegistro::kCampoActual).SetText("no-es-la");
+        r.Campo(CVentanaRegistro::kCampoActual).SetText(f.actual);
         r.Campo(6).SetText("otra-ana");
         r.Campo(7).SetText("otra-ana");
+        if (!f.responde)
+            m_Reloj.m_fnAlDormir = [] {};
         r.OnAceptar(nullptr);
+        m_Reloj.m_fnAlDormir = [this] { m_pDirectorio->Procesar(); };
         ASSERT_FALSE(r.MensajesMostrados().empty());
-        EXPECT_EQ(r.MensajesMostrados().back(),
-                  "No se pudo cambiar la contraseña|" + std::to_string(CVentanaIPManager::kLecturaFallo_ms));
+        EXPECT_EQ(r.MensajesMostrados().back(), f.mensaje + "|" + std::to_string(CVentanaIPManager::kLecturaFallo_ms));
         EXPECT_TRUE(r.IsCreated());
+        if (f.responde)
+            EXPECT_TRUE(r.Campo(CVentanaRegistro::kCampoActual).HasKeyboardFocus());
         r.Close();
     }
     CVentanaLogin w3;
