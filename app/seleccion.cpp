@@ -481,8 +481,9 @@ void KLBWinSeleccion::PulsarEquipo(CRORIridow* control)
         if (sesion->BuscarUsuario(id))
             return;
         if (!sesion->ElegirEquipo(id, nombre, 3)) {
+            const ERechazoEleccion motivo = sesion->RechazoEleccion();
             sesion->BorrarJugador(id, 2);
-            MensajeErrorSeleccionOnline();
+            MensajeErrorSeleccionOnline(motivo);
             return;
         }
         if (sesion->FlagEleccion(0) || sesion->FlagEleccion(1))

@@ -496,9 +496,10 @@ void KLBWinSeleccionPro::PulsarOferta(CRORIridow* control)
         if (sesion->BuscarUsuario(id))
             return;
         if (!sesion->ElegirEquipo(id, nombre, 15) || sesion->FlagEleccion(0) || sesion->FlagEleccion(1)) {
+            const ERechazoEleccion motivo = sesion->RechazoEleccion();
             GenerarOfertas(true);
             sesion->BorrarJugador(id, 3);
-            MensajeErrorSeleccionOnline();
+            MensajeErrorSeleccionOnline(motivo);
             fila->SetData(0);
             fila->Enable(false);
             fila->Invalidate();

@@ -80,7 +80,18 @@ void EsperarInfoSeleccion()
     }
 }
 
-void MensajeErrorSeleccionOnline()
+const char* TextoRechazoEleccion(ERechazoEleccion motivo)
 {
-    MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_MIXED::TEXT_SELECERROR_ONLINE, 0, 0, 0);
+    switch (motivo) {
+    case ERechazoEleccion::kOcupado: return tx_MIXED::TEXT_SELECERROR_OCUPADO_ONLINE;
+    case ERechazoEleccion::kNombreUsado: return tx_MIXED::TEXT_SELECERROR_NOMBRE_ONLINE;
+    case ERechazoEleccion::kFueraDePartida: return tx_MIXED::TEXT_SELECERROR_FUERA_ONLINE;
+    case ERechazoEleccion::kSinMotivo: break;
+    }
+    return tx_MIXED::TEXT_SELECERROR_ONLINE;
+}
+
+void MensajeErrorSeleccionOnline(ERechazoEleccion motivo)
+{
+    MensajePersonaje(TEXTO_NOMBREPRODUCTO, TextoRechazoEleccion(motivo), 0, 0, 0);
 }

@@ -48,6 +48,10 @@ CRectangulo RectBotonEquipo(int i, int n, int maxUnaFila, int x0, int ancho, int
 
 // ---- what the new-game screens ask of the parts above them ---------------------------
 
+// Why the server refused a club: another manager runs it, another manager has that name, it is
+// not one of the game's (no club of its leagues), or none said (no answer, or another reason).
+enum class ERechazoEleccion { kSinMotivo, kOcupado, kNombreUsado, kFueraDePartida };
+
 // The online session's side of choosing a club (the server's team-selection
 // information and the club requests). The online game installs one while a
 // session runs; tests install a fake.
@@ -73,6 +77,8 @@ public:
     virtual bool ElegirEquipo(uint32_t equipo, const char* nombre, int segundos) = 0;
     // The three answer flags of the last choice (0..2).
     virtual bool FlagEleccion(int i) = 0;
+    // Why the server refused the last choice, as far as it said.
+    virtual ERechazoEleccion RechazoEleccion() { return ERechazoEleccion::kSinMotivo; }
     virtual void BorrarJugador(uint32_t equipo, int segundos) = 0;
     virtual void PedirEntrarEnTemporada() = 0;
 };
@@ -91,8 +97,9 @@ CEnlaceSeleccion& EnlaceSeleccion();
 
 // The session to ask in an online game, or null (offline, or none installed).
 CSesionSeleccion* SesionSeleccionOnline();
-// The staff message that the server refused a club.
-void MensajeErrorSeleccionOnline();
+// The staff message that the server refused a club, saying why where it said so.
+void MensajeErrorSeleccionOnline(ERechazoEleccion motivo = ERechazoEleccion::kSinMotivo);
+const char* TextoRechazoEleccion(ERechazoEleccion motivo);
 // Pumps the sessions until the team-selection information has arrived or the
 // game is no longer online.
 void EsperarInfoSeleccion();

@@ -284,6 +284,7 @@ public:
     bool m_bSeleccionEquipoUsado = false;
     bool m_bSeleccionNombreUsado = false;
     bool m_bSeleccionRechazada = false;
+    uint8_t m_nSeleccionMotivo = 0;  // EMotivoSeleccion of the last refusal (0 from an older server)
     bool m_bBorradoRechazado = false;
     bool m_bRenombreNombreUsado = false;
     bool m_bRenombreRechazado = false;

@@ -114,6 +114,7 @@ void CPartidaOnline::RecibirRespuestasSeleccion()
         m_bSeleccionEquipoUsado = s->m_bEquipoUsado;
         m_bSeleccionNombreUsado = s->m_bNombreUsado;
         m_bSeleccionRechazada = s->m_bRechazado;
+        m_nSeleccionMotivo = s->m_nMotivo;
         if (s->m_nCuenta > kMaxEquiposCliente) {
             // No user runs more teams than that: a larger count is not a server's answer.
             Log("*** REANEXION CON MAS EQUIPOS DE LOS PERMITIDOS: IGNORADA ***");
@@ -271,6 +272,7 @@ bool CPartidaOnline::EsperarRespuesta(uint32_t segundos, F hecho)
 bool CPartidaOnline::ElegirEquipo(uint32_t equipo, const char* manager, uint32_t segundos)
 {
     m_bSeleccionEquipoUsado = m_bSeleccionNombreUsado = m_bSeleccionRechazada = false;
+    m_nSeleccionMotivo = 0;
     if (!m_pSeleccion || !m_pCanal || BuscarUsuario(equipo))
         return false;
     CVTDASelectEquipo s;

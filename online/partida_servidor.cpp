@@ -103,6 +103,37 @@ bool ClaveEsJugadorServidor(FabricaVTDA c)
 constexpr std::pair<int, uint32_t> kOpcionesEntradaServidor[] = {{24, 0}, {10, 0}, {18, 0}, {0, 0}, {12, 1}, {13, 1},
                                                                  {16, 1}, {11, 0}, {5, 0},  {17, 0}, {20, 0}};
 
+// The competitions whose clubs the club choice offers: the leagues of the countries with their own
+// team lists.
+bool CompeticionDeSeleccionServidor(CCompeticion* c)
+{
+    if (!c)
+        return false;
+    const CDescriptorCompeticion& d = c->GetDescriptor();
+    return d.m_bLiga && !d.m_bEliminatoria &&
+           std::find(std::begin(CVTDASeleccionEquipoInfo::kPaises), std::end(CVTDASeleccionEquipoInfo::kPaises),
+                     d.m_nPais) != std::end(CVTDASeleccionEquipoInfo::kPaises);
+}
+
+// A club the club choice offers: one of those competitions' groups holds it. No other club of the
+// world (nor an id of another game's world) is the game's to take.
+bool EquipoDeSeleccionServidor(uint32_t equipo)
+{
+    CListaCompeticiones* l = CContextoJuego::m_pListaCompeticiones;
+    if (!l || equipo == 0)
+        return false;
+    for (int i = 0; i < l->GetNum(); ++i) {
+        CCompeticion* c = l->GetCompeticion(i);
+        if (!CompeticionDeSeleccionServidor(c))
+            continue;
+        for (int g = 0; g < c->GetNumGrupos(); ++g)
+            for (int k = 0; k < c->GetNumEquiposGrupo(g); ++k)
+                if (c->GetEquipoGrupo(g, k) == equipo)
+                    return true;
+    }
+    return false;
+}
+
 // The position of the team's human manager in the game's list, -1 when a computer runs it.
 int IndiceManagerServidor(uint32_t equipo)
 {
@@ -515,10 +546,7 @@ void CPartidaOnline::ServirSeleccionInfo()
         for (uint32_t pais : CVTDASeleccionEquipoInfo::kPaises)
             for (int i = 0; i < l->GetNum(); ++i) {
                 CCompeticion* c = l->GetCompeticion(i);
-                if (!c)
-                    continue;
-                const CDescriptorCompeticion& d = c->GetDescriptor();
-                if (d.m_nPais != pais || !d.m_bLiga || d.m_bEliminatoria)
+                if (!CompeticionDeSeleccionServidor(c) || c->GetDescriptor().m_nPais != pais)
                     continue;
                 CVTDASeleccionEquipoInfo::SCompeticion comp;
                 comp.m_nId = static_cast<uint32_t>(c->GetId());
@@ -541,26 +569,36 @@ void CPartidaOnline::ServirSelectEquipo()
 {
     uint32_t de = 0;
     auto m = RecibirMensaje<CVTDASelectEquipo>(m_pCanal.get(), de);
-    if (!m || !EquipoServidor(m->m_nEquipo))
+    if (!m)
         return;
     const uint32_t equipo = m->m_nEquipo;
     const std::string manager = NombreCampoServidor(m->m_szManager, sizeof m->m_szManager);
-    // Every user sees the managers' names (tables, chat): one with a control character is refused.
-    const bool nombreValido = !manager.empty() && !TieneControlServidor(manager);
-    const bool tope = EquiposDe(de) >= kMaxEquiposCliente;
-    bool equipoUsado = false, nombreUsado = false;
-    for (const CUsuarioPartida& u : m_aUsuarios)
-        if (u.m_nEquipo == equipo || MismoNombreManager(manager, u.m_szManager)) {
-            equipoUsado = u.m_nEquipo == equipo;
-            nombreUsado = MismoNombreManager(manager, u.m_szManager);
-            break;
-        }
     const auto admitido = std::find_if(m_aAdmitidos.begin(), m_aAdmitidos.end(),
                                        [de](const CAdmisionUsuario& a) { return a.m_nId == de; });
+    // Every question is answered, each refusal with its reason, in this order: a link not admitted
+    // learns nothing of the clubs or the names in use; a club the choice does not offer (another
+    // country's, none of the leagues', an id no club of this world has) is nobody's to take; a club
+    // another manager runs (a user of the game, away or not, or a manager of the world's list) is
+    // his.
+    uint8_t motivo = kSeleccionSinMotivo;
+    if (admitido == m_aAdmitidos.end())
+        motivo = kSeleccionNoAdmitido;
+    else if (!EquipoServidor(equipo) || !EquipoDeSeleccionServidor(equipo))
+        motivo = kSeleccionFueraDePartida;
+    else if (EsEquipoHumano(equipo) || std::any_of(m_aUsuarios.begin(), m_aUsuarios.end(),
+                                                   [equipo](const CUsuarioPartida& u) { return u.m_nEquipo == equipo; }))
+        motivo = kSeleccionOcupado;
+    else if (std::any_of(m_aUsuarios.begin(), m_aUsuarios.end(),
+                         [&](const CUsuarioPartida& u) { return MismoNombreManager(manager, u.m_szManager); }))
+        motivo = kSeleccionNombreUsado;
+    else if (EquiposDe(de) >= kMaxEquiposCliente)
+        motivo = kSeleccionTope;
+    else if (manager.empty() || TieneControlServidor(manager))  // every user sees the managers' names
+        motivo = kSeleccionNombreNoValido;
     CVTDASelectEquipo r;
     r.m_nEquipo = static_cast<uint16_t>(equipo);
     char linea[256];
-    if (!equipoUsado && !nombreUsado && !tope && admitido != m_aAdmitidos.end() && nombreValido) {
+    if (motivo == kSeleccionSinMotivo) {
         lstrcpyA(r.m_szManager, manager.c_str());
         m_pCanal->Enviar(&r, &de);
         CUsuarioPartida u;
@@ -576,21 +614,25 @@ void CPartidaOnline::ServirSelectEquipo()
         Log(linea);
         return;
     }
-    r.m_bEquipoUsado = equipoUsado;
-    r.m_bNombreUsado = nombreUsado;
-    r.m_bRechazado = tope || admitido == m_aAdmitidos.end() || !nombreValido;
+    r.m_bEquipoUsado = motivo == kSeleccionOcupado;
+    r.m_bNombreUsado = motivo == kSeleccionNombreUsado;
+    r.m_bRechazado = !r.m_bEquipoUsado && !r.m_bNombreUsado;
+    r.m_nMotivo = motivo;
     m_pCanal->Enviar(&r, &de);
-    if (equipoUsado)
+    if (motivo == kSeleccionOcupado)
         std::snprintf(linea, sizeof linea, "*** SE INTENTO ELEGIR UN EQUIPO YA USADO (%s) ***",
                       NombreEquipoServidor(equipo));
-    else if (nombreUsado)
+    else if (motivo == kSeleccionNombreUsado)
         std::snprintf(linea, sizeof linea, "*** SE INTENTO ENTRAR CON UN NOMBRE YA USADO (%s) ***", manager.c_str());
+    else if (motivo == kSeleccionFueraDePartida)
+        std::snprintf(linea, sizeof linea, "*** SELECCION RECHAZADA (EQUIPO %u): NO ES DE LAS LIGAS DE LA PARTIDA ***",
+                      equipo);
     else
         std::snprintf(linea, sizeof linea, "*** SELECCION RECHAZADA (%s): %s ***", NombreEquipoServidor(equipo),
-                      tope                               ? "LIMITE DE EQUIPOS"
-                      : admitido == m_aAdmitidos.end()   ? "USUARIO NO ADMITIDO"
-                      : manager.empty()                  ? "NOMBRE VACIO"
-                                                         : "NOMBRE CON CARACTERES DE CONTROL");
+                      motivo == kSeleccionTope            ? "LIMITE DE EQUIPOS"
+                      : motivo == kSeleccionNoAdmitido    ? "USUARIO NO ADMITIDO"
+                      : manager.empty()                   ? "NOMBRE VACIO"
+                                                          : "NOMBRE CON CARACTERES DE CONTROL");
     Log(linea);
 }
 
@@ -616,8 +658,8 @@ void CPartidaOnline::ServirBorrarJugador()
 {
     uint32_t de = 0;
     auto m = RecibirMensaje<CVTDABorrarJugador>(m_pCanal.get(), de);
-    if (!m || !EquipoServidor(m->m_nEquipo))
-        return;
+    if (!m)
+        return;  // a club no user holds (none of this world's among them) is refused below
     const uint32_t equipo = m->m_nEquipo;
     LogF("*** SOLICITADO BORRAR JUGADOR DE EQUIPO %s) ***", NombreEquipoServidor(equipo));
     CVTDABorrarJugador r;
@@ -655,8 +697,8 @@ void CPartidaOnline::ServirCambiarNombre()
 {
     uint32_t de = 0;
     auto m = RecibirMensaje<CVTDACambiarNombreJugador>(m_pCanal.get(), de);
-    if (!m || !EquipoServidor(m->m_nEquipo))
-        return;
+    if (!m)
+        return;  // a club no user holds (none of this world's among them) is refused below
     const uint32_t equipo = m->m_nEquipo;
     const std::string nuevo = NombreCampoServidor(m->m_szNombre, sizeof m->m_szNombre);
     LogF("*** SOLICITADO CAMBIAR NOMBRE JUGADOR DE EQUIPO %s POR %s ***", NombreEquipoServidor(equipo), nuevo.c_str());

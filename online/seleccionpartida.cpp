@@ -1,6 +1,7 @@
 // The online game's session as the new-game screens see it.
 #include "online/seleccionpartida.h"
 
+#include "online/data/sesion.h"
 #include "online/partida.h"
 
 CSeleccionPartidaOnline::CSeleccionPartidaOnline(CPartidaOnline& partida)
@@ -78,6 +79,18 @@ bool CSeleccionPartidaOnline::FlagEleccion(int i)
     default:
         return false;
     }
+}
+
+ERechazoEleccion CSeleccionPartidaOnline::RechazoEleccion()
+{
+    // The flags first: a server of the older form sets them and gives no reason.
+    if (m_Partida.m_bSeleccionEquipoUsado)
+        return ERechazoEleccion::kOcupado;
+    if (m_Partida.m_bSeleccionNombreUsado)
+        return ERechazoEleccion::kNombreUsado;
+    if (m_Partida.m_bSeleccionRechazada && m_Partida.m_nSeleccionMotivo == kSeleccionFueraDePartida)
+        return ERechazoEleccion::kFueraDePartida;
+    return ERechazoEleccion::kSinMotivo;
 }
 
 void CSeleccionPartidaOnline::BorrarJugador(uint32_t equipo, int segundos)

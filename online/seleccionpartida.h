@@ -24,6 +24,7 @@ public:
     bool BuscarUsuario(uint32_t equipo) override;
     bool ElegirEquipo(uint32_t equipo, const char* nombre, int segundos) override;
     bool FlagEleccion(int i) override;
+    ERechazoEleccion RechazoEleccion() override;
     void BorrarJugador(uint32_t equipo, int segundos) override;
     void PedirEntrarEnTemporada() override;
 

@@ -289,6 +289,7 @@ bool CVTDASelectEquipo::EscribirDatos(CNXOutputStream& f)
     f.WriteWord(m_nEquipo);
     EscribirTexto16VTDA(f, m_szManager);
     f.WriteWord(m_nCuenta);
+    f.WriteByte(m_nMotivo);
     return true;
 }
 
@@ -302,6 +303,10 @@ bool CVTDASelectEquipo::LeerDatos(CNXInputStream& f)
     if (f.HasError() || !LeerTexto16VTDA(f, m_szManager, sizeof m_szManager))
         return false;
     f.Read(m_nCuenta);
+    // The reason, which the older form does not carry.
+    m_nMotivo = kSeleccionSinMotivo;
+    if (!f.HasError() && f.GetSize() - f.GetPosition() >= 1)
+        f.Read(m_nMotivo);
     return !f.HasError();
 }
 

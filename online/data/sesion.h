@@ -87,6 +87,18 @@ public:
     std::vector<SCompeticion> m_aCompeticiones;
 };
 
+// Why the server refused a club (the answer's last byte, after the count; a server of the older
+// form sends none, read as kSeleccionSinMotivo, and a client of that form leaves it unread).
+enum EMotivoSeleccion : uint8_t {
+    kSeleccionSinMotivo = 0,       // taken, or no reason given
+    kSeleccionNoAdmitido = 1,      // the link's user is not admitted
+    kSeleccionFueraDePartida = 2,  // no club of the game's leagues (the club choice's lists)
+    kSeleccionOcupado = 3,         // another manager runs it (m_bEquipoUsado)
+    kSeleccionNombreUsado = 4,     // another manager has that name (m_bNombreUsado)
+    kSeleccionTope = 5,            // the client runs as many clubs as one may
+    kSeleccionNombreNoValido = 6,  // an empty name, or one with a control character
+};
+
 class CVTDASelectEquipo : public CVTDAClase<CVTDASelectEquipo, CVTDASinClave> {
 public:
     KLB_CLASE_VTDA(CVTDASelectEquipo, 5);
@@ -96,6 +108,7 @@ public:
     uint16_t m_nEquipo = 0;
     char m_szManager[256] = {};
     uint16_t m_nCuenta = 0;
+    uint8_t m_nMotivo = kSeleccionSinMotivo;
 };
 
 class CVTDABorrarJugador : public CVTDAClase<CVTDABorrarJugador, CVTDASinClave> {

@@ -2,6 +2,7 @@
 // offered are the server's, taken ones are disabled, the server's answer decides whether a manager
 // is added, and deleting a manager gives his club back to the server.
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -9,11 +10,15 @@
 #include "app_mundo.h"
 #include "seleccion_comun.h"
 #include "app/seleccion.h"
+#include "app/ventanamensaje.h"
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/listacompeticiones.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "texts/tx_MIXED.h"
 
 namespace {
 
@@ -56,7 +61,9 @@ public:
         return m_bAcepta;
     }
     bool FlagEleccion(int i) override { return m_abFlags[i]; }
+    ERechazoEleccion RechazoEleccion() override { return m_eRechazo; }
     void BorrarJugador(uint32_t equipo, int segundos) override { m_aBorrados.emplace_back(equipo, segundos); }
+    ERechazoEleccion m_eRechazo = ERechazoEleccion::kSinMotivo;
     void PedirEntrarEnTemporada() override { ++m_nEntrarEnTemporada; }
 
 private:
@@ -179,6 +186,39 @@ TEST_F(SeleccionOnline, LaRespuestaDelServidorDecide)
             EXPECT_TRUE(s.BotonEquipo(0)->IsEnabled());
             EXPECT_TRUE(s.CampoNombre().IsCreated()) << "the name can be given again";
         }
+    }
+}
+
+// A club the server refuses: the message says why, as far as the server said.
+TEST_F(SeleccionOnline, ElMensajeDeUnClubRechazadoDiceElMotivo)
+{
+    struct SCaso {
+        ERechazoEleccion rechazo;
+        const char* texto;
+    } casos[] = {
+        {ERechazoEleccion::kSinMotivo, tx_MIXED::TEXT_SELECERROR_ONLINE},
+        {ERechazoEleccion::kOcupado, tx_MIXED::TEXT_SELECERROR_OCUPADO_ONLINE},
+        {ERechazoEleccion::kNombreUsado, tx_MIXED::TEXT_SELECERROR_NOMBRE_ONLINE},
+        {ERechazoEleccion::kFueraDePartida, tx_MIXED::TEXT_SELECERROR_FUERA_ONLINE},
+    };
+    CContextoJuego::m_bSinMensajes = 0;
+    for (const SCaso& c : casos) {
+        Managers().SetSize(0);
+        m_Sesion.m_bAcepta = false;
+        m_Sesion.m_eRechazo = c.rechazo;
+        KLBWinSeleccion& s = Abrir();
+        std::string visto;
+        CGFXGuion()
+            .Accion([&] {
+                auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+                ASSERT_NE(m, nullptr);
+                visto = m->Texto().GetText();
+                m->EndModal(GFX_MB_ACEPTAR);
+            })
+            .Encolar();
+        Elegir(s, "ANA", 0);
+        EXPECT_EQ(visto, c.texto);
+        EXPECT_EQ(Managers().GetNum(), 0);
     }
 }
 

@@ -41,6 +41,9 @@ struct SCaso {
     const char* nombre;
     std::function<std::unique_ptr<CVTDABase>()> crear;
     Bytes esperado;
+    // The length of an older form of the body that still reads (0: none), its fields after it left
+    // at their defaults.
+    size_t formaAntigua = 0;
 };
 
 std::vector<SCaso> Casos()
@@ -92,7 +95,18 @@ std::vector<SCaso> Casos()
                      m->m_nCuenta = 3;
                      return m;
                  },
-                 {0, 1, 0, 2, 1, 2, 0, 'J', 'o', 3, 0}});
+                 {0, 1, 0, 2, 1, 2, 0, 'J', 'o', 3, 0, 0},
+                 11});
+    c.push_back({"equipo rechazado por no ser de la partida", [] {
+                     auto m = std::make_unique<CVTDASelectEquipo>();
+                     m->m_bRechazado = true;
+                     m->m_nEquipo = 0x0102;
+                     std::strcpy(m->m_szManager, "Jo");
+                     m->m_nMotivo = kSeleccionFueraDePartida;
+                     return m;
+                 },
+                 {0, 0, 1, 2, 1, 2, 0, 'J', 'o', 0, 0, 2},
+                 11});
     c.push_back({"borrar", [] {
                      auto m = std::make_unique<CVTDABorrarJugador>();
                      m->m_bRechazado = true;
@@ -212,12 +226,25 @@ TEST(FormatosSesion, VectoresDeOroIdaYVueltaYCortes)
         EXPECT_TRUE(Leer(*leido, b, &todo)) << c.nombre;
         EXPECT_TRUE(todo) << c.nombre;
         EXPECT_EQ(Escribir(*leido), b) << c.nombre << ": read back the same";
-        // Every cut is refused.
+        // Every cut is refused but the older form's, which reads as that form did.
         for (size_t n = 0; n < b.size(); ++n) {
             auto corto = std::unique_ptr<CVTDABase>(m->GetFabrica()(false));
-            EXPECT_FALSE(Leer(*corto, Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n)))) << c.nombre << " cut at " << n;
+            EXPECT_EQ(Leer(*corto, Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n))), n == c.formaAntigua && n > 0)
+                << c.nombre << " cut at " << n;
         }
     }
+}
+
+// A club choice's answer of a server of the older form carries no reason: read so, it gives none,
+// and a reason read before is not left over from it.
+TEST(FormatosSesion, UnaRespuestaDeEleccionSinMotivoSeLeeSinMotivo)
+{
+    CVTDASelectEquipo r;
+    r.m_nMotivo = kSeleccionOcupado;
+    ASSERT_TRUE(Leer(r, Bytes{0, 0, 1, 7, 0, 2, 0, 'J', 'o', 0, 0}));
+    EXPECT_TRUE(r.m_bRechazado);
+    EXPECT_EQ(r.m_nEquipo, 7u);
+    EXPECT_EQ(r.m_nMotivo, kSeleccionSinMotivo);
 }
 
 TEST(FormatosSesion, EventosConPartidoIdaYVueltaYCortes)

@@ -58,6 +58,7 @@ protected:
     friend class CPasosCliente<PartidaOnline>;
     // Clock steps a connection waits for the server's answer.
     static constexpr int kPlazoConexion = 5000;
+    static constexpr int32_t kPrimeraDelJuego = 1012, kSegundaDelJuego = 1013;
     CRelojPrueba m_Reloj;
     std::filesystem::path m_Carpeta;
     std::unique_ptr<CDirectorioLocal> m_pDirectorio;
@@ -73,6 +74,14 @@ protected:
         PonerRegistroRed([](const char*) {});
         CrearContextoJuego();
         AnadirClubesDosLigas(70);
+        // The game's two leagues, of a country the club choice lists: clubs 1 to 35 and 36 to 70,
+        // the clubs its managers may take.
+        for (const int32_t liga : {kPrimeraDelJuego, kSegundaDelJuego}) {
+            auto* l = new CCompeticionStub(liga);
+            for (uint16_t e = liga == kPrimeraDelJuego ? 1 : 36; e <= (liga == kPrimeraDelJuego ? 35 : 70); ++e)
+                l->GetEquipos().Anadir(e);
+            CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(l);
+        }
         m_Carpeta = std::filesystem::temp_directory_path() /
                     ("klb_partida_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "_" +
                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
@@ -1441,6 +1450,90 @@ TEST_F(PartidaOnline, LasPantallasDeNuevaPartidaEligenPorLaSesionMientrasVive)
         EXPECT_EQ(m_pServidor->EquiposDe(a->Red()->GetIdPropio()), 1u);
     }
     EXPECT_EQ(SesionSeleccionOnline(), nullptr) << "gone with the session's end";
+}
+
+// A manager takes only a free club of the game's leagues: a club of no league the club choice
+// lists, an id no club has, a club another user holds and a club a manager of the world's list runs
+// are each refused with their reason, which the new-game screens tell the user; a link not admitted
+// learns nothing of which clubs are taken.
+TEST_F(PartidaOnline, UnManagerSoloTomaUnClubLibreDeLasLigasDeLaPartida)
+{
+    CEquipo* suelto = CContextoJuego::m_pListaEquipos->m_aEquipos.Add();  // a club of no league of the game
+    suelto->m_nId = 71;
+    suelto->AsignarNombres("Club 71", "Club 71");
+    CManager delMundo;  // a club the world's own list gives a manager
+    std::strcpy(delMundo.m_szNombre, "Otro");
+    delMundo.m_nEquipo = 20;
+    CContextoJuego::m_pListaManagers->Anadir(delMundo);
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
+    Login("cris");
+    auto c = Cliente();  // joined, never admitted
+    Elegir(*a, 5, "Ana");
+    ASSERT_EQ(m_pServidor->Usuarios().size(), 1u);
+    struct SCaso {
+        const char* que;
+        CPartidaOnline* quien;
+        uint16_t equipo;
+        const char* manager;
+        bool usado, nombre, rechazado;
+        uint8_t motivo;
+        const char* log;
+    } casos[] = {
+        {"no such club", b.get(), 99, "Bea", false, false, true, kSeleccionFueraDePartida,
+         "*** SELECCION RECHAZADA (EQUIPO 99): NO ES DE LAS LIGAS DE LA PARTIDA ***"},
+        {"a club of no league of the game", b.get(), 71, "Bea", false, false, true, kSeleccionFueraDePartida,
+         "*** SELECCION RECHAZADA (EQUIPO 71): NO ES DE LAS LIGAS DE LA PARTIDA ***"},
+        {"another user's", b.get(), 5, "Bea", true, false, false, kSeleccionOcupado,
+         "*** SE INTENTO ELEGIR UN EQUIPO YA USADO (Club 5) ***"},
+        {"a manager of the world's", b.get(), 20, "Bea", true, false, false, kSeleccionOcupado,
+         "*** SE INTENTO ELEGIR UN EQUIPO YA USADO (Club 20) ***"},
+        {"another manager's name", b.get(), 6, "Ana", false, true, false, kSeleccionNombreUsado,
+         "*** SE INTENTO ENTRAR CON UN NOMBRE YA USADO (Ana) ***"},
+        {"not admitted", c.get(), 5, "Cris", false, false, true, kSeleccionNoAdmitido,
+         "*** SELECCION RECHAZADA (Club 5): USUARIO NO ADMITIDO ***"},
+    };
+    for (const SCaso& k : casos) {
+        CVTDASelectEquipo s;
+        s.m_nEquipo = k.equipo;
+        std::strcpy(s.m_szManager, k.manager);
+        auto r = Pedir<CVTDASelectEquipo>(*k.quien, s);
+        ASSERT_NE(r, nullptr) << k.que << ": every choice is answered";
+        EXPECT_EQ(r->m_nEquipo, k.equipo) << k.que;
+        EXPECT_EQ(r->m_bEquipoUsado, k.usado) << k.que;
+        EXPECT_EQ(r->m_bNombreUsado, k.nombre) << k.que;
+        EXPECT_EQ(r->m_bRechazado, k.rechazado) << k.que;
+        EXPECT_EQ(r->m_nMotivo, k.motivo) << k.que;
+        EXPECT_TRUE(EnLog(k.log)) << k.que;
+        EXPECT_EQ(m_pServidor->Usuarios().size(), 1u) << k.que;
+    }
+    // The client's screens get the reason from their session, and say it.
+    CContextoJuego::m_bPartidaOnline = 1;
+    struct SFinOnline {
+        ~SFinOnline() { CContextoJuego::m_bPartidaOnline = 0; }
+    } fin;
+    CSeleccionPartidaOnline seleccion(*b);
+    ASSERT_TRUE(InfoSeleccionRecibida(seleccion));
+    struct SDicho {
+        uint16_t equipo;
+        const char* manager;
+        ERechazoEleccion rechazo;
+        const char* texto;
+    } dichos[] = {
+        {71, "Bea", ERechazoEleccion::kFueraDePartida,
+         "Ese equipo no juega en las ligas de esta partida.\nElige uno de los que ofrece."},
+        {20, "Bea", ERechazoEleccion::kOcupado, "Ese equipo ya lo dirige otro manager de la partida.\nElige otro."},
+        {6, "Ana", ERechazoEleccion::kNombreUsado,
+         "Otro manager de la partida ya usa ese nombre.\nEscribe otro nombre y elige el equipo de nuevo."},
+    };
+    for (const SDicho& d : dichos) {
+        EXPECT_FALSE(seleccion.ElegirEquipo(d.equipo, d.manager, 5)) << d.equipo;
+        EXPECT_EQ(seleccion.RechazoEleccion(), d.rechazo) << d.equipo;
+        EXPECT_STREQ(TextoRechazoEleccion(seleccion.RechazoEleccion()), d.texto) << d.equipo;
+    }
+    EXPECT_TRUE(seleccion.ElegirEquipo(6, "Bea", 5));
+    EXPECT_EQ(seleccion.RechazoEleccion(), ERechazoEleccion::kSinMotivo);
+    EXPECT_EQ(m_pServidor->Usuarios().size(), 2u);
 }
 
 // ---- The client's day loop over a joined session (its screens scripted)

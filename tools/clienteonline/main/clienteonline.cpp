@@ -151,7 +151,9 @@ int main(int argc, char** argv)
     const uint32_t club = c.ValorSeleccion(liga, 0, posicion);
     if (!c.ElegirEquipo(club, argv[4], 20) || c.m_bSeleccionEquipoUsado || c.m_bSeleccionNombreUsado ||
         c.m_bSeleccionRechazada)
-        return Fallo("el club no se pudo elegir");
+        return Fallo(c.m_bSeleccionEquipoUsado   ? "el club lo dirige otro manager"
+                     : c.m_bSeleccionNombreUsado ? "otro manager tiene ese nombre"
+                                                 : "el club no se pudo elegir");
     std::printf("clienteonline: club %u de la liga %u elegido para %s\n", club, liga, argv[4]);
     std::fflush(stdout);
     while (!g_bParar && c.EnlaceVivo()) {
