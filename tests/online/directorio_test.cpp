@@ -973,14 +973,17 @@ TEST_F(DirectorioLocal, UnLoginDeCuentaInexistenteCuestaLoQueUnaContrasenaMala)
     EXPECT_EQ(cuentas.NumHashes(), 2u);
 }
 
-// One account, or one address, cannot hold every link the directory takes: a login beyond their
-// share closes that account's (or that address's) own oldest logged-in link, nobody else's.
-TEST_F(DirectorioLocal, UnaCuentaOUnaDireccionNoAcaparanLosEnlacesConLogin)
+// One account cannot hold every link the directory takes: a login beyond its share closes that
+// account's own oldest logged-in link, nobody else's. Many people behind one address (a school, a
+// café) each log in with an account of their own, and all of them stay while there is room.
+TEST_F(DirectorioLocal, UnaCuentaNoAcaparaLosEnlacesYUnaDireccionCompartidaLosTieneTodos)
 {
     CRelojPrueba reloj;
     m_pDirectorio->PonerReloj(reloj.Reloj());
-    // Enough accounts to pass the address's share, registered a few a minute as the directory allows.
-    const size_t cuentas = CDirectorioLocal::kMaxConLoginPorDireccion / CDirectorioLocal::kMaxEnlacesCuenta + 1;
+    // Forty people behind one address, four links each at most: ten accounts, registered a few a
+    // minute as the directory allows.
+    constexpr size_t kCompartidos = 40;
+    const size_t cuentas = kCompartidos / CDirectorioLocal::kMaxEnlacesCuenta + 1;
     for (size_t i = 0; i < cuentas; ++i) {
         if (i > 0 && i % CDirectorioLocal::kMaxRegistrosPorDireccion == 0)
             reloj.m_nAhora += CDirectorioLocal::kVentanaRegistros;
@@ -1022,14 +1025,104 @@ TEST_F(DirectorioLocal, UnaCuentaOUnaDireccionNoAcaparanLosEnlacesConLogin)
     EXPECT_EQ(vivos(deC1), CDirectorioLocal::kMaxEnlacesCuenta);
     for (auto& c : deC1)
         c->Cerrar();
-    // Every account from one address, each within its share, up to one link past the address's.
+    // Every account from one address, each within its share: all of them stay.
     std::vector<std::unique_ptr<CClienteServidorIPs>> desde;
-    for (size_t i = 0; i <= CDirectorioLocal::kMaxConLoginPorDireccion; ++i)
+    for (size_t i = 0; i < kCompartidos; ++i)
         entrar(desde, "c" + std::to_string(i / CDirectorioLocal::kMaxEnlacesCuenta));
-    EXPECT_TRUE(desde.front()->Caido());
-    EXPECT_EQ(vivos(desde), CDirectorioLocal::kMaxConLoginPorDireccion);
+    EXPECT_EQ(vivos(desde), kCompartidos) << "a shared address keeps its people's links";
     otra.Procesar();
     EXPECT_TRUE(otra.Vivo() && !otra.Caido()) << "the other address's link is left alone";
+}
+
+// At its edge, once the logged-in links are all held, a login takes a link from the address that
+// holds the most: one host with many accounts gives up its own oldest for each newcomer and cannot
+// take another's back; the newcomer's address keeps its links. (A directory with room for fewer
+// logged-in links than the program's, to reach the edge with a few links.)
+TEST_F(DirectorioLocal, ConTodosLosEnlacesConLoginOcupadosCedeLaDireccionQueMasTiene)
+{
+    static_assert(CDirectorioLocal::kMaxConLogin + CDirectorioLocal::kMaxSinLogin == CDirectorioLocal::kMaxEnlaces,
+                  "the links not logged in keep their share");
+    constexpr size_t kTope = 6;
+    m_pDirectorio.reset();
+    SAjustesDirectorio a;
+    a.m_sCuentas = (m_Carpeta / "cuentas.txt").string();
+    a.m_bHashRapido = true;
+    a.m_nMaxConLogin = kTope;
+    m_pDirectorio = std::make_unique<CDirectorioLocal>(a);
+    CRelojPrueba reloj;
+    m_pDirectorio->PonerReloj(reloj.Reloj());
+    ASSERT_TRUE(m_pDirectorio->Iniciar());
+    // Accounts c0 .. c3, registered from a third address.
+    for (size_t i = 0; i < 4; ++i) {
+        if (i > 0 && i % CDirectorioLocal::kMaxRegistrosPorDireccion == 0)
+            reloj.m_nAhora += CDirectorioLocal::kVentanaRegistros;
+        CClienteServidorIPs alta;
+        std::strcpy(alta.m_szHostLocal, "127.0.0.3");
+        Abrir(alta, 2);
+        ASSERT_TRUE(alta.RegistrarUsuario(("c" + std::to_string(i)).c_str(), "N", "A", "1", "a@b.c", "clave", 1, 2, 1990));
+        ASSERT_TRUE(Esperar([&] { return alta.RegistroRespondido() && alta.RegistroAceptado(); }, alta)) << i;
+        alta.Cerrar();
+    }
+    struct SEnlaceUsuario {
+        std::string direccion;
+        std::unique_ptr<CClienteServidorIPs> c;
+    };
+    std::vector<SEnlaceUsuario> enlaces;
+    const auto pasos = [&] {
+        for (int i = 0; i < 20; ++i) {
+            m_pDirectorio->Procesar();
+            for (auto& x : enlaces)
+                x.c->Procesar();
+        }
+    };
+    // A login from `desde`, each link a moment older than the next; whether it was accepted.
+    const auto entrar = [&](const char* desde, const char* cuenta) {
+        reloj.m_nAhora += 10;
+        auto c = std::make_unique<CClienteServidorIPs>();
+        std::strcpy(c->m_szHostLocal, desde);
+        Abrir(*c, 2);
+        c->Login(cuenta, "clave");
+        Esperar([&] { return c->LoginRespondido(); }, *c);
+        const bool aceptado = c->LoginRespondido() && c->LoginAceptado();
+        enlaces.push_back({desde, std::move(c)});
+        pasos();
+        return aceptado;
+    };
+    const auto vivos = [&](const char* desde) {
+        size_t n = 0;
+        for (const auto& x : enlaces)
+            n += x.direccion == desde && x.c->Vivo() && !x.c->Caido();
+        return n;
+    };
+    // One host takes every logged-in link while nobody else wants one.
+    for (size_t i = 0; i < kTope; ++i)
+        ASSERT_TRUE(entrar("127.0.0.1", i < 3 ? "c0" : "c1")) << i;
+    EXPECT_EQ(vivos("127.0.0.1"), kTope);
+    // Another address's login takes the host's oldest, and a second one another.
+    ASSERT_TRUE(entrar("127.0.0.2", "c2"));
+    EXPECT_FALSE(enlaces[0].c->Vivo() && !enlaces[0].c->Caido()) << "the host's oldest gave way";
+    EXPECT_EQ(vivos("127.0.0.1"), kTope - 1);
+    EXPECT_EQ(vivos("127.0.0.2"), 1u);
+    ASSERT_TRUE(entrar("127.0.0.2", "c3"));
+    EXPECT_EQ(vivos("127.0.0.1"), kTope - 2);
+    EXPECT_EQ(vivos("127.0.0.2"), 2u);
+    // The host's logins now take its own links, never the newcomer's.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(entrar("127.0.0.1", "c1"));
+    EXPECT_EQ(vivos("127.0.0.1"), kTope - 2);
+    EXPECT_EQ(vivos("127.0.0.2"), 2u);
+    // The newcomer's next login still takes from the host, which holds more; with the shares
+    // equal, a login of either takes from its own address.
+    ASSERT_TRUE(entrar("127.0.0.2", "c3"));
+    EXPECT_EQ(vivos("127.0.0.1"), kTope / 2);
+    EXPECT_EQ(vivos("127.0.0.2"), kTope / 2);
+    ASSERT_TRUE(entrar("127.0.0.2", "c3"));
+    EXPECT_EQ(vivos("127.0.0.1"), kTope / 2);
+    EXPECT_EQ(vivos("127.0.0.2"), kTope / 2);
+    ASSERT_TRUE(entrar("127.0.0.1", "c0"));
+    ASSERT_TRUE(entrar("127.0.0.2", "c2"));
+    EXPECT_EQ(vivos("127.0.0.1"), kTope / 2);
+    EXPECT_EQ(vivos("127.0.0.2"), kTope / 2);
 }
 
 // A peer that asks for the game list again and again and reads nothing gets no more answers once

@@ -370,14 +370,19 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
             const std::string cuenta = CampoPeticionLocal(m + 1, 40);
             char clave[62] = {};
             std::memcpy(clave, m + 41, 61);
-            const bool ok = m_Cuentas.Comprobar(cuenta, clave);
+            bool ok = m_Cuentas.Comprobar(cuenta, clave);
             sodium_memzero(clave, sizeof clave);
             hash = true;
             if (ok) {
                 m_FallosLogin.m_aFallos.erase({cuenta, e.m_nDireccion});
                 e.m_sCuenta = cuenta;
                 HacerSitioLogin(e);
-                DarBillete(e);
+                if (e.m_bSoltar) {
+                    e.m_sCuenta.clear();  // no room: refused, and not counted as a wrong login
+                    ok = false;
+                } else {
+                    DarBillete(e);
+                }
             } else {
                 AnotarFallo(m_FallosLogin, cuenta, e.m_nDireccion);
                 if (EsperaFallida(m_FallosLogin, cuenta, e.m_nDireccion) > 0)
@@ -489,14 +494,17 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
     }
 }
 
-void CDirectorioLocal::HacerSitioLogin(const SEnlace& e)
+void CDirectorioLocal::HacerSitioLogin(SEnlace& e)
 {
     const uint32_t ahora = m_Reloj.Ahora();
+    const auto vivo = [&](const SEnlace& x) { return &x != &e && !x.m_bSoltar; };
+    const auto conLogin = [&](const SEnlace& x) { return vivo(x) && !x.m_sCuenta.empty(); };
+    // The oldest logged-in link (other than e) of those `mismo` picks, and how many there are.
     const auto masViejo = [&](auto mismo) {
         SEnlace* viejo = nullptr;
         size_t n = 0;
         for (const auto& x : m_aEnlaces) {
-            if (x.get() == &e || x->m_bSoltar || x->m_sCuenta.empty() || !mismo(*x))
+            if (!conLogin(*x) || !mismo(*x))
                 continue;
             ++n;
             if (!viejo || ahora - x->m_nAceptado > ahora - viejo->m_nAceptado)
@@ -509,12 +517,34 @@ void CDirectorioLocal::HacerSitioLogin(const SEnlace& e)
         RegistrarRed("directorio: la cuenta ya tiene %zu enlaces con login: se cierra el mas viejo", deCuenta);
         viejoCuenta->m_bSoltar = true;
     }
-    const auto [deDireccion, viejoDireccion] =
-        masViejo([&](const SEnlace& x) { return x.m_nDireccion == e.m_nDireccion; });
-    if (deDireccion >= kMaxConLoginPorDireccion) {
-        RegistrarRed("directorio: la direccion ya tiene %zu enlaces con login: se cierra el mas viejo", deDireccion);
-        viejoDireccion->m_bSoltar = true;
+    // All held: the address that holds the most gives up its oldest.
+    const size_t tope = m_Ajustes.m_nMaxConLogin ? m_Ajustes.m_nMaxConLogin : kMaxConLogin;
+    std::map<uint32_t, size_t> porDireccion;
+    size_t retenidos = 0;
+    for (const auto& x : m_aEnlaces)
+        if (vivo(*x) && (!x->m_sCuenta.empty() || x->m_bAnfitrion)) {
+            ++retenidos;
+            if (!x->m_sCuenta.empty())
+                ++porDireccion[x->m_nDireccion];
+        }
+    if (retenidos < tope)
+        return;
+    ++porDireccion[e.m_nDireccion];
+    uint32_t cede = e.m_nDireccion;
+    for (const auto& [direccion, n] : porDireccion)
+        if (n > porDireccion[cede])
+            cede = direccion;
+    const auto [deCede, viejo] = masViejo([&](const SEnlace& x) { return x.m_nDireccion == cede; });
+    if (!viejo) {
+        // Every address holds one link, as this one now would: nobody has one to spare for it.
+        RegistrarRed("directorio: todos los enlaces con login estan ocupados, uno por direccion: login cerrado");
+        e.m_bSoltar = true;
+        return;
     }
+    RegistrarRed("directorio: todos los enlaces con login estan ocupados: cede el mas viejo de la direccion que "
+                 "tiene mas (%zu)",
+                 deCede);
+    viejo->m_bSoltar = true;
 }
 
 bool CDirectorioLocal::EsAnfitrionListado(uint32_t direccion, const uint8_t* campoGuid) const

@@ -28,6 +28,7 @@ struct SAjustesDirectorio {
     // file's folder.
     std::string m_sCarpetaTLS;
     std::vector<SPartidaDirectorio> m_aPartidas;
+    size_t m_nMaxConLogin = 0;    // logged-in links in all; 0: CDirectorioLocal::kMaxConLogin (tests set fewer)
 };
 
 // Reads the settings: lines "puerto=N", "cuentas=file", "tls=folder" and
@@ -44,11 +45,17 @@ public:
     static constexpr size_t kMaxSinLogin = 128;
     static constexpr size_t kMaxSinLoginPorDireccion = 8;
     static constexpr size_t kReservaNuevas = 32;
-    // Logged-in links of one account, and from one address: a login beyond drops the account's (or
-    // the address's) own oldest logged-in link, so that one account or one address cannot take all
-    // kMaxEnlaces and leave nobody else a link.
+    // Logged-in links of one account: a login beyond drops the account's own oldest logged-in link.
+    // Each person has an account of his own, so this cap does the main work where many share one
+    // address (a school, a café behind one router).
     static constexpr size_t kMaxEnlacesCuenta = 4;
-    static constexpr size_t kMaxConLoginPorDireccion = 32;
+    // Logged-in links (and listed games' servers) in all: the links not logged in keep their
+    // kMaxSinLogin. An address holds as many as it likes while there is room; once they are all
+    // held, a login takes the oldest logged-in link of the address that holds the most, counting
+    // the new one for its own address (its own when it is that address, or ties with it), so that no
+    // address, however many accounts it made, keeps another out: each is sure of its share of the
+    // links held.
+    static constexpr size_t kMaxConLogin = kMaxEnlaces - kMaxSinLogin;
     // A link not logged in is closed after this long without a whole request; any link after kPlazoSilencio.
     static constexpr uint32_t kPlazoSinLogin = 10000;
     static constexpr uint32_t kPlazoSilencio = 120000;
@@ -132,7 +139,7 @@ private:
     bool EsAnfitrionListado(uint32_t direccion, const uint8_t* campoGuid) const;
     bool AceptarEnlace(uint32_t direccion);
     bool RegistroPermitido(uint32_t direccion);
-    void HacerSitioLogin(const SEnlace& e);
+    void HacerSitioLogin(SEnlace& e);
 
     SAjustesDirectorio m_Ajustes;
     CCuentasDirectorio m_Cuentas;
