@@ -25,6 +25,7 @@
 #include "screens/competitions/info/pantallaprogresotemporadas.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/tx_pantallacalendario.h"
+#include "tinta_imagen.h"
 #include "tinta_plena.h"
 #include "tools/makeworld/graficoscalendario.h"
 
@@ -647,6 +648,47 @@ TEST_F(Calendario, LosDibujosDeRelevoEstanTodos)
     for (const std::string& r : rutas)
         EXPECT_TRUE(CNXFile::ExisteFichero(r.c_str())) << r;
     EXPECT_EQ(NumGraficosCalendarioMundo(), static_cast<int>(rutas.size()) - 1);
+}
+
+// The virtual set-up's remove and own-club buttons say what they do by their pictures alone (they
+// carry no caption): remove a cross along both diagonals and nothing on the upright arms of a plus,
+// own club a shield, broad at its top and narrowing to its point; on both pictures, off and lit.
+TEST_F(Calendario, LosBotonesDeQuitarYDeClubPropioLlevanSuPictograma)
+{
+    ASSERT_TRUE(EscribirGraficosCalendarioMundo());
+    for (const char* estado : {"_off", "_on"}) {
+        SCOPED_TRACE(estado);
+        const std::string quitar = std::string("Graficos\\botones\\General\\bot17") + estado + ".bmp";
+        CGFXSurface aspa;
+        ASSERT_TRUE(aspa.Create(quitar.c_str(), 0, -1, 32)) << quitar;
+        const CTintaImagen tintaAspa(aspa);
+        const int cx = aspa.Width() / 2, cy = aspa.Height() / 2;
+        const struct {
+            int dx, dy;
+            bool tinta;
+        } puntos[] = {
+            {0, 0, true},    {-3, -3, true},  {3, -3, true}, {-3, 3, true}, {3, 3, true},  // the diagonals
+            {0, -5, false},  {0, 5, false},   {-5, 0, false}, {5, 0, false},              // a plus's arms
+        };
+        for (const auto& p : puntos)
+            EXPECT_EQ(tintaAspa.En(cx + p.dx, cy + p.dy), p.tinta) << quitar << " at " << p.dx << "," << p.dy;
+
+        const std::string propio = std::string("Graficos\\botones\\General\\bot15") + estado + ".bmp";
+        CGFXSurface escudo;
+        ASSERT_TRUE(escudo.Create(propio.c_str(), 0, -1, 32)) << propio;
+        const CTintaImagen tintaEscudo(escudo);
+        // The shield's rows from its top down to its point: ink in the middle rows, the upper ones
+        // wider than the lower ones, and the button's ends clear inside its border.
+        const int arriba = tintaEscudo.EnFila(escudo.Height() / 2 - 3);
+        const int abajo = tintaEscudo.EnFila(escudo.Height() / 2 + 4);
+        EXPECT_GE(arriba, 7) << propio << ": no shield";
+        EXPECT_GT(abajo, 0) << propio << ": the shield has no point";
+        EXPECT_GT(arriba, abajo + 2) << propio << ": not narrowing to a point";
+        for (int y = 1; y < escudo.Height() - 1; ++y) {
+            EXPECT_FALSE(tintaEscudo.En(3, y)) << propio << " at row " << y;
+            EXPECT_FALSE(tintaEscudo.En(escudo.Width() - 4, y)) << propio << " at row " << y;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
+#include "tools/makeworld/pictogramasmundo.h"
 
 namespace {
 
@@ -195,10 +196,17 @@ bool EscribirGraficosCompeticionVirtualMundo()
     ok = ok && GrabarCalendario(g + "bot19_off.bmp", GraficosMundo::Rampa(31, 22, {40, 120, 60}, {20, 60, 30}, {120, 200, 140}, 11));
     ok = ok && GrabarCalendario(g + "bot19_on.bmp", GraficosMundo::Rampa(31, 22, {70, 180, 90}, {30, 90, 45}, {170, 240, 180}, 11));
     ok = ok && GrabarCalendario(g + "bot18_alpha.bmp", GraficosMundo::Mascara(31, 22, 255));
-    ok = ok && GrabarCalendario(g + "bot17_off.bmp", GraficosMundo::Rampa(20, 17, {130, 40, 40}, {70, 20, 20}, {200, 120, 120}, 9));
-    ok = ok && GrabarCalendario(g + "bot17_on.bmp", GraficosMundo::Rampa(20, 17, {190, 60, 60}, {110, 30, 30}, {250, 170, 170}, 9));
-    ok = ok && GrabarCalendario(g + "bot15_off.bmp", GraficosMundo::Rampa(25, 17, {120, 100, 30}, {60, 50, 15}, {200, 180, 110}, 9));
-    ok = ok && GrabarCalendario(g + "bot15_on.bmp", GraficosMundo::Rampa(25, 17, {180, 150, 50}, {100, 80, 25}, {250, 230, 150}, 9));
+    // Remove: a white cross on red; own club: a white shield on gold; lit (pointed at, pressed), the
+    // ground lighter and the pictogram dark, as the other pictogram buttons.
+    const SColorMundo blanco{250, 250, 250}, oscuro{10, 20, 40};
+    ok = ok && GrabarCalendario(g + "bot17_off.bmp", BotonPictogramaMundo(20, 17, {200, 120, 120}, {130, 40, 40},
+                                                                        {70, 20, 20}, blanco, EPictograma::Aspa));
+    ok = ok && GrabarCalendario(g + "bot17_on.bmp", BotonPictogramaMundo(20, 17, {250, 250, 250}, {250, 170, 170},
+                                                                       {225, 140, 140}, oscuro, EPictograma::Aspa));
+    ok = ok && GrabarCalendario(g + "bot15_off.bmp", BotonPictogramaMundo(25, 17, {200, 180, 110}, {120, 100, 30},
+                                                                        {60, 50, 15}, blanco, EPictograma::Escudo));
+    ok = ok && GrabarCalendario(g + "bot15_on.bmp", BotonPictogramaMundo(25, 17, {250, 250, 250}, {250, 230, 150},
+                                                                       {225, 200, 110}, oscuro, EPictograma::Escudo));
     ok = ok && GrabarCalendario(g + "bot15_alpha.bmp", GraficosMundo::Mascara(25, 17, 255));
     return ok;
 }

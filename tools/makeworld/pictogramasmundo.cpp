@@ -557,6 +557,12 @@ void Diana(const SMarco& m)
     m.Circulo(0, 0, 0.14);
 }
 
+void Aspa(const SMarco& m)
+{
+    m.Linea({-0.62, -0.62, 0.62, 0.62}, 0.36);
+    m.Linea({-0.62, 0.62, 0.62, -0.62}, 0.36);
+}
+
 }  // namespace pictogramas_mundo
 
 void DibujarPictograma(CLienzoMundo& l, EPictograma p, double cx, double cy, double r, SColorMundo tinta)
@@ -578,6 +584,7 @@ void DibujarPictograma(CLienzoMundo& l, EPictograma p, double cx, double cy, dou
     case EPictograma::JugarPausa: JugarPausa(m); break;
     case EPictograma::Lento: Lento(m); break;
     case EPictograma::Rapido: Rapido(m); break;
+    case EPictograma::Aspa: Aspa(m); break;
     case EPictograma::Volver: Volver(m); break;
     case EPictograma::Casa: Casa(m); break;
     case EPictograma::Silbato: Silbato(m); break;
@@ -644,6 +651,16 @@ void BaldosaBotonMundo(CLienzoMundo& l, SColorMundo borde, SColorMundo arriba, S
     l.Pintar();
     l.Degradado(1, arriba, l.Alto() - 1, abajo);
     l.Rectangulo(1, 1, l.Ancho() - 2, l.Alto() - 2);
+}
+
+CImagenMundo BotonPictogramaMundo(int ancho, int alto, SColorMundo borde, SColorMundo arriba, SColorMundo abajo,
+                                  SColorMundo tinta, EPictograma p)
+{
+    CLienzoMundo l(ancho, alto);
+    BaldosaBotonMundo(l, borde, arriba, abajo);
+    const double radio = std::max(2.0, std::min(ancho, alto) / 2.0 - 2.0);
+    DibujarPictograma(l, p, ancho / 2.0, alto / 2.0, radio, tinta);
+    return l.Imagen(borde);
 }
 
 CImagenMundo BotonFlechaMundo(int ancho, int alto, SColorMundo arriba, SColorMundo abajo, SColorMundo borde,

@@ -49,6 +49,7 @@ enum class EPictograma {
     JugarPausa,  // play or pause: a play arrow and two bars
     Lento,       // slower: a hollow play arrow
     Rapido,      // faster: two play arrows
+    Aspa,        // remove: a diagonal cross
 };
 
 // Draws the pictogram centred on (cx, cy) inside a circle of radius r, in `tinta`; the holes of its
@@ -67,6 +68,11 @@ enum class EFlechaBoton { Arriba, Abajo, Izquierda, Derecha };
 // A square-cornered button's ground on the canvas: `borde` all over, then a vertical ramp from
 // `arriba` to `abajo` inside a one-pixel border; the caller draws its sign over it.
 void BaldosaBotonMundo(CLienzoMundo& l, SColorMundo borde, SColorMundo arriba, SColorMundo abajo);
+
+// A small rectangular button on BaldosaBotonMundo's ground with the pictogram in `tinta`, centred
+// and as large as the button's smaller side allows within a margin of two pixels.
+CImagenMundo BotonPictogramaMundo(int ancho, int alto, SColorMundo borde, SColorMundo arriba, SColorMundo abajo,
+                                  SColorMundo tinta, EPictograma p);
 
 // A small rectangular button: a one-pixel border in `borde`, a vertical ramp from `arriba` to
 // `abajo` inside it and a filled triangle in `tinta` pointing `d` (the drop-down buttons: their lists
