@@ -13,6 +13,7 @@
 #include "core/manager.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "app/widgetsseleccion.h"
@@ -23,6 +24,9 @@ namespace {
 
 constexpr const char* kCarpetaHistorial = "graficos\\seleccionpro\\ventana\\";
 constexpr int kColorClubHistorial = 0x2443;
+// Where a row's sales and purchases start; the purchases reach to the row's end.
+constexpr int kXVentas = 384;
+constexpr int kXCompras = 481;
 
 }  // namespace
 
@@ -55,10 +59,11 @@ void CFilaHistorialManager::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(256, 0, 325, h), texto);
     std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(t->m_nConfianzaPublico));
     dc.Text(CRectangulo(325, 0, 384, h), texto);
-    // Sales and purchases whole where they fit in their columns, in millions where they do not.
+    // Sales and purchases whole where they fit in their columns, in millions where they do not;
+    // each column the one way over every season (the list gives it).
     char dinero[kTamTexto];
-    dc.Text(CRectangulo(384, 0, 481, h), TextoDinero(dinero, t->m_fVentas, dc.GetFont(), 481 - 384));
-    dc.Text(CRectangulo(481, 0, Width(), h), TextoDinero(dinero, t->m_fCompras, dc.GetFont(), Width() - 481));
+    dc.Text(CRectangulo(kXVentas, 0, kXCompras, h), m_Ventas.Texto(dinero, t->m_fVentas));
+    dc.Text(CRectangulo(kXCompras, 0, Width(), h), m_Compras.Texto(dinero, t->m_fCompras));
     dc.SetColorFG(CColor(kColorClubHistorial));
     dc.Text(CRectangulo(9, 0, 114, h), NombreEquipo(t->m_nEquipo), GFX_TXT_IZQUIERDA);
 }
@@ -104,11 +109,19 @@ int CListaHistorialManager::Crear(CRORIridow* padre, const CRectangulo& rc, cons
     if (!m_aFilas && m_nVisibles > 0)
         CGFXException::SinMemoria();
     const int primera = total > m_nVisibles ? total - m_nVisibles : 0;
+    // The money columns over every season, in the rows' face and their columns' widths.
+    const int anchoFila = rc.Width() - 20;
+    CColumnaDinero ventas(GFXGetFontInfo("helncb12")), compras(GFXGetFontInfo("helncb12"));
+    for (int i = 0; i < total; ++i) {
+        ventas.Anadir(m_aEntradas[i].m_fVentas, kXCompras - kXVentas);
+        compras.Anadir(m_aEntradas[i].m_fCompras, anchoFila - kXCompras);
+    }
     for (int j = 0; j < m_nVisibles; ++j) {
         CFilaHistorialManager& f = m_aFilas[j];
         f.Create(this, CRectangulo(2, 18 + 15 * j, 2 + rc.Width() - 20, 32 + 15 * j), "", 0x260800,
                  kIdPrimeraFila + static_cast<uint32_t>(j), CColor(0, 0, 0));
         f.SetFont("helncb12", false);
+        f.PonerColumnas(ventas, compras);
         if (j == 0)
             f.SetImage(&m_Arriba, m_ArribaAlfa.IsEmpty() ? nullptr : &m_ArribaAlfa, 0);
         else if (j == m_nVisibles - 1)

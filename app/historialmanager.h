@@ -7,6 +7,7 @@
 
 #include "app/botones.h"
 #include "core/temporadamanager.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -18,7 +19,17 @@ class CManager;
 class CFilaHistorialManager : public CGFXButtonControl {
 public:
     const CTemporadaManager* GetTemporada() const { return GetDataPtr<const CTemporadaManager>(); }
+    // The ways the sales' and the purchases' columns are written, the same on every row.
+    void PonerColumnas(const CColumnaDinero& ventas, const CColumnaDinero& compras)
+    {
+        m_Ventas = ventas;
+        m_Compras = compras;
+    }
     void PaintWindow(CGFXDrawContext& dc) override;
+
+private:
+    CColumnaDinero m_Ventas{nullptr};
+    CColumnaDinero m_Compras{nullptr};
 };
 
 class CListaHistorialManager : public CRORIridow {

@@ -684,10 +684,17 @@ int CListaMultiColumna::BuscarInicial(char c) const
     return resultado < 0 ? 0 : resultado;
 }
 
+float SueldoDeFila(const CJugador& jugador)
+{
+    return jugador.m_Contrato.m_fSueldo;
+}
+
 void CListaMultiColumna::AnadirVentanaFila(CVentanaFila* ventana)
 {
-    if (ventana)
-        m_VentanasFila.push_back(ventana);
+    if (!ventana)
+        return;
+    m_VentanasFila.push_back(ventana);
+    ventana->m_pListaFilas = this;
 }
 
 void CListaMultiColumna::AnadirVentanaAsociada(CRORIridow* ventana)

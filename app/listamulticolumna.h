@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/textodinero.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/control.h"
 
 class CJugador;
+class CListaMultiColumna;
 
 // A window that shows one row of a list: an engine button whose data word
 // holds the row's record and that knows the list kind it shows. The list
@@ -17,6 +19,8 @@ class CJugador;
 class CVentanaFila : public CGFXButtonControl {
 public:
     int m_nTipoLista = 0;
+    // The list that hands this row its records (set as the list takes the row), or null.
+    const CListaMultiColumna* m_pListaFilas = nullptr;
 };
 
 // A row of the list: the record it shows and the list's sort column and
@@ -181,6 +185,33 @@ private:
     std::vector<CVentanaFila*> m_VentanasFila;
     std::vector<CRORIridow*> m_VentanasAsociadas;
 };
+
+// A player's wage as the lists show it.
+float SueldoDeFila(const CJugador& jugador);
+
+// A money column of a row's list: the amount `importe` gives of every record the list holds (of
+// type Registro), each to be held in `ancho` pixels of the face, so that every row writes the
+// column the one way however far the list is scrolled. A row in no list has its own record's alone.
+template <class Registro, class F>
+CColumnaDinero ColumnaDineroDeLista(const CVentanaFila& fila, const CGFXFontInfo* fuente, int ancho, F importe)
+{
+    CColumnaDinero columna(fuente);
+    if (const CListaMultiColumna* lista = fila.m_pListaFilas) {
+        const int n = lista->NumFilas();
+        for (int r = 0; r < n; ++r)
+            if (const auto* registro = static_cast<const Registro*>(lista->GetRegistro(r)))
+                columna.Anadir(importe(*registro), ancho);
+    } else if (const auto* registro = fila.GetDataPtr<const Registro>()) {
+        columna.Anadir(importe(*registro), ancho);
+    }
+    return columna;
+}
+
+// The wage column of a row's list of players.
+inline CColumnaDinero ColumnaSueldosDeLista(const CVentanaFila& fila, const CGFXFontInfo* fuente, int ancho)
+{
+    return ColumnaDineroDeLista<CJugador>(fila, fuente, ancho, [](const CJugador& j) { return SueldoDeFila(j); });
+}
 
 // The legend of the footedness icons of the rows.
 class CLeyenda : public CGFXControl {

@@ -67,43 +67,97 @@ char* SeparadoresIdioma(char* texto)
     return texto;
 }
 
+namespace {
+
+// Whether an amount is millions and a part (1.916.667, 1.100.000): rounded up to whole millions
+// it would read as another figure ("2 millones", "2 mill."), so its millions keep their first
+// decimal ("1,9 millones", "1,9 mill.", "1,9 M"), and only in the last way are they the nearest
+// whole millions. Euro amounts have their own millions.
+bool MillonesYParte(double pesetas)
+{
+    return !DineroEnEuros() && std::fabs(pesetas) >= 1000000.0 && std::fmod(pesetas, 1000000.0) != 0.0;
+}
+
+// The amount in way `forma` (0 .. kFormasDinero - 1), from the longest to the shortest.
+char* EnForma(char* buffer, double pesetas, int forma)
+{
+    using Forma = char* (*)(char*, double);
+    static const Forma kEnteras[kFormasDinero] = {FormatoDineroPts, FormatoDinero, FormatoDineroLargo,
+                                                  FormatoDineroCorto, FormatoDineroM, FormatoDineroM};
+    if (forma < 0)
+        forma = 0;
+    if (forma >= kFormasDinero)
+        forma = kFormasDinero - 1;
+    if (forma < 2 || !MillonesYParte(pesetas)) {
+        kEnteras[forma](buffer, pesetas);
+    } else {
+        static const char* const* const kUnidades[] = {&tx_dinero::TX_UNIDAD_MILLONES, &tx_dinero::TX_UNIDAD_MILL,
+                                                       &tx_dinero::TX_UNIDAD_M, &tx_dinero::TX_UNIDAD_M};
+        Millones(buffer, pesetas, forma == kFormasDinero - 1 ? 0 : 1, *kUnidades[forma - 2]);
+    }
+    return SeparadoresIdioma(buffer);
+}
+
+// The ways of the amount that fit `ancho` pixels in the face, one bit each (bit i for way i).
+unsigned FormasQueCaben(double pesetas, const CGFXFontInfo& fuente, int ancho)
+{
+    unsigned caben = 0;
+    char texto[kTamTexto];
+    for (int f = 0; f < kFormasDinero; ++f)
+        if (fuente.TextWidth(EnForma(texto, pesetas, f)) <= ancho)
+            caben |= 1u << f;
+    return caben;
+}
+
+// The first way of the bits, the last way when there is none.
+int PrimeraForma(unsigned caben)
+{
+    for (int f = 0; f < kFormasDinero; ++f)
+        if (caben & (1u << f))
+            return f;
+    return kFormasDinero - 1;
+}
+
+}  // namespace
+
 char* TextoDinero(char* buffer, double pesetas, const CGFXFontInfo* fuente, int ancho)
 {
-    FormatoDineroPts(buffer, pesetas);
-    SeparadoresIdioma(buffer);
     if (!fuente || ancho <= 0)
-        return buffer;
-    // The whole figure without its unit, then in millions from the longest way of writing them to
-    // the shortest.
-    using Forma = char* (*)(char*, double);
-    const bool fraccion = !DineroEnEuros() && std::fabs(pesetas) >= 1000000.0 && std::fmod(pesetas, 1000000.0) != 0.0;
-    if (!fraccion) {
-        for (Forma forma : {FormatoDinero, FormatoDineroLargo, FormatoDineroCorto, FormatoDineroM}) {
-            if (fuente->TextWidth(buffer) <= ancho)
-                break;
-            forma(buffer, pesetas);
-            SeparadoresIdioma(buffer);
-        }
-        return buffer;
-    }
-    // Millions and a part: rounded up to whole millions they read as another figure (1.916.667 as
-    // "2 millones", 1.100.000 as "2 mill."). They keep their first decimal ("1,9 millones", "1,9
-    // mill.", "1,9 M"), and only where none of those fits are they the nearest whole millions.
-    if (fuente->TextWidth(buffer) <= ancho)
-        return buffer;
-    FormatoDinero(buffer, pesetas);
-    SeparadoresIdioma(buffer);
-    for (const char* unidad : {tx_dinero::TX_UNIDAD_MILLONES, tx_dinero::TX_UNIDAD_MILL, tx_dinero::TX_UNIDAD_M}) {
-        if (fuente->TextWidth(buffer) <= ancho)
-            return buffer;
-        Millones(buffer, pesetas, 1, unidad);
-        SeparadoresIdioma(buffer);
-    }
-    if (fuente->TextWidth(buffer) > ancho) {
-        Millones(buffer, pesetas, 0, tx_dinero::TX_UNIDAD_M);
-        SeparadoresIdioma(buffer);
-    }
-    return buffer;
+        return EnForma(buffer, pesetas, 0);
+    return EnForma(buffer, pesetas, PrimeraForma(FormasQueCaben(pesetas, *fuente, ancho)));
+}
+
+char* TextoDineroEnForma(char* buffer, double pesetas, int forma)
+{
+    return EnForma(buffer, pesetas, forma);
+}
+
+void CColumnaDinero::Anadir(double pesetas, int ancho)
+{
+    if (!m_pFuente || ancho <= 0)
+        return;
+    m_nCaben &= FormasQueCaben(pesetas, *m_pFuente, ancho);
+    m_bConImportes = true;
+}
+
+void CColumnaDinero::Anadir(float pesetas, int ancho)
+{
+    Anadir(ImporteSinRuido(pesetas), ancho);
+}
+
+int CColumnaDinero::Forma() const
+{
+    return m_bConImportes ? PrimeraForma(m_nCaben) : 0;
+}
+
+char* CColumnaDinero::Texto(char* buffer, double pesetas) const
+{
+    return EnForma(buffer, pesetas, Forma());
+}
+
+char* CColumnaDinero::Texto(char* buffer, float pesetas) const
+{
+    return Texto(buffer, ImporteSinRuido(pesetas));
 }
 
 char* TextoDinero(char* buffer, double pesetas, const CGFXStaticControl& caja)

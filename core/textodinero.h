@@ -33,6 +33,45 @@ char* TextoDinero(char* buffer, Entero pesetas, const CGFXStaticControl& caja)
 {
     return TextoDinero(buffer, static_cast<double>(pesetas), caja);
 }
+// The ways of writing an amount that TextoDinero tries, from the longest to the shortest: 0 whole
+// with its unit, 1 without it, 2 to 4 in millions ("13 millones", "13 mill.", "13 M"; millions and
+// a part with their first decimal), 5 the shortest (millions and a part as the nearest whole ones).
+inline constexpr int kFormasDinero = 6;
+// The amount in way `forma` (held to 0 .. kFormasDinero - 1), whatever its width.
+char* TextoDineroEnForma(char* buffer, double pesetas, int forma);
+
+// A column of amounts (a list's rows, a box's lines): every amount written the one way, so that
+// "5 millones" never stands over "10 M". The way is the longest in which every amount added fits
+// its width in the face (the shortest when none does), as TextoDinero picks it for one amount.
+class CColumnaDinero {
+public:
+    explicit CColumnaDinero(const CGFXFontInfo* fuente) : m_pFuente(fuente) {}
+    // An amount the column must hold in `ancho` pixels (a face-less column or a width of 0 adds
+    // nothing: the column is written whole).
+    void Anadir(double pesetas, int ancho);
+    void Anadir(float pesetas, int ancho);
+    template <class Entero, std::enable_if_t<std::is_integral_v<Entero>, int> = 0>
+    void Anadir(Entero pesetas, int ancho)
+    {
+        Anadir(static_cast<double>(pesetas), ancho);
+    }
+    // The column's way: 0 (whole) for a column without amounts.
+    int Forma() const;
+    // An amount in the column's way, into a buffer of kTamTexto bytes.
+    char* Texto(char* buffer, double pesetas) const;
+    char* Texto(char* buffer, float pesetas) const;
+    template <class Entero, std::enable_if_t<std::is_integral_v<Entero>, int> = 0>
+    char* Texto(char* buffer, Entero pesetas) const
+    {
+        return Texto(buffer, static_cast<double>(pesetas));
+    }
+
+private:
+    const CGFXFontInfo* m_pFuente;
+    unsigned m_nCaben = (1u << kFormasDinero) - 1;  // the ways every amount so far fits in
+    bool m_bConImportes = false;
+};
+
 // A single-precision amount with the digits below its precision rounded off: to the power of ten
 // at or above the spacing of single-precision numbers at its size (none below 16.777.216).
 double ImporteSinRuido(float pesetas);

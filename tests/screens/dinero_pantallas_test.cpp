@@ -22,6 +22,7 @@
 #include "screens/club/management/klbwincaja.h"
 #include "screens/club/squad/panelesjugador.h"
 #include "screens/club/transfers/klbwinfichar.h"
+#include "app/listamulticolumna.h"
 #include "screens/club/transfers/dlgcontratoentrenador.h"
 #include "screens/club/transfers/klbwinficharentrenador.h"
 #include "texts/tablas.h"
@@ -211,6 +212,63 @@ TEST_F(DineroPantallas, MillionsAndAPartKeepTheirFirstDecimal)
             EXPECT_STREQ(TextoDinero(texto, c.pesetas, fuente, ancho), esperado) << "a box of " << ancho;
         }
     }
+}
+
+// A column of amounts is written the one way, the longest in which every amount fits its width: a
+// small amount that would fit whole stands in millions beside a large one that does not, instead of
+// "5.000.000" over "250 millones". A column without amounts, or without a face, is written whole.
+TEST(ColumnaDinero, EveryAmountOfAColumnTakesTheWayTheWidestFits)
+{
+    CIdiomaRestaurado idioma(true);
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helcb11");
+    ASSERT_NE(fuente, nullptr);
+    struct Caso {
+        int32_t idioma;
+        const char* medida;            // the column's width is this text's
+        std::vector<double> importes;  // the column's amounts, each in that width
+        std::vector<const char*> textos;
+    };
+    const Caso casos[] = {
+        {kEspanol, "250 millones", {5000000.0, 10000000.0, 250000000.0}, {"5 millones", "10 millones", "250 millones"}},
+        {kIngles, "250 million", {5000000.0, 250000000.0, 1000000.0}, {"5 million", "250 million", "1 million"}},
+        {kEspanol, "2.500 M", {2500000000.0, 1000000.0, -3000000.0}, {"2.500 M", "1 M", "-3 M"}},
+        // Millions and a part keep their decimal in the column's millions.
+        {kEspanol, "250 mill.", {1916667.0, 250000000.0}, {"1,9 mill.", "250 mill."}},
+        // Where every amount fits whole, the column is whole.
+        {kEspanol, "30.000.000 pts.", {1916667.0, 30000000.0}, {"1.916.667 pts.", "30.000.000 pts."}},
+    };
+    for (const Caso& c : casos) {
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        SCOPED_TRACE(testing::Message() << "language " << c.idioma << ", a column as wide as " << c.medida);
+        const int ancho = fuente->TextWidth(c.medida);
+        CColumnaDinero columna(fuente);
+        for (double i : c.importes)
+            columna.Anadir(i, ancho);
+        char texto[kTamTexto];
+        for (size_t k = 0; k < c.importes.size(); ++k)
+            EXPECT_STREQ(columna.Texto(texto, c.importes[k]), c.textos[k]) << c.importes[k];
+    }
+    // The fault the column mends: one amount alone fits whole where its column's widest does not.
+    textos::principal::AplicarIdiomaJuego(kEspanol);
+    char solo[kTamTexto];
+    EXPECT_STRNE(TextoDinero(solo, 5000000.0, fuente, fuente->TextWidth("250 millones")), "5 millones");
+
+    // Lines of a box, each amount with the room its label leaves: the narrowest room rules.
+    CColumnaDinero caja(fuente);
+    caja.Anadir(12000000.0, fuente->TextWidth("12.000.000 pts."));
+    caja.Anadir(7000000.0, fuente->TextWidth("7 mill."));
+    char texto[kTamTexto];
+    EXPECT_STREQ(caja.Texto(texto, 12000000.0), "12 mill.");
+    EXPECT_STREQ(caja.Texto(texto, 7000000.0), "7 mill.");
+    // Single-precision amounts lose the digits below their precision, as TextoDinero writes them.
+    CColumnaDinero clausulas(fuente);
+    clausulas.Anadir(2207000000.0f, 1000);
+    EXPECT_STREQ(clausulas.Texto(texto, 2207000000.0f), "2.207.000.000 pts.");
+    // Nothing to fit: whole.
+    EXPECT_STREQ(CColumnaDinero(fuente).Texto(texto, 5000000.0), "5.000.000 pts.");
+    CColumnaDinero sinCara(nullptr);
+    sinCara.Anadir(250000000.0, 1);
+    EXPECT_STREQ(sinCara.Texto(texto, 250000000.0), "250.000.000 pts.");
 }
 
 TEST(TextoDinero, ASinglePrecisionAmountReadsAsItWasSet)
@@ -419,6 +477,81 @@ TEST_F(DineroPantallas, TheTransferListRowsClauseAndWage)
                 for (const std::string& t : cortados)
                     EXPECT_NE(t, textos[c.x]) << "cut";
             }
+        }
+    }
+}
+
+// The transfer market's rows write each money column the one way over the whole list, the rows
+// scrolled out of view too: a wage that fits whole in its cell stands in millions beside one that
+// does not, and scrolling the list does not change the column's way.
+TEST_F(DineroPantallas, TheTransferListWritesEachColumnTheOneWay)
+{
+    CIdiomaRestaurado idioma(true);
+    textos::principal::AplicarIdiomaJuego(kEspanol);
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helneb10");
+    ASSERT_NE(fuente, nullptr);
+    constexpr int kAnchoCelda = 48, kXSueldo = 300, kXClausula = 245;
+    const double sueldos[] = {5000.0, 5000000.0, 250000000.0};
+    const double clausulas[] = {90000.0, 900000.0, 9000000.0};
+    char texto[kTamTexto];
+    // The fault: alone, the small wage is written whole ("5.000") and the large one in millions.
+    const std::string solo = TextoDinero(texto, sueldos[0], fuente, kAnchoCelda);
+    char entero[kTamTexto], cifras[kTamTexto];
+    ASSERT_TRUE(solo == TextoDineroEnForma(entero, sueldos[0], 0) || solo == TextoDineroEnForma(cifras, sueldos[0], 1))
+        << solo;
+    std::vector<CJugador*> jugadores;
+    for (int k = 0; k < 3; ++k) {
+        CJugador& j = NuevoJugador(kRival, k, ("J" + std::to_string(k)).c_str());
+        j.m_Contrato.m_fSueldo = static_cast<float>(sueldos[k]);
+        j.m_Contrato.m_fClausula = static_cast<float>(clausulas[k]);
+        jugadores.push_back(&j);
+    }
+    CListaMultiColumna lista;
+    ASSERT_EQ(lista.Crear(&m_Pantalla, 0, 0, 10, 0, 0), 1);
+    // Two row windows over three players: the largest wage is out of view at first.
+    CBotonJugadorVenta filas[2];
+    for (int k = 0; k < 2; ++k) {
+        filas[k].Crear(&m_Pantalla, CRectangulo(0, 20 * k, CBotonJugadorVenta::kAncho, 20 * k + CBotonJugadorVenta::kAlto),
+                       "", 0x200000, 100 + static_cast<uint32_t>(k));
+        ASSERT_TRUE(filas[k].IsCreated());
+        lista.AnadirVentanaFila(&filas[k]);
+    }
+    for (CJugador* j : jugadores)
+        lista.AnadirFila(j);
+    // The texts of a column (by its cell's left edge) on both rows, keyed by the player.
+    auto columna = [&](int x) {
+        std::map<const CJugador*, std::string> textos;
+        for (CBotonJugadorVenta& f : filas)
+            for (const GFXLlamadaDibujo& t : PintarLlamadasTexto(f))
+                if (t.rc.left == x)
+                    textos[f.GetJugador()] = t.texto;
+        return textos;
+    };
+    // The way of the column: the one in which every player's amount fits the cell, the longest such.
+    auto forma = [&](const double (&importes)[3]) {
+        for (int f = 0; f < kFormasDinero; ++f) {
+            bool caben = true;
+            for (double i : importes)
+                caben = caben && fuente->TextWidth(TextoDineroEnForma(texto, i, f)) <= kAnchoCelda;
+            if (caben)
+                return f;
+        }
+        return kFormasDinero - 1;
+    };
+    const int formaSueldos = forma(sueldos), formaClausulas = forma(clausulas);
+    EXPECT_GE(formaSueldos, 2) << "the largest wage is in millions";
+    for (int primera : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "the list from row " << primera);
+        lista.PonerPrimeraFila(primera);
+        lista.Refrescar(false);
+        const auto textosSueldo = columna(kXSueldo);
+        const auto textosClausula = columna(kXClausula);
+        ASSERT_EQ(textosSueldo.size(), 2u);
+        ASSERT_EQ(textosClausula.size(), 2u);
+        for (int k = primera; k < primera + 2; ++k) {
+            const CJugador* j = jugadores[static_cast<size_t>(k)];
+            EXPECT_EQ(textosSueldo.at(j), TextoDineroEnForma(texto, sueldos[k], formaSueldos)) << j->GetNombre();
+            EXPECT_EQ(textosClausula.at(j), TextoDineroEnForma(texto, clausulas[k], formaClausulas)) << j->GetNombre();
         }
     }
 }

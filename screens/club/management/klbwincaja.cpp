@@ -667,14 +667,18 @@ void CRecuadroSemana::PaintWindow(CGFXDrawContext& dc)
     // millions. A negative amount (a balance in debt, a budget spent beyond it) keeps its minus
     // sign as well as its red: the colour alone would read as money the club has.
     // Four rows of 15 under the title, the last one whole inside the box's 81 pixels.
+    // The four amounts are one column, written the one way: the way each fits beside its label.
+    const CGFXFontInfo* fuente = dc.GetFont();
+    CColumnaDinero columna(fuente);
+    for (int i = 0; i < 4; ++i)
+        columna.Anadir(importes[i], 225 - 8 - fuente->TextWidth(textos[i]));
     for (int i = 0; i < 4; ++i) {
         const int y = 19 + 15 * i;
         dc.SetColorFG(kBlancoCaja);
         dc.Text(CRectangulo(5, y, 234, y + 16), textos[i], GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         if (m_nSemana >= 0 && m_nSemana <= 51) {
             char s[256];
-            const CGFXFontInfo* fuente = dc.GetFont();
-            TextoDinero(s, importes[i], fuente, 225 - 8 - fuente->TextWidth(textos[i]));
+            columna.Texto(s, importes[i]);
             dc.SetColorFG(importes[i] < 0 ? CColor(255, 120, 100) : kBlancoCaja);
             dc.Text(CRectangulo(5, y, 230, y + 16), s, GFX_TXT_LLENO | GFX_TXT_DERECHA);
         }

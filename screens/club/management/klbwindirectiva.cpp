@@ -425,16 +425,20 @@ void CPanelCreditos::PaintWindow(CGFXDrawContext& dc)
     const int semana = static_cast<int>(CContextoJuego::m_nSemana % 52);
     // The rows in white on the panel's dark blue, under their light heads.
     dc.SetColorFG(CColor(255, 255, 255));
+    // The loans and the week's instalments are two columns, each written the one way over the rows.
+    CColumnaDinero prestamos(dc.GetFont()), cuotas(dc.GetFont());
+    for (int i = 0; i < kNumCreditos; ++i) {
+        prestamos.Anadir(caja.GetPrestamoActual(i), 136 - 32);
+        cuotas.Anadir(caja.GetPrestamoSemana(semana, i), 306 - 202);
+    }
     for (int i = 0; i < kNumCreditos; ++i) {
         const int y = 20 + 21 * i;
         const uint32_t plazo = caja.GetPlazoPrestamo(i);
         dc.Text(CRectangulo(4, y, 17, y + 13), std::to_string(i + 1).c_str(), fl);
         char dinero[kTamTexto];
-        dc.Text(CRectangulo(32, y, 136, y + 13), TextoDinero(dinero, caja.GetPrestamoActual(i), dc.GetFont(), 136 - 32),
-                fl);
+        dc.Text(CRectangulo(32, y, 136, y + 13), prestamos.Texto(dinero, caja.GetPrestamoActual(i)), fl);
         dc.Text(CRectangulo(148, y, 189, y + 13), std::to_string(carrera ? plazo : plazo / 52).c_str(), fl);
-        dc.Text(CRectangulo(202, y, 306, y + 13),
-                TextoDinero(dinero, caja.GetPrestamoSemana(semana, i), dc.GetFont(), 306 - 202), fl);
+        dc.Text(CRectangulo(202, y, 306, y + 13), cuotas.Texto(dinero, caja.GetPrestamoSemana(semana, i)), fl);
         dc.Text(CRectangulo(318, y, 359, y + 13), std::to_string(caja.GetSemanasPrestamo(semana, i)).c_str(), fl);
     }
 }

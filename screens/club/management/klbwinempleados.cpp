@@ -347,6 +347,11 @@ void CDlgDespedirEmpleado::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helneb9");
     dc.SetColorFG(CColor(250, 250, 250));
     dc.Text(CRectangulo(400, 12, 490, 26), tx_MIXED::TX_SUELDO, GFX_TXT_DERECHA);
+    // The wages are one column, written the one way: the way the widest fits.
+    CColumnaDinero sueldos(GFXGetFontInfo("helcb11"));
+    for (int tipo = 0; tipo < CDlgContratarEmpleado::kNumTipos; ++tipo)
+        if (const CEmpleado* e = m_pEquipo ? m_pEquipo->GetEmpleado(tipo) : nullptr; e && m_aDespedir[tipo].IsEnabled())
+            sueldos.Anadir(e->m_nSueldo * 1000000.0, 490 - 412);
     for (int tipo = 0; tipo < CDlgContratarEmpleado::kNumTipos; ++tipo) {
         const int y = kYPrimeraDespedir + kPasoDespedir * tipo;
         dc.SetFont("helcb11");
@@ -357,7 +362,7 @@ void CDlgDespedirEmpleado::PaintWindow(CGFXDrawContext& dc)
             continue;
         DibujarNivelEmpleado(dc, CRectangulo(266, y, 412, y + 19), 362, *e, false);
         char dinero[kTamTexto];
-        TextoDinero(dinero, e->m_nSueldo * 1000000.0, dc.GetFont(), 490 - 412);
+        sueldos.Texto(dinero, e->m_nSueldo * 1000000.0);
         dc.Text(CRectangulo(412, y, 490, y + 19), dinero, GFX_TXT_DERECHA);
     }
 }

@@ -70,13 +70,18 @@ void CCajaResumenCatering::PaintWindow(CGFXDrawContext& dc)
                  {tx_MIXED::TX_GASTOS, static_cast<double>(m_Resumen.m_nCoste), true},
                  {tx_MIXED::TX_INGRESOS, static_cast<double>(m_Resumen.m_nIngresos), true},
                  {tx_MIXED::TX_BENEFICIOS, beneficio, true}};
+    // The three amounts are one column, written the one way: the way the widest fits.
+    CColumnaDinero columna(dc.GetFont());
+    for (const auto& f : filas)
+        if (f.dinero)
+            columna.Anadir(f.valor < 0 ? -f.valor : f.valor, rc.right - 4 - 80);
     int y = 34;
     for (const auto& f : filas) {
         dc.SetColorFG(CColor(255, 255, 255));
         dc.Text(CRectangulo(4, y, 80, y + 14), f.titulo, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
         const CRectangulo cifra(80, y, rc.right - 4, y + 14);
         if (f.dinero)
-            TextoDinero(texto, f.valor < 0 ? -f.valor : f.valor, dc.GetFont(), cifra.Width());
+            columna.Texto(texto, f.valor < 0 ? -f.valor : f.valor);
         else
             std::snprintf(texto, sizeof texto, "%.0f", f.valor);
         dc.SetColorFG(f.valor < 0 ? CColor(110, 0, 0) : CColor(255, 255, 255));

@@ -230,7 +230,8 @@ void CFilaJuvenil::PaintWindow(CGFXDrawContext& dc)
     NumeroJuvenil(dc, j->SumaBasicas() / 4, 243, 263, CColor(0, 27, 132));
     RolJuvenil(dc, *j, 266, 2);
     char texto[kTamTexto];
-    TextoDinero(texto, j->m_Contrato.m_fSueldo, dc.GetFont(), 347 - 292);
+    // The wages the one way over the whole list, the way the widest fits.
+    ColumnaSueldosDeLista(*this, dc.GetFont(), 347 - 292).Texto(texto, j->m_Contrato.m_fSueldo);
     dc.SetColorFG(CColor(0, 0, 0));
     dc.Text(CRectangulo(292, 1, 347, 17), texto, GFX_TXT_LLENO);
     NumeroJuvenil(dc, j->GetAnosContratoIniciales(), 347, 362, CColor(0, 0, 0));
@@ -249,7 +250,7 @@ void CFilaJugadorEncontrado::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     NumeroJuvenil(dc, j->SumaBasicas() / 4, 127, 151, CColor(0, 27, 132));
     char texto[kTamTexto];
-    TextoDinero(texto, j->m_Contrato.m_fSueldo, dc.GetFont(), 241 - 172);
+    ColumnaSueldosDeLista(*this, dc.GetFont(), 241 - 172).Texto(texto, j->m_Contrato.m_fSueldo);
     dc.SetColorFG(CColor(0, 0, 0));
     dc.Text(CRectangulo(172, 1, 241, 17), texto, GFX_TXT_LLENO);
     NumeroJuvenil(dc, j->GetEdad(), 238, 264, CColor(0, 0, 0));

@@ -111,8 +111,15 @@ void CFilaLesionado::PaintWindow(CGFXDrawContext& dc)
     std::snprintf(texto, sizeof texto, "%d", j->m_Lesion.m_nSemanas);
     dc.Text(CRectangulo(372, 1, 403, 17), texto, GFX_TXT_LLENO);
     dc.Text(CRectangulo(404, 1, 425, 17), j->m_Lesion.EsGrave() ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, GFX_TXT_LLENO);
-    // The costs whole where they fit in their columns, in millions where they do not.
-    TextoDinero(texto, j->m_Lesion.GetCoste(), dc.GetFont(), 476 - 426);
+    // The costs whole where they fit in their columns, in millions where they do not; each column
+    // the one way over the whole list, the way its widest cost fits (a player not injured shows none).
+    const CColumnaDinero costes = ColumnaDineroDeLista<CJugador>(*this, dc.GetFont(), 476 - 426, [](const CJugador& p) {
+        return p.EstaLesionado() ? p.m_Lesion.GetCoste() : 0.0f;
+    });
+    const CColumnaDinero restos = ColumnaDineroDeLista<CJugador>(*this, dc.GetFont(), 579 - 522, [](const CJugador& p) {
+        return p.EstaLesionado() ? static_cast<double>(CosteRestante(p)) : 0.0;
+    });
+    costes.Texto(texto, j->m_Lesion.GetCoste());
     dc.Text(CRectangulo(426, 1, 476, 17), texto, GFX_TXT_LLENO);
     const int seguro = j->m_nNivelSeguro;
     if (seguro >= 1 && seguro <= 3)
@@ -123,7 +130,7 @@ void CFilaLesionado::PaintWindow(CGFXDrawContext& dc)
     if (resta == 0)
         dc.Text(CRectangulo(522, 1, 579, 17), tx_MIXED::TX_SINCOSTE, GFX_TXT_LLENO);
     else
-        dc.Text(CRectangulo(522, 1, 579, 17), TextoDinero(texto, resta, dc.GetFont(), 579 - 522), GFX_TXT_LLENO);
+        dc.Text(CRectangulo(522, 1, 579, 17), restos.Texto(texto, static_cast<double>(resta)), GFX_TXT_LLENO);
 }
 
 void CNombreLesionado::PaintWindow(CGFXDrawContext& dc)

@@ -137,9 +137,10 @@ void CFilaPlantilla::PaintWindow(CGFXDrawContext& dc)
     if (!j)
         return;
     char texto[kTamTexto];
-    // The wage whole where it fits in its column, in millions where it does not.
-    dc.Text(CRectangulo(373, 0, 427, Height()), TextoDinero(texto, j->m_Contrato.m_fSueldo, dc.GetFont(), 427 - 373),
-            GFX_TXT_LLENO);
+    // The wage whole where it fits in its column, in millions where it does not: the one way over
+    // the whole squad, the way the widest wage fits.
+    dc.Text(CRectangulo(373, 0, 427, Height()),
+            ColumnaSueldosDeLista(*this, dc.GetFont(), 427 - 373).Texto(texto, j->m_Contrato.m_fSueldo), GFX_TXT_LLENO);
     std::snprintf(texto, sizeof texto, "%d", j->GetAnosContrato());
     dc.Text(CRectangulo(427, 0, 467, Height()), texto, GFX_TXT_LLENO);
     DibujarIconoOfertas(dc, *j, s_IconoOfertas, s_IconoOfertasAlfa, 127);

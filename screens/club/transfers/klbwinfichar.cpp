@@ -144,10 +144,14 @@ void CBotonJugadorVenta::PaintWindow(CGFXDrawContext& dc)
         dc.DrawBitmap(g_aRolCampo[pos], 187, 1);
     celda(tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0], CColor(0), 214, 248);
     // Clause and wage whole where they fit in the cell's face, in millions where they do not; a few
-    // pixels kept clear at each side, as the position's cell reaches into the clause's.
+    // pixels kept clear at each side, as the position's cell reaches into the clause's. Each column
+    // is written the one way over the whole list, the way its widest amount fits.
     const CGFXFontInfo* cifras = GFXGetFontInfo("helneb10");
-    celda(TextoDinero(texto, j->m_Contrato.m_fClausula, cifras, kAnchoDineroFila), CColor(0), 245, 299);
-    celda(TextoDinero(texto, j->m_Contrato.m_fSueldo, cifras, kAnchoDineroFila), CColor(0), 300, 354);
+    const CColumnaDinero clausulas = ColumnaDineroDeLista<CJugador>(
+        *this, cifras, kAnchoDineroFila, [](const CJugador& p) { return p.m_Contrato.m_fClausula; });
+    const CColumnaDinero sueldos = ColumnaSueldosDeLista(*this, cifras, kAnchoDineroFila);
+    celda(clausulas.Texto(texto, j->m_Contrato.m_fClausula), CColor(0), 245, 299);
+    celda(sueldos.Texto(texto, j->m_Contrato.m_fSueldo), CColor(0), 300, 354);
     const int total = AnosTotales(*j);
     if (total > kAnosSinLimite) {
         celda("-", CColor(0), 356, 374);

@@ -13,6 +13,7 @@
 #include "core/textodinero.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
@@ -33,6 +34,10 @@ const GFXW_MSGMAP_ENTRY kMapaUltimosFichajes[] = {
                 CPantallaUltimosFichajes::OnCabecera),
     {0, 0, 0, nullptr},
 };
+
+// The fees' column on a line.
+constexpr int kXImporte = 478;
+constexpr int kXFinImporte = 533;
 
 const char* NombreClub(uint32_t id)
 {
@@ -91,9 +96,10 @@ void CLineaUltimoFichaje::PaintWindow(CGFXDrawContext& dc)
     if (!g_aRolCampo[pos].IsEmpty())
         dc.DrawBitmap(g_aRolCampo[pos], 422, 1);
     texto(446, 480, tx_MIXED::TX_DEMARC1[e.m_nDemarcacion < 4 ? e.m_nDemarcacion : 0], 0);
-    // The fee whole where it fits in its column, in millions where it does not.
+    // The fee whole where it fits in its column, in millions where it does not: the screen gives
+    // every line the one way, the way the widest fee of the list fits.
     char importe[kTamTexto];
-    texto(478, 533, TextoDinero(importe, e.m_fImporte, dc.GetFont(), 533 - 478), 0);
+    texto(kXImporte, kXFinImporte, m_Importes.Texto(importe, e.m_fImporte), 0);
     std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(e.m_nAnos));
     texto(533, 579, buf, 0);
 }
@@ -251,11 +257,17 @@ void CPantallaUltimosFichajes::OrdenarYRellenar(bool ordenar)
     // A chosen division without transfers says so on the line under the first rather than showing a
     // blank list.
     const bool sinFichajes = m_Copia.GetNum() == 0 && m_Selector.GetCompeticion() != 0xFFFF;
+    // The fees' column over the whole list, not only the lines in view: it keeps its way as the
+    // list scrolls.
+    CColumnaDinero importes(GFXGetFontInfo("helncb12"));
+    for (int k = 0; k < m_Copia.GetNum(); ++k)
+        importes.Anadir(m_Copia[k].m_fImporte, kXFinImporte - kXImporte);
     for (int i = 0; i < kNumLineas; ++i) {
         CLineaUltimoFichaje& l = m_aLineas[i];
         const int k = primera + i;
         l.PonerEntrada(k >= 0 && k < m_Copia.GetNum() ? &m_Copia[k] : nullptr);
         l.PonerAviso(i == 1 && sinFichajes ? tx_MIXED::TX_SINFICHAJES : nullptr);
+        l.PonerColumnaImportes(importes);
         if (l.IsCreated()) {
             l.Enable(false, false);
             l.Invalidate();

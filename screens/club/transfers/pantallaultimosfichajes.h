@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/control.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/lista.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
@@ -24,6 +25,8 @@ public:
     // A line said in place of an entry (the word that the division has no transfers); none when null.
     void PonerAviso(const char* aviso) { m_pAviso = aviso; }
     const char* Aviso() const { return m_pAviso; }
+    // The way the fees' column is written, the same on every line (CColumnaDinero).
+    void PonerColumnaImportes(const CColumnaDinero& columna) { m_Importes = columna; }
     // The picture of a line with an entry, and the one of a line without (may be none).
     void PonerImagenes(const CGFXSurface* normal, const CGFXSurface* normalAlfa, const CGFXSurface* vacia,
                        const CGFXSurface* vaciaAlfa);
@@ -32,6 +35,7 @@ public:
 private:
     const CFichajeReciente* m_pEntrada = nullptr;
     const char* m_pAviso = nullptr;
+    CColumnaDinero m_Importes{nullptr};
     const CGFXSurface* m_pNormal = nullptr;
     const CGFXSurface* m_pNormalAlfa = nullptr;
     const CGFXSurface* m_pVacia = nullptr;
