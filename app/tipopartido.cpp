@@ -42,12 +42,17 @@ const GFXW_MSGMAP_ENTRY kMapaTipoPartido[] = {
 struct CFilaJugadorTipo {
     CRectangulo participa, lado, club, dispositivo, imagen, redefinir;
 };
-const CFilaJugadorTipo kFilasJugadorTipo[4] = {
-    {{30, 387, 50, 406}, {142, 358, 167, 375}, {32, 358, 137, 375}, {46, 457, 149, 491}, {47, 373, 142, 460}, {46, 482, 149, 516}},
-    {{179, 387, 199, 406}, {291, 358, 316, 375}, {181, 358, 286, 375}, {197, 457, 300, 491}, {198, 374, 291, 461}, {197, 482, 300, 516}},
-    {{328, 387, 348, 406}, {440, 358, 465, 375}, {330, 358, 435, 375}, {342, 457, 445, 491}, {342, 374, 435, 461}, {342, 482, 445, 516}},
-    {{477, 387, 497, 406}, {590, 358, 615, 375}, {480, 358, 585, 375}, {494, 457, 597, 491}, {494, 374, 587, 461}, {494, 482, 597, 516}},
-};
+// A player's column of the control panel, 149 pixels apart from the next: his toggle on the left
+// (its box is in the background picture), his club's name and the side button above, and right of
+// the toggle, clear of it, the device's picture with the device's and the redefine buttons below.
+CFilaJugadorTipo FilaJugadorTipo(int j)
+{
+    const int x = 30 + 149 * j;
+    return {{x, 387, x + 20, 406},      {x + 118, 356, x + 143, 373}, {x + 2, 356, x + 107, 373},
+            {x + 22, 460, x + 125, 494}, {x + 23, 373, x + 118, 460}, {x + 22, 485, x + 125, 519}};
+}
+const CFilaJugadorTipo kFilasJugadorTipo[4] = {FilaJugadorTipo(0), FilaJugadorTipo(1), FilaJugadorTipo(2),
+                                               FilaJugadorTipo(3)};
 
 // Keys that never become a tactic key: Esc, Alt, F1 to F10 and the keypad
 // navigation keys.

@@ -63,6 +63,7 @@ public:
     CGFXStaticControl& EtiquetaJugador(int j) { return m_aEtiquetaJugador[j]; }
     CGFXButtonControl& Dispositivo(int j) { return m_aDispositivo[j]; }
     CGFXButtonControl& Redefinir(int j) { return m_aRedefinir[j]; }
+    CRORIridow& ImagenDispositivo(int j) { return m_aImagenDispositivo[j]; }
     CGFXButtonControl& Configuracion() { return m_Configuracion; }
     int FilaCaptura() const { return m_nFila; }
     int LadoCaptura() const { return m_nLado; }

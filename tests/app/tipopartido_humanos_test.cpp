@@ -20,6 +20,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -202,4 +203,48 @@ TEST_F(TipoPartidoHumanos, CadaJugadorTieneSuEtiquetaYSusBotonesDicenQueHacen)
         GFXBorrarFaltasTexto();
         m_pPagina.reset();
     }
+}
+
+// The players' columns of the control panel: with all four players in, on the keyboard (its
+// picture and its redefine button shown), no control of a column lies over another one of any
+// column (a player's toggle sat under his device's picture); only a player's device button runs on
+// under his redefine button, the two one stack. And the toggle lies over its box in the background.
+TEST_F(TipoPartidoHumanos, NingunControlDeLosJugadoresTapaOtro)
+{
+    Clubes(true, false);
+    m_Opciones.m_anTipoMando[0] = m_Opciones.m_anTipoMando[1] = 0;
+    m_Opciones.m_anTipoMando[2] = m_Opciones.m_anTipoMando[3] = 0;
+    KLBWinTipoPartido& p = Abrir();
+    for (int j = 1; j < 4; ++j)
+        p.Participa(j).Clicked();
+    struct SControl {
+        int jugador;
+        const char* nombre;
+        CRORIridow* ventana;
+    };
+    std::vector<SControl> controles;
+    for (int j = 0; j < 4; ++j) {
+        SCOPED_TRACE(j);
+        ASSERT_TRUE(p.Participa(j).GetCheck());
+        ASSERT_TRUE(p.ImagenDispositivo(j).IsCreated());
+        ASSERT_TRUE(p.Redefinir(j).IsCreated());
+        controles.push_back({j, "toggle", &p.Participa(j)});
+        controles.push_back({j, "side", &p.Lado(j)});
+        controles.push_back({j, "club", &p.Club(j)});
+        controles.push_back({j, "device picture", &p.ImagenDispositivo(j)});
+        controles.push_back({j, "device", &p.Dispositivo(j)});
+        controles.push_back({j, "redefine", &p.Redefinir(j)});
+        // The toggle on its box of the background: x 30, 179, 328, 477, 20 pixels wide, at y 387.
+        EXPECT_EQ(p.Participa(j).GetRect(), CRectangulo(30 + 149 * j, 387, 50 + 149 * j, 406));
+    }
+    for (size_t a = 0; a < controles.size(); ++a)
+        for (size_t b = a + 1; b < controles.size(); ++b) {
+            const SControl& x = controles[a];
+            const SControl& y = controles[b];
+            if (x.jugador == y.jugador && std::string(x.nombre) == "device" && std::string(y.nombre) == "redefine")
+                continue;
+            EXPECT_TRUE(x.ventana->GetRect().Interseccion(y.ventana->GetRect()).IsEmpty())
+                << "player " << x.jugador + 1 << "'s " << x.nombre << " and player " << y.jugador + 1 << "'s "
+                << y.nombre;
+        }
 }
