@@ -197,6 +197,9 @@ struct CConstructorColumnas {
                                               kColEstiloFinal};
         static const CColumnaLista kJugador115 = {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 115, 60, 60,
                                                   kColEstiloFinal};
+        // The age in the energy's place, the name's column giving it the room its heading needs.
+        static const CColumnaLista kJugador90 = {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 90, 2, 0, kColEstilo};
+        static const CColumnaLista kEdad26 = {&M::TX_EDAD, &O::TX_TOOL_EDAD, 46, 4045, 26, 5, 0, kColEstilo};
         const CColumnaLista* cols[CListaMultiColumna::kNumCabeceras];
         int n = 0;
         auto poner = [&](const CColumnaLista& c) {
@@ -222,6 +225,10 @@ struct CConstructorColumnas {
         case 2:
             ancho = 387;
             poner(kJugador115), medioBloque(), poner(kColMedia), poner(kColRol), poner(kFicha), poner(kAnos42);
+            break;
+        case 4:
+            poner(kColNumero), poner(kJugador90), poner(kEdad26), medioBloque(), poner(kColMedia), poner(kColRol),
+                poner(kDem37);
             break;
         default:
             poner(kColNumero), poner(kColJugador), poner(kColEnergia), medioBloque(), poner(kColMedia), poner(kColRol),

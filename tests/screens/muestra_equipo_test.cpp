@@ -12,6 +12,9 @@
 #include "textos_bajo_titulo.h"
 #include "app/listamulticolumna.h"
 #include "core/opciones.h"
+#include "comun/idioma_restaurado.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "texts/tablas.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/legibilidad.h"
@@ -209,6 +212,56 @@ TEST_F(MuestraEquipo, EveryHeadingLiesOverTheRowsWithItsFigureBelow)
         }
     }
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
+}
+
+// A club looked at shows its players' ages: on every tab the AGE heading has each row's age below
+// it, counted from his birth date to the game's date (a birthday still to come this year not yet
+// counted), and the heading is whole in every language.
+TEST_F(MuestraEquipo, EveryTabShowsThePlayersAgesUnderTheirHeading)
+{
+    Graficos();
+    EscribirBmp("Graficos\\botones\\Otros\\pest_1.bmp", 138, 13);
+    ASSERT_NE(CContextoJuego::m_pFechaActual, nullptr);
+    *CContextoJuego::m_pFechaActual = CNXDate(1, 9, 2000);
+    // The ages counted to the game's date (with the ageing option on they are counted to 2000).
+    ASSERT_NE(CContextoJuego::m_pOpciones, nullptr);
+    const int envejecer = CContextoJuego::m_pOpciones->GetOpcion(OPCION_ENVEJECER);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENVEJECER, 0);
+    const struct {
+        CNXDate nacimiento;
+        const char* edad;
+    } jugadores[] = {{CNXDate(15, 3, 1980), "20"}, {CNXDate(2, 9, 1972), "27"}, {CNXDate(1, 9, 1983), "17"}};
+    int hueco = 1;
+    for (const auto& c : jugadores)
+        NuevoJugador(kRival, hueco++, "Edad").m_FechaNacimiento = c.nacimiento;
+    KLBWinDlgMuestraEquipo d;
+    ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), 1), 1);
+    CPestanas& p = *d.GetPestanas(0);
+    for (int tab : {0, 1, 2}) {
+        SCOPED_TRACE(tab);
+        GFXPostClick(&p, CPunto(46 * tab + 20, 6));
+        GFXProcesarMensajes();
+        ASSERT_EQ(d.GetLista(0)->GetTipo(), tab);
+        GFXRepintarGrabandoDibujo();
+        const auto& llamadas = GFXLlamadasDibujo();
+        const CRectangulo caja = CajaDeTexto(llamadas, nullptr, tx_MIXED::TX_EDAD, kSitioMuestra.top);
+        ASSERT_GT(caja.Width(), 0) << "no age heading";
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(TextosBajo(llamadas, &d.Fila(i), caja), std::vector<std::string>{jugadores[i].edad}) << i;
+    }
+    const CIdiomaRestaurado restaurado(true);
+    for (int32_t idioma = 1; idioma <= 7; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        KLBWinDlgMuestraEquipo v;
+        ASSERT_EQ(v.Crear(&m_Pantalla, &Equipo(kRival), 1), 1);
+        GFXBorrarFaltasTexto();
+        GFXRepintarComprobandoTextos();
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.texto, tx_MIXED::TX_EDAD) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
+        GFXBorrarFaltasTexto();
+    }
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENVEJECER, envejecer);
 }
 
 TEST_F(MuestraEquipo, TheTabsSwitchTheRowsBetweenTheThreeColumnViews)

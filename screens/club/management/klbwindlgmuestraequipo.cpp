@@ -133,9 +133,10 @@ int KLBWinDlgMuestraEquipo::Crear(CRORIridow* padre, CEquipo* equipo, int clicka
     m_aMarcos[kAbajoAlfa].DoFactor(kFactorAlfaMuestraEquipo);
     m_nFilasVisibles = kFilasVisibles;
     AnadirPestanas(166, 130);
-    // The strip of the rows' own columns (variant 3: 378 pixels, closing on the position), so that
-    // every heading has its figures below it and none lies beyond the rows under the scroll bar.
-    AnadirLista(kXFilasMuestraEquipo, 141, 0, 3, 0);
+    // The strip of the rows' own columns (variant 4: 378 pixels, closing on the position, the age
+    // where one's own squad has the energy), so that every heading has its figures below it and
+    // none lies beyond the rows under the scroll bar.
+    AnadirLista(kXFilasMuestraEquipo, 141, 0, 4, 0);
     AnadirListaAPestanas(0, 0);
     for (int i = 0; i < kFilasVisibles; ++i)
         CrearFila(i);
@@ -181,6 +182,7 @@ void KLBWinDlgMuestraEquipo::CrearFila(int i)
     fila.SetImage(on, alfa, 2);
     fila.SetImage(off, alfa, 0);
     fila.m_bColores = 1;
+    fila.m_bEdad = 1;
     fila.PonerLista(GetLista(0));
     AnadirColumna(&fila, 0);
     if (!m_bClickable)

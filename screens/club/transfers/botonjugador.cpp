@@ -111,10 +111,14 @@ void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     // The name's colour tells the player's state; on a row dimmed too dark for it, black or white.
     dc.SetColorFG(dc.ColorLegible(CRectangulo(50, 1, 144, 17), m_bColores ? ColorNombre(*j) : CColor(0)));
-    dc.Text(CRectangulo(50, 1, 144, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    const int finNombre = m_bEdad ? kXEdad - 1 : 144;
+    dc.Text(CRectangulo(50, 1, finNombre, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.SetFont("helneb10");
     const int estadoJugador = j->GetEstado();
-    if (estadoJugador == 0) {
+    if (m_bEdad) {
+        // The name's colour and the row's tooltip still tell his state.
+        numero(j->GetEdad(), CColor(0), kXEdad, 166);
+    } else if (estadoJugador == 0) {
         numero(j->m_nForma2, CColor(0x6E0000), 145, 165);
     } else if (estadoJugador >= 1 && estadoJugador <= 11) {
         const CGFXSurface& incidencia = g_aIncidencia[estadoJugador - 1];

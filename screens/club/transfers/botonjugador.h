@@ -42,6 +42,10 @@ public:
     int32_t m_bAtenuar = 0;  // the disabled image is drawn at blend level 100
     int32_t m_bColores = 0;  // the name takes its availability colour
     int32_t m_bMarcada = 0;  // framed in red: a player of the eleven who cannot play
+    // The player's age (from his birth date and the game's date) in the energy's place, the name's
+    // box ending where it starts (the lists of variant 4: a club looked at, not one's own).
+    int32_t m_bEdad = 0;
+    static constexpr int kXEdad = 140;
 
 private:
     const CListaMultiColumna* m_pLista = nullptr;
