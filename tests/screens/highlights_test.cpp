@@ -276,16 +276,68 @@ TEST_F(Highlights, ASendingOffRebuildsTheDiscsAtTheNextIncident)
     EXPECT_STREQ(p.Disco(0, 0).GetText(), "9");
 }
 
+// A period's end names the break (half time, the end of the second half before extra time) until
+// the next kick-off or an incident of play; the period to come only shows once it is under way (at
+// half time the caption used to read "SEGUNDA PARTE" already). The screen made again in a break (as
+// the match control makes it after the line-up) keeps the break's caption.
 TEST_F(Highlights, PhaseTextFollowsTheEndOfPeriodIncidents)
 {
     KLBWinHighlights& p = Pantalla();
     EXPECT_STREQ(p.EtiquetaFase().GetText(), "COMIENZO DEL PARTIDO");
-    const std::pair<int, const char*> fases[] = {
-        {28, "SEGUNDA PARTE"}, {30, "PRORROGA 2ª PARTE"}, {29, "PRORROGA 1ª PARTE"}, {31, "PENALTYS"},
-        {32, "FIN DEL PARTIDO"}};
-    for (const auto& [tipo, texto] : fases) {
-        p.AnadirEvento(tipo, 0, 0);
-        EXPECT_STREQ(p.EtiquetaFase().GetText(), texto) << tipo;
+    constexpr int kSaque = -100, kOtraVez = -101;  // the play button; the screen made again
+    struct Paso {
+        int suceso;
+        int fase;
+        const char* texto;
+    };
+    const Paso pasos[] = {
+        {kSaque, 1, "PRIMERA PARTE"},
+        {21, 1, "PRIMERA PARTE"},
+        {28, 2, "DESCANSO"},
+        {kOtraVez, 2, "DESCANSO"},
+        {33, 2, "SEGUNDA PARTE"},  // play went on without the button (a run that does not wait)
+        {29, 3, "FINAL SEGUNDA PARTE"},
+        {kSaque, 3, "PRORROGA 1ª PARTE"},
+        {30, 4, "DESCANSO"},
+        {kSaque, 4, "PRORROGA 2ª PARTE"},
+        {31, 5, "PENALTYS"},
+        {10, 5, "PENALTYS"},
+        {32, 6, "FIN DEL PARTIDO"},
+    };
+    for (const Paso& paso : pasos) {
+        SCOPED_TRACE(paso.suceso);
+        if (paso.suceso == kSaque) {
+            p.ActualizarEstado(true);
+            ASSERT_TRUE(p.BotonJugar().IsCreated());
+            CGFXGuion().Click(&p.BotonJugar()).EjecutarModal(p);
+        } else if (paso.suceso == kOtraVez) {
+            p.Close();
+            ASSERT_NE(p.Init(nullptr, nullptr, 0), 0);
+        } else {
+            p.AnadirEvento(paso.suceso, 0, 0);
+        }
+        EXPECT_EQ(p.m_nFase, paso.fase);
+        EXPECT_STREQ(p.EtiquetaFase().GetText(), paso.texto);
+    }
+}
+
+// The phase captions in every language fit the phase label whole (the French first half of extra
+// time ran over its end).
+TEST_F(Highlights, EveryLanguagesPhaseCaptionsFitTheirLabel)
+{
+    if (GFXGetFontInfo("helneb11")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts have no width";
+    CIdiomaRestaurado idioma(true);
+    const int ancho = Pantalla().EtiquetaFase().GetRect().Width();
+    for (int32_t l = textos::kIdiomaEspanol; l <= textos::kIdiomaAleman; ++l) {
+        textos::principal::AplicarIdiomaJuego(l);
+        using namespace tx_klbwinhighlights;
+        for (const char* t : {TX_INICIO, TX_MITAD1, TX_MITAD2, TX_PRORROGA1, TX_PRORROGA2, TX_PENALTIS, TX_FIN,
+                              TX_DESCANSO, TX_FINTIEMPO}) {
+            ASSERT_NE(t, nullptr);
+            EXPECT_STRNE(t, "") << "language " << l;
+            EXPECT_LE(GFXGetFontInfo("helneb11")->TextWidth(t), ancho) << "language " << l << ": " << t;
+        }
     }
 }
 

@@ -468,6 +468,10 @@ void KLBWinHighlights::PintarFondo()
 
 const char* KLBWinHighlights::TextoFase() const
 {
+    if (m_bEntrePartes && (m_nFase == 2 || m_nFase == 4))
+        return tx_klbwinhighlights::TX_DESCANSO;
+    if (m_bEntrePartes && m_nFase == 3)
+        return tx_klbwinhighlights::TX_FINTIEMPO;
     return m_nFase >= 0 && m_nFase < kNumFases ? TextosFaseHighlights()[m_nFase] : "";
 }
 
@@ -694,8 +698,13 @@ void KLBWinHighlights::AnadirEvento(int tipo, int lado, int jugador, int minuto)
         m_bReconstruir = true;
     if (efectos & kSucesoGol)
         m_bGol = true;
-    if (e && e->fase >= 0 && e->fase != m_nFase) {
-        m_nFase = e->fase;
+    // A period's end opens a break that lasts until play goes on: the next kick-off, or any
+    // incident of play that comes without it.
+    const bool entrePartes = tipo >= 28 && tipo <= 31;
+    if (e && ((e->fase >= 0 && e->fase != m_nFase) || entrePartes != m_bEntrePartes)) {
+        if (e->fase >= 0)
+            m_nFase = e->fase;
+        m_bEntrePartes = entrePartes;
         m_Fase.SetText(TextoFase());
     }
     if (!(efectos & kSucesoSinFila)) {
@@ -787,6 +796,10 @@ void KLBWinHighlights::OnJugar(CRORIridow*)
         }
     }
     m_bGol = false;
+    if (m_bEntrePartes) {
+        m_bEntrePartes = false;
+        m_Fase.SetText(TextoFase());
+    }
     if (m_nFase == 0) {
         m_nFase = 1;
         m_Fase.SetText(TextoFase());

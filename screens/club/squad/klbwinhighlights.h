@@ -169,6 +169,9 @@ public:
     int m_nPosesion = 50;
     int m_anGoles[2] = {0, 0};
     int m_nFase = 0;
+    // A period has ended and the next one has not kicked off yet: the phase text names the break
+    // (half time, or the end of the second half before extra time), not the period to come.
+    bool m_bEntrePartes = false;
     bool m_bIniciado = false;
     bool m_bPausa = false;
     bool m_bRepeticion = false;
