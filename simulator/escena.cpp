@@ -29,7 +29,7 @@ const char* const kPasosCarga[7][16] = {
      "Cargando flecha...", "Esperando jugadores...", "Jugador %s conectado", "Carga completa"},
     {"Loading animations...", "Loading heads...", "Loading stadium...", "Loading predefined tactics...",
      "Loading players...", "Loading sounds...", "Loading pitch...", "Loading pitch effects...",
-     "Loading goal areas...", "Loading highlighters...", "Loading advertising hoardings...", "Loading weather...",
+     "Loading goals...", "Loading player markers...", "Loading advertising hoardings...", "Loading weather...",
      "Loading arrow...", "Waiting for players...", "Player %s connected", "Load completed"},
     {"Caricando animazioni...", "Caricando teste...", "Caricando stadio...", "Caricando azione predefinite...",
      "Caricando giocatori...", "Caricando suono...", "Caricando erba...", "Caricando terreno e fango...",
