@@ -21,6 +21,7 @@
 #include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/pantalla.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "simulator/simulador.h"
 #include "simulator/sound/gestorsonido.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
@@ -289,8 +290,13 @@ void ResponderCierreVentana(CRORIridow* modal, bool hayPantalla, bool en3D)
         modal->EndModal(kFlujoSalir);
         return;
     }
-    // The start menu has no game to lose: its window closed quits as before. A match shown in 3D
-    // has no room for the question over its picture: it is ended as before too.
+    // A match shown in 3D asks over its own picture, in its menus' style, the match held meanwhile
+    // (the message window cannot show over the 3D picture).
+    if (en3D)
+        if (auto* sim = dynamic_cast<CSimulador*>(modal); sim && sim->PreguntarCierreVentana())
+            return;
+    // The start menu has no game to lose: its window closed quits as before; so does a 3D picture
+    // that is not a match's window (nothing there can ask).
     if (dynamic_cast<CMenuInicio*>(modal) || en3D) {
         CGFXSistema::AvisarFinSinEntrada(true);
         modal->EndModal(kFlujoSalir);

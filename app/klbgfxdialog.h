@@ -235,8 +235,9 @@ protected:
 
 // What the program does when its window is closed or its display lost (installed as the pump's
 // CGFXSistema::PonerSinEntrada): with the display gone the run `modal` ends with kFlujoSalir at
-// once; a window closed by the user on the start menu quits, and anywhere else it asks the quit
-// button's question on top of what shows, so that no game is left unasked. A yes ends every run
+// once; a window closed by the user on the start menu quits, over a match shown in 3D the match is
+// held and its window asks in its own menus (CSimulador::PreguntarCierreVentana), and anywhere else
+// it asks the quit button's question on top of what shows, so that no game is left unasked. A yes ends every run
 // with kFlujoSalir, innermost first, and says on the error output why the program ends.
 void AlCerrarVentana(CRORIridow* modal);
 // The same with the display's state given: shown (`hayPantalla`) and in 3D (a match's picture).

@@ -572,6 +572,12 @@ public:
     void SalirDesdePausa();
     // The pause menu's replays: the run ends for the replay mode.
     void RepeticionesDesdePausa() { TerminarEjecucion(kCodigoRepeticion); }
+    // The game's window closed by the user while the match shows in the window: the match is held
+    // and the question "q" asked over it (CMenuCierre); false when it cannot be asked here (no
+    // window, the summary mode), and the caller quits as before. A question already up stays.
+    bool PreguntarCierreVentana();
+    // The question answered yes: the run ends with kRespuestaSalir and the program quits.
+    void SalirPorCierreVentana();
     // Applies a display mode asked for from the keyboard, once (the next frame).
     void AplicarModoPedido();
     bool EnModo3D() const { return m_bModo3D != 0; }

@@ -5,6 +5,7 @@
 
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
+#include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
@@ -143,7 +144,9 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
             m_bTeclaMenuUsada = 1;
         }
         // In a replay the arrows and Enter step the recording, unless the goal-saving dialog is open.
-        const bool dialogo = dynamic_cast<CDialogoGuardarGol*>(ListaMenus.m_pMenuActivo) != nullptr;
+        // The closed window's question takes them too: it stands over whatever is shown.
+        auto* cierre = dynamic_cast<CMenuCierre*>(ListaMenus.m_pMenuActivo);
+        const bool dialogo = dynamic_cast<CDialogoGuardarGol*>(ListaMenus.m_pMenuActivo) != nullptr || cierre;
         if ((!m_bRepeticion || dialogo) && !m_bTeclaMenuUsada) {
             if (tecla == kTecArriba || tecla == kTecAbajo || tecla == kTecEnter) {
                 if (tecla == kTecArriba)
@@ -153,6 +156,8 @@ void CSimulador::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
                 else
                     ListaMenus.EvPulsa();
                 m_bTeclaMenuUsada = 1;
+            } else if (tecla == kTecEscape && cierre && cierre->Visible() && cierre->Activado()) {
+                cierre->Responder(false);
             } else if (tecla == kTecEscape && m_nEstado != kPenalti) {
                 if (CGFX3DMenu* m = MenuAbiertoTec())
                     CerrarMenuTec(*m, m_bMenuAbierto);
@@ -296,6 +301,22 @@ void CSimulador::SalirDesdePausa()
     }
     m_bMenuAbierto = 0;
     TerminarEjecucion(kCodigoSalir);
+}
+
+bool CSimulador::PreguntarCierreVentana()
+{
+    if (m_bSinVentana || !IsCreated() || !ActivoMenus ||
+        (m_pControl && m_pControl->m_Opciones.m_nModo == COpcionesPartido::kModoRapido))
+        return false;
+    AbrirPreguntaCierre(*this);
+    AnotarPaseo("pregunta_cierre");
+    return true;
+}
+
+void CSimulador::SalirPorCierreVentana()
+{
+    CGFXSistema::AvisarFinSinEntrada(true);
+    TerminarEjecucion(kRespuestaSalir);
 }
 
 void CSimulador::GFXEvKeyUp(int tecla, uint32_t flags)

@@ -428,6 +428,79 @@ void CMenuPausa::AbrirSubmenu(const char* nombre, const char* titulo)
     m->Abrir();
 }
 
+// ---- the closed window's question ----
+
+namespace {
+const char* const kNombresCierre[CMenuCierre::kNumOpciones] = {"OPCION NO SALIR", "OPCION SALIR JUEGO"};
+}  // namespace
+
+CMenuCierre::CMenuCierre(CSimulador* sim, const char* titulo) : CSubmenuPartido(sim, titulo)
+{
+    const char* textos[kNumOpciones] = {tx_menuspartido::TX_CIERRE[kNo], tx_menuspartido::TX_CIERRE[kSi]};
+    AniadirOpciones(m_aOpciones, kNumOpciones, kNombresCierre, textos);
+}
+
+int CMenuCierre::Abrir()
+{
+    // The texts in the language playing (the menu outlives a change of language between matches).
+    OpcionPropia().PonTexto(tx_menuspartido::TX_TITULO_CIERRE);
+    for (int i = 0; i < kNumOpciones; ++i) {
+        m_aOpciones[i].PonTexto(tx_menuspartido::TX_CIERRE[i]);
+        m_aOpciones[i].PonEstado(OPC3D_NORMAL);
+    }
+    CGFX3DMenu* abierto = ListaMenus.m_pMenuActivo;
+    m_pAnterior = abierto && abierto != this && abierto->Visible() && abierto->Activado() ? abierto : nullptr;
+    if (m_pAnterior) {
+        m_pAnterior->PonVisible(false);
+        m_pAnterior->PonActivado(false);
+    }
+    PonOpcionActual(kNo);
+    m_aOpciones[kNo].PonEstado(OPC3D_SELECCIONADA);
+    m_bElegido = 0;
+    Mostrar();
+    return 1;
+}
+
+int CMenuCierre::AvisaClick()
+{
+    m_bElegido = 1;
+    Responder(OpcionSeleccionada() == kSi);
+    return 1;
+}
+
+void CMenuCierre::Responder(bool salir)
+{
+    Cerrar();
+    CGFX3DMenu* anterior = m_pAnterior;
+    m_pAnterior = nullptr;
+    if (salir) {
+        SoltarLista();
+        if (m_pSim)
+            m_pSim->SalirPorCierreVentana();
+        return;
+    }
+    bool sigue = false;  // the menu open before is still in the list
+    for (int i = 0; i < ListaMenus.NumMenus() && anterior; ++i)
+        sigue = sigue || ListaMenus.Menu(i) == anterior;
+    if (sigue)
+        AbrirMenuPartido(*anterior, m_pSim);
+    else
+        SoltarLista();
+}
+
+CMenuCierre* AbrirPreguntaCierre(CSimulador& sim)
+{
+    auto* q = dynamic_cast<CMenuCierre*>(ListaMenus.ObtenerMenu("q"));
+    if (!q) {
+        q = new CMenuCierre(&sim, tx_menuspartido::TX_TITULO_CIERRE);
+        q->PonNombre("q");
+        ListaMenus.AniadeMenu(q);
+    }
+    if (!(q->Visible() && q->Activado()))
+        q->Abrir();
+    return q;
+}
+
 void CrearMenusPartido(CSimulador& sim)
 {
     if (sim.m_pControl && sim.m_pControl->m_Opciones.m_nModo == 2)

@@ -141,5 +141,28 @@ protected:
     CSimulador* m_pSim;
 };
 
+// The question a closed window asks over the match, "q": the match is held while it shows. NO (where
+// the cursor starts) and Escape give the match back, with the menu that was open before it open
+// again; YES quits the game, as the window closed anywhere else does once it is answered yes.
+class CMenuCierre : public CSubmenuPartido {
+public:
+    enum : int { kNo = 0, kSi, kNumOpciones };
+    CMenuCierre(CSimulador* sim, const char* titulo);
+    // Opens the question over whatever is shown (a menu already open is hidden until the answer).
+    int Abrir() override;
+    int AvisaClick() override;
+    // The answer: true quits, false plays on.
+    void Responder(bool salir);
+    COpcionMenu3D& OpcionCierre(int i) { return m_aOpciones[i]; }
+
+private:
+    COpcionMenu3D m_aOpciones[kNumOpciones];
+    CGFX3DMenu* m_pAnterior = nullptr;  // the menu open when the question came, shown again on NO
+};
+
+// Opens the question "q" over the match, making it on first use; a question already up stays as it
+// is. The question menu.
+CMenuCierre* AbrirPreguntaCierre(CSimulador& sim);
+
 // Makes the match's menus ("d", "f" and the scoreboard "g") unless they exist; none in presentation mode 2.
 void CrearMenusPartido(CSimulador& sim);

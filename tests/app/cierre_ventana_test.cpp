@@ -2,6 +2,7 @@
 // button's question comes first; no answers no and leaves everything as it was, yes ends every run
 // with the quit code and says why on the error output. With the display gone the run ends at once.
 #include <string>
+#include <utility>
 
 #include "app/flujos.h"
 #include "app/klbgfxdialog.h"
@@ -120,11 +121,18 @@ TEST_F(CierreVentana, SobreUnMensajeNoLoCierraSinPreguntar)
     }
 }
 
+// With no display nothing can be asked; a 3D picture that is not a match's window has nothing to
+// ask with either (only the simulator's window asks over the 3D picture): both end at once.
 TEST_F(CierreVentana, SinPantallaTerminaEnSeguida)
 {
-    CGFXGuion g;
-    g.Accion([this] { ResponderCierreVentana(&m_Pantalla, false, false); });
-    EXPECT_EQ(g.EjecutarModal(m_Pantalla), kFlujoSalir);
+    const std::pair<bool, bool> casos[] = {{false, false}, {true, true}};
+    for (const auto& [hayPantalla, en3D] : casos) {
+        SCOPED_TRACE(en3D ? "a 3D picture without a match window" : "no display");
+        CGFXGuion g;
+        g.Accion([this, hayPantalla, en3D] { ResponderCierreVentana(&m_Pantalla, hayPantalla, en3D); });
+        EXPECT_EQ(g.EjecutarModal(m_Pantalla), kFlujoSalir);
+        EXPECT_FALSE(CierreVentanaEnCurso()) << "no question asked";
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "comun/graficos_pantallas.h"
 #include "app/fabricapantallas.h"
 #include "app/graficosnavegacion.h"
+#include "app/klbgfxdialog.h"
 #include "app/ventanaprincipal.h"
 #include "competitions/controlpartido.h"
 #include "competitions/enlacepartido.h"
@@ -28,6 +29,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/teclas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
+#include "platform/lienzo/gl/menu3d.h"
 #include "platform/win/crt.h"
 #include "screens/club/squad/klbwinhighlights.h"
 #include "screens/club/squad/partidovivo.h"
@@ -1394,6 +1396,121 @@ TEST_F(PartidoConSimulador, ClosingTheDisplayDuringA3DMatchQuits)
         EXPECT_EQ(CSimuladorRef::Simulador(), nullptr);
         EXPECT_EQ(CRORIridow::modalWindow, nullptr);
         EXPECT_EQ(m_pPrincipal->GetRect(), CRectangulo(0, 0, 800, 600));
+        GFXIniciarPruebas();
+    }
+}
+
+// The game's window closed during a 3D match, as the program answers it: the match is held and the
+// question asked over it in the match's own menus; NO (the cursor's place) or Escape plays the match
+// on to its end, with the pause menu open before the close open again; YES quits as before. The
+// close used to end the match at once, with nothing asked.
+int g_nLecturasPregunta = 0;
+std::vector<int> g_aTeclasPregunta;  // the keys pressed once the question has been up a while
+bool g_bPausaAntes = false;          // the pause menu open when the window closes
+bool g_bPreguntaVista = false, g_bPartidoQuieto = false, g_bPausaTapada = false;
+bool g_bPausaDeNuevo = false;  // the pause menu open again after the first key
+int g_nTicksPregunta = -1;
+uint32_t RelojConPregunta()
+{
+    constexpr int kCierre = 40, kMirar = kCierre + 10, kResponder = kCierre + 30;
+    CSimulador* s = CSimuladorRef::Simulador();
+    const int n = ++g_nLecturasPregunta;
+    if (n == kCierre && s) {
+        if (g_bPausaAntes)
+            s->AbrirMenuPausa();
+        GFXMensaje m;
+        m.tipo = GFXMensaje::Cierre;
+        CGFXSistema::Encolar(std::move(m));
+    }
+    if (n == kMirar && s)
+        g_nTicksPregunta = s->m_nTicksPeriodo;
+    if (n == kResponder && s) {
+        const CGFX3DMenu* q = ListaMenus.ObtenerMenu("q");
+        const CGFX3DMenu* d = ListaMenus.ObtenerMenu("d");
+        g_bPreguntaVista = q && q->Visible() && q->Activado() && ListaMenus.m_pMenuActivo == q;
+        g_bPausaTapada = d && !d->Visible();
+        g_bPartidoQuieto = s->m_nTicksPeriodo == g_nTicksPregunta && s->m_bMenuAbierto;
+        GFXMensaje m;
+        m.tipo = GFXMensaje::Accion;
+        m.accion = [] {
+            CSimulador* sim = CSimuladorRef::Simulador();
+            for (size_t i = 0; sim && i < g_aTeclasPregunta.size(); ++i) {
+                sim->GFXEvKeyDown(g_aTeclasPregunta[i], 1, 0);
+                sim->GFXEvKeyUp(g_aTeclasPregunta[i], 0);
+                if (i == 0) {
+                    const CGFX3DMenu* d = ListaMenus.ObtenerMenu("d");
+                    g_bPausaDeNuevo = d && d->Visible() && ListaMenus.m_pMenuActivo == d;
+                }
+            }
+        };
+        CGFXSistema::Encolar(std::move(m));
+    }
+    return RelojVivoRapido();
+}
+
+TEST_F(PartidoConSimulador, ClosingTheWindowDuringA3DMatchAsksAndNoPlaysOn)
+{
+    constexpr int kEnter = 28, kEscape = 1, kAbajo = 336;
+    struct Caso {
+        const char* nombre;
+        std::vector<int> teclas;
+        bool pausaAntes;
+        bool sale;
+    };
+    const Caso casos[] = {
+        {"no, where the cursor starts", {kEnter}, false, false},
+        {"escape", {kEscape}, false, false},
+        {"no, with the pause menu open before (Escape closes it after)", {kEnter, kEscape}, true, false},
+        {"yes", {kAbajo, kEnter}, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CGFXSistema::PonerSinEntrada([](CRORIridow* modal) {
+            ResponderCierreVentana(modal, true, dynamic_cast<CSimulador*>(modal) != nullptr);
+        });
+        CBuclePartidoVivo::s_pPrepararSimulador = [](CSimulador& s) {
+            s.m_pReloj = &RelojConPregunta;
+            s.m_pEsperaTransicion = [](uint32_t) {};
+        };
+        g_nLecturasPregunta = 0;
+        g_aTeclasPregunta = c.teclas;
+        g_bPausaAntes = c.pausaAntes;
+        g_bPreguntaVista = g_bPartidoQuieto = g_bPausaTapada = g_bPausaDeNuevo = false;
+        g_nTicksPregunta = -1;
+        m_principal.m_nModo = COpcionesPartido::kModoVer3D;
+        m_principal.m_nDuracion = 0;
+        klb_srand(6);
+        CPartido p = NuevoPartido();
+        CContextoJuego::m_pPartidoActual = &p;
+        CGFXGuion guion;
+        guion.Accion(&JugarDeprisa)
+            .Accion([&] { PulsarJugar(); })
+            .Accion([&] { PulsarJugar(); });
+        guion.Encolar();
+        int codigo = 0;
+        try {
+            p.Jugar(true, false);
+        } catch (const CGFXException& e) {
+            codigo = e.GetCode();
+        }
+        EXPECT_TRUE(g_bPreguntaVista) << "the question is the open menu";
+        EXPECT_TRUE(g_bPartidoQuieto) << "the match is held while it is asked";
+        if (c.pausaAntes) {
+            EXPECT_TRUE(g_bPausaTapada) << "the pause menu hidden under the question";
+            EXPECT_TRUE(g_bPausaDeNuevo) << "the pause menu open again after the no";
+        } else if (!c.sale) {
+            EXPECT_FALSE(g_bPausaDeNuevo) << "no menu opened by the no";
+        }
+        if (c.sale) {
+            EXPECT_EQ(codigo, 20027);
+            EXPECT_EQ(p.m_bJugado, 0);
+        } else {
+            EXPECT_EQ(codigo, 0);
+            EXPECT_EQ(p.m_bJugado, 1) << "the match was played to its end";
+            EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+        }
+        EXPECT_EQ(CSimuladorRef::Simulador(), nullptr);
+        EXPECT_EQ(CRORIridow::modalWindow, nullptr);
         GFXIniciarPruebas();
     }
 }

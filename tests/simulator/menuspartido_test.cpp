@@ -233,6 +233,64 @@ TEST_F(MenusPartido, LaSalidaDejaElPartidoDondeEsta)
     EXPECT_FALSE(p.sim->m_bPartidoTerminado);
 }
 
+// The closed window's question "q": it opens over what is shown (the pause menu hidden under it,
+// a replay playing), starts on NO and holds the match; NO and Escape give back what was open
+// before, YES ends the run with the quit answer. Its keys are its own during a replay too.
+TEST_F(MenusPartido, LaPreguntaDelCierreSeContestaConTeclas)
+{
+    struct Caso {
+        const char* nombre;
+        bool pausaAntes, repeticion;
+        std::vector<int> teclas;
+        bool sale;
+    };
+    const Caso casos[] = {
+        {"no", false, false, {kTeclaEnter}, false},
+        {"escape", false, false, {kTeclaEsc}, false},
+        {"no over the pause menu", true, false, {kTeclaEnter}, false},
+        {"escape over the pause menu", true, false, {kTeclaEsc}, false},
+        {"no during a replay", false, true, {kTeclaEnter}, false},
+        {"down and up come back to no", false, false, {kTeclaAbajo, kTeclaArriba, kTeclaEnter}, false},
+        {"yes", false, false, {kTeclaAbajo, kTeclaEnter}, true},
+        {"yes during a replay", false, true, {kTeclaAbajo, kTeclaEnter}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CPartidoPrueba p;
+        CrearMenusPartido(*p.sim);
+        if (c.pausaAntes)
+            PulsarTecla(*p.sim, kTeclaEsc);
+        CMenuPausa* d = Pausa();
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->Visible(), c.pausaAntes);
+        p.sim->m_bRepeticion = c.repeticion ? 1 : 0;
+        CMenuCierre* q = AbrirPreguntaCierre(*p.sim);
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(ListaMenus.ObtenerMenu("q"), q);
+        EXPECT_STREQ(q->Titulo(), tx_menuspartido::TX_TITULO_CIERRE);
+        EXPECT_TRUE(q->Visible());
+        EXPECT_EQ(ListaMenus.m_pMenuActivo, q);
+        EXPECT_EQ(q->OpcionActual(), CMenuCierre::kNo) << "the cursor starts on no";
+        EXPECT_FALSE(d->Visible()) << "nothing else shows over the match";
+        EXPECT_TRUE(ListaMenus.QuieroPararJuego()) << "the match is held";
+        // Asked again (a second close) it stays as it is.
+        EXPECT_EQ(AbrirPreguntaCierre(*p.sim), q);
+        for (int tecla : c.teclas)
+            PulsarTecla(*p.sim, tecla);
+        EXPECT_FALSE(q->Visible());
+        EXPECT_EQ(p.sim->EjecucionSinVentanaTerminada(), c.sale);
+        if (c.sale) {
+            EXPECT_EQ(ListaMenus.m_pMenuActivo, nullptr);
+        } else {
+            EXPECT_EQ(d->Visible(), c.pausaAntes) << "what was open before is open again";
+            EXPECT_EQ(ListaMenus.m_pMenuActivo, c.pausaAntes ? static_cast<CGFX3DMenu*>(d) : nullptr);
+            EXPECT_EQ(ListaMenus.QuieroPararJuego(), c.pausaAntes);
+            EXPECT_EQ(p.sim->m_bInterrumpido, 0) << "the match goes on where it stood";
+        }
+        ListaMenus.DestruyeTodosMenus();
+    }
+}
+
 // The pause menu's title and options, in the menus' own face, fit their bars in every language:
 // centred on a bar of the looks' width, a wider text would run off the bar's picture.
 TEST_F(MenusPartido, LosTextosDeLaPausaCabenEnSusBarrasEnCadaIdioma)
@@ -242,7 +300,11 @@ TEST_F(MenusPartido, LosTextosDeLaPausaCabenEnSusBarrasEnCadaIdioma)
         textos::principal::AplicarIdiomaJuego(nCodigo);
         std::vector<std::pair<const char*, int>> textos = {{tx_menuspartido::TX_TITULO_PAUSA, DEF_ARRIBA.nAncho},
                                                            {tx_menuspartido::TX_SALIR_LOCAL, DEF_MEDIO.nAncho},
-                                                           {tx_menuspartido::TX_SALIR_RED, DEF_ABAJO.nAncho}};
+                                                           {tx_menuspartido::TX_SALIR_RED, DEF_ABAJO.nAncho},
+                                                           {tx_menuspartido::TX_TITULO_CAMARAS, DEF_ARRIBA.nAncho},
+                                                           {tx_menuspartido::TX_TITULO_CIERRE, DEF_ARRIBA.nAncho}};
+        for (const char* t : tx_menuspartido::TX_CIERRE)
+            textos.push_back({t, DEF_MEDIO.nAncho});
         for (const char* t : tx_menuspartido::TX_PAUSA)
             textos.push_back({t, DEF_MEDIO.nAncho});
         for (const char* t : tx_menuspartido::TX_REPETIR_GOLES)

@@ -500,7 +500,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_ventanaopciones", 90, 93, 0, 2, 91, 0},
         {ETabla::Principal, "tx_ventanaclasificacion", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_ventanagoleador", 2, 2, 0, 0, 2, 0},
-        {ETabla::Principal, "tx_menuspartido", 44, 99, 0, 27, 72, 0},
+        {ETabla::Principal, "tx_menuspartido", 46, 102, 0, 27, 75, 0},
         {ETabla::Principal, "tx_supercopaespresult", 1, 1, 0, 0, 1, 0},
         {ETabla::Principal, "tx_KLBWinMultiJugador", 19, 19, 0, 0, 19, 0},
         {ETabla::Principal, "tx_KLBWinCrearPartida", 3, 3, 0, 0, 3, 0},
