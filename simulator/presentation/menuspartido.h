@@ -81,8 +81,12 @@ int AnchoCuerpoTitulo(int anchoTexto, bool conMinimo);
 // ---- options and the pause menu ----
 
 // An option whose left click reaches its owner menu's AvisaClick.
+// Its text, when it cannot be chosen, is a pale grey-blue: dimmer than the white of the options that
+// can, and still 3:1 against the menus' bars (the engine's mid grey read 1.7:1 on their blue).
 class COpcionMenu3D : public CGFX3DMenuOption {
 public:
+    static constexpr uint32_t kColorDesactivada = 0xAAB4C4;
+    COpcionMenu3D() { PonColorDesactivado(kColorDesactivada); }
     int AccionesRatonClickIzquierdo(const CPunto& p) override;
     CGFX3DMenuAlfa* m_pDueno = nullptr;  // set once the menu has added all its options
 };

@@ -8,6 +8,7 @@
 #include "entorno_menus.h"
 #include "entorno_simulador.h"
 #include "platform/lienzo/3d/texturas.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventana.h"
 #include "comun/carpeta_temporal.h"
 #include "simulator/presentation/marcador3d.h"
@@ -288,6 +289,32 @@ TEST_F(MenusPartido, LaPreguntaDelCierreSeContestaConTeclas)
             EXPECT_EQ(p.sim->m_bInterrumpido, 0) << "the match goes on where it stood";
         }
         ListaMenus.DestruyeTodosMenus();
+    }
+}
+
+// An option that cannot be chosen (the sound menu's EAX and hardware mixing, the graphics menu's
+// fog and antialias where the machine has none, the other side's substitutions) reads on the
+// menus' bar blue (the sample art's 0x335599) at 3:1 at least, and dimmer than one that can; the
+// engine's mid grey read 1.7:1.
+TEST_F(MenusPartido, LasOpcionesDesactivadasSeLeenSobreSuBarra)
+{
+    auto color = [](uint32_t rgb) { return CColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); };
+    const CColor barra = color(0x335599);
+    CPartidoPrueba p;
+    CrearMenusPartido(*p.sim);
+    CMenuPausa* d = Pausa();
+    ASSERT_NE(d, nullptr);
+    CMenuCierre* q = AbrirPreguntaCierre(*p.sim);
+    ASSERT_NE(q, nullptr);
+    std::vector<const CGFX3DMenuOption*> opciones;
+    for (int i = 0; i < CMenuPausa::kNumOpciones; ++i)
+        opciones.push_back(&d->OpcionPausa(i));
+    for (int i = 0; i < CMenuCierre::kNumOpciones; ++i)
+        opciones.push_back(&q->OpcionCierre(i));
+    for (const CGFX3DMenuOption* o : opciones) {
+        SCOPED_TRACE(o->Texto());
+        EXPECT_GE(GFXContraste(color(o->ColorDesactivado()), barra), kContrasteMinimo);
+        EXPECT_LT(GFXLuminancia(color(o->ColorDesactivado())), GFXLuminancia(color(o->ColorTexto())));
     }
 }
 
