@@ -2,6 +2,7 @@
 // and last month rules, the marking of match days (two competitions on one day, a pairing awaiting its
 // draw, today), the legend's order and places, today's and the next matches' panels, the chosen day's
 // window and the flow codes that end it, and the stand-in pictures the screen loads.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -18,6 +19,7 @@
 #include "ventana_juego.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallacalendario.h"
@@ -325,6 +327,82 @@ TEST_F(Calendario, MarcaLosDiasConLosColoresYLaAyudaDeLaPrimeraCompeticion)
     EXPECT_EQ(hoy->GetColorFG().Valor(), 0xFFFFFFu);
     EXPECT_EQ(hoy->m_nMarco, PCal::kMarcoHoy);
     EXPECT_EQ(hoy->m_nEquipo, 0);
+}
+
+// The days a grid shows of the month before or after its own (January 2000 needs a sixth week: its
+// 31st opens February's grid, and February's left grid after it; October 2000 runs over into
+// November's grid by its 30th and 31st) are drawn apart from the month's own: a plain one fainter than
+// a plain day of the month, a match day on a paler ground than the same competition's day in its own
+// month, its number still reading there; both keep their match.
+TEST_F(Calendario, LosDiasDeOtroMesSeVenApartePeroSeLeen)
+{
+    CCompCalendario& liga = Anadir(1000, DescLiga(1), "Liga", CNXDate(1, 12, 1999), CNXDate(31, 12, 2000));
+    liga.Jugar(CNXDate(31, 1, 2000), 10, 20, 2, 1, true, "Jornada 20");
+    liga.Jugar(CNXDate(2, 2, 2000), 30, 10, 0, 0, true, "Jornada 21");
+    liga.Jugar(CNXDate(29, 2, 2000), 30, 10, 0, 0, false, "Jornada 24");
+    liga.Jugar(CNXDate(31, 10, 2000), 10, 20, 0, 0, false, "Jornada 9");
+    constexpr uint32_t kSuelo = 0xB4C8DC;  // a light ground, as under the grids
+    const uint32_t jugado = ColorEsquema(liga.m_Esquema, 2).Valor();
+    struct Caso {
+        CNXDate hoy;  // the left grid shows its month
+        int m, s, d;  // the cell
+        CNXDate fecha;
+        bool otroMes;
+    };
+    const Caso casos[] = {
+        // January on the left: its 31st in front of February's 1st on the right, a match day.
+        {CNXDate(15, 1, 2000), 1, 0, 0, CNXDate(31, 1, 2000), true},
+        {CNXDate(15, 1, 2000), 1, 0, 1, CNXDate(1, 2, 2000), false},
+        {CNXDate(15, 1, 2000), 1, 0, 3, CNXDate(3, 2, 2000), false},
+        {CNXDate(15, 1, 2000), 0, 0, 5, CNXDate(1, 1, 2000), false},
+        // February on the left: it opens with January's 31st; February's own match days and plain days.
+        {CNXDate(15, 2, 2000), 0, 0, 0, CNXDate(31, 1, 2000), true},
+        {CNXDate(15, 2, 2000), 0, 0, 2, CNXDate(2, 2, 2000), false},
+        {CNXDate(15, 2, 2000), 0, 0, 3, CNXDate(3, 2, 2000), false},
+        {CNXDate(15, 2, 2000), 0, 4, 1, CNXDate(29, 2, 2000), false},
+        // October on the left: its 30th (plain) and 31st (a match) open November's grid.
+        {CNXDate(15, 10, 2000), 1, 0, 0, CNXDate(30, 10, 2000), true},
+        {CNXDate(15, 10, 2000), 1, 0, 1, CNXDate(31, 10, 2000), true},
+        {CNXDate(15, 10, 2000), 1, 0, 2, CNXDate(1, 11, 2000), false},
+        {CNXDate(15, 10, 2000), 0, 4, 0, CNXDate(23, 10, 2000), false},
+    };
+    // The strongest contrast a plain day's number reaches against the ground, by whose day it is.
+    double propioMasDebil = 21, ajenoMasFuerte = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.fecha.GetDay() << "/" << c.fecha.GetMonth() << " seen in month "
+                                        << c.hoy.GetMonth());
+        *CContextoJuego::m_pFechaActual = c.hoy;
+        PCal& p = Pantalla();
+        ASSERT_EQ(p.FechaCelda(c.m, c.s, c.d), c.fecha);
+        CBotonDiaCalendario& celda = p.Celda(c.m, c.s, c.d);
+        EXPECT_EQ(celda.m_bOtroMes, c.otroMes);
+        // A neighbour's match day is still a match day: its tooltip and its window.
+        const bool partido = liga.m_Dias.count(c.fecha.Palabra()) > 0;
+        EXPECT_EQ(celda.m_nEquipo, partido ? 10 : 0);
+        EXPECT_EQ(std::string(celda.GetToolTipText()).empty(), !partido);
+
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        CGFXSurface lienzo;
+        PintarSobreFondo(celda, lienzo, kSuelo);
+        GFXComprobarTextos(false);
+        EXPECT_TRUE(GFXFaltasTexto().empty()) << "the number reads on its cell";
+        if (!partido) {
+            double fuerte = 0;
+            for (int y = 2; y < celda.Height() - 2; ++y)
+                for (int x = 2; x < celda.Width() - 2; ++x)
+                    fuerte = std::max(fuerte, GFXContraste(CColor(lienzo.GetPixel(x, y) & 0xFFFFFF), CColor(kSuelo)));
+            (c.otroMes ? ajenoMasFuerte : propioMasDebil) =
+                c.otroMes ? std::max(ajenoMasFuerte, fuerte) : std::min(propioMasDebil, fuerte);
+        } else if (celda.m_nRelleno == jugado) {
+            // A played day's ground: the competition's colour itself in its own month only.
+            EXPECT_EQ(AlcanzaColor(lienzo, CRectangulo(2, 2, 4, 4), jugado), !c.otroMes);
+        }
+        m_pPantalla.reset();
+    }
+    GFXBorrarFaltasTexto();
+    EXPECT_GT(ajenoMasFuerte, 0.0);
+    EXPECT_LT(ajenoMasFuerte * 1.5, propioMasDebil) << "a neighbour's day as strong as the month's own";
 }
 
 TEST_F(Calendario, LaAyudaLargaSeCorta)

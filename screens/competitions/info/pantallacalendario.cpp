@@ -103,8 +103,9 @@ void CBotonDiaCalendario::PaintWindow(CGFXDrawContext& dc)
 {
     const CRectangulo todo = CliRect();
     const CRectangulo dentro(2, 2, todo.right - 2, todo.bottom - 2);
+    // A neighbouring month's match day lays its ground at half strength over the grid's.
     if (m_nRelleno != kSinRelleno)
-        dc.FillRect(dentro, CColor(m_nRelleno));
+        dc.FillRect(dentro, CColor(m_nRelleno), m_bOtroMes ? 128 : 256);
     auto marco = [&](uint32_t color) {
         const CColor c(color);
         dc.FillRect(CRectangulo(0, 0, todo.right, 2), c);
@@ -120,11 +121,19 @@ void CBotonDiaCalendario::PaintWindow(CGFXDrawContext& dc)
     char texto[101];
     std::snprintf(texto, sizeof texto, "%s", GetText());
     dc.SetFont(GetFont());
+    const CRectangulo caja(3, 3, todo.right - 3, todo.bottom - 3);
+    if (m_bOtroMes) {
+        // A neighbouring month's day: a plain one faded into the grid's ground; a match day's number
+        // in a colour that reads on its paler ground.
+        dc.SetColorFG(m_nRelleno != kSinRelleno ? dc.ColorLegible(caja, GetColorFG())
+                                                : dc.ColorApagado(caja, GetColorFG()));
+        dc.Text(caja, texto, GFX_TXT_LLENO);
+        return;
+    }
+    // The month's own days at full strength: a plain day's number, and a match day's on its coloured
+    // ground, where half of it would be too close to the ground.
     dc.SetColorFG(GetColorFG());
-    // A plain day is drawn at half intensity; a match day's number on its coloured ground at full,
-    // as half of it would be too close to the ground.
-    dc.Text(CRectangulo(3, 3, todo.right - 3, todo.bottom - 3), texto,
-            m_nRelleno != kSinRelleno ? GFX_TXT_LLENO : GFX_TXT_MEDIO);
+    dc.Text(caja, texto, GFX_TXT_LLENO);
 }
 
 void CBotonDiaCalendario::GFXEvMouseIn(const CPunto& pt, uint32_t teclas)
@@ -474,6 +483,9 @@ bool CPantallaCalendario::GanaLocalPenaltis(const CPartido& partido) const
 void CPantallaCalendario::MarcarCelda(int m, int s, int d)
 {
     const CNXDate& fecha = m_aFechas[m][s][d];
+    CNXDate mes = m_MesMostrado;
+    if (m > 0)
+        mes.SumarIntervalo(CNXDate(0, m, 0));
     static const int kL[kMeses] = {105, 345};
     static const int kR[kMeses] = {250, 480};
     static const int kOrigen[kMeses] = {100, 340};
@@ -505,6 +517,7 @@ void CPantallaCalendario::MarcarCelda(int m, int s, int d)
         return;
     celda.SetToolTipText("");
     celda.SetFont("helncr12", false);
+    celda.m_bOtroMes = fecha.GetMonth() != mes.GetMonth() || fecha.GetYear() != mes.GetYear();
     if (!c) {
         celda.m_Fecha.Clear();
         celda.m_nEquipo = 0;

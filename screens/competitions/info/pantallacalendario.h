@@ -37,6 +37,9 @@ public:
 
     CNXDate m_Fecha;                            // {0, 0, 0} on a day without the club's match
     uint16_t m_nEquipo = 0;                     // the club on a match day, else 0
+    // A day of the month before or after the grid's own (the first week's run-over): drawn dimmed, a
+    // match day's ground at half strength with its number in a colour that still reads on it.
+    bool m_bOtroMes = false;
     CPantallaCalendario* m_pCalendario = nullptr;
     uint32_t m_nRelleno = kSinRelleno;
     uint32_t m_nMarco = 0xFFFFFFFFu;            // none
