@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/pantallasonline.h"
+#include "comun/idioma_restaurado.h"
 #include "comun/sesion_quieta.h"
 #include "app/ventanamensaje.h"
 #include "core/listacompeticiones.h"
@@ -375,6 +376,35 @@ TEST_F(PantallasResultados, UnaCopaSinEmpezarDaSuFechaYUnaLigaAbreIgual)
     EXPECT_EQ(g_registroInfo.hechas, std::vector<Par>({{1000, 0}}));
     EXPECT_STREQ(p.NombreArriba().GetText(), "Primera 1");
     EXPECT_STREQ(p.NombreAbajo().GetText(), "");
+}
+
+// The message of a cup not yet started gives its first date in each language's way: the colon
+// straight after the caption where the language writes it so, the month's name as it writes it
+// inside a date.
+TEST_F(PantallasResultados, LaFechaDeUnaCopaSinEmpezarSeEscribeComoEnCadaIdioma)
+{
+    CIdiomaRestaurado idioma(true);
+    CCompInfo& copa = Anadir(3000, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "Copa");
+    copa.m_primera = CNXDate(5, 9, 2000);
+    const struct {
+        int32_t idioma;
+        const char* texto;
+    } casos[] = {
+        {1, "Esta competici\xf3n no ha comenzado \nFECHA : 5 de Septiembre, 2000."},
+        {3, "This competition has not started yet\nDATE: 5 September 2000."},
+        {4, "Questa competizione non \xe8 ancora iniziata\nDATA: 5 settembre 2000."},
+        {5, "Cette comp\xe9tition n'a pas commenc\xe9\nDATE : 5 septembre 2000."},
+        {6, "Aquesta competici\xf3 no ha comen\xe7" "at\nDATA: 5 setembre 2000."},
+        {7, "Dieser Wettbewerb hat noch nicht begonnen\nDATUM: 5. September 2000."},
+    };
+    CPantallaResultados& p = Pantalla<CPantallaResultados>();
+    for (const auto& c : casos) {
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        p.AbrirMenuCopas();
+        ASSERT_EQ(p.GetNumOpcionesMenu(), 1);
+        EXPECT_EQ(TextoDelMensaje([&] { p.Notify(GFX_EV_CLICK, &p.OpcionMenu(0)); }), c.texto)
+            << "language " << c.idioma;
+    }
 }
 
 // A cup's long name over or under its trophy stays on the trophies' panel: shortened with dots from

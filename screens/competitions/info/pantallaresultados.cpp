@@ -332,8 +332,9 @@ void CPantallaResultados::OnOpcionMenu(CRORIridow* control)
     char fecha[80];
     primera.Formatear(fecha, sizeof fecha);
     char texto[512];
-    std::snprintf(texto, sizeof texto, "%s \n%s : %s.", tx_pantallaresultados::TEXTO_NOSTART,
-                  tx_klb8dlgordenacion::TEXTO_FECHA, fecha);
+    // The caption and the date as the language writes them ("DATE: 5 September 2000.").
+    std::snprintf(texto, sizeof texto, tx_pantallaresultados::TEXTO_NOSTART_FECHA,
+                  tx_pantallaresultados::TEXTO_NOSTART, tx_klb8dlgordenacion::TEXTO_FECHA, fecha);
     MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, 1, 0, 0);
 }
 
