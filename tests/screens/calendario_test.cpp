@@ -128,25 +128,25 @@ TEST(CalendarioFechas, CadaMesEmpiezaEnSuColumnaYElQueNoCabeSigueEnLaOtraRejilla
     struct Caso {
         CNXDate mes;
         std::vector<Celda> celdas;
-        CNXDate ausente;  // a day shown nowhere ({0,0,0}: none to check)
     };
     const Caso casos[] = {
         // January 2000 starts on a Saturday and needs a sixth week: the 31st opens the right grid, before
-        // February's day 1 (a Tuesday).
+        // February's day 1 (a Tuesday), and stands in January's own first week, on its Monday.
         {CNXDate(1, 1, 2000),
-         {{0, 0, 0, CNXDate()}, {0, 0, 5, CNXDate(1, 1, 2000)}, {0, 0, 6, CNXDate(2, 1, 2000)},
-          {0, 1, 0, CNXDate(3, 1, 2000)}, {0, 4, 6, CNXDate(30, 1, 2000)}, {1, 0, 0, CNXDate(31, 1, 2000)},
-          {1, 0, 1, CNXDate(1, 2, 2000)}, {1, 4, 1, CNXDate(29, 2, 2000)}, {1, 4, 2, CNXDate()}},
-         CNXDate()},
-        // September 2000 fits; October starts on a Sunday and its 30th and 31st are not shown.
+         {{0, 0, 0, CNXDate(31, 1, 2000)}, {0, 0, 1, CNXDate()}, {0, 0, 5, CNXDate(1, 1, 2000)},
+          {0, 0, 6, CNXDate(2, 1, 2000)}, {0, 1, 0, CNXDate(3, 1, 2000)}, {0, 4, 6, CNXDate(30, 1, 2000)},
+          {1, 0, 0, CNXDate(31, 1, 2000)}, {1, 0, 1, CNXDate(1, 2, 2000)}, {1, 4, 1, CNXDate(29, 2, 2000)},
+          {1, 4, 2, CNXDate()}}},
+        // September 2000 fits; October starts on a Sunday: its 30th and 31st fold back into its first week.
         {CNXDate(17, 9, 2000),
-         {{0, 0, 4, CNXDate(1, 9, 2000)}, {0, 4, 5, CNXDate(30, 9, 2000)}, {0, 4, 6, CNXDate()},
-          {1, 0, 5, CNXDate()}, {1, 0, 6, CNXDate(1, 10, 2000)}, {1, 4, 6, CNXDate(29, 10, 2000)}},
-         CNXDate(30, 10, 2000)},
+         {{0, 0, 3, CNXDate()}, {0, 0, 4, CNXDate(1, 9, 2000)}, {0, 4, 5, CNXDate(30, 9, 2000)},
+          {0, 4, 6, CNXDate()}, {1, 0, 0, CNXDate(30, 10, 2000)}, {1, 0, 1, CNXDate(31, 10, 2000)},
+          {1, 0, 2, CNXDate()}, {1, 0, 5, CNXDate()}, {1, 0, 6, CNXDate(1, 10, 2000)},
+          {1, 4, 6, CNXDate(29, 10, 2000)}}},
         // July 2000 (31 days from a Saturday) runs over into August's grid the same way.
         {CNXDate(1, 7, 2000),
-         {{0, 0, 5, CNXDate(1, 7, 2000)}, {1, 0, 0, CNXDate(31, 7, 2000)}, {1, 0, 1, CNXDate(1, 8, 2000)}},
-         CNXDate()},
+         {{0, 0, 0, CNXDate(31, 7, 2000)}, {0, 0, 5, CNXDate(1, 7, 2000)}, {1, 0, 0, CNXDate(31, 7, 2000)},
+          {1, 0, 1, CNXDate(1, 8, 2000)}}},
     };
     for (const Caso& c : casos) {
         CNXDate celdas[PCal::kMeses][PCal::kSemanas][PCal::kDias];
@@ -154,12 +154,17 @@ TEST(CalendarioFechas, CadaMesEmpiezaEnSuColumnaYElQueNoCabeSigueEnLaOtraRejilla
         for (const Celda& e : c.celdas)
             EXPECT_EQ(celdas[e.m][e.s][e.d], e.fecha)
                 << c.mes.GetMonth() << "/" << c.mes.GetYear() << " cell " << e.m << "," << e.s << "," << e.d;
-        if (c.ausente != CNXDate()) {
-            for (auto& m : celdas)
-                for (auto& s : m)
-                    for (CNXDate& d : s) {
-                        EXPECT_NE(d, c.ausente);
-                    }
+        // Each grid shows every day of its own month once.
+        CNXDate mes(1, c.mes.GetMonth(), c.mes.GetYear());
+        for (int m = 0; m < PCal::kMeses; ++m, mes.SumarIntervalo(CNXDate(0, 1, 0))) {
+            std::map<int, int> veces;
+            for (auto& s : celdas[m])
+                for (CNXDate& d : s)
+                    if (d.GetMonth() == mes.GetMonth() && d.GetYear() == mes.GetYear())
+                        ++veces[d.GetDay()];
+            EXPECT_EQ(static_cast<int>(veces.size()), mes.DiasMes()) << "grid " << m << " of " << c.mes.GetMonth();
+            for (const auto& [dia, n] : veces)
+                EXPECT_EQ(n, 1) << "day " << dia << " of grid " << m;
         }
     }
 }
@@ -331,9 +336,10 @@ TEST_F(Calendario, MarcaLosDiasConLosColoresYLaAyudaDeLaPrimeraCompeticion)
 
 // The days a grid shows of the month before or after its own (January 2000 needs a sixth week: its
 // 31st opens February's grid, and February's left grid after it; October 2000 runs over into
-// November's grid by its 30th and 31st) are drawn apart from the month's own: a plain one fainter than
-// a plain day of the month, a match day on a paler ground than the same competition's day in its own
-// month, its number still reading there; both keep their match.
+// November's grid by its 30th and 31st, which its own grid folds back into its first week) are drawn
+// apart from the month's own: a plain one fainter than a plain day of the month, a match day on a
+// paler ground than the same competition's day in its own month, its number still reading there;
+// both keep their match.
 TEST_F(Calendario, LosDiasDeOtroMesSeVenApartePeroSeLeen)
 {
     CCompCalendario& liga = Anadir(1000, DescLiga(1), "Liga", CNXDate(1, 12, 1999), CNXDate(31, 12, 2000));
@@ -350,8 +356,10 @@ TEST_F(Calendario, LosDiasDeOtroMesSeVenApartePeroSeLeen)
         bool otroMes;
     };
     const Caso casos[] = {
-        // January on the left: its 31st in front of February's 1st on the right, a match day.
+        // January on the left: its 31st in front of February's 1st on the right, a match day, and in
+        // January's own first week.
         {CNXDate(15, 1, 2000), 1, 0, 0, CNXDate(31, 1, 2000), true},
+        {CNXDate(15, 1, 2000), 0, 0, 0, CNXDate(31, 1, 2000), false},
         {CNXDate(15, 1, 2000), 1, 0, 1, CNXDate(1, 2, 2000), false},
         {CNXDate(15, 1, 2000), 1, 0, 3, CNXDate(3, 2, 2000), false},
         {CNXDate(15, 1, 2000), 0, 0, 5, CNXDate(1, 1, 2000), false},
@@ -365,6 +373,10 @@ TEST_F(Calendario, LosDiasDeOtroMesSeVenApartePeroSeLeen)
         {CNXDate(15, 10, 2000), 1, 0, 1, CNXDate(31, 10, 2000), true},
         {CNXDate(15, 10, 2000), 1, 0, 2, CNXDate(1, 11, 2000), false},
         {CNXDate(15, 10, 2000), 0, 4, 0, CNXDate(23, 10, 2000), false},
+        {CNXDate(15, 10, 2000), 0, 0, 0, CNXDate(30, 10, 2000), false},
+        {CNXDate(15, 10, 2000), 0, 0, 1, CNXDate(31, 10, 2000), false},
+        // October on the right: its 30th and 31st in its own first week.
+        {CNXDate(15, 9, 2000), 1, 0, 1, CNXDate(31, 10, 2000), false},
     };
     // The strongest contrast a plain day's number reaches against the ground, by whose day it is.
     double propioMasDebil = 21, ajenoMasFuerte = 0;

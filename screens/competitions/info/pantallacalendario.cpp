@@ -363,6 +363,29 @@ void CPantallaCalendario::DistribuirFechas(const CNXDate& mes, CNXDate (&celdas)
         }
         g.DiaSiguiente();
     }
+    // A month that needs a sixth week shows its last days in its own first week too, in their
+    // weekdays' cells, which stand empty before its day 1 (as a wall calendar folds its 30th and 31st
+    // back under the 23rd and the 24th): the left month also keeps them at the head of the right grid,
+    // as its neighbour's days; the right month's would else be shown nowhere.
+    CNXDate mes1(1, mes.GetMonth(), mes.GetYear());
+    for (auto& rejilla : celdas) {
+        CNXDate d(1, mes1.GetMonth(), mes1.GetYear());
+        const int n = d.DiasMes();
+        int ultimo = 0;
+        for (auto& s : rejilla)
+            for (CNXDate& f : s)
+                if (f.GetMonth() == mes1.GetMonth() && f.GetYear() == mes1.GetYear() && f.GetDay() > ultimo &&
+                    &s != &rejilla[0])
+                    ultimo = f.GetDay();
+        for (d = CNXDate(ultimo + 1, mes1.GetMonth(), mes1.GetYear()); ultimo > 0 && d.GetDay() <= n &&
+                                                                     d.GetMonth() == mes1.GetMonth();
+             d.DiaSiguiente()) {
+            const int c = d.DiaSemana();
+            if (c >= 0 && c < kDias && rejilla[0][c] == CNXDate())
+                rejilla[0][c] = d;
+        }
+        mes1.SumarIntervalo(CNXDate(0, 1, 0));
+    }
 }
 
 void CPantallaCalendario::ConstruirMeses(const CNXDate& mes)
