@@ -26,6 +26,7 @@
 #include "texts/tx_klbwinmenuprincipal.h"
 #include "texts/tx_noticias.h"
 #include "texts/tx_nxdate.h"
+#include "texts/tx_pantallacalendario.h"
 
 namespace {
 
@@ -280,6 +281,10 @@ TEST_F(Tablas, OtrosIdiomasCitados)
         {4, &tx_comp_it::TEXT_ASC3, "Promozione"},
         {1, &tx_nxdate::mesesm[0], "Enero"},
         {1, &tx_nxdate::mesesm[11], "Diciembre"},
+        // The calendar screen's title and panels in English.
+        {3, &tx_pantallacalendario::TEXT_CALENDARIO, "FIXTURES"},
+        {3, &tx_pantallacalendario::TEXT_HOY, "TODAY"},
+        {3, &tx_pantallacalendario::TEXT_PROXIMOS, "NEXT"},
         // The board's dismissals, told by the hub in the game's language.
         {3, &tx_klbwinmenuprincipal::TX_DESPIDO_AFICION,
          "The fans have lost patience with the results and the board dismisses you. You are fired."},
