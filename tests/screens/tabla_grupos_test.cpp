@@ -11,7 +11,9 @@
 #include "core/equipo.h"
 #include "core/listaequipos.h"
 #include "core/partido.h"
+#include "comun/idioma_restaurado.h"
 #include "entorno_pantallas.h"
+#include "tinta_plena.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "screens/competitions/widgets/tablagrupos.h"
 #include "texts/tx_MIXED.h"
@@ -174,6 +176,67 @@ TEST_F(TablaGrupos, UnaFilaDeUnaTablaCalculada)
     EXPECT_EQ(d.golesContra, 1);
 }
 
+// The heads of the seven number columns read on their dark buttons (they were black on dark blue) and
+// keep their letters apart in every language ("PE" ran into "PP" in Spanish).
+TEST_F(TablaGrupos, LasCabecerasSeLeenYNoSeJuntanEnNingunIdioma)
+{
+    // The buttons as the sample world draws them: dark blue.
+    for (const char* b : {"bot_barr01_off", "bot_barr02_off", "bot_barr03_off"})
+        EscribirBmp((std::string("Graficos\\comps\\resultados copa de europa\\liguilla1\\") + b + ".bmp").c_str(), 30, 17,
+                    0x1E2850);
+    // A head painted as the window system paints it: its face, its colour (black when it has none) and
+    // its side.
+    auto pintar = [](CGFXStaticControl& c, CGFXSurface& lienzo) {
+        lienzo.Create(c.Width(), c.Height(), GFXGetDepth());
+        CGFXDrawContext dc(lienzo);
+        dc.SetWindow(&c);
+        dc.FillRect(c.CliRect(), CColor(0x1E2850));
+        dc.SetFont(c.GetFont());
+        dc.SetColorFG(c.GetColorFG().EsNinguno() ? CColor(0, 0, 0) : c.GetColorFG());
+        dc.SetTextFlags(c.GetStyle() & GFX_WS_TEXTO_IZQUIERDA ? GFX_TXT_IZQUIERDA : 0);
+        c.PaintWindow(dc);
+    };
+    CIdiomaRestaurado idioma(true);
+    for (int32_t codigo : {1, 2, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(codigo);
+        CTituloGrupo barra;
+        ASSERT_TRUE(barra.Crear(&m_Pantalla, CRectangulo(0, 0, 240, 23), 0));
+        std::vector<CRectangulo> tintas;
+        for (int i = 0; i < CTituloGrupo::kCabeceras; ++i) {
+            CGFXStaticControl& c = barra.Cabecera(i);
+            const std::string texto = c.GetText();
+            GFXBorrarFaltasTexto();
+            GFXComprobarTextos(true);
+            CGFXSurface con, sin;
+            pintar(c, con);
+            GFXComprobarTextos(false);
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                ADD_FAILURE() << "language " << codigo << ", head " << texto << ": "
+                              << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast ") << f.contraste;
+            // The columns where the head's letters laid ink: those that differ from the button alone.
+            c.SetText("", false);
+            pintar(c, sin);
+            c.SetText(texto.c_str(), false);
+            CRectangulo tinta;
+            for (int x = 0; x < con.Width(); ++x)
+                for (int y = 0; y < con.Height(); ++y)
+                    if (con.GetPixel(x, y) != sin.GetPixel(x, y)) {
+                        const int xa = x + c.GetRect().left;
+                        tinta = tinta.IsEmpty() ? CRectangulo(xa, 0, xa + 1, 1)
+                                                : CRectangulo(std::min(tinta.left, xa), 0, std::max(tinta.right, xa + 1), 1);
+                    }
+            ASSERT_FALSE(tinta.IsEmpty()) << "language " << codigo << ", head " << texto;
+            tintas.push_back(tinta);
+        }
+        for (size_t i = 1; i < tintas.size(); ++i)
+            EXPECT_GE(tintas[i].left - tintas[i - 1].right, 2)
+                << "language " << codigo << ": " << barra.Cabecera(static_cast<int>(i) - 1).GetText() << " and "
+                << barra.Cabecera(static_cast<int>(i)).GetText();
+        barra.Close();
+    }
+    GFXBorrarFaltasTexto();
+}
+
 TEST_F(TablaGrupos, LaCajaDeUnPartido)
 {
     EscribirBmp("dbdat\\ridiesc\\eq980010.bmp", 20, 23, 0x3050A0);
@@ -182,7 +245,13 @@ TEST_F(TablaGrupos, LaCajaDeUnPartido)
     EXPECT_FALSE(caja.Crear(&nunca, CPunto(0, 0)));
     ASSERT_TRUE(caja.Crear(&m_Pantalla, CPunto(100, 200)));
     EXPECT_EQ(caja.GetRect(), CRectangulo(100, 200, 243, 246));
-    EXPECT_EQ(caja.Nombre(1).GetRect(), CRectangulo(21, 24, 115, 46));
+    // Each name stands right of its badge (it began under the badge, which hid its first letters) and
+    // ends where the goals begin.
+    for (int lado = 0; lado < 2; ++lado) {
+        EXPECT_GE(caja.Nombre(lado).GetRect().left, caja.Escudo(lado).GetRect().right) << lado;
+        EXPECT_LE(caja.Nombre(lado).GetRect().right, caja.Goles(lado).GetRect().left) << lado;
+    }
+    EXPECT_EQ(caja.Nombre(1).GetRect().top, 24);
     EXPECT_EQ(caja.Goles(0).GetRect(), CRectangulo(109, 4, 136, 23));
     EXPECT_STREQ(caja.Goles(0).GetText(), "") << "nothing before the first match";
     // Unplayed: both names, 0 and 0.

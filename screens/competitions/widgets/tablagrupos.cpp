@@ -2,6 +2,8 @@
 // control.
 #include "screens/competitions/widgets/tablagrupos.h"
 
+#include "app/graficosglobales.h"
+
 #include <cstdio>
 #include <new>
 
@@ -13,6 +15,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
@@ -84,6 +87,14 @@ bool CTituloGrupo::Crear(CRORIridow* padre, const CRectangulo& rc, int grupo)
         s.Create(this, CRectangulo(CPunto(c.x, 3), CTamano(c.ancho, 17)), c.texto, c.estilo, 0);
         s.SetFont("helcb11", false);
         s.SetImage(&m_aImagenes[c.imagen], c.mascara >= 0 ? &m_aImagenes[c.mascara] : nullptr, 0);
+        // The heads in white over their dark buttons (or whatever reads on the picture), a head wider
+        // than its cell less its edges in a narrower face, so that two heads never run together.
+        const CGFXSurface& boton = m_aImagenes[c.imagen];
+        const CColor blanco(255, 255, 255);
+        s.SetColorFG(boton.IsEmpty() ? blanco : GFXColorLegibleEn(boton, CRectangulo(0, 0, c.ancho, 17), blanco), false);
+        if (CGFXFontInfo* cara = FuenteNombreAjustado(s.GetFont(), c.texto, c.ancho - 4))
+            if (cara != s.GetFont())
+                s.SetFont(cara, false);
     }
     return true;
 }
@@ -241,8 +252,9 @@ bool CCajaPartidoGrupo::Crear(CRORIridow* padre, const CPunto& pos, int marca)
     SetFont("helcb11", false);
     return m_aEscudos[0].Create(this, CRectangulo(6, 0, 26, 23), "", 0x800, 0) &&
            m_aEscudos[1].Create(this, CRectangulo(6, 24, 26, 46), "", 0x800, 0) &&
-           m_aNombres[0].Create(this, CRectangulo(21, 0, 115, 23), "", 0x820, 0, CColor(0, 0, 0)) &&
-           m_aNombres[1].Create(this, CRectangulo(21, 24, 115, 46), "", 0x820, 0, CColor(0, 0, 0)) &&
+           // The names start right of the badges and end where the goals begin.
+           m_aNombres[0].Create(this, CRectangulo(28, 0, 109, 23), "", 0x820, 0, CColor(0, 0, 0)) &&
+           m_aNombres[1].Create(this, CRectangulo(28, 24, 109, 46), "", 0x820, 0, CColor(0, 0, 0)) &&
            m_aGoles[0].Create(this, CRectangulo(109, 4, 136, 23), "", 0x800, 0) &&
            m_aGoles[1].Create(this, CRectangulo(109, 24, 136, 43), "", 0x800, 0);
 }
@@ -258,7 +270,10 @@ void CCajaPartidoGrupo::PonerPartido(const CPartido& partido)
         CGFXSurface* escudo = e ? e->GetEscudoRidi() : nullptr;
         m_aEscudos[lado].SetImage(escudo && !escudo->IsEmpty() ? escudo : nullptr, 0, 32, 50, 0);
         m_aEscudos[lado].SetImageBytes(32, 128);
+        // A long name takes a smaller face rather than run under the goals.
+        m_aNombres[lado].SetFont("helcb11", false);
         m_aNombres[lado].SetText(e ? e->GetNombreCorto() : "", false);
+        AjustarFuenteNombre(m_aNombres[lado]);
         char goles[8];
         std::snprintf(goles, sizeof goles, "%u", static_cast<unsigned>(m_anGoles[lado]));
         m_aGoles[lado].SetText(goles, false);
