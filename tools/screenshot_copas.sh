@@ -7,7 +7,8 @@
 # teams); Italy's Serie C1 with its play-off button; Italy's cups menu and the Coppa Italia (its current
 # round, then by the round header's arrow its group stage and the groups E to H); back in Spain, its cups
 # menu and the Morvela trophy (four clubs, played in the summer: it opens on its final), then its
-# third-place match and its semi-finals by the header's arrow.
+# third-place match and its semi-finals by the header's previous arrow (once more at the first round:
+# it stays), and forward again to the final by the next arrow.
 #
 #     tools/screenshot_copas.sh [output folder]
 #
@@ -60,7 +61,15 @@ elegir_pais 265;                  captura 23_espana
 paseo_menu_copas;                 captura 24_menu_copas_espana
 clic 545 379                      # the right column's second entry: the Morvela trophy
 esperar 3;  captura 25_morvela_final
-clic 324 114                      # the round header's previous round: the third-place match
+# The header stands at (55, 105) of the page: its previous arrow at 235 to 254 of it (moved left of
+# the round's name), its next arrow at 349 to 368.
+clic 299 114                      # the round header's previous round: the third-place match
 esperar 2;  captura 26_morvela_tercer_puesto
-clic 324 114                      # and the semi-finals
+clic 299 114                      # and the semi-finals, the first round
 esperar 2;  captura 27_morvela_semifinales
+clic 299 114                      # no round before the first: the semi-finals stay
+esperar 2;  captura 28_morvela_semifinales_otra_vez
+clic 413 114                      # the next round: the third-place match again
+esperar 2;  captura 29_morvela_tercer_puesto_otra_vez
+clic 413 114                      # and the final
+esperar 2;  captura 30_morvela_final_otra_vez
