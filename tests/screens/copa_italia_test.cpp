@@ -14,6 +14,8 @@
 #include "core/partido.h"
 #include "entorno_pagina_copa.h"
 #include "fichero_juego.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/copaitalia.h"
 #include "texts/tx_MIXED.h"
@@ -113,6 +115,37 @@ TEST_F(CopaItalia, LaLiguillaCuentaSoloLasJornadasCompletas)
     Click(p.CabeceraCopa().JornadaSiguienteBoton());
     EXPECT_EQ(p.Jornada(), 3);
     EXPECT_FALSE(Activa(p.CabeceraCopa().JornadaSiguienteBoton()));
+}
+
+// The group stage's matchday in the header stands between its two arrows and reads on the sample
+// world's bar (it was black on the bar's dark blue, its first letter under the left arrow).
+TEST_F(CopaItalia, LaJornadaSeLeeEntreSusFlechas)
+{
+    ASSERT_TRUE(EscribirGraficosCompeticionesMundo());
+    CCoppaItaliaPrueba copa;
+    copa.m_nFase = 0;
+    copa.FormarGrupos();
+    copa.JugarJornada(0);
+    CVentanaCopaItalia& p = Abrir(copa);
+    ASSERT_EQ(p.GetRonda(), 0);
+    CCabeceraJornadas& c = p.CabeceraCopa();
+    const CRectangulo texto = c.TextoJornada().GetRect();
+    EXPECT_LE(c.JornadaAnteriorBoton().GetRect().right, texto.left);
+    EXPECT_GE(c.JornadaSiguienteBoton().GetRect().left, texto.right);
+    EXPECT_LE(c.JornadaSiguienteBoton().GetRect().right, c.Width()) << "the right arrow stays on the bar";
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    c.Invalidate(true);
+    GFXProcesarMensajes();
+    GFXComprobarTextos(false);
+    bool visto = false;
+    for (const GFXTextoDibujado& t : GFXTextosDibujados())
+        visto = visto || t.texto == c.TextoJornada().GetText();
+    EXPECT_TRUE(visto) << c.TextoJornada().GetText();
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        EXPECT_NE(f.texto, c.TextoJornada().GetText()) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast ")
+                                                       << f.contraste;
+    GFXBorrarFaltasTexto();
 }
 
 // The toggle shows groups E to H in the same tables and boxes, and back; leaving the stage and coming

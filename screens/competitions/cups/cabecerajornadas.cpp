@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_comp.h"
@@ -47,9 +48,19 @@ bool CCabeceraJornadas::CrearTextoJornada(const CPunto& pos)
 bool CCabeceraJornadas::CrearFlechasJornada(const CRectangulo& anterior, uint32_t idAnterior,
                                             const CRectangulo& siguiente, uint32_t idSiguiente)
 {
-    if (!m_jornadaAnterior.IsCreated() && !m_jornadaAnterior.Create(this, anterior, "", 0x800, idAnterior))
+    // The arrows stand outside the matchday's text, which ran under them ("Matchday 3" under the
+    // left one), and the text takes a light colour that reads on the bar where it lies.
+    CRectangulo a = anterior, s = siguiente;
+    if (m_textoJornada.IsCreated()) {
+        FlechasFueraDelNombre(m_textoJornada.GetRect(), a, s);
+        const CColor claro(200, 220, 240);
+        const CGFXSurface* barra = GetImage(0);
+        m_textoJornada.SetColorFG(
+            barra && !barra->IsEmpty() ? GFXColorLegibleEn(*barra, m_textoJornada.GetRect(), claro) : claro, false);
+    }
+    if (!m_jornadaAnterior.IsCreated() && !m_jornadaAnterior.Create(this, a, "", 0x800, idAnterior))
         return false;
-    if (!m_jornadaSiguiente.IsCreated() && !m_jornadaSiguiente.Create(this, siguiente, "", 0x800, idSiguiente))
+    if (!m_jornadaSiguiente.IsCreated() && !m_jornadaSiguiente.Create(this, s, "", 0x800, idSiguiente))
         return false;
     const char* const nombres[2] = {"fle_izq", "fle_der"};
     CGFXButtonControl* botones[2] = {&m_jornadaAnterior, &m_jornadaSiguiente};
