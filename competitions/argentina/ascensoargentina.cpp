@@ -284,7 +284,14 @@ bool CAscensoArgentina::ProcesarFecha(const CNXDate& fecha, bool preparar)
     if (!b || !b->TerminadaEn(fecha))
         return false;
     CLigaArgentina* liga = AscensoPrimera();
-    b->TablaPromedios();
+    // The second division's points-per-match places (Puesto) settle a decided round; its season is
+    // over by now, so the table is worked out once on a day a round is decided, before it is read.
+    bool promedios = false;
+    auto tablaAlDia = [&] {
+        if (!promedios)
+            b->TablaPromedios();
+        promedios = true;
+    };
     bool decidida = false;
     auto fase = [&](int r) {
         if (m_aRondas[r].m_bIdaJugada && m_nFase < r + 1)
@@ -299,6 +306,7 @@ bool CAscensoArgentina::ProcesarFecha(const CNXDate& fecha, bool preparar)
         fase(0);
     }
     if (RondaDecidible(0) && !preparar && m_anGanadores0[0] == 0) {
+        tablaAlDia();
         CerrarSemifinales();
         decidida = true;
     }
@@ -309,6 +317,7 @@ bool CAscensoArgentina::ProcesarFecha(const CNXDate& fecha, bool preparar)
         fase(1);
     }
     if (RondaDecidible(1) && !preparar && m_nGanador1 == 0) {
+        tablaAlDia();
         CerrarFinal();
         decidida = true;
     }
@@ -332,6 +341,7 @@ bool CAscensoArgentina::ProcesarFecha(const CNXDate& fecha, bool preparar)
             return;
         for (int i = 0; i < n; ++i)
             destino[i] = GanadorEliminatoria(r, i);
+        tablaAlDia();
         OrdenarGanadores(destino, n);
         decidida = true;
     };

@@ -35,7 +35,8 @@ public:
     bool LiberarRondas(bool liberar);
     int GetFase() const { return m_nFase; }
     CRonda& Ronda(int r) { return m_aRondas[r]; }
-    // The second division's points-per-match place (smaller is better; unknown teams last).
+    // The second division's points-per-match place (smaller is better; unknown teams last), from
+    // its table as last worked out: ProcesarFecha works it out before a round's closing reads it.
     int Puesto(uint32_t equipo) const;
     // The winner of tie i of a round: points, then aggregate goals, then the earlier list entry.
     uint16_t GanadorEliminatoria(int ronda, int i);
