@@ -45,10 +45,16 @@ bool SinBloqueoPortero(int tipo)
     }
 }
 
-// Records that meet the ball at their window (kicks, headers, receptions): his body is not in the way.
-bool GolpeoEnCursoCuerpo(int tipo)
+// In the middle of a strike his body is not in the ball's way: a record that meets the ball at its
+// window (a reception, a kick of kind 13 or 15, a kick of kind 11 whose target is still to be set
+// at its contact frame) or a strike chosen whose kick is still to come. A kind-11 kick whose target
+// is set is not: the ball that comes at him before his foot does meets his body.
+bool GolpeoEnCursoCuerpo(const CFiguraJugador& f)
 {
-    return tipo == 11 || tipo == 12 || tipo == 13 || tipo == 15;
+    const int tipo = f.TipoActual();
+    const C3DPoint& o = f.m_vObjetivoBalon;
+    const bool sinObjetivo = o.x == 0.0f && o.y == 0.0f && o.z == 0.0f;
+    return tipo == 12 || tipo == 13 || tipo == 15 || (tipo == 11 && sinObjetivo) || f.m_bGolpePendiente;
 }
 
 }  // namespace
@@ -81,7 +87,7 @@ bool CJugadorSim::ChoqueCuerpo(bool contacto)
     if (za <= minimo || zb <= minimo)
         return false;
     const bool golpeo = m_nGolpeFigura != 0 || m_nRegistroGolpeFigura >= 0 || m_nFramePase > 0 || m_nFrameTiro > 0 ||
-                        GolpeoEnCursoCuerpo(tipo);
+                        GolpeoEnCursoCuerpo(*f);
     const bool cuerpo = !golpeo && b.m_pUltimoJugador != this && b.m_pReceptorDesignado != this &&
                         !(EsPortero() && AmenazaEnArea());
     const bool portero = EsPortero() && !SinBloqueoPortero(tipo) && !EstiradaEnCurso();

@@ -255,23 +255,31 @@ TEST(ContactoJugador, LaCajaDelgadaDelCuerpoSeEnsanchaEnY)
 // (at most a fifth of its speed and his), his the last touch, no longer anybody's pass; at 0.6 m it
 // goes by (the body's box meets only balls above 0.8 m). Neither the ball's last player nor its
 // designated receiver is in its way. The goalkeeper's own block meets it whoever played it last,
-// and a rival's shot so turned is a save.
+// and a rival's shot so turned is a save. In the middle of a strike his body is not in its way (a
+// reception, a kick of kind 11 whose target is still to be set, a strike chosen and still to come);
+// a kind-11 kick whose target is set is no such strike, and the ball meets his body.
 TEST(ContactoJugador, ElBalonRebotaEnElCuerpo)
 {
+    enum Golpeo { kNinguno, kRecepcion, kPieSinObjetivo, kPieConObjetivo, kPendiente };
     struct Caso {
         const char* nombre;
         int indice;    // in the home side: 0 the goalkeeper, at (-47.5, 0) in his area
         float alto;    // the ball's height, coming at him along -x at 0.6 m a tick
         int suyo;      // 0 the ball a rival's pass to a team-mate of his, 1 his own last touch, 2 his pass to receive
+        Golpeo golpeo;  // the strike his figure is in
         bool choca, parada;
     };
     const Caso casos[] = {
-        {"chest-high into an outfield player", 6, 1.2f, 0, true, false},
-        {"0.6 m up: below his body's box", 6, 0.6f, 0, false, false},
-        {"his own last touch", 6, 1.2f, 1, false, false},
-        {"the ball to be received by him", 6, 1.2f, 2, false, false},
-        {"a rival's shot into the goalkeeper", 0, 1.2f, 0, true, true},
-        {"the goalkeeper's own last touch: his own block", 0, 1.2f, 1, true, false},
+        {"chest-high into an outfield player", 6, 1.2f, 0, kNinguno, true, false},
+        {"0.6 m up: below his body's box", 6, 0.6f, 0, kNinguno, false, false},
+        {"his own last touch", 6, 1.2f, 1, kNinguno, false, false},
+        {"the ball to be received by him", 6, 1.2f, 2, kNinguno, false, false},
+        {"a rival's shot into the goalkeeper", 0, 1.2f, 0, kNinguno, true, true},
+        {"the goalkeeper's own last touch: his own block", 0, 1.2f, 1, kNinguno, true, false},
+        {"in a reception record", 6, 1.2f, 0, kRecepcion, false, false},
+        {"in a kind-11 kick whose target is to be set", 6, 1.2f, 0, kPieSinObjetivo, false, false},
+        {"in a kind-11 kick whose target is set", 6, 1.2f, 0, kPieConObjetivo, true, false},
+        {"a strike chosen, its kick to come", 6, 1.2f, 0, kPendiente, false, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -289,7 +297,17 @@ TEST(ContactoJugador, ElBalonRebotaEnElCuerpo)
         j.PonerPosicion(donde);
         j.m_fRumbo = 0.0f;  // facing the ball
         j.MoverFigura();
-        ASSERT_NE(j.Figura(), nullptr);
+        CFiguraJugador* f = j.Figura();
+        ASSERT_NE(f, nullptr);
+        if (c.golpeo == kRecepcion || c.golpeo == kPieSinObjetivo || c.golpeo == kPieConObjetivo) {
+            const int registro = c.golpeo == kRecepcion ? 146 : 97;
+            ASSERT_EQ(RegistroCatalogo(registro)->nTipo, c.golpeo == kRecepcion ? 12 : 11);
+            ASSERT_TRUE(f->PonerAnimacion(registro, true, false));
+            f->AvanzarAnimacion(false, true);
+            ASSERT_EQ(f->RegistroActual(), registro);
+        }
+        f->m_vObjetivoBalon = c.golpeo == kPieConObjetivo ? C3DPoint(30.0f, 10.0f, 0.0f) : C3DPoint();
+        f->m_bGolpePendiente = c.golpeo == kPendiente ? 1 : 0;
         CBalon& b = s.m_Balon;
         b.SoltarPoseedor();
         b.ColocarEn(C3DPoint(donde.x + 2.0f, 0.0f, c.alto));
