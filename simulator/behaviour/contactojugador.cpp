@@ -36,11 +36,11 @@ bool FueraDeSuRumbo(float wx, float wy, float rumbo, const C3DPoint* cosenoSeno)
     return DiferenciaAngular(AnguloDesdeVector(wx, wy), rumbo) >= kPiContacto / 4.0f;
 }
 
-// The goalkeeper's own kicks and throws, his dives and parries: no body block of his own.
+// The goalkeeper's own kicks and throws: no body block of his own (his dives and parries keep it).
 bool SinBloqueoPortero(int tipo)
 {
     switch (tipo) {
-    case 10: case 16: case 17: case 18: case 19: case 31: case 32: case 41: case 42: case 45: return true;
+    case 10: case 17: case 18: case 31: case 32: case 41: case 42: case 45: return true;
     default: return false;
     }
 }
@@ -90,7 +90,7 @@ bool CJugadorSim::ChoqueCuerpo(bool contacto)
                         GolpeoEnCursoCuerpo(*f);
     const bool cuerpo = !golpeo && b.m_pUltimoJugador != this && b.m_pReceptorDesignado != this &&
                         !(EsPortero() && AmenazaEnArea());
-    const bool portero = EsPortero() && !SinBloqueoPortero(tipo) && !EstiradaEnCurso();
+    const bool portero = EsPortero() && !SinBloqueoPortero(tipo);
     if (!cuerpo && !portero)
         return false;
     C3DPoint a, c;

@@ -257,10 +257,11 @@ TEST(ContactoJugador, LaCajaDelgadaDelCuerpoSeEnsanchaEnY)
 // designated receiver is in its way. The goalkeeper's own block meets it whoever played it last,
 // and a rival's shot so turned is a save. In the middle of a strike his body is not in its way (a
 // reception, a kick of kind 11 whose target is still to be set, a strike chosen and still to come);
-// a kind-11 kick whose target is set is no such strike, and the ball meets his body.
+// a kind-11 kick whose target is set is no such strike, and the ball meets his body. The goalkeeper
+// blocks with his body in a dive or a parry as in any record but his own kicks and throws.
 TEST(ContactoJugador, ElBalonRebotaEnElCuerpo)
 {
-    enum Golpeo { kNinguno, kRecepcion, kPieSinObjetivo, kPieConObjetivo, kPendiente };
+    enum Golpeo { kNinguno, kRecepcion, kPieSinObjetivo, kPieConObjetivo, kPendiente, kEstirada, kDesvio, kSaquePortero };
     struct Caso {
         const char* nombre;
         int indice;    // in the home side: 0 the goalkeeper, at (-47.5, 0) in his area
@@ -280,6 +281,9 @@ TEST(ContactoJugador, ElBalonRebotaEnElCuerpo)
         {"in a kind-11 kick whose target is to be set", 6, 1.2f, 0, kPieSinObjetivo, false, false},
         {"in a kind-11 kick whose target is set", 6, 1.2f, 0, kPieConObjetivo, true, false},
         {"a strike chosen, its kick to come", 6, 1.2f, 0, kPendiente, false, false},
+        {"a rival's shot into the goalkeeper in a dive", 0, 1.2f, 0, kEstirada, true, true},
+        {"a rival's shot into the goalkeeper in a parry", 0, 1.2f, 0, kDesvio, true, true},
+        {"a rival's shot into the goalkeeper in his goal kick", 0, 1.2f, 0, kSaquePortero, false, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -299,9 +303,24 @@ TEST(ContactoJugador, ElBalonRebotaEnElCuerpo)
         j.MoverFigura();
         CFiguraJugador* f = j.Figura();
         ASSERT_NE(f, nullptr);
-        if (c.golpeo == kRecepcion || c.golpeo == kPieSinObjetivo || c.golpeo == kPieConObjetivo) {
-            const int registro = c.golpeo == kRecepcion ? 146 : 97;
-            ASSERT_EQ(RegistroCatalogo(registro)->nTipo, c.golpeo == kRecepcion ? 12 : 11);
+        if (c.golpeo != kNinguno && c.golpeo != kPendiente) {
+            // A record of each kind: 12, 11, 11, 16, 19, 17.
+            struct {
+                Golpeo golpeo;
+                int registro, tipo;
+            } const kRegistros[] = {{kRecepcion, 146, 12}, {kPieSinObjetivo, 97, 11}, {kPieConObjetivo, 97, 11},
+                                    {kEstirada, 243, 16},  {kDesvio, -1, 19},         {kSaquePortero, 230, 17}};
+            int registro = -1, tipo = -1;
+            for (const auto& r : kRegistros)
+                if (r.golpeo == c.golpeo) {
+                    registro = r.registro;
+                    tipo = r.tipo;
+                }
+            for (int r = 0; registro < 0 && r < kNumAnimacionesCatalogo; ++r)
+                if (RegistroCatalogo(r) && RegistroCatalogo(r)->nTipo == tipo)
+                    registro = r;
+            ASSERT_GE(registro, 0);
+            ASSERT_EQ(RegistroCatalogo(registro)->nTipo, tipo);
             ASSERT_TRUE(f->PonerAnimacion(registro, true, false));
             f->AvanzarAnimacion(false, true);
             ASSERT_EQ(f->RegistroActual(), registro);
