@@ -357,6 +357,59 @@ TEST(ContactoJugador, ElBalonRebotaEnElCuerpo)
     }
 }
 
+// A ball somebody holds meets nobody's body: one in a goalkeeper's hands is not knocked out of them
+// by a man it passes, nor is one carried at a rival's feet turned away from him. The same step of
+// the ball through a man's chest, loose, turns off him.
+TEST(ContactoJugador, ElBalonSujetoNoRebotaEnNingunCuerpo)
+{
+    enum Quien { kSuelto, kEnManos, kAlPie };
+    const struct {
+        const char* nombre;
+        Quien quien;
+        bool choca;
+    } casos[] = {
+        {"loose", kSuelto, true},
+        {"in the rival goalkeeper's hands", kEnManos, false},
+        {"at a rival's feet", kAlPie, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        for (int lado = 0; lado < 2; ++lado)
+            for (int i = 0; i < s.m_aEquipos[lado].m_nNumJugadores; ++i)
+                s.m_aEquipos[lado].m_aJugadores[i].PonerPosicion(C3DPoint(10.0f + 3.0f * i, 30.0f - 5.0f * lado, 0.0f));
+        CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[6];
+        const C3DPoint donde(-20.0f, 0.0f, 0.0f);
+        j.PonerPosicion(donde);
+        j.m_fRumbo = 0.0f;
+        j.MoverFigura();
+        ASSERT_NE(j.Figura(), nullptr);
+        CBalon& b = s.m_Balon;
+        b.SoltarPoseedor();
+        CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[c.quien == kEnManos ? 0 : 9];
+        if (c.quien != kSuelto) {
+            b.PonerPoseedor(&rival);
+            b.m_bEnManos = c.quien == kEnManos ? 1 : 0;
+        }
+        b.PonerUltimoJugador(&rival);
+        // One step of the ball through his chest, 1.2 m up, along -x.
+        b.m_vAntes = C3DPoint(donde.x + 0.6f, 0.0f, 1.2f);
+        b.m_vPos = C3DPoint(donde.x - 0.6f, 0.0f, 1.2f);
+        b.m_vVel = C3DPoint(-1.2f, 0.0f, 0.0f);
+        const int rebotes = j.m_pEquipo->m_nRebotesCuerpo;
+        EXPECT_EQ(j.ChoqueCuerpo(false), c.choca);
+        EXPECT_EQ(j.m_pEquipo->m_nRebotesCuerpo, rebotes + (c.choca ? 1 : 0));
+        if (!c.choca) {
+            EXPECT_EQ(b.m_pPoseedor, &rival) << "still his";
+            EXPECT_EQ(b.m_pUltimoJugador, &rival);
+            EXPECT_FLOAT_EQ(b.m_vVel.x, -1.2f) << "not turned";
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
