@@ -327,12 +327,13 @@ TEST(Fecha, FormaLarga)
         EXPECT_STREQ(buffer, c.texto);
         EXPECT_EQ(buffer[c.tamano], 'x') << "nothing written past the buffer";
     }
-    // Each language's own layout: no Spanish "de" in the English, Italian, French or German date.
+    // Each language's own layout: no Spanish "de" in the English, Italian, French or German date, and
+    // the Italian month in small letters as Italian writes it.
     const struct {
         int32_t idioma;
         const char* texto;
     } idiomas[] = {{textos::kIdiomaIngles, "22 February 2002"},
-                   {textos::kIdiomaItaliano, "22 Febbraio 2002"},
+                   {textos::kIdiomaItaliano, "22 febbraio 2002"},
                    {textos::kIdiomaAleman, "22. Februar 2002"},
                    {textos::kIdiomaArgentino, "22 de Febrero, 2002"},
                    {textos::kIdiomaEspanol, "22 de Febrero, 2002"}};
