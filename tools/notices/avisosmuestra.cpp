@@ -188,6 +188,13 @@ const CMuestra kMuestras[] = {
     {1053, 1, 2, 3, 0, 2, "Con {NJ} tenemos más de 24 jugadores en la plantilla: convendría dar salida a alguno.",
      nullptr},
     {1524, 1, 3, 8, 0, 1, "{LE} te ha hecho una oferta de trabajo.", nullptr},
+    // The day's match: the club's first in a competition (the league on its first day, a summer
+    // tournament, any other), a knock-out tie decided today, and new TV offers for the club.
+    {1137, 1, 2, 8, 0, 2, "Hoy empieza {S2}: es nuestro primer partido de la temporada.", nullptr},
+    {1061, 1, 2, 8, 0, 2, "Hoy jugamos nuestro primer partido de {S2}.", nullptr},
+    {1495, 1, 1, 8, 0, 2, "Hoy jugamos {S2}.", nullptr},
+    {1138, 1, 2, 0, 0, 2, "Hoy se decide la eliminatoria: no hay margen de error.", nullptr},
+    {1076, 1, 3, 3, 3, 1, "Las televisiones han hecho nuevas ofertas por los derechos de nuestros partidos.", nullptr},
     {2001, 1, 2, 0, 0, 2, "{NJ} está en baja forma y no tiene plan de entrenamiento.", nullptr},
     {9003, 1, 2, 3, 3, 1, "Tras el ascenso, el estadio se queda pequeño para la nueva categoría.", nullptr},
 };
