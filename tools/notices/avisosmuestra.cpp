@@ -195,6 +195,15 @@ const CMuestra kMuestras[] = {
     {1495, 1, 1, 8, 0, 2, "Hoy jugamos {S2}.", nullptr},
     {1138, 1, 2, 0, 0, 2, "Hoy se decide la eliminatoria: no hay margen de error.", nullptr},
     {1076, 1, 3, 3, 3, 1, "Las televisiones han hecho nuevas ofertas por los derechos de nuestros partidos.", nullptr},
+    // The league table from its third matchday: top, and the last three places.
+    {1135, 1, 2, 3, 0, 2, "Somos líderes de la liga.", nullptr},
+    {1146, 1, 4, 3, 0, 1, "Somos los últimos de la clasificación.", nullptr},
+    {1147, 1, 4, 3, 0, 1, "Somos penúltimos en la clasificación.", nullptr},
+    {1148, 1, 3, 3, 0, 1, "Somos antepenúltimos en la clasificación.", nullptr},
+    // A player in the last year of his contract with no renewal offered (matchdays 14 and 24, and
+    // every other one after the 28th).
+    {1065, 2, 2, 4, 0, 2, "{NJ} acaba contrato esta temporada: convendría renovarlo.", nullptr},
+    {6007, 2, 3, 4, 0, 1, "{NJ} acaba contrato a final de temporada y aún no lo hemos renovado.", nullptr},
     {2001, 1, 2, 0, 0, 2, "{NJ} está en baja forma y no tiene plan de entrenamiento.", nullptr},
     {9003, 1, 2, 3, 3, 1, "Tras el ascenso, el estadio se queda pequeño para la nueva categoría.", nullptr},
 };
