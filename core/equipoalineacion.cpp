@@ -682,6 +682,29 @@ void CompletarOnceConAptos(CEquipo& equipo, uint32_t& colocados, CHuecosTomados&
     }
 }
 
+// A bench slot still free after the filling (its line and the lines tried after it had nobody to
+// give: a player of another line is taken only below a value that few reach) goes to the next
+// player in squad order who can play, as the numbering would hand it to the next one without a
+// slot. Left to the numbering, it went to the first of them whatever his state, most often one the
+// filling had just passed over as suspended or injured, and he sat on the bench, unable to come
+// on, while fit players were left out. A slot that nobody who can play is left for stays free.
+void CompletarBanquilloConAptos(CEquipo& equipo, CHuecosTomados& huecos, CAptosPlantilla& aptos)
+{
+    const CLista<CJugador*>& plantilla = equipo.m_aPlantilla;
+    const int n = plantilla.GetNum();
+    const int ultimo = 11 + SuplentesPartidoActual();
+    int i = 0;
+    for (int s = 12; s <= ultimo && s <= n; ++s) {
+        if (huecos.Tomado(s))
+            continue;
+        while (i < n && !(plantilla[i]->m_nHueco == kSinHueco && aptos.Juega(i)))
+            ++i;
+        if (i >= n)
+            return;
+        huecos.Poner(plantilla[i], static_cast<uint8_t>(s));
+    }
+}
+
 // The squad's players without a slot, by demarcation (0..3) in squad order, each with his value:
 // the bench's choices (CEquipo::MejorSuplentePorDemarcacion's, which asks the whole squad at every
 // choice) read only the players of the demarcations they try.
@@ -920,6 +943,7 @@ void CEquipo::AlineacionAutomatica()
     RellenarOnce(*this, limite, colocados, huecos, aptos);
     CompletarOnceConAptos(*this, colocados, huecos, aptos);
     RellenarBanquillo(*this, false, huecos);
+    CompletarBanquilloConAptos(*this, huecos, aptos);
     Numerar(*this, huecos, GuardarFueraDeLigaPrincipal(*this));
 }
 

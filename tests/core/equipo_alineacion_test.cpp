@@ -181,6 +181,34 @@ TEST_F(Alineacion, BanquilloDelPartido)
     EXPECT_EQ(EnHueco(16)->m_nDemarcacion, 3);
 }
 
+// A bench slot whose line has nobody left to give (the forwards' 15 and 16 here: the only reserve
+// forward is suspended) goes to a reserve who can play, never to the suspended or injured ones the
+// filling passed over: they stay off the bench while fit players are left.
+TEST_F(Alineacion, ElBanquilloNoSeQuedaConLosQueNoPuedenJugar)
+{
+    // Two goalkeepers and the ten of the formation, then the reserves: three defenders (the first
+    // injured), two midfielders, a forward (suspended), a defender and a midfielder.
+    Plantilla({1, 1, 1, 2, 2, 3, 1, 2});
+    CJugador* lesionado = E(10).m_aPlantilla[12];
+    CJugador* delantero = E(10).m_aPlantilla[17];
+    ASSERT_EQ(lesionado->m_nDemarcacion, 1);
+    ASSERT_EQ(delantero->m_nDemarcacion, 3);
+    for (int suplentes : {5, 7}) {
+        SCOPED_TRACE(suplentes);
+        CPartido& p = Partido(10, 10, 0, 0);
+        p.m_nSuplentes = static_cast<uint8_t>(suplentes);
+        delantero->m_nEstado = 2;  // sent off
+        lesionado->m_Lesion.m_nSemanas = lesionado->m_Lesion.m_nTotal = 2;
+        E(10).AlineacionAutomatica();
+        ComprobarNumeracion();
+        for (int s = 12; s <= 11 + suplentes; ++s)
+            EXPECT_TRUE(CJugador::EstadoPermiteJugar(EnHueco(s)->GetEstado())) << "slot " << s;
+        EXPECT_GT(delantero->m_nHueco, 11 + suplentes);
+        EXPECT_GT(lesionado->m_nHueco, 11 + suplentes);
+        lesionado->m_Lesion.Limpiar();
+    }
+}
+
 TEST_F(Alineacion, GuardadaPorteroEn17)
 {
     Plantilla({1, 2, 3, 1, 2, 3});
@@ -729,7 +757,9 @@ namespace {
 
 // The bench and the numbering of a line-up whose eleven is already in place, as first written: each
 // bench slot asks the whole squad (MejorSuplentePorDemarcacion) at every choice; a stored line-up
-// first keeps the stored bench slots of available players. Returns each squad player's slot.
+// first keeps the stored bench slots of available players; the automatic line-up gives a bench slot
+// still free to the next player in squad order without a slot who can play. Returns each squad
+// player's slot.
 std::vector<int> BanquilloDeReferencia(CEquipo& e, bool guardada, int suplentes, int& deOtraLinea)
 {
     const int n = e.GetNumJugadores();
@@ -762,6 +792,16 @@ std::vector<int> BanquilloDeReferencia(CEquipo& e, bool guardada, int suplentes,
             break;
         }
     }
+    if (!guardada)
+        for (int s = 12; s <= ultimo && s <= n; ++s) {
+            if (tomado(s))
+                continue;
+            for (CJugador* j : e.m_aPlantilla)
+                if (j->m_nHueco == 255 && CJugador::EstadoPermiteJugar(j->GetEstado())) {
+                    j->m_nHueco = static_cast<uint8_t>(s);
+                    break;
+                }
+        }
     const int tope = n < 253 ? n : 253;
     int siguiente = 0;
     for (int s = 1; s <= tope; ++s) {
