@@ -32,8 +32,8 @@ for paso in $(seq 1 "${KLB_DIAS:-30}"); do
   clic 748 549                      # continue (the information screens' CONTINUE stands at the same place)
   sleep "$pausa"
   if [ "$(ventana_delante)" = mensaje ] && [ "$(pixel 540 396)" = 2D4978 ]; then
-    if [ "$(pixel 424 396)" = 2D4978 ]; then
-      # The question: NO stands where a one-button box has its OK, YES beside it.
+    if [ "$(pixel 424 396)" = 2D4978 ] && case "$(ventana_debajo)" in 911|900) true ;; *) false ;; esac; then
+      # The question, over the hub: NO stands where a one-button box has its OK, YES beside it.
       preguntas=$((preguntas + 1))
       captura "$(printf '%03d_pregunta' "$paso")"
       if [ "$preguntas" -eq 1 ]; then
@@ -57,7 +57,7 @@ for paso in $(seq 1 "${KLB_DIAS:-30}"); do
     fi
     mensajes=$((mensajes + 1))
     captura "$(printf '%03d_mensaje' "$paso")"
-    clic 578 401                    # OK
+    clic 578 401                    # OK (NO where the box asks)
     esperar 2
     continue
   fi

@@ -299,6 +299,14 @@ ventana_delante() {
        END { if (n) print pila[n] }' "$KLB_PASEO_PANTALLAS" 2>/dev/null
 }
 
+# The window under the one in front (the screen a message box stands over), from the same record.
+ventana_debajo() {
+  awk '/^\+/ { pila[++n] = substr($0, 2) }
+       /^-/ { q = substr($0, 2)
+              for (i = n; i > 0; i--) if (pila[i] == q) { for (j = i; j < n; j++) pila[j] = pila[j + 1]; n--; break } }
+       END { if (n > 1) print pila[n - 1] }' "$KLB_PASEO_PANTALLAS" 2>/dev/null
+}
+
 # paso NAME X Y [SECONDS]: a click, a wait, a screenshot; prints the window in front.
 paso() {
   clic "$2" "$3"
@@ -659,13 +667,17 @@ paseo_vuelta_al_hub() {
 # NAME of it, then YES: the automatic line-up puts players who can play in the places of those who
 # cannot, and the day goes on to the match. The box is told by its buttons' ground, left of their
 # captions (the captions' own ink differs with the language: YES, SÍ, NO): NO stands where a one-button
-# box has its OK, YES beside it. A one-button box there (a game from before the question) is answered
-# as it asked: OK opens the line-up, REALIGN, back to the hub.
+# box has its OK, YES beside it; and by the hub under it. A question over another screen is answered
+# NO; a one-button box there (a game from before the question) is answered as it asked: OK opens the
+# line-up, REALIGN, back to the hub.
 paseo_aviso_alineacion() {
   if [ "$(ventana_delante)" = mensaje ] && [ "$(pixel 540 396)" = 2D4978 ]; then
     captura "$1"
     if [ "$(pixel 424 396)" = 2D4978 ]; then
-      clic 462 401                  # YES: the automatic line-up, and on to the match
+      case "$(ventana_debajo)" in
+        911|900) clic 462 401 ;;    # YES: the automatic line-up, and on to the match
+        *) clic 578 401 ;;          # NO: another screen's question
+      esac
       esperar 2
       return
     fi
