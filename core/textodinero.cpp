@@ -98,13 +98,14 @@ char* EnForma(char* buffer, double pesetas, int forma)
     return SeparadoresIdioma(buffer);
 }
 
-// The ways of the amount that fit `ancho` pixels in the face, one bit each (bit i for way i).
-unsigned FormasQueCaben(double pesetas, const CGFXFontInfo& fuente, int ancho)
+// Of the ways `candidatas` (one bit each, bit i for way i), those in which the amount fits
+// `ancho` pixels in the face.
+unsigned FormasQueCaben(double pesetas, const CGFXFontInfo& fuente, int ancho, unsigned candidatas)
 {
     unsigned caben = 0;
     char texto[kTamTexto];
     for (int f = 0; f < kFormasDinero; ++f)
-        if (fuente.TextWidth(EnForma(texto, pesetas, f)) <= ancho)
+        if ((candidatas & (1u << f)) && fuente.TextWidth(EnForma(texto, pesetas, f)) <= ancho)
             caben |= 1u << f;
     return caben;
 }
@@ -124,7 +125,10 @@ char* TextoDinero(char* buffer, double pesetas, const CGFXFontInfo* fuente, int 
 {
     if (!fuente || ancho <= 0)
         return EnForma(buffer, pesetas, 0);
-    return EnForma(buffer, pesetas, PrimeraForma(FormasQueCaben(pesetas, *fuente, ancho)));
+    for (int f = 0; f < kFormasDinero - 1; ++f)
+        if (fuente->TextWidth(EnForma(buffer, pesetas, f)) <= ancho)
+            return buffer;
+    return EnForma(buffer, pesetas, kFormasDinero - 1);
 }
 
 char* TextoDineroEnForma(char* buffer, double pesetas, int forma)
@@ -136,7 +140,7 @@ void CColumnaDinero::Anadir(double pesetas, int ancho)
 {
     if (!m_pFuente || ancho <= 0)
         return;
-    m_nCaben &= FormasQueCaben(pesetas, *m_pFuente, ancho);
+    m_nCaben = FormasQueCaben(pesetas, *m_pFuente, ancho, m_nCaben);
     m_bConImportes = true;
 }
 
