@@ -78,6 +78,16 @@ void ImagenTipo(CRORIridow& v, CGFXSurface& imagen, CGFXSurface& alfa, int estad
     v.SetImage(imagen.IsEmpty() ? nullptr : &imagen, alfa.IsEmpty() ? nullptr : &alfa, estado);
 }
 
+// A player's toggle that cannot be changed still shows whether he is in: its cross on the disabled
+// picture while it is checked, nothing while not.
+void CruzFijaTipo(CGFXButtonControl& b, CGFXSurface& cruz, CGFXSurface& alfa)
+{
+    if (b.GetCheck())
+        ImagenTipo(b, cruz, alfa, 4);
+    else
+        b.SetImage(nullptr, nullptr, 4);
+}
+
 }  // namespace
 
 const CColor CBotonTipoPartido::kColorElegido(255, 214, 90);
@@ -421,6 +431,8 @@ void KLBWinTipoPartido::ActivarJugadores()
             m_aLado[j].Enable(false);
         }
     }
+    for (CGFXButtonControl& b : m_aParticipa)
+        CruzFijaTipo(b, m_Crunom, m_CrunomAlfa);
 }
 
 void KLBWinTipoPartido::DesactivarJugadores()
@@ -428,6 +440,7 @@ void KLBWinTipoPartido::DesactivarJugadores()
     for (int j = 0; j < 4; ++j) {
         m_aParticipa[j].Enable(false);
         m_aParticipa[j].SetCheck(0);
+        CruzFijaTipo(m_aParticipa[j], m_Crunom, m_CrunomAlfa);
         m_aLado[j].Enable(false);
         m_aDispositivo[j].Close();
         m_aClub[j].SetText("");

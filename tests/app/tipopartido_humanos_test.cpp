@@ -208,13 +208,20 @@ TEST_F(TipoPartidoHumanos, CadaJugadorTieneSuEtiquetaYSusBotonesDicenQueHacen)
 // The players' columns of the control panel: with all four players in, on the keyboard (its
 // picture and its redefine button shown), no control of a column lies over another one of any
 // column (a player's toggle sat under his device's picture); only a player's device button runs on
-// under his redefine button, the two one stack. And the toggle lies over its box in the background.
+// under his redefine button, the two one stack. And the toggle lies over its box in the background,
+// with its cross when its player is in though it cannot be changed.
 TEST_F(TipoPartidoHumanos, NingunControlDeLosJugadoresTapaOtro)
 {
     Clubes(true, false);
     m_Opciones.m_anTipoMando[0] = m_Opciones.m_anTipoMando[1] = 0;
     m_Opciones.m_anTipoMando[2] = m_Opciones.m_anTipoMando[3] = 0;
     KLBWinTipoPartido& p = Abrir();
+    // Player 1 plays the human club: his toggle cannot be changed, and still shows its cross; the
+    // others' show theirs only once checked.
+    ASSERT_FALSE(p.Participa(0).IsEnabled());
+    EXPECT_NE(p.Participa(0).GetImage(4), nullptr) << "player 1 is in, and his box must say so";
+    EXPECT_EQ(p.Participa(0).GetImage(4), p.Participa(0).GetImage(2));
+    EXPECT_NE(p.Participa(1).GetImage(2), nullptr);
     for (int j = 1; j < 4; ++j)
         p.Participa(j).Clicked();
     struct SControl {
