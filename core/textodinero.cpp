@@ -1,6 +1,7 @@
 // One way of writing money.
 #include "core/textodinero.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
@@ -141,6 +142,7 @@ void CColumnaDinero::Anadir(double pesetas, int ancho)
     if (!m_pFuente || ancho <= 0)
         return;
     m_nCaben = FormasQueCaben(pesetas, *m_pFuente, ancho, m_nCaben);
+    m_nAnchoMinimo = m_bConImportes ? std::min(m_nAnchoMinimo, ancho) : ancho;
     m_bConImportes = true;
 }
 
@@ -151,12 +153,22 @@ void CColumnaDinero::Anadir(float pesetas, int ancho)
 
 int CColumnaDinero::Forma() const
 {
-    return m_bConImportes ? PrimeraForma(m_nCaben) : 0;
+    // The shortest unit's two ways (millions and a part with their decimal, and as whole millions)
+    // are one way for the column: each amount takes the first that fits (Texto).
+    constexpr int kUltimaUnidad = kFormasDinero - 2;
+    if (!m_bConImportes)
+        return 0;
+    const int f = PrimeraForma(m_nCaben & ((1u << kUltimaUnidad) - 1));
+    return f < kUltimaUnidad ? f : kUltimaUnidad;
 }
 
 char* CColumnaDinero::Texto(char* buffer, double pesetas) const
 {
-    return EnForma(buffer, pesetas, Forma());
+    const int forma = Forma();
+    EnForma(buffer, pesetas, forma);
+    if (forma == kFormasDinero - 2 && m_pFuente && m_pFuente->TextWidth(buffer) > m_nAnchoMinimo)
+        EnForma(buffer, pesetas, kFormasDinero - 1);
+    return buffer;
 }
 
 char* CColumnaDinero::Texto(char* buffer, float pesetas) const

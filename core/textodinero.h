@@ -42,7 +42,9 @@ char* TextoDineroEnForma(char* buffer, double pesetas, int forma);
 
 // A column of amounts (a list's rows, a box's lines): every amount written the one way, so that
 // "5 millones" never stands over "10 M". The way is the longest in which every amount added fits
-// its width in the face (the shortest when none does), as TextoDinero picks it for one amount.
+// its width in the face, as TextoDinero picks it for one amount; where none of the longer ways
+// fits them all, the shortest unit ("13 M"), in which each amount keeps its decimal where it fits
+// the column's narrowest room ("1,9 M" over "1.252 M").
 class CColumnaDinero {
 public:
     explicit CColumnaDinero(const CGFXFontInfo* fuente) : m_pFuente(fuente) {}
@@ -55,7 +57,8 @@ public:
     {
         Anadir(static_cast<double>(pesetas), ancho);
     }
-    // The column's way: 0 (whole) for a column without amounts.
+    // The column's way: 0 (whole) for a column without amounts; at most kFormasDinero - 2, the
+    // shortest unit, whose amounts Texto gives as whole millions where their decimal does not fit.
     int Forma() const;
     // An amount in the column's way, into a buffer of kTamTexto bytes.
     char* Texto(char* buffer, double pesetas) const;
@@ -69,6 +72,7 @@ public:
 private:
     const CGFXFontInfo* m_pFuente;
     unsigned m_nCaben = (1u << kFormasDinero) - 1;  // the ways every amount so far fits in
+    int m_nAnchoMinimo = 0;                         // the narrowest room of an amount added
     bool m_bConImportes = false;
 };
 

@@ -232,6 +232,9 @@ TEST(ColumnaDinero, EveryAmountOfAColumnTakesTheWayTheWidestFits)
         {kEspanol, "250 millones", {5000000.0, 10000000.0, 250000000.0}, {"5 millones", "10 millones", "250 millones"}},
         {kIngles, "250 million", {5000000.0, 250000000.0, 1000000.0}, {"5 million", "250 million", "1 million"}},
         {kEspanol, "2.500 M", {2500000000.0, 1000000.0, -3000000.0}, {"2.500 M", "1 M", "-3 M"}},
+        // In the shortest unit each amount keeps its decimal where that fits, and is whole
+        // millions where it does not.
+        {kEspanol, "1.252 M", {1916667.0, 1252450000.0}, {"1,9 M", "1.252 M"}},
         // Millions and a part keep their decimal in the column's millions.
         {kEspanol, "250 mill.", {1916667.0, 250000000.0}, {"1,9 mill.", "250 mill."}},
         // Where every amount fits whole, the column is whole.
@@ -527,16 +530,24 @@ TEST_F(DineroPantallas, TheTransferListWritesEachColumnTheOneWay)
                     textos[f.GetJugador()] = t.texto;
         return textos;
     };
-    // The way of the column: the one in which every player's amount fits the cell, the longest such.
+    // The way of the column: the one in which every player's amount fits the cell, the longest such;
+    // the shortest unit where none does, with or without the decimal as each amount fits.
+    const int kUnidadCorta = kFormasDinero - 2;
     auto forma = [&](const double (&importes)[3]) {
-        for (int f = 0; f < kFormasDinero; ++f) {
+        for (int f = 0; f < kUnidadCorta; ++f) {
             bool caben = true;
             for (double i : importes)
                 caben = caben && fuente->TextWidth(TextoDineroEnForma(texto, i, f)) <= kAnchoCelda;
             if (caben)
                 return f;
         }
-        return kFormasDinero - 1;
+        return kUnidadCorta;
+    };
+    auto enForma = [&](double importe, int f) {
+        std::string t = TextoDineroEnForma(texto, importe, f);
+        if (f == kUnidadCorta && fuente->TextWidth(t.c_str()) > kAnchoCelda)
+            t = TextoDineroEnForma(texto, importe, f + 1);
+        return t;
     };
     const int formaSueldos = forma(sueldos), formaClausulas = forma(clausulas);
     EXPECT_GE(formaSueldos, 2) << "the largest wage is in millions";
@@ -550,8 +561,8 @@ TEST_F(DineroPantallas, TheTransferListWritesEachColumnTheOneWay)
         ASSERT_EQ(textosClausula.size(), 2u);
         for (int k = primera; k < primera + 2; ++k) {
             const CJugador* j = jugadores[static_cast<size_t>(k)];
-            EXPECT_EQ(textosSueldo.at(j), TextoDineroEnForma(texto, sueldos[k], formaSueldos)) << j->GetNombre();
-            EXPECT_EQ(textosClausula.at(j), TextoDineroEnForma(texto, clausulas[k], formaClausulas)) << j->GetNombre();
+            EXPECT_EQ(textosSueldo.at(j), enForma(sueldos[k], formaSueldos)) << j->GetNombre();
+            EXPECT_EQ(textosClausula.at(j), enForma(clausulas[k], formaClausulas)) << j->GetNombre();
         }
     }
 }
