@@ -143,31 +143,45 @@ TEST_F(Selectores, OneClickCallsThePageTwiceNestedAndSetsTheOpenModeOnceAfter)
     pagina.m_pTira = nullptr;
 }
 
-// The strip's texts are drawn centred in their fields: the caption, the word "matchday", the number
-// and the two arrows each keep a field of their own.
-TEST_F(Selectores, TheMatchdayStripsTextsAndArrowsDoNotOverlap)
+// The strips' texts are drawn centred in their fields: the caption, the word "matchday", the number or
+// the date and the two arrows each keep a field of their own (the date ran under both arrows), and the
+// longest date fits between the arrows.
+TEST_F(Selectores, TheStripsTextsAndArrowsDoNotOverlap)
 {
-    CPaginaJornadaTira pagina;
-    CSelectorJornada tira;
-    ASSERT_TRUE(tira.Crear(&m_Pantalla, 14, 125, &pagina, 1, 38, "LIGA"));
-    pagina.m_pTira = &tira;
-    const struct {
-        const char* nombre;
-        CRectangulo rc;
-    } campos[] = {
-        {"caption", tira.EtiquetaTitulo().GetRect()},   {"matchday", tira.EtiquetaSegunda().GetRect()},
-        {"number", tira.EtiquetaValor().GetRect()},     {"back arrow", tira.FlechaAnterior().GetRect()},
-        {"forward arrow", tira.FlechaSiguiente().GetRect()},
-    };
-    for (const auto& a : campos)
-        for (const auto& b : campos)
-            if (&a < &b) {
-                EXPECT_TRUE(a.rc.Interseccion(b.rc).IsEmpty()) << a.nombre << " and " << b.nombre;
-            }
-    // The number stands between the arrows.
-    EXPECT_GE(tira.EtiquetaValor().GetRect().left, tira.FlechaAnterior().GetRect().right);
-    EXPECT_LE(tira.EtiquetaValor().GetRect().right, tira.FlechaSiguiente().GetRect().left);
-    pagina.m_pTira = nullptr;
+    for (const bool jornada : {true, false}) {
+        SCOPED_TRACE(jornada ? "matchday strip" : "date strip");
+        CPaginaJornadaTira pagina;
+        CSelectorJornada tiraJornada;
+        CSelectorFecha tiraFecha;
+        CSelectorResultadosBase& tira = jornada ? static_cast<CSelectorResultadosBase&>(tiraJornada) : tiraFecha;
+        ASSERT_TRUE(jornada ? tiraJornada.Crear(&m_Pantalla, 14, 125, &pagina, 1, 38, "LIGA")
+                            : tiraFecha.Crear(&m_Pantalla, 14, 125, &pagina, 1, 38, "PREMIER"));
+        pagina.m_pTira = jornada ? &tiraJornada : nullptr;
+        std::vector<std::pair<const char*, CRectangulo>> campos = {
+            {"caption", tira.EtiquetaTitulo().GetRect()},
+            {"value", tira.EtiquetaValor().GetRect()},
+            {"back arrow", tira.FlechaAnterior().GetRect()},
+            {"forward arrow", tira.FlechaSiguiente().GetRect()},
+        };
+        if (jornada)
+            campos.emplace_back("matchday", tira.EtiquetaSegunda().GetRect());
+        for (const auto& a : campos)
+            for (const auto& b : campos)
+                if (&a < &b) {
+                    EXPECT_TRUE(a.second.Interseccion(b.second).IsEmpty()) << a.first << " and " << b.first;
+                }
+        // The value stands between the arrows, and the widest date fits there.
+        const CRectangulo valor = tira.EtiquetaValor().GetRect();
+        EXPECT_GE(valor.left, tira.FlechaAnterior().GetRect().right);
+        EXPECT_LE(valor.right, tira.FlechaSiguiente().GetRect().left);
+        if (!jornada) {
+            ASSERT_NE(tira.EtiquetaValor().GetFont(), nullptr);
+            EXPECT_LE(tira.EtiquetaValor().GetFont()->TextWidth("30/12/2000"),
+                      valor.Width() - 2 * tira.EtiquetaValor().GetMargin());
+        }
+        pagina.m_pTira = nullptr;
+        pagina.m_pFecha = nullptr;
+    }
 }
 
 // The competition's emblem (60 pixels, centred on the strip's x) overlaps the strip's left end: the

@@ -168,8 +168,9 @@ bool CSelectorResultadosBase::CrearTira(CRORIridow* padre, int x, int y, CPagina
     m_titulo.SetStyle(m_titulo.GetStyle() | 8);
     m_valor.SetStyle(m_valor.GetStyle() | 8);
     SelectorCargar(m_fondo, m_fondoMascara, kSelectorCarpetaFlechas, "barra_arriba");
+    // The date's arrows stand just outside its field: a date ran under both.
     const bool flechas = conJornada ? CrearFlechas(CRectangulo(282, 0, 301, 19), CRectangulo(365, 0, 384, 19))
-                                    : CrearFlechas(CRectangulo(289, 0, 308, 18), CRectangulo(356, 0, 375, 18));
+                                    : CrearFlechas(CRectangulo(267, 0, 286, 18), CRectangulo(376, 0, 395, 18));
     if (!flechas)
         return false;
     m_emblema.CrearCentrada(padre, x, y - 10, emblema);
