@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "competitions/idscompeticion.h"
 #include "competitions/verano/torneoverano.h"
@@ -11,6 +12,8 @@
 #include "entorno_pagina_copa.h"
 #include "fichero_juego.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/rutas.h"
 #include "screens/competitions/torneocuatro.h"
@@ -158,6 +161,39 @@ TEST_F(TorneoCuatro, LaFinalJugadaYElTercerPuesto)
         EXPECT_EQ(p.TercerPuesto().Goles(lado).GetColorFG(), CColor(255, 255, 255));
         EXPECT_NE(p.TercerPuesto().Goles(lado).GetColorBG(), CColor(255, 255, 255));
     }
+}
+
+// Over the sample world's semi-final background (dark, with no cards drawn in it) the finalists'
+// cards and the boxes' stadium line read: they were black on the dark purple.
+TEST_F(TorneoCuatro, LasFichasYElEstadioSeLeenSobreElFondo)
+{
+    ASSERT_TRUE(EscribirGraficosCompeticionesMundo());
+    CTorneoCuatroPrueba t(IdComp::kTrofeoMorvela);
+    t.Semifinales(true);
+    CVentanaTorneoCuatro& p = Abrir(t);
+    Comando(p, CCabeceraRondas::kIdAnterior);
+    Comando(p, CCabeceraRondas::kIdAnterior);
+    ASSERT_EQ(p.GetRonda(), 0);
+    const std::vector<CGFXStaticControl*> textos = {&p.Ficha(0).Titulo(), &p.Ficha(0).Nombre(), &p.Ficha(1).Titulo(),
+                                                    &p.Ficha(1).Nombre(), &p.Caja(0).Subtitulo(),
+                                                    &p.Caja(1).Subtitulo()};
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    m_Pantalla.Invalidate(true);
+    GFXProcesarMensajes();
+    GFXComprobarTextos(false);
+    EXPECT_STREQ(p.Ficha(1).Nombre().GetText(), "Oeste");
+    for (CGFXStaticControl* c : textos) {
+        if (!*c->GetText())
+            continue;  // a club of the tests without a stadium
+        bool visto = false;
+        for (const GFXTextoDibujado& d : GFXTextosDibujados())
+            visto = visto || d.texto == c->GetText();
+        EXPECT_TRUE(visto) << c->GetText();
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.texto, c->GetText()) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast ") << f.contraste;
+    }
+    GFXBorrarFaltasTexto();
 }
 
 TEST_F(TorneoCuatro, ElMundoGeneradoTieneSusFondos)

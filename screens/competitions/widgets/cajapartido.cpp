@@ -126,6 +126,14 @@ void CCajaPartido::Close()
 
 // ---- the team card ------------------------------------------------------------------------
 
+void CEtiquetaSobreFondo::PaintWindow(CGFXDrawContext& dc)
+{
+    CRORIridow::PaintWindow(dc);
+    const int m = GetMargin();
+    dc.SetColorFG(dc.ColorLegible(CRectangulo(m, m, Width() - m, Height() - m), dc.GetColorFG()));
+    DibujarTexto(dc);
+}
+
 bool CFichaEquipo::Crear(CRORIridow* padre, const CPunto& pos, CColor colorExtra)
 {
     if (!Create(padre, CRectangulo(pos, CTamano(251, 66)), "", 0x800, 0))

@@ -16,6 +16,14 @@ class CPartido;
 // is light too).
 CColor FondoLegibleCaja(CColor fondo, CColor texto, CColor tira);
 
+// A caption that stands on whatever its parent drew beneath it (a cup page's background, which may not
+// carry the panel the caption was meant for): its colour, or black or white where that would not read
+// there.
+class CEtiquetaSobreFondo : public CGFXStaticControl {
+public:
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
 // What a panel of one match shows of it: the caption strip, a black line of text under it, both clubs'
 // names, goals and badges.
 class CPanelPartido : public CRORIridow {
@@ -40,7 +48,7 @@ protected:
     void PonerNombreYGoles(int lado, const CEquipo& equipo, unsigned goles, bool mostrarGoles);
 
     CGFXStaticControl m_titulo;
-    CGFXStaticControl m_linea;  // under the caption
+    CEtiquetaSobreFondo m_linea;  // under the caption
     CGFXStaticControl m_aNombres[2];  // home, away
     CGFXStaticControl m_aGoles[2];
     CRORIridow m_aEscudos[2];
@@ -76,8 +84,8 @@ public:
     CRORIridow& Escudo() { return m_escudo; }
 
 private:
-    CGFXStaticControl m_titulo;
-    CGFXStaticControl m_nombre;
-    CGFXStaticControl m_extra;
+    CEtiquetaSobreFondo m_titulo;
+    CEtiquetaSobreFondo m_nombre;
+    CEtiquetaSobreFondo m_extra;
     CRORIridow m_escudo;
 };
