@@ -369,17 +369,13 @@ void CPantallaCalendario::DistribuirFechas(const CNXDate& mes, CNXDate (&celdas)
     // as its neighbour's days; the right month's would else be shown nowhere.
     CNXDate mes1(1, mes.GetMonth(), mes.GetYear());
     for (auto& rejilla : celdas) {
-        CNXDate d(1, mes1.GetMonth(), mes1.GetYear());
-        const int n = d.DiasMes();
-        int ultimo = 0;
-        for (auto& s : rejilla)
-            for (CNXDate& f : s)
-                if (f.GetMonth() == mes1.GetMonth() && f.GetYear() == mes1.GetYear() && f.GetDay() > ultimo &&
-                    &s != &rejilla[0])
+        int ultimo = 0;  // the month's last day in the grid's weeks after the first
+        for (int s = 1; s < kSemanas; ++s)
+            for (const CNXDate& f : rejilla[s])
+                if (f.GetMonth() == mes1.GetMonth() && f.GetYear() == mes1.GetYear() && f.GetDay() > ultimo)
                     ultimo = f.GetDay();
-        for (d = CNXDate(ultimo + 1, mes1.GetMonth(), mes1.GetYear()); ultimo > 0 && d.GetDay() <= n &&
-                                                                     d.GetMonth() == mes1.GetMonth();
-             d.DiaSiguiente()) {
+        for (int dia = ultimo + 1; ultimo > 0 && dia <= mes1.DiasMes(); ++dia) {
+            const CNXDate d(dia, mes1.GetMonth(), mes1.GetYear());
             const int c = d.DiaSemana();
             if (c >= 0 && c < kDias && rejilla[0][c] == CNXDate())
                 rejilla[0][c] = d;
