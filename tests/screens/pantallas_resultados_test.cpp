@@ -418,7 +418,13 @@ TEST_F(PantallasResultados, ElNombreLargoDeUnaCopaNoSeSaleDelPanelDeTrofeos)
     ASSERT_NE(fuente, nullptr);
     p.MostrarCompeticion(3004, 0);
     const std::string largo = p.NombreArriba().GetText();
-    EXPECT_LE(fuente->TextWidth(largo.c_str()), CPantallaResultados::kAnchoNombreTrofeo) << largo;
+    EXPECT_LE(fuente->TextWidth(largo.c_str()), CPantallaResultados::kAnchoNombreSobreTrofeo) << largo;
+    // Over the trophy the name stands right of the cups button (it ran under it) and ends with the
+    // trophies' art, its text inside its box.
+    const CRectangulo caja = p.NombreArriba().GetRect();
+    EXPECT_GE(caja.left, p.BotonCopas().GetRect().right);
+    EXPECT_LE(caja.right, p.ArteTrofeos().GetRect().right);
+    EXPECT_LE(fuente->TextWidth(largo.c_str()), caja.Width());
     EXPECT_EQ(largo.rfind("CIUTAT DE", 0), 0u) << largo;
     EXPECT_NE(largo.find("..."), std::string::npos) << largo;
     p.MostrarCompeticion(3005, 0);

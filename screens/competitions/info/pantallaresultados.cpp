@@ -131,7 +131,8 @@ int CPantallaResultados::Init(CRORIridow* padre, CEquipo* equipo, int valor)
             m_ArteTrofeos.SetImage(&m_ImagenArte, 0);
         m_ArteTrofeos.Enable(false, false);
         m_ArteTrofeos.MoveToBottom(false);
-        m_NombreArriba.Create(this, CRectangulo(529, 415, 643, 425), "", 2048, 0, CColor(255, 255, 255));
+        // The upper name stands between the cups button and the right end of the trophies' art.
+        m_NombreArriba.Create(this, CRectangulo(547, 415, 631, 425), "", 2048, 0, CColor(255, 255, 255));
         m_NombreAbajo.Create(this, CRectangulo(529, 511, 643, 521), "", 2048, 0, CColor(255, 255, 255));
         m_NombreArriba.SetFont("Euro8", false);
         m_NombreAbajo.SetFont("Euro8", false);
@@ -190,9 +191,10 @@ bool CPantallaResultados::MostrarCompeticion(uint16_t competicion, int indice)
     // The name stays on the trophies' panel (its art ends 102 pixels on), shortened where it is longer.
     const CGFXFontInfo* fuente = GFXGetFontInfo("Euro8");
     const std::string ajustado = fuente ? TextoQueCabe(nombre, *fuente, kAnchoNombreTrofeo) : std::string(nombre);
+    const std::string arriba = fuente ? TextoQueCabe(nombre, *fuente, kAnchoNombreSobreTrofeo) : std::string(nombre);
     m_NombreAbajo.SetText(internacional ? ajustado.c_str() : "");
     m_NombreAbajo.MoveToBottom();
-    m_NombreArriba.SetText(internacional ? "" : ajustado.c_str());
+    m_NombreArriba.SetText(internacional ? "" : arriba.c_str());
     m_NombreArriba.MoveToTop();
     return abierta;
 }

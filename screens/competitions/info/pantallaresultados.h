@@ -39,6 +39,8 @@ public:
     static constexpr uint32_t kIdBotonCopas = 30;
     // The room of the cup's name over or under its trophy, on the trophies' panel.
     static constexpr int kAnchoNombreTrofeo = 102;
+    // Over a national cup's trophy, between the cups button and the art's right end.
+    static constexpr int kAnchoNombreSobreTrofeo = 82;
     static constexpr uint32_t kIdOpcionMenu = 2;
     static constexpr int kSimuladorCopa = 6005;
     static constexpr int kSonidoOpcion = 76;
