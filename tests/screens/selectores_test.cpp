@@ -1,5 +1,6 @@
 // The selector strips: which arrows are enabled for a value and a maximum, limiting the bars, the
 // half-season display, the date texts, and one click making exactly one nested call each way.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +175,34 @@ TEST_F(Selectores, TheStripsTextsAndArrowsDoNotOverlap)
         const CRectangulo valor = tira.EtiquetaValor().GetRect();
         EXPECT_GE(valor.left, tira.FlechaAnterior().GetRect().right);
         EXPECT_LE(valor.right, tira.FlechaSiguiente().GetRect().left);
+        // The value's letters keep clear of both arrows (the matchday's number stood against the back
+        // one): painted as the window system paints it, its ink lies 3 pixels or more inside its field.
+        if (jornada)
+            tiraJornada.PonerJornada(7);
+        else
+            tiraFecha.PonerIndice(7);
+        CGFXStaticControl& v = tira.EtiquetaValor();
+        CGFXSurface lienzo;
+        lienzo.Create(v.Width(), v.Height(), GFXGetDepth());
+        {
+            CGFXDrawContext dc(lienzo);
+            dc.SetWindow(&v);
+            dc.FillRect(v.CliRect(), CColor(0, 0, 0));
+            dc.SetFont(v.GetFont());
+            dc.SetColorFG(CColor(255, 255, 255));
+            dc.SetTextFlags(v.GetStyle() & GFX_WS_TEXTO_IZQUIERDA ? GFX_TXT_IZQUIERDA : 0);
+            v.PaintWindow(dc);
+        }
+        int izquierda = v.Width(), derecha = -1;
+        for (int x = 0; x < lienzo.Width(); ++x)
+            for (int y = 0; y < lienzo.Height(); ++y)
+                if ((lienzo.GetPixel(x, y) & 0xFFFFFF) != 0) {
+                    izquierda = std::min(izquierda, x);
+                    derecha = std::max(derecha, x);
+                }
+        ASSERT_GE(derecha, 0) << v.GetText();
+        EXPECT_GE(izquierda, 3) << v.GetText();
+        EXPECT_LE(derecha, v.Width() - 4) << v.GetText();
         if (!jornada) {
             ASSERT_NE(tira.EtiquetaValor().GetFont(), nullptr);
             EXPECT_LE(tira.EtiquetaValor().GetFont()->TextWidth("30/12/2000"),

@@ -160,7 +160,8 @@ bool CSelectorResultadosBase::CrearTira(CRORIridow* padre, int x, int y, CPagina
         if (!CrearEtiqueta(m_segunda, CRectangulo(196, 3, 282, 16), tx_MIXED::TX_JORNADA, 0x800, "helcb11",
                            kSelectorColorTitulo, true))
             return false;
-        if (!CrearEtiqueta(m_valor, CRectangulo(301, 3, 365, 16), "", 0x820, "helneb11", kSelectorColorBlanco, false))
+        // The number centred between the arrows: set at the left it stood against the back arrow.
+        if (!CrearEtiqueta(m_valor, CRectangulo(301, 3, 365, 16), "", 0x800, "helneb11", kSelectorColorBlanco, false))
             return false;
     } else if (!CrearEtiqueta(m_valor, CRectangulo(286, 3, 376, 16), "", 0x800, "helcb11", kSelectorColorBlanco, true)) {
         return false;
