@@ -525,6 +525,17 @@ TEST_F(Calendario, ElCuadroDeFechaEscribeElDiaDeLaSemanaEnSuColorPleno)
     EXPECT_TRUE(AlcanzaColor(lienzo, CRectangulo(0, 0, 90, 24), 0x01FE03));
 }
 
+// The room between the dash of a match's line and the two names' boxes beside it (all three in one
+// parent): the dash's ink centred in its box.
+std::pair<int, int> HuecosRaya(CGFXStaticControl& raya, const CRectangulo& local, const CRectangulo& visitante)
+{
+    const CGFXFontInfo* f = raya.GetFont();
+    const int w = f ? f->TextWidth("-") : 0;
+    const CRectangulo r = raya.GetRect();
+    const int x0 = r.left + (r.Width() - w) / 2;
+    return {x0 - local.right, visitante.left - (x0 + w)};
+}
+
 TEST_F(Calendario, HoyMuestraElPartidoDelDiaSoloConSuRegistro)
 {
     // Without the match's record the strip says there is no match today.
@@ -545,6 +556,10 @@ TEST_F(Calendario, HoyMuestraElPartidoDelDiaSoloConSuRegistro)
         EXPECT_EQ(p.HoyLocal().IsCreated(), !c.sorteo);
         EXPECT_STREQ(p.HoyRaya().GetText(), c.raya);
         if (!c.sorteo) {
+            // The names keep clear of the dash (the home one ran into it).
+            const auto [antes, despues] = HuecosRaya(p.HoyRaya(), p.HoyLocal().GetRect(), p.HoyVisitante().GetRect());
+            EXPECT_GE(antes, 4);
+            EXPECT_GE(despues, 4);
             EXPECT_STREQ(p.HoyVisitante().GetText(), "NORTE");
             EXPECT_STREQ(p.HoyRonda().GetText(), "J5");
             EXPECT_STREQ(p.HoyCompeticion().GetText(), "Liga");
@@ -608,6 +623,7 @@ TEST_F(Calendario, LaVentanaDelDiaSoloEnDiasMarcadosYLosCodigosTerminanAmbas)
         ASSERT_NE(celda, nullptr);
         std::string local, visitante, titulo;
         int anchoRaya = 0;
+        std::pair<int, int> huecos;
         bool sinBandera = false;
         // The window's own steps run in its modal run, ahead of the calendar's.
         CGFXGuion dentro;
@@ -619,6 +635,7 @@ TEST_F(Calendario, LaVentanaDelDiaSoloEnDiasMarcadosYLosCodigosTerminanAmbas)
             visitante = v->NombreVisitante().GetText();
             titulo = v->Titulo().GetText();
             anchoRaya = v->Raya().Width();
+            huecos = HuecosRaya(v->Raya(), v->NombreLocal().GetRect(), v->NombreVisitante().GetRect());
             sinBandera = !v->BanderaVisitante().IsCreated();
         });
         dentro.Terminar(c.fin);
@@ -634,6 +651,8 @@ TEST_F(Calendario, LaVentanaDelDiaSoloEnDiasMarcadosYLosCodigosTerminanAmbas)
         char esperado[64];
         std::snprintf(esperado, sizeof esperado, "%s%d/9/2000", tx_pantallacalendario::TEXT_PARTDIA, c.fecha.GetDay());
         EXPECT_EQ(titulo, esperado);
+        EXPECT_GE(huecos.first, 4) << "the home name stands clear of the dash";
+        EXPECT_GE(huecos.second, 4) << "the away name stands clear of the dash";
         if (c.fecha.GetDay() == 20) {
             EXPECT_EQ(local, "NORTE");
             EXPECT_EQ(visitante, "???");

@@ -691,7 +691,8 @@ bool CPantallaCalendario::ConstruirHoy()
     const uint16_t local = partido->m_nLocal, visitante = partido->m_nVisitante;
     if (!CrearTexto(m_HoyRaya, &m_HoyCabecera, CRectangulo(32, 1, 308, 21), "-", 2048, ColorEsquema(e, 5),
                     ColorEsquema(e, 4), "helneb11") ||
-        !CrearTexto(m_HoyLocal, &m_HoyCabecera, CRectangulo(32, 1, 165, 21), NombreCorto(local), 2112,
+        // The names keep 4 pixels or more from the dash between them (the home one ran into it).
+        !CrearTexto(m_HoyLocal, &m_HoyCabecera, CRectangulo(32, 1, 163, 21), NombreCorto(local), 2112,
                     ColorEsquema(e, 5), ColorEsquema(e, 4), "helneb11") ||
         !CrearTexto(m_HoyVisitante, &m_HoyCabecera, CRectangulo(176, 1, 309, 21), NombreCorto(visitante), 2080,
                     ColorEsquema(e, 5), ColorEsquema(e, 4), "helneb11"))
@@ -994,10 +995,10 @@ bool CVentanaDiaCalendario::Crear(CPantallaCalendario* dueno, uint16_t equipo, c
         raya.right += 31;
     const int w = raya.Width(), h = raya.Height();
     if (!CrearTexto(m_Raya, &m_Cabecera, raya, "-", 2048, ColorEsquema(e, 5), ColorEsquema(e, 4), "helneb11") ||
-        !CrearTexto(m_NombreLocal, &m_Cabecera, CRectangulo(raya.left, raya.top, raya.left + w / 2 - 5, raya.top + h),
+        !CrearTexto(m_NombreLocal, &m_Cabecera, CRectangulo(raya.left, raya.top, raya.left + w / 2 - 7, raya.top + h),
                     local ? NombreCorto(local) : "???", 2112, ColorEsquema(e, 5), ColorEsquema(e, 4), "helneb11") ||
         !CrearTexto(m_NombreVisitante, &m_Cabecera,
-                    CRectangulo(raya.left + w / 2 + 5, raya.top, raya.left + w / 2 + 5 + (w / 2 - 5), raya.top + h),
+                    CRectangulo(raya.left + w / 2 + 7, raya.top, raya.left + w, raya.top + h),
                     visitante ? NombreCorto(visitante) : "???", 2080, ColorEsquema(e, 5), ColorEsquema(e, 4),
                     "helneb11"))
         return false;
