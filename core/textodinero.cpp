@@ -79,6 +79,15 @@ bool MillonesYParte(double pesetas)
     return !DineroEnEuros() && std::fabs(pesetas) >= 1000000.0 && std::fmod(pesetas, 1000000.0) != 0.0;
 }
 
+// Whether an amount is a part of a million and not nothing (400.000, 999): in whole millions
+// rounded up it would read as a million ("1 mill."), so in the short ways with a decimal its
+// tenths of a million stand, rounded up ("0,4 mill.", "0,1 M"); the last way, whole millions, and
+// the long one, which writes it whole, keep the written forms.
+bool ParteDeMillon(double pesetas)
+{
+    return !DineroEnEuros() && pesetas != 0.0 && std::fabs(pesetas) < 1000000.0;
+}
+
 // The amount in way `forma` (0 .. kFormasDinero - 1), from the longest to the shortest.
 char* EnForma(char* buffer, double pesetas, int forma)
 {
@@ -89,7 +98,10 @@ char* EnForma(char* buffer, double pesetas, int forma)
         forma = 0;
     if (forma >= kFormasDinero)
         forma = kFormasDinero - 1;
-    if (forma < 2 || !MillonesYParte(pesetas)) {
+    if (forma >= 3 && forma < kFormasDinero - 1 && ParteDeMillon(pesetas)) {
+        const double decimas = std::copysign(std::ceil(std::fabs(pesetas) / 100000.0) * 100000.0, pesetas);
+        Millones(buffer, decimas, 1, forma == 3 ? tx_dinero::TX_UNIDAD_MILL : tx_dinero::TX_UNIDAD_M);
+    } else if (forma < 2 || !MillonesYParte(pesetas)) {
         kEnteras[forma](buffer, pesetas);
     } else {
         static const char* const* const kUnidades[] = {&tx_dinero::TX_UNIDAD_MILLONES, &tx_dinero::TX_UNIDAD_MILL,

@@ -191,6 +191,11 @@ TEST_F(DineroPantallas, MillionsAndAPartKeepTheirFirstDecimal)
         {kEspanol, 1100000.0, {"1.100.000 pts.", "1.100.000", "1,1 millones", "1,1 mill.", "1,1 M", "1 M"}},
         // A tenth that rounds to whole millions reads as them, in the singular for one.
         {kEspanol, 1040000.0, {"1.040.000 pts.", "1.040.000", "1 millón", "1 mill.", "1 M"}},
+        // A part of a million keeps its tenths, rounded up, in the short ways: a million rounded up
+        // would read as another figure.
+        {kEspanol, 400000.0, {"400.000 pts.", "400.000", "400.000 pesetas", "0,4 mill.", "0,4 M", "1 M"}},
+        {kIngles, 999.0, {"999 pta.", "999", "999 pesetas", "0.1 m", "1 m"}},
+        {kEspanol, -350000.0, {"-350.000 pts.", "-350.000", "-350.000 pesetas", "-0,4 mill.", "-0,4 M", "0 M"}},
         {kEspanol, -2350000.0, {"-2.350.000 pts.", "-2.350.000", "-2,4 millones", "-2,4 mill.", "-2,4 M", "-2 M"}},
         {kEspanol, 1252450000.0,
          {"1.252.450.000 pts.", "1.252.450.000", "1.252,5 millones", "1.252,5 mill.", "1.252,5 M", "1.252 M"}},
@@ -237,6 +242,8 @@ TEST(ColumnaDinero, EveryAmountOfAColumnTakesTheWayTheWidestFits)
         {kEspanol, "1.252 M", {1916667.0, 1252450000.0}, {"1,9 M", "1.252 M"}},
         // Millions and a part keep their decimal in the column's millions.
         {kEspanol, "250 mill.", {1916667.0, 250000000.0}, {"1,9 mill.", "250 mill."}},
+        // A part of a million beside them keeps its tenths.
+        {kEspanol, "250 mill.", {400000.0, 250000000.0}, {"0,4 mill.", "250 mill."}},
         // Where every amount fits whole, the column is whole.
         {kEspanol, "30.000.000 pts.", {1916667.0, 30000000.0}, {"1.916.667 pts.", "30.000.000 pts."}},
     };
