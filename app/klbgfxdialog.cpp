@@ -272,6 +272,23 @@ void PreguntarCierreVentana()
     TerminarRunsParaSalir();
 }
 
+// The question over a match's 3D window; a run that is no longer the match's asks as any screen
+// does, and a match window that cannot ask quits as before.
+void PreguntarCierreEn3D()
+{
+    CRORIridow* modal = CRORIridow::modalWindow;
+    auto* sim = dynamic_cast<CSimulador*>(modal);
+    if (sim && sim->PreguntarCierreVentana())
+        return;
+    if (sim) {
+        CGFXSistema::AvisarFinSinEntrada(true);
+        sim->EndModal(kFlujoSalir);
+        return;
+    }
+    if (modal)
+        PreguntarCierreVentana();
+}
+
 }  // namespace
 
 bool CierreVentanaEnCurso() { return g_bPreguntaCierre || g_bSaliendo; }
@@ -291,10 +308,14 @@ void ResponderCierreVentana(CRORIridow* modal, bool hayPantalla, bool en3D)
         return;
     }
     // A match shown in 3D asks over its own picture, in its menus' style, the match held meanwhile
-    // (the message window cannot show over the 3D picture).
-    if (en3D)
-        if (auto* sim = dynamic_cast<CSimulador*>(modal); sim && sim->PreguntarCierreVentana())
-            return;
+    // (the message window cannot show over the 3D picture); in the run's own turn, as below.
+    if (en3D && dynamic_cast<CSimulador*>(modal)) {
+        GFXMensaje m;
+        m.tipo = GFXMensaje::Accion;
+        m.accion = &PreguntarCierreEn3D;
+        CGFXSistema::Encolar(std::move(m));
+        return;
+    }
     // The start menu has no game to lose: its window closed quits as before; so does a 3D picture
     // that is not a match's window (nothing there can ask).
     if (dynamic_cast<CMenuInicio*>(modal) || en3D) {

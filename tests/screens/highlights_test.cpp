@@ -1409,6 +1409,7 @@ std::vector<int> g_aTeclasPregunta;  // the keys pressed once the question has b
 bool g_bPausaAntes = false;          // the pause menu open when the window closes
 bool g_bPreguntaVista = false, g_bPartidoQuieto = false, g_bPausaTapada = false;
 bool g_bPausaDeNuevo = false;  // the pause menu open again after the first key
+bool g_bCierreConEntrada = false;  // the close left the run something to take
 int g_nTicksPregunta = -1;
 uint32_t RelojConPregunta()
 {
@@ -1467,6 +1468,9 @@ TEST_F(PartidoConSimulador, ClosingTheWindowDuringA3DMatchAsksAndNoPlaysOn)
         SCOPED_TRACE(c.nombre);
         CGFXSistema::PonerSinEntrada([](CRORIridow* modal) {
             ResponderCierreVentana(modal, true, dynamic_cast<CSimulador*>(modal) != nullptr);
+            // The pump ends the program ("no input") when the close that asks leaves the run nothing
+            // to take (the question comes in the run's turn); the test's own steps would hide that.
+            g_bCierreConEntrada = CGFXSistema::HayMensajes();
         });
         CBuclePartidoVivo::s_pPrepararSimulador = [](CSimulador& s) {
             s.m_pReloj = &RelojConPregunta;
@@ -1475,7 +1479,7 @@ TEST_F(PartidoConSimulador, ClosingTheWindowDuringA3DMatchAsksAndNoPlaysOn)
         g_nLecturasPregunta = 0;
         g_aTeclasPregunta = c.teclas;
         g_bPausaAntes = c.pausaAntes;
-        g_bPreguntaVista = g_bPartidoQuieto = g_bPausaTapada = g_bPausaDeNuevo = false;
+        g_bPreguntaVista = g_bPartidoQuieto = g_bPausaTapada = g_bPausaDeNuevo = g_bCierreConEntrada = false;
         g_nTicksPregunta = -1;
         m_principal.m_nModo = COpcionesPartido::kModoVer3D;
         m_principal.m_nDuracion = 0;
@@ -1493,6 +1497,7 @@ TEST_F(PartidoConSimulador, ClosingTheWindowDuringA3DMatchAsksAndNoPlaysOn)
         } catch (const CGFXException& e) {
             codigo = e.GetCode();
         }
+        EXPECT_TRUE(g_bCierreConEntrada) << "the run was left with nothing to take";
         EXPECT_TRUE(g_bPreguntaVista) << "the question is the open menu";
         EXPECT_TRUE(g_bPartidoQuieto) << "the match is held while it is asked";
         if (c.pausaAntes) {
