@@ -19,7 +19,8 @@
 # the play button the simulator's window shows the loading screen part way, the kick-off from the
 # broadcast camera, play mid-match, the pause menu (Escape) and each of its menus (substitutions and
 # tactics, cameras, graphics, resolution, sound, controls), the controlled replay with its strip,
-# two of its views picked by the digits and the goal-saving dialog, play on with a picture every
+# two of its views picked by the digits and the goal-saving dialog, the game's window closed (the
+# question over the match, 12n0, answered NO: play goes on, 12n1), play on with a picture every
 # 3 s (the director's shots at stoppages), the highlights screen at half time, the second half with
 # a substitution asked for in the menu (the match stops at the next stoppage for the highlights
 # screen, 14e, and plays on), the final whistle,
@@ -568,6 +569,17 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
     sleep 1;    captura 12v_3d_tras_guardar
     ls -l "${KLB_GAME_DIR:-game}/goles" | tail -3
   else
+    # The game's window closed as a window manager's close button does: the match is held and the
+    # question asked over it (12n0); NO, where its cursor starts, plays on (12n1).
+    if pausa_abierta; then tecla Escape; fi
+    ventana=$(DISPLAY=$pantalla_x xdotool search --onlyvisible --pid "$juego_pid" . 2>/dev/null | head -1)
+    if [ -n "$ventana" ] && DISPLAY=$pantalla_x python3 tools/cerrar_ventana.py "$ventana"; then
+      sleep 1;  captura 12n0_3d_pregunta_cierre
+      tecla Return
+      sleep 2;  captura 12n1_3d_tras_pregunta_cierre
+    else
+      echo "the game's window could not be asked to close" >&2
+    fi
     # Play on for a while, a picture every 3 s: stoppages show the director's shots.
     for k in $(seq -w 1 12); do
       sleep 3; captura "12n_3d_juego_$k" >/dev/null
