@@ -297,7 +297,9 @@ TEST_F(Highlights, PhaseTextFollowsTheEndOfPeriodIncidents)
         {21, 1, "PRIMERA PARTE"},
         {28, 2, "DESCANSO"},
         {kOtraVez, 2, "DESCANSO"},
-        {33, 2, "SEGUNDA PARTE"},  // play went on without the button (a run that does not wait)
+        {33, 2, "DESCANSO"},  // the stop's own report, at the whistle
+        {0, 2, "DESCANSO"},   // a restart noted at the whistle
+        {21, 2, "SEGUNDA PARTE"},  // play went on without the button (a run that does not wait)
         {29, 3, "FINAL SEGUNDA PARTE"},
         {kSaque, 3, "PRORROGA 1ª PARTE"},
         {30, 4, "DESCANSO"},
@@ -1095,6 +1097,7 @@ protected:
              })
             .Accion([&] {
                 m_aFases.push_back(Modal()->m_nFase);
+                m_sTextoFaseParada = Modal()->EtiquetaFase().GetText();
                 // The stop is the manager's: the line-up can be changed and play goes on from here.
                 m_bAlineacionEnParada = Modal()->BotonEquipo(0, 0).IsEnabled();
                 m_bJugarEnParada = Modal()->BotonJugar().IsCreated() && Modal()->BotonJugar().GetId() == 910u;
@@ -1120,6 +1123,7 @@ protected:
     std::unique_ptr<CMaquinaConSimulador> m_pCapacidades;
     CCapacidadesPartido* m_pAnteriores = nullptr;
     std::vector<int> m_aFases;
+    std::string m_sTextoFaseParada;  // the phase label at the half-time stop
     std::vector<std::string> m_aFilas;
     int m_anGolesPantalla[2] = {-1, -1};
     bool m_bVentanaApartada = false;  // at half time the simulator's window was open but stepped aside
@@ -1173,6 +1177,9 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
         EXPECT_EQ(CSimuladorRef::Simulador(), nullptr) << "the simulator ends with the match";
         EXPECT_EQ(p.m_bJugado, 1);
         EXPECT_EQ(m_aFases, (std::vector<int>{2, 6})) << "stops at half time and at the end";
+        // The stop's own report after the whistle used to take the break's caption away.
+        EXPECT_EQ(m_sTextoFaseParada, "DESCANSO") << "the half-time stop names the break";
+        m_sTextoFaseParada.clear();
         EXPECT_EQ(m_bVentanaApartada, modo == COpcionesPartido::kModoVer3D);
         EXPECT_TRUE(m_bAlineacionEnParada) << "substitutions at half time";
         EXPECT_TRUE(m_bJugarEnParada) << "the play button at half time";

@@ -698,9 +698,12 @@ void KLBWinHighlights::AnadirEvento(int tipo, int lado, int jugador, int minuto)
         m_bReconstruir = true;
     if (efectos & kSucesoGol)
         m_bGol = true;
-    // A period's end opens a break that lasts until play goes on: the next kick-off, or any
-    // incident of play that comes without it.
-    const bool entrePartes = tipo >= 28 && tipo <= 31;
+    // A period's end opens a break that lasts until play goes on: the next kick-off, or an
+    // incident of play that comes without it. The reports without a row (a restart noted, 0; the
+    // stop's own, 33) come at the whistle too and leave the break as it is.
+    const bool finDeParte = tipo >= 28 && tipo <= 31;
+    const bool deJuego = tipo >= 1 && tipo <= 27;
+    const bool entrePartes = finDeParte || (m_bEntrePartes && !deJuego && tipo != 32);
     if (e && ((e->fase >= 0 && e->fase != m_nFase) || entrePartes != m_bEntrePartes)) {
         if (e->fase >= 0)
             m_nFase = e->fase;
