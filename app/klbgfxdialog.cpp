@@ -295,16 +295,27 @@ bool CierreVentanaEnCurso() { return g_bPreguntaCierre || g_bSaliendo; }
 
 void AlCerrarVentana(CRORIridow* modal)
 {
-    ResponderCierreVentana(modal, CGFXPantalla::Abierta(), CGFXPantalla::EnModo3D());
+    ResponderCierreVentana(modal, CGFXPantalla::Abierta(), CGFXPantalla::EnModo3D(), CGFXPantalla::CierrePorSenal());
 }
 
-void ResponderCierreVentana(CRORIridow* modal, bool hayPantalla, bool en3D)
+void ResponderCierreVentana(CRORIridow* modal, bool hayPantalla, bool en3D, bool porSenal)
 {
     if (!modal)
         return;
     // No display: nothing can be asked (the pump says why the program ends).
     if (!hayPantalla) {
         modal->EndModal(kFlujoSalir);
+        return;
+    }
+    // A signal (a shutdown, Ctrl-C in the terminal, a script's kill) ends the program as the
+    // question's yes does, on every screen and in a 3D match, without asking: nobody need be at the
+    // window to answer, and whoever sent it would wait for ever.
+    if (porSenal) {
+        if (g_bSaliendo)
+            return;
+        std::fputs("klb: the program was told to end by a signal: it ends\n", stderr);
+        g_bSaliendo = true;
+        TerminarRunsParaSalir();
         return;
     }
     // A match shown in 3D asks over its own picture, in its menus' style, the match held meanwhile

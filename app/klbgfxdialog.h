@@ -240,8 +240,9 @@ protected:
 // it asks the quit button's question on top of what shows, so that no game is left unasked. A yes ends every run
 // with kFlujoSalir, innermost first, and says on the error output why the program ends.
 void AlCerrarVentana(CRORIridow* modal);
-// The same with the display's state given: shown (`hayPantalla`) and in 3D (a match's picture).
-void ResponderCierreVentana(CRORIridow* modal, bool hayPantalla, bool en3D);
+// The same with the display's state given: shown (`hayPantalla`) and in 3D (a match's picture),
+// and whether a signal asked the program to end (`porSenal`: every run ends at once, unasked).
+void ResponderCierreVentana(CRORIridow* modal, bool hayPantalla, bool en3D, bool porSenal = false);
 // True while the question of a closed window is up or its yes is ending the runs (tests).
 bool CierreVentanaEnCurso();
 

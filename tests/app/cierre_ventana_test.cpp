@@ -135,4 +135,30 @@ TEST_F(CierreVentana, SinPantallaTerminaEnSeguida)
     }
 }
 
+// A signal (a shutdown, a script's kill) comes as the same quit event: it ends every run at once,
+// with no question, on a screen of a game, over a box and in a 3D match, and says why.
+TEST_F(CierreVentana, UnaSenalTerminaSinPreguntar)
+{
+    for (bool en3D : {false, true}) {
+        SCOPED_TRACE(en3D ? "a 3D picture" : "a screen of a game, over a box");
+        int delMensaje = -1;
+        CGFXGuion g;
+        g.Accion([&] {
+            CGFXGuion dentro;
+            dentro.Accion([en3D] { ResponderCierreVentana(CRORIridow::modalWindow, true, en3D, true); });
+            dentro.Encolar();
+            delMensaje = MensajePersonaje(TEXTO_NOMBREPRODUCTO, "aviso", GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
+        });
+        testing::internal::CaptureStderr();
+        const int r = g.EjecutarModal(m_Pantalla);
+        CGFXSistema::ProcesarPendientes();
+        const std::string dicho = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(delMensaje, kFlujoSalir) << "the box ended unanswered, no question over it";
+        EXPECT_EQ(r, kFlujoSalir) << "the screen under it too";
+        EXPECT_NE(dicho.find("signal"), std::string::npos) << dicho;
+        EXPECT_FALSE(CierreVentanaEnCurso());
+        CGFXSistema::Reiniciar();
+    }
+}
+
 }  // namespace

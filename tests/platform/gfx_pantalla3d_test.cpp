@@ -107,6 +107,29 @@ protected:
     std::string m_sDriver;
 };
 
+// The window closed and a signal reach the program as one quit event: only the window's close comes
+// with its close event before it, and a quit with none before it is told apart as a signal's (the
+// program asks before it ends for the first, not for the second).
+TEST_F(PantallaModo3D, AQuitWithoutTheWindowsCloseIsASignals)
+{
+    SDL_Window* v = Ventana();
+    ASSERT_NE(v, nullptr);
+    SDL_Event cierre{};
+    cierre.type = SDL_WINDOWEVENT;
+    cierre.window.windowID = SDL_GetWindowID(v);
+    cierre.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_Event salir{};
+    salir.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&cierre), 1);
+    ASSERT_EQ(SDL_PushEvent(&salir), 1);
+    CGFXPantalla::LeerEventos();
+    EXPECT_FALSE(CGFXPantalla::CierrePorSenal()) << "the window's close";
+    ASSERT_EQ(SDL_PushEvent(&salir), 1);
+    CGFXPantalla::LeerEventos();
+    EXPECT_TRUE(CGFXPantalla::CierrePorSenal()) << "a quit with no close before it";
+    CGFXSistema::Reiniciar();
+}
+
 TEST_F(PantallaModo3D, LeavingThe3DModeGivesThePictureBackOverTheWholeWindow)
 {
     if (!CGFXPantalla::Modo3D(true))

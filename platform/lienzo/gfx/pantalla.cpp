@@ -43,6 +43,8 @@ std::vector<uint32_t> g_aBrillo;                             // the picture dark
 // as it does when its window is closed (its settings written), with no display from then on.
 std::atomic<bool> g_bPantallaPerdida{false};
 bool g_bCierrePorPerdida = false;  // the closed window's message given for it
+bool g_bVentanaCerrada = false;    // the window's close event came, its quit event not yet
+bool g_bCierrePorSenal = false;    // a quit event came with no close event before it
 // Inside SDL's making or taking down of a window, which waits for the server's answer (the window
 // mapped or unmapped) in a loop that a broken connection never ends: a loss found there cannot go
 // back to the library.
@@ -603,6 +605,8 @@ bool CGFXPantalla::Geometria(CRectangulo& ventana, CRectangulo& escritorio)
     return true;
 }
 
+bool CGFXPantalla::CierrePorSenal() { return g_bCierrePorSenal; }
+
 void CGFXPantalla::LeerEventos()
 {
     if (PantallaPerdidaYa() && !g_bCierrePorPerdida) {
@@ -618,6 +622,9 @@ void CGFXPantalla::LeerEventos()
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT: {
+            if (!g_bVentanaCerrada)
+                g_bCierrePorSenal = true;
+            g_bVentanaCerrada = false;
             GFXMensaje m;
             m.tipo = GFXMensaje::Cierre;
             CGFXSistema::Encolar(std::move(m));
@@ -669,6 +676,8 @@ void CGFXPantalla::LeerEventos()
                 EncolarCaracter(static_cast<unsigned char>(c));
             break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                g_bVentanaCerrada = true;
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 CGFXSistema::Invalidar(CGFXSistema::Pantalla().Rect());
             break;

@@ -34,6 +34,11 @@ public:
     static bool EnModo3D();
     // Moves the display library's pending events into the pump's queue.
     static void LeerEventos();
+    // Whether the program was asked to end by a signal (SIGTERM, SIGINT: a shutdown, Ctrl-C in its
+    // terminal) rather than by its window's close: the library gives both as one quit event, and
+    // only a window closed comes with its window's close event before it. A signal ends the program
+    // without a question.
+    static bool CierrePorSenal();
     // Waits at most `ms` for an event of the display.
     static void Esperar(uint32_t ms);
     static void PonerCursor(const char* nombre);
