@@ -273,6 +273,14 @@ TEST_F(PruebaVentana, PointerInAndOutAndTheFixedTooltipWindow)
     EXPECT_EQ(std::vector<std::string>(entradas.end() - 3, entradas.end()),
               std::vector<std::string>(esperado.begin() + 1, esperado.end()));
 
+    // The window under the pointer closed takes its line with it: a button closed or replaced
+    // while the pointer rests on it left its tooltip standing.
+    GFXPostMouseMove(&a);
+    GFXProcesarMensajes();
+    ASSERT_STREQ(ayuda.GetText(), "Pulsa aquí");
+    a.Close();
+    EXPECT_STREQ(ayuda.GetText(), "");
+
     ayuda.Close();
     EXPECT_EQ(CRORIridow::GetFixedToolTipWindow(), nullptr);
 }

@@ -213,8 +213,12 @@ void CGFXSistema::VentanaCerrada(CRORIridow* v)
     std::erase(g_aRaices, v);
     if (g_pFoco == v)
         g_pFoco = nullptr;
-    if (g_pEncima == v)
+    if (g_pEncima == v) {
         g_pEncima = nullptr;
+        // Its tooltip goes with it (the pointer is over no window until it moves again).
+        if (g_pToolTip && g_pToolTip != v)
+            g_pToolTip->SetText("");
+    }
     if (g_pCaptura == v)
         g_pCaptura = nullptr;
     if (g_pToolTip == v)
