@@ -307,6 +307,8 @@ bool CPartidaOnline::AbrirDirectorio(const char* host, uint32_t puerto)
     std::strncpy(m_Directorio.m_szHostLocal, m_sHost.c_str(), sizeof m_Directorio.m_szHostLocal - 1);
     m_Directorio.m_nPuertoLocal = 0;
     m_bEnlaceDirectorioPerdido = 0;
+    m_bDirectorioPedido = true;
+    m_nReintentoDirectorio = m_Reloj.Ahora();
     if (!m_Directorio.Abrir(1))
         return false;
     // The directory takes this link as the listed game's server (who may check tickets) once it

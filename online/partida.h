@@ -76,6 +76,9 @@ public:
     static constexpr int32_t kIdUsuarioNulo = -1;
     static constexpr size_t kMaxEquiposCliente = 60;
     static constexpr uint32_t kPlazoDirectorio = 30000;   // an admission question unanswered this long refuses
+    // A server's link to the directory lost (the directory restarted, the link closed or silent) is
+    // opened again this often, until it holds: without it nobody could be admitted till a restart.
+    static constexpr uint32_t kReintentoDirectorio = 15000;
     static constexpr uint32_t kPlazoBloqueoServidor = 15000;
     static constexpr int kMaxLineasChat = 5;              // per user within the window below
     static constexpr uint32_t kVentanaChat = 10000;
@@ -331,6 +334,8 @@ public:
 private:
     // Server half.
     void PasoServidor();
+    // The server's link to the directory: a lost one said once and opened again every kReintentoDirectorio.
+    void MantenerDirectorio();
     void BarridoDesconexiones();
     void ServirServerData();
     void ServirUserConnect();
@@ -369,6 +374,9 @@ private:
     uint8_t m_bDetener = 0;
     uint8_t m_bCorriendo = 0;
     uint8_t m_bEnlaceDirectorioPerdido = 0;
+    bool m_bDirectorioPedido = false;  // AbrirDirectorio called: the link is to be kept
+    bool m_bDirectorioCaido = false;   // the link found down, and said so
+    uint32_t m_nReintentoDirectorio = 0;
     uint8_t m_bPartidaCambiada = 0;
     const volatile std::sig_atomic_t* m_pParar = nullptr;  // PonerParada's
     std::string m_sHost;

@@ -234,6 +234,34 @@ bool CPartidaOnline::PuedeEscribir(uint32_t id, FabricaVTDA clase, uint32_t clav
 
 // ---- One round
 
+void CPartidaOnline::MantenerDirectorio()
+{
+    if (!m_bDirectorioPedido)
+        return;
+    const uint32_t ahora = m_Reloj.Ahora();
+    if (m_Directorio.Conectado()) {
+        // Opened again and still up a retry's time later: it holds.
+        if (m_bDirectorioCaido && ahora - m_nReintentoDirectorio >= kReintentoDirectorio) {
+            m_bDirectorioCaido = false;
+            Log("*** ENLACE CON EL DIRECTORIO RECUPERADO ***");
+        }
+        return;
+    }
+    if (!m_bDirectorioCaido) {
+        m_bDirectorioCaido = true;
+        m_nReintentoDirectorio = ahora;
+        Log("*** SIN ENLACE CON EL DIRECTORIO: NADIE PUEDE SER ADMITIDO; SE REINTENTA ***");
+        return;
+    }
+    if (ahora - m_nReintentoDirectorio < kReintentoDirectorio)
+        return;
+    // AbrirDirectorio copies the host into the link's own field: from a copy.
+    char host[sizeof m_Directorio.m_szHostRemoto] = {};
+    std::strncpy(host, m_Directorio.m_szHostRemoto, sizeof host - 1);
+    AbrirDirectorio(host, m_Directorio.m_nPuertoRemoto);
+    m_nReintentoDirectorio = ahora;
+}
+
 void CPartidaOnline::PasoServidor()
 {
     m_pBD->Procesar(0);
@@ -244,6 +272,7 @@ void CPartidaOnline::PasoServidor()
             m_bEnlaceDirectorioPerdido = 1;
             m_Directorio.Cerrar();
         }
+        MantenerDirectorio();
         for (const std::string& l : m_pBD->LineasLog())
             Log(l.c_str());
         Mutex().Unlock();

@@ -469,6 +469,27 @@ TEST_F(PartidaOnline, ElServidorQueParaNoEsperaAlDirectorioQueSeVaYPocoAlQueCall
     }
 }
 
+// A server whose link to the directory went (the directory silent past the presence's term, or
+// restarted) says so and opens it again: the next user is admitted without a restart of the server
+// (before, every later join was refused "without a directory").
+TEST_F(PartidaOnline, ElServidorVuelveAEnlazarConElDirectorioPerdidoYAdmiteDeNuevo)
+{
+    ASSERT_NO_FATAL_FAILURE(AbrirDirectorioServidor());
+    ASSERT_TRUE(Hasta([&] { return m_pServidor->Directorio().Listo(); }));
+    m_bDirectorioParado = true;
+    ASSERT_TRUE(Hasta([&] { return !m_pServidor->Directorio().Conectado(); }, nullptr, 40000));
+    const uint32_t perdido = m_Reloj.m_nAhora;
+    m_bDirectorioParado = false;
+    ASSERT_TRUE(Hasta([&] { return m_pServidor->Directorio().Conectado() && m_pDirectorio->NumEnlaces() == 1; }, nullptr,
+                      3000));
+    EXPECT_LE(m_Reloj.m_nAhora - perdido, CPartidaOnline::kReintentoDirectorio + 1000) << "opened again at the retry";
+    Login("ana");
+    auto a = Cliente();
+    EXPECT_EQ(Conectar(*a, "ana"), 1) << "admitted through the new link";
+    const std::vector<std::string> log = m_pServidor->LineasLog();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.find("SIN ENLACE CON EL DIRECTORIO") != std::string::npos; }));
+}
+
 TEST_F(PartidaOnline, DosPendientesSePreguntanDeUnoEnUno)
 {
     AbrirDirectorioServidor();
