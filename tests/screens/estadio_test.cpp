@@ -32,6 +32,8 @@
 #include "texts/tx_klbwinestresumen.h"
 #include "texts/tx_klbwinestvallas.h"
 #include "texts/tx_klbwinestremodelar.h"
+#include "texts/tx_klbwinestobras.h"
+#include "texts/tablas.h"
 #include "tools/makeworld/graficosoficina.h"
 #include "comun/graficos_pantallas.h"
 
@@ -329,6 +331,42 @@ TEST_F(Estadio, WorksPageSimpleExtensionAndNothingUnderWay)
     m_pEstadio->m_bActivo1 = 1;
     m_pEstadio->m_nSemanas1 = 35;
     EXPECT_TRUE(Contiene(TextosPagina(), Asientos(8000)));
+}
+
+// Every block of the works page names itself on the line of its column headings, left of them, so
+// that a block with nothing under way still says what its headings are for.
+TEST_F(Estadio, EachWorksBlockIsNamedOnItsHeadingsLine)
+{
+    Abrir();
+    ASSERT_TRUE(Clic(KLBWinEstadioNeo::kIdObras));
+    const std::vector<GFXLlamadaDibujo> llamadas = LlamadasPagina();
+    std::vector<CRectangulo> cabeceras;
+    for (const GFXLlamadaDibujo& l : llamadas)
+        if (l.texto == tx_klbwinestobras::TEXTO_PORPAGARMAYUS)
+            cabeceras.push_back(l.rc);
+    ASSERT_EQ(cabeceras.size(), 4u);
+    const char* const* const titulos[] = {&tx_klbwinestresumen::TX_GRADAS2B, &tx_klbwinestresumen::TX_PARKING2B,
+                                          &tx_klbwinestresumen::TX_EQUIPAMIENTO2B,
+                                          &tx_klbwinestresumen::TX_SERVICIOS2B};
+    std::vector<int> lineas;
+    for (const char* const* titulo : titulos) {
+        SCOPED_TRACE(*titulo);
+        int vistos = 0;
+        for (const GFXLlamadaDibujo& l : llamadas) {
+            if (l.texto != *titulo)
+                continue;
+            ++vistos;
+            auto cabecera = std::find_if(cabeceras.begin(), cabeceras.end(),
+                                         [&](const CRectangulo& c) { return c.top == l.rc.top; });
+            ASSERT_NE(cabecera, cabeceras.end());
+            EXPECT_LE(l.rc.right, cabecera->left);
+            lineas.push_back(l.rc.top);
+        }
+        EXPECT_EQ(vistos, 1);
+    }
+    // One block to a line, in the page's order.
+    EXPECT_TRUE(std::is_sorted(lineas.begin(), lineas.end()));
+    EXPECT_EQ(std::adjacent_find(lineas.begin(), lineas.end()), lineas.end());
 }
 
 // ---- the summary ------------------------------------------------------------------------------
@@ -760,6 +798,62 @@ TEST_F(EstadioVallas, AutomaticHiringFillsAtOnceAndNamesTheOtherMode)
     ASSERT_TRUE(Clic(CPaginaVallas::kIdAutomatico));
     EXPECT_EQ(m_pOficina->m_bVallasAutomaticas, 0);
     EXPECT_STREQ(p.BotonModo().GetText(), tx_MIXED::TX_AUTO);
+}
+
+// The chosen side's free and sold boards are counted beside their names, each count on its name's
+// line, clear of the side buttons; choosing another side counts that side's.
+TEST_F(EstadioVallas, FreeAndSoldBoardsCountedForTheChosenSide)
+{
+    Contrato(0, 4, true);  // north: 4 of 6
+    Contrato(1, 3, true);  // east: 3 + 2 of 10
+    Contrato(1, 2, true);
+    Contrato(1, 5);        // an offer only: it sells nothing
+    CPaginaVallas& p = AbrirVallas();
+    const struct {
+        int lado;
+        const char* libres;
+        const char* vendidas;
+    } casos[] = {{0, "2", "4"}, {1, "5", "5"}, {2, "6", "0"}, {3, "10", "0"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lado);
+        ASSERT_TRUE(Clic(CPaginaVallas::kIdLado0 + static_cast<uint32_t>(c.lado)));
+        ASSERT_EQ(p.GetLado(), c.lado);
+        const std::vector<GFXLlamadaDibujo> llamadas = LlamadasPagina();
+        for (const auto& [nombre, cuenta] : {std::pair{tx_klbwinestvallas::TX_VALLASLIBRES, c.libres},
+                                             std::pair{tx_klbwinestvallas::TX_VALLASVENDIDAS, c.vendidas}}) {
+            SCOPED_TRACE(nombre);
+            auto etiqueta = std::find_if(llamadas.begin(), llamadas.end(),
+                                         [&](const GFXLlamadaDibujo& l) { return l.texto == nombre; });
+            ASSERT_NE(etiqueta, llamadas.end());
+            auto numero = std::find_if(llamadas.begin(), llamadas.end(), [&](const GFXLlamadaDibujo& l) {
+                return l.rc.top == etiqueta->rc.top && l.rc.left >= etiqueta->rc.right;
+            });
+            ASSERT_NE(numero, llamadas.end());
+            EXPECT_EQ(numero->texto, cuenta);
+            for (int i = 0; i < p.GetChildCount(); ++i) {
+                const CRORIridow* hijo = p.GetChild(i);
+                if (hijo->GetId() < CPaginaVallas::kIdLado0 || hijo->GetId() >= CPaginaVallas::kIdLado0 + 4)
+                    continue;
+                EXPECT_TRUE(hijo->GetRect().Interseccion(etiqueta->rc).IsEmpty()) << hijo->GetId();
+                EXPECT_TRUE(hijo->GetRect().Interseccion(numero->rc).IsEmpty()) << hijo->GetId();
+            }
+        }
+    }
+}
+
+// The mode button's tooltip says, in the game's language, which mode a click turns to.
+TEST_F(EstadioVallas, TheModeButtonsTooltipIsInTheGamesLanguage)
+{
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaIngles);
+    CPaginaVallas& p = AbrirVallas();
+    const std::string automatico = p.BotonModo().GetToolTipText();
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdAutomatico));
+    const std::string manual = p.BotonModo().GetToolTipText();
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaEspanol);
+    EXPECT_EQ(automatico, textos::principal::TextoEnIdioma(tx_klbwinestvallas::TX_TOOL_MODOAUTOMATICO,
+                                                            textos::kIdiomaIngles));
+    EXPECT_EQ(manual, textos::principal::TextoEnIdioma(tx_klbwinestvallas::TX_TOOL_MODOMANUAL, textos::kIdiomaIngles));
+    EXPECT_NE(automatico, manual);
 }
 
 TEST_F(Estadio, EveryPictureOfTheWindowIsWritten)

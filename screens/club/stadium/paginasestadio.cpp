@@ -234,7 +234,16 @@ void CPaginaObras::PaintWindow(CGFXDrawContext& dc)
     CPaginaEstadio::PaintWindow(dc);
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(255, 255, 255));
-    for (int y : {108, 171, 234, 391}) {
+    // Each block's name heads its line, so that a block with no work under way still says what it is.
+    static const struct {
+        int y;
+        const char* const* titulo;
+    } kBloques[] = {{108, &tx_klbwinestresumen::TX_GRADAS2B},
+                    {171, &tx_klbwinestresumen::TX_PARKING2B},
+                    {234, &tx_klbwinestresumen::TX_EQUIPAMIENTO2B},
+                    {391, &tx_klbwinestresumen::TX_SERVICIOS2B}};
+    for (const auto& [y, titulo] : kBloques) {
+        dc.Text(CRectangulo(20, y, 154, y + 16), *titulo, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         dc.Text(CRectangulo(158, y, 238, y + 16), TEXTO_PORPAGARMAYUS, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         dc.Text(CRectangulo(250, y, 292, y + 16), tx_MIXED::TX_SEM, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     }

@@ -25,6 +25,12 @@
 
 namespace {
 
+// The free and sold counts stand between their names and the east side's button.
+constexpr int kXCuentas = 112;
+constexpr int kXFinCuentas = 134;
+// The right edge of the page's framed panel (the page's window runs a few pixels further).
+constexpr int kDerechaPanel = 300;
+
 const char* const* const kLadosMayusculas[4] = {&tx_klbwinestvallas::TX_NORTEM, &tx_klbwinestvallas::TX_ESTEM,
                                                 &tx_klbwinestvallas::TX_SURM, &tx_klbwinestvallas::TX_OESTEM};
 
@@ -120,15 +126,17 @@ bool CPaginaVallas::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
             fila.SetImage(&m_Caja, SiHay(m_CajaAlfa), 0);
     }
     const auto [ancho, alto] = TamanoDe(m_Bot.m_Off, CTamano(95, 34));
+    // The right-hand buttons end inside the page's framed panel, whatever the buttons' picture.
+    const int xDerecha = kDerechaPanel - ancho;
     const struct {
         uint32_t id;
         int x, y;
         const char* texto;
         const char* ayuda;
     } botones[4] = {
-        {kIdAutomatico, 203, 74, "", ""},
-        {kIdRellenar, 203, 227, tx_klbwinestvallas::TX_RELLENA, tx_klbwinestvallas::TX_TOOL_RELLENA},
-        {kIdAceptar, 203, 249, tx_MIXED::TX_ACEPTAR, tx_klbwinestvallas::TX_TOOL_ACEPTAR_SPONSOR},
+        {kIdAutomatico, xDerecha, 74, "", ""},
+        {kIdRellenar, xDerecha, 227, tx_klbwinestvallas::TX_RELLENA, tx_klbwinestvallas::TX_TOOL_RELLENA},
+        {kIdAceptar, xDerecha, 249, tx_MIXED::TX_ACEPTAR, tx_klbwinestvallas::TX_TOOL_ACEPTAR_SPONSOR},
         {kIdVista, 20, 74, tx_klbwinestvallas::TX_COMPRADAS, TooltipVerCompradas()},
     };
     for (int i = 0; i < 4; ++i) {
@@ -150,8 +158,8 @@ void CPaginaVallas::TextosModo()
     const CHumanoEquipoClub* oficina = m_pEquipo ? OficinaClub(*m_pEquipo) : nullptr;
     const bool automatico = oficina && oficina->m_bVallasAutomaticas;
     BotonModo().SetText(automatico ? tx_klbwinestresumen::TX_MARCADORES0 : tx_MIXED::TX_AUTO, false);
-    BotonModo().SetToolTipText(automatico ? "Pasa al modo manual de contratación de esponsores"
-                                          : "Pasa al modo automático de contratación de esponsores");
+    BotonModo().SetToolTipText(automatico ? tx_klbwinestvallas::TX_TOOL_MODOMANUAL
+                                          : tx_klbwinestvallas::TX_TOOL_MODOAUTOMATICO);
     BotonModo().Invalidate();
 }
 
@@ -359,9 +367,22 @@ void CPaginaVallas::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helneb9");
     dc.SetColorFG(CColor(255, 255, 255));
     dc.Text(CRectangulo(14, 278, 264, 290), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    dc.SetFont("helncb12");
-    dc.Text(CRectangulo(38, 235, 198, 250), TX_VALLASLIBRES, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    dc.Text(CRectangulo(38, 256, 198, 271), TX_VALLASVENDIDAS, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // The chosen side's free and sold boards, each count after its name and left of the east
+    // side's button.
+    const CListaVallas* lista = Vallas();
+    const struct {
+        const char* nombre;
+        int y, cuantas;
+    } cuentas[2] = {{TX_VALLASLIBRES, 235, lista ? lista->GetLibres(m_nLado) : 0},
+                    {TX_VALLASVENDIDAS, 256, lista ? lista->PlazasOcupadas(m_nLado) : 0}};
+    for (const auto& c : cuentas) {
+        dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10", "helncr9"}, c.nombre,
+                                    kXCuentas - 2 - 38));
+        dc.Text(CRectangulo(38, c.y, kXCuentas - 2, c.y + 15), c.nombre, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        std::snprintf(texto, sizeof texto, "%d", c.cuantas);
+        dc.SetFont("helncb12");
+        dc.Text(CRectangulo(kXCuentas, c.y, kXFinCuentas, c.y + 15), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+    }
     const struct {
         const char* texto;
         int x, ancho;
