@@ -217,6 +217,34 @@ TEST_F(Directiva, LoanWindowMaximaByLevelAndTerms)
     EXPECT_FALSE(GFXBuscarControl(&dlg, CDlgPedirCredito::kIdMenosImporte)->IsEnabled());
 }
 
+// The loan window's amount and term stand between their arrows and meet neither of them.
+TEST_F(Directiva, LoanValuesStandClearOfTheirArrows)
+{
+    Club().m_nNivel = 1;
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 1);
+    CContextoJuego::m_nSemana = 10;
+    CImagenesDirectiva imagenes;
+    CDlgPedirCredito dlg;
+    ASSERT_EQ(dlg.Crear(m_pPrincipal.get(), Club(), imagenes), 1);
+    const struct {
+        CRORIridow* valor;
+        uint32_t menos, mas;
+    } filas[] = {{&dlg.EtiquetaImporte(), CDlgPedirCredito::kIdMenosImporte, CDlgPedirCredito::kIdMasImporte},
+                 {&dlg.EtiquetaPlazo(), CDlgPedirCredito::kIdMenosPlazo, CDlgPedirCredito::kIdMasPlazo}};
+    for (const auto& f : filas) {
+        const CRectangulo valor = f.valor->GetRect();
+        for (uint32_t id : {f.menos, f.mas}) {
+            SCOPED_TRACE(id);
+            const CRORIridow* flecha = GFXBuscarControl(&dlg, id);
+            ASSERT_NE(flecha, nullptr);
+            EXPECT_TRUE(flecha->GetRect().Interseccion(valor).IsEmpty());
+        }
+        EXPECT_LT(GFXBuscarControl(&dlg, f.menos)->GetRect().left, valor.left);
+        EXPECT_GT(GFXBuscarControl(&dlg, f.mas)->GetRect().right, valor.right);
+    }
+    CContextoJuego::m_nSemana = 0;
+}
+
 TEST_F(Directiva, TakingAndCancellingLoans)
 {
     Club().m_nNivel = 3;

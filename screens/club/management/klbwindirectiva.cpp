@@ -339,10 +339,11 @@ int CDlgPedirCredito::Crear(CRORIridow* padre, CEquipo& equipo, CImagenesDirecti
         b.boton->Crear(this, CRectangulo(b.x, 105, b.x + 81, 126), b.texto, 0x800, b.id, kBlancoDirectiva);
         imagenes.Boton(*b.boton);
     }
+    // Each value between its arrows (29 pixels wide), touching neither.
     imagenes.CrearFilas(this, {{&m_MenosImporte, &m_MasImporte, kIdMenosImporte, kIdMasImporte, 134, 220, 44,
-                                 &m_EtiquetaImporte, CRectangulo(160, 50, 160 + 63, 50 + 15), kBlancoDirectiva},
-                                {&m_MenosPlazo, &m_MasPlazo, kIdMenosPlazo, kIdMasPlazo, 157, 197, 68,
-                                 &m_EtiquetaPlazo, CRectangulo(176, 74, 176 + 28, 74 + 15), kBlancoDirectiva}});
+                                 &m_EtiquetaImporte, CRectangulo(165, 50, 219, 50 + 15), kBlancoDirectiva},
+                                {&m_MenosPlazo, &m_MasPlazo, kIdMenosPlazo, kIdMasPlazo, 157, 209, 68,
+                                 &m_EtiquetaPlazo, CRectangulo(188, 74, 208, 74 + 15), kBlancoDirectiva}});
     Mostrar();
     m_MasImporte.Enable(m_fImporte < m_fMaximo, false);
     m_MenosImporte.Enable(m_fImporte > 1000000.0f, false);

@@ -108,6 +108,7 @@ public:
     uint32_t PlazoMaximo() const { return m_nPlazoMaximo; }
     uint32_t Plazo() const { return m_nPlazo; }
     CGFXStaticControl& EtiquetaImporte() { return m_EtiquetaImporte; }
+    CGFXStaticControl& EtiquetaPlazo() { return m_EtiquetaPlazo; }
 
     void OnImporte(CRORIridow* control);
     void OnPlazo(CRORIridow* control);
