@@ -379,10 +379,17 @@ void CDlgPedirCredito::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(kBlancoDirectiva);
     dc.SetFont("helneb15");
     dc.Text(44, 10, tx_klbwindirectiva::TEXTO_PEDIRCREDITO);
-    dc.SetFont("helncb12");
-    dc.Text(CRectangulo(58, 50, 113, 65), tx_klbwindirectiva::TX_CANTIDAD_B, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    dc.Text(CRectangulo(58, 74, 154, 90), ModoCarreraDirectiva() ? tx_MIXED::TX_SEMANAS : tx_MIXED::TX_ANOS,
-            GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // Each row's name ends before its minus arrow, in a narrower face where it would run under it.
+    const struct {
+        const char* nombre;
+        CRectangulo rc;
+    } nombres[] = {{tx_klbwindirectiva::TX_CANTIDAD_B, CRectangulo(58, 50, m_MenosImporte.GetRect().left - 3, 65)},
+                   {ModoCarreraDirectiva() ? tx_MIXED::TX_SEMANAS : tx_MIXED::TX_ANOS,
+                    CRectangulo(58, 74, m_MenosPlazo.GetRect().left - 3, 90)}};
+    for (const auto& n : nombres) {
+        dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10"}, n.nombre, n.rc.Width()));
+        dc.Text(n.rc, n.nombre, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    }
 }
 
 // ---- loans panel -------------------------------------------------------------------------------
