@@ -6,7 +6,6 @@
 #include <new>
 
 #include "app/graficosglobales.h"
-#include "app/listamulticolumna.h"
 #include "core/ajustespaises.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
@@ -176,23 +175,16 @@ void CFilaSeguro::PaintWindow(CGFXDrawContext& dc)
     char texto[kTamTexto];
     std::snprintf(texto, sizeof texto, "%d", j->GetEdad());
     dc.Text(CRectangulo(373, 0, 410, Height()), texto, GFX_TXT_LLENO);
-    // Monthly wage and premium whole where they fit in their columns, in millions where they do not;
-    // each column the one way over the whole list, so that "416,667" never stands over "1.9 m".
+    // Monthly wage and premium whole where they fit in their columns, in millions where they do not.
     const float mensual = SueldoMensualSeguro(*j);
-    const CColumnaDinero sueldos = ColumnaDineroDeLista<CJugador>(
-        *this, dc.GetFont(), 466 - 408, [](const CJugador& p) { return SueldoMensualSeguro(p); });
-    sueldos.Texto(texto, mensual);
+    TextoDinero(texto, mensual, dc.GetFont(), 466 - 408);
     dc.Text(CRectangulo(408, 0, 466, Height()), texto, GFX_TXT_LLENO);
     const int nivel = j->m_nNivelSeguro;
     if (nivel < 1 || nivel > 3)
         return;
     if (m_pImagenes)
         DibujarConMascara(dc, m_pImagenes->m_aIconos[nivel - 1], m_pImagenes->m_aIconosAlfa[nivel - 1], 499, 1);
-    const CColumnaDinero primas = ColumnaDineroDeLista<CJugador>(*this, dc.GetFont(), 70, [](const CJugador& p) {
-        const int n = p.m_nNivelSeguro;
-        return n >= 1 && n <= 3 ? PrimaSeguro(n, SueldoMensualSeguro(p)) : 0.0f;
-    });
-    primas.Texto(texto, PrimaSeguro(nivel, mensual));
+    TextoDinero(texto, PrimaSeguro(nivel, mensual), dc.GetFont(), 70);
     dc.Text(CRectangulo(523, 0, 523 + 70, Height()), texto, GFX_TXT_LLENO);
 }
 
