@@ -333,6 +333,52 @@ TEST(PasoLocalSimulador, ElTiroFueraPorLaLineaDeMetaSeDescribe)
     EnlacePartido().m_pEventoPantalla = anterior;
 }
 
+// A shot is counted on target as it is struck and moves to the striker's off-target shots only
+// when it goes out over their goal line from his own touch (so a shot aimed through the goal that
+// goes in or is saved stays on target). Out from the goalkeeper's touch (a corner) it stays; a kick
+// that was no shot on target (a cross, a clearance) counts no off-target shot when it goes out;
+// the goalkeeper's own kicks count none.
+TEST(PasoLocalSimulador, ElTiroSeCuentaFueraSoloAlSalirPorLaLineaDeMeta)
+{
+    struct Caso {
+        const char* que;
+        int tirosPuerta;   // the striker's shots on target before
+        bool toqueDelPortero;  // their goalkeeper touched it last
+        bool tiraElPortero;    // the striker is a goalkeeper
+        uint32_t puerta, fuera;  // his shots on target and off after
+    };
+    const Caso casos[] = {
+        {"his shot goes wide", 1, false, false, 0, 1},
+        {"his second shot goes wide", 2, false, false, 1, 1},
+        {"turned out by their goalkeeper", 1, true, false, 1, 0},
+        {"a cross or clearance goes out", 0, false, false, 0, 0},
+        {"a goalkeeper's long kick goes out", 1, false, true, 1, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartidoPrueba p(COpcionesPartido::kModoResumen);
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.PonerEstado(CSimulador::kJuego);
+        CBalon& b = s.m_Balon;
+        // In period 0 the away side defends the +x goal.
+        CJugadorSim& tirador = s.m_aEquipos[0].m_aJugadores[c.tiraElPortero ? 0 : 9];
+        CJugadorSim& portero = s.m_aEquipos[1].m_aJugadores[0];
+        tirador.PonerPosicion(C3DPoint(30.0f, 0.0f, 0.0f));
+        tirador.m_anEstadisticas[kEstTirosPuerta] = static_cast<uint32_t>(c.tirosPuerta);
+        tirador.m_anEstadisticas[kEstTirosFuera] = 0;
+        b.SoltarPoseedor();
+        b.PonerUltimoToque(c.toqueDelPortero ? &portero : &tirador);
+        b.m_pTirador = c.tirosPuerta > 0 ? &tirador : nullptr;
+        b.m_pReceptorDesignado = nullptr;
+        b.ColocarEn(C3DPoint(s.m_fMitadLargo + 0.5f, 10.0f, 1.0f));
+        // Out off their goalkeeper it is a corner (the line of his own side), else a goal kick.
+        ASSERT_TRUE(c.toqueDelPortero ? s.FueraPorLineaPropia() : s.FueraPorLineaDeMeta());
+        EXPECT_EQ(tirador.m_anEstadisticas[kEstTirosPuerta], c.puerta);
+        EXPECT_EQ(tirador.m_anEstadisticas[kEstTirosFuera], c.fuera);
+    }
+}
+
 // Where the ball leaves the pitch (L = 105, W = 68) and the restart spot each test writes. In
 // period 0 the away side defends the +x goal line: beyond it a ball the away side touched last is a
 // corner from (52.0, +-33.3), one the home side touched last a goal kick from the goal area's corner
