@@ -48,12 +48,13 @@ C3DPoint CJugadorSim::LimitarGolpe(const C3DPoint& v, float distancia, int regis
     return m > tope ? v * (tope / m) : v;
 }
 
-C3DPoint CJugadorSim::TopeGolpe(const C3DPoint& v, float distancia) const
+C3DPoint CJugadorSim::TopeGolpe(const C3DPoint& v, const C3DPoint& objetivo) const
 {
     const CSimulador* s = Simulador();
     if (!s || (s->m_nEstado != CSimulador::kJuego && s->m_nEstado != CSimulador::kPenalti) || BajoControlUsuario())
         return v;
-    return LimitarGolpe(v, distancia, RegistroAnimacion());
+    // How far the kick goes is measured from the kicker, not from the ball at his foot.
+    return LimitarGolpe(v, Posicion().Distancia(objetivo), RegistroAnimacion());
 }
 
 float CJugadorSim::ElevacionPase(float distancia, bool alto)

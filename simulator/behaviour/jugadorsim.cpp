@@ -1258,7 +1258,7 @@ void CJugadorSim::GolpearPenalti()
     const int clase = ClaseGolpeoSinReceptor(SituacionGolpe(false, false));
     const C3DPoint v = TopeGolpe(b.CalcularVelocidadPase(
                                      objetivo, GolpeDeClase(clase, Posicion(), objetivo, kElevacionPenalti * kGradosJugador).elevacion),
-                                 b.m_vPos.Distancia(objetivo));
+                                 objetivo);
     b.m_vUltimoChute = v;
     b.m_vObjetivoGolpe = objetivo;
     s->m_vGolpePlaneado.curva = 0.0f;
@@ -1520,7 +1520,7 @@ void CJugadorSim::LanzarGolpe(float curva, int sonido)
     CBalon& b = s->m_Balon;
     const bool usuarioEnJuego = s->m_nEstado == CSimulador::kJuego && BajoControlUsuario();
     b.PonerUltimoJugador(this);
-    LanzarBalon(TopeGolpe(b.m_vUltimoChute, b.m_vPos.Distancia(b.m_vObjetivoGolpe)), curva, true);
+    LanzarBalon(TopeGolpe(b.m_vUltimoChute, b.m_vObjetivoGolpe), curva, true);
     SonarGolpe(sonido);
     // Struck from a goalkeeper's block record: where he blocked it, for the commentary.
     if (AnimacionEnBloque164(RegistroAnimacion()))

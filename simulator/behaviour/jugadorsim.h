@@ -1298,10 +1298,10 @@ public:
     // target, 140 from 30, 120 from 40, 100 from 50 m and for the goalkeeper's block records.
     static float TopeVelocidadGolpe(float distancia, int registro);
     static C3DPoint LimitarGolpe(const C3DPoint& v, float distancia, int registro);
-    // His kick's velocity `v` towards a target `distancia` away, capped as above by the record he
-    // plays (his figure's), in open play or at a penalty and only when the user does not steer him;
-    // else as it is.
-    C3DPoint TopeGolpe(const C3DPoint& v, float distancia) const;
+    // His kick's velocity `v` towards `objetivo`, capped as above by his own distance to it (3D,
+    // from where he stands) and the record he plays (his figure's), in open play or at a penalty
+    // and only when the user does not steer him; else as it is.
+    C3DPoint TopeGolpe(const C3DPoint& v, const C3DPoint& objetivo) const;
     // The kick the ball's aim was worked out for (`CBalon::ChutarA`) leaves his foot: launched with
     // `curva` at that velocity capped as above, the strike's bookkeeping done (`TrasGolpeo`), and
     // he waits a moment before he may play the ball again. Struck from a goalkeeper's block record

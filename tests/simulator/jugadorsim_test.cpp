@@ -1518,7 +1518,7 @@ TEST_F(GolpeJugador, ElTopeSoloEnJuegoOPenaltiYSinElUsuario)
         s.m_nEstado = c.estado;
         LlevadoPorElUsuario(s, j, c.usuario);
         ASSERT_EQ(j.BajoControlUsuario(), c.usuario) << c.estado;
-        EXPECT_NEAR(j.TopeGolpe(rapido, 60.0f).Modulo(), c.tope, 1e-5f) << "state " << c.estado << " user " << c.usuario;
+        EXPECT_NEAR(j.TopeGolpe(rapido, j.Posicion() + C3DPoint(36.0f, 48.0f, 0.0f)).Modulo(), c.tope, 1e-5f) << "state " << c.estado << " user " << c.usuario;
     }
     // 10 m from the target a kick is capped at 150 km/h, but at 100 from a goalkeeper's block or
     // catch record: the one his figure plays, whatever record his own motion last chose.
@@ -1532,7 +1532,7 @@ TEST_F(GolpeJugador, ElTopeSoloEnJuegoOPenaltiYSinElUsuario)
         ASSERT_TRUE(f->JugarHastaActual(registro, g_aCatalogoAnimaciones[registro].nTipo)) << registro;
         const bool cien = (registro >= 164 && registro <= 180) || (registro >= 185 && registro <= 188);
         portero.m_nAnimacion = cien ? 0 : 170;  // the other way round from his figure's
-        EXPECT_NEAR(portero.TopeGolpe(rapido, 10.0f).Modulo(), cien ? 0.9259259f : 1.3888889f, 1e-5f) << registro;
+        EXPECT_NEAR(portero.TopeGolpe(rapido, portero.Posicion() + C3DPoint(6.0f, 8.0f, 0.0f)).Modulo(), cien ? 0.9259259f : 1.3888889f, 1e-5f) << registro;
     }
 }
 
@@ -1571,7 +1571,7 @@ TEST_F(GolpeJugador, ElGolpeSaleConSuTopeSuCurvaYSuCuenta)
         paso.Normaliza();
         b.ChutarA(objetivo, 0.25f, 70.0f * 3.14159265f / 180.0f, 100.0f, paso);
         const float pedida = b.m_vUltimoChute.Modulo();
-        const float tope = CJugadorSim::TopeVelocidadGolpe(b.m_vPos.Distancia(b.m_vObjetivoGolpe), 0);
+        const float tope = CJugadorSim::TopeVelocidadGolpe(j.Posicion().Distancia(b.m_vObjetivoGolpe), 0);
         ASSERT_GT(pedida, tope + 0.01f) << c.nombre << ": the kick must be over the cap";
         const int pases = e.m_nPases;
         j.m_nEspera = 0;
@@ -1586,6 +1586,44 @@ TEST_F(GolpeJugador, ElGolpeSaleConSuTopeSuCurvaYSuCuenta)
         EXPECT_EQ(j.m_nEspera, 18) << c.nombre;
         EXPECT_FLOAT_EQ(e.m_fPotenciaMando, c.usuario ? 1.0f : 1.7f) << c.nombre;
         EXPECT_FLOAT_EQ(e.m_fEfectoMando, c.usuario ? 0.0f : 0.3f) << c.nombre;
+    }
+}
+
+// The cap's distance runs from the kicker to the target, not from the ball half a metre ahead of
+// him: a target just at a bound from him leaves at that bound's cap, though the ball lies nearer.
+TEST_F(GolpeJugador, ElTopeCuentaLaDistanciaDesdeElQueGolpea)
+{
+    struct Caso {
+        float distancia;  // from the kicker to the target, along x
+        float tope;       // km/h x 1000 / 3600 / 30
+    };
+    const Caso casos[] = {
+        {29.9f, 1.3888889f}, {30.0f, 1.2962963f}, {30.3f, 1.2962963f}, {39.9f, 1.2962963f},
+        {40.0f, 1.1111111f}, {40.3f, 1.1111111f}, {49.9f, 1.1111111f}, {50.0f, 0.9259259f},
+        {50.3f, 0.9259259f},
+    };
+    for (const Caso& c : casos) {
+        CPartidoPrueba p(COpcionesPartido::kModo3D);
+        CSimulador& s = *p.sim;
+        s.m_nPeriodo = 0;
+        s.m_nEstado = CSimulador::kJuego;
+        CEquipoSim& e = s.m_aEquipos[0];
+        CJugadorSim& j = e.m_aJugadores[6];
+        LlevadoPorElUsuario(s, j, false);
+        CBalon& b = s.m_Balon;
+        j.PonerPosicion(C3DPoint(-20.0f, 5.0f, 0.0f));
+        b.SoltarPoseedor();
+        b.ColocarEn(C3DPoint(-19.5f, 5.0f, 0.11f));
+        b.m_pReceptorDesignado = nullptr;
+        const C3DPoint objetivo(-20.0f + c.distancia, 5.0f, 0.0f);
+        C3DPoint paso = objetivo - b.m_vPos;
+        paso.z = 0.0f;
+        paso.Normaliza();
+        b.ChutarA(objetivo, 0.0f, 70.0f * 3.14159265f / 180.0f, 100.0f, paso);
+        b.m_vUltimoChute = C3DPoint(1.8f, 0.0f, 0.8f);  // over every cap
+        j.m_nEspera = 0;
+        j.LanzarGolpe(0.0f);
+        EXPECT_NEAR(b.GetVelocity().Modulo(), c.tope, 1e-4f) << c.distancia << " m from him";
     }
 }
 
