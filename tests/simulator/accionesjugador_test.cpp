@@ -1123,6 +1123,46 @@ TEST(AccionesJugador, ElPorteroConElBalonAlPieLoRecogeLoPasaOLoSaca)
     }
 }
 
+// The goalkeeper's strike at their goal is the shot: it leaves at 84 to 89 degrees from the
+// vertical (a goalkeeper's aim takes no accuracy error), every one of the six drawn over enough
+// shots. The elevation is read back from the launch's direction and the ball's aim: with h the
+// ground distance and dz the rise to the aim, a lob's vz / vxy = (2 dz + h / tan a) / h.
+TEST(AccionesJugador, ElTiroSaleEntreOchentaYCuatroYOchentaYNueveGrados)
+{
+    AccionesPrueba t;
+    CJugadorSim& portero = t.nos.m_aJugadores[0];
+    const C3DPoint desde(10.3f, 31.1f, 0.11f);  // off the ground: a lob whatever the elevation
+    bool visto[6] = {};
+    for (int n = 0; n < 60; ++n) {
+        SCOPED_TRACE(n);
+        portero.PonerPosicion(C3DPoint(10.0f, 31.1f, 0.0f));
+        const C3DPoint hacia = portero.PuntoBanda();
+        portero.m_fRumbo = AnguloDesdeVector(hacia.x - 10.0f, hacia.y - 31.1f) - 60.0f * 3.14159265f / 180.0f;
+        portero.m_nEspera = 0;
+        t.b.SoltarPoseedor();
+        t.b.ColocarEn(desde);
+        t.b.PonerPoseedor(&portero);
+        const int tiros = t.nos.m_nTiros;
+        portero.PonerAccion(22, 150);
+        portero.EjecutarAccion();
+        ASSERT_EQ(t.nos.m_nTiros, tiros + 1) << "a strike at their goal";
+        const C3DPoint v = t.b.GetVelocity();
+        const C3DPoint d = t.b.m_vObjetivoGolpe - desde;
+        const float h = d.ModuloXY();
+        ASSERT_GT(v.ModuloXY(), 0.0f);
+        ASSERT_GT(h, 10.0f);
+        const float r = v.z / v.ModuloXY();
+        const float grados = std::atan2(h, r * h - 2.0f * d.z) * 180.0f / 3.14159265f;
+        ASSERT_GE(grados, 83.95f);
+        ASSERT_LE(grados, 89.05f);
+        const int entero = static_cast<int>(std::lround(grados));
+        EXPECT_NEAR(grados, static_cast<float>(entero), 0.05f) << "a whole degree";
+        visto[entero - 84] = true;
+    }
+    for (int g = 0; g < 6; ++g)
+        EXPECT_TRUE(visto[g]) << 84 + g << " degrees never drawn";
+}
+
 TEST(AccionesJugador, AlcanceDeLaBusquedaPorTicks)
 {
     const struct {
