@@ -1630,11 +1630,14 @@ void CJugadorSim::Mover()
 bool CJugadorSim::ContactoBalon()
 {
     CSimulador* s = Simulador();
-    // Open play only; the user's player's ball play is his control's. The goalkeeper threatened in
-    // his area meets the ball with his body and his block alone (ChoqueCuerpo).
-    if (!s || !m_pEquipo || s->m_nEstado != CSimulador::kJuego || m_bFueraPartido || ControladoPorHumano() ||
-        (EsPortero() && AmenazaEnArea()))
+    // Open play only. The goalkeeper threatened in his area meets the ball with his body and his
+    // block alone (ChoqueCuerpo).
+    if (!s || !m_pEquipo || s->m_nEstado != CSimulador::kJuego || m_bFueraPartido || (EsPortero() && AmenazaEnArea()))
         return false;
+    // A man a device drives makes the control attempt on a ball passing him (refused while he
+    // holds the pass, shot or lob button); the first-time strike and the take at his feet are his
+    // control's (ControlHumano).
+    const bool mando = ControladoPorHumano();
     // In the middle of a strike (a pass or shot from his feet, a record to meet the ball), or not
     // free to act: only his body meets the ball.
     if (m_nFramePase > 0 || m_nFrameTiro > 0 || m_nGolpeFigura != 0 || m_nRegistroGolpeFigura >= 0 || !PuedeActuar())
@@ -1643,7 +1646,7 @@ bool CJugadorSim::ContactoBalon()
     // First-time play of a ball in flight. (Neither it nor the control attempt is the
     // goalkeeper's: he only takes a ball at his feet.)
     const bool portero = EsPortero();
-    if (!portero && (!b.m_pPoseedor || b.m_pUltimoToque != b.m_pUltimoJugador) && GolpeoDePrimera())
+    if (!portero && !mando && (!b.m_pPoseedor || b.m_pUltimoToque != b.m_pUltimoJugador) && GolpeoDePrimera())
         return true;
     // Held, out of the pitch or blocked: a blocked ball only meets his body; else the control
     // attempt.
@@ -1661,7 +1664,7 @@ bool CJugadorSim::ContactoBalon()
                           (C3DPoint(bp.x - yo.x, bp.y - yo.y, bp.z).Modulo() < kRadioContacto && bp.z <= kAlturaContacto);
     if (!aLosPies)
         return !portero && IntentarControlBalon();
-    if (!PuedeJugarBalon())
+    if (mando || !PuedeJugarBalon())
         return false;
     TomarBalonSuelto();
     return true;

@@ -494,6 +494,47 @@ TEST(ContactoJugador, ElIntentoDeControlSoloEnLosSesentaMetrosCentrales)
     }
 }
 
+// The same ball rolling to him at the centre spot: the contact step starts his figure's reception
+// record for a man a device drives as for the computer's, unless he holds the pass, shot or lob
+// button (5, 4, 6); another button does not stop it.
+TEST(ContactoJugador, ElIntentoDeControlDelHombreDelMandoSalvoConBotonDeGolpe)
+{
+    struct Caso {
+        const char* nombre;
+        bool usuario;
+        int boton;  // held on his device, -1 none
+        bool recibe;
+    };
+    const Caso casos[] = {
+        {"the computer's", false, -1, true},       {"the user's, no button", true, -1, true},
+        {"the user's, button 5", true, 5, false},  {"the user's, button 4", true, 4, false},
+        {"the user's, button 6", true, 6, false},  {"the user's, button 7", true, 7, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ContactoPrueba t(0.0f);
+        CEquipoSim& e = t.s.m_aEquipos[0];
+        e.m_bHumano = c.usuario ? 1 : 0;
+        t.s.m_abEquipoMando[0] = c.usuario ? 0 : 255;
+        e.m_nControladores = c.usuario ? 1 : 0;
+        e.m_apControlado[0] = c.usuario ? &t.j : nullptr;
+        e.m_nTicksInactivo = 0;
+        ASSERT_EQ(t.j.ControladoPorHumano(), c.usuario);
+        for (int n = 0; n < 8; ++n)
+            t.s.m_abTeclas[0][n] = n == c.boton ? 1 : 0;
+        t.b.ColocarEn(C3DPoint(4.0f, 0.0f, kRadioBalon));
+        t.b.Lanzar(C3DPoint(-0.4f, 0.0f, 0.0f), 0.0f);
+        t.b.m_pUltimoToque = t.b.m_pUltimoJugador = nullptr;
+        bool recibe = false;
+        for (int k = 0; k < 12 && !recibe; ++k) {
+            t.j.ContactoBalon();
+            recibe = t.j.m_nGolpeFigura == CJugadorSim::kGolpeRecepcion;
+            t.b.Move();
+        }
+        EXPECT_EQ(recibe, c.recibe);
+    }
+}
+
 // The same ball rolling to him: the control attempt starts his figure's reception record, and
 // once it plays it starts no other; the record holds him (the attempt refuses) until it frees him
 // at its first contact frame + 2, where the attempt answers that his control is under way. A
