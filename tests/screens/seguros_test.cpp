@@ -7,6 +7,7 @@
 
 #include "core/ajustespaises.h"
 #include "core/dinero.h"
+#include "core/textodinero.h"
 #include "entorno_oficina.h"
 #include "fichero_juego.h"
 #include "platform/lienzo/gfx/legibilidad.h"
@@ -161,6 +162,33 @@ TEST_F(Seguros, RowsShowTheMonthlyPremiumOfTheGroup)
     EXPECT_TRUE(Contiene(Textos(Dibujar(), &p.Panel()), tx_klbwinseguros::TX_NOTIENESEGURO));
     p.OnSalir(&p.Fila(0));
     EXPECT_EQ(p.Panel().Mostrado(), nullptr);
+}
+
+// The wage column is written the one way on every row: a wage that fits whole does not stand as
+// "416,667" over another's "1.9 m" or "3 million".
+TEST_F(Seguros, EveryRowWritesTheWageColumnTheOneWay)
+{
+    const float anuales[] = {5000000.0f, 36000000.0f, 23000000.0f, 90000000.0f};
+    Plantilla(kClub, 4);
+    for (int i = 0; i < 4; ++i)
+        Club().GetJugador(i)->m_Contrato.m_fSueldo = anuales[i];
+    KLBWinSeguros& p = Abrir();
+    const auto llamadas = Dibujar();
+    std::vector<int> formas;
+    for (int f = 0; f < kFormasDinero; ++f) {
+        bool todas = true;
+        for (int i = 0; i < 4; ++i) {
+            const CJugador* j = Club().GetJugador(i);
+            CFilaSeguro* fila = FilaDe(p, j);
+            ASSERT_NE(fila, nullptr);
+            char texto[kTamTexto];
+            TextoDineroEnForma(texto, SueldoMensualSeguro(*j), f);
+            todas = todas && Contiene(Textos(llamadas, fila), texto);
+        }
+        if (todas)
+            formas.push_back(f);
+    }
+    EXPECT_FALSE(formas.empty());
 }
 
 TEST_F(Seguros, ThePopupSetsTheGroupAtOnceAndOkOnlyCloses)

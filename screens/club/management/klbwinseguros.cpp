@@ -6,6 +6,7 @@
 #include <new>
 
 #include "app/graficosglobales.h"
+#include "app/listamulticolumna.h"
 #include "core/ajustespaises.h"
 #include "core/contexto.h"
 #include "core/dinero.h"
@@ -175,16 +176,23 @@ void CFilaSeguro::PaintWindow(CGFXDrawContext& dc)
     char texto[kTamTexto];
     std::snprintf(texto, sizeof texto, "%d", j->GetEdad());
     dc.Text(CRectangulo(373, 0, 410, Height()), texto, GFX_TXT_LLENO);
-    // Monthly wage and premium whole where they fit in their columns, in millions where they do not.
+    // Monthly wage and premium whole where they fit in their columns, in millions where they do not;
+    // each column the one way over the whole list, so that "416,667" never stands over "1.9 m".
     const float mensual = SueldoMensualSeguro(*j);
-    TextoDinero(texto, mensual, dc.GetFont(), 466 - 408);
+    const CColumnaDinero sueldos = ColumnaDineroDeLista<CJugador>(
+        *this, dc.GetFont(), 466 - 408, [](const CJugador& p) { return SueldoMensualSeguro(p); });
+    sueldos.Texto(texto, mensual);
     dc.Text(CRectangulo(408, 0, 466, Height()), texto, GFX_TXT_LLENO);
     const int nivel = j->m_nNivelSeguro;
     if (nivel < 1 || nivel > 3)
         return;
     if (m_pImagenes)
         DibujarConMascara(dc, m_pImagenes->m_aIconos[nivel - 1], m_pImagenes->m_aIconosAlfa[nivel - 1], 499, 1);
-    TextoDinero(texto, PrimaSeguro(nivel, mensual), dc.GetFont(), 70);
+    const CColumnaDinero primas = ColumnaDineroDeLista<CJugador>(*this, dc.GetFont(), 70, [](const CJugador& p) {
+        const int n = p.m_nNivelSeguro;
+        return n >= 1 && n <= 3 ? PrimaSeguro(n, SueldoMensualSeguro(p)) : 0.0f;
+    });
+    primas.Texto(texto, PrimaSeguro(nivel, mensual));
     dc.Text(CRectangulo(523, 0, 523 + 70, Height()), texto, GFX_TXT_LLENO);
 }
 
