@@ -139,22 +139,23 @@ struct Formateadores {
         return buffer;
     }
 
+    // Places and seats with the language's thousands separator, as its money has ("45,000 seats").
     static char* Plazas(char* buffer, int32_t n)
     {
         CStrBase s;
-        return Poner(buffer, s.FormatNumber(n), p.plazas);
+        return SeparadoresIdioma(Poner(buffer, s.FormatNumber(n), p.plazas));
     }
 
     static char* SentadosDePie(char* buffer, int32_t a, int32_t b)
     {
         CStrBase sa, sb;
-        return Poner(buffer, sa.FormatNumber(a), p.sentados, sb.FormatNumber(b), p.dePie);
+        return SeparadoresIdioma(Poner(buffer, sa.FormatNumber(a), p.sentados, sb.FormatNumber(b), p.dePie));
     }
 
     static char* Asientos(char* buffer, int32_t n)
     {
         CStrBase s;
-        return Poner(buffer, s.FormatNumber(n), p.asientos);
+        return SeparadoresIdioma(Poner(buffer, s.FormatNumber(n), p.asientos));
     }
 
     static char* Semanas(char* buffer, int32_t n)

@@ -7,6 +7,7 @@
 #include "core/contexto.h"
 #include "core/formateadores.h"
 #include "core/formato.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -167,6 +168,30 @@ TEST(ArticuloEquipo, GroupAndFormPickTheArticle)
     for (const auto& c : casos)
         for (int forma = 0; forma < 4; ++forma)
             EXPECT_STREQ(ArticuloEquipo(c.equipo, forma & 1, forma & 2), c.formas[forma]) << c.equipo << " " << forma;
+}
+
+// Places and seats are counted with the game language's thousands separator, as its money is: the
+// English stadium read "45.000 seats" beside "1,700,000 pta.".
+TEST_F(Formateadores, PlacesAndSeatsTakeTheLanguagesThousandsSeparator)
+{
+    const struct {
+        const char* teclas;
+        const char* plazas;
+        const char* gradas;
+        const char* asientos;
+    } casos[] = {
+        {nullptr, "1.500 plazas", "12.000 sentados, 3.500 de pie", "45.000 asientos"},
+        {"3", "1,500 spaces", "12,000 seats, 3,500 standing", "45,000 seats"},
+    };
+    char b[kTamTexto];
+    for (const auto& c : casos) {
+        textos::principal::AplicarIdioma(Elegir(c.teclas));
+        SCOPED_TRACE(c.teclas ? c.teclas : "none");
+        EXPECT_STREQ(FormatoPlazas(b, 1500), c.plazas);
+        EXPECT_STREQ(FormatoSentadosDePie(b, 12000, 3500), c.gradas);
+        EXPECT_STREQ(FormatoAsientos(b, 45000), c.asientos);
+    }
+    textos::principal::AplicarIdioma(textos::principal::g_nIdioma);
 }
 
 }  // namespace
