@@ -62,6 +62,10 @@ enum ETipoObraEstadio : int { OBRA_GRADAS = 0, OBRA_PARKING, OBRA_EQUIPAMIENTO, 
 // window composed for it, then its own contents.
 class CPaginaEstadio : public CRORIridow {
 public:
+    // The right edge of the framed panel the pages draw on (their windows run a few pixels further):
+    // controls on the right of a page end here.
+    static constexpr int kDerechaPanel = 300;
+
     void PonerImagen(const CGFXSurface* imagen) { m_pImagen = imagen; }
     const CGFXSurface* GetImagen() const { return m_pImagen; }
     void PaintWindow(CGFXDrawContext& dc) override;

@@ -25,11 +25,11 @@
 
 namespace {
 
-// The free and sold counts stand between their names and the east side's button.
+// The free and sold counts stand between their names and the east side's button, the names
+// under the offers' heading's left edge.
+constexpr int kXNombres = 14;
 constexpr int kXCuentas = 112;
 constexpr int kXFinCuentas = 134;
-// The right edge of the page's framed panel (the page's window runs a few pixels further).
-constexpr int kDerechaPanel = 300;
 
 const char* const* const kLadosMayusculas[4] = {&tx_klbwinestvallas::TX_NORTEM, &tx_klbwinestvallas::TX_ESTEM,
                                                 &tx_klbwinestvallas::TX_SURM, &tx_klbwinestvallas::TX_OESTEM};
@@ -127,7 +127,7 @@ bool CPaginaVallas::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
     }
     const auto [ancho, alto] = TamanoDe(m_Bot.m_Off, CTamano(95, 34));
     // The right-hand buttons end inside the page's framed panel, whatever the buttons' picture.
-    const int xDerecha = kDerechaPanel - ancho;
+    const int xDerecha = CPaginaEstadio::kDerechaPanel - ancho;
     const struct {
         uint32_t id;
         int x, y;
@@ -377,8 +377,8 @@ void CPaginaVallas::PaintWindow(CGFXDrawContext& dc)
                     {TX_VALLASVENDIDAS, 256, lista ? lista->PlazasOcupadas(m_nLado) : 0}};
     for (const auto& c : cuentas) {
         dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10", "helncr10", "helncr9"}, c.nombre,
-                                    kXCuentas - 2 - 38));
-        dc.Text(CRectangulo(38, c.y, kXCuentas - 2, c.y + 15), c.nombre, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+                                    kXCuentas - 2 - kXNombres));
+        dc.Text(CRectangulo(kXNombres, c.y, kXCuentas - 2, c.y + 15), c.nombre, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         std::snprintf(texto, sizeof texto, "%d", c.cuantas);
         dc.SetFont("helncb12");
         dc.Text(CRectangulo(kXCuentas, c.y, kXFinCuentas, c.y + 15), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
