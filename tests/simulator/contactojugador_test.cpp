@@ -17,6 +17,16 @@
 
 namespace {
 
+// The match in play, every man of both sides in a row of his own far from where the cases play.
+void EnJuegoEnFilas(CSimulador& s)
+{
+    s.m_nPeriodo = 0;
+    s.m_nEstado = CSimulador::kJuego;
+    for (int lado = 0; lado < 2; ++lado)
+        for (int i = 0; i < s.m_aEquipos[lado].m_nNumJugadores; ++i)
+            s.m_aEquipos[lado].m_aJugadores[i].PonerPosicion(C3DPoint(10.0f + 3.0f * i, 30.0f - 5.0f * lado, 0.0f));
+}
+
 using simtest::CPartidoPrueba;
 
 TEST(ContactoJugador, DentroDePorteriaConLimitesEstrictos)
@@ -289,11 +299,7 @@ TEST(ContactoJugador, ElBalonRebotaEnElCuerpo)
         SCOPED_TRACE(c.nombre);
         CPartidoPrueba p;
         CSimulador& s = *p.sim;
-        s.m_nPeriodo = 0;
-        s.m_nEstado = CSimulador::kJuego;
-        for (int lado = 0; lado < 2; ++lado)
-            for (int i = 0; i < s.m_aEquipos[lado].m_nNumJugadores; ++i)
-                s.m_aEquipos[lado].m_aJugadores[i].PonerPosicion(C3DPoint(10.0f + 3.0f * i, 30.0f - 5.0f * lado, 0.0f));
+        EnJuegoEnFilas(s);
         CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[c.indice];
         CJugadorSim& rival = s.m_aEquipos[1].m_aJugadores[9];
         CJugadorSim& companero = s.m_aEquipos[0].m_aJugadores[8];
@@ -376,11 +382,7 @@ TEST(ContactoJugador, ElBalonSujetoNoRebotaEnNingunCuerpo)
         SCOPED_TRACE(c.nombre);
         CPartidoPrueba p;
         CSimulador& s = *p.sim;
-        s.m_nPeriodo = 0;
-        s.m_nEstado = CSimulador::kJuego;
-        for (int lado = 0; lado < 2; ++lado)
-            for (int i = 0; i < s.m_aEquipos[lado].m_nNumJugadores; ++i)
-                s.m_aEquipos[lado].m_aJugadores[i].PonerPosicion(C3DPoint(10.0f + 3.0f * i, 30.0f - 5.0f * lado, 0.0f));
+        EnJuegoEnFilas(s);
         CJugadorSim& j = s.m_aEquipos[0].m_aJugadores[6];
         const C3DPoint donde(-20.0f, 0.0f, 0.0f);
         j.PonerPosicion(donde);
