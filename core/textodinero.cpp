@@ -98,15 +98,16 @@ char* EnForma(char* buffer, double pesetas, int forma)
         forma = 0;
     if (forma >= kFormasDinero)
         forma = kFormasDinero - 1;
-    if (forma >= 3 && forma < kFormasDinero - 1 && ParteDeMillon(pesetas)) {
-        const double decimas = std::copysign(std::ceil(std::fabs(pesetas) / 100000.0) * 100000.0, pesetas);
-        Millones(buffer, decimas, 1, forma == 3 ? tx_dinero::TX_UNIDAD_MILL : tx_dinero::TX_UNIDAD_M);
-    } else if (forma < 2 || !MillonesYParte(pesetas)) {
+    const bool parte = forma >= 3 && forma < kFormasDinero - 1 && ParteDeMillon(pesetas);
+    if (forma < 2 || (!parte && !MillonesYParte(pesetas))) {
         kEnteras[forma](buffer, pesetas);
     } else {
         static const char* const* const kUnidades[] = {&tx_dinero::TX_UNIDAD_MILLONES, &tx_dinero::TX_UNIDAD_MILL,
                                                        &tx_dinero::TX_UNIDAD_M, &tx_dinero::TX_UNIDAD_M};
-        Millones(buffer, pesetas, forma == kFormasDinero - 1 ? 0 : 1, *kUnidades[forma - 2]);
+        // A part of a million goes by its tenths rounded up, which the one decimal then writes exactly.
+        const double millones =
+            parte ? std::copysign(std::ceil(std::fabs(pesetas) / 100000.0) * 100000.0, pesetas) : pesetas;
+        Millones(buffer, millones, forma == kFormasDinero - 1 ? 0 : 1, *kUnidades[forma - 2]);
     }
     return SeparadoresIdioma(buffer);
 }
