@@ -12,6 +12,7 @@
 #include "core/formato.h"
 #include "core/jugador.h"
 #include "core/negociacion.h"
+#include "core/ofertaclub.h"
 #include "core/plantillasavisos.h"
 
 namespace {
@@ -758,6 +759,137 @@ TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeLaTemporada)
         EXPECT_GT(std::strlen(texto), 12u) << texto;
         if (c.texto1)
             EXPECT_NE(std::strstr(texto, c.texto1), nullptr) << texto;
+    }
+}
+
+// The notices the season sends about a player, another club or the board that had no template, and
+// were dropped unfiled: each one built as its sender fills it (the player, the club it names, the
+// text it carries) says who and what, from the staff member who tells it, and asks for nothing its
+// sender leaves empty (a placeholder with nothing behind it reads as a gap in the sentence).
+TEST_F(CPruebaClub, LosAvisosDeLaTemporadaDicenLoQueLlevan)
+{
+    constexpr uint32_t kOtroClub = 200;
+    CEquipo* otro = C::m_pListaEquipos->m_aEquipos.Add();
+    otro->m_nId = kOtroClub;
+    otro->AsignarNombres("Atlético Rival", "Rival");
+    m_pEquipo = C::m_pListaEquipos->GetEquipo(kIdEquipo);  // the array may have moved
+    Equipo().AsignarNombres("Club Deportivo Prueba", "Prueba");
+    CJugador* j = AnadirJugador(7001, 1000000.0f);
+    j->AsignarNombres("Ruiz", "Ruiz");
+    enum Club { kNinguno, kPropio, kOtro };  // the club the sender puts in the notice
+    struct Caso {
+        uint32_t tipo;
+        bool jugador;        // the sender names a player
+        Club club;
+        const char* texto1;  // the text it carries (null: none)
+        uint8_t cola;        // who tells it
+    };
+    const Caso casos[] = {
+        // Offers for our player, a loan request and its end, better terms offered to him.
+        {1101, true, kOtro, nullptr, 4}, {1016, true, kOtro, nullptr, 4}, {1418, true, kOtro, nullptr, 4},
+        {1100, true, kOtro, nullptr, 4}, {1171, true, kOtro, nullptr, 4}, {1489, true, kOtro, nullptr, 4},
+        {1491, true, kOtro, nullptr, 4},
+        // The week's notices about a player (the affiliate's player goes to the parent club).
+        {1417, true, kNinguno, nullptr, 4}, {1374, true, kNinguno, nullptr, 0}, {1375, true, kNinguno, nullptr, 0},
+        {2002, true, kNinguno, nullptr, 0}, {3003, true, kNinguno, nullptr, 1}, {3001, true, kNinguno, nullptr, 0},
+        {4003, true, kNinguno, "Benítez", 2},
+        // The naturalisation's answers name the player and his own club.
+        {1508, true, kPropio, nullptr, 4}, {1509, true, kPropio, nullptr, 4}, {1510, true, kPropio, nullptr, 4},
+        {1511, true, kPropio, nullptr, 4}, {1512, true, kPropio, nullptr, 4},
+        // The board every fourth match, and the week before the European Cup final.
+        {4001, false, kNinguno, nullptr, 3}, {4008, false, kNinguno, nullptr, 3}, {1063, false, kNinguno, nullptr, 8},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        const CPlantillaAviso* p = C::m_pPlantillasAvisos->Buscar(c.tipo);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->m_nCola, c.cola);
+        EXPECT_GE(p->m_nCategoria, kCategoriaListadaMinima);
+        EXPECT_LE(p->m_nCategoria, kCategoriaListadaMaxima);
+        const uint32_t club = c.club == kOtro ? kOtroClub : c.club == kPropio ? kIdEquipo : 0;
+        CNXAviso aviso;
+        aviso.IniciarCompleto(c.tipo, c.jugador ? j->m_nId : 0, club, 0, c.texto1, nullptr);
+        char texto[1024] = "";
+        C::m_pPlantillasAvisos->GetTexto(texto, sizeof texto, aviso);
+        EXPECT_GT(std::strlen(texto), 20u) << texto;
+        if (c.jugador) {
+            EXPECT_NE(std::strstr(texto, "Ruiz"), nullptr) << texto;
+        }
+        if (c.club == kOtro) {
+            EXPECT_NE(std::strstr(texto, "Atlético Rival"), nullptr) << texto;
+        }
+        if (c.texto1) {
+            EXPECT_NE(std::strstr(texto, c.texto1), nullptr) << texto;
+        }
+        for (const char* variante : p->m_aVariantes)
+            for (const char* m = std::strchr(variante, '{'); m; m = std::strchr(m + 1, '{')) {
+                const std::string marcador(m, std::min<size_t>(4, std::strlen(m)));
+                const bool lleno = (marcador == "{NJ}" && c.jugador) || (marcador == "{S2}" && c.texto1) ||
+                                   ((marcador == "{LE}" || marcador == "{DE}" || marcador == "{NE}") && club != 0);
+                EXPECT_TRUE(lleno) << marcador << " in \"" << variante << "\": its sender leaves it empty";
+            }
+    }
+}
+
+// Another club's offer for one of our players is filed, by the player's own step that records it, as
+// the kind of offer it is: an ordinary fee, or one with no fee or that reaches his binding release
+// clause (1418 with him on the transfer list, else 1016). All three had no template and the manager
+// never heard of the offer; the notice answers with the offer's own buttons.
+TEST_F(CPruebaClub, LasOfertasPorNuestrosJugadoresSeArchivan)
+{
+    constexpr uint32_t kOtroClub = 200;
+    CEquipo* otro = C::m_pListaEquipos->m_aEquipos.Add();
+    otro->m_nId = kOtroClub;
+    otro->AsignarNombres("Atlético Rival", "Rival");
+    m_pEquipo = C::m_pListaEquipos->GetEquipo(kIdEquipo);  // the array may have moved
+    DarOficina();
+    struct Caso {
+        const char* nombre;
+        float importe;
+        float clausula;  // binding release clause, 0 none
+        bool transferible;
+        uint32_t tipo;
+    };
+    const Caso casos[] = {
+        {"an ordinary fee", 5000000.0f, 0.0f, false, 1101},
+        {"a fee below the clause", 7000000.0f, 8000000.0f, true, 1101},
+        {"no fee", 0.0f, 0.0f, false, 1016},
+        {"no fee, transfer-listed", 0.0f, 0.0f, true, 1418},
+        {"the clause reached", 8000000.0f, 8000000.0f, false, 1016},
+        {"the clause passed, transfer-listed", 9000000.0f, 8000000.0f, true, 1418},
+    };
+    uint32_t id = 7100;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Oficina().VaciarColasAvisos();
+        CJugador* j = AnadirJugador(++id, 1000000.0f);
+        j->AsignarNombres("Ruiz", "Ruiz");
+        j->m_Contrato.m_nEquipo = kIdEquipo;
+        if (c.clausula > 0.0f) {
+            j->m_Contrato.m_nFlags |= CContrato::kClausulaFijada;
+            j->m_Contrato.m_fClausula = c.clausula;
+        }
+        j->SetTransferible(c.transferible);
+        COfertaClub oferta;
+        oferta.m_nEquipo = kOtroClub;
+        oferta.m_fImporte = c.importe;
+        j->AnadirOfertaClub(oferta);
+        ASSERT_EQ(Oficina().m_Colas.ContarAvisos(), 1) << "not filed";
+        const CNXAviso* filed = nullptr;
+        for (const CListaAvisos& cola : Oficina().m_Colas.m_aColas)
+            if (cola.Contar(kCategoriaListadaMinima, kCategoriaListadaMaxima) == 1)
+                filed = &cola[0];
+        ASSERT_NE(filed, nullptr) << "no screen lists it";
+        EXPECT_EQ(filed->m_nTipo, c.tipo);
+        char texto[512];
+        C::m_pPlantillasAvisos->GetTexto(texto, sizeof texto, *filed);
+        EXPECT_NE(std::strstr(texto, "Ruiz"), nullptr) << texto;
+        EXPECT_NE(std::strstr(texto, "Atlético Rival"), nullptr) << texto;
+        const CPlantillaAviso* p = C::m_pPlantillasAvisos->Buscar(c.tipo);
+        ASSERT_GE(p->m_aRespuestas.GetNum(), 3);
+        EXPECT_EQ(p->m_aRespuestas[0], 1217u);  // accept
+        EXPECT_EQ(p->m_aRespuestas[1], 1218u);  // refuse
+        j->SetTransferible(false);
     }
 }
 

@@ -206,6 +206,44 @@ const CMuestra kMuestras[] = {
     {6007, 2, 3, 4, 0, 1, "{NJ} acaba contrato a final de temporada y aún no lo hemos renovado.", nullptr},
     {2001, 1, 2, 0, 0, 2, "{NJ} está en baja forma y no tiene plan de entrenamiento.", nullptr},
     {9003, 1, 2, 3, 3, 1, "Tras el ascenso, el estadio se queda pequeño para la nueva categoría.", nullptr},
+    // Another club's fee for one of our players: an ordinary offer, one with no fee or that reaches
+    // his release clause (with him on the transfer list or not), and a fee raised after our refusal;
+    // and better terms offered to the player himself.
+    {1101, 2, 4, 4, 0, 1, "{LE} ofrece un traspaso por {NJ}.", nullptr},
+    {1016, 2, 4, 4, 0, 1, "{LE} quiere fichar a {NJ}, aunque no está en la lista de transferibles.", nullptr},
+    {1418, 2, 4, 4, 0, 1, "{LE} quiere fichar a {NJ}, de nuestra lista de transferibles.", nullptr},
+    {1100, 2, 3, 4, 0, 1, "{LE} sube su oferta de traspaso por {NJ}.", nullptr},
+    {1171, 2, 3, 4, 0, 1, "{LE} mejora las condiciones que ofrece a {NJ}.", nullptr},
+    // A club's loan request for one of our players next season, and a request that does not go on.
+    {1489, 2, 3, 4, 0, 1, "{LE} quiere a {NJ} cedido la próxima temporada.", nullptr},
+    {1491, 2, 2, 4, 0, 2, "La petición de cesión {DE} por {NJ} no sigue adelante.", nullptr},
+    // A player of the affiliated team, under contract with us, in his contract's last year.
+    {1417, 2, 2, 4, 0, 2, "{NJ}, de nuestro filial, acaba contrato esta temporada: convendría renovarlo.", nullptr},
+    // A player who does not play: one too good for the bench, and any other.
+    {1374, 1, 3, 0, 0, 1, "{NJ} no juega y cree que es demasiado bueno para el banquillo: quiere minutos o irse.",
+     nullptr},
+    {1375, 1, 2, 0, 0, 2, "{NJ} se queja de que no juega.", nullptr},
+    // A substitute in top form, a player back from injury, and one back in low form with no
+    // training plan.
+    {2002, 1, 2, 0, 0, 2, "{NJ} está en plena forma: merece un sitio en el once.", nullptr},
+    {3003, 1, 3, 1, 0, 1, "{NJ} se ha recuperado de su lesión y ya puede jugar.", nullptr},
+    {3001, 1, 2, 0, 0, 2, "{NJ} ha vuelto de su lesión en baja forma y no tiene plan de entrenamiento.", nullptr},
+    // A teammate unsettled by a signing for his place (the newcomer's name in text 1).
+    {4003, 1, 2, 2, 0, 2, "{NJ} no ve con buenos ojos la llegada de {S2}: teme perder su puesto.", nullptr},
+    // The board's view of the season every fourth match: below what was expected, and among the best.
+    {4001, 1, 5, 3, 0, 1, "La directiva no está contenta: el equipo rinde por debajo de lo que se esperaba.", nullptr},
+    {4008, 1, 2, 3, 0, 2, "La directiva está encantada: el equipo está entre los primeros de la clasificación.",
+     nullptr},
+    // The week before the European Cup final, for a club that will not play it.
+    {1063, 1, 1, 8, 0, 2, "La final de la Copa de Europa se juega dentro de pocos días; este año no la jugaremos.",
+     nullptr},
+    // The answer to a naturalisation offered to a player: refused (a star keeps his country, a player
+    // on loan, a contract with less than two years left, a player near his retirement) or done.
+    {1508, 1, 2, 4, 0, 1, "{NJ} no quiere nacionalizarse: no renuncia a jugar con su selección.", nullptr},
+    {1509, 1, 2, 4, 0, 1, "{NJ} juega cedido y no puede nacionalizarse con nosotros.", nullptr},
+    {1510, 1, 2, 4, 0, 1, "{NJ} no se nacionalizará con menos de dos años de contrato por delante.", nullptr},
+    {1511, 1, 3, 4, 0, 1, "{NJ} se ha nacionalizado: ya no cuenta como extranjero.", nullptr},
+    {1512, 1, 2, 4, 0, 1, "{NJ} está al final de su carrera y no se nacionalizará.", nullptr},
 };
 
 // The answers a new manager meets: the notice type and its answer codes.
@@ -220,7 +258,10 @@ const CRespuestasMuestra kRespuestasMuestra[] = {
     {1054, {1428, 10009, 0}},     {1056, {1207, 1245, 0}},     {1067, {1430, 10009, 0}},
     {1087, {10009, 10020, 0}},    {1094, {1425, 10013, 0}},    {1157, {1237, 1241, 10029}},
     {1159, {1246, 1247, 0}},      {1162, {10009, 0, 0}},       {1180, {1425, 10004, 0}},
-    {1514, {10012, 0, 0}},
+    {1514, {10012, 0, 0}},        {1016, {1217, 1218, 1219}},  {1100, {1217, 1218, 1219}},
+    {1101, {1217, 1218, 1219}},   {1418, {1217, 1218, 1219}},  {1171, {1420, 1219, 0}},
+    {1374, {1435, 1249, 0}},      {1375, {1435, 1249, 0}},     {2002, {1435, 0, 0}},
+    {3001, {10012, 0, 0}},
 };
 
 // The texts of the answers themselves (never filed as notices: category 9).
