@@ -1,19 +1,44 @@
 // The news store's operations installed for the team, player and weekly steps.
 #include "club/instalarnoticias.h"
 
+#include <algorithm>
+
 #include "club/noticias.h"
 #include "core/contexto.h"
 #include "core/enlaceclub.h"
 #include "core/enlaceequipo.h"
+#include "core/partido.h"
 
 namespace {
 
 uint16_t Corto(int32_t v) { return static_cast<uint16_t>(v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v)); }
 
-// The steps give the player as "valor" and then the fee, E and F.
+// How a won tie (a final's news, type 0) was decided, from the match being processed, which the
+// team's step files it for: E and F are the two sides' goals over the tie. A level tie went to the
+// shoot-out or, with none played, to the away goals. 0 when the match is not this tie's.
+uint32_t DesenlaceEliminatoria(uint32_t equipoA, uint32_t equipoB, int32_t e, int32_t f)
+{
+    using E = CEventoNoticia;
+    const CPartido* p = CContextoJuego::m_pPartidoActual;
+    if (!p || !((p->m_nLocal == equipoA && p->m_nVisitante == equipoB) ||
+                (p->m_nLocal == equipoB && p->m_nVisitante == equipoA)))
+        return 0;
+    if (e == f) {
+        if (!p->m_bPenaltisJugados)
+            return E::DesenlaceFinal(E::kPorGolesFuera);
+        const int local = p->m_nPenaltisLocal, visitante = p->m_nPenaltisVisitante;
+        return E::DesenlaceFinal(E::kEnLosPenaltis, std::max(local, visitante), std::min(local, visitante));
+    }
+    return E::DesenlaceFinal(p->m_bProrrogaJugada ? E::kEnLaProrroga : E::kEnElTiempo);
+}
+
+// The steps give the player as "valor" and then the fee, E and F; a final names no player, and its
+// player field carries how the tie was won.
 void Noticia(uint32_t competicion, int tipo, uint32_t equipoA, uint32_t equipoB, uint32_t jugador, float valor,
              int32_t e, int32_t f)
 {
+    if (tipo == 0)
+        jugador = DesenlaceEliminatoria(equipoA, equipoB, e, f);
     if (CContextoJuego::m_pNoticias && tipo >= 0)
         CContextoJuego::m_pNoticias->Anadir(competicion, static_cast<uint32_t>(tipo), equipoA, equipoB, jugador,
                                             valor, Corto(e), Corto(f));

@@ -157,6 +157,15 @@ const char* NombreManagerJuego()
 
 // ---- CEventoNoticia ---------------------------------------------------------------------
 
+uint32_t CEventoNoticia::DesenlaceFinal(EFormaFinal forma, int penaltisGanador, int penaltisPerdedor)
+{
+    auto siete = [](int n) { return static_cast<uint32_t>(n < 0 ? 0 : (n > 0x7F ? 0x7F : n)); };
+    uint32_t v = static_cast<uint32_t>(forma) << 14;
+    if (forma == kEnLosPenaltis)
+        v |= siete(penaltisGanador) | (siete(penaltisPerdedor) << 7);
+    return v;
+}
+
 void CEventoNoticia::Escribir(CNXOutputStream& flujo) const
 {
     flujo.Write(m_nTipo);

@@ -29,6 +29,16 @@ struct CEventoNoticia {
     float m_fValor = 0.0f;                  // a fee in pesetas where used
     uint32_t m_bMarcado = 0;                // 1: goes at the next weekly step
 
+    // A final (type 0) names no player: its player field tells how the tie was won, the way in its
+    // two top bits and, for a shoot-out, the winner's kicks scored in bits 0 to 6 and the loser's in
+    // bits 7 to 13 (both 0: not known). An event filed before the field told it holds 0, which with
+    // a level score reads as a shoot-out of unknown score.
+    enum EFormaFinal : uint32_t { kEnElTiempo = 0, kEnLaProrroga = 1, kEnLosPenaltis = 2, kPorGolesFuera = 3 };
+    static uint32_t DesenlaceFinal(EFormaFinal forma, int penaltisGanador = 0, int penaltisPerdedor = 0);
+    EFormaFinal FormaFinal() const { return static_cast<EFormaFinal>((m_nJugador >> 14) & 3); }
+    int PenaltisGanador() const { return static_cast<int>(m_nJugador & 0x7F); }
+    int PenaltisPerdedor() const { return static_cast<int>((m_nJugador >> 7) & 0x7F); }
+
     void Vaciar() { *this = CEventoNoticia(); }
     // Stream form: u32 type, u32 competition, date, u16 A, u16 B, u16 player,
     // u16 E, u16 F, u8 marked, f32 value. Leer answers false (event unchanged)

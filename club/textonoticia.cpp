@@ -371,6 +371,31 @@ char* CNoticias::TextoCuerpo(char* out, size_t tam, const CEventoNoticia& ev) co
     switch (ev.m_nTipo) {
     case 0: {
         Frase(pieza, ev.m_nCompeticion);
+        // A level score was settled by the shoot-out or the away goals (an event filed before it
+        // told which, by a shoot-out of unknown score); a winner of extra time is told so.
+        CEventoNoticia::EFormaFinal forma = ev.FormaFinal();
+        if (e == f && forma != CEventoNoticia::kPorGolesFuera)
+            forma = CEventoNoticia::kEnLosPenaltis;
+        else if (e != f && forma != CEventoNoticia::kEnLaProrroga)
+            forma = CEventoNoticia::kEnElTiempo;
+        if (forma == CEventoNoticia::kEnLosPenaltis) {
+            const int ganador = ev.PenaltisGanador();
+            const int perdedor = ev.PenaltisPerdedor();
+            if (ganador > perdedor) {
+                const CArgTexto args[] = {nw, pieza, e, f, nl, ganador, perdedor};
+                return ComponerTexto(out, tam, TF_TXTTITULOSPENALTIS_s_s_d_d_s_d_d, args);
+            }
+            const CArgTexto args[] = {nw, pieza, e, f, nl};
+            return ComponerTexto(out, tam, TF_TXTTITULOSPENALTISSINTANDA_s_s_d_d_s, args);
+        }
+        if (forma == CEventoNoticia::kPorGolesFuera) {
+            const CArgTexto args[] = {nw, pieza, e, f, nl};
+            return ComponerTexto(out, tam, TF_TXTTITULOSGOLESFUERA_s_s_d_d_s, args);
+        }
+        if (forma == CEventoNoticia::kEnLaProrroga) {
+            const CArgTexto args[] = {nw, nl, e, f, pieza};
+            return ComponerTexto(out, tam, TF_TXTTITULOSPRORROGA_s_s_d_d_s, args);
+        }
         if (impar) {
             const CArgTexto args[] = {nw, nl, e, f, pieza, nw};
             return ComponerTexto(out, tam, TF_TXTTITULOS_s_s_d_d_s_s[0], args);

@@ -18,6 +18,8 @@
 #include "core/listajugadores.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
+#include "core/partido.h"
+#include "texts/tablas.h"
 #include "core/enlaceclub.h"
 #include "core/enlaceequipo.h"
 #include "comun.h"
@@ -559,6 +561,24 @@ TEST(TextosNoticias, TitularYCuerpoDeCadaTipo)
          "El Alfa, campeón del Trofeo Prueba",
          "El {Alfa} ha derrotado al {Beta} por 1-0 en la final del Trofeo Prueba. El {Alfa} fue mejor y gozó de las "
          "mejores ocasiones durante el partido."},
+        {"final won in extra time", Evento(0, 1002, 1, 2, CEventoNoticia::DesenlaceFinal(CEventoNoticia::kEnLaProrroga),
+                                           0, 1, 2),
+         "El Beta, campeón de la Liga Prueba",
+         "El {Beta} ha derrotado al {Alfa} por 1-2 tras la prórroga en la final de la Liga Prueba. El campeón "
+         "necesitó la media hora extra para llevarse el título."},
+        {"final won on penalties, winner's kicks first",
+         Evento(0, 1002, 1, 2, CEventoNoticia::DesenlaceFinal(CEventoNoticia::kEnLosPenaltis, 5, 4), 0, 0, 0),
+         "Beta, otra vez campeón",
+         "El {Beta} ha ganado la final de la Liga Prueba en la tanda de penaltis: tras empatar 0-0 con el {Alfa}, se "
+         "impuso por 5-4 desde los once metros."},
+        {"level final filed before the way was kept: a shoot-out of unknown score", Evento(0, 1002, 1, 2, 0, 0, 1, 1),
+         "Beta, otra vez campeón",
+         "El {Beta} ha ganado la final de la Liga Prueba en la tanda de penaltis, tras empatar 1-1 con el {Alfa}."},
+        {"final won on away goals",
+         Evento(0, 1002, 1, 2, CEventoNoticia::DesenlaceFinal(CEventoNoticia::kPorGolesFuera), 0, 2, 2),
+         "Beta, otra vez campeón",
+         "El {Beta} ha ganado la final de la Liga Prueba por el valor doble de los goles fuera de casa, tras empatar "
+         "2-2 con el {Alfa}."},
         {"draw", Evento(2, 1002, 1, 2, 0, 0, 1, 1), "Alfa y Beta acaban en tablas",
          "{Alfa} y {Beta} han empatado 1-1 en partido de la Liga Prueba. Ambos equipos han disputado un choque muy "
          "intenso y lleno de emoción."},
@@ -784,6 +804,95 @@ TEST(TextosNoticias, GoleadaGuardadaYContada)
 
 // The look-ups of the game read the team, player, coach, competition and
 // manager records of the context.
+// A won tie's news, filed by the team's step through the installed operation while its match is the
+// one being processed, tells how the tie was won in every language: in normal time, in extra time,
+// on penalties with the shoot-out's score (winner's kicks first), on away goals. A final drawn and
+// won on penalties read "ha derrotado por 0-0".
+TEST(TextosNoticias, LaFinalDiceComoSeGano)
+{
+    CConsultasNoticias c = ConsultasTexto();
+    c.m_pEquipo = [](uint32_t) {
+        CDatosEquipoNoticia d;
+        d.m_bExiste = d.m_bCompeticionActiva = true;
+        d.m_nCompeticion = 1002;
+        return d;
+    };
+    CNoticias n;
+    n.SetConsultas(c);
+    n.AnadirGrupo(1002, 0);
+    InstalarNoticias();
+    CContextoJuego::m_pNoticias = &n;
+    struct Caso {
+        const char* nombre;
+        uint8_t golesLocal, golesVisitante;  // with extra time
+        bool prorroga, penaltis;
+        uint8_t penaltisLocal, penaltisVisitante;
+        uint8_t idaLocal, idaVisitante;  // first-leg goals of today's sides (255: a single match)
+        uint32_t a, b;                   // the sides as the step files them, the winner second when level
+        const char* ganador;             // the winner's and the loser's link texts
+        const char* perdedor;
+        const char* tanda;               // the shoot-out's score, winner's first (null: none told)
+        // A word that each language's body has for the way, in the codes' order 1 to 7.
+        const char* palabras[7];
+    };
+    const Caso casos[] = {
+        {"normal time", 1, 2, false, false, 0, 0, 255, 255, 1, 2, "{Beta}", "{Alfa}", nullptr,
+         {"fue mejor", "fue mejor", "better side", "superiore", "meilleur", "millor", "bessere"}},
+        {"extra time", 1, 2, true, false, 0, 0, 255, 255, 1, 2, "{Beta}", "{Alfa}", nullptr,
+         {"prórroga", "alargue", "extra time", "supplementari", "prolongation", "pròrroga", "Verlängerung"}},
+        {"penalties, home side wins", 0, 0, true, true, 4, 2, 255, 255, 2, 1, "{Alfa}", "{Beta}", "4-2",
+         {"penaltis", "penales", "penalties", "rigori", "tirs au but", "penals", "Elfmeterschießen"}},
+        {"penalties, away side wins", 1, 1, true, true, 3, 5, 255, 255, 1, 2, "{Beta}", "{Alfa}", "5-3",
+         {"penaltis", "penales", "penalties", "rigori", "tirs au but", "penals", "Elfmeterschießen"}},
+        // 1-0 away, 2-1 at home: 2-2, and the away side's goal today wins it.
+        {"away goals over two legs", 2, 1, false, false, 0, 0, 0, 1, 1, 2, "{Beta}", "{Alfa}", nullptr,
+         {"fuera de casa", "visitante", "away goals", "trasferta", "extérieur", "fora de casa", "Auswärtstore"}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        n.Vaciar();
+        CPartido partido;
+        partido.m_nLocal = 1;
+        partido.m_nVisitante = 2;
+        partido.m_nGolesLocal = k.golesLocal;
+        partido.m_nGolesVisitante = k.golesVisitante;
+        partido.m_bProrrogaJugada = k.prorroga;
+        partido.m_bPenaltisJugados = k.penaltis;
+        partido.m_nPenaltisLocal = k.penaltisLocal;
+        partido.m_nPenaltisVisitante = k.penaltisVisitante;
+        CContextoJuego::m_pPartidoActual = &partido;
+        const int ida = k.idaLocal == 255 ? 0 : 1;
+        AnadirNoticia(1002, 0, k.a, k.b, 0, 0, k.golesLocal + ida * k.idaLocal, k.golesVisitante + ida * k.idaVisitante);
+        CContextoJuego::m_pPartidoActual = nullptr;
+        ASSERT_EQ(n.GetNumEventos(1002, 0), 1);
+        const CEventoNoticia& ev = *n.GetEvento(1002, 0, 0);
+        for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
+            SCOPED_TRACE(idioma);
+            textos::principal::AplicarIdiomaJuego(idioma);
+            char cuerpo[CNoticias::kTamTextoNoticia];
+            n.TextoCuerpo(cuerpo, sizeof cuerpo, ev);
+            EXPECT_NE(std::strstr(cuerpo, k.palabras[idioma - 1]), nullptr) << cuerpo;
+            // The winner is named first.
+            const char* ganador = std::strstr(cuerpo, k.ganador);
+            const char* perdedor = std::strstr(cuerpo, k.perdedor);
+            ASSERT_NE(ganador, nullptr) << cuerpo;
+            ASSERT_NE(perdedor, nullptr) << cuerpo;
+            EXPECT_LT(ganador, perdedor) << cuerpo;
+            if (k.tanda) {
+                std::string tanda = k.tanda;
+                if (idioma == textos::kIdiomaAleman)
+                    tanda[1] = ':';
+                EXPECT_NE(std::strstr(cuerpo, tanda.c_str()), nullptr) << cuerpo;
+            }
+        }
+        textos::principal::AplicarIdiomaJuego(textos::kIdiomaEspanol);
+    }
+    CContextoJuego::m_pNoticias = nullptr;
+    EnlaceEquipo().m_pNoticia = nullptr;
+    EnlaceEquipo().m_pBorrarNoticiasGrupo = nullptr;
+    EnlaceClub().m_pNoticiasSemanal = nullptr;
+}
+
 class CPruebaNoticiasJuego : public CPruebaClub {};
 
 TEST_F(CPruebaNoticiasJuego, NombresDelJuego)
