@@ -62,17 +62,17 @@ TEST(LuminanciaTexto, ColorLegibleSobreUnFondo)
 TEST(LuminanciaTexto, UnTextoApagadoSeAtenuaMientrasSeLea)
 {
     // White on black fades halfway: 0 + 255 * 128 / 256 = 127, 5.2:1. On the light #899CB7
-    // (luminance 0.325) white reads at 2.8:1 only, so black is faded instead: halfway is
-    // #454E5C (137 - 68, 156 - 78, 183 - 91; luminance 0.075), 3.0:1. On the stadium page's
-    // #566986 (luminance 0.138) white halfway gives #AAB4C2 at 2.7:1: less faded then, yet
-    // under white and at 3:1 or a little more.
+    // (luminance 0.325) white reads at 2.8:1 only, so black is faded instead: halfway, #454E5C, is
+    // 3.0:1 and showed 2.97:1 once the display rounded it, so it fades less, to 140/256 (#3F4753,
+    // 3.35:1). On the stadium page's #566986 (luminance 0.138) white halfway gives #AAB4C2 at 2.7:1:
+    // less faded then, yet under white and at 3.3:1 or a little more.
     EXPECT_EQ(GFXColorApagado(CColor(255, 255, 255), CColor(0, 0, 0)).Valor(), CColor(127, 127, 127).Valor());
     EXPECT_EQ(GFXColorApagado(CColor(255, 255, 255), CColor(0x89, 0x9C, 0xB7)).Valor(),
-              CColor(0x45, 0x4E, 0x5C).Valor());
+              CColor(0x3F, 0x47, 0x53).Valor());
     const CColor fondo(0x56, 0x69, 0x86);
     const CColor c = GFXColorApagado(CColor(255, 255, 255), fondo);
-    EXPECT_GE(GFXContraste(c, fondo), 3.0);
-    EXPECT_LT(GFXContraste(c, fondo), 3.3);
+    EXPECT_GE(GFXContraste(c, fondo), 3.3);
+    EXPECT_LT(GFXContraste(c, fondo), 3.6);
     EXPECT_GT(c.R(), 0xAA);
     EXPECT_LT(c.R(), 255);
     // Over a picture: against the median beneath the box; off the picture the colour stays.
@@ -82,6 +82,42 @@ TEST(LuminanciaTexto, UnTextoApagadoSeAtenuaMientrasSeLea)
     const CColor blanco(255, 255, 255);
     EXPECT_EQ(GFXColorApagadoEn(s, CRectangulo(10, 2, 90, 18), blanco).Valor(), CColor(127, 127, 127).Valor());
     EXPECT_EQ(GFXColorApagadoEn(s, CRectangulo(200, 2, 290, 18), blanco).Valor(), blanco.Valor());
+}
+
+// A disabled caption on a shaded face (a button's gradient, a face laid half over a light panel)
+// reads 3:1 on each of its bands, the face's median one and the band nearest the caption in light,
+// wherever its letters fall; on a face of one colour it is faded as on that colour alone.
+TEST(LuminanciaTexto, UnTextoApagadoSeLeeEnTodaLaCara)
+{
+    const struct {
+        const char* nombre;
+        CColor arriba, medio, abajo;  // the face's three bands, top to bottom, of 6, 8 and 6 rows
+        CColor texto;
+    } casos[] = {
+        {"light face, darker lower rows", CColor(0xB0, 0xC0, 0xD8), CColor(0x89, 0x9C, 0xB7), CColor(0x5A, 0x6A, 0x84),
+         CColor(255, 255, 255)},
+        {"dark face, lighter upper rows", CColor(0x70, 0x84, 0xA0), CColor(0x30, 0x40, 0x60), CColor(0x20, 0x28, 0x40),
+         CColor(255, 255, 255)},
+        {"grey face of one colour", CColor(0x60, 0x60, 0x60), CColor(0x60, 0x60, 0x60), CColor(0x60, 0x60, 0x60),
+         CColor(255, 255, 255)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CGFXSurface s;
+        ASSERT_TRUE(s.Create(100, 20, 32));
+        s.FillRect(CRectangulo(0, 0, 100, 6), c.arriba);
+        s.FillRect(CRectangulo(0, 6, 100, 14), c.medio);
+        s.FillRect(CRectangulo(0, 14, 100, 20), c.abajo);
+        const CColor apagado = GFXColorApagadoEn(s, CRectangulo(0, 0, 100, 20), c.texto);
+        for (const CColor banda : {c.arriba, c.medio, c.abajo})
+            EXPECT_GE(GFXContraste(apagado, banda), kContrasteMinimo) << std::hex << banda.Valor();
+        EXPECT_GE(GFXContraste(apagado, c.medio), kContrasteMinimo + 0.3);
+        // Still faded: not the full legible colour where a fade reads.
+        const CColor legible = GFXColorLegible(c.texto, c.medio);
+        EXPECT_NE(apagado.Valor(), legible.Valor());
+        if (c.arriba.Valor() == c.abajo.Valor())
+            EXPECT_EQ(apagado.Valor(), GFXColorApagado(c.texto, c.medio).Valor());
+    }
 }
 
 TEST(LuminanciaTexto, ColorLegibleSobreUnaImagen)

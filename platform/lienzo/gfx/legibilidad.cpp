@@ -178,21 +178,50 @@ CColor GFXColorLegible(CColor texto, CColor fondo)
 
 namespace {
 
+// The pixels (0xRRGGBB) of a picture inside `rc`, sorted by luminance; empty when it holds none.
+std::vector<uint32_t> PixelesPorLuz(const CGFXSurface& imagen, const CRectangulo& rc)
+{
+    const CRectangulo r = rc.Interseccion(CRectangulo(0, 0, imagen.Width(), imagen.Height()));
+    std::vector<std::pair<double, uint32_t>> pixeles;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const uint32_t p = imagen.ColorVisible(x, y) & 0xFFFFFFu;
+            pixeles.emplace_back(GFXLuminancia(CColor(p)), p);
+        }
+    std::sort(pixeles.begin(), pixeles.end());
+    std::vector<uint32_t> v;
+    v.reserve(pixeles.size());
+    for (const auto& [luz, p] : pixeles)
+        v.push_back(p);
+    return v;
+}
+
 // The median (by luminance) of a picture's pixels inside `rc`; false when it holds none.
 bool MedianaEn(const CGFXSurface& imagen, const CRectangulo& rc, CColor& mediana)
 {
-    const CRectangulo r = rc.Interseccion(CRectangulo(0, 0, imagen.Width(), imagen.Height()));
-    std::vector<uint32_t> pixeles;
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            pixeles.push_back(imagen.ColorVisible(x, y) & 0xFFFFFFu);
-    if (pixeles.empty())
+    const std::vector<uint32_t> v = PixelesPorLuz(imagen, rc);
+    if (v.empty())
         return false;
-    auto luz = [](uint32_t p) { return GFXLuminancia(CColor(p)); };
-    auto medio = pixeles.begin() + static_cast<std::ptrdiff_t>(pixeles.size() / 2);
-    std::nth_element(pixeles.begin(), medio, pixeles.end(), [&](uint32_t a, uint32_t b) { return luz(a) < luz(b); });
-    mediana = CColor(*medio);
+    mediana = CColor(v[v.size() / 2]);
     return true;
+}
+
+// A disabled caption fades only so far that it reads with room to spare: the display's rounding of
+// the colour and the shading of the face under the letters take a little from what it showed here.
+constexpr double kContrasteApagado = kContrasteMinimo + 0.3;
+
+// The faded caption on a ground whose median is `fondo` and whose part nearest in light to the
+// caption is `peor`: from halfway into the ground back towards the legible colour, the first that
+// reads with room against the median and at least 3:1 against that part.
+CColor Apagado(CColor texto, CColor fondo, CColor peor)
+{
+    const CColor legible = GFXColorLegible(texto, fondo);
+    for (int nivel = 128; nivel < 256; nivel += 4) {
+        const CColor c = Mezcla(fondo, legible, nivel);
+        if (GFXContraste(c, fondo) >= kContrasteApagado && GFXContraste(c, peor) >= kContrasteMinimo)
+            return c;
+    }
+    return legible;
 }
 
 }  // namespace
@@ -203,22 +232,20 @@ CColor GFXColorLegibleEn(const CGFXSurface& imagen, const CRectangulo& rc, CColo
     return MedianaEn(imagen, rc, fondo) ? GFXColorLegible(texto, fondo) : texto;
 }
 
-CColor GFXColorApagado(CColor texto, CColor fondo)
-{
-    const CColor legible = GFXColorLegible(texto, fondo);
-    // From halfway into the ground back towards the legible colour, the first that reads.
-    for (int nivel = 128; nivel < 256; nivel += 4) {
-        const CColor c = Mezcla(fondo, legible, nivel);
-        if (GFXContraste(c, fondo) >= kContrasteMinimo)
-            return c;
-    }
-    return legible;
-}
+CColor GFXColorApagado(CColor texto, CColor fondo) { return Apagado(texto, fondo, fondo); }
 
 CColor GFXColorApagadoEn(const CGFXSurface& imagen, const CRectangulo& rc, CColor texto)
 {
-    CColor fondo;
-    return MedianaEn(imagen, rc, fondo) ? GFXColorApagado(texto, fondo) : texto;
+    const std::vector<uint32_t> v = PixelesPorLuz(imagen, rc);
+    if (v.empty())
+        return texto;
+    // A shaded face is judged on its median and on the quarter of it nearest the caption in light:
+    // its darker quarter under a dark caption, its lighter under a light one.
+    const CColor fondo(v[v.size() / 2]);
+    const CColor legible = GFXColorLegible(texto, fondo);
+    const bool claro = GFXLuminancia(legible) > GFXLuminancia(fondo);
+    const CColor peor(claro ? v[v.size() * 3 / 4] : v[v.size() / 4]);
+    return Apagado(texto, fondo, peor);
 }
 
 std::string GFXNombreVentana(const CRORIridow* v)

@@ -94,9 +94,13 @@ class CGFXSurface;
 CColor GFXColorLegibleEn(const CGFXSurface& imagen, const CRectangulo& rc, CColor texto);
 // The colour of a disabled caption on `fondo`: the legible colour of `texto`
 // (GFXColorLegible) faded halfway into the ground, as a disabled control
-// looks, or faded less where half would fall under 3:1, so that it still reads.
+// looks, or faded less where half would fall under 3.3:1, so that it still
+// reads with room for the display's rounding of its colour.
 CColor GFXColorApagado(CColor texto, CColor fondo);
-// The same over a picture, against the median beneath `rc` as above.
+// The same over a picture, against the median beneath `rc` as above, and
+// faded no further than reads 3:1 on the quarter of those pixels nearest the
+// caption in light (a shaded button face: its darker quarter under a dark
+// caption), so that it reads wherever on the face its letters fall.
 CColor GFXColorApagadoEn(const CGFXSurface& imagen, const CRectangulo& rc, CColor texto);
 
 // "Class#id" of a window (the class as the program names it); "" for null.
