@@ -128,6 +128,32 @@ TEST_F(Estadio, OpensOnTheSummaryAndEachTabReplacesThePage)
     }
 }
 
+// No control of a page reaches over its picture's frame, on the right where the buttons stand.
+TEST_F(Estadio, EveryPagesControlsStayInsideItsFrame)
+{
+    PartidoActual();
+    KLBWinEstadioNeo& w = Abrir();
+    for (uint32_t id = KLBWinEstadioNeo::kIdRemodelar; id <= KLBWinEstadioNeo::kIdResumen; ++id) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(Clic(id));
+        CPaginaEstadio* p = w.Pagina();
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(p->GetImagen(), nullptr);
+        // The frame is the picture's last column.
+        const int marco = p->GetImagen()->Width() - 1;
+        int vistos = 0;
+        for (int i = 0; i < p->GetChildCount(); ++i) {
+            const CRORIridow* hijo = p->GetChild(i);
+            if (!hijo->IsCreated() || !hijo->IsVisible())
+                continue;
+            ++vistos;
+            EXPECT_LE(hijo->GetRect().right, marco) << "control " << hijo->GetId();
+        }
+        if (id != KLBWinEstadioNeo::kIdResumen && id != KLBWinEstadioNeo::kIdObras && id != KLBWinEstadioNeo::kIdGrafica)
+            EXPECT_GT(vistos, 0);
+    }
+}
+
 TEST_F(Estadio, ClickingTheOpenTabBuildsItsPageAfresh)
 {
     Modular(true);

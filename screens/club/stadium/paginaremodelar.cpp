@@ -167,7 +167,8 @@ bool CPanelCosteObra::Crear(CRORIridow* pagina, bool ancho)
 {
     m_bAncho = ancho;
     Vaciar();
-    const CRectangulo rc = ancho ? CRectangulo(0, 434, 309, 508) : CRectangulo(0, 442, 309, 508);
+    // Inside the page picture's frame, its last column.
+    const CRectangulo rc = ancho ? CRectangulo(0, 434, 306, 508) : CRectangulo(0, 442, 306, 508);
     return Create(pagina, rc, "", 0x800, 0) != 0;
 }
 
@@ -349,7 +350,7 @@ void CPaginaRemodelar::CrearPanel(bool ancho)
     m_Panel.Crear(this, ancho);
     // Over the panel, which lets presses through to it.
     const auto [aw, ah] = TamanoDe(m_Bot.m_Off, CTamano(95, 34));
-    m_Aceptar.Crear(this, CRectangulo(210, 442, 210 + aw, 442 + ah), tx_MIXED::TX_ACEPTAR, 0x800, kIdAceptar,
+    m_Aceptar.Crear(this, CRectangulo(kDerechaPanel - aw, 442, kDerechaPanel, 442 + ah), tx_MIXED::TX_ACEPTAR, 0x800, kIdAceptar,
                     CColor(255, 255, 255));
     m_Aceptar.SetFont("helncb12", false);
     m_Bot.Poner(m_Aceptar);
