@@ -595,6 +595,34 @@ TEST_F(DineroPantallas, TheContractPanelsBonus)
     }
 }
 
+// The card's height is written with the language's decimal mark, as its amounts are: "1,69 m" read
+// in English beside "688,000,000 pta." looks like a hundred and sixty-nine metres.
+TEST_F(DineroPantallas, TheCardsHeightTakesTheLanguagesDecimalMark)
+{
+    CIdiomaRestaurado idioma(true);
+    CJugador& j = NuevoJugador(kClub, 1, "Alto");
+    j.m_nAltura = 169;
+    const struct {
+        int32_t idioma;
+        const char* altura;
+    } casos[] = {{kEspanol, "1,69 m"}, {kIngles, "1.69 m"}, {kFrances, "1,69 m"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "language " << c.idioma);
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        CPanelJugadores datos;
+        ASSERT_NE(datos.Crear(&m_Pantalla, CRectangulo(16, 96, 208, 334), &j), 0);
+        int vistas = 0;
+        for (const GFXLlamadaDibujo& l : Dibujar())
+            if (l.ventana == &datos && l.operacion == "Text" && l.texto.find(" m") != std::string::npos &&
+                l.texto.find_first_of("0123456789") == 0) {
+                EXPECT_EQ(l.texto, c.altura);
+                ++vistas;
+            }
+        EXPECT_EQ(vistas, 1);
+        datos.Close();
+    }
+}
+
 // A sponsor's terms quote their amounts as a sentence does, in the language's words and marks.
 TEST_F(DineroPantallas, TheSponsorsTermsQuoteTheirAmounts)
 {

@@ -412,7 +412,7 @@ void CPanelJugadores::PaintWindow(CGFXDrawContext& dc)
     // Age, weight, height.
     valor(0, FormatoAnos ? FormatoAnos(texto, j.GetEdad()) : NumeroATexto(texto, static_cast<uint32_t>(j.GetEdad())));
     valor(1, FormatoPeso(texto, j.m_nPeso));
-    valor(2, FormatoAltura(texto, j.m_nAltura));
+    valor(2, SeparadoresIdioma(FormatoAltura(texto, j.m_nAltura)));
     // Nationality.
     if (CListaPaises* paises = CContextoJuego::m_pListaPaises) {
         int x = xValor[3];
