@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/barramenuficha.h"
 #include "app/graficosglobales.h"
@@ -510,6 +511,62 @@ TEST_F(FichaContrato, TheExchangeRowsDrawTheirPlayersPositionPicture)
     }
     g_aRolCampo[kPosA].Destroy();
     g_aRolCampo[kPosB].Destroy();
+}
+
+// The exchange list names its columns: a head above the first row for each of them, and every
+// figure and picture a row draws lies under exactly one head (the years and those left share one).
+TEST_F(FichaContrato, TheExchangeListNamesEveryColumnAboveItsRows)
+{
+    constexpr int kPos = 3;
+    ASSERT_TRUE(g_aRolCampo[kPos].Create(16, 14, 32));
+    for (CJugador* j : Club().m_aPlantilla)
+        j->m_aPosiciones[0] = static_cast<uint8_t>(kPos);
+    using D = CDlgElegirJugadorCambio;
+    {
+        D d;
+        ASSERT_TRUE(d.Crear(&m_Pantalla, &Club(), 0, 0, true, 1000));
+        d.Show();
+        GFXRepintarGrabandoDibujo();
+        ASSERT_NE(d.Fila(0).GetJugador(), nullptr);
+        // The drawing calls are recorded on the screen; the heads' places are the list's own.
+        const CRectangulo dlg = d.GetAbsRect();
+        const auto cabecera = [&dlg](int i) { return D::Cabecera(i).Desplazado(dlg.left, dlg.top); };
+        const int yFila = d.Fila(0).GetAbsRect().top;
+        std::vector<int> celdasBajo(static_cast<size_t>(D::NumCabeceras()), 0);
+        for (int i = 0; i < D::NumCabeceras(); ++i) {
+            const CRectangulo c = cabecera(i);
+            bool dibujada = false;
+            for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+                dibujada |= l.ventana == &d && l.operacion == "Text" && l.texto == D::TextoCabecera(i) &&
+                            l.rc == c;
+            EXPECT_TRUE(dibujada) << "head " << i << " (" << D::TextoCabecera(i) << ") not drawn";
+            EXPECT_LE(c.bottom, yFila) << "head " << i << " over the first row";
+            EXPECT_GE(c.top, dlg.top);
+            EXPECT_LE(c.right, dlg.right);
+            if (i > 0)
+                EXPECT_LE(cabecera(i - 1).right, c.left) << "heads " << i - 1 << " and " << i << " overlap";
+        }
+        int celdas = 0;
+        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo()) {
+            if (l.ventana != &d.Fila(0) || (l.operacion != "Text" && l.operacion != "DrawBitmap") ||
+                l.rc.Width() >= d.Fila(0).Width())
+                continue;
+            ++celdas;
+            const int centro = (l.rc.left + l.rc.right) / 2;
+            int bajo = 0;
+            for (int i = 0; i < D::NumCabeceras(); ++i)
+                if (cabecera(i).left <= centro && centro < cabecera(i).right) {
+                    ++bajo;
+                    ++celdasBajo[static_cast<size_t>(i)];
+                }
+            EXPECT_EQ(bajo, 1) << l.operacion << " '" << l.texto << "' at x " << centro;
+        }
+        EXPECT_GE(celdas, D::NumCabeceras());
+        for (int i = 0; i < D::NumCabeceras(); ++i)
+            EXPECT_GE(celdasBajo[static_cast<size_t>(i)], 1) << "nothing under head " << D::TextoCabecera(i);
+        GFXBorrarLlamadasDibujo();
+    }
+    g_aRolCampo[kPos].Destroy();
 }
 
 TEST_F(FichaContrato, TheExchangeListFillsTheClubOffer)

@@ -16,6 +16,7 @@
 #include "core/textodinero.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/imagenesboton.h"
 #include "screens/mapamensajes.h"
@@ -37,6 +38,25 @@ constexpr int kAnchoElegir = 529, kAltoElegir = 323;
 constexpr int kXElegir = 135, kYElegir = 138;
 constexpr int kXFilas = 28, kYFilas = 61, kAltoFila = 18;
 const CColor kColorFilaCambio(230, 236, 245);
+const CColor kColorCabecera(255, 204, 0);
+
+// The heads over the rows' cells (x within a row): the number, the name, the average, the position's
+// picture, the line, the clause, the wage, and the contract's years and those left under one head.
+struct CabeceraCambio {
+    const char* const* texto;
+    int x0, x1, alineacion;
+};
+const CabeceraCambio kCabeceras[] = {
+    {&tx_MIXED::TX_NUMERO, 1, 37, 0},
+    {&tx_MIXED::TX_JUGADOR, 38, 163, GFX_TXT_IZQUIERDA},
+    {&tx_MIXED::TX_ME, 163, 192, 0},
+    {&tx_MIXED::TX_ROL, 192, 222, 0},
+    {&tx_MIXED::TX_DEM, 222, 256, 0},
+    {&tx_MIXED::TX_PRECIOJUGADOR, 257, 339, GFX_TXT_DERECHA},
+    {&tx_MIXED::TX_FICHA, 340, 408, GFX_TXT_DERECHA},
+    {&tx_MIXED::TX_ANOS, 409, 459, 0},
+};
+constexpr int kYCabeceras = kYFilas - 19;
 
 }  // namespace
 
@@ -205,6 +225,31 @@ void CDlgElegirJugadorCambio::OnElegir(CFilaJugadorCambio* fila)
 void CDlgElegirJugadorCambio::PaintWindow(CGFXDrawContext& dc)
 {
     DibujarFondo(dc, m_Fondo, CliRect(), CColor(24, 44, 78));
+    // The columns' heads above the first row, so that no figure is left without its name.
+    dc.SetColorFG(kColorCabecera);
+    for (const CabeceraCambio& c : kCabeceras) {
+        const char* t = *c.texto;
+        const int ancho = c.x1 - c.x0;
+        dc.SetFont(GFXFuenteQueCabe({"helcb11", "helncb10", "helncr9"}, t, ancho));
+        dc.Text(CRectangulo(kXFilas + c.x0, kYCabeceras, kXFilas + c.x1, kYCabeceras + 17), t,
+                GFX_TXT_LLENO | c.alineacion);
+    }
+}
+
+CRectangulo CDlgElegirJugadorCambio::Cabecera(int i)
+{
+    const CabeceraCambio& c = kCabeceras[i];
+    return CRectangulo(kXFilas + c.x0, kYCabeceras, kXFilas + c.x1, kYCabeceras + 17);
+}
+
+int CDlgElegirJugadorCambio::NumCabeceras()
+{
+    return static_cast<int>(sizeof kCabeceras / sizeof kCabeceras[0]);
+}
+
+const char* CDlgElegirJugadorCambio::TextoCabecera(int i)
+{
+    return *kCabeceras[i].texto;
 }
 
 uint32_t EjecutarElegirJugadorCambio(CRORIridow* padre, CEquipo* club, uint32_t actual, uint32_t otro,

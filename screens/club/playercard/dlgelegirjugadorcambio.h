@@ -63,6 +63,11 @@ public:
     void PaintWindow(CGFXDrawContext& dc) override;
     GFXW_MAPA_MENSAJES();
 
+    // The columns' heads drawn above the rows: how many, each one's place in the list and its text.
+    static int NumCabeceras();
+    static CRectangulo Cabecera(int i);
+    static const char* TextoCabecera(int i);
+
 private:
     void MostrarDesde(int primera);
 
