@@ -272,6 +272,8 @@ void CBarraEmergente::PedirCesion(CEquipo* club)
     if (MenuOnline())
         MenuAccionOnline(kAccionOfertaCesion, j, receptor, respuesta);
     j->SetEquipoProximaTemporada(receptor->m_nId, respuesta, aFilial);
+    // Told, as an offer is: the answer comes later, as a notice.
+    MenuMensaje(tx_klbwinfichaj::TX_CESIONPEDIDA, 4000);
 }
 
 void CBarraEmergente::MeterEnCartera(CEquipo* club, uint8_t marca)

@@ -309,7 +309,8 @@ TEST_F(MenuJugador, PeticionDeCesionVaAlClubOALaFilial)
         j->m_nCalidad = c.cualidades[3];
         Menu(j);
         m_Boton.CerrarMenu();
-        EXPECT_EQ(Comando(CBarraEmergente::kPedirCesion), "");
+        EXPECT_EQ(Comando(CBarraEmergente::kPedirCesion), std::string(tx_klbwinfichaj::TX_CESIONPEDIDA))
+            << "the request made is reported";
         EXPECT_EQ(j->m_nEquipoProximo, c.receptor) << j->GetEdad();
         EXPECT_EQ(j->m_nTemporadaProxima, 255) << "no loan window outside England";
         EXPECT_EQ(j->m_nFlagsProximo != 0, c.aFilial);

@@ -271,7 +271,8 @@ TEST_F(FichaOfertas, TheIconsFollowTheConditionsOfTheTerms)
 }
 
 // The loan request's checks, in their order, each refusal leaving the player untouched; then the
-// weeks: 255 for a club outside England, the loan window's choice for an English one.
+// weeks: 255 for a club outside England, the loan window's choice for an English one; a request
+// made is reported before the card closes, as an offer is.
 TEST_F(FichaOfertas, TheLoanRequestChecksInOrderAndRecordsTheWeeks)
 {
     CJugador& j = *EnHueco(3, kRival);
@@ -305,8 +306,8 @@ TEST_F(FichaOfertas, TheLoanRequestChecksInOrderAndRecordsTheWeeks)
     EXPECT_EQ(j.m_nEquipoProximo, 0u);
     for (int h = 1; h <= 6; ++h)
         EnHueco(h)->m_nNacionalidad = 1;
-    // Outside England: 255 weeks.
-    pedir(nullptr, 900);
+    // Outside England: 255 weeks, and the manager told that his request went.
+    pedir(tx_klbwinfichaj::TX_CESIONPEDIDA, 900);
     EXPECT_EQ(j.m_nEquipoProximo, kClub);
     EXPECT_EQ(j.m_nTemporadaProxima, 255);
     // England: the loan window's weeks (4 + 2), or nothing when cancelled.
@@ -330,6 +331,7 @@ TEST_F(FichaOfertas, TheLoanRequestChecksInOrderAndRecordsTheWeeks)
     g.Accion([] { ASSERT_TRUE(GFXPostClickId(nullptr, CDlgCesion::kIdMasSemanas)); });
     g.Accion([] { ASSERT_TRUE(GFXPostClickId(nullptr, CDlgCesion::kIdMasSemanas)); });
     g.Accion([] { ASSERT_TRUE(GFXPostClickId(nullptr, CDlgCesion::kIdAceptar)); });
+    Mensaje(g, tx_klbwinfichaj::TX_CESIONPEDIDA);
     EXPECT_EQ(g.EjecutarModal(f), 900);
     EXPECT_EQ(j.m_nEquipoProximo, kClub);
     EXPECT_EQ(j.m_nTemporadaProxima, 6);

@@ -808,6 +808,9 @@ void KLBWinFichaj::OnPedirCesion(CRORIridow*)
         return;
     }
     j.SetEquipoProximaTemporada(GetEquipo()->m_nId, semanas, aFilial);
+    // The manager is told his request went before the card gives way to the list: its answer comes
+    // later, as a notice.
+    MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwinfichaj::TX_CESIONPEDIDA, 1, kEsperaCambio_ms, 0);
     EndModal(900);
 }
 
