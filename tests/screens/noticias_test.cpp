@@ -135,6 +135,25 @@ TEST_F(Noticias, AClickShowsTheArticleAndASecondClearsIt)
     EXPECT_FALSE(PulsarId(&p, KLBWinNoticias::kIdPrimeraFila + 2)) << "an empty row is disabled";
 }
 
+// Another division chosen in the selector lists its own headlines with none chosen, as the article
+// beside them is empty (the row of the same place stayed lit over an empty article).
+TEST_F(Noticias, AnotherDivisionsHeadlinesStartWithNoneChosen)
+{
+    KLBWinNoticias& p = Abrir();
+    ASSERT_TRUE(PulsarId(&p, KLBWinNoticias::kIdPrimeraFila + 1));
+    ASSERT_TRUE(p.Fila(1).GetCheck());
+    for (const int competicion : {2000, 1000}) {
+        p.Listar(competicion, 0);
+        EXPECT_EQ(p.Articulo().Evento(), nullptr) << competicion;
+        for (int i = 0; i < KLBWinNoticias::kNumFilas; ++i)
+            EXPECT_FALSE(p.Fila(i).GetCheck()) << "row " << i << " of " << competicion;
+    }
+    // A click chooses again as on a fresh list.
+    ASSERT_TRUE(PulsarId(&p, KLBWinNoticias::kIdPrimeraFila + 1));
+    ASSERT_NE(p.Articulo().Evento(), nullptr);
+    EXPECT_EQ(p.Articulo().Evento()->m_nTipo, 14u);
+}
+
 // An article's body is written in black, its names in dark red: on the screen's own background the
 // whole text area lies on a light plate (it was the dark blue ground, the text unreadable).
 TEST_F(Noticias, TheArticlesBodyLiesOnALightPlate)

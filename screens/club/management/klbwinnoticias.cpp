@@ -212,6 +212,9 @@ void KLBWinNoticias::Listar(uint32_t competicion, int grupo)
         f.Create(this, CRectangulo(22, y, 22 + 291, y + 17), texto, (fila == 0 ? 0x70000u : 0x60000u) | 0x200820u,
                  kIdPrimeraFila + static_cast<uint32_t>(fila));
         f.SetFont("helncb10", false);
+        // A row made again for another division keeps no headline chosen from the last one: the
+        // article is empty until a row is clicked.
+        f.SetCheck(0, false);
         return &f;
     };
     for (int i = 0; i < n; ++i) {
