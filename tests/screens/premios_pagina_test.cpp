@@ -501,6 +501,44 @@ TEST_F(PaginaPremios, LaBarraDeArribaNombraElPremioDeLaPagina)
     }
 }
 
+// Every text of the managers' and the scorers' pages reads on the world's own boxes: the division's
+// name over a box was white on its light grey.
+TEST_F(PaginaPremios, LosTextosDeLasCajasSeLeenSobreSuFondo)
+{
+    ASSERT_TRUE(EscribirGraficosPremiosMundo());
+    CContextoJuego::m_pListaCompeticiones->BorrarTodas();
+    // Each part named, as a league's groups are.
+    struct CLigaConPartes : CLigaClubesPremios {
+        CLigaConPartes() : CLigaClubesPremios(1000, 22, {40, 30}) {}
+        char* GetNombreGrupo(int g, char* buffer, int tam) override
+        {
+            std::snprintf(buffer, static_cast<size_t>(tam), "Liga Norte %c", 'A' + g);
+            return buffer;
+        }
+    };
+    auto* liga = new CLigaConPartes();
+    liga->m_goleador[0] = {500, 12};
+    liga->m_goleador[1] = {501, 9};
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(liga);
+    ConManager(40);
+    for (const bool managers : {true, false}) {
+        SCOPED_TRACE(managers ? "managers" : "scorers");
+        CPaginaPremios pagina;
+        ASSERT_TRUE(managers ? pagina.CrearManagers(&m_Pantalla, 0, 0, 0, {})
+                             : pagina.CrearGoleadores(&m_Pantalla, 0, 0, 0, {}));
+        ASSERT_EQ(pagina.GetNumFilas(), 2);
+        GFXRepintarComprobandoTextos();
+        int divisiones = 0;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            divisiones += t.control.find("CPaginaPremios") != std::string::npos && t.texto.rfind("LIGA NORTE", 0) == 0;
+        EXPECT_GT(divisiones, 0) << "the division's names were drawn";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.tipo, GFXFaltaTexto::kContraste) << f.texto << ": " << f.contraste;
+        GFXBorrarFaltasTexto();
+        pagina.Close();
+    }
+}
+
 TEST_F(PaginaPremios, LaDivisionDeLosJugadoresSeLeeSobreElFondo)
 {
     ASSERT_TRUE(EscribirGraficosPremiosMundo());

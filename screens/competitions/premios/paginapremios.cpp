@@ -246,8 +246,11 @@ void CPaginaPremios::PaintWindow(CGFXDrawContext& dc)
                                                 : c->GetNombre(nombre, sizeof nombre)) == nullptr)
             nombre[0] = 0;
         dc.SetFont("helcb11");
-        dc.SetColorFG(CColor(255, 255, 255));
-        DibujarNombrePremio(dc, CRectangulo(181, y + 7, 309, y + 21), MayusculasAnsi(nombre).c_str());
+        // The division's name in white where the box is dark behind it, else in what reads on it (a
+        // light box turned it white on light grey).
+        const CRectangulo rcNombre(181, y + 7, 309, y + 21);
+        dc.SetColorFG(dc.ColorLegible(rcNombre, CColor(255, 255, 255)));
+        DibujarNombrePremio(dc, rcNombre, MayusculasAnsi(nombre).c_str());
         dc.SetColorFG(CColor(0, 0, 0));
         CEquipo* equipo = EquipoPorId(f.m_nEquipo);
         if (m_eTipo == ETipo::kManagers) {
