@@ -492,6 +492,33 @@ TEST_F(Hub, OrdenesDeNavegacionYFondo)
         EXPECT_STREQ(KLBWinMenuPrincipal::ImagenCompeticion(c.id), c.fichero) << c.id;
 }
 
+// The news button has only its highlighted picture: at rest it shows it faded, lit under the pointer
+// and dimmer while disabled; before, nothing at all stood above its caption until it was pressed.
+TEST_F(Hub, ElBotonDeNoticiasSeVeEnReposo)
+{
+    EscribirBmp("graficos\\MenuManager\\noticias_on.bmp", 44, 29, 250, 40, 40);
+    Abrir();
+    CGFXButtonControl& b = m_pHub->BotonNoticias();
+    ASSERT_TRUE(b.IsEnabled());
+    const CRectangulo rc = b.GetAbsRect();
+    auto centro = [&] {
+        b.Invalidate(true);
+        GFXRepintarTodo();
+        return CColor(GFXPixel((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+    };
+    const CColor reposo = centro();
+    b.SetState(GFX_BOTON_ENCIMA);
+    const CColor encima = centro();
+    b.SetState(0);
+    b.Enable(false);
+    const CColor desactivado = centro();
+    EXPECT_EQ(encima, CColor(250, 40, 40)) << "lit under the pointer";
+    // At rest the picture shows, fainter than lit: its red stands out over the ground.
+    EXPECT_GT(reposo.R(), reposo.G() + 60) << "the picture at rest";
+    EXPECT_LT(reposo.R(), encima.R());
+    EXPECT_LT(desactivado.R() - desactivado.G(), reposo.R() - reposo.G()) << "disabled is dimmer";
+}
+
 // The hub's middle shows the managed club's badge on the centre spot of the competition's stadium
 // picture, enlarged by a whole factor so that its pixels stay square.
 TEST_F(Hub, ElEscudoDelClubEnElCentroDelEstadio)

@@ -61,6 +61,22 @@ const GFXW_MSGMAP_ENTRY kMapaHub[] = {
     {0, 0, 0, nullptr},
 };
 
+}  // namespace
+
+void CBotonNoticiasHub::PaintWindow(CGFXDrawContext& dc)
+{
+    const CGFXSurface* encendida = GetImage(2);
+    if (!encendida || encendida->IsEmpty()) {
+        CGFXButtonControl::PaintWindow(dc);
+        return;
+    }
+    const bool luce = (GetState() & (GFX_BOTON_PULSADO | GFX_BOTON_ENCIMA | GFX_BOTON_MARCADO)) != 0;
+    const int nivel = !IsEnabled() ? kNivelDesactivado : (luce ? 256 : kNivelReposo);
+    dc.DrawBitmapEx(*encendida, 0, 0, 0, 0, 0, nivel);
+}
+
+namespace {
+
 struct CImagenCopa {
     uint32_t id;
     const char* fichero;

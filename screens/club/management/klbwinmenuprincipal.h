@@ -25,6 +25,16 @@ public:
     void PaintWindow(CGFXDrawContext& dc) override;
 };
 
+// The hub's news button. It has only its highlighted picture: at rest it shows that picture faded,
+// lit while the pointer is over it or it is pressed, so that it stands out over a background that
+// draws no newspaper of its own (the caption under it named a button nobody could see).
+class CBotonNoticiasHub : public CGFXButtonControl {
+public:
+    static constexpr int kNivelReposo = 150;
+    static constexpr int kNivelDesactivado = 70;
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
 class KLBWinMenuPrincipal : public CKlbGFXDialog {
 public:
     static constexpr int kNumTitulares = 8;
@@ -145,7 +155,7 @@ private:
     CScrollBarKlb m_Scroll;
     CGFXStaticControl m_TituloNoticia;
     CTextoEnlaces m_Cuerpo;
-    CGFXButtonControl m_Noticias;
+    CBotonNoticiasHub m_Noticias;
     CGFXStaticControl m_EtiquetaNoticias;
     CGFXButtonControl m_Grabar, m_Opciones;
     CTiraEmpleado m_aTiras[CTiraEmpleado::kNumTiras];
