@@ -2,7 +2,10 @@
 // fields drawn masked while their text stays as typed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -76,6 +79,71 @@ TEST_F(CampoClave, ElCursorDelCampoDeClaveSigueALosAsteriscos)
         GFXProcesarMensajes();
         EXPECT_EQ(clave.GetCaret(), plano.GetCaret()) << x;
     }
+}
+
+// A password taken out of the field (cleared, replaced, rubbed out, cut to a limit) is wiped where it
+// lay: the buffer the field held it in shows none of its letters after the new text. Short passwords
+// live inside the field's string, long ones in a buffer of their own; both are read as they stand.
+TEST_F(CampoClave, LaClaveQuitadaDelCampoNoQuedaEnSuMemoria)
+{
+    enum class Accion { kVaciar, kCambiarPorCorta, kBorrarConTeclas, kEscribirSobreTodo, kLimitar };
+    const struct {
+        Accion accion;
+        const char* despues;  // the field's text after the action
+    } acciones[] = {
+        {Accion::kVaciar, ""},          {Accion::kCambiarPorCorta, "ab"}, {Accion::kBorrarConTeclas, ""},
+        {Accion::kEscribirSobreTodo, "z"}, {Accion::kLimitar, "sec"},
+    };
+    for (const char* clave : {"secreto7", "secreto-muy-largo-de-ana-1990"}) {
+        for (const auto& a : acciones) {
+            const std::string caso = std::string(clave) + " / " + std::to_string(static_cast<int>(a.accion));
+            CGFXEditControl e;
+            ASSERT_TRUE(e.Create(&m_Raiz, CRectangulo(10, 10, 410, 30), "", GFX_ES_CLAVE, 5));
+            e.SetKeyboardFocus();
+            GFXPostText(clave);
+            GFXProcesarMensajes();
+            ASSERT_STREQ(e.GetText(), clave) << caso;
+            const char* buffer = e.GetText();
+            const size_t n = std::strlen(clave);
+            switch (a.accion) {
+            case Accion::kVaciar: e.SetText(""); break;
+            case Accion::kCambiarPorCorta: e.SetText("ab"); break;
+            case Accion::kBorrarConTeclas:
+                for (size_t i = 0; i < n; ++i)
+                    GFXPostChar(8);
+                break;
+            case Accion::kEscribirSobreTodo:
+                e.Seleccionar(0, static_cast<int>(n));
+                GFXPostChar('z');
+                break;
+            case Accion::kLimitar: e.SetTextLimit(3); break;
+            }
+            GFXProcesarMensajes();
+            ASSERT_STREQ(e.GetText(), a.despues) << caso;
+            // A shorter text stays in the buffer it replaced: what lies past it is read there.
+            ASSERT_EQ(e.GetText(), buffer) << caso << ": the field gave its buffer up";
+            for (size_t k = std::strlen(a.despues) + 1; k < n; ++k)
+                EXPECT_EQ(buffer[k], '\0') << caso << ": letter " << k << " left behind";
+            e.Close();
+        }
+    }
+}
+
+// A field destroyed with a password in it leaves none of its letters in the memory it occupied.
+TEST_F(CampoClave, UnCampoDestruidoNoDejaSuClaveEnSuMemoria)
+{
+    const char* clave = "clave12";  // short enough to lie inside the field's string
+    alignas(CGFXEditControl) unsigned char memoria[sizeof(CGFXEditControl)];
+    auto* e = new (memoria) CGFXEditControl;
+    ASSERT_TRUE(e->Create(&m_Raiz, CRectangulo(10, 10, 210, 30), "", GFX_ES_CLAVE, 5));
+    e->SetKeyboardFocus();
+    GFXPostText(clave);
+    GFXProcesarMensajes();
+    ASSERT_STREQ(e->GetText(), clave);
+    ASSERT_NE(std::search(memoria, memoria + sizeof memoria, clave, clave + std::strlen(clave)), memoria + sizeof memoria)
+        << "the password lies in the field itself";
+    e->~CGFXEditControl();
+    EXPECT_EQ(std::search(memoria, memoria + sizeof memoria, clave, clave + std::strlen(clave)), memoria + sizeof memoria);
 }
 
 TEST_F(CampoClave, LasVentanasLoginYRegistroOcultanSusContrasenas)

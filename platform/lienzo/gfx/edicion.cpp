@@ -2,13 +2,47 @@
 #include "platform/lienzo/gfx/edicion.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/lienzo/gfx/teclas.h"
 
 namespace {
 
 constexpr uint32_t kParpadeo = 500;  // ms between caret blinks
+
+// A working copy of the field's text for one edit that leaves nothing behind: its buffer is
+// reserved once with room for the edit (`extra` letters more), so that it never moves, and is
+// wiped whole when it goes, the letters an erase moved past its end as well.
+class CTextoTrabajo {
+public:
+    CTextoTrabajo(const char* texto, size_t extra = 0)
+    {
+        const size_t n = texto ? std::strlen(texto) : 0;
+        m_s.reserve(n + extra);
+        m_s.assign(texto ? texto : "", n);
+        m_nInicial = n;
+    }
+    ~CTextoTrabajo()
+    {
+        m_s.resize(std::max(m_nInicial, m_s.size()), '\0');
+        if (!m_s.empty())
+            explicit_bzero(m_s.data(), m_s.size());
+    }
+    CTextoTrabajo(const CTextoTrabajo&) = delete;
+    CTextoTrabajo& operator=(const CTextoTrabajo&) = delete;
+    std::string& s() { return m_s; }
+
+private:
+    std::string m_s;
+    size_t m_nInicial = 0;
+};
+
+int Longitud(const char* texto)
+{
+    return texto ? static_cast<int>(std::strlen(texto)) : 0;
+}
 
 }  // namespace
 
@@ -24,7 +58,8 @@ int CGFXEditControl::Create(CRORIridow* padre, const CRectangulo& rc, const char
 
 void CGFXEditControl::SetText(const char* texto, bool repintar)
 {
-    std::string t = texto ? texto : "";
+    CTextoTrabajo trabajo(texto);
+    std::string& t = trabajo.s();
     if (m_nLimite > 0 && static_cast<int>(t.size()) > m_nLimite)
         t.resize(static_cast<size_t>(m_nLimite));
     CGFXControl::SetText(t.c_str(), repintar);
@@ -34,13 +69,13 @@ void CGFXEditControl::SetText(const char* texto, bool repintar)
 void CGFXEditControl::SetTextLimit(int limite)
 {
     m_nLimite = std::max(limite, 0);
-    if (m_nLimite > 0 && static_cast<int>(std::string(GetText()).size()) > m_nLimite)
+    if (m_nLimite > 0 && Longitud(GetText()) > m_nLimite)
         SetText(GetText());
 }
 
 void CGFXEditControl::SetCaret(int pos, bool extender)
 {
-    const int n = static_cast<int>(std::string(GetText()).size());
+    const int n = Longitud(GetText());
     m_nCaret = std::clamp(pos, 0, n);
     if (!extender)
         m_nAncla = m_nCaret;
@@ -50,7 +85,7 @@ void CGFXEditControl::SetCaret(int pos, bool extender)
 
 void CGFXEditControl::Seleccionar(int desde, int hasta)
 {
-    const int n = static_cast<int>(std::string(GetText()).size());
+    const int n = Longitud(GetText());
     m_nAncla = std::clamp(desde, 0, n);
     m_nCaret = std::clamp(hasta, 0, n);
     Invalidate();
@@ -75,8 +110,9 @@ void CGFXEditControl::PonerTextoConCaret(const std::string& t, int caret)
 
 std::string CGFXEditControl::TextoMostrado() const
 {
-    const std::string t = GetText();
-    return (GetStyle() & GFX_ES_CLAVE) ? std::string(t.size(), '*') : t;
+    if (GetStyle() & GFX_ES_CLAVE)
+        return std::string(static_cast<size_t>(Longitud(GetText())), '*');
+    return GetText();
 }
 
 int CGFXEditControl::AnchoHasta(int n) const
@@ -89,7 +125,7 @@ int CGFXEditControl::PosicionEn(const CPunto& pt) const
 {
     // Before the first character whose middle lies right of the point.
     const int x = pt.x - GetMargin() - 2;
-    const int n = static_cast<int>(std::string(GetText()).size());
+    const int n = Longitud(GetText());
     for (int i = 0; i < n; ++i)
         if ((AnchoHasta(i) + AnchoHasta(i + 1)) / 2 > x)
             return i;
@@ -110,7 +146,7 @@ void CGFXEditControl::GFXEvMouseLDblClick(const CPunto& pt, uint32_t)
         return;
     SetKeyboardFocus();
     // The word clicked: the letters and digits around the point (a space alone selects itself).
-    const std::string t = GetText();
+    const std::string_view t = GetText();
     const int n = static_cast<int>(t.size());
     auto palabra = [&](int i) { return t[static_cast<size_t>(i)] != ' '; };
     int pos = std::min(PosicionEn(pt), n);
@@ -134,7 +170,8 @@ void CGFXEditControl::GFXEvMouseLDblClick(const CPunto& pt, uint32_t)
 
 void CGFXEditControl::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
 {
-    std::string t = GetText();
+    CTextoTrabajo trabajo(GetText());
+    std::string& t = trabajo.s();
     const int n = static_cast<int>(t.size());
     const bool extender = m_bMayusculas;
     switch (GFXTeclaBase(tecla)) {
@@ -188,7 +225,10 @@ void CGFXEditControl::GFXEvKeyUp(int tecla, uint32_t flags)
 
 bool CGFXEditControl::GFXEvChar(unsigned char c, int repeticion)
 {
-    std::string t = GetText();
+    // Room for the letters this key may insert, so that the copy never moves while it grows.
+    const int nuevas = m_nLimite > 0 ? std::min(std::max(repeticion, 1), m_nLimite) : std::clamp(repeticion, 1, 4096);
+    CTextoTrabajo trabajo(GetText(), static_cast<size_t>(nuevas));
+    std::string& t = trabajo.s();
     m_nCaret = std::clamp(m_nCaret, 0, static_cast<int>(t.size()));
     m_nAncla = std::clamp(m_nAncla, 0, static_cast<int>(t.size()));
     if (c == 8) {
@@ -210,7 +250,7 @@ bool CGFXEditControl::GFXEvChar(unsigned char c, int repeticion)
     if (m_bControl)
         return true;
     BorrarSeleccion(t);
-    for (int i = 0; i < std::max(repeticion, 1); ++i) {
+    for (int i = 0; i < nuevas; ++i) {
         if (m_nLimite > 0 && static_cast<int>(t.size()) >= m_nLimite)
             break;
         t.insert(static_cast<size_t>(m_nCaret), 1, static_cast<char>(c));

@@ -2,6 +2,7 @@
 #include "platform/lienzo/gfx/ventana.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gfx/pantalla.h"
@@ -40,6 +41,24 @@ CRORIridow::~CRORIridow()
 {
     CRORIridow::Close();
     CGFXSistema::VentanaCerrada(this);
+    BorrarTextoEnSitio(m_sTexto);
+}
+
+void CRORIridow::BorrarTextoEnSitio(std::string& s)
+{
+    if (!s.empty())
+        explicit_bzero(s.data(), s.size());
+}
+
+void CRORIridow::AsignarTexto(const char* texto)
+{
+    // Copied first: the text given may be this window's own. The old letters are wiped where they
+    // lie before the new ones go in, so that a text taken away (a password) stays nowhere in memory:
+    // neither in a buffer given up for a longer one nor past the end of a shorter one.
+    std::string nuevo = texto ? texto : "";
+    BorrarTextoEnSitio(m_sTexto);
+    m_sTexto.assign(nuevo);
+    BorrarTextoEnSitio(nuevo);
 }
 
 // ---- creation and the tree ---------------------------------------------------
@@ -55,7 +74,7 @@ int CRORIridow::Create(CRORIridow* padre, const CRectangulo& rc, const char* tex
         padre = CGFXSistema::Principal();
     m_pPadre = padre;
     m_rc = CRectangulo(rc.left, rc.top, std::max(rc.left, rc.right), std::max(rc.top, rc.bottom));
-    m_sTexto = texto ? texto : "";
+    AsignarTexto(texto);
     m_nEstilo = estilo;
     m_nId = id;
     m_cFrente = frente;
@@ -174,7 +193,7 @@ void CRORIridow::MoveWndUp(bool repintar)
 
 void CRORIridow::SetText(const char* texto, bool repintar)
 {
-    m_sTexto = texto ? texto : "";
+    AsignarTexto(texto);
     if (repintar)
         Invalidate();
 }

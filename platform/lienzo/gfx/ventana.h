@@ -92,6 +92,7 @@ public:
     // again at once (a window that animates on its own), false lets the pump
     // wait for input. The base answers false.
     virtual bool ModalIdle();
+    // Replaces the text; the old one is wiped in place first (as it is when the window is destroyed).
     virtual void SetText(const char* texto, bool repintar = true);
     virtual const char* GetText() const { return m_sTexto.c_str(); }
     // New rectangle in the parent's coordinates.
@@ -290,8 +291,11 @@ protected:
     virtual int ImagenActual() const { return 0; }
     // Draws image `i` (with its mask) at (x, y); false when there is none.
     bool DibujarImagen(CGFXDrawContext& dc, int i, int x, int y) const;
+    // Overwrites a text's letters with zeros where they lie (a password given up).
+    static void BorrarTextoEnSitio(std::string& s);
 
 private:
+    void AsignarTexto(const char* texto);
     friend class CGFXSistema;
     struct Imagen {
         CGFXSurface* pImagen = nullptr;
