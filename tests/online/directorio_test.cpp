@@ -1326,6 +1326,108 @@ TEST_F(DirectorioLocal, LosEnlacesSinLoginSeTopanPorDireccionYDejanSitioAOtras)
         SocketCerrarAbortivo(s);
 }
 
+// Logins sent on many links of one host get one password check a poll between them: another host's
+// login is answered as soon as it arrives, the host's own newest link takes its turn ahead of its
+// older links' later logins, and every login is checked in the end.
+TEST_F(DirectorioLocal, QuienEnviaLoginsPorMuchosEnlacesTieneUnaComprobacionPorSondeo)
+{
+    CClienteServidorIPs ana, bea;
+    std::strcpy(ana.m_szHostLocal, "127.0.0.1");
+    std::strcpy(bea.m_szHostLocal, "127.0.0.2");
+    for (auto [c, cuenta] : {std::pair{&ana, "ana"}, std::pair{&bea, "bea"}}) {
+        ASSERT_NO_FATAL_FAILURE(Abrir(*c, 2));
+        ASSERT_TRUE(c->RegistrarUsuario(cuenta, "N", "A", "1", "a@b.c", "clave", 1, 2, 1990));
+        ASSERT_TRUE(Esperar([&] { return c->RegistroRespondido() && c->RegistroAceptado(); }, *c)) << cuenta;
+    }
+    const size_t inicial = m_pDirectorio->NumHashes();
+    // Six links of 127.0.0.1 with four logins of made-up accounts each (a stand-in hash each).
+    constexpr int kEnlaces = 6, kLogins = 4;
+    std::vector<std::unique_ptr<CSocketTCP>> inundan;
+    size_t hashes = 0, sondeos = 0, sondeoAna = 0, sondeoBea = 0;
+    const auto sondear = [&] {
+        const size_t antes = m_pDirectorio->NumHashes();
+        m_pDirectorio->Procesar();
+        ++sondeos;
+        EXPECT_LE(m_pDirectorio->NumHashes() - antes, 2u) << "one check an address in a poll, poll " << sondeos;
+        hashes = m_pDirectorio->NumHashes() - inicial;
+    };
+    for (int i = 0; i < kEnlaces; ++i) {
+        inundan.push_back(ConectarTLS(m_pDirectorio->Puerto()));
+        ASSERT_TRUE(CompletarTLS(*inundan.back(), sondear));
+    }
+    for (int i = 0; i < kEnlaces; ++i) {
+        std::vector<uint8_t> logins;
+        for (int j = 0; j < kLogins; ++j) {
+            std::vector<uint8_t> l(102, 0);
+            l[0] = kDirLogin;
+            const std::string cuenta = "bot" + std::to_string(i * kLogins + j);
+            std::memcpy(&l[1], cuenta.data(), cuenta.size());
+            std::memcpy(&l[41], "mala", 4);
+            logins.insert(logins.end(), l.begin(), l.end());
+        }
+        EnviarTodo(*inundan[static_cast<size_t>(i)], logins);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_LT(hashes, static_cast<size_t>(kEnlaces * kLogins) - kEnlaces) << "the flood is still being checked";
+    ASSERT_TRUE(ana.Login("ana", "clave"));
+    ASSERT_TRUE(bea.Login("bea", "clave"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    sondeos = 0;
+    for (int i = 0; i < 2000 && (hashes < kEnlaces * kLogins + 2u || !sondeoAna || !sondeoBea); ++i) {
+        sondear();
+        ana.Procesar();
+        bea.Procesar();
+        if (!sondeoAna && ana.LoginRespondido())
+            sondeoAna = sondeos;
+        if (!sondeoBea && bea.LoginRespondido())
+            sondeoBea = sondeos;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_TRUE(ana.LoginAceptado());
+    EXPECT_TRUE(bea.LoginAceptado());
+    EXPECT_GE(sondeoBea, 1u);
+    EXPECT_LE(sondeoBea, 3u) << "another host's login waits behind no flood";
+    EXPECT_GE(sondeoAna, 1u);
+    EXPECT_LE(sondeoAna, kEnlaces + 3u) << "the host's newest link is not kept behind its older links' logins";
+    EXPECT_EQ(hashes, kEnlaces * kLogins + 2u) << "every login was checked";
+    for (auto& s : inundan)
+        s->Cerrar();
+}
+
+// An address's links not logged in are its share: one more link takes the place of one with nothing
+// under way, never of a login waiting its turn (here the wait after wrong logins).
+TEST_F(DirectorioLocal, UnEnlaceDeMasDeUnaDireccionNoEchaUnLoginQueEspera)
+{
+    CRelojPrueba reloj;
+    m_pDirectorio->PonerReloj(reloj.Reloj());
+    CClienteServidorIPs u;
+    std::strcpy(u.m_szHostLocal, "127.0.0.1");
+    ASSERT_NO_FATAL_FAILURE(AbrirConAna(u, "clave"));
+    for (int i = 0; i < CDirectorioLocal::kFallosLibres; ++i) {
+        ASSERT_TRUE(u.Login("ana", "mala"));
+        ASSERT_TRUE(Esperar([&] { return u.LoginRespondido(); }, u)) << i;
+        ASSERT_FALSE(u.LoginAceptado());
+    }
+    ASSERT_TRUE(u.Login("ana", "clave"));
+    EXPECT_FALSE(Esperar([&] { return u.LoginRespondido(); }, u)) << "the login waits after wrong ones";
+    // The address's share of links not logged in and one more, all idle.
+    std::vector<std::unique_ptr<CSocketTCP>> ociosos;
+    for (size_t i = 0; i < CDirectorioLocal::kMaxSinLoginPorDireccion; ++i) {
+        ociosos.push_back(ConectarTLS(m_pDirectorio->Puerto()));
+        ASSERT_TRUE(CompletarTLS(*ociosos.back(), [&] { m_pDirectorio->Procesar(); })) << i;
+    }
+    for (int i = 0; i < 20; ++i)
+        m_pDirectorio->Procesar();
+    EXPECT_LE(m_pDirectorio->NumEnlaces(), CDirectorioLocal::kMaxSinLoginPorDireccion);
+    u.Procesar();
+    ASSERT_TRUE(u.Vivo() && !u.Caido()) << "the waiting login's link was dropped for an idle one";
+    reloj.m_nAhora += CDirectorioLocal::kEsperaFallo;
+    EXPECT_TRUE(Esperar([&] { return u.LoginRespondido(); }, u));
+    EXPECT_TRUE(u.LoginAceptado());
+    for (auto& s : ociosos)
+        s->Cerrar();
+}
+
 TEST_F(DirectorioLocal, UnaComprobacionPorEnlaceYSondeo)
 {
     CClienteServidorIPs u;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "online/red/registrored.h"
 
@@ -322,7 +323,17 @@ bool CDirectorioLocal::TomarBillete(const std::string& cuenta, const uint8_t* bi
     return false;
 }
 
-void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
+namespace {
+
+// Whether a request of this type on this link costs a password hash.
+bool PideHash(uint8_t tipo, const CDirectorioLocal::SEnlace& e)
+{
+    return tipo == kDirLogin || tipo == kDirRegistro || (tipo == kDirCambioContrasena && !e.m_sCuenta.empty());
+}
+
+}  // namespace
+
+bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
 {
     size_t pos = 0;
     bool hash = false;
@@ -339,6 +350,9 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
         if (e.m_aEntrada.size() - pos < static_cast<size_t>(tam))
             break;
         e.m_nUltimaPeticion = m_Reloj.Ahora();
+        // Its address has had its hash in this poll: its turn comes in a later one.
+        if (!hashPermitido && PideHash(tipo, e))
+            break;
         // A login of an account that failed from this address waits here (the link's later
         // requests behind it), whatever else the directory does meanwhile.
         if (tipo == kDirLogin && EsperaFallida(m_FallosLogin, CampoPeticionLocal(m + 1, 40), e.m_nDireccion) > 0)
@@ -469,7 +483,7 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
             const std::string cuenta = CampoPeticionLocal(m + 1, 129);
             uint8_t r[131] = {kDirTexto17Respuesta};
             const bool conectado = std::any_of(m_aEnlaces.begin(), m_aEnlaces.end(),
-                                               [&](const auto& x) { return x->m_sCuenta == cuenta; });
+                                               [&](const auto& x) { return !x->m_bSoltar && x->m_sCuenta == cuenta; });
             if (conectado && e.m_bAnfitrion && cuenta.size() <= 128) {
                 r[1] = 1;
                 PonerCampoLocal(r + 2, 128, cuenta);
@@ -492,6 +506,7 @@ void CDirectorioLocal::ConsumirPeticiones(SEnlace& e)
     } else {
         e.m_aEntrada.erase(e.m_aEntrada.begin(), e.m_aEntrada.begin() + static_cast<std::ptrdiff_t>(pos));
     }
+    return hash;
 }
 
 void CDirectorioLocal::HacerSitioLogin(SEnlace& e)
@@ -570,21 +585,29 @@ bool CDirectorioLocal::AceptarEnlace(uint32_t direccion)
 {
     if (m_aEnlaces.size() >= kMaxEnlaces)
         return false;
+    // The address's link that gives way: one with no request under way (nothing of it waiting, such
+    // as a login waiting its turn for a hash) before one with, and of those the one idle longest.
+    const uint32_t ahora = m_Reloj.Ahora();
+    const auto antes = [&](const SEnlace& a, const SEnlace& b) {
+        if (a.m_aEntrada.empty() != b.m_aEntrada.empty())
+            return a.m_aEntrada.empty();
+        return ahora - a.m_nUltimaPeticion > ahora - b.m_nUltimaPeticion;
+    };
     size_t sinLogin = 0, propios = 0;
-    SEnlace* masViejo = nullptr;
+    SEnlace* cede = nullptr;
     for (const auto& e : m_aEnlaces) {
         if (e->m_bSoltar || !e->m_sCuenta.empty() || e->m_bAnfitrion)
             continue;
         ++sinLogin;
         if (e->m_nDireccion == direccion) {
             ++propios;
-            if (!masViejo || m_Reloj.Ahora() - e->m_nAceptado > m_Reloj.Ahora() - masViejo->m_nAceptado)
-                masViejo = e.get();
+            if (!cede || antes(*e, *cede))
+                cede = e.get();
         }
     }
     const size_t tope = propios > 0 ? kMaxSinLogin - kReservaNuevas : kMaxSinLogin;
     if (propios >= kMaxSinLoginPorDireccion || (sinLogin >= tope && propios > 0)) {
-        masViejo->m_bSoltar = true;  // the address's own oldest makes room
+        cede->m_bSoltar = true;  // one of the address's own makes room
         return true;
     }
     return sinLogin < tope;
@@ -619,8 +642,18 @@ void CDirectorioLocal::Procesar()
         m_nUltimaPresencia = ahora;
         ++m_nContadorPresencia;
     }
-    for (size_t i = 0; i < m_aEnlaces.size();) {
-        SEnlace& e = *m_aEnlaces[i];
+    // The links that spent a hash longest ago first; one hash an address in this poll.
+    ++m_nSondeo;
+    std::vector<SEnlace*> orden;
+    orden.reserve(m_aEnlaces.size());
+    for (const auto& e : m_aEnlaces)
+        orden.push_back(e.get());
+    std::stable_sort(orden.begin(), orden.end(),
+                     [](const SEnlace* a, const SEnlace* b) { return a->m_nSondeoHash < b->m_nSondeoHash; });
+    std::set<uint32_t> conHash;
+    std::set<const SEnlace*> cerrados;
+    for (SEnlace* pe : orden) {
+        SEnlace& e = *pe;
         e.m_Socket.Vaciar();
         uint8_t bloque[2048];
         bool eof = false;
@@ -636,7 +669,10 @@ void CDirectorioLocal::Procesar()
                 break;
             e.m_aEntrada.insert(e.m_aEntrada.end(), bloque, bloque + n);
         }
-        ConsumirPeticiones(e);
+        if (ConsumirPeticiones(e, conHash.count(e.m_nDireccion) == 0)) {
+            conHash.insert(e.m_nDireccion);
+            e.m_nSondeoHash = m_nSondeo;
+        }
         if (presencia && !e.m_bSoltar) {
             uint8_t p[133] = {kDirPresencia};
             std::memcpy(p + 1, &m_nContadorPresencia, 4);
@@ -651,9 +687,11 @@ void CDirectorioLocal::Procesar()
         if (eof || e.m_bSoltar || !e.m_Socket.Escribible()) {
             e.m_Socket.Apagar();
             e.m_Socket.Cerrar();
-            m_aEnlaces.erase(m_aEnlaces.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
+            e.m_bSoltar = true;  // gone for the rest of this poll's counts too
+            cerrados.insert(pe);
         }
-        ++i;
     }
+    m_aEnlaces.erase(std::remove_if(m_aEnlaces.begin(), m_aEnlaces.end(),
+                                    [&](const std::unique_ptr<SEnlace>& e) { return cerrados.count(e.get()) > 0; }),
+                     m_aEnlaces.end());
 }

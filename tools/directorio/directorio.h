@@ -83,6 +83,10 @@ public:
     static constexpr size_t kMaxRegistrosPorDireccion = 3;
     static constexpr uint32_t kVentanaRegistros = 60000;
     static constexpr size_t kMaxHashesRegistroPorSegundo = 4;
+    // A poll spends one password hash (a login, a password change, a registration) per address at
+    // most, the links that waited longest since their last hash first: one host sending logins on
+    // every link it has, logged in or not, cannot take the directory's time from the other hosts,
+    // nor its own newest link's turn.
 
     explicit CDirectorioLocal(SAjustesDirectorio ajustes);
     ~CDirectorioLocal();
@@ -124,11 +128,14 @@ public:
         bool m_bSoltar = false;
         uint32_t m_nUltimaPeticion = 0;  // when the last whole request came (or the link was accepted)
         uint32_t m_nAceptado = 0;
+        uint64_t m_nSondeoHash = 0;  // the poll of its last password hash (0: none yet)
     };
     // Answers the whole requests waiting, stopping after the first that needed a password hash
     // (one hash per link per poll), before a login that must still wait and while more than
-    // kMaxPorEnviarEnlace of the link's answers are unsent; the rest waits for the next poll.
-    void ConsumirPeticiones(SEnlace& e);
+    // kMaxPorEnviarEnlace of the link's answers are unsent; the rest waits for the next poll. With
+    // `hashPermitido` false a request that would cost a hash waits too (its address has had its
+    // hash in this poll). True when a hash was spent.
+    bool ConsumirPeticiones(SEnlace& e, bool hashPermitido = true);
     size_t NumHashes() const { return m_Cuentas.NumHashes(); }
 
 private:
@@ -176,6 +183,7 @@ private:
     void AnotarFallo(STablaFallos& t, const std::string& cuenta, uint32_t direccion);
     std::map<uint32_t, std::vector<uint32_t>> m_aRegistros;  // registration times by address
     std::vector<uint32_t> m_aHashesRegistro;                   // registration hashes of the last second
+    uint64_t m_nSondeo = 0;  // polls so far
     uint32_t m_nUltimaPresencia = 0;
     uint32_t m_nContadorPresencia = 0;
     CRelojRed m_Reloj;
