@@ -1,5 +1,8 @@
 // The game-server directory client against a directory written by hand, and against the stand-in directory.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1314,6 +1317,13 @@ TEST_F(DirectorioLocal, LosEnlacesSinLoginSeTopanPorDireccionYDejanSitioAOtras)
     for (int i = 0; i < 50; ++i)
         m_pDirectorio->Procesar();
     EXPECT_LE(m_pDirectorio->NumEnlaces(), CDirectorioLocal::kMaxSinLoginPorDireccion);
+    // Said on the log, naming the address, in one line a second however many links came (the
+    // clock stands still here).
+    size_t lineas = 0;
+    for (size_t p = s_sRegistro.find("que le tocan"); p != std::string::npos; p = s_sRegistro.find("que le tocan", p + 1))
+        ++lineas;
+    EXPECT_EQ(lineas, 1u) << s_sRegistro;
+    EXPECT_NE(s_sRegistro.find("enlace 127.0.0.1:"), std::string::npos) << s_sRegistro;
     // A new client from that address and one from another are both served.
     for (const char* desde : {"127.0.0.1", "127.0.0.2"}) {
         CClienteServidorIPs c;
@@ -1426,6 +1436,71 @@ TEST_F(DirectorioLocal, UnEnlaceDeMasDeUnaDireccionNoEchaUnLoginQueEspera)
     EXPECT_TRUE(u.LoginAceptado());
     for (auto& s : ociosos)
         s->Cerrar();
+}
+
+// What a peer sends out of turn, cut short or not in TLS at all is said on the directory's log in a
+// line that names the peer by its address and port; the directory goes on serving the others.
+TEST_F(DirectorioLocal, LoQueUnParEnviaMalSeAnotaConSuDireccionYPuerto)
+{
+    const auto peticion = [](uint8_t tipo, size_t n) {
+        std::vector<uint8_t> b(n, 0);
+        b[0] = tipo;
+        return b;
+    };
+    const std::string http = "GET / HTTP/1.0\r\n\r\n";
+    const struct {
+        const char* caso;
+        std::vector<uint8_t> envio;
+        bool tls;
+        const char* dice;
+    } casos[] = {
+        {"a type no request has", {200, 1, 2}, true, "peticion desconocida"},
+        {"a ticket asked before login", peticion(kDirPedirBillete, 2), true, "billete sin login"},
+        {"a password change before login", peticion(kDirCambioContrasena, 259), true, "contrasena sin login"},
+        {"a ticket check from a user's link", peticion(kDirComprobarBillete, 41 + kBytesBillete), true,
+         "no es de una partida"},
+        {"an account asked about from a user's link", peticion(kDirTexto17, 130), true, "no es de una partida"},
+        {"a login cut short", peticion(kDirLogin, 50), true, "a medias (50 bytes)"},
+        {"plain text, no TLS", std::vector<uint8_t>(http.begin(), http.end()), false, "saludo TLS"},
+    };
+    for (const auto& c : casos) {
+        s_sRegistro.clear();
+        std::unique_ptr<CSocketTCP> tls;
+        SOCKETW crudo = kSocketInvalido;
+        if (c.tls) {
+            tls = ConectarTLS(m_pDirectorio->Puerto());
+            ASSERT_TRUE(CompletarTLS(*tls, [&] { m_pDirectorio->Procesar(); })) << c.caso;
+        } else {
+            crudo = ConectarCrudo(m_pDirectorio->Puerto());
+        }
+        sockaddr_in local{};
+        socklen_t largo = sizeof local;
+        ASSERT_EQ(getsockname(c.tls ? tls->GetSocket() : crudo, reinterpret_cast<sockaddr*>(&local), &largo), 0);
+        const std::string par = "enlace 127.0.0.1:" + std::to_string(ntohs(local.sin_port));
+        if (c.tls)
+            EnviarTodo(*tls, c.envio, [&] { m_pDirectorio->Procesar(); });
+        else
+            EnviarTodo(crudo, c.envio);
+        for (int i = 0; i < 20; ++i) {
+            m_pDirectorio->Procesar();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        if (c.tls)
+            tls->Cerrar();
+        else
+            SocketCerrarAbortivo(crudo);
+        for (int i = 0; i < 50 && s_sRegistro.find(c.dice) == std::string::npos; ++i) {
+            m_pDirectorio->Procesar();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const size_t dice = s_sRegistro.find(c.dice), quien = s_sRegistro.find(par);
+        EXPECT_NE(dice, std::string::npos) << c.caso << ": " << s_sRegistro;
+        EXPECT_LT(quien, dice) << c.caso << ": the line names " << par << ": " << s_sRegistro;
+    }
+    CClienteServidorIPs otro;
+    Abrir(otro, 2);
+    ASSERT_TRUE(otro.PedirMejorServidor());
+    EXPECT_TRUE(Esperar([&] { return otro.GetMejorServidorEncontrado(); }, otro)) << "the others are still served";
 }
 
 TEST_F(DirectorioLocal, UnaComprobacionPorEnlaceYSondeo)

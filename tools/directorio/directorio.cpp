@@ -15,6 +15,13 @@
 
 namespace {
 
+// The peer of a link, "a.b.c.d:port", for the log's lines about it.
+struct SPar {
+    char t[32];
+    explicit SPar(const CDirectorioLocal::SEnlace& e) { TextoDireccionPuerto(e.m_nDireccion, e.m_nPuerto, t, sizeof t); }
+    SPar(uint32_t direccion, uint16_t puerto) { TextoDireccionPuerto(direccion, puerto, t, sizeof t); }
+};
+
 // A text from a fixed request field, cut at its terminator or the field's end.
 std::string CampoPeticionLocal(const uint8_t* campo, size_t tam)
 {
@@ -262,8 +269,8 @@ void CDirectorioLocal::AnotarFallo(STablaFallos& t, const std::string& cuenta, u
         SFallos& marca = t.m_aDesbordadas[mayor];
         marca.m_nFallos = kFallosLibres;
         marca.m_nUltimo = ahora;
-        RegistrarRed("directorio: logins fallidos de demasiadas cuentas desde una direccion: las cuentas nuevas desde "
-                     "ella esperan");
+        RegistrarRed("directorio: logins fallidos de demasiadas cuentas desde %s: las cuentas nuevas desde ella esperan",
+                     SPar(mayor, 0).t);
     }
     const bool nuevo = par == t.m_aFallos.end();
     SFallos& f = t.m_aFallos[{cuenta, direccion}];
@@ -343,7 +350,7 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
         const uint8_t tipo = m[0];
         const int tam = TamanoPeticionDirectorio(tipo);
         if (tam == 0) {
-            RegistrarRed("directorio: peticion desconocida (tipo %u): enlace cerrado", tipo);
+            RegistrarRed("directorio: enlace %s: peticion desconocida (tipo %u): enlace cerrado", SPar(e).t, tipo);
             e.m_bSoltar = true;
             break;
         }
@@ -400,7 +407,9 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
             } else {
                 AnotarFallo(m_FallosLogin, cuenta, e.m_nDireccion);
                 if (EsperaFallida(m_FallosLogin, cuenta, e.m_nDireccion) > 0)
-                    RegistrarRed("directorio: logins fallidos repetidos de una cuenta desde una direccion: el siguiente espera");
+                    RegistrarRed("directorio: enlace %s: logins fallidos repetidos de una cuenta desde su direccion: el "
+                                 "siguiente espera",
+                                 SPar(e).t);
             }
             const uint8_t r[2] = {kDirLoginRespuesta, static_cast<uint8_t>(ok ? 1 : 0)};
             Responder(e, r, 2);
@@ -409,12 +418,16 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
         case kDirPedirBillete:
             if (!e.m_sCuenta.empty())
                 DarBillete(e);
+            else
+                RegistrarRed("directorio: enlace %s: pide un billete sin login: no se le da", SPar(e).t);
             break;
         case kDirComprobarBillete: {
             const std::string cuenta = CampoPeticionLocal(m + 1, 40);
             const bool ok = e.m_bAnfitrion && TomarBillete(cuenta, m + 41);
             if (!e.m_bAnfitrion)
-                RegistrarRed("directorio: comprobacion de billete desde un enlace que no es de una partida: rechazada");
+                RegistrarRed("directorio: enlace %s: comprobacion de billete desde un enlace que no es de una partida: "
+                             "rechazada",
+                             SPar(e).t);
             uint8_t r[42] = {kDirBilleteComprobado, static_cast<uint8_t>(ok ? 1 : 0)};
             PonerCampoLocal(r + 2, 39, cuenta);
             Responder(e, r, sizeof r);
@@ -423,7 +436,7 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
         case kDirAnfitrion:
             e.m_bAnfitrion = EsAnfitrionListado(e.m_nDireccion, m + 1);
             if (!e.m_bAnfitrion)
-                RegistrarRed("directorio: anuncio de una partida que no se lista desde esa direccion");
+                RegistrarRed("directorio: enlace %s: anuncio de una partida que no se lista desde esa direccion", SPar(e).t);
             break;
         case kDirPresencia: break;  // the echo of a presence check
         case kDirPedirLista: EnviarLista(e); break;
@@ -438,7 +451,7 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
                     hash = true;
                 } else {
                     codigo = kRegistroOcupadoDirectorio;
-                    RegistrarRed("directorio: demasiados registros; rechazado sin hash");
+                    RegistrarRed("directorio: enlace %s: demasiados registros; rechazado sin hash", SPar(e).t);
                 }
             }
             sodium_memzero(clave, sizeof clave);
@@ -450,7 +463,7 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
         case kDirContrasena: {
             // The old form carries no current password: whoever sits at a logged-in game could take
             // the account with it. Refused before anything is hashed.
-            RegistrarRed("directorio: cambio de contrasena sin la actual (forma antigua): rechazado");
+            RegistrarRed("directorio: enlace %s: cambio de contrasena sin la actual (forma antigua): rechazado", SPar(e).t);
             const uint8_t r[2] = {kDirContrasenaRespuesta, 0};
             Responder(e, r, 2);
             break;
@@ -461,6 +474,8 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
             std::memcpy(actual, m + 1, 129);
             std::memcpy(nueva, m + 130, 129);
             bool ok = false;
+            if (e.m_sCuenta.empty())
+                RegistrarRed("directorio: enlace %s: cambio de contrasena sin login: rechazado", SPar(e).t);
             if (!e.m_sCuenta.empty()) {
                 hash = true;
                 if (m_Cuentas.Comprobar(e.m_sCuenta, actual)) {
@@ -468,7 +483,7 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
                     ok = m_Cuentas.CambiarContrasena(e.m_sCuenta, nueva);
                 } else {
                     AnotarFallo(m_FallosCambio, e.m_sCuenta, e.m_nDireccion);
-                    RegistrarRed("directorio: cambio de contrasena con la actual equivocada: rechazado");
+                    RegistrarRed("directorio: enlace %s: cambio de contrasena con la actual equivocada: rechazado", SPar(e).t);
                 }
             }
             sodium_memzero(actual, sizeof actual);
@@ -484,6 +499,10 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
             uint8_t r[131] = {kDirTexto17Respuesta};
             const bool conectado = std::any_of(m_aEnlaces.begin(), m_aEnlaces.end(),
                                                [&](const auto& x) { return !x->m_bSoltar && x->m_sCuenta == cuenta; });
+            if (!e.m_bAnfitrion)
+                RegistrarRed("directorio: enlace %s: consulta de una cuenta desde un enlace que no es de una partida: "
+                             "sin respuesta de la cuenta",
+                             SPar(e).t);
             if (conectado && e.m_bAnfitrion && cuenta.size() <= 128) {
                 r[1] = 1;
                 PonerCampoLocal(r + 2, 128, cuenta);
@@ -529,7 +548,8 @@ void CDirectorioLocal::HacerSitioLogin(SEnlace& e)
     };
     const auto [deCuenta, viejoCuenta] = masViejo([&](const SEnlace& x) { return x.m_sCuenta == e.m_sCuenta; });
     if (deCuenta >= kMaxEnlacesCuenta) {
-        RegistrarRed("directorio: la cuenta ya tiene %zu enlaces con login: se cierra el mas viejo", deCuenta);
+        RegistrarRed("directorio: enlace %s: la cuenta ya tiene %zu enlaces con login: se cierra el mas viejo (%s)",
+                     SPar(e).t, deCuenta, SPar(*viejoCuenta).t);
         viejoCuenta->m_bSoltar = true;
     }
     // All held: the address that holds the most gives up its oldest.
@@ -552,13 +572,15 @@ void CDirectorioLocal::HacerSitioLogin(SEnlace& e)
     const auto [deCede, viejo] = masViejo([&](const SEnlace& x) { return x.m_nDireccion == cede; });
     if (!viejo) {
         // Every address holds one link, as this one now would: nobody has one to spare for it.
-        RegistrarRed("directorio: todos los enlaces con login estan ocupados, uno por direccion: login cerrado");
+        RegistrarRed("directorio: enlace %s: todos los enlaces con login estan ocupados, uno por direccion: login "
+                     "cerrado",
+                     SPar(e).t);
         e.m_bSoltar = true;
         return;
     }
-    RegistrarRed("directorio: todos los enlaces con login estan ocupados: cede el mas viejo de la direccion que "
-                 "tiene mas (%zu)",
-                 deCede);
+    RegistrarRed("directorio: enlace %s: todos los enlaces con login estan ocupados: cede el mas viejo de la "
+                 "direccion que tiene mas (%zu): %s",
+                 SPar(e).t, deCede, SPar(*viejo).t);
     viejo->m_bSoltar = true;
 }
 
@@ -581,10 +603,12 @@ bool CDirectorioLocal::EsAnfitrionListado(uint32_t direccion, const uint8_t* cam
 
 // Room for one more link from an address, by dropping that address's oldest link not logged in
 // when it has its share; false when the link cannot be taken.
-bool CDirectorioLocal::AceptarEnlace(uint32_t direccion)
+bool CDirectorioLocal::AceptarEnlace(uint32_t direccion, uint16_t puerto)
 {
-    if (m_aEnlaces.size() >= kMaxEnlaces)
+    if (m_aEnlaces.size() >= kMaxEnlaces) {
+        AnotarSinSitio(direccion, puerto, "no caben mas enlaces");
         return false;
+    }
     // The address's link that gives way: one with no request under way (nothing of it waiting, such
     // as a login waiting its turn for a hash) before one with, and of those the one idle longest.
     const uint32_t ahora = m_Reloj.Ahora();
@@ -608,9 +632,36 @@ bool CDirectorioLocal::AceptarEnlace(uint32_t direccion)
     const size_t tope = propios > 0 ? kMaxSinLogin - kReservaNuevas : kMaxSinLogin;
     if (propios >= kMaxSinLoginPorDireccion || (sinLogin >= tope && propios > 0)) {
         cede->m_bSoltar = true;  // one of the address's own makes room
+        AnotarSinSitio(direccion, puerto, "su direccion tiene todos los enlaces sin login que le tocan: cede uno suyo",
+                       cede);
         return true;
     }
-    return sinLogin < tope;
+    if (sinLogin >= tope) {
+        AnotarSinSitio(direccion, puerto, "no caben mas enlaces sin login");
+        return false;
+    }
+    return true;
+}
+
+void CDirectorioLocal::AnotarSinSitio(uint32_t direccion, uint16_t puerto, const char* motivo, const SEnlace* cede)
+{
+    // One line a second at most, however fast a host opens links: the first one's, then how many
+    // more were met.
+    const uint32_t ahora = m_Reloj.Ahora();
+    if (m_nSinSitioCallados > 0 && ahora - m_nUltimoSinSitio < 1000) {
+        ++m_nSinSitioCallados;
+        return;
+    }
+    const size_t callados = m_nSinSitioCallados > 0 ? m_nSinSitioCallados - 1 : 0;
+    m_nSinSitioCallados = 1;
+    m_nUltimoSinSitio = ahora;
+    char antes[64] = "";
+    if (callados)
+        std::snprintf(antes, sizeof antes, " (y %zu enlaces antes sin anotar)", callados);
+    if (cede)
+        RegistrarRed("directorio: enlace %s: %s, %s%s", SPar(direccion, puerto).t, motivo, SPar(*cede).t, antes);
+    else
+        RegistrarRed("directorio: enlace %s rechazado: %s%s", SPar(direccion, puerto).t, motivo, antes);
 }
 
 void CDirectorioLocal::Procesar()
@@ -622,7 +673,7 @@ void CDirectorioLocal::Procesar()
         const SOCKETW s = SocketAceptar(m_Escucha.GetSocket(), dir, puerto);
         if (s == kSocketInvalido)
             break;
-        if (!AceptarEnlace(dir)) {
+        if (!AceptarEnlace(dir, puerto)) {
             SocketCerrarAbortivo(s);
             continue;
         }
@@ -633,6 +684,7 @@ void CDirectorioLocal::Procesar()
             continue;
         }
         e->m_nDireccion = dir;
+        e->m_nPuerto = puerto;
         e->m_nUltimaPeticion = ahora;
         e->m_nAceptado = ahora;
         m_aEnlaces.push_back(std::move(e));
@@ -681,10 +733,18 @@ void CDirectorioLocal::Procesar()
         const uint32_t silencio = m_Reloj.Ahora() - e.m_nUltimaPeticion;
         const bool sinLogin = e.m_sCuenta.empty() && !e.m_bAnfitrion;
         if (!e.m_bSoltar && (silencio >= kPlazoSilencio || (sinLogin && silencio >= kPlazoSinLogin))) {
-            RegistrarRed("directorio: enlace sin peticiones durante %u s: cerrado", silencio / 1000);
+            RegistrarRed("directorio: enlace %s sin peticiones durante %u s: cerrado", SPar(e).t, silencio / 1000);
             e.m_bSoltar = true;
         }
+        if (eof && !e.m_bSoltar) {
+            if (!e.m_Socket.TLSListo())
+                RegistrarRed("directorio: enlace %s: el saludo TLS fallo o quedo a medias: cerrado", SPar(e).t);
+            else if (!e.m_aEntrada.empty())
+                RegistrarRed("directorio: enlace %s cerrado con una peticion a medias (%zu bytes): descartada", SPar(e).t,
+                             e.m_aEntrada.size());
+        }
         if (eof || e.m_bSoltar || !e.m_Socket.Escribible()) {
+            sodium_memzero(e.m_aEntrada.data(), e.m_aEntrada.size());  // a request cut short may hold a key
             e.m_Socket.Apagar();
             e.m_Socket.Cerrar();
             e.m_bSoltar = true;  // gone for the rest of this poll's counts too

@@ -122,6 +122,7 @@ public:
     struct SEnlace {
         CSocketTCP m_Socket;
         uint32_t m_nDireccion = 0;
+        uint16_t m_nPuerto = 0;  // the peer's port as the socket gives it (0: none, in trials)
         std::vector<uint8_t> m_aEntrada;
         std::string m_sCuenta;  // logged in as, or empty
         bool m_bAnfitrion = false;  // a listed game's server, announced from its host
@@ -144,7 +145,9 @@ private:
     void DarBillete(SEnlace& e);
     bool TomarBillete(const std::string& cuenta, const uint8_t* billete);
     bool EsAnfitrionListado(uint32_t direccion, const uint8_t* campoGuid) const;
-    bool AceptarEnlace(uint32_t direccion);
+    bool AceptarEnlace(uint32_t direccion, uint16_t puerto);
+    // Says on the log that a new link found no room (or took that of `cede`), one line a second.
+    void AnotarSinSitio(uint32_t direccion, uint16_t puerto, const char* motivo, const SEnlace* cede = nullptr);
     bool RegistroPermitido(uint32_t direccion);
     void HacerSitioLogin(SEnlace& e);
 
@@ -184,6 +187,8 @@ private:
     std::map<uint32_t, std::vector<uint32_t>> m_aRegistros;  // registration times by address
     std::vector<uint32_t> m_aHashesRegistro;                   // registration hashes of the last second
     uint64_t m_nSondeo = 0;  // polls so far
+    uint32_t m_nUltimoSinSitio = 0;
+    size_t m_nSinSitioCallados = 0;  // links without room met since the last line about them (and it)
     uint32_t m_nUltimaPresencia = 0;
     uint32_t m_nContadorPresencia = 0;
     CRelojRed m_Reloj;
