@@ -2061,11 +2061,11 @@ void CJugadorSim::DecisionEnJuego()
             f->MirarA(mirada);
     }
     // The goalkeeper's own step (his action, then his reaction to the ball by his movement mode),
-    // unless he is the user's with the ball in his contact frames (at his feet: a ball in his hands
-    // is his keeper's step's to throw or kick, and his pick-up of it plays out there).
+    // unless he is the user's with the ball in his contact frames, at his feet or in his hands: then
+    // his buttons play it as any man's of the user's. His pick-up of a ball plays out in his own step.
     const bool usuario = BajoControlUsuario();
     if (EsPortero() &&
-        (RecogidaEnCurso() || !(usuario && !b.m_bEnManos && (f ? f->EnVentanaContacto() : b.m_pPoseedor == this)))) {
+        (RecogidaEnCurso() || !(usuario && (f ? f->EnVentanaContacto() : b.m_pPoseedor == this)))) {
         DecisionEnJuegoPortero();
         return;
     }

@@ -303,3 +303,56 @@ TEST(PorteroHumano, SinMandosNiPartidoEnTresDElOrdenadorSigueConSusReanudaciones
 }
 
 }  // namespace
+
+// In open play with the ball in his hands and his figure's record holding it in its contact frames,
+// the user's goalkeeper is played by his buttons as any man of the user's in contact: he keeps the
+// device, a team-mate is picked along his heading, the pass button plays the ball out of his hands
+// to a team-mate at once, the shot and lob buttons aim while held.
+TEST(PorteroHumano, ConElBalonEnLasManosEnJuegoLoLlevanSusBotones)
+{
+    // {the button held (-1 none); then: the ball still in his hands, the aim started (1 shot, 2 lob)}
+    struct Caso {
+        int boton;
+        bool enManos;
+        int apunta;
+    };
+    const Caso casos[] = {
+        {-1, true, 0},
+        {4, false, 0},
+        {5, true, 1},
+        {6, true, 2},
+    };
+    for (const Caso& c : casos) {
+        PorteroUsuario t(true);
+        t.Atrapa();
+        t.e.m_apControlado[0] = &t.portero;
+        CFiguraJugador* f = t.portero.Figura();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->JugarHastaActual(79, 55));
+        const CAnimacionSim* a = t.s.m_pAnimaciones->ObtenerAnimacion(79);
+        ASSERT_NE(a, nullptr);
+        while (f->m_Esq.GetFrameCnt() < a->GetPrimerContacto())
+            f->AvanzarAnimacion(true, false);
+        ASSERT_TRUE(f->EnVentanaContacto());
+        ASSERT_TRUE(t.portero.BajoControlUsuario());
+        t.portero.TomarPosesion();  // his action: the ball in his hands
+        if (c.boton >= 0)
+            t.Botones({c.boton});
+        t.portero.Mover();
+        EXPECT_TRUE(t.portero.ControladoPorHumano()) << "button " << c.boton;
+        EXPECT_EQ(t.EnManos(), c.enManos) << "button " << c.boton;
+        EXPECT_EQ(t.portero.m_bApuntandoDisparo, c.apunta == 1 ? 1 : 0) << "button " << c.boton;
+        EXPECT_EQ(t.portero.m_bApuntandoAlto, c.apunta == 2 ? 1 : 0) << "button " << c.boton;
+        if (c.boton == -1) {
+            ASSERT_NE(t.portero.m_pSeleccionado, nullptr);
+            EXPECT_EQ(t.portero.m_pSeleccionado->m_pEquipo, &t.e);
+        }
+        if (!c.enManos) {
+            const CJugadorSim* r = t.s.m_Balon.m_pReceptorDesignado;
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->m_pEquipo, &t.e);
+            EXPECT_NE(r, &t.portero);
+            EXPECT_GT(t.s.m_Balon.m_vVel.ModuloXY(), 0.3f);
+        }
+    }
+}
