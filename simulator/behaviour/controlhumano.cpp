@@ -324,11 +324,18 @@ void CJugadorSim::RecibirBalonMando()
     b.PonerUltimoJugador(this);
 }
 
-void CJugadorSim::GolpearPlaneado(bool tiro, CJugadorSim* receptor)
+void CJugadorSim::GolpearPlaneado(bool tiro, CJugadorSim* receptor, const C3DPoint& apuntado)
 {
     CSimulador* s = Simulador();
     CBalon& b = s->m_Balon;
     const CGolpePlaneado& g = s->m_vGolpePlaneado;
+    // His kick's class, as any kick's (for nobody, the shot's style mark spent with it), gives its
+    // sound and reports it on the target he struck at, on or beyond a goal line, before the planned
+    // kick takes its place. A shot not so reported is named by the sound's refresh by its rise.
+    const SSituacionGolpe situacion = SituacionGolpe(m_bBalonAlto != 0, receptor == this);
+    const int clase = receptor ? ClaseGolpeoConReceptor(situacion) : ClaseSinReceptor(situacion);
+    if (GolpeAMeta(clase, apuntado))
+        InformarGolpe(clase, apuntado);
     b.SoltarPoseedor();
     const C3DPoint bp = b.m_vPos;
     C3DPoint objetivo = g.objetivo;
@@ -350,7 +357,7 @@ void CJugadorSim::GolpearPlaneado(bool tiro, CJugadorSim* receptor)
     b.ChutarA(objetivo, g.curva, g.elevacion, potencia, paso);
     b.m_pPasador = this;
     b.PonerUltimoJugador(this);
-    LanzarGolpe(g.curva);
+    LanzarGolpe(g.curva, ClaseGolpeo(clase).sonido);
     m_vObjetivoBalon = m_vObjetivoBalon2 = C3DPoint();
     m_bVaselina = 0;
     // The aim is spent with the kick.
@@ -377,7 +384,7 @@ void CJugadorSim::ControlHumano()
             g.curva = 0.0f;
             g.valido = 1;
             CJugadorSim* r = tiro ? nullptr : CompaneroMasCercano(g.objetivo);
-            GolpearPlaneado(tiro, r == this ? nullptr : r);
+            GolpearPlaneado(tiro, r == this ? nullptr : r, g.objetivo);
             return;
         }
         RecibirBalonMando();
@@ -413,7 +420,7 @@ void CJugadorSim::ControlHumano()
                             m_vObjetivoBalon2 = s->m_vGolpePlaneado.objetivo;
                             CJugadorSim* r = CompaneroMasCercano(m_vObjetivoBalon2);
                             m_bApuntandoAlto = 0;
-                            GolpearPlaneado(false, r == this ? nullptr : r);
+                            GolpearPlaneado(false, r == this ? nullptr : r, m_vObjetivoBalon2);
                             return;
                         }
                     }
@@ -425,7 +432,9 @@ void CJugadorSim::ControlHumano()
                     m_bApuntandoDisparo = 0;
                     if (!s->m_vGolpePlaneado.valido)
                         ApuntarDisparo();
-                    GolpearPlaneado(true, nullptr);
+                    // His shot, struck in its own style at the shot point.
+                    m_bTipoDisparo = 1;
+                    GolpearPlaneado(true, nullptr, PuntoDeTiro(-1));
                     return;
                 }
             } else {

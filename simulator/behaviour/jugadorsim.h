@@ -2092,7 +2092,9 @@ private:
     // offside receiver is whistled instead).
     void RecibirBalonMando();
     // The user's kick at the planned kick (the released lob or shot); `tiro` counts it as a shot.
-    void GolpearPlaneado(bool tiro, CJugadorSim* receptor);
+    // `apuntado` is his strike target before the planned kick takes its place: his kick's class
+    // reports it there, on or beyond a goal line.
+    void GolpearPlaneado(bool tiro, CJugadorSim* receptor, const C3DPoint& apuntado);
     // The message 22 of a changed selection on the authoritative side of a networked match.
     void EnviarSeleccion();
     // The decision of the tick by match state and its run (PasoDecision); a take at his feet left

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "core/opcionespartido.h"
 #include "entorno_simulador.h"
@@ -351,6 +352,73 @@ TEST(ControlHumano, ElApunteDelDisparo)
     EXPECT_EQ(h.s.m_Balon.m_pTirador, &h.j);
     EXPECT_EQ(h.e.m_nTiros, tiros + 1);
     EXPECT_EQ(h.j.m_bApuntandoDisparo, 0);
+}
+
+// The user's kick has its class as any kick: its sound, and the report of a kick to nobody whose
+// target lies on or beyond a goal line, made as he strikes it on the target he struck at (before
+// the planned kick takes its place). A lob to a team-mate is no such kick; a shot whose point falls
+// short of their line is named by the sound's refresh, by its rise.
+TEST(ControlHumano, ElGolpeoDelUsuarioSeInformaPorSuClase)
+{
+    // {the kick's button, ticks it is held with button 0 (ahead), where he stands across the pitch,
+    // his team-mates on the pitch; then the kick's sound, reported as struck, named by the refresh}.
+    // He stands 15 m out from their goal line; their goalkeeper is far behind him, so his shot point
+    // (no spread) lies two thirds of the way towards the post on his side: beyond their line from 2 m
+    // across, short of it from the middle.
+    struct Caso {
+        int boton, ticks;
+        float y;
+        bool companeros;
+        int sonido;
+        bool informado, porRefresco;
+    };
+    const Caso casos[] = {
+        {6, 20, 2.0f, false, 2, true, false},  // a lob to nobody 21.75 m on, beyond their goal line
+        {6, 1, 2.0f, false, 2, false, false},  // 11 m on, short of the line
+        {6, 20, 2.0f, true, 1, false, false},  // to the team-mate nearest where it drops: a pass
+        {5, 1, 2.0f, true, 2, true, false},    // a shot: his shot point beyond their line
+        {5, 1, 0.0f, true, 2, false, true},    // short of it
+    };
+    for (const Caso& c : casos) {
+        ControlPrueba f;
+        const float L = f.s.m_fMitadLargo;
+        const float linea = std::fabs(f.j.PorteriaRival().x);
+        f.j.PonerPosicion(C3DPoint(L - 15.0f, c.y, 0.0f));
+        if (!c.companeros) {
+            for (int i = 0; i < f.e.m_nNumJugadores; ++i)
+                if (&f.e.m_aJugadores[i] != &f.j)
+                    f.e.m_aJugadores[i].m_bFueraPartido = 1;
+        } else {
+            f.e.m_aJugadores[9].PonerPosicion(C3DPoint(L - 2.0f, 8.0f, 0.0f));
+        }
+        f.ConBalon();
+        if (c.boton == 5)
+            ASSERT_EQ(std::fabs(f.j.PuntoDeTiro(-1).x) >= linea, c.informado) << "the fixture's shot point, y " << c.y;
+        f.s.m_Sonido.m_nDisparoEquipo = 0;
+        f.s.m_Sonido.m_nGolpeo = 0;
+        for (int t = 0; t < c.ticks; ++t) {
+            f.Botones({c.boton, 0});
+            f.Tick();
+        }
+        ASSERT_EQ(f.s.m_Balon.m_pPoseedor, &f.j) << "held while aiming";
+        const C3DPoint apunte = f.s.m_vGolpePlaneado.objetivo;
+        if (c.boton == 6 && !c.companeros)
+            ASSERT_EQ(std::fabs(apunte.x) >= linea, c.informado) << "the fixture's lob, " << c.ticks << " ticks";
+        f.Botones({});
+        f.Tick();
+        ASSERT_EQ(f.s.m_Balon.m_pPoseedor, nullptr) << c.boton << " " << c.ticks;
+        const std::string caso = std::to_string(c.boton) + " " + std::to_string(c.ticks) + " y " + std::to_string(c.y);
+        EXPECT_EQ(f.s.m_Sonido.m_nGolpeo, c.sonido) << caso;
+        EXPECT_EQ(f.s.m_Sonido.m_nDisparoEquipo, c.informado ? 1 : 0) << caso;
+        if (c.informado) {
+            EXPECT_EQ(f.s.m_Sonido.m_nDisparoJugador, f.j.m_Entrada.m_nId) << caso;
+            EXPECT_EQ(f.s.m_Sonido.m_nDisparoTipo, 1u) << "an ordinary record's style, " << caso;
+        }
+        // The sound's refresh names the shot not yet reported, and no kick a second time.
+        f.s.m_Sonido.m_nDisparoEquipo = 0;
+        f.s.ActualizarDatosComentario();
+        EXPECT_EQ(f.s.m_Sonido.m_nDisparoEquipo, c.porRefresco ? 1 : 0) << caso;
+    }
 }
 
 TEST(ControlHumano, SeleccionCalidadYMensaje)
