@@ -229,73 +229,103 @@ char LetraBase(unsigned char c)
     return 0;
 }
 
-// Appends the weights of one character (two for Æ, Œ and ß).
-void AnadirPesos(unsigned char c, std::vector<Peso>& pesos)
+// Weights of one character (two for Æ, Œ and ß) into w; returns how many.
+int PesosDe(unsigned char c, Peso w[2])
 {
     const uint8_t caso = (MinusculaAnsi(c) != c) ? 1 : 0;
     const unsigned char m = MayusculaAnsi(c);
     const uint8_t acento = (m >= 'A' && m <= 'Z') ? 0 : static_cast<uint8_t>(m);
     auto dos = [&](char a, char b) {
-        pesos.push_back({PesoLetra(a), acento, caso});
-        pesos.push_back({PesoLetra(b), acento, caso});
+        w[0] = {PesoLetra(a), acento, caso};
+        w[1] = {PesoLetra(b), acento, caso};
+        return 2;
     };
     if (m == 0xC6) return dos('A', 'E');          // Æ
     if (m == 0x8C) return dos('O', 'E');          // Œ
     if (c == 0xDF) return dos('S', 'S');          // ß
     if (m == 0xD1) {                              // Ñ, a letter of its own after N
-        pesos.push_back({static_cast<uint16_t>(PesoLetra('N') + 1), 0, caso});
-        return;
+        w[0] = {static_cast<uint16_t>(PesoLetra('N') + 1), 0, caso};
+        return 1;
     }
     if (const char base = LetraBase(c)) {
-        pesos.push_back({PesoLetra(base), acento, caso});
-        return;
+        w[0] = {PesoLetra(base), acento, caso};
+        return 1;
     }
     if (c >= '0' && c <= '9') {
-        pesos.push_back({static_cast<uint16_t>(kDigito + (c - '0')), 0, 0});
-        return;
+        w[0] = {static_cast<uint16_t>(kDigito + (c - '0')), 0, 0};
+        return 1;
     }
     if (c == 0xB9 || c == 0xB2 || c == 0xB3) {  // superscript one, two, three
         const int d = c == 0xB9 ? 1 : c - 0xB0;
-        pesos.push_back({static_cast<uint16_t>(kDigito + d), c, 0});
-        return;
+        w[0] = {static_cast<uint16_t>(kDigito + d), c, 0};
+        return 1;
     }
-    pesos.push_back({static_cast<uint16_t>(kSimbolo + c), 0, 0});
+    w[0] = {static_cast<uint16_t>(kSimbolo + c), 0, 0};
+    return 1;
 }
 
-std::vector<Peso> Pesos(const unsigned char* t)
-{
-    std::vector<Peso> pesos;
-    for (; *t; ++t)
-        if (!EsIgnorable(*t))
-            AnadirPesos(*t, pesos);
-    return pesos;
-}
+// Walks a text's weights one at a time, hyphens and apostrophes left out,
+// without building the whole list (names are compared by the thousand when
+// the leagues sort their clubs).
+class CursorPesos {
+public:
+    explicit CursorPesos(const unsigned char* t) : m_t(t) {}
+    // The next weight, or false at the text's end.
+    bool Siguiente(Peso& p)
+    {
+        if (m_pos < m_num) {
+            p = m_w[m_pos++];
+            return true;
+        }
+        for (;;) {
+            const unsigned char c = *m_t;
+            if (!c)
+                return false;
+            ++m_t;
+            if (EsIgnorable(c))
+                continue;
+            m_num = PesosDe(c, m_w);
+            m_pos = 1;
+            p = m_w[0];
+            return true;
+        }
+    }
+
+private:
+    const unsigned char* m_t;
+    Peso m_w[2] = {};
+    int m_num = 0;
+    int m_pos = 0;
+};
 
 int Signo(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 
-// Compares two weight lists on one level; a list that is a prefix of the
+// Compares two texts' weights on one level; a list that is a prefix of the
 // other sorts first.
 template <class Campo>
-int CompararNivel(const std::vector<Peso>& a, const std::vector<Peso>& b, Campo campo)
+int CompararNivel(const unsigned char* a, const unsigned char* b, Campo campo)
 {
-    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (campo(a[i]) != campo(b[i]))
-            return campo(a[i]) < campo(b[i]) ? -1 : 1;
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    CursorPesos ca(a), cb(b);
+    for (;;) {
+        Peso pa, pb;
+        const bool ha = ca.Siguiente(pa), hb = cb.Siguiente(pb);
+        if (!ha || !hb)
+            return ha == hb ? 0 : (ha ? 1 : -1);
+        if (campo(pa) != campo(pb))
+            return campo(pa) < campo(pb) ? -1 : 1;
+    }
 }
 
 int Comparar(const char* a, const char* b, bool conCaso)
 {
     const auto* ua = reinterpret_cast<const unsigned char*>(a ? a : "");
     const auto* ub = reinterpret_cast<const unsigned char*>(b ? b : "");
-    const std::vector<Peso> pa = Pesos(ua), pb = Pesos(ub);
-    if (int r = CompararNivel(pa, pb, [](const Peso& p) { return p.primario; }))
+    if (int r = CompararNivel(ua, ub, [](const Peso& p) { return p.primario; }))
         return r;
-    if (int r = CompararNivel(pa, pb, [](const Peso& p) { return p.acento; }))
+    if (int r = CompararNivel(ua, ub, [](const Peso& p) { return p.acento; }))
         return r;
     if (conCaso)
-        if (int r = CompararNivel(pa, pb, [](const Peso& p) { return p.caso; }))
+        if (int r = CompararNivel(ua, ub, [](const Peso& p) { return p.caso; }))
             return r;
     // Equal but for hyphens and apostrophes (or identical): byte order, on the
     // upper-cased bytes when case does not count.

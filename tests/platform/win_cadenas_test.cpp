@@ -99,6 +99,38 @@ TEST(lstrcmpiA, IgnoresCaseOnly)
     EXPECT_EQ(lstrcmpiA("co-op", "COOP"), -1);
 }
 
+// The whole order over names that differ by accent, case, a doubled letter,
+// a hyphen or apostrophe, or only at their end; within one group the names
+// are equal when case does not count. Every pair is held against its place.
+TEST(lstrcmpA, KeepsTheOrderOverEveryPair)
+{
+    const std::vector<std::vector<const char*>> grupos = {
+        {"'"}, {"-"}, {"¹"}, {"1860"}, {"1860 MÜNCHEN"}, {"2"}, {"²"},
+        {"a", "A"}, {"À"}, {"á", "Á"}, {"AE"}, {"æ", "Æ"}, {"AEB"},
+        {"ATLETICO"}, {"ATLETICO-"}, {"ATLÈTICO"}, {"Atlético", "ATLÉTICO"},
+        {"CO'OP"}, {"CO-OP"}, {"COOP"},
+        {"NUNEZ"}, {"Nuñez", "NUÑEZ"}, {"NUOZ"},
+        {"OE"}, {"OEUVRE"}, {"ŒUVRE"},
+        {"real", "Real", "REAL"}, {"REAL MADRID"}, {"REAL-MADRID"}, {"REALMADRID"},
+        {"SS"}, {"ß"}, {"STRASSE"}, {"Straße", "STRAßE"},
+    };
+    struct Lugar {
+        const char* texto;
+        int grupo;
+        int puesto;
+    };
+    std::vector<Lugar> lugares;
+    for (std::size_t g = 0; g < grupos.size(); ++g)
+        for (const char* t : grupos[g])
+            lugares.push_back({t, static_cast<int>(g), static_cast<int>(lugares.size())});
+    auto signo = [](int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); };
+    for (const Lugar& a : lugares)
+        for (const Lugar& b : lugares) {
+            EXPECT_EQ(lstrcmpA(a.texto, b.texto), signo(a.puesto, b.puesto)) << a.texto << " / " << b.texto;
+            EXPECT_EQ(lstrcmpiA(a.texto, b.texto), signo(a.grupo, b.grupo)) << a.texto << " / " << b.texto;
+        }
+}
+
 TEST(lstrcpynA, TruncatesAndTerminates)
 {
     struct Caso {
