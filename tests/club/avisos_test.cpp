@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "club/listaavisos.h"
 #include "comun.h"
@@ -764,8 +765,10 @@ TEST_F(CPruebaClub, LasPlantillasDeMuestraTienenLosAvisosDeLaTemporada)
 
 // The notices the season sends about a player, another club or the board that had no template, and
 // were dropped unfiled: each one built as its sender fills it (the player, the club it names, the
-// text it carries) says who and what, from the staff member who tells it, and asks for nothing its
-// sender leaves empty (a placeholder with nothing behind it reads as a gap in the sentence).
+// texts and the number it carries) says who and what, from the staff member who tells it, and asks
+// for nothing its sender leaves empty (a placeholder with nothing behind it reads as a gap in the
+// sentence). With them the doctor's injury notices, whose number of weeks the short one's text left
+// out ("estará semanas de baja").
 TEST_F(CPruebaClub, LosAvisosDeLaTemporadaDicenLoQueLlevan)
 {
     constexpr uint32_t kOtroClub = 200;
@@ -781,23 +784,33 @@ TEST_F(CPruebaClub, LosAvisosDeLaTemporadaDicenLoQueLlevan)
         uint32_t tipo;
         bool jugador;        // the sender names a player
         Club club;
-        const char* texto1;  // the text it carries (null: none)
+        const char* texto1;  // the texts it carries (null: none)
+        const char* texto2;
+        uint32_t valor;      // the number it carries (0: none)
         uint8_t cola;        // who tells it
     };
     const Caso casos[] = {
         // Offers for our player, a loan request and its end, better terms offered to him.
-        {1101, true, kOtro, nullptr, 4}, {1016, true, kOtro, nullptr, 4}, {1418, true, kOtro, nullptr, 4},
-        {1100, true, kOtro, nullptr, 4}, {1171, true, kOtro, nullptr, 4}, {1489, true, kOtro, nullptr, 4},
-        {1491, true, kOtro, nullptr, 4},
+        {1101, true, kOtro, nullptr, nullptr, 0, 4}, {1016, true, kOtro, nullptr, nullptr, 0, 4},
+        {1418, true, kOtro, nullptr, nullptr, 0, 4}, {1100, true, kOtro, nullptr, nullptr, 0, 4},
+        {1171, true, kOtro, nullptr, nullptr, 0, 4}, {1489, true, kOtro, nullptr, nullptr, 0, 4},
+        {1491, true, kOtro, nullptr, nullptr, 0, 4},
         // The week's notices about a player (the affiliate's player goes to the parent club).
-        {1417, true, kNinguno, nullptr, 4}, {1374, true, kNinguno, nullptr, 0}, {1375, true, kNinguno, nullptr, 0},
-        {2002, true, kNinguno, nullptr, 0}, {3003, true, kNinguno, nullptr, 1}, {3001, true, kNinguno, nullptr, 0},
-        {4003, true, kNinguno, "Benítez", 2},
+        {1417, true, kNinguno, nullptr, nullptr, 0, 4}, {1374, true, kNinguno, nullptr, nullptr, 0, 0},
+        {1375, true, kNinguno, nullptr, nullptr, 0, 0}, {2002, true, kNinguno, nullptr, nullptr, 0, 0},
+        {3003, true, kNinguno, nullptr, nullptr, 0, 1}, {3001, true, kNinguno, nullptr, nullptr, 0, 0},
+        {4003, true, kNinguno, "Benítez", nullptr, 0, 2},
+        // An injury or an illness: the weeks, their word and the injury's name.
+        {1036, true, kNinguno, "semanas", "esguince de tobillo", 3, 1},
+        {3002, true, kNinguno, "semanas", "rotura de ligamentos", 12, 1},
+        {3005, true, kNinguno, "semanas", "rotura fibrilar", 4, 1},
         // The naturalisation's answers name the player and his own club.
-        {1508, true, kPropio, nullptr, 4}, {1509, true, kPropio, nullptr, 4}, {1510, true, kPropio, nullptr, 4},
-        {1511, true, kPropio, nullptr, 4}, {1512, true, kPropio, nullptr, 4},
+        {1508, true, kPropio, nullptr, nullptr, 0, 4}, {1509, true, kPropio, nullptr, nullptr, 0, 4},
+        {1510, true, kPropio, nullptr, nullptr, 0, 4}, {1511, true, kPropio, nullptr, nullptr, 0, 4},
+        {1512, true, kPropio, nullptr, nullptr, 0, 4},
         // The board every fourth match, and the week before the European Cup final.
-        {4001, false, kNinguno, nullptr, 3}, {4008, false, kNinguno, nullptr, 3}, {1063, false, kNinguno, nullptr, 8},
+        {4001, false, kNinguno, nullptr, nullptr, 0, 3}, {4008, false, kNinguno, nullptr, nullptr, 0, 3},
+        {1063, false, kNinguno, nullptr, nullptr, 0, 8},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipo);
@@ -808,23 +821,28 @@ TEST_F(CPruebaClub, LosAvisosDeLaTemporadaDicenLoQueLlevan)
         EXPECT_LE(p->m_nCategoria, kCategoriaListadaMaxima);
         const uint32_t club = c.club == kOtro ? kOtroClub : c.club == kPropio ? kIdEquipo : 0;
         CNXAviso aviso;
-        aviso.IniciarCompleto(c.tipo, c.jugador ? j->m_nId : 0, club, 0, c.texto1, nullptr);
+        aviso.IniciarCompleto(c.tipo, c.jugador ? j->m_nId : 0, club, c.valor, c.texto1, c.texto2);
         char texto[1024] = "";
         C::m_pPlantillasAvisos->GetTexto(texto, sizeof texto, aviso);
         EXPECT_GT(std::strlen(texto), 20u) << texto;
-        if (c.jugador) {
-            EXPECT_NE(std::strstr(texto, "Ruiz"), nullptr) << texto;
-        }
-        if (c.club == kOtro) {
-            EXPECT_NE(std::strstr(texto, "Atlético Rival"), nullptr) << texto;
-        }
-        if (c.texto1) {
-            EXPECT_NE(std::strstr(texto, c.texto1), nullptr) << texto;
-        }
+        std::vector<std::string> dichos;  // what the text must show
+        if (c.jugador)
+            dichos.emplace_back("Ruiz");
+        if (c.club == kOtro)
+            dichos.emplace_back("Atlético Rival");
+        for (const char* t : {c.texto1, c.texto2})
+            if (t)
+                dichos.emplace_back(t);
+        if (c.valor != 0)
+            dichos.push_back(std::to_string(c.valor) + " " + (c.texto1 ? c.texto1 : ""));
+        for (const std::string& d : dichos)
+            EXPECT_NE(std::strstr(texto, d.c_str()), nullptr) << "\"" << d << "\" not in: " << texto;
         for (const char* variante : p->m_aVariantes)
             for (const char* m = std::strchr(variante, '{'); m; m = std::strchr(m + 1, '{')) {
                 const std::string marcador(m, std::min<size_t>(4, std::strlen(m)));
                 const bool lleno = (marcador == "{NJ}" && c.jugador) || (marcador == "{S2}" && c.texto1) ||
+                                   (marcador == "{S3}" && c.texto2) ||
+                                   ((marcador == "{D1}" || marcador == "{F1}") && c.valor != 0) ||
                                    ((marcador == "{LE}" || marcador == "{DE}" || marcador == "{NE}") && club != 0);
                 EXPECT_TRUE(lleno) << marcador << " in \"" << variante << "\": its sender leaves it empty";
             }

@@ -46,7 +46,7 @@ const CMuestra kMuestras[] = {
     // A youth player in youth training who has his skills back, ready for the first team.
     {1025, 2, 3, 5, 0, 1, "{NJ} ha recuperado sus cualidades y ya puede subir al primer equipo.", nullptr},
     {1026, 1, 3, 0, 0, 2, "Tenemos lesionados, sancionados y convocados esta semana.", nullptr},
-    {1036, 1, 3, 1, 0, 1, "{NJ} estará {S2} de baja por {S3}.", nullptr},
+    {1036, 1, 3, 1, 0, 1, "{NJ} estará {D1} {S2} de baja por {S3}.", nullptr},
     // The end of the technical secretary's and of the youth scout's searches, with players found or none.
     {1039, 2, 3, 4, 0, 1, "El secretario técnico ha encontrado jugadores que cumplen tus criterios.", nullptr},
     {1040, 2, 3, 6, 0, 1, "El ojeador ha encontrado jóvenes promesas para el club.", nullptr},
