@@ -100,7 +100,8 @@ TEST_F(PruebaTexto, ALinesPictureIsTheInkOfTheFaceRenderedWhole)
 {
     // Lines of every width from one to a few dozen pixels past a multiple of eight, in a small and a
     // large face and in each of the other faces the fonts use: each pixel of the picture is the
-    // alpha of the face's own 32-bit rendering of the line, the last columns and rows too.
+    // alpha of the face's own 32-bit rendering of the line, its faint marks raised at the small
+    // sizes (GFXRealzarTintaTenue), the last columns and rows too.
     const std::string letras = "AVWilmo\xD1\xE1 .,Tj";
     for (const char* nombre : {"helner8", "helv48", "helneb14", "euro8", "helcb11", "dock8", "machin36"}) {
         const CGFXFontInfo* fuente = GFXGetFontInfo(nombre);
@@ -126,16 +127,68 @@ TEST_F(PruebaTexto, ALinesPictureIsTheInkOfTheFaceRenderedWhole)
             ASSERT_EQ(tinta.Width(), argb->w);
             ASSERT_EQ(tinta.Height(), argb->h);
             ASSERT_EQ(tinta.Depth(), 8);
-            int distintos = 0;
+            CGFXSurface cara8;
+            ASSERT_TRUE(cara8.Create(argb->w, argb->h, 8));
+            int paso = 0;
+            uint8_t* d = cara8.Lock(&paso);
             for (int y = 0; y < argb->h; ++y) {
                 const auto* fila = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
                 for (int x = 0; x < argb->w; ++x)
-                    distintos += tinta.GetAlpha(x, y) != (fila[x] >> 24);
+                    d[static_cast<size_t>(y) * paso + static_cast<size_t>(x)] = static_cast<uint8_t>(fila[x] >> 24);
             }
+            cara8.Unlock();
+            GFXRealzarTintaTenue(cara8, fuente->GetPixelSize());
+            int distintos = 0;
+            for (int y = 0; y < argb->h; ++y)
+                for (int x = 0; x < argb->w; ++x)
+                    distintos += tinta.GetAlpha(x, y) != cara8.GetAlpha(x, y);
             SDL_FreeSurface(argb);
             EXPECT_EQ(distintos, 0);
         }
         TTF_CloseFont(cara);
+    }
+}
+
+// At 12 pixels and under a faint pixel with no ink beside it or in the row above (a mark over its
+// letter) is raised, a quarter to a half; one beside ink or under it (a stroke's shaded edge) keeps
+// its coverage, as does every pixel over 12 pixels. Each case: a 3 x 3 picture, its centre faint
+// (64) and one neighbour full ink (200) or none.
+TEST(TintaDeCara, LasTallasPequenasRealzanSoloLasMarcasTenues)
+{
+    const struct {
+        const char* nombre;
+        int tamano;
+        int vecinoX, vecinoY;  // the full neighbour, or -1
+        uint8_t centro;        // the centre afterwards
+    } casos[] = {
+        {"alone, 12 px", 12, -1, -1, 128},
+        {"alone, 8 px", 8, -1, -1, 128},
+        {"alone, 13 px", 13, -1, -1, 64},
+        {"ink below (an accent over its letter)", 9, 1, 2, 128},
+        {"ink below and to the side", 9, 0, 2, 128},
+        {"ink above (a stroke's lower edge)", 9, 1, 0, 64},
+        {"ink above to the side", 9, 2, 0, 64},
+        {"ink at the left (a stem's edge)", 9, 0, 1, 64},
+        {"ink at the right", 9, 2, 1, 64},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CGFXSurface s;
+        ASSERT_TRUE(s.Create(3, 3, 8));
+        int paso = 0;
+        uint8_t* d = s.Lock(&paso);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x)
+                d[y * paso + x] = 0;
+        d[paso + 1] = 64;
+        if (c.vecinoX >= 0)
+            d[c.vecinoY * paso + c.vecinoX] = 200;
+        s.Unlock();
+        GFXRealzarTintaTenue(s, c.tamano);
+        EXPECT_EQ(s.GetAlpha(1, 1), c.centro);
+        if (c.vecinoX >= 0)
+            EXPECT_EQ(s.GetAlpha(c.vecinoX, c.vecinoY), 200) << "full ink stays";
+        EXPECT_EQ(s.GetAlpha(0, 0), 0) << "no ink where there was none";
     }
 }
 

@@ -5,7 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -14,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/win/cadenas.h"
 
@@ -235,7 +238,77 @@ int CGFXFontInfo::CharWidth(unsigned char c) const
     return avance;
 }
 
+namespace {
+
+// The faces render a small size's thin marks (the accents over letters, a condensed face's dots)
+// as pixels of faint ink alone, which the eye and the ink test alike lose. At 12 pixels and under,
+// such a faint pixel with no ink (coverage of half or more) beside it or in the row above is raised
+// along a square root (a quarter becomes a half), so that the mark shows as ink; the shaded edges of
+// the strokes keep the face's own coverage, and the letters their extent. Larger sizes are drawn as
+// the face renders them.
+constexpr int kTamanoMaximoRealzado = 12;
+constexpr uint8_t kTintaLlena = 128;
+
+const std::array<uint8_t, 256>& CurvaRealce()
+{
+    static const auto curva = [] {
+        std::array<uint8_t, 256> c{};
+        for (int i = 0; i < 256; ++i)
+            c[static_cast<size_t>(i)] = static_cast<uint8_t>(std::lround(255.0 * std::sqrt(i / 255.0)));
+        return c;
+    }();
+    return curva;
+}
+
+}  // namespace
+
+void GFXRealzarTintaTenue(CGFXSurface& cobertura, int tamano)
+{
+    if (tamano > kTamanoMaximoRealzado || cobertura.Depth() != 8)
+        return;
+    int paso = 0;
+    uint8_t* d = cobertura.Lock(&paso);
+    if (!d)
+        return;
+    const int w = cobertura.Width(), h = cobertura.Height();
+    const std::vector<uint8_t> antes(d, d + static_cast<size_t>(paso) * static_cast<size_t>(h));
+    auto llena = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && antes[static_cast<size_t>(y) * paso + static_cast<size_t>(x)] >= kTintaLlena;
+    };
+    const auto& curva = CurvaRealce();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t& c = d[static_cast<size_t>(y) * paso + static_cast<size_t>(x)];
+            if (c == 0 || c >= kTintaLlena || llena(x - 1, y) || llena(x + 1, y) || llena(x - 1, y - 1) ||
+                llena(x, y - 1) || llena(x + 1, y - 1))
+                continue;
+            c = curva[c];
+        }
+    cobertura.Unlock();
+}
+
 bool CGFXFontInfo::Render(const char* linea, CGFXSurface& cobertura) const
+{
+    if (!RenderCara(linea, cobertura))
+        return false;
+    GFXRealzarTintaTenue(cobertura, m_nTamano);
+    return true;
+}
+
+bool CGFXFontInfo::HasGlyph(unsigned char c) const
+{
+    return m_pFuente && c != 0 && TTF_GlyphIsProvided32(static_cast<TTF_Font*>(m_pFuente), GFXAnsiAUnicode(c)) != 0;
+}
+
+std::vector<std::string> GFXNombresFuentes()
+{
+    std::vector<std::string> v;
+    for (const EntradaFuente& e : kTablaFuentes)
+        v.emplace_back(e.nombre);
+    return v;
+}
+
+bool CGFXFontInfo::RenderCara(const char* linea, CGFXSurface& cobertura) const
 {
     cobertura.Destroy();
     if (!m_pFuente || !linea || !*linea)

@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/tipos.h"
@@ -40,9 +41,12 @@ public:
     int GetPixelSize() const { return m_nTamano; }
 
     // Renders one line (no '\n') into an 8-bit coverage picture (255 = ink),
-    // as wide as the text and one line high. False for an empty text or
+    // as wide as the text and one line high; at 12 pixels and under, faint
+    // marks are raised so that accents show (GFXRealzarTintaTenue). False for an empty text or
     // without a face.
     bool Render(const char* linea, CGFXSurface& cobertura) const;
+    // Whether the face has a glyph of its own for a Windows-1252 character.
+    bool HasGlyph(unsigned char c) const;
     // The same picture kept in a cache of recent lines (screens repaint the
     // same texts again and again); null for an empty line or without a face.
     // The picture stays valid until the next call.
@@ -51,6 +55,9 @@ public:
     void OlvidarLineas();
 
 private:
+    // The face's own rendering, before the small sizes' faint ink is raised.
+    bool RenderCara(const char* linea, CGFXSurface& cobertura) const;
+
     std::string m_sNombre;
     std::string m_sCara;   // file name of the DejaVu face
     int m_nTamano = 10;    // pixel size the face is opened at
@@ -70,6 +77,13 @@ constexpr int kTamanoMaximoFuente = 72;
 // The font of a name; never null (null or "" gives the default font,
 // "helneb9"). Fonts are made once and live for the whole program.
 CGFXFontInfo* GFXGetFontInfo(const char* nombre);
+// The step a line's picture takes after the face has rendered it at `tamano` pixels (an 8-bit
+// coverage picture): at 12 pixels and under, each pixel of faint ink (under half) with no ink of
+// half or more beside it or in the row above (an accent, a dot over its letter) is raised along a
+// square root, a quarter to a half; other pixels, and larger sizes, keep the face's coverage.
+void GFXRealzarTintaTenue(CGFXSurface& cobertura, int tamano);
+// The names of the font table, as the table writes them.
+std::vector<std::string> GFXNombresFuentes();
 // How many fonts have been made so far.
 size_t GFXNumeroFuentes();
 // Every font forgets the lines it keeps (their widths and pictures); the fonts themselves stay.

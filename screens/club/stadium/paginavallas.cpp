@@ -38,10 +38,11 @@ const char* const* const kLadosMayusculas[4] = {&tx_klbwinestvallas::TX_NORTEM, 
 const char* TooltipVerCompradas() { return tx_klbwinestvallas::TX_TOOL_PORCOMPRAR_2; }
 const char* TooltipVerOfertas() { return tx_klbwinestvallas::TX_TOOL_PORCOMPRAR; }
 
-// The side buttons are narrow: the names in the small face, a condensed one where a name is wider.
+// The side buttons are narrow: the names in the small face, a condensed one where a name is wider
+// (no smaller: under 8 pixels the accents of "SÜD" and its like no longer show).
 const char* FuenteLado(const char* nombre, int ancho)
 {
-    return GFXFuenteQueCabe({"micro8", "helncr8", "helncr7"}, nombre, ancho);
+    return GFXFuenteQueCabe({"micro8", "helncr8"}, nombre, ancho);
 }
 
 }  // namespace
