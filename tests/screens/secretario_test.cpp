@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/idioma_restaurado.h"
 #include "comun/lista_cargada.h"
 #include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
@@ -28,6 +29,7 @@
 #include "screens/club/transfers/pantallasfichajes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinsecretario.h"
+#include "texts/tx_klbwinseleccionpaises.h"
 #include "tools/makeworld/graficosclasificacion.h"
 #include "tools/makeworld/graficosfichajes.h"
 #include "comun/graficos_pantallas.h"
@@ -397,6 +399,77 @@ TEST_F(Secretario, TheRulesBetweenCriteria)
     ASSERT_TRUE(PulsarId(&p, S::kIdNombre));
     EXPECT_FALSE(p.Nombre().IsEnabled());
     EXPECT_STREQ(p.Nombre().GetText(), "");
+}
+
+// Every value a criterion shows between its arrows fits its label in every language: a region's
+// name ("EASTERN EUROPE", "EUROPA OCCIDENTAL") was cut at both ends, a country's or a role's may be
+// as long. The whole value where a face holds it, else shortened with its dots.
+TEST_F(Secretario, EveryCriterionsValueFitsBetweenItsArrows)
+{
+    Contratado(10);
+    CIdiomaRestaurado idioma(true);
+    const auto cabe = [](const CGFXStaticControl& v, const std::string& entero, const std::string& donde) {
+        SCOPED_TRACE(donde);
+        const std::string shown = v.GetText();
+        ASSERT_NE(v.GetFont(), nullptr);
+        EXPECT_LE(v.GetFont()->TextWidth(shown.c_str()), v.Width()) << "'" << shown << "' in " << v.GetFont()->GetName();
+        if (shown != entero) {
+            ASSERT_GE(shown.size(), 3u) << "'" << entero << "' shown as '" << shown << "'";
+            EXPECT_EQ(shown.substr(shown.size() - 3), "...") << "'" << entero << "' shown as '" << shown << "'";
+            EXPECT_EQ(entero.rfind(shown.substr(0, shown.size() - 3), 0), 0u) << shown;
+        }
+    };
+    for (int32_t lengua : {1, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        const char* const regiones[] = {
+            tx_klbwinseleccionpaises::TX_EUROPAOCCIDENTAL, tx_klbwinseleccionpaises::TX_EUROPAORIENTAL,
+            tx_klbwinseleccionpaises::TX_NORTEAMERICA,     tx_klbwinseleccionpaises::TX_SUDAMERICA,
+            tx_klbwinseleccionpaises::TX_ASIAOCCIDENTAL,   tx_klbwinseleccionpaises::TX_ASIAORIENTAL,
+            tx_klbwinseleccionpaises::TX_OCEANIA,          tx_klbwinseleccionpaises::TX_AFRICA,
+        };
+        S p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        for (int c = 0; c < S::kNumEscalonados; ++c) {
+            ASSERT_TRUE(Pulsar(&p.Casilla(c)));
+            for (int v = 0; v <= S::Maximo(c); ++v) {
+                std::string entero;
+                switch (c) {
+                case S::kEdad: entero = TextoRangoEdad(static_cast<uint8_t>(v)); break;
+                case S::kDemarcacion: entero = TextoDemarcacion(static_cast<uint8_t>(v)); break;
+                case S::kRol: entero = TextoRol(static_cast<uint8_t>(v)); break;
+                case S::kPrecio: entero = TextoRangoPrecio(static_cast<uint8_t>(v)); break;
+                default: {
+                    char banda[48];
+                    entero = p.Copia().TextoRangoMedia(banda, sizeof banda);
+                    break;
+                }
+                }
+                cabe(p.Valor(c), entero, "criterion " + std::to_string(c) + " at " + std::to_string(v));
+                if (v < S::Maximo(c))
+                    ASSERT_TRUE(Pulsar(&p.Siguiente(c)));
+            }
+            ASSERT_TRUE(Pulsar(&p.Casilla(c)));
+        }
+        ASSERT_TRUE(Pulsar(&p.Region()));
+        for (int r = 0; r < 8; ++r) {
+            ASSERT_EQ(p.Copia().m_nRegion, r);
+            cabe(p.ValorRegion(), regiones[r], "region " + std::to_string(r));
+            if (p.Pais().IsEnabled()) {
+                ASSERT_TRUE(Pulsar(&p.Pais()));
+                for (int k = 0; k < 40; ++k) {
+                    const std::string pais = p.ValorPais().GetText();
+                    cabe(p.ValorPais(), pais, "a country of region " + std::to_string(r));
+                    if (!p.PaisSiguiente().IsEnabled())
+                        break;
+                    ASSERT_TRUE(Pulsar(&p.PaisSiguiente()));
+                }
+                ASSERT_TRUE(Pulsar(&p.Pais()));
+            }
+            if (r < 7)
+                ASSERT_TRUE(Pulsar(&p.RegionSiguiente()));
+        }
+    }
 }
 
 TEST_F(Secretario, ThePageShowsTheOfficesSearchAgain)

@@ -89,6 +89,19 @@ const char* NombreRegionSecretario(int region)
     }
 }
 
+// A criterion's value in its label between the arrows: in a narrower face where the label's own
+// does not hold it (a region's or a country's name, a role's in a longer language), shortened only
+// where none does, so that it is never cut at both ends.
+void PonerValor(CGFXStaticControl& v, const char* texto)
+{
+    if (!v.IsCreated())
+        return;
+    const STextosEnUnaFuente ajustado =
+        TextosQueCabenOMicro({"helncb12", "helncb10", "helncr10", "helncr9"}, {texto ? texto : ""}, v.Width() - 2);
+    v.SetFont(ajustado.fuente, false);
+    v.SetText(ajustado.textos[0].c_str());
+}
+
 }  // namespace
 
 const GFXW_MSGMAP KLBWinSecretario::gfxwMsgMap = {&CPantallaJugadoresVenta::gfxwMsgMap, kMapaSecretario};
@@ -368,7 +381,7 @@ void KLBWinSecretario::MostrarEscalonado(int c)
     m_aSiguiente[c].Enable(activo && v != CBusqueda::kCualquiera && v < Maximo(c));
     char texto[48];
     TextoValor(c, texto, sizeof texto);
-    m_aValores[c].SetText(texto);
+    PonerValor(m_aValores[c], texto);
 }
 
 int KLBWinSecretario::UltimoPais() const
@@ -389,7 +402,7 @@ void KLBWinSecretario::MostrarRegion()
     m_Region.SetCheck(elegida ? 1 : 0);
     m_RegionAnterior.Enable(activo && elegida && r > 0);
     m_RegionSiguiente.Enable(activo && elegida && r < kNumRegionesSecretario - 1);
-    m_ValorRegion.SetText(elegida ? NombreRegionSecretario(r) : "");
+    PonerValor(m_ValorRegion, elegida ? NombreRegionSecretario(r) : "");
     m_Pais.Enable(elegida && ControlPermitido(kIdPais, m_nNivel));
 }
 
@@ -407,7 +420,7 @@ void KLBWinSecretario::MostrarPais()
             if (const uint32_t pais = PaisDeRegion(i, m_Copia.m_nRegion))
                 if (const char* n = paises->GetNombre(static_cast<int>(pais)))
                     nombre = n;
-    m_ValorPais.SetText(nombre);
+    PonerValor(m_ValorPais, nombre);
 }
 
 void KLBWinSecretario::AplicarPais()
