@@ -224,6 +224,19 @@ void CInterruptorOpciones::PaintWindow(CGFXDrawContext& dc)
         dc.FillRect(CRectangulo(4, 4, Width() - 4, Height() - 4), CColor(255, 255, 255), nivel);
 }
 
+// ---- CNivelAvisosOpciones --------------------------------------------------------------------------
+
+void CNivelAvisosOpciones::PaintWindow(CGFXDrawContext& dc)
+{
+    const CGFXSurface* imagen = GetImage(0);
+    if (!imagen || imagen->IsEmpty() || !IsEnabled()) {
+        CBotonOpcion::PaintWindow(dc);
+        return;
+    }
+    const bool luce = GetCheck() || (GetState() & (GFX_BOTON_PULSADO | GFX_BOTON_ENCIMA)) != 0;
+    dc.DrawBitmapEx(*imagen, 0, 0, 0, 0, 0, luce ? 256 : kNivelSinElegir);
+}
+
 // ---- KLBWinOpciones ---------------------------------------------------------------------------------
 
 int KLBWinOpciones::s_nEsperaEfectos_ms = 500;
@@ -399,6 +412,16 @@ void KLBWinOpciones::CrearNotificaciones()
         if (nivel == static_cast<uint32_t>(4 - i))
             MarcarEnConjunto(m_aAvisos[i]);
     }
+    ColorearNivelesAvisos();
+}
+
+void KLBWinOpciones::ColorearNivelesAvisos()
+{
+    for (int i = 0; i < 4; ++i)
+        if (m_aRotulosAvisos[i].IsCreated()) {
+            m_aRotulosAvisos[i].SetColorFG(m_aAvisos[i].GetCheck() ? kColorNivelElegido : kColorNivel);
+            m_aRotulosAvisos[i].Invalidate();
+        }
 }
 
 void KLBWinOpciones::CrearDispositivos()
@@ -611,6 +634,7 @@ void KLBWinOpciones::PonerNivelAvisos(CRORIridow* control)
     if (i < 0 || i > 3)
         return;
     MarcarEnConjunto(m_aAvisos[i]);
+    ColorearNivelesAvisos();
     if (CContextoJuego::m_pOpciones)
         CContextoJuego::m_pOpciones->m_nNivelAvisos = static_cast<uint32_t>(4 - i);
 }

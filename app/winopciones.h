@@ -47,6 +47,14 @@ private:
     CGFXSurface* m_pAlfa = nullptr;
 };
 
+// A notice level's button: its one picture at full strength while it is the level chosen (checked)
+// or under the pointer, faded otherwise, so that the chosen level is seen among the four.
+class CNivelAvisosOpciones : public CBotonOpcion {
+public:
+    static constexpr int kNivelSinElegir = 100;
+    void PaintWindow(CGFXDrawContext& dc) override;
+};
+
 // A device drop-down: its choices open upwards from a given first slot.
 class CListaDispositivos : public CBotonKlb {
 public:
@@ -102,7 +110,15 @@ public:
     const char* NombreMidi() const { return m_NombreMidi.GetText(); }
     const char* NombreSonido() const { return m_NombreSonido.GetText(); }
 
+    // The caption under notice button 112 + i.
+    const CGFXStaticControl& RotuloAvisos(int i) const { return m_aRotulosAvisos[i]; }
+    // The chosen level's caption, and the others'.
+    static constexpr CColor kColorNivelElegido = CColor(255, 214, 90);
+    static constexpr CColor kColorNivel = CColor(255, 255, 255);
+
 private:
+    // The captions' colours after the chosen level.
+    void ColorearNivelesAvisos();
     void Crear3Secciones();
     void CrearNotificaciones();
     void CrearDispositivos();
@@ -121,7 +137,7 @@ private:
     CInterruptorOpciones m_aInterruptores[8];  // 100 .. 107
     CRORIridow m_aPistas[4];                 // tracks of the knobs 108 .. 111
     CMandoVolumen m_aMandos[4];              // 108 .. 111
-    CBotonOpcion m_aAvisos[4];               // 112 .. 115
+    CNivelAvisosOpciones m_aAvisos[4];       // 112 .. 115
     CGFXStaticControl m_aRotulosAvisos[4];
     CListaDispositivos m_ListaSonido, m_ListaMidi;
     CGFXStaticControl m_NombreSonido, m_NombreMidi;

@@ -13,7 +13,9 @@
 #include "comun/idioma_restaurado.h"
 #include "comun/sonido_anotado.h"
 #include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "texts/tx_klbwinopciones.h"
+#include "tools/makeworld/graficosinicio.h"
 
 namespace {
 
@@ -283,6 +285,39 @@ TEST_F(WinOpciones, DosDisenos)
         EXPECT_EQ(CContextoJuego::m_pOpciones->m_nNivelAvisos, nivel) << c;
         EXPECT_TRUE(completa.Control(c).GetCheck()) << c;
     }
+}
+
+// The chosen notice level is seen among the four: its picture at full strength and its caption in
+// the chosen colour, the others' pictures faded (all four looked alike, whichever was chosen).
+TEST_F(WinOpciones, ElNivelElegidoSeVeEntreLosCuatro)
+{
+    ASSERT_TRUE(EscribirGraficosInicioMundo());
+    CContextoJuego::m_pOpciones->m_nNivelAvisos = 2;
+    KLBWinOpciones& v = Abrir(false);
+    // Each button's picture at its centre as the window shows it, and as the picture holds it.
+    auto comprobar = [&](int elegido) {
+        GFXRepintarTodo();
+        for (int i = 0; i < 4; ++i) {
+            CGFXSurface icono;
+            const std::string ruta = "Graficos\\vent_opciones\\ico" + std::to_string(i + 1) + ".bmp";
+            ASSERT_TRUE(icono.Create(ruta.c_str(), 0, -1, 32)) << ruta;
+            const CColor propio(icono.GetPixel(icono.Width() / 2, icono.Height() / 2));
+            const CRectangulo rc = v.Control(112 + i).GetAbsRect();
+            const CColor visto(GFXPixel(rc.left + icono.Width() / 2, rc.top + icono.Height() / 2));
+            if (112 + i == elegido) {
+                EXPECT_EQ(visto, propio) << "the chosen level " << elegido;
+                EXPECT_EQ(v.RotuloAvisos(i).GetColorFG(), KLBWinOpciones::kColorNivelElegido) << i;
+            } else {
+                EXPECT_LT(GFXLuminancia(visto), GFXLuminancia(propio)) << "faded: " << 112 + i << ", chosen " << elegido;
+                EXPECT_EQ(v.RotuloAvisos(i).GetColorFG(), KLBWinOpciones::kColorNivel) << i;
+            }
+        }
+    };
+    comprobar(114);
+    Pulsar(112);
+    comprobar(112);
+    Pulsar(115);
+    comprobar(115);
 }
 
 // The window's captions, in each layout and language, leave every button of the window clear: no ink
