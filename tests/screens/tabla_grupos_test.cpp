@@ -156,6 +156,43 @@ TEST_F(TablaGrupos, LasCifrasDeDosDigitosNoSeJuntan)
     t.Close();
 }
 
+// A club's name fits its column: whole in a narrower face where the table's face is too wide for it,
+// shortened with dots where even the smallest is; never cut through a letter ("Weinerhauser").
+TEST_F(TablaGrupos, LosNombresLargosCabenEnSuColumna)
+{
+    const struct {
+        const char* nombre;
+        bool entero;
+    } casos[] = {{"Weinerhausen", true}, {"Peningborough", true}, {"Norte", true},
+                 {"Sociedad Deportiva Weinerhausen del Norte", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CContextoJuego::m_pListaEquipos->GetEquipo(10)->SetNombreCorto(c.nombre);
+        CTablaGrupos t;
+        ASSERT_TRUE(t.Crear(&m_Pantalla, 63, 140, 0, 4));
+        t.PonerFila(0, Datos(10, 18, 6, 6, 0, 0, 17, 7));
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        t.Fila(0).Invalidate(true);
+        GFXProcesarMensajes();
+        GFXComprobarTextos(false);
+        for (const GFXFaltaTexto& falta : GFXFaltasTexto())
+            EXPECT_NE(falta.tipo, GFXFaltaTexto::kCortado) << falta.texto << " is cut";
+        std::string dibujado;
+        for (const GFXTextoDibujado& d : GFXTextosDibujados())
+            if (!d.texto.empty() && std::isalpha(static_cast<unsigned char>(d.texto[0])))
+                dibujado = d.texto;
+        if (c.entero) {
+            EXPECT_EQ(dibujado, c.nombre);
+        } else {
+            EXPECT_EQ(dibujado.rfind("Sociedad", 0), 0u) << dibujado;
+            EXPECT_EQ(dibujado.substr(dibujado.size() - 3), "...") << dibujado;
+        }
+        GFXBorrarFaltasTexto();
+        t.Close();
+    }
+}
+
 TEST_F(TablaGrupos, UnaFilaDeUnaTablaCalculada)
 {
     // 10 beat 20 2-1 and drew 0-0 with 30; 20 lost to 30 0-3; 10 v 30 again not played (it counts not).

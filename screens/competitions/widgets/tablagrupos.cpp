@@ -15,6 +15,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/pasoscomunes.h"
@@ -157,7 +158,16 @@ void CFilaGrupo::PaintWindow(CGFXDrawContext& dc)
     const CEquipo* e = ClubPorId(m_datos.equipo);
     if (e) {
         dc.SetColorFG(CColor(e->EsHumano() ? kColorHumano : kColorOtro));
-        dc.Text(CRectangulo(35, 2, 112, h - 2), e->GetNombreCorto(), flags | GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+        // A name longer than its column takes a narrower face, and where even the smallest is too
+        // wide it is shortened with dots, never cut through a letter by the points' column.
+        const CRectangulo rc(35, 2, 121, h - 2);
+        const char* nombre = e->GetNombreCorto();
+        const char* fuente = FuenteQueCabeOMicro({"helcb11", "helncb11", "helncb10"}, nombre, rc.Width());
+        dc.SetFont(fuente);
+        const CGFXFontInfo* info = GFXGetFontInfo(fuente);
+        dc.Text(rc, info ? TextoQueCabe(nombre, *info, rc.Width()).c_str() : nombre,
+                flags | GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+        dc.SetFont("helcb11");
     }
     dc.SetColorFG(CColor(0, 0, 0));
     numero(123, 141, m_datos.puntos);
