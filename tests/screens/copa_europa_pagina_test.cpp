@@ -216,8 +216,11 @@ TEST_F(CopaEuropaPagina, ElBotonDeGrupos)
     EXPECT_EQ(p->GetRonda(), 2);
     ASSERT_TRUE(p->Selector().IsCreated());
     EXPECT_FALSE(p->SegundaMitad());
+    // The button names the half it brings (its pictures carry no caption).
+    EXPECT_STREQ(p->Selector().Boton().GetText(), "E - H");
     Click(p->Selector().Boton());
     EXPECT_TRUE(p->SegundaMitad());
+    EXPECT_STREQ(p->Selector().Boton().GetText(), "A - D");
     EXPECT_EQ(p->Tabla(0).Titulo().m_nGrupo, 4);
     EXPECT_EQ(p->CajaGrupo(0).Equipo(0), m_copa.Grupo(0, 4, 6, 0).m_nLocal);
     EXPECT_EQ(p->Selector().Letra(4).GetColorFG(), CColor(255, 255, 255));
@@ -233,6 +236,7 @@ TEST_F(CopaEuropaPagina, ElBotonDeGrupos)
     EXPECT_FALSE(p->Selector().IsCreated());
     Click(p->Cabecera().Anterior());
     EXPECT_FALSE(p->SegundaMitad());
+    EXPECT_STREQ(p->Selector().Boton().GetText(), "E - H");
     EXPECT_EQ(p->Tabla(2).Titulo().m_nGrupo, 2);
     Click(p->Selector().Boton());
     EXPECT_TRUE(p->SegundaMitad());

@@ -169,8 +169,10 @@ TEST_F(CopaItalia, LosGruposAaDyEaH)
     ASSERT_TRUE(p.Selector().IsCreated());
     EXPECT_EQ(p.Tabla(0).Titulo().m_nGrupo, 0);
     EXPECT_EQ(p.Tabla(0).Fila(0).Datos().jugados, 3);
+    EXPECT_STREQ(p.Selector().Boton().GetText(), "E - H");
     Click(p.Selector().Boton());
     EXPECT_EQ(p.Mitad(), 1);
+    EXPECT_STREQ(p.Selector().Boton().GetText(), "A - D");
     EXPECT_EQ(p.Tabla(0).Titulo().m_nGrupo, 4);
     EXPECT_EQ(p.CajaGrupo(0).Equipo(0), 401) << "group E's first club at home on matchday 3";
     EXPECT_EQ(p.Selector().Letra(4).GetColorFG(), CColor(255, 255, 255));

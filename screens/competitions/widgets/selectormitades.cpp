@@ -63,6 +63,14 @@ void CSelectorMitades::ColorearLetras(bool segunda, const char* fuenteElegida, c
         m_aLetras[i].SetColorFG(elegida ? CColor(255, 255, 255) : CColor(179, 179, 179), false);
         m_aLetras[i].Invalidate(false);
     }
+    // The button names the groups it brings: its pictures hold no caption, and a blank bar over the
+    // letters was not seen as the way to the other four groups.
+    if (m_boton.IsCreated()) {
+        m_boton.SetText(segunda ? kRotuloPrimeraMitad : kRotuloSegundaMitad, false);
+        m_boton.SetFont("helcb11", false);
+        m_boton.SetColorFG(CColor(255, 255, 255), false);
+        m_boton.Invalidate(false);
+    }
 }
 
 const GFXW_MSGMAP CSelectorMitades::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaSelectorMitades};

@@ -14,6 +14,9 @@
 class CSelectorMitades : public CGFXDialog {
 public:
     static constexpr uint32_t kIdCambiar = 6;
+    // The button's caption: the letters of the half it brings.
+    static constexpr const char* kRotuloPrimeraMitad = "A - D";
+    static constexpr const char* kRotuloSegundaMitad = "E - H";
 
     GFXW_MAPA_MENSAJES();
 
