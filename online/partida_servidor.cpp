@@ -369,12 +369,16 @@ void CPartidaOnline::ServirUserConnect()
             break;
         if (std::find(m_aConectados.begin(), m_aConectados.end(), de) != m_aConectados.end()) {
             Log("*** SEGUNDA PETICION DE CONEXION EN UN MISMO ENLACE: FUERA ***");
+            RegistrarRed("admision: %s pide conectarse por segunda vez en su enlace: fuera",
+                         m_pCanal->TextoRemitente(de).c_str());
             Desconectar(de);
             continue;
         }
         m_aConectados.push_back(de);
         const std::string nombre = NombreCampoServidor(c->m_szNombre, sizeof c->m_szNombre);
         if (nombre.empty()) {
+            RegistrarRed("admision: %s no es admitido: pide conectarse sin nombre de usuario",
+                         m_pCanal->TextoRemitente(de).c_str());
             ResponderConexion(de, "", false);
             continue;
         }
@@ -383,6 +387,8 @@ void CPartidaOnline::ServirUserConnect()
         const auto it = std::find_if(m_aUsuarios.begin(), m_aUsuarios.end(),
                                      [&](const CUsuarioPartida& u) { return nombre == u.m_szUsuario; });
         if (it != m_aUsuarios.end() && !EsUsuarioServidor(it->m_nEquipo)) {
+            RegistrarRed("admision: %s no es admitido: su usuario ya esta en la partida por otro enlace",
+                         m_pCanal->TextoRemitente(de).c_str());
             Desconectar(de);
             continue;
         }
@@ -441,6 +447,9 @@ void CPartidaOnline::RespuestaAdmision()
             std::snprintf(linea, sizeof linea, "*** ADMISION DE %s (JUGADOR %u): %s ***", a.m_szUsuario, a.m_nId,
                           aceptado ? "ACEPTADA" : "RECHAZADA");
             Log(linea);
+            if (!aceptado)
+                RegistrarRed("admision: %s no es admitido: el directorio no acepta su billete",
+                             m_pCanal->TextoRemitente(a.m_nId).c_str());
             const bool reanexion = std::any_of(m_aUsuarios.begin(), m_aUsuarios.end(), [&](const CUsuarioPartida& u) {
                 return std::strcmp(u.m_szUsuario, a.m_szUsuario) == 0;
             });
@@ -493,6 +502,8 @@ void CPartidaOnline::RespuestaAdmision()
         std::snprintf(linea, sizeof linea, "*** ADMISION DE %s (JUGADOR %u): %s, RECHAZADA ***", a.m_szUsuario,
                       a.m_nId, a.m_bBillete ? "SIN DIRECTORIO" : "SIN BILLETE");
         Log(linea);
+        RegistrarRed("admision: %s no es admitido: %s", m_pCanal->TextoRemitente(a.m_nId).c_str(),
+                     a.m_bBillete ? "no hay enlace con el directorio para preguntarle" : "no trae billete");
         ResponderConexion(a.m_nId, a.m_szUsuario, false);
     }
 }

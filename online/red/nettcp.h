@@ -236,6 +236,15 @@ private:
     char m_szDirRemota[16] = {};
     CSocketTCP m_Enlace;
     std::vector<std::unique_ptr<SConexion>> m_aConexiones;
+    // The addresses of the players whose links went most recently: their messages still queued are
+    // taken after the link is gone, and the lines about them name the peer all the same.
+    struct SIdaReciente {
+        uint32_t m_nId = 0;
+        uint32_t m_nDireccion = 0;
+        uint16_t m_nPuerto = 0;
+    };
+    static constexpr size_t kMaxIdasRecientes = 256;
+    std::deque<SIdaReciente> m_aIdasRecientes;
     uint32_t m_nUltimoCicloVivo = 0;
     uint32_t m_nContadorVivo = 0;
     uint32_t m_nUltimoVivo = 0;

@@ -622,6 +622,18 @@ void CNetTCPSockets::ProcesarHost()
                         leido = true;
                     }
                     ConsumirEntradaHost(c);
+                    if (eof && !c.m_bSoltar && c.m_nEstado == 0) {
+                        // Gone before joining: said when it was not a plain farewell (a handshake
+                        // that failed, such as a peer speaking no TLS, or a request cut short).
+                        const size_t sueltos = c.m_aEntrada.size() - c.m_nInicioEntrada;
+                        if (m_pTLS && !s.TLSListo())
+                            RegistrarRed("red: %s: el saludo TLS fallo o quedo a medias: conexion cerrada",
+                                         SParTCP(c.m_nDireccion, c.m_nPuerto).t);
+                        else if (sueltos > 0)
+                            RegistrarRed("red: %s cerro su enlace con una peticion a medias (%zu bytes): conexion "
+                                         "cerrada",
+                                         SParTCP(c.m_nDireccion, c.m_nPuerto).t, sueltos);
+                    }
                     if (eof)
                         c.m_bSoltar = true;
                 }
@@ -635,8 +647,12 @@ void CNetTCPSockets::ProcesarHost()
                     c.m_bSoltar = true;
                 }
                 // The clock read again: a link accepted in this pump came after `ahora`.
-                if (c.m_nEstado == 0 && m_Reloj.Ahora() - c.m_nAceptada > kPlazoPeticion)
-                    c.m_bSoltar = true;  // connected without asking for anything
+                if (c.m_nEstado == 0 && !c.m_bSoltar && m_Reloj.Ahora() - c.m_nAceptada > kPlazoPeticion) {
+                    // Connected without asking for anything whole.
+                    RegistrarRed("red: %s no pidio unirse en %u s: conexion cerrada", SParTCP(c.m_nDireccion, c.m_nPuerto).t,
+                                 kPlazoPeticion / 1000);
+                    c.m_bSoltar = true;
+                }
                 if (m_bAdmision && c.m_nEstado == 2 && !c.m_bAdmitido && !c.m_bSoltar) {
                     const uint32_t t = m_Reloj.Ahora();
                     if (!c.m_bEnAdmision && t - c.m_nUltimaPeticion > kPlazoPeticion) {
@@ -665,6 +681,11 @@ void CNetTCPSockets::ProcesarHost()
             if (c.m_nEstado == 2)
                 EncolarRecibido(kMensajeJugadorSale, c.m_nId, nullptr, 0);
             const bool grande = c.m_aEntrada.capacity() + c.m_nPorEnviar > kMaxEntradaSinAdmitir;
+            if (c.m_nId != 0 && c.m_nDireccion != 0) {
+                if (m_aIdasRecientes.size() >= kMaxIdasRecientes)
+                    m_aIdasRecientes.pop_front();
+                m_aIdasRecientes.push_back({c.m_nId, c.m_nDireccion, c.m_nPuerto});
+            }
             m_aConexiones.erase(m_aConexiones.begin() + static_cast<std::ptrdiff_t>(i));
             if (grande)
                 DevolverMemoriaLibre();

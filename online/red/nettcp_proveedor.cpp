@@ -262,6 +262,11 @@ bool CNetTCPSockets::TextoDireccionJugador(uint32_t id, char* texto, size_t tam)
             TextoDireccionPuerto(c->m_nDireccion, c->m_nPuerto, texto, static_cast<int>(tam));
             return true;
         }
+    for (const SIdaReciente& r : m_aIdasRecientes)
+        if (r.m_nId == id) {
+            TextoDireccionPuerto(r.m_nDireccion, r.m_nPuerto, texto, static_cast<int>(tam));
+            return true;
+        }
     return false;
 }
 

@@ -1,5 +1,6 @@
 // The TCP provider on 127.0.0.1: joining and ids, relaying, leaving, the check string, frames in parts, keep-alive, bounds.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cstring>
@@ -390,6 +391,14 @@ TEST_F(PeerCrudo, LaLineaDelRegistroNombraLaDireccionDelPeerEchado)
             << c.nombre << ": " << (g_aLineasRed.empty() ? std::string("no line") : g_aLineasRed.back());
         SocketCerrarAbortivo(m_hCrudo);
         m_hCrudo = kSocketInvalido;
+        // Gone, it is still named by its address: its messages queued before are taken later, and
+        // the lines about them name the peer too.
+        for (int i = 0; i < 50 && m_pHost->NumConexiones() > 0; ++i)
+            Bombear({}, 1);
+        ASSERT_EQ(m_pHost->NumConexiones(), 0u) << c.nombre;
+        char despues[48] = {};
+        EXPECT_TRUE(m_pHost->TextoDireccionJugador(este, despues, sizeof despues)) << c.nombre;
+        EXPECT_EQ("(" + std::string(despues) + ")", par) << c.nombre;
     }
     // Garbage before any request, and a request of another program (its check string), from a link
     // that never joined, are named the same way, and the link goes.
@@ -410,6 +419,36 @@ TEST_F(PeerCrudo, LaLineaDelRegistroNombraLaDireccionDelPeerEchado)
             Bombear({}, 1);
         EXPECT_EQ(m_pHost->NumConexiones(), 0u) << c.nombre;
         EXPECT_FALSE(m_pHost->HayMensajes()) << c.nombre;
+        SocketCerrarAbortivo(m_hCrudo);
+        m_hCrudo = kSocketInvalido;
+    }
+    // A request cut short by the peer's close, and one that stays short past the time a new link has
+    // to ask, are named as well.
+    const std::vector<uint8_t> peticion = TramaPeticion(0, kCadenaControlTCP, "Corto");
+    const struct {
+        const char* nombre;
+        bool cierra;
+        uint32_t espera;
+    } cortos[] = {{"a request cut short by the peer's close", true, 0},
+                  {"a request left short past the deadline", false, CNetTCPSockets::kPlazoPeticion + 1}};
+    for (const auto& c : cortos) {
+        g_aLineasRed.clear();
+        m_hCrudo = ConectarCrudo(m_nPuerto);
+        Bombear({}, 5);
+        const std::string par = ParDelPeer(m_hCrudo);
+        EnviarTodo(m_hCrudo, std::vector<uint8_t>(peticion.begin(), peticion.begin() + 100));
+        Bombear({}, 5);
+        if (c.cierra)
+            ::shutdown(m_hCrudo, SHUT_WR);
+        m_Reloj.m_nAhora += c.espera;
+        for (int i = 0; i < 50 && g_aLineasRed.empty(); ++i)
+            Bombear({}, 1);
+        EXPECT_TRUE(std::any_of(g_aLineasRed.begin(), g_aLineasRed.end(),
+                                [&](const std::string& l) { return l.find(par) != std::string::npos; }))
+            << c.nombre << ": " << (g_aLineasRed.empty() ? std::string("no line") : g_aLineasRed.back());
+        for (int i = 0; i < 50 && m_pHost->NumConexiones() > 0; ++i)
+            Bombear({}, 1);
+        EXPECT_EQ(m_pHost->NumConexiones(), 0u) << c.nombre;
         SocketCerrarAbortivo(m_hCrudo);
         m_hCrudo = kSocketInvalido;
     }

@@ -387,8 +387,18 @@ TEST_F(PartidaOnline, AdmisionSoloConUnBilleteDelDirectorio)
         }
         m_Reloj.m_nAhora += c.espera;
         auto cliente = Cliente();
+        static std::vector<std::string> s_aRegistro;
+        s_aRegistro.clear();
+        PonerRegistroRed([](const char* linea) { s_aRegistro.push_back(linea); });
         EXPECT_EQ(ConectarCon(*cliente, c.cuenta, c.billete ? billete : nullptr), c.esperado) << c.caso;
+        PonerRegistroRed([](const char*) {});
         EXPECT_EQ(m_pServidor->PuedeAutenticar(cliente->Red()->GetIdPropio()), c.esperado == 1) << c.caso;
+        // A refusal is said naming the peer by its number and its address.
+        const std::string quien = "admision: " + std::to_string(cliente->Red()->GetIdPropio()) + " (127.0.0.1:";
+        EXPECT_EQ(std::any_of(s_aRegistro.begin(), s_aRegistro.end(),
+                              [&](const std::string& l) { return l.find(quien) != std::string::npos; }),
+                  c.esperado == 0)
+            << c.caso;
         EXPECT_TRUE(m_pServidor->Pendientes().empty()) << c.caso;
         if (c.dosVeces) {
             // The same bytes again, from another link (a replay of a captured join): refused.
