@@ -1461,6 +1461,11 @@ TEST_F(DirectorioLocal, LoQueUnParEnviaMalSeAnotaConSuDireccionYPuerto)
          "no es de una partida"},
         {"an account asked about from a user's link", peticion(kDirTexto17, 130), true, "no es de una partida"},
         {"a login cut short", peticion(kDirLogin, 50), true, "a medias (50 bytes)"},
+        {"a registration of unterminated fields", [] {
+             std::vector<uint8_t> r(601, 0xFF);
+             r[0] = kDirRegistro;
+             return r;
+         }(), true, "registro mal formado"},
         {"plain text, no TLS", std::vector<uint8_t>(http.begin(), http.end()), false, "saludo TLS"},
     };
     for (const auto& c : casos) {

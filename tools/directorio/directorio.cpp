@@ -445,6 +445,10 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
             char clave[130] = {};
             std::memcpy(clave, m + 472, 129);
             uint8_t codigo = kRegistroRechazadoDirectorio;
+            if (!RegistroAceptable(m))
+                RegistrarRed("directorio: enlace %s: registro mal formado (un campo demasiado largo o una fecha fuera "
+                             "de rango): rechazado",
+                             SPar(e).t);
             if (RegistroAceptable(m) && CCuentasDirectorio::CuentaRegistrable(cuenta) && !m_Cuentas.Existe(cuenta)) {
                 if (RegistroPermitido(e.m_nDireccion)) {
                     codigo = m_Cuentas.Crear(cuenta, clave) ? kRegistroAceptadoDirectorio : kRegistroRechazadoDirectorio;
