@@ -1,7 +1,8 @@
 // clienteonline: a second user for walks and local play, with no window. It logs the account in at
 // the directory (registering it when new), joins the game server, asks for the server's clubs and
 // claims one of them for a manager of that name, then stays linked (its club held) until SIGTERM or
-// SIGINT. The club is the n-th of the first league of the country the new-game screen opens on.
+// SIGINT. An account that held clubs in the game before (it left and comes back) is given them again
+// and claims none. The club is the n-th of the first league of the country the new-game screen opens on.
 //
 //     clienteonline <directory host:port> <server host:port> <account> <manager> [n]
 //
@@ -141,6 +142,24 @@ int main(int argc, char** argv)
     if (!Esperar(paso, [&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, 40000) || !c.m_bConexionRespondida ||
         c.m_bConexionRechazada)
         return Fallo("el servidor no admitio la cuenta");
+    // A user coming back to a game he had clubs in is given them again with his admission (in the
+    // same round, or the next): he chooses none.
+    // Linked, its clubs held, until a stop.
+    auto quedarse = [&] {
+        std::fflush(stdout);
+        while (!g_bParar && c.EnlaceVivo()) {
+            c.Procesar();
+            Sleep(10);
+        }
+        c.Detener(true);
+        c.CerrarProveedor();
+        return 0;
+    };
+    Esperar(paso, [&] { return !c.Usuarios().empty() || !c.EnlaceVivo(); }, 2000);
+    if (!c.Usuarios().empty()) {
+        std::printf("clienteonline: %s vuelve a sus %zu clubes\n", argv[3], c.Usuarios().size());
+        return quedarse();
+    }
     c.PedirInfoSeleccionEquipo();
     if (!Esperar(paso, [&] { return c.TieneInfoSeleccionEquipo(); }, 20000))
         return Fallo("sin la lista de clubes del servidor");
@@ -155,12 +174,5 @@ int main(int argc, char** argv)
                      : c.m_bSeleccionNombreUsado ? "otro manager tiene ese nombre"
                                                  : "el club no se pudo elegir");
     std::printf("clienteonline: club %u de la liga %u elegido para %s\n", club, liga, argv[4]);
-    std::fflush(stdout);
-    while (!g_bParar && c.EnlaceVivo()) {
-        c.Procesar();
-        Sleep(10);
-    }
-    c.Detener(true);
-    c.CerrarProveedor();
-    return 0;
+    return quedarse();
 }
