@@ -2,7 +2,9 @@
 #include "core/jugadorsecciones.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <new>
 #include <type_traits>
@@ -44,6 +46,26 @@ constexpr std::size_t kMaxSeccionJugador = 64;
 constexpr std::size_t kMaxRestoJugador = 192;
 using CTramoJugador = CTramoContinuo<kTamTramoJugador>;
 
+// Whether the fields at these places of the record follow one another byte after byte.
+constexpr bool Seguidos(std::initializer_list<std::size_t> sitios)
+{
+    std::size_t siguiente = *sitios.begin();
+    for (std::size_t s : sitios) {
+        if (s != siguiente)
+            return false;
+        siguiente = s + 1;
+    }
+    return true;
+}
+
+// The n byte fields from the one at `sitio` on, which lie in the record in the stream's order
+// (each use checks it with Seguidos), as one copy instead of a load and a store each.
+template <std::size_t sitio, std::size_t n>
+[[gnu::always_inline]] inline void PonerSeguidos(const CJugador& jugador, CTramoJugador& tramo)
+{
+    tramo.Poner(reinterpret_cast<const uint8_t*>(&jugador) + sitio, n);
+}
+
 // A section written alone, in a run of its own. The sections' steps are inlined into it, so that
 // the run's count stays in a register from field to field (see CTramoFijo).
 template <void (*Poner)(const CJugador&, CTramoJugador&)>
@@ -68,9 +90,12 @@ void EscribirSeccion(const CJugador& jugador, CNXOutputStream& f)
     tramo.Poner(static_cast<uint16_t>(jugador.m_FechaNacimiento.m_nAno));
     tramo.Poner(static_cast<uint8_t>(jugador.m_FechaNacimiento.m_nDia));
     tramo.Poner(static_cast<uint8_t>(jugador.m_FechaNacimiento.m_nMes));
-    for (uint8_t v : {jugador.m_nPenaltis, jugador.m_nCornerIzq, jugador.m_nCornerDer, jugador.m_nFaltaIzq,
-                      jugador.m_nFaltaDer, jugador.m_nDorsal, jugador.m_nPosicion, jugador.m_nHuecoGuardado,
-                      jugador.m_nHueco, jugador.m_nNacionalidad, jugador.m_nDemarcacion, jugador.m_nPie})
+    static_assert(Seguidos({offsetof(CJugador, m_nPenaltis), offsetof(CJugador, m_nCornerIzq),
+                            offsetof(CJugador, m_nCornerDer), offsetof(CJugador, m_nFaltaIzq),
+                            offsetof(CJugador, m_nFaltaDer)}));
+    PonerSeguidos<offsetof(CJugador, m_nPenaltis), 5>(jugador, tramo);
+    for (uint8_t v : {jugador.m_nDorsal, jugador.m_nPosicion, jugador.m_nHuecoGuardado, jugador.m_nHueco,
+                      jugador.m_nNacionalidad, jugador.m_nDemarcacion, jugador.m_nPie})
         tramo.Poner(v);
     tramo.Poner(jugador.m_nEquipo);
     tramo.Poner(jugador.m_nAux);
@@ -185,11 +210,23 @@ static_assert(kMaxCesionesJugador + static_cast<std::size_t>(CContratoFirmado::k
 [[gnu::always_inline]] inline void PonerParametros(const CJugador& jugador, CTramoJugador& tramo)
 {
     tramo.Asegurar(kMaxSeccionJugador);
-    for (uint8_t CJugador::* cualidad : kCualidadesEnOrden)
-        tramo.Poner(jugador.*cualidad);
-    for (uint8_t v : {jugador.m_nForma, jugador.m_nForma2, jugador.m_nAnimo1, jugador.m_nAnimo2, jugador.m_nAnimo3,
-                      jugador.m_nAnimo4})
+    // The skills in the section's order (kCualidadesEnOrden): the four basic ones, dribbling and
+    // finishing lie in it as in the record.
+    static_assert(Seguidos({offsetof(CJugador, m_nVelocidad), offsetof(CJugador, m_nResistencia),
+                            offsetof(CJugador, m_nAgresividad), offsetof(CJugador, m_nCalidad)}) &&
+                  Seguidos({offsetof(CJugador, m_nRegate), offsetof(CJugador, m_nRemate)}));
+    static_assert(kCualidadesEnOrden[0] == &CJugador::m_nVelocidad && kCualidadesEnOrden[3] == &CJugador::m_nCalidad &&
+                  kCualidadesEnOrden[4] == &CJugador::m_nRegate && kCualidadesEnOrden[5] == &CJugador::m_nRemate &&
+                  kCualidadesEnOrden[6] == &CJugador::m_nPase && kCualidadesEnOrden[7] == &CJugador::m_nTiro &&
+                  kCualidadesEnOrden[8] == &CJugador::m_nEntrada && kCualidadesEnOrden[9] == &CJugador::m_nPortero);
+    PonerSeguidos<offsetof(CJugador, m_nVelocidad), 4>(jugador, tramo);
+    PonerSeguidos<offsetof(CJugador, m_nRegate), 2>(jugador, tramo);
+    for (uint8_t v : {jugador.m_nPase, jugador.m_nTiro, jugador.m_nEntrada, jugador.m_nPortero})
         tramo.Poner(v);
+    static_assert(Seguidos({offsetof(CJugador, m_nForma), offsetof(CJugador, m_nForma2), offsetof(CJugador, m_nAnimo1),
+                            offsetof(CJugador, m_nAnimo2), offsetof(CJugador, m_nAnimo3),
+                            offsetof(CJugador, m_nAnimo4)}));
+    PonerSeguidos<offsetof(CJugador, m_nForma), 6>(jugador, tramo);
 }
 
 [[gnu::always_inline]] inline void PonerJugadorOnline(const CJugador& jugador, CTramoJugador& tramo)
@@ -209,13 +246,25 @@ static_assert(kMaxCesionesJugador + static_cast<std::size_t>(CContratoFirmado::k
 [[gnu::always_inline]] inline void PonerRestoJugador(const CJugador& jugador, CTramoJugador& tramo)
 {
     tramo.Asegurar(kMaxRestoJugador);
-    tramo.Poner(jugador.m_nIdTabla);
-    tramo.Poner(jugador.m_nIdArchivo);
-    for (uint8_t v : {jugador.m_nPiel, jugador.m_nColorPelo, jugador.m_nTipoPelo, jugador.m_nTipoBarba,
-                      jugador.m_nPaisLiga, jugador.m_nAltura, jugador.m_nPeso, jugador.m_nNacionalidad2,
-                      jugador.m_nFlags, jugador.m_bRecuperacion, jugador.m_nFormaAnterior, jugador.m_nEstado,
-                      jugador.m_nValorEstado, jugador.m_nReservado})
+    // The two ids lie one after the other in memory as their stream form on a little-endian machine.
+    static_assert(offsetof(CJugador, m_nIdArchivo) == offsetof(CJugador, m_nIdTabla) + sizeof(uint16_t));
+    if constexpr (std::endian::native == std::endian::little) {
+        PonerSeguidos<offsetof(CJugador, m_nIdTabla), 2 * sizeof(uint16_t)>(jugador, tramo);
+    } else {
+        tramo.Poner(jugador.m_nIdTabla);
+        tramo.Poner(jugador.m_nIdArchivo);
+    }
+    static_assert(Seguidos({offsetof(CJugador, m_nPiel), offsetof(CJugador, m_nColorPelo),
+                            offsetof(CJugador, m_nTipoPelo), offsetof(CJugador, m_nTipoBarba)}) &&
+                  Seguidos({offsetof(CJugador, m_nAltura), offsetof(CJugador, m_nPeso)}) &&
+                  Seguidos({offsetof(CJugador, m_nEstado), offsetof(CJugador, m_nValorEstado)}));
+    PonerSeguidos<offsetof(CJugador, m_nPiel), 4>(jugador, tramo);
+    tramo.Poner(jugador.m_nPaisLiga);
+    PonerSeguidos<offsetof(CJugador, m_nAltura), 2>(jugador, tramo);
+    for (uint8_t v : {jugador.m_nNacionalidad2, jugador.m_nFlags, jugador.m_bRecuperacion, jugador.m_nFormaAnterior})
         tramo.Poner(v);
+    PonerSeguidos<offsetof(CJugador, m_nEstado), 2>(jugador, tramo);
+    tramo.Poner(jugador.m_nReservado);
     tramo.Poner(jugador.m_aPosiciones, CJugador::kNumPosiciones);
     tramo.Poner(jugador.m_aOriginales, NUM_CUALIDADES);
     tramo.Poner(jugador.m_nPartidos);

@@ -187,3 +187,56 @@ TEST(RegistroJugador, CuentasDeListasVaciasTrasUnaListaQueLlenaElTramo)
         }
     }
 }
+
+// Every one-byte field of the record and both ids, each given a value of its own, come back into
+// their own fields when the record is written and read again: the writer copies runs of fields
+// that lie together in the record, so a field moved in the record or a run taken from the wrong
+// place shows here as two values exchanged or shifted.
+TEST(RegistroJugador, CadaCampoVuelveASuCampo)
+{
+    using Byte = uint8_t CJugador::*;
+    const struct {
+        const char* nombre;
+        Byte campo;
+    } bytes[] = {
+        {"penalties", &CJugador::m_nPenaltis},     {"left corner", &CJugador::m_nCornerIzq},
+        {"right corner", &CJugador::m_nCornerDer}, {"left free kick", &CJugador::m_nFaltaIzq},
+        {"right free kick", &CJugador::m_nFaltaDer}, {"shirt", &CJugador::m_nDorsal},
+        {"position", &CJugador::m_nPosicion},      {"stored slot", &CJugador::m_nHuecoGuardado},
+        {"slot", &CJugador::m_nHueco},             {"nationality", &CJugador::m_nNacionalidad},
+        {"line", &CJugador::m_nDemarcacion},       {"foot", &CJugador::m_nPie},
+        {"speed", &CJugador::m_nVelocidad},        {"stamina", &CJugador::m_nResistencia},
+        {"aggression", &CJugador::m_nAgresividad}, {"quality", &CJugador::m_nCalidad},
+        {"goalkeeping", &CJugador::m_nPortero},    {"tackling", &CJugador::m_nEntrada},
+        {"passing", &CJugador::m_nPase},           {"dribbling", &CJugador::m_nRegate},
+        {"finishing", &CJugador::m_nRemate},       {"shooting", &CJugador::m_nTiro},
+        {"form", &CJugador::m_nForma},             {"second form", &CJugador::m_nForma2},
+        {"contentment 1", &CJugador::m_nAnimo1},   {"contentment 2", &CJugador::m_nAnimo2},
+        {"contentment 3", &CJugador::m_nAnimo3},   {"contentment 4", &CJugador::m_nAnimo4},
+        {"skin", &CJugador::m_nPiel},              {"hair colour", &CJugador::m_nColorPelo},
+        {"hair style", &CJugador::m_nTipoPelo},    {"beard", &CJugador::m_nTipoBarba},
+        {"league country", &CJugador::m_nPaisLiga}, {"height", &CJugador::m_nAltura},
+        {"weight", &CJugador::m_nPeso},            {"second nationality", &CJugador::m_nNacionalidad2},
+        {"list flags", &CJugador::m_nFlags},       {"recovery", &CJugador::m_bRecuperacion},
+        {"previous form", &CJugador::m_nFormaAnterior}, {"state", &CJugador::m_nEstado},
+        {"state value", &CJugador::m_nValorEstado}, {"youth training", &CJugador::m_nReservado},
+    };
+    CJugador j;
+    Llenar(j, {"every field", false, 0, 0, false, false});
+    j.m_nIdTabla = 0x1234;
+    uint8_t valor = 1;
+    for (const auto& b : bytes)
+        j.*b.campo = valor++;
+    std::vector<uint8_t> escrito;
+    ASSERT_NO_THROW(escrito = Escrito([&](CFlujoMemoria& f) { EscribirJugadorPartida(j, f); }));
+    CNXReadBinaryFile f;
+    ASSERT_TRUE(f.OpenMemory(escrito.data(), static_cast<int32_t>(escrito.size())));
+    CJugador leido;
+    LeerJugadorPartida(leido, f);
+    EXPECT_EQ(f.GetPosition(), static_cast<int32_t>(escrito.size()));
+    for (const auto& b : bytes)
+        EXPECT_EQ(leido.*b.campo, j.*b.campo) << b.nombre;
+    EXPECT_EQ(leido.m_nIdTabla, 0x1234);
+    EXPECT_EQ(leido.m_nIdArchivo, j.m_nIdArchivo);
+    EXPECT_EQ(leido.m_nId, j.m_nId);
+}
