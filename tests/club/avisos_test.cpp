@@ -849,6 +849,45 @@ TEST_F(CPruebaClub, LosAvisosDeLaTemporadaDicenLoQueLlevan)
     }
 }
 
+// A knock-out cup's round is told for the cup and the round it is: the European Cup, the UEFA Cup and
+// the Spanish cup by their own templates, the Intertoto's way through by its own, any other cup by
+// the generic ones with the cup's name the sender puts in text 1. None of them had a template, and
+// a club knocked out, through or into a final was never told.
+TEST_F(CPruebaClub, LosAvisosDeLasCopasDicenLaCopaYLaRonda)
+{
+    struct Caso {
+        uint32_t tipo;
+        const char* nombre;  // the cup's name the sender carries (null: none)
+        const char* copa;    // the cup the text names
+        const char* ronda;   // the round's word
+    };
+    const Caso casos[] = {
+        {1183, nullptr, "Copa de Europa", "eliminados"}, {1190, nullptr, "Copa de Europa", "siguiente ronda"},
+        {1194, nullptr, "Copa de Europa", "final"},      {1185, nullptr, "Copa de la UEFA", "eliminados"},
+        {1192, nullptr, "Copa de la UEFA", "siguiente ronda"}, {1196, nullptr, "Copa de la UEFA", "final"},
+        {1181, nullptr, "Copa del Rey", "eliminados"},   {1189, nullptr, "Copa del Rey", "siguiente ronda"},
+        {1193, nullptr, "Copa del Rey", "final"},        {1520, nullptr, "Copa Intertoto", "adelante"},
+        {1081, "Coppa Italia", "Coppa Italia", "eliminados"}, {1082, "Coppa Italia", "Coppa Italia", "siguiente ronda"},
+        {1083, "Coppa Italia", "Coppa Italia", "final"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        const CPlantillaAviso* p = C::m_pPlantillasAvisos->Buscar(c.tipo);
+        ASSERT_NE(p, nullptr);
+        EXPECT_LE(p->m_nCategoria, kCategoriaListadaMaxima);
+        CNXAviso aviso;
+        if (c.nombre)
+            aviso.IniciarTextos(c.tipo, 0, c.nombre, nullptr);
+        else
+            aviso.Iniciar(c.tipo);
+        char texto[512] = "";
+        C::m_pPlantillasAvisos->GetTexto(texto, sizeof texto, aviso);
+        EXPECT_NE(std::strstr(texto, c.copa), nullptr) << texto;
+        EXPECT_NE(std::strstr(texto, c.ronda), nullptr) << texto;
+        EXPECT_EQ(std::strchr(texto, '{'), nullptr) << texto;
+    }
+}
+
 // Another club's offer for one of our players is filed, by the player's own step that records it, as
 // the kind of offer it is: an ordinary fee, or one with no fee or that reaches his binding release
 // clause (1418 with him on the transfer list, else 1016). All three had no template and the manager

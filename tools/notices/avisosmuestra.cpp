@@ -244,6 +244,22 @@ const CMuestra kMuestras[] = {
     {1510, 1, 2, 4, 0, 1, "{NJ} no se nacionalizará con menos de dos años de contrato por delante.", nullptr},
     {1511, 1, 3, 4, 0, 1, "{NJ} se ha nacionalizado: ya no cuenta como extranjero.", nullptr},
     {1512, 1, 2, 4, 0, 1, "{NJ} está al final de su carrera y no se nacionalizará.", nullptr},
+    // A knock-out cup's round: knocked out, through to the next round, into the final; the European
+    // Cup, the UEFA Cup and the Spanish cup have their own, the Intertoto one for going through
+    // (its next round and its final), every other cup the generic ones with its name in text 1.
+    {1183, 1, 3, 8, 0, 1, "Hemos quedado eliminados de la Copa de Europa.", nullptr},
+    {1190, 1, 2, 8, 0, 2, "Pasamos a la siguiente ronda de la Copa de Europa.", nullptr},
+    {1194, 1, 4, 8, 0, 1, "¡Estamos en la final de la Copa de Europa!", nullptr},
+    {1185, 1, 3, 8, 0, 1, "Hemos quedado eliminados de la Copa de la UEFA.", nullptr},
+    {1192, 1, 2, 8, 0, 2, "Pasamos a la siguiente ronda de la Copa de la UEFA.", nullptr},
+    {1196, 1, 4, 8, 0, 1, "¡Estamos en la final de la Copa de la UEFA!", nullptr},
+    {1181, 1, 3, 8, 0, 1, "Hemos quedado eliminados de la Copa del Rey.", nullptr},
+    {1189, 1, 2, 8, 0, 2, "Pasamos a la siguiente ronda de la Copa del Rey.", nullptr},
+    {1193, 1, 4, 8, 0, 1, "¡Estamos en la final de la Copa del Rey!", nullptr},
+    {1520, 1, 2, 8, 0, 2, "Seguimos adelante en la Copa Intertoto.", nullptr},
+    {1081, 1, 3, 8, 0, 1, "{S2}: hemos quedado eliminados.", nullptr},
+    {1082, 1, 2, 8, 0, 2, "{S2}: pasamos a la siguiente ronda.", nullptr},
+    {1083, 1, 4, 8, 0, 1, "{S2}: ¡estamos en la final!", nullptr},
 };
 
 // The answers a new manager meets: the notice type and its answer codes.
