@@ -531,6 +531,34 @@ TEST_F(EstadioDiaPartido, AwayTicketArrowsStayOffSeasonTicketsStillMove)
     EXPECT_EQ(m_pEstadio->GetPrecio(8 + 2), 50500u);
 }
 
+// The ticket price's round arrows show the page's picture around their discs, not their pictures'
+// dark square corners, whether they step (a home match) or stand off (away).
+TEST_F(EstadioDiaPartido, TheTicketArrowsShowThePageAroundTheirDiscs)
+{
+    for (const bool enCasa : {true, false}) {
+        SCOPED_TRACE(enCasa ? "home" : "away");
+        CPaginaDiaPartido& p = AbrirDiaPartido(enCasa);
+        Dibujar();
+        const CGFXSurface& pantalla = GFXPantallaPruebas();
+        const CGFXSurface* fondo = p.GetImagen();
+        ASSERT_NE(fondo, nullptr);
+        for (const uint32_t id : {CPaginaDiaPartido::kIdBajarEntrada, CPaginaDiaPartido::kIdSubirEntrada}) {
+            const CRORIridow& b = p.Flecha(id);
+            if (id == CPaginaDiaPartido::kIdSubirEntrada)
+                ASSERT_EQ(b.IsEnabled(), enCasa) << "up from the lowest price at home only";
+            const CRectangulo rc = b.GetRect(), abs = b.GetAbsRect();
+            const int w = rc.Width(), h = rc.Height();
+            for (const CPunto esquina : {CPunto(0, 0), CPunto(w - 1, 0), CPunto(0, h - 1), CPunto(w - 1, h - 1)})
+                EXPECT_EQ(pantalla.ColorVisible(abs.left + esquina.x, abs.top + esquina.y) & 0xFFFFFFu,
+                          fondo->ColorVisible(rc.left + esquina.x, rc.top + esquina.y) & 0xFFFFFFu)
+                    << "arrow " << id << " at " << esquina.x << "," << esquina.y;
+            EXPECT_NE(pantalla.ColorVisible(abs.left + w / 2, abs.top + h / 4) & 0xFFFFFFu,
+                      fondo->ColorVisible(rc.left + w / 2, rc.top + h / 4) & 0xFFFFFFu)
+                << "the disc of arrow " << id << " is drawn";
+        }
+    }
+}
+
 // The match's details (the club, its ground, the competition, the kind of seat) read over the page's
 // own picture: the maroon they are drawn in gives way where the picture is too dark for it.
 TEST_F(EstadioDiaPartido, TheMatchDetailsReadOverThePagesPicture)

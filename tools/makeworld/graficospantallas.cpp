@@ -414,8 +414,9 @@ bool EscribirGraficosWidgets()
                                                              : BotonGrafico(23, {60, 140, 200}, true, fl.marca));
         ok = ok && GrabarGrafico(base + "_off.bmp", fl.rotulo ? BotonGrafico(23, {60, 140, 200}, false, fl.marca, {fl.rotulo})
                                                               : BotonGrafico(23, {60, 140, 200}, false, fl.marca));
-        ok = ok && GrabarGrafico(base + "_on_alpha.bmp", GraficosMundo::Mascara(23, 23, 255));
-        ok = ok && GrabarGrafico(base + "_off_alpha.bmp", GraficosMundo::Mascara(23, 23, 255));
+        // Round, as the pictures: a square mask showed their dark corners around every stepper.
+        ok = ok && GrabarGrafico(base + "_on_alpha.bmp", DiscoMascaraGrafico(23));
+        ok = ok && GrabarGrafico(base + "_off_alpha.bmp", DiscoMascaraGrafico(23));
     }
     const struct {
         const char* nombre;
