@@ -21,6 +21,7 @@
 #include "core/manager.h"
 #include "entorno_club.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/win/crt.h"
 #include "screens/club/management/dlgcontratarempleado.h"
@@ -645,6 +646,55 @@ TEST_F(CeldasMercado, TheShirtNumberLiesBetweenTheFootIconAndTheFlag)
             EXPECT_LE(d.rc.right - fila.left, 33) << "clear of the flag";
         }
     EXPECT_TRUE(visto);
+}
+
+// A name beside the money icon ends before it ("M. Holmheim" ran under the icon): in a narrower face
+// where the row's own does not hold it, shortened with its dots only where none does; without the
+// icon the name keeps the whole cell.
+TEST_F(CeldasMercado, ANameBesideTheMoneyIconEndsBeforeIt)
+{
+    Contratado(10);
+    const struct {
+        const char* nombre;
+        bool ofertas;
+    } casos[] = {
+        {"M. Holmheim", true}, {"M. Holmheim", false}, {"Holmheimsdottirssonsen", true}, {"Ruiz", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.nombre << (c.ofertas ? " with offers" : " without"));
+        const std::vector<uint16_t> ids = Hallados(1);
+        CJugador* j = CContextoJuego::m_pListaJugadores->GetJugador(ids[0]);
+        ASSERT_NE(j, nullptr);
+        j->AsignarNombres(c.nombre, c.nombre);
+        j->m_nEquipoProximo = c.ofertas ? static_cast<uint16_t>(kRival) : 0;
+        ASSERT_EQ(CBotonJugadorVenta::TieneOfertas(*j), c.ofertas);
+        Guardada(0, ids);
+        S p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ASSERT_EQ(p.Fila(0).GetJugador(), j);
+        const CRectangulo fila = p.Fila(0).GetAbsRect();
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        const std::vector<GFXLlamadaDibujo> l = Dibujar();
+        GFXComprobarTextos(false);
+        std::string dibujado;
+        for (const GFXLlamadaDibujo& d : l)
+            if (d.ventana == &p.Fila(0) && d.operacion == "Text" && d.rc.left - fila.left == CBotonJugadorVenta::kXNombre) {
+                dibujado = d.texto;
+                EXPECT_EQ(d.rc.right - fila.left,
+                          c.ofertas ? CBotonJugadorVenta::kXIconoOfertas - 1 : CBotonJugadorVenta::kFinNombre);
+            }
+        ASSERT_FALSE(dibujado.empty()) << "the name is drawn";
+        if (dibujado != c.nombre) {
+            ASSERT_GT(dibujado.size(), 3u);
+            EXPECT_EQ(dibujado.substr(dibujado.size() - 3), "...");
+            EXPECT_EQ(std::string(c.nombre).rfind(dibujado.substr(0, dibujado.size() - 3), 0), 0u) << dibujado;
+        }
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == dibujado) << "'" << f.texto << "' cut";
+        GFXBorrarFaltasTexto();
+        Oficina().SetBusquedaSecretario(nullptr);
+    }
 }
 
 TEST_F(CeldasMercado, TheCoachMarketsDivisionIsItsLeaguesLevel)

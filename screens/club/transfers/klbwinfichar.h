@@ -27,6 +27,8 @@ public:
     static const char* const kMarcos[8];
     // A row's size when its frame did not load.
     static constexpr int kAncho = 400, kAlto = 17;
+    // The name's box, and where the money icon stands in it: a name beside the icon ends before it.
+    static constexpr int kXNombre = 50, kFinNombre = 145, kXIconoOfertas = 127;
 
     ~CBotonJugadorVenta() override;
     void PaintWindow(CGFXDrawContext& dc) override;
