@@ -346,6 +346,37 @@ TEST_F(Juveniles, EveryHeadingOfTheYouthSquadLiesOverItsFigures)
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, 0);
 }
 
+// A boy's name beside the money icon (a club wants him for next season) ends before the icon, in a
+// narrower face where it needs one; without the icon it keeps the whole cell.
+TEST_F(Juveniles, ANameBesideTheMoneyIconEndsBeforeIt)
+{
+    for (bool ofertas : {true, false}) {
+        SCOPED_TRACE(ofertas ? "with offers" : "without");
+        CJugador& j = Juvenil("M. Holmheimsson", false);
+        j.m_nEquipoProximo = ofertas ? static_cast<uint16_t>(kRival) : 0;
+        KLBWinJuveniles p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ASSERT_EQ(p.Fila(0).GetJugador(), &j);
+        const CRectangulo fila = p.Fila(0).GetAbsRect();
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarGrabandoDibujo();
+        GFXComprobarTextos(false);
+        std::string dibujado;
+        for (const GFXLlamadaDibujo& d : GFXLlamadasDibujo())
+            if (d.ventana == &p.Fila(0) && d.operacion == "Text" && d.rc.left - fila.left == CFilaJuvenil::kXNombre) {
+                dibujado = d.texto;
+                EXPECT_EQ(d.rc.right - fila.left, ofertas ? CFilaJuvenil::kXIconoOfertas - 1 : CFilaJuvenil::kFinNombre);
+            }
+        ASSERT_FALSE(dibujado.empty());
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == dibujado) << "'" << f.texto << "' cut";
+        GFXBorrarFaltasTexto();
+        GFXBorrarLlamadasDibujo();
+        Club().m_aJuveniles.RemoveAll();
+    }
+}
+
 TEST_F(Juveniles, AFinishedSearchListsItsPlayersButNotThoseAlreadyInTheYouthList)
 {
     Miembro(CBusquedaJuveniles::kTipoEmpleado, 6);

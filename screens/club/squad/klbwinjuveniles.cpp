@@ -197,10 +197,15 @@ void CFilaJuvenil::PaintWindow(CGFXDrawContext& dc)
     if (!j)
         return;
     BanderaJuvenil(dc, *j, 5, 4);
-    dc.SetFont("helncb12");
+    // The name ends before the money icon where the icon is drawn, in a narrower face where it needs
+    // one, rather than run under it.
+    const int finNombre = JugadorConOfertas(*j) ? kXIconoOfertas - 1 : kFinNombre;
+    const STextosEnUnaFuente nombre =
+        TextosQueCabenOMicro({"helncb12", "helncb10", "helncr10"}, {j->GetNombre()}, finNombre - kXNombre);
+    dc.SetFont(nombre.fuente);
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(23, 1, 120, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    DibujarIconoOfertas(dc, *j, s_Ofertas, s_OfertasAlfa, 99);
+    dc.Text(CRectangulo(kXNombre, 1, finNombre, 17), nombre.textos[0].c_str(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    DibujarIconoOfertas(dc, *j, s_Ofertas, s_OfertasAlfa, kXIconoOfertas);
     const int modo = ModoActual();
     if (OpcionActiva(OPCION_VISTA)) {
         if (modo == kEspecificas) {

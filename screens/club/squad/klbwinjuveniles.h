@@ -47,6 +47,8 @@ private:
 class CFilaJuvenil : public CGFXButtonJugador {
 public:
     static CGFXSurface s_Ofertas, s_OfertasAlfa;
+    // The name's box, and where the money icon stands in it: a name beside the icon ends before it.
+    static constexpr int kXNombre = 23, kFinNombre = 120, kXIconoOfertas = 99;
     void PaintWindow(CGFXDrawContext& dc) override;
 };
 
