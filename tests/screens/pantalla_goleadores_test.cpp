@@ -19,6 +19,7 @@
 #include "entorno_pantallas.h"
 #include "entorno_principal.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallagoleadores.h"
@@ -269,6 +270,51 @@ TEST_F(PantallaGoleadores, LasFlechasSiguenLaJornada)
 
 // The arrows' pictures give no disabled look: an arrow that leads nowhere shows its normal picture
 // darkened, and its normal picture again once it leads somewhere.
+// A row's player and club stand on one line whatever letters they hold: a name with a descender was
+// lifted above its neighbour by its box, two pixels lower than the font's line.
+TEST_F(PantallaGoleadores, ElJugadorYSuClubEnUnaMismaLinea)
+{
+    // An accent above a small letter may stand higher than the capitals' tops: that case is only
+    // looked at for cuts.
+    const struct {
+        const char* jugador;
+        const char* club;
+        bool mismaCima;
+    } casos[] = {{"Zamales", "Peelejo", true}, {"Karadopoulos", "Villetilla", true}, {"Joaqu\xEDn", "Peodena", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.jugador);
+        CContextoJuego::m_pListaJugadores->GetJugador(101)->AsignarNombres(c.jugador, c.jugador);
+        CContextoJuego::m_pListaEquipos->GetEquipo(10)->SetNombreCorto(c.club);
+        Jornadas({{Gol(101, 200, 10)}});
+        CPantallaGoleadores* p = Abrir(CPantallaGoleadores::kIdPantalla);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->Fila(0).m_nJugador, 101u);
+        // The row's own paint on a picture of its size, its texts looked at.
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(p->Fila(0).Width(), p->Fila(0).Height(), 32));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        p->Fila(0).PaintWindow(dc);
+        GFXComprobarTextos(false);
+        // The top of each name's ink: both begin with a capital, so the same top means one line.
+        auto arriba = [](const std::string& texto) {
+            for (const GFXTextoDibujado& d : GFXTextosDibujados())
+                if (d.texto == texto && !d.lineas.empty())
+                    return d.lineas[0].top;
+            return -1;
+        };
+        const int jugador = arriba(c.jugador), club = arriba(c.club);
+        ASSERT_GE(jugador, 0);
+        ASSERT_GE(club, 0);
+        if (c.mismaCima)
+            EXPECT_EQ(jugador, club);
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.texto << " is cut";
+        GFXBorrarFaltasTexto();
+    }
+}
+
 TEST_F(PantallaGoleadores, UnaFlechaSinDestinoSeVeOscurecida)
 {
     EscribirBmp("Graficos\\botones\\Flechas\\fle_izq_off.bmp", 23, 21, 0xC08040);

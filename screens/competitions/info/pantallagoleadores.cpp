@@ -215,13 +215,16 @@ void CFilaGoleador::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helncb12");
     char texto[16];
     std::snprintf(texto, sizeof(texto), "%u", static_cast<unsigned>(m_nValor));
+    // The three texts in boxes as high as the row, so that they share one line: in boxes lower than
+    // the font's line a name with a descender or an accent was moved up or down from the others.
+    const int h = Height();
     dc.SetColorFG(kColorValor);
-    dc.Text(CRectangulo(2, 2, 58, 14), texto);
+    dc.Text(CRectangulo(2, 0, 58, h), texto);
     dc.SetColorFG(CColor(0, 0, 0));
     if (const CJugador* j = JugadorGoleadores(m_nJugador))
-        dc.Text(CRectangulo(57, 2, 177, 14), j->GetNombre(), GFX_TXT_IZQUIERDA);
+        dc.Text(CRectangulo(57, 0, 177, h), j->GetNombre(), GFX_TXT_IZQUIERDA);
     if (const CEquipo* e = EquipoGoleadores(m_nEquipo))
-        dc.Text(CRectangulo(177, 2, 337, 14), e->GetNombreCorto(), GFX_TXT_IZQUIERDA);
+        dc.Text(CRectangulo(177, 0, 337, h), e->GetNombreCorto(), GFX_TXT_IZQUIERDA);
 }
 
 void CEtiquetaSerie::PonerJugador(uint32_t jugador)
