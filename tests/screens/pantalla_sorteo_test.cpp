@@ -502,6 +502,57 @@ TEST_F(PantallaSorteoPrueba, UnaEliminatoriaAPartidoUnicoMuestraUnaSolaSede)
     }
 }
 
+// A club's name fits its place in the draw's panels (the pairs' list, the big pairs, the pair under
+// the reels): its full name in a face where it fits, else the short name, else the full one shortened
+// with dots; a long full name was cut through a word ("Real Solodena Club de Fút").
+TEST_F(PantallaSorteoPrueba, LosNombresLargosCabenEnLosPaneles)
+{
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    struct Caso {
+        const char* nombre;
+        const char* corto;
+        const char* empieza;  // what the list's panel shows begins so
+    };
+    const Caso casos[] = {
+        {"Club 101", "Club 101", "Club 101"},
+        {"Real Solodena Club de F\xFAtbol", "Solodena", nullptr},
+        {"Real Sociedad Deportiva Solodena de los Campos del Norte", "Real Sociedad Deportiva Solodena del Norte",
+         "Real Sociedad"},
+    };
+    auto cabe = [](CGFXStaticControl& s) {
+        const CGFXFontInfo* f = s.GetFont();
+        return f && f->TextWidth(s.GetText()) <= s.GetRect().Width() - 2;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        equipos.m_aEquipos[0].SetNombre(c.nombre);
+        equipos.m_aEquipos[0].SetNombreCorto(c.corto);
+        for (const int parejas : {8, 2}) {
+            ASSERT_EQ(CrearPares(Partidos(parejas), 2 * parejas), 1) << parejas;
+            CPanelEmparejamiento& lista =
+                parejas == 2 ? static_cast<CPanelEmparejamiento&>(m_pSorteo->PanelGrande(0)) : m_pSorteo->Panel(0);
+            lista.Mostrar(kPrimerClubSorteo, kPrimerClubSorteo + 1);
+            CGFXStaticControl& nombre = lista.Estatico(2);
+            ASSERT_TRUE(nombre.IsCreated());
+            EXPECT_TRUE(cabe(nombre)) << nombre.GetText() << " in " << nombre.GetRect().Width();
+            const std::string visto = nombre.GetText();
+            EXPECT_TRUE(visto == c.nombre || visto == c.corto || visto.rfind(c.empieza ? c.empieza : "~", 0) == 0)
+                << visto;
+            CPanelTextosSorteo& panel = m_pSorteo->PanelPareja();
+            panel.Mostrar(kPrimerClubSorteo, kPrimerClubSorteo + 1, false);
+            EXPECT_TRUE(cabe(panel.Estatico(CPanelTextosSorteo::kNombreLocal)))
+                << panel.Estatico(CPanelTextosSorteo::kNombreLocal).GetText();
+            m_pSorteo.reset();
+        }
+    }
+    // A name that fits stays whole in the panel's own face.
+    equipos.m_aEquipos[0].SetNombre("Club 101");
+    ASSERT_EQ(CrearPares(Partidos(8), 16), 1);
+    m_pSorteo->Panel(0).Mostrar(kPrimerClubSorteo, kPrimerClubSorteo + 1);
+    EXPECT_STREQ(m_pSorteo->Panel(0).Estatico(2).GetText(), "Club 101");
+    EXPECT_EQ(m_pSorteo->Panel(0).Estatico(2).GetFont(), GFXGetFontInfo("helcb11"));
+}
+
 TEST_F(PantallaSorteoPrueba, LaPantallaCopiaLosPartidosYNoMuestraUnEquipoSinFicha)
 {
     std::vector<CPartido> p = Partidos(3);

@@ -10,6 +10,7 @@
 #include "core/listaestadios.h"
 #include "core/paises.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/info/pantallasorteo.h"
 #include "screens/pasoscomunes.h"
@@ -65,11 +66,35 @@ const char* NombreSorteo(const CEquipo* e)
     return e ? e->GetNombre() : "";
 }
 
-// A club's name at `rc`, orange for a human-managed club and `color` for another.
+// A club's name at `rc`, orange for a human-managed club and `color` for another. The full name in the
+// panel's face, or a narrower one, where it fits; else the short name so; else the full name shortened
+// with dots in the narrowest face: a long full name was cut through a word by the panel's edge.
 void EstaticoNombreSorteo(CGFXStaticControl& s, CRORIridow* padre, const CRectangulo& rc, const CEquipo* e,
                           uint32_t estilo, CColor color)
 {
-    EstaticoTextoSorteo(s, padre, rc, NombreSorteo(e), estilo, EsHumanoSorteo(e) ? CColor(0xFF, 0xB4, 0x00) : color);
+    EstaticoTextoSorteo(s, padre, rc, "", estilo, EsHumanoSorteo(e) ? CColor(0xFF, 0xB4, 0x00) : color);
+    if (!s.IsCreated())
+        return;
+    // The static keeps a pixel clear at each side.
+    const int ancho = rc.Width() - 2;
+    const std::initializer_list<const char*> fuentes = {"helcb11", "helncb11", "helncb10"};
+    std::string texto;
+    const char* elegida = nullptr;
+    for (const char* nombre : {NombreSorteo(e), e ? e->GetNombreCorto() : ""}) {
+        const char* fuente = FuenteQueCabeOMicro(fuentes, nombre, ancho);
+        if (std::strcmp(fuente, "Micro8") != 0) {
+            texto = nombre;
+            elegida = fuente;
+            break;
+        }
+    }
+    if (!elegida) {
+        elegida = "helncb10";
+        if (const CGFXFontInfo* f = GFXGetFontInfo(elegida))
+            texto = TextoQueCabe(NombreSorteo(e), *f, ancho);
+    }
+    s.SetFont(elegida, false);
+    s.SetText(texto.c_str(), false);
 }
 
 // The first step of a panel's or row's showing: its statics go; true when the panel stands, then in
