@@ -511,7 +511,9 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
         const uint8_t tipo = m[0];
         const int tam = TamanoRespuestaDirectorio(tipo);
         if (tam == 0) {
-            RegistrarRed("Mensaje desconocido en SERVIDOR VTN procedente de IP Server (tipo %u): enlace cerrado", tipo);
+            RegistrarRed("Mensaje desconocido en SERVIDOR VTN procedente de IP Server (tipo %u, directorio %s:%u): enlace "
+                         "cerrado",
+                         tipo, m_szHostRemoto, static_cast<unsigned>(m_nPuertoRemoto));
             ok = false;
             break;
         }
@@ -577,8 +579,9 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
                 const uint32_t numero = U32Directorio(e);
                 const uint32_t total = U32Directorio(e + 4);
                 if (e[8] > kMaxPartidasEntrada || numero >= kMaxEntradasLista || total > kMaxEntradasLista) {
-                    RegistrarRed("Entrada de la lista de partidas fuera de sus limites (%u, %u, %u): enlace cerrado",
-                                 numero, total, e[8]);
+                    RegistrarRed("Entrada de la lista de partidas fuera de sus limites (%u, %u, %u; directorio %s:%u): "
+                                 "enlace cerrado",
+                                 numero, total, e[8], m_szHostRemoto, static_cast<unsigned>(m_nPuertoRemoto));
                     ok = false;
                     break;
                 }
@@ -661,6 +664,18 @@ void CClienteServidorIPs::Procesar()
         m_aEntrada.insert(m_aEntrada.end(), bloque, bloque + n);
     }
     ConsumirRespuestas(m_aEntrada);
+    if (eof && !m_Enlace.EnCierre()) {
+        // Said with the directory named: a handshake that failed (a changed certificate is told to
+        // the user as well), an answer cut short, or a plain close.
+        if (m_Enlace.ConTLS() && !m_Enlace.TLSListo())
+            RegistrarRed("directorio %s:%u: el saludo TLS fallo o quedo a medias: enlace cerrado", m_szHostRemoto,
+                         static_cast<unsigned>(m_nPuertoRemoto));
+        else if (!m_aEntrada.empty())
+            RegistrarRed("directorio %s:%u: cerro el enlace con una respuesta a medias (%zu bytes)", m_szHostRemoto,
+                         static_cast<unsigned>(m_nPuertoRemoto), m_aEntrada.size());
+        else
+            RegistrarRed("directorio %s:%u: cerro el enlace", m_szHostRemoto, static_cast<unsigned>(m_nPuertoRemoto));
+    }
     if (eof || !m_Enlace.Escribible())
         m_Enlace.Apagar();  // the directory went away
 }

@@ -740,7 +740,8 @@ void CNetTCPSockets::ConsumirEntradaCliente()
         }
     }
     if (cortar) {
-        RegistrarRed("red: trama no valida del host: enlace cerrado");
+        RegistrarRed("red: trama no valida del host %s:%u: enlace cerrado", m_szDirRemota,
+                     static_cast<unsigned>(m_nPuertoRemoto));
         m_aEntradaCliente.clear();
         m_Enlace.Apagar();
     } else {
@@ -756,6 +757,17 @@ void CNetTCPSockets::ProcesarCliente()
         bool eof = false;
         LeerDelSocket(m_Enlace, m_aEntradaCliente, eof, kMaxCargaTramaTCP + kCabeceraTramaDatos);
         ConsumirEntradaCliente();
+        if (eof && !m_Enlace.EnCierre()) {
+            // The host went: said naming it, with what it left unsaid.
+            if (m_Enlace.ConTLS() && !m_Enlace.TLSListo())
+                RegistrarRed("red: el host %s:%u: el saludo TLS fallo o quedo a medias: enlace cerrado", m_szDirRemota,
+                             static_cast<unsigned>(m_nPuertoRemoto));
+            else if (!m_aEntradaCliente.empty())
+                RegistrarRed("red: el host %s:%u cerro el enlace con una trama a medias (%zu bytes)", m_szDirRemota,
+                             static_cast<unsigned>(m_nPuertoRemoto), m_aEntradaCliente.size());
+            else
+                RegistrarRed("red: el host %s:%u cerro el enlace", m_szDirRemota, static_cast<unsigned>(m_nPuertoRemoto));
+        }
         if (eof)
             m_Enlace.Apagar();
     }

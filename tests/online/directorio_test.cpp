@@ -148,6 +148,44 @@ TEST_F(DirectorioCrudo, EntradasFueraDeLimitesCierranElEnlace)
     }
 }
 
+// What a directory sends that the client cannot take (a type the protocol has not, an answer cut short
+// by its close) and a directory that closes the link are said on the log naming the directory.
+TEST_F(DirectorioCrudo, LoQueElDirectorioEnviaMalSeAnotaNombrandolo)
+{
+    static std::vector<std::string> s_aLineas;
+    PonerRegistroRed([](const char* l) { s_aLineas.push_back(l); });
+    const struct {
+        const char* caso;
+        std::vector<uint8_t> envio;
+        const char* dice;
+    } casos[] = {
+        {"a type the protocol has not", {0x63}, "Mensaje desconocido"},
+        {"an answer cut short by the close", {kDirLoginRespuesta}, "a medias (1 bytes)"},
+        {"a close", {}, "cerro el enlace"},
+    };
+    const std::string directorio = "127.0.0.1:" + std::to_string(m_nPuerto);
+    for (const auto& c : casos) {
+        s_aLineas.clear();
+        ASSERT_NO_FATAL_FAILURE(Abrir(2));
+        if (!c.envio.empty())
+            Contestar(c.envio);
+        m_pEnlace->Cerrar();
+        m_pEnlace.reset();
+        for (int i = 0; i < 200 && !m_Cliente.Caido(); ++i) {
+            m_Cliente.Procesar();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        EXPECT_TRUE(m_Cliente.Caido()) << c.caso;
+        EXPECT_TRUE(std::any_of(s_aLineas.begin(), s_aLineas.end(),
+                                [&](const std::string& l) {
+                                    return l.find(c.dice) != std::string::npos && l.find(directorio) != std::string::npos;
+                                }))
+            << c.caso << ": " << (s_aLineas.empty() ? std::string("no line") : s_aLineas.back());
+        m_Cliente.Cerrar();
+    }
+    PonerRegistroRed(nullptr);
+}
+
 // The client connects where the list says: a game at an address no host has, or whose numeric form
 // the resolver reads as another address than the one shown, is not offered; a name's control
 // characters do not reach the screen.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "online/red/nettcp.h"
@@ -511,6 +512,84 @@ TEST_F(PeerCrudo, UnaConexionQueNoPideNadaSeCaeALos30s)
     Bombear({}, 5);
     EXPECT_EQ(m_pHost->NumConexiones(), 0u);
     EXPECT_FALSE(m_pHost->HayMensajes());
+}
+
+// A host that sends what no host sends, leaves a frame cut short or closes the link is said on the
+// client's log naming the host by its address and port.
+TEST_F(ProveedorTCP, LoQueElHostEnviaMalSeAnotaNombrandolo)
+{
+    static std::vector<std::string> s_aLineas;
+    PonerRegistroRed([](const char* l) { s_aLineas.push_back(l); });
+    const struct {
+        const char* caso;
+        std::vector<uint8_t> tras;  // after the answer and the id
+        const char* dice;
+    } casos[] = {
+        {"a frame of no type", {9, 9, 9}, "trama no valida del host"},
+        {"a frame cut short by the close", {4, 1, 0}, "a medias (3 bytes)"},
+        {"a close", {}, "cerro el enlace"},
+    };
+    for (const auto& c : casos) {
+        s_aLineas.clear();
+        const uint16_t puerto = PuertoLibreTCP();
+        const SOCKETW escucha = SocketCrearTCP();
+        SocketReutilizarDireccion(escucha);
+        ASSERT_TRUE(SocketEnlazar(escucha, Bucle127(), puerto));
+        ASSERT_TRUE(SocketEscuchar(escucha));
+        SocketNoBloqueante(escucha);
+        // The host's side by hand: it answers the join, gives the id, then what the case sends, and closes.
+        std::thread host([&] {
+            uint32_t d = 0;
+            uint16_t p = 0;
+            SOCKETW s = kSocketInvalido;
+            for (int i = 0; i < 5000 && s == kSocketInvalido; ++i) {
+                s = SocketAceptar(escucha, d, p);
+                if (s == kSocketInvalido)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (s == kSocketInvalido)
+                return;
+            std::vector<uint8_t> peticion;
+            uint8_t b[512];
+            for (int i = 0; i < 5000 && peticion.size() < static_cast<size_t>(kTamTramaPeticion); ++i) {
+                const int n = SocketRecibir(s, b, sizeof b);
+                if (n > 0)
+                    peticion.insert(peticion.end(), b, b + n);
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            std::vector<uint8_t> r(kTamTramaRespuesta, 0);
+            r[0] = kTramaRespuesta;
+            std::strcpy(reinterpret_cast<char*>(&r[1]), "Liga de prueba");
+            const std::vector<uint8_t> id = TramaDatos(2, {});
+            r.insert(r.end(), id.begin(), id.end());
+            r.insert(r.end(), c.tras.begin(), c.tras.end());
+            EnviarTodo(s, r);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            SocketApagar(s);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            SocketCerrarAbortivo(s);
+        });
+        CNetTCPSockets cliente;
+        const std::string dir = "127.0.0.1:" + std::to_string(puerto);
+        ASSERT_TRUE(cliente.ElegirProveedor(&cliente.GetProveedores()[0], dir.c_str(), nullptr));
+        SSesionRed sesion;
+        std::strcpy(sesion.m_szNombre, "Liga de prueba");
+        EXPECT_TRUE(cliente.UnirseSesion(&sesion, "Ana")) << c.caso;
+        const auto dicho = [&] {
+            return std::any_of(s_aLineas.begin(), s_aLineas.end(), [&](const std::string& l) {
+                return l.find(c.dice) != std::string::npos && l.find(dir) != std::string::npos;
+            });
+        };
+        for (int i = 0; i < 500 && !dicho(); ++i) {
+            cliente.Procesar();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        host.join();
+        EXPECT_TRUE(dicho()) << c.caso << ": " << (s_aLineas.empty() ? std::string("no line") : s_aLineas.back());
+        SocketCerrarAbortivo(escucha);
+    }
+    PonerRegistroRed(nullptr);
 }
 
 TEST_F(ProveedorTCP, QuienNoDevuelveElVivoCaeAlSegundoCiclo)
