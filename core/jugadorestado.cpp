@@ -118,8 +118,10 @@ void CJugador::PonerEstadoCompeticion(int codigo, int valor, uint32_t competicio
     CCompeticion* c = BuscarCompeticionPorId(competicion);
     if (!c)
         return;
+    // The competition's kind and country (asked through hooks) only where the code needs them:
+    // most states put are bookings, which need neither.
     const int grado = GradoSancion(codigo);
-    if (EsLigaCompeticion(c) && grado != 0) {
+    if (grado != 0 && EsLigaCompeticion(c)) {
         bool yaSancionado = false;
         for (const CEstadoCompeticion& e : m_aEstados)
             for (uint32_t liga : kLigasEspanolas)
@@ -140,7 +142,7 @@ void CJugador::PonerEstadoCompeticion(int codigo, int valor, uint32_t competicio
         InsertarOrdenado(m_aEstadosPendientes, pendiente);
         return;
     }
-    if (PaisDeCompeticion(c) == kPaisInglaterraEstado && (grado != 0 || codigo == 3 || codigo == 7)) {
+    if ((grado != 0 || codigo == 3 || codigo == 7) && PaisDeCompeticion(c) == kPaisInglaterraEstado) {
         pendiente.m_nEstado = static_cast<uint8_t>(codigo);
         pendiente.m_nValor = static_cast<uint8_t>(codigo == kEstadoRoja2 ? 2 : (codigo == kEstadoRoja3 ? 3 : 1));
         InsertarOrdenado(m_aEstadosPendientes, pendiente);
