@@ -58,12 +58,13 @@ constexpr bool Seguidos(std::initializer_list<std::size_t> sitios)
     return true;
 }
 
-// The n byte fields from the one at `sitio` on, which lie in the record in the stream's order
-// (each use checks it with Seguidos), as one copy instead of a load and a store each.
-template <std::size_t sitio, std::size_t n>
+// The bytes at these places of the record, given in the stream's order, as one copy instead of a
+// load and a store each: they must lie one after another in the record in that order.
+template <std::size_t primero, std::size_t... resto>
 [[gnu::always_inline]] inline void PonerSeguidos(const CJugador& jugador, CTramoJugador& tramo)
 {
-    tramo.Poner(reinterpret_cast<const uint8_t*>(&jugador) + sitio, n);
+    static_assert(Seguidos({primero, resto...}), "the fields do not follow one another in the record");
+    tramo.Poner(reinterpret_cast<const uint8_t*>(&jugador) + primero, 1 + sizeof...(resto));
 }
 
 // A section written alone, in a run of its own. The sections' steps are inlined into it, so that
@@ -90,10 +91,8 @@ void EscribirSeccion(const CJugador& jugador, CNXOutputStream& f)
     tramo.Poner(static_cast<uint16_t>(jugador.m_FechaNacimiento.m_nAno));
     tramo.Poner(static_cast<uint8_t>(jugador.m_FechaNacimiento.m_nDia));
     tramo.Poner(static_cast<uint8_t>(jugador.m_FechaNacimiento.m_nMes));
-    static_assert(Seguidos({offsetof(CJugador, m_nPenaltis), offsetof(CJugador, m_nCornerIzq),
-                            offsetof(CJugador, m_nCornerDer), offsetof(CJugador, m_nFaltaIzq),
-                            offsetof(CJugador, m_nFaltaDer)}));
-    PonerSeguidos<offsetof(CJugador, m_nPenaltis), 5>(jugador, tramo);
+    PonerSeguidos<offsetof(CJugador, m_nPenaltis), offsetof(CJugador, m_nCornerIzq), offsetof(CJugador, m_nCornerDer),
+                  offsetof(CJugador, m_nFaltaIzq), offsetof(CJugador, m_nFaltaDer)>(jugador, tramo);
     for (uint8_t v : {jugador.m_nDorsal, jugador.m_nPosicion, jugador.m_nHuecoGuardado, jugador.m_nHueco,
                       jugador.m_nNacionalidad, jugador.m_nDemarcacion, jugador.m_nPie})
         tramo.Poner(v);
@@ -212,21 +211,19 @@ static_assert(kMaxCesionesJugador + static_cast<std::size_t>(CContratoFirmado::k
     tramo.Asegurar(kMaxSeccionJugador);
     // The skills in the section's order (kCualidadesEnOrden): the four basic ones, dribbling and
     // finishing lie in it as in the record.
-    static_assert(Seguidos({offsetof(CJugador, m_nVelocidad), offsetof(CJugador, m_nResistencia),
-                            offsetof(CJugador, m_nAgresividad), offsetof(CJugador, m_nCalidad)}) &&
-                  Seguidos({offsetof(CJugador, m_nRegate), offsetof(CJugador, m_nRemate)}));
-    static_assert(kCualidadesEnOrden[0] == &CJugador::m_nVelocidad && kCualidadesEnOrden[3] == &CJugador::m_nCalidad &&
+    static_assert(kCualidadesEnOrden[0] == &CJugador::m_nVelocidad && kCualidadesEnOrden[1] == &CJugador::m_nResistencia &&
+                  kCualidadesEnOrden[2] == &CJugador::m_nAgresividad && kCualidadesEnOrden[3] == &CJugador::m_nCalidad &&
                   kCualidadesEnOrden[4] == &CJugador::m_nRegate && kCualidadesEnOrden[5] == &CJugador::m_nRemate &&
                   kCualidadesEnOrden[6] == &CJugador::m_nPase && kCualidadesEnOrden[7] == &CJugador::m_nTiro &&
                   kCualidadesEnOrden[8] == &CJugador::m_nEntrada && kCualidadesEnOrden[9] == &CJugador::m_nPortero);
-    PonerSeguidos<offsetof(CJugador, m_nVelocidad), 4>(jugador, tramo);
-    PonerSeguidos<offsetof(CJugador, m_nRegate), 2>(jugador, tramo);
+    PonerSeguidos<offsetof(CJugador, m_nVelocidad), offsetof(CJugador, m_nResistencia),
+                  offsetof(CJugador, m_nAgresividad), offsetof(CJugador, m_nCalidad)>(jugador, tramo);
+    PonerSeguidos<offsetof(CJugador, m_nRegate), offsetof(CJugador, m_nRemate)>(jugador, tramo);
     for (uint8_t v : {jugador.m_nPase, jugador.m_nTiro, jugador.m_nEntrada, jugador.m_nPortero})
         tramo.Poner(v);
-    static_assert(Seguidos({offsetof(CJugador, m_nForma), offsetof(CJugador, m_nForma2), offsetof(CJugador, m_nAnimo1),
-                            offsetof(CJugador, m_nAnimo2), offsetof(CJugador, m_nAnimo3),
-                            offsetof(CJugador, m_nAnimo4)}));
-    PonerSeguidos<offsetof(CJugador, m_nForma), 6>(jugador, tramo);
+    PonerSeguidos<offsetof(CJugador, m_nForma), offsetof(CJugador, m_nForma2), offsetof(CJugador, m_nAnimo1),
+                  offsetof(CJugador, m_nAnimo2), offsetof(CJugador, m_nAnimo3), offsetof(CJugador, m_nAnimo4)>(
+        jugador, tramo);
 }
 
 [[gnu::always_inline]] inline void PonerJugadorOnline(const CJugador& jugador, CTramoJugador& tramo)
@@ -247,23 +244,20 @@ static_assert(kMaxCesionesJugador + static_cast<std::size_t>(CContratoFirmado::k
 {
     tramo.Asegurar(kMaxRestoJugador);
     // The two ids lie one after the other in memory as their stream form on a little-endian machine.
-    static_assert(offsetof(CJugador, m_nIdArchivo) == offsetof(CJugador, m_nIdTabla) + sizeof(uint16_t));
     if constexpr (std::endian::native == std::endian::little) {
-        PonerSeguidos<offsetof(CJugador, m_nIdTabla), 2 * sizeof(uint16_t)>(jugador, tramo);
+        constexpr std::size_t tabla = offsetof(CJugador, m_nIdTabla), archivo = offsetof(CJugador, m_nIdArchivo);
+        PonerSeguidos<tabla, tabla + 1, archivo, archivo + 1>(jugador, tramo);
     } else {
         tramo.Poner(jugador.m_nIdTabla);
         tramo.Poner(jugador.m_nIdArchivo);
     }
-    static_assert(Seguidos({offsetof(CJugador, m_nPiel), offsetof(CJugador, m_nColorPelo),
-                            offsetof(CJugador, m_nTipoPelo), offsetof(CJugador, m_nTipoBarba)}) &&
-                  Seguidos({offsetof(CJugador, m_nAltura), offsetof(CJugador, m_nPeso)}) &&
-                  Seguidos({offsetof(CJugador, m_nEstado), offsetof(CJugador, m_nValorEstado)}));
-    PonerSeguidos<offsetof(CJugador, m_nPiel), 4>(jugador, tramo);
+    PonerSeguidos<offsetof(CJugador, m_nPiel), offsetof(CJugador, m_nColorPelo), offsetof(CJugador, m_nTipoPelo),
+                  offsetof(CJugador, m_nTipoBarba)>(jugador, tramo);
     tramo.Poner(jugador.m_nPaisLiga);
-    PonerSeguidos<offsetof(CJugador, m_nAltura), 2>(jugador, tramo);
+    PonerSeguidos<offsetof(CJugador, m_nAltura), offsetof(CJugador, m_nPeso)>(jugador, tramo);
     for (uint8_t v : {jugador.m_nNacionalidad2, jugador.m_nFlags, jugador.m_bRecuperacion, jugador.m_nFormaAnterior})
         tramo.Poner(v);
-    PonerSeguidos<offsetof(CJugador, m_nEstado), 2>(jugador, tramo);
+    PonerSeguidos<offsetof(CJugador, m_nEstado), offsetof(CJugador, m_nValorEstado)>(jugador, tramo);
     tramo.Poner(jugador.m_nReservado);
     tramo.Poner(jugador.m_aPosiciones, CJugador::kNumPosiciones);
     tramo.Poner(jugador.m_aOriginales, NUM_CUALIDADES);
