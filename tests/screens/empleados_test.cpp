@@ -376,6 +376,57 @@ TEST_F(Empleados, TheScreenOpensTheHirePopupAndShowsTheNewMemberAfterIt)
     EXPECT_FALSE(p.Foto(0).TieneFoto());
 }
 
+// The buttons of the staff screen and of its hire and fire popups: each as large as its picture (none
+// of it cut), inside its window (the screen's left of the sections' panel at x 670), clear of each
+// other and of the controls beside them (a hire row's button of its candidate and of the next row).
+TEST_F(Empleados, TheButtonsShowTheirWholePicturesApartFromEachOtherAndTheirRows)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    Candidato(EMPLEADO_ENTRENADOR_TACTICO, 43, "Primero");
+    Candidato(EMPLEADO_ENTRENADOR_TACTICO, 9, "Segundo");
+    Candidato(EMPLEADO_ENTRENADOR_TACTICO, 12, "Tercero");
+    KLBWinEmpleados pantalla;
+    ASSERT_NE(pantalla.Init(&m_Pantalla, &Club(), 0), 0);
+    CDlgContratarEmpleado contratar;
+    ASSERT_TRUE(contratar.Crear(&m_Pantalla, &Club(), 0));
+    CDlgDespedirEmpleado despedir;
+    ASSERT_TRUE(despedir.Crear(&m_Pantalla, &Club()));
+    struct SVentana {
+        const char* nombre;
+        CRORIridow* ventana;
+        int derecha;  // the right edge the buttons stay left of, in the window
+        std::vector<CRORIridow*> botones, vecinos;
+    };
+    std::vector<SVentana> ventanas = {
+        {"staff screen", &pantalla, 670, {&pantalla.BotonContratar(), &pantalla.BotonDespedir()}, {}},
+        {"fire popup", &despedir, despedir.Width(), {&despedir.BotonOk(), &despedir.BotonCancelar()}, {}},
+        {"hire popup", &contratar, contratar.Width(), {&contratar.BotonOk()}, {}},
+    };
+    for (int i = 0; i < CDlgContratarEmpleado::kNumFilas; ++i) {
+        ventanas[2].botones.push_back(&contratar.BotonContratar(i));
+        ventanas[2].vecinos.push_back(&contratar.Candidato(i));
+    }
+    for (const SVentana& v : ventanas) {
+        SCOPED_TRACE(v.nombre);
+        for (size_t a = 0; a < v.botones.size(); ++a) {
+            const CRORIridow& b = *v.botones[a];
+            const CRectangulo rc = b.GetRect();
+            const CGFXSurface* imagen = b.GetImage(0);
+            ASSERT_NE(imagen, nullptr) << a;
+            EXPECT_EQ(rc.Size(), imagen->Size()) << "button " << a << " cuts or stretches its picture";
+            EXPECT_GE(rc.left, 0) << a;
+            EXPECT_LE(rc.right, v.derecha) << a;
+            EXPECT_LE(rc.bottom, v.ventana->Height()) << a;
+            for (size_t c = a + 1; c < v.botones.size(); ++c)
+                EXPECT_TRUE(rc.Interseccion(v.botones[c]->GetRect()).IsEmpty()) << "buttons " << a << " and " << c;
+            for (size_t c = 0; c < v.vecinos.size(); ++c)
+                EXPECT_TRUE(rc.Interseccion(v.vecinos[c]->GetRect()).IsEmpty()) << "button " << a << " and row " << c;
+        }
+    }
+    despedir.Close();
+    contratar.Close();
+}
+
 TEST_F(Empleados, TheSampleWorldHasEveryPictureTheStaffScreensLoad)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
@@ -386,6 +437,8 @@ TEST_F(Empleados, TheSampleWorldHasEveryPictureTheStaffScreensLoad)
         "Graficos\\botones\\Otros\\bot_ro_on.bmp",  "Graficos\\botones\\Otros\\bot_ro_off.bmp",
         "Graficos\\botones\\General\\bot_on.bmp",   "Graficos\\botones\\General\\bot_off.bmp",
         "Graficos\\botones\\General\\bot_on_alpha.bmp", "Graficos\\botones\\General\\bot_off_alpha.bmp",
+        "Graficos\\botones\\General\\bot07_on.bmp", "Graficos\\botones\\General\\bot07_off.bmp",
+        "Graficos\\botones\\General\\bot07_on_alpha.bmp", "Graficos\\botones\\General\\bot07_off_alpha.bmp",
         "Graficos\\Estrellas\\estrella_big1_negra.bmp", "Graficos\\Estrellas\\estrella_big2_negra.bmp",
         "Graficos\\Estrellas\\estrella_mini1_negra.bmp", "Graficos\\Estrellas\\estrella_mini2_negra.bmp",
     };

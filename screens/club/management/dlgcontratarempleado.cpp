@@ -88,6 +88,11 @@ void CargarBotonesPersonal(CImagenesBoton& imagenes)
     imagenes.Cargar("Graficos\\botones\\General\\bot");
 }
 
+CTamano TamanoBotonPersonal(const CImagenesBoton& imagenes)
+{
+    return TamanoDe(imagenes.m_Off, CTamano(95, 34));
+}
+
 void ImagenesBotonPersonal(CBotonImagen& b, CImagenesBoton& imagenes)
 {
     b.SetFont(kFuenteBotonPersonal, false);
@@ -236,7 +241,9 @@ bool CDlgContratarEmpleado::Crear(CRORIridow* padre, CEquipo* equipo, int tipo)
     m_RadioOff.Create("Graficos\\botones\\Otros\\bot_ro_off.bmp", 0, -1, prof);
     auto imagenes = [this](CBotonImagen& b) { ImagenesBotonPersonal(b, m_Bot); };
 
-    m_Ok.Crear(this, CRectangulo(CPunto(396, 250), CTamano(95, 34)), tx_MIXED::TX_OK, 0x800, kIdOk,
+    // OK ends 10 pixels inside the popup's right edge, whatever its picture's width.
+    const CTamano tamOk = TamanoBotonPersonal(m_Bot);
+    m_Ok.Crear(this, CRectangulo(CPunto(kAnchoContratar - 10 - tamOk.cx, 250), tamOk), tx_MIXED::TX_OK, 0x800, kIdOk,
                CColor(255, 255, 255));
     imagenes(m_Ok);
     for (int k = 0; k < kNumTipos; ++k) {
@@ -253,12 +260,19 @@ bool CDlgContratarEmpleado::Crear(CRORIridow* padre, CEquipo* equipo, int tipo)
     }
     m_Actual.Create(this, CRectangulo(CPunto(14, 50), CTamano(308, 97)), "", 0, 0);
     m_Actual.SetFont("helneb9", false);
+    // The rows' buttons are the row's height, one under the other, left of the candidate beside them
+    // (the popup's larger buttons overlapped the next row and reached under the name).
+    m_BotFila.Cargar("Graficos\\botones\\General\\bot07");
+    const CTamano tamFila = TamanoDe(m_BotFila.m_Off, CTamano(95, kPasoFilasContratar - 1));
     for (int i = 0; i < kNumFilas; ++i) {
         const int y = kYFilasContratar + kPasoFilasContratar * i;
-        m_aContratar[i].Crear(this, CRectangulo(CPunto(14, y), CTamano(95, 34)), tx_MIXED::TX_CONTRATAR, 0x800,
+        m_aContratar[i].Crear(this, CRectangulo(CPunto(14, y), tamFila), tx_MIXED::TX_CONTRATAR, 0x800,
                               kIdPrimerContratar + static_cast<uint32_t>(i), CColor(255, 255, 255));
-        imagenes(m_aContratar[i]);
-        m_aCandidatos[i].Create(this, CRectangulo(CPunto(113, y + 11), CTamano(212, 12)), "", 0, 0);
+        m_aContratar[i].SetFont(GFXFuenteQueCabe({kFuenteBotonPersonal, "helncb11", "helncb10"}, tx_MIXED::TX_CONTRATAR,
+                                                 tamFila.cx - 6),
+                                false);
+        m_BotFila.Poner(m_aContratar[i], true);
+        m_aCandidatos[i].Create(this, CRectangulo(CPunto(113, y + (tamFila.cy - 12) / 2), CTamano(212, 12)), "", 0, 0);
         m_aCandidatos[i].SetFont("helneb9", false);
     }
     ElegirTipo(tipo >= 0 && tipo < kNumTipos ? tipo : 0);

@@ -33,6 +33,8 @@ void DibujarNivelEmpleado(CGFXDrawContext& dc, const CRectangulo& rc, int x, con
 constexpr const char* kFuenteBotonPersonal = "helncb12";
 void CargarBotonesPersonal(CImagenesBoton& imagenes);
 void ImagenesBotonPersonal(CBotonImagen& b, CImagenesBoton& imagenes);
+// The size of the staff screens' buttons: their picture's, so that none of it is cut.
+CTamano TamanoBotonPersonal(const CImagenesBoton& imagenes);
 
 // The names of the staff kinds 0..10 (the full table has the coaches' group
 // caption as its twelfth entry); null outside the range.
@@ -85,6 +87,7 @@ public:
     int GetTipo() const { return m_nTipo; }
     CGFXButtonControl& BotonTipo(int tipo) { return m_aTipos[tipo]; }
     CBotonImagen& BotonContratar(int fila) { return m_aContratar[fila]; }
+    CBotonImagen& BotonOk() { return m_Ok; }
     CControlSueldoEmpleado& Candidato(int fila) { return m_aCandidatos[fila]; }
     CControlEmpleado& Actual() { return m_Actual; }
     CGFXStaticControl& CabeceraActual() { return m_CabeceraActual; }
@@ -106,6 +109,7 @@ private:
     int m_nTipo = 0;
     CGFXSurface m_Fondo, m_RadioOn, m_RadioOff;
     CImagenesBoton m_Bot;
+    CImagenesBoton m_BotFila;  // the candidates' rows' smaller buttons
     CBotonImagen m_Ok;
     CGFXButtonControl m_aTipos[kNumTipos];
     CBotonImagen m_aContratar[kNumFilas];

@@ -48,6 +48,8 @@ constexpr int kTiposFotoEmpleado[KLBWinEmpleados::kNumFotos] = {-1, 4, 6, 8, 10,
 // Where each row and each photo box stands.
 constexpr int kAltoFilaEmpleado = 57, kAnchoFilaEmpleado = 220;
 constexpr int kYCaptionEntrenadores = 68;
+// The screen's buttons end 4 pixels left of the sections' panel (from x 670), 8 pixels apart.
+constexpr int kDerechaBotonesEmpleados = 666, kHuecoBotonesEmpleados = 8;
 
 CPunto SitioFilaEmpleado(int tipo)
 {
@@ -192,10 +194,13 @@ int KLBWinEmpleados::Init(CRORIridow* padre, CEquipo* equipo, int)
     Titulo().PonerTexto(tx_empleados::TEXTO_PERSONALDELCLUB);
 
     CargarBotonesPersonal(m_Bot);
+    // SIGN and SACK side by side, their whole pictures, ending clear of the sections' panel.
+    const CTamano tam = TamanoBotonPersonal(m_Bot);
+    const int xDespedir = kDerechaBotonesEmpleados - tam.cx;
     m_Bot.CrearFila(this,
-                    {{&m_Contratar, 480, tx_MIXED::TX_CONTRATAR, kIdContratar},
-                     {&m_Despedir, 580, tx_MIXED::TX_DESPEDIR, kIdDespedir}},
-                    510, CTamano(95, 34), CColor(255, 255, 255), CColor::Ninguno(), kFuenteBotonPersonal);
+                    {{&m_Contratar, xDespedir - kHuecoBotonesEmpleados - tam.cx, tx_MIXED::TX_CONTRATAR, kIdContratar},
+                     {&m_Despedir, xDespedir, tx_MIXED::TX_DESPEDIR, kIdDespedir}},
+                    510, tam, CColor(255, 255, 255), CColor::Ninguno(), kFuenteBotonPersonal);
 
     CargarConMascara(m_Marco, m_MarcoAlfa, "Graficos\\Empleados\\foto_asistente");
 
@@ -299,10 +304,13 @@ bool CDlgDespedirEmpleado::Crear(CRORIridow* padre, CEquipo* equipo)
         b.SetFont("helcb11", false);
         b.Enable(TieneEmpleado(equipo, tipo), false);
     }
+    // OK and CANCEL side by side, their whole pictures, ending 10 pixels inside the popup.
+    const CTamano tam = TamanoBotonPersonal(m_Bot);
+    const int xCancelar = 501 - 10 - tam.cx;
     m_Bot.CrearFila(this,
-                    {{&m_Ok, 290, tx_MIXED::TX_OK, kIdOk},
-                     {&m_Cancelar, 396, tx_MIXED::TX_CANCELAR, kIdCancelar}},
-                    257, CTamano(95, 34), CColor(255, 255, 255), CColor::Ninguno(), kFuenteBotonPersonal);
+                    {{&m_Ok, xCancelar - kHuecoBotonesEmpleados - tam.cx, tx_MIXED::TX_OK, kIdOk},
+                     {&m_Cancelar, xCancelar, tx_MIXED::TX_CANCELAR, kIdCancelar}},
+                    257, tam, CColor(255, 255, 255), CColor::Ninguno(), kFuenteBotonPersonal);
     return true;
 }
 

@@ -122,6 +122,8 @@ public:
     bool Crear(CRORIridow* padre, CEquipo* equipo);
 
     CGFXButtonControl& BotonDespedir(int tipo) { return m_aDespedir[tipo]; }
+    CBotonImagen& BotonOk() { return m_Ok; }
+    CBotonImagen& BotonCancelar() { return m_Cancelar; }
     // Marked for dismissal: the club has the member and his button is off.
     bool Marcado(int tipo) const;
 
