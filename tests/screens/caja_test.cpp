@@ -1,10 +1,14 @@
 // The cash screen: the week selector and the period switch keeping the shown week, the week boxes,
 // the summary, income and expense pages by club country and period, and the weekly balance chart.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "club/humanoequipoclub.h"
 #include "core/paises.h"
+#include "core/textodinero.h"
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "screens/club/management/klbwincaja.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwincaja.h"
@@ -411,11 +415,58 @@ TEST_F(Caja, BalanceChartScalesAndBars)
         for (const CBarraBalance& b : resumen->Barras())
             barras.push_back(b.rc);
         EXPECT_EQ(barras, c.barras) << c.nombre;
-        // What was drawn: the scale labels only with bars.
+        // What was drawn: the scale labels only with bars, each an amount with its unit (one of the
+        // ways that keep it, the same for both), never the bare figure.
         const auto textos = Textos(llamadas, resumen);
-        const bool conEscala = std::find(textos.begin(), textos.end(), "+" + std::to_string(int(c.escala / 1e6))) !=
-                               textos.end();
-        EXPECT_EQ(conEscala, c.escala != 0.0) << c.nombre;
+        const std::string cifra = std::to_string(int(c.escala / 1e6));
+        EXPECT_EQ(std::count(textos.begin(), textos.end(), "+" + cifra), 0) << c.nombre;
+        EXPECT_EQ(std::count(textos.begin(), textos.end(), "-" + cifra), 0) << c.nombre;
+        int formaMas = -1, formaMenos = -1;
+        char t[kTamTexto];
+        for (const int forma : {0, 2, 3, 4, kFormasDinero - 1}) {
+            if (formaMas < 0 && std::count(textos.begin(), textos.end(), "+" + std::string(TextoDineroEnForma(t, c.escala, forma))))
+                formaMas = forma;
+            if (formaMenos < 0 && std::count(textos.begin(), textos.end(), std::string(TextoDineroEnForma(t, -c.escala, forma))))
+                formaMenos = forma;
+        }
+        EXPECT_EQ(formaMas >= 0, c.escala != 0.0) << c.nombre;
+        EXPECT_EQ(formaMenos, formaMas) << c.nombre;
+    }
+}
+
+// The scale's labels keep their unit in the longest way that fits left of the bars for both, in the
+// chart's face: the whole amount where it fits, else millions, down to "M"; the figure never alone.
+TEST_F(Caja, TheChartsScaleLabelsSayTheirUnitInTheRoomLeftOfTheBars)
+{
+    const CGFXFontInfo* f = GFXGetFontInfo("helneb9");
+    const int ancho = kDerechaEtiquetasEscala - kIzquierdaEtiquetasEscala;
+    ASSERT_LE(kDerechaEtiquetasEscala, 66) << "the first bar stands at x 66";
+    char t[kTamTexto];
+    for (const double escala : {50e6, 100e6, 250e6, 500e6}) {
+        SCOPED_TRACE(escala);
+        std::string mas, menos;
+        EtiquetasEscalaCaja(escala, f, ancho, mas, menos);
+        EXPECT_LE(f->TextWidth(mas.c_str()), ancho);
+        EXPECT_LE(f->TextWidth(menos.c_str()), ancho);
+        EXPECT_EQ(mas.front(), '+');
+        EXPECT_EQ(menos.front(), '-');
+        // The longest way that fits is taken: none of the longer ways with a unit fits both.
+        int elegida = -1;
+        for (const int forma : {0, 2, 3, 4, kFormasDinero - 1})
+            if (elegida < 0 && mas == "+" + std::string(TextoDineroEnForma(t, escala, forma)))
+                elegida = forma;
+        ASSERT_GE(elegida, 0) << mas << " is written in a way with its unit";
+        EXPECT_EQ(menos, TextoDineroEnForma(t, -escala, elegida));
+        for (const int forma : {0, 2, 3, 4})
+            if (forma < elegida) {
+                const std::string largoMas = "+" + std::string(TextoDineroEnForma(t, escala, forma));
+                const std::string largoMenos = TextoDineroEnForma(t, -escala, forma);
+                EXPECT_TRUE(f->TextWidth(largoMas.c_str()) > ancho || f->TextWidth(largoMenos.c_str()) > ancho)
+                    << largoMas << " would have fitted";
+            }
+        // A wide room takes the whole amount.
+        EtiquetasEscalaCaja(escala, f, 1000, mas, menos);
+        EXPECT_EQ(mas, "+" + std::string(TextoDineroEnForma(t, escala, 0)));
     }
 }
 

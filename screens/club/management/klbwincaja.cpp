@@ -23,6 +23,7 @@
 #include "core/paises.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
@@ -349,14 +350,29 @@ void CPaginaResumenCaja::PaintWindow(CGFXDrawContext& dc)
         return;
     for (const CBarraBalance& b : m_aBarras)
         dc.FillRect(b.rc, b.color);
-    char escala[32];
-    const unsigned millones = static_cast<unsigned>(m_dEscala * 0.000001);
-    std::snprintf(escala, sizeof escala, "+%u", millones);
+    std::string mas, menos;
+    EtiquetasEscalaCaja(m_dEscala, dc.GetFont(), kDerechaEtiquetasEscala - kIzquierdaEtiquetasEscala, mas, menos);
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(32, 306, 66, 320), escala, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    std::snprintf(escala, sizeof escala, "-%u", millones);
+    dc.Text(CRectangulo(kIzquierdaEtiquetasEscala, 306, kDerechaEtiquetasEscala, 320), mas.c_str(),
+            GFX_TXT_LLENO | GFX_TXT_DERECHA);
     dc.SetColorFG(CColor(255, 28, 0));
-    dc.Text(CRectangulo(32, 324, 66, 338), escala, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(kIzquierdaEtiquetasEscala, 324, kDerechaEtiquetasEscala, 338), menos.c_str(),
+            GFX_TXT_LLENO | GFX_TXT_DERECHA);
+}
+
+void EtiquetasEscalaCaja(double escala, const CGFXFontInfo* fuente, int ancho, std::string& mas, std::string& menos)
+{
+    // The ways that keep the unit: the whole amount with it, then in millions ("500 millones",
+    // "500 mill.", "500 M"), the last whatever its width. Never the figure alone, which says
+    // nothing of what it counts.
+    static const int kFormas[] = {0, 2, 3, 4, kFormasDinero - 1};
+    char texto[kTamTexto];
+    for (const int forma : kFormas) {
+        mas = std::string("+") + TextoDineroEnForma(texto, escala, forma);
+        menos = TextoDineroEnForma(texto, -escala, forma);
+        if (!fuente || (fuente->TextWidth(mas.c_str()) <= ancho && fuente->TextWidth(menos.c_str()) <= ancho))
+            return;
+    }
 }
 
 void CPaginaIngresosCaja::Actualizar()

@@ -73,6 +73,14 @@ struct CBarraBalance {
     CColor color;
 };
 
+// The balance chart's scale labels, its top ("+" and the scale) and its bottom (minus the scale):
+// the money with its unit, in the longest way that keeps one and fits `ancho` pixels in `fuente` for
+// both ("+500.000.000 pts.", "+500 millones", "+500 mill.", "+500 M"; the shortest when none fits).
+class CGFXFontInfo;
+void EtiquetasEscalaCaja(double escala, const CGFXFontInfo* fuente, int ancho, std::string& mas, std::string& menos);
+// The labels stand between the chart's ground's left edge and its first bar (x 66).
+constexpr int kIzquierdaEtiquetasEscala = 10, kDerechaEtiquetasEscala = 64;
+
 class CPaginaResumenCaja : public CPaginaCaja {
 public:
     static constexpr int kAltoMaximoBarra = 18;
