@@ -685,6 +685,44 @@ protected:
     }
 };
 
+// Each advertiser's board, as the offers' and bought contracts' rows show it in their BRAND column,
+// writes the advertiser's name: a run of letters that read 3:1 on the board's own light plate, and no
+// two boards alike.
+TEST_F(EstadioVallas, EveryAdvertisersBoardWritesItsName)
+{
+    std::vector<std::vector<bool>> letras;
+    char ruta[64];
+    for (int n = 1; n <= 16; ++n) {
+        SCOPED_TRACE(n);
+        std::snprintf(ruta, sizeof ruta, "graficos\\estadio\\sponsor%02d.bmp", n);
+        CGFXSurface s;
+        ASSERT_TRUE(s.Create(ruta, 0, -1, 32));
+        // The plate is the picture's median; the name's ink reads on it.
+        std::vector<std::pair<double, uint32_t>> pixeles;
+        for (int y = 0; y < s.Height(); ++y)
+            for (int x = 0; x < s.Width(); ++x)
+                pixeles.emplace_back(GFXLuminancia(CColor(s.ColorVisible(x, y) & 0xFFFFFFu)), s.ColorVisible(x, y));
+        std::sort(pixeles.begin(), pixeles.end());
+        const CColor placa(pixeles[pixeles.size() / 2].second & 0xFFFFFFu);
+        std::vector<bool> tinta;
+        int columnas = 0;
+        for (int x = 0; x < s.Width(); ++x) {
+            bool enColumna = false;
+            for (int y = 0; y < s.Height(); ++y) {
+                // Inside the plate's frame and right of the advertiser's band.
+                const bool t = x >= 10 && x < s.Width() - 2 && y >= 2 && y < s.Height() - 2 &&
+                               GFXContraste(CColor(s.ColorVisible(x, y) & 0xFFFFFFu), placa) >= kContrasteMinimo;
+                tinta.push_back(t);
+                enColumna = enColumna || t;
+            }
+            columnas += enColumna;
+        }
+        EXPECT_GE(columnas, 25) << "a name of letters across the board";
+        EXPECT_TRUE(std::find(letras.begin(), letras.end(), tinta) == letras.end()) << "the same board as another";
+        letras.push_back(tinta);
+    }
+}
+
 TEST_F(EstadioVallas, AcceptChecksTheSidesFreeBoards)
 {
     CContextoJuego::m_bSinMensajes = 1;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/lienzo/gfx/fuentes.h"
 #include "tools/makeworld/graficosbase.h"
 #include "tools/makeworld/imagenmundo.h"
 #include "tools/makeworld/marcasmundo.h"
@@ -44,6 +45,35 @@ CImagenMundo EstadioGenerico(int numero)
         img.Rectangulo(153 - 70 - f, cy - 45 - f, 153 + 70 + f, cy - 44 - f, img.Color({110, 110, 125}));
     img.Rectangulo(153 - 70, cy - 45, 153 + 70, cy + 45, img.Color({40, 140, 60}));
     img.Rectangulo(152, cy - 45, 154, cy + 45, img.Color({230, 240, 230}));
+    return img;
+}
+
+// The hoardings' sixteen advertisers (fictional names, the same in every language), each with its
+// colour.
+struct SAnunciante {
+    const char* nombre;
+    SColorMundo color;
+};
+constexpr SAnunciante kAnunciantes[16] = {
+    {"BRISAL", {20, 110, 170}},  {"Tirsana", {170, 40, 40}},  {"ALVIANO", {30, 120, 60}},  {"Cumbral", {120, 60, 150}},
+    {"DELTANO", {200, 110, 10}}, {"Farola", {20, 90, 120}},   {"GALEVO", {150, 30, 90}},   {"Horiza", {40, 70, 160}},
+    {"ISARDO", {110, 80, 30}},   {"Jovela", {190, 50, 100}},  {"KALTOR", {20, 20, 20}},    {"Lumaro", {0, 120, 120}},
+    {"MAREVA", {30, 60, 130}},   {"Nuvera", {140, 100, 20}},  {"ORVIDA", {90, 40, 40}},    {"Quesda", {60, 100, 40}}};
+
+// An advertiser's board as the hoardings' rows show it: a light plate with a band of its colour on
+// the left and its name in that colour, dark enough to read on the plate.
+CImagenMundo TableroAnunciante(int i)
+{
+    const SAnunciante& a = kAnunciantes[i & 15];
+    CImagenMundo img = RampaComun(100, 28, {250, 250, 248}, {222, 226, 232}, {120, 130, 150});
+    img.Rectangulo(1, 1, 8, 27, img.Color(a.color));
+    const SColorMundo tinta{static_cast<uint8_t>(a.color.r * 3 / 4), static_cast<uint8_t>(a.color.g * 3 / 4),
+                            static_cast<uint8_t>(a.color.b * 3 / 4)};
+    for (const char* fuente : {"helncb12", "helncb11", "helncb10"})
+        if (GFXGetFontInfo(fuente)->TextWidth(a.nombre) <= 86) {
+            img.Rotulo(fuente, 54, 14, a.nombre, img.Color(tinta));
+            break;
+        }
     return img;
 }
 
@@ -358,9 +388,7 @@ bool EscribirGraficosEstadioMundo()
     // The hoardings page: the advertisers' logos, the list rows' box and the boards seen from above.
     for (int n = 1; n <= 16; ++n) {
         std::snprintf(ruta, sizeof ruta, "graficos\\estadio\\sponsor%02d.bmp", n);
-        const SColorMundo c{static_cast<uint8_t>(50 + n * 12), static_cast<uint8_t>(230 - n * 11),
-                            static_cast<uint8_t>(n % 2 ? 210 : 70)};
-        ok = ok && GrabarGraficoEstadio(ruta, RampaComun(100, 28, c, {240, 240, 240}, {255, 255, 255}));
+        ok = ok && GrabarGraficoEstadio(ruta, TableroAnunciante(n - 1));
     }
     ok = ok && GrabarGraficoEstadio("Graficos\\Estadio\\Datos_caja_big.bmp",
                                     RampaComun(244, 32, {50, 70, 110}, {25, 35, 60}, {130, 160, 210}));
