@@ -1125,6 +1125,19 @@ TEST_F(Remodelar, SimpleExtensionsUpToTheCapacityCeiling)
     EXPECT_TRUE(b->GetCheck());
 }
 
+// Each corner's car park says how many storeys it has beside its name.
+TEST_F(Remodelar, EachCarParkCountsItsFloors)
+{
+    const uint32_t plantas[4] = {4, 2, 1, 0};
+    for (int k = 0; k < 4; ++k)
+        m_pEstadio->m_anAmpliaciones[k] = plantas[k];
+    AbrirRemodelar(OBRA_PARKING);
+    const auto textos = TextosPagina();
+    for (const uint32_t n : plantas)
+        EXPECT_TRUE(Contiene(textos, std::string(tx_klbwinestremodelar::TX_PLANTAS) + ": " + std::to_string(n))) << n;
+    EXPECT_FALSE(Contiene(textos, tx_klbwinestremodelar::TX_PLANTAS)) << "never the word without its count";
+}
+
 TEST_F(Remodelar, OnlyEachCarParksNextStorey)
 {
     m_pEstadio->m_anAmpliaciones[0] = 4;

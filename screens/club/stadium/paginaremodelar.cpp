@@ -899,8 +899,12 @@ void CPaginaRemodelar::PaintWindow(CGFXDrawContext& dc)
             const CPunto& p = kNombresParking[k];
             dc.SetColorFG(CColor(255, 255, 255));
             dc.Text(CRectangulo(p.x, p.y, p.x + 110, p.y + 13), *kNombres[k], f);
+            // The storeys the corner's car park has built.
+            char plantas[kTamTexto];
+            std::snprintf(plantas, sizeof plantas, "%s: %u", tx_klbwinestremodelar::TX_PLANTAS,
+                          m_pEstadio ? std::min<uint32_t>(m_pEstadio->m_anAmpliaciones[k], 4) : 0u);
             dc.SetColorFG(CColor(200, 220, 240));
-            dc.Text(CRectangulo(p.x, p.y + 13, p.x + 110, p.y + 26), tx_klbwinestremodelar::TX_PLANTAS, f);
+            dc.Text(CRectangulo(p.x, p.y + 13, p.x + 110, p.y + 26), plantas, f);
         }
         return;
     }
