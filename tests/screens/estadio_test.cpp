@@ -154,6 +154,23 @@ TEST_F(Estadio, EveryPagesControlsStayInsideItsFrame)
     }
 }
 
+// Every page but the remodelling one (whose head holds its tabs) names itself in its picture's head
+// strip, which stood as an empty frame: its tab's name, once, inside the strip.
+TEST_F(Estadio, EveryPageNamesItselfInItsHeadStrip)
+{
+    PartidoActual();
+    KLBWinEstadioNeo& w = Abrir();
+    for (uint32_t id = KLBWinEstadioNeo::kIdRemodelar; id <= KLBWinEstadioNeo::kIdResumen; ++id) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(Clic(id));
+        const std::string nombre = w.Pestana(id).GetText();
+        int enCabecera = 0;
+        for (const GFXLlamadaDibujo& l : LlamadasPagina())
+            enCabecera += l.texto == nombre && l.rc.top >= 0 && l.rc.bottom <= CPaginaEstadio::kAltoCabecera;
+        EXPECT_EQ(enCabecera, id == KLBWinEstadioNeo::kIdRemodelar ? 0 : 1) << nombre;
+    }
+}
+
 TEST_F(Estadio, ClickingTheOpenTabBuildsItsPageAfresh)
 {
     Modular(true);

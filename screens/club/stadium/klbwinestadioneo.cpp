@@ -147,6 +147,13 @@ void CPaginaEstadio::PaintWindow(CGFXDrawContext& dc)
 {
     if (m_pImagen && !m_pImagen->IsEmpty())
         dc.DrawBitmap(*m_pImagen, 0, 0);
+    if (!m_pszTitulo || !*m_pszTitulo)
+        return;
+    // The title in the head strip's frame, in a face that fits it, light on its dark ground.
+    const CRectangulo rc(12, 0, kDerechaPanel - 8, kAltoCabecera);
+    dc.SetFont(GFXFuenteQueCabe({"helncb18", "helncb14", "helncb12"}, m_pszTitulo, rc.Width()));
+    dc.SetColorFG(dc.ColorLegible(rc, CColor(200, 220, 240)));
+    dc.Text(rc, m_pszTitulo, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
 
 bool CPaginaGrafica::Crear(KLBWinEstadioNeo& marco, CEquipo* equipo)
@@ -543,6 +550,9 @@ void KLBWinEstadioNeo::AbrirPagina(uint32_t pestana)
     m_nPestana = pestana;
     ComponerFondoPagina(pestana);
     p->PonerImagen(&m_FondoPagina);
+    // The remodelling page's head holds its own tabs; the others name themselves there.
+    if (pestana != kIdRemodelar)
+        p->PonerTitulo(Pestana(pestana).GetText());
     switch (pestana) {
     case kIdGrafica: static_cast<CPaginaGrafica*>(p)->Crear(*this, m_pEquipo); break;
     case kIdObras: static_cast<CPaginaObras*>(p)->Crear(*this, m_pEquipo); break;

@@ -66,8 +66,14 @@ public:
     // controls on the right of a page end here.
     static constexpr int kDerechaPanel = 300;
 
+    // The head strip of the page's picture (its first 63 rows, a frame of its own) holds the page's
+    // title: the name of the tab that opened it.
+    static constexpr int kAltoCabecera = 63;
+
     void PonerImagen(const CGFXSurface* imagen) { m_pImagen = imagen; }
     const CGFXSurface* GetImagen() const { return m_pImagen; }
+    void PonerTitulo(const char* titulo) { m_pszTitulo = titulo; }
+    const char* GetTitulo() const { return m_pszTitulo; }
     void PaintWindow(CGFXDrawContext& dc) override;
 
 protected:
@@ -77,6 +83,7 @@ protected:
     CEquipo* m_pEquipo = nullptr;
     CEstadioEquipoClub* m_pEstadio = nullptr;
     const CGFXSurface* m_pImagen = nullptr;
+    const char* m_pszTitulo = nullptr;
 };
 
 // The attendance graph: a bar of blocks for every week played, scaled by the ground's capacity.
