@@ -399,6 +399,34 @@ TEST_F(TextosPantallas, EstadosDeOfertaSinPuntoFinal)
 }
 
 // Texts of other languages that differ in form from the Spanish ones.
+// The player card's training page names its days as the training screen does, in capitals: the
+// weekday's own text upper-cased, accents kept ("MIÉRCOLES", "SÁBADO", "LUNEDÌ").
+TEST_F(TextosPantallas, LosDiasDeLaFichaSonLosDeLaSemanaEnMayusculas)
+{
+    // Windows-1252 capitals, as the screens write a caption in capitals.
+    const auto mayusculas = [](const char* t) {
+        std::string s;
+        for (; *t; ++t) {
+            unsigned char c = static_cast<unsigned char>(*t);
+            if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+                c = static_cast<unsigned char>(c - 0x20);
+            s += static_cast<char>(c);
+        }
+        return s;
+    };
+    for (int32_t nCodigo : {1, 3, 4, 5, 6, 7}) {
+        Aplicar(nCodigo);
+        for (int d = 0; d < 7; ++d) {
+            // The weekday's second string where it has two, as the training screen takes it.
+            const char* dia = tx_MIXED::TX_DIASM[d];
+            const char* segunda = dia + std::strlen(dia) + 1;
+            EXPECT_EQ(tx_klbwinfichaj_entrenar::CKLBWinEntrenamientoSection_m_szDia[d],
+                      mayusculas(*segunda ? segunda : dia))
+                << "code " << nCodigo << ", day " << d;
+        }
+    }
+}
+
 TEST_F(TextosPantallas, OtrosIdiomasCitados)
 {
     struct SCita {
