@@ -3,7 +3,9 @@
 # user would and takes a screenshot at each step: the team's section of the section panel, the
 # training screen, the automatic plan, a player's week previewed and selected, a session's exercise
 # dialog and the session changed, the staff dialog; then the advanced tactics screen, a player's
-# attack marker dragged on the board, a zone selected, the position trail and a rehearsed play.
+# attack marker dragged on the board, a zone selected, the position trail and a rehearsed play; last
+# a player's own week from his card (the squad's first player, the COACH bar's TRAIN, Tuesday and
+# its first session's exercise choice).
 #
 #     tools/screenshot_entrenamiento.sh [output folder]
 #
@@ -60,3 +62,18 @@ clic 718 256                      # the window's fit indicator
 esperar 2;  captura 18_roles
 clic 340 505                      # the roles popup's CANCEL
 esperar 1;  captura 19_tras_roles
+# A player's own week from his card: the squad, the first player's card, its TRAINER bar and TRAIN.
+clic 681 276                      # the market section
+esperar 2
+clic 735 408                      # SQUAD
+esperar 3
+clic 200 128                      # the first row: his card
+esperar 3
+clic 130 565                      # the COACH bar's arrow: its items upwards
+esperar 1;  captura 20_barra_entrenador
+clic 79 532                       # TRAIN: his week, Monday's sessions
+esperar 2;  captura 21_ficha_entrenamiento
+clic 60 400                       # Tuesday
+esperar 1;  captura 22_ficha_martes
+clic 302 450                      # its first session: the exercise choice
+esperar 2;  captura 23_ficha_ejercicios
