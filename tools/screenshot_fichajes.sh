@@ -64,5 +64,5 @@ clic 721 578                      # back: the same club again
 esperar 3;  captura 11_ofertas_vuelta
 clic 735 378                      # LATEST TRANSFERS: the club's division
 esperar 3;  captura 12_ultimos_fichajes
-clic 300 248                      # the SIGNED BY header
+clic 176 248                      # the SIGNED BY header
 esperar 2;  captura 13_ultimos_ordenados

@@ -4,9 +4,10 @@
 # on its offers page and on its contract page, the offer made (OFFER) and its notice, the state of offers with the
 # offer's notices and its details popup; then the hub's continue day by day (KLB_DIAS_TRASPASO,
 # default 6: the week's match and the next) with the state of offers and its details again, where the
-# holding club and the player have answered and the player has signed, and the hub with its news; last
-# a loan asked for another listed player (the card's market bar, LOAN PLAYER), a day and the state of
-# offers once more.
+# holding club and the player have answered and the player has signed, the hub with its news and the
+# latest transfers of the division; last
+# a loan asked for another listed player (the card's market bar, LOAN PLAYER) and its notice, a day and
+# the state of offers once more.
 #
 #     tools/screenshot_traspaso.sh [output folder]
 #
@@ -53,6 +54,13 @@ estado_ofertas 10
 paseo_dias "${KLB_DIAS_TRASPASO:-6}" 11_dia
 captura 12_hub
 estado_ofertas 13
+# The latest transfers of the club's division once the market has moved.
+clic 684 279                      # the market section
+esperar 2
+clic 735 378                      # LATEST TRANSFERS
+esperar 3;  captura 13b_ultimos_fichajes
+clic 768 238                      # the hub
+esperar 3
 
 # A loan asked for the second listed player.
 clic 684 279                      # the market section
@@ -63,8 +71,10 @@ clic 150 145                      # its second player: his card
 esperar 3
 clic 302 565                      # the card's MARKET bar
 esperar 2;  captura 14_ficha_mercado
-clic 250 516                      # LOAN PLAYER: asked, back to the transfer list
-esperar 3;  captura 15_cesion_pedida
+clic 250 516                      # LOAN PLAYER: asked, the notice that says so
+esperar_ventana mensaje 10 || true
+esperar 1;  captura 15_cesion_pedida
+esperar 4;  captura 15b_lista       # the notice gone by itself: back to the transfer list
 clic 768 238                      # the hub
 esperar 3
 paseo_dias 1 16_dia
