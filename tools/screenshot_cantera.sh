@@ -17,6 +17,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tecla=${KLB_IDIOMA_TECLA-3}
 export KLB_GAME_DIR=${KLB_GAME_DIR:-build/juego_cantera_${tecla:-es}}
+# The weeks played by the continue may cost an automatic club its manager before the road ends: the
+# game runs as tools/paseotemporadas/klb_temporadas, with the board's and the fans' dismissals held
+# off, unless KLB_DESPIDOS=1.
+[ "${KLB_DESPIDOS:-0}" = 1 ] || export KLB_PROGRAMA=tools/paseotemporadas/klb_temporadas
 source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_cantera}" 63
 

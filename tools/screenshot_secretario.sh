@@ -15,6 +15,10 @@
 # go through xdotool at the screens' own places: a criterion's box, then its next arrow to its right.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The weeks played by the continue may cost an automatic club its manager before the road ends: the
+# game runs as tools/paseotemporadas/klb_temporadas, with the board's and the fans' dismissals held
+# off, unless KLB_DESPIDOS=1.
+[ "${KLB_DESPIDOS:-0}" = 1 ] || export KLB_PROGRAMA=tools/paseotemporadas/klb_temporadas
 source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_secretario}" 63
 
