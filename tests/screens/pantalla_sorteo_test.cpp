@@ -553,6 +553,34 @@ TEST_F(PantallaSorteoPrueba, LosNombresLargosCabenEnLosPaneles)
     EXPECT_EQ(m_pSorteo->Panel(0).Estatico(2).GetFont(), GFXGetFontInfo("helcb11"));
 }
 
+// A group row's name fits the part of the row its box shows, on either side: the full names of a
+// continental draw were cut at both ends ("ciet\xE0 Sportiva Maceve") or at the box's edge.
+TEST_F(PantallaSorteoPrueba, LosNombresDeLasFilasDeGruposCabenEnSuCaja)
+{
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    const char* const largos[] = {"Societ\xE0 Sportiva Macevento", "Football Club Litelengo Borough",
+                                  "Club Atl\xE9tico Villorrada"};
+    for (int i = 0; i < 16; ++i)
+        equipos.m_aEquipos[i].SetNombre(largos[i % 3]);
+    const std::vector<uint16_t> e = Equipos(16);
+    ASSERT_EQ(CrearGrupos(e), 1);
+    for (int k = 0; k < 16; ++k)
+        m_pSorteo->AnadirEquipoGrupo(e[static_cast<size_t>(k)]);
+    for (int b = 0; b < 4; ++b)
+        for (int r = 0; r < 4; ++r) {
+            CFilaGrupoSorteo& fila = m_pSorteo->FilaDeCaja(b, r);
+            CGFXStaticControl& nombre = fila.Nombre();
+            ASSERT_TRUE(nombre.IsCreated()) << b << "/" << r;
+            const CGFXFontInfo* f = nombre.GetFont();
+            ASSERT_NE(f, nullptr);
+            EXPECT_LE(f->TextWidth(nombre.GetText()), nombre.GetRect().Width() - 2)
+                << nombre.GetText() << ", box " << b << " row " << r;
+            EXPECT_LE(fila.GetRect().left + nombre.GetRect().right, m_pSorteo->Caja(b).Width())
+                << "the name's place ends inside its box, box " << b;
+            EXPECT_NE(std::string(nombre.GetText()), "") << b << "/" << r;
+        }
+}
+
 TEST_F(PantallaSorteoPrueba, LaPantallaCopiaLosPartidosYNoMuestraUnEquipoSinFicha)
 {
     std::vector<CPartido> p = Partidos(3);

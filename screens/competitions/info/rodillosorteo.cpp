@@ -1,6 +1,8 @@
 // The draw screen's widgets: the rolling reels that reveal a draw, the detail panels of the pair or
 // team in the reels' centre, the pair panels of the list of pairs and the group boxes with their rows.
+#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <string>
 
 #include "core/contexto.h"
@@ -66,35 +68,37 @@ const char* NombreSorteo(const CEquipo* e)
     return e ? e->GetNombre() : "";
 }
 
-// A club's name at `rc`, orange for a human-managed club and `color` for another. The full name in the
-// panel's face, or a narrower one, where it fits; else the short name so; else the full name shortened
-// with dots in the narrowest face: a long full name was cut through a word by the panel's edge.
+// A club's name as it fits `ancho` pixels, and the face it takes: the full name in the first of the
+// faces where it fits; else the short name so; else the full name shortened with dots in the
+// narrowest face. A long full name was cut through a word by the panel's or box's edge.
+std::pair<std::string, const char*> NombreQueCabeSorteo(const CEquipo* e, int ancho)
+{
+    const std::initializer_list<const char*> fuentes = {"helcb11", "helncb11", "helncb10"};
+    for (const char* nombre : {NombreSorteo(e), e ? e->GetNombreCorto() : ""}) {
+        const char* fuente = FuenteQueCabeOMicro(fuentes, nombre, ancho);
+        if (std::strcmp(fuente, "Micro8") != 0)
+            return {nombre, fuente};
+    }
+    const char* estrecha = "helncb10";
+    const CGFXFontInfo* f = GFXGetFontInfo(estrecha);
+    return {f ? TextoQueCabe(NombreSorteo(e), *f, ancho) : std::string(NombreSorteo(e)), estrecha};
+}
+
+// A club's name fitted to `rc` (NombreQueCabeSorteo, a pixel kept clear at each side) in `color`.
+void EstaticoNombreQueCabeSorteo(CGFXStaticControl& s, CRORIridow* padre, const CRectangulo& rc, const CEquipo* e,
+                                 uint32_t estilo, CColor color)
+{
+    const auto [texto, fuente] = NombreQueCabeSorteo(e, rc.Width() - 2);
+    EstaticoTextoSorteo(s, padre, rc, texto.c_str(), estilo, color);
+    if (s.IsCreated())
+        s.SetFont(fuente, false);
+}
+
+// A club's name at `rc`, fitted to it, orange for a human-managed club and `color` for another.
 void EstaticoNombreSorteo(CGFXStaticControl& s, CRORIridow* padre, const CRectangulo& rc, const CEquipo* e,
                           uint32_t estilo, CColor color)
 {
-    EstaticoTextoSorteo(s, padre, rc, "", estilo, EsHumanoSorteo(e) ? CColor(0xFF, 0xB4, 0x00) : color);
-    if (!s.IsCreated())
-        return;
-    // The static keeps a pixel clear at each side.
-    const int ancho = rc.Width() - 2;
-    const std::initializer_list<const char*> fuentes = {"helcb11", "helncb11", "helncb10"};
-    std::string texto;
-    const char* elegida = nullptr;
-    for (const char* nombre : {NombreSorteo(e), e ? e->GetNombreCorto() : ""}) {
-        const char* fuente = FuenteQueCabeOMicro(fuentes, nombre, ancho);
-        if (std::strcmp(fuente, "Micro8") != 0) {
-            texto = nombre;
-            elegida = fuente;
-            break;
-        }
-    }
-    if (!elegida) {
-        elegida = "helncb10";
-        if (const CGFXFontInfo* f = GFXGetFontInfo(elegida))
-            texto = TextoQueCabe(NombreSorteo(e), *f, ancho);
-    }
-    s.SetFont(elegida, false);
-    s.SetText(texto.c_str(), false);
+    EstaticoNombreQueCabeSorteo(s, padre, rc, e, estilo, EsHumanoSorteo(e) ? CColor(0xFF, 0xB4, 0x00) : color);
 }
 
 // The first step of a panel's or row's showing: its statics go; true when the panel stands, then in
@@ -632,7 +636,11 @@ void CFilaGrupoSorteo::Mostrar(uint16_t equipo)
     if (CEquipo* e = ClubPorId(equipo)) {
         const CDisposicion& d = Disposicion();
         EstaticoImagenSorteo(m_aEstaticos[0], this, d.escudo, e->GetEscudoRidi());
-        EstaticoTextoSorteo(m_aEstaticos[1], this, d.nombre, e->GetNombre(), 2048, d.color);
+        // The name within the part of the row its box shows (a row may run past its box's edge).
+        CRectangulo nombre = d.nombre;
+        if (const CRORIridow* caja = GetParent())
+            nombre.right = std::min(nombre.right, caja->Width() - GetRect().left);
+        EstaticoNombreQueCabeSorteo(m_aEstaticos[1], this, nombre, e, 2048, d.color);
         EstaticoImagenSorteo(m_aEstaticos[2], this, d.bandera, BanderaSorteo(e, true));
     }
     Invalidate();
