@@ -671,6 +671,40 @@ TEST_F(PantallaSorteoPrueba, LosNombresDelRodilloSeLeenSobreSuDegradado)
     }
 }
 
+// On the sample world's backgrounds every panel of the draw stands inside a box of the picture (the
+// boxes were drawn the top bar's height too low: the group titles lay on their lower edges, the
+// first pairs and the rows ran across them).
+TEST_F(PantallaSorteoPrueba, LosPanelesEstanDentroDeLasCajasDelFondo)
+{
+    ASSERT_TRUE(EscribirGraficosSorteoMundo());
+    // Whether the background shows a box's colour at the screen point (x, y).
+    auto enCaja = [this](int x, int y) {
+        const CGFXSurface& f = m_pSorteo->Fondo();
+        const CColor c(f.GetPixel(x, y - CKlbGFXDialog::kAltoBarraArriba) & 0xFFFFFF);
+        auto cerca = [](int a, int b) { return a - b <= 14 && b - a <= 14; };
+        return cerca(c.R(), 34) && cerca(c.G(), 60) && cerca(c.B(), 118);
+    };
+    auto dentro = [&](const CRORIridow& w, const char* que) {
+        const CRectangulo rc = w.GetRect();
+        EXPECT_TRUE(enCaja(rc.left + 3, rc.top + 3)) << que << " at " << rc.left << "," << rc.top;
+        EXPECT_TRUE(enCaja(rc.right - 4, rc.bottom - 4)) << que << " to " << rc.right << "," << rc.bottom;
+    };
+    ASSERT_EQ(CrearPares(Partidos(8), 16), 1);
+    ASSERT_FALSE(m_pSorteo->Fondo().IsEmpty());
+    dentro(m_pSorteo->Rodillo(), "the reel");
+    dentro(m_pSorteo->PanelPareja(), "the pair's panel");
+    for (int i = 0; i < 8; ++i)
+        dentro(m_pSorteo->Panel(i), ("pair " + std::to_string(i)).c_str());
+    ASSERT_EQ(CrearGrupos(Equipos(16)), 1);
+    dentro(m_pSorteo->RodilloGrupos(), "the groups' reel");
+    for (int b = 0; b < 4; ++b) {
+        // The group box, its title row among it, within the picture's box.
+        const CRectangulo rc = m_pSorteo->Caja(b).GetRect();
+        EXPECT_TRUE(enCaja(rc.left + 8, rc.top + 3)) << "box " << b;
+        EXPECT_TRUE(enCaja(rc.left + 8, rc.bottom - 6)) << "box " << b;
+    }
+}
+
 TEST_F(PantallaSorteoPrueba, ElMundoDeEjemploTraeLasImagenesDelSorteo)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());

@@ -28,6 +28,8 @@ CImagenMundo RectangulosSobreNegro(int ancho, int alto, std::initializer_list<SR
 }
 
 constexpr const char* kCarpetaSorteo = "Graficos\\comps\\sorteo\\";
+// The screens' top bar, above the background picture.
+constexpr int kAltoBarraSorteo = 52;
 
 // The competitions' draw pictures (334 x 173, behind the title of the draw).
 constexpr const char* kImagenesCompeticion[] = {
@@ -103,7 +105,9 @@ bool GrabarSorteo(const std::string& ruta, const CImagenMundo& img)
 }
 
 // A draw background: a dark blue field with the light boxes where the reel, the detail panel and the
-// list of pairs (or the group boxes) stand.
+// list of pairs (or the group boxes) stand. The picture is laid under the screen's top bar, so a box
+// around a panel at screen row y is drawn at y less the bar's height (they stood that much too low:
+// the group titles on the boxes' lower edges, the rows across them).
 CImagenMundo FondoSorteo(bool grupos)
 {
     CImagenMundo img = GraficosMundo::Rampa(800, 600, {20, 40, 90}, {6, 12, 35}, {70, 100, 160}, 24);
@@ -113,16 +117,19 @@ CImagenMundo FondoSorteo(bool grupos)
         img.Rectangulo(x0, y0, x1, y1, borde);
         img.Rectangulo(x0 + 1, y0 + 1, x1 - 1, y1 - 1, caja);
     };
-    marco(3, 232, 331, 376);   // the reel
-    marco(3, 377, 360, 541);   // the detail panel
-    marco(378, 30, 598, 56);   // the heading
+    // A box around a panel given in screen rows.
+    constexpr int kBarra = kAltoBarraSorteo;
+    auto marcoPantalla = [&](int x0, int y0, int x1, int y1) { marco(x0, y0 - kBarra, x1, y1 - kBarra); };
+    marcoPantalla(3, 232, 331, 376);   // the reel
+    marcoPantalla(3, 377, 360, 541);   // the detail panel
+    marco(378, 30, 598, 56);           // the heading, written on the picture itself at (382, 33)
     if (grupos) {
-        marco(343, 118, 491, 280);
-        marco(343, 312, 491, 474);
-        marco(480, 118, 658, 280);
-        marco(480, 312, 658, 474);
+        marcoPantalla(343, 118, 491, 280);
+        marcoPantalla(343, 312, 491, 474);
+        marcoPantalla(480, 118, 658, 280);
+        marcoPantalla(480, 312, 658, 474);
     } else {
-        marco(335, 108, 633, 510);
+        marcoPantalla(335, 108, 633, 510);
     }
     return img;
 }
