@@ -664,12 +664,14 @@ void CClienteServidorIPs::Procesar()
         m_aEntrada.insert(m_aEntrada.end(), bloque, bloque + n);
     }
     ConsumirRespuestas(m_aEntrada);
-    if (eof && !m_Enlace.EnCierre()) {
-        // Said with the directory named: a handshake that failed (a changed certificate is told to
-        // the user as well), an answer cut short, or a plain close.
+    if (eof && m_bConectado && !m_Enlace.EnCierre()) {
+        // Said once, with the directory named: a link gone before its handshake was done (nobody
+        // listening, a peer speaking no TLS, a changed certificate, which the user is told as well),
+        // an answer cut short, or a plain close. A link already closed is not read again.
         if (m_Enlace.ConTLS() && !m_Enlace.TLSListo())
-            RegistrarRed("directorio %s:%u: el saludo TLS fallo o quedo a medias: enlace cerrado", m_szHostRemoto,
-                         static_cast<unsigned>(m_nPuertoRemoto));
+            RegistrarRed("directorio %s:%u: el enlace se cerro sin completar el saludo TLS (nadie escucha, no habla "
+                         "TLS o su certificado no es el conocido)",
+                         m_szHostRemoto, static_cast<unsigned>(m_nPuertoRemoto));
         else if (!m_aEntrada.empty())
             RegistrarRed("directorio %s:%u: cerro el enlace con una respuesta a medias (%zu bytes)", m_szHostRemoto,
                          static_cast<unsigned>(m_nPuertoRemoto), m_aEntrada.size());

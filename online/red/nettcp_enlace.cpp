@@ -757,11 +757,12 @@ void CNetTCPSockets::ProcesarCliente()
         bool eof = false;
         LeerDelSocket(m_Enlace, m_aEntradaCliente, eof, kMaxCargaTramaTCP + kCabeceraTramaDatos);
         ConsumirEntradaCliente();
-        if (eof && !m_Enlace.EnCierre()) {
-            // The host went: said naming it, with what it left unsaid.
+        if (eof && m_bAbierto && !m_Enlace.EnCierre()) {
+            // The host went: said once, naming it, with what it left unsaid.
             if (m_Enlace.ConTLS() && !m_Enlace.TLSListo())
-                RegistrarRed("red: el host %s:%u: el saludo TLS fallo o quedo a medias: enlace cerrado", m_szDirRemota,
-                             static_cast<unsigned>(m_nPuertoRemoto));
+                RegistrarRed("red: el host %s:%u: el enlace se cerro sin completar el saludo TLS (no habla TLS o su "
+                             "certificado no es el conocido)",
+                             m_szDirRemota, static_cast<unsigned>(m_nPuertoRemoto));
             else if (!m_aEntradaCliente.empty())
                 RegistrarRed("red: el host %s:%u cerro el enlace con una trama a medias (%zu bytes)", m_szDirRemota,
                              static_cast<unsigned>(m_nPuertoRemoto), m_aEntradaCliente.size());

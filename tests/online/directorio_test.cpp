@@ -181,7 +181,12 @@ TEST_F(DirectorioCrudo, LoQueElDirectorioEnviaMalSeAnotaNombrandolo)
                                     return l.find(c.dice) != std::string::npos && l.find(directorio) != std::string::npos;
                                 }))
             << c.caso << ": " << (s_aLineas.empty() ? std::string("no line") : s_aLineas.back());
+        // Said once: a link closed is not read again at every poll.
         m_Cliente.Cerrar();
+        const size_t dichas = s_aLineas.size();
+        for (int i = 0; i < 20; ++i)
+            m_Cliente.Procesar();
+        EXPECT_EQ(s_aLineas.size(), dichas) << c.caso << ": " << s_aLineas.back();
     }
     PonerRegistroRed(nullptr);
 }

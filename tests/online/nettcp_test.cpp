@@ -587,6 +587,12 @@ TEST_F(ProveedorTCP, LoQueElHostEnviaMalSeAnotaNombrandolo)
         }
         host.join();
         EXPECT_TRUE(dicho()) << c.caso << ": " << (s_aLineas.empty() ? std::string("no line") : s_aLineas.back());
+        // Said once: a link closed is not read again at every pump.
+        cliente.CerrarConexion();
+        const size_t dichas = s_aLineas.size();
+        for (int i = 0; i < 20; ++i)
+            cliente.Procesar();
+        EXPECT_EQ(s_aLineas.size(), dichas) << c.caso << ": " << s_aLineas.back();
         SocketCerrarAbortivo(escucha);
     }
     PonerRegistroRed(nullptr);
