@@ -8,6 +8,7 @@
 #include "comun.h"
 #include "comun/carpeta_juego_mientras.h"
 #include "core/aviso.h"
+#include "core/cesion.h"
 #include "core/claves.h"
 #include "core/empleados.h"
 #include "core/formato.h"
@@ -885,6 +886,73 @@ TEST_F(CPruebaClub, LosAvisosDeLasCopasDicenLaCopaYLaRonda)
         EXPECT_NE(std::strstr(texto, c.copa), nullptr) << texto;
         EXPECT_NE(std::strstr(texto, c.ronda), nullptr) << texto;
         EXPECT_EQ(std::strchr(texto, '{'), nullptr) << texto;
+    }
+}
+
+// A naturalisation offered to a player is answered in his week's step, and the answer is filed with
+// the staff and names him: refused for a star (he keeps his country), a player on loan from another
+// club, a contract with less than two years left, a player near his retirement (told on its own, and
+// with any other refusal as well; not when the players age), or done, for 10 million. None of the
+// answers had a template: the offer was made and the manager never learnt what came of it.
+TEST_F(CPruebaClub, LaNacionalizacionSeContesta)
+{
+    DarOficina();
+    struct Caso {
+        const char* nombre;
+        uint8_t calidad;
+        int edad;
+        bool cedido;  // on loan from another club
+        uint8_t anos;  // contract years left
+        bool envejecer;  // option 11: the retirement's refusal stands only without it
+        std::vector<uint32_t> avisos;
+    };
+    const Caso casos[] = {
+        {"granted", 70, 25, false, 3, false, {1511}},
+        {"a star", 90, 25, false, 3, false, {1508}},
+        {"on loan", 70, 25, true, 3, false, {1509}},
+        {"a contract ending", 70, 25, false, 1, false, {1510}},
+        {"near his retirement", 70, 31, false, 3, false, {1512}},
+        {"near his retirement and a star", 90, 32, false, 3, false, {1512, 1508}},
+        {"near his retirement, the players ageing", 70, 32, false, 3, true, {1511}},
+    };
+    uint32_t id = 7200;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Opcion(OPCION_ENVEJECER, c.envejecer);
+        Oficina().VaciarColasAvisos();
+        CJugador* j = AnadirJugador(++id, 1000000.0f);
+        j->AsignarNombres("Ruiz", "Ruiz");
+        j->m_nDemarcacion = 2;  // retires at 33
+        j->m_FechaNacimiento = CNXDate(1, 1, 2000 - c.edad);
+        j->m_nCalidad = c.calidad;
+        j->m_Contrato.m_nEquipo = kIdEquipo;
+        j->m_Contrato.m_nAnosRestantes = c.anos;
+        if (c.cedido) {
+            j->m_pCesion = NuevoObjeto<CCesion>();
+            j->m_pCesion->m_nEquipo = 300;
+        }
+        j->m_nNacionalidad = 3;
+        j->m_nPaisLiga = 22;
+        j->m_nNacionalizacion = 0x80 | 3;
+        const double presupuesto = Equipo().m_dPresupuesto;
+        j->PasoSemanal();
+        std::vector<uint32_t> archivados;
+        for (const CListaAvisos& cola : Oficina().m_Colas.m_aColas)
+            for (const CNXAviso& a : cola) {
+                archivados.push_back(a.m_nTipo);
+                EXPECT_EQ(cola.Contar(kCategoriaListadaMinima, kCategoriaListadaMaxima), cola.GetNum());
+                char texto[512];
+                C::m_pPlantillasAvisos->GetTexto(texto, sizeof texto, a);
+                EXPECT_NE(std::strstr(texto, "Ruiz"), nullptr) << texto;
+            }
+        std::sort(archivados.begin(), archivados.end());
+        std::vector<uint32_t> esperados = c.avisos;
+        std::sort(esperados.begin(), esperados.end());
+        EXPECT_EQ(archivados, esperados);
+        EXPECT_EQ(j->m_nNacionalizacion & 0x80, 0) << "the offer is answered";
+        const bool hecha = c.avisos.front() == 1511;
+        EXPECT_EQ(j->m_nNacionalidad, hecha ? 22 : 3);
+        EXPECT_DOUBLE_EQ(presupuesto - Equipo().m_dPresupuesto, hecha ? 10000000.0 : 0.0);
     }
 }
 
