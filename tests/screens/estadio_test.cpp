@@ -218,6 +218,32 @@ TEST_F(Estadio, GenericPictureBySeats)
     EXPECT_EQ(Abrir().GetImagenEstadio(), -1);
 }
 
+// The generic ground's plan names its four sides on the picture, inside it and clear of each other,
+// whichever page is open; a club's photo and the modular stadium show none.
+TEST_F(Estadio, TheGenericPlanNamesItsSides)
+{
+    KLBWinEstadioNeo& w = Abrir();
+    ASSERT_GE(w.GetImagenEstadio(), 0);
+    const auto lados = w.LadosPlano();
+    ASSERT_EQ(lados.size(), 4u);
+    const auto llamadas = Dibujar();
+    const CRectangulo imagen(312, 116 + KLBWinEstadioNeo::kFilasBajoInfo, 312 + 306, 116 + 290);
+    for (size_t i = 0; i < lados.size(); ++i) {
+        const auto& [rc, nombre] = lados[i];
+        SCOPED_TRACE(nombre);
+        EXPECT_TRUE(imagen.Contiene(rc));
+        for (size_t j = i + 1; j < lados.size(); ++j)
+            EXPECT_TRUE(rc.Interseccion(lados[j].first).IsEmpty());
+        EXPECT_TRUE(Contiene(Textos(llamadas, &w), nombre));
+    }
+    for (const char* n : {tx_klbwinestvallas::TX_NORTEM, tx_klbwinestvallas::TX_SURM, tx_klbwinestvallas::TX_ESTEM,
+                          tx_klbwinestvallas::TX_OESTEM})
+        EXPECT_EQ(std::count_if(lados.begin(), lados.end(), [n](const auto& l) { return std::string(l.second) == n; }), 1)
+            << n;
+    Modular(true);
+    EXPECT_TRUE(Abrir().LadosPlano().empty());
+}
+
 TEST_F(Estadio, ClosingForgetsOnlyUnconfirmedChoices)
 {
     // A car-park storey chosen and not accepted, an equipment work under way.

@@ -32,6 +32,7 @@
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinestadioneo.h"
+#include "texts/tx_klbwinestvallas.h"
 
 namespace {
 
@@ -378,6 +379,34 @@ void KLBWinEstadioNeo::PaintWindow(CGFXDrawContext& dc)
     char texto[256];
     TextoDinero(texto, TotalObras(), dc.GetFont(), 602 - 422);
     dc.Text(CRectangulo(422, 412, 602, 430), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+    DibujarLadosPlano(dc);
+}
+
+std::vector<std::pair<CRectangulo, const char*>> KLBWinEstadioNeo::LadosPlano() const
+{
+    std::vector<std::pair<CRectangulo, const char*>> lados;
+    // Only the generic ground seen from above (a club's photo and the modular stadium show their own).
+    if (m_nImagenEstadio < 0 || m_Estadio.IsEmpty())
+        return lados;
+    // The picture stands at (312, 116); its top rows lie under the information box. Its sides as the
+    // hoardings' plan turns them: north on the right, south on the left, west above, east below.
+    const int x0 = 312, y0 = 116 + kFilasBajoInfo, x1 = 312 + m_Estadio.Width(), y1 = 116 + m_Estadio.Height();
+    const int cy = (y0 + y1) / 2;
+    lados.push_back({CRectangulo(x1 - 64, cy - 7, x1 - 4, cy + 7), tx_klbwinestvallas::TX_NORTEM});
+    lados.push_back({CRectangulo(x0 + 4, cy - 7, x0 + 64, cy + 7), tx_klbwinestvallas::TX_SURM});
+    lados.push_back({CRectangulo(x0 + 64, y0 + 2, x1 - 64, y0 + 16), tx_klbwinestvallas::TX_OESTEM});
+    lados.push_back({CRectangulo(x0 + 64, y1 - 16, x1 - 64, y1 - 2), tx_klbwinestvallas::TX_ESTEM});
+    return lados;
+}
+
+void KLBWinEstadioNeo::DibujarLadosPlano(CGFXDrawContext& dc)
+{
+    for (const auto& [rc, nombre] : LadosPlano()) {
+        const bool lado = rc.Width() <= 60;
+        dc.SetFont(GFXFuenteQueCabe({"helncb10", "helncr10", "helncr9"}, nombre, rc.Width()));
+        dc.SetColorFG(dc.ColorLegible(rc, CColor(255, 255, 255)));
+        dc.Text(rc, nombre, GFX_TXT_LLENO | (lado ? (rc.left > 312 + 100 ? GFX_TXT_DERECHA : GFX_TXT_IZQUIERDA) : GFX_TXT_MEDIO));
+    }
 }
 
 void KLBWinEstadioNeo::DibujarEstadio()

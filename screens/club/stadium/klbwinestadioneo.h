@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/botones.h"
@@ -435,6 +436,8 @@ public:
     static constexpr int kIdPantalla = 931;
     // Where the works total's caption under the picture starts.
     static constexpr int kIzquierdaTotalObras = 312;
+    // The generic picture's first rows that lie under the information box.
+    static constexpr int kFilasBajoInfo = 50;
     static constexpr uint32_t kIdRemodelar = 101, kIdObras = 102, kIdGrafica = 103, kIdVallas = 104;
     static constexpr uint32_t kIdDiaPartido = 105, kIdResumen = 106;
     static constexpr uint32_t kIdVerEstadio = 502;
@@ -452,6 +455,9 @@ public:
     CVentanaInfoEstadio& InfoEstadio() { return m_Info; }
     // The generic picture shown (0..11), or -1 for the club's photo or none.
     int GetImagenEstadio() const { return m_nImagenEstadio; }
+    // The generic ground's plan names its four sides on the picture, each in its place (none over a
+    // club's photo or with the modular stadium): the box and the side's name.
+    std::vector<std::pair<CRectangulo, const char*>> LadosPlano() const;
     // A work of that type was confirmed during this visit: its choice outlives the window.
     void ConfirmarObra(int tipo)
     {
@@ -489,6 +495,7 @@ private:
     // A tab whose page cannot be opened now: off, its caption dimmed.
     void DesactivarPestana(uint32_t id);
     void DibujarEstadio();
+    void DibujarLadosPlano(CGFXDrawContext& dc);
     // The clicked page's object when it is that page (null otherwise).
     CPaginaDiaPartido* PaginaDiaPartido() const;
     CPaginaVallas* PaginaVallas() const;
