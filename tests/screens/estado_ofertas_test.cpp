@@ -216,6 +216,34 @@ TEST_F(EstadoOfertas, CancelClosesOnlyItsSlot)
     EXPECT_FALSE(p.BotonCancelar(1).IsCreated());
 }
 
+// A page without offers says how to make one; a page with one does not, and says it again once its
+// last offer is cancelled.
+TEST_F(EstadoOfertas, AnEmptyPageSaysHowToMakeAnOffer)
+{
+    const auto aviso = [](const KLBWinEstadoOfertas& p) {
+        int n = 0;
+        for (const GFXLlamadaDibujo& d : Dibujar())
+            if (d.ventana == &p && d.operacion == "Text" && d.texto == tx_klbwinestadoofertas::TX_SINOFERTAS)
+                ++n;
+        return n;
+    };
+    {
+        KLBWinEstadoOfertas p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        EXPECT_FALSE(p.HayOfertas());
+        EXPECT_EQ(aviso(p), 1);
+    }
+    const std::vector<CJugador*> r = Rivales(1);
+    Hilo(*r[0], 1);
+    KLBWinEstadoOfertas p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    EXPECT_TRUE(p.HayOfertas());
+    EXPECT_EQ(aviso(p), 0);
+    ASSERT_TRUE(Pulsar(&p.BotonCancelar(0)));
+    EXPECT_FALSE(p.HayOfertas());
+    EXPECT_EQ(aviso(p), 1);
+}
+
 // The terms popup's notices read whole on its picture: each date in its column beside its text.
 TEST_F(EstadoOfertas, TheTermsPopupsDatesAndNoticesStandWhole)
 {

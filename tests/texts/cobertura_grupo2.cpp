@@ -160,11 +160,11 @@ const cobertura::SFila aFilasGrupo2[] = {
     {ETabla::Principal, "tx_klbwinemparejamientos", 5, 2, 2, 0},
     {ETabla::Principal, "tx_klbwinemparejamientos", 6, 2, 2, 0},
     {ETabla::Principal, "tx_klbwinemparejamientos", 7, 3, 1, 0},
-    {ETabla::Principal, "tx_klbwinestadoofertas", 3, 6, 0, 0},
-    {ETabla::Principal, "tx_klbwinestadoofertas", 4, 6, 0, 0},
-    {ETabla::Principal, "tx_klbwinestadoofertas", 5, 6, 0, 0},
-    {ETabla::Principal, "tx_klbwinestadoofertas", 6, 6, 0, 0},
-    {ETabla::Principal, "tx_klbwinestadoofertas", 7, 6, 0, 0},
+    {ETabla::Principal, "tx_klbwinestadoofertas", 3, 7, 0, 0},
+    {ETabla::Principal, "tx_klbwinestadoofertas", 4, 7, 0, 0},
+    {ETabla::Principal, "tx_klbwinestadoofertas", 5, 7, 0, 0},
+    {ETabla::Principal, "tx_klbwinestadoofertas", 6, 7, 0, 0},
+    {ETabla::Principal, "tx_klbwinestadoofertas", 7, 7, 0, 0},
 };
 
 const cobertura::SRegistro registroGrupo2(aFilasGrupo2, sizeof aFilasGrupo2 / sizeof aFilasGrupo2[0]);

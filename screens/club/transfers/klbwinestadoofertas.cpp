@@ -350,6 +350,15 @@ void KLBWinEstadoOfertas::OnCancelar(CRORIridow* control)
     GetEquipo()->RetirarOferta(j, true);
     m_aFilas[s].Vaciar();
     CerrarHueco(s);
+    Invalidate();
+}
+
+bool KLBWinEstadoOfertas::HayOfertas() const
+{
+    for (int s = 0; s < kHuecos; ++s)
+        if (const CNegociacion* hilo = Hilo(s); hilo && JugadorPorId(hilo->m_nJugador))
+            return true;
+    return false;
 }
 
 void KLBWinEstadoOfertas::PaintWindow(CGFXDrawContext& dc)
@@ -359,4 +368,12 @@ void KLBWinEstadoOfertas::PaintWindow(CGFXDrawContext& dc)
     static constexpr int kColumnas[11][2] = {{62, 148}, {268, 288}, {289, 309}, {310, 330}, {331, 351}, {352, 372},
                                              {373, 393}, {394, 414}, {415, 437}, {438, 463}, {464, 494}};
     DibujarCabecerasAtributos(dc, kColumnas);
+    // An empty page says how an offer is made rather than show the heads over nothing.
+    if (!HayOfertas()) {
+        const CRectangulo rc(25, 120, 602, 160);
+        dc.SetFont(GFXFuenteQueCabe({"helneb11", "helncb10", "helncr10"}, tx_klbwinestadoofertas::TX_SINOFERTAS,
+                                    rc.Width()));
+        dc.SetColorFG(CColor(255, 255, 255));
+        dc.Text(rc, tx_klbwinestadoofertas::TX_SINOFERTAS, GFX_TXT_LLENO);
+    }
 }

@@ -94,6 +94,8 @@ public:
     CBotonImagen& BotonDetalles(int s) { return m_aDetalles[s]; }
     CBotonImagen& BotonCancelar(int s) { return m_aCancelar[s]; }
     CVentanaSecretario& Secretario() { return m_Secretario; }
+    // Whether a slot holds an offer to a player: without any, the page says how to make one.
+    bool HayOfertas() const;
 
     // The terms popup over the screen (tests put a stand-in here; null runs the popup).
     static int (*s_pVerDetalles)(KLBWinEstadoOfertas* pantalla, CJugador* jugador, const CNegociacion* hilo);
