@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "core/partido.h"
+#include "comun/graficos_pantallas.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "screens/competitions/widgets/listaronda.h"
 #include "screens/competitions/widgets/vistaeliminatoria.h"
 
@@ -312,6 +315,31 @@ TEST_F(ListaRonda, TheFollowedClubsTiesTakeTheHighlightColour)
     nadie.PonerPartidos(nullptr, nullptr);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(nadie.Fila(i)->ColorGanador().Valor(), 0u) << i;
+}
+
+// On the world's light row pictures every text of a round reads, the human-managed club's name and
+// the followed club's winning numbers among them (they were yellow and orange on light grey).
+TEST_F(ListaRonda, TheHumanAndFollowedColoursReadOnTheWorldsRows)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    HacerHumano(30);
+    std::vector<CPartido> idas = TiesRonda(4, true);
+    std::vector<CPartido> vueltas;
+    for (const CPartido& i : idas)
+        vueltas.push_back(VueltaRonda(i.m_nVisitante, i.m_nLocal, 3, 0, true, i.m_nGolesLocal, i.m_nGolesVisitante));
+    std::vector<CPartido*> pi = PunterosRonda(idas), pv = PunterosRonda(vueltas);
+    CListaRonda lista;
+    ASSERT_TRUE(lista.Crear(&m_Pantalla, CRectangulo(6, 169, 478, 426), 30, 16, 4, false, false));
+    lista.PonerPartidos(pi.data(), pv.data());
+    GFXRepintarComprobandoTextos();
+    int textos = 0;
+    for (const GFXTextoDibujado& t : GFXTextosDibujados())
+        textos += t.control.find("CFilaEliminatoria") != std::string::npos;
+    EXPECT_GT(textos, 20) << "the rows' names and numbers are drawn";
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        if (f.control.find("CFilaEliminatoria") != std::string::npos)
+            EXPECT_NE(f.tipo, GFXFaltaTexto::kContraste) << f.texto << " at contrast " << f.contraste;
+    GFXBorrarFaltasTexto();
 }
 
 TEST_F(ListaRonda, RowsPastTheLastTieStayEmptyWhateverThePosition)

@@ -217,9 +217,18 @@ void CFilaEliminatoria::PaintWindow(CGFXDrawContext& dc)
     const SVistaEliminatoria v = Vista(m_ida, m_vuelta);
     const CColor base(kColorTexto);
     auto color = [&](ELadoEliminatoria lado) { return ColorLado(v, lado, base); };
+    // The light colours of a human-managed club and of the followed club's winner give way to their
+    // dark forms where they do not read on the row (they stood yellow on the light rows).
+    auto legible = [&](const CRectangulo& rc, CColor c) {
+        const bool claro = c == CColor(kColorHumano) || c == CColor(CListaRonda::kColorSeguido);
+        if (!claro || dc.ColorLegible(rc, c) == c)
+            return c;
+        return dc.ColorLegible(rc, CColor(c == CColor(kColorHumano) ? kColorHumanoOscuro : kColorSeguidoOscuro));
+    };
     auto texto = [&](int x0, int x1, int flags, CColor c, const char* t) {
-        dc.SetColorFG(c);
-        dc.Text(CRectangulo(x0, 0, x1, H), t, flags);
+        const CRectangulo rc(x0, 0, x1, H);
+        dc.SetColorFG(legible(rc, c));
+        dc.Text(rc, t, flags);
     };
     auto numero = [&](int x0, int x1, int flags, CColor c, unsigned n) {
         char cifra[12];

@@ -14,6 +14,9 @@ class CFilaEliminatoria : public CFilaIdaVuelta {
 public:
     static constexpr uint32_t kColorHumano = 0xFFB400;
     static constexpr uint32_t kColorTexto = 0x264090;  // (38, 64, 144)
+    // The human club's and the followed winner's colours on a row too light for them.
+    static constexpr uint32_t kColorHumanoOscuro = 0x8A3C00;
+    static constexpr uint32_t kColorSeguidoOscuro = 0x6B5000;
 
     // The colour of the winner's name and numbers; repaints.
     void PonerColores(CColor ganador);
