@@ -766,7 +766,7 @@ void CNetTCPSockets::ProcesarCliente()
             else if (!m_aEntradaCliente.empty())
                 RegistrarRed("red: el host %s:%u cerro el enlace con una trama a medias (%zu bytes)", m_szDirRemota,
                              static_cast<unsigned>(m_nPuertoRemoto), m_aEntradaCliente.size());
-            else
+            else if (m_nIdPropio != 0)  // an enumeration's link the host closes once it has answered
                 RegistrarRed("red: el host %s:%u cerro el enlace", m_szDirRemota, static_cast<unsigned>(m_nPuertoRemoto));
         }
         if (eof)
