@@ -63,12 +63,26 @@ partida_local_ini() {
 
 # partida_local_arrancar GAME SUFFIX OUTPUT: the directory and the game server of those settings run
 # in the background (build/release's programs), their output in OUTPUT/directorio.txt and
-# OUTPUT/servidor.txt, their process ids in directorio_pid and servidor_pid.
+# OUTPUT/servidor.txt, their process ids in directorio_pid and servidor_pid. The server starts once
+# the directory listens (at most 20 s later): started before, its first link to the directory
+# fails and it tries again only 15 s later, refusing every join meanwhile.
 partida_local_arrancar() {
   build/release/tools/directorio/directorio "$1/online/directorio$2.ini" >"$3/directorio.txt" 2>&1 &
   directorio_pid=$!
+  partida_local_esperar_directorio "$3/directorio.txt" "$directorio_pid"
   build/release/klb --server "$1/online/servidor$2.ini" >"$3/servidor.txt" 2>&1 &
   servidor_pid=$!
+}
+
+# partida_local_esperar_directorio OUTPUT PID: waits until the directory of that output says it
+# listens, it ends, or 20 s pass.
+partida_local_esperar_directorio() {
+  local _
+  for _ in $(seq 1 100); do
+    grep -q "escuchando en" "$1" 2>/dev/null && return 0
+    kill -0 "$2" 2>/dev/null || return 0
+    sleep 0.2
+  done
 }
 
 # partida_local_parar_servidor: the game server told to stop and waited for. partida_local_parar: the

@@ -35,8 +35,13 @@ if [ -n "${KLB_TEMPORADAS:-}" ]; then
   echo "duracion=$KLB_TEMPORADAS" >> "$game/online/servidor.ini"
 fi
 
-build/release/tools/directorio/directorio "$game/online/directorio.ini" &
+salida_directorio=$(mktemp)
+build/release/tools/directorio/directorio "$game/online/directorio.ini" > >(tee "$salida_directorio") 2>&1 &
 pid_directorio=$!
+# The server once the directory listens: started before, its first link would fail and be tried
+# again only 15 s later.
+partida_local_esperar_directorio "$salida_directorio" "$pid_directorio"
+rm -f "$salida_directorio"
 pid_servidor=
 parar() {
   [ -n "$pid_servidor" ] && kill -TERM "$pid_servidor" 2>/dev/null && wait "$pid_servidor" 2>/dev/null
