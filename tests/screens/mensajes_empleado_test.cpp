@@ -27,6 +27,8 @@
 #include "screens/club/management/respuestasempleado.h"
 #include "screens/club/management/tiraempleado.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -343,6 +345,26 @@ TEST_F(MensajesEmpleado, StandingAnswersBySenderAndOptions)
         EXPECT_EQ(codigos, c.codigos);
         if (CBotonRespuesta* b = d->Respuesta(2)) {
             EXPECT_EQ(b->GetRect().top, d->Respuesta(1) ? d->Respuesta(1)->GetRect().bottom + 5 : 157);
+        }
+    }
+}
+
+// Every sender's title fits the name plate whole in every language ("HEAD OF MEDICAL SERVICES" ran
+// past both ends of it, "EFE SERVICIOS MÉDICO" in Spanish).
+TEST_F(MensajesEmpleado, EverySendersTitleFitsItsPlateInEveryLanguage)
+{
+    if (GFXGetFontInfo("helncb14")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts have no width";
+    CIdiomaRestaurado idioma(true);
+    for (int32_t l = textos::kIdiomaEspanol; l <= textos::kIdiomaAleman; ++l) {
+        textos::principal::AplicarIdiomaJuego(l);
+        for (int remitente = 0; remitente < CColasAvisos::kNumColas; ++remitente) {
+            auto d = Abrir(remitente);
+            const char* nombre = d->GetNombre();
+            ASSERT_STRNE(nombre, "") << "language " << l << ", sender " << remitente;
+            const CGFXStaticControl& etiqueta = d->EtiquetaNombre();
+            EXPECT_LE(etiqueta.GetFont()->TextWidth(nombre) + 1, etiqueta.GetRect().Width())
+                << "language " << l << ": " << nombre;
         }
     }
 }

@@ -98,9 +98,13 @@ bool CVentanaMensajesEmpleado::Crear(CRORIridow* padre, CEquipo* club, int remit
     SetFont("helneb10", false);
     m_Texto.Create(this, CRectangulo(5, 35, 5 + 258, 35 + 108), "", 0x800, 0, CColor(255, 255, 255));
     m_Texto.SetFont("helneb9", false);
-    m_Nombre.Create(this, CRectangulo(45, 265, 45 + 168, 265 + 20), NombreRemitenteAviso(remitente), 0x800, 0,
+    m_Nombre.Create(this, CRectangulo(45, 265, 45 + kAnchoNombre, 265 + 20), NombreRemitenteAviso(remitente), 0x800, 0,
                     CColor(255, 255, 255));
-    m_Nombre.SetFont("helncb14", false);
+    // The sender's title in the largest face it fits: "HEAD OF MEDICAL SERVICES" and its
+    // translations ran past both ends of the name plate in the first one.
+    m_Nombre.SetFont(GFXFuenteQueCabe({"helncb14", "helncb12", "helncb11", "helncb10", "helncr10"},
+                                      NombreRemitenteAviso(remitente), kAnchoNombre),
+                     false);
     Rellenar();
     m_Fondo.Create(("Graficos\\MenuManager2\\Copas\\" + ImagenFondo()).c_str(), 0, -1, GFXGetDepth());
     if (m_Fondo.IsEmpty())

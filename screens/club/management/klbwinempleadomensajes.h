@@ -33,6 +33,7 @@ public:
     static constexpr int kMaxRespuestas = 3;
     static constexpr int kAncho = 268, kAlto = 302;
     static constexpr int kX = 185, kY = 52;
+    static constexpr int kAnchoNombre = 168;  // the name plate under the sender's figure
     static constexpr int kYRespuestas = 157;
     static constexpr uint32_t kTimerFundido = 100;
     // The sender's figure (the menu set of the animated staff) in the dialog's lower right corner,
@@ -73,6 +74,7 @@ public:
     int GetNumRespuestas() const { return static_cast<int>(m_aRespuestas.size()); }
     const char* GetTexto() const { return m_Texto.GetText(); }
     const char* GetNombre() const { return m_Nombre.GetText(); }
+    const CGFXStaticControl& EtiquetaNombre() const { return m_Nombre; }
     int GetFundido() const { return m_nFundido; }
     // The clip the sender's figure plays (null while he stands still) and how far into it.
     const CGFX2DAnimation* ClipFigura() const { return m_Clip.Clip(); }
