@@ -11,6 +11,8 @@
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "entorno_oficina.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/crt.h"
 #include "screens/club/management/klbwinmerchandising.h"
 #include "comun/graficos_pantallas.h"
@@ -285,6 +287,38 @@ TEST_F(Merchandising, TheChartsSeriesButtonsEmphasiseOneOrNone)
     EXPECT_EQ(g.Resaltada(), 3);
     ASSERT_TRUE(PulsarId(&g, 504));
     EXPECT_EQ(g.Resaltada(), CGraficaMerchandising::kNinguna);
+}
+
+// Each series emphasised draws its scale's figures and unit whole inside the chart's window: the
+// figures stood left of a chart edge 4 pixels in and were cut to a sliver.
+TEST_F(Merchandising, TheEmphasisedSeriesScaleIsDrawnWhole)
+{
+    CContextoJuego::m_nSemana = 3;
+    for (int w = 0; w < 3; ++w) {
+        Producto(0).m_anVendidas[w] = static_cast<uint32_t>(40 + 300 * w);
+        Producto(0).m_anPrecios[w] = 300;
+        m_pOficina->m_anPosiciones[w] = static_cast<uint8_t>(w + 2);
+    }
+    Abrir();
+    CGraficaMerchandising& g = Panel().Grafica();
+    for (uint32_t id = 501; id <= 504; ++id) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(PulsarId(&g, id));
+        ASSERT_NE(g.Resaltada(), CGraficaMerchandising::kNinguna);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        const auto llamadas = Dibujar();
+        GFXComprobarTextos(false);
+        int figuras = 0;
+        for (const GFXLlamadaDibujo& l : llamadas)
+            figuras += l.operacion == "Text" && l.ventana == &g && !l.texto.empty() && l.texto.back() == '.';
+        EXPECT_GE(figuras, 2) << "the scale's figures are drawn";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.tipo == GFXFaltaTexto::kCortado && f.control.find("CGraficaMerchandising") != std::string::npos)
+                ADD_FAILURE() << "cut: " << f.texto;
+        GFXBorrarFaltasTexto();
+        ASSERT_TRUE(PulsarId(&g, id));  // back to none
+    }
 }
 
 }  // namespace

@@ -182,7 +182,9 @@ void CGraficaMerchandising::PaintWindow(CGFXDrawContext& dc)
             p.pValores = valores.empty() ? nullptr : valores.data();
             p.nMarcas = 5;
             p.bEtiquetas = k == m_nResaltada ? 1 : 0;
-            p.izquierda = 4;
+            // The emphasised series' scale figures stand left of the chart's left edge: room for
+            // "-100." in the small face (at 4 they were cut to a sliver by the window's edge).
+            p.izquierda = kIzquierdaGraficaMerchandising;
             p.arriba = 4;
             p.derecha = kAncho - 4;
             p.abajo = kAlto - 28;

@@ -24,6 +24,9 @@ public:
 
 // The weekly chart of the chosen product: units sold, prices, the club's league position and the
 // income, one series emphasised (or none) by its button.
+// The chart's left edge in its window: its scale's figures stand in the room left of it.
+constexpr int kIzquierdaGraficaMerchandising = 30;
+
 class CGraficaMerchandising : public CGFXDialog {
 public:
     static constexpr uint32_t kIdPrimeraSerie = 501;
