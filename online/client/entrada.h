@@ -96,7 +96,7 @@ inline const char* const& kTurnoOtro = tx_Online::TX_TURNO_OTRO;
 inline const char* const& kDatosProximo = tx_Online::TX_DATOS_PROXIMO;
 inline const char* const& kCuentaRechazada = tx_Online::TX_CUENTA_RECHAZADA;
 }  // namespace TextosClienteOnline
-// "El servidor indica que ya estas jugando otra partida en\n<text>:<value>\n\n¿Deseas conectar con esa partida?"
+// "El servidor indica que ya estás jugando otra partida en\n<text>:<value>\n\n¿Deseas conectar con esa partida?"
 void TextoOtraPartida(char* buffer, size_t tam, const char* partida, unsigned valor);
 // The lost-connection message, naming the real time limit (`cerrada`: that the server closed the
 // link instead, as when it stops: no minute of silence went by); with a session started on a server

@@ -114,7 +114,7 @@ TEST(EditorOpcionesOnline, CuentaAtrasConSusTopes)
         e.Comando(c.menos);
         EXPECT_EQ((e.*c.valor)(), c.maximo - 1);
     }
-    EXPECT_EQ(e.Campo(0), "364 dias");
+    EXPECT_EQ(e.Campo(0), "364 días");
     EXPECT_EQ(e.Campo(1), "23 H.");
     EXPECT_EQ(e.Campo(2), "59 M.");
     EXPECT_EQ(e.Comando(CEditorOpcionesOnline::kAceptar), 915);

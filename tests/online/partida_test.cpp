@@ -1774,9 +1774,9 @@ TEST(TextosClienteOnline, OtraPartidaYConexionPerdida)
 {
     char t[512];
     TextoOtraPartida(t, sizeof t, "Liga Norte", 7);
-    EXPECT_STREQ(t, "El servidor indica que ya estas jugando otra partida en\nLiga Norte:7\n\n¿Deseas conectar con esa partida?");
+    EXPECT_STREQ(t, "El servidor indica que ya estás jugando otra partida en\nLiga Norte:7\n\n¿Deseas conectar con esa partida?");
     TextoConexionPerdida(t, sizeof t);
-    EXPECT_STREQ(t, "Se ha perdido la conexion con el\nservidor de la partida de Vortena\n(No se pudo comunicar con servidor "
+    EXPECT_STREQ(t, "Se ha perdido la conexión con el\nservidor de la partida de Vortena\n(No se pudo comunicar con el servidor "
                     "durante 60 segundos)");
 }
 

@@ -53,7 +53,7 @@ TEST_F(Tablas, TextosEnWindows1252)
     EXPECT_EQ(std::memcmp(tx_MIXED::TX_AFICION, aEsperado, sizeof aEsperado), 0);  // "AFICIÓN", then the list's end
     EXPECT_STREQ(tx_MIXED::TX_NUMERO, "N\xBA");                 // "Nº"
     EXPECT_STREQ(tx_MIXED::TX_LIGA_2B, "LIGA - 2\xAA DIVISI\xD3N B");  // "ª", "Ó"
-    EXPECT_STREQ(tx_MIXED::TX_NUEVA_BUSQUEDA, "\xBF" "Estas seguro de querer reiniciar la b\xFAsqueda?");
+    EXPECT_STREQ(tx_MIXED::TX_NUEVA_BUSQUEDA, "\xBF" "Est\xE1s seguro de querer reiniciar la b\xFAsqueda?");
     EXPECT_STREQ(tx_noticias::TF_TITFICHAJES_s[2], "\xA1%s, fichado!");
     EXPECT_STREQ(tx_MIXED::TX_RUV, "SISTEMA DE INFORMACI\xD3N\nPERSONALIZADA");
 }
