@@ -26,6 +26,7 @@
 #include "texts/tx_empleados.h"
 #include "tinta_plena.h"
 #include "comun/graficos_pantallas.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 
 namespace {
 
@@ -425,6 +426,47 @@ TEST_F(Empleados, TheButtonsShowTheirWholePicturesApartFromEachOtherAndTheirRows
     }
     despedir.Close();
     contratar.Close();
+}
+
+// A member's name in the fire popup ends left of his level's stars (x 362 of the popup): a long one
+// takes a narrower face or is shortened, never run under the stars.
+TEST_F(Empleados, TheFirePopupsNamesEndLeftOfTheStars)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    const struct {
+        int tipo;
+        const char* nombre;
+    } casos[] = {{EMPLEADO_OJEADOR, "Fernando Barado"}, {EMPLEADO_MEDICO, "Maximiliano Valdemorillo"},
+                 {EMPLEADO_PSICOLOGO, "Ana"}};
+    for (const auto& c : casos)
+        Miembro(c.tipo, 3, c.nombre);
+    CDlgDespedirEmpleado d;
+    ASSERT_TRUE(d.Crear(&m_Pantalla, &Club()));
+    d.Show();
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    GFXRepintarTodo();
+    GFXComprobarTextos(false);
+    const int estrellas = d.GetAbsRect().left + 362;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string n = c.nombre;
+        bool visto = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados()) {
+            // The name, whole or shortened with dots.
+            const bool suyo = t.texto == n || (t.texto.size() > 3 && t.texto.compare(t.texto.size() - 3, 3, "...") == 0 &&
+                                               n.compare(0, t.texto.size() - 3, t.texto, 0, t.texto.size() - 3) == 0);
+            if (!suyo || t.lineas.empty())
+                continue;
+            visto = true;
+            EXPECT_LT(t.lineas[0].right, estrellas) << t.texto;
+        }
+        EXPECT_TRUE(visto);
+    }
+    EXPECT_TRUE(std::none_of(GFXFaltasTexto().begin(), GFXFaltasTexto().end(),
+                             [](const GFXFaltaTexto& f) { return f.tipo == GFXFaltaTexto::kCortado; }));
+    GFXBorrarFaltasTexto();
+    d.Close();
 }
 
 TEST_F(Empleados, TheSampleWorldHasEveryPictureTheStaffScreensLoad)

@@ -2,6 +2,7 @@
 // the hire with the board's wage rule, the replacement's confirmation and the confidence moves.
 #include "screens/club/management/dlgcontratarempleado.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -118,9 +119,17 @@ void DibujarNivelEmpleado(CGFXDrawContext& dc, const CRectangulo& rc, int x, con
                               llenaAlfa, media->IsEmpty() ? nullptr : media, mediaAlfa, CRectangulo(),
                               miembro.m_nNivel * 10 - 1);
     }
-    if (miembro.m_pszNombre)
-        dc.Text(CRectangulo(rc.left + 2, rc.top, rc.right - 6, rc.bottom), miembro.m_pszNombre,
-                GFX_TXT_IZQUIERDA);
+    if (!miembro.m_pszNombre)
+        return;
+    // The name ends left of the level's stars: a longer one takes a narrower face, else is shortened.
+    const CRectangulo caja(rc.left + 2, rc.top, std::min(rc.right - 6, x - 4), rc.bottom);
+    const CGFXFontInfo* actual = dc.GetFont();
+    const char* cara = actual ? actual->GetName() : "helneb9";
+    const char* fuente = GFXFuenteQueCabe({cara, "helncb10", "helncr10", "helncr9"}, miembro.m_pszNombre, caja.Width());
+    dc.SetFont(fuente);
+    const std::string nombre = TextoQueCabe(miembro.m_pszNombre, *GFXGetFontInfo(fuente), caja.Width() - 1);
+    dc.Text(caja, nombre.c_str(), GFX_TXT_IZQUIERDA);
+    dc.SetFont(cara);
 }
 
 void CControlEmpleado::Mostrar(const CEmpleado* miembro)
