@@ -38,7 +38,9 @@ clic 684 279                      # the market section
 esperar 2
 clic 735 303                      # TRANSFER SEARCH: the transfer list
 esperar 3;  captura 06_lista
-clic 150 127                      # the first listed player: his card on its offers page
+# KLB_FILA_TRASPASO (default 1) picks the listed player offered for: a cheaper one from a smaller
+# club, further down, is likelier to agree.
+clic 150 $((127 + 18 * (${KLB_FILA_TRASPASO:-1} - 1)))   # that listed player: his card on its offers page
 esperar 3;  captura 07_ficha
 clic 302 565                      # the card's MARKET bar
 esperar 2
