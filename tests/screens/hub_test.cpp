@@ -19,6 +19,7 @@
 #include "core/opciones.h"
 #include "entorno_club.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -435,6 +436,39 @@ TEST_F(Hub, ElPanelDeNoticiasMuestraLaPrimeraOQueNoHay)
     EXPECT_FALSE(vacio.Titular(0).GetCheck());
     EXPECT_STREQ(vacio.TituloNoticia().GetText(), "");
     EXPECT_EQ(vacio.CuerpoNoticia().GetTextoPlano(), tx_klbwinmenuprincipal::TX_SINNOTICIAS);
+}
+
+// The article's lines keep a margin inside its plate on both sides (they ran into its frame).
+TEST_F(Hub, ElCuerpoDeLaNoticiaNoTocaLosBordes)
+{
+    Noticias({{3, 1}, {5, 0}, {10, 1}, {14, 0}, {13, 1}});
+    KLBWinMenuPrincipal& p = Abrir();
+    CTextoEnlaces& cuerpo = p.CuerpoNoticia();
+    int lineas = 0, conCuerpo = 0;
+    for (int i = 0; i < p.GetNumNoticias(); ++i) {
+        // The first news shows as the hub opens; each other one by its headline.
+        if (i > 0)
+            ASSERT_TRUE(Pulsar(&p.Titular(i))) << i;
+        if (cuerpo.GetTextoPlano().empty())
+            continue;  // a kind of news with no body in this fixture
+        ++conCuerpo;
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(cuerpo.Width(), cuerpo.Height(), 32));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        cuerpo.PaintWindow(dc);
+        GFXComprobarTextos(false);
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            for (const CRectangulo& l : t.lineas) {
+                ++lineas;
+                EXPECT_GE(l.left, 3) << t.texto << ", news " << i;
+                EXPECT_LE(l.right, cuerpo.Width() - 3) << t.texto << ", news " << i;
+            }
+        GFXBorrarFaltasTexto();
+    }
+    EXPECT_GE(conCuerpo, 2);
+    EXPECT_GT(lineas, 2 * conCuerpo);
 }
 
 TEST_F(Hub, SieteNoticiasDejanElOctavoBotonDesactivado)

@@ -258,6 +258,9 @@ int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_TituloNoticia.Create(this, CRectangulo(333, 415, 333 + 220, 415 + 25), "", 0x800, 0, CColor(255, 255, 255));
     m_TituloNoticia.SetFont("helcb11", false);
     m_Cuerpo.Create(this, CRectangulo(333, 445, 333 + 220, 445 + 115), "helcb11", 0, 0, CColor(255, 255, 255));
+    // The article keeps clear of its plate's edges: laid out over the whole control, its lines ran
+    // into the plate's frame on both sides.
+    m_Cuerpo.PonerArea(CRectangulo(kMargenCuerpo, 0, 220 - kMargenCuerpo, 115));
     SetFont("helneb14", false);
     RellenarNoticias(club ? club : equipo);
     MostrarPrimeraNoticia();

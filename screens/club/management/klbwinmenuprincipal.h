@@ -42,6 +42,8 @@ public:
     static constexpr uint32_t kIdGrabar = 912;
     static constexpr uint32_t kIdOpciones = 310373;
     static constexpr uint32_t kIdNoticias = 914;
+    // The news article's margin inside its plate, at each side.
+    static constexpr int kMargenCuerpo = 4;
     static constexpr uint32_t kTipoAvisoBorrado = 1090;
     // The press conference: its button, and the statements 1007 (scandalous),
     // 1008 (moderate) and 1009 (no comment), styles 0 to 2.
