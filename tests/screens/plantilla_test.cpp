@@ -14,7 +14,9 @@
 #include "entorno_club.h"
 #include "screens/club/pantallasclub.h"
 #include "screens/club/squad/klbwinplantilla.h"
+#include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "texts/tx_MIXED.h"
 #include "comun/graficos_pantallas.h"
 
@@ -217,6 +219,42 @@ TEST_F(Plantilla, ScrollBarOnlyAboveTwentyFourRowsAndTheViewIsKeptWithinTheLoop)
     ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
     EXPECT_EQ(p.GetVista(), 0);
     EXPECT_TRUE(p.Scroll().IsCreated());
+}
+
+// A player's name beside the money icon (a club has made him an offer) ends before the icon, in a
+// narrower face where it needs one; without the icon it keeps the whole cell, and a long one takes a
+// narrower face there too rather than be cut through a letter.
+TEST_F(Plantilla, ANameBesideTheMoneyIconEndsBeforeIt)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_TRUE(GraficosClubPrueba());
+    for (bool ofertas : {true, false}) {
+        SCOPED_TRACE(ofertas ? "with offers" : "without");
+        CJugador& j = Jugador("M. Holmheimsson");
+        if (ofertas)
+            Oferta(j, kRival);
+        KLBWinPlantilla p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ASSERT_EQ(p.Fila(0).GetJugador(), &j);
+        const CRectangulo fila = p.Fila(0).GetAbsRect();
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarGrabandoDibujo();
+        GFXComprobarTextos(false);
+        std::string dibujado;
+        for (const GFXLlamadaDibujo& d : GFXLlamadasDibujo())
+            if (d.ventana == &p.Fila(0) && d.operacion == "Text" && d.rc.left - fila.left == CFilaPlantilla::kXNombre) {
+                dibujado = d.texto;
+                EXPECT_EQ(d.rc.right - fila.left,
+                          ofertas ? CFilaPlantilla::kXIconoOfertas - 1 : CFilaPlantilla::kFinNombre);
+            }
+        ASSERT_FALSE(dibujado.empty());
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == dibujado) << "'" << f.texto << "' cut";
+        GFXBorrarFaltasTexto();
+        GFXBorrarLlamadasDibujo();
+        Club().m_aPlantilla.RemoveAll();
+    }
 }
 
 TEST_F(Plantilla, LongTextsAreBrokenIntoLinesAtTheirSpaces)

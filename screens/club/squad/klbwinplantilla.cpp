@@ -133,6 +133,9 @@ const GFXW_MSGMAP KLBWinPlantilla::gfxwMsgMap = {&CKlbGFXDialogListas::gfxwMsgMa
 
 void CFilaPlantilla::PaintWindow(CGFXDrawContext& dc)
 {
+    // A name beside the money icon ends before it instead of running under it.
+    const CJugador* conIcono = GetJugador();
+    m_nFinNombre = conIcono && JugadorConOfertas(*conIcono) ? kXIconoOfertas - 1 : 0;
     const CJugador* j = PintarConColumnas(dc);
     if (!j)
         return;
@@ -143,7 +146,7 @@ void CFilaPlantilla::PaintWindow(CGFXDrawContext& dc)
             ColumnaSueldosDeLista(*this, dc.GetFont(), 427 - 373).Texto(texto, j->m_Contrato.m_fSueldo), GFX_TXT_LLENO);
     std::snprintf(texto, sizeof texto, "%d", j->GetAnosContrato());
     dc.Text(CRectangulo(427, 0, 467, Height()), texto, GFX_TXT_LLENO);
-    DibujarIconoOfertas(dc, *j, s_IconoOfertas, s_IconoOfertasAlfa, 127);
+    DibujarIconoOfertas(dc, *j, s_IconoOfertas, s_IconoOfertasAlfa, kXIconoOfertas);
 }
 
 // ---- the views -------------------------------------------------------------------------------

@@ -26,6 +26,7 @@ class CJugador;
 // left and the offers icon.
 class CFilaPlantilla : public CGFXButtonJugador {
 public:
+    static constexpr int kXIconoOfertas = 127;  // the money icon of a player with offers
     static CGFXSurface s_IconoOfertas, s_IconoOfertasAlfa;
     void PaintWindow(CGFXDrawContext& dc) override;
 };

@@ -110,9 +110,15 @@ void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
     }
     dc.SetFont("helncb12");
     // The name's colour tells the player's state; on a row dimmed too dark for it, black or white.
-    dc.SetColorFG(dc.ColorLegible(CRectangulo(50, 1, 144, 17), m_bColores ? ColorNombre(*j) : CColor(0)));
-    const int finNombre = m_bEdad ? kXEdad - 1 : 144;
-    dc.Text(CRectangulo(50, 1, finNombre, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetColorFG(dc.ColorLegible(CRectangulo(kXNombre, 1, kFinNombre, 17), m_bColores ? ColorNombre(*j) : CColor(0)));
+    int finNombre = m_bEdad ? kXEdad - 1 : kFinNombre;
+    if (m_nFinNombre > kXNombre && m_nFinNombre < finNombre)
+        finNombre = m_nFinNombre;
+    // A long name takes a narrower face rather than be cut through a letter at its box's end.
+    const STextosEnUnaFuente nombre =
+        TextosQueCabenOMicro({"helncb12", "helncb11", "helncb10", "helncr10"}, {j->GetNombre()}, finNombre - kXNombre);
+    dc.SetFont(nombre.fuente);
+    dc.Text(CRectangulo(kXNombre, 1, finNombre, 17), nombre.textos[0].c_str(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     dc.SetFont("helneb10");
     const int estadoJugador = j->GetEstado();
     if (m_bEdad) {

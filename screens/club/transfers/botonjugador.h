@@ -46,6 +46,10 @@ public:
     // box ending where it starts (the lists of variant 4: a club looked at, not one's own).
     int32_t m_bEdad = 0;
     static constexpr int kXEdad = 140;
+    // Where the name's box ends when a screen draws something over its end (0: the box's own end).
+    // The name takes a narrower face where it needs one, and is shortened only where none fits.
+    int32_t m_nFinNombre = 0;
+    static constexpr int kXNombre = 50, kFinNombre = 144;
 
 private:
     const CListaMultiColumna* m_pLista = nullptr;
