@@ -1,6 +1,7 @@
 // The insurance screen: rows and scroll bar by squad size, the right button cycling a player's group,
 // injured players locked, the premiums drawn in the rows and the popup, the popup's level buttons and
 // the summary panel under the pointer.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -229,6 +230,40 @@ TEST_F(Seguros, ThePopupSetsTheGroupAtOnceAndOkOnlyCloses)
     g.Encolar();
     ASSERT_TRUE(Pulsar(&p.Fila(0).Boton()));
     EXPECT_EQ(j->m_nNivelSeguro, 3) << "closing undoes nothing";
+    EXPECT_EQ(CRORIridow::modalWindow, nullptr);
+}
+
+// The popup's OK and NONE are their picture's size, inside the popup and clear of the group buttons
+// between them, centred on the groups' row: in a box taller and narrower than their picture their
+// captions sat low and the picture was cut.
+TEST_F(Seguros, ThePopupsOkAndNoneAreTheirPicturesSizeBesideTheGroups)
+{
+    Squad(1);
+    KLBWinSeguros& p = Abrir();
+    CGFXGuion g;
+    g.Accion([] {
+        auto* d = dynamic_cast<CDlgVentaSeguro*>(CRORIridow::modalWindow);
+        ASSERT_NE(d, nullptr);
+        const CGFXSurface& imagen = d->ImagenesBoton().m_Off;
+        ASSERT_FALSE(imagen.IsEmpty()) << "the sample world has the button's picture";
+        const CRectangulo popup(0, 0, d->GetRect().Width(), d->GetRect().Height());
+        for (CGFXButtonControl* b : {&d->BotonOk(), &d->BotonNivel(0)}) {
+            const CRectangulo rc = b->GetRect();
+            EXPECT_EQ(rc.Width(), imagen.Width());
+            EXPECT_EQ(rc.Height(), imagen.Height());
+            EXPECT_GE(rc.left, popup.left);
+            EXPECT_LE(rc.right, popup.right);
+            EXPECT_LE(std::abs(rc.top + rc.bottom - (2 * CDlgVentaSeguro::kYBotones + 34)), 1)
+                << "centred on the 34-pixel row";
+            for (int k = 1; k <= 3; ++k) {
+                const CRectangulo otro = d->BotonNivel(k).GetRect();
+                EXPECT_TRUE(rc.right <= otro.left || rc.left >= otro.right) << "clear of group " << k;
+            }
+        }
+        ASSERT_TRUE(GFXPostClickId(d, CDlgVentaSeguro::kIdOk));
+    });
+    g.Encolar();
+    ASSERT_TRUE(Pulsar(&p.Fila(0).Boton()));
     EXPECT_EQ(CRORIridow::modalWindow, nullptr);
 }
 

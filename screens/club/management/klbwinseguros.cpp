@@ -268,7 +268,11 @@ bool CDlgVentaSeguro::Crear(CRORIridow* padre, CJugador* jugador, const CImagene
     m_Bot.Cargar("Graficos\\botones\\General\\bot");
     m_Bot05.Cargar("Graficos\\botones\\General\\bot05");
     const CColor blanco(255, 255, 255);
-    m_Ok.Crear(this, CRectangulo(CPunto(41, 130), CTamano(95, 34)), tx_MIXED::TX_OK, 0x800, kIdOk, blanco);
+    // OK and NONE are their picture's size, centred on the row of the group buttons: in a taller box
+    // than their picture their captions sat low on its lower edge.
+    const CTamano tamBoton = TamanoDe(m_Bot.m_Off, CTamano(95, 34));
+    const int yBoton = kYBotones + (34 - tamBoton.cy) / 2;
+    m_Ok.Crear(this, CRectangulo(CPunto(41, yBoton), tamBoton), tx_MIXED::TX_OK, 0x800, kIdOk, blanco);
     ImagenesBotonGeneral(m_Ok, m_Bot);
     // The four levels are one radio group: the three groups, then none.
     for (int k = 0; k < 3; ++k) {
@@ -276,7 +280,7 @@ bool CDlgVentaSeguro::Crear(CRORIridow* padre, CJugador* jugador, const CImagene
                            k == 0 ? 0x30800 : 0x20800, kIdNinguno + 1 + static_cast<uint32_t>(k), blanco);
         ImagenesBotonGeneral(m_aGrupos[k], m_Bot05);
     }
-    m_Ninguno.Crear(this, CRectangulo(CPunto(314, 130), CTamano(95, 34)), tx_MIXED::TX_NINGUNO, 0x20800, kIdNinguno,
+    m_Ninguno.Crear(this, CRectangulo(CPunto(314, yBoton), tamBoton), tx_MIXED::TX_NINGUNO, 0x20800, kIdNinguno,
                     blanco);
     ImagenesBotonGeneral(m_Ninguno, m_Bot);
     const int nivel = jugador && jugador->m_nNivelSeguro <= 3 ? jugador->m_nNivelSeguro : 0;

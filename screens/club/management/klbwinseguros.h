@@ -83,11 +83,14 @@ class CDlgVentaSeguro : public CKlbGFXPopup {
 public:
     static constexpr uint32_t kIdOk = 900;
     static constexpr uint32_t kIdNinguno = 934;  // + level 0..3
+    static constexpr int kYBotones = 130;        // the top of the row of OK, the groups and NONE
 
     ~CDlgVentaSeguro() override;
     bool Crear(CRORIridow* padre, CJugador* jugador, const CImagenesSeguro* imagenes);
     CGFXButtonControl& BotonNivel(int nivel) { return nivel == 0 ? m_Ninguno : m_aGrupos[nivel - 1]; }
     CPanelSeguro& Panel() { return m_Panel; }
+    CGFXButtonControl& BotonOk() { return m_Ok; }
+    const CImagenesBoton& ImagenesBoton() const { return m_Bot; }
 
     void OnOk(CRORIridow* control);
     void OnNivel(CRORIridow* control);
