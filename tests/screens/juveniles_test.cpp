@@ -15,6 +15,7 @@
 #include "core/manager.h"
 #include "core/opciones.h"
 #include "entorno_club.h"
+#include "nombre_fila.h"
 #include "textos_bajo_titulo.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -357,22 +358,10 @@ TEST_F(Juveniles, ANameBesideTheMoneyIconEndsBeforeIt)
         KLBWinJuveniles p;
         ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
         ASSERT_EQ(p.Fila(0).GetJugador(), &j);
-        const CRectangulo fila = p.Fila(0).GetAbsRect();
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarGrabandoDibujo();
-        GFXComprobarTextos(false);
-        std::string dibujado;
-        for (const GFXLlamadaDibujo& d : GFXLlamadasDibujo())
-            if (d.ventana == &p.Fila(0) && d.operacion == "Text" && d.rc.left - fila.left == CFilaJuvenil::kXNombre) {
-                dibujado = d.texto;
-                EXPECT_EQ(d.rc.right - fila.left, ofertas ? CFilaJuvenil::kXIconoOfertas - 1 : CFilaJuvenil::kFinNombre);
-            }
-        ASSERT_FALSE(dibujado.empty());
-        for (const GFXFaltaTexto& f : GFXFaltasTexto())
-            EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == dibujado) << "'" << f.texto << "' cut";
-        GFXBorrarFaltasTexto();
-        GFXBorrarLlamadasDibujo();
+        const SNombreFila nombre = NombreDibujadoEnFila(p.Fila(0), CFilaJuvenil::kXNombre);
+        ASSERT_FALSE(nombre.texto.empty());
+        EXPECT_EQ(nombre.derecha, ofertas ? CFilaJuvenil::kXIconoOfertas - 1 : CFilaJuvenil::kFinNombre);
+        EXPECT_FALSE(nombre.cortado) << "'" << nombre.texto << "' cut";
         Club().m_aJuveniles.RemoveAll();
     }
 }

@@ -12,11 +12,10 @@
 #include "core/ofertajugador.h"
 #include "core/opciones.h"
 #include "entorno_club.h"
+#include "nombre_fila.h"
 #include "screens/club/pantallasclub.h"
 #include "screens/club/squad/klbwinplantilla.h"
-#include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
-#include "platform/lienzo/gfx/pruebas.h"
 #include "texts/tx_MIXED.h"
 #include "comun/graficos_pantallas.h"
 
@@ -236,23 +235,10 @@ TEST_F(Plantilla, ANameBesideTheMoneyIconEndsBeforeIt)
         KLBWinPlantilla p;
         ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
         ASSERT_EQ(p.Fila(0).GetJugador(), &j);
-        const CRectangulo fila = p.Fila(0).GetAbsRect();
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarGrabandoDibujo();
-        GFXComprobarTextos(false);
-        std::string dibujado;
-        for (const GFXLlamadaDibujo& d : GFXLlamadasDibujo())
-            if (d.ventana == &p.Fila(0) && d.operacion == "Text" && d.rc.left - fila.left == CFilaPlantilla::kXNombre) {
-                dibujado = d.texto;
-                EXPECT_EQ(d.rc.right - fila.left,
-                          ofertas ? CFilaPlantilla::kXIconoOfertas - 1 : CFilaPlantilla::kFinNombre);
-            }
-        ASSERT_FALSE(dibujado.empty());
-        for (const GFXFaltaTexto& f : GFXFaltasTexto())
-            EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == dibujado) << "'" << f.texto << "' cut";
-        GFXBorrarFaltasTexto();
-        GFXBorrarLlamadasDibujo();
+        const SNombreFila nombre = NombreDibujadoEnFila(p.Fila(0), CFilaPlantilla::kXNombre);
+        ASSERT_FALSE(nombre.texto.empty());
+        EXPECT_EQ(nombre.derecha, ofertas ? CFilaPlantilla::kXIconoOfertas - 1 : CFilaPlantilla::kFinNombre);
+        EXPECT_FALSE(nombre.cortado) << "'" << nombre.texto << "' cut";
         Club().m_aPlantilla.RemoveAll();
     }
 }

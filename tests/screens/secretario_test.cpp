@@ -20,6 +20,7 @@
 #include "core/listamanagers.h"
 #include "core/manager.h"
 #include "entorno_club.h"
+#include "nombre_fila.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -672,27 +673,16 @@ TEST_F(CeldasMercado, ANameBesideTheMoneyIconEndsBeforeIt)
         S p;
         ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
         ASSERT_EQ(p.Fila(0).GetJugador(), j);
-        const CRectangulo fila = p.Fila(0).GetAbsRect();
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        const std::vector<GFXLlamadaDibujo> l = Dibujar();
-        GFXComprobarTextos(false);
-        std::string dibujado;
-        for (const GFXLlamadaDibujo& d : l)
-            if (d.ventana == &p.Fila(0) && d.operacion == "Text" && d.rc.left - fila.left == CBotonJugadorVenta::kXNombre) {
-                dibujado = d.texto;
-                EXPECT_EQ(d.rc.right - fila.left,
-                          c.ofertas ? CBotonJugadorVenta::kXIconoOfertas - 1 : CBotonJugadorVenta::kFinNombre);
-            }
+        const SNombreFila nombre = NombreDibujadoEnFila(p.Fila(0), CBotonJugadorVenta::kXNombre);
+        const std::string& dibujado = nombre.texto;
         ASSERT_FALSE(dibujado.empty()) << "the name is drawn";
+        EXPECT_EQ(nombre.derecha, c.ofertas ? CBotonJugadorVenta::kXIconoOfertas - 1 : CBotonJugadorVenta::kFinNombre);
         if (dibujado != c.nombre) {
             ASSERT_GT(dibujado.size(), 3u);
             EXPECT_EQ(dibujado.substr(dibujado.size() - 3), "...");
             EXPECT_EQ(std::string(c.nombre).rfind(dibujado.substr(0, dibujado.size() - 3), 0), 0u) << dibujado;
         }
-        for (const GFXFaltaTexto& f : GFXFaltasTexto())
-            EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == dibujado) << "'" << f.texto << "' cut";
-        GFXBorrarFaltasTexto();
+        EXPECT_FALSE(nombre.cortado) << "'" << dibujado << "' cut";
         Oficina().SetBusquedaSecretario(nullptr);
     }
 }
