@@ -12,6 +12,8 @@
 
 #include "competitions/listacompeticiones.h"
 #include "core/entrenador.h"
+#include "core/jugador.h"
+#include "core/listajugadores.h"
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "entorno_pantallas.h"
@@ -24,6 +26,7 @@
 #include "screens/competitions/premios/paginapremios.h"
 #include "texts/tablas.h"
 #include "texts/tx_comp_mundo.h"
+#include "comun/idioma_restaurado.h"
 
 namespace {
 
@@ -40,6 +43,12 @@ public:
     {
         cuenta = m_goleador.count(g) ? m_goleador[g].second : 0;
         return m_goleador.count(g) ? m_goleador[g].first : 0;
+    }
+    std::map<int, std::pair<uint16_t, int>> m_portero;  // a part's goalkeeper and his goals conceded
+    uint16_t GetMejorPortero(int g, int& cuenta) override
+    {
+        cuenta = m_portero.count(g) ? m_portero[g].second : 0;
+        return m_portero.count(g) ? m_portero[g].first : 0;
     }
 };
 
@@ -503,6 +512,40 @@ TEST_F(PaginaPremios, LaBarraDeArribaNombraElPremioDeLaPagina)
 
 // Every text of the managers' and the scorers' pages reads on the world's own boxes: the division's
 // name over a box was white on its light grey.
+// A scorer's count reads as his goals, a goalkeeper's as the goals he conceded ("35 Goals" under a
+// goalkeeper read as goals of his own), whole in its place in every language.
+TEST_F(PaginaPremios, LaCuentaDelPorteroSonLosGolesEncajados)
+{
+    for (int g = 0; g < 8; ++g) {
+        m_pLiga->m_portero[g] = {static_cast<uint16_t>(500 + g), 30 + g};
+        auto* j = new CJugador();
+        j->m_nId = static_cast<uint16_t>(500 + g);
+        j->AsignarNombres("Larino", "I. Larino");
+        ASSERT_NE(CContextoJuego::m_pListaJugadores->Insertar(j), nullptr);
+    }
+    ConManager(40);
+    CIdiomaRestaurado idioma(true);
+    for (int32_t l = textos::kIdiomaEspanol; l <= textos::kIdiomaAleman; ++l) {
+        textos::principal::AplicarIdiomaJuego(l);
+        for (const bool porteros : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "language " << l << (porteros ? " goalkeepers" : " scorers"));
+            CPaginaPremios pagina;
+            ASSERT_TRUE(porteros ? pagina.CrearPorteros(&m_Pantalla, 0, 0, 0, {})
+                                 : pagina.CrearGoleadores(&m_Pantalla, 0, 0, 0, {}));
+            const std::string esperado =
+                std::string(porteros ? "30 " : "20 ") +
+                (porteros ? tx_comp_mundo::TEXTO_ENCAJADOS_ABRE : tx_comp_mundo::TEXTO_GOLES_ABRE);
+            EXPECT_STRNE(tx_comp_mundo::TEXTO_ENCAJADOS_ABRE, tx_comp_mundo::TEXTO_GOLES_ABRE);
+            EXPECT_EQ(TextosCortadosOSolapados(pagina), std::vector<std::string>());
+            bool visto = false;
+            for (const SDibujoTexto& t : TextosDe(pagina))
+                visto = visto || t.texto == esperado;
+            EXPECT_TRUE(visto) << esperado;
+            pagina.Close();
+        }
+    }
+}
+
 TEST_F(PaginaPremios, LosTextosDeLasCajasSeLeenSobreSuFondo)
 {
     ASSERT_TRUE(EscribirGraficosPremiosMundo());

@@ -423,7 +423,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_comp_eu", 26, 26, 0, 0, 26, 0},
         {ETabla::Principal, "tx_comp_fr", 7, 12, 0, 0, 12, 0},
         {ETabla::Principal, "tx_comp_it", 34, 45, 0, 0, 45, 0},
-        {ETabla::Principal, "tx_comp_mundo", 21, 26, 0, 2, 24, 0},
+        {ETabla::Principal, "tx_comp_mundo", 22, 27, 0, 2, 25, 0},
         {ETabla::Principal, "tx_comp_uk", 21, 34, 0, 0, 34, 0},
         {ETabla::Principal, "tx_gfxcompeticionutil", 3, 3, 0, 0, 3, 0},
         {ETabla::Principal, "tx_liga2bpromres", 1, 1, 0, 0, 1, 0},
