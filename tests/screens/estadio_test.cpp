@@ -34,6 +34,7 @@
 #include "texts/tx_klbwinestremodelar.h"
 #include "texts/tx_klbwinestobras.h"
 #include "texts/tablas.h"
+#include "comun/idioma_restaurado.h"
 #include "tools/makeworld/graficosoficina.h"
 #include "comun/graficos_pantallas.h"
 
@@ -918,6 +919,38 @@ TEST_F(EstadioVallas, ViewSwitchesToBoughtContractsAndTheirMatchesLeft)
         if (l.ventana == &p.Fila(0) && l.operacion == "Text" && l.texto == "2" && l.color == CColor(255, 255, 0))
             amarillo = true;
     EXPECT_TRUE(amarillo);
+}
+
+// The list's heading names what the list shows: the offers received for the side, or its contracts
+// in force in the bought view (it said "offers received" over them), whole in every language.
+TEST_F(EstadioVallas, TheListsHeadingNamesTheOffersOrTheContractsInForce)
+{
+    Contrato(2, 2, true);
+    Contrato(2, 1);
+    CPaginaVallas& p = AbrirVallas();
+    ASSERT_TRUE(Clic(CPaginaVallas::kIdLado0 + 2));
+    CIdiomaRestaurado idioma(true);
+    for (int32_t l = textos::kIdiomaEspanol; l <= textos::kIdiomaAleman; ++l) {
+        textos::principal::AplicarIdiomaJuego(l);
+        for (const bool compradas : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "language " << l << (compradas ? " bought" : " offers"));
+            if (p.Compradas() != compradas)
+                ASSERT_TRUE(Clic(CPaginaVallas::kIdVista));
+            const std::string formato =
+                compradas ? tx_klbwinestvallas::TX_CONTRATOSZONA : tx_klbwinestvallas::TX_OFERTASRECIBIDAS;
+            const std::string principio = formato.substr(0, formato.find("%s"));
+            ASSERT_FALSE(principio.empty());
+            GFXRepintarComprobandoTextos();
+            std::string encabezado;
+            for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                if (t.texto.rfind(principio, 0) == 0)
+                    encabezado = t.texto;
+            EXPECT_FALSE(encabezado.empty()) << principio;
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == encabezado) << "'" << f.texto << "' cut";
+            GFXBorrarFaltasTexto();
+        }
+    }
 }
 
 TEST_F(EstadioVallas, AutomaticHiringFillsAtOnceAndNamesTheOtherMode)

@@ -76,11 +76,11 @@ const cobertura::SFila aFilasGrupo2[] = {
     {ETabla::Principal, "tx_klbwinestresumen", 5, 54, 10, 0},
     {ETabla::Principal, "tx_klbwinestresumen", 6, 48, 16, 0},
     {ETabla::Principal, "tx_klbwinestresumen", 7, 60, 4, 0},
-    {ETabla::Principal, "tx_klbwinestvallas", 3, 26, 0, 0},
-    {ETabla::Principal, "tx_klbwinestvallas", 4, 26, 0, 0},
-    {ETabla::Principal, "tx_klbwinestvallas", 5, 25, 1, 0},
-    {ETabla::Principal, "tx_klbwinestvallas", 6, 24, 2, 0},
-    {ETabla::Principal, "tx_klbwinestvallas", 7, 26, 0, 0},
+    {ETabla::Principal, "tx_klbwinestvallas", 3, 27, 0, 0},
+    {ETabla::Principal, "tx_klbwinestvallas", 4, 27, 0, 0},
+    {ETabla::Principal, "tx_klbwinestvallas", 5, 26, 1, 0},
+    {ETabla::Principal, "tx_klbwinestvallas", 6, 25, 2, 0},
+    {ETabla::Principal, "tx_klbwinestvallas", 7, 27, 0, 0},
 
     // entrenamiento_ajustes: training, records, tactics and the setup screens
     {ETabla::Principal, "tx_klbwinneoentrenamiento", 3, 61, 0, 6},

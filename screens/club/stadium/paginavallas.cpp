@@ -364,7 +364,9 @@ void CPaginaVallas::PaintWindow(CGFXDrawContext& dc)
     using namespace tx_klbwinestvallas;
     CPaginaEstadio::PaintWindow(dc);
     char texto[256];
-    std::snprintf(texto, sizeof texto, TX_OFERTASRECIBIDAS, *kLadosMayusculas[m_nLado]);
+    // The list's heading: the offers received for the side, or its contracts in force once the view
+    // shows those (it said "offers received" over the bought boards).
+    std::snprintf(texto, sizeof texto, m_bCompradas ? TX_CONTRATOSZONA : TX_OFERTASRECIBIDAS, *kLadosMayusculas[m_nLado]);
     dc.SetFont("helneb9");
     dc.SetColorFG(CColor(255, 255, 255));
     dc.Text(CRectangulo(14, 278, 264, 290), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
