@@ -117,6 +117,14 @@ STextosEnUnaFuente TextosQueCabenOMicro(std::initializer_list<const char*> fuent
     return r;
 }
 
+void DibujarNombreFila(CGFXDrawContext& dc, const char* nombre, int x0, int x1,
+                       std::initializer_list<const char*> caras)
+{
+    const STextosEnUnaFuente ajustado = TextosQueCabenOMicro(caras, {nombre ? nombre : ""}, x1 - x0);
+    dc.SetFont(ajustado.fuente);
+    dc.Text(CRectangulo(x0, 1, x1, 17), ajustado.textos[0].c_str(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+}
+
 void SeguirBarraLista(CKlbGFXDialogListas& pantalla, CScrollBarKlb& barra)
 {
     if (barra.IsCreated())

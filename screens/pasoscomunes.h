@@ -84,6 +84,11 @@ struct STextosEnUnaFuente {
 STextosEnUnaFuente TextosQueCabenOMicro(std::initializer_list<const char*> fuentes,
                                         const std::vector<const char*>& textos, int ancho);
 
+// A player row's name on its line (y 1 to 17) from x `x0` to `x1`, left-aligned, in the first of
+// `caras` it fits (shortened with its dots only where none holds it), in the ink already set.
+void DibujarNombreFila(CGFXDrawContext& dc, const char* nombre, int x0, int x1,
+                       std::initializer_list<const char*> caras = {"helncb12", "helncb10", "helncr10"});
+
 // A list screen's first list shown from the row its scroll bar stands at, what the bar's moves do;
 // nothing while the bar is not made.
 void SeguirBarraLista(CKlbGFXDialogListas& pantalla, CScrollBarKlb& barra);

@@ -200,11 +200,8 @@ void CFilaJuvenil::PaintWindow(CGFXDrawContext& dc)
     // The name ends before the money icon where the icon is drawn, in a narrower face where it needs
     // one, rather than run under it.
     const int finNombre = JugadorConOfertas(*j) ? kXIconoOfertas - 1 : kFinNombre;
-    const STextosEnUnaFuente nombre =
-        TextosQueCabenOMicro({"helncb12", "helncb10", "helncr10"}, {j->GetNombre()}, finNombre - kXNombre);
-    dc.SetFont(nombre.fuente);
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(kXNombre, 1, finNombre, 17), nombre.textos[0].c_str(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    DibujarNombreFila(dc, j->GetNombre(), kXNombre, finNombre);
     DibujarIconoOfertas(dc, *j, s_Ofertas, s_OfertasAlfa, kXIconoOfertas);
     const int modo = ModoActual();
     if (OpcionActiva(OPCION_VISTA)) {

@@ -108,17 +108,13 @@ void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
             if (!bandera->IsEmpty())
                 dc.DrawBitmap(*bandera, 33, 4);
     }
-    dc.SetFont("helncb12");
     // The name's colour tells the player's state; on a row dimmed too dark for it, black or white.
     dc.SetColorFG(dc.ColorLegible(CRectangulo(kXNombre, 1, kFinNombre, 17), m_bColores ? ColorNombre(*j) : CColor(0)));
     int finNombre = m_bEdad ? kXEdad - 1 : kFinNombre;
     if (m_nFinNombre > kXNombre && m_nFinNombre < finNombre)
         finNombre = m_nFinNombre;
     // A long name takes a narrower face rather than be cut through a letter at its box's end.
-    const STextosEnUnaFuente nombre =
-        TextosQueCabenOMicro({"helncb12", "helncb11", "helncb10", "helncr10"}, {j->GetNombre()}, finNombre - kXNombre);
-    dc.SetFont(nombre.fuente);
-    dc.Text(CRectangulo(kXNombre, 1, finNombre, 17), nombre.textos[0].c_str(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    DibujarNombreFila(dc, j->GetNombre(), kXNombre, finNombre, {"helncb12", "helncb11", "helncb10", "helncr10"});
     dc.SetFont("helneb10");
     const int estadoJugador = j->GetEstado();
     if (m_bEdad) {

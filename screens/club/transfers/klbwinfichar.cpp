@@ -133,11 +133,8 @@ void CBotonJugadorVenta::PaintWindow(CGFXDrawContext& dc)
     // The name ends before the money icon where the icon is drawn, in a narrower face where it needs
     // one (shortened only where none holds it), rather than run under the icon.
     const int finNombre = TieneOfertas(*j) ? kXIconoOfertas - 1 : kFinNombre;
-    const STextosEnUnaFuente nombre =
-        TextosQueCabenOMicro({"helncb12", "helncb10", "helncr10"}, {j->GetNombre()}, finNombre - kXNombre);
-    dc.SetFont(nombre.fuente);
     dc.SetColorFG(CColor(0));
-    dc.Text(CRectangulo(kXNombre, 1, finNombre, 17), nombre.textos[0].c_str(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    DibujarNombreFila(dc, j->GetNombre(), kXNombre, finNombre);
     DibujarIconoOfertas(dc, *j, g_IconoDinero, g_IconoDineroAlfa, kXIconoOfertas);
     dc.SetFont("helneb10");
     std::snprintf(texto, sizeof texto, "%d", j->SumaBasicas() / 4);
