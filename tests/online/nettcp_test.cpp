@@ -403,6 +403,17 @@ TEST_F(PeerCrudo, LaLineaDelRegistroNombraLaDireccionDelPeerEchado)
     }
     // Garbage before any request, and a request of another program (its check string), from a link
     // that never joined, are named the same way, and the link goes.
+    // A line names the peer `par`, and its link goes.
+    const auto NombradoYSinEnlace = [this](const std::string& par, const char* caso) {
+        for (int i = 0; i < 50 && g_aLineasRed.empty(); ++i)
+            Bombear({}, 1);
+        EXPECT_TRUE(std::any_of(g_aLineasRed.begin(), g_aLineasRed.end(),
+                                [&](const std::string& l) { return l.find(par) != std::string::npos; }))
+            << caso << ": " << (g_aLineasRed.empty() ? std::string("no line") : g_aLineasRed.back());
+        for (int i = 0; i < 50 && m_pHost->NumConexiones() > 0; ++i)
+            Bombear({}, 1);
+        EXPECT_EQ(m_pHost->NumConexiones(), 0u) << caso;
+    };
     const SCaso antes[] = {{"garbage", {9, 9, 9}},
                            {"another check string", TramaPeticion(0, "OTRO-PROGRAMA-CON-OTRA-CADENA", "Intruso")}};
     for (const SCaso& c : antes) {
@@ -411,14 +422,7 @@ TEST_F(PeerCrudo, LaLineaDelRegistroNombraLaDireccionDelPeerEchado)
         Bombear({}, 5);
         const std::string par = ParDelPeer(m_hCrudo);
         EnviarTodo(m_hCrudo, c.trama);
-        for (int i = 0; i < 50 && g_aLineasRed.empty(); ++i)
-            Bombear({}, 1);
-        EXPECT_TRUE(std::any_of(g_aLineasRed.begin(), g_aLineasRed.end(),
-                                [&](const std::string& l) { return l.find(par) != std::string::npos; }))
-            << c.nombre << ": " << (g_aLineasRed.empty() ? std::string("no line") : g_aLineasRed.back());
-        for (int i = 0; i < 50 && m_pHost->NumConexiones() > 0; ++i)
-            Bombear({}, 1);
-        EXPECT_EQ(m_pHost->NumConexiones(), 0u) << c.nombre;
+        NombradoYSinEnlace(par, c.nombre);
         EXPECT_FALSE(m_pHost->HayMensajes()) << c.nombre;
         SocketCerrarAbortivo(m_hCrudo);
         m_hCrudo = kSocketInvalido;
@@ -442,14 +446,7 @@ TEST_F(PeerCrudo, LaLineaDelRegistroNombraLaDireccionDelPeerEchado)
         if (c.cierra)
             ::shutdown(m_hCrudo, SHUT_WR);
         m_Reloj.m_nAhora += c.espera;
-        for (int i = 0; i < 50 && g_aLineasRed.empty(); ++i)
-            Bombear({}, 1);
-        EXPECT_TRUE(std::any_of(g_aLineasRed.begin(), g_aLineasRed.end(),
-                                [&](const std::string& l) { return l.find(par) != std::string::npos; }))
-            << c.nombre << ": " << (g_aLineasRed.empty() ? std::string("no line") : g_aLineasRed.back());
-        for (int i = 0; i < 50 && m_pHost->NumConexiones() > 0; ++i)
-            Bombear({}, 1);
-        EXPECT_EQ(m_pHost->NumConexiones(), 0u) << c.nombre;
+        NombradoYSinEnlace(par, c.nombre);
         SocketCerrarAbortivo(m_hCrudo);
         m_hCrudo = kSocketInvalido;
     }
