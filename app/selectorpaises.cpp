@@ -319,7 +319,10 @@ void CSelectorPaises::PonerRegion(int region)
         const uint32_t pais = PaisDeRegion(n, static_cast<uint32_t>(region));
         if (!pais)
             break;
-        paises.push_back(pais);
+        // The region's fixed list names a few countries the world's table has no name for (it would
+        // give them the first country's): they stay out of the list, as out of the map.
+        if (static_cast<int>(pais) < NumPaisesMapa())
+            paises.push_back(pais);
     }
     std::stable_sort(paises.begin(), paises.end(), [](uint32_t a, uint32_t b) {
         return lstrcmpA(NombrePaisMapa(static_cast<int>(a)), NombrePaisMapa(static_cast<int>(b))) < 0;

@@ -202,7 +202,7 @@ TEST_F(SelectorPaises, LaListaDePaisesVaPorElOrdenAlfabeticoDeSusNombresEnElIdio
         int32_t idioma;
         std::vector<std::string> tramo;  // consecutive rows of western Europe's list
     } casos[] = {
-        {textos::kIdiomaEspanol, {"Islandia", "Islas Feroe", "Israel", "Italia"}},
+        {textos::kIdiomaEspanol, {"Islandia", "Islas Feroe", "Italia", "Liechtenstein"}},
         {textos::kIdiomaIngles, {"England", "Faroe Islands", "France", "Germany"}},
     };
     for (const Caso& c : casos) {
@@ -226,6 +226,39 @@ TEST_F(SelectorPaises, LaListaDePaisesVaPorElOrdenAlfabeticoDeSusNombresEnElIdio
         }
         m_pSelector.reset();
     }
+}
+
+// Each region lists the countries of that part of the world, by their names: none under the first
+// country's name, which the table gives a number it does not name (eastern Asia listed two
+// "Otros" before Japan), and the continents' own (North America listed Japan and Uruguay).
+TEST_F(SelectorPaises, CadaRegionListaSusPaisesConNombre)
+{
+    const CIdiomaRestaurado restaurado(true);
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaEspanol);
+    textos::principal::g_nIdioma = textos::kIdiomaEspanol;
+    CSelectorPaises& s = Abrir(nullptr);
+    const std::string otros = CContextoJuego::m_pListaPaises->GetNombre(0);
+    const std::vector<std::vector<std::string>> esperados = {
+        {}, {}, {"Estados Unidos", "México"}, {}, {"Arabia Saudí", "Armenia", "Georgia", "Irán", "Israel"},
+        {"Japón"}, {"Australia"}, {"Egipto", "Marruecos", "Nigeria", "Sudáfrica"}};
+    for (int r = 0; r < kNumRegionesMapa; ++r) {
+        COpcionBoton region(static_cast<int>(CSelectorPaises::kIdRegion), "", static_cast<uintptr_t>(r), 0);
+        s.ElegirRegion(&region);
+        const std::vector<std::string> nombres = NombresLista(s);
+        ASSERT_FALSE(nombres.empty()) << "region " << r;
+        for (const std::string& n : nombres) {
+            EXPECT_FALSE(n.empty()) << "region " << r;
+            EXPECT_NE(n, otros) << "region " << r;
+        }
+        if (!esperados[static_cast<size_t>(r)].empty()) {
+            EXPECT_EQ(nombres, esperados[static_cast<size_t>(r)]) << "region " << r;
+        }
+    }
+    COpcionBoton region3(static_cast<int>(CSelectorPaises::kIdRegion), "", 3, 0);
+    s.ElegirRegion(&region3);
+    const std::vector<std::string> nombres = NombresLista(s);
+    EXPECT_NE(std::find(nombres.begin(), nombres.end(), "Uruguay"), nombres.end());
+    EXPECT_EQ(std::find(nombres.begin(), nombres.end(), "Canadá"), nombres.end());
 }
 
 TEST_F(SelectorPaises, CerrarNoRecuerdaNada)

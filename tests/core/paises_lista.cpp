@@ -100,12 +100,12 @@ TEST_F(ListaPaises, OtherLanguagesTakeTheCountryNamesFromTheNamesTable)
         {textos::kIdiomaIngles, 30, "England"},      {textos::kIdiomaIngles, 22, "Spain"},
         {textos::kIdiomaIngles, 2, "Germany"},       {textos::kIdiomaIngles, 27, "Holland"},
         {textos::kIdiomaIngles, 32, "Northern Ireland"}, {textos::kIdiomaIngles, 96, "United Arab Emirates"},
-        {textos::kIdiomaIngles, 114, "Malta"},       {textos::kIdiomaIngles, 3, "Argentina"},
+        {textos::kIdiomaIngles, 34, "Malta"},        {textos::kIdiomaIngles, 3, "Argentina"},
         {textos::kIdiomaIngles, 0, "Others"},        {textos::kIdiomaIngles, 500, "Others"},
         {textos::kIdiomaIngles, -1, ""},
         {textos::kIdiomaEspanol, 30, nullptr},       {textos::kIdiomaArgentino, 22, nullptr},
         {textos::kIdiomaClaves, 2, nullptr},         {textos::kIdiomaItaliano, 30, "Inghilterra"},
-        {textos::kIdiomaAleman, 114, "Malta"},       {textos::kIdiomaAleman, 2, "Deutschland"},
+        {textos::kIdiomaAleman, 34, "Malta"},        {textos::kIdiomaAleman, 2, "Deutschland"},
         {textos::kIdiomaFrances, 12, "Belgique"},    {textos::kIdiomaCatalan, 22, "Espanya"},
     };
     for (const auto& c : casos) {

@@ -14,6 +14,7 @@
 #include "app/fabricapantallas.h"
 #include "app/ventanamensaje.h"
 #include "club/busquedajugadores.h"
+#include "club/busquedaregiones.h"
 #include "club/humanoequipoclub.h"
 #include "core/empleados.h"
 #include "core/listajugadores.h"
@@ -34,6 +35,7 @@
 #include "texts/tx_klbwinseleccionpaises.h"
 #include "tools/makeworld/graficosclasificacion.h"
 #include "tools/makeworld/graficosfichajes.h"
+#include "tools/worldtext/textosmundo.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -295,6 +297,43 @@ TEST_F(Secretario, TheSearchHandedOverCarriesEveryCriterionAndTheTypedName)
     ASSERT_NE(Oficina().m_pBusqueda, nullptr);
     EXPECT_EQ(Oficina().m_pBusqueda->m_nRangoEdad, CBusqueda::kCualquiera);
     EXPECT_EQ(Oficina().m_pBusqueda->m_nRangoMedia, 1);
+}
+
+// A region's fixed list holds numbers the world's country table does not name (eastern Asia's
+// first two, one of western Asia's): the country steps go over them, so the search never offers a
+// country shown under the first country's name, and it starts at the region's first named one.
+TEST_F(Secretario, TheCountryStepsOverNumbersTheTableDoesNotName)
+{
+    ASSERT_TRUE(EscribirTextosMundo());
+    CContextoJuego::m_pListaPaises->Cargar();
+    ASSERT_EQ(CContextoJuego::m_pListaPaises->GetNumPaises(), static_cast<int>(kNumPaisesMundo));
+    Contratado(10);
+    S p;
+    ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+    ASSERT_TRUE(Pulsar(&p.Region()));
+    for (int k = 0; k < 4; ++k)
+        ASSERT_TRUE(Pulsar(&p.RegionSiguiente()));
+    ASSERT_EQ(p.Copia().m_nRegion, 4);  // western Asia: 114, 6, 15, 62, (119), 35
+    ASSERT_TRUE(Pulsar(&p.Pais()));
+    std::vector<uint32_t> vistos;
+    for (int k = 0; k < 10; ++k) {
+        const uint32_t pais = PaisDeRegion(p.Copia().m_nIndiceRegion, 4);
+        vistos.push_back(pais);
+        EXPECT_STREQ(p.ValorPais().GetText(), CContextoJuego::m_pListaPaises->GetNombre(static_cast<int>(pais)));
+        if (!p.PaisSiguiente().IsEnabled())
+            break;
+        ASSERT_TRUE(Pulsar(&p.PaisSiguiente()));
+    }
+    EXPECT_EQ(vistos, (std::vector<uint32_t>{114, 6, 15, 62, 35}));
+    ASSERT_TRUE(Pulsar(&p.PaisAnterior()));
+    EXPECT_EQ(PaisDeRegion(p.Copia().m_nIndiceRegion, 4), 62u) << "back over the unnamed one";
+    // Eastern Asia: 193 and 157 have no name; Japan (65) is its only country.
+    ASSERT_TRUE(Pulsar(&p.RegionSiguiente()));
+    ASSERT_EQ(p.Copia().m_nRegion, 5);
+    EXPECT_EQ(PaisDeRegion(p.Copia().m_nIndiceRegion, 5), 65u);
+    EXPECT_STREQ(p.ValorPais().GetText(), CContextoJuego::m_pListaPaises->GetNombre(65));
+    EXPECT_FALSE(p.PaisAnterior().IsEnabled());
+    EXPECT_FALSE(p.PaisSiguiente().IsEnabled());
 }
 
 TEST_F(Secretario, TheRulesBetweenCriteria)

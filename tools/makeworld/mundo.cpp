@@ -102,8 +102,8 @@ int8_t LatitudPais(uint8_t pais, CAzarMundo& azar)
     case 16: base = 5; break;
     case 57: base = -25; break;
     case 59: base = -12; break;
-    case 64: base = -34; break;
-    case 83: base = -2; break;
+    case 64: base = -2; break;
+    case 83: base = 21; break;
     case 89: base = 7; break;
     case 8: base = -17; break;
     default: base = 48; break;

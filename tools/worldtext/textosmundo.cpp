@@ -13,8 +13,10 @@
 namespace {
 
 // Country names by number (Spanish, as the game shows them). The numbers of
-// the ten league countries, the European and South American countries and
-// the membership tables of the country list fix where each one stands.
+// the ten league countries, the European and South American countries, the
+// membership tables of the country list and the world map's regions (North
+// America 61 and 83, eastern Asia 65, Africa 41, 43, 52 and 66, western Asia
+// 6, 15, 35, 62 and 114) fix where each one stands.
 const char* const kPaises[kNumPaisesMundo] = {
     "Otros",              // 0
     "Albania",            // 1
@@ -22,8 +24,8 @@ const char* const kPaises[kNumPaisesMundo] = {
     "Argentina",          // 3
     "Australia",          // 4
     "Austria",            // 5
-    "Andorra",            // 6
-    "Armenia",            // 7
+    "Georgia",            // 6
+    "Bosnia",             // 7
     "Bolivia",            // 8
     "Azerbaiyán",         // 9
     "Brasil",             // 10
@@ -31,7 +33,7 @@ const char* const kPaises[kNumPaisesMundo] = {
     "Bélgica",            // 12
     "Camerún",            // 13
     "Chile",              // 14
-    "Bosnia",             // 15
+    "Armenia",            // 15
     "Colombia",           // 16
     "Bulgaria",           // 17
     "Dinamarca",          // 18
@@ -50,16 +52,16 @@ const char* const kPaises[kNumPaisesMundo] = {
     "Irlanda",            // 31
     "Irlanda del Norte",  // 32
     "Islandia",           // 33
-    "Israel",             // 34
-    "Georgia",            // 35
+    "Malta",              // 34
+    "Arabia Saudí",       // 35
     "Italia",             // 36
     "Letonia",            // 37
     "Luxemburgo",         // 38
     "Lituania",           // 39
-    "Macedonia",          // 40
+    "San Marino",         // 40
     "Marruecos",          // 41
     "Estonia",            // 42
-    "México",             // 43
+    "Nigeria",            // 43
     "Noruega",            // 44
     "Gales",              // 45
     "Eslovaquia",         // 46
@@ -68,7 +70,7 @@ const char* const kPaises[kNumPaisesMundo] = {
     "República Checa",    // 49
     "Rumanía",            // 50
     "Rusia",              // 51
-    "Estados Unidos",     // 52
+    "Sudáfrica",          // 52
     "Suecia",             // 53
     "Suiza",              // 54
     "Turquía",            // 55
@@ -76,30 +78,30 @@ const char* const kPaises[kNumPaisesMundo] = {
     "Paraguay",           // 57
     "Yugoslavia",         // 58
     "Perú",               // 59
-    "Nigeria",            // 60
-    "Japón",              // 61
-    "Eslovenia",          // 62
+    "Canadá",             // 60
+    "Estados Unidos",     // 61
+    "Irán",               // 62
     "Corea del Sur",      // 63
     "Ecuador",            // 64
-    "Sudáfrica",          // 65
+    "Japón",              // 65
     "Egipto",             // 66
     "Túnez",              // 67
     "Argelia",            // 68
     "Senegal",            // 69
     "Costa de Marfil",    // 70
     "China",              // 71
-    "Canadá",             // 72
+    "Uruguay",            // 72
     "Jamaica",            // 73
     "Honduras",           // 74
     "Islas Feroe",        // 75
-    "Arabia Saudí",       // 76
+    "Andorra",            // 76
     "Liechtenstein",      // 77
-    "Irán",               // 78
+    "Eslovenia",          // 78
     "Angola",             // 79
     "Nueva Zelanda",      // 80
     "Liberia",            // 81
     "Guinea",             // 82
-    "Uruguay",            // 83
+    "México",             // 83
     "Zambia",             // 84
     "Mali",               // 85
     "Togo",               // 86
@@ -128,9 +130,9 @@ const char* const kPaises[kNumPaisesMundo] = {
     "Sierra Leona",       // 109
     "Namibia",            // 110
     "Mozambique",         // 111
-    "San Marino",         // 112
+    "Macedonia",          // 112
     "Etiopía",            // 113
-    "Malta",              // 114
+    "Israel",             // 114
 };
 
 // A naming style: common first names, and the first and last parts that
@@ -248,14 +250,14 @@ const Estilo& GetEstilo(int id)
 int EstiloDePais(unsigned pais)
 {
     switch (pais) {
-    case 3: case 6: case 8: case 14: case 16: case 22: case 25: case 43: case 57: case 59: case 64:
-    case 74: case 83: case 87: case 88: case 89: case 91: case 104:
+    case 3: case 8: case 14: case 16: case 22: case 25: case 57: case 59: case 64: case 72: case 74:
+    case 76: case 83: case 87: case 88: case 89: case 91: case 104:
         return kHispano;
     case 10: case 47: case 79: case 111:
         return kPortugues;
-    case 4: case 19: case 30: case 31: case 32: case 45: case 52: case 72: case 73: case 80: case 92:
+    case 4: case 19: case 30: case 31: case 32: case 45: case 60: case 61: case 73: case 80: case 92:
         return kIngles;
-    case 36: case 112: case 114:
+    case 34: case 36: case 40:
         return kItaliano;
     case 2: case 5: case 54: case 77:
         return kAleman;
@@ -265,18 +267,18 @@ int EstiloDePais(unsigned pais)
         return kHolandes;
     case 18: case 23: case 33: case 44: case 53: case 75:
         return kNordico;
-    case 11: case 15: case 17: case 20: case 40: case 46: case 48: case 49: case 51: case 56: case 58:
-    case 62: case 90:
+    case 7: case 11: case 17: case 20: case 46: case 48: case 49: case 51: case 56: case 58: case 78:
+    case 90: case 112:
         return kEslavo;
-    case 1: case 7: case 9: case 21: case 26: case 29: case 34: case 35: case 37: case 39: case 42:
-    case 50: case 55:
+    case 1: case 6: case 9: case 15: case 21: case 26: case 29: case 37: case 39: case 42: case 50:
+    case 55: case 114:
         return kEuropaEste;
-    case 13: case 28: case 60: case 65: case 69: case 70: case 81: case 82: case 84: case 85: case 86:
+    case 13: case 28: case 43: case 52: case 69: case 70: case 81: case 82: case 84: case 85: case 86:
     case 93: case 94: case 106: case 107: case 108: case 109: case 110: case 113:
         return kAfricano;
-    case 41: case 66: case 67: case 68: case 76: case 78: case 95: case 96: case 97: case 98:
+    case 35: case 41: case 62: case 66: case 67: case 68: case 95: case 96: case 97: case 98:
         return kArabe;
-    case 61: case 63: case 71: case 99: case 100: case 101: case 102: case 103:
+    case 63: case 65: case 71: case 99: case 100: case 101: case 102: case 103:
         return kAsiatico;
     default:
         return static_cast<int>(pais % kNumEstilos);

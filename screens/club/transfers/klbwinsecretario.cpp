@@ -384,14 +384,37 @@ void KLBWinSecretario::MostrarEscalonado(int c)
     PonerValor(m_aValores[c], texto);
 }
 
+// A region's list names some countries the world's country table has no name for: the search steps
+// over them, as the world map's country list leaves them out.
+bool KLBWinSecretario::PaisConNombre(int indice) const
+{
+    if (indice < 0 || indice > 255 || m_Copia.m_nRegion >= kNumRegionesSecretario)
+        return false;
+    const uint32_t pais = PaisDeRegion(static_cast<uint32_t>(indice), m_Copia.m_nRegion);
+    const CListaPaises* paises = CContextoJuego::m_pListaPaises;
+    // With no table loaded nothing is known of the names: every country of the list counts.
+    return pais != 0 && (!paises || paises->GetNumPaises() == 0 || static_cast<int>(pais) < paises->GetNumPaises());
+}
+
+// The nearest named country of the region's list from `desde` on, a step of `paso` (1 or -1) at a
+// time; -1 when there is none.
+int KLBWinSecretario::PaisConNombreDesde(int desde, int paso) const
+{
+    for (int i = desde; i >= 0 && i <= 255 && PaisDeRegion(static_cast<uint32_t>(i), m_Copia.m_nRegion) != 0; i += paso)
+        if (PaisConNombre(i))
+            return i;
+    return -1;
+}
+
 int KLBWinSecretario::UltimoPais() const
 {
     if (m_Copia.m_nRegion >= kNumRegionesSecretario)
         return -1;
-    int n = 0;
-    while (n < 255 && PaisDeRegion(static_cast<uint32_t>(n + 1), m_Copia.m_nRegion) != 0)
-        ++n;
-    return PaisDeRegion(0, m_Copia.m_nRegion) != 0 ? n : -1;
+    int n = -1;
+    for (int i = 0; i <= 255 && PaisDeRegion(static_cast<uint32_t>(i), m_Copia.m_nRegion) != 0; ++i)
+        if (PaisConNombre(i))
+            n = i;
+    return n;
 }
 
 void KLBWinSecretario::MostrarRegion()
@@ -412,7 +435,7 @@ void KLBWinSecretario::MostrarPais()
     const bool elegido = i != CBusqueda::kCualquiera && m_Copia.m_nRegion != CBusqueda::kCualquiera;
     m_Pais.SetCheck(elegido ? 1 : 0);
     const bool activo = elegido && m_Pais.IsEnabled();
-    m_PaisAnterior.Enable(activo && i > 0);
+    m_PaisAnterior.Enable(activo && i > 0 && PaisConNombreDesde(i - 1, -1) >= 0);
     m_PaisSiguiente.Enable(activo && i < UltimoPais());
     const char* nombre = "";
     if (elegido)
@@ -426,7 +449,7 @@ void KLBWinSecretario::MostrarPais()
 void KLBWinSecretario::AplicarPais()
 {
     if (m_Pais.GetCheck() && m_Copia.m_nRegion != CBusqueda::kCualquiera && UltimoPais() >= 0)
-        m_Copia.m_nIndiceRegion = 0;
+        m_Copia.m_nIndiceRegion = static_cast<uint8_t>(PaisConNombreDesde(0, 1));
     else
         m_Copia.m_nIndiceRegion = CBusqueda::kCualquiera;
     MostrarPais();
@@ -447,7 +470,7 @@ void KLBWinSecretario::MostrarCopia()
     Marcar(m_Ambidiestro, m_Copia.m_nAtributo == 2);
     if (m_Copia.m_nRegion >= kNumRegionesSecretario)
         m_Copia.m_nRegion = CBusqueda::kCualquiera;
-    if (m_Copia.m_nIndiceRegion != CBusqueda::kCualquiera && static_cast<int>(m_Copia.m_nIndiceRegion) > UltimoPais())
+    if (m_Copia.m_nIndiceRegion != CBusqueda::kCualquiera && !PaisConNombre(m_Copia.m_nIndiceRegion))
         m_Copia.m_nIndiceRegion = CBusqueda::kCualquiera;
     MostrarRegion();
     MostrarPais();
@@ -588,15 +611,11 @@ void KLBWinSecretario::OnPaisPaso(CRORIridow* control)
     uint8_t& i = m_Copia.m_nIndiceRegion;
     if (i == CBusqueda::kCualquiera)
         return;
-    if (control->GetId() == kIdPaisSiguiente) {
-        if (static_cast<int>(i) >= UltimoPais())
-            return;
-        ++i;
-    } else {
-        if (i == 0)
-            return;
-        --i;
-    }
+    const bool siguiente = control->GetId() == kIdPaisSiguiente;
+    const int otro = PaisConNombreDesde(static_cast<int>(i) + (siguiente ? 1 : -1), siguiente ? 1 : -1);
+    if (otro < 0)
+        return;
+    i = static_cast<uint8_t>(otro);
     MostrarPais();
 }
 

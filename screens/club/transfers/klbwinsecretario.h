@@ -116,6 +116,8 @@ private:
     void AplicarPais();
     void MostrarPais();
     int UltimoPais() const;
+    bool PaisConNombre(int indice) const;
+    int PaisConNombreDesde(int desde, int paso) const;
     void CrearControles();
     void RestringirPorNivel();
     void MostrarCopia();
