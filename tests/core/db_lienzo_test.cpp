@@ -15,6 +15,7 @@
 #include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/pictogramasmundo.h"
 #include "tools/makeworld/trofeosmundo.h"
+#include "tools/worldtext/textosmundo.h"
 
 namespace {
 
@@ -227,8 +228,9 @@ TEST(TrofeosMundo, LasPaginasDeCopaMuestranSuTrofeo)
     EXPECT_NE(EmblemaCopaComp("uefa").Bmp(), emblema.Bmp());
 }
 
-// The region maps' countries are lands, not a grid of rectangles: every country of each region has
-// land enough to point at (150 pixels or more), nothing but the region's countries and the sea is
+// The region maps' countries are lands, not a grid of rectangles: every country of each region the
+// world's table names has land enough to point at (150 pixels or more), nothing but those countries
+// and the sea is
 // on the map, some sea lies round them, and no country fills the box round its land (the blocks
 // of the grid did, to the last pixel). The same every run.
 TEST(MapaMundo, LosPaisesSonTierrasConCostaYNoRectangulos)
@@ -242,7 +244,8 @@ TEST(MapaMundo, LosPaisesSonTierrasConCostaYNoRectangulos)
         EXPECT_EQ(TierraRegionMapaMundo(r, otro, otro), tierra);
         std::set<uint32_t> paises;
         for (uint32_t k = 0; PaisDeRegion(k, static_cast<uint32_t>(r)); ++k)
-            paises.insert(PaisDeRegion(k, static_cast<uint32_t>(r)));
+            if (PaisDeRegion(k, static_cast<uint32_t>(r)) < kNumPaisesMundo)
+                paises.insert(PaisDeRegion(k, static_cast<uint32_t>(r)));
         ASSERT_FALSE(paises.empty());
         int mar = 0;
         for (uint32_t p : tierra) {
@@ -265,6 +268,65 @@ TEST(MapaMundo, LosPaisesSonTierrasConCostaYNoRectangulos)
             if (n > 0) {
                 EXPECT_LT(n, (x1 - x0 + 1) * (y1 - y0 + 1)) << "country " << pais << " is a rectangle";
             }
+        }
+    }
+}
+
+// The region maps put the countries where a player looks for them: the middle of each one's land
+// lies on the right side of its neighbour's (a map laid out as a grid in list order put Spain in
+// the middle of the first row and Iceland beside Italy).
+TEST(MapaMundo, LosPaisesEstanDondeEnElMundo)
+{
+    struct Caso {
+        int region;
+        uint32_t pais, otro;
+        int oeste;  // 1: `pais` lies west of `otro`, 0: no claim
+        int norte;  // 1: `pais` lies north of `otro`, -1: south of it, 0: no claim
+    } casos[] = {
+        {0, 22, 24, 1, -1},  // Spain south-west of France
+        {0, 47, 22, 1, 0},   // Portugal west of Spain
+        {0, 33, 30, 1, 1},   // Iceland north-west of England
+        {0, 30, 2, 1, 0},    // England west of Germany
+        {0, 36, 54, 0, -1},  // Italy south of Switzerland
+        {0, 34, 36, 0, -1},  // Malta south of Italy
+        {1, 53, 48, 1, 1},   // Sweden north-west of Poland
+        {1, 26, 17, 1, -1},  // Greece south-west of Bulgaria
+        {1, 23, 42, 0, 1},   // Finland north of Estonia
+        {2, 61, 83, 0, 1},   // United States north of Mexico
+        {3, 10, 3, 0, 1},    // Brazil north of Argentina
+        {3, 64, 57, 1, 1},   // Ecuador north-west of Paraguay
+        {7, 41, 66, 1, 0},   // Morocco west of Egypt
+        {7, 66, 52, 0, 1},   // Egypt north of South Africa
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "region " << c.region << ", " << c.pais << " and " << c.otro);
+        int ancho = 0, alto = 0;
+        const std::vector<uint32_t> tierra = TierraRegionMapaMundo(c.region, ancho, alto);
+        auto centro = [&](uint32_t pais, double& cx, double& cy) {
+            double sx = 0, sy = 0;
+            int n = 0;
+            for (int y = 0; y < alto; ++y)
+                for (int x = 0; x < ancho; ++x)
+                    if (tierra[static_cast<std::size_t>(y) * ancho + x] == pais) {
+                        sx += x;
+                        sy += y;
+                        ++n;
+                    }
+            ASSERT_GT(n, 0);
+            cx = sx / n;
+            cy = sy / n;
+        };
+        double ax = 0, ay = 0, bx = 0, by = 0;
+        centro(c.pais, ax, ay);
+        centro(c.otro, bx, by);
+        if (c.oeste) {
+            EXPECT_LT(ax, bx);
+        }
+        if (c.norte > 0) {
+            EXPECT_LT(ay, by);
+        }
+        if (c.norte < 0) {
+            EXPECT_GT(ay, by);
         }
     }
 }

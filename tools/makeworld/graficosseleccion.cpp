@@ -1,6 +1,7 @@
 // The new-game screens' stand-in pictures: the world map and its regions, rows, buttons and windows.
 #include "tools/makeworld/graficosseleccion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -13,6 +14,7 @@
 #include "tools/makeworld/imagenmundo.h"
 #include "tools/makeworld/lienzomundo.h"
 #include "tools/makeworld/pictogramasmundo.h"
+#include "tools/worldtext/textosmundo.h"
 
 namespace {
 
@@ -34,26 +36,10 @@ CImagenMundo GrisesSeleccion(int ancho, int alto)
 }
 
 constexpr int kAnchoMapaSeleccion = 400;
-constexpr int kCeldaAnchoSeleccion = 80;
-constexpr int kCeldaAltoSeleccion = 30;
-
 int AltoMapaSeleccion(int region)
 {
     const int alto = 240 - ArribaRegionMapa(region);
     return alto < 60 ? 60 : alto;
-}
-
-// Country k of a region stands in a block of a grid over the map, leaving a
-// band of sea around every block.
-void BloquePaisSeleccion(int k, int& x0, int& y0, int& x1, int& y1)
-{
-    const int porFila = kAnchoMapaSeleccion / kCeldaAnchoSeleccion;
-    const int c = k % porFila;
-    const int f = k / porFila;
-    x0 = c * kCeldaAnchoSeleccion + 4;
-    y0 = f * kCeldaAltoSeleccion + 4;
-    x1 = x0 + kCeldaAnchoSeleccion - 8;
-    y1 = y0 + kCeldaAltoSeleccion - 8;
 }
 
 std::vector<uint32_t> TierraRegionSeleccion(int region);
@@ -124,44 +110,158 @@ std::vector<uint32_t> TierraRegionMapaMundo(int region, int& ancho, int& alto)
 
 namespace {
 
-// The land of a region's map: each pixel the country whose seed is nearest (the seed its block's
-// middle moved a few pixels), where the coast that wanders round the seeds lets it be land; 0 for
-// the sea. The countries' shapes, the mask and the country picture the clicks read all come from it.
+// Where each country of the regions' lists lies (longitude and latitude of its middle, degrees) and
+// about how far it reaches (degrees): the region maps put the countries where a player looks for
+// them, Spain south-west of France, Iceland out in the north-west.
+struct SSitioPais {
+    uint8_t pais;
+    double lon, lat, radio;
+};
+constexpr SSitioPais kSitiosPaises[] = {
+    // western Europe
+    {2, 10.4, 51.1, 3.2},   {75, -6.9, 62.0, 0.8},  {5, 14.5, 47.6, 1.7},  {12, 4.5, 50.6, 1.1},
+    {18, 9.5, 56.0, 1.5},   {19, -4.2, 56.8, 1.8},  {22, -3.7, 40.2, 4.6}, {24, 2.3, 46.6, 4.4},
+    {27, 5.3, 52.4, 1.2},   {30, -1.5, 52.6, 2.3},  {31, -8.0, 53.2, 1.9}, {32, -6.7, 54.7, 0.8},
+    {33, -18.5, 64.9, 2.4}, {34, 14.4, 35.9, 0.5},  {36, 12.5, 42.8, 3.0}, {77, 9.55, 47.15, 0.3},
+    {38, 6.1, 49.8, 0.5},   {40, 12.45, 43.94, 0.3}, {45, -3.8, 52.3, 1.0}, {47, -8.2, 39.6, 2.0},
+    {54, 8.2, 46.8, 1.2},
+    // eastern Europe
+    {1, 20.0, 41.1, 0.9},   {7, 17.8, 44.2, 1.2},   {9, 47.7, 40.3, 1.5},  {11, 28.0, 53.7, 2.5},
+    {17, 25.5, 42.7, 1.7},  {20, 15.8, 45.4, 1.3},  {21, 33.2, 35.0, 0.7}, {90, 28.5, 47.2, 1.0},
+    {23, 26.0, 63.0, 3.0},  {26, 22.0, 39.3, 1.8},  {29, 19.2, 47.1, 1.6}, {112, 21.7, 41.6, 0.8},
+    {37, 24.8, 56.9, 1.3},  {39, 23.9, 55.3, 1.3},  {42, 25.5, 58.7, 1.2}, {44, 9.5, 61.0, 2.8},
+    {46, 19.6, 48.7, 1.1},  {48, 19.3, 52.1, 2.7},  {49, 15.4, 49.8, 1.4}, {50, 25.0, 45.9, 2.3},
+    {53, 15.5, 61.5, 3.0},  {55, 35.0, 39.0, 4.0},  {56, 31.2, 49.0, 3.4}, {58, 20.8, 44.0, 1.4},
+    // North America
+    {61, -98.0, 39.0, 14.0}, {83, -102.0, 23.6, 7.0},
+    // South America
+    {3, -64.0, -34.0, 7.5},  {8, -64.7, -16.7, 4.0}, {10, -52.0, -10.0, 12.0}, {14, -71.0, -32.0, 3.0},
+    {16, -73.0, 4.0, 4.5},   {89, -66.0, 7.0, 4.0},  {64, -78.5, -1.5, 2.3},   {59, -75.0, -9.5, 4.5},
+    {57, -58.0, -23.4, 3.0}, {72, -56.0, -32.8, 2.0},
+    // western Asia
+    {114, 35.0, 31.4, 1.0}, {6, 43.4, 42.3, 1.4}, {15, 44.9, 40.1, 1.1}, {62, 53.7, 32.4, 6.0}, {35, 45.0, 24.0, 7.0},
+    // eastern Asia, Oceania, Africa
+    {65, 138.0, 36.5, 4.0}, {4, 134.0, -25.0, 15.0},
+    {66, 30.0, 26.5, 5.0},  {41, -7.0, 31.8, 4.0},  {43, 8.7, 9.1, 5.0},   {52, 24.7, -29.0, 5.5},
+};
+
+const SSitioPais* SitioPais(uint32_t pais)
+{
+    for (const SSitioPais& s : kSitiosPaises)
+        if (s.pais == pais)
+            return &s;
+    return nullptr;
+}
+
+// The land of a region's map: each pixel the country whose place is nearest for its size (a
+// distance measured in the country's own reach), where the coast that wanders round the places
+// lets it be land; 0 for the sea. Only the countries the world's table names are on it (a few
+// numbers of the fixed lists have no country). The countries' shapes, the mask and the country
+// picture the clicks read all come from it.
 std::vector<uint32_t> TierraRegionSeleccion(int region)
 {
     const int ancho = kAnchoMapaSeleccion, alto = AltoMapaSeleccion(region);
     struct SSemilla {
-        double x, y;
+        double x, y, radio;
         uint32_t pais;
     };
-    std::vector<SSemilla> semillas;
+    std::vector<SSitioPais> sitios;
     for (uint32_t k = 0;; ++k) {
         const uint32_t pais = PaisDeRegion(k, static_cast<uint32_t>(region));
         if (!pais)
             break;
-        int x0, y0, x1, y1;
-        BloquePaisSeleccion(static_cast<int>(k), x0, y0, x1, y1);
-        semillas.push_back({0.5 * (x0 + x1) + 16.0 * (AzarSeleccion(static_cast<int>(pais), 1, 7) - 0.5),
-                            0.5 * (y0 + y1) + 6.0 * (AzarSeleccion(static_cast<int>(pais), 2, 7) - 0.5), pais});
+        if (pais >= kNumPaisesMundo)
+            continue;
+        const SSitioPais* s = SitioPais(pais);
+        sitios.push_back(s ? *s : SSitioPais{static_cast<uint8_t>(pais), 0.0, 0.0, 1.0});
     }
     std::vector<uint32_t> tierra(static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto), 0);
+    if (sitios.empty())
+        return tierra;
+    // The region's box in degrees (longitudes shrunk by the cosine of its middle latitude), fitted
+    // into the picture with a margin; the width may stretch up to 1.8 times the height's scale, as
+    // the picture is much wider than most regions.
+    double lat0 = 1e9, lat1 = -1e9;
+    for (const SSitioPais& s : sitios) {
+        lat0 = std::min(lat0, s.lat - s.radio);
+        lat1 = std::max(lat1, s.lat + s.radio);
+    }
+    const double coseno = std::cos(0.5 * (lat0 + lat1) * 3.14159265358979 / 180.0);
+    double x0 = 1e9, x1 = -1e9;
+    for (const SSitioPais& s : sitios) {
+        x0 = std::min(x0, s.lon * coseno - s.radio);
+        x1 = std::max(x1, s.lon * coseno + s.radio);
+    }
+    const double margen = 10.0;
+    const double escalaY = (alto - 2.0 * margen) / std::max(lat1 - lat0, 1.0);
+    const double escalaX = std::min((ancho - 2.0 * margen) / std::max(x1 - x0, 1.0), 1.8 * escalaY);
+    const double escala = std::min(escalaX, escalaY);
+    const double izquierda = 0.5 * (ancho - (x1 - x0) * escalaX) - x0 * escalaX;
+    const double arriba = 0.5 * (alto - (lat1 - lat0) * escalaY) + lat1 * escalaY;
+    std::vector<SSemilla> semillas;
+    for (const SSitioPais& s : sitios)
+        semillas.push_back({izquierda + s.lon * coseno * escalaX, arriba - s.lat * escalaY,
+                            std::max(s.radio * escala, 10.0), s.pais});
+    // Neighbours far apart for their size would float as islands in a continent's empty middle:
+    // each country reaches towards its nearest neighbour (up to 2.2 times its own reach).
+    std::vector<double> alcance(semillas.size(), 0.0);
+    for (std::size_t i = 0; i < semillas.size(); ++i) {
+        double cerca = 1e9;
+        for (std::size_t j = 0; j < semillas.size(); ++j)
+            if (j != i)
+                cerca = std::min(cerca, std::hypot(semillas[j].x - semillas[i].x, semillas[j].y - semillas[i].y));
+        alcance[i] = cerca < 1e9 ? std::clamp(0.62 * cerca, semillas[i].radio, 2.2 * semillas[i].radio) : semillas[i].radio;
+    }
+    for (std::size_t i = 0; i < semillas.size(); ++i)
+        semillas[i].radio = alcance[i];
+    // Small countries crowd their neighbours at this scale: the places are pushed apart a little at
+    // a time until each keeps land enough to point at, staying inside the picture.
+    for (int vuelta = 0; vuelta < 60; ++vuelta)
+        for (std::size_t i = 0; i < semillas.size(); ++i)
+            for (std::size_t j = i + 1; j < semillas.size(); ++j) {
+                SSemilla& a = semillas[i];
+                SSemilla& b = semillas[j];
+                const double dx = b.x - a.x, dy = b.y - a.y;
+                const double d = std::max(std::hypot(dx, dy), 0.01);
+                const double minimo = 0.9 * (std::min(a.radio, b.radio) + 10.0);
+                if (d >= minimo)
+                    continue;
+                const double empuje = 0.25 * (minimo - d) / d;
+                a.x = std::clamp(a.x - dx * empuje, margen, ancho - margen);
+                a.y = std::clamp(a.y - dy * empuje, margen, alto - margen);
+                b.x = std::clamp(b.x + dx * empuje, margen, ancho - margen);
+                b.y = std::clamp(b.y + dy * empuje, margen, alto - margen);
+            }
+    // The lands as they now reach, fitted whole into the picture (the last step could push a coast
+    // over its edge, where it would be cut).
+    double bx0 = 1e9, by0 = 1e9, bx1 = -1e9, by1 = -1e9;
+    for (const SSemilla& s : semillas) {
+        bx0 = std::min(bx0, s.x - 1.1 * s.radio);
+        by0 = std::min(by0, s.y - 1.1 * s.radio);
+        bx1 = std::max(bx1, s.x + 1.1 * s.radio);
+        by1 = std::max(by1, s.y + 1.1 * s.radio);
+    }
+    const double ajuste = std::min({1.0, (ancho - 4.0) / (bx1 - bx0), (alto - 4.0) / (by1 - by0)});
+    for (SSemilla& s : semillas) {
+        s.x = 0.5 * ancho + (s.x - 0.5 * (bx0 + bx1)) * ajuste;
+        s.y = 0.5 * alto + (s.y - 0.5 * (by0 + by1)) * ajuste;
+        s.radio *= ajuste;
+    }
     const uint32_t semilla = 101u + static_cast<uint32_t>(region);
     for (int y = 0; y < alto; ++y)
         for (int x = 0; x < ancho; ++x) {
-            // Distances across a block's shape (80 x 30 pixels), so that a country fills its block.
             double mejor = 1e9;
             uint32_t pais = 0;
             for (const SSemilla& s : semillas) {
-                const double dx = (x - s.x) / 40.0, dy = (y - s.y) / 15.0;
-                const double d = dx * dx + dy * dy;
+                const double d = std::hypot(x - s.x, y - s.y) / s.radio;
                 if (d < mejor) {
                     mejor = d;
                     pais = s.pais;
                 }
             }
-            const double costa = 1.05 + 0.9 * (RuidoSeleccion(x, y, 23.0, semilla) - 0.5) +
-                                 0.35 * (RuidoSeleccion(x, y, 7.0, semilla + 1) - 0.5);
-            if (std::sqrt(mejor) < costa)
+            const double costa = 1.0 + 0.45 * (RuidoSeleccion(x, y, 17.0, semilla) - 0.5) +
+                                 0.25 * (RuidoSeleccion(x, y, 6.0, semilla + 1) - 0.5);
+            if (mejor < costa)
                 tierra[static_cast<std::size_t>(y) * ancho + x] = pais;
         }
     return tierra;
@@ -240,6 +340,8 @@ bool MapaMundiSeleccion()
             const uint32_t pais = PaisDeRegion(k, static_cast<uint32_t>(r));
             if (!pais)
                 break;
+            if (pais >= kNumPaisesMundo)
+                continue;
             char ruta[80];
             std::snprintf(ruta, sizeof ruta, "Graficos\\mapamundi\\region\\map%03u.bmp", static_cast<unsigned>(pais));
             ok = ok && GrabarSeleccion(ruta, MapaRegionSeleccion(r, tierra, pais));
