@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/regionesmapa.h"
+#include "tools/makeworld/banderasmundo.h"
 #include "tools/makeworld/caramundo.h"
 #include "tools/makeworld/graficoscompeticiones.h"
 #include "tools/makeworld/graficosseleccion.h"
@@ -329,4 +330,39 @@ TEST(MapaMundo, LosPaisesEstanDondeEnElMundo)
             EXPECT_GT(ay, by);
         }
     }
+}
+
+// A country's flag is its own: sampled points of a few flags have the flag's colours (the flags were
+// designs drawn at random, Spain's sky blue and white), at both sizes, whatever the world's seed.
+TEST(BanderasMundo, CadaPaisTieneSuBandera)
+{
+    struct Punto {
+        double u, v;
+        SColorMundo color;
+    };
+    const SColorMundo rojo{206, 17, 38}, amarillo{252, 209, 22}, azul{0, 56, 147}, blanco{255, 255, 255},
+        negro{20, 20, 20}, verde{0, 122, 61};
+    struct Caso {
+        unsigned pais;
+        std::vector<Punto> puntos;
+    } casos[] = {
+        {22, {{0.5, 0.1, rojo}, {0.5, 0.5, amarillo}, {0.5, 0.9, rojo}}},                      // Spain
+        {24, {{0.1, 0.5, azul}, {0.5, 0.5, blanco}, {0.9, 0.5, rojo}}},                        // France
+        {36, {{0.1, 0.5, verde}, {0.5, 0.5, blanco}, {0.9, 0.5, rojo}}},                       // Italy
+        {2, {{0.5, 0.1, negro}, {0.5, 0.5, rojo}, {0.5, 0.9, amarillo}}},                      // Germany
+        {30, {{0.1, 0.1, blanco}, {0.5, 0.5, rojo}, {0.1, 0.5, rojo}, {0.9, 0.9, blanco}}},     // England
+        {65, {{0.05, 0.1, blanco}, {0.5, 0.5, rojo}}},                                          // Japan
+        {18, {{0.1, 0.1, rojo}, {0.36, 0.5, blanco}, {0.8, 0.8, rojo}}},                       // Denmark
+    };
+    for (const Caso& c : casos)
+        for (const auto& [ancho, alto] : {std::pair{30, 20}, std::pair{16, 11}})
+            for (uint32_t semilla : {1u, 77u}) {
+                const CImagenMundo b = DibujarBanderaMundo(semilla, c.pais, ancho, alto);
+                for (const Punto& p : c.puntos) {
+                    const SColorMundo v = b.Paleta()[b.Pixel(static_cast<int>(p.u * ancho), static_cast<int>(p.v * alto))];
+                    EXPECT_TRUE(v.r == p.color.r && v.g == p.color.g && v.b == p.color.b)
+                        << "country " << c.pais << " at " << p.u << "," << p.v << ", " << ancho << "x" << alto
+                        << ": " << int(v.r) << "," << int(v.g) << "," << int(v.b);
+                }
+            }
 }

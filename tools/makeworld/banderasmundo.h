@@ -1,4 +1,5 @@
-// The sample world's country flags: a fictional flag per country number,
+// The sample world's country flags: each country's own flag, plainly drawn (a
+// fictional one for a number the table does not know),
 // written big as "dbdat\banderas\ba96%04u.bmp" and small as
 // "dbdat\miniband\ba96%04u.bmp". Country 0's flag stands in for a missing one.
 #pragma once
