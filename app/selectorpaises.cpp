@@ -130,6 +130,15 @@ void CMapaMundi::GFXEvMouseIn(const CPunto& pt, uint32_t teclas)
     CGFXButtonControl::GFXEvMouseIn(pt, teclas);
 }
 
+// The pointer gone off the map: no country is under it any more (its name, flag and highlight go).
+void CMapaMundi::GFXEvMouseOut(const CPunto& pt, uint32_t teclas)
+{
+    m_ptPuntero = CPunto(-1, -1);
+    EnZona(m_ptPuntero);
+    Invalidate();
+    CGFXButtonControl::GFXEvMouseOut(pt, teclas);
+}
+
 void CMapaMundi::GFXEvMouseLDown(const CPunto& pt, uint32_t teclas)
 {
     m_ptPuntero = pt;

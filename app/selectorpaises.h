@@ -43,6 +43,7 @@ public:
     void GFXEvMouseLDown(const CPunto& pt, uint32_t teclas) override;
     void GFXEvMouseLDblClick(const CPunto& pt, uint32_t teclas) override;
     void GFXEvMouseIn(const CPunto& pt, uint32_t teclas) override;
+    void GFXEvMouseOut(const CPunto& pt, uint32_t teclas) override;
     void PaintWindow(CGFXDrawContext& dc) override;
 
     // Where the pointer was last seen over the map (control coordinates).

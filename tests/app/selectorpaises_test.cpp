@@ -318,6 +318,12 @@ TEST_F(SelectorPaises, PulsacionesEnElMapa)
     EXPECT_STREQ(s.NombrePaisEncima().GetText(), CContextoJuego::m_pListaPaises->GetNombre(30));
     s.Mapa().GFXEvMouseMove(mar, 0);
     EXPECT_STREQ(s.NombrePaisEncima().GetText(), "");
+    // Leaving the map straight from a country (to the region list above it) takes its name and
+    // flag away too: they stayed, as if that country were the one chosen.
+    s.Mapa().GFXEvMouseMove(tierra, 0);
+    ASSERT_STRNE(s.NombrePaisEncima().GetText(), "");
+    s.Mapa().GFXEvMouseOut(CPunto(tierra.x, -5), 0);
+    EXPECT_STREQ(s.NombrePaisEncima().GetText(), "");
     // A press on the land of a country selects it.
     s.Mapa().GFXEvMouseLDown(tierra, 0);
     EXPECT_EQ(s.GetPais(), 30);
