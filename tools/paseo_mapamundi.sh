@@ -17,9 +17,10 @@ esperar_ventana ventana 30
 esperar 2;  captura 01_europa_occidental
 DISPLAY=$pantalla_x xdotool mousemove ${KLB_MAPA_PUNTO:-175 300}
 esperar 2;  captura 02_pais_encima
+filas=(${KLB_MAPA_FILAS:-140 152 164 180 201 214 226})   # the list's rows of regions 1 to 7
 for r in 1 2 3 4 5 6 7; do
   clic 118 113                    # the region list
   esperar 1;  captura "03_lista_regiones_$r"
-  clic 70 $(( ${KLB_MAPA_FILA0:-140} + r * ${KLB_MAPA_FILA:-16} ))
+  clic 40 "${filas[$((r - 1))]}"
   esperar 2;  captura "04_region_$r"
 done
