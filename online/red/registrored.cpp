@@ -4,45 +4,143 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "online/red/relojred.h"
 
 namespace {
 
+// A peer heard in the current second: its lines written and held back.
+struct SPeerSegundo {
+    std::string m_sPeer;
+    size_t m_nEscritas = 0;
+    size_t m_nCalladas = 0;
+};
+
+// The peers one second keeps apart; the lines of any beyond are held back and counted together.
+constexpr size_t kMaxPeersSegundo = 256;
+
 std::mutex g_MutexRegistro;
 CRelojRed g_Reloj;
 uint32_t g_nInicioSegundo = 0;
 size_t g_nEnSegundo = 0;
-size_t g_nCallados = 0;
+std::vector<SPeerSegundo> g_aPeers;
+size_t g_nCalladasSinSitio = 0;  // lines of peers the second had no room to keep apart
 bool g_bEmpezado = false;
+
+const char* NombrePeer(const std::string& peer)
+{
+    return peer.empty() ? "este programa" : peer.c_str();
+}
+
+// The held-back lines of the second gone, said by peer; the second's count starts again.
+void CerrarSegundo()
+{
+    size_t dichos = 0;
+    size_t restoLineas = g_nCalladasSinSitio;
+    size_t restoPeers = g_nCalladasSinSitio > 0 ? 1 : 0;
+    for (const SPeerSegundo& p : g_aPeers) {
+        if (p.m_nCalladas == 0)
+            continue;
+        if (dichos < kMaxPeersResumenRegistroRed) {
+            std::fprintf(stderr, "red: %zu lineas mas de %s no se escribieron (mas de las que caben en un segundo)\n",
+                         p.m_nCalladas, NombrePeer(p.m_sPeer));
+            ++dichos;
+        } else {
+            restoLineas += p.m_nCalladas;
+            ++restoPeers;
+        }
+    }
+    if (restoLineas > 0)
+        std::fprintf(stderr, "red: %zu lineas mas de otros %zu peers no se escribieron (mas de las que caben en un "
+                             "segundo)\n",
+                     restoLineas, restoPeers);
+    g_aPeers.clear();
+    g_nCalladasSinSitio = 0;
+    g_nEnSegundo = 0;
+}
 
 void RegistroRedPorDefecto(const char* linea)
 {
     std::lock_guard<std::mutex> cerrojo(g_MutexRegistro);
     const uint32_t ahora = g_Reloj.Ahora();
     if (!g_bEmpezado || ahora - g_nInicioSegundo >= 1000) {
+        if (g_bEmpezado)
+            CerrarSegundo();
         g_bEmpezado = true;
         g_nInicioSegundo = ahora;
-        g_nEnSegundo = 0;
     }
-    if (g_nEnSegundo >= kMaxLineasRegistroRedSegundo) {
-        ++g_nCallados;
+    const std::string peer = PeerDeLineaRed(linea);
+    SPeerSegundo* p = nullptr;
+    for (SPeerSegundo& q : g_aPeers)
+        if (q.m_sPeer == peer) {
+            p = &q;
+            break;
+        }
+    if (!p && g_aPeers.size() < kMaxPeersSegundo) {
+        g_aPeers.push_back({peer, 0, 0});
+        p = &g_aPeers.back();
+    }
+    if (!p) {
+        ++g_nCalladasSinSitio;
         return;
     }
-    if (g_nCallados > 0) {
-        std::fprintf(stderr, "red: %zu lineas mas no se escribieron (mas de %zu en un segundo)\n", g_nCallados,
-                     kMaxLineasRegistroRedSegundo);
-        g_nCallados = 0;
-        ++g_nEnSegundo;
+    // A peer's first line of the second passes the general cap, up to the hard one: a flood from
+    // a few peers leaves room for a line about anyone else.
+    const bool cabe = p->m_nEscritas < kMaxLineasRegistroRedPeerSegundo &&
+                      (g_nEnSegundo < kMaxLineasRegistroRedSegundo ||
+                       (p->m_nEscritas == 0 && g_nEnSegundo < kMaxLineasRegistroRedTope));
+    if (!cabe) {
+        ++p->m_nCalladas;
+        return;
     }
     std::fprintf(stderr, "%s\n", linea);
+    ++p->m_nEscritas;
     ++g_nEnSegundo;
 }
 
 FnRegistroRed g_pfnRegistroRed = RegistroRedPorDefecto;
 
+bool EsDigito(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 }  // namespace
+
+std::string PeerDeLineaRed(const char* linea)
+{
+    if (!linea)
+        return {};
+    for (const char* c = linea; *c; ++c) {
+        if (!EsDigito(*c) || (c > linea && (EsDigito(c[-1]) || c[-1] == '.')))
+            continue;
+        // Four groups of 1 to 3 digits joined by dots, neither a digit nor a dot followed by a
+        // digit after them.
+        const char* q = c;
+        int grupos = 0;
+        while (grupos < 4) {
+            int digitos = 0;
+            while (EsDigito(q[digitos]) && digitos < 4)
+                ++digitos;
+            if (digitos == 0 || digitos > 3)
+                break;
+            q += digitos;
+            ++grupos;
+            if (grupos < 4) {
+                if (*q != '.')
+                    break;
+                ++q;
+            }
+        }
+        if (grupos == 4 && !EsDigito(*q) && !(*q == '.' && EsDigito(q[1])))
+            return std::string(c, static_cast<size_t>(q - c));
+    }
+    return {};
+}
 
 void RegistrarRed(const char* formato, ...)
 {
@@ -69,5 +167,7 @@ void PonerRelojRegistroRed(const CRelojRed* reloj)
     std::lock_guard<std::mutex> cerrojo(g_MutexRegistro);
     g_Reloj = reloj ? *reloj : CRelojRed();
     g_bEmpezado = false;
-    g_nCallados = 0;
+    g_aPeers.clear();
+    g_nCalladasSinSitio = 0;
+    g_nEnSegundo = 0;
 }

@@ -1,6 +1,7 @@
 // The online links' log of refused input and dropped peers; replaceable (a test or the server keeps the lines).
 #pragma once
 #include <cstddef>
+#include <string>
 
 struct CRelojRed;
 
@@ -9,9 +10,20 @@ void RegistrarRed(const char* formato, ...);
 // Replaces where the lines go; null puts back the default (standard error).
 using FnRegistroRed = void (*)(const char* linea);
 void PonerRegistroRed(FnRegistroRed fn);
-// The default writes at most this many lines a second: peers that open link after link (each
-// refused, each said) cannot fill the disk the server's output goes to. The lines held back are
-// counted, and said in one line before the next line written.
+// The default writes each peer's lines (the peer being the first IPv4 address the line names; the
+// lines that name none count as one peer) at most kMaxLineasRegistroRedPeerSegundo a second, and
+// all the lines at most kMaxLineasRegistroRedSegundo a second, beyond which only a peer's first line
+// of the second is still written, up to kMaxLineasRegistroRedTope: one peer's flood cannot hold back
+// a line about another, and peers that open link after link (each refused, each said) cannot fill the
+// disk the server's output goes to. The lines held back are counted by peer and said, one line a peer
+// (the peers beyond the first kMaxPeersResumenRegistroRed in one line together), before the next line
+// written once the second is over.
+inline constexpr size_t kMaxLineasRegistroRedPeerSegundo = 10;
 inline constexpr size_t kMaxLineasRegistroRedSegundo = 50;
+inline constexpr size_t kMaxLineasRegistroRedTope = 100;
+inline constexpr size_t kMaxPeersResumenRegistroRed = 10;
 // The clock the default's count goes by (tests); null puts back the system's.
 void PonerRelojRegistroRed(const CRelojRed* reloj);
+// The peer a line is counted under: its first IPv4 address ("127.0.0.1" of "enlace 127.0.0.1:40122"),
+// empty when it names none.
+std::string PeerDeLineaRed(const char* linea);
