@@ -154,9 +154,20 @@ bool CPartidaOnline::UnirsePartidaListada(const char* jugador)
     if (!m_pRed || !m_pCanal || !m_pBD || !m_pBD->m_bCliente)
         return false;
     const uint32_t inicio = m_Reloj.Ahora();
+    // The tries after the first say themselves in two lines, when they start and when they end,
+    // instead of each its own line about the host's link.
+    int intentos = 0;
+    bool unida = false;
     for (int intento = 0; intento < kMaxIntentosUnion; ++intento) {
         if (intento > 0 && m_Reloj.Ahora() - inicio >= kPlazoUnion)
             break;
+        if (intento == 1) {
+            RegistrarRed("red: la partida de %s:%u no respondio: se le pide otra vez cada segundo, %u s a lo sumo",
+                         m_pRed->GetHostDireccion(), static_cast<unsigned>(m_pRed->GetPuertoDireccion()),
+                         static_cast<unsigned>(kPlazoUnion / 1000));
+            m_pRed->CallarLineasHost(true);
+        }
+        intentos = intento + 1;
         m_Reloj.Dormir(1000);
         m_pRed->EnumerarSesiones();
         // A server whose certificate changed is not asked again: the user has to decide.
@@ -176,14 +187,31 @@ bool CPartidaOnline::UnirsePartidaListada(const char* jugador)
                 continue;
             char nombre[256] = {};
             std::strncpy(nombre, jugador ? jugador : "", sizeof nombre - 1);
-            if (m_pRed->UnirseSesionPorIndice(static_cast<int>(i), nombre)) {
-                m_bCorriendo = 1;
-                m_eFalloUnion = kUnionSinFallo;
-                return true;
-            }
+            unida = m_pRed->UnirseSesionPorIndice(static_cast<int>(i), nombre);
             break;
         }
         break;
+    }
+    if (intentos > 1) {
+        const size_t calladas = m_pRed->LineasHostCalladas();
+        const std::string ultima = m_pRed->UltimaLineaHostCallada();
+        m_pRed->CallarLineasHost(false);
+        if (unida)
+            RegistrarRed("red: unido a la partida de %s:%u al intento %d", m_pRed->GetHostDireccion(),
+                         static_cast<unsigned>(m_pRed->GetPuertoDireccion()), intentos);
+        else if (calladas > 0)
+            RegistrarRed("red: la partida de %s:%u no se pudo unir en %d intentos (%zu lineas sobre su enlace; la "
+                         "ultima: %s)",
+                         m_pRed->GetHostDireccion(), static_cast<unsigned>(m_pRed->GetPuertoDireccion()), intentos,
+                         calladas, ultima.c_str());
+        else
+            RegistrarRed("red: la partida de %s:%u no se pudo unir en %d intentos", m_pRed->GetHostDireccion(),
+                         static_cast<unsigned>(m_pRed->GetPuertoDireccion()), intentos);
+    }
+    if (unida) {
+        m_bCorriendo = 1;
+        m_eFalloUnion = kUnionSinFallo;
+        return true;
     }
     m_pRed->SoltarProveedor();
     m_bCorriendo = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "online/red/relojred.h"
@@ -129,6 +130,17 @@ public:
     void PonerFinSiRechazada(bool fin) { m_bFinSiRechazada = fin; }
     // The last join or enumeration ended that way (refused or reset, with the setting above on).
     bool Rechazada() const { return m_bRechazada; }
+    // While on, the client's lines about the host's link (a failed handshake, a close, a frame no
+    // host sends) are counted and the last kept instead of written: a join asked again every
+    // second says its tries in one line of its own. Setting it either way starts the count again.
+    void CallarLineasHost(bool callar)
+    {
+        m_bCallarLineasHost = callar;
+        m_nLineasHostCalladas = 0;
+        m_sUltimaLineaHost.clear();
+    }
+    size_t LineasHostCalladas() const { return m_nLineasHostCalladas; }
+    const std::string& UltimaLineaHostCallada() const { return m_sUltimaLineaHost; }
     // Links over TLS 1.3 with this context: a host's server context (its key and certificate), a
     // client's the clients' (CContextoTLS::Cliente: the pins check the host's certificate). None,
     // plain TCP (play between machines).
@@ -212,6 +224,8 @@ public:
 private:
     void ProcesarHost();
     void ProcesarCliente();
+    // A line about the host's link: written, or held while CallarLineasHost is on.
+    void LineaHost(const char* formato, ...) __attribute__((format(printf, 2, 3)));
     void CicloVivo(uint32_t ahora);
     bool LeerDelSocket(CSocketTCP& s, std::vector<uint8_t>& entrada, bool& eof, size_t maximo = kMaxLecturaBombeo);
     static bool VaciarCola(CSocketTCP& s, std::deque<SSalida>& cola, size_t* porEnviar = nullptr);
@@ -261,6 +275,9 @@ private:
     bool m_bAdmision = false;
     bool m_bFinSiRechazada = false;
     bool m_bRechazada = false;
+    bool m_bCallarLineasHost = false;
+    size_t m_nLineasHostCalladas = 0;
+    std::string m_sUltimaLineaHost;
     std::shared_ptr<CContextoTLS> m_pTLS;
     CRelojRed m_Reloj;
 

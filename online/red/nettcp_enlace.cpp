@@ -1,5 +1,6 @@
 // The TCP provider's transport: opening the link, the frames and the host's and the client's pumps.
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -740,13 +741,28 @@ void CNetTCPSockets::ConsumirEntradaCliente()
         }
     }
     if (cortar) {
-        RegistrarRed("red: trama no valida del host %s:%u: enlace cerrado", m_szDirRemota,
+        LineaHost("red: trama no valida del host %s:%u: enlace cerrado", m_szDirRemota,
                      static_cast<unsigned>(m_nPuertoRemoto));
         m_aEntradaCliente.clear();
         m_Enlace.Apagar();
     } else {
         m_aEntradaCliente.erase(m_aEntradaCliente.begin(), m_aEntradaCliente.begin() + static_cast<std::ptrdiff_t>(pos));
     }
+}
+
+void CNetTCPSockets::LineaHost(const char* formato, ...)
+{
+    char linea[512];
+    va_list args;
+    va_start(args, formato);
+    std::vsnprintf(linea, sizeof linea, formato, args);
+    va_end(args);
+    if (!m_bCallarLineasHost) {
+        RegistrarRed("%s", linea);
+        return;
+    }
+    ++m_nLineasHostCalladas;
+    m_sUltimaLineaHost = linea;
 }
 
 void CNetTCPSockets::ProcesarCliente()
@@ -760,14 +776,14 @@ void CNetTCPSockets::ProcesarCliente()
         if (eof && m_bAbierto && !m_Enlace.EnCierre()) {
             // The host went: said once, naming it, with what it left unsaid.
             if (m_Enlace.ConTLS() && !m_Enlace.TLSListo())
-                RegistrarRed("red: el host %s:%u: el enlace se cerro sin completar el saludo TLS (no habla TLS o su "
+                LineaHost("red: el host %s:%u: el enlace se cerro sin completar el saludo TLS (no habla TLS o su "
                              "certificado no es el conocido)",
                              m_szDirRemota, static_cast<unsigned>(m_nPuertoRemoto));
             else if (!m_aEntradaCliente.empty())
-                RegistrarRed("red: el host %s:%u cerro el enlace con una trama a medias (%zu bytes)", m_szDirRemota,
+                LineaHost("red: el host %s:%u cerro el enlace con una trama a medias (%zu bytes)", m_szDirRemota,
                              static_cast<unsigned>(m_nPuertoRemoto), m_aEntradaCliente.size());
             else if (m_nIdPropio != 0)  // an enumeration's link the host closes once it has answered
-                RegistrarRed("red: el host %s:%u cerro el enlace", m_szDirRemota, static_cast<unsigned>(m_nPuertoRemoto));
+                LineaHost("red: el host %s:%u cerro el enlace", m_szDirRemota, static_cast<unsigned>(m_nPuertoRemoto));
         }
         if (eof)
             m_Enlace.Apagar();

@@ -351,6 +351,61 @@ TEST_F(PartidaOnline, UnirseFallaTrasUnaEnumeracionConOtroGuidYAcabaAnteUnHostMu
     EXPECT_EQ(e->BD(), nullptr);
 }
 
+// The lines a test keeps from the online links' log.
+std::vector<std::string> g_aLineasUnion;
+
+TEST_F(PartidaOnline, LosIntentosDeUnirseSeDicenEnDosLineas)
+{
+    // A host that takes the link, completes the handshake, then answers the request with a frame no
+    // host sends and closes: a line about the link each time, and the join asked again every second.
+    SOCKETW escucha = kSocketInvalido;
+    uint16_t puertoHost = 0;
+    EscucharEnPuertoLibre(escucha, puertoHost);
+    std::vector<std::unique_ptr<CSocketTCP>> aceptados;
+    size_t cerrados = 0;
+    SRondaAlSalir ronda{this};
+    m_Reloj.m_fnAlDormir = [&] {
+        uint32_t d = 0;
+        uint16_t p = 0;
+        for (SOCKETW s; (s = SocketAceptar(escucha, d, p)) != kSocketInvalido;)
+            aceptados.push_back(AceptadoTLS(s));
+        for (auto& a : aceptados) {
+            if (!a || a->GetSocket() == kSocketInvalido || a->AvanzarTLS() != 1)
+                continue;
+            uint8_t b[512];
+            if (a->RecibirDatos(b, sizeof b) <= 0)
+                continue;
+            const uint8_t basura[3] = {1, 2, 3};
+            a->EnviarDatos(basura, sizeof basura);
+            a->Cerrar();
+            ++cerrados;
+        }
+    };
+    g_aLineasUnion.clear();
+    PonerRegistroRed([](const char* l) { g_aLineasUnion.emplace_back(l); });
+    auto c = std::make_unique<CPartidaOnline>();
+    c->PonerReloj(m_Reloj.Reloj());
+    ASSERT_TRUE(c->CrearProveedor(nullptr));
+    ASSERT_TRUE(c->Iniciar(true, false, 1, "127.0.0.1", puertoHost));
+    EXPECT_FALSE(c->UnirsePartidaListada(""));
+    PonerRegistroRed([](const char*) {});
+    SocketCerrarAbortivo(escucha);
+    ASSERT_GE(cerrados, 3u) << "the host did not answer";
+    auto contar = [](const std::string& trozo) {
+        return std::count_if(g_aLineasUnion.begin(), g_aLineasUnion.end(),
+                             [&](const std::string& l) { return l.find(trozo) != std::string::npos; });
+    };
+    // The first try's line, the line that says the tries start, the one that says how they ended.
+    const std::string linea = "red: trama no valida del host 127.0.0.1:" + std::to_string(puertoHost) + ": enlace cerrado";
+    ASSERT_FALSE(g_aLineasUnion.empty());
+    EXPECT_EQ(g_aLineasUnion.front(), linea);
+    EXPECT_EQ(contar("se le pide otra vez cada segundo"), 1);
+    const std::string fin = "no se pudo unir en " + std::to_string(cerrados) + " intentos (" +
+                            std::to_string(cerrados - 1) + " lineas sobre su enlace; la ultima: " + linea + ")";
+    EXPECT_EQ(contar(fin), 1) << ::testing::PrintToString(g_aLineasUnion);
+    EXPECT_EQ(g_aLineasUnion.size(), 3u) << ::testing::PrintToString(g_aLineasUnion);
+}
+
 TEST_F(PartidaOnline, AdmisionSoloConUnBilleteDelDirectorio)
 {
     // Every client here comes from 127.0.0.1, the address the logins came from: the address
