@@ -145,6 +145,9 @@ public:
     const std::vector<CAdmisionUsuario>& Admitidos() const { return m_aAdmitidos; }
     // A user the directory admitted by other means (trials of the server's round start from one).
     void AnadirAdmitido(const CAdmisionUsuario& a) { m_aAdmitidos.push_back(a); }
+    // The users' clubs of a hosted game's file, before the server listens: each held by the server
+    // (its user away) until the account comes back and takes them again.
+    void RestaurarUsuarios(std::vector<CUsuarioPartida> usuarios);
     std::vector<std::string> LineasLog();
     // The log lines, taken out of the log.
     std::vector<std::string> TomarLineasLog();

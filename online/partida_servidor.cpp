@@ -403,6 +403,18 @@ void CPartidaOnline::ServirUserConnect()
     }
 }
 
+void CPartidaOnline::RestaurarUsuarios(std::vector<CUsuarioPartida> usuarios)
+{
+    const uint32_t servidor = m_pRed ? m_pRed->GetIdServidor() : CNetTCPSockets::kIdServidor;
+    for (CUsuarioPartida& u : usuarios) {
+        u.m_nPropietario = servidor;
+        u.m_nMarca = 0;
+        u.m_nValorMarca = kIdUsuarioNulo;
+    }
+    m_aUsuarios = std::move(usuarios);
+    m_bPartidaCambiada = 1;
+}
+
 void CPartidaOnline::ReanexarUsuario(uint32_t id, const char* usuario)
 {
     CVTDAUserConnect r;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "club/instalarclub.h"
+#include "club/partidaguardada.h"
 #include "competitions/competicion.h"
 #include "competitions/enlacecompeticionesequipojuego.h"
 #include "competitions/enlacecompeticionesjuego.h"
@@ -27,6 +28,7 @@
 #include "core/plantillasavisos.h"
 #include "online/canal.h"
 #include "online/data/clasesdatos.h"
+#include "online/guardadoservidor.h"
 #include "online/partida.h"
 #include "online/red/ajustesred.h"
 #include "online/red/directorio.h"
@@ -44,6 +46,10 @@ volatile std::sig_atomic_t g_bPararServidor = 0;
 volatile std::sig_atomic_t g_bVolcarServidor = 0;
 // After the game's end, the longest the server waits for its users' links to go.
 constexpr uint32_t kPlazoFinServidor_ms = 60000;
+// The days played go to the hosted game's file at most this often (a write costs about as much as
+// a saved game, so not after every day of a season its users answer quickly); the users' clubs
+// changed and the stop are written at once.
+constexpr uint32_t kIntervaloGuardado_ms = 60000;
 
 void SenalServidor(int)
 {
@@ -71,6 +77,119 @@ void ImprimirServidor(const std::string& linea)
 {
     std::printf("%s\n", linea.c_str());
     std::fflush(stdout);
+}
+
+// What the hosted game's file holds of the users' clubs: a change of it is written at once.
+std::string FirmaUsuariosServidor(const std::vector<CUsuarioPartida>& usuarios)
+{
+    std::string firma;
+    for (const CUsuarioPartida& u : usuarios) {
+        firma += std::to_string(u.m_nEquipo);
+        firma += '\x01';
+        firma += u.m_szUsuario;
+        firma += '\x01';
+        firma += u.m_szManager;
+        firma += u.m_bEnTemporada ? "\x01" "1\x02" : "\x01" "0\x02";
+    }
+    return firma;
+}
+
+// The hosted game as it stands, written over its file (the old one kept until the new one is
+// whole); said on standard error when it could not be.
+bool GuardarPartidaServidor(const SAjustesServidor& a, const CPartidaOnline& partida, const CTemporadaServidor& t)
+{
+    SPartidaServidorGuardada g;
+    std::memcpy(g.m_aGuid, a.m_aGuid, sizeof g.m_aGuid);
+    g.m_aUsuarios = partida.Usuarios();
+    g.m_Temporada = t.Estado();
+    if (!ComponerPartidaGuardada(g.m_aPartida)) {
+        std::fprintf(stderr, "klb --server: la partida no se pudo componer: %s se queda como estaba\n",
+                     a.m_sGuardado.c_str());
+        return false;
+    }
+    std::string error;
+    if (!EscribirFicheroPartidaServidor(a.m_sGuardado, ComponerPartidaServidor(g), error)) {
+        std::fprintf(stderr, "klb --server: la partida no se pudo guardar (%s): %s se queda como estaba\n",
+                     error.c_str(), a.m_sGuardado.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The hosted game's file read into the game just loaded from the world, when there is one, its
+// users' clubs into `usuariosGuardados` (the session takes them once it listens), and the line that
+// says which game the server plays into `aviso`. False,
+// said with the file named, when it is there and cannot be taken: the server then stops before it
+// listens and leaves the file as it is.
+bool RestaurarPartidaServidor(const SAjustesServidor& a, std::vector<CUsuarioPartida>& usuariosGuardados,
+                              CTemporadaServidor& temporada, std::string& aviso)
+{
+    SPartidaServidorGuardada g;
+    const EGuardadoServidor r = LeerFicheroPartidaServidor(a.m_sGuardado, a.m_aGuid, g);
+    if (r == kGuardadoServidorNoExiste) {
+        aviso = "klb --server: partida nueva, guardada en " + a.m_sGuardado;
+        return true;
+    }
+    const char* motivo = nullptr;
+    if (r != kGuardadoServidorBien) {
+        motivo = TextoGuardadoServidor(r);
+    } else {
+        switch (CargarPartidaGuardada(g.m_aPartida.data(), g.m_aPartida.size())) {
+        case kPartidaBien:
+            break;
+        case kPartidaBaseDatos:
+            motivo = "es de otra base de datos del mundo (la carpeta del juego se hizo de nuevo o se edito)";
+            break;
+        case kPartidaVersion:
+        case kPartidaNoEsPartida:
+            motivo = "guarda el juego en un formato que este programa no lee";
+            break;
+        default:
+            motivo = "esta danada (el juego que guarda no se pudo leer)";
+            break;
+        }
+    }
+    if (motivo) {
+        std::fprintf(stderr,
+                     "klb --server: la partida guardada %s %s; no se toca: para empezar una partida nueva, "
+                     "apartala o borrala\n",
+                     a.m_sGuardado.c_str(), motivo);
+        return false;
+    }
+    const size_t usuarios = g.m_aUsuarios.size();
+    usuariosGuardados = std::move(g.m_aUsuarios);
+    temporada.Restaurar(g.m_Temporada);
+    char linea[512];
+    const CNXDate hoy = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : CNXDate();
+    std::snprintf(linea, sizeof linea,
+                  "klb --server: partida reanudada de %s: fecha %02d/%02d/%04d, %u dias jugados, %u temporadas "
+                  "terminadas, %zu clubes de usuarios (cada uno lo lleva el servidor hasta que vuelva su usuario)",
+                  a.m_sGuardado.c_str(), hoy.GetDay(), hoy.GetMonth(), hoy.GetYear(), temporada.DiasJugados(),
+                  temporada.TemporadasJugadas(), usuarios);
+    aviso = linea;
+    return true;
+}
+
+// A game over: its file moved aside (the first free NAME.terminada, .terminada2, ...), so that the
+// next start begins a new game and the finished one is still there to look at.
+void ApartarPartidaTerminada(const std::string& ruta)
+{
+    namespace fs = std::filesystem;
+    std::error_code e;
+    if (!fs::exists(ruta, e))
+        return;
+    for (int n = 1; n < 1000; ++n) {
+        const std::string destino = ruta + ".terminada" + (n > 1 ? std::to_string(n) : "");
+        if (fs::exists(destino, e))
+            continue;
+        fs::rename(ruta, destino, e);
+        if (e)
+            std::fprintf(stderr, "klb --server: %s no se pudo apartar como %s: %s\n", ruta.c_str(), destino.c_str(),
+                         e.message().c_str());
+        else
+            ImprimirServidor("klb --server: partida terminada apartada en " + destino);
+        return;
+    }
 }
 
 }  // namespace
@@ -153,6 +272,9 @@ bool LeerAjustesServidor(const char* ruta, SAjustesServidor& a, std::string& err
         } else if (clave == "tls") {
             ok = !valor.empty();
             a.m_sCarpetaTLS = valor;
+        } else if (clave == "guardado") {
+            ok = !valor.empty();
+            a.m_sGuardado = valor;
         } else {
             ok = false;
         }
@@ -167,6 +289,10 @@ bool LeerAjustesServidor(const char* ruta, SAjustesServidor& a, std::string& err
         namespace fs = std::filesystem;
         const fs::path carpeta = a.m_sCarpetaTLS.empty() ? fs::path(ruta).parent_path() : fs::path(a.m_sCarpetaTLS);
         a.m_sCarpetaTLS = fs::absolute(carpeta.empty() ? fs::path(".") : carpeta, e).string();
+        // So is the hosted game's file.
+        const fs::path guardado =
+            a.m_sGuardado.empty() ? fs::path(ruta).replace_extension(".partida") : fs::path(a.m_sGuardado);
+        a.m_sGuardado = fs::absolute(guardado, e).string();
     }
     if (a.m_nPuerto == 0) {
         error = "falta el puerto";
@@ -307,6 +433,19 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
         std::fprintf(stderr, "klb --server: la base de datos del juego no se pudo cargar\n");
         return 1;
     }
+    // The season: the calendar at its first match date, the days run as the users answer; or the
+    // game the server hosted before its last stop, where it was.
+    CTemporadaServidor temporada(partida);
+    std::vector<CUsuarioPartida> usuariosGuardados;
+    std::string avisoPartida;
+    try {
+        if (!RestaurarPartidaServidor(ajustes, usuariosGuardados, temporada, avisoPartida))
+            return 1;
+    } catch (const CGFXException&) {
+        std::fprintf(stderr, "klb --server: la partida guardada %s no se pudo leer; no se toca\n",
+                     ajustes.m_sGuardado.c_str());
+        return 1;
+    }
     // Its links over TLS: its own key and certificate, and its pin of the directory's.
     std::string errorTLS;
     std::shared_ptr<CContextoTLS> tls = CContextoTLS::Servidor(ajustes.m_sCarpetaTLS, errorTLS);
@@ -317,6 +456,7 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
     partida.PonerTLSServidor(tls);
     PonerFicheroCertificados((std::filesystem::path(ajustes.m_sCarpetaTLS) / kFicheroCertificadosConocidos).string());
     ImprimirServidor("klb --server: certificado TLS " + tls->Huella());
+    ImprimirServidor(avisoPartida);
     if (!partida.IniciarServidor(ajustes.m_sEscucha.c_str(), ajustes.m_nPuerto, ajustes.m_Opciones)) {
         std::fprintf(stderr, "klb --server: no se puede escuchar en %s:%u\n", ajustes.m_sEscucha.c_str(),
                      ajustes.m_nPuerto);
@@ -324,6 +464,9 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
     }
     if (ajustes.m_bGuid)
         partida.Red()->PonerGuidSesion(ajustes.m_aGuid);
+    // The session starts empty: the kept users' clubs go in before it serves anyone.
+    if (!usuariosGuardados.empty())
+        partida.RestaurarUsuarios(std::move(usuariosGuardados));
     // A stop is heeded inside the session's writes too, not only between the steps.
     partida.PonerParada(&parar);
     // The season this thread runs sends its champions, draws and award lists through this game.
@@ -339,9 +482,10 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
             ImprimirServidor(l);
 
     };
-    // The season: the calendar at its first match date, the days run as the users answer.
-    CTemporadaServidor temporada(partida);
     uint32_t volcados = 0;
+    uint32_t diasGuardados = temporada.DiasJugados();
+    std::string firmaGuardada = FirmaUsuariosServidor(partida.Usuarios());
+    uint32_t ultimoGuardado = partida.Reloj().Ahora();
     bool terminada = false;
     uint32_t finPartida = 0;
     while (!parar) {
@@ -364,7 +508,19 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
                 break;
             }
         }
-        // Between the season's steps: no day is half run.
+        // Between the season's steps: no day is half run. A day played, or the users' clubs changed,
+        // goes to the file at once.
+        if (!temporada.Terminada()) {
+            std::string firma = FirmaUsuariosServidor(partida.Usuarios());
+            const uint32_t ahora = partida.Reloj().Ahora();
+            if (firma != firmaGuardada ||
+                (temporada.DiasJugados() != diasGuardados && ahora - ultimoGuardado >= kIntervaloGuardado_ms)) {
+                diasGuardados = temporada.DiasJugados();
+                firmaGuardada = std::move(firma);
+                GuardarPartidaServidor(ajustes, partida, temporada);
+                ultimoGuardado = partida.Reloj().Ahora();
+            }
+        }
         if (g_bVolcarServidor) {
             g_bVolcarServidor = 0;
             if (!ajustes.m_sVolcado.empty()) {
@@ -376,6 +532,11 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
         volcarLog();
         Sleep(10);
     }
+    // Stopped: the game as the stop left it, for the next start; over: its file set aside.
+    if (temporada.Terminada())
+        ApartarPartidaTerminada(ajustes.m_sGuardado);
+    else if (GuardarPartidaServidor(ajustes, partida, temporada))
+        ImprimirServidor("klb --server: partida guardada en " + ajustes.m_sGuardado);
     partida.Detener(true);
     volcarLog();
     partida.CerrarProveedor();

@@ -25,12 +25,17 @@ struct SAjustesServidor {
     // Where the server keeps its TLS key and certificate (made at its first start) and its pin of the
     // directory's certificate: "tls", else the settings file's folder.
     std::string m_sCarpetaTLS;
+    // The hosted game's file ("guardado"; else the settings file's name with ".partida" for its
+    // extension): read at the start, written when the users' clubs change, at the stop and, while
+    // days are played, once a minute at most.
+    std::string m_sGuardado;
     COpcionesServidor m_Opciones;
 };
 
 // Reads "key=value" lines: escucha, puerto, guid, nombre, directorio (host:port), mundo,
 // maxjugadores, maxjugadorescliente, tiempopreparacion, tiempojuego (seconds; 0 the defaults), duracion
-// (the seasons the game lasts; 0 no end), campeones (0 or 1: the champions are sent), volcado. Lines
+// (the seasons the game lasts; 0 no end), campeones (0 or 1: the champions are sent), volcado, tls,
+// guardado. Lines
 // starting with '#' or ';' are comments. False, with a reason, for an unreadable file, an unknown key
 // or a bad value.
 bool LeerAjustesServidor(const char* ruta, SAjustesServidor& ajustes, std::string& error);

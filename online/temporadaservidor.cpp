@@ -84,6 +84,36 @@ CTemporadaServidor::~CTemporadaServidor()
         t_pTemporadaServidor = nullptr;
 }
 
+static_assert(kMaxEstadoTemporadaServidor == 4, "the file's states are CTemporadaServidor's");
+
+SEstadoTemporadaServidor CTemporadaServidor::Estado() const
+{
+    SEstadoTemporadaServidor e;
+    e.m_nEstado = static_cast<uint8_t>(m_eEstado);
+    e.m_nDias = m_nDias;
+    e.m_nTemporadas = m_nTemporadas;
+    // The date waited for is opened again on a restart, as it was opened.
+    e.m_bEntreTemporadas = m_eEstado == kEsperandoFechas ? m_bFechaEntreTemporadas : m_bEntreTemporadas;
+    e.m_bFin = m_bFin;
+    e.m_Primera = m_Primera;
+    return e;
+}
+
+void CTemporadaServidor::Restaurar(const SEstadoTemporadaServidor& e)
+{
+    static_assert(kTerminada == 4);
+    m_eEstado = e.m_nEstado <= kTerminada ? static_cast<EEstado>(e.m_nEstado) : kParada;
+    // A date waited for: its events were sent to links of the process gone.
+    if (m_eEstado == kEsperandoFechas)
+        m_eEstado = kAbrirFecha;
+    m_aFechas.clear();
+    m_nDias = e.m_nDias;
+    m_nTemporadas = e.m_nTemporadas;
+    m_bEntreTemporadas = e.m_bEntreTemporadas;
+    m_bFin = e.m_bFin;
+    m_Primera = e.m_Primera;
+}
+
 bool CTemporadaServidor::HayUsuarioEnTemporada() const
 {
     const uint32_t servidor = m_Partida.Red() ? m_Partida.Red()->GetIdServidor() : CNetTCPSockets::kIdServidor;
@@ -245,6 +275,7 @@ void CTemporadaServidor::AbrirFecha()
                           hoy.GetDay(), hoy.GetMonth(), hoy.GetYear(), NombreEquipoTemporada(u.m_nEquipo));
         m_Partida.Log(linea);
     }
+    m_bFechaEntreTemporadas = m_bEntreTemporadas;
     m_bEntreTemporadas = false;
     m_nLimite = m_Partida.Reloj().Ahora() + segundos * 1000u;
     m_eEstado = kEsperandoFechas;

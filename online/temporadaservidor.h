@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/fecha.h"
+#include "online/guardadoservidor.h"
 
 class CControlPartido;
 class CPartidaOnline;
@@ -54,6 +55,11 @@ public:
     };
     const std::vector<SPendiente>& FechasPendientes() const { return m_aFechas; }
     uint32_t DiasJugados() const { return m_nDias; }
+    // Where the season stands, for the hosted game's file; and put back from one, before the first
+    // step (a date then waited for is opened again: its clients are sent it anew). The game's date
+    // is the loaded game's.
+    SEstadoTemporadaServidor Estado() const;
+    void Restaurar(const SEstadoTemporadaServidor& e);
     bool Empezada() const { return m_eEstado != kSinEmpezar; }
 
     // The match screens' hook of the thread's season (half time: part 1; the end: part 2).
@@ -83,6 +89,7 @@ private:
     uint32_t m_nSecuencia = 0;
     uint32_t m_nTemporadas = 0;        // seasons ended
     bool m_bEntreTemporadas = false;   // the next date is the stop between two seasons
+    bool m_bFechaEntreTemporadas = false;  // the date open now is that stop
     bool m_bFin = false;               // the last season has ended
     CNXDate m_Primera;
     const volatile std::sig_atomic_t* m_pParar = nullptr;

@@ -65,8 +65,12 @@ partida_local_ini() {
 # in the background (build/release's programs), their output in OUTPUT/directorio.txt and
 # OUTPUT/servidor.txt, their process ids in directorio_pid and servidor_pid. The server starts once
 # the directory listens (at most 20 s later): started before, its first link to the directory
-# fails and it tries again only 15 s later, refusing every join meanwhile.
+# fails and it tries again only 15 s later, refusing every join meanwhile. The walk's server starts a
+# new game: the one it kept at its last run's stop is deleted first.
 partida_local_arrancar() {
+  # A walk plays a new game: its server's game of the last run (the file a server keeps its game in
+  # across a restart) goes. The game of tools/servidor_local.sh, which has no suffix, is the player's.
+  if [ -n "$2" ]; then rm -f "$1/online/servidor$2.partida" "$1/online/servidor$2.partida.nuevo"; fi
   build/release/tools/directorio/directorio "$1/online/directorio$2.ini" >"$3/directorio.txt" 2>&1 &
   directorio_pid=$!
   partida_local_esperar_directorio "$3/directorio.txt" "$directorio_pid"

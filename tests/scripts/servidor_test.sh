@@ -115,6 +115,33 @@ echo "SIGTERM to exit: ${ms} ms"
 comprobar "SIGTERM ends it within 5 s (${ms} ms)" [ "$ms" -lt 5000 ]
 comprobar "it ends with status 0 ($estado)" [ "$estado" -eq 0 ]
 comprobar "it says it stopped" grep -q "parado" "$raiz/salida"
+# The stop keeps the game it hosts beside its settings; started again, it goes on with it. A kept
+# game that cannot be taken (a byte flipped, another game's guid) stops the server with status 1
+# before it listens, the file named and left as it was.
+comprobar "the stop keeps its game in servidor.partida" grep -q "partida guardada en $raiz/servidor.partida" "$raiz/salida"
+comprobar "the kept game's file is whole" bash -c "[ -s '$raiz/servidor.partida' ] && [ ! -e '$raiz/servidor.partida.nuevo' ]"
+cp "$raiz/servidor.partida" "$raiz/partida.bien"
+for caso in volteado:danada otroguid:otra; do
+  cp "$raiz/partida.bien" "$raiz/servidor.partida"
+  ini="$raiz/servidor.ini"
+  if [ "${caso%%:*}" = volteado ]; then
+    n=$(stat -c %s "$raiz/servidor.partida")
+    printf '\132' | dd of="$raiz/servidor.partida" bs=1 seek=$((n / 2)) conv=notrunc status=none
+  else
+    sed 's/^guid=.*/guid=99999999-4455-6677-8899-AABBCCDDEEFF/' "$raiz/servidor.ini" > "$raiz/otroguid.ini"
+    cp "$raiz/servidor.partida" "$raiz/otroguid.partida"
+    ini="$raiz/otroguid.ini"
+  fi
+  guardada="$(dirname "$ini")/$(basename "$ini" .ini).partida"
+  antes=$(md5sum < "$guardada")
+  timeout 120 env -u DISPLAY "$programa" --server "$ini" > "$raiz/salida_partida" 2> "$raiz/err_partida"
+  comprobar "a kept game ${caso%%:*} ends the server with status 1" [ $? -eq 1 ]
+  comprobar "its message names the file and says it is ${caso##*:}" \
+    bash -c "grep -q 'partida guardada $guardada' '$raiz/err_partida' && grep -q '${caso##*:}' '$raiz/err_partida'"
+  comprobar "it does not listen over a kept game it cannot take (${caso%%:*})" bash -c "! grep -q escuchando '$raiz/salida_partida'"
+  comprobar "the kept game's file is left as it was (${caso%%:*})" [ "$antes" = "$(md5sum < "$guardada")" ]
+done
+rm -f "$raiz/servidor.partida" "$raiz/otroguid.partida"
 # A damaged database archive (200 bytes overwritten, cut short, emptied, missing, a folder in its
 # place) is refused before the server listens, with status 1 and a line naming the archive; the
 # world's file is left as it was. What cannot be read is not said to be deleted and made anew.

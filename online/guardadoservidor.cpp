@@ -1,0 +1,286 @@
+// The hosted game's file: magic, format, the length and CRC-32 of what follows, then the game's
+// identifier, the season's state, the users' clubs and the whole game as a saved game's file.
+#include "online/guardadoservidor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "core/crc32.h"
+
+namespace {
+
+constexpr size_t kCabecera = sizeof kMagiaPartidaServidor + 2 + 4 + 4;
+
+class CEscritura {
+public:
+    std::vector<uint8_t> m_aBytes;
+    void U8(uint8_t v) { m_aBytes.push_back(v); }
+    void U16(uint16_t v)
+    {
+        U8(static_cast<uint8_t>(v));
+        U8(static_cast<uint8_t>(v >> 8));
+    }
+    void U32(uint32_t v)
+    {
+        U16(static_cast<uint16_t>(v));
+        U16(static_cast<uint16_t>(v >> 16));
+    }
+    void Bytes(const void* d, size_t n)
+    {
+        const auto* b = static_cast<const uint8_t*>(d);
+        m_aBytes.insert(m_aBytes.end(), b, b + n);
+    }
+    // A text field of a fixed size: its length (without the terminator) and its characters.
+    void Texto(const char* t, size_t tam)
+    {
+        const size_t n = strnlen(t, tam - 1);
+        U16(static_cast<uint16_t>(n));
+        Bytes(t, n);
+    }
+};
+
+class CLectura {
+public:
+    CLectura(const uint8_t* d, size_t n) : m_pDatos(d), m_nTam(n) {}
+    bool Bien() const { return m_bBien; }
+    size_t Quedan() const { return m_bBien ? m_nTam - m_nPos : 0; }
+    uint8_t U8()
+    {
+        if (!Hay(1))
+            return 0;
+        return m_pDatos[m_nPos++];
+    }
+    uint16_t U16()
+    {
+        const uint16_t a = U8();
+        return static_cast<uint16_t>(a | (U8() << 8));
+    }
+    uint32_t U32()
+    {
+        const uint32_t a = U16();
+        return a | (static_cast<uint32_t>(U16()) << 16);
+    }
+    bool Bytes(void* d, size_t n)
+    {
+        if (!Hay(n))
+            return false;
+        std::memcpy(d, m_pDatos + m_nPos, n);
+        m_nPos += n;
+        return true;
+    }
+    // Into a fixed field of `tam` bytes: a length that does not fit it refuses the file.
+    void Texto(char* t, size_t tam)
+    {
+        const uint16_t n = U16();
+        if (n >= tam) {
+            m_bBien = false;
+            return;
+        }
+        std::memset(t, 0, tam);
+        Bytes(t, n);
+    }
+
+private:
+    bool Hay(size_t n)
+    {
+        if (!m_bBien || m_nTam - m_nPos < n)
+            m_bBien = false;
+        return m_bBien;
+    }
+    const uint8_t* m_pDatos;
+    size_t m_nTam;
+    size_t m_nPos = 0;
+    bool m_bBien = true;
+};
+
+}  // namespace
+
+std::vector<uint8_t> ComponerPartidaServidor(const SPartidaServidorGuardada& p)
+{
+    CEscritura c;
+    c.Bytes(p.m_aGuid, sizeof p.m_aGuid);
+    const SEstadoTemporadaServidor& t = p.m_Temporada;
+    c.U8(t.m_nEstado);
+    c.U32(t.m_nDias);
+    c.U32(t.m_nTemporadas);
+    c.U8(t.m_bEntreTemporadas ? 1 : 0);
+    c.U8(t.m_bFin ? 1 : 0);
+    c.U8(static_cast<uint8_t>(t.m_Primera.GetDay()));
+    c.U8(static_cast<uint8_t>(t.m_Primera.GetMonth()));
+    c.U16(static_cast<uint16_t>(t.m_Primera.GetYear()));
+    c.U32(static_cast<uint32_t>(p.m_aUsuarios.size()));
+    for (const CUsuarioPartida& u : p.m_aUsuarios) {
+        c.U32(u.m_nEquipo);
+        c.Texto(u.m_szUsuario, sizeof u.m_szUsuario);
+        c.Texto(u.m_szManager, sizeof u.m_szManager);
+        c.Texto(u.m_szTextoDirectorio, sizeof u.m_szTextoDirectorio);
+        c.U8(u.m_bEnTemporada ? 1 : 0);
+    }
+    c.U32(static_cast<uint32_t>(p.m_aPartida.size()));
+    c.Bytes(p.m_aPartida.data(), p.m_aPartida.size());
+    CEscritura f;
+    f.Bytes(kMagiaPartidaServidor, sizeof kMagiaPartidaServidor);
+    f.U16(kVersionPartidaServidor);
+    f.U32(static_cast<uint32_t>(c.m_aBytes.size()));
+    f.U32(Crc32(c.m_aBytes.data(), c.m_aBytes.size()));
+    f.Bytes(c.m_aBytes.data(), c.m_aBytes.size());
+    return std::move(f.m_aBytes);
+}
+
+EGuardadoServidor LeerPartidaServidor(const std::vector<uint8_t>& bytes, const uint8_t guid[16],
+                                      SPartidaServidorGuardada& p)
+{
+    if (bytes.size() < kCabecera || std::memcmp(bytes.data(), kMagiaPartidaServidor, sizeof kMagiaPartidaServidor) != 0)
+        return kGuardadoServidorNoEs;
+    CLectura cabecera(bytes.data() + sizeof kMagiaPartidaServidor, kCabecera - sizeof kMagiaPartidaServidor);
+    const uint16_t version = cabecera.U16();
+    const uint32_t largo = cabecera.U32();
+    const uint32_t crc = cabecera.U32();
+    if (version != kVersionPartidaServidor)
+        return kGuardadoServidorNoEs;
+    if (largo != bytes.size() - kCabecera || Crc32(bytes.data() + kCabecera, largo) != crc)
+        return kGuardadoServidorDanado;
+    CLectura l(bytes.data() + kCabecera, largo);
+    SPartidaServidorGuardada leida;
+    l.Bytes(leida.m_aGuid, sizeof leida.m_aGuid);
+    SEstadoTemporadaServidor& t = leida.m_Temporada;
+    t.m_nEstado = l.U8();
+    t.m_nDias = l.U32();
+    t.m_nTemporadas = l.U32();
+    t.m_bEntreTemporadas = l.U8() != 0;
+    t.m_bFin = l.U8() != 0;
+    const int dia = l.U8();
+    const int mes = l.U8();
+    const int ano = l.U16();
+    t.m_Primera = CNXDate(dia, mes, ano);
+    if (t.m_nEstado > kMaxEstadoTemporadaServidor || (t.m_Primera != CNXDate() && !t.m_Primera.EsValida()))
+        return kGuardadoServidorDanado;
+    const uint32_t usuarios = l.U32();
+    // Each user takes at least 11 bytes: a count the rest cannot hold is no count.
+    if (!l.Bien() || usuarios > kMaxUsuariosPartidaServidor || usuarios > l.Quedan() / 11)
+        return kGuardadoServidorDanado;
+    leida.m_aUsuarios.resize(usuarios);
+    for (CUsuarioPartida& u : leida.m_aUsuarios) {
+        u.m_nEquipo = l.U32();
+        l.Texto(u.m_szUsuario, sizeof u.m_szUsuario);
+        l.Texto(u.m_szManager, sizeof u.m_szManager);
+        l.Texto(u.m_szTextoDirectorio, sizeof u.m_szTextoDirectorio);
+        u.m_bEnTemporada = l.U8() != 0 ? 1 : 0;
+    }
+    const uint32_t partida = l.U32();
+    if (!l.Bien() || partida > kMaxBytesPartidaServidor || partida != l.Quedan())
+        return kGuardadoServidorDanado;
+    leida.m_aPartida.resize(partida);
+    l.Bytes(leida.m_aPartida.data(), partida);
+    if (!l.Bien())
+        return kGuardadoServidorDanado;
+    if (std::memcmp(leida.m_aGuid, guid, sizeof leida.m_aGuid) != 0)
+        return kGuardadoServidorOtraPartida;
+    p = std::move(leida);
+    return kGuardadoServidorBien;
+}
+
+EGuardadoServidor LeerFicheroPartidaServidor(const std::string& ruta, const uint8_t guid[16],
+                                             SPartidaServidorGuardada& p)
+{
+    std::error_code e;
+    const std::filesystem::file_status estado = std::filesystem::status(ruta, e);
+    if (estado.type() == std::filesystem::file_type::not_found)
+        return kGuardadoServidorNoExiste;
+    if (e || estado.type() != std::filesystem::file_type::regular)
+        return kGuardadoServidorIlegible;
+    std::FILE* f = std::fopen(ruta.c_str(), "rb");
+    if (!f)
+        return kGuardadoServidorIlegible;
+    std::vector<uint8_t> bytes;
+    uint8_t bloque[65536];
+    size_t n;
+    bool demasiado = false;
+    while ((n = std::fread(bloque, 1, sizeof bloque, f)) > 0) {
+        if (bytes.size() + n > kMaxBytesPartidaServidor + 65536u * 4) {
+            demasiado = true;
+            break;
+        }
+        bytes.insert(bytes.end(), bloque, bloque + n);
+    }
+    const bool error = std::ferror(f) != 0;
+    std::fclose(f);
+    if (error)
+        return kGuardadoServidorIlegible;
+    if (demasiado)
+        return kGuardadoServidorDanado;
+    return LeerPartidaServidor(bytes, guid, p);
+}
+
+bool EscribirFicheroPartidaServidor(const std::string& ruta, const std::vector<uint8_t>& bytes, std::string& error)
+{
+    const std::string nuevo = ruta + ".nuevo";
+    const int fd = ::open(nuevo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = "no se puede crear " + nuevo + ": " + std::strerror(errno);
+        return false;
+    }
+    size_t hecho = 0;
+    while (hecho < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = "no se puede escribir " + nuevo + ": " + std::strerror(n < 0 ? errno : ENOSPC);
+            ::close(fd);
+            ::unlink(nuevo.c_str());
+            return false;
+        }
+        hecho += static_cast<size_t>(n);
+    }
+    // Whole on the disk before it takes the old one's name: a crash leaves one or the other.
+    if (::fsync(fd) != 0) {
+        error = "no se puede escribir " + nuevo + ": " + std::strerror(errno);
+        ::close(fd);
+        ::unlink(nuevo.c_str());
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = "no se puede escribir " + nuevo + ": " + std::strerror(errno);
+        ::unlink(nuevo.c_str());
+        return false;
+    }
+    if (std::rename(nuevo.c_str(), ruta.c_str()) != 0) {
+        error = "no se puede renombrar " + nuevo + " a " + ruta + ": " + std::strerror(errno);
+        ::unlink(nuevo.c_str());
+        return false;
+    }
+    // The rename itself on the disk.
+    const std::filesystem::path carpeta = std::filesystem::path(ruta).parent_path();
+    const int dir = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+const char* TextoGuardadoServidor(EGuardadoServidor r)
+{
+    switch (r) {
+    case kGuardadoServidorBien:
+        return "leida";
+    case kGuardadoServidorNoExiste:
+        return "no existe";
+    case kGuardadoServidorIlegible:
+        return "no se puede leer (una carpeta en su lugar o sin permiso)";
+    case kGuardadoServidorNoEs:
+        return "no es una partida de servidor de este programa (otro formato)";
+    case kGuardadoServidorDanado:
+        return "esta danada (corta, o su CRC no cuadra)";
+    case kGuardadoServidorOtraPartida:
+        return "es de otra partida (su guid no es el de los ajustes)";
+    }
+    return "?";
+}
