@@ -10,8 +10,10 @@
 # club's first date, each drawn at once by its FINISH and closed by its CONTINUE (04_sorteo_N and
 # 04_sorteo_N_completo), the hub that date opens (04), what
 # follows its CONTINUE (04b, 04c: the day's match at half time; 04d its end, after the half-time
-# screen's CONTINUE; 04e what follows the end screen's CONTINUE), the lost-connection message after the server is stopped (05) and the start menu the
-# game goes back to (06).
+# screen's CONTINUE; 04e what follows the end screen's CONTINUE), the lost-connection message after the server is stopped (05), the start menu the
+# game goes back to (06), and the game entered again once the server is started again on its
+# settings, going on with the game it kept at its stop: the player's club back (07, 07b after a
+# CONTINUE).
 #
 #     tools/screenshot_online.sh [output folder]
 #
@@ -104,4 +106,15 @@ partida_local_parar_servidor
 esperar 4;  captura 05_conexion_perdida
 clic 578 401                      # the message's OK
 esperar 4;  captura 06_menu_inicio
-echo "server output: $salida_online/servidor.txt"
+# The server started again: it goes on with the game it kept at its stop, and ONLINE GAME takes the
+# player's club back where she left it.
+build/release/klb --server "$game/online/servidor_paseo.ini" >"$salida_online/servidor_reiniciado.txt" 2>&1 &
+servidor_pid=$!
+paseo_esperar_servidor "$salida_online/servidor_reiniciado.txt" "$servidor_pid"
+grep "partida reanudada" "$salida_online/servidor_reiniciado.txt" ||
+  { echo "the restarted server began a new game: see $salida_online/servidor_reiniciado.txt" >&2; exit 1; }
+clic 619 450                      # ONLINE GAME: logged in, joined, the club taken back
+esperar 10; captura 07_vuelta_tras_reinicio
+clic 748 548                      # CONTINUE
+esperar 8;  captura 07b_tras_continuar
+echo "server output: $salida_online/servidor.txt, after its restart $salida_online/servidor_reiniciado.txt"
