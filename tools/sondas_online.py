@@ -8,8 +8,10 @@ Ports are the programs' own numbers, as the settings files give them (tools/serv
 7777 and 3600); the outputs are the files the two programs' standard error goes to. Each probe opens
 a link of its own over TLS (plain text for the probes of a peer that speaks no TLS), sends its bytes
 and closes, or waits for the program to close it (a request left short past the 10 s a new link
-has). The script prints one line a probe and fails when a probe's peer was not named, or when either
-program no longer completes a handshake afterwards. It uses tools/ataque_servidor.py's helpers.
+has). Last, a flood of links from 127.0.0.2, each making the program write a line, and one link from
+127.0.0.3 meanwhile: that peer's line must be written, and the flood's lines held back counted once
+the second is over. The script prints one line a probe and fails when a probe's peer was not named,
+or when either program no longer completes a handshake afterwards. It uses tools/ataque_servidor.py's helpers.
 """
 import os
 import socket
@@ -68,6 +70,51 @@ def probar(nombre, puerto, salida, envios, tls=True, espera=1.5):
     return bool(mias)
 
 
+def enlace_desde(origen, puerto, envio):
+    """A link over TLS from the loopback address `origen` that sends `envio`; its local port, and
+    the socket (None when the program closed it before the send)."""
+    s = socket.create_connection(("127.0.0.1", puerto), timeout=5, source_address=(origen, 0))
+    local = s.getsockname()[1]
+    try:
+        s = A.TLS.wrap_socket(s)
+        s.sendall(envio)
+        return local, s
+    except (OSError, ssl.SSLError):
+        s.close()
+        return local, None
+
+
+def rafaga(nombre, puerto, salida, envio, n=80):
+    """A flood of `n` links from 127.0.0.2, each sending `envio`, then one link from 127.0.0.3: True
+    when the other peer's line is written, and once the second is over, a line counts what was held
+    back of the flooding peer's."""
+    antes = len(lineas(salida))
+    enlaces = []
+    for _ in range(n):
+        try:
+            enlaces.append(enlace_desde("127.0.0.2", puerto, envio)[1])
+        except OSError:
+            pass
+    local, otro = enlace_desde("127.0.0.3", puerto, envio)
+    time.sleep(1.5)
+    # A line after the second is over: the held-back lines are counted before it.
+    _, tras = enlace_desde("127.0.0.3", puerto, envio)
+    time.sleep(1.0)
+    for e in enlaces + [otro, tras]:
+        if e is not None:
+            try:
+                e.close()
+            except OSError:
+                pass
+    nuevas = lineas(salida)[antes:]
+    par = "127.0.0.3:%d" % local
+    nombrado = [l for l in nuevas if par in l]
+    contadas = [l for l in nuevas if "lineas mas de 127.0.0.2 " in l]
+    print("%-50s %-7s %s" % (nombre, "", (nombrado[0][:80] if nombrado else "NOT NAMED (%s)" % par) + " / " +
+                             (contadas[0][:70] if contadas else "NO COUNT OF THE FLOOD'S LINES")))
+    return bool(nombrado) and bool(contadas)
+
+
 def responde(puerto):
     try:
         s = A.enlace_tls(puerto)
@@ -121,6 +168,12 @@ def main():
     ]
     fallos = [nombre for nombre, puerto, salida, envios, tls, espera in sondas
               if not probar(nombre, puerto, salida, envios, tls, espera)]
+    # One peer's flood of lines does not hold back a line about another (the log's cap is a peer's).
+    for nombre, puerto, salida, envio in (
+            ("server: another peer's line in a flood", servidor, salida_servidor, bytes([9, 9, 9])),
+            ("directory: another peer's line in a flood", directorio, salida_directorio, bytes([200, 1, 2]))):
+        if not rafaga(nombre, puerto, salida, envio):
+            fallos.append(nombre)
     for nombre, puerto in (("the game server", servidor), ("the directory", directorio)):
         if not responde(puerto):
             fallos.append(nombre + " no longer answers")
