@@ -33,6 +33,8 @@ public:
     }
     void Bytes(const void* d, size_t n)
     {
+        if (n == 0)
+            return;
         const auto* b = static_cast<const uint8_t*>(d);
         m_aBytes.insert(m_aBytes.end(), b, b + n);
     }
@@ -70,6 +72,8 @@ public:
     {
         if (!Hay(n))
             return false;
+        if (n == 0)
+            return true;  // `d` may be an empty vector's null data
         std::memcpy(d, m_pDatos + m_nPos, n);
         m_nPos += n;
         return true;

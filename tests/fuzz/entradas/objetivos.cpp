@@ -33,6 +33,7 @@ const std::vector<SObjetivoFuzz>& Objetivos()
         {"directorio_peticiones", ProbarPeticionesDirectorio, SemillasPeticionesDirectorio},
         {"directorio_billetes", ProbarBilletesDirectorio, SemillasBilletesDirectorio},
         {"fichero_login", ProbarFicheroLogin, SemillasFicheroLogin},
+        {"partida_servidor", ProbarPartidaServidor, SemillasPartidaServidor},
         {"canal_mensajes", ProbarMensajesCanal, SemillasMensajesCanal},
         {"ronda_servidor", ProbarRondaServidor, SemillasRondaServidor},
         {"ronda_cliente", ProbarRondaCliente, SemillasRondaCliente},

@@ -76,6 +76,8 @@ void ProbarBilletesDirectorio(const uint8_t* datos, size_t tamano);
 void SemillasBilletesDirectorio(CSemillas& semillas);
 void ProbarFicheroLogin(const uint8_t* datos, size_t tamano);
 void SemillasFicheroLogin(CSemillas& semillas);
+void ProbarPartidaServidor(const uint8_t* datos, size_t tamano);
+void SemillasPartidaServidor(CSemillas& semillas);
 void ProbarMensajesCanal(const uint8_t* datos, size_t tamano);
 void SemillasMensajesCanal(CSemillas& semillas);
 void ProbarRondaServidor(const uint8_t* datos, size_t tamano);
