@@ -2104,6 +2104,47 @@ void PartidaOnline::UsuarioEnTemporadaConPartes(uint32_t tiempoJuego, std::uniqu
     m_pServidor->m_Opciones.m_nTiempoJuego = tiempoJuego;
 }
 
+// Where the season stands goes to the hosted game's file and back: a server started again on it
+// opens the date it was waiting for anew, the stop between two seasons as that stop (a date on which
+// the club has no match, sent only because it is that stop).
+TEST_F(PartidaOnline, LaTemporadaGuardadaEsperandoEntreTemporadasAbreEsaFechaOtraVez)
+{
+    auto* liga = new CLigaTemporadaServidorPrueba();
+    std::unique_ptr<CPartidaOnline> a, b;
+    ASSERT_NO_FATAL_FAILURE(UsuarioEnTemporada(liga, a, b));
+    auto temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
+    auto avanzar = [&](const std::function<bool()>& hecho) {
+        for (int i = 0; i < 4000; ++i) {
+            if (hecho())
+                return true;
+            temporada->Paso();
+            a->Procesar();
+            m_Reloj.Reloj().Dormir(10);
+        }
+        return hecho();
+    };
+    const std::string entre = "*** FECHA 14/03/2001 ENTRE TEMPORADAS LISTA PARA Club 3 ***";
+    ASSERT_TRUE(avanzar([&] { return EnLog(entre); })) << "the season did not reach its stop between seasons";
+    const SEstadoTemporadaServidor estado = temporada->Estado();
+    EXPECT_EQ(estado.m_nEstado, 2) << "kept while that date waits for its answer";
+    EXPECT_TRUE(estado.m_bEntreTemporadas);
+    EXPECT_EQ(estado.m_nTemporadas, 1u);
+    const uint32_t dias = temporada->DiasJugados();
+
+    // A new season object, as a server started again makes, on the game as the file gives it back.
+    const CNXDate hoy = *CContextoJuego::m_pFechaActual;
+    temporada.reset();
+    temporada = std::make_unique<CTemporadaServidor>(*m_pServidor);
+    *CContextoJuego::m_pFechaActual = hoy;
+    temporada->Restaurar(estado);
+    EXPECT_EQ(temporada->DiasJugados(), dias);
+    EXPECT_EQ(temporada->TemporadasJugadas(), 1u);
+    EXPECT_TRUE(temporada->Empezada());
+    ASSERT_TRUE(avanzar([&] { return LineasEnLog(entre) == 2; })) << "the stop's date was not opened again";
+    EXPECT_EQ(*CContextoJuego::m_pFechaActual, CNXDate(14, 3, 2001));
+    EXPECT_EQ(LineasEnLog("=== EMPIEZA LA TEMPORADA DEL SERVIDOR ==="), 1) << "the season started anew";
+}
+
 TEST_F(PartidaOnline, LaTemporadaDelServidorPasaSinRespuestaParaEntreTemporadasYAcabaDespidiendoAlUltimoUsuario)
 {
     auto* liga = new CLigaTemporadaServidorPrueba();
