@@ -361,7 +361,8 @@ private:
     }
     // Offers terms `t` to a player with `anos` years left on his contract: terms of more than one
     // year ask for no renewal matches; from two years left his club is offered the fee `precio()`
-    // gives with them, else the player alone is offered the terms.
+    // gives with them, else the player alone is offered the terms, for when his contract ends:
+    // without a fee his club never agreed to, he does not leave it before then.
     template <class FnPrecio>
     void OfrecerContrato(CJugador* j, COfertaJugador& t, int anos, FnPrecio&& precio)
     {
@@ -372,6 +373,7 @@ private:
             club.Iniciar(m_Equipo.m_nId, precio(), 0, 0);
             Ofrecer(j, t, &club);
         } else {
+            t.m_nEstado = static_cast<uint8_t>(t.m_nEstado & ~COfertaJugador::kNueva);
             Ofrecer(j, t, nullptr);
         }
     }
@@ -561,8 +563,6 @@ bool CBusquedaFichaje::ListaTransferibles()
         const int a = static_cast<int>(Azar(2));
         const int b = static_cast<int>(Azar(2));
         t.m_nAnos = static_cast<uint8_t>(AnosOferta(anos, a + b));
-        if (anos < 2)
-            t.m_nEstado = static_cast<uint8_t>(t.m_nEstado & ~COfertaJugador::kNueva);
         OfrecerContrato(j, t, anos, [&] { return PrecioSorteado(j, 20); });
         return true;
     });

@@ -724,3 +724,39 @@ TEST_F(Fichajes, BusquedasEntreListadosQuitadosUnoAUno)
         ASSERT_EQ(E(10).GetNumNegociaciones(), 0);
     }
 }
+
+// A computer club's approach to a managed club's player (the searches of the human managers'
+// squads, drawn for week after week until one approaches him): from two years left on his contract
+// his club is offered a fee and must agree; with fewer the player alone is offered terms, which
+// leave him free to sign only for when his contract ends (no move at once), and his club is told
+// of the offer.
+TEST_F(Fichajes, OfertaAlJugadorDeUnClubGestionado)
+{
+    const struct {
+        int anos;           // years left on his contract
+        bool conClub;       // a club offer goes with the terms
+        bool deInmediato;   // the terms' at-once bit (the move as soon as it is agreed)
+    } casos[] = {{0, false, false}, {1, false, false}, {2, true, true}, {3, true, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.anos << " years left");
+        E(10).m_aPlantilla.RemoveAll();
+        E(20).m_aPlantilla.RemoveAll();
+        Plantilla(10, 17);  // no right back: the position the buyer looks for
+        Plantilla(20, 17);
+        COficinaPrueba& vendedor = Oficina(20);
+        CJugador* j = Lateral(20, 62);
+        j->m_Contrato.m_nAnosRestantes = static_cast<uint8_t>(c.anos);
+        j->m_Contrato.m_fClausula = 1e8f;
+        vendedor.m_aAvisos.clear();
+        CContextoJuego::m_nSemana = 8;
+        for (int i = 0; i < 200000 && !j->BuscarOfertaJugador(10); ++i)
+            E(10).BuscarFichajes();
+        const COfertaJugador* t = j->BuscarOfertaJugador(10);
+        ASSERT_NE(t, nullptr) << "no club approached him";
+        EXPECT_EQ(j->BuscarOfertaClub(10) != nullptr, c.conClub);
+        EXPECT_EQ((t->m_nEstado & COfertaJugador::kNueva) != 0, c.deInmediato);
+        // Without a fee for his club, it hears of the offer made to him.
+        EXPECT_EQ(vendedor.Cuenta(1044), c.conClub ? 0 : 1);
+        E(10).RetirarOferta(j, false);
+    }
+}
