@@ -5,6 +5,7 @@
 #include "club/cajaequipo.h"
 #include "core/aviso.h"
 #include "core/contexto.h"
+#include "core/contrato.h"
 #include "core/contextopasos.h"
 #include "core/enlaceequipo.h"
 #include "core/equipo.h"
@@ -67,7 +68,7 @@ void SacarDeSuEquipo(CEquipo& comprador, CJugador* jugador, CEquipo* vendedor)
 
 }  // namespace
 
-void ConfianzaPorTraspaso(float traspaso, int& directiva, int& publico)
+void ConfianzaPorTraspaso(float traspaso, int& directiva, int& publico, bool clausulaPagada)
 {
     if (traspaso < kTramoMedio) {
         directiva = 5;
@@ -79,6 +80,15 @@ void ConfianzaPorTraspaso(float traspaso, int& directiva, int& publico)
         directiva = 10;
         publico = -5;
     }
+    // A release clause paid takes the player whatever his club says: the fans do not hold a sale
+    // against a manager who had no say in it.
+    if (clausulaPagada)
+        publico = 0;
+}
+
+bool ClausulaPagada(const CContrato& contrato, float traspaso)
+{
+    return (contrato.m_nFlags & CContrato::kClausulaFijada) && traspaso > 0.0f && traspaso >= contrato.m_fClausula;
 }
 
 float IndemnizacionDespido(float sueldo, int anosRestantes, int semana)
@@ -127,7 +137,8 @@ void Fichar(CEquipo& equipo, CJugador* jugador)
             caja.SetDineroDisponible(static_cast<double>(caja.GetValorSemana(semana)) + traspaso);
             int directiva = 0;
             int publico = 0;
-            ConfianzaPorTraspaso(traspaso, directiva, publico);
+            // The contract he leaves is still his own here: its clause tells whether it was paid.
+            ConfianzaPorTraspaso(traspaso, directiva, publico, ClausulaPagada(jugador->m_Contrato, traspaso));
             AjustarConfianzas(*vendedor, directiva, publico);
             // The seller's manager counts the sale with the fee his club was paid.
             if (CManager* m = vendedor->GetManager()) {

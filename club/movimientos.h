@@ -9,6 +9,7 @@
 #include "club/cesiones.h"
 #include "club/plantilla.h"
 
+class CContrato;
 class CEquipo;
 class CJugador;
 
@@ -28,8 +29,13 @@ void DespedirJugador(CEquipo& equipo, uint32_t idJugador);
 // ---- The rules the moves apply, for the screens and the tests ----
 
 // The change of a selling manager's board and public confidence for a fee:
-// below 100,000,000 +5/-3; below 1,000,000,000 +8/-4; above that +10/-5.
-void ConfianzaPorTraspaso(float traspaso, int& directiva, int& publico);
+// below 100,000,000 +5/-3; below 1,000,000,000 +8/-4; above that +10/-5. A
+// fee that paid the player's fixed release clause (`clausulaPagada`) moves
+// the board alike and leaves the public as it was: the club had no say.
+void ConfianzaPorTraspaso(float traspaso, int& directiva, int& publico, bool clausulaPagada = false);
+// Whether a fee pays the release clause of a contract that has one fixed
+// (the offer is then accepted for his club, which is not asked).
+bool ClausulaPagada(const CContrato& contrato, float traspaso);
 // The compensation for releasing a player with this yearly wage and years
 // left in week `semana` (0..51), pesetas.
 float IndemnizacionDespido(float sueldo, int anosRestantes, int semana);

@@ -13,6 +13,7 @@
 #include "comun/plantilla_aviso.h"
 #include "core/aviso.h"
 #include "core/contextopasos.h"
+#include "core/contrato.h"
 #include "core/enlaceequipo.h"
 #include "core/estadisticasmanager.h"
 #include "core/formato.h"
@@ -138,34 +139,61 @@ protected:
     CEstadio m_Estadio2{};
 };
 
+// The seller's confidences by the fee's band, and by whether the fee paid the player's fixed
+// release clause (the club was not asked: the fans leave the manager alone) or not (a sale his
+// club agreed to: the fans hold it against him).
 TEST_F(Movimientos, BandasDeTraspasoEnSusBordes)
 {
     struct Caso {
         float traspaso;
+        float clausula;  // his release clause
+        bool fijada;     // the clause is a fixed one (a country whose contracts carry it)
         int directiva, publico;
     };
+    const float kSinClausula = 50 * kMMovimientos;
     const Caso casos[] = {
-        {1 * kMMovimientos, 5, -3},        {99999992.0f, 5, -3},  // the float just below 100,000,000
-        {100 * kMMovimientos, 8, -4},      {999999936.0f, 8, -4}, // the float just below 1,000,000,000
-        {1000 * kMMovimientos, 10, -5},    {5000 * kMMovimientos, 10, -5},
+        {1 * kMMovimientos, kSinClausula, false, 5, -3},
+        {99999992.0f, kSinClausula, false, 5, -3},  // the float just below 100,000,000
+        {100 * kMMovimientos, kSinClausula, false, 8, -4},
+        {999999936.0f, kSinClausula, false, 8, -4},  // the float just below 1,000,000,000
+        {1000 * kMMovimientos, kSinClausula, false, 10, -5},
+        {5000 * kMMovimientos, kSinClausula, false, 10, -5},
+        // A fee of the clause's amount where the clause is not a fixed one: a sale agreed.
+        {1000 * kMMovimientos, 1000 * kMMovimientos, false, 10, -5},
+        // A fixed clause paid, exactly or over, in each band.
+        {40 * kMMovimientos, 40 * kMMovimientos, true, 5, 0},
+        {700 * kMMovimientos, 700 * kMMovimientos, true, 8, 0},
+        {2000 * kMMovimientos, 1500 * kMMovimientos, true, 10, 0},
+        // A fee under the fixed clause was his club's to refuse: a sale agreed.
+        {699 * kMMovimientos, 700 * kMMovimientos, true, 8, -4},
+        {1500 * kMMovimientos, 1600 * kMMovimientos, true, 10, -5},
     };
     DarOficina();
     uint32_t id = 1;
     for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "fee " << c.traspaso << ", clause " << c.clausula
+                                        << (c.fijada ? " (fixed)" : ""));
+        CContrato contrato;
+        contrato.m_fClausula = c.clausula;
+        contrato.m_nFlags = c.fijada ? CContrato::kClausulaFijada : 0;
+        const bool pagada = ClausulaPagada(contrato, c.traspaso);
         int d = 0;
         int p = 0;
-        ConfianzaPorTraspaso(c.traspaso, d, p);
-        EXPECT_EQ(d, c.directiva) << c.traspaso;
-        EXPECT_EQ(p, c.publico) << c.traspaso;
-        // The human seller's manager feels the same band when the fee arrives.
+        ConfianzaPorTraspaso(c.traspaso, d, p, pagada);
+        EXPECT_EQ(d, c.directiva);
+        EXPECT_EQ(p, c.publico);
+        // The human seller's manager feels the same when the fee arrives.
         CManager& m = *Equipo().GetManager();
         m.m_nConfianzaDirectiva = 50;
         m.m_nConfianzaPublico = 50;
         CJugador* j = Nuevo(id++, kIdEquipo, 70);
+        j->m_Contrato.m_fClausula = c.clausula;
+        if (c.fijada)
+            j->m_Contrato.m_nFlags |= CContrato::kClausulaFijada;
         Acordar(j, kComprador, c.traspaso);
         Fichar(Equipo(kComprador), j);
-        EXPECT_EQ(m.m_nConfianzaDirectiva, 50 + c.directiva) << c.traspaso;
-        EXPECT_EQ(m.m_nConfianzaPublico, 50 + c.publico) << c.traspaso;
+        EXPECT_EQ(m.m_nConfianzaDirectiva, 50 + c.directiva);
+        EXPECT_EQ(m.m_nConfianzaPublico, 50 + c.publico);
     }
 }
 
