@@ -98,10 +98,10 @@ void Imprimir(const CCasoQuieto& caso, const CTemporadaQuieta& t, const std::map
     }
     std::printf("seed %u, club %u (index %d): final place %d, dismissed at matchday %d (%d)\n", caso.semilla,
                 t.club, caso.club, t.puestoFinal, t.despido, t.motivo);
-    std::printf("  md squad left sold clause fans board place\n");
+    std::printf("  md squad left sold clause fans board place skill\n");
     for (const CFilaQuieto& f : t.filas)
-        std::printf("  %2d %5d %4d %4d %6d %4d %5d %5d\n", f.jornada, f.plantilla, f.salidas, f.ventas, f.clausulas,
-                    f.aficion, f.directiva, f.puesto);
+        std::printf("  %2d %5d %4d %4d %6d %4d %5d %5d %5d\n", f.jornada, f.plantilla, f.salidas, f.ventas, f.clausulas,
+                    f.aficion, f.directiva, f.puesto, f.media);
     for (const CSalidaQuieto& s : t.salidas)
         std::printf("  left: player %u on day %d (told on day %d) for %u, fee %.0f, clause %.0f, %d years left\n",
                     s.jugador, s.dia, s.aviso, s.destino, s.importe, s.clausula, s.anos);

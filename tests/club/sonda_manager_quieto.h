@@ -1,5 +1,6 @@
 // A season with a human manager who answers nothing: the club he takes, the days played the way
-// the game's season loop plays them, and, after each of his club's league matches, what he would
+// the game's season loop plays them (his squad's training step among them, with the empty plan a
+// new game starts with), and, after each of his club's league matches, what he would
 // see of his squad and of the stands: the squad's size, the players who left it (for a fee, and of
 // those for their whole release clause; each with the week he was first told of the bid), the
 // fans' and the board's confidence and his club's place. The first matchday on which the board
@@ -36,6 +37,7 @@ struct CFilaQuieto {
     int aficion = 0;     // the fans' confidence
     int directiva = 0;   // the board's
     int puesto = 0;      // the club's place, 1 the top
+    int media = 0;       // the squad's mean of the four basic skills
 };
 
 struct CSalidaQuieto {
@@ -115,6 +117,8 @@ inline CTemporadaQuieta JugarTemporadaQuieta(CEquipo* club, uint32_t liga, std::
     CFilaQuieto actual;
     for (int dia = 0; dia < 400; ++dia) {
         JugarDiaComoElJuego(fecha);
+        // The season loop's day ends with the managed clubs' training step.
+        equipos.ActualizarEntrenamientos();
         if (club) {
             auto* oficina = dynamic_cast<CHumanoEquipoClub*>(club->m_pOficina);
             if (oficina)
@@ -157,6 +161,7 @@ inline CTemporadaQuieta JugarTemporadaQuieta(CEquipo* club, uint32_t liga, std::
                 actual.aficion = m ? m->m_nConfianzaPublico : -1;
                 actual.directiva = m ? m->m_nConfianzaDirectiva : -1;
                 actual.puesto = competicion ? competicion->GetPosicion(club->m_nId) + 1 : 0;
+                actual.media = club->GetMediaPlantilla();
                 r.filas.push_back(actual);
                 if (r.despido == 0)
                     if (const int motivo = MotivoDespidoQuieto(*club); motivo != 0) {
