@@ -506,6 +506,40 @@ TEST_F(TirasEmpleado, TwentyNoticesGiveFifteenButtonsAndDeletingKeepsAtMostFifte
     EXPECT_EQ(Oficina().m_Colas[4].GetNum(), 14);
 }
 
+// An open tab's numbers stand in the part that slid out, inside the tab: the part always in view
+// (the face, the counters and the badge) stays uncovered, in either column, with all fifteen.
+TEST_F(TirasEmpleado, NoticeNumbersLeaveTheFaceAndCountersUncovered)
+{
+    struct Caso {
+        int tipo;
+        uint32_t aviso;
+        bool izquierda;
+    };
+    for (const Caso c : {Caso{4, 2003, false}, Caso{1, 2004, true}}) {
+        for (uint32_t i = 0; i < 15; ++i)
+            Aviso(c.aviso, 0, 1000 + i);
+        CTiraEmpleado& t = Tira(c.tipo);
+        ASSERT_EQ(CTiraEmpleado::ColumnaIzquierda(c.tipo), c.izquierda);
+        Abrir(t);
+        ASSERT_EQ(t.GetEstado(), CTiraEmpleado::kAbierta) << c.tipo;
+        ASSERT_EQ(t.GetNumBotones(), 15) << c.tipo;
+        const int ancho = t.GetRect().Width();
+        const int desde = c.izquierda ? 0 : CTiraEmpleado::kAnchoCerrada;
+        const int hasta = c.izquierda ? ancho - CTiraEmpleado::kAnchoCerrada : ancho;
+        for (int j = 0; j < 15; ++j) {
+            const CRectangulo r = t.Boton(j)->GetRect();
+            EXPECT_GE(r.left, desde) << "tab " << c.tipo << ", number " << j + 1;
+            EXPECT_LE(r.right, hasta) << "tab " << c.tipo << ", number " << j + 1;
+            EXPECT_GE(r.top, 0);
+            EXPECT_LE(r.bottom, t.GetRect().Height());
+        }
+        // Still five to a row, each beside the last.
+        EXPECT_EQ(t.Boton(1)->GetRect().left - t.Boton(0)->GetRect().left, CTiraEmpleado::kAnchoBoton);
+        EXPECT_EQ(t.Boton(5)->GetRect().left, t.Boton(0)->GetRect().left);
+        EXPECT_EQ(t.Boton(5)->GetRect().top, 17);
+    }
+}
+
 TEST_F(TirasEmpleado, ASecondTabClosesTheFirstWithinOneTick)
 {
     Aviso(2003);

@@ -225,15 +225,17 @@ void CTiraEmpleado::CrearBotones()
 {
     BorrarBotones();
     const int n = m_aAvisos.GetNum() < kMaxBotones ? m_aAvisos.GetNum() : kMaxBotones;
-    const bool izquierda = ColumnaIzquierda(m_nTipo);
+    // The numbers stand in the part that opens, five to a row: the part always in view holds the
+    // member's face, his counters and the badge, which they would cover.
+    const int ancho = m_Tira.IsEmpty() ? Rectangulo(m_nTipo).Width() : m_Tira.Width();
+    const int x0 = ColumnaIzquierda(m_nTipo) ? ancho - kAnchoCerrada - 5 - 5 * kAnchoBoton : kAnchoCerrada + 5;
     for (int j = 0; j < n; ++j) {
         const int fila = j / 5, columna = j % 5;
-        const int x0 = izquierda ? (fila == 0 ? 73 : 74) : 13;
         const int y0 = 3 + 14 * fila;
         char texto[8];
         std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(j + 1));
         CGFXButtonControl& b = m_aBotones[j];
-        b.Create(this, CRectangulo(x0 + 15 * columna, y0, x0 + 15 * columna + 15, y0 + 11), texto, 0x800,
+        b.Create(this, CRectangulo(x0 + kAnchoBoton * columna, y0, x0 + kAnchoBoton * (columna + 1), y0 + 11), texto, 0x800,
                  kIdPrimerBoton + static_cast<uint32_t>(j), CColor(255, 255, 255));
         b.SetFont("helneb10", false);
         b.SetToolTipText(GetToolTipText(), false);

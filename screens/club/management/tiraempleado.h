@@ -27,6 +27,7 @@ public:
     static constexpr int kNumTiras = 9;
     static constexpr int kAnchoCerrada = 70;
     static constexpr int kMaxBotones = 15;
+    static constexpr int kAnchoBoton = 15;
     static constexpr uint32_t kIdPrimerBoton = 600;
     static constexpr int kPasoDeslizar = 6;
     // Slide states.
