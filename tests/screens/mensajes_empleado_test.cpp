@@ -29,6 +29,7 @@
 #include "comun/graficos_pantallas.h"
 #include "comun/idioma_restaurado.h"
 #include "texts/tablas.h"
+#include "texts/tx_MIXED.h"
 
 namespace {
 
@@ -567,6 +568,9 @@ TEST_F(TirasEmpleado, DeletingTheLastNoticeClosesTheTabAndClearsItsBadge)
     ASSERT_TRUE(t.ConAvisos());
     Abrir(t);
     ASSERT_TRUE(t.BotonBorrar().IsCreated());
+    // The close button is a plain disc beside the dialog: its tooltip names what it does.
+    EXPECT_STRNE(t.BotonBorrar().GetToolTipText(), "");
+    EXPECT_STREQ(t.BotonBorrar().GetToolTipText(), tx_MIXED::TX_BORRAR);
     ASSERT_TRUE(Pulsar(&t.BotonBorrar()));
     GFXAvanzarReloj(25);
     EXPECT_FALSE(t.ConAvisos());

@@ -21,6 +21,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/club/management/klbwinempleadomensajes.h"
 #include "screens/pasoscomunes.h"
+#include "texts/tx_MIXED.h"
 
 namespace {
 
@@ -425,6 +426,8 @@ void CTiraEmpleado::GFXEvTimer(uint32_t id, uint32_t cuenta)
             if (m_bAvisos && !m_Borrar.IsCreated() && !m_Cerrar.IsEmpty()) {
                 m_Borrar.Create(GetParent(), CRectangulo(CPunto(496, 296), m_Cerrar.Size()), "", 0x800, 0);
                 m_Borrar.SetImage(&m_Cerrar, SiHay(m_CerrarAlfa), 0);
+                // A plain disc: its tooltip says what it does.
+                m_Borrar.SetToolTipText(tx_MIXED::TX_BORRAR, false);
             }
             NuevoDialogo(0);
         } else {
