@@ -22,6 +22,7 @@
 #include "tools/makeworld/graficospremios.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/competitions/premios/instalarpremios.h"
+#include "screens/pasoscomunes.h"
 #include "screens/competitions/premios/paginajugadores.h"
 #include "screens/competitions/premios/paginapremios.h"
 #include "texts/tablas.h"
@@ -538,8 +539,16 @@ TEST_F(PaginaPremios, LaCuentaDelPorteroSonLosGolesEncajados)
             EXPECT_STRNE(tx_comp_mundo::TEXTO_ENCAJADOS_ABRE, tx_comp_mundo::TEXTO_GOLES_ABRE);
             EXPECT_EQ(TextosCortadosOSolapados(pagina), std::vector<std::string>());
             bool visto = false;
-            for (const SDibujoTexto& t : TextosDe(pagina))
-                visto = visto || t.texto == esperado;
+            const std::string micro = FuenteQueCabeOMicro({}, "", 0);
+            for (const SDibujoTexto& t : TextosDe(pagina)) {
+                if (t.texto != esperado)
+                    continue;
+                visto = true;
+                // Its place holds it in a face that reads, never in the micro face kept for what fits
+                // nowhere else ("32 conceded" came out in it under the goalkeepers).
+                EXPECT_NE(FuenteQueCabeOMicro({"helcb11", "helncb10"}, esperado.c_str(), t.rc.Width()), micro)
+                    << esperado << " in " << t.rc.Width() << " pixels";
+            }
             EXPECT_TRUE(visto) << esperado;
             pagina.Close();
         }

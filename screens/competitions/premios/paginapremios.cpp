@@ -268,14 +268,14 @@ void CPaginaPremios::PaintWindow(CGFXDrawContext& dc)
         if (!j)
             continue;
         // The name stops short of the count beside it.
-        DibujarNombrePremio(dc, CRectangulo(115, y + 24, 214, y + 42), j->GetNombre());
+        DibujarNombrePremio(dc, CRectangulo(kNombreIzq, y + 24, kCuentaIzq - 2, y + 42), j->GetNombre());
         // A scorer's goals, a goalkeeper's goals conceded ("35 Goals" under a goalkeeper read as his own).
         char cuenta[64];
         std::snprintf(cuenta, sizeof cuenta, "%ld %s", static_cast<long>(f.m_nCuenta),
                       m_eTipo == ETipo::kPorteros ? tx_comp_mundo::TEXTO_ENCAJADOS_ABRE : tx_comp_mundo::TEXTO_GOLES_ABRE);
-        DibujarNombrePremio(dc, CRectangulo(216, y + 24, 274, y + 42), cuenta);
+        DibujarNombrePremio(dc, CRectangulo(kCuentaIzq, y + 24, kCuentaDer, y + 42), cuenta);
         if (equipo) {
-            DibujarNombrePremio(dc, CRectangulo(276, y + 24, 404, y + 42), equipo->GetNombreCorto());
+            DibujarNombrePremio(dc, CRectangulo(kCuentaDer + 2, y + 24, kEquipoDer, y + 42), equipo->GetNombreCorto());
             if (CGFXSurface* escudo = equipo->GetEscudoNano())
                 dc.DrawBitmap(*escudo, 79, y + 10);
         }

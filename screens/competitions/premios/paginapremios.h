@@ -18,6 +18,9 @@ public:
     static constexpr int kFilasVisibles = 6;
     static constexpr int kPrimeraY = 160;  // the first visible row
     static constexpr int kPasoY = 70;      // pixels between rows
+    // A player's line in his row: his name, his count (goals, or goals conceded) and his club, side
+    // by side; the count has room for "30 encajados" in the row's own face.
+    static constexpr int kNombreIzq = 115, kCuentaIzq = 202, kCuentaDer = 290, kEquipoDer = 404;
 
     // One row: a league part and its winner (a team for the managers, a player and his count for
     // the others).
