@@ -270,8 +270,10 @@ struct CEscritura {
         Terminar();
         EscribirEstadisticas(f, lista);
     }
-    // The fields gathered so far, into the stream.
-    void Terminar() { tramo.Escribir(f); }
+    // The fields gathered so far, into the stream. Inlined: out of line (as the compiler leaves
+    // it once the run's length is hidden from the copy), the walk's count goes back to memory
+    // around each of its calls.
+    [[gnu::always_inline]] void Terminar() { tramo.Escribir(f); }
 };
 
 // The bytes of each run of fixed fields of a form, the runs ending at each list and at the end:

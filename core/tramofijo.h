@@ -42,12 +42,23 @@ public:
     // The run so far into the stream; the buffer is empty again.
     void Escribir(CNXOutputStream& f)
     {
-        if (m_nUsados > 0)
-            f.WriteOrThrow(m_pBytes, static_cast<int>(m_nUsados));
+        if (m_nUsados > 0) {
+            std::size_t n = m_nUsados;
+            // The compiler knows a run's length lies within the buffer, and copies a run it knows
+            // bounded with the processor's string move (`rep movsq`), whose start-up makes it some
+            // three times slower than the library's copy for runs of a few hundred bytes: a
+            // player's record and a match's fields, some 52,000 runs each day's start. Past a few
+            // words the length is hidden from it, so that the copy is the library's.
+            if constexpr (N > kTramoCorto)
+                asm("" : "+r"(n));
+            f.WriteOrThrow(m_pBytes, static_cast<int>(n));
+        }
         m_nUsados = 0;
     }
 
 private:
+    // A buffer this small keeps its copy inline: a few moves.
+    static constexpr std::size_t kTramoCorto = 64;
     void Hueco(std::size_t n) const
     {
         if (!Cabe(n))
