@@ -369,11 +369,19 @@ void CGFXKlbMainWnd::GrabarEntreDias()
     PedirGrabacion(-1);
     if (Opcion(OPCION_GRABAR_SEMANAL) && fecha->EsLunes())
         ranuras[1] = 0;
+    // The game between the two days is composed once: the saves due now are written from it, and
+    // it is kept as the day's start when a save may be asked for during the day about to begin
+    // (a second composing of the same game, as each save made its own, cost a whole saved game's
+    // making, into a room of its own grown afresh).
+    const bool navegacion = DiaConNavegacion(*fecha);
+    const bool grabaciones = ranuras[0] >= 0 || ranuras[1] >= 0;
+    if (navegacion || grabaciones)
+        FijarInicioDia();
     for (int ranura : ranuras) {
         if (ranura < 0)
             continue;
         char texto[256];
-        const EResultadoPartida r = GuardarPartida(ranura);
+        const EResultadoPartida r = GuardarInicioDia(ranura);
         if (r == kPartidaBien && ranura == 0)
             continue;  // the weekly save goes without a word
         if (r == kPartidaBien)
@@ -385,15 +393,12 @@ void CGFXKlbMainWnd::GrabarEntreDias()
         if (!m_bSalirTrasGrabar)
             AvisoPartida(texto);
     }
+    if (!navegacion)
+        DejarDiaSinInicio();
     if (m_bSalirTrasGrabar) {
         DejarDeAcabarDia(*this);
         throw CGFXException(kFlujoMenuInicio, "");
     }
-    // The day about to begin, kept for a save asked for during it.
-    if (DiaConNavegacion(*fecha))
-        FijarInicioDia();
-    else
-        DejarDiaSinInicio();
 }
 
 void CGFXKlbMainWnd::CargarPartidaMenu()

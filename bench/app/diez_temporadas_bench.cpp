@@ -638,6 +638,10 @@ void JugarBanco(benchmark::State& state, F jugar)
     // KLB_BENCH_ENTRE_TEMPORADAS=1: the managers' hub runs on Sundays out of season as well.
     if (const char* entre = std::getenv("KLB_BENCH_ENTRE_TEMPORADAS"); entre && *entre && *entre != '0')
         CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENTRE_TEMPORADAS, 1);
+    // KLB_BENCH_GRABAR_SEMANAL=1: the weekly save is on, each Monday's game written into slot 0 of
+    // the benchmark's folder.
+    if (const char* semanal = std::getenv("KLB_BENCH_GRABAR_SEMANAL"); semanal && *semanal && *semanal != '0')
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_GRABAR_SEMANAL, 1);
     g_nCambiosBanco = 0;
     g_bTodasTerminadasBanco = true;
     jugar(*ventana);

@@ -471,6 +471,76 @@ TEST_F(VentanaPartidas, GrabarDuranteElDiaEscribeYaElComienzoDelDia)
     ventana.Finalizar();
 }
 
+// The saves due between two days (the weekly save on a Monday, a save asked for during the day
+// before) hold the game as it stands between them, whether or not the day about to begin keeps
+// its start; where it does, a save asked for during that day writes the same game.
+TEST_F(VentanaPartidas, LasGrabacionesEntreDiasEscribenElJuegoEntreLosDias)
+{
+    CopiarMundoPequeno(m_sCarpeta);
+    CGFXKlbMainWnd& ventana = Ventana();
+    ventana.Arrancar();
+    ventana.PrepararJuego();
+    ventana.NuevaPartida();
+    *CContextoJuego::m_pFechaActual = CListaCompeticiones::PrimeraFechaJuego();
+    CListaCompeticiones& competiciones = *CContextoJuego::m_pListaCompeticiones;
+    ASSERT_GT(competiciones.GetNum(), 0);
+    const uint16_t id = competiciones.Buscar(0)->GetEquipo(0);
+    CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(id);
+    ASSERT_NE(club, nullptr);
+    CManager* manager = CContextoJuego::m_pListaManagers->Add();
+    manager->m_nEquipo = id;
+    std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "ANA");
+    club->AsignarManager(0);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_GRABAR_SEMANAL, 1);
+    CContextoJuego::m_bSinMensajes = 1;  // the word of a save written
+    CNXDate& hoy = *CContextoJuego::m_pFechaActual;
+    const auto leida = [&](int ranura) {
+        char nombre[32];
+        std::snprintf(nombre, sizeof nombre, "save/partida%02d.sav", ranura);
+        const std::string escrito = Contenido(nombre);
+        std::filesystem::remove(Real(nombre));
+        return std::vector<uint8_t>(escrito.begin(), escrito.end());
+    };
+    const auto buscar = [&](bool lunes, bool partido) {
+        for (int dias = 0; dias < 400; ++dias, hoy.SumarDias(1))
+            if (hoy.EsLunes() == lunes && competiciones.HayPartidoEnFecha(hoy, id) == partido)
+                return true;
+        return false;
+    };
+    struct SCaso {
+        const char* nombre;
+        bool lunes, partido;  // the day about to begin
+        int pedida;           // a save asked for during the day before, or -1
+    };
+    const SCaso casos[] = {
+        {"a Monday without the club's match", true, false, -1},
+        {"a Monday without the club's match, a save asked for", true, false, 3},
+        {"the club's match day, a save asked for", false, true, 3},
+    };
+    for (const SCaso& caso : casos) {
+        ASSERT_TRUE(buscar(caso.lunes, caso.partido)) << caso.nombre;
+        std::vector<uint8_t> esperado;
+        ASSERT_TRUE(ComponerPartidaGuardada(esperado));
+        PedirGrabacion(caso.pedida);
+        ventana.GrabarEntreDias();
+        EXPECT_EQ(GrabacionPendiente(), -1) << caso.nombre;
+        if (caso.lunes)
+            EXPECT_TRUE(leida(0) == esperado) << caso.nombre << ": the weekly save";
+        else
+            EXPECT_FALSE(std::filesystem::exists(Real("save/partida00.sav"))) << caso.nombre;
+        if (caso.pedida >= 0)
+            EXPECT_TRUE(leida(caso.pedida) == esperado) << caso.nombre << ": the save asked for";
+        EXPECT_EQ(HayInicioDia(), caso.partido) << caso.nombre;
+        if (caso.partido) {
+            ASSERT_EQ(GuardarInicioDia(4), kPartidaBien);
+            EXPECT_TRUE(leida(4) == esperado) << caso.nombre << ": a save during the day";
+        }
+        hoy.SumarDias(1);
+    }
+    ventana.TerminarPartida();
+    ventana.Finalizar();
+}
+
 // A file whose header and CRC hold but whose body does not read: the prepared game is torn down,
 // a message says so and the file stays.
 TEST_F(VentanaPartidas, UnCuerpoQueNoSeLeeVuelveAlMenuConUnMensaje)
