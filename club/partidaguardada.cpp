@@ -818,15 +818,20 @@ bool ComponerFichero(const SPartidaCompuesta& p, std::vector<uint8_t>& bytes)
     if (!p.hecha)
         return false;
     CCabeceraPartida c = p.cabecera;
-    c.m_nLargo = static_cast<uint32_t>(p.cuerpo.GetSize());
+    const std::size_t largo = static_cast<std::size_t>(p.cuerpo.GetSize());
+    c.m_nLargo = static_cast<uint32_t>(largo);
     c.m_nBaseDatos = ChecksumBaseDatos();
-    CFlujoMemoria fichero;
-    if (!IntentarRegistro(fichero, [&] {
-            EscribirCabecera(fichero, c);
-            fichero.WriteOrThrow(p.cuerpo.Bytes().data(), p.cuerpo.GetSize());
-        }))
+    CFlujoMemoria cabecera;
+    if (!IntentarRegistro(cabecera, [&] { EscribirCabecera(cabecera, c); }))
         return false;
-    bytes = fichero.Bytes();
+    // The file is the header and the body, put together once in a block of its size: the body is
+    // some 12 MB, which a stream grown for it would zero and copy again. The body is read where it
+    // lies, so that the kept day's start keeps its room for the next day's.
+    const std::size_t tamCabecera = static_cast<std::size_t>(cabecera.GetSize());
+    bytes.clear();
+    bytes.reserve(tamCabecera + largo);
+    bytes.insert(bytes.end(), cabecera.Datos(), cabecera.Datos() + tamCabecera);
+    bytes.insert(bytes.end(), p.cuerpo.Datos(), p.cuerpo.Datos() + largo);
     const uint32_t crc = CrcPartidaGuardada(bytes.data(), bytes.size(), c.m_nVersion);
     std::memcpy(bytes.data() + kPosCrcPartida, &crc, sizeof crc);
     return true;
