@@ -45,10 +45,10 @@ public:
         if (m_nUsados > 0) {
             std::size_t n = m_nUsados;
             // The compiler knows a run's length lies within the buffer, and copies a run it knows
-            // bounded with the processor's string move (`rep movsq`), whose start-up makes it some
-            // three times slower than the library's copy for runs of a few hundred bytes: a
-            // player's record and a match's fields, some 52,000 runs each day's start. Past a few
-            // words the length is hidden from it, so that the copy is the library's.
+            // bounded with the processor's string move (`rep movsq`), whose start-up made it slower
+            // than the library's copy for runs of a few hundred bytes of varying length (a player's
+            // record and a match's fields, some 52,000 runs each day's start; docs/measuring.md).
+            // Past a few words the length is hidden from it, so that the copy is the library's.
             if constexpr (N > kTramoCorto)
                 asm("" : "+r"(n));
             f.WriteOrThrow(m_pBytes, static_cast<int>(n));
