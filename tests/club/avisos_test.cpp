@@ -566,6 +566,30 @@ TEST_F(PlantillasEnIdiomas, LasTraduccionesGuardanLosMarcadores)
     }
 }
 
+// The notice of the terms put to a player (a renewal of one of the user's own, or another club's
+// man) reads as a whole sentence in every language: it ends with the terms, which end with no full
+// stop of their own, so the template gives it.
+TEST_F(PlantillasEnIdiomas, ElAvisoDeLasCondicionesTerminaComoUnaFrase)
+{
+    constexpr uint32_t kCondiciones = 1128;
+    for (int32_t idioma : {textos::kIdiomaEspanol, textos::kIdiomaArgentino, textos::kIdiomaIngles,
+                           textos::kIdiomaItaliano, textos::kIdiomaFrances, textos::kIdiomaCatalan,
+                           textos::kIdiomaAleman}) {
+        SCOPED_TRACE(idioma);
+        CPlantillasAvisos tabla;
+        ASSERT_TRUE(tabla.Cargar());
+        if (idioma != textos::kIdiomaEspanol)
+            ASSERT_TRUE(tabla.CargarIdioma(idioma));
+        CNXAviso aviso;
+        aviso.IniciarTextos(kCondiciones, 0, "3 a\xF1os con una ficha anual de 10 millones", nullptr);
+        char texto[512];
+        const std::string dicho = tabla.GetTexto(texto, sizeof texto, aviso);
+        ASSERT_FALSE(dicho.empty());
+        EXPECT_EQ(dicho.back(), '.') << dicho;
+        EXPECT_EQ(dicho.find(".."), std::string::npos) << dicho;
+    }
+}
+
 }  // namespace
 
 namespace {

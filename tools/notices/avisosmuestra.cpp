@@ -417,7 +417,7 @@ struct CReplicaMuestra {
 };
 
 const CReplicaMuestra kReplicasMuestra[] = {
-    {1128, 4, "Le hemos presentado a {NJ} estas condiciones: {S2}"},
+    {1128, 4, "Le hemos presentado a {NJ} estas condiciones: {S2}."},
     // The offer to the player's club, with no exchange player (the notice names the player), with
     // one or with two (it names the exchange players, the second by his name in text 2).
     {1129, 4, "Hemos ofrecido {S2} a su club por {NJ}."},
