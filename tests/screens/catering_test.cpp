@@ -209,6 +209,48 @@ TEST_F(Catering, TheChosenProductsNameShowsBelowItsPicture)
     EXPECT_GE(colores.size(), 4u);
 }
 
+// The ground's plan stands clear of the kind tabs and of the product buttons above it, and every
+// outlet of a full ground is drawn on the plan where no tab covers it (the top stand's two were
+// drawn under the BARS tab, and the tabs over the plan's top edge).
+TEST_F(Catering, ThePlanAndEveryOutletStandClearOfTheTabs)
+{
+    constexpr int kAforo = 100000;
+    m_Campo.m_nAforo = kAforo;
+    Club().m_pEstadio = &m_Campo;
+    m_pEstadio->m_nAforo = kAforo;
+    for (int s = 0; s < CCateringEstadio::kNumPuestos; ++s)
+        ASSERT_GE(m_pEstadio->m_Catering.PonerPuesto(1 + s % 3, s, kAforo, 0, 0), 0.0f) << "slot " << s;
+    GFXBorrarLlamadasDibujo();
+    GFXGrabarDibujo(true);
+    KLBWinCatering& w = Abrir();
+    GFXGrabarDibujo(false);
+    const std::vector<GFXLlamadaDibujo> fondo = GFXLlamadasDibujo();
+    const std::vector<GFXLlamadaDibujo> pintura = Dibujar();
+    const CRectangulo plano = w.LugarPlano();
+    ASSERT_FALSE(plano.IsEmpty()) << "the sample plan did not load";
+    // The plan is drawn there, into the background (which starts below the top bar).
+    bool dibujado = false;
+    for (const GFXLlamadaDibujo& l : fondo)
+        dibujado |= l.operacion == "DrawBitmap" && l.rc.Desplazado(0, CKlbGFXDialog::kAltoBarraArriba) == plano;
+    EXPECT_TRUE(dibujado) << "no plan drawn at its place";
+    auto enVentana = [&](CRORIridow& c) { return c.GetAbsRect().Desplazado(-w.GetAbsRect().left, -w.GetAbsRect().top); };
+    for (int t = 0; t < 3; ++t)
+        EXPECT_TRUE(enVentana(w.BotonTipo(t)).Interseccion(plano).IsEmpty()) << "kind tab " << t << " covers the plan";
+    for (int p = 0; p < 16; ++p)
+        EXPECT_TRUE(enVentana(w.BotonProducto(p)).Interseccion(plano).IsEmpty()) << "product " << p << " covers the plan";
+    // Each outlet is drawn once at its place, inside the plan and under no tab.
+    for (int s = 0; s < CCateringEstadio::kNumPuestos; ++s) {
+        const CRectangulo rc = w.LugarPuesto(s, 1 + s % 3);
+        int veces = 0;
+        for (const GFXLlamadaDibujo& l : pintura)
+            veces += l.ventana == &w && (l.operacion == "DrawMix" || l.operacion == "FillRect") && l.rc == rc;
+        EXPECT_EQ(veces, 1) << "outlet " << s;
+        EXPECT_TRUE(plano.Contiene(rc)) << "outlet " << s << " off the plan";
+        for (int t = 0; t < 3; ++t)
+            EXPECT_TRUE(enVentana(w.BotonTipo(t)).Interseccion(rc).IsEmpty()) << "outlet " << s << " under tab " << t;
+    }
+}
+
 }  // namespace
 
 namespace {

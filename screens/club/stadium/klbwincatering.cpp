@@ -61,11 +61,15 @@ int ProductosTipo(int tipo)
     return CCatering::FilasTipo(tipo, primera, cuenta) ? cuenta : 0;
 }
 
-// The plan's outlet slots.
+// The ground's plan stands below the kind tabs (which end at y 232), so that no tab covers its top
+// stand nor the outlets drawn there.
+constexpr int kXPlano = 207, kYPlano = 235;
+
+// The plan's outlet slots, from the plan's top left corner.
 constexpr int kPuntosPuesto[CCateringEstadio::kNumPuestos][2] = {
-    {214, 288}, {254, 261}, {292, 256}, {329, 261}, {368, 288}, {368, 319}, {329, 345}, {292, 350},
-    {254, 345}, {214, 319}, {223, 303}, {266, 267}, {317, 267}, {359, 250}, {317, 286}, {266, 286},
-    {240, 250}, {278, 221}, {304, 221}, {342, 250}, {304, 279}, {278, 279}};
+    {7, 86},   {47, 59},  {85, 54},   {122, 59}, {161, 86}, {161, 117}, {122, 143}, {85, 148},
+    {47, 143}, {7, 117},  {16, 101},  {59, 65},  {110, 65}, {152, 48},  {110, 84},  {59, 84},
+    {33, 48},  {71, 19},  {97, 19},   {135, 48}, {97, 77},  {71, 77}};
 
 }  // namespace
 
@@ -245,7 +249,7 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
 
     // The fixed captions and the plan, drawn once into the background (which starts below the top
     // bar). The order row's captions end above the buy button; the price's and the quantity's stand
-    // at the left of their own rows, level with their figures.
+    // at the left of their own rows, level with their figures; the sales' heads stand under the plan.
     if (!Fondo().IsEmpty()) {
         CGFXDrawContext dc(Fondo());
         dc.SetColorFG(kBlancoCatering);
@@ -256,8 +260,8 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
             bool pequeno;
         } rotulos[] = {
             {tx_MIXED::TX_PRECIOUNIDAD, 3, 439, 110, false},  {tx_MIXED::TX_CANTIDAD_A, 3, 493, 110, false},
-            {tx_MIXED::TX_SEMANA_B, 264, 368, 60, false},     {tx_MIXED::TX_TOTAL, 329, 368, 60, false},
-            {tx_MIXED::TX_VENTAS, 253, 420, 165, false},      {tx_klbwincatering::TX_CFT_PEDIDOS, 253, 469, 62, false},
+            {tx_MIXED::TX_SEMANA_B, 264, 420, 60, false},     {tx_MIXED::TX_TOTAL, 329, 420, 60, false},
+            {tx_MIXED::TX_VENTAS, 253, 400, 135, false},      {tx_klbwincatering::TX_CFT_PEDIDOS, 253, 469, 62, false},
             {tx_MIXED::TX_COSTEUNIDAD, 316, 469, 106, false}, {tx_MIXED::TX_STOCK, 275, 524, 110, false},
             {tx_MIXED::TX_INGRESOS, 425, 420, 90, false},     {tx_MIXED::TX_GASTOS, 425, 474, 90, false},
             {tx_MIXED::TX_BENEFICIOS, 425, 524, 90, false},   {tx_MIXED::TX_TOTALGASTOS, 5, 542, 85, true},
@@ -270,7 +274,7 @@ int KLBWinCatering::Init(CRORIridow* padre, CEquipo* equipo, int)
             dc.Text(CRectangulo(r.x, r.y - y0, r.x + r.ancho, r.y - y0 + 15), r.texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
         }
         if (!m_Plano.IsEmpty())
-            dc.DrawBitmap(m_Plano, 207, 202 - y0);
+            dc.DrawBitmap(m_Plano, kXPlano, kYPlano - y0);
     }
     m_nTipo = 2;
     m_aProductos[0].SetCheck(1, false);
@@ -448,7 +452,9 @@ void KLBWinCatering::PaintWindow(CGFXDrawContext& dc)
     };
     dc.SetFont("helneb11");
     dc.SetColorFG(kBlancoCatering);
-    dc.Text(CRectangulo(95, 361, 244, 379), f.m_pszNombre, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // Beside its icon, left of the plan.
+    dc.SetFont(GFXFuenteQueCabe({"helneb11", "helncb10", "helncr10"}, f.m_pszNombre, kXPlano - 2 - 95));
+    dc.Text(CRectangulo(95, 361, kXPlano - 2, 379), f.m_pszNombre, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     if (!m_Icono.IsEmpty()) {
         if (!m_IconoAlfa.IsEmpty())
             dc.DrawMix(m_Icono, m_IconoAlfa, 75, 361);
@@ -484,17 +490,30 @@ void KLBWinCatering::PaintWindow(CGFXDrawContext& dc)
             const int tipo = m_pPuestos->ComprobarPuesto(1, s, static_cast<int>(m_nAforo));
             if (tipo < 1 || tipo > 3)
                 continue;
-            const int x = kPuntosPuesto[s][0], y = kPuntosPuesto[s][1];
             const CGFXSurface& icono = m_aPuesto[tipo - 1];
+            const CRectangulo rc = LugarPuesto(s, tipo);
             if (!icono.IsEmpty() && !m_PuestoAlfa.IsEmpty())
-                dc.DrawMix(icono, m_PuestoAlfa, x, y);
+                dc.DrawMix(icono, m_PuestoAlfa, rc.left, rc.top);
             else
-                dc.FillRect(CRectangulo(x, y, x + 7, y + 7), CColor(255, 200, 0));
+                dc.FillRect(rc, CColor(255, 200, 0));
         }
     // The chart from the first week on, on every repaint.
     if (semana > 0)
         PintarGrafica(dc);
     m_bCambio = false;
+}
+
+CRectangulo KLBWinCatering::LugarPlano() const
+{
+    return CRectangulo(CPunto(kXPlano, kYPlano), m_Plano.IsEmpty() ? CTamano(0, 0) : m_Plano.Size());
+}
+
+CRectangulo KLBWinCatering::LugarPuesto(int puesto, int tipo) const
+{
+    // Its picture's size, or the 7-pixel square drawn without one.
+    const CGFXSurface& icono = m_aPuesto[tipo >= 1 && tipo <= 3 ? tipo - 1 : 0];
+    const CTamano t = !icono.IsEmpty() && !m_PuestoAlfa.IsEmpty() ? icono.Size() : CTamano(7, 7);
+    return CRectangulo(CPunto(kXPlano + kPuntosPuesto[puesto][0], kYPlano + kPuntosPuesto[puesto][1]), t);
 }
 
 void KLBWinCatering::PintarGrafica(CGFXDrawContext& dc)

@@ -49,6 +49,10 @@ public:
     CBotonProductoCatering& BotonProducto(int p) { return m_aProductos[p]; }
     CBotonImagen& Boton(uint32_t id);
     CGFXStaticControl& NombreProducto() { return m_Nombre; }
+    CBotonImagen& BotonTipo(int t) { return m_aTipos[t]; }
+    // Where the ground's plan is drawn, and an outlet of a kind (1 to 3) in a slot on it.
+    CRectangulo LugarPlano() const;
+    CRectangulo LugarPuesto(int puesto, int tipo) const;
 
     // The next order quantity up and down the ladder 10, 50, 1,000 (none beyond 50,000).
     static uint32_t CantidadSiguiente(uint32_t n);
