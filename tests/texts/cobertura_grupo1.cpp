@@ -11,11 +11,11 @@ using textos::ETabla;
 // own texts, Spanish texts, empty texts (list elements counted one by one).
 const cobertura::SFila aFilas[] = {
     // Shared texts, player search price ranges and notice senders.
-    {ETabla::Principal, "tx_MIXED", 3, 290, 34, 1},
-    {ETabla::Principal, "tx_MIXED", 4, 284, 41, 0},
-    {ETabla::Principal, "tx_MIXED", 5, 288, 37, 0},
+    {ETabla::Principal, "tx_MIXED", 3, 292, 32, 1},
+    {ETabla::Principal, "tx_MIXED", 4, 286, 39, 0},
+    {ETabla::Principal, "tx_MIXED", 5, 290, 35, 0},
     {ETabla::Principal, "tx_MIXED", 6, 251, 74, 0},
-    {ETabla::Principal, "tx_MIXED", 7, 302, 23, 0},
+    {ETabla::Principal, "tx_MIXED", 7, 304, 21, 0},
     {ETabla::Principal, "tx_busqueda", 3, 10, 0, 0},
     {ETabla::Principal, "tx_busqueda", 4, 10, 0, 0},
     {ETabla::Principal, "tx_busqueda", 5, 10, 0, 0},

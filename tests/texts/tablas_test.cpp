@@ -302,6 +302,32 @@ TEST_F(Tablas, OtrosIdiomasCitados)
     }
 }
 
+// A position's name reads in the player's language: no English name of the two position lists is
+// the Spanish one (the sweeper's was "LIBERO" in five languages), and the sweeper is each
+// language's own word.
+TEST_F(Tablas, LosPuestosSeLeenEnElIdiomaDelJugador)
+{
+    for (const char* const* lista : {tx_MIXED::TX_ROLES, tx_MIXED::TX_ROLES2}) {
+        Aplicar(1);
+        std::vector<std::string> espanol;
+        for (int i = 0; i < 18; ++i)
+            espanol.emplace_back(lista[i]);
+        Aplicar(3);
+        for (int i = 0; i < 18; ++i)
+            EXPECT_NE(espanol[static_cast<size_t>(i)], lista[i]) << "position " << i << " in English";
+    }
+    const struct {
+        int32_t nCodigo;
+        const char* pszLibero;
+    } aCasos[] = {{1, "L\xCD" "BERO"}, {2, "L\xCD" "BERO"}, {3, "SWEEPER"}, {4, "LIBERO"},
+                  {5, "LIB\xC9" "RO"},  {6, "LLIURE"},         {7, "LIBERO"}};
+    for (const auto& c : aCasos) {
+        Aplicar(c.nCodigo);
+        EXPECT_STREQ(tx_MIXED::TX_ROLES[3], c.pszLibero) << "code " << c.nCodigo;
+        EXPECT_STREQ(tx_MIXED::TX_ROLES2[3], c.pszLibero) << "code " << c.nCodigo;
+    }
+}
+
 // A translation may use a leading run of the Spanish text's arguments: the caller
 // passes the Spanish ones, and the text shows as many as it has placeholders.
 TEST_F(Tablas, FormatosConLosArgumentosDelEspanol)
