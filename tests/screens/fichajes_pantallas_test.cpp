@@ -8,6 +8,7 @@
 
 #include "app/enlacewidgets.h"
 #include "app/ventanamensaje.h"
+#include "comun/idioma_restaurado.h"
 #include "core/listaultimosfichajes.h"
 #include "core/opciones.h"
 #include "entorno_club.h"
@@ -262,6 +263,48 @@ TEST_F(UltimosFichajes, TheWeeklyPassLeavesTheDateOldestFirst)
     EXPECT_EQ(p.GetLista(0)->GetColumnaOrden(), CLAVE_FICHAJE_FECHA);
     ElegirDivision(p, kDivision);
     EXPECT_STREQ(p.Linea(0).Entrada()->m_szNombre, "Viejo");
+}
+
+// A transfer's date reads as the game writes dates elsewhere, day, month and the whole year in the
+// language's form (it read "16/ 7/ 00"), and the widest dates fit their column.
+TEST_F(UltimosFichajes, TheDateReadsInTheLanguagesFormAndFitsItsColumn)
+{
+    CIdiomaRestaurado idioma(true);
+    Fichaje("Julio", kClub, kRival, kDivision, 0).m_Fecha = CNXDate(16, 7, 2000);
+    Fichaje("Diciembre", kClub, kRival, kDivision, 0).m_Fecha = CNXDate(31, 12, 2001);
+    const struct {
+        int32_t idioma;
+        const char* julio;
+        const char* diciembre;
+    } casos[] = {
+        {1, "16/7/2000", "31/12/2001"},
+        {3, "16/7/2000", "31/12/2001"},
+        {4, "16/7/2000", "31/12/2001"},
+        {7, "16.7.2000", "31.12.2001"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        CPantallaUltimosFichajes p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ElegirDivision(p, kDivision);
+        const auto dibujo = Dibujar();
+        std::vector<std::string> fechas;
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_NE(p.Linea(i).Entrada(), nullptr);
+            const bool julio = std::string(p.Linea(i).Entrada()->m_szNombre) == "Julio";
+            const auto textos = Textos(dibujo, &p.Linea(i));
+            const std::string esperada = julio ? c.julio : c.diciembre;
+            EXPECT_NE(std::find(textos.begin(), textos.end(), esperada), textos.end()) << esperada;
+            fechas.push_back(esperada);
+        }
+        // (This fixture's lines have no pictures of their own, so only the fit is read here.)
+        GFXRepintarComprobandoTextos();
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            for (const std::string& fecha : fechas)
+                EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == fecha) << fecha << " is cut";
+        GFXBorrarFaltasTexto();
+    }
 }
 
 // ---- offers screen -------------------------------------------------------------------------------

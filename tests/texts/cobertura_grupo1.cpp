@@ -11,11 +11,11 @@ using textos::ETabla;
 // own texts, Spanish texts, empty texts (list elements counted one by one).
 const cobertura::SFila aFilas[] = {
     // Shared texts, player search price ranges and notice senders.
-    {ETabla::Principal, "tx_MIXED", 3, 292, 32, 1},
-    {ETabla::Principal, "tx_MIXED", 4, 286, 39, 0},
-    {ETabla::Principal, "tx_MIXED", 5, 290, 35, 0},
-    {ETabla::Principal, "tx_MIXED", 6, 251, 74, 0},
-    {ETabla::Principal, "tx_MIXED", 7, 304, 21, 0},
+    {ETabla::Principal, "tx_MIXED", 3, 292, 33, 1},
+    {ETabla::Principal, "tx_MIXED", 4, 286, 40, 0},
+    {ETabla::Principal, "tx_MIXED", 5, 290, 36, 0},
+    {ETabla::Principal, "tx_MIXED", 6, 251, 75, 0},
+    {ETabla::Principal, "tx_MIXED", 7, 305, 21, 0},
     {ETabla::Principal, "tx_busqueda", 3, 10, 0, 0},
     {ETabla::Principal, "tx_busqueda", 4, 10, 0, 0},
     {ETabla::Principal, "tx_busqueda", 5, 10, 0, 0},

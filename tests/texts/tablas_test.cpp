@@ -433,7 +433,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
 {
     using textos::ETabla;
     const std::vector<SCobertura> aEsperado = {
-        {ETabla::Principal, "tx_MIXED", 235, 325, 0, 60, 265, 0},
+        {ETabla::Principal, "tx_MIXED", 236, 326, 0, 60, 266, 0},
         {ETabla::Principal, "tx_busqueda", 10, 10, 0, 10, 0, 0},
         {ETabla::Principal, "tx_cnxaviso", 2, 2, 0, 0, 2, 0},
         {ETabla::Edicion, "", 1, 1, 0, 0, 1, 0},

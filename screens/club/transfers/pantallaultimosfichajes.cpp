@@ -85,9 +85,13 @@ void CLineaUltimoFichaje::PaintWindow(CGFXDrawContext& dc)
     texto(102, 220, NombreClub(e.m_nEquipoNuevo), 0);
     texto(224, 342, NombreClub(e.m_nEquipoAnterior), 0);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%u/ %u/ %02u", static_cast<unsigned>(e.m_Fecha.GetDay()),
-                  static_cast<unsigned>(e.m_Fecha.GetMonth()), static_cast<unsigned>(e.m_Fecha.GetYear() % 100));
+    // The date as the game writes dates elsewhere: day, month and the whole year, in the language's form.
+    std::snprintf(buf, sizeof buf, tx_MIXED::TX_FECHACORTA, static_cast<unsigned>(e.m_Fecha.GetDay()),
+                  static_cast<unsigned>(e.m_Fecha.GetMonth()), static_cast<unsigned>(e.m_Fecha.GetYear()));
+    // A narrower face where the whole date is wider than its column.
+    dc.SetFont(GFXFuenteQueCabe({"helncb12", "helncb10", "helncr10"}, buf, 401 - 341));
     texto(341, 401, buf, 0);
+    dc.SetFont("helncb12");
     std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(e.m_nMedia));
     dc.SetColorFG(CColor(0, 27, 132));
     texto(399, 420, buf, 0);
