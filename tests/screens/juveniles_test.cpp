@@ -412,6 +412,69 @@ TEST_F(Juveniles, AFinishedSearchListsItsPlayersButNotThoseAlreadyInTheYouthList
     EXPECT_EQ(PeticionFichaJugador().m_bTercero, 1);
 }
 
+// A found boy's wage and age stand each under its own heading, apart from one another: the wage ran
+// into the age's column and the two figures read as one.
+TEST_F(Juveniles, AFoundBoysWageAndAgeStandUnderTheirHeadingsApart)
+{
+    Miembro(CBusquedaJuveniles::kTipoEmpleado, 6);
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helncb12");
+    ASSERT_NE(fuente, nullptr);
+    struct Caso {
+        const char* caso;
+        float sueldo;
+        CJugador* jugador;
+    };
+    Caso casos[] = {{"a small wage", 30000.0f, nullptr}, {"a wage of millions", 12345678.0f, nullptr}};
+    for (Caso& c : casos) {
+        c.jugador = &NuevoJugador(kRival, 20, "Hallado");
+        c.jugador->m_Contrato.m_fSueldo = c.sueldo;
+    }
+    for (auto& nuevo : m_aJugadores)
+        ASSERT_NE(CContextoJuego::m_pListaJugadores->Insertar(nuevo.release()), nullptr);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        CJugador& j = *c.jugador;
+        const uint16_t id = static_cast<uint16_t>(j.m_nId);
+        auto* busqueda = new CBusquedaJuveniles(kClub);
+        busqueda->m_nSemanas = CBusqueda::kTerminada;
+        busqueda->m_aResultados = {id};
+        Oficina().SetBusquedaJuveniles(busqueda);
+        KLBWinJuveniles p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ASSERT_EQ(p.Encontrado(0).GetJugador(), &j);
+        GFXRepintarGrabandoDibujo();
+        const auto& llamadas = GFXLlamadasDibujo();
+        // The found list's headings, and the row's texts under them.
+        auto titulo = [&](const char* texto) {
+            for (const GFXLlamadaDibujo& l : llamadas)
+                if (l.operacion == "Text" && l.ventana && l.ventana->GetParent() == p.GetLista(1) && l.texto == texto)
+                    return l.rc;
+            ADD_FAILURE() << "no heading " << texto;
+            return CRectangulo();
+        };
+        const CRectangulo ficha = titulo(tx_MIXED::TX_FICHA), edad = titulo(tx_MIXED::TX_EDAD);
+        // A centred figure's ink across its box.
+        auto tinta = [&](const CRectangulo& titulo) {
+            const std::vector<std::string> t = TextosBajo(llamadas, &p.Encontrado(0), titulo);
+            EXPECT_EQ(t.size(), 1u);
+            for (const GFXLlamadaDibujo& l : llamadas)
+                if (l.operacion == "Text" && l.ventana == &p.Encontrado(0) && !t.empty() && l.texto == t[0]) {
+                    const int ancho = fuente->TextWidth(l.texto.c_str()), medio = (l.rc.left + l.rc.right) / 2;
+                    return std::make_pair(medio - ancho / 2, medio - ancho / 2 + ancho);
+                }
+            return std::make_pair(0, 0);
+        };
+        const auto [sueldoIzq, sueldoDer] = tinta(ficha);
+        const auto [edadIzq, edadDer] = tinta(edad);
+        EXPECT_GE(sueldoIzq, ficha.left);
+        EXPECT_LE(sueldoDer, ficha.right) << "the wage runs past its heading";
+        EXPECT_GE(edadIzq, edad.left) << "the age stands left of its heading";
+        EXPECT_LE(edadDer, edad.right);
+        EXPECT_GE(edadIzq - sueldoDer, 8) << "the wage and the age stand too close";
+        Oficina().SetBusquedaJuveniles(nullptr);
+    }
+}
+
 // A staff card's name: whole in the largest face it fits, its first name's initial once even the
 // narrowest face is too wide.
 TEST(FichaJuvenil, ALongNameShowsTheFirstNamesInitial)

@@ -251,11 +251,14 @@ void CFilaJugadorEncontrado::PaintWindow(CGFXDrawContext& dc)
     BanderaJuvenil(dc, *j, 7, 3);
     dc.SetFont("helncb12");
     NumeroJuvenil(dc, j->SumaBasicas() / 4, 127, 151, CColor(0, 27, 132));
+    // The wage and the age each in its own heading's column (name 131, average 21, role 26, wage 55,
+    // age 49 wide), so that the two figures stand apart: the wage reached into the age's column.
+    constexpr int kXSueldo = 178, kXEdad = 233;
     char texto[kTamTexto];
-    ColumnaSueldosDeLista(*this, dc.GetFont(), 241 - 172).Texto(texto, j->m_Contrato.m_fSueldo);
+    ColumnaSueldosDeLista(*this, dc.GetFont(), kXEdad - 4 - kXSueldo).Texto(texto, j->m_Contrato.m_fSueldo);
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(172, 1, 241, 17), texto, GFX_TXT_LLENO);
-    NumeroJuvenil(dc, j->GetEdad(), 238, 264, CColor(0, 0, 0));
+    dc.Text(CRectangulo(kXSueldo, 1, kXEdad - 4, 17), texto, GFX_TXT_LLENO);
+    NumeroJuvenil(dc, j->GetEdad(), kXEdad + 4, Width(), CColor(0, 0, 0));
     dc.Text(CRectangulo(33, 1, 136, 17), j->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
 
