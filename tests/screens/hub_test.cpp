@@ -412,7 +412,7 @@ TEST_F(Hub, BarraDeNoticias)
 }
 
 // On arrival the pane is never blank: the first headline is pressed and read out (its title and
-// body); a club with no news yet is told so in the body.
+// body); a week without news is told so in the body.
 TEST_F(Hub, ElPanelDeNoticiasMuestraLaPrimeraOQueNoHay)
 {
     Noticias({{3, 1}, {5, 0}, {10, 1}});

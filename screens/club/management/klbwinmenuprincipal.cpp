@@ -453,7 +453,8 @@ void KLBWinMenuPrincipal::MostrarNoticia(int i)
 void KLBWinMenuPrincipal::MostrarPrimeraNoticia()
 {
     // The pane is never left blank on arrival: the first headline is read out as if pressed, and a
-    // club with no news yet is told so.
+    // week without news is told so (the bar holds the division's headlines of the last weeks, which
+    // the news store drops a week after it has kept them; the club's own affairs are the staff's).
     if (m_nTitularesCreados > 0 && m_aTitulares[0].IsCreated()) {
         m_aTitulares[0].SetCheck(1, false);
         MostrarNoticia(0);
