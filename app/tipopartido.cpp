@@ -148,8 +148,11 @@ bool KLBWinTipoPartido::Crear(CRORIridow* padre)
     m_pszAyuda = virtual6004 ? "ayuda\\selecciona_tipo_de_partido.competicion.virtual.htm"
                              : "ayuda\\selecciona_tipo_de_partido.htm";
     m_Fondo.Create("Graficos\\comps\\opciones_partido\\popciones_partido_fondo.jpg", 0, -1, GFXGetDepth());
-    m_Fondo.Text("helneb14", CRectangulo(134, 4, 134 + 361, 24), tx_ventanaopciones::TX_OPCIONES_TIPOPARTIDO,
-                 CColor(255, 255, 255), 0);
+    // The page's top heading stands under the top bar's blended lower edge: drawn into the background,
+    // the bar dimmed it to grey, so it is a label painted over both.
+    m_TituloTipo.Create(this, CRectangulo(134, kAltoBarraArriba + 4, 134 + 361, kAltoBarraArriba + 24),
+                        tx_ventanaopciones::TX_OPCIONES_TIPOPARTIDO, 0x800, 0, CColor(255, 255, 255));
+    m_TituloTipo.SetFont("helneb14");
     m_Fondo.Text("helneb14", CRectangulo(146, 259, 146 + 361, 279), tx_ventanaopciones::TX_CONTROL_TIPOCONTROL,
                  CColor(255, 255, 255), 0);
     Titulo().PonerTexto(MayusculasAnsi(tx_ventanaopciones::TX_CONFIG_TIPOPARTIDO).c_str());

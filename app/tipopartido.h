@@ -55,6 +55,7 @@ public:
     // ---- for the program's checks ------------------------------------------------------
     CGFXButtonControl& BotonTipo(int id) { return m_aTipo[id - 1]; }
     CGFXStaticControl& EtiquetaTipo(int i) { return m_aEtiquetasTipo[i]; }
+    CGFXStaticControl& TituloTipo() { return m_TituloTipo; }
     CGFXButtonControl& BotonDuracion(int i) { return m_aDuracion[i]; }
     CGFXButtonControl& BotonTecla(int lado, int fila) { return m_aTecla[lado][fila]; }
     CGFXButtonControl& Participa(int j) { return m_aParticipa[j]; }
@@ -84,6 +85,7 @@ private:
     uint8_t m_bParpadeo = 0;
 
     CBotonTipoPartido m_aTipo[5];
+    CGFXStaticControl m_TituloTipo;
     CGFXStaticControl m_aEtiquetasTipo[4];
     CGFXStaticControl m_aTituloDuracion[3];
     CRORIridow m_ImagenDuracion;

@@ -18,6 +18,8 @@
 #include "texts/tablas.h"
 #include "texts/tx_ventanaopciones.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -255,3 +257,37 @@ TEST_F(TipoPartidoHumanos, NingunControlDeLosJugadoresTapaOtro)
                 << y.nombre;
         }
 }
+
+namespace {
+
+// The relative luminance of a colour, for the contrast ratio of two.
+double Luminancia(uint32_t rgb)
+{
+    auto canal = [](uint32_t v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * canal((rgb >> 16) & 0xFF) + 0.7152 * canal((rgb >> 8) & 0xFF) + 0.0722 * canal(rgb & 0xFF);
+}
+
+// The page's top heading reads as a heading once the whole screen is painted: its white letters stay
+// white over the top bar's blended lower edge (drawn into the background, the bar dimmed them to a
+// grey of 3.6:1), well over 4.5:1 against what lies around them.
+TEST_F(TipoPartidoHumanos, ElTituloDeLaPaginaSeLeeSobreLaBarraDeArriba)
+{
+    Clubes(true, false);
+    KLBWinTipoPartido& p = Abrir();
+    GFXRepintarTodo();
+    ASSERT_STREQ(p.TituloTipo().GetText(), tx_ventanaopciones::TX_OPCIONES_TIPOPARTIDO);
+    const CRectangulo rc = p.TituloTipo().GetAbsRect();
+    std::vector<double> luz;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            luz.push_back(Luminancia(GFXPixel(x, y) & 0xFFFFFF));
+    ASSERT_FALSE(luz.empty());
+    std::sort(luz.begin(), luz.end());
+    const double fondo = luz[luz.size() / 2], tinta = luz.back();
+    EXPECT_GT((tinta + 0.05) / (fondo + 0.05), 7.0) << "the heading's brightest ink against the median beneath";
+}
+
+}  // namespace
