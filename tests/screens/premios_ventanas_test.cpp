@@ -290,3 +290,36 @@ TEST_F(PantallasInfoPremios, LaPantallaDeFinalesLiberaSusVentanas)
 }
 
 }  // namespace
+
+namespace {
+
+// A final's title bar spans its box, over the rows' width, in both designs: the sample bar pictures
+// are 10 pixels narrower than their rows and stood 10 pixels right of the box's left edge.
+TEST(CajaDeFinal, LaBarraDelTituloCubreElAnchoDeSuCaja)
+{
+    const CColor blanco(255, 255, 255), gris(128, 128, 128), negro(0, 0, 0);
+    for (const bool dosPartidos : {false, true}) {
+        SCOPED_TRACE(dosPartidos ? "two-legged" : "one match");
+        CVentanaPremio caja;
+        caja.m_bAncho = dosPartidos ? 1 : 0;
+        const int filas = dosPartidos ? 235 : 205;
+        CGFXSurface& barra = caja.m_aImagenes[dosPartidos ? CVentanaPremio::kTitulo2 : CVentanaPremio::kTitulo1];
+        CGFXSurface& fila = caja.m_aImagenes[dosPartidos ? CVentanaPremio::kFila2 : CVentanaPremio::kFila1];
+        barra.Create(filas - 10, 18, 32);
+        fila.Create(filas, 21, 32);
+        CGFXDrawContext(barra).FillRect(barra.Rect(), blanco);
+        CGFXDrawContext(fila).FillRect(fila.Rect(), gris);
+        CGFXSurface lienzo;
+        lienzo.Create(filas + 20, 70, 32);
+        CGFXDrawContext dc(lienzo);
+        dc.FillRect(lienzo.Rect(), negro);
+        caja.PintarFondo(dc);
+        for (int x = 0; x < filas + 20; ++x) {
+            const bool dentro = x < filas;
+            EXPECT_EQ(CColor(lienzo.GetPixel(x, 5) & 0xFFFFFF), dentro ? blanco : negro) << "title bar at x " << x;
+            EXPECT_EQ(CColor(lienzo.GetPixel(x, 25) & 0xFFFFFF), dentro ? gris : negro) << "row at x " << x;
+        }
+    }
+}
+
+}  // namespace

@@ -107,8 +107,29 @@ void CVentanaPremio::PintarFondo(CGFXDrawContext& dc)
 {
     const int t = m_bAncho ? kTitulo2 : kTitulo1;
     const int f = m_bAncho ? kFila2 : kFila1;
-    DibujarConMascara(dc, m_aImagenes[t], m_aImagenes[kMascaras + t], 10, 0);
-    const int y1 = m_aImagenes[t].Height();
+    // The title bar spans its box, over the rows' width: a bar picture narrower than the rows (made to
+    // stand 10 pixels in) stood off their left edge, so it is drawn in two halves, its left half from
+    // the box's left edge and its right half up to the rows' right edge.
+    const CGFXSurface& barra = m_aImagenes[t];
+    const CGFXSurface& mascara = m_aImagenes[kMascaras + t];
+    const int ancho = m_aImagenes[f].IsEmpty() ? Width() : m_aImagenes[f].Width();
+    if (!barra.IsEmpty() && barra.Width() < ancho && ancho <= 2 * barra.Width()) {
+        const int mitad = ancho / 2, alto = barra.Height();
+        const struct {
+            CRectangulo destino;
+            CPunto origen;
+        } partes[2] = {{CRectangulo(0, 0, mitad, alto), CPunto(0, 0)},
+                       {CRectangulo(mitad, 0, ancho, alto), CPunto(barra.Width() - (ancho - mitad), 0)}};
+        for (const auto& p : partes) {
+            if (!mascara.IsEmpty())
+                dc.DrawMix(barra, mascara, p.destino, p.origen);
+            else
+                dc.DrawBitmap(barra, p.destino, p.origen);
+        }
+    } else {
+        DibujarConMascara(dc, barra, mascara, 0, 0);
+    }
+    const int y1 = barra.Height();
     DibujarConMascara(dc, m_aImagenes[f], m_aImagenes[kMascaras + f], 0, y1);
     DibujarConMascara(dc, m_aImagenes[f], m_aImagenes[kMascaras + f], 0, y1 + m_aImagenes[f].Height());
 }
