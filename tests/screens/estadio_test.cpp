@@ -2,6 +2,7 @@
 // closing forgetting only the unconfirmed works choices, the attendance graph's bars, the works and
 // summary pages' texts and the match-day page's prices, steps and limits, all driven by clicks.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -1273,6 +1274,55 @@ TEST_F(Remodelar, AcceptAsksThenStartsTheWorkAndTheTabShowsItUnderWay)
     EXPECT_EQ(m_pPantalla->TotalObras(), 20000000.0);
     m_pPantalla.reset();
     EXPECT_EQ(m_pEstadio->m_nOrden3, 464);
+}
+
+// The equipment's and the services' lists read on the page's slate-blue panel: each item's letters
+// stand at 4.5:1 or more against the clear pixels between them (black read there at 3:1).
+TEST_F(Remodelar, TheEquipmentAndServicesListsReadOnTheirPanel)
+{
+    auto luz = [](CColor c) {
+        auto canal = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * canal(c.R()) + 0.7152 * canal(c.G()) + 0.0722 * canal(c.B());
+    };
+    auto mediana = [&](const std::vector<std::pair<CPunto, CColor>>& muestra) {
+        std::vector<double> v;
+        for (const auto& [punto, color] : muestra)
+            v.push_back(luz(color));
+        std::sort(v.begin(), v.end());
+        return v.empty() ? -1.0 : v[v.size() / 2];
+    };
+    const struct {
+        int pestana, items;
+        uint32_t id0;
+    } casos[] = {{OBRA_EQUIPAMIENTO, 6, CPaginaRemodelar::kIdEquipo0},
+                 {OBRA_SERVICIOS, 4, CPaginaRemodelar::kIdServicio0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pestana);
+        CPaginaRemodelar& p = AbrirRemodelar(c.pestana);
+        GFXRepintarComprobandoTextos();
+        for (int i = 0; i < c.items; ++i) {
+            CRORIridow* item = GFXBuscarControl(&p, c.id0 + static_cast<uint32_t>(i));
+            ASSERT_NE(item, nullptr) << i;
+            const std::string texto = item->GetText();
+            bool visto = false;
+            for (const GFXTextoDibujado& t : GFXTextosDibujados()) {
+                if (t.texto != texto)
+                    continue;
+                visto = true;
+                const double tinta = mediana(t.tinta), claro = mediana(t.claros);
+                ASSERT_GE(tinta, 0.0) << texto;
+                ASSERT_GE(claro, 0.0) << texto;
+                const double contraste = (std::max(tinta, claro) + 0.05) / (std::min(tinta, claro) + 0.05);
+                EXPECT_GE(contraste, 4.5) << texto;
+            }
+            EXPECT_TRUE(visto) << texto;
+        }
+        GFXBorrarFaltasTexto();
+        m_pPantalla.reset();
+    }
 }
 
 TEST_F(Remodelar, TheCateringPlanCommitsTheOutletChosen)

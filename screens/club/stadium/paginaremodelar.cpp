@@ -32,6 +32,9 @@
 namespace {
 
 const CColor kAzulPanel(0, 14, 69);
+// The equipment's and the services' lists over the page's slate-blue panel: pale (black read there at
+// 3:1, dark on dark), the chosen one in the tabs' yellow.
+const CColor kItemNormal(220, 232, 250), kItemElegido(255, 255, 0);
 
 const char* const kCarpetaEstadio = "Graficos\\estadio\\";
 
@@ -379,15 +382,19 @@ void CPaginaRemodelar::MostrarPestana(int pestana)
         break;
     case OBRA_PARKING: MostrarParkings(); break;
     case OBRA_EQUIPAMIENTO:
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 6; ++i) {
             m_aItems[i].Crear(this, CRectangulo(kPuntosEquipo[i].x, kPuntosEquipo[i].y, kPuntosEquipo[i].x + 160,
                                                 kPuntosEquipo[i].y + 17),
                               *kEquipos[i], kIdEquipo0 + i);
+            m_aItems[i].PonerColores(kItemNormal, kItemElegido);
+        }
         MostrarEquipamiento();
         break;
     default:
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             m_aItems[i].Crear(this, CRectangulo(9, 140 + 18 * i, 169, 157 + 18 * i), *kServicios[i], kIdServicio0 + i);
+            m_aItems[i].PonerColores(kItemNormal, kItemElegido);
+        }
         MostrarServicio();
         break;
     }
