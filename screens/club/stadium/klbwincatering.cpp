@@ -546,7 +546,7 @@ void KLBWinCatering::PintarGrafica(CGFXDrawContext& dc)
         p.nMarcas = estilos[s].marcas;
         p.nModo = estilos[s].modo;
         p.bEtiquetas = resaltada ? 1 : 0;
-        p.izquierda = 392;
+        p.izquierda = 402;  // its scale's figures stand clear of the plan, which ends at 383
         p.arriba = 237;
         p.derecha = 653;
         p.abajo = 392;
