@@ -27,6 +27,7 @@
 #include "texts/tx_klbwinjuveniles.h"
 #include "tools/makeworld/graficosoficina.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 
 namespace {
 
@@ -410,6 +411,51 @@ TEST_F(Juveniles, AFinishedSearchListsItsPlayersButNotThoseAlreadyInTheYouthList
     EXPECT_EQ(PeticionFichaJugador().m_bOtroClub, 0);
     EXPECT_EQ(PeticionFichaJugador().m_bTraspaso, 1);
     EXPECT_EQ(PeticionFichaJugador().m_bTercero, 1);
+}
+
+// A youth squad row's wage stands apart from the contract's years beside it, whatever its size: a
+// wage in millions ran up to the years ("2 million 3 3").
+TEST_F(Juveniles, TheYouthSquadsWageStandsApartFromTheYears)
+{
+    // In English, whose millions are the widest ("2 million").
+    CIdiomaRestaurado idioma(true);
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaIngles);
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helncb12");
+    ASSERT_NE(fuente, nullptr);
+    for (const float sueldo : {30000.0f, 2000000.0f, 12345678.0f}) {
+        SCOPED_TRACE(sueldo);
+        Club().m_aJuveniles.RemoveAll();
+        CJugador& j = Juvenil("Chaval", false);
+        j.m_Contrato.m_fSueldo = sueldo;
+        KLBWinJuveniles p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ASSERT_EQ(p.Fila(0).GetJugador(), &j);
+        GFXRepintarGrabandoDibujo();
+        const auto& llamadas = GFXLlamadasDibujo();
+        const CRectangulo fila = p.Fila(0).GetAbsRect();
+        const CRectangulo ficha = CajaDeTexto(llamadas, nullptr, tx_MIXED::TX_FICHA, fila.top - 30);
+        const CRectangulo anos = CajaDeTexto(llamadas, nullptr, tx_MIXED::TX_ANOS, fila.top - 30);
+        ASSERT_GT(ficha.Width(), 0);
+        ASSERT_GT(anos.Width(), 0);
+        // The ink of the row's centred texts under a heading, left to right.
+        auto tintas = [&](const CRectangulo& titulo) {
+            std::vector<std::pair<int, int>> v;
+            for (const GFXLlamadaDibujo& l : llamadas) {
+                const int medio = (l.rc.left + l.rc.right) / 2;
+                if (l.operacion == "Text" && l.ventana == &p.Fila(0) && l.rc.top >= titulo.bottom &&
+                    medio >= titulo.left && medio < titulo.right) {
+                    const int ancho = fuente->TextWidth(l.texto.c_str());
+                    v.emplace_back(medio - ancho / 2, medio - ancho / 2 + ancho);
+                }
+            }
+            std::sort(v.begin(), v.end());
+            return v;
+        };
+        const auto sueldos = tintas(ficha), anios = tintas(anos);
+        ASSERT_EQ(sueldos.size(), 1u);
+        ASSERT_FALSE(anios.empty());
+        EXPECT_GE(anios.front().first - sueldos.front().second, 6) << "the wage runs up to the years";
+    }
 }
 
 // A found boy's wage and age stand each under its own heading, apart from one another: the wage ran

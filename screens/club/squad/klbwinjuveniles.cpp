@@ -232,10 +232,12 @@ void CFilaJuvenil::PaintWindow(CGFXDrawContext& dc)
     NumeroJuvenil(dc, j->SumaBasicas() / 4, 243, 263, CColor(0, 27, 132));
     RolJuvenil(dc, *j, 266, 2);
     char texto[kTamTexto];
-    // The wages the one way over the whole list, the way the widest fits.
-    ColumnaSueldosDeLista(*this, dc.GetFont(), 347 - 292).Texto(texto, j->m_Contrato.m_fSueldo);
+    // The wages the one way over the whole list, the way the widest fits, kept 4 pixels off the
+    // contract's years beside them ("2 million 3 3" read as one figure).
+    constexpr int kXSueldo = 292, kFinSueldo = 347 - 4;
+    ColumnaSueldosDeLista(*this, dc.GetFont(), kFinSueldo - kXSueldo).Texto(texto, j->m_Contrato.m_fSueldo);
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(292, 1, 347, 17), texto, GFX_TXT_LLENO);
+    dc.Text(CRectangulo(kXSueldo, 1, kFinSueldo, 17), texto, GFX_TXT_LLENO);
     NumeroJuvenil(dc, j->GetAnosContratoIniciales(), 347, 362, CColor(0, 0, 0));
     const int quedan = j->GetAnosContrato();
     NumeroJuvenil(dc, quedan, 364, 379, quedan < 2 ? CColor(144, 250, 244) : CColor(0, 0, 0));
