@@ -26,6 +26,8 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaTipoPartido[] = {
     GFXW_CLICK(915, KLBWinTipoPartido::OnSalir),
+    // Back hands the page's changes to the runner as well, which asks whether they are kept.
+    GFXW_CLICK(900, KLBWinTipoPartido::OnSalir),
     GFXW_CLICK(53, KLBWinTipoPartido::OnSalir),
     GFXW_CLICK(902, KLBWinTipoPartido::OnSalir),
     GFXW_CLICK(999, KLBWinTipoPartido::OnSalir),

@@ -9,8 +9,12 @@
 #include "app/flujos.h"
 #include "app/opcionesconfig.h"
 #include "app/tipopartido.h"
+#include "app/ventanamensaje.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "texts/sin_contexto.h"
+#include "texts/tx_ventanaopciones.h"
 
 uint8_t OpcionesMostradas = 0;
 uint8_t PartidoEnCurso = 0;
@@ -40,6 +44,17 @@ int EjecutarPaginaVisita(CRORIridow* padre, COpcionesPartido* opciones)
     return EjecutarPaginaOpciones(*pagina, padre, opciones);
 }
 
+// Leaving by the back arrow with the record changed asks whether the changes are kept: a player who
+// changed an option and went back expects it kept, and NO is the one way to drop them. No answer
+// (messages are off) keeps them too.
+bool ConservarCambios()
+{
+    constexpr uint32_t kEstiloSiNo = 0x1000u | GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO);
+    const int respuesta =
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_ventanaopciones::TX_GUARDAR_CAMBIOS_VOLVER, kEstiloSiNo, 0, 0);
+    return respuesta == GFX_MB_SI || respuesta == 0;
+}
+
 }  // namespace
 
 int EjecutarOpcionesPartido(CRORIridow* padre, COpcionesPartido* opciones)
@@ -63,6 +78,8 @@ int EjecutarOpcionesPartido(CRORIridow* padre, COpcionesPartido* opciones)
         }
         siguiente = resultado;
     }
+    if (resultado == kResultadoAtras && std::memcmp(&copia, opciones, sizeof(copia)) != 0 && ConservarCambios())
+        resultado = kResultadoContinuar;
     if (resultado != kResultadoContinuar)
         std::memcpy(opciones, &copia, sizeof(copia));
     OpcionesMostradas = 1;

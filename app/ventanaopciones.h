@@ -18,9 +18,10 @@ uint8_t* GetOpcionesMostradas();
 extern uint8_t PartidoEnCurso;
 
 // The visit: 902 for a null record (nothing shown); 915 when accepted (the
-// record keeps the pages' changes); otherwise the code that ended it (900, or
-// a flow code, 20030 for any code a page threw other than 915 and 5001 to
-// 5003), with the record put back byte for byte as it was.
+// record keeps the pages' changes), which a back (900) that changed the record
+// becomes when the question it asks is answered yes; otherwise the code that
+// ended it (900, or a flow code, 20030 for any code a page threw other than 915
+// and 5001 to 5003), with the record put back byte for byte as it was.
 int EjecutarOpcionesPartido(CRORIridow* padre, COpcionesPartido* opciones);
 
 // Gives a made page the record, builds it with the parent, shows it and runs it modally: the

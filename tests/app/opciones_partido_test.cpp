@@ -11,15 +11,18 @@
 
 #include "app/opcionesconfig.h"
 #include "app/tipopartido.h"
+#include "app/ventanamensaje.h"
 #include "app/ventanaopciones.h"
 #include "core/opciones.h"
 #include "core/opcionespartido.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/api3d.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gl/apis3d.h"
 #include "platform/lienzo/gl/contextogl.h"
 #include "comun/graficos_pantallas.h"
+#include "texts/tx_ventanaopciones.h"
 #include "tipopartido_comun.h"
 
 namespace {
@@ -69,6 +72,25 @@ protected:
             p.OnSalir(&b);
         });
     }
+    // Answers the message window that is modal then by its button with that id, its text kept.
+    static void Responder(int respuesta, std::string* texto = nullptr)
+    {
+        CGFXSistema::AnadirPasoGuion([respuesta, texto]() {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr) << "a question was expected";
+            if (texto)
+                *texto = m->Texto().GetText();
+            for (int i = 0; i < m->GetNumBotones(); ++i)
+                if (m->GetBoton(i)->GetId() == static_cast<uint32_t>(respuesta))
+                    GFXPostClick(m->GetBoton(i));
+        });
+    }
+    // Leaves the modal page by its own back arrow, as the user clicks it.
+    template <class Pagina>
+    static void Volver()
+    {
+        EnPagina<Pagina>([](Pagina& p) { GFXPostClick(&p.BotonNavegacion(CKlbGFXDialog::kBotonVolver)); });
+    }
     bool IgualQueAntes(const COpcionesPartido& antes) const
     {
         return std::memcmp(&antes, &m_Opciones, sizeof(COpcionesPartido)) == 0;
@@ -116,9 +138,58 @@ TEST_F(OpcionesPartido, CambiarCamaraYVolverDejaElRegistro)
         EXPECT_EQ(p.Copia().m_nCamara, 2) << "the first page sees the second page's change";
     });
     Salir<KLBWinTipoPartido>(900);
+    Responder(GFX_MB_NO);  // leaving without the changes
     EXPECT_EQ(EjecutarOpcionesPartido(&Ventana(), &m_Opciones), 900);
     EXPECT_TRUE(IgualQueAntes(antes)) << "byte for byte as on entry";
     EXPECT_EQ(OpcionesMostradas, 1);
+}
+
+// Leaving by the back arrow after a change asks whether it is kept: YES keeps it (as the continue
+// arrow does), NO leaves the record as it was. A change on either page counts; a visit that
+// changed nothing goes back unasked.
+TEST_F(OpcionesPartido, VolverTrasUnCambioPreguntaSiSeGuarda)
+{
+    struct Caso {
+        const char* nombre;
+        bool configuracion;  // the change is the camera on the configuration page, else the match type
+        int respuesta;       // 0: no change made, no question
+        int resultado;
+    };
+    const Caso casos[] = {
+        {"type kept", false, GFX_MB_SI, 915},     {"type dropped", false, GFX_MB_NO, 900},
+        {"camera kept", true, GFX_MB_SI, 915},    {"camera dropped", true, GFX_MB_NO, 900},
+        {"nothing changed", false, 0, 900},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        m_Opciones.PorDefecto();
+        m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
+        m_Opciones.m_nCamara = 8;
+        const COpcionesPartido antes = m_Opciones;
+        if (c.configuracion) {
+            Salir<KLBWinTipoPartido>(999);
+            EnPagina<KLBWinOpcionesConfig>([](KLBWinOpcionesConfig& p) { p.OnCamara(&p.Camara(6)); });
+            Volver<KLBWinOpcionesConfig>();
+        } else if (c.respuesta) {
+            EnPagina<KLBWinTipoPartido>([](KLBWinTipoPartido& p) { p.OnTipoPartido(&p.BotonTipo(4)); });
+        }
+        Volver<KLBWinTipoPartido>();
+        std::string pregunta;
+        if (c.respuesta)
+            Responder(c.respuesta, &pregunta);
+        EXPECT_EQ(EjecutarOpcionesPartido(&Ventana(), &m_Opciones), c.resultado);
+        EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0) << "every step was taken";
+        if (c.respuesta) {
+            EXPECT_EQ(pregunta, tx_ventanaopciones::TX_GUARDAR_CAMBIOS_VOLVER);
+        }
+        if (c.resultado == 900) {
+            EXPECT_TRUE(IgualQueAntes(antes));
+        } else if (c.configuracion) {
+            EXPECT_EQ(m_Opciones.m_nCamara, 2);
+        } else {
+            EXPECT_EQ(m_Opciones.m_nModo, COpcionesPartido::kModoRapido) << "the summary, kept";
+        }
+    }
 }
 
 TEST_F(OpcionesPartido, CambiarCamaraYAceptar)

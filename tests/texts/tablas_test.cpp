@@ -528,7 +528,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klbwinseguros", 8, 8, 0, 0, 8, 0},
         {ETabla::Principal, "tx_klbwinselecjug", 5, 5, 0, 4, 1, 0},
         {ETabla::Principal, "tx_plantilla", 23, 23, 0, 0, 23, 0},
-        {ETabla::Principal, "tx_ventanaopciones", 90, 93, 0, 2, 91, 0},
+        {ETabla::Principal, "tx_ventanaopciones", 91, 94, 0, 2, 92, 0},
         {ETabla::Principal, "tx_ventanaclasificacion", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_ventanagoleador", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_menuspartido", 46, 102, 0, 27, 75, 0},
