@@ -7,6 +7,7 @@
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "simulator/presentation/dialogogol.h"
+#include "simulator/presentation/marcador3d.h"
 #include "simulator/presentation/menuvcr.h"
 #include "simulator/simulador.h"
 
@@ -215,9 +216,11 @@ CMensajeIncidencia::CMensajeIncidencia()
     PonVisible(false);
 }
 
-void CMensajeIncidencia::Colocar(int alto, bool hardware)
+void CMensajeIncidencia::Colocar(int alto, bool hardware, int ancho, int tapadas)
 {
-    if (hardware)
+    if (tapadas > 0 && ancho > Ancho())
+        PonPosicion((ancho - Ancho()) / 2, alto - tapadas - Alto() - 6);
+    else if (hardware)
         PonPosicion(5, alto - Alto() - 6);
     else
         PonPosicion(1, alto - Alto() - 2);
@@ -227,7 +230,7 @@ void CMensajeIncidencia::Dibuja(CGFX3DDevice& d)
 {
     if (!SigueVisible())
         return;
-    Colocar(d.Height(), true);
+    Colocar(d.Height(), true, d.Width(), FilasTapadasMarcador3D(d));
     CGFX3DMenu::Dibuja(d);
     m_Icono.Dibuja(d);
 }

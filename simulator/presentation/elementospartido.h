@@ -66,8 +66,10 @@ public:
     void PonerIcono(const SArea3D& area) { m_Icono.PonAreaTextura(area); }
     void PonerNombre(const char* texto) { m_Nombre.PonTexto(texto); }
     void PonerTipo(const char* texto) { m_Tipo.PonTexto(texto); }
-    // Bottom left: (5, H - height - 6) with 3D hardware, (1, H - height - 2) without.
-    void Colocar(int alto, bool hardware);
+    // Bottom left: (5, H - height - 6) with 3D hardware, (1, H - height - 2) without. While the
+    // board after a goal covers the bottom `tapadas` rows of a picture `ancho` wide, centred over
+    // its strip instead, clear of the scorer boxes above its ends.
+    void Colocar(int alto, bool hardware, int ancho = 0, int tapadas = 0);
     void Dibuja(CGFX3DDevice& d) override;
     CGFX3DMenuOption& Nombre() { return m_Nombre; }
     CGFX3DMenuOption& Tipo() { return m_Tipo; }

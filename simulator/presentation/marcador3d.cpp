@@ -232,6 +232,12 @@ int CMarcador3D::FilasTapadas(CGFX3DDevice& d) const
     return std::clamp(H - primera, 0, H);
 }
 
+int FilasTapadasMarcador3D(CGFX3DDevice& d)
+{
+    const auto* g = dynamic_cast<const CMarcador3D*>(ListaMenus.ObtenerMenu("g"));
+    return g ? g->FilasTapadas(d) : 0;
+}
+
 CMarcador3D* ObtenerMarcador3D(CSimulador& sim)
 {
     if (CGFX3DMenu* g = ListaMenus.ObtenerMenu("g"))

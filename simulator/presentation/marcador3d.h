@@ -48,3 +48,6 @@ std::string FicheroEscudoMarcador(uint16_t equipo);
 std::string LineaGoleadores(const std::vector<std::string>& lineas);
 // The board "g" of the match, made when missing (none in presentation mode 2).
 CMarcador3D* ObtenerMarcador3D(CSimulador& sim);
+// The rows at the bottom of the picture that the match's board covers now (0 without a board shown):
+// what stands at the bottom of the picture keeps clear of them.
+int FilasTapadasMarcador3D(CGFX3DDevice& d);

@@ -8,6 +8,7 @@
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/menu3d.h"
+#include "simulator/presentation/marcador3d.h"
 #include "simulator/presentation/menuspartido.h"
 #include "simulator/simulador.h"
 
@@ -231,6 +232,10 @@ void DibujarRadarPartido(CSimulador& sim, CGFX3DDevice& d)
         r.PonerMarco(campo, marco, marco);
     }
     if (!sim.ModoHardware() || d.Height() != sim.m_nAltoPantalla || ListaMenus.m_bMenuAbierto || sim.m_bMenuAbierto)
+        return;
+    // The board after a goal takes the bottom of the picture: a radar in a bottom corner would stand
+    // half under its strip and against its scorer boxes, so it waits until the board goes.
+    if (ex[3] > d.Height() / 2 && FilasTapadasMarcador3D(d) > 0)
         return;
     const float L = 2.0f * sim.m_fMitadLargo, W = 2.0f * sim.m_fMitadAncho;
     const float ancho = sim.m_afEscalaRadar[0], alto = sim.m_afEscalaRadar[1];

@@ -106,6 +106,10 @@ TEST_F(ElementosPartido, CajaDeIncidencia)
     j->Colocar(480, false);
     EXPECT_EQ(j->X(), 1);
     EXPECT_EQ(j->Y(), 480 - 40 - 2);
+    // With the board after a goal covering the bottom rows: centred above its strip.
+    j->Colocar(600, true, 800, 97);
+    EXPECT_EQ(j->X(), (800 - 210) / 2);
+    EXPECT_EQ(j->Y(), 600 - 97 - 40 - 6);
     // The kind without a box shows none.
     ListaMenus.DestruyeTodosMenus();
     MostrarIncidencia(*p.sim, 5, "x", "y");

@@ -17,6 +17,7 @@
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "simulator/presentation/dialogogol.h"
+#include "simulator/presentation/elementospartido.h"
 #include "simulator/presentation/marcador.h"
 #include "simulator/presentation/marcador3d.h"
 #include "simulator/presentation/menuspartido.h"
@@ -356,5 +357,55 @@ TEST_F(EscenaDatos, LasFilasGuardadasDelMarcadorSiguenAlTanteoLosNombresYLaHoja)
         EXPECT_EQ(d.Cuentas().nPixelesCopiados, 800 * 97);
         d.LeePixeles(antes);
         ASSERT_EQ(antes, entera);
+    }
+}
+
+// While the board after a goal stands along the bottom, what else lives at the bottom of the picture
+// keeps clear of it: the incident box ("GOAL", the scorer) stands above the strip between its scorer
+// boxes, and the radar of a bottom corner, which would stand half under the strip, is not drawn until
+// the board goes (drawn or not, the rows of its frame above the strip are the same picture).
+TEST_F(EscenaDatos, LaCajaDeIncidenciaYElRadarDejanSitioAlMarcador)
+{
+    CGFX3DDevice d;
+    const auto [g, s] = MarcadorEnJuego(d, true);
+    ASSERT_NE(g, nullptr);
+    // The radar is drawn on a picture of the match's own size.
+    s->m_nAnchoPantalla = 800;
+    s->m_nAltoPantalla = 600;
+    s->CalcularMarcoRadar();
+    const int arriba = s->m_anMarcoRadar[1], izquierda = s->m_anMarcoRadar[0], derecha = s->m_anMarcoRadar[2];
+    ASSERT_GT(arriba, 300) << "the radar in a bottom corner";
+    // The radar's rows above the strip, as drawn with the radar shown and hidden.
+    const auto filasRadar = [&](bool radar) {
+        s->m_bRadarVisible = radar ? 1 : 0;
+        EXPECT_TRUE(s->DibujarFrame(d));
+        std::vector<uint32_t> todo, parte;
+        d.LeePixeles(todo);
+        for (int y = arriba; y < 600 - 97; ++y)
+            for (int x = izquierda; x < derecha; ++x)
+                parte.push_back(todo[static_cast<std::size_t>(y) * 800 + x]);
+        return parte;
+    };
+    struct SCaso {
+        const char* nombre;
+        bool marcador;
+    };
+    for (const SCaso& c : {SCaso{"the board up", true}, SCaso{"no board", false}}) {
+        SCOPED_TRACE(c.nombre);
+        ObtenerMarcador().m_bVisible = c.marcador ? 1 : 0;
+        MostrarIncidencia(*s, 3, "9 Delantero", "GOL");
+        const std::vector<uint32_t> con = filasRadar(true), sin = filasRadar(false);
+        ASSERT_FALSE(con.empty());
+        EXPECT_EQ(con == sin, c.marcador) << "the radar drawn only without the board";
+        auto* j = dynamic_cast<CMensajeIncidencia*>(ListaMenus.ObtenerMenu("j"));
+        ASSERT_NE(j, nullptr);
+        EXPECT_EQ(g->FilasTapadas(d), c.marcador ? 97 : 0);
+        if (c.marcador) {
+            EXPECT_LE(j->Y() + j->Alto(), 600 - 97) << "above the strip";
+            EXPECT_EQ(j->X(), (800 - j->Ancho()) / 2) << "between the scorer boxes";
+        } else {
+            EXPECT_EQ(j->X(), 5);
+            EXPECT_EQ(j->Y(), 600 - j->Alto() - 6) << "its own bottom-left place";
+        }
     }
 }
