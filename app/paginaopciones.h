@@ -12,6 +12,9 @@ public:
     void PonerOpciones(COpcionesPartido* opciones) { m_pOpciones = opciones; }
 
     uint8_t m_bEnCurso = 0;  // a match is being played
+    // The record as the visit found it (the runner's copy; null outside a visit): the match-type
+    // page's back arrow asks whether to keep the changes when the record differs from it.
+    const COpcionesPartido* m_pEntrada = nullptr;
 
     // ---- for the program's checks ------------------------------------------------------
     const COpcionesPartido& Copia() const { return m_Copia; }

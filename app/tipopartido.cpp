@@ -2,12 +2,15 @@
 #include "app/tipopartido.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 
 #include "app/conjuntobotones.h"
+#include "app/flujos.h"
 #include "app/graficosglobales.h"
 #include "app/ventanaprincipal.h"
 #include "app/nombresteclas.h"
+#include "app/ventanaopciones.h"
 #include "core/listacompeticiones.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -26,7 +29,7 @@ namespace {
 
 const GFXW_MSGMAP_ENTRY kMapaTipoPartido[] = {
     GFXW_CLICK(915, KLBWinTipoPartido::OnSalir),
-    // Back hands the page's changes to the runner as well, which asks whether they are kept.
+    // Back hands the page's changes on as well, once it has asked whether they are kept.
     GFXW_CLICK(900, KLBWinTipoPartido::OnSalir),
     GFXW_CLICK(53, KLBWinTipoPartido::OnSalir),
     GFXW_CLICK(902, KLBWinTipoPartido::OnSalir),
@@ -627,7 +630,7 @@ bool KLBWinTipoPartido::GFXEvLooseKeyboardFocus()
 
 void KLBWinTipoPartido::OnSalir(CRORIridow* control)
 {
-    const int id = static_cast<int>(control->GetId());
+    int id = static_cast<int>(control->GetId());
     if (id != 902 && m_pOriginal) {
         if (!(!Humano(0) && Humano(1))) {
             *m_pOriginal = m_Copia;
@@ -646,5 +649,9 @@ void KLBWinTipoPartido::OnSalir(CRORIridow* control)
             m_pOriginal->m_anTipoMando[0] = m_Copia.m_anTipoMando[1];
         }
     }
+    // Back after a change, asked over the page: YES keeps the changes as the continue arrow does.
+    if (id == kResultadoAtras && m_pEntrada && m_pOriginal &&
+        std::memcmp(m_pOriginal, m_pEntrada, sizeof(COpcionesPartido)) != 0 && ConservarCambiosOpciones())
+        id = kResultadoContinuar;
     EndModal(id);
 }

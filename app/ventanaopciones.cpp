@@ -32,7 +32,7 @@ constexpr int kPaginaConfiguracion = 999;
 // Makes one page (a failed allocation is caught like the page's own codes), sets its
 // in-progress byte and runs it; the page is deleted in every case.
 template <class Pagina>
-int EjecutarPaginaVisita(CRORIridow* padre, COpcionesPartido* opciones)
+int EjecutarPaginaVisita(CRORIridow* padre, COpcionesPartido* opciones, const COpcionesPartido* entrada)
 {
     std::unique_ptr<Pagina> pagina;
     try {
@@ -41,21 +41,19 @@ int EjecutarPaginaVisita(CRORIridow* padre, COpcionesPartido* opciones)
         return CodigoCapturado(e.GetCode());
     }
     pagina->m_bEnCurso = PartidoEnCurso;
+    pagina->m_pEntrada = entrada;
     return EjecutarPaginaOpciones(*pagina, padre, opciones);
 }
 
-// Leaving by the back arrow with the record changed asks whether the changes are kept: a player who
-// changed an option and went back expects it kept, and NO is the one way to drop them. No answer
-// (messages are off) keeps them too.
-bool ConservarCambios()
+}  // namespace
+
+bool ConservarCambiosOpciones()
 {
     constexpr uint32_t kEstiloSiNo = 0x1000u | GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO);
     const int respuesta =
         MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_ventanaopciones::TX_GUARDAR_CAMBIOS_VOLVER, kEstiloSiNo, 0, 0);
     return respuesta == GFX_MB_SI || respuesta == 0;
 }
-
-}  // namespace
 
 int EjecutarOpcionesPartido(CRORIridow* padre, COpcionesPartido* opciones)
 {
@@ -68,9 +66,9 @@ int EjecutarOpcionesPartido(CRORIridow* padre, COpcionesPartido* opciones)
     int resultado = kPaginaTipoPartido;
     for (;;) {
         if (siguiente == kPaginaTipoPartido) {
-            resultado = EjecutarPaginaVisita<KLBWinTipoPartido>(padre, opciones);
+            resultado = EjecutarPaginaVisita<KLBWinTipoPartido>(padre, opciones, &copia);
         } else if (siguiente == kPaginaConfiguracion) {
-            resultado = EjecutarPaginaVisita<KLBWinOpcionesConfig>(padre, opciones);
+            resultado = EjecutarPaginaVisita<KLBWinOpcionesConfig>(padre, opciones, &copia);
             if (resultado == kResultadoAtras)
                 resultado = kPaginaTipoPartido;
         } else {
@@ -78,8 +76,6 @@ int EjecutarOpcionesPartido(CRORIridow* padre, COpcionesPartido* opciones)
         }
         siguiente = resultado;
     }
-    if (resultado == kResultadoAtras && std::memcmp(&copia, opciones, sizeof(copia)) != 0 && ConservarCambios())
-        resultado = kResultadoContinuar;
     if (resultado != kResultadoContinuar)
         std::memcpy(opciones, &copia, sizeof(copia));
     OpcionesMostradas = 1;

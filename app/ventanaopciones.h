@@ -18,11 +18,17 @@ uint8_t* GetOpcionesMostradas();
 extern uint8_t PartidoEnCurso;
 
 // The visit: 902 for a null record (nothing shown); 915 when accepted (the
-// record keeps the pages' changes), which a back (900) that changed the record
-// becomes when the question it asks is answered yes; otherwise the code that
+// record keeps the pages' changes), which the match-type page's back (900)
+// becomes when the visit has changed the record and its question is answered
+// yes; otherwise the code that
 // ended it (900, or a flow code, 20030 for any code a page threw other than 915
 // and 5001 to 5003), with the record put back byte for byte as it was.
 int EjecutarOpcionesPartido(CRORIridow* padre, COpcionesPartido* opciones);
+
+// The question of the match-type page's back arrow when the visit has changed the record: whether
+// the changes are kept. A player who changed an option and went back expects it kept, and NO is
+// the one way to drop them; no answer (messages are off) keeps them too.
+bool ConservarCambiosOpciones();
 
 // Gives a made page the record, builds it with the parent, shows it and runs it modally: the
 // page's result, or, when a CGFXException is thrown on the way, the caught code by the catch

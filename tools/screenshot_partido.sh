@@ -2,7 +2,8 @@
 # Plays the first match of a new career game under a virtual X display as a user would and takes a
 # screenshot at each step: the start menu, the job offers, the manager's name typed, the contract,
 # the manager hub before the first match, the line-up (pointing at a player), the tactics, the match
-# options with the summary chosen and, after the hub's continue, the highlights screen at kick-off,
+# options with the summary chosen, left by the back arrow (the question whether to keep the change,
+# answered YES) and opened again (the change kept) and, after the hub's continue, the highlights screen at kick-off,
 # mid-match, at half time (with the advanced tactics opened from it and closed again) and at the
 # final whistle, the match information after it with the squad
 # statistics of the match opened from it, and the season's statistics from the hub.
@@ -230,6 +231,21 @@ else
   clic 367 126                    # SUMMARY
 fi
 esperar 1;  captura 08_opciones_partido
+# Left by the back arrow after the change: the options ask whether to keep it (08b), YES keeps it,
+# and opened again they show it kept (08c) before the continue arrow accepts them. Where the type
+# chosen was already the one set, nothing changed and the back arrow goes back unasked.
+clic 720 578                      # the back arrow
+esperar 2
+if [ "$(ventana_delante)" = mensaje ]; then
+  captura 08b_opciones_pregunta
+  clic 462 401                    # YES: kept
+  esperar 3
+else
+  echo "the match options went back unasked (nothing was changed)"
+fi
+en_el_hub || { echo "the match options' back arrow did not lead to the hub (in front: $(ventana_delante))" >&2; exit 1; }
+clic 763 478                      # the match options again
+esperar 3;  captura 08c_opciones_guardadas
 clic 748 549                      # accept the options: back to the hub
 esperar 3
 clic 748 549                      # continue: the match is played, watched as chosen

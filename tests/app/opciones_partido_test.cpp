@@ -72,12 +72,15 @@ protected:
             p.OnSalir(&b);
         });
     }
-    // Answers the message window that is modal then by its button with that id, its text kept.
+    // Answers the message window that is modal then, over the match-type page, by its button with that
+    // id, its text kept.
     static void Responder(int respuesta, std::string* texto = nullptr)
     {
         CGFXSistema::AnadirPasoGuion([respuesta, texto]() {
             auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
             ASSERT_NE(m, nullptr) << "a question was expected";
+            // Asked over the page, whose modal run is still under the question's.
+            EXPECT_GE(CGFXSistema::ProfundidadModal(), 2) << "the page is under the question";
             if (texto)
                 *texto = m->Texto().GetText();
             for (int i = 0; i < m->GetNumBotones(); ++i)
