@@ -109,10 +109,13 @@ void CDialogoGuardarGol::Distribuir()
     m_aEdicion[0].PonTexto(tx::TX_NOMBRE_GOL);
     m_aEdicion[1].PonTexto(tx::TX_DESCRIPCION_GOL);
     m_aEdicion[2].PonTexto(tx::TX_ARCHIVO_VIDEO);
+    // The rows a margin inside the box, as the buttons under them: at its edge the text touched the
+    // frame.
+    constexpr int kMargen = 8;
     const int ys[kNumOpciones] = {5, 21, 37, 53, 69, 85, 101, 101};
     for (int i = 0; i < kNumOpciones; ++i) {
-        Opcion(i)->PonPosicion(0, ys[i]);
-        Opcion(i)->PonTamanio(320, 15);
+        Opcion(i)->PonPosicion(kMargen, ys[i]);
+        Opcion(i)->PonTamanio(320 - 2 * kMargen, 15);
     }
     PonTamanio(320, 131);
     for (CGFX3DMOEditBox& e : m_aEdicion)

@@ -124,6 +124,13 @@ TEST_F(ControlRepeticion, ElBotonDeGrabarAbreElDialogoDeGuardarElGol)
     EXPECT_TRUE(l->Activado());
     EXPECT_EQ(ListaMenus.m_pMenuActivo, l);
     EXPECT_EQ(s.m_bMenuAbierto, 1) << "the dialog holds the match as the in-match menus do";
+    // Its rows stand a margin inside its box, clear of the frame.
+    for (int i = 0; i < CDialogoGuardarGol::kGrabar; ++i) {
+        const CGFX3DMenuOption* o = l->Opcion(i);
+        ASSERT_NE(o, nullptr);
+        EXPECT_GE(o->X(), 6) << i;
+        EXPECT_LE(o->X() + o->Ancho(), l->Ancho() - 6) << i;
+    }
     SoltarTeclasRep();
     CRORIridow::keyboardMap[kDerechaRep] = 1;
     s.ControlesReplay();
