@@ -7,6 +7,9 @@
 #include "app/flujos.h"
 #include "core/opciones.h"
 #include "entorno_club.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/squad/klbwinalineacion.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwinalineacion.h"
@@ -386,3 +389,35 @@ TEST_F(Alineacion, LaMediaDelEquipoYLosMarcadores)
 }
 
 }  // namespace
+
+// The row chosen (the first of a swap) is drawn on its dark face: its figures and its position are
+// drawn legible on it, as its name is, in the parameters view and in the stars view alike.
+TEST_F(Alineacion, LaFilaElegidaSeLeeEnteraSobreSuFondoOscuro)
+{
+    Plantilla(kClub, 18);
+    PartidoActual(true, 5);
+    KLBWinAlineacion& p = Abrir(0);
+    for (int vista : {1, 0}) {
+        SCOPED_TRACE(vista);
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_VISTA, vista);
+        ASSERT_TRUE(Pulsar(&p.FilaReserva(0)));
+        ASSERT_EQ(p.GetPendiente(), &p.FilaReserva(0));
+        CGFXButtonJugador& fila = p.FilaReserva(0);
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(fila.Width(), fila.Height(), 32));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        fila.PaintWindow(dc);
+        GFXComprobarTextos(false);
+        size_t textos = 0;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            textos += t.superficie == &lienzo ? 1 : 0;
+        EXPECT_GE(textos, 3u) << "the number, the name and the position at least";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            ADD_FAILURE() << (f.tipo == GFXFaltaTexto::kContraste ? "contrast " : "cut ") << f.texto << " ("
+                          << f.contraste << ")";
+        GFXBorrarFaltasTexto();
+        ASSERT_TRUE(Pulsar(&p.FilaReserva(0)));  // let it go again
+    }
+}

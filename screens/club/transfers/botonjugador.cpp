@@ -93,8 +93,11 @@ void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
         dc.Frame(marco, CColor(220, 30, 30));
         dc.Frame(CRectangulo(1, 1, marco.right - 1, marco.bottom - 1), CColor(220, 30, 30));
     }
+    // The figures in their own colours, or black or white on a row too dark for them (the row
+    // chosen on the line-up): as the name.
     auto numero = [&](int valor, CColor color, int x0, int x1) {
-        DibujarNumero(dc, valor, color, CRectangulo(x0, 1, x1, 17));
+        const CRectangulo rc(x0, 1, x1, 17);
+        DibujarNumero(dc, valor, dc.ColorLegible(rc, color), rc);
     };
     const int pie = CBotonJugadorCampo::IconoPie(j->m_nPie);
     if (pie >= 0)
@@ -158,7 +161,7 @@ void CGFXButtonJugador::PaintWindow(CGFXDrawContext& dc)
     const int pos = j->m_aPosiciones[0] < 18 ? j->m_aPosiciones[0] : 0;
     if (!g_aRolCampo[pos].IsEmpty())
         dc.DrawBitmap(g_aRolCampo[pos], 315, 1);
-    dc.SetColorFG(CColor(0));
+    dc.SetColorFG(dc.ColorLegible(CRectangulo(340, 1, 374, 17), CColor(0)));
     dc.Text(CRectangulo(340, 1, 374, 17), tx_MIXED::TX_DEMARC1[j->m_nDemarcacion < 4 ? j->m_nDemarcacion : 0],
             GFX_TXT_LLENO);
 }
