@@ -1,22 +1,27 @@
 // The match information screen (942), headless: when it is made, each side's goals (own goals under
 // the side they count for, shoot-out kicks left out), the cards of a second booking and of a straight
 // sending-off, the scroll bar of a long column, the buttons by state and club, the match facts, the
-// shoot-out winner, and the commands that end it or run the end-of-matchday results nested.
+// shoot-out winner, the clubs' long names kept apart, and the commands that end it or run the
+// end-of-matchday results nested.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/fabricapantallas.h"
+#include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/listajugadores.h"
 #include "core/opciones.h"
 #include "comun/idioma_restaurado.h"
 #include "entorno_pantalla_en_juego.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/competitions/info/pantallafinaljornada.h"
 #include "screens/competitions/info/pantallapartido.h"
+#include "screens/pasoscomunes.h"
 #include "texts/tx_pantallapartido.h"
 
 namespace {
@@ -396,3 +401,41 @@ TEST_F(PantallaPartido, ResultadosGlobalesAnidadosConLaOpcion)
 }
 
 }  // namespace
+
+// Two long club names over the score stay apart: each fits its half (in a narrower face where it
+// must), and the halves keep a gap between them, so that the names do not read as one line.
+TEST_F(PantallaPartido, LosNombresLargosDeLosClubesNoSeJuntan)
+{
+    CEquipo* local = ClubPorId(10);
+    CEquipo* visitante = ClubPorId(20);
+    ASSERT_NE(local, nullptr);
+    ASSERT_NE(visitante, nullptr);
+    local->SetNombre("Racing Club Laarmarca");
+    visitante->SetNombre("Club Deportivo Oramarca");
+    CPantallaPartido* p = Abrir();
+    ASSERT_NE(p, nullptr);
+    CGFXSurface lienzo;
+    ASSERT_TRUE(lienzo.Create(800, 600, 32));
+    CGFXDrawContext dc(lienzo);
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    p->PaintWindow(dc);
+    GFXComprobarTextos(false);
+    CRectangulo tintaLocal, tintaVisitante;
+    for (const GFXTextoDibujado& t : GFXTextosDibujados()) {
+        if (t.superficie != &lienzo || t.lineas.empty())
+            continue;
+        if (t.texto.rfind("RACING CLUB", 0) == 0)
+            tintaLocal = t.lineas.front();
+        else if (t.texto.rfind("CLUB DEPORTIVO", 0) == 0)
+            tintaVisitante = t.lineas.front();
+    }
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        if (f.texto.find("DEPORTIVO") != std::string::npos)
+            ADD_FAILURE() << "cut or illegible: " << f.texto;
+    GFXBorrarFaltasTexto();
+    ASSERT_FALSE(tintaLocal.IsEmpty());
+    ASSERT_FALSE(tintaVisitante.IsEmpty());
+    EXPECT_GE(tintaVisitante.left - tintaLocal.right, 24)
+        << "the names apart over the score: " << tintaLocal.right << " and " << tintaVisitante.left;
+}

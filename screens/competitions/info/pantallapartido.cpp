@@ -501,11 +501,13 @@ void CPantallaPartido::PaintWindow(CGFXDrawContext& dc)
     DibujarEscudo(dc, m_pPartido->m_nVisitante, 570, y0 + 50);
     dc.SetFont("helneb15");
     dc.SetColorFG(CColor(255, 255, 255));
-    // A long name takes a narrower face rather than running out of its half.
+    // A long name takes a narrower face rather than running out of its half; the halves keep a gap
+    // over the score between them, so that two long names do not read as one.
     if (const CEquipo* local = ClubPorId(m_pPartido->m_nLocal))
-        DibujarNombreAjustado(dc, CRectangulo(79, y0 + 35, 312, y0 + 52), MayusculasPartido(local->GetNombre()).c_str(), 0);
+        DibujarNombreAjustado(dc, CRectangulo(79, y0 + 35, kFinNombreLocal, y0 + 52),
+                              MayusculasPartido(local->GetNombre()).c_str(), 0);
     if (const CEquipo* visitante = ClubPorId(m_pPartido->m_nVisitante))
-        DibujarNombreAjustado(dc, CRectangulo(313, y0 + 35, 539, y0 + 52),
+        DibujarNombreAjustado(dc, CRectangulo(kInicioNombreVisitante, y0 + 35, 539, y0 + 52),
                               MayusculasPartido(visitante->GetNombre()).c_str(), 0);
     // The goals stand on a light plate (the stand-in background has none of its own).
     dc.SetFont("helneb15");

@@ -68,6 +68,9 @@ class CPantallaPartido : public CKlbGFXDialog {
 public:
     static constexpr int kIdPantalla = 942;
     static constexpr int kFilasGoles = 8;
+    // The clubs' names over the score: the home one ends, the away one starts, a gap apart.
+    static constexpr int kFinNombreLocal = 302;
+    static constexpr int kInicioNombreVisitante = 323;
     static constexpr int kFilasTarjetas = 3;
     static constexpr uint32_t kIdScroll = 7;
     // The nested end-of-matchday results (offered only when every country's competitions are played).
