@@ -204,6 +204,54 @@ TEST_F(PantallaEstadisticas, PartidoMuestraElLadoPedido)
     EXPECT_EQ(p->Totales().Totales()[1], 0);
 }
 
+// A match's possession is each club's share of the time either side had the ball, as the match
+// showed it: the players' minutes on the ball leave the stoppages out, so over the match's 90 minutes
+// the home side's 38 read 42% where the match had shown 48%. The two shares make 100; the season
+// keeps its share of the minutes played.
+TEST_F(PantallaEstadisticas, LaPosesionDelPartidoEsLaParteDeCadaClub)
+{
+    CJugador* l1 = Plantilla(10, 1, 100);
+    CJugador* l2 = Plantilla(10, 1, 101);
+    CJugador* v1 = Plantilla(20, 1, 200);
+    CJugador* v2 = Plantilla(20, 1, 201);
+    m_Partido = PartidoPrueba(10, 20, 0, 0, false);
+    const auto jugo = [](uint32_t posesion) {
+        CEstadisticasJugador e;
+        e.m_anContador[1] = 90;
+        e.m_anContador[2] = posesion;
+        return e;
+    };
+    m_Partido.SetEstadisticasLocal(jugo(20), static_cast<uint16_t>(l1->m_nId));
+    m_Partido.SetEstadisticasLocal(jugo(18), static_cast<uint16_t>(l2->m_nId));
+    m_Partido.SetEstadisticasVisitante(jugo(25), static_cast<uint16_t>(v1->m_nId));
+    m_Partido.SetEstadisticasVisitante(jugo(16), static_cast<uint16_t>(v2->m_nId));
+    CContextoJuego::m_pPartidoActual = &m_Partido;
+    struct Caso {
+        uint16_t club;
+        int valor;
+        const char* posesion;
+    };
+    const Caso casos[] = {{10, 1, "48%"}, {10, 2, "52%"}};
+    for (const Caso& c : casos) {
+        CPantallaEstadisticas* p = Abrir(c.club, c.valor);
+        ASSERT_NE(p, nullptr);
+        const CFilaTotalesEquipo& t = p->Totales();
+        EXPECT_EQ(t.Minutos(), 90) << c.valor;
+        EXPECT_EQ(ColumnasEstadisticas::CeldasTotales(t.Totales(), t.Partidos(), t.Minutos(), t.BasePosesion())[2],
+                  c.posesion)
+            << c.valor;
+    }
+    // The season: the club's share of its matches' minutes, as before.
+    CContextoJuego::m_pPartidoActual = nullptr;
+    l1->m_Estadisticas.m_anContador[2] = 405;
+    CContextoJuego::m_pListaEquipos->GetEquipo(10)->m_nPartidos = 10;
+    CPantallaEstadisticas* p = Abrir(10, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Totales().BasePosesion(), -1);
+    EXPECT_EQ(ColumnasEstadisticas::CeldasTotales(p->Totales().Totales(), 10, 900, p->Totales().BasePosesion())[2],
+              "45%");
+}
+
 // A row's shirt number stands between the foot picture at its left (from x 2) and the flag of a
 // foreign player (from x 33): its digits run into neither, one digit or two.
 TEST_F(PantallaEstadisticas, ElDorsalNoTocaElPieNiLaBandera)

@@ -91,13 +91,14 @@ std::array<std::string, kNum> Celdas(const uint32_t* c, uint32_t lesiones)
     return v;
 }
 
-std::array<std::string, kNum> CeldasTotales(const int32_t* t, int32_t partidos, int32_t minutos)
+std::array<std::string, kNum> CeldasTotales(const int32_t* t, int32_t partidos, int32_t minutos, int32_t basePosesion)
 {
     std::array<std::string, kNum> v;
     v[0] = CifraEst(partidos);
     v[1] = CifraEst(minutos);
-    if (minutos > 0 && minutos >= t[2]) {
-        const int pct = static_cast<int>(100.0 * t[2] / minutos + 0.5);
+    const int32_t base = basePosesion >= 0 ? basePosesion : minutos;
+    if (base > 0 && base >= t[2]) {
+        const int pct = static_cast<int>(100.0 * t[2] / base + 0.5);
         v[2] = std::to_string(pct) + "%";
     } else {
         v[2] = "-";
@@ -158,12 +159,13 @@ void CFilaEstadisticasJugador::PaintWindow(CGFXDrawContext& dc)
     PintarCeldasEst(dc, ColumnasEstadisticas::Celdas(c, lesiones), 17);
 }
 
-void CFilaTotalesEquipo::Poner(const int32_t* totales, int32_t partidos, int32_t minutos)
+void CFilaTotalesEquipo::Poner(const int32_t* totales, int32_t partidos, int32_t minutos, int32_t basePosesion)
 {
     for (int i = 0; i < kNumContadores; ++i)
         m_anTotales[i] = totales[i];
     m_nPartidos = partidos;
     m_nMinutos = minutos;
+    m_nBasePosesion = basePosesion;
     if (IsCreated())
         Invalidate();
 }
@@ -182,7 +184,7 @@ void CFilaTotalesEquipo::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(15, 0, 134, 18), tx_pantallaestadisticas::TEXT_TOTALEQUIPO, GFX_TXT_IZQUIERDA);
     dc.SetFont("helncr12");
     dc.SetColorFG(CColor(0, 0, 0));
-    PintarCeldasEst(dc, ColumnasEstadisticas::CeldasTotales(m_anTotales, m_nPartidos, m_nMinutos), 18);
+    PintarCeldasEst(dc, ColumnasEstadisticas::CeldasTotales(m_anTotales, m_nPartidos, m_nMinutos, m_nBasePosesion), 18);
 }
 
 // ---- the screen ----
@@ -308,10 +310,20 @@ int CPantallaEstadisticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     // its own, so extra time is not in it); a match: one match, its longest-playing player's minutes.
     const int32_t partidos = m_nModo == 0 ? static_cast<int32_t>(m_pMostrado ? m_pMostrado->m_nPartidos : 0) : 1;
     const int32_t minutos = m_nModo == 0 ? 90 * partidos : maxMinutos;
+    // A match's possession is the club's share of the time either side had the ball, as the match
+    // showed it (the players' minutes on the ball leave out the stoppages: over the match's minutes
+    // it came out lower than the share the match showed).
+    int32_t basePosesion = -1;
+    if (m_nModo != 0 && partido) {
+        basePosesion = 0;
+        for (const CListaEstadisticasJugador* lado : {&partido->m_aEstadisticasLocal, &partido->m_aEstadisticasVisitante})
+            for (const CEstadisticasPartidoJugador& e : *lado)
+                basePosesion += static_cast<int32_t>(e.m_Estadisticas.m_anContador[2]);
+    }
     const int yTotal = 128 + 18 * n;
     m_Totales.Create(this, CRectangulo(5, yTotal, 5 + 590, yTotal + 18), "", 0, 0);
     m_Totales.SetImage(siHay(m_Total), siHay(m_TotalAlfa), 0);
-    m_Totales.Poner(totales, partidos, minutos);
+    m_Totales.Poner(totales, partidos, minutos, basePosesion);
     m_Leyenda.Crear(this, CPunto(5, 148 + 18 * n));
 
     if (plantilla > kFilas) {
