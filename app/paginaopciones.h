@@ -3,6 +3,7 @@
 // the page is left with acceptance) and whether a match is being played.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "app/klbgfxdialog.h"
 #include "core/opcionespartido.h"
@@ -12,9 +13,14 @@ public:
     void PonerOpciones(COpcionesPartido* opciones) { m_pOpciones = opciones; }
 
     uint8_t m_bEnCurso = 0;  // a match is being played
-    // The record as the visit found it (the runner's copy; null outside a visit): the match-type
-    // page's back arrow asks whether to keep the changes when the record differs from it.
-    const COpcionesPartido* m_pEntrada = nullptr;
+    // Whether the user has changed an option earlier in this visit (the runner's; null outside a
+    // visit): the match-type page's back arrow asks whether to keep the changes when he has.
+    bool* m_pCambiosVisita = nullptr;
+
+    // The working copy as the page was built, once it has set what it sets by itself (a length the
+    // mode does not offer, the match's own stadium): what the user changes is measured from it.
+    void TomarInicial() { m_Inicial = m_Copia; }
+    bool CambiadaPorElUsuario() const { return std::memcmp(&m_Copia, &m_Inicial, sizeof(COpcionesPartido)) != 0; }
 
     // ---- for the program's checks ------------------------------------------------------
     const COpcionesPartido& Copia() const { return m_Copia; }
@@ -36,4 +42,5 @@ protected:
     COpcionesPartido* m_pOpciones = nullptr;  // the working copy once built
     COpcionesPartido* m_pOriginal = nullptr;  // the caller's record
     COpcionesPartido m_Copia;
+    COpcionesPartido m_Inicial;
 };

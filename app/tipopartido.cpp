@@ -2,7 +2,6 @@
 #include "app/tipopartido.h"
 
 #include <cctype>
-#include <cstring>
 #include <string>
 
 #include "app/conjuntobotones.h"
@@ -649,9 +648,10 @@ void KLBWinTipoPartido::OnSalir(CRORIridow* control)
             m_pOriginal->m_anTipoMando[0] = m_Copia.m_anTipoMando[1];
         }
     }
-    // Back after a change, asked over the page: YES keeps the changes as the continue arrow does.
-    if (id == kResultadoAtras && m_pEntrada && m_pOriginal &&
-        std::memcmp(m_pOriginal, m_pEntrada, sizeof(COpcionesPartido)) != 0 && ConservarCambiosOpciones())
+    // Back after a change of the user's on either page, asked over the page: YES keeps the changes
+    // as the continue arrow does. What the pages set by themselves as they open is no change of his.
+    if (id == kResultadoAtras && m_pCambiosVisita && (*m_pCambiosVisita || CambiadaPorElUsuario()) &&
+        ConservarCambiosOpciones())
         id = kResultadoContinuar;
     EndModal(id);
 }

@@ -32,7 +32,7 @@ constexpr int kPaginaConfiguracion = 999;
 // Makes one page (a failed allocation is caught like the page's own codes), sets its
 // in-progress byte and runs it; the page is deleted in every case.
 template <class Pagina>
-int EjecutarPaginaVisita(CRORIridow* padre, COpcionesPartido* opciones, const COpcionesPartido* entrada)
+int EjecutarPaginaVisita(CRORIridow* padre, COpcionesPartido* opciones, bool* cambios)
 {
     std::unique_ptr<Pagina> pagina;
     try {
@@ -41,8 +41,12 @@ int EjecutarPaginaVisita(CRORIridow* padre, COpcionesPartido* opciones, const CO
         return CodigoCapturado(e.GetCode());
     }
     pagina->m_bEnCurso = PartidoEnCurso;
-    pagina->m_pEntrada = entrada;
-    return EjecutarPaginaOpciones(*pagina, padre, opciones);
+    pagina->m_pCambiosVisita = cambios;
+    const int resultado = EjecutarPaginaOpciones(*pagina, padre, opciones);
+    // What the user changed on a page that handed its copy on (902 hands nothing on).
+    if (resultado != 902 && pagina->CambiadaPorElUsuario())
+        *cambios = true;
+    return resultado;
 }
 
 }  // namespace
@@ -62,13 +66,14 @@ int EjecutarOpcionesPartido(CRORIridow* padre, COpcionesPartido* opciones)
     static_assert(std::is_trivially_copyable_v<COpcionesPartido>, "the record is kept byte for byte");
     COpcionesPartido copia;
     std::memcpy(&copia, opciones, sizeof(copia));
+    bool cambios = false;
     int siguiente = kPaginaTipoPartido;
     int resultado = kPaginaTipoPartido;
     for (;;) {
         if (siguiente == kPaginaTipoPartido) {
-            resultado = EjecutarPaginaVisita<KLBWinTipoPartido>(padre, opciones, &copia);
+            resultado = EjecutarPaginaVisita<KLBWinTipoPartido>(padre, opciones, &cambios);
         } else if (siguiente == kPaginaConfiguracion) {
-            resultado = EjecutarPaginaVisita<KLBWinOpcionesConfig>(padre, opciones, &copia);
+            resultado = EjecutarPaginaVisita<KLBWinOpcionesConfig>(padre, opciones, &cambios);
             if (resultado == kResultadoAtras)
                 resultado = kPaginaTipoPartido;
         } else {

@@ -149,7 +149,8 @@ TEST_F(OpcionesPartido, CambiarCamaraYVolverDejaElRegistro)
 
 // Leaving by the back arrow after a change asks whether it is kept: YES keeps it (as the continue
 // arrow does), NO leaves the record as it was. A change on either page counts; a visit that
-// changed nothing goes back unasked.
+// changed nothing goes back unasked, also where the page sets something by itself as it opens (a
+// watched match in 3D offers only the shortest length: a record with another had it set).
 TEST_F(OpcionesPartido, VolverTrasUnCambioPreguntaSiSeGuarda)
 {
     struct Caso {
@@ -157,16 +158,20 @@ TEST_F(OpcionesPartido, VolverTrasUnCambioPreguntaSiSeGuarda)
         bool configuracion;  // the change is the camera on the configuration page, else the match type
         int respuesta;       // 0: no change made, no question
         int resultado;
+        bool en3D;           // 3D offered, the record watching in 3D with an 8-minute length
     };
     const Caso casos[] = {
-        {"type kept", false, GFX_MB_SI, 915},     {"type dropped", false, GFX_MB_NO, 900},
-        {"camera kept", true, GFX_MB_SI, 915},    {"camera dropped", true, GFX_MB_NO, 900},
-        {"nothing changed", false, 0, 900},
+        {"type kept", false, GFX_MB_SI, 915, false},  {"type dropped", false, GFX_MB_NO, 900, false},
+        {"camera kept", true, GFX_MB_SI, 915, false}, {"camera dropped", true, GFX_MB_NO, 900, false},
+        {"nothing changed", false, 0, 900, false},    {"nothing changed, watched in 3D", false, 0, 900, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
+        if (c.en3D)
+            Con3D();
         m_Opciones.PorDefecto();
-        m_Opciones.m_nModo = COpcionesPartido::kModoSinSimulador;
+        m_Opciones.m_nModo = c.en3D ? COpcionesPartido::kModoVer3D : COpcionesPartido::kModoSinSimulador;
+        m_Opciones.m_nDuracion = 1;
         m_Opciones.m_nCamara = 8;
         const COpcionesPartido antes = m_Opciones;
         if (c.configuracion) {
@@ -175,6 +180,10 @@ TEST_F(OpcionesPartido, VolverTrasUnCambioPreguntaSiSeGuarda)
             Volver<KLBWinOpcionesConfig>();
         } else if (c.respuesta) {
             EnPagina<KLBWinTipoPartido>([](KLBWinTipoPartido& p) { p.OnTipoPartido(&p.BotonTipo(4)); });
+        } else if (c.en3D) {
+            EnPagina<KLBWinTipoPartido>([](KLBWinTipoPartido& p) {
+                EXPECT_EQ(p.Copia().m_nDuracion, 0) << "the page set the one length it offers";
+            });
         }
         Volver<KLBWinTipoPartido>();
         std::string pregunta;
