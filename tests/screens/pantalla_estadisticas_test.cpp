@@ -204,10 +204,10 @@ TEST_F(PantallaEstadisticas, PartidoMuestraElLadoPedido)
     EXPECT_EQ(p->Totales().Totales()[1], 0);
 }
 
-// A match's possession is each club's share of the time either side had the ball, as the match
-// showed it: the players' minutes on the ball leave the stoppages out, so over the match's 90 minutes
-// the home side's 38 read 42% where the match had shown 48%. The two shares make 100; the season
-// keeps its share of the minutes played.
+// A match's possession is each club's share of the time either side had the ball, worked out as the
+// match shows it (the home share in whole percent, the away side the rest): the players' minutes on
+// the ball leave the stoppages out, so over the match's 90 minutes the home side's 38 read 42% where
+// the match had shown 48%. The season keeps its share of the minutes played.
 TEST_F(PantallaEstadisticas, LaPosesionDelPartidoEsLaParteDeCadaClub)
 {
     CJugador* l1 = Plantilla(10, 1, 100);
@@ -237,7 +237,7 @@ TEST_F(PantallaEstadisticas, LaPosesionDelPartidoEsLaParteDeCadaClub)
         ASSERT_NE(p, nullptr);
         const CFilaTotalesEquipo& t = p->Totales();
         EXPECT_EQ(t.Minutos(), 90) << c.valor;
-        EXPECT_EQ(ColumnasEstadisticas::CeldasTotales(t.Totales(), t.Partidos(), t.Minutos(), t.BasePosesion())[2],
+        EXPECT_EQ(ColumnasEstadisticas::CeldasTotales(t.Totales(), t.Partidos(), t.Minutos(), t.PosesionPartido())[2],
                   c.posesion)
             << c.valor;
     }
@@ -247,8 +247,8 @@ TEST_F(PantallaEstadisticas, LaPosesionDelPartidoEsLaParteDeCadaClub)
     CContextoJuego::m_pListaEquipos->GetEquipo(10)->m_nPartidos = 10;
     CPantallaEstadisticas* p = Abrir(10, 0);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->Totales().BasePosesion(), -1);
-    EXPECT_EQ(ColumnasEstadisticas::CeldasTotales(p->Totales().Totales(), 10, 900, p->Totales().BasePosesion())[2],
+    EXPECT_EQ(p->Totales().PosesionPartido(), -1);
+    EXPECT_EQ(ColumnasEstadisticas::CeldasTotales(p->Totales().Totales(), 10, 900, p->Totales().PosesionPartido())[2],
               "45%");
 }
 

@@ -91,14 +91,16 @@ std::array<std::string, kNum> Celdas(const uint32_t* c, uint32_t lesiones)
     return v;
 }
 
-std::array<std::string, kNum> CeldasTotales(const int32_t* t, int32_t partidos, int32_t minutos, int32_t basePosesion)
+std::array<std::string, kNum> CeldasTotales(const int32_t* t, int32_t partidos, int32_t minutos,
+                                            int32_t posesionPartido)
 {
     std::array<std::string, kNum> v;
     v[0] = CifraEst(partidos);
     v[1] = CifraEst(minutos);
-    const int32_t base = basePosesion >= 0 ? basePosesion : minutos;
-    if (base > 0 && base >= t[2]) {
-        const int pct = static_cast<int>(100.0 * t[2] / base + 0.5);
+    if (posesionPartido >= 0) {
+        v[2] = std::to_string(posesionPartido) + "%";
+    } else if (minutos > 0 && minutos >= t[2]) {
+        const int pct = static_cast<int>(100.0 * t[2] / minutos + 0.5);
         v[2] = std::to_string(pct) + "%";
     } else {
         v[2] = "-";
@@ -159,13 +161,13 @@ void CFilaEstadisticasJugador::PaintWindow(CGFXDrawContext& dc)
     PintarCeldasEst(dc, ColumnasEstadisticas::Celdas(c, lesiones), 17);
 }
 
-void CFilaTotalesEquipo::Poner(const int32_t* totales, int32_t partidos, int32_t minutos, int32_t basePosesion)
+void CFilaTotalesEquipo::Poner(const int32_t* totales, int32_t partidos, int32_t minutos, int32_t posesionPartido)
 {
     for (int i = 0; i < kNumContadores; ++i)
         m_anTotales[i] = totales[i];
     m_nPartidos = partidos;
     m_nMinutos = minutos;
-    m_nBasePosesion = basePosesion;
+    m_nPosesionPartido = posesionPartido;
     if (IsCreated())
         Invalidate();
 }
@@ -184,7 +186,7 @@ void CFilaTotalesEquipo::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(15, 0, 134, 18), tx_pantallaestadisticas::TEXT_TOTALEQUIPO, GFX_TXT_IZQUIERDA);
     dc.SetFont("helncr12");
     dc.SetColorFG(CColor(0, 0, 0));
-    PintarCeldasEst(dc, ColumnasEstadisticas::CeldasTotales(m_anTotales, m_nPartidos, m_nMinutos, m_nBasePosesion), 18);
+    PintarCeldasEst(dc, ColumnasEstadisticas::CeldasTotales(m_anTotales, m_nPartidos, m_nMinutos, m_nPosesionPartido), 18);
 }
 
 // ---- the screen ----
@@ -310,20 +312,25 @@ int CPantallaEstadisticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     // its own, so extra time is not in it); a match: one match, its longest-playing player's minutes.
     const int32_t partidos = m_nModo == 0 ? static_cast<int32_t>(m_pMostrado ? m_pMostrado->m_nPartidos : 0) : 1;
     const int32_t minutos = m_nModo == 0 ? 90 * partidos : maxMinutos;
-    // A match's possession is the club's share of the time either side had the ball, as the match
-    // showed it (the players' minutes on the ball leave out the stoppages: over the match's minutes
-    // it came out lower than the share the match showed).
-    int32_t basePosesion = -1;
+    // A match's possession is the club's share of the time either side had the ball, worked out as
+    // the match shows it (the home share in whole percent, the away side the rest): the players'
+    // minutes on the ball leave out the stoppages, and over the match's minutes it came out lower
+    // than the share the match showed.
+    int32_t posesionPartido = -1;
     if (m_nModo != 0 && partido) {
-        basePosesion = 0;
-        for (const CListaEstadisticasJugador* lado : {&partido->m_aEstadisticasLocal, &partido->m_aEstadisticasVisitante})
-            for (const CEstadisticasPartidoJugador& e : *lado)
-                basePosesion += static_cast<int32_t>(e.m_Estadisticas.m_anContador[2]);
+        int32_t enLado[2] = {0, 0};
+        for (int lado = 0; lado < 2; ++lado)
+            for (const CEstadisticasPartidoJugador& e : lado == 0 ? partido->m_aEstadisticasLocal : partido->m_aEstadisticasVisitante)
+                enLado[lado] += static_cast<int32_t>(e.m_Estadisticas.m_anContador[2]);
+        if (enLado[0] + enLado[1] > 0) {
+            const int32_t local = enLado[0] * 100 / (enLado[0] + enLado[1]);
+            posesionPartido = m_nModo == 1 ? local : 100 - local;
+        }
     }
     const int yTotal = 128 + 18 * n;
     m_Totales.Create(this, CRectangulo(5, yTotal, 5 + 590, yTotal + 18), "", 0, 0);
     m_Totales.SetImage(siHay(m_Total), siHay(m_TotalAlfa), 0);
-    m_Totales.Poner(totales, partidos, minutos, basePosesion);
+    m_Totales.Poner(totales, partidos, minutos, posesionPartido);
     m_Leyenda.Crear(this, CPunto(5, 148 + 18 * n));
 
     if (plantilla > kFilas) {

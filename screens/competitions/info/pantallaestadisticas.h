@@ -27,10 +27,10 @@ void Rango(int i, int& x0, int& x1);
 // The cells of a player: his 17 counters (null: no entry, every cell "-"); the injury cell shows
 // `lesiones` (season mode: the injury weeks; match mode: counter 15).
 std::array<std::string, kNum> Celdas(const uint32_t* contadores, uint32_t lesiones);
-// The cells of the club-total row: its 17 totals, matches and minutes. The possession share is of
-// `basePosesion` (the minutes by default; in a match, both sides' minutes on the ball).
+// The cells of the club-total row: its 17 totals, matches and minutes. The possession is
+// `posesionPartido` percent where it is 0 or more (a match's), else the share of the minutes.
 std::array<std::string, kNum> CeldasTotales(const int32_t* totales, int32_t partidos, int32_t minutos,
-                                            int32_t basePosesion = -1);
+                                            int32_t posesionPartido = -1);
 }  // namespace ColumnasEstadisticas
 
 // A player's row: foot, shirt number, flag of a foreigner, name and the counters.
@@ -48,19 +48,19 @@ private:
 class CFilaTotalesEquipo : public CRORIridow {
 public:
     static constexpr int kNumContadores = 17;
-    // `basePosesion`: what the possession share is of (-1: the minutes).
-    void Poner(const int32_t* totales, int32_t partidos, int32_t minutos, int32_t basePosesion = -1);
+    // `posesionPartido`: a match's possession in percent (-1: the share of the minutes).
+    void Poner(const int32_t* totales, int32_t partidos, int32_t minutos, int32_t posesionPartido = -1);
     const int32_t* Totales() const { return m_anTotales; }
     int32_t Partidos() const { return m_nPartidos; }
     int32_t Minutos() const { return m_nMinutos; }
-    int32_t BasePosesion() const { return m_nBasePosesion; }
+    int32_t PosesionPartido() const { return m_nPosesionPartido; }
     void PaintWindow(CGFXDrawContext& dc) override;
 
 private:
     int32_t m_anTotales[kNumContadores] = {};
     int32_t m_nPartidos = 0;
     int32_t m_nMinutos = 0;
-    int32_t m_nBasePosesion = -1;
+    int32_t m_nPosesionPartido = -1;
 };
 
 class CPantallaEstadisticas : public CKlbGFXDialogListas {
