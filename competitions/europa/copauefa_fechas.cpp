@@ -1,5 +1,5 @@
-// The UEFA cup through the season: the date operation, the rounds paired by place, the quarter-final
-// and semi-final draws with their draw screens, the final, the notices and the prize money.
+// The UEFA cup through the season: the date operation, the rounds paired by place with their draw
+// screens, the quarter-final and semi-final draws with theirs, the final, the notices and the prize money.
 #include <cstdio>
 
 #include "competitions/enlacepantallascomp.h"
@@ -32,6 +32,10 @@ const char* const* const kTextoIndiceUEFA[CCopaUEFA::kNumRondas][2] = {
     {&tx_comp::TX_SEMI_MIN_IDA, &tx_comp::TX_SEMI_MIN_VUE},
     {&tx_comp::TX_FINAL, &tx_comp::TX_FINAL},
 };
+
+// The draw screen's subtitle of each round paired by place (rounds 1 to 4).
+const char* const* const kSorteoPorPlaza[4] = {&tx_comp::TX_RONDA1, &tx_comp::TX_RONDA2, &tx_comp::TX_RONDA3,
+                                               &tx_comp::TX_RONDA4};
 
 int AzarUEFA(int n)
 {
@@ -144,6 +148,10 @@ void CCopaUEFA::FormarEliminatorias()
                 [&](CPartido& p, bool esVuelta) {
                     AnotarPartidoIndice(p, esVuelta ? m_FechasVuelta[r] : m_FechasIda[r], r, esVuelta ? 1 : 0);
                 });
+    // The pairing is shown as the random draws are: a human-managed club sees the tie it enters,
+    // among them the third round's, where the champions' cup's third-placed clubs come in.
+    if (r < 4)
+        MostrarSorteo(*kSorteoPorPlaza[r], r);
 }
 
 void CCopaUEFA::SortearCuartos(const CNXDate& fecha)
