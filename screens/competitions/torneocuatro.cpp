@@ -53,6 +53,8 @@ bool CPanelTercerPuesto::Crear(CRORIridow* padre, int x, int y)
     m_aGoles[1].Create(this, CRectangulo(CPunto(228, 118), CTamano(23, 19)), "", 0x800, 0);
     for (CGFXStaticControl& g : m_aGoles)
         g.SetFont("helneb9", false);
+    m_desenlace.Create(this, CRectangulo(CPunto(101, 142), CTamano(222, 16)), "", 0x800, 0, CColor(255, 255, 255));
+    m_desenlace.SetFont("helneb9", false);
     return true;
 }
 

@@ -1,8 +1,12 @@
 // The match box and the team card of the cup pages: their layout, what a match or a team fills in and
-// what a side without a team keeps, the human club's colour and the badges.
+// what a side without a team keeps, the human club's colour and the badges, how a level match was settled.
+#include <cstdio>
+#include <string>
+
 #include "core/partido.h"
 #include "entorno_pantallas.h"
 #include "screens/competitions/widgets/cajapartido.h"
+#include "texts/tx_pantallascompinfo.h"
 
 namespace {
 
@@ -98,6 +102,61 @@ TEST_F(CajaPartido, AMatchFillsBothSidesAndASideWithoutTeamKeepsWhatItShowed)
         EXPECT_STREQ(caja.Goles(lado).GetText(), "");
         EXPECT_FALSE(caja.Escudo(lado).IsCreated());
     }
+}
+
+// The line under the names: the winner and the shoot-out's score (the winner's goals first) or the
+// extra-time mark; nothing for a match not played, won in normal time or shown without its goals.
+TEST_F(CajaPartido, ALevelMatchSaysHowItWasSettledUnderTheNames)
+{
+    auto penaltis = [](const char* ganador, int a, int b) {
+        char marca[64];
+        std::snprintf(marca, sizeof marca, tx_pantallascompinfo::TEXT_FINALPENALTIS, a, b);
+        return std::string(ganador) + marca;
+    };
+    struct Caso {
+        const char* nombre;
+        CPartido partido;
+        bool mostrarGoles;
+        std::string esperado;
+    };
+    auto conPenaltis = [](int gl, int gv, int pl, int pv) {
+        CPartido p = PartidoPrueba(10, 20, gl, gv, true);
+        p.m_bPenaltis = 1;
+        p.m_bPenaltisJugados = 1;
+        p.m_nPenaltisLocal = static_cast<uint8_t>(pl);
+        p.m_nPenaltisVisitante = static_cast<uint8_t>(pv);
+        return p;
+    };
+    auto conProrroga = [](int gl, int gv) {
+        CPartido p = PartidoPrueba(10, 20, gl, gv, true);
+        p.m_bPenaltis = 1;
+        p.m_bProrrogaJugada = 1;
+        return p;
+    };
+    CPartido sinJugar = conPenaltis(1, 1, 4, 2);
+    sinJugar.m_bJugado = 0;
+    const Caso casos[] = {
+        {"home side wins the shoot-out", conPenaltis(1, 1, 4, 2), true, penaltis("Norte", 4, 2)},
+        {"away side wins the shoot-out", conPenaltis(2, 2, 3, 5), true, penaltis("Sur", 5, 3)},
+        {"won in extra time", conProrroga(1, 2), true, std::string("Sur") + tx_pantallascompinfo::TEXT_FINALPRORROGA},
+        {"won in normal time", PartidoPrueba(10, 20, 2, 1, true), true, ""},
+        {"goals not shown", conPenaltis(1, 1, 4, 2), false, ""},
+        {"not played", sinJugar, true, ""},
+    };
+    CCajaPartido caja;
+    ASSERT_TRUE(caja.Crear(&m_Pantalla, CPunto(100, 100)));
+    EXPECT_EQ(caja.Desenlace().GetRect(), CRectangulo(23, 108, 207, 121));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        caja.PonerPartido(&c.partido, "SEMIFINAL", "", c.mostrarGoles);
+        EXPECT_EQ(std::string(caja.Desenlace().GetText()), c.esperado);
+    }
+    // No match empties it.
+    const CPartido p = conPenaltis(0, 0, 1, 3);
+    caja.PonerPartido(&p, "", "", true);
+    EXPECT_STRNE(caja.Desenlace().GetText(), "");
+    caja.PonerPartido(nullptr, "", "", true);
+    EXPECT_STREQ(caja.Desenlace().GetText(), "");
 }
 
 TEST_F(CajaPartido, AHumanClubIsOrangeUntilTheColoursAreSetAndTheSubtitleStaysBlack)

@@ -1,6 +1,8 @@
 // The four-club summer tournaments' page, headless: refused while a semi-final lacks a club; the semi-
 // finals with no scores until both are played; the final the page opens on once they are, the third
-// place behind it; the arrows of each round; "ERROR" outside the three rounds; the banner's moves.
+// place behind it; the arrows of each round; "ERROR" outside the three rounds; the banner's moves;
+// a shoot-out's score under each drawn match.
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/verano/torneoverano.h"
 #include "core/partido.h"
+#include "comun/partido_prueba.h"
 #include "entorno_pagina_copa.h"
 #include "fichero_juego.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -19,6 +22,7 @@
 #include "screens/competitions/torneocuatro.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_es_t.h"
+#include "texts/tx_pantallascompinfo.h"
 #include "screens/competitions/cups/cabecerarondas.h"
 #include "tools/makeworld/graficoscompeticiones.h"
 
@@ -194,6 +198,58 @@ TEST_F(TorneoCuatro, LasFichasYElEstadioSeLeenSobreElFondo)
             EXPECT_NE(f.texto, c->GetText()) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast ") << f.contraste;
     }
     GFXBorrarFaltasTexto();
+}
+
+// Drawn matches settled by a shoot-out say so under the score, with the shoot-out's score the winner's
+// first: the semi-final's box, the third place's panel and the final's box, each readable over the
+// sample world's backgrounds; a semi-final won in its ninety minutes says nothing more.
+TEST_F(TorneoCuatro, ElDesempateAPenaltisSeVeBajoElMarcador)
+{
+    ASSERT_TRUE(EscribirGraficosCompeticionesMundo());
+    CTorneoCuatroPrueba t(IdComp::kTrofeoMorvela);
+    t.Semifinales(true);
+    t.Poner(0, 10, 20, 1, 1);
+    Marcador(t.Partido(0), 1, 1, 5, 4);
+    t.Poner(2, 20, 30, 2, 2);
+    Marcador(t.Partido(2), 2, 2, 3, 4);
+    t.Poner(3, 10, 40, 0, 0);
+    Marcador(t.Partido(3), 0, 0, 2, 4);
+    t.m_nCampeon = 40;
+    auto penaltis = [](const char* ganador, int a, int b) {
+        char marca[64];
+        std::snprintf(marca, sizeof marca, tx_pantallascompinfo::TEXT_FINALPENALTIS, a, b);
+        return std::string(ganador) + marca;
+    };
+    CVentanaTorneoCuatro& p = Abrir(t);
+    ASSERT_EQ(p.GetRonda(), 2);
+    // The final's box paints its line itself.
+    auto dibujado = [&](const std::string& texto) {
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        m_Pantalla.Invalidate(true);
+        GFXProcesarMensajes();
+        GFXComprobarTextos(false);
+        bool visto = false;
+        for (const GFXTextoDibujado& d : GFXTextosDibujados())
+            visto = visto || d.texto == texto;
+        EXPECT_TRUE(visto) << texto;
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.texto, texto) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast ") << f.contraste;
+        GFXBorrarFaltasTexto();
+    };
+    dibujado(penaltis("Oeste", 4, 2));
+
+    Comando(p, CCabeceraRondas::kIdAnterior);
+    ASSERT_EQ(p.GetRonda(), 1);
+    EXPECT_EQ(std::string(p.TercerPuesto().Desenlace().GetText()), penaltis("Este", 4, 3));
+    dibujado(p.TercerPuesto().Desenlace().GetText());
+
+    Comando(p, CCabeceraRondas::kIdAnterior);
+    ASSERT_EQ(p.GetRonda(), 0);
+    EXPECT_EQ(std::string(p.Caja(0).Desenlace().GetText()), penaltis("Norte", 5, 4));
+    EXPECT_STREQ(p.Caja(1).Desenlace().GetText(), "");
+    EXPECT_STREQ(p.Ficha(0).Nombre().GetText(), "Norte");
+    dibujado(p.Caja(0).Desenlace().GetText());
 }
 
 TEST_F(TorneoCuatro, ElMundoGeneradoTieneSusFondos)

@@ -8,6 +8,7 @@
 #include "core/listaequipos.h"
 #include "core/partido.h"
 #include "screens/pasoscomunes.h"
+#include "texts/tx_pantallascompinfo.h"
 
 CColor FondoLegibleCaja(CColor fondo, CColor texto, CColor tira)
 {
@@ -17,6 +18,32 @@ CColor FondoLegibleCaja(CColor fondo, CColor texto, CColor tira)
     if (texto.Gris() < kClaro)
         return CColor(200, 220, 240);
     return !tira.EsNinguno() && tira.Gris() < kClaro ? tira : CColor(20, 30, 70);
+}
+
+std::string DesenlacePartido(const CPartido& p)
+{
+    if (!p.m_bJugado)
+        return "";
+    char texto[96];
+    if (p.m_bPenaltisJugados && p.m_nPenaltisLocal != p.m_nPenaltisVisitante) {
+        const bool local = p.m_nPenaltisLocal > p.m_nPenaltisVisitante;
+        const CEquipo* e = ClubPorId(local ? p.m_nLocal : p.m_nVisitante);
+        char marca[48];
+        std::snprintf(marca, sizeof marca, tx_pantallascompinfo::TEXT_FINALPENALTIS,
+                      local ? p.m_nPenaltisLocal : p.m_nPenaltisVisitante,
+                      local ? p.m_nPenaltisVisitante : p.m_nPenaltisLocal);
+        std::snprintf(texto, sizeof texto, "%s%s", e ? e->GetNombreCorto() : "", marca);
+        return texto;
+    }
+    if (p.m_bProrrogaJugada) {
+        const int g = p.Ganador();
+        const CEquipo* e = g == 1 ? ClubPorId(p.m_nLocal) : g == 2 ? ClubPorId(p.m_nVisitante) : nullptr;
+        if (!e)
+            return "";
+        std::snprintf(texto, sizeof texto, "%s%s", e->GetNombreCorto(), tx_pantallascompinfo::TEXT_FINALPRORROGA);
+        return texto;
+    }
+    return "";
 }
 
 // ---- the match box ----------------------------------------------------------------------
@@ -32,6 +59,8 @@ bool CCajaPartido::Crear(CRORIridow* padre, const CPunto& pos)
     m_aNombres[1].Create(this, CRectangulo(CPunto(36, 88), CTamano(143, 20)), "", 0x820, 0);
     m_aGoles[0].Create(this, CRectangulo(CPunto(160, 66), CTamano(25, 20)), "", 0x800, 0);
     m_aGoles[1].Create(this, CRectangulo(CPunto(160, 86), CTamano(25, 20)), "", 0x800, 0);
+    m_desenlace.Create(this, CRectangulo(CPunto(23, 108), CTamano(184, 13)), "", 0x800, 0, CColor(255, 255, 255));
+    m_desenlace.SetFont("helneb9", false);
     m_linea.SetColorFG(CColor(0), false);
     m_aGoles[0].SetFont("helneb9", false);
     m_aGoles[1].SetFont("helneb9", false);
@@ -83,6 +112,8 @@ void CPanelPartido::PonerLados(const CPartido* partido, bool mostrarGoles)
         PonerLado(0, partido->m_nLocal, partido->m_nGolesLocal, mostrarGoles);
         PonerLado(1, partido->m_nVisitante, partido->m_nGolesVisitante, mostrarGoles);
     }
+    if (m_desenlace.IsCreated())
+        m_desenlace.SetText(partido && mostrarGoles ? DesenlacePartido(*partido).c_str() : "", false);
 }
 
 void CPanelPartido::PonerNombreYGoles(int lado, const CEquipo& equipo, unsigned goles, bool mostrarGoles)
@@ -116,6 +147,7 @@ void CCajaPartido::Close()
 {
     m_titulo.Close();
     m_linea.Close();
+    m_desenlace.Close();
     for (int lado = 0; lado < 2; ++lado) {
         m_aNombres[lado].Close();
         m_aGoles[lado].Close();

@@ -3,6 +3,7 @@
 // panels of one match.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/lienzo/gfx/control.h"
 
@@ -16,6 +17,11 @@ class CPartido;
 // is light too).
 CColor FondoLegibleCaja(CColor fondo, CColor texto, CColor tira);
 
+// How a played match was settled beyond the score it shows: the winner's short name followed by the
+// shoot-out's score (the winner's goals first) or the extra-time mark; empty for a match not played
+// or settled in normal time (a drawn match of a round-robin, a leg decided on aggregate).
+std::string DesenlacePartido(const CPartido& partido);
+
 // A caption that stands on whatever its parent drew beneath it (a cup page's background, which may not
 // carry the panel the caption was meant for): its colour, or black or white where that would not read
 // there.
@@ -25,7 +31,7 @@ public:
 };
 
 // What a panel of one match shows of it: the caption strip, a black line of text under it, both clubs'
-// names, goals and badges.
+// names, goals and badges, and under the names how a drawn match was settled (DesenlacePartido).
 class CPanelPartido : public CRORIridow {
 public:
     static constexpr uint32_t kColorHumano = 0xFFB400;
@@ -38,10 +44,11 @@ public:
     CGFXStaticControl& Nombre(int lado) { return m_aNombres[lado & 1]; }
     CGFXStaticControl& Goles(int lado) { return m_aGoles[lado & 1]; }
     CRORIridow& Escudo(int lado) { return m_aEscudos[lado & 1]; }
+    CGFXStaticControl& Desenlace() { return m_desenlace; }
 
 protected:
-    // Both sides from the match, the goals only with `mostrarGoles`; a null match empties the names,
-    // goals and badges.
+    // Both sides from the match, the goals only with `mostrarGoles`, and with them the settling line;
+    // a null match empties the names, goals, badges and that line.
     void PonerLados(const CPartido* partido, bool mostrarGoles);
     virtual void PonerLado(int lado, uint16_t equipo, unsigned goles, bool mostrarGoles) = 0;
     // The club's short name, in the human managers' colour for one of theirs, and its goals when asked.
@@ -52,6 +59,7 @@ protected:
     CGFXStaticControl m_aNombres[2];  // home, away
     CGFXStaticControl m_aGoles[2];
     CRORIridow m_aEscudos[2];
+    CEtiquetaSobreFondo m_desenlace;  // under the names: penalties or extra time
 };
 
 class CCajaPartido : public CPanelPartido {

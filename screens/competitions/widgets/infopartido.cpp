@@ -2,6 +2,7 @@
 #include "screens/competitions/widgets/infopartido.h"
 
 #include <cstdio>
+#include <string>
 
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -9,6 +10,7 @@
 #include "core/paises.h"
 #include "core/partido.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "screens/competitions/widgets/cajapartido.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
@@ -96,6 +98,15 @@ void CInfoPartido::PaintWindow(CGFXDrawContext& dc)
             bandera && !bandera->IsEmpty())
             dc.DrawStretch(*bandera, CRectangulo(l.xBandera, 12, l.xBandera + 30, 32));
         InfoPartidoEscudo(dc, e->GetEscudoNano(), l.xEscudo, 5);
+    }
+    // Under the names, how a drawn final was settled: the shoot-out's score or extra time.
+    if (m_bMostrarGoles) {
+        const std::string desenlace = DesenlacePartido(*m_pPartido);
+        if (!desenlace.empty()) {
+            const CRectangulo rc(0, 134, 193, 150);
+            dc.SetColorFG(dc.ColorLegible(rc, m_aColores[kColorEstadio]));
+            dc.Text(rc, desenlace.c_str(), 0);
+        }
     }
 }
 
