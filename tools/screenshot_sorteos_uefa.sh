@@ -59,7 +59,7 @@ paseo_menu_copas
 clic 520 438;  esperar 3;  captura 40_copa_uefa
 clic 578 401;  esperar 1          # the message box of a cup not started, if it came
 for r in 1 2 3; do
-  clic 286 96;  esperar 2;  captura "$(printf '4%d_copa_uefa_anterior' "$r")"
+  clic 299 114;  esperar 2;  captura "$(printf '4%d_copa_uefa_anterior' "$r")"
 done
 paseo_menu_copas
 clic 520 426;  esperar 3;  captura 45_copa_europa
