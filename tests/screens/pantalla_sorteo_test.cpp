@@ -4,6 +4,7 @@
 // venue line, the copy of the caller's matches and a team id without a record.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comun/graficos_pantallas.h"
@@ -496,6 +497,14 @@ TEST_F(PantallaSorteoPrueba, UnaEliminatoriaAPartidoUnicoMuestraUnaSolaSede)
         EXPECT_EQ(panel.Estatico(CPanelTextosSorteo::kSedeVuelta).IsCreated(), c.sedeVuelta) << c.soloIda;
         if (c.leyendas) {
             EXPECT_STREQ(panel.Estatico(CPanelTextosSorteo::kIda).GetText(), tx_MIXED::TX_IDA);
+            // Each leg's caption ends clear of its venue ("1ST LEG" ran into the stadium's name).
+            for (auto [leyenda, sede] : {std::pair{CPanelTextosSorteo::kIda, CPanelTextosSorteo::kSedeIda},
+                                         std::pair{CPanelTextosSorteo::kVuelta, CPanelTextosSorteo::kSedeVuelta}}) {
+                const CRectangulo a = panel.Estatico(leyenda).GetRect(), b = panel.Estatico(sede).GetRect();
+                EXPECT_EQ(a.top, b.top);
+                EXPECT_GE(b.left - a.right, 4) << leyenda;
+                EXPECT_LE(b.right, panel.Width()) << sede;
+            }
         }
         EXPECT_STREQ(panel.Estatico(CPanelTextosSorteo::kNombreLocal).GetText(), "Club 101");
         m_pSorteo.reset();

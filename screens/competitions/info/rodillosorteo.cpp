@@ -520,12 +520,14 @@ void CPanelTextosSorteo::Mostrar(uint16_t local, uint16_t visitante, bool soloId
         EstaticoTextoSorteo(m_aEstaticos[kVuelta], this, CRectangulo(39, 141, 104, 156), tx_MIXED::TX_VUELTA, 0x840,
                       blanco);
     }
+    // Each venue stands clear of its leg's caption, which ends at 104 ("1ST LEG" ran into the stadium's
+    // name where both met at 99 to 104).
     if (l)
-        EstaticoTextoSorteo(m_aEstaticos[kSedeIda], this, CRectangulo(99, 114, 279, 129), SedeSorteo(l).c_str(), 2048,
+        EstaticoTextoSorteo(m_aEstaticos[kSedeIda], this, CRectangulo(112, 114, 350, 129), SedeSorteo(l).c_str(), 2048,
                       blanco);
     if (!soloIda && v)
-        EstaticoTextoSorteo(m_aEstaticos[kSedeVuelta], this, CRectangulo(99, 141, 279, 156), SedeSorteo(v).c_str(), 2048,
-                      blanco);
+        EstaticoTextoSorteo(m_aEstaticos[kSedeVuelta], this, CRectangulo(112, 141, 350, 156), SedeSorteo(v).c_str(),
+                      2048, blanco);
     Invalidate();
 }
 
