@@ -668,6 +668,30 @@ TEST_F(ResultadosCopasEuropa, LaRondaDeAperturaDeLasTresCopas)
         EXPECT_STREQ(p.Cabecera().NombreRonda().GetText(), c.nombre) << "UEFA phase " << c.fase;
         Cerrar();
     }
+    // A round paired by place is on the page from its draw, weeks before its first leg: round 3
+    // paired while round 2 is played, and round 1 paired before the cup starts.
+    struct CEmparejada {
+        int fase, paresDe, ronda;
+        bool anterior;
+        const char* nombre;
+    };
+    const CEmparejada emparejadas[] = {
+        {1, 2, 2, true, tx_comp::TX_RONDA3},
+        {2, 3, 3, true, tx_comp::TX_RONDA4},
+        {CCopaUEFA::kFaseEspera, 0, 0, false, tx_comp::TX_RONDA1},
+        {3, 4, 3, true, tx_comp::TX_RONDA4},  // the quarter-finals are drawn on their own day
+    };
+    for (const CEmparejada& c : emparejadas) {
+        CUEFAFalsa copa(c.fase);
+        copa.m_Partidos[c.paresDe][0].m_nLocal = 10;
+        copa.m_Partidos[c.paresDe][0].m_nVisitante = 20;
+        CVentanaResultadosCopa& p = AbrirEur(copa);
+        EXPECT_EQ(p.GetRonda(), c.ronda) << "UEFA phase " << c.fase;
+        EXPECT_EQ(Activa(p.Cabecera().Anterior()), c.anterior) << "UEFA phase " << c.fase;
+        EXPECT_FALSE(Activa(p.Cabecera().Siguiente())) << "UEFA phase " << c.fase;
+        EXPECT_STREQ(p.Cabecera().NombreRonda().GetText(), c.nombre) << "UEFA phase " << c.fase;
+        Cerrar();
+    }
     // Idle cups do not open.
     CIntertotoFalsa intertotoParada(CCopaIntertoto::kFaseEspera);
     CUEFAFalsa uefaParada(CCopaUEFA::kFaseEspera);

@@ -193,6 +193,18 @@ CResultadosUEFA::CResultadosUEFA() : CPaginaDeCopa(NuevaCabecera(kCabecera))
 {
 }
 
+int CResultadosUEFA::Fase() const
+{
+    const int fase = CPaginaDeCopa::Fase();
+    if (!m_pCopa)
+        return fase;
+    const int siguiente = fase == CCopaUEFA::kFaseEspera ? 0 : fase + 1;
+    if (siguiente < 0 || siguiente > 3)
+        return fase;
+    const CLista<CPartido>& partidos = m_pCopa->m_Partidos[siguiente];
+    return partidos.GetNum() > 0 && partidos[0].m_nLocal != 0 ? siguiente : fase;
+}
+
 void CResultadosUEFA::ConstruirRonda(int r)
 {
     CPartido* R[kMaxRegistrosEuropa];

@@ -44,8 +44,11 @@ public:
 
 protected:
     void ConstruirRonda(int r) override;
+    // The cup's phase, or the round paired by place after it once its ties are made: the first four
+    // rounds are paired days or weeks before their first legs (the fourth in December for February),
+    // and the page shows the tie its draw screen showed from then on.
+    int Fase() const override;
 
 private:
     void Semifinales(CPartido* const* R);
-
 };
