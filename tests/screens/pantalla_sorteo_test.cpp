@@ -2,6 +2,7 @@
 // columns and periods, the pairs and teams handed on in order on a virtual clock, the finish, the
 // second page of groups, scrolling, pointing at a pair during and after the reveal, the single-leg
 // venue line, the copy of the caller's matches and a team id without a record.
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -648,6 +649,36 @@ TEST_F(PantallaSorteoPrueba, LaPresentacionInstaladaCorreYDevuelveElResultado)
     EXPECT_FALSE(PantallaSorteo::Mostrar(d, resultado));
     EXPECT_EQ(PantallasComp::MostrarSorteo(d), 915);
     EnlacePantallasComp().m_pMostrarSorteo = nullptr;
+}
+
+// The head's second line names the round the day plays; on a day that plays none of the drawn
+// competition's matches (a UEFA round paired days before its first leg) the round drawn takes it.
+TEST_F(PantallaSorteoPrueba, LaCabeceraNombraLaRondaSorteadaSiElDiaNoTieneRonda)
+{
+    class CCompConRonda : public CCompSorteo {
+    public:
+        char* DescribirFecha(int32_t, const CNXDate&, char* buffer, int tam) override
+        {
+            return std::snprintf(buffer, static_cast<size_t>(tam), "%s", "Ronda 1 - I.") < tam ? buffer : nullptr;
+        }
+    };
+    CCompConRonda conRonda;
+    struct Caso {
+        CCompeticion* competicion;
+        const char* segunda;
+    };
+    for (const Caso& c : {Caso{&m_Comp, "RONDA 3"}, Caso{&conRonda, "RONDA 1 - I."}}) {
+        SCOPED_TRACE(c.segunda);
+        CContextoJuego::m_pCompeticionActual = c.competicion;
+        ASSERT_EQ(CrearPares(Partidos(16), 32), 1);
+        ASSERT_TRUE(m_pSorteo->CabeceraCompeticion().IsCreated());
+        EXPECT_STREQ(m_pSorteo->CabeceraCompeticion().GetTexto2(), c.competicion == &m_Comp ? "" : c.segunda);
+        m_pSorteo->PonerTitulos("COPA DE LA UEFA", "RONDA 3");
+        EXPECT_STREQ(m_pSorteo->CabeceraCompeticion().GetTexto2(), c.segunda);
+        EXPECT_STREQ(m_pSorteo->SubtituloSorteo().GetText(), "RONDA 3");
+        m_pSorteo.reset();
+    }
+    CContextoJuego::m_pCompeticionActual = &m_Comp;
 }
 
 // The reel's names read over its gradient, the human club's (marked in its own colour) as well as

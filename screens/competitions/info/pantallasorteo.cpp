@@ -210,6 +210,13 @@ void CPantallaSorteo::PonerTitulos(const char* titulo, const char* subtitulo)
     auto acotado = [](const char* t) { return t ? std::string(t, strnlen(t, 256)) : std::string(); };
     m_Titulo.SetText(acotado(titulo).c_str(), true);
     m_Subtitulo.SetText(acotado(subtitulo).c_str(), true);
+    // The head names the round the day plays; a round drawn before its match day (the UEFA cup's
+    // rounds paired by place) leaves that line empty, and the round drawn takes it.
+    CVentanaTexto& cabecera = m_FechaTitulo.m_TituloCompeticion;
+    if (cabecera.IsCreated() && !*cabecera.GetTexto2() && subtitulo && *subtitulo) {
+        const std::string primera = cabecera.GetTexto1();
+        cabecera.PonerTextos(primera.c_str(), acotado(subtitulo).c_str());
+    }
 }
 
 int CPantallaSorteo::UltimoPanel() const

@@ -290,6 +290,7 @@ public:
     CScrollBarKlb& Scroll() { return m_Scroll; }
     CGFXStaticControl& TituloSorteo() { return m_Titulo; }
     CGFXStaticControl& SubtituloSorteo() { return m_Subtitulo; }
+    CVentanaTexto& CabeceraCompeticion() { return m_FechaTitulo.m_TituloCompeticion; }
 
     GFXW_MAPA_MENSAJES();
 
