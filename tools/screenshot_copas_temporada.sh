@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Walks a new game with a picked club (foreign leagues on, coach mode off) through its first season by
-# the hub's continue, under a virtual X display, to the season's information screens that open once
-# the leagues end (945 to 949, each kept as it comes: fin_NNN_ID), every draw screen on the way kept
-# after FINISH (sorteo_NNN); then the cups of several countries as they stand after their finals: for
+# the hub's continue, under a virtual X display, to the first of the season's information screens that
+# open once the leagues end (the cup finals' 947 or another of 945 to 949: fin_NNN_ID; the next
+# continues would take the game into the next season), every draw screen on the way kept after FINISH
+# (sorteo_NNN); back at the hub, the cups of several countries as they stand after their finals: for
 # Spain, England, Italy and Argentina the results screen's cups menu (menu_COUNTRY) and every entry of
 # its two columns (COUNTRY_COLUMN_ROW: the cup's page, or the message of a cup that did not start,
 # closed by its OK), and the top scorers' screen.
@@ -28,7 +29,7 @@ paseo_club_elegido
 
 # ---- the season: a draw screen (936 with its light reel at 20, 300; the award pages share the id)
 # is finished and kept; the line-up screen is left by REALIGN; the walk stops at the first of the
-# season's information screens, and keeps each of them as the continues go on through them.
+# season's information screens, before the continues that follow it reach the season's change.
 fin=0
 for dia in $(seq 1 "${KLB_DIAS:-160}"); do
   clic 748 549
@@ -44,8 +45,8 @@ for dia in $(seq 1 "${KLB_DIAS:-160}"); do
       fi ;;
     945|946|947|948|949)
       fin=1
-      captura "$(printf 'fin_%03d_%s' "$dia" "$delante")" ;;
-    *) if [ "$fin" = 1 ] && en_el_hub; then break; fi ;;
+      captura "$(printf 'fin_%03d_%s' "$dia" "$delante")"
+      break ;;
   esac
 done
 [ "$fin" = 1 ] || echo "the season's information screens did not come up" >&2
