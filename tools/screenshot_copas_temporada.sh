@@ -71,7 +71,9 @@ for fila_pais in ${KLB_PAISES:-265 297 281 345}; do
       paseo_menu_copas
       clic $(( col == 0 ? 400 : 560 )) $(( 366 + 12 * fila ))
       esperar 3;  captura "${pais}_${col}_${fila}"
-      clic 578 401;  esperar 1    # the OK of a cup that did not start (an empty place of a page)
+      # The OK of a cup that did not start; only over its message (a click there over a menu left
+      # open by a disabled entry opens another cup).
+      if [ "$(ventana_delante)" = mensaje ]; then clic 578 401; esperar 1; fi
     done
   done
 done
