@@ -50,7 +50,9 @@ for dia in $(seq 1 "${KLB_DIAS:-160}"); do
   esac
 done
 [ "$fin" = 1 ] || echo "the season's information screens did not come up" >&2
-for _ in 1 2 3; do en_el_hub && break; clic 748 549; sleep 2; done
+# The award pages of the season's close follow the finals' screen on the same day, each left by its
+# continue, before the hub is back.
+for _ in $(seq 1 12); do en_el_hub && break; clic 748 549; sleep 3; done
 en_el_hub || { clic 768 238; esperar 3; }
 captura hub_fin_temporada
 
