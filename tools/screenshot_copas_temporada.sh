@@ -11,7 +11,9 @@
 #     tools/screenshot_copas_temporada.sh [output folder]
 #
 # KLB_CLUB_ESCUDO="x y" picks the club (the first of Spain's first division by default); KLB_DIAS
-# (default 160) is the most continues before the season's information screens; KLB_PAISES the rows of
+# (default 160) is the most continues before the season's information screens (the continues that
+# leave them and the award pages after them run on into the next season: about 120 continues stop
+# after the continental finals of May and before the leagues' close); KLB_PAISES the rows of
 # the countries in the selector's list ("265 297 281 345": Spain, England, Italy, Argentina, in the
 # English list). The game runs as the seasons walk's build (tools/paseotemporadas/klb_temporadas: the
 # board's and the fans' dismissals held off).
