@@ -12,8 +12,9 @@
 #
 # KLB_CLUB_ESCUDO="x y" picks the club (the first of Spain's first division by default); KLB_DIAS
 # (default 160) is the most continues before the season's information screens (the continues that
-# leave them and the award pages after them run on into the next season: about 120 continues stop
-# after the continental finals of May and before the leagues' close); KLB_PAISES the rows of
+# leave them and the award pages after them run on into the next season; the finals' screen came at
+# the 122nd to 129th continue with the first club, so some 110 stop after the continental finals of
+# May and before the leagues' close); KLB_PAISES the rows of
 # the countries in the selector's list ("265 297 281 345": Spain, England, Italy, Argentina, in the
 # English list). The game runs as the seasons walk's build (tools/paseotemporadas/klb_temporadas: the
 # board's and the fans' dismissals held off).
@@ -31,7 +32,7 @@ paseo_club_elegido
 
 # ---- the season: a draw screen (936 with its light reel at 20, 300; the award pages share the id)
 # is finished and kept; the line-up screen is left by REALIGN; the walk stops at the first of the
-# season's information screens, before the continues that follow it reach the season's change.
+# season's information screens.
 fin=0
 for dia in $(seq 1 "${KLB_DIAS:-160}"); do
   clic 748 549
