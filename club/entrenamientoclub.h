@@ -81,6 +81,12 @@ public:
     uint8_t RevisionSemanal(CEquipo& equipo) override;
     CProgresoEntrenamiento* BuscarProgreso(uint32_t jugador, bool crear);
 
+    // The staff's week (the training screen's AUTO): each line of the automatic plan whose coach
+    // is on the cached staff (every line for a national team) puts the players of `equipo`'s squad
+    // in its lines in its session with its exercise.
+    // Sessions and players no line names keep what they had.
+    void PlanAutomatico(const CEquipo& equipo);
+
     bool Leer(CNXInputStream& f);
     void Escribir(CNXOutputStream& f) const;
 

@@ -57,43 +57,6 @@ constexpr int kXSesion[KE::kNumDias] = {390, 419, 434, 440, 427, 405, 379};
 constexpr int kYSesion[KE::kNumDias] = {91, 159, 227, 295, 363, 431, 499};
 constexpr int kLadoSesion = 65;
 
-// One line of the automatic plan: the staff kind it needs (-1: decided with the line above), the
-// lines of the squad it takes (bit per demarcation: 1 goalkeepers, 2 defenders, 4 midfielders,
-// 8 forwards), the session and the exercise code.
-struct SLineaAutomatica {
-    int personal;
-    unsigned lineas;
-    int sesion;
-    uint32_t codigo;
-};
-constexpr int kMismaLinea = -1;
-constexpr unsigned kPor = 1, kDef = 2, kMed = 4, kDel = 8;
-constexpr SLineaAutomatica kPlanAutomatico[] = {
-    {3, kPor, 0, 16},
-    {1, kDef, 0, 3},
-    {0, kMed, 0, 4},
-    {1, kDel, 0, 8},
-    {3, kPor, 1, 17},
-    {1, kDef | kMed | kDel, 1, 10},
-    {0, kPor, 4, 24},
-    {kMismaLinea, kDef | kMed | kDel, 4, 12},
-    {4, kPor | kDef | kMed | kDel, 5, 15},
-    {3, kPor, 6, 26},
-    {1, kDef | kMed | kDel, 6, 1},
-    {3, kPor, 7, 22},
-    {1, kDef | kMed | kDel, 7, 2},
-    {0, kPor, 10, 24},
-    {kMismaLinea, kDef | kMed | kDel, 10, 12},
-    {2, kPor, 11, 25},
-    {kMismaLinea, kDef | kMed | kDel, 11, 13},
-    {2, kPor | kDef | kMed | kDel, 12, 5},
-    {2, kPor | kDef | kMed, 13, 6},
-    {1, kDel, 13, 7},
-    {1, kDel, 15, 9},
-    {kMismaLinea, kDef | kMed, 15, 11},
-    {3, kPor, 15, 9},
-};
-
 bool EsSeleccionNacional(const CEquipo* equipo) { return equipo && equipo->m_nId >= 10000; }
 
 }  // namespace
@@ -472,18 +435,6 @@ void KLBWinNeoEntrenamiento::DesplazarLista(CRORIridow*)
     SeguirBarraLista(*this, m_Scroll);
 }
 
-void KLBWinNeoEntrenamiento::AnadirJugadoresDemarcacion(CLista<CJugador*>& lista, int demarcacion) const
-{
-    if (!GetEquipo())
-        return;
-    for (int n = 0;; ++n) {
-        CJugador* j = GetEquipo()->BuscarJugadorPorDemarcacion(demarcacion, n);
-        if (!j)
-            break;
-        lista.Anadir(j);
-    }
-}
-
 void KLBWinNeoEntrenamiento::PulsarSesion(CRORIridow* control)
 {
     CEntrenamientoClub* entrenamiento = GetEntrenamiento();
@@ -520,19 +471,7 @@ void KLBWinNeoEntrenamiento::EntrenamientoAutomatico(CRORIridow*)
     CEntrenamientoClub* entrenamiento = GetEntrenamiento();
     if (!entrenamiento || !GetEquipo())
         return;
-    const bool nacional = EsSeleccionNacional(GetEquipo());
-    bool activa = false;
-    for (const SLineaAutomatica& l : kPlanAutomatico) {
-        if (l.personal != kMismaLinea)
-            activa = nacional || entrenamiento->m_apEmpleados[l.personal] != nullptr;
-        if (!activa)
-            continue;
-        CLista<CJugador*> jugadores;
-        for (int d = 0; d < 4; ++d)
-            if (l.lineas & (1u << d))
-                AnadirJugadoresDemarcacion(jugadores, d);
-        entrenamiento->AsignarJugadores(jugadores, l.sesion, l.codigo);
-    }
+    entrenamiento->PlanAutomatico(*GetEquipo());
     RepintarSesiones();
     ActualizarAvisoSinSesiones();
 }

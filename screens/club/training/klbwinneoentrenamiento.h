@@ -72,9 +72,6 @@ public:
     void OrdenarColumna(CRORIridow* control);
     void DesplazarLista(CRORIridow* control);
 
-    // Appends every squad player of a line (0 goalkeepers .. 3 forwards) to the list.
-    void AnadirJugadoresDemarcacion(CLista<CJugador*>& lista, int demarcacion) const;
-
     CEntrenamientoClub* GetEntrenamiento() const;
     const CLista<CJugador*>& Seleccion() const { return m_aSeleccion; }
     bool Previsualizando() const { return m_bPrevia; }
