@@ -386,6 +386,16 @@ void CEntrenamientoClub::PlanAutomatico(const CEquipo& equipo)
     }
 }
 
+void CEntrenamientoClub::HeredarPlan(const CEntrenamientoClub& anterior, const CEquipo& equipo)
+{
+    for (int i = 0; i < kNumGrupos * kNumSesiones; ++i) {
+        m_aSesiones[i].RemoveAll();
+        for (const CSesionEntrenamiento& e : anterior.m_aSesiones[i])
+            if (equipo.BuscarJugador(e.m_nJugador))
+                m_aSesiones[i].Anadir(e);
+    }
+}
+
 void CEntrenamientoClub::AplicarProgreso(CJugador& jugador)
 {
     const uint32_t idEquipo = m_pEquipo ? m_pEquipo->m_nId : 0;

@@ -86,6 +86,9 @@ public:
     // in its lines in its session with its exercise.
     // Sessions and players no line names keep what they had.
     void PlanAutomatico(const CEquipo& equipo);
+    // Takes the week's plan of `anterior` for the players still in `equipo`'s squad (the sessions
+    // only: progress and idle days start afresh).
+    void HeredarPlan(const CEntrenamientoClub& anterior, const CEquipo& equipo);
 
     bool Leer(CNXInputStream& f);
     void Escribir(CNXOutputStream& f) const;

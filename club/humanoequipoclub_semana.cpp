@@ -191,7 +191,17 @@ void CHumanoEquipoClub::CambioTemporada(CEquipo& equipo)
     VaciarPartidosCompeticion();
     auto* vallas = NuevoObjeto<CListaVallas>();
     SetVallas(vallas);
+    // The training starts the season afresh (progress, idle days), but the week the manager planned
+    // stays for the players still in the club: a plan lost each summer would leave his squad
+    // untrained until he noticed.
     auto* entrenamiento = NuevoObjeto<CEntrenamientoClub>(&equipo);
+    try {
+        if (const CEntrenamientoClub* anterior = GetEntrenamiento())
+            entrenamiento->HeredarPlan(*anterior, equipo);
+    } catch (...) {
+        delete entrenamiento;
+        throw;
+    }
     SetEntrenamiento(entrenamiento);
     m_nRachaPartidos = 0;
     m_nSemanasNegativo = 0;

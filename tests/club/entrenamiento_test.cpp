@@ -366,4 +366,38 @@ TEST_F(CPruebaClub, RevisionDeUnaPlantillaVacia)
     }
 }
 
+// The season change starts the training afresh (progress and idle days) but keeps the week the
+// manager planned, for the players still in the club; a player gone from it leaves the plan.
+TEST_F(CPruebaClub, ElCambioDeTemporadaConservaElPlanDeLaSemana)
+{
+    DarOficina();
+    AnadirJugador(1, 1000.0f);
+    AnadirJugador(2, 1000.0f);
+    {
+        CEntrenamientoClub& antes = *Oficina().GetEntrenamiento();
+        antes.AsignarJugador(1, 0, 16);
+        antes.AsignarJugador(1, 13, 6);
+        antes.AsignarJugador(2, 4, 12);
+        antes.AsignarJugador(3, 4, 12);  // a player no longer at the club
+        antes.BuscarProgreso(1, true)->Contador(5) = 1200;
+        antes.m_nDiasInactivo = 9;
+    }
+    Fecha(2, 7, 2001);  // the next season's first Monday
+    Oficina().CambioTemporada(Equipo());
+    const CEntrenamientoClub* e = Oficina().GetEntrenamiento();
+    ASSERT_NE(e, nullptr);
+    const struct {
+        uint32_t jugador;
+        int sesion;
+        uint32_t codigo;
+    } casos[] = {{1, 0, 16}, {1, 13, 6}, {2, 4, 12}, {3, 4, 0}, {2, 0, 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(e->GetEjercicioJugador(c.jugador, c.sesion), c.codigo)
+            << "player " << c.jugador << ", session " << c.sesion;
+    EXPECT_EQ(e->ContarAsignados(4, CEntrenamientoClub::kTodosGrupos), 1);
+    EXPECT_TRUE(e->m_aProgreso.IsEmpty()) << "the progress starts afresh";
+    EXPECT_EQ(e->m_nDiasInactivo, 0u);
+    EXPECT_EQ(e->m_pEquipo, &Equipo());
+}
+
 }  // namespace
