@@ -386,6 +386,14 @@ void CEntrenamientoClub::PlanAutomatico(const CEquipo& equipo)
     }
 }
 
+bool CEntrenamientoClub::PlanVacio() const
+{
+    for (const CLista<CSesionEntrenamiento>& lista : m_aSesiones)
+        if (!lista.IsEmpty())
+            return false;
+    return true;
+}
+
 void CEntrenamientoClub::HeredarPlan(const CEntrenamientoClub& anterior, const CEquipo& equipo)
 {
     for (int i = 0; i < kNumGrupos * kNumSesiones; ++i) {

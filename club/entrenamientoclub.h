@@ -81,11 +81,13 @@ public:
     uint8_t RevisionSemanal(CEquipo& equipo) override;
     CProgresoEntrenamiento* BuscarProgreso(uint32_t jugador, bool crear);
 
-    // The staff's week (the training screen's AUTO): each line of the automatic plan whose coach
-    // is on the cached staff (every line for a national team) puts the players of `equipo`'s squad
-    // in its lines in its session with its exercise.
+    // The staff's week (the training screen's AUTO, and the plan a new club office starts with):
+    // each line of the automatic plan whose coach is on the cached staff (every line for a national
+    // team) puts the players of `equipo`'s squad in its lines in its session with its exercise.
     // Sessions and players no line names keep what they had.
     void PlanAutomatico(const CEquipo& equipo);
+    // No session of the week holds anybody.
+    bool PlanVacio() const;
     // Takes the week's plan of `anterior` for the players still in `equipo`'s squad (the sessions
     // only: progress and idle days start afresh).
     void HeredarPlan(const CEntrenamientoClub& anterior, const CEquipo& equipo);

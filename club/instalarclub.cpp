@@ -176,7 +176,12 @@ bool PrepararOficinaClub(CEquipo& equipo, uint32_t indice)
     }
     delete equipo.m_pOficina;
     equipo.m_pOficina = oficina;
-    oficina->SetEntrenamiento(NuevoObjeto<CEntrenamientoClub>(&equipo));
+    // Until the manager plans the week himself, his staff train the squad as the training
+    // screen's AUTO would: an empty week would wear the squad down from the first day.
+    auto* entrenamiento = NuevoObjeto<CEntrenamientoClub>(&equipo);
+    oficina->SetEntrenamiento(entrenamiento);
+    entrenamiento->ActualizarEmpleados();
+    entrenamiento->PlanAutomatico(equipo);
     CCajaEquipo caja(equipo);
     caja.SetSaldo(equipo.m_dPresupuesto);
     caja.SetDineroDisponible(equipo.m_dPresupuesto * 70 * 0.01);

@@ -15,6 +15,7 @@ void InstalarClub();
 // Gives a team taken by human manager `indice` the club model's office and
 // modular stadium when it has the plain records (set up for its division,
 // budget and country, with the staff of the options, the hoardings, the
-// training and a week's allowance of 70 % of the cash). Returns whether the
-// team now has a club office.
+// training, planned by its staff as the training screen's AUTO plans it, and
+// a week's allowance of 70 % of the cash). A team that already has a club
+// office keeps it as it is. Returns whether the team now has a club office.
 bool PrepararOficinaClub(CEquipo& equipo, uint32_t indice);

@@ -1,5 +1,6 @@
 // Training sessions, progress counters and the daily step.
 #include "club/entrenamientoclub.h"
+#include "club/instalarclub.h"
 #include "comun.h"
 #include "core/jugador.h"
 #include "platform/win/crt.h"
@@ -398,6 +399,53 @@ TEST_F(CPruebaClub, ElCambioDeTemporadaConservaElPlanDeLaSemana)
     EXPECT_TRUE(e->m_aProgreso.IsEmpty()) << "the progress starts afresh";
     EXPECT_EQ(e->m_nDiasInactivo, 0u);
     EXPECT_EQ(e->m_pEquipo, &Equipo());
+}
+
+// A club office made for a manager (a new game's pick, a club he takes over) starts with its
+// staff's week, the plan the training screen's AUTO makes: a manager who never opens the training
+// screen still has his squad trained. Without staff there is nobody to plan it, and an office the
+// club already has keeps its own week.
+TEST_F(CPruebaClub, UnaOficinaNuevaEntrenaDesdeElPrimerDia)
+{
+    // Ids by line: 1 goalkeeper, 2 defender, 3 midfielder, 4 forward.
+    for (uint32_t id = 1; id <= 4; ++id)
+        AnadirJugador(id, 1000.0f)->m_nDemarcacion = static_cast<uint8_t>(id - 1);
+    Opcion(OPCION_EMPLEADOS_INICIALES, true);
+    DarOficina(0);  // the top division's staff: the four coaches and the doctor
+    for (int tipo = 0; tipo <= 4; ++tipo)
+        ASSERT_NE(Oficina().GetEmpleado(tipo), nullptr) << "staff kind " << tipo;
+    CEntrenamientoClub& e = *Oficina().GetEntrenamiento();
+    const struct {
+        int sesion;
+        uint32_t por, def, med, del;
+    } casos[] = {{0, 16, 3, 4, 8},   {1, 17, 10, 10, 10}, {4, 24, 12, 12, 12}, {5, 15, 15, 15, 15},
+                 {11, 25, 13, 13, 13}, {13, 6, 6, 6, 7},  {15, 9, 11, 11, 9},  {2, 0, 0, 0, 0},
+                 {9, 0, 0, 0, 0},    {20, 0, 0, 0, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sesion);
+        EXPECT_EQ(e.GetEjercicioJugador(1, c.sesion), c.por);
+        EXPECT_EQ(e.GetEjercicioJugador(2, c.sesion), c.def);
+        EXPECT_EQ(e.GetEjercicioJugador(3, c.sesion), c.med);
+        EXPECT_EQ(e.GetEjercicioJugador(4, c.sesion), c.del);
+    }
+    // The week is one the weekly review scores as training.
+    EXPECT_GT(e.RevisionSemanal(Equipo()), 0);
+
+    // Given again, the office is the club's own: the week its manager changed stays.
+    e.QuitarJugador(4);
+    ASSERT_TRUE(PrepararOficinaClub(Equipo(), 0));
+    EXPECT_EQ(Oficina().GetEntrenamiento(), &e);
+    EXPECT_FALSE(e.ContarAsignaciones(4, CEntrenamientoClub::kSesionCualquiera));
+    EXPECT_EQ(e.GetEjercicioJugador(1, 0), 16u);
+}
+
+TEST_F(CPruebaClub, UnaOficinaNuevaSinPersonalNoTieneQuienPlaneeLaSemana)
+{
+    for (uint32_t id = 1; id <= 4; ++id)
+        AnadirJugador(id, 1000.0f)->m_nDemarcacion = static_cast<uint8_t>(id - 1);
+    DarOficina(0);  // the fixture's game starts without staff
+    ASSERT_EQ(Oficina().GetNumEmpleados(), 0);
+    EXPECT_TRUE(Oficina().GetEntrenamiento()->PlanVacio());
 }
 
 }  // namespace

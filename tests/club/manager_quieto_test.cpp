@@ -107,9 +107,10 @@ void Imprimir(const CCasoQuieto& caso, const CTemporadaQuieta& t, const std::map
                     s.jugador, s.dia, s.aviso, s.destino, s.importe, s.clausula, s.anos);
 }
 
-// What a manager who answers nothing may expect: no player leaves his squad during the season but
-// by a fee that pays his release clause, his club told of the bid a week before at least; and,
-// unless his club sinks to the bottom three, he keeps his post to the season's middle.
+// What a manager who answers nothing may expect: his squad trained by his staff; no player leaves
+// it during the season but by a fee that pays his release clause, his club told of the bid a week
+// before at least; and, unless his club sinks to the bottom three, he keeps his post to the
+// season's middle.
 TEST_P(ManagerQuieto, LaTemporadaDeUnManagerQueNoContesta)
 {
     std::map<uint32_t, int> puestos;
@@ -118,6 +119,10 @@ TEST_P(ManagerQuieto, LaTemporadaDeUnManagerQueNoContesta)
     if (GetParam().club < 0)
         return;
     ASSERT_FALSE(t.filas.empty()) << "the club played no league match";
+    // His staff train the squad while he plans nothing: it keeps its skill through the season (an
+    // untrained squad loses some 11 points of its mean by the end).
+    EXPECT_GE(t.filas.back().media, t.filas.front().media - 4)
+        << "the squad's mean skill fell from " << t.filas.front().media << " to " << t.filas.back().media;
     for (const CSalidaQuieto& s : t.salidas) {
         SCOPED_TRACE(testing::Message() << "player " << s.jugador << " left on day " << s.dia << " for " << s.destino);
         EXPECT_GT(s.importe, 0.0f) << "he left for nothing";

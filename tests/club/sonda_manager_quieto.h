@@ -1,6 +1,6 @@
 // A season with a human manager who answers nothing: the club he takes, the days played the way
-// the game's season loop plays them (his squad's training step among them, with the empty plan a
-// new game starts with), and, after each of his club's league matches, what he would
+// the game's season loop plays them (his squad's training step among them, with the week his staff
+// plan for a new office), and, after each of his club's league matches, what he would
 // see of his squad and of the stands: the squad's size, the players who left it (for a fee, and of
 // those for their whole release clause; each with the week he was first told of the bid), the
 // fans' and the board's confidence and his club's place. The first matchday on which the board

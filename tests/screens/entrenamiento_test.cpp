@@ -268,7 +268,7 @@ TEST_F(Entrenamiento, AutomaticPlanFollowsTheStaff)
 
 TEST_F(Entrenamiento, AnEmptyWeekSaysSoUntilItIsPlanned)
 {
-    // A new game's week is all rest: the screen says that nobody trains and how to plan the week,
+    // A week all rest: the screen says that nobody trains and how to plan the week,
     // beside the buttons, until a session holds somebody.
     PlantillaPorLineas();
     Miembro(kClub, 1, "Tecnico");

@@ -154,15 +154,13 @@ KLBWinNeoEntrenamiento::~KLBWinNeoEntrenamiento()
     Close();
 }
 
-// A new game's week is all rest until the manager plans it: while no session holds anybody, a line
-// beside the buttons tells him so and how to plan it (the players and the sessions, or AUTO).
+// A week all rest (a club with no coach to plan it, or one the manager emptied): while no session
+// holds anybody, a line beside the buttons tells him so and how to plan it (the players and the
+// sessions, or AUTO).
 void KLBWinNeoEntrenamiento::ActualizarAvisoSinSesiones()
 {
     const CEntrenamientoClub* entrenamiento = GetEntrenamiento();
-    bool vacio = entrenamiento != nullptr;
-    for (int s = 0; vacio && s < kNumSesiones; ++s)
-        vacio = entrenamiento->ContarAsignados(s, CEntrenamientoClub::kTodosGrupos) == 0;
-    if (!vacio) {
+    if (!entrenamiento || !entrenamiento->PlanVacio()) {
         if (m_AvisoSinSesiones.IsCreated())
             m_AvisoSinSesiones.Close();
         return;
