@@ -16,6 +16,7 @@
 #include "core/negociacion.h"
 #include "core/ofertaclub.h"
 #include "core/plantillasavisos.h"
+#include "comun/idioma_restaurado.h"
 
 namespace {
 
@@ -587,6 +588,77 @@ TEST_F(PlantillasEnIdiomas, ElAvisoDeLasCondicionesTerminaComoUnaFrase)
         ASSERT_FALSE(dicho.empty());
         EXPECT_EQ(dicho.back(), '.') << dicho;
         EXPECT_EQ(dicho.find(".."), std::string::npos) << dicho;
+    }
+}
+
+// A notice that names a club reads right whatever the club's article (feminine, none, or the
+// masculine most clubs take) in every language: a preposition before the club's article and name
+// must not be one that the language contracts with that article ("se marcha a el União" for "al",
+// "andare a la" for "alla", "à le" for "au"), no text gets a doubled or leading space, and the
+// "of" form has its word for a club without an article too.
+TEST_F(PlantillasEnIdiomas, UnClubSeNombraBienConCualquierArticulo)
+{
+    // 100 takes the masculine article, 108 none, 109 the feminine.
+    const uint32_t clubes[] = {kIdEquipo, 108, 109};
+    Equipo().AsignarNombres("União Casorães", "Casorães");
+    for (uint32_t id : {108u, 109u}) {
+        CEquipo* e = C::m_pListaEquipos->m_aEquipos.Add();
+        e->m_nId = static_cast<uint16_t>(id);
+        e->AsignarNombres("Vila Franca", "Vila");
+    }
+    m_pEquipo = C::m_pListaEquipos->GetEquipo(kIdEquipo);
+    ASSERT_EQ(GrupoArticuloEquipo(clubes[0]), 2);
+    ASSERT_EQ(GrupoArticuloEquipo(clubes[1]), 1);
+    ASSERT_EQ(GrupoArticuloEquipo(clubes[2]), 0);
+    AnadirJugador(77, 1000.0f)->AsignarNombres("Pérez", "Juan Pérez");
+    struct Idioma {
+        int32_t idioma;
+        std::vector<const char*> mal;  // what the language never writes before a club
+    };
+    const std::vector<const char*> castellano = {" a el ", " de el ", "A el ", "De el "};
+    const Idioma idiomas[] = {
+        {textos::kIdiomaEspanol, castellano},
+        {textos::kIdiomaCatalan, {" a el ", " de el ", " per el ", "A el ", "De el ", "Per el "}},
+        {textos::kIdiomaItaliano,
+         {" a il ", " a la ", " a l'", " di il ", " di la ", " di l'", " da il ", " da la ", " da l'", " in il ",
+          " in la ", " su il ", " su la "}},
+        {textos::kIdiomaFrances, {" à le ", " de le ", "À le ", "De le "}},
+        {textos::kIdiomaIngles, {}},
+        {textos::kIdiomaAleman, {}},
+    };
+    CIdiomaRestaurado idiomaAntes(true);
+    for (const Idioma& i : idiomas) {
+        SCOPED_TRACE(i.idioma);
+        textos::principal::AplicarIdiomaJuego(i.idioma);
+        // Every language has a word for "of" before any club ("the shirt of ...").
+        for (uint32_t club : clubes)
+            EXPECT_NE(*ArticuloEquipo(club, false, true), '\0') << "club " << club;
+        CPlantillasAvisos tabla;
+        if (i.idioma == textos::kIdiomaEspanol) {
+            ASSERT_TRUE(tabla.Cargar());
+        } else {
+            ASSERT_TRUE(tabla.Cargar(CPlantillasAvisos::ArchivoIdioma(i.idioma)));
+        }
+        int nombrados = 0;
+        for (const CPlantillaAviso& p : tabla)
+            for (const char* variante : p.m_aVariantes) {
+                if (!std::strstr(variante, "{LE}") && !std::strstr(variante, "{DE}"))
+                    continue;
+                ++nombrados;
+                for (uint32_t club : clubes) {
+                    CNXAviso aviso;
+                    aviso.IniciarCompleto(p.m_nTipo, 77, club, 3, "Uno", "Otro");
+                    char salida[512];
+                    const std::string texto = ExpandirAviso(salida, sizeof salida, variante, aviso);
+                    SCOPED_TRACE(testing::Message() << "notice " << p.m_nTipo << ", club " << club << ": " << texto);
+                    EXPECT_NE(texto.find(club == kIdEquipo ? "União Casorães" : "Vila Franca"), std::string::npos);
+                    EXPECT_EQ(texto.find("  "), std::string::npos) << "a doubled space";
+                    EXPECT_NE(texto.front(), ' ') << "a leading space";
+                    for (const char* mal : i.mal)
+                        EXPECT_EQ((" " + texto).find(mal), std::string::npos) << "reads \"" << mal << "\"";
+                }
+            }
+        EXPECT_GT(nombrados, 20) << "the language's notices that name a club";
     }
 }
 

@@ -161,7 +161,7 @@ TEST(ArticuloEquipo, GroupAndFormPickTheArticle)
         const char* formas[4];  // plain, capital, "of", capital "of"
     } casos[] = {
         {11, {"la ", "La ", "de la ", "De la "}},  {274, {"la ", "La ", "de la ", "De la "}},
-        {23, {" ", " ", "de ", "De "}},            {9013, {" ", " ", "de ", "De "}},
+        {23, {"", "", "de ", "De "}},              {9013, {"", "", "de ", "De "}},
         {1, {"el ", "El ", "del ", "Del "}},       {12, {"el ", "El ", "del ", "Del "}},
         {65535, {"el ", "El ", "del ", "Del "}},
     };

@@ -120,14 +120,14 @@ const CMuestra kMuestras[] = {
     // The road of a transfer, filed with the secretary: the holding club's answer to the fee, an offer that
     // cannot go on, the player's answer to the terms (the same for his own club's renewal), the exchange
     // players, the transfer settled for each club, and a contract ended by one of its clauses.
-    {1020, 2, 3, 4, 0, 1, "{NJ} ha rechazado la oferta de {LE}.", nullptr},
+    {1020, 2, 3, 4, 0, 1, "{NJ} ha rechazado la oferta que le ha hecho {LE}.", nullptr},
     {1022, 2, 3, 4, 0, 1, "{NJ} no quiere renovar su contrato.", nullptr},
     {1027, 2, 3, 4, 0, 1, "{NJ} es nuestro: el traspaso desde {LE} está cerrado.", nullptr},
     {1028, 2, 3, 4, 0, 1, "{NJ} llegará libre desde {LE} cuando acabe su contrato.", nullptr},
     {1029, 2, 3, 4, 0, 1, "{NJ} ficha por nosotros como jugador libre.", nullptr},
     {1030, 2, 3, 4, 0, 1, "{NJ} ficha por nosotros.", nullptr},
-    {1031, 2, 3, 4, 0, 1, "{NJ} se marcha a {LE}.", nullptr},
-    {1032, 2, 3, 4, 0, 1, "{NJ} se irá a {LE} cuando acabe su contrato.", nullptr},
+    {1031, 2, 3, 4, 0, 1, "{LE} ficha a {NJ}, que deja nuestro club.", nullptr},
+    {1032, 2, 3, 4, 0, 1, "{LE} fichará a {NJ} cuando acabe su contrato.", nullptr},
     {1033, 2, 3, 4, 0, 1, "{NJ} ha renovado su contrato.", nullptr},
     {1035, 2, 3, 4, 0, 1, "El contrato de {NJ} termina: el descenso lo deja libre.", nullptr},
     {1038, 2, 3, 4, 0, 1, "{NJ} deja el club y queda libre.", nullptr},
@@ -138,12 +138,12 @@ const CMuestra kMuestras[] = {
     {1120, 2, 3, 4, 0, 1, "{LE} rechaza nuestra oferta por {NJ}, aunque no anda lejos de lo que pide.", nullptr},
     {1121, 2, 3, 4, 0, 1, "{LE} rechaza nuestra oferta por {NJ}: le parece muy baja.", nullptr},
     {1132, 2, 3, 4, 0, 1, "{NJ} está cedido y no puede entrar en la operación por {S2}.", nullptr},
-    {1133, 2, 3, 4, 0, 1, "{S2} se va a {LE} en el traspaso de {NJ}.", nullptr},
-    {1134, 2, 3, 4, 0, 1, "{S2} y {S3} se van a {LE} en el traspaso de {NJ}.", nullptr},
+    {1133, 2, 3, 4, 0, 1, "{LE} se queda con {S2} en el traspaso de {NJ}.", nullptr},
+    {1134, 2, 3, 4, 0, 1, "{LE} se queda con {S2} y {S3} en el traspaso de {NJ}.", nullptr},
     {1168, 2, 3, 4, 0, 1, "{NJ} está a punto de retirarse: la negociación termina aquí.", nullptr},
     {1169, 2, 3, 4, 0, 1, "Su club tiene muy pocos jugadores: con {NJ} solo negociará su renovación.", nullptr},
-    {1170, 2, 3, 4, 0, 1, "{NJ} ha aceptado la oferta de {LE}.", nullptr},
-    {1178, 2, 3, 4, 0, 1, "{NJ} no quiere irse a {LE} en la operación por {S2}.", nullptr},
+    {1170, 2, 3, 4, 0, 1, "{NJ} ha aceptado la oferta que le ha hecho {LE}.", nullptr},
+    {1178, 2, 3, 4, 0, 1, "{NJ} no quiere fichar por {LE} en la operación por {S2}.", nullptr},
     {1179, 2, 3, 4, 0, 1, "{NJ} ya no es de nuestro club y no puede entrar en la operación por {S2}.", nullptr},
     {1197, 2, 3, 4, 0, 1, "No podemos fichar a {NJ}: ya tenemos todos los extranjeros permitidos.", nullptr},
     {1450, 2, 3, 4, 0, 1, "{NJ} no acepta la cláusula de rescisión que le ofrecemos.", nullptr},
@@ -181,7 +181,7 @@ const CMuestra kMuestras[] = {
     {1112, 2, 1, 4, 0, 2, "{NJ} ya no está en la lista de transferibles.", nullptr},
     {1113, 2, 1, 4, 0, 2, "{NJ} se ha recuperado de su lesión.", nullptr},
     {1161, 1, 1, 3, 0, 2, "Empieza una nueva temporada en la liga.", nullptr},
-    {1490, 2, 3, 4, 0, 1, "{NJ} se marcha cedido a {LE}.", nullptr},
+    {1490, 2, 3, 4, 0, 1, "{LE} se lleva cedido a {NJ}.", nullptr},
     // A player who joins on loan, a squad grown past 24 by a signing, and another club's job offer
     // to the manager (career mode).
     {1037, 2, 3, 4, 0, 1, "{NJ} llega cedido a nuestro club.", nullptr},
