@@ -2,6 +2,8 @@
 // every event type of the news store.
 #include "club/textonoticia.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -392,15 +394,18 @@ char* CNoticias::TextoCuerpo(char* out, size_t tam, const CEventoNoticia& ev) co
             const CArgTexto args[] = {nw, pieza, e, f, nl};
             return ComponerTexto(out, tam, TF_TXTTITULOSGOLESFUERA_s_s_d_d_s, args);
         }
+        // A final's texts name the winner first, and a final has no home side to order the score
+        // by: the winner's goals come first too (a 1-2 read "Beta beat Alfa 1-2").
+        const int32_t golesGanador = std::max(e, f), golesPerdedor = std::min(e, f);
         if (forma == CEventoNoticia::kEnLaProrroga) {
-            const CArgTexto args[] = {nw, nl, e, f, pieza};
+            const CArgTexto args[] = {nw, nl, golesGanador, golesPerdedor, pieza};
             return ComponerTexto(out, tam, TF_TXTTITULOSPRORROGA_s_s_d_d_s, args);
         }
         if (impar) {
-            const CArgTexto args[] = {nw, nl, e, f, pieza, nw};
+            const CArgTexto args[] = {nw, nl, golesGanador, golesPerdedor, pieza, nw};
             return ComponerTexto(out, tam, TF_TXTTITULOS_s_s_d_d_s_s[0], args);
         }
-        const CArgTexto args[] = {nw, e, f, nl, pieza};
+        const CArgTexto args[] = {nw, golesGanador, golesPerdedor, nl, pieza};
         return ComponerTexto(out, tam, TF_TXTTITULOS_s_s_d_d_s_s[1], args);
     }
     case 2: {

@@ -555,7 +555,7 @@ TEST(TextosNoticias, TitularYCuerpoDeCadaTipo)
          "El {Alfa} ha derrotado al {Beta} por 3-0 en la final de la Liga Prueba. El {Alfa} fue mejor y gozó de las "
          "mejores ocasiones durante el partido."},
         {"final, even margin, away side wins", Evento(0, 1002, 1, 2, 0, 0, 0, 2), "Beta, otra vez campeón",
-         "El {Beta} ha derrotado por 0-2 al {Alfa} en una intensa final de la Liga Prueba. El campeón ha demostrado "
+         "El {Beta} ha derrotado por 2-0 al {Alfa} en una intensa final de la Liga Prueba. El campeón ha demostrado "
          "con su juego encontrarse en mejor momento de forma que el finalista."},
         {"final of a summer trophy reads del", Evento(0, 8005, 1, 2, 0, 0, 1, 0),
          "El Alfa, campeón del Trofeo Prueba",
@@ -564,7 +564,7 @@ TEST(TextosNoticias, TitularYCuerpoDeCadaTipo)
         {"final won in extra time", Evento(0, 1002, 1, 2, CEventoNoticia::DesenlaceFinal(CEventoNoticia::kEnLaProrroga),
                                            0, 1, 2),
          "El Beta, campeón de la Liga Prueba",
-         "El {Beta} ha derrotado al {Alfa} por 1-2 tras la prórroga en la final de la Liga Prueba. El campeón "
+         "El {Beta} ha derrotado al {Alfa} por 2-1 tras la prórroga en la final de la Liga Prueba. El campeón "
          "necesitó la media hora extra para llevarse el título."},
         {"final won on penalties, winner's kicks first",
          Evento(0, 1002, 1, 2, CEventoNoticia::DesenlaceFinal(CEventoNoticia::kEnLosPenaltis, 5, 4), 0, 0, 0),
@@ -832,20 +832,21 @@ TEST(TextosNoticias, LaFinalDiceComoSeGano)
         const char* ganador;             // the winner's and the loser's link texts
         const char* perdedor;
         const char* tanda;               // the shoot-out's score, winner's first (null: none told)
+        const char* marcador;            // the match's score as told, winner's goals first (null: not checked)
         // A word that each language's body has for the way, in the codes' order 1 to 7.
         const char* palabras[7];
     };
     const Caso casos[] = {
-        {"normal time", 1, 2, false, false, 0, 0, 255, 255, 1, 2, "{Beta}", "{Alfa}", nullptr,
+        {"normal time", 1, 2, false, false, 0, 0, 255, 255, 1, 2, "{Beta}", "{Alfa}", nullptr, "2-1",
          {"fue mejor", "fue mejor", "better side", "superiore", "meilleur", "millor", "bessere"}},
-        {"extra time", 1, 2, true, false, 0, 0, 255, 255, 1, 2, "{Beta}", "{Alfa}", nullptr,
+        {"extra time", 1, 2, true, false, 0, 0, 255, 255, 1, 2, "{Beta}", "{Alfa}", nullptr, "2-1",
          {"prórroga", "alargue", "extra time", "supplementari", "prolongation", "pròrroga", "Verlängerung"}},
-        {"penalties, home side wins", 0, 0, true, true, 4, 2, 255, 255, 2, 1, "{Alfa}", "{Beta}", "4-2",
+        {"penalties, home side wins", 0, 0, true, true, 4, 2, 255, 255, 2, 1, "{Alfa}", "{Beta}", "4-2", nullptr,
          {"penaltis", "penales", "penalties", "rigori", "tirs au but", "penals", "Elfmeterschießen"}},
-        {"penalties, away side wins", 1, 1, true, true, 3, 5, 255, 255, 1, 2, "{Beta}", "{Alfa}", "5-3",
+        {"penalties, away side wins", 1, 1, true, true, 3, 5, 255, 255, 1, 2, "{Beta}", "{Alfa}", "5-3", nullptr,
          {"penaltis", "penales", "penalties", "rigori", "tirs au but", "penals", "Elfmeterschießen"}},
         // 1-0 away, 2-1 at home: 2-2, and the away side's goal today wins it.
-        {"away goals over two legs", 2, 1, false, false, 0, 0, 0, 1, 1, 2, "{Beta}", "{Alfa}", nullptr,
+        {"away goals over two legs", 2, 1, false, false, 0, 0, 0, 1, 1, 2, "{Beta}", "{Alfa}", nullptr, nullptr,
          {"fuera de casa", "visitante", "away goals", "trasferta", "extérieur", "fora de casa", "Auswärtstore"}},
     };
     for (const Caso& k : casos) {
@@ -878,6 +879,13 @@ TEST(TextosNoticias, LaFinalDiceComoSeGano)
             ASSERT_NE(ganador, nullptr) << cuerpo;
             ASSERT_NE(perdedor, nullptr) << cuerpo;
             EXPECT_LT(ganador, perdedor) << cuerpo;
+            if (k.marcador) {
+                // An away winner's goals come first, as he is named first.
+                std::string marcador = k.marcador;
+                if (idioma == textos::kIdiomaAleman)
+                    marcador[1] = ':';
+                EXPECT_NE(std::strstr(cuerpo, marcador.c_str()), nullptr) << cuerpo;
+            }
             if (k.tanda) {
                 std::string tanda = k.tanda;
                 if (idioma == textos::kIdiomaAleman)
