@@ -568,15 +568,15 @@ TEST_F(PlantillasEnIdiomas, LasTraduccionesGuardanLosMarcadores)
 }
 
 // The notice of the terms put to a player (a renewal of one of the user's own, or another club's
-// man) reads as a whole sentence in every language: it ends with the terms, which end with no full
-// stop of their own, so the template gives it.
+// man), and the one of a player's contract found out, read as a whole sentence in every language:
+// each ends with the terms, which end with no full stop of their own, so the template gives it.
 TEST_F(PlantillasEnIdiomas, ElAvisoDeLasCondicionesTerminaComoUnaFrase)
 {
-    constexpr uint32_t kCondiciones = 1128;
+    for (uint32_t kCondiciones : {1128u, 1105u})
     for (int32_t idioma : {textos::kIdiomaEspanol, textos::kIdiomaArgentino, textos::kIdiomaIngles,
                            textos::kIdiomaItaliano, textos::kIdiomaFrances, textos::kIdiomaCatalan,
                            textos::kIdiomaAleman}) {
-        SCOPED_TRACE(idioma);
+        SCOPED_TRACE(testing::Message() << "notice " << kCondiciones << ", language " << idioma);
         CPlantillasAvisos tabla;
         ASSERT_TRUE(tabla.Cargar());
         if (idioma != textos::kIdiomaEspanol)

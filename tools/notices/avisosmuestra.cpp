@@ -173,7 +173,7 @@ const CMuestra kMuestras[] = {
     {1023, 2, 3, 4, 0, 1, "{LE} ya no puede cedernos a {NJ}.", nullptr},
     {1024, 2, 3, 4, 0, 1, "{LE} no nos cede a {NJ}.", nullptr},
     {1034, 2, 3, 4, 0, 1, "{NJ} ha jugado su {S2} partido y su contrato se renueva.", nullptr},
-    {1105, 2, 1, 4, 0, 2, "Ya sabemos el contrato de {NJ}: {S2}", nullptr},
+    {1105, 2, 1, 4, 0, 2, "Ya sabemos el contrato de {NJ}: {S2}.", nullptr},
     {1106, 2, 1, 4, 0, 2, "{NJ} vuelve a estar contento en su club.", nullptr},
     {1107, 2, 1, 4, 0, 2, "{NJ} está lesionado: {D1} {S2} de baja.", nullptr},
     {1108, 2, 1, 4, 0, 2, "{NJ} no está contento en su club.", nullptr},
