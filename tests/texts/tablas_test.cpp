@@ -23,6 +23,7 @@
 #include "texts/tx_comp_uk.h"
 #include "texts/tx_equipo.h"
 #include "texts/tx_gfxklbmainwnd.h"
+#include "texts/tx_klbwinestresumen.h"
 #include "texts/tx_klbwinmenuprincipal.h"
 #include "texts/tx_noticias.h"
 #include "texts/tx_nxdate.h"
@@ -281,6 +282,10 @@ TEST_F(Tablas, OtrosIdiomasCitados)
         {4, &tx_comp_it::TEXT_ASC3, "Promozione"},
         {1, &tx_nxdate::mesesm[0], "Enero"},
         {1, &tx_nxdate::mesesm[11], "Diciembre"},
+        // The floodlights' power with the language's thousands separator.
+        {3, &tx_klbwinestresumen::TX_FOCOS2, "1,000 kW"},
+        {5, &tx_klbwinestresumen::TX_FOCOS3, "1 500 kW"},
+        {7, &tx_klbwinestresumen::TX_FOCOS2, "1.000 kW"},
         // The calendar screen's title and panels in English.
         {3, &tx_pantallacalendario::TEXT_CALENDARIO, "FIXTURES"},
         {3, &tx_pantallacalendario::TEXT_HOY, "TODAY"},
