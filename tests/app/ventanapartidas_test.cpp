@@ -122,6 +122,30 @@ protected:
         p.baseDatos = ChecksumBaseDatos();
         return p;
     }
+    // A new game of the small world at its first match date, the first club of the first
+    // competition handed to a manager ANA: that club.
+    CEquipo* ClubDeAnaAlEmpezar()
+    {
+        CopiarMundoPequeno(m_sCarpeta);
+        CGFXKlbMainWnd& ventana = Ventana();
+        ventana.Arrancar();
+        ventana.PrepararJuego();
+        ventana.NuevaPartida();
+        *CContextoJuego::m_pFechaActual = CListaCompeticiones::PrimeraFechaJuego();
+        CListaCompeticiones& competiciones = *CContextoJuego::m_pListaCompeticiones;
+        EXPECT_GT(competiciones.GetNum(), 0);
+        if (competiciones.GetNum() == 0)
+            return nullptr;
+        const uint16_t id = competiciones.Buscar(0)->GetEquipo(0);
+        CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(id);
+        if (!club)
+            return nullptr;
+        CManager* manager = CContextoJuego::m_pListaManagers->Add();
+        manager->m_nEquipo = id;
+        std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "ANA");
+        club->AsignarManager(0);
+        return club;
+    }
     // Slots 1 good, 3 no saved game, 4 another database, 5 a flipped byte, 6 a body version
     // below 79; 0, 2, 7 and 8 empty.
     void EscribirRanuras()
@@ -391,23 +415,13 @@ TEST_F(VentanaPartidas, UnaRanuraQueNoSeLeeNoEstaVacia)
 // is saved; a game that has ended leaves nothing of its day to save.
 TEST_F(VentanaPartidas, GrabarDuranteElDiaEscribeYaElComienzoDelDia)
 {
-    CopiarMundoPequeno(m_sCarpeta);
-    CGFXKlbMainWnd& ventana = Ventana();
-    ventana.Arrancar();
-    ventana.PrepararJuego();
-    ventana.NuevaPartida();
-    *CContextoJuego::m_pFechaActual = CListaCompeticiones::PrimeraFechaJuego();
     // A manager's club, and the days up to its first match: only the day of the match, whose
     // build-up opens the hub, keeps the game as it began; a save asked for on another waits.
-    CListaCompeticiones& competiciones = *CContextoJuego::m_pListaCompeticiones;
-    ASSERT_GT(competiciones.GetNum(), 0);
-    const uint16_t id = competiciones.Buscar(0)->GetEquipo(0);
-    CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(id);
+    CEquipo* club = ClubDeAnaAlEmpezar();
     ASSERT_NE(club, nullptr);
-    CManager* manager = CContextoJuego::m_pListaManagers->Add();
-    manager->m_nEquipo = id;
-    std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "ANA");
-    club->AsignarManager(0);
+    CGFXKlbMainWnd& ventana = Ventana();
+    CListaCompeticiones& competiciones = *CContextoJuego::m_pListaCompeticiones;
+    const uint16_t id = static_cast<uint16_t>(club->m_nId);
     ASSERT_NE(club->m_pOficina, nullptr);
     CNXDate& hoy = *CContextoJuego::m_pFechaActual;
     int diasSinPartido = 0;
@@ -476,21 +490,11 @@ TEST_F(VentanaPartidas, GrabarDuranteElDiaEscribeYaElComienzoDelDia)
 // its start; where it does, a save asked for during that day writes the same game.
 TEST_F(VentanaPartidas, LasGrabacionesEntreDiasEscribenElJuegoEntreLosDias)
 {
-    CopiarMundoPequeno(m_sCarpeta);
-    CGFXKlbMainWnd& ventana = Ventana();
-    ventana.Arrancar();
-    ventana.PrepararJuego();
-    ventana.NuevaPartida();
-    *CContextoJuego::m_pFechaActual = CListaCompeticiones::PrimeraFechaJuego();
-    CListaCompeticiones& competiciones = *CContextoJuego::m_pListaCompeticiones;
-    ASSERT_GT(competiciones.GetNum(), 0);
-    const uint16_t id = competiciones.Buscar(0)->GetEquipo(0);
-    CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(id);
+    CEquipo* club = ClubDeAnaAlEmpezar();
     ASSERT_NE(club, nullptr);
-    CManager* manager = CContextoJuego::m_pListaManagers->Add();
-    manager->m_nEquipo = id;
-    std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "ANA");
-    club->AsignarManager(0);
+    CGFXKlbMainWnd& ventana = Ventana();
+    CListaCompeticiones& competiciones = *CContextoJuego::m_pListaCompeticiones;
+    const uint16_t id = static_cast<uint16_t>(club->m_nId);
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_GRABAR_SEMANAL, 1);
     CContextoJuego::m_bSinMensajes = 1;  // the word of a save written
     CNXDate& hoy = *CContextoJuego::m_pFechaActual;
