@@ -128,9 +128,7 @@ TEST_F(CopaUEFA, UnaEdicionEnteraHastaLaFinalEnElEstadio401)
     Preparar(c);
     // The third-placed clubs of the champions' cup arrive after its first group stage.
     c.RecibirTercerosLiguilla(ListaIds(Terceros()));
-    V todos(CCopaUEFA::kDefecto, CCopaUEFA::kDefecto + CCopaUEFA::kNumDefecto);
-    for (const V& v : {Eliminados(), Terceros(), Intertoto()})
-        todos.insert(todos.end(), v.begin(), v.end());
+    const V todos = TodosLosClubes();
     const uint16_t menor = *std::min_element(todos.begin(), todos.end());
     // Records for every club; the lowest id (who wins every tie) and another are human-managed.
     const uint16_t otroHumano = Eliminados()[0];
@@ -232,9 +230,7 @@ TEST_F(CopaUEFA, CadaRondaLlegaALaPantallaDelSorteo)
     CCopaUEFA c;
     Preparar(c);
     c.RecibirTercerosLiguilla(ListaIds(Terceros()));
-    V todos(CCopaUEFA::kDefecto, CCopaUEFA::kDefecto + CCopaUEFA::kNumDefecto);
-    for (const V& v : {Eliminados(), Terceros(), Intertoto()})
-        todos.insert(todos.end(), v.begin(), v.end());
+    const V todos = TodosLosClubes();
     Registros(todos, {Terceros()[3]});
     Dias(c, CNXDate(10, 9, 2000), CNXDate(20, 4, 2001), GanaMenor);
     EnlacePantallasComp() = enlace;

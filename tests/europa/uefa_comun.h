@@ -43,6 +43,15 @@ protected:
         return v;
     }
     static V Intertoto() { return {ClubPais(18, 0), ClubPais(18, 1), ClubPais(18, 2)}; }
+    // Every club of an edition: the places table's, the champions' cup's losers and third-placed
+    // clubs, and the Intertoto winners.
+    static V TodosLosClubes()
+    {
+        V todos(CCopaUEFA::kDefecto, CCopaUEFA::kDefecto + CCopaUEFA::kNumDefecto);
+        for (const V& v : {Eliminados(), Terceros(), Intertoto()})
+            todos.insert(todos.end(), v.begin(), v.end());
+        return todos;
+    }
     static CListaIds ListaIds(const V& v)
     {
         CListaIds l;
