@@ -2,16 +2,12 @@
 // identifier, the season's state, the users' clubs and the whole game as a saved game's file.
 #include "online/guardadoservidor.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include "core/crc32.h"
+#include "platform/win/ficheros.h"
 
 namespace {
 
@@ -224,50 +220,7 @@ EGuardadoServidor LeerFicheroPartidaServidor(const std::string& ruta, const uint
 
 bool EscribirFicheroPartidaServidor(const std::string& ruta, const std::vector<uint8_t>& bytes, std::string& error)
 {
-    const std::string nuevo = ruta + ".nuevo";
-    const int fd = ::open(nuevo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = "no se puede crear " + nuevo + ": " + std::strerror(errno);
-        return false;
-    }
-    size_t hecho = 0;
-    while (hecho < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = "no se puede escribir " + nuevo + ": " + std::strerror(n < 0 ? errno : ENOSPC);
-            ::close(fd);
-            ::unlink(nuevo.c_str());
-            return false;
-        }
-        hecho += static_cast<size_t>(n);
-    }
-    // Whole on the disk before it takes the old one's name: a crash leaves one or the other.
-    if (::fsync(fd) != 0) {
-        error = "no se puede escribir " + nuevo + ": " + std::strerror(errno);
-        ::close(fd);
-        ::unlink(nuevo.c_str());
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = "no se puede escribir " + nuevo + ": " + std::strerror(errno);
-        ::unlink(nuevo.c_str());
-        return false;
-    }
-    if (std::rename(nuevo.c_str(), ruta.c_str()) != 0) {
-        error = "no se puede renombrar " + nuevo + " a " + ruta + ": " + std::strerror(errno);
-        ::unlink(nuevo.c_str());
-        return false;
-    }
-    // The rename itself on the disk.
-    const std::filesystem::path carpeta = std::filesystem::path(ruta).parent_path();
-    const int dir = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return EscribirFicheroPrivado(ruta, bytes.data(), bytes.size(), true, &error);
 }
 
 const char* TextoGuardadoServidor(EGuardadoServidor r)

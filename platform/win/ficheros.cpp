@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/win/rutas.h"
@@ -141,16 +142,39 @@ bool EsCarpeta(const char* ruta)
     return Estado(ruta, real, st) && S_ISDIR(st.st_mode);
 }
 
-bool EscribirFicheroPrivado(const std::string& ruta, const void* datos, std::size_t bytes)
+bool EscribirFicheroPrivado(const std::string& ruta, const void* datos, std::size_t bytes, bool alDisco,
+                            std::string* error)
 {
     const std::string temporal = ruta + ".nuevo";
-    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0)
+    auto fallo = [&](const char* que, const std::string& fichero) {
+        if (error)
+            *error = std::string("no se puede ") + que + " " + fichero + ": " + std::strerror(errno);
+        std::remove(temporal.c_str());
         return false;
-    bool ok = ::fchmod(fd, 0600) == 0 && EscribirTodo(fd, static_cast<const char*>(datos), bytes);
-    ok = ::close(fd) == 0 && ok;
-    if (ok && std::rename(temporal.c_str(), ruta.c_str()) == 0)
-        return true;
-    std::remove(temporal.c_str());
-    return false;
+    };
+    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return fallo("crear", temporal);
+    if (::fchmod(fd, 0600) != 0 || !EscribirTodo(fd, static_cast<const char*>(datos), bytes) ||
+        (alDisco && ::fsync(fd) != 0)) {
+        const int causa = errno;
+        ::close(fd);
+        errno = causa;
+        return fallo("escribir", temporal);
+    }
+    if (::close(fd) != 0)
+        return fallo("escribir", temporal);
+    if (std::rename(temporal.c_str(), ruta.c_str()) != 0)
+        return fallo("renombrar", temporal + " a " + ruta);
+    if (alDisco) {
+        // The rename itself on the disk.
+        const std::string::size_type barra = ruta.rfind('/');
+        const std::string carpeta = barra == std::string::npos ? "." : barra == 0 ? "/" : ruta.substr(0, barra);
+        const int dir = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return true;
 }

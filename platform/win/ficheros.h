@@ -31,5 +31,9 @@ bool EsCarpeta(const char* ruta);
 // The one exception to the resolver: `ruta` is a path of the host. Replaces the file with `bytes`
 // bytes that only its owner may read and write (0600, whatever the file had before): written under
 // `ruta` + ".nuevo" and renamed over it at the end, the temporary removed when any step fails, so a
-// failed write never leaves a half-written file. For the files that hold passwords or their hashes.
-bool EscribirFicheroPrivado(const std::string& ruta, const void* datos, std::size_t bytes);
+// failed write never leaves a half-written file. For the files that hold passwords or their hashes,
+// and the game a server keeps. With `alDisco` the file is flushed to the disk before it takes the
+// old one's name, and the rename after it, so that a crash leaves one or the other whole; `error`,
+// when given, gets what failed, naming the file.
+bool EscribirFicheroPrivado(const std::string& ruta, const void* datos, std::size_t bytes, bool alDisco = false,
+                            std::string* error = nullptr);
