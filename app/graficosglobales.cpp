@@ -362,13 +362,8 @@ int CrearCabeceraFecha(CGFXStaticControl* ventana, CRORIridow* padre)
     if (!ventana)
         return 0;
     char texto[256] = "";
-    if (const CNXDate* f = CContextoJuego::m_pFechaActual) {
-        char dia[64], mes[64];
-        f->CopiarNombreDiaSemana(dia, sizeof(dia));
-        f->CopiarNombreMes(mes, sizeof(mes));
-        std::snprintf(texto, sizeof(texto), "%s %u %s %u", dia, static_cast<unsigned>(f->GetDay()), mes,
-                      static_cast<unsigned>(f->GetYear()));
-    }
+    if (const CNXDate* f = CContextoJuego::m_pFechaActual)
+        f->FormatearConDia(texto, sizeof(texto));
     // The longest dates (a Wednesday in September) take about 180 pixels: the box runs on to the
     // header's back arrow, and a longer one still takes a smaller face.
     const int r = ventana->Create(padre, CRectangulo(7, 33, 268, 48), texto, 0x820, 0, CColor(176, 241, 216));

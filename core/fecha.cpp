@@ -35,16 +35,13 @@ const char* TextoMes(int mes)
     return tx_nxdate::mesesm[mes];
 }
 
-// The long form's layout in the current language: the day, the month's name and the year, in this
-// order, as %d, %s and %d (the Spanish one has "de" between the day and the month). A layout with
-// any other conversion is not used: the Spanish one stands in.
-const char* FormatoFechaLarga()
+// A layout of the current language when its conversions are `conversiones` in that order (%d or %s
+// each); with any other conversion, or none given, `espanol` stands in.
+const char* FormatoComprobado(const char* formato, const char* conversiones, const char* espanol)
 {
-    static constexpr char kEspanol[] = "%d de %s, %d";
-    const char* formato = tx_nxdate::FORMATO_FECHA;
     if (!formato)
-        return kEspanol;
-    static constexpr char kEsperadas[] = {'d', 's', 'd'};
+        return espanol;
+    const std::size_t esperadas = std::strlen(conversiones);
     std::size_t n = 0;
     for (const char* c = formato; *c; ++c) {
         if (*c != '%')
@@ -52,11 +49,35 @@ const char* FormatoFechaLarga()
         ++c;
         if (*c == '%')
             continue;
-        if (n >= sizeof kEsperadas || *c != kEsperadas[n])
-            return kEspanol;
+        if (n >= esperadas || *c != conversiones[n])
+            return espanol;
         ++n;
     }
-    return n == sizeof kEsperadas ? formato : kEspanol;
+    return n == esperadas ? formato : espanol;
+}
+
+// The long form's layout: the day, the month's name and the year (the Spanish one has "de" between
+// the day and the month).
+const char* FormatoFechaLarga()
+{
+    return FormatoComprobado(tx_nxdate::FORMATO_FECHA, "dsd", "%d de %s, %d");
+}
+
+// A date with its weekday: the weekday's name, the day, the month's name and the year.
+const char* FormatoFechaConDia()
+{
+    return FormatoComprobado(tx_nxdate::FORMATO_FECHA_DIA, "sdsd", "%s %d %s %d");
+}
+
+// Copies `texto` into `buffer`, cut to tamano - 1 characters and terminated; the characters copied.
+int CopiarCortado(const char* texto, char* buffer, std::size_t tamano)
+{
+    std::size_t largo = std::strlen(texto);
+    if (largo > tamano - 1)
+        largo = tamano - 1;
+    std::memcpy(buffer, texto, largo);
+    buffer[largo] = '\0';
+    return static_cast<int>(largo);
 }
 
 // Copies `nombre` with its NUL when it fits in `capacidad` characters.
@@ -268,12 +289,17 @@ int CNXDate::Formatear(char* buffer, std::size_t tamano) const
         return 0;
     char texto[300];
     std::snprintf(texto, sizeof texto, FormatoFechaLarga(), static_cast<int>(m_nDia), NombreMes(), static_cast<int>(m_nAno));
-    std::size_t largo = std::strlen(texto);
-    if (largo > tamano - 1)
-        largo = tamano - 1;
-    std::memcpy(buffer, texto, largo);
-    buffer[largo] = '\0';
-    return static_cast<int>(largo);
+    return CopiarCortado(texto, buffer, tamano);
+}
+
+int CNXDate::FormatearConDia(char* buffer, std::size_t tamano) const
+{
+    if (!buffer || tamano == 0)
+        return 0;
+    char texto[300];
+    std::snprintf(texto, sizeof texto, FormatoFechaConDia(), NombreDiaSemana(), static_cast<int>(m_nDia), NombreMes(),
+                  static_cast<int>(m_nAno));
+    return CopiarCortado(texto, buffer, tamano);
 }
 
 void CNXDate::Escribir(CNXOutputStream& flujo) const

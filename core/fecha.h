@@ -93,6 +93,9 @@ public:
     // characters and terminated; the number of characters written. A size
     // of 0 writes nothing.
     int Formatear(char* buffer, std::size_t tamano) const;
+    // The same with the weekday first, in the language's layout ("Domingo 10 Septiembre 2000",
+    // "Sonntag, 10. September 2000"), cut and terminated alike.
+    int FormatearConDia(char* buffer, std::size_t tamano) const;
 
     // Stream form: u8 day, u8 month, u16 year (little-endian). Both throw the
     // integer -1 when the stream is not open or the transfer is short; a

@@ -349,6 +349,32 @@ TEST(Fecha, FormaLarga)
     EXPECT_EQ(CNXDate(3, 3, 2002).Formatear(nullptr, 10), 0);
 }
 
+// The date with its weekday, as the hub's header and the news page show it: each language's own
+// layout (the German weekday followed by a comma and the day by a full stop), cut like the long form.
+TEST(Fecha, FormaConDiaDeLaSemana)
+{
+    char buffer[64];
+    const struct {
+        int32_t idioma;
+        const char* texto;
+    } idiomas[] = {{textos::kIdiomaEspanol, "Domingo 10 Septiembre 2000"},
+                   {textos::kIdiomaIngles, "Sunday 10 September 2000"},
+                   {textos::kIdiomaFrances, "Dimanche 10 septembre 2000"},
+                   {textos::kIdiomaAleman, "Sonntag, 10. September 2000"}};
+    for (const auto& c : idiomas) {
+        textos::principal::AplicarIdioma(c.idioma);
+        EXPECT_EQ(CNXDate(10, 9, 2000).FormatearConDia(buffer, sizeof buffer), static_cast<int>(std::strlen(c.texto)));
+        EXPECT_STREQ(buffer, c.texto) << "language " << c.idioma;
+    }
+    textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(CNXDate(10, 9, 2000).FormatearConDia(buffer, 8), 7);
+    EXPECT_STREQ(buffer, "Domingo");
+    EXPECT_EQ(buffer[8], 'x') << "nothing written past the buffer";
+    EXPECT_EQ(CNXDate(10, 9, 2000).FormatearConDia(buffer, 0), 0);
+    EXPECT_EQ(CNXDate(10, 9, 2000).FormatearConDia(nullptr, 10), 0);
+}
+
 TEST(Fecha, FormaEnFlujo)
 {
     CFlujoLimitado salida(100);

@@ -163,8 +163,7 @@ int KLBWinNoticias::Init(CRORIridow* padre, CEquipo* equipo, int)
     if (!Fondo().IsEmpty() && CContextoJuego::m_pFechaActual) {
         const CNXDate& hoy = *CContextoJuego::m_pFechaActual;
         char fecha[128];
-        std::snprintf(fecha, sizeof fecha, "%s %d %s %d", hoy.NombreDiaSemana(), hoy.GetDay(), hoy.NombreMes(),
-                      hoy.GetYear());
+        hoy.FormatearConDia(fecha, sizeof fecha);
         CGFXDrawContext dc(Fondo());
         dc.SetFont("helcb11");
         dc.SetColorFG(CColor(127, 174, 210));
