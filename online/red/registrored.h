@@ -15,10 +15,15 @@ void PonerRegistroRed(FnRegistroRed fn);
 // all the lines at most kMaxLineasRegistroRedSegundo a second, beyond which only a peer's first line
 // of the second is still written, up to kMaxLineasRegistroRedTope: one peer's flood cannot hold back
 // a line about another, and peers that open link after link (each refused, each said) cannot fill the
-// disk the server's output goes to. The lines held back are counted by peer and said, one line a peer
-// (the peers beyond the first kMaxPeersResumenRegistroRed in one line together), before the next line
-// written once the second is over.
+// disk the server's output goes to. Within a peer's share each of its links (the address with the
+// port the line gives after it, "127.0.0.1:40122") writes at most kMaxLineasRegistroRedEnlaceSegundo:
+// where one address stands for many users (every peer on loopback, a school behind one router), one
+// link's flood leaves the rest of the share to the others' lines. The lines held back are counted by
+// peer and said, one line a peer (naming the link when all of them were that link's; the peers
+// beyond the first kMaxPeersResumenRegistroRed in one line together), before the next line written
+// once the second is over.
 inline constexpr size_t kMaxLineasRegistroRedPeerSegundo = 10;
+inline constexpr size_t kMaxLineasRegistroRedEnlaceSegundo = 5;
 inline constexpr size_t kMaxLineasRegistroRedSegundo = 50;
 inline constexpr size_t kMaxLineasRegistroRedTope = 100;
 inline constexpr size_t kMaxPeersResumenRegistroRed = 10;
@@ -27,3 +32,6 @@ void PonerRelojRegistroRed(const CRelojRed* reloj);
 // The peer a line is counted under: its first IPv4 address ("127.0.0.1" of "enlace 127.0.0.1:40122"),
 // empty when it names none.
 std::string PeerDeLineaRed(const char* linea);
+// The link a line is counted under within its peer: that address with the port written right after
+// it ("127.0.0.1:40122"), else the address alone (or empty, as above).
+std::string EnlaceDeLineaRed(const char* linea);
