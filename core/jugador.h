@@ -429,6 +429,9 @@ public:
     void CambioTemporada();
 
     // ---- Offers (jugadorofertas.cpp) ----
+    // The notice to his club of a fee that pays his release clause (the fee as text 1): the club
+    // cannot refuse it, and the move is the player's to decide.
+    static constexpr uint32_t kAvisoClausulaPagada = 1471;
     // Files terms from a club (replacing that club's entry) with the notices
     // to his contract team; the same for an offer to his club.
     void AnadirOfertaJugador(const COfertaJugador& oferta);

@@ -7,6 +7,7 @@
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/listatransferibles.h"
+#include "core/textodinero.h"
 
 namespace {
 
@@ -105,6 +106,16 @@ void CJugador::AnadirOfertaClub(const COfertaClub& oferta)
     if (!reemplazada) {
         const bool alcanzaClausula =
             (m_Contrato.m_nFlags & kClausulaFijada) && oferta.m_fImporte >= m_Contrato.m_fClausula;
+        if (alcanzaClausula && oferta.m_fImporte > 0.0f) {
+            // His club cannot refuse a fee that pays his release clause: the notice says so, with
+            // the fee, and leaves the move to the player.
+            char importe[kTamTexto];
+            TextoDineroFrase(importe, oferta.m_fImporte);
+            CNXAviso aviso;
+            aviso.IniciarCompleto(kAvisoClausulaPagada, m_nId, oferta.m_nEquipo, 0, importe, nullptr);
+            propietario->EnviarAviso(aviso);
+            return;
+        }
         uint32_t tipo = 1101;
         if (oferta.m_fImporte <= 0.0f || alcanzaClausula)
             tipo = EsTransferible() ? 1418 : 1016;

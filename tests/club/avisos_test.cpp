@@ -16,6 +16,7 @@
 #include "core/negociacion.h"
 #include "core/ofertaclub.h"
 #include "core/plantillasavisos.h"
+#include "core/textodinero.h"
 #include "comun/idioma_restaurado.h"
 
 namespace {
@@ -892,6 +893,7 @@ TEST_F(CPruebaClub, LosAvisosDeLaTemporadaDicenLoQueLlevan)
         {1418, true, kOtro, nullptr, nullptr, 0, 4}, {1100, true, kOtro, nullptr, nullptr, 0, 4},
         {1171, true, kOtro, nullptr, nullptr, 0, 4}, {1489, true, kOtro, nullptr, nullptr, 0, 4},
         {1491, true, kOtro, nullptr, nullptr, 0, 4},
+        {CJugador::kAvisoClausulaPagada, true, kOtro, "8 millones", nullptr, 0, 4},
         // The week's notices about a player (the affiliate's player goes to the parent club).
         {1417, true, kNinguno, nullptr, nullptr, 0, 4}, {1374, true, kNinguno, nullptr, nullptr, 0, 0},
         {1375, true, kNinguno, nullptr, nullptr, 0, 0}, {2002, true, kNinguno, nullptr, nullptr, 0, 0},
@@ -1053,9 +1055,11 @@ TEST_F(CPruebaClub, LaNacionalizacionSeContesta)
 }
 
 // Another club's offer for one of our players is filed, by the player's own step that records it, as
-// the kind of offer it is: an ordinary fee, or one with no fee or that reaches his binding release
-// clause (1418 with him on the transfer list, else 1016). All three had no template and the manager
-// never heard of the offer; the notice answers with the offer's own buttons.
+// the kind of offer it is: an ordinary fee, one with no fee (1418 with him on the transfer list, else
+// 1016), or one that pays his binding release clause, which his club cannot refuse: its notice says
+// so with the fee and offers only his offers to see (it was filed as a fee-less offer, saying he was
+// wanted "although he is not on our transfer list", and never that the clause was paid). The
+// others answer with the offer's own buttons.
 TEST_F(CPruebaClub, LasOfertasPorNuestrosJugadoresSeArchivan)
 {
     constexpr uint32_t kOtroClub = 200;
@@ -1076,8 +1080,8 @@ TEST_F(CPruebaClub, LasOfertasPorNuestrosJugadoresSeArchivan)
         {"a fee below the clause", 7000000.0f, 8000000.0f, true, 1101},
         {"no fee", 0.0f, 0.0f, false, 1016},
         {"no fee, transfer-listed", 0.0f, 0.0f, true, 1418},
-        {"the clause reached", 8000000.0f, 8000000.0f, false, 1016},
-        {"the clause passed, transfer-listed", 9000000.0f, 8000000.0f, true, 1418},
+        {"the clause reached", 8000000.0f, 8000000.0f, false, CJugador::kAvisoClausulaPagada},
+        {"the clause passed, transfer-listed", 9000000.0f, 8000000.0f, true, CJugador::kAvisoClausulaPagada},
     };
     uint32_t id = 7100;
     for (const Caso& c : casos) {
@@ -1107,9 +1111,20 @@ TEST_F(CPruebaClub, LasOfertasPorNuestrosJugadoresSeArchivan)
         EXPECT_NE(std::strstr(texto, "Ruiz"), nullptr) << texto;
         EXPECT_NE(std::strstr(texto, "Atlético Rival"), nullptr) << texto;
         const CPlantillaAviso* p = C::m_pPlantillasAvisos->Buscar(c.tipo);
-        ASSERT_GE(p->m_aRespuestas.GetNum(), 3);
-        EXPECT_EQ(p->m_aRespuestas[0], 1217u);  // accept
-        EXPECT_EQ(p->m_aRespuestas[1], 1218u);  // refuse
+        ASSERT_NE(p, nullptr);
+        if (c.tipo == CJugador::kAvisoClausulaPagada) {
+            char importe[kTamTexto];
+            TextoDineroFrase(importe, c.importe);
+            EXPECT_NE(std::strstr(texto, importe), nullptr) << "no fee in: " << texto;
+            EXPECT_NE(std::strstr(texto, "cláusula"), nullptr) << texto;
+            EXPECT_NE(std::strstr(texto, "no podemos"), nullptr) << texto;
+            ASSERT_EQ(p->m_aRespuestas.GetNum(), 1);
+            EXPECT_EQ(p->m_aRespuestas[0], 1219u);  // his offers, nothing to accept or refuse
+        } else {
+            ASSERT_GE(p->m_aRespuestas.GetNum(), 3);
+            EXPECT_EQ(p->m_aRespuestas[0], 1217u);  // accept
+            EXPECT_EQ(p->m_aRespuestas[1], 1218u);  // refuse
+        }
         j->SetTransferible(false);
     }
 }

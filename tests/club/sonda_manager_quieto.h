@@ -65,7 +65,7 @@ inline bool AvisoDePuja(uint32_t tipo)
 {
     switch (tipo) {
     case 1016: case 1020: case 1031: case 1032: case 1038: case 1044: case 1100: case 1101: case 1155:
-    case 1170: case 1418:
+    case 1170: case 1418: case CJugador::kAvisoClausulaPagada:
         return true;
     default:
         return false;

@@ -131,8 +131,9 @@ TEST_F(Fichajes, InteresConValoresConocidos)
 
 // What the club holding a player's contract hears of the offers other clubs make him: a new
 // player's offer (1044) unless its terms are freshly built, a new club offer (1101 with a fee,
-// without one 1016, or 1418 for a transfer-listed player), a renewed one of either kind (1155) only
-// from a managed club; nothing of his own club's offers or at a club with no office.
+// without one 1016, or 1418 for a transfer-listed player; a fee that pays his release clause has a
+// notice of its own, listed or not), a renewed one of either kind (1155) only from a managed club;
+// nothing of his own club's offers or at a club with no office.
 TEST_F(Fichajes, LasOfertasSeAvisanAlClubDelJugador)
 {
     struct Caso {
@@ -160,7 +161,10 @@ TEST_F(Fichajes, LasOfertasSeAvisanAlClubDelJugador)
         {"no fee for a listed player", true, 20, 10, false, 1, false, 0, true, false, {1418}},
         {"a fee renewed by an unmanaged club", true, 20, 10, false, 2, false, 12e6f, false, false, {1101}},
         {"a fee renewed by a managed club", true, 20, 10, true, 2, false, 12e6f, false, false, {1101, 1155}},
-        {"a fee reaching the fixed clause", true, 20, 10, false, 1, false, 1e8f, false, true, {1016}},
+        {"a fee reaching the fixed clause", true, 20, 10, false, 1, false, 1e8f, false, true,
+         {CJugador::kAvisoClausulaPagada}},
+        {"a fee passing the fixed clause of a listed player", true, 20, 10, false, 1, false, 2e8f, true, true,
+         {CJugador::kAvisoClausulaPagada}},
         {"a fee under the fixed clause", true, 20, 10, false, 1, false, 9e7f, false, true, {1101}},
         {"a fee of his own club", true, 20, 20, true, 1, false, 12e6f, false, false, {}},
         {"a fee at a club with no office", true, kLibres, 10, true, 1, false, 12e6f, false, false, {}},

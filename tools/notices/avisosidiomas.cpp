@@ -1530,6 +1530,17 @@ const CFila kFilas[] = {
      "{LE} veut recruter {NJ}, bien qu'il ne soit pas sur la liste des transferts.",
      "{LE} vol fitxar {NJ}, tot i que no és a la llista de transferibles.",
      "{LE} will {NJ} verpflichten, obwohl er nicht auf der Transferliste steht."},
+    {"{LE} paga la cláusula de rescisión de {NJ} ({S2}): no podemos negarnos al traspaso; ahora decide el jugador.",
+     nullptr,
+     "{LE} pay {NJ}'s release clause ({S2}): we cannot refuse the transfer; it is up to the player now.",
+     "{LE} paga la clausola rescissoria di {NJ} ({S2}): non possiamo rifiutare il trasferimento; ora decide il "
+     "giocatore.",
+     "{LE} paie pour {NJ} sa clause libératoire ({S2}) : nous ne pouvons pas refuser le transfert ; c'est au "
+     "joueur de décider.",
+     "{LE} paga per {NJ} la seva clàusula de rescissió ({S2}): no podem negar-nos al traspàs; ara decideix el "
+     "jugador.",
+     "{LE} zahlt die Ausstiegsklausel von {NJ} ({S2}): wir können den Transfer nicht ablehnen; jetzt entscheidet "
+     "der Spieler."},
     {"{LE} quiere fichar a {NJ}, de nuestra lista de transferibles.", nullptr,
      "{LE} want to sign {NJ}, from our transfer list.",
      "{LE} vuole ingaggiare {NJ}, dalla nostra lista dei cedibili.",

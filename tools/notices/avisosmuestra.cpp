@@ -206,12 +206,14 @@ const CMuestra kMuestras[] = {
     {6007, 2, 3, 4, 0, 1, "{NJ} acaba contrato a final de temporada y aún no lo hemos renovado.", nullptr},
     {2001, 1, 2, 0, 0, 2, "{NJ} está en baja forma y no tiene plan de entrenamiento.", nullptr},
     {9003, 1, 2, 3, 3, 1, "Tras el ascenso, el estadio se queda pequeño para la nueva categoría.", nullptr},
-    // Another club's fee for one of our players: an ordinary offer, one with no fee or that reaches
-    // his release clause (with him on the transfer list or not), and a fee raised after our refusal;
-    // and better terms offered to the player himself.
+    // Another club's fee for one of our players: an ordinary offer, one with no fee (with him on the
+    // transfer list or not), one that pays his release clause (the fee in text 1), which we cannot
+    // refuse, and a fee raised after our refusal; and better terms offered to the player himself.
     {1101, 2, 4, 4, 0, 1, "{LE} ofrece un traspaso por {NJ}.", nullptr},
     {1016, 2, 4, 4, 0, 1, "{LE} quiere fichar a {NJ}, aunque no está en la lista de transferibles.", nullptr},
     {1418, 2, 4, 4, 0, 1, "{LE} quiere fichar a {NJ}, de nuestra lista de transferibles.", nullptr},
+    {1471, 2, 4, 4, 0, 1, "{LE} paga la cláusula de rescisión de {NJ} ({S2}): no podemos negarnos al traspaso; "
+                          "ahora decide el jugador.", nullptr},
     {1100, 2, 3, 4, 0, 1, "{LE} sube su oferta de traspaso por {NJ}.", nullptr},
     {1171, 2, 3, 4, 0, 1, "{LE} mejora las condiciones que ofrece a {NJ}.", nullptr},
     // A club's loan request for one of our players next season, and a request that does not go on.
@@ -277,7 +279,7 @@ const CRespuestasMuestra kRespuestasMuestra[] = {
     {1514, {10012, 0, 0}},        {1016, {1217, 1218, 1219}},  {1100, {1217, 1218, 1219}},
     {1101, {1217, 1218, 1219}},   {1418, {1217, 1218, 1219}},  {1171, {1420, 1219, 0}},
     {1374, {10004, 1249, 0}},     {1375, {10004, 1249, 0}},    {2002, {10004, 0, 0}},
-    {3001, {10012, 0, 0}},
+    {3001, {10012, 0, 0}},        {1471, {1219, 0, 0}},
 };
 
 // The texts of the answers themselves (never filed as notices: category 9).
