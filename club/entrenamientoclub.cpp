@@ -366,6 +366,11 @@ void CEntrenamientoClub::PasoDiario(int dia, CEquipo* equipo)
 
 void CEntrenamientoClub::PlanAutomatico(const CEquipo& equipo)
 {
+    PlanAutomaticoDe(equipo, nullptr);
+}
+
+void CEntrenamientoClub::PlanAutomaticoDe(const CEquipo& equipo, const CJugador* solo)
+{
     const bool nacional = IdAlto(&equipo);
     bool activa = false;
     for (const SLineaAutomatica& l : kPlanAutomatico) {
@@ -380,9 +385,39 @@ void CEntrenamientoClub::PlanAutomatico(const CEquipo& equipo)
                     CJugador* j = equipo.BuscarJugadorPorDemarcacion(d, n);
                     if (!j)
                         break;
-                    jugadores.Anadir(j);
+                    if (!solo || j == solo)
+                        jugadores.Anadir(j);
                 }
         AsignarJugadores(jugadores, l.sesion, l.codigo);
+    }
+}
+
+void CEntrenamientoClub::UnirAlPlan(const CEquipo& equipo, const CJugador& jugador)
+{
+    if (ContarAsignaciones(jugador.m_nId, kSesionCualquiera))
+        return;
+    bool companeros = false;
+    for (int n = 0;; ++n) {
+        const CJugador* c = equipo.BuscarJugadorPorDemarcacion(jugador.m_nDemarcacion, n);
+        if (!c)
+            break;
+        if (c == &jugador)
+            continue;
+        companeros = true;
+        if (!ContarAsignaciones(c->m_nId, kSesionCualquiera))
+            continue;
+        for (int s = 0; s < kNumSesiones; ++s)
+            for (int g = 0; g < kNumGrupos; ++g)
+                for (const CSesionEntrenamiento& e : m_aSesiones[g * kNumSesiones + s])
+                    if (e.m_nJugador == c->m_nId) {
+                        AsignarJugador(jugador.m_nId, s, e.m_nEjercicio);
+                        break;
+                    }
+        return;
+    }
+    if (!companeros) {
+        ActualizarEmpleados();
+        PlanAutomaticoDe(equipo, &jugador);
     }
 }
 

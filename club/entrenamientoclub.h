@@ -86,6 +86,11 @@ public:
     // team) puts the players of `equipo`'s squad in its lines in its session with its exercise.
     // Sessions and players no line names keep what they had.
     void PlanAutomatico(const CEquipo& equipo);
+    // A player who has just joined `equipo`'s squad takes the week of his line (his demarcation):
+    // the sessions and exercises of the first squad mate of his line who has any; none when his
+    // line's players all rest; the automatic plan's lines for his line, for him alone, when the
+    // squad has nobody else of it. A player who already holds a session keeps his week.
+    void UnirAlPlan(const CEquipo& equipo, const CJugador& jugador);
     // No session of the week holds anybody.
     bool PlanVacio() const;
     // Takes the week's plan of `anterior` for the players still in `equipo`'s squad (the sessions
@@ -97,4 +102,6 @@ public:
 
 private:
     bool GrupoActivo(int grupo) const;
+    // The automatic plan's lines for the squad, or for `solo` alone when given.
+    void PlanAutomaticoDe(const CEquipo& equipo, const CJugador* solo);
 };

@@ -80,6 +80,15 @@ void QuitarDeEntrenamiento(CEquipo& equipo, uint32_t id)
         entrenamiento->QuitarJugador(id);
 }
 
+// A newcomer trains with his line from his first day, without waiting for the plan to be made again.
+void UnirAEntrenamiento(CEquipo& equipo, const CJugador& jugador)
+{
+    if (!equipo.m_pOficina)
+        return;
+    if (auto* entrenamiento = dynamic_cast<CEntrenamientoClub*>(equipo.m_pOficina->m_pEntrenamiento))
+        entrenamiento->UnirAlPlan(equipo, jugador);
+}
+
 // The first free number from `desde` up (then from 1), 0 when every number is taken.
 int PrimerDorsalLibre(const bool usados[kMaxDorsal + 1], int desde)
 {
@@ -121,6 +130,7 @@ void AnadirJugador(CEquipo& equipo, CJugador* jugador)
     }
     equipo.m_aPlantilla.Anadir(jugador);
     equipo.CalcularMejores(false);
+    UnirAEntrenamiento(equipo, *jugador);
     if (CEstadisticasManager* records = RecordsTemporada(equipo))
         records->Registrar(equipo);
     if (jugador->m_nPaisLiga != equipo.m_nPaisLiga) {

@@ -4,8 +4,10 @@
 // doubles a player nor creates money.
 #include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
+#include "club/entrenamientoclub.h"
 #include "club/humanoequipoclub.h"
 #include "club/instalarclub.h"
 #include "club/movimientos.h"
@@ -943,4 +945,76 @@ TEST_F(Movimientos, LaNoticiaDelTraspasoLlevaElImporteEntero)
     }
     EnlaceEquipo().m_pNoticia = nullptr;
     EXPECT_EQ(importes, std::vector<float>(std::begin(casos), std::end(casos)));
+}
+
+// A player who joins a managed club's squad (a signing) trains with his line from his first day: he
+// takes the week of a squad mate of his line, as the manager planned it or as the staff did, rests
+// when the manager rests his whole line, and gets the staff's own lines for his line when nobody
+// else in the squad plays it. The others' weeks stay as they were. He had no session at all until
+// the plan was made again (the training screen's AUTO).
+TEST_F(Movimientos, UnFichajeEntrenaConSuLineaDesdeQueLlega)
+{
+    struct Sesion {
+        int sesion;
+        uint32_t codigo;  // 0 rest
+    };
+    struct Caso {
+        const char* nombre;
+        uint8_t demarcacion;  // the signing's line: 0 goalkeeper .. 3 forward
+        bool solo;            // the squad has nobody else of his line
+        bool aMano;           // the manager gave his line session 2 (code 9 or the keepers' 21) by hand
+        bool descansa;        // the manager took his line out of every session
+        std::vector<Sesion> semana;  // what the signing holds after he joins
+    };
+    const Caso casos[] = {
+        {"a goalkeeper", 0, false, false, false, {{0, 16}, {1, 17}, {4, 24}, {6, 26}, {15, 9}, {2, 0}}},
+        {"a forward, his line planned by hand", 3, false, true, false, {{0, 8}, {2, 9}, {13, 7}, {3, 0}}},
+        {"a defender, his line resting", 1, false, false, true, {{0, 0}, {1, 0}, {5, 0}, {12, 0}}},
+        {"the only midfielder", 2, true, false, false, {{0, 4}, {1, 10}, {4, 12}, {15, 11}, {2, 0}}},
+    };
+    Opcion(OPCION_EMPLEADOS_INICIALES, true);
+    DarOficina(0);  // the four coaches and the doctor
+    CEntrenamientoClub& e = *Oficina().GetEntrenamiento();
+    uint32_t id = 100;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // The squad: one player of each line, his line's mate left out where the case says, and
+        // the staff's week.
+        Equipo().m_aPlantilla.RemoveAll();
+        for (int g = 0; g < CEntrenamientoClub::kNumGrupos; ++g)
+            e.VaciarGrupo(g);
+        std::vector<CJugador*> plantilla;
+        for (uint8_t d = 0; d < 4; ++d)
+            if (!(c.solo && d == c.demarcacion))
+                plantilla.push_back(Nuevo(++id, kIdEquipo, 70, 10, d));
+        e.PlanAutomatico(Equipo());
+        CJugador* companero = nullptr;
+        for (CJugador* j : plantilla)
+            if (j->m_nDemarcacion == c.demarcacion)
+                companero = j;
+        if (c.aMano)
+            e.AsignarJugador(companero->m_nId, 2, c.demarcacion == 0 ? 21 : 9);
+        if (c.descansa)
+            for (int s = 0; s < CEntrenamientoClub::kNumSesiones; ++s)
+                e.QuitarDeSesion(companero->m_nId, s);
+        std::map<std::pair<uint32_t, int>, uint32_t> antes;  // the squad's week before the signing
+        for (const CJugador* j : plantilla)
+            for (int s = 0; s < CEntrenamientoClub::kNumSesiones; ++s)
+                antes[{j->m_nId, s}] = e.GetEjercicioJugador(j->m_nId, s);
+
+        CJugador* fichaje = Nuevo(++id, kComprador, 70, 10, c.demarcacion);
+        Acordar(fichaje, kIdEquipo, 20 * kMMovimientos);
+        Fichar(Equipo(), fichaje);
+        ASSERT_TRUE(Equipo().EnPlantilla(fichaje->m_nId));
+        for (const Sesion& s : c.semana)
+            EXPECT_EQ(e.GetEjercicioJugador(fichaje->m_nId, s.sesion), s.codigo) << "session " << s.sesion;
+        if (companero)
+            for (int s = 0; s < CEntrenamientoClub::kNumSesiones; ++s)
+                EXPECT_EQ(e.GetEjercicioJugador(fichaje->m_nId, s), e.GetEjercicioJugador(companero->m_nId, s))
+                    << "session " << s << ": not his line mate's week";
+        for (const CJugador* j : plantilla)
+            for (int s = 0; s < CEntrenamientoClub::kNumSesiones; ++s)
+                EXPECT_EQ(e.GetEjercicioJugador(j->m_nId, s), (antes[{j->m_nId, s}]))
+                    << "player " << j->m_nId << ", session " << s << " changed";
+    }
 }
