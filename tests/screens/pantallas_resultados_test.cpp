@@ -331,25 +331,83 @@ TEST_F(PantallasResultados, ElMenuDeCopasEnSuOrdenYColumnas)
 }
 
 // A long name stands whole in its item: the summer trophies' names ran past their buttons and were
-// cut at the right edge; the face narrows for them, a short name keeps the menu's own face.
+// cut at the right edge. The menu writes every entry in one face, narrowed for them all where one
+// would not fit (a short name beside them took a wider, bolder face, a long one a thin one), and the
+// names written in capitals as the others are.
 TEST_F(PantallasResultados, LosNombresLargosDelMenuDeCopasCabenEnterosEnSuBoton)
 {
-    Anadir(3000, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "Copa");
-    Anadir(3002, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "CIUDAD DE BARCELONA TROPHY");
-    Anadir(3003, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "Intercontinental Cup of Champions");
+    struct Caso {
+        std::vector<const char*> nombres;
+        const char* fuente;  // the face all the entries share
+    };
+    const Caso casos[] = {
+        {{"Copa", "European Cup"}, "Helcb11"},
+        {{"Copa", "CIUDAD DE BARCELONA TROPHY", "Intercontinental Cup of Champions"}, nullptr},
+    };
+    for (const Caso& caso : casos) {
+        int32_t id = 3000;
+        for (const char* nombre : caso.nombres)
+            Anadir(id++, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, nombre);
+        CPantallaResultados& p = Pantalla<CPantallaResultados>();
+        p.AbrirMenuCopas();
+        ASSERT_EQ(p.GetNumOpcionesMenu(), static_cast<int>(caso.nombres.size()));
+        const CGFXFontInfo* fuente = p.OpcionMenu(0).GetFont();
+        ASSERT_NE(fuente, nullptr);
+        if (caso.fuente)
+            EXPECT_EQ(fuente, GFXGetFontInfo(caso.fuente));
+        else
+            EXPECT_NE(fuente, GFXGetFontInfo("Helcb11")) << "a long name narrows the whole menu's face";
+        bool algunoLargo = false;
+        for (int i = 0; i < p.GetNumOpcionesMenu(); ++i) {
+            CGFXButtonControl& o = p.OpcionMenu(i);
+            EXPECT_EQ(o.GetFont(), fuente) << o.GetText() << ": one face for every entry";
+            const int ancho = o.GetRect().right - o.GetRect().left;
+            EXPECT_LE(o.GetFont()->TextWidth(o.GetText()), ancho) << o.GetText();
+            algunoLargo = algunoLargo || GFXGetFontInfo("Helcb11")->TextWidth(o.GetText()) > ancho;
+        }
+        EXPECT_EQ(algunoLargo, caso.fuente == nullptr) << "the narrower face only for a name too long";
+        delete m_pPantalla;
+        m_pPantalla = nullptr;
+        for (size_t k = 0; k < caso.nombres.size(); ++k) {
+            CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.RemoveAt(
+                CContextoJuego::m_pListaCompeticiones->GetNum() - 1);
+            m_aComps.pop_back();
+        }
+    }
+}
+
+// The menu writes a name in capitals as the other names are written, each word with its first
+// letter in capitals and the joining words small: the summer trophies stood in capitals among
+// "European Cup" and "Copa del Rey".
+TEST_F(PantallasResultados, ElMenuDeCopasEscribeLosNombresEnMayusculasComoLosDemas)
+{
+    struct Caso {
+        const char* nombre;
+        const char* escrito;
+    };
+    const Caso casos[] = {
+        {"CIUDAD DE LA LINEA TROPHY", "Ciudad de la Linea Trophy"},
+        {"VILLA DE GIJ\xD3N TROPHY", "Villa de Gij\xF3n Trophy"},
+        {"TROPH\xC9\x45 MORVELA", "Troph\xE9\x65 Morvela"},
+        {"DE VALDERNO POKAL", "De Valderno Pokal"},
+        {"TROFEU CIUTAT DE PALMA", "Trofeu Ciutat de Palma"},
+        {"UEFA-CUP 2", "Uefa-Cup 2"},
+        {"Copa del Rey", "Copa del Rey"},
+        {"European Cup", "European Cup"},
+        {"UEFA Cup", "UEFA Cup"},
+        {"2000", "2000"},
+        {"", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(CPantallaResultados::NombreOpcionMenu(c.nombre), c.escrito) << c.nombre;
+    EXPECT_EQ(CPantallaResultados::NombreOpcionMenu(nullptr), "");
+
+    // The menu's entry carries the name so written; the page it opens is the competition's own.
+    Anadir(3000, CDescriptorCompeticion(8, 16, kEspanaInfo, 0, 1, 0), 1, "MORVELA TROPHY");
     CPantallaResultados& p = Pantalla<CPantallaResultados>();
     p.AbrirMenuCopas();
-    ASSERT_EQ(p.GetNumOpcionesMenu(), 3);
-    for (int i = 0; i < 3; ++i) {
-        CGFXButtonControl& o = p.OpcionMenu(i);
-        ASSERT_NE(o.GetFont(), nullptr);
-        const int ancho = o.GetRect().right - o.GetRect().left;
-        EXPECT_LE(o.GetFont()->TextWidth(o.GetText()), ancho) << o.GetText();
-        if (std::string(o.GetText()) == "Copa")
-            EXPECT_EQ(o.GetFont(), GFXGetFontInfo("Helcb11"));
-        else
-            EXPECT_GT(GFXGetFontInfo("Helcb11")->TextWidth(o.GetText()), ancho) << o.GetText() << " is not long";
-    }
+    ASSERT_EQ(p.GetNumOpcionesMenu(), 1);
+    EXPECT_STREQ(p.OpcionMenu(0).GetText(), "Morvela Trophy");
 }
 
 TEST_F(PantallasResultados, UnaCopaSinEmpezarDaSuFechaYUnaLigaAbreIgual)

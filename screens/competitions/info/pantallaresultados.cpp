@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include "app/flujos.h"
 #include "app/pantallasonline.h"
@@ -23,6 +24,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/fichero.h"
+#include "platform/win/cadenas.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_klb8dlgordenacion.h"
 #include "texts/tx_pantallaresultados.h"
@@ -60,7 +62,60 @@ void NombreEntradaRes(CCompeticion& c, int indice, char* buffer, int tam)
     buffer[tam - 1] = '\0';
 }
 
+bool EsLetraAnsi(unsigned char c)
+{
+    return MayusculaAnsi(c) != MinusculaAnsi(c);
+}
+
+// The words that join a name's parts, written small inside a name in every language of the game.
+bool EsPalabraDeEnlace(const std::string& palabra)
+{
+    static const char* const kEnlaces[] = {"de", "del", "la", "las", "los", "el", "y", "i", "e", "di", "da",
+                                           "du", "des", "le", "les", "et", "of", "the", "and", "der", "die",
+                                           "das", "und", "von", "al"};
+    for (const char* e : kEnlaces)
+        if (palabra == e)
+            return true;
+    return false;
+}
+
 }  // namespace
+
+std::string CPantallaResultados::NombreOpcionMenu(const char* nombre)
+{
+    std::string s = nombre ? nombre : "";
+    // A name written with small letters keeps its own case ("Copa del Rey").
+    bool letras = false;
+    for (unsigned char c : s) {
+        if (EsLetraAnsi(c) && MinusculaAnsi(c) == c)
+            return s;
+        letras = letras || EsLetraAnsi(c);
+    }
+    if (!letras)
+        return s;
+    // One written wholly in capitals (the summer trophies) is written as the others are: each word
+    // with its first letter in capitals, the joining words small after the first.
+    size_t i = 0;
+    bool primera = true;
+    while (i < s.size()) {
+        while (i < s.size() && !EsLetraAnsi(static_cast<unsigned char>(s[i])))
+            ++i;
+        size_t fin = i;
+        while (fin < s.size() && EsLetraAnsi(static_cast<unsigned char>(s[fin])))
+            ++fin;
+        if (fin == i)
+            break;
+        std::string palabra = s.substr(i, fin - i);
+        for (char& c : palabra)
+            c = static_cast<char>(MinusculaAnsi(static_cast<unsigned char>(c)));
+        if (primera || !EsPalabraDeEnlace(palabra))
+            palabra[0] = static_cast<char>(MayusculaAnsi(static_cast<unsigned char>(palabra[0])));
+        s.replace(i, fin - i, palabra);
+        primera = false;
+        i = fin;
+    }
+    return s;
+}
 
 // ---- the cups menu ----
 
@@ -268,20 +323,36 @@ void CPantallaResultados::AbrirMenuCopas()
     const int n = static_cast<int>(opciones.size());
     if (!m_Menu.Create(this, CRectangulo(CPunto(336, 357), CTamano(kAnchoMenu, (n / 2) * 12 + 22)), "", 2048, 0))
         return;
+    std::vector<std::string> nombres(opciones.size());
+    for (size_t i = 0; i < opciones.size(); ++i)
+        if (CCompeticion* c = CPantallaCompSelector::CompeticionListada(static_cast<int32_t>(opciones[i] >> 16))) {
+            char nombre[500];
+            NombreEntradaRes(*c, static_cast<int>(opciones[i] & 0xFFFF), nombre, sizeof nombre);
+            nombres[i] = NombreOpcionMenu(nombre);
+        }
+    // Every entry in one face: the menu's own, or a narrower one where a long name (the summer
+    // trophies, in English and German) would not stand whole in it.
+    const char* fuente = "Helcb11";
+    for (const char* f : {"Helcb11", "helncb10", "helncr10", "futcon8"}) {
+        fuente = f;
+        const CGFXFontInfo* info = GFXGetFontInfo(f);
+        bool caben = info != nullptr;
+        for (const std::string& nombre : nombres)
+            caben = caben && info->TextWidth(nombre.c_str()) + 1 <= kAnchoOpcionMenu - 2;
+        if (caben)
+            break;
+    }
     for (int i = 0; i < n; ++i) {
         const uint32_t v = opciones[static_cast<size_t>(i)];
         CCompeticion* c = CPantallaCompSelector::CompeticionListada(static_cast<int32_t>(v >> 16));
         if (!c)
             continue;
-        char nombre[500];
-        NombreEntradaRes(*c, static_cast<int>(v & 0xFFFF), nombre, sizeof nombre);
         const bool gris = SinEmpezarRes(*c) && !EsLigaNacionalRes(*c);
         auto* boton = NuevoObjeto<CGFXButtonControl>();
         m_apOpciones.emplace_back(boton);
-        boton->Create(&m_Menu, RectOpcionMenu(i, n), nombre, 2099232, kIdOpcionMenu,
+        boton->Create(&m_Menu, RectOpcionMenu(i, n), nombres[static_cast<size_t>(i)].c_str(), 2099232, kIdOpcionMenu,
                       gris ? CColor(128, 128, 128) : CColor(255, 255, 255));
-        // A long name (the summer trophies, in English and German) takes a narrower face, whole.
-        boton->SetFont(GFXFuenteQueCabe({"Helcb11", "helncb10", "helncr10", "futcon8"}, nombre, kAnchoOpcionMenu - 2), false);
+        boton->SetFont(fuente, false);
         boton->SetData(v);
     }
     m_Menu.SetTimer(CMenuCopas::kTimer, CMenuCopas::kPrimeraEspera_ms);

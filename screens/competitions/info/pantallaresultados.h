@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/lienzo/gfx/boton.h"
@@ -69,6 +70,9 @@ public:
     // The competitions and entries the cups menu lists for a country, in menu order (each value:
     // competition << 16 | index).
     static std::vector<uint32_t> OpcionesMenuCopas(int pais);
+    // An entry's name as the menu writes it: a name in capitals with each word's first letter in
+    // capitals and its joining words small ("Ciudad de Vigo Trophy"), any other as it is.
+    static std::string NombreOpcionMenu(const char* nombre);
     // Where item i of n stands in the menu: the first n / 2 in the left column, the rest in the right.
     static CRectangulo RectOpcionMenu(int i, int n);
     // The cups menu's width: two columns of kAnchoOpcionMenu side by side, with their margins.
