@@ -635,10 +635,11 @@ struct CAperturaCopa {
 TEST_F(ResultadosCopasEuropa, LaRondaDeAperturaDeLasTresCopas)
 {
     const std::string cuartos = EnesimaCadena(tx_comp::TX_1_4, 1);
-    // Intertoto: rounds 0 and 1 share their name; finished (6) opens on the finals.
+    // Intertoto: each round its own name (the second was "ROUND 1" as the first, the semi-finals
+    // "ROUND 3"); finished (6) opens on the finals.
     const CAperturaCopa intertoto[] = {
-        {0, 0, false, false, tx_comp::TX_RONDA1}, {1, 1, true, false, tx_comp::TX_RONDA1},
-        {2, 2, true, false, tx_comp::TX_RONDA2},  {3, 3, true, false, tx_comp::TX_RONDA3},
+        {0, 0, false, false, tx_comp::TX_RONDA1}, {1, 1, true, false, tx_comp::TX_RONDA2},
+        {2, 2, true, false, tx_comp::TX_RONDA3},  {3, 3, true, false, tx_comp::TX_SEMI_MIN},
         {6, 4, true, false, tx_comp::TX_FINAL},
     };
     for (const CAperturaCopa& c : intertoto) {

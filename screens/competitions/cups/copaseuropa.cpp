@@ -15,13 +15,15 @@
 
 namespace {
 
+// Each round its own name: the three rounds, the semi-finals and the finals (a cup of the default
+// list starts at the second round and names it so).
 const char* NombreRondaIntertoto(int r)
 {
     switch (r) {
-    case 0:
-    case 1: return tx_comp::TX_RONDA1;
-    case 2: return tx_comp::TX_RONDA2;
-    case 3: return tx_comp::TX_RONDA3;
+    case 0: return tx_comp::TX_RONDA1;
+    case 1: return tx_comp::TX_RONDA2;
+    case 2: return tx_comp::TX_RONDA3;
+    case 3: return tx_comp::TX_SEMI_MIN;
     default: return tx_comp::TX_FINAL;
     }
 }
