@@ -83,6 +83,10 @@ const char* const* const kTextoPartidoIntertoto[CCopaIntertoto::kNumRondas][2] =
     {&tx_comp::TX_FINAL, &tx_comp::TX_FINAL},
 };
 
+// The draw screen's subtitle of each round: the three rounds, the semi-finals and the finals.
+const char* const* const kSorteoIntertoto[CCopaIntertoto::kNumRondas] = {
+    &tx_comp::TX_RONDA1, &tx_comp::TX_RONDA2, &tx_comp::TX_RONDA3, &tx_comp::TX_SEMI_MIN, &tx_comp::TX_FINAL};
+
 void CopiarAcotadoIntertoto(const char* texto, char* buffer, int tam)
 {
     if (buffer && tam > 0)
@@ -259,6 +263,21 @@ void CCopaIntertoto::FormarEliminatorias()
     FormarRonda(r, [&](uint16_t t) {
         return (otras[0] && otras[0]->EsParticipante(t)) || (otras[1] && otras[1]->EsParticipante(t));
     });
+    // The pairing is shown as the other continental cups show theirs: a human-managed club sees the
+    // round it enters or reaches.
+    MostrarSorteo(r);
+}
+
+void CCopaIntertoto::MostrarSorteo(int r)
+{
+    if (r < 0 || r >= kNumRondas)
+        return;
+    CDatosSorteo datos;
+    datos.m_nCompeticion = kId;
+    datos.m_nEquipos = kTamRonda[r];
+    datos.m_pIda = m_Partidos[r].GetDatos();
+    datos.m_pVuelta = m_Partidos[r].GetDatos() + m_Partidos[r].GetNum() / 2;
+    PantallasComp::PresentarSorteo(datos, GetTextoNombre(), *kSorteoIntertoto[r]);
 }
 
 void CCopaIntertoto::SortearRondas(const CNXDate& fecha)

@@ -39,6 +39,9 @@ public:
     bool ElegirParticipantes();
     void SortearRondas(const CNXDate& fecha);
     void FormarEliminatorias();
+    // Round r's pairing on the draw screen (when a human-managed club is in it), titled with the
+    // cup's name and the round's.
+    void MostrarSorteo(int r);
     // The dates of the season under way (moved past the day of a season change under way).
     void PonerFechas();
     int GetFase() const { return m_nFase; }

@@ -3,9 +3,13 @@
 // dates, its record and update file; and the overlapping seasons: a season change late in July
 // moves the cup's whole next calendar past the day of the change.
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "competitions/enlacepantallascomp.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/temporada.h"
+#include "platform/win/cadenas.h"
 #include "platform/win/crt.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_eu.h"
@@ -119,6 +123,94 @@ TEST_F(Intertoto, UnVeranoHastaLasTresFinalesQueVanALaUEFA)
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(uefa->m_Equipos[0][k], c.m_Ganadores[k]);
     EXPECT_FALSE(c.ProcesarFecha(CNXDate(22, 8, 2000), true));
+}
+
+// Every round's pairing reaches the draw screen as it is made, as the other continental cups'
+// rounds do: the default list's summer from round 2 to the finals, each on its build day with its
+// own name, the ties it then plays; a cup with a first round shows that round's on its first day.
+TEST_F(Intertoto, CadaRondaLlegaALaPantallaDelSorteo)
+{
+    struct Sorteo {
+        std::string titulo, subtitulo;
+        int equipos;
+        std::vector<CPartido> ida, vuelta;
+        CNXDate fecha;
+    };
+    static std::vector<Sorteo>* pSorteos = nullptr;
+    std::vector<Sorteo> sorteos;
+    pSorteos = &sorteos;
+    struct CRestaurarEnlace {
+        CEnlacePantallasComp antes = EnlacePantallasComp();
+        ~CRestaurarEnlace() { EnlacePantallasComp() = antes; }
+    } restaurar;
+    EnlacePantallasComp().m_pMostrarSorteo = [](const CDatosSorteo& d, int& r) {
+        const int n = d.m_nEquipos / 2;
+        pSorteos->push_back({d.m_szTitulo ? d.m_szTitulo : "", d.m_szSubtitulo ? d.m_szSubtitulo : "",
+                             d.m_nEquipos, std::vector<CPartido>(d.m_pIda, d.m_pIda + n),
+                             std::vector<CPartido>(d.m_pVuelta, d.m_pVuelta + n), *CContextoJuego::m_pFechaActual});
+        EXPECT_EQ(d.m_nCompeticion, CCopaIntertoto::kId);
+        r = 915;
+        return true;
+    };
+    CCopaIntertoto c;
+    ASSERT_TRUE(c.EstaLista());
+    ASSERT_TRUE(c.m_bPorDefecto);
+    V todos(CCopaIntertoto::kDefectoRonda2, CCopaIntertoto::kDefectoRonda2 + 32);
+    todos.insert(todos.end(), CCopaIntertoto::kDefectoRonda3, CCopaIntertoto::kDefectoRonda3 + 8);
+    Registros(todos, {CCopaIntertoto::kDefectoRonda3[0]});
+    Dias(c, CNXDate(17, 6, 2000), CNXDate(22, 8, 2000), GanaMenor);
+    EXPECT_EQ(c.GetFase(), CCopaIntertoto::kFaseTerminada);
+
+    struct Esperado {
+        const char* subtitulo;
+        int equipos;
+        CNXDate fecha;
+        int ronda;
+    };
+    const Esperado esperados[] = {
+        {tx_comp::TX_RONDA2, 32, CNXDate(26, 6, 2000), 1},
+        {tx_comp::TX_RONDA3, 24, CNXDate(10, 7, 2000), 2},
+        {tx_comp::TX_SEMI_MIN, 12, CNXDate(24, 7, 2000), 3},
+        {tx_comp::TX_FINAL, 6, CNXDate(4, 8, 2000), CCopaIntertoto::kFinales},
+    };
+    std::string nombre = tx_comp_eu::CINTERTOTO_NAME;
+    CharUpperA(nombre.data());
+    ASSERT_EQ(sorteos.size(), std::size(esperados));
+    for (size_t k = 0; k < sorteos.size(); ++k) {
+        const Esperado& e = esperados[k];
+        const Sorteo& s = sorteos[k];
+        SCOPED_TRACE(e.subtitulo);
+        std::string mayusculas = e.subtitulo;
+        CharUpperA(mayusculas.data());
+        EXPECT_EQ(s.titulo, nombre);
+        EXPECT_EQ(s.subtitulo, mayusculas);
+        EXPECT_EQ(s.equipos, e.equipos);
+        EXPECT_TRUE(s.fecha == e.fecha);
+        for (int i = 0; i < e.equipos / 2; ++i) {
+            EXPECT_EQ(s.ida[i].m_nLocal, c.m_Partidos[e.ronda][i].m_nLocal) << i;
+            EXPECT_EQ(s.ida[i].m_nVisitante, c.m_Partidos[e.ronda][i].m_nVisitante) << i;
+            EXPECT_EQ(s.vuelta[i].m_nLocal, c.m_Partidos[e.ronda][i].m_nVisitante) << i;
+            EXPECT_NE(s.ida[i].m_nLocal, 0) << i;
+        }
+    }
+
+    // A cup with a first round: its forty clubs are shown on the first leg's day.
+    sorteos.clear();
+    CCopaIntertoto primera;
+    ASSERT_TRUE(primera.EstaLista());
+    primera.m_bPorDefecto = 0;
+    for (int i = 0; i < 40; ++i)
+        primera.m_Equipos[0][i] = todos[static_cast<size_t>(i)];
+    *CContextoJuego::m_pFechaActual = CNXDate(17, 6, 2000);
+    primera.SortearRondas(CNXDate(17, 6, 2000));
+    EXPECT_EQ(primera.GetFase(), 0);
+    ASSERT_EQ(sorteos.size(), 1u);
+    std::string ronda1 = tx_comp::TX_RONDA1;
+    CharUpperA(ronda1.data());
+    EXPECT_EQ(sorteos[0].subtitulo, ronda1);
+    EXPECT_EQ(sorteos[0].equipos, 40);
+    EXPECT_EQ(sorteos[0].ida[0].m_nLocal, todos[0]);
+    EXPECT_EQ(sorteos[0].ida[0].m_nVisitante, todos[20]);
 }
 
 TEST_F(Intertoto, TextosDeLasFechas)
