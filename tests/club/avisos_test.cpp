@@ -1,6 +1,7 @@
 // Notices, the template file and text composition, notice lists and queues.
 #include <algorithm>
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "core/plantillasavisos.h"
 #include "core/textodinero.h"
 #include "comun/idioma_restaurado.h"
+#include "texts/tx_dinero.h"
 
 namespace {
 
@@ -201,6 +203,7 @@ TEST_F(CPruebaClub, ExpansionDeMarcadores)
     char pequeno[8];
     EXPECT_STREQ(ExpandirAviso(pequeno, sizeof pequeno, "{F1} pesetas", aviso), "1.234.5");
     EXPECT_STREQ(ExpandirAviso(pequeno, 1, "{F1}", aviso), "");
+    }
 }
 
 TEST_F(CPruebaClub, VarianteDeLaPlantilla)
@@ -590,6 +593,79 @@ TEST_F(PlantillasEnIdiomas, ElAvisoDeLasCondicionesTerminaComoUnaFrase)
         EXPECT_EQ(dicho.back(), '.') << dicho;
         EXPECT_EQ(dicho.find(".."), std::string::npos) << dicho;
     }
+}
+
+// The notices an office files with their type alone (no club, player or text to name) read as whole
+// sentences in every language: no placeholder left a gap before the full stop ("Several brands
+// want to sponsor the shirt .": the sponsors' notice named a club it was never given).
+TEST_F(PlantillasEnIdiomas, LosAvisosSinNombresSeLeenEnteros)
+{
+    // The sponsors' and the television's offers, filed by the office's own step.
+    DarOficina(2, 30000);
+    Oficina().IngresosTelevisionSponsor(Equipo(), 1, 1, 3, true);
+    std::vector<CNXAviso> archivados;
+    for (uint32_t tipo : {1527u, 1076u}) {
+        const int i = Oficina().m_Colas[3].BuscarPrimero(tipo);
+        ASSERT_GE(i, 0) << "notice " << tipo << " not filed";
+        archivados.push_back(Oficina().m_Colas[3][i]);
+    }
+    // The rest of the notices the office files with their type alone.
+    for (uint32_t tipo : {1006u, 1052u, 1054u, 1060u, 1067u, 1086u, 1087u, 1088u, 1089u, 1090u, 1114u, 1154u, 1157u,
+                          1159u, 1162u, 1514u, 1515u, 5000u, 5001u})
+        archivados.emplace_back(tipo);
+    for (int32_t idioma : {textos::kIdiomaEspanol, textos::kIdiomaArgentino, textos::kIdiomaIngles,
+                           textos::kIdiomaItaliano, textos::kIdiomaFrances, textos::kIdiomaCatalan,
+                           textos::kIdiomaAleman}) {
+        CPlantillasAvisos tabla;
+        ASSERT_TRUE(tabla.Cargar());
+        if (idioma != textos::kIdiomaEspanol)
+            ASSERT_TRUE(tabla.CargarIdioma(idioma));
+        for (const CNXAviso& aviso : archivados) {
+            const CPlantillaAviso* p = tabla.Buscar(aviso.m_nTipo);
+            ASSERT_NE(p, nullptr) << aviso.m_nTipo;
+            for (const char* variante : p->m_aVariantes) {
+                char salida[512];
+                const std::string texto = ExpandirAviso(salida, sizeof salida, variante, aviso);
+                SCOPED_TRACE(testing::Message() << "language " << idioma << ", notice " << aviso.m_nTipo << ": " << texto);
+                ASSERT_FALSE(texto.empty());
+                EXPECT_EQ(texto.back(), '.');
+                for (const char* mal : {" .", " ,", "  ", "{"})
+                    EXPECT_EQ(texto.find(mal), std::string::npos) << "reads \"" << mal << "\"";
+            }
+        }
+    }
+}
+
+// Every figure of thousands in a language's notices and answers is grouped with that language's
+// separator ("Order 10.000 units." in English, "10000" with none).
+TEST_F(PlantillasEnIdiomas, LasCifrasSeAgrupanComoEnElIdioma)
+{
+    const std::regex sinAgrupar("[0-9]{4,}");
+    const std::regex agrupada("[0-9]{1,3}([., ])[0-9]{3}(?![0-9])");
+    int cifras = 0;
+    for (int32_t idioma : {textos::kIdiomaEspanol, textos::kIdiomaArgentino, textos::kIdiomaIngles,
+                           textos::kIdiomaItaliano, textos::kIdiomaFrances, textos::kIdiomaCatalan,
+                           textos::kIdiomaAleman}) {
+        const char* separador = textos::principal::TextoEnIdioma(tx_dinero::TX_SEPARADOR_MILES, idioma);
+        ASSERT_NE(separador, nullptr);
+        CPlantillasAvisos tabla;
+        if (idioma == textos::kIdiomaEspanol) {
+            ASSERT_TRUE(tabla.Cargar());
+        } else {
+            ASSERT_TRUE(tabla.Cargar(CPlantillasAvisos::ArchivoIdioma(idioma)));
+        }
+        for (const CPlantillaAviso& p : tabla)
+            for (const char* variante : p.m_aVariantes) {
+                const std::string texto = variante;
+                SCOPED_TRACE(testing::Message() << "language " << idioma << ", template " << p.m_nTipo << ": " << texto);
+                EXPECT_FALSE(std::regex_search(texto, sinAgrupar)) << "a figure without its thousands separator";
+                for (std::sregex_iterator m(texto.begin(), texto.end(), agrupada), fin; m != fin; ++m) {
+                    ++cifras;
+                    EXPECT_EQ((*m)[1].str(), separador) << "in " << (*m)[0].str();
+                }
+            }
+    }
+    EXPECT_GT(cifras, 0) << "no template quotes a figure of thousands";
 }
 
 // A notice that names a club reads right whatever the club's article (feminine, none, or the

@@ -101,7 +101,8 @@ const CMuestra kMuestras[] = {
     {1521, 1, 5, 3, 0, 0, "La afición está descontenta con tu trabajo. Si no mejoran los resultados, la directiva "
                           "tomará medidas.", nullptr},
     {1522, 1, 5, 3, 0, 0, "La directiva está descontenta con tu trabajo. Tu puesto corre peligro.", nullptr},
-    {1527, 1, 3, 3, 3, 1, "Varias marcas quieren patrocinar la camiseta {DE}.", nullptr},
+    // The sponsors' offers for the shirt: the club's own office files it, naming no club.
+    {1527, 1, 3, 3, 3, 1, "Varias marcas quieren patrocinar nuestra camiseta.", nullptr},
     {3002, 1, 4, 1, 0, 1, "{NJ} estará {D1} {S2} de baja por {S3}.", nullptr},
     {3004, 1, 4, 1, 0, 1, "{NJ} sufre una lesión grave: {S3}.", nullptr},
     // The doctor's notice of an injury that is not serious (the serious one is 3004).
