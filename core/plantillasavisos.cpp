@@ -15,6 +15,7 @@
 #include "core/jugador.h"
 #include "core/listaordenada.h"
 #include "core/registroflujo.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/lectorbinario.h"
@@ -383,7 +384,9 @@ char* ExpandirAviso(char* salida, int capacidad, const char* plantilla, const CN
             out.Poner(numero);
         } else if (a == 'F' && b == '1') {
             CStrBase numero;
-            out.Poner(numero.FormatNumber(aviso.m_nValor));
+            char cifras[kTamTexto];
+            std::snprintf(cifras, sizeof cifras, "%s", static_cast<const char*>(numero.FormatNumber(aviso.m_nValor)));
+            out.Poner(SeparadoresIdioma(cifras));
         } else if (a == 'S' && b == '2') {
             out.Poner(aviso.m_pszTexto1);
         } else if (a == 'S' && b == '3') {

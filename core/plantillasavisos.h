@@ -98,7 +98,7 @@ void EscribirPlantillasAvisos(CNXOutputStream& f, const CPlantillasAvisos& tabla
 
 // Expands the placeholders of a template text with a notice's values into
 // `salida` (bounded as CPlantillaAviso::ComponerTexto):
-//   {D1} the amount ("%u")         {F1} the amount with thousands separators
+//   {D1} the amount ("%u")         {F1} the amount with the language's thousands separators
 //   {S2} text 1                    {S3} text 2
 //   {DE} the team's "of" article and name   {LE} the team's article and name
 //   {NE} the team's name           {NJ} the player's short name

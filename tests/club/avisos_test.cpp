@@ -203,6 +203,18 @@ TEST_F(CPruebaClub, ExpansionDeMarcadores)
     char pequeno[8];
     EXPECT_STREQ(ExpandirAviso(pequeno, sizeof pequeno, "{F1} pesetas", aviso), "1.234.5");
     EXPECT_STREQ(ExpandirAviso(pequeno, 1, "{F1}", aviso), "");
+    // {F1} groups the thousands as the game's language does.
+    {
+        CIdiomaRestaurado idioma(true);
+        const struct {
+            int32_t idioma;
+            const char* cifra;
+        } idiomas[] = {{textos::kIdiomaIngles, "1,234,567"}, {textos::kIdiomaFrances, "1 234 567"},
+                       {textos::kIdiomaAleman, "1.234.567"}};
+        for (const auto& i : idiomas) {
+            textos::principal::AplicarIdiomaJuego(i.idioma);
+            EXPECT_STREQ(ExpandirAviso(salida, sizeof salida, "{F1}", aviso), i.cifra) << "language " << i.idioma;
+        }
     }
 }
 

@@ -319,6 +319,40 @@ TEST_F(MensajesEmpleado, AnswersOfferedByTheirRules)
     EXPECT_EQ(Oficina().m_Colas[0].GetNum(), 0) << "the answered notice left the office";
 }
 
+// A shop order's reply quotes the units ordered as the game's language groups thousands: the
+// English one read "We have ordered 10000 units".
+TEST_F(MensajesEmpleado, AShopOrdersReplyGroupsTheUnitsAsTheLanguageDoes)
+{
+    Plantilla(2009, 0, 3, "La tienda no tiene g\xE9nero.", {1237, 1241});
+    Plantilla(1501, 1, 3, "Hemos encargado {S2} unidades de {S3}.", {});
+    for (uint32_t c : {1237u, 1241u})
+        Plantilla(c, 9, 8, ("R" + std::to_string(c)).c_str(), {});
+    struct Caso {
+        int32_t idioma;
+        uint32_t id;          // the answer clicked: 1 orders 10,000 units, 2 orders 5,000
+        const char* unidades;
+    };
+    const Caso casos[] = {
+        {textos::kIdiomaEspanol, 1, "10.000"}, {textos::kIdiomaIngles, 1, "10,000"},
+        {textos::kIdiomaFrances, 2, "5 000"},  {textos::kIdiomaAleman, 2, "5.000"},
+    };
+    CIdiomaRestaurado idioma(true);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "language " << c.idioma << ", answer " << c.id);
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        Oficina().m_Colas[3].RemoveAll();
+        Aviso(2009, 0, kClub);
+        auto d = Abrir(3);
+        ASSERT_NE(d->Respuesta(c.id), nullptr);
+        ASSERT_TRUE(PulsarId(d.get(), c.id));
+        const CNXAviso* respuesta = d->GetActual();
+        ASSERT_NE(respuesta, nullptr);
+        ASSERT_EQ(respuesta->m_nTipo, 1501u);
+        ASSERT_NE(respuesta->m_pszTexto1, nullptr);
+        EXPECT_STREQ(respuesta->m_pszTexto1, c.unidades);
+    }
+}
+
 TEST_F(MensajesEmpleado, StandingAnswersBySenderAndOptions)
 {
     struct Caso {

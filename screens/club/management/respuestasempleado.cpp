@@ -24,11 +24,13 @@
 #include "core/formato.h"
 #include "core/jugador.h"
 #include "core/paises.h"
+#include "core/textodinero.h"
 #include "core/negociacion.h"
 #include "core/nombres.h"
 #include "core/ofertaclub.h"
 #include "core/ofertajugador.h"
 #include "core/opciones.h"
+#include "platform/lienzo/cadena.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "screens/club/transfers/verfichajugador.h"
 #include "texts/sin_contexto.h"
@@ -448,8 +450,11 @@ CDesenlaceRespuesta EjecutarRespuesta(uint32_t codigo, uint32_t jugadorBoton, co
                                 : codigo == 1241 ? 5000 : 12000;
         if (m && producto < static_cast<uint32_t>(CMerchandising::kNumProductos))
             m->m_aProductos[producto].m_nPedido = cantidad;
-        char numero[32];
-        std::snprintf(numero, sizeof numero, "%u", cantidad);
+        // The count as the language groups its thousands ("10.000", "10,000", "10 000").
+        char numero[kTamTexto];
+        CStrBase cifras;
+        std::snprintf(numero, sizeof numero, "%s", static_cast<const char*>(cifras.FormatNumber(cantidad)));
+        SeparadoresIdioma(numero);
         char nombre[128] = "";
         if (const char* n = NombreProductoMerchandising(static_cast<int>(producto))) {
             std::snprintf(nombre, sizeof nombre, "%s", n);
