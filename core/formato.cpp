@@ -10,6 +10,7 @@
 #include "platform/win/cadenas.h"
 #include "platform/win/crt.h"
 #include "platform/win/ficheros.h"
+#include "texts/tx_dinero.h"
 
 char* NumeroATexto(char* buffer, uint32_t n)
 {
@@ -37,7 +38,20 @@ char* FormatoAltura(char* buffer, uint32_t cm)
 
 char* FormatoOrdinal(char* buffer, uint32_t n)
 {
-    std::snprintf(buffer, kTamTexto, "%u%s", n, "\xBA");
+    // The language's forms: the numbers 1 to 4 themselves, then a last digit of 1 to 3 outside
+    // the teens, then any number; a form the language leaves empty gives way to the next.
+    const char* const* formas = tx_dinero::TX_ORDINAL;
+    const char* forma = nullptr;
+    auto tomar = [&](int i) {
+        if (!forma && formas[i] && *formas[i])
+            forma = formas[i];
+    };
+    if (n >= 1 && n <= 4)
+        tomar(3 + static_cast<int>(n));
+    if (n % 10 >= 1 && n % 10 <= 3 && n % 100 / 10 != 1)
+        tomar(static_cast<int>(n % 10));
+    tomar(0);
+    std::snprintf(buffer, kTamTexto, forma ? forma : "%u\xBA", n);
     return buffer;
 }
 

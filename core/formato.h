@@ -35,7 +35,9 @@ char* NumeroConSignoATexto(char* buffer, int32_t n);
 char* FormatoPeso(char* buffer, uint32_t kg);
 // "%u,%02u m" from centimetres: 183 gives "1,83 m".
 char* FormatoAltura(char* buffer, uint32_t cm);
-// n followed by the masculine ordinal indicator (byte 0xBA): 1 gives "1º".
+// n as an ordinal in the game's language (its texts TX_ORDINAL): "1º" and "22º" in Spanish, "1st",
+// "22nd" and "13th" in English, "1er" and "2e" in French, "1r" and "5è" in Catalan, "1." in German;
+// "1º" where the language has no forms.
 char* FormatoOrdinal(char* buffer, uint32_t n);
 
 // A random whole number from 0 to n - 1: n times the run-time generator's

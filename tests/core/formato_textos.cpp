@@ -11,6 +11,7 @@
 #include "core/textoenlace.h"
 #include "paises_carpeta.h"
 #include "platform/win/crt.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -28,6 +29,40 @@ TEST(FormatoTextos, NumbersWeightsHeightsOrdinals)
     EXPECT_STREQ(FormatoAltura(b, 99), "0,99 m");
     EXPECT_STREQ(FormatoOrdinal(b, 1), "1º");
     EXPECT_STREQ(FormatoOrdinal(b, 22), "22\xBA");
+}
+
+// An ordinal in each language's own form: the English contract notice read "his 20º match".
+TEST(FormatoTextos, OrdinalsInEachLanguagesForm)
+{
+    struct Caso {
+        int32_t idioma;
+        uint32_t n;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {textos::kIdiomaEspanol, 1, "1\xBA"},   {textos::kIdiomaEspanol, 20, "20\xBA"},
+        {textos::kIdiomaArgentino, 3, "3\xBA"},
+        {textos::kIdiomaIngles, 1, "1st"},      {textos::kIdiomaIngles, 2, "2nd"},
+        {textos::kIdiomaIngles, 3, "3rd"},      {textos::kIdiomaIngles, 4, "4th"},
+        {textos::kIdiomaIngles, 11, "11th"},    {textos::kIdiomaIngles, 12, "12th"},
+        {textos::kIdiomaIngles, 13, "13th"},    {textos::kIdiomaIngles, 20, "20th"},
+        {textos::kIdiomaIngles, 21, "21st"},    {textos::kIdiomaIngles, 22, "22nd"},
+        {textos::kIdiomaIngles, 103, "103rd"},  {textos::kIdiomaIngles, 111, "111th"},
+        {textos::kIdiomaItaliano, 20, "20\xBA"},
+        {textos::kIdiomaFrances, 1, "1er"},     {textos::kIdiomaFrances, 2, "2e"},
+        {textos::kIdiomaFrances, 21, "21e"},
+        {textos::kIdiomaCatalan, 1, "1r"},      {textos::kIdiomaCatalan, 2, "2n"},
+        {textos::kIdiomaCatalan, 3, "3r"},      {textos::kIdiomaCatalan, 4, "4t"},
+        {textos::kIdiomaCatalan, 5, "5\xE8"},   {textos::kIdiomaCatalan, 21, "21\xE8"},
+        {textos::kIdiomaAleman, 1, "1."},       {textos::kIdiomaAleman, 20, "20."},
+    };
+    const int32_t antes = textos::principal::g_nIdioma;
+    char b[kTamTexto];
+    for (const Caso& c : casos) {
+        textos::principal::AplicarIdioma(c.idioma);
+        EXPECT_STREQ(FormatoOrdinal(b, c.n), c.texto) << "language " << c.idioma << ", " << c.n;
+    }
+    textos::principal::AplicarIdioma(antes);
 }
 
 TEST(FormatoTextos, AzarIsTheScaledRunTimeValue)
