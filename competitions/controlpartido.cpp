@@ -1599,6 +1599,9 @@ void CControlPartido::EventoPantalla(int tipo, int lado, uint16_t id)
 void CControlPartido::MarcadorPantalla(int minuto, int minutoPeriodo, int posesion)
 {
     m_nMinutoVivo = minuto;
+    // The record keeps the share the screen shows, for the match's statistics page.
+    if (CPartido* p = Partido())
+        p->m_nPosesionLocal = std::clamp(posesion, 0, 100);
     if (EnlacePartido().m_pMarcadorPantalla)
         EnlacePartido().m_pMarcadorPantalla(*this, minuto, minutoPeriodo, posesion);
 }

@@ -212,11 +212,13 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
             m_aEventos.RemoveAll();
             m_aEstadisticasLocal.RemoveAll();
             m_aEstadisticasVisitante.RemoveAll();
+            m_nPosesionLocal = -1;
             CContextoJuego::m_nCambiosDia = 0;
             return;
         }
 
         CalcularAsistencia();
+        m_nPosesionLocal = -1;  // the match's own figure, once it reports one
         CControlPartido::JugarPartidoActual(H, A);
         m_bJugado = 1;
         ElegirMejorJugador();

@@ -86,6 +86,7 @@ void CPartido::Copiar(const CPartido& o)
     m_nNocheForzada = o.m_nNocheForzada;
     m_bNoche = o.m_bNoche;
     m_nTerreno = o.m_nTerreno;
+    m_nPosesionLocal = o.m_nPosesionLocal;
 }
 
 bool CPartido::JuegaEnCasa(uint32_t equipo) const

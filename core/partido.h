@@ -144,6 +144,10 @@ public:
     uint8_t m_nNocheForzada = kNocheLibre;  // 255 not forced, 0 day, other night
     uint8_t m_bNoche = 0;                // played under floodlights
     int32_t m_nTerreno = 0;              // pitch: 0 dry, 1 normal, 2 waterlogged, 3 muddy, 4 snow
+    // The home side's share of the ball in whole percent, as the match last showed it (the away
+    // side has the rest); -1 when the record has none. Held in memory only: the stream does not
+    // carry it, so a record read back has none and the players' minutes on the ball stand in.
+    int32_t m_nPosesionLocal = -1;
 
     CPartido() = default;
     // A copy starts from the defaults of a copied record and takes every field

@@ -510,6 +510,10 @@ void CPartido::Cargar(CNXInputStream& f, EFormaPartido forma)
 {
     if (!f.IsOpen())
         throw kFallo;
+    // The possession the match showed is not in the stream: the players' counters read here are
+    // all that is known of it from now on.
+    if (forma == EFormaPartido::Completa)
+        m_nPosesionLocal = -1;
     CLectura lectura(f, forma);
     RecorrerCampos(lectura, *this, forma);
 }

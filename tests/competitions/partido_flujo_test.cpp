@@ -269,6 +269,29 @@ TEST(PartidoFlujo, RoundTripGivesTheSameRecord)
     EXPECT_EQ(Bytes(otro), b);
 }
 
+// The possession a played match showed is held in memory only: the stored form is the same with it
+// or without it, and a whole record read over a match that had one leaves none (the statistics
+// read with it are all that is known); a standings update read over it keeps it.
+TEST(PartidoFlujo, TheShownPossessionStaysOutOfTheStream)
+{
+    CPartido con = Lleno();
+    con.m_nPosesionLocal = 57;
+    const std::vector<uint8_t> b = Bytes(Lleno());
+    EXPECT_EQ(Bytes(con), b);
+    struct Caso {
+        EFormaPartido forma;
+        int32_t queda;
+    };
+    const Caso casos[] = {{EFormaPartido::Completa, -1}, {EFormaPartido::Clasificacion, 57}, {EFormaPartido::Resumen, 57}};
+    for (const Caso& c : casos) {
+        CPartido leido = con;
+        EXPECT_EQ(leido.m_nPosesionLocal, 57) << "a copy keeps it";
+        CPartido fuente = Lleno();
+        ASSERT_TRUE(Leer(Bytes(fuente, c.forma), leido, c.forma)) << static_cast<int>(c.forma);
+        EXPECT_EQ(leido.m_nPosesionLocal, c.queda) << static_cast<int>(c.forma);
+    }
+}
+
 TEST(PartidoFlujo, ListsOfManyEntriesRoundTripEntryByEntry)
 {
     // More entries than a read takes at once, each with values of its own: an entry out of place

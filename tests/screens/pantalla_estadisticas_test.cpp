@@ -204,10 +204,13 @@ TEST_F(PantallaEstadisticas, PartidoMuestraElLadoPedido)
     EXPECT_EQ(p->Totales().Totales()[1], 0);
 }
 
-// A match's possession is each club's share of the time either side had the ball, worked out as the
-// match shows it (the home share in whole percent, the away side the rest): the players' minutes on
-// the ball leave the stoppages out, so over the match's 90 minutes the home side's 38 read 42% where
-// the match had shown 48%. The season keeps its share of the minutes played.
+// A match's possession is each club's share of the time either side had the ball, as the match
+// showed it (the home share in whole percent, the away side the rest): the players' minutes on the
+// ball leave the stoppages out, so over the match's 90 minutes the home side's 38 read 42% where the
+// match had shown 48%. The record keeps the figure the match showed, and the page reads it: the
+// players' whole minutes (38 of 79, 48%) were each cut down on their own and came out a point off
+// the match's 49%. A record read back from a file has no such figure and the minutes' shares stand
+// in. The season keeps its share of the minutes played.
 TEST_F(PantallaEstadisticas, LaPosesionDelPartidoEsLaParteDeCadaClub)
 {
     CJugador* l1 = Plantilla(10, 1, 100);
@@ -233,6 +236,7 @@ TEST_F(PantallaEstadisticas, LaPosesionDelPartidoEsLaParteDeCadaClub)
     };
     const Caso casos[] = {{10, 1, "48%"}, {10, 2, "52%"}};
     for (const Caso& c : casos) {
+        ASSERT_EQ(m_Partido.m_nPosesionLocal, -1) << "a record with no figure of the match";
         CPantallaEstadisticas* p = Abrir(c.club, c.valor);
         ASSERT_NE(p, nullptr);
         const CFilaTotalesEquipo& t = p->Totales();
@@ -240,6 +244,21 @@ TEST_F(PantallaEstadisticas, LaPosesionDelPartidoEsLaParteDeCadaClub)
         EXPECT_EQ(ColumnasEstadisticas::CeldasTotales(t.Totales(), t.Partidos(), t.Minutos(), t.PosesionPartido())[2],
                   c.posesion)
             << c.valor;
+    }
+    struct CasoMostrada {
+        int32_t mostrada;
+        int valor;
+        const char* posesion;
+    };
+    const CasoMostrada mostradas[] = {{49, 1, "49%"}, {49, 2, "51%"}, {0, 1, "0%"}, {0, 2, "100%"}, {100, 2, "0%"}};
+    for (const CasoMostrada& c : mostradas) {
+        m_Partido.m_nPosesionLocal = c.mostrada;
+        CPantallaEstadisticas* p = Abrir(10, c.valor);
+        ASSERT_NE(p, nullptr);
+        const CFilaTotalesEquipo& t = p->Totales();
+        EXPECT_EQ(ColumnasEstadisticas::CeldasTotales(t.Totales(), t.Partidos(), t.Minutos(), t.PosesionPartido())[2],
+                  c.posesion)
+            << c.mostrada << " shown, side " << c.valor;
     }
     // The season: the club's share of its matches' minutes, as before.
     CContextoJuego::m_pPartidoActual = nullptr;

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "competitions/controlpartido.h"
+#include "competitions/enlacepartido.h"
 #include "core/cargabasedatos.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
@@ -53,6 +54,19 @@ struct CVigiaCompleto {
     std::set<int> periodos;
     uint32_t tickPedido = 0;       // the tick of the manager's request (0: not yet)
     bool pedido = false;
+};
+
+// The possession the match last showed on the screen (the home side's share in percent).
+struct CPosesionOida {
+    static inline int ultima = -1;
+    static void Oir(CControlPartido&, int, int, int posesion) { ultima = posesion; }
+    void (*anterior)(CControlPartido&, int, int, int);
+    CPosesionOida() : anterior(EnlacePartido().m_pMarcadorPantalla)
+    {
+        ultima = -1;
+        EnlacePartido().m_pMarcadorPantalla = &Oir;
+    }
+    ~CPosesionOida() { EnlacePartido().m_pMarcadorPantalla = anterior; }
 };
 
 void TrasTickCompleto(const CSimulador& s, void* datos)
@@ -302,6 +316,7 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
     s.Cargar();
     ASSERT_EQ(s.m_aEquipos[0].m_bHumano, 1);
 
+    CPosesionOida posesionOida;
     uint16_t sale = 0, entra = 0;
     uint32_t tickParada = 0;
     int avisoParada = 0, finParada = 0;
@@ -458,6 +473,15 @@ TEST_F(PartidoCompleto, EliminatoriaConProrrogaTandaYCambioPedido)
                   static_cast<uint32_t>(minutosPosesion))
             << minutosPosesion << " minutes of possession";
     }
+    // The record keeps the possession the screen last showed, which is the sides' share of the ticks
+    // with the ball (reported every 256 ticks of play, so at most a point behind the last ticks):
+    // the statistics page reads it there rather than adding up the players' whole minutes.
+    ASSERT_GE(CPosesionOida::ultima, 0);
+    EXPECT_EQ(partido.m_nPosesionLocal, CPosesionOida::ultima);
+    const int ticksBalon = e[0].m_nPosesion + e[1].m_nPosesion;
+    ASSERT_GT(ticksBalon, 0);
+    EXPECT_NEAR(partido.m_nPosesionLocal, e[0].m_nPosesion * 100 / ticksBalon, 1);
+    EXPECT_EQ(CPartido(partido).m_nPosesionLocal, partido.m_nPosesionLocal) << "a copy keeps it";
     EXPECT_GT(saleContadores[1], 0u) << "the man taken off played";
     EXPECT_GT(saleContadores[kEstPasesRecibidos] + saleContadores[kEstBalonesPerdidos], 0u)
         << "the man taken off keeps the balls he played";

@@ -312,20 +312,22 @@ int CPantallaEstadisticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     // its own, so extra time is not in it); a match: one match, its longest-playing player's minutes.
     const int32_t partidos = m_nModo == 0 ? static_cast<int32_t>(m_pMostrado ? m_pMostrado->m_nPartidos : 0) : 1;
     const int32_t minutos = m_nModo == 0 ? 90 * partidos : maxMinutos;
-    // A match's possession is the club's share of the time either side had the ball, worked out as
-    // the match shows it (the home share in whole percent, the away side the rest): the players'
-    // minutes on the ball leave out the stoppages, and over the match's minutes it came out lower
-    // than the share the match showed.
+    // A match's possession is the club's share of the time either side had the ball, as the match
+    // showed it (the home share in whole percent, the away side the rest): the record keeps that
+    // figure while the match is in memory. A record read back has only the players' whole minutes
+    // on the ball, each cut down on its own, and their shares stand in.
     int32_t posesionPartido = -1;
     if (m_nModo != 0 && partido) {
-        int32_t enLado[2] = {0, 0};
-        for (int lado = 0; lado < 2; ++lado)
-            for (const CEstadisticasPartidoJugador& e : lado == 0 ? partido->m_aEstadisticasLocal : partido->m_aEstadisticasVisitante)
-                enLado[lado] += static_cast<int32_t>(e.m_Estadisticas.m_anContador[2]);
-        if (enLado[0] + enLado[1] > 0) {
-            const int32_t local = enLado[0] * 100 / (enLado[0] + enLado[1]);
-            posesionPartido = m_nModo == 1 ? local : 100 - local;
+        int32_t local = partido->m_nPosesionLocal;
+        if (local < 0 || local > 100) {
+            int32_t enLado[2] = {0, 0};
+            for (int lado = 0; lado < 2; ++lado)
+                for (const CEstadisticasPartidoJugador& e : lado == 0 ? partido->m_aEstadisticasLocal : partido->m_aEstadisticasVisitante)
+                    enLado[lado] += static_cast<int32_t>(e.m_Estadisticas.m_anContador[2]);
+            local = enLado[0] + enLado[1] > 0 ? enLado[0] * 100 / (enLado[0] + enLado[1]) : -1;
         }
+        if (local >= 0)
+            posesionPartido = m_nModo == 1 ? local : 100 - local;
     }
     const int yTotal = 128 + 18 * n;
     m_Totales.Create(this, CRectangulo(5, yTotal, 5 + 590, yTotal + 18), "", 0, 0);
