@@ -46,10 +46,6 @@ volatile std::sig_atomic_t g_bPararServidor = 0;
 volatile std::sig_atomic_t g_bVolcarServidor = 0;
 // After the game's end, the longest the server waits for its users' links to go.
 constexpr uint32_t kPlazoFinServidor_ms = 60000;
-// The days played go to the hosted game's file at most this often (a write costs about as much as
-// a saved game, so not after every day of a season its users answer quickly); the users' clubs
-// changed and the stop are written at once.
-constexpr uint32_t kIntervaloGuardado_ms = 60000;
 
 void SenalServidor(int)
 {
@@ -485,7 +481,6 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
     uint32_t volcados = 0;
     uint32_t diasGuardados = temporada.DiasJugados();
     std::string firmaGuardada = FirmaUsuariosServidor(partida.Usuarios());
-    uint32_t ultimoGuardado = partida.Reloj().Ahora();
     bool terminada = false;
     uint32_t finPartida = 0;
     while (!parar) {
@@ -508,17 +503,15 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
                 break;
             }
         }
-        // Between the season's steps: no day is half run. A day played, or the users' clubs changed,
-        // goes to the file at once.
+        // Between the season's steps: no day is half run. Each day played, and each change of the
+        // users' clubs, goes to the file at once, so that a server killed outright (SIGKILL, a crash,
+        // the machine's power) loses at most the day it was playing.
         if (!temporada.Terminada()) {
             std::string firma = FirmaUsuariosServidor(partida.Usuarios());
-            const uint32_t ahora = partida.Reloj().Ahora();
-            if (firma != firmaGuardada ||
-                (temporada.DiasJugados() != diasGuardados && ahora - ultimoGuardado >= kIntervaloGuardado_ms)) {
+            if (firma != firmaGuardada || temporada.DiasJugados() != diasGuardados) {
                 diasGuardados = temporada.DiasJugados();
                 firmaGuardada = std::move(firma);
                 GuardarPartidaServidor(ajustes, partida, temporada);
-                ultimoGuardado = partida.Reloj().Ahora();
             }
         }
         if (g_bVolcarServidor) {

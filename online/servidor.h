@@ -26,8 +26,8 @@ struct SAjustesServidor {
     // directory's certificate: "tls", else the settings file's folder.
     std::string m_sCarpetaTLS;
     // The hosted game's file ("guardado"; else the settings file's name with ".partida" for its
-    // extension): read at the start, written when the users' clubs change, at the stop and, while
-    // days are played, once a minute at most.
+    // extension): read at the start, written when the users' clubs change, after each day played and
+    // at the stop.
     std::string m_sGuardado;
     COpcionesServidor m_Opciones;
 };

@@ -1020,48 +1020,79 @@ TEST_F(ServidorProcesoTemporada, SigtermEnMedioDelDiaYDeUnaTramaParaConElMundoEn
     ArrancarServidor();
 }
 
-// The server stopped and started again on the same settings while its user is away: it goes on
-// with its game where it was (her club held for her, the season's date), and when she comes back
-// her hub opens for her club on a date after the one she left at, with no new-game screen.
+// The server stopped and started again on the same settings while its user is away, once by SIGTERM
+// and once killed outright (SIGKILL gives it no time to write anything): each time it goes on with its
+// game where it was (her club held for her, the season's date, every day played up to the stop), and
+// when she comes back her hub opens for her club on a date after the one she left at, with no new-game
+// screen.
 TEST_F(ServidorProcesoTemporada, ReiniciadoSigueConSuPartidaYLaUsuariaVuelveASuClub)
 {
     SGuionTemporada g;
     g.m_nDias = 7;
     const std::string nombre = PrimerClubDelGuion(g, "rita");
     ASSERT_NE(g.m_nEquipo, 0u);
-    InstalarGuionTemporada(g);
-    CContextoJuego::m_pOpciones->SetOpcion(4, 0);
-    Entrar("rita");
-    g_pTemporada = nullptr;
-    OperacionesClienteOnline() = SOperacionesClienteOnline();
-    ASSERT_GE(g.m_aFechas.size(), 2u) << "the hub opened on too few dates; the server said:\n" << Registros();
-    ASSERT_TRUE(EsperarSalida(nombre + " SIN DUENO: NO SE ESPERA", 60000)) << Registros();
-
-    ASSERT_EQ(kill(m_nPid, SIGTERM), 0);
-    int estado = 0;
-    ASSERT_EQ(waitpid(m_nPid, &estado, 0), m_nPid);
-    m_nPid = 0;
-    ASSERT_TRUE(WIFEXITED(estado));
-    EXPECT_EQ(WEXITSTATUS(estado), 0);
+    const uint32_t club = g.m_nEquipo;
     const std::string fichero = (m_Raiz / "servidor.partida").string();
-    EXPECT_NE(Fichero("salida").find("klb --server: partida guardada en " + fichero), std::string::npos) << Registros();
+    CNXDate dejada;  // the last date her hub opened on before the stop
+    bool primera = true;
+    for (const int senal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(senal == SIGTERM ? "SIGTERM" : "SIGKILL");
+        // She plays a week of dates (from her club's list the first time, taking it back after) and
+        // leaves; the date she left at is played without her.
+        if (primera) {
+            InstalarGuionTemporada(g);
+        } else {
+            g = SGuionTemporada();
+            g.m_nEquipo = club;
+            g.m_nDias = 7;
+            InstalarGuionTemporada(g);
+        }
+        CContextoJuego::m_pOpciones->SetOpcion(4, 0);
+        Entrar("rita");
+        g_pTemporada = nullptr;
+        OperacionesClienteOnline() = SOperacionesClienteOnline();
+        ASSERT_GE(g.m_aFechas.size(), 2u) << "the hub opened on too few dates; the server said:\n" << Registros();
+        if (!primera) {
+            EXPECT_TRUE(dejada < g.m_aFechas.front())
+                << "the season went back: the hub opened on " << g.m_aFechas.front().GetDay() << "/"
+                << g.m_aFechas.front().GetMonth() << "/" << g.m_aFechas.front().GetYear();
+            EXPECT_EQ(Fichero("salida").find("SE UNE A PARTIDA"), std::string::npos)
+                << "her club was claimed anew:\n" << Registros();
+        }
+        dejada = g.m_aFechas.back();
+        ASSERT_TRUE(EsperarSalida(nombre + " SIN DUENO: NO SE ESPERA", 60000)) << Registros();
 
-    ArrancarServidor();
-    const std::string salida = Fichero("salida");
-    EXPECT_NE(salida.find("klb --server: partida reanudada de " + fichero), std::string::npos) << Registros();
-    EXPECT_NE(salida.find(" 1 clubes de usuarios"), std::string::npos) << Registros();
+        ASSERT_EQ(kill(m_nPid, senal), 0);
+        int estado = 0;
+        ASSERT_EQ(waitpid(m_nPid, &estado, 0), m_nPid);
+        m_nPid = 0;
+        if (senal == SIGTERM) {
+            ASSERT_TRUE(WIFEXITED(estado));
+            EXPECT_EQ(WEXITSTATUS(estado), 0);
+            EXPECT_NE(Fichero("salida").find("klb --server: partida guardada en " + fichero), std::string::npos)
+                << Registros();
+        } else {
+            ASSERT_TRUE(WIFSIGNALED(estado));
+        }
+
+        ArrancarServidor();
+        const std::string salida = Fichero("salida");
+        EXPECT_NE(salida.find("klb --server: partida reanudada de " + fichero), std::string::npos) << Registros();
+        EXPECT_NE(salida.find(" 1 clubes de usuarios"), std::string::npos) << Registros();
+        primera = false;
+    }
 
     SGuionTemporada vuelta;
-    vuelta.m_nEquipo = g.m_nEquipo;
+    vuelta.m_nEquipo = club;
     vuelta.m_nDias = 0;  // she leaves at the first hub
     InstalarGuionTemporada(vuelta);
     Entrar("rita");
     g_pTemporada = nullptr;
     OperacionesClienteOnline() = SOperacionesClienteOnline();
     ASSERT_FALSE(vuelta.m_aFechas.empty()) << "no hub after the restart; the server said:\n" << Registros();
-    EXPECT_TRUE(g.m_aFechas.back() < vuelta.m_aFechas.front())
-        << "the season started again: the hub opened on " << vuelta.m_aFechas.front().GetDay() << "/"
-        << vuelta.m_aFechas.front().GetMonth() << "/" << vuelta.m_aFechas.front().GetYear();
+    EXPECT_TRUE(dejada < vuelta.m_aFechas.front())
+        << "the days played before the kill were lost: the hub opened on " << vuelta.m_aFechas.front().GetDay()
+        << "/" << vuelta.m_aFechas.front().GetMonth() << "/" << vuelta.m_aFechas.front().GetYear();
     EXPECT_EQ(Fichero("salida").find("SE UNE A PARTIDA"), std::string::npos)
         << "her club was claimed anew:\n" << Registros();
 }
