@@ -162,6 +162,21 @@ const char* Millones(char* buffer, uint32_t millones)
 
 }  // namespace
 
+namespace {
+
+// A contract's lines run on as one paragraph: a line that ends at its full stop (the cup's increment
+// line does, in every language) takes a space before the next one.
+void SepararLinea(char* salida, int capacidad)
+{
+    const std::size_t n = std::strlen(salida);
+    if (n > 0 && salida[n - 1] != ' ' && salida[n - 1] != '\n' && static_cast<int>(n) + 1 < capacidad) {
+        salida[n] = ' ';
+        salida[n + 1] = '\0';
+    }
+}
+
+}  // namespace
+
 char* CContratoTV::Texto(char* salida, int capacidad, int pais) const
 {
     if (capacidad <= 0)
@@ -180,6 +195,7 @@ char* CContratoTV::Texto(char* salida, int capacidad, int pais) const
                         Millones(b, m_nIncrementoCopa));
         else
             AnexarTexto(salida, capacidad, tx_contratostv::TEXTO_PARTCOPA, Millones(a, m_nCopaActual), nombre);
+        SepararLinea(salida, capacidad);
     }
     if (m_nLiga) {
         if (m_nLimitePosicion == kCualquierPosicion)

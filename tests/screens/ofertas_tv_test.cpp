@@ -1,5 +1,6 @@
 // The TV offers screen: a row per offer at its place, the chosen offer checked when the screen opens,
 // and clicks on the rows choosing one offer or none; the checked row's text is drawn yellow.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "club/humanoequipoclub.h"
 #include "entorno_oficina.h"
 #include "screens/club/management/klbwinofertastv.h"
+#include "texts/tablas.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -74,6 +76,41 @@ TEST_F(OfertasTV, ARowPerOfferEightyFivePixelsApart)
         }
         EXPECT_TRUE(Marcadas().empty());
     }
+}
+
+// An offer with every clause (the rights, the play-off, the cup's first match and increment, the
+// matches against the top five with a place limit, the European matches, the years and the years
+// left) in every language: its lines run on with a space after each full stop, and they stand
+// within the row's height (the longest French and German terms took a sixth line over its edge).
+TEST_F(OfertasTV, TheLongestTermsStandWithinTheirRowInEveryLanguage)
+{
+    const int32_t idiomas[] = {textos::kIdiomaEspanol, textos::kIdiomaIngles, textos::kIdiomaItaliano,
+                               textos::kIdiomaFrances, textos::kIdiomaCatalan, textos::kIdiomaAleman};
+    for (int32_t idioma : idiomas) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        m_pOficina->VaciarOfertasTV();
+        auto* c = new CContratoTV();
+        c->m_nTodos = 430;
+        c->m_nPromocion = 15;
+        c->m_nPrimerCopa = 35;
+        c->m_nIncrementoCopa = 10;
+        c->m_nLiga = 20;
+        c->m_nLimitePosicion = 10;
+        c->m_nEuropa = 40;
+        c->m_nAnos = 3;
+        c->m_nAnosRestantes = 2;
+        m_pOficina->m_aOfertasTV.Anadir(c);
+        KLBWinOfertasTV& p = Abrir();
+        ASSERT_TRUE(p.Fila(0).IsCreated());
+        const std::string texto = p.Fila(0).GetText();
+        EXPECT_EQ(texto.find(".+"), std::string::npos) << texto;
+        CGFXFontInfo* fuente = p.Fila(0).GetFont();
+        ASSERT_NE(fuente, nullptr);
+        const int lineas = 1 + static_cast<int>(std::count(texto.begin(), texto.end(), '\n'));
+        EXPECT_LE(lineas * fuente->GetHeight(), p.Fila(0).GetRect().Height() - 2) << texto;
+    }
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaEspanol);
 }
 
 TEST_F(OfertasTV, ClicksChooseOneOfferOrNone)
