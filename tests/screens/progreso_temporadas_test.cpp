@@ -18,6 +18,7 @@
 #include "screens/competitions/info/pantallaprogresotemporadas.h"
 #include "screens/competitions/info/pasosinfo.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_pantallaprogresotemporadas.h"
 
 namespace {
 
@@ -264,6 +265,48 @@ TEST_F(ProgresoTemporadas, UnaTemporadaEsUnPuntoConSuPuestoYLosDesplegablesDejan
 }
 
 // Over the chart's light columns: a club's only season is a mark that shows, and its place reads.
+// Before any season has ended (no club chosen has a place on the scale, a season abroad none either)
+// the chart says so inside its drawing, legible on it; once a club has a season there the note goes.
+TEST_F(ProgresoTemporadas, SinTemporadasLaGraficaLoDice)
+{
+    const struct {
+        std::vector<uint32_t> historial;
+        bool nota;
+    } casos[] = {{{}, true}, {{Temporada(5000, 3)}, true}, {{Temporada(1001, 2)}, false}};
+    for (const auto& c : casos) {
+        EscribirBmp("graficos\\progreso_temporada\\graf_ale.bmp", 420, 420, 0xC4CEDC);
+        Piramide(2);
+        Historial(10, c.historial);
+        ASSERT_NE(Abrir(10, 0), 0);
+        const PTemp::CGeometria& g = m_pPantalla->Geometria();
+        const CRectangulo grafico(PTemp::kXGrafico, PTemp::kAltoBarraArriba + g.y, PTemp::kXGrafico + PTemp::kAnchoGrafico,
+                                  PTemp::kAltoBarraArriba + g.y + g.alto);
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(800, 600, 32));
+        lienzo.FillRect(CRectangulo(0, 0, 800, 600), CColor(0x203040));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        m_pPantalla->PaintWindow(dc);
+        GFXGrabarDibujo(false);
+        int notas = 0;
+        for (const GFXLlamadaDibujo& d : GFXLlamadasDibujo())
+            if (d.operacion == "Text" && d.texto == tx_pantallaprogresotemporadas::TEXT_SINTEMPORADAS) {
+                ++notas;
+                EXPECT_TRUE(grafico.left <= d.rc.left && d.rc.right <= grafico.right && grafico.top <= d.rc.top &&
+                            d.rc.bottom <= grafico.bottom)
+                    << "the note stands inside the chart";
+                EXPECT_GE(GFXContraste(d.color, CColor(0xC4CEDC)), kContrasteMinimo);
+            }
+        EXPECT_EQ(notas, c.nota ? 1 : 0) << c.historial.size() << " seasons";
+        GFXBorrarLlamadasDibujo();
+        m_pPantalla.reset();
+        CContextoJuego::m_pListaCompeticiones->LiberarListas();
+        m_aComps.clear();
+    }
+    EXPECT_STRNE(tx_pantallaprogresotemporadas::TEXT_SINTEMPORADAS, "");
+}
+
 TEST_F(ProgresoTemporadas, UnaSolaTemporadaSeVeYSuPuestoSeLee)
 {
     struct Caso {

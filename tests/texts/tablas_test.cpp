@@ -475,7 +475,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_pantallapartido", 25, 25, 0, 11, 14, 0},
         {ETabla::Principal, "tx_pantallapretemporada", 9, 9, 0, 0, 9, 0},
         {ETabla::Principal, "tx_pantallaprogresoliga", 2, 2, 0, 1, 1, 0},
-        {ETabla::Principal, "tx_pantallaprogresotemporadas", 1, 1, 0, 0, 1, 0},
+        {ETabla::Principal, "tx_pantallaprogresotemporadas", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_pantallaresultados", 3, 3, 0, 0, 3, 0},
         {ETabla::Principal, "tx_pantallascompinfo", 14, 14, 0, 2, 12, 0},
         {ETabla::Principal, "tx_pantallaseleccionsimuladormundial", 36, 36, 0, 6, 30, 0},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <new>
 
 #include "app/flujos.h"
@@ -400,6 +401,19 @@ void CPantallaProgresoTemporadas::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont(FuenteTemporadas(temporadas));
     for (const CRotulo& r : temporadas)
         dc.Text(r.rc, r.texto.c_str(), r.flags);
+
+    // Before any season has ended no club has a place to show: the chart says so rather than
+    // standing empty.
+    const bool sinPuestos = std::none_of(std::begin(m_aSeries), std::end(m_aSeries), [](const CSerie& s) {
+        return std::any_of(s.valores.begin(), s.valores.end(), [](int v) { return v >= 0; });
+    });
+    if (sinPuestos) {
+        const int medio = kAltoBarraArriba + m_pGeometria->y + m_pGeometria->alto / 2;
+        const CRectangulo rc(kXGrafico, medio - 30, kXGrafico + kAnchoGrafico, medio + 30);
+        dc.SetFont("helneb11");
+        dc.SetColorFG(dc.ColorLegible(rc, CColor(20, 30, 60)));
+        dc.Text(rc, tx_pantallaprogresotemporadas::TEXT_SINTEMPORADAS, GFX_TXT_LLENO);
+    }
 
     dc.SetFont("Micro8");
     for (int a = kSeries - 1; a >= 0; --a) {
