@@ -527,6 +527,24 @@ private:
         __builtin_prefetch(p + o);
 }
 
+// The lines of a player's record his club's week reads (his own week, the offers to him and to his
+// club, the transfer searches): all but those of his original skills, set pieces, names and looks
+// (from m_aOriginales to m_aOfertasClub), which only a few players' weeks read. A Sunday walks every
+// club's squad, and the lines it asks for but does not read took the memory's time from those it
+// does.
+[[gnu::always_inline]] inline void AnticiparJugadorSemana(const CJugador* j)
+{
+    constexpr std::size_t kFinPrimeros = offsetof(CJugador, m_aOriginales);
+    constexpr std::size_t kInicioUltimos = offsetof(CJugador, m_aOfertasClub);
+    static_assert(kFinPrimeros < kInicioUltimos && kInicioUltimos < sizeof(CJugador), "the record's order");
+    const char* p = reinterpret_cast<const char*>(j);
+    for (std::size_t o = 0; o < kFinPrimeros; o += 64)
+        __builtin_prefetch(p + o);
+    __builtin_prefetch(p + kFinPrimeros - 1);
+    __builtin_prefetch(p + kInicioUltimos);
+    __builtin_prefetch(p + sizeof(CJugador) - 1);
+}
+
 // The mini photo of a player ("dbdat\minifoto\j98%05u.bmp") as a new picture
 // at the display's depth, owned by the caller; null for ids 65534 and above
 // and when the file does not exist.

@@ -178,7 +178,7 @@ int CListaEquipos::PasoSemanal()
             __builtin_prefetch(m_aEquipos[i + 2].m_aPlantilla.GetDatos());
         if (i + 1 < n)
             for (const CJugador* j : m_aEquipos[i + 1].m_aPlantilla)
-                AnticiparJugador(j);
+                AnticiparJugadorSemana(j);
         m_aEquipos[i].PasoSemanal();
     }
     // Badge pictures of computer clubs are dropped only on machines of at
