@@ -41,6 +41,8 @@
 #include "core/partido.h"
 #include "core/aviso.h"
 #include "core/plantillasavisos.h"
+#include "core/formato.h"
+#include "core/textodinero.h"
 #include "editor/instalareditor.h"
 #include "online/client/entrada.h"
 #include "online/screens/ventanaipmanager.h"
@@ -747,6 +749,40 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
                 for (const GFXTextoDibujado& t : GFXTextosDibujados())
                     if (t.texto == "Revisa la alineación antes del partido.")
                         faltas.insert(Linea(idioma.pszNombre, "avisos", "spanish", t.texto));
+        }
+        // The director of football's window with a bid that pays a player's release clause, the
+        // longest notice of a transfer's road: another club, the player and the fee, and its one
+        // answer, the player's offers.
+        if (Elegida(elegidas, "clausula")) {
+            CPlantillasAvisos& plantillas = *CContextoJuego::m_pPlantillasAvisos;
+            if (plantillas.Cargar())
+                plantillas.CargarIdioma(idioma.nCodigo);
+            CJugador* jugador = partida.m_pClub->GetJugador(0);
+            const uint32_t rival = partida.m_Partido.m_nVisitante;
+            constexpr int kColaSecretario = 4;  // the director of football's notices
+            char importe[kTamTexto];
+            TextoDineroFrase(importe, 1850000000.0f);
+            CNXAviso aviso;
+            aviso.IniciarCompleto(CJugador::kAvisoClausulaPagada, jugador ? jugador->m_nId : 0, rival, 0, importe,
+                                  nullptr);
+            partida.m_pClub->EnviarAviso(aviso);
+            std::unique_ptr<CVentanaMensajesEmpleado> ventana;
+            auto abrir = [&]() -> CRORIridow* {
+                ventana = std::make_unique<CVentanaMensajesEmpleado>();
+                if (!ventana->Crear(partida.m_pVentana.get(), partida.m_pClub, kColaSecretario))
+                    return nullptr;
+                for (int i = 0; i < 20; ++i) {  // the window's fade-in
+                    GFXAvanzarReloj(5);
+                    GFXProcesarMensajes();
+                }
+                return ventana.get();
+            };
+            Comprobar(idioma, "clausula", abrir, [&](CRORIridow*) { ventana.reset(); }, {}, faltas, diario, true);
+            partida.m_pClub->QuitarAvisosTipoJugador(CJugador::kAvisoClausulaPagada, aviso.m_nJugador);
+            if (idioma.nCodigo != textos::kIdiomaEspanol && idioma.nCodigo != textos::kIdiomaArgentino)
+                for (const GFXTextoDibujado& t : GFXTextosDibujados())
+                    if (t.texto.find("cláusula de rescisión") != std::string::npos)
+                        faltas.insert(Linea(idioma.pszNombre, "clausula", "spanish", t.texto));
         }
         if (idioma.nCodigo != textos::kIdiomaEspanol)
             ComprobarTraducciones(idioma, espanol, faltas);
