@@ -67,19 +67,13 @@ constexpr CPosicionesIntertoto kPosicionesIntertoto[] = {
 };
 constexpr uint16_t kOrdenSinOpcionIntertoto[] = {24, 47, 19, 27, 12, 2, 36, 30};
 
-// The texts of the dates and of a club's match, by round: first leg, second leg.
+// The texts of the dates and of a club's match, by round (first leg, second leg), each round named
+// as its page and its draw name it: the three rounds, the semi-finals and the finals.
 const char* const* const kTextoFechaIntertoto[CCopaIntertoto::kNumRondas][2] = {
     {&tx_comp_eu::TEXTO_RONDA1_IDA, &tx_comp_eu::TEXTO_RONDA1_VUE},
-    {&tx_comp_eu::TEXTO_R2_IDA, &tx_comp_eu::TEXTO_R2_VUE},
     {&tx_comp_eu::TEXTO_RONDA2_IDA, &tx_comp_eu::TEXTO_RONDA2_VUE},
     {&tx_comp_eu::TEXTO_RONDA3_IDA, &tx_comp_eu::TEXTO_RONDA3_VUE},
-    {&tx_comp::TX_FINAL, &tx_comp::TX_FINAL},
-};
-const char* const* const kTextoPartidoIntertoto[CCopaIntertoto::kNumRondas][2] = {
-    {&tx_comp_eu::TEXTO_RONDA1_IDA, &tx_comp_eu::TEXTO_RONDA1_VUE},
-    {&tx_comp_eu::TEXTO_RONDA2_IDA, &tx_comp_eu::TEXTO_RONDA2_VUE},
-    {&tx_comp_eu::TEXTO_RONDA2_IDA, &tx_comp_eu::TEXTO_RONDA2_VUE},
-    {&tx_comp_eu::TEXTO_RONDA3_IDA, &tx_comp_eu::TEXTO_RONDA3_VUE},
+    {&tx_comp::TX_SEMI_MIN_IDA, &tx_comp::TX_SEMI_MIN_VUE},
     {&tx_comp::TX_FINAL, &tx_comp::TX_FINAL},
 };
 
@@ -442,7 +436,7 @@ bool CCopaIntertoto::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, ui
     if (m_nFase == kFaseEspera) {
         if ((fecha == m_FechasIda[1] || fecha == m_FechasVuelta[1]) &&
             (m_Equipos[1].Contiene(t) || m_EntradaRonda2.Contiene(t))) {
-            CopiarAcotadoIntertoto(tx_comp_eu::TEXTO_R2_IDA, texto, tam);
+            CopiarAcotadoIntertoto(tx_comp_eu::TEXTO_RONDA2_IDA, texto, tam);
             return true;
         }
         return false;
@@ -458,7 +452,7 @@ bool CCopaIntertoto::BuscarPartido(CPartido*& pPartido, const CNXDate& fecha, ui
             desde = mitad;
         else
             continue;
-        CopiarAcotadoIntertoto(*kTextoPartidoIntertoto[r][desde ? 1 : 0], texto, tam);
+        CopiarAcotadoIntertoto(*kTextoFechaIntertoto[r][desde ? 1 : 0], texto, tam);
         for (int k = desde; k < desde + mitad; ++k)
             if (m_Partidos[r][k].m_nLocal == t || m_Partidos[r][k].m_nVisitante == t)
                 pPartido = &m_Partidos[r][k];

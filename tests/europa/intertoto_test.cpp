@@ -213,13 +213,15 @@ TEST_F(Intertoto, CadaRondaLlegaALaPantallaDelSorteo)
     EXPECT_EQ(sorteos[0].ida[0].m_nVisitante, todos[20]);
 }
 
+// The calendar names each round's legs as the page and the draw do: the second round's were "Round 1"
+// in Spanish and the third round's "2nd Round", the semi-finals' "3rd Round".
 TEST_F(Intertoto, TextosDeLasFechas)
 {
     CCopaIntertoto c;
     ASSERT_TRUE(c.EstaLista());
     const std::pair<CNXDate, const char*> casos[] = {
-        {CNXDate(17, 6, 2000), tx_comp_eu::TEXTO_RONDA1_IDA}, {CNXDate(8, 7, 2000), tx_comp_eu::TEXTO_R2_VUE},
-        {CNXDate(15, 7, 2000), tx_comp_eu::TEXTO_RONDA2_IDA}, {CNXDate(2, 8, 2000), tx_comp_eu::TEXTO_RONDA3_VUE},
+        {CNXDate(17, 6, 2000), tx_comp_eu::TEXTO_RONDA1_IDA}, {CNXDate(8, 7, 2000), tx_comp_eu::TEXTO_RONDA2_VUE},
+        {CNXDate(15, 7, 2000), tx_comp_eu::TEXTO_RONDA3_IDA}, {CNXDate(2, 8, 2000), tx_comp::TX_SEMI_MIN_VUE},
         {CNXDate(22, 8, 2000), tx_comp::TX_FINAL},            {CNXDate(23, 8, 2000), nullptr},
     };
     for (const auto& [fecha, esperado] : casos) {
@@ -238,7 +240,7 @@ TEST_F(Intertoto, TextosDeLasFechas)
     char texto[64] = {};
     ASSERT_TRUE(c.BuscarPartido(p, CNXDate(1, 7, 2000), 1151, texto, sizeof texto));
     EXPECT_EQ(p, nullptr);
-    EXPECT_STREQ(texto, tx_comp_eu::TEXTO_R2_IDA);
+    EXPECT_STREQ(texto, tx_comp_eu::TEXTO_RONDA2_IDA);
     EXPECT_FALSE(c.BuscarPartido(p, CNXDate(2, 7, 2000), 1151, texto, sizeof texto));
 }
 
