@@ -10,6 +10,7 @@
 #include "app/flujos.h"
 #include "app/ventanamensaje.h"
 #include "core/comprobacionbasedatos.h"
+#include "core/fecha.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -134,9 +135,7 @@ void CFilaPartida::Poner(int ranura, const CRanuraPartida& r)
         std::snprintf(texto, sizeof texto, "%u/%02u", static_cast<unsigned>(c.m_nTemporada),
                       static_cast<unsigned>((c.m_nTemporada + 1) % 100));
         m_aTextos[3] = texto;
-        std::snprintf(texto, sizeof texto, "%02u/%02u/%04u", static_cast<unsigned>(c.m_Fecha.GetDay()),
-                      static_cast<unsigned>(c.m_Fecha.GetMonth()), static_cast<unsigned>(c.m_Fecha.GetYear()));
-        m_aTextos[4] = texto;
+        m_aTextos[4] = c.m_Fecha.FormatearCorto(texto, sizeof texto);
     }
     Invalidate();
 }

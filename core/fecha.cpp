@@ -283,6 +283,17 @@ char* CNXDate::CopiarNombreMes(char* buffer, std::size_t capacidad) const
     return CopiarNombre(TextoMes(m_nMes - 1), buffer, capacidad);
 }
 
+char* CNXDate::FormatearCorto(char* buffer, std::size_t tamano) const
+{
+    if (!buffer || tamano == 0)
+        return buffer;
+    const char* formato = tx_MIXED::TX_FECHACORTA;
+    std::snprintf(buffer, tamano, formato && *formato ? formato : "%u/%u/%u",
+                  static_cast<unsigned>(static_cast<uint8_t>(m_nDia)), static_cast<unsigned>(static_cast<uint8_t>(m_nMes)),
+                  static_cast<unsigned>(static_cast<uint16_t>(m_nAno)));
+    return buffer;
+}
+
 int CNXDate::Formatear(char* buffer, std::size_t tamano) const
 {
     if (!buffer || tamano == 0)

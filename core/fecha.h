@@ -96,6 +96,9 @@ public:
     // The same with the weekday first, in the language's layout ("Domingo 10 Septiembre 2000",
     // "Sonntag, 10. September 2000"), cut and terminated alike.
     int FormatearConDia(char* buffer, std::size_t tamano) const;
+    // The short text of the language (TX_FECHACORTA: "5/3/2001", "5.3.2001"), cut to size - 1
+    // characters and terminated; returns the buffer (a size of 0 writes nothing).
+    char* FormatearCorto(char* buffer, std::size_t tamano) const;
 
     // Stream form: u8 day, u8 month, u16 year (little-endian). Both throw the
     // integer -1 when the stream is not open or the transfer is short; a

@@ -32,6 +32,7 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "texts/tx_partidas.h"
 #include "comun/textos_pintados.h"
+#include "comun/idioma_restaurado.h"
 
 namespace {
 
@@ -199,12 +200,12 @@ TEST_F(VentanaPartidas, LasFilasMuestranLaCabeceraDeCadaRanura)
         const char* fecha;
     } kCasos[] = {
         {0, kPartidaNoExiste, "(vacía)", "", ""},
-        {1, kPartidaBien, "ANA", "2001/02", "12/03/2002"},
+        {1, kPartidaBien, "ANA", "2001/02", "12/3/2002"},
         {2, kPartidaNoExiste, "(vacía)", "", ""},
         {3, kPartidaNoEsPartida, "?", "", ""},
-        {4, kPartidaBaseDatos, "OTRA", "2001/02", "12/03/2002"},
-        {5, kPartidaDanada, "ANA", "2001/02", "12/03/2002"},
-        {6, kPartidaVersion, "ANA", "2001/02", "12/03/2002"},
+        {4, kPartidaBaseDatos, "OTRA", "2001/02", "12/3/2002"},
+        {5, kPartidaDanada, "ANA", "2001/02", "12/3/2002"},
+        {6, kPartidaVersion, "ANA", "2001/02", "12/3/2002"},
     };
     for (bool grabar : {false, true}) {
         KLBWinPartidas& v = Abrir(grabar);
@@ -222,6 +223,10 @@ TEST_F(VentanaPartidas, LasFilasMuestranLaCabeceraDeCadaRanura)
         EXPECT_EQ(v.Fila(0).Texto(0), "AUTO");
         EXPECT_EQ(v.Fila(8).Texto(0), "8");
     }
+    // The date in the language's short form, as the other screens write it ("12/03/2002" in German too).
+    CIdiomaRestaurado idioma(true);
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaAleman);
+    EXPECT_EQ(Abrir(false).Fila(1).Texto(4), "12.3.2002");
 }
 
 // CONTINUE's slot: the one written last among those whose header reads well; refused files (another

@@ -375,6 +375,26 @@ TEST(Fecha, FormaConDiaDeLaSemana)
     EXPECT_EQ(CNXDate(10, 9, 2000).FormatearConDia(nullptr, 10), 0);
 }
 
+// The short form of the language (TX_FECHACORTA), cut to the buffer like the long one.
+TEST(Fecha, FormaCorta)
+{
+    char buffer[16];
+    const struct {
+        int32_t idioma;
+        const char* texto;
+    } idiomas[] = {{textos::kIdiomaEspanol, "22/2/2002"}, {textos::kIdiomaIngles, "22/2/2002"},
+                   {textos::kIdiomaAleman, "22.2.2002"}};
+    for (const auto& c : idiomas) {
+        textos::principal::AplicarIdioma(c.idioma);
+        EXPECT_STREQ(CNXDate(22, 2, 2002).FormatearCorto(buffer, sizeof buffer), c.texto) << "language " << c.idioma;
+    }
+    textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_STREQ(CNXDate(22, 2, 2002).FormatearCorto(buffer, 5), "22/2");
+    EXPECT_EQ(buffer[5], 'x') << "nothing written past the buffer";
+    EXPECT_EQ(CNXDate(22, 2, 2002).FormatearCorto(nullptr, 10), nullptr);
+}
+
 TEST(Fecha, FormaEnFlujo)
 {
     CFlujoLimitado salida(100);

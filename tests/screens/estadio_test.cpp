@@ -36,6 +36,8 @@
 #include "texts/tx_klbwinestobras.h"
 #include "texts/tablas.h"
 #include "comun/idioma_restaurado.h"
+#include "comun/textos_pintados.h"
+#include "core/fecha.h"
 #include "tools/makeworld/graficosoficina.h"
 #include "comun/graficos_pantallas.h"
 
@@ -627,6 +629,30 @@ TEST_F(EstadioDiaPartido, TheMatchDetailsReadOverThePagesPicture)
             ADD_FAILURE() << f.texto << " at contrast " << f.contraste;
         }
     GFXBorrarFaltasTexto();
+}
+
+// The match day's date in the language's short form, as every other screen writes a date: German
+// read "5/3/2001" for "5.3.2001".
+TEST_F(EstadioDiaPartido, TheDateReadsInTheLanguagesShortForm)
+{
+    ASSERT_NE(CContextoJuego::m_pFechaActual, nullptr);
+    const CNXDate antes = *CContextoJuego::m_pFechaActual;
+    *CContextoJuego::m_pFechaActual = CNXDate(5, 3, 2001);
+    CIdiomaRestaurado idioma(true);
+    const struct {
+        int32_t idioma;
+        const char* fecha;
+    } casos[] = {{textos::kIdiomaEspanol, "5/3/2001"}, {textos::kIdiomaIngles, "5/3/2001"},
+                 {textos::kIdiomaAleman, "5.3.2001"}};
+    for (const auto& c : casos) {
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        CPaginaDiaPartido& p = AbrirDiaPartido();
+        bool vista = false;
+        for (const GFXLlamadaDibujo& t : PintarLlamadasTexto(p))
+            vista = vista || t.texto == c.fecha;
+        EXPECT_TRUE(vista) << "language " << c.idioma << ": " << c.fecha << " not drawn";
+    }
+    *CContextoJuego::m_pFechaActual = antes;
 }
 
 TEST_F(EstadioDiaPartido, TheSeasonTicketPriceStandsInItsFramePieces)

@@ -531,9 +531,7 @@ void CPaginaDiaPartido::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helneb9");
     char texto[256];
     if (const CNXDate* f = CContextoJuego::m_pFechaActual) {
-        std::snprintf(texto, sizeof texto, "%u/%u/%u", static_cast<unsigned>(f->m_nDia), static_cast<unsigned>(f->m_nMes),
-                      static_cast<unsigned>(f->m_nAno));
-        dc.Text(CRectangulo(47, 166, 165, 176), texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+        dc.Text(CRectangulo(47, 166, 165, 176), f->FormatearCorto(texto, sizeof texto), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     }
     const CPartido* partido = CContextoJuego::m_pPartidoActual;
     if (partido && EnCasa(*m_pEquipo) && CContextoJuego::m_pListaEquipos) {
