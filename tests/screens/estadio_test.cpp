@@ -1036,6 +1036,58 @@ TEST_F(EstadioVallas, FreeAndSoldBoardsCountedForTheChosenSide)
     }
 }
 
+// The page's centre shows the ground with every board place of each side, before any is sold (it
+// was blank until a board was sold): a free place as an empty frame, a sold one as a board; the
+// places stay clear of the side buttons and of each other.
+TEST_F(EstadioVallas, TheGroundShowsEveryBoardPlaceFreeOrSold)
+{
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<int, uint32_t>> vendidas;  // side, boards of a contract in force
+    };
+    const Caso casos[] = {
+        {"none sold", {}},
+        {"north 4 of 6, east 3 + 2 of 10, west full", {{0, 4}, {1, 3}, {1, 2}, {3, 6}, {3, 4}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        int vendidas[4] = {0, 0, 0, 0};
+        for (const auto& [lado, plazas] : c.vendidas) {
+            Contrato(lado, plazas, true);
+            vendidas[lado] += static_cast<int>(plazas);
+        }
+        CPaginaVallas& p = AbrirVallas();
+        const CRectangulo abs = p.GetAbsRect();
+        std::vector<GFXLlamadaDibujo> dibujos;
+        for (GFXLlamadaDibujo d : Dibujar())
+            if (d.ventana == &p && d.operacion != "Text") {
+                d.rc = d.rc.Desplazado(-abs.left, -abs.top);
+                dibujos.push_back(d);
+            }
+        std::vector<CRectangulo> plazas;
+        for (int lado = 0; lado < 4; ++lado)
+            for (int k = 0; k < CListaVallas::Capacidad(lado); ++k) {
+                SCOPED_TRACE(testing::Message() << "side " << lado << ", place " << k);
+                const CRectangulo rc = CPaginaVallas::PlazaValla(lado, k);
+                const bool vendida = k < vendidas[lado];
+                const bool dibujada = std::any_of(dibujos.begin(), dibujos.end(), [&](const GFXLlamadaDibujo& d) {
+                    const bool comoDebe = vendida ? d.operacion == "DrawBitmap" || d.operacion == "FillRect"
+                                                  : d.operacion == "Frame";
+                    return comoDebe && d.rc.left == rc.left && d.rc.top == rc.top;
+                });
+                EXPECT_TRUE(dibujada) << (vendida ? "the sold board" : "the free place") << " is not drawn";
+                EXPECT_TRUE(rc.Interseccion(CPaginaVallas::kCampo).IsEmpty()) << "on the pitch";
+                for (int i = 0; i < p.GetChildCount(); ++i)
+                    EXPECT_TRUE(p.GetChild(i)->GetRect().Interseccion(rc).IsEmpty()) << "under control " << p.GetChild(i)->GetId();
+                for (const CRectangulo& otra : plazas)
+                    EXPECT_TRUE(otra.Interseccion(rc).IsEmpty()) << "on another place";
+                plazas.push_back(rc);
+            }
+    }
+}
+
 // The mode button's tooltip says, in the game's language, which mode a click turns to.
 TEST_F(EstadioVallas, TheModeButtonsTooltipIsInTheGamesLanguage)
 {

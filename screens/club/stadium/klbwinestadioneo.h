@@ -238,6 +238,14 @@ public:
     void CambiarVista();
     void Desplazar();
 
+    // The plan of the ground between the side buttons: the pitch, and every board place of each
+    // side along its touchline (west above, east below, south left, north right), a sold board
+    // with its picture and a free one as an empty frame, so that the page shows what is for sale
+    // before anything is sold.
+    static const CRectangulo kCampo;
+    // The page's rectangle of board place k (0 ..) of a side.
+    static CRectangulo PlazaValla(int lado, int k);
+
     int GetLado() const { return m_nLado; }
     bool Compradas() const { return m_bCompradas; }
     int GetPrimera() const { return m_nPrimera; }

@@ -392,22 +392,44 @@ void CPaginaVallas::PaintWindow(CGFXDrawContext& dc)
     } columnas[4] = {{TX_MARCA, 26, 120}, {TX_VA, 150, 20}, {tx_MIXED::TX_PA, 173, 20}, {tx_MIXED::TX_OFERTA, 196, 66}};
     for (const auto& c : columnas)
         dc.Text(CRectangulo(c.x, 298, c.x + c.ancho, 312), c.texto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    // One board picture for every board sold, side by side around the pitch.
+    // The ground's plan: the pitch with its halfway line, and each side's board places along it.
+    dc.FillRect(kCampo, CColor(40, 120, 56));
+    dc.Frame(kCampo, CColor(235, 235, 235));
+    const int medio = (kCampo.left + kCampo.right) / 2;
+    dc.Line(medio, kCampo.top, medio, kCampo.bottom - 1, CColor(235, 235, 235));
     const CListaVallas* v = Vallas();
-    if (!v)
-        return;
-    for (int lado = 0; lado < 4; ++lado) {
+    for (int lado = 0; lado < CListaVallas::kNumLados; ++lado) {
         const CGFXSurface& valla = (lado == 1 || lado == 3) ? m_Valla1 : m_Valla2;
-        const int vendidas = v->PlazasOcupadas(lado);
-        const bool columna = lado == 0 || lado == 2;
-        const int paso = (columna ? (valla.IsEmpty() ? 6 : valla.Height()) : (valla.IsEmpty() ? 8 : valla.Width())) + 1;
-        for (int k = 0; k < vendidas; ++k) {
-            const int x = columna ? (lado == 0 ? 237 : 67) : 83 + paso * k;
-            const int y = columna ? 182 + paso * k : (lado == 1 ? 277 : 165);
-            if (!valla.IsEmpty())
-                dc.DrawBitmap(valla, x, y);
+        const int vendidas = v ? v->PlazasOcupadas(lado) : 0;
+        for (int k = 0; k < CListaVallas::Capacidad(lado); ++k) {
+            const CRectangulo rc = PlazaValla(lado, k);
+            if (k >= vendidas)
+                dc.Frame(rc, CColor(235, 235, 235));
+            else if (!valla.IsEmpty())
+                dc.DrawBitmap(valla, rc.left, rc.top);
             else
-                dc.FillRect(CRectangulo(x, y, x + paso - 1, y + 5), CColor(230, 230, 230));
+                dc.FillRect(rc, CColor(255, 220, 60));
         }
     }
+}
+
+// The pitch between the side buttons: west (74..104) above, east (232..262) below, south
+// (34..64) left and north (252..282) right.
+const CRectangulo CPaginaVallas::kCampo(96, 126, 221, 211);
+
+CRectangulo CPaginaVallas::PlazaValla(int lado, int k)
+{
+    // The east and west boards lie along a row (8 x 5, as their picture), the north and south
+    // ones along a column (5 x 8), one pixel apart and centred on the pitch.
+    constexpr int kLargo = 8, kAncho = 5, kPaso = kLargo + 1;
+    const int n = CListaVallas::Capacidad(lado);
+    const int medioX = (kCampo.left + kCampo.right) / 2, medioY = (kCampo.top + kCampo.bottom) / 2;
+    if (lado == 1 || lado == 3) {
+        const int x = medioX - (n * kPaso - 1) / 2 + kPaso * k;
+        const int y = lado == 3 ? kCampo.top - 4 - kAncho : kCampo.bottom + 4;
+        return CRectangulo(x, y, x + kLargo, y + kAncho);
+    }
+    const int y = medioY - (n * kPaso - 1) / 2 + kPaso * k;
+    const int x = lado == 2 ? kCampo.left - 4 - kAncho : kCampo.right + 4;
+    return CRectangulo(x, y, x + kAncho, y + kLargo);
 }
