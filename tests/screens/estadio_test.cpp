@@ -756,6 +756,30 @@ protected:
     }
 };
 
+// The remodelling page's box of the chosen facility or service shows its symbol: each picture holds
+// a figure that reads 3:1 on its ramp (the box was an empty ramp).
+TEST_F(EstadioVallas, EveryFacilitysBoxShowsItsSymbol)
+{
+    std::vector<std::string> rutas;
+    for (int i = 1; i <= 6; ++i)
+        rutas.push_back("graficos\\estadio\\ico_equip" + std::to_string(i) + ".bmp");
+    for (int i = 1; i <= 4; ++i)
+        rutas.push_back("graficos\\estadio\\ico_serv" + std::to_string(i) + ".bmp");
+    for (const std::string& ruta : rutas) {
+        SCOPED_TRACE(ruta);
+        CGFXSurface s;
+        ASSERT_TRUE(s.Create(ruta.c_str(), 0, -1, 32));
+        int figura = 0;
+        for (int y = 2; y < s.Height() - 2; ++y) {
+            // The ramp's colour of the row: its first pixel inside the frame.
+            const CColor rampa(s.ColorVisible(2, y) & 0xFFFFFFu);
+            for (int x = 2; x < s.Width() - 2; ++x)
+                figura += GFXContraste(CColor(s.ColorVisible(x, y) & 0xFFFFFFu), rampa) >= kContrasteMinimo;
+        }
+        EXPECT_GE(figura, s.Width() * s.Height() / 10) << "no figure on the ramp";
+    }
+}
+
 // Each advertiser's board, as the offers' and bought contracts' rows show it in their BRAND column,
 // writes the advertiser's name: a run of letters that read 3:1 on the board's own light plate, and no
 // two boards alike.

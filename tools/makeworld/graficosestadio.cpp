@@ -1,6 +1,8 @@
-// The stadium window's stand-in pictures, each plain and of the size the window lays out.
+// The stadium window's stand-in pictures, each of the size the window lays out: plain ramps, and
+// the facilities' symbols on theirs.
 #include "tools/makeworld/graficosestadio.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -237,6 +239,111 @@ bool EscribirVistaEstadio()
 
 // The remodelling page's pictures: the tabs, the simple extensions' button, the car-park storeys,
 // the items' pictures and level icons, the empty outlet's dot and the stand pieces' previews.
+// A ring of centre (cx, cy) between the radii r - 1 and r + 1.
+void Anillo(CImagenMundo& img, double cx, double cy, double r, uint8_t indice)
+{
+    for (int y = 0; y < img.Alto(); ++y)
+        for (int x = 0; x < img.Ancho(); ++x) {
+            const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            if (d >= r - 1.0 && d <= r + 1.0)
+                img.Poner(x, y, indice);
+        }
+}
+
+// The symbol of a stadium facility (equipment 0 to 5: floodlights, pitch heating, changing
+// rooms, scoreboards, access, disabled access) or service (0 to 3: medical room, shop, cafés,
+// toilets) drawn over its 60 x 46 ramp, so that the remodelling page's box shows what it is.
+void SimboloInstalacion(CImagenMundo& img, bool servicio, int i)
+{
+    const uint8_t claro = img.Color({235, 235, 240}), oscuro = img.Color({30, 30, 40});
+    const uint8_t amarillo = img.Color({250, 215, 60}), rojo = img.Color({215, 50, 45});
+    const uint8_t verde = img.Color({60, 150, 70});
+    if (!servicio) {
+        switch (i) {
+        case 0:  // a floodlight pylon: its lamps on a head over the pole
+            img.Rectangulo(28, 16, 32, 42, claro);
+            img.Rectangulo(16, 6, 44, 17, claro);
+            for (int f = 0; f < 2; ++f)
+                for (int c = 0; c < 4; ++c)
+                    img.Rectangulo(18 + 6 * c, 8 + 5 * f, 22 + 6 * c, 11 + 5 * f, amarillo);
+            break;
+        case 1:  // a pitch with the heat rising from it
+            img.Rectangulo(8, 26, 52, 40, verde);
+            img.Rectangulo(29, 26, 31, 40, claro);
+            for (int c = 0; c < 3; ++c)
+                for (int y = 6; y < 23; ++y)
+                    img.Rectangulo(15 + 14 * c + ((y / 3) % 2) * 2, y, 17 + 14 * c + ((y / 3) % 2) * 2, y + 1, rojo);
+            break;
+        case 2:  // a shirt on its hanger
+            img.Rectangulo(29, 4, 31, 10, claro);
+            img.Rectangulo(20, 12, 40, 42, claro);
+            img.Rectangulo(11, 12, 20, 24, claro);
+            img.Rectangulo(40, 12, 49, 24, claro);
+            img.Elipse(30, 12, 5, 3, oscuro);
+            img.Rectangulo(27, 20, 33, 34, rojo);
+            break;
+        case 3:  // a scoreboard with its lamps and score
+            img.Rectangulo(6, 7, 54, 39, claro);
+            img.Rectangulo(8, 9, 52, 37, oscuro);
+            img.Rectangulo(13, 14, 25, 32, amarillo);
+            img.Rectangulo(16, 17, 22, 21, oscuro);
+            img.Rectangulo(16, 25, 22, 29, oscuro);
+            img.Rectangulo(28, 21, 32, 25, amarillo);
+            img.Rectangulo(38, 14, 42, 32, amarillo);
+            break;
+        case 4:  // a gate with an arrow going in
+            img.Rectangulo(12, 8, 48, 13, claro);
+            img.Rectangulo(12, 8, 18, 42, claro);
+            img.Rectangulo(42, 8, 48, 42, claro);
+            img.Rectangulo(20, 24, 34, 29, amarillo);
+            for (int k = 0; k < 7; ++k)
+                img.Rectangulo(34 + k, 20 + k, 35 + k, 33 - k, amarillo);
+            break;
+        default:  // a wheelchair
+            img.Elipse(24, 8, 3.5, 3.5, claro);
+            img.Rectangulo(22, 13, 27, 27, claro);
+            img.Rectangulo(22, 24, 37, 28, claro);
+            img.Rectangulo(34, 24, 38, 38, claro);
+            img.Rectangulo(38, 34, 44, 38, claro);
+            Anillo(img, 25, 32, 9, claro);
+            break;
+        }
+        return;
+    }
+    switch (i) {
+    case 0:  // a red cross on a white disc
+        img.Elipse(30, 23, 17, 17, claro);
+        img.Rectangulo(26, 11, 34, 35, rojo);
+        img.Rectangulo(18, 19, 42, 27, rojo);
+        break;
+    case 1:  // a shopping bag
+        Anillo(img, 30, 17, 7, claro);
+        img.Rectangulo(15, 17, 45, 42, claro);
+        img.Rectangulo(15, 17, 45, 21, amarillo);
+        break;
+    case 2:  // a cup on its saucer
+        img.Rectangulo(18, 14, 36, 36, claro);
+        Anillo(img, 38, 24, 5, claro);
+        img.Rectangulo(12, 36, 44, 40, claro);
+        for (int c = 0; c < 2; ++c)
+            for (int y = 4; y < 12; ++y)
+                img.Rectangulo(23 + 7 * c + ((y / 2) % 2), y, 24 + 7 * c + ((y / 2) % 2), y + 1, claro);
+        break;
+    default:  // a man and a woman
+        img.Elipse(19, 10, 4, 4, claro);
+        img.Rectangulo(15, 16, 24, 31, claro);
+        img.Rectangulo(16, 31, 19, 42, claro);
+        img.Rectangulo(20, 31, 23, 42, claro);
+        img.Rectangulo(29, 6, 31, 42, claro);
+        img.Elipse(41, 10, 4, 4, claro);
+        for (int k = 0; k < 16; ++k)
+            img.Rectangulo(40 - k / 2, 16 + k, 42 + k / 2 + 1, 17 + k, claro);
+        img.Rectangulo(37, 32, 40, 42, claro);
+        img.Rectangulo(42, 32, 45, 42, claro);
+        break;
+    }
+}
+
 bool EscribirPiezasRemodelar()
 {
     bool ok = true;
@@ -268,12 +375,16 @@ bool EscribirPiezasRemodelar()
     for (int i = 1; i <= 6; ++i) {
         std::snprintf(ruta, sizeof ruta, "ico_equip%d.bmp", i);
         const SColorMundo c{static_cast<uint8_t>(60 + 30 * i), 120, static_cast<uint8_t>(240 - 30 * i)};
-        ok = ok && GrabarGraficoEstadio(e + ruta, RampaComun(60, 46, c, {30, 30, 40}, {220, 220, 230}));
+        CImagenMundo icono = RampaComun(60, 46, c, {30, 30, 40}, {220, 220, 230});
+        SimboloInstalacion(icono, false, i - 1);
+        ok = ok && GrabarGraficoEstadio(e + ruta, icono);
     }
     for (int i = 1; i <= 4; ++i) {
         std::snprintf(ruta, sizeof ruta, "ico_serv%d.bmp", i);
         const SColorMundo c{120, static_cast<uint8_t>(60 + 40 * i), static_cast<uint8_t>(230 - 40 * i)};
-        ok = ok && GrabarGraficoEstadio(e + ruta, RampaComun(60, 46, c, {30, 30, 40}, {220, 220, 230}));
+        CImagenMundo icono = RampaComun(60, 46, c, {30, 30, 40}, {220, 220, 230});
+        SimboloInstalacion(icono, true, i - 1);
+        ok = ok && GrabarGraficoEstadio(e + ruta, icono);
     }
     CImagenMundo vacio(7, 7, 0);
     vacio.Color({0, 0, 0});
