@@ -20,6 +20,7 @@
 #include "core/plantillasavisos.h"
 #include "entorno_club.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/win/cadenas.h"
@@ -539,6 +540,31 @@ TEST_F(TirasEmpleado, TwentyNoticesGiveFifteenButtonsAndDeletingKeepsAtMostFifte
         EXPECT_EQ(t.GetNumBotones(), std::min(15, 20 - borrados));
     }
     EXPECT_EQ(Oficina().m_Colas[4].GetNum(), 14);
+}
+
+// The delete disc of an open tab's notice stands on the dialog's corner, drawn over it with its cross
+// (it was a plain disc over the hub's stadium picture), also once another notice's dialog is made.
+TEST_F(TirasEmpleado, TheDeleteDiscStandsOnTheDialogWithItsCross)
+{
+    for (uint32_t i = 0; i < 2; ++i)
+        Aviso(2003, 0, 1000 + i);
+    CTiraEmpleado& t = Tira(4);
+    Abrir(t);
+    ASSERT_EQ(t.GetEstado(), CTiraEmpleado::kAbierta);
+    for (int vista = 0; vista < 2; ++vista) {
+        SCOPED_TRACE(vista == 0 ? "the first notice" : "the second notice's dialog");
+        if (vista == 1)
+            ASSERT_TRUE(Pulsar(t.Boton(1)));
+        ASSERT_TRUE(t.BotonBorrar().IsCreated());
+        ASSERT_NE(t.Dialogo(), nullptr);
+        const CRectangulo disco = t.BotonBorrar().GetAbsRect();
+        const CRectangulo dialogo = t.Dialogo()->GetAbsRect();
+        EXPECT_EQ(disco.Interseccion(dialogo), disco) << "off the dialog, over the hub's picture";
+        GFXRepintarTodo();
+        const int cx = disco.left + disco.Width() / 2, cy = disco.top + disco.Height() / 2;
+        const CColor cruz(GFXPixel(cx, cy) & 0xFFFFFFu), disco3(GFXPixel(cx, disco.top + 3) & 0xFFFFFFu);
+        EXPECT_GE(GFXContraste(cruz, disco3), kContrasteMinimo) << "no cross on the disc, or the disc under the dialog";
+    }
 }
 
 // An open tab's numbers stand in the part that slid out, inside the tab: the part always in view

@@ -38,6 +38,22 @@ CImagenMundo DiscoClub(int ancho, int alto, SColorMundo color, bool mascara)
     return img;
 }
 
+// A delete disc: the disc with a white cross over its middle (the mask is the plain disc's).
+CImagenMundo DiscoCruz(int lado, SColorMundo color)
+{
+    CImagenMundo img = DiscoClub(lado, lado, color, false);
+    const uint8_t blanco = img.Color({250, 250, 250});
+    const int margen = lado / 4;
+    for (int k = margen; k < lado - margen; ++k)
+        for (int g = -1; g <= 0; ++g) {
+            img.Poner(k + g, k, blanco);
+            img.Poner(k + 1 + g, k, blanco);
+            img.Poner(lado - 1 - k - g, k, blanco);
+            img.Poner(lado - 2 - k - g, k, blanco);
+        }
+    return img;
+}
+
 SColorMundo AclararClub(SColorMundo c, int d)
 {
     auto k = [d](uint8_t v) { return static_cast<uint8_t>(std::max(0, std::min(255, v + d))); };
@@ -174,8 +190,8 @@ bool EscribirGraficosClubMundo()
     ok = ok && GrabarGraficoClub(mm2 + "tira_bolas.bmp", RampaComun(155, 45, {60, 90, 140}, {30, 45, 70}, {150, 180, 230}));
     ok = ok && GrabarGraficoClub(mm2 + "tira_general_alpha.bmp", GraficosMundo::Mascara(155, 45, 255));
     ok = ok && GrabarGraficoClub(mm2 + "tira_general_alpha2.bmp", GraficosMundo::Mascara(155, 45, 255));
-    ok = ok && GrabarGraficoClub(mm2 + "x_off.bmp", DiscoClub(20, 20, {160, 40, 40}, false));
-    ok = ok && GrabarGraficoClub(mm2 + "x_on.bmp", DiscoClub(20, 20, {230, 70, 70}, false));
+    ok = ok && GrabarGraficoClub(mm2 + "x_off.bmp", DiscoCruz(20, {160, 40, 40}));
+    ok = ok && GrabarGraficoClub(mm2 + "x_on.bmp", DiscoCruz(20, {230, 70, 70}));
     ok = ok && GrabarGraficoClub(mm2 + "x_alpha.bmp", DiscoClub(20, 20, {}, true));
     // The staff tabs: present in the member's colour with his face where his animation plays and
     // his trade's pictogram at the far end; absent grey with the pictogram alone.

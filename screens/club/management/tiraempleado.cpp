@@ -265,6 +265,17 @@ void CTiraEmpleado::NuevoDialogo(int aviso)
         d->MostrarMensaje(aviso, false);
     for (int j = 0; j < m_nBotones; ++j)
         m_aBotones[j].SetCheck(j == aviso, true);
+    // The delete disc stands in the dialog's corner, over the dialog made after it.
+    if (m_Borrar.IsCreated())
+        m_Borrar.MoveToTop();
+}
+
+CRectangulo CTiraEmpleado::RectanguloBorrar(const CTamano& tamano)
+{
+    // In the dialog's top right corner, above its text: on the dialog, not on the hub's picture.
+    constexpr int kMargen = 8;
+    const int x = CVentanaMensajesEmpleado::kX + CVentanaMensajesEmpleado::kAncho - kMargen - tamano.cx;
+    return CRectangulo(CPunto(x, CVentanaMensajesEmpleado::kY + kMargen), tamano);
 }
 
 void CTiraEmpleado::CerrarDialogo()
@@ -424,9 +435,9 @@ void CTiraEmpleado::GFXEvTimer(uint32_t id, uint32_t cuenta)
             CrearBotones();
             SetTimer(kTimerDialogo, 25);
             if (m_bAvisos && !m_Borrar.IsCreated() && !m_Cerrar.IsEmpty()) {
-                m_Borrar.Create(GetParent(), CRectangulo(CPunto(496, 296), m_Cerrar.Size()), "", 0x800, 0);
+                m_Borrar.Create(GetParent(), RectanguloBorrar(m_Cerrar.Size()), "", 0x800, 0);
                 m_Borrar.SetImage(&m_Cerrar, SiHay(m_CerrarAlfa), 0);
-                // A plain disc: its tooltip says what it does.
+                // The disc's cross says it deletes; its tooltip says what.
                 m_Borrar.SetToolTipText(tx_MIXED::TX_BORRAR, false);
             }
             NuevoDialogo(0);

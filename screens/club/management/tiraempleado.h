@@ -76,6 +76,8 @@ public:
     CGFXButtonControl* Boton(int j) { return j >= 0 && j < m_nBotones ? &m_aBotones[j] : nullptr; }
     CVentanaMensajesEmpleado* Dialogo() { return m_pDialogo.get(); }
     CBotonBorrarAviso& BotonBorrar() { return m_Borrar; }
+    // Where the delete disc of a picture of that size stands in the hub.
+    static CRectangulo RectanguloBorrar(const CTamano& tamano);
 
     // The tab pressed last (of all tabs) and the close button's request.
     static CTiraEmpleado* s_pUltimaPulsada;
