@@ -13,8 +13,9 @@
 # The match simulator plays the watched match, in 3D where the machine can (the game's default;
 # KLB_SIMULADOR=0 keeps watched matches in the summary, as the other walks have them). The game
 # notes what starts on the pitch in $salida/sucesos.txt (KLB_PASEO_SUCESOS, below), and the pictures of the match wait for
-# what they show: the summary's mid-match picture for the fourth restart, its half-time and final
-# pictures for the period's end; the 3D kick-off picture for the kick-off.
+# what they show: the summary's mid-match picture for the fourth restart (or the first half's end,
+# where a short match's half stopped fewer times), its half-time and final pictures for the period's
+# end; the 3D kick-off picture for the kick-off.
 #
 # With KLB_PASEO_3D=1 the match is watched in 3D instead of as a summary: after
 # the play button the simulator's window shows the loading screen part way, the kick-off from the
@@ -699,14 +700,46 @@ esperar_parada() {
   done
   echo "the screen did not stop after $1 ($2 in all)" >&2
 }
+# esperar_reanudaciones_resumen N: on the highlights screen, until play has started N times in all
+# (the kick-off's included) or the first half has ended, whichever comes first (at most 600 s): a half
+# with fewer restarts ends with the screen stopped for the manager, where nothing more is noted. A
+# stop for the manager on the way (a man of his sent off or hurt: the button covered twice running
+# before the whistle) is pictured (10a_highlights_parada_K) and played on from.
+esperar_reanudaciones_resumen() {
+  local i k=0 cubierto=0 n
+  for i in $(seq 1 300); do
+    kill -0 "$juego_pid" 2>/dev/null || return 1
+    n=$(grep -c '^juego$' "$KLB_PASEO_SUCESOS" || true)
+    [ "$n" -ge "$1" ] && return 0
+    if [ "$(grep -c '^fin_periodo$' "$KLB_PASEO_SUCESOS" || true)" -ge 1 ]; then
+      echo "the first half ended after $n starts of play (fewer than $1)" >&2
+      return 0
+    fi
+    if [ "$(etiqueta_parada)" != "$etiqueta_juego" ]; then
+      cubierto=$((cubierto + 1))
+      if [ "$cubierto" -ge 2 ]; then
+        k=$((k + 1)); cubierto=0
+        captura "10a_highlights_parada_$k"
+        clic 754 556              # play on from the stop
+        sleep 2
+      fi
+    else
+      cubierto=0
+    fi
+    sleep 2
+  done
+  echo "play did not start $1 times within 600 s ($n)" >&2
+  return 1
+}
 clic 754 556                      # the play button: kick-off
 if [ "${KLB_SIMULADOR:-1}" != 0 ]; then
   # The summary plays at the pace the screen's speed sets: each picture waits for what it shows, as
-  # the game notes it. Mid-match: a moment after play has started again for the fourth time (a half
-  # has a dozen stoppages or so; a throw-in may not come in it). Half time: the whistle, then the
-  # walk-off, then the screen stopped for the manager.
+  # the game notes it. Mid-match: a moment after play has started again for the fourth time, or at
+  # the half's whistle where play stopped fewer times (the stoppages come at real football's rate a
+  # minute of play, so a half of a few minutes may have none): the screen then stops for the manager,
+  # and waiting on would wait for nothing. Half time: the whistle, then the walk-off, then the screen stopped for the manager.
   sleep 2;    etiqueta_juego=$(etiqueta_parada)
-  esperar_suceso juego 4 600 || true
+  esperar_reanudaciones_resumen 4 || true
   sleep 1;    captura 10_highlights_partido
   esperar_parada fin_periodo 1
   sleep 1;    captura 11_highlights_descanso
