@@ -3,6 +3,7 @@
 // sending-off, the scroll bar of a long column, the buttons by state and club, the match facts, the
 // shoot-out winner, the clubs' long names kept apart, and the commands that end it or run the
 // end-of-matchday results nested.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -438,4 +439,41 @@ TEST_F(PantallaPartido, LosNombresLargosDeLosClubesNoSeJuntan)
     ASSERT_FALSE(tintaVisitante.IsEmpty());
     EXPECT_GE(tintaVisitante.left - tintaLocal.right, 24)
         << "the names apart over the score: " << tintaLocal.right << " and " << tintaVisitante.left;
+}
+
+// The shoot-out's winner under the score: a long club name, upper-cased, with the two lines under
+// it, reads whole in English and in Spanish (no line cut at the box's edges).
+TEST_F(PantallaPartido, ElGanadorDeLaTandaSeLeeEntero)
+{
+    if (GFXGetFontInfo("helneb10")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts draw no ink";
+    CEquipo* local = ClubPorId(10);
+    ASSERT_NE(local, nullptr);
+    local->SetNombre("Real Eselejo Club de F\xFAtbol");
+    m_Partido.m_nGolesLocal = m_Partido.m_nGolesVisitante = 1;
+    m_Partido.m_bPenaltis = 1;
+    m_Partido.m_bPenaltisJugados = 1;
+    m_Partido.m_nPenaltisLocal = 5;
+    m_Partido.m_nPenaltisVisitante = 4;
+    CIdiomaRestaurado idioma(true);
+    constexpr int32_t kEspanol = 1, kIngles = 3;
+    for (int32_t lengua : {kIngles, kEspanol}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        CPantallaPartido* p = Abrir(6);
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(p->Ganador().IsCreated()) << lengua;
+        const std::string texto = p->Ganador().GetText();
+        ASSERT_EQ(texto.rfind("REAL ESELEJO", 0), 0u) << texto;
+        GFXRepintarComprobandoTextos();
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.texto.find("ESELEJO") != std::string::npos || f.texto.find(tx_pantallapartido::TEXT_GANAPEN) != std::string::npos)
+                ADD_FAILURE() << lengua << (f.tipo == GFXFaltaTexto::kCortado ? ": cut " : ": faint ") << f.texto;
+        // Each of its three lines is drawn.
+        size_t lineas = 0;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            if (t.texto == texto)
+                lineas = std::max(lineas, t.lineas.size());
+        EXPECT_EQ(lineas, 3u) << lengua << ": " << texto;
+        GFXBorrarFaltasTexto();
+    }
 }

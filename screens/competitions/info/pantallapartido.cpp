@@ -397,11 +397,19 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
     if (estado == 6 && partido->m_bPenaltisJugados && ganador) {
         const CEquipo* g = ganador == 1 ? local : visitante;
         if (g) {
-            texto = MayusculasPartido(g->GetNombre()) + "\n" + tx_pantallapartido::TEXT_GANAPENGAN + "\n" +
-                    tx_pantallapartido::TEXT_GANAPEN;
-            m_Ganador.Create(this, CRectangulo(245, 481, 389, 522), texto.c_str(), 0x800, 0, CColor(170, 210, 255));
+            const std::string nombre = MayusculasPartido(g->GetNombre());
+            texto = nombre + "\n" + tx_pantallapartido::TEXT_GANAPENGAN + "\n" + tx_pantallapartido::TEXT_GANAPEN;
+            const CRectangulo rc(245, 481, 389, 522);
+            m_Ganador.Create(this, rc, texto.c_str(), 0x800, 0, CColor(170, 210, 255));
             m_Ganador.SetMargin(0);
             m_Ganador.SetFont("helneb10", false);
+            // A long club name takes a narrower face, so that its line is not cut at the box's
+            // edges (the two lines under it are short in every language).
+            CGFXFontInfo* fuente = m_Ganador.GetFont();
+            for (const char* linea : {nombre.c_str(), tx_pantallapartido::TEXT_GANAPENGAN, tx_pantallapartido::TEXT_GANAPEN})
+                fuente = FuenteNombreAjustado(fuente, linea, rc.Width());
+            if (fuente && fuente != m_Ganador.GetFont())
+                m_Ganador.SetFont(fuente, false);
         }
     }
     SetData(0);
