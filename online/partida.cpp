@@ -74,6 +74,7 @@ void CPartidaOnline::LiberarSesion()
     m_bConexionRespondida = m_bConexionAceptada = m_bConexionRechazada = false;
     m_sTextoRechazo.clear();
     m_nValorRechazo = 0;
+    m_nMotivoRechazo = 0;
     {
         CCerrojoSesionOnline c(Mutex());
         m_aLog.clear();

@@ -148,6 +148,12 @@ public:
     // The users' clubs of a hosted game's file, before the server listens: each held by the server
     // (its user away) until the account comes back and takes them again.
     void RestaurarUsuarios(std::vector<CUsuarioPartida> usuarios);
+    // A server that cannot go on with the game it kept (saved on another world's database) and
+    // will not write over it: every user who asks to connect is refused with that reason and the
+    // file's name `fichero` (its name only: the server's folders are nobody else's business), until
+    // it is cleared (an empty name) once the file has been moved away.
+    void PonerPartidaRetenida(const std::string& fichero) { m_sPartidaRetenida = fichero; }
+    const std::string& PartidaRetenida() const { return m_sPartidaRetenida; }
     std::vector<std::string> LineasLog();
     // The log lines, taken out of the log.
     std::vector<std::string> TomarLineasLog();
@@ -178,6 +184,7 @@ public:
     bool m_bConexionRechazada = false;
     std::string m_sTextoRechazo;
     uint16_t m_nValorRechazo = 0;  // the refusal's value, kept with its text
+    uint8_t m_nMotivoRechazo = 0;  // and its reason (EMotivoConexion)
 
     // ---- Client operations: team selection. The waits pump the session until the answer has
     // changed the user table, the link drops or the whole seconds given have passed.
@@ -395,6 +402,7 @@ private:
     std::deque<std::string> m_aLog;
     std::vector<CUsuarioPartida> m_aUsuarios;
     std::vector<CAdmisionUsuario> m_aPendientesAdmision;
+    std::string m_sPartidaRetenida;
     std::vector<CAdmisionUsuario> m_aAdmitidos;
     uint32_t m_nIdEnComprobacion = 0;
     SColasEventosOnline m_ColasEventos;

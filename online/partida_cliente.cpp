@@ -42,6 +42,7 @@ void CPartidaOnline::PasoCliente()
         if (c->m_bRechazado) {
             m_sTextoRechazo = c->m_sTexto;
             m_nValorRechazo = c->m_nValor;
+            m_nMotivoRechazo = c->m_nMotivo;
         }
     }
     RecibirRespuestasSeleccion();

@@ -375,6 +375,19 @@ void CPartidaOnline::ServirUserConnect()
             continue;
         }
         m_aConectados.push_back(de);
+        // Nobody plays while the server's kept game waits for its operator: the user is told why
+        // (the ticket shown is not asked about).
+        if (!m_sPartidaRetenida.empty()) {
+            sodium_memzero(c->m_sTexto.data(), c->m_sTexto.size());
+            RegistrarRed("admision: %s no es admitido: la partida guardada %s es de otra base de datos del mundo",
+                         m_pCanal->TextoRemitente(de).c_str(), m_sPartidaRetenida.c_str());
+            CVTDAUserConnect r;
+            r.m_bRechazado = true;
+            r.m_sTexto = m_sPartidaRetenida.substr(0, 255);
+            r.m_nMotivo = kConexionPartidaOtroMundo;
+            m_pCanal->Enviar(&r, &de);
+            continue;
+        }
         const std::string nombre = NombreCampoServidor(c->m_szNombre, sizeof c->m_szNombre);
         if (nombre.empty()) {
             RegistrarRed("admision: %s no es admitido: pide conectarse sin nombre de usuario",

@@ -112,19 +112,29 @@ bool GuardarPartidaServidor(const SAjustesServidor& a, const CPartidaOnline& par
     return true;
 }
 
+// What became of the hosted game's file at the start.
+enum class ERestauracionServidor {
+    kSigue,      // read (the game goes on), or there was none (a new game)
+    kNoSePuede,  // there and cannot be taken: the server stops before it listens
+    kOtroMundo,  // of another world's database: the server listens and lets nobody in until it is gone
+};
+
 // The hosted game's file read into the game just loaded from the world, when there is one, its
 // users' clubs into `usuariosGuardados` (the session takes them once it listens), and the line that
-// says which game the server plays into `aviso`. False,
-// said with the file named, when it is there and cannot be taken: the server then stops before it
-// listens and leaves the file as it is.
-bool RestaurarPartidaServidor(const SAjustesServidor& a, std::vector<CUsuarioPartida>& usuariosGuardados,
-                              CTemporadaServidor& temporada, std::string& aviso)
+// says which game the server plays into `aviso`. A file that is there and cannot be taken is said
+// with the file named and what to do, and left as it is: damaged, of another game or of a format this
+// program does not read, the server stops before it listens; saved on another world's database (the
+// game folder made again or edited: the file itself is sound, and may be taken again on the world it
+// was saved on), the server stays up, untouched world and all, telling each user who tries to join why
+// nobody can, until the file is moved away.
+ERestauracionServidor RestaurarPartidaServidor(const SAjustesServidor& a, std::vector<CUsuarioPartida>& usuariosGuardados,
+                                               CTemporadaServidor& temporada, std::string& aviso)
 {
     SPartidaServidorGuardada g;
     const EGuardadoServidor r = LeerFicheroPartidaServidor(a.m_sGuardado, a.m_aGuid, g);
     if (r == kGuardadoServidorNoExiste) {
         aviso = "klb --server: partida nueva, guardada en " + a.m_sGuardado;
-        return true;
+        return ERestauracionServidor::kSigue;
     }
     const char* motivo = nullptr;
     if (r != kGuardadoServidorBien) {
@@ -134,8 +144,17 @@ bool RestaurarPartidaServidor(const SAjustesServidor& a, std::vector<CUsuarioPar
         case kPartidaBien:
             break;
         case kPartidaBaseDatos:
-            motivo = "es de otra base de datos del mundo (la carpeta del juego se hizo de nuevo o se edito)";
-            break;
+            // Nothing of it was read: the world stays as it was loaded.
+            std::fprintf(stderr,
+                         "klb --server: la partida guardada %s es de otra base de datos del mundo (la carpeta del "
+                         "juego se hizo de nuevo o se edito); no se toca, y nadie puede entrar mientras siga ahi (a "
+                         "quien lo intenta se le dice por que): para empezar una partida nueva, apartala (el "
+                         "servidor lo ve y empieza una); para seguir con ella, para el servidor, vuelve a poner la "
+                         "base de datos con la que se guardo y arrancalo otra vez\n",
+                         a.m_sGuardado.c_str());
+            aviso = "klb --server: la partida guardada " + a.m_sGuardado +
+                    " es de otra base de datos del mundo: nadie puede entrar hasta que se aparte";
+            return ERestauracionServidor::kOtroMundo;
         case kPartidaVersion:
         case kPartidaNoEsPartida:
             motivo = "guarda el juego en un formato que este programa no lee";
@@ -150,7 +169,7 @@ bool RestaurarPartidaServidor(const SAjustesServidor& a, std::vector<CUsuarioPar
                      "klb --server: la partida guardada %s %s; no se toca: para empezar una partida nueva, "
                      "apartala o borrala\n",
                      a.m_sGuardado.c_str(), motivo);
-        return false;
+        return ERestauracionServidor::kNoSePuede;
     }
     const size_t usuarios = g.m_aUsuarios.size();
     usuariosGuardados = std::move(g.m_aUsuarios);
@@ -163,7 +182,7 @@ bool RestaurarPartidaServidor(const SAjustesServidor& a, std::vector<CUsuarioPar
                   a.m_sGuardado.c_str(), hoy.GetDay(), hoy.GetMonth(), hoy.GetYear(), temporada.DiasJugados(),
                   temporada.TemporadasJugadas(), usuarios);
     aviso = linea;
-    return true;
+    return ERestauracionServidor::kSigue;
 }
 
 // A game over: its file moved aside (the first free NAME.terminada, .terminada2, ...), so that the
@@ -434,9 +453,13 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
     CTemporadaServidor temporada(partida);
     std::vector<CUsuarioPartida> usuariosGuardados;
     std::string avisoPartida;
+    // A kept game of another world: no game is played, nor written, while it is there.
+    bool retenida = false;
     try {
-        if (!RestaurarPartidaServidor(ajustes, usuariosGuardados, temporada, avisoPartida))
+        const ERestauracionServidor r = RestaurarPartidaServidor(ajustes, usuariosGuardados, temporada, avisoPartida);
+        if (r == ERestauracionServidor::kNoSePuede)
             return 1;
+        retenida = r == ERestauracionServidor::kOtroMundo;
     } catch (const CGFXException&) {
         std::fprintf(stderr, "klb --server: la partida guardada %s no se pudo leer; no se toca\n",
                      ajustes.m_sGuardado.c_str());
@@ -463,6 +486,8 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
     // The session starts empty: the kept users' clubs go in before it serves anyone.
     if (!usuariosGuardados.empty())
         partida.RestaurarUsuarios(std::move(usuariosGuardados));
+    if (retenida)
+        partida.PonerPartidaRetenida(std::filesystem::path(ajustes.m_sGuardado).filename().string());
     // A stop is heeded inside the session's writes too, not only between the steps.
     partida.PonerParada(&parar);
     // The season this thread runs sends its champions, draws and award lists through this game.
@@ -483,7 +508,20 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
     std::string firmaGuardada = FirmaUsuariosServidor(partida.Usuarios());
     bool terminada = false;
     uint32_t finPartida = 0;
+    uint32_t miradoRetenida = partida.Reloj().Ahora();
     while (!parar) {
+        // The kept game of another world moved away (looked for once a second): a new game starts on
+        // the world as it was loaded, written where that file was.
+        if (retenida && partida.Reloj().Ahora() - miradoRetenida >= 1000) {
+            miradoRetenida = partida.Reloj().Ahora();
+            std::error_code e;
+            if (std::filesystem::symlink_status(ajustes.m_sGuardado, e).type() == std::filesystem::file_type::not_found) {
+                retenida = false;
+                partida.PonerPartidaRetenida("");
+                ImprimirServidor("klb --server: la partida guardada " + ajustes.m_sGuardado +
+                                 " ya no esta: partida nueva, guardada en " + ajustes.m_sGuardado);
+            }
+        }
         partida.PasoSesion();
         const uint32_t antesPaso = partida.Reloj().Ahora();
         temporada.Paso(&parar);
@@ -506,7 +544,7 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
         // Between the season's steps: no day is half run. Each day played, and each change of the
         // users' clubs, goes to the file at once, so that a server killed outright (SIGKILL, a crash,
         // the machine's power) loses at most the day it was playing.
-        if (!temporada.Terminada()) {
+        if (!temporada.Terminada() && !retenida) {
             std::string firma = FirmaUsuariosServidor(partida.Usuarios());
             if (firma != firmaGuardada || temporada.DiasJugados() != diasGuardados) {
                 diasGuardados = temporada.DiasJugados();
@@ -525,8 +563,11 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
         volcarLog();
         Sleep(10);
     }
-    // Stopped: the game as the stop left it, for the next start; over: its file set aside.
-    if (temporada.Terminada())
+    // Stopped: the game as the stop left it, for the next start; over: its file set aside; a kept game
+    // of another world still there: left as it is.
+    if (retenida)
+        ImprimirServidor("klb --server: la partida guardada " + ajustes.m_sGuardado + " se queda como estaba");
+    else if (temporada.Terminada())
         ApartarPartidaTerminada(ajustes.m_sGuardado);
     else if (GuardarPartidaServidor(ajustes, partida, temporada))
         ImprimirServidor("klb --server: partida guardada en " + ajustes.m_sGuardado);

@@ -138,6 +138,12 @@ bool Entrar(CPartidaOnline& p)
     sodium_memzero(billete, sizeof billete);
     Esperar(p, true, [&] { return p.m_bServerDataRecibido && p.m_bConexionRespondida; });
     if (p.m_bConexionRechazada) {
+        if (p.m_nMotivoRechazo == kConexionPartidaOtroMundo) {
+            char texto[768];
+            TextoPartidaOtroMundo(texto, sizeof texto, p.m_sTextoRechazo.c_str(), &p);
+            MensajeClienteOnline(texto, 1, 0);
+            return false;
+        }
         if (p.m_sTextoRechazo.empty()) {
             MensajeClienteOnline(TextosClienteOnline::kCuentaRechazada, 1, 0);
             return false;
@@ -253,21 +259,41 @@ void TextoOtraPartida(char* buffer, size_t tam, const char* partida, unsigned va
     std::snprintf(buffer, tam, tx_Online::TF_OTRA_PARTIDA_s_u, partida ? partida : "", valor);
 }
 
-void TextoConexionPerdida(char* buffer, size_t tam, const CPartidaOnline* partida, bool cerrada)
+namespace {
+
+// The line naming the game and its server after the `n` characters of `buffer` (known once the
+// server has sent its data: the user may play on more than one).
+void AnadirPartidaEnServidor(char* buffer, size_t tam, int n, const CPartidaOnline* partida)
 {
-    int n = cerrada ? std::snprintf(buffer, tam, "%s", tx_Online::TX_CONEXION_CERRADA)
-                    : std::snprintf(buffer, tam, tx_Online::TF_CONEXION_PERDIDA_u,
-                                    static_cast<unsigned>(kPlazoEsperaCliente_ms / 1000));
     if (!partida || partida->HostServidor().empty() || partida->m_Opciones.m_sNombre.empty() || n < 0 ||
         static_cast<size_t>(n) + 2 >= tam)
         return;
-    // Which game and which server (known once the server has sent its data): the user may play on
-    // more than one.
     buffer[n++] = '\n';
     buffer[n++] = '\n';
     std::snprintf(buffer + n, tam - static_cast<size_t>(n), tx_Online::TF_PARTIDA_EN_SERVIDOR_s_s_u,
                   partida->m_Opciones.m_sNombre.c_str(), partida->HostServidor().c_str(),
                   static_cast<unsigned>(partida->PuertoServidor()));
+}
+
+}  // namespace
+
+void TextoConexionPerdida(char* buffer, size_t tam, const CPartidaOnline* partida, bool cerrada)
+{
+    const int n = cerrada ? std::snprintf(buffer, tam, "%s", tx_Online::TX_CONEXION_CERRADA)
+                          : std::snprintf(buffer, tam, tx_Online::TF_CONEXION_PERDIDA_u,
+                                          static_cast<unsigned>(kPlazoEsperaCliente_ms / 1000));
+    AnadirPartidaEnServidor(buffer, tam, n, partida);
+}
+
+void TextoPartidaOtroMundo(char* buffer, size_t tam, const char* fichero, const CPartidaOnline* partida)
+{
+    // The name as the server gave it, its control characters shown as '?'.
+    std::string nombre = fichero ? fichero : "";
+    for (char& c : nombre)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    const int n = std::snprintf(buffer, tam, tx_Online::TF_PARTIDA_OTRO_MUNDO_s, nombre.c_str());
+    AnadirPartidaEnServidor(buffer, tam, n, partida);
 }
 
 void ClienteOnline::BombearPartidas()

@@ -103,6 +103,10 @@ void TextoOtraPartida(char* buffer, size_t tam, const char* partida, unsigned va
 // that has sent its data, a last line names its game and the server's address.
 class CPartidaOnline;
 void TextoConexionPerdida(char* buffer, size_t tam, const CPartidaOnline* partida = nullptr, bool cerrada = false);
+// A join the server refused because it cannot go on with the game it kept (`fichero`, saved on another
+// world's database) and lets nobody in until its operator moves that file away; with a session whose
+// server has sent its data, a last line names its game and the server's address.
+void TextoPartidaOtroMundo(char* buffer, size_t tam, const char* fichero, const CPartidaOnline* partida = nullptr);
 
 // The data-group items of a widget's online action (app/enlacewidgets.h): the action class held for
 // writing with its key; none for an unknown action or a missing player or club. A loan offer sets the

@@ -108,6 +108,7 @@ bool CVTDAUserConnect::EscribirDatos(CNXOutputStream& f)
         f.Write(m_sTexto.data(), static_cast<int>(n));
     f.Write(m_aGuid, 16);
     f.WriteWord(m_nValor);
+    f.WriteByte(m_nMotivo);
     return true;
 }
 
@@ -127,6 +128,10 @@ bool CVTDAUserConnect::LeerDatos(CNXInputStream& f)
         f.Read(m_sTexto.data(), n);
     f.Read(m_aGuid, 16);
     f.Read(m_nValor);
+    // The reason, which the older form does not carry.
+    m_nMotivo = kConexionSinMotivo;
+    if (!f.HasError() && f.GetSize() - f.GetPosition() >= 1)
+        f.Read(m_nMotivo);
     return !f.HasError();
 }
 

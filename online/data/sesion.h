@@ -20,6 +20,15 @@ public:
     bool EsServidor() const;
 };
 
+// Why the server refused a user's connection: the answer's last byte, which a client of the older
+// form leaves unread and a server of that form does not send (read as no reason).
+enum EMotivoConexion : uint8_t {
+    kConexionSinMotivo = 0,        // the account, or no reason given
+    // The server cannot go on with the game it kept (saved on another world's database) and lets
+    // nobody in until its operator moves that file away; m_sTexto names the file.
+    kConexionPartidaOtroMundo = 1,
+};
+
 // A user's connection request and the server's answer.
 class CVTDAUserConnect : public CVTDAClase<CVTDAUserConnect, CVTDASinClave> {
 public:
@@ -30,6 +39,7 @@ public:
     std::string m_sTexto;  // at most 255 characters
     uint8_t m_aGuid[16] = {};
     uint16_t m_nValor = 0;
+    uint8_t m_nMotivo = kConexionSinMotivo;  // a refusal's reason (EMotivoConexion)
 };
 
 // The chat user list of one group of teams.

@@ -404,23 +404,31 @@ TEST(FormatosSesion, PeticionDeSeleccionYConexionSinTexto)
 
     CVTDAUserConnect u;
     std::strcpy(u.m_szNombre, "KLB");
-    EXPECT_EQ(Escribir(u).size(), 61u);
+    EXPECT_EQ(Escribir(u).size(), 62u);
     u.m_bRechazado = true;
     u.m_sTexto = "no";
     u.m_aGuid[15] = 0xEE;
     u.m_nValor = 513;
+    u.m_nMotivo = kConexionPartidaOtroMundo;
     const Bytes b = Escribir(u);
-    ASSERT_EQ(b.size(), 63u);
+    ASSERT_EQ(b.size(), 64u);
     EXPECT_EQ(b[40], 0);
     EXPECT_EQ(b[41], 1);
     EXPECT_EQ(b[42], 2);
     EXPECT_EQ(b[60], 0xEE);
     EXPECT_EQ(b[61], 1);
     EXPECT_EQ(b[62], 2);
+    EXPECT_EQ(b[63], kConexionPartidaOtroMundo);
     CVTDAUserConnect v;
     ASSERT_TRUE(Leer(v, b));
     EXPECT_EQ(v.m_sTexto, "no");
     EXPECT_TRUE(v.m_bRechazado);
+    EXPECT_EQ(v.m_nMotivo, kConexionPartidaOtroMundo);
+    // A server of the older form ends the answer at its value: no reason, none left over.
+    ASSERT_TRUE(Leer(v, Bytes(b.begin(), b.end() - 1)));
+    EXPECT_TRUE(v.m_bRechazado);
+    EXPECT_EQ(v.m_nValor, 513u);
+    EXPECT_EQ(v.m_nMotivo, kConexionSinMotivo);
 }
 
 TEST(FormatosSesion, RespuestaDeSeleccionPorPaisesEnSuOrden)

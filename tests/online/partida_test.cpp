@@ -1825,7 +1825,7 @@ TEST(EsperaClienteOnline, ElProgresoQuedaEnLaEsperaYElFinLaQuita)
     o = SOperacionesClienteOnline();
 }
 
-TEST(TextosClienteOnline, OtraPartidaYConexionPerdida)
+TEST(TextosClienteOnline, OtraPartidaConexionPerdidaYPartidaDeOtroMundo)
 {
     char t[512];
     TextoOtraPartida(t, sizeof t, "Liga Norte", 7);
@@ -1833,6 +1833,11 @@ TEST(TextosClienteOnline, OtraPartidaYConexionPerdida)
     TextoConexionPerdida(t, sizeof t);
     EXPECT_STREQ(t, "Se ha perdido la conexión con el\nservidor de la partida de Vortena\n(No se pudo comunicar con el servidor "
                     "durante 60 segundos)");
+    // The kept game's name as the server sent it, a control character of it shown as '?'.
+    TextoPartidaOtroMundo(t, sizeof t, "mi\x1b[2Jpartida.partida");
+    EXPECT_STREQ(t, "El servidor de la partida no puede seguir con la partida que guardó (mi?[2Jpartida.partida):\nse "
+                    "guardó con otra base de datos del mundo.\nNadie puede entrar hasta que quien lleva el servidor aparte "
+                    "ese fichero\n(o vuelva a poner la base de datos con la que se guardó).");
 }
 
 // Champions in a row (a client entering a game under way receives a season's worth of them) are

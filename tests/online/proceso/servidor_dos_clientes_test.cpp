@@ -1097,6 +1097,79 @@ TEST_F(ServidorProcesoTemporada, ReiniciadoSigueConSuPartidaYLaUsuariaVuelveASuC
         << "her club was claimed anew:\n" << Registros();
 }
 
+// The world edited under a kept game (the game folder made again, or an editor's file added): the
+// server cannot go on with that game and does not write over it. It says so, naming the file and what
+// to do, and listens all the same: a user who joins is told why nobody can, with the file's name, and
+// no hub opens. Stopped, it leaves the file as it was; the file moved away while it runs, it starts a
+// new game that the user enters, the moved file still whole.
+TEST_F(ServidorProcesoTemporada, UnaPartidaGuardadaDeOtroMundoNoDejaEntrarHastaQueSeAparta)
+{
+    const std::filesystem::path fichero = m_Raiz / "servidor.partida";
+    auto parar = [&] {
+        ASSERT_EQ(kill(m_nPid, SIGTERM), 0);
+        int estado = -1;
+        ASSERT_EQ(waitpid(m_nPid, &estado, 0), m_nPid);
+        m_nPid = 0;
+        ASSERT_TRUE(WIFEXITED(estado));
+        EXPECT_EQ(WEXITSTATUS(estado), 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(parar());
+    ASSERT_TRUE(std::filesystem::is_regular_file(fichero)) << Registros();
+    const std::string antes = Fichero("servidor.partida");
+    std::filesystem::create_directories(m_Raiz / "juego" / "dbdat" / "editor");
+    std::ofstream(m_Raiz / "juego" / "dbdat" / "editor" / "retoque.txt") << "un club editado\n";
+
+    ArrancarServidor();
+    const std::string errores = Fichero("errores");
+    EXPECT_NE(errores.find("klb --server: la partida guardada " + fichero.string() +
+                           " es de otra base de datos del mundo"),
+              std::string::npos)
+        << Registros();
+    EXPECT_NE(errores.find("para empezar una partida nueva, apartala"), std::string::npos) << Registros();
+
+    SGuionTemporada g;
+    PrimerClubDelGuion(g, "rita");
+    ASSERT_NE(g.m_nEquipo, 0u);
+    const uint32_t club = g.m_nEquipo;
+    InstalarGuionTemporada(g);
+    CContextoJuego::m_pOpciones->SetOpcion(4, 0);
+    Entrar("rita");
+    g_pTemporada = nullptr;
+    OperacionesClienteOnline() = SOperacionesClienteOnline();
+    char esperado[768];
+    TextoPartidaOtroMundo(esperado, sizeof esperado, "servidor.partida");
+    ASSERT_EQ(g.m_aMensajes.size(), 1u) << Registros();
+    EXPECT_EQ(g.m_aMensajes[0].rfind(esperado, 0), 0u) << g.m_aMensajes[0];
+    EXPECT_NE(g.m_aMensajes[0].find("127.0.0.1:" + std::to_string(m_nPuerto)), std::string::npos) << g.m_aMensajes[0];
+    EXPECT_TRUE(g.m_aFechas.empty()) << "a hub opened on a server that lets nobody in";
+    EXPECT_NE(Fichero("errores").find("no es admitido: la partida guardada servidor.partida es de otra base de datos"),
+              std::string::npos)
+        << Registros();
+    EXPECT_EQ(Fichero("servidor.partida"), antes) << "the server wrote over the kept game it refused";
+
+    ASSERT_NO_FATAL_FAILURE(parar());
+    EXPECT_NE(Fichero("salida").find("klb --server: la partida guardada " + fichero.string() + " se queda como estaba"),
+              std::string::npos)
+        << Registros();
+    EXPECT_EQ(Fichero("servidor.partida"), antes) << "the stop wrote over the kept game it refused";
+
+    ArrancarServidor();
+    std::filesystem::rename(fichero, m_Raiz / "servidor.partida.aparte");
+    ASSERT_TRUE(EsperarSalida("klb --server: la partida guardada " + fichero.string() + " ya no esta: partida nueva",
+                              20000))
+        << Registros();
+    SGuionTemporada nueva;
+    nueva.m_nEquipo = club;
+    nueva.m_nDias = 0;  // she leaves at the first hub
+    InstalarGuionTemporada(nueva);
+    Entrar("rita");
+    g_pTemporada = nullptr;
+    OperacionesClienteOnline() = SOperacionesClienteOnline();
+    EXPECT_FALSE(nueva.m_aFechas.empty()) << "no hub in the new game; the server said:\n" << Registros();
+    EXPECT_TRUE(std::filesystem::is_regular_file(fichero)) << "the new game was not kept";
+    EXPECT_EQ(Fichero("servidor.partida.aparte"), antes);
+}
+
 // ---- The server falls silent: its process stopped with the link up, the client's clock moved on
 
 // The client's clock: real time plus the jumps the test makes.

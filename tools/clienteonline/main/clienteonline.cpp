@@ -139,8 +139,18 @@ int main(int argc, char** argv)
     // The server admits the user on the directory's ticket only (single use, under a minute old).
     c.EnviarUserConnect(argv[3], billete);
     OPENSSL_cleanse(billete, sizeof billete);
-    if (!Esperar(paso, [&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, 40000) || !c.m_bConexionRespondida ||
-        c.m_bConexionRechazada)
+    if (!Esperar(paso, [&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, 40000) || !c.m_bConexionRespondida)
+        return Fallo("el servidor no admitio la cuenta");
+    if (c.m_bConexionRechazada && c.m_nMotivoRechazo == kConexionPartidaOtroMundo) {
+        std::string fichero = c.m_sTextoRechazo;
+        for (char& ch : fichero)
+            if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
+                ch = '?';
+        return Fallo(("el servidor no deja entrar a nadie: su partida guardada " + fichero +
+                      " es de otra base de datos del mundo, y quien lo lleva tiene que apartarla")
+                         .c_str());
+    }
+    if (c.m_bConexionRechazada)
         return Fallo("el servidor no admitio la cuenta");
     // A user coming back to a game he had clubs in is given them again with his admission (in the
     // same round, or the next): he chooses none.
