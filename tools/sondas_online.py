@@ -10,7 +10,8 @@ a link of its own over TLS (plain text for the probes of a peer that speaks no T
 and closes, or waits for the program to close it (a request left short past the 10 s a new link
 has). Last, a flood of links from 127.0.0.2, each making the program write a line, and one link from
 127.0.0.3 meanwhile: that peer's line must be written, and the flood's lines held back counted once
-the second is over. The script prints one line a probe and fails when a probe's peer was not named,
+the second is over; then one link from 127.0.0.1 asking the directory for ticket after ticket before
+its login, and another link from 127.0.0.1: that link's line must be written too. The script prints one line a probe and fails when a probe's peer was not named,
 or when either program no longer completes a handshake afterwards. It uses tools/ataque_servidor.py's helpers.
 """
 import os
@@ -115,6 +116,33 @@ def rafaga(nombre, puerto, salida, envio, n=80):
     return bool(nombrado) and bool(contadas)
 
 
+def rafaga_enlace(nombre, puerto, salida, envio, n=40):
+    """One link from 127.0.0.1 sending `envio` `n` times, then another link from 127.0.0.1 sending it
+    once: True when that link's line is written (on loopback every peer is 127.0.0.1, so the log tells
+    them apart by their ports)."""
+    antes = len(lineas(salida))
+    _, inundador = enlace_desde("127.0.0.1", puerto, envio)
+    if inundador is not None:
+        try:
+            for _ in range(n - 1):
+                inundador.sendall(envio)
+        except (OSError, ssl.SSLError):
+            pass
+    time.sleep(0.3)
+    local, otro = enlace_desde("127.0.0.1", puerto, envio)
+    time.sleep(1.0)
+    for e in (inundador, otro):
+        if e is not None:
+            try:
+                e.close()
+            except OSError:
+                pass
+    par = "127.0.0.1:%d" % local
+    nombrado = [l for l in lineas(salida)[antes:] if par in l]
+    print("%-50s %-7s %s" % (nombre, "", nombrado[0][:150] if nombrado else "NOT NAMED (%s)" % par))
+    return bool(nombrado)
+
+
 def responde(puerto):
     try:
         s = A.enlace_tls(puerto)
@@ -174,6 +202,10 @@ def main():
             ("directory: another peer's line in a flood", directorio, salida_directorio, bytes([200, 1, 2]))):
         if not rafaga(nombre, puerto, salida, envio):
             fallos.append(nombre)
+    # Nor one link's flood a line about another link of the same address.
+    if not rafaga_enlace("directory: another link's line in one link's flood", directorio, salida_directorio,
+                         peticion(22, 2)):
+        fallos.append("directory: another link's line in one link's flood")
     for nombre, puerto in (("the game server", servidor), ("the directory", directorio)):
         if not responde(puerto):
             fallos.append(nombre + " no longer answers")
