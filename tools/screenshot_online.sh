@@ -102,7 +102,9 @@ for _ in $(seq 1 30); do
   sleep 1
 done
 esperar 6;  captura 04e_tras_el_partido
+inicio=$(date +%s%N)
 partida_local_parar_servidor
+echo "the game server stopped $(( ($(date +%s%N) - inicio) / 1000000 )) ms after SIGTERM"
 esperar 4;  captura 05_conexion_perdida
 clic 578 401                      # the message's OK
 esperar 4;  captura 06_menu_inicio
