@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "club/humanoequipoclub.h"
 #include "core/paises.h"
@@ -96,6 +97,22 @@ protected:
         }
     }
     CBalanceSemanal& Semana(int i) { return m_pOficina->m_aBalances[i]; }
+    // Statements 0..n-1 dated, each closing at the balance given and booking its move from the one
+    // before (the first from the budget of 100 M) as the game does: a gain as sales, a loss as fines.
+    // The club's money is the last closing balance, as it stands in a game.
+    void Saldos(const std::vector<double>& saldos)
+    {
+        Fechar(static_cast<int>(saldos.size()));
+        double anterior = 100e6;
+        for (size_t i = 0; i < saldos.size(); ++i) {
+            CBalanceSemanal& b = Semana(static_cast<int>(i));
+            b.m_dSaldo = saldos[i];
+            b.m_fVentas = static_cast<float>(std::max(0.0, saldos[i] - anterior));
+            b.m_fMultas = static_cast<float>(std::max(0.0, anterior - saldos[i]));
+            anterior = saldos[i];
+        }
+        Club().m_dPresupuesto = anterior;
+    }
     KLBWinCaja& Abrir()
     {
         m_pCaja = std::make_unique<KLBWinCaja>();
@@ -403,9 +420,7 @@ TEST_F(Caja, BalanceChartScalesAndBars)
     for (const CCaso& c : casos) {
         for (int i = 0; i < 52; ++i)
             Semana(i).Limpiar();
-        Fechar(static_cast<int>(c.saldos.size()));
-        for (size_t i = 0; i < c.saldos.size(); ++i)
-            Semana(static_cast<int>(i)).m_dSaldo = c.saldos[i];
+        Saldos(c.saldos);
         Abrir();
         auto* resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
         ASSERT_NE(resumen, nullptr);
@@ -472,10 +487,7 @@ TEST_F(Caja, TheChartsScaleLabelsSayTheirUnitInTheRoomLeftOfTheBars)
 
 TEST_F(Caja, TheFirstWeeksBarHasItsOwnColours)
 {
-    Fechar(3);
-    Semana(0).m_dSaldo = 90e6;   // -10 M against the budget
-    Semana(1).m_dSaldo = 80e6;   // -10 M
-    Semana(2).m_dSaldo = 100e6;  // +20 M
+    Saldos({90e6, 80e6, 100e6});  // -10 M against the budget, -10 M, +20 M
     Abrir();
     auto* resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
     ASSERT_NE(resumen, nullptr);
@@ -486,12 +498,35 @@ TEST_F(Caja, TheFirstWeeksBarHasItsOwnColours)
             colores.push_back(d.color);
     EXPECT_EQ(colores, (std::vector<CColor>{CColor(255, 93, 82), CColor(173, 0, 0), CColor(41, 60, 173)}));
 
-    Semana(0).m_dSaldo = 110e6;
+    Saldos({110e6, 80e6, 100e6});
     Abrir();
     resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
     Dibujar();
     ASSERT_FALSE(resumen->Barras().empty());
     EXPECT_EQ(resumen->Barras()[0].color, CColor(115, 146, 189));
+}
+
+// Weeks into the season the club's money is far from the first week's: the first bar stays that
+// week's own move, and the scale is the weeks' own (it was the first bar against the money as it
+// stands, 300 M on the 500 M scale, and no other week's move showed).
+TEST_F(Caja, TheFirstWeeksBarIsThatWeeksOwnMoveWhateverTheMoneyNow)
+{
+    std::vector<double> saldos{90e6};  // -10 M in the first week
+    for (int i = 1; i < 30; ++i)
+        saldos.push_back(saldos.back() + (i % 2 ? 40e6 : -20e6));  // +40 M a home week, -20 M an away one
+    Saldos(saldos);
+    ASSERT_DOUBLE_EQ(Club().m_dPresupuesto, 410e6);
+    Abrir();
+    auto* resumen = dynamic_cast<CPaginaResumenCaja*>(m_pCaja->Pagina());
+    ASSERT_NE(resumen, nullptr);
+    Dibujar();
+    EXPECT_DOUBLE_EQ(resumen->GetEscala(), 50e6);
+    ASSERT_EQ(resumen->Barras().size(), 30u);
+    // -10 M on the 50 M scale: 4 pixels down, in the first week's colour; +40 M 16 up, -20 M 8 down.
+    EXPECT_EQ(resumen->Barras()[0].rc, CRectangulo(66, 322, 73, 326));
+    EXPECT_EQ(resumen->Barras()[0].color, CColor(255, 93, 82));
+    EXPECT_EQ(resumen->Barras()[1].rc, CRectangulo(75, 305, 82, 321));
+    EXPECT_EQ(resumen->Barras()[2].rc, CRectangulo(84, 322, 91, 330));
 }
 
 // The weeks' axis label is drawn on the chart's light ground, as the week numbers are, not over the

@@ -288,15 +288,22 @@ void CPaginaResumenCaja::CalcularGrafico()
     double maximo = 0.0;
     if (equipo && equipo->m_pOficina) {
         CCajaEquipo caja(*equipo);
-        double anterior = equipo->m_dPresupuesto;
+        // The first statement's movement is measured from the balance it opened with (its closing
+        // balance less its own income and expenses): the club's money as it stands now has moved
+        // with every week since, and measured against it the first bar would grow all season and
+        // take the scale from the weeks that moved the money.
+        double anterior = 0.0;
+        bool primera = true;
         for (int i = 0; i < 52; ++i) {
             const CNXDate* fecha = caja.GetDatosSemana(i);
-            if (!fecha || (fecha->m_nAno == 0 && fecha->m_nMes == 0 && fecha->m_nDia == 0)) {
+            const CBalanceSemanal* balance = caja.GetBalanceSemana(i);
+            if (!fecha || !balance || (fecha->m_nAno == 0 && fecha->m_nMes == 0 && fecha->m_nDia == 0)) {
                 m_adMovimiento[i] = 0.0;
                 continue;
             }
-            const double saldo = caja.GetSaldoSemana(i);
-            m_adMovimiento[i] = saldo - anterior;
+            const double saldo = balance->m_dSaldo;
+            m_adMovimiento[i] = primera ? balance->TotalIngresos() - balance->TotalGastos() : saldo - anterior;
+            primera = false;
             anterior = saldo;
             maximo = std::max(maximo, std::fabs(m_adMovimiento[i]));
         }
