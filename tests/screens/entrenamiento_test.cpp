@@ -128,10 +128,18 @@ TEST_F(Entrenamiento, PreviewSelectionAndInversionDriveTheCells)
     PlantillaPorLineas();
     CJugador* a = EnHueco(3);
     CJugador* b = EnHueco(6);
+    CJugador* c = EnHueco(8);
     Plan().AsignarJugador(a->m_nId, 4, 7);
     Plan().AsignarJugador(b->m_nId, 4, 12);
+    Plan().AsignarJugador(c->m_nId, 4, 12);
+    Plan().AsignarJugador(a->m_nId, 7, 9);
+    Plan().AsignarJugador(b->m_nId, 7, 3);
     KLBWinNeoEntrenamiento& p = Abrir();
-    EXPECT_EQ(p.IconoSesion(4), 0);
+    // Nobody chosen: each cell shows the exercise most of the squad does there (the lower code of a
+    // tie), the empty session where nobody trains.
+    EXPECT_EQ(p.IconoSesion(4), 12);
+    EXPECT_EQ(p.IconoSesion(7), 3);
+    EXPECT_EQ(p.IconoSesion(5), 0);
 
     // Hovering shows that player's week; leaving clears it.
     GFXPostMouseMove(&p.Fila(FilaDe(a)));
@@ -142,7 +150,7 @@ TEST_F(Entrenamiento, PreviewSelectionAndInversionDriveTheCells)
     GFXPostMouseMove(&p, CPunto(700, 580));
     GFXProcesarMensajes();
     EXPECT_FALSE(p.Previsualizando());
-    EXPECT_EQ(p.IconoSesion(4), 0);
+    EXPECT_EQ(p.IconoSesion(4), 12);
 
     // A click while previewing starts a real selection with that row.
     ASSERT_TRUE(ClicFila(b));

@@ -326,10 +326,10 @@ int KLBWinNeoEntrenamiento::Init(CRORIridow* padre, CEquipo* equipo, int)
 int KLBWinNeoEntrenamiento::IconoSesion(int sesion) const
 {
     const CEntrenamientoClub* entrenamiento = GetEntrenamiento();
-    if (!entrenamiento || m_aSeleccion.IsEmpty())
+    if (!entrenamiento)
         return 0;
-    const CJugador* p = m_aSeleccion[m_aSeleccion.GetNum() - 1];
-    if (!p || !entrenamiento->ContarAsignaciones(p->m_nId, sesion))
+    const CJugador* p = m_aSeleccion.IsEmpty() ? nullptr : m_aSeleccion[m_aSeleccion.GetNum() - 1];
+    if (!m_aSeleccion.IsEmpty() && (!p || !entrenamiento->ContarAsignaciones(p->m_nId, sesion)))
         return 0;
     // The session's day: the current date moved from its weekday to the session's.
     if (CContextoJuego::m_pFechaActual && CContextoJuego::m_pListaCompeticiones && GetEquipo()) {
@@ -338,8 +338,33 @@ int KLBWinNeoEntrenamiento::IconoSesion(int sesion) const
         if (CContextoJuego::m_pListaCompeticiones->HayPartidoEnFecha(fecha, GetEquipo()->m_nId))
             return 0;
     }
-    const uint32_t codigo = entrenamiento->GetEjercicioJugador(p->m_nId, sesion);
+    const uint32_t codigo = p ? entrenamiento->GetEjercicioJugador(p->m_nId, sesion) : EjercicioDeSesion(sesion);
     return codigo < static_cast<uint32_t>(kNumIconos) ? static_cast<int>(codigo) : 0;
+}
+
+uint32_t KLBWinNeoEntrenamiento::EjercicioDeSesion(int sesion) const
+{
+    // With no player chosen a cell shows what the session is: the exercise most of the squad does
+    // in it (the lower code of a tie), the empty session when nobody trains then. Its icon read as
+    // the rest for every session of a planned week.
+    const CEntrenamientoClub* entrenamiento = GetEntrenamiento();
+    const CEquipo* equipo = GetEquipo();
+    if (!entrenamiento || !equipo)
+        return 0;
+    int cuentas[kNumIconos] = {};
+    for (int i = 0; i < equipo->GetNumJugadores(); ++i) {
+        const CJugador* j = equipo->GetJugador(i);
+        if (!j || !entrenamiento->ContarAsignaciones(j->m_nId, sesion))
+            continue;
+        const uint32_t codigo = entrenamiento->GetEjercicioJugador(j->m_nId, sesion);
+        if (codigo > 0 && codigo < static_cast<uint32_t>(kNumIconos))
+            ++cuentas[codigo];
+    }
+    uint32_t mejor = 0;
+    for (uint32_t c = 1; c < static_cast<uint32_t>(kNumIconos); ++c)
+        if (cuentas[c] > cuentas[mejor])
+            mejor = c;
+    return mejor;
 }
 
 void KLBWinNeoEntrenamiento::RepintarSesiones()

@@ -75,8 +75,11 @@ public:
     CEntrenamientoClub* GetEntrenamiento() const;
     const CLista<CJugador*>& Seleccion() const { return m_aSeleccion; }
     bool Previsualizando() const { return m_bPrevia; }
-    // The icon index a cell shows now (0: the empty session).
+    // The icon index a cell shows now (0: the empty session): the exercise of the last player chosen,
+    // or with none chosen the session's own (EjercicioDeSesion).
     int IconoSesion(int sesion) const;
+    // The exercise most of the squad does in the session (0 when nobody trains in it).
+    uint32_t EjercicioDeSesion(int sesion) const;
     const CGFXSurface& Icono(int i) const { return m_aIconos[i]; }
     const CGFXSurface& MascaraIconos() const { return m_MascaraIconos; }
 
