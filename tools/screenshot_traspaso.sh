@@ -4,8 +4,8 @@
 # on its offers page and on its contract page, the offer made (OFFER) and its notice, the state of offers with the
 # offer's notices and its details popup; then the hub's continue day by day (KLB_DIAS_TRASPASO,
 # default 6: the week's match and the next) with the state of offers and its details again, where the
-# holding club and the player have answered and the player has signed, the hub with its news and the
-# latest transfers of the division; last
+# holding club and the player have answered and the player has signed, the hub with its news, the
+# latest transfers of the division and the training screen with the signing in his line's week; last
 # a loan asked for another listed player (the card's market bar, LOAN PLAYER) and its notice, a day and
 # the state of offers once more.
 #
@@ -61,6 +61,16 @@ clic 684 279                      # the market section
 esperar 2
 clic 735 378                      # LATEST TRANSFERS
 esperar 3;  captura 13b_ultimos_fichajes
+clic 768 238                      # the hub
+esperar 3
+# The training screen with the player signed: he trains with his line's week from the day he came.
+clic 741 214                      # the team's section
+esperar 2
+clic "${KLB_ENTRENAMIENTO_X:-735}" "${KLB_ENTRENAMIENTO_Y:-378}"   # TRAINING
+esperar 3;  captura 13c_entrenamiento
+# His row (KLB_FILA_FICHADO, default 23: the first club's squad of 22 and him) shows his week.
+DISPLAY=$pantalla_x xdotool mousemove 120 $((118 + 18 * (${KLB_FILA_FICHADO:-23} - 1)))
+esperar 1;  captura 13d_entrenamiento_fichado
 clic 768 238                      # the hub
 esperar 3
 
