@@ -5,6 +5,7 @@
 
 #include "core/partido.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "screens/competitions/widgets/marcadoreliminatoria.h"
 #include "screens/competitions/widgets/tablagrupos.h"
 
@@ -113,6 +114,11 @@ TEST_F(Marcador, ARowDrawsTheTieAtItsPlacesAndAHumanRowInBlack)
 {
     CFilaMarcador fila;
     ASSERT_TRUE(fila.Crear(&m_Pantalla, CRectangulo(14, 161, 484, 185), false, false));
+    // A white row, on which the board's colours read as they are (but the human club's orange).
+    CGFXSurface claro;
+    ASSERT_TRUE(claro.Create(470, 24, GFXGetDepth()));
+    claro.FillRect(CRectangulo(0, 0, 470, 24), CColor(255, 255, 255));
+    fila.SetImage(&claro, 0);
     const uint32_t normal = 0x26205A, ganador = 0x00AA00;
     fila.PonerColores(CColor(0, 0, 0), CColor(normal), CColor(ganador));
     CPartido ida = PartidoPrueba(10, 20, 1, 0, true);
@@ -136,12 +142,13 @@ TEST_F(Marcador, ARowDrawsTheTieAtItsPlacesAndAHumanRowInBlack)
                                         {"3", CRectangulo(417, 2, 430, 26), ganador},
                                     });
 
-    // A row with a human-managed club: black throughout, that club's name orange.
+    // A row with a human-managed club: black throughout, that club's name in the dark form of its
+    // orange, which does not read on the white row.
     HacerHumano(10);
     fila.PonerColores(CColor(0, 0, 0), CColor(normal), CColor(0, 0, 0));
     fila.PonerPartidos(&ida, nullptr);
     ComprobarTextos(TextosDe(fila), {
-                                        {"Norte", CRectangulo(22, 2, 135, 26), 0xFFB400},
+                                        {"Norte", CRectangulo(22, 2, 135, 26), CFilaMarcador::kColorHumanoOscuro},
                                         {"Sur", CRectangulo(147, 2, 260, 26), 0},
                                         {"-", CRectangulo(296, 2, 309, 26), 0},
                                         {"-", CRectangulo(404, 2, 417, 26), 0},
@@ -150,6 +157,33 @@ TEST_F(Marcador, ARowDrawsTheTieAtItsPlacesAndAHumanRowInBlack)
                                         {"1", CRectangulo(391, 2, 404, 26), 0},
                                         {"0", CRectangulo(417, 2, 430, 26), 0},
                                     });
+}
+
+// On a dark ground with no light row (the sample world's round backgrounds) the names and figures are
+// written where they read: the page's dark blue and black stood on the dark blue unread.
+TEST_F(Marcador, OnADarkGroundTheRowWritesItsTextsLegibly)
+{
+    CFilaMarcador fila;
+    ASSERT_TRUE(fila.Crear(&m_Pantalla, CRectangulo(14, 161, 484, 185), false, false));
+    CGFXSurface oscuro;
+    ASSERT_TRUE(oscuro.Create(470, 24, GFXGetDepth()));
+    oscuro.FillRect(CRectangulo(0, 0, 470, 24), CColor(24, 40, 70));
+    fila.SetImage(&oscuro, 0);
+    fila.PonerColores(CColor(0, 0, 0), CColor(38, 32, 90), CColor(0, 0, 0));
+    const CPartido ida = PartidoPrueba(10, 20, 1, 0, true);
+    const CPartido vuelta = PartidoPrueba(20, 10, 3, 1, true);
+    fila.PonerPartidos(&ida, &vuelta);
+    const std::vector<SDibujoTexto> textos = TextosDe(fila);
+    ASSERT_FALSE(textos.empty());
+    for (const SDibujoTexto& t : textos)
+        EXPECT_GE(GFXContraste(CColor(t.color), CColor(24, 40, 70)), kContrasteMinimo) << t.texto;
+    // The human club's orange reads there and keeps marking it.
+    HacerHumano(10);
+    fila.PonerPartidos(&ida, &vuelta);
+    const std::vector<SDibujoTexto> humanos = TextosDe(fila);
+    const auto* norte = TextoEn(humanos, CRectangulo(22, 2, 135, 26));
+    ASSERT_NE(norte, nullptr);
+    EXPECT_EQ(norte->color, CFilaMarcador::kColorHumano);
 }
 
 TEST_F(Marcador, TheRowsBadgesEndAtX34AndX275AndY27)

@@ -13,6 +13,7 @@
 #include "entorno_pagina_copa.h"
 #include "fichero_juego.h"
 #include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "competitions/espana/coparey.h"
 #include "competitions/inglaterra/copafa.h"
@@ -33,6 +34,7 @@
 #include "screens/competitions/cups/copasrey.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_comp.h"
+#include "tools/makeworld/graficoscompeticiones.h"
 
 namespace {
 
@@ -898,6 +900,57 @@ TEST_F(ResultadosCopasEuropa, LasCajasSeLeenYLosTitulosDeLasFinalesNoQuedanTapad
         const CRectangulo rc = p.TituloFinales(t).GetAbsRect();
         EXPECT_GT(PixelesDeColor(rc, p.TituloFinales(t).GetColorFG()), 0) << "the heading's text is covered";
         EXPECT_EQ(PixelesDeColor(rc, tira), 0) << "a box's title strip lies over the heading";
+    }
+}
+
+// The boards of eight and six ties stand on the sample world's backgrounds, dark and without the light
+// rows the boards' dark blue names were meant for: the UEFA cup's fourth round (drawn in December,
+// shown until February) and the Intertoto's semi-finals wrote their clubs dark on dark.
+TEST_F(ResultadosCopasEuropa, LosTablerosDeEliminatoriasSeLeenSobreElFondoDelMundo)
+{
+    if (GFXGetFontInfo("helner10")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts draw no ink";
+    ASSERT_TRUE(EscribirGraficosCompeticionesMundo());
+    const uint16_t clubes[4] = {10, 20, 30, 40};
+    std::set<std::string> cortos;
+    for (uint16_t t : clubes)
+        cortos.insert(CContextoJuego::m_pListaEquipos->GetEquipo(t)->GetNombreCorto());
+    // Every side of the n ties is drawn, and none fails to read.
+    auto comprobar = [&](int n) {
+        GFXRepintarComprobandoTextos();
+        int nombres = 0;
+        for (const GFXTextoDibujado& d : GFXTextosDibujados())
+            nombres += cortos.count(d.texto) ? 1 : 0;
+        EXPECT_GE(nombres, 2 * n) << "the board's names are drawn";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (cortos.count(f.texto))
+                EXPECT_NE(f.tipo, GFXFaltaTexto::kContraste) << f.texto << " contrast " << f.contraste;
+        GFXBorrarFaltasTexto();
+    };
+    {
+        SCOPED_TRACE("UEFA cup, round 4 drawn");
+        CUEFAFalsa uefa(2);
+        for (int i = 0; i < 8; ++i) {
+            uefa.m_Partidos[3][i].m_nLocal = clubes[i % 4];
+            uefa.m_Partidos[3][i].m_nVisitante = clubes[(i + 1) % 4];
+            uefa.m_Partidos[3][i + 8].m_nLocal = clubes[(i + 1) % 4];
+            uefa.m_Partidos[3][i + 8].m_nVisitante = clubes[i % 4];
+        }
+        CVentanaResultadosCopa& p = AbrirEur(uefa);
+        ASSERT_EQ(p.GetRonda(), 3);
+        comprobar(8);
+        Cerrar();
+    }
+    {
+        SCOPED_TRACE("Intertoto, semi-finals");
+        CIntertotoFalsa copa(3);
+        copa.m_Equipos[0][0] = 10;
+        for (int i = 0; i < 6; ++i)
+            PonerPartidoIng(copa.m_Partidos[3][i], clubes[i % 4], clubes[(i + 1) % 4], 1, 0);
+        CVentanaResultadosCopa& p = AbrirEur(copa);
+        ASSERT_EQ(p.GetRonda(), 3);
+        comprobar(6);
+        Cerrar();
     }
 }
 

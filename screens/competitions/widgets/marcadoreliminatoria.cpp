@@ -60,9 +60,16 @@ void CFilaMarcador::PaintWindow(CGFXDrawContext& dc)
     const CColor base = conHumano ? m_cHumano : m_cNormal;
     auto color = [&](ELadoEliminatoria lado) { return ColorLado(v, lado, base); };
     auto otro = [](ELadoEliminatoria l) { return l == kLadoIzquierdo ? kLadoDerecho : kLadoIzquierdo; };
+    // Each text in its colour where that reads on what lies beneath (a page's background may carry no
+    // light row for the board: the sample world's are dark), else in black or white; the human club's
+    // orange gives way to its dark form on a light row.
     auto texto = [&dc](int x0, int x1, int flags, CColor c, const char* t) {
-        dc.SetColorFG(c);
-        dc.Text(CRectangulo(x0, 2, x1, 26), t, flags);
+        const CRectangulo rc(x0, 2, x1, 26);
+        CColor legible = dc.ColorLegible(rc, c);
+        if (c == CColor(kColorHumano) && legible != c)
+            legible = dc.ColorLegible(rc, CColor(kColorHumanoOscuro));
+        dc.SetColorFG(legible);
+        dc.Text(rc, t, flags);
     };
     auto numero = [&](int x0, int x1, CColor c, unsigned n) {
         char cifra[12];

@@ -11,6 +11,8 @@
 class CFilaMarcador : public CFilaIdaVuelta {
 public:
     static constexpr uint32_t kColorHumano = 0xFFB400;
+    // The human-managed club's name on a row too light for its orange, as the round lists write it.
+    static constexpr uint32_t kColorHumanoOscuro = 0x8A3C00;
 
     // Text colours: rows with a human-managed team, other rows, the winner.
     void PonerColores(CColor humano, CColor normal, CColor ganador);
