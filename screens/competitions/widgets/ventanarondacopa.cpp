@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
 #include "screens/imagenesboton.h"
@@ -27,7 +28,8 @@ const CDisposicionRondaCopa& DisposicionRondaCopa(int i)
         {0, 262, &tx_MIXED::TX_IDA, 255, &tx_MIXED::TX_VUELTA, 324, 388},
         {0, 250, &tx_gfxcompeticionutil::TEXTO_RES, 285, &tx_MIXED::TX_PRORR, 329, 388},
         {0, 270, &tx_MIXED::TX_RESU_ABRE, 253, &tx_MIXED::TX_REPLAY, 319, 384},
-        {15, 262, &tx_MIXED::TX_IDA, 285, &tx_MIXED::TX_VUELTA, 332, 388},
+        // The eight- and six-tie boards: each leg's caption over its column, clear of the next.
+        {15, 262, &tx_MIXED::TX_IDA, 283, &tx_MIXED::TX_VUELTA, 338, 393},
         {0, 250, &tx_gfxcompeticionutil::TEXTO_RES, 255, &tx_MIXED::TX_PRORR, 321, 391},
         {0, 262, &tx_MIXED::TX_IDA, 255, &tx_MIXED::TX_VUELTA, 318, 388},
         {0, 270, &tx_MIXED::TX_RESU_ABRE, 290, &tx_MIXED::TX_REPLAY, 331, 392},
@@ -63,8 +65,16 @@ bool CVentanaRondaCopa::Crear(CRORIridow* padre, const CRectangulo& rc, int disp
         };
         int creadas = 0;
         for (const auto& e : etiquetas) {
-            if (!m_aEtiquetas[creadas].Create(this, CRectangulo(e.x, 2, e.x + e.ancho, 14), e.texto, 0x800, 0, color))
+            CGFXStaticControl& etiqueta = m_aEtiquetas[creadas];
+            if (!etiqueta.Create(this, CRectangulo(e.x, 2, e.x + e.ancho, 14), e.texto, 0x800, 0, color))
                 break;
+            // A long caption (German's legs) takes a narrower face, whole in its place, and one too long
+            // even for the narrowest ("WIEDERHOLUNG") is shortened.
+            const int ancho = e.ancho - 2 * etiqueta.GetMargin();
+            const char* fuente = GFXFuenteQueCabe({"Helcb11", "helncb10", "helncr10", "futcon8"}, e.texto, ancho);
+            etiqueta.SetFont(fuente, false);
+            if (const CGFXFontInfo* info = GFXGetFontInfo(fuente); info && info->TextWidth(e.texto) > ancho)
+                etiqueta.SetText(TextoQueCabe(e.texto, *info, ancho).c_str());
             ++creadas;
         }
         if (creadas == kEtiquetas)
