@@ -469,6 +469,27 @@ TEST_F(Empleados, TheFirePopupsNamesEndLeftOfTheStars)
     d.Close();
 }
 
+// Every text of the fire popup reads on its picture, the title and the wage column's head with
+// them (the light blue title stood faint on the light picture).
+TEST_F(Empleados, TheFirePopupsTextsReadOnItsPicture)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    Miembro(EMPLEADO_OJEADOR, 3, "Fernando Barado");
+    CDlgDespedirEmpleado d;
+    ASSERT_TRUE(d.Crear(&m_Pantalla, &Club()));
+    d.Show();
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    GFXRepintarTodo();
+    GFXComprobarTextos(false);
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        if (f.tipo == GFXFaltaTexto::kContraste) {
+            ADD_FAILURE() << f.texto << " at contrast " << f.contraste << " (" << f.control << ")";
+        }
+    GFXBorrarFaltasTexto();
+    d.Close();
+}
+
 TEST_F(Empleados, TheSampleWorldHasEveryPictureTheStaffScreensLoad)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());

@@ -349,12 +349,18 @@ void CDlgDespedirEmpleado::OnCancelar(CRORIridow*)
 void CDlgDespedirEmpleado::PaintWindow(CGFXDrawContext& dc)
 {
     DibujarFondo(dc, m_Fondo, CliRect(), CColor(28, 52, 92));
+    // The title and the wage column's head in their light colours where the picture under them is
+    // dark, else in the rows' dark blue.
+    auto legible = [&](const CRectangulo& rc, CColor claro) {
+        return dc.ColorLegible(rc, claro) == claro ? claro : CColor(4, 19, 48);
+    };
     dc.SetFont("helneb11");
-    dc.SetColorFG(CColor(152, 212, 237));
-    dc.Text(CRectangulo(14, 8, 480, 26), tx_empleados::TEXTO_DESPEDIRMEPLEADOS, GFX_TXT_IZQUIERDA);
+    const CRectangulo rcTitulo(14, 8, 480, 26), rcSueldo(400, 12, 490, 26);
+    dc.SetColorFG(legible(rcTitulo, CColor(152, 212, 237)));
+    dc.Text(rcTitulo, tx_empleados::TEXTO_DESPEDIRMEPLEADOS, GFX_TXT_IZQUIERDA);
     dc.SetFont("helneb9");
-    dc.SetColorFG(CColor(250, 250, 250));
-    dc.Text(CRectangulo(400, 12, 490, 26), tx_MIXED::TX_SUELDO, GFX_TXT_DERECHA);
+    dc.SetColorFG(legible(rcSueldo, CColor(250, 250, 250)));
+    dc.Text(rcSueldo, tx_MIXED::TX_SUELDO, GFX_TXT_DERECHA);
     // The wages are one column, written the one way: the way the widest fits.
     CColumnaDinero sueldos(GFXGetFontInfo("helcb11"));
     for (int tipo = 0; tipo < CDlgContratarEmpleado::kNumTipos; ++tipo)
