@@ -4,6 +4,8 @@
 #include "core/estadisticasmanager.h"
 #include "core/listamanagers.h"
 #include "core/manager.h"
+#include "app/graficosglobales.h"
+#include "comun/graficos_pantallas.h"
 #include "entorno_oficina.h"
 #include "screens/club/management/klbwinrecordmanager.h"
 #include "texts/tx_MIXED.h"
@@ -168,6 +170,39 @@ TEST_F(RecordsManager, TheIdealElevenShowsOnlyNamedEntries)
     // Entries 2 to 10 have no name: their numbers are not drawn.
     for (int k = 2; k <= 10; ++k)
         EXPECT_FALSE(Contiene(t, std::to_string(k))) << k;
+}
+
+// Each row of the ideal eleven keeps its number, its foot's picture and its name apart (the foot
+// stood over the number, "i1" for "1").
+TEST_F(RecordsManager, TheIdealElevensFootStandsClearOfItsNumber)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_NE(CargarGraficosGlobales(), 0);
+    struct Liberar {
+        ~Liberar() { LiberarGraficosGlobales(); }
+    } liberar;
+    for (int k = 0; k < CEstadisticasManager::kNumOnce; ++k) {
+        COnceManager& e = Temporada()->m_aOnce[k];
+        std::snprintf(e.m_szNombre, sizeof e.m_szNombre, "Jugador%d", k);
+        e.m_nValoracion = 70;
+        e.m_nDemarcacion = 1;
+        e.m_nExtendido = static_cast<uint8_t>(k % 3);
+    }
+    KLBWinRecordManager& p = Abrir();
+    const std::vector<GFXLlamadaDibujo> llamadas = Dibujar();
+    int pies = 0;
+    for (const GFXLlamadaDibujo& pie : llamadas) {
+        if (pie.ventana != &p || (pie.operacion != "DrawMix" && pie.operacion != "DrawBitmap") ||
+            pie.rc.Width() != 12)
+            continue;
+        ++pies;
+        for (const GFXLlamadaDibujo& t : llamadas)
+            if (t.ventana == &p && t.operacion == "Text" && t.rc.top < pie.rc.bottom && t.rc.bottom > pie.rc.top) {
+                SCOPED_TRACE(t.texto);
+                EXPECT_TRUE(t.rc.Interseccion(pie.rc).IsEmpty()) << "the foot stands over a text of its row";
+            }
+    }
+    EXPECT_EQ(pies, CEstadisticasManager::kNumOnce) << "a foot for every row";
 }
 
 // Before any season has ended the global block holds nothing: the screen says that the records fill

@@ -268,7 +268,7 @@ void KLBWinRecordManager::PaintWindow(CGFXDrawContext& dc)
     CKlbGFXDialog::PaintWindow(dc);
     dc.SetFont("helneb9");
     dc.SetColorFG(CColor(255, 255, 255));
-    dc.Text(CRectangulo(51, 357, 69, 370), tx_MIXED::TX_NUMERO, GFX_TXT_LLENO);
+    dc.Text(CRectangulo(kXNumero, 357, kXFinNumero + 4, 370), tx_MIXED::TX_NUMERO, GFX_TXT_LLENO);
     dc.Text(CRectangulo(101, 357, 161, 370), tx_MIXED::TX_NOMBRE, GFX_TXT_LLENO);
     dc.Text(CRectangulo(181, 357, 201, 370), tx_MIXED::TX_ME, GFX_TXT_LLENO);
     dc.Text(CRectangulo(204, 357, 235, 370), tx_MIXED::TX_DEM, GFX_TXT_LLENO);
@@ -291,17 +291,18 @@ void KLBWinRecordManager::PaintWindow(CGFXDrawContext& dc)
         const int y = 373 + 17 * k;
         // The block keeps 1 for a left foot; the pictures are left, right and both.
         const int pie = e.m_nExtendido == 0 ? 1 : e.m_nExtendido == 1 ? 0 : e.m_nExtendido == 2 ? 2 : -1;
+        // The number, then the foot and the flag after it, each in a place of its own.
         if (pie >= 0)
-            DibujarConMascara(dc, g_aPie[pie], g_aPieAlpha[pie], 39, y + 1);
+            DibujarConMascara(dc, g_aPie[pie], g_aPieAlpha[pie], kXPie, y + 1);
         if (competicion && competicion->EsPaisExtranjero(e.m_nNacionalidad) && CContextoJuego::m_pListaPaises)
             if (CGFXSurface* bandera = CContextoJuego::m_pListaPaises->GetBanderaMini(static_cast<int>(e.m_nNacionalidad)))
                 if (!bandera->IsEmpty())
-                    dc.DrawBitmap(*bandera, 69, y + 3);
+                    dc.DrawBitmap(*bandera, kXBandera, y + 3);
         char texto[64];
         std::snprintf(texto, sizeof texto, "%u", static_cast<unsigned>(k + 1));
         dc.SetFont("helneb10");
         dc.SetColorFG(CColor(0, 52, 112));
-        dc.Text(CRectangulo(44, y, 60, y + 16), texto, GFX_TXT_LLENO);
+        dc.Text(CRectangulo(kXNumero, y, kXFinNumero, y + 16), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
         char nombre[COnceManager::kTamNombre + 1] = {};
         std::snprintf(nombre, sizeof nombre, "%.*s", COnceManager::kTamNombre, e.m_szNombre);
         dc.SetFont("helncb12");

@@ -34,6 +34,9 @@ public:
     // Rows from this one on are the season records, hidden in the season view.
     static constexpr int kPrimerRecordTemporada = 12;
     static constexpr uint32_t kIdTemporada = 301, kIdGlobal = 302, kIdScroll = 100;
+    // The ideal eleven's rows: the number right-aligned up to kXFinNumero, the foot's 12-pixel
+    // picture after it and the mini flag (16 pixels) after that, before the name at 89.
+    static constexpr int kXNumero = 36, kXFinNumero = 55, kXPie = 57, kXBandera = 71;
 
     KLBWinRecordManager() : m_Tabla(*this) {}
     ~KLBWinRecordManager() override;
