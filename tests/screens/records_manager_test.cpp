@@ -6,6 +6,7 @@
 #include "core/manager.h"
 #include "app/graficosglobales.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 #include "entorno_oficina.h"
 #include "screens/club/management/klbwinrecordmanager.h"
 #include "texts/tx_MIXED.h"
@@ -86,6 +87,20 @@ TEST_F(RecordsManager, EachRowReadsItsRecordAndTheSeasonRowsHideInTheSeasonView)
         EXPECT_EQ(Valor(b, c.fila, true), c.oculta ? "--" : c.global) << c.fila;
         EXPECT_TRUE(KLBWinRecordManager::ContextoVisible(b, c.fila, false)) << c.fila;
         EXPECT_EQ(KLBWinRecordManager::ContextoVisible(b, c.fila, true), !c.oculta) << c.fila;
+    }
+    // The attendances group thousands as the game's language does (English read "19.188").
+    {
+        CIdiomaRestaurado idioma(true);
+        const struct {
+            int32_t idioma;
+            const char* maxima;
+            const char* media;
+        } idiomas[] = {{textos::kIdiomaIngles, "45,210", "21,000"}, {textos::kIdiomaFrances, "45 210", "21 000"}};
+        for (const auto& i : idiomas) {
+            textos::principal::AplicarIdiomaJuego(i.idioma);
+            EXPECT_EQ(Valor(b, 0, false), i.maxima) << "language " << i.idioma;
+            EXPECT_EQ(Valor(b, 2, false), i.media) << "language " << i.idioma;
+        }
     }
     // A fresh block has set nothing: every row reads "--" with no context, whatever its value
     // (the lowest attendance starts at 100,000,000, the fewest points at 200).

@@ -132,8 +132,11 @@ const char* KLBWinRecordManager::TextoValor(char* buffer, size_t tam, const CEst
     const SRecordTabla& t = kRecordsTabla[r];
     switch (t.tipo) {
     case kAsistencia: {
+        // The spectators grouped as the language groups thousands ("45.210", "45,210").
         CStrBase numero;
-        std::snprintf(buffer, tam, "%s", numero.FormatNumber((b.*t.entero).m_Valor));
+        char cifras[kTamTexto];
+        std::snprintf(cifras, sizeof cifras, "%s", numero.FormatNumber((b.*t.entero).m_Valor));
+        std::snprintf(buffer, tam, "%s", SeparadoresIdioma(cifras));
         break;
     }
     case kResultado: {
