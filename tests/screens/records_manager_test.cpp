@@ -187,6 +187,23 @@ TEST_F(RecordsManager, TheIdealElevenShowsOnlyNamedEntries)
         EXPECT_FALSE(Contiene(t, std::to_string(k))) << k;
 }
 
+// The view buttons are as big as their picture, apart, and right of the eleven's title: their captions
+// stood on the picture's lower edge, the control ten pixels taller than what it draws.
+TEST_F(RecordsManager, TheViewButtonsAreTheSizeOfTheirPicture)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    KLBWinRecordManager& p = Abrir();
+    const CGFXSurface& imagen = p.ImagenesBotones().m_Off;
+    ASSERT_FALSE(imagen.IsEmpty());
+    for (CBotonCasilla* b : {&p.BotonTemporada(), &p.BotonGlobal()}) {
+        SCOPED_TRACE(b->GetText());
+        EXPECT_EQ(b->GetRect().Width(), imagen.Width());
+        EXPECT_EQ(b->GetRect().Height(), imagen.Height());
+        EXPECT_LE(b->GetRect().right, 670) << "into the section panel";
+    }
+    EXPECT_TRUE(p.BotonTemporada().GetRect().Interseccion(p.BotonGlobal().GetRect()).IsEmpty());
+}
+
 // Each row of the ideal eleven keeps its number, its foot's picture and its name apart (the foot
 // stood over the number, "i1" for "1").
 TEST_F(RecordsManager, TheIdealElevensFootStandsClearOfItsNumber)

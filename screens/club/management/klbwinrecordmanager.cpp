@@ -237,9 +237,11 @@ int KLBWinRecordManager::Init(CRORIridow* padre, CEquipo* equipo, int)
         int y;
     };
     const SBotonRecords botones[2] = {{&m_BotonTemporada, tx_MIXED::TX_TEMPORADA, kIdTemporada, 371},
-                                      {&m_BotonGlobal, tx_MIXED::TX_GLOBAL, kIdGlobal, 399}};
+                                      {&m_BotonGlobal, tx_MIXED::TX_GLOBAL, kIdGlobal, 401}};
+    // Each button as big as its picture, so that its caption stands in the middle of what is drawn.
+    const CTamano tam = TamanoDe(m_Bot.m_Off, CTamano(95, 24));
     for (const SBotonRecords& b : botones) {
-        b.boton->Crear(this, CRectangulo(555, b.y, 555 + 95, b.y + 34), b.texto, 0x20800, b.id, CColor(255, 255, 255));
+        b.boton->Crear(this, CRectangulo(CPunto(555, b.y), tam), b.texto, 0x20800, b.id, CColor(255, 255, 255));
         b.boton->SetFont("helncb12", false);
         m_Bot.Poner(*b.boton);
     }

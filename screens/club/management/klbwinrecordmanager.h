@@ -51,6 +51,9 @@ public:
     bool MuestraTemporada() const { return m_pMostrado && m_pMostrado == m_pTemporada; }
     int GetPosicion() const;
     CVentanaRecords& Tabla() { return m_Tabla; }
+    CBotonCasilla& BotonTemporada() { return m_BotonTemporada; }
+    CBotonCasilla& BotonGlobal() { return m_BotonGlobal; }
+    const CImagenesBoton& ImagenesBotones() const { return m_Bot; }
     CScrollBarKlb& Scroll() { return m_Scroll; }
 
     // The value column of record r of a block ("--" when it is not set, or for a season record in
