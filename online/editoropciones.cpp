@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/fecha.h"
 #include "texts/tx_Online.h"
 
 namespace {
@@ -184,9 +185,7 @@ void CEditorOpcionesOnline::RefrescarCampos()
     const std::time_t h = m_nHora;
     localtime_r(&h, &t);
     char b[64];
-    std::snprintf(b, sizeof b, "%u/%u/%u", static_cast<unsigned>(t.tm_mday), static_cast<unsigned>(t.tm_mon + 1),
-                  static_cast<unsigned>(t.tm_year + 1900));
-    m_asCampos[0] = b;
+    m_asCampos[0] = CNXDate(t.tm_mday, t.tm_mon + 1, t.tm_year + 1900).FormatearCorto(b, sizeof b);
     m_asCampos[1] = FormatoEditor(tx_Online::TF_HORAS_s, static_cast<unsigned>(t.tm_hour));
     m_asCampos[2] = FormatoEditor(tx_Online::TF_MINUTOS_u, static_cast<unsigned>(t.tm_min));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/idioma_restaurado.h"
 #include "entorno_pantallas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/widgets/paginasliga.h"
@@ -273,6 +274,14 @@ TEST_F(Selectores, TheDateStripWritesTheDayMonthAndYearOfThePagesDate)
     tira.PonerIndice(0);
     EXPECT_STREQ(tira.EtiquetaValor().GetText(), "0/0/0");
     pagina.m_pFecha = nullptr;
+    // In the language's short form, as every screen writes a date.
+    {
+        CIdiomaRestaurado idioma(true);
+        textos::principal::AplicarIdiomaJuego(textos::kIdiomaAleman);
+        CSelectorFecha aleman;
+        ASSERT_TRUE(aleman.Crear(&m_Pantalla, 14, 125, &pagina, 5, 38, "PREMIER"));
+        EXPECT_STREQ(aleman.EtiquetaValor().GetText(), "5.8.2000");
+    }
 }
 
 TEST_F(Selectores, TheBarShowsTheSecondHalfOfTheSeasonFromOneOnRequest)

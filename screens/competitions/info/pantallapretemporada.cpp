@@ -16,6 +16,7 @@
 #include "competitions/pretemporada.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/fecha.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/listaestadios.h"
@@ -54,8 +55,7 @@ std::string TextoFechaPre(const CNXDate& f)
     if (ano < 2000)
         ano %= 100;
     char texto[32];
-    std::snprintf(texto, sizeof texto, "%d/%d/%d", f.GetDay(), f.GetMonth(), ano);
-    return texto;
+    return CNXDate(f.GetDay(), f.GetMonth(), ano).FormatearCorto(texto, sizeof texto);
 }
 
 // A club's small badge centred on a point.

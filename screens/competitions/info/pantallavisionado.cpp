@@ -12,6 +12,7 @@
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/fecha.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/listamanagers.h"
@@ -86,9 +87,7 @@ unsigned AnoCortoVis(int ano)
 std::string FechaVis(const CNXDate& f)
 {
     char fecha[32];
-    std::snprintf(fecha, sizeof fecha, "%u/%u/%u", static_cast<unsigned>(f.GetDay()),
-                  static_cast<unsigned>(f.GetMonth()), AnoCortoVis(f.GetYear()));
-    return fecha;
+    return CNXDate(f.GetDay(), f.GetMonth(), static_cast<int>(AnoCortoVis(f.GetYear()))).FormatearCorto(fecha, sizeof fecha);
 }
 
 // A fixture row's columns: the date's and each club's name's.

@@ -124,8 +124,8 @@ bool CSelectorBase::CrearFlechas(const CRectangulo& rcAnterior, const CRectangul
 
 void CSelectorBase::FechaTexto(const CNXDate& fecha, char* texto, int tam)
 {
-    std::snprintf(texto, static_cast<size_t>(tam), "%u/%u/%u", static_cast<unsigned>(fecha.GetDay()),
-                  static_cast<unsigned>(fecha.GetMonth()), static_cast<unsigned>(fecha.GetYear()));
+    if (tam > 0)
+        fecha.FormatearCorto(texto, static_cast<size_t>(tam));
 }
 
 // ---- the 592-pixel strips ------------------------------------------------------------------
