@@ -33,10 +33,13 @@ game=$(realpath -m "$KLB_GAME_DIR")
 partida_local_ini "$game" _otro "$KLB_PUERTO_DIRECTORIO" "$KLB_PUERTO_SERVIDOR" "Liga de otro mundo"
 cmake --build build/release -j 2 --target directorio >/dev/null
 partida_local_arrancar "$game" _otro "$salida_online"
+# The folder goes once nothing writes in it any more: the directory, the game and its display ended.
 terminar_online() {
   partida_local_parar
   paseo_terminar || true
-  rm -rf "$game"
+  wait "$directorio_pid" 2>/dev/null || true
+  if [ -n "${juego_pid:-}" ]; then wait "$juego_pid" 2>/dev/null || true; fi
+  rm -rf "$game" || true
 }
 trap terminar_online EXIT
 paseo_esperar_servidor "$salida_online/servidor.txt" "$servidor_pid"

@@ -1835,7 +1835,7 @@ TEST(TextosClienteOnline, OtraPartidaConexionPerdidaYPartidaDeOtroMundo)
                     "durante 60 segundos)");
     // The kept game's name as the server sent it, a control character of it shown as '?'.
     TextoPartidaOtroMundo(t, sizeof t, "mi\x1b[2Jpartida.partida");
-    EXPECT_STREQ(t, "El servidor de la partida no puede seguir con la partida que guardó (mi?[2Jpartida.partida):\nse "
+    EXPECT_STREQ(t, "El servidor de la partida no puede seguir con la partida que guardó,\nmi?[2Jpartida.partida:\nse "
                     "guardó con otra base de datos del mundo.\nNadie puede entrar hasta que quien lleva el servidor aparte "
                     "ese fichero\n(o vuelva a poner la base de datos con la que se guardó).");
 }
