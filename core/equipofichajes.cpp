@@ -794,7 +794,11 @@ void CEquipo::SeguirNegociacionesAbiertas()
                 oc->m_fImporte = nuevo;
                 oc->m_nComprobaciones = 0;
                 oc->m_nFlags = static_cast<uint8_t>(oc->m_nFlags & ~COfertaClub::kRechazada);
-                EnviarAvisoA(EquipoPorId(j->m_Contrato.m_nEquipo), 1100, j->m_nId, m_nId);
+                // A raise that reaches his binding clause is no bid to answer: it is told as paid.
+                if (j->PagaClausula(nuevo))
+                    j->AvisarClausulaPagada(EquipoPorId(j->m_Contrato.m_nEquipo), m_nId, nuevo);
+                else
+                    EnviarAvisoA(EquipoPorId(j->m_Contrato.m_nEquipo), 1100, j->m_nId, m_nId);
                 continue;
             }
         }

@@ -432,6 +432,10 @@ public:
     // The notice to his club of a fee that pays his release clause (the fee as text 1): the club
     // cannot refuse it, and the move is the player's to decide.
     static constexpr uint32_t kAvisoClausulaPagada = 1471;
+    // A fee above 0 that reaches his binding release clause.
+    bool PagaClausula(float importe) const;
+    // Sends that notice to `propietario` (none: nothing) for a fee `importe` of club `ofertante`.
+    void AvisarClausulaPagada(CEquipo* propietario, uint32_t ofertante, float importe) const;
     // Files terms from a club (replacing that club's entry) with the notices
     // to his contract team; the same for an offer to his club.
     void AnadirOfertaJugador(const COfertaJugador& oferta);

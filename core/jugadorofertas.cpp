@@ -104,25 +104,35 @@ void CJugador::AnadirOfertaClub(const COfertaClub& oferta)
     if (!propietario)
         return;
     if (!reemplazada) {
-        const bool alcanzaClausula =
-            (m_Contrato.m_nFlags & kClausulaFijada) && oferta.m_fImporte >= m_Contrato.m_fClausula;
-        if (alcanzaClausula && oferta.m_fImporte > 0.0f) {
-            // His club cannot refuse a fee that pays his release clause: the notice says so, with
-            // the fee, and leaves the move to the player.
-            char importe[kTamTexto];
-            TextoDineroFrase(importe, oferta.m_fImporte);
-            CNXAviso aviso;
-            aviso.IniciarCompleto(kAvisoClausulaPagada, m_nId, oferta.m_nEquipo, 0, importe, nullptr);
-            propietario->EnviarAviso(aviso);
+        if (PagaClausula(oferta.m_fImporte)) {
+            AvisarClausulaPagada(propietario, oferta.m_nEquipo, oferta.m_fImporte);
             return;
         }
         uint32_t tipo = 1101;
-        if (oferta.m_fImporte <= 0.0f || alcanzaClausula)
+        if (oferta.m_fImporte <= 0.0f)
             tipo = EsTransferible() ? 1418 : 1016;
         EnviarAvisoA(propietario, tipo, m_nId, oferta.m_nEquipo);
     } else {
         AvisarOfertaRenovada(propietario, m_nId, oferta.m_nEquipo);
     }
+}
+
+bool CJugador::PagaClausula(float importe) const
+{
+    return (m_Contrato.m_nFlags & kClausulaFijada) && importe > 0.0f && importe >= m_Contrato.m_fClausula;
+}
+
+void CJugador::AvisarClausulaPagada(CEquipo* propietario, uint32_t ofertante, float importe) const
+{
+    if (!propietario)
+        return;
+    // His club cannot refuse a fee that pays his release clause: the notice says so, with the fee,
+    // and leaves the move to the player.
+    char texto[kTamTexto];
+    TextoDineroFrase(texto, importe);
+    CNXAviso aviso;
+    aviso.IniciarCompleto(kAvisoClausulaPagada, m_nId, ofertante, 0, texto, nullptr);
+    propietario->EnviarAviso(aviso);
 }
 
 COfertaJugador* CJugador::BuscarOfertaJugador(uint32_t equipo)

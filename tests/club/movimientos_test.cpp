@@ -1008,10 +1008,11 @@ TEST_F(Movimientos, UnFichajeEntrenaConSuLineaDesdeQueLlega)
         ASSERT_TRUE(Equipo().EnPlantilla(fichaje->m_nId));
         for (const Sesion& s : c.semana)
             EXPECT_EQ(e.GetEjercicioJugador(fichaje->m_nId, s.sesion), s.codigo) << "session " << s.sesion;
-        if (companero)
+        if (companero) {
             for (int s = 0; s < CEntrenamientoClub::kNumSesiones; ++s)
                 EXPECT_EQ(e.GetEjercicioJugador(fichaje->m_nId, s), e.GetEjercicioJugador(companero->m_nId, s))
                     << "session " << s << ": not his line mate's week";
+        }
         for (const CJugador* j : plantilla)
             for (int s = 0; s < CEntrenamientoClub::kNumSesiones; ++s)
                 EXPECT_EQ(e.GetEjercicioJugador(j->m_nId, s), (antes[{j->m_nId, s}]))

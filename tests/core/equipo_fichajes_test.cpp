@@ -592,6 +592,50 @@ TEST_F(Fichajes, SeguimientoDeOfertas)
     EXPECT_EQ(E(10).GetNumNegociaciones(), 0);
 }
 
+// A club whose fee the player's club refused raises it toward the smaller of its valuation and his
+// release clause. A raise that reaches a binding clause can no longer be refused, and his club is
+// told so (the clause paid, with the fee), not that the bid went up: it heard "raises its offer"
+// with nothing left to answer but his offers. A clause that is not binding leaves the raise a bid.
+TEST_F(Fichajes, UnaSubidaQueAlcanzaLaClausulaSeAvisaComoPagada)
+{
+    Plantilla(10, 16);
+    Plantilla(20, 18);
+    COficinaPrueba& vendedor = Oficina(20);
+    const struct {
+        const char* que;
+        bool fijada;  // his clause binds
+        uint32_t aviso;
+    } casos[] = {
+        {"a binding clause", true, CJugador::kAvisoClausulaPagada},
+        {"a clause that does not bind", false, 1100},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CJugador* j = Lateral(20, 60);
+        // A clause of a million, below any valuation: the raise goes to it whatever the draw of
+        // its step, from a refused fee of half a million.
+        j->m_Contrato.m_fClausula = 1e6f;
+        if (c.fijada)
+            j->m_Contrato.m_nFlags |= CContrato::kClausulaFijada;
+        COfertaJugador t;
+        t.CrearContrato(10, 2, 22, 60, 25, 2);
+        COfertaClub q;
+        q.Iniciar(10, 5e5f, 0, 0);
+        E(10).HacerOferta(j, &t, &q, 1);
+        COfertaClub* oc = j->BuscarOfertaClub(10);
+        ASSERT_NE(oc, nullptr);
+        oc->m_nFlags |= COfertaClub::kRechazada;
+        vendedor.m_aAvisos.clear();
+        klb_srand(1);  // Azar(600) = 0, below his skill sum: the club raises its fee
+        E(10).SeguirNegociaciones();
+        oc = j->BuscarOfertaClub(10);
+        ASSERT_NE(oc, nullptr) << "the offer was withdrawn";
+        EXPECT_FLOAT_EQ(oc->m_fImporte, 1e6f);
+        EXPECT_EQ(vendedor.m_aAvisos, std::vector<uint32_t>{c.aviso});
+        E(10).RetirarOferta(j, false);
+    }
+}
+
 // The search's own checks on the buyer's squad against a plain reading of the rules: a listed
 // player of the buyer's own squad (on loan there from the seller) is never approached, whatever
 // other player shares the low bits of his id, and a foreigner is approached only while the squad's foreigners are below the
