@@ -97,6 +97,8 @@ void CJugador::AnadirOfertaJugador(const COfertaJugador& oferta)
 
 void CJugador::AnadirOfertaClub(const COfertaClub& oferta)
 {
+    const COfertaClub* anterior = BuscarOfertaClub(oferta.m_nEquipo);
+    const bool pagabaClausula = anterior && PagaClausula(anterior->m_fImporte);
     COfertaClub* guardada = nullptr;
     const bool reemplazada = Archivar(m_aOfertasClub, oferta, guardada);
     guardada->m_nComprobaciones = 0;
@@ -112,6 +114,9 @@ void CJugador::AnadirOfertaClub(const COfertaClub& oferta)
         if (oferta.m_fImporte <= 0.0f)
             tipo = EsTransferible() ? 1418 : 1016;
         EnviarAvisoA(propietario, tipo, m_nId, oferta.m_nEquipo);
+    } else if (PagaClausula(oferta.m_fImporte) && !pagabaClausula) {
+        // Renewed up to his clause: no longer a bid to answer.
+        AvisarClausulaPagada(propietario, oferta.m_nEquipo, oferta.m_fImporte);
     } else {
         AvisarOfertaRenovada(propietario, m_nId, oferta.m_nEquipo);
     }

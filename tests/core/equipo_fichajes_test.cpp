@@ -132,8 +132,9 @@ TEST_F(Fichajes, InteresConValoresConocidos)
 // What the club holding a player's contract hears of the offers other clubs make him: a new
 // player's offer (1044) unless its terms are freshly built, a new club offer (1101 with a fee,
 // without one 1016, or 1418 for a transfer-listed player; a fee that pays his release clause has a
-// notice of its own, listed or not), a renewed one of either kind (1155) only from a managed club;
-// nothing of his own club's offers or at a club with no office.
+// notice of its own, listed or not), a renewed one of either kind (1155) only from a managed club,
+// but one renewed up to his clause gets the clause's notice (it was told as renewed, with nothing
+// left to answer); nothing of his own club's offers or at a club with no office.
 TEST_F(Fichajes, LasOfertasSeAvisanAlClubDelJugador)
 {
     struct Caso {
@@ -148,6 +149,7 @@ TEST_F(Fichajes, LasOfertasSeAvisanAlClubDelJugador)
         bool transferible;
         bool clausula;         // the player's contract has its release clause fixed (at 100 million)
         std::vector<uint32_t> avisos;  // what the player's club hears, in order
+        float renovado = 0;    // the fee of the offer made again, when it differs
     };
     const Caso casos[] = {
         {"terms of another club", false, 20, 10, false, 1, false, 0, false, false, {1044}},
@@ -166,6 +168,10 @@ TEST_F(Fichajes, LasOfertasSeAvisanAlClubDelJugador)
         {"a fee passing the fixed clause of a listed player", true, 20, 10, false, 1, false, 2e8f, true, true,
          {CJugador::kAvisoClausulaPagada}},
         {"a fee under the fixed clause", true, 20, 10, false, 1, false, 9e7f, false, true, {1101}},
+        {"a fee renewed up to the fixed clause", true, 20, 10, true, 2, false, 9e7f, false, true,
+         {1101, CJugador::kAvisoClausulaPagada}, 1e8f},
+        {"a fee that pays the clause renewed", true, 20, 10, true, 2, false, 1e8f, false, true,
+         {CJugador::kAvisoClausulaPagada, 1155}, 2e8f},
         {"a fee of his own club", true, 20, 20, true, 1, false, 12e6f, false, false, {}},
         {"a fee at a club with no office", true, kLibres, 10, true, 1, false, 12e6f, false, false, {}},
     };
@@ -186,7 +192,7 @@ TEST_F(Fichajes, LasOfertasSeAvisanAlClubDelJugador)
         for (int i = 0; i < c.veces; ++i) {
             if (c.club) {
                 COfertaClub q;
-                q.Iniciar(c.ofertante, c.importe, 0, 0);
+                q.Iniciar(c.ofertante, i > 0 && c.renovado > 0 ? c.renovado : c.importe, 0, 0);
                 j->AnadirOfertaClub(q);
             } else {
                 COfertaJugador t;
