@@ -2,6 +2,7 @@
 // columns and periods, the pairs and teams handed on in order on a virtual clock, the finish, the
 // second page of groups, scrolling, pointing at a pair during and after the reveal, the single-leg
 // venue line, the copy of the caller's matches and a team id without a record.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -381,6 +382,33 @@ TEST_F(PantallaSorteoPrueba, LaVistaAvanzaConOchoPanelesLlenosYTerminarLlenaTodo
             EXPECT_EQ(local, q[static_cast<size_t>(i)].m_nLocal) << c.partidos << " matches, panel " << i;
         }
         EXPECT_FALSE(m_pSorteo->Rodillo().HasTimer(CRodilloSorteo::kTimerIzquierda)) << c.partidos;
+        m_pSorteo.reset();
+    }
+}
+
+// FINISH shows the human-managed club its own tie: the panels turn to the page that holds it and the
+// detail panel gives it, wherever the draw put it (the UEFA cup's third round places the champions'
+// cup's third-placed clubs in ties 8 to 15, which the panels, left on ties 0 to 7, never showed).
+TEST_F(PantallaSorteoPrueba, TerminarMuestraLaEliminatoriaDelClubHumano)
+{
+    struct Caso {
+        int partidos;
+        int propia;    // the human club's tie, away
+        int primera;   // the first tie the panels show after FINISH
+    };
+    for (const Caso& c : {Caso{16, 11, 8}, Caso{16, 3, 0}, Caso{20, 9, 9}, Caso{20, 19, 12}, Caso{4, 2, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.partidos << " ties, own tie " << c.propia);
+        std::vector<CPartido> p = Partidos(c.partidos, kPrimerClubSorteo + 2);
+        p[static_cast<size_t>(c.propia)].m_nVisitante = kPrimerClubSorteo;
+        ASSERT_EQ(CrearPares(p, 2 * c.partidos), 1);
+        m_pSorteo->Terminar();
+        const int paneles = std::min(c.partidos, 8);
+        for (int i = 0; i < paneles; ++i)
+            EXPECT_EQ(m_pSorteo->Panel(i).GetLocal(), p[static_cast<size_t>(c.primera + i)].m_nLocal) << i;
+        EXPECT_EQ(m_pSorteo->PanelPareja().GetLocal(), p[static_cast<size_t>(c.propia)].m_nLocal);
+        EXPECT_EQ(m_pSorteo->PanelPareja().GetVisitante(), kPrimerClubSorteo);
+        if (m_pSorteo->Scroll().IsCreated())
+            EXPECT_EQ(m_pSorteo->Scroll().GetPos(), c.primera);
         m_pSorteo.reset();
     }
 }

@@ -104,6 +104,7 @@ int CPantallaSorteo::Crear(CRORIridow* padre, int32_t, int numEquipos, const CPa
     }
     if (!humano || !CContextoJuego::m_bMostrarPartidos)
         return 0;
+    m_nClub = club;
 
     if (m_bGrupos) {
         m_nDiseno = m_nGrupos == 4 ? kCuatroGrupos : kOchoGrupos;
@@ -363,6 +364,25 @@ void CPantallaSorteo::Terminar(CRORIridow*)
     }
     m_BotonTerminar.Enable(false);
     m_bTerminado = true;
+    if (!m_bGrupos)
+        MostrarParejaPropia();
+}
+
+void CPantallaSorteo::MostrarParejaPropia()
+{
+    if (!m_nClub || m_bGrupos)
+        return;
+    int propia = -1;
+    for (int k = 0; k < m_nPartidos && propia < 0; ++k)
+        if (m_aPartidos[static_cast<size_t>(k)].m_nLocal == m_nClub ||
+            m_aPartidos[static_cast<size_t>(k)].m_nVisitante == m_nClub)
+            propia = k;
+    if (propia < 0)
+        return;
+    const CPartido& p = m_aPartidos[static_cast<size_t>(propia)];
+    if (m_nDiseno == kParejas && m_Scroll.IsCreated())
+        Desplazar(propia < m_nPanelesPagina ? 0 : std::min(propia, std::max(m_nPartidos - m_nPanelesPagina, 0)));
+    m_PanelPareja.Mostrar(p.m_nLocal, p.m_nVisitante, m_bSoloIda);
 }
 
 void CPantallaSorteo::CambiarPaginaGrupos(CRORIridow*)

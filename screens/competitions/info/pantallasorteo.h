@@ -300,6 +300,10 @@ private:
     void ColocarEquipo(int k);
     void TitularCajas(bool segundaPagina);
     int UltimoPanel() const;
+    // Once the pairs are all out: the panels' page that holds the human-managed club's tie, and that
+    // tie in the detail panel (a club placed late in the draw, as the UEFA cup's third round puts the
+    // champions' cup's third-placed clubs, stood on a page the panels did not show).
+    void MostrarParejaPropia();
     CPanelEmparejamiento* PanelPar(int i);
     void CrearBoton(CGFXButtonControl& b, CPunto pt, uint32_t id, const char* texto);
 
@@ -316,6 +320,7 @@ private:
     bool m_bPrimeraPagina = true;
     bool m_bCambiadas = false;
     bool m_bGrupos = false;
+    uint32_t m_nClub = 0;  // the human-managed club drawn (0 in an online game)
     const char* m_pszFondo = "";
     CRORIridow* m_pPadre = nullptr;
 
