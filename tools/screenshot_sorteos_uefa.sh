@@ -10,8 +10,10 @@
 #
 # KLB_CLUB_ESCUDO="x y" picks the club (default "234 463", a club of the first division that plays the
 # European Cup's groups: third in its group, it goes on in the UEFA cup's third round, paired on
-# 9 November; fourth or out of the qualifying round, it meets no UEFA draw); KLB_DIAS (default 110) is
-# the number of continues. The game runs as the seasons walk's build
+# 9 November; first or second, or fourth, it meets no UEFA draw); KLB_DIAS (default 110) is
+# the number of continues. Which place it takes is the season's luck: KLB_PASEO_SEMILLA (default 12,
+# a season in which that club ends third, its UEFA draw at the 58th continue; empty for the clock's)
+# seeds the new game, so that the walk meets that draw every time. The game runs as the seasons walk's build
 # (tools/paseotemporadas/klb_temporadas: the board's and the fans' dismissals held off).
 # The language, the display and the waits: see tools/paseo_comun.sh (English by default;
 # KLB_IDIOMA_TECLA= for Spanish).
@@ -19,6 +21,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export KLB_PROGRAMA=${KLB_PROGRAMA:-tools/paseotemporadas/klb_temporadas}
 export KLB_CLUB_ESCUDO=${KLB_CLUB_ESCUDO:-234 463}
+export KLB_PASEO_SEMILLA=${KLB_PASEO_SEMILLA-12}
 source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_sorteos_uefa}" 97
 
