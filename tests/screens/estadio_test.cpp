@@ -655,6 +655,28 @@ TEST_F(EstadioDiaPartido, TheDateReadsInTheLanguagesShortForm)
     *CContextoJuego::m_pFechaActual = antes;
 }
 
+// The match's details stand on lines of their own, with or without the modular stadium: the home
+// match's rival and the chosen seat type were written on the same line, one over the other.
+TEST_F(EstadioDiaPartido, TheMatchDetailsDoNotOverlap)
+{
+    for (bool modular : {false, true}) {
+        SCOPED_TRACE(modular ? "modular" : "plain");
+        Modular(modular);
+        if (modular)
+            Grada({1, 4, 7, 10});
+        CPaginaDiaPartido& p = AbrirDiaPartido();
+        std::vector<GFXLlamadaDibujo> textos;
+        for (const GFXLlamadaDibujo& t : PintarLlamadasTexto(p))
+            if (!t.texto.empty() && t.rc.top >= 140 && t.rc.bottom <= 250)
+                textos.push_back(t);
+        ASSERT_GE(textos.size(), modular ? 6u : 5u) << "the details drawn";
+        for (size_t a = 0; a < textos.size(); ++a)
+            for (size_t b = a + 1; b < textos.size(); ++b)
+                EXPECT_TRUE(textos[a].rc.Interseccion(textos[b].rc).IsEmpty())
+                    << "\"" << textos[a].texto << "\" and \"" << textos[b].texto << "\"";
+    }
+}
+
 TEST_F(EstadioDiaPartido, TheSeasonTicketPriceStandsInItsFramePieces)
 {
     // The two pieces of the frame, each as large as its picture, beside the season-ticket arrows.

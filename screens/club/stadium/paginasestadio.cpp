@@ -537,7 +537,7 @@ void CPaginaDiaPartido::PaintWindow(CGFXDrawContext& dc)
     if (partido && EnCasa(*m_pEquipo) && CContextoJuego::m_pListaEquipos) {
         const uint32_t otro = partido->m_nLocal == m_pEquipo->m_nId ? partido->m_nVisitante : partido->m_nLocal;
         if (const CEquipo* rival = CContextoJuego::m_pListaEquipos->GetEquipo(otro))
-            dc.Text(CRectangulo(50, 217, 207, 232), rival->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+            dc.Text(CRectangulo(47, 217, 207, 230), rival->GetNombre(), GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     }
     const bool modular = ModularPaginas() && m_pEstadio;
     const char* corto = tx_MIXED::TX_CORTO_ASIENTO[std::clamp(m_nTipo, 0, 3)];
@@ -555,10 +555,11 @@ void CPaginaDiaPartido::PaintWindow(CGFXDrawContext& dc)
         c->GetNombre(nombre, sizeof nombre);
         granateEn(CRectangulo(47, 202, 207, 215), nombre);
     }
+    // The seat type on the line under the rival, and large right of the date, above the stadium's line.
     if (modular) {
-        granateEn(CRectangulo(47, 217, 207, 230), corto);
+        granateEn(CRectangulo(47, 232, 207, 245), corto);
         dc.SetFont("helnber16");
-        const CRectangulo rcGrande(176, 167, 296, 191);
+        const CRectangulo rcGrande(176, 162, 296, 186);
         dc.SetColorFG(dc.ColorLegible(rcGrande, CColor(219, 0, 42)));
         dc.Text(rcGrande, corto, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     }
