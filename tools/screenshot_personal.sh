@@ -2,6 +2,7 @@
 # Walks from the start menu through a new career game to the staff screens as a user would, taking a
 # screenshot at each step: the hub, the assistant's staff tab slid open with its messages dialog (the
 # board's tab is off while the board has nothing to say), its first answer and the way back, the
+# right column's third tab open on its notices (the delete disc on its dialog's corner), the
 # market section of the section panel, the staff screen (928) with the club's members, the hire popup
 # on its first kind and on the chief scout, and the fire popup; then the youth players (941), the
 # injured players (933) and the opponent as the club's scout sees it (925); the hub's press conference
@@ -25,6 +26,10 @@ clic 240 214                      # the dialog's first answer
 esperar 3;  captura 05c_respuesta_asistente
 clic 720 578                      # BACK to the hub
 esperar 3;  captura 05d_hub_de_nuevo
+clic 488 200                      # the right column's third tab, with the notices of a new game
+esperar 2;  captura 05d1_tira_con_avisos
+clic 488 200                      # the same tab again: it slides shut
+esperar 2
 clic 597 480                      # the press conference: three kinds of statement
 esperar 2;  captura 05e_rueda_prensa
 clic 366 494                      # "no comment": it shows among the headlines
