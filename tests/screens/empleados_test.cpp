@@ -377,6 +377,25 @@ TEST_F(Empleados, TheScreenOpensTheHirePopupAndShowsTheNewMemberAfterIt)
     EXPECT_FALSE(p.Foto(0).TieneFoto());
 }
 
+// The hire popup's box of the kind's present member says the post is vacant when nobody holds it (it
+// was left blank under its heading), and shows the member when somebody does.
+TEST_F(Empleados, TheHirePopupSaysWhenThePostIsVacant)
+{
+    Miembro(EMPLEADO_OJEADOR, 3, "Fernando Barado");
+    CDlgContratarEmpleado d;
+    ASSERT_TRUE(d.Crear(&m_Pantalla, &Club(), 0));
+    for (int tipo : {static_cast<int>(EMPLEADO_ENTRENADOR_TACTICO), static_cast<int>(EMPLEADO_OJEADOR)}) {
+        SCOPED_TRACE(tipo);
+        ASSERT_TRUE(PulsarId(&d, CDlgContratarEmpleado::kIdPrimerTipo + static_cast<uint32_t>(tipo)));
+        ASSERT_EQ(d.GetTipo(), tipo);
+        const std::vector<std::string> t = Textos(Dibujar(), &d.Actual());
+        const bool vacante = Club().GetEmpleado(tipo) == nullptr;
+        EXPECT_EQ(Contiene(t, tx_empleados::TX_PUESTOVACANTE), vacante);
+        EXPECT_EQ(Contiene(t, "Fernando Barado"), !vacante);
+    }
+    d.Close();
+}
+
 // The buttons of the staff screen and of its hire and fire popups: each as large as its picture (none
 // of it cut), inside its window (the screen's left of the sections' panel at x 670), clear of each
 // other and of the controls beside them (a hire row's button of its candidate and of the next row).

@@ -140,9 +140,13 @@ void CControlEmpleado::Mostrar(const CEmpleado* miembro)
 
 void CControlEmpleado::PaintWindow(CGFXDrawContext& dc)
 {
-    if (!m_pMiembro)
-        return;
     const CRectangulo rc = CliRect();
+    if (!m_pMiembro) {
+        // A vacant post says so under its heading, so that the box is not left blank.
+        dc.SetColorFG(CColor(255, 255, 255));
+        dc.Text(CRectangulo(2, 0, rc.right, 16), tx_empleados::TX_PUESTOVACANTE, GFX_TXT_IZQUIERDA);
+        return;
+    }
     dc.SetColorFG(CColor(255, 255, 255));
     DibujarNivelEmpleado(dc, CRectangulo(0, 0, rc.right, 16), 184, *m_pMiembro, false);
     dc.Text(CRectangulo(2, 18, rc.right, 34), tx_MIXED::TX_SUELDO, GFX_TXT_IZQUIERDA);
