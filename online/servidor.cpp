@@ -498,10 +498,11 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
         std::fprintf(stderr, "klb --server: sin enlace con el directorio en %s:%u; nadie sera admitido\n",
                      ajustes.m_sHostDirectorio.c_str(), ajustes.m_nPuertoDirectorio);
     ImprimirServidor("klb --server: escuchando en " + ajustes.m_sEscucha + ":" + std::to_string(ajustes.m_nPuerto));
+    // The session's lines carry the game's texts (clubs', managers' and users' names) in its code
+    // page: the output, read on a terminal or by tools, is UTF-8.
     auto volcarLog = [&] {
         for (const std::string& l : partida.TomarLineasLog())
-            ImprimirServidor(l);
-
+            ImprimirServidor(GFXAnsiAUtf8(l.c_str()));
     };
     uint32_t volcados = 0;
     uint32_t diasGuardados = temporada.DiasJugados();

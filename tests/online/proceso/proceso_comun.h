@@ -32,6 +32,7 @@
 #include "online/red/directorio.h"
 #include "online/red/registrored.h"
 #include "online/servidor.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/win/reloj.h"
 #include "platform/win/sockets.h"
 #include "tools/directorio/directorio.h"
@@ -317,7 +318,9 @@ public:
         m_pDirectorio.reset();
     }
 
-    std::string Salida() const { return Texto(m_Raiz / "salida"); }
+    // The server's output (UTF-8) in the game's code page, as the names the clients read from the
+    // world compare with it.
+    std::string Salida() const { return GFXUtf8AAnsi(Texto(m_Raiz / "salida").c_str()); }
     pid_t Pid() const { return m_nPid; }
     uint16_t Puerto() const { return m_nPuerto; }
     uint16_t PuertoDirectorio() const { return m_pDirectorio ? m_pDirectorio->Puerto() : 0; }

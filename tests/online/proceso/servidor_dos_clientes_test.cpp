@@ -52,6 +52,7 @@
 #include "online/red/sockettcp.h"
 #include "online/red/registrored.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/win/reloj.h"
 #include "platform/win/sockets.h"
 #include "core/fecha.h"
@@ -175,12 +176,19 @@ protected:
             << "the server never said it listens; its errors: " << Fichero("errores");
     }
 
-    std::string Fichero(const char* nombre) const
+    // A file of the case's folder as it is; the server's output ("salida", UTF-8) in the game's code
+    // page, as the names the client reads from the world compare with it.
+    std::string FicheroCrudo(const char* nombre) const
     {
         std::ifstream f(m_Raiz / nombre);
         std::stringstream s;
         s << f.rdbuf();
         return s.str();
+    }
+    std::string Fichero(const char* nombre) const
+    {
+        std::string t = FicheroCrudo(nombre);
+        return std::strcmp(nombre, "salida") == 0 ? GFXUtf8AAnsi(t.c_str()) : t;
     }
     // The server's output and its errors (the links' own log goes there), for a failure's message.
     std::string Registros() const { return Fichero("salida") + "--- errors:\n" + Fichero("errores"); }
@@ -819,6 +827,22 @@ void InstalarGuionTemporada(SGuionTemporada& guion)
     };
 }
 
+// Where a text stops being well-formed UTF-8; npos when it is.
+size_t PrimerFalloUtf8(const std::string& t)
+{
+    for (size_t i = 0; i < t.size();) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || (n == 2 && c < 0xC2) || i + n > t.size())
+            return i;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80)
+                return i;
+        i += n;
+    }
+    return std::string::npos;
+}
+
 // Every text between `antes` and `despues` on the server's lines that hold `clave`, up to `hasta`.
 std::vector<std::string> LineasCon(const std::string& salida, const std::string& clave, size_t hasta)
 {
@@ -848,6 +872,12 @@ TEST_F(ServidorProcesoTemporada, ElServidorJuegaSuTemporadaConLasFechasYLasParte
     ASSERT_TRUE(EsperarSalida(nombre + " SIN DUENO: NO SE ESPERA", 60000)) << Registros();
     const std::string salida = Fichero("salida");
     EXPECT_NE(salida.find("EMPIEZA LA TEMPORADA DEL SERVIDOR"), std::string::npos);
+    // The output is UTF-8, the clubs' names of the game's code page among it: a terminal shows the
+    // dates' clubs ("Atlético"), not a broken byte.
+    const std::string cruda = FicheroCrudo("salida");
+    const size_t roto = PrimerFalloUtf8(cruda);
+    EXPECT_EQ(roto, std::string::npos) << "no UTF-8 in: " << cruda.substr(roto > 60 ? roto - 60 : 0, 120);
+    EXPECT_NE(cruda.find("LISTA PARA " + GFXAnsiAUtf8(nombre.c_str())), std::string::npos);
     ASSERT_GE(g.m_aFechas.size(), 3u) << "the hub opened on too few dates; the server said:\n" << salida;
     CNXDate fin = g.m_aFechas.front();
     fin.SumarDias(g.m_nDias);
