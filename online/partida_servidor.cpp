@@ -656,8 +656,9 @@ void CPartidaOnline::ServirSelectEquipo()
     else if (std::any_of(m_aUsuarios.begin(), m_aUsuarios.end(),
                          [&](const CUsuarioPartida& u) { return MismoNombreManager(manager, u.m_szManager); }))
         motivo = kSeleccionNombreUsado;
-    else if (EquiposDe(de) >= kMaxEquiposCliente)
-        motivo = kSeleccionTope;
+    else if (EquiposDe(de) >= TopeEquiposCliente() ||
+             (m_Opciones.m_nMaxJugadores != 0 && m_aUsuarios.size() >= m_Opciones.m_nMaxJugadores))
+        motivo = kSeleccionTope;  // the client's clubs, or the game's, as many as the options let in
     else if (manager.empty() || TieneControlServidor(manager))  // every user sees the managers' names
         motivo = kSeleccionNombreNoValido;
     CVTDASelectEquipo r;

@@ -1538,6 +1538,53 @@ TEST_F(PartidaOnline, LasPantallasDeNuevaPartidaEligenPorLaSesionMientrasVive)
     EXPECT_EQ(SesionSeleccionOnline(), nullptr) << "gone with the session's end";
 }
 
+// The options' players per client and per game are kept: a client at its own limit, or any client
+// once the game holds as many clubs as it lets in, is refused with the limit's reason, and the clubs
+// stay free for whoever comes within the limits.
+TEST_F(PartidaOnline, LosLimitesDeJugadoresDeLasOpcionesSeCumplen)
+{
+    m_pServidor->m_Opciones.m_nMaxJugadoresCliente = 1;
+    m_pServidor->m_Opciones.m_nMaxJugadores = 2;
+    auto [a, b] = DosAdmitidos();
+    ASSERT_TRUE(a && b);
+    struct SCaso {
+        const char* que;
+        CPartidaOnline* quien;
+        uint16_t equipo;
+        const char* manager;
+        uint8_t motivo;
+        size_t usuarios;  // the game's clubs after it
+    } casos[] = {
+        {"a's first club", a.get(), 5, "Ana", kSeleccionSinMotivo, 1},
+        {"a's second club, past its client's one", a.get(), 6, "Ana Dos", kSeleccionTope, 1},
+        {"b's first club", b.get(), 6, "Bea", kSeleccionSinMotivo, 2},
+        {"b's second club, past the client's and the game's", b.get(), 7, "Bea Dos", kSeleccionTope, 2},
+    };
+    for (const SCaso& k : casos) {
+        CVTDASelectEquipo s;
+        s.m_nEquipo = k.equipo;
+        std::strcpy(s.m_szManager, k.manager);
+        auto r = Pedir<CVTDASelectEquipo>(*k.quien, s);
+        ASSERT_NE(r, nullptr) << k.que << ": every choice is answered";
+        EXPECT_EQ(r->m_nMotivo, k.motivo) << k.que;
+        EXPECT_EQ(r->m_bRechazado, k.motivo != kSeleccionSinMotivo) << k.que;
+        EXPECT_EQ(m_pServidor->Usuarios().size(), k.usuarios) << k.que;
+    }
+    // The game's limit alone: a client below its own is refused once the game is full.
+    m_pServidor->m_Opciones.m_nMaxJugadoresCliente = 0;
+    CVTDASelectEquipo s;
+    s.m_nEquipo = 7;
+    std::strcpy(s.m_szManager, "Bea Dos");
+    auto r = Pedir<CVTDASelectEquipo>(*b, s);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->m_nMotivo, kSeleccionTope);
+    m_pServidor->m_Opciones.m_nMaxJugadores = 0;
+    r = Pedir<CVTDASelectEquipo>(*b, s);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->m_nMotivo, kSeleccionSinMotivo) << "no limit in the options: the club is taken";
+    EXPECT_EQ(m_pServidor->Usuarios().size(), 3u);
+}
+
 // A manager takes only a free club of the game's leagues: a club of no league the club choice
 // lists, an id no club has, a club another user holds and a club a manager of the world's list runs
 // are each refused with their reason, which the new-game screens tell the user; a link not admitted
