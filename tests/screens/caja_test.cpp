@@ -14,6 +14,7 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwincaja.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 
 namespace {
 
@@ -527,6 +528,36 @@ TEST_F(Caja, TheFirstWeeksBarIsThatWeeksOwnMoveWhateverTheMoneyNow)
     EXPECT_EQ(resumen->Barras()[0].color, CColor(255, 93, 82));
     EXPECT_EQ(resumen->Barras()[1].rc, CRectangulo(75, 305, 82, 321));
     EXPECT_EQ(resumen->Barras()[2].rc, CRectangulo(84, 322, 91, 330));
+}
+
+// The week's dates stand whole right of the week bar's end in every language, also for a week of
+// two-figure days and months (English "From 13-11-2000 to 19-11-2000" ran under the bar's end and
+// lost its first letter); a week that fits keeps the header's face.
+TEST_F(Caja, TheWeeksDatesStandWholeRightOfTheWeekBar)
+{
+    CIdiomaRestaurado idioma(true);
+    const struct {
+        int dia, mes;
+    } semanas[] = {{4, 9}, {13, 11}, {26, 12}};
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (const auto& w : semanas) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ", week of " << w.dia << "-" << w.mes);
+            for (int i = 0; i < 52; ++i)
+                Semana(i).Limpiar();
+            CContextoJuego::m_nSemana = 20;
+            Semana(20).m_Fecha = CNXDate(w.dia, w.mes, 2000);
+            KLBWinCaja& c = Abrir();
+            ASSERT_TRUE(c.PorSemana());
+            CGFXStaticControl& periodo = c.EtiquetaPeriodo();
+            ASSERT_NE(periodo.GetFont(), nullptr);
+            ASSERT_TRUE(c.FinBarraSemana().IsCreated());
+            EXPECT_GE(periodo.GetRect().left, c.FinBarraSemana().GetRect().right);
+            EXPECT_LE(periodo.GetFont()->TextWidth(periodo.GetText()), periodo.GetRect().Width()) << periodo.GetText();
+            if (lengua == 1)  // Spanish fits in the header's face
+                EXPECT_EQ(periodo.GetFont(), GFXGetFontInfo("helcb11")) << periodo.GetText();
+        }
+    }
 }
 
 // The weeks' axis label is drawn on the chart's light ground, as the week numbers are, not over the

@@ -789,7 +789,8 @@ int KLBWinCaja::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_TituloPagina.Create(&m_Cabecera, CRectangulo(17, 48, 17 + 150, 48 + 17), tx_klbwincaja::TEXTO_INGRYGAST, 0x800,
                           0, kBlancoCaja);
     m_TituloPagina.SetFont("helcb11", false);
-    m_Periodo.Create(&m_Cabecera, CRectangulo(415, 48, 415 + 174, 48 + 17), "", 0x800, 0, kBlancoCaja);
+    // The period's label stands right of the week bar's end (x 391 to 421), not under it.
+    m_Periodo.Create(&m_Cabecera, CRectangulo(423, 48, 589, 48 + 17), "", 0x800, 0, kBlancoCaja);
     m_Periodo.SetFont("helcb11", false);
     MostrarPagina(0);
     CrearBarraSemana();
@@ -904,6 +905,11 @@ void KLBWinCaja::TextosCabecera()
         const unsigned ano = fecha0 ? static_cast<unsigned>(fecha0->GetYear()) : 0u;
         std::snprintf(texto, sizeof texto, "%s %u - %02u", tx_MIXED::TX_TEMPORADA, ano, (ano + 1) % 100);
     }
+    // A week of two-figure days and months runs longer than the label in some languages ("From
+    // 13-11-2000 to 19-11-2000"): a narrower face then, never a cut date.
+    m_Periodo.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10", "helncr10"}, texto,
+                                       m_Periodo.GetRect().Width()),
+                      false);
     m_Periodo.SetText(texto, false);
 }
 

@@ -163,6 +163,7 @@ public:
     CGFXStaticControl& TituloPagina() { return m_TituloPagina; }
     CGFXStaticControl& EtiquetaPeriodo() { return m_Periodo; }
     CGFXStaticControl& EtiquetaSemana() { return m_Semana; }
+    CImagenBarraFecha& FinBarraSemana() { return m_FinDerecha; }
     CBotonImagenRepeticion& FlechaAnterior() { return m_Izquierda; }
     CBotonImagenRepeticion& FlechaSiguiente() { return m_Derecha; }
 
