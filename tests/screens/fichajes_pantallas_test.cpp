@@ -307,6 +307,46 @@ TEST_F(UltimosFichajes, TheDateReadsInTheLanguagesFormAndFitsItsColumn)
     }
 }
 
+// The fee stands clear of the position before it in every language, however its way is chosen: a
+// 5 million fee as wide as its column read "FWD5 million" in English.
+TEST_F(UltimosFichajes, TheFeeStandsClearOfThePosition)
+{
+    CIdiomaRestaurado idioma(true);
+    // One fee alone: the column's way is the longest it fits in ("5 million").
+    Fichaje("Velarte", kClub, kRival, kDivision, 0, 17, 5, 49, 0, 3, 3);
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helncb12");
+    ASSERT_NE(fuente, nullptr);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        textos::principal::AplicarIdiomaJuego(lengua);
+        CPantallaUltimosFichajes p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ElegirDivision(p, kDivision);
+        const auto dibujo = Dibujar();
+        for (int i = 0; i < 1; ++i) {
+            const CFichajeReciente* e = p.Linea(i).Entrada();
+            ASSERT_NE(e, nullptr);
+            const std::string puesto = tx_MIXED::TX_DEMARC1[e->m_nDemarcacion];
+            // The line's texts in the order drawn: the fee follows the position. The ink of a centred
+            // text in its box.
+            std::vector<const GFXLlamadaDibujo*> textos;
+            for (const GFXLlamadaDibujo& d : dibujo)
+                if (d.operacion == "Text" && d.ventana == &p.Linea(i))
+                    textos.push_back(&d);
+            auto enPuesto = std::find_if(textos.begin(), textos.end(),
+                                         [&](const GFXLlamadaDibujo* d) { return d->texto == puesto; });
+            ASSERT_NE(enPuesto, textos.end()) << puesto;
+            ASSERT_NE(enPuesto + 1, textos.end());
+            const GFXLlamadaDibujo& a = **enPuesto;
+            const GFXLlamadaDibujo& b = **(enPuesto + 1);
+            EXPECT_NE(b.texto.find_first_of("0123456789"), std::string::npos) << b.texto;
+            const int finPuesto = (a.rc.left + a.rc.right + fuente->TextWidth(a.texto.c_str()) + 1) / 2;
+            const int inicioImporte = (b.rc.left + b.rc.right - fuente->TextWidth(b.texto.c_str())) / 2;
+            EXPECT_GE(inicioImporte - finPuesto, 3) << a.texto << " | " << b.texto;
+        }
+    }
+}
+
 // ---- offers screen -------------------------------------------------------------------------------
 
 class Ofertas : public PruebaClubVentana {

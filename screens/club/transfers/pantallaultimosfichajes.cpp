@@ -35,9 +35,11 @@ const GFXW_MSGMAP_ENTRY kMapaUltimosFichajes[] = {
     {0, 0, 0, nullptr},
 };
 
-// The fees' column on a line.
+// The fees' column on a line, and the room its amounts keep clear on either side: a fee as wide as
+// the column ran into the position before it ("FWD5 million").
 constexpr int kXImporte = 478;
 constexpr int kXFinImporte = 533;
+constexpr int kMargenImporte = 4;
 
 const char* NombreClub(uint32_t id)
 {
@@ -103,7 +105,7 @@ void CLineaUltimoFichaje::PaintWindow(CGFXDrawContext& dc)
     // The fee whole where it fits in its column, in millions where it does not: the screen gives
     // every line the one way, the way the widest fee of the list fits.
     char importe[kTamTexto];
-    texto(kXImporte, kXFinImporte, m_Importes.Texto(importe, e.m_fImporte), 0);
+    texto(kXImporte + kMargenImporte, kXFinImporte - kMargenImporte, m_Importes.Texto(importe, e.m_fImporte), 0);
     std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(e.m_nAnos));
     texto(533, 579, buf, 0);
 }
@@ -265,7 +267,7 @@ void CPantallaUltimosFichajes::OrdenarYRellenar(bool ordenar)
     // list scrolls.
     CColumnaDinero importes(GFXGetFontInfo("helncb12"));
     for (int k = 0; k < m_Copia.GetNum(); ++k)
-        importes.Anadir(m_Copia[k].m_fImporte, kXFinImporte - kXImporte);
+        importes.Anadir(m_Copia[k].m_fImporte, kXFinImporte - kXImporte - 2 * kMargenImporte);
     for (int i = 0; i < kNumLineas; ++i) {
         CLineaUltimoFichaje& l = m_aLineas[i];
         const int k = primera + i;
