@@ -44,7 +44,8 @@ struct Palabras {
     const char* actualDespues;
 };
 
-enum Juego { kEspanol, kArgentino, kIngles, kItaliano, kCatalan, kAleman, kNumJuegos };
+// One set per language: every set writes its own language's words and order.
+enum Juego { kEspanol, kArgentino, kIngles, kItaliano, kFrances, kCatalan, kAleman, kNumJuegos };
 
 constexpr Palabras kJuegos[kNumJuegos] = {
     // kEspanol
@@ -59,9 +60,12 @@ constexpr Palabras kJuegos[kNumJuegos] = {
     // kItaliano
     {"i", "o", " (", " anni)", "Premio per reti", "GRUPPO ", " anni", "INFORTUNATO: ", " sett.", " sett.", " posti",
      " seduti, ", " in piedi", " spettatori", " settimane", "", " DISPONIBILI", "", " ATTUALE"},
+    // kFrances
+    {"s", "", " (", " ans)", "Prime de but", "GROUPE ", " ans", "BLESSÉ : ", " semaine", " semaines", " places",
+     " assis, ", " debout", " sièges", " semaines", "", " DISPONIBLES", "", " ACTUEL"},
     // kCatalan
-    {"s", "", " (", " años)", "Primes per gol", "GRUP ", " anys", "LESIONAT: ", " setmana", " setmanes", " plazas",
-     " sentados, ", " de pie", " asientos", " semanas", "", " DISPONIBLES", "", " ACTUAL"},
+    {"s", "", " (", " anys)", "Primes per gol", "GRUP ", " anys", "LESIONAT: ", " setmana", " setmanes", " places",
+     " asseguts, ", " dempeus", " seients", " setmanes", "", " DISPONIBLES", "", " ACTUAL"},
     // kAleman
     {"e", "", " (", " Jahre)", "Torprämie", "GRUPPE ", "", "VERLETZT: ", " Woche", " Wochen", " Plätze", " Sitze, ",
      " Stehplätze", " Sitze", " Wochen", "VERFÜGBARE ", "", "DERZEITIGER ", ""},
@@ -72,7 +76,8 @@ Juego JuegoDeIdioma(int idioma)
 {
     switch (idioma) {
     case 2: return kArgentino;
-    case 3: case 5: return kIngles;
+    case 3: return kIngles;
+    case 5: return kFrances;
     case 4: return kItaliano;
     case 6: return kCatalan;
     case 7: return kAleman;
@@ -229,6 +234,7 @@ void InstalarFormateadores()
     case kArgentino: Formateadores<kArgentino>::Instalar(); break;
     case kIngles: Formateadores<kIngles>::Instalar(); break;
     case kItaliano: Formateadores<kItaliano>::Instalar(); break;
+    case kFrances: Formateadores<kFrances>::Instalar(); break;
     case kCatalan: Formateadores<kCatalan>::Instalar(); break;
     case kAleman: Formateadores<kAleman>::Instalar(); break;
     case kNumJuegos: break;
