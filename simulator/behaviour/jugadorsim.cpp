@@ -1836,9 +1836,12 @@ void CJugadorSim::RecibirAlto()
     // Towards where it was played.
     const C3DPoint meta = b.m_vObjetivoGolpe;
     const C3DPoint t(0.1f * bp.x + 0.9f * meta.x, 0.1f * bp.y + 0.9f * meta.y, 0.0f);
-    // Facing it near the halfway line, and in a record that turns him towards it.
+    // Facing it near the halfway line; standing (his figure's record of that kind, his own without
+    // a figure) he turns to face it as it comes, wherever he is. A goalkeeper's heading is his own
+    // way's, as his run is.
     int mirar = std::fabs(m_fX) <= kMirarAltoMitad ? 1 : 0;
-    if (m_nTipoAnimacion == kTipoGiroBalon) {
+    const CFiguraJugador* f = MarchaPorFigura() ? Figura() : nullptr;
+    if (!EsPortero() && (f ? f->TipoActual() : m_nTipoAnimacion) == kTipoGiroBalon) {
         m_fRumbo = AnguloDesdeVector(-b.m_vVel.x, -b.m_vVel.y);
         mirar = 1;
     }
@@ -1860,7 +1863,7 @@ void CJugadorSim::RecibirAlto()
     }
     const float h = b.AlturaVuelo();
     // A high ball played to him that he does not play first time he runs for like any other, to T,
-    // except where he runs facing it (near the halfway line, or in the record that turns him to
+    // except where he runs facing it (near the halfway line, or from where he stood, turned to
     // it): there his steps facing the ball end in turns that do not carry him as T moves on with
     // it, and he would stand short of where it comes down, so he meets it standing where it comes
     // down to his feet (his reception records take it no higher), there and set before it comes.

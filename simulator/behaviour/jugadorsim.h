@@ -1182,7 +1182,7 @@ public:
     void FrenteARival(const CJugadorSim& rival);
     static constexpr float kAlturaBalonMuyAlto = 2.0f;  // above it a high ball is met where it was played
     static constexpr float kMirarAltoMitad = 15.0f;     // facing a high ball within this of the halfway line
-    static constexpr int kTipoGiroBalon = 5;           // a record that turns him to face the ball
+    static constexpr int kTipoGiroBalon = 5;           // standing: a high ball turns him to face it
     static constexpr float kCercaGolpeoRival = 1.0f;    // at the feet of a rival striking the ball
     static constexpr float kSombraGolpeoRival = 2.0f;   // how far off such a rival he shadows him
     // A high ball played to him: where it comes down into his reception records' reach (0.45 m)

@@ -454,6 +454,56 @@ TEST(BuscarBalon, ElReceptorDelBalonAltoVaHaciaDondeSeJugoSalvoSiLoMira)
     }
 }
 
+// With his figure, the record it plays says whether he stands: standing (record 0, of the
+// standing kind) far from the halfway line, a high ball played to him turns him to face it as it
+// comes and he sets himself where it comes down on its way; walking or running (records 1 to 3)
+// he makes for 0.1 of its place and 0.9 of where it was played. His own kind, which his figure does
+// not set, is no longer asked. The ball flies high from 8 m behind him along x, 1 m to his side,
+// played 10 m off its way.
+TEST(BuscarBalon, ElRegistroDeSuFiguraDiceSiEstaParadoAnteElBalonAlto)
+{
+    const struct {
+        int registro;
+        bool parado;
+    } casos[] = {{0, true}, {1, false}, {2, false}, {3, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "record " << c.registro);
+        simtest::CJuegoPrueba<simtest::CPartidoPrueba> t;
+        simtest::JuegoAbierto(t.s, [](int lado, float i) { return C3DPoint(-30.0f + 3.0f * i, lado ? 30.0f : -30.0f, 0.0f); });
+        CJugadorSim& yo = t.nos.m_aJugadores[5];
+        const float x = 30.0f;
+        yo.PonerPosicion(C3DPoint(x, 1.0f, 0.0f));
+        CFiguraJugador* f = yo.Figura();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(yo.MarchaPorFigura());
+        const int tipo = c.parado ? CJugadorSim::kTipoGiroBalon : 0;
+        ASSERT_TRUE(f->JugarHastaActual(c.registro, tipo));
+        ASSERT_EQ(f->TipoActual(), tipo);
+        yo.m_nTipoAnimacion = 0;
+        yo.m_fRumbo = 3.14159265f / 2.0f;  // facing across the pitch
+        const C3DPoint balon(x - 8.0f, 0.0f, 3.0f);
+        t.b.PonerPosicion(balon.x, balon.y, balon.z);
+        t.b.Lanzar(C3DPoint(0.2f, 0.0f, 0.4f), 0.0f);
+        const C3DPoint jugado(x + 20.0f, 10.0f, 0.0f);
+        t.b.m_vObjetivoGolpe = jugado;
+        t.b.m_pReceptorDesignado = &yo;
+        ASSERT_GT(t.b.AlturaVuelo(), CJugadorSim::kAlturaBalonMuyAlto);
+        yo.m_bMovido = 0;
+        yo.m_vObjetivo = C3DPoint(-7.0f, -7.0f, 0.0f);
+        yo.BuscarBalon();
+        // Against the ball's way: facing -x, towards where it comes from.
+        const float giro = std::remainder(yo.m_fRumbo - 3.14159265f, 2.0f * 3.14159265f);
+        EXPECT_EQ(std::fabs(giro) < 0.01f, c.parado) << "heading " << yo.m_fRumbo;
+        if (c.parado) {
+            EXPECT_NEAR(yo.m_vObjetivo.y, 0.0f, 1e-3f);
+            EXPECT_GT(yo.m_vObjetivo.x, balon.x);
+        } else {
+            EXPECT_NEAR(yo.m_vObjetivo.x, 0.1f * balon.x + 0.9f * jugado.x, 1e-3f);
+            EXPECT_NEAR(yo.m_vObjetivo.y, 9.0f, 1e-3f);
+        }
+    }
+}
+
 // A high ball not his (its flight's top above 1 m) is run for towards 0.1 of its place and 0.9 of
 // where it was played only while that top lies above 2 m; from 2 m down he runs to meet it on its
 // way, as a low one. It leaves (0, 0) at its top, level, along +x; where it was played, (30, -10),
