@@ -85,11 +85,6 @@ constexpr float kCercaAndar = 5.0f;          // walks
 constexpr float kCercaTrotar = 10.0f;        // jogs
 constexpr float kRapidezPasoBalon = 0.203588f;   // the least pace of a player going for a loose ball
 constexpr float kCarreraVivaJugador = 0.254485f;
-constexpr float kAlturaBajoBalon = 0.45f;  // a high ball meant for him is met coming down through this
-constexpr int kTicksAsiento = 14;         // ticks he would be there before it, set and facing it
-constexpr float kLlegadaAsiento = 0.6f;   // this near the point he is there
-constexpr float kAjusteAsiento = 1.2f;    // once it is that few ticks off, this near will do
-constexpr float kRampaAsiento = 2.0f;     // from this near he slows into it
 
 // A draw in 0..n-1 from the match's generator.
 int AzarJugador(int n)
@@ -1862,17 +1857,40 @@ void CJugadorSim::RecibirAlto()
         return;
     }
     const float h = b.AlturaVuelo();
-    // A high ball played to him that he does not play first time he runs for like any other, to T,
-    // except where he runs facing it (near the halfway line, or from where he stood, turned to
-    // it): there his steps facing the ball end in turns that do not carry him as T moves on with
-    // it, and he would stand short of where it comes down, so he meets it standing where it comes
-    // down to his feet (his reception records take it no higher), there and set before it comes.
-    if (h > kAlturaBalonMuyAlto && b.m_pReceptorDesignado == this && mirar != 0 && AsentarseBajoBalon())
+    if (h > kAlturaBalonMuyAlto && b.m_pReceptorDesignado == this && mirar != 0) {
+        IrATFrenteAlBalon(t);
         return;
+    }
     if (h > kAlturaBalonMuyAlto)
         IrAPunto(t, mirar, 0.0f, kCarreraVivaJugador, 2.0f);
     else
         IrAlPasoBalon(2.0f, mirar, false);
+}
+
+bool CJugadorSim::FrenteEnT(float distancia, int lanzamiento)
+{
+    if (m_nFrenteEnT == lanzamiento && distancia > kSueltaFrenteEnT)
+        m_nFrenteEnT = -1;
+    if (m_nFrenteEnT != lanzamiento && distancia <= kFrenteEnT)
+        m_nFrenteEnT = lanzamiento;
+    return m_nFrenteEnT == lanzamiento;
+}
+
+void CJugadorSim::IrATFrenteAlBalon(const C3DPoint& t)
+{
+    // T moves on with the ball, a tenth of its pace, and stops only as it lands, where it lands.
+    // He runs to it; once there he faces the ball and keeps T's pace on his side and back steps
+    // (his body turned to it at once: a turn record would stand him still while T moves on), and
+    // he keeps facing it so while he is this kick's T within kSueltaFrenteEnT, for his steps drift
+    // a little off it. Slowing into T to a stop, or turning round to run each time he drifted out
+    // of the slow steps' reach, he stood metres short of where it came down and it passed him
+    // above his reception records' reach.
+    const CBalon& b = Simulador()->m_Balon;
+    const float ritmoT = 0.1f * b.m_vVel.ModuloXY();
+    const bool frente = FrenteEnT(DistanciaSuelo(t, Posicion()), b.m_nLanzamientos);
+    IrAPunto(t, frente ? 1 : 0, ritmoT, std::max(kCarreraVivaJugador, ritmoT), 2.0f);
+    if (frente && MarchaPorFigura())
+        m_bFrenteFigura = 1;
 }
 
 void CJugadorSim::InterceptarAlto()
@@ -1885,58 +1903,6 @@ void CJugadorSim::InterceptarAlto()
         return;
     }
     RecibirAlto();
-}
-
-bool CJugadorSim::PuntoBajoBalon(C3DPoint& punto, int& tick)
-{
-    CSimulador* s = Simulador();
-    CBalon& b = s->m_Balon;
-    const C3DPoint yo = Posicion();
-    const float vmax = std::max(m_fVelocidadMax, kRapidezPasoBalon);
-    // The first place where the ball comes down to a height his body meets (or, having bounced,
-    // rises through it) that he can reach with a few ticks to spare; else the first he can reach.
-    int justo = -1;
-    C3DPoint pJusto;
-    for (int n = 1; n < kTicksEncuentro; ++n) {
-        const C3DPoint q = b.PosicionPrevista(n);
-        if (q.z > kAlturaBajoBalon)
-            continue;
-        const float d = DistanciaSuelo(q, yo);
-        if (d <= vmax * static_cast<float>(std::max(0, n - kTicksAsiento))) {
-            punto = C3DPoint(q.x, q.y, 0.0f);
-            tick = n;
-            return true;
-        }
-        if (justo < 0 && d <= vmax * static_cast<float>(n)) {
-            justo = n;
-            pJusto = C3DPoint(q.x, q.y, 0.0f);
-        }
-    }
-    if (justo < 0)
-        return false;
-    punto = pJusto;
-    tick = justo;
-    return true;
-}
-
-bool CJugadorSim::AsentarseBajoBalon()
-{
-    C3DPoint p;
-    int n = 0;
-    if (!PuntoBajoBalon(p, n))
-        return false;
-    const float d = DistanciaSuelo(p, Posicion());
-    // There: he stands facing the ball as it drops onto him, so that his body's records meet it
-    // (in its last ticks he does not turn to run for a step or two: his record steps in to it).
-    if (d <= kLlegadaAsiento || (n <= kTicksAsiento && d <= kAjusteAsiento)) {
-        IrAPunto(p, 1, 0.0f, 0.0f, 1.0f);
-        m_bFrenteFigura = 1;
-        return true;
-    }
-    // On his way: at a run, slowing into it.
-    const float v = std::max(kCarreraVivaJugador, d / static_cast<float>(std::max(1, n - kTicksAsiento)));
-    IrAPunto(p, 0, 0.0f, v, kRampaAsiento);
-    return true;
 }
 
 void CJugadorSim::Decidir()

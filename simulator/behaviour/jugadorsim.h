@@ -1185,11 +1185,17 @@ public:
     static constexpr int kTipoGiroBalon = 5;           // standing: a high ball turns him to face it
     static constexpr float kCercaGolpeoRival = 1.0f;    // at the feet of a rival striking the ball
     static constexpr float kSombraGolpeoRival = 2.0f;   // how far off such a rival he shadows him
-    // A high ball played to him: where it comes down into his reception records' reach (0.45 m)
-    // that he can reach with time to set himself (the tick it is there), and his run there, set
-    // under it facing it.
-    bool PuntoBajoBalon(C3DPoint& punto, int& tick);
-    bool AsentarseBajoBalon();
+    // A high ball played to him where he goes facing it (his gait flag 1): his run to T, and from
+    // within kFrenteEnT of it his steps facing the ball at T's pace, held while within
+    // kSueltaFrenteEnT of this kick's T.
+    void IrATFrenteAlBalon(const C3DPoint& t);
+    // Whether he faces the ball at T this tick, `distancia` from it, for the kick `lanzamiento`
+    // (the ball's count of kicks sent): from kFrenteEnT in, until he is beyond kSueltaFrenteEnT or
+    // the ball is sent again.
+    bool FrenteEnT(float distancia, int lanzamiento);
+    static constexpr float kFrenteEnT = 1.0f;
+    static constexpr float kSueltaFrenteEnT = 3.0f;
+    int m_nFrenteEnT = -1;  // the kick whose T he faces the ball at, -1 none
     // The side's outfield players chasing the loose ball (in action 28).
     int PerseguidoresEnviados() const;
     // Pressing a rival who holds the ball: within 3.5 m of the ball the slide is tried first; then he

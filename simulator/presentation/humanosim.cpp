@@ -231,6 +231,16 @@ int CHumanoSim::FotogramaTrasPasos(int pasos) const
 int CHumanoSim::FramesPorPasoSinVuelta() const
 {
     const CAnimacionCatalogo* r = Registro(RegistroActual());
+    // A side or backward step keeps the pace asked of it, as a run does, by its own stride: played
+    // a frame a tick it carries him some 0.07 m, short of a point that moves on faster (the place
+    // he keeps under a high ball, facing it, moves with it).
+    if (r && r->nTipo >= kTipoPasoLateralIzq && r->nTipo <= kTipoPasoAtras && m_pAnimaciones) {
+        const CAnimacionSim* a = m_pAnimaciones->ObtenerAnimacion(RegistroActual());
+        const float zancada = a ? std::fabs(a->GetVelocidad()) : 0.0f;
+        if (zancada <= 0.0f)
+            return 1;
+        return std::clamp(static_cast<int>(std::ceil(m_fVelocidad / zancada)), 1, kMaxFramesPasoLateral);
+    }
     if (!r || r->nTipo > 1 || r->nRitmo < 3 || m_fPasoCarrera <= 0.0f)
         return 1;
     return static_cast<int>(std::ceil(m_fVelocidad / m_fPasoCarrera));

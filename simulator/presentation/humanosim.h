@@ -347,8 +347,13 @@ public:
     // Frames a step advances from frame counter k.
     int FramesPorPasoDesde(int k) const;
     // The frames a step advances as the record and pace ask, before a fast run's steps are made
-    // to alternate (1 for a record that does not run at its pace).
+    // to alternate (1 for a record that does not run at its pace). A side or backward step (kinds
+    // 2 to 4) plays as many as the pace asked over its own stride a frame, 1 to
+    // kMaxFramesPasoLateral.
     int FramesPorPasoSinVuelta() const;
+    static constexpr int kTipoPasoLateralIzq = 2;
+    static constexpr int kTipoPasoAtras = 4;
+    static constexpr int kMaxFramesPasoLateral = 3;
     // Frames a step advances from frame counter k, `n` being FramesPorPasoSinVuelta: more than
     // five alternate between five from an even counter and six from an odd one.
     static int FramesPorPasoDe(int n, int k);

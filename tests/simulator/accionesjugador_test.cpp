@@ -1442,31 +1442,27 @@ TEST(AccionesJugador, ElBalonQueYaPasoSeBuscaDondeEsta)
     }
 }
 
-// Going for a high ball (action 28, the man it is played to): towards where it comes down where
-// he runs facing it (near the halfway line, or in the record that turns him to the ball). A ball
-// climbing to about 4 m is a high ball however many bounces its path has been looked ahead over
-// (it is not taken for a low one and met on its way past him): he makes for where it comes down to
-// his body's height, before or on its first bounce, far ahead of it; once it has bounced beyond
-// where it was played, he goes on to where it comes down next, not back to that point behind it.
-// Running his way, away from the halfway line, he goes to 0.1 of its place and 0.9 of where it was
-// played, behind it after that bounce. The ball is played along +x from x = -40.
-TEST(AccionesJugador, ElBalonAltoSeBuscaDondeBaja)
+// Going for a high ball (action 28, the man it is played to): towards 0.1 of its place and 0.9 of
+// where it was played, whether he runs facing it (near the halfway line, or in the record that
+// turns him to the ball) or not. A ball climbing to about 4 m is a high ball however many bounces
+// its path has been looked ahead over (it is not taken for a low one and met on its way past him);
+// once it has bounced beyond where it was played, that point lies behind it and he goes back to it
+// all the same. The ball is played along +x from x = -40.
+TEST(AccionesJugador, ElBalonAltoSeBuscaHaciaT)
 {
-    enum Espera { kDondeBaja, kDelante, kHaciaT };
     struct Caso {
         const char* nombre;
-        float vz;            // its upward speed, metres a tick
-        int ticks;           // ticks it has flown
+        float vz;              // its upward speed, metres a tick
+        int ticks;             // ticks it has flown
         float delante, ladoY;  // where he stands: ahead of the ball's first landing, and across
-        int tipo;            // his record's kind
-        Espera espera;       // about its first landing, ahead of the ball, or towards T
+        int tipo;              // his record's kind
+        bool rebotado;         // bounced beyond where it was played
     };
     const Caso casos[] = {
-        {"a 4 m lob still climbing: where it comes down to him", 0.2951f, 5, 6.0f, 3.0f, 0, kDondeBaja},
-        {"bounced past where it was played, turning to it: on ahead", 0.4667f, 95, 25.0f, 3.0f,
-         CJugadorSim::kTipoGiroBalon, kDelante},
-        {"bounced past where it was played, running his way: back towards T", 0.4667f, 95, 25.0f, 3.0f, 0,
-         kHaciaT},
+        {"a 4 m lob still climbing, facing it near the halfway line", 0.2951f, 5, 6.0f, 3.0f, 0, false},
+        {"bounced past where it was played, turning to it", 0.4667f, 95, 25.0f, 3.0f, CJugadorSim::kTipoGiroBalon,
+         true},
+        {"bounced past where it was played, running his way", 0.4667f, 95, 25.0f, 3.0f, 0, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -1487,24 +1483,10 @@ TEST(AccionesJugador, ElBalonAltoSeBuscaDondeBaja)
         yo.EjecutarAccion();
         ASSERT_EQ(yo.m_nAccion, 28);
         const C3DPoint bp = t.b.m_vPos;
-        ASSERT_EQ(std::fabs(yo.m_fX) > CJugadorSim::kMirarAltoMitad, c.espera == kHaciaT || c.tipo != 0);
-        if (c.espera == kDelante) {
-            EXPECT_GT(yo.m_vObjetivo.x, bp.x + 2.0f) << "ball at " << bp.x << ", first landing " << cae.x;
-        } else if (c.espera == kHaciaT) {
-            ASSERT_GT(bp.x, cae.x) << "bounced beyond where it was played";
-            EXPECT_NEAR(yo.m_vObjetivo.x, 0.1f * bp.x + 0.9f * cae.x, 1e-3f);
-            EXPECT_NEAR(yo.m_vObjetivo.y, 0.1f * bp.y + 0.9f * cae.y, 1e-3f);
-        } else {
-            // A point of its path at most 0.45 m up, about its first landing.
-            bool enSuCamino = false;
-            for (int n = 1; n < kTicksPrediccion && !enSuCamino; ++n) {
-                const C3DPoint q = t.b.PosicionPrevista(n);
-                enSuCamino = q.z <= 0.45f && DistanciaSuelo(q, yo.m_vObjetivo) < 0.3f;
-            }
-            EXPECT_TRUE(enSuCamino) << yo.m_vObjetivo.x << ", first landing " << cae.x;
-            EXPECT_NEAR(yo.m_vObjetivo.x, cae.x, 3.0f);
-            EXPECT_NEAR(yo.m_vObjetivo.y, 0.0f, 1.0f);
-        }
+        ASSERT_GT(t.b.AlturaVuelo(), CJugadorSim::kAlturaBalonMuyAlto);
+        ASSERT_EQ(bp.x > cae.x, c.rebotado) << "the ball at " << bp.x << ", first landing " << cae.x;
+        EXPECT_NEAR(yo.m_vObjetivo.x, 0.1f * bp.x + 0.9f * cae.x, 1e-3f);
+        EXPECT_NEAR(yo.m_vObjetivo.y, 0.1f * bp.y + 0.9f * cae.y, 1e-3f);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "entorno_simulador.h"
 #include "simulator/behaviour/equiposim.h"
@@ -421,12 +422,12 @@ TEST(BuscarBalon, ElBalonAltoLoMiraSoloCercaDeLaMitad)
     }
 }
 
-// A high ball played to him runs him to the same point, 0.1 of its place and 0.9 of where it was
-// played, except where he runs facing it (within 15 m of the halfway line, the line itself
-// included, or in the record that turns him to the ball): there he sets himself where it comes
-// down on its way. It flies high from 8 m behind him along x, 1 m to his side, and was played 10 m
-// off its way, so the two points lie metres apart across the pitch.
-TEST(BuscarBalon, ElReceptorDelBalonAltoVaHaciaDondeSeJugoSalvoSiLoMira)
+// A high ball played to him runs him to the same point wherever he is, 0.1 of its place and 0.9
+// of where it was played, whether he would face it there or not (within 15 m of the halfway line,
+// the line itself included, or in the record that turns him to the ball). It flies high from 8 m
+// behind him along x, 1 m to his side, and was played 10 m off its way, so that the point lies
+// metres from him and from the ball's way across the pitch.
+TEST(BuscarBalon, ElReceptorDelBalonAltoVaHaciaDondeSeJugo)
 {
     for (const CasoMitad& c : kCasosMitad) {
         SCOPED_TRACE(c.nombre);
@@ -443,23 +444,17 @@ TEST(BuscarBalon, ElReceptorDelBalonAltoVaHaciaDondeSeJugoSalvoSiLoMira)
         ASSERT_GT(t.b.AlturaVuelo(), CJugadorSim::kAlturaBalonMuyAlto);
         t.Preparar();
         t.yo.BuscarBalon();
-        if (!c.mira) {
-            EXPECT_NEAR(t.yo.m_vObjetivo.x, 0.1f * balon.x + 0.9f * jugado.x, 1e-3f);
-            EXPECT_NEAR(t.yo.m_vObjetivo.y, 9.0f, 1e-3f);
-        } else {
-            // On the ball's way, ahead of him along x.
-            EXPECT_NEAR(t.yo.m_vObjetivo.y, 0.0f, 1e-3f);
-            EXPECT_GT((t.yo.m_vObjetivo.x - balon.x) * lado, 0.0f);
-        }
+        EXPECT_NEAR(t.yo.m_vObjetivo.x, 0.1f * balon.x + 0.9f * jugado.x, 1e-3f);
+        EXPECT_NEAR(t.yo.m_vObjetivo.y, 9.0f, 1e-3f);
     }
 }
 
 // With his figure, the record it plays says whether he stands: standing (record 0, of the
 // standing kind) far from the halfway line, a high ball played to him turns him to face it as it
-// comes and he sets himself where it comes down on its way; walking or running (records 1 to 3)
-// he makes for 0.1 of its place and 0.9 of where it was played. His own kind, which his figure does
-// not set, is no longer asked. The ball flies high from 8 m behind him along x, 1 m to his side,
-// played 10 m off its way.
+// comes; walking or running (records 1 to 3) he keeps his heading. Either way he makes for 0.1 of
+// its place and 0.9 of where it was played. His own kind, which his figure does not set, is no
+// longer asked. The ball flies high from 8 m behind him along x, 1 m to his side, played 10 m off
+// its way.
 TEST(BuscarBalon, ElRegistroDeSuFiguraDiceSiEstaParadoAnteElBalonAlto)
 {
     const struct {
@@ -494,12 +489,70 @@ TEST(BuscarBalon, ElRegistroDeSuFiguraDiceSiEstaParadoAnteElBalonAlto)
         // Against the ball's way: facing -x, towards where it comes from.
         const float giro = std::remainder(yo.m_fRumbo - 3.14159265f, 2.0f * 3.14159265f);
         EXPECT_EQ(std::fabs(giro) < 0.01f, c.parado) << "heading " << yo.m_fRumbo;
-        if (c.parado) {
-            EXPECT_NEAR(yo.m_vObjetivo.y, 0.0f, 1e-3f);
-            EXPECT_GT(yo.m_vObjetivo.x, balon.x);
-        } else {
-            EXPECT_NEAR(yo.m_vObjetivo.x, 0.1f * balon.x + 0.9f * jugado.x, 1e-3f);
-            EXPECT_NEAR(yo.m_vObjetivo.y, 9.0f, 1e-3f);
+        EXPECT_NEAR(yo.m_vObjetivo.x, 0.1f * balon.x + 0.9f * jugado.x, 1e-3f);
+        EXPECT_NEAR(yo.m_vObjetivo.y, 9.0f, 1e-3f);
+    }
+}
+
+// Where a high ball played to him has him face it (here within 15 m of the halfway line), he runs
+// to T and from 1 m off it steps facing the ball (his figure's steps facing it), still so out to
+// 3 m from this kick's T, and no longer beyond it or once the ball is sent again; at T he keeps
+// T's own pace (0.1 of the ball's ground speed) rather than stopping. Far from the halfway line,
+// walking, he goes to T as any run goes, slowing to a stop there and not facing it. The ball flies
+// high along +x at 0.5 m a tick from 25 m short of where it was played: T lies on his line along
+// x, 22.5 m on from the ball; each case puts him at the distances given short of it, a tick each.
+TEST(BuscarBalon, AnteElBalonAltoSePoneDeFrenteEnT)
+{
+    const struct {
+        const char* nombre;
+        float jugadoX;              // where the ball is played to
+        std::vector<float> tramos;  // his distances short of T, a tick each
+        int nuevoGolpeAntes;        // the tick before which the ball is sent again (-1 never)
+        std::vector<bool> frente;
+    } casos[] = {
+        {"within 1 m of T", 10.0f, {0.9f}, -1, {true}},
+        {"just beyond 1 m", 10.0f, {1.1f}, -1, {false}},
+        {"at T", 10.0f, {0.2f}, -1, {true}},
+        {"from 1 m in, held out to 3 m", 10.0f, {0.9f, 2.9f}, -1, {true, true}},
+        {"from 1 m in, let go beyond 3 m", 10.0f, {0.9f, 3.1f}, -1, {true, false}},
+        {"let go beyond 3 m, not back before 1 m", 10.0f, {0.9f, 3.1f, 2.0f, 0.9f}, -1, {true, false, false, true}},
+        {"a new kick is not held", 10.0f, {0.9f, 2.9f}, 1, {true, false}},
+        {"far from the halfway line", 40.0f, {0.2f, 0.9f}, -1, {false, false}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        simtest::CJuegoPrueba<simtest::CPartidoPrueba> t;
+        simtest::JuegoAbierto(t.s, [](int lado, float i) { return C3DPoint(-30.0f + 3.0f * i, lado ? 30.0f : -30.0f, 0.0f); });
+        CJugadorSim& yo = t.nos.m_aJugadores[5];
+        const C3DPoint jugado(c.jugadoX, 0.0f, 0.0f);
+        const C3DPoint balon(c.jugadoX - 25.0f, 0.0f, 3.0f);
+        const float tx = 0.1f * balon.x + 0.9f * jugado.x;
+        yo.PonerPosicion(C3DPoint(tx - 1.5f, 0.0f, 0.0f));
+        CFiguraJugador* f = yo.Figura();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(yo.MarchaPorFigura());
+        ASSERT_TRUE(f->JugarHastaActual(1, 0));  // walking: only the halfway line has him face it
+        const auto lanzar = [&] {
+            t.b.PonerPosicion(balon.x, balon.y, balon.z);
+            t.b.Lanzar(C3DPoint(0.5f, 0.0f, 0.3f), 0.0f);
+            t.b.m_vObjetivoGolpe = jugado;
+            t.b.m_pReceptorDesignado = &yo;
+        };
+        lanzar();
+        ASSERT_GT(t.b.AlturaVuelo(), CJugadorSim::kAlturaBalonMuyAlto);
+        for (std::size_t i = 0; i < c.tramos.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "tick " << i << ", " << c.tramos[i] << " m short of T");
+            if (static_cast<int>(i) == c.nuevoGolpeAntes)
+                lanzar();
+            yo.PonerPosicion(C3DPoint(tx - c.tramos[i], 0.0f, 0.0f));
+            yo.m_bMovido = 0;
+            yo.m_bFrenteFigura = 0;
+            yo.BuscarBalon();
+            EXPECT_NEAR(yo.m_vObjetivo.x, tx, 1e-3f);
+            EXPECT_EQ(yo.m_bFrenteFigura != 0, c.frente[i]);
+            // Inside the approach's inner stretch: T's pace where he faces it, else a stop.
+            if (c.tramos[i] < 0.25f)
+                EXPECT_NEAR(yo.m_fVelocidadDeseada, c.frente[i] ? 0.1f * 0.5f : 0.0f, 1e-4f);
         }
     }
 }

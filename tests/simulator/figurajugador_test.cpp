@@ -1252,10 +1252,10 @@ TEST(FiguraJugador, UnBalonRasoJuntoALaLineaDeFondoLoJuegaHaciaElCentro)
 
 // The goalkeeper's long kick out of his hands, to the team-mate nearest where it drops, in
 // midfield with nobody chosen for a first-time ball: he plays it first time with no record of his
-// (not a shot, a clearance or a pass), he goes to where it comes down to his feet, within reach of
-// his reception records, and stands there before it arrives, from short of the drop (the ball
-// coming over his head), beyond it, to one side; and it is his: a reception record meets it as it
-// comes down, or it is taken at his feet.
+// (not a shot, a clearance or a pass), he goes to 0.1 of its place and 0.9 of where it was played,
+// which moves on with it to where it lands, and is by it as it comes down to his
+// records' reach, from short of the drop (the ball coming over his head), beyond it, to one side;
+// and it is his: a reception record meets it as it comes down, or it is taken at his feet.
 TEST(FiguraJugador, ElBalonLargoQueLeVaDirigidoLoEsperaDondeBajaASusPies)
 {
     struct Caso {
@@ -1284,12 +1284,12 @@ TEST(FiguraJugador, ElBalonLargoQueLeVaDirigidoLoEsperaDondeBajaASusPies)
         for (int tick = 0; tick < 150 && b.m_pUltimoToque != &t.j; ++tick) {
             const float antes = b.m_vPos.z;
             b.Move();
-            // The first tick it comes down into his records' reach: he is there (unless his figure
-            // already plays a record to meet it).
+            // The first tick it comes down into his records' reach: he is by it, where T has come
+            // to with it (unless his figure already plays a record to meet it).
             const bool llega = !visto && antes > 0.45f && b.m_vPos.z <= 0.45f && !b.HaBotado();
             visto = visto || llega;
             if (llega && t.j.m_nGolpeFigura == 0) {
-                EXPECT_LT(DistanciaSuelo(b.m_vPos, t.j.Posicion()), 0.6f);
+                EXPECT_LT(DistanciaSuelo(b.m_vPos, t.j.Posicion()), 1.5f);
             }
             t.j.m_bMovido = 0;
             // His contact step (first time, else the control attempt, else the ball at his feet).

@@ -295,6 +295,47 @@ TEST_F(FiguraHumana, FramesPorPasoSegunVelocidadYPasoDeCarrera)
     }
 }
 
+// A side or backward step keeps the pace asked of it by its own stride, as a run does by the run's:
+// as many frames a tick as that pace over the stride a frame, rounded up, from 1 (at no pace) to
+// 3; a record of another kind steps a frame whatever the pace. (Played a frame a tick, a backward
+// step fell behind a point moving on at a brisk walk.)
+TEST_F(FiguraHumana, ElPasoLateralYAtrasLlevaElRitmoPedido)
+{
+    m_Cat = {FilaPrueba(0, 0, 5, 0, "quieto"), FilaPrueba(1, 1, 4, 5, "atras"), FilaPrueba(2, 2, 2, 5, "lateral_izq"),
+             FilaPrueba(3, 3, 3, 5, "lateral_der"), FilaPrueba(4, 4, 10, 0, "paseo")};
+    Escribir(m_Cat[0], Clip(10));
+    for (int i = 1; i <= 4; ++i)
+        Escribir(m_Cat[static_cast<std::size_t>(i)], Clip(24, 4.0f));
+    PonerCatalogoAnimaciones({m_Cat.data(), static_cast<int>(m_Cat.size())});
+    m_pSim->CargarAnimaciones();
+    ASSERT_NE(m_pSim->m_pAnimaciones, nullptr);
+    struct Caso {
+        int registro;
+        float zancadas;  // the pace asked, in strides a frame of the record
+        int frames;
+    };
+    const Caso casos[] = {
+        {1, 0.0f, 1}, {1, 0.5f, 1}, {1, 1.0f, 1}, {1, 1.5f, 2}, {1, 2.5f, 3}, {1, 6.0f, 3},
+        {2, 1.5f, 2}, {3, 2.2f, 3}, {4, 2.5f, 1},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(testing::Message() << "record " << k.registro << ", " << k.zancadas << " strides");
+        const CAnimacionSim* a = m_pSim->m_pAnimaciones->ObtenerAnimacion(k.registro);
+        ASSERT_NE(a, nullptr);
+        const float zancada = std::fabs(a->GetVelocidad());
+        ASSERT_GT(zancada, 0.0f);
+        FiguraPrueba f;
+        Preparar(f, k.registro);
+        f.m_fPasoCarrera = 1000.0f;  // the run's stride plays no part
+        f.m_fVelocidad = k.zancadas * zancada;
+        f.m_Esq.SetFrameCnt(2);
+        EXPECT_EQ(f.FramesPorPaso(), k.frames);
+        f.AvanzarAnimacion(true, false);
+        EXPECT_EQ(f.RegistroActual(), k.registro);
+        EXPECT_EQ(f.m_Esq.GetFrameCnt(), 2 + k.frames);
+    }
+}
+
 // The frame counter some steps on at the pace of now: a fast run's steps alternate by the counter
 // each reaches (five from an even one, six from an odd), a slow run's all round up alike, and a
 // record that does not run at its pace steps one frame. The counter the steps really reach is the
