@@ -41,6 +41,12 @@
 // from (with the minutes of play after each kind), by the time since play resumed, by the third of
 // the pitch and by the challenge.
 //
+// With -G each goal is printed as it goes in: the minute, the score, where the beaten keeper stood
+// (x metres past halfway along the scorer's attack) and what he did, the mean energy of the
+// conceding side's outfield players, and the last four kicks and rebounds before it (who, from
+// where, how fast, how high the ball then rose, whether headed, the kind of record his figure
+// played and whom the ball was meant for).
+//
 // With -t each match also prints one line of its counts ("fila" and key=value pairs), which
 // tools/simpartidos/tabla.py sums over runs in parallel into the realism table with its bands.
 // -e H,A sets the home and away sides' aggression setting (0, 1 or 2; -1 keeps the club's; with -c
@@ -55,7 +61,7 @@
 // -S SIDE:NAME=VALUE sets any other value the club record hands the team set-up: the seven style
 // values (estilo1..estilo7) and the two line depths (defensa, ataque, 0..454).
 //
-//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-t] [-e H,A] [-m H,A] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F] [-J]
+//     simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-G] [-t] [-e H,A] [-m H,A] [-g] [-a BANK] [-k] [-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F] [-J]
 //                 [-M H,A] [-y H,A] [-T] [-S SIDE:NAME=VALUE ...]
 #include <unistd.h>
 
@@ -387,6 +393,21 @@ struct SForma {
     // from open play beyond them. Counted as a side's goals rise.
     int golesVistos[2] = {};
     int golesCausa[8] = {};
+    // With -G every goal is printed as it goes in, with the last kicks before it (the ball's kicks
+    // and rebounds as they are sent: who, from where, how high the ball then rose, whom it was
+    // meant for) and the beaten keeper.
+    struct SGolpeVisto {
+        uint32_t tick = 0;
+        const CJugadorSim* quien = nullptr;
+        const CJugadorSim* receptor = nullptr;
+        C3DPoint desde;
+        float alturaMax = 0, rapidez = 0;
+        int registro = -1;
+        bool cabezazo = false;
+    };
+    bool golesDetalle = false;
+    std::vector<SGolpeVisto> golpesVistos;  // the last few, oldest first
+    int lanzamientosTrazados = 0, golesTrazados[2] = {};
     double faltasTiempo[6] = {}, amarillasTiempo[6] = {};
     double faltasTercio[3] = {}, amarillasTercio[3] = {};
     double faltasTipo[3] = {}, amarillasTipo[3] = {};  // a standing tackle, a slide, a challenge without one
@@ -663,10 +684,74 @@ void MedirParejas(const CSimulador& s, SForma& f)
     }
 }
 
+// The side and line-up index of a player ("-" for none), for the goals' trace.
+std::string NombreTraza(const CSimulador& s, const CJugadorSim* j)
+{
+    if (!j)
+        return "-";
+    for (int lado = 0; lado < 2; ++lado) {
+        const CEquipoSim& e = s.m_aEquipos[lado];
+        for (int k = 0; k < e.m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k)
+            if (&e.m_aJugadores[k] == j)
+                return std::string(lado == 0 ? "H" : "A") + std::to_string(k) + "g" + std::to_string(j->m_nGrupo);
+    }
+    return "?";
+}
+
+// With -G: notes every kick as the ball is sent and prints each goal as it goes in with the kicks
+// before it, their points along the scoring side's attack (x metres past halfway).
+void TrazarGoles(const CSimulador& s, SForma& f)
+{
+    const CBalon& b = s.m_Balon;
+    if (b.m_nLanzamientos != f.lanzamientosTrazados) {
+        f.lanzamientosTrazados = b.m_nLanzamientos;
+        SForma::SGolpeVisto g;
+        g.tick = s.m_nTickPartido;
+        g.quien = b.m_pUltimoToque;
+        g.receptor = b.m_pReceptorDesignado;
+        g.desde = b.m_vPos;
+        g.alturaMax = b.m_vPos.z;
+        g.rapidez = b.m_vVel.Modulo() * 30.0f * 3.6f;
+        g.registro = g.quien ? g.quien->TipoRegistroFigura() : -1;
+        g.cabezazo = b.m_bCabezazo != 0;
+        f.golpesVistos.push_back(g);
+        if (f.golpesVistos.size() > 4)
+            f.golpesVistos.erase(f.golpesVistos.begin());
+    }
+    if (!f.golpesVistos.empty())
+        f.golpesVistos.back().alturaMax = std::max(f.golpesVistos.back().alturaMax, b.m_vPos.z);
+    for (int lado = 0; lado < 2; ++lado)
+        for (; f.golesTrazados[lado] < s.m_aEquipos[lado].m_nGoles; ++f.golesTrazados[lado]) {
+            const CEquipoSim& e = s.m_aEquipos[lado];
+            const CEquipoSim& r = s.m_aEquipos[1 - lado];
+            const float sentido = static_cast<float>(e.m_nSentido);
+            double energia = 0;
+            int n = 0;
+            for (int k = 1; k < r.m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k)
+                if (!r.m_aJugadores[k].m_bFueraPartido && r.m_aJugadores[k].m_fEnergiaMax > 0) {
+                    energia += r.m_aJugadores[k].m_fEnergia / r.m_aJugadores[k].m_fEnergiaMax;
+                    ++n;
+                }
+            const CJugadorSim& p = r.m_aJugadores[0];
+            std::printf("goal: seed %u minute %d side %c score %d-%d, keeper at x %.1f y %.1f action %d record %d, "
+                        "defenders' energy %.2f\n",
+                        f.semilla, s.MinutoReloj(), lado == 0 ? 'H' : 'A', s.m_aEquipos[0].m_nGoles,
+                        s.m_aEquipos[1].m_nGoles, p.m_fX * sentido, p.m_fY, p.m_nAccion, p.TipoRegistroFigura(),
+                        n ? energia / n : 0.0);
+            for (const SForma::SGolpeVisto& g : f.golpesVistos)
+                std::printf("  kick %+5.1f s by %-6s from x %5.1f y %5.1f z %.1f, %5.1f km/h, top %4.1f m%s, record %d, for %s\n",
+                            (static_cast<double>(g.tick) - s.m_nTickPartido) / 30.0, NombreTraza(s, g.quien).c_str(),
+                            g.desde.x * sentido, g.desde.y, g.desde.z, g.rapidez, g.alturaMax,
+                            g.cabezazo ? " header" : "", g.registro, NombreTraza(s, g.receptor).c_str());
+        }
+}
+
 void MuestrearForma(const CSimulador& s, void* datos)
 {
     VolcarPlano(s);
     SForma& f = *static_cast<SForma*>(datos);
+    if (f.golesDetalle)
+        TrazarGoles(s, f);
     if (const CJugadorSim* h = s.m_Balon.m_pPoseedor; h && h != f.poseedorAnterior && (h->m_nEquipo & 1) == 1) {
         for (int k : f.marcados)
             if (k >= 0 && k < s.m_aEquipos[1].m_nNumJugadores && h == &s.m_aEquipos[1].m_aJugadores[k]) {
@@ -1117,6 +1202,7 @@ int main(int argc, char** argv)
     bool dibujar = false;
     bool bandas = false;
     bool faltasDetalle = false;
+    bool golesDetalle = false;
     bool filas = false;
     // Per side (home, away): the team's aggression setting (the ninth the simulator reads: 0, 1 or
     // 2) and whether a human manages it (its players still play by themselves); -1 as the club has.
@@ -1166,6 +1252,8 @@ int main(int argc, char** argv)
             bandas = true;
         else if (!std::strcmp(argv[i], "-f"))
             faltasDetalle = true;
+        else if (!std::strcmp(argv[i], "-G"))
+            golesDetalle = true;
         else if (!std::strcmp(argv[i], "-t"))
             filas = true;
         else if (!std::strcmp(argv[i], "-e") && valor)
@@ -1202,7 +1290,7 @@ int main(int argc, char** argv)
     }
     if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante) ||
         ((mundoCompleto || alineacionAutomatica || formaDelMundo || prepararComoJornada) && !mundo)) {
-        std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-t] [-e H,A] [-m H,A] [-g] [-a BANK] [-k | -K] "
+        std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-G] [-t] [-e H,A] [-m H,A] [-g] [-a BANK] [-k | -K] "
                              "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F] [-J] [-M H,A] [-y H,A] [-T] [-S SIDE:NAME=VALUE]\n");
         return 2;
     }
@@ -1415,6 +1503,10 @@ int main(int argc, char** argv)
         std::fill(std::begin(forma.saques), std::end(forma.saques), 0);
         forma.paradaEnCurso = -1;
         forma.faltasDetalle = faltasDetalle;
+        forma.golesDetalle = golesDetalle;
+        forma.golpesVistos.clear();
+        forma.lanzamientosTrazados = 0;
+        forma.golesTrazados[0] = forma.golesTrazados[1] = 0;
         forma.semilla = semilla + static_cast<uint32_t>(m);
         forma.faltasVistas = 0;
         forma.saqueEnCurso = forma.saqueJuego = -1;
