@@ -983,15 +983,19 @@ CGolesTiros JugarSemillas(uint16_t local, uint16_t visitante, int32_t duracion, 
 namespace {
 
 // Every length plays its minutes at real pace, so the longest match has five times the shortest's
-// play; its players strike first time from further out, and fewer of its shots go in. Ten matches
-// of 4 minutes against three of 20: a shot of the short matches scores at least one and a half times
-// as often as one of the long matches (with one reach for every length about as often), and the
-// long matches give fewer than four times the short ones' goals a match (with one reach about 4.6).
+// play; its players strike first time from further out, and fewer of its shots go in. Twenty
+// matches of 4 minutes against six of 20: a shot of the short matches scores at least one and a half
+// times as often as one of the long matches (with one reach for every length about as often), and
+// the long matches give fewer than four times the short ones' goals a match (with one reach about
+// 4.6). Over 200 seeds the long ones give some 2.2 times the short ones' goals, but a long match's
+// goals spread by 1.8 either way: against ten short ones, three long ones crossed the bound on 3 to
+// 15 of the 191 runs of seeds among seeds 1 to 200 (as the simulator's play changed), six against
+// twenty on at most one of 181.
 TEST_F(PartidoCompleto, LosPartidosLargosNoMultiplicanLosGoles)
 {
     uint16_t local = 0, visitante = 0;
     ASSERT_TRUE(ElegirClubesPartido(22, local, visitante));
-    constexpr uint32_t kCortos = 10, kLargos = 3;
+    constexpr uint32_t kCortos = 20, kLargos = 6;
     const CGolesTiros cortos = JugarSemillas(local, visitante, 0, kCortos);
     const CGolesTiros largos = JugarSemillas(local, visitante, 3, kLargos);
     ASSERT_GT(cortos.tiros, 0);
