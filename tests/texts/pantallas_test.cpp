@@ -379,23 +379,31 @@ TEST_F(TextosPantallas, Formatos)
               "in der 1. Mannschaft absolviert hat");
 }
 
-// The offer states of codes 5 and 6 are the Spanish sentences without their final full stop.
-TEST_F(TextosPantallas, EstadosDeOfertaSinPuntoFinal)
+// The offer states are each language's own sentences: French and Catalan read no Spanish on the state
+// of offers, and every state ends in a full stop as the Spanish ones do.
+TEST_F(TextosPantallas, EstadosDeOfertaEnSuIdioma)
 {
     Aplicar(1);
     std::vector<std::string> aEspanol;
     for (const auto& t : TextosDe("tx_plantilla"))
         aEspanol.push_back(*t.pp);
     ASSERT_EQ(aEspanol.size(), 23u);
-    for (int32_t n : {5, 6}) {
+    for (int32_t n : {3, 4, 5, 6, 7}) {
         Aplicar(n);
         const auto aTextos = TextosDe("tx_plantilla");
+        ASSERT_EQ(aTextos.size(), aEspanol.size());
         for (size_t k = 0; k < aTextos.size(); ++k) {
-            ASSERT_EQ(aEspanol[k].back(), '.') << aTextos[k].sClave;
-            EXPECT_EQ(*aTextos[k].pp, aEspanol[k].substr(0, aEspanol[k].size() - 1)) << aTextos[k].sClave;
+            const std::string s = *aTextos[k].pp;
+            ASSERT_FALSE(s.empty()) << n << " " << aTextos[k].sClave;
+            EXPECT_EQ(s.back(), '.') << n << " " << aTextos[k].sClave << ": " << s;
+            EXPECT_NE(s, aEspanol[k]) << n << " " << aTextos[k].sClave;
+            EXPECT_NE(s + ".", aEspanol[k]) << n << " " << aTextos[k].sClave;
         }
-        EXPECT_STREQ(tx_plantilla::TX_NOVALIDAJUGADOR, "Oferta no válida");
     }
+    Aplicar(5);
+    EXPECT_STREQ(tx_plantilla::TX_NOVALIDAJUGADOR, "Offre non valable.");
+    Aplicar(6);
+    EXPECT_STREQ(tx_plantilla::TX_NOVALIDAJUGADOR, "Oferta no vàlida.");
 }
 
 // Texts of other languages that differ in form from the Spanish ones.
