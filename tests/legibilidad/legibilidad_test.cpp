@@ -41,6 +41,9 @@
 #include "core/partido.h"
 #include "core/aviso.h"
 #include "core/plantillasavisos.h"
+#include "club/ofertas.h"
+#include "core/ofertaclub.h"
+#include "core/ofertajugador.h"
 #include "core/formato.h"
 #include "core/textodinero.h"
 #include "editor/instalareditor.h"
@@ -779,6 +782,38 @@ TEST(Legibilidad, CadaPantallaEnCadaIdioma)
             };
             Comprobar(idioma, "clausula", abrir, [&](CRORIridow*) { ventana.reset(); }, {}, faltas, diario, true);
             partida.m_pClub->QuitarAvisosTipoJugador(CJugador::kAvisoClausulaPagada, aviso.m_nJugador);
+            // Its answer, the player's offers page, with that offer: it says the clause is paid where
+            // an offer to answer has its buttons.
+            if (jugador) {
+                const CContrato contrato = jugador->m_Contrato;
+                jugador->m_Contrato.m_nFlags |= CContrato::kClausulaFijada;
+                jugador->m_Contrato.m_fClausula = 1850000000.0f;
+                COfertaJugador t;
+                t.m_nEquipo = static_cast<uint16_t>(rival);
+                t.m_fSueldo = 90000000.0f;
+                t.m_nAnos = 4;
+                t.m_nEstado = static_cast<uint8_t>(estado_oferta::kPendiente | estado_oferta::kConsentimiento);
+                jugador->AnadirOfertaJugador(t);
+                COfertaClub q;
+                q.Iniciar(rival, 1850000000.0f, 0, 0);
+                jugador->AnadirOfertaClub(q);
+                auto pedir = [jugador] {
+                    CPeticionFichaJugador& p = PeticionFichaJugador();
+                    p = CPeticionFichaJugador{};
+                    p.m_pJugador = jugador;
+                    p.m_nPagina = 6;
+                    p.m_bOtroClub = 1;
+                    p.m_bTraspaso = 1;
+                };
+                Comprobar(idioma, "clausula/955", AbrirPantalla(partida, 955, pedir), CerrarPantalla, {}, faltas,
+                          diario);
+                PeticionFichaJugador() = CPeticionFichaJugador{};
+                jugador->QuitarOfertasJugador(rival);
+                jugador->QuitarOfertasClub(rival);
+                jugador->m_Contrato = contrato;
+                for (uint32_t tipo : {1044u, CJugador::kAvisoClausulaPagada})  // the offer's notices
+                    partida.m_pClub->QuitarAvisosTipoJugador(tipo, jugador->m_nId);
+            }
             if (idioma.nCodigo != textos::kIdiomaEspanol && idioma.nCodigo != textos::kIdiomaArgentino)
                 for (const GFXTextoDibujado& t : GFXTextosDibujados())
                     if (t.texto.find("cláusula de rescisión") != std::string::npos)

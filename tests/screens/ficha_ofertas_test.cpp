@@ -79,7 +79,9 @@ protected:
     }
 };
 
-// Which entries the club may answer, as the page shows them: the buttons exist exactly then.
+// Which entries the club may answer, as the page shows them: the buttons exist exactly then. In
+// their place an offer that pays the player's binding clause says it is paid (the page showed the
+// fee and no buttons, without a word why).
 TEST_F(FichaOfertas, TheClubAnswersOnlyImmediateOffersBelowTheClause)
 {
     struct Caso {
@@ -87,14 +89,17 @@ TEST_F(FichaOfertas, TheClubAnswersOnlyImmediateOffersBelowTheClause)
         uint32_t ofertante;
         float importe;
         bool inmediata, clausula, propio, responder;
+        bool pagada = false;  // the page says the clause is paid
     };
     const Caso casos[] = {
-        {"clause equal to the amount", kRival, 5000000.0f, true, true, true, false},
+        {"clause equal to the amount", kRival, 5000000.0f, true, true, true, false, true},
         {"one peseta less", kRival, 4999999.0f, true, true, true, true},
         {"no clause", kRival, 90000000.0f, true, false, true, true},
         {"at contract end", kRival, 1000000.0f, false, true, true, false},
+        {"at contract end, the clause's fee", kRival, 5000000.0f, false, true, true, false},
         {"the own renewal", kClub, 1000000.0f, true, true, true, false},
         {"another club's player", kRival, 1000000.0f, true, true, false, false},
+        {"another club's player, his clause paid", kRival, 5000000.0f, true, true, false, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -116,6 +121,10 @@ TEST_F(FichaOfertas, TheClubAnswersOnlyImmediateOffersBelowTheClause)
         EXPECT_STREQ(p.Detalle().TextoClub(), c.ofertante == kClub ? "Norte" : "Sur");
         EXPECT_EQ(p.Detalle().BotonAceptar().IsCreated(), c.responder);
         EXPECT_EQ(p.Detalle().BotonRechazar().IsCreated(), c.responder);
+        EXPECT_EQ(p.Detalle().EtiquetaPagada().IsCreated(), c.pagada);
+        if (c.pagada) {
+            EXPECT_STREQ(p.Detalle().EtiquetaPagada().GetText(), tx_klbwinfichaj_ofertas::TX_CLAUSULAPAGADA);
+        }
         if (c.responder) {
             EXPECT_EQ(p.Detalle().BotonAceptar().GetId(), CDetalleOferta::kIdAceptarOferta);
             EXPECT_EQ(p.Detalle().BotonRechazar().GetId(), CDetalleOferta::kIdRechazarOferta);

@@ -503,7 +503,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klbwinfichaj_entrenar", 1, 7, 0, 0, 7, 0},
         {ETabla::Principal, "tx_klbwinfichaj_fisio", 5, 5, 0, 0, 5, 0},
         {ETabla::Principal, "tx_klbwinfichaj_historial", 72, 88, 0, 25, 63, 0},
-        {ETabla::Principal, "tx_klbwinfichaj_ofertas", 11, 21, 0, 7, 14, 0},
+        {ETabla::Principal, "tx_klbwinfichaj_ofertas", 12, 22, 0, 7, 15, 0},
         {ETabla::Principal, "tx_klbwinfichaj_renovar", 15, 15, 0, 0, 15, 0},
         {ETabla::Principal, "tx_klbwinfichaj_tacticas", 9, 9, 0, 0, 9, 0},
         {ETabla::Principal, "tx_klbwinfichar", 3, 3, 0, 0, 3, 0},

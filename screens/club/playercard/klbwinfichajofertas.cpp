@@ -101,7 +101,7 @@ int CDetalleOferta::Crear(CRORIridow* padre, const CRectangulo& rc)
 void CDetalleOferta::CerrarControles()
 {
     for (CGFXStaticControl* c : {&m_EtClub, &m_Club, &m_EtClausula, &m_Clausula, &m_EtSueldo, &m_Sueldo, &m_EtAnos,
-                                 &m_Anos, &m_EtClausulas, &m_EtImporte, &m_Importe, &m_EtCesion})
+                                 &m_Anos, &m_EtClausulas, &m_EtImporte, &m_Importe, &m_EtCesion, &m_Pagada})
         c->Close();
     for (int i = 0; i < 2; ++i) {
         m_aCambio[i].Close();
@@ -172,7 +172,8 @@ void CDetalleOferta::Vaciar()
     Invalidate();
 }
 
-void CDetalleOferta::MostrarOferta(const COfertaJugador* terminos, const COfertaClub* oferta, bool responder)
+void CDetalleOferta::MostrarOferta(const COfertaJugador* terminos, const COfertaClub* oferta, bool responder,
+                                   bool pagada)
 {
     Vaciar();
     m_pTerminos = terminos;
@@ -180,6 +181,8 @@ void CDetalleOferta::MostrarOferta(const COfertaJugador* terminos, const COferta
     if (responder && oferta) {
         CrearBotones(kIdAceptarOferta, kIdRechazarOferta, 35, 135, 113);
         MarcarRespuesta();
+    } else if (pagada && oferta) {
+        Etiqueta(m_Pagada, 35, 117, 225, tx_klbwinfichaj_ofertas::TX_CLAUSULAPAGADA, kColorClubOfertas);
     }
     char buf[kTamTexto];
     // An amount in its label's face, whole where it fits in the label, in millions where it does not.
@@ -330,7 +333,10 @@ void CPaginaOfertas::MostrarOferta(int i)
     if (i >= 0 && i < ofertas) {
         COfertaJugador& t = j.m_aOfertasJugador[i];
         COfertaClub* oferta = j.BuscarOfertaClub(t.m_nEquipo);
-        m_Detalle.MostrarOferta(&t, oferta, PuedeResponder(j, t, oferta, m_nClub));
+        // A fee that pays his binding clause leaves the club nothing to answer: the page says it is paid.
+        const bool pagada = oferta && j.m_Contrato.m_nEquipo == m_nClub && t.m_nEquipo != m_nClub &&
+                            (t.m_nEstado & estado_oferta::kConsentimiento) && j.PagaClausula(oferta->m_fImporte);
+        m_Detalle.MostrarOferta(&t, oferta, PuedeResponder(j, t, oferta, m_nClub), pagada);
     } else if (i == ofertas && j.m_PeticionCesion.Existe()) {
         m_Detalle.MostrarCesion(&j.m_PeticionCesion, j.m_Contrato.m_nEquipo == m_nClub);
     } else {

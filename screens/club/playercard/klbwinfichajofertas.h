@@ -29,8 +29,11 @@ public:
 
     ~CDetalleOferta() override;
     int Crear(CRORIridow* padre, const CRectangulo& rc);
-    // Shows terms (or none) with their club offer (or none); the buttons only when the club may answer.
-    void MostrarOferta(const COfertaJugador* terminos, const COfertaClub* oferta, bool responder);
+    // Shows terms (or none) with their club offer (or none); the buttons only when the club may answer,
+    // and in their place, for a club offer that pays the player's binding release clause (`pagada`),
+    // that it is paid: there is nothing to answer.
+    void MostrarOferta(const COfertaJugador* terminos, const COfertaClub* oferta, bool responder,
+                       bool pagada = false);
     // Shows a loan request; the buttons only when the club may answer.
     void MostrarCesion(const CPeticionCesion* peticion, bool responder);
     // No entry.
@@ -45,6 +48,7 @@ public:
     const CPeticionCesion* GetCesion() const { return m_pCesion; }
     CBotonImagen& BotonAceptar() { return m_Aceptar; }
     CBotonImagen& BotonRechazar() { return m_Rechazar; }
+    const CGFXStaticControl& EtiquetaPagada() const { return m_Pagada; }
     const char* TextoClub() const { return m_Club.GetText(); }
     const char* TextoClausula() const { return m_Clausula.GetText(); }
     const char* TextoSueldo() const { return m_Sueldo.GetText(); }
@@ -69,7 +73,7 @@ private:
     CGFXSurface m_aIconos[kNumIconos], m_aIconosAlfa[kNumIconos];
     CBotonImagen m_Aceptar, m_Rechazar;
     CGFXStaticControl m_EtClub, m_Club, m_EtClausula, m_Clausula, m_EtSueldo, m_Sueldo, m_EtAnos, m_Anos;
-    CGFXStaticControl m_EtClausulas, m_EtImporte, m_Importe, m_EtCesion;
+    CGFXStaticControl m_EtClausulas, m_EtImporte, m_Importe, m_EtCesion, m_Pagada;
     CGFXStaticControl m_aCambio[2], m_aMediaCambio[2], m_aDemarcCambio[2];
 };
 
