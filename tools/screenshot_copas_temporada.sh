@@ -71,6 +71,9 @@ for fila_pais in ${KLB_PAISES:-265 297 281 345}; do
   clic 624 248;  esperar 1       # the selector's country list
   clic 560 "$fila_pais";  esperar 3
   paseo_menu_copas;  captura "menu_$pais"
+  # The menu closes once the pointer has left it: left open, the next click on the cups button would
+  # land on its entry there (the right column's fifth) and open that cup in place of the first entry.
+  DISPLAY=$pantalla_x xdotool mousemove 700 60;  esperar 2
   for col in 0 1; do
     for fila in 0 1 2 3 4 5 6 7 8; do
       paseo_menu_copas
