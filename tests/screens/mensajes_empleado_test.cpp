@@ -567,6 +567,40 @@ TEST_F(TirasEmpleado, TheDeleteDiscStandsOnTheDialogWithItsCross)
     }
 }
 
+// An open tab's notice numbers read on the tab's picture, the trade's pictogram at its far end
+// included (an "8" stood pale on the secretary's shirt), in either column.
+TEST_F(TirasEmpleado, TheNoticeNumbersReadOnTheTabsPicture)
+{
+    for (const auto& [tipo, aviso] : {std::pair{4, 2003u}, std::pair{1, 2004u}}) {
+        SCOPED_TRACE(tipo);
+        for (uint32_t i = 0; i < 15; ++i)
+            Aviso(aviso, 0, 1000 + i);
+        CTiraEmpleado& t = Tira(tipo);
+        Abrir(t);
+        ASSERT_EQ(t.GetNumBotones(), 15);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        int numeros = 0;
+        for (const GFXTextoDibujado& d : GFXTextosDibujados())
+            numeros += d.texto == "8";
+        EXPECT_GE(numeros, 1) << "the numbers are drawn";
+        // The faults of the notice buttons (ids 600 to 614).
+        auto esNumero = [](const std::string& control) {
+            for (uint32_t id = CTiraEmpleado::kIdPrimerBoton; id < CTiraEmpleado::kIdPrimerBoton + 15; ++id)
+                if (control.size() > 4 && control.compare(control.size() - 4, 4, "#" + std::to_string(id)) == 0)
+                    return true;
+            return false;
+        };
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.tipo == GFXFaltaTexto::kContraste && esNumero(f.control)) {
+                ADD_FAILURE() << f.texto << " at contrast " << f.contraste << " (" << f.control << ")";
+            }
+        GFXBorrarFaltasTexto();
+    }
+}
+
 // An open tab's numbers stand in the part that slid out, inside the tab: the part always in view
 // (the face, the counters and the badge) stays uncovered, in either column, with all fifteen.
 TEST_F(TirasEmpleado, NoticeNumbersLeaveTheFaceAndCountersUncovered)

@@ -2,6 +2,7 @@
 // closed drawing with the counters and the notice badge.
 #include "screens/club/management/tiraempleado.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -504,6 +505,18 @@ void CTiraEmpleado::PaintWindow(CGFXDrawContext& dc)
         dc.DrawBitmap(m_Tira, parte, CPunto(x0, 0));
     if (!m_bPresente)
         return;
+    // The notice numbers over a dark film, so that they read on the trade's pictogram at the
+    // tab's far end.
+    if (m_nEstado == kAbierta && m_nBotones > 0) {
+        CRectangulo numeros = m_aBotones[0].GetRect();
+        for (int j = 1; j < m_nBotones; ++j) {
+            const CRectangulo& r = m_aBotones[j].GetRect();
+            numeros = CRectangulo(std::min(numeros.left, r.left), std::min(numeros.top, r.top),
+                                  std::max(numeros.right, r.right), std::max(numeros.bottom, r.bottom));
+        }
+        dc.FillRect(CRectangulo(numeros.left - 2, numeros.top - 1, numeros.right + 2, numeros.bottom + 1),
+                    CColor(8, 22, 40), 176);
+    }
     char texto[16];
     const int xc = izquierda ? ancho - kAnchoCerrada + 2 : kAnchoCerrada - 20;
     std::snprintf(texto, sizeof texto, "%d", m_nA);
