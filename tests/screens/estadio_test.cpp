@@ -518,6 +518,38 @@ TEST_F(Estadio, LevelTextsReadALevelOutOfRangeAsTheHighest)
 
 // ---- the match day ----------------------------------------------------------------------------
 
+// The attendance graph's capacity marks group thousands as the language does and fit their room
+// beside the bars (Spanish read "24600" beside "24.600 asientos").
+TEST_F(Estadio, TheGraphsCapacityMarksGroupThousandsAndFit)
+{
+    CIdiomaRestaurado idioma(true);
+    const struct {
+        int32_t idioma;
+        uint32_t aforo;
+        std::vector<std::string> marcas;
+    } casos[] = {{textos::kIdiomaEspanol, 30000, {"30.000", "20.000", "10.000"}},
+                 {textos::kIdiomaIngles, 30000, {"30,000", "20,000", "10,000"}},
+                 {textos::kIdiomaEspanol, 120000, {"120.000", "80.000", "40.000"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "language " << c.idioma << ", " << c.aforo << " seats");
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        m_pEstadio->m_nAforo = c.aforo;
+        Abrir();
+        ASSERT_TRUE(Clic(KLBWinEstadioNeo::kIdGrafica));
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        const std::vector<std::string> t = TextosPagina();
+        GFXComprobarTextos(false);
+        for (const std::string& m : c.marcas)
+            EXPECT_TRUE(Contiene(t, m)) << m;
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.tipo == GFXFaltaTexto::kCortado && f.control.find("CPaginaGrafica") != std::string::npos) {
+                ADD_FAILURE() << f.texto << " cut";
+            }
+        GFXBorrarFaltasTexto();
+    }
+}
+
 class EstadioDiaPartido : public Estadio {
 protected:
     CPaginaDiaPartido& AbrirDiaPartido(bool enCasa = true)

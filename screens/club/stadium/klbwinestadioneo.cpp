@@ -20,6 +20,7 @@
 #include "core/opciones.h"
 #include "core/textodinero.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/cadena.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -214,11 +215,15 @@ void CPaginaGrafica::PaintWindow(CGFXDrawContext& dc)
         uint32_t valor;
         int y;
     } marcas[] = {{w, 120}, {(w / 3) * 2, 169}, {w / 3, 219}};
-    // The capacity in a smaller face: six digits fit beside the bars.
-    dc.SetFont("helncb10");
+    // The capacity with the language's thousands separator, in a smaller face, narrower still where
+    // the figure is wider than the room beside the bars.
     for (const auto& m : marcas) {
-        NumeroATexto(texto, m.valor);
+        CStrBase cifras;
+        char numero[kTamTexto];
+        std::snprintf(numero, sizeof numero, "%s", static_cast<const char*>(cifras.FormatNumber(m.valor)));
+        std::snprintf(texto, sizeof texto, "%s", SeparadoresIdioma(numero));
         const CRectangulo rc(2, m.y, 41, m.y + 12);
+        dc.SetFont(GFXFuenteQueCabe({"helncb10", "helncr10", "helncr9", "helncr8"}, texto, rc.Width()));
         dc.SetColorFG(dc.ColorLegible(rc, kNegroEstadio));
         dc.Text(rc, texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
     }
