@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/idioma_restaurado.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -103,7 +104,7 @@ TEST_F(Grafica, LabelsAndMultiplierBox)
         v.push_back(static_cast<float>(i));
     EXPECT_EQ(Textos(Dibujar(v, 2)), (std::vector<std::string>{"4.", "3.", "2.", "1.", "0.", "x10"}));
     std::vector<float> decimas{0.0f, 0.1f, 0.37f};
-    EXPECT_EQ(Textos(Dibujar(decimas, 2)), (std::vector<std::string>{"4.", "3.", "2.", "1.", "0.", "x0.1"}));
+    EXPECT_EQ(Textos(Dibujar(decimas, 2)), (std::vector<std::string>{"4.", "3.", "2.", "1.", "0.", "x0,1"}));
     // Mode 3 labels run from the top down: 0 first.
     EXPECT_EQ(Textos(Dibujar({1.0f, 20.0f}, 3, 4)).front(), "0.");
     // Without labels: no text and a 1-pixel line.
@@ -111,6 +112,29 @@ TEST_F(Grafica, LabelsAndMultiplierBox)
     EXPECT_TRUE(Textos(sin).empty());
     EXPECT_EQ(Lineas(sin).size(), v.size() - 1);
     EXPECT_EQ(Lineas(Dibujar(v, 2)).size(), 2 * (v.size() - 1));
+}
+
+// The multiplier box writes its number as the language does: the decimal mark of the language, and a
+// large multiplier whole with its thousands grouped (a chart of millions read "x1e+06").
+TEST_F(Grafica, TheMultiplierIsWrittenAsTheLanguageWritesNumbers)
+{
+    CIdiomaRestaurado idioma(true);
+    const struct {
+        int32_t idioma;
+        float decada;
+        const char* texto;
+    } casos[] = {
+        {textos::kIdiomaEspanol, 1.0f, "x0,1"},          {textos::kIdiomaIngles, 1.0f, "x0.1"},
+        {textos::kIdiomaEspanol, 0.1f, "x0,01"},         {textos::kIdiomaEspanol, 100.0f, "x10"},
+        {textos::kIdiomaEspanol, 1.0e7f, "x1.000.000"},  {textos::kIdiomaIngles, 1.0e7f, "x1,000,000"},
+        {textos::kIdiomaFrances, 1.0e8f, "x10 000 000"},
+    };
+    for (const auto& c : casos) {
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        char texto[64];
+        CGrafica::TextoUnidad(texto, sizeof texto, c.decada);
+        EXPECT_STREQ(texto, c.texto) << "language " << c.idioma << ", decade " << c.decada;
+    }
 }
 
 TEST_F(Grafica, PolylineByMode)

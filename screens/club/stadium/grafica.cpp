@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/textodinero.h"
+#include "platform/lienzo/cadena.h"
 #include "platform/lienzo/gfx/fuentes.h"
 
 namespace {
@@ -149,7 +151,23 @@ void CGrafica::TextoMarca(char* texto, int tam, int t, float paso, float decada)
 
 void CGrafica::TextoUnidad(char* texto, int tam, float decada)
 {
-    std::snprintf(texto, static_cast<size_t>(tam), "x%g", static_cast<double>(decada * 0.1f));
+    // The multiplier as the language writes numbers: "x0,1" in Spanish, "x0.1" in English, and a
+    // large one whole with its thousands grouped ("x100.000", never "x1e+06").
+    const double unidad = static_cast<double>(decada) * 0.1;
+    char cifras[kTamTexto];
+    if (unidad < 1.0) {
+        // As many decimals as the power of ten needs (0,1; 0,01).
+        const int decimales = unidad > 0.0 ? std::clamp(static_cast<int>(std::ceil(-std::log10(unidad) - 1e-6)), 1, 6) : 1;
+        std::snprintf(cifras, sizeof cifras, "%.*f", decimales, unidad);
+        for (char* c = cifras; *c; ++c)
+            if (*c == '.')
+                *c = ',';
+    } else {
+        CStrBase numero;
+        std::snprintf(cifras, sizeof cifras, "%s",
+                      static_cast<const char*>(numero.FormatNumber(static_cast<uint64_t>(std::llround(unidad)))));
+    }
+    std::snprintf(texto, static_cast<size_t>(tam), "x%s", SeparadoresIdioma(cifras));
 }
 
 void CGrafica::DibujarEtiquetas()
