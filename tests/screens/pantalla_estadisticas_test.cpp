@@ -312,3 +312,48 @@ TEST_F(PantallaEstadisticas, ElDorsalNoTocaElPieNiLaBandera)
 }
 
 }  // namespace
+
+// A long name reads whole in its column, after the flag of a foreign player with a gap: the column
+// had room for "van der Berghu" of "van der Berghuis", and the name's first letter stood against
+// the flag.
+TEST_F(PantallaEstadisticas, UnNombreLargoSeLeeEnteroTrasLaBandera)
+{
+    if (GFXGetFontInfo("helncb12")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts draw no ink";
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_NE(CargarGraficosGlobales(), 0);
+    struct Caso {
+        const char* nombre;
+    };
+    const Caso casos[] = {{"van der Berghuis"}, {"Beridzste"}, {"Abdelkader-Moussaoui"}};
+    uint16_t id = 100;
+    for (const Caso& c : casos) {
+        CJugador* j = Plantilla(10, 1, id++);
+        j->AsignarNombres(c.nombre, c.nombre);
+    }
+    CPantallaEstadisticas* p = Abrir(10, 0);
+    ASSERT_NE(p, nullptr);
+    GFXRepintarComprobandoTextos();
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        for (const Caso& c : casos)
+            if (f.texto == c.nombre)
+                ADD_FAILURE() << (f.tipo == GFXFaltaTexto::kCortado ? "cut: " : "faint: ") << f.texto;
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        const CFilaEstadisticasJugador& fila = p->Fila(static_cast<int>(i));
+        ASSERT_NE(fila.GetJugador(), nullptr);
+        const std::string nombre = fila.GetJugador()->GetNombre();
+        const CRectangulo rc = fila.GetAbsRect();
+        int vistos = 0;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            if (t.texto == nombre)
+                for (const CRectangulo& l : t.lineas)
+                    if (l.top >= rc.top && l.bottom <= rc.bottom && l.left >= rc.left) {
+                        ++vistos;
+                        EXPECT_GE(l.left - rc.left, 52) << nombre << ": ink against the flag (x 33 to 50)";
+                        EXPECT_LE(l.right - rc.left, 144) << nombre << ": ink into the next column";
+                    }
+        EXPECT_EQ(vistos, 1) << nombre;
+    }
+    GFXBorrarFaltasTexto();
+    LiberarGraficosGlobales();
+}

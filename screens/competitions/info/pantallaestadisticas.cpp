@@ -143,9 +143,11 @@ void CFilaEstadisticasJugador::PaintWindow(CGFXDrawContext& dc)
     if (j->EsExtranjeroActual() && CContextoJuego::m_pListaPaises)
         if (CGFXSurface* b = CContextoJuego::m_pListaPaises->GetBanderaMini(j->m_nNacionalidad))
             dc.DrawBitmap(*b, 33, 4);
+    // The name two points clear of the flag (x 33 to 50) and up to the next column: a long one takes
+    // a narrower face rather than lose its last letters.
     dc.SetFont("helncb12");
     dc.SetColorFG(CColor(0, 0, 0));
-    dc.Text(CRectangulo(50, 1, 144, 17), j->GetNombre(), GFX_TXT_IZQUIERDA);
+    DibujarNombreAjustado(dc, CRectangulo(52, 1, 144, 17), j->GetNombre(), GFX_TXT_IZQUIERDA);
     dc.SetFont("helncr12");
     const uint32_t* c = nullptr;
     uint32_t lesiones = 0;
