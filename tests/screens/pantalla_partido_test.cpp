@@ -442,7 +442,8 @@ TEST_F(PantallaPartido, LosNombresLargosDeLosClubesNoSeJuntan)
 }
 
 // The shoot-out's winner under the score: a long club name, upper-cased, with the two lines under
-// it, reads whole in English and in Spanish (no line cut at the box's edges).
+// it, reads whole in English and in Spanish (no line cut at the box's edges); so does a long name
+// of the man of the match beside it, which lost its last letters.
 TEST_F(PantallaPartido, ElGanadorDeLaTandaSeLeeEntero)
 {
     if (GFXGetFontInfo("helneb10")->GetFace().empty())
@@ -450,6 +451,10 @@ TEST_F(PantallaPartido, ElGanadorDeLaTandaSeLeeEntero)
     CEquipo* local = ClubPorId(10);
     ASSERT_NE(local, nullptr);
     local->SetNombre("Real Eselejo Club de F\xFAtbol");
+    CJugador* mejor = CContextoJuego::m_pListaJugadores->GetJugador(3);
+    ASSERT_NE(mejor, nullptr);
+    mejor->AsignarNombres("Abdelkader-Moussaoui", "Abdelkader-Moussaoui");
+    m_Partido.m_nMejorJugador = 3;
     m_Partido.m_nGolesLocal = m_Partido.m_nGolesVisitante = 1;
     m_Partido.m_bPenaltis = 1;
     m_Partido.m_bPenaltisJugados = 1;
@@ -464,9 +469,12 @@ TEST_F(PantallaPartido, ElGanadorDeLaTandaSeLeeEntero)
         ASSERT_TRUE(p->Ganador().IsCreated()) << lengua;
         const std::string texto = p->Ganador().GetText();
         ASSERT_EQ(texto.rfind("REAL ESELEJO", 0), 0u) << texto;
+        ASSERT_TRUE(p->MejorNombre().IsCreated());
+        ASSERT_NE(std::string(p->MejorNombre().GetText()).find("Moussaoui"), std::string::npos);
         GFXRepintarComprobandoTextos();
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
-            if (f.texto.find("ESELEJO") != std::string::npos || f.texto.find(tx_pantallapartido::TEXT_GANAPEN) != std::string::npos)
+            if (f.texto.find("ESELEJO") != std::string::npos || f.texto.find(tx_pantallapartido::TEXT_GANAPEN) != std::string::npos ||
+                f.texto.find("Moussaoui") != std::string::npos)
                 ADD_FAILURE() << lengua << (f.tipo == GFXFaltaTexto::kCortado ? ": cut " : ": faint ") << f.texto;
         // Each of its three lines is drawn.
         size_t lineas = 0;

@@ -384,6 +384,7 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
         m_MejorNombre.Create(this, CRectangulo(333, 529, 454, 546), mejor->GetNombre(), 0x820, 0, CColor(255, 255, 255));
         m_MejorNombre.SetMargin(0);
         m_MejorNombre.SetFont("helneb10", false);
+        AjustarFuenteNombre(m_MejorNombre);
         const CEquipo* suyo = mejor->m_nEquipo == partido->m_nLocal ? local : visitante;
         m_MejorClub.Create(this, CRectangulo(443, 529, 580, 546), suyo ? suyo->GetNombre() : "", 0x840, 0,
                            CColor(255, 255, 255));
