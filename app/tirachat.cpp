@@ -10,6 +10,7 @@
 #include "core/equipo.h"
 #include "core/listaequipos.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr int kAltoEdicion = 12;
 constexpr int kAnchoNombre = 67;         // the name box, w - 75 to w - 8
 constexpr int kIzquierdaNombre = 75;
 constexpr int kDerechaNombre = 8;
+constexpr int kIzquierdaEscudoPar = 20;  // an even row's badge, from w - 20 on
 constexpr int kDerechaTexto = 79;        // the state text box ends at w - 79
 constexpr int kDesplazamientoCuenta = 80;
 constexpr uint32_t kEsperaRepintadoTira = 100;
@@ -266,15 +268,31 @@ void CTiraChat::PintarFilas(CGFXDrawContext& dc)
                 }
             }
         }
-        const CRectangulo nombre(w - kIzquierdaNombre, y - 10, w - kDerechaNombre, y);
-        dc.FillRect(nombre, impar ? CColor(255, 255, 255) : CColor(230, 230, 230), activa ? 256 : 128);
+        const CRectangulo caja(w - kIzquierdaNombre, y - 10, w - kDerechaNombre, y);
+        dc.FillRect(caja, impar ? CColor(255, 255, 255) : CColor(230, 230, 230), activa ? 256 : 128);
         dc.Line(w - kIzquierdaNombre, y, w - kIzquierdaNombre + kAnchoNombre, y, CColor(0x808080u));
-        dc.SetFont("euro8bd");
-        dc.SetColorFG(f.m_nEquipo == m_nEquipo ? CColor(kColorPropio) : CColor(0, 0, 0));
-        dc.Text(nombre, f.m_szNombre, GFX_TXT_IZQUIERDA | (activa ? GFX_TXT_LLENO : GFX_TXT_MEDIO));
+        CGFXSurface* escudo = nullptr;
         if (equipos && equipos->ExisteEquipo(f.m_nEquipo))
             if (CEquipo* e = equipos->GetEquipo(f.m_nEquipo))
-                if (CGFXSurface* escudo = e->GetEscudoRidi())
-                    dc.DrawBitmap(*escudo, impar ? w - 90 : w - 20, y - 15);
+                escudo = e->GetEscudoRidi();
+        // The name whole in what its box leaves free of the badge (an even row's badge stands over
+        // the box's right end): a narrower face for a long one, and one still too long for the
+        // narrowest shortened with a dot.
+        const CRectangulo nombre(caja.left, caja.top, escudo && !impar ? w - kIzquierdaEscudoPar : caja.right, caja.bottom);
+        const int ancho = nombre.Width();
+        const char* fuente = GFXFuenteQueCabe({"euro8bd", "helncb8", "helncr8", "helncr7"}, f.m_szNombre, ancho);
+        std::string texto = f.m_szNombre;
+        const CGFXFontInfo* info = GFXGetFontInfo(fuente);
+        if (info && info->TextWidth(texto.c_str()) + 1 > ancho) {
+            while (texto.size() > 1 && info->TextWidth((texto + ".").c_str()) + 1 > ancho)
+                texto.pop_back();
+            texto += '.';
+        }
+        dc.SetFont(fuente);
+        dc.SetColorFG(f.m_nEquipo == m_nEquipo ? CColor(activa ? kColorPropio : kColorPropioEnEspera) : CColor(0, 0, 0));
+        // A waiting row's box is half seen through already: its name stays whole in ink, to read.
+        dc.Text(nombre, texto.c_str(), GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+        if (escudo)
+            dc.DrawBitmap(*escudo, impar ? w - 90 : w - kIzquierdaEscudoPar, y - 15);
     }
 }

@@ -40,6 +40,9 @@ public:
     static constexpr uint32_t kColorCuentaFinal = 0xFF2020;
     static constexpr uint32_t kColorCuenta = 0x808080;
     static constexpr uint32_t kColorPropio = 0x2020FF;
+    // The local user's name on a waiting row, whose box shows half the strip's dark ground through
+    // it: a deeper blue, that reads there as the other names' black does.
+    static constexpr uint32_t kColorPropioEnEspera = 0x000090;
 
     CTiraChat() = default;
     ~CTiraChat() override;

@@ -196,6 +196,52 @@ TEST_F(TiraChat, LasLineasDeCadaRemitenteSeLeenSobreLaTira)
     }
 }
 
+// The users' names stand legible and whole in their boxes, an active and a waiting row alike, the
+// strip's own user's and another's, up to the 14 characters a manager's name keeps in the list: a long
+// one in a narrower face, one that no face fits (14 of the widest letters) shortened with a dot, never
+// cut by its box or the badge beside it.
+TEST_F(TiraChat, LosNombresDeLosUsuariosCabenYSeLeenEnSusCajas)
+{
+    const struct {
+        const char* nombre;
+        bool entero;  // drawn whole, else its first letters and a dot
+    } casos[] = {{"Ramiro", true}, {"Javier Barrene", true}, {"Gonzalo Velart", true},
+                 {"WWWWWWWWWWWWWW", false}, {"MMMMMMMMMMMMMM", false}};
+    for (const auto& c : casos)
+        for (const bool activa : {true, false}) {
+            const std::string que = std::string(c.nombre) + (activa ? " (active)" : " (waiting)");
+            CTiraChat t;
+            Crear(t, {Fila(c.nombre, 10, activa), Fila(c.nombre, 20, activa)});
+            t.Desplegar(true);
+            CGFXSurface lienzo;
+            lienzo.Create(t.Width(), t.Height(), 32);
+            {
+                CGFXDrawContext fondo(lienzo);
+                fondo.FillRect(CRectangulo(0, 0, t.Width(), t.Height()), CColor(0x202040u), 256);
+            }
+            CGFXDrawContext dc(lienzo);
+            GFXBorrarFaltasTexto();
+            GFXComprobarTextos(true);
+            t.PaintWindow(dc);
+            GFXComprobarTextos(false);
+            std::vector<std::string> vistos;
+            for (const GFXTextoDibujado& d : GFXTextosDibujados())
+                if (d.texto == c.nombre ||
+                    (d.texto.size() > 1 && d.texto.back() == '.' &&
+                     std::string(c.nombre).rfind(d.texto.substr(0, d.texto.size() - 1), 0) == 0))
+                    vistos.push_back(d.texto);
+            ASSERT_EQ(vistos.size(), 2u) << que << ": both rows' names were looked at";
+            for (const std::string& v : vistos)
+                EXPECT_EQ(v == c.nombre, c.entero) << que << " drawn as \"" << v << "\"";
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                EXPECT_TRUE(std::find(vistos.begin(), vistos.end(), f.texto) == vistos.end())
+                    << que << ": \"" << f.texto << "\" " << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "under 3:1 at ")
+                    << (f.tipo == GFXFaltaTexto::kCortado ? 0.0 : f.contraste);
+            GFXBorrarFaltasTexto();
+            t.Close();
+        }
+}
+
 TEST_F(TiraChat, LasLineasTomanElGrisDeSuRemitente)
 {
     // Three users: the first's lines at level 228, the second's at 202, the third's at 176 (the
