@@ -286,6 +286,8 @@ void CTiraChat::PintarFilas(CGFXDrawContext& dc)
         if (info && info->TextWidth(texto.c_str()) + 1 > ancho) {
             while (texto.size() > 1 && info->TextWidth((texto + ".").c_str()) + 1 > ancho)
                 texto.pop_back();
+            while (texto.size() > 1 && texto.back() == ' ')  // "Ignacio Barado." rather than "Barado ."
+                texto.pop_back();
             texto += '.';
         }
         dc.SetFont(fuente);
