@@ -317,6 +317,21 @@ paso() {
 
 # The hub is in front (the screen 911, or 900 as the navigation names it).
 en_el_hub() { case "$(ventana_delante)" in 911|900) return 0 ;; esac; return 1; }
+# entrada NAME X Y N: a section's entry (the section button at X Y, then its Nth entry), its
+# screenshot NAME.
+entrada() {
+  clic "$2" "$3"; esperar 2
+  clic 735 $((288 + 15 * $4)); esperar 3
+  captura "$1"
+}
+# al_hub: the hub button, and the hub back in front within five seconds (else a line and 1).
+al_hub() {
+  clic 768 238                      # the hub button
+  local _
+  for _ in 1 2 3 4 5; do sleep 1; en_el_hub && return 0; done
+  echo "the hub did not come back (in front: $(ventana_delante))" >&2
+  return 1
+}
 # esperar_ventana NAME SECONDS: waits (at most that long) until NAME is the window in front.
 esperar_ventana() {
   local _

@@ -25,19 +25,6 @@ export KLB_CLUB_ESCUDO=${KLB_CLUB_ESCUDO:-336 463}
 source tools/paseo_comun.sh
 paseo_iniciar "${1:-build/capturas_temporada_jugador}" 41
 
-# A section's entry (the section button at X Y, then its Nth entry): its screenshot NAME.
-entrada() {
-  clic "$2" "$3"; esperar 2
-  clic 735 $((288 + 15 * $4)); esperar 3
-  captura "$1"
-}
-al_hub() {
-  clic 768 238                      # the hub button
-  local _
-  for _ in 1 2 3 4 5; do sleep 1; en_el_hub && return 0; done
-  echo "the hub did not come back (in front: $(ventana_delante))" >&2
-  return 1
-}
 # A notice that stands a moment (the card's "transfer listed", "offer made"): screenshots until it
 # has come and gone, NAME the first.
 aviso_breve() {
