@@ -14,7 +14,7 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_MIXED", 3, 292, 33, 1},
     {ETabla::Principal, "tx_MIXED", 4, 286, 40, 0},
     {ETabla::Principal, "tx_MIXED", 5, 290, 36, 0},
-    {ETabla::Principal, "tx_MIXED", 6, 251, 75, 0},
+    {ETabla::Principal, "tx_MIXED", 6, 253, 73, 0},
     {ETabla::Principal, "tx_MIXED", 7, 305, 21, 0},
     {ETabla::Principal, "tx_busqueda", 3, 10, 0, 0},
     {ETabla::Principal, "tx_busqueda", 4, 10, 0, 0},

@@ -78,8 +78,8 @@ const cobertura::SFila aFilasGrupo2[] = {
     {ETabla::Principal, "tx_klbwinestresumen", 7, 60, 4, 0},
     {ETabla::Principal, "tx_klbwinestvallas", 3, 27, 0, 0},
     {ETabla::Principal, "tx_klbwinestvallas", 4, 27, 0, 0},
-    {ETabla::Principal, "tx_klbwinestvallas", 5, 26, 1, 0},
-    {ETabla::Principal, "tx_klbwinestvallas", 6, 25, 2, 0},
+    {ETabla::Principal, "tx_klbwinestvallas", 5, 27, 0, 0},
+    {ETabla::Principal, "tx_klbwinestvallas", 6, 26, 1, 0},
     {ETabla::Principal, "tx_klbwinestvallas", 7, 27, 0, 0},
 
     // entrenamiento_ajustes: training, records, tactics and the setup screens

@@ -71,7 +71,7 @@ const cobertura::SFila aFilasGrupo4[] = {
     {ETabla::Principal, "tx_klb8dlgordenacion", 4, 70, 4, 0},
     {ETabla::Principal, "tx_klb8dlgordenacion", 5, 71, 3, 0},
     {ETabla::Principal, "tx_klb8dlgordenacion", 6, 67, 7, 0},
-    {ETabla::Principal, "tx_klb8dlgordenacion", 7, 73, 1, 0},
+    {ETabla::Principal, "tx_klb8dlgordenacion", 7, 74, 0, 0},
     {ETabla::Principal, "tx_klbgfx_dialog", 3, 27, 1, 0},
     {ETabla::Principal, "tx_klbgfx_dialog", 4, 26, 2, 0},
     {ETabla::Principal, "tx_klbgfx_dialog", 5, 27, 1, 0},
