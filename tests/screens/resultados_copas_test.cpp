@@ -427,6 +427,40 @@ TEST_F(ResultadosCopasIng, EnLaCopaDeLaLigaElAnteriorLlegaALaRondaCero)
     EXPECT_EQ(p.GetRonda(), 0) << "a disabled previous arrow changes nothing";
 }
 
+// The header's title stands clear of the cup's emblem beside it: the English league cup's long name,
+// centred in its place, began under the emblem ("GLISH LEAGUE TROPHY"). A short title keeps its
+// centred place.
+TEST_F(ResultadosCopasIng, ElTituloDeLaCabeceraNoQuedaBajoElEmblema)
+{
+    CLigaIngFalsa liga;
+    liga.PonerFase(2);
+    const char* ruta = liga.GetImagenResultados(0);
+    ASSERT_TRUE(ruta && *ruta);
+    EscribirBmp(ruta, 60, 60, 0x304070);
+    CContextoJuego::m_pListaCompeticiones->m_aCompeticiones.Anadir(&liga);
+    for (const char* titulo : {"ENGLISH LEAGUE TROPHY AND A GOOD DEAL MORE THAN THAT", "ENGLISH LEAGUE TROPHY", "CUP"}) {
+        SCOPED_TRACE(titulo);
+        CConfigCabeceraRondas config = CResultadosCopaInglesa::kLiga.cabeceraRondas;
+        const char* const texto = titulo;
+        config.titulo = &texto;
+        CCabeceraRondas cabecera(config);
+        ASSERT_TRUE(cabecera.Crear(&m_Pantalla, 55, 105, nullptr));
+        cabecera.Mover(55, 105);
+        ASSERT_TRUE(cabecera.Emblema().IsCreated());
+        const CRectangulo emblema(cabecera.Emblema().GetAbsRect().TopLeft(), cabecera.Emblema().GetImagen().Size());
+        ASSERT_EQ(emblema.Width(), 60);
+        CGFXStaticControl& t = cabecera.Titulo();
+        ASSERT_NE(t.GetFont(), nullptr);
+        const CRectangulo rc = t.GetAbsRect();
+        const int ancho = t.GetFont()->TextWidth(t.GetText());
+        EXPECT_LE(ancho, rc.Width()) << t.GetText();
+        EXPECT_GE(rc.left + (rc.Width() - ancho) / 2, emblema.right) << "the text starts under the emblem";
+        if (std::string(titulo) == "CUP")
+            EXPECT_EQ(t.GetRect(), CRectangulo(CPunto(0, 3), CTamano(config.anchoTitulo, 13))) << "a short title stays";
+        cabecera.Close();
+    }
+}
+
 TEST_F(ResultadosCopasIng, SemifinalesConReplaysYLasFichasDeLosFinalistas)
 {
     CFAReplays fa;

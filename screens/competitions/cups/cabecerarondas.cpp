@@ -1,6 +1,8 @@
 // The round header of the cup pages: construction, the round shown, the two arrows and its moves.
 #include "screens/competitions/cups/cabecerarondas.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "app/graficosglobales.h"
@@ -9,6 +11,7 @@
 #include "core/listacompeticiones.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/mapamensajes.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "screens/pasoscomunes.h"
 
 namespace {
@@ -187,4 +190,39 @@ void CCabeceraRondas::Mover(int x, int y)
         if (m_config.emblemaDelante)
             m_emblema.MoveToTop(true);
     }
+    ApartarTituloDelEmblema();
+}
+
+void CCabeceraRondas::ApartarTituloDelEmblema()
+{
+    if (!IsCreated() || !m_titulo.IsCreated())
+        return;
+    const CRectangulo propio(CPunto(0, 3), CTamano(m_config.anchoTitulo, 13));
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helneb11");
+    const char* texto = *m_config.titulo ? *m_config.titulo : "";
+    int libre = 0;
+    if (m_emblema.IsCreated() && m_emblema.IsVisible() && !m_emblema.GetImagen().IsEmpty()) {
+        // The emblem's picture stands at its window's top-left corner (the window is larger).
+        const CRectangulo cabecera = GetAbsRect();
+        const CPunto esquina = m_emblema.GetAbsRect().TopLeft();
+        const CRectangulo emblema(esquina, m_emblema.GetImagen().Size());
+        if (emblema.top < cabecera.bottom && emblema.bottom > cabecera.top && emblema.right > cabecera.left)
+            libre = std::min(emblema.right - cabecera.left + 2, propio.right - 20);
+    }
+    // The title centred in its place where the emblem leaves it clear; a long one (the English league
+    // cup's) ran under the emblem: it stands right of it, in a narrower face where it needs one.
+    const int ancho = fuente ? fuente->TextWidth(texto) : 0;
+    if (libre <= 0 || (propio.Width() - ancho) / 2 >= libre) {
+        m_titulo.Move(propio);
+        m_titulo.SetFont("helneb11", false);
+        m_titulo.SetText(texto);
+        return;
+    }
+    const CRectangulo apartado(libre, propio.top, propio.right, propio.bottom);
+    m_titulo.Move(apartado);
+    const char* cara = GFXFuenteQueCabe({"helneb11", "helncb10", "helncr10", "futcon8"}, texto, apartado.Width());
+    m_titulo.SetFont(cara, false);
+    const CGFXFontInfo* info = GFXGetFontInfo(cara);
+    m_titulo.SetText(info && info->TextWidth(texto) > apartado.Width() ? TextoQueCabe(texto, *info, apartado.Width()).c_str()
+                                                                       : texto);
 }

@@ -71,8 +71,12 @@ public:
     // Commands 3 and 4; both end with open mode 4 on the main window.
     virtual void RondaAnterior(CRORIridow* control = nullptr);
     virtual void RondaSiguiente(CRORIridow* control = nullptr);
-    // Moves the header (its size kept) to (x, y) and the emblem's top-left corner to (x - 10, y - 14).
+    // Moves the header (its size kept) to (x, y) and the emblem's top-left corner to (x - 10, y - 14);
+    // the title then stands clear of the emblem.
     void Mover(int x, int y);
+    // The title centred in its place, or, where the emblem would cover its start, right of the
+    // emblem (narrowed or shortened to fit).
+    void ApartarTituloDelEmblema();
     // The round arrows beside the round's name: an arrow that reaches into the name's box is moved
     // sideways (its size and height kept) to stand just outside it, so that a name as wide as its box
     // never runs under an arrow.
