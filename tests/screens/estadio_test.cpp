@@ -747,6 +747,33 @@ TEST_F(EstadioDiaPartido, SeatTypesWithoutSeatsAreOffAndTheFirstWithSeatsIsChose
     EXPECT_FALSE(Clic(CPaginaDiaPartido::kIdTipoAsiento0));
 }
 
+// The seat types' rows group their seats' thousands as the language does ("10000 seats." in English).
+TEST_F(EstadioDiaPartido, TheSeatTypesGroupTheirSeatsThousands)
+{
+    CIdiomaRestaurado idioma(true);
+    Modular(true);
+    Grada({1, 4, 7, 10});
+    for (const auto& [lengua, separador] : {std::pair{textos::kIdiomaEspanol, '.'}, std::pair{textos::kIdiomaIngles, ','}}) {
+        SCOPED_TRACE(lengua);
+        textos::principal::AplicarIdiomaJuego(lengua);
+        CPaginaDiaPartido& p = AbrirDiaPartido();
+        int vistas = 0;
+        for (int tipo = 0; tipo < 4; ++tipo) {
+            const unsigned plazas = m_pEstadio->GetPlazasTipo(tipo);
+            if (plazas < 1000)
+                continue;
+            char esperado[32];
+            std::snprintf(esperado, sizeof esperado, "%u%c%03u ", plazas / 1000, separador, plazas % 1000);
+            bool visto = false;
+            for (const GFXLlamadaDibujo& t : PintarLlamadasTexto(p.BotonTipo(tipo)))
+                visto = visto || t.texto.rfind(esperado, 0) == 0;
+            EXPECT_TRUE(visto) << "type " << tipo << " does not begin " << esperado;
+            ++vistas;
+        }
+        EXPECT_GT(vistas, 0) << "no seat type of thousands";
+    }
+}
+
 TEST_F(EstadioDiaPartido, NoSeasonTicketsAfterTheFourthMatch)
 {
     class CLigaJugada : public CLigaClubPrueba {

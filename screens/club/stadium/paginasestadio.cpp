@@ -20,6 +20,7 @@
 #include "core/opciones.h"
 #include "core/partido.h"
 #include "core/textodinero.h"
+#include "platform/lienzo/cadena.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -358,7 +359,12 @@ void CBotonTipoAsiento::PaintWindow(CGFXDrawContext& dc)
     char texto[256];
     const unsigned plazas = m_pEstadio ? m_pEstadio->GetPlazasTipo(m_nTipo) : 0;
     const unsigned abonos = m_pEstadio ? m_pEstadio->GetPrecio(m_nTipo) : 0;
-    std::snprintf(texto, sizeof texto, "%u %s. %u %%", plazas, tx_klbwinestdiapartido::TEXTO_ASIENTOS, abonos);
+    // The seats with the language's thousands separator ("10.000", "10,000").
+    CStrBase cifras;
+    char numero[kTamTexto];
+    std::snprintf(numero, sizeof numero, "%s", static_cast<const char*>(cifras.FormatNumber(plazas)));
+    std::snprintf(texto, sizeof texto, "%s %s. %u %%", SeparadoresIdioma(numero), tx_klbwinestdiapartido::TEXTO_ASIENTOS,
+                  abonos);
     dc.Text(CRectangulo(rc.left, rc.top, rc.right - 4, rc.bottom), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
 }
 
