@@ -1593,6 +1593,10 @@ TEST_F(VerEstadio, TheViewerButtonOnlyWithTheModularStadiumAndItsFlowCodes)
     KLBWinEstadioNeo& m = Abrir();
     ASSERT_TRUE(m.BotonVerEstadio().IsCreated());
     EXPECT_STREQ(m.RotuloVerEstadio().GetText(), tx_klbwinestadioneo::TX_VERESTADIO);
+    // The caption stands under the button, whole in its room (it ran half over the button's picture).
+    EXPECT_TRUE(m.RotuloVerEstadio().GetRect().Interseccion(m.BotonVerEstadio().GetRect()).IsEmpty());
+    EXPECT_LE(m.RotuloVerEstadio().GetFont()->TextWidth(tx_klbwinestadioneo::TX_VERESTADIO),
+              m.RotuloVerEstadio().GetRect().Width());
     // Back from the viewer returns to the window; a flow code or leaving the game ends it too.
     const struct {
         int lanzado;  // 0: the viewer's back (900)

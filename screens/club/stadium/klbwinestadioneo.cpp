@@ -341,8 +341,9 @@ int KLBWinEstadioNeo::Init(CRORIridow* padre, CEquipo* equipo, int)
             m_VerEstadio.SetImage(&m_VerOn, nullptr, 1);
         if (!m_VerOff.IsEmpty())
             m_VerEstadio.SetImage(&m_VerOff, nullptr, 0);
-        m_RotuloVer.Create(this, CRectangulo(363, 223, 363 + 65, 223 + 10), tx_klbwinestadioneo::TX_VERESTADIO, 0x800, 0,
-                           kBlancoEstadio);
+        // The caption centred under the button, not half over its picture.
+        m_RotuloVer.Create(this, CRectangulo(373 - 65 / 2, 262, 373 - 65 / 2 + 65, 262 + 11), tx_klbwinestadioneo::TX_VERESTADIO,
+                           0x800, 0, kBlancoEstadio);
         m_RotuloVer.SetFont(GFXFuenteQueCabe({"helncb10", "helncr10", "helncb9", "helncr9"}, tx_klbwinestadioneo::TX_VERESTADIO, 65), false);
     } else {
         CGFXSurface fondo;
