@@ -136,6 +136,10 @@ bool Entrar(CPartidaOnline& p)
     PonerBilleteOnline(nullptr);  // one use
     p.EnviarUserConnect(CuentaOnline(), hay ? billete : nullptr);
     sodium_memzero(billete, sizeof billete);
+    // The start menu is gone: until the server answers, and under a refusal's message, the online
+    // screens' ground says what goes on, never an empty black window.
+    if (g_Operaciones.m_pImagenEspera)
+        g_Operaciones.m_pImagenEspera(TextosClienteOnline::kEntrando);
     Esperar(p, true, [&] { return p.m_bServerDataRecibido && p.m_bConexionRespondida; });
     if (p.m_bConexionRechazada) {
         if (p.m_nMotivoRechazo == kConexionPartidaOtroMundo) {

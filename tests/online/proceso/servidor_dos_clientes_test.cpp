@@ -443,6 +443,8 @@ struct SGuionBase {
     const char* m_szManager = "";
     std::vector<std::string> m_aMensajes;
     std::vector<bool> m_aImagen;
+    std::string m_sEspera;                       // the wait's picture's text ("" when none is up)
+    std::vector<std::string> m_aEsperaEnMensaje;  // that text as each message came
 };
 SGuionBase* g_pGuionBase = nullptr;
 
@@ -455,9 +457,11 @@ SOperacionesClienteOnline& OperacionesDeGuion(SGuionBase& guion)
     o = SOperacionesClienteOnline();
     o.m_pMensaje = [](const char* texto, uint32_t, int) {
         g_pGuionBase->m_aMensajes.emplace_back(texto);
+        g_pGuionBase->m_aEsperaEnMensaje.push_back(g_pGuionBase->m_sEspera);
         return 0;
     };
     o.m_pImagenConexionPerdida = [](bool poner) { g_pGuionBase->m_aImagen.push_back(poner); };
+    o.m_pImagenEspera = [](const char* texto) { g_pGuionBase->m_sEspera = texto ? texto : ""; };
     o.m_pEjecutarPantalla = [](int) {
         return proceso::ManagerDelCliente(g_pGuionBase->m_nEquipo, g_pGuionBase->m_szManager);
     };
@@ -698,6 +702,8 @@ TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaCo
         InstalarGuionCliente(g);
         Entrar("eva");
         EXPECT_EQ(g.m_aMensajes, std::vector<std::string>{TextosClienteOnline::kCuentaRechazada}) << Registros();
+        // Over the online screens' ground, not an empty window.
+        EXPECT_EQ(g.m_aEsperaEnMensaje, std::vector<std::string>{TextosClienteOnline::kEntrando});
         EXPECT_TRUE(g.m_aPantallas.empty());
         EXPECT_EQ(g.m_nCiclosVacios, 0);
         comprobarFin();
@@ -1172,6 +1178,8 @@ TEST_F(ServidorProcesoTemporada, UnaPartidaGuardadaDeOtroMundoNoDejaEntrarHastaQ
     EXPECT_EQ(g.m_aMensajes[0].rfind(esperado, 0), 0u) << g.m_aMensajes[0];
     EXPECT_NE(g.m_aMensajes[0].find("127.0.0.1:" + std::to_string(m_nPuerto)), std::string::npos) << g.m_aMensajes[0];
     EXPECT_TRUE(g.m_aFechas.empty()) << "a hub opened on a server that lets nobody in";
+    EXPECT_EQ(g.m_aEsperaEnMensaje, std::vector<std::string>{TextosClienteOnline::kEntrando})
+        << "the message stood over an empty window";
     EXPECT_NE(Fichero("errores").find("no es admitido: la partida guardada servidor.partida es de otra base de datos"),
               std::string::npos)
         << Registros();
