@@ -14,6 +14,7 @@
 #include "app/ventanaprincipal.h"
 #include "online/client/entrada.h"
 #include "online/partida.h"
+#include "online/temporadaservidor.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -294,8 +295,9 @@ void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint
             else
                 numero(0, o.m_nMaxJugadores);
             numero(1, o.m_nMaxJugadoresCliente);
-            numero(2, o.m_nTiempoPreparacion);
-            numero(3, o.m_nTiempoJuego);
+            // A time of 0 is the server's default, which is what the game waits: shown as such.
+            numero(2, o.m_nTiempoPreparacion ? o.m_nTiempoPreparacion : CTemporadaServidor::kPreparacionDefecto);
+            numero(3, o.m_nTiempoJuego ? o.m_nTiempoJuego : CTemporadaServidor::kJuegoDefecto);
             numero(4, o.m_nDuracion);
             // A form the editor never writes, and the two flags that do not travel, show nothing.
             m_aValores[5].SetText(o.m_nFormaAviso < 3 ? tx_ventanasonline::TX_FORMAS_AVISO[o.m_nFormaAviso] : "", false);

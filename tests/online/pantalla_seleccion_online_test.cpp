@@ -194,8 +194,8 @@ TEST_F(SeleccionOnline, LasOpcionesDelServidorLlenanLos13Campos)
     o.m_sNombre = "Liga";
     o.m_nMaxJugadores = 0;
     o.m_nMaxJugadoresCliente = 3;
-    o.m_nTiempoPreparacion = 600;
-    o.m_nTiempoJuego = 300;
+    o.m_nTiempoPreparacion = 0;  // the server's default: what it waits is shown
+    o.m_nTiempoJuego = 45;
     o.m_nDuracion = 2;
     o.m_nFormaAviso = 1;
     const uint8_t banderas[9] = {1, 0, 1, 1, 0, 0, 0, 0, 0};
@@ -218,7 +218,7 @@ TEST_F(SeleccionOnline, LasOpcionesDelServidorLlenanLos13Campos)
     Tick();
     ASSERT_STREQ(p.Fila(0).GetText(), "Juego 0 (127.0.0.1)");
     p.OnElegirPartida(&p.Fila(0));
-    const char* esperado[13] = {"Sin l\xEDmite", "3", "600", "300", "2", "MENSAJES A MOVILES", "SI", "NO", "SI",
+    const char* esperado[13] = {"Sin l\xEDmite", "3", "600", "45", "2", "MENSAJES A MOVILES", "SI", "NO", "SI",
                                 "SI", "NO", "", ""};
     for (int i = 0; i < 13; ++i)
         EXPECT_STREQ(p.Valor(i).GetText(), esperado[i]) << i;
