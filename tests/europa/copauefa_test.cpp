@@ -208,24 +208,7 @@ TEST_F(CopaUEFA, UnaEdicionEnteraHastaLaFinalEnElEstadio401)
 // champions' cup's third-placed clubs away in ties 8 to 15.
 TEST_F(CopaUEFA, CadaRondaLlegaALaPantallaDelSorteo)
 {
-    struct Sorteo {
-        std::string subtitulo;
-        int equipos;
-        std::vector<CPartido> ida, vuelta;
-        CNXDate fecha;
-    };
-    static std::vector<Sorteo>* pSorteos = nullptr;
-    std::vector<Sorteo> sorteos;
-    pSorteos = &sorteos;
-    const auto enlace = EnlacePantallasComp();
-    EnlacePantallasComp().m_pMostrarSorteo = [](const CDatosSorteo& d, int& r) {
-        const int n = d.m_nEquipos / 2;
-        pSorteos->push_back({d.m_szSubtitulo ? d.m_szSubtitulo : "", d.m_nEquipos,
-                             std::vector<CPartido>(d.m_pIda, d.m_pIda + n),
-                             std::vector<CPartido>(d.m_pVuelta, d.m_pVuelta + n), *CContextoJuego::m_pFechaActual});
-        r = 915;
-        return true;
-    };
+    CSorteosVistos vistos;
     klb_srand(7);
     CCopaUEFA c;
     Preparar(c);
@@ -233,38 +216,18 @@ TEST_F(CopaUEFA, CadaRondaLlegaALaPantallaDelSorteo)
     const V todos = TodosLosClubes();
     Registros(todos, {Terceros()[3]});
     Dias(c, CNXDate(10, 9, 2000), CNXDate(20, 4, 2001), GanaMenor);
-    EnlacePantallasComp() = enlace;
 
-    struct Esperado {
-        const char* subtitulo;
-        int equipos;
-        CNXDate fecha;
-        int ronda;
-    };
-    const Esperado esperados[] = {
-        {tx_comp::TX_RONDA1, 96, CNXDate(11, 9, 2000), 0},  {tx_comp::TX_RONDA2, 48, CNXDate(30, 9, 2000), 1},
-        {tx_comp::TX_RONDA3, 32, CNXDate(9, 11, 2000), 2},  {tx_comp::TX_RONDA4, 16, CNXDate(9, 12, 2000), 3},
-        {tx_comp::TX_1_4, 8, CNXDate(8, 3, 2001), CCopaUEFA::kCuartos},
-        {tx_comp::TX_SEMI_MIN, 4, CNXDate(5, 4, 2001), CCopaUEFA::kSemifinales},
-    };
-    ASSERT_EQ(sorteos.size(), std::size(esperados));
-    for (size_t k = 0; k < sorteos.size(); ++k) {
-        const Esperado& e = esperados[k];
-        const Sorteo& s = sorteos[k];
-        SCOPED_TRACE(e.subtitulo);
-        std::string mayusculas = e.subtitulo;
-        CharUpperA(mayusculas.data());
-        EXPECT_EQ(s.subtitulo, mayusculas);
-        EXPECT_EQ(s.equipos, e.equipos);
-        EXPECT_TRUE(s.fecha == e.fecha);
-        // The screen shows the ties the round then plays, first legs and second legs.
-        for (int i = 0; i < e.equipos / 2; ++i) {
-            EXPECT_EQ(s.ida[i].m_nLocal, c.m_Partidos[e.ronda][i].m_nLocal) << i;
-            EXPECT_EQ(s.ida[i].m_nVisitante, c.m_Partidos[e.ronda][i].m_nVisitante) << i;
-            EXPECT_EQ(s.vuelta[i].m_nLocal, c.m_Partidos[e.ronda][i].m_nVisitante) << i;
-            EXPECT_NE(s.ida[i].m_nLocal, 0) << i;
-        }
-    }
+    // The screen shows the ties each round then plays, first legs and second legs.
+    ComprobarSorteosVistos(vistos,
+                           {{tx_comp::TX_RONDA1, 96, CNXDate(11, 9, 2000), 0},
+                            {tx_comp::TX_RONDA2, 48, CNXDate(30, 9, 2000), 1},
+                            {tx_comp::TX_RONDA3, 32, CNXDate(9, 11, 2000), 2},
+                            {tx_comp::TX_RONDA4, 16, CNXDate(9, 12, 2000), 3},
+                            {tx_comp::TX_1_4, 8, CNXDate(8, 3, 2001), CCopaUEFA::kCuartos},
+                            {tx_comp::TX_SEMI_MIN, 4, CNXDate(5, 4, 2001), CCopaUEFA::kSemifinales}},
+                           c);
+    const auto& sorteos = vistos.sorteos;
+    ASSERT_GE(sorteos.size(), 3u);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(sorteos[2].ida[8 + i].m_nVisitante, Terceros()[static_cast<size_t>(i)]) << i;
 }

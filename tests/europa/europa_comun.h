@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "core/listaequipos.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
+#include "platform/win/cadenas.h"
 
 // What the prize and notice hooks received.
 struct CRegistroEuropa : CRegistroCopa<CRegistroEuropa, float> {
@@ -176,5 +178,82 @@ void ComprobarRegistrosDanados(const std::vector<uint8_t>& bien, const std::file
             bytes[caso.posicion] = caso.valor;
         // A byte before the record, so that the restored position is not simply the start.
         ComprobarRegistroTrasPrefijo<Copa>(bytes, carpeta, {0x55}, caso.nombre);
+    }
+}
+
+// The draws a continental cup shows while this lives: each draw screen's title, round, cup, clubs,
+// the ties it shows (first and second legs) and the day it came up. The screens' link takes them in
+// place of the screen (answered 915) and is put back as it was when this goes.
+class CSorteosVistos {
+public:
+    struct SSorteo {
+        std::string titulo, subtitulo;
+        int32_t competicion;
+        int equipos;
+        std::vector<CPartido> ida, vuelta;
+        CNXDate fecha;
+    };
+    std::vector<SSorteo> sorteos;
+
+    CSorteosVistos() : m_Antes(EnlacePantallasComp())
+    {
+        Activo() = this;
+        EnlacePantallasComp().m_pMostrarSorteo = [](const CDatosSorteo& d, int& r) {
+            const int n = d.m_nEquipos / 2;
+            Activo()->sorteos.push_back({d.m_szTitulo ? d.m_szTitulo : "", d.m_szSubtitulo ? d.m_szSubtitulo : "",
+                                         d.m_nCompeticion, d.m_nEquipos, std::vector<CPartido>(d.m_pIda, d.m_pIda + n),
+                                         std::vector<CPartido>(d.m_pVuelta, d.m_pVuelta + n),
+                                         *CContextoJuego::m_pFechaActual});
+            r = 915;
+            return true;
+        };
+    }
+    ~CSorteosVistos()
+    {
+        EnlacePantallasComp() = m_Antes;
+        Activo() = nullptr;
+    }
+    CSorteosVistos(const CSorteosVistos&) = delete;
+    CSorteosVistos& operator=(const CSorteosVistos&) = delete;
+
+private:
+    static CSorteosVistos*& Activo()
+    {
+        static CSorteosVistos* activo = nullptr;
+        return activo;
+    }
+    CEnlacePantallasComp m_Antes;
+};
+
+// A draw a test expects: the round's name (the screen writes it in capitals), its clubs, its day and
+// the cup's round whose ties it shows.
+struct SSorteoEsperado {
+    const char* subtitulo;
+    int equipos;
+    CNXDate fecha;
+    int ronda;
+};
+
+// The draws seen, one for each expected in order: the round in capitals, its clubs and day, and
+// the ties the round then plays (the first legs as drawn, the second legs the other way round).
+template <class Copa>
+void ComprobarSorteosVistos(const CSorteosVistos& vistos, const std::vector<SSorteoEsperado>& esperados, const Copa& c)
+{
+    ASSERT_EQ(vistos.sorteos.size(), esperados.size());
+    for (size_t k = 0; k < esperados.size(); ++k) {
+        const SSorteoEsperado& e = esperados[k];
+        const CSorteosVistos::SSorteo& s = vistos.sorteos[k];
+        SCOPED_TRACE(e.subtitulo);
+        std::string mayusculas = e.subtitulo;
+        CharUpperA(mayusculas.data());
+        EXPECT_EQ(s.subtitulo, mayusculas);
+        EXPECT_EQ(s.equipos, e.equipos);
+        EXPECT_TRUE(s.fecha == e.fecha);
+        for (int i = 0; i < e.equipos / 2; ++i) {
+            EXPECT_EQ(s.ida[i].m_nLocal, c.m_Partidos[e.ronda][i].m_nLocal) << i;
+            EXPECT_EQ(s.ida[i].m_nVisitante, c.m_Partidos[e.ronda][i].m_nVisitante) << i;
+            EXPECT_EQ(s.vuelta[i].m_nLocal, c.m_Partidos[e.ronda][i].m_nVisitante) << i;
+            EXPECT_NE(s.ida[i].m_nLocal, 0) << i;
+        }
     }
 }

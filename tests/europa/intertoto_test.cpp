@@ -130,28 +130,8 @@ TEST_F(Intertoto, UnVeranoHastaLasTresFinalesQueVanALaUEFA)
 // own name, the ties it then plays; a cup with a first round shows that round's on its first day.
 TEST_F(Intertoto, CadaRondaLlegaALaPantallaDelSorteo)
 {
-    struct Sorteo {
-        std::string titulo, subtitulo;
-        int equipos;
-        std::vector<CPartido> ida, vuelta;
-        CNXDate fecha;
-    };
-    static std::vector<Sorteo>* pSorteos = nullptr;
-    std::vector<Sorteo> sorteos;
-    pSorteos = &sorteos;
-    struct CRestaurarEnlace {
-        CEnlacePantallasComp antes = EnlacePantallasComp();
-        ~CRestaurarEnlace() { EnlacePantallasComp() = antes; }
-    } restaurar;
-    EnlacePantallasComp().m_pMostrarSorteo = [](const CDatosSorteo& d, int& r) {
-        const int n = d.m_nEquipos / 2;
-        pSorteos->push_back({d.m_szTitulo ? d.m_szTitulo : "", d.m_szSubtitulo ? d.m_szSubtitulo : "",
-                             d.m_nEquipos, std::vector<CPartido>(d.m_pIda, d.m_pIda + n),
-                             std::vector<CPartido>(d.m_pVuelta, d.m_pVuelta + n), *CContextoJuego::m_pFechaActual});
-        EXPECT_EQ(d.m_nCompeticion, CCopaIntertoto::kId);
-        r = 915;
-        return true;
-    };
+    CSorteosVistos vistos;
+    const auto& sorteos = vistos.sorteos;
     CCopaIntertoto c;
     ASSERT_TRUE(c.EstaLista());
     ASSERT_TRUE(c.m_bPorDefecto);
@@ -161,41 +141,21 @@ TEST_F(Intertoto, CadaRondaLlegaALaPantallaDelSorteo)
     Dias(c, CNXDate(17, 6, 2000), CNXDate(22, 8, 2000), GanaMenor);
     EXPECT_EQ(c.GetFase(), CCopaIntertoto::kFaseTerminada);
 
-    struct Esperado {
-        const char* subtitulo;
-        int equipos;
-        CNXDate fecha;
-        int ronda;
-    };
-    const Esperado esperados[] = {
-        {tx_comp::TX_RONDA2, 32, CNXDate(26, 6, 2000), 1},
-        {tx_comp::TX_RONDA3, 24, CNXDate(10, 7, 2000), 2},
-        {tx_comp::TX_SEMI_MIN, 12, CNXDate(24, 7, 2000), 3},
-        {tx_comp::TX_FINAL, 6, CNXDate(4, 8, 2000), CCopaIntertoto::kFinales},
-    };
+    ComprobarSorteosVistos(vistos,
+                           {{tx_comp::TX_RONDA2, 32, CNXDate(26, 6, 2000), 1},
+                            {tx_comp::TX_RONDA3, 24, CNXDate(10, 7, 2000), 2},
+                            {tx_comp::TX_SEMI_MIN, 12, CNXDate(24, 7, 2000), 3},
+                            {tx_comp::TX_FINAL, 6, CNXDate(4, 8, 2000), CCopaIntertoto::kFinales}},
+                           c);
     std::string nombre = tx_comp_eu::CINTERTOTO_NAME;
     CharUpperA(nombre.data());
-    ASSERT_EQ(sorteos.size(), std::size(esperados));
-    for (size_t k = 0; k < sorteos.size(); ++k) {
-        const Esperado& e = esperados[k];
-        const Sorteo& s = sorteos[k];
-        SCOPED_TRACE(e.subtitulo);
-        std::string mayusculas = e.subtitulo;
-        CharUpperA(mayusculas.data());
+    for (const CSorteosVistos::SSorteo& s : sorteos) {
         EXPECT_EQ(s.titulo, nombre);
-        EXPECT_EQ(s.subtitulo, mayusculas);
-        EXPECT_EQ(s.equipos, e.equipos);
-        EXPECT_TRUE(s.fecha == e.fecha);
-        for (int i = 0; i < e.equipos / 2; ++i) {
-            EXPECT_EQ(s.ida[i].m_nLocal, c.m_Partidos[e.ronda][i].m_nLocal) << i;
-            EXPECT_EQ(s.ida[i].m_nVisitante, c.m_Partidos[e.ronda][i].m_nVisitante) << i;
-            EXPECT_EQ(s.vuelta[i].m_nLocal, c.m_Partidos[e.ronda][i].m_nVisitante) << i;
-            EXPECT_NE(s.ida[i].m_nLocal, 0) << i;
-        }
+        EXPECT_EQ(s.competicion, CCopaIntertoto::kId);
     }
 
     // A cup with a first round: its forty clubs are shown on the first leg's day.
-    sorteos.clear();
+    vistos.sorteos.clear();
     CCopaIntertoto primera;
     ASSERT_TRUE(primera.EstaLista());
     primera.m_bPorDefecto = 0;
@@ -209,6 +169,7 @@ TEST_F(Intertoto, CadaRondaLlegaALaPantallaDelSorteo)
     CharUpperA(ronda1.data());
     EXPECT_EQ(sorteos[0].subtitulo, ronda1);
     EXPECT_EQ(sorteos[0].equipos, 40);
+    EXPECT_EQ(sorteos[0].competicion, CCopaIntertoto::kId);
     EXPECT_EQ(sorteos[0].ida[0].m_nLocal, todos[0]);
     EXPECT_EQ(sorteos[0].ida[0].m_nVisitante, todos[20]);
 }
