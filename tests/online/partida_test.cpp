@@ -747,10 +747,7 @@ TEST_F(PartidaOnline, BorrarCambiarNombreYEntrarEnTemporadaSoloConLosEquiposProp
     Elegir(*a, 4, "Ana de los Montes Altos");  // 23 characters
     // Every user sees the managers' names: one with a control character is refused.
     for (const char* nombre : {"Bea\n", "\x1b[31mBea", "Be\x7f"}) {
-        CVTDASelectEquipo s;
-        s.m_nEquipo = 5;
-        std::strcpy(s.m_szManager, nombre);
-        auto r = Pedir<CVTDASelectEquipo>(*b, s);
+        auto r = PedirClub(*b, 5, nombre);
         ASSERT_NE(r, nullptr) << nombre;
         EXPECT_TRUE(r->m_bRechazado) << nombre;
         EXPECT_TRUE(EnLog("*** SELECCION RECHAZADA (Club 5): NOMBRE CON CARACTERES DE CONTROL ***")) << nombre;
@@ -758,10 +755,7 @@ TEST_F(PartidaOnline, BorrarCambiarNombreYEntrarEnTemporadaSoloConLosEquiposProp
     // The managers' list shows 14 characters of a name: one that reads as another manager's there
     // is taken, however it goes on.
     {
-        CVTDASelectEquipo s;
-        s.m_nEquipo = 5;
-        std::strcpy(s.m_szManager, "Ana de los Montes Bajos");
-        auto r = Pedir<CVTDASelectEquipo>(*b, s);
+        auto r = PedirClub(*b, 5, "Ana de los Montes Bajos");
         ASSERT_NE(r, nullptr);
         EXPECT_TRUE(r->m_bNombreUsado);
         EXPECT_TRUE(EnLog("*** SE INTENTO ENTRAR CON UN NOMBRE YA USADO (Ana de los Montes Bajos) ***"));
@@ -1561,10 +1555,7 @@ TEST_F(PartidaOnline, LosLimitesDeJugadoresDeLasOpcionesSeCumplen)
         {"b's second club, past the client's and the game's", b.get(), 7, "Bea Dos", kSeleccionTope, 2},
     };
     for (const SCaso& k : casos) {
-        CVTDASelectEquipo s;
-        s.m_nEquipo = k.equipo;
-        std::strcpy(s.m_szManager, k.manager);
-        auto r = Pedir<CVTDASelectEquipo>(*k.quien, s);
+        auto r = PedirClub(*k.quien, k.equipo, k.manager);
         ASSERT_NE(r, nullptr) << k.que << ": every choice is answered";
         EXPECT_EQ(r->m_nMotivo, k.motivo) << k.que;
         EXPECT_EQ(r->m_bRechazado, k.motivo != kSeleccionSinMotivo) << k.que;
@@ -1572,14 +1563,11 @@ TEST_F(PartidaOnline, LosLimitesDeJugadoresDeLasOpcionesSeCumplen)
     }
     // The game's limit alone: a client below its own is refused once the game is full.
     m_pServidor->m_Opciones.m_nMaxJugadoresCliente = 0;
-    CVTDASelectEquipo s;
-    s.m_nEquipo = 7;
-    std::strcpy(s.m_szManager, "Bea Dos");
-    auto r = Pedir<CVTDASelectEquipo>(*b, s);
+    auto r = PedirClub(*b, 7, "Bea Dos");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->m_nMotivo, kSeleccionTope);
     m_pServidor->m_Opciones.m_nMaxJugadores = 0;
-    r = Pedir<CVTDASelectEquipo>(*b, s);
+    r = PedirClub(*b, 7, "Bea Dos");
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->m_nMotivo, kSeleccionSinMotivo) << "no limit in the options: the club is taken";
     EXPECT_EQ(m_pServidor->Usuarios().size(), 3u);
@@ -1627,10 +1615,7 @@ TEST_F(PartidaOnline, UnManagerSoloTomaUnClubLibreDeLasLigasDeLaPartida)
          "*** SELECCION RECHAZADA (Club 5): USUARIO NO ADMITIDO ***"},
     };
     for (const SCaso& k : casos) {
-        CVTDASelectEquipo s;
-        s.m_nEquipo = k.equipo;
-        std::strcpy(s.m_szManager, k.manager);
-        auto r = Pedir<CVTDASelectEquipo>(*k.quien, s);
+        auto r = PedirClub(*k.quien, k.equipo, k.manager);
         ASSERT_NE(r, nullptr) << k.que << ": every choice is answered";
         EXPECT_EQ(r->m_nEquipo, k.equipo) << k.que;
         EXPECT_EQ(r->m_bEquipoUsado, k.usado) << k.que;

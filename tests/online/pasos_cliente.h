@@ -5,6 +5,7 @@
 // Hasta(hecho, cliente, plazo), hands an account's fresh ticket with Billete(cuenta, billete), says
 // in kPlazoConexion how long a connection waits for its answer and listens on m_nPuerto.
 #pragma once
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -75,6 +76,14 @@ protected:
         // take the answer first.
         Yo().Hasta([&] { return (r = RecibirMensaje<T>(c.Canal(), de)) != nullptr; });
         return r;
+    }
+    // The client asks for club `equipo` under the manager's name; the server's answer (null when none came).
+    PtrMensaje<CVTDASelectEquipo> PedirClub(CPartidaOnline& c, uint16_t equipo, const char* manager)
+    {
+        CVTDASelectEquipo s;
+        s.m_nEquipo = equipo;
+        std::snprintf(s.m_szManager, sizeof s.m_szManager, "%s", manager);
+        return Pedir<CVTDASelectEquipo>(c, s);
     }
     // The client asks to enter the server's season.
     static void EntrarEnTemporada(CPartidaOnline& c)
