@@ -5,6 +5,7 @@
 
 #include "core/partido.h"
 #include "entorno_pantallas.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "screens/competitions/widgets/infopartido.h"
 #include "screens/competitions/widgets/paneleliminatoria.h"
 #include "texts/tx_MIXED.h"
@@ -24,6 +25,17 @@ using SEsperadoPanelElim = PruebaPantallas::STextoEsperado;
 
 class PanelEliminatoria : public PruebaPantallas {
 protected:
+    // The light panel a page's background gives the tie, on which its colours read as they are (but
+    // the human club's orange).
+    void SobreClaro(CPanelEliminatoria& panel)
+    {
+        if (m_Claro.IsEmpty()) {
+            ASSERT_TRUE(m_Claro.Create(458, 72, GFXGetDepth()));
+            m_Claro.FillRect(CRectangulo(0, 0, 458, 72), CColor(255, 255, 255));
+        }
+        panel.SetImage(&m_Claro, 0);
+    }
+    CGFXSurface m_Claro;
     // Everything the panel drew matches the list, one to one.
     void Comprobar(CRORIridow& v, const std::vector<SEsperadoPanelElim>& esperados)
     {
@@ -76,6 +88,7 @@ TEST_F(PanelEliminatoria, TwoLegsShowEachLegAndTheAggregateWithTheWinnerInBlack)
     vuelta.m_nIdaVisitante = 1;
     CPanelEliminatoria panel;
     ASSERT_TRUE(panel.Crear(&m_Pantalla, CPunto(24, 159), &ida, &vuelta, true, true, false, false));
+    SobreClaro(panel);
     EXPECT_EQ(panel.GetRect(), CRectangulo(24, 159, 482, 231));
     // Norte wins 4-2 on aggregate: its name and numbers black, Sur's 0x26205A; the second leg as played.
     Comprobar(panel, Mas(Titulos(tx_MIXED::TX_IDA, tx_MIXED::TX_VUELTA),
@@ -91,12 +104,14 @@ TEST_F(PanelEliminatoria, TwoLegsShowEachLegAndTheAggregateWithTheWinnerInBlack)
     // Shown flags off: names and captions only, whatever the records hold.
     CPanelEliminatoria oculto;
     ASSERT_TRUE(oculto.Crear(&m_Pantalla, CPunto(24, 245), &ida, &vuelta, false, false, false, false));
+    SobreClaro(oculto);
     EXPECT_FALSE(oculto.Primero().m_bJugado);
     Comprobar(oculto, Mas(Titulos(tx_MIXED::TX_IDA, tx_MIXED::TX_VUELTA),
                           Nombres("Norte", kTextoPanelElim, "Sur", kTextoPanelElim)));
     // Only the first leg allowed: column 1, no winner yet.
     CPanelEliminatoria medio;
     ASSERT_TRUE(medio.Crear(&m_Pantalla, CPunto(24, 332), &ida, &vuelta, true, false, false, false));
+    SobreClaro(medio);
     Comprobar(medio, Mas(Titulos(tx_MIXED::TX_IDA, tx_MIXED::TX_VUELTA),
                          Nombres("Norte", kTextoPanelElim, "Sur", kTextoPanelElim),
                          Guiones({1}),
@@ -110,10 +125,11 @@ TEST_F(PanelEliminatoria, OneMatchShowsNormalTimeExtraTimeAndTotalOnlyAfterExtra
     const CPartido sinProrroga = PartidoPrueba(10, 20, 0, 2, true);
     CPanelEliminatoria panel;
     ASSERT_TRUE(panel.Crear(&m_Pantalla, CPunto(24, 159), &sinProrroga, nullptr, true, true, false, true));
+    SobreClaro(panel);
     // No extra time: the score in column 1, dashes only in columns 2 and 3; only the winner's name
     // turns black (here the human club's, which stays orange).
     Comprobar(panel, Mas(Titulos(tx_MIXED::TX_RESU_ABRE, tx_MIXED::TX_PRORR),
-                         Nombres("Norte", kTextoPanelElim, "Sur", 0xFFB400),
+                         Nombres("Norte", kTextoPanelElim, "Sur", CPanelEliminatoria::kColorHumanoOscuro),
                          Guiones({1, 2, 3}),
                          {{"0", kIzq1PE, kTextoPanelElim},
                           {"2", kDer1PE, kTextoPanelElim}}));
@@ -123,6 +139,7 @@ TEST_F(PanelEliminatoria, OneMatchShowsNormalTimeExtraTimeAndTotalOnlyAfterExtra
     prorroga.m_nGolesProrrogaLocal = 1;
     CPanelEliminatoria conProrroga;
     ASSERT_TRUE(conProrroga.Crear(&m_Pantalla, CPunto(24, 245), &prorroga, nullptr, true, true, false, true));
+    SobreClaro(conProrroga);
     Comprobar(conProrroga, Mas(Titulos(tx_MIXED::TX_RESU_ABRE, tx_MIXED::TX_PRORR),
                                Nombres("Este", 0, "Norte", kTextoPanelElim),
                                Guiones({1, 2, 3}),
@@ -140,6 +157,7 @@ TEST_F(PanelEliminatoria, AReplayTieIsSettledByItsFirstMatchOrByTheReplay)
     const CPartido primero = PartidoPrueba(10, 20, 2, 0, true);
     CPanelEliminatoria ganado;
     ASSERT_TRUE(ganado.Crear(&m_Pantalla, CPunto(24, 159), &primero, nullptr, true, false, true, false));
+    SobreClaro(ganado);
     Comprobar(ganado, Mas(Titulos(tx_MIXED::TX_RESU_ABRE, tx_MIXED::TX_REPLAY),
                           Nombres("Norte", 0, "Sur", kPerdedorPanelElim),
                           Guiones({1, 3}),
@@ -154,6 +172,7 @@ TEST_F(PanelEliminatoria, AReplayTieIsSettledByItsFirstMatchOrByTheReplay)
     const CPartido replay = PartidoPrueba(20, 10, 0, 1, true);
     CPanelEliminatoria repetido;
     ASSERT_TRUE(repetido.Crear(&m_Pantalla, CPunto(24, 245), &empate, &replay, true, true, true, false));
+    SobreClaro(repetido);
     Comprobar(repetido, Mas(Titulos(tx_MIXED::TX_RESU_ABRE, tx_MIXED::TX_REPLAY),
                             Nombres("Norte", 0, "Sur", kPerdedorPanelElim),
                             Guiones({1, 2, 3}),
@@ -167,11 +186,35 @@ TEST_F(PanelEliminatoria, AReplayTieIsSettledByItsFirstMatchOrByTheReplay)
     // Drawn and the replay not played yet: undecided, only the first match.
     CPanelEliminatoria pendiente;
     ASSERT_TRUE(pendiente.Crear(&m_Pantalla, CPunto(24, 332), &empate, &replay, true, false, true, false));
+    SobreClaro(pendiente);
     Comprobar(pendiente, Mas(Titulos(tx_MIXED::TX_RESU_ABRE, tx_MIXED::TX_REPLAY),
                              Nombres("Norte", kTextoPanelElim, "Sur", kTextoPanelElim),
                              Guiones({1}),
                              {{"1", kIzq1PE, kTextoPanelElim},
                               {"1", kDer1PE, kTextoPanelElim}}));
+}
+
+// On a dark ground with no light panel (the sample world's quarter-final background) the names and
+// figures are written where they read: the Copa del Rey's quarter-finals stood dark blue and black on
+// the dark blue. The human club's orange reads there and keeps marking it.
+TEST_F(PanelEliminatoria, OnADarkGroundTheNamesAndFiguresRead)
+{
+    HacerHumano(20);
+    const CPartido ida = PartidoPrueba(10, 20, 1, 0, true);
+    const CPartido vuelta = PartidoPrueba(20, 10, 3, 1, true);
+    CPanelEliminatoria panel;
+    ASSERT_TRUE(panel.Crear(&m_Pantalla, CPunto(24, 159), &ida, &vuelta, true, true, false, false));
+    CGFXSurface oscuro;
+    ASSERT_TRUE(oscuro.Create(458, 72, GFXGetDepth()));
+    oscuro.FillRect(CRectangulo(0, 0, 458, 72), CColor(24, 40, 70));
+    panel.SetImage(&oscuro, 0);
+    const std::vector<SDibujoTexto> textos = TextosDe(panel);
+    ASSERT_GT(textos.size(), 5u);
+    for (const SDibujoTexto& t : textos)
+        EXPECT_GE(GFXContraste(CColor(t.color), CColor(24, 40, 70)), kContrasteMinimo) << t.texto;
+    const auto* sur = TextoEn(textos, kNombreDerPE);
+    ASSERT_NE(sur, nullptr);
+    EXPECT_EQ(sur->color, CPanelEliminatoria::kColorHumano);
 }
 
 TEST_F(PanelEliminatoria, BadgesAndFlagsOfKnownTeamsOnly)
@@ -183,6 +226,7 @@ TEST_F(PanelEliminatoria, BadgesAndFlagsOfKnownTeamsOnly)
     const CPartido p = PartidoPrueba(10, 20, 0, 0, false);
     CPanelEliminatoria panel;
     ASSERT_TRUE(panel.Crear(&m_Pantalla, CPunto(24, 159), &p, nullptr, true, true, false, false));
+    SobreClaro(panel);
     std::vector<GFXLlamadaDibujo> otras;
     TextosDe(panel, &otras);
     std::vector<CRectangulo> dibujos;
@@ -197,6 +241,7 @@ TEST_F(PanelEliminatoria, BadgesAndFlagsOfKnownTeamsOnly)
     CPanelEliminatoria desconocido;
     const CPartido q = PartidoPrueba(77, 78, 1, 0, true);
     ASSERT_TRUE(desconocido.Crear(&m_Pantalla, CPunto(24, 245), &q, nullptr, true, true, false, false));
+    SobreClaro(desconocido);
     otras.clear();
     const auto textos = TextosDe(desconocido, &otras);
     for (const auto& l : otras)

@@ -119,30 +119,35 @@ void CPanelEliminatoria::PaintWindow(CGFXDrawContext& dc)
         }
     }
 
+    // Names, dashes and figures in their colours where those read on what lies beneath (a page's
+    // background may carry no light panel for them: the sample world's are dark), else in black or
+    // white; the human club's orange gives way to its dark form on a light panel.
+    auto texto = [&dc](const CRectangulo& rc, int flags, CColor c, const char* t) {
+        CColor legible = dc.ColorLegible(rc, c);
+        if (c == CColor(kColorHumano) && legible != c)
+            legible = dc.ColorLegible(rc, CColor(kColorHumanoOscuro));
+        dc.SetColorFG(legible);
+        dc.Text(rc, t, flags);
+    };
+
     // 6. Names.
-    if (izq) {
-        dc.SetColorFG(izq->EsHumano() ? CColor(kColorHumano) : nombre[1]);
-        dc.Text(CRectangulo(92, 9, 222, 36), izq->GetNombreCorto(), 0);
-    }
-    if (der) {
-        dc.SetColorFG(der->EsHumano() ? CColor(kColorHumano) : nombre[2]);
-        dc.Text(CRectangulo(225, 9, 355, 36), der->GetNombreCorto(), 0);
-    }
+    if (izq)
+        texto(CRectangulo(92, 9, 222, 36), 0, izq->EsHumano() ? CColor(kColorHumano) : nombre[1], izq->GetNombreCorto());
+    if (der)
+        texto(CRectangulo(225, 9, 355, 36), 0, der->EsHumano() ? CColor(kColorHumano) : nombre[2], der->GetNombreCorto());
 
     // 7. Dashes.
-    dc.SetColorFG(CColor(kColorPerdedor));
     if (p1)
-        dc.Text(CRectangulo(103, 55, 113, 78), "-", 0);
+        texto(CRectangulo(103, 55, 113, 78), 0, CColor(kColorPerdedor), "-");
     if (s)
-        dc.Text(CRectangulo(214, 55, 224, 78), "-", 0);
+        texto(CRectangulo(214, 55, 224, 78), 0, CColor(kColorPerdedor), "-");
     if (d)
-        dc.Text(CRectangulo(328, 55, 338, 78), "-", 0);
+        texto(CRectangulo(328, 55, 338, 78), 0, CColor(kColorPerdedor), "-");
 
-    auto numero = [&dc](const CRectangulo& rc, int flags, CColor c, unsigned n) {
+    auto numero = [&texto](const CRectangulo& rc, int flags, CColor c, unsigned n) {
         char cifra[12];
         std::snprintf(cifra, sizeof(cifra), "%u", n);
-        dc.SetColorFG(c);
-        dc.Text(rc, cifra, flags);
+        texto(rc, flags, c, cifra);
     };
     const CRectangulo totalIzq(303, 55, 328, 78);
     const CRectangulo totalDer(340, 55, 365, 78);

@@ -10,6 +10,7 @@
 class CPanelEliminatoria : public CRORIridow {
 public:
     static constexpr uint32_t kColorHumano = 0xFFB400;
+    static constexpr uint32_t kColorHumanoOscuro = 0x8A3C00;  // on a panel too light for the orange
     static constexpr uint32_t kColorTexto = 0x170A4B;
     static constexpr uint32_t kColorPerdedor = 0x26205A;  // also the dashes
     static constexpr uint32_t kColorTotal = 0xB4C8DC;     // caption of the total column
