@@ -304,7 +304,7 @@ TEST_F(PantallaPartido, TituloYGanadorDeLaTanda)
         EXPECT_EQ(p->Ganador().IsCreated(), c.ganador) << c.estado;
         if (c.ganador) {
             EXPECT_EQ(std::string(p->Ganador().GetText()), std::string("SUR\n") + tx_pantallapartido::TEXT_GANAPENGAN +
-                                                                "\n" + tx_pantallapartido::TEXT_GANAPEN);
+                                                                "\n" + tx_pantallapartido::TEXT_GANAPEN + " 4-3");
         }
     }
 }
@@ -442,7 +442,7 @@ TEST_F(PantallaPartido, LosNombresLargosDeLosClubesNoSeJuntan)
 }
 
 // The shoot-out's winner under the score: a long club name, upper-cased, with the two lines under
-// it, reads whole in English and in Spanish (no line cut at the box's edges); so does a long name
+// it (the last with the kicks scored, the winner's first), reads whole in English and in Spanish (no line cut at the box's edges); so does a long name
 // of the man of the match beside it, which lost its last letters.
 TEST_F(PantallaPartido, ElGanadorDeLaTandaSeLeeEntero)
 {
@@ -469,6 +469,8 @@ TEST_F(PantallaPartido, ElGanadorDeLaTandaSeLeeEntero)
         ASSERT_TRUE(p->Ganador().IsCreated()) << lengua;
         const std::string texto = p->Ganador().GetText();
         ASSERT_EQ(texto.rfind("REAL ESELEJO", 0), 0u) << texto;
+        // The shoot-out's kicks, the winner's first, close its last line.
+        EXPECT_NE(texto.find(std::string(tx_pantallapartido::TEXT_GANAPEN) + " 5-4"), std::string::npos) << texto;
         ASSERT_TRUE(p->MejorNombre().IsCreated());
         ASSERT_NE(std::string(p->MejorNombre().GetText()).find("Moussaoui"), std::string::npos);
         GFXRepintarComprobandoTextos();
@@ -484,4 +486,13 @@ TEST_F(PantallaPartido, ElGanadorDeLaTandaSeLeeEntero)
         EXPECT_EQ(lineas, 3u) << lengua << ": " << texto;
         GFXBorrarFaltasTexto();
     }
+    // The away club winning: its kicks first as well.
+    m_Partido.m_nPenaltisLocal = 3;
+    m_Partido.m_nPenaltisVisitante = 4;
+    CPantallaPartido* p = Abrir(6);
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->Ganador().IsCreated());
+    const std::string texto = p->Ganador().GetText();
+    EXPECT_EQ(texto.find("ESELEJO"), std::string::npos) << texto;
+    EXPECT_NE(texto.find(std::string(tx_pantallapartido::TEXT_GANAPEN) + " 4-3"), std::string::npos) << texto;
 }

@@ -399,7 +399,12 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
         const CEquipo* g = ganador == 1 ? local : visitante;
         if (g) {
             const std::string nombre = MayusculasPartido(g->GetNombre());
-            texto = nombre + "\n" + tx_pantallapartido::TEXT_GANAPENGAN + "\n" + tx_pantallapartido::TEXT_GANAPEN;
+            // The kicks scored follow, the winner's first: the screen gave no figure of the shoot-out.
+            const unsigned suyos = ganador == 1 ? partido->m_nPenaltisLocal : partido->m_nPenaltisVisitante;
+            const unsigned otros = ganador == 1 ? partido->m_nPenaltisVisitante : partido->m_nPenaltisLocal;
+            const std::string penaltis = std::string(tx_pantallapartido::TEXT_GANAPEN) + " " + std::to_string(suyos) +
+                                         "-" + std::to_string(otros);
+            texto = nombre + "\n" + tx_pantallapartido::TEXT_GANAPENGAN + "\n" + penaltis;
             const CRectangulo rc(245, 481, 389, 522);
             m_Ganador.Create(this, rc, texto.c_str(), 0x800, 0, CColor(170, 210, 255));
             m_Ganador.SetMargin(0);
@@ -407,7 +412,7 @@ int CPantallaPartido::Init(CRORIridow* padre, CEquipo*, int estado)
             // A long club name takes a narrower face, so that its line is not cut at the box's
             // edges (the two lines under it are short in every language).
             CGFXFontInfo* fuente = m_Ganador.GetFont();
-            for (const char* linea : {nombre.c_str(), tx_pantallapartido::TEXT_GANAPENGAN, tx_pantallapartido::TEXT_GANAPEN})
+            for (const char* linea : {nombre.c_str(), tx_pantallapartido::TEXT_GANAPENGAN, penaltis.c_str()})
                 fuente = FuenteNombreAjustado(fuente, linea, rc.Width());
             if (fuente && fuente != m_Ganador.GetFont())
                 m_Ganador.SetFont(fuente, false);
