@@ -265,6 +265,30 @@ TEST_F(Highlights, IncidentRowsAndTheirEffects)
     EXPECT_EQ(p.Sucesos().GetPosicion(), p.Sucesos().Barra().GetMaxPos());
 }
 
+// In the shoot-out (the phase after extra time) a goal is a kick scored: its row says so and shows no
+// minute; a goal of open play before it stays a goal at its minute.
+TEST_F(Highlights, AShootOutGoalIsToldAsAKickScored)
+{
+    KLBWinHighlights& p = Pantalla();
+    p.PonerMinuto(120, 120, false);
+    p.m_nFase = 4;
+    p.AnadirEvento(7, 0, 10101);
+    p.AnadirEvento(31, 0, 0);
+    ASSERT_EQ(p.m_nFase, 5);
+    p.AnadirEvento(7, 1, 20202);
+    p.AnadirEvento(8, 0, 10101);
+    ASSERT_EQ(p.Sucesos().GetNum(), 4);
+    const CFilaSuceso& abierto = p.Sucesos().GetFila(0);
+    EXPECT_EQ(abierto.m_nMinuto, 120);
+    EXPECT_EQ(CListaSucesos::TextoFila(abierto, p.Equipo(0), p.Equipo(1)), "Gol de JUGADOR (LOCAL CF)");
+    const CFilaSuceso& tanda = p.Sucesos().GetFila(2);
+    EXPECT_TRUE(tanda.m_bTanda);
+    EXPECT_EQ(tanda.m_nMinuto, 0);
+    EXPECT_EQ(CListaSucesos::TextoFila(tanda, p.Equipo(0), p.Equipo(1)), "Penalty marcado por JUGADOR (VISITANTE CF)");
+    EXPECT_EQ(CListaSucesos::TextoFila(p.Sucesos().GetFila(3), p.Equipo(0), p.Equipo(1)),
+              "Penalty marcado por JUGADOR (LOCAL CF)");
+}
+
 TEST_F(Highlights, ASendingOffRebuildsTheDiscsAtTheNextIncident)
 {
     KLBWinHighlights& p = ConSimulador();

@@ -509,7 +509,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klbwinfichar", 3, 3, 0, 0, 3, 0},
         {ETabla::Principal, "tx_klbwingaleriagoles", 16, 32, 0, 0, 32, 0},
         {ETabla::Principal, "tx_klbwingraficaaforo", 1, 1, 0, 1, 0, 0},
-        {ETabla::Principal, "tx_klbwinhighlights", 50, 50, 0, 21, 29, 0},
+        {ETabla::Principal, "tx_klbwinhighlights", 51, 51, 0, 21, 30, 0},
         {ETabla::Principal, "tx_klbwinhistorialmanager", 10, 10, 0, 0, 10, 0},
         {ETabla::Principal, "tx_klbwininfotvmerchandising", 11, 11, 0, 2, 9, 0},
         {ETabla::Principal, "tx_klbwinjuveniles", 13, 18, 0, 6, 12, 0},

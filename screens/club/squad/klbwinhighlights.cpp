@@ -180,7 +180,8 @@ void CListaSucesos::OnBarra(CRORIridow*)
 
 std::string CListaSucesos::TextoFila(const CFilaSuceso& fila, const CEquipo* local, const CEquipo* visitante)
 {
-    const CEfectoSuceso* e = EfectoSucesoHighlights(fila.m_nTipo);
+    const CEfectoSuceso tanda = {&tx_klbwinhighlights::TX_GOLTANDA, kSucesoGol, -1, kConAmbos};
+    const CEfectoSuceso* e = fila.m_bTanda ? &tanda : EfectoSucesoHighlights(fila.m_nTipo);
     if (!e || !e->texto)
         return std::string();
     const char* jugador = "";
@@ -712,7 +713,10 @@ void KLBWinHighlights::AnadirEvento(int tipo, int lado, int jugador, int minuto)
     }
     if (!(efectos & kSucesoSinFila)) {
         CFilaSuceso fila;
-        fila.m_nMinuto = (efectos & kSucesoSinMinuto) ? 0 : (minuto >= 0 ? minuto : m_nMinuto);
+        // In the shoot-out a goal is a kick scored: the score stays the match's, and the minute
+        // (the last of extra time) would be the same on every kick.
+        fila.m_bTanda = m_nFase == 5 && (efectos & kSucesoGol);
+        fila.m_nMinuto = (efectos & kSucesoSinMinuto) || fila.m_bTanda ? 0 : (minuto >= 0 ? minuto : m_nMinuto);
         fila.m_nTipo = tipo;
         fila.m_nLado = lado;
         fila.m_nJugador = jugador;

@@ -23,6 +23,7 @@ struct CFilaSuceso {
     int32_t m_nTipo = 0;
     int32_t m_nLado = 0;
     int32_t m_nJugador = 0;
+    bool m_bTanda = false;   // a goal of the shoot-out: a kick scored, told as such, with no minute
 };
 
 // The incidents list: four rows from the scroll position and a scroll bar.
