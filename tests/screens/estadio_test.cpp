@@ -709,6 +709,47 @@ TEST_F(EstadioDiaPartido, TheMatchDetailsDoNotOverlap)
     }
 }
 
+// The large price on the ticket's last line has its caption beside it, on its rows and left of it,
+// whole and readable in every language and with either stadium: it stood there with nothing saying
+// what it was.
+TEST_F(EstadioDiaPartido, TheLargePriceHasItsCaptionBesideIt)
+{
+    ASSERT_TRUE(EscribirGraficosOficinaMundo());
+    CIdiomaRestaurado idioma(true);
+    Club().m_nPrecioEntrada = 1500;
+    for (const int32_t lengua : {textos::kIdiomaEspanol, textos::kIdiomaIngles, textos::kIdiomaAleman,
+                                 textos::kIdiomaFrances, textos::kIdiomaItaliano, textos::kIdiomaCatalan})
+        for (bool modular : {false, true}) {
+            SCOPED_TRACE(std::to_string(lengua) + (modular ? " modular" : " plain"));
+            textos::principal::AplicarIdiomaJuego(lengua);
+            Modular(modular);
+            if (modular)
+                Grada({1, 4, 7, 10});
+            CPaginaDiaPartido& p = AbrirDiaPartido();
+            const CRectangulo precio = p.EntradaGrande().GetRect();
+            const std::string rotulo = tx_klbwinestresumen::TX_PRECIOENTRADA;
+            GFXBorrarFaltasTexto();
+            GFXComprobarTextos(true);
+            const std::vector<GFXLlamadaDibujo> llamadas = PintarLlamadasTexto(p);
+            GFXComprobarTextos(false);
+            const GFXLlamadaDibujo* visto = nullptr;
+            for (const GFXLlamadaDibujo& t : llamadas)
+                if (t.texto == rotulo)
+                    visto = &t;
+            ASSERT_NE(visto, nullptr) << "\"" << rotulo << "\" not drawn";
+            EXPECT_LT(visto->rc.top, precio.bottom);
+            EXPECT_GT(visto->rc.bottom, precio.top) << "the caption stands on the price's rows";
+            EXPECT_LE(visto->rc.right, precio.left) << "the caption stands left of the price";
+            for (const GFXLlamadaDibujo& t : llamadas)
+                if (&t != visto && !t.texto.empty())
+                    EXPECT_TRUE(t.rc.Interseccion(visto->rc).IsEmpty()) << "\"" << t.texto << "\" over the caption";
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                if (f.texto == rotulo)
+                    ADD_FAILURE() << (f.tipo == GFXFaltaTexto::kCortado ? "cut: " : "contrast: ") << f.texto;
+            GFXBorrarFaltasTexto();
+        }
+}
+
 TEST_F(EstadioDiaPartido, TheSeasonTicketPriceStandsInItsFramePieces)
 {
     // The two pieces of the frame, each as large as its picture, beside the season-ticket arrows.

@@ -168,6 +168,7 @@ public:
     int GetTipo() const { return m_nTipo; }
     CBotonImagen& Flecha(uint32_t id) { return m_aFlechas[id - kIdBajarEntrada]; }
     CBotonTipoAsiento& BotonTipo(int tipo) { return m_aTipos[tipo]; }
+    CGFXStaticControl& EntradaGrande() { return m_EntradaGrande; }
     CGFXStaticControl& EtiquetaEntrada() { return m_Entrada; }
     CGFXStaticControl& EtiquetaAbono() { return m_Abono; }
     // The season-ticket price's frame pieces, left (0) and right (1).

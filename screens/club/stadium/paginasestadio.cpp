@@ -561,6 +561,8 @@ void CPaginaDiaPartido::PaintWindow(CGFXDrawContext& dc)
         c->GetNombre(nombre, sizeof nombre);
         granateEn(CRectangulo(47, 202, 207, 215), nombre);
     }
+    // The large price on the ticket's last line says what it is, left of it as the details above.
+    granateEn(CRectangulo(47, 255, 131, 268), tx_klbwinestresumen::TX_PRECIOENTRADA);
     // The seat type on the line under the rival, and large right of the date, above the stadium's line.
     if (modular) {
         granateEn(CRectangulo(47, 232, 207, 245), corto);
