@@ -114,6 +114,35 @@ TEST_F(Grafica, LabelsAndMultiplierBox)
     EXPECT_EQ(Lineas(Dibujar(v, 2)).size(), 2 * (v.size() - 1));
 }
 
+// The multiplier box stands clear of the tick labels that end at the chart's left edge: the top label
+// ("30.") shares its rows, and the box touched it, in every mode of the scale.
+TEST_F(Grafica, TheMultiplierBoxKeepsAGapFromTheLabels)
+{
+    const struct {
+        uint32_t modo;
+        std::vector<float> valores;
+    } casos[] = {{1, {-30.0f, 12.0f, 30.0f}}, {2, {0.0f, 37.0f, 20.0f}}, {3, {1.0f, 20.0f}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modo);
+        const auto l = Dibujar(c.valores, c.modo);
+        const GFXLlamadaDibujo* caja = nullptr;
+        for (const GFXLlamadaDibujo& d : l)
+            if (d.operacion == "FillRect")
+                caja = &d;
+        ASSERT_NE(caja, nullptr) << "no multiplier box";
+        int cruzadas = 0;
+        for (const GFXLlamadaDibujo& d : l) {
+            if (d.operacion != "Text" || d.rc.left >= caja->rc.left)
+                continue;
+            if (d.rc.bottom <= caja->rc.top || d.rc.top >= caja->rc.bottom)
+                continue;
+            ++cruzadas;
+            EXPECT_GE(caja->rc.left - d.rc.right, 2) << "\"" << d.texto << "\" touches the box";
+        }
+        EXPECT_GT(cruzadas, 0) << "no label on the box's rows";
+    }
+}
+
 // The multiplier box writes its number as the language does: the decimal mark of the language, and a
 // large multiplier whole with its thousands grouped (a chart of millions read "x1e+06").
 TEST_F(Grafica, TheMultiplierIsWrittenAsTheLanguageWritesNumbers)
@@ -204,7 +233,7 @@ TEST_F(Grafica, TheBoxTextIsBlackOnALightColour)
         EXPECT_EQ(l.back().operacion, "Text");
         EXPECT_EQ(l.back().color, c.texto);
         EXPECT_EQ(l[l.size() - 2].operacion, "FillRect");
-        EXPECT_EQ(l[l.size() - 2].rc.TopLeft(), CPunto(40, 20));
+        EXPECT_EQ(l[l.size() - 2].rc.top, 20);
     }
 }
 

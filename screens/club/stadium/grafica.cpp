@@ -223,7 +223,9 @@ void CGrafica::DibujarUnidad()
     TextoUnidad(texto, sizeof texto, m_fDecada);
     const int ancho = (f ? f->TextWidth(texto) : 0) + 4;
     const int alto = f ? f->GetHeight() : 8;
-    const CRectangulo rc(m_P.izquierda, m_P.arriba, m_P.izquierda + ancho, m_P.arriba + alto);
+    // The top tick label ends at the left edge on the same rows: the box keeps a gap from it.
+    const int x = m_P.izquierda + kHuecoUnidad;
+    const CRectangulo rc(x, m_P.arriba, x + ancho, m_P.arriba + alto);
     dc.FillRect(rc, m_P.color);
     const int suma = m_P.color.R() + m_P.color.G() + m_P.color.B();
     dc.SetColorFG(suma >= 385 ? CColor(0, 0, 0) : CColor(255, 255, 255));

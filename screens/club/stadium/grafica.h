@@ -24,6 +24,8 @@ struct ParametrosGrafica {
 class CGrafica {
 public:
     static constexpr float kPasos[4] = {0.1f, 0.2f, 0.25f, 0.5f};
+    // Pixels between the left edge (where the tick labels end) and the multiplier box.
+    static constexpr int kHuecoUnidad = 3;
 
     explicit CGrafica(const ParametrosGrafica& p) : m_P(p) {}
     // The extremes of the values into the parameters' range; empty when both are 0.
