@@ -1,6 +1,7 @@
 // The manager's hub: continuing to the match under the foreign-player and availability rules, the news
 // bar's buttons and scrolling, the navigation commands, the background picture and the board's entry
 // checks with the confidence notices of every third week.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -469,6 +470,54 @@ TEST_F(Hub, ElCuerpoDeLaNoticiaNoTocaLosBordes)
     }
     EXPECT_GE(conCuerpo, 2);
     EXPECT_GT(lineas, 2 * conCuerpo);
+}
+
+// The caption over the article heads the list of headlines: a headline too wide for the caption's
+// own face is written in the list's face (on two lines where one does not hold it), whole inside
+// its box and never in a smaller face than the list shows it in; it fell to the tiny face.
+TEST_F(Hub, ElTituloDeLaNoticiaNoEsMasPequenoQueLaLista)
+{
+    const std::string nombreLargo = "Sociedad Deportiva Universitaria";
+    const char* const corto = Club().m_pNombreCorto;
+    Club().SetNombreCorto(nombreLargo.c_str());
+    Noticias({{3, 1}, {5, 0}, {10, 1}, {14, 0}, {13, 1}, {12, 1}});
+    KLBWinMenuPrincipal& p = Abrir();
+    const CGFXFontInfo* propia = GFXGetFontInfo(KLBWinMenuPrincipal::kFuenteTituloNoticia);
+    ASSERT_NE(propia, nullptr);
+    CGFXStaticControl& titulo = p.TituloNoticia();
+    int anchos = 0;
+    for (int i = 0; i < p.GetNumNoticias() && i < KLBWinMenuPrincipal::kNumTitulares; ++i) {
+        if (i > 0)
+            ASSERT_TRUE(Pulsar(&p.Titular(i))) << i;
+        const std::string lista = p.Titular(i).GetText();
+        // The words read alike; the caption may break its lines at the spaces.
+        auto palabras = [](std::string t) {
+            t.erase(std::remove_if(t.begin(), t.end(), [](char c) { return c == ' ' || c == '\n'; }), t.end());
+            return t;
+        };
+        EXPECT_EQ(palabras(titulo.GetText()), palabras(lista)) << "news " << i << ": the caption reads the pressed headline";
+        if (propia->TextWidth(lista.c_str()) <= titulo.Width() - 10)
+            continue;
+        ++anchos;
+        ASSERT_NE(titulo.GetFont(), nullptr);
+        ASSERT_NE(p.Titular(i).GetFont(), nullptr);
+        EXPECT_GE(titulo.GetFont()->GetHeight(), p.Titular(i).GetFont()->GetHeight())
+            << "\"" << lista << "\": the caption's face is smaller than the list's";
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(titulo.Width(), titulo.Height(), 32));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        titulo.PaintWindow(dc);
+        GFXComprobarTextos(false);
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.tipo == GFXFaltaTexto::kCortado)
+                ADD_FAILURE() << "\"" << f.texto << "\" cut by " << f.pixelesFuera << " pixels";
+        GFXBorrarFaltasTexto();
+    }
+    EXPECT_GT(anchos, 0) << "no headline wider than the caption's own face";
+    m_pHub.reset();
+    Club().SetNombreCorto(corto);
 }
 
 TEST_F(Hub, SieteNoticiasDejanElOctavoBotonDesactivado)

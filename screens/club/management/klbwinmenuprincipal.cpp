@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <new>
+#include <string>
 
 #include "app/fabricapantallas.h"
 #include "app/flujos.h"
@@ -256,7 +258,7 @@ int KLBWinMenuPrincipal::Init(CRORIridow* padre, CEquipo* equipo, int)
     CManager* manager = ManagerActualHub();
     CEquipo* club = manager ? manager->GetEquipo() : nullptr;
     m_TituloNoticia.Create(this, CRectangulo(333, 415, 333 + 220, 415 + 25), "", 0x800, 0, CColor(255, 255, 255));
-    m_TituloNoticia.SetFont("helcb11", false);
+    m_TituloNoticia.SetFont(kFuenteTituloNoticia, false);
     m_Cuerpo.Create(this, CRectangulo(333, 445, 333 + 220, 445 + 115), "helcb11", 0, 0, CColor(255, 255, 255));
     // The article keeps clear of its plate's edges: laid out over the whole control, its lines ran
     // into the plate's frame on both sides.
@@ -342,18 +344,38 @@ void KLBWinMenuPrincipal::TextoTitular(CBotonTitular& boton, const CEventoNotici
     char texto[512] = "";
     if (evento && CContextoJuego::m_pNoticias)
         CContextoJuego::m_pNoticias->TextoTitular(texto, sizeof texto, *evento);
-    const CGFXFontInfo* f = GFXGetFontInfo("helncb10");
+    const CGFXFontInfo* f = GFXGetFontInfo(kFuenteTitulares);
     const bool ancho = f && f->TextWidth(texto) > boton.Width() - 10;
-    boton.SetFont(ancho ? "micro8" : "helncb10", false);
+    boton.SetFont(ancho ? "micro8" : kFuenteTitulares, false);
     boton.SetText(texto, false);
 }
 
 void KLBWinMenuPrincipal::PonerTitulo(const char* texto)
 {
-    const CGFXFontInfo* f = GFXGetFontInfo("helcb11");
-    const bool ancho = texto && f && f->TextWidth(texto) > m_TituloNoticia.Width() - 10;
-    m_TituloNoticia.SetFont(ancho ? "micro8" : "helcb11", false);
-    m_TituloNoticia.SetText(texto ? texto : "");
+    // The caption over the article heads the list of headlines: one too wide for its own face
+    // takes the list's, on two lines where one does not hold it, and is never smaller than the
+    // list shows it (it fell to the tiny face while the list read it whole).
+    const char* t = texto ? texto : "";
+    const int ancho = m_TituloNoticia.Width() - 10;
+    const CGFXFontInfo* propia = GFXGetFontInfo(kFuenteTituloNoticia);
+    if (!propia || propia->TextWidth(t) <= ancho) {
+        m_TituloNoticia.SetFont(kFuenteTituloNoticia, false);
+        m_TituloNoticia.SetText(t);
+        return;
+    }
+    // The smallest face only for a headline that two lines of the list's face cannot hold.
+    for (const char* cara : {kFuenteTitulares, "micro8"}) {
+        const CGFXFontInfo* f = GFXGetFontInfo(cara);
+        if (!f)
+            continue;
+        const std::string lineas = GFXTextoEnLineas(t, *f, ancho);
+        if (f->TextHeight(lineas.c_str()) <= m_TituloNoticia.Height() || std::strcmp(cara, "micro8") == 0) {
+            m_TituloNoticia.SetFont(cara, false);
+            m_TituloNoticia.SetText(lineas.c_str());
+            return;
+        }
+    }
+    m_TituloNoticia.SetText(t);
 }
 
 void KLBWinMenuPrincipal::RellenarNoticias(CEquipo* equipo)

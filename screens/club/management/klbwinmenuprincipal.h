@@ -44,6 +44,9 @@ public:
     static constexpr uint32_t kIdNoticias = 914;
     // The news article's margin inside its plate, at each side.
     static constexpr int kMargenCuerpo = 4;
+    // The faces of the list of headlines and of the caption over the article.
+    static constexpr const char* kFuenteTitulares = "helncb10";
+    static constexpr const char* kFuenteTituloNoticia = "helcb11";
     static constexpr uint32_t kTipoAvisoBorrado = 1090;
     // The press conference: its button, and the statements 1007 (scandalous),
     // 1008 (moderate) and 1009 (no comment), styles 0 to 2.
