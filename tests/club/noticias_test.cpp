@@ -607,19 +607,19 @@ TEST(TextosNoticias, TitularYCuerpoDeCadaTipo)
          "Diez ocupa desde esta misma tarde el banquillo del {Alfa}, sustituye a Ocho. El equipo llevaba una racha "
          "de resultados muy negativa."},
         {"injury, first family", Evento(6, 1002, 1, 0xFFFF, 51, 0, 11, 6), "Perez, K.O.",
-         "{Perez} ha sufrido un rotura de menisco, por lo que estará de baja durante 6 semanas. El jefe de los "
+         "{Perez} ha sufrido una rotura de menisco, por lo que estará de baja durante 6 semanas. El jefe de los "
          "servicios médicos del {Alfa} ha descartado que el futbolista tenga que pasar por el quirófano."},
-        {"injury, second family, feminine, weeks minus 2", Evento(6, 1002, 1, 0xFFFF, 51, 0, 4, 5),
+        {"injury, second family, masculine, weeks minus 2", Evento(6, 1002, 1, 0xFFFF, 51, 0, 4, 5),
          "Perez, baja por lesión",
-         "{Perez} no jugará durante 5 semanas como consecuencia de una esguince de tobillo. El jugador comenzará la "
+         "{Perez} no jugará durante 5 semanas como consecuencia de un esguince de tobillo. El jugador comenzará la "
          "rehabilitación en breve y se espera que en 3 semanas pueda reincorporarse a los entrenamientos."},
         {"injury, second family, one week left after 2", Evento(6, 1002, 1, 0xFFFF, 51, 0, 0, 3),
          "Perez, baja por lesión",
-         "{Perez} no jugará durante 3 semanas como consecuencia de un sobrecarga muscular. El jugador comenzará la "
+         "{Perez} no jugará durante 3 semanas como consecuencia de una sobrecarga muscular. El jugador comenzará la "
          "rehabilitación en breve y se espera que en 1 semana pueda reincorporarse a los entrenamientos."},
         {"injury, second family, short: weeks2 is F", Evento(6, 1002, 1, 0xFFFF, 51, 0, 5, 2),
          "Perez, baja por lesión",
-         "{Perez} no jugará durante 2 semanas como consecuencia de un rotura fibrilar. El jugador comenzará la "
+         "{Perez} no jugará durante 2 semanas como consecuencia de una rotura fibrilar. El jugador comenzará la "
          "rehabilitación en breve y se espera que en 2 semanas pueda reincorporarse a los entrenamientos."},
         {"flu, one week", Evento(6, 1002, 1, 0xFFFF, 51, 0, 3, 1), "Perez, con gripe, baja",
          "{Perez}, con gripe, será baja 1 semana. El jugador, según ha confirmado el médico del {Alfa}, presenta un "
@@ -632,7 +632,7 @@ TEST(TextosNoticias, TitularYCuerpoDeCadaTipo)
          "al jugador diversas pruebas, ha confirmado que la lesión no es grave."},
         {"serious injury", Evento(6, 1002, 1, 0xFFFF, 51, 0, 17, 20), "Grave lesión de Perez",
          "El doctor del {Alfa} ha confirmado hoy los peores presagios sobre la lesión de {Perez}. El jugador, al que "
-         "se le ha diagnosticado un tríada, deberá pasar por el quirófano en las próximas horas y permanecerá alejado "
+         "se le ha diagnosticado una tríada, deberá pasar por el quirófano en las próximas horas y permanecerá alejado "
          "de los terrenos de juego 20 semanas."},
         {"unknown injury kind: no text", Evento(6, 1002, 1, 0xFFFF, 51, 0, 18, 2), "", ""},
         {"suspension of one match", Evento(7, 1002, 1, 2, 51, 0, 0, 1), "Perez, 1 partido de sanción",
