@@ -157,10 +157,13 @@ const char* Partidos(char* buffer, int n)
 // The injury's name after its article ("una rotura fibrilar", "un esguince").
 const char* Lesion(char* buffer, int tipo)
 {
-    // The sprains, the tear and the stretch are the masculine names; every other injury is feminine.
-    const bool masculina = tipo == 4 || tipo == 7 || tipo == 10 || tipo == 14;
-    const CArgTexto args[] = {tipo >= 0 && tipo < 18 ? tx_lesion::Texto_NombreLesion[tipo] : ""};
-    return ComponerTexto(buffer, kTamPieza, masculina ? tx_noticias::TF_UN_s : tx_noticias::TF_UNA_s, args);
+    // Each language's article for each injury's own name (its gender, and Italian's un', uno).
+    if (tipo < 0 || tipo >= 18) {
+        buffer[0] = '\0';
+        return buffer;
+    }
+    const CArgTexto args[] = {tx_lesion::Texto_NombreLesion[tipo]};
+    return ComponerTexto(buffer, kTamPieza, tx_noticias::TF_LESION_s[tipo], args);
 }
 
 // Injury families: the text arrays of the body and the headline of a kind.

@@ -689,6 +689,38 @@ TEST(TextosNoticias, TitularYCuerpoDeCadaTipo)
     }
 }
 
+// An injury's name takes its own article in each language: the gender of that language's word
+// (una esguince, un rotura, un distorsione, un élongation read before), Italian's uno and un'.
+TEST(TextosNoticias, CadaLesionLlevaElArticuloDeSuIdioma)
+{
+    CNoticias n;
+    n.SetConsultas(ConsultasTexto());
+    const struct {
+        int32_t idioma;
+        int lesion;
+        const char* fragmento;
+    } casos[] = {
+        {textos::kIdiomaEspanol, 4, "como consecuencia de un esguince de tobillo."},
+        {textos::kIdiomaEspanol, 5, "como consecuencia de una rotura fibrilar."},
+        {textos::kIdiomaIngles, 7, "as a result of a muscle tear."},
+        {textos::kIdiomaItaliano, 4, "a causa di una distorsione alla caviglia."},
+        {textos::kIdiomaItaliano, 7, "a causa di uno strappo muscolare."},
+        {textos::kIdiomaItaliano, 8, "a causa di un affaticamento ai polpacci."},
+        {textos::kIdiomaFrances, 6, "touché par une élongation des ligaments."},
+        {textos::kIdiomaFrances, 8, "touché par un surmenage des mollets."},
+        {textos::kIdiomaCatalan, 5, "un trencament fibril\xB7lar"},
+        {textos::kIdiomaAleman, 7, "Diagnose: Muskelriss."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.idioma) + " " + std::to_string(c.lesion));
+        textos::principal::AplicarIdioma(c.idioma);
+        char cuerpo[CNoticias::kTamTextoNoticia];
+        ASSERT_NE(n.TextoCuerpo(cuerpo, sizeof cuerpo, Evento(6, 1002, 1, 0xFFFF, 51, 0, c.lesion, 5)), nullptr);
+        EXPECT_NE(std::string(cuerpo).find(c.fragmento), std::string::npos) << cuerpo;
+    }
+    textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
+}
+
 TEST(TextosNoticias, TipoVacioSinTextoYNombresQueFaltan)
 {
     CNoticias n;
