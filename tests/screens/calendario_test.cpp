@@ -26,6 +26,7 @@
 #include "screens/competitions/info/pantallaprogresoliga.h"
 #include "screens/competitions/info/pantallaprogresotemporadas.h"
 #include "simulator/sound/gestorsonido.h"
+#include "texts/tablas.h"
 #include "texts/tx_pantallacalendario.h"
 #include "tinta_imagen.h"
 #include "tinta_plena.h"
@@ -523,6 +524,38 @@ TEST_F(Calendario, ElCuadroDeFechaEscribeElDiaDeLaSemanaEnSuColorPleno)
     CGFXSurface lienzo;
     PintarSobreFondo(cuadro, lienzo, 0x000000);
     EXPECT_TRUE(AlcanzaColor(lienzo, CRectangulo(0, 0, 90, 24), 0x01FE03));
+}
+
+// The box's day stands before the month's short name as the language writes it: German "13." (it read
+// "13 SEP" in every language).
+TEST_F(Calendario, ElCuadroDeFechaEscribeElDiaComoSuIdioma)
+{
+    const struct {
+        int32_t idioma;
+        const char* dia;
+    } casos[] = {{textos::kIdiomaEspanol, "13 "}, {textos::kIdiomaIngles, "13 "}, {textos::kIdiomaAleman, "13. "}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        textos::principal::AplicarIdioma(c.idioma);
+        CCuadroFecha cuadro;
+        ASSERT_NE(cuadro.Crear(&m_Pantalla, CRectangulo(0, 0, 90, 48), CNXDate(13, 9, 2000), CColor(0x01FE03),
+                               CColor(0xFEFEFE), CColor(0xFEFEFE), 2),
+                  0);
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(90, 48, 32));
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        cuadro.PaintWindow(dc);
+        GFXGrabarDibujo(false);
+        int dias = 0;
+        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+            if (l.operacion == "Text" && l.texto == c.dia)
+                ++dias;
+        EXPECT_EQ(dias, 1);
+        GFXBorrarLlamadasDibujo();
+    }
+    textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
 }
 
 // The room between the dash of a match's line and the two names' boxes beside it (all three in one

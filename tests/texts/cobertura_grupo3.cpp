@@ -92,11 +92,11 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_liga2bresult", 7, 2, 0, 0},
 
     // Competition screens.
-    {ETabla::Principal, "tx_pantallacalendario", 3, 30, 9, 0},
-    {ETabla::Principal, "tx_pantallacalendario", 4, 27, 12, 0},
-    {ETabla::Principal, "tx_pantallacalendario", 5, 26, 13, 0},
-    {ETabla::Principal, "tx_pantallacalendario", 6, 29, 10, 0},
-    {ETabla::Principal, "tx_pantallacalendario", 7, 33, 6, 0},
+    {ETabla::Principal, "tx_pantallacalendario", 3, 30, 10, 0},
+    {ETabla::Principal, "tx_pantallacalendario", 4, 27, 13, 0},
+    {ETabla::Principal, "tx_pantallacalendario", 5, 26, 14, 0},
+    {ETabla::Principal, "tx_pantallacalendario", 6, 29, 11, 0},
+    {ETabla::Principal, "tx_pantallacalendario", 7, 34, 6, 0},
     {ETabla::Principal, "tx_pantallaestadisticas", 3, 1, 0, 0},
     {ETabla::Principal, "tx_pantallaestadisticas", 4, 1, 0, 0},
     {ETabla::Principal, "tx_pantallaestadisticas", 5, 1, 0, 0},

@@ -468,7 +468,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_noticias", 51, 94, 0, 31, 63, 0},
         {ETabla::Principal, "tx_gfxklbmainwnd", 41, 41, 0, 3, 38, 0},
         {ETabla::Principal, "tx_partidas", 24, 24, 0, 0, 24, 0},
-        {ETabla::Principal, "tx_pantallacalendario", 11, 39, 0, 1, 38, 0},
+        {ETabla::Principal, "tx_pantallacalendario", 12, 40, 0, 1, 39, 0},
         {ETabla::Principal, "tx_pantallaestadisticas", 1, 1, 0, 0, 1, 0},
         {ETabla::Principal, "tx_pantallafinaljornada", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_pantallagoleadores", 2, 2, 0, 0, 2, 0},
