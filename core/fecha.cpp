@@ -6,6 +6,7 @@
 
 #include "platform/lienzo/flujo.h"
 #include "texts/tx_MIXED.h"
+#include "core/formato.h"
 #include "texts/tx_nxdate.h"
 
 namespace {
@@ -33,27 +34,6 @@ const char* TextoDiaSemana(int dia)
 const char* TextoMes(int mes)
 {
     return tx_nxdate::mesesm[mes];
-}
-
-// A layout of the current language when its conversions are `conversiones` in that order (%d or %s
-// each); with any other conversion, or none given, `espanol` stands in.
-const char* FormatoComprobado(const char* formato, const char* conversiones, const char* espanol)
-{
-    if (!formato)
-        return espanol;
-    const std::size_t esperadas = std::strlen(conversiones);
-    std::size_t n = 0;
-    for (const char* c = formato; *c; ++c) {
-        if (*c != '%')
-            continue;
-        ++c;
-        if (*c == '%')
-            continue;
-        if (n >= esperadas || *c != conversiones[n])
-            return espanol;
-        ++n;
-    }
-    return n == esperadas ? formato : espanol;
 }
 
 // The long form's layout: the day, the month's name and the year (the Spanish one has "de" between

@@ -12,6 +12,25 @@
 #include "platform/win/ficheros.h"
 #include "texts/tx_dinero.h"
 
+const char* FormatoComprobado(const char* formato, const char* conversiones, const char* porDefecto)
+{
+    if (!formato)
+        return porDefecto;
+    const std::size_t esperadas = std::strlen(conversiones);
+    std::size_t n = 0;
+    for (const char* c = formato; *c; ++c) {
+        if (*c != '%')
+            continue;
+        ++c;
+        if (*c == '%')
+            continue;
+        if (n >= esperadas || *c != conversiones[n])
+            return porDefecto;
+        ++n;
+    }
+    return n == esperadas ? formato : porDefecto;
+}
+
 char* NumeroATexto(char* buffer, uint32_t n)
 {
     std::snprintf(buffer, kTamTexto, "%u", n);

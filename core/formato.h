@@ -26,6 +26,11 @@ void AnexarTexto(char* salida, int capacidad, const char* formato, A... args)
     std::snprintf(salida + largo, static_cast<std::size_t>(capacidad) - largo, formato, args...);
 }
 
+// A layout text of the current language when its conversions are `conversiones` in that order (one
+// letter each, "dsd" for %d %s %d; %% is no conversion); with any other conversion, or no text,
+// `porDefecto` stands in. For the layouts the game's texts give the printf family.
+const char* FormatoComprobado(const char* formato, const char* conversiones, const char* porDefecto);
+
 // n unsigned in decimal.
 char* NumeroATexto(char* buffer, uint32_t n);
 // n signed in decimal.

@@ -13,6 +13,7 @@
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/equipo.h"
+#include "core/formato.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/paises.h"
@@ -183,10 +184,8 @@ void CCuadroFecha::PaintWindow(CGFXDrawContext& dc)
     dc.Text(CRectangulo(0, 0, w, h / 2), semana, 0);
     char dia[16];
     // The day before the month's short name as the language writes it: German "17. SEP".
-    const char* formatoDia = tx_pantallacalendario::TF_DIA_u;
-    if (!formatoDia || std::strstr(formatoDia, "%u") == nullptr || std::strchr(std::strstr(formatoDia, "%u") + 2, '%'))
-        formatoDia = "%u ";
-    std::snprintf(dia, sizeof dia, formatoDia, static_cast<unsigned>(m_Fecha.GetDay()));
+    std::snprintf(dia, sizeof dia, FormatoComprobado(tx_pantallacalendario::TF_DIA_u, "u", "%u "),
+                  static_cast<unsigned>(m_Fecha.GetDay()));
     const int m = m_Fecha.GetMonth();
     const char* mes = m >= 1 && m <= 12 ? tx_pantallacalendario::mon3[m - 1] : "";
     CGFXFontInfo* f = dc.GetFont();
