@@ -2,9 +2,7 @@
 #include "screens/club/management/botoninfo.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "app/ventanaimagen.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -16,21 +14,17 @@ int CBotonInfo::Crear(CRORIridow* padre, const CRectangulo& rc, uint32_t id, con
     if (!Create(padre, CRectangulo(rc.left, rc.top, rc.left + 395, rc.bottom), "", 0x800, id))
         return 0;
     // Wrapped at the 395 pixels it is made with, so that no line runs past the drawn part; a text
-    // whose lines are taller than the row (a long offer in French or German) takes the family's
-    // next smaller faces, down to size 10, rather than running over the row's lower edge.
-    std::string cara = fuente ? fuente : "";
-    for (;;) {
-        SetFont(cara.c_str(), false);
+    // whose lines are taller than the row (a long offer in French or German) takes the next smaller
+    // faces of the rows' family rather than running over the row's lower edge.
+    for (const char* cara : {fuente, "helncb11", "helncb10"}) {
+        SetFont(cara, false);
         SetText(texto ? texto : "", false);
         PonerTextoAjustado(this, texto);
         const CGFXFontInfo* f = GetFont();
         const char* envuelto = GetText() ? GetText() : "";
         const int lineas = 1 + static_cast<int>(std::count(envuelto, envuelto + std::strlen(envuelto), '\n'));
-        const std::size_t cifras = cara.find_last_not_of("0123456789") + 1;
-        const int tamano = cifras < cara.size() ? std::atoi(cara.c_str() + cifras) : 0;
-        if (!f || lineas * f->GetHeight() <= rc.Height() - 2 || tamano <= 10)
+        if (!f || lineas * f->GetHeight() <= rc.Height() - 2)
             break;
-        cara = cara.substr(0, cifras) + std::to_string(tamano - 1);
     }
     Move(rc, false);
     return 1;
