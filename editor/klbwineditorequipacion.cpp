@@ -358,7 +358,7 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
         CargarEdi(m_aLineas[i], kPropiosEdi, kLineas[i], i >= 3);
     for (int r = 0; r < kFilas; ++r) {
         const int y = 198 + 18 * r;
-        m_aCaptions[r].Create(this, CRectangulo(39, y + 1, 75, y + 10), captions[r], 0x800, 0, CColor(214, 246, 255));
+        m_aCaptions[r].Create(this, CRectangulo(39, y + 1, 75, y + 10), captions[r], 0x800, 0, ColorGrupo(GrupoFila(r)));
         m_aCaptions[r].SetFont("helneb9", false);
         CFilaAtributo& f = m_aFilas[r];
         f.m_nFila = r;
@@ -379,7 +379,7 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
     for (int g = 0; g < 3; ++g) {
         const int y = 495 + 18 * g;
         m_aCaptionsGrupo[g].Create(this, CRectangulo(33, y, 33 + 137, y + 15), tx_klbwineditorequi::TEXTO_PUNTOS_ASIGNABLES,
-                                   0x820, 0, CColor(220, 230, 245));  // light on the panel's dark blue
+                                   0x820, 0, ColorGrupo(g + 1));
         m_aCaptionsGrupo[g].SetFont("helneb9", false);
         m_aPuntos[g].Create(this, CRectangulo(164, y, 164 + 28, y + 15), "0", 0x840, 0, CColor(255, 150, 120));
         m_aPuntos[g].SetFont("helncb12", false);
@@ -744,6 +744,16 @@ void KLBWinEditorEquipacion::DestruirVista3D()
 int KLBWinEditorEquipacion::GrupoFila(int fila)
 {
     return fila >= 1 && fila <= 4 ? 1 : fila >= 5 && fila <= 10 ? 2 : fila >= 11 && fila <= 15 ? 3 : 0;
+}
+
+CColor KLBWinEditorEquipacion::ColorGrupo(int grupo)
+{
+    // Light tints that read on the panel's dark blue: the role's row, the basic skills, the
+    // technique, the set pieces. Each group's free points are captioned in its rows' colour, so
+    // the three "points to allocate" lines tell which rows they feed.
+    static const CColor kColores[4] = {CColor(214, 246, 255), CColor(150, 214, 255), CColor(255, 214, 130),
+                                       CColor(170, 240, 170)};
+    return kColores[grupo >= 1 && grupo <= 3 ? grupo : 0];
 }
 
 void KLBWinEditorEquipacion::PonerAtributo(int fila, uint32_t valor)

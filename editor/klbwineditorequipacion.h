@@ -136,6 +136,8 @@ public:
     // ---- team and player data ----------------------------------------------------------------
     // The point group of a row: 1 for rows 1 to 4, 2 for 5 to 10, 3 for 11 to 15, 0 for the role.
     static int GrupoFila(int fila);
+    // The colour a group's rows and its free points' caption are written in (0: the role's row).
+    static CColor ColorGrupo(int grupo);
     // Raises or lowers row r of the current player within its group's free points (the role
     // within 0..17); false when nothing changed.
     bool SubirAtributo(int fila);
@@ -185,6 +187,8 @@ public:
     CBotonImagen& Mas(int r) { return m_aMas[r]; }
     CBotonImagen& Menos(int r) { return m_aMenos[r]; }
     CGFXStaticControl& PuntosGrupo(int g) { return m_aPuntos[g]; }
+    CGFXStaticControl& CaptionGrupo(int g) { return m_aCaptionsGrupo[g]; }
+    CGFXStaticControl& CaptionFila(int r) { return m_aCaptions[r]; }
     CVentanaMediaEquipo& MediaEquipo() { return m_MediaEquipo; }
     CVentanaMediaJugador& MediaJugador() { return m_MediaJugador; }
     CGFXStaticControl& CaptionKit() { return m_CaptionKit; }

@@ -130,6 +130,17 @@ TEST_F(PantallaEditor, LosControlesAlConstruirse)
     }
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(p.FlechaKit(i).GetId(), 507u + i);
+    // The three free-point lines read alike; each is written in its group's rows' colour, and the
+    // groups' colours differ, so a line tells which rows it feeds.
+    for (int r = 0; r < KLBWinEditorEquipacion::kFilas; ++r) {
+        const int g = KLBWinEditorEquipacion::GrupoFila(r);
+        SCOPED_TRACE(r);
+        EXPECT_EQ(p.CaptionFila(r).GetColorFG(), g == 0 ? KLBWinEditorEquipacion::ColorGrupo(0)
+                                                        : p.CaptionGrupo(g - 1).GetColorFG());
+    }
+    for (int g = 0; g < 3; ++g)
+        for (int h = g + 1; h < 4; ++h)
+            EXPECT_NE(KLBWinEditorEquipacion::ColorGrupo(g), KLBWinEditorEquipacion::ColorGrupo(h)) << g << " " << h;
     ASSERT_NE(p.Vista(), nullptr);
     EXPECT_FALSE(p.Vista()->IsEnabled()) << "no player to show yet";
     EXPECT_EQ(p.Vista()->RectanguloRender(), CRectangulo(335, 10, 335 + 182, 10 + 372));
