@@ -335,6 +335,41 @@ TEST_F(PruebaDialogo, ScrollBarRangePositionAndNotifications)
     EXPECT_EQ(barra.GetMaxPos(), 0);
 }
 
+// The wheel over a list moves the list's bar three steps a notch, told to the dialog as the arrows
+// tell it; over a row of the list (a child window) it reaches the bar through the row's parents; at
+// the bar's end nothing is told; with two lists on the screen, the bar beside the point moves.
+TEST_F(PruebaDialogo, TheWheelMovesTheBarOfTheListUnderThePointer)
+{
+    CGFXScrollBarControl barra, otra;
+    ASSERT_NE(barra.Create(&dlg, CRectangulo(300, 80, 316, 320), "", 0x800, 50, CColor(6, 33, 47), CColor(45, 81, 123)), 0);
+    ASSERT_NE(otra.Create(&dlg, CRectangulo(700, 80, 716, 320), "", 0x800, 51, CColor(6, 33, 47), CColor(45, 81, 123)), 0);
+    barra.SetRangeStep(30, 10, 1, 10);
+    otra.SetRangeStep(30, 10, 1, 10);
+    CGFXStaticControl lista, fila;
+    ASSERT_NE(lista.Create(&dlg, CRectangulo(20, 80, 300, 320), "", 0x800, 0), 0);
+    ASSERT_NE(fila.Create(&lista, CRectangulo(0, 40, 280, 58), "una fila", 0x800, 0), 0);
+
+    GFXPostWheel(&fila, CPunto(100, 8), -1);  // down, over a row of the left list
+    GFXProcesarMensajes();
+    EXPECT_EQ(barra.GetPos(), 3);
+    EXPECT_EQ(otra.GetPos(), 0) << "the bar beside the point moves, not the other list's";
+    GFXPostWheel(&barra, CPunto(8, 100), -7);  // over the bar itself, past its end
+    GFXPostWheel(&lista, CPunto(10, 10), -1);  // at the end: nothing moves, nothing is told
+    GFXPostWheel(&lista, CPunto(10, 10), 2);   // up two notches
+    GFXProcesarMensajes();
+    EXPECT_EQ(barra.GetPos(), 14);
+    EXPECT_EQ(dlg.log, (std::vector<std::string>{"scroll:3", "scroll:20", "scroll:14"}));
+
+    // Nearer the right list's bar, it moves.
+    dlg.log.clear();
+    CGFXStaticControl derecha;
+    ASSERT_NE(derecha.Create(&dlg, CRectangulo(420, 80, 700, 320), "", 0x800, 0), 0);
+    GFXPostWheel(&derecha, CPunto(200, 100), -1);
+    GFXProcesarMensajes();
+    EXPECT_EQ(otra.GetPos(), 3);
+    EXPECT_EQ(barra.GetPos(), 14);
+}
+
 TEST_F(PruebaDialogo, EditFieldTextAndLimit)
 {
     CGFXEditControl campo;

@@ -91,6 +91,24 @@ TEST_F(PruebaExplorador, TamanoYDesplazamiento)
     EXPECT_EQ(m_Vista.GetDesplazamiento(), grande - m_Vista.Height()) << "the page's end stays in view";
 }
 
+// The wheel turned over the page scrolls it,
+// down with a notch towards the user and back up, within the page.
+TEST_F(PruebaExplorador, LaRuedaDesplazaLaPagina)
+{
+    ASSERT_TRUE(CargarPaginaLarga());
+    GFXPostWheel(&m_Vista, CPunto(100, 100), -2);
+    GFXProcesarMensajes();
+    const int abajo = m_Vista.GetDesplazamiento();
+    EXPECT_GT(abajo, 0);
+    GFXPostWheel(&m_Vista, CPunto(100, 100), 1);
+    GFXProcesarMensajes();
+    EXPECT_GT(m_Vista.GetDesplazamiento(), 0);
+    EXPECT_LT(m_Vista.GetDesplazamiento(), abajo);
+    GFXPostWheel(&m_Vista, CPunto(100, 100), 50);
+    GFXProcesarMensajes();
+    EXPECT_EQ(m_Vista.GetDesplazamiento(), 0);
+}
+
 // A page scrolled down is drawn over the whole view: the rows that were below the scroll's height
 // are at the view's top, pixel for pixel, and the view's top is not left blank.
 TEST_F(PruebaExplorador, LaPaginaDesplazadaSeDibujaEnTodaLaVista)

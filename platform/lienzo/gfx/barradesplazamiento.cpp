@@ -110,6 +110,22 @@ void CGFXScrollBarControl::Desplazar(int delta, int evento)
     NotificarPadre(evento);
 }
 
+bool CGFXScrollBarControl::Rueda(int pasos)
+{
+    constexpr int kPasosPorMuesca = 3;
+    const int antes = m_nPos;
+    SetPos(m_nPos - pasos * kPasosPorMuesca * m_nPaso);
+    if (m_nPos == antes)
+        return false;
+    NotificarPadre(pasos > 0 ? GFX_EV_SCROLL_LINEA_ARRIBA : GFX_EV_SCROLL_LINEA_ABAJO);
+    return true;
+}
+
+void CGFXScrollBarControl::GFXEvMouseWheel(const CPunto&, int pasos, uint32_t)
+{
+    Rueda(pasos);
+}
+
 bool CGFXScrollBarControl::Notify(int evento, CRORIridow* control)
 {
     // The arrows are the bar's own buttons: their clicks move the bar and

@@ -37,6 +37,11 @@ public:
     // The thumb's rectangle in the bar's coordinates.
     CRectangulo GetThumbRect() const;
 
+    // The wheel's notches (up positive) as the arrows' steps, three a notch, told to the dialog as
+    // one step back or on; nothing at the bar's end. False when the position did not move.
+    bool Rueda(int pasos);
+    void GFXEvMouseWheel(const CPunto& pt, int pasos, uint32_t teclas) override;
+
     bool Notify(int evento, CRORIridow* control) override;
     void GFXEvMouseLDown(const CPunto& pt, uint32_t teclas) override;
     void GFXEvMouseMove(const CPunto& pt, uint32_t teclas) override;

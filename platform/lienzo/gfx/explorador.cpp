@@ -794,9 +794,18 @@ void CGFXExplorer::PaintWindow(CGFXDrawContext& dc)
     m_pContenedor->m_pDocumento->draw(reinterpret_cast<litehtml::uint_ptr>(&dc), 0, -m_nDesplazamiento, &clip);
 }
 
+namespace {
+constexpr int kLineaExplorador = 16;  // the rows an arrow key scrolls
+}
+
+void CGFXExplorer::GFXEvMouseWheel(const CPunto&, int pasos, uint32_t)
+{
+    Desplazar(-pasos * 3 * kLineaExplorador);
+}
+
 void CGFXExplorer::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags)
 {
-    const int linea = 16;
+    const int linea = kLineaExplorador;
     switch (tecla) {
     case GFX_TECLA_ARRIBA: Desplazar(-linea); break;
     case GFX_TECLA_ABAJO: Desplazar(linea); break;

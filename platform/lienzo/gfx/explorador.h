@@ -43,6 +43,8 @@ public:
     // Up and down arrows and page keys scroll; other keys go to the parent.
     void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
     void GFXEvMouseLDown(const CPunto& pt, uint32_t teclas) override;
+    // The wheel scrolls three lines a notch.
+    void GFXEvMouseWheel(const CPunto& pt, int pasos, uint32_t teclas) override;
     void Move(const CRectangulo& rc, bool repintar = true) override;
 
     class CContenedor;

@@ -641,6 +641,20 @@ void CGFXPantalla::LeerEventos()
                 EncolarRaton(doble ? GFXMensaje::RatonDerDoble : GFXMensaje::RatonDerAbajo, e.button.x, e.button.y);
             break;
         }
+        case SDL_MOUSEWHEEL: {
+            const int pasos = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (pasos == 0)
+                break;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            GFXMensaje m;
+            m.tipo = GFXMensaje::RatonRueda;
+            m.pt = PuntoEnImagen(x, y);
+            m.teclas = TeclasRaton();
+            m.rueda = pasos;
+            CGFXSistema::Encolar(std::move(m));
+            break;
+        }
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT)
                 EncolarRaton(GFXMensaje::RatonIzqArriba, e.button.x, e.button.y);

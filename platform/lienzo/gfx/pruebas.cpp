@@ -66,6 +66,17 @@ void GFXPostMouseMove(CRORIridow* v, CPunto pt) { PostRaton(GFXMensaje::RatonMov
 void GFXPostMouseDown(CRORIridow* v, CPunto pt) { PostRaton(GFXMensaje::RatonIzqAbajo, PuntoPantalla(v, pt), GFX_MK_IZQUIERDO); }
 void GFXPostMouseUp(CRORIridow* v, CPunto pt) { PostRaton(GFXMensaje::RatonIzqArriba, PuntoPantalla(v, pt), 0); }
 
+void GFXPostWheel(CRORIridow* v, CPunto pt, int pasos)
+{
+    const CPunto abs = PuntoPantalla(v, pt);
+    PostRaton(GFXMensaje::RatonMover, abs, 0);
+    GFXMensaje m;
+    m.tipo = GFXMensaje::RatonRueda;
+    m.pt = abs;
+    m.rueda = pasos;
+    CGFXSistema::Encolar(std::move(m));
+}
+
 CRORIridow* GFXBuscarControl(CRORIridow* pantalla, uint32_t id)
 {
     CRORIridow* raiz = pantalla ? pantalla : CGFXSistema::VentanaModal();

@@ -21,6 +21,8 @@ void GFXPostRightClick(CRORIridow* v, CPunto pt = CPunto(-1, -1));
 void GFXPostMouseMove(CRORIridow* v, CPunto pt = CPunto(-1, -1));
 void GFXPostMouseDown(CRORIridow* v, CPunto pt = CPunto(-1, -1));
 void GFXPostMouseUp(CRORIridow* v, CPunto pt = CPunto(-1, -1));
+// The pointer moves there and the wheel turns `pasos` notches (up positive).
+void GFXPostWheel(CRORIridow* v, CPunto pt, int pasos);
 // The control `id` among the shown descendants of `pantalla` (null: the
 // innermost modal window), the topmost when several share the id; or null.
 CRORIridow* GFXBuscarControl(CRORIridow* pantalla, uint32_t id);

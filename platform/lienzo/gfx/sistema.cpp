@@ -440,6 +440,7 @@ void CGFXSistema::DespacharRaton(GFXMensaje& m)
     case GFXMensaje::RatonDerAbajo: destino->GFXEvMouseRDown(local, m.teclas); break;
     case GFXMensaje::RatonDerArriba: destino->GFXEvMouseRUp(local, m.teclas); break;
     case GFXMensaje::RatonDerDoble: destino->GFXEvMouseRDblClick(local, m.teclas); break;
+    case GFXMensaje::RatonRueda: destino->GFXEvMouseWheel(local, m.rueda, m.teclas); break;
     default: break;
     }
 }

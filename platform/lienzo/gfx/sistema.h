@@ -23,6 +23,7 @@ struct GFXMensaje {
         RatonDerAbajo,
         RatonDerArriba,
         RatonDerDoble,
+        RatonRueda,  // the wheel turned: `rueda` notches, up (away from the user) positive
         TeclaAbajo,
         TeclaArriba,
         Caracter,
@@ -34,6 +35,7 @@ struct GFXMensaje {
     uint32_t teclas = 0;      // mouse key flags, or key flags
     int tecla = 0;            // engine key code
     int repeticion = 1;
+    int rueda = 0;
     unsigned char car = 0;
     std::function<void()> accion;
 };

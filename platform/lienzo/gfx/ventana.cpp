@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/lienzo/gfx/barradesplazamiento.h"
 #include "platform/lienzo/gfx/paleta.h"
 #include "platform/lienzo/gfx/pantalla.h"
 #include "platform/lienzo/gfx/sistema.h"
@@ -437,6 +438,35 @@ void CRORIridow::GFXEvMouseLDblClick(const CPunto&, uint32_t) {}
 void CRORIridow::GFXEvMouseRDown(const CPunto&, uint32_t) {}
 void CRORIridow::GFXEvMouseRUp(const CPunto&, uint32_t) {}
 void CRORIridow::GFXEvMouseRDblClick(const CPunto&, uint32_t) {}
+
+void CRORIridow::GFXEvMouseWheel(const CPunto& pt, int pasos, uint32_t teclas)
+{
+    if (pasos == 0)
+        return;
+    // The list's bar: of the vertical bars among the children that have somewhere to go, the one
+    // nearest the point, a bar beside it (its rows at the point's height) before one above or below.
+    CGFXScrollBarControl* barra = nullptr;
+    int mejor = 0;
+    for (CRORIridow* h : m_aHijos) {
+        auto* b = dynamic_cast<CGFXScrollBarControl*>(h);
+        if (!b || !b->IsShown() || !b->IsEnabled() || b->Height() < b->Width() || b->GetMaxPos() <= 0)
+            continue;
+        const CRectangulo& rc = b->GetRect();
+        const int dx = pt.x < rc.left ? rc.left - pt.x : pt.x >= rc.right ? pt.x - rc.right + 1 : 0;
+        const int dy = pt.y < rc.top ? rc.top - pt.y : pt.y >= rc.bottom ? pt.y - rc.bottom + 1 : 0;
+        const int distancia = dx + 4 * dy;
+        if (!barra || distancia < mejor) {
+            barra = b;
+            mejor = distancia;
+        }
+    }
+    if (barra) {
+        barra->Rueda(pasos);
+        return;
+    }
+    if (m_pPadre)
+        m_pPadre->GFXEvMouseWheel(CPunto(pt.x + m_rc.left, pt.y + m_rc.top), pasos, teclas);
+}
 void CRORIridow::GFXEvMouseIn(const CPunto&, uint32_t) {}
 void CRORIridow::GFXEvMouseOut(const CPunto&, uint32_t) {}
 void CRORIridow::GFXEvTimer(uint32_t, uint32_t) {}

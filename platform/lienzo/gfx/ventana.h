@@ -106,6 +106,10 @@ public:
     virtual void GFXEvMouseRDown(const CPunto& pt, uint32_t teclas);
     virtual void GFXEvMouseRUp(const CPunto& pt, uint32_t teclas);
     virtual void GFXEvMouseRDblClick(const CPunto& pt, uint32_t teclas);
+    // The wheel turned over the window, `pasos` notches (up positive). By default a vertical
+    // scroll bar among the window's children moves (the one beside the point where there are
+    // several), else the window's parent is asked.
+    virtual void GFXEvMouseWheel(const CPunto& pt, int pasos, uint32_t teclas);
     virtual void GFXEvMouseIn(const CPunto& pt, uint32_t teclas);
     virtual void GFXEvMouseOut(const CPunto& pt, uint32_t teclas);
     // Timer `id` came due (`cuenta` times since it was last delivered).
