@@ -14,6 +14,7 @@
 #include "app/enlacejuego.h"
 #include "app/enlacewidgets.h"
 #include "app/fabricapantallas.h"
+#include "app/klbgfxdialog.h"
 #include "app/flujos.h"
 #include "app/menuinicio.h"
 #include "app/opcionesprincipales.h"
@@ -616,6 +617,23 @@ TEST_F(MenuInicio, LasPaginasDeAyudaSiguenElIdioma)
         std::ifstream f(real, std::ios::binary);
         const std::string html((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         EXPECT_NE(html.find(c.dice), std::string::npos) << c.idioma << " " << c.pagina;
+    }
+    // The guide walks a new player through the manager menu's five sections, each named as its
+    // panel's title reads in the player's language (the pages are written in the texts' encoding).
+    const CIdiomaRestaurado idiomaRestaurado(true);
+    for (const int32_t idioma : {1, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(idioma);
+        textos::principal::g_nIdioma = idioma;
+        std::ifstream f(BuscarPaginaAyuda("ayuda\\guia.htm"), std::ios::binary);
+        const std::string html((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::set<std::string> titulos;
+        for (int s = 0; s < 5; ++s) {
+            const std::string titulo = TituloSeccion(s);
+            titulos.insert(titulo);
+            EXPECT_NE(html.find("<li>" + titulo + (idioma == 5 ? "&nbsp;:" : ":")), std::string::npos)
+                << idioma << ": " << titulo;
+        }
+        EXPECT_EQ(titulos.size(), 5u) << idioma << ": two sections share a title";
     }
 }
 

@@ -138,7 +138,7 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_pantallaresultados", 6, 3, 0, 0},
     {ETabla::Principal, "tx_pantallaresultados", 7, 3, 0, 0},
     {ETabla::Principal, "tx_pantallascompinfo", 3, 11, 3, 0},
-    {ETabla::Principal, "tx_pantallascompinfo", 4, 12, 2, 0},
+    {ETabla::Principal, "tx_pantallascompinfo", 4, 11, 3, 0},
     {ETabla::Principal, "tx_pantallascompinfo", 5, 11, 3, 0},
     {ETabla::Principal, "tx_pantallascompinfo", 6, 10, 4, 0},
     {ETabla::Principal, "tx_pantallascompinfo", 7, 11, 3, 0},
