@@ -22,6 +22,7 @@
 #include "simulator/presentation/radar.h"
 #include "simulator/presentation/vistacamara.h"
 #include "simulator/simulador.h"
+#include "texts/tx_menuspartido.h"
 
 namespace {
 
@@ -74,6 +75,16 @@ void CSimulador::TextoRelojCuartos(char* texto, std::size_t tam, int cuartos)
 {
     const int q = std::max(cuartos, 0);
     std::snprintf(texto, tam, "%d:%02d", q / 4, (q % 4) * 15);
+}
+
+void CSimulador::TextoRelojTanda(char* texto, std::size_t tam, bool prorrogaJugada)
+{
+    TextoRelojCuartos(texto, tam, 4 * (prorrogaJugada ? 120 : 90));
+}
+
+void CSimulador::TextoTanda(char* texto, std::size_t tam, const char* titulo, int local, int visitante)
+{
+    std::snprintf(texto, tam, "%s %d - %d", titulo ? titulo : "", local, visitante);
 }
 
 void CSimulador::TextoMarcador(char* texto, std::size_t tam, const char* local, int golesLocal, int golesVisitante,
@@ -550,19 +561,29 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
     const int golesLocal = grabado ? grabado->nMarcador & 0xFF : m_aEquipos[0].m_nGoles;
     const int golesVisitante = grabado ? (grabado->nMarcador >> 8) & 0xFF : m_aEquipos[1].m_nGoles;
     TextoMarcador(m_szTextoMarcador, sizeof m_szTextoMarcador, local, golesLocal, golesVisitante, visitante);
-    // Clock, refreshed in the shoot-out and while no menu time runs.
-    if (grabado && (m_nPeriodo == 4 || m_nTiempoMenu == 0))
+    // Clock, refreshed in the shoot-out and while no menu time runs. The shoot-out's clock stands
+    // at the time play ended, and a third line gives its kicks scored.
+    if (grabado && m_nPeriodo != 4 && m_nTiempoMenu == 0)
         TextoRelojCuartos(m_szTextoReloj, sizeof m_szTextoReloj, grabado->nTiempo);
-    else if (m_nPeriodo == 4 || m_nTiempoMenu == 0)
+    else if (m_nPeriodo == 4)
+        TextoRelojTanda(m_szTextoReloj, sizeof m_szTextoReloj, m_pControl && m_pControl->m_bProrrogaJugada);
+    else if (m_nTiempoMenu == 0)
         TextoReloj(m_szTextoReloj, sizeof m_szTextoReloj, m_nTicksPeriodo, m_nTicksMitad, m_nPeriodo);
-    // The two lines over a dark backing: the sky behind them is light.
+    m_szTextoTanda[0] = '\0';
+    if (m_nPeriodo == 4)
+        TextoTanda(m_szTextoTanda, sizeof m_szTextoTanda, tx_menuspartido::TX_TITULO_TANDA, m_aEquipos[0].m_nGolesTanda,
+                   m_aEquipos[1].m_nGolesTanda);
+    // The lines over a dark backing: the sky behind them is light.
     {
         const CGFX3DFont f(kFuenteHUD);
-        const int w = std::max(f.Medida(m_szTextoMarcador).cx, f.Medida(m_szTextoReloj).cx);
-        d.DrawRect(2, 2, w + 12, 24 + f.Medida(m_szTextoReloj).cy + 2, kFondoTextoHUD);
+        const int w = std::max({f.Medida(m_szTextoMarcador).cx, f.Medida(m_szTextoReloj).cx, f.Medida(m_szTextoTanda).cx});
+        const int filas = m_szTextoTanda[0] ? 44 : 24;
+        d.DrawRect(2, 2, w + 12, filas + f.Medida(m_szTextoReloj).cy + 2, kFondoTextoHUD);
     }
     d.DrawText(8, 4, m_szTextoMarcador, kFuenteHUD, kBlanco);
     d.DrawText(8, 24, m_szTextoReloj, kFuenteHUD, kBlanco);
+    if (m_szTextoTanda[0])
+        d.DrawText(8, 44, m_szTextoTanda, kFuenteHUD, kBlanco);
     // The radar in its corner, in open play.
     if (m_bRadarVisible && m_nEstado == kJuego)
         DibujarRadarPartido(*this, d);

@@ -187,7 +187,10 @@ bool CSimulador::PrepararPartido()
     m_Estadio.m_Publico.PonerColores(m_Figuras.ColorKit(0, CPublicoSim::kColorLocalSinDato),
                                      m_Figuras.ColorKit(1, CPublicoSim::kColorVisitanteSinDato));
     // 8. The rest of the counters, the camera.
-    m_aEquipos[0].m_nGoles = m_aEquipos[1].m_nGoles = 0;
+    // A match that comes back for its shoot-out alone keeps the score its record has.
+    const bool tanda = m_nPeriodo == 4;
+    m_aEquipos[0].m_nGoles = tanda ? m_pControl->GolesLocal() : 0;
+    m_aEquipos[1].m_nGoles = tanda ? m_pControl->GolesVisitante() : 0;
     m_nCuentaInicio = 0;
     m_nCodigoFin = 0;
     m_bJuegoEnVivo = 1;

@@ -505,6 +505,10 @@ public:
     static void TextoReloj(char* texto, std::size_t tam, int ticksPeriodo, int ticksMitad, int periodo);
     // The same clock of a time in quarter minutes.
     static void TextoRelojCuartos(char* texto, std::size_t tam, int cuartos);
+    // The clock through a shoot-out: the time play ended, after extra time or after the 90 minutes.
+    static void TextoRelojTanda(char* texto, std::size_t tam, bool prorrogaJugada);
+    // The shoot-out's line: its title and the kicks each side has scored ("PENALTIES 4 - 3").
+    static void TextoTanda(char* texto, std::size_t tam, const char* titulo, int local, int visitante);
     static void TextoMarcador(char* texto, std::size_t tam, const char* local, int golesLocal, int golesVisitante,
                               const char* visitante);
     static int PiezasBarraCarga(int ancho, int progreso);
@@ -539,6 +543,7 @@ public:
     int m_nPosicionRepeticion = 0;
     char m_szTextoMarcador[256] = {};
     char m_szTextoReloj[16] = {};
+    char m_szTextoTanda[96] = {};
 
     // ---- display ----
     // The engine's colour depth code for a 3D interface (0 8 bits, 1 code 34, 2 and 3 32 bits when

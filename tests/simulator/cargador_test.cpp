@@ -427,8 +427,15 @@ TEST(EscenaSimulador, UnPartidoSoloDePenaltisEmpiezaEnLaTanda)
         CCarga g;
         g.control->m_Opciones.m_nModo = modo;
         g.control->m_bProrrogaJugada = 1;
+        // The record's 2-2: the shoot-out's boards show it, not a fresh 0-0.
+        for (int lado : {0, 1, 0, 1})
+            g.control->AnadirEvento(CEventoControl::kSegundaParte, 30 + lado, 0, g.control->m_aEquipos[lado].m_nId,
+                                    static_cast<uint16_t>(1009 + lado * 1000), 0);
         ASSERT_TRUE(g.Cargar());
-        EXPECT_EQ(g.sim->m_nPeriodo, modo == COpcionesPartido::kModoRepeticion ? 0 : 4);
+        const bool tanda = modo != COpcionesPartido::kModoRepeticion;
+        EXPECT_EQ(g.sim->m_nPeriodo, tanda ? 4 : 0);
+        EXPECT_EQ(g.sim->m_aEquipos[0].m_nGoles, tanda ? 2 : 0);
+        EXPECT_EQ(g.sim->m_aEquipos[1].m_nGoles, tanda ? 2 : 0);
     }
     CCarga normal;
     ASSERT_TRUE(normal.Cargar());

@@ -13,6 +13,7 @@
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
+#include "texts/tx_menuspartido.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ TEST(DibujoSimulador, TextosDelReloj)
     char m[64];
     CSimulador::TextoMarcador(m, sizeof m, "ROJOS", 2, 0, "AZULES");
     EXPECT_STREQ(m, "ROJOS 2 - 0 AZULES");
+    CSimulador::TextoRelojTanda(m, sizeof m, true);
+    EXPECT_STREQ(m, "120:00");
+    CSimulador::TextoRelojTanda(m, sizeof m, false);
+    EXPECT_STREQ(m, "90:00");
+    CSimulador::TextoTanda(m, sizeof m, "PENALTIES", 4, 3);
+    EXPECT_STREQ(m, "PENALTIES 4 - 3");
 }
 
 TEST(DibujoSimulador, PiezasDeLaBarraDeCarga)
@@ -67,6 +74,42 @@ struct CPartidoDibujado : simtest::CPartidoPrueba {
         sim->m_Balon.m_vPos = C3DPoint(0, 0, -50);
     }
 };
+
+// A level match played on to its shoot-out, with extra time and without: all through the kicks
+// the head-up lines keep the score and the time play ended, and a line of its own counts each
+// side's kicks scored.
+TEST(DibujoSimulador, LaTandaGuardaElMarcadorYLaHoraDelPartido)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(160, 120)) << "no OpenGL context: " << d.Error();
+    for (bool prorroga : {true, false}) {
+        SCOPED_TRACE(prorroga ? "after extra time" : "after 90 minutes");
+        CPartidoDibujado p;
+        CSimulador& s = *p.sim;
+        p.control->m_bProrroga = prorroga ? 1 : 0;
+        p.control->m_bPenaltis = 1;
+        s.m_aEquipos[0].m_nGoles = s.m_aEquipos[1].m_nGoles = 1;
+        p.control->AnadirEvento(CEventoControl::kPrimeraParte, 10, 0, p.control->m_aEquipos[0].m_nId, 1009, 2000);
+        p.control->AnadirEvento(CEventoControl::kSegundaParte, 20, 0, p.control->m_aEquipos[1].m_nId, 2009, 1000);
+        // Each period ends as the clock runs out with the ball in midfield.
+        for (int k = 0; k < 4 && s.m_nPeriodo < 4; ++k) {
+            s.m_nTicksPeriodo = s.m_nTicksMitad;
+            s.m_Balon.m_vPos = C3DPoint(0, 0, 0);
+            s.ComprobarFinPeriodo();
+            s.m_nCodigoFin = 0;
+            s.MostrarMenu(CSimulador::kIncTiempo);
+            s.PasoFlujo();
+        }
+        ASSERT_EQ(s.m_nPeriodo, 4);
+        s.m_nTicksPeriodo = 500;  // well into the shoot-out
+        s.m_aEquipos[0].m_nGolesTanda = 2;
+        s.m_aEquipos[1].m_nGolesTanda = 1;
+        ASSERT_TRUE(s.DibujarFrame(d));
+        EXPECT_NE(std::string(s.m_szTextoMarcador).find(" 1 - 1 "), std::string::npos) << s.m_szTextoMarcador;
+        EXPECT_STREQ(s.m_szTextoReloj, prorroga ? "120:00" : "90:00");
+        EXPECT_EQ(std::string(s.m_szTextoTanda), std::string(tx_menuspartido::TX_TITULO_TANDA) + " 2 - 1");
+    }
+}
 
 uint32_t Brillo(uint32_t argb)
 {
