@@ -1,6 +1,9 @@
 // The substitutions and tactics menu "m".
 #include "simulator/presentation/menucambios.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "competitions/controlpartido.h"
 #include "core/opcionespartido.h"
 #include "simulator/presentation/elementospartido.h"
@@ -39,12 +42,73 @@ CMenuCambios::CMenuCambios(CSimulador* sim, const char* titulo) : CSubmenuPartid
     }
     textos[kVolver] = tx_menuspartido::TX_VOLVER;
     AniadirOpciones(m_aOpciones, kNumOpciones, kNombresCambios, textos);
+    for (int i = 0; i < kNumOpciones; ++i)
+        m_anFilas[i] = i;
+    m_nFilas = kNumOpciones;
     m_bElegido = 0;
+}
+
+bool CMenuCambios::TacticaRepetida(const CEquipoControl& e, int tactica)
+{
+    const auto iguales = [](const CPuntoFijo& a, const CPuntoFijo& b) { return a.x == b.x && a.y == b.y; };
+    for (int antes = 0; antes < tactica; ++antes) {
+        if (std::strcmp(e.m_aszTacticas[antes], e.m_aszTacticas[tactica]) != 0)
+            continue;
+        bool misma = true;
+        for (const CJugadorControl& j : e.m_aJugadores) {
+            if (!iguales(j.m_aInicio[antes], j.m_aInicio[tactica])) {
+                misma = false;
+                break;
+            }
+            for (int k = 0; k < 2 && misma; ++k) {
+                const CPuntoFijo* a = j.m_apPosiciones[2 * antes + k];
+                const CPuntoFijo* b = j.m_apPosiciones[2 * tactica + k];
+                if (!a || !b) {
+                    misma = a == b;
+                    continue;
+                }
+                for (int q = 0; q < CJugadorControl::kPuntosTabla && misma; ++q)
+                    misma = iguales(a[q], b[q]);
+            }
+            if (!misma)
+                break;
+        }
+        if (misma)
+            return true;
+    }
+    return false;
+}
+
+int CMenuCambios::OpcionDeFila(int fila) const
+{
+    return fila >= 0 && fila < m_nFilas ? m_anFilas[fila] : -1;
+}
+
+int CMenuCambios::FilaDeOpcion(int opcion) const
+{
+    for (int f = 0; f < m_nFilas; ++f)
+        if (m_anFilas[f] == opcion)
+            return f;
+    return -1;
 }
 
 int CMenuCambios::Abrir()
 {
     const CControlPartido* c = m_pSim ? m_pSim->m_pControl : nullptr;
+    // The rows: every option but a tactic that repeats an earlier one of its side.
+    const int opcionActual = OpcionDeFila(m_nActual);
+    CGFX3DMenu::m_aOpciones.clear();
+    m_nFilas = 0;
+    for (int i = 0; i < kNumOpciones; ++i) {
+        const int lado = i < kSeparador2 ? 0 : 1;
+        const int tactica = i - (lado == 0 ? kTactica1 : kTactica2);
+        if (c && i != kVolver && tactica >= 0 && tactica < 4 && TacticaRepetida(c->m_aEquipos[lado], tactica))
+            continue;
+        m_anFilas[m_nFilas++] = i;
+        AniadeOpcion(&m_aOpciones[i]);
+    }
+    m_nActual = std::max(0, FilaDeOpcion(opcionActual));
+    PonFilasVisibles(FilasVisibles());
     for (int lado = 0; lado < 2; ++lado) {
         const int base = lado * 6;
         if (c) {
@@ -55,10 +119,13 @@ int CMenuCambios::Abrir()
         }
         const bool humano = c && c->m_aEquipos[lado].m_bHumano;
         for (int i = base; i < base + 6; ++i) {
+            const int fila = FilaDeOpcion(i);
+            if (fila < 0)
+                continue;
             if (humano)
-                ActivaOpcion(i);
+                ActivaOpcion(fila);
             else
-                DesactivaOpcion(i);
+                DesactivaOpcion(fila);
         }
     }
     PonActivado(true);
@@ -66,7 +133,7 @@ int CMenuCambios::Abrir()
     m_bElegido = 0;
     if (CGFX3DMenuOption* o = Opcion(m_nActual); o && o->Seleccionable())
         o->PonEstado(OPC3D_SELECCIONADA);
-    if (EsSeparadorCambios(m_nActual) || !Opcion(m_nActual) || !Opcion(m_nActual)->Seleccionable())
+    if (EsSeparadorCambios(OpcionDeFila(m_nActual)) || !Opcion(m_nActual) || !Opcion(m_nActual)->Seleccionable())
         EvTeclaArriba();
     Mostrar();
     return 1;
@@ -75,14 +142,14 @@ int CMenuCambios::Abrir()
 void CMenuCambios::EvTeclaArriba()
 {
     CGFX3DMenuAlfa::EvTeclaArriba();
-    if (EsSeparadorCambios(m_nActual))
+    if (EsSeparadorCambios(OpcionDeFila(m_nActual)))
         CGFX3DMenuAlfa::EvTeclaArriba();
 }
 
 void CMenuCambios::EvTeclaAbajo()
 {
     CGFX3DMenuAlfa::EvTeclaAbajo();
-    if (EsSeparadorCambios(m_nActual))
+    if (EsSeparadorCambios(OpcionDeFila(m_nActual)))
         CGFX3DMenuAlfa::EvTeclaAbajo();
 }
 
@@ -125,7 +192,7 @@ void CMenuCambios::PedirCambioLado(int lado)
 int CMenuCambios::AvisaClick()
 {
     m_bElegido = 1;
-    const int i = OpcionSeleccionada();
+    const int i = OpcionDeFila(OpcionSeleccionada());
     if (i == kCambio1 || i == kCambio2)
         PedirCambioLado(i == kCambio1 ? 0 : 1);
     else if (i >= kTactica1 && i < kTactica1 + 4)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "entorno_menus.h"
 #include "entorno_simulador.h"
@@ -160,6 +161,57 @@ TEST_F(MenuCambios, VolverAbreLaPausa)
     // Opened again, the same menu is reused.
     EXPECT_EQ(AbrirDesdePausa(p), nullptr) << "the pause menu open: Escape closes it";
     EXPECT_EQ(AbrirDesdePausa(p), m);
+}
+
+// A club with fewer than four tactics plays every slot with its first, names and positions alike:
+// each tactic it has gets one row, and the rows after it still choose what they name.
+TEST_F(MenuCambios, CadaTacticaUnaVez)
+{
+    struct Caso {
+        const char* que;
+        const char* nombres[4];
+        bool otrosPuntos;  // the repeated names with positions of their own
+        std::vector<int> tacticas;  // the tactic slots with a row, in order
+    };
+    const Caso casos[] = {
+        {"one tactic in every slot", {"NORMAL", "NORMAL", "NORMAL", "NORMAL"}, false, {0}},
+        {"four tactics", {"A", "B", "C", "D"}, false, {0, 1, 2, 3}},
+        {"two slots alike", {"A", "B", "A", "C"}, false, {0, 1, 3}},
+        {"a name twice, each its own positions", {"A", "A", "B", "C"}, true, {0, 1, 2, 3}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartidoPrueba p;
+        Preparar(p, true, true);
+        CEquipoControl& e = p.control->m_aEquipos[0];
+        for (int t = 0; t < 4; ++t) {
+            std::snprintf(e.m_aszTacticas[t], sizeof e.m_aszTacticas[t], "%s", c.nombres[t]);
+            for (CJugadorControl& j : e.m_aJugadores)
+                j.m_aInicio[t] = c.otrosPuntos ? CPuntoFijo{100 * t, 7} : CPuntoFijo{0, 7};
+        }
+        CMenuCambios* m = AbrirDesdePausa(p);
+        ASSERT_NE(m, nullptr);
+        // The first side's rows: its name, the substitution, its tactics; then the other side's
+        // name, substitution and four tactics, and the way back.
+        std::vector<int> filas;
+        for (int f = 0; m->OpcionDeFila(f) >= 0; ++f)
+            filas.push_back(m->OpcionDeFila(f));
+        std::vector<int> esperadas = {CMenuCambios::kSeparador1, CMenuCambios::kCambio1};
+        for (int t : c.tacticas)
+            esperadas.push_back(CMenuCambios::kTactica1 + t);
+        for (int i = CMenuCambios::kSeparador2; i <= CMenuCambios::kVolver; ++i)
+            esperadas.push_back(i);
+        EXPECT_EQ(filas, esperadas);
+        EXPECT_EQ(m->NumOpciones(), static_cast<int>(esperadas.size()));
+        for (int f = 0; f < m->NumOpciones(); ++f)
+            EXPECT_STREQ(m->Opcion(f)->Texto(), m->OpcionCambios(esperadas[static_cast<std::size_t>(f)]).Texto()) << f;
+        // The other side's third tactic, its row moved up by the rows left out, is still its third.
+        IrA(p, *m, m->FilaDeOpcion(CMenuCambios::kTactica2 + 2));
+        PulsarTecla(*p.sim, kTeclaEnter);
+        EXPECT_EQ(p.sim->m_aEquipos[1].m_nTactica, 2);
+        EXPECT_FALSE(m->Visible());
+        ListaMenus.DestruyeTodosMenus();
+    }
 }
 
 }  // namespace
