@@ -123,8 +123,10 @@ TEST_F(PantallaPartido, LosGolesVanAlLadoQueLosCuentaYSinLosPenaltis)
 
 TEST_F(PantallaPartido, TarjetasSegundaAmonestacionYExpulsionDirecta)
 {
-    // Home: player 2 booked at 10' and again at 70' (three rows), player 7 sent off straight at 30' (one
-    // red row: two cards in one minute), player 9 booked at 40'. A card of another club is ignored.
+    // Home: player 2 booked at 10' and again at 70' (his booking's row, then one row of the second
+    // yellow that sends him off: no red row beside it at the same minute), player 7 sent off straight
+    // at 30' (one red row: two cards in one minute), player 9 booked at 40'. A card of another club is
+    // ignored.
     CIncidenciaPartido lesion = Tarjeta(20, 20, 15);
     lesion.m_nTipo = CIncidenciaPartido::kLesion;
     for (const CIncidenciaPartido& i : {Tarjeta(2, 10, 10), Tarjeta(7, 10, 30), Tarjeta(7, 10, 30), Tarjeta(2, 10, 70),
@@ -132,17 +134,17 @@ TEST_F(PantallaPartido, TarjetasSegundaAmonestacionYExpulsionDirecta)
         *m_Partido.m_aIncidencias.Add() = i;
     CPantallaPartido* p = Abrir(2);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->NumTarjetas(true), 5u);
+    EXPECT_EQ(p->NumTarjetas(true), 4u);
     EXPECT_EQ(p->NumTarjetas(false), 0u) << "an injury is no card";
     ASSERT_TRUE(p->TieneBarra(CPantallaPartido::kTarjetasLocal));
-    EXPECT_EQ(p->Barra(CPantallaPartido::kTarjetasLocal).GetRange(), 5);
+    EXPECT_EQ(p->Barra(CPantallaPartido::kTarjetasLocal).GetRange(), 4);
     EXPECT_EQ(Columna(*p, CPantallaPartido::kTarjetasLocal, 3),
               (std::vector<std::string>{"2/10/2", "7/30/4", "9/40/2"}));
     CScrollBarKlb& barra = p->Barra(CPantallaPartido::kTarjetasLocal);
-    barra.SetPos(2);
+    barra.SetPos(1);
     p->Notify(GFX_EV_SCROLL_POSICION, &barra);
     EXPECT_EQ(Columna(*p, CPantallaPartido::kTarjetasLocal, 3),
-              (std::vector<std::string>{"9/40/2", "2/70/3", "2/70/4"}));
+              (std::vector<std::string>{"7/30/4", "9/40/2", "2/70/3"}));
     EXPECT_EQ(Columna(*p, CPantallaPartido::kTarjetasVisitante, 3), (std::vector<std::string>{"-", "-", "-"}));
 }
 

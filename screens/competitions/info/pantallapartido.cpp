@@ -176,8 +176,8 @@ void CPantallaPartido::GolesPorLado(const CPartido& partido, std::vector<CGolPar
 std::vector<CTarjetaPartido> CPantallaPartido::TarjetasDe(const CPartido& partido, uint16_t equipo)
 {
     // The record keeps one card entry per card a player saw: a second card sends him off. Two cards
-    // in the same minute are a straight sending-off (one red line); a second booking later shows the
-    // booking and the sending-off that follows it.
+    // in the same minute are a straight sending-off (one red line); a second booking later is one
+    // line of its own, the second yellow's card that sends him off, as the match's report tells it.
     std::vector<CTarjetaPartido> tarjetas;
     std::map<uint16_t, size_t> primera;  // player -> his booking's entry
     std::map<uint16_t, int> cuenta;
@@ -193,8 +193,7 @@ std::vector<CTarjetaPartido> CPantallaPartido::TarjetasDe(const CPartido& partid
             if (antes.m_nMinuto == inc.m_nMinuto) {
                 antes.m_nTipo = CTarjetaPartido::kExpulsion;
             } else {
-                tarjetas.push_back({CTarjetaPartido::kAmarilla, inc.m_nMinuto, inc.m_nEquipo, inc.m_nJugador});
-                tarjetas.push_back({CTarjetaPartido::kExpulsion, inc.m_nMinuto, inc.m_nEquipo, inc.m_nJugador});
+                tarjetas.push_back({CTarjetaPartido::kSegundaAmarilla, inc.m_nMinuto, inc.m_nEquipo, inc.m_nJugador});
             }
         }
     }
@@ -209,6 +208,8 @@ uint32_t CPantallaPartido::TipoLineaTarjeta(const std::vector<CTarjetaPartido>& 
         return CLineaSuceso::kVacia;
     if (tarjetas[i].m_nTipo == CTarjetaPartido::kExpulsion)
         return CLineaSuceso::kRoja;
+    if (tarjetas[i].m_nTipo == CTarjetaPartido::kSegundaAmarilla)
+        return CLineaSuceso::kSegundaAmarilla;
     for (size_t k = 0; k < i; ++k)
         if (tarjetas[k].m_nTipo == CTarjetaPartido::kAmarilla && tarjetas[k].m_nJugador == tarjetas[i].m_nJugador)
             return CLineaSuceso::kSegundaAmarilla;

@@ -29,6 +29,7 @@ struct CGolPartido {
 struct CTarjetaPartido {
     static constexpr int32_t kAmarilla = 1;
     static constexpr int32_t kExpulsion = 2;
+    static constexpr int32_t kSegundaAmarilla = 3;  // a second booking, which sends the player off
     int32_t m_nTipo = 0;
     uint8_t m_nMinuto = 0;
     uint16_t m_nEquipo = 0;
@@ -91,8 +92,8 @@ public:
     static void GolesPorLado(const CPartido& partido, std::vector<CGolPartido>& local,
                              std::vector<CGolPartido>& visitante);
     static std::vector<CTarjetaPartido> TarjetasDe(const CPartido& partido, uint16_t equipo);
-    // The line kind a card entry shows: a sending-off red, a player's second booking the second
-    // yellow, else yellow.
+    // The line kind a card entry shows: a straight sending-off red, a player's second booking the
+    // second yellow (the yellow and red card together), else yellow.
     static uint32_t TipoLineaTarjeta(const std::vector<CTarjetaPartido>& tarjetas, size_t i);
 
     // Shows a column from an entry on.
