@@ -53,16 +53,17 @@ TEST(ColumnasEstadisticas, CeldasDeUnJugador)
 
 TEST(ColumnasEstadisticas, CeldasDelTotal)
 {
+    // The players' minutes on the ball over the club's own minutes are no possession: without a
+    // match's figure the cell stays empty, whatever those minutes add up to.
     struct Caso {
-        int32_t posesion, partidos, minutos;
+        int32_t posesion, partidos, minutos, posesionPartido;
         const char* pj;
         const char* mj;
         const char* pos;
     };
     const Caso casos[] = {
-        {405, 10, 900, "10", "900", "45%"}, {405, 10, 901, "10", "901", "45%"}, {406, 1, 900, "1", "900", "45%"},
-        {900, 10, 900, "10", "900", "100%"}, {901, 10, 900, "10", "900", "-"}, {0, 1, 0, "1", "-", "-"},
-        {10, 0, 0, "-", "-", "-"},
+        {405, 10, 900, -1, "10", "900", "-"}, {900, 10, 900, -1, "10", "900", "-"}, {0, 1, 0, -1, "1", "-", "-"},
+        {10, 0, 0, -1, "-", "-", "-"},        {405, 1, 90, 62, "1", "90", "62%"},    {0, 1, 90, 0, "1", "90", "0%"},
     };
     for (const Caso& c : casos) {
         int32_t t[17] = {};
@@ -70,7 +71,7 @@ TEST(ColumnasEstadisticas, CeldasDelTotal)
         t[5] = 3;
         t[6] = 2;
         t[15] = 4;
-        const Celdas v = ColumnasEstadisticas::CeldasTotales(t, c.partidos, c.minutos);
+        const Celdas v = ColumnasEstadisticas::CeldasTotales(t, c.partidos, c.minutos, c.posesionPartido);
         EXPECT_EQ(v[0], c.pj);
         EXPECT_EQ(v[1], c.mj);
         EXPECT_EQ(v[2], c.pos) << c.posesion << "/" << c.minutos;
@@ -154,7 +155,10 @@ TEST_F(PantallaEstadisticas, TemporadaSumaSemanasDeLesionYPartidos)
     EXPECT_EQ(p->Totales().Totales()[15], 5) << "weeks injured and the injuries counted";
     EXPECT_EQ(p->Totales().Partidos(), 10);
     EXPECT_EQ(p->Totales().Minutos(), 900);
-    EXPECT_EQ(ColumnasEstadisticas::CeldasTotales(p->Totales().Totales(), 10, 900)[2], "45%");
+    EXPECT_EQ(p->Totales().Totales()[2], 405) << "the players' minutes on the ball";
+    EXPECT_EQ(ColumnasEstadisticas::CeldasTotales(p->Totales().Totales(), 10, 900, p->Totales().PosesionPartido())[2],
+              "-")
+        << "no possession of the season to tell";
 }
 
 TEST_F(PantallaEstadisticas, PartidoMuestraElLadoPedido)
@@ -260,7 +264,7 @@ TEST_F(PantallaEstadisticas, LaPosesionDelPartidoEsLaParteDeCadaClub)
                   c.posesion)
             << c.mostrada << " shown, side " << c.valor;
     }
-    // The season: the club's share of its matches' minutes, as before.
+    // The season: the club keeps no rival's minutes on the ball, so no possession is shown.
     CContextoJuego::m_pPartidoActual = nullptr;
     l1->m_Estadisticas.m_anContador[2] = 405;
     CContextoJuego::m_pListaEquipos->GetEquipo(10)->m_nPartidos = 10;
@@ -268,7 +272,7 @@ TEST_F(PantallaEstadisticas, LaPosesionDelPartidoEsLaParteDeCadaClub)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->Totales().PosesionPartido(), -1);
     EXPECT_EQ(ColumnasEstadisticas::CeldasTotales(p->Totales().Totales(), 10, 900, p->Totales().PosesionPartido())[2],
-              "45%");
+              "-");
 }
 
 // A row's shirt number stands between the foot picture at its left (from x 2) and the flag of a

@@ -97,14 +97,7 @@ std::array<std::string, kNum> CeldasTotales(const int32_t* t, int32_t partidos, 
     std::array<std::string, kNum> v;
     v[0] = CifraEst(partidos);
     v[1] = CifraEst(minutos);
-    if (posesionPartido >= 0) {
-        v[2] = std::to_string(posesionPartido) + "%";
-    } else if (minutos > 0 && minutos >= t[2]) {
-        const int pct = static_cast<int>(100.0 * t[2] / minutos + 0.5);
-        v[2] = std::to_string(pct) + "%";
-    } else {
-        v[2] = "-";
-    }
+    v[2] = posesionPartido >= 0 ? std::to_string(posesionPartido) + "%" : "-";
     ColumnasComunesEst(v, t);
     v[12] = CifraEst(t[15]);
     return v;
@@ -317,7 +310,9 @@ int CPantallaEstadisticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     // A match's possession is the club's share of the time either side had the ball, as the match
     // showed it (the home share in whole percent, the away side the rest): the record keeps that
     // figure while the match is in memory. A record read back has only the players' whole minutes
-    // on the ball, each cut down on its own, and their shares stand in.
+    // on the ball, each cut down on its own, and their shares stand in. The season has none: the
+    // club keeps its own players' minutes on the ball and never its rivals', so its share of the
+    // ball cannot be told and the cell stays empty.
     int32_t posesionPartido = -1;
     if (m_nModo != 0 && partido) {
         int32_t local = partido->m_nPosesionLocal;
