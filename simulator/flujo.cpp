@@ -38,13 +38,18 @@ void CSimulador::PasoFlujo()
             p.ReiniciarRedes();
     if (modo != COpcionesPartido::kModoRapido)
         ObtenerMarcador().m_bVisible = 0;
-    // 4. Modes without sequences turn a substitution request into the incident again.
+    // 4. Modes without sequences turn a substitution request into the incident again: the stoppage
+    // whose notice the run stopped at goes straight to its restart. A step without a notice pending
+    // (the whistle that ends a half, players placed again) goes on as it stands: the last notice is
+    // an earlier stoppage's, long restarted.
     if ((modo == COpcionesPartido::kModoResumen || modo == COpcionesPartido::kModoRapido) && m_bCambioPedido) {
         m_bCambioPedido = 0;
-        m_nCodigoFin = m_nUltimoAviso;
-        m_bSinSecuencias = 1;
-        if (m_nCodigoFin == kIncFalta)
-            AplicarCambiosAlineacion();
+        if (m_nCodigoFin != 0) {
+            m_nCodigoFin = m_nUltimoAviso;
+            m_bSinSecuencias = 1;
+            if (m_nCodigoFin == kIncFalta)
+                AplicarCambiosAlineacion();
+        }
     }
     // 5.
     m_nRetrasoFalta = modo == COpcionesPartido::kModoResumen || modo == COpcionesPartido::kModoRapido ? 0 : 45;

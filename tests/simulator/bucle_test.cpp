@@ -1,6 +1,8 @@
 // The fixed-step loop's tick accounting and the background run's steps.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "camara_grabadora.h"
 #include "entorno_simulador.h"
 
@@ -113,6 +115,61 @@ TEST(BucleSimulador, LaEjecucionDeFondoDaTicksPorVelocidadEntreCuatro)
         const uint32_t antes = p.sim->m_nTickPartido;
         EXPECT_TRUE(p.sim->JugarFondo());
         EXPECT_EQ(static_cast<int>(p.sim->m_nTickPartido - antes), c.pasos) << c.velocidad << " " << c.ms;
+    }
+}
+
+// The background run stops for a substitution asked for at the step that ends play (the stoppage's
+// notice, or the whistle that ends a half) and plays on from that step: a stoppage goes straight
+// to its restart, as the summary shows no sequences, and a half's whistle still ends the half.
+// (The whistle was taken for the last stoppage's notice: the half went on from that old restart,
+// a goal kick long taken, and ended a second time.)
+TEST(BucleSimulador, LaParadaPorUnCambioSigueDesdeLoQueLaPidio)
+{
+    struct Caso {
+        const char* que;
+        bool finDeParte;
+        uint32_t estado;  // the state after the step that plays on
+    };
+    const Caso casos[] = {
+        {"the half's whistle", true, CSimulador::kFinPeriodo},
+        {"a throw-in's notice", false, CSimulador::kSaqueBanda},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartidoPrueba p(COpcionesPartido::kModoRapido);
+        CSimulador& s = *p.sim;
+        p.control->m_aEquipos[0].m_bHumano = 1;
+        s.PonerEstado(CSimulador::kJuego);
+        s.m_nCodigoFin = 0;
+        s.m_nUltimoAviso = CSimulador::kIncPuerta;  // a goal kick taken earlier in the half
+        s.m_Balon.m_vPos = C3DPoint(0, 0, 0);
+        if (c.finDeParte) {
+            s.m_nTicksPeriodo = s.m_nTicksMitad;
+            s.ComprobarFinPeriodo();
+            ASSERT_EQ(s.m_nEstado, CSimulador::kFinPeriodo);
+        } else {
+            s.MostrarMenu(CSimulador::kIncBanda);
+            s.m_bVolverAPantalla = 1;
+        }
+        // The request the manager made, met by the stop; play goes on.
+        s.MostrarMenuCambio(true);
+        s.PasoLocal();
+        EXPECT_EQ(s.m_nEstado, c.estado);
+        EXPECT_EQ(s.m_nPeriodo, 0);
+        EXPECT_EQ(s.m_bCambioPedido, 0) << "the request is spent by its stop";
+        if (!c.finDeParte)
+            continue;
+        // The whistle's own end follows: the second half's kick-off, no restart of the first half.
+        std::vector<uint32_t> antes;
+        for (int k = 0; k < 5000 && s.m_nPeriodo == 0; ++k) {
+            s.PasoLocal();
+            if (s.m_nPeriodo == 0)
+                antes.push_back(s.m_nEstado);
+        }
+        EXPECT_EQ(s.m_nPeriodo, 1);
+        EXPECT_EQ(s.m_nEstado, CSimulador::kSaqueCentro);
+        for (uint32_t e : antes)
+            EXPECT_EQ(e, CSimulador::kFinPeriodo) << "the first half played on";
     }
 }
 
