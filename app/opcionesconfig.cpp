@@ -438,11 +438,23 @@ void KLBWinOpcionesConfig::OnClima(CRORIridow*)
     Valor(8701).SetText(MayusculasAnsi(*kClimas[m_nClima]).c_str());
 }
 
+namespace {
+
+// The friendly's time of day as the page shows it: the record's, and held there, so that the
+// weather the match draws as it starts keeps it (it draws day or night afresh unless one is held).
+void FijarNocheAmistoso(CPartido& p, bool noche)
+{
+    p.m_bNoche = noche ? 1 : 0;
+    p.m_nNocheForzada = noche ? 1 : 0;
+}
+
+}  // namespace
+
 void KLBWinOpcionesConfig::OnPartidoDe(CRORIridow*)
 {
     ConmutarConfig(m_pOpciones->m_bNocturno);
     if (CPartido* p = CContextoJuego::m_pPartidoActual)
-        p->m_bNoche = m_pOpciones->m_bNocturno;
+        FijarNocheAmistoso(*p, m_pOpciones->m_bNocturno != 0);
     Actualizar();
 }
 
@@ -453,6 +465,7 @@ void KLBWinOpcionesConfig::OnSalir(CRORIridow* control)
         *m_pOriginal = m_Copia;
         if (Amistoso())
             if (CPartido* p = CContextoJuego::m_pPartidoActual) {
+                FijarNocheAmistoso(*p, m_pOpciones->m_bNocturno != 0);
                 static const int32_t kLluvia[5] = {0, 0, 100, 100, 0};
                 p->m_nTerreno = m_nClima;
                 p->m_nLluvia = kLluvia[m_nClima];

@@ -13,6 +13,7 @@
 #include "app/tipopartido.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaopciones.h"
+#include "competitions/enlacepartido.h"
 #include "core/opciones.h"
 #include "core/opcionespartido.h"
 #include "core/partido.h"
@@ -430,6 +431,49 @@ TEST_F(OpcionesPartido, TiempoDelAmistoso)
     EXPECT_EQ(EjecutarOpcionesPartido(&Ventana(), &m_Opciones), 902);
     EXPECT_EQ(partido.m_nTerreno, 4);
     EXPECT_EQ(partido.m_bNoche, 1);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 0);
+}
+
+// The friendly's time of day the page shows is the one the match is played at: the weather drawn
+// as the match starts (a friendly's night is a toss of a coin) keeps it, whether the manager chose it
+// or kept what the page showed. (The draw played a friendly shown as a day match under floodlights.)
+TEST_F(OpcionesPartido, LaHoraDelAmistosoSeJuegaComoSeMuestra)
+{
+    struct Caso {
+        const char* que;
+        int salida;     // the page left keeping (900) or dropping (902) its changes
+        bool cambiar;   // the time of day changed on the page
+        uint8_t noche;  // the time of day the match is played at
+    };
+    const Caso casos[] = {
+        {"day kept", 900, false, 0},
+        {"changed to night", 900, true, 1},
+        {"changed to night, the rest dropped", 902, true, 1},
+    };
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 1);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        CPartido partido;
+        partido.m_bNoche = 0;
+        CContextoJuego::m_pPartidoActual = &partido;
+        Salir<KLBWinTipoPartido>(999);
+        const bool cambiar = c.cambiar;
+        EnPagina<KLBWinOpcionesConfig>([cambiar](KLBWinOpcionesConfig& p) {
+            if (cambiar)
+                p.OnPartidoDe(nullptr);
+        });
+        Salir<KLBWinOpcionesConfig>(c.salida);
+        Salir<KLBWinTipoPartido>(902);
+        EjecutarOpcionesPartido(&Ventana(), &m_Opciones);
+        for (int i = 0; i < 40; ++i) {
+            SortearTiempoPartido(partido);
+            ASSERT_EQ(partido.m_bNoche, c.noche) << "draw " << i;
+        }
+    }
+    // A page never opened shows nothing: the draw is left free.
+    CPartido libre;
+    EXPECT_EQ(libre.m_nNocheForzada, CPartido::kNocheLibre);
+    CContextoJuego::m_pPartidoActual = nullptr;
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_AMISTOSO, 0);
 }
 
