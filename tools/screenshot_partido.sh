@@ -91,6 +91,11 @@
 # screen (08), then on through the other champion screens to the hub (09: the last of them, 10: the
 # hub). The other walks' road to the hub clears the box again.
 #
+# With KLB_PASEO_3D=1 and KLB_PASEO_TANDA=1 the walk runs the game's build for a shoot-out
+# (tools/paseotanda), where every watched match must have a winner on the day and has no extra time:
+# a match level at full time goes straight to its penalties. The last pictures of the window are
+# then kept one by one every 2 s (15_3d_final_001 ...) through the shoot-out, each with the board.
+#
 # The language, the display and the waits: see tools/paseo_comun.sh (English by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -99,6 +104,8 @@ cd "$(dirname "$0")/.."
 paseo_3d=1
 # The penalty's pictures come from the walks' build of the game that gives one.
 [ "${KLB_PASEO_PENALTI:-0}" = 1 ] && export KLB_PROGRAMA=tools/paseopenalti/klb_penalti
+# And the shoot-out's from the build that sends a level match to one.
+[ "${KLB_PASEO_TANDA:-0}" = 1 ] && export KLB_PROGRAMA=tools/paseotanda/klb_tanda
 source tools/paseo_comun.sh
 # A key on the game's display, then a moment for the next frame to show what it did.
 tecla() { DISPLAY=$pantalla_x xdotool key "$1"; sleep 0.6; }
@@ -656,7 +663,12 @@ if [ "${KLB_PASEO_3D:-0}" = 1 ]; then
       fi
       continue
     fi
-    captura 15_3d_final >/dev/null
+    if [ "${KLB_PASEO_TANDA:-0}" = 1 ]; then
+      n_final=$(( ${n_final:-0} + 1 ))
+      captura "$(printf '15_3d_final_%03d' "$n_final")" >/dev/null
+    else
+      captura 15_3d_final >/dev/null
+    fi
     sleep 2
   done
   echo "screenshot: $salida/15_3d_final.png"

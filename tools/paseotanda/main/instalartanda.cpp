@@ -1,0 +1,21 @@
+// Linked into the walks' build of the game: the shoot-out rule is in place before main runs.
+#include "competitions/controlpartido.h"
+#include "screens/club/squad/partidovivo.h"
+#include "simulator/simulador.h"
+
+namespace {
+
+// Every watched match needs a winner on the day, without extra time: a level score at full time
+// goes to the shoot-out.
+void ReglasDeTanda(CSimulador& s)
+{
+    if (CControlPartido* c = s.m_pControl) {
+        c->m_bPenaltis = 1;
+        c->m_bProrroga = 0;
+        c->m_bGolDeOro = 0;
+    }
+}
+
+[[maybe_unused]] const bool g_bInstalado = (CBuclePartidoVivo::s_pPrepararSimulador = &ReglasDeTanda, true);
+
+}  // namespace
