@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include "app/conjuntobotones.h"
 #include "club/listaavisos.h"
 #include "core/contexto.h"
+#include "core/formato.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -224,8 +226,8 @@ void KLBWinMainOption::PaintWindow(CGFXDrawContext& dc)
             0);
     dc.SetFont("helneb11");
     dc.Text(CRectangulo(30, 288, 570, 318), tx_MIXED::TX_RUV, GFX_TXT_IZQUIERDA);
-    char cifra[48];
-    std::snprintf(cifra, sizeof(cifra), "%s: %d", tx_KLBWinMainOption::TX_DIFICULTAD, m_nDificultad);
+    char cifra[kTamTexto];
+    EtiquetaConValor(cifra, tx_KLBWinMainOption::TX_DIFICULTAD, std::to_string(m_nDificultad).c_str());
     dc.SetColorFG(CColor(255, 255, 255));
     dc.SetFont("helncb12");
     dc.Text(CRectangulo(30, 456, 340, 484), cifra, GFX_TXT_IZQUIERDA);

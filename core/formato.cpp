@@ -74,6 +74,22 @@ char* FormatoOrdinal(char* buffer, uint32_t n)
     return buffer;
 }
 
+char* FormatoMinuto(char* buffer, uint32_t minuto)
+{
+    std::snprintf(buffer, kTamTexto, FormatoComprobado(tx_dinero::TX_MINUTO, "u", "'%u"), minuto);
+    return buffer;
+}
+
+char* EtiquetaConValor(char* buffer, const char* etiqueta, const char* valor)
+{
+    const char* dosPuntos = tx_dinero::TX_DOS_PUNTOS && *tx_dinero::TX_DOS_PUNTOS ? tx_dinero::TX_DOS_PUNTOS : ":";
+    if (valor && *valor)
+        std::snprintf(buffer, kTamTexto, "%s%s %s", etiqueta ? etiqueta : "", dosPuntos, valor);
+    else
+        std::snprintf(buffer, kTamTexto, "%s%s", etiqueta ? etiqueta : "", dosPuntos);
+    return buffer;
+}
+
 char* CopiarCadena256(char* destino, const char* origen)
 {
     int n = 0;

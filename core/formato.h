@@ -44,6 +44,13 @@ char* FormatoAltura(char* buffer, uint32_t cm);
 // "22nd" and "13th" in English, "1er" and "2e" in French, "1r" and "5è" in Catalan, "1." in German;
 // "1º" where the language has no forms.
 char* FormatoOrdinal(char* buffer, uint32_t n);
+// A match minute as the game's language writes it (its text TX_MINUTO): "'27" in Spanish, "27'" in
+// English, Italian, French, Catalan and German.
+char* FormatoMinuto(char* buffer, uint32_t minuto);
+// A label that code joins to its value, with the language's colon (TX_DOS_PUNTOS): "DIFICULTAD: 8"
+// in Spanish, "DIFFICULTÉ : 8" in French. An empty or null value leaves the label and its colon
+// alone ("PRIX :"). Cut to kTamTexto - 1 characters.
+char* EtiquetaConValor(char* buffer, const char* etiqueta, const char* valor);
 
 // A random whole number from 0 to n - 1: n times the run-time generator's
 // value (0..32767), shifted right by 15 bits, in unsigned 32-bit arithmetic.

@@ -6,6 +6,7 @@
 #include "core/contextopasos.h"
 #include "core/enlaceequipo.h"
 #include "core/equipo.h"
+#include "core/formato.h"
 #include "core/jugador.h"
 #include "platform/win/cadenas.h"
 #include "texts/tx_MIXED.h"
@@ -111,12 +112,8 @@ char* CJugador::TextoEstado(char* buffer) const
     buffer[0] = '\0';
     if (EstaLesionado() || TieneIncidenciaActiva()) {
         const bool lesion = EstaLesionado();
-        lstrcpynA(buffer, tx_jugador::texto_Incidencias[lesion ? kEstadoLesionado : kEstadoConvocado], 256);
-        const int usado = lstrlenA(buffer);
-        lstrcpynA(buffer + usado, ": ", 256 - usado);
-        const int usado2 = lstrlenA(buffer);
-        lstrcpynA(buffer + usado2, lesion ? m_Lesion.GetNombre() : NombreSeleccion(m_pIncidencia->m_nIndice),
-                  256 - usado2);
+        EtiquetaConValor(buffer, tx_jugador::texto_Incidencias[lesion ? kEstadoLesionado : kEstadoConvocado],
+                         lesion ? m_Lesion.GetNombre() : NombreSeleccion(m_pIncidencia->m_nIndice));
         return CharUpperA(buffer);
     }
     const int estado = m_nEstado < kNumTextosEstado ? m_nEstado : 0;

@@ -65,6 +65,40 @@ TEST(FormatoTextos, OrdinalsInEachLanguagesForm)
     textos::principal::AplicarIdioma(antes);
 }
 
+// A match minute and a label joined to its value in each language: the match information wrote
+// "'27" everywhere, and French read "DIFFICULT\xc9: 8" with no space before the colon.
+TEST(FormatoTextos, MinutesAndLabelColonsInEachLanguagesForm)
+{
+    struct Caso {
+        int32_t idioma;
+        const char* minuto27;
+        const char* etiqueta;  // "DIFICULTAD" joined to "8"
+        const char* sinValor;  // the label alone with its colon
+    };
+    const Caso casos[] = {
+        {textos::kIdiomaEspanol, "'27", "X: 8", "X:"},
+        {textos::kIdiomaArgentino, "'27", "X: 8", "X:"},
+        {textos::kIdiomaIngles, "27'", "X: 8", "X:"},
+        {textos::kIdiomaItaliano, "27'", "X: 8", "X:"},
+        {textos::kIdiomaFrances, "27'", "X : 8", "X :"},
+        {textos::kIdiomaCatalan, "27'", "X: 8", "X:"},
+        {textos::kIdiomaAleman, "27'", "X: 8", "X:"},
+    };
+    const int32_t antes = textos::principal::g_nIdioma;
+    char b[kTamTexto];
+    for (const Caso& c : casos) {
+        textos::principal::AplicarIdioma(c.idioma);
+        EXPECT_STREQ(FormatoMinuto(b, 27), c.minuto27) << "language " << c.idioma;
+        EXPECT_STREQ(EtiquetaConValor(b, "X", "8"), c.etiqueta) << "language " << c.idioma;
+        EXPECT_STREQ(EtiquetaConValor(b, "X", ""), c.sinValor) << "language " << c.idioma;
+        EXPECT_STREQ(EtiquetaConValor(b, "X", nullptr), c.sinValor) << "language " << c.idioma;
+    }
+    textos::principal::AplicarIdioma(antes);
+    // A label too long for the buffer is cut, never written past it.
+    const std::string largo(400, 'L');
+    EXPECT_EQ(std::strlen(EtiquetaConValor(b, largo.c_str(), "8")), static_cast<std::size_t>(kTamTexto - 1));
+}
+
 TEST(FormatoTextos, AzarIsTheScaledRunTimeValue)
 {
     // Azar(n) = (n × rand) >> 15, with the run-time library's sequence.

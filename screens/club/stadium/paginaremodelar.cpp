@@ -13,6 +13,7 @@
 #include "core/dinero.h"
 #include "core/equipo.h"
 #include "core/formateadores.h"
+#include "core/formato.h"
 #include "core/opciones.h"
 #include "core/textodinero.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
@@ -231,7 +232,8 @@ void CPanelCosteObra::PaintWindow(CGFXDrawContext& dc)
         return;
     }
     dc.SetColorFG(kAzulPanel);
-    dc.Text(CRectangulo(7, 34, 97, 48), (std::string(tx_MIXED::TX_PRECIO) + ":").c_str(), f);
+    char precio[kTamTexto];
+    dc.Text(CRectangulo(7, 34, 97, 48), EtiquetaConValor(precio, tx_MIXED::TX_PRECIO, nullptr), f);
     dc.Text(CRectangulo(7, 49, 97, 63), tx_klbwinestremodelar::TX_SEMANASDOSPUNTOS, f);
     dc.Text(CRectangulo(98, 34, 300, 48), m_sPrecio.c_str(), f);
     dc.Text(CRectangulo(98, 49, 300, 63), m_sSemanas.c_str(), f);
@@ -908,8 +910,8 @@ void CPaginaRemodelar::PaintWindow(CGFXDrawContext& dc)
             dc.Text(CRectangulo(p.x, p.y, p.x + 110, p.y + 13), *kNombres[k], f);
             // The storeys the corner's car park has built.
             char plantas[kTamTexto];
-            std::snprintf(plantas, sizeof plantas, "%s: %u", tx_klbwinestremodelar::TX_PLANTAS,
-                          m_pEstadio ? std::min<uint32_t>(m_pEstadio->m_anAmpliaciones[k], 4) : 0u);
+            const uint32_t construidas = m_pEstadio ? std::min<uint32_t>(m_pEstadio->m_anAmpliaciones[k], 4) : 0u;
+            EtiquetaConValor(plantas, tx_klbwinestremodelar::TX_PLANTAS, std::to_string(construidas).c_str());
             dc.SetColorFG(CColor(200, 220, 240));
             dc.Text(CRectangulo(p.x, p.y + 13, p.x + 110, p.y + 26), plantas, f);
         }

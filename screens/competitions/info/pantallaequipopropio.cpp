@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 #include <utility>
 
 #include "app/selectorpaises.h"
@@ -13,6 +14,7 @@
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/formato.h"
 #include "core/jugador.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
@@ -243,7 +245,9 @@ void CPantallaEquipoPropio::PaintWindow(CGFXDrawContext& dc)
     std::snprintf(texto, sizeof texto, "%s (%d)", TextoPropio(txp::TX_EP_JUGADORES), static_cast<int>(m_aLista.size()));
     dc.Text(CRectangulo(kXListaPropio, kYListasPropio - 20, kXListaPropio + kAnchoListaPropio, kYListasPropio - 3), texto,
             GFX_TXT_IZQUIERDA);
-    std::snprintf(texto, sizeof texto, "%s: %d", m_pClub->GetNombreCorto(), static_cast<int>(m_aPlantilla.size()));
+    char etiqueta[kTamTexto];
+    std::snprintf(texto, sizeof texto, "%s",
+                  EtiquetaConValor(etiqueta, m_pClub->GetNombreCorto(), std::to_string(m_aPlantilla.size()).c_str()));
     dc.Text(CRectangulo(kXPlantillaPropio, kYListasPropio - 20, kXPlantillaPropio + kAnchoPlantillaPropio + kAnchoScrollPropio + 4,
                         kYListasPropio - 3),
             texto, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);

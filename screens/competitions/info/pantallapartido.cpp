@@ -13,6 +13,7 @@
 #include "core/contexto.h"
 #include "core/textodinero.h"
 #include "core/equipo.h"
+#include "core/formato.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
 #include "core/listaestadios.h"
@@ -144,8 +145,8 @@ void CLineaSuceso::PaintWindow(CGFXDrawContext& dc)
     if (m_nTipo == kGol && m_bPropia)
         nombre += tx_pantallapartido::TEXT_PROPIAPUERTA;
     dc.Text(CRectangulo(60, 4, std::max(60, ancho - 24), 18), nombre.c_str(), GFX_TXT_IZQUIERDA);
-    char minuto[16];
-    std::snprintf(minuto, sizeof minuto, "'%u", m_nMinuto);
+    char minuto[kTamTexto];
+    FormatoMinuto(minuto, m_nMinuto);
     dc.Text(CRectangulo(25, 4, 60, 18), minuto, GFX_TXT_IZQUIERDA);
 }
 
