@@ -16,6 +16,7 @@
 #include "core/jugador.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "screens/club/squad/selectorroles.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 #include "screens/imagenesboton.h"
@@ -293,6 +294,9 @@ int KLBWinTacticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     for (const BotonImagen& b : botones) {
         b.boton->Crear(this, b.rc, b.texto, 0, b.id, kNegroTacticas);
         arteImagen(*b.boton, b.imagen);
+        // A word longer than its picture (the French ENREGISTRER) takes the family's smaller face.
+        if (const CGFXFontInfo* f = b.boton->GetFont(); f && f->TextWidth(b.texto) > b.rc.Width() - 2)
+            b.boton->SetFont("helncb10");
     }
     const int anchoEstilo = m_aImagen[9].IsEmpty() ? 120 : m_aImagen[9].Width();
     const int altoEstilo = m_aImagen[9].IsEmpty() ? 17 : m_aImagen[9].Height();
