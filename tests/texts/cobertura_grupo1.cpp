@@ -12,8 +12,8 @@ using textos::ETabla;
 const cobertura::SFila aFilas[] = {
     // Shared texts, player search price ranges and notice senders.
     {ETabla::Principal, "tx_MIXED", 3, 292, 33, 1},
-    {ETabla::Principal, "tx_MIXED", 4, 286, 40, 0},
-    {ETabla::Principal, "tx_MIXED", 5, 290, 36, 0},
+    {ETabla::Principal, "tx_MIXED", 4, 288, 38, 0},
+    {ETabla::Principal, "tx_MIXED", 5, 292, 34, 0},
     {ETabla::Principal, "tx_MIXED", 6, 253, 73, 0},
     {ETabla::Principal, "tx_MIXED", 7, 305, 21, 0},
     {ETabla::Principal, "tx_busqueda", 3, 10, 0, 0},
