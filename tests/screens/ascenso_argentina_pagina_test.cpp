@@ -4,12 +4,16 @@
 // a round list of an odd number of records shows count / 2 ties with the legs paired; the screen's club
 // marked in each round it plays.
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "comun/idioma_restaurado.h"
 #include "competitions/argentina/ascensoargentina.h"
 #include "core/listacompeticiones.h"
 #include "core/partido.h"
 #include "entorno_pagina_copa.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/pages/ascensoargentina.h"
 #include "texts/tx_ascensosresult.h"
@@ -49,10 +53,10 @@ TEST_F(AscensoArgentinaPagina, CadaFaseAbreSuRonda)
     ComprobarFases(
         {
             {0, false, 0, "", false, false},
-            {1, true, 1, "1/2F1ASC", false, false},
-            {2, true, 2, "F1ASC", true, false},
-            {3, true, 3, "1FS2ASC", true, false},
-            {7, true, 7, "FF2ASC", true, false},
+            {1, true, 1, "1ª fase: semis", false, false},
+            {2, true, 2, "1ª fase: final", true, false},
+            {3, true, 3, "2ª fase: 1ª r.", true, false},
+            {7, true, 7, "2ª fase: final", true, false},
             {8, true, 8, tx_comp_it::TEXT_PROM, true, false},
             {9, true, 8, tx_comp_it::TEXT_PROM, true, true},
         },
@@ -65,7 +69,7 @@ TEST_F(AscensoArgentinaPagina, CadaFaseAbreSuRonda)
         });
 }
 
-// Phase 3: back to "F1ASC" and "1/2F1ASC", where the previous arrow turns off; forward again up to the
+// Phase 3: back to "1ª fase: final" and "1ª fase: semis", where the previous arrow turns off; forward again up to the
 // phase. Finished: the next arrow on round 8 turns itself off when pressed.
 TEST_F(AscensoArgentinaPagina, LasFlechas)
 {
@@ -73,10 +77,10 @@ TEST_F(AscensoArgentinaPagina, LasFlechas)
     CVentanaAscensoArgentina* p = Abrir();
     ASSERT_NE(p, nullptr);
     Click(p->Cabecera().Anterior());
-    EXPECT_STREQ(p->Cabecera().NombreRonda().GetText(), "F1ASC");
+    EXPECT_STREQ(p->Cabecera().NombreRonda().GetText(), "1ª fase: final");
     EXPECT_EQ(m_pPrincipal->GetOpenMode(), 4);
     Click(p->Cabecera().Anterior());
-    EXPECT_STREQ(p->Cabecera().NombreRonda().GetText(), "1/2F1ASC");
+    EXPECT_STREQ(p->Cabecera().NombreRonda().GetText(), "1ª fase: semis");
     EXPECT_FALSE(Activa(p->Cabecera().Anterior()));
     EXPECT_TRUE(Activa(p->Cabecera().Siguiente()));
     Click(p->Cabecera().Siguiente());
@@ -94,6 +98,36 @@ TEST_F(AscensoArgentinaPagina, LasFlechas)
     // A round outside 1 to 8: an empty caption and no list.
     p->Cabecera().SetRonda(0);
     EXPECT_STREQ(p->Cabecera().NombreRonda().GetText(), "");
+}
+
+// Every round's caption in each language: its own words (the page once showed coded names such as
+// "1FS2ASC" in every language), seven different ones, each whole inside its box.
+TEST_F(AscensoArgentinaPagina, LasRondasSeNombranEnCadaIdioma)
+{
+    m_copa.Fase(9);
+    CVentanaAscensoArgentina* p = Abrir();
+    ASSERT_NE(p, nullptr);
+    CIdiomaRestaurado idioma(true);
+    std::vector<std::string> espanol;
+    for (int32_t lengua : {1, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        std::set<std::string> nombres;
+        for (int r = 1; r <= 7; ++r) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << " round " << r);
+            p->Cabecera().SetRonda(r);
+            CGFXStaticControl& nombre = p->Cabecera().NombreRonda();
+            const std::string texto = nombre.GetText();
+            ASSERT_FALSE(texto.empty());
+            nombres.insert(texto);
+            if (lengua == 1)
+                espanol.push_back(texto);
+            else
+                EXPECT_NE(texto, espanol[static_cast<size_t>(r - 1)]) << "the Spanish caption stands";
+            ASSERT_NE(nombre.GetFont(), nullptr);
+            EXPECT_LE(nombre.GetFont()->TextWidth(texto.c_str()), nombre.GetClientRect().Width()) << texto;
+        }
+        EXPECT_EQ(nombres.size(), 7u) << "language " << lengua;
+    }
 }
 
 // The ties of a round: first legs in the first half of its records, second legs in the second half;

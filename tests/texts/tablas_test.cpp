@@ -548,7 +548,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_editorequipacion", 27, 33, 0, 1, 32, 0},
         {ETabla::Principal, "tx_KLBWinEditorJug", 7, 27, 0, 0, 27, 0},
         {ETabla::Principal, "tx_contrato", 4, 4, 0, 0, 4, 0},
-        {ETabla::Principal, "tx_ascensosresult", 1, 1, 0, 1, 0, 0},
+        {ETabla::Principal, "tx_ascensosresult", 2, 8, 0, 1, 7, 0},
         {ETabla::Principal, "tx_GFXButtonJugador", 7, 7, 0, 0, 7, 0},
         {ETabla::Principal, "tx_KLBWinVerEstadio", 3, 3, 0, 0, 3, 0},
         {ETabla::Principal, "tx_misc", 4, 10, 0, 2, 8, 0},

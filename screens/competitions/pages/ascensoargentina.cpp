@@ -31,10 +31,9 @@ CCabeceraRondas* NuevaCabeceraAscenso()
 
 const char* CCabeceraAscenso::NombreDeRonda(int r)
 {
-    // The captions of rounds 1 to 7 read the same in every language.
-    static const char* const kRondas[7] = {"1/2F1ASC", "F1ASC", "1FS2ASC", "2FS2ASC", "3FS2ASC", "4FS2ASC", "FF2ASC"};
+    // Rounds 1 to 7: the first stage's semi-finals and final, the second stage's four rounds and final.
     if (r >= 1 && r <= 7)
-        return kRondas[r - 1];
+        return tx_ascensosresult::TX_RONDAS_ASCENSO[r - 1];
     return r == CVentanaAscensoArgentina::kRondaPromocion ? tx_comp_it::TEXT_PROM : "";
 }
 
