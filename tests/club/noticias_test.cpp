@@ -905,6 +905,15 @@ TEST(TextosNoticias, LaFinalDiceComoSeGano)
             char cuerpo[CNoticias::kTamTextoNoticia];
             n.TextoCuerpo(cuerpo, sizeof cuerpo, ev);
             EXPECT_NE(std::strstr(cuerpo, k.palabras[idioma - 1]), nullptr) << cuerpo;
+            if (idioma == textos::kIdiomaAleman) {
+                // The competition's name takes no case ending of its own: "Finale des Liga Prueba" read
+                // as the genitive of a name that has none.
+                EXPECT_NE(std::strstr(cuerpo, "des Wettbewerbs Liga Prueba"), nullptr) << cuerpo;
+                char titular[CNoticias::kTamTextoNoticia];
+                n.TextoTitular(titular, sizeof titular, ev);
+                if (std::strstr(titular, "Liga Prueba"))
+                    EXPECT_NE(std::strstr(titular, "des Wettbewerbs Liga Prueba"), nullptr) << titular;
+            }
             // The winner is named first.
             const char* ganador = std::strstr(cuerpo, k.ganador);
             const char* perdedor = std::strstr(cuerpo, k.perdedor);
