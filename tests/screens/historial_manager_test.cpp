@@ -17,6 +17,7 @@
 #include "entorno_oficina.h"
 #include "fichero_juego.h"
 #include "screens/club/management/klbwinhistorialmanager.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "texts/tx_MIXED.h"
 #include "comun/graficos_pantallas.h"
 
@@ -344,6 +345,32 @@ TEST_F(HistorialManager, AClubWithoutAClubOfficeShowsNothing)
         EXPECT_FALSE(p.FilaTemporada(i).IsEnabled());
     EXPECT_TRUE(p.Competiciones().empty());
     EXPECT_FALSE(Pulsar(&p.FilaTemporada(0)));
+}
+
+// A competition row's name: the whole name where it fits the column in the row's faces, else the
+// short name (a long summer cup's name was drawn in the narrowest face, squeezed), else the name.
+TEST(FilaCompeticionHistorial, ALongNameGivesWayToItsShortName)
+{
+    const std::string largo = "TROFEO INTERNACIONAL DE VERANO DE LA CIUDAD DE PRUEBAS";
+    struct Caso {
+        const char* nombre;
+        const char* corto;
+        const char* visto;
+    } casos[] = {
+        {"LIGA", "L.", "LIGA"},
+        {largo.c_str(), "T. Pruebas", "T. Pruebas"},
+        {largo.c_str(), nullptr, largo.c_str()},
+        {largo.c_str(), "", largo.c_str()},
+        {nullptr, "X", ""},
+    };
+    for (const Caso& c : casos) {
+        CFilaCompeticionHistorial fila;
+        fila.Poner(c.nombre, nullptr, 1, 1, 0, 0, 2, 0, false, c.corto);
+        EXPECT_STREQ(fila.Nombre(), c.visto) << (c.nombre ? c.nombre : "(null)");
+    }
+    const CGFXFontInfo* f = GFXGetFontInfo("helncb11");
+    ASSERT_NE(f, nullptr);
+    EXPECT_GT(f->TextWidth(largo.c_str()), CFilaCompeticionHistorial::kAnchoNombre) << "the long name must not fit";
 }
 
 TEST_F(HistorialManager, TheSampleWorldHasEveryPictureTheScreenLoads)

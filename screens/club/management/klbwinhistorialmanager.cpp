@@ -184,9 +184,14 @@ void CFilaCompeticionHistorial::Vaciar()
 
 void CFilaCompeticionHistorial::Poner(const char* nombre, const char* posicion, uint32_t jugados, uint32_t ganados,
                                       uint32_t empatados, uint32_t perdidos, uint32_t favor, uint32_t contra,
-                                      bool internacional)
+                                      bool internacional, const char* corto)
 {
-    std::snprintf(m_szNombre, sizeof m_szNombre, "%s", nombre ? nombre : "");
+    // A long name (a summer cup's) would be drawn in the narrowest faces, squeezed: its short name
+    // reads better where it has one.
+    const char* caras = GFXFuenteQueCabe({"helcb11", "helncb11"}, nombre ? nombre : "", kAnchoNombre);
+    const CGFXFontInfo* f = GFXGetFontInfo(caras);
+    const bool cabe = !nombre || !f || f->TextWidth(nombre) <= kAnchoNombre - 1;
+    std::snprintf(m_szNombre, sizeof m_szNombre, "%s", !cabe && corto && *corto ? corto : nombre ? nombre : "");
     std::snprintf(m_szPosicion, sizeof m_szPosicion, "%s", posicion ? posicion : "");
     m_nJugados = jugados;
     m_nGanados = ganados;
@@ -215,8 +220,8 @@ void CFilaCompeticionHistorial::PaintWindow(CGFXDrawContext& dc)
         dc.Text(CRectangulo(c.x, 0, c.x + 45, 17), texto, GFX_TXT_LLENO);
     }
     dc.Text(CRectangulo(375, 2, 375 + 90, 17), m_szPosicion, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    dc.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10", "helncr10"}, m_szNombre, 128));
-    dc.Text(CRectangulo(6, 2, 6 + 128, 17), m_szNombre, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10", "helncr10"}, m_szNombre, kAnchoNombre));
+    dc.Text(CRectangulo(6, 2, 6 + kAnchoNombre, 17), m_szNombre, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
 }
 
 // ---- the screen --------------------------------------------------------------------------------
@@ -386,7 +391,7 @@ void KLBWinHistorialManager::LlenarFilasCompeticion()
             if (m_nEntradasLista == 1 && jugados != 0 && unico)
                 posicion = c->GetTextoNivelObjetivo(unico->m_nNivelObjetivo);
             fila.Poner(c->GetTextoNombre(), posicion, jugados, ganados, empatados, perdidos, favor, contra,
-                       c->GetDescriptor().m_nPais == kPaisInternacional);
+                       c->GetDescriptor().m_nPais == kPaisInternacional, c->GetTextoNombreCorto());
         }
         fila.Invalidate();
     }

@@ -62,9 +62,15 @@ public:
     static constexpr uint32_t kVacia = 0xFFFF;
 
     void Vaciar();
+    // The competition's name, or its short name (`corto`) where the name would need a face narrower
+    // than the condensed one to fit the column.
     void Poner(const char* nombre, const char* posicion, uint32_t jugados, uint32_t ganados, uint32_t empatados,
-               uint32_t perdidos, uint32_t favor, uint32_t contra, bool internacional);
+               uint32_t perdidos, uint32_t favor, uint32_t contra, bool internacional, const char* corto = nullptr);
     bool EstaVacia() const { return m_nJugados == kVacia; }
+    // The name the row shows.
+    const char* Nombre() const { return m_szNombre; }
+    // The width of the name's column, in pixels.
+    static constexpr int kAnchoNombre = 128;
     void PonerImagenes(const CGFXSurface* imagen, const CGFXSurface* mascara)
     {
         m_pImagen = imagen;
