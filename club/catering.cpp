@@ -595,7 +595,7 @@ void CCatering::AvisosSemana(uint32_t semana, CEquipo& club)
         }
         if (total > 0) {
             char dinero[kTamTexto];
-            TextoDineroFrase(dinero, std::trunc(total));
+            CifraAviso(dinero, ECifraAviso::Pesetas, static_cast<int64_t>(std::trunc(total)));
             CNXAviso aviso;
             aviso.IniciarTextos(1202, 0, nombres.Texto(), dinero);
             EnviarAvisoEquipo(club, aviso);

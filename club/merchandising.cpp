@@ -169,8 +169,9 @@ float CMerchandising::Vender(CEquipo& equipo, int tiendas, bool partido)
                 aviso.IniciarTextos(1156, static_cast<uint32_t>(i), nombre, nullptr);
                 EnviarAvisoEquipo(equipo, aviso);
             } else if (pr.m_nStock < 800) {
-                CStrBase numero;
-                aviso.IniciarTextos(1167, static_cast<uint32_t>(i), nombre, numero.FormatNumber(pr.m_nStock));
+                char numero[kTamTexto];
+                aviso.IniciarTextos(1167, static_cast<uint32_t>(i), nombre,
+                                    CifraAviso(numero, ECifraAviso::Numero, pr.m_nStock));
                 EnviarAvisoEquipo(equipo, aviso);
             }
         }

@@ -191,13 +191,13 @@ void Contrapropuesta(const CComprobacion& c, const COfertaJugador& e, const CEqu
     t.m_fSueldo = e.m_fSueldo * 1.1f;
     if (satisfecho()) {
         aviso.IniciarCompleto(propio ? 1466 : 1453, j, o, MillonesOfertas(t.m_fSueldo),
-                              TextoDineroFrase(dinero, t.m_fSueldo), nullptr);
+                              CifraAviso(dinero, ECifraAviso::Pesetas, std::llround(t.m_fSueldo)), nullptr);
         return;
     }
     t.m_fSueldo *= 1.25f;
     if (satisfecho()) {
         aviso.IniciarCompleto(propio ? 1465 : 1452, j, o, MillonesOfertas(t.m_fSueldo),
-                              TextoDineroFrase(dinero, t.m_fSueldo), nullptr);
+                              CifraAviso(dinero, ECifraAviso::Pesetas, std::llround(t.m_fSueldo)), nullptr);
         return;
     }
     t.m_nClausulas = static_cast<uint8_t>(t.m_nClausulas | CContrato::kLibreDescenso);
@@ -248,8 +248,8 @@ float ResponderJugador(const CComprobacion& c, COfertaJugador& e, CEquipo& b, CN
                 acepta = false;
                 if (k >= 0.9f * e.m_fClausula) {
                     char dinero[kTamTexto];
-                    aviso.IniciarCompleto(propio ? 1464 : 1451, j, o, MillonesOfertas(k), TextoDineroFrase(dinero, k),
-                                          nullptr);
+                    aviso.IniciarCompleto(propio ? 1464 : 1451, j, o, MillonesOfertas(k),
+                                          CifraAviso(dinero, ECifraAviso::Pesetas, std::llround(k)), nullptr);
                 } else {
                     aviso.IniciarValores(propio ? 1463 : 1450, j, o);
                 }

@@ -194,7 +194,7 @@ void CEquipo::HacerOferta(CJugador* jugador, const COfertaJugador* terminos, con
         return;
     if (m_pOficina && m_nId < kIdSinEquipo) {
         char importe[kTamTexto];
-        TextoDineroFrase(importe, oc.m_fImporte);
+        CifraAviso(importe, ECifraAviso::Pesetas, std::llround(oc.m_fImporte));
         const uint32_t p1 = oc.m_nJugador1 ? oc.m_nJugador1 : oc.m_nJugador2;
         const uint32_t p2 = oc.m_nJugador1 ? oc.m_nJugador2 : 0;
         CNXAviso aviso;

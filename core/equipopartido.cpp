@@ -2,6 +2,8 @@
 // match, the day's notices, the stadium requirements and the board's
 // objective, the line-up and, for a human manager, his hub), the check of the
 // board's objective and the manager's warnings about his line-up.
+#include <cmath>
+
 #include "core/aviso.h"
 #include "core/contexto.h"
 #include "core/contextoenlinea.h"
@@ -264,7 +266,7 @@ void CEquipo::PrepararPartido()
                     oficina->MarcarRequisito(kMarcas[i]);
                     if (idEquipo < kIdSinOficina) {
                         char texto[kTamTexto];
-                        TextoDineroFrase(texto, multa);
+                        CifraAviso(texto, ECifraAviso::Pesetas, std::llround(multa));
                         AvisoCompleto(oficina, 1068 + static_cast<uint32_t>(i), 0, 0, texto,
                                       NombreDeCompeticion(competicion));
                     }

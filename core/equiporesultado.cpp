@@ -56,7 +56,8 @@ void ClausulaPartidos(CEquipo& equipo, CJugador* j, bool avisar)
     if (avisar && equipo.m_nId < kSinOficinaResultado && equipo.m_pOficina) {
         char ordinal[kTamTexto];
         CNXAviso aviso;
-        aviso.IniciarCompleto(1034, j->m_nId, 0, 0, FormatoOrdinal(ordinal, c.m_nContadorRenovacion), nullptr);
+        aviso.IniciarCompleto(1034, j->m_nId, 0, 0, CifraAviso(ordinal, ECifraAviso::Ordinal, c.m_nContadorRenovacion),
+                              nullptr);
         equipo.m_pOficina->RecibirAviso(aviso);
     }
     CCesion* prorroga = NuevoObjeto<CCesion>();

@@ -2,10 +2,15 @@
 // text copies, capitalised texts, emptying folders.
 #include "core/formato.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "core/textodinero.h"
+#include "platform/lienzo/cadena.h"
 #include "platform/win/busqueda.h"
 #include "platform/win/cadenas.h"
 #include "platform/win/crt.h"
@@ -88,6 +93,43 @@ char* EtiquetaConValor(char* buffer, const char* etiqueta, const char* valor)
     else
         std::snprintf(buffer, kTamTexto, "%s%s", etiqueta ? etiqueta : "", dosPuntos);
     return buffer;
+}
+
+char* CifraAviso(char* buffer, ECifraAviso tipo, int64_t valor)
+{
+    std::snprintf(buffer, kTamTexto, "%c%c%lld", kMarcaCifraAviso, static_cast<char>(tipo),
+                  static_cast<long long>(valor));
+    return buffer;
+}
+
+const char* TextoAvisoMostrado(char* buffer, const char* texto)
+{
+    if (!texto || texto[0] != kMarcaCifraAviso || !texto[1] || !texto[2])
+        return texto;
+    const char* cifras = texto + 2;
+    if (!(*cifras == '-' || (*cifras >= '0' && *cifras <= '9')))
+        return texto;
+    char* fin = nullptr;
+    errno = 0;
+    const long long valor = std::strtoll(cifras, &fin, 10);
+    if (errno != 0 || !fin || *fin != '\0')
+        return texto;
+    switch (static_cast<ECifraAviso>(texto[1])) {
+    case ECifraAviso::Ordinal:
+        if (valor < 0 || valor > UINT32_MAX)
+            return texto;
+        return FormatoOrdinal(buffer, static_cast<uint32_t>(valor));
+    case ECifraAviso::Numero: {
+        if (valor < 0 || valor > UINT32_MAX)
+            return texto;
+        // The game's grouping, then the language's separators (as a notice's {F1}).
+        std::snprintf(buffer, kTamTexto, "%s", CStrBase().FormatNumber(static_cast<uint32_t>(valor)));
+        return SeparadoresIdioma(buffer);
+    }
+    case ECifraAviso::Pesetas:
+        return TextoDineroFrase(buffer, static_cast<double>(valor));
+    }
+    return texto;
 }
 
 char* CopiarCadena256(char* destino, const char* origen)

@@ -52,6 +52,18 @@ char* FormatoMinuto(char* buffer, uint32_t minuto);
 // alone ("PRIX :"). Cut to kTamTexto - 1 characters.
 char* EtiquetaConValor(char* buffer, const char* etiqueta, const char* valor);
 
+// A figure that a notice keeps in one of its texts as a figure, written in the language in force
+// each time the notice is shown (a game saved in one language and loaded in another then shows the
+// other's forms): an ordinal ("20º", "20th"), a grouped whole number ("1.234", "1,234") or an
+// amount of pesetas as the notices quote it (TextoDineroFrase).
+enum class ECifraAviso : char { Ordinal = 'O', Numero = 'N', Pesetas = 'P' };
+// The kept form of a figure: the byte kMarcaCifraAviso, the kind's letter and the value in decimal.
+constexpr char kMarcaCifraAviso = '\x1F';
+char* CifraAviso(char* buffer, ECifraAviso tipo, int64_t valor);
+// A notice's text as it is shown: a kept figure written now in the language in force; any other
+// text (every text made before figures were kept, a malformed kept form) as it is. Null stays null.
+const char* TextoAvisoMostrado(char* buffer, const char* texto);
+
 // A random whole number from 0 to n - 1: n times the run-time generator's
 // value (0..32767), shifted right by 15 bits, in unsigned 32-bit arithmetic.
 // Azar(0) and Azar(1) are 0.

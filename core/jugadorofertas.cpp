@@ -1,5 +1,7 @@
 // CJugador: the two lists of offers he receives, his agreed next contract,
 // the transfer and loan lists, and the team he joins next season.
+#include <cmath>
+
 #include "core/aviso.h"
 #include "core/busquedaordenada.h"
 #include "core/contexto.h"
@@ -7,6 +9,7 @@
 #include "core/equipo.h"
 #include "core/jugador.h"
 #include "core/listatransferibles.h"
+#include "core/formato.h"
 #include "core/textodinero.h"
 
 namespace {
@@ -134,7 +137,7 @@ void CJugador::AvisarClausulaPagada(CEquipo* propietario, uint32_t ofertante, fl
     // His club cannot refuse a fee that pays his release clause: the notice says so, with the fee,
     // and leaves the move to the player.
     char texto[kTamTexto];
-    TextoDineroFrase(texto, importe);
+    CifraAviso(texto, ECifraAviso::Pesetas, std::llround(importe));
     CNXAviso aviso;
     aviso.IniciarCompleto(kAvisoClausulaPagada, m_nId, ofertante, 0, texto, nullptr);
     propietario->EnviarAviso(aviso);

@@ -388,9 +388,11 @@ char* ExpandirAviso(char* salida, int capacidad, const char* plantilla, const CN
             std::snprintf(cifras, sizeof cifras, "%s", static_cast<const char*>(numero.FormatNumber(aviso.m_nValor)));
             out.Poner(SeparadoresIdioma(cifras));
         } else if (a == 'S' && b == '2') {
-            out.Poner(aviso.m_pszTexto1);
+            char cifra[kTamTexto];
+            out.Poner(TextoAvisoMostrado(cifra, aviso.m_pszTexto1));
         } else if (a == 'S' && b == '3') {
-            out.Poner(aviso.m_pszTexto2);
+            char cifra[kTamTexto];
+            out.Poner(TextoAvisoMostrado(cifra, aviso.m_pszTexto2));
         } else if ((a == 'D' || a == 'L') && b == 'E') {
             if (equipo) {
                 out.Poner(ArticuloEquipo(equipo->m_nId, inicio, a == 'D'));

@@ -6,6 +6,7 @@
 
 #include "core/contextopasos.h"
 #include "core/dinero.h"
+#include "core/formato.h"
 #include "core/manager.h"
 #include "core/opciones.h"
 #include "platform/win/crt.h"
@@ -76,7 +77,8 @@ TEST_F(DiaDePartido, MultaAntesDelPartidoEnCasa)
     // The notice quotes the fine as a sentence does.
     for (const CNXAviso& a : oficina.m_aCompletos) {
         if (a.m_nTipo == 1068) {
-            EXPECT_STREQ(a.m_pszTexto1, "10 millones");
+            char mostrado[kTamTexto];
+            EXPECT_STREQ(TextoAvisoMostrado(mostrado, a.m_pszTexto1), "10 millones");
         }
     }
     // Away from home no requirement is checked.

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "core/aviso.h"
 #include "core/formato.h"
+#include "core/plantillasavisos.h"
 #include "core/textoenlace.h"
 #include "paises_carpeta.h"
 #include "platform/win/crt.h"
@@ -97,6 +99,54 @@ TEST(FormatoTextos, MinutesAndLabelColonsInEachLanguagesForm)
     // A label too long for the buffer is cut, never written past it.
     const std::string largo(400, 'L');
     EXPECT_EQ(std::strlen(EtiquetaConValor(b, largo.c_str(), "8")), static_cast<std::size_t>(kTamTexto - 1));
+}
+
+// A notice keeps its figures as figures and writes them in the language it is shown in: a notice
+// made in Spanish and read after loading the game in English said "his 20º match".
+TEST(FormatoTextos, NoticeFiguresAreWrittenInTheLanguageShown)
+{
+    struct Caso {
+        ECifraAviso tipo;
+        int64_t valor;
+        int32_t idioma;
+        const char* visto;
+    };
+    const Caso casos[] = {
+        {ECifraAviso::Ordinal, 20, textos::kIdiomaEspanol, "20\xBA"},
+        {ECifraAviso::Ordinal, 20, textos::kIdiomaIngles, "20th"},
+        {ECifraAviso::Ordinal, 1, textos::kIdiomaFrances, "1er"},
+        {ECifraAviso::Numero, 1234567, textos::kIdiomaEspanol, "1.234.567"},
+        {ECifraAviso::Numero, 1234567, textos::kIdiomaIngles, "1,234,567"},
+        {ECifraAviso::Numero, 750, textos::kIdiomaAleman, "750"},
+        {ECifraAviso::Pesetas, 3000000, textos::kIdiomaEspanol, "3 millones"},
+        {ECifraAviso::Pesetas, 3000000, textos::kIdiomaIngles, "3 million"},
+        {ECifraAviso::Pesetas, 500000, textos::kIdiomaIngles, "500,000 pesetas"},
+    };
+    const int32_t antes = textos::principal::g_nIdioma;
+    char guardado[kTamTexto], b[kTamTexto];
+    for (const Caso& c : casos) {
+        CifraAviso(guardado, c.tipo, c.valor);
+        textos::principal::AplicarIdioma(c.idioma);
+        EXPECT_STREQ(TextoAvisoMostrado(b, guardado), c.visto) << "language " << c.idioma << ", " << c.valor;
+    }
+    // The texts of notices made before (the figure already written) and malformed kept forms stay
+    // as they are.
+    textos::principal::AplicarIdioma(textos::kIdiomaIngles);
+    for (const char* t : {"20\xBA", "", "\x1F", "\x1FO", "\x1FOx1", "\x1FO12a", "\x1FZ12", "\x1FO-1",
+                          "\x1FN99999999999", "\x1FP99999999999999999999"})
+        EXPECT_EQ(TextoAvisoMostrado(b, t), t) << t;
+    EXPECT_EQ(TextoAvisoMostrado(b, nullptr), nullptr);
+
+    // Through a notice's template: the same stored notice in two languages.
+    CNXAviso aviso;
+    char ordinal[kTamTexto], numero[kTamTexto];
+    aviso.IniciarTextos(1, 0, CifraAviso(ordinal, ECifraAviso::Ordinal, 22), CifraAviso(numero, ECifraAviso::Numero, 4500));
+    char texto[kTamTexto];
+    textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
+    EXPECT_STREQ(ExpandirAviso(texto, sizeof texto, "[{S2}] [{S3}]", aviso), "[22\xBA] [4.500]");
+    textos::principal::AplicarIdioma(textos::kIdiomaIngles);
+    EXPECT_STREQ(ExpandirAviso(texto, sizeof texto, "[{S2}] [{S3}]", aviso), "[22nd] [4,500]");
+    textos::principal::AplicarIdioma(antes);
 }
 
 TEST(FormatoTextos, AzarIsTheScaledRunTimeValue)

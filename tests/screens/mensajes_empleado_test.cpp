@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/empleadosanimados.h"
+#include "core/formato.h"
 #include "app/ventanamensaje.h"
 #include "app/ventanaprincipal.h"
 #include "club/humanoequipoclub.h"
@@ -350,7 +351,8 @@ TEST_F(MensajesEmpleado, AShopOrdersReplyGroupsTheUnitsAsTheLanguageDoes)
         ASSERT_NE(respuesta, nullptr);
         ASSERT_EQ(respuesta->m_nTipo, 1501u);
         ASSERT_NE(respuesta->m_pszTexto1, nullptr);
-        EXPECT_STREQ(respuesta->m_pszTexto1, c.unidades);
+        char mostrado[kTamTexto];
+        EXPECT_STREQ(TextoAvisoMostrado(mostrado, respuesta->m_pszTexto1), c.unidades);
     }
 }
 

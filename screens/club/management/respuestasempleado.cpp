@@ -450,11 +450,10 @@ CDesenlaceRespuesta EjecutarRespuesta(uint32_t codigo, uint32_t jugadorBoton, co
                                 : codigo == 1241 ? 5000 : 12000;
         if (m && producto < static_cast<uint32_t>(CMerchandising::kNumProductos))
             m->m_aProductos[producto].m_nPedido = cantidad;
-        // The count as the language groups its thousands ("10.000", "10,000", "10 000").
+        // The count kept as a figure: the notice groups its thousands as the language it is shown in
+        // does ("10.000", "10,000", "10 000").
         char numero[kTamTexto];
-        CStrBase cifras;
-        std::snprintf(numero, sizeof numero, "%s", static_cast<const char*>(cifras.FormatNumber(cantidad)));
-        SeparadoresIdioma(numero);
+        CifraAviso(numero, ECifraAviso::Numero, cantidad);
         char nombre[128] = "";
         if (const char* n = NombreProductoMerchandising(static_cast<int>(producto))) {
             std::snprintf(nombre, sizeof nombre, "%s", n);
