@@ -14,8 +14,10 @@ struct COpcionesServidor {
     // 0 matches in summary, highlights or simulator mode; 1 players may be away
     // a while; 2 champion screens; 3 awards; 4 international competitions;
     // 5 a start time; 6 editor check box; 7 the two texts are used; 8 unused;
-    // 9 player statistics; 10 coach mode (9 and 10 do not travel).
+    // 9 player statistics; 10 coach mode (9 and 10 travel after the start, where a server of the
+    // older form sends nothing: m_bModosDeJuego tells whether they came).
     uint8_t m_aBanderas[11] = {};
+    bool m_bModosDeJuego = false;
     std::string m_sTexto1;
     std::string m_sTexto2;
     uint32_t m_nInicio = 0;                 // start, seconds since 1970 (local time)

@@ -103,6 +103,15 @@ bool ClaveEsJugadorServidor(FabricaVTDA c)
 constexpr std::pair<int, uint32_t> kOpcionesEntradaServidor[] = {{24, 0}, {10, 0}, {18, 0}, {0, 0}, {12, 1}, {13, 1},
                                                                  {16, 1}, {11, 0}, {5, 0},  {17, 0}, {20, 0}};
 
+// The value the entry above gives an option (0 for one it leaves as it is).
+uint32_t OpcionEntradaServidor(int opcion)
+{
+    for (const auto& [n, v] : kOpcionesEntradaServidor)
+        if (n == opcion)
+            return v;
+    return 0;
+}
+
 // The competitions whose clubs the club choice offers: the leagues of the countries with their own
 // team lists.
 bool CompeticionDeSeleccionServidor(CCompeticion* c)
@@ -345,6 +354,9 @@ void CPartidaOnline::ServirServerData()
             break;
         CVTDAServerData r;
         r.m_Opciones = m_Opciones;
+        // Player statistics and coach mode as every user's club plays them here.
+        r.m_Opciones.m_aBanderas[9] = static_cast<uint8_t>(OpcionEntradaServidor(20) != 0);
+        r.m_Opciones.m_aBanderas[10] = static_cast<uint8_t>(OpcionEntradaServidor(24) != 0);
         m_pCanal->Enviar(&r, &de);
     }
 }

@@ -119,11 +119,12 @@ void AjustarOpciones(const COpcionesServidor& s)
         return;
     o->SetOpcion(8, s.m_aBanderas[4]);
     o->SetOpcion(19, s.m_aBanderas[2]);
-    o->SetOpcion(20, 0);
+    // Player statistics and coach mode as the server plays them (off where it does not say).
+    o->SetOpcion(20, s.m_aBanderas[9]);
     o->SetOpcion(21, 0);
     o->SetOpcion(22, 0);
     o->SetOpcion(23, s.m_aBanderas[3]);
-    o->SetOpcion(24, 0);
+    o->SetOpcion(24, s.m_aBanderas[10]);
 }
 
 // The first half of the entry; false when it ends here without playing.

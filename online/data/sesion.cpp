@@ -53,6 +53,8 @@ bool CVTDAServerData::EscribirDatos(CNXOutputStream& f)
     f.WriteByte(static_cast<uint8_t>(hay ? t.tm_mday : 0));
     f.WriteByte(static_cast<uint8_t>(hay ? t.tm_mon + 1 : 0));
     f.WriteWord(static_cast<uint16_t>(hay ? t.tm_year + 1900 : 0));
+    EscribirBanderaVTDA(f, o.m_aBanderas[9] != 0);
+    EscribirBanderaVTDA(f, o.m_aBanderas[10] != 0);
     return true;
 }
 
@@ -91,6 +93,15 @@ bool CVTDAServerData::LeerDatos(CNXInputStream& f)
     // outside them is no start rather than a wrapped date.
     const std::time_t inicio = (t.tm_mday > 0 && t.tm_mon >= 0) ? std::mktime(&t) : -1;
     o.m_nInicio = inicio > 0 && static_cast<uint64_t>(inicio) <= UINT32_MAX ? static_cast<uint32_t>(inicio) : 0;
+    // Player statistics and coach mode, which a server of the older form does not send; what a
+    // later form adds after them stays unread.
+    if (BytesRestantesVTDA(f) >= 2) {
+        o.m_aBanderas[9] = f.ReadByte() != 0 ? 1 : 0;
+        o.m_aBanderas[10] = f.ReadByte() != 0 ? 1 : 0;
+        if (f.HasError())
+            return false;
+        o.m_bModosDeJuego = true;
+    }
     m_Opciones = o;
     return true;
 }

@@ -11,7 +11,9 @@
 // Texts taken from the network never grow past these.
 inline constexpr size_t kMaxTextoServidorVTDA = 1024;
 
-// The game options; written only by the server, read only by a client.
+// The game options; written only by the server, read only by a client. Flags 9 and 10 (player
+// statistics, coach mode) follow the start, two bytes a client of the older form leaves unread;
+// a body without them (a server of that form) reads with m_bModosDeJuego clear.
 class CVTDAServerData : public CVTDAClase<CVTDAServerData, CVTDASinClave> {
 public:
     KLB_CLASE_VTDA(CVTDAServerData, 1);

@@ -299,13 +299,17 @@ void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint
             numero(2, o.m_nTiempoPreparacion ? o.m_nTiempoPreparacion : CTemporadaServidor::kPreparacionDefecto);
             numero(3, o.m_nTiempoJuego ? o.m_nTiempoJuego : CTemporadaServidor::kJuegoDefecto);
             numero(4, o.m_nDuracion);
-            // A form the editor never writes, and the two flags that do not travel, show nothing.
+            // A form the editor never writes shows nothing, and so do player statistics and coach
+            // mode where the server's options do not carry them (a server of the older form).
             m_aValores[5].SetText(o.m_nFormaAviso < 3 ? tx_ventanasonline::TX_FORMAS_AVISO[o.m_nFormaAviso] : "", false);
-            const int banderas[5] = {0, 1, 2, 3, 4};
-            for (int i = 0; i < 5; ++i)
-                m_aValores[6 + i].SetText(o.m_aBanderas[banderas[i]] ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, false);
-            m_aValores[11].SetText("", false);
-            m_aValores[12].SetText("", false);
+            const int banderas[7] = {0, 1, 2, 3, 4, 9, 10};
+            for (int i = 0; i < 7; ++i) {
+                const bool llegada = banderas[i] < 9 || o.m_bModosDeJuego;
+                m_aValores[6 + i].SetText(!llegada                       ? ""
+                                          : o.m_aBanderas[banderas[i]] ? tx_MIXED::TX_SI
+                                                                       : tx_MIXED::TX_NO,
+                                          false);
+            }
         }
         p.Detener(true);
     }

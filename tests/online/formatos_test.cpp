@@ -491,7 +491,8 @@ TEST(FormatosSesion, DatosDelServidorSoloDelHostAlCliente)
     d.m_Opciones.m_nFormaAviso = 1;
     d.m_Opciones.m_aBanderas[0] = 1;
     d.m_Opciones.m_aBanderas[8] = 1;
-    d.m_Opciones.m_aBanderas[9] = 1;  // does not travel
+    d.m_Opciones.m_aBanderas[9] = 1;
+    d.m_Opciones.m_aBanderas[10] = 1;
     d.m_Opciones.m_sTexto2 = "x";
     std::tm t{};
     t.tm_year = 2026 - 1900;
@@ -509,7 +510,7 @@ TEST(FormatosSesion, DatosDelServidorSoloDelHostAlCliente)
     const Bytes b = Escribir(d);
     const Bytes esperado = {4, 0, 0, 0, 'L', 'i', 'g', 'a', 10, 0, 0, 0, 2, 0, 0, 0, 30, 0, 0, 0, 45, 0, 0, 0,
                             3, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 'x',
-                            5, 30, 18, 14, 12, 0xEA, 0x07};
+                            5, 30, 18, 14, 12, 0xEA, 0x07, 1, 1};
     EXPECT_EQ(b, esperado);
 
     CVTDAServerData leido;
@@ -518,13 +519,34 @@ TEST(FormatosSesion, DatosDelServidorSoloDelHostAlCliente)
     EXPECT_EQ(leido.m_Opciones.m_sNombre, "Liga");
     EXPECT_EQ(leido.m_Opciones.m_nInicio, d.m_Opciones.m_nInicio);
     EXPECT_EQ(leido.m_Opciones.m_aBanderas[8], 1);
-    EXPECT_EQ(leido.m_Opciones.m_aBanderas[9], 0);
+    EXPECT_EQ(leido.m_Opciones.m_aBanderas[9], 1);
+    EXPECT_EQ(leido.m_Opciones.m_aBanderas[10], 1);
+    EXPECT_TRUE(leido.m_Opciones.m_bModosDeJuego);
     EXPECT_EQ(leido.m_Opciones.m_sTexto2, "x");
+    // A body cut before the start fails; one that ends with the start (a server of the older
+    // form), or a byte after it, reads with player statistics and coach mode unknown.
+    const size_t antiguo = b.size() - 2;
     for (size_t n = 0; n < b.size(); ++n) {
         CVTDAServerData corto;
         corto.m_pCanal = &canalCliente;
-        EXPECT_FALSE(Leer(corto, Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n)))) << n;
+        const bool leidoCorto = Leer(corto, Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n)));
+        EXPECT_EQ(leidoCorto, n >= antiguo) << n;
+        if (leidoCorto) {
+            EXPECT_FALSE(corto.m_Opciones.m_bModosDeJuego) << n;
+            EXPECT_EQ(corto.m_Opciones.m_aBanderas[9], 0) << n;
+            EXPECT_EQ(corto.m_Opciones.m_aBanderas[10], 0) << n;
+            EXPECT_EQ(corto.m_Opciones.m_aBanderas[8], 1) << n;
+            EXPECT_EQ(corto.m_Opciones.m_nInicio, d.m_Opciones.m_nInicio) << n;
+        }
     }
+    // What a later form adds after the two flags stays unread.
+    Bytes largo = b;
+    largo.insert(largo.end(), {7, 7, 7});
+    CVTDAServerData masLargo;
+    masLargo.m_pCanal = &canalCliente;
+    ASSERT_TRUE(Leer(masLargo, largo));
+    EXPECT_TRUE(masLargo.m_Opciones.m_bModosDeJuego);
+    EXPECT_EQ(masLargo.m_Opciones.m_aBanderas[10], 1);
     CVTDAServerData enServidor;
     enServidor.m_pCanal = &canalHost;
     bool todo = true;
@@ -543,8 +565,10 @@ TEST(FormatosSesion, ElInicioDelServidorSeLeeComoSeEscribio)
     CVTDAServerData vacio;
     vacio.m_pCanal = &canalHost;
     const Bytes base = Escribir(vacio);
-    ASSERT_GE(base.size(), 7u);
-    const size_t campos = base.size() - 7;
+    // The start's seven bytes, then the two flags of player statistics and coach mode.
+    ASSERT_GE(base.size(), 9u);
+    const size_t campos = base.size() - 9;
+    const Bytes modos(base.end() - 2, base.end());
     // Reads a body whose start fields are these, and writes it back as the server would.
     const auto leer = [&](const Bytes& b, uint32_t& inicio, Bytes& escrito) {
         CVTDAServerData d;
@@ -574,6 +598,7 @@ TEST(FormatosSesion, ElInicioDelServidorSeLeeComoSeEscribio)
         b.insert(b.end(), {static_cast<uint8_t>(c.seg), static_cast<uint8_t>(c.min), static_cast<uint8_t>(c.hora),
                            static_cast<uint8_t>(c.dia), static_cast<uint8_t>(c.mes), static_cast<uint8_t>(c.ano),
                            static_cast<uint8_t>(c.ano >> 8)});
+        b.insert(b.end(), modos.begin(), modos.end());
         uint32_t inicio = 1;
         Bytes escrito;
         ASSERT_TRUE(leer(b, inicio, escrito)) << caso;
