@@ -752,10 +752,17 @@ TEST_F(ServidorProceso, ElClienteEntraEligeDosEquiposVuelveConSuListaYPierdeLaCo
 // opens the hub and is answered, each match of its club comes in two parts (the first part's screens
 // with code 1, the rest with code 6), the draws and champions the server sends reach the client; four
 // weeks on the user leaves to the start menu at a date and the server holds the club.
+struct SGuionTemporada;
 class ServidorProcesoTemporada : public ServidorProceso {
 protected:
     // The playing time unlike the preparation time: a match screen shows the part's own countdown.
     std::string AjustesExtra() const override { return "tiempopreparacion=60\ntiempojuego=45\n"; }
+
+    // The user's client run through `guion`'s screens as `cuenta` (not the career mode), from its
+    // join to its leave; the guion keeps what it saw.
+    void JugarGuion(SGuionTemporada& guion, const char* cuenta);
+    // Her client back at her club (no new-game screen), playing `dias` days on from her first hub.
+    SGuionTemporada VolverAlClub(uint32_t club, int dias, const char* cuenta);
 };
 
 struct SGuionTemporada : SGuionBase {
@@ -833,6 +840,24 @@ void InstalarGuionTemporada(SGuionTemporada& guion)
     };
 }
 
+void ServidorProcesoTemporada::JugarGuion(SGuionTemporada& guion, const char* cuenta)
+{
+    InstalarGuionTemporada(guion);
+    CContextoJuego::m_pOpciones->SetOpcion(4, 0);
+    Entrar(cuenta);
+    g_pTemporada = nullptr;
+    OperacionesClienteOnline() = SOperacionesClienteOnline();
+}
+
+SGuionTemporada ServidorProcesoTemporada::VolverAlClub(uint32_t club, int dias, const char* cuenta)
+{
+    SGuionTemporada guion;
+    guion.m_nEquipo = club;
+    guion.m_nDias = dias;
+    JugarGuion(guion, cuenta);
+    return guion;
+}
+
 // Where a text stops being well-formed UTF-8; npos when it is.
 size_t PrimerFalloUtf8(const std::string& t)
 {
@@ -867,11 +892,7 @@ TEST_F(ServidorProcesoTemporada, ElServidorJuegaSuTemporadaConLasFechasYLasParte
     const std::string nombre = PrimerClubDelGuion(g, "rita");
     ASSERT_NE(g.m_nEquipo, 0u);
     const uint32_t club = g.m_nEquipo;
-    InstalarGuionTemporada(g);
-    CContextoJuego::m_pOpciones->SetOpcion(4, 0);
-    Entrar("rita");
-    g_pTemporada = nullptr;
-    OperacionesClienteOnline() = SOperacionesClienteOnline();
+    JugarGuion(g, "rita");
 
     // The user left at a date four weeks on: the server gives the club to itself and plays the day
     // without waiting.
@@ -1075,18 +1096,10 @@ TEST_F(ServidorProcesoTemporada, ReiniciadoSigueConSuPartidaYLaUsuariaVuelveASuC
         SCOPED_TRACE(senal == SIGTERM ? "SIGTERM" : "SIGKILL");
         // She plays a week of dates (from her club's list the first time, taking it back after) and
         // leaves; the date she left at is played without her.
-        if (primera) {
-            InstalarGuionTemporada(g);
-        } else {
-            g = SGuionTemporada();
-            g.m_nEquipo = club;
-            g.m_nDias = 7;
-            InstalarGuionTemporada(g);
-        }
-        CContextoJuego::m_pOpciones->SetOpcion(4, 0);
-        Entrar("rita");
-        g_pTemporada = nullptr;
-        OperacionesClienteOnline() = SOperacionesClienteOnline();
+        if (primera)
+            JugarGuion(g, "rita");
+        else
+            g = VolverAlClub(club, 7, "rita");
         ASSERT_GE(g.m_aFechas.size(), 2u) << "the hub opened on too few dates; the server said:\n" << Registros();
         if (!primera) {
             EXPECT_TRUE(dejada < g.m_aFechas.front())
@@ -1118,13 +1131,7 @@ TEST_F(ServidorProcesoTemporada, ReiniciadoSigueConSuPartidaYLaUsuariaVuelveASuC
         primera = false;
     }
 
-    SGuionTemporada vuelta;
-    vuelta.m_nEquipo = club;
-    vuelta.m_nDias = 0;  // she leaves at the first hub
-    InstalarGuionTemporada(vuelta);
-    Entrar("rita");
-    g_pTemporada = nullptr;
-    OperacionesClienteOnline() = SOperacionesClienteOnline();
+    const SGuionTemporada vuelta = VolverAlClub(club, 0, "rita");  // she leaves at the first hub
     ASSERT_FALSE(vuelta.m_aFechas.empty()) << "no hub after the restart; the server said:\n" << Registros();
     EXPECT_TRUE(dejada < vuelta.m_aFechas.front())
         << "the days played before the kill were lost: the hub opened on " << vuelta.m_aFechas.front().GetDay()
@@ -1167,11 +1174,7 @@ TEST_F(ServidorProcesoTemporada, UnaPartidaGuardadaDeOtroMundoNoDejaEntrarHastaQ
     PrimerClubDelGuion(g, "rita");
     ASSERT_NE(g.m_nEquipo, 0u);
     const uint32_t club = g.m_nEquipo;
-    InstalarGuionTemporada(g);
-    CContextoJuego::m_pOpciones->SetOpcion(4, 0);
-    Entrar("rita");
-    g_pTemporada = nullptr;
-    OperacionesClienteOnline() = SOperacionesClienteOnline();
+    JugarGuion(g, "rita");
     char esperado[768];
     TextoPartidaOtroMundo(esperado, sizeof esperado, "servidor.partida");
     ASSERT_EQ(g.m_aMensajes.size(), 1u) << Registros();
@@ -1196,13 +1199,7 @@ TEST_F(ServidorProcesoTemporada, UnaPartidaGuardadaDeOtroMundoNoDejaEntrarHastaQ
     ASSERT_TRUE(EsperarSalida("klb --server: la partida guardada " + fichero.string() + " ya no esta: partida nueva",
                               20000))
         << Registros();
-    SGuionTemporada nueva;
-    nueva.m_nEquipo = club;
-    nueva.m_nDias = 0;  // she leaves at the first hub
-    InstalarGuionTemporada(nueva);
-    Entrar("rita");
-    g_pTemporada = nullptr;
-    OperacionesClienteOnline() = SOperacionesClienteOnline();
+    const SGuionTemporada nueva = VolverAlClub(club, 0, "rita");  // she leaves at the first hub
     EXPECT_FALSE(nueva.m_aFechas.empty()) << "no hub in the new game; the server said:\n" << Registros();
     EXPECT_TRUE(std::filesystem::is_regular_file(fichero)) << "the new game was not kept";
     EXPECT_EQ(Fichero("servidor.partida.aparte"), antes);
