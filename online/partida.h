@@ -166,6 +166,7 @@ public:
     // The log lines, taken out of the log.
     std::vector<std::string> TomarLineasLog();
     void Log(const char* linea);
+    void Log(const std::string& linea) { Log(linea.c_str()); }
     bool Corriendo() const { return m_bCorriendo != 0; }
     bool DetenerPedido() const { return m_bDetener != 0; }
     bool EnlaceDirectorioPerdido() const { return m_bEnlaceDirectorioPerdido != 0; }
@@ -372,7 +373,6 @@ private:
     template <class F>
     bool EscrituraServidor(const std::vector<CClaveGrupo>& items, F cambio,
                            const volatile std::sig_atomic_t* parar = nullptr);
-    void LogF(const char* formato, ...);
     void ResponderConexion(uint32_t id, const char* usuario, bool aceptado);
     // Client half.
     void PasoCliente();

@@ -14,6 +14,7 @@
 #include "core/listaequipos.h"
 #include "core/partido.h"
 #include "online/partida.h"
+#include "online/red/registrored.h"
 #include "platform/win/cadenas.h"
 
 namespace {
@@ -308,7 +309,7 @@ void CPartidaOnline::EnviarSorteo(const SSorteo& s)
         m.m_aIdsEquipos.assign(s.m_pIdsEquipos, s.m_pIdsEquipos + s.m_nEquipos);
     }
     EnviarAClientes(m);
-    LogF("*** SORTEO DE LA COMPETICION %u ENVIADO ***", static_cast<unsigned>(m.m_nCompeticion));
+    Log(LineaFormato("*** SORTEO DE LA COMPETICION %u ENVIADO ***", static_cast<unsigned>(m.m_nCompeticion)));
 }
 
 bool CPartidaOnline::DespedirUsuario(uint32_t equipo, const char* texto, const SFechaVTDA& fecha)

@@ -1,7 +1,6 @@
 // The server's round: the engine and the directory link, the sweep of vanished users, the game options,
 // admission through the directory, chat relay, the team-selection data and the team selection.
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -160,16 +159,6 @@ int IndiceManagerServidor(uint32_t equipo)
 bool CPartidaOnline::EsEquipoHumano(uint32_t equipo)
 {
     return IndiceManagerServidor(equipo) >= 0;
-}
-
-void CPartidaOnline::LogF(const char* formato, ...)
-{
-    char linea[512];
-    va_list args;
-    va_start(args, formato);
-    std::vsnprintf(linea, sizeof linea, formato, args);
-    va_end(args);
-    Log(linea);
 }
 
 template <class F>
@@ -507,7 +496,8 @@ void CPartidaOnline::RespuestaAdmision()
                     return std::strcmp(x.m_szUsuario, a.m_szUsuario) == 0;
                 })) {
                 // Admitted on another link meanwhile (a second ticket of the account): the newcomer loses.
-                LogF("*** %s YA ESTA ADMITIDO EN OTRO ENLACE: JUGADOR %u FUERA ***", a.m_szUsuario, a.m_nId);
+                Log(LineaFormato("*** %s YA ESTA ADMITIDO EN OTRO ENLACE: JUGADOR %u FUERA ***", a.m_szUsuario,
+                                 a.m_nId));
                 Desconectar(a.m_nId);
                 continue;
             }
@@ -739,7 +729,7 @@ void CPartidaOnline::ServirBorrarJugador()
     if (!m)
         return;  // a club no user holds (none of this world's among them) is refused below
     const uint32_t equipo = m->m_nEquipo;
-    LogF("*** SOLICITADO BORRAR JUGADOR DE EQUIPO %s) ***", NombreEquipoServidor(equipo));
+    Log(LineaFormato("*** SOLICITADO BORRAR JUGADOR DE EQUIPO %s) ***", NombreEquipoServidor(equipo)));
     CVTDABorrarJugador r;
     r.m_nEquipo = static_cast<uint16_t>(equipo);
     r.m_bRechazado = true;
@@ -779,7 +769,8 @@ void CPartidaOnline::ServirCambiarNombre()
         return;  // a club no user holds (none of this world's among them) is refused below
     const uint32_t equipo = m->m_nEquipo;
     const std::string nuevo = NombreCampoServidor(m->m_szNombre, sizeof m->m_szNombre);
-    LogF("*** SOLICITADO CAMBIAR NOMBRE JUGADOR DE EQUIPO %s POR %s ***", NombreEquipoServidor(equipo), nuevo.c_str());
+    Log(LineaFormato("*** SOLICITADO CAMBIAR NOMBRE JUGADOR DE EQUIPO %s POR %s ***", NombreEquipoServidor(equipo),
+                     nuevo.c_str()));
     CVTDACambiarNombreJugador r;
     r.m_nEquipo = static_cast<uint16_t>(equipo);
     const auto u = std::find_if(m_aUsuarios.begin(), m_aUsuarios.end(),
@@ -804,7 +795,7 @@ void CPartidaOnline::ServirCambiarNombre()
         Log("*** NOMBRE CON CARACTERES DE CONTROL: CAMBIO RECHAZADO ***");
     } else {
         std::strncpy(r.m_szNombre, nuevo.c_str(), sizeof r.m_szNombre - 1);
-        LogF("*** NOMBRE CAMBIADO CORRECTAMENTE: %s POR %s", u->m_szManager, nuevo.c_str());
+        Log(LineaFormato("*** NOMBRE CAMBIADO CORRECTAMENTE: %s POR %s", u->m_szManager, nuevo.c_str()));
         std::memset(u->m_szManager, 0, sizeof u->m_szManager);
         std::strncpy(u->m_szManager, nuevo.c_str(), sizeof u->m_szManager - 1);
     }
@@ -853,7 +844,7 @@ void CPartidaOnline::ServirEntrarEnTemporada()
             equipo->SetIndiceManager(static_cast<uint32_t>(pos));
             equipo->NuevaTemporada();
             m_bPartidaCambiada = 1;
-            LogF(" => %s", equipo->GetNombre());
+            Log(LineaFormato(" => %s", equipo->GetNombre()));
             if (COpciones* o = CContextoJuego::m_pOpciones) {
                 o->m_nManagerActual = static_cast<uint32_t>(pos);
                 for (const auto& [n, v] : kOpcionesEntradaServidor)

@@ -225,7 +225,7 @@ private:
     void ProcesarHost();
     void ProcesarCliente();
     // A line about the host's link: written, or held while CallarLineasHost is on.
-    void LineaHost(const char* formato, ...) __attribute__((format(printf, 2, 3)));
+    void LineaHost(const std::string& linea);
     void CicloVivo(uint32_t ahora);
     bool LeerDelSocket(CSocketTCP& s, std::vector<uint8_t>& entrada, bool& eof, size_t maximo = kMaxLecturaBombeo);
     static bool VaciarCola(CSocketTCP& s, std::deque<SSalida>& cola, size_t* porEnviar = nullptr);

@@ -1,6 +1,5 @@
 // The TCP provider's transport: opening the link, the frames and the host's and the client's pumps.
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -741,8 +740,8 @@ void CNetTCPSockets::ConsumirEntradaCliente()
         }
     }
     if (cortar) {
-        LineaHost("red: trama no valida del host %s:%u: enlace cerrado", m_szDirRemota,
-                     static_cast<unsigned>(m_nPuertoRemoto));
+        LineaHost(LineaFormato("red: trama no valida del host %s:%u: enlace cerrado", m_szDirRemota,
+                               static_cast<unsigned>(m_nPuertoRemoto)));
         m_aEntradaCliente.clear();
         m_Enlace.Apagar();
     } else {
@@ -750,15 +749,10 @@ void CNetTCPSockets::ConsumirEntradaCliente()
     }
 }
 
-void CNetTCPSockets::LineaHost(const char* formato, ...)
+void CNetTCPSockets::LineaHost(const std::string& linea)
 {
-    char linea[512];
-    va_list args;
-    va_start(args, formato);
-    std::vsnprintf(linea, sizeof linea, formato, args);
-    va_end(args);
     if (!m_bCallarLineasHost) {
-        RegistrarRed("%s", linea);
+        RegistrarRed("%s", linea.c_str());
         return;
     }
     ++m_nLineasHostCalladas;
@@ -776,14 +770,16 @@ void CNetTCPSockets::ProcesarCliente()
         if (eof && m_bAbierto && !m_Enlace.EnCierre()) {
             // The host went: said once, naming it, with what it left unsaid.
             if (m_Enlace.ConTLS() && !m_Enlace.TLSListo())
-                LineaHost("red: el host %s:%u: el enlace se cerro sin completar el saludo TLS (no habla TLS o su "
-                             "certificado no es el conocido)",
-                             m_szDirRemota, static_cast<unsigned>(m_nPuertoRemoto));
+                LineaHost(LineaFormato("red: el host %s:%u: el enlace se cerro sin completar el saludo TLS (no habla "
+                                       "TLS o su certificado no es el conocido)",
+                                       m_szDirRemota, static_cast<unsigned>(m_nPuertoRemoto)));
             else if (!m_aEntradaCliente.empty())
-                LineaHost("red: el host %s:%u cerro el enlace con una trama a medias (%zu bytes)", m_szDirRemota,
-                             static_cast<unsigned>(m_nPuertoRemoto), m_aEntradaCliente.size());
+                LineaHost(LineaFormato("red: el host %s:%u cerro el enlace con una trama a medias (%zu bytes)",
+                                       m_szDirRemota, static_cast<unsigned>(m_nPuertoRemoto),
+                                       m_aEntradaCliente.size()));
             else if (m_nIdPropio != 0)  // an enumeration's link the host closes once it has answered
-                LineaHost("red: el host %s:%u cerro el enlace", m_szDirRemota, static_cast<unsigned>(m_nPuertoRemoto));
+                LineaHost(LineaFormato("red: el host %s:%u cerro el enlace", m_szDirRemota,
+                                       static_cast<unsigned>(m_nPuertoRemoto)));
         }
         if (eof)
             m_Enlace.Apagar();

@@ -211,19 +211,34 @@ std::string EnlaceDeLineaRed(const char* linea)
     return std::string(inicio, static_cast<size_t>(fin - inicio));
 }
 
-void RegistrarRed(const char* formato, ...)
+std::string LineaFormatoV(const char* formato, va_list args)
 {
-    char linea[512];
+    char linea[kMaxLineaFormato];
+    const int n = std::vsnprintf(linea, sizeof linea, formato ? formato : "", args);
+    return n > 0 ? std::string(linea) : std::string();
+}
+
+std::string LineaFormato(const char* formato, ...)
+{
     va_list args;
     va_start(args, formato);
-    std::vsnprintf(linea, sizeof linea, formato, args);
+    std::string linea = LineaFormatoV(formato, args);
+    va_end(args);
+    return linea;
+}
+
+void RegistrarRed(const char* formato, ...)
+{
+    va_list args;
+    va_start(args, formato);
+    std::string linea = LineaFormatoV(formato, args);
     va_end(args);
     // The lines carry texts peers chose (names, addresses): a control character of theirs would
     // start a line of its own, or drive the terminal.
-    for (char* c = linea; *c; ++c)
-        if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7F)
-            *c = '?';
-    g_pfnRegistroRed(linea);
+    for (char& c : linea)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    g_pfnRegistroRed(linea.c_str());
 }
 
 void PonerRegistroRed(FnRegistroRed fn)

@@ -1,12 +1,19 @@
 // The online links' log of refused input and dropped peers; replaceable (a test or the server keeps the lines).
 #pragma once
+#include <cstdarg>
 #include <cstddef>
 #include <string>
 
 struct CRelojRed;
 
+// A line in printf form, cut at kMaxLineaFormato - 1 bytes: what the links' and the game
+// session's log helpers write.
+inline constexpr size_t kMaxLineaFormato = 512;
+std::string LineaFormato(const char* formato, ...) __attribute__((format(printf, 1, 2)));
+std::string LineaFormatoV(const char* formato, va_list args);
+
 // Writes one line (printf form). Never given passwords.
-void RegistrarRed(const char* formato, ...);
+void RegistrarRed(const char* formato, ...) __attribute__((format(printf, 1, 2)));
 // Replaces where the lines go; null puts back the default (standard error).
 using FnRegistroRed = void (*)(const char* linea);
 void PonerRegistroRed(FnRegistroRed fn);
