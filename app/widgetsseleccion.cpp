@@ -86,6 +86,7 @@ const char* TextoRechazoEleccion(ERechazoEleccion motivo)
     case ERechazoEleccion::kOcupado: return tx_MIXED::TEXT_SELECERROR_OCUPADO_ONLINE;
     case ERechazoEleccion::kNombreUsado: return tx_MIXED::TEXT_SELECERROR_NOMBRE_ONLINE;
     case ERechazoEleccion::kFueraDePartida: return tx_MIXED::TEXT_SELECERROR_FUERA_ONLINE;
+    case ERechazoEleccion::kNombreNoValido: return tx_MIXED::TEXT_SELECERROR_NOMBRE_NO_VALIDO_ONLINE;
     case ERechazoEleccion::kSinMotivo: break;
     }
     return tx_MIXED::TEXT_SELECERROR_ONLINE;

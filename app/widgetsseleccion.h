@@ -50,7 +50,7 @@ CRectangulo RectBotonEquipo(int i, int n, int maxUnaFila, int x0, int ancho, int
 
 // Why the server refused a club: another manager runs it, another manager has that name, it is
 // not one of the game's (no club of its leagues), or none said (no answer, or another reason).
-enum class ERechazoEleccion { kSinMotivo, kOcupado, kNombreUsado, kFueraDePartida };
+enum class ERechazoEleccion { kSinMotivo, kOcupado, kNombreUsado, kFueraDePartida, kNombreNoValido };
 
 // The online session's side of choosing a club (the server's team-selection
 // information and the club requests). The online game installs one while a

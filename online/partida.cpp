@@ -90,6 +90,7 @@ void CPartidaOnline::LiberarSesion()
     m_bSeleccionEquipoUsado = m_bSeleccionNombreUsado = m_bSeleccionRechazada = false;
     m_nSeleccionMotivo = 0;
     m_bBorradoRechazado = m_bRenombreNombreUsado = m_bRenombreRechazado = false;
+    m_nRenombreHecho = 0;
     m_bUsuariosChatCambiados = m_bMensajesChatCambiados = false;
     m_bTiempoCambiado = m_bTiempoRecibido = m_bTiempoGuardado = false;
     m_Tiempo = STiempoRestante();

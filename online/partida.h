@@ -71,6 +71,12 @@ struct STiempoRestante {
     uint32_t m_nSecuencia = 0;
 };
 
+// A manager's name as the game server takes it (every user sees it): the spaces at either end
+// dropped and each run of them inside made one (a no-break space counting as one), so that two
+// names alike on a screen are alike here; null with that name, or the log's reason, `nombre` left
+// empty, for a name with a control character or a byte no user sees as a character, or none left.
+const char* NombreManagerServidor(const std::string& escrito, std::string& nombre);
+
 class CPartidaOnline : public CSesionPantallasOnline, public CAnfitrionBD {
 public:
     static constexpr int32_t kIdUsuarioNulo = -1;
@@ -310,6 +316,7 @@ public:
     bool m_bBorradoRechazado = false;
     bool m_bRenombreNombreUsado = false;
     bool m_bRenombreRechazado = false;
+    uint32_t m_nRenombreHecho = 0;  // the club whose rename the server last made
     bool m_bUsuariosChatCambiados = false;
     bool m_bMensajesChatCambiados = false;
     bool m_bTiempoCambiado = false;

@@ -170,9 +170,11 @@ void CPartidaOnline::RecibirRespuestasSeleccion()
         m_bRenombreNombreUsado = r->m_bNombreUsado;
         m_bRenombreRechazado = r->m_bRechazado;
         if (!r->m_bNombreUsado && !r->m_bRechazado && r->m_szNombre[0]) {
+            // The name as the server took it (its spaces tidied), which may differ from the one sent.
             for (CUsuarioPartida& u : m_aUsuarios)
                 if (u.m_nEquipo == r->m_nEquipo) {
                     lstrcpyA(u.m_szManager, r->m_szNombre);
+                    m_nRenombreHecho = r->m_nEquipo;
                     break;
                 }
         }
@@ -303,6 +305,7 @@ bool CPartidaOnline::BorrarJugador(uint32_t equipo, uint32_t segundos)
 bool CPartidaOnline::CambiarNombreJugador(uint32_t equipo, const char* manager, uint32_t segundos)
 {
     m_bRenombreNombreUsado = m_bRenombreRechazado = false;
+    m_nRenombreHecho = 0;
     const CUsuarioPartida* u = UsuarioDeEquipo(equipo);
     if (!m_pSeleccion || !m_pCanal || (u && std::strncmp(u->m_szManager, manager ? manager : "", 255) == 0))
         return false;
@@ -310,10 +313,7 @@ bool CPartidaOnline::CambiarNombreJugador(uint32_t equipo, const char* manager, 
     c.m_nEquipo = static_cast<uint16_t>(equipo);
     lstrcpyA(c.m_szNombre, manager);
     m_pCanal->EnviarAlServidor(&c);
-    const auto tieneNombre = [&] {
-        const CUsuarioPartida* x = UsuarioDeEquipo(equipo);
-        return x && std::strncmp(x->m_szManager, c.m_szNombre, sizeof c.m_szNombre) == 0;
-    };
+    const auto tieneNombre = [&] { return m_nRenombreHecho == equipo && UsuarioDeEquipo(equipo); };
     return EsperarRespuesta(segundos, [&] { return tieneNombre() || m_bRenombreNombreUsado || m_bRenombreRechazado; }) &&
            tieneNombre();
 }

@@ -46,6 +46,13 @@ bool TieneControlServidor(const std::string& texto)
                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
+// Bytes of the game's code page that no user sees as a character: the five it leaves without
+// one, and the soft hyphen, which shows only where a line breaks.
+bool InvisibleServidor(unsigned char c)
+{
+    return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == 0xAD;
+}
+
 // A chat line as the other users get it: a control character of its sender's would start a line
 // of its own on their screens (a line under another manager's name) or drive their terminal.
 std::string TextoChatServidor(const char* campo, size_t tam)
@@ -155,6 +162,29 @@ int IndiceManagerServidor(uint32_t equipo)
 }
 
 }  // namespace
+
+const char* NombreManagerServidor(const std::string& escrito, std::string& nombre)
+{
+    nombre.clear();
+    if (TieneControlServidor(escrito))
+        return "NOMBRE CON CARACTERES DE CONTROL";
+    if (std::any_of(escrito.begin(), escrito.end(),
+                    [](char c) { return InvisibleServidor(static_cast<unsigned char>(c)); }))
+        return "NOMBRE CON CARACTERES QUE NO SE VEN";
+    // The spaces a user cannot count on a screen: none at either end, one between two words.
+    bool espacio = false;
+    for (const char c : escrito) {
+        if (c == ' ' || static_cast<unsigned char>(c) == 0xA0) {
+            espacio = !nombre.empty();
+            continue;
+        }
+        if (espacio)
+            nombre += ' ';
+        espacio = false;
+        nombre += c;
+    }
+    return nombre.empty() ? "NOMBRE VACIO" : nullptr;
+}
 
 bool CPartidaOnline::EsEquipoHumano(uint32_t equipo)
 {
@@ -639,7 +669,9 @@ void CPartidaOnline::ServirSelectEquipo()
     if (!m)
         return;
     const uint32_t equipo = m->m_nEquipo;
-    const std::string manager = NombreCampoServidor(m->m_szManager, sizeof m->m_szManager);
+    std::string manager;
+    const char* falloNombre =
+        NombreManagerServidor(NombreCampoServidor(m->m_szManager, sizeof m->m_szManager), manager);
     const auto admitido = std::find_if(m_aAdmitidos.begin(), m_aAdmitidos.end(),
                                        [de](const CAdmisionUsuario& a) { return a.m_nId == de; });
     // Every question is answered, each refusal with its reason, in this order: a link not admitted
@@ -661,7 +693,7 @@ void CPartidaOnline::ServirSelectEquipo()
     else if (EquiposDe(de) >= TopeEquiposCliente() ||
              (m_Opciones.m_nMaxJugadores != 0 && m_aUsuarios.size() >= m_Opciones.m_nMaxJugadores))
         motivo = kSeleccionTope;  // the client's clubs, or the game's, as many as the options let in
-    else if (manager.empty() || TieneControlServidor(manager))  // every user sees the managers' names
+    else if (falloNombre)  // every user sees the managers' names
         motivo = kSeleccionNombreNoValido;
     CVTDASelectEquipo r;
     r.m_nEquipo = static_cast<uint16_t>(equipo);
@@ -699,8 +731,7 @@ void CPartidaOnline::ServirSelectEquipo()
         std::snprintf(linea, sizeof linea, "*** SELECCION RECHAZADA (%s): %s ***", NombreEquipoServidor(equipo),
                       motivo == kSeleccionTope            ? "LIMITE DE EQUIPOS"
                       : motivo == kSeleccionNoAdmitido    ? "USUARIO NO ADMITIDO"
-                      : manager.empty()                   ? "NOMBRE VACIO"
-                                                          : "NOMBRE CON CARACTERES DE CONTROL");
+                                                          : falloNombre);
     Log(linea);
 }
 
@@ -768,9 +799,11 @@ void CPartidaOnline::ServirCambiarNombre()
     if (!m)
         return;  // a club no user holds (none of this world's among them) is refused below
     const uint32_t equipo = m->m_nEquipo;
-    const std::string nuevo = NombreCampoServidor(m->m_szNombre, sizeof m->m_szNombre);
+    const std::string escrito = NombreCampoServidor(m->m_szNombre, sizeof m->m_szNombre);
+    std::string nuevo;
+    const char* falloNombre = NombreManagerServidor(escrito, nuevo);
     Log(LineaFormato("*** SOLICITADO CAMBIAR NOMBRE JUGADOR DE EQUIPO %s POR %s ***", NombreEquipoServidor(equipo),
-                     nuevo.c_str()));
+                     escrito.c_str()));
     CVTDACambiarNombreJugador r;
     r.m_nEquipo = static_cast<uint16_t>(equipo);
     const auto u = std::find_if(m_aUsuarios.begin(), m_aUsuarios.end(),
@@ -787,12 +820,9 @@ void CPartidaOnline::ServirCambiarNombre()
                            [&](const CUsuarioPartida& x) { return MismoNombreManager(nuevo, x.m_szManager); })) {
         r.m_bNombreUsado = true;
         Log("*** EL NOMBRE PEDIDO YA ESTA SIENDO USADO ***");
-    } else if (nuevo.empty()) {
-        r.m_bRechazado = true;  // a manager without a name could not be told apart
-        Log("*** NOMBRE VACIO: CAMBIO RECHAZADO ***");
-    } else if (TieneControlServidor(nuevo)) {
-        r.m_bRechazado = true;
-        Log("*** NOMBRE CON CARACTERES DE CONTROL: CAMBIO RECHAZADO ***");
+    } else if (falloNombre) {
+        r.m_bRechazado = true;  // a manager without a name that reads could not be told apart
+        Log(LineaFormato("*** %s: CAMBIO RECHAZADO ***", falloNombre));
     } else {
         std::strncpy(r.m_szNombre, nuevo.c_str(), sizeof r.m_szNombre - 1);
         Log(LineaFormato("*** NOMBRE CAMBIADO CORRECTAMENTE: %s POR %s", u->m_szManager, nuevo.c_str()));

@@ -90,6 +90,8 @@ ERechazoEleccion CSeleccionPartidaOnline::RechazoEleccion()
         return ERechazoEleccion::kNombreUsado;
     if (m_Partida.m_bSeleccionRechazada && m_Partida.m_nSeleccionMotivo == kSeleccionFueraDePartida)
         return ERechazoEleccion::kFueraDePartida;
+    if (m_Partida.m_bSeleccionRechazada && m_Partida.m_nSeleccionMotivo == kSeleccionNombreNoValido)
+        return ERechazoEleccion::kNombreNoValido;
     return ERechazoEleccion::kSinMotivo;
 }
 

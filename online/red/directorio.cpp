@@ -116,6 +116,18 @@ int TamanoPeticionDirectorio(uint8_t tipo)
     }
 }
 
+bool CuentaLegibleDirectorio(const std::string& cuenta)
+{
+    if (!cuenta.empty() && (cuenta.front() == ' ' || cuenta.back() == ' '))
+        return false;
+    if (cuenta.find("  ") != std::string::npos)
+        return false;
+    for (const unsigned char c : cuenta)
+        if (c == 0xA0 || c == 0xAD || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
+            return false;
+    return true;
+}
+
 std::string TextoHex16(const uint8_t* billete)
 {
     static const char kHex[] = "0123456789abcdef";

@@ -50,6 +50,11 @@ inline constexpr int kBytesBillete = 16;
 // The longest account name a login, a user connection and a ticket's check carry (their fields
 // are 40 bytes with the terminator).
 inline constexpr size_t kMaxCuentaDirectorio = 39;
+// An account name every screen and log shows as it was written: no space at either end, never two
+// in a row, no no-break space, and no byte the game's code page leaves without a character nor a
+// soft hyphen, which show nothing. The directory registers no other (two accounts would read
+// alike); the registration form says so before asking.
+bool CuentaLegibleDirectorio(const std::string& cuenta);
 
 // 16 bytes (a ticket, a GUID) as 32 lowercase hexadecimal digits, and back; false for a text of
 // another form. A user connection carries its ticket so.

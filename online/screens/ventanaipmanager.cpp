@@ -849,6 +849,12 @@ void CVentanaRegistro::OnAceptar(CRORIridow*)
         AvisoCampo(t::TF_CARACTER_NO_VALIDO_s, 5);
         return;
     }
+    // Nor one that would read as another's on a screen (a space about it or doubled, a character
+    // that shows nothing).
+    if (!CuentaLegibleDirectorio(cuenta)) {
+        AvisoCampo(t::TF_ESPACIOS_NO_VALIDOS_s, 5);
+        return;
+    }
     Mensaje(tx_ventanasonline::TX_REGISTRANDO, 50, 50);
     const bool ok = ClaveLogin(cuenta, nueva, clave) &&
                     Registrar(cuenta, m_aCampos[0].GetText(), m_aCampos[1].GetText(), m_aCampos[3].GetText(),

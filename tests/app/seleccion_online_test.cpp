@@ -200,6 +200,7 @@ TEST_F(SeleccionOnline, ElMensajeDeUnClubRechazadoDiceElMotivo)
         {ERechazoEleccion::kOcupado, tx_MIXED::TEXT_SELECERROR_OCUPADO_ONLINE},
         {ERechazoEleccion::kNombreUsado, tx_MIXED::TEXT_SELECERROR_NOMBRE_ONLINE},
         {ERechazoEleccion::kFueraDePartida, tx_MIXED::TEXT_SELECERROR_FUERA_ONLINE},
+        {ERechazoEleccion::kNombreNoValido, tx_MIXED::TEXT_SELECERROR_NOMBRE_NO_VALIDO_ONLINE},
     };
     CContextoJuego::m_bSinMensajes = 0;
     for (const SCaso& c : casos) {

@@ -652,6 +652,14 @@ TEST_F(DirectorioLocal, UnaCuentaSoloSeRegistraSiSuLoginYSuBilleteLaLlevanEntera
         {"ana\nbea", false},
         {"ana\x1b[2J", false},
         {"ana\x7f", false},
+        // Names that would read as another's: spaces about them or doubled, characters that show nothing.
+        {" ana", false},
+        {"ana ", false},
+        {"ana  bea", false},
+        {"ana\xA0", false},
+        {"an\xAD" "a", false},
+        {"ana\x81", false},
+        {"ana bea", true},
         {larga39, true},
         {"../../cuentas.txt", true},     // a name only: the store is one file whatever it says
     };
@@ -667,7 +675,7 @@ TEST_F(DirectorioLocal, UnaCuentaSoloSeRegistraSiSuLoginYSuBilleteLaLlevanEntera
     for (std::string l; std::getline(f, l);)
         lineas.push_back(l.substr(0, l.find(':')));
     std::sort(lineas.begin(), lineas.end());
-    EXPECT_EQ(lineas, (std::vector<std::string>{"../../cuentas.txt", larga39}));
+    EXPECT_EQ(lineas, (std::vector<std::string>{"../../cuentas.txt", larga39, "ana bea"}));
 
     // The longest accepted name logs in and its ticket admits it to a listed game.
     u.Login(larga39.c_str(), "clave");

@@ -752,6 +752,30 @@ TEST_F(PartidaOnline, BorrarCambiarNombreYEntrarEnTemporadaSoloConLosEquiposProp
         EXPECT_TRUE(r->m_bRechazado) << nombre;
         EXPECT_TRUE(EnLog("*** SELECCION RECHAZADA (Club 5): NOMBRE CON CARACTERES DE CONTROL ***")) << nombre;
     }
+    // So is one that shows nothing where it is written (only spaces, no-break ones among them), or
+    // holds a byte no screen shows as a character (one the code page leaves out, a soft hyphen).
+    struct SNombreMalo {
+        const char* nombre;
+        const char* log;
+    };
+    for (const SNombreMalo& c : {SNombreMalo{"   ", "NOMBRE VACIO"}, SNombreMalo{" \xA0 ", "NOMBRE VACIO"},
+                                 SNombreMalo{"Be\xAD" "a", "NOMBRE CON CARACTERES QUE NO SE VEN"},
+                                 SNombreMalo{"Bea\x81", "NOMBRE CON CARACTERES QUE NO SE VEN"},
+                                 SNombreMalo{"\x9D" "Bea", "NOMBRE CON CARACTERES QUE NO SE VEN"}}) {
+        auto r = PedirClub(*b, 5, c.nombre);
+        ASSERT_NE(r, nullptr) << c.nombre;
+        EXPECT_TRUE(r->m_bRechazado) << c.nombre;
+        EXPECT_EQ(r->m_nMotivo, kSeleccionNombreNoValido) << c.nombre;
+        EXPECT_TRUE(EnLog(std::string("*** SELECCION RECHAZADA (Club 5): ") + c.log + " ***")) << c.nombre;
+    }
+    // Another manager's name with spaces about it, or a space doubled, would read as hers on
+    // every screen: it is hers.
+    for (const char* nombre : {" Ana", "Ana ", "\xA0" "Ana", "Ana  de los Montes Altos"}) {
+        auto r = PedirClub(*b, 5, nombre);
+        ASSERT_NE(r, nullptr) << nombre;
+        EXPECT_TRUE(r->m_bNombreUsado) << nombre;
+        EXPECT_EQ(r->m_nMotivo, kSeleccionNombreUsado) << nombre;
+    }
     // The managers' list shows 14 characters of a name: one that reads as another manager's there
     // is taken, however it goes on.
     {
@@ -801,6 +825,9 @@ TEST_F(PartidaOnline, BorrarCambiarNombreYEntrarEnTemporadaSoloConLosEquiposProp
           SCambio{a.get(), 3, "", false, true, "NOMBRE VACIO"},
           SCambio{a.get(), 3, "Ana\nBea", false, true, "NOMBRE CON CARACTERES DE CONTROL: CAMBIO RECHAZADO"},
           SCambio{a.get(), 3, "Ana\x1b[2J", false, true, "NOMBRE CON CARACTERES DE CONTROL: CAMBIO RECHAZADO"},
+          SCambio{a.get(), 3, " \xA0 ", false, true, "*** NOMBRE VACIO: CAMBIO RECHAZADO ***"},
+          SCambio{a.get(), 3, "An\xAD" "a", false, true, "NOMBRE CON CARACTERES QUE NO SE VEN: CAMBIO RECHAZADO"},
+          SCambio{a.get(), 3, "  Bea ", true, false, "*** EL NOMBRE PEDIDO YA ESTA SIENDO USADO ***"},
           SCambio{a.get(), 3, "Ana Primera", false, false, "*** NOMBRE CAMBIADO CORRECTAMENTE: Ana POR Ana Primera"}}) {
         CVTDACambiarNombreJugador p;
         p.m_nEquipo = c.equipo;
@@ -979,6 +1006,10 @@ TEST_F(PartidaOnline, ElClienteEligeCambiaElNombreYBorraSusEquiposEsperandoLaRes
     EXPECT_FALSE(b->CambiarNombreJugador(5, "Ana Primera", 5));
     EXPECT_TRUE(b->m_bRenombreNombreUsado);
     EXPECT_STREQ(b->Usuarios()[0].m_szManager, "Bea");
+    // A name with spaces about it and inside is taken tidied, and the client's table has it so.
+    EXPECT_TRUE(b->CambiarNombreJugador(5, "  Bea \xA0 Dos ", 5));
+    EXPECT_STREQ(b->Usuarios()[0].m_szManager, "Bea Dos");
+    EXPECT_STREQ(m_pServidor->Usuarios()[1].m_szManager, "Bea Dos");
 
     // Delete: another's team is refused by the server (this client holds no entry of it, so its
     // own wait has nothing to see); its own goes, and with its only entry its database user too.
@@ -1643,6 +1674,9 @@ TEST_F(PartidaOnline, UnManagerSoloTomaUnClubLibreDeLasLigasDeLaPartida)
         {20, "Bea", ERechazoEleccion::kOcupado, "Ese equipo ya lo dirige otro manager de la partida.\nElige otro."},
         {6, "Ana", ERechazoEleccion::kNombreUsado,
          "Otro manager de la partida ya usa ese nombre.\nEscribe otro nombre y elige el equipo de nuevo."},
+        {6, " \xA0 ", ERechazoEleccion::kNombreNoValido,
+         "Ese nombre de manager no se puede usar: est\xE1 vac\xEDo o tiene caracteres que no se ven.\nEscribe otro "
+         "nombre y elige el equipo de nuevo."},
     };
     for (const SDicho& d : dichos) {
         EXPECT_FALSE(seleccion.ElegirEquipo(d.equipo, d.manager, 5)) << d.equipo;

@@ -512,6 +512,15 @@ TEST_F(VentanasLogin, ElRegistroValidaEnSuOrden)
         // The directory takes no account with a colon: said before asking, with the field.
         {{"Ana", "P", "1-5-1990", "1", "a@b.c", "ana:1", "x", "x"},
          "El campo NOMBRE DE USUARIO no puede llevar dos puntos (:). Elige otro nombre de usuario.", 5},
+        // Nor one that would read as another's.
+        {{"Ana", "P", "1-5-1990", "1", "a@b.c", "ana ", "x", "x"},
+         "El campo NOMBRE DE USUARIO no puede empezar ni acabar con un espacio, llevar dos seguidos ni caracteres que "
+         "no se ven. Elige otro nombre de usuario.",
+         5},
+        {{"Ana", "P", "1-5-1990", "1", "a@b.c", "ana\xAD", "x", "x"},
+         "El campo NOMBRE DE USUARIO no puede empezar ni acabar con un espacio, llevar dos seguidos ni caracteres que "
+         "no se ven. Elige otro nombre de usuario.",
+         5},
     };
     for (const SCaso& c : casos) {
         CVentanaRegistro r;

@@ -438,7 +438,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
 {
     using textos::ETabla;
     const std::vector<SCobertura> aEsperado = {
-        {ETabla::Principal, "tx_MIXED", 236, 326, 0, 60, 266, 0},
+        {ETabla::Principal, "tx_MIXED", 237, 327, 0, 60, 267, 0},
         {ETabla::Principal, "tx_busqueda", 10, 10, 0, 10, 0, 0},
         {ETabla::Principal, "tx_cnxaviso", 2, 2, 0, 0, 2, 0},
         {ETabla::Edicion, "", 1, 1, 0, 0, 1, 0},
@@ -544,7 +544,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_KLBWinMainOption", 26, 30, 0, 0, 30, 0},
         {ETabla::Principal, "tx_KLBWinPartidaCreada", 4, 4, 0, 0, 4, 0},
         {ETabla::Principal, "tx_Online", 54, 55, 0, 0, 55, 0},
-        {ETabla::Principal, "tx_ventanasonline", 59, 82, 0, 0, 82, 0},
+        {ETabla::Principal, "tx_ventanasonline", 60, 83, 0, 0, 83, 0},
         {ETabla::Principal, "tx_editorequipacion", 27, 33, 0, 1, 32, 0},
         {ETabla::Principal, "tx_KLBWinEditorJug", 7, 27, 0, 0, 27, 0},
         {ETabla::Principal, "tx_contrato", 4, 4, 0, 0, 4, 0},

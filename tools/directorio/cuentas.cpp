@@ -38,7 +38,7 @@ bool CCuentasDirectorio::CuentaValida(const std::string& cuenta)
 
 bool CCuentasDirectorio::CuentaRegistrable(const std::string& cuenta)
 {
-    return CuentaValida(cuenta) && cuenta.size() <= kMaxCuentaDirectorio;
+    return CuentaValida(cuenta) && cuenta.size() <= kMaxCuentaDirectorio && CuentaLegibleDirectorio(cuenta);
 }
 
 bool CCuentasDirectorio::Cargar()

@@ -26,7 +26,8 @@ public:
     // The hash an unknown account's login is checked against (made at start, of no password).
     const std::string& HashFicticio() const { return m_sHashFicticio; }
     // An identifier a new account may take: one the store keeps that a login and a game's ticket
-    // can carry whole (kMaxCuentaDirectorio), so that the account can be used once registered.
+    // can carry whole (kMaxCuentaDirectorio), so that the account can be used once registered, and
+    // that reads on a screen as it was written (CuentaLegibleDirectorio).
     static bool CuentaRegistrable(const std::string& cuenta);
 
 private:
