@@ -380,7 +380,7 @@ private:
     template <class F>
     bool EscrituraServidor(const std::vector<CClaveGrupo>& items, F cambio,
                            const volatile std::sig_atomic_t* parar = nullptr);
-    void ResponderConexion(uint32_t id, const char* usuario, bool aceptado);
+    void ResponderConexion(uint32_t id, const char* usuario, bool aceptado, uint8_t motivo = kConexionSinMotivo);
     // Client half.
     void PasoCliente();
     // Takes the server's events into their queues; false when one overflows (a flooding server).

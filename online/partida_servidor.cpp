@@ -380,7 +380,7 @@ void CPartidaOnline::ServirServerData()
     }
 }
 
-void CPartidaOnline::ResponderConexion(uint32_t id, const char* usuario, bool aceptado)
+void CPartidaOnline::ResponderConexion(uint32_t id, const char* usuario, bool aceptado, uint8_t motivo)
 {
     CVTDAUserConnect r;
     std::strncpy(r.m_szNombre, usuario, sizeof r.m_szNombre - 1);
@@ -388,6 +388,7 @@ void CPartidaOnline::ResponderConexion(uint32_t id, const char* usuario, bool ac
     // gets both flags clear.
     r.m_bAceptado = false;
     r.m_bRechazado = !aceptado;
+    r.m_nMotivo = aceptado ? kConexionSinMotivo : motivo;
     m_pCanal->Enviar(&r, &id);
 }
 
@@ -427,15 +428,9 @@ void CPartidaOnline::ServirUserConnect()
             continue;
         }
         // Another link's request under the same name waiting for the directory does not turn this
-        // one away: anybody may claim a name, and only the tickets tell the account's own link.
-        const auto it = std::find_if(m_aUsuarios.begin(), m_aUsuarios.end(),
-                                     [&](const CUsuarioPartida& u) { return nombre == u.m_szUsuario; });
-        if (it != m_aUsuarios.end() && !EsUsuarioServidor(it->m_nEquipo)) {
-            RegistrarRed("admision: %s no es admitido: su usuario ya esta en la partida por otro enlace",
-                         m_pCanal->TextoRemitente(de).c_str());
-            Desconectar(de);
-            continue;
-        }
+        // one away: anybody may claim a name, and only the tickets tell the account's own link. A
+        // name whose clubs a live link holds is asked about too: only the account's own client is
+        // told that it plays elsewhere, and nobody else learns whether it is in the game now.
         // A new user and a returning one alike are asked about, by the ticket they show.
         CAdmisionUsuario a;
         std::strncpy(a.m_szUsuario, nombre.c_str(), sizeof a.m_szUsuario - 1);
@@ -509,6 +504,17 @@ void CPartidaOnline::RespuestaAdmision()
             const bool reanexion = std::any_of(m_aUsuarios.begin(), m_aUsuarios.end(), [&](const CUsuarioPartida& u) {
                 return std::strcmp(u.m_szUsuario, a.m_szUsuario) == 0;
             });
+            // The account's other client, still linked, plays on: the newcomer is told so (its user
+            // may have left that game open elsewhere) rather than seeing its link just close.
+            const auto enOtroCliente = [&] {
+                Log(LineaFormato("*** %s YA ESTA ADMITIDO EN OTRO ENLACE: JUGADOR %u FUERA ***", a.m_szUsuario,
+                                 a.m_nId));
+                RegistrarRed("admision: %s no es admitido: su cuenta ya juega la partida en otro enlace",
+                             m_pCanal->TextoRemitente(a.m_nId).c_str());
+                // Refused as a bad ticket is: its link, never admitted, closes by its deadline if
+                // the client leaves it open.
+                ResponderConexion(a.m_nId, a.m_szUsuario, false, kConexionEnOtroCliente);
+            };
             if (aceptado && reanexion) {
                 // Held by another client meanwhile: the newcomer loses.
                 const auto u = std::find_if(m_aUsuarios.begin(), m_aUsuarios.end(), [&](const CUsuarioPartida& x) {
@@ -517,18 +523,16 @@ void CPartidaOnline::RespuestaAdmision()
                 if (EsUsuarioServidor(u->m_nEquipo)) {
                     m_pRed->AdmitirJugador(a.m_nId);
                     ReanexarUsuario(a.m_nId, a.m_szUsuario);
+                } else {
+                    enOtroCliente();
                 }
-                else
-                    Desconectar(a.m_nId);
                 continue;
             }
             if (aceptado && std::any_of(m_aAdmitidos.begin(), m_aAdmitidos.end(), [&](const CAdmisionUsuario& x) {
                     return std::strcmp(x.m_szUsuario, a.m_szUsuario) == 0;
                 })) {
                 // Admitted on another link meanwhile (a second ticket of the account): the newcomer loses.
-                Log(LineaFormato("*** %s YA ESTA ADMITIDO EN OTRO ENLACE: JUGADOR %u FUERA ***", a.m_szUsuario,
-                                 a.m_nId));
-                Desconectar(a.m_nId);
+                enOtroCliente();
                 continue;
             }
             ResponderConexion(a.m_nId, a.m_szUsuario, aceptado);

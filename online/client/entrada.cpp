@@ -149,6 +149,12 @@ bool Entrar(CPartidaOnline& p)
             MensajeClienteOnline(texto, 1, 0);
             return false;
         }
+        if (p.m_nMotivoRechazo == kConexionEnOtroCliente) {
+            char texto[768];
+            TextoCuentaEnOtroCliente(texto, sizeof texto, &p);
+            MensajeClienteOnline(texto, 1, 0);
+            return false;
+        }
         if (p.m_sTextoRechazo.empty()) {
             MensajeClienteOnline(TextosClienteOnline::kCuentaRechazada, 1, 0);
             return false;
@@ -287,6 +293,14 @@ void TextoConexionPerdida(char* buffer, size_t tam, const CPartidaOnline* partid
     const int n = cerrada ? std::snprintf(buffer, tam, "%s", tx_Online::TX_CONEXION_CERRADA)
                           : std::snprintf(buffer, tam, tx_Online::TF_CONEXION_PERDIDA_u,
                                           static_cast<unsigned>(kPlazoEsperaCliente_ms / 1000));
+    AnadirPartidaEnServidor(buffer, tam, n, partida);
+}
+
+void TextoCuentaEnOtroCliente(char* buffer, size_t tam, const CPartidaOnline* partida)
+{
+    // A link silent through a whole keep-alive cycle is closed at the next one.
+    const int n = std::snprintf(buffer, tam, tx_Online::TF_CUENTA_EN_OTRO_CLIENTE_u,
+                                static_cast<unsigned>(2 * CNetTCPSockets::kIntervaloVivo / 1000));
     AnadirPartidaEnServidor(buffer, tam, n, partida);
 }
 

@@ -107,6 +107,9 @@ void TextoConexionPerdida(char* buffer, size_t tam, const CPartidaOnline* partid
 // world's database) and lets nobody in until its operator moves that file away; with a session whose
 // server has sent its data, a last line names its game and the server's address.
 void TextoPartidaOtroMundo(char* buffer, size_t tam, const char* fichero, const CPartidaOnline* partida = nullptr);
+// The refusal of an account that plays the game on another live client: where to leave it, and how
+// long the server takes to count a client closed without leaving as gone; then the game and server.
+void TextoCuentaEnOtroCliente(char* buffer, size_t tam, const CPartidaOnline* partida = nullptr);
 
 // The data-group items of a widget's online action (app/enlacewidgets.h): the action class held for
 // writing with its key; none for an unknown action or a missing player or club. A loan offer sets the

@@ -29,6 +29,9 @@ enum EMotivoConexion : uint8_t {
     // The server cannot go on with the game it kept (saved on another world's database) and lets
     // nobody in until its operator moves that file away; m_sTexto names the file.
     kConexionPartidaOtroMundo = 1,
+    // The account plays this game on another link that is still alive (another computer, another
+    // window of the game): the newcomer is refused, the link that plays keeps its clubs.
+    kConexionEnOtroCliente = 2,
 };
 
 // A user's connection request and the server's answer.

@@ -632,15 +632,28 @@ TEST_F(PartidaOnline, UnaPeticionAjenaConElMismoNombreNoEchaAlUsuario)
     EXPECT_TRUE(EnLog("*** ADMISION DE ana (JUGADOR " + std::to_string(intruso->Red()->GetIdPropio()) +
                       "): RECHAZADA ***"));
 
+    // Her second client (another computer, another window) is told that the account plays the
+    // game elsewhere, not left to see its link close.
     auto otra = Cliente();
     uint8_t segundo[kBytesBillete];
     ASSERT_TRUE(Billete("ana", segundo));
-    EXPECT_NE(ConectarCon(*otra, "ana", segundo), 1);
+    EXPECT_EQ(ConectarCon(*otra, "ana", segundo), 0);
+    EXPECT_EQ(otra->m_nMotivoRechazo, kConexionEnOtroCliente);
     EXPECT_FALSE(m_pServidor->PuedeAutenticar(otra->Red()->GetIdPropio()));
     EXPECT_TRUE(ana->EnlaceVivo());
     EXPECT_EQ(m_pServidor->Admitidos().size(), 1u);
     EXPECT_TRUE(EnLog("*** ana YA ESTA ADMITIDO EN OTRO ENLACE: JUGADOR " +
                       std::to_string(otra->Red()->GetIdPropio()) + " FUERA ***"));
+    // So is one coming once her first client holds a club: that client plays on, its club its own.
+    Elegir(*ana, 3, "Ana");
+    auto tercera = Cliente();
+    uint8_t tercero[kBytesBillete];
+    ASSERT_TRUE(Billete("ana", tercero));
+    EXPECT_EQ(ConectarCon(*tercera, "ana", tercero), 0);
+    EXPECT_EQ(tercera->m_nMotivoRechazo, kConexionEnOtroCliente);
+    EXPECT_EQ(m_pServidor->EquiposDe(ana->Red()->GetIdPropio()), 1u);
+    EXPECT_EQ(m_pServidor->EquiposDe(tercera->Red()->GetIdPropio()), 0u);
+    EXPECT_TRUE(ana->EnlaceVivo());
 }
 
 // The clubs' list (the largest answer for a request of a few bytes) goes to admitted users only.
@@ -1904,6 +1917,12 @@ TEST(TextosClienteOnline, OtraPartidaConexionPerdidaYPartidaDeOtroMundo)
     EXPECT_STREQ(t, "El servidor de la partida no puede seguir con la partida que guardó,\nmi?[2Jpartida.partida:\nse "
                     "guardó con otra base de datos del mundo.\nNadie puede entrar hasta que quien lleva el servidor aparte "
                     "ese fichero\n(o vuelva a poner la base de datos con la que se guardó).");
+    // The account playing on another client: where to leave, and how long a closed one takes to go
+    // (two keep-alive cycles).
+    TextoCuentaEnOtroCliente(t, sizeof t);
+    EXPECT_STREQ(t, "Esta cuenta ya está jugando esta partida en otro ordenador o en otra ventana del juego.\nSal de la "
+                    "partida allí y vuelve a entrar aquí; si aquel juego se cerró sin salir,\nel servidor lo dará por "
+                    "ido en 120 segundos como mucho.");
 }
 
 // Champions in a row (a client entering a game under way receives a season's worth of them) are

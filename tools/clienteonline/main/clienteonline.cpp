@@ -150,6 +150,8 @@ int main(int argc, char** argv)
                       " es de otra base de datos del mundo, y quien lo lleva tiene que apartarla")
                          .c_str());
     }
+    if (c.m_bConexionRechazada && c.m_nMotivoRechazo == kConexionEnOtroCliente)
+        return Fallo("el servidor no admitio la cuenta: ya juega la partida en otro cliente enlazado");
     if (c.m_bConexionRechazada)
         return Fallo("el servidor no admitio la cuenta");
     // A user coming back to a game he had clubs in is given them again with his admission (in the
