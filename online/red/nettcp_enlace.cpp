@@ -539,8 +539,19 @@ void CNetTCPSockets::CicloVivo(uint32_t ahora)
     m_nUltimoCicloVivo = ahora;
     for (auto& c : m_aConexiones)
         if (c->m_nEstado == 2 && c->m_pSocket->GetSocket() != kSocketInvalido && c->m_bTieneVivo &&
-            !c->m_bVivoRespondido)
-            c->m_pSocket->Apagar();  // silent since the last cycle
+            !c->m_bVivoRespondido && !c->m_pSocket->EnCierre()) {
+            // Silent since the last cycle: gone without a word, or a slow sender holding its slot with
+            // a frame it never finishes.
+            const size_t sueltos = c->m_aEntrada.size() - c->m_nInicioEntrada;
+            if (sueltos > 0)
+                RegistrarRed("red: el jugador %u (%s) no respondio a la comprobacion de presencia, con una trama a "
+                             "medias (%zu bytes): conexion cerrada",
+                             c->m_nId, SParTCP(c->m_nDireccion, c->m_nPuerto).t, sueltos);
+            else
+                RegistrarRed("red: el jugador %u (%s) no respondio a la comprobacion de presencia: conexion cerrada",
+                             c->m_nId, SParTCP(c->m_nDireccion, c->m_nPuerto).t);
+            c->m_pSocket->Apagar();
+        }
     ++m_nContadorVivo;
     for (auto& c : m_aConexiones) {
         CSocketTCP& s = *c->m_pSocket;

@@ -456,6 +456,48 @@ TEST_F(PeerCrudo, LaLineaDelRegistroNombraLaDireccionDelPeerEchado)
 // A joined peer that closes its side is seen gone at once (no keep-alive needed: the clock stands
 // still), whether the host is reading it or holding its reading back because the server has not
 // taken what it sent. Its messages already queued come first, then its departure.
+// A joined peer that answers no keep-alive goes at the second cycle, said in a line that names it:
+// one silent, and one that holds its slot with a frame it never finishes (a slow sender, whose
+// keep-alive answer could only come after its frame).
+TEST_F(PeerCrudo, QuienNoAcabaSuTramaNiDevuelveElVivoSeVaYSeDice)
+{
+    PonerRegistroRed([](const char* linea) { g_aLineasRed.push_back(linea); });
+    struct SCaso {
+        const char* nombre;
+        size_t aMedias;  // bytes of a frame sent and never finished
+        const char* dicho;
+    } casos[] = {
+        {"silent", 0, "no respondio a la comprobacion de presencia: conexion cerrada"},
+        {"a frame never finished", 400, "no respondio a la comprobacion de presencia, con una trama a medias (400 "
+                                        "bytes): conexion cerrada"},
+    };
+    uint32_t id = 2;
+    for (const SCaso& c : casos) {
+        g_aLineasRed.clear();
+        Unirse(id++);
+        const std::string par = "(" + ParDelPeer(m_hCrudo) + ")";
+        if (c.aMedias) {
+            const std::vector<uint8_t> t = TramaDatos(1, std::vector<uint8_t>(1000, 7));
+            EnviarTodo(m_hCrudo, std::vector<uint8_t>(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(c.aMedias)));
+        }
+        Bombear({}, 10);
+        m_Reloj.m_nAhora += CNetTCPSockets::kIntervaloVivo + 1;
+        Bombear({}, 10);
+        EXPECT_EQ(m_pHost->NumConexiones(), 1u) << c.nombre << ": a cycle to answer in";
+        m_Reloj.m_nAhora += CNetTCPSockets::kIntervaloVivo + 1;
+        EXPECT_EQ(Siguiente(*m_pHost).tipo, kMensajeJugadorSale) << c.nombre;
+        const auto linea = std::find_if(g_aLineasRed.begin(), g_aLineasRed.end(),
+                                        [&](const std::string& l) { return l.find(par) != std::string::npos; });
+        ASSERT_NE(linea, g_aLineasRed.end()) << c.nombre;
+        EXPECT_NE(linea->find(c.dicho), std::string::npos) << *linea;
+        SocketCerrarAbortivo(m_hCrudo);
+        m_hCrudo = kSocketInvalido;
+        for (int i = 0; i < 50 && m_pHost->NumConexiones() > 0; ++i)
+            Bombear({}, 1);
+    }
+    PonerRegistroRed(nullptr);
+}
+
 TEST_F(PeerCrudo, UnPeerQueCierraSuLadoSeVaAlMomentoSeLeaONo)
 {
     struct Caso {
