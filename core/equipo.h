@@ -350,6 +350,10 @@ public:
     CJugador* ElegirSustituto(int posicion) const;
     // The weekly line-up and form changes of a computer team without a league.
     void PartidoSinLiga();
+    // A match counted on the contract's renewal clause; reached, the contract extends itself (held
+    // as a loan record of its own club) unless the player has reached his retirement age. With
+    // `avisar` a club with an office is told (notice 1034).
+    void ClausulaPartidos(CJugador* j, bool avisar);
     // The position code (1..18) of a slot 2..11 by the nearest reference
     // point to its defending point; 0 when none is nearer than 10,000.
     int GetCodigoPuesto(int hueco) const;

@@ -1271,17 +1271,6 @@ void CEquipo::PartidoSinLiga()
         }
         j->SumarForma(3);
         j->SumarPartidoCompleto();
-        CContrato& c = j->m_Contrato;
-        if (c.m_nPartidosRenovacion == 0)
-            continue;
-        if (c.m_nContadorRenovacion < 255)
-            ++c.m_nContadorRenovacion;
-        if (c.m_nContadorRenovacion == c.m_nPartidosRenovacion && !j->m_pCesion) {
-            // The contract renews itself: the extension is held as the agreed
-            // next contract with the contract's own club and its terms.
-            CCesion* prorroga = NuevoObjeto<CCesion>();
-            prorroga->IniciarDesdeContrato(&c, nullptr);
-            j->m_pCesion = prorroga;
-        }
+        ClausulaPartidos(j, false);
     }
 }

@@ -42,31 +42,6 @@ int GolesIda(uint8_t ida)
     return ida == kSinIda ? 0 : ida;
 }
 
-// The contract's league-match clause counts one more match; when it is
-// reached the contract extends itself (held as a loan record of its own club).
-void ClausulaPartidos(CEquipo& equipo, CJugador* j, bool avisar)
-{
-    CContrato& c = j->m_Contrato;
-    if (c.m_nPartidosRenovacion == 0)
-        return;
-    if (c.m_nContadorRenovacion < 255)
-        ++c.m_nContadorRenovacion;
-    if (c.m_nContadorRenovacion != c.m_nPartidosRenovacion || j->m_pCesion || j->GetEdad() >= j->GetEdadRetirada())
-        return;
-    if (avisar && equipo.m_nId < kSinOficinaResultado && equipo.m_pOficina) {
-        char ordinal[kTamTexto];
-        CNXAviso aviso;
-        aviso.IniciarCompleto(1034, j->m_nId, 0, 0, CifraAviso(ordinal, ECifraAviso::Ordinal, c.m_nContadorRenovacion),
-                              nullptr);
-        equipo.m_pOficina->RecibirAviso(aviso);
-    }
-    CCesion* prorroga = NuevoObjeto<CCesion>();
-    // The extension keeps the contract's terms: wage, clause and bonuses.
-    prorroga->IniciarDesdeContrato(&c, nullptr);
-    delete j->m_pCesion;
-    j->m_pCesion = prorroga;
-}
-
 // What a club's post-match step works out before the step of a club with an office.
 struct CResultadoTrasPartido {
     CPartido* m_pPartido;
@@ -185,7 +160,7 @@ struct CResultadoTrasPartido {
         if (p.m_nAnimo != 0)
             j->SumarAnimo(p.m_nAnimo);
         if (liga)
-            ClausulaPartidos(equipo, j, true);
+            equipo.ClausulaPartidos(j, true);
     }
     const bool amistoso = OpcionActiva(OPCION_AMISTOSO);
     for (int i = 0; i < equipo.m_aPlantilla.GetNum(); ++i) {
@@ -306,7 +281,7 @@ void CEquipo::ProcesarResultado()
             if (r != 0)
                 j->SumarAnimo(r);
             if (liga)
-                ClausulaPartidos(*this, j, false);
+                ClausulaPartidos(j, false);
         }
         CJugador::ProcesarPartidoPlantilla(paso, m_aPlantilla, entradas, posicion);
         // The coach's judgement reads the squad's mean value as the players' step leaves it, and so
@@ -320,4 +295,28 @@ void CEquipo::ProcesarResultado()
     if (m_pEntrenador)
         m_pEntrenador->EvaluarPartido(this, valorMedio);
     ++m_nPartidos;
+}
+
+void CEquipo::ClausulaPartidos(CJugador* j, bool avisar)
+{
+    CContrato& c = j->m_Contrato;
+    if (c.m_nPartidosRenovacion == 0)
+        return;
+    if (c.m_nContadorRenovacion < 255)
+        ++c.m_nContadorRenovacion;
+    // A player of retirement age is not kept on by the clause: his contract runs out as it stands.
+    if (c.m_nContadorRenovacion != c.m_nPartidosRenovacion || j->m_pCesion || j->GetEdad() >= j->GetEdadRetirada())
+        return;
+    if (avisar && m_nId < kSinOficinaResultado && m_pOficina) {
+        char ordinal[kTamTexto];
+        CNXAviso aviso;
+        aviso.IniciarCompleto(1034, j->m_nId, 0, 0, CifraAviso(ordinal, ECifraAviso::Ordinal, c.m_nContadorRenovacion),
+                              nullptr);
+        m_pOficina->RecibirAviso(aviso);
+    }
+    CCesion* prorroga = NuevoObjeto<CCesion>();
+    // The extension keeps the contract's terms: wage, clause and bonuses.
+    prorroga->IniciarDesdeContrato(&c, nullptr);
+    delete j->m_pCesion;
+    j->m_pCesion = prorroga;
 }

@@ -200,6 +200,47 @@ TEST_F(PickersEquipo, PartidoSinLiga)
     EXPECT_EQ(sustituto->m_nHueco, CJugador::kSinHueco);
 }
 
+TEST_F(PickersEquipo, PartidoSinLigaNoRenuevaALaEdadDeRetirarse)
+{
+    // The weekly match's renewal clause, as the league match's: a player who has reached his
+    // retirement age (33, a goalkeeper 35) is not kept on when the clause's count is reached.
+    const struct {
+        int hueco;  // 1 the goalkeeper, 7 a midfielder
+        int nacido;
+        bool renovado;
+    } casos[] = {
+        {7, 1968, true},  {7, 1967, false}, {7, 1960, false},
+        {1, 1966, true},  {1, 1965, false},
+    };
+    constexpr int kCodigos[11] = {1, 2, 3, 5, 6, 7, 8, 18, 11, 13, 9};
+    CEquipo& e = E(10);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << "slot " << c.hueco << ", born " << c.nacido);
+        e.m_aPlantilla.RemoveAll();
+        std::vector<CJugador*> once;
+        for (int s = 1; s <= 11; ++s) {
+            const int posicion = kCodigos[s - 1] - 1;
+            CJugador* j = Jugador(10, DemarcacionDePosicion(posicion), posicion, 60);
+            j->m_nHuecoGuardado = static_cast<uint8_t>(s);
+            e.m_aRolPuesto[s - 1] = static_cast<uint8_t>(kCodigos[s - 1]);
+            once.push_back(j);
+        }
+        for (int i = 0; i < 5; ++i)
+            Jugador(10, 2, 9, 55)->m_nHuecoGuardado = static_cast<uint8_t>(12 + i);
+        CJugador* j = once[static_cast<std::size_t>(c.hueco - 1)];
+        j->m_FechaNacimiento = CNXDate(1, 1, c.nacido);
+        j->m_Contrato.m_nPartidosRenovacion = 20;
+        j->m_Contrato.m_nContadorRenovacion = 19;
+
+        e.PartidoSinLiga();
+
+        ASSERT_EQ(j->m_nHueco, c.hueco) << "he played the match";
+        EXPECT_EQ(j->m_Contrato.m_nContadorRenovacion, 20) << "the match is counted all the same";
+        EXPECT_EQ(j->m_pCesion != nullptr, c.renovado);
+        EXPECT_EQ(j->GetAnosContrato(), c.renovado ? 3 + j->m_Contrato.m_nAnos : 3);
+    }
+}
+
 TEST_F(PickersEquipo, PartidoSinLigaComoSiSeBuscaraDeNuevo)
 {
     // Squads of up to sixteen (no random injury is drawn) with injured players, stored slots and
