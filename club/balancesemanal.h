@@ -19,6 +19,9 @@
 class CNXInputStream;
 class CNXOutputStream;
 
+// The weekly tax on a positive closing balance, in hundredths of it (the cash charge).
+constexpr unsigned kPorcentajeCargoCaja = 1;
+
 // Income of one competition in one week (pesetas).
 struct CIngresosCompeticion {
     uint32_t m_nCompeticion = 0;  // competition id (16 bits on disk)
@@ -82,7 +85,7 @@ public:
     float m_fMultas = 0.0f;              // fines (expense)
     float m_fCartera = 0.0f;             // transfer portfolio (expense)
     float m_fMantenimiento = 0.0f;       // stadium maintenance (expense)
-    float m_fCargoCaja = 0.0f;           // 1% of a positive balance (expense)
+    float m_fCargoCaja = 0.0f;           // kPorcentajeCargoCaja % of a positive balance (expense)
     float m_fComprasTienda = 0.0f;       // shop stock (expense)
     float m_fVentasTienda = 0.0f;        // shop sales (income)
     float m_fComprasCafeterias = 0.0f;   // catering purchases (expense)

@@ -131,7 +131,7 @@ void CHumanoEquipoClub::EconomiaSemanal(CEquipo& equipo)
     b.m_nAsistencia = n ? b.m_nAsistencia / n : 0;
     // 3. Cash charge.
     if (b.m_dSaldo > 0.0) {
-        const float k = static_cast<float>(b.m_dSaldo * 0.01);
+        const float k = static_cast<float>(b.m_dSaldo * (kPorcentajeCargoCaja * 0.01));
         b.m_fCargoCaja = k;
         caja.AnotarSaldo(-static_cast<double>(k));
     }

@@ -2,6 +2,7 @@
 // the summary, income and expense pages by club country and period, and the weekly balance chart.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -265,7 +266,52 @@ TEST_F(Caja, SummaryLinesAndTheContinentalLineByClub)
         static_cast<CCopaCaja*>(m_aCopas[0])->m_aEquipos =
             caso.enCopaEuropa ? std::vector<uint32_t>{kClub} : std::vector<uint32_t>{};
         Abrir();
-        EXPECT_STREQ(TextoEn(12, 25 + 3 * 18), caso.linea) << caso.pais << " " << caso.enCopaEuropa;
+        EXPECT_STREQ(TextoEn(12, 25 + 3 * 17), caso.linea) << caso.pais << " " << caso.enCopaEuropa;
+    }
+}
+
+// The weekly tax of 1 % on a positive balance is a summary row of its own, named with its rate,
+// and the sundry row no longer hides it; the expense rows still add up to the total. On the
+// expense page it has the same name. In every language the name and the widest weekly or season
+// amount stand side by side in the row.
+TEST_F(Caja, TheTaxOnTheBalanceHasItsOwnRowNamedWithItsRate)
+{
+    Fechar(1);
+    CBalanceSemanal& b = Semana(0);
+    b.m_fCargoCaja = 16000000.0f;
+    b.m_fMantenimiento = 2000000.0f;
+    b.m_fComprasTienda = 500000.0f;
+    b.m_fSalarios = 6000000.0f;
+    b.m_fMultas = 100000.0f;
+    Abrir();
+    EXPECT_DOUBLE_EQ(Fila("IMPUESTOS (1 % CAJA)"), 16000000.0);
+    EXPECT_DOUBLE_EQ(Fila(tx_klbwincaja::TEXTO_VARIOS), 2500000.0);
+    double filas = 0.0;
+    CEtiquetaCaja* ultima = nullptr;
+    for (int y = 25; y < 265; y += 17)
+        if (CEtiquetaCaja* e = m_pCaja->Pagina()->EnPosicion(310, y)) {
+            filas += e->GetImporte();
+            ultima = e;
+        }
+    CEtiquetaCaja* total = m_pCaja->Pagina()->Buscar(tx_MIXED::TX_TOTALGASTOS, CEtiquetaCaja::kTotal);
+    ASSERT_TRUE(total && ultima);
+    EXPECT_DOUBLE_EQ(filas, total->GetImporte());
+    EXPECT_DOUBLE_EQ(total->GetImporte(), 24600000.0);
+    EXPECT_LE(ultima->GetRect().bottom, total->GetRect().top) << "the last row stands above the total";
+    ASSERT_TRUE(Clic(KLBWinCaja::kIdGastos));
+    EXPECT_DOUBLE_EQ(Fila("IMPUESTOS (1 % CAJA)"), 16000000.0);
+
+    CIdiomaRestaurado idioma(true);
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helncb12");
+    ASSERT_NE(fuente, nullptr);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        char importe[256], nombre[256];
+        TextoDinero(importe, 999999999.0);
+        std::snprintf(nombre, sizeof nombre, tx_klbwincaja::TEXTO_IMPUESTOSCAJA, kPorcentajeCargoCaja);
+        SCOPED_TRACE(testing::Message() << "language " << lengua << ": " << nombre);
+        EXPECT_NE(std::string(nombre).find('1'), std::string::npos) << "the rate";
+        EXPECT_LT(fuente->TextWidth(nombre) + fuente->TextWidth(importe) + 8, 590 - 310);
     }
 }
 

@@ -54,6 +54,8 @@ const CColor kBlancoCaja(255, 255, 255);
 // Left and right columns of a page: headings and rows.
 constexpr int kIzqSeccion0 = 12, kIzqSeccion1 = 258, kIzqFila0 = 12, kIzqFila1 = 292;
 constexpr int kDerSeccion0 = 348, kDerSeccion1 = 590, kDerFila0 = 310, kDerFila1 = 590;
+// The summary's rows: fourteen expense rows stand above the totals' line at 265.
+constexpr int kPasoResumenCaja = 17;
 
 // The cups of a league's country: national cup (with a second one for England) and super cup.
 struct CCopasPaisCaja {
@@ -113,6 +115,14 @@ double TVSponsorCaja(const CBalanceSemanal& b, uint32_t c)
 {
     const int i = b.BuscarEntrada(c);
     return i < 0 ? 0.0 : static_cast<double>(b.m_aEntradas[i].m_fTelevision) + b.m_aEntradas[i].m_fSponsor;
+}
+
+// The tax on the balance named with its rate: "IMPUESTOS (1 % CAJA)".
+std::string TextoImpuestosCaja()
+{
+    char s[256];
+    std::snprintf(s, sizeof s, tx_klbwincaja::TEXTO_IMPUESTOSCAJA, kPorcentajeCargoCaja);
+    return s;
 }
 
 std::string FormatoCuentaCaja(unsigned n, const char* texto)
@@ -246,6 +256,7 @@ void CPaginaResumenCaja::Actualizar()
         {tx_MIXED::TX_MERCHANDISING, [](const CBalanceSemanal& b) { return double(b.m_fVentasTienda); }},
         {tx_MIXED::TX_CAFETERIAS, [](const CBalanceSemanal& b) { return double(b.m_fVentasCafeterias); }},
     };
+    const std::string impuestos = TextoImpuestosCaja();
     const CFilaResumen gastos[] = {
         {tx_klbwincaja::TEXTO_CONTRATARJUGADOR, [](const CBalanceSemanal& b) { return double(b.m_fFichajes); }},
         {tx_klbwincaja::TEXTO_RESCISIONESJUGADORES, [](const CBalanceSemanal& b) { return double(b.m_fRescisiones); }},
@@ -261,17 +272,21 @@ void CPaginaResumenCaja::Actualizar()
         {tx_klbwincaja::TEXTO_REMODELARESTADIO, [](const CBalanceSemanal& b) { return b.TotalObras(); }},
         {tx_klbwincaja::TEXTO_MULTAS, [](const CBalanceSemanal& b) { return double(b.m_fMultas); }},
         {tx_klbwincaja::TEXTO_CREDITOSEEINTERESES, [](const CBalanceSemanal& b) { return b.TotalCreditos(); }},
-        {tx_klbwincaja::TEXTO_VARIOS, [](const CBalanceSemanal& b) { return b.TotalVarios(); }},
+        // The weekly tax on a positive balance has a row of its own, named with its rate: within
+        // the sundry costs it was the largest of them and nothing said what it was.
+        {impuestos.c_str(), [](const CBalanceSemanal& b) { return double(b.m_fCargoCaja); }},
+        {tx_klbwincaja::TEXTO_VARIOS,
+         [](const CBalanceSemanal& b) { return b.TotalVarios() - static_cast<double>(b.m_fCargoCaja); }},
     };
     int y = 25;
     for (const CFilaResumen& f : ingresos) {
         Fila(kIzqFila0, y, kIzqFila1, f.texto, Suma(f.cantidad), kColorIngresoCaja);
-        y += 18;
+        y += kPasoResumenCaja;
     }
     y = 25;
     for (const CFilaResumen& f : gastos) {
         Fila(kDerFila0, y, kDerFila1, f.texto, Suma(f.cantidad), kColorGastoCaja);
-        y += 18;
+        y += kPasoResumenCaja;
     }
     Total(CRectangulo(28, 265, 278, 278), tx_MIXED::TX_TOTALINGRESOS,
           Suma([](const CBalanceSemanal& b) { return b.TotalIngresos(); }), kColorSeccionCaja);
@@ -645,13 +660,14 @@ void CPaginaGastosCaja::Actualizar()
              kColorGastoCaja, 13);
     }
     Seccion(kDerSeccion0, 247, kDerSeccion1, tx_klbwincaja::TEXTO_VARIOS, true, kColorSeccionCaja);
+    const std::string impuestos = TextoImpuestosCaja();
     const struct {
         const char* texto;
         float CBalanceSemanal::*campo;
     } varios[] = {
         {tx_klbwincaja::TEXTO_MINUTASSECRETARIO, &CBalanceSemanal::m_fCartera},
         {tx_klbwincaja::TEXTO_MANTENERESTADIO, &CBalanceSemanal::m_fMantenimiento},
-        {tx_klbwincaja::TEXTO_IMPUESTOS, &CBalanceSemanal::m_fCargoCaja},
+        {impuestos.c_str(), &CBalanceSemanal::m_fCargoCaja},
         {tx_klbwincaja::TEXTO_FABRICARARTICULOS, &CBalanceSemanal::m_fComprasTienda},
         {tx_klbwincaja::TEXTO_COMPRARALIMENTOS, &CBalanceSemanal::m_fComprasCafeterias},
     };
