@@ -224,12 +224,59 @@ TEST_F(FichaHistorial, TotalsRowByHand)
     // General: GOALS, POS., SHOTS, PASSES, TACKLES, PA, YC, RC, SO, INJ.
     EXPECT_EQ(t.Fila(0).Textos(), (TextosFila{"1", "1", "12", "3/1", "20/5", "4/2", "0", "1", "0", "0", "0"}));
     EXPECT_EQ(t.Total().Textos(), (TextosFila{"", "1", "20", "4/3", "30/15", "5/3", "0", "1", "0", "0", "1"}));
-    // Matches: P, MiP, MO (the running halving 0 -> 30 -> 55), MM and TG; the rows' result and LP.
+    // Matches: P, MiP, MO (the rows' mean: the accumulator's running halving 0 -> 30 -> 55 read
+    // a morale no row had), MM and TG; the rows' result and LP.
     Elegir(f, h.SelectorTipo(), KLBWinFichajHistorial::kIdTablaGlobal + 1);
     ASSERT_EQ(t.Modo(), 1);
     EXPECT_EQ(Columna(t.Fila(0), 7), "2-1");
     EXPECT_EQ(Columna(t.Fila(0), 11), "3");
-    EXPECT_EQ(t.Total().Textos(), (TextosFila{"", "", "", "2", "135", "55", "1", "", "", "", "", "", "1"}));
+    EXPECT_EQ(t.Total().Textos(), (TextosFila{"", "", "", "2", "135", "70", "1", "", "", "", "", "", "1"}));
+}
+
+// The totals row's morale is the rows' mean: one match at 99 reads 99 (the halving accumulator read
+// 49), the seasons' each weighted by its matches, a season without matches once.
+TEST_F(FichaHistorial, TheTotalsMoraleIsTheRowsMean)
+{
+    const struct {
+        std::vector<int> partidos;
+        std::vector<std::pair<int, int>> temporadas;  // morale, matches played
+        int media;
+    } casos[] = {
+        {{99}, {}, 99},
+        {{60, 80}, {}, 70},
+        {{10, 20, 90}, {}, 40},
+        {{}, {{66, 30}, {50, 10}}, 62},
+        {{}, {{80, 0}, {40, 0}}, 60},
+        {{}, {}, 0},
+    };
+    for (const auto& c : casos) {
+        std::vector<CPartidoJugador> p(c.partidos.size());
+        std::vector<const CPartidoJugador*> ps;
+        for (size_t i = 0; i < p.size(); ++i) {
+            p[i].m_nMoral = static_cast<uint8_t>(c.partidos[i]);
+            ps.push_back(&p[i]);
+        }
+        std::vector<CTotalesEstadistica> t(c.temporadas.size());
+        std::vector<const CTotalesEstadistica*> ts;
+        for (size_t i = 0; i < t.size(); ++i) {
+            t[i].m_nMoral = static_cast<uint8_t>(c.temporadas[i].first);
+            t[i].m_nJugados = static_cast<uint8_t>(c.temporadas[i].second);
+            ts.push_back(&t[i]);
+        }
+        EXPECT_EQ(historial::MoralMedia(ps, ts), c.media) << c.media;
+    }
+    // On the card: one match played at morale 99.
+    CJugador& j = *EnHueco(4);
+    CPartidoJugador a = Partido(CPartidoJugador::kEnCasa);
+    a.m_nC1 = 90;
+    a.m_nMoral = 99;
+    Anadir(j, a);
+    KLBWinFichaj f;
+    ASSERT_TRUE(Abrir(f, j));
+    KLBWinFichajHistorial& h = f.PaginaHistorial();
+    Elegir(f, h.SelectorTipo(), KLBWinFichajHistorial::kIdTablaGlobal + 1);
+    ASSERT_EQ(h.Tabla().Modo(), 1);
+    EXPECT_EQ(h.Tabla().Total().Textos()[5], "99");
 }
 
 TEST_F(FichaHistorial, TheSameChoiceChangesNothingAndTheGraphKeepsTheLabels)

@@ -236,6 +236,23 @@ std::vector<std::string> historial::TextosTemporada(const CTotalesEstadistica& s
     return t;
 }
 
+uint8_t historial::MoralMedia(const std::vector<const CPartidoJugador*>& partidos,
+                              const std::vector<const CTotalesEstadistica*>& temporadas)
+{
+    uint64_t suma = 0, peso = 0;
+    for (const CPartidoJugador* p : partidos) {
+        suma += p->m_nMoral;
+        ++peso;
+    }
+    // A season of no match played still counts once: its morale is all the row has.
+    for (const CTotalesEstadistica* t : temporadas) {
+        const uint64_t n = t->m_nJugados > 0 ? t->m_nJugados : 1;
+        suma += n * t->m_nMoral;
+        peso += n;
+    }
+    return peso ? static_cast<uint8_t>(suma / peso) : 0;
+}
+
 std::vector<std::string> historial::TextosTotal(const CTotalesEstadistica& s, int modo)
 {
     std::vector<std::string> t;
@@ -566,6 +583,9 @@ void CTablaHistorial::Reconstruir()
             for (uint8_t m : p->m_aMinutosGoles)
                 ++total.m_aGolesPeriodo[historial::BandaGol(m)];
     }
+    // The accumulator halves its morale at every entry, from 0 (one match at 99 read 49): the totals
+    // row gives the rows' mean instead, the matches' or the seasons' weighted by their matches.
+    total.m_nMoral = historial::MoralMedia(m_aPartidos, m_aTemporadas);
     m_Total.PonerVacio(n == 0);
     MostrarDesde(0);
 }

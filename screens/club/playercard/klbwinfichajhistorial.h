@@ -38,6 +38,10 @@ std::vector<std::string> TextosPartido(const CPartidoJugador& p, int modo, int n
 std::vector<std::string> TextosTemporada(const CTotalesEstadistica& t, int modo);
 // The texts of the totals row of a mode (an empty text where nothing is drawn).
 std::vector<std::string> TextosTotal(const CTotalesEstadistica& t, int modo);
+// The totals row's morale: the mean of the match rows' morale, or of the season rows' weighted by
+// their matches played (a season of none counts once); 0 without rows.
+uint8_t MoralMedia(const std::vector<const CPartidoJugador*>& partidos,
+                   const std::vector<const CTotalesEstadistica*>& temporadas);
 // The face a text of the page takes to fit a width: the rows' own face when it fits, else a smaller
 // one (a long competition name in the 40-pixel DIV column, a long legend label of the chart).
 const char* FuenteAjustada(const char* texto, int ancho);
