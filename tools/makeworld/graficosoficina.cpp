@@ -286,7 +286,8 @@ bool EscribirGraficosOficinaMundo()
         // The logo's corners take the colour of the set's screen it is drawn on.
         ok = ok && GrabarGraficoOficina(tv + "icotv_0" + n + ".bmp", l.Imagen({10, 12, 18}));
     }
-    // ---- the shop: each product drawn, small on its shelf button, big for the panel ----
+    // ---- the shop: each product drawn, small on its shelf button, big for the panel, in the order
+    // of the shop's accounts (pins, gloves, caps, ... photos), which the screen names them by ----
     const std::string tienda = "graficos\\merchandising\\";
     for (int k = 1; k <= kNumProductosTiendaMundo; ++k) {
         char n[16];
@@ -294,10 +295,10 @@ bool EscribirGraficosOficinaMundo()
         CLienzoMundo pequeno(84, 72);
         pequeno.Degradado(0, {235, 238, 245}, 72, {185, 192, 210});
         pequeno.RectanguloRedondo(0, 0, 84, 72, 6);
-        DibujarProductoMundo(pequeno, k - 1, 8, 2, 68);
+        DibujarArticuloTiendaMundo(pequeno, k - 1, 8, 2, 68);
         ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + ".bmp", pequeno.Imagen({30, 30, 30}));
         CLienzoMundo grande(230, 180);
-        DibujarProductoMundo(grande, k - 1, 30, 0, 175);
+        DibujarArticuloTiendaMundo(grande, k - 1, 30, 0, 175);
         ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_big.bmp", grande.Imagen({20, 20, 20}));
         ok = ok && GrabarGraficoOficina(tienda + "mer_" + n + "_big_alpha.bmp", grande.Mascara());
     }
