@@ -4,6 +4,7 @@
 // and the sample world's pictures.
 #include <string>
 
+#include "comun/textos_pintados.h"
 #include "app/enlacewidgets.h"
 #include "club/humanoequipoclub.h"
 #include "core/dinero.h"
@@ -136,6 +137,27 @@ TEST_F(FichaFisio, TreatmentWithinTheDoctorsCapacity)
         Pulsar(f, KLBWinFichajFisio::kIdTratar);
         EXPECT_EQ(j.m_Lesion.m_nSemanas, c.quedanDespues);
         EXPECT_EQ(j.m_Lesion.m_nNivelMedico, c.nivelDespues);
+    }
+}
+
+// The doctor's capacity under his photo counts the players he treats at once in the number's
+// form: "1 JUGADOR" at the lowest levels (it read "1 JUGADORES"), "2 JUGADORES" above.
+TEST_F(FichaFisio, TheDoctorsCapacityTakesTheSingularForOnePlayer)
+{
+    const struct {
+        int nivel;
+        const char* texto;
+    } casos[] = {{1, "1 JUGADOR"}, {2, "1 JUGADOR"}, {3, "2 JUGADORES"}, {9, "5 JUGADORES"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        OficinaClub(Club())->SetEmpleado(EMPLEADO_MEDICO, nullptr);
+        Medico(c.nivel);
+        KLBWinFichaj f;
+        ASSERT_TRUE(Abrir(f, *EnHueco(3)));
+        bool visto = false;
+        for (const GFXLlamadaDibujo& l : PintarLlamadasTexto(f.PaginaFisio()))
+            visto = visto || l.texto == c.texto;
+        EXPECT_TRUE(visto) << c.texto;
     }
 }
 

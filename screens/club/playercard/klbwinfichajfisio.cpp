@@ -268,9 +268,11 @@ void KLBWinFichajFisio::PaintWindow(CGFXDrawContext& dc)
         DibujarBarraSegmentos(dc, CRectangulo(8, y + 28, 8 + llena.Width(), y + 28 + llena.Height()), CPunto(12, 0),
                               &llena, &g_EstrellaMiniClaraAlpha[0], &g_EstrellaMiniClara[1],
                               &g_EstrellaMiniClaraAlpha[1], CRectangulo(), m_pMedico->m_nNivel * 10 - 1);
+        // How many injured players he treats at once: "1 JUGADOR", "3 JUGADORES".
+        const unsigned atendidos = static_cast<unsigned>(m_pMedico->GetEfecto());
         char capacidad[64];
-        std::snprintf(capacidad, sizeof capacidad, "%u %s", static_cast<unsigned>(m_pMedico->GetEfecto()),
-                      tx_MIXED::TX_JUGADORES);
+        std::snprintf(capacidad, sizeof capacidad, "%u %s", atendidos,
+                      atendidos == 1 ? tx_MIXED::TX_JUGADOR : tx_MIXED::TX_JUGADORES);
         TextoFisio(dc, 4, y + 40, 100, capacidad, blanco);
     }
 
