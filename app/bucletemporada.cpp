@@ -380,7 +380,7 @@ void CGFXKlbMainWnd::GrabarEntreDias()
     for (int ranura : ranuras) {
         if (ranura < 0)
             continue;
-        char texto[256];
+        char texto[768];
         const EResultadoPartida r = GuardarInicioDia(ranura);
         if (r == kPartidaBien && ranura == 0)
             continue;  // the weekly save goes without a word

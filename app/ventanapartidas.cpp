@@ -11,6 +11,7 @@
 #include "app/ventanamensaje.h"
 #include "core/comprobacionbasedatos.h"
 #include "core/fecha.h"
+#include "core/ficherodanado.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
@@ -105,9 +106,11 @@ std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura)
     case kPartidaNoEscrita: formato = t::TX_PARTIDANOGRABADA; break;
     case kPartidaIlegible: formato = t::TX_PARTIDAILEGIBLE; break;
     }
-    // The slot, and its file as the user finds it in the game folder.
+    // The slot, and its file as the user finds it in the game folder; a save that failed says why.
     char texto[512];
     std::snprintf(texto, sizeof texto, formato, static_cast<unsigned>(ranura), RutaRanuraParaUsuario(ranura).c_str());
+    if (resultado == kPartidaNoEscrita)
+        return texto + TextoMotivoNoGrabado(RutaPartidaGuardada(ranura).c_str(), ErrorUltimaGrabacionPartida());
     return texto;
 }
 

@@ -49,6 +49,7 @@ constexpr size_t kTamOpcionesPartida = COpciones::kNumGlobales + COpciones::kMax
 using C = CContextoJuego;
 
 int g_nRanuraPendientePartida = -1;
+int g_nErrorUltimaGrabacion = 0;  // ErrorUltimaGrabacionPartida
 
 void Exigir(bool bien)
 {
@@ -857,6 +858,7 @@ uint32_t CrcPartidaGuardada(const uint8_t* datos, size_t bytes, uint16_t version
 
 EResultadoPartida GuardarPartida(int ranura)
 {
+    g_nErrorUltimaGrabacion = 0;
     if (ranura < 0 || ranura >= kNumRanurasPartida)
         return kPartidaNoEscrita;
     std::vector<uint8_t> bytes;
@@ -867,16 +869,26 @@ EResultadoPartida GuardarPartida(int ranura)
 
 EResultadoPartida EscribirRanura(int ranura, const std::vector<uint8_t>& bytes)
 {
+    g_nErrorUltimaGrabacion = 0;
     if (ranura < 0 || ranura >= kNumRanurasPartida || bytes.empty())
         return kPartidaNoEscrita;
     // The writer fills a temporary file and renames it over the slot only
     // when every byte went out, so a failed save leaves the old file.
     CNXWriteBinaryFile f;
-    if (!f.Open(RutaPartidaGuardada(ranura).c_str()))
+    if (!f.Open(RutaPartidaGuardada(ranura).c_str())) {
+        g_nErrorUltimaGrabacion = f.ErrorSistema();
         return kPartidaNoEscrita;
+    }
     if (f.Write(bytes.data(), static_cast<int>(bytes.size())) != static_cast<int>(bytes.size()))
-        return kPartidaNoEscrita;
-    return f.Close() ? kPartidaBien : kPartidaNoEscrita;
+        return kPartidaNoEscrita;  // the writer's error is set: closing leaves the slot as it was
+    const bool escrita = f.Close();
+    g_nErrorUltimaGrabacion = f.ErrorSistema();
+    return escrita ? kPartidaBien : kPartidaNoEscrita;
+}
+
+int ErrorUltimaGrabacionPartida()
+{
+    return g_nErrorUltimaGrabacion;
 }
 
 EResultadoPartida ComprobarPartidaGuardada(const uint8_t* datos, size_t bytes, CCabeceraPartida& c)
@@ -1014,6 +1026,7 @@ bool HayInicioDia()
 EResultadoPartida GuardarInicioDia(int ranura)
 {
     std::vector<uint8_t> bytes;
+    g_nErrorUltimaGrabacion = 0;
     if (!HayInicioDia() || !ComponerFichero(*g_pInicioDiaPartida, bytes))
         return kPartidaNoEscrita;
     return EscribirRanura(ranura, bytes);

@@ -107,6 +107,9 @@ EResultadoPartida GuardarPartida(int ranura);
 uint32_t CrcPartidaGuardada(const uint8_t* datos, size_t bytes, uint16_t version);
 // Writes a composed file into a slot the same way.
 EResultadoPartida EscribirRanura(int ranura, const std::vector<uint8_t>& bytes);
+// The system's error number that failed the last slot written (ENOSPC, EACCES, ...), for the
+// message that says why; 0 after a slot written, or one that failed for another reason.
+int ErrorUltimaGrabacionPartida();
 // Reads and checks a header (magic, version, length and CRC against the
 // bytes, the body's version word, database checksum); nothing of the game is
 // touched.

@@ -113,6 +113,36 @@ std::string ApartarFicheroDanado(const char* ruta, const char* sufijo)
     return "";
 }
 
+std::string TextoMotivoNoGrabado(const char* ruta, int error)
+{
+    namespace t = tx_gfxklbmainwnd;
+    char texto[512];
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        std::snprintf(texto, sizeof texto, " %s", t::TEXTO_NO_GRABADO_LLENO);
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOENT:
+    case ENOTDIR: {
+        const std::string usuario = RutaParaUsuario(ruta);
+        const size_t barra = usuario.rfind('/');
+        const std::string carpeta = barra == std::string::npos ? GetCarpetaJuego() : usuario.substr(0, barra);
+        std::snprintf(texto, sizeof texto, t::TEXTO_NO_GRABADO_CARPETA, carpeta.c_str());
+        return " " + std::string(texto);
+    }
+    case EISDIR:
+        std::snprintf(texto, sizeof texto, " %s", t::TEXTO_NO_GRABADO_ES_CARPETA);
+        break;
+    default:
+        return "";
+    }
+    return texto;
+}
+
 namespace {
 // Keeps a file that may not be read beside its path as .ilegible before the path is written, and
 // words what became of it into `texto`: kept beside (`formatoApartado`, with both names) or, where

@@ -61,6 +61,13 @@ void AvisarFicheroSinPermiso(const char* ruta);
 // be moved.
 bool ApartarSinPermisoAntesDeGrabar(const char* ruta);
 
+// Why a file the game writes did not go out, from the system's error number of the step that
+// failed (CNXWriteBinaryFile::ErrorSistema, ErrorUltimaEscritura), as a sentence of its own that
+// starts with a space, to follow the message that says the file was not written: its folder (as the
+// user sees it, the game folder for a file of its own) may not be written to, is missing or on a
+// disk that is only read; the disk is full; a folder has the file's name. "" for any other reason.
+std::string TextoMotivoNoGrabado(const char* ruta, int error);
+
 // The hook that shows the text to the user (null: none).
 using FAvisoFicheroDanado = void (*)(const char* ruta, const std::string& texto);
 void InstalarAvisoFicheroDanado(FAvisoFicheroDanado aviso);

@@ -17,6 +17,8 @@ constexpr std::size_t kTamanoMaximo = 0x7FFFFFFF;  // positions are 32-bit
 // Distinguishes the temporary names of writers open at the same time.
 std::atomic<unsigned> g_nTemporales{0};
 
+thread_local int t_nErrorUltimaEscritura = 0;
+
 // Creates a new temporary file beside `destino`; returns its descriptor (-1
 // when the folder does not take it) and its name.
 int CrearTemporal(const std::string& destino, std::string& temporal)
@@ -31,7 +33,9 @@ int CrearTemporal(const std::string& destino, std::string& temporal)
         if (errno != EEXIST)
             break;
     }
+    const int error = errno;
     temporal.clear();
+    errno = error;
     return -1;
 }
 
@@ -42,6 +46,8 @@ bool EscribirTodo(int fd, const uint8_t* datos, std::size_t bytes)
         const ssize_t n = ::write(fd, datos + hecho, bytes - hecho);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = ENOSPC;  // nothing taken: no room
         if (n <= 0)
             return false;
         hecho += static_cast<std::size_t>(n);
@@ -65,15 +71,21 @@ bool CNXWriteBinaryFile::OpenEx(const char* ruta, int /*modo*/, int /*bufferByte
     if (IsOpen())
         Close();
     ReiniciarError();
+    m_nErrno = 0;
+    t_nErrorUltimaEscritura = 0;
     std::string real;
     if (!ruta || !ResolverRuta(ruta, real))
         return false;
     struct stat st {};
-    if (::stat(real.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+    if (::stat(real.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        m_nErrno = t_nErrorUltimaEscritura = EISDIR;
         return false;
+    }
     const int fd = CrearTemporal(real, m_sTemporal);
-    if (fd < 0)
+    if (fd < 0) {
+        m_nErrno = t_nErrorUltimaEscritura = errno;
         return false;
+    }
     m_nFd = fd;
     m_sDestino = real;
     m_aContenido.clear();
@@ -85,14 +97,32 @@ bool CNXWriteBinaryFile::Close()
 {
     if (!IsOpen())
         return true;
-    bool ok = !HasError() && EscribirTodo(m_nFd, m_aContenido.data(), m_aContenido.size()) && ::fsync(m_nFd) == 0;
-    ok = (::close(m_nFd) == 0) && ok;
+    // The first step that fails gives the error number: a short write or a flush on a full disk.
+    int error = 0;
+    bool ok = !HasError();
+    if (ok && !(EscribirTodo(m_nFd, m_aContenido.data(), m_aContenido.size()) && ::fsync(m_nFd) == 0)) {
+        error = errno;
+        ok = false;
+    }
+    if (::close(m_nFd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
     m_nFd = -1;
-    ok = ok && ::rename(m_sTemporal.c_str(), m_sDestino.c_str()) == 0;
+    if (ok && ::rename(m_sTemporal.c_str(), m_sDestino.c_str()) != 0) {
+        error = errno;
+        ok = false;
+    }
     if (!ok)
         ::unlink(m_sTemporal.c_str());
     Descartar();
+    m_nErrno = t_nErrorUltimaEscritura = error;
     return ok;
+}
+
+int ErrorUltimaEscritura()
+{
+    return t_nErrorUltimaEscritura;
 }
 
 void CNXWriteBinaryFile::Descartar()

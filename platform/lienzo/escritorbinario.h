@@ -39,6 +39,10 @@ public:
     // temporary file is removed, the destination keeps its former contents and
     // the result is false. True (nothing done) when not open.
     bool Close();
+    // The system's error number of the step that failed the last Open or Close (ENOSPC when the
+    // disk is full, EACCES or EROFS when the folder may not be written to, ...); 0 when it
+    // succeeded, or failed for a reason of the writer's own (a refused path, a record that gave up).
+    int ErrorSistema() const { return m_nErrno; }
 
     bool IsOpen() const override { return m_nFd >= 0; }
     int32_t GetPosition() const override { return m_nPos; }
@@ -57,4 +61,9 @@ private:
     int m_nFd = -1;                     // the temporary file, -1 when closed
     std::string m_sDestino;             // real path of the file being replaced
     std::string m_sTemporal;            // real path of the temporary file
+    int m_nErrno = 0;                   // see ErrorSistema
 };
+
+// The ErrorSistema of the last writer on this thread whose Open or Close ran, for a caller whose
+// file went through a writer of its own (a picture saved); 0 when that one succeeded.
+int ErrorUltimaEscritura();

@@ -33,6 +33,8 @@
 #include "texts/tx_partidas.h"
 #include "comun/textos_pintados.h"
 #include "comun/idioma_restaurado.h"
+#include "comun/escritura_fallida.h"
+#include "texts/tx_gfxklbmainwnd.h"
 
 namespace {
 
@@ -413,6 +415,57 @@ TEST_F(VentanaPartidas, UnaRanuraQueNoSeLeeNoEstaVacia)
     EXPECT_NE(pregunta.find(Plano(TextoResultadoPartida(kPartidaNoEsPartida, 3))), std::string::npos) << pregunta;
     EXPECT_EQ(GrabacionPendiente(), -1);
     EXPECT_EQ(Contenido("save/partida03.sav"), "no es");
+}
+
+// A save that cannot be written leaves the slot as it was, with no temporary file beside it, and
+// its message names the slot's file and says why: the save folder may not be written to, or the
+// disk is full. Once the folder takes it, the same save is written and its message says nothing
+// more.
+TEST_F(VentanaPartidas, UnaGrabacionQueNoSeEscribeDejaLaRanuraYDicePorQue)
+{
+    EscribirRanuras();
+    const std::string antes = Contenido("save/partida01.sav");
+    SPartidaPrueba nueva = Buena();
+    nueva.manager = "NUEVA";
+    const std::vector<uint8_t> bytes = nueva.Bytes();
+    char carpeta[256];
+    std::snprintf(carpeta, sizeof carpeta, tx_gfxklbmainwnd::TEXTO_NO_GRABADO_CARPETA, "save");
+    char sinMotivo[512];
+    std::snprintf(sinMotivo, sizeof sinMotivo, tx_partidas::TX_PARTIDANOGRABADA, 1u, "save/partida01.sav");
+    using FFallo = std::function<bool(const std::function<void()>&)>;
+    const struct {
+        const char* caso;
+        FFallo Fallar;
+        std::string motivo;
+    } kCasos[] = {
+        {"the save folder closed",
+         [&](const std::function<void()>& f) { return escritura_fallida::SinEscrituraEn(Real("save"), m_sCarpeta, f); },
+         carpeta},
+        {"the disk full",
+         [&](const std::function<void()>& f) {
+             escritura_fallida::ConDiscoLleno(bytes.size() / 2, f);
+             return true;
+         },
+         tx_gfxklbmainwnd::TEXTO_NO_GRABADO_LLENO},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.caso);
+        EResultadoPartida r = kPartidaBien;
+        std::string texto;
+        ASSERT_TRUE(c.Fallar([&] {
+            r = EscribirRanura(1, bytes);
+            texto = TextoResultadoPartida(r, 1);
+        }));
+        EXPECT_EQ(r, kPartidaNoEscrita);
+        EXPECT_EQ(Contenido("save/partida01.sav"), antes) << "the slot keeps the game it held";
+        for (const auto& e : std::filesystem::directory_iterator(Real("save")))
+            EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << e.path();
+        EXPECT_EQ(texto.rfind(sinMotivo, 0), 0u) << texto;
+        EXPECT_NE(texto.find(c.motivo), std::string::npos) << texto;
+    }
+    ASSERT_EQ(EscribirRanura(1, bytes), kPartidaBien);
+    EXPECT_EQ(Contenido("save/partida01.sav"), std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(TextoResultadoPartida(kPartidaNoEscrita, 1), sinMotivo) << "no reason left from the failed ones";
 }
 
 // Saving during a day: the slot is written at once with the game as the day began (the save the

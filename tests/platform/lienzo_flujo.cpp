@@ -1,6 +1,9 @@
 // Engine binary streams: value and text round trips, short reads, encoded-text
 // refusals, memory bounds, file replacement and line reading.
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "comun/escritura_fallida.h"
 #include "lienzo_carpetatemporal.h"
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/fichero.h"
@@ -298,6 +302,69 @@ TEST_F(FlujoFichero, WriterOpenFailsWhereNoFileCanBeMade)
     EXPECT_TRUE(w.HasError());
     EXPECT_THROW(w.WriteOrThrow(uint8_t{1}), int);
     EXPECT_TRUE(w.Close());  // nothing to close
+}
+
+// What stopped a writer is kept as the system's error number, for the message that says why: a
+// missing folder, a folder in the file's place, a folder the process may not write into at the open;
+// a disk that takes no more at the close, the old file left whole; 0 once a writer succeeds, and for
+// a writer that gave up of itself.
+TEST_F(FlujoFichero, AWriterThatFailsKeepsTheSystemsReason)
+{
+    std::filesystem::create_directories(Real("carpeta/cerrada"));
+    CrearFichero("partido.dat", "viejo");
+    const struct {
+        const char* caso;
+        const char* ruta;
+        std::function<bool(const std::function<void()>&)> Fallar;
+        int error;
+    } kCasos[] = {
+        {"a missing folder", "no_existe\\x.dat", nullptr, ENOENT},
+        {"a folder in its place", "carpeta", nullptr, EISDIR},
+        {"a folder closed to the process", "carpeta\\cerrada\\x.dat",
+         [&](const std::function<void()>& f) { return escritura_fallida::SinEscrituraEn(Real("carpeta/cerrada"), Real(""), f); },
+         EACCES},
+        {"a full disk", "partido.dat",
+         [](const std::function<void()>& f) {
+             escritura_fallida::ConDiscoLleno(16, f);
+             return true;
+         },
+         EFBIG},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.caso);
+        bool hecho = true;
+        int error = 0, ultima = 0;
+        auto escribir = [&] {
+            CNXWriteBinaryFile w;
+            hecho = w.Open(c.ruta);
+            if (hecho) {
+                w.WriteString(std::string(200, 'n').c_str());
+                hecho = w.Close();
+            }
+            error = w.ErrorSistema();
+            ultima = ErrorUltimaEscritura();
+        };
+        if (c.Fallar)
+            ASSERT_TRUE(c.Fallar(escribir));
+        else
+            escribir();
+        EXPECT_FALSE(hecho);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(ultima, c.error);
+        EXPECT_EQ(Leer("partido.dat"), "viejo");
+    }
+    EXPECT_EQ(NumEntradas(), 2) << "no temporary file left beside the old one";
+    CNXWriteBinaryFile w;
+    ASSERT_TRUE(w.Open("partido.dat"));
+    w.Encode(std::string(70000, 'x').c_str());
+    EXPECT_FALSE(w.Close()) << "a record that gave up";
+    EXPECT_EQ(w.ErrorSistema(), 0);
+    EXPECT_EQ(ErrorUltimaEscritura(), 0);
+    ASSERT_TRUE(w.Open("partido.dat"));
+    w.WriteString("nuevo");
+    EXPECT_TRUE(w.Close());
+    EXPECT_EQ(w.ErrorSistema(), 0);
+    EXPECT_EQ(Leer("partido.dat"), "nuevo");
 }
 
 TEST_F(FlujoFichero, SeekStaysWithinTheWrittenBytes)
