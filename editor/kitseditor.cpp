@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "editor/vistajugador3d.h"
+#include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/gfx/gif.h"
 #include "platform/win/ficheros.h"
 #include "simulator/presentation/aparienciahumana.h"
@@ -288,13 +289,22 @@ void CKitsEditor::BorrarTemporales()
     RemoveDirectoryA(CVistaJugador3D::kCarpetaTemporal);
 }
 
-bool CKitsEditor::Grabar(int idEquipo)
+bool CKitsEditor::Grabar(int idEquipo, std::string* fallida, int* error)
 {
     bool bien = true;
     const int id = idEquipo < 0 ? 0 : idEquipo % 100000;
+    auto guardar = [&](const CGFXSurface& imagen, const std::string& ruta) {
+        if (imagen.SaveGIF(ruta.c_str()))
+            return;
+        if (bien && fallida)
+            *fallida = ruta;
+        if (bien && error)
+            *error = ErrorUltimaEscritura();
+        bien = false;
+    };
     auto grabar = [&](const SKit& kit, const std::string& cuerpo, const std::string& dorsal) {
-        bien = kit.cuerpo.SaveGIF(cuerpo.c_str()) && bien;
-        bien = kit.dorsal.SaveGIF(dorsal.c_str()) && bien;
+        guardar(kit.cuerpo, cuerpo);
+        guardar(kit.dorsal, dorsal);
     };
     const std::string cam = std::string(kCarpetaKits) + "\\";
     if (m_bModificada) {
@@ -313,6 +323,7 @@ bool CKitsEditor::Grabar(int idEquipo)
                    cam + FormatoKit("backup\\b\\db%04d.gif", id));
         }
     }
-    m_bModificada = m_bLocal = m_bVisitante = m_bPortero = false;
+    if (bien)
+        m_bModificada = m_bLocal = m_bVisitante = m_bPortero = false;
     return bien;
 }

@@ -102,10 +102,12 @@ public:
     bool VisitanteModificada() const { return m_bVisitante; }
     bool PorteroModificada() const { return m_bPortero; }
     // Saves the changed kits: the goalkeeper pair (shared by the last digit), the home and away
-    // working pictures and their clean copies under backup. Clears the marks. False when a
-    // picture could not be written (each is written under a temporary name, so an old file stays
-    // whole).
-    bool Grabar(int idEquipo);
+    // working pictures and their clean copies under backup. Clears the marks once every picture
+    // is written. False when a picture could not be written (each is written under a temporary
+    // name, so an old file stays whole): the marks stay, for a later save to write them again, and
+    // `fallida` and `error` get the first picture not written (its program path) and the system's
+    // error number that stopped it.
+    bool Grabar(int idEquipo, std::string* fallida = nullptr, int* error = nullptr);
 
 private:
     void MarcarKit(bool portero);

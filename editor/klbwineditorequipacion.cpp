@@ -15,12 +15,16 @@
 #include "app/ventanamensaje.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/ficherodanado.h"
+#include "core/ficheroseditor.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
 #include "editor/kitseditor.h"
 #include "editor/klbwineditorjug.h"
 #include "editor/vistajugador3d.h"
+#include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/gif.h"
@@ -127,8 +131,18 @@ bool KLBWinEditorEquipacion::Preguntar(const char* texto)
     return r == 2;
 }
 
+void KLBWinEditorEquipacion::Avisar(const char* texto)
+{
+    std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
+    if (s_pAvisar)
+        s_pAvisar(texto);
+    else
+        MensajePersonaje(tx_editorequipacion::TX_AVISO_ATENCION, texto, GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
+}
+
 const GFXW_MSGMAP KLBWinEditorEquipacion::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaEditorEquipacion};
 int (*KLBWinEditorEquipacion::s_pPreguntar)(const char*) = nullptr;
+void (*KLBWinEditorEquipacion::s_pAvisar)(const char*) = nullptr;
 int (*KLBWinEditorEquipacion::s_pElegirEquipo)(KLBWinEditorEquipacion*, const CLista<uint32_t>&) = nullptr;
 int (*KLBWinEditorEquipacion::s_pEjecutarEditorJug)(KLBWinEditorJug*) = nullptr;
 
@@ -468,8 +482,9 @@ void KLBWinEditorEquipacion::OnElegirEquipo(CRORIridow*)
     const uint32_t nuevo = r > 0 ? static_cast<uint32_t>(r) : 0;
     if (m_nIdEquipo != 0 && nuevo != 0 && nuevo != m_nIdEquipo) {
         ActualizarMarcas();
-        if (HayCambios() && Preguntar(tx_editorequipacion::TX_GUARDAR_DATOS_SEL_EQUI))
-            Grabar();
+        // A save that fails keeps the team and its pending changes on the screen.
+        if (HayCambios() && Preguntar(tx_editorequipacion::TX_GUARDAR_DATOS_SEL_EQUI) && !Grabar())
+            return;
         m_aEntradas.clear();
     }
     if (nuevo != 0)
@@ -586,8 +601,9 @@ void KLBWinEditorEquipacion::OnSalir(CRORIridow*)
 {
     if (m_pEquipo) {
         ActualizarMarcas();
-        if (HayCambios() && Preguntar(tx_editorequipacion::TX_GUARDAR_DATOS_VOLVER))
-            Grabar();
+        // A save that fails keeps the screen, its changes still pending: leaving again asks again.
+        if (HayCambios() && Preguntar(tx_editorequipacion::TX_GUARDAR_DATOS_VOLVER) && !Grabar())
+            return;
     }
     m_bJugadoresModificados = 0;
     EndModal(static_cast<int>(kIdSalir));
@@ -865,13 +881,23 @@ void KLBWinEditorEquipacion::DejarJugador()
     }
 }
 
-void KLBWinEditorEquipacion::Grabar()
+bool KLBWinEditorEquipacion::Grabar()
 {
     if (!m_pEquipo)
-        return;
+        return true;
+    // The first file not written and the system's error that stopped it.
+    std::string fallida;
+    int error = 0;
+    auto noGrabado = [&](const char* ruta) {
+        if (!fallida.empty())
+            return;
+        fallida = ruta;
+        error = ErrorUltimaEscritura();
+    };
     if (m_Kits.Modificada())
-        m_Kits.Grabar(static_cast<int>(m_nIdEquipo));
+        m_Kits.Grabar(static_cast<int>(m_nIdEquipo), &fallida, &error);
     if (m_bJugadoresModificados) {
+        bool todos = true;
         const int n = std::min<int>(m_pEquipo->GetNumJugadores(), static_cast<int>(m_aEntradas.size()));
         for (int i = 0; i < n; ++i) {
             CEntradaEditorJugador& e = m_aEntradas[static_cast<std::size_t>(i)];
@@ -882,7 +908,12 @@ void KLBWinEditorEquipacion::Grabar()
             // A name left empty keeps the player's own.
             if (!nombre.empty())
                 j->AsignarNombres(nombre.c_str(), nombre.c_str());
-            j->GrabarEditor(false);
+            if (!j->GrabarEditor(false)) {
+                char ruta[64];
+                noGrabado(RutaEditorJugador(ruta, sizeof ruta, j->m_nId, false));
+                todos = false;
+                continue;  // his entry stays marked
+            }
             e.m_bModificado = 0;
             e.m_szNombre[0] = '\0';
         }
@@ -890,7 +921,8 @@ void KLBWinEditorEquipacion::Grabar()
             std::snprintf(m_szIniciales[0], sizeof m_szIniciales[0], "%s", m_pJugador->GetNombre());
             m_CampoJugador.SetText(m_szIniciales[0]);
         }
-        m_bJugadoresModificados = 0;
+        if (todos)
+            m_bJugadoresModificados = 0;
     }
     if (m_bNombresModificados) {
         std::string corto = NombreLimpio(m_CampoEquipo.GetText(), 30);
@@ -907,10 +939,21 @@ void KLBWinEditorEquipacion::Grabar()
         m_pEquipo->AsignarNombres(nombre.c_str(), corto.c_str());
         char* buffer = new char[static_cast<std::size_t>(m_pEquipo->GetTamanoNombres())];
         m_pEquipo->MoverNombres(buffer, estadio.c_str());
-        m_pEquipo->GrabarEditor(false);
+        if (m_pEquipo->GrabarEditor(false)) {
+            m_bNombresModificados = 0;
+        } else {
+            char ruta[64];
+            noGrabado(RutaEditorEquipo(ruta, sizeof ruta, m_pEquipo->m_nId, false));
+        }
         PonerEquipo(m_pEquipo);
-        m_bNombresModificados = 0;
     }
+    if (fallida.empty())
+        return true;
+    char texto[1024];
+    std::snprintf(texto, sizeof texto, tx_editorequipacion::TX_CAMBIOS_NO_GRABADOS, RutaParaUsuario(fallida.c_str()).c_str(),
+                  TextoMotivoNoGrabado(fallida.c_str(), error).c_str());
+    Avisar(texto);
+    return false;
 }
 
 void KLBWinEditorEquipacion::OnGrabar(CRORIridow*)

@@ -95,6 +95,10 @@ public:
 
     // Asks a yes/no question (through s_pPreguntar when set); true only for yes.
     static bool Preguntar(const char* texto);
+    // The message that a save failed (tests put a stand-in here; null shows it in a message window
+    // with an OK button).
+    static void (*s_pAvisar)(const char* texto);
+    static void Avisar(const char* texto);
 
     // Runs the appearance editor modally and gives its end (tests put a stand-in here that drives
     // the screen; null runs it).
@@ -148,9 +152,11 @@ public:
     void ActualizarMarcas();
     // Keeps the name typed for the player being left in his entry.
     void DejarJugador();
-    // Saves every pending change: the marked players and the team's and stadium's names, each
-    // to its override file.
-    void Grabar();
+    // Saves every pending change: the kits, the marked players and the team's and stadium's names,
+    // each to its override file. A file that is not written keeps its change pending (nothing saved
+    // before is lost: every file is written under a temporary name), and the message names the
+    // first such file and says why; false then.
+    bool Grabar();
     bool HayCambios() const { return m_Kits.Modificada() || m_bJugadoresModificados || m_bNombresModificados; }
     uint8_t JugadoresModificados() const { return m_bJugadoresModificados; }
     uint8_t NombresModificados() const { return m_bNombresModificados; }

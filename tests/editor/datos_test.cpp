@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -20,7 +21,10 @@
 #include "editor/kitseditor.h"
 #include "editor/klbwineditorequipacion.h"
 #include "editor/vistajugador3d.h"
+#include "comun/escritura_fallida.h"
+#include "core/ficherodanado.h"
 #include "entorno_editor.h"
+#include "texts/tx_gfxklbmainwnd.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/gif.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -163,6 +167,83 @@ TEST_F(DatosEditor, UnNombreCambiadoSeGrabaConUnSiYNadaConUnNo)
     // Nothing pending: no question.
     p.OnGrabar(&p.BotonGrabar());
     EXPECT_EQ(s_aPreguntas.size(), 2u);
+}
+
+// A save whose files cannot be written (the editor's folder closed to the game, the disk full) names
+// the first file not written and why, writes nothing over what was saved and keeps every change
+// pending: leaving or choosing another team then stays with the changes (asked again), and once
+// the folder takes them the same save writes them.
+TEST_F(DatosEditor, UnaGrabacionQueNoSeEscribeLoDiceYLosCambiosSiguenPendientes)
+{
+    KLBWinEditorEquipacion& p = *m_pEditor;
+    const uint32_t idJugador = p.Jugador()->m_nId;
+    const std::string rutaJugador = RutaJugador(idJugador, false), rutaEquipo = RutaEquipo(m_pEquipo->m_nId, false);
+    const std::string carpeta = editortest::Carpeta() + "/dbdat/editor";
+    ASSERT_TRUE(std::filesystem::is_directory(carpeta)) << "the clean copies were written there";
+    p.CampoJugador().SetText("Nombre Pendiente");
+    p.OnJugadorSiguiente(&p.FlechaSiguiente());
+    p.CampoEquipo().SetText("Club Pendiente");
+    char cerrada[256];
+    std::snprintf(cerrada, sizeof cerrada, tx_gfxklbmainwnd::TEXTO_NO_GRABADO_CARPETA, "dbdat/editor");
+    using FFallo = std::function<bool(const std::function<void()>&)>;
+    const struct {
+        const char* caso;
+        FFallo Fallar;
+        std::string motivo;
+    } kCasos[] = {
+        {"the editor's folder closed",
+         [&](const std::function<void()>& f) { return escritura_fallida::SinEscrituraEn(carpeta, editortest::Carpeta(), f); },
+         cerrada},
+        {"the disk full",
+         [](const std::function<void()>& f) {
+             escritura_fallida::ConDiscoLleno(8, f);
+             return true;
+         },
+         tx_gfxklbmainwnd::TEXTO_NO_GRABADO_LLENO},
+    };
+    s_nRespuesta = 2;
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.caso);
+        s_aAvisos.clear();
+        ASSERT_TRUE(c.Fallar([&] { p.OnGrabar(&p.BotonGrabar()); }));
+        ASSERT_EQ(s_aAvisos.size(), 1u);
+        EXPECT_NE(s_aAvisos[0].find(RutaParaUsuario(rutaJugador.c_str())), std::string::npos) << s_aAvisos[0];
+        EXPECT_NE(s_aAvisos[0].find(c.motivo), std::string::npos) << s_aAvisos[0];
+        EXPECT_FALSE(Existe(rutaJugador.c_str()));
+        EXPECT_FALSE(Existe(rutaEquipo.c_str()));
+        EXPECT_TRUE(p.HayCambios());
+        EXPECT_EQ(p.Entradas()[0].m_bModificado, 1);
+        EXPECT_EQ(p.NombresModificados(), 1);
+        // Leaving, or another team, asks and fails the same way, and stays.
+        const size_t preguntas = s_aPreguntas.size();
+        ASSERT_TRUE(c.Fallar([&] { p.OnSalir(nullptr); }));
+        EXPECT_EQ(s_aPreguntas.size(), preguntas + 1);
+        EXPECT_EQ(s_aAvisos.size(), 2u);
+        EXPECT_TRUE(p.HayCambios()) << "nothing dropped on leaving";
+        CEquipo* otro = nullptr;
+        CListaEquipos& l = *CContextoJuego::m_pListaEquipos;
+        for (int i = 0; i < l.GetNum() && !otro; ++i)
+            if (&l.m_aEquipos[i] != m_pEquipo && l.m_aEquipos[i].GetNumJugadores() > 0)
+                otro = &l.m_aEquipos[i];
+        ASSERT_NE(otro, nullptr);
+        s_nEquipoElegido = static_cast<int>(otro->m_nId);
+        ASSERT_TRUE(c.Fallar([&] { p.OnElegirEquipo(&p.BotonEquipo()); }));
+        EXPECT_EQ(s_aAvisos.size(), 3u);
+        EXPECT_EQ(p.Equipo(), m_pEquipo) << "the team with its changes stays";
+        EXPECT_EQ(p.Entradas()[0].m_bModificado, 1);
+    }
+    s_aAvisos.clear();
+    p.OnGrabar(&p.BotonGrabar());
+    EXPECT_TRUE(s_aAvisos.empty()) << s_aAvisos[0];
+    EXPECT_FALSE(p.HayCambios());
+    CJugador leido;
+    leido.m_nId = idJugador;
+    ASSERT_TRUE(leido.LeerEditor(false));
+    EXPECT_STREQ(leido.GetNombre(), "Nombre Pendiente");
+    CEquipo equipo;
+    equipo.m_nId = m_pEquipo->m_nId;
+    ASSERT_TRUE(equipo.LeerEditor(false));
+    EXPECT_STREQ(equipo.GetNombreCorto(), "Club Pendiente");
 }
 
 TEST_F(DatosEditor, ElNombreDelEquipoYElEstadioEnUnFicheroYLaPreguntaAlSalirYAlCambiarDeEquipo)

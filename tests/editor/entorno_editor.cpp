@@ -139,6 +139,7 @@ void PruebaPantallaEditor::TearDown()
 int PruebaEditorEquipacion::s_nEquipoElegido = 0;
 int PruebaEditorEquipacion::s_nRespuesta = 0;
 std::vector<std::string> PruebaEditorEquipacion::s_aPreguntas;
+std::vector<std::string> PruebaEditorEquipacion::s_aAvisos;
 
 void PruebaEditorEquipacion::SetUp()
 {
@@ -153,7 +154,9 @@ void PruebaEditorEquipacion::SetUp()
         s_aPreguntas.push_back(texto);
         return s_nRespuesta;
     };
+    KLBWinEditorEquipacion::s_pAvisar = [](const char* texto) { s_aAvisos.push_back(texto); };
     s_aPreguntas.clear();
+    s_aAvisos.clear();
     s_nRespuesta = 0;
     CListaEquipos& l = *CContextoJuego::m_pListaEquipos;
     for (int i = 0; i < l.GetNum() && !m_pEquipo; ++i)
@@ -169,6 +172,7 @@ void PruebaEditorEquipacion::TearDown()
     m_pEditor.reset();
     KLBWinEditorEquipacion::s_pElegirEquipo = nullptr;
     KLBWinEditorEquipacion::s_pPreguntar = nullptr;
+    KLBWinEditorEquipacion::s_pAvisar = nullptr;
     PruebaPantallaEditor::TearDown();
     BorrarEditados();
 }

@@ -63,7 +63,7 @@ protected:
 
 // The team editor screen made on the started game, its choice of team and its questions answered by
 // stand-ins: the choice gives s_nEquipoElegido, each question is noted in s_aPreguntas and answered
-// s_nRespuesta. The editor's override files are the test's own: none before (not even their folder,
+// s_nRespuesta, each message of a failed save noted in s_aAvisos. The editor's override files are the test's own: none before (not even their folder,
 // which the editor makes), none left behind.
 class PruebaEditorEquipacion : public PruebaPantallaEditor {
 protected:
@@ -77,6 +77,7 @@ protected:
     static int s_nEquipoElegido;
     static int s_nRespuesta;
     static std::vector<std::string> s_aPreguntas;
+    static std::vector<std::string> s_aAvisos;
     std::unique_ptr<KLBWinEditorEquipacion> m_pEditor;
     CEquipo* m_pEquipo = nullptr;
 };

@@ -2,13 +2,16 @@
 // temporary files and saving, on a temporary game folder with the generated kits and templates.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "comun/carpeta_temporal.h"
+#include "comun/escritura_fallida.h"
 #include "editor/kitseditor.h"
 #include "editor/vistajugador3d.h"
 #include "platform/lienzo/gfx/gif.h"
@@ -248,6 +251,53 @@ TEST_F(KitsEditor, GrabarEscribeElKitYSuCopiaLimpiaYElPorteroDeLaUltimaCifra)
     otra.Cargar(17);
     EXPECT_EQ(Paleta(otra.Kit(CKitsEditor::kPortero).cuerpo)[7], Rgb(2));
     EXPECT_EQ(Indices(otra.Kit(CKitsEditor::kPortero).cuerpo), Indices(m_Kits.Kit(CKitsEditor::kPortero).cuerpo));
+}
+
+// A kit that cannot be written (its folder closed to the game, the disk full) leaves the pictures
+// there as they were and its marks set, and names the first picture not written with the system's
+// error; the next save writes it.
+TEST_F(KitsEditor, UnKitQueNoSeEscribeSigueMarcadoYNombraSuImagen)
+{
+    const int equipo = 4457;
+    m_Kits.Cargar(equipo);
+    m_Kits.CambiarColor(false, 2, 5);
+    ASSERT_TRUE(m_Kits.LocalModificada());
+    const std::string carpeta = Real("simuldat/texturas/camisetas/a");
+    std::filesystem::create_directories(carpeta);
+    std::ofstream(carpeta + "/ca4457.gif", std::ios::binary) << "antes";
+    const int entradas = NumEntradas("simuldat/texturas/camisetas/a");
+    const struct {
+        const char* caso;
+        std::function<bool(const std::function<void()>&)> Fallar;
+        int error;
+    } kCasos[] = {
+        {"the folder closed",
+         [&](const std::function<void()>& f) { return escritura_fallida::SinEscrituraEn(carpeta, Real(""), f); }, EACCES},
+        {"the disk full",
+         [](const std::function<void()>& f) {
+             escritura_fallida::ConDiscoLleno(64, f);
+             return true;
+         },
+         EFBIG},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.caso);
+        std::string fallida;
+        int error = 0;
+        bool grabado = true;
+        ASSERT_TRUE(c.Fallar([&] { grabado = m_Kits.Grabar(equipo, &fallida, &error); }));
+        EXPECT_FALSE(grabado);
+        EXPECT_EQ(fallida, "simuldat\\texturas\\camisetas\\a\\ca4457.gif");
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(m_Kits.Modificada() && m_Kits.LocalModificada()) << "the change is still to save";
+        EXPECT_EQ(Leer("simuldat/texturas/camisetas/a/ca4457.gif"), "antes");
+        EXPECT_EQ(NumEntradas("simuldat/texturas/camisetas/a"), entradas) << "no temporary picture left";
+    }
+    ASSERT_TRUE(m_Kits.Grabar(equipo));
+    EXPECT_FALSE(m_Kits.Modificada());
+    CGFXSurface leido;
+    ASSERT_TRUE(LeerGIF("simuldat\\texturas\\camisetas\\a\\ca4457.gif", leido));
+    EXPECT_EQ(Indices(leido), Indices(m_Kits.Kit(CKitsEditor::kLocal).cuerpo));
 }
 
 TEST_F(KitsEditor, UnKitBorradoSeLeeDelOriginalYSinCarpetaNoSeCargaNada)
