@@ -7,16 +7,22 @@
 #include <string>
 
 #include "app/conjuntobotones.h"
+#include "app/ventanamensaje.h"
 #include "club/listaavisos.h"
 #include "core/contexto.h"
+#include "core/ficherodanado.h"
 #include "core/formato.h"
 #include "core/opciones.h"
+#include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/mapamensajes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "texts/tx_KLBWinMainOption.h"
+#include "texts/sin_contexto.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_gfxklbmainwnd.h"
 #include "texts/tx_klbwinniveles.h"
 
 namespace {
@@ -325,8 +331,14 @@ void KLBWinMainOption::AceptarGenerales(CRORIridow*)
     o.SetOpcion(OPCION_ENVEJECER, Marcada(103) ? 0u : 1u);
     o.SetOpcion(OPCION_AMISTOSO, 0);
     o.m_nNivelAvisos = m_nNivelAvisos;
-    // The file is written before the coach mode takes the economy away.
-    o.GrabarMainOpt();
+    // The file is written before the coach mode takes the economy away. One that could not be
+    // written is said at once: the choice holds for this session only.
+    if (!o.GrabarMainOpt()) {
+        const std::string texto = TextoNoGrabado("MainOpt.dat", ErrorUltimaEscritura()) + " " +
+                                  tx_gfxklbmainwnd::TEXTO_OPCIONES_SOLO_SESION;
+        std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto.c_str()).c_str());
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto.c_str(), GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
+    }
     if (o.GetOpcion(OPCION_MODO_ENTRENADOR))
         o.SetOpcion(OPCION_FINANZAS_AUTOMATICAS, 0);
     EndModal(1);

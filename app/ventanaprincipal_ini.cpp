@@ -8,8 +8,10 @@
 #include "app/ventanaprincipal.h"
 #include "app/versioninicio.h"
 #include "core/contexto.h"
+#include "core/ficherodanado.h"
 #include "core/opciones.h"
 #include "core/opcionespartido.h"
+#include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/win/cadenas.h"
@@ -179,11 +181,8 @@ bool CGFXKlbMainWnd::PrepararGrabacionIni(EEstadoIni estado, bool cambiado, cons
 void CGFXKlbMainWnd::ComprobarGrabacionIni(bool grabado, const char* ruta)
 {
     // Said at shut-down on standard error, unless the start-up already said its folder was read-only.
-    if (!grabado && !m_bSinEscritura) {
-        char texto[512];
-        std::snprintf(texto, sizeof texto, tx_gfxklbmainwnd::TEXTO_INI_NO_GRABADO, ruta);
-        std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
-    }
+    if (!grabado && !m_bSinEscritura)
+        std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(TextoNoGrabado(ruta, ErrorUltimaEscritura()).c_str()).c_str());
 }
 
 void CGFXKlbMainWnd::LeerIni()

@@ -143,6 +143,13 @@ std::string TextoMotivoNoGrabado(const char* ruta, int error)
     return texto;
 }
 
+std::string TextoNoGrabado(const char* ruta, int error)
+{
+    char texto[512];
+    std::snprintf(texto, sizeof texto, tx_gfxklbmainwnd::TEXTO_INI_NO_GRABADO, RutaParaUsuario(ruta).c_str());
+    return texto + TextoMotivoNoGrabado(ruta, error);
+}
+
 namespace {
 // Keeps a file that may not be read beside its path as .ilegible before the path is written, and
 // words what became of it into `texto`: kept beside (`formatoApartado`, with both names) or, where

@@ -68,6 +68,9 @@ bool ApartarSinPermisoAntesDeGrabar(const char* ruta);
 // disk that is only read; the disk is full; a folder has the file's name. "" for any other reason.
 std::string TextoMotivoNoGrabado(const char* ruta, int error);
 
+// That the file was not written, naming it as the user sees it, and why (TextoMotivoNoGrabado).
+std::string TextoNoGrabado(const char* ruta, int error);
+
 // The hook that shows the text to the user (null: none).
 using FAvisoFicheroDanado = void (*)(const char* ruta, const std::string& texto);
 void InstalarAvisoFicheroDanado(FAvisoFicheroDanado aviso);

@@ -3,6 +3,9 @@
 // dialog, cancelling, the help texts, and the start menu's keys that open them.
 #include "app_entorno.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "app/menuinicio.h"
 #include "app/opcionesprincipales.h"
 #include "core/opciones.h"
@@ -10,6 +13,12 @@
 #include "texts/tx_KLBWinMainOption.h"
 #include "texts/tx_klbwinniveles.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/escritura_fallida.h"
+#include "app/ventanamensaje.h"
+#include "core/ficherodanado.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "texts/tx_gfxklbmainwnd.h"
 
 namespace {
 
@@ -174,6 +183,67 @@ TEST_F(MainOption, ElFicheroGuardaLasFinanzasAntesDelModoEntrenador)
     m_pDialogo->AceptarGenerales(nullptr);
     EXPECT_EQ(Contenido("MainOpt.dat"), Globales());
     EXPECT_EQ(Contenido("MainOpt.dat")[OPCION_FINANZAS_AUTOMATICAS - 4], 0);
+}
+
+// General options accepted where MainOpt.dat cannot be written (the game folder closed to the game,
+// the disk full): a message names the file and why and says the choice holds for the session; the
+// options are in force and the file keeps the choice saved before.
+TEST_F(MainOption, UnasOpcionesQueNoSeGrabanLoDicenYValenEnLaSesion)
+{
+    Abrir(KLBWinMainOption::kGenerales);
+    m_pDialogo->AceptarGenerales(nullptr);
+    const std::string antes = Contenido("MainOpt.dat");
+    ASSERT_EQ(antes.size(), 22u);
+    char cerrada[512];
+    std::snprintf(cerrada, sizeof cerrada, tx_gfxklbmainwnd::TEXTO_NO_GRABADO_CARPETA, m_sCarpeta.c_str());
+    using FFallo = std::function<bool(const std::function<void()>&)>;
+    const struct {
+        const char* caso;
+        FFallo Fallar;
+        std::string motivo;
+    } kCasos[] = {
+        {"the game folder closed",
+         [&](const std::function<void()>& f) { return escritura_fallida::SinEscrituraEn(m_sCarpeta, m_sCarpeta, f); },
+         cerrada},
+        {"the disk full",
+         [](const std::function<void()>& f) {
+             escritura_fallida::ConDiscoLleno(4, f);
+             return true;
+         },
+         tx_gfxklbmainwnd::TEXTO_NO_GRABADO_LLENO},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.caso);
+        const uint32_t estadisticas = O().GetOpcion(OPCION_ESTADISTICAS);
+        Abrir(KLBWinMainOption::kGenerales);
+        Pulsar(112);  // the statistics box changed
+        std::string aviso;
+        int fin = 0;
+        ASSERT_TRUE(c.Fallar([&] {
+            CGFXGuion g;
+            g.Accion([&] {
+                CGFXGuion respuesta;
+                respuesta.Accion([&aviso] {
+                    auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+                    ASSERT_NE(m, nullptr);
+                    aviso = m->Texto().GetText();
+                    std::replace(aviso.begin(), aviso.end(), '\n', ' ');
+                    for (int i = 0; i < m->GetNumBotones(); ++i)
+                        if (m->GetBoton(i)->GetId() == GFX_MB_ACEPTAR)
+                            GFXPostClick(m->GetBoton(i));
+                });
+                respuesta.Encolar();
+                m_pDialogo->AceptarGenerales(nullptr);
+            });
+            fin = g.EjecutarModal(*m_pDialogo);
+        }));
+        EXPECT_EQ(fin, 1) << "the window closes as accepted";
+        EXPECT_NE(aviso.find("MainOpt.dat"), std::string::npos) << aviso;
+        EXPECT_NE(aviso.find(c.motivo), std::string::npos) << aviso;
+        EXPECT_NE(aviso.find(tx_gfxklbmainwnd::TEXTO_OPCIONES_SOLO_SESION), std::string::npos) << aviso;
+        EXPECT_NE(O().GetOpcion(OPCION_ESTADISTICAS), estadisticas) << "the choice is in force";
+        EXPECT_EQ(Contenido("MainOpt.dat"), antes) << "the file keeps the choice saved before";
+    }
 }
 
 TEST_F(MainOption, CancelarNoCambiaNada)
