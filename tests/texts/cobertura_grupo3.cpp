@@ -47,7 +47,7 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_comp_es_t", 4, 4, 24, 0},
     {ETabla::Principal, "tx_comp_es_t", 5, 16, 12, 0},
     {ETabla::Principal, "tx_comp_es_t", 6, 16, 12, 0},
-    {ETabla::Principal, "tx_comp_es_t", 7, 26, 2, 0},
+    {ETabla::Principal, "tx_comp_es_t", 7, 27, 1, 0},
     {ETabla::Principal, "tx_comp_eu", 3, 26, 0, 0},
     {ETabla::Principal, "tx_comp_eu", 4, 24, 2, 0},
     {ETabla::Principal, "tx_comp_eu", 5, 22, 4, 0},
