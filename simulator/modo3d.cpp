@@ -11,6 +11,7 @@
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/lienzo/gl/menu3d.h"
+#include "platform/win/ficheros.h"
 #include "platform/win/reloj.h"
 #include "simulator/presentation/menuspartido.h"
 #include "simulator/presentation/radar.h"
@@ -123,6 +124,11 @@ bool CSimulador::EntrarModo3D()
     return true;
 }
 
+const char* CSimulador::ImagenTransicion(bool noche, bool (*existe)(const char* ruta))
+{
+    return !noche && existe && existe(kImagenTransicionDia) ? kImagenTransicionDia : kImagenTransicion;
+}
+
 void CSimulador::SalirModo3D()
 {
     // 1. The scene light leaves the device.
@@ -148,7 +154,7 @@ void CSimulador::SalirModo3D()
     if ((abierta || en3D) && principal && principal->IsCreated()) {
         CRORIridow transicion;
         transicion.Create(principal, principal->CliRect(), "", 0, 0);
-        transicion.SetImage(kImagenTransicion, 0, 50);
+        transicion.SetImage(ImagenTransicion(m_pControl && m_pControl->m_bNoche, &ExisteRuta), 0, 50);
         transicion.MoveToTop(false);
         principal->Invalidate();
         principal->DoUpdate();

@@ -594,6 +594,10 @@ public:
     // The transition picture shown on leaving, and how the second it stays is waited (the
     // platform's sleep by default; tests look at the screen instead).
     static constexpr const char* kImagenTransicion = "trivanto_demo.jpg";
+    static constexpr const char* kImagenTransicionDia = "trivanto_demo_dia.jpg";
+    // The transition picture of a match by day or under floodlights: the ground by day for a day
+    // match where the game folder has it (one made before it had the night picture alone).
+    static const char* ImagenTransicion(bool noche, bool (*existe)(const char* ruta));
     static constexpr uint32_t kMsTransicion = 1000;
     void (*m_pEsperaTransicion)(uint32_t ms) = nullptr;
     int m_nAnchoPantalla = 640;

@@ -63,7 +63,7 @@ mundo_entero() {
   for f in est00022 ent00022 jug00022 eq00022 jug99022; do echo "$f editado" > "$juego/dbdat/$f.fdi"; done
   touch "$juego/graficos/navegacion/abajo.jpg" "$juego/graficos/inicio/22_menu_principal_fondo.jpg" \
     "$juego/dbdat/aviso022.022" "$juego/SFX.dat" "$juego/simuldat/esquelanim/carrerabalon.asq" \
-    "$juego/trivanto_demo.jpg"
+    "$juego/trivanto_demo.jpg" "$juego/trivanto_demo_dia.jpg"
   for d in a b backup/a backup/b; do
     mkdir -p "$juego/simuldat/texturas/camisetas/$d"
     touch "$juego/simuldat/texturas/camisetas/$d/k0005.gif"
@@ -142,6 +142,16 @@ lanzar
 comprobar "a missing transition picture is made aside" grep -q "^simgen --seed 2000 /" "$registro"
 comprobar "the simulator data is not made again" no_en_registro "simgen --seed 2000 $juego"
 comprobar "the user is told the picture failed" grep -q "transition picture could not be made" "$raiz/salida"
+
+# A folder made before the day's transition picture existed: it is made aside and copied alone, the
+# night picture left as it is.
+mundo_entero
+rm "$juego/trivanto_demo_dia.jpg"
+echo "noche del usuario" > "$juego/trivanto_demo.jpg"
+lanzar
+comprobar "a missing day transition picture is made aside" grep -q "^simgen --seed 2000 /" "$registro"
+comprobar "the simulator data is not made again for it" no_en_registro "simgen --seed 2000 $juego"
+comprobar "the night transition picture stays" test "$(cat "$juego/trivanto_demo.jpg")" = "noche del usuario"
 
 # Notice templates written by an older tool: the new ones are made aside and replace them, the old
 # file kept beside; a tool that makes nothing leaves the folder's file as it was.

@@ -449,6 +449,47 @@ TEST_F(SimgenCarpeta, LaImagenDeTransicionMuestraUnEstadio)
     EXPECT_LT(mediana(luzArriba), mediana(luzAbajo) / 2);
 }
 
+// The same ground by day, for a day match: its pitch as green, under a sky lighter than the pitch
+// and bluer than it is red, with no star and no floodlight's glow (the night picture's sky is dark).
+TEST_F(SimgenCarpeta, LaImagenDeTransicionDeDiaMuestraElEstadioDeDia)
+{
+    CGFXSurface dia, noche;
+    ASSERT_TRUE(dia.Create("trivanto_demo_dia.jpg"));
+    ASSERT_TRUE(noche.Create("trivanto_demo.jpg"));
+    ASSERT_EQ(dia.Width(), 800);
+    ASSERT_EQ(dia.Height(), 600);
+    struct SLuz {
+        std::vector<int> arriba, abajo;
+        int verdes = 0, azulArriba = 0;
+    };
+    auto medir = [](CGFXSurface& im) {
+        SLuz l;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) {
+                const uint32_t c = im.GetPixel(x, y);
+                const int r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
+                if (y >= 300)
+                    l.verdes += g > r + 30 && g > b + 30;
+                if (y < 100) {
+                    l.arriba.push_back(r + g + b);
+                    l.azulArriba += b > r + 40;
+                } else if (y >= 300) {
+                    l.abajo.push_back(r + g + b);
+                }
+            }
+        return l;
+    };
+    auto mediana = [](std::vector<int>& v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    SLuz d = medir(dia), n = medir(noche);
+    EXPECT_GT(d.verdes, 800 * 300 * 2 / 5);
+    EXPECT_GT(mediana(d.arriba), mediana(d.abajo));
+    EXPECT_GT(d.azulArriba, 800 * 100 * 3 / 4);
+    EXPECT_GT(mediana(d.arriba), 3 * mediana(n.arriba));
+}
+
 // The list of clips written beside them: every clip of the folder once, with the sums `cksum` gives.
 TEST(SimgenListaClips, LaSumaEsLaDeCksum)
 {

@@ -244,6 +244,45 @@ TEST_F(Ventana3D, TeclasModoPedidoYSalida)
     EXPECT_EQ(g_TransicionV3D.veces, 2);
 }
 
+// The transition picture on leaving the window is the match's time of day: the ground by day after
+// a day match, under floodlights after a night one; a game folder made before the day picture
+// existed shows its night picture for both. (Every match left through the night picture.)
+TEST_F(Ventana3D, LaTransicionEsDeLaHoraDelPartido)
+{
+    struct Caso {
+        const char* que;
+        bool noche, conDia;
+        uint32_t esquina;  // the picture's colour away from its white band
+    };
+    // The folder without the day picture first: a picture read once is kept by its name.
+    const Caso casos[] = {
+        {"a day match, a folder without the day picture", false, false, 0x1030A0u},
+        {"a day match", false, true, 0x20A040u},
+        {"a night match", true, true, 0x1030A0u},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        if (c.conDia) {
+            CImagenSim dia(800, 600, 0x20A040);
+            dia.Rectangulo(380, 0, 420, 600, 0xFFFFFF);
+            const std::vector<uint8_t> jpg = dia.Jpeg();
+            CrearFichero(CSimulador::kImagenTransicionDia, std::string(jpg.begin(), jpg.end()));
+        }
+        g_TransicionV3D = STransicionV3D();
+        CSimulador& s = Cargado(3);
+        m_pControl->m_bNoche = c.noche ? 1 : 0;
+        g_fnEnLecturaV3D = [&](int n) {
+            if (n == 8)
+                SalePorPausaV3D();
+        };
+        EXPECT_EQ(s.Jugar(), 0);
+        g_fnEnLecturaV3D = nullptr;
+        ASSERT_EQ(g_TransicionV3D.veces, 1);
+        EXPECT_TRUE(CercaV3D(g_TransicionV3D.esquina, c.esquina, 24)) << std::hex << g_TransicionV3D.esquina;
+        EXPECT_TRUE(CercaV3D(g_TransicionV3D.centro, 0xFFFFFFu, 24)) << std::hex << g_TransicionV3D.centro;
+    }
+}
+
 // The walks tell the match's window from the screens by the game's notes (KLB_PASEO_SUCESOS): a
 // line as the window opens or comes back, another as it steps aside for a screen or closes.
 TEST_F(Ventana3D, LaVentanaAnotaParaLosPaseosCuandoSeAbreYCuandoSeVa)

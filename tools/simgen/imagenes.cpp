@@ -400,11 +400,12 @@ CImagenSim ImagenBalonImagenes(int ancho, int alto)
 }
 
 // The picture shown between a match and the screens: a floodlit ground at night seen from high in
-// the main stand. A camera 42 m up, 85 m back from the halfway line's middle, looks level with its
-// picture shifted down (so that the towers stay upright); each pixel averages 2 x 2 rays cast
-// against the ground and the four stands, each stand one slope rising from its foot behind the
-// boards. Then the goals and the two far floodlight towers are drawn in, and their glow is added.
-CImagenSim ImagenEstadioNocheImagenes(uint32_t semilla)
+// the main stand (`dia`: the same ground by day, under a blue sky with its lamps off). A camera
+// 42 m up, 85 m back from the halfway line's middle, looks level with its picture shifted down (so
+// that the towers stay upright); each pixel averages 2 x 2 rays cast against the ground and the
+// four stands, each stand one slope rising from its foot behind the boards. Then the goals and the
+// two far floodlight towers are drawn in, and at night their glow is added.
+CImagenSim ImagenEstadioNocheImagenes(uint32_t semilla, bool dia)
 {
     constexpr int kSub = 2, kAncho = 800 * kSub, kAlto = 600 * kSub;
     constexpr float kCamY = 42.0f, kCamZ = -85.0f, kFocal = 470.0f * kSub, kHorizonte = 110.0f * kSub;
@@ -463,10 +464,11 @@ CImagenSim ImagenEstadioNocheImagenes(uint32_t semilla)
         if (d > kAlero / kPendiente) {  // the roof's edge, a row of lamps along its underside
             const float borde = d - kAlero / kPendiente;
             if (borde < 1.0f)
-                return std::fmod(a + 1000.0f, 5.0f) < 0.8f ? 0xFFF4DC : 0x8A9098;
+                return std::fmod(a + 1000.0f, 5.0f) < 0.8f && !dia ? 0xFFF4DC : 0x8A9098;
             return MezclaColorImagenes(0x2A2E36, 0x101216, borde / 12.0f);
         }
-        const float luz = (0.95f - 0.5f * d / (kAlero / kPendiente)) * (1.0f - sombra);
+        const float luz = dia ? 0.9f - 0.15f * d / (kAlero / kPendiente) - 0.3f * sombra
+                              : (0.95f - 0.5f * d / (kAlero / kPendiente)) * (1.0f - sombra);
         const float enTramo = std::fmod(a + 1000.0f, 14.0f);
         if (d * kPendiente >= kPasilloBajo && d * kPendiente < kPasilloAlto)  // the walkway between the tiers
             return MezclaColorImagenes(0x4A4E56, 0, 1.0f - luz);
@@ -539,11 +541,16 @@ CImagenSim ImagenEstadioNocheImagenes(uint32_t semilla)
             }
             const bool alCielo = t >= 1e29f || (superficie > 0 && y > kTecho);  // over the roof, or up
             if (!tablero && alCielo) {
-                // The night sky, lighter towards the glow over the ground, a few stars.
+                // The night sky, lighter towards the glow over the ground, a few stars; by day a
+                // blue sky, paler towards the horizon.
                 const float alto = static_cast<float>(sy) / kAlto;
-                c = MezclaColorImagenes(0x03050E, 0x1C2640, std::clamp(alto * 4.0f, 0.0f, 1.0f));
-                if (RuidoImagenes(semilla + 9u, sx / 2, sy / 2) > 0.9985f)
-                    c = MezclaColorImagenes(c, 0xE0E8FF, 0.7f * RuidoImagenes(semilla + 8u, sx / 2, sy / 2));
+                if (dia) {
+                    c = MezclaColorImagenes(0x3A78C8, 0xB8D4EE, std::clamp(alto * 4.0f, 0.0f, 1.0f));
+                } else {
+                    c = MezclaColorImagenes(0x03050E, 0x1C2640, std::clamp(alto * 4.0f, 0.0f, 1.0f));
+                    if (RuidoImagenes(semilla + 9u, sx / 2, sy / 2) > 0.9985f)
+                        c = MezclaColorImagenes(c, 0xE0E8FF, 0.7f * RuidoImagenes(semilla + 8u, sx / 2, sy / 2));
+                }
                 cielo[i] = 1;
             } else if (!tablero && superficie == 0) {
                 const float profundidad = z - kCamZ;
@@ -553,7 +560,8 @@ CImagenSim ImagenEstadioNocheImagenes(uint32_t semilla)
                 if (std::abs(x) <= kMedioLargo + 0.06f && std::abs(z) <= kMedioAncho + 0.06f) {
                     // The pitch, mown in stripes across its length, brightest where the towers' beams meet.
                     const bool franja = static_cast<int>(std::floor((x + kMedioLargo) / 5.25f)) % 2 == 1;
-                    const float luz = 1.0f - 0.22f * std::min(1.0f, std::hypot(x / kMedioLargo, z / kMedioAncho) / 1.4f);
+                    const float luz =
+                        dia ? 0.97f : 1.0f - 0.22f * std::min(1.0f, std::hypot(x / kMedioLargo, z / kMedioAncho) / 1.4f);
                     c = MezclaColorImagenes(franja ? 0x3C9A3E : 0x2F8234, 0, 1.0f - luz + 0.06f * ruido);
                 } else {
                     c = MezclaColorImagenes(0x2A6A2E, 0, 0.25f + 0.08f * ruido);
@@ -625,9 +633,10 @@ CImagenSim ImagenEstadioNocheImagenes(uint32_t semilla)
                 for (int py = static_cast<int>(cy - ly * 0.35f); py <= static_cast<int>(cy + ly * 0.35f); ++py)
                     for (int px = static_cast<int>(cx - lx * 0.35f); px <= static_cast<int>(cx + lx * 0.35f); ++px)
                         if (px >= 0 && py >= 0 && px < kAncho && py < kAlto)
-                            muestras[static_cast<std::size_t>(py) * kAncho + px] = 0xFFFCF0;
+                            muestras[static_cast<std::size_t>(py) * kAncho + px] = dia ? 0x9AA0A8 : 0xFFFCF0;
             }
-        focos.push_back({(a.x + b.x) / (2.0f * kSub), (a.y + b.y) / (2.0f * kSub)});
+        if (!dia)
+            focos.push_back({(a.x + b.x) / (2.0f * kSub), (a.y + b.y) / (2.0f * kSub)});
     }
     // Each pixel the mean of its samples, then the lamps' glow: a bright halo and a wide haze.
     CImagenSim im(800, 600, 0);
@@ -663,7 +672,9 @@ CImagenSim ImagenParaRutaImagenes(const std::string& ruta, const COpcionesSimgen
     auto tiene = [&](const char* t) { return m.find(t) != std::string::npos; };
     // The picture shown on leaving a match.
     if (nombre == "trivanto_demo.jpg")
-        return ImagenEstadioNocheImagenes(h);
+        return ImagenEstadioNocheImagenes(h, false);
+    if (nombre == "trivanto_demo_dia.jpg")
+        return ImagenEstadioNocheImagenes(HashNombreImagenes("trivanto_demo.jpg") ^ op.m_nSemilla, true);
     // The ball's picture, wrapped round it by longitude (x) and colatitude (y): a football's twelve
     // black pentagons, at the corners of an icosahedron, on white, with the seams between the panels.
     if (nombre == "balon.bmp")

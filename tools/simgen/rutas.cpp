@@ -57,8 +57,9 @@ std::vector<SRutaSim> RutasSimgen(const COpcionesSimgen& opciones)
     for (const char* p : {"simuldat\\texturas\\otros\\fondo_soft.gif", "simuldat\\texturas\\otros\\barra_soft.gif",
                           "simuldat\\texturas\\otros\\fondo.gif", "simuldat\\texturas\\otros\\barra_progreso.gif"})
         l.Pon(p, kRutaTextura);
-    // The picture between a match and the screens.
+    // The picture between a match and the screens: at night, and by day.
     l.Pon("trivanto_demo.jpg", kRutaTextura);
+    l.Pon("trivanto_demo_dia.jpg", kRutaTextura);
     // Animations: the skeleton, every catalogue record, the gestures.
     l.Pon(std::string("simuldat\\") + kEsqueletoSimgen, kRutaEsqueleto);
     for (const CAnimacionCatalogo& r : g_aCatalogoAnimaciones)
