@@ -1,5 +1,6 @@
 // Linked into the walks' build of the game: the shoot-out rule is in place before main runs.
 #include "competitions/controlpartido.h"
+#include "core/partido.h"
 #include "screens/club/squad/partidovivo.h"
 #include "simulator/simulador.h"
 
@@ -7,8 +8,14 @@ namespace {
 
 // Every watched match needs a winner on the day, without extra time: a level score at full time
 // goes to the shoot-out.
+// (The record's rules too: the live match reads them again from it as play goes on.)
 void ReglasDeTanda(CSimulador& s)
 {
+    if (CPartido* p = CControlPartido::Partido()) {
+        p->m_bPenaltis = 1;
+        p->m_bProrroga = 0;
+        p->m_bGolDeOro = 0;
+    }
     if (CControlPartido* c = s.m_pControl) {
         c->m_bPenaltis = 1;
         c->m_bProrroga = 0;
