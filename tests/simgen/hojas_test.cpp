@@ -60,8 +60,8 @@ const std::vector<SHoja>& Hojas()
          128, 230},
         {"Simuldat\\menus\\marcador.gif",
          {{"left piece", 0, 0, 256, 78, kTodos, true},
-          {"middle piece", 0, 79, 256, 156, kTodos, true},
-          {"right piece", 1, 157, 128, 234, kTodos, true}},
+          {"middle piece", 0, 79, 256, 156, kIzq | kArr | kAba, true},
+          {"right piece", 1, 157, 128, 234, kDer | kArr | kAba, true}},
          200, 200},
         {"simuldat\\menus\\textura_titulos.gif",
          {{"left end", 0, 0, 128, 128, kIzq | kArr | kAba, false},
@@ -155,6 +155,17 @@ TEST_F(SimgenHojas, LosBotonesEncendidosSeDistinguenYLasPiezasEncajan)
     ASSERT_TRUE(titulos.Create("simuldat\\menus\\textura_titulos.gif"));
     EXPECT_EQ(Rgb(titulos, 192, 192), Rgb(titulos, 64, 64));
     EXPECT_EQ(Rgb(titulos, 191, 191), Rgb(titulos, 64, 64));
+
+    // The away name's window runs from the middle slice into the right one with no frame between:
+    // the board draws the two slices side by side, and a line there crossed the name.
+    CGFX3DTexture tira;
+    ASSERT_TRUE(tira.Create("Simuldat\\menus\\marcador.gif"));
+    const uint32_t hueco = Rgb(tira, 200, 135);
+    EXPECT_NE(hueco, Rgb(tira, 100, 100)) << "the window is not the slice's fill";
+    for (int y = 120; y < 150; ++y) {
+        EXPECT_EQ(Rgb(tira, 255, y), hueco) << "middle slice's end, row " << y;
+        EXPECT_EQ(Rgb(tira, 1, y + 78), hueco) << "right slice's start, row " << y + 78;
+    }
 
     // The scoreboard's alpha: opaque over the three slices, clear between and beside them.
     ASSERT_TRUE(alfa.Create("Simuldat\\menus\\marcador_alpha.gif"));

@@ -140,19 +140,22 @@ const SElementoHojas kVcrHojas[] = {
 };
 
 // The scoreboard strip in its three slices (the strip is 640 x 78 on a 640-wide frame).
+// The away name's window runs on from the middle slice into the right one: where they meet, neither
+// has a frame, so that no line crosses the name.
 const SElementoHojas kTiraMarcadorHojas[] = {
     {0, 0, 256, 78, kMarcadorHojas, 0, kTodosHojas, 0},
-    {0, 79, 256, 156, kMarcadorHojas, 0, kTodosHojas, 0},
-    {1, 157, 128, 234, kMarcadorHojas, 0, kTodosHojas, 0},
+    {0, 79, 256, 156, kMarcadorHojas, 0, kIzqHojas | kArrHojas | kAbaHojas, 0},
+    {1, 157, 128, 234, kMarcadorHojas, 0, kDerHojas | kArrHojas | kAbaHojas, 0},
 };
 
-// The windows for the names and scores, in sheet pixels of each slice (clipped inside the slice's frame).
+// The windows for the names and scores, in sheet pixels of each slice (clipped inside the slice's
+// frame; the away name's two halves up to the edges where the slices meet).
 const int kHuecosMarcadorHojas[][4] = {
     {72, 39, 251, 72},     // home name, left slice
     {20, 117, 51, 152},    // home score, middle slice
     {94, 117, 122, 152},   // away score
-    {149, 118, 254, 151},  // away name, middle slice
-    {3, 196, 59, 229},     // away name, right slice
+    {149, 118, 256, 151},  // away name, middle slice
+    {1, 196, 59, 229},     // away name, right slice
 };
 
 // The title boxes: the left end, the right end (open towards the body) and the body's colour.
