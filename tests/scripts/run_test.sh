@@ -189,6 +189,7 @@ suplente "$repo/build/release/tools/simgen/simgen" simgen \
    echo "suelo nuevo" > "$d/simuldat/Estadios/generico/explanada.gif"
    mkdir -p "$d/simuldat/cespedes"; echo "cielo cerrado" > "$d/simuldat/cespedes/cielo.bsp"
    echo "estadio de noche" > "$d/trivanto_demo.jpg"
+   mkdir -p "$d/simuldat/menus"; echo "tira nueva" > "$d/simuldat/menus/marcador.gif"
    echo "kit nuevo" > "$d/simuldat/texturas/camisetas/a/k0005.gif"
    echo "estadio nuevo" > "$d/simuldat/estadio.o3d"'
 mundo_entero
@@ -199,6 +200,8 @@ echo "estadio viejo" > "$juego/simuldat/estadio.o3d"
 mkdir -p "$juego/simuldat/Estadios/generico"
 echo "grada vieja" > "$juego/simuldat/Estadios/generico/largaE01.bsp"
 echo "degradado" > "$juego/trivanto_demo.jpg"
+mkdir -p "$juego/simuldat/menus"
+echo "tira vieja" > "$juego/simuldat/menus/marcador.gif"
 echo "0 0" > "$juego/.simgen"   # the stamp of an older generator
 lanzar
 comprobar "figures of an older generator are made aside" grep -q "^simgen --seed 2000 /" "$registro"
@@ -217,6 +220,9 @@ comprobar "the stadium ground's picture is added" \
 comprobar "the new sky dome is copied in" test "$(cat "$juego/simuldat/cespedes/cielo.bsp")" = "cielo cerrado"
 comprobar "the transition picture is replaced" test "$(cat "$juego/trivanto_demo.jpg")" = "estadio de noche"
 comprobar "the old transition picture is kept beside" test "$(cat "$juego/trivanto_demo.jpg.anterior")" = "degradado"
+comprobar "the scoreboard's strip is replaced" test "$(cat "$juego/simuldat/menus/marcador.gif")" = "tira nueva"
+comprobar "the old scoreboard's strip is kept beside" \
+  test "$(cat "$juego/simuldat/menus/marcador.gif.anterior")" = "tira vieja"
 comprobar "the teams' kits stay" \
   test "$(cat "$juego/simuldat/texturas/camisetas/a/k0005.gif")" = "kit del patrocinador"
 comprobar "the rest of the data stays" test "$(cat "$juego/simuldat/estadio.o3d")" = "estadio viejo"
