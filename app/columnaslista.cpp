@@ -197,9 +197,10 @@ struct CConstructorColumnas {
                                               kColEstiloFinal};
         static const CColumnaLista kJugador115 = {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 115, 60, 60,
                                                   kColEstiloFinal};
-        // The age in the energy's place, the name's column giving it the room its heading needs.
-        static const CColumnaLista kJugador90 = {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 90, 2, 0, kColEstilo};
-        static const CColumnaLista kEdad26 = {&M::TX_EDAD, &O::TX_TOOL_EDAD, 46, 4045, 26, 5, 0, kColEstilo};
+        // The age in the energy's place, the name's column giving it the room its heading needs: the
+        // German ALTER whole in the condensed bold face.
+        static const CColumnaLista kJugador80 = {&M::TX_JUGADOR, &O::TX_TOOL_NOMBREJUGADOR, 1, 4002, 80, 2, 0, kColEstilo};
+        static const CColumnaLista kEdad36 = {&M::TX_EDAD, &O::TX_TOOL_EDAD, 46, 4045, 36, 5, 0, kColEstilo};
         const CColumnaLista* cols[CListaMultiColumna::kNumCabeceras];
         int n = 0;
         auto poner = [&](const CColumnaLista& c) {
@@ -227,7 +228,7 @@ struct CConstructorColumnas {
             poner(kJugador115), medioBloque(), poner(kColMedia), poner(kColRol), poner(kFicha), poner(kAnos42);
             break;
         case 4:
-            poner(kColNumero), poner(kJugador90), poner(kEdad26), medioBloque(), poner(kColMedia), poner(kColRol),
+            poner(kColNumero), poner(kJugador80), poner(kEdad36), medioBloque(), poner(kColMedia), poner(kColRol),
                 poner(kDem37);
             break;
         default:

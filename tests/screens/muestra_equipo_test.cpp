@@ -1,5 +1,6 @@
 // The show-team dialog: its pictures, the header it paints, the squad list with its seven rows, tabs
 // and scroll bar, and the player pick that only a caller allowing it gets, apart from the flow codes.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "texts/tablas.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "screens/club/management/klbwindlgmuestraequipo.h"
@@ -260,6 +262,16 @@ TEST_F(MuestraEquipo, EveryTabShowsThePlayersAgesUnderTheirHeading)
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             EXPECT_NE(f.texto, tx_MIXED::TX_EDAD) << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
         GFXBorrarFaltasTexto();
+        // Whole in a bold face: the German ALTER was squeezed into the regular condensed one.
+        bool hay = false;
+        for (int k = 0; k < CListaMultiColumna::kNumCabeceras; ++k) {
+            CBotonCabecera& c = v.GetLista(0)->Cabecera(k);
+            if (!c.IsCreated() || std::strcmp(c.GetText(), tx_MIXED::TX_EDAD) != 0)
+                continue;
+            hay = true;
+            EXPECT_NE(c.GetFont(), GFXGetFontInfo("helncr9")) << "the age heading squeezed";
+        }
+        EXPECT_TRUE(hay) << "no age heading";
     }
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENVEJECER, envejecer);
 }
