@@ -79,6 +79,42 @@ char* FormatoOrdinal(char* buffer, uint32_t n)
     return buffer;
 }
 
+namespace {
+
+// A letter of Windows-1252: the ASCII ones and the accented ones from 0xC0 (but the signs x and ÷).
+bool EsLetra1252(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= 0xC0 && u != 0xD7 && u != 0xF7);
+}
+
+}  // namespace
+
+char* MayusculasConOrdinales(char* texto)
+{
+    if (!texto)
+        return texto;
+    const std::string original = texto;
+    CharUpperA(texto);
+    for (size_t i = 1; i < original.size(); ++i) {
+        if (original[i - 1] < '0' || original[i - 1] > '9')
+            continue;
+        size_t fin = i;
+        while (fin < original.size() && EsLetra1252(original[fin]))
+            ++fin;
+        const size_t letras = fin - i;
+        if (letras == 0 || letras > 2)
+            continue;
+        bool minusculas = true;
+        for (size_t k = i; k < fin; ++k)
+            minusculas = minusculas && original[k] != texto[k];
+        if (minusculas)
+            for (size_t k = i; k < fin; ++k)
+                texto[k] = original[k];
+    }
+    return texto;
+}
+
 char* FormatoMinuto(char* buffer, uint32_t minuto)
 {
     std::snprintf(buffer, kTamTexto, FormatoComprobado(tx_dinero::TX_MINUTO, "u", "'%u"), minuto);

@@ -47,6 +47,11 @@ char* FormatoOrdinal(char* buffer, uint32_t n);
 // A match minute as the game's language writes it (its text TX_MINUTO): "'27" in Spanish, "27'" in
 // English, Italian, French, Catalan and German.
 char* FormatoMinuto(char* buffer, uint32_t minuto);
+// The text in capitals (Windows-1252) but for the marks of ordinals, which stay as the language
+// writes them: "3e division" gives "3E DIVISION" through CharUpperA, "3e DIVISION" here; "1er",
+// "2nd", "21st", "1r" and "5è" the same. A mark is one or two lower-case letters right after a
+// digit and before a character that is no letter. Null stays null.
+char* MayusculasConOrdinales(char* texto);
 // A label that code joins to its value, with the language's colon (TX_DOS_PUNTOS): "DIFICULTAD: 8"
 // in Spanish, "DIFFICULTÉ : 8" in French. An empty or null value leaves the label and its colon
 // alone ("PRIX :"). Cut to kTamTexto - 1 characters.

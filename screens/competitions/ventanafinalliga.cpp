@@ -23,6 +23,7 @@
 #include "competitions/italia/serieb.h"
 #include "competitions/italia/seriec1.h"
 #include "competitions/ligabase.h"
+#include "core/formato.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/dialogo.h"
@@ -66,7 +67,7 @@ void CVentanaFinalLiga::Titulo(char* buffer, int tam) const
         return;
     const char* nombre = m_pCompeticion ? m_pCompeticion->GetTextoNombre() : nullptr;
     std::snprintf(buffer, static_cast<size_t>(tam), "%s", nombre ? nombre : "");
-    CharUpperA(buffer);
+    MayusculasConOrdinales(buffer);
 }
 
 void CVentanaFinalLiga::Texto(CGFXDrawContext& dc, const CRectangulo& rc, const char* texto)
@@ -494,7 +495,7 @@ void CVentanaFinLigaGrupo::TituloEn(CGFXDrawContext& dc, const CRectangulo& rc, 
 {
     char nombre[500];
     std::snprintf(nombre, sizeof nombre, "%s", texto ? texto : "");
-    CharUpperA(nombre);
+    MayusculasConOrdinales(nombre);
     Texto(dc, rc, nombre);
 }
 

@@ -149,6 +149,33 @@ TEST(FormatoTextos, NoticeFiguresAreWrittenInTheLanguageShown)
     textos::principal::AplicarIdioma(antes);
 }
 
+// Capitals that keep the ordinals' marks: the French end-of-league headings read "3E I".
+TEST(FormatoTextos, CapitalsKeepTheMarksOfOrdinals)
+{
+    struct Caso {
+        const char* texto;
+        const char* mayusculas;
+    };
+    const Caso casos[] = {
+        {"3e I", "3e I"},
+        {"3e division", "3e DIVISION"},
+        {"1er groupe, 2e tour", "1er GROUPE, 2e TOUR"},
+        {"1re B M\xE9tropolitaine", "1re B M\xC9TROPOLITAINE"},
+        {"2nd round, 21st match", "2nd ROUND, 21st MATCH"},
+        {"5\xE8 grup, 1r", "5\xE8 GRUP, 1r"},
+        {"3\xAA divisi\xF3n", "3\xAA DIVISI\xD3N"},
+        {"Liga 2000abc", "LIGA 2000ABC"},   // three letters after the figure: a word, in capitals
+        {"F1ASC", "F1ASC"},
+        {"", ""},
+    };
+    for (const Caso& c : casos) {
+        char b[kTamTexto];
+        std::snprintf(b, sizeof b, "%s", c.texto);
+        EXPECT_STREQ(MayusculasConOrdinales(b), c.mayusculas) << c.texto;
+    }
+    EXPECT_EQ(MayusculasConOrdinales(nullptr), nullptr);
+}
+
 TEST(FormatoTextos, AzarIsTheScaledRunTimeValue)
 {
     // Azar(n) = (n × rand) >> 15, with the run-time library's sequence.
