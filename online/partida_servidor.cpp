@@ -521,8 +521,10 @@ void CPartidaOnline::RespuestaAdmision()
                     return std::strcmp(x.m_szUsuario, a.m_szUsuario) == 0;
                 });
                 if (EsUsuarioServidor(u->m_nEquipo)) {
-                    m_pRed->AdmitirJugador(a.m_nId);
-                    ReanexarUsuario(a.m_nId, a.m_szUsuario);
+                    if (m_pRed->AdmitirJugador(a.m_nId))
+                        ReanexarUsuario(a.m_nId, a.m_szUsuario);
+                    else
+                        ResponderConexion(a.m_nId, a.m_szUsuario, false, kConexionPartidaLlena);
                 } else {
                     enOtroCliente();
                 }
@@ -535,9 +537,13 @@ void CPartidaOnline::RespuestaAdmision()
                 enOtroCliente();
                 continue;
             }
+            // A place to play in first: a full game refuses the newcomer with its reason.
+            if (aceptado && !m_pRed->AdmitirJugador(a.m_nId)) {
+                ResponderConexion(a.m_nId, a.m_szUsuario, false, kConexionPartidaLlena);
+                continue;
+            }
             ResponderConexion(a.m_nId, a.m_szUsuario, aceptado);
             if (aceptado) {
-                m_pRed->AdmitirJugador(a.m_nId);
                 CAdmisionUsuario admitido = a;
                 std::strncpy(admitido.m_szTexto, a.m_szUsuario, sizeof admitido.m_szTexto - 1);
                 sodium_memzero(admitido.m_aBillete, sizeof admitido.m_aBillete);

@@ -149,6 +149,12 @@ bool Entrar(CPartidaOnline& p)
             MensajeClienteOnline(texto, 1, 0);
             return false;
         }
+        if (p.m_nMotivoRechazo == kConexionPartidaLlena) {
+            char texto[512];
+            TextoPartidaLlena(texto, sizeof texto, &p);
+            MensajeClienteOnline(texto, 1, 0);
+            return false;
+        }
         if (p.m_nMotivoRechazo == kConexionEnOtroCliente) {
             char texto[768];
             TextoCuentaEnOtroCliente(texto, sizeof texto, &p);
@@ -294,6 +300,11 @@ void TextoConexionPerdida(char* buffer, size_t tam, const CPartidaOnline* partid
                           : std::snprintf(buffer, tam, tx_Online::TF_CONEXION_PERDIDA_u,
                                           static_cast<unsigned>(kPlazoEsperaCliente_ms / 1000));
     AnadirPartidaEnServidor(buffer, tam, n, partida);
+}
+
+void TextoPartidaLlena(char* buffer, size_t tam, const CPartidaOnline* partida)
+{
+    AnadirPartidaEnServidor(buffer, tam, std::snprintf(buffer, tam, "%s", tx_Online::TX_PARTIDA_LLENA), partida);
 }
 
 void TextoCuentaEnOtroCliente(char* buffer, size_t tam, const CPartidaOnline* partida)

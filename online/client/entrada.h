@@ -110,6 +110,8 @@ void TextoPartidaOtroMundo(char* buffer, size_t tam, const char* fichero, const 
 // The refusal of an account that plays the game on another live client: where to leave it, and how
 // long the server takes to count a client closed without leaving as gone; then the game and server.
 void TextoCuentaEnOtroCliente(char* buffer, size_t tam, const CPartidaOnline* partida = nullptr);
+// The refusal of a full game (every player's place held, each by another address); then the game and server.
+void TextoPartidaLlena(char* buffer, size_t tam, const CPartidaOnline* partida = nullptr);
 
 // The data-group items of a widget's online action (app/enlacewidgets.h): the action class held for
 // writing with its key; none for an unknown action or a missing player or club. A loan offer sets the

@@ -32,6 +32,9 @@ enum EMotivoConexion : uint8_t {
     // The account plays this game on another link that is still alive (another computer, another
     // window of the game): the newcomer is refused, the link that plays keeps its clubs.
     kConexionEnOtroCliente = 2,
+    // Every player's place is held, each by a link of another address (see
+    // CNetTCPSockets::AdmitirJugador).
+    kConexionPartidaLlena = 3,
 };
 
 // A user's connection request and the server's answer.

@@ -147,6 +147,10 @@ public:
     void PonerTLS(std::shared_ptr<CContextoTLS> contexto) { m_pTLS = std::move(contexto); }
     bool ConTLS() const { return m_pTLS != nullptr; }
     // The session admits a joined player; false for no such player.
+    // With every player's place held (kMaxConexiones admitted), the place of the oldest admitted link
+    // of the address that holds the most, the newcomer's own address counted with it (its own oldest
+    // when that address holds the most or ties): one host cannot keep other addresses out of a game
+    // with many accounts. False, the newcomer not admitted, when every address holds one, its own none.
     bool AdmitirJugador(uint32_t id);
     // The session is deciding on a joined player's request (its deadline without requests stops).
     bool PonerEnAdmision(uint32_t id);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 
 #include "online/red/enlacetls.h"
 #include "online/red/nettcp.h"
@@ -320,6 +321,43 @@ bool CNetTCPSockets::AdmitirJugador(uint32_t id)
     SConexion* c = BuscarConexion(id);
     if (!c)
         return false;
+    if (m_bAdmision && !c->m_bAdmitido) {
+        std::map<uint32_t, size_t> porDireccion;
+        size_t admitidos = 0;
+        for (const auto& o : m_aConexiones)
+            if (Admitido(*o) && !o->m_pSocket->EnCierre()) {
+                ++porDireccion[o->m_nDireccion];
+                ++admitidos;
+            }
+        if (admitidos >= kMaxConexiones) {
+            const size_t propias = porDireccion[c->m_nDireccion] + 1;
+            uint32_t mayor = c->m_nDireccion;
+            size_t cuantas = propias;
+            for (const auto& [direccion, n] : porDireccion)
+                if (n > cuantas) {
+                    mayor = direccion;
+                    cuantas = n;
+                }
+            if (mayor == c->m_nDireccion && propias == 1) {
+                RegistrarRed("red: partida llena (%zu jugadores, de una direccion cada uno): el jugador %u (%s) no "
+                             "es admitido",
+                             admitidos, c->m_nId, SParTCP(c->m_nDireccion, c->m_nPuerto).t);
+                return false;
+            }
+            SConexion* vieja = nullptr;
+            for (const auto& o : m_aConexiones)
+                if (Admitido(*o) && !o->m_pSocket->EnCierre() && o->m_nDireccion == mayor &&
+                    (!vieja || m_Reloj.Ahora() - o->m_nAceptada > m_Reloj.Ahora() - vieja->m_nAceptada))
+                    vieja = o.get();
+            if (vieja) {
+                RegistrarRed("red: partida llena (%zu jugadores): el jugador %u (%s), el mas antiguo de la direccion "
+                             "que mas tiene, deja su plaza al jugador %u (%s): conexion cerrada",
+                             admitidos, vieja->m_nId, SParTCP(vieja->m_nDireccion, vieja->m_nPuerto).t, c->m_nId,
+                             SParTCP(c->m_nDireccion, c->m_nPuerto).t);
+                vieja->m_pSocket->Apagar();
+            }
+        }
+    }
     c->m_bAdmitido = true;
     c->m_bEnAdmision = false;
     return true;
@@ -402,7 +440,9 @@ void CNetTCPSockets::ResponderPeticion(SConexion& c, const uint8_t* trama)
     size_t unidos = 0;
     for (const auto& o : m_aConexiones)
         unidos += Admitido(*o) ? 1 : 0;
-    if (unidos >= kMaxConexiones) {
+    // With admission a joined link holds no place until admitted, where the places are made (see
+    // AdmitirJugador); the links not admitted have caps of their own.
+    if (!m_bAdmision && unidos >= kMaxConexiones) {
         // Full: no answer, dropped.
         RegistrarRed("red: partida llena (%zu jugadores): peticion de %s sin respuesta, conexion cerrada", unidos,
                      SParTCP(c.m_nDireccion, c.m_nPuerto).t);

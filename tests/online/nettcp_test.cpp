@@ -882,6 +882,93 @@ TEST_F(ProveedorTCP, ConAdmisionLosNoAdmitidosNoTomanPlazaNiMasDe64KiBYCaenAlPla
         SocketCerrarAbortivo(s);
 }
 
+// With every player's place held, an admission takes the place of the oldest admitted link of the
+// address that holds the most, the newcomer's own counted with it; when every address holds one and
+// the newcomer's none, the newcomer is refused. A game full of one host's links lets others in.
+TEST_F(ProveedorTCP, ConAdmisionLaPartidaLlenaCedeLaPlazaDeLaDireccionQueMasTiene)
+{
+    static std::vector<std::string> s_aLineas;
+    s_aLineas.clear();
+    PonerRegistroRed([](const char* linea) { s_aLineas.push_back(linea); });
+    m_pHost->PonerAdmision(true);
+    struct SEnlace {
+        SOCKETW s = kSocketInvalido;
+        uint32_t id = 0;
+    };
+    // A raw link from `desde`, joined (a full game still lets links join: admission makes places).
+    auto unir = [&](const std::string& desde) {
+        SEnlace e;
+        uint32_t direccion = 0;
+        ResolverHost(desde.c_str(), direccion);
+        e.s = SocketCrearTCP();
+        SocketEnlazar(e.s, direccion, 0);
+        SocketConectar(e.s, Bucle127(), m_nPuerto);
+        SocketNoBloqueante(e.s);
+        Bombear({}, 3);
+        EnviarTodo(e.s, TramaPeticion(0, kCadenaControlTCP, "Jugador"));
+        std::vector<uint8_t> r;
+        for (int i = 0; i < 20 && r.size() < 282; ++i) {
+            Bombear({}, 2);
+            const std::vector<uint8_t> b = RecibirCrudo(e.s, 282 - r.size());
+            r.insert(r.end(), b.begin(), b.end());
+        }
+        e.id = r.size() >= 282 ? LeerU32(&r[278]) : 0;
+        m_Reloj.m_nAhora += 5;  // the links' ages in the order they came
+        return e;
+    };
+    auto ido = [&](uint32_t id) {
+        for (int i = 0; i < 100 && m_pHost->IdEnUso(id); ++i) {
+            Bombear({}, 1);
+            m_Reloj.m_nAhora += 50;
+        }
+        return !m_pHost->IdEnUso(id);
+    };
+    auto dicho = [&](const std::string& texto) {
+        return std::any_of(s_aLineas.begin(), s_aLineas.end(),
+                           [&](const std::string& l) { return l.find(texto) != std::string::npos; });
+    };
+    // 63 addresses with one player each, and 127.0.0.2 with one: the game is full.
+    std::vector<SEnlace> enlaces;
+    for (int i = 1; i <= 63; ++i)
+        enlaces.push_back(unir("127.0.1." + std::to_string(i)));
+    enlaces.push_back(unir("127.0.0.2"));
+    for (const SEnlace& e : enlaces) {
+        ASSERT_NE(e.id, 0u);
+        ASSERT_TRUE(m_pHost->AdmitirJugador(e.id));
+    }
+    // Every address holds one and the newcomer's none: refused, nobody's place taken.
+    SEnlace nuevo = unir("127.0.0.3");
+    ASSERT_NE(nuevo.id, 0u) << "a full game lets a link join";
+    EXPECT_FALSE(m_pHost->AdmitirJugador(nuevo.id));
+    EXPECT_TRUE(dicho("no es admitido")) << (s_aLineas.empty() ? "" : s_aLineas.back());
+    for (const SEnlace& e : enlaces)
+        EXPECT_TRUE(m_pHost->IdEnUso(e.id));
+    // A second player of 127.0.0.2: its address holds the most with him, so its own oldest goes.
+    SEnlace segundo = unir("127.0.0.2");
+    ASSERT_TRUE(m_pHost->AdmitirJugador(segundo.id));
+    EXPECT_TRUE(ido(enlaces.back().id));
+    EXPECT_TRUE(dicho("el jugador " + std::to_string(enlaces.back().id) + " (127.0.0.2:"));
+    enlaces.back() = segundo;
+    // One of the others leaves; a third player of 127.0.0.2 fills the place, its address now holding two.
+    SocketCerrarAbortivo(enlaces[4].s);
+    ASSERT_TRUE(ido(enlaces[4].id));
+    enlaces.erase(enlaces.begin() + 4);
+    SEnlace tercero = unir("127.0.0.2");
+    ASSERT_TRUE(m_pHost->AdmitirJugador(tercero.id));
+    enlaces.push_back(tercero);
+    // The newcomer of 127.0.0.3, with none, takes the oldest place of 127.0.0.2, not another address's.
+    ASSERT_TRUE(m_pHost->AdmitirJugador(nuevo.id));
+    EXPECT_TRUE(ido(segundo.id));
+    EXPECT_TRUE(dicho("el jugador " + std::to_string(segundo.id) + " (127.0.0.2:"));
+    EXPECT_TRUE(m_pHost->IdEnUso(tercero.id));
+    for (size_t i = 0; i + 2 < enlaces.size(); ++i)
+        EXPECT_TRUE(m_pHost->IdEnUso(enlaces[i].id)) << i;
+    for (const SEnlace& e : enlaces)
+        SocketCerrarAbortivo(e.s);
+    SocketCerrarAbortivo(nuevo.s);
+    PonerRegistroRed(nullptr);
+}
+
 TEST_F(ProveedorTCP, ConAdmisionElTiempoQueElHostPasaFueraNoCuentaEnElPlazo)
 {
     m_pHost->PonerAdmision(true);

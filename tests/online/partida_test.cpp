@@ -1923,6 +1923,8 @@ TEST(TextosClienteOnline, OtraPartidaConexionPerdidaYPartidaDeOtroMundo)
     EXPECT_STREQ(t, "Esta cuenta ya está jugando esta partida en otro ordenador o en otra ventana del juego.\nSal de la "
                     "partida allí y vuelve a entrar aquí; si aquel juego se cerró sin salir,\nel servidor lo dará por "
                     "ido en 120 segundos como mucho.");
+    TextoPartidaLlena(t, sizeof t);
+    EXPECT_STREQ(t, "La partida está llena: todas sus plazas de jugador están ocupadas.\nVuelve a intentarlo más tarde.");
 }
 
 // Champions in a row (a client entering a game under way receives a season's worth of them) are
