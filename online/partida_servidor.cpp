@@ -46,13 +46,6 @@ bool TieneControlServidor(const std::string& texto)
                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
-// Bytes of the game's code page that no user sees as a character: the five it leaves without
-// one, and the soft hyphen, which shows only where a line breaks.
-bool InvisibleServidor(unsigned char c)
-{
-    return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == 0xAD;
-}
-
 // A chat line as the other users get it: a control character of its sender's would start a line
 // of its own on their screens (a line under another manager's name) or drive their terminal.
 std::string TextoChatServidor(const char* campo, size_t tam)
@@ -169,7 +162,7 @@ const char* NombreManagerServidor(const std::string& escrito, std::string& nombr
     if (TieneControlServidor(escrito))
         return "NOMBRE CON CARACTERES DE CONTROL";
     if (std::any_of(escrito.begin(), escrito.end(),
-                    [](char c) { return InvisibleServidor(static_cast<unsigned char>(c)); }))
+                    [](char c) { return ByteInvisibleTexto(static_cast<unsigned char>(c)); }))
         return "NOMBRE CON CARACTERES QUE NO SE VEN";
     // The spaces a user cannot count on a screen: none at either end, one between two words.
     bool espacio = false;

@@ -123,9 +123,14 @@ bool CuentaLegibleDirectorio(const std::string& cuenta)
     if (cuenta.find("  ") != std::string::npos)
         return false;
     for (const unsigned char c : cuenta)
-        if (c == 0xA0 || c == 0xAD || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
+        if (c == 0xA0 || ByteInvisibleTexto(c))
             return false;
     return true;
+}
+
+bool ByteInvisibleTexto(unsigned char c)
+{
+    return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == 0xAD;
 }
 
 std::string TextoHex16(const uint8_t* billete)

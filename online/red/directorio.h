@@ -55,6 +55,9 @@ inline constexpr size_t kMaxCuentaDirectorio = 39;
 // soft hyphen, which show nothing. The directory registers no other (two accounts would read
 // alike); the registration form says so before asking.
 bool CuentaLegibleDirectorio(const std::string& cuenta);
+// A byte of the game's code page that no screen shows as a character: the five it leaves without
+// one, and the soft hyphen, which shows only where a line breaks.
+bool ByteInvisibleTexto(unsigned char c);
 
 // 16 bytes (a ticket, a GUID) as 32 lowercase hexadecimal digits, and back; false for a text of
 // another form. A user connection carries its ticket so.
