@@ -4,6 +4,16 @@
 #include <string>
 
 struct COpcionesServidor {
+    // The clubs one client may run at most, whatever the options say.
+    static constexpr uint32_t kMaxEquiposCliente = 60;
+    // The clubs one client may run in this game: its option where it is below that (0 is no limit
+    // of its own).
+    uint32_t EquiposPorCliente() const
+    {
+        return m_nMaxJugadoresCliente != 0 && m_nMaxJugadoresCliente < kMaxEquiposCliente ? m_nMaxJugadoresCliente
+                                                                                           : kMaxEquiposCliente;
+    }
+
     std::string m_sNombre;
     uint32_t m_nMaxJugadores = 0;           // per game, 0 no limit
     uint32_t m_nMaxJugadoresCliente = 0;

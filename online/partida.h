@@ -80,15 +80,10 @@ const char* NombreManagerServidor(const std::string& escrito, std::string& nombr
 class CPartidaOnline : public CSesionPantallasOnline, public CAnfitrionBD {
 public:
     static constexpr int32_t kIdUsuarioNulo = -1;
-    static constexpr size_t kMaxEquiposCliente = 60;
+    static constexpr size_t kMaxEquiposCliente = COpcionesServidor::kMaxEquiposCliente;
     // The clubs one client may run: the options' players per client (0: no limit of theirs), never
     // more than kMaxEquiposCliente. The options' players per game bound the users' clubs in all.
-    size_t TopeEquiposCliente() const
-    {
-        return m_Opciones.m_nMaxJugadoresCliente != 0 && m_Opciones.m_nMaxJugadoresCliente < kMaxEquiposCliente
-                   ? m_Opciones.m_nMaxJugadoresCliente
-                   : kMaxEquiposCliente;
-    }
+    size_t TopeEquiposCliente() const { return m_Opciones.EquiposPorCliente(); }
     static constexpr uint32_t kPlazoDirectorio = 30000;   // an admission question unanswered this long refuses
     // A server's link to the directory lost (the directory restarted, the link closed or silent) is
     // opened again this often, until it holds: without it nobody could be admitted till a restart.

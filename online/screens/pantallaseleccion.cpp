@@ -294,7 +294,8 @@ void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint
                 m_aValores[0].SetText(tx_ventanasonline::TX_SIN_LIMITE, false);
             else
                 numero(0, o.m_nMaxJugadores);
-            numero(1, o.m_nMaxJugadoresCliente);
+            // Likewise the clubs a client may run: 0 stands for the most any client runs.
+            numero(1, o.EquiposPorCliente());
             // A time of 0 is the server's default, which is what the game waits: shown as such.
             numero(2, o.m_nTiempoPreparacion ? o.m_nTiempoPreparacion : CTemporadaServidor::kPreparacionDefecto);
             numero(3, o.m_nTiempoJuego ? o.m_nTiempoJuego : CTemporadaServidor::kJuegoDefecto);

@@ -241,6 +241,20 @@ TEST_F(SeleccionOnline, LasOpcionesDelServidorLlenanLos13Campos)
     EXPECT_TRUE(p.HayAceptar());
 }
 
+// The players per client the options screen shows are the clubs a client may run there: 0, no limit
+// of the game's own, is the most any client runs, as is an option above it.
+TEST(OpcionesServidor, LosJugadoresPorClienteSonLosClubesQueUnClientePuedeLlevar)
+{
+    const struct {
+        uint32_t opcion, clubes;
+    } casos[] = {{0, 60}, {1, 1}, {3, 3}, {59, 59}, {60, 60}, {61, 60}, {0xFFFFFFFFu, 60}};
+    for (const auto& c : casos) {
+        COpcionesServidor o;
+        o.m_nMaxJugadoresCliente = c.opcion;
+        EXPECT_EQ(o.EquiposPorCliente(), c.clubes) << c.opcion;
+    }
+}
+
 // A list the directory cannot be asked for (its link gone) is said for as long as a refusal of
 // the directory is, not for a second; REFRESH says it the same way.
 TEST_F(SeleccionOnline, SinListaSeDiceCincoSegundos)
