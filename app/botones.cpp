@@ -12,6 +12,7 @@
 #include "core/contexto.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "simulator/sound/gestorsonido.h"
@@ -217,6 +218,12 @@ void COpcionBoton::PaintWindow(CGFXDrawContext& dc)
     dc.FillRect(CRectangulo(1, h - 2, w - 1, h - 1), kBotonesBiselOscuro);
     dc.FillRect(CRectangulo(w - 2, 1, w - 1, h - 1), kBotonesBiselOscuro);
     dc.SetColorFG(kBotonesBlanco);
+    // A choice whose text runs wider than its row (a longer language's) takes the condensed face
+    // of the same size rather than losing its ends.
+    const CGFXFontInfo* fuente = GetFont();
+    const int ancho = w - 2 * GetMargin();
+    if (fuente && fuente->TextWidth(GetText()) > ancho - 1)
+        dc.SetFont(GFXFuenteQueCabe({"Micro8", "futcon8"}, GetText(), ancho));
     BotonesTexto(*this, dc, 0, 0, GFX_TXT_LLENO);
 }
 

@@ -16,8 +16,12 @@
 #include "screens/club/pantallasclub.h"
 #include "screens/club/squad/klbwinplantilla.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gfx/contexto.h"
 #include "texts/tx_MIXED.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 
 namespace {
 
@@ -240,6 +244,43 @@ TEST_F(Plantilla, ANameBesideTheMoneyIconEndsBeforeIt)
         EXPECT_EQ(nombre.derecha, ofertas ? CFilaPlantilla::kXIconoOfertas - 1 : CFilaPlantilla::kFinNombre);
         EXPECT_FALSE(nombre.cortado) << "'" << nombre.texto << "' cut";
         Club().m_aPlantilla.RemoveAll();
+    }
+}
+
+// Every view's name stands whole on its choice when the chooser opens, in every language: the
+// Catalan "CANVIA D'EQUIP LA TEMPORADA VINENT" and "CLÀUSULA DE RENOVACIÓ PER PARTITS" lost both
+// ends in the choices' face; a name too wide for it takes the condensed face of the same size.
+TEST_F(Plantilla, EveryViewsChoiceShowsItsWholeNameInEveryLanguage)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_TRUE(GraficosClubPrueba());
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        KLBWinPlantilla p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        p.Selector().AbrirLista();
+        GFXProcesarMensajes();
+        ASSERT_EQ(p.Selector().GetNumOpciones(), KLBWinPlantilla::kNumVistas);
+        for (int v = 0; v < KLBWinPlantilla::kNumVistas; ++v) {
+            COpcionBoton& o = *p.Selector().GetOpcion(v);
+            ASSERT_TRUE(o.IsCreated());
+            CGFXSurface lienzo;
+            lienzo.Create(o.Width(), o.Height(), 32);
+            CGFXDrawContext dc(lienzo);
+            dc.SetWindow(&o);
+            dc.SetFont(o.GetFont());
+            GFXBorrarFaltasTexto();
+            GFXComprobarTextos(true);
+            o.PaintWindow(dc);
+            GFXComprobarTextos(false);
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                if (f.tipo == GFXFaltaTexto::kCortado) {
+                    ADD_FAILURE() << f.texto << " cut on its choice";
+                }
+            GFXBorrarFaltasTexto();
+        }
     }
 }
 

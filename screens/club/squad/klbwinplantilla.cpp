@@ -151,15 +151,19 @@ void CFilaPlantilla::PaintWindow(CGFXDrawContext& dc)
 
 // ---- the views -------------------------------------------------------------------------------
 
+// Where the view chooser's open choices start.
+constexpr int kIzquierdaOpcionesVista = 440;
+
 const char* KLBWinPlantilla::NombreVista(int vista)
 {
     using namespace tx_klbwinplantilla;
-    static const char* const nombres[kNumVistas] = {
-        TX_PLANTILLA_ACTUAL, TX_CEDIDOS_A_OTRO_EQUIPO, TX_CEDIDOS_EN_TU_EQUIPO, TX_TRANSFERIBLES,
-        TX_CEDIBLES, TX_CON_OFERTAS_DE_OTROS_EQUIPOS, TX_CON_OFERTAS_DE_RENOVACION, TX_CON_OFERTAS,
-        TX_CAMBIA_DE_EQUIPO, TX_ULTIMO_ANYO, TX_FICHAJES_PROXIMA_TEMPORADA, TX_CLAUSULA_DESCENSO,
-        TX_CONTRATO_RENOVADO, TX_SE_RETIRAN, TX_CLAUSULA_DE_RENOVACION_PARTIDOS, TX_PLANTILLA_PROXIMA_TEMPORADA};
-    return vista >= 0 && vista < kNumVistas ? nombres[vista] : "";
+    // The texts' own variables, read at each call: the language's table sets them.
+    static const char* const* const nombres[kNumVistas] = {
+        &TX_PLANTILLA_ACTUAL, &TX_CEDIDOS_A_OTRO_EQUIPO, &TX_CEDIDOS_EN_TU_EQUIPO, &TX_TRANSFERIBLES,
+        &TX_CEDIBLES, &TX_CON_OFERTAS_DE_OTROS_EQUIPOS, &TX_CON_OFERTAS_DE_RENOVACION, &TX_CON_OFERTAS,
+        &TX_CAMBIA_DE_EQUIPO, &TX_ULTIMO_ANYO, &TX_FICHAJES_PROXIMA_TEMPORADA, &TX_CLAUSULA_DESCENSO,
+        &TX_CONTRATO_RENOVADO, &TX_SE_RETIRAN, &TX_CLAUSULA_DE_RENOVACION_PARTIDOS, &TX_PLANTILLA_PROXIMA_TEMPORADA};
+    return vista >= 0 && vista < kNumVistas ? *nombres[vista] : "";
 }
 
 std::string KLBWinPlantilla::TextoEnLineas(const char* texto, const CGFXFontInfo& fuente, int ancho)
@@ -241,9 +245,11 @@ int KLBWinPlantilla::Init(CRORIridow* padre, CEquipo* equipo, int)
     m_BarOn.Create("Graficos\\botones\\Barras\\bar00_On.bmp", 0, -1, prof);
     m_BarAlfa.CreateAlpha("Graficos\\botones\\Barras\\bar00_alpha.bmp");
     const auto [anchoBar, altoBar] = TamanoDe(m_Bar, CTamano(16, 16));
-    // The choices open below the button, one under the other.
+    // The choices open below the button, one under the other, over the rows' right end as far left
+    // as the longest names need (a language's "changing club next season" ran past both ends of
+    // the column's own width).
     m_Selector.CrearConArea(this, CRectangulo(512, 120, 512 + anchoBar, 120 + altoBar), "",
-                            CRectangulo(512, 138, 668, 152));
+                            CRectangulo(kIzquierdaOpcionesVista, 138, 668, 152));
     CGFXSurface* barAlfa = SiHay(m_BarAlfa);
     PonerImagenesBoton(m_Selector, m_Bar, barAlfa, m_BarOn, barAlfa);
     for (int v = 0; v < kNumVistas; ++v)
