@@ -279,6 +279,35 @@ TEST_F(FichaHistorial, TheTotalsMoraleIsTheRowsMean)
     EXPECT_EQ(h.Tabla().Total().Textos()[5], "99");
 }
 
+// Every column heading of the six tables fits its column in its face, in every language (German
+// GESAMT ran past both ends of its column, and SdS into Ergebn.).
+TEST_F(FichaHistorial, EveryColumnHeadingFitsItsColumnInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    CJugador& j = *EnHueco(4);
+    Anadir(j, Partido(CPartidoJugador::kEnCasa));
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        KLBWinFichaj f;
+        ASSERT_TRUE(Abrir(f, j));
+        KLBWinFichajHistorial& h = f.PaginaHistorial();
+        for (uint32_t carrera : {KLBWinFichajHistorial::kIdTemporada, KLBWinFichajHistorial::kIdCarrera}) {
+            Elegir(f, h.SelectorCarrera(), carrera);
+            for (uint32_t tipo = 0; tipo < 3; ++tipo) {
+                Elegir(f, h.SelectorTipo(), KLBWinFichajHistorial::kIdTablaGlobal + tipo);
+                CCabeceraHistorial& c = h.Tabla().Cabecera();
+                SCOPED_TRACE(testing::Message() << "language " << lengua << ", mode " << h.Tabla().Modo());
+                ASSERT_GT(c.NumColumnas(), 0);
+                for (int i = 0; i < c.NumColumnas(); ++i) {
+                    CGFXStaticControl& col = c.Columna(i);
+                    ASSERT_NE(col.GetFont(), nullptr);
+                    EXPECT_LE(col.GetFont()->TextWidth(col.GetText()), col.Width()) << col.GetText();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(FichaHistorial, TheSameChoiceChangesNothingAndTheGraphKeepsTheLabels)
 {
     CJugador& j = *EnHueco(6);

@@ -332,6 +332,7 @@ int CCabeceraHistorial::Crear(CRORIridow* padre, const CPunto& pt, int modo, con
     struct Col {
         const char* texto;
         const char* ayuda;
+        const char* corto = nullptr;  // the heading where the whole one fits no face
     };
     namespace M = tx_MIXED;
     const char* total = EnesimaCadena(M::TX_TOTAL, 1);
@@ -354,7 +355,7 @@ int CCabeceraHistorial::Crear(CRORIridow* padre, const CPunto& pt, int modo, con
     if (modo == 0 || modo == 3) {
         cols.insert(cols.end(), std::begin(general), std::end(general));
         if (modo == 3)
-            cols[6] = {M::TX_PARADAS, H::TX_TOOL_PARADAS};
+            cols[6] = {M::TX_PARADAS, H::TX_TOOL_PARADAS, M::TX_PA};
     } else if (modo == 2 || modo == 5) {
         cols.insert(cols.end(), std::begin(goles), std::end(goles));
     } else {
@@ -377,11 +378,21 @@ int CCabeceraHistorial::Crear(CRORIridow* padre, const CPunto& pt, int modo, con
     m_nColumnas = std::min(num, static_cast<int>(cols.size()));
     for (int i = 0; i < m_nColumnas; ++i) {
         CGFXStaticControl& c = m_aColumnas[i];
-        c.Create(this, CRectangulo(x[i], 2, x[i + 1], 2 + 17), cols[static_cast<size_t>(i)].texto, 0x800, 0,
-                 kBlancoHistorial);
-        c.SetFont("helncb10", false);
-        if (*cols[static_cast<size_t>(i)].ayuda)
-            c.SetToolTipText(cols[static_cast<size_t>(i)].ayuda);
+        // A heading wider than its column (German GESAMT, SdS beside Ergebn.) takes a narrower face
+        // rather than running into its neighbours, and one that fits none its short form (the
+        // career's saves, Catalan ATURADES, read PA as in the season's table).
+        const Col& col = cols[static_cast<size_t>(i)];
+        const int ancho = x[i + 1] - x[i] - 1;
+        const char* texto = col.texto;
+        const char* fuente = FuenteQueCabeOMicro({"helncb10", "futcon8"}, texto, ancho);
+        if (col.corto && GFXGetFontInfo(fuente) && GFXGetFontInfo(fuente)->TextWidth(texto) > ancho) {
+            texto = col.corto;
+            fuente = FuenteQueCabeOMicro({"helncb10", "futcon8"}, texto, ancho);
+        }
+        c.Create(this, CRectangulo(x[i], 2, x[i + 1], 2 + 17), texto, 0x800, 0, kBlancoHistorial);
+        c.SetFont(fuente, false);
+        if (*col.ayuda)
+            c.SetToolTipText(col.ayuda);
     }
     return r;
 }
