@@ -106,11 +106,14 @@ std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura)
     case kPartidaNoEscrita: formato = t::TX_PARTIDANOGRABADA; break;
     case kPartidaIlegible: formato = t::TX_PARTIDAILEGIBLE; break;
     }
-    // The slot, and its file as the user finds it in the game folder; a save that failed says why.
-    char texto[512];
-    std::snprintf(texto, sizeof texto, formato, static_cast<unsigned>(ranura), RutaRanuraParaUsuario(ranura).c_str());
-    if (resultado == kPartidaNoEscrita)
-        return texto + TextoMotivoNoGrabado(RutaPartidaGuardada(ranura).c_str(), ErrorUltimaGrabacionPartida());
+    // The slot, and its file as the user finds it in the game folder; a save that failed says why
+    // (its message's third field).
+    char texto[768];
+    const std::string motivo = resultado == kPartidaNoEscrita
+                                   ? TextoMotivoNoGrabado(RutaPartidaGuardada(ranura).c_str(), ErrorUltimaGrabacionPartida())
+                                   : std::string();
+    std::snprintf(texto, sizeof texto, formato, static_cast<unsigned>(ranura), RutaRanuraParaUsuario(ranura).c_str(),
+                  motivo.c_str());
     return texto;
 }
 

@@ -431,7 +431,7 @@ TEST_F(VentanaPartidas, UnaGrabacionQueNoSeEscribeDejaLaRanuraYDicePorQue)
     char carpeta[256];
     std::snprintf(carpeta, sizeof carpeta, tx_gfxklbmainwnd::TEXTO_NO_GRABADO_CARPETA, "save");
     char sinMotivo[512];
-    std::snprintf(sinMotivo, sizeof sinMotivo, tx_partidas::TX_PARTIDANOGRABADA, 1u, "save/partida01.sav");
+    std::snprintf(sinMotivo, sizeof sinMotivo, tx_partidas::TX_PARTIDANOGRABADA, 1u, "save/partida01.sav", "");
     using FFallo = std::function<bool(const std::function<void()>&)>;
     const struct {
         const char* caso;
@@ -460,8 +460,10 @@ TEST_F(VentanaPartidas, UnaGrabacionQueNoSeEscribeDejaLaRanuraYDicePorQue)
         EXPECT_EQ(Contenido("save/partida01.sav"), antes) << "the slot keeps the game it held";
         for (const auto& e : std::filesystem::directory_iterator(Real("save")))
             EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << e.path();
-        EXPECT_EQ(texto.rfind(sinMotivo, 0), 0u) << texto;
-        EXPECT_NE(texto.find(c.motivo), std::string::npos) << texto;
+        char conMotivo[768];
+        std::snprintf(conMotivo, sizeof conMotivo, tx_partidas::TX_PARTIDANOGRABADA, 1u, "save/partida01.sav",
+                      (" " + c.motivo).c_str());
+        EXPECT_EQ(texto, conMotivo);
     }
     ASSERT_EQ(EscribirRanura(1, bytes), kPartidaBien);
     EXPECT_EQ(Contenido("save/partida01.sav"), std::string(bytes.begin(), bytes.end()));
