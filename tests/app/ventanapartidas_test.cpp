@@ -465,6 +465,12 @@ TEST_F(VentanaPartidas, UnaGrabacionQueNoSeEscribeDejaLaRanuraYDicePorQue)
                       (" " + c.motivo).c_str());
         EXPECT_EQ(texto, conMotivo);
     }
+    // A folder in a slot's place stays, and is named as the reason.
+    std::filesystem::create_directory(Real("save/partida02.sav"));
+    EXPECT_EQ(EscribirRanura(2, bytes), kPartidaNoEscrita);
+    EXPECT_TRUE(std::filesystem::is_directory(Real("save/partida02.sav")));
+    const std::string enSuLugar = TextoResultadoPartida(kPartidaNoEscrita, 2);
+    EXPECT_NE(enSuLugar.find(tx_gfxklbmainwnd::TEXTO_NO_GRABADO_ES_CARPETA), std::string::npos) << enSuLugar;
     ASSERT_EQ(EscribirRanura(1, bytes), kPartidaBien);
     EXPECT_EQ(Contenido("save/partida01.sav"), std::string(bytes.begin(), bytes.end()));
     EXPECT_EQ(TextoResultadoPartida(kPartidaNoEscrita, 1), sinMotivo) << "no reason left from the failed ones";
