@@ -8,6 +8,7 @@
 
 #include "app/disenopantalla.h"
 #include "app/fabricapantallas.h"
+#include "app/flujos.h"
 #include "club/humanoequipoclub.h"
 #include "club/listaavisos.h"
 #include "core/empleados.h"
@@ -814,6 +815,49 @@ TEST_F(Hub, ElGanchoAntesDelDespidoLoRetieneOLoDejaSeguir)
         m_pHub.reset();
     }
     KLBWinMenuPrincipal::s_pAntesDeDespido = nullptr;
+}
+
+// Once the board's notice is answered the hub of the club he has lost ends by itself, as the
+// continue ends it, in the modes that remove the manager and in those that keep him without a
+// club; a hub without a dismissal stays until the user acts.
+TEST_F(Hub, ElHubDelClubPerdidoSeCierraTrasElDespido)
+{
+    struct Caso {
+        bool carrera;
+        int publico;
+        int resultado;  // the hub's modal result
+    };
+    const Caso casos[] = {
+        {false, 1, kResultadoContinuar},   // he ran the club: removed from the managers
+        {true, 1, kResultadoContinuar},    // career: he stays in the game without a club
+        {false, 50, 0},                    // no dismissal: the script's own end
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.carrera ? "career" : "club") + ", fans " + std::to_string(c.publico));
+        if (CContextoJuego::m_pListaManagers->GetNum() == 0) {
+            CManager m;
+            m.m_nEquipo = kClub;
+            CContextoJuego::m_pListaManagers->Anadir(m);
+        }
+        if (!Club().m_pOficina) {
+            m_pOficina = new COficinaPrueba();
+            Club().m_pOficina = m_pOficina;
+        }
+        Club().m_pOficina->m_nIndiceManager = 0;
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, c.carrera ? 1 : 0);
+        CManager& m = (*CContextoJuego::m_pListaManagers)[0];
+        m.m_nEquipo = kClub;
+        m.m_nConfianzaPublico = c.publico;
+        m.m_nConfianzaDirectiva = 50;
+        m_pOficina->m_nConfianzasAvisadas = CHumanoEquipoClub::kConfianzaAficion;
+        Abrir();
+        m_pHub->ComprobacionesEntrada();
+        EXPECT_EQ(Club().m_pOficina == nullptr, c.resultado != 0);
+        const int resultado = CGFXGuion().Avanzar(20).Avanzar(20).Terminar(0).EjecutarModal(*m_pHub);
+        EXPECT_EQ(resultado, c.resultado);
+        m_pHub.reset();
+    }
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_CARRERA, 0);
 }
 
 TEST_F(Hub, AvisosDeConfianzaCadaTresSemanas)

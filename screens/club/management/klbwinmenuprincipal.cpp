@@ -663,6 +663,16 @@ void KLBWinMenuPrincipal::GFXEvKeyDown(int tecla, int repeticion, uint32_t flags
     CKlbGFXDialog::GFXEvKeyDown(tecla, repeticion, flags);
 }
 
+void KLBWinMenuPrincipal::GFXEvTimer(uint32_t id, uint32_t cuenta)
+{
+    if (id == kTimerDespedido) {
+        KillTimer(kTimerDespedido);
+        EndModal(kResultadoContinuar);
+        return;
+    }
+    CKlbGFXDialog::GFXEvTimer(id, cuenta);
+}
+
 bool KLBWinMenuPrincipal::GFXEvChar(unsigned char c, int repeticion)
 {
     const char* seguir = tx_MIXED::TX_SEGUIR;
@@ -761,6 +771,11 @@ void KLBWinMenuPrincipal::ComprobacionesEntrada()
             managers->DespedirManager(indice);
         if (OpcionActiva(OPCION_MODO_ENTRENADOR) && CContextoJuego::m_pListaEntrenadores)
             CContextoJuego::m_pListaEntrenadores->ContratarAleatorio(equipo);
+        // The club is no longer his: its hub, tabs, save and press conference are not his to use.
+        // Once the notice is answered the hub ends as the continue ends it, and the season loop
+        // takes him on (to the start menu when he ran the club, to a manager's life without a
+        // club in coach mode); before, the old club's hub stood until he pressed something.
+        SetTimer(kTimerDespedido, 1);
         return;
     }
     // In coach mode the board dismisses by the coach's own judgement, never by these confidences:

@@ -54,6 +54,8 @@ public:
     static constexpr uint32_t kIdPrimeraDeclaracion = 1007;
     static constexpr int kNumDeclaraciones = 3;
     static constexpr uint8_t kDeclaracionHecha = 0x80;  // bit of the manager's press byte
+    // Set when the entry checks have dismissed the manager: the hub ends in its run's first turn.
+    static constexpr uint32_t kTimerDespedido = 203;
 
     KLBWinMenuPrincipal() = default;
     ~KLBWinMenuPrincipal() override;
@@ -132,6 +134,7 @@ public:
     void OnGrabar(CRORIridow*);
 
     void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
+    void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
     bool GFXEvChar(unsigned char c, int repeticion) override;
 
     GFXW_MAPA_MENSAJES();
