@@ -648,6 +648,8 @@ paseo_dias() {
     if [ $((dia % cada)) -eq 0 ] || [ "$dia" -eq "$n" ]; then
       captura "$(printf '%s_%03d' "$nombre" "$dia")"
     fi
+    # A dismissal that ended the game: the days stop on the start menu, left to the caller.
+    [ "$(ventana_delante)" = 20030 ] && return 0
     # A dismissed manager lands on the job offers (971): the days stop there, paseo_ofertas is 1
     # and paseo_nuevo_club takes an offer.
     if [ "$(ventana_delante)" = 971 ]; then
@@ -657,9 +659,11 @@ paseo_dias() {
     fi
   done
   # The last continue may have left a screen of the day up (the match information after the user's
-  # match): continue until the hub is back.
+  # match): continue until the hub is back. A message in front (a dismissal's, on the hub) is left
+  # to the caller.
   for dia in 1 2 3; do
     en_el_hub && break
+    [ "$(ventana_delante)" = mensaje ] && break
     clic 748 549
     sleep "$pausa"
   done
@@ -698,6 +702,8 @@ paseo_aviso_alineacion() {
     fi
     clic 578 401                    # OK: the line-up screen
     esperar 3
+    # A dismissal's notice has the same one button: its OK ends the game on the start menu.
+    [ "$(ventana_delante)" = 20030 ] && return
     clic 529 193                    # REALIGN
     esperar 1
     clic 768 238                    # back to the hub

@@ -125,7 +125,13 @@ while [ "$hechos" -lt "$dias" ]; do
     paseo_nuevo_club "$(printf 'r%03d_nuevo_club' "$hechos")"
   fi
   # The board's or the fans' dismissal of a manager who runs the whole club ends the game on the
-  # start menu: said, and the walk ends there.
+  # start menu: its message stands on the hub until its OK (kept as rNNN_despido), then the start
+  # menu; said, and the walk ends there.
+  if [ "$(ventana_delante)" = mensaje ]; then
+    captura "$(printf 'r%03d_despido' "$hechos")"
+    clic 578 401                    # OK
+    esperar_ventana 20030 20 || true
+  fi
   if [ "$(ventana_delante)" = 20030 ]; then
     captura 99_menu_inicio
     echo "the manager was dismissed within continues $((hechos - tramo + 1)) to $hechos: the game went back to the start menu"
