@@ -15,6 +15,7 @@
 #include "core/lectorregistro.h"
 #include "core/sinsaltos.h"
 #include "core/textoenlace.h"
+#include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/flujo.h"
 
 namespace {
@@ -102,7 +103,6 @@ uint8_t DemarcacionDePosicion(int posicion)
 
 CJugador::CJugador()
 {
-    std::strcpy(m_szEnlaceCompuesto, "?");
     std::memset(m_aPosiciones, 0, sizeof(m_aPosiciones));
     std::memset(m_aOriginales, 0, sizeof(m_aOriginales));
     m_Estadisticas.Limpiar();
@@ -152,6 +152,7 @@ CJugador::~CJugador()
     if (s_pAlDestruir)
         s_pAlDestruir(this);
     LiberarNombres();
+    delete[] m_pszEnlace;
     delete m_pCesion;
     delete m_pIncidencia;
 }
@@ -168,7 +169,14 @@ void CJugador::LiberarNombres()
 
 void CJugador::ComponerEnlacePendiente() const
 {
-    ComponerEnlace(m_szEnlaceCompuesto, sizeof(m_szEnlaceCompuesto), 'J', GetNombre(), static_cast<int>(m_nId));
+    // The block stays with him once made: a link read before a later change still points at his.
+    if (!m_pszEnlace) {
+        m_pszEnlace = new (std::nothrow) char[kTamEnlace];
+        if (!m_pszEnlace)
+            CGFXException::SinMemoria();
+    }
+    ComponerEnlace(m_pszEnlace, kTamEnlace, 'J', GetNombre(), static_cast<int>(m_nId));
+    m_bEnlacePendiente = 0;
 }
 
 uint8_t CJugador::GetCualidad(int cualidad) const

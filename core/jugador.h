@@ -98,14 +98,14 @@ public:
 
     // Of every squad player a match (line-ups, the live match's load, the settlement, the
     // post-match step) reads and writes only the first 136 bytes, up to the team. A load's block
-    // puts records 408 bytes apart (24 past a multiple of the cache line), and 136 bytes from any
-    // 8-byte boundary lie on three cache lines, where the 200 they were spread over took four;
+    // puts records 352 bytes apart (five and a half cache lines), and 136 bytes from any 8-byte
+    // boundary lie on three cache lines, where the 200 they were spread over took four;
     // the lists and the pointer come first, for their alignment. Then the team's second id, which
     // a database load's squads write beside the team; what the weekly step asks of every player
     // besides his injury and form (the recovery, the naturalisation, the pending states); the
     // agreed contract, the loan request, the birth date and the offers to him, which every club's
     // weekly offer pass asks of each squad player beside the contract; the cards, which a match
-    // reads only of a booked or injured player. The files' ids, the names, the link text, the
+    // reads only of a booked or injured player. The files' ids, the names, the link's block, the
     // looks and the offers to his club, which screens, the transfer market and the saved game
     // read, come last.
     CLista<CEstadoCompeticion> m_aEstados;
@@ -172,11 +172,14 @@ public:
     uint8_t m_nFaltaDer = 0;
     char* m_pszNombre = nullptr;       // name shown in lists and links; points into m_pNombres
     char* m_pszNombreCompleto = nullptr;  // full name; points into m_pNombres
-    // "<J>%s|%d</>" of the name and the id, read through Enlace(): empty from ConstruirEnlace
-    // until first read (most players loaded are never named in a text).
-    mutable char m_szEnlaceCompuesto[kTamEnlace];
+    // "<J>%s|%d</>" of the name and the id, read through Enlace(): an owned block of kTamEnlace
+    // bytes made when a text first asks for it (most players are never named in one), so that the
+    // record every walk streams through carries no room for it. Composed again on the first read
+    // after ConstruirEnlace.
+    mutable char* m_pszEnlace = nullptr;
     char* m_pNombres = nullptr;        // owned buffer of both names
     uint8_t m_bNombresEnBloque = 0;    // m_pNombres lies in a database load's text block (CArenaJugadores)
+    mutable uint8_t m_bEnlacePendiente = 0;  // the link is to be composed when next read
     uint8_t m_nPiel = 0;               // skin tone, 1-based
     uint8_t m_nColorPelo = 0;          // hair colour, 1-based
     uint8_t m_nTipoPelo = 0;           // hair style, 1-based
@@ -233,13 +236,13 @@ public:
     const char* GetNombre() const { return m_pszNombre ? m_pszNombre : ""; }
     const char* GetNombreCompleto() const { return m_pszNombreCompleto ? m_pszNombreCompleto : ""; }
     // The link is composed from the name and the id as they stand when it is first read after this.
-    void ConstruirEnlace() { m_szEnlaceCompuesto[0] = '\0'; }
+    void ConstruirEnlace() { m_bEnlacePendiente = 1; }
     // The link of the name and the id; "?" for a player whose link was never asked to be made.
     const char* Enlace() const
     {
-        if (m_szEnlaceCompuesto[0] == '\0')
+        if (m_bEnlacePendiente)
             ComponerEnlacePendiente();
-        return m_szEnlaceCompuesto;
+        return m_pszEnlace ? m_pszEnlace : "?";
     }
 
     // ---- Editor files, mini photo and biography ----
