@@ -64,8 +64,18 @@ struct CContrato {
     static constexpr uint8_t kBitsConservados = 0xC0;    // bits 6, 7: kept by clearing, not streamed
     static constexpr int kMaxAnos = 15;                  // length and years left fit in four bits on disk
 
+    // The renewal clause first: every league match's post-match step reads it of each player who
+    // played, and a player's record puts the contract's first bytes on a cache line that step
+    // reads anyway (CJugador). The streams write the fields in an order of their own.
+    uint8_t m_nPartidosRenovacion = 0;  // matches after which it renews itself; 0 none
+    uint8_t m_nContadorRenovacion = 0;  // matches counted towards that
     CEquipoContrato m_nEquipo;        // team that owns the contract; 0 none
     uint16_t m_nGolesTemporada = 0;   // goals counted for the goal bonus
+    uint8_t m_nAnos = 0;              // length in years, 0..15 (255: a pool player's open contract)
+    uint8_t m_nAnosRestantes = 0;     // years left; below 2 is the last year
+    uint8_t m_nContadorTemporada1 = 0;  // season counters cleared at each season change (memory only)
+    uint8_t m_nContadorTemporada2 = 0;
+    uint8_t m_nFlags = 0;             // clause flags (bits above)
     float m_fClausula = 0.0f;         // release clause, pesetas
     float m_fSueldo = 0.0f;           // yearly wage, pesetas
     float m_fPrimaGol = 0.0f;         // bonus per goal, pesetas
@@ -73,13 +83,6 @@ struct CContrato {
     float m_fPrimaCopa2 = 0.0f;       // European cup bonus, pesetas
     float m_fPrimaTitulo = 0.0f;      // promotion or championship bonus, pesetas
     float m_fPrimaObjetivo = 0.0f;    // bonus for reaching the season objective, pesetas
-    uint8_t m_nAnos = 0;              // length in years, 0..15 (255: a pool player's open contract)
-    uint8_t m_nAnosRestantes = 0;     // years left; below 2 is the last year
-    uint8_t m_nPartidosRenovacion = 0;  // matches after which it renews itself; 0 none
-    uint8_t m_nContadorRenovacion = 0;  // matches counted towards that
-    uint8_t m_nContadorTemporada1 = 0;  // season counters cleared at each season change (memory only)
-    uint8_t m_nContadorTemporada2 = 0;
-    uint8_t m_nFlags = 0;             // clause flags (bits above)
 
     // Every field 0 except clause-flag bits 6 and 7.
     void Limpiar()

@@ -109,6 +109,11 @@ CJugador::CJugador()
 }
 
 static_assert(alignof(CJugador) <= alignof(CArenaJugadores::CCabecera));
+// A record starts on a 16-byte boundary: the renewal clause shares the team's cache line only while
+// both lie within bytes 128 to 143 of it (see the record's order).
+static_assert(alignof(CArenaJugadores::CCabecera) == 16 && offsetof(CJugador, m_nEquipo) >= 128 &&
+                  offsetof(CJugador, m_Contrato) + offsetof(CContrato, m_nContadorRenovacion) < 144,
+              "the renewal clause and the team on one line");
 
 void* CJugador::operator new(std::size_t tam)
 {

@@ -100,7 +100,8 @@ public:
     // post-match step) reads and writes only the first 136 bytes, up to the team. A load's block
     // puts records 352 bytes apart (five and a half cache lines), and 136 bytes from any 8-byte
     // boundary lie on three cache lines, where the 200 they were spread over took four;
-    // the lists and the pointer come first, for their alignment. Then the team's second id, which
+    // the lists and the pointer come first, for their alignment. Then the contract, whose first
+    // bytes (the renewal clause) share the team's line (below). Then the team's second id, which
     // a database load's squads write beside the team; what the weekly step asks of every player
     // besides his injury and form (the recovery, the naturalisation, the pending states); the
     // agreed contract, the loan request, the birth date and the offers to him, which every club's
@@ -143,6 +144,10 @@ public:
     CLesion m_Lesion;
     uint8_t m_nNacionalidad2 = 0;      // second nationality; 0 none
     uint16_t m_nEquipo = 0;            // team holding his registration; 0 none
+    // The contract, its renewal clause first: a league match's post-match step reads the clause of
+    // each player who played, and bytes 136 to 143 lie on the same cache line as the team before
+    // them from any 16-byte boundary (a record's start, on the heap or in a load's block).
+    CContrato m_Contrato;
     // Outside a match.
     uint16_t m_nAux = 0;               // carried by the online replication
     uint8_t m_nFormaAnterior = 0;
@@ -152,7 +157,6 @@ public:
     uint8_t m_nNivelSeguro = 0;        // insurance level 0..3
     uint8_t m_nDuracionCesion = 0;     // remaining length of a loan in progress
     CLista<CEstadoPendiente> m_aEstadosPendientes;
-    CContrato m_Contrato;
     CCesion* m_pCesion = nullptr;      // owned agreed next contract (CContratoFirmado), or none
     CPeticionCesion m_PeticionCesion;  // a club's request to take him on loan
     CNXDate m_FechaNacimiento;
