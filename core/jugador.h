@@ -106,9 +106,11 @@ public:
     // besides his injury and form (the recovery, the naturalisation, the pending states); the
     // agreed contract, the loan request, the birth date and the offers to him, which every club's
     // weekly offer pass asks of each squad player beside the contract; the cards, which a match
-    // reads only of a booked or injured player. The files' ids, the names, the link's block, the
-    // looks and the offers to his club, which screens, the transfer market and the saved game
-    // read, come last.
+    // reads only of a booked or injured player; the offers to his club and his move of next
+    // season, which the offer pass reads, and the files' ids. The original skills, the set pieces,
+    // the names, the link's block and the looks, which screens, the transfer market and the saved
+    // game read (and a week only of a few players), come last: a week reads one line fewer of
+    // most records than with the offers to his club at the end.
     CLista<CEstadoCompeticion> m_aEstados;
     CEstadisticasJugador m_Estadisticas;  // season counters c0..c16
     uint32_t m_nId = 0;                // 1..65535; 0 = not yet given
@@ -162,10 +164,17 @@ public:
     CNXDate m_FechaNacimiento;
     CLista<COfertaJugador> m_aOfertasJugador;  // offers to him, sorted by team
     CLista<CTarjetasCompeticion> m_aTarjetas;
-    // Read by screens, the transfer market and the saved game.
+    CLista<COfertaClub> m_aOfertasClub;        // offers to his club for him, sorted by team
+    uint16_t m_nEquipoProximo = 0;     // team he joins next season; 0 none
+    uint8_t m_nTemporadaProxima = 0;
+    uint8_t m_nFlagsProximo = 0;
+    uint8_t m_nReservado = 0;          // youth training (a youth player); the season change clears it
+    uint8_t m_nAltura = 0;             // cm
+    uint8_t m_nPeso = 0;               // kg
     uint16_t m_nIdTabla = 0;           // id under which the player table files him
     uint16_t m_nIdArchivo = 0;         // id his record had in the player archive; 0 for one made in the game
     uint8_t m_nDorsal = 0;             // shirt number
+    // Read by screens, the transfer market and the saved game.
     uint8_t m_aOriginales[NUM_CUALIDADES];  // the skills as loaded, same order
     uint8_t m_nPie = 0;                // 0 right, 1 left, 2 both
     uint8_t m_nPenaltis = 0;           // set-piece skills 0..99 (training raises penalties and
@@ -188,13 +197,6 @@ public:
     uint8_t m_nColorPelo = 0;          // hair colour, 1-based
     uint8_t m_nTipoPelo = 0;           // hair style, 1-based
     uint8_t m_nTipoBarba = 0;          // beard style, 1-based
-    CLista<COfertaClub> m_aOfertasClub;        // offers to his club for him, sorted by team
-    uint16_t m_nEquipoProximo = 0;     // team he joins next season; 0 none
-    uint8_t m_nTemporadaProxima = 0;
-    uint8_t m_nFlagsProximo = 0;
-    uint8_t m_nReservado = 0;          // youth training (a youth player); the season change clears it
-    uint8_t m_nAltura = 0;             // cm
-    uint8_t m_nPeso = 0;               // kg
 
     CJugador();
     CJugador(const CJugador&) = delete;
@@ -539,21 +541,19 @@ private:
 }
 
 // The lines of a player's record his club's week reads (his own week, the offers to him and to his
-// club, the transfer searches): all but those of his original skills, set pieces, names and looks
-// (from m_aOriginales to m_aOfertasClub), which only a few players' weeks read. A Sunday walks every
-// club's squad, and the lines it asks for but does not read took the memory's time from those it
-// does.
+// club, the transfer searches): the record up to his original skills, all but the set pieces, names
+// and looks after them, which only a few players' weeks read. A Sunday walks every club's squad,
+// and the lines it asks for but does not read took the memory's time from those it does.
 [[gnu::always_inline]] inline void AnticiparJugadorSemana(const CJugador* j)
 {
-    constexpr std::size_t kFinPrimeros = offsetof(CJugador, m_aOriginales);
-    constexpr std::size_t kInicioUltimos = offsetof(CJugador, m_aOfertasClub);
-    static_assert(kFinPrimeros < kInicioUltimos && kInicioUltimos < sizeof(CJugador), "the record's order");
+    constexpr std::size_t kFinSemana = offsetof(CJugador, m_aOriginales);
+    static_assert(offsetof(CJugador, m_aOfertasClub) < kFinSemana && offsetof(CJugador, m_nPeso) < kFinSemana &&
+                      offsetof(CJugador, m_nDorsal) < kFinSemana,
+                  "the record's order: what the week reads comes before the original skills");
     const char* p = reinterpret_cast<const char*>(j);
-    for (std::size_t o = 0; o < kFinPrimeros; o += 64)
+    for (std::size_t o = 0; o < kFinSemana; o += 64)
         __builtin_prefetch(p + o);
-    __builtin_prefetch(p + kFinPrimeros - 1);
-    __builtin_prefetch(p + kInicioUltimos);
-    __builtin_prefetch(p + sizeof(CJugador) - 1);
+    __builtin_prefetch(p + kFinSemana - 1);
 }
 
 // The mini photo of a player ("dbdat\minifoto\j98%05u.bmp") as a new picture
