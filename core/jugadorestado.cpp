@@ -1,5 +1,7 @@
 // CJugador: cards, disciplinary points and the states (suspensions, bookings)
 // of each competition, with the deferred ones.
+#include <type_traits>
+
 #include "core/busquedaordenada.h"
 #include "core/contextopasos.h"
 #include "core/enlacecompeticiones.h"
@@ -28,6 +30,23 @@ int BuscarCompeticion(const CLista<T>& lista, uint32_t competicion)
     return i < lista.GetNum() && lista[i].m_nCompeticion == competicion ? i : -i - 1;
 }
 
+// Inserts a value before index `sitio` (0..count) of a list of plain entries, as the list's Insert
+// does, without its zeroing and starting of the new room first: the later entries move up over it
+// and the value is written into its place, so that every byte of the grown list is written. A card
+// or a state put after a match takes this step (some hundred thousand a season).
+template <class T>
+void InsertarEntrada(CLista<T>& lista, int sitio, const T& entrada)
+{
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    const T copia = entrada;  // the value may live in this list
+    const int n = lista.GetNum();
+    lista.SetSizeSinIniciar(n + 1);
+    T* datos = lista.GetDatos();
+    for (int k = n; k > sitio; --k)
+        datos[k] = datos[k - 1];
+    datos[sitio] = copia;
+}
+
 // Inserts an entry after every entry of a lower or equal competition, so that
 // entries of one competition keep the order in which they came.
 template <class T>
@@ -36,7 +55,7 @@ void InsertarOrdenado(CLista<T>& lista, const T& entrada)
     int sitio = lista.GetNum();
     while (sitio > 0 && lista[sitio - 1].m_nCompeticion > entrada.m_nCompeticion)
         --sitio;
-    lista.Insert(sitio, entrada);
+    InsertarEntrada(lista, sitio, entrada);
 }
 
 CTarjetasCompeticion* Tarjetas(CLista<CTarjetasCompeticion>& lista, uint32_t competicion, bool crear)
@@ -48,7 +67,7 @@ CTarjetasCompeticion* Tarjetas(CLista<CTarjetasCompeticion>& lista, uint32_t com
         return nullptr;
     CTarjetasCompeticion nueva;
     nueva.m_nCompeticion = static_cast<uint16_t>(competicion);
-    lista.Insert(-i - 1, nueva);
+    InsertarEntrada(lista, -i - 1, nueva);
     return &lista[-i - 1];
 }
 
