@@ -1,7 +1,10 @@
 // Tests of the player's competition states, suspensions served per
 // competition, the contentment after a match, the weekly step, the lists and
 // next season's team.
+#include <algorithm>
+#include <map>
 #include <random>
+#include <vector>
 
 #include "core/contextopasos.h"
 #include "core/entradaspartido.h"
@@ -100,6 +103,60 @@ TEST_F(EstadoJugador, EstadosAplazadosYActual)
     EXPECT_EQ(j->GetAmonestaciones(1000), 3);
     EXPECT_EQ(j->GetPuntosDisciplina(1000), 7);
     EXPECT_EQ(j->GetAmonestaciones(1001), 0);
+}
+
+// A player's states and cards lie in competition order, the entries of one competition in the
+// order they came, whether an entry goes first, between others or last, and into a list that an
+// emptying left its room to.
+TEST_F(EstadoJugador, EstadosYTarjetasEnOrdenDeCompeticion)
+{
+    struct Puesto {
+        uint16_t competicion;
+        uint8_t codigo, valor;
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Puesto> puestos;
+    };
+    const Caso casos[] = {
+        {"in order", {{1000, 4, 1}, {1001, 6, 2}, {3000, 4, 3}}},
+        {"each before the last", {{5000, 4, 1}, {4000, 6, 2}, {3000, 4, 3}, {1000, 6, 4}}},
+        {"between", {{1000, 4, 1}, {5000, 6, 2}, {3000, 4, 3}, {1001, 6, 4}, {4000, 4, 5}}},
+        {"one competition twice, another between",
+         {{3000, 4, 1}, {1000, 6, 2}, {3000, 6, 3}, {1001, 4, 4}, {1000, 4, 5}, {5000, 6, 6}, {1000, 6, 7}}},
+    };
+    CJugador* j = Jugador(10, 2, 9, 70);
+    for (const Caso& caso : casos)
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {  // the second into the room the first left
+            j->m_aEstados.RemoveAll();
+            j->m_aTarjetas.RemoveAll();
+            for (const Puesto& p : caso.puestos) {
+                j->PonerEstadoCompeticion(p.codigo, p.valor, p.competicion);
+                j->SetAmonestaciones(j->GetAmonestaciones(p.competicion) + p.valor, p.competicion);
+            }
+            std::vector<Puesto> esperados = caso.puestos;
+            std::stable_sort(esperados.begin(), esperados.end(),
+                             [](const Puesto& a, const Puesto& b) { return a.competicion < b.competicion; });
+            ASSERT_EQ(j->m_aEstados.GetNum(), static_cast<int>(esperados.size())) << caso.nombre;
+            for (int i = 0; i < j->m_aEstados.GetNum(); ++i) {
+                const CEstadoCompeticion& e = j->m_aEstados[i];
+                EXPECT_EQ(e.m_nCompeticion, esperados[static_cast<size_t>(i)].competicion) << caso.nombre << " " << i;
+                EXPECT_EQ(e.m_nEstado, esperados[static_cast<size_t>(i)].codigo) << caso.nombre << " " << i;
+                EXPECT_EQ(e.m_nValor, esperados[static_cast<size_t>(i)].valor) << caso.nombre << " " << i;
+            }
+            // One card entry a competition, in order, each with the sum of its values.
+            std::map<uint16_t, int> sumas;
+            for (const Puesto& p : caso.puestos)
+                sumas[p.competicion] += p.valor;
+            ASSERT_EQ(j->m_aTarjetas.GetNum(), static_cast<int>(sumas.size())) << caso.nombre;
+            int i = 0;
+            for (const auto& [competicion, suma] : sumas) {
+                const CTarjetasCompeticion& t = j->m_aTarjetas[i++];
+                EXPECT_EQ(t.m_nCompeticion, competicion) << caso.nombre;
+                EXPECT_EQ(t.m_nAmarillas, suma) << caso.nombre;
+                EXPECT_EQ(t.m_nPuntos, 0) << caso.nombre;
+            }
+        }
 }
 
 TEST_F(EstadoJugador, AnimoTrasElPartido)
