@@ -109,8 +109,8 @@ public:
     // reads only of a booked or injured player; the offers to his club and his move of next
     // season, which the offer pass reads, and the files' ids. The original skills, the set pieces,
     // the names, the link's block and the looks, which screens, the transfer market and the saved
-    // game read (and a week only of a few players), come last: a week reads one line fewer of
-    // most records than with the offers to his club at the end.
+    // game read (and a week only of a few players), come last: the Sunday's walk asks for one
+    // line fewer of most records than with the offers to his club at the end.
     CLista<CEstadoCompeticion> m_aEstados;
     CEstadisticasJugador m_Estadisticas;  // season counters c0..c16
     uint32_t m_nId = 0;                // 1..65535; 0 = not yet given
