@@ -95,6 +95,8 @@
 # (tools/paseotanda), where every watched match must have a winner on the day and has no extra time:
 # a match level at full time goes straight to its penalties. The last pictures of the window are
 # then kept one by one every 2 s (15_3d_final_001 ...) through the shoot-out, each with the board.
+# KLB_PASEO_TANDA_YA=1 (read by that build) starts the match at its shoot-out instead, as one whose
+# extra time was played: with KLB_PASEO_SALIDA=1 the opening's pictures are the kicks'.
 #
 # The language, the display and the waits: see tools/paseo_comun.sh (English by default).
 set -euo pipefail
