@@ -382,10 +382,13 @@ void ActualizarMarcadorPenaltis(CSimulador& sim)
         ListaMenus.AniadeMenu(q);
     }
     q->Vaciar();
-    // The current round of ten kicks: even kicks to the first row, odd ones to the second.
+    // The current round of ten kicks, each on its side's row: the sides take turns, the one to kick
+    // next is the simulator's, so the first kick of the shoot-out (and of each round of ten) was
+    // that side's when an even number has been taken, the other's otherwise.
     const int tiros = sim.m_nTandaTiros == 0 ? 0 : (sim.m_nTandaRanura >= 1 && sim.m_nTandaRanura <= 10 ? sim.m_nTandaRanura : 0);
+    const int primero = (sim.m_nLadoSaque ^ (sim.m_nTandaTiros & 1)) & 1;
     for (int i = 0; i < tiros; ++i) {
-        if (i % 2 == 0)
+        if ((primero ^ (i & 1)) == 0)
             q->AnotarPrimeraFila(sim.m_abTanda[i]);
         else
             q->AnotarSegundaFila(sim.m_abTanda[i]);

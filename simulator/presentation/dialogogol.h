@@ -78,6 +78,8 @@ public:
     // Places the board and the marks for a screen; the marks' screen areas after it.
     void Distribuir(int ancho, int alto);
     int Cuenta(int fila) const { return m_anCuenta[fila]; }
+    // A row's kick i: 1 scored, 0 missed.
+    uint8_t Resultado(int fila, int i) const { return m_aResultados[fila][i]; }
     const CGFX3DSprite& Marca(int fila, int i) const { return m_aMarcas[fila][i]; }
     CGFX3DMenuOption& Linea(int i) { return m_aLineas[i]; }
 
@@ -90,5 +92,6 @@ private:
 };
 
 // In the shoot-out: the board "q" made on first use and refilled from the current round of kicks,
-// shown for four seconds.
+// each on its side's row (home first; the side that kicked first may be either), shown for four
+// seconds.
 void ActualizarMarcadorPenaltis(CSimulador& sim);

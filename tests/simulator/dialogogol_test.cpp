@@ -3,6 +3,8 @@
 // with the choices; the board's rows and marks; timed showing across the clock's wrap.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <string>
 
 #include "entorno_menus.h"
@@ -246,15 +248,34 @@ TEST_F(DialogoGol, LaTandaLlenaElMarcadorConLaRondaEnCurso)
         s.m_abTanda[i] = tanda[i];
     s.m_nTandaTiros = 5;
     s.m_nTandaRanura = 5;
-    g_pRelojMenusPartido = [] { return g_nRelojTanda; };
-    ActualizarMarcadorPenaltis(s);
-    g_pRelojMenusPartido = nullptr;
-    auto* q = dynamic_cast<CMarcadorPenaltis*>(ListaMenus.ObtenerMenu("q"));
-    ASSERT_NE(q, nullptr);
-    EXPECT_TRUE(q->Visible());
-    EXPECT_FALSE(q->Activado());
-    EXPECT_EQ(q->Cuenta(0), 3);
-    EXPECT_EQ(q->Cuenta(1), 2);
+    // Each kick on its side's row, the home side's first: after five kicks the side to kick next
+    // tells which side began. (A shoot-out the away side began showed its kicks on the home row.)
+    struct Caso {
+        const char* que;
+        int siguiente;  // the side to kick next
+        std::vector<int> local, visitante;
+    };
+    const Caso casos[] = {
+        {"the home side began", 1, {1, 0, 1}, {1, 1}},
+        {"the away side began", 0, {1, 1}, {1, 0, 1}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        s.m_nLadoSaque = c.siguiente;
+        g_pRelojMenusPartido = [] { return g_nRelojTanda; };
+        ActualizarMarcadorPenaltis(s);
+        g_pRelojMenusPartido = nullptr;
+        auto* q = dynamic_cast<CMarcadorPenaltis*>(ListaMenus.ObtenerMenu("q"));
+        ASSERT_NE(q, nullptr);
+        EXPECT_TRUE(q->Visible());
+        EXPECT_FALSE(q->Activado());
+        std::vector<int> filas[2];
+        for (int fila = 0; fila < 2; ++fila)
+            for (int i = 0; i < q->Cuenta(fila); ++i)
+                filas[fila].push_back(q->Resultado(fila, i));
+        EXPECT_EQ(filas[0], c.local);
+        EXPECT_EQ(filas[1], c.visitante);
+    }
     // Out of the shoot-out nothing is made.
     ListaMenus.DestruyeTodosMenus();
     s.m_nPeriodo = 1;
