@@ -1,6 +1,7 @@
 // The goal-saving dialog "l" and the shoot-out board "q".
 #include "simulator/presentation/dialogogol.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "platform/lienzo/gl/avi.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
 #include "platform/win/reloj.h"
+#include "simulator/presentation/marcador3d.h"
 #include "simulator/simulador.h"
 #include "texts/tx_menuspartido.h"
 
@@ -337,10 +339,13 @@ void CMarcadorPenaltis::Mostrar(uint32_t duracion)
     PonVisible(true);
 }
 
-void CMarcadorPenaltis::Distribuir(int ancho, int alto)
+void CMarcadorPenaltis::Distribuir(int ancho, int alto, int tapadas)
 {
-    PonPosicion(ancho - Ancho() - 6, alto - Alto() - 41);
-    const float X = static_cast<float>(634 - Ancho()), Y = static_cast<float>(439 - Alto());
+    // 41 rows clear of the picture's bottom, or 4 clear of the scoreboard strip where it stands higher.
+    const int subir = std::max(0, tapadas + 4 - 41);
+    PonPosicion(ancho - Ancho() - 6, alto - Alto() - 41 - subir);
+    const float X = static_cast<float>(634 - Ancho());
+    const float Y = static_cast<float>(439 - Alto()) - static_cast<float>(subir) * 480.0f / static_cast<float>(std::max(1, alto));
     for (int fila = 0; fila < 2; ++fila)
         for (int i = 0; i < m_anCuenta[fila]; ++i) {
             CGFX3DSprite& s = m_aMarcas[fila][i];
@@ -360,7 +365,7 @@ void CMarcadorPenaltis::Dibuja(CGFX3DDevice& d)
         PonVisible(false);
         return;
     }
-    Distribuir(d.Width(), d.Height());
+    Distribuir(d.Width(), d.Height(), FilasTapadasMarcador3D(d));
     CGFX3DMenu::Dibuja(d);
     for (int fila = 0; fila < 2; ++fila)
         for (int i = 0; i < m_anCuenta[fila]; ++i)

@@ -75,8 +75,9 @@ public:
     void AnotarSegundaFila(uint8_t r);
     void Mostrar(uint32_t duracion);
     void Dibuja(CGFX3DDevice& d) override;
-    // Places the board and the marks for a screen; the marks' screen areas after it.
-    void Distribuir(int ancho, int alto);
+    // Places the board and the marks for a screen, clear of the bottom rows the scoreboard strip
+    // covers (`tapadas`); the marks' screen areas after it.
+    void Distribuir(int ancho, int alto, int tapadas = 0);
     int Cuenta(int fila) const { return m_anCuenta[fila]; }
     // A row's kick i: 1 scored, 0 missed.
     uint8_t Resultado(int fila, int i) const { return m_aResultados[fila][i]; }

@@ -3,6 +3,8 @@
 // with the choices; the board's rows and marks; timed showing across the clock's wrap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include <string>
@@ -236,6 +238,33 @@ TEST(MarcadorTanda, FilasYMarcas)
     EXPECT_FLOAT_EQ(q.Marca(1, 1).AreaTextura().x0, 0.375f);
     q.Vaciar();
     EXPECT_EQ(q.Cuenta(0) + q.Cuenta(1), 0);
+    LiberarRecursosMenus();
+}
+
+// Over the scoreboard strip along the bottom (its top at row 402 of 480) the board and its marks
+// stand clear of it, 4 rows above its top; without the strip they stay where they were. (The
+// board's lower row of marks and the away crest were drawn over each other.)
+TEST(MarcadorTanda, ClaroDeLaTiraDelMarcador)
+{
+    CargarRecursosMenus();
+    CMarcadorPenaltis q("Local", "Visitante");
+    for (int k = 0; k < 5; ++k) {
+        q.AnotarPrimeraFila(1);
+        q.AnotarSegundaFila(0);
+    }
+    struct Caso {
+        int tapadas, y;
+    };
+    for (const Caso& c : {Caso{0, 376}, Caso{30, 376}, Caso{78, 335}}) {
+        SCOPED_TRACE(c.tapadas);
+        q.Distribuir(640, 480, c.tapadas);
+        EXPECT_EQ(q.Y(), c.y);
+        EXPECT_LE(q.Y() + q.Alto(), 480 - std::max(41, c.tapadas + 4));
+        for (int fila = 0; fila < 2; ++fila)
+            for (int i = 0; i < 5; ++i)
+                EXPECT_LE(q.Marca(fila, i).AreaPantalla().y1 * 480.0f, static_cast<float>(480 - std::max(41, c.tapadas + 4)) + 0.01f)
+                    << fila << " " << i;
+    }
     LiberarRecursosMenus();
 }
 
