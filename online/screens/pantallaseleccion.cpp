@@ -290,16 +290,20 @@ void CPantallaSeleccionOnline::ObtenerOpciones(const char* direccion, const uint
                 std::snprintf(t, sizeof t, "%u", v);
                 m_aValores[i].SetText(t, false);
             };
-            if (o.m_nMaxJugadores == 0)
-                m_aValores[0].SetText(tx_ventanasonline::TX_SIN_LIMITE, false);
-            else
-                numero(0, o.m_nMaxJugadores);
+            // A 0 that sets no limit is said so.
+            auto sinLimite = [&](int i, uint32_t v) {
+                if (v == 0)
+                    m_aValores[i].SetText(tx_ventanasonline::TX_SIN_LIMITE, false);
+                else
+                    numero(i, v);
+            };
+            sinLimite(0, o.m_nMaxJugadores);
             // Likewise the clubs a client may run: 0 stands for the most any client runs.
             numero(1, o.EquiposPorCliente());
             // A time of 0 is the server's default, which is what the game waits: shown as such.
             numero(2, o.m_nTiempoPreparacion ? o.m_nTiempoPreparacion : CTemporadaServidor::kPreparacionDefecto);
             numero(3, o.m_nTiempoJuego ? o.m_nTiempoJuego : CTemporadaServidor::kJuegoDefecto);
-            numero(4, o.m_nDuracion);
+            sinLimite(4, o.m_nDuracion);  // seasons; 0 plays on with no end
             // A form the editor never writes shows nothing, and so do player statistics and coach
             // mode where the server's options do not carry them (a server of the older form).
             m_aValores[5].SetText(o.m_nFormaAviso < 3 ? tx_ventanasonline::TX_FORMAS_AVISO[o.m_nFormaAviso] : "", false);

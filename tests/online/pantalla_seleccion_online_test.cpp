@@ -239,6 +239,28 @@ TEST_F(SeleccionOnline, LasOpcionesDelServidorLlenanLos13Campos)
     EXPECT_GE(m_Reloj.m_nAhora - antes, CPantallaSeleccionOnline::kPlazoOpciones_ms);
     EXPECT_STREQ(p.Valor(0).GetText(), "");
     EXPECT_TRUE(p.HayAceptar());
+
+    // The options' zeros that set no limit: the clubs a client may run, and a game with no end.
+    m_Reloj.m_fnAlDormir = [this] { Ronda(); };
+    p.OnElegirPartida(&p.Fila(0));  // deselect
+    o.m_nMaxJugadoresCliente = 0;
+    o.m_nDuracion = 0;
+    m_pServidor.reset();
+    escuchando = false;
+    for (int i = 0; i < 5 && !escuchando; ++i) {
+        puerto = PuertoLibreTCP();
+        m_pServidor = std::make_unique<CPartidaOnline>();
+        m_pServidor->PonerReloj(m_Reloj.Reloj());
+        escuchando = m_pServidor->IniciarServidor("127.0.0.1", puerto, o);
+    }
+    ASSERT_TRUE(escuchando);
+    ASSERT_TRUE(m_pServidor->Red()->GetGuidSesion(guid));
+    p.PedirLista();
+    Entrada(0, 1, 1, puerto, guid);
+    Tick();
+    p.OnElegirPartida(&p.Fila(0));
+    EXPECT_STREQ(p.Valor(1).GetText(), "60");
+    EXPECT_STREQ(p.Valor(4).GetText(), "Sin l\xEDmite");
 }
 
 // The players per client the options screen shows are the clubs a client may run there: 0, no limit
