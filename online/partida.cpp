@@ -373,10 +373,7 @@ void CPartidaOnline::Log(const char* linea)
         l.resize(255);
     // Names a peer chose (accounts, managers) go into these lines: a control character of theirs
     // would start a line of its own, or drive the terminal, in the server's output.
-    for (char& c : l)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    m_aLog.push_back(std::move(l));
+    m_aLog.push_back(SinControlesRed(std::move(l)));
 }
 
 // ---- The user table

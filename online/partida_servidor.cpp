@@ -42,19 +42,14 @@ bool MismoNombreManager(const std::string& nombre, const char* otro)
 
 bool TieneControlServidor(const std::string& texto)
 {
-    return std::any_of(texto.begin(), texto.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    return std::any_of(texto.begin(), texto.end(), CaracterControlRed);
 }
 
 // A chat line as the other users get it: a control character of its sender's would start a line
 // of its own on their screens (a line under another manager's name) or drive their terminal.
 std::string TextoChatServidor(const char* campo, size_t tam)
 {
-    std::string t = NombreCampoServidor(campo, tam);
-    for (char& c : t)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    return t;
+    return SinControlesRed(NombreCampoServidor(campo, tam));
 }
 
 const CEquipo* EquipoServidor(uint32_t id)

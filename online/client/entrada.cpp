@@ -2,6 +2,7 @@
 #include "online/client/entrada.h"
 
 #include "online/red/enlacetls.h"
+#include "online/red/registrored.h"
 
 #include <cstdio>
 #include <cstring>
@@ -318,10 +319,7 @@ void TextoCuentaEnOtroCliente(char* buffer, size_t tam, const CPartidaOnline* pa
 void TextoPartidaOtroMundo(char* buffer, size_t tam, const char* fichero, const CPartidaOnline* partida)
 {
     // The name as the server gave it, its control characters shown as '?'.
-    std::string nombre = fichero ? fichero : "";
-    for (char& c : nombre)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
+    const std::string nombre = SinControlesRed(fichero ? fichero : "");
     const int n = std::snprintf(buffer, tam, tx_Online::TF_PARTIDA_OTRO_MUNDO_s, nombre.c_str());
     AnadirPartidaEnServidor(buffer, tam, n, partida);
 }

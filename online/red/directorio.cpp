@@ -385,7 +385,7 @@ bool CClienteServidorIPs::CopiarListaServidores(std::vector<SServidorPartida>& l
             LeerGuidTexto(guid, sizeof guid, s.m_aGuid);
             CopiarCampoDirectorio(s.m_szNombre, sizeof s.m_szNombre, r + 60, 66);
             for (char* c = s.m_szNombre; *c; ++c)
-                if (static_cast<unsigned char>(*c) < 0x20 || *c == 0x7F)
+                if (CaracterControlRed(*c))
                     *c = '?';
             if (!DireccionPartidaValida(s.m_szHost) || s.m_nPuerto == 0) {
                 RegistrarRed("directorio %s:%u: la partida \"%s\" esta en una direccion que no es de nadie (%s, puerto "

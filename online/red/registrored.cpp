@@ -227,18 +227,22 @@ std::string LineaFormato(const char* formato, ...)
     return linea;
 }
 
+std::string SinControlesRed(std::string texto)
+{
+    for (char& c : texto)
+        if (CaracterControlRed(c))
+            c = '?';
+    return texto;
+}
+
 void RegistrarRed(const char* formato, ...)
 {
     va_list args;
     va_start(args, formato);
     std::string linea = LineaFormatoV(formato, args);
     va_end(args);
-    // The lines carry texts peers chose (names, addresses): a control character of theirs would
-    // start a line of its own, or drive the terminal.
-    for (char& c : linea)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    g_pfnRegistroRed(linea.c_str());
+    // The lines carry texts peers chose (names, addresses).
+    g_pfnRegistroRed(SinControlesRed(std::move(linea)).c_str());
 }
 
 void PonerRegistroRed(FnRegistroRed fn)

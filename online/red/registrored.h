@@ -12,6 +12,15 @@ inline constexpr size_t kMaxLineaFormato = 512;
 std::string LineaFormato(const char* formato, ...) __attribute__((format(printf, 1, 2)));
 std::string LineaFormatoV(const char* formato, va_list args);
 
+// A control character of the game's code page (below a space, and DEL), which a peer's text may
+// carry: written on a line or a screen it would start a line of its own, or drive a terminal.
+inline bool CaracterControlRed(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+// The text with each control character shown as '?'.
+std::string SinControlesRed(std::string texto);
+
 // Writes one line (printf form). Never given passwords.
 void RegistrarRed(const char* formato, ...) __attribute__((format(printf, 1, 2)));
 // Replaces where the lines go; null puts back the default (standard error).

@@ -19,6 +19,7 @@
 #include "online/data/sesion.h"
 #include "online/partida.h"
 #include "online/red/ajustesred.h"
+#include "online/red/registrored.h"
 #include "online/red/clavelogin.h"
 #include "online/red/directorio.h"
 #include "platform/win/reloj.h"
@@ -142,10 +143,7 @@ int main(int argc, char** argv)
     if (!Esperar(paso, [&] { return c.m_bConexionRespondida || !c.EnlaceVivo(); }, 40000) || !c.m_bConexionRespondida)
         return Fallo("el servidor no admitio la cuenta");
     if (c.m_bConexionRechazada && c.m_nMotivoRechazo == kConexionPartidaOtroMundo) {
-        std::string fichero = c.m_sTextoRechazo;
-        for (char& ch : fichero)
-            if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
-                ch = '?';
+        const std::string fichero = SinControlesRed(c.m_sTextoRechazo);
         return Fallo(("el servidor no deja entrar a nadie: su partida guardada " + fichero +
                       " es de otra base de datos del mundo, y quien lo lleva tiene que apartarla")
                          .c_str());
