@@ -1688,7 +1688,7 @@ TEST_F(PartidaOnline, UnManagerSoloTomaUnClubLibreDeLasLigasDeLaPartida)
         {6, "Ana", ERechazoEleccion::kNombreUsado,
          "Otro manager de la partida ya usa ese nombre.\nEscribe otro nombre y elige el equipo de nuevo."},
         {6, " \xA0 ", ERechazoEleccion::kNombreNoValido,
-         "Ese nombre de manager no se puede usar: est\xE1 vac\xEDo o tiene caracteres que no se ven.\nEscribe otro "
+         "Ese nombre de manager no se puede usar:\nest\xE1 vac\xEDo o tiene caracteres que no se ven.\nEscribe otro "
          "nombre y elige el equipo de nuevo."},
     };
     for (const SDicho& d : dichos) {
@@ -1920,8 +1920,8 @@ TEST(TextosClienteOnline, OtraPartidaConexionPerdidaYPartidaDeOtroMundo)
     // The account playing on another client: where to leave, and how long a closed one takes to go
     // (two keep-alive cycles).
     TextoCuentaEnOtroCliente(t, sizeof t);
-    EXPECT_STREQ(t, "Esta cuenta ya está jugando esta partida en otro ordenador o en otra ventana del juego.\nSal de la "
-                    "partida allí y vuelve a entrar aquí; si aquel juego se cerró sin salir,\nel servidor lo dará por "
+    EXPECT_STREQ(t, "Esta cuenta ya está jugando esta partida\nen otro ordenador o en otra ventana del juego.\nSal de la "
+                    "partida allí y vuelve a entrar aquí;\nsi aquel juego se cerró sin salir, el servidor\nlo dará por "
                     "ido en 120 segundos como mucho.");
     TextoPartidaLlena(t, sizeof t);
     EXPECT_STREQ(t, "La partida está llena: todas sus plazas de jugador están ocupadas.\nVuelve a intentarlo más tarde.");
