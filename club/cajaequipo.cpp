@@ -141,6 +141,11 @@ void CCajaEquipo::AnotarSalarioEmpleados(float x)
     Anotar(&CBalanceSemanal::m_fSalariosEmpleados, CONTADOR_SALARIOS_EMPLEADOS, x, false);
 }
 
+void CCajaEquipo::AnotarIndemnizacionEmpleado(float x)
+{
+    Anotar(&CBalanceSemanal::m_fSalariosEmpleados, -1, x, false);
+}
+
 void CCajaEquipo::AnotarMulta(float x)
 {
     Anotar(&CBalanceSemanal::m_fMultas, CONTADOR_MULTAS, x, false);

@@ -35,6 +35,9 @@ public:
     void AnotarCoberturaTotal(float x);
     void AnotarIndemnizacion(float x);
     void AnotarSalarioEmpleados(float x);
+    // A dismissed staff member's compensation, a staff cost: with the staff wages, counting no one
+    // paid (the contract terminations' row counts and names players).
+    void AnotarIndemnizacionEmpleado(float x);
     void AnotarMulta(float x);
     void AnotarComprasCafeterias(float x);
     void AnotarNacionalizacion(float x);

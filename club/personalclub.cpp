@@ -38,7 +38,9 @@ void DespedirEmpleado(CEquipo& equipo, int tipo)
     if (tipo == EMPLEADO_OJEADOR)
         oficina->SetBusquedaJuveniles(nullptr);
     const int semana = static_cast<int>(CContextoJuego::m_nSemana % CHumanoEquipoClub::kNumSemanas);
-    CCajaEquipo(equipo).AnotarRescision(static_cast<float>(IndemnizacionEmpleado(miembro->m_nSueldo, semana)));
+    // Booked with the staff's wages: under the contract terminations the cash screen told a coach's
+    // compensation as a player's ("2 players").
+    CCajaEquipo(equipo).AnotarIndemnizacionEmpleado(static_cast<float>(IndemnizacionEmpleado(miembro->m_nSueldo, semana)));
     oficina->SetEmpleado(tipo, nullptr);
 }
 

@@ -1,5 +1,5 @@
 // The staff moves of the club office: a dismissal books the rest of the season's wage plus 80 % of
-// a year and undoes what the member kept, a hire takes the candidate off the market and moves the
+// a year with the staff's wages and undoes what the member kept, a hire takes the candidate off the market and moves the
 // manager's confidences, and coach mode refuses wages above 15 % of the budget.
 #include <string>
 
@@ -45,13 +45,20 @@ TEST_F(CPruebaClub, DespidoDeEmpleadoPagaElRestoDeLaTemporadaYOchentaPorCiento)
         Oficina().SetEmpleado(c.tipo, MiembroPrueba(c.tipo, 6, c.sueldo, "Ruiz"));
         CBalanceSemanal& b = *CCajaEquipo(Equipo()).GetBalanceSemana(static_cast<int>(c.semana));
         b.Limpiar();
+        const double saldo = b.m_dSaldo;
         DespedirEmpleado(Equipo(), c.tipo);
-        EXPECT_NEAR(b.m_fRescisiones, c.esperado, 8.0);
+        // A staff cost, with the staff's wages and counting no one paid: the contract terminations'
+        // row is the players' (its count read "2 players" for two coaches dismissed).
+        EXPECT_NEAR(b.m_fSalariosEmpleados, c.esperado, 8.0);
+        EXPECT_NEAR(saldo - b.m_dSaldo, c.esperado, 8.0);
+        EXPECT_EQ(b.m_fRescisiones, 0.0f);
+        EXPECT_EQ(b.m_anContadores[CONTADOR_RESCISIONES], 0);
+        EXPECT_EQ(b.m_anContadores[CONTADOR_SALARIOS_EMPLEADOS], 0);
         EXPECT_EQ(Oficina().GetEmpleado(c.tipo), nullptr);
         // A second dismissal finds nobody and books nothing more.
-        const float antes = b.m_fRescisiones;
+        const float antes = b.m_fSalariosEmpleados;
         DespedirEmpleado(Equipo(), c.tipo);
-        EXPECT_EQ(b.m_fRescisiones, antes);
+        EXPECT_EQ(b.m_fSalariosEmpleados, antes);
     }
     CContextoJuego::m_nSemana = 0;
 }

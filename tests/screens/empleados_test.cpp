@@ -75,7 +75,8 @@ protected:
     {
         g.Accion([id] { ASSERT_TRUE(GFXPostClickId(nullptr, id)) << id; });
     }
-    static double Rescisiones() { return CCajaEquipo(Club()).GetBalanceSemana(0)->m_fRescisiones; }
+    // A replaced member's compensation, booked with the staff's wages.
+    static double Rescisiones() { return CCajaEquipo(Club()).GetBalanceSemana(0)->m_fSalariosEmpleados; }
     static CManager& Manager() { return (*CContextoJuego::m_pListaManagers)[0]; }
 
 };
