@@ -16,7 +16,9 @@ constexpr int64_t kTamanoMaximoLectura = 0x7FFFFFFF;  // positions are 32-bit
 
 bool LeerFicheroRealEntero(const std::string& real, std::vector<uint8_t>& contenido)
 {
-    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe in the file's place would wait for a writer at the open; it is refused
+    // below as any other thing that is no regular file (a regular file reads the same either way).
+    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     struct stat st {};

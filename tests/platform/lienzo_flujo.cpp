@@ -1,6 +1,11 @@
 // Engine binary streams: value and text round trips, short reads, encoded-text
 // refusals, memory bounds, file replacement and line reading.
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -434,6 +439,29 @@ TEST_F(FlujoFichero, ReaderOpensByTheProgramsPathsOnly)
     EXPECT_TRUE(r.OpenEx("dbdat\\textos\\paises.22"));
     EXPECT_FALSE(r.HasError());
     EXPECT_TRUE(r.IsOK());
+}
+
+// A pipe in a file's place is refused at once, as a folder is: opening it to read waited for a
+// writer that never comes, and the game hung (listing the saved games, reading a settings file).
+TEST_F(FlujoFichero, APipeInAFilesPlaceIsRefusedWithoutWaiting)
+{
+    const std::string tubo = Real("partida03.sav");
+    ASSERT_EQ(::mkfifo(tubo.c_str(), 0644), 0);
+    auto lectura = std::async(std::launch::async, [] {
+        CNXReadBinaryFile r;
+        return r.OpenEx("partida03.sav");
+    });
+    if (lectura.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Let the waiting open go, so that the test ends.
+        const int escritor = ::open(tubo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (escritor >= 0)
+            ::close(escritor);
+        FAIL() << "the reader waited on the pipe";
+    }
+    EXPECT_FALSE(lectura.get());
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(LeerFicheroRealEntero(tubo, bytes));
+    EXPECT_TRUE(bytes.empty());
 }
 
 TEST_F(FlujoFichero, ExisteFicheroFindsFilesOnly)
