@@ -20,6 +20,7 @@
 # stands in front (20_despido_buscar_equipo), then takes the same road without a club; the new club
 # loses every match too, so the continues with it default to 20 (KLB_DIAS).
 #
+# KLB_PASEO_MAPA=0 leaves out the application from the world map (below).
 # KLB_DIAS_ANTES (default 8) is the number of continues before the resignation, KLB_SEMANAS_SIN_CLUB
 # (default 30) the most weeks spent without a club, KLB_DIAS (default 110) the number of continues
 # with the new club (a continue goes on to the game's next event; the first season ends
@@ -124,16 +125,21 @@ for fila in 1 2 3; do
   clic 300 "$(fila_con_interes)"    # a club open to a coach, one that shows interest first: an application
   esperar 1
 done
-# SEARCH's world map: an application to the first club of another country (Luxembourg), as the
-# job search's own walk does.
-clic 537 316                      # SEARCH
-esperar 3;  captura 23_mapa
-clic 255 113                      # the country list
-esperar 2
-clic 202 352                      # Luxembourg
-esperar 2;  captura 23b_mapa_pais
-clic 252 357                      # its first club's badge: an application
-esperar 3;  captura 23c_solicitudes
+# SEARCH's world map: an application to the first club of another country (the list's entry at
+# that place, San Marino in the sample world), as the job search's own walk does. The map holds
+# the countries whose leagues the game does not play: a club there that takes him plays no league
+# match, and its seasons go by in a few continues. KLB_PASEO_MAPA=0 leaves the map out, for a
+# career with a club of a league that is played.
+if [ "${KLB_PASEO_MAPA:-1}" != 0 ]; then
+  clic 537 316                    # SEARCH
+  esperar 3;  captura 23_mapa
+  clic 255 113                    # the country list
+  esperar 2
+  clic 202 352                    # the country at that place of the list
+  esperar 2;  captura 23b_mapa_pais
+  clic 252 357                    # its first club's badge: an application
+  esperar 3;  captura 23c_solicitudes
+fi
 con_club=
 for semana in $(seq 1 "${KLB_SEMANAS_SIN_CLUB:-30}"); do
   clic 748 549                      # continue: the next week
