@@ -3,8 +3,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +21,42 @@ constexpr std::size_t kTamanoMaximo = 0x7FFFFFFF;  // positions are 32-bit
 std::atomic<unsigned> g_nTemporales{0};
 
 thread_local int t_nErrorUltimaEscritura = 0;
+
+// The temporary files of earlier writes of `destino` whose process is gone (a game killed while it
+// saved): "partida01.sav.~4711.3" beside "partida01.sav". They are incomplete copies, the file
+// they were to replace is untouched, and nothing else would ever take them away. A temporary of
+// a process still running (this one, or a server writing into the same folder) is left alone.
+void BorrarTemporalesHuerfanos(const std::string& destino)
+{
+    const size_t barra = destino.rfind('/');
+    const std::string carpeta = barra == std::string::npos ? "." : destino.substr(0, barra == 0 ? 1 : barra);
+    const std::string prefijo = destino.substr(barra == std::string::npos ? 0 : barra + 1) + ".~";
+    DIR* d = ::opendir(carpeta.c_str());
+    if (!d)
+        return;
+    while (const dirent* e = ::readdir(d)) {
+        const char* nombre = e->d_name;
+        if (std::strncmp(nombre, prefijo.c_str(), prefijo.size()) != 0)
+            continue;
+        const char* p = nombre + prefijo.size();
+        char* fin = nullptr;
+        errno = 0;
+        const long pid = std::strtol(p, &fin, 10);
+        if (fin == p || *fin != '.' || errno != 0 || pid <= 0 || pid == static_cast<long>(::getpid()))
+            continue;
+        const char* n = fin + 1;
+        std::strtoul(n, &fin, 10);
+        if (fin == n || *fin != '\0')
+            continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        struct stat st {};
+        const std::string ruta = carpeta + "/" + nombre;
+        if (::lstat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(ruta.c_str());
+    }
+    ::closedir(d);
+}
 
 // Creates a new temporary file beside `destino`; returns its descriptor (-1
 // when the folder does not take it) and its name.
@@ -81,6 +120,7 @@ bool CNXWriteBinaryFile::OpenEx(const char* ruta, int /*modo*/, int /*bufferByte
         m_nErrno = t_nErrorUltimaEscritura = EISDIR;
         return false;
     }
+    BorrarTemporalesHuerfanos(real);
     const int fd = CrearTemporal(real, m_sTemporal);
     if (fd < 0) {
         m_nErrno = t_nErrorUltimaEscritura = errno;

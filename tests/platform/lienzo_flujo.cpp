@@ -5,6 +5,7 @@
 #include <future>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
 #include <filesystem>
@@ -307,6 +308,42 @@ TEST_F(FlujoFichero, WriterOpenFailsWhereNoFileCanBeMade)
     EXPECT_TRUE(w.HasError());
     EXPECT_THROW(w.WriteOrThrow(uint8_t{1}), int);
     EXPECT_TRUE(w.Close());  // nothing to close
+}
+
+// A game killed while it saved leaves its temporary file beside the slot. The next write of that
+// file takes away the temporaries of processes that are gone. It keeps those of a process still
+// running (this one, or a server sharing the folder), those of another file, and any other name.
+TEST_F(FlujoFichero, AWriteTakesAwayTheTemporariesOfAKilledWriteOfTheSameFile)
+{
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0)
+        ::_exit(0);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);  // reaped: its number names no process now
+    const std::string muerto = std::to_string(hijo), vivo = std::to_string(::getppid());
+    CrearFichero("save/partida01.sav", "vieja");
+    const std::vector<std::string> huerfanos = {"save/partida01.sav.~" + muerto + ".0",
+                                                "save/partida01.sav.~" + muerto + ".17"};
+    const std::vector<std::string> ajenos = {
+        "save/partida01.sav.~" + vivo + ".0",          // a process still running
+        "save/partida02.sav.~" + muerto + ".0",        // another file's
+        "save/partida01.sav.~" + muerto + ".0.copia",  // not a temporary's name
+        "save/partida01.sav.~" + muerto,
+        "save/partida01.sav.~x.0"};
+    for (const auto& f : huerfanos)
+        CrearFichero(f, "a medias");
+    for (const auto& f : ajenos)
+        CrearFichero(f, "otro");
+    CNXWriteBinaryFile w;
+    ASSERT_TRUE(w.Open("save\\partida01.sav"));
+    w.Write(uint32_t{7});
+    ASSERT_TRUE(w.Close());
+    for (const auto& f : huerfanos)
+        EXPECT_FALSE(std::filesystem::exists(Real(f))) << f;
+    for (const auto& f : ajenos)
+        EXPECT_TRUE(std::filesystem::exists(Real(f))) << f;
+    EXPECT_EQ(std::filesystem::file_size(Real("save/partida01.sav")), 4u);
 }
 
 // What stopped a writer is kept as the system's error number, for the message that says why: a
