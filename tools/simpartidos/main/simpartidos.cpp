@@ -353,6 +353,21 @@ struct SForma {
     double guardiaEnArea = 0, porteroEnAreaConGuardia = 0;
     double largo = 0, ancho = 0; // sums, for the means
     int lejosMucho = 0;          // spells of over 10 s more than 30 m from the formation point
+    // What a watcher sees of the open play, a tick at a time: the outfield men of both sides within 5 m
+    // of the ball (summed, and the ticks with 6 or more: a swarm), the ticks with a loose ball that
+    // 3 or more of one side chase at once (action 28), and the outfield samples more than 1 m over a
+    // line of the pitch.
+    double cercaBalon = 0, enjambre = 0, balonSuelto = 0, persecucionTriple = 0, fueraCampo = 0;
+    // The restarts for a ball gone out (throw-in, corner, goal kick) against where it crossed the
+    // line: the ball's last place inside the pitch, where it crossed, and for each kind the restarts
+    // taken and those taken from the wrong place (a throw-in over 2 m along the line from the
+    // crossing or on the other touchline; a corner at another corner than the crossing's end and
+    // side; a goal kick outside the goal area of the end it crossed).
+    C3DPoint ultimoDentro, puntoSalida;
+    uint32_t estadoSalida = 0;
+    int eventoAnterior = 0;         // the simulator's ball-out event as the last tick left it
+    C3DPoint ultimoEnSaque;
+    double saquesSalida[3] = {}, saquesMalSitio[3] = {};
     int lejos[2][CEquipoSim::kMaxJugadores] = {};
     int partido = 0;             // the seed of the match being played
     // The ticks of this match before its first kick-off (the teams' walk-out and line-up), left out
@@ -746,6 +761,56 @@ void TrazarGoles(const CSimulador& s, SForma& f)
         }
 }
 
+// Where the ball crossed a line, and the place each restart for it was taken from (the ball's place
+// in the last tick of the restart's wait, as the taker strikes or throws it).
+void VigilarSaquesFuera(const CSimulador& s, SForma& f)
+{
+    const C3DPoint b = s.m_Balon.m_vPos;
+    const uint32_t antes = f.estadoAnterior, ahora = s.m_nEstado;
+    const bool dentro = std::fabs(b.x) <= s.m_fMitadLargo && std::fabs(b.y) <= s.m_fMitadAncho;
+    // The out is seen in the tick the simulator detects it (the restart is announced a second
+    // later, play running on meanwhile): the crossing lies between the ball's last place inside and
+    // where it is now.
+    if (ahora == CSimulador::kJuego && s.m_nEventoFuera && !f.eventoAnterior && s.m_nEventoFuera != 7) {
+        const C3DPoint a = f.ultimoDentro, d = b - a;
+        const bool banda = s.m_nEventoFuera == 3;
+        float t = 1.0f;
+        if (banda && std::fabs(d.y) > 1e-4f)
+            t = ((b.y > 0.0f ? s.m_fMitadAncho : -s.m_fMitadAncho) - a.y) / d.y;
+        else if (!banda && std::fabs(d.x) > 1e-4f)
+            t = ((b.x > 0.0f ? s.m_fMitadLargo : -s.m_fMitadLargo) - a.x) / d.x;
+        f.puntoSalida = a + d * std::clamp(t, 0.0f, 1.0f);
+        f.estadoSalida = banda ? CSimulador::kSecBanda : (s.m_nEventoFuera == 5 ? CSimulador::kSecCorner : CSimulador::kSecPuerta);
+    }
+    if (ahora == CSimulador::kJuego && !s.m_nEventoFuera && dentro)
+        f.ultimoDentro = b;
+    f.eventoAnterior = s.m_nEventoFuera;
+    const bool espera = ahora == CSimulador::kSaqueBanda || ahora == CSimulador::kSaqueCorner || ahora == CSimulador::kSaquePuerta;
+    if (espera)
+        f.ultimoEnSaque = b;
+    const bool salida = antes == CSimulador::kSaqueBanda || antes == CSimulador::kSaqueCorner || antes == CSimulador::kSaquePuerta;
+    if (!salida || ahora != CSimulador::kJuego || f.estadoSalida == 0)
+        return;
+    const int k = antes == CSimulador::kSaqueBanda ? 0 : (antes == CSimulador::kSaqueCorner ? 1 : 2);
+    const uint32_t esperado = k == 0 ? CSimulador::kSecBanda : (k == 1 ? CSimulador::kSecCorner : CSimulador::kSecPuerta);
+    if (f.estadoSalida != esperado) {
+        f.estadoSalida = 0;
+        return;
+    }
+    const C3DPoint p = f.ultimoEnSaque, o = f.puntoSalida;
+    const float L = s.m_fMitadLargo, W = s.m_fMitadAncho;
+    bool mal = false;
+    if (k == 0)
+        mal = std::fabs(p.x - o.x) > 2.0f || (p.y > 0.0f) != (o.y > 0.0f);
+    else if (k == 1)
+        mal = (p.x > 0.0f) != (o.x > 0.0f) || (p.y > 0.0f) != (o.y > 0.0f) || std::fabs(p.x) < L - 2.0f || std::fabs(p.y) < W - 2.0f;
+    else
+        mal = (p.x > 0.0f) != (o.x > 0.0f) || std::fabs(p.x) < L - 5.5f - 0.5f || std::fabs(p.y) > 9.16f + 0.5f;
+    f.saquesSalida[k] += 1;
+    f.saquesMalSitio[k] += mal ? 1 : 0;
+    f.estadoSalida = 0;
+}
+
 void MuestrearForma(const CSimulador& s, void* datos)
 {
     VolcarPlano(s);
@@ -763,6 +828,8 @@ void MuestrearForma(const CSimulador& s, void* datos)
                 }
             }
     }
+    if (f.saqueVisto)
+        VigilarSaquesFuera(s, f);
     if (f.saqueVisto)
         AnotarToques(s, f);
     if (f.saqueVisto && s.m_nEstado == CSimulador::kJuego)
@@ -901,6 +968,32 @@ void MuestrearForma(const CSimulador& s, void* datos)
     if (s.m_nEstado != CSimulador::kJuego)
         return;
     f.ticks += 1;
+    {
+        const C3DPoint b = s.m_Balon.m_vPos;
+        int cerca = 0;
+        const bool suelto = !s.m_Balon.m_pPoseedor && !s.m_Balon.m_bEnManos;
+        bool triple = false;
+        for (int lado = 0; lado < 2; ++lado) {
+            const CEquipoSim& e = s.m_aEquipos[lado];
+            int cazadores = 0;
+            for (int k = 1; k < e.m_nNumJugadores; ++k) {
+                const CJugadorSim& j = e.m_aJugadores[k];
+                if (j.m_bFueraPartido)
+                    continue;
+                if (j.Posicion().DistanciaXY(b) < 5.0f)
+                    ++cerca;
+                if (suelto && j.m_nAccion == 28)
+                    ++cazadores;
+                if (std::fabs(j.m_fX) > s.m_fMitadLargo + 1.0f || std::fabs(j.m_fY) > s.m_fMitadAncho + 1.0f)
+                    f.fueraCampo += 1;
+            }
+            triple = triple || cazadores >= 3;
+        }
+        f.cercaBalon += cerca;
+        f.enjambre += cerca >= 6 ? 1 : 0;
+        f.balonSuelto += suelto ? 1 : 0;
+        f.persecucionTriple += triple ? 1 : 0;
+    }
     for (int lado = 0; lado < 2; ++lado) {
         const CEquipoSim& e = s.m_aEquipos[lado];
         double suma = 0;
@@ -1931,6 +2024,15 @@ int main(int argc, char** argv)
         if (forma.porteroFuera[a] > 0)
             std::printf(" %d: %.2f", a, 100.0 * forma.porteroFuera[a] / muestras);
     std::printf("\n");
+    std::printf("open play as watched: %.2f outfield men within 5 m of the ball, 6 or more in %.1f%% of ticks; a loose "
+                "ball chased by 3 or more of one side in %.1f%% of its ticks; outfield samples over 1 m off the pitch "
+                "%.3f%%\n",
+                forma.cercaBalon / std::max(1.0, forma.ticks), 100.0 * forma.enjambre / std::max(1.0, forma.ticks),
+                100.0 * forma.persecucionTriple / std::max(1.0, forma.balonSuelto), 100.0 * forma.fueraCampo / (10.0 * muestras));
+    std::printf("restarts for a ball gone out taken from the wrong place: throw-ins %.0f of %.0f, corners %.0f of %.0f, "
+                "goal kicks %.0f of %.0f\n",
+                forma.saquesMalSitio[0], forma.saquesSalida[0], forma.saquesMalSitio[1], forma.saquesSalida[1],
+                forma.saquesMalSitio[2], forma.saquesSalida[2]);
     std::printf("matches ended at their length: %d of %d; matches without a shot: %d\n", terminados, partidos, sinTiros);
     ImprimirCausas(causas);
     if (faltasDetalle) {
