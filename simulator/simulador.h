@@ -1003,6 +1003,9 @@ public:
     {
         return m_pImplicado || m_nRetrasoFueraJuego || m_nPeticionFueraJuego || m_bPoseedorComete;
     }
+    // The ball has gone out (or in) and its restart is being announced: the ball is dead, so no
+    // foul or offside is called meanwhile and the restart's spot stays where the ball went out.
+    bool BalonFuera() const { return m_nEventoFuera != 0; }
     CGolpePlaneado m_vGolpePlaneado;
     uint8_t m_bApuntando = 0;
     // A penalty has been struck and its goalkeeper has not answered it yet; whether he guessed.

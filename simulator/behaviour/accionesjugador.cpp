@@ -392,7 +392,7 @@ bool CJugadorSim::EnFueraDeJuego() const
 bool CJugadorSim::MarcarFueraDeJuego()
 {
     CSimulador* s = Simulador();
-    if (!s || s->m_Balon.m_pReceptorDesignado != this || !EnFueraDeJuego())
+    if (!s || s->BalonFuera() || s->m_Balon.m_pReceptorDesignado != this || !EnFueraDeJuego())
         return false;
     s->m_pImplicado = this;
     s->m_Balon.m_vPuntoSaque = C3DPoint(m_fX, m_fY, 0.0f);

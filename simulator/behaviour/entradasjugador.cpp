@@ -665,9 +665,10 @@ void CJugadorSim::ContactoDeEntrada()
     // The foul's contact bit follows the latest tackle while no foul is pending.
     if (!s->m_pImplicado)
         s->m_bFaltaContacto = m_bContacto;
-    // The foul: in open play, with nobody already penalised, the ball within a metre of his foot.
+    // The foul: in open play (the ball not gone out), with nobody already penalised, the ball
+    // within a metre of his foot.
     bool tarjeta = false;
-    if (s->m_nEstado != CSimulador::kJuego || s->m_pImplicado || d >= 1.0f ||
+    if (s->m_nEstado != CSimulador::kJuego || s->BalonFuera() || s->m_pImplicado || d >= 1.0f ||
         !DecidirFalta(m_fRumbo - AnguloDesdeVector(m_fX - victima.m_fX, m_fY - victima.m_fY), m_bContacto != 0, tarjeta)) {
         // A clean tackle that came away with the ball goes to the match's incidents: a steal (19) or a
         // tackle (20) half the time each when it did not touch the man; with contact a tackle, the

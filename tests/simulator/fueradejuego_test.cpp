@@ -138,6 +138,55 @@ TEST(FueraDeJuego, ElPaseAUnAdelantadoSePitaTrasSuEspera)
     EXPECT_EQ(t.m_nRetrasoFueraJuego, 0);
 }
 
+// A ball gone out is dead while its restart is announced (a second, play running on meanwhile): a
+// pass played then to a man beyond the line marks no offside, and the restart is taken where the
+// ball went out. (Before, the offside's spot took the restart's place: a goal kick from midfield.)
+TEST(FueraDeJuego, ConElBalonFueraNoSeMarcaYElSaqueEsDondeSalio)
+{
+    struct Caso {
+        const char* nombre;
+        C3DPoint balon;   // just over a line, side 0's touch last (it attacks +x)
+        uint32_t estado;  // the restart announced
+    };
+    const Caso casos[] = {
+        {"a goal kick", C3DPoint(53.0f, -15.0f, 0.0f), CSimulador::kSecPuerta},
+        {"a throw-in", C3DPoint(10.0f, -34.5f, 0.0f), CSimulador::kSecBanda},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        FueraPrueba f;
+        CSimulador& s = f.s;
+        CJugadorSim& pasador = s.m_aEquipos[0].m_aJugadores[6];
+        CJugadorSim& r = s.m_aEquipos[0].m_aJugadores[9];
+        r.PonerPosicion(C3DPoint(26.0f, 4.0f, 0.0f));
+        s.m_aEquipos[1].m_fLineaFueraJuego = 22.0f;
+        s.m_Balon.ColocarEn(c.balon);
+        s.m_Balon.PonerUltimoJugador(&pasador);
+        s.PasoLocal();
+        ASSERT_NE(s.m_nEventoFuera, 0) << "the out is seen";
+        ASSERT_TRUE(s.BalonFuera());
+        const C3DPoint spot = s.m_Balon.m_vPuntoSaque;
+        s.m_Balon.m_pReceptorDesignado = &r;
+        EXPECT_FALSE(r.MarcarFueraDeJuego());
+        EXPECT_FALSE(s.IncidentePendiente());
+        int ticks = 0;
+        while (s.m_nEstado == CSimulador::kJuego && ticks < 60) {
+            s.PasoLocal();
+            ++ticks;
+        }
+        ASSERT_EQ(s.m_nEstado, c.estado);
+        EXPECT_FLOAT_EQ(s.m_Balon.m_vPuntoSaque.x, spot.x);
+        EXPECT_FLOAT_EQ(s.m_Balon.m_vPuntoSaque.y, spot.y);
+        // The same pass in open play is marked.
+        FueraPrueba g;
+        CJugadorSim& r2 = g.s.m_aEquipos[0].m_aJugadores[9];
+        r2.PonerPosicion(C3DPoint(26.0f, 4.0f, 0.0f));
+        g.s.m_aEquipos[1].m_fLineaFueraJuego = 22.0f;
+        g.s.m_Balon.m_pReceptorDesignado = &r2;
+        EXPECT_TRUE(r2.MarcarFueraDeJuego());
+    }
+}
+
 // When the defending side holds the ball as the whistle would come, the offside is waved away and
 // play goes on as ever: a ball over the touchline is a throw-in again.
 TEST(FueraDeJuego, SinPitarCuandoElRivalTieneElBalonYElJuegoSigue)

@@ -633,6 +633,50 @@ TEST_F(EntradaJugador, UnaEntradaNoLesionaAlDerribado)
     }
 }
 
+// While a ball gone out has its restart announced the ball is dead: the same slide that meets the
+// man is no foul then, over a run of seeds, and the restart's spot is left as the out set it
+// (before, a foul then put the goal kick or throw-in at the foul's place). In open play the same
+// seeds give fouls.
+TEST_F(EntradaJugador, ConElBalonFueraUnaEntradaNoEsFalta)
+{
+    for (const int evento : {0, 3, 5, 6}) {
+        SCOPED_TRACE(testing::Message() << "ball-out event " << evento);
+        int faltas = 0, contactos = 0;
+        for (uint32_t semilla = 1; semilla <= 100; ++semilla) {
+            EntradaPrueba t;
+            CSimulador& s = *t.p.sim;
+            t.entrador.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+            t.entrador.m_fRumbo = 0.0f;
+            t.victima.PonerPosicion(C3DPoint(1.0f, 0.0f, 0.0f));
+            t.entrador.m_nCualidad9 = 99;
+            t.victima.m_nCualidad11 = 0;
+            s.m_Balon.SoltarPoseedor();
+            s.m_Balon.ColocarEn(t.entrador.PuntoContacto());
+            s.m_Balon.PonerPoseedor(&t.victima);
+            s.m_pImplicado = nullptr;
+            s.m_nEventoFuera = evento;
+            const C3DPoint spot(47.0f, 9.16f, 0.0f);
+            s.m_Balon.m_vPuntoSaque = spot;
+            t.entrador.m_nTipoEntrada = 20;
+            t.entrador.m_pVictima = &t.victima;
+            klb_srand(semilla);
+            t.entrador.ContactoDeEntrada();
+            contactos += t.entrador.m_bContacto;
+            faltas += t.entrador.m_bFalta;
+            if (evento != 0) {
+                ASSERT_EQ(s.m_pImplicado, nullptr) << "seed " << semilla;
+                ASSERT_EQ(s.m_Balon.m_vPuntoSaque.x, spot.x) << "seed " << semilla;
+                ASSERT_EQ(s.m_Balon.m_vPuntoSaque.y, spot.y) << "seed " << semilla;
+            }
+        }
+        EXPECT_GT(contactos, 30) << faltas;
+        if (evento == 0)
+            EXPECT_GT(faltas, 10) << contactos;
+        else
+            EXPECT_EQ(faltas, 0);
+    }
+}
+
 // |a| at or beyond 25 + 0.15 x aggression degrees: a foul 200 in 1000 with contact, a card on 200
 // in 1000 of those. Within it: 300, then 300 of the rest with a card, then 400 of the rest: 706 in
 // 1000 fouls and 210 in 1000 cards. Never a foul without contact.
