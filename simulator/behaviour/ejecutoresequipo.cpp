@@ -3,6 +3,7 @@
 // circle during a shoot-out.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "competitions/controlpartido.h"
@@ -243,9 +244,20 @@ CJugadorSim* CEquipoSim::SacarDeCola(bool penaltis)
                 if (j && std::find(m_ColaEjecutores.begin(), m_ColaEjecutores.end(), j) == m_ColaEjecutores.end())
                     m_ColaEjecutores.push_back(j);
             }
+            const std::size_t listados = m_ColaEjecutores.size();
             for (int i = 0; i < m_nNumJugadores; ++i)
                 if (!EsLanzadorPenalti(&m_aJugadores[i]))
                     m_ColaEjecutores.push_back(&m_aJugadores[i]);
+            // A penalty in the match with no listed taker goes to the best outfield shooter: the
+            // goalkeeper, first of the rest, took every one and was left at the far end as play
+            // went on (in a shoot-out everyone kicks in turn, the rest from the goalkeeper on).
+            if (!tanda)
+                std::stable_sort(m_ColaEjecutores.begin() + static_cast<std::ptrdiff_t>(listados), m_ColaEjecutores.end(),
+                                 [](const CJugadorSim* a, const CJugadorSim* b) {
+                                     if (a->EsPortero() != b->EsPortero())
+                                         return b->EsPortero();
+                                     return a->m_nCualidad13 + a->m_nCualidad4 > b->m_nCualidad13 + b->m_nCualidad4;
+                                 });
         } else {
             for (int i = 0; i < m_nNumJugadores; ++i)
                 m_ColaEjecutores.push_back(&m_aJugadores[i]);

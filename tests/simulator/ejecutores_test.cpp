@@ -221,6 +221,43 @@ TEST(EjecutoresReanudacion, ColaDePenaltisEnElPartidoYEnLaTanda)
     EXPECT_EQ(Indice(e, e.ElegirEjecutor()), 1);
 }
 
+// With no listed taker a penalty in the match goes to the best outfield shooter (shooting and
+// power), never to the goalkeeper, however well he shoots: he took every one and stood at the far
+// end as play went on. In a shoot-out everyone kicks in turn, from the goalkeeper on.
+TEST(EjecutoresReanudacion, SinListaElPenaltiDelPartidoNoLoTiraElPortero)
+{
+    struct Caso {
+        const char* nombre;
+        int mejor;         // the outfield man given the best shooting
+        bool porteroMejor;  // the goalkeeper shoots better still
+    };
+    const Caso casos[] = {{"a forward shoots best", 9, false}, {"a defender shoots best", 2, false},
+                          {"the goalkeeper shoots best of all", 7, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CPartidoPrueba p;
+        CSimulador& s = *p.sim;
+        CEquipoSim& e = s.m_aEquipos[1];
+        PonerLista(s, 1, 0, {});
+        for (int i = 0; i < e.m_nNumJugadores; ++i)
+            e.m_aJugadores[i].m_nCualidad13 = e.m_aJugadores[i].m_nCualidad4 = 40;
+        e.m_aJugadores[c.mejor].m_nCualidad13 = 80;
+        if (c.porteroMejor)
+            e.m_aJugadores[0].m_nCualidad13 = e.m_aJugadores[0].m_nCualidad4 = 99;
+        s.m_nPeriodo = 1;
+        for (int k = 0; k < 2; ++k) {
+            Reanudacion(s, CSimulador::kPenalti, 1, C3DPoint(41.5f, 0.0f, 0.0f));
+            EXPECT_EQ(Indice(e, e.ElegirEjecutor()), c.mejor);
+        }
+        s.m_nPeriodo = 4;
+        e.m_ColaEjecutores.clear();
+        for (int esperado = 0; esperado < 3; ++esperado) {
+            Reanudacion(s, CSimulador::kPenalti, 1, C3DPoint(41.5f, 0.0f, 0.0f));
+            EXPECT_EQ(Indice(e, e.ElegirEjecutor()), esperado) << "the shoot-out's kick " << esperado;
+        }
+    }
+}
+
 TEST(ColocacionBalonParado, LaBarreraSeFormaANueveConDosDelBalonPorTamano)
 {
     // {wall size, the players in it in line order}. The made-up side's codes: slot 9 a centre
