@@ -289,6 +289,23 @@ TEST_F(Highlights, AShootOutGoalIsToldAsAKickScored)
               "Penalty marcado por JUGADOR (LOCAL CF)");
 }
 
+// A match that comes back for its shoot-out alone (its extra time played before) hears no report of
+// extra time's end: the simulator standing in the shoot-out is enough for a goal to be a kick
+// scored. (Its kicks were listed as goals at minute 120 under a 0-0 score.)
+TEST_F(Highlights, AMatchBackForItsShootOutTellsItsKicks)
+{
+    KLBWinHighlights& p = ConSimulador();
+    p.PonerMinuto(120, 120, false);
+    m_sim.m_nPeriodo = 4;
+    p.AnadirEvento(7, 1, 20202);
+    EXPECT_EQ(p.m_nFase, 5);
+    ASSERT_EQ(p.Sucesos().GetNum(), 1);
+    const CFilaSuceso& tanda = p.Sucesos().GetFila(0);
+    EXPECT_TRUE(tanda.m_bTanda);
+    EXPECT_EQ(tanda.m_nMinuto, 0);
+    EXPECT_EQ(CListaSucesos::TextoFila(tanda, p.Equipo(0), p.Equipo(1)), "Penalty marcado por JUGADOR (VISITANTE CF)");
+}
+
 TEST_F(Highlights, ASendingOffRebuildsTheDiscsAtTheNextIncident)
 {
     KLBWinHighlights& p = ConSimulador();

@@ -689,6 +689,12 @@ void KLBWinHighlights::AnadirEvento(int tipo, int lado, int jugador, int minuto)
         m_bReconstruir = false;
         CrearMarcadores();
     }
+    // A match that comes back for its shoot-out alone heard no report of extra time's end: the
+    // simulator's period says the kicks are under way.
+    if (m_pSimulador && m_pSimulador->m_nPeriodo == 4 && m_nFase < 5) {
+        m_nFase = 5;
+        m_Fase.SetText(TextoFase());
+    }
     const CEfectoSuceso* e = EfectoSucesoHighlights(tipo);
     const uint8_t efectos = e ? e->efectos : 0;
     if (efectos & kSucesoQuitaParada)
