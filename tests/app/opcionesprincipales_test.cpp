@@ -196,22 +196,8 @@ TEST_F(MainOption, UnasOpcionesQueNoSeGrabanLoDicenYValenEnLaSesion)
     ASSERT_EQ(antes.size(), 22u);
     char cerrada[512];
     std::snprintf(cerrada, sizeof cerrada, tx_gfxklbmainwnd::TEXTO_NO_GRABADO_CARPETA, m_sCarpeta.c_str());
-    using FFallo = std::function<bool(const std::function<void()>&)>;
-    const struct {
-        const char* caso;
-        FFallo Fallar;
-        std::string motivo;
-    } kCasos[] = {
-        {"the game folder closed",
-         [&](const std::function<void()>& f) { return escritura_fallida::SinEscrituraEn(m_sCarpeta, m_sCarpeta, f); },
-         cerrada},
-        {"the disk full",
-         [](const std::function<void()>& f) {
-             escritura_fallida::ConDiscoLleno(4, f);
-             return true;
-         },
-         tx_gfxklbmainwnd::TEXTO_NO_GRABADO_LLENO},
-    };
+    const auto kCasos = escritura_fallida::CarpetaCerradaYDiscoLleno(m_sCarpeta, m_sCarpeta, 4, cerrada,
+                                                                     tx_gfxklbmainwnd::TEXTO_NO_GRABADO_LLENO);
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.caso);
         const uint32_t estadisticas = O().GetOpcion(OPCION_ESTADISTICAS);

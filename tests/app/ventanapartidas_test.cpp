@@ -432,22 +432,8 @@ TEST_F(VentanaPartidas, UnaGrabacionQueNoSeEscribeDejaLaRanuraYDicePorQue)
     std::snprintf(carpeta, sizeof carpeta, tx_gfxklbmainwnd::TEXTO_NO_GRABADO_CARPETA, "save");
     char sinMotivo[512];
     std::snprintf(sinMotivo, sizeof sinMotivo, tx_partidas::TX_PARTIDANOGRABADA, 1u, "save/partida01.sav", "");
-    using FFallo = std::function<bool(const std::function<void()>&)>;
-    const struct {
-        const char* caso;
-        FFallo Fallar;
-        std::string motivo;
-    } kCasos[] = {
-        {"the save folder closed",
-         [&](const std::function<void()>& f) { return escritura_fallida::SinEscrituraEn(Real("save"), m_sCarpeta, f); },
-         carpeta},
-        {"the disk full",
-         [&](const std::function<void()>& f) {
-             escritura_fallida::ConDiscoLleno(bytes.size() / 2, f);
-             return true;
-         },
-         tx_gfxklbmainwnd::TEXTO_NO_GRABADO_LLENO},
-    };
+    const auto kCasos = escritura_fallida::CarpetaCerradaYDiscoLleno(Real("save"), m_sCarpeta, bytes.size() / 2, carpeta,
+                                                                     tx_gfxklbmainwnd::TEXTO_NO_GRABADO_LLENO);
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.caso);
         EResultadoPartida r = kPartidaBien;

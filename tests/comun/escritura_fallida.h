@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace escritura_fallida {
 
@@ -59,6 +60,34 @@ inline void ConDiscoLleno(rlim_t bytes, const std::function<void()>& f)
     f();
     ::setrlimit(RLIMIT_FSIZE, &antes);
     std::signal(SIGXFSZ, senal);
+}
+
+// A failed write as a test's table of cases holds it: its name, the way it fails (running a step
+// under it; false when it cannot be set up), and the reason the game must give for it.
+struct SCaso {
+    const char* caso;
+    std::function<bool(const std::function<void()>&)> Fallar;
+    std::string motivo;
+};
+
+// The two failures a save meets on a user's machine: the folder `carpeta` closed to the process
+// (`abierta` as for SinEscrituraEn) and a disk that takes `bytes` more, with the reasons the game
+// gives for each.
+inline std::vector<SCaso> CarpetaCerradaYDiscoLleno(const std::string& carpeta, const std::string& abierta,
+                                                    rlim_t bytes, const std::string& motivoCarpeta,
+                                                    const std::string& motivoLleno)
+{
+    return {
+        {"the folder closed",
+         [carpeta, abierta](const std::function<void()>& f) { return SinEscrituraEn(carpeta, abierta, f); },
+         motivoCarpeta},
+        {"the disk full",
+         [bytes](const std::function<void()>& f) {
+             ConDiscoLleno(bytes, f);
+             return true;
+         },
+         motivoLleno},
+    };
 }
 
 }  // namespace escritura_fallida

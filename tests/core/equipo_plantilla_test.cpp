@@ -27,6 +27,22 @@ protected:
         j->m_nPie = static_cast<uint8_t>(pie);
         return j;
     }
+    // Club 10's stored eleven of the weekly match: one player of 60 for each slot's code, held in
+    // his slot, the slots' codes the club's.
+    std::vector<CJugador*> OnceGuardado()
+    {
+        constexpr int kCodigos[11] = {1, 2, 3, 5, 6, 7, 8, 18, 11, 13, 9};
+        CEquipo& e = E(10);
+        std::vector<CJugador*> once;
+        for (int s = 1; s <= 11; ++s) {
+            const int posicion = kCodigos[s - 1] - 1;
+            CJugador* j = Jugador(10, DemarcacionDePosicion(posicion), posicion, 60);
+            j->m_nHuecoGuardado = static_cast<uint8_t>(s);
+            e.m_aRolPuesto[s - 1] = static_cast<uint8_t>(kCodigos[s - 1]);
+            once.push_back(j);
+        }
+        return once;
+    }
 };
 
 }  // namespace
@@ -153,15 +169,7 @@ TEST_F(PickersEquipo, PartidoSinLiga)
     // Sixteen players: no random injury can be drawn (the injured count plus
     // 16 must stay below the squad size), so the step is deterministic.
     CEquipo& e = E(10);
-    constexpr int kCodigos[11] = {1, 2, 3, 5, 6, 7, 8, 18, 11, 13, 9};
-    std::vector<CJugador*> once;
-    for (int s = 1; s <= 11; ++s) {
-        const int posicion = kCodigos[s - 1] - 1;
-        CJugador* j = Jugador(10, DemarcacionDePosicion(posicion), posicion, 60);
-        j->m_nHuecoGuardado = static_cast<uint8_t>(s);
-        e.m_aRolPuesto[s - 1] = static_cast<uint8_t>(kCodigos[s - 1]);
-        once.push_back(j);
-    }
+    std::vector<CJugador*> once = OnceGuardado();
     // The stored centre back of slot 4 (code 5) is injured.
     CJugador* lesionado = once[3];
     lesionado->m_Lesion.m_nSemanas = lesionado->m_Lesion.m_nTotal = 3;
@@ -212,19 +220,11 @@ TEST_F(PickersEquipo, PartidoSinLigaNoRenuevaALaEdadDeRetirarse)
         {7, 1968, true},  {7, 1967, false}, {7, 1960, false},
         {1, 1966, true},  {1, 1965, false},
     };
-    constexpr int kCodigos[11] = {1, 2, 3, 5, 6, 7, 8, 18, 11, 13, 9};
     CEquipo& e = E(10);
     for (const auto& c : casos) {
         SCOPED_TRACE(::testing::Message() << "slot " << c.hueco << ", born " << c.nacido);
         e.m_aPlantilla.RemoveAll();
-        std::vector<CJugador*> once;
-        for (int s = 1; s <= 11; ++s) {
-            const int posicion = kCodigos[s - 1] - 1;
-            CJugador* j = Jugador(10, DemarcacionDePosicion(posicion), posicion, 60);
-            j->m_nHuecoGuardado = static_cast<uint8_t>(s);
-            e.m_aRolPuesto[s - 1] = static_cast<uint8_t>(kCodigos[s - 1]);
-            once.push_back(j);
-        }
+        const std::vector<CJugador*> once = OnceGuardado();
         for (int i = 0; i < 5; ++i)
             Jugador(10, 2, 9, 55)->m_nHuecoGuardado = static_cast<uint8_t>(12 + i);
         CJugador* j = once[static_cast<std::size_t>(c.hueco - 1)];

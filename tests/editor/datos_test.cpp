@@ -185,22 +185,8 @@ TEST_F(DatosEditor, UnaGrabacionQueNoSeEscribeLoDiceYLosCambiosSiguenPendientes)
     p.CampoEquipo().SetText("Club Pendiente");
     char cerrada[256];
     std::snprintf(cerrada, sizeof cerrada, tx_gfxklbmainwnd::TEXTO_NO_GRABADO_CARPETA, "dbdat/editor");
-    using FFallo = std::function<bool(const std::function<void()>&)>;
-    const struct {
-        const char* caso;
-        FFallo Fallar;
-        std::string motivo;
-    } kCasos[] = {
-        {"the editor's folder closed",
-         [&](const std::function<void()>& f) { return escritura_fallida::SinEscrituraEn(carpeta, editortest::Carpeta(), f); },
-         cerrada},
-        {"the disk full",
-         [](const std::function<void()>& f) {
-             escritura_fallida::ConDiscoLleno(8, f);
-             return true;
-         },
-         tx_gfxklbmainwnd::TEXTO_NO_GRABADO_LLENO},
-    };
+    const auto kCasos = escritura_fallida::CarpetaCerradaYDiscoLleno(carpeta, editortest::Carpeta(), 8, cerrada,
+                                                                     tx_gfxklbmainwnd::TEXTO_NO_GRABADO_LLENO);
     s_nRespuesta = 2;
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.caso);

@@ -493,6 +493,21 @@ struct EntradaPrueba {
         e.m_nControladores = j ? 1 : 0;
         e.m_apControlado[0] = j;
     }
+    // A sure slide from a metre behind the carrier: the tackler at his best, the carrier with no
+    // resistance, the ball at the tackler's contact point and held by the carrier.
+    void DeslizamientoSeguro()
+    {
+        CSimulador& s = *p.sim;
+        entrador.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
+        entrador.m_fRumbo = 0.0f;
+        victima.PonerPosicion(C3DPoint(1.0f, 0.0f, 0.0f));
+        entrador.m_nCualidad9 = 99;
+        victima.m_nCualidad11 = 0;
+        s.m_Balon.SoltarPoseedor();
+        s.m_Balon.ColocarEn(entrador.PuntoContacto());
+        s.m_Balon.PonerPoseedor(&victima);
+        s.m_pImplicado = nullptr;
+    }
     // The carrier's figure standing with the ball, a record whose every frame holds it: he may
     // strike it now, so a tackle may go in on him.
     static void ConElBalon(CJugadorSim& j)
@@ -601,15 +616,7 @@ TEST_F(EntradaJugador, UnaEntradaNoLesionaAlDerribado)
         for (uint32_t semilla = 1; semilla < 3000 && !visto; ++semilla) {
             EntradaPrueba t;
             CSimulador& s = *t.p.sim;
-            t.entrador.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
-            t.entrador.m_fRumbo = 0.0f;
-            t.victima.PonerPosicion(C3DPoint(1.0f, 0.0f, 0.0f));
-            t.entrador.m_nCualidad9 = 99;
-            t.victima.m_nCualidad11 = 0;
-            s.m_Balon.SoltarPoseedor();
-            s.m_Balon.ColocarEn(t.entrador.PuntoContacto());
-            s.m_Balon.PonerPoseedor(&t.victima);
-            s.m_pImplicado = nullptr;
+            t.DeslizamientoSeguro();
             s.m_pJugadorIncidencia = nullptr;
             t.entrador.m_nTipoEntrada = 20;
             t.entrador.m_pVictima = &t.victima;
@@ -645,15 +652,7 @@ TEST_F(EntradaJugador, ConElBalonFueraUnaEntradaNoEsFalta)
         for (uint32_t semilla = 1; semilla <= 100; ++semilla) {
             EntradaPrueba t;
             CSimulador& s = *t.p.sim;
-            t.entrador.PonerPosicion(C3DPoint(0.0f, 0.0f, 0.0f));
-            t.entrador.m_fRumbo = 0.0f;
-            t.victima.PonerPosicion(C3DPoint(1.0f, 0.0f, 0.0f));
-            t.entrador.m_nCualidad9 = 99;
-            t.victima.m_nCualidad11 = 0;
-            s.m_Balon.SoltarPoseedor();
-            s.m_Balon.ColocarEn(t.entrador.PuntoContacto());
-            s.m_Balon.PonerPoseedor(&t.victima);
-            s.m_pImplicado = nullptr;
+            t.DeslizamientoSeguro();
             s.m_nEventoFuera = evento;
             const C3DPoint spot(47.0f, 9.16f, 0.0f);
             s.m_Balon.m_vPuntoSaque = spot;
