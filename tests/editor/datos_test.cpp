@@ -52,6 +52,15 @@ protected:
         char b[64];
         return RutaEditorEquipo(b, sizeof b, id, copia);
     }
+    // The first team of the world with a squad other than the one being edited.
+    CEquipo* OtroEquipo() const
+    {
+        CListaEquipos& l = *CContextoJuego::m_pListaEquipos;
+        for (int i = 0; i < l.GetNum(); ++i)
+            if (&l.m_aEquipos[i] != m_pEquipo && l.m_aEquipos[i].GetNumJugadores() > 0)
+                return &l.m_aEquipos[i];
+        return nullptr;
+    }
 };
 
 TEST_F(DatosEditor, LosPuntosSeQuedanEnSuGrupo)
@@ -206,11 +215,7 @@ TEST_F(DatosEditor, UnaGrabacionQueNoSeEscribeLoDiceYLosCambiosSiguenPendientes)
         EXPECT_EQ(s_aPreguntas.size(), preguntas + 1);
         EXPECT_EQ(s_aAvisos.size(), 2u);
         EXPECT_TRUE(p.HayCambios()) << "nothing dropped on leaving";
-        CEquipo* otro = nullptr;
-        CListaEquipos& l = *CContextoJuego::m_pListaEquipos;
-        for (int i = 0; i < l.GetNum() && !otro; ++i)
-            if (&l.m_aEquipos[i] != m_pEquipo && l.m_aEquipos[i].GetNumJugadores() > 0)
-                otro = &l.m_aEquipos[i];
+        CEquipo* otro = OtroEquipo();
         ASSERT_NE(otro, nullptr);
         s_nEquipoElegido = static_cast<int>(otro->m_nId);
         ASSERT_TRUE(c.Fallar([&] { p.OnElegirEquipo(&p.BotonEquipo()); }));
@@ -252,11 +257,7 @@ TEST_F(DatosEditor, ElNombreDelEquipoYElEstadioEnUnFicheroYLaPreguntaAlSalirYAlC
 
     // Another team with a pending change asks first; "no" drops the old team's entries.
     ASSERT_TRUE(p.BajarAtributo(2));
-    CEquipo* otro = nullptr;
-    CListaEquipos& l = *CContextoJuego::m_pListaEquipos;
-    for (int i = 0; i < l.GetNum() && !otro; ++i)
-        if (&l.m_aEquipos[i] != m_pEquipo && l.m_aEquipos[i].GetNumJugadores() > 0)
-            otro = &l.m_aEquipos[i];
+    CEquipo* otro = OtroEquipo();
     ASSERT_NE(otro, nullptr);
     s_nRespuesta = 0;
     s_nEquipoElegido = static_cast<int>(otro->m_nId);

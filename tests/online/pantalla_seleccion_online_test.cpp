@@ -42,6 +42,20 @@ protected:
     uint8_t m_aGuid[16] = {};
     int m_nPuertoElegido = 0;
 
+    // A game server on a free loopback port with options `o` (five ports tried); its port in
+    // `puerto`.
+    bool ArrancarServidor(const COpcionesServidor& o, uint16_t& puerto)
+    {
+        for (int i = 0; i < 5; ++i) {
+            puerto = PuertoLibreTCP();
+            m_pServidor = std::make_unique<CPartidaOnline>();
+            m_pServidor->PonerReloj(m_Reloj.Reloj());
+            if (m_pServidor->IniciarServidor("127.0.0.1", puerto, o))
+                return true;
+        }
+        return false;
+    }
+
     void SetUp() override
     {
         GFXIniciarPruebas();
@@ -201,14 +215,7 @@ TEST_F(SeleccionOnline, LasOpcionesDelServidorLlenanLos13Campos)
     const uint8_t banderas[9] = {1, 0, 1, 1, 0, 0, 0, 0, 0};
     std::memcpy(o.m_aBanderas, banderas, sizeof banderas);
     uint16_t puerto = 0;
-    bool escuchando = false;
-    for (int i = 0; i < 5 && !escuchando; ++i) {
-        puerto = PuertoLibreTCP();
-        m_pServidor = std::make_unique<CPartidaOnline>();
-        m_pServidor->PonerReloj(m_Reloj.Reloj());
-        escuchando = m_pServidor->IniciarServidor("127.0.0.1", puerto, o);
-    }
-    ASSERT_TRUE(escuchando);
+    ASSERT_TRUE(ArrancarServidor(o, puerto));
     // The listed GUID is the server's, as the directory lists it.
     uint8_t guid[16];
     ASSERT_TRUE(m_pServidor->Red()->GetGuidSesion(guid));
@@ -246,14 +253,7 @@ TEST_F(SeleccionOnline, LasOpcionesDelServidorLlenanLos13Campos)
     o.m_nMaxJugadoresCliente = 0;
     o.m_nDuracion = 0;
     m_pServidor.reset();
-    escuchando = false;
-    for (int i = 0; i < 5 && !escuchando; ++i) {
-        puerto = PuertoLibreTCP();
-        m_pServidor = std::make_unique<CPartidaOnline>();
-        m_pServidor->PonerReloj(m_Reloj.Reloj());
-        escuchando = m_pServidor->IniciarServidor("127.0.0.1", puerto, o);
-    }
-    ASSERT_TRUE(escuchando);
+    ASSERT_TRUE(ArrancarServidor(o, puerto));
     ASSERT_TRUE(m_pServidor->Red()->GetGuidSesion(guid));
     p.PedirLista();
     Entrada(0, 1, 1, puerto, guid);
