@@ -385,7 +385,7 @@ void CGFXKlbMainWnd::GrabarEntreDias()
         if (r == kPartidaBien && ranura == 0)
             continue;  // the weekly save goes without a word
         if (r == kPartidaBien)
-            std::snprintf(texto, sizeof texto, t::TX_PARTIDAGRABADA, static_cast<unsigned>(ranura));
+            std::snprintf(texto, sizeof texto, t::TX_PARTIDAGRABADA, NombreRanura(ranura).c_str());
         else
             std::snprintf(texto, sizeof texto, "%s", TextoResultadoPartida(r, ranura).c_str());
         if (r != kPartidaBien)
@@ -450,7 +450,7 @@ bool CGFXKlbMainWnd::JugarPartidaGuardada(int ranura)
         // Nothing of a game that did not load goes on: back to the start menu.
         TerminarPartida();
         char danada[256];
-        std::snprintf(danada, sizeof danada, tx_partidas::TX_PARTIDANOCARGADA, static_cast<unsigned>(ranura),
+        std::snprintf(danada, sizeof danada, tx_partidas::TX_PARTIDANOCARGADA, NombreRanura(ranura).c_str(),
                       RutaRanuraParaUsuario(ranura).c_str());
         const std::string texto = r == kPartidaDanada ? std::string(danada) : TextoResultadoPartida(r, ranura);
         std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto.c_str()).c_str());

@@ -79,6 +79,11 @@ std::string RutaRanuraParaUsuario(int ranura)
     return RutaParaUsuario(RutaPartidaGuardada(ranura).c_str());
 }
 
+std::string NombreRanura(int ranura)
+{
+    return ranura == 0 ? std::string(tx_partidas::TX_RANURAAUTOMATICA) : std::to_string(ranura);
+}
+
 std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura)
 {
     const char* formato = nullptr;
@@ -95,7 +100,7 @@ std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura)
             char texto[768];
             std::snprintf(texto, sizeof texto,
                           base.eEstado == kBaseDatosFalta ? t::TX_PARTIDABASEDATOSFALTA : t::TX_PARTIDABASEDATOSDANADA,
-                          static_cast<unsigned>(ranura), RutaRanuraParaUsuario(ranura).c_str(),
+                          NombreRanura(ranura).c_str(), RutaRanuraParaUsuario(ranura).c_str(),
                           RutaParaUsuario(base.pszArchivo).c_str());
             return texto;
         }
@@ -112,7 +117,7 @@ std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura)
     const std::string motivo = resultado == kPartidaNoEscrita
                                    ? TextoMotivoNoGrabado(RutaPartidaGuardada(ranura).c_str(), ErrorUltimaGrabacionPartida())
                                    : std::string();
-    std::snprintf(texto, sizeof texto, formato, static_cast<unsigned>(ranura), RutaRanuraParaUsuario(ranura).c_str(),
+    std::snprintf(texto, sizeof texto, formato, NombreRanura(ranura).c_str(), RutaRanuraParaUsuario(ranura).c_str(),
                   motivo.c_str());
     return texto;
 }
@@ -225,7 +230,7 @@ void KLBWinPartidas::Elegir(int ranura)
                 return;
         } else if (r.m_eEstado != kPartidaNoExiste) {
             const CCabeceraPartida& c = r.m_Cabecera;
-            std::snprintf(texto, sizeof texto, t::TX_SOBRESCRIBIR, static_cast<unsigned>(ranura), c.m_szManager,
+            std::snprintf(texto, sizeof texto, t::TX_SOBRESCRIBIR, NombreRanura(ranura).c_str(), c.m_szManager,
                           c.m_szClub);
             if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, kEstiloSiNoPartida, 0, 0) != GFX_MB_SI)
                 return;
@@ -234,12 +239,12 @@ void KLBWinPartidas::Elegir(int ranura)
             // Written at once: the game as the day began, which plays the day again to here.
             const EResultadoPartida escrita = GuardarInicioDia(ranura);
             if (escrita == kPartidaBien)
-                std::snprintf(texto, sizeof texto, t::TX_PARTIDAGRABADA, static_cast<unsigned>(ranura));
+                std::snprintf(texto, sizeof texto, t::TX_PARTIDAGRABADA, NombreRanura(ranura).c_str());
             else
                 std::snprintf(texto, sizeof texto, "%s", TextoResultadoPartida(escrita, ranura).c_str());
         } else {
             PedirGrabacion(ranura);
-            std::snprintf(texto, sizeof texto, t::TX_GRABACIONPENDIENTE, static_cast<unsigned>(ranura));
+            std::snprintf(texto, sizeof texto, t::TX_GRABACIONPENDIENTE, NombreRanura(ranura).c_str());
         }
         AvisoPartida(texto);
         EndModal(kResultadoAtras);

@@ -18,6 +18,8 @@ int RanuraPartidaMasReciente();
 void AvisoPartida(const std::string& texto);
 // The file of slot `ranura` as the user finds it in the game folder ("save/partida03.sav").
 std::string RutaRanuraParaUsuario(int ranura);
+// A slot as its row names it: AUTO for the weekly save's slot 0, else its number.
+std::string NombreRanura(int ranura);
 // What a refused or failed game says, for slot `ranura` with its file (empty for kPartidaBien).
 std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura);
 

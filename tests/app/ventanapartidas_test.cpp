@@ -280,6 +280,16 @@ TEST_F(VentanaPartidas, CargarDiceLoRechazadoYEntregaLaRanuraBuena)
     // The texts differ by what is wrong.
     EXPECT_NE(TextoResultadoPartida(kPartidaBaseDatos, 4), TextoResultadoPartida(kPartidaDanada, 4));
     EXPECT_NE(TextoResultadoPartida(kPartidaVersion, 4), TextoResultadoPartida(kPartidaNoEsPartida, 4));
+    // The weekly save's slot is named as its row names it, AUTO, not as a slot 0 the list does not
+    // show; the others by their numbers.
+    for (const EResultadoPartida r : {kPartidaDanada, kPartidaNoEscrita, kPartidaVersion, kPartidaIlegible}) {
+        SCOPED_TRACE(r);
+        const std::string automatica = TextoResultadoPartida(r, 0);
+        EXPECT_NE(automatica.find(std::string(" ") + tx_partidas::TX_RANURAAUTOMATICA + " "), std::string::npos)
+            << automatica;
+        EXPECT_EQ(automatica.find(" 0 "), std::string::npos) << automatica;
+        EXPECT_NE(TextoResultadoPartida(r, 4).find(" 4 "), std::string::npos);
+    }
 
     CGFXGuion g;
     g.Accion([&v] { v.Elegir(1); });
@@ -320,10 +330,10 @@ TEST_F(VentanaPartidas, CargarConUnArchivoDeLaBaseDatosDanadoLoNombra)
         EXPECT_NE(texto.find("dbdat/eq00022.fdi"), std::string::npos) << texto;
         EXPECT_NE(texto.find("save/partida02.sav"), std::string::npos) << texto;
         char otra[512];
-        std::snprintf(otra, sizeof otra, tx_partidas::TX_PARTIDABASEDATOS, 2u, "save/partida02.sav");
+        std::snprintf(otra, sizeof otra, tx_partidas::TX_PARTIDABASEDATOS, "2", "save/partida02.sav");
         EXPECT_NE(texto, Plano(otra)) << "not said to be another database";
         char dicho[768];
-        std::snprintf(dicho, sizeof dicho, c.dice, 2u, "save/partida02.sav", "dbdat/eq00022.fdi");
+        std::snprintf(dicho, sizeof dicho, c.dice, "2", "save/partida02.sav", "dbdat/eq00022.fdi");
         EXPECT_EQ(texto, Plano(dicho));
         EXPECT_EQ(v.GetData(), 0u) << "nothing chosen";
         const std::string despues = Contenido("save/partida02.sav");
@@ -431,7 +441,7 @@ TEST_F(VentanaPartidas, UnaGrabacionQueNoSeEscribeDejaLaRanuraYDicePorQue)
     char carpeta[256];
     std::snprintf(carpeta, sizeof carpeta, tx_gfxklbmainwnd::TEXTO_NO_GRABADO_CARPETA, "save");
     char sinMotivo[512];
-    std::snprintf(sinMotivo, sizeof sinMotivo, tx_partidas::TX_PARTIDANOGRABADA, 1u, "save/partida01.sav", "");
+    std::snprintf(sinMotivo, sizeof sinMotivo, tx_partidas::TX_PARTIDANOGRABADA, "1", "save/partida01.sav", "");
     const auto kCasos = escritura_fallida::CarpetaCerradaYDiscoLleno(Real("save"), m_sCarpeta, bytes.size() / 2, carpeta,
                                                                      tx_gfxklbmainwnd::TEXTO_NO_GRABADO_LLENO);
     for (const auto& c : kCasos) {
@@ -447,7 +457,7 @@ TEST_F(VentanaPartidas, UnaGrabacionQueNoSeEscribeDejaLaRanuraYDicePorQue)
         for (const auto& e : std::filesystem::directory_iterator(Real("save")))
             EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << e.path();
         char conMotivo[768];
-        std::snprintf(conMotivo, sizeof conMotivo, tx_partidas::TX_PARTIDANOGRABADA, 1u, "save/partida01.sav",
+        std::snprintf(conMotivo, sizeof conMotivo, tx_partidas::TX_PARTIDANOGRABADA, "1", "save/partida01.sav",
                       (" " + c.motivo).c_str());
         EXPECT_EQ(texto, conMotivo);
     }
@@ -509,7 +519,7 @@ TEST_F(VentanaPartidas, GrabarDuranteElDiaEscribeYaElComienzoDelDia)
         EXPECT_EQ(g.EjecutarModal(v), kResultadoAtras);
         EXPECT_EQ(GrabacionPendiente(), -1) << "nothing waits for the day's end";
         char esperado[128];
-        std::snprintf(esperado, sizeof esperado, tx_partidas::TX_PARTIDAGRABADA, 2u);
+        std::snprintf(esperado, sizeof esperado, tx_partidas::TX_PARTIDAGRABADA, "2");
         EXPECT_EQ(aviso, Plano(esperado));
         const std::string escrito = Contenido("save/partida02.sav");
         EXPECT_TRUE(std::vector<uint8_t>(escrito.begin(), escrito.end()) == comienzo)
@@ -612,7 +622,7 @@ TEST_F(VentanaPartidas, UnCuerpoQueNoSeLeeVuelveAlMenuConUnMensaje)
     Responder(GFX_MB_ACEPTAR, &texto);
     EXPECT_FALSE(ventana.JugarPartidaGuardada(2));
     char esperado[256];
-    std::snprintf(esperado, sizeof esperado, tx_partidas::TX_PARTIDANOCARGADA, 2u, "save/partida02.sav");
+    std::snprintf(esperado, sizeof esperado, tx_partidas::TX_PARTIDANOCARGADA, "2", "save/partida02.sav");
     EXPECT_EQ(texto, Plano(esperado));
     EXPECT_EQ(CContextoJuego::m_pListaEquipos->GetNum(), 0) << "nothing half-loaded stays";
     EXPECT_EQ(CContextoJuego::m_pListaCompeticiones->GetNum(), 0);
