@@ -126,12 +126,7 @@ std::string TextoResultadoPartida(EResultadoPartida resultado, int ranura)
 
 void CFilaPartida::Poner(int ranura, const CRanuraPartida& r)
 {
-    char texto[32];
-    if (ranura == 0)
-        std::snprintf(texto, sizeof texto, "%s", t::TX_RANURAAUTOMATICA);
-    else
-        std::snprintf(texto, sizeof texto, "%d", ranura);
-    m_aTextos[0] = texto;
+    m_aTextos[0] = NombreRanura(ranura);
     for (int i = 1; i < kNumColumnas; ++i)
         m_aTextos[i].clear();
     m_bRechazada = r.m_eEstado != kPartidaBien && r.m_eEstado != kPartidaNoExiste;
@@ -141,6 +136,7 @@ void CFilaPartida::Poner(int ranura, const CRanuraPartida& r)
         m_aTextos[1] = "?";
     } else {
         const CCabeceraPartida& c = r.m_Cabecera;
+        char texto[32];
         m_aTextos[1] = c.m_szManager;
         m_aTextos[2] = c.m_szClub;
         std::snprintf(texto, sizeof texto, "%u/%02u", static_cast<unsigned>(c.m_nTemporada),
