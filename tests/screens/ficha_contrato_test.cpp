@@ -12,6 +12,7 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "club/cajaequipo.h"
 #include "club/humanoequipoclub.h"
+#include "comun/idioma_restaurado.h"
 #include "core/cesion.h"
 #include "core/contexto.h"
 #include "core/contrato.h"
@@ -470,6 +471,34 @@ TEST_F(FichaContrato, NoClubToPayShowsAndSendsNoClubOffer)
         j.m_Contrato.m_nEquipo = static_cast<uint16_t>(kRival);
         j.m_aOfertasJugador.RemoveAll();
         j.m_aOfertasClub.RemoveAll();
+        Club().LiberarNegociaciones();
+    }
+}
+
+// The signing panel's captions fit their box in every language: the club offer's read "NGEBOT AN
+// DEN VEREI" in German, both ends lost to the panel's edge.
+TEST_F(FichaContrato, TheSigningPanelsCaptionsFitInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    Caja(50e6, 50e6);
+    CJugador& j = Jugador(kRival, 3, 25, 4, 3);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        textos::principal::AplicarIdiomaJuego(lengua);
+        KLBWinFichaj f;
+        ASSERT_TRUE(Pedir(f, j));
+        CGFXGuion g;
+        AbrirContrato(g, f);
+        g.Accion([] {
+            GFXBorrarFaltasTexto();
+            GFXRepintarComprobandoTextos();
+            const std::string oferta = tx_klbwinfichaj_renovar::TX_OFERTAALEQUIPO;
+            for (const GFXFaltaTexto& falta : GFXFaltasTexto())
+                EXPECT_FALSE(falta.tipo == GFXFaltaTexto::kCortado && falta.texto == oferta) << oferta << " is cut";
+            GFXBorrarFaltasTexto();
+        });
+        g.Terminar(0);
+        g.EjecutarModal(f);
         Club().LiberarNegociaciones();
     }
 }

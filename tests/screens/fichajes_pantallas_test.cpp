@@ -347,6 +347,31 @@ TEST_F(UltimosFichajes, TheFeeStandsClearOfThePosition)
     }
 }
 
+// A fee of over a thousand million is wider than its column even in millions in some languages
+// ("1.138 Mio." read "L38 Mio" in German): it is drawn whole, in a narrower face where it must be.
+TEST_F(UltimosFichajes, AFeeOfAThousandMillionFitsItsColumnInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    Fichaje("Lorino", kClub, kRival, kDivision, 0, 17, 1138, 66, 0, 3, 3);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        textos::principal::AplicarIdiomaJuego(lengua);
+        CPantallaUltimosFichajes p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ElegirDivision(p, kDivision);
+        const auto dibujo = Dibujar();
+        std::string importe;
+        for (const GFXLlamadaDibujo& d : dibujo)
+            if (d.operacion == "Text" && d.ventana == &p.Linea(0) && d.texto.find("138") != std::string::npos)
+                importe = d.texto;
+        ASSERT_FALSE(importe.empty());
+        GFXRepintarComprobandoTextos();
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_FALSE(f.tipo == GFXFaltaTexto::kCortado && f.texto == importe) << importe << " is cut";
+        GFXBorrarFaltasTexto();
+    }
+}
+
 // ---- offers screen -------------------------------------------------------------------------------
 
 class Ofertas : public PruebaClubVentana {

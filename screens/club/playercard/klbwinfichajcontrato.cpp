@@ -435,7 +435,9 @@ int CPanelFichaje::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* jug
     const int x = rc.Width() - 132;
     auto etiqueta = [this](CGFXStaticControl& c, int x0, int y, int ancho, const char* texto, CColor color) {
         c.Create(this, CRectangulo(x0, y, x0 + ancho, y + 12), texto, 0x800, 0, color);
-        c.SetFont("helcb11", false);
+        // A caption longer in another language ("ANGEBOT AN DEN VEREIN") takes a narrower face
+        // rather than losing its ends to the panel's edge.
+        c.SetFont(FuenteQueCabeOMicro({"helcb11", "helncb10", "euro8"}, texto, ancho), false);
     };
     // A player without a club to pay (a free agent, a boy of the youth pool) has no club offer:
     // no amount is sent for him, and the section shows none (its control, which holds at least a

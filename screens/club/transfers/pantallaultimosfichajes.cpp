@@ -104,8 +104,14 @@ void CLineaUltimoFichaje::PaintWindow(CGFXDrawContext& dc)
     texto(446, 480, tx_MIXED::TX_DEMARC1[e.m_nDemarcacion < 4 ? e.m_nDemarcacion : 0], 0);
     // The fee whole where it fits in its column, in millions where it does not: the screen gives
     // every line the one way, the way the widest fee of the list fits.
+    // A fee that is wider than its room even in millions ("1.138 Mio.") takes a narrower face, as
+    // the date does, instead of losing its first digits.
     char importe[kTamTexto];
-    texto(kXImporte + kMargenImporte, kXFinImporte - kMargenImporte, m_Importes.Texto(importe, e.m_fImporte), 0);
+    m_Importes.Texto(importe, e.m_fImporte);
+    dc.SetFont(FuenteQueCabeOMicro({"helncb12", "helncb10", "helncr10"}, importe,
+                                   kXFinImporte - kXImporte - 2 * kMargenImporte));
+    texto(kXImporte + kMargenImporte, kXFinImporte - kMargenImporte, importe, 0);
+    dc.SetFont("helncb12");
     std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(e.m_nAnos));
     texto(533, 579, buf, 0);
 }
