@@ -78,7 +78,7 @@ TEST_F(RecordsManager, EachRowReadsItsRecordAndTheSeasonRowsHideInTheSeasonView)
     } casos[] = {
         {0, "45.210", false},    {1, "980", false},       {2, "21.000", false},    {3, "5 - 0", false},
         {4, "1 - 4", false},     {5, "0 - 3", false},     {6, "2 - 0", false},     {7, "1.500.000", false},
-        {8, "250.000 pts.", false}, {9, "9.000.000", false}, {10, "7.000.000", false}, {11, "2.000.000", false},
+        {8, "250.000", false},      {9, "9.000.000", false}, {10, "7.000.000", false}, {11, "2.000.000", false},
         {12, "71", true},        {13, "33", true},        {14, "80", true},        {15, "41", true},
         {16, "24", true},        {17, "6", true},         {18, "8", true},         {19, "30", true},
     };
@@ -100,6 +100,30 @@ TEST_F(RecordsManager, EachRowReadsItsRecordAndTheSeasonRowsHideInTheSeasonView)
             textos::principal::AplicarIdiomaJuego(i.idioma);
             EXPECT_EQ(Valor(b, 0, false), i.maxima) << "language " << i.idioma;
             EXPECT_EQ(Valor(b, 2, false), i.media) << "language " << i.idioma;
+        }
+    }
+    // The money records are written one way, as a column: a first season's losses and its balance
+    // read "458.741.700" over "-458,7 Mio." in German, and 250,000 carried the unit the millions
+    // above it did not.
+    {
+        CIdiomaRestaurado idioma(true);
+        CEstadisticasManager perdidas;
+        Llenar(perdidas);
+        Fijar(perdidas.m_Ingresos, 0.0f);
+        Fijar(perdidas.m_Gastos, 458741700.0f);
+        Fijar(perdidas.m_Saldo, -458741700.0f);
+        for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+            textos::principal::AplicarIdiomaJuego(lengua);
+            std::vector<std::string> valores;
+            for (int r = 7; r <= 11; ++r)
+                valores.push_back(Valor(perdidas, r, false));
+            const std::string& gastos = valores[3];
+            const std::string& saldo = valores[4];
+            EXPECT_EQ(saldo, "-" + gastos) << "language " << lengua;
+            // One unit for the column: each value ends as the others do.
+            auto cola = [](const std::string& v) { return v.substr(v.find_last_of("0123456789") + 1); };
+            for (const std::string& v : valores)
+                EXPECT_EQ(cola(v), cola(gastos)) << v << " | " << gastos << ", language " << lengua;
         }
     }
     // A fresh block has set nothing: every row reads "--" with no context, whatever its value

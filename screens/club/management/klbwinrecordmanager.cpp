@@ -145,10 +145,14 @@ const char* KLBWinRecordManager::TextoValor(char* buffer, size_t tam, const CEst
         break;
     }
     case kDinero: {
-        // Whole where it fits in the table's value column, in millions where it does not.
+        // The money records written one way, the longest in which every one shown fits the table's
+        // value column: the losses whole over the balance in millions read as two units.
+        CColumnaDinero columna(GFXGetFontInfo("helncb12"));
+        for (int k = 0; k < kNumRecords; ++k)
+            if (kRecordsTabla[k].tipo == kDinero && ContextoVisible(b, k, vistaTemporada))
+                columna.Anadir((b.*kRecordsTabla[k].dinero).m_Valor, 353 - 271);
         char dinero[kTamTexto];
-        TextoDinero(dinero, (b.*t.dinero).m_Valor, GFXGetFontInfo("helncb12"), 353 - 271);
-        std::snprintf(buffer, tam, "%s", dinero);
+        std::snprintf(buffer, tam, "%s", columna.Texto(dinero, (b.*t.dinero).m_Valor));
         break;
     }
     case kTemporada:
