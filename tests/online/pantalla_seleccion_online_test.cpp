@@ -338,51 +338,57 @@ TEST_F(SeleccionOnline, UnaPartidaCuyoServidorNoRespondeSeNombraEnUnMensajeConBo
 
 // With no directory where manager.ini says, the LOGIN window ends at once and one message, on the
 // message window that waits for its button, names the address and says what to check; nothing is
-// shown over the LOGIN fields, and the screen answers false (back to the start menu).
+// shown over the LOGIN fields, and the screen answers false (back to the start menu). A file that
+// names no address means the game's default one, and the message names it (it read "(:3600)").
 TEST_F(SeleccionOnline, SinDirectorioUnSoloMensajeEnSuVentanaYLaVuelta)
 {
-    const std::string carpeta = ::testing::TempDir() + "sin_directorio";
-    std::filesystem::remove_all(carpeta);
-    std::filesystem::create_directories(carpeta);
-    const uint16_t muerto = PuertoLibreTCP();
-    std::ofstream(carpeta + "/manager.ini", std::ios::binary)
-        << "NETMANAGER: SOCKETS\r\nNETSIM: SOCKETS\r\nIPSERVER: 127.0.0.1\r\nNPORTSERVER: " << muerto << "\r\n";
-    // The folder is the game folder only while the screen is made: given back on leaving the
-    // block, however it is left.
-    std::optional<CCarpetaJuegoMientras> juego(std::in_place, carpeta);
-    static std::vector<int> tiempos;
-    tiempos.clear();
-    CPantallaSeleccionOnline::s_pfnAviso = [](const char* t, int ms) {
-        g_aAvisosSeleccion.push_back(t);
-        tiempos.push_back(ms);
-    };
-    // The message stands over the picture of the cut link, taken away once it is answered.
-    static std::vector<std::string> imagen;
-    imagen.clear();
-    OperacionesClienteOnline().m_pImagenConexionPerdida = [](bool poner) {
-        imagen.push_back(poner ? "up" : "down");
-        // The message comes while the picture stands.
-        imagen.back() += " after " + std::to_string(g_aAvisosSeleccion.size());
-    };
-    CPantallaSeleccionOnline p;
-    char direccion[256] = {};
-    uint8_t guid[16] = {};
-    int puerto = 0;
-    CGFXGuion().Avanzar(60).Encolar();  // the LOGIN window's connection timer falls due
-    EXPECT_FALSE(p.Crear(&m_Raiz, direccion, guid, &puerto, (carpeta + "/login.dat").c_str()));
-    juego.reset();
-    EXPECT_FALSE(p.Login().IsCreated());
-    EXPECT_FALSE(p.IsCreated()) << "the empty selection screen is not left behind the message";
-    EXPECT_TRUE(p.Login().MensajesMostrados().empty()) << "nothing over the LOGIN fields";
-    const std::string esperado = "No se ha podido conectar con el servidor de partidas online (127.0.0.1:" +
-                                 std::to_string(muerto) +
-                                 "). Comprueba la conexi\xF3n a Internet y la direcci\xF3n del servidor (IPSERVER y "
-                                 "NPORTSERVER en manager.ini) y vuelve a intentarlo.";
-    EXPECT_EQ(g_aAvisosSeleccion, std::vector<std::string>{esperado});
-    EXPECT_EQ(tiempos, std::vector<int>{0}) << "the message waits for its button";
-    EXPECT_EQ(imagen, (std::vector<std::string>{"up after 0", "down after 1"}));
-    OperacionesClienteOnline().m_pImagenConexionPerdida = nullptr;
-    std::filesystem::remove_all(carpeta);
+    for (const bool conDireccion : {true, false}) {
+        SCOPED_TRACE(conDireccion ? "IPSERVER given" : "no IPSERVER line");
+        g_aAvisosSeleccion.clear();
+        const std::string carpeta = ::testing::TempDir() + "sin_directorio";
+        std::filesystem::remove_all(carpeta);
+        std::filesystem::create_directories(carpeta);
+        const uint16_t muerto = PuertoLibreTCP();
+        std::ofstream(carpeta + "/manager.ini", std::ios::binary)
+            << "NETMANAGER: SOCKETS\r\nNETSIM: SOCKETS\r\n" << (conDireccion ? "IPSERVER: 127.0.0.1\r\n" : "")
+            << "NPORTSERVER: " << muerto << "\r\n";
+        // The folder is the game folder only while the screen is made: given back on leaving the
+        // block, however it is left.
+        std::optional<CCarpetaJuegoMientras> juego(std::in_place, carpeta);
+        static std::vector<int> tiempos;
+        tiempos.clear();
+        CPantallaSeleccionOnline::s_pfnAviso = [](const char* t, int ms) {
+            g_aAvisosSeleccion.push_back(t);
+            tiempos.push_back(ms);
+        };
+        // The message stands over the picture of the cut link, taken away once it is answered.
+        static std::vector<std::string> imagen;
+        imagen.clear();
+        OperacionesClienteOnline().m_pImagenConexionPerdida = [](bool poner) {
+            imagen.push_back(poner ? "up" : "down");
+            // The message comes while the picture stands.
+            imagen.back() += " after " + std::to_string(g_aAvisosSeleccion.size());
+        };
+        CPantallaSeleccionOnline p;
+        char direccion[256] = {};
+        uint8_t guid[16] = {};
+        int puerto = 0;
+        CGFXGuion().Avanzar(60).Encolar();  // the LOGIN window's connection timer falls due
+        EXPECT_FALSE(p.Crear(&m_Raiz, direccion, guid, &puerto, (carpeta + "/login.dat").c_str()));
+        juego.reset();
+        EXPECT_FALSE(p.Login().IsCreated());
+        EXPECT_FALSE(p.IsCreated()) << "the empty selection screen is not left behind the message";
+        EXPECT_TRUE(p.Login().MensajesMostrados().empty()) << "nothing over the LOGIN fields";
+        const std::string esperado = "No se ha podido conectar con el servidor de partidas online (127.0.0.1:" +
+                                     std::to_string(muerto) +
+                                     "). Comprueba la conexi\xF3n a Internet y la direcci\xF3n del servidor (IPSERVER y "
+                                     "NPORTSERVER en manager.ini) y vuelve a intentarlo.";
+        EXPECT_EQ(g_aAvisosSeleccion, std::vector<std::string>{esperado});
+        EXPECT_EQ(tiempos, std::vector<int>{0}) << "the message waits for its button";
+        EXPECT_EQ(imagen, (std::vector<std::string>{"up after 0", "down after 1"}));
+        OperacionesClienteOnline().m_pImagenConexionPerdida = nullptr;
+        std::filesystem::remove_all(carpeta);
+    }
 }
 
 }  // namespace
