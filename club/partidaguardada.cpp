@@ -2,6 +2,7 @@
 #include "club/partidaguardada.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -1000,11 +1001,24 @@ int GrabacionPendiente()
     return g_nRanuraPendientePartida;
 }
 
+namespace {
+SCuentaInicioDia g_CuentaInicioDia;
+}  // namespace
+
 bool FijarInicioDia()
 {
     if (!g_pInicioDiaPartida)
         g_pInicioDiaPartida = std::make_unique<SPartidaCompuesta>();
-    return ComponerCuerpo(*g_pInicioDiaPartida);
+    const auto inicio = std::chrono::steady_clock::now();
+    const bool hecha = ComponerCuerpo(*g_pInicioDiaPartida);
+    g_CuentaInicioDia.segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    ++g_CuentaInicioDia.dias;
+    return hecha;
+}
+
+SCuentaInicioDia CuentaInicioDia()
+{
+    return g_CuentaInicioDia;
 }
 
 void DejarDiaSinInicio()

@@ -677,13 +677,18 @@ void BM_DiezTemporadas(benchmark::State& state)
             g_pBucleNavegacionJuego = EnlaceClub().m_pBucleNavegacion;
             EnlaceClub().m_pBucleNavegacion = &BucleNavegacionContado;
         }
+        SCuentaInicioDia dias{};
         for (auto _ : state) {
             g_nCambiosBanco = 0;
             g_bTodasTerminadasBanco = true;
             Marcar(0);
+            const SCuentaInicioDia antes = CuentaInicioDia();
             const auto inicio = std::chrono::steady_clock::now();
             ventana.BucleTemporada();
             segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+            const SCuentaInicioDia despues = CuentaInicioDia();
+            dias.dias += despues.dias - antes.dias;
+            dias.segundos += despues.segundos - antes.segundos;
             if (g_nCambiosBanco < kTemporadasBanco || !g_bTodasTerminadasBanco) {
                 std::fprintf(stderr, "%d season changes, %d days played since the last, every competition ended at each: %s\n",
                              g_nCambiosBanco, g_nDiasBanco, g_bTodasTerminadasBanco ? "yes" : "no");
@@ -704,6 +709,9 @@ void BM_DiezTemporadas(benchmark::State& state)
         g_pNavegacion = nullptr;
         state.counters["temporadas"] = g_nCambiosBanco;
         state.counters["segundos_por_temporada"] = g_nCambiosBanco ? segundos / g_nCambiosBanco : 0.0;
+        // The days' starts the loop kept: their composing's wall time, a season's and each one's.
+        state.counters["s_inicio_dia_por_temporada"] = g_nCambiosBanco ? dias.segundos / g_nCambiosBanco : 0.0;
+        state.counters["ms_inicio_dia"] = dias.dias ? 1000.0 * dias.segundos / static_cast<double>(dias.dias) : 0.0;
         // The first season against the last: wall and processor seconds, and millions of
         // instructions where the system counts them (0 where it does not).
         if (g_nCambiosBanco >= kTemporadasBanco) {
