@@ -1003,12 +1003,19 @@ int GrabacionPendiente()
 
 namespace {
 SCuentaInicioDia g_CuentaInicioDia;
+constexpr std::size_t kReservaInicioDia = std::size_t{16} << 20;
 }  // namespace
 
 bool FijarInicioDia()
 {
-    if (!g_pInicioDiaPartida)
+    if (!g_pInicioDiaPartida) {
+        // The room the kept game needs, given in one block before the first one is composed: grown
+        // from nothing as it was written, the room went through blocks of twice the size before,
+        // each copied and its fresh pages touched (10 to 70 ms on the first day of a full world,
+        // whose body is some 12 to 14 MB). Room never reached takes no memory.
         g_pInicioDiaPartida = std::make_unique<SPartidaCompuesta>();
+        g_pInicioDiaPartida->cuerpo.Reservar(kReservaInicioDia);
+    }
     const auto inicio = std::chrono::steady_clock::now();
     const bool hecha = ComponerCuerpo(*g_pInicioDiaPartida);
     g_CuentaInicioDia.segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();

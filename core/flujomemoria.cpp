@@ -72,6 +72,15 @@ void CFlujoMemoria::Vaciar()
     ClearError();
 }
 
+void CFlujoMemoria::Reservar(std::size_t bytes)
+{
+    if (bytes <= m_aBytes.capacity())
+        return;
+    const int32_t posicion = Posicion();
+    m_aBytes.reserve(bytes);
+    Situar(posicion);
+}
+
 bool CFlujoMemoria::ReescribirFuera(int32_t posicion, const void* origen, int bytes)
 {
     if (!origen || posicion < 0 || bytes < 0 || static_cast<int64_t>(posicion) + bytes > GetSize())

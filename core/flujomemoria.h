@@ -27,6 +27,8 @@ public:
     const uint8_t* Datos() const { return m_aBytes.data(); }
     // Forgets every byte and the error flag.
     void Vaciar();
+    // Room for `bytes` bytes in all, given now in one block (none of it touched, the bytes kept).
+    void Reservar(std::size_t bytes);
     // Puts `bytes` bytes over some already written, from `posicion` on, and leaves the position
     // where it was: a length known only once what follows it is written. False, nothing changed,
     // for bytes not all written yet.

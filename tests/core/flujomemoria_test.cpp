@@ -146,6 +146,36 @@ TEST(FlujoMemoriaEscritura, AnEmptiedStreamFilledAgainHoldsOnlyTheNewBytes)
     EXPECT_FALSE(f.Seek(1));
 }
 
+// Room given at once in the middle of a filling (after a seek back, so that the position is not
+// the end) keeps the bytes, the position and the size, and the writes after it, up to that room,
+// go into the same block; room asked for below what the stream has changes nothing.
+TEST(FlujoMemoriaEscritura, RoomGivenAtOnceKeepsTheBytesAndTakesTheWritesUpToIt)
+{
+    CFlujoMemoria f;
+    std::vector<uint8_t> modelo;
+    ASSERT_NO_FATAL_FAILURE(Llenar(f, modelo, 3000, 5000, 21u));
+    const int32_t fin = f.GetSize();
+    ASSERT_TRUE(f.Seek(fin - 8));
+    constexpr std::size_t kRoom = 4u << 20;
+    f.Reservar(kRoom);
+    EXPECT_EQ(f.GetPosition(), fin - 8);
+    EXPECT_EQ(f.GetSize(), fin);
+    ASSERT_EQ(f.Write(uint32_t{0x0D0C0B0A}), 4);
+    for (int i = 0; i < 4; ++i)
+        modelo[static_cast<size_t>(fin - 8 + i)] = static_cast<uint8_t>(0x0A + i);
+    ASSERT_TRUE(f.Seek(fin));
+    const uint8_t* bloque = f.Datos();
+    ASSERT_NO_FATAL_FAILURE(Llenar(f, modelo, 200000, 3000, 5u));
+    ASSERT_LE(modelo.size(), kRoom);
+    EXPECT_EQ(f.Datos(), bloque) << "the writes up to the room given moved the bytes";
+    const uint8_t nuevos[3] = {0xC1, 0xC2, 0xC3};
+    ASSERT_TRUE(f.Reescribir(fin - 2, nuevos, 3));
+    std::copy(nuevos, nuevos + 3, modelo.begin() + (fin - 2));
+    f.Reservar(16);
+    EXPECT_EQ(f.Datos(), bloque);
+    EXPECT_EQ(f.Bytes(), modelo);
+}
+
 // The first line boundary counted from `desde`'s line that is not before `fin`.
 std::uintptr_t LineaHasta(std::uintptr_t desde, std::uintptr_t fin)
 {
