@@ -333,6 +333,26 @@ TEST_F(Tablas, LosPuestosSeLeenEnElIdiomaDelJugador)
     }
 }
 
+// The abbreviations of a player's figures stand side by side as the team editor's captions and the
+// squad lists' column heads: in every language each is its own (the French left free kick once read
+// "AG", as aggression does).
+TEST_F(Tablas, LasAbreviaturasDeLasCifrasDelJugadorSonDistintas)
+{
+    const char* const* const aAbreviaturas[] = {
+        &tx_MIXED::TX_ROL, &tx_MIXED::TX_VE,  &tx_MIXED::TX_RE,  &tx_MIXED::TX_AG,   &tx_MIXED::TX_CA,
+        &tx_MIXED::TX_RG,  &tx_MIXED::TX_RM,  &tx_MIXED::TX_PA,  &tx_MIXED::TX_TI,   &tx_MIXED::TX_ENT,
+        &tx_MIXED::TX_PO,  &tx_MIXED::TX_GOLESPENALTY, &tx_MIXED::TX_CIZQ, &tx_MIXED::TX_CDER, &tx_MIXED::TX_FIZQ,
+        &tx_MIXED::TX_FDER, &tx_MIXED::TX_EN, &tx_MIXED::TX_EF, &tx_MIXED::TX_MO,   &tx_MIXED::TX_ME};
+    for (int32_t nCodigo = 1; nCodigo <= 7; ++nCodigo) {
+        Aplicar(nCodigo);
+        const size_t n = sizeof aAbreviaturas / sizeof aAbreviaturas[0];
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = i + 1; j < n; ++j)
+                EXPECT_STRNE(*aAbreviaturas[i], *aAbreviaturas[j])
+                    << "code " << nCodigo << ", abbreviations " << i << " and " << j;
+    }
+}
+
 // A translation may use a leading run of the Spanish text's arguments: the caller
 // passes the Spanish ones, and the text shows as many as it has placeholders.
 TEST_F(Tablas, FormatosConLosArgumentosDelEspanol)
