@@ -139,21 +139,23 @@ TEST_F(Dinero, AmountsOutOfAnyRangeStayWithinTheBuffer)
     }
 }
 
-// The units are the chosen language's: every form of one amount in each language.
+// The units are the chosen language's: every form of one amount in each language. The shortest
+// way keeps the short way's unit where the language has one abbreviation of a million (Italian
+// once read "58 mln" in one place and "1.326 M" in another).
 TEST_F(Dinero, LasUnidadesSonDelIdiomaElegido)
 {
     Euros(false);
     const struct {
         int32_t idioma;
-        const char *largo, *unMillon, *corto, *pts, *pesetas, *millones;
+        const char *largo, *unMillon, *corto, *pts, *pesetas, *millones, *m;
     } casos[] = {
-        {textos::kIdiomaEspanol, "1.893 millones", "1 millón", "92 mill.", "1.500 pts.", "250 pesetas", "2,5 mill."},
-        {textos::kIdiomaArgentino, "1.893 millones", "1 millón", "92 mill.", "1.500 pts.", "250 pesetas", "2,5 mill."},
-        {textos::kIdiomaIngles, "1.893 million", "1 million", "92 m", "1.500 pta.", "250 pesetas", "2,5 m"},
-        {textos::kIdiomaItaliano, "1.893 milioni", "1 milione", "92 mln", "1.500 pts.", "250 pesetas", "2,5 mln"},
-        {textos::kIdiomaFrances, "1.893 millions", "1 million", "92 M", "1.500 pts.", "250 pesetas", "2,5 M"},
-        {textos::kIdiomaCatalan, "1.893 milions", "1 milió", "92 M", "1.500 ptes.", "250 pessetes", "2,5 M"},
-        {textos::kIdiomaAleman, "1.893 Millionen", "1 Million", "92 Mio.", "1.500 Pts.", "250 Peseten", "2,5 Mio."},
+        {textos::kIdiomaEspanol, "1.893 millones", "1 millón", "92 mill.", "1.500 pts.", "250 pesetas", "2,5 mill.", "92 M"},
+        {textos::kIdiomaArgentino, "1.893 millones", "1 millón", "92 mill.", "1.500 pts.", "250 pesetas", "2,5 mill.", "92 M"},
+        {textos::kIdiomaIngles, "1.893 million", "1 million", "92 m", "1.500 pta.", "250 pesetas", "2,5 m", "92 m"},
+        {textos::kIdiomaItaliano, "1.893 milioni", "1 milione", "92 mln", "1.500 pts.", "250 pesetas", "2,5 mln", "92 mln"},
+        {textos::kIdiomaFrances, "1.893 millions", "1 million", "92 M", "1.500 pts.", "250 pesetas", "2,5 M", "92 M"},
+        {textos::kIdiomaCatalan, "1.893 milions", "1 milió", "92 M", "1.500 ptes.", "250 pessetes", "2,5 M", "92 M"},
+        {textos::kIdiomaAleman, "1.893 Millionen", "1 Million", "92 Mio.", "1.500 Pts.", "250 Peseten", "2,5 Mio.", "92 Mio."},
     };
     char buffer[256];
     for (const auto& c : casos) {
@@ -165,6 +167,7 @@ TEST_F(Dinero, LasUnidadesSonDelIdiomaElegido)
         EXPECT_STREQ(FormatoDineroPts(buffer, 1500), c.pts);
         EXPECT_STREQ(FormatoDineroPesetas(buffer, 250), c.pesetas);
         EXPECT_STREQ(FormatoMillones(buffer, 2500000), c.millones);
+        EXPECT_STREQ(FormatoDineroM(buffer, 91200000), c.m);
     }
     textos::principal::AplicarIdioma(textos::principal::g_nIdioma);
 }

@@ -28,7 +28,7 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_cnxaviso", 7, 2, 0, 0},
     // The units of money texts, the separators of figures and the ordinals.
     {ETabla::Principal, "tx_dinero", 3, 16, 2, 0},
-    {ETabla::Principal, "tx_dinero", 4, 4, 14, 0},
+    {ETabla::Principal, "tx_dinero", 4, 5, 13, 0},
     {ETabla::Principal, "tx_dinero", 5, 14, 4, 0},
     {ETabla::Principal, "tx_dinero", 6, 14, 4, 0},
     {ETabla::Principal, "tx_dinero", 7, 15, 3, 0},
