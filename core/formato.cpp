@@ -115,6 +115,13 @@ char* MayusculasConOrdinales(char* texto)
     return texto;
 }
 
+std::string CopiaMayusculasConOrdinales(const char* texto)
+{
+    std::string r = texto ? texto : "";
+    MayusculasConOrdinales(r.data());
+    return r;
+}
+
 char* FormatoMinuto(char* buffer, uint32_t minuto)
 {
     std::snprintf(buffer, kTamTexto, FormatoComprobado(tx_dinero::TX_MINUTO, "u", "'%u"), minuto);

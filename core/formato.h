@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/win/crt.h"
 
@@ -52,6 +53,8 @@ char* FormatoMinuto(char* buffer, uint32_t minuto);
 // "2nd", "21st", "1r" and "5è" the same. A mark is one or two lower-case letters right after a
 // digit and before a character that is no letter. Null stays null.
 char* MayusculasConOrdinales(char* texto);
+// The same as a new string, for headings built of other texts; null gives "".
+std::string CopiaMayusculasConOrdinales(const char* texto);
 // A label that code joins to its value, with the language's colon (TX_DOS_PUNTOS): "DIFICULTAD: 8"
 // in Spanish, "DIFFICULTÉ : 8" in French. An empty or null value leaves the label and its colon
 // alone ("PRIX :"). Cut to kTamTexto - 1 characters.

@@ -5,6 +5,7 @@
 
 #include "competitions/clasificacion.h"
 #include "competitions/competicion.h"
+#include "core/formato.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
@@ -74,8 +75,7 @@ const char* NombreEnMayusculas(CCompeticion& competicion, char* buffer, int tam)
     buffer[0] = '\0';
     competicion.GetNombre(buffer, tam);
     buffer[tam - 1] = '\0';
-    for (char* c = buffer; *c; ++c)
-        *c = static_cast<char>(MayusculaAnsi(static_cast<unsigned char>(*c)));
+    MayusculasConOrdinales(buffer);
     return buffer;
 }
 

@@ -71,7 +71,8 @@ bool PonerFilasEn(const CClasificacion& tabla, const Orden& orden, const Previo&
     return PonerFilasDeTabla(tabla, orden, previo, filas, jornada,
                              [&en](int r, uint16_t, const CDatosFilaClasificacion& d) { en[r].PonerFila(d); });
 }
-// The competition's name in capitals, copied into `buffer` (at most tam - 1 characters); the buffer.
+// The competition's name in capitals but for its ordinals' marks ("3e DIVISION"), copied into
+// `buffer` (at most tam - 1 characters); the buffer.
 const char* NombreEnMayusculas(CCompeticion& competicion, char* buffer, int tam);
 // The four zone icons with their masks (the Champions League, UEFA, relegation and promotion ones).
 void CargarIconos(CGFXSurface iconos[kNumIconosZona], CGFXSurface mascaras[kNumIconosZona]);

@@ -7,6 +7,7 @@
 
 #include "competitions/competicion.h"
 #include "core/contexto.h"
+#include "core/formato.h"
 #include "core/listacompeticiones.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
@@ -133,7 +134,7 @@ bool CVentanaClasificacion::Crear(CRORIridow* padre, uint16_t equipo, const char
     char nombre[256] = {};
     if (const CEquipo* e = ClubPorId(equipo))
         std::snprintf(nombre, sizeof(nombre), "%s", e->GetNombre());
-    CharUpperA(nombre);
+    MayusculasConOrdinales(nombre);
     if (!VentanaClasifTexto(m_TextoEquipo, this, 2, 7, 408, 23, nombre, kVentanaClasifBlanco, "helneb11"))
         return false;
     if (!m_VentanaLista.Create(this, CRectangulo(2, 25, 2 + 436, 25 + 313), "", 0x800, 0))

@@ -171,6 +171,29 @@ TEST_F(FinalJornada, LaLigaMuestraSuUltimaJornadaCompleta)
     }
 }
 
+// The heading is in capitals, but an ordinal in a league's name keeps its mark as the language
+// writes it ("3e", never "3E").
+TEST_F(FinalJornada, LaCabeceraDejaLosOrdinalesComoSeEscriben)
+{
+    const struct {
+        const char* nombre;
+        const char* cabecera;
+    } casos[] = {
+        {"Championnat - 3e Division", "#CHAMPIONNAT - 3e DIVISION - JORNADA 1"},
+        {"League - 2nd Division B", "#LEAGUE - 2nd DIVISION B - JORNADA 1"},
+        {"1re Liga", "#1re LIGA - JORNADA 1"},
+        {"Lliga - 3a Divisi\xF3", "#LLIGA - 3a DIVISI\xD3 - JORNADA 1"},
+    };
+    CLigaFinal& liga = Anadir(std::make_unique<CLigaFinal>(1100, kItaliaFJ, ""));
+    liga.m_aJornadas.push_back({PartidoPrueba(10, 20, 1, 0, true)});
+    for (const auto& c : casos) {
+        liga.m_sNombre = c.nombre;
+        CPantallaFinalJornada* p = Abrir();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(Textos(p->Panel(0)), (std::vector<std::string>{c.cabecera, "10-20"})) << c.nombre;
+    }
+}
+
 TEST_F(FinalJornada, LaCopaListaLosOchoDiasAnterioresDelMasReciente)
 {
     CCopaFinal& copa = Anadir(std::make_unique<CCopaFinal>(3100, kItaliaFJ));

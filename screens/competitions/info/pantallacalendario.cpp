@@ -75,7 +75,7 @@ bool CrearTexto(CGFXStaticControl& c, CRORIridow* padre, const CRectangulo& rc, 
 // Reads a text back and sets it again in capitals.
 void EnMayusculas(CGFXStaticControl& c)
 {
-    const std::string t = MayusculasAnsi(c.GetText());
+    const std::string t = CopiaMayusculasConOrdinales(c.GetText());
     c.SetText(t.c_str(), false);
 }
 

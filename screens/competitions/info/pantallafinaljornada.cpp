@@ -10,6 +10,7 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/fecha.h"
+#include "core/formato.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/opciones.h"
@@ -93,8 +94,8 @@ void CFilaResultadoGlobal::PaintWindow(CGFXDrawContext& dc)
     dibujar(m_Linea, 256);
     const CColor color(0x4A, 0x45, 0x31);  // 4867377
     dc.SetColorFG(color);
-    dc.Text(CRectangulo(4, 0, 120, 15), MayusculasAnsi(local->GetNombreCorto()).c_str(), GFX_TXT_IZQUIERDA);
-    dc.Text(CRectangulo(173, 0, 289, 15), MayusculasAnsi(visitante->GetNombreCorto()).c_str(), GFX_TXT_DERECHA);
+    dc.Text(CRectangulo(4, 0, 120, 15), CopiaMayusculasConOrdinales(local->GetNombreCorto()).c_str(), GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(173, 0, 289, 15), CopiaMayusculasConOrdinales(visitante->GetNombreCorto()).c_str(), GFX_TXT_DERECHA);
     if (m_bResultado && p->m_bJugado) {
         char marcador[32];
         std::snprintf(marcador, sizeof marcador, "%d - %d", p->m_nGolesLocal, p->m_nGolesVisitante);
@@ -214,7 +215,7 @@ void CPantallaFinalJornada::LlenarPanel(const std::vector<int32_t>& competicione
                 char cabecera[kTamNombreFinal + 64];
                 std::snprintf(cabecera, sizeof cabecera, "%s - %s %d", nombre.c_str(), palabra ? palabra : "",
                               jornada + 1);
-                p.entradas.push_back({nullptr, MayusculasAnsi(TextoCortado(cabecera, sizeof cabecera).c_str()), true});
+                p.entradas.push_back({nullptr, CopiaMayusculasConOrdinales(TextoCortado(cabecera, sizeof cabecera).c_str()), true});
                 for (int k = 0; k < partidos.GetNum(); ++k)
                     p.entradas.push_back({partidos[k], TextoCortado(cabecera, sizeof cabecera), false});
                 continue;
@@ -239,7 +240,7 @@ void CPantallaFinalJornada::LlenarPanel(const std::vector<int32_t>& competicione
                     const std::string texto = TextoCortado((nombre + " - " + TextoCortado(ronda, sizeof ronda)).c_str(),
                                                           kTamNombreFinal + kTamNombreFinal);
                     if (p.entradas.empty() || p.entradas.back().m_sTexto != texto)
-                        p.entradas.push_back({nullptr, MayusculasAnsi(texto.c_str()), true});
+                        p.entradas.push_back({nullptr, CopiaMayusculasConOrdinales(texto.c_str()), true});
                     p.entradas.push_back({partido, texto, false});
                 }
             }

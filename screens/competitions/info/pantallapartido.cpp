@@ -49,7 +49,7 @@ std::string MayusculasPartido(const char* texto)
 {
     std::vector<char> b(texto ? texto : "", (texto ? texto : "") + (texto ? strnlen(texto, kTamNombrePartido - 1) : 0));
     b.push_back('\0');
-    CharUpperA(b.data());
+    MayusculasConOrdinales(b.data());
     return std::string(b.data());
 }
 

@@ -17,6 +17,7 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/fecha.h"
+#include "core/formato.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/listaestadios.h"
@@ -46,7 +47,7 @@ CEquipo* EquipoPre(uint32_t id)
 // In capitals, accented letters too ("Fútbol" as "FÚTBOL").
 std::string MayusculasPre(const char* texto)
 {
-    return MayusculasAnsi(texto);
+    return CopiaMayusculasConOrdinales(texto);
 }
 
 std::string TextoFechaPre(const CNXDate& f)

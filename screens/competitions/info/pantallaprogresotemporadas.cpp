@@ -15,6 +15,7 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/fecha.h"
+#include "core/formato.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "platform/lienzo/excepcion.h"
@@ -373,7 +374,7 @@ std::vector<CPantallaProgresoTemporadas::CRotulo> CPantallaProgresoTemporadas::R
         if (CCompeticion* c = CompeticionListada(m_aLigas[k])) {
             char buffer[501] = {};
             c->GetNombre(buffer, static_cast<int>(sizeof buffer));
-            nombre = MayusculasAnsi(buffer);
+            nombre = CopiaMayusculasConOrdinales(buffer);
         }
         rotulos.push_back({CRectangulo(x, y, x + kAnchoRotuloDivision, y + kAltoRotuloDivision), nombre, 0});
     }

@@ -13,6 +13,7 @@
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/equipo.h"
+#include "core/formato.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/listamanagers.h"
@@ -297,7 +298,7 @@ bool CPantallaComienzoLiga::MostrarLiga(uint16_t competicion, int parte)
         {CRectangulo(217, 101, 217 + 93, 115), tx_pantallascompinfo::TEXT_MANAGER},
         {CRectangulo(336, 101, 336 + 100, 115), tx_pantallascompinfo::TEXT_OBJETIVO},
     };
-    const std::string titulo = MayusculasAnsi(nombre);
+    const std::string titulo = CopiaMayusculasConOrdinales(nombre);
     for (int k = 0; k < 4; ++k) {
         if (m_aTextos[k].IsCreated())
             m_aTextos[k].Close();
@@ -743,7 +744,7 @@ void CPantallaClasificacionGlobal::PaintWindow(CGFXDrawContext& dc)
         dc.SetFont("helcb11");
         dc.SetColorFG(CColor(255, 255, 255));
         // The title is centred in its 153-pixel band: the flag, drawn last, covers the band's left end.
-        dc.Text(CRectangulo(t.x + 20, t.y - 22, t.x + 173, t.y + 2), MayusculasAnsi(TituloLigaGlobal(pais)).c_str(),
+        dc.Text(CRectangulo(t.x + 20, t.y - 22, t.x + 173, t.y + 2), CopiaMayusculasConOrdinales(TituloLigaGlobal(pais)).c_str(),
                 0);
         for (int r = 0; r < kFilas; ++r) {
             const int i = m_anDesplazamiento[pais] + r;
@@ -760,7 +761,7 @@ void CPantallaClasificacionGlobal::PaintWindow(CGFXDrawContext& dc)
             dc.Text(rcPuesto, cifra, 0x40);
             const std::string corto = e ? e->GetNombreCorto() : "";
             dc.SetColorFG(i == 0 ? lider : texto);
-            dc.Text(CRectangulo(t.x + 15, y, t.x + 161, y + 15), i == 0 ? MayusculasAnsi(corto.c_str()).c_str() : corto.c_str(),
+            dc.Text(CRectangulo(t.x + 15, y, t.x + 161, y + 15), i == 0 ? CopiaMayusculasConOrdinales(corto.c_str()).c_str() : corto.c_str(),
                     0x20);
             std::snprintf(cifra, sizeof cifra, "%d",
                           i < static_cast<int>(m_aPuntos[pais].size()) ? m_aPuntos[pais][static_cast<size_t>(i)] : 0);

@@ -13,6 +13,7 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/fecha.h"
+#include "core/formato.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/listamanagers.h"
@@ -72,10 +73,10 @@ const char* NombreLigaPaisVis(uint16_t pais)
 std::string NombrePaisVis(uint16_t pais)
 {
     if (pais == CPantallaVisionadoPartidos::kEuropa)
-        return MayusculasAnsi(tx_pantallavisionadopartidos::TEXT_EUROPAM);
+        return CopiaMayusculasConOrdinales(tx_pantallavisionadopartidos::TEXT_EUROPAM);
     const CListaPaises* p = CContextoJuego::m_pListaPaises;
     const char* n = p ? p->GetNombre(pais) : nullptr;
-    return MayusculasAnsi(n ? TextoCortado(n, kTamTextoVis).c_str() : "");
+    return CopiaMayusculasConOrdinales(n ? TextoCortado(n, kTamTextoVis).c_str() : "");
 }
 
 unsigned AnoCortoVis(int ano)
@@ -117,8 +118,8 @@ const char* CaraQueCabenVis(const std::vector<std::string>& textos, int ancho)
 // name would run out of the column even in the smallest face.
 std::string NombreClubVis(const CEquipo& e, const CRectangulo& columna)
 {
-    const std::string nombre = MayusculasAnsi(e.GetNombre());
-    const std::string corto = MayusculasAnsi(e.GetNombreCorto());
+    const std::string nombre = CopiaMayusculasConOrdinales(e.GetNombre());
+    const std::string corto = CopiaMayusculasConOrdinales(e.GetNombreCorto());
     const char* menor = kCarasFilaVis[std::size(kCarasFilaVis) - 1];
     return CabeVis(menor, nombre, columna.Width()) || corto.empty() ? nombre : corto;
 }
@@ -525,8 +526,8 @@ void CPantallaVisionadoPartidos::ConstruirFilas()
         const CEntradaFila& anterior = m_aFilas[i - 1];
         if (anterior.m_nTipo == 1 ||
             (anterior.m_nTipo == 3 &&
-             MayusculasAnsi(anterior.m_Partido.m_sRonda.c_str()) !=
-                 MayusculasAnsi(m_aFilas[i].m_Partido.m_sRonda.c_str()))) {
+             CopiaMayusculasConOrdinales(anterior.m_Partido.m_sRonda.c_str()) !=
+                 CopiaMayusculasConOrdinales(m_aFilas[i].m_Partido.m_sRonda.c_str()))) {
             CEntradaFila f;
             f.m_nTipo = 2;
             f.m_sRonda = m_aFilas[i].m_Partido.m_sRonda;

@@ -11,6 +11,7 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/fecha.h"
+#include "core/formato.h"
 #include "core/listaequipos.h"
 #include "core/listaestadios.h"
 #include "core/paises.h"
@@ -28,7 +29,7 @@ std::string MayusculasVisionado(const char* texto, size_t tam)
     std::string s(texto ? texto : "", texto ? strnlen(texto, tam) : 0);
     std::vector<char> b(s.begin(), s.end());
     b.push_back('\0');
-    CharUpperA(b.data());
+    MayusculasConOrdinales(b.data());
     return std::string(b.data());
 }
 

@@ -10,6 +10,7 @@
 #include "competitions/listacompeticiones.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/formato.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
 #include "core/listajugadores.h"
@@ -136,7 +137,7 @@ bool CPaginaJugadoresAnio::CrearPagina(CRORIridow* padre, int mes, int ano, cons
         std::snprintf(titulo, sizeof titulo, "%s", tx_comp_mundo::TEXTO_JUGADORESANIO);
     else
         std::snprintf(titulo, sizeof titulo, tx_comp_mundo::TEXTO_JUGADORESMES,
-                      MayusculasAnsi(CNXDate(1, mes, ano).NombreMes()).c_str());
+                      CopiaMayusculasConOrdinales(CNXDate(1, mes, ano).NombreMes()).c_str());
     Fondo().Create("Graficos\\comps\\jugadores_del_año\\fondo_jugadores.jpg");
     m_Division.Create(this, CRectangulo(110, 99, 110 + 268, 99 + 15), "", 0, 0);
     m_CabeceraJugador.Create(this, CRectangulo(290, 114, 290 + 80, 114 + 15), tx_MIXED::TX_JUGADOR, 0, 0);
@@ -193,7 +194,7 @@ bool CPaginaJugadoresAnio::CambiarDivisionFilas(int32_t competicion, int sub, bo
         const bool unaParte = c->GetNumGruposPropios() == 1;
         caption = unaParte ? c->GetNombre(nombre, sizeof nombre) : c->GetNombreGrupo(sub, nombre, sizeof nombre);
     }
-    m_Division.SetText(MayusculasAnsi(caption).c_str());
+    m_Division.SetText(CopiaMayusculasConOrdinales(caption).c_str());
 
     // The players of the rows: asked of the league, or read from the award list.
     std::vector<uint16_t> jugadores(static_cast<size_t>(n > 0 ? n : 0), 0);

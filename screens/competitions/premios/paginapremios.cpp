@@ -11,6 +11,7 @@
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/equipo.h"
+#include "core/formato.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
 #include "core/listajugadores.h"
@@ -36,7 +37,7 @@ std::string TituloPaginaPremios(CPaginaPremios::ETipo tipo, int mes, int ano)
                                     : (tipo == E::kGoleadores ? t::TEXTO_GOLEADORESANO : t::TEXTO_PORTEROSANO);
     const char* formato = tipo == E::kManagers ? t::TEXTO_MANAGERSMES : t::TEXTO_GOLEADORESMES;
     char titulo[256];
-    std::snprintf(titulo, sizeof titulo, formato, MayusculasAnsi(CNXDate(1, mes, ano).NombreMes()).c_str());
+    std::snprintf(titulo, sizeof titulo, formato, CopiaMayusculasConOrdinales(CNXDate(1, mes, ano).NombreMes()).c_str());
     return titulo;
 }
 
@@ -250,7 +251,7 @@ void CPaginaPremios::PaintWindow(CGFXDrawContext& dc)
         // light box turned it white on light grey).
         const CRectangulo rcNombre(181, y + 7, 309, y + 21);
         dc.SetColorFG(dc.ColorLegible(rcNombre, CColor(255, 255, 255)));
-        DibujarNombrePremio(dc, rcNombre, MayusculasAnsi(nombre).c_str());
+        DibujarNombrePremio(dc, rcNombre, CopiaMayusculasConOrdinales(nombre).c_str());
         dc.SetColorFG(CColor(0, 0, 0));
         CEquipo* equipo = EquipoPorId(f.m_nEquipo);
         if (m_eTipo == ETipo::kManagers) {

@@ -10,6 +10,7 @@
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/formato.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/listamanagers.h"
@@ -144,7 +145,7 @@ void CVentanaPremio::PaintWindow(CGFXDrawContext& dc)
         c->GetNombre(nombre, sizeof nombre);
         dc.SetFont("helcb11");
         dc.SetColorFG(CColor(255, 255, 255));
-        dc.Text(CRectangulo(10, 3, 10 + AnchoDibujo(), 17), MayusculasAnsi(nombre).c_str(), 0x20);
+        dc.Text(CRectangulo(10, 3, 10 + AnchoDibujo(), 17), CopiaMayusculasConOrdinales(nombre).c_str(), 0x20);
     }
     const int ancho = Width();
     const int s = ancho - 35 - (m_bAncho ? 30 : 0);
@@ -161,7 +162,7 @@ void CVentanaPremio::PaintWindow(CGFXDrawContext& dc)
             if (*corto) {
                 const bool campeon = equipos[k] == m_nCampeon;
                 // A level final says beside its winner how it was settled, in a narrower face if need be.
-                const std::string nombre = campeon ? MayusculasAnsi(corto) + como : std::string(corto);
+                const std::string nombre = campeon ? CopiaMayusculasConOrdinales(corto) + como : std::string(corto);
                 dc.SetFont(campeon ? FuenteQueCabeInfo(nombre.c_str(), s - 1 - 45) : "helcb11");
                 dc.SetColorFG(campeon ? kColorCampeon : kColorTexto);
                 dc.Text(CRectangulo(45, y, s - 1, y + 15), nombre.c_str(), 0x20);
@@ -224,7 +225,7 @@ void CVentanaListaEquipos::PaintWindow(CGFXDrawContext& dc)
     dc.SetColorFG(CColor(255, 255, 255));
     const int anchoBarra = m_Barra.IsEmpty() ? kAncho : m_Barra.Width();
     const int altoBarra = m_Barra.IsEmpty() ? 16 : m_Barra.Height();
-    dc.Text(CRectangulo(10, 0, anchoBarra, altoBarra), MayusculasAnsi(GetText()).c_str(), 0x20);
+    dc.Text(CRectangulo(10, 0, anchoBarra, altoBarra), CopiaMayusculasConOrdinales(GetText()).c_str(), 0x20);
     const int ancho = Width();
     CListaManagers* managers = CContextoJuego::m_pListaManagers;
     // The rows' clubs and managers first. Each column shows its names in one face, the largest in

@@ -5,6 +5,7 @@
 #include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/formato.h"
 #include "core/partido.h"
 #include "platform/win/cadenas.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
@@ -26,7 +27,7 @@ bool CrearTituloCompeticion(CVentanaTexto& titulo, CRORIridow* padre, uint32_t e
     char nombre[kTituloCompTam] = {};
     competicion->GetNombre(nombre, kTituloCompTam - 1);
     nombre[kTituloCompTam - 1] = '\0';
-    CharUpperA(nombre);
+    MayusculasConOrdinales(nombre);
 
     static const CNXDate kSinFecha;
     const CNXDate& fecha = CContextoJuego::m_pFechaActual ? *CContextoJuego::m_pFechaActual : kSinFecha;
@@ -45,7 +46,7 @@ bool CrearTituloCompeticion(CVentanaTexto& titulo, CRORIridow* padre, uint32_t e
         competicion->DescribirFecha(g, fecha, texto, kTituloCompTam - 1);
     }
     texto[kTituloCompTam - 1] = '\0';
-    CharUpperA(texto);
+    MayusculasConOrdinales(texto);
     titulo.PonerTextos(nombre, texto);
     return true;
 }

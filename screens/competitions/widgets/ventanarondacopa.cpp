@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/formato.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/cadenas.h"
@@ -52,7 +53,7 @@ bool CVentanaRondaCopa::Crear(CRORIridow* padre, const CRectangulo& rc, int disp
         char partidos[256];
         std::strncpy(partidos, tx_MIXED::TX_PARTIDOS, sizeof(partidos) - 1);
         partidos[sizeof(partidos) - 1] = '\0';
-        CharUpperA(partidos);
+        MayusculasConOrdinales(partidos);
         const CColor color(200, 220, 240);
         const struct {
             const char* texto;
