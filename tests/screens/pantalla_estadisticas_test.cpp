@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/fabricapantallas.h"
+#include "comun/idioma_restaurado.h"
 #include "app/graficosglobales.h"
 #include "comun/graficos_pantallas.h"
 #include "core/jugador.h"
@@ -15,7 +16,9 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
+#include "platform/win/cadenas.h"
 #include "screens/competitions/info/pantallaestadisticas.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -191,7 +194,8 @@ TEST_F(PantallaEstadisticas, PartidoMuestraElLadoPedido)
         ASSERT_NE(p->GetMostrado(), nullptr);
         EXPECT_EQ(p->GetMostrado()->m_nId, c.mostrado) << c.valor;
         EXPECT_EQ(p->NumFilasCreadas(), c.filas) << c.valor;
-        EXPECT_NE(std::string(p->Titulo2().GetText()).find(p->GetMostrado()->GetNombreCorto()), std::string::npos);
+        EXPECT_NE(std::string(p->Titulo2().GetText()).find(MayusculasAnsi(p->GetMostrado()->GetNombreCorto())),
+                  std::string::npos);
     }
     CPantallaEstadisticas* p = Abrir(10, 2);
     ASSERT_NE(p, nullptr);
@@ -206,6 +210,30 @@ TEST_F(PantallaEstadisticas, PartidoMuestraElLadoPedido)
     EXPECT_EQ(p->Totales().Partidos(), 1);
     EXPECT_EQ(p->Totales().Minutos(), 0);
     EXPECT_EQ(p->Totales().Totales()[1], 0);
+}
+
+// The heading is in capitals, the club's name with it, and each language joins the name as its
+// grammar allows (French once read "STATISTIQUES DU Norte").
+TEST_F(PantallaEstadisticas, LaCabeceraNombraAlClubEnMayusculasEnCadaIdioma)
+{
+    Plantilla(10, 1, 100);
+    const struct {
+        int32_t idioma;
+        const char* titulo;
+    } casos[] = {
+        {1, "ESTAD\xCDSTICAS DEL NORTE"}, {2, "ESTAD\xCDSTICAS DEL NORTE"}, {3, "NORTE STATISTICS"},
+        {4, "STATISTICHE: NORTE"},         {5, "STATISTIQUES : NORTE"},      {6, "ESTAD\xCDSTIQUES: NORTE"},
+        {7, "STATISTIKEN: NORTE"},
+    };
+    CIdiomaRestaurado idioma(true);
+    for (const auto& c : casos) {
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        textos::edicion::AplicarIdioma(c.idioma);
+        CPantallaEstadisticas* p = Abrir(10, 0);
+        ASSERT_NE(p, nullptr);
+        EXPECT_STREQ(p->Titulo2().GetText(), c.titulo) << "language " << c.idioma;
+    }
+    textos::edicion::AplicarIdioma(textos::edicion::g_nIdioma);
 }
 
 // A match's possession is each club's share of the time either side had the ball, as the match

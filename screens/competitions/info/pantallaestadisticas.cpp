@@ -8,6 +8,7 @@
 #include "core/contexto.h"
 #include "core/equipo.h"
 #include "core/estadisticasjugador.h"
+#include "core/formato.h"
 #include "core/jugador.h"
 #include "core/listaequipos.h"
 #include "core/opciones.h"
@@ -237,7 +238,8 @@ int CPantallaEstadisticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     }
     char titulo[300] = "";
     if (m_pMostrado)
-        std::snprintf(titulo, sizeof titulo, tx_pantallaestadisticas::TEXT_ESTADISTICASDEL, m_pMostrado->GetNombreCorto());
+        std::snprintf(titulo, sizeof titulo, tx_pantallaestadisticas::TEXT_ESTADISTICASDEL,
+                      CopiaMayusculasConOrdinales(m_pMostrado->GetNombreCorto()).c_str());
     m_Titulo.Create(this, CRectangulo(29, 72, 29 + 285, 72 + 12), titulo, 0x20, 0, CColor(165, 203, 247));
     m_Titulo.SetMargin(0);
     m_Titulo.SetFont("helneb11", false);
