@@ -8,6 +8,7 @@
 #include "core/aviso.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/formato.h"
 #include "core/listaequipos.h"
 
 namespace {
@@ -72,7 +73,9 @@ void Enviar(CCompeticion* competicion, uint16_t equipo, EAviso aviso)
         char nombre[256] = "";
         c->GetNombre(nombre, sizeof nombre);
         nombre[sizeof nombre - 1] = '\0';
-        n.IniciarTextos(tipo, 0, nombre, nullptr);
+        // Kept by the cup's id: the notice names it in the language in force.
+        char guardado[kTamTexto];
+        n.IniciarTextos(tipo, 0, CompeticionAviso(guardado, static_cast<uint32_t>(c->GetId()), nombre), nullptr);
     } else {
         n.Iniciar(tipo);
     }

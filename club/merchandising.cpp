@@ -71,14 +71,19 @@ uint32_t UmbralCantidadMerchandising(int c, int i)
     return (i >= 0 && i < 6) ? MitadSi(c, kUmbrales[i]) : 0;
 }
 
+namespace {
+
+const char* const* const kNombresProductos[CMerchandising::kNumProductos] = {
+    &tx_MIXED::TX_PINSLLAVEROS, &tx_MIXED::TX_GUANTES, &tx_MIXED::TX_GORRAS,   &tx_MIXED::TX_CHANDAL,
+    &tx_MIXED::TX_CAMISETAS,    &tx_MIXED::TX_CDROM,   &tx_MIXED::TX_BUFANDAS, &tx_MIXED::TX_TAZAS,
+    &tx_MIXED::TX_BANDERAS,     &tx_MIXED::TX_BALONES, &tx_MIXED::TX_POSTERS,  &tx_MIXED::TX_FOTOS,
+};
+
+}  // namespace
+
 const char* NombreProductoMerchandising(int i)
 {
-    static const char* const* const kNombres[CMerchandising::kNumProductos] = {
-        &tx_MIXED::TX_PINSLLAVEROS, &tx_MIXED::TX_GUANTES, &tx_MIXED::TX_GORRAS,   &tx_MIXED::TX_CHANDAL,
-        &tx_MIXED::TX_CAMISETAS,    &tx_MIXED::TX_CDROM,   &tx_MIXED::TX_BUFANDAS, &tx_MIXED::TX_TAZAS,
-        &tx_MIXED::TX_BANDERAS,     &tx_MIXED::TX_BALONES, &tx_MIXED::TX_POSTERS,  &tx_MIXED::TX_FOTOS,
-    };
-    return Valido(i) ? *kNombres[i] : "";
+    return Valido(i) ? *kNombresProductos[i] : "";
 }
 
 uint32_t CosteUnidadMerchandising(int c, int i, uint32_t q)
@@ -160,10 +165,9 @@ float CMerchandising::Vender(CEquipo& equipo, int tiendas, bool partido)
             pr.m_nPedido = 0;
             coste += static_cast<float>(c1);
         } else if (h != 0 && equipo.m_nId < 10000) {
+            // The product kept by its key, in lower case: the notice reads in the language in force.
             char nombre[kTamTexto];
-            CStrBase minusculas(NombreProductoMerchandising(i));
-            std::strncpy(nombre, minusculas.Lower(), kTamTexto - 1);
-            nombre[kTamTexto - 1] = '\0';
+            PalabraAviso(nombre, *kNombresProductos[i], true);
             CNXAviso aviso;
             if (pr.m_nStock == 0) {
                 aviso.IniciarTextos(1156, static_cast<uint32_t>(i), nombre, nullptr);

@@ -213,8 +213,12 @@ void Contrapropuesta(const CComprobacion& c, const COfertaJugador& e, const CEqu
         aviso.IniciarValores(6015, j, o);
     else if (b.m_nPais == c.o.m_nPais)
         aviso.IniciarValores(6014, j, o);
-    else
-        aviso.IniciarCompleto(6001, j, o, 0, NombreDeCompeticion(BuscarCompeticionPorId(b.m_nCompeticion)), nullptr);
+    else {
+        // The league kept by its id: the notice names it in the language in force.
+        char liga[kTamTexto];
+        CompeticionAviso(liga, b.m_nCompeticion, NombreDeCompeticion(BuscarCompeticionPorId(b.m_nCompeticion)));
+        aviso.IniciarCompleto(6001, j, o, 0, liga, nullptr);
+    }
 }
 
 // The player's side of the offer (step 4); answers E, the valuation of the

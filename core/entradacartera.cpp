@@ -83,9 +83,9 @@ float CEntradaCartera::PasoSemanal(uint16_t secretario)
         if (jugador->EstaLesionado()) {
             char palabra[kTamTexto];
             const int semanas = jugador->m_Lesion.m_nSemanas;
-            lstrcpynA(palabra, semanas == 1 ? tx_MIXED::TX_SEMANA : tx_MIXED::TX_SEMANAS, kTamTexto);
-            m_Aviso.IniciarCompleto(1107, m_nJugador, 0, static_cast<uint32_t>(semanas), CharLowerA(palabra),
-                                    nullptr);
+            // Kept by its key: the notice reads in the language in force.
+            PalabraAviso(palabra, semanas == 1 ? tx_MIXED::TX_SEMANA : tx_MIXED::TX_SEMANAS, true);
+            m_Aviso.IniciarCompleto(1107, m_nJugador, 0, static_cast<uint32_t>(semanas), palabra, nullptr);
             m_bLesionado = 1;
         } else if (m_bLesionado) {
             m_Aviso.IniciarValores(1113, m_nJugador, 0);

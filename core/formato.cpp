@@ -7,14 +7,17 @@
 #include <cstdlib>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
+#include "core/enlacecompeticiones.h"
 #include "core/textodinero.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/win/busqueda.h"
 #include "platform/win/cadenas.h"
 #include "platform/win/crt.h"
 #include "platform/win/ficheros.h"
+#include "texts/catalogo.h"
 #include "texts/tx_dinero.h"
 
 const char* FormatoComprobado(const char* formato, const char* conversiones, const char* porDefecto)
@@ -145,10 +148,130 @@ char* CifraAviso(char* buffer, ECifraAviso tipo, int64_t valor)
     return buffer;
 }
 
+namespace {
+
+// The catalogue's entry and element of a key of the tables, by the key's own pointer; false for a
+// pointer that is no key.
+bool EntradaDeClave(const char* const* clave, const textos::SEntradaCatalogo*& entrada, size_t& elemento)
+{
+    const std::less<const char* const*> antes;
+    for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
+        const textos::SEntradaCatalogo& e = textos::g_aCatalogo[i];
+        if (!e.ppTextos || antes(clave, e.ppTextos) || !antes(clave, e.ppTextos + e.nElementos))
+            continue;
+        entrada = &e;
+        elemento = static_cast<size_t>(clave - e.ppTextos);
+        return true;
+    }
+    return false;
+}
+
+// The text a kept key names now ("tx_lesion.Texto_NombreLesion.3"), null when no key has that name.
+const char* TextoDeClaveGuardada(const std::string& nombre)
+{
+    const size_t p1 = nombre.find('.');
+    const size_t p2 = p1 == std::string::npos ? p1 : nombre.find('.', p1 + 1);
+    if (p2 == std::string::npos || p2 + 1 >= nombre.size())
+        return nullptr;
+    const std::string contexto = nombre.substr(0, p1), clave = nombre.substr(p1 + 1, p2 - p1 - 1);
+    size_t elemento = 0;
+    for (size_t i = p2 + 1; i < nombre.size(); ++i) {
+        if (nombre[i] < '0' || nombre[i] > '9' || elemento > 100000)
+            return nullptr;
+        elemento = elemento * 10 + static_cast<size_t>(nombre[i] - '0');
+    }
+    for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
+        const textos::SEntradaCatalogo& e = textos::g_aCatalogo[i];
+        if (e.ppTextos && elemento < e.nElementos && contexto == e.pszContexto && clave == e.pszClave)
+            return e.ppTextos[elemento] ? e.ppTextos[elemento] : "";
+    }
+    return nullptr;
+}
+
+// A noun as the language in force writes it inside a sentence (TX_SUSTANTIVO_EN_FRASE): in lower
+// case, or with its first letter a capital (German).
+char* SustantivoEnFrase(char* texto)
+{
+    CharLowerA(texto);
+    const char* forma = tx_dinero::TX_SUSTANTIVO_EN_FRASE;
+    if (forma && forma[0] == 'A')
+        texto[0] = static_cast<char>(MayusculaAnsi(static_cast<unsigned char>(texto[0])));
+    return texto;
+}
+
+// The kept form "mark, kind, reference, separator, text" into the buffer, the text cut to fit.
+char* FormaGuardada(char* buffer, char tipo, const std::string& referencia, const char* texto)
+{
+    std::string forma{kMarcaCifraAviso, tipo};
+    forma += referencia;
+    forma += kSeparadorAviso;
+    forma += texto ? texto : "";
+    lstrcpynA(buffer, forma.c_str(), kTamTexto);
+    return buffer;
+}
+
+// A kept word or competition as it reads now; null for a text that is no such kept form.
+const char* PalabraMostrada(char* buffer, const char* texto)
+{
+    const char tipo = texto[1];
+    if (tipo != 'T' && tipo != 't' && tipo != 'K')
+        return nullptr;
+    const char* separador = std::strchr(texto + 2, kSeparadorAviso);
+    if (!separador || separador == texto + 2)
+        return nullptr;
+    const std::string referencia(texto + 2, separador);
+    const char* ahora = nullptr;
+    if (tipo == 'K') {
+        uint32_t id = 0;
+        if (referencia.size() > 9)
+            return nullptr;
+        for (char c : referencia) {
+            if (c < '0' || c > '9')
+                return nullptr;
+            id = id * 10 + static_cast<uint32_t>(c - '0');
+        }
+        CCompeticion* c = BuscarCompeticionPorId(id);
+        ahora = c ? NombreDeCompeticion(c) : nullptr;
+    } else {
+        ahora = TextoDeClaveGuardada(referencia);
+    }
+    // The text kept beside stands for a key or a competition this game does not have.
+    lstrcpynA(buffer, ahora && *ahora ? ahora : separador + 1, kTamTexto);
+    if (tipo == 't' && ahora && *ahora)
+        SustantivoEnFrase(buffer);
+    return buffer;
+}
+
+}  // namespace
+
+char* PalabraAviso(char* buffer, const char* const& texto, bool minusculas)
+{
+    const textos::SEntradaCatalogo* entrada = nullptr;
+    size_t elemento = 0;
+    char ahora[kTamTexto];
+    lstrcpynA(ahora, texto ? texto : "", kTamTexto);
+    if (minusculas)
+        SustantivoEnFrase(ahora);
+    if (!EntradaDeClave(&texto, entrada, elemento)) {
+        std::snprintf(buffer, kTamTexto, "%s", ahora);
+        return buffer;
+    }
+    const std::string referencia =
+        std::string(entrada->pszContexto) + "." + entrada->pszClave + "." + std::to_string(elemento);
+    return FormaGuardada(buffer, minusculas ? 't' : 'T', referencia, ahora);
+}
+
+char* CompeticionAviso(char* buffer, uint32_t id, const char* nombre)
+{
+    return FormaGuardada(buffer, 'K', std::to_string(id), nombre);
+}
+
 const char* TextoAvisoMostrado(char* buffer, const char* texto)
 {
     if (!texto || texto[0] != kMarcaCifraAviso || !texto[1] || !texto[2])
         return texto;
+    if (const char* palabra = PalabraMostrada(buffer, texto))
+        return palabra;
     const char* cifras = texto + 2;
     if (!(*cifras == '-' || (*cifras >= '0' && *cifras <= '9')))
         return texto;

@@ -68,8 +68,22 @@ enum class ECifraAviso : char { Ordinal = 'O', Numero = 'N', Pesetas = 'P' };
 // The kept form of a figure: the byte kMarcaCifraAviso, the kind's letter and the value in decimal.
 constexpr char kMarcaCifraAviso = '\x1F';
 char* CifraAviso(char* buffer, ECifraAviso tipo, int64_t valor);
-// A notice's text as it is shown: a kept figure written now in the language in force; any other
-// text (every text made before figures were kept, a malformed kept form) as it is. Null stays null.
+// A word of the text tables that a notice keeps by its key, so that it reads in the language in
+// force each time the notice is shown (an injury's name, "weeks", a product): the mark, 'T' ('t'
+// for the word as a sentence takes it: in lower case, or capitalised where the language writes
+// nouns so, TX_SUSTANTIVO_EN_FRASE), the key as "context.KEY.element", then
+// kSeparadorAviso and the word as it reads now, which stands when a later game has no such key.
+// `texto` is the key itself (tx_lesion::Texto_NombreLesion[3]); a text that is no key of the tables
+// is kept as it is (in its sentence form for `minusculas`).
+constexpr char kSeparadorAviso = '\x1E';
+char* PalabraAviso(char* buffer, const char* const& texto, bool minusculas = false);
+// A competition that a notice names, kept by its id and shown by the name it has in the language in
+// force: the mark, 'K', the id in decimal, kSeparadorAviso and `nombre` (the name as it reads now,
+// which stands when no competition of that id is in the game).
+char* CompeticionAviso(char* buffer, uint32_t id, const char* nombre);
+// A notice's text as it is shown: a kept figure, word or competition written now in the language in
+// force; any other text (every text made before they were kept, a malformed kept form) as it is.
+// Null stays null.
 const char* TextoAvisoMostrado(char* buffer, const char* texto);
 
 // A random whole number from 0 to n - 1: n times the run-time generator's

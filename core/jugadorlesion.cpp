@@ -11,6 +11,7 @@
 #include "platform/win/cadenas.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_jugador.h"
+#include "texts/tx_lesion.h"
 
 namespace {
 
@@ -22,11 +23,11 @@ constexpr uint32_t kAvisoLesion = 3005;
 constexpr int kNoticiaLesionJugador = 6;
 constexpr uint32_t kSinEquipoLesion = 65535;
 
-// The word for week or weeks in lower case, into a 256-byte buffer.
+// The word for week or weeks in lower case as a notice keeps it (read in the language in force),
+// into a 256-byte buffer.
 char* PalabraSemanas(char* buffer, int semanas)
 {
-    lstrcpynA(buffer, semanas == 1 ? tx_MIXED::TX_SEMANA : tx_MIXED::TX_SEMANAS, 256);
-    return CharLowerA(buffer);
+    return PalabraAviso(buffer, semanas == 1 ? tx_MIXED::TX_SEMANA : tx_MIXED::TX_SEMANAS, true);
 }
 
 // The name of a national team of the call-up list, "" when the index names none.
@@ -64,10 +65,15 @@ void CJugador::Lesionar()
     CEquipo* equipo = EquipoDeJugador(this);
     if (!equipo)
         return;
-    char palabra[256];
+    char palabra[256], nombre[256];
+    // The injury's name kept by its key, so that the notice reads in the language in force.
+    if (m_Lesion.m_nTipo < CLesion::kNumTipos)
+        PalabraAviso(nombre, tx_lesion::Texto_NombreLesion[m_Lesion.m_nTipo]);
+    else
+        lstrcpynA(nombre, m_Lesion.GetNombre(), sizeof nombre);
     CNXAviso aviso;
     aviso.IniciarCompleto(m_Lesion.EsGrave() ? kAvisoLesionGrave : kAvisoLesion, m_nId, 0, m_Lesion.m_nSemanas,
-                          PalabraSemanas(palabra, m_Lesion.m_nSemanas), m_Lesion.GetNombre());
+                          PalabraSemanas(palabra, m_Lesion.m_nSemanas), nombre);
     equipo->EnviarAviso(aviso);
     AnadirNoticia(equipo->m_nCompeticion, kNoticiaLesionJugador, equipo->m_nId, kSinEquipoLesion, m_nId, 0, m_Lesion.m_nTipo,
                   m_Lesion.m_nSemanas);

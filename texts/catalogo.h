@@ -1,4 +1,5 @@
-// The catalogue of every text key, for tests and tools (the game itself names keys directly).
+// The catalogue of every text key, for tests and tools, and for the notices, which keep a word by
+// its key's name so that it reads in the language in force (the game otherwise names keys directly).
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -9,10 +9,13 @@
 #include "app/avisoscopa.h"
 #include "club/humanoequipoclub.h"
 #include "competitions/competicionstub.h"
+#include "competitions/enlacecompeticionesjuego.h"
 #include "competitions/enlacepantallascomp.h"
 #include "core/aviso.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/formato.h"
+#include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 
 namespace {
@@ -26,12 +29,14 @@ public:
 
 class CCopaAvisosPrueba : public CCompeticionStub {
 public:
-    explicit CCopaAvisosPrueba(int32_t id) : CCompeticionStub(id) {}
+    explicit CCopaAvisosPrueba(int32_t id) : CCompeticionStub(id), m_sNombre("Copa " + std::to_string(id)) {}
     char* GetNombre(char* b, int tam) override
     {
-        std::snprintf(b, static_cast<size_t>(tam), "Copa %d", static_cast<int>(GetId()));
+        std::snprintf(b, static_cast<size_t>(tam), "%s", m_sNombre.c_str());
         return b;
     }
+    const char* GetTextoNombre() override { return m_sNombre.c_str(); }
+    std::string m_sNombre;  // the name in the language in force
 };
 
 class AvisosCopaJuegoPrueba : public ::testing::Test {
@@ -82,10 +87,36 @@ TEST_F(AvisosCopaJuegoPrueba, LaPlantillaDeCadaCopaYAviso)
         EXPECT_EQ(r[1].m_nTipo, c.pase) << c.copa;
         EXPECT_EQ(r[2].m_nTipo, c.final) << c.copa;
         const std::string nombre = "Copa " + std::to_string(c.copa);
-        EXPECT_EQ(r[0].m_pszTexto1 ? std::string(r[0].m_pszTexto1) : "", c.nombreEliminacion ? nombre : "") << c.copa;
-        EXPECT_EQ(r[1].m_pszTexto1 ? std::string(r[1].m_pszTexto1) : "", c.nombrePase ? nombre : "") << c.copa;
+        char b[kTamTexto];
+        EXPECT_EQ(r[0].m_pszTexto1 ? std::string(TextoAvisoMostrado(b, r[0].m_pszTexto1)) : "",
+                  c.nombreEliminacion ? nombre : "")
+            << c.copa;
+        EXPECT_EQ(r[1].m_pszTexto1 ? std::string(TextoAvisoMostrado(b, r[1].m_pszTexto1)) : "",
+                  c.nombrePase ? nombre : "")
+            << c.copa;
         EXPECT_EQ(r[0].m_nValor, 0u);
     }
+}
+
+// A notice names its cup by the cup's id: read later, it gives the name the cup has then (in the
+// language in force; the notice once kept the words of the language it was made in), and a cup the
+// game no longer has reads as it was named.
+TEST_F(AvisosCopaJuegoPrueba, ElAvisoNombraLaCopaComoSeLlamaAlLeerlo)
+{
+    const CEnlaceCompeticiones antes = EnlaceCompeticiones();
+    InstalarEnlaceCompeticiones();
+    CCopaAvisosPrueba copa(3004);
+    CContextoJuego::m_pCompeticiones->m_aCompeticiones.Anadir(&copa);
+    AvisosCopa::EnviarAvisoEliminacion(&copa, 10);
+    ASSERT_EQ(m_pOficina->recibidos.size(), 1u);
+    const CNXAviso& aviso = m_pOficina->recibidos[0];
+    char b[kTamTexto];
+    EXPECT_STREQ(TextoAvisoMostrado(b, aviso.m_pszTexto1), "Copa 3004");
+    copa.m_sNombre = "Cup 3004";
+    EXPECT_STREQ(TextoAvisoMostrado(b, aviso.m_pszTexto1), "Cup 3004");
+    CContextoJuego::m_pCompeticiones->m_aCompeticiones.RemoveAll();
+    EXPECT_STREQ(TextoAvisoMostrado(b, aviso.m_pszTexto1), "Copa 3004");
+    EnlaceCompeticiones() = antes;
 }
 
 TEST_F(AvisosCopaJuegoPrueba, SinEquipoSinCompeticionOSinClubNoSeEnviaNada)

@@ -816,6 +816,24 @@ TEST_F(CPruebaClub, LasLesionesYLasMultasSeDicen)
         EXPECT_NE(std::strstr(texto, j->m_Lesion.GetNombre()), nullptr) << texto;
     }
     EXPECT_GT(leves, 0);  // the draws gave injuries that are not serious
+    {
+        // The notice keeps the injury's name by its key: read after the player changed the
+        // language, it names the injury in the new one (it once kept the Spanish words).
+        CIdiomaRestaurado idioma(true);
+        textos::principal::AplicarIdiomaJuego(textos::kIdiomaEspanol);
+        oficina.VaciarColasAvisos();
+        j->Lesionar();
+        const CListaAvisos& cola = oficina.m_Colas[CColasAvisos::kColaAsistente];
+        ASSERT_EQ(cola.GetNum(), 1);
+        const std::string espanol = j->m_Lesion.GetNombre();
+        textos::principal::AplicarIdiomaJuego(textos::kIdiomaIngles);
+        const std::string ingles = j->m_Lesion.GetNombre();
+        ASSERT_NE(ingles, espanol);
+        char texto[512];
+        C::m_pPlantillasAvisos->GetTexto(texto, sizeof texto, cola[0]);
+        EXPECT_NE(std::strstr(texto, ingles.c_str()), nullptr) << texto;
+        EXPECT_EQ(std::strstr(texto, espanol.c_str()), nullptr) << texto;
+    }
     for (uint32_t tipo = 1068; tipo <= 1072; ++tipo) {
         SCOPED_TRACE(tipo);
         const CPlantillaAviso* p = C::m_pPlantillasAvisos->Buscar(tipo);

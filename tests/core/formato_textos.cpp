@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/aviso.h"
 #include "core/formato.h"
@@ -13,7 +14,10 @@
 #include "core/textoenlace.h"
 #include "paises_carpeta.h"
 #include "platform/win/crt.h"
+#include "platform/win/cadenas.h"
 #include "texts/tablas.h"
+#include "texts/tx_MIXED.h"
+#include "texts/tx_lesion.h"
 
 namespace {
 
@@ -146,6 +150,69 @@ TEST(FormatoTextos, NoticeFiguresAreWrittenInTheLanguageShown)
     EXPECT_STREQ(ExpandirAviso(texto, sizeof texto, "[{S2}] [{S3}]", aviso), "[22\xBA] [4.500]");
     textos::principal::AplicarIdioma(textos::kIdiomaIngles);
     EXPECT_STREQ(ExpandirAviso(texto, sizeof texto, "[{S2}] [{S3}]", aviso), "[22nd] [4,500]");
+    textos::principal::AplicarIdioma(antes);
+}
+
+// A notice keeps the words of the text tables it carries by their keys, and a competition by its
+// id: a notice made in Spanish and read after the player changed the language said "baja por
+// esguince de tobillo" in the English sentence.
+TEST(FormatoTextos, NoticeWordsReadInTheLanguageShown)
+{
+    struct Caso {
+        const char* const& clave;
+        bool minusculas;
+        int32_t idioma;
+    };
+    const Caso casos[] = {
+        {tx_lesion::Texto_NombreLesion[3], false, textos::kIdiomaEspanol},
+        {tx_lesion::Texto_NombreLesion[3], false, textos::kIdiomaIngles},
+        {tx_lesion::Texto_NombreLesion[17], false, textos::kIdiomaFrances},
+        {tx_MIXED::TX_SEMANAS, true, textos::kIdiomaIngles},
+        {tx_MIXED::TX_SEMANA, true, textos::kIdiomaItaliano},
+        {tx_MIXED::TX_BUFANDAS, true, textos::kIdiomaAleman},
+        {tx_MIXED::TX_SEMANAS, true, textos::kIdiomaAleman},
+    };
+    const int32_t antes = textos::principal::g_nIdioma;
+    char guardado[kTamTexto], b[kTamTexto], esperado[kTamTexto];
+    for (const Caso& c : casos) {
+        textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
+        PalabraAviso(guardado, c.clave, c.minusculas);
+        textos::principal::AplicarIdioma(c.idioma);
+        std::snprintf(esperado, sizeof esperado, "%s", textos::principal::TextoEnIdioma(c.clave, c.idioma));
+        if (c.minusculas) {
+            // In lower case; German writes its nouns with a capital.
+            CharLowerA(esperado);
+            if (c.idioma == textos::kIdiomaAleman)
+                esperado[0] = static_cast<char>(MayusculaAnsi(static_cast<unsigned char>(esperado[0])));
+        }
+        ASSERT_STRNE(esperado, "");
+        EXPECT_STREQ(TextoAvisoMostrado(b, guardado), esperado) << "language " << c.idioma;
+        // Kept alike in every language, so that a notice made again compares equal to the one filed.
+        char otra[kTamTexto];
+        textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
+        EXPECT_STREQ(PalabraAviso(otra, c.clave, c.minusculas), guardado);
+    }
+    // The sentence forms themselves.
+    textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
+    PalabraAviso(guardado, tx_MIXED::TX_SEMANAS, true);
+    for (auto [idioma, visto] : {std::pair{textos::kIdiomaEspanol, "semanas"}, {textos::kIdiomaIngles, "weeks"},
+                                 {textos::kIdiomaAleman, "Wochen"}}) {
+        textos::principal::AplicarIdioma(idioma);
+        EXPECT_STREQ(TextoAvisoMostrado(b, guardado), visto) << "language " << idioma;
+    }
+    textos::principal::AplicarIdioma(textos::kIdiomaIngles);
+    // A text that is no key is kept as it is (a name typed or read from a file).
+    char local[] = "Esguince";
+    EXPECT_STREQ(PalabraAviso(guardado, local), "Esguince");
+    EXPECT_STREQ(PalabraAviso(guardado, local, true), "esguince");
+    // A key a later game no longer has, and a competition it does not play, read as they were kept;
+    // malformed kept forms stay as they are.
+    EXPECT_STREQ(TextoAvisoMostrado(b, "\x1FTtx_nada.TX_NADA.0\x1E" "esguince"), "esguince");
+    EXPECT_STREQ(TextoAvisoMostrado(b, "\x1FTtx_lesion.Texto_NombreLesion.99\x1E" "rotura"), "rotura");
+    EXPECT_STREQ(TextoAvisoMostrado(b, CompeticionAviso(guardado, 4321, "Copa del Rey")), "Copa del Rey");
+    for (const char* t : {"\x1FT", "\x1FTtx_lesion.Texto_NombreLesion.3", "\x1FT\x1E" "x", "\x1FKabc\x1E" "x",
+                          "\x1FK12345678901\x1E" "x"})
+        EXPECT_EQ(TextoAvisoMostrado(b, t), t) << t + 1;
     textos::principal::AplicarIdioma(antes);
 }
 

@@ -26,12 +26,12 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_cnxaviso", 5, 2, 0, 0},
     {ETabla::Principal, "tx_cnxaviso", 6, 2, 0, 0},
     {ETabla::Principal, "tx_cnxaviso", 7, 2, 0, 0},
-    // The units of money texts, the separators of figures and the ordinals.
-    {ETabla::Principal, "tx_dinero", 3, 16, 2, 0},
-    {ETabla::Principal, "tx_dinero", 4, 5, 13, 0},
-    {ETabla::Principal, "tx_dinero", 5, 14, 4, 0},
-    {ETabla::Principal, "tx_dinero", 6, 14, 4, 0},
-    {ETabla::Principal, "tx_dinero", 7, 15, 3, 0},
+    // The units of money texts, the separators of figures, the ordinals and the nouns in a sentence.
+    {ETabla::Principal, "tx_dinero", 3, 16, 3, 0},
+    {ETabla::Principal, "tx_dinero", 4, 5, 14, 0},
+    {ETabla::Principal, "tx_dinero", 5, 14, 5, 0},
+    {ETabla::Principal, "tx_dinero", 6, 14, 5, 0},
+    {ETabla::Principal, "tx_dinero", 7, 16, 3, 0},
     // Texts shared by all competitions.
     {ETabla::Principal, "tx_comp", 3, 162, 70, 0},
     {ETabla::Principal, "tx_comp", 4, 152, 80, 0},

@@ -578,7 +578,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_KLBWinficharentranador", 33, 42, 0, 1, 41, 0},
         {ETabla::Principal, "tx_KLBSponsors", 10, 10, 0, 0, 10, 0},
         {ETabla::Principal, "tx_klbwinempleadomensajes", 2, 2, 0, 0, 2, 0},
-        {ETabla::Principal, "tx_dinero", 11, 18, 0, 0, 18, 0},
+        {ETabla::Principal, "tx_dinero", 12, 19, 0, 0, 19, 0},
         {ETabla::Principal, "tx_paises", 4, 115, 0, 0, 115, 0},
     };
 
