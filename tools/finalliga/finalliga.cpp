@@ -30,6 +30,8 @@
 #include "core/opciones.h"
 #include "platform/lienzo/gfx/pantalla.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "platform/win/crt.h"
 #include "platform/win/rutas.h"
 #include "screens/competitions/instalarpaginas.h"
@@ -53,6 +55,23 @@ std::string PartesSinVentana(CListaCompeticiones& lista)
         return true;
     });
     return r;
+}
+
+// The page's background moved down under the game's top bar, where the game's frame draws it: the
+// tool's page has no frame, so its picture was drawn from row 0 and the plates that the pictures
+// lay under the finals' black texts (the winner's caption, the match box and its score) stood 52
+// pixels above them.
+void FondoBajoLaBarra(CKlbGFXDialog& pantalla)
+{
+    CGFXSurface& fondo = pantalla.Fondo();
+    CGFXSurface copia;
+    if (fondo.IsEmpty() || !copia.Create(fondo))
+        return;
+    if (!fondo.Create(800, 600, GFXGetDepth()))
+        return;
+    fondo.FillRect(CRectangulo(0, 0, 800, 600), CColor(24, 48, 92));
+    fondo.DrawBitmap(copia, 0, CKlbGFXDialog::kAltoBarraArriba);
+    pantalla.Invalidate(false);
 }
 
 }  // namespace
@@ -96,6 +115,7 @@ int main(int argc, char** argv)
         CPaginaCompeticion* pagina = liga ? liga->CrearPaginaPrincipal(0) : nullptr;
         auto* vistas = dynamic_cast<CPaginaConVistas*>(pagina);
         if (vistas && pagina->Abrir(&pantalla, liga, 1, 0) && vistas->CambiarVista(1) && vistas->Vista() == 1) {
+            FondoBajoLaBarra(pantalla);
             if (MostrarYGrabarPagina(salida, segundos, "finalliga"))
                 resultado = 0;
         } else {
