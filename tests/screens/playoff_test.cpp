@@ -14,6 +14,8 @@
 #include "core/partido.h"
 #include "entorno_pagina_copa.h"
 #include "fichero_juego.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/playoff.h"
 #include "screens/competitions/resultadosliga.h"
@@ -133,6 +135,32 @@ TEST_F(PlayOff, LaVistaYLasFlechasSegunElEstado)
         EXPECT_STREQ(p.Ganador().Nombre().GetText(), "Este");
         EXPECT_STREQ(p.Ganador().Titulo().GetText(), tx_comp::TX_GANADOR) << "no penalties suffix";
     }
+}
+
+// The round's name reads on the header's bar, the title's light colour: it was drawn black on the dark
+// blue bar ("Finale" at a contrast under 2:1).
+TEST_F(PlayOff, ElNombreDeLaRondaSeLeeSobreLaBarra)
+{
+    ASSERT_TRUE(EscribirGraficosCompeticionesMundo());
+    CFirstDivision liga;
+    Semifinales(liga.PlayOff());
+    ASSERT_EQ(liga.EstadoPlayOff(), 1);
+    auto& p = Abrir(dynamic_cast<CVentanaPlayOff*>(PaginasPlayOff::CrearIngles(CFirstDivision::kId)), liga);
+    const std::string nombre = p.Cabecera().NombreRonda().GetText();
+    ASSERT_FALSE(nombre.empty());
+    GFXBorrarFaltasTexto();
+    GFXComprobarTextos(true);
+    GFXRepintarGrabandoDibujo();
+    GFXComprobarTextos(false);
+    bool visto = false;
+    for (const GFXTextoDibujado& t : GFXTextosDibujados())
+        visto = visto || t.texto == nombre;
+    EXPECT_TRUE(visto) << "the round's name is drawn";
+    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+        if (f.texto == nombre)
+            ADD_FAILURE() << f.texto << (f.tipo == GFXFaltaTexto::kContraste ? " at contrast " : " cut, ")
+                          << f.contraste;
+    GFXBorrarFaltasTexto();
 }
 
 // Scores per leg round: shown only once both its matches with known teams are played. The English pages

@@ -50,7 +50,8 @@ bool CCabeceraRondas::Crear(CRORIridow* pantalla, int x, int y, CPaginaRondas* p
     if (!m_titulo.Create(this, CRectangulo(CPunto(0, 3), CTamano(m_config.anchoTitulo, 13)), *m_config.titulo, 2048, 0,
                          CColor(200, 220, 240)))
         return false;
-    if (!m_nombreRonda.Create(this, m_config.rcNombre, "", 2048, 0))
+    // The round's name in the title's light colour: it lies on the same dark bar.
+    if (!m_nombreRonda.Create(this, m_config.rcNombre, "", 2048, 0, CColor(200, 220, 240)))
         return false;
     m_titulo.SetFont("helneb11", false);
     m_nombreRonda.SetFont("helcb11", false);
