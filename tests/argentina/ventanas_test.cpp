@@ -111,6 +111,7 @@ TEST_F(VentanasArgentina, PrimeraDivisionCerradaConSusColumnas)
     EXPECT_EQ(v->GetRect().left, 12);
     EXPECT_EQ(v->GetRect().Width(), 570);
     EXPECT_EQ(v->GetRect().Height(), 400);
+    // On a bare (black) ground: the captions in their light colours, the clubs in white.
     auto textos = Pintar(*v, 570, 400);
     namespace ar = tx_comp_ar;
     const struct {
@@ -128,20 +129,20 @@ TEST_F(VentanasArgentina, PrimeraDivisionCerradaConSusColumnas)
         {330, 172, "1ªB Int.", 0x8FAEC2},
         {330, 237, "1ªB Met.", 0x8FAEC2},
         // Champions of both halves and winners of both second-division groups.
-        {350, 20, Nombre(kVentanasArg[0]), 0},
-        {295, 83, Nombre(kVentanasArg[3]), 0},
-        {265, 190, Nombre(9031), 0},
-        {265, 255, Nombre(9043), 0},
+        {350, 20, Nombre(kVentanasArg[0]), 0xFFFFFF},
+        {295, 83, Nombre(kVentanasArg[3]), 0xFFFFFF},
+        {265, 190, Nombre(9031), 0xFFFFFF},
+        {265, 255, Nombre(9043), 0xFFFFFF},
         // Going down, 18 pixels apart; coming up.
-        {138, 43, Nombre(kVentanasArg[18]), 0},
-        {138, 61, Nombre(kVentanasArg[19]), 0},
-        {71, 216, Nombre(9031), 0},
-        {71, 234, Nombre(9043), 0},
+        {138, 43, Nombre(kVentanasArg[18]), 0xFFFFFF},
+        {138, 61, Nombre(kVentanasArg[19]), 0xFFFFFF},
+        {71, 216, Nombre(9031), 0xFFFFFF},
+        {71, 234, Nombre(9043), 0xFFFFFF},
         // The cup places: the Apertura and Clausura champions, then the Clausura and Apertura runners-up.
-        {9, 43, Nombre(kVentanasArg[0]), 0},
-        {9, 61, Nombre(kVentanasArg[3]), 0},
-        {9, 79, Nombre(kVentanasArg[4]), 0},
-        {9, 97, Nombre(kVentanasArg[1]), 0},
+        {9, 43, Nombre(kVentanasArg[0]), 0xFFFFFF},
+        {9, 61, Nombre(kVentanasArg[3]), 0xFFFFFF},
+        {9, 79, Nombre(kVentanasArg[4]), 0xFFFFFF},
+        {9, 97, Nombre(kVentanasArg[1]), 0xFFFFFF},
     };
     for (const auto& c : casos) {
         const auto it = textos.find({c.x, c.y});
@@ -155,23 +156,27 @@ TEST_F(VentanasArgentina, PrimeraDivisionCerradaConSusColumnas)
     EXPECT_EQ(textos[std::make_pair(350, 20)].alto, 17);
     EXPECT_EQ(textos[std::make_pair(138, 61)].ancho, 116);
     EXPECT_EQ(textos[std::make_pair(138, 61)].alto, 16);
-    // Over a table's light body (#C8D7EB) the champions' captions leave their colour for one that reads.
-    CGFXSurface lienzo;
-    ASSERT_TRUE(lienzo.Create(570, 400, 32));
-    const CColor claro(0xC8, 0xD7, 0xEB);
-    lienzo.FillRect(CRectangulo(0, 0, 570, 400), claro);
-    CGFXDrawContext dc(lienzo);
-    GFXBorrarLlamadasDibujo();
-    GFXGrabarDibujo(true);
-    v->PaintWindow(dc);
-    GFXGrabarDibujo(false);
-    int rotulos = 0;
-    for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
-        if (l.operacion == "Text" && (l.texto == tx_comp_ar::TEXTO_CAMP_APER || l.texto == tx_comp_ar::TEXTO_CAMP_CLAU)) {
-            ++rotulos;
-            EXPECT_GE(GFXContraste(l.color, claro), kContrasteMinimo) << l.texto;
-        }
-    EXPECT_EQ(rotulos, 2);
+    // Over a table's light body (#C8D7EB) and over the dark background the second division's part
+    // stands on, every caption and club leaves its colour for one that reads: the South American
+    // cup's and the relegation column's heads were pale on the light body, the clubs black on the
+    // dark ground.
+    for (const CColor suelo : {CColor(0xC8, 0xD7, 0xEB), CColor(0x12, 0x2A, 0x3A)}) {
+        CGFXSurface lienzo;
+        ASSERT_TRUE(lienzo.Create(570, 400, 32));
+        lienzo.FillRect(CRectangulo(0, 0, 570, 400), suelo);
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarLlamadasDibujo();
+        GFXGrabarDibujo(true);
+        v->PaintWindow(dc);
+        GFXGrabarDibujo(false);
+        size_t dibujados = 0;
+        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo())
+            if (l.operacion == "Text") {
+                ++dibujados;
+                EXPECT_GE(GFXContraste(l.color, suelo), kContrasteMinimo) << l.texto;
+            }
+        EXPECT_EQ(dibujados, std::size(casos));
+    }
 }
 
 TEST_F(VentanasArgentina, SinLaCopaSudamericanaSoloElFondo)
