@@ -14,6 +14,7 @@
 #include "competitions/descriptor.h"
 #include "core/contexto.h"
 #include "core/equipo.h"
+#include "core/formato.h"
 #include "core/listacompeticiones.h"
 #include "core/listaequipos.h"
 #include "core/listamanagers.h"
@@ -362,7 +363,7 @@ void CSelectorPaises::PonerPais(int pais)
                 char nombre[256] = "";
                 c->GetNombreGrupo(j, nombre, sizeof nombre);
                 nombre[sizeof nombre - 1] = 0;
-                CharUpperA(nombre);
+                MayusculasConOrdinales(nombre);
                 if (primera) {
                     m_aValores[2].SetText(nombre);
                     primera = false;
