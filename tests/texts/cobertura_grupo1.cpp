@@ -33,10 +33,10 @@ const cobertura::SFila aFilas[] = {
     {ETabla::Principal, "tx_dinero", 6, 14, 5, 0},
     {ETabla::Principal, "tx_dinero", 7, 16, 3, 0},
     // Texts shared by all competitions.
-    {ETabla::Principal, "tx_comp", 3, 162, 70, 0},
+    {ETabla::Principal, "tx_comp", 3, 163, 69, 0},
     {ETabla::Principal, "tx_comp", 4, 152, 80, 0},
-    {ETabla::Principal, "tx_comp", 5, 154, 78, 0},
-    {ETabla::Principal, "tx_comp", 6, 126, 106, 0},
+    {ETabla::Principal, "tx_comp", 5, 159, 73, 0},
+    {ETabla::Principal, "tx_comp", 6, 131, 101, 0},
     {ETabla::Principal, "tx_comp", 7, 204, 28, 0},
     // Main window: database loading progress and settings-file line names.
     {ETabla::Principal, "tx_gfxklbmainwnd", 3, 45, 0, 0},

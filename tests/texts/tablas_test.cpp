@@ -161,6 +161,28 @@ TEST_F(Tablas, ElJuegoDaElNombreEspanolALasCompeticionesSinNombreEnElIdioma)
     EXPECT_STREQ(tx_comp::TX_LIGA2B_I_NAME, "2\xAA" "B I");
 }
 
+// The Spanish divisions' groups write their ordinal as each language writes it, the second division
+// B's as the third division's (French and Catalan read "2\xAAB I" beside "3e I" and "3a I").
+TEST_F(Tablas, LosGruposDeLasDivisionesEscribenElOrdinalDelIdioma)
+{
+    const struct {
+        int32_t nCodigo;
+        const char *pszSegundaB, *pszCortoSegundaB, *pszTercera;
+    } aCasos[] = {
+        {1, "2\xAA" "B I", "2\xAA" "B", "3\xAA I"}, {2, "2\xAA" "B I", "2\xAA" "B", "3\xAA I"},
+        {3, "2nd B I", "2nd B", "3rd I"},     {4, "2\xAA" "B I", "2\xAA" "B", "3\xAA I"},
+        {5, "2e B I", "2e B", "3e I"},            {6, "2a B I", "2a B", "3a I"},
+        {7, "2. B I", "2. B", "3. I"},
+    };
+    for (const auto& c : aCasos) {
+        textos::principal::AplicarIdiomaJuego(c.nCodigo);
+        EXPECT_STREQ(tx_comp::TX_LIGA2B_I_NAME, c.pszSegundaB) << "code " << c.nCodigo;
+        EXPECT_STREQ(tx_comp::TX_LIGA2B_SHORTNAME, c.pszCortoSegundaB) << "code " << c.nCodigo;
+        EXPECT_STREQ(tx_comp::TX_LIGA3_GRUPO_NAME, c.pszTercera) << "code " << c.nCodigo;
+    }
+    textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
+}
+
 // The same for the sponsor window, whose French word reads as the Spanish one; English has its own.
 TEST_F(Tablas, ElJuegoDaElTextoEspanolALosSponsorsYALaTiendaSinTextoEnElIdioma)
 {
