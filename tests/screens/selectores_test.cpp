@@ -284,6 +284,27 @@ TEST_F(Selectores, TheDateStripWritesTheDayMonthAndYearOfThePagesDate)
     }
 }
 
+// The standings' bar and the date bar: a long caption takes a face narrow enough for its field
+// ("CHAMPIONNAT - 3e DIVISION" was cut at the word "Journée" beside it).
+TEST_F(Selectores, TheBarsCaptionFitsItsField)
+{
+    CCompeticionFalsa liga(1000);
+    CPaginaTablaTira pagina(&liga);
+    for (const char* titulo : {"LIGA", "CHAMPIONNAT - 3e DIVISION", "CHAMPIONNAT - 2e DIVISION B",
+                               "CAMPIONATO - 2\xAA DIVISIONE B"}) {
+        SCOPED_TRACE(titulo);
+        CBarraJornada barra;
+        ASSERT_TRUE(barra.Crear(&m_Pantalla, 98, 118, titulo, &pagina, 1, 40));
+        CSelectorDia dia;
+        ASSERT_TRUE(dia.Crear(&m_Pantalla, 98, 150, titulo, &pagina, 1, 40));
+        for (CSelectorBase* b : {static_cast<CSelectorBase*>(&barra), static_cast<CSelectorBase*>(&dia)}) {
+            CGFXStaticControl& t = b->EtiquetaTitulo();
+            ASSERT_NE(t.GetFont(), nullptr);
+            EXPECT_LE(t.GetFont()->TextWidth(titulo), t.GetRect().Width() - 2 * t.GetMargin());
+        }
+    }
+}
+
 TEST_F(Selectores, TheBarShowsTheSecondHalfOfTheSeasonFromOneOnRequest)
 {
     CCompeticionFalsa liga(1000);

@@ -227,17 +227,21 @@ bool CBarraBase::CrearBarra(CRORIridow* padre, int x, int y, const char* titulo,
     else
         SelectorCargar(m_fondo, m_fondoMascara, "Graficos\\comps\\clasificacion primera division\\", "barra_arriba04");
     SetImage(&m_fondo, SiHay(m_fondoMascara), 0, 0, 50, 0);
+    // A long caption ("CHAMPIONNAT - 3e DIVISION") takes a smaller face rather than be cut at the
+    // word beside it.
+    const CRectangulo rcTitulo = dia ? CRectangulo(8, 1, 155, 18) : CRectangulo(8, 1, 178, 18);
+    const char* fuenteTitulo =
+        GFXFuenteQueCabe({"helneb11", "helneb10", "helneb9", "helncb10", "helncb9", "helncb8"}, titulo ? titulo : "",
+                         rcTitulo.Width() - 4);
     if (dia) {
         char diaTexto[kTamTexto];
         Capitalizar(diaTexto, tx_MIXED::TX_DIA);
-        if (!CrearEtiqueta(m_titulo, CRectangulo(8, 1, 155, 18), titulo, 0x820, "helneb11", kSelectorColorTitulo,
-                           false) ||
+        if (!CrearEtiqueta(m_titulo, rcTitulo, titulo, 0x820, fuenteTitulo, kSelectorColorTitulo, false) ||
             !CrearEtiqueta(m_segunda, CRectangulo(130, 1, 206, 18), diaTexto, 0x800, "helneb11",
                            kSelectorColorTitulo, false) ||
             !CrearEtiqueta(m_valor, CRectangulo(212, 1, 278, 18), "", 0x800, "helncb10", kSelectorColorBlanco, false))
             return false;
-    } else if (!CrearEtiqueta(m_titulo, CRectangulo(8, 1, 178, 18), titulo, 0x820, "helneb11", kSelectorColorTitulo,
-                              false) ||
+    } else if (!CrearEtiqueta(m_titulo, rcTitulo, titulo, 0x820, fuenteTitulo, kSelectorColorTitulo, false) ||
                !CrearEtiqueta(m_segunda, CRectangulo(156, 0, 232, 17), tx_MIXED::TX_JORNADA, 0x840, "helneb11",
                               kSelectorColorTitulo, false) ||
                !CrearEtiqueta(m_valor, CRectangulo(252, 0, 275, 17), "", 0x800, "helneb11", kSelectorColorBlanco,
