@@ -10,6 +10,7 @@
 #include "competitions/idscompeticion.h"
 #include "competitions/paginacompeticion.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/liguillaascenso.h"
 #include "screens/competitions/playoff.h"
@@ -71,6 +72,14 @@ bool CBotonVista::Crear(CGFXDialog* padre, const CPunto& pos, uint32_t id, CPagi
     m_boton.SetImage(&m_off, SiHay(m_offMascara), 0, 0, 50, 0);
     m_boton.SetImage(&m_on, SiHay(m_onMascara), 1, 0, 50, 0);
     return true;
+}
+
+void CBotonVista::PonerTexto(const char* texto)
+{
+    const char* t = texto ? texto : "";
+    m_boton.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10", "helncb9", "helncb8"}, t, m_boton.Width() - 6),
+                    false);
+    m_boton.SetText(t, true);
 }
 
 void CBotonVista::Alternar(CRORIridow*)
@@ -241,7 +250,7 @@ bool CFasesResultadosLiga::CambiarVista(int vista)
             }
             if (b.Boton().IsEnabled() != puede)
                 b.Boton().Enable(puede, true);
-            b.Boton().SetText(*m_miembro.fase[i].textoLiga, true);
+            b.PonerTexto(*m_miembro.fase[i].textoLiga);
         }
         return abierta;
     }
@@ -259,7 +268,7 @@ bool CFasesResultadosLiga::CambiarVista(int vista)
     }
     CBotonVista& b = m_aBotones[vista - 1];
     if (b.IsCreated())
-        b.Boton().SetText(*m_miembro.fase[vista - 1].textoFase, true);
+        b.PonerTexto(*m_miembro.fase[vista - 1].textoFase);
     return true;
 }
 

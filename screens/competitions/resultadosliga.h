@@ -34,6 +34,8 @@ public:
     bool Crear(CGFXDialog* padre, const CPunto& pos, uint32_t id, CPaginaConVistas* pagina, const char* imagen);
     void Alternar(CRORIridow* control);
     CGFXButtonControl& Boton() { return m_boton; }
+    // The button's text, in a narrower face where the usual one would run past the button.
+    void PonerTexto(const char* texto);
     void Close() override;
 
 private:

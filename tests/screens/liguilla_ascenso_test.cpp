@@ -7,14 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "comun/idioma_restaurado.h"
 #include "competitions/espana/liga2b.h"
 #include "competitions/espana/liga3a.h"
 #include "core/partido.h"
 #include "entorno_pantallas.h"
 #include "fichero_juego.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/win/rutas.h"
 #include "screens/competitions/liguillaascenso.h"
 #include "screens/competitions/resultadosliga.h"
+#include "texts/tablas.h"
 #include "texts/tx_comp.h"
 #include "texts/tx_comp_eu.h"
 #include "texts/tx_liga2bresult.h"
@@ -250,6 +253,31 @@ TEST_F(LiguillaAscenso, PaginaDeResultadosConSusVistas)
     EXPECT_TRUE(pagina->Tira().IsCreated());
     EXPECT_EQ(pagina->GetJornada(), 3u);
     EXPECT_STREQ(pagina->Boton(0).Boton().GetText(), tx_liga2bresult::TEXTO_LIGA_PROMO);
+}
+
+// The view buttons' texts fit their buttons in every language, in a narrower face where the usual one
+// would run past them (the French "Barrages d'accession" did).
+TEST_F(LiguillaAscenso, LosBotonesDeVistaCabenEnCadaIdioma)
+{
+    CLiguillaAbierta<CLiga2B> liga;
+    *CContextoJuego::m_pFechaActual = liga.FechaLiga(3);
+    FabricaPaginas::Vaciar();
+    CPantallaResultadosLiga::Instalar();
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua : {1, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        auto pagina = std::unique_ptr<CPantallaResultadosLiga>(
+            dynamic_cast<CPantallaResultadosLiga*>(CPantallaResultadosLiga::CrearPagina(liga, 0)));
+        ASSERT_NE(pagina, nullptr);
+        ASSERT_TRUE(pagina->Abrir(&m_Pantalla, &liga, 1, 10));
+        for (int b = 0; b < 2; ++b) {
+            CGFXButtonControl& boton = pagina->Boton(b).Boton();
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ", button " << b << ": " << boton.GetText());
+            ASSERT_NE(boton.GetFont(), nullptr);
+            EXPECT_STRNE(boton.GetText(), "");
+            EXPECT_LE(boton.GetFont()->TextWidth(boton.GetText()), boton.Width() - 4);
+        }
+    }
 }
 
 }  // namespace

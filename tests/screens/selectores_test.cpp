@@ -218,7 +218,8 @@ TEST_F(Selectores, TheStripsTextsAndArrowsDoNotOverlap)
 // caption starts right of it, and a long name takes a face narrow enough for its field.
 TEST_F(Selectores, TheMatchdayStripsCaptionClearsTheEmblemAndFitsItsField)
 {
-    for (const char* titulo : {"LIGA", "COMPETICIÓN VIRTUAL", "VIRTUELLER WETTBEWERB"}) {
+    for (const char* titulo : {"LIGA", "COMPETICIÓN VIRTUAL", "VIRTUELLER WETTBEWERB", "CHAMPIONNAT - 2e DIVISION B",
+                               "CAMPIONATO - 2\xAA DIVISIONE B"}) {
         SCOPED_TRACE(titulo);
         CPaginaJornadaTira pagina;
         CSelectorJornada tira;

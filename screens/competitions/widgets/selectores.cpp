@@ -152,7 +152,8 @@ bool CSelectorResultadosBase::CrearTira(CRORIridow* padre, int x, int y, CPagina
     // name takes a narrower face rather than running under it.
     const CRectangulo rcTitulo(kSelectorTituloIzquierda, 3, conJornada ? 196 : 226, 16);
     if (!CrearEtiqueta(m_titulo, rcTitulo, titulo, 0x800,
-                       GFXFuenteQueCabe({"helneb11", "helneb10", "helneb9"}, titulo ? titulo : "", rcTitulo.Width() - 4),
+                       GFXFuenteQueCabe({"helneb11", "helneb10", "helneb9", "helncb10", "helncb9", "helncb8"},
+                                        titulo ? titulo : "", rcTitulo.Width() - 4),
                        kSelectorColorTitulo, false))
         return false;
     if (conJornada) {
