@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "comun/escritura_fallida.h"
 #include "entorno_pantalla_partido.h"
 #include "textos_bajo_titulo.h"
 #include "app/ventanamensaje.h"
@@ -552,6 +554,61 @@ TEST_F(Tacticas, LoadingAFormationAndCancellingBack)
     EscribirPredefinida(m_carpeta, 4, 12, 1000);
     elegir(4);
     EXPECT_STREQ(Tactica(0).m_szNombre, "4-4-2");
+}
+
+// A save through the SAVE window that the folder or the disk refuses: the message names the slot's
+// file as the user finds it and why it did not go out, and the slot keeps the tactic it held, both
+// over a filled slot (confirmed) and into an empty one, which stays empty.
+TEST_F(Tacticas, AFailedSaveNamesTheSlotsFileAndWhyAndKeepsItsTactic)
+{
+    EscribirPredefinida(m_carpeta, 0, 30);
+    Pantalla();
+    ASSERT_TRUE(LeerTacticaPredefinida(0, Tactica(0).m_aEntradas));
+    ASSERT_TRUE(GrabarTacticaUsuario(3, "Mia", Tactica(0)));
+    const std::filesystem::path carpeta = m_carpeta / "tactics";
+    const std::vector<uint8_t> antes = bytesDe(carpeta / "usuario03.tac");
+    ASSERT_EQ(antes.size(), 25u + 1848u);
+    char cerrada[512];
+    std::snprintf(cerrada, sizeof cerrada, tx_gfxklbmainwnd::TEXTO_NO_GRABADO_CARPETA, "tactics");
+    const auto kCasos = escritura_fallida::CarpetaCerradaYDiscoLleno(carpeta.string(), m_carpeta.string(), 4, cerrada,
+                                                                     tx_gfxklbmainwnd::TEXTO_NO_GRABADO_LLENO);
+    struct Ranura {
+        int ranura;
+        bool llena;
+        const char* fichero;
+    };
+    static const Ranura kRanuras[] = {{3, true, "tactics/usuario03.tac"}, {5, false, "tactics/usuario05.tac"}};
+    for (const auto& c : kCasos)
+        for (const Ranura& r : kRanuras) {
+            SCOPED_TRACE(std::string(c.caso) + ", " + r.fichero);
+            std::string aviso;
+            ASSERT_TRUE(c.Fallar([&] {
+                CGFXGuion g;
+                g.Accion([&] {
+                    auto* d = dynamic_cast<CDlgTacticasUsuario*>(CRORIridow::modalWindow);
+                    ASSERT_NE(d, nullptr);
+                    d->Campo().SetText("Nueva");
+                    d->Notify(GFX_EV_CLICK, &d->Ranura(r.ranura));
+                });
+                if (r.llena)
+                    g.Terminar(GFX_MB_SI);  // replacing asks first
+                g.Accion([&] {
+                    auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+                    ASSERT_NE(m, nullptr) << "the failed save is said";
+                    aviso = m->Texto().GetText();
+                    std::replace(aviso.begin(), aviso.end(), '\n', ' ');
+                });
+                g.Terminar(GFX_MB_ACEPTAR);
+                g.Encolar();
+                Pulsar(903);
+                EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+            }));
+            EXPECT_NE(aviso.find(r.fichero), std::string::npos) << aviso;
+            EXPECT_NE(aviso.find(c.motivo), std::string::npos) << aviso;
+            EXPECT_EQ(bytesDe(carpeta / "usuario03.tac"), antes) << "the filled slot keeps its tactic";
+            EXPECT_FALSE(std::filesystem::exists(carpeta / "usuario05.tac")) << "the empty slot stays empty";
+            EXPECT_STRNE(Tactica(0).m_szNombre, "Nueva") << "the tactic is not renamed after a save that failed";
+        }
 }
 
 // The manager's own tactics through the screen's SAVE and LOAD buttons: the name typed into the field

@@ -3,6 +3,7 @@
 // their chooser CDlgTacticasPredefinidas.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "app/botones.h"
 #include "app/dialogolistas.h"
@@ -98,11 +99,17 @@ bool LeerTacticaPredefinida(int n, CEntradaTactica (&entradas)[CTactica::kNumEnt
 // "tactics\usuario%02u.tac": the name in a 25-byte field (at most 24
 // characters, zero-padded), then the eleven entries in block form (1,848
 // bytes). Written under a temporary name renamed at the end, so a failed save
-// leaves the slot's former file.
+// leaves the slot's former file; `error`, when given, takes the system's error
+// number of the step that failed (0 for a save that went out, or failed for a
+// reason of the game's own).
 constexpr int kNumTacticasUsuario = 8;
 constexpr int kTamNombreTacticaUsuario = 25;
 char* RutaTacticaUsuario(char* buffer, int tam, int n);
-bool GrabarTacticaUsuario(int n, const char* nombre, const CTactica& tactica);
+bool GrabarTacticaUsuario(int n, const char* nombre, const CTactica& tactica, int* error = nullptr);
+// What the tactics screen says of a save into slot n that did not go out: the slot's file as the
+// user finds it in the game folder, why (from `error`, as GrabarTacticaUsuario gave it) and that
+// the slot keeps what it held.
+std::string TextoTacticaNoGrabada(int n, int error);
 // Reads a slot as a predefined formation is read: taken only when the file
 // holds exactly the name field and the eleven blocks, the name ends inside
 // its field and every point lies on the board; otherwise false with `nombre`

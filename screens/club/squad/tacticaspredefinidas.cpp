@@ -58,8 +58,10 @@ char* RutaTacticaUsuario(char* buffer, int tam, int n)
     return buffer;
 }
 
-bool GrabarTacticaUsuario(int n, const char* nombre, const CTactica& tactica)
+bool GrabarTacticaUsuario(int n, const char* nombre, const CTactica& tactica, int* error)
 {
+    if (error)
+        *error = 0;
     if (n < 0 || n >= kNumTacticasUsuario)
         return false;
     char campo[kTamNombreTacticaUsuario] = {};
@@ -71,12 +73,16 @@ bool GrabarTacticaUsuario(int n, const char* nombre, const CTactica& tactica)
     if (!ApartarSinPermisoAntesDeGrabar(ruta))
         return false;
     CNXWriteBinaryFile f;
-    if (!f.Open(ruta))
-        return false;
-    // A short write sets the writer's error, and Close then keeps the old file.
-    f.Write(campo, sizeof campo);
-    tactica.EscribirTodas(f);
-    return f.Close();
+    bool grabada = f.Open(ruta);
+    if (grabada) {
+        // A short write sets the writer's error, and Close then keeps the old file.
+        f.Write(campo, sizeof campo);
+        tactica.EscribirTodas(f);
+        grabada = f.Close();
+    }
+    if (!grabada && error)
+        *error = f.ErrorSistema();
+    return grabada;
 }
 
 bool LeerTacticaUsuario(int n, char* nombre, CEntradaTactica (*entradas)[CTactica::kNumEntradas])

@@ -9,6 +9,7 @@
 #include "core/tactica.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/win/rutas.h"
 #include "screens/club/squad/klbwintacticas.h"
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
@@ -168,6 +169,16 @@ CDlgTacticasUsuario* CDlgTacticasUsuario::Abrir(CRORIridow* padre, bool grabar, 
 
 // ---- saving and loading on the tactics screen ----
 
+std::string TextoTacticaNoGrabada(int n, int error)
+{
+    char ruta[64];
+    RutaTacticaUsuario(ruta, sizeof ruta, n);
+    char texto[768];
+    std::snprintf(texto, sizeof texto, tx_klbwintacticas::TX_TACTICANOGRABADA, RutaParaUsuario(ruta).c_str(),
+                  TextoMotivoNoGrabado(ruta, error).c_str());
+    return texto;
+}
+
 namespace {
 
 // The slot a run of the window ended with, or -1 for a cancel or a flow code.
@@ -191,8 +202,10 @@ void KLBWinTacticas::GrabarTacticaPropia()
     const int ranura = RanuraElegida(CKlbGFXPopup::EjecutarPopup(dlg, this));
     if (ranura < 0)
         return;
-    if (!GrabarTacticaUsuario(ranura, nombre, t)) {
-        MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_klbwintacticas::TX_TACTICANOGRABADA, kEstiloAvisoTacticaUsuario, 0, 0);
+    int error = 0;
+    if (!GrabarTacticaUsuario(ranura, nombre, t, &error)) {
+        MensajePersonaje(TEXTO_NOMBREPRODUCTO, TextoTacticaNoGrabada(ranura, error).c_str(), kEstiloAvisoTacticaUsuario,
+                         0, 0);
         return;
     }
     CopiarNombre24(t.m_szNombre, nombre);
