@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <vector>
 #include <strings.h>
 
 #include "app/ventanaprincipal.h"
@@ -25,6 +24,9 @@ const GFXW_MSGMAP_ENTRY kMapaAyuda[] = {
     GFXW_CLICK(CVentanaAyuda::kComandoOk, CVentanaAyuda::Aceptar),
     {0, 0, 0, nullptr},
 };
+
+// Largest help page read (the game's are a few kilobytes).
+constexpr uint64_t kMaxBytesPaginaAyuda = 16u * 1024 * 1024;
 
 bool EsFicheroAyuda(const std::string& real)
 {
@@ -153,13 +155,19 @@ int CVentanaAyuda::Crear(CRORIridow* padre, const char* pagina, int)
     m_Explorador.SetFontSize(2);
     std::string html;
     if (!real.empty()) {
-        std::ifstream f(real, std::ios::binary);
-        html.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-        if (!PaginaAyudaEntera(html)) {
-            // A page cut short or with bytes that no page holds: the window says so in its place,
-            // the terminal names it once, and the game goes on.
-            AvisarFicheroDanadoEnTerminal(pagina, kDanadoSinContenido);
-            html = PaginaDeMensaje(TextoFicheroDanado(pagina, kDanadoSinContenido));
+        // Through the data files' opener: a pipe put in the page's place since it was found is
+        // refused, not waited on.
+        std::vector<uint8_t> bytes;
+        EMotivoIlegible motivo = EMotivoIlegible::kDanado;
+        if (LeerFicheroDatosEn(real, bytes, &motivo, 0, kMaxBytesPaginaAyuda))
+            html.assign(bytes.begin(), bytes.end());
+        if (motivo == EMotivoIlegible::kNinguno && !PaginaAyudaEntera(html))
+            motivo = html.empty() ? EMotivoIlegible::kVacio : EMotivoIlegible::kDanado;
+        if (motivo != EMotivoIlegible::kNinguno) {
+            // A page cut short, with bytes that no page holds or that does not read: the window
+            // says so in its place, with why, the terminal names it once, and the game goes on.
+            AvisarFicheroIlegible(pagina, motivo, false);
+            html = PaginaDeMensaje(TextoFicheroIlegible(pagina, motivo));
         }
     }
     if (!ilegibles.empty()) {

@@ -3,12 +3,13 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/contexto.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/win/cadenas.h"
+#include "platform/win/ficherodatos.h"
 #include "platform/win/rutas.h"
 
 namespace {
@@ -199,20 +200,13 @@ bool CArchivoFDI::Abrir(const char* ruta)
         std::string real;
         if (!alternativa || !ResolverRutaEn(alternativa, ruta, real))
             return false;
-        std::ifstream f(real, std::ios::binary | std::ios::ate);
-        if (!f)
+        std::vector<uint8_t> bytes;
+        if (!LeerFicheroDatosEn(real, bytes, nullptr, 1, INT32_MAX - 1))
             return false;
-        const std::streamoff largo = f.tellg();
-        if (largo <= 0 || largo >= INT32_MAX)
-            return false;
-        m_pCopia = new uint8_t[static_cast<std::size_t>(largo)];
-        f.seekg(0);
-        if (!f.read(reinterpret_cast<char*>(m_pCopia), largo)) {
-            CerrarSinNombres();
-            return false;
-        }
+        m_pCopia = new uint8_t[bytes.size()];
+        std::memcpy(m_pCopia, bytes.data(), bytes.size());
         datos = m_pCopia;
-        tamano = static_cast<uint64_t>(largo);
+        tamano = bytes.size();
     }
     if (tamano == 0 || tamano >= static_cast<uint64_t>(INT32_MAX) || !LeerTabla(datos, tamano)) {
         CerrarSinNombres();

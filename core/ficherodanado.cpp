@@ -24,9 +24,9 @@ std::set<std::string> g_Dichos;
 
 // The engine's readers (3D models, stadiums, figures, pictures such as the kits, palettes) find a
 // file that does not read: it is said here as the game's own readers say theirs.
-void AvisoIlegibleMotor(const char* ruta)
+void AvisoIlegibleMotor(const char* ruta, EMotivoIlegible motivo)
 {
-    AvisarFicheroDanado(ruta, kDanadoSinContenido);
+    AvisarFicheroIlegible(ruta, motivo);
 }
 [[maybe_unused]] const bool g_bAvisoMotorInstalado = (InstalarAvisoFicheroIlegible(&AvisoIlegibleMotor), true);
 
@@ -56,16 +56,38 @@ bool FicheroSinPermisoDeLectura(const char* ruta)
     return errno == EACCES || errno == EPERM;
 }
 
-std::string TextoFicheroDanado(const char* ruta, EConsecuenciaDanado consecuencia)
+std::string TextoFicheroIlegible(const char* ruta, EMotivoIlegible motivo)
 {
     namespace t = tx_gfxklbmainwnd;
     const char* formato = t::TEXTO_FICHERO_DANADO_SIGUE;
-    if (consecuencia == kDanadoNoEmpieza)
-        formato = t::TEXTO_FICHERO_DANADO_NO_EMPIEZA;
-    else if (RutaQueNoSeLee(ruta))
-        formato = t::TEXTO_FICHERO_ILEGIBLE_SIGUE;
+    switch (motivo) {
+    case EMotivoIlegible::kCarpeta:
+    case EMotivoIlegible::kSinPermiso: formato = t::TEXTO_FICHERO_ILEGIBLE_SIGUE; break;
+    case EMotivoIlegible::kNoRegular: formato = t::TEXTO_FICHERO_NO_REGULAR_SIGUE; break;
+    case EMotivoIlegible::kVacio: formato = t::TEXTO_FICHERO_VACIO_SIGUE; break;
+    case EMotivoIlegible::kCorto: formato = t::TEXTO_FICHERO_CORTO_SIGUE; break;
+    default: break;
+    }
     char texto[512];
     std::snprintf(texto, sizeof texto, formato, RutaParaUsuario(ruta).c_str());
+    return texto;
+}
+
+EMotivoIlegible MotivoFicheroDanado(const char* ruta)
+{
+    std::string real;
+    if (!ruta || !ResolverRuta(ruta, real))
+        return EMotivoIlegible::kDanado;
+    const EMotivoIlegible motivo = MotivoSegunRuta(real);
+    return motivo == EMotivoIlegible::kFalta ? EMotivoIlegible::kDanado : motivo;
+}
+
+std::string TextoFicheroDanado(const char* ruta, EConsecuenciaDanado consecuencia)
+{
+    if (consecuencia != kDanadoNoEmpieza)
+        return TextoFicheroIlegible(ruta, MotivoFicheroDanado(ruta));
+    char texto[512];
+    std::snprintf(texto, sizeof texto, tx_gfxklbmainwnd::TEXTO_FICHERO_DANADO_NO_EMPIEZA, RutaParaUsuario(ruta).c_str());
     return texto;
 }
 
@@ -218,6 +240,11 @@ void AvisarFicheroDanado(const char* ruta, EConsecuenciaDanado consecuencia)
 void AvisarFicheroDanadoEnTerminal(const char* ruta, EConsecuenciaDanado consecuencia)
 {
     Avisar(ruta, consecuencia, false);
+}
+
+void AvisarFicheroIlegible(const char* ruta, EMotivoIlegible motivo, bool ventana)
+{
+    Decir(ruta, TextoFicheroIlegible(ruta, motivo), ventana);
 }
 
 void InstalarAvisoFicheroDanado(FAvisoFicheroDanado aviso)

@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "platform/win/ficherodatos.h"
+
 // What the game does when a file is damaged.
 enum EConsecuenciaDanado {
     kDanadoSinContenido,  // it goes on without what the file holds
@@ -19,8 +21,16 @@ bool RutaQueNoSeLee(const char* ruta);
 bool FicheroSinPermisoDeLectura(const char* ruta);
 
 // The text of the message in the chosen language: the file as the user sees
-// it (a path relative to the game folder, with slashes) and what the game does.
+// it (a path relative to the game folder, with slashes), why it does not read and what the game
+// does. Going on without it, the reason is what stands at the path (MotivoFicheroDanado).
 std::string TextoFicheroDanado(const char* ruta, EConsecuenciaDanado consecuencia);
+// The same for a reader that knows why (a palette cut short): a folder in the file's place or a
+// file that may not be read, a pipe or a device in its place, a file of 0 bytes, one cut short, or
+// damaged for any other reason; the game goes on without it.
+std::string TextoFicheroIlegible(const char* ruta, EMotivoIlegible motivo);
+// What stands at the path, as a reason for a file that was refused: MotivoSegunRuta, kDanado for a
+// file that opens (or for a path with nothing there any more).
+EMotivoIlegible MotivoFicheroDanado(const char* ruta);
 
 // Says that a file is damaged: a line "klb: <text>" on standard error, then
 // the installed hook with the text (once per file and program run, so that a
@@ -30,6 +40,10 @@ void AvisarFicheroDanado(const char* ruta, EConsecuenciaDanado consecuencia);
 // The same line on standard error alone, for a caller that shows the text on screen itself
 // (the help window in place of its page); once per file and program run as well.
 void AvisarFicheroDanadoEnTerminal(const char* ruta, EConsecuenciaDanado consecuencia);
+// Says a file that does not read with the reason its reader found (TextoFicheroIlegible), as
+// AvisarFicheroDanado does; with `ventana` false on standard error alone. The engine's readers
+// reach it through their hook (platform/lienzo/fichero.h).
+void AvisarFicheroIlegible(const char* ruta, EMotivoIlegible motivo, bool ventana = true);
 
 // Suffix of a damaged file kept beside its place ("manager.ini.danado").
 constexpr char kSufijoDanado[] = ".danado";

@@ -36,10 +36,15 @@ bool FicheroIlegible(const char* ruta)
 bool FicheroIlegibleEn(const char* ruta, const std::string& real)
 {
     // A missing file is no damage: the readers' callers go on without it as they always did. A
-    // folder in the file's place, or a file that may not be read, is there and does not read.
-    struct stat st {};
-    if (FAvisoFicheroIlegible aviso = g_pAvisoIlegible.load())
-        if (!real.empty() && ::stat(real.c_str(), &st) == 0)
-            aviso(ruta);
+    // folder, a pipe or a device in the file's place, or a file that may not be read, is there and
+    // does not read.
+    return real.empty() ? false : FicheroIlegiblePor(ruta, MotivoSegunRuta(real));
+}
+
+bool FicheroIlegiblePor(const char* ruta, EMotivoIlegible motivo)
+{
+    if (motivo != EMotivoIlegible::kNinguno && motivo != EMotivoIlegible::kFalta)
+        if (FAvisoFicheroIlegible aviso = g_pAvisoIlegible.load())
+            aviso(ruta, motivo);
     return false;
 }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/win/ficherodatos.h"
 #include "platform/win/rutas.h"
 
 namespace {
@@ -16,39 +17,9 @@ constexpr int64_t kTamanoMaximoLectura = 0x7FFFFFFF;  // positions are 32-bit
 
 bool LeerFicheroRealEntero(const std::string& real, std::vector<uint8_t>& contenido)
 {
-    // Not blocking: a pipe in the file's place would wait for a writer at the open; it is refused
-    // below as any other thing that is no regular file (a regular file reads the same either way).
-    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 && st.st_size < kTamanoMaximoLectura;
-    if (ok) {
-        try {
-            contenido.assign(static_cast<std::size_t>(st.st_size), 0);
-        } catch (...) {
-            ok = false;
-        }
-    }
-    std::size_t hecho = 0;
-    while (ok && hecho < contenido.size()) {
-        const ssize_t n = ::read(fd, contenido.data() + hecho, contenido.size() - hecho);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            // The file shrank while being read: keep what is there.
-            if (n == 0)
-                contenido.resize(hecho);
-            else
-                ok = false;
-            break;
-        }
-        hecho += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (!ok)
-        contenido.clear();
-    return ok;
+    // Through the data files' opener: a pipe or a device in the file's place is refused at once,
+    // not waited on, and positions are 32-bit.
+    return LeerFicheroDatosEn(real, contenido, nullptr, 0, kTamanoMaximoLectura - 1);
 }
 
 CNXReadBinaryFile::~CNXReadBinaryFile()

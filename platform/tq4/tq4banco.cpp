@@ -13,6 +13,7 @@
 
 #include "platform/lienzo/escritorbinario.h"
 #include "platform/lienzo/lectorbinario.h"
+#include "platform/win/ficherodatos.h"
 #include "platform/win/rutas.h"
 
 namespace {
@@ -183,21 +184,23 @@ bool CTQ4Banco::CargarFichero(const char* ruta)
     std::string real;
     if (!ruta || !ResolverRuta(ruta, real))
         return Fallo("the sound bank cannot be opened");
-    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return Fallo("the sound bank cannot be opened");
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return Fallo("the sound bank cannot be read");
+    // Through the data files' opener: only a regular file, never waited on (a pipe in the bank's
+    // place would hold the start of the game).
+    CFicheroDatosAbierto f;
+    if (!f.Abrir(real, kBancoCabecera, 0x7fffffffu)) {
+        switch (f.Motivo()) {
+        case EMotivoIlegible::kVacio:
+        case EMotivoIlegible::kCorto: return Fallo("the sound bank is too short");
+        case EMotivoIlegible::kFalta:
+        case EMotivoIlegible::kSinPermiso: return Fallo("the sound bank cannot be opened");
+        case EMotivoIlegible::kCarpeta:
+        case EMotivoIlegible::kNoRegular: return Fallo("the sound bank is no regular file");
+        default: return Fallo("the sound bank cannot be read");
+        }
     }
-    const uint64_t tam = static_cast<uint64_t>(st.st_size);
-    if (tam < kBancoCabecera || tam > 0x7fffffffu) {
-        ::close(fd);
-        return Fallo("the sound bank is too short");
-    }
-    void* mapa = ::mmap(nullptr, static_cast<size_t>(tam), PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd);
+    const uint64_t tam = f.Tamano();
+    void* mapa = ::mmap(nullptr, static_cast<size_t>(tam), PROT_READ, MAP_PRIVATE, f.Descriptor(), 0);
+    f.Cerrar();
     if (mapa == MAP_FAILED)
         return Fallo("the sound bank cannot be read");
     // The check reads a few bytes of every clip: only those pages come in, not their neighbours,

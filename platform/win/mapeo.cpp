@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/win/ficherodatos.h"
 #include "platform/win/rutas.h"
 
 CFicheroMapeado::~CFicheroMapeado()
@@ -19,7 +20,8 @@ CFicheroMapeado::~CFicheroMapeado()
 CFicheroMapeado::CFicheroMapeado(CFicheroMapeado&& otro) noexcept
     : m_pDatos(std::exchange(otro.m_pDatos, nullptr)),
       m_nTamano(std::exchange(otro.m_nTamano, 0)),
-      m_bAbierto(std::exchange(otro.m_bAbierto, false))
+      m_bAbierto(std::exchange(otro.m_bAbierto, false)),
+      m_eMotivo(otro.m_eMotivo)
 {
 }
 
@@ -30,6 +32,7 @@ CFicheroMapeado& CFicheroMapeado::operator=(CFicheroMapeado&& otro) noexcept
         m_pDatos = std::exchange(otro.m_pDatos, nullptr);
         m_nTamano = std::exchange(otro.m_nTamano, 0);
         m_bAbierto = std::exchange(otro.m_bAbierto, false);
+        m_eMotivo = otro.m_eMotivo;
     }
     return *this;
 }
@@ -37,28 +40,27 @@ CFicheroMapeado& CFicheroMapeado::operator=(CFicheroMapeado&& otro) noexcept
 bool CFicheroMapeado::Abrir(const char* ruta)
 {
     Cerrar();
+    m_eMotivo = EMotivoIlegible::kFalta;
     std::string real;
     if (!ResolverRuta(ruta, real))
         return false;
-    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+    // Through the data files' opener: only a regular file, never waited on.
+    CFicheroDatosAbierto f;
+    if (!f.Abrir(real)) {
+        m_eMotivo = f.Motivo();
         return false;
     }
-    if (st.st_size > 0) {
-        void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (f.Tamano() > 0) {
+        void* p = ::mmap(nullptr, static_cast<std::size_t>(f.Tamano()), PROT_READ, MAP_PRIVATE, f.Descriptor(), 0);
         if (p == MAP_FAILED) {
-            ::close(fd);
+            m_eMotivo = EMotivoIlegible::kDanado;
             return false;
         }
         m_pDatos = static_cast<const uint8_t*>(p);
-        m_nTamano = static_cast<uint64_t>(st.st_size);
+        m_nTamano = f.Tamano();
     }
-    // The mapping keeps the file's pages; the descriptor is not needed any more.
-    ::close(fd);
+    // The mapping keeps the file's pages; the descriptor is closed with the opener.
+    m_eMotivo = EMotivoIlegible::kNinguno;
     m_bAbierto = true;
     return true;
 }

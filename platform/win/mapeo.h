@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/win/ficherodatos.h"
+
 class CFicheroMapeado {
 public:
     CFicheroMapeado() = default;
@@ -16,9 +18,10 @@ public:
     CFicheroMapeado(CFicheroMapeado&& otro) noexcept;
     CFicheroMapeado& operator=(CFicheroMapeado&& otro) noexcept;
 
-    // Maps the whole file read-only, closing whatever was open before. False
-    // when the path is refused, the file is missing, is not a regular file or
-    // cannot be mapped. An empty file opens with size 0 and no bytes (Datos()
+    // Maps the whole file read-only, closing whatever was open before; the file
+    // is opened as every data file is (ficherodatos.h). False, with the reason
+    // in Motivo(), when the path is refused, the file is missing, is not a
+    // regular file or cannot be mapped. An empty file opens with size 0 and no bytes (Datos()
     // null): there is nothing to map, and the caller decides whether an empty
     // file is acceptable.
     bool Abrir(const char* ruta);
@@ -28,9 +31,12 @@ public:
     bool EstaAbierto() const { return m_bAbierto; }
     const uint8_t* Datos() const { return m_pDatos; }
     uint64_t Tamano() const { return m_nTamano; }
+    // Why the last Abrir failed (kNinguno after one that succeeded).
+    EMotivoIlegible Motivo() const { return m_eMotivo; }
 
 private:
     const uint8_t* m_pDatos = nullptr;
     uint64_t m_nTamano = 0;  // bytes mapped
     bool m_bAbierto = false;
+    EMotivoIlegible m_eMotivo = EMotivoIlegible::kFalta;
 };

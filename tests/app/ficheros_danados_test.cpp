@@ -1,5 +1,6 @@
-// Damaged data files (cut short, bytes flipped, emptied): each reader names the file in a message
-// saying what the game does without it, keeps nothing of it, and leaves the file as it was. The
+// Damaged data files (cut short, bytes flipped, emptied, a folder or a pipe in their place): each
+// reader names the file in a message saying why it does not read and what the game does without it,
+// keeps nothing of it, and leaves the file as it was. The
 // files read at start-up are said in the start-up message; those read during a game between two
 // days; a help page in the help window in its place. The table holds one file of every kind the
 // game reads through its readers of data files (the database archives, the settings files, the
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <sys/stat.h>
 #include <SDL_image.h>
 
 #include "app_entorno.h"
@@ -187,6 +189,9 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
         // The text shown in the reader's own window (the help page's) instead of the reporting
         // point's window; null for the others.
         const std::string* propioDicho = nullptr;
+        // The least bytes the reader takes, when it knows it: a file cut below it is said as cut
+        // short (0: a damaged file is said as damaged, an emptied one as empty).
+        size_t minimo = 0;
     } kFicheros[] = {
         {"dbdat/FECHCONV.22", nullptr,
          [] {
@@ -275,7 +280,7 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
              CGFXPalette p;
              return p.Load("simuldat\\simulklb6.pal");
          },
-         kSinVolteo},
+         kSinVolteo, nullptr, 768},
         // A screen's picture.
         {"graficos/creditos/mask.gif", &kit,
          [] {
@@ -314,7 +319,14 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
             testing::internal::CaptureStderr();
             EXPECT_FALSE(f.Leer());
             const std::string terminal = testing::internal::GetCapturedStderr();
-            const std::string texto = TextoFicheroDanado(f.ruta, kDanadoSinContenido);
+            const std::string texto = !danado.empty() && danado.size() < f.minimo
+                                          ? TextoFicheroIlegible(f.ruta, EMotivoIlegible::kCorto)
+                                          : TextoFicheroDanado(f.ruta, kDanadoSinContenido);
+            if (danado.empty()) {
+                char vacio[512];
+                std::snprintf(vacio, sizeof vacio, tx_gfxklbmainwnd::TEXTO_FICHERO_VACIO_SIGUE, f.ruta);
+                EXPECT_EQ(texto, vacio) << "an emptied file is said as empty";
+            }
             EXPECT_NE(terminal.find(f.ruta), std::string::npos) << "named on the terminal: " << terminal;
             const std::vector<std::string> dichos = TomarAvisosFicheros();
             if (f.propioDicho) {
@@ -350,6 +362,25 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
         std::snprintf(ilegible, sizeof ilegible, tx_gfxklbmainwnd::TEXTO_FICHERO_ILEGIBLE_SIGUE, f.ruta);
         EXPECT_EQ(TomarAvisosFicheros(), std::vector<std::string>{ilegible});
         EXPECT_TRUE(std::filesystem::is_directory(Real(f.ruta))) << "left where it is";
+        std::filesystem::remove(Real(f.ruta));
+    }
+    // A pipe where the file should be (a user's mistake, or a tool left running) is refused at once,
+    // not waited on for a writer that never comes, and named as what it is.
+    for (const auto& f : kFicheros) {
+        if (f.propioDicho)
+            continue;  // the help window names it as it does a folder
+        SCOPED_TRACE(std::string(f.ruta) + ", a pipe in its place");
+        std::filesystem::remove(Real(f.ruta));
+        ASSERT_EQ(::mkfifo(Real(f.ruta).c_str(), 0644), 0);
+        OlvidarFicherosDanados();
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(f.Leer());
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        EXPECT_NE(terminal.find(f.ruta), std::string::npos) << "named on the terminal: " << terminal;
+        char tuberia[512];
+        std::snprintf(tuberia, sizeof tuberia, tx_gfxklbmainwnd::TEXTO_FICHERO_NO_REGULAR_SIGUE, f.ruta);
+        EXPECT_EQ(TomarAvisosFicheros(), std::vector<std::string>{tuberia});
+        EXPECT_TRUE(std::filesystem::is_fifo(Real(f.ruta))) << "left where it is";
         std::filesystem::remove(Real(f.ruta));
     }
     // A file that is not there is no damage: the readers go on without it and say nothing.

@@ -16,13 +16,18 @@
 
 namespace {
 
-// The real path of a program path, or "" when it is refused or names no file.
-std::string RutaReal(const char* ruta)
+// Largest picture file the game reads: five times the largest screen in 32-bit colour and more;
+// a larger one is refused before it is read.
+constexpr uint64_t kMaxBytesImagenLienzo = 64ull * 1024 * 1024;
+
+// A picture file's bytes, read whole through the data files' opener; false when it cannot be read,
+// said by its name and the reason, unless nothing is there.
+bool LeerImagenLienzo(const char* ruta, std::vector<uint8_t>& bytes)
 {
-    std::string real;
-    if (!ruta || !*ruta || !ResolverRuta(ruta, real))
-        return std::string();
-    return real;
+    EMotivoIlegible motivo = EMotivoIlegible::kFalta;
+    if (LeerFicheroDatos(ruta, bytes, &motivo, 1, kMaxBytesImagenLienzo))
+        return true;
+    return FicheroIlegiblePor(ruta, motivo);
 }
 
 // The picture formats the game's files come in; the loader is chosen from the
@@ -48,9 +53,6 @@ bool TamanoAdmisibleLienzo(uint32_t ancho, uint32_t alto)
     return ancho >= 1 && alto >= 1 && ancho <= kMaxLadoImagenLienzo && alto <= kMaxLadoImagenLienzo &&
            static_cast<uint64_t>(ancho) * alto <= kMaxPixelsImagenLienzo;
 }
-
-// Bytes read of a GIF file to walk its frames; a larger GIF is refused.
-constexpr long kMaxBytesGIFLienzo = 64l * 1024 * 1024;
 
 // Skips the data sub-blocks that start at `pos` (each a length byte, the
 // last one 0); answers the position after them.
@@ -96,19 +98,10 @@ bool GIFDecodificableLienzo(const std::vector<uint8_t>& b)
 // block where the format puts one, up to the trailer, and image data giflib
 // decodes): the decoder mishandles some stray bytes and defective data, so only
 // a whole GIF is decoded.
-bool GIFAdmisibleLienzo(const std::string& real, bool& entero)
+bool GIFAdmisibleLienzo(const std::vector<uint8_t>& b, bool& entero)
 {
     entero = false;
-    std::FILE* f = std::fopen(real.c_str(), "rb");
-    if (!f)
-        return false;
-    std::vector<uint8_t> b;
-    uint8_t trozo[4096];
-    size_t leidos = 0;
-    while ((leidos = std::fread(trozo, 1, sizeof trozo, f)) > 0 && b.size() <= static_cast<size_t>(kMaxBytesGIFLienzo))
-        b.insert(b.end(), trozo, trozo + leidos);
-    std::fclose(f);
-    if (b.size() < 13 || b.size() > static_cast<size_t>(kMaxBytesGIFLienzo))
+    if (b.size() < 13)
         return false;
     const uint32_t ancho = LE16Lienzo(&b[6]);
     const uint32_t alto = LE16Lienzo(&b[8]);
@@ -154,27 +147,11 @@ bool GIFAdmisibleLienzo(const std::string& real, bool& entero)
     return true;
 }
 
-// Largest JPEG file read whole to find the end of its picture data.
-constexpr long kMaxBytesJPGLienzo = 64l * 1024 * 1024;
-
-// Whether the JPEG file at `real` holds its picture data to their end: past its scan header, the
+// Whether the JPEG file in `b` holds its picture data to their end: past its scan header, the
 // end-of-image marker. The decoder pads the rows of a file cut short with grey and takes it as read,
 // so a background copied in part would show half grey without a word.
-bool JPGEnteroLienzo(const std::string& real)
+bool JPGEnteroLienzo(const std::vector<uint8_t>& b)
 {
-    std::FILE* f = std::fopen(real.c_str(), "rb");
-    if (!f)
-        return false;
-    std::vector<uint8_t> b;
-    uint8_t trozo[65536];
-    for (size_t n; (n = std::fread(trozo, 1, sizeof trozo, f)) > 0;) {
-        b.insert(b.end(), trozo, trozo + n);
-        if (b.size() > static_cast<size_t>(kMaxBytesJPGLienzo))
-            break;
-    }
-    std::fclose(f);
-    if (b.size() > static_cast<size_t>(kMaxBytesJPGLienzo))
-        return false;
     size_t i = 2;
     while (i + 4 <= b.size() && b[i] == 0xFF) {
         const uint8_t marca = b[i + 1];
@@ -201,17 +178,12 @@ bool JPGEnteroLienzo(const std::string& real)
     return false;
 }
 
-// The format of the file at `real` when its header is one of the game's
+// The format of the file in `bytes` when its header is one of the game's
 // formats and declares a size within bounds; kNinguno otherwise.
-EFormatoImagenLienzo FormatoImagenLienzo(const std::string& real)
+EFormatoImagenLienzo FormatoImagenLienzo(const std::vector<uint8_t>& bytes)
 {
-    std::FILE* f = std::fopen(real.c_str(), "rb");
-    if (!f)
-        return EFormatoImagenLienzo::kNinguno;
-    std::vector<uint8_t> c(kBytesCabeceraJPGLienzo);
-    const size_t n = std::fread(c.data(), 1, c.size(), f);
-    std::fclose(f);
-    const uint8_t* b = c.data();
+    const size_t n = std::min(bytes.size(), kBytesCabeceraJPGLienzo);
+    const uint8_t* b = bytes.data();
     if (n >= 26 && b[0] == 'B' && b[1] == 'M') {
         const uint32_t dib = LE32Lienzo(b + 14);
         if (dib == 12)
@@ -224,7 +196,7 @@ EFormatoImagenLienzo FormatoImagenLienzo(const std::string& real)
     }
     if (n >= 10 && std::memcmp(b, "GIF8", 4) == 0) {
         bool entero = false;
-        if (!GIFAdmisibleLienzo(real, entero))
+        if (!GIFAdmisibleLienzo(bytes, entero))
             return EFormatoImagenLienzo::kNinguno;
         return entero ? EFormatoImagenLienzo::kGIF : EFormatoImagenLienzo::kNinguno;
     }
@@ -243,7 +215,7 @@ EFormatoImagenLienzo FormatoImagenLienzo(const std::string& real)
             if (marca >= 0xC0 && marca <= 0xCF && marca != 0xC4 && marca != 0xC8 && marca != 0xCC) {
                 if (i + 9 > n)
                     break;
-                return TamanoAdmisibleLienzo(BE16Lienzo(b + i + 7), BE16Lienzo(b + i + 5)) && JPGEnteroLienzo(real)
+                return TamanoAdmisibleLienzo(BE16Lienzo(b + i + 7), BE16Lienzo(b + i + 5)) && JPGEnteroLienzo(bytes)
                            ? EFormatoImagenLienzo::kJPG
                            : EFormatoImagenLienzo::kNinguno;
             }
@@ -264,15 +236,15 @@ const char* TipoSDLLienzo(EFormatoImagenLienzo formato)
     }
 }
 
-// The picture at `real` through the loader of its format; null when the file
+// The picture in a file's `bytes` through the loader of its format; null when the file
 // is not one of the game's formats, declares too large a size or cannot be
 // decoded.
-SDL_Surface* CargarImagenLienzo(const std::string& real)
+SDL_Surface* CargarImagenLienzo(const std::vector<uint8_t>& bytes)
 {
-    const char* tipo = TipoSDLLienzo(FormatoImagenLienzo(real));
+    const char* tipo = TipoSDLLienzo(FormatoImagenLienzo(bytes));
     if (!tipo)
         return nullptr;
-    SDL_RWops* rw = SDL_RWFromFile(real.c_str(), "rb");
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return rw ? IMG_LoadTyped_RW(rw, 1, tipo) : nullptr;
 }
 
@@ -407,13 +379,13 @@ bool AnadirFotogramaFijo(std::vector<std::unique_ptr<CGFXSurface>>& fotogramas, 
 bool CGFXSurface::Create(const char* ruta, int /*modo*/, int claveColor, int profundidad)
 {
     Destroy();
-    const std::string real = RutaReal(ruta);
-    if (real.empty())
+    std::vector<uint8_t> bytes;
+    if (!LeerImagenLienzo(ruta, bytes))
         return false;
-    SuperficieSDL s(CargarImagenLienzo(real));
+    SuperficieSDL s(CargarImagenLienzo(bytes));
     if (!s || !DesdeSDL(s.get(), profundidad, claveColor, false, *this)) {
         Destroy();
-        return FicheroIlegibleEn(ruta, real);
+        return FicheroIlegiblePor(ruta, EMotivoIlegible::kDanado);
     }
     return true;
 }
@@ -421,29 +393,29 @@ bool CGFXSurface::Create(const char* ruta, int /*modo*/, int claveColor, int pro
 bool CGFXSurface::CreateAlpha(const char* ruta, int /*modo*/, int claveColor)
 {
     Destroy();
-    const std::string real = RutaReal(ruta);
-    if (real.empty())
+    std::vector<uint8_t> bytes;
+    if (!LeerImagenLienzo(ruta, bytes))
         return false;
-    SuperficieSDL s(CargarImagenLienzo(real));
+    SuperficieSDL s(CargarImagenLienzo(bytes));
     if (!s || !DesdeSDL(s.get(), 8, claveColor, true, *this)) {
         Destroy();
-        return FicheroIlegibleEn(ruta, real);
+        return FicheroIlegiblePor(ruta, EMotivoIlegible::kDanado);
     }
     return true;
 }
 
 bool CGFXSurfaceList::Add(const char* ruta)
 {
-    const std::string real = RutaReal(ruta);
-    if (real.empty())
+    std::vector<uint8_t> bytes;
+    if (!LeerImagenLienzo(ruta, bytes))
         return false;
     // Only a GIF is animated; any other picture is one frame.
-    const EFormatoImagenLienzo formato = FormatoImagenLienzo(real);
+    const EFormatoImagenLienzo formato = FormatoImagenLienzo(bytes);
     if (formato == EFormatoImagenLienzo::kNinguno)
-        return FicheroIlegibleEn(ruta, real);
+        return FicheroIlegiblePor(ruta, EMotivoIlegible::kDanado);
     IMG_Animation* anim = nullptr;
     if (formato == EFormatoImagenLienzo::kGIF) {
-        if (SDL_RWops* rw = SDL_RWFromFile(real.c_str(), "rb"))
+        if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
             anim = IMG_LoadAnimationTyped_RW(rw, 1, "GIF");
     }
     if (!anim) {
@@ -461,7 +433,7 @@ bool CGFXSurfaceList::Add(const char* ruta)
     }
     IMG_FreeAnimation(anim);
     if (!bien)
-        return FicheroIlegibleEn(ruta, real);
+        return FicheroIlegiblePor(ruta, EMotivoIlegible::kDanado);
     for (size_t i = 0; i < frames.size(); ++i) {
         m_aFrames.push_back(std::move(frames[i]));
         m_aRetardos.push_back(retardos[i]);

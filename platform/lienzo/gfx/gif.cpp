@@ -3,6 +3,7 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "platform/win/rutas.h"
 
 namespace {
+
+// Largest GIF read (a kit, a back or a face is a few kilobytes).
+constexpr uint64_t kMaxBytesGIF = 64ull * 1024 * 1024;
 
 // giflib's output hook: the bytes go to the stream given when the coder was
 // opened; a short count makes giflib report a write error.
@@ -64,13 +68,26 @@ bool EscribirGIF(CNXOutputStream& f, const uint8_t* indices, int ancho, int alto
 bool LeerGIF(const char* ruta, CGFXSurface& out, int ancho, int alto)
 {
     out.Destroy();
-    std::string real;
-    if (!ruta || !*ruta || !ResolverRuta(ruta, real))
-        return false;
+    // Read whole through the data files' opener, then decoded from the bytes.
+    std::vector<uint8_t> bytes;
+    EMotivoIlegible motivo = EMotivoIlegible::kFalta;
+    if (!LeerFicheroDatos(ruta, bytes, &motivo, 1, kMaxBytesGIF))
+        return FicheroIlegiblePor(ruta, motivo);
+    struct SLectura {
+        const std::vector<uint8_t>* b;
+        size_t pos;
+    } lectura{&bytes, 0};
+    const InputFunc leer = [](GifFileType* g, GifByteType* destino, int n) -> int {
+        auto* l = static_cast<SLectura*>(g->UserData);
+        const size_t k = n > 0 ? std::min(l->b->size() - l->pos, static_cast<size_t>(n)) : 0;
+        std::memcpy(destino, l->b->data() + l->pos, k);
+        l->pos += k;
+        return static_cast<int>(k);
+    };
     int error = 0;
-    GifFileType* gif = DGifOpenFileName(real.c_str(), &error);
+    GifFileType* gif = DGifOpen(&lectura, leer, &error);
     if (!gif)
-        return FicheroIlegibleEn(ruta, real);
+        return FicheroIlegiblePor(ruta, EMotivoIlegible::kDanado);
     bool bien = DGifSlurp(gif) == GIF_OK && gif->ImageCount >= 1;
     if (bien) {
         const SavedImage& im = gif->SavedImages[0];
@@ -105,7 +122,7 @@ bool LeerGIF(const char* ruta, CGFXSurface& out, int ancho, int alto)
     DGifCloseFile(gif, &error);
     if (!bien) {
         out.Destroy();
-        return FicheroIlegibleEn(ruta, real);
+        return FicheroIlegiblePor(ruta, EMotivoIlegible::kDanado);
     }
     return true;
 }

@@ -2,12 +2,19 @@
 #include "platform/lienzo/gfx/paleta.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
 #include "platform/lienzo/fichero.h"
-#include "platform/win/rutas.h"
+#include "platform/win/ficherodatos.h"
+
+namespace {
+constexpr uint64_t kBytesPaleta = 768;
+// Larger than any palette file with a header or trailer of its own: a palette is never read whole
+// from a file that is something else.
+constexpr uint64_t kMaxBytesPaleta = 1 << 20;
+}  // namespace
 
 CGFXPalette::CGFXPalette()
 {
@@ -24,16 +31,11 @@ bool CGFXPalette::Load(const char* nombre)
     const size_t barra = ruta.find_last_of("\\/");
     if (ruta.find('.', barra == std::string::npos ? 0 : barra) == std::string::npos)
         ruta += ".pal";
-    std::string real;
-    if (!ResolverRuta(ruta.c_str(), real))
-        return false;
-    std::ifstream f(real, std::ios::binary);
-    if (!f)
-        return false;
-    std::vector<unsigned char> bytes(768);
-    f.read(reinterpret_cast<char*>(bytes.data()), 768);
-    if (f.gcount() != 768)
-        return FicheroIlegibleEn(ruta.c_str(), real);
+    // The 256 colours' 768 bytes; what a longer file holds after them is passed over.
+    std::vector<uint8_t> bytes;
+    EMotivoIlegible motivo = EMotivoIlegible::kFalta;
+    if (!LeerFicheroDatos(ruta.c_str(), bytes, &motivo, kBytesPaleta, kMaxBytesPaleta))
+        return FicheroIlegiblePor(ruta.c_str(), motivo);
     for (int i = 0; i < 256; ++i)
         m_aBase[i] = m_aActual[i] = CColor(bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]);
     return true;
