@@ -269,6 +269,7 @@ void CHumanoEquipoClub::LeerOnline(uint32_t equipo, CNXInputStream& f)
 {
     if (!Leer(equipo, f))
         throw CNXStream::kErrorCorto;
+    m_nDiaAlMando = kAlMandoDesconocido;  // the form does not hold it
     f.ReadOrThrow(m_nObjetivosFallados);
     for (int w = 0; w < kNumSemanas; ++w) {
         f.ReadOrThrow(m_adApertura[w]);

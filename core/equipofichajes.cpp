@@ -12,6 +12,7 @@
 #include "core/cambioscualidades.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
+#include "core/humanoequipo.h"
 #include "core/contrato.h"
 #include "core/enlacecompeticiones.h"
 #include "core/enlacecompeticionesequipo.h"
@@ -631,11 +632,16 @@ void CBusquedaFichaje::OportunidadHumana()
 {
     const uint32_t semana = CContextoJuego::m_nSemana;
     const CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    // Every fourth week past the season's first eight, now and then, a managed club drawn.
     if (semana < 8 || semana % 4 != 0 || Azar(100) >= 3 || !managers || managers->GetNum() == 0)
         return;
     const uint32_t id = (*managers)[static_cast<int>(Azar(static_cast<uint32_t>(managers->GetNum())))].m_nEquipo;
     CEquipo* humano = id < 0xFFFF ? EquipoPorId(id) : nullptr;
     if (!m_Equipo.PuedeNegociarCon(humano))
+        return;
+    // A manager new to his club gets his weeks of grace from when he first runs it, not from July:
+    // a new game plays its first weeks before he sees his squad.
+    if (humano->m_pOficina && humano->m_pOficina->EnGraciaDeClausulas(FechaHoy().NumeroDia(), semana))
         return;
     for (CJugador* j : humano->m_aPlantilla) {
         if (j->m_Contrato.m_nEquipo != humano->m_nId || !Candidato(j))

@@ -306,6 +306,9 @@ void CEquipo::PrepararPartido()
         }
     }
 
+    // The manager's first match since he took the club: he runs it from today.
+    if (m_pOficina)
+        m_pOficina->AnotarDiaAlMando(FechaHoy().NumeroDia());
     if (m_pOficina && !CContextoJuego::m_bPartidaOnline) {
         if (EnlaceClub().m_pBucleNavegacion)
             EnlaceClub().m_pBucleNavegacion(this, 911);

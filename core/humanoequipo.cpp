@@ -29,4 +29,5 @@ void CHumanoEquipo::LeerOnline(uint32_t /*equipo*/, CNXInputStream& f)
     f.ReadOrThrow(fallados);
     m_nIndiceManager = indice;
     m_nObjetivosFallados = fallados;
+    m_nDiaAlMando = kAlMandoDesconocido;  // the form does not hold it
 }

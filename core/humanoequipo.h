@@ -25,9 +25,36 @@ public:
     uint32_t m_nIndiceManager = kSinManager;        // index in the context's manager list
     CEntrenamiento* m_pEntrenamiento = nullptr;      // owned training plans, or none
     uint8_t m_nObjetivosFallados = 0;                // consecutive failed checks of the board's objective
+    // The day (CNXDate::NumeroDia) the manager first ran the club after he took it: his club's
+    // first match build-up, when he first sees his squad (a new game plays its first days without
+    // him). The computer clubs leave his players' release clauses alone for kSemanasGraciaClausulas
+    // weeks from it (EnGraciaDeClausulas). Not streamed: an office read from a saved game or an
+    // online stream does not know it (kAlMandoDesconocido).
+    static constexpr int32_t kAlMandoPendiente = 0;     // taken, not run yet
+    static constexpr int32_t kAlMandoDesconocido = -1;  // read: the grace counts from the season's start
+    static constexpr int kSemanasGraciaClausulas = 8;
+    int32_t m_nDiaAlMando = kAlMandoPendiente;
 
     CHumanoEquipo() = default;
     CHumanoEquipo(const CHumanoEquipo&) = delete;
+    // Marks the first day the manager runs the club (nothing once it is known).
+    void AnotarDiaAlMando(int32_t dia)
+    {
+        if (m_nDiaAlMando == kAlMandoPendiente)
+            m_nDiaAlMando = dia;
+    }
+    // Whether the computer clubs still leave his players' release clauses alone on day `hoy`, in
+    // week `semana` of the season: until he has run the club kSemanasGraciaClausulas weeks (all the
+    // while before he first runs it), or, the day not known, in the season's first
+    // kSemanasGraciaClausulas weeks.
+    bool EnGraciaDeClausulas(int32_t hoy, uint32_t semana) const
+    {
+        if (m_nDiaAlMando == kAlMandoPendiente)
+            return true;
+        if (m_nDiaAlMando == kAlMandoDesconocido)
+            return semana < static_cast<uint32_t>(kSemanasGraciaClausulas);
+        return hoy - m_nDiaAlMando < 7 * kSemanasGraciaClausulas;
+    }
     CHumanoEquipo& operator=(const CHumanoEquipo&) = delete;
     virtual ~CHumanoEquipo();
 

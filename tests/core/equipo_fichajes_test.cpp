@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/contextopasos.h"
 #include "core/contrato.h"
 #include "core/listatransferibles.h"
 #include "core/negociacion.h"
@@ -802,6 +803,7 @@ TEST_F(Fichajes, OfertaAlJugadorDeUnClubGestionado)
         j->m_Contrato.m_nAnosRestantes = static_cast<uint8_t>(c.anos);
         j->m_Contrato.m_fClausula = 1e8f;
         vendedor.m_aAvisos.clear();
+        vendedor.m_nDiaAlMando = FechaHoy().NumeroDia() - 7 * CHumanoEquipo::kSemanasGraciaClausulas;
         CContextoJuego::m_nSemana = 8;
         for (int i = 0; i < 200000 && !j->BuscarOfertaJugador(10); ++i)
             E(10).BuscarFichajes();
@@ -814,3 +816,52 @@ TEST_F(Fichajes, OfertaAlJugadorDeUnClubGestionado)
         E(10).RetirarOferta(j, false);
     }
 }
+
+namespace {
+
+// A managed club's players are left alone by the computer clubs' release-clause approaches for
+// eight weeks from the day its manager first ran it (his first match since he took it), not from
+// the season's start: a new game plays its first weeks before he sees his squad. A club he has not
+// run yet is in its grace; one read from a saved game, whose day is not kept, has the season's
+// first eight weeks, which no managed club's clauses are approached in.
+TEST_F(Fichajes, LosClubesGestionadosTienenOchoSemanasDesdeQueSuManagerLosLleva)
+{
+    const int32_t hoy = FechaHoy().NumeroDia();
+    ASSERT_GT(hoy, 7 * CHumanoEquipo::kSemanasGraciaClausulas);
+    const struct {
+        const char* que;
+        int32_t dia;       // the office's day of first running the club
+        uint32_t semana;   // the season's week
+        bool seAcerca;     // a computer club approaches his player
+    } casos[] = {
+        {"not run yet, week 12", CHumanoEquipo::kAlMandoPendiente, 12, false},
+        {"run for seven weeks, week 12", hoy - 7 * 7, 12, false},
+        {"run for seven weeks and six days, week 16", hoy - 7 * 8 + 1, 16, false},
+        {"run for eight weeks, week 8", hoy - 7 * 8, 8, true},
+        {"run since last season, week 12", hoy - 300, 12, true},
+        {"day not known, week 8", CHumanoEquipo::kAlMandoDesconocido, 8, true},
+        {"day not known, week 4", CHumanoEquipo::kAlMandoDesconocido, 4, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        E(10).m_aPlantilla.RemoveAll();
+        E(20).m_aPlantilla.RemoveAll();
+        Plantilla(10, 17);  // no right back: the position the buyer looks for
+        Plantilla(20, 17);
+        COficinaPrueba& vendedor = Oficina(20);
+        vendedor.m_nDiaAlMando = c.dia;
+        // Four points above the buyer's squad and a clause within its reach: only the release
+        // clause's approach takes him (the plain search of managed squads looks within two points).
+        CJugador* j = Lateral(20, 64);
+        j->m_Contrato.m_nAnosRestantes = 3;
+        j->m_Contrato.m_fClausula = 1e4f;
+        CContextoJuego::m_nSemana = c.semana;
+        for (int i = 0; i < 200000 && !j->BuscarOfertaJugador(10); ++i)
+            E(10).BuscarFichajes();
+        EXPECT_EQ(j->BuscarOfertaJugador(10) != nullptr, c.seAcerca);
+        if (j->BuscarOfertaJugador(10))
+            E(10).RetirarOferta(j, false);
+    }
+}
+
+}  // namespace

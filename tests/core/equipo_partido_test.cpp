@@ -94,6 +94,28 @@ TEST_F(DiaDePartido, MultaAntesDelPartidoEnCasa)
     EXPECT_EQ(E(10).m_aPlantilla[4]->m_nForma2, (53460 - 2700) / 540);
 }
 
+// The manager's first match since he took the club marks the day he first runs it, from which his
+// players' weeks of grace count; later matches leave it, and a computer club has no such day.
+TEST_F(DiaDePartido, ElPrimerPartidoDelManagerMarcaElDiaEnQueLlevaElClub)
+{
+    COficinaPrueba& oficina = Oficina(10);
+    ASSERT_EQ(oficina.m_nDiaAlMando, CHumanoEquipo::kAlMandoPendiente);
+    Actual(1000);
+    Partido(10, 20, 0, 0);
+    const int32_t primero = FechaHoy().NumeroDia();
+    E(10).PrepararPartido();
+    EXPECT_EQ(oficina.m_nDiaAlMando, primero);
+    CContextoJuego::m_pFechaActual->SumarDias(7);
+    E(10).PrepararPartido();
+    EXPECT_EQ(oficina.m_nDiaAlMando, primero) << "a later match leaves the day";
+    E(20).PrepararPartido();
+    EXPECT_EQ(E(20).m_pOficina, nullptr);
+    // An office read from a saved game does not know the day: a match does not make one up.
+    oficina.m_nDiaAlMando = CHumanoEquipo::kAlMandoDesconocido;
+    E(10).PrepararPartido();
+    EXPECT_EQ(oficina.m_nDiaAlMando, CHumanoEquipo::kAlMandoDesconocido);
+}
+
 TEST_F(DiaDePartido, ObjetivoDeLaDirectiva)
 {
     Oficina(10);

@@ -167,6 +167,23 @@ TEST_F(SeccionesRegistro, OficinaNoEnviada)
     EXPECT_EQ(E(11).m_dPresupuesto, 150000123.25);
 }
 
+// The day its manager first ran the club is not in the office's form: a sent office arrives
+// without it, so that the grace of his players counts from the season's start, not from a day made up.
+TEST_F(SeccionesRegistro, LaOficinaLeidaNoSabeElDiaEnQueSuManagerLlevaElClub)
+{
+    LlenarEquipo(E(10));
+    E(10).AsignarManager(0);
+    ASSERT_TRUE(E(10).EsHumano());
+    E(10).m_pOficina->m_nDiaAlMando = 4000;
+    const std::vector<uint8_t> bytes = bd::Bytes([&](CFlujoMemoria& f) { EscribirOficinaOnline(E(10), f, true); });
+    CNXReadBinaryFile lector;
+    bd::Abrir(lector, bytes);
+    LeerOficinaOnline(E(11), lector);
+    ASSERT_TRUE(E(11).EsHumano());
+    EXPECT_EQ(E(11).m_pOficina->m_nDiaAlMando, CHumanoEquipo::kAlMandoDesconocido);
+    EXPECT_EQ(E(10).m_pOficina->m_nDiaAlMando, 4000) << "the sender's own is left";
+}
+
 // Stadium section: a team without a league gets the extra seats added to its
 // capacity (20,000 and 500 make 20,500 and none); one with a league keeps both.
 TEST_F(SeccionesRegistro, EstadioSinLiga)
