@@ -27,6 +27,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/win/crt.h"
 #include "platform/win/reloj.h"
+#include "platform/win/rutas.h"
 #include "texts/sin_contexto.h"
 #include "texts/tx_gfxklbmainwnd.h"
 #include "texts/tx_partidas.h"
@@ -147,7 +148,8 @@ void AvisarBaseDatos(const SEstadoBaseDatos& estado)
         formato = t::TEXTO_BASEDATOS_FALTA;
     else if (estado.eEstado == kBaseDatosIlegible)
         formato = t::TEXTO_BASEDATOS_ILEGIBLE;
-    std::snprintf(texto, sizeof texto, formato, estado.pszArchivo);
+    // The archive as the user finds it in the game folder (slashes), as every other message names a file.
+    std::snprintf(texto, sizeof texto, formato, RutaParaUsuario(estado.pszArchivo).c_str());
     std::fprintf(stderr, "klb: %s\n", GFXAnsiAUtf8(texto).c_str());
     MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, GFXBitTipoMensaje(GFX_MB_ACEPTAR), 0, 0);
 }

@@ -90,12 +90,14 @@ TEST_F(BaseDatosRota, CadaArchivoQueFaltaOEstaDanadoSeNombraYNoHayPartida)
             Cortar(c.archivo, c.dano == 1 ? 0.5 : 0.1);
         const std::vector<char> danado = c.dano == 0 || c.dano == 4 ? std::vector<char>() : Leer(c.archivo);
 
-        std::string nombre = c.archivo;
-        nombre.replace(nombre.find('/'), 1, "\\");
+        // Named as the user finds it in the game folder, not in the program's own form.
+        std::string programa = c.archivo;
+        programa.replace(programa.find('/'), 1, "\\");
         testing::internal::CaptureStderr();
         EXPECT_FALSE(v.CargarBaseDatos());
         const std::string dicho = testing::internal::GetCapturedStderr();
-        EXPECT_NE(dicho.find(nombre), std::string::npos) << dicho;
+        EXPECT_NE(dicho.find(c.archivo), std::string::npos) << dicho;
+        EXPECT_EQ(dicho.find(programa), std::string::npos) << dicho;
         // What is wrong, and what to do: a missing or damaged archive is made again by ./run; what
         // cannot be read is no archive to delete.
         const char* que = c.estado == kBaseDatosFalta    ? "Falta"
