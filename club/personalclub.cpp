@@ -20,6 +20,19 @@ double IndemnizacionEmpleado(int sueldo, int semana)
     return anual * (52 - semana) * 0.01923077 + anual * 80 * 0.01;
 }
 
+namespace {
+int SemanaDelAno()
+{
+    return static_cast<int>(CContextoJuego::m_nSemana % CHumanoEquipoClub::kNumSemanas);
+}
+}  // namespace
+
+float IndemnizacionEmpleadoHoy(const CEquipo& equipo, int tipo)
+{
+    const CEmpleado* miembro = equipo.GetEmpleado(tipo);
+    return miembro ? static_cast<float>(IndemnizacionEmpleado(miembro->m_nSueldo, SemanaDelAno())) : 0.0f;
+}
+
 void DespedirEmpleado(CEquipo& equipo, int tipo)
 {
     CHumanoEquipoClub* oficina = OficinaClub(equipo);
@@ -37,10 +50,9 @@ void DespedirEmpleado(CEquipo& equipo, int tipo)
         oficina->SetBusquedaSecretario(nullptr);
     if (tipo == EMPLEADO_OJEADOR)
         oficina->SetBusquedaJuveniles(nullptr);
-    const int semana = static_cast<int>(CContextoJuego::m_nSemana % CHumanoEquipoClub::kNumSemanas);
     // Booked with the staff's wages: under the contract terminations the cash screen told a coach's
     // compensation as a player's ("2 players").
-    CCajaEquipo(equipo).AnotarIndemnizacionEmpleado(static_cast<float>(IndemnizacionEmpleado(miembro->m_nSueldo, semana)));
+    CCajaEquipo(equipo).AnotarIndemnizacionEmpleado(IndemnizacionEmpleadoHoy(equipo, tipo));
     oficina->SetEmpleado(tipo, nullptr);
 }
 

@@ -11,6 +11,9 @@ class CJugador;
 // a year) in week `semana` (0..51), pesetas: the rest of the season's wage,
 // (52 - week) / 52 of it, plus 80 % of one year's wage.
 double IndemnizacionEmpleado(int sueldo, int semana);
+// What dismissing the office's member of a kind would cost this week (the game context's week), as
+// DespedirEmpleado books it (single precision); 0 when the club has no office or no such member.
+float IndemnizacionEmpleadoHoy(const CEquipo& equipo, int tipo);
 
 // Dismisses the office's member of a kind (0..10): the kind's own clean-up
 // (the doctor's treatments, the coach's training plans, the secretary's or

@@ -2,6 +2,7 @@
 // boxes over the club's staff, the hire popup (market rows, the board's wage rule in coach mode,
 // the replacement's question, the confidences) and the fire popup (marks dismissed only on OK).
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,59 @@ TEST_F(Empleados, ReplacingAsksAndBooksTheCompensationOnlyWhenAccepted)
         EXPECT_EQ((*CContextoJuego::m_pMercadoEmpleados)[EMPLEADO_OJEADOR].GetNum(), aceptar ? 1 : 2);
         // Week 0: the whole season's 20 M and 80 % of it.
         EXPECT_NEAR(Rescisiones(), aceptar ? 36000000.0 : 0.0, 4.0);
+    }
+}
+
+// The dismissal's question names what the dismissal then books: the rest of the season's wage and
+// 80 % of a year's (it used to speak of the rest of the season alone, with no figure), whether the
+// member is fired from the fire popup or replaced from the hire popup.
+TEST_F(Empleados, TheDismissalQuestionNamesTheCompensationItBooks)
+{
+    const struct {
+        uint32_t semana;
+        uint16_t sueldo;  // millions a year
+        const char* importe;
+        double pesetas;
+    } casos[] = {
+        {0, 20, "36.000.000 pts.", 36000000.0},
+        {26, 10, "13.000.000 pts.", 13000000.0},
+        {51, 52, "42.600.000 pts.", 42600000.0},
+    };
+    for (const auto& c : casos) {
+        for (const bool reemplazo : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.semana) + (reemplazo ? " replaced" : " fired"));
+            CContextoJuego::m_nSemana = c.semana;
+            Oficina().VaciarEmpleados();
+            Miembro(EMPLEADO_OJEADOR, c.sueldo, "Viejo");
+            CBalanceSemanal& balance = *CCajaEquipo(Club()).GetBalanceSemana(static_cast<int>(c.semana));
+            balance.m_fSalariosEmpleados = 0.0f;
+            char pregunta[1024];
+            std::snprintf(pregunta, sizeof pregunta, tx_empleados::TEXTO_CONFIRMADESPEDIREMPLEADO, c.importe);
+            CGFXGuion g;
+            if (reemplazo) {
+                (*CContextoJuego::m_pMercadoEmpleados)[EMPLEADO_OJEADOR].RemoveAll();
+                Candidato(EMPLEADO_OJEADOR, 5, "Nuevo");
+                CDlgContratarEmpleado d;
+                ASSERT_TRUE(d.Crear(&m_Pantalla, &Club(), EMPLEADO_OJEADOR));
+                d.Show();
+                const std::string reemplazar = std::string(tx_empleados::TEXTO_YATIENESAUNO) + pregunta;
+                Clic(g, CDlgContratarEmpleado::kIdPrimerContratar);
+                Responder(g, GFX_MB_SI, reemplazar.c_str());
+                Clic(g, CDlgContratarEmpleado::kIdOk);
+                EXPECT_EQ(g.EjecutarModal(d), 101);
+                EXPECT_EQ(NombreMiembro(EMPLEADO_OJEADOR), "Nuevo");
+            } else {
+                CDlgDespedirEmpleado d;
+                ASSERT_TRUE(d.Crear(&m_Pantalla, &Club()));
+                d.Show();
+                Clic(g, CDlgDespedirEmpleado::kIdPrimerDespedir + EMPLEADO_OJEADOR);
+                Responder(g, GFX_MB_SI, pregunta);
+                Clic(g, CDlgDespedirEmpleado::kIdOk);
+                EXPECT_EQ(g.EjecutarModal(d), static_cast<int>(CDlgDespedirEmpleado::kIdOk));
+                EXPECT_EQ(Club().GetEmpleado(EMPLEADO_OJEADOR), nullptr);
+            }
+            EXPECT_NEAR(balance.m_fSalariosEmpleados, c.pesetas, 8.0);
+        }
     }
 }
 

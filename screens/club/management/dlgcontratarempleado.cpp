@@ -62,6 +62,15 @@ const char* NombreTipoEmpleado(int tipo)
     return tipo >= 0 && tipo <= CEmpleados::kNumTipos ? nombres[tipo] : nullptr;
 }
 
+std::string PreguntaDespedirEmpleado(const CEquipo& equipo, int tipo)
+{
+    char importe[kTamTexto];
+    TextoDinero(importe, static_cast<double>(IndemnizacionEmpleadoHoy(equipo, tipo)));
+    char pregunta[1024];
+    std::snprintf(pregunta, sizeof pregunta, tx_empleados::TEXTO_CONFIRMADESPEDIREMPLEADO, importe);
+    return pregunta;
+}
+
 const char* NombreCortoTipoEmpleado(int tipo)
 {
     using namespace tx_empleados;
@@ -339,11 +348,10 @@ void CDlgContratarEmpleado::OnContratar(CRORIridow* control)
         return;
     }
     if (m_pEquipo->GetEmpleado(m_nTipo)) {
-        char pregunta[512];
-        std::snprintf(pregunta, sizeof pregunta, "%s%s", tx_empleados::TEXTO_YATIENESAUNO,
-                      tx_empleados::TEXTO_CONFIRMADESPEDIREMPLEADO);
+        const std::string pregunta =
+            std::string(tx_empleados::TEXTO_YATIENESAUNO) + PreguntaDespedirEmpleado(*m_pEquipo, m_nTipo);
         const uint32_t flags = GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO);
-        if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, pregunta, flags, 0, 0) != GFX_MB_SI)
+        if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, pregunta.c_str(), flags, 0, 0) != GFX_MB_SI)
             return;
         DespedirEmpleado(*m_pEquipo, m_nTipo);
     }

@@ -39,6 +39,9 @@ CTamano TamanoBotonPersonal(const CImagenesBoton& imagenes);
 // The names of the staff kinds 0..10 (the full table has the coaches' group
 // caption as its twelfth entry); null outside the range.
 const char* NombreTipoEmpleado(int tipo);
+// The question before the club's member of a kind is dismissed, with what dismissing him costs this
+// week in the language's money (the figure the dismissal books).
+std::string PreguntaDespedirEmpleado(const CEquipo& equipo, int tipo);
 const char* NombreCortoTipoEmpleado(int tipo);
 const char* NombrePluralTipoEmpleado(int tipo);
 

@@ -326,7 +326,8 @@ void CDlgDespedirEmpleado::OnDespedir(CRORIridow* control)
     if (tipo < 0 || tipo >= CDlgContratarEmpleado::kNumTipos)
         return;
     const uint32_t flags = GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO);
-    if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_empleados::TEXTO_CONFIRMADESPEDIREMPLEADO, flags, 0, 0) != GFX_MB_SI)
+    if (!m_pEquipo || MensajePersonaje(TEXTO_NOMBREPRODUCTO, PreguntaDespedirEmpleado(*m_pEquipo, tipo).c_str(), flags,
+                                       0, 0) != GFX_MB_SI)
         return;
     m_aDespedir[tipo].Enable(false);
     Invalidate();
