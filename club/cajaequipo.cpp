@@ -559,6 +559,10 @@ void CCajaEquipo::IniciarBalances()
         for (int i = 0; i < 4; ++i)
             estadio->m_anPrecios[i] = 0;
     }
+    // The season's three values: no squad bonus, no win bonus, and the ticket price back to its
+    // start. The win bonus had been given the ticket's 1,500, which the board's arrows, stepping by
+    // a million, could not take down to nothing.
     m_Equipo.m_nSegundaPrima = 0;
-    m_Equipo.m_nPrimaPartido = 1500;
+    m_Equipo.m_nPrimaPartido = 0;
+    m_Equipo.m_nPrecioEntrada = 1500;
 }

@@ -145,9 +145,15 @@ TEST_F(CPruebaClub, CambioDeTemporadaDeLaOficina)
     EXPECT_FLOAT_EQ(o.BalanceActual().m_fDisponible, static_cast<float>(Equipo().m_dPresupuesto * 0.7));
     // Season start of the statements: the first season takes the base budget.
     Equipo().m_fPresupuesto = 2000000.0f;
+    Equipo().m_nPrimaPartido = 3000000;
+    Equipo().m_nSegundaPrima = 9000000;
+    Equipo().m_nPrecioEntrada = 4200;
     CCajaEquipo(Equipo()).IniciarBalances();
     EXPECT_DOUBLE_EQ(o.BalanceActual().m_dSaldo, 2000000.0);
-    EXPECT_EQ(Equipo().m_nPrimaPartido, 1500u);
+    // The season starts with no bonus and the ticket at its start price.
+    EXPECT_EQ(Equipo().m_nPrimaPartido, 0u);
+    EXPECT_EQ(Equipo().m_nSegundaPrima, 0u);
+    EXPECT_EQ(Equipo().m_nPrecioEntrada, 1500u);
 }
 
 }  // namespace

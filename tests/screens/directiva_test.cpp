@@ -136,6 +136,36 @@ TEST_F(Directiva, WinBonusStepsUpTo150MillionAndIsStoredOnOK)
     EXPECT_FALSE(Activo(CPanelPrimas::kIdMenosPartido));
 }
 
+// A stored win bonus off the million steps (a season start used to leave 1,500) still reaches
+// nothing by the minus arrow and the top by the plus arrow, and is stored so.
+TEST_F(Directiva, AWinBonusOffTheStepsReachesBothEnds)
+{
+    const struct {
+        uint32_t guardada;
+        uint32_t id;
+        int clics;
+        uint32_t llega;
+    } casos[] = {
+        {1500, CPanelPrimas::kIdMenosPartido, 1, 0},
+        {2500000, CPanelPrimas::kIdMenosPartido, 3, 0},
+        {149500000, CPanelPrimas::kIdMasPartido, 1, 150000000},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.guardada);
+        Club().m_nPrimaPartido = c.guardada;
+        KLBWinDirectiva& d = Abrir();
+        CPanelPrimas& p = d.Primas();
+        for (int k = 0; k < c.clics; ++k) {
+            EXPECT_TRUE(Activo(c.id)) << k;
+            ASSERT_TRUE(Clic(c.id));
+        }
+        EXPECT_EQ(p.PrimaPartido(), c.llega);
+        EXPECT_FALSE(Activo(c.id)) << "the arrow stops at the end";
+        ASSERT_TRUE(Clic(CPanelPrimas::kIdGuardarPartido));
+        EXPECT_EQ(Club().m_nPrimaPartido, c.llega);
+    }
+}
+
 TEST_F(Directiva, ObjectiveBonusIsRaisedInMillionsAndStoredOnlyOnYes)
 {
     Club().m_nSegundaPrima = 500000;  // below a million: none

@@ -78,11 +78,16 @@ template <typename T>
 bool PasoFlechasDirectiva(T& valor, T paso, T minimo, T maximo, bool subir, CGFXButtonControl& mas,
                           CGFXButtonControl& menos)
 {
-    if (subir ? valor >= maximo : valor < minimo + paso)
+    // An amount off the steps (a stored one) moves to the bound when a whole step would pass it, so
+    // that both ends, nothing included, can always be reached.
+    if (subir ? valor >= maximo : valor <= minimo)
         return false;
-    valor = subir ? valor + paso : valor - paso;
+    if (subir)
+        valor = maximo - valor < paso ? maximo : valor + paso;
+    else
+        valor = valor - minimo < paso ? minimo : valor - paso;
     mas.Enable(valor < maximo);
-    menos.Enable(valor >= minimo + paso);
+    menos.Enable(valor > minimo);
     return true;
 }
 
@@ -215,7 +220,7 @@ void CPanelPrimas::Crear(CRORIridow* padre, const CRectangulo& rc, CEquipo* equi
     MostrarPartido();
     MostrarObjetivo();
     m_MasPartido.Enable(m_nPartido < kMaxPartido, false);
-    m_MenosPartido.Enable(m_nPartido >= kPaso, false);
+    m_MenosPartido.Enable(m_nPartido > 0, false);
     m_MenosObjetivo.Enable(false, false);
     m_MasObjetivo.Enable(m_nObjetivo < kMaxObjetivo, false);
 }
