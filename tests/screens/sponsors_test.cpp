@@ -141,6 +141,31 @@ TEST_F(Sponsors, ReopeningShowsTheOfficesChoice)
     }
 }
 
+// The window heads its page as the other office screens do: the club's badge and the day's date
+// (it had neither), with offers in the ring or a contract in force.
+TEST_F(Sponsors, TheWindowShowsTheClubAndTheDate)
+{
+    ASSERT_NE(CContextoJuego::m_pFechaActual, nullptr);
+    *CContextoJuego::m_pFechaActual = CNXDate(13, 9, 2000);
+    char fecha[256];
+    CContextoJuego::m_pFechaActual->FormatearConDia(fecha, sizeof fecha);
+    for (const bool enVigor : {false, true}) {
+        SCOPED_TRACE(enVigor);
+        Ofertas(3);
+        if (enVigor) {
+            auto* contrato = new CContratoSponsor();
+            contrato->m_nMarca = 2;
+            m_pOficina->m_pSponsor = contrato;
+        }
+        KLBWinOfertasSponsors& v = Abrir();
+        CCabeceraOficina& c = v.Cabecera();
+        ASSERT_TRUE(c.m_Fecha.IsCreated());
+        EXPECT_STREQ(c.m_Fecha.GetText(), fecha);
+        ASSERT_TRUE(c.m_Escudo.IsCreated());
+        EXPECT_EQ(c.m_Escudo.GetData(), kClub);
+    }
+}
+
 TEST_F(Sponsors, AContractInForceStandsAloneInTheCentre)
 {
     Ofertas(5);

@@ -157,6 +157,7 @@ int KLBWinOfertasSponsors::Init(CRORIridow* padre, CEquipo* equipo, int)
         CGFXDrawContext dc(Fondo());
         dc.DrawBitmap(fondo, 0, 0);
     }
+    m_Cabecera.Crear(this, equipo);
     return 1;
 }
 

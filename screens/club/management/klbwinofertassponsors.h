@@ -9,6 +9,7 @@
 #include "app/klbgfxdialog.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "screens/competitions/widgets/cabeceraoficina.h"
 #include "screens/mapamensajes.h"
 
 class CContratoSponsor;
@@ -57,6 +58,8 @@ public:
     CBotonSponsor& Boton(int i) { return m_aBotones[i]; }
     // The terms the description window shows (before they are wrapped).
     const std::string& Descripcion() const { return m_sMostrada; }
+    // The club's badge and name, the date and the competition's caption, as the other office screens.
+    CCabeceraOficina& Cabecera() { return m_Cabecera; }
 
     void OnEntrar(CRORIridow* control);
     void OnSalir(CRORIridow* control);
@@ -76,5 +79,6 @@ private:
     std::string m_sMostrada;
     CGFXStaticControl m_Descripcion;
     CBotonSponsor m_aBotones[kNumBotones];
+    CCabeceraOficina m_Cabecera;
 };
 
