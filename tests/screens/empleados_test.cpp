@@ -148,15 +148,69 @@ TEST_F(Empleados, TheLevelStarsStandLightOnTheDarkRow)
         CGFXSurface lienzo;
         PintarSobreFondo(p.Fila(EMPLEADO_MEDICO), lienzo, 0x1C345C);
         const int ancho = p.Fila(EMPLEADO_MEDICO).CliRect().right;
+        // The five stars' place ends 4 pixels inside the row.
+        const int desde = ancho - 4 - 5 * g_EstrellaGrandeClara[0].Width();
         int claros = 0;
         for (int y = 19; y < 37; ++y)
-            for (int x = ancho - 80; x < ancho; ++x) {
+            for (int x = desde; x < ancho; ++x) {
                 const CColor c(lienzo.GetPixel(x, y) & 0xFFFFFF);
                 claros += c.R() + c.G() + c.B() > 3 * 160;
             }
         EXPECT_GT(claros, 20) << claros << " light pixels where the stars stand";
         p.Close();
     }
+}
+
+// The top level's five stars stand whole inside their places: a right-column row's end short of the
+// sections' panel (they ran 10 pixels under it), the fire popup's before its wage column and the
+// hire popup's candidate's inside his row.
+TEST_F(Empleados, TheTopLevelsStarsEndInsideTheirPlaces)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    ASSERT_NE(CargarGraficosGlobales(), 0);
+    struct Liberar {
+        ~Liberar() { LiberarGraficosGlobales(); }
+    } liberar;
+    Miembro(EMPLEADO_PSICOLOGO, 16, "Medina", CEmpleado::kNivelMaximo);
+    Candidato(EMPLEADO_PSICOLOGO, 9, "Prado");
+    (*CContextoJuego::m_pMercadoEmpleados)[EMPLEADO_PSICOLOGO][0].m_nNivel = CEmpleado::kNivelMaximo;
+    KLBWinEmpleados pantalla;
+    ASSERT_NE(pantalla.Init(&m_Pantalla, &Club(), 0), 0);
+    CDlgDespedirEmpleado despedir;
+    ASSERT_TRUE(despedir.Crear(&m_Pantalla, &Club()));
+    despedir.Show();
+    CDlgContratarEmpleado contratar;
+    ASSERT_TRUE(contratar.Crear(&m_Pantalla, &Club(), EMPLEADO_PSICOLOGO));
+    contratar.Show();
+    const CGFXSurface& grande = g_EstrellaGrandeClara[0];
+    const CGFXSurface& mini = g_EstrellaMiniNegra[0];
+    ASSERT_FALSE(grande.IsEmpty());
+    ASSERT_FALSE(mini.IsEmpty());
+    const struct {
+        const char* donde;
+        const CRORIridow* ventana;
+        int alto;     // the stars' pictures' height
+        int derecha;  // absolute x the stars must end by
+    } casos[] = {
+        {"staff row", &pantalla.Fila(EMPLEADO_PSICOLOGO), grande.Height(),
+         pantalla.Fila(EMPLEADO_PSICOLOGO).GetAbsRect().right - 2},
+        {"fire popup", &despedir, mini.Height(), despedir.GetAbsRect().left + 412},
+        {"hire popup's candidate", &contratar.Candidato(0), mini.Height(), contratar.Candidato(0).GetAbsRect().left + 153},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.donde);
+        GFXRepintarGrabandoDibujo();
+        int estrellas = 0;
+        for (const GFXLlamadaDibujo& d : GFXLlamadasDibujo()) {
+            if (d.ventana != c.ventana || d.operacion != "DrawMix" || d.rc.Height() != c.alto)
+                continue;
+            ++estrellas;
+            EXPECT_LE(d.rc.right, c.derecha) << "a star from x " << d.rc.left;
+        }
+        EXPECT_EQ(estrellas, 5);
+    }
+    despedir.Close();
+    contratar.Close();
 }
 
 // A kind's duties stand in their two rows whatever their length in the language: as written where

@@ -123,6 +123,10 @@ void DibujarNivelEmpleado(CGFXDrawContext& dc, const CRectangulo& rc, int x, con
     const CGFXSurface* llenaAlfa = &alfas[0];
     const CGFXSurface* mediaAlfa = &alfas[1];
     if (!llena->IsEmpty()) {
+        // The top level's stars end inside the box, whatever the pictures' width: a box's right edge
+        // is a column's or a panel's.
+        constexpr int kEstrellasMaximas = (CEmpleado::kNivelMaximo + 1) / 2;
+        x = std::min(x, static_cast<int>(rc.right) - kEstrellasMaximas * llena->Width());
         const int y = rc.top + (rc.Height() - llena->Height()) / 2;
         DibujarBarraSegmentos(dc, CRectangulo(CPunto(x, y), llena->Size()), CPunto(llena->Width(), 0), llena,
                               llenaAlfa, media->IsEmpty() ? nullptr : media, mediaAlfa, CRectangulo(),
@@ -223,7 +227,8 @@ void CControlSueldoEmpleado::PaintWindow(CGFXDrawContext& dc)
         return;
     const CRectangulo rc = CliRect();
     dc.SetColorFG(CColor(0, 10, 35));
-    DibujarNivelEmpleado(dc, CRectangulo(0, 0, 155, rc.bottom), 98, *m_pCandidato, false);
+    // The level and the name left of the wage's column.
+    DibujarNivelEmpleado(dc, CRectangulo(0, 0, 153, rc.bottom), 98, *m_pCandidato, false);
     char dinero[kTamTexto];
     TextoDinero(dinero, m_pCandidato->m_nSueldo * 1000000.0, dc.GetFont(), 212 - 153);
     dc.Text(CRectangulo(153, 0, 212, rc.bottom), dinero, GFX_TXT_DERECHA);

@@ -21,9 +21,10 @@ class CGFXFontInfo;
 struct CEmpleado;
 
 // A member's level as stars from x (a full star for each two levels, a half
-// for an odd one; centred on the rectangle's height), then his name from 2
-// pixels inside the rectangle to 6 before its right edge, in the context's
-// colour and font. `grandes`: the large star pictures, else the small ones; `claras`: the light
+// for an odd one; centred on the rectangle's height), or further left where the
+// top level's five stars would pass the rectangle's right edge, then his name from
+// 2 pixels inside the rectangle to 4 before the stars (6 before the rectangle's
+// right edge at most), in the context's colour and font. `grandes`: the large star pictures, else the small ones; `claras`: the light
 // ones, for a dark ground (the black ones are for the popups' light grounds).
 void DibujarNivelEmpleado(CGFXDrawContext& dc, const CRectangulo& rc, int x, const CEmpleado& miembro, bool grandes,
                           bool claras = false);

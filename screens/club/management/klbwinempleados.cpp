@@ -87,7 +87,9 @@ void CControlFilaEmpleado::PaintWindow(CGFXDrawContext& dc)
         return;
     // Light on the screen's dark blue: the name and the level, then the wage in light green.
     dc.SetColorFG(CColor(235, 240, 255));
-    DibujarNivelEmpleado(dc, CRectangulo(0, 19, rc.right, 37), rc.right - 80, *e, true, true);
+    // The stars end short of the row's right edge, which the right column shares with the sections'
+    // panel.
+    DibujarNivelEmpleado(dc, CRectangulo(0, 19, rc.right - 4, 37), rc.right - 4, *e, true, true);
     dc.SetColorFG(CColor(190, 230, 150));
     dc.Text(CRectangulo(2, 39, rc.right, 56), tx_MIXED::TX_SUELDO, GFX_TXT_IZQUIERDA);
     // The wage right of its caption, whole where it fits there.
