@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/botones.h"
@@ -111,6 +112,19 @@ STextosEnUnaFuente TextosQueCabenOMicro(std::initializer_list<const char*> fuent
 {
     STextosEnUnaFuente r;
     r.fuente = FuenteQueCabenOMicro(fuentes, textos, ancho);
+    const CGFXFontInfo& f = *GFXGetFontInfo(r.fuente);
+    for (const char* t : textos)
+        r.textos.push_back(TextoQueCabe(t, f, ancho));
+    return r;
+}
+
+STextosEnUnaFuente TextosQueCabenOCortados(std::initializer_list<const char*> fuentes,
+                                           const std::vector<const char*>& textos, int ancho)
+{
+    STextosEnUnaFuente r;
+    r.fuente = FuenteQueCabenOMicro(fuentes, textos, ancho);
+    if (std::strcmp(r.fuente, "Micro8") == 0 && fuentes.size() > 0)
+        r.fuente = *(fuentes.end() - 1);
     const CGFXFontInfo& f = *GFXGetFontInfo(r.fuente);
     for (const char* t : textos)
         r.textos.push_back(TextoQueCabe(t, f, ancho));

@@ -83,6 +83,11 @@ struct STextosEnUnaFuente {
 };
 STextosEnUnaFuente TextosQueCabenOMicro(std::initializer_list<const char*> fuentes,
                                         const std::vector<const char*>& textos, int ancho);
+// The same with no face below the last of `fuentes`: the first in which every text fits, else the
+// last, where a text that does not fit is shortened with its dots (for names a list must keep
+// legible rather than whole).
+STextosEnUnaFuente TextosQueCabenOCortados(std::initializer_list<const char*> fuentes,
+                                           const std::vector<const char*>& textos, int ancho);
 
 // A player row's name on its line (y 1 to 17) from x `x0` to `x1`, left-aligned, in the first of
 // `caras` it fits (shortened with its dots only where none holds it), in the ink already set.

@@ -493,7 +493,8 @@ TEST_F(InfoTemporada, ComienzoDeLigaFilas)
 }
 
 // A division's managers share one face, whatever the length of each name: the largest in which
-// every name fits its cell, a name too long even for the smallest shortened with dots; none is cut.
+// every name fits its cell, never one below the narrow helncr10 (a long name took the whole table
+// down to a tiny face), a name too long for it shortened with dots; none is cut.
 TEST_F(InfoTemporada, ComienzoDeLigaUnaCaraParaLosManagers)
 {
     m_aComps[0]->m_aPartes = {{10, 20}};
@@ -511,7 +512,7 @@ TEST_F(InfoTemporada, ComienzoDeLigaUnaCaraParaLosManagers)
     const struct {
         int veces;
         bool acortado;
-    } casos[] = {{1, false}, {2, false}, {3, false}, {4, true}, {12, true}};
+    } casos[] = {{1, false}, {2, false}, {3, true}, {4, true}, {12, true}};
     for (const auto& caso : casos) {
         const std::string largo = repetido(caso.veces);
         SCOPED_TRACE(largo);
@@ -527,6 +528,8 @@ TEST_F(InfoTemporada, ComienzoDeLigaUnaCaraParaLosManagers)
         const CGFXStaticControl& primero = m_p945->m_aFilas[0]->m_aTextos[1];
         const CGFXStaticControl& segundo = m_p945->m_aFilas[1]->m_aTextos[1];
         EXPECT_EQ(primero.GetFont(), segundo.GetFont()) << "the managers' names in two faces";
+        const std::string cara = primero.GetFont()->GetName();
+        EXPECT_TRUE(cara == "helcb11" || cara == "helncb10" || cara == "helncr10") << cara << " is too small";
         EXPECT_EQ(std::string(primero.GetText()), corto);
         const std::string dibujado = segundo.GetText();
         if (caso.acortado) {

@@ -345,12 +345,13 @@ void CPantallaComienzoLiga::CrearFilas(const std::vector<uint32_t>& equipos, CCo
         const int estilo = i == 0 ? 2 : (i == n - 1 ? 1 : 0);
         fila->Crear(&m_Ventana, 0, 17 * i, estilo);
     }
-    // The managers share one face, the largest in which every name fits its cell; a name too long
-    // even for the smallest face is shortened with dots.
+    // The managers share one face, the largest in which every name fits its cell, never one smaller
+    // than the rows' narrow face: one long name took the whole table down to a tiny face, where a
+    // name too long is now shortened with dots.
     std::vector<const char*> managers;
     for (const CFilaObjetivo* f : m_aFilas)
         managers.push_back(f->m_szManager);
-    const STextosEnUnaFuente textos = TextosQueCabenInfo(managers, CFilaObjetivo::kAnchoManager);
+    const STextosEnUnaFuente textos = TextosLegiblesInfo(managers, CFilaObjetivo::kAnchoManager);
     for (size_t i = 0; i < m_aFilas.size(); ++i) {
         CGFXStaticControl& manager = m_aFilas[i]->m_aTextos[1];
         if (!manager.IsCreated())

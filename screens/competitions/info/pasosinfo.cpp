@@ -58,3 +58,8 @@ STextosEnUnaFuente TextosQueCabenInfo(const std::vector<const char*>& textos, in
 {
     return TextosQueCabenOMicro({"helcb11", "helncb10", "euro8"}, textos, ancho);
 }
+
+STextosEnUnaFuente TextosLegiblesInfo(const std::vector<const char*>& textos, int ancho)
+{
+    return TextosQueCabenOCortados({"helcb11", "helncb10", "helncr10"}, textos, ancho);
+}

@@ -24,6 +24,9 @@ const char* FuenteQueCabeInfo(const char* texto, int ancho);
 // The same for a list that shows its texts in one face: the first in which every one of them fits,
 // and each text as it fits there (shortened with dots where not even Micro8 takes it whole).
 STextosEnUnaFuente TextosQueCabenInfo(const std::vector<const char*>& textos, int ancho);
+// The same for names that must stay legible: no face below helncr10, a name too long for it
+// shortened with dots.
+STextosEnUnaFuente TextosLegiblesInfo(const std::vector<const char*>& textos, int ancho);
 
 // The competition's name when it is played as one group, else the name of its group `grupo`; read
 // into 500 bytes and cut as TextoCortado does.
