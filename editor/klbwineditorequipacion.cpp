@@ -275,6 +275,8 @@ KLBWinEditorEquipacion::~KLBWinEditorEquipacion()
         b.Close();
     for (CBotonImagen& b : m_aRestaurar)
         b.Close();
+    for (CGFXStaticControl& c : m_aCaptionsRestaurar)
+        c.Close();
     m_Grabar.Close();
     m_Personalizar.Close();
     m_AvisoSinEquipo.Close();
@@ -445,6 +447,21 @@ int KLBWinEditorEquipacion::CrearControles(CRORIridow* padre, CEquipo*)
                          tipsRest[i]);
         if (i != 2 && i != 4)
             m_aRestaurar[i].Enable(false, false);
+    }
+    // Under each group of restore buttons what it restores, so that CURRENT, TEAM and ALL read as
+    // players' and kits' without their tooltips.
+    const CRectangulo b0 = m_aRestaurar[0].GetRect(), b2 = m_aRestaurar[2].GetRect(), b3 = m_aRestaurar[3].GetRect(),
+                      b4 = m_aRestaurar[4].GetRect();
+    const int yCaption = b0.bottom + 3;
+    const CRectangulo rcCaptions[2] = {
+        CRectangulo(b0.left, yCaption, std::min(b2.right, b3.left), yCaption + 15),
+        CRectangulo(b3.left, yCaption, b4.right, yCaption + 15)};
+    const char* const captionsRest[2] = {tx_editorequipacion::TX_RESTAURAR_JUGADORES,
+                                         tx_editorequipacion::TX_RESTAURAR_CAMISETAS};
+    for (int i = 0; i < 2; ++i) {
+        m_aCaptionsRestaurar[i].Create(this, rcCaptions[i], captionsRest[i], 0x800, 0,
+                                       GFXColorLegibleEn(Fondo(), rcCaptions[i], CColor(152, 212, 237)));
+        m_aCaptionsRestaurar[i].SetFont("helneb9", false);
     }
     CrearBotonImagen(m_Grabar, 560, 390, kIdGrabar, m_aBoton, tx_MIXED::TX_GRABAR, nullptr);
     const int altoBoton = m_aBoton[1].IsEmpty() ? 24 : m_aBoton[1].Height();

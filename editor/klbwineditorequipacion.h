@@ -203,6 +203,8 @@ public:
     CBarraColorKit& Barra(int i) { return m_aBarras[i]; }
     CBotonImagen& FlechaKit(int i) { return m_aFlechasKit[i]; }
     CBotonImagen& BotonRestaurar(int i) { return m_aRestaurar[i]; }
+    // The captions that say what the restore buttons above them restore: 0 players, 1 kits.
+    CGFXStaticControl& CaptionRestaurar(int i) { return m_aCaptionsRestaurar[i]; }
     CBotonImagen& BotonGrabar() { return m_Grabar; }
     CBotonImagen& Personalizar() { return m_Personalizar; }
     // The line saying what to do first, shown until a team is loaded.
@@ -251,6 +253,7 @@ private:
     CBarraColorKit m_aBarras[3];
     CBotonImagen m_aFlechasKit[12];
     CBotonImagen m_aRestaurar[5];
+    CGFXStaticControl m_aCaptionsRestaurar[2];  // under the players' three and the kits' two
     CBotonImagen m_Grabar, m_Personalizar;
     CGFXStaticControl m_AvisoSinEquipo;
 };

@@ -182,6 +182,45 @@ TEST_F(PantallaEditor, HastaQueHayEquipoUnaLineaDiceQueHacerPrimero)
     }
 }
 
+// The restore buttons read CURRENT, TEAM, ALL, CURRENT, ALL: under each group a caption in the
+// player's language says what it restores (players, kits), whole in its box, spanning its group's
+// buttons and below them.
+TEST_F(PantallaEditor, LosBotonesDeRestaurarDicenQueRestauran)
+{
+    const CIdiomaRestaurado restaurado(true);
+    const struct {
+        int caption;
+        int primero, ultimo;  // the group's buttons
+    } grupos[] = {{0, 0, 2}, {1, 3, 4}};
+    for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        m_pPantalla = std::make_unique<KLBWinEditorEquipacion>();
+        ASSERT_NE(m_pPantalla->Init(m_pVentana, nullptr, 0), 0);
+        KLBWinEditorEquipacion& p = *m_pPantalla;
+        const char* const esperados[2] = {tx_editorequipacion::TX_RESTAURAR_JUGADORES,
+                                          tx_editorequipacion::TX_RESTAURAR_CAMISETAS};
+        for (const auto& g : grupos) {
+            CGFXStaticControl& c = p.CaptionRestaurar(g.caption);
+            ASSERT_TRUE(c.IsCreated());
+            EXPECT_STREQ(c.GetText(), esperados[g.caption]);
+            EXPECT_GT(std::strlen(c.GetText()), 0u);
+            EXPECT_LE(c.GetFont()->TextWidth(c.GetText()), c.Width()) << c.GetText();
+            // From the group's first button to its last one's end (or the next group's start).
+            const CRectangulo rc = c.GetRect();
+            EXPECT_EQ(rc.left, p.BotonRestaurar(g.primero).GetRect().left);
+            int fin = p.BotonRestaurar(g.ultimo).GetRect().right;
+            if (g.ultimo + 1 < 5)
+                fin = std::min(fin, p.BotonRestaurar(g.ultimo + 1).GetRect().left);
+            EXPECT_EQ(rc.right, fin);
+            EXPECT_GE(rc.top, p.BotonRestaurar(g.ultimo).GetRect().bottom);
+            EXPECT_LE(rc.bottom, 600);
+        }
+        EXPECT_LE(p.CaptionRestaurar(0).GetRect().right, p.CaptionRestaurar(1).GetRect().left);
+        EXPECT_STRNE(p.CaptionRestaurar(0).GetText(), p.CaptionRestaurar(1).GetText());
+    }
+}
+
 TEST_F(PantallaEditor, UnEquipoElegidoYSuPlantillaPasoAPaso)
 {
     CEquipo* e = EquipoConPlantilla();

@@ -208,11 +208,11 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_klbwinfichar", 7, 3, 0, 0},
 
     // Team editor: kit and team editor, player appearance editor.
-    {ETabla::Principal, "tx_editorequipacion", 3, 34, 0, 0},
-    {ETabla::Principal, "tx_editorequipacion", 4, 31, 3, 0},
-    {ETabla::Principal, "tx_editorequipacion", 5, 34, 0, 0},
-    {ETabla::Principal, "tx_editorequipacion", 6, 31, 3, 0},
-    {ETabla::Principal, "tx_editorequipacion", 7, 34, 0, 0},
+    {ETabla::Principal, "tx_editorequipacion", 3, 36, 0, 0},
+    {ETabla::Principal, "tx_editorequipacion", 4, 33, 3, 0},
+    {ETabla::Principal, "tx_editorequipacion", 5, 36, 0, 0},
+    {ETabla::Principal, "tx_editorequipacion", 6, 33, 3, 0},
+    {ETabla::Principal, "tx_editorequipacion", 7, 36, 0, 0},
     {ETabla::Principal, "tx_KLBWinEditorJug", 3, 26, 1, 0},
     {ETabla::Principal, "tx_KLBWinEditorJug", 4, 23, 4, 0},
     {ETabla::Principal, "tx_KLBWinEditorJug", 5, 27, 0, 0},
