@@ -58,6 +58,14 @@ void CContratoEntrenador::Generar(float r, int n)
     m_fPorcentaje = PorcentajeContratoEntrenador(m_nAnos);
 }
 
+bool CContratoEntrenador::CumplirTemporada()
+{
+    if (m_nAnosRestantes == 0)
+        return false;
+    --m_nAnosRestantes;
+    return m_nAnosRestantes == 0;
+}
+
 template <class Paso, class Contrato>
 void CContratoEntrenador::Campos(Paso paso, Contrato& c)
 {

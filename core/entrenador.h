@@ -28,6 +28,13 @@ public:
     void Generar(float valoracion, int nivelEquipo);
     void Copiar(const CContratoEntrenador& otro) { *this = otro; }
     void Limpiar() { *this = CContratoEntrenador(); }
+    // A season of the contract has gone by: one year less left, never below none. True when that
+    // was its last year (none left now).
+    bool CumplirTemporada();
+    // Whether the contract still ties its coach to his club at a season's change: only in its first
+    // season (as many years left as it runs for) and while a year of it is left. A contract that
+    // has run out, or one that has run a season, leaves him free to take another job.
+    bool Vincula() const { return m_nAnosRestantes > 0 && m_nAnosRestantes >= m_nAnos; }
     // Field by field in the order above, the floats as 32-bit floats. Leer
     // changes nothing on a short read; both answer whether the stream is clean.
     bool Escribir(CNXOutputStream& f) const;

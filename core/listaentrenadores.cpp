@@ -150,8 +150,21 @@ bool CListaEntrenadores::ContratarAleatorio(CEquipo* equipo)
     return true;
 }
 
+void CListaEntrenadores::CorrerContratos()
+{
+    for (CEntrenador& entrenador : m_aEntrenadores)
+        if (entrenador.TieneEquipo() && entrenador.m_Contrato.CumplirTemporada())
+            entrenador.m_Contrato.m_nAnosRestantes = entrenador.m_Contrato.m_nAnos;
+    for (CEntrenador* creado : m_aCreados)
+        if (creado && creado->TieneEquipo())
+            creado->m_Contrato.CumplirTemporada();
+}
+
 void CListaEntrenadores::FinTemporada()
 {
+    // The first season's start comes before any season has been played.
+    if (CContextoJuego::m_pFechaActual && CContextoJuego::m_pFechaActual->GetYear() > 2000)
+        CorrerContratos();
     if (!CContextoJuego::m_pOpciones || !CContextoJuego::m_pOpciones->GetOpcion(OPCION_MODO_ENTRENADOR))
         return;
     for (CEntrenador& entrenador : m_aEntrenadores)

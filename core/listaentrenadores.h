@@ -47,8 +47,14 @@ public:
     void EquiposEnPeligro(CLista<uint32_t>& lista);
     // Gives the team a coach drawn from the market; false when it is empty.
     bool ContratarAleatorio(CEquipo* equipo);
-    // With option 24, the season change of every coach of both lists.
+    // The start of a season: from the second one on, a season of the contract of every coach with
+    // a club has gone by (CorrerContratos); with option 24, the season change of every coach of
+    // both lists.
     void FinTemporada();
+    // A season of every contract of a coach with a club goes by. An archive coach whose contract
+    // runs out signs on again at his club for as many years as before; a human manager's record
+    // keeps its run-out contract, which leaves him free to move and his club to offer a new one.
+    void CorrerContratos();
     // Created coaches without a club.
     int NumManagersLibres() const;
     // On Mondays, while a created coach has no club: every human manager

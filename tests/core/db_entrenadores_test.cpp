@@ -11,10 +11,12 @@
 #include "core/enlaceclub.h"
 #include "core/entrenador.h"
 #include "core/equipo.h"
+#include "core/fecha.h"
 #include "core/humanoequipo.h"
 #include "core/listaentrenadores.h"
 #include "core/listaequipos.h"
 #include "core/enlacecompeticiones.h"
+#include "core/opciones.h"
 #include "core/partido.h"
 #include "comun/enlaces_competiciones_guardados.h"
 #include "comun/flujo_limitado.h"
@@ -244,6 +246,67 @@ TEST_F(Entrenadores, DejarYTemporada)
         EXPECT_FLOAT_EQ(e.m_fPuntuacion, e.m_fValoracion);
         EXPECT_EQ(e.m_bDespedido, 0);
     }
+}
+
+// Each season's start after the first runs a season of every contract of a coach with a club: an
+// archive coach whose contract runs out signs on again for as many years, a human manager's record
+// keeps its contract run out; only a contract in its first season ties its coach to his club.
+TEST_F(Entrenadores, LosContratosCorrenUnaTemporadaPorCambio)
+{
+    struct Caso {
+        bool creado;      // a human manager's record (else an archive coach)
+        bool conClub;
+        uint32_t anos, restantes;
+        int ano;          // the year of the season's starts
+        int cambios;      // how many season's starts
+        uint32_t quedan;  // years left after them
+        bool vincula;
+    } casos[] = {
+        {true, true, 3, 3, 2001, 0, 3, true},    // just signed
+        {true, true, 3, 3, 2001, 1, 2, false},   // a season gone: free to move
+        {true, true, 3, 3, 2001, 3, 0, false},   // run out
+        {true, true, 3, 3, 2001, 5, 0, false},   // and it stays so
+        {true, true, 1, 1, 2002, 1, 0, false},
+        {true, true, 3, 3, 2000, 2, 3, true},    // the first season's start runs nothing
+        {true, false, 3, 3, 2001, 2, 3, true},   // without a club nothing runs
+        {true, true, 0, 0, 2001, 1, 0, false},   // no contract ties nobody
+        {false, true, 2, 2, 2001, 1, 1, false},
+        {false, true, 2, 2, 2001, 2, 2, true},   // ran out: signed on again for two years
+        {false, true, 2, 2, 2001, 3, 1, false},
+        {false, true, 4, 1, 2001, 1, 4, true},
+        {false, true, 0, 0, 2001, 2, 0, false},
+        {false, false, 4, 4, 2003, 2, 4, true},
+    };
+    CListaEntrenadores& t = *CContextoJuego::m_pListaEntrenadores;
+    for (const bool modoEntrenador : {false, true}) {
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, modoEntrenador ? 1 : 0);
+        for (const Caso& c : casos) {
+            t.Liberar();
+            t.m_aEntrenadores.SetSize(1);
+            CEntrenador* e = &t.m_aEntrenadores[0];
+            e->Limpiar();
+            e->m_nId = 7;
+            if (c.creado) {
+                e->m_nEquipo = 12;  // the archive coach only stands beside him
+                e = new CEntrenador();
+                t.AnadirCreado(e);
+            }
+            e->m_nEquipo = c.conClub ? static_cast<int16_t>(30) : CEntrenador::kSinEquipo;
+            e->m_Contrato.m_nAnos = c.anos;
+            e->m_Contrato.m_nAnosRestantes = c.restantes;
+            *CContextoJuego::m_pFechaActual = CNXDate(1, 7, c.ano);
+            for (int k = 0; k < c.cambios; ++k)
+                t.FinTemporada();
+            const std::string caso = std::string(c.creado ? "manager" : "archive") + (c.conClub ? " at a club, " : ", ") +
+                                     std::to_string(c.anos) + "/" + std::to_string(c.restantes) + " years, " +
+                                     std::to_string(c.cambios) + " starts in " + std::to_string(c.ano) +
+                                     (modoEntrenador ? ", coach mode" : "");
+            EXPECT_EQ(e->m_Contrato.m_nAnosRestantes, c.quedan) << caso;
+            EXPECT_EQ(e->m_Contrato.m_nAnos, c.anos) << caso;
+            EXPECT_EQ(e->m_Contrato.Vincula(), c.vincula) << caso;
+        }
+    }
+    t.Liberar();
 }
 
 TEST_F(Entrenadores, FormaGuardadaYContrato)
