@@ -364,7 +364,8 @@ int KLBWinSeleccionPro::Init(CRORIridow* padre, CEquipo* equipo, int)
                 ++colocados;
                 m_aAnteriores[k].m_pEntrenador = nullptr;
                 m_aAnteriores[k].m_nEquipo = static_cast<uint16_t>(m.m_nEquipo);
-                if (m.m_pEntrenador && m.m_pEntrenador->m_Contrato.m_nAnos == m.m_pEntrenador->m_Contrato.m_nAnosRestantes) {
+                // Only the first season of his contract ties him to his club.
+                if (m.m_pEntrenador && m.m_pEntrenador->m_Contrato.Vincula()) {
                     m_abVinculado[k] = 1;
                     m_aFilas[k].SetColorFG(CColor(kColorVinculado), false);
                 }
@@ -651,9 +652,29 @@ void KLBWinSeleccionPro::PulsarAceptar(CRORIridow*)
 {
     if (CListaManagers* managers = ManagersPro())
         managers->SetSize(m_nTomados);
+    if (m_bPosterior)
+        OfrecerRenovaciones();
     if (CSesionSeleccion* sesion = SesionSeleccionOnline())
         sesion->PedirEntrarEnTemporada();
     EndModal(kResultadoContinuar);
+}
+
+void KLBWinSeleccionPro::OfrecerRenovaciones()
+{
+    CListaManagers* managers = ManagersPro();
+    if (!managers || !OpcionPro(OPCION_MODO_ENTRENADOR) || !EnlaceSeleccion().m_pContratoEntrenador)
+        return;
+    for (int k = 0; k < managers->GetNum(); ++k) {
+        CManager& m = (*managers)[k];
+        CEntrenador* entrenador = m.m_pEntrenador;
+        CEquipo* club = EquipoPro(m.m_nEquipo);
+        if (!entrenador || !club || club->m_pEntrenador != entrenador || entrenador->m_Contrato.m_nAnosRestantes != 0)
+            continue;
+        // Signed, the new terms replace the old; refused, the club takes a coach from the market
+        // and he is left to look for a job.
+        ManagerActualPro(static_cast<uint32_t>(k));
+        EnlaceSeleccion().m_pContratoEntrenador(this, club, entrenador, kContratoRenovacion);
+    }
 }
 
 void KLBWinSeleccionPro::PulsarFilaManager(CRORIridow* control)

@@ -70,6 +70,9 @@ public:
     static constexpr uint32_t kPeriodoOnline_ms = 5000;
     static constexpr uint32_t kNinguno = 0xFFFF;
     static constexpr int kNumPoolOfertas = 17;
+    // The coach contract dialog's flags for a club's new contract to its manager: the terms drawn
+    // afresh, with ACCEPT, RENEGOCIAR and CANCEL (a refusal that costs him the club).
+    static constexpr int kContratoRenovacion = 8;
     // The clubs that make offers, in draw order.
     static const uint32_t kPoolOfertas[kNumPoolOfertas];
     static constexpr int kColorFila = 0x183463;
@@ -84,6 +87,9 @@ public:
 
     // ---- commands -----------------------------------------------------------------------
     void PulsarAceptar(CRORIridow* control);
+    // In a later season: every manager who stays at a club where his contract has run out is
+    // offered a new one by it, in the coach contract dialog with fresh terms.
+    void OfrecerRenovaciones();
     void PulsarBorrar(CRORIridow* control);
     void PulsarNuevoJugador(CRORIridow* control);
     void PulsarNumeroManager(CRORIridow* control);

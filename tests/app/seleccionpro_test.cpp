@@ -294,6 +294,102 @@ TEST_F(SeleccionPro, TemporadaPosterior)
     EXPECT_NE(Ofertas(t)[0], 0u);
 }
 
+// A manager with a club, his coach record running it under a contract of `anos` years with
+// `restantes` left.
+CEntrenador* ManagerConContrato(CListaManagers& managers, uint32_t club, uint32_t anos, uint32_t restantes)
+{
+    auto* e = new CEntrenador();
+    e->SetNombre("PRIMERO");
+    e->m_nEquipo = static_cast<int16_t>(club);
+    e->m_Contrato.m_nAnos = anos;
+    e->m_Contrato.m_nAnosRestantes = restantes;
+    e->m_Contrato.m_fSalario = 1000000.0f;
+    CContextoJuego::m_pListaEntrenadores->AnadirCreado(e);
+    managers.SetSize(1);
+    std::snprintf(managers[0].m_szNombre, sizeof managers[0].m_szNombre, "PRIMERO");
+    managers[0].m_nEquipo = club;
+    managers[0].m_pEntrenador = e;
+    CEquipo* equipo = CContextoJuego::m_pListaEquipos->GetEquipo(club);
+    equipo->SetIndiceManager(0);
+    equipo->m_pEntrenador = e;
+    return e;
+}
+
+// In a later season only a contract in its first season ties a manager to his club: one that has
+// run a season, or run out, leaves his row open and the offers are his to take.
+TEST_F(SeleccionPro, SoloElPrimerAnoDeUnContratoAtaAlClub)
+{
+    PonerPoolOfertas();
+    Fecha(2003);
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 1);
+    const struct {
+        uint32_t anos, restantes;
+        bool vinculado;
+    } casos[] = {{3, 3, true}, {3, 2, false}, {3, 0, false}, {1, 1, true}, {1, 0, false}, {0, 0, false}};
+    const uint32_t suyo = KLBWinSeleccionPro::kPoolOfertas[16];
+    for (const auto& c : casos) {
+        m_pPantalla.reset();
+        ManagerConContrato(Managers(), suyo, c.anos, c.restantes);
+        KLBWinSeleccionPro& s = Abrir();
+        const std::string caso = std::to_string(c.anos) + " years, " + std::to_string(c.restantes) + " left";
+        EXPECT_EQ(s.Vinculado(0), c.vinculado) << caso;
+        const std::vector<uint32_t> ofertas = Ofertas(s);
+        const bool conOfertas = std::any_of(ofertas.begin(), ofertas.end(), [](uint32_t id) { return id != 0; });
+        EXPECT_EQ(conOfertas, !c.vinculado) << caso;
+        EXPECT_TRUE(s.BotonNavegacion(CKlbGFXDialog::kBotonSeguir).IsEnabled()) << caso << ": he may stay";
+        // A free manager takes an offer; it becomes his club.
+        if (!c.vinculado) {
+            s_nFirma = 1;
+            const uint32_t otro = s.Oferta(0).GetEquipo();
+            s.PulsarOferta(&s.Oferta(0));
+            EXPECT_EQ(s.GetModalResult(), kResultadoContinuar) << caso;
+            EXPECT_EQ(Managers()[0].m_nEquipo, otro) << caso;
+            EXPECT_EQ(Equipo(otro)->GetIndiceManager(), 0u) << caso;
+            Equipo(otro)->SetIndiceManager(CEquipo::kSinManager);
+        }
+        m_pPantalla.reset();
+        Equipo(suyo)->SetIndiceManager(CEquipo::kSinManager);
+    }
+}
+
+// Staying at a club where his contract has run out, the manager is offered a new one by it when
+// the screen is accepted (its terms drawn afresh); a running contract, or no coach mode, asks
+// nothing.
+TEST_F(SeleccionPro, UnContratoAcabadoLoRenuevaElClubAlSeguir)
+{
+    PonerPoolOfertas();
+    Fecha(2003);
+    const struct {
+        bool modoEntrenador;
+        uint32_t anos, restantes;
+        bool pregunta;
+    } casos[] = {{true, 3, 0, true}, {true, 1, 0, true}, {true, 3, 2, false}, {true, 3, 3, false}, {false, 3, 0, false}};
+    const uint32_t suyo = KLBWinSeleccionPro::kPoolOfertas[16];
+    for (const auto& c : casos) {
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, c.modoEntrenador ? 1 : 0);
+        m_pPantalla.reset();
+        CEntrenador* e = ManagerConContrato(Managers(), suyo, c.anos, c.restantes);
+        KLBWinSeleccionPro& s = Abrir();
+        s_nContratos = 0;
+        s_pEntrenador = nullptr;
+        s_nModo = -1;
+        s.PulsarAceptar(nullptr);
+        const std::string caso = std::to_string(c.anos) + " years, " + std::to_string(c.restantes) + " left" +
+                                 (c.modoEntrenador ? "" : ", no coach mode");
+        EXPECT_EQ(s.GetModalResult(), kResultadoContinuar) << caso;
+        EXPECT_EQ(s_nContratos, c.pregunta ? 1 : 0) << caso;
+        if (c.pregunta) {
+            EXPECT_EQ(s_pEntrenador, e) << caso;
+            EXPECT_EQ(s_nModo, KLBWinSeleccionPro::kContratoRenovacion) << caso;
+        }
+        ASSERT_EQ(Managers().GetNum(), 1) << caso;
+        EXPECT_EQ(Managers()[0].m_nEquipo, suyo) << caso;
+        m_pPantalla.reset();
+        Equipo(suyo)->SetIndiceManager(CEquipo::kSinManager);
+        Equipo(suyo)->m_pEntrenador = nullptr;
+    }
+}
+
 // ---- the history window ------------------------------------------------------------------
 
 // The club's details box (56 to 318, 512 to 572) reaches into the screen's bottom bar, which starts at
