@@ -213,10 +213,10 @@ CBotonEscudoEquipo* CSelectorPaises::BotonEquipo(int j) const
     return nullptr;
 }
 
-int CSelectorPaises::Ejecutar(CKlbGFXPopup* dueno, const CLista<uint32_t>& excluidos)
+int CSelectorPaises::Ejecutar(CKlbGFXPopup* dueno, const CLista<uint32_t>& excluidos, bool soloElegibles)
 {
     auto* selector = NuevoObjeto<CSelectorPaises>();
-    if (!selector->Crear(dueno, &excluidos)) {
+    if (!selector->Crear(dueno, &excluidos, soloElegibles)) {
         delete selector;
         return 0;
     }
@@ -224,7 +224,7 @@ int CSelectorPaises::Ejecutar(CKlbGFXPopup* dueno, const CLista<uint32_t>& exclu
     return CKlbGFXPopup::EjecutarPopup(selector, dueno);
 }
 
-int CSelectorPaises::Crear(CRORIridow* padre, const CLista<uint32_t>* excluidos)
+int CSelectorPaises::Crear(CRORIridow* padre, const CLista<uint32_t>* excluidos, bool soloElegibles)
 {
     const int prof = GFXGetDepth();
     m_Fondo.Create("Graficos\\mapamundi\\mapmundi_fondo.jpg", 0, -1, prof);
@@ -243,6 +243,7 @@ int CSelectorPaises::Crear(CRORIridow* padre, const CLista<uint32_t>* excluidos)
         m_aExcluidos = *excluidos;
     if (m_aExcluidos.GetNum() > 1)
         std::sort(&m_aExcluidos[0], &m_aExcluidos[0] + m_aExcluidos.GetNum());
+    m_bSoloElegibles = soloElegibles;
 
     int region = 0;
     int pais = kPaisInicial;
@@ -252,6 +253,25 @@ int CSelectorPaises::Crear(CRORIridow* padre, const CLista<uint32_t>* excluidos)
     }
     if (region < 0 || region >= kNumRegionesMapa)
         region = 0;
+    // Offering only what may be chosen, it opens on such a country: the remembered one when it is,
+    // else the first of the remembered region, else of the first region that has one.
+    if (m_bSoloElegibles && !(PaisEnRegion(static_cast<uint32_t>(pais), static_cast<uint32_t>(region)) &&
+                              PaisElegible(pais))) {
+        bool hallado = false;
+        for (int k = 0; k < kNumRegionesMapa && !hallado; ++k) {
+            const int r = (region + k) % kNumRegionesMapa;
+            for (uint32_t n = 0; !hallado; ++n) {
+                const uint32_t p = PaisDeRegion(n, static_cast<uint32_t>(r));
+                if (!p)
+                    break;
+                if (static_cast<int>(p) < NumPaisesMapa() && PaisElegible(static_cast<int>(p))) {
+                    region = r;
+                    pais = static_cast<int>(p);
+                    hallado = true;
+                }
+            }
+        }
+    }
     m_nCompeticion = kSinCompeticion;
     m_nParte = 0;
 
@@ -301,7 +321,8 @@ int CSelectorPaises::Crear(CRORIridow* padre, const CLista<uint32_t>* excluidos)
     m_Equipo.SetFont("helneb9", false);
     m_Mapa.Create(this, CRectangulo(0, 0, 0, 0), "", 0x800, kIdMapa);
     for (int r = 0; r < kNumRegionesMapa; ++r)
-        m_aBotones[0].AnadirOpcion(static_cast<int>(kIdRegion), kTextosRegionesMapa[r], static_cast<uintptr_t>(r), 0);
+        if (RegionElegible(r))
+            m_aBotones[0].AnadirOpcion(static_cast<int>(kIdRegion), kTextosRegionesMapa[r], static_cast<uintptr_t>(r), 0);
     m_PaisEncima.Create(this, CRectangulo(0, 88, 160, 102), "", 0x800, 0, CColor(255, 255, 255));
     m_PaisEncima.SetFont("helneb9", false);
 
@@ -331,7 +352,7 @@ void CSelectorPaises::PonerRegion(int region)
             break;
         // The region's fixed list names a few countries the world's table has no name for (it would
         // give them the first country's): they stay out of the list, as out of the map.
-        if (static_cast<int>(pais) < NumPaisesMapa())
+        if (static_cast<int>(pais) < NumPaisesMapa() && PaisElegible(static_cast<int>(pais)))
             paises.push_back(pais);
     }
     std::stable_sort(paises.begin(), paises.end(), [](uint32_t a, uint32_t b) {
@@ -423,6 +444,49 @@ void CSelectorPaises::RefrescarEquipos()
         AddCtrlToGroup(boton, kGrupoEquipos);
     }
     m_nNumEquipos = n;
+}
+
+bool CSelectorPaises::PaisElegible(int pais) const
+{
+    if (!m_bSoloElegibles || CContextoJuego::m_bPartidaOnline)
+        return true;
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    if (!equipos)
+        return false;
+    // A team of the table that is not excluded.
+    auto elegible = [&](uint32_t id) { return id != 0 && !Excluido(id) && equipos->GetEquipo(id); };
+    CLista<int32_t> ids;
+    if (lista)
+        lista->GetIdsPorTipo(ids, CFiltroCompeticion(0xFFFF, 0xFFFF, static_cast<uint16_t>(pais), 1, 0, 0));
+    // The teams the country's divisions show, as RefrescarEquipos finds them.
+    if (ids.GetNum() > 0) {
+        for (int k = 0; k < ids.GetNum(); ++k)
+            if (CCompeticion* c = lista->Buscar(ids[k]))
+                for (int g = 0; g < c->GetNumGrupos(); ++g)
+                    for (int j = 0; j < c->GetNumEquiposGrupo(g); ++j)
+                        if (elegible(c->GetEquipoGrupo(g, j)))
+                            return true;
+        return false;
+    }
+    const int n = equipos->GetEquiposPais(pais);
+    for (int j = 0; j < n; ++j)
+        if (elegible(equipos->GetEquipoPais(pais, j)))
+            return true;
+    return false;
+}
+
+bool CSelectorPaises::RegionElegible(int region) const
+{
+    if (!m_bSoloElegibles)
+        return true;
+    for (uint32_t n = 0;; ++n) {
+        const uint32_t pais = PaisDeRegion(n, static_cast<uint32_t>(region));
+        if (!pais)
+            return false;
+        if (static_cast<int>(pais) < NumPaisesMapa() && PaisElegible(static_cast<int>(pais)))
+            return true;
+    }
 }
 
 bool CSelectorPaises::Excluido(uint32_t equipo) const
@@ -538,7 +602,7 @@ void CSelectorPaises::PulsarMapa(CRORIridow*)
     if (mascara.GetAlpha(pt.x, pt.y) != 255 || m_Mapa.Paises().IsEmpty())
         return;
     const int pais = static_cast<int>(m_Mapa.Paises().GetPixel(pt.x, pt.y));
-    if (pais != 0 && pais <= NumPaisesMapa() && pais != m_nPais)
+    if (pais != 0 && pais <= NumPaisesMapa() && pais != m_nPais && PaisElegible(pais))
         PonerPais(pais);
 }
 

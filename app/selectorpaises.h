@@ -74,13 +74,20 @@ public:
     ~CSelectorPaises() override;
 
     // Builds the popup over `padre`; `excluidos` (sorted team ids, or null)
-    // lists the teams that may not be chosen. Non-zero on success.
-    int Crear(CRORIridow* padre, const CLista<uint32_t>* excluidos);
+    // lists the teams that may not be chosen. Non-zero on success. With
+    // `soloElegibles` the regions and countries offered (lists and map) are
+    // only those with a team that may be chosen, and it opens on one of them.
+    int Crear(CRORIridow* padre, const CLista<uint32_t>* excluidos, bool soloElegibles = false);
     // The chosen team, or 0.
     uint32_t GetResultado() const { return m_nResultado; }
     // Builds the popup over `dueno` and runs it: the run's result (the chosen team, or a flow code
     // that ends the owner's screen too); 0 when it could not be built.
-    static int Ejecutar(CKlbGFXPopup* dueno, const CLista<uint32_t>& excluidos);
+    static int Ejecutar(CKlbGFXPopup* dueno, const CLista<uint32_t>& excluidos, bool soloElegibles = false);
+    // Whether the country (a region's) is offered: always, unless only those with a team that may
+    // be chosen are; then when one of its divisions' teams (or, without a league, its own) is not
+    // excluded. Online, where the teams come with the game's data, every country is.
+    bool PaisElegible(int pais) const;
+    bool RegionElegible(int region) const;
 
     void ElegirRegion(CRORIridow* control);
     void ElegirPais(CRORIridow* control);
@@ -126,6 +133,7 @@ private:
     CGFXSurface m_CruzOn, m_CruzOff;
     CGFXSurfaceList m_Banderas, m_BanderasAlfa;
     CLista<uint32_t> m_aExcluidos;
+    bool m_bSoloElegibles = false;
     int m_nRegion = 0;
     int m_nPais = kPaisInicial;
     uint16_t m_nCompeticion = kSinCompeticion;

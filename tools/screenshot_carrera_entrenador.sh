@@ -125,19 +125,16 @@ for fila in 1 2 3; do
   clic 300 "$(fila_con_interes)"    # a club open to a coach, one that shows interest first: an application
   esperar 1
 done
-# SEARCH's world map: an application to the first club of another country (the list's entry at
-# that place, San Marino in the sample world), as the job search's own walk does. The map holds
-# the countries whose leagues the game does not play: a club there that takes him plays no league
-# match, and its seasons go by in a few continues. KLB_PASEO_MAPA=0 leaves the map out, for a
-# career with a club of a league that is played.
+# SEARCH's world map: an application to a club of a league the game plays (the map offers only
+# those), as the job search's own walk does. KLB_PASEO_MAPA=0 leaves the map out.
 if [ "${KLB_PASEO_MAPA:-1}" != 0 ]; then
   clic 537 316                    # SEARCH
   esperar 3;  captura 23_mapa
   clic 255 113                    # the country list
   esperar 2
-  clic 202 352                    # the country at that place of the list
+  clic 202 128                    # its first country
   esperar 2;  captura 23b_mapa_pais
-  clic 252 357                    # its first club's badge: an application
+  clic 594 388                    # the last badge of the division's second row: an application
   esperar 3;  captura 23c_solicitudes
 fi
 con_club=

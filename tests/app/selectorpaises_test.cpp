@@ -112,10 +112,10 @@ protected:
         Ventana().Finalizar();
         PruebaApp::TearDown();
     }
-    CSelectorPaises& Abrir(const CLista<uint32_t>* excluidos)
+    CSelectorPaises& Abrir(const CLista<uint32_t>* excluidos, bool soloElegibles = false)
     {
         m_pSelector = std::make_unique<CSelectorPaises>();
-        EXPECT_NE(m_pSelector->Crear(&Ventana(), excluidos), 0);
+        EXPECT_NE(m_pSelector->Crear(&Ventana(), excluidos, soloElegibles), 0);
         return *m_pSelector;
     }
     CCompeticion* PrimeraEspanola()
@@ -330,6 +330,53 @@ TEST_F(SelectorPaises, PulsacionesEnElMapa)
     CCompeticion* c = CContextoJuego::m_pListaCompeticiones->Buscar(s.GetCompeticion());
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->GetDescriptor().m_nPais, 30);
+}
+
+// Offering only what may be chosen (the job search's clubs of the leagues the game plays): the
+// region and country lists hold only those with a team that is not excluded, it opens on one of
+// them whatever the manager saw last, and the map's other countries are not taken.
+TEST_F(SelectorPaises, SoloLoElegibleSeOfrece)
+{
+    // Every club but the Spanish ones' is excluded, and one Spanish club too.
+    CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+    CLista<uint32_t> excluidos;
+    for (int p = 0; const CEquipo* e = equipos.GetEquipoPosicion(p); ++p)
+        if (e->m_nPais != 22)
+            excluidos.Anadir(e->m_nId);
+    CCompeticion* liga = PrimeraEspanola();
+    ASSERT_NE(liga, nullptr);
+    excluidos.Anadir(liga->GetEquipoGrupo(0, 0));
+    const struct {
+        uint32_t region, pais;  // what the manager saw last
+    } casos[] = {{0, 22}, {6, 4}, {0, 30}, {3, 3}, {9, 22}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "last seen: region " << c.region << ", country " << c.pais);
+        (*CContextoJuego::m_pListaManagers)[0].m_nRegion = c.region;
+        (*CContextoJuego::m_pListaManagers)[0].m_nPaisMapa = c.pais;
+        CSelectorPaises& s = Abrir(&excluidos, true);
+        EXPECT_EQ(s.GetRegion(), 0);
+        EXPECT_EQ(s.GetPais(), 22);
+        ASSERT_EQ(s.BotonRegion().GetNumOpciones(), 1);
+        EXPECT_EQ(s.BotonRegion().GetOpcion(0)->GetData(), 0u);
+        ASSERT_EQ(s.BotonPais().GetNumOpciones(), 1);
+        EXPECT_EQ(s.BotonPais().GetOpcion(0)->GetData(), 22u);
+        EXPECT_STREQ(s.BotonPais().GetOpcion(0)->GetTexto(), CContextoJuego::m_pListaPaises->GetNombre(22));
+        EXPECT_STREQ(s.ValorColumna(1).GetText(), CContextoJuego::m_pListaPaises->GetNombre(22));
+        EXPECT_TRUE(s.PaisElegible(22));
+        EXPECT_FALSE(s.PaisElegible(30));
+        EXPECT_FALSE(s.BotonEquipo(0)->IsEnabled());
+        EXPECT_TRUE(s.BotonEquipo(1)->IsEnabled());
+        // A press on England's land selects nothing.
+        const CPunto inglaterra = Punto(s, 30, 255);
+        ASSERT_NE(inglaterra, CPunto(-1, -1));
+        s.Mapa().GFXEvMouseLDown(inglaterra, 0);
+        EXPECT_EQ(s.GetPais(), 22);
+    }
+    // Without the choice every region and country is offered, the excluded teams disabled.
+    CSelectorPaises& todo = Abrir(&excluidos);
+    EXPECT_EQ(todo.BotonRegion().GetNumOpciones(), 8);
+    EXPECT_EQ(todo.BotonPais().GetNumOpciones(), 21);
+    EXPECT_TRUE(todo.PaisElegible(30));
 }
 
 }  // namespace

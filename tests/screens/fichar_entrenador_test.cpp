@@ -621,8 +621,8 @@ TEST_F(FicharEntrenador, SearchByTheNumberOfApplications)
             s_excluidos.Anadir(id);
         return s_elegido;
     };
-    // The own club may not be chosen; the rival may.
-    Equipo(kRival).m_nPais = 1;
+    // The own club may not be chosen; the rival, in the league the game plays (Spain's), may.
+    Equipo(kRival).m_nPais = 22;
     s_elegido = kClub;
     ASSERT_TRUE(PulsarId(&p, KLBWinFicharEntrenador::kIdBuscar));
     EXPECT_EQ(Manager().GetNumOfertas(), 0) << "applied to his own club";
@@ -635,16 +635,40 @@ TEST_F(FicharEntrenador, SearchByTheNumberOfApplications)
     for (uint32_t id : s_excluidos)
         propio = propio || id == kClub;
     EXPECT_TRUE(propio);
-    // Applied once, the rival takes no second application; a club of a closed country (22) none.
+    // Applied once, the rival takes no second application.
     ASSERT_TRUE(PulsarId(&p, KLBWinFicharEntrenador::kIdBuscar));
     EXPECT_EQ(Manager().GetNumOfertas(), 1);
-    Equipo(kOtro).m_nPais = 22;
-    s_elegido = kOtro;
-    ASSERT_TRUE(PulsarId(&p, KLBWinFicharEntrenador::kIdBuscar));
-    EXPECT_EQ(Manager().GetNumOfertas(), 1);
-    Equipo(kOtro).m_nPais = 1;
-    ASSERT_TRUE(PulsarId(&p, KLBWinFicharEntrenador::kIdBuscar));
-    EXPECT_EQ(Manager().GetNumOfertas(), 2) << "a club of an open country refused";
+    // Another club: only one that plays a league of the game takes an application.
+    const struct {
+        uint16_t pais;
+        uint32_t competicion;
+        bool otrasLigas;  // the other countries' leagues played
+        bool abierto;
+    } casos[] = {
+        {22, 1000, false, true},   // Spain's league, played
+        {1, 1000, false, false},   // a country without a league in the game
+        {22, 1099, false, false},  // a league the game does not hold
+        {36, 1000, false, false},  // a league country's club while only Spain's leagues are played
+        {36, 1000, true, true},    // ... and with the other countries' leagues on
+        {47, 1000, true, true},
+        {5, 1000, true, false},
+    };
+    for (const auto& c : casos) {
+        Equipo(kOtro).m_nPais = c.pais;
+        Equipo(kOtro).m_nCompeticion = c.competicion;
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, c.otrasLigas ? 1 : 0);
+        const std::string caso = "country " + std::to_string(c.pais) + ", competition " + std::to_string(c.competicion) +
+                                 (c.otrasLigas ? ", other leagues on" : "");
+        // The map leaves out (shows disabled) every club the manager may not apply to.
+        EXPECT_EQ(p.PuedeSolicitar(Equipo(kOtro)), c.abierto) << caso;
+        s_elegido = kOtro;
+        ASSERT_TRUE(PulsarId(&p, KLBWinFicharEntrenador::kIdBuscar));
+        EXPECT_EQ(Manager().GetNumOfertas(), c.abierto ? 2 : 1) << caso;
+        if (Manager().GetNumOfertas() == 2)
+            Manager().QuitarOfertaTrabajo(1);
+    }
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_LIGAS_EXTRANJERAS, 0);
+    Equipo(kOtro).m_nCompeticion = 1000;
 }
 
 // NEGOCIAR: a refused contract turns the ticked application down (status 3); an accepted one

@@ -14,6 +14,7 @@
 #include "competitions/competicion.h"
 #include "competitions/ligas.h"
 #include "core/listacompeticiones.h"
+#include "core/ajustespaises.h"
 #include "core/contexto.h"
 #include "core/entrenador.h"
 #include "core/equipo.h"
@@ -60,8 +61,20 @@ constexpr int kAnchoValorContrato = 80;
 // The narrowest face a value of that column is written in.
 constexpr const char* kFuenteValorEstrecha = "helncb10";
 
-// Countries whose clubs a manager cannot apply to from the world map.
-constexpr uint8_t kPaisesSinSolicitudMercado[] = {2, 3, 12, 19, 22, 24, 27, 30, 36, 47};
+// Whether a club plays in a league of this game: one of the league countries' whose competitions
+// are played, found in the competition list. A club of any other country (or of a league left out
+// of the game) would see its seasons go by without a match: the map leaves it out.
+bool JuegaLigaDelJuego(const CEquipo& club)
+{
+    if (!CAjustesPaises::PaisPorDefecto(static_cast<int>(club.m_nPais)))
+        return false;
+    if (const CAjustesPaises* ajustes = CContextoJuego::m_pAjustesPaises)
+        if (!ajustes->PaisActivo(static_cast<int>(club.m_nPais)))
+            return false;
+    CListaCompeticiones* lista = CContextoJuego::m_pListaCompeticiones;
+    CCompeticion* liga = lista ? lista->Buscar(static_cast<int32_t>(club.m_nCompeticion)) : nullptr;
+    return liga && liga->GetDescriptor().m_bLiga;
+}
 
 // On or after `fecha` moved by the interval (years, days, months as CNXDate's fields).
 bool VencidaMercado(const CNXDate& fecha, int dias, int meses)
@@ -681,8 +694,7 @@ bool KLBWinFicharEntrenador::PuedeSolicitar(const CEquipo& club) const
     const CManager* m = GetManager();
     if (!m || club.m_nId == m_nClub)
         return false;
-    if (std::find(std::begin(kPaisesSinSolicitudMercado), std::end(kPaisesSinSolicitudMercado), club.m_nPais) !=
-        std::end(kPaisesSinSolicitudMercado))
+    if (!JuegaLigaDelJuego(club))
         return false;
     for (int i = 0; i < m->GetNumOfertas(); ++i)
         if (m->GetOferta(i) && m->GetOferta(i)->m_pEquipo == &club)
@@ -696,8 +708,8 @@ void KLBWinFicharEntrenador::OnBuscar(CRORIridow*)
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
     if (!m || !equipos || m->GetNumOfertas() >= CManager::kMaxOfertas)
         return;
-    // The map offers neither the clubs of the countries closed to applications nor those he has
-    // applied to already, nor his own.
+    // The map offers the clubs of the leagues the game plays, except those he has applied to
+    // already and his own.
     CLista<uint32_t> excluidos;
     for (int p = 0;; ++p) {
         const CEquipo* e = equipos->GetEquipoPosicion(p);
@@ -710,7 +722,7 @@ void KLBWinFicharEntrenador::OnBuscar(CRORIridow*)
         excluidos.Anadir(m_nClub);
     std::sort(excluidos.begin(), excluidos.end());
     const uint32_t elegido = s_pElegirClub ? s_pElegirClub(this, excluidos)
-                                           : static_cast<uint32_t>(std::max(0, CSelectorPaises::Ejecutar(this, excluidos)));
+                                           : static_cast<uint32_t>(std::max(0, CSelectorPaises::Ejecutar(this, excluidos, true)));
     const CEquipo* club = elegido ? equipos->GetEquipo(elegido) : nullptr;
     if (club && PuedeSolicitar(*club) && m->AnadirOfertaTrabajo(elegido))
         RefrescarListas();

@@ -77,7 +77,8 @@ public:
     // The clubs open to a coach that the manager has not applied to, in table order.
     void ClubesVacantes(CLista<uint32_t>& ids) const;
     // Whether the manager may apply to the club from the world map: not his own, not one he has
-    // applied to, not one of a country closed to applications.
+    // applied to, and one that plays in a league of the game (a league country's whose competitions
+    // are played).
     bool PuedeSolicitar(const CEquipo& club) const;
 
     // The club's answer to an application as the status line tells it: its status and, for a no
