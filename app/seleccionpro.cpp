@@ -516,16 +516,11 @@ void KLBWinSeleccionPro::PulsarOferta(CRORIridow* control)
     if (m_bNombrando)
         CopiarNombrePro((*managers)[pos], texto.c_str());
 
-    if (club->GetIndiceManager() != static_cast<uint32_t>(pos)) {
-        const uint32_t previo = (*managers)[pos].m_nEquipo;
-        m_aAnteriores[pos].Restaurar();
-        (*managers)[pos].m_nEquipo = CManager::kSinEquipo;
-        club->SetIndiceManager(static_cast<uint32_t>(pos));
-        // The club he held before is left without him.
-        if (CEquipo* antes = EquipoPro(previo))
-            if (antes != club && antes->GetIndiceManager() == static_cast<uint32_t>(pos))
-                antes->SetIndiceManager(CEquipo::kSinManager);
-    }
+    // In coach mode a manager who holds a club keeps it until he signs with the new one (the
+    // contract dialog moves him): a contract he declines leaves him where he was.
+    const bool conservaClub = ConservaClubHastaFirmar(pos, id);
+    if (!conservaClub)
+        DarClub(pos, club);
     m_aFilas[pos].Invalidate();
     m_aNumeros[pos].Invalidate();
     ManagerActualPro(static_cast<uint32_t>(pos));
@@ -556,6 +551,14 @@ void KLBWinSeleccionPro::PulsarOferta(CRORIridow* control)
         const int firmado = EnlaceSeleccion().m_pContratoEntrenador
                                 ? EnlaceSeleccion().m_pContratoEntrenador(this, club, entrenador, 4)
                                 : 0;
+        if (!firmado && conservaClub) {
+            m_aFilas[pos].Invalidate();
+            m_aNumeros[pos].Invalidate();
+            return;
+        }
+        // A dialog that did not move him (the terms only shown) leaves the move to this screen.
+        if (conservaClub && club->GetIndiceManager() != static_cast<uint32_t>(pos))
+            DarClub(pos, club);
         if (!firmado) {
             if (!seleccionado) {
                 m_CampoNombre.SetText("");
@@ -636,6 +639,31 @@ void KLBWinSeleccionPro::PulsarOferta(CRORIridow* control)
     PulsarAceptar(nullptr);
 }
 
+bool KLBWinSeleccionPro::ConservaClubHastaFirmar(int pos, uint32_t ofrecido) const
+{
+    CListaManagers* managers = ManagersPro();
+    if (!managers || pos < 0 || pos >= managers->GetNum() || !OpcionPro(OPCION_MODO_ENTRENADOR))
+        return false;
+    const CManager& m = (*managers)[pos];
+    return m.m_pEntrenador && m.m_pEntrenador->TieneEquipo() && m.m_nEquipo != ofrecido && EquipoPro(m.m_nEquipo);
+}
+
+void KLBWinSeleccionPro::DarClub(int pos, CEquipo* club)
+{
+    CListaManagers* managers = ManagersPro();
+    if (!managers || !club || pos < 0 || pos >= managers->GetNum() ||
+        club->GetIndiceManager() == static_cast<uint32_t>(pos))
+        return;
+    const uint32_t previo = (*managers)[pos].m_nEquipo;
+    m_aAnteriores[pos].Restaurar();
+    (*managers)[pos].m_nEquipo = CManager::kSinEquipo;
+    club->SetIndiceManager(static_cast<uint32_t>(pos));
+    // The club he held before is left without him.
+    if (CEquipo* antes = EquipoPro(previo))
+        if (antes != club && antes->GetIndiceManager() == static_cast<uint32_t>(pos))
+            antes->SetIndiceManager(CEquipo::kSinManager);
+}
+
 void KLBWinSeleccionPro::MostrarManager(int i)
 {
     CListaManagers* managers = ManagersPro();
@@ -695,13 +723,17 @@ void KLBWinSeleccionPro::PulsarFilaManager(CRORIridow* control)
     m_CampoNombre.Enable(false);
     m_Caption.SetText(MayusculasAnsi(m.m_szNombre).c_str());
     PonerEtiquetaJugador(i + 1);
-    if (CEquipo* e = EquipoPro(m.m_nEquipo))
-        e->SetIndiceManager(CEquipo::kSinManager);
-    m_aAnteriores[i].Restaurar();
-    m.m_nEquipo = CManager::kSinEquipo;
-    BotonNavegacion(kBotonSeguir).Enable(false);
-    if (m_BotonBorrar.IsCreated())
-        m_BotonBorrar.Enable(false);
+    // In coach mode he keeps his club while he looks at the offers: only a contract he signs
+    // moves him.
+    if (!ConservaClubHastaFirmar(i, 0)) {
+        if (CEquipo* e = EquipoPro(m.m_nEquipo))
+            e->SetIndiceManager(CEquipo::kSinManager);
+        m_aAnteriores[i].Restaurar();
+        m.m_nEquipo = CManager::kSinEquipo;
+        BotonNavegacion(kBotonSeguir).Enable(false);
+        if (m_BotonBorrar.IsCreated())
+            m_BotonBorrar.Enable(false);
+    }
     GenerarOfertas(false);
 }
 

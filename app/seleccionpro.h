@@ -90,6 +90,12 @@ public:
     // In a later season: every manager who stays at a club where his contract has run out is
     // offered a new one by it, in the coach contract dialog with fresh terms.
     void OfrecerRenovaciones();
+    // Whether manager `pos`, offered the club `ofrecido`, keeps the club he holds until he signs
+    // (coach mode, his coach record running a club).
+    bool ConservaClubHastaFirmar(int pos, uint32_t ofrecido) const;
+    // Gives the club to manager `pos`: the club he held goes back to its previous coach (or one
+    // from the market) and is left without him.
+    void DarClub(int pos, CEquipo* club);
     void PulsarBorrar(CRORIridow* control);
     void PulsarNuevoJugador(CRORIridow* control);
     void PulsarNumeroManager(CRORIridow* control);

@@ -337,6 +337,20 @@ TEST_F(SeleccionPro, SoloElPrimerAnoDeUnContratoAtaAlClub)
         const bool conOfertas = std::any_of(ofertas.begin(), ofertas.end(), [](uint32_t id) { return id != 0; });
         EXPECT_EQ(conOfertas, !c.vinculado) << caso;
         EXPECT_TRUE(s.BotonNavegacion(CKlbGFXDialog::kBotonSeguir).IsEnabled()) << caso << ": he may stay";
+        // A free manager looks at the offers from his row and declines a contract: he keeps his
+        // club, and may still stay or take another offer.
+        if (!c.vinculado) {
+            s.PulsarFilaManager(&s.Fila(0));
+            s_nFirma = 0;
+            s.PulsarOferta(&s.Oferta(1));
+            EXPECT_EQ(s_nModo, 4) << caso;
+            EXPECT_NE(s.GetModalResult(), kResultadoContinuar) << caso;
+            EXPECT_EQ(Managers()[0].m_nEquipo, suyo) << caso << ": the club he declined cost him his own";
+            EXPECT_EQ(Equipo(suyo)->GetIndiceManager(), 0u) << caso;
+            EXPECT_EQ(Equipo(suyo)->m_pEntrenador, Managers()[0].m_pEntrenador) << caso;
+            EXPECT_TRUE(s.BotonNavegacion(CKlbGFXDialog::kBotonSeguir).IsEnabled()) << caso;
+            EXPECT_NE(s.Oferta(0).GetEquipo(), 0u) << caso;
+        }
         // A free manager takes an offer; it becomes his club.
         if (!c.vinculado) {
             s_nFirma = 1;
