@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Walks a coach's career over three season changes under a virtual X display, as a new user who
+# coaches (coach mode on, as in a new game folder): NEW GAME, the job offers, his name and the first
+# contract, then the hub's continue season after season. At each season's change the career job
+# offers (971) stand in front: his contract has run a season, so his row is open and the offers are
+# his (NNN_ofertas_cambio_K). At the change KLB_CAMBIO_OFERTA (1 by default) he takes the first
+# offer (its contract, NNN_contrato_cambio_K, ACCEPT); at the others he stays (CONTINUE), and when
+# his contract has run out his club puts a new one before him (NNN_renovacion_cambio_K, ACCEPT).
+# Every other screen than the hub is kept once per title band (NNN_pantalla_ID), the hub every
+# KLB_PASEO_CADA continues (20) and on the first day of each season (NNN_hub_cambio_K). A dismissal
+# on the way leaves him on the job search without a club (NNN_sin_club, kept), where the weeks go
+# on until a job offer comes.
+#
+#     tools/screenshot_carrera_contratos.sh [output folder]
+#
+# KLB_CAMBIOS (3) is the number of season changes walked, KLB_DIAS (500) the most continues.
+# KLB_PASEO_PAUSA (seconds, default 2) is the wait after each continue. The language, the display
+# and the waits: see tools/paseo_comun.sh (English by default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/paseo_comun.sh
+paseo_iniciar "${1:-build/capturas_carrera_contratos}" 65
+rm -f "$salida"/*.png
+
+paseo_menu_inicio
+paseo_nueva_partida
+
+pausa=${KLB_PASEO_PAUSA:-2}
+cada=${KLB_PASEO_CADA:-20}
+cambios_max=${KLB_CAMBIOS:-3}
+cambio_oferta=${KLB_CAMBIO_OFERTA:-1}
+cambios=0
+paso=0
+titulo_anterior=
+while [ "$cambios" -lt "$cambios_max" ] && [ "$paso" -lt "${KLB_DIAS:-500}" ]; do
+  paso=$((paso + 1))
+  clic 748 549                      # continue (the information screens' CONTINUE stands at the same place)
+  sleep "$pausa"
+  paseo_aviso_alineacion "$(printf '%03d_aviso' "$paso")"
+  delante=$(ventana_delante)
+  case "$delante" in
+    971)
+      cambios=$((cambios + 1))
+      esperar 1;  captura "$(printf '%03d_ofertas_cambio_%d' "$paso" "$cambios")"
+      if [ "$cambios" = "$cambio_oferta" ]; then
+        clic 210 310                # the first offer
+        esperar 3;  captura "$(printf '%03d_contrato_cambio_%d' "$paso" "$cambios")"
+        clic 547 420                # ACCEPT
+        esperar 5
+      else
+        clic 748 549                # CONTINUE: he stays
+        esperar 3
+        if [ "$(ventana_delante)" = ventana ]; then
+          captura "$(printf '%03d_renovacion_cambio_%d' "$paso" "$cambios")"
+          clic 547 420              # ACCEPT: the club's new contract
+          esperar 4
+        fi
+      fi
+      paseo_info_temporada
+      paseo_pretemporada
+      captura "$(printf '%03d_hub_cambio_%d' "$paso" "$cambios")"
+      titulo_anterior=
+      continue
+      ;;
+    20030)
+      captura "$(printf '%03d_menu_inicio' "$paso")"
+      echo "the game went back to the start menu" >&2
+      exit 1
+      ;;
+    1002)
+      # Without a club: the job search of the Mondays; the weeks go on by its continue.
+      [ -z "${sin_club:-}" ] && captura "$(printf '%03d_sin_club' "$paso")"
+      sin_club=1
+      continue
+      ;;
+  esac
+  sin_club=
+  if en_el_hub; then
+    titulo_anterior=
+    [ $((paso % cada)) -eq 0 ] && captura "$(printf '%03d_hub' "$paso")"
+    continue
+  fi
+  titulo=$(DISPLAY=$pantalla_x xwd -root -silent | convert xwd:- -crop 240x40+560+0 -format '%#' info:)
+  [ "$titulo" = "$titulo_anterior" ] && continue
+  titulo_anterior=$titulo
+  captura "$(printf '%03d_pantalla_%s' "$paso" "$delante")"
+done
+echo "season changes walked: $cambios in $paso continues"
