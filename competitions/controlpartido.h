@@ -366,6 +366,14 @@ public:
     void SancionLesion(int lado);
     void CambioTactica(int lado, int a, int b, int c);
 
+    // Whether a shoot-out is over after `tiros` kicks taken in turn, with the goals so far of the
+    // side that kicked first and of the other: within the first five kicks each, as soon as one
+    // side cannot be caught by the kicks the other has left; after them, at every level number of
+    // kicks where the goals differ (sudden death).
+    static bool TandaDecidida(int tiros, int golesPrimero, int golesSegundo);
+    // The kicks of each side in a shoot-out before sudden death.
+    static constexpr int kTirosTanda = 5;
+
     // ---- End of the periods ----
     void PanelPrevio();
     int EjecutarPantallas(int tipo);

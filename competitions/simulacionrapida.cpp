@@ -356,29 +356,39 @@ void CControlPartido::ProrrogaGolDeOro()
         FinProrroga2();
 }
 
+bool CControlPartido::TandaDecidida(int tiros, int golesPrimero, int golesSegundo)
+{
+    if (tiros < 0)
+        return false;
+    if (tiros >= 2 * kTirosTanda)
+        return tiros % 2 == 0 && golesPrimero != golesSegundo;
+    const int quedanPrimero = kTirosTanda - (tiros + 1) / 2;
+    const int quedanSegundo = kTirosTanda - tiros / 2;
+    return golesPrimero > golesSegundo + quedanSegundo || golesSegundo > golesPrimero + quedanPrimero;
+}
+
 void CControlPartido::TandaPenaltis()
 {
-    int a = DivRapida(6);
-    int b = DivRapida(6);
-    while (a == b) {
-        a += AzarRapida() & 1;
-        b += AzarRapida() & 1;
-    }
-    const int goles[2] = {a, b};
-    for (int lado = 0; lado < 2; ++lado) {
+    // The kicks in turn, the home side first, three in four scored, until the shoot-out is
+    // decided as on the pitch. Only the goals are events; the kicks go on while it is open.
+    int goles[2] = {0, 0};
+    for (int tiros = 0; !TandaDecidida(tiros, goles[0], goles[1]); ++tiros) {
+        const int lado = tiros % 2;
+        if (DivRapida(4) == 0)
+            continue;  // missed
         CEquipoControl& bloque = m_aEquipos[lado];
-        int marcados = 0;
-        for (int intento = 0; marcados < goles[lado] && intento < kIntentosPenalti; ++intento) {
+        uint16_t tirador = 0;
+        for (int intento = 0; intento < kIntentosPenalti; ++intento) {
             const CJugadorControl& e = bloque.m_aJugadores[DivRapida(11)];
             if (e.Presente()) {
-                AnadirEvento(CEventoControl::kPenalti, 0, 0, bloque.m_nId, e.m_nId, 0);
-                ++marcados;
+                tirador = e.m_nId;
+                break;
             }
         }
-        // A side without a player in its line-up still takes its kicks, so
-        // that the shoot-out never ends level.
-        for (; marcados < goles[lado]; ++marcados)
-            AnadirEvento(CEventoControl::kPenalti, 0, 0, bloque.m_nId, 0, 0);
+        // A side without a player in its line-up still scores its kick, so that the shoot-out
+        // ends as its goals say.
+        AnadirEvento(CEventoControl::kPenalti, 0, 0, bloque.m_nId, tirador, 0);
+        ++goles[lado];
     }
     m_bPenaltisJugados = 1;
     if (HayHumano())

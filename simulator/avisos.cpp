@@ -438,10 +438,11 @@ void CSimulador::PrepararDecisiones()
 
 bool CSimulador::TandaDecidida() const
 {
+    // The side to kick next flips after every kick, so after an even number of kicks it is the
+    // side that kicked first (a match that is only a shoot-out may start with either).
     const int k = m_nTandaTiros;
-    if (k < 10 || (k > 10 && k % 2 == 1))
-        return false;
-    return m_aEquipos[0].m_nGolesTanda != m_aEquipos[1].m_nGolesTanda;
+    const int primero = k % 2 == 0 ? (m_nLadoSaque & 1) : 1 - (m_nLadoSaque & 1);
+    return CControlPartido::TandaDecidida(k, m_aEquipos[primero].m_nGolesTanda, m_aEquipos[1 - primero].m_nGolesTanda);
 }
 
 void CSimulador::JuzgarPenaltiTanda()

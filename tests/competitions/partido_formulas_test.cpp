@@ -3,6 +3,7 @@
 // line-ups, and extra time between a far stronger home side and a weak away side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <random>
 #include <vector>
@@ -302,7 +303,9 @@ TEST_F(FormulasPartido, AHumanClubsPlayersEnterWithTheirEffectiveRatings)
 // 35 each), the goals with their minutes and scorers, the statistics of each period, then extra
 // time (ordinary: e = R x 3 / 32768 - 1, plus R x 3 / 32768 when negative, n = e / 2, further goals
 // one time in four; golden goal: g and f the same way, the side (g <= f ? away : home) scoring at
-// minute R x 15 / 32768 + 1 of the half) and the shoot-out. The settled record's events, in order:
+// minute R x 15 / 32768 + 1 of the half) and the shoot-out (kick by kick in turn, the home side
+// first: a kick scores unless R x 4 / 32768 is 0, its scorer's slot R x 11 / 32768 then). The
+// settled record's events, in order:
 // kind, minute, side and the scorer's slot.
 TEST_F(FormulasPartido, WholeMatchesWithExtraTimeFollowTheirDraws)
 {
@@ -321,14 +324,17 @@ TEST_F(FormulasPartido, WholeMatchesWithExtraTimeFollowTheirDraws)
         {3, true, 1, 0, {{3, 100, 1, 11}}},
         // 3-3, a goalless first half of extra time, the away side's golden goal at 118.
         {13, true, 1, 0, {{1, 8, 0, 4}, {1, 29, 0, 10}, {1, 17, 1, 8}, {1, 17, 1, 10}, {2, 80, 0, 7}, {2, 63, 1, 8}, {4, 118, 1, 9}}},
-        // The same normal time, ordinary extra time 1-1, the shoot-out 1-0.
+        // The same normal time, ordinary extra time 1-1, the shoot-out 4-4 after five kicks each
+        // (the away side misses its first, the home side its fourth), then 5-4 in sudden death.
         {13, false, 1, 1,
-         {{1, 8, 0, 4}, {1, 29, 0, 10}, {1, 17, 1, 8}, {1, 17, 1, 10}, {2, 80, 0, 7}, {2, 63, 1, 8}, {3, 105, 0, 10}, {4, 112, 1, 2}, {5, 0, 0, 1}}},
+         {{1, 8, 0, 4}, {1, 29, 0, 10}, {1, 17, 1, 8}, {1, 17, 1, 10}, {2, 80, 0, 7}, {2, 63, 1, 8}, {3, 105, 0, 10}, {4, 112, 1, 2},
+          {5, 0, 0, 2}, {5, 0, 0, 5}, {5, 0, 1, 4}, {5, 0, 0, 7}, {5, 0, 1, 11}, {5, 0, 1, 11}, {5, 0, 0, 11}, {5, 0, 1, 7}, {5, 0, 0, 5}}},
         // Six goals in extra time, five of them the home side's.
         {26, false, 1, 0, {{3, 91, 0, 2}, {3, 91, 0, 9}, {3, 97, 1, 10}, {4, 114, 0, 2}, {4, 111, 0, 3}, {4, 110, 0, 9}}},
         {29, false, 1, 0, {{2, 59, 0, 7}, {2, 47, 1, 10}, {3, 99, 1, 10}, {3, 105, 1, 9}, {3, 98, 1, 9}, {4, 120, 0, 11}}},
-        // No goal in 120 minutes; the shoot-out 1-2.
-        {25, false, 1, 1, {{5, 0, 0, 3}, {5, 0, 1, 7}, {5, 0, 1, 11}}},
+        // No goal in 120 minutes; the shoot-out 4-1, over at the home side's fourth goal: the away
+        // side, one from three, can reach three at most.
+        {25, false, 1, 1, {{5, 0, 0, 6}, {5, 0, 0, 11}, {5, 0, 0, 9}, {5, 0, 1, 8}, {5, 0, 0, 10}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(::testing::Message() << c.semilla << (c.golDeOro ? " golden goal" : ""));
@@ -350,6 +356,52 @@ TEST_F(FormulasPartido, WholeMatchesWithExtraTimeFollowTheirDraws)
             esperados.push_back({g.tipo, g.minuto, g.lado, g.hueco});
         EXPECT_EQ(leidos, esperados);
     }
+    CContextoJuego::m_pPartidoActual = &m_partido;
+}
+
+// The quick shoot-out stops where a shoot-out on the pitch stops: with five kicks each at most
+// before sudden death, the side ahead wins as soon as the other cannot catch it, so a margin of
+// more than one needs a winner of five goals at most and a margin of three is only 3-0 or 4-1
+// for the side that kicks first (the home side) and 0-3 for the other; from sudden death on the
+// winner is one goal ahead. Drawn from many seeds, every shoot-out's goals are one of these.
+TEST_F(FormulasPartido, TheQuickShootOutEndsWhenOneSideCannotBeCaught)
+{
+    int tandas = 0, muerteSubita = 0;
+    for (uint32_t semilla = 1; semilla <= 600; ++semilla) {
+        CPartido p = NuevoPartido();
+        p.m_bPenaltis = 1;
+        CContextoJuego::m_pPartidoActual = &p;
+        CControlPartido control;
+        control.Reiniciar();
+        klb_srand(semilla);
+        control.SimularRapido();
+        if (!p.m_bPenaltisJugados)
+            continue;
+        ++tandas;
+        int goles[2] = {};
+        for (const CEventoPartido& e : p.m_aEventos)
+            if (e.m_nTipo == CEventoPartido::kPenalti)
+                ++goles[e.m_nEquipo == kLocal ? 0 : 1];
+        SCOPED_TRACE(::testing::Message() << "seed " << semilla << ": " << goles[0] << "-" << goles[1]);
+        EXPECT_EQ(p.m_nPenaltisLocal, goles[0]);
+        EXPECT_EQ(p.m_nPenaltisVisitante, goles[1]);
+        const int ganador = std::max(goles[0], goles[1]), perdedor = std::min(goles[0], goles[1]);
+        const int margen = ganador - perdedor;
+        ASSERT_GE(margen, 1);
+        if (margen > 1) {
+            EXPECT_LE(ganador, 5);
+        }
+        if (margen == 3) {
+            const bool tresCero = perdedor == 0, cuatroUno = goles[0] == 4 && goles[1] == 1;
+            EXPECT_TRUE(tresCero || cuatroUno);
+        }
+        EXPECT_LE(margen, 3);
+        if (ganador > 5)
+            ++muerteSubita;
+    }
+    // Enough shoot-outs to have met every way of ending, sudden death among them.
+    EXPECT_GE(tandas, 50);
+    EXPECT_GE(muerteSubita, 1);
     CContextoJuego::m_pPartidoActual = &m_partido;
 }
 

@@ -153,22 +153,42 @@ TEST(EstadoSimulador, SaltarUnaFaltaConExpulsadoAvisaTrece)
     }
 }
 
+// The shoot-out ends as on the pitch: within five kicks each as soon as one side cannot be caught
+// by the kicks the other has left, then at the first level number of kicks with the goals apart.
+// `primero` is the side that kicked first; the goals are the home and away sides'.
 TEST(EstadoSimulador, DecisionDeLaTanda)
 {
     struct Caso {
-        int tiros, local, visitante;
+        int primero, tiros, local, visitante;
         bool decidida;
     };
     const Caso casos[] = {
-        {6, 3, 0, false}, {9, 5, 0, false}, {10, 4, 4, false}, {10, 5, 4, true},
-        {11, 5, 4, false}, {12, 5, 4, true}, {12, 5, 5, false}, {13, 6, 5, false},
+        {0, 4, 2, 0, false},   // the away side has three kicks left
+        {0, 5, 3, 0, false},   // 3-0, the away side's three kicks could level it
+        {0, 6, 3, 0, true},    // 3-0 with two away kicks left
+        {0, 7, 4, 1, true},    // the away side's two kicks give it three at most
+        {0, 7, 1, 3, true},    // the home side's last kick gives it two at most
+        {0, 8, 2, 2, false},
+        {0, 9, 4, 4, false},   // the away side still has its fifth
+        {0, 9, 5, 3, true},
+        {0, 10, 4, 4, false}, {0, 10, 5, 4, true},
+        {0, 11, 5, 4, false},  // sudden death: the away side answers
+        {0, 12, 5, 4, true}, {0, 12, 5, 5, false}, {0, 13, 6, 5, false},
+        // The away side kicked first: after an odd number of kicks it has taken one more.
+        {1, 5, 0, 3, false},   // three from three: the home side's three kicks left could level it
+        {1, 7, 3, 1, true},    // three from three against one from four with one away kick left
+        {1, 7, 1, 4, true},
+        {1, 12, 6, 5, true},
     };
     for (const Caso& c : casos) {
         CPartidoPrueba p;
         p.sim->m_nTandaTiros = c.tiros;
+        // The side to kick next: the first after an even number of kicks.
+        p.sim->m_nLadoSaque = c.tiros % 2 == 0 ? c.primero : 1 - c.primero;
         p.sim->m_aEquipos[0].m_nGolesTanda = c.local;
         p.sim->m_aEquipos[1].m_nGolesTanda = c.visitante;
-        EXPECT_EQ(p.sim->TandaDecidida(), c.decidida) << c.tiros << " " << c.local << "-" << c.visitante;
+        EXPECT_EQ(p.sim->TandaDecidida(), c.decidida)
+            << "first " << c.primero << ", " << c.tiros << " kicks, " << c.local << "-" << c.visitante;
     }
 }
 
