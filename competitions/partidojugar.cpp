@@ -183,12 +183,18 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
         return;
     }
 
-    // Weather, drawn on every call.
+    // Weather: drawn once, when the match is prepared for its day (the pre-match screens tell it
+    // and a friendly's options may change it), and kept when it is played; a match prepared
+    // without it (nobody's to watch then) or never prepared draws it as it is played.
     if (!H->EsHumano() && !A->EsHumano() && !m_bVer) {
         m_nLluvia = 0;
         m_nNieve = 0;
-    } else {
+        m_bTiempoSorteado = 0;
+    } else if (prep || !m_bTiempoSorteado) {
         SortearTiempoPartido(*this);
+        m_bTiempoSorteado = prep ? 1 : 0;
+    } else {
+        m_bTiempoSorteado = 0;  // played with the weather told: the next preparation draws anew
     }
 
     try {

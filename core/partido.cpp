@@ -87,6 +87,7 @@ void CPartido::Copiar(const CPartido& o)
     m_bNoche = o.m_bNoche;
     m_nTerreno = o.m_nTerreno;
     m_nPosesionLocal = o.m_nPosesionLocal;
+    m_bTiempoSorteado = o.m_bTiempoSorteado;
 }
 
 bool CPartido::JuegaEnCasa(uint32_t equipo) const

@@ -148,6 +148,10 @@ public:
     // side has the rest); -1 when the record has none. Held in memory only: the stream does not
     // carry it, so a record read back has none and the players' minutes on the ball stand in.
     int32_t m_nPosesionLocal = -1;
+    // The weather above was drawn when the match was prepared for its day, so that the match plays
+    // the weather its pre-match screens told (and a friendly's chosen one). Held in memory only:
+    // a record read back draws it again when it is played.
+    uint8_t m_bTiempoSorteado = 0;
 
     CPartido() = default;
     // A copy starts from the defaults of a copied record and takes every field

@@ -681,6 +681,47 @@ TEST_F(TiempoPartido, SummerDaysAndForcedNights)
     }
 }
 
+// The weather a match is prepared with is the one it is played in: the pre-match screens tell
+// what the preparation drew (a friendly's options may set another), and the kick-off draws no
+// other. A record that was never prepared draws its weather as it is played, and the next
+// preparation draws afresh.
+TEST_F(TiempoPartido, TheMatchPlaysTheWeatherItWasPreparedWith)
+{
+    struct Tiempo {
+        int32_t terreno, lluvia, nieve, temperatura;
+        uint8_t noche;
+        bool operator==(const Tiempo&) const = default;
+    };
+    const auto tiempo = [](const CPartido& p) {
+        return Tiempo{p.m_nTerreno, p.m_nLluvia, p.m_nNieve, p.m_nTemperatura, p.m_bNoche};
+    };
+    // Latitude 40 in January: waterlogged, muddy, normal or dry, day or night by the draw.
+    for (uint32_t semilla = 1; semilla <= 40; ++semilla) {
+        CPartido p = Preparar(semilla, 40, 1);
+        const Tiempo dicho = tiempo(p);
+        p.Jugar(true, false);
+        ASSERT_TRUE(p.m_bJugado) << semilla;
+        EXPECT_TRUE(tiempo(p) == dicho) << "seed " << semilla << ": prepared pitch " << dicho.terreno
+                                        << ", played " << p.m_nTerreno;
+    }
+    // A friendly's chosen weather (snow, which latitude 40 never draws in July) is played.
+    CPartido elegido = Preparar(3, 40, 7);
+    elegido.m_nTerreno = 4;
+    elegido.m_nNieve = 100;
+    elegido.m_nLluvia = 0;
+    elegido.Jugar(true, false);
+    EXPECT_EQ(elegido.m_nTerreno, 4);
+    EXPECT_EQ(elegido.m_nNieve, 100);
+    // Played once, the next preparation draws again: July at latitude 40 brings no snow.
+    elegido.Jugar(true, true);
+    EXPECT_NE(elegido.m_nTerreno, 4);
+    // Never prepared: drawn at the kick-off.
+    CPartido nuevo = NuevoPartido();
+    ASSERT_EQ(nuevo.m_nLluvia, -1);
+    nuevo.Jugar(true, false);
+    EXPECT_NE(nuevo.m_nLluvia, -1);
+}
+
 TEST_F(TiempoPartido, PreparingResetsTheResultAndKeepsTheDayBits)
 {
     CContextoJuego::m_nCambiosDia = 0x24;
