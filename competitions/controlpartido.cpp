@@ -49,15 +49,21 @@ CPuntoFijo PuntoTacticaEnCampo(int x, int y, int largo, int ancho)
                       static_cast<int32_t>(a / 2 - a * cy / kAnchoTactica)};
 }
 
-// The block a club plays tactic t with (0..3): a club with fewer than four blocks plays every
-// tactic with its first, as the tactic names say; during a 3D match the club plays its saved
-// copies, which its in-match changes rework. Null without blocks.
+// The index of the block a club of `nTacticas` blocks plays tactic t with (0..3): its own block
+// while it has one, else its first, as the tactic names say (the menus list a repeated one once).
+int IndiceBloqueTactica(int nTacticas, int t)
+{
+    return t >= 0 && t < nTacticas ? t : 0;
+}
+
+// The block a club plays tactic t with; during a 3D match the club plays its saved copies, which
+// its in-match changes rework. Null without blocks.
 const CTactica* BloqueDeTactica(const CEquipo& club, int t)
 {
     const int nTacticas = club.m_aTacticas.GetNum();
     if (nTacticas == 0)
         return nullptr;
-    const int bloque = nTacticas >= CJugadorControl::kNumTacticas ? t : 0;
+    const int bloque = IndiceBloqueTactica(nTacticas, t);
     return club.m_aCopiasTacticas.GetNum() == nTacticas ? club.m_aCopiasTacticas[bloque] : &club.m_aTacticas[bloque];
 }
 
@@ -1208,7 +1214,7 @@ void CControlPartido::Actualizar(bool completo)
         b.m_nLineaAtaque = m_Datos.m_nLargo * static_cast<int32_t>(club->m_nLineaAtaque) / kLargoTactica;
         const int nTacticas = club->m_aTacticas.GetNum();
         for (int t = 0; t < CJugadorControl::kNumTacticas; ++t) {
-            const int origen = nTacticas >= CJugadorControl::kNumTacticas ? t : 0;
+            const int origen = IndiceBloqueTactica(nTacticas, t);
             lstrcpynA(b.m_aszTacticas[t], nTacticas > 0 ? club->m_aTacticas[origen].m_szNombre : "",
                       CEquipoControl::kTamTactica);
         }

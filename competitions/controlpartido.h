@@ -371,6 +371,12 @@ public:
     // side cannot be caught by the kicks the other has left; after them, at every level number of
     // kicks where the goals differ (sudden death).
     static bool TandaDecidida(int tiros, int golesPrimero, int golesSegundo);
+    // A computer club of several tactic blocks chooses its block for a rival before the match,
+    // by the levels the pre-match notices weigh a manager's by: against a rival three levels
+    // stronger or more its most defensive block, against one three levels weaker or more its most
+    // attacking, else its first (the first of equal scores, the first block before the others).
+    // A human's club and a club of one block keep the tactic they have.
+    static void ElegirTacticaContraRival(CEquipo& club, const CEquipo& rival);
     // The kicks of each side in a shoot-out before sudden death.
     static constexpr int kTirosTanda = 5;
 

@@ -162,6 +162,23 @@ void Evaluar(CEquipo* equipo, uint8_t nota)
     }
 }
 
+void CControlPartido::ElegirTacticaContraRival(CEquipo& club, const CEquipo& rival)
+{
+    const int bloques = club.m_aTacticas.GetNum();
+    if (club.EsHumano() || bloques < 2)
+        return;
+    // Levels count down: 0 is the strongest.
+    const int propio = static_cast<int>(club.m_nNivel), ajeno = static_cast<int>(rival.m_nNivel);
+    int elegido = 0;
+    if (propio >= ajeno + 3 || ajeno >= propio + 3) {
+        const bool ofensiva = ajeno >= propio + 3;
+        for (int i = 1; i < bloques; ++i)
+            if (club.PuntuarTactica(i, ofensiva) > club.PuntuarTactica(elegido, ofensiva))
+                elegido = i;
+    }
+    club.m_nTactica = static_cast<uint32_t>(elegido);
+}
+
 void CPartido::Jugar(bool estadisticas, bool prep, int)
 {
     CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
@@ -208,6 +225,8 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
                 PrepararPartidoEquipo(H);
                 PrepararPartidoEquipo(A);
             }
+            CControlPartido::ElegirTacticaContraRival(*H, *A);
+            CControlPartido::ElegirTacticaContraRival(*A, *H);
         }
         if (prep) {
             m_nGolesLocal = m_nGolesVisitante = 0;

@@ -368,6 +368,41 @@ TEST_F(PartidoEnVivo, ThePositionTablesAreTheTacticsPositionsOnThePitch)
     CContextoJuego::m_pPartidoActual = nullptr;
 }
 
+// A club of two or three blocks plays each of its tactics with its own block, and a tactic it has
+// no block for with its first: the start positions and the names the live match takes.
+TEST_F(PartidoEnVivo, AClubOfTwoOrThreeTacticsPlaysEachOfThem)
+{
+    constexpr int32_t kM = 65536;
+    for (int bloques : {2, 3}) {
+        SCOPED_TRACE(::testing::Message() << bloques << " blocks");
+        CEquipo& club = Equipo(kVisitante);
+        club.m_aTacticas.SetSize(1);
+        club.m_aTacticas.SetSize(bloques);
+        static const char* const kNombres[3] = {"4-4-2", "5-4-1", "3-4-3"};
+        for (int t = 0; t < bloques; ++t) {
+            if (t > 0)
+                club.m_aTacticas[t] = club.m_aTacticas[0];
+            club.m_aTacticas[t].SetNombre(kNombres[t]);
+            // Block t stands the slot-4 man 100 + 10 t units from his own goal line.
+            club.m_aTacticas[t].m_aEntradas[4].m_nDefensaX = static_cast<int16_t>(100 + 10 * t);
+        }
+        CPartido p = NuevoPartido();
+        CContextoJuego::m_pPartidoActual = &p;
+        m_principal.m_nModo = COpcionesPartido::kModoVer3D;
+        CControlPartido c;
+        c.CopiarOpciones();
+        c.Actualizar(true);
+        for (int t = 0; t < CJugadorControl::kNumTacticas; ++t) {
+            const int bloque = t < bloques ? t : 0;
+            EXPECT_EQ(c.m_aEquipos[1].m_aJugadores[4].m_aInicio[t].x,
+                      static_cast<int32_t>(105LL * kM * (100 + 10 * bloque) / 454 - 105 * kM / 2))
+                << "tactic " << t;
+            EXPECT_STREQ(c.m_aEquipos[1].m_aszTacticas[t], kNombres[bloque]) << "tactic " << t;
+        }
+        CContextoJuego::m_pPartidoActual = nullptr;
+    }
+}
+
 // Every present slot of two live matches has the same start positions and position tables.
 void MismasTablas(const CControlPartido& a, const CControlPartido& b, const char* paso)
 {

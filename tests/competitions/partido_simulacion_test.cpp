@@ -183,6 +183,61 @@ TEST_F(SimulacionRapida, AGoldenGoalEndsExtraTimeAtTheFirstGoal)
     EXPECT_GT(decididas, 0);
 }
 
+// A computer club of three blocks (the 4-4-2, one with every outfield man behind the defending
+// line, one with eight of them at the attacking line, where the 4-4-2 has six) plays, for its rival, the block the levels
+// ask for: three levels stronger or more (a lower number) the defensive block, three weaker or
+// more the attacking one, else its first; a human club keeps the block he chose.
+TEST_F(SimulacionRapida, AComputerClubOfSeveralTacticsChoosesOneForItsRival)
+{
+    CEquipo& visitante = Equipo(kVisitante);
+    visitante.m_aTacticas.SetSize(3);
+    visitante.m_aTacticas[1] = visitante.m_aTacticas[0];
+    visitante.m_aTacticas[2] = visitante.m_aTacticas[0];
+    for (int i = 1; i < CTactica::kNumEntradas; ++i) {
+        visitante.m_aTacticas[1].m_aEntradas[i].m_nDefensaX = 100;
+        visitante.m_aTacticas[1].m_aEntradas[i].m_nAtaqueX = 200;
+        if (i >= 3) {
+            visitante.m_aTacticas[2].m_aEntradas[i].m_nDefensaX = 200;
+            visitante.m_aTacticas[2].m_aEntradas[i].m_nAtaqueX = 320;
+        }
+    }
+    const struct {
+        uint32_t nivelLocal, nivelVisitante;
+        bool localHumano;
+        uint32_t esperada;
+    } casos[] = {
+        {2, 5, false, 1},  // the home side three levels stronger: the defensive block
+        {2, 8, false, 1},
+        {2, 4, false, 0},  // two levels: the first block
+        {2, 2, false, 0},
+        {4, 2, false, 0},
+        {5, 2, false, 2},  // the home side three levels weaker: the attacking block
+        {2, 5, true, 1},   // whoever the rival's manager is
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.nivelLocal << " v " << c.nivelVisitante);
+        Equipo(kLocal).m_nNivel = c.nivelLocal;
+        visitante.m_nNivel = c.nivelVisitante;
+        visitante.m_nTactica = (c.esperada + 1) % 3;  // another block before the match
+        if (c.localHumano && !Equipo(kLocal).m_pOficina)
+            HacerHumano(kLocal);
+        Equipo(kLocal).m_nTactica = 0;
+        Jugar(7, false, false, false);
+        EXPECT_EQ(visitante.m_nTactica, c.esperada);
+        EXPECT_EQ(Equipo(kLocal).m_nTactica, 0u);  // one block, or the human's own choice
+    }
+    // The human's club of four blocks plays the one he chose, whatever the levels.
+    Equipo(kLocal).m_aTacticas.SetSize(4);
+    for (int i = 1; i < 4; ++i)
+        Equipo(kLocal).m_aTacticas[i] = visitante.m_aTacticas[i % 3];
+    Equipo(kLocal).m_nTactica = 3;
+    Equipo(kLocal).m_nNivel = 9;
+    visitante.m_nNivel = 0;
+    Jugar(8, false, false, false);
+    EXPECT_EQ(Equipo(kLocal).m_nTactica, 3u);
+    EXPECT_EQ(visitante.m_nTactica, 2u);
+}
+
 TEST_F(SimulacionRapida, AStrongerSideWinsMoreOften)
 {
     FijarCalidad(kVisitante, 35);

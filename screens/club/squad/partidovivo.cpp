@@ -394,9 +394,13 @@ void JugarConPantalla(CControlPartido& control)
 void EjecutarSimulador(CControlPartido& control)
 {
     CEquipo* clubes[2] = {control.Club(0), control.Club(1)};
+    // The in-match changes of a computer club rework the copy of the block it plays.
     for (CEquipo* club : clubes)
-        if (club)
+        if (club) {
             club->GuardarTacticas();
+            if (club->m_nTactica < static_cast<uint32_t>(club->m_aTacticas.GetNum()))
+                club->m_nCopiaTactica = club->m_nTactica;
+        }
     const COpcionesPartido copia = control.m_Opciones;
     bool restaurado = false;
     auto despues = [&]() {
