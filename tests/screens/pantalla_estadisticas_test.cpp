@@ -57,7 +57,8 @@ TEST(ColumnasEstadisticas, CeldasDeUnJugador)
 TEST(ColumnasEstadisticas, CeldasDelTotal)
 {
     // The players' minutes on the ball over the club's own minutes are no possession: without a
-    // match's figure the cell stays empty, whatever those minutes add up to.
+    // match's figure the cell is left empty, whatever those minutes add up to (a "-" would read as
+    // none, as in the other cells).
     struct Caso {
         int32_t posesion, partidos, minutos, posesionPartido;
         const char* pj;
@@ -65,8 +66,8 @@ TEST(ColumnasEstadisticas, CeldasDelTotal)
         const char* pos;
     };
     const Caso casos[] = {
-        {405, 10, 900, -1, "10", "900", "-"}, {900, 10, 900, -1, "10", "900", "-"}, {0, 1, 0, -1, "1", "-", "-"},
-        {10, 0, 0, -1, "-", "-", "-"},        {405, 1, 90, 62, "1", "90", "62%"},    {0, 1, 90, 0, "1", "90", "0%"},
+        {405, 10, 900, -1, "10", "900", ""}, {900, 10, 900, -1, "10", "900", ""}, {0, 1, 0, -1, "1", "-", ""},
+        {10, 0, 0, -1, "-", "-", ""},        {405, 1, 90, 62, "1", "90", "62%"},  {0, 1, 90, 0, "1", "90", "0%"},
     };
     for (const Caso& c : casos) {
         int32_t t[17] = {};
@@ -160,7 +161,7 @@ TEST_F(PantallaEstadisticas, TemporadaSumaSemanasDeLesionYPartidos)
     EXPECT_EQ(p->Totales().Minutos(), 900);
     EXPECT_EQ(p->Totales().Totales()[2], 405) << "the players' minutes on the ball";
     EXPECT_EQ(ColumnasEstadisticas::CeldasTotales(p->Totales().Totales(), 10, 900, p->Totales().PosesionPartido())[2],
-              "-")
+              "")
         << "no possession of the season to tell";
 }
 
@@ -300,7 +301,7 @@ TEST_F(PantallaEstadisticas, LaPosesionDelPartidoEsLaParteDeCadaClub)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->Totales().PosesionPartido(), -1);
     EXPECT_EQ(ColumnasEstadisticas::CeldasTotales(p->Totales().Totales(), 10, 900, p->Totales().PosesionPartido())[2],
-              "-");
+              "");
 }
 
 // A row's shirt number stands between the foot picture at its left (from x 2) and the flag of a

@@ -98,7 +98,7 @@ std::array<std::string, kNum> CeldasTotales(const int32_t* t, int32_t partidos, 
     std::array<std::string, kNum> v;
     v[0] = CifraEst(partidos);
     v[1] = CifraEst(minutos);
-    v[2] = posesionPartido >= 0 ? std::to_string(posesionPartido) + "%" : "-";
+    v[2] = posesionPartido >= 0 ? std::to_string(posesionPartido) + "%" : std::string();
     ColumnasComunesEst(v, t);
     v[12] = CifraEst(t[15]);
     return v;
@@ -314,7 +314,7 @@ int CPantallaEstadisticas::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     // figure while the match is in memory. A record read back has only the players' whole minutes
     // on the ball, each cut down on its own, and their shares stand in. The season has none: the
     // club keeps its own players' minutes on the ball and never its rivals', so its share of the
-    // ball cannot be told and the cell stays empty.
+    // ball cannot be told and the cell is left empty (not "-", which the other cells give a nought).
     int32_t posesionPartido = -1;
     if (m_nModo != 0 && partido) {
         int32_t local = partido->m_nPosesionLocal;

@@ -28,8 +28,9 @@ void Rango(int i, int& x0, int& x1);
 // `lesiones` (season mode: the injury weeks; match mode: counter 15).
 std::array<std::string, kNum> Celdas(const uint32_t* contadores, uint32_t lesiones);
 // The cells of the club-total row: its 17 totals, matches and minutes. The possession is
-// `posesionPartido` percent where it is 0 or more (a match's), else "-": the players' minutes on the
-// ball over the club's own minutes are no possession (the rival's time on the ball is not kept).
+// `posesionPartido` percent where it is 0 or more (a match's), else left out (an empty cell, where
+// "-" would read as none): the players' minutes on the ball over the club's own minutes are no
+// possession (the rival's time on the ball is not kept).
 std::array<std::string, kNum> CeldasTotales(const int32_t* totales, int32_t partidos, int32_t minutos,
                                             int32_t posesionPartido = -1);
 }  // namespace ColumnasEstadisticas
