@@ -306,6 +306,45 @@ TEST_F(Highlights, AMatchBackForItsShootOutTellsItsKicks)
     EXPECT_EQ(CListaSucesos::TextoFila(tanda, p.Equipo(0), p.Equipo(1)), "Penalty marcado por JUGADOR (VISITANTE CF)");
 }
 
+// A row names the club by its whole name while the line fits the list; a long name gives way to the
+// club's short name (a shoot-out kick of a club of 29 letters ran off the list's edge), and a line
+// that even so runs too long is shortened with dots. The list draws each row as it fits.
+TEST_F(Highlights, ALongClubNameGivesWayToItsShortNameInTheList)
+{
+    KLBWinHighlights& p = Pantalla();
+    p.PonerMinuto(120, 120, false);
+    p.m_nFase = 5;
+    p.AnadirEvento(7, 1, 20202);
+    ASSERT_EQ(p.Sucesos().GetNum(), 1);
+    const CFilaSuceso& fila = p.Sucesos().GetFila(0);
+    ASSERT_TRUE(fila.m_bTanda);
+    const CGFXFontInfo& fuente = *GFXGetFontInfo(p.Sucesos().GetFont() ? p.Sucesos().GetFont()->GetName() : nullptr);
+    const int ancho = CListaSucesos::kAnchoTextoFila;
+    CEquipo& club = *p.Equipo(1);
+    const std::string nombre = club.GetNombre(), corto = club.GetNombreCorto();
+    const struct {
+        const char* nombre;
+        const char* corto;
+        const char* esperado;  // null: shortened with dots
+    } casos[] = {
+        {"VISITANTE CF", "VISITANTE", "Penalty marcado por JUGADOR (VISITANTE CF)"},
+        {"REAL FUENALEJO CLUB DE FÚTBOL", "FUENALEJO", "Penalty marcado por JUGADOR (FUENALEJO)"},
+        {"REAL FUENALEJO CLUB DE FÚTBOL", "REAL FUENALEJO CLUB DE FÚTBOL", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        club.AsignarNombres(c.nombre, c.corto);
+        const std::string texto = CListaSucesos::TextoFilaQueCabe(fila, p.Equipo(0), p.Equipo(1), fuente, ancho);
+        EXPECT_LE(fuente.TextWidth(texto.c_str()), ancho) << texto;
+        if (c.esperado) {
+            EXPECT_EQ(texto, c.esperado);
+        } else {
+            EXPECT_EQ(texto.rfind("Penalty marcado por JUGADOR (REAL", 0), 0u) << texto;
+        }
+    }
+    club.AsignarNombres(nombre.c_str(), corto.c_str());
+}
+
 TEST_F(Highlights, ASendingOffRebuildsTheDiscsAtTheNextIncident)
 {
     KLBWinHighlights& p = ConSimulador();

@@ -178,7 +178,8 @@ void CListaSucesos::OnBarra(CRORIridow*)
     Invalidate();
 }
 
-std::string CListaSucesos::TextoFila(const CFilaSuceso& fila, const CEquipo* local, const CEquipo* visitante)
+std::string CListaSucesos::TextoFila(const CFilaSuceso& fila, const CEquipo* local, const CEquipo* visitante,
+                                     bool nombreCorto)
 {
     const CEfectoSuceso tanda = {&tx_klbwinhighlights::TX_GOLTANDA, kSucesoGol, -1, kConAmbos};
     const CEfectoSuceso* e = fila.m_bTanda ? &tanda : EfectoSucesoHighlights(fila.m_nTipo);
@@ -194,7 +195,7 @@ std::string CListaSucesos::TextoFila(const CFilaSuceso& fila, const CEquipo* loc
             jugador = j->GetNombre();
         const CEquipo* club = fila.m_nLado == 0 ? local : visitante;
         if (club)
-            equipo = club->GetNombre();
+            equipo = nombreCorto && *club->GetNombreCorto() ? club->GetNombreCorto() : club->GetNombre();
     }
     char buffer[256];
     switch (e->forma) {
@@ -212,6 +213,16 @@ std::string CListaSucesos::TextoFila(const CFilaSuceso& fila, const CEquipo* loc
         break;
     }
     return buffer;
+}
+
+std::string CListaSucesos::TextoFilaQueCabe(const CFilaSuceso& fila, const CEquipo* local, const CEquipo* visitante,
+                                            const CGFXFontInfo& fuente, int ancho)
+{
+    std::string texto = TextoFila(fila, local, visitante);
+    if (fuente.TextWidth(texto.c_str()) <= ancho)
+        return texto;
+    texto = TextoFila(fila, local, visitante, true);
+    return fuente.TextWidth(texto.c_str()) <= ancho ? texto : TextoQueCabe(texto.c_str(), fuente, ancho);
 }
 
 void CListaSucesos::PaintWindow(CGFXDrawContext& dc)
@@ -238,8 +249,9 @@ void CListaSucesos::PaintWindow(CGFXDrawContext& dc)
             std::snprintf(m, sizeof m, "%d", f.m_nMinuto);
             dc.Text(CRectangulo(2, y, 38, y + kAltoFilaSucesos), m, GFX_TXT_DERECHA);
         }
-        dc.Text(CRectangulo(48, y, 390, y + kAltoFilaSucesos), TextoFila(f, m_pLocal, m_pVisitante).c_str(),
-                GFX_TXT_IZQUIERDA);
+        const std::string texto = dc.GetFont() ? TextoFilaQueCabe(f, m_pLocal, m_pVisitante, *dc.GetFont(), kAnchoTextoFila)
+                                               : TextoFila(f, m_pLocal, m_pVisitante);
+        dc.Text(CRectangulo(48, y, 48 + kAnchoTextoFila, y + kAltoFilaSucesos), texto.c_str(), GFX_TXT_IZQUIERDA);
     }
 }
 

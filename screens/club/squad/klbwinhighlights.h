@@ -39,7 +39,13 @@ public:
     int GetNum() const { return m_aFilas.GetNum(); }
     const CFilaSuceso& GetFila(int i) const { return m_aFilas[i]; }
     // The text of a row (the two teams of the match given for the names).
-    static std::string TextoFila(const CFilaSuceso& fila, const CEquipo* local, const CEquipo* visitante);
+    static std::string TextoFila(const CFilaSuceso& fila, const CEquipo* local, const CEquipo* visitante,
+                                 bool nombreCorto = false);
+    // The text of a row as it fits `ancho` points in `fuente`: with the club's short name where its
+    // whole name makes the line too long, and shortened with dots where even that does not fit.
+    static std::string TextoFilaQueCabe(const CFilaSuceso& fila, const CEquipo* local, const CEquipo* visitante,
+                                        const CGFXFontInfo& fuente, int ancho);
+    static constexpr int kAnchoTextoFila = 342;  // from the minute's column to the list's right edge
     int GetPosicion() const;
     CScrollBarKlb& Barra() { return m_Barra; }
 
