@@ -316,12 +316,8 @@ bool CPartidaOnline::IniciarServidor(const char* host, uint32_t puerto, const CO
         return false;
     // A joined link holds a player's slot only once the directory's ticket has let its user in.
     m_pRed->PonerAdmision(true);
-    if (!m_pTLSServidor) {
-        std::string error;
-        m_pTLSServidor = CContextoTLS::Servidor("", error);
-        if (!m_pTLSServidor)
-            return false;
-    }
+    if (!ContextoTLSServidor())
+        return false;
     m_pRed->PonerTLS(m_pTLSServidor);
     if (!Iniciar(false, true, 0, host, puerto))
         return false;
@@ -329,8 +325,24 @@ bool CPartidaOnline::IniciarServidor(const char* host, uint32_t puerto, const CO
     return true;
 }
 
+bool CPartidaOnline::ContextoTLSServidor()
+{
+    if (!m_pTLSServidor) {
+        // None given (tests, a server with no folder of its own): a key for this process only.
+        std::string error;
+        m_pTLSServidor = CContextoTLS::Servidor("", error);
+    }
+    return m_pTLSServidor != nullptr;
+}
+
 bool CPartidaOnline::AbrirDirectorio(const char* host, uint32_t puerto)
 {
+    // The directory knows this game's server by its key: the link shows the server's own.
+    if (ContextoTLSServidor() && !m_pIdentidadDirectorio)
+        m_pIdentidadDirectorio = CContextoTLS::ClienteConIdentidad(*m_pTLSServidor);
+    m_Directorio.PonerIdentidad(m_pIdentidadDirectorio);
+    m_nAnfitrionDicho = kAnfitrionSinDecir;
+    m_nReanuncio = m_Reloj.Ahora();
     std::strncpy(m_Directorio.m_szHostRemoto, host ? host : "", sizeof m_Directorio.m_szHostRemoto - 1);
     m_Directorio.m_nPuertoRemoto = puerto;
     // From the game's own address, so that the directory knows the link as the listed host's.

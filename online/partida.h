@@ -88,6 +88,9 @@ public:
     // A server's link to the directory lost (the directory restarted, the link closed or silent) is
     // opened again this often, until it holds: without it nobody could be admitted till a restart.
     static constexpr uint32_t kReintentoDirectorio = 15000;
+    // A game the directory does not take this server for is announced again this often: within the
+    // directory's 10 s for a link that is neither logged in nor a game's server, so that the link holds.
+    static constexpr uint32_t kReanuncioDirectorio = 5000;
     static constexpr uint32_t kPlazoBloqueoServidor = 15000;
     static constexpr int kMaxLineasChat = 5;              // per user within the window below
     static constexpr uint32_t kVentanaChat = 10000;
@@ -141,7 +144,11 @@ public:
     // ---- State the steps and the callers read.
     // The server's TLS key and certificate (the server mode gives its folder's); none given, the
     // server makes them for this process only.
-    void PonerTLSServidor(std::shared_ptr<CContextoTLS> contexto) { m_pTLSServidor = std::move(contexto); }
+    void PonerTLSServidor(std::shared_ptr<CContextoTLS> contexto)
+    {
+        m_pTLSServidor = std::move(contexto);
+        m_pIdentidadDirectorio.reset();
+    }
     CNetTCPSockets* Red() const { return m_pRed.get(); }
     CCanalMensajes* Canal() const { return m_pCanal.get(); }
     CVTDADB* BD() const { return m_pBD.get(); }
@@ -357,6 +364,10 @@ private:
     void PasoServidor();
     // The server's link to the directory: a lost one said once and opened again every kReintentoDirectorio.
     void MantenerDirectorio();
+    // The server's own TLS context, made for this process when none was given; false when it cannot be.
+    bool ContextoTLSServidor();
+    // The directory takes this link as the game's server: tickets can be checked on it.
+    bool DirectorioNosAdmite() const;
     void BarridoDesconexiones();
     void ServirServerData();
     void ServirUserConnect();
@@ -407,6 +418,13 @@ private:
     CCargadorCorreo m_Correo;
     std::unique_ptr<CNetTCPSockets> m_pRed;
     std::shared_ptr<CContextoTLS> m_pTLSServidor;
+    // The server's key and certificate as its link to the directory shows them.
+    std::shared_ptr<CContextoTLS> m_pIdentidadDirectorio;
+    // The directory's last answer to the announcement said in the log (kAnfitrionSinDecir: none yet),
+    // and when the game was last announced again after a refusal.
+    static constexpr int kAnfitrionSinDecir = -1;
+    int m_nAnfitrionDicho = kAnfitrionSinDecir;
+    uint32_t m_nReanuncio = 0;
     std::unique_ptr<CCanalMensajes> m_pCanal;
     std::unique_ptr<CVTDADB> m_pBD;
     std::deque<std::string> m_aLog;

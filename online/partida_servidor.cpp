@@ -18,6 +18,7 @@
 #include "online/data/clasesdatos.h"
 #include "online/data/sesion.h"
 #include "online/partida.h"
+#include "online/red/enlacetls.h"
 #include "online/red/registrored.h"
 #include "platform/win/cadenas.h"
 #include "platform/win/sockets.h"
@@ -250,11 +251,51 @@ bool CPartidaOnline::PuedeEscribir(uint32_t id, FabricaVTDA clase, uint32_t clav
 
 // ---- One round
 
+bool CPartidaOnline::DirectorioNosAdmite() const
+{
+    // Until it answers the announcement (a directory of the older form never does) tickets are
+    // asked about: the directory takes them after the announcement, in the link's order.
+    return m_Directorio.Conectado() && (m_Directorio.EstadoAnfitrion() != EEstadoAnfitrion::kRespondido ||
+                                        m_Directorio.RespuestaAnfitrion() == kAnfitrionAdmitidoDirectorio);
+}
+
 void CPartidaOnline::MantenerDirectorio()
 {
     if (!m_bDirectorioPedido)
         return;
     const uint32_t ahora = m_Reloj.Ahora();
+    if (m_Directorio.Conectado() && m_Directorio.EstadoAnfitrion() == EEstadoAnfitrion::kRespondido) {
+        const uint8_t r = m_Directorio.RespuestaAnfitrion();
+        if (r != m_nAnfitrionDicho) {
+            m_nAnfitrionDicho = r;
+            if (r == kAnfitrionAdmitidoDirectorio) {
+                Log("*** EL DIRECTORIO TOMA ESTE SERVIDOR POR EL DE LA PARTIDA ***");
+            } else if (r == kAnfitrionOtraClaveDirectorio) {
+                Log("*** EL DIRECTORIO CONOCE EL SERVIDOR DE ESTA PARTIDA POR OTRO CERTIFICADO: NADIE PUEDE SER "
+                    "ADMITIDO; SE REINTENTA ***");
+                uint8_t guid[16] = {};
+                const std::string partida = m_pRed && m_pRed->GetGuidSesion(guid) ? TextoHex16(guid) : "?";
+                Log(LineaFormato("*** SI SE HIZO SU CLAVE DE NUEVO A PROPOSITO: EN EL DIRECTORIO, BORRAR LA LINEA %s DE "
+                                 "anfitriones.txt O PONER anfitrion=%s,%s ***",
+                                 partida.c_str(), partida.c_str(),
+                                 m_pTLSServidor ? m_pTLSServidor->Huella().c_str() : "?"));
+            } else if (r == kAnfitrionSinGuardarDirectorio) {
+                Log("*** EL DIRECTORIO NO PUDO GUARDAR EL CERTIFICADO DE ESTE SERVIDOR: NADIE PUEDE SER ADMITIDO; SE "
+                    "REINTENTA ***");
+            } else {
+                Log("*** EL DIRECTORIO NO LISTA ESTA PARTIDA EN LA DIRECCION DE ESTE SERVIDOR: NADIE PUEDE SER "
+                    "ADMITIDO; SE REINTENTA ***");
+            }
+        }
+        // Refused: announced again now and then, so that an operator's fix on the directory's side
+        // (a key accepted, the game listed) takes without a restart.
+        if (r != kAnfitrionAdmitidoDirectorio && ahora - m_nReanuncio >= kReanuncioDirectorio) {
+            m_nReanuncio = ahora;
+            uint8_t guid[16] = {};
+            if (m_pRed && m_pRed->GetGuidSesion(guid))
+                m_Directorio.AnunciarAnfitrion(TextoHex16(guid).c_str());
+        }
+    }
     if (m_Directorio.Conectado()) {
         // Opened again and still up a retry's time later: it holds.
         if (m_bDirectorioCaido && ahora - m_nReintentoDirectorio >= kReintentoDirectorio) {
@@ -543,7 +584,7 @@ void CPartidaOnline::RespuestaAdmision()
             return;
         // Ask about the first one; one that cannot be asked (no ticket, no directory) is refused.
         CAdmisionUsuario& p = m_aPendientesAdmision.front();
-        if (p.m_bBillete && m_Directorio.Conectado() && m_Directorio.BilleteLibre() &&
+        if (p.m_bBillete && DirectorioNosAdmite() && m_Directorio.BilleteLibre() &&
             m_Directorio.ComprobarBillete(p.m_szUsuario, p.m_aBillete)) {
             sodium_memzero(p.m_aBillete, sizeof p.m_aBillete);
             p.m_bPreguntado = true;
@@ -558,7 +599,9 @@ void CPartidaOnline::RespuestaAdmision()
                       a.m_nId, a.m_bBillete ? "SIN DIRECTORIO" : "SIN BILLETE");
         Log(linea);
         RegistrarRed("admision: %s no es admitido: %s", m_pCanal->TextoRemitente(a.m_nId).c_str(),
-                     a.m_bBillete ? "no hay enlace con el directorio para preguntarle" : "no trae billete");
+                     !a.m_bBillete                ? "no trae billete"
+                     : m_Directorio.Conectado() ? "el directorio no toma este servidor por el de la partida"
+                                                : "no hay enlace con el directorio para preguntarle");
         ResponderConexion(a.m_nId, a.m_szUsuario, false);
     }
 }

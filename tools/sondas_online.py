@@ -171,6 +171,10 @@ def main():
         return bytes([tipo]) + bytes(n - 1)
 
     registro_malo = bytes([A.DIR_REGISTRO]) + b"\xff" * 600
+    # The local game's own announcement (tools/partida_local.sh's GUID) from its server's address, by a
+    # link that has not its server's key, then what only that server may ask.
+    anuncio = bytes([25]) + b"00112233445566778899AABBCCDDEEFF".ljust(40, b"\0")
+    cuenta = bytes([17]) + b"sonda".ljust(129, b"\0")
     sondas = [
         ("server: a join request cut short", servidor, salida_servidor, [union[:100]], True, 1.5),
         ("server: a data length past any frame", servidor, salida_servidor, [sin_fin], True, 1.5),
@@ -190,6 +194,8 @@ def main():
         ("directory: a ticket before login", directorio, salida_directorio, [peticion(22, 2)], True, 1.5),
         ("directory: a password change before login", directorio, salida_directorio, [peticion(26, 259)], True, 1.5),
         ("directory: a ticket check from a user's link", directorio, salida_directorio, [peticion(23, 57)], True, 1.5),
+        ("directory: the listed game announced with no key", directorio, salida_directorio,
+         [anuncio, cuenta, peticion(23, 57), peticion(2, 2)], True, 1.5),
         ("directory: a registration of fields too long", directorio, salida_directorio, [registro_malo], True, 1.5),
         ("directory: plain text, no TLS", directorio, salida_directorio, [texto], False, 1.5),
         ("directory: a login left short 12 s", directorio, salida_directorio, [peticion(A.DIR_LOGIN, 50)], True, 12.0),

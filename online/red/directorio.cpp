@@ -84,7 +84,8 @@ int TamanoRespuestaDirectorio(uint8_t tipo)
     case kDirLoginRespuesta:
     case kDirRegistroRespuesta:
     case kDirContrasenaRespuesta:
-    case kDirTexto18Respuesta: return 2;
+    case kDirTexto18Respuesta:
+    case kDirAnfitrionRespuesta: return 2;
     case kDirMejorServidor: return 7;
     case kDirPresencia: return 133;
     case kDirEntradaLista: return 1 + kTamEntradaLista;
@@ -228,11 +229,11 @@ bool CClienteServidorIPs::Abrir(int32_t rol)
                    SocketConectar(s, remota, static_cast<uint16_t>(m_nPuertoRemoto)) != kConexionFallida;
     // Over TLS, the directory's certificate pinned under the host and port asked for; a socket that
     // cannot have it is closed, so that nothing goes out in clear.
-    if (!m_Enlace.EmpezarTLS(CContextoTLS::Cliente(), std::string(m_szHostRemoto) + ":" + std::to_string(m_nPuertoRemoto))) {
+    if (!m_Enlace.EmpezarTLS(m_pIdentidad ? m_pIdentidad : CContextoTLS::Cliente(), std::string(m_szHostRemoto) + ":" + std::to_string(m_nPuertoRemoto))) {
         m_Enlace.Cerrar();
         m_bConectado = false;
     }
-    m_bRegistrado = m_bBaja = false;
+    m_bRegistrado = m_bBaja = m_bBajaAceptada = false;
     m_bListaPendiente = false;
     m_bTexto17Pendiente = m_bTexto17Resultado = false;
     m_bTexto18Pendiente = m_bTexto18Resultado = false;
@@ -241,6 +242,7 @@ bool CClienteServidorIPs::Abrir(int32_t rol)
     m_bContrasenaCambiada = false;
     m_bBilletePendiente = m_bBilleteAceptado = false;
     m_bAnfitrionPendiente = false;
+    m_eAnfitrion = EEstadoAnfitrion::kSinAnunciar;
     OlvidarBillete();
     return m_bConectado;
 }
@@ -496,6 +498,7 @@ bool CClienteServidorIPs::AnunciarAnfitrion(const char* guid)
         return false;
     std::memcpy(m_szAnfitrion, p + 1, 40);
     m_bAnfitrionPendiente = true;
+    m_eAnfitrion = EEstadoAnfitrion::kSinRespuesta;
     // A link still connecting takes it on a later poll.
     if (m_Enlace.Escribible()) {
         m_Enlace.Enviar(p, sizeof p);
@@ -545,8 +548,10 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
                 m_bRegistrado = true;
             break;
         case kDirBajaHecha:
-            if (rol1)
+            if (rol1) {
                 m_bBaja = true;
+                m_bBajaAceptada = m[1] != 0;
+            }
             break;
         case kDirPresencia:
             if (rol1) {
@@ -573,6 +578,12 @@ bool CClienteServidorIPs::ConsumirRespuestas(std::vector<uint8_t>& entrada)
             if (rol2) {
                 std::memcpy(m_aBillete, m + 1, kBytesBillete);
                 m_bTieneBillete = true;
+            }
+            break;
+        case kDirAnfitrionRespuesta:
+            if (rol1 && m_eAnfitrion == EEstadoAnfitrion::kSinRespuesta) {
+                m_eAnfitrion = EEstadoAnfitrion::kRespondido;
+                m_nRespuestaAnfitrion = m[1];
             }
             break;
         case kDirBilleteComprobado:

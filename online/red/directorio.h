@@ -2,11 +2,14 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "online/red/relojred.h"
 #include "online/red/sockettcp.h"
+
+class CContextoTLS;
 
 // Message types and sizes of the directory protocol (the first byte is the type).
 enum ETipoDirectorio : uint8_t {
@@ -39,7 +42,20 @@ enum ETipoDirectorio : uint8_t {
     // the new one (129); answered with kDirContrasenaRespuesta. The older kDirContrasena, which
     // carries only the new key, is refused.
     kDirCambioContrasena = 26,
+    // To a game server whose link showed a certificate: its announcement's outcome (1 byte,
+    // kAnfitrion...Directorio). A link that showed none (a server of the older form) is answered
+    // nothing, as before, and is no game's server.
+    kDirAnfitrionRespuesta = 27,
 };
+// The outcome of a game server's announcement. The directory takes a link as the server of a game it
+// lists only when the link comes from that game's listed address and its TLS handshake was proven by
+// the key the directory knows for the game (given in its settings, or the first one it met, kept).
+inline constexpr uint8_t kAnfitrionAdmitidoDirectorio = 0;
+inline constexpr uint8_t kAnfitrionNoListadoDirectorio = 1;   // no such game listed from the link's address
+inline constexpr uint8_t kAnfitrionOtraClaveDirectorio = 2;   // the link's certificate is not the one known for the game
+inline constexpr uint8_t kAnfitrionSinGuardarDirectorio = 3;  // the first key met could not be kept: none is taken
+// Whether a game server's announcement was answered and how (kAnfitrion...Directorio).
+enum class EEstadoAnfitrion : uint8_t { kSinAnunciar, kSinRespuesta, kRespondido };
 // The registration answer's code (kDirRegistroRespuesta, its second byte): 0 registered; 3 refused
 // (the name taken or a field not valid); 4 refused for now, too many registrations from the address.
 inline constexpr uint8_t kRegistroAceptadoDirectorio = 0;
@@ -162,8 +178,18 @@ public:
     const char* CuentaBillete() const { return m_szCuentaBillete; }
     void OlvidarComprobacion() { m_bBilletePendiente = false; }
     bool AnunciarAnfitrion(const char* guid);
+    // The outcome of the last announcement on this link: kSinRespuesta until the directory answers
+    // (a directory of the older form never does), then the answer's code.
+    EEstadoAnfitrion EstadoAnfitrion() const { return m_eAnfitrion; }
+    uint8_t RespuestaAnfitrion() const { return m_nRespuestaAnfitrion; }
+    // The identity a game server's link shows the directory (its own key and certificate, see
+    // CContextoTLS::ClienteConIdentidad); none: the links show none. Taken by the next Abrir.
+    void PonerIdentidad(std::shared_ptr<CContextoTLS> identidad) { m_pIdentidad = std::move(identidad); }
     bool Registrado() const { return m_bRegistrado; }
     bool DadoDeBaja() const { return m_bBaja; }
+    // The game's end was taken (the directory of the older form takes any; this one only its
+    // server's).
+    bool BajaAceptada() const { return m_bBajaAceptada; }
     bool Conectado() const { return m_bConectado; }
     size_t NumEntradasLista() const { return m_aLista.size(); }
     // The buffer the requests that carry a password (login, registration, password change) are
@@ -213,6 +239,7 @@ private:
     uint32_t m_nUltimoVivo = 0;
     bool m_bRegistrado = false;
     bool m_bBaja = false;
+    bool m_bBajaAceptada = false;
     bool m_bTexto17Pendiente = false;
     bool m_bTexto17Resultado = false;
     char m_szTexto17[130] = {};
@@ -230,6 +257,9 @@ private:
     bool m_bContrasenaCambiada = false;
     char m_szAnfitrion[41] = {};  // the game announced, sent once the link takes it
     bool m_bAnfitrionPendiente = false;
+    EEstadoAnfitrion m_eAnfitrion = EEstadoAnfitrion::kSinAnunciar;
+    uint8_t m_nRespuestaAnfitrion = kAnfitrionNoListadoDirectorio;
+    std::shared_ptr<CContextoTLS> m_pIdentidad;
     bool m_bTieneBillete = false;
     uint8_t m_aBillete[kBytesBillete] = {};
     bool m_bBilletePendiente = false;

@@ -290,6 +290,41 @@ std::shared_ptr<CContextoTLS> CContextoTLS::Cliente()
     return cliente;
 }
 
+std::shared_ptr<CContextoTLS> CContextoTLS::ClienteConIdentidad(const CContextoTLS& servidor)
+{
+    X509* x = servidor.m_pCtx ? SSL_CTX_get0_certificate(servidor.m_pCtx) : nullptr;
+    EVP_PKEY* clave = servidor.m_pCtx ? SSL_CTX_get0_privatekey(servidor.m_pCtx) : nullptr;
+    if (!servidor.m_bServidor || !x || !clave)
+        return nullptr;
+    std::shared_ptr<CContextoTLS> c(new CContextoTLS);
+    c->m_pCtx = NuevoCtx(false);
+    if (!c->m_pCtx)
+        return nullptr;
+    SSL_CTX_set_verify(c->m_pCtx, SSL_VERIFY_PEER, nullptr);
+    SSL_CTX_set_cert_verify_callback(c->m_pCtx, ComprobarPin, nullptr);
+    if (SSL_CTX_use_certificate(c->m_pCtx, x) != 1 || SSL_CTX_use_PrivateKey(c->m_pCtx, clave) != 1 ||
+        SSL_CTX_check_private_key(c->m_pCtx) != 1) {
+        ERR_clear_error();
+        return nullptr;
+    }
+    c->m_sHuella = servidor.m_sHuella;
+    return c;
+}
+
+void CContextoTLS::PedirCertificadoCliente()
+{
+    if (!m_bServidor || !m_pCtx)
+        return;
+    SSL_CTX_set_verify(m_pCtx, SSL_VERIFY_PEER, nullptr);
+    // Self-signed, as every server's here: whether it is the one known is the caller's to say.
+    SSL_CTX_set_cert_verify_callback(m_pCtx, [](X509_STORE_CTX*, void*) { return 1; }, nullptr);
+}
+
+std::string HuellaCertificadoTLS(x509_st* certificado)
+{
+    return HuellaCertificado(certificado);
+}
+
 void PonerFicheroCertificados(const std::string& ruta)
 {
     std::lock_guard<std::mutex> cerrojo(g_MutexPins);

@@ -6,6 +6,7 @@
 #include <string>
 
 struct ssl_ctx_st;
+struct x509_st;
 
 // Names of a server's files in its folder (both written mode 0600 at its first start).
 inline constexpr const char* kFicheroClaveTLS = "clave_tls.pem";
@@ -26,6 +27,14 @@ public:
     static std::shared_ptr<CContextoTLS> Servidor(const std::string& carpeta, std::string& error);
     // The clients' (one in the process): the server's certificate is checked against the pins.
     static std::shared_ptr<CContextoTLS> Cliente();
+    // A client's that shows a server's own key and certificate when its peer asks for one (a game
+    // server's link to the directory, which knows the game's server by that key); pins as Cliente.
+    // Null when `servidor` is no server's.
+    static std::shared_ptr<CContextoTLS> ClienteConIdentidad(const CContextoTLS& servidor);
+    // A server's: every peer is asked for a certificate in the handshake. None is required and no
+    // authority vouches for any (the caller compares its SHA-256 with what it knows), but one shown
+    // has been proven by its key's signature of this handshake.
+    void PedirCertificadoCliente();
 
     ssl_ctx_st* Ctx() const { return m_pCtx; }
     bool EsServidor() const { return m_bServidor; }
@@ -38,6 +47,9 @@ private:
     bool m_bServidor = false;
     std::string m_sHuella;
 };
+
+// A certificate's SHA-256, 64 lowercase hexadecimal digits (empty for none).
+std::string HuellaCertificadoTLS(x509_st* certificado);
 
 // The pins: kept in `ruta` (the program sets the game folder's kFicheroCertificadosConocidos); with
 // no file set, in this process only. A line not of the form is kept as it is.

@@ -106,6 +106,13 @@ bool CSocketTCP::TLSListo() const
     return m_pTLS && SSL_is_init_finished(m_pTLS);
 }
 
+std::string CSocketTCP::HuellaCertificadoPar() const
+{
+    if (!TLSListo())
+        return {};
+    return HuellaCertificadoTLS(SSL_get0_peer_certificate(m_pTLS));
+}
+
 int CSocketTCP::AvanzarTLS()
 {
     if (!m_pTLS)

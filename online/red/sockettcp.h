@@ -50,6 +50,9 @@ public:
     bool ConTLS() const { return m_pTLS != nullptr; }
     // The handshake is done.
     bool TLSListo() const;
+    // The SHA-256 of the certificate the peer showed in a handshake done (and so proved by its key),
+    // 64 hexadecimal digits; empty when it showed none or the handshake is not done.
+    std::string HuellaCertificadoPar() const;
     // One step of the handshake (the sends and receives take them too): 1 done, 0 going on, -1 failed.
     int AvanzarTLS();
     // The link's bytes: through TLS when it is set, else straight. As SocketEnviar: the count taken,

@@ -514,6 +514,9 @@ class DirectorioLocal : public ::testing::Test {
 protected:
     std::filesystem::path m_Carpeta;
     std::unique_ptr<CDirectorioLocal> m_pDirectorio;
+    SAjustesDirectorio m_Ajustes;  // the directory's, as SetUp made it
+    std::shared_ptr<CContextoTLS> m_pClaveServidor;  // the listed games' server's key and certificate
+    std::shared_ptr<CContextoTLS> m_pIdentidad;      // and its links to the directory
     static inline std::string s_sRegistro;
 
     void SetUp() override
@@ -528,8 +531,11 @@ protected:
         for (int k = 0; k < 7; ++k)
             a.m_aPartidas.push_back({"127.0.0.1", static_cast<uint16_t>(9000 + k),
                                      "0123456789ABCDEF0123456789ABCDE" + std::to_string(k), "Partida " + std::to_string(k)});
+        m_Ajustes = a;
         m_pDirectorio = std::make_unique<CDirectorioLocal>(a);
         ASSERT_TRUE(m_pDirectorio->Iniciar());
+        ASSERT_TRUE(m_pClaveServidor = ContextoServidorPrueba());
+        ASSERT_TRUE(m_pIdentidad = CContextoTLS::ClienteConIdentidad(*m_pClaveServidor));
         s_sRegistro.clear();
         PonerRegistroRed([](const char* l) { s_sRegistro += l; });
     }
@@ -539,7 +545,15 @@ protected:
         m_pDirectorio.reset();
         std::filesystem::remove_all(m_Carpeta);
     }
+    // A game server's link (role 1) shows the game server's key, as the server's own does.
     void Abrir(CClienteServidorIPs& c, int rol)
+    {
+        if (rol == 1)
+            c.PonerIdentidad(m_pIdentidad);
+        AbrirComo(c, rol);
+    }
+    // A link as it is: the identity the caller gave, or none.
+    void AbrirComo(CClienteServidorIPs& c, int rol)
     {
         std::strcpy(c.m_szHostRemoto, "127.0.0.1");
         c.m_nPuertoRemoto = m_pDirectorio->Puerto();
@@ -818,6 +832,171 @@ TEST_F(DirectorioLocal, QuienPideBilleteTrasBilleteNoEchaLosDeOtraCuenta)
 // Failing the logins of thousands of made-up accounts from one address cannot push out the count
 // of the account being guessed from there: the table keeps what holds a wait, and the address's
 // new accounts wait as failed ones; another address is not slowed.
+// A listed game's server is known by the key its link proves, never by its address: any program on
+// that machine (or behind that address) reaches the directory from there. One without the key, or
+// with another, learns nothing of the accounts and spends nobody's ticket; the real server, first
+// met, is kept, and still admits the user.
+TEST_F(DirectorioLocal, ElServidorDeUnaPartidaSeConocePorSuClaveYNoPorSuDireccion)
+{
+    const char* kPartida = "0123456789ABCDEF0123456789ABCDE0";
+    CClienteServidorIPs ana;
+    ASSERT_NO_FATAL_FAILURE(AbrirConAna(ana, "clave-de-ana"));
+    ana.Login("ana", "clave-de-ana");
+    ASSERT_TRUE(Esperar([&] { return ana.LoginRespondido() && ana.LoginAceptado() && ana.TieneBillete(); }, ana));
+    uint8_t billete[kBytesBillete];
+    std::memcpy(billete, ana.Billete(), kBytesBillete);
+
+    CClienteServidorIPs real;
+    Abrir(real, 1);
+    ASSERT_TRUE(real.AnunciarAnfitrion(kPartida));
+    ASSERT_TRUE(Esperar([&] { return real.EstadoAnfitrion() == EEstadoAnfitrion::kRespondido; }, real));
+    EXPECT_EQ(real.RespuestaAnfitrion(), kAnfitrionAdmitidoDirectorio) << "first met: its key is kept";
+    std::ifstream pins(m_Carpeta / kFicheroAnfitrionesDirectorio);
+    std::string linea;
+    ASSERT_TRUE(std::getline(pins, linea));
+    EXPECT_EQ(linea, "0123456789abcdef0123456789abcde0 " + m_pClaveServidor->Huella());
+
+    std::string error;
+    const std::shared_ptr<CContextoTLS> otraClave = CContextoTLS::Servidor("", error);
+    ASSERT_TRUE(otraClave) << error;
+    const struct {
+        const char* caso;
+        std::shared_ptr<CContextoTLS> identidad;
+        bool respondido;  // the announcement answered (a link with no certificate is not: an old server's)
+    } kFalsos[] = {
+        {"same address, no key", nullptr, false},
+        {"same address, another key", CContextoTLS::ClienteConIdentidad(*otraClave), true},
+    };
+    for (const auto& f : kFalsos) {
+        SCOPED_TRACE(f.caso);
+        s_sRegistro.clear();
+        CClienteServidorIPs falso;
+        falso.PonerIdentidad(f.identidad);
+        AbrirComo(falso, 1);
+        ASSERT_TRUE(falso.AnunciarAnfitrion(kPartida));
+        // Answered in the link's order: each answer below comes after the announcement was taken.
+        ASSERT_TRUE(falso.EnviarTexto17("ana"));
+        ASSERT_TRUE(Esperar([&] { return falso.Texto17Libre(); }, falso));
+        EXPECT_FALSE(falso.Texto17Resultado()) << "told whether the account is logged in";
+        EXPECT_STREQ(falso.GetTexto17(), "");
+        EXPECT_EQ(falso.EstadoAnfitrion() == EEstadoAnfitrion::kRespondido, f.respondido);
+        if (f.respondido) {
+            EXPECT_EQ(falso.RespuestaAnfitrion(), kAnfitrionOtraClaveDirectorio);
+            EXPECT_NE(s_sRegistro.find(kFicheroAnfitrionesDirectorio), std::string::npos)
+                << "the log says which line to delete to accept a new key: " << s_sRegistro;
+        }
+        ASSERT_TRUE(falso.ComprobarBillete("ana", billete));
+        ASSERT_TRUE(Esperar([&] { return falso.BilleteLibre(); }, falso));
+        EXPECT_FALSE(falso.BilleteAceptado()) << "checked a ticket";
+        ASSERT_TRUE(falso.EnviarTexto18("ana"));
+        ASSERT_TRUE(Esperar([&] { return falso.Texto18Libre(); }, falso));
+        EXPECT_FALSE(falso.Texto18Resultado()) << "a notice about an account taken";
+        ASSERT_TRUE(falso.Baja());
+        ASSERT_TRUE(Esperar([&] { return falso.DadoDeBaja(); }, falso));
+        EXPECT_FALSE(falso.BajaAceptada()) << "ended the game";
+        EXPECT_EQ(m_pDirectorio->NumAnfitriones(), 1u);
+    }
+
+    // The forgers spent nothing: the real server admits her with the same ticket, and asks.
+    ASSERT_TRUE(real.ComprobarBillete("ana", billete));
+    ASSERT_TRUE(Esperar([&] { return real.BilleteLibre(); }, real));
+    EXPECT_TRUE(real.BilleteAceptado());
+    ASSERT_TRUE(real.EnviarTexto17("ana"));
+    ASSERT_TRUE(Esperar([&] { return real.Texto17Libre(); }, real));
+    EXPECT_TRUE(real.Texto17Resultado());
+    ASSERT_TRUE(real.Baja());
+    ASSERT_TRUE(Esperar([&] { return real.DadoDeBaja(); }, real));
+    EXPECT_TRUE(real.BajaAceptada());
+    EXPECT_EQ(m_pDirectorio->NumAnfitriones(), 0u) << "its game ended, its link no longer serves it";
+}
+
+// A server whose key was made again is refused until the directory forgets the old one, which the
+// refusal says how to do; a key the operator gives in the settings is the only one taken for its
+// game, and nothing is learnt on first use for it.
+TEST_F(DirectorioLocal, UnaClaveNuevaDelServidorSeAceptaComoDiceElRechazo)
+{
+    const char* partida = "0123456789ABCDEF0123456789ABCDE1";
+    std::string error;
+    const std::shared_ptr<CContextoTLS> nueva = CContextoTLS::Servidor("", error);
+    ASSERT_TRUE(nueva) << error;
+    const auto anunciar = [&](const std::shared_ptr<CContextoTLS>& clave) {
+        CClienteServidorIPs s;
+        s.PonerIdentidad(CContextoTLS::ClienteConIdentidad(*clave));
+        AbrirComo(s, 1);
+        EXPECT_TRUE(s.AnunciarAnfitrion(partida));
+        EXPECT_TRUE(Esperar([&] { return s.EstadoAnfitrion() == EEstadoAnfitrion::kRespondido; }, s));
+        return s.RespuestaAnfitrion();
+    };
+    EXPECT_EQ(anunciar(m_pClaveServidor), kAnfitrionAdmitidoDirectorio);
+    s_sRegistro.clear();
+    EXPECT_EQ(anunciar(nueva), kAnfitrionOtraClaveDirectorio);
+    EXPECT_NE(s_sRegistro.find("borre la linea"), std::string::npos) << s_sRegistro;
+    EXPECT_NE(s_sRegistro.find(nueva->Huella()), std::string::npos) << "the new key's certificate is named";
+
+    // As the refusal says: the game's line deleted from the file, the next announcement is kept.
+    const std::filesystem::path fichero = m_Carpeta / kFicheroAnfitrionesDirectorio;
+    std::ofstream(fichero, std::ios::trunc) << "# otra linea que se queda\n";
+    EXPECT_EQ(anunciar(nueva), kAnfitrionAdmitidoDirectorio);
+    EXPECT_EQ(anunciar(m_pClaveServidor), kAnfitrionOtraClaveDirectorio) << "the old key is the stranger now";
+    std::ifstream f(fichero);
+    std::stringstream texto;
+    texto << f.rdbuf();
+    EXPECT_EQ(texto.str(), "# otra linea que se queda\n0123456789abcdef0123456789abcde1 " + nueva->Huella() + "\n");
+
+    // Given by the operator: only that key, before any met, and the file is not written for it.
+    SAjustesDirectorio a = m_Ajustes;
+    a.m_aAnfitriones.emplace_back("0123456789abcdef0123456789abcde2", m_pClaveServidor->Huella());
+    m_pDirectorio = std::make_unique<CDirectorioLocal>(a);
+    ASSERT_TRUE(m_pDirectorio->Iniciar());
+    partida = "0123456789ABCDEF0123456789ABCDE2";
+    s_sRegistro.clear();
+    EXPECT_EQ(anunciar(nueva), kAnfitrionOtraClaveDirectorio);
+    EXPECT_NE(s_sRegistro.find("anfitrion="), std::string::npos) << s_sRegistro;
+    EXPECT_EQ(anunciar(m_pClaveServidor), kAnfitrionAdmitidoDirectorio);
+    std::ifstream g(fichero);
+    std::stringstream despues;
+    despues << g.rdbuf();
+    EXPECT_EQ(despues.str(), texto.str());
+}
+
+// The server's proof is its key's signature of each handshake: its whole link captured on the wire
+// and sent again from its address makes no game's server.
+TEST_F(DirectorioLocal, UnAnuncioCapturadoEnElCableYEnviadoOtraVezNoHaceServidor)
+{
+    auto pRele = std::make_unique<CReleCaptura>(m_pDirectorio->Puerto());
+    CReleCaptura& rele = *pRele;
+    ASSERT_TRUE(rele.Escucha());
+    CClienteServidorIPs s;
+    s.PonerIdentidad(m_pIdentidad);
+    std::strcpy(s.m_szHostRemoto, "127.0.0.1");
+    s.m_nPuertoRemoto = rele.Puerto();
+    ASSERT_TRUE(s.Abrir(1));
+    ASSERT_TRUE(Esperar([&] { return rele.Relevar(), s.Vivo(); }, s));
+    ASSERT_TRUE(s.AnunciarAnfitrion("0123456789ABCDEF0123456789ABCDE0"));
+    ASSERT_TRUE(Esperar([&] { return rele.Relevar(), s.EstadoAnfitrion() == EEstadoAnfitrion::kRespondido; }, s));
+    ASSERT_EQ(s.RespuestaAnfitrion(), kAnfitrionAdmitidoDirectorio) << "through the relay";
+    ASSERT_TRUE(s.EnviarTexto17("nadie"));
+    ASSERT_TRUE(Esperar([&] { return rele.Relevar(), s.Texto17Libre(); }, s));
+    s.Cerrar();
+    const std::vector<uint8_t> capturado = rele.Capturado();
+    pRele.reset();  // its link to the directory closed too
+    for (int i = 0; i < 200 && m_pDirectorio->NumAnfitriones() > 0; ++i) {
+        m_pDirectorio->Procesar();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_EQ(m_pDirectorio->NumAnfitriones(), 0u);
+
+    s_sRegistro.clear();
+    const SOCKETW repeticion = ConectarCrudo(m_pDirectorio->Puerto());
+    EnviarTodo(repeticion, capturado);
+    for (int i = 0; i < 500; ++i) {
+        m_pDirectorio->Procesar();
+        EXPECT_EQ(m_pDirectorio->NumAnfitriones(), 0u) << "the replayed announcement was taken";
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    SocketCerrarAbortivo(repeticion);
+}
+
 TEST_F(DirectorioLocal, LosFallosDeMilesDeCuentasNoBorranLaCuentaDeUnaCuentaAdivinada)
 {
     CRelojPrueba reloj;
@@ -1511,6 +1690,14 @@ TEST_F(DirectorioLocal, LoQueUnParEnviaMalSeAnotaConSuDireccionYPuerto)
         {"a ticket check from a user's link", peticion(kDirComprobarBillete, 41 + kBytesBillete), true,
          "no es de una partida"},
         {"an account asked about from a user's link", peticion(kDirTexto17, 130), true, "no es de una partida"},
+        {"a notice about an account from a user's link", peticion(kDirTexto18, 130), true, "aviso de una cuenta"},
+        {"a game's end from a user's link", peticion(kDirBaja, 2), true, "baja de una partida"},
+        {"a listed game announced from its address with no key", [] {
+             std::vector<uint8_t> r(41, 0);
+             r[0] = kDirAnfitrion;
+             std::memcpy(&r[1], "0123456789ABCDEF0123456789ABCDE0", 32);
+             return r;
+         }(), true, "sin certificado"},
         {"a login cut short", peticion(kDirLogin, 50), true, "a medias (50 bytes)"},
         {"a registration of unterminated fields", [] {
              std::vector<uint8_t> r(601, 0xFF);
@@ -1695,6 +1882,38 @@ TEST(AjustesDirectorio, UnaPartidaSinHostOPuertoSeRechaza)
             ASSERT_EQ(a.m_aPartidas.size(), 1u);
             EXPECT_EQ(a.m_aPartidas[0].m_sHost, "127.0.0.1");
             EXPECT_NE(a.m_aPartidas[0].m_nPuerto, 0);
+        }
+    }
+    std::filesystem::remove(ruta);
+}
+
+// A game's server the operator names by its certificate: the game's GUID, then the certificate's
+// SHA-256 in 64 hexadecimal digits, both kept in one form whatever case they were written in.
+TEST(AjustesDirectorio, UnServidorConocidoSeDaPorElGuidDeSuPartidaYSuCertificado)
+{
+    const std::filesystem::path ruta =
+        std::filesystem::temp_directory_path() / ("klb_ajustes_anfitrion_" + std::to_string(::getpid()) + ".ini");
+    const std::string h64(64, 'A');
+    const struct {
+        std::string texto;
+        bool leido;
+    } kCasos[] = {
+        {"anfitrion=0123456789ABCDEF-0123456789ABCDEF," + h64 + "\n", true},
+        {"anfitrion=0123456789ABCDEF0123456789ABCDEF\n", false},                   // no certificate
+        {"anfitrion=0123456789ABCDEF0123456789ABCD," + h64 + "\n", false},         // a GUID short
+        {"anfitrion=0123456789ABCDEF0123456789ABCDEF," + h64.substr(1) + "\n", false},
+        {"anfitrion=0123456789ABCDEF0123456789ABCDEF," + h64 + "0\n", false},
+        {"anfitrion=0123456789ABCDEF0123456789ABCDEF," + std::string(63, 'a') + "g\n", false},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.texto);
+        std::ofstream(ruta, std::ios::binary) << c.texto;
+        SAjustesDirectorio a;
+        ASSERT_EQ(LeerAjustesDirectorio(ruta.c_str(), a), c.leido);
+        if (c.leido) {
+            ASSERT_EQ(a.m_aAnfitriones.size(), 1u);
+            EXPECT_EQ(a.m_aAnfitriones[0].first, "0123456789abcdef0123456789abcdef");
+            EXPECT_EQ(a.m_aAnfitriones[0].second, std::string(64, 'a'));
         }
     }
     std::filesystem::remove(ruta);

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -553,6 +554,41 @@ TEST_F(PartidaOnline, ElServidorVuelveAEnlazarConElDirectorioPerdidoYAdmiteDeNue
     EXPECT_EQ(Conectar(*a, "ana"), 1) << "admitted through the new link";
     const std::vector<std::string> log = m_pServidor->LineasLog();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) { return l.find("SIN ENLACE CON EL DIRECTORIO") != std::string::npos; }));
+}
+
+// A server that the directory knows by another certificate (its key made again) says so with what
+// to do on the directory's side, refuses the join without spending the user's ticket, and once the
+// directory has forgotten the old key (its line deleted) is taken at its next announcement and admits.
+TEST_F(PartidaOnline, ElServidorConOtraClaveLoDiceYAdmiteCuandoElDirectorioLaAcepta)
+{
+    const std::filesystem::path pins = m_Carpeta / kFicheroAnfitrionesDirectorio;
+    std::ofstream(pins) << "00112233445566778899aabbccddeeff " << std::string(64, 'b') << "\n";
+    ASSERT_NO_FATAL_FAILURE(AbrirDirectorioServidor());
+    CClienteServidorIPs& d = m_pServidor->Directorio();
+    ASSERT_TRUE(Hasta([&] { return d.EstadoAnfitrion() == EEstadoAnfitrion::kRespondido; }));
+    EXPECT_EQ(d.RespuestaAnfitrion(), kAnfitrionOtraClaveDirectorio);
+    const auto enLog = [&](const char* texto) {
+        const std::vector<std::string> log = m_pServidor->LineasLog();
+        return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(texto) != std::string::npos; });
+    };
+    ASSERT_TRUE(Hasta([&] { return enLog("OTRO CERTIFICADO"); }));
+    EXPECT_TRUE(enLog("BORRAR LA LINEA 00112233445566778899aabbccddeeff DE anfitriones.txt"));
+    EXPECT_TRUE(enLog("anfitrion=00112233445566778899aabbccddeeff,"));
+
+    Login("ana");
+    auto a = Cliente();
+    EXPECT_EQ(Conectar(*a, "ana"), 0) << "admitted through a directory that does not take the server";
+    EXPECT_TRUE(enLog("SIN DIRECTORIO"));
+    EXPECT_EQ(m_pDirectorio->NumBilletes(), 2u) << "the login's ticket and the join's, both unspent";
+
+    std::ofstream(pins, std::ios::trunc).flush();
+    const uint32_t aceptada = m_Reloj.m_nAhora;
+    ASSERT_TRUE(Hasta([&] { return d.RespuestaAnfitrion() == kAnfitrionAdmitidoDirectorio; }, nullptr, 4000));
+    EXPECT_LE(m_Reloj.m_nAhora - aceptada, CPartidaOnline::kReanuncioDirectorio + 1000) << "announced again, the link held";
+    EXPECT_FALSE(enLog("SIN ENLACE CON EL DIRECTORIO"));
+    EXPECT_TRUE(enLog("TOMA ESTE SERVIDOR"));
+    auto b = Cliente();
+    EXPECT_EQ(Conectar(*b, "ana"), 1);
 }
 
 TEST_F(PartidaOnline, DosPendientesSePreguntanDeUnoEnUno)

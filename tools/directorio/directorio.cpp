@@ -3,7 +3,11 @@
 
 #include <sodium.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -64,6 +68,19 @@ bool LeerAjustesDirectorio(const char* fichero, SAjustesDirectorio& ajustes)
             ajustes.m_sCuentas = valor;
         } else if (clave == "tls") {
             ajustes.m_sCarpetaTLS = valor;
+        } else if (clave == "anfitrion") {
+            // A game's server known by the certificate its operator gives: "guid,sha256".
+            const size_t coma = valor.find(',');
+            if (coma == std::string::npos)
+                return false;
+            const std::string guid = valor.substr(0, coma);
+            std::string huella = valor.substr(coma + 1);
+            uint8_t bytes[16];
+            if (!LeerGuidTexto(guid.c_str(), guid.size(), bytes) || huella.size() != 64 ||
+                huella.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+                return false;
+            std::transform(huella.begin(), huella.end(), huella.begin(), [](unsigned char c) { return std::tolower(c); });
+            ajustes.m_aAnfitriones.emplace_back(TextoHex16(bytes), std::move(huella));
         } else if (clave == "partida") {
             SPartidaDirectorio p;
             size_t a = valor.find(','), b = valor.find(',', a + 1), c = valor.find(',', b + 1);
@@ -113,6 +130,9 @@ bool CDirectorioLocal::Iniciar()
     m_pTLS = CContextoTLS::Servidor(carpeta, m_sError);
     if (!m_pTLS)
         return false;
+    // A listed game's server proves its key in the handshake; the users' clients show none.
+    m_pTLS->PedirCertificadoCliente();
+    m_sFicheroAnfitriones = (std::filesystem::path(carpeta) / kFicheroAnfitrionesDirectorio).string();
     uint32_t bucle = 0;
     ResolverHost("127.0.0.1", bucle);
     const SOCKETW s = SocketCrearTCP();
@@ -373,7 +393,13 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
             m_pfnEscucha(m_pEscucha, m, tam);
         switch (tipo) {
         case kDirBaja: {
-            const uint8_t r[2] = {kDirBajaHecha, 1};
+            // A game's end, said by its server only: its link stops serving it.
+            if (!e.m_bAnfitrion)
+                RegistrarRed("directorio: enlace %s: baja de una partida desde un enlace que no es de su servidor: "
+                             "rechazada",
+                             SPar(e).t);
+            const uint8_t r[2] = {kDirBajaHecha, static_cast<uint8_t>(e.m_bAnfitrion ? 1 : 0)};
+            e.m_bAnfitrion = false;
             Responder(e, r, 2);
             break;
         }
@@ -433,11 +459,16 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
             Responder(e, r, sizeof r);
             break;
         }
-        case kDirAnfitrion:
-            e.m_bAnfitrion = EsAnfitrionListado(e.m_nDireccion, m + 1);
-            if (!e.m_bAnfitrion)
-                RegistrarRed("directorio: enlace %s: anuncio de una partida que no se lista desde esa direccion", SPar(e).t);
+        case kDirAnfitrion: {
+            const uint8_t codigo = AdmitirAnfitrion(e, m + 1);
+            e.m_bAnfitrion = codigo == kAnfitrionAdmitidoDirectorio;
+            // A server of the older form shows no certificate and knows no such answer.
+            if (!e.m_sHuella.empty()) {
+                const uint8_t r[2] = {kDirAnfitrionRespuesta, codigo};
+                Responder(e, r, 2);
+            }
             break;
+        }
         case kDirPresencia: break;  // the echo of a presence check
         case kDirPedirLista: EnviarLista(e); break;
         case kDirRegistro: {
@@ -515,7 +546,12 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
             break;
         }
         case kDirTexto18: {
-            const uint8_t r[2] = {kDirTexto18Respuesta, 1};
+            // A game server's notice about one of its users: taken from a listed game's server only.
+            if (!e.m_bAnfitrion)
+                RegistrarRed("directorio: enlace %s: aviso de una cuenta desde un enlace que no es de una partida: "
+                             "rechazado",
+                             SPar(e).t);
+            const uint8_t r[2] = {kDirTexto18Respuesta, static_cast<uint8_t>(e.m_bAnfitrion ? 1 : 0)};
             Responder(e, r, 2);
             break;
         }
@@ -588,13 +624,14 @@ void CDirectorioLocal::HacerSitioLogin(SEnlace& e)
     viejo->m_bSoltar = true;
 }
 
-bool CDirectorioLocal::EsAnfitrionListado(uint32_t direccion, const uint8_t* campoGuid) const
+bool CDirectorioLocal::EsAnfitrionListado(uint32_t direccion, const uint8_t* campoGuid, std::string& texto16) const
 {
     char texto[41] = {};
     std::memcpy(texto, campoGuid, 40);
     uint8_t guid[16];
     if (!LeerGuidTexto(texto, sizeof texto, guid))
         return false;
+    texto16 = TextoHex16(guid);
     for (const SPartidaDirectorio& p : m_Ajustes.m_aPartidas) {
         uint32_t d = 0;
         uint8_t listado[16];
@@ -603,6 +640,120 @@ bool CDirectorioLocal::EsAnfitrionListado(uint32_t direccion, const uint8_t* cam
             return true;
     }
     return false;
+}
+
+size_t CDirectorioLocal::NumAnfitriones() const
+{
+    return static_cast<size_t>(std::count_if(m_aEnlaces.begin(), m_aEnlaces.end(),
+                                             [](const auto& e) { return !e->m_bSoltar && e->m_bAnfitrion; }));
+}
+
+namespace {
+
+// The SHA-256 a line "GUID SHA256" of the file gives for `guid` (empty when none does).
+std::string HuellaEnFichero(const std::string& fichero, const std::string& guid)
+{
+    std::ifstream f(fichero);
+    std::string l;
+    while (std::getline(f, l)) {
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        if (l.size() == guid.size() + 1 + 64 && l.compare(0, guid.size(), guid) == 0 && l[guid.size()] == ' ')
+            return l.substr(guid.size() + 1);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string CDirectorioLocal::HuellaAnfitrion(const std::string& guid, bool& dada) const
+{
+    for (const auto& [g, huella] : m_Ajustes.m_aAnfitriones)
+        if (g == guid) {
+            dada = true;
+            return huella;
+        }
+    dada = false;
+    // Read at every announcement: a line the operator deleted (a key made again on purpose) is
+    // forgotten without a restart.
+    return m_sFicheroAnfitriones.empty() ? std::string() : HuellaEnFichero(m_sFicheroAnfitriones, guid);
+}
+
+bool CDirectorioLocal::GuardarHuellaAnfitrion(const std::string& guid, const std::string& huella)
+{
+    if (m_sFicheroAnfitriones.empty())
+        return false;
+    // The file with one more line, written whole under a temporary name and renamed over it, so that
+    // the games' servers already known stay known whatever happens meanwhile.
+    std::string texto;
+    {
+        std::ifstream f(m_sFicheroAnfitriones);
+        std::error_code e;
+        if (!f && std::filesystem::exists(m_sFicheroAnfitriones, e))
+            return false;  // there and unreadable: never written over
+        for (std::string l; std::getline(f, l);)
+            texto += l + "\n";
+    }
+    texto += guid + " " + huella + "\n";
+    const std::string temporal = m_sFicheroAnfitriones + ".nuevo";
+    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = ::write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    std::error_code e;
+    if (ok)
+        std::filesystem::rename(temporal, m_sFicheroAnfitriones, e);
+    if (!ok || e) {
+        std::filesystem::remove(temporal, e);
+        return false;
+    }
+    return true;
+}
+
+uint8_t CDirectorioLocal::AdmitirAnfitrion(const SEnlace& e, const uint8_t* campoGuid)
+{
+    std::string guid;
+    if (!EsAnfitrionListado(e.m_nDireccion, campoGuid, guid)) {
+        RegistrarRed("directorio: enlace %s: anuncio de una partida que no se lista desde esa direccion", SPar(e).t);
+        return kAnfitrionNoListadoDirectorio;
+    }
+    // Its address alone vouches for nothing: anyone on that machine, or behind that address, has it.
+    if (e.m_sHuella.empty()) {
+        RegistrarRed("directorio: enlace %s: anuncio de la partida %s sin certificado (un servidor de la forma antigua, "
+                     "o alguien que no tiene su clave): no se le toma por su servidor",
+                     SPar(e).t, guid.c_str());
+        return kAnfitrionNoListadoDirectorio;
+    }
+    bool dada = false;
+    const std::string conocida = HuellaAnfitrion(guid, dada);
+    if (conocida.empty()) {
+        if (!GuardarHuellaAnfitrion(guid, e.m_sHuella)) {
+            RegistrarRed("directorio: enlace %s: el certificado del servidor de la partida %s no se pudo guardar en %s: "
+                         "no se le toma por su servidor",
+                         SPar(e).t, guid.c_str(), m_sFicheroAnfitriones.c_str());
+            return kAnfitrionSinGuardarDirectorio;
+        }
+        RegistrarRed("directorio: enlace %s: el servidor de la partida %s queda conocido por su certificado %s "
+                     "(guardado en %s)",
+                     SPar(e).t, guid.c_str(), e.m_sHuella.c_str(), m_sFicheroAnfitriones.c_str());
+        return kAnfitrionAdmitidoDirectorio;
+    }
+    if (conocida != e.m_sHuella) {
+        if (dada)
+            RegistrarRed("directorio: enlace %s: anuncio de la partida %s con otro certificado (%s) que el de sus ajustes "
+                         "(%s): rechazado; si la clave de su servidor se hizo de nuevo a proposito, ponga la huella "
+                         "nueva en su linea anfitrion= y arranque el directorio otra vez",
+                         SPar(e).t, guid.c_str(), e.m_sHuella.c_str(), conocida.c_str());
+        else
+            RegistrarRed("directorio: enlace %s: anuncio de la partida %s con otro certificado (%s) que el conocido (%s): "
+                         "rechazado; si la clave de su servidor se hizo de nuevo a proposito, borre la linea de la "
+                         "partida en %s y el servidor queda conocido por la nueva en su proximo anuncio",
+                         SPar(e).t, guid.c_str(), e.m_sHuella.c_str(), conocida.c_str(), m_sFicheroAnfitriones.c_str());
+        return kAnfitrionOtraClaveDirectorio;
+    }
+    return kAnfitrionAdmitidoDirectorio;
 }
 
 // Room for one more link from an address, by dropping that address's oldest link not logged in
@@ -725,6 +876,9 @@ void CDirectorioLocal::Procesar()
                 break;
             e.m_aEntrada.insert(e.m_aEntrada.end(), bloque, bloque + n);
         }
+        // What its handshake proved, before any of its requests is read.
+        if (e.m_sHuella.empty() && e.m_Socket.TLSListo())
+            e.m_sHuella = e.m_Socket.HuellaCertificadoPar();
         if (ConsumirPeticiones(e, conHash.count(e.m_nDireccion) == 0)) {
             conHash.insert(e.m_nDireccion);
             e.m_nSondeoHash = m_nSondeo;

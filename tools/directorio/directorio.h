@@ -28,11 +28,20 @@ struct SAjustesDirectorio {
     // file's folder.
     std::string m_sCarpetaTLS;
     std::vector<SPartidaDirectorio> m_aPartidas;
+    // The certificates the operator gives for games' servers: a game's GUID (32 lowercase hexadecimal
+    // digits) and its server's certificate's SHA-256 (64). A game with none here is known by the
+    // first certificate its server shows, kept in kFicheroAnfitrionesDirectorio.
+    std::vector<std::pair<std::string, std::string>> m_aAnfitriones;
     size_t m_nMaxConLogin = 0;    // logged-in links in all; 0: CDirectorioLocal::kMaxConLogin (tests set fewer)
 };
 
-// Reads the settings: lines "puerto=N", "cuentas=file", "tls=folder" and
-// "partida=host,port,guid,name". False when the file cannot be read or a line is bad.
+// The file, in the directory's TLS folder, of the certificates its listed games' servers were first
+// met with: one line "GUID SHA256" a game.
+inline constexpr const char* kFicheroAnfitrionesDirectorio = "anfitriones.txt";
+
+// Reads the settings: lines "puerto=N", "cuentas=file", "tls=folder",
+// "partida=host,port,guid,name" and "anfitrion=guid,sha256". False when the file cannot be read or
+// a line is bad.
 bool LeerAjustesDirectorio(const char* fichero, SAjustesDirectorio& ajustes);
 
 class CDirectorioLocal {
@@ -117,6 +126,8 @@ public:
     uint16_t Puerto() const { return m_nPuerto; }
     size_t NumEnlaces() const { return m_aEnlaces.size(); }
     size_t NumBilletes() const { return m_aBilletes.size(); }
+    // Links taken as a listed game's server.
+    size_t NumAnfitriones() const;
 
     // The link handling over bytes already received, for trials of outside input.
     struct SEnlace {
@@ -125,7 +136,10 @@ public:
         uint16_t m_nPuerto = 0;  // the peer's port as the socket gives it (0: none, in trials)
         std::vector<uint8_t> m_aEntrada;
         std::string m_sCuenta;  // logged in as, or empty
-        bool m_bAnfitrion = false;  // a listed game's server, announced from its host
+        bool m_bAnfitrion = false;  // a listed game's server, announced from its host and proven by its key
+        // The SHA-256 of the certificate its handshake proved (empty: it showed none); set once the
+        // handshake is done, before its requests are read.
+        std::string m_sHuella;
         bool m_bSoltar = false;
         uint32_t m_nUltimaPeticion = 0;  // when the last whole request came (or the link was accepted)
         uint32_t m_nAceptado = 0;
@@ -144,7 +158,15 @@ private:
     void EnviarLista(SEnlace& e);
     void DarBillete(SEnlace& e);
     bool TomarBillete(const std::string& cuenta, const uint8_t* billete);
-    bool EsAnfitrionListado(uint32_t direccion, const uint8_t* campoGuid) const;
+    // The game (its GUID's 32 hexadecimal digits in `guid`) whose server the announcement names, when
+    // the directory lists it at `direccion`.
+    bool EsAnfitrionListado(uint32_t direccion, const uint8_t* campoGuid, std::string& guid) const;
+    // Whether link `e` may serve the game it announces: kAnfitrion...Directorio.
+    uint8_t AdmitirAnfitrion(const SEnlace& e, const uint8_t* campoGuid);
+    // The certificate known for a game's server (the settings' first, then the file's), and
+    // whether the settings gave it; empty when none is known.
+    std::string HuellaAnfitrion(const std::string& guid, bool& dada) const;
+    bool GuardarHuellaAnfitrion(const std::string& guid, const std::string& huella);
     bool AceptarEnlace(uint32_t direccion, uint16_t puerto);
     // Says on the log that a new link found no room (or took that of `cede`), one line a second.
     void AnotarSinSitio(uint32_t direccion, uint16_t puerto, const char* motivo, const SEnlace* cede = nullptr);
@@ -155,6 +177,7 @@ private:
     CCuentasDirectorio m_Cuentas;
     std::shared_ptr<CContextoTLS> m_pTLS;
     std::string m_sError;
+    std::string m_sFicheroAnfitriones;  // in the TLS folder
     CSocketTCP m_Escucha;
     uint16_t m_nPuerto = 0;
     std::vector<std::unique_ptr<SEnlace>> m_aEnlaces;

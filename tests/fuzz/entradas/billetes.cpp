@@ -103,6 +103,9 @@ void ProbarBilletesDirectorio(const uint8_t* datos, size_t tamano)
     a.m_sCuentas = CuentasBilletes();
     a.m_bHashRapido = true;
     a.m_aPartidas.push_back({"127.0.0.1", 7777, "00112233445566778899AABBCCDDEEFF", "Partida"});
+    // Its server known by the certificate the operator gives, which the link below has proven.
+    const std::string huella(64, 'a');
+    a.m_aAnfitriones.emplace_back("00112233445566778899aabbccddeeff", huella);
     CDirectorioLocal d(a);
     FUZZ_EXIGIR(d.CargarCuentas());
     SRelojQuieto reloj;
@@ -113,6 +116,7 @@ void ProbarBilletesDirectorio(const uint8_t* datos, size_t tamano)
     ResolverHost("127.0.0.1", bucle);
     CDirectorioLocal::SEnlace usuarios[2], servidor;
     usuarios[0].m_nDireccion = usuarios[1].m_nDireccion = servidor.m_nDireccion = bucle;
+    servidor.m_sHuella = huella;
     auto enviar = [&](CDirectorioLocal::SEnlace& e, const std::vector<uint8_t>& p) {
         estado.m_nAhora = reloj.m_nAhora;
         e.m_aEntrada = p;
