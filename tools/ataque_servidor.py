@@ -36,7 +36,7 @@ ID_SERVIDOR = 1  # the server's id among a session's players
 # Directory messages (the first byte is the type) and the sizes of its answers.
 DIR_LOGIN, DIR_LOGIN_RESPUESTA, DIR_REGISTRO, DIR_REGISTRO_RESPUESTA, DIR_BILLETE = 8, 9, 13, 14, 21
 TAM_RESPUESTA_DIRECTORIO = {1: 2, 3: 2, 7: 7, 9: 2, 10: 133, 12: 641, 14: 2, 16: 2, 19: 131, 20: 2,
-                            21: 17, 24: 42}
+                            21: 17, 24: 42, 27: 2}
 
 
 def puerto_tcp(puerto):

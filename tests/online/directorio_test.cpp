@@ -863,9 +863,10 @@ TEST_F(DirectorioLocal, ElServidorDeUnaPartidaSeConocePorSuClaveYNoPorSuDireccio
         const char* caso;
         std::shared_ptr<CContextoTLS> identidad;
         bool respondido;  // the announcement answered (a link with no certificate is not: an old server's)
+        const char* rechazo;  // the directory's line about it
     } kFalsos[] = {
-        {"same address, no key", nullptr, false},
-        {"same address, another key", CContextoTLS::ClienteConIdentidad(*otraClave), true},
+        {"same address, no key", nullptr, false, "sin certificado"},
+        {"same address, another key", CContextoTLS::ClienteConIdentidad(*otraClave), true, "con otro certificado"},
     };
     for (const auto& f : kFalsos) {
         SCOPED_TRACE(f.caso);
@@ -885,6 +886,15 @@ TEST_F(DirectorioLocal, ElServidorDeUnaPartidaSeConocePorSuClaveYNoPorSuDireccio
             EXPECT_NE(s_sRegistro.find(kFicheroAnfitrionesDirectorio), std::string::npos)
                 << "the log says which line to delete to accept a new key: " << s_sRegistro;
         }
+        // Announced again and again, as a refused server does: said once for its link.
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(falso.AnunciarAnfitrion(kPartida));
+        ASSERT_TRUE(falso.EnviarTexto17("ana"));
+        ASSERT_TRUE(Esperar([&] { return falso.Texto17Libre(); }, falso));
+        size_t veces = 0;
+        for (size_t p = s_sRegistro.find(f.rechazo); p != std::string::npos; p = s_sRegistro.find(f.rechazo, p + 1))
+            ++veces;
+        EXPECT_EQ(veces, 1u) << s_sRegistro;
         ASSERT_TRUE(falso.ComprobarBillete("ana", billete));
         ASSERT_TRUE(Esperar([&] { return falso.BilleteLibre(); }, falso));
         EXPECT_FALSE(falso.BilleteAceptado()) << "checked a ticket";

@@ -460,8 +460,14 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
             break;
         }
         case kDirAnfitrion: {
-            const uint8_t codigo = AdmitirAnfitrion(e, m + 1);
+            std::string linea;
+            const uint8_t codigo = AdmitirAnfitrion(e, m + 1, linea);
             e.m_bAnfitrion = codigo == kAnfitrionAdmitidoDirectorio;
+            // A refused server announces itself again every few seconds: its link's refusal is said
+            // once, until its outcome changes.
+            if (!linea.empty() && codigo != e.m_nAnuncio)
+                RegistrarRed("%s", linea.c_str());
+            e.m_nAnuncio = codigo;
             // A server of the older form shows no certificate and knows no such answer.
             if (!e.m_sHuella.empty()) {
                 const uint8_t r[2] = {kDirAnfitrionRespuesta, codigo};
@@ -696,7 +702,7 @@ bool CDirectorioLocal::GuardarHuellaAnfitrion(const std::string& guid, const std
     }
     texto += guid + " " + huella + "\n";
     const std::string temporal = m_sFicheroAnfitriones + ".nuevo";
-    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;
     bool ok = ::write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
@@ -712,16 +718,16 @@ bool CDirectorioLocal::GuardarHuellaAnfitrion(const std::string& guid, const std
     return true;
 }
 
-uint8_t CDirectorioLocal::AdmitirAnfitrion(const SEnlace& e, const uint8_t* campoGuid)
+uint8_t CDirectorioLocal::AdmitirAnfitrion(const SEnlace& e, const uint8_t* campoGuid, std::string& linea)
 {
     std::string guid;
     if (!EsAnfitrionListado(e.m_nDireccion, campoGuid, guid)) {
-        RegistrarRed("directorio: enlace %s: anuncio de una partida que no se lista desde esa direccion", SPar(e).t);
+        linea = LineaFormato("directorio: enlace %s: anuncio de una partida que no se lista desde esa direccion", SPar(e).t);
         return kAnfitrionNoListadoDirectorio;
     }
     // Its address alone vouches for nothing: anyone on that machine, or behind that address, has it.
     if (e.m_sHuella.empty()) {
-        RegistrarRed("directorio: enlace %s: anuncio de la partida %s sin certificado (un servidor de la forma antigua, "
+        linea = LineaFormato("directorio: enlace %s: anuncio de la partida %s sin certificado (un servidor de la forma antigua, "
                      "o alguien que no tiene su clave): no se le toma por su servidor",
                      SPar(e).t, guid.c_str());
         return kAnfitrionNoListadoDirectorio;
@@ -730,24 +736,24 @@ uint8_t CDirectorioLocal::AdmitirAnfitrion(const SEnlace& e, const uint8_t* camp
     const std::string conocida = HuellaAnfitrion(guid, dada);
     if (conocida.empty()) {
         if (!GuardarHuellaAnfitrion(guid, e.m_sHuella)) {
-            RegistrarRed("directorio: enlace %s: el certificado del servidor de la partida %s no se pudo guardar en %s: "
+            linea = LineaFormato("directorio: enlace %s: el certificado del servidor de la partida %s no se pudo guardar en %s: "
                          "no se le toma por su servidor",
                          SPar(e).t, guid.c_str(), m_sFicheroAnfitriones.c_str());
             return kAnfitrionSinGuardarDirectorio;
         }
-        RegistrarRed("directorio: enlace %s: el servidor de la partida %s queda conocido por su certificado %s "
+        linea = LineaFormato("directorio: enlace %s: el servidor de la partida %s queda conocido por su certificado %s "
                      "(guardado en %s)",
                      SPar(e).t, guid.c_str(), e.m_sHuella.c_str(), m_sFicheroAnfitriones.c_str());
         return kAnfitrionAdmitidoDirectorio;
     }
     if (conocida != e.m_sHuella) {
         if (dada)
-            RegistrarRed("directorio: enlace %s: anuncio de la partida %s con otro certificado (%s) que el de sus ajustes "
+            linea = LineaFormato("directorio: enlace %s: anuncio de la partida %s con otro certificado (%s) que el de sus ajustes "
                          "(%s): rechazado; si la clave de su servidor se hizo de nuevo a proposito, ponga la huella "
                          "nueva en su linea anfitrion= y arranque el directorio otra vez",
                          SPar(e).t, guid.c_str(), e.m_sHuella.c_str(), conocida.c_str());
         else
-            RegistrarRed("directorio: enlace %s: anuncio de la partida %s con otro certificado (%s) que el conocido (%s): "
+            linea = LineaFormato("directorio: enlace %s: anuncio de la partida %s con otro certificado (%s) que el conocido (%s): "
                          "rechazado; si la clave de su servidor se hizo de nuevo a proposito, borre la linea de la "
                          "partida en %s y el servidor queda conocido por la nueva en su proximo anuncio",
                          SPar(e).t, guid.c_str(), e.m_sHuella.c_str(), conocida.c_str(), m_sFicheroAnfitriones.c_str());

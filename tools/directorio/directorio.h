@@ -140,6 +140,7 @@ public:
         // The SHA-256 of the certificate its handshake proved (empty: it showed none); set once the
         // handshake is done, before its requests are read.
         std::string m_sHuella;
+        uint8_t m_nAnuncio = 0xFF;  // the outcome of its last announcement (0xFF: none yet)
         bool m_bSoltar = false;
         uint32_t m_nUltimaPeticion = 0;  // when the last whole request came (or the link was accepted)
         uint32_t m_nAceptado = 0;
@@ -161,8 +162,9 @@ private:
     // The game (its GUID's 32 hexadecimal digits in `guid`) whose server the announcement names, when
     // the directory lists it at `direccion`.
     bool EsAnfitrionListado(uint32_t direccion, const uint8_t* campoGuid, std::string& guid) const;
-    // Whether link `e` may serve the game it announces: kAnfitrion...Directorio.
-    uint8_t AdmitirAnfitrion(const SEnlace& e, const uint8_t* campoGuid);
+    // Whether link `e` may serve the game it announces: kAnfitrion...Directorio, with the log's line
+    // about it in `linea` (empty: none to say).
+    uint8_t AdmitirAnfitrion(const SEnlace& e, const uint8_t* campoGuid, std::string& linea);
     // The certificate known for a game's server (the settings' first, then the file's), and
     // whether the settings gave it; empty when none is known.
     std::string HuellaAnfitrion(const std::string& guid, bool& dada) const;
