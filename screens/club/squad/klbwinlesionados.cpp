@@ -110,7 +110,11 @@ void CFilaLesionado::PaintWindow(CGFXDrawContext& dc)
     char texto[kTamTexto];
     std::snprintf(texto, sizeof texto, "%d", j->m_Lesion.m_nSemanas);
     dc.Text(CRectangulo(372, 1, 403, 17), texto, GFX_TXT_LLENO);
-    dc.Text(CRectangulo(404, 1, 425, 17), j->m_Lesion.EsGrave() ? tx_MIXED::TX_SI : tx_MIXED::TX_NO, GFX_TXT_LLENO);
+    // Whether it is serious, in a narrow cell: a narrower face for a longer word ("NEIN", "NON").
+    const char* grave = j->m_Lesion.EsGrave() ? tx_MIXED::TX_SI : tx_MIXED::TX_NO;
+    dc.SetFont(FuenteQueCabeOMicro({"helncb12", "helncb10", "helncr10"}, grave, 425 - 404));
+    dc.Text(CRectangulo(404, 1, 425, 17), grave, GFX_TXT_LLENO);
+    dc.SetFont("helncb12");
     // The costs whole where they fit in their columns, in millions where they do not; each column
     // the one way over the whole list, the way its widest cost fits (a player not injured shows none).
     const CColumnaDinero costes = ColumnaDineroDeLista<CJugador>(*this, dc.GetFont(), 476 - 426, [](const CJugador& p) {

@@ -97,8 +97,13 @@ void CBarraEncabezadosTactica::PaintWindow(CGFXDrawContext& dc)
     std::string jugador = tx_MIXED::TX_JUGADOR;
     const Encabezado fijos[] = {{12, 30, tx_MIXED::TX_NUMERO}, {50, 144, jugador.c_str()}, {145, 165, tx_MIXED::TX_EN},
                                 {294, 314, tx_MIXED::TX_ME},    {315, 528, tx_MIXED::TX_ROL_LARGO}, {530, 570, tx_MIXED::TX_DEM}};
-    for (const Encabezado& e : fijos)
+    // A caption longer in a language than its column ("MOY" over the 20 pixels of the average) takes
+    // a smaller face than the others.
+    for (const Encabezado& e : fijos) {
+        dc.SetFont(FuenteQueCabeOMicro({"helneb9"}, e.texto, e.x1 - e.x0));
         dc.Text(CRectangulo(e.x0, 0, e.x1, 16), e.texto, 0);
+    }
+    dc.SetFont(GetFont());
     static const int kX[3][6] = {{166, 187, 208, 229, 250, 271}, {166, 187, 208, 229, 250, 271}, {166, 195, 217, 243, 265, -1}};
     const char* textos[3][6] = {
         {tx_MIXED::TX_VE, tx_MIXED::TX_RE, tx_MIXED::TX_AG, tx_MIXED::TX_CA, tx_MIXED::TX_EF, tx_MIXED::TX_MO},
