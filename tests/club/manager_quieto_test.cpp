@@ -5,6 +5,7 @@
 // (docs/measuring.md, "A manager who answers nothing").
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -134,14 +135,21 @@ TEST_P(ManagerQuieto, LaTemporadaDeUnManagerQueNoContesta)
     }
     // A double round-robin: two matchdays a rival.
     const int clubes = t.jornadas / 2 + 1;
+    // The fans' and the board's patience runs out over weeks: a club that sank to the bottom three
+    // and climbed a place or two since may still cost him his post.
     if (t.despido != 0 && t.despido < t.jornadas / 2) {
         const CFilaQuieto* f = nullptr;
-        for (const CFilaQuieto& g : t.filas)
+        int peor = 0;
+        for (const CFilaQuieto& g : t.filas) {
+            if (g.jornada > t.despido)
+                break;
+            peor = std::max(peor, g.puesto);
             if (g.jornada == t.despido)
                 f = &g;
+        }
         ASSERT_NE(f, nullptr);
-        EXPECT_GE(f->puesto, clubes - 2) << "dismissed (" << t.motivo << ") at matchday " << t.despido << " of "
-                                        << t.jornadas << " in place " << f->puesto;
+        EXPECT_GE(peor, clubes - 2) << "dismissed (" << t.motivo << ") at matchday " << t.despido << " of "
+                                    << t.jornadas << " in place " << f->puesto << ", never lower than " << peor;
     }
 }
 
