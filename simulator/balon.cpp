@@ -728,20 +728,9 @@ void CBalon::PonerUltimoJugador(CJugadorSim* j)
 
 // ---- queries ----
 
-bool CBalon::Raso()
+bool CBalon::Raso() const
 {
     return m_nFase == kFaseRodando || AlturaMaxima() < 0.35f;
-}
-
-float CBalon::AlturaMaxima()
-{
-    if (m_pPoseedor || Parado())
-        return m_vPos.z;
-    const int k = m_nBotes;
-    const float vz0 = m_vUltimoChute.z;
-    const float z0 = k > 0 ? 0.0f : m_vInicioChute.z;
-    const float vz = RestitucionTrasBotes(k) * vz0;
-    return vz * vz / (2.0f * m_Fisica.g) + z0;
 }
 
 float CBalon::RestitucionTrasBotes(int k) const
@@ -753,10 +742,11 @@ float CBalon::RestitucionTrasBotes(int k) const
     return r.potencia;
 }
 
-float CBalon::AlturaVuelo() const
+float CBalon::AlturaMaxima() const
 {
     if (m_pPoseedor || Parado())
         return m_vPos.z;
+    // The bounces already made, not those foreseen: a look ahead must not lower the arc it is in.
     const int k = m_nBotesPasados;
     const float z0 = k > 0 ? 0.0f : m_vInicioChute.z;
     const float vz = RestitucionTrasBotes(k) * m_vUltimoChute.z;

@@ -108,11 +108,12 @@ public:
 
     // ---- queries ----
     bool Parado() const { return m_nFase == kFaseParado; }
-    bool Raso();
-    float AlturaMaxima();
+    // Low: rolling, or on an arc that tops out under 0.35 m.
+    bool Raso() const;
     // The highest point of the arc the ball is in now (from its last kick, less each bounce already
-    // made); its height while it is held or at rest.
-    float AlturaVuelo() const;
+    // made); its height while it is held or at rest. A question only: however far its path has been
+    // looked ahead, the answer is the same.
+    float AlturaMaxima() const;
     // Whether it has bounced since it was last kicked or knocked on.
     bool HaBotado() const { return m_nBotesPasados > 0; }
     bool DentroDelCampo() const;

@@ -601,6 +601,19 @@ void CJugadorSim::PerderPosesion()
     PonerAccion(EsPortero() ? 1 : 0, 15);
 }
 
+bool CJugadorSim::DeEspaldasAlBalon()
+{
+    CSimulador* s = Simulador();
+    if (!s)
+        return false;
+    CBalon& b = s->m_Balon;
+    if (b.AlturaMaxima() < 2.0f || m_fDistBalon < 20.0f)
+        return false;
+    // Where this arc comes down (a look ahead only: the ball is not changed by it).
+    const C3DPoint propia = PropiaPorteria();
+    return DistanciaSuelo(b.PuntoDeBote(0), propia) < DistanciaSuelo(Posicion(), propia);
+}
+
 bool CJugadorSim::PresionaAlPoseedor() const
 {
     if (EsPortero() || m_bFueraPartido || !m_pEquipo || ControladoPorHumano())
@@ -850,7 +863,8 @@ void CJugadorSim::EjecutarAccion()
             }
         }
         // Facing the ball, unless it is high in the air and far off.
-        const int modo = b.AlturaMaxima() >= 2.0f && m_fDistBalon >= 20.0f ? 0 : 1;
+        // Facing the ball, unless it is high in the air, far off and dropping behind him.
+        const int modo = DeEspaldasAlBalon() ? 0 : 1;
         if (b.m_pUltimoJugador && b.m_pUltimoJugador->m_nEquipo == m_nEquipo)
             m_bVolverPorteria = 0;
         C3DPoint f = PuntoFormacionB();

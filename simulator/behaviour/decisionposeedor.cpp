@@ -333,7 +333,7 @@ C3DPoint CJugadorSim::PuntoAdelantado(const CJugadorSim& r) const
     case 6:
     case 7: {
         const CSimulador* s = Simulador();
-        if (s && const_cast<CBalon&>(s->m_Balon).AlturaMaxima() > 1.0f)
+        if (s && s->m_Balon.AlturaMaxima() > 1.0f)
             return centro * 0.3f + C3DPoint(m_fX, m_fY, 0.0f) * 0.7f;
         return rp;
     }
@@ -494,7 +494,7 @@ CJugadorSim* CJugadorSim::BuscarCompaneroPrimera() const
     case 3:
         return CompaneroLibreMasCercano(p);
     case 6:
-        if (const_cast<CBalon&>(s->m_Balon).AlturaMaxima() > 1.0f && UltimoToqueRival())
+        if (s->m_Balon.AlturaMaxima() > 1.0f && UltimoToqueRival())
             return CompaneroLibreMasCercano(C3DPoint(meta.x, meta.y, 0.0f) * 0.3f + p * 0.7f);
         return nullptr;
     case 8: {

@@ -1736,7 +1736,7 @@ void CJugadorSim::BuscarBalon()
     CBalon& b = s->m_Balon;
     const bool enVuelo = BalonEnVuelo(b);
     const int rama =
-        RamaBuscarBalon(enVuelo, b.m_vPos, enVuelo ? b.AlturaVuelo() : 0.0f, b.m_pReceptorDesignado == this);
+        RamaBuscarBalon(enVuelo, b.m_vPos, enVuelo ? b.AlturaMaxima() : 0.0f, b.m_pReceptorDesignado == this);
     if (rama == kBuscarNada)
         return;
     if (rama & kBuscarAlCentro)
@@ -1856,7 +1856,7 @@ void CJugadorSim::RecibirAlto()
         IrAlBalonPortero();
         return;
     }
-    const float h = b.AlturaVuelo();
+    const float h = b.AlturaMaxima();
     if (h > kAlturaBalonMuyAlto && b.m_pReceptorDesignado == this && mirar != 0) {
         IrATFrenteAlBalon(t);
         return;

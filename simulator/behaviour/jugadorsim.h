@@ -1211,6 +1211,11 @@ public:
     static C3DPoint PuntoDelantePoseedor(const CJugadorSim& poseedor);
     // A player's velocity taken as his speed along the way to his target (along his heading there).
     static C3DPoint VelocidadHaciaSuDestino(const CJugadorSim& jugador);
+    // Whether a man of the side without the ball keeping his shape turns his back on the ball to run
+    // to his place: only for a ball high in the air (its arc over 2 m), 20 m off or more, that comes
+    // down nearer his own goal than he stands (over his head). Any other ball he watches as he goes,
+    // a high one dropping in front of him above all: it is the one he may have to meet.
+    bool DeEspaldasAlBalon();
     // Whether he is one of those of his side who press the rival holding the ball: the two outfield
     // players of his side nearest the ball, ones the computer plays.
     bool PresionaAlPoseedor() const;

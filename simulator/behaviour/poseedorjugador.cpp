@@ -194,7 +194,7 @@ C3DPoint CJugadorSim::PuntoDeTiro(int nivel) const
     const float u = static_cast<float>(AleatorioEntre(0, 32000)) / 32000.0f;
     float z = 1.0f + u;
     if (nivel >= 0) {
-        const float h = const_cast<CBalon&>(s->m_Balon).AlturaMaxima();
+        const float h = s->m_Balon.AlturaMaxima();
         z = kAlturaTiro - h + 2.0f * h * u;
     }
     C3DPoint objetivo(p.x + std::cos(a) * distancia, p.y + std::sin(a) * distancia, z);

@@ -838,6 +838,84 @@ TEST(AccionesJugador, LaFormacionSigueSuPuntoHastaVeinteMetros)
     EXPECT_GT(mayorRetenido, 19.5f) << "held up to the threshold";
 }
 
+// A man keeping his shape (action 24, attacking towards +x, his goal at -x) watches the ball as he
+// goes unless it is high in the air, 20 m off or more, and comes down behind him, nearer his goal
+// than he stands: a keeper's long kick dropping in front of him is the ball he may have to meet.
+// Asked after the ball's path has been looked at far ahead (as a chaser's search does) the answer
+// is the same. Each case changes one thing from the first two.
+TEST(AccionesJugador, DeEspaldasSoloAlBalonAltoQueLeCaeDetras)
+{
+    struct Caso {
+        const char* nombre;
+        C3DPoint yo, balon, vel;  // where he stands; the ball and its launch
+        bool cae_detras;          // the arc comes down nearer his goal than he stands
+        bool espaldas;
+    };
+    const Caso casos[] = {
+        {"a long kick dropping in front of him", {-20, 0, 0}, {40, 0, 0}, {-0.5f, 0.0f, 0.4f}, false, false},
+        {"a long ball dropping behind him", {-20, 0, 0}, {0, 0, 0}, {-0.5f, 0.0f, 0.4f}, true, true},
+        {"the same ball from 15 m off", {-15, 0, 0}, {0, 0, 0}, {-0.5f, 0.0f, 0.4f}, true, false},
+        {"a low ball running behind him", {-20, 0, 0}, {0, 0, 0}, {-0.6f, 0.0f, 0.0f}, false, false},
+        {"a ball lofted behind him under 2 m", {-20, 0, 0}, {0, 0, 0}, {-0.8f, 0.0f, 0.15f}, true, false},
+        {"a long ball dropping behind a man out wide", {-20, 25, 0}, {0, 0, 0}, {-0.5f, -0.05f, 0.4f}, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const bool mirado : {false, true}) {
+            SCOPED_TRACE(mirado ? "its path looked at far ahead" : "its path not looked at");
+            AccionesPrueba t;
+            CJugadorSim& yo = t.nos.m_aJugadores[6];
+            ASSERT_TRUE(yo.AtacaHaciaMasX());
+            yo.PonerPosicion(c.yo);
+            t.b.ColocarEn(c.balon);
+            t.b.Lanzar(c.vel, 0.0f);
+            yo.m_fDistBalon = DistanciaSuelo(t.b.m_vPos, yo.Posicion());
+            const C3DPoint propia = yo.PropiaPorteria();
+            if (mirado)
+                (void)t.b.PosicionPrevista(239);
+            const C3DPoint cae = t.b.PuntoDeBote(0);
+            ASSERT_EQ(DistanciaSuelo(cae, propia) < DistanciaSuelo(yo.Posicion(), propia), c.cae_detras)
+                << "the ball comes down at " << cae.x << ", " << cae.y;
+            EXPECT_EQ(yo.DeEspaldasAlBalon(), c.espaldas);
+        }
+    }
+
+    // Through his action: standing on his point with the ball far off, he turns to it as a kick
+    // drops in front of him, and keeps his back to a ball dropping behind him.
+    for (const bool detras : {false, true}) {
+        SCOPED_TRACE(detras ? "dropping behind him" : "dropping in front of him");
+        AccionesPrueba t;
+        CJugadorSim& yo = t.nos.m_aJugadores[6];
+        const C3DPoint aqui(-20.0f, 10.0f, 0.0f);
+        t.b.ColocarEn(detras ? C3DPoint(0, 0, 0) : C3DPoint(40, 0, 0));
+        t.b.Lanzar(C3DPoint(-0.5f, 0.0f, 0.4f), 0.0f);
+        t.b.m_pUltimoJugador = &t.ellos.m_aJugadores[4];
+        yo.PonerAccion(24, 150);
+        auto tick = [&] {
+            yo.m_pCercanoRival = nullptr;
+            yo.m_pMarcado = nullptr;
+            yo.m_fDistBalon = DistanciaSuelo(t.b.m_vPos, yo.Posicion());
+            yo.m_bMovido = 0;
+            yo.EjecutarAccion();
+            ASSERT_EQ(yo.m_nAccion, 24);
+        };
+        yo.PonerPosicion(aqui);
+        tick();
+        // On his point, facing away from the ball (-x, his own goal's way).
+        yo.PonerPosicion(C3DPoint(yo.m_vObjetivo.x, yo.m_vObjetivo.y, 0.0f));
+        const float espalda = 3.1415927f;
+        yo.m_fRumbo = espalda;
+        yo.m_fVelocidad = 0.0f;
+        tick();
+        const float haciaBalon = AnguloDesdeVector(t.b.m_vPos.x - yo.m_fX, t.b.m_vPos.y - yo.m_fY);
+        ASSERT_GT(std::fabs(NormalizarAnguloJugador(haciaBalon - espalda)), 1.0f);
+        if (detras)
+            EXPECT_FLOAT_EQ(yo.m_fRumbo, espalda) << "his back to the ball";
+        else
+            EXPECT_NEAR(yo.m_fRumbo, haciaBalon, 1e-4f) << "facing the ball";
+    }
+}
+
 // When a man keeping his shape keeps the point he set out for (he attacks towards +x, the
 // rivals' offside line at 20): with a point held, away from the ball and both penalty areas, and
 // with his point onside. Each case changes one thing from the first.
@@ -1483,7 +1561,7 @@ TEST(AccionesJugador, ElBalonAltoSeBuscaHaciaT)
         yo.EjecutarAccion();
         ASSERT_EQ(yo.m_nAccion, 28);
         const C3DPoint bp = t.b.m_vPos;
-        ASSERT_GT(t.b.AlturaVuelo(), CJugadorSim::kAlturaBalonMuyAlto);
+        ASSERT_GT(t.b.AlturaMaxima(), CJugadorSim::kAlturaBalonMuyAlto);
         ASSERT_EQ(bp.x > cae.x, c.rebotado) << "the ball at " << bp.x << ", first landing " << cae.x;
         EXPECT_NEAR(yo.m_vObjetivo.x, 0.1f * bp.x + 0.9f * cae.x, 1e-3f);
         EXPECT_NEAR(yo.m_vObjetivo.y, 0.1f * bp.y + 0.9f * cae.y, 1e-3f);

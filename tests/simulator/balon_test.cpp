@@ -373,7 +373,7 @@ TEST(BalonSimulador, LaAlturaDelVueloEsLaDelArcoEnCurso)
         for (; arcos < 3 && b.Fase() == kFaseVuelo; ++arcos) {
             // Looked ahead past the next two bounces, as a chaser's search does.
             b.PuntoDeBote(1);
-            const float prevista = b.AlturaVuelo();
+            const float prevista = b.AlturaMaxima();
             const bool botado = b.HaBotado();
             float cima = b.m_vPos.z;
             // This arc, up to its bounce (its upward speed turned round).
@@ -388,6 +388,57 @@ TEST(BalonSimulador, LaAlturaDelVueloEsLaDelArcoEnCurso)
             EXPECT_EQ(botado, arcos > 0) << "arc " << arcos;
         }
         EXPECT_GE(arcos, 2);
+    }
+}
+
+// Looking at the ball's path is a question only: a ball whose path is looked at far ahead every
+// tick, in each of the ways the players look (a chaser's nearest tick, a bounce to come, a place or
+// a state far on), answers every question of its height and moves tick after tick as a ball of the
+// same kick never asked anything, bit for bit.
+TEST(BalonSimulador, MirarLaTrayectoriaNoCambiaElBalon)
+{
+    struct Caso {
+        const char* nombre;
+        void (*mirar)(CBalon&);
+    };
+    const Caso casos[] = {
+        {"the place 239 ticks on", [](CBalon& b) { (void)b.PosicionPrevista(239); }},
+        {"the state 200 ticks on", [](CBalon& b) { (void)b.EstadoPrevisto(200); }},
+        {"the third bounce to come", [](CBalon& b) { (void)b.PuntoDeBote(2); }},
+        {"the nearest tick to a point past its landing", [](CBalon& b) {
+             C3DPoint p;
+             (void)b.TickMasCercano(C3DPoint(45.0f, 0.0f, 0.0f), p);
+         }},
+    };
+    const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CBalonPrueba mirado(1), solo(1);
+        for (CBalon* b : {&mirado.b(), &solo.b()}) {
+            b->ColocarEn(C3DPoint(-40, 0, 0));
+            b->Lanzar(C3DPoint(0.5f, 0.0f, 0.47f), 0.0f);  // a goalkeeper's long kick
+        }
+        CBalon& a = mirado.b();
+        CBalon& b = solo.b();
+        int botes = 0;
+        bool alto = false;
+        for (int n = 0; n < 300 && !b.Parado(); ++n) {
+            c.mirar(a);
+            ASSERT_EQ(bits(a.AlturaMaxima()), bits(b.AlturaMaxima())) << "tick " << n;
+            ASSERT_EQ(a.Raso(), b.Raso()) << "tick " << n;
+            alto = alto || b.AlturaMaxima() > 10.0f;
+            const float vz = b.m_vVel.z;
+            a.Move();
+            b.Move();
+            ASSERT_EQ(bits(a.m_vPos.x), bits(b.m_vPos.x)) << "tick " << n;
+            ASSERT_EQ(bits(a.m_vPos.z), bits(b.m_vPos.z)) << "tick " << n;
+            ASSERT_EQ(a.Fase(), b.Fase()) << "tick " << n;
+            if (vz < 0.0f && b.m_vVel.z > 0.0f)
+                ++botes;
+        }
+        // A high first arc and bounces after it, the look ahead past them from the first tick.
+        EXPECT_TRUE(alto);
+        EXPECT_GE(botes, 2);
     }
 }
 
@@ -421,7 +472,6 @@ TEST(BalonSimulador, LasAlturasDeUnBalonPreguntadoSonLasDeUnoSinPreguntar)
             CBalonPrueba nuevo(c.antes);
             jugar(nuevo.b(), c, n);
             ASSERT_EQ(bits(b.m_vPos.x), bits(nuevo.b().m_vPos.x)) << "tick " << n;
-            EXPECT_EQ(bits(b.AlturaVuelo()), bits(nuevo.b().AlturaVuelo())) << "tick " << n;
             EXPECT_EQ(bits(b.AlturaMaxima()), bits(nuevo.b().AlturaMaxima())) << "tick " << n;
             const float vz = b.m_vVel.z;
             b.Move();

@@ -230,7 +230,7 @@ TEST(BuscarBalon, LaCarreraRasaLevantaLaMarcaDeLaPersecucion)
         t.yo.PonerAccion(28, 150);
         ASSERT_EQ(t.yo.m_bPersecucionRasa, 0);
         t.b.Lanzar(C3DPoint(0.5f, 0.0f, c.alto), 0.0f);
-        ASSERT_EQ(t.b.AlturaVuelo() > 1.0f, c.alto > 0.0f);
+        ASSERT_EQ(t.b.AlturaMaxima() > 1.0f, c.alto > 0.0f);
         t.yo.BuscarBalon();
         if (c.accionDespues)
             t.yo.PonerAccion(c.accionDespues, 15);
@@ -410,7 +410,7 @@ TEST(BuscarBalon, ElBalonAltoLoMiraSoloCercaDeLaMitad)
         t.b.m_vObjetivoGolpe = C3DPoint((c.x - 0.1f * balon.x) / 0.9f, 0.0f, 0.0f);
         t.yo.PonerPosicion(C3DPoint(c.x, 1.0f, 0.0f));
         t.yo.m_nTipoAnimacion = c.tipo;
-        ASSERT_GT(t.b.AlturaVuelo(), CJugadorSim::kAlturaBalonMuyAlto);
+        ASSERT_GT(t.b.AlturaMaxima(), CJugadorSim::kAlturaBalonMuyAlto);
         t.Preparar();
         t.yo.BuscarBalon();
         ASSERT_NEAR(t.yo.m_vObjetivo.x, c.x, 1e-3f);
@@ -441,7 +441,7 @@ TEST(BuscarBalon, ElReceptorDelBalonAltoVaHaciaDondeSeJugo)
         t.b.m_pReceptorDesignado = &t.yo;
         t.yo.PonerPosicion(C3DPoint(c.x, 1.0f, 0.0f));
         t.yo.m_nTipoAnimacion = c.tipo;
-        ASSERT_GT(t.b.AlturaVuelo(), CJugadorSim::kAlturaBalonMuyAlto);
+        ASSERT_GT(t.b.AlturaMaxima(), CJugadorSim::kAlturaBalonMuyAlto);
         t.Preparar();
         t.yo.BuscarBalon();
         EXPECT_NEAR(t.yo.m_vObjetivo.x, 0.1f * balon.x + 0.9f * jugado.x, 1e-3f);
@@ -482,7 +482,7 @@ TEST(BuscarBalon, ElRegistroDeSuFiguraDiceSiEstaParadoAnteElBalonAlto)
         const C3DPoint jugado(x + 20.0f, 10.0f, 0.0f);
         t.b.m_vObjetivoGolpe = jugado;
         t.b.m_pReceptorDesignado = &yo;
-        ASSERT_GT(t.b.AlturaVuelo(), CJugadorSim::kAlturaBalonMuyAlto);
+        ASSERT_GT(t.b.AlturaMaxima(), CJugadorSim::kAlturaBalonMuyAlto);
         yo.m_bMovido = 0;
         yo.m_vObjetivo = C3DPoint(-7.0f, -7.0f, 0.0f);
         yo.BuscarBalon();
@@ -539,7 +539,7 @@ TEST(BuscarBalon, AnteElBalonAltoSePoneDeFrenteEnT)
             t.b.m_pReceptorDesignado = &yo;
         };
         lanzar();
-        ASSERT_GT(t.b.AlturaVuelo(), CJugadorSim::kAlturaBalonMuyAlto);
+        ASSERT_GT(t.b.AlturaMaxima(), CJugadorSim::kAlturaBalonMuyAlto);
         for (std::size_t i = 0; i < c.tramos.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "tick " << i << ", " << c.tramos[i] << " m short of T");
             if (static_cast<int>(i) == c.nuevoGolpeAntes)
@@ -573,7 +573,7 @@ TEST(BuscarBalon, ElBalonAltoSobreDosMetrosVaHaciaDondeSeJugo)
         t.b.PonerPosicion(0.0f, 0.0f, c.altura);
         t.b.Lanzar(C3DPoint(0.4f, 0.0f, 0.0f), 0.0f);
         t.b.m_vObjetivoGolpe = C3DPoint(30.0f, -10.0f, 0.0f);
-        ASSERT_FLOAT_EQ(t.b.AlturaVuelo(), c.altura);
+        ASSERT_FLOAT_EQ(t.b.AlturaMaxima(), c.altura);
         t.Preparar();
         t.yo.BuscarBalon();
         const C3DPoint punto = t.yo.m_vObjetivo;

@@ -1216,9 +1216,9 @@ TEST(FiguraJugador, UnBalonRasoJuntoALaLineaDeFondoLoJuegaHaciaElCentro)
                 const C3DPoint v(0.0f, 0.5f * sentido, c.vz);
                 ApuntarBalon(b, meta - C3DPoint(v.x, v.y, 0.0f) * static_cast<float>(n), v, meta, n, 3, true);
                 if (c.vz == 0.0f) {
-                    ASSERT_LE(b.AlturaVuelo(), 1.0f);
+                    ASSERT_LE(b.AlturaMaxima(), 1.0f);
                 } else {
-                    ASSERT_GT(b.AlturaVuelo(), 1.0f);
+                    ASSERT_GT(b.AlturaMaxima(), 1.0f);
                 }
                 t.j.BuscarBalon();
                 const bool puesto = t.j.m_nPrimera == CJugadorSim::kPrimeraAlCentro;
