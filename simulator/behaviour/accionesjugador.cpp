@@ -862,7 +862,6 @@ void CJugadorSim::EjecutarAccion()
                 break;
             }
         }
-        // Facing the ball, unless it is high in the air and far off.
         // Facing the ball, unless it is high in the air, far off and dropping behind him.
         const int modo = DeEspaldasAlBalon() ? 0 : 1;
         if (b.m_pUltimoJugador && b.m_pUltimoJugador->m_nEquipo == m_nEquipo)
