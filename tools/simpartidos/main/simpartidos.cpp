@@ -37,9 +37,11 @@
 // he and his point stood, and what he was doing.
 //
 // With -f each foul given in open play is printed (where, by what challenge, how long after which
-// restart, whether booked), and after the run the fouls and bookings by the restart play came
-// from (with the minutes of play after each kind), by the time since play resumed, by the third of
-// the pitch and by the challenge.
+// restart, whether booked, the angle the foul is judged by and its limit, whether the man fouled
+// had got goal-side of the offender, the offender's action before he went in), and after the run
+// the fouls and bookings by the restart play came from (with the minutes of play after each kind),
+// by the time since play resumed, by the third of the pitch, by the challenge, by the angle test
+// and by the offender's action before the tackle.
 //
 // With -G each goal is printed as it goes in: the minute, the score, where the beaten keeper stood
 // (x metres past halfway along the scorer's attack) and what he did, the mean energy of the
@@ -426,6 +428,14 @@ struct SForma {
     double faltasTiempo[6] = {}, amarillasTiempo[6] = {};
     double faltasTercio[3] = {}, amarillasTercio[3] = {};
     double faltasTipo[3] = {}, amarillasTipo[3] = {};  // a standing tackle, a slide, a challenge without one
+    // Each man's action and the ball's holder as they stood before his tackle began (the foul's line
+    // names what he was doing when he went in, and how long the man he fouled had held the ball).
+    int accionAntesEntrada[2][CEquipoSim::kMaxJugadores] = {};
+    // By the angle test of the foul (his heading against the line from the fouled man to him: under
+    // the limit he came from behind or the side), fouls and bookings.
+    double faltasAngulo[2] = {}, amarillasAngulo[2] = {};
+    // By what he was doing before he went in: holding the shape, pressing, chasing, other.
+    double faltasAccion[4] = {}, amarillasAccion[4] = {};
     // Each side's own figures in this match, for the tactics' table: the offsides given against its
     // players, the times it sprang its offside trap, its outfield players' mean depth along its
     // attack (metres from the halfway line, summed over the open-play ticks), and from the second
@@ -558,10 +568,32 @@ void AnotarFaltas(const CSimulador& s, SForma& f)
     f.amarillasTercio[tercio] += amarilla;
     f.faltasTipo[tipo] += 1;
     f.amarillasTipo[tipo] += amarilla;
-    std::printf("foul: seed %u tick %u side %d player %d at (%.1f, %.1f) attacking, %s, %.1f s after a %s%s\n", f.semilla,
-                s.m_nTickPartido, j->m_nEquipo & 1, j->m_nIndice, x, j->m_fY,
+    const int lado = j->m_nEquipo & 1;
+    const int accion = j->m_nIndice >= 0 && j->m_nIndice < CEquipoSim::kMaxJugadores ? f.accionAntesEntrada[lado][j->m_nIndice] : 0;
+    const int claseAccion = accion == 24 ? 0 : (accion == 26 || accion == 27 ? 1 : (accion == 28 ? 2 : 3));
+    f.faltasAccion[claseAccion] += 1;
+    f.amarillasAccion[claseAccion] += amarilla;
+    float angulo = -1.0f, limite = -1.0f, victimaTicks = -1.0f;
+    bool batido = false, espalda = false;
+    if (const CJugadorSim* v = j->m_pVictima) {
+        // Behind the fouled man's back: more than 90 degrees off the way he was facing.
+        espalda = std::fabs(NormalizarAnguloJugador(AnguloDesdeVector(j->m_fX - v->m_fX, j->m_fY - v->m_fY) - v->m_fRumbo)) >
+                  1.5708f;
+        angulo = std::fabs(NormalizarAnguloJugador(j->m_fRumbo - AnguloDesdeVector(j->m_fX - v->m_fX, j->m_fY - v->m_fY))) *
+                 57.2958f;
+        limite = CJugadorSim::LimiteFalta(j->m_nCualidad3, j->AjusteAgresividad());
+        victimaTicks = static_cast<float>(v->m_nTicksBalon);
+        const C3DPoint propia = j->PropiaPorteria();
+        batido = DistanciaSuelo(v->Posicion(), propia) < DistanciaSuelo(j->Posicion(), propia);
+        f.faltasAngulo[angulo < limite] += 1;
+        f.amarillasAngulo[angulo < limite] += amarilla;
+    }
+    std::printf("foul: seed %u tick %u side %d player %d at (%.1f, %.1f) attacking, %s, %.1f s after a %s%s; "
+                "angle %.0f (limit %.0f)%s%s, going in from action %d, the man fouled on the ball %.0f ticks\n",
+                f.semilla, s.m_nTickPartido, lado, j->m_nIndice, x, j->m_fY,
                 tipo == 0 ? "standing tackle" : (tipo == 1 ? "slide" : "challenge"), segundos,
-                saque < kNumSaques ? kNombresSaque[saque] : "keeper's restart", amarilla ? ", booked" : "");
+                saque < kNumSaques ? kNombresSaque[saque] : "keeper's restart", amarilla ? ", booked" : "", angulo, limite,
+                batido ? ", the man fouled goal-side of him" : "", espalda ? ", behind his back" : "", accion, victimaTicks);
 }
 
 // +1 or -1 by the sign of x.
@@ -873,8 +905,15 @@ void MuestrearForma(const CSimulador& s, void* datos)
                 const bool trasSaque = s.m_nTickPartido - f.tickReanudacion <= kSegundosJugadaSaque * 30u;
                 ++f.golesCausa[!trasSaque ? 7 : (f.saqueJuego < 0 ? 6 : f.saqueJuego)];
             }
-        if (f.faltasDetalle)
+        if (f.faltasDetalle) {
             AnotarFaltas(s, f);
+            for (int lado = 0; lado < 2; ++lado)
+                for (int k = 0; k < s.m_aEquipos[lado].m_nNumJugadores && k < CEquipoSim::kMaxJugadores; ++k) {
+                    const CJugadorSim& jj = s.m_aEquipos[lado].m_aJugadores[k];
+                    if (jj.m_nTipoEntrada == 0 && jj.m_nIndice >= 0 && jj.m_nIndice < CEquipoSim::kMaxJugadores)
+                        f.accionAntesEntrada[lado][jj.m_nIndice] = jj.m_nAccion;
+                }
+        }
     }
     f.estadoAnterior = s.m_nEstado;
     if (f.saqueVisto) {
@@ -2054,6 +2093,12 @@ int main(int argc, char** argv)
                     forma.faltasTercio[0], forma.amarillasTercio[0], forma.faltasTercio[1], forma.amarillasTercio[1],
                     forma.faltasTercio[2], forma.amarillasTercio[2], forma.faltasTipo[0], forma.amarillasTipo[0],
                     forma.faltasTipo[1], forma.amarillasTipo[1], forma.faltasTipo[2], forma.amarillasTipo[2]);
+        std::printf("fouls (bookings) by the angle test: from in front %.0f (%.0f), from behind or the side %.0f (%.0f); "
+                    "by what the offender was doing before he went in: holding the shape %.0f (%.0f), pressing %.0f (%.0f), "
+                    "chasing %.0f (%.0f), other %.0f (%.0f)\n",
+                    forma.faltasAngulo[0], forma.amarillasAngulo[0], forma.faltasAngulo[1], forma.amarillasAngulo[1],
+                    forma.faltasAccion[0], forma.amarillasAccion[0], forma.faltasAccion[1], forma.amarillasAccion[1],
+                    forma.faltasAccion[2], forma.amarillasAccion[2], forma.faltasAccion[3], forma.amarillasAccion[3]);
     }
     std::printf("restarts seen (notice codes): throw-in %d, goal kick %d, corner %d, free kick %d, goal %d, "
                 "penalty %d, offside %d, period end %d\n",
