@@ -38,7 +38,8 @@
 //
 // With -f each foul given in open play is printed (where, by what challenge, how long after which
 // restart, whether booked, the angle the foul is judged by and its limit, whether the man fouled
-// had got goal-side of the offender, the offender's action before he went in), and after the run
+// had got goal-side of the offender, the offender's action before he went in, the fouled man's
+// place), and after the run
 // the fouls and bookings by the restart play came from (with the minutes of play after each kind),
 // by the time since play resumed, by the third of the pitch, by the challenge, by the angle test
 // and by the offender's action before the tackle.
@@ -575,7 +576,9 @@ void AnotarFaltas(const CSimulador& s, SForma& f)
     f.amarillasAccion[claseAccion] += amarilla;
     float angulo = -1.0f, limite = -1.0f, victimaTicks = -1.0f;
     bool batido = false, espalda = false;
+    C3DPoint vp;
     if (const CJugadorSim* v = j->m_pVictima) {
+        vp = C3DPoint(v->m_fX * static_cast<float>(j->m_pEquipo ? j->m_pEquipo->m_nSentido : 1), v->m_fY, 0.0f);
         // Behind the fouled man's back: more than 90 degrees off the way he was facing.
         espalda = std::fabs(NormalizarAnguloJugador(AnguloDesdeVector(j->m_fX - v->m_fX, j->m_fY - v->m_fY) - v->m_fRumbo)) >
                   1.5708f;
@@ -589,11 +592,11 @@ void AnotarFaltas(const CSimulador& s, SForma& f)
         f.amarillasAngulo[angulo < limite] += amarilla;
     }
     std::printf("foul: seed %u tick %u side %d player %d at (%.1f, %.1f) attacking, %s, %.1f s after a %s%s; "
-                "angle %.0f (limit %.0f)%s%s, going in from action %d, the man fouled on the ball %.0f ticks\n",
+                "angle %.0f (limit %.0f)%s%s, going in from action %d, the man fouled at (%.1f, %.1f) on the ball %.0f ticks\n",
                 f.semilla, s.m_nTickPartido, lado, j->m_nIndice, x, j->m_fY,
                 tipo == 0 ? "standing tackle" : (tipo == 1 ? "slide" : "challenge"), segundos,
                 saque < kNumSaques ? kNombresSaque[saque] : "keeper's restart", amarilla ? ", booked" : "", angulo, limite,
-                batido ? ", the man fouled goal-side of him" : "", espalda ? ", behind his back" : "", accion, victimaTicks);
+                batido ? ", the man fouled goal-side of him" : "", espalda ? ", behind his back" : "", accion, vp.x, vp.y, victimaTicks);
 }
 
 // +1 or -1 by the sign of x.
