@@ -349,7 +349,10 @@ bool CJugadorSim::SeQuedaDePie(const CJugadorSim& poseedor) const
     };
     if (cercaDelArea(poseedor.Posicion()) || cercaDelArea(Posicion()) || cercaDelArea(s->m_Balon.m_vPos))
         return false;
-    const bool batido = DistanciaSuelo(poseedor.Posicion(), propia) < DistanciaSuelo(Posicion(), propia);
+    // Beaten where the slide would meet him: a holder running on is that much further on at its
+    // first contact frame, and one level with him now is past him by then.
+    const C3DPoint alContacto = poseedor.PosicionExtrapolada(TiemposEntrada(20).primerContacto);
+    const bool batido = DistanciaSuelo(alContacto, propia) < DistanciaSuelo(Posicion(), propia);
     return !VaAlSuelo(AjusteAgresividad(), batido, false, EnCaminoDe(poseedor));
 }
 

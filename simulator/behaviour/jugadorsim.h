@@ -1105,8 +1105,9 @@ public:
     bool EntradaDirecta();
     bool EntradaLateral();
     // Whether, against this carrier, he stays on his feet (a standing tackle, no slide): an outfield
-    // player the computer plays, with the carrier nearer his goal than he is, and neither he, the
-    // carrier nor the ball in his own penalty area or within 3 m of it.
+    // player the computer plays, with the carrier nearer his goal than he is where the slide would
+    // meet him (as he runs on, at the slide's first contact frame), and neither he, the carrier nor
+    // the ball in his own penalty area or within 3 m of it.
     // The side's aggression setting moves that away from his area (see VaAlSuelo).
     bool SeQuedaDePie(const CJugadorSim& poseedor) const;
     // Whether an outfield player the computer plays goes to ground when a slide would reach the

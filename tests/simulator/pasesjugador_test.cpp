@@ -1171,6 +1171,40 @@ TEST(PaseJugador, ElAjusteDeAgresividadDecideSiSeVaAlSuelo)
     }
 }
 
+// Beaten or not is judged where the slide would meet the holder (his place at its first contact
+// frame as he runs on): half a metre short of a defender beside him, a holder sprinting on is past
+// him by then, and the defender stays on his feet away from his area; standing, or running the
+// other way, or at the defender's area, he is slid at.
+TEST(PaseJugador, BatidoSeJuzgaDondeLaEntradaLeAlcanzaria)
+{
+    struct Caso {
+        const char* nombre;
+        float xPoseedor, xEl;
+        float rumbo;      // the holder's heading, degrees (0: towards the defender's goal)
+        float velocidad;  // metres a tick
+        bool dePie;
+    };
+    const Caso casos[] = {
+        {"half a metre short of him, standing", 10.0f, 10.5f, 0.0f, 0.0f, false},
+        {"half a metre short of him, sprinting on", 10.0f, 10.5f, 0.0f, 0.25f, true},
+        {"half a metre short of him, jogging on", 10.0f, 10.5f, 0.0f, 0.12f, true},
+        {"3 m short of him, jogging on", 7.0f, 10.0f, 0.0f, 0.12f, false},
+        {"half a metre short of him, sprinting back the other way", 10.0f, 10.5f, 180.0f, 0.25f, false},
+        {"half a metre short of him at his area, sprinting on", 34.0f, 34.5f, 0.0f, 0.25f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PasePrueba t;
+        CJugadorSim& lleva = t.pasador;
+        lleva.PonerPosicion(C3DPoint(c.xPoseedor, 0.0f, 0.0f));
+        lleva.m_fRumbo = c.rumbo * 3.14159265f / 180.0f;
+        lleva.m_fVelocidad = c.velocidad;
+        CJugadorSim& el = t.Rival(6, c.xEl, 1.0f);
+        el.m_nAjusteEquipo = 1;
+        EXPECT_EQ(el.SeQuedaDePie(lleva), c.dePie);
+    }
+}
+
 // A presser within 6 m of the rival holding the ball goes straight for the ball at his best pace,
 // from the side or from behind as well; further off he runs to meet him on his way (the point 2 m
 // ahead of the holder, where it will be as he runs on).

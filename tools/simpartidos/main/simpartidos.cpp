@@ -39,10 +39,9 @@
 // With -f each foul given in open play is printed (where, by what challenge, how long after which
 // restart, whether booked, the angle the foul is judged by and its limit, whether the man fouled
 // had got goal-side of the offender, the offender's action before he went in, the fouled man's
-// place), and after the run
-// the fouls and bookings by the restart play came from (with the minutes of play after each kind),
-// by the time since play resumed, by the third of the pitch, by the challenge, by the angle test
-// and by the offender's action before the tackle.
+// place), and after the run the fouls and bookings by the restart play came from (with the minutes
+// of play after each kind), by the time since play resumed, by the third of the pitch, by the
+// challenge, by the angle test and by the offender's action before the tackle.
 //
 // With -G each goal is printed as it goes in: the minute, the score, where the beaten keeper stood
 // (x metres past halfway along the scorer's attack) and what he did, the mean energy of the
