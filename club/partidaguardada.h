@@ -141,8 +141,9 @@ int GrabacionPendiente();
 // then waits for the day's end; OlvidarInicioDia drops it when the game ends,
 // GuardarInicioDia writes it into a slot.
 bool FijarInicioDia();
-// The day's starts kept since the program began and the wall time their composing took, for the
-// season benchmark's share of the day's start in its loop.
+// The calls of FijarInicioDia since the program began (each a day's start composed, or tried on a
+// game that could not be) and the wall time they took, for the season benchmark's share of the
+// day's start in its loop.
 struct SCuentaInicioDia {
     int64_t dias = 0;
     double segundos = 0;
