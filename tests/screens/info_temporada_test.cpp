@@ -512,7 +512,7 @@ TEST_F(InfoTemporada, ComienzoDeLigaUnaCaraParaLosManagers)
     const struct {
         int veces;
         bool acortado;
-    } casos[] = {{1, false}, {2, false}, {3, true}, {4, true}, {12, true}};
+    } casos[] = {{1, false}, {2, false}, {3, false}, {4, false}, {6, true}, {12, true}};
     for (const auto& caso : casos) {
         const std::string largo = repetido(caso.veces);
         SCOPED_TRACE(largo);

@@ -77,7 +77,7 @@ public:
 class CFilaObjetivo : public CGFXControl {
 public:
     static constexpr int kTamTexto = 256;
-    static constexpr int kAnchoManager = 106;  // the manager's cell
+    static constexpr int kAnchoManager = 146;  // the manager's cell, from x 140 to the objectives
     uint32_t m_nEquipo = 0;
     int m_nIndice = -1;  // -1: no club data
     char m_szManager[kTamTexto] = {};

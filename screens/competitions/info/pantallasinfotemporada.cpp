@@ -203,7 +203,9 @@ bool CFilaObjetivo::Crear(CRORIridow* padre, int x, int y, int estilo)
         const char* texto;
     } textos[4] = {
         {CRectangulo(52, 0, 52 + 128, 18), 0x820, nombre},
-        {CRectangulo(167, 0, 167 + kAnchoManager, 18), 0x800, m_szManager},
+        // The manager's cell runs from past the short names to where the objectives' longest ("Milieu de
+        // tableau") begins.
+        {CRectangulo(140, 0, 140 + kAnchoManager, 18), 0x800, m_szManager},
         {CRectangulo(262, 0, 262 + 127, 20), 0x840, m_szObjetivo},
         {CRectangulo(15, 0, 15 + 30, 18), 0x820, numero},
     };
@@ -295,7 +297,7 @@ bool CPantallaComienzoLiga::MostrarLiga(uint16_t competicion, int parte)
     } textos[4] = {
         {CRectangulo(106, 80, 381, 100), nullptr},
         {CRectangulo(101, 101, 101 + 93, 115), tx_MIXED::TX_EQUIPO},
-        {CRectangulo(217, 101, 217 + 93, 115), tx_pantallascompinfo::TEXT_MANAGER},
+        {CRectangulo(209, 101, 209 + 93, 115), tx_pantallascompinfo::TEXT_MANAGER},  // over the managers' cells
         {CRectangulo(336, 101, 336 + 100, 115), tx_pantallascompinfo::TEXT_OBJETIVO},
     };
     const std::string titulo = CopiaMayusculasConOrdinales(nombre);
