@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/idioma_restaurado.h"
 #include "comun/lista_cargada.h"
 #include "app/ventanamensaje.h"
 #include "club/cateringestadio.h"
@@ -25,8 +26,10 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/fichero.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/pruebas.h"
+#include "texts/tablas.h"
 #include "texts/tx_klbwinestadioneo.h"
 #include "texts/tx_klbwingraficaaforo.h"
 #include "texts/tx_MIXED.h"
@@ -296,6 +299,39 @@ TEST_F(Estadio, TheWorksTotalCaptionStandsRightOfThePages)
                 EXPECT_GE(l.rc.left, derechaPagina);
             }
         EXPECT_EQ(vistos, 1);
+    }
+}
+
+// The works' total keeps a gap from its caption in every language, whatever its size: the Italian
+// caption and a total of 1.700 million ran into each other; the total shortens where it must.
+TEST_F(Estadio, TheWorksTotalKeepsClearOfItsCaption)
+{
+    const CIdiomaRestaurado restaurado(true);
+    m_pEstadio->m_nSemanas1 = 20;
+    m_pEstadio->m_fCoste1 = 85000000.0f;  // 1.700 million
+    for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        KLBWinEstadioNeo& w = Abrir();
+        const std::vector<GFXLlamadaDibujo> llamadas = Dibujar();
+        const GFXLlamadaDibujo* caption = nullptr;
+        const GFXLlamadaDibujo* total = nullptr;
+        for (const GFXLlamadaDibujo& l : llamadas) {
+            if (l.operacion != "Text" || l.ventana != &w)
+                continue;
+            if (l.texto == tx_klbwinestadioneo::TX_T_REMODELACINO)
+                caption = &l;
+            else if (caption && !total)
+                total = &l;
+        }
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(total, nullptr);
+        const CGFXFontInfo& f = *GFXGetFontInfo("helncb12");
+        const int finCaption = caption->rc.left + f.TextWidth(caption->texto.c_str());
+        const int inicioTotal = total->rc.right - f.TextWidth(total->texto.c_str());
+        EXPECT_GE(inicioTotal, finCaption + KLBWinEstadioNeo::kHuecoTotalObras)
+            << caption->texto << " | " << total->texto;
+        EXPECT_GE(total->rc.left, finCaption) << total->texto;
     }
 }
 

@@ -382,9 +382,14 @@ void KLBWinEstadioNeo::PaintWindow(CGFXDrawContext& dc)
     // Right of the pages (309 wide at the left edge), which would hide its first letter.
     dc.Text(CRectangulo(kIzquierdaTotalObras, 412, 482, 430), tx_klbwinestadioneo::TX_T_REMODELACINO,
             GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    // The amount keeps clear of the caption, however long the language writes it (a long caption
+    // and a large total ran into each other): it takes the room left after the caption and a gap,
+    // written shorter where it needs to be.
+    const int finCaption = kIzquierdaTotalObras + dc.GetFont()->TextWidth(tx_klbwinestadioneo::TX_T_REMODELACINO);
+    const int izquierdaTotal = std::max(422, finCaption + kHuecoTotalObras);
     char texto[256];
-    TextoDinero(texto, TotalObras(), dc.GetFont(), 602 - 422);
-    dc.Text(CRectangulo(422, 412, 602, 430), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
+    TextoDinero(texto, TotalObras(), dc.GetFont(), kDerechaTotalObras - izquierdaTotal);
+    dc.Text(CRectangulo(izquierdaTotal, 412, kDerechaTotalObras, 430), texto, GFX_TXT_LLENO | GFX_TXT_DERECHA);
     DibujarLadosPlano(dc);
 }
 

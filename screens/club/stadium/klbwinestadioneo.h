@@ -445,6 +445,8 @@ public:
     static constexpr int kIdPantalla = 931;
     // Where the works total's caption under the picture starts.
     static constexpr int kIzquierdaTotalObras = 312;
+    // The works' total ends at x 602, at least this far right of its caption's end.
+    static constexpr int kDerechaTotalObras = 602, kHuecoTotalObras = 10;
     // The generic picture's first rows that lie under the information box.
     static constexpr int kFilasBajoInfo = 50;
     static constexpr uint32_t kIdRemodelar = 101, kIdObras = 102, kIdGrafica = 103, kIdVallas = 104;
