@@ -3,6 +3,7 @@
 // the replacement's question, the confidences) and the fire popup (marks dismissed only on OK).
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -599,23 +600,44 @@ TEST_F(Empleados, TheFirePopupsNamesEndLeftOfTheStars)
 
 // Every text of the fire popup reads on its picture, the title and the wage column's head with
 // them (the light blue title stood faint on the light picture).
-TEST_F(Empleados, TheFirePopupsTextsReadOnItsPicture)
+// The fire popup's texts, and the hire popup's with its candidates' rows (their names and wages
+// were dark on the picture's blue), read on their pictures.
+TEST_F(Empleados, TheStaffPopupsTextsReadOnTheirPictures)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());
     Miembro(EMPLEADO_OJEADOR, 3, "Fernando Barado");
-    CDlgDespedirEmpleado d;
-    ASSERT_TRUE(d.Crear(&m_Pantalla, &Club()));
-    d.Show();
-    GFXBorrarFaltasTexto();
-    GFXComprobarTextos(true);
-    GFXRepintarTodo();
-    GFXComprobarTextos(false);
-    for (const GFXFaltaTexto& f : GFXFaltasTexto())
-        if (f.tipo == GFXFaltaTexto::kContraste) {
-            ADD_FAILURE() << f.texto << " at contrast " << f.contraste << " (" << f.control << ")";
-        }
-    GFXBorrarFaltasTexto();
-    d.Close();
+    Candidato(EMPLEADO_OJEADOR, 21, "Zanoni");
+    Candidato(EMPLEADO_OJEADOR, 49, "Steinmann");
+    CDlgDespedirEmpleado despedir;
+    CDlgContratarEmpleado contratar;
+    const struct {
+        const char* que;
+        std::function<bool()> crear;  // makes and shows the popup
+        CRORIridow* popup;
+    } casos[] = {
+        {"fire popup", [&] { return despedir.Crear(&m_Pantalla, &Club()) && (despedir.Show(), true); }, &despedir},
+        {"hire popup",
+         [&] { return contratar.Crear(&m_Pantalla, &Club(), EMPLEADO_OJEADOR) && (contratar.Show(), true); },
+         &contratar},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(c.crear());
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        int textos = 0;
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.tipo == GFXFaltaTexto::kContraste) {
+                ADD_FAILURE() << f.texto << " at contrast " << f.contraste << " (" << f.control << ")";
+            }
+        for (const GFXLlamadaDibujo& l : Dibujar())
+            textos += l.operacion == "Text" && (l.texto == "Zanoni" || l.texto == "Fernando Barado");
+        EXPECT_GT(textos, 0) << "the rows were drawn";
+        GFXBorrarFaltasTexto();
+        c.popup->Close();
+    }
 }
 
 TEST_F(Empleados, TheSampleWorldHasEveryPictureTheStaffScreensLoad)

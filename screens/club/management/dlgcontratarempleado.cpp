@@ -226,9 +226,13 @@ void CControlSueldoEmpleado::PaintWindow(CGFXDrawContext& dc)
     if (!m_pCandidato)
         return;
     const CRectangulo rc = CliRect();
-    dc.SetColorFG(CColor(0, 10, 35));
+    // Dark ink and black stars where the popup's picture is light under the row, else light ones
+    // (the names and wages were dark on the picture's blue).
+    const CColor oscura(0, 10, 35);
+    const CColor tinta = dc.ColorLegible(rc, oscura);
+    dc.SetColorFG(tinta);
     // The level and the name left of the wage's column.
-    DibujarNivelEmpleado(dc, CRectangulo(0, 0, 153, rc.bottom), 98, *m_pCandidato, false);
+    DibujarNivelEmpleado(dc, CRectangulo(0, 0, 153, rc.bottom), 98, *m_pCandidato, false, tinta != oscura);
     char dinero[kTamTexto];
     TextoDinero(dinero, m_pCandidato->m_nSueldo * 1000000.0, dc.GetFont(), 212 - 153);
     dc.Text(CRectangulo(153, 0, 212, rc.bottom), dinero, GFX_TXT_DERECHA);
@@ -371,10 +375,12 @@ void CDlgContratarEmpleado::PaintWindow(CGFXDrawContext& dc)
     dc.SetFont("helcb11");
     for (int k = 0; k < kNumTipos; ++k) {
         const bool hay = m_pEquipo && m_pEquipo->GetEmpleado(k) != nullptr;
-        dc.SetColorFG(hay ? CColor(0, 4, 35) : CColor(185, 185, 185));
         const int y = kYTiposContratar + kPasoTiposContratar * k;
-        dc.Text(CRectangulo(kXTiposContratar + 20, y, kAnchoContratar - 6, y + 15), NombreCortoTipoEmpleado(k),
-                GFX_TXT_IZQUIERDA);
+        const CRectangulo rc(kXTiposContratar + 20, y, kAnchoContratar - 6, y + 15);
+        // A kind the club holds in strong ink, a vacant one in grey; the strong ink turns light where
+        // the picture under the list is dark (it was navy on the picture's blue).
+        dc.SetColorFG(hay ? dc.ColorLegible(rc, CColor(0, 4, 35)) : CColor(185, 185, 185));
+        dc.Text(rc, NombreCortoTipoEmpleado(k), GFX_TXT_IZQUIERDA);
     }
     dc.SetFont("helneb11");
     dc.SetColorFG(CColor(152, 212, 237));
