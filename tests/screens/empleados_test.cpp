@@ -24,10 +24,12 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/management/klbwinempleados.h"
+#include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_empleados.h"
 #include "tinta_plena.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 
 namespace {
@@ -559,6 +561,41 @@ TEST_F(Empleados, TheButtonsShowTheirWholePicturesApartFromEachOtherAndTheirRows
 
 // A member's name in the fire popup ends left of his level's stars (x 362 of the popup): a long one
 // takes a narrower face or is shortened, never run under the stars.
+// Every kind's name stands whole in the fire popup's column in every language, in a narrower face or
+// its short form where it is long (the French doctor's ran into his name, cut).
+TEST_F(Empleados, TheFirePopupsKindsStandWholeInEveryLanguage)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    const CIdiomaRestaurado restaurado(true);
+    for (int tipo = 0; tipo < CEmpleados::kNumTipos; ++tipo)
+        Miembro(tipo, 3, "Ana");
+    for (int32_t idioma = textos::kIdiomaEspanol; idioma <= textos::kIdiomaAleman; ++idioma) {
+        SCOPED_TRACE(idioma);
+        textos::principal::AplicarIdiomaJuego(idioma);
+        CDlgDespedirEmpleado d;
+        ASSERT_TRUE(d.Crear(&m_Pantalla, &Club()));
+        d.Show();
+        GFXBorrarFaltasTexto();
+        GFXComprobarTextos(true);
+        GFXRepintarTodo();
+        GFXComprobarTextos(false);
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.texto << " is cut";
+        int tipos = 0;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            for (int tipo = 0; tipo < CEmpleados::kNumTipos; ++tipo)
+                if (t.texto == NombreTipoEmpleado(tipo) || t.texto == NombreCortoTipoEmpleado(tipo)) {
+                    ++tipos;
+                    ASSERT_FALSE(t.lineas.empty());
+                    EXPECT_LE(t.lineas[0].right, d.GetAbsRect().left + 265) << t.texto;
+                    break;
+                }
+        EXPECT_GE(tipos, CEmpleados::kNumTipos);
+        GFXBorrarFaltasTexto();
+        d.Close();
+    }
+}
+
 TEST_F(Empleados, TheFirePopupsNamesEndLeftOfTheStars)
 {
     ASSERT_TRUE(GraficosPantallasPrueba());

@@ -371,9 +371,19 @@ void CDlgDespedirEmpleado::PaintWindow(CGFXDrawContext& dc)
             sueldos.Anadir(e->m_nSueldo * 1000000.0, 490 - 412);
     for (int tipo = 0; tipo < CDlgContratarEmpleado::kNumTipos; ++tipo) {
         const int y = kYPrimeraDespedir + kPasoDespedir * tipo;
-        dc.SetFont("helcb11");
         dc.SetColorFG(CColor(4, 19, 48));
-        dc.Text(CRectangulo(100, y, 265, y + 19), NombreTipoEmpleado(tipo), GFX_TXT_IZQUIERDA);
+        // The kind's name whole in its column, before the member's name: in a narrower face where it
+        // is long, else in its short form ("CHEF DES SERVICES MÉDICAUX" ran into the name).
+        const CRectangulo rcTipo(100, y, 265, y + 19);
+        const char* tipoNombre = NombreTipoEmpleado(tipo);
+        const char* cara = GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10"}, tipoNombre, rcTipo.Width());
+        if (GFXGetFontInfo(cara)->TextWidth(tipoNombre) > rcTipo.Width()) {
+            tipoNombre = NombreCortoTipoEmpleado(tipo);
+            cara = GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10"}, tipoNombre, rcTipo.Width());
+        }
+        dc.SetFont(cara);
+        dc.Text(rcTipo, tipoNombre, GFX_TXT_IZQUIERDA);
+        dc.SetFont("helcb11");
         const CEmpleado* e = m_pEquipo ? m_pEquipo->GetEmpleado(tipo) : nullptr;
         if (!e || !m_aDespedir[tipo].IsEnabled())
             continue;
