@@ -5,7 +5,8 @@
 # offers (971) stand in front: his contract has run a season, so his row is open and the offers are
 # his (NNN_ofertas_cambio_K). At the change KLB_CAMBIO_OFERTA (1 by default) he takes the first
 # offer (its contract, NNN_contrato_cambio_K, ACCEPT); at the others he stays (CONTINUE), and when
-# his contract has run out his club puts a new one before him (NNN_renovacion_cambio_K, ACCEPT).
+# his contract has run out his club puts a new one before him (NNN_renovacion_cambio_K, ACCEPT); a
+# manager without a club (dismissed on the way) takes the first offer at any change.
 # Every other screen than the hub is kept once per title band (NNN_pantalla_ID), the hub every
 # KLB_PASEO_CADA continues (20) and on the first day of each season (NNN_hub_cambio_K). A dismissal
 # on the way leaves him on the job search without a club (NNN_sin_club, kept), where the weeks go
@@ -42,12 +43,7 @@ while [ "$cambios" -lt "$cambios_max" ] && [ "$paso" -lt "${KLB_DIAS:-500}" ]; d
     971)
       cambios=$((cambios + 1))
       esperar 1;  captura "$(printf '%03d_ofertas_cambio_%d' "$paso" "$cambios")"
-      if [ "$cambios" = "$cambio_oferta" ]; then
-        clic 210 310                # the first offer
-        esperar 3;  captura "$(printf '%03d_contrato_cambio_%d' "$paso" "$cambios")"
-        clic 547 420                # ACCEPT
-        esperar 5
-      else
+      if [ "$cambios" != "$cambio_oferta" ]; then
         clic 748 549                # CONTINUE: he stays
         esperar 3
         if [ "$(ventana_delante)" = ventana ]; then
@@ -55,6 +51,13 @@ while [ "$cambios" -lt "$cambios_max" ] && [ "$paso" -lt "${KLB_DIAS:-500}" ]; d
           clic 547 420              # ACCEPT: the club's new contract
           esperar 4
         fi
+      fi
+      # At the change that takes an offer, and whenever he has no club (CONTINUE waits for one).
+      if [ "$(ventana_delante)" = 971 ]; then
+        clic 210 310                # the first offer
+        esperar 3;  captura "$(printf '%03d_contrato_cambio_%d' "$paso" "$cambios")"
+        clic 547 420                # ACCEPT
+        esperar 5
       fi
       paseo_info_temporada
       paseo_pretemporada
