@@ -560,6 +560,9 @@ TEST_F(FicharEntrenador, TheContractRowsFitTheirColumn)
     ASSERT_TRUE(GraficosPantallasPrueba());
     ASSERT_TRUE(EscribirGraficosFichajesMundo());
     CIdiomaRestaurado idioma(true);
+    // Every row at once: the club's cups and the years left of a contract that has run a season.
+    m_Propio.m_Contrato.m_nAnos = 3;
+    m_Propio.m_Contrato.m_nAnosRestantes = 1;
     for (int32_t n = 1; n <= 7; ++n) {
         SCOPED_TRACE(n);
         textos::principal::AplicarIdiomaJuego(n);
@@ -571,6 +574,14 @@ TEST_F(FicharEntrenador, TheContractRowsFitTheirColumn)
         for (const GFXTextoDibujado& t : GFXTextosDibujados())
             copas = copas || t.texto == tx_KLBWinficharentranador::TX_BONUS_COP_INTER;
         EXPECT_TRUE(copas) << "the club's international cup bonus is not shown";
+        // The six rows keep clear of the lists' captions below them.
+        int filas = 0;
+        for (const GFXLlamadaDibujo& t : PintarLlamadasTexto(p))
+            if (t.rc.left == 96 && t.rc.top < 168) {
+                ++filas;
+                EXPECT_LE(t.rc.bottom, 168) << t.texto;
+            }
+        EXPECT_EQ(filas, 6);
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             if (f.control.rfind("KLBWinFicharEntrenador", 0) == 0)
                 ADD_FAILURE() << "\"" << f.texto << "\" " << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
@@ -578,21 +589,38 @@ TEST_F(FicharEntrenador, TheContractRowsFitTheirColumn)
     }
 }
 
-// The contract's length reads as the contract dialog writes it: one year in the singular.
+// The contract's length reads as the contract dialog writes it: one year in the singular; once a
+// season of it has gone by, the years left follow it.
 TEST_F(FicharEntrenador, TheContractLengthInYears)
 {
     CIdiomaRestaurado idioma(true);
     textos::principal::AplicarIdiomaJuego(1);
-    for (const auto& [anos, texto] : {std::pair<uint32_t, const char*>{1, "1 año"}, {3, "3 años"}}) {
-        m_Propio.m_Contrato.m_nAnos = anos;
+    const struct {
+        uint32_t anos, restantes;
+        const char* duracion;
+        const char* quedan;  // null: no such row
+    } casos[] = {{1, 1, "1 año", nullptr}, {3, 3, "3 años", nullptr}, {3, 2, "3 años", "2 de 3"},
+                 {3, 0, "3 años", "0 de 3"}, {1, 0, "1 año", "0 de 1"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.anos << " years, " << c.restantes << " left");
+        m_Propio.m_Contrato.m_nAnos = c.anos;
+        m_Propio.m_Contrato.m_nAnosRestantes = c.restantes;
         KLBWinFicharEntrenador p;
         ASSERT_NE(p.Init(&m_Pantalla, &Club(), KLBWinFicharEntrenador::kIdPantalla), 0);
-        std::vector<std::string> valores;
-        for (const GFXLlamadaDibujo& t : PintarLlamadasTexto(p))
+        std::vector<std::string> valores, titulos;
+        for (const GFXLlamadaDibujo& t : PintarLlamadasTexto(p)) {
             if (t.rc.left == 258)
                 valores.push_back(t.texto);
-        ASSERT_GE(valores.size(), 2u);
-        EXPECT_EQ(valores[1], texto);
+            if (t.rc.left == 96)
+                titulos.push_back(t.texto);
+        }
+        ASSERT_GE(valores.size(), 3u);
+        EXPECT_EQ(valores[1], c.duracion);
+        const bool fila = std::find(titulos.begin(), titulos.end(), tx_KLBWinficharentranador::TX_ANOS_RESTANTES) !=
+                          titulos.end();
+        EXPECT_EQ(fila, c.quedan != nullptr);
+        if (c.quedan)
+            EXPECT_EQ(valores[2], c.quedan);
     }
 }
 

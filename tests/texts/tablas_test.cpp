@@ -597,7 +597,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_KLBWinDlgMuestraEquipo", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_entrenad", 10, 10, 0, 0, 10, 0},
         {ETabla::Principal, "tx_KLBWinOfertasSponsors", 1, 1, 0, 0, 1, 0},
-        {ETabla::Principal, "tx_KLBWinficharentranador", 33, 42, 0, 1, 41, 0},
+        {ETabla::Principal, "tx_KLBWinficharentranador", 35, 44, 0, 1, 43, 0},
         {ETabla::Principal, "tx_KLBSponsors", 10, 10, 0, 0, 10, 0},
         {ETabla::Principal, "tx_klbwinempleadomensajes", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_dinero", 12, 19, 0, 0, 19, 0},

@@ -825,7 +825,13 @@ void KLBWinFicharEntrenador::PaintWindow(CGFXDrawContext& dc)
     const bool nacional = comp != 1006 && comp != 1026;
     const bool internacional =
         comp == 1000 || comp == 1003 || comp == 1007 || comp == 1010 || comp == 1012 || comp == 1014;
-    int y = 86;
+    // Once a season of the contract has gone by, the years left stand under its length. Six rows
+    // start two pixels higher and take a pixel less each, to keep clear of the lists' captions at
+    // y 168.
+    const bool restantes = c.m_nAnosRestantes != c.m_nAnos;
+    const int filas = 3 + (nacional ? 1 : 0) + (internacional ? 1 : 0) + (restantes ? 1 : 0);
+    const int paso = filas > 5 ? 14 : 15;
+    int y = filas > 5 ? 84 : 86;
     auto fila = [&](const char* titulo, const char* valor) {
         // A title longer than its column in a language takes a narrower face.
         dc.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10", "helncr10"}, titulo, 160));
@@ -833,7 +839,7 @@ void KLBWinFicharEntrenador::PaintWindow(CGFXDrawContext& dc)
         // A value wider than its column takes a narrower face too.
         dc.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", kFuenteValorEstrecha}, valor, kAnchoValorContrato));
         dc.Text(CRectangulo(258, y, 258 + kAnchoValorContrato, y + 14), valor, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-        y += 15;
+        y += paso;
     };
     char valor[kTamTexto];
     if (club)
@@ -848,6 +854,10 @@ void KLBWinFicharEntrenador::PaintWindow(CGFXDrawContext& dc)
     const int anos = static_cast<int>(c.m_nAnos);
     std::snprintf(valor, sizeof valor, "%d%s", anos, anos == 1 ? tx_contrato::TX_YEAR : tx_contrato::TX_YEARS);
     fila(TX_DURACION, valor);
+    if (restantes) {
+        std::snprintf(valor, sizeof valor, TX_ANOS_DE, static_cast<int>(c.m_nAnosRestantes), anos);
+        fila(TX_ANOS_RESTANTES, valor);
+    }
     fila(TX_BONUS_OBJ, dinero(c.m_fPrimaObjetivo));
     if (nacional)
         fila(TX_BONUS_COP_NAC, dinero(c.m_fPrimaNacional));
