@@ -1389,6 +1389,46 @@ TEST_F(PartidoConSimulador, TheClockRunsOnThroughAddedTime)
     s_nSimuladores = 0;
 }
 
+// A computer club of two blocks plays, against a rival three levels weaker, its attacking second
+// block; its in-match type changes go on the copy of that block, the one it plays, and leave the
+// copy of its first alone (they went on the first whatever block was played).
+TEST_F(PartidoConSimulador, AComputerClubsInMatchChangesReworkTheBlockItPlays)
+{
+    m_principal.m_nModo = COpcionesPartido::kModoRapido;
+    m_principal.m_nDuracion = 2;
+    CEquipo& club = *CContextoJuego::m_pListaEquipos->GetEquipo(partido::kVisitante);
+    ASSERT_FALSE(club.EsHumano());
+    club.m_aTacticas.SetSize(2);
+    club.m_aTacticas[1] = club.m_aTacticas[0];
+    for (int i = 3; i < CTactica::kNumEntradas; ++i) {
+        club.m_aTacticas[1].m_aEntradas[i].m_nDefensaX = 200;
+        club.m_aTacticas[1].m_aEntradas[i].m_nAtaqueX = 320;
+    }
+    club.m_nNivel = 2;
+    CContextoJuego::m_pListaEquipos->GetEquipo(partido::kLocal)->m_nNivel = 6;
+    CPartido p = NuevoPartido();
+    CContextoJuego::m_pPartidoActual = &p;
+    bool visto = false;
+    CGFXGuion guion;
+    guion.Accion(&JugarDeprisa)
+        .Accion([&] {
+            ASSERT_EQ(club.m_nTactica, 1u) << "the attacking block against the weaker rival";
+            ASSERT_EQ(club.m_aCopiasTacticas.GetNum(), 2);
+            const uint8_t antes = club.m_aCopiasTacticas[0]->m_nTipo;
+            club.AplicarTipoTactica(4);
+            EXPECT_EQ(club.m_aCopiasTacticas[1]->m_nTipo, 4);
+            EXPECT_EQ(club.m_aCopiasTacticas[0]->m_nTipo, antes);
+            visto = true;
+            PulsarJugar();
+        })
+        .Accion([] { PulsarJugar(); });
+    guion.Encolar();
+    p.Jugar(true, false);
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+    s_nSimuladores = 0;
+}
+
 TEST_F(PartidoConSimulador, ContinuingBeforeTheKickOffStillPlaysTheWholeMatch)
 {
     m_principal.m_nModo = COpcionesPartido::kModoRapido;
