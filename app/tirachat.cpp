@@ -2,6 +2,7 @@
 // that sends a line through the session.
 #include "app/tirachat.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -24,10 +25,15 @@ constexpr int kIzquierdaEscudoPar = 20;  // an even row's badge, from w - 20 on
 constexpr int kDerechaTexto = 79;        // the state text box ends at w - 79
 constexpr int kDesplazamientoCuenta = 80;
 constexpr uint32_t kEsperaRepintadoTira = 100;
+constexpr int kAltoLineaChat = 12;       // a chat line's box
 
 int AltoDesplegada(int u)
 {
-    return 10 * u + 20 * u / 3 + 22;
+    // Room for the newest chat line whole between the rows (their boxes end at 10 u + 5, painted
+    // over the lines) and the input (15 from the foot): with one row 10 u + 20 u / 3 + 22 left 8
+    // pixels for a line of 12, its top under the row.
+    const int alto = 10 * u + 20 * u / 3 + 22;
+    return u > 0 ? std::max(alto, 10 * u + 5 + kAltoLineaChat + 15) : alto;
 }
 
 }  // namespace
@@ -213,7 +219,7 @@ void CTiraChat::PaintWindow(CGFXDrawContext& dc)
         if (arriba > 1) {
             const CMensajeChat& l = m_aLineas[static_cast<size_t>(k)];
             dc.SetColorFG(ColorRemitente(PosicionRemitente(l.m_nEquipo), u));
-            dc.Text(CRectangulo(3, arriba, w - 3, arriba + 12), l.m_szTexto, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+            dc.Text(CRectangulo(3, arriba, w - 3, arriba + kAltoLineaChat), l.m_szTexto, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
         }
         arriba -= 10;
         if (arriba < limite)

@@ -67,8 +67,9 @@ public:
     int GetNumLineas() const { return static_cast<int>(m_aLineas.size()); }
     const CMensajeChat& GetLinea(int i) const { return m_aLineas[static_cast<size_t>(i)]; }
 
-    // Raises the strip; its bottom edge stays. Unfolded: 10 u + 20 u / 3 + 22 high (u rows), the
-    // input at its foot and enabled; folded: 20 high, the input disabled and hidden.
+    // Raises the strip; its bottom edge stays. Unfolded: 10 u + 20 u / 3 + 22 high (u rows; with one
+    // row 42, so that the newest line shows whole between the row and the input), the input at its
+    // foot and enabled; folded: 20 high, the input disabled and hidden.
     void Desplegar(bool desplegar);
     bool Desplegada() const { return Height() != kAltoPlegada; }
     CEditChat& Edicion() { return m_Edicion; }

@@ -284,6 +284,24 @@ TEST_F(TiraChat, LasLineasTomanElGrisDeSuRemitente)
     EXPECT_EQ(Buscar(TextosDeUnPintado(sin), "de alguien"), nullptr);
 }
 
+// Unfolded, the newest chat line shows whole between the rows, painted after the lines, and the
+// input: with one user (the hub of a game its user plays alone) the row covered the line's top.
+TEST_F(TiraChat, LaLineaMasNuevaQuedaEnteraEntreLasFilasYLaEntrada)
+{
+    for (int u = 1; u <= 9; ++u) {
+        std::vector<CFilaTiraChat> filas;
+        for (int i = 0; i < u; ++i)
+            filas.push_back(Fila("u", static_cast<uint16_t>(100 + i)));
+        CTiraChat t;
+        Crear(t, filas, {Linea("la mas nueva", 100)});
+        t.Desplegar(true);
+        const GFXLlamadaDibujo* d = Buscar(TextosDeUnPintado(t), "la mas nueva");
+        ASSERT_NE(d, nullptr) << u << " rows";
+        EXPECT_GE(d->rc.top, 10 * u + 5) << u << " rows: under the last row's box";
+        EXPECT_LE(d->rc.bottom, t.Edicion().GetRect().top) << u << " rows: over the input";
+    }
+}
+
 TEST_F(TiraChat, LasCuentasAtrasDeLasFilas)
 {
     // Rows the session does not know count down from their own base: red under 30 seconds with no
@@ -391,7 +409,7 @@ TEST_F(TiraChat, UnClicDespliegaHaciaArribaYOtroPliega)
     const struct {
         int filas;
         int alto;
-    } casos[] = {{0, 22}, {1, 38}, {3, 72}, {9, 172}};
+    } casos[] = {{0, 22}, {1, 42}, {2, 55}, {3, 72}, {9, 172}};
     for (const auto& c : casos) {
         std::vector<CFilaTiraChat> filas;
         for (int i = 0; i < c.filas; ++i)
