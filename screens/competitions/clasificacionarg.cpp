@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "competitions/argentina/ligaargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
 #include "competitions/clasificacion.h"
 #include "core/contexto.h"
+#include "core/formato.h"
 #include "core/partido.h"
+#include "core/textodinero.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/ventanaclasificacion.h"
 #include "screens/mapamensajes.h"
@@ -212,8 +215,13 @@ void CPaginaClasificacionArg::CajaPromedio(int r, float promedio)
     caja.Close();
     if (!m_pPadreCajas)
         return;
-    char texto[32];
+    // With the language's decimal mark ("1,395"; English "1.395"): the C library's point read as a
+    // thousands' mark in Spanish, French and German.
+    char texto[kTamTexto];
     std::snprintf(texto, sizeof texto, "%0.3f", static_cast<double>(promedio));
+    if (char* punto = std::strchr(texto, '.'))
+        *punto = ',';
+    SeparadoresIdioma(texto);
     if (!caja.Create(m_pPadreCajas, CRectangulo(410, 167 + 17 * r, 460, 181 + 17 * r), texto, 0x800, 0,
                      CColor(0x6E0000), CColor::Ninguno()))
         return;

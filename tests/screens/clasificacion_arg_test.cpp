@@ -1,13 +1,17 @@
 // The Argentine first division's standings page: the tournament of the opening matchday, the tournament
 // buttons, the figures counted over the tournament shown, the relegation averages view with the history
 // of the two seasons before and the statistics popup numbered over the season.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
+#include "comun/idioma_restaurado.h"
 #include "competitions/argentina/ligaargentina.h"
 #include "competitions/argentina/ligaargentinab.h"
 #include "entorno_clasificacion.h"
 #include "screens/competitions/clasificacionarg.h"
+#include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -101,8 +105,19 @@ TEST_F(ClasificacionArg, AntesDeCualquierJornadaElAperturaEnElOrdenDeLaLiga)
     const int r9001 = Fila(*p, 9001), r9014 = Fila(*p, 9014);
     ASSERT_GE(r9001, 0);
     ASSERT_GE(r9014, 0);
-    EXPECT_STREQ(p->Promedio(r9001).GetText(), "1.395");
-    EXPECT_STREQ(p->Promedio(r9014).GetText(), "0.000");
+    EXPECT_STREQ(p->Promedio(r9001).GetText(), "1,395");
+    EXPECT_STREQ(p->Promedio(r9014).GetText(), "0,000");
+    // With each language's decimal mark: the point read as a thousands' mark in Spanish and French.
+    {
+        CIdiomaRestaurado idioma(true);
+        for (auto [lengua, visto] : {std::pair{3, "1.395"}, {5, "1,395"}, {7, "1,395"}, {4, "1,395"}}) {
+            textos::principal::AplicarIdiomaJuego(lengua);
+            Pulsar(p->Selector().BotonPromedios());
+            Pulsar(p->Selector().BotonPromedios());
+            ASSERT_TRUE(p->Selector().Promedios());
+            EXPECT_STREQ(p->Promedio(Fila(*p, 9001)).GetText(), visto) << "language " << lengua;
+        }
+    }
     EXPECT_EQ(p->Promedio(0).GetRect(), CRectangulo(410, 167, 460, 181));
     Pulsar(p->Selector().BotonPromedios());
     EXPECT_FALSE(p->Promedio(0).IsCreated()) << "the boxes go with the averages view";
@@ -136,13 +151,15 @@ TEST_F(ClasificacionArg, LosPromediosCuentanLaTemporadaYLasDosAnteriores)
     Pulsar(p->Selector().BotonPromedios());
     EXPECT_EQ(p->GetJornada(), 5u) << "the toggle keeps the matchday";
     // (10 + 59 + 47) / (5 + 38 + 38) = 1.4320...; 10 points from 5 matches alone: 2.000.
-    EXPECT_STREQ(p->Promedio(Fila(*p, 9001)).GetText(), "1.432");
-    EXPECT_STREQ(p->Promedio(Fila(*p, otro)).GetText(), "2.000");
+    EXPECT_STREQ(p->Promedio(Fila(*p, 9001)).GetText(), "1,432");
+    EXPECT_STREQ(p->Promedio(Fila(*p, otro)).GetText(), "2,000");
     // The rows stand by average, best first; the figures beside them are still the tournament's.
     double anterior = 1e9;
     for (int r = 0; r < CPaginaClasificacionArg::kFilas; ++r) {
         ASSERT_TRUE(p->Promedio(r).IsCreated()) << r;
-        const double v = std::atof(p->Promedio(r).GetText());
+        std::string cifra = p->Promedio(r).GetText();
+        std::replace(cifra.begin(), cifra.end(), ',', '.');
+        const double v = std::atof(cifra.c_str());
         EXPECT_LE(v, anterior + 1e-9) << r;
         anterior = v;
         EXPECT_EQ(p->Fila(r).Fila().m_nJugados, 5) << r;
