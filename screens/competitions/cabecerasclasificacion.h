@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/lienzo/gfx/control.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/competitions/widgets/filaclasificacion.h"
 
@@ -77,18 +78,22 @@ const char* NombreEnMayusculas(CCompeticion& competicion, char* buffer, int tam)
 // The four zone icons with their masks (the Champions League, UEFA, relegation and promotion ones).
 void CargarIconos(CGFXSurface iconos[kNumIconosZona], CGFXSurface mascaras[kNumIconosZona]);
 // The marker of a table place (counted from 1) beside its row: 81 by 18 pixels at (5, 17 x place), the
-// icon with its mask, font "helcb11", text margin 0 when asked.
+// icon with its mask (the marker's ground, its symbol in the last 16 pixels), font "helcb11", text
+// margin 0 when asked. A text that would run under the symbol takes a condensed face that leaves it
+// clear ("PROMOZIONE", "RETROCESSA").
 template <class Control>
 bool CrearMarcador(Control& m, CRORIridow* ventana, int puesto, const char* texto, CGFXSurface& icono,
                    CGFXSurface& mascara, uint32_t color, bool margenCero)
 {
-    if (!m.Create(ventana, CRectangulo(5, 17 * puesto, 5 + 81, 17 * puesto + 18), texto, 0x920, 0, CColor(color),
-                  CColor::Ninguno()))
+    constexpr int kAnchoMarcador = 81, kAnchoSimbolo = 16;
+    if (!m.Create(ventana, CRectangulo(5, 17 * puesto, 5 + kAnchoMarcador, 17 * puesto + 18), texto, 0x920, 0,
+                  CColor(color), CColor::Ninguno()))
         return false;
     m.SetImage(&icono, mascara.IsEmpty() ? nullptr : &mascara, 0, 0, 50, 0);
-    m.SetFont("helcb11", false);
     if (margenCero)
         m.SetMargin(0);
+    const int libre = kAnchoMarcador - (icono.IsEmpty() ? 0 : kAnchoSimbolo) - 2 * m.GetMargin();
+    m.SetFont(GFXFuenteQueCabe({"helcb11", "helncb11", "helncb10", "helncb9"}, texto ? texto : "", libre), false);
     return true;
 }
 }  // namespace CabecerasClasificacion

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/idioma_restaurado.h"
 #include "competitions/espana/liga1.h"
 #include "competitions/espana/liga2.h"
 #include "competitions/espana/liga2b.h"
@@ -15,7 +16,12 @@
 #include "entorno_clasificacion.h"
 #include "screens/competitions/clasificacionesp.h"
 #include "screens/competitions/widgets/paginaspantalla.h"
+#include "core/enesimacadena.h"
+#include "platform/lienzo/gfx/fuentes.h"
+#include "screens/competitions/cabecerasclasificacion.h"
+#include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_comp.h"
 #include "texts/tx_comp_es.h"
 
 namespace {
@@ -457,6 +463,30 @@ TEST_F(ClasificacionEsp, LaLigaVirtualSegunSuTamanoYSuPropioOrden)
         CPaginaClasificacionEsp* q = Pagina(liga);
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(q->Fila(0).Fila().m_nEquipo, ultimo);
+    }
+}
+
+// A zone marker's text stands clear of the symbol at the ground's right end in every language, in a
+// condensed face where the usual one would run under it (the Italian "PROMOZIONE" and "RETROCESSA").
+TEST_F(ClasificacionEsp, ElTextoDelMarcadorNoPisaSuSimbolo)
+{
+    CGFXSurface icono, mascara;
+    ASSERT_TRUE(icono.Create(81, 18, 32));
+    CIdiomaRestaurado idioma(true);
+    for (int32_t lengua : {1, 3, 4, 5, 6, 7}) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (const char* texto : {tx_comp::TX_DESCIENDE, tx_comp::TX_ASCIENDE, EnesimaCadena(tx_comp::TX_LIGA_ASCENSO, 1),
+                                  tx_comp::TX_PLAYOFFS_MAYS, tx_comp::TX_CEUROPA_SHORTNAME, tx_comp::TX_CUEFA_SHORTNAME}) {
+            SCOPED_TRACE(testing::Message() << "language " << lengua << ": " << texto);
+            for (bool margenCero : {false, true}) {
+                CGFXStaticControl marcador;
+                ASSERT_TRUE(CabecerasClasificacion::CrearMarcador(marcador, &m_Pantalla, 3, texto, icono, mascara,
+                                                                  kColorMarcadorOtros, margenCero));
+                ASSERT_NE(marcador.GetFont(), nullptr);
+                EXPECT_LE(marcador.GetFont()->TextWidth(texto), 81 - 16 - 2 * marcador.GetMargin());
+                marcador.Close();
+            }
+        }
     }
 }
 
