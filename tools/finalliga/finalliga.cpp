@@ -4,7 +4,8 @@
 // asked for: Spain's country view (22), another country by its code (30 England, 3 Argentina), or one
 // of Spain's group views (1002, 1026 for the third division's first ten groups, 1036 for the others).
 // With 1004, 1005 or 1006 the results page of that English division switched to its play-off (settled
-// by then) instead. The screen picture is also written as a binary PPM.
+// by then) instead, its background under the game's top bar as the game's frame draws it. The screen
+// picture is also written as a binary PPM.
 //
 //     finalliga <view> <picture.ppm> [seconds]
 //
