@@ -425,6 +425,7 @@ TEST_F(DineroPantallas, TheJobSearchContract)
     propio.m_nEquipo = static_cast<int16_t>(kClub);
     propio.m_fValoracion = 60.0f;
     propio.m_Contrato.m_nAnos = 2;
+    propio.m_Contrato.m_nAnosRestantes = 2;  // a contract just signed: no row of years left
     manager.m_pEntrenador = &propio;
     Club().m_pEntrenador = &propio;
     // The column's narrowest face: the whole amount wherever it fits in it.

@@ -1033,7 +1033,7 @@ TEST_F(PartidoConHighlights, EveryWatchedModeIsTheSimulatorsSummaryWithout3D)
         s_nSimuladores = 0;
         m_principal.m_nModo = c.modo;
         // A seed whose match has no sending-off (that would add a stop of its own).
-        klb_srand(10);
+        klb_srand(11);
         CPartido p = NuevoPartido();
         CContextoJuego::m_pPartidoActual = &p;
         std::vector<int> fases;
@@ -1247,9 +1247,9 @@ TEST_F(PartidoConSimulador, AWatchedMatchIsPlayedByTheSimulatorAndFeedsTheScreen
         m_principal.m_nModo = modo;
         const int duracion = modo == COpcionesPartido::kModoRapido ? 2 : 0;
         m_principal.m_nDuracion = duracion;
-        // A seed whose watched match has no sending-off (that would add a stop of its own; seeds 6's
-        // and 9's have one now).
-        klb_srand(10);
+        // A seed whose watched match has no sending-off (that would add a stop of its own; seeds 6's,
+        // 9's and 10's have one now).
+        klb_srand(11);
         CPartido p = NuevoPartido();
         CContextoJuego::m_pPartidoActual = &p;
         JugarViendo(p);
@@ -1294,8 +1294,9 @@ TEST_F(PartidoConSimulador, GoalRowsShowTheRecordsMinutesAndTheClockEndsAtTheSec
     m_principal.m_nDuracion = 2;
     int goles = 0, partidos = 0;
     // Three matches at least, and on until one has had goals to compare (the short matches often
-    // end goalless).
-    for (uint32_t semilla = 10; semilla < 40 && (partidos < 3 || goles == 0); ++semilla, ++partidos) {
+    // end goalless); from a seed whose matches stop only at half time and at the end (seed 10's has
+    // a sending-off now, a stop of its own).
+    for (uint32_t semilla = 11; semilla < 40 && (partidos < 3 || goles == 0); ++semilla, ++partidos) {
         SCOPED_TRACE(semilla);
         klb_srand(semilla);
         CPartido p = NuevoPartido();
@@ -1896,7 +1897,8 @@ TEST_F(PartidoConHighlights, TheGamesRoadPlaysTheMatchSimpartidosPlays)
         s.m_pTrasTick = &TrasTickCamino;
         s.m_pDatosTrasTick = &g_CifrasCamino;
     };
-    klb_srand(10);
+    // A seed whose match stops only at half time and at the end (seed 10's has a sending-off now).
+    klb_srand(11);
     // The weather and the crowd the match day drew for the record.
     struct {
         int32_t nieve, lluvia, temperatura, asistencia, terreno;
