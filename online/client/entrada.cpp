@@ -32,7 +32,7 @@ char g_szCuenta[40] = {};
 std::string g_sNombrePartida;
 uint8_t g_aBillete[16] = {};
 bool g_bBillete = false;
-bool (*g_pRenovarBillete)(uint8_t (&)[16]) = nullptr;
+bool (*g_pRenovarBillete)(const uint8_t*, uint8_t (&)[16]) = nullptr;
 
 constexpr int kBotonSi = 2;
 constexpr int kOpcionModoCarrera = 4;
@@ -133,7 +133,11 @@ bool Entrar(CPartidaOnline& p)
 {
     p.PedirServerData();
     uint8_t billete[16] = {};
-    const bool hay = (g_pRenovarBillete && g_pRenovarBillete(billete)) ||
+    // For the game chosen from the directory's list, not the one the server says it hosts: a
+    // server that is handed it cannot enter another game with it.
+    static const uint8_t kSinGuid[16] = {};
+    const bool conGuid = std::memcmp(p.m_aGuidPartida, kSinGuid, sizeof kSinGuid) != 0;
+    const bool hay = (g_pRenovarBillete && g_pRenovarBillete(conGuid ? p.m_aGuidPartida : nullptr, billete)) ||
                      (g_bBillete && (std::memcpy(billete, g_aBillete, sizeof billete), true));
     PonerBilleteOnline(nullptr);  // one use
     p.EnviarUserConnect(CuentaOnline(), hay ? billete : nullptr);
@@ -267,7 +271,7 @@ void PonerBilleteOnline(const uint8_t* billete)
         sodium_memzero(g_aBillete, sizeof g_aBillete);
 }
 
-void PonerRenovacionBilleteOnline(bool (*renovar)(uint8_t (&billete)[16]))
+void PonerRenovacionBilleteOnline(bool (*renovar)(const uint8_t* guid, uint8_t (&billete)[16]))
 {
     g_pRenovarBillete = renovar;
 }

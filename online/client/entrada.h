@@ -65,7 +65,9 @@ const char* CuentaOnline();
 // it), and a way to have a fresh one at that moment (the directory's link still logged in; null:
 // none), tried first since a ticket is good for a minute only.
 void PonerBilleteOnline(const uint8_t* billete);
-void PonerRenovacionBilleteOnline(bool (*renovar)(uint8_t (&billete)[16]));
+// The renewal is given the GUID of the game the user chose (null when none is known), so that the
+// ticket is good for that game's server only.
+void PonerRenovacionBilleteOnline(bool (*renovar)(const uint8_t* guid, uint8_t (&billete)[16]));
 
 // The name of the game the start menu's choice leads to (its name in the directory's list), for the
 // messages that name it; null clears it.

@@ -106,7 +106,8 @@ int TamanoPeticionDirectorio(uint8_t tipo)
     case kDirMejorServidor: return 7;
     case kDirLogin: return 102;
     case kDirComprobarBillete: return 41 + kBytesBillete;
-    case kDirAnfitrion: return 41;
+    case kDirAnfitrion:
+    case kDirPedirBilletePartida: return 41;
     case kDirPresencia: return 133;
     case kDirRegistro: return 601;
     case kDirCambioContrasena: return 259;
@@ -476,6 +477,17 @@ bool CClienteServidorIPs::PedirBillete()
     OlvidarBillete();
     const uint8_t p[2] = {kDirPedirBillete, kDirPedirBillete};
     return Mandar(p, 2);
+}
+
+bool CClienteServidorIPs::PedirBilletePartida(const uint8_t (&guid)[16])
+{
+    if (!m_bConectado || m_nRol != 2)
+        return false;
+    OlvidarBillete();
+    uint8_t p[41] = {kDirPedirBilletePartida};
+    const std::string texto = TextoHex16(guid);
+    std::memcpy(p + 1, texto.data(), texto.size());
+    return Mandar(p, sizeof p);
 }
 
 bool CClienteServidorIPs::ComprobarBillete(const char* cuenta, const uint8_t (&billete)[kBytesBillete])

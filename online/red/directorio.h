@@ -46,6 +46,11 @@ enum ETipoDirectorio : uint8_t {
     // kAnfitrion...Directorio). A link that showed none (a server of the older form) is answered
     // nothing, as before, and is no game's server.
     kDirAnfitrionRespuesta = 27,
+    // From a logged-in client: a fresh ticket for one game, its GUID text (40), answered kDirBillete.
+    // Only that game's server may check it: one listed game's server that is handed the ticket
+    // cannot enter another game with it under its user's account. A ticket asked for with
+    // kDirPedirBillete, or given at login, is good for any listed game (a client of the older form).
+    kDirPedirBilletePartida = 28,
 };
 // The outcome of a game server's announcement. The directory takes a link as the server of a game it
 // lists only when the link comes from that game's listed address and its TLS handshake was proven by
@@ -172,6 +177,9 @@ public:
     const uint8_t* Billete() const { return m_aBillete; }
     void OlvidarBillete();
     bool PedirBillete();
+    // A fresh ticket for the game of that GUID only (kDirPedirBilletePartida); a directory of the
+    // older form takes it as a request of no known type and closes the link.
+    bool PedirBilletePartida(const uint8_t (&guid)[16]);
     bool ComprobarBillete(const char* cuenta, const uint8_t (&billete)[kBytesBillete]);
     bool BilleteLibre() const { return !m_bBilletePendiente; }
     bool BilleteAceptado() const { return m_bBilleteAceptado; }

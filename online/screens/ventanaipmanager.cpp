@@ -52,11 +52,15 @@ void PintarTexto(CGFXSurface& imagen, int x, int y, int ancho, int alto, const c
     dc.Text(CRectangulo(CPunto(x, y), CTamano(ancho, alto)), texto, flags);
 }
 
-// A fresh ticket from the directory's link, still logged in, for entering a game.
-bool RenovarBilleteDirectorio(uint8_t (&billete)[16])
+// A fresh ticket from the directory's link, still logged in, for entering the game of `guid` (null:
+// any game).
+bool RenovarBilleteDirectorio(const uint8_t* guid, uint8_t (&billete)[16])
 {
     CClienteServidorIPs& d = ClienteDirectorio();
-    if (!d.Vivo() || !d.PedirBillete())
+    uint8_t partida[16] = {};
+    if (guid)
+        std::memcpy(partida, guid, sizeof partida);
+    if (!d.Vivo() || !(guid ? d.PedirBilletePartida(partida) : d.PedirBillete()))
         return false;
     const uint32_t inicio = g_RelojVentanas.Ahora();
     while (!d.TieneBillete() && d.Vivo() && g_RelojVentanas.Ahora() - inicio < 3000) {

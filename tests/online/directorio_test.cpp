@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -291,6 +292,27 @@ TEST_F(DirectorioCrudo, LoginConIdentificadorDe40NoSeEnvia)
     Contestar({9, 1});
     EXPECT_TRUE(m_Cliente.LoginRespondido());
     EXPECT_TRUE(m_Cliente.LoginAceptado());
+}
+
+// A ticket for one game is asked for with the game's GUID as 32 lowercase hexadecimal digits in a
+// field of 40.
+TEST_F(DirectorioCrudo, UnBilleteParaUnaPartidaSePideConSuGuid)
+{
+    Abrir(2);
+    const uint8_t guid[16] = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xE1};
+    ASSERT_TRUE(m_Cliente.PedirBilletePartida(guid));
+    const std::vector<uint8_t> p = Peticion(41);
+    ASSERT_EQ(p.size(), 41u);
+    EXPECT_EQ(p[0], kDirPedirBilletePartida);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&p[1]), 32), "0123456789abcdef0123456789abcde1");
+    EXPECT_EQ(std::vector<uint8_t>(p.begin() + 33, p.end()), std::vector<uint8_t>(8, 0));
+    Contestar([] {
+        std::vector<uint8_t> r(1 + kBytesBillete, 7);
+        r[0] = kDirBillete;
+        return r;
+    }());
+    EXPECT_TRUE(m_Cliente.TieneBillete());
+    EXPECT_EQ(m_Cliente.Billete()[0], 7);
 }
 
 // The requests of one text: the type, then the text in a field of 129 bytes (128 at the most and
@@ -918,6 +940,46 @@ TEST_F(DirectorioLocal, ElServidorDeUnaPartidaSeConocePorSuClaveYNoPorSuDireccio
     ASSERT_TRUE(Esperar([&] { return real.DadoDeBaja(); }, real));
     EXPECT_TRUE(real.BajaAceptada());
     EXPECT_EQ(m_pDirectorio->NumAnfitriones(), 0u) << "its game ended, its link no longer serves it";
+}
+
+// A ticket the client asked for one game is checked by that game's server only: another listed
+// game's server that is handed it cannot enter this game under its user's account. A ticket asked
+// for any game (a client of the older form) is still good at every listed game.
+TEST_F(DirectorioLocal, UnBilletePedidoParaUnaPartidaSoloLoCompruebaElServidorDeEsa)
+{
+    CClienteServidorIPs ana;
+    ASSERT_NO_FATAL_FAILURE(AbrirConAna(ana, "clave-de-ana"));
+    ana.Login("ana", "clave-de-ana");
+    ASSERT_TRUE(Esperar([&] { return ana.LoginRespondido() && ana.LoginAceptado(); }, ana));
+    CClienteServidorIPs a, b;
+    for (auto [s, partida] : {std::pair{&a, "0123456789ABCDEF0123456789ABCDE0"}, {&b, "0123456789ABCDEF0123456789ABCDE1"}}) {
+        Abrir(*s, 1);
+        ASSERT_TRUE(s->AnunciarAnfitrion(partida));
+        ASSERT_TRUE(Esperar([&] { return s->EstadoAnfitrion() == EEstadoAnfitrion::kRespondido; }, *s));
+        ASSERT_EQ(s->RespuestaAnfitrion(), kAnfitrionAdmitidoDirectorio) << partida;
+    }
+    uint8_t deB[16];
+    ASSERT_TRUE(LeerGuidTexto("0123456789ABCDEF0123456789ABCDE1", 32, deB));
+    const auto billete = [&](bool paraB) {
+        EXPECT_TRUE(paraB ? ana.PedirBilletePartida(deB) : ana.PedirBillete());
+        EXPECT_TRUE(Esperar([&] { return ana.TieneBillete(); }, ana));
+        std::array<uint8_t, kBytesBillete> t{};
+        std::memcpy(t.data(), ana.Billete(), kBytesBillete);
+        return t;
+    };
+    const auto comprobar = [&](CClienteServidorIPs& s, const std::array<uint8_t, kBytesBillete>& t) {
+        uint8_t b16[kBytesBillete];
+        std::memcpy(b16, t.data(), kBytesBillete);
+        EXPECT_TRUE(s.ComprobarBillete("ana", b16));
+        EXPECT_TRUE(Esperar([&] { return s.BilleteLibre(); }, s));
+        return s.BilleteAceptado();
+    };
+    s_sRegistro.clear();
+    EXPECT_FALSE(comprobar(a, billete(true))) << "game B's ticket entered game A";
+    EXPECT_NE(s_sRegistro.find("para otra partida"), std::string::npos) << s_sRegistro;
+    EXPECT_TRUE(comprobar(b, billete(true)));
+    EXPECT_TRUE(comprobar(a, billete(false))) << "a ticket for any game";
+    EXPECT_TRUE(comprobar(b, billete(false)));
 }
 
 // A server whose key was made again is refused until the directory forgets the old one, which the

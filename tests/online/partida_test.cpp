@@ -1896,6 +1896,31 @@ TEST_F(PartidaOnline, UnArranqueQueNoSeUneVuelveSinSesionYDiceElServidor)
     OperacionesClienteOnline() = SOperacionesClienteOnline();
 }
 
+// Entering a game, the client asks the directory for a ticket for the game the user chose from the
+// list (its GUID), so that the server it hands it to cannot enter another game with it.
+TEST_F(PartidaOnline, AlEntrarElBilleteSePideParaLaPartidaElegida)
+{
+    static std::vector<std::string> s_aPedidos;
+    s_aPedidos.clear();
+    PonerRenovacionBilleteOnline([](const uint8_t* guid, uint8_t (&billete)[16]) {
+        s_aPedidos.push_back(guid ? TextoHex16(guid) : "ninguna");
+        std::memset(billete, 7, sizeof billete);
+        return true;
+    });
+    InstalarGuionDia();
+    PonerRelojPartidasOnline(m_Reloj.Reloj());
+    uint8_t guid[16];
+    ASSERT_TRUE(LeerGuidTexto(kGuidListado, 32, guid));
+    // No directory: the server refuses the ticket it cannot ask about, and the start ends.
+    IniciarPartidaOnline(nullptr, "127.0.0.1", guid, static_cast<int>(m_nPuerto));
+    EXPECT_EQ(s_aPedidos, std::vector<std::string>{"00112233445566778899aabbccddeeff"});
+    PonerRenovacionBilleteOnline(nullptr);
+    PonerRelojPartidasOnline(CRelojRed());
+    OperacionesClienteOnline() = SOperacionesClienteOnline();
+    CContextoJuego::m_bPartidaOnline = 0;
+    CContextoJuego::m_bClienteOnline = 0;
+}
+
 // The session's log lines carry names that peers chose (accounts, managers): their control
 // characters come out as '?', so that a name can neither start a line of its own in the server's
 // output nor drive the terminal; the game's own letters (Windows-1252) stay as they are.

@@ -315,7 +315,7 @@ bool CDirectorioLocal::RegistroPermitido(uint32_t direccion)
     return true;
 }
 
-void CDirectorioLocal::DarBillete(SEnlace& e)
+void CDirectorioLocal::DarBillete(SEnlace& e, const std::string& guid)
 {
     const uint32_t ahora = m_Reloj.Ahora();
     std::erase_if(m_aBilletes, [&](const SBillete& b) { return ahora - b.m_nDado >= kVigenciaBillete; });
@@ -328,6 +328,7 @@ void CDirectorioLocal::DarBillete(SEnlace& e)
     randombytes_buf(b.m_aBytes, sizeof b.m_aBytes);
     b.m_sCuenta = e.m_sCuenta;
     b.m_nDado = ahora;
+    b.m_sPartida = guid;
     uint8_t r[1 + kBytesBillete] = {kDirBillete};
     std::memcpy(r + 1, b.m_aBytes, kBytesBillete);
     m_aBilletes.push_back(std::move(b));
@@ -337,13 +338,18 @@ void CDirectorioLocal::DarBillete(SEnlace& e)
 
 // A ticket of the account still good: used up (a second use, another account's ticket or an old
 // one is refused).
-bool CDirectorioLocal::TomarBillete(const std::string& cuenta, const uint8_t* billete)
+bool CDirectorioLocal::TomarBillete(const SEnlace& e, const std::string& cuenta, const uint8_t* billete)
 {
     const uint32_t ahora = m_Reloj.Ahora();
     for (auto it = m_aBilletes.begin(); it != m_aBilletes.end(); ++it) {
         if (sodium_memcmp(it->m_aBytes, billete, kBytesBillete) != 0)
             continue;
-        const bool bueno = it->m_sCuenta == cuenta && ahora - it->m_nDado < kVigenciaBillete;
+        const bool bueno = it->m_sCuenta == cuenta && ahora - it->m_nDado < kVigenciaBillete &&
+                           (it->m_sPartida.empty() || it->m_sPartida == e.m_sPartida);
+        if (it->m_sCuenta == cuenta && !it->m_sPartida.empty() && it->m_sPartida != e.m_sPartida)
+            RegistrarRed("directorio: enlace %s: billete de %s para otra partida (%s) que la de este servidor (%s): "
+                         "rechazado",
+                         SPar(e).t, cuenta.c_str(), it->m_sPartida.c_str(), e.m_sPartida.c_str());
         m_aBilletes.erase(it);  // a ticket shown is spent, good or not
         return bueno;
     }
@@ -447,9 +453,21 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
             else
                 RegistrarRed("directorio: enlace %s: pide un billete sin login: no se le da", SPar(e).t);
             break;
+        case kDirPedirBilletePartida: {
+            char texto[41] = {};
+            std::memcpy(texto, m + 1, 40);
+            uint8_t guid[16];
+            if (e.m_sCuenta.empty())
+                RegistrarRed("directorio: enlace %s: pide un billete sin login: no se le da", SPar(e).t);
+            else if (!LeerGuidTexto(texto, sizeof texto, guid))
+                RegistrarRed("directorio: enlace %s: pide un billete para una partida sin GUID: no se le da", SPar(e).t);
+            else
+                DarBillete(e, TextoHex16(guid));
+            break;
+        }
         case kDirComprobarBillete: {
             const std::string cuenta = CampoPeticionLocal(m + 1, 40);
-            const bool ok = e.m_bAnfitrion && TomarBillete(cuenta, m + 41);
+            const bool ok = e.m_bAnfitrion && TomarBillete(e, cuenta, m + 41);
             if (!e.m_bAnfitrion)
                 RegistrarRed("directorio: enlace %s: comprobacion de billete desde un enlace que no es de una partida: "
                              "rechazada",
@@ -463,6 +481,14 @@ bool CDirectorioLocal::ConsumirPeticiones(SEnlace& e, bool hashPermitido)
             std::string linea;
             const uint8_t codigo = AdmitirAnfitrion(e, m + 1, linea);
             e.m_bAnfitrion = codigo == kAnfitrionAdmitidoDirectorio;
+            e.m_sPartida.clear();
+            if (e.m_bAnfitrion) {
+                char texto[41] = {};
+                std::memcpy(texto, m + 1, 40);
+                uint8_t guid[16];
+                if (LeerGuidTexto(texto, sizeof texto, guid))
+                    e.m_sPartida = TextoHex16(guid);
+            }
             // A refused server announces itself again every few seconds: its link's refusal is said
             // once, until its outcome changes.
             if (!linea.empty() && codigo != e.m_nAnuncio)

@@ -141,6 +141,7 @@ public:
         // handshake is done, before its requests are read.
         std::string m_sHuella;
         uint8_t m_nAnuncio = 0xFF;  // the outcome of its last announcement (0xFF: none yet)
+        std::string m_sPartida;     // the game it serves once taken as its server (GUID digits)
         bool m_bSoltar = false;
         uint32_t m_nUltimaPeticion = 0;  // when the last whole request came (or the link was accepted)
         uint32_t m_nAceptado = 0;
@@ -157,8 +158,11 @@ public:
 private:
     void Responder(SEnlace& e, const uint8_t* datos, int bytes);
     void EnviarLista(SEnlace& e);
-    void DarBillete(SEnlace& e);
-    bool TomarBillete(const std::string& cuenta, const uint8_t* billete);
+    // A fresh ticket for the link's account, good for the game of `guid` only (32 hexadecimal
+    // digits; empty: any listed game).
+    void DarBillete(SEnlace& e, const std::string& guid = {});
+    // A ticket of the account still good for the game that host link `e` serves: used up.
+    bool TomarBillete(const SEnlace& e, const std::string& cuenta, const uint8_t* billete);
     // The game (its GUID's 32 hexadecimal digits in `guid`) whose server the announcement names, when
     // the directory lists it at `direccion`.
     bool EsAnfitrionListado(uint32_t direccion, const uint8_t* campoGuid, std::string& guid) const;
@@ -187,6 +191,7 @@ private:
         uint8_t m_aBytes[kBytesBillete] = {};
         std::string m_sCuenta;
         uint32_t m_nDado = 0;
+        std::string m_sPartida;  // the only game it is good for (empty: any)
     };
     std::vector<SBillete> m_aBilletes;
     // Failed logins by account and address.
