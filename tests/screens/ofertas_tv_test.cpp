@@ -7,6 +7,9 @@
 #include "club/contratotv.h"
 #include "club/humanoequipoclub.h"
 #include "entorno_oficina.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "platform/lienzo/gfx/superficie.h"
+#include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/club/management/klbwinofertastv.h"
 #include "texts/tablas.h"
 #include "comun/graficos_pantallas.h"
@@ -52,7 +55,8 @@ TEST_F(OfertasTV, ARowPerOfferEightyFivePixelsApart)
             ASSERT_EQ(p.Fila(i).IsCreated(), i < n) << i;
             if (i >= n)
                 continue;
-            EXPECT_EQ(p.Fila(i).GetRect(), CRectangulo(4, 65 + 85 * i, 675, 144 + 85 * i)) << i;
+            EXPECT_EQ(p.Fila(i).GetRect(), CRectangulo(4, 65 + 85 * i, KLBWinOfertasTV::kDerechaFilas, 144 + 85 * i))
+                << i;
             char texto[1024];
             m_pOficina->m_aOfertasTV[i]->Texto(texto, sizeof texto, Club().m_nPaisLiga);
             // The terms, wrapped: every line within the part of the row that is drawn.
@@ -75,6 +79,30 @@ TEST_F(OfertasTV, ARowPerOfferEightyFivePixelsApart)
             EXPECT_FALSE(p.Fila(i).GetImage(1)->IsEmpty());
         }
         EXPECT_TRUE(Marcadas().empty());
+    }
+}
+
+// The rows end short of the sections' panel at x 670 (the last one covered the panel's round menu
+// button), and each still shows its picture's right border at its own right edge.
+TEST_F(OfertasTV, TheRowsEndShortOfTheSectionsPanelWithTheirBorder)
+{
+    Ofertas(KLBWinOfertasTV::kNumFilas);
+    KLBWinOfertasTV& p = Abrir();
+    CGFXSurface fondo;
+    ASSERT_TRUE(fondo.Create("Graficos\\OfertasTV\\1_off.bmp", 0, -1, GFXGetDepth()));
+    ASSERT_GT(fondo.Width(), p.Fila(0).GetRect().Width()) << "the picture is wider than the row";
+    GFXRepintarTodo();
+    for (int i = 0; i < KLBWinOfertasTV::kNumFilas; ++i) {
+        SCOPED_TRACE(i);
+        const CRectangulo rc = p.Fila(i).GetAbsRect();
+        EXPECT_LT(rc.right, 670);
+        if (i != 0)
+            continue;
+        // The row's last columns are the picture's last columns.
+        for (int y : {1, rc.Height() / 2, rc.Height() - 2})
+            for (int dx : {1, 3})
+                EXPECT_EQ(GFXPixel(rc.right - dx, rc.top + y) & 0xFFFFFF, fondo.GetPixel(fondo.Width() - dx, y) & 0xFFFFFF)
+                    << "x " << dx << " from the right, y " << y;
     }
 }
 

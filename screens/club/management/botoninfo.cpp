@@ -41,9 +41,20 @@ void CBotonInfo::PaintWindow(CGFXDrawContext& dc)
 {
     const CRectangulo rc = CliRect();
     const int ancho = std::min(rc.Width(), kAnchoRecorte);
-    DibujarSiHay(dc, GetImage(0), GetImageMask(0), 0, 0);
+    // A background wider than the row keeps its right end: the picture's last pixels are drawn at
+    // the row's right edge, so that a row made narrower than its picture still shows its border.
+    auto fondo = [&](int i) {
+        const CGFXSurface* img = GetImage(i);
+        DibujarSiHay(dc, img, GetImageMask(i), 0, 0);
+        const CGFXSurface* mascara = GetImageMask(i);
+        if (img && !img->IsEmpty() && img->Width() > rc.Width() && (!mascara || mascara->IsEmpty())) {
+            const int k = std::min(kBordeFondo, rc.Width());
+            dc.DrawBitmap(*img, CRectangulo(rc.Width() - k, 0, rc.Width(), rc.Height()), CPunto(img->Width() - k, 0));
+        }
+    };
+    fondo(0);
     if (Encendido())
-        DibujarSiHay(dc, GetImage(2), GetImageMask(2), 0, 0);
+        fondo(2);
     if (const CGFXSurface* icono = GetImage(1); icono && !icono->IsEmpty())
         DibujarSiHay(dc, icono, GetImageMask(1), (kAnchoIcono - icono->Width()) / 2, (rc.Height() - icono->Height()) / 2);
     dc.SetColorFG(Encendido() ? CColor(255, 255, 0) : CColor(255, 255, 255));

@@ -10,6 +10,7 @@ class CBotonInfo : public CGFXButtonControl {
 public:
     static constexpr int kAnchoIcono = 200;
     static constexpr int kAnchoRecorte = 596;  // nothing is drawn further right
+    static constexpr int kBordeFondo = 12;     // the background's right end kept in a narrower row
 
     // Creates the row in `rc` with its text in the font: first 395 wide, the text word-wrapped to
     // that width, then moved to its place.

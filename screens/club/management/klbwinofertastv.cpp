@@ -38,8 +38,10 @@ int KLBWinOfertasTV::Init(CRORIridow* padre, CEquipo* equipo, int)
         oferta->Texto(texto, sizeof texto, equipo->m_nPaisLiga);
         CBotonInfo& fila = m_aFilas[k - 1];
         const int y = 65 + 85 * (k - 1);
-        if (!fila.Crear(this, CRectangulo(4, y, 675, y + 79), kIdPrimeraFila + static_cast<uint32_t>(k - 1), texto,
-                        "helncb12"))
+        // The rows end 4 pixels left of the sections' panel (x 670): the last one ran over the panel's
+        // round menu button.
+        if (!fila.Crear(this, CRectangulo(4, y, kDerechaFilas, y + 79), kIdPrimeraFila + static_cast<uint32_t>(k - 1),
+                        texto, "helncb12"))
             continue;
         char fondo[64], marcado[64], icono[64];
         std::snprintf(fondo, sizeof fondo, "Graficos\\OfertasTV\\%u_off.bmp", static_cast<unsigned>(k));

@@ -16,6 +16,7 @@ public:
     static constexpr int kIdPantalla = 956;
     static constexpr int kNumFilas = 6;
     static constexpr uint32_t kIdPrimeraFila = 100;
+    static constexpr int kDerechaFilas = 666;  // the rows' right edge, short of the sections' panel
 
     int Init(CRORIridow* padre, CEquipo* equipo, int valor) override;
 
