@@ -1,6 +1,8 @@
 // The goal gallery: reading the goal files, the two views, the detail panel and its commands.
 #include "app/galeriagoles.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +25,7 @@
 #include "platform/win/busqueda.h"
 #include "platform/win/cadenas.h"
 #include "platform/win/ficheros.h"
+#include "platform/win/ficherodatos.h"
 #include "platform/win/rutas.h"
 #include "simulator/repeticiongol.h"
 #include "texts/tablas.h"
@@ -94,18 +97,26 @@ bool GolEnteroGaleria(const char* ruta, const CRepeticionGol& gol)
     std::string real;
     if (!ruta || !ResolverRuta(ruta, real))
         return false;
-    std::ifstream f(real, std::ios::binary);
-    if (!f || !f.seekg(0, std::ios::end))
+    // Opened as every data file is: its size from the open file, the tail read within it.
+    CFicheroDatosAbierto f;
+    if (!f.Abrir(real))
         return false;
-    const std::streamoff fin = f.tellg();
-    if (fin < 0)
-        return false;
+    const uint64_t fin = f.Tamano();
     uint8_t cola[kColaGolEntero];
-    const std::streamoff n = std::min<std::streamoff>(fin, kColaGolEntero);
-    if (!f.seekg(fin - n) || !f.read(reinterpret_cast<char*>(cola), n))
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(fin, kColaGolEntero));
+    if (::pread(f.Descriptor(), cola, n, static_cast<off_t>(fin - n)) != static_cast<ssize_t>(n))
         return false;
     const size_t pistas = 4 + gol.Imagen().size() + CRepeticionGol::kTamCabecera;
-    return FinalDeGolEntero(gol.Cabecera(), pistas, static_cast<uint64_t>(fin), cola, static_cast<size_t>(n));
+    return FinalDeGolEntero(gol.Cabecera(), pistas, fin, cola, n);
+}
+
+// Whether a regular file stands at a goal file's path: a pipe or a device in its place would hold
+// the gallery's opening on the replay reader's plain open, and is left out as a damaged goal is.
+bool GolEsFicheroGaleria(const char* ruta)
+{
+    std::string real;
+    CFicheroDatosAbierto f;
+    return ruta && ResolverRuta(ruta, real) && f.Abrir(real);
 }
 
 void CargarConAlfaGaleria(CGFXSurface& imagen, CGFXSurface* alfa, const std::string& ruta, const std::string& rutaAlfa)
@@ -161,7 +172,7 @@ bool CEntradaGaleria::LeerCabecera(const char* ruta)
     // The simulator's reader takes the length, the picture block and the header (the tracks stay);
     // the entry then reads them as it reads any bytes.
     CRepeticionGol r;
-    if (!r.LeerCabecera(ruta) || !GolEnteroGaleria(ruta, r))
+    if (!GolEsFicheroGaleria(ruta) || !r.LeerCabecera(ruta) || !GolEnteroGaleria(ruta, r))
         return false;
     const std::vector<uint8_t>& imagen = r.Imagen();
     std::vector<uint8_t> datos(4);

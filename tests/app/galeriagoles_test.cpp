@@ -1,5 +1,7 @@
 // The goal gallery: reading goal files (also damaged or crafted ones), the pictures and list views
 // with their scroll bars, the list's selection, deleting a goal and choosing one for playback.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +26,7 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "texts/tablas.h"
+#include "texts/tx_gfxklbmainwnd.h"
 #include "texts/tx_klbwingaleriagoles.h"
 
 namespace {
@@ -321,6 +324,21 @@ TEST_F(GaleriaGoles, LosFicherosDanadosSeRechazanSinLeerFueraDeSusBytes)
     std::ifstream roto(Real("goles/roto.rpl"), std::ios::binary);
     EXPECT_EQ(std::vector<uint8_t>(std::istreambuf_iterator<char>(roto), std::istreambuf_iterator<char>()), casos[5].bytes)
         << "the file is left as it was";
+    // A pipe among the goal files: passed over at once (the replay reader's plain open waited for
+    // a writer and held the gallery), named as what it is and left where it is.
+    std::filesystem::remove(Real("goles/roto.rpl"));
+    ASSERT_EQ(::mkfifo(Real("goles/tubo.rpl").c_str(), 0644), 0);
+    OlvidarFicherosDanados();
+    TomarAvisosFicheros();
+    testing::internal::CaptureStderr();
+    KLBWinGaleriaGoles& w = Abrir();
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(w.NumEntradas(), 1);
+    EXPECT_STREQ(w.EntradaEn(0).Texto(CEntradaGaleria::kRuta), "goles\\bueno.rpl");
+    char tubo[512];
+    std::snprintf(tubo, sizeof tubo, tx_gfxklbmainwnd::TEXTO_FICHERO_NO_REGULAR_SIGUE, "goles/tubo.rpl");
+    EXPECT_EQ(TomarAvisosFicheros(), std::vector<std::string>{tubo});
+    EXPECT_TRUE(std::filesystem::is_fifo(Real("goles/tubo.rpl")));
     OlvidarFicherosDanados();
 }
 
