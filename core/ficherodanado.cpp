@@ -61,8 +61,8 @@ std::string TextoFicheroIlegible(const char* ruta, EMotivoIlegible motivo)
     namespace t = tx_gfxklbmainwnd;
     const char* formato = t::TEXTO_FICHERO_DANADO_SIGUE;
     switch (motivo) {
-    case EMotivoIlegible::kCarpeta:
-    case EMotivoIlegible::kSinPermiso: formato = t::TEXTO_FICHERO_ILEGIBLE_SIGUE; break;
+    case EMotivoIlegible::kCarpeta: formato = t::TEXTO_FICHERO_CARPETA_SIGUE; break;
+    case EMotivoIlegible::kSinPermiso: formato = t::TEXTO_FICHERO_SIN_PERMISO; break;
     case EMotivoIlegible::kNoRegular: formato = t::TEXTO_FICHERO_NO_REGULAR_SIGUE; break;
     case EMotivoIlegible::kVacio: formato = t::TEXTO_FICHERO_VACIO_SIGUE; break;
     case EMotivoIlegible::kCorto: formato = t::TEXTO_FICHERO_CORTO_SIGUE; break;

@@ -24,9 +24,9 @@ bool FicheroSinPermisoDeLectura(const char* ruta);
 // it (a path relative to the game folder, with slashes), why it does not read and what the game
 // does. Going on without it, the reason is what stands at the path (MotivoFicheroDanado).
 std::string TextoFicheroDanado(const char* ruta, EConsecuenciaDanado consecuencia);
-// The same for a reader that knows why (a palette cut short): a folder in the file's place or a
-// file that may not be read, a pipe or a device in its place, a file of 0 bytes, one cut short, or
-// damaged for any other reason; the game goes on without it.
+// The same for a reader that knows why (a palette cut short): a folder in the file's place, a file
+// that may not be read (left as it is), a pipe or a device in its place, a file of 0 bytes, one cut
+// short, or damaged for any other reason; the game goes on without it.
 std::string TextoFicheroIlegible(const char* ruta, EMotivoIlegible motivo);
 // What stands at the path, as a reason for a file that was refused: MotivoSegunRuta, kDanado for a
 // file that opens (or for a path with nothing there any more).

@@ -359,7 +359,7 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
         const std::string terminal = testing::internal::GetCapturedStderr();
         EXPECT_NE(terminal.find(f.ruta), std::string::npos) << "named on the terminal: " << terminal;
         char ilegible[512];
-        std::snprintf(ilegible, sizeof ilegible, tx_gfxklbmainwnd::TEXTO_FICHERO_ILEGIBLE_SIGUE, f.ruta);
+        std::snprintf(ilegible, sizeof ilegible, tx_gfxklbmainwnd::TEXTO_FICHERO_CARPETA_SIGUE, f.ruta);
         EXPECT_EQ(TomarAvisosFicheros(), std::vector<std::string>{ilegible});
         EXPECT_TRUE(std::filesystem::is_directory(Real(f.ruta))) << "left where it is";
         std::filesystem::remove(Real(f.ruta));
