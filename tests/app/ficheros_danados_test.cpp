@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <SDL_image.h>
 
 #include "app_entorno.h"
@@ -345,6 +346,41 @@ TEST_F(FicherosDanados, CadaFicheroDanadoSeNombraYElJuegoSigueSinElContenido)
             EXPECT_TRUE(TomarAvisosFicheros().empty());
         }
         Escribir(f.ruta, bueno);
+    }
+    // A file that may not be read is said as such, and left with its bytes. As root, whom permission
+    // bits do not stop, the readers run as the user nobody, with the game folder open to pass.
+    const bool root = ::geteuid() == 0;
+    if (root)
+        for (std::filesystem::path c = m_sCarpeta; !c.empty() && c != c.parent_path(); c = c.parent_path()) {
+            struct stat st {};
+            if (::stat(c.c_str(), &st) == 0)
+                ::chmod(c.c_str(), (st.st_mode & 07777) | 0555);
+            if (c == std::filesystem::path(m_sCarpeta).parent_path())
+                break;
+        }
+    for (const auto& f : kFicheros) {
+        if (f.propioDicho)
+            continue;  // the help window names it above another language's page (the start menu's tests)
+        SCOPED_TRACE(std::string(f.ruta) + ", no permission to read it");
+        const std::string antes = Contenido(f.ruta);
+        ASSERT_EQ(::chmod(Real(f.ruta).c_str(), 0), 0);
+        OlvidarFicherosDanados();
+        testing::internal::CaptureStderr();
+        if (root && ::seteuid(65534) != 0) {
+            testing::internal::GetCapturedStderr();
+            GTEST_SKIP() << "the readers cannot be run as another user";
+        }
+        const bool leido = f.Leer();
+        if (root && ::seteuid(0) != 0)
+            std::abort();  // the rest of the tests would run as another user
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        ::chmod(Real(f.ruta).c_str(), 0644);
+        EXPECT_FALSE(leido);
+        EXPECT_NE(terminal.find(f.ruta), std::string::npos) << "named on the terminal: " << terminal;
+        char sinPermiso[512];
+        std::snprintf(sinPermiso, sizeof sinPermiso, tx_gfxklbmainwnd::TEXTO_FICHERO_SIN_PERMISO, f.ruta);
+        EXPECT_EQ(TomarAvisosFicheros(), std::vector<std::string>{sinPermiso});
+        EXPECT_EQ(Contenido(f.ruta), antes) << "left with its bytes";
     }
     // A folder where the file should be is there and does not read: named as what it is.
     for (const auto& f : kFicheros) {
