@@ -5,8 +5,11 @@
 // one-line description. The streams are in contratoflujo.cpp.
 #include "core/contrato.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "core/cesion.h"
 #include "core/dinero.h"
@@ -284,6 +287,59 @@ bool COfertaJugador::Distinta(const COfertaJugador& o) const
 char* COfertaJugador::TextoContrato(char* buffer) const
 {
     return Describir(buffer, m_nAnos, m_fSueldo, (m_nClausulas & CContrato::kClausulaFijada) != 0, m_fClausula);
+}
+
+char* COfertaJugador::TextoContratoAviso(char* buffer) const
+{
+    return ContratoAviso(buffer, m_nAnos, m_fSueldo, (m_nClausulas & CContrato::kClausulaFijada) != 0, m_fClausula);
+}
+
+char* CContrato::TextoAviso(char* buffer) const
+{
+    return ContratoAviso(buffer, m_nAnos, m_fSueldo, (m_nFlags & kClausulaFijada) != 0, m_fClausula);
+}
+
+char* ContratoAviso(char* buffer, int anos, float sueldo, bool conClausula, float clausula)
+{
+    char ahora[kTamTexto];
+    Describir(ahora, anos, sueldo, conClausula, clausula);
+    std::string forma{kMarcaCifraAviso, 'C'};
+    forma += std::to_string(anos) + ";" + std::to_string(std::llround(static_cast<double>(sueldo))) + ";";
+    forma += conClausula ? std::to_string(std::llround(static_cast<double>(clausula))) : std::string("-");
+    forma += kSeparadorAviso;
+    forma += ahora;
+    lstrcpynA(buffer, forma.c_str(), kTamTexto);
+    return buffer;
+}
+
+const char* TextoContratoGuardado(char* buffer, const char* referencia)
+{
+    if (!referencia)
+        return nullptr;
+    // Three fields, each whole and in range: the years, the wage, the clause or "-".
+    long long campos[3] = {};
+    bool conClausula = true;
+    const char* p = referencia;
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2 && p[0] == '-' && p[1] == '\0') {
+            conClausula = false;
+            break;
+        }
+        char* fin = nullptr;
+        errno = 0;
+        campos[i] = std::strtoll(p, &fin, 10);
+        if (errno != 0 || fin == p || campos[i] < 0 || campos[i] > 1000000000000LL)
+            return nullptr;
+        if (i < 2 && *fin != ';')
+            return nullptr;
+        if (i == 2 && *fin != '\0')
+            return nullptr;
+        p = fin + 1;
+    }
+    if (campos[0] > 255)
+        return nullptr;
+    return Describir(buffer, static_cast<int>(campos[0]), static_cast<float>(campos[1]), conClausula,
+                     static_cast<float>(campos[2]));
 }
 
 void COfertaClub::Iniciar(uint32_t equipo, float importe, uint32_t jugador1, uint32_t jugador2)

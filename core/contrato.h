@@ -109,6 +109,9 @@ struct CContrato {
     // "n años con una ficha anual de ..." and, with a fixed clause, the
     // release clause, into a 256-byte buffer; returns the buffer.
     char* Texto(char* buffer) const;
+    // The same as a notice keeps it (ContratoAviso): worded in the language
+    // in force each time the notice is shown.
+    char* TextoAviso(char* buffer) const;
 
     // The stream form above. A short read or write throws the stream's
     // integer (the owning record catches it); a failed read leaves the
@@ -148,3 +151,12 @@ float CalcularSalarioAnual(int nivel, int media, int edad);
 float CalcularClausulaRescision(int nivel, int media, int edad);
 // The highest release clause a player accepts from a club of that level.
 float CalcularClausulaMaxima(int nivel, int media, int edad);
+
+// Contract terms as a notice keeps them, so that they are worded in the language in force each time
+// the notice is shown (core/formato.h, TextoAvisoMostrado): the mark kMarcaCifraAviso, 'C', the
+// years, the wage and the release clause in whole pesetas ("2;10000000;-" without a fixed clause),
+// kSeparadorAviso and the terms as they read now. Into a 256-byte buffer; returns the buffer.
+char* ContratoAviso(char* buffer, int anos, float sueldo, bool conClausula, float clausula);
+// The terms of a kept reference ("2;10000000;-") worded now into a 256-byte buffer; null for a
+// malformed reference.
+const char* TextoContratoGuardado(char* buffer, const char* referencia);

@@ -124,7 +124,7 @@ float CEntradaCartera::PasoSemanal(uint16_t secretario)
         m_nEtapa = kNegociando;
         m_nSemanas = static_cast<uint8_t>(1 + Azar(2));
         char texto[kTamTexto];
-        m_Aviso.IniciarCompleto(1105, m_nJugador, 0, 0, jugador->m_Contrato.Texto(texto), nullptr);
+        m_Aviso.IniciarCompleto(1105, m_nJugador, 0, 0, jugador->m_Contrato.TextoAviso(texto), nullptr);
         return kCosteInformar[categoria];
     }
     case kNegociando:

@@ -187,7 +187,7 @@ void CEquipo::HacerOferta(CJugador* jugador, const COfertaJugador* terminos, con
         char texto[kTamTexto];
         const COfertaJugador* t = jugador->BuscarOfertaJugador(m_nId);
         CNXAviso aviso;
-        aviso.IniciarCompleto(1128, jugador->m_nId, 0, 0, t ? t->TextoContrato(texto) : "", nullptr);
+        aviso.IniciarCompleto(1128, jugador->m_nId, 0, 0, t ? t->TextoContratoAviso(texto) : "", nullptr);
         AnadirAvisoNegociacion(jugador->m_nId, aviso, false);
     }
     if (!clubNueva)

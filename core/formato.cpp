@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "core/contrato.h"
 #include "core/enlacecompeticiones.h"
 #include "core/textodinero.h"
 #include "platform/lienzo/cadena.h"
@@ -214,13 +215,14 @@ char* FormaGuardada(char* buffer, char tipo, const std::string& referencia, cons
 const char* PalabraMostrada(char* buffer, const char* texto)
 {
     const char tipo = texto[1];
-    if (tipo != 'T' && tipo != 't' && tipo != 'K')
+    if (tipo != 'T' && tipo != 't' && tipo != 'K' && tipo != 'C')
         return nullptr;
     const char* separador = std::strchr(texto + 2, kSeparadorAviso);
     if (!separador || separador == texto + 2)
         return nullptr;
     const std::string referencia(texto + 2, separador);
     const char* ahora = nullptr;
+    char terminos[kTamTexto];
     if (tipo == 'K') {
         uint32_t id = 0;
         if (referencia.size() > 9)
@@ -232,6 +234,9 @@ const char* PalabraMostrada(char* buffer, const char* texto)
         }
         CCompeticion* c = BuscarCompeticionPorId(id);
         ahora = c ? NombreDeCompeticion(c) : nullptr;
+    } else if (tipo == 'C') {
+        // Contract terms worded now (a malformed reference reads as it was kept).
+        ahora = TextoContratoGuardado(terminos, referencia.c_str());
     } else {
         ahora = TextoDeClaveGuardada(referencia);
     }

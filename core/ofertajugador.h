@@ -44,6 +44,8 @@ public:
     bool Distinta(const COfertaJugador& otra) const;
     // The terms as text, worded as CContrato::Texto; returns the buffer.
     char* TextoContrato(char* buffer) const;
+    // The same as a notice keeps it (ContratoAviso).
+    char* TextoContratoAviso(char* buffer) const;
 
     // The stream form above; a short read or write throws the stream's
     // integer and a failed read leaves the entry unchanged. Reading keeps

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/aviso.h"
+#include "core/contrato.h"
 #include "core/formato.h"
 #include "core/plantillasavisos.h"
 #include "core/textoenlace.h"
@@ -213,6 +214,40 @@ TEST(FormatoTextos, NoticeWordsReadInTheLanguageShown)
     for (const char* t : {"\x1FT", "\x1FTtx_lesion.Texto_NombreLesion.3", "\x1FT\x1E" "x", "\x1FKabc\x1E" "x",
                           "\x1FK12345678901\x1E" "x"})
         EXPECT_EQ(TextoAvisoMostrado(b, t), t) << t + 1;
+    textos::principal::AplicarIdioma(antes);
+}
+
+// A notice keeps the contract terms it quotes as terms and words them in the language it is shown in
+// (the player's answer once read "2 años con una ficha anual de ..." in an English game).
+TEST(FormatoTextos, NoticeContractTermsAreWordedInTheLanguageShown)
+{
+    struct Caso {
+        int anos;
+        float sueldo, clausula;
+        bool conClausula;
+    };
+    const Caso casos[] = {{2, 10000000.0f, 0.0f, false}, {1, 750000.0f, 0.0f, false}, {4, 45000000.0f, 900000000.0f, true}};
+    const int32_t antes = textos::principal::g_nIdioma;
+    for (const Caso& c : casos) {
+        CContrato contrato;
+        contrato.m_nAnos = static_cast<uint8_t>(c.anos);
+        contrato.m_fSueldo = c.sueldo;
+        contrato.m_fClausula = c.clausula;
+        contrato.m_nFlags = c.conClausula ? CContrato::kClausulaFijada : 0;
+        char guardado[kTamTexto], b[kTamTexto], esperado[kTamTexto];
+        textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
+        contrato.TextoAviso(guardado);
+        for (int32_t idioma : {textos::kIdiomaEspanol, textos::kIdiomaIngles, textos::kIdiomaFrances}) {
+            textos::principal::AplicarIdioma(idioma);
+            contrato.Texto(esperado);
+            EXPECT_STREQ(TextoAvisoMostrado(b, guardado), esperado) << "language " << idioma << ", " << c.anos;
+        }
+    }
+    // Malformed references read as they were kept.
+    char b[kTamTexto];
+    for (const char* t : {"\x1F" "C2;x;-\x1E" "dos", "\x1F" "C2;100\x1E" "dos", "\x1F" "C-1;100;-\x1E" "dos",
+                          "\x1F" "C2;100;-;4\x1E" "dos", "\x1F" "C999;100;-\x1E" "dos"})
+        EXPECT_STREQ(TextoAvisoMostrado(b, t), "dos") << t + 1;
     textos::principal::AplicarIdioma(antes);
 }
 
