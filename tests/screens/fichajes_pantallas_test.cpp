@@ -65,6 +65,15 @@ protected:
         p.Selector().PonerDivision(static_cast<uint16_t>(clave >> 16), static_cast<int>(clave & 0xFFFF), "");
         p.Notify(GFX_EV_CLICK, &p.Selector());
     }
+    // The screen in a language with the test's division chosen; false where it did not open.
+    bool AbrirEnIdioma(CPantallaUltimosFichajes& p, int32_t lengua)
+    {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        if (p.Init(&m_Pantalla, &Club(), 0) == 0)
+            return false;
+        ElegirDivision(p, kDivision);
+        return true;
+    }
     static std::vector<std::string> Nombres(CPantallaUltimosFichajes& p)
     {
         std::vector<std::string> v;
@@ -318,10 +327,8 @@ TEST_F(UltimosFichajes, TheFeeStandsClearOfThePosition)
     ASSERT_NE(fuente, nullptr);
     for (int32_t lengua = 1; lengua <= 7; ++lengua) {
         SCOPED_TRACE(testing::Message() << "language " << lengua);
-        textos::principal::AplicarIdiomaJuego(lengua);
         CPantallaUltimosFichajes p;
-        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
-        ElegirDivision(p, kDivision);
+        ASSERT_TRUE(AbrirEnIdioma(p, lengua));
         const auto dibujo = Dibujar();
         for (int i = 0; i < 1; ++i) {
             const CFichajeReciente* e = p.Linea(i).Entrada();
@@ -355,10 +362,8 @@ TEST_F(UltimosFichajes, AFeeOfAThousandMillionFitsItsColumnInEveryLanguage)
     Fichaje("Lorino", kClub, kRival, kDivision, 0, 17, 1138, 66, 0, 3, 3);
     for (int32_t lengua = 1; lengua <= 7; ++lengua) {
         SCOPED_TRACE(testing::Message() << "language " << lengua);
-        textos::principal::AplicarIdiomaJuego(lengua);
         CPantallaUltimosFichajes p;
-        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
-        ElegirDivision(p, kDivision);
+        ASSERT_TRUE(AbrirEnIdioma(p, lengua));
         const auto dibujo = Dibujar();
         std::string importe;
         for (const GFXLlamadaDibujo& d : dibujo)
