@@ -184,7 +184,7 @@ const cobertura::SFila aFilasGrupo3[] = {
     {ETabla::Principal, "tx_klbwinfichaj_historial", 3, 78, 10, 0},
     {ETabla::Principal, "tx_klbwinfichaj_historial", 4, 76, 12, 0},
     {ETabla::Principal, "tx_klbwinfichaj_historial", 5, 75, 13, 0},
-    {ETabla::Principal, "tx_klbwinfichaj_historial", 6, 59, 29, 0},
+    {ETabla::Principal, "tx_klbwinfichaj_historial", 6, 58, 30, 0},
     {ETabla::Principal, "tx_klbwinfichaj_historial", 7, 84, 4, 0},
     {ETabla::Principal, "tx_klbwinfichaj_ofertas", 3, 22, 0, 0},
     {ETabla::Principal, "tx_klbwinfichaj_ofertas", 4, 22, 0, 0},

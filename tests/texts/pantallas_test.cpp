@@ -435,6 +435,24 @@ TEST_F(TextosPantallas, LosDiasDeLaFichaSonLosDeLaSemanaEnMayusculas)
     }
 }
 
+// The player card's history heads its columns apart in every language: matches and man of the
+// match were both "MJ" in French and Catalan.
+TEST_F(TextosPantallas, LasCabecerasDelHistorialSonDistintas)
+{
+    using namespace tx_MIXED;
+    const std::vector<const char* const*> historial = {&TX_PJ, &tx_klbwinfichaj_historial::TEXTO_MJ, &TX_MO,
+                                                       &tx_klbwinfichaj_historial::TEXTO_JP};
+    for (int32_t nCodigo : {1, 2, 3, 4, 5, 6, 7}) {
+        Aplicar(nCodigo);
+        std::vector<std::string> vistas;
+        for (const char* const* t : historial) {
+            const std::string texto = *t;
+            EXPECT_EQ(std::count(vistas.begin(), vistas.end(), texto), 0) << "code " << nCodigo << ": " << texto;
+            vistas.push_back(texto);
+        }
+    }
+}
+
 TEST_F(TextosPantallas, OtrosIdiomasCitados)
 {
     struct SCita {
