@@ -4,7 +4,9 @@
 # board's tab is off while the board has nothing to say), its first answer and the way back, the
 # right column's third tab open on its notices (the delete disc on its dialog's corner), the
 # market section of the section panel, the staff screen (928) with the club's members, the hire popup
-# on its first kind and on the chief scout, and the fire popup; then the youth players (941), the
+# on its first kind (its first candidate signed) and on the chief scout (the question that names what
+# replacing him costs, answered no), and the fire popup (the groundsman's dismissal asked, with his
+# compensation, and made); then the youth players (941), the
 # injured players (933) and the opponent as the club's scout sees it (925); the hub's press conference
 # (a statement made), the squad (927) in two views and a player's card (955) on its tactics,
 # physio and training pages (an exercise chosen for Sunday's first session, the training staff). Then a second game (screenshots b_...), with a
@@ -40,13 +42,32 @@ clic 735 394                      # STAFF
 esperar 3;  captura 07_personal
 clic 527 527                      # HIRE: the popup on the tactical coach
 esperar 2;  captura 08_contratar
+clic 203 347                      # the first candidate's SIGN: hired (or the board's refusal in coach mode)
+esperar 2;  captura 08b_contratado
+if [ "$(ventana_delante)" = mensaje ]; then
+  clic 579 401                    # the refusal's OK
+  esperar 1
+fi
 clic 492 303                      # the chief scout's option
 esperar 1;  captura 09_contratar_observador
+clic 203 347                      # the first candidate's SIGN: the question names what replacing costs
+esperar 2;  captura 09b_reemplazo_pregunta
+if [ "$(ventana_delante)" = mensaje ]; then
+  clic 579 401                    # NO: the scout stays
+  esperar 1
+fi
 clic 592 421                      # OK
 esperar 2
 clic 627 527                      # FIRE: the popup with a button per member
 esperar 2;  captura 10_despedir
-clic 592 428                      # CANCEL: nobody dismissed
+clic 200 401                      # the groundsman's SACK: the question names his compensation
+esperar 2;  captura 10b_despido_pregunta
+if [ "$(ventana_delante)" = mensaje ]; then
+  clic 462 401                    # YES: marked, his row emptied
+  esperar 1
+fi
+captura 10c_despido_marcado
+clic 488 428                      # OK: the groundsman dismissed
 esperar 2;  captura 11_personal_tras_despedir
 clic 720 578                      # BACK to the hub
 esperar 3
