@@ -417,7 +417,7 @@ void CPartidaOnline::ResponderConexion(uint32_t id, const char* usuario, bool ac
     // gets both flags clear.
     r.m_bAceptado = false;
     r.m_bRechazado = !aceptado;
-    r.m_nMotivo = aceptado ? kConexionSinMotivo : motivo;
+    r.m_nMotivo = aceptado ? static_cast<uint8_t>(kConexionSinMotivo) : motivo;
     m_pCanal->Enviar(&r, &id);
 }
 
