@@ -1,5 +1,6 @@
 // The rival view screen by the club's chief scout: what levels 0, 4 and 5 and a national team show,
 // the hire button and a hire filling the screen at once, and a row's click to the opponent's card.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/lienzo/gfx/superficie.h"
 #include "screens/club/management/dlgcontratarempleado.h"
 #include "screens/club/squad/klbwinverrival.h"
+#include "texts/tx_klbwinplantilla.h"
 #include "comun/graficos_pantallas.h"
 
 namespace {
@@ -64,12 +66,13 @@ TEST_F(VerRival, WhatTheScoutsLevelShows)
         int nivel;  // -1 no scout
         bool gauge, markers, contratar;
         int filasActivas, filasInactivas;
+        bool aviso;  // the line over the bare pitch that says what would fill it
     };
     const Caso casos[] = {
-        {-1, false, false, true, 0, 0},
-        {4, true, false, false, 0, 11},
-        {5, true, true, false, 11, 0},
-        {10, true, true, false, 11, 0},
+        {-1, false, false, true, 0, 0, true},
+        {4, true, false, false, 0, 11, true},
+        {5, true, true, false, 11, 0, false},
+        {10, true, true, false, 11, 0, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nivel);
@@ -91,6 +94,13 @@ TEST_F(VerRival, WhatTheScoutsLevelShows)
         EXPECT_TRUE(p.Panel().IsCreated());
         EXPECT_EQ(Filas(p, true), c.filasActivas);
         EXPECT_EQ(Filas(p, false), c.filasInactivas);
+        ASSERT_EQ(p.AvisoTactica().IsCreated(), c.aviso);
+        if (c.aviso) {
+            std::string aviso = p.AvisoTactica().GetText();
+            std::replace(aviso.begin(), aviso.end(), '\n', ' ');
+            EXPECT_EQ(aviso, tx_klbwinplantilla::TX_TACTICA_RIVAL_OJEADOR);
+            EXPECT_TRUE(p.Campo().GetRect().Contiene(p.AvisoTactica().GetRect())) << "over the pitch";
+        }
     }
 }
 

@@ -570,7 +570,7 @@ TEST_F(Tablas, CoberturaDeEspanolYArgentinoPorContexto)
         {ETabla::Principal, "tx_klbwinseleccion", 2, 2, 0, 0, 2, 0},
         {ETabla::Principal, "tx_klbwinseleccionpaises", 10, 10, 0, 3, 7, 0},
         {ETabla::Principal, "tx_klbwinseleccionpro", 6, 6, 0, 1, 5, 0},
-        {ETabla::Principal, "tx_klbwinplantilla", 21, 21, 0, 5, 16, 0},
+        {ETabla::Principal, "tx_klbwinplantilla", 22, 22, 0, 5, 17, 0},
         {ETabla::Principal, "tx_klbwinsecretario", 11, 11, 0, 0, 11, 0},
         {ETabla::Principal, "tx_klbwinseguros", 8, 8, 0, 0, 8, 0},
         {ETabla::Principal, "tx_klbwinselecjug", 5, 5, 0, 4, 1, 0},

@@ -6,6 +6,7 @@
 
 #include "app/enlacewidgets.h"
 #include "app/graficosglobales.h"
+#include "app/ventanaimagen.h"
 #include "core/contexto.h"
 #include "core/contextopasos.h"
 #include "core/empleados.h"
@@ -25,6 +26,7 @@
 #include "screens/mapamensajes.h"
 #include "screens/pasoscomunes.h"
 #include "texts/tx_MIXED.h"
+#include "texts/tx_klbwinplantilla.h"
 
 namespace {
 
@@ -99,7 +101,7 @@ int KLBWinVerRival::NivelDetalle(const CEquipo& club)
 KLBWinVerRival::~KLBWinVerRival()
 {
     CerrarControles(m_aJugadores, m_Vista.m_Parametros, m_Vista.m_Calificacion, m_Contratar, m_Panel, m_Indicador,
-                    m_Campo, m_Cabecera, m_FechaTitulo, m_NombreRival, m_ManagerRival, m_Leyenda);
+                    m_Campo, m_AvisoTactica, m_Cabecera, m_FechaTitulo, m_NombreRival, m_ManagerRival, m_Leyenda);
     Close();
 }
 
@@ -203,10 +205,20 @@ void KLBWinVerRival::Rellenar()
     RefrescarLista(0);
     ActualizarVista();
     m_Campo.Close();
+    m_AvisoTactica.Close();
     if (m_pRival) {
         m_Campo.Crear(this, CPunto(75, 355), m_pRival, GetEquipo(), m_nNivel);
         // Nothing can be dragged here.
         m_Campo.ActivarMarcadores(0);
+        // Below level 5 the pitch stays bare: a line over it says what would fill it, so that it
+        // does not read as a picture that failed.
+        if (m_nNivel <= 4 && m_Campo.IsCreated()) {
+            const CRectangulo rc = m_Campo.GetRect();
+            m_AvisoTactica.Create(this, CRectangulo(rc.left + 12, rc.top + 50, rc.right - 12, rc.bottom - 50), "", 0x800,
+                                  0, CColor(255, 255, 255));
+            m_AvisoTactica.SetFont("helneb10", false);
+            PonerTextoAjustado(&m_AvisoTactica, tx_klbwinplantilla::TX_TACTICA_RIVAL_OJEADOR);
+        }
     }
     Invalidate();
 }

@@ -61,6 +61,8 @@ public:
     CPanelOjeador& Panel() { return m_Panel; }
     CIndicadorMediaEquipo& Indicador() { return m_Indicador; }
     CCampoTactico& Campo() { return m_Campo; }
+    // Over the pitch while the scout's level hides the opponent's tactic: what would show it.
+    CGFXStaticControl& AvisoTactica() { return m_AvisoTactica; }
     CGFXStaticControl& NombreRival() { return m_NombreRival; }
     CGFXStaticControl& ManagerRival() { return m_ManagerRival; }
 
@@ -88,6 +90,7 @@ private:
     CCabeceraPlantilla m_Cabecera;
     CCabeceraFechaTitulo m_FechaTitulo;
     CGFXStaticControl m_NombreRival, m_ManagerRival;
+    CGFXStaticControl m_AvisoTactica;
     CLeyenda m_Leyenda;
 };
 
