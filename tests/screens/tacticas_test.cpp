@@ -19,7 +19,9 @@
 #include "comun/escritura_fallida.h"
 #include "entorno_pantalla_partido.h"
 #include "textos_bajo_titulo.h"
+#include "ventana_juego.h"
 #include "app/ventanamensaje.h"
+#include "app/ventanaprincipal.h"
 #include "core/ficherodanado.h"
 #include "core/opciones.h"
 #include "core/tactica.h"
@@ -609,6 +611,57 @@ TEST_F(Tacticas, AFailedSaveNamesTheSlotsFileAndWhyAndKeepsItsTactic)
             EXPECT_FALSE(std::filesystem::exists(carpeta / "usuario05.tac")) << "the empty slot stays empty";
             EXPECT_STRNE(Tactica(0).m_szNombre, "Nueva") << "the tactic is not renamed after a save that failed";
         }
+}
+
+// A slot's file of another form (longer than a tactic) found as the LOAD window lists the slots is
+// said over the window as soon as it is up, with the name it is kept under, not after the day: the
+// slot it leaves empty is told why.
+TEST_F(Tacticas, ASlotThatDoesNotReadIsSaidAsTheWindowOpens)
+{
+    // The game's main window, which keeps what the readers say for its message window.
+    VentanaDelJuego(m_pPrincipal);
+    InstalarAvisoFicheroDanado(&GuardarAvisoFichero);
+    TomarAvisosFicheros();
+    EscribirPredefinida(m_carpeta, 0, 30);
+    Pantalla();
+    ASSERT_TRUE(LeerTacticaPredefinida(0, Tactica(0).m_aEntradas));
+    ASSERT_TRUE(GrabarTacticaUsuario(4, "Antigua", Tactica(0)));
+    const std::filesystem::path ruta = m_carpeta / "tactics" / "usuario04.tac";
+    std::vector<uint8_t> otra = bytesDe(ruta);
+    otra.insert(otra.end(), {2, 0, 0, 0});
+    {
+        std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(otra.data()), static_cast<std::streamsize>(otra.size()));
+    }
+    OlvidarFicherosDanados();
+    std::string aviso;
+    bool vacia = false;
+    testing::internal::CaptureStderr();
+    {
+        CGFXGuion g;
+        g.Accion([&] {
+            auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+            ASSERT_NE(m, nullptr) << "the damaged slot is said as the window opens";
+            aviso = m->Texto().GetText();
+            std::replace(aviso.begin(), aviso.end(), '\n', ' ');
+        });
+        g.Terminar(GFX_MB_ACEPTAR);
+        g.Accion([&] {
+            auto* d = dynamic_cast<CDlgTacticasUsuario*>(CRORIridow::modalWindow);
+            ASSERT_NE(d, nullptr);
+            vacia = std::strstr(d->Ranura(4).GetText(), tx_klbwintacticas::TX_TACTICAUSUARIOVACIA) != nullptr;
+            d->Notify(GFX_EV_CLICK, &d->BotonCancelar());
+        });
+        g.Encolar();
+        Pulsar(904);
+        EXPECT_EQ(CGFXSistema::PasosGuionPendientes(), 0);
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(aviso.find("tactics/usuario04.tac"), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("tactics/usuario04.tac.danado"), std::string::npos) << aviso;
+    EXPECT_TRUE(vacia);
+    EXPECT_EQ(bytesDe(ruta.string() + ".danado"), otra) << "kept whole beside its slot";
+    OlvidarFicherosDanados();
 }
 
 // The manager's own tactics through the screen's SAVE and LOAD buttons: the name typed into the field

@@ -143,6 +143,9 @@ public:
     void OnRanura(CRORIridow* control);
     void OnCancelar(CRORIridow* control);
     void PaintWindow(CGFXDrawContext& dc) override;
+    // Once the window is up: what listing the slots said (a slot's file kept aside as damaged) is
+    // shown over it at once, so that the slot it leaves empty is told why.
+    bool ModalIdle() override;
     GFXW_MAPA_MENSAJES();
 
     char* m_pNombreElegido = nullptr;  // kTamNombreTacticaUsuario bytes, or null
@@ -162,6 +165,7 @@ private:
     CGFXSurface m_BotOn, m_BotOff, m_BotOnAlfa;
     CBotonOpcion m_Cancelar;
     bool m_bGrabar = false;
+    bool m_bAvisosDichos = false;  // see ModalIdle
 };
 
 class KLBWinTacticas : public CKlbGFXDialog {

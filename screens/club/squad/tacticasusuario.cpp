@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/ventanamensaje.h"
+#include "app/ventanaprincipal.h"
 #include "core/equipo.h"
 #include "core/ficherodanado.h"
 #include "core/tactica.h"
@@ -152,6 +153,16 @@ void CDlgTacticasUsuario::CBotonRanura::PaintWindow(CGFXDrawContext& dc)
     else
         dc.SetColorFG(CColor(255, 255, 255));
     dc.Text(CliRect(), GetText(), 0);
+}
+
+bool CDlgTacticasUsuario::ModalIdle()
+{
+    if (!m_bAvisosDichos) {
+        m_bAvisosDichos = true;
+        if (CGFXKlbMainWnd* principal = CGFXKlbMainWnd::Principal())
+            principal->MostrarAvisosFicheros();
+    }
+    return CKlbGFXPopup::ModalIdle();
 }
 
 CDlgTacticasUsuario* CDlgTacticasUsuario::Abrir(CRORIridow* padre, bool grabar, const char* nombre)
