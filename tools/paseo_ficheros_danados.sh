@@ -9,8 +9,8 @@
 # window (slot 2 said as damaged and kept aside); its SAVE into slot 3 on a full disk (as root, a
 # small memory file system mounted over tactics/ and filled up; otherwise the folder made
 # read-only) and then with the folder as it was; the hub's CONTINUE, the day played to the next
-# day's hub (the damaged slot's message comes between the two days; the match is watched in the
-# summary, so the palette is not read: its damage is the tests'). Each message
+# day's hub (the match is watched in the summary, so the palette is not read: its damage is the
+# tests'). Each message
 # is kept and closed by its OK. At the end every file the game moved aside is compared with the
 # bytes it was broken into (nothing is lost), and the game folder is put back as it was.
 #
