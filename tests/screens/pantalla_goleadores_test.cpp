@@ -19,6 +19,7 @@
 #include "entorno_pantallas.h"
 #include "entorno_principal.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -87,7 +88,8 @@ public:
             l.Anadir(&p);
     }
     int GetGrupoDeEquipo(uint32_t) override { return 0; }
-    const char* GetTextoIntervalo(int32_t) override { return "WEEK"; }
+    const char* GetTextoIntervalo(int32_t) override { return m_pszIntervalo; }
+    const char* m_pszIntervalo = "WEEK";
     const char* GetTextoIntervaloArticulo(int32_t) override { return "THE"; }
     char* GetNombre(char* b, int tam) override
     {
@@ -266,6 +268,29 @@ TEST_F(PantallaGoleadores, LasFlechasSiguenLaJornada)
     EXPECT_STREQ(p->TextoJornada().GetText(), "");
     EXPECT_EQ(p->GetJornadaActual(), 2);
     EXPECT_EQ(Jugadores(*p), (std::vector<uint32_t>{101, 102}));
+}
+
+// The matchday's caption stands between the two arrows whatever its word, in a narrower face where
+// the usual one would run under the next arrow ("Settimana 3" did).
+TEST_F(PantallaGoleadores, ElTextoDeLaJornadaCabeEntreLasFlechas)
+{
+    const std::vector<std::vector<CEventoPartido>> jornadas(12, std::vector<CEventoPartido>{Gol(101, 200, 10)});
+    Jornadas(jornadas);
+    CPantallaGoleadores* p = Abrir(CPantallaGoleadores::kIdPantalla);
+    ASSERT_NE(p, nullptr);
+    for (const char* palabra : {"WEEK", "Jornada", "Settimana", "Journ\xE9" "e", "Spieltag"}) {
+        m_pLiga->m_pszIntervalo = palabra;
+        for (int n : {3, 12}) {
+            p->PonerJornada(n == 3 ? 12 : 3);
+            p->PonerJornada(n);
+            CGFXStaticControl& t = p->TextoJornada();
+            SCOPED_TRACE(t.GetText());
+            ASSERT_NE(t.GetFont(), nullptr);
+            EXPECT_LE(t.GetFont()->TextWidth(t.GetText()), t.Width() - 2 * t.GetMargin());
+            EXPECT_GE(t.GetRect().left, p->Anterior().GetRect().right - 2) << "clear of the previous arrow";
+            EXPECT_LE(t.GetRect().right, p->Siguiente().GetRect().left + 2) << "clear of the next arrow";
+        }
+    }
 }
 
 // The arrows' pictures give no disabled look: an arrow that leads nowhere shows its normal picture

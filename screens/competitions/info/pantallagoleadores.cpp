@@ -22,6 +22,7 @@
 #include "core/partido.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
 #include "screens/competitions/ventanaclasificacion.h"
 #include "screens/mapamensajes.h"
@@ -324,7 +325,9 @@ int CPantallaGoleadores::Init(CRORIridow* padre, CEquipo* equipo, int valor)
     // The list panel, its inner panel, the matchday caption and arrows.
     m_Panel.Create(this, CRectangulo(55, 63, 55 + 370, 63 + 284), "", 0x800, 0);
     m_PanelInterior.Create(&m_Panel, CRectangulo(2, 2, 370 - 2, 284 - 2), "", 0x800, 0);
-    m_TextoJornada.Create(&m_PanelInterior, CRectangulo(190, 3, 190 + 135, 3 + 21), "", 0x800, 0, CColor(255, 255, 255));
+    // The matchday between the arrows (at 205 and 285, 23 wide), so that a long word ("Settimana 12")
+    // takes a narrower face rather than run under the next arrow.
+    m_TextoJornada.Create(&m_PanelInterior, CRectangulo(229, 3, 285, 3 + 21), "", 0x800, 0, CColor(255, 255, 255));
     m_TextoJornada.SetFont("helncb10", false);
     static const char* const kFlechas[8] = {"fle_izq_on.bmp",  "fle_izq_on_alpha.bmp",  "fle_izq_off.bmp",
                                             "fle_izq_off_alpha.bmp", "fle_der_on.bmp", "fle_der_on_alpha.bmp",
@@ -448,6 +451,9 @@ void CPantallaGoleadores::PonerJornada(int n)
             const char* palabra = c ? c->GetTextoIntervalo(static_cast<int32_t>(m_nGrupo)) : "";
             char texto[128];
             std::snprintf(texto, sizeof(texto), "%s %u", palabra ? palabra : "", static_cast<unsigned>(n));
+            m_TextoJornada.SetFont(GFXFuenteQueCabe({"helncb10", "helncb9", "helncb8"}, texto,
+                                                    m_TextoJornada.Width() - 2 * m_TextoJornada.GetMargin()),
+                                   false);
             m_TextoJornada.SetText(texto);
         }
     } else {
