@@ -581,8 +581,9 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
 
 int MainServidor(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "uso: klb --server <ajustes>\n");
+    const bool soloCertificado = argc == 4 && std::string(argv[3]) == "--certificado";
+    if (argc != 3 && !soloCertificado) {
+        std::fprintf(stderr, "uso: klb --server <ajustes> [--certificado]\n");
         return 2;
     }
     SAjustesServidor ajustes;
@@ -590,6 +591,18 @@ int MainServidor(int argc, char** argv)
     if (!LeerAjustesServidor(argv[2], ajustes, error)) {
         std::fprintf(stderr, "klb --server: %s: %s\n", argv[2], error.c_str());
         return 2;
+    }
+    if (soloCertificado) {
+        // The operator's way to give the directory this server's certificate before the server ever
+        // announces itself: the key made if missing, its certificate's SHA-256 written alone, nothing
+        // else started or read.
+        std::shared_ptr<CContextoTLS> tls = CContextoTLS::Servidor(ajustes.m_sCarpetaTLS, error);
+        if (!tls) {
+            std::fprintf(stderr, "klb --server: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("%s\n", tls->Huella().c_str());
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
     std::signal(SIGTERM, SenalServidor);
     std::signal(SIGINT, SenalServidor);

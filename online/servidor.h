@@ -58,6 +58,8 @@ bool VolcarRegistrosServidor(CPartidaOnline& partida, const std::string& carpeta
 // when it could not start.
 int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t& parar);
 
+// "--server <settings> --certificado": the server's TLS key made in its folder when missing and its
+// certificate's SHA-256 written alone on standard output, for the directory's `anfitrion=` line.
 // "--server <settings>": the whole mode, signals included (SIGUSR1 writes the records when the
 // settings name a folder for them).
 int MainServidor(int argc, char** argv);

@@ -61,8 +61,22 @@ partida_local_ini() {
   fi
 }
 
-# partida_local_arrancar GAME SUFFIX OUTPUT: the directory and the game server of those settings run
-# in the background (build/release's programs), their output in OUTPUT/directorio.txt and
+# partida_local_anfitrion GAME SUFFIX: the directory of those settings told the game server's
+# certificate (its `anfitrion=guid,sha256` line, the server's key made first when missing, as
+# `klb --server SETTINGS --certificado` makes it), so that it never takes another program's first
+# announcement for the game's server. Run before the directory starts; a line of an earlier run is
+# replaced. Status 1, said on standard error, when the server's key cannot be made or read.
+partida_local_anfitrion() {
+  local online=$1/online sufijo=$2 huella guid
+  grep -q "^tls=" "$online/servidor$sufijo.ini" || return 0
+  huella=$(build/release/klb --server "$online/servidor$sufijo.ini" --certificado) || return 1
+  guid=$(sed -n 's/^guid=//p' "$online/servidor$sufijo.ini")
+  sed -i '/^anfitrion=/d' "$online/directorio$sufijo.ini"
+  echo "anfitrion=$guid,$huella" >> "$online/directorio$sufijo.ini"
+}
+
+# partida_local_arrancar GAME SUFFIX OUTPUT: the directory (told the server's certificate first,
+# partida_local_anfitrion) and the game server of those settings run in the background (build/release's programs), their output in OUTPUT/directorio.txt and
 # OUTPUT/servidor.txt, their process ids in directorio_pid and servidor_pid. The server starts once
 # the directory listens (at most 20 s later): started before, its first link to the directory
 # fails and it tries again only 15 s later, refusing every join meanwhile. The walk's server starts a
@@ -71,6 +85,7 @@ partida_local_arrancar() {
   # A walk plays a new game: its server's game of the last run (the file a server keeps its game in
   # across a restart) goes. The game of tools/servidor_local.sh, which has no suffix, is the player's.
   if [ -n "$2" ]; then rm -f "$1/online/servidor$2.partida" "$1/online/servidor$2.partida.nuevo"; fi
+  partida_local_anfitrion "$1" "$2"
   build/release/tools/directorio/directorio "$1/online/directorio$2.ini" >"$3/directorio.txt" 2>&1 &
   directorio_pid=$!
   partida_local_esperar_directorio "$3/directorio.txt" "$directorio_pid"

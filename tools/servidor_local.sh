@@ -8,7 +8,8 @@
 # KLB_PUERTO_SERVIDOR (7777), the directory on KLB_PUERTO_DIRECTORIO (3600, the port the game's LOGIN
 # window asks by default, manager.ini's NPORTSERVER). Accounts are kept in
 # <game folder>/online/cuentas.txt (hashed); the links run over TLS, each program's key and
-# certificate made at its first start in <game folder>/online/tls_directorio and tls_servidor. KLB_TEMPORADAS, when set, is the number of seasons the game
+# certificate made at its first start in <game folder>/online/tls_directorio and tls_servidor (the
+# server's before the directory starts, which is given its certificate). KLB_TEMPORADAS, when set, is the number of seasons the game
 # lasts: after the last one the server dismisses its users and ends. The champions are sent to the
 # clients (their champion screens).
 set -euo pipefail
@@ -34,6 +35,10 @@ echo "campeones=1" >> "$game/online/servidor.ini"
 if [ -n "${KLB_TEMPORADAS:-}" ]; then
   echo "duracion=$KLB_TEMPORADAS" >> "$game/online/servidor.ini"
 fi
+
+# The directory knows the game's server by its certificate from the start: no other program of this
+# machine can announce itself first as the game's server.
+partida_local_anfitrion "$game" ""
 
 salida_directorio=$(mktemp)
 build/release/tools/directorio/directorio "$game/online/directorio.ini" > >(tee "$salida_directorio") 2>&1 &

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The online game server mode on the small world: it says where it listens, takes a connection,
-# refuses bad settings, writes its records on SIGUSR1, and SIGTERM ends it within 5 seconds with
+# refuses bad settings, gives its certificate alone (--certificado), writes its records on SIGUSR1, and SIGTERM ends it within 5 seconds with
 # status 0.
 #
 #     servidor_test.sh <klb program> <makeworld program>
@@ -56,6 +56,25 @@ for duracion in dos -1 99999999999; do
   comprobar "a seasons count of '$duracion' is refused" [ $? -eq 2 ]
 done
 
+# --certificado makes the server's key in its TLS folder (the settings file's) when missing and
+# writes its certificate's SHA-256 alone, the same each time and the same the server starts with, so
+# that an operator can give it to the directory before the server ever announces itself. A folder
+# holding the certificate without its key is refused with status 1 and left as it was.
+printf 'puerto=%s\nmundo=%s\n' "$puerto" "$raiz/juego" > "$raiz/servidor.ini"
+huella=$("$programa" --server "$raiz/servidor.ini" --certificado 2> "$raiz/err_cert")
+comprobar "--certificado writes one SHA-256 in hex ($huella)" grep -Eqx '[0-9a-f]{64}' <<< "$huella"
+comprobar "--certificado makes the key and the certificate mode 0600" \
+  bash -c "[ \"\$(stat -c %a '$raiz/clave_tls.pem' '$raiz/certificado_tls.pem' | sort -u)\" = 600 ]"
+comprobar "--certificado again gives the same SHA-256" [ "$("$programa" --server "$raiz/servidor.ini" --certificado 2>/dev/null)" = "$huella" ]
+comprobar "--certificado starts no server" bash -c "! grep -q escuchando '$raiz/err_cert'"
+mkdir -p "$raiz/solo_cert"
+cp "$raiz/certificado_tls.pem" "$raiz/solo_cert/"
+printf 'puerto=%s\ntls=%s\n' "$puerto" "$raiz/solo_cert" > "$raiz/solo_cert.ini"
+"$programa" --server "$raiz/solo_cert.ini" --certificado > "$raiz/salida_cert" 2> "$raiz/err_cert"
+comprobar "--certificado with the key missing ends with status 1" [ $? -eq 1 ]
+comprobar "--certificado with the key missing names it and writes nothing out" \
+  bash -c "grep -q 'solo_cert/clave_tls.pem' '$raiz/err_cert' && [ ! -s '$raiz/salida_cert' ] && [ ! -e '$raiz/solo_cert/clave_tls.pem' ]"
+
 mkdir -p "$raiz/registros"
 # The port was free when it was chosen, but any process of the machine may take it before the server
 # binds it: a server that says it cannot listen there is started again on another free port.
@@ -79,6 +98,7 @@ for intento in 1 2 3; do
   puerto=$(( ((real & 255) << 8) | (real >> 8) ))
 done
 comprobar "it says where it listens" [ "$listo" -eq 1 ]
+comprobar "the server starts with the certificate --certificado gave" grep -q "certificado TLS $huella" "$raiz/salida"
 # A server that did not come up says why (its own lines and its status), so that a failure on a
 # loaded machine can be told from a fault.
 if [ "$listo" -ne 1 ]; then
