@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "app/enlacejuego.h"
@@ -55,6 +56,20 @@ void PintarEn(CGFXSurface& s, const CRectangulo& rc, const char* fuente, const c
 
 }  // namespace
 
+const char* FuenteEtiquetasOpciones()
+{
+    for (const char* f : kFuentesEtiquetasOpciones) {
+        const CGFXFontInfo* fuente = GFXGetFontInfo(f);
+        const bool caben = std::all_of(std::begin(tx_ventanasonline::TX_ETIQUETAS_OPCIONES),
+                                       std::end(tx_ventanasonline::TX_ETIQUETAS_OPCIONES), [&](const char* etiqueta) {
+                                           return fuente->TextWidth(etiqueta) + 1 <= kAnchoEtiquetaOpcion;
+                                       });
+        if (caben)
+            return f;
+    }
+    return kFuentesEtiquetasOpciones[std::size(kFuentesEtiquetasOpciones) - 1];
+}
+
 const GFXW_MSGMAP_ENTRY kEntradasSeleccionOnline[] = {
     GFXW_SCROLL(10, CPantallaSeleccionOnline::OnDesplazar),
     GFXW_CLICK(69, CPantallaSeleccionOnline::OnRefrescar),
@@ -78,14 +93,12 @@ bool CPantallaSeleccionOnline::CrearPantalla(CRORIridow* padre)
     PintarEn(fondo, CRectangulo(CPunto(10, 80), CTamano(200, 30)), "helneb14", tx_Online::TX_PARTIDAS_CREADAS);
     PintarEn(fondo, CRectangulo(CPunto(270, 80), CTamano(130, 30)), "helneb14", tx_ventanasonline::TX_OPCIONES_DE);
     PintarEn(fondo, CRectangulo(CPunto(300, 95), CTamano(120, 30)), "helneb14", tx_ventanasonline::TX_LA_PARTIDA);
-    for (int i = 0; i < 15; ++i) {
-        // Left-aligned, up to the value fields; a label that runs longer in a language takes a
-        // narrower face.
-        const char* etiqueta = tx_ventanasonline::TX_ETIQUETAS_OPCIONES[i];
-        PintarEn(fondo, CRectangulo(CPunto(290, kYEtiquetas[i]), CTamano(240, 30)),
-                 GFXFuenteQueCabe({"helncb10", "helncb9", "helncr9", "helncb8"}, etiqueta, 238), etiqueta,
-                 GFX_TXT_IZQUIERDA);
-    }
+    // Left-aligned, up to the value fields, all in one face: the labels of a language whose words
+    // run longer take a narrower one together.
+    const char* fuenteEtiquetas = FuenteEtiquetasOpciones();
+    for (int i = 0; i < 15; ++i)
+        PintarEn(fondo, CRectangulo(CPunto(290, kYEtiquetas[i]), CTamano(kAnchoEtiquetaOpcion + 2, 30)), fuenteEtiquetas,
+                 tx_ventanasonline::TX_ETIQUETAS_OPCIONES[i], GFX_TXT_IZQUIERDA);
     SetFont("helncb10", false);
     for (int i = 0; i < kValores; ++i) {
         if (!m_aValores[i].Create(this, CRectangulo(CPunto(535, kYValores[i]), CTamano(135, 20)), "", 0, 0,

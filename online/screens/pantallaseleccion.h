@@ -11,6 +11,15 @@
 
 class CPartidaOnline;
 
+// The option labels' column: each label is at most this many pixels wide, left-aligned up to the
+// value fields.
+inline constexpr int kAnchoEtiquetaOpcion = 238;
+// The faces the option labels may take, largest first (the rows stand 14 pixels apart at the closest).
+inline constexpr const char* kFuentesEtiquetasOpciones[] = {"helncb10", "helncb9", "helncr9", "helncb8"};
+// The one face of every option label in the language in force: the largest in which each of them
+// fits the column (the smallest when none does).
+const char* FuenteEtiquetasOpciones();
+
 class CPantallaSeleccionOnline : public CKlbGFXDialog {
 public:
     static constexpr int kFilas = 18;

@@ -2,6 +2,7 @@
 // choosing and deselecting a game, "Refrescar", and the options fetched from a game server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,10 +17,13 @@
 #include "online/partida.h"
 #include "online/red/registrored.h"
 #include "online/screens/pantallaseleccion.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/win/rutas.h"
 #include "red_ayuda.h"
+#include "texts/tablas.h"
+#include "texts/tx_ventanasonline.h"
 
 namespace {
 
@@ -261,6 +265,40 @@ TEST_F(SeleccionOnline, LasOpcionesDelServidorLlenanLos13Campos)
     p.OnElegirPartida(&p.Fila(0));
     EXPECT_STREQ(p.Valor(1).GetText(), "60");
     EXPECT_STREQ(p.Valor(4).GetText(), "Sin l\xEDmite");
+}
+
+// The option labels stand in one face in every language, the largest of the column's in which each
+// label fits whole before the value fields.
+TEST_F(SeleccionOnline, LasEtiquetasDeLasOpcionesCabenEnUnaSolaFuenteEnCadaIdioma)
+{
+    const int32_t idiomas[] = {textos::kIdiomaEspanol,  textos::kIdiomaArgentino, textos::kIdiomaIngles,
+                               textos::kIdiomaItaliano, textos::kIdiomaFrances,   textos::kIdiomaCatalan,
+                               textos::kIdiomaAleman};
+    for (const int32_t idioma : idiomas) {
+        textos::principal::AplicarIdiomaJuego(idioma);
+        const char* fuente = FuenteEtiquetasOpciones();
+        ASSERT_NE(fuente, nullptr);
+        const CGFXFontInfo* info = GFXGetFontInfo(fuente);
+        for (const char* etiqueta : tx_ventanasonline::TX_ETIQUETAS_OPCIONES) {
+            ASSERT_NE(etiqueta, nullptr);
+            EXPECT_NE(*etiqueta, '\0') << "language " << idioma;
+            EXPECT_LE(info->TextWidth(etiqueta) + 1, kAnchoEtiquetaOpcion)
+                << "language " << idioma << ", " << fuente << ": " << etiqueta;
+        }
+        // No larger face would do: one of the labels runs past the column in it.
+        const auto* elegida = std::find_if(std::begin(kFuentesEtiquetasOpciones), std::end(kFuentesEtiquetasOpciones),
+                                           [&](const char* f) { return std::strcmp(f, fuente) == 0; });
+        ASSERT_NE(elegida, std::end(kFuentesEtiquetasOpciones)) << fuente;
+        if (elegida != std::begin(kFuentesEtiquetasOpciones)) {
+            const CGFXFontInfo* mayor = GFXGetFontInfo(*(elegida - 1));
+            EXPECT_TRUE(std::any_of(std::begin(tx_ventanasonline::TX_ETIQUETAS_OPCIONES),
+                                    std::end(tx_ventanasonline::TX_ETIQUETAS_OPCIONES), [&](const char* e) {
+                                        return mayor->TextWidth(e) + 1 > kAnchoEtiquetaOpcion;
+                                    }))
+                << "language " << idioma << ": " << *(elegida - 1) << " would do";
+        }
+    }
+    textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
 }
 
 // The players per client the options screen shows are the clubs a client may run there: 0, no limit
