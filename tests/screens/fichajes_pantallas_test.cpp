@@ -377,6 +377,53 @@ TEST_F(UltimosFichajes, AFeeOfAThousandMillionFitsItsColumnInEveryLanguage)
     }
 }
 
+// The fees' column keeps one face down the list: a fee that needs a narrower face to fit ("1 258 M"
+// in French) takes the small fees beside it into that face too, instead of mixing two sizes of
+// figures in one column; and every fee still fits that face whole.
+TEST_F(UltimosFichajes, TheFeesColumnDrawsEveryLineInOneFace)
+{
+    CIdiomaRestaurado idioma(true);
+    Fichaje("Lorino", kClub, kRival, kDivision, 0, 17, 1258, 66, 0, 3, 3);
+    Fichaje("Velarte", kClub, kRival, kDivision, 0, 16, 8, 49, 0, 1, 2);
+    Fichaje("Castena", kRival, kClub, kDivision, 0, 15, 804, 72, 0, 2, 3);
+    bool algunaEstrecha = false;
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        textos::principal::AplicarIdiomaJuego(lengua);
+        CPantallaUltimosFichajes p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ElegirDivision(p, kDivision);
+        const auto dibujo = Dibujar();
+        const std::string fuente = p.Linea(0).FuenteImportes();
+        algunaEstrecha = algunaEstrecha || fuente != "helncb12";
+        const CGFXFontInfo* f = GFXGetFontInfo(fuente.c_str());
+        ASSERT_NE(f, nullptr) << fuente;
+        std::vector<std::string> importes;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NE(p.Linea(i).Entrada(), nullptr);
+            EXPECT_EQ(p.Linea(i).FuenteImportes(), fuente) << "line " << i;
+            // The line's last text but the years is its fee: it fits its box in the column's face.
+            std::vector<const GFXLlamadaDibujo*> textos;
+            for (const GFXLlamadaDibujo& d : dibujo)
+                if (d.operacion == "Text" && d.ventana == &p.Linea(i))
+                    textos.push_back(&d);
+            ASSERT_GE(textos.size(), 2u);
+            const GFXLlamadaDibujo& importe = *textos[textos.size() - 2];
+            EXPECT_NE(importe.texto.find_first_of("0123456789"), std::string::npos) << importe.texto;
+            EXPECT_LE(f->TextWidth(importe.texto.c_str()), importe.rc.Width()) << importe.texto;
+            importes.push_back(importe.texto);
+        }
+        GFXRepintarComprobandoTextos();
+        for (const GFXFaltaTexto& falta : GFXFaltasTexto())
+            EXPECT_FALSE(falta.tipo == GFXFaltaTexto::kCortado &&
+                         std::find(importes.begin(), importes.end(), falta.texto) != importes.end())
+                << falta.texto << " is cut";
+        GFXBorrarFaltasTexto();
+    }
+    // The fixture means something only where a language's widest fee leaves the widest face.
+    EXPECT_TRUE(algunaEstrecha);
+}
+
 // ---- offers screen -------------------------------------------------------------------------------
 
 class Ofertas : public PruebaClubVentana {

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/contexto.h"
 #include "core/dinero.h"
@@ -103,13 +104,12 @@ void CLineaUltimoFichaje::PaintWindow(CGFXDrawContext& dc)
         dc.DrawBitmap(g_aRolCampo[pos], 422, 1);
     texto(446, 480, tx_MIXED::TX_DEMARC1[e.m_nDemarcacion < 4 ? e.m_nDemarcacion : 0], 0);
     // The fee whole where it fits in its column, in millions where it does not: the screen gives
-    // every line the one way, the way the widest fee of the list fits.
-    // A fee that is wider than its room even in millions ("1.138 Mio.") takes a narrower face, as
-    // the date does, instead of losing its first digits.
+    // every line the one way, the way the widest fee of the list fits, and the one face, the face
+    // that widest fee fits in ("1.138 Mio." takes a narrower one than "804 Mio."), so that the
+    // column does not mix two sizes of figures.
     char importe[kTamTexto];
     m_Importes.Texto(importe, e.m_fImporte);
-    dc.SetFont(FuenteQueCabeOMicro({"helncb12", "helncb10", "helncr10"}, importe,
-                                   kXFinImporte - kXImporte - 2 * kMargenImporte));
+    dc.SetFont(m_pFuenteImportes);
     texto(kXImporte + kMargenImporte, kXFinImporte - kMargenImporte, importe, 0);
     dc.SetFont("helncb12");
     std::snprintf(buf, sizeof buf, "%u", static_cast<unsigned>(e.m_nAnos));
@@ -271,15 +271,27 @@ void CPantallaUltimosFichajes::OrdenarYRellenar(bool ordenar)
     const bool sinFichajes = m_Copia.GetNum() == 0 && m_Selector.GetCompeticion() != 0xFFFF;
     // The fees' column over the whole list, not only the lines in view: it keeps its way as the
     // list scrolls.
+    constexpr int kAnchoImporte = kXFinImporte - kXImporte - 2 * kMargenImporte;
     CColumnaDinero importes(GFXGetFontInfo("helncb12"));
     for (int k = 0; k < m_Copia.GetNum(); ++k)
-        importes.Anadir(m_Copia[k].m_fImporte, kXFinImporte - kXImporte - 2 * kMargenImporte);
+        importes.Anadir(m_Copia[k].m_fImporte, kAnchoImporte);
+    // The column's face, the same on every line: the widest face every fee of the list fits in
+    // (a fee wider than its room even in millions takes a narrower one, and so do the others).
+    std::vector<std::string> textos(static_cast<size_t>(m_Copia.GetNum()));
+    std::vector<const char*> punteros;
+    punteros.reserve(textos.size());
+    for (int k = 0; k < m_Copia.GetNum(); ++k) {
+        char buf[kTamTexto];
+        textos[static_cast<size_t>(k)] = importes.Texto(buf, m_Copia[k].m_fImporte);
+        punteros.push_back(textos[static_cast<size_t>(k)].c_str());
+    }
+    const char* fuente = FuenteQueCabenOMicro({"helncb12", "helncb10", "helncr10"}, punteros, kAnchoImporte);
     for (int i = 0; i < kNumLineas; ++i) {
         CLineaUltimoFichaje& l = m_aLineas[i];
         const int k = primera + i;
         l.PonerEntrada(k >= 0 && k < m_Copia.GetNum() ? &m_Copia[k] : nullptr);
         l.PonerAviso(i == 1 && sinFichajes ? tx_MIXED::TX_SINFICHAJES : nullptr);
-        l.PonerColumnaImportes(importes);
+        l.PonerColumnaImportes(importes, fuente);
         if (l.IsCreated()) {
             l.Enable(false, false);
             l.Invalidate();

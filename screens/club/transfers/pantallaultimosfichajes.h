@@ -25,8 +25,13 @@ public:
     // A line said in place of an entry (the word that the division has no transfers); none when null.
     void PonerAviso(const char* aviso) { m_pAviso = aviso; }
     const char* Aviso() const { return m_pAviso; }
-    // The way the fees' column is written, the same on every line (CColumnaDinero).
-    void PonerColumnaImportes(const CColumnaDinero& columna) { m_Importes = columna; }
+    // The way the fees' column is written and its face, the same on every line (CColumnaDinero).
+    void PonerColumnaImportes(const CColumnaDinero& columna, const char* fuente)
+    {
+        m_Importes = columna;
+        m_pFuenteImportes = fuente;
+    }
+    const char* FuenteImportes() const { return m_pFuenteImportes; }
     // The picture of a line with an entry, and the one of a line without (may be none).
     void PonerImagenes(const CGFXSurface* normal, const CGFXSurface* normalAlfa, const CGFXSurface* vacia,
                        const CGFXSurface* vaciaAlfa);
@@ -36,6 +41,7 @@ private:
     const CFichajeReciente* m_pEntrada = nullptr;
     const char* m_pAviso = nullptr;
     CColumnaDinero m_Importes{nullptr};
+    const char* m_pFuenteImportes = "helncb12";
     const CGFXSurface* m_pNormal = nullptr;
     const CGFXSurface* m_pNormalAlfa = nullptr;
     const CGFXSurface* m_pVacia = nullptr;
