@@ -98,7 +98,7 @@ TEST_F(VerRival, WhatTheScoutsLevelShows)
         if (c.aviso) {
             std::string aviso = p.AvisoTactica().GetText();
             std::replace(aviso.begin(), aviso.end(), '\n', ' ');
-            EXPECT_EQ(aviso, tx_klbwinplantilla::TX_TACTICA_RIVAL_OJEADOR);
+            EXPECT_EQ(aviso, tx_klbwinplantilla::TX_TACTICA_RIVAL_OBSERVADOR);
             EXPECT_TRUE(p.Campo().GetRect().Contiene(p.AvisoTactica().GetRect())) << "over the pitch";
         }
     }

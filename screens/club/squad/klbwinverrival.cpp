@@ -210,14 +210,14 @@ void KLBWinVerRival::Rellenar()
         m_Campo.Crear(this, CPunto(75, 355), m_pRival, GetEquipo(), m_nNivel);
         // Nothing can be dragged here.
         m_Campo.ActivarMarcadores(0);
-        // Below level 5 the pitch stays bare: a line over it says what would fill it, so that it
-        // does not read as a picture that failed.
+        // Below level 5 the pitch stays bare: a line over it says what would fill it (an observer of a
+        // higher level), so that it does not read as a picture that failed.
         if (m_nNivel <= 4 && m_Campo.IsCreated()) {
             const CRectangulo rc = m_Campo.GetRect();
             m_AvisoTactica.Create(this, CRectangulo(rc.left + 12, rc.top + 50, rc.right - 12, rc.bottom - 50), "", 0x800,
                                   0, CColor(255, 255, 255));
             m_AvisoTactica.SetFont("helneb10", false);
-            PonerTextoAjustado(&m_AvisoTactica, tx_klbwinplantilla::TX_TACTICA_RIVAL_OJEADOR);
+            PonerTextoAjustado(&m_AvisoTactica, tx_klbwinplantilla::TX_TACTICA_RIVAL_OBSERVADOR);
         }
     }
     Invalidate();
