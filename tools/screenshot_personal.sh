@@ -95,6 +95,12 @@ clic 304 451                      # Sunday's first session: the exercise choice
 esperar 2;  captura 11k_ficha_ejercicios
 clic 318 186                      # the second exercise of the list: its picture in the session
 esperar 2;  captura 11l_ficha_sesion
+# A goalkeeper's match day offers rest alone: the exercise stays greyed and its dialog open, left by
+# its CANCEL, so that the walk goes on from the card as it does for an outfield player.
+if [ "$(ventana_delante)" = ventana ]; then
+  clic 399 567
+  esperar 2
+fi
 clic 556 377                      # TRAINERS: the club's training staff
 esperar 2;  captura 11m_ficha_entrenadores
 clic 400 525                      # CANCEL
