@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/enlacewidgets.h"
+#include "comun/idioma_restaurado.h"
 #include "club/humanoequipoclub.h"
 #include "core/empleados.h"
 #include "core/entradacartera.h"
@@ -14,6 +15,7 @@
 #include "entorno_club.h"
 #include "screens/club/transfers/klbwincartera.h"
 #include "screens/club/transfers/ventanalistado.h"
+#include "texts/tx_MIXED.h"
 #include "texts/tx_klbwincartera.h"
 
 namespace {
@@ -214,6 +216,48 @@ TEST_F(Cartera, ARowOpensTheCardWithTheContractFlag)
         EXPECT_EQ(PeticionFichaJugador().m_bOtroClub, c.bandera);
         EXPECT_EQ(PeticionFichaJugador().m_bTraspaso, c.bandera);
         EXPECT_EQ(PeticionFichaJugador().m_bTercero, 0);
+    }
+}
+
+// The portfolio's clauses and wages are written one way down the list: a clause that fits whole beside
+// one that must be in millions read "688 000 000" over "1 250 M" in French, and each row's wage
+// took a way of its own too.
+TEST_F(Cartera, TheClausesAndWagesTakeOneWayDownTheList)
+{
+    CIdiomaRestaurado idioma(true);
+    const std::vector<CJugador*> r = Rivales(2);
+    Secretario(Club(), 1);  // two entries
+    const struct {
+        float clausula, sueldo;
+    } contratos[] = {{688e6f, 21e6f}, {1250e6f, 80e6f}};
+    for (size_t i = 0; i < 2; ++i) {
+        Entradas()[i].Iniciar(r[i]);
+        Entradas()[i].m_nEtapa = CEntradaCartera::kNegociando;
+        r[i]->m_Contrato.m_nFlags |= CContrato::kClausulaFijada;
+        r[i]->m_Contrato.m_fClausula = contratos[i].clausula;
+        r[i]->m_Contrato.m_fSueldo = contratos[i].sueldo;
+    }
+    // What follows an amount's last digit: its unit, empty where it is written whole.
+    auto unidad = [](const std::string& t) {
+        const size_t d = t.find_last_of("0123456789");
+        return d == std::string::npos ? std::string("?") : t.substr(d + 1);
+    };
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        textos::principal::AplicarIdiomaJuego(lengua);
+        KLBWinCartera p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        const auto dibujo = Dibujar();
+        for (const char* titulo : {tx_MIXED::TX_CLAUSULA, tx_MIXED::TX_FICHA}) {
+            const std::string cabeza = std::string(titulo) + " ";
+            std::vector<std::string> importes;
+            for (int fila = 0; fila < 2; ++fila)
+                for (const GFXLlamadaDibujo& d : dibujo)
+                    if (d.operacion == "Text" && d.ventana == &p.Fila(fila) && d.texto.rfind(cabeza, 0) == 0)
+                        importes.push_back(d.texto);
+            ASSERT_EQ(importes.size(), 2u) << titulo;
+            EXPECT_EQ(unidad(importes[0]), unidad(importes[1])) << importes[0] << " | " << importes[1];
+        }
     }
 }
 

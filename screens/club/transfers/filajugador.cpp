@@ -44,6 +44,15 @@ CEquipo* ClubContrato(const CJugador& j)
                                            : nullptr;
 }
 
+// The contract line's boxes: the clause (or price) from x 155, the wage from x 317.
+constexpr int kAnchoClausula = 305 - 155;
+constexpr int kAnchoSueldo = 417 - 317;
+
+const char* TituloClausula(const CContrato& c)
+{
+    return (c.m_nFlags & CContrato::kClausulaFijada) ? tx_MIXED::TX_CLAUSULA : tx_MIXED::TX_PRECIO;
+}
+
 }  // namespace
 
 const GFXW_MSGMAP CFilaJugador::gfxwMsgMap = {&CGFXDialog::gfxwMsgMap, kMapaFilaJugador};
@@ -95,6 +104,36 @@ void CFilaJugador::AbrirFicha(CRORIridow*)
             pantalla->EndModal(955);
             return;
         }
+}
+
+void CFilaJugador::PonerColumnasDinero(const CColumnaDinero& clausulas, const CColumnaDinero& sueldos)
+{
+    m_Clausulas = clausulas;
+    m_Sueldos = sueldos;
+    if (IsCreated())
+        Invalidate();
+}
+
+void ColumnasDineroFilas(const std::vector<SFilaDinero>& filas, CColumnaDinero& clausulas, CColumnaDinero& sueldos)
+{
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helncb12");
+    clausulas = CColumnaDinero(fuente);
+    sueldos = CColumnaDinero(fuente);
+    if (!fuente)
+        return;
+    // The room of an amount is its box less its caption and the space after it, as the row draws them.
+    auto sitio = [&](const char* titulo, int ancho) {
+        char hueco[kTamTexto];
+        std::snprintf(hueco, sizeof hueco, "%s ", titulo);
+        return ancho - fuente->TextWidth(hueco);
+    };
+    for (const SFilaDinero& f : filas) {
+        if (!f.jugador || !f.contrato)
+            continue;
+        const CContrato& c = f.jugador->m_Contrato;
+        clausulas.Anadir(c.m_fClausula, sitio(TituloClausula(c), kAnchoClausula));
+        sueldos.Anadir(c.m_fSueldo, sitio(tx_MIXED::TX_FICHA, kAnchoSueldo));
+    }
 }
 
 void CFilaJugador::PaintWindow(CGFXDrawContext& dc)
@@ -153,20 +192,23 @@ void CFilaJugador::PaintWindow(CGFXDrawContext& dc)
         return;
     }
     const CContrato& c = j->m_Contrato;
-    // A caption and its amount: the amount whole where both fit in the box, in millions where not.
+    // A caption and its amount: the amount in the list's way where the row has one, else whole
+    // where both fit in the box, in millions where not.
     char dinero[kTamTexto];
-    auto importe = [&](const char* titulo, double pesetas, int ancho) {
+    auto importe = [&](const char* titulo, double pesetas, int ancho, const std::optional<CColumnaDinero>& columna) {
         char hueco[kTamTexto];
         std::snprintf(hueco, sizeof hueco, "%s ", titulo);
         const CGFXFontInfo* fuente = dc.GetFont();
-        TextoDinero(dinero, pesetas, fuente, ancho - fuente->TextWidth(hueco));
+        if (columna)
+            columna->Texto(dinero, pesetas);
+        else
+            TextoDinero(dinero, pesetas, fuente, ancho - fuente->TextWidth(hueco));
         std::snprintf(buf, sizeof buf, "%s%s", hueco, dinero);
     };
-    importe((c.m_nFlags & CContrato::kClausulaFijada) ? tx_MIXED::TX_CLAUSULA : tx_MIXED::TX_PRECIO, c.m_fClausula,
-            305 - 155);
+    importe(TituloClausula(c), c.m_fClausula, kAnchoClausula, m_Clausulas);
     dc.SetColorFG(CColor(0, 32, 42));
-    dc.Text(CRectangulo(155, 19, 305, 36), buf, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
-    importe(tx_MIXED::TX_FICHA, c.m_fSueldo, 417 - 317);
+    dc.Text(CRectangulo(155, 19, 155 + kAnchoClausula, 36), buf, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    importe(tx_MIXED::TX_FICHA, c.m_fSueldo, kAnchoSueldo, m_Sueldos);
     dc.SetColorFG(CColor(0, 63, 82));
     dc.Text(CRectangulo(317, 19, 417, 36), buf, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
     auto anos = [&](int v, CColor color, int x) {

@@ -4,7 +4,10 @@
 // the technical secretary's photo, kind and level.
 #pragma once
 #include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "core/textodinero.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/dialogo.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -31,6 +34,9 @@ public:
     CGFXButtonControl& Boton() { return m_Boton; }
     // The lit picture drawn under a pressed row.
     void PonerResalte(const CGFXSurface* imagen, const CGFXSurface* mascara);
+    // The way the list writes its clauses and its wages, each the same on every row
+    // (ColumnasDineroFilas); a row without it writes each amount as it fits alone.
+    void PonerColumnasDinero(const CColumnaDinero& clausulas, const CColumnaDinero& sueldos);
 
     // Command 300: the card of the row's player; ends the screen below with 955.
     void AbrirFicha(CRORIridow* control);
@@ -46,7 +52,18 @@ protected:
     CGFXButtonControl m_Boton;
     const CGFXSurface* m_pResalte = nullptr;
     const CGFXSurface* m_pResalteMascara = nullptr;
+    std::optional<CColumnaDinero> m_Clausulas;
+    std::optional<CColumnaDinero> m_Sueldos;
 };
+
+// A list's player and whether his contract is shown (CFilaJugador::Poner's flag).
+struct SFilaDinero {
+    const CJugador* jugador;
+    uint8_t contrato;
+};
+// The ways a list of rows writes its clauses and wages: over every row of the list, those in view or
+// not, so that a column does not read "688 000 000" over "1 250 M".
+void ColumnasDineroFilas(const std::vector<SFilaDinero>& filas, CColumnaDinero& clausulas, CColumnaDinero& sueldos);
 
 class CVentanaSecretario : public CRORIridow {
 public:

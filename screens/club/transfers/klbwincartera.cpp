@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "app/ventanaimagen.h"
 #include "club/humanoequipoclub.h"
@@ -145,6 +146,16 @@ void KLBWinCartera::PonerFila(int fila, int entrada)
     const uint32_t id = e ? e->m_nJugador : 0;
     CJugador* j = id ? JugadorPorId(id) : nullptr;
     m_aFilas[fila].Poner(j, e && e->m_nEtapa > 2 ? 1 : 0);
+    // The clauses and wages in one way each over the whole portfolio, not only the rows in view:
+    // they keep their way as the list scrolls.
+    std::vector<SFilaDinero> conDinero;
+    for (int k = 0; k < NumEntradas(); ++k)
+        if (const CEntradaCartera* otra = Entrada(k); otra && otra->m_nJugador)
+            if (const CJugador* jugador = JugadorPorId(otra->m_nJugador))
+                conDinero.push_back({jugador, static_cast<uint8_t>(otra->m_nEtapa > 2 ? 1 : 0)});
+    CColumnaDinero clausulas(nullptr), sueldos(nullptr);
+    ColumnasDineroFilas(conDinero, clausulas, sueldos);
+    m_aFilas[fila].PonerColumnasDinero(clausulas, sueldos);
     CBotonImagen& b = m_aBotones[fila];
     b.SetData(id);
     b.SetText(id ? tx_klbwincartera::TEXTO_ELIMINAR : tx_klbwincartera::TEXTO_ADD);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <new>
+#include <vector>
 
 #include "app/enlacewidgets.h"
 #include "app/ventanaimagen.h"
@@ -279,6 +280,14 @@ void KLBWinEstadoOfertas::Rellenar()
         m_Secretario.Crear(this, CRectangulo(39, 515, 39 + 224, 515 + 54), secretario);
     else
         m_Secretario.Poner(secretario);
+    // The clauses and wages of every offer's row in one way each.
+    std::vector<SFilaDinero> conDinero;
+    for (int s = 0; s < kHuecos; ++s)
+        if (const CNegociacion* hilo = Hilo(s))
+            if (const CJugador* j = JugadorPorId(hilo->m_nJugador))
+                conDinero.push_back({j, static_cast<uint8_t>(hilo->m_nMarca ? 1 : 0)});
+    CColumnaDinero clausulas(nullptr), sueldos(nullptr);
+    ColumnasDineroFilas(conDinero, clausulas, sueldos);
     for (int s = 0; s < kHuecos; ++s) {
         const CNegociacion* hilo = Hilo(s);
         CJugador* j = hilo ? JugadorPorId(hilo->m_nJugador) : nullptr;
@@ -291,6 +300,7 @@ void KLBWinEstadoOfertas::Rellenar()
             m_aFilas[s].Close();
         m_aFilas[s].CrearOferta(this, 25, y + 1, j, hilo->m_nMarca ? 1 : 0, hilo);
         m_aFilas[s].PonerResalte(SiHay(m_LineaOn), SiHay(m_LineaOnAlfa));
+        m_aFilas[s].PonerColumnasDinero(clausulas, sueldos);
         const struct {
             CBotonImagen* boton;
             const char* texto;
