@@ -15,6 +15,7 @@
 #include "entorno_club.h"
 #include "screens/club/transfers/klbwincartera.h"
 #include "screens/club/transfers/ventanalistado.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwincartera.h"
 
@@ -221,7 +222,8 @@ TEST_F(Cartera, ARowOpensTheCardWithTheContractFlag)
 
 // The portfolio's clauses and wages are written one way down the list: a clause that fits whole beside
 // one that must be in millions read "688 000 000" over "1 250 M" in French, and each row's wage
-// took a way of its own too.
+// took a way of its own too; and a long caption ("RELEASE CLAUSE 1,250 m", "INGAGGIO 21 mln") ran past
+// its box even in millions.
 TEST_F(Cartera, TheClausesAndWagesTakeOneWayDownTheList)
 {
     CIdiomaRestaurado idioma(true);
@@ -258,6 +260,10 @@ TEST_F(Cartera, TheClausesAndWagesTakeOneWayDownTheList)
             ASSERT_EQ(importes.size(), 2u) << titulo;
             EXPECT_EQ(unidad(importes[0]), unidad(importes[1])) << importes[0] << " | " << importes[1];
         }
+        GFXRepintarComprobandoTextos();
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.texto << " is cut";
+        GFXBorrarFaltasTexto();
     }
 }
 

@@ -205,12 +205,19 @@ void CFilaJugador::PaintWindow(CGFXDrawContext& dc)
             TextoDinero(dinero, pesetas, fuente, ancho - fuente->TextWidth(hueco));
         std::snprintf(buf, sizeof buf, "%s%s", hueco, dinero);
     };
+    // A caption long enough that even the shortest amount runs past its box ("RELEASE CLAUSE 1,250 m",
+    // "INGAGGIO 21 mln") takes a narrower face rather than lose its end.
+    const std::initializer_list<const char*> caras = {"helncb12", "helncb11", "helncb10", "helncr10"};
     importe(TituloClausula(c), c.m_fClausula, kAnchoClausula, m_Clausulas);
+    dc.SetFont(GFXFuenteQueCabe(caras, buf, kAnchoClausula));
     dc.SetColorFG(CColor(0, 32, 42));
     dc.Text(CRectangulo(155, 19, 155 + kAnchoClausula, 36), buf, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetFont("helncb12");
     importe(tx_MIXED::TX_FICHA, c.m_fSueldo, kAnchoSueldo, m_Sueldos);
+    dc.SetFont(GFXFuenteQueCabe(caras, buf, kAnchoSueldo));
     dc.SetColorFG(CColor(0, 63, 82));
-    dc.Text(CRectangulo(317, 19, 417, 36), buf, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.Text(CRectangulo(317, 19, 317 + kAnchoSueldo, 36), buf, GFX_TXT_LLENO | GFX_TXT_IZQUIERDA);
+    dc.SetFont("helncb12");
     auto anos = [&](int v, CColor color, int x) {
         if (v > 7)
             std::snprintf(buf, sizeof buf, "-");
