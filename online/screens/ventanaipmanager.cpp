@@ -749,8 +749,13 @@ bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo)
     bool ok = CrearBoton(m_aBoton[1], CRectangulo(CPunto(20, 310), CTamano(95, 34)), tx_MIXED::TX_CANCELAR, 11, 0);
     // The accepting button is the widest: "CAMBIAR CONTRASEÑA" and its translations need the room.
     ok = ok && CrearBoton(m_aBoton[2], CRectangulo(CPunto(135, 310), CTamano(95, 34)), tx_klbgfx_dialog::TEXTO_AYUDA, 11, 0);
-    ok = ok && CrearBoton(m_aBoton[0], CRectangulo(CPunto(250, 310), CTamano(125, 34)),
-                          modo == kModoRegistro ? tx_ventanasonline::TX_REGISTRARSE : tx_ventanasonline::TX_CAMBIAR_CONTRASENA, 10, 0);
+    // Its picture stretched to the button's width: the general picture, 110 pixels wide, left
+    // "CHANGER MOT DE PASSE" and the like running past its right end.
+    const char* aceptar = modo == kModoRegistro ? tx_ventanasonline::TX_REGISTRARSE : tx_ventanasonline::TX_CAMBIAR_CONTRASENA;
+    const CRectangulo rcAceptar(CPunto(250, 310), CTamano(125, 34));
+    ok = ok && m_Aceptar.Crear(this, rcAceptar, aceptar, 10);
+    if (ok)
+        m_Aceptar.SetFont(GFXFuenteQueCabe({"helneb9", "helncb9", "helncr9", "helncb8"}, aceptar, rcAceptar.Width() - 6), false);
     if (modo == kModoContrasena) {
         for (int i = 0; i < 6; ++i)
             m_aCampos[i].Enable(false, false);

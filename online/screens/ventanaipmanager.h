@@ -211,6 +211,8 @@ public:
     void OnAceptar(CRORIridow*);
     void OnCancelar(CRORIridow*);
     CGFXEditControl& Campo(int i) { return i == kCampoActual ? m_Actual : m_aCampos[i]; }  // 0..7: fields 1..8
+    // REGISTRARSE, or CAMBIAR CONTRASEÑA in password mode: its picture as wide as the button.
+    CGFXButtonControl& BotonAceptar() { return m_Aceptar; }
 
     GFXW_MAPA_MENSAJES();
 
@@ -224,4 +226,5 @@ private:
     char (*m_pTextos)[256] = nullptr;
     CGFXEditControl m_aCampos[kNumCampos];
     CGFXEditControl m_Actual;
+    CBotonEstirable m_Aceptar;
 };

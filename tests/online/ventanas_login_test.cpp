@@ -1,6 +1,8 @@
 // The LOGIN and REGISTRO windows and the directory steps against the stand-in directory and
 // directories written by hand, on 127.0.0.1, with the test's clock.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -18,7 +20,9 @@
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/lienzo/gfx/sistema.h"
+#include "comun/carpeta_juego_mientras.h"
 #include "red_ayuda.h"
+#include "texts/tablas.h"
 #include "tools/directorio/directorio.h"
 
 namespace {
@@ -578,6 +582,55 @@ TEST_F(VentanasLogin, LaFechaYElDniCabenEnterosEnSusCampos)
         EXPECT_STREQ(e.GetText(), c.texto) << "the field takes the whole form";
     }
     r.Close();
+}
+
+// The REGISTRO window's accepting button, REGISTRARSE or in password mode CAMBIAR CONTRASEÑA, shows
+// its caption whole on its picture in every language: the general button's picture, 110 pixels wide on
+// a button of 125, left the French caption running past its right end.
+TEST_F(VentanasLogin, ElBotonDeAceptarDelRegistroLlevaSuTextoEnteroSobreSuImagen)
+{
+    CVentanaLogin w;
+    Conectar(w);
+    // A game folder with the general button's pictures as the game has them: 110 by 24.
+    const std::filesystem::path carpeta =
+        std::filesystem::temp_directory_path() / ("boton_registro_" + std::to_string(::getpid()));
+    const std::filesystem::path botones = carpeta / "Graficos" / "botones" / "General";
+    std::filesystem::create_directories(botones);
+    for (const char* nombre : {"bot_on.bmp", "bot_off.bmp"}) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 110, 24, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr);
+        SDL_FillRect(s, nullptr, 0xFF283C78u);
+        ASSERT_EQ(SDL_SaveBMP(s, (botones / nombre).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    CCarpetaJuegoMientras juego(carpeta.string());
+    const int32_t idiomas[] = {textos::kIdiomaEspanol,  textos::kIdiomaArgentino, textos::kIdiomaIngles,
+                               textos::kIdiomaItaliano, textos::kIdiomaFrances,   textos::kIdiomaCatalan,
+                               textos::kIdiomaAleman};
+    for (const int32_t idioma : idiomas) {
+        textos::principal::AplicarIdiomaJuego(idioma);
+        for (const int modo : {CVentanaRegistro::kModoRegistro, CVentanaRegistro::kModoContrasena}) {
+            CVentanaRegistro r;
+            ASSERT_TRUE(r.Crear(&w, w.Textos(), modo));
+            CGFXButtonControl& b = r.BotonAceptar();
+            ASSERT_TRUE(b.IsCreated());
+            ASSERT_NE(b.GetFont(), nullptr);
+            const CGFXSurface* imagen = b.GetImage(0);
+            ASSERT_NE(imagen, nullptr) << "language " << idioma;
+            ASSERT_FALSE(imagen->IsEmpty());
+            const int ancho = b.GetFont()->TextWidth(b.GetText());
+            // Centred on the button: the picture must reach past the caption's right end.
+            EXPECT_GE(imagen->Width(), (b.Width() + ancho) / 2 + 1)
+                << "language " << idioma << ", mode " << modo << ": \"" << b.GetText() << "\" " << ancho
+                << " wide on a picture of " << imagen->Width();
+            EXPECT_LE(ancho + 6, b.Width()) << "language " << idioma << ": " << b.GetText();
+            r.Close();
+        }
+    }
+    textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
+    w.Close();
+    std::error_code e;
+    std::filesystem::remove_all(carpeta, e);
 }
 
 // A refused registration says why, naming the directory: the name taken (with the name), or too
