@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/enlacewidgets.h"
+#include "comun/idioma_restaurado.h"
 #include "club/humanoequipoclub.h"
 #include "core/listajugadores.h"
 #include "core/negociacion.h"
@@ -87,9 +88,9 @@ TEST_F(EstadoOfertas, TheLatestNoticeAndTheScrollBarOverTheThread)
     ASSERT_TRUE(p.Fila(1).Scroll().IsCreated());
     EXPECT_EQ(p.Fila(1).Scroll().GetRange(), 3);
     EXPECT_EQ(p.Fila(1).Scroll().GetPos(), 2);
-    EXPECT_STREQ(p.Fila(1).Texto().GetText(), "(03-03-2001) Nota");
+    EXPECT_STREQ(p.Fila(1).Texto().GetText(), "(3/3/2001) Nota");
     ASSERT_TRUE(Pulsar(p.Fila(1).Scroll().GetArrowUp()));
-    EXPECT_STREQ(p.Fila(1).Texto().GetText(), "(02-03-2001) Nota");
+    EXPECT_STREQ(p.Fila(1).Texto().GetText(), "(2/3/2001) Nota");
     EXPECT_FALSE(p.Fila(2).IsCreated());
 }
 
@@ -116,7 +117,7 @@ TEST_F(EstadoOfertas, TheRowsSummaryAndLatestNoticeRead)
     const CEquipo* club = ClubPorId(r[0]->m_Contrato.m_nEquipo);
     ASSERT_NE(club, nullptr);
     for (const std::string& texto : {std::string(r[0]->GetNombre()), std::string(club->GetNombre()),
-                                     std::string("(02-03-2001) ") + largo}) {
+                                     std::string("(2/3/2001) ") + largo}) {
         bool visto = false;
         for (const GFXTextoDibujado& t : GFXTextosDibujados())
             visto = visto || (SinSaltos(t.texto.c_str()) == texto && t.superficie && GFXTextoVisible(t, *t.superficie));
@@ -254,7 +255,7 @@ TEST_F(EstadoOfertas, TheTermsPopupsDatesAndNoticesStandWhole)
     CDlgDetallesOferta d;
     ASSERT_NE(d.Crear(&m_Pantalla, r[0], h, kClub), 0);
     GFXRepintarComprobandoTextos();
-    for (const char* texto : {"01-03-2001", "02-03-2001", "Nota"}) {
+    for (const char* texto : {"1/3/2001", "2/3/2001", "Nota"}) {
         bool visto = false;
         for (const GFXTextoDibujado& t : GFXTextosDibujados())
             visto = visto || t.texto == texto;
@@ -275,9 +276,9 @@ TEST_F(EstadoOfertas, TheTermsPopupShowsFiveNoticesFromTheScrollPosition)
         std::vector<std::string> fechas;
     };
     const Caso casos[] = {
-        {7, 0, {"01-03-2001", "02-03-2001", "03-03-2001", "04-03-2001", "05-03-2001"}},
-        {7, 2, {"03-03-2001", "04-03-2001", "05-03-2001", "06-03-2001", "07-03-2001"}},
-        {3, 0, {"01-03-2001", "02-03-2001", "03-03-2001", "", ""}},
+        {7, 0, {"1/3/2001", "2/3/2001", "3/3/2001", "4/3/2001", "5/3/2001"}},
+        {7, 2, {"3/3/2001", "4/3/2001", "5/3/2001", "6/3/2001", "7/3/2001"}},
+        {3, 0, {"1/3/2001", "2/3/2001", "3/3/2001", "", ""}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.notas) + " at " + std::to_string(c.posicion));
@@ -300,6 +301,33 @@ TEST_F(EstadoOfertas, TheTermsPopupShowsFiveNoticesFromTheScrollPosition)
         EXPECT_EQ(g.EjecutarModal(d), 900);
         Club().CerrarNegociacion(r[0]->m_nId);
     }
+}
+
+// A notice's date reads in the language's short form on the row and in the terms popup, as the
+// latest transfers write theirs: it was "03-03-2001" in every language, German's "3.3.2001" too.
+TEST_F(EstadoOfertas, TheNoticesDatesTakeTheLanguagesShortForm)
+{
+    CIdiomaRestaurado idioma(true);
+    const std::vector<CJugador*> r = Rivales(1);
+    CNegociacion* h = Hilo(*r[0], 3);
+    ASSERT_NE(h, nullptr);
+    const struct {
+        int32_t idioma;
+        const char* fecha;
+    } casos[] = {{1, "3/3/2001"}, {3, "3/3/2001"}, {5, "3/3/2001"}, {7, "3.3.2001"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        KLBWinEstadoOfertas p;
+        ASSERT_NE(p.Init(&m_Pantalla, &Club(), 0), 0);
+        ASSERT_TRUE(p.Fila(0).IsCreated());
+        EXPECT_EQ(std::string(p.Fila(0).Texto().GetText()), "(" + std::string(c.fecha) + ") Nota");
+        CDlgDetallesOferta d;
+        ASSERT_NE(d.Crear(&m_Pantalla, r[0], h, kClub), 0);
+        EXPECT_EQ(std::string(d.Fecha(2).GetText()), c.fecha);
+        d.Close();
+    }
+    Club().CerrarNegociacion(r[0]->m_nId);
 }
 
 }  // namespace

@@ -115,9 +115,11 @@ void CFilaOfertaEstado::MostrarAviso(int i)
     char texto[1024];
     if (!TextoAviso(a.m_Aviso, texto, sizeof texto))
         return;
+    // The date in the language's short form, as the latest transfers write theirs.
+    char fecha[32];
+    a.m_Fecha.FormatearCorto(fecha, sizeof fecha);
     char linea[1100];
-    std::snprintf(linea, sizeof linea, "(%02u-%02u-%u) %s", static_cast<unsigned>(a.m_Fecha.GetDay()),
-                  static_cast<unsigned>(a.m_Fecha.GetMonth()), static_cast<unsigned>(a.m_Fecha.GetYear()), texto);
+    std::snprintf(linea, sizeof linea, "(%s) %s", fecha, texto);
     m_Texto.SetText("");
     PonerTextoAjustado(&m_Texto, linea);
     m_Texto.Invalidate();
@@ -169,8 +171,11 @@ int CDlgDetallesOferta::Crear(CRORIridow* padre, CJugador* jugador, const CNegoc
     m_Scroll.Crear(this, CRectangulo(472, 49, 486, 254), kIdScroll);
     m_Scroll.SetRangeStep(hilo ? hilo->m_aAvisos.GetNum() : 0, kLineas, 1, kLineas, false);
     static const int ys[kLineas] = {49, 90, 131, 172, 213};
-    // A date ("dd-mm-yyyy") stands whole left of its notice: in the largest font that fits the column.
-    const char* fuenteFecha = GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10"}, "00-00-0000", 66);
+    // A date (the language's short form, "28/12/2000") stands whole left of its notice: in the largest
+    // font that fits the column for the widest date.
+    char fechaAncha[32];
+    CNXDate(28, 12, 2000).FormatearCorto(fechaAncha, sizeof fechaAncha);
+    const char* fuenteFecha = GFXFuenteQueCabe({"helncb12", "helncb11", "helncb10"}, fechaAncha, 66);
     for (int k = 0; k < kLineas; ++k) {
         m_aFechas[k].Create(this, CRectangulo(8, ys[k], 8 + 66, ys[k] + 38), "", 0x800, 0, CColor(180, 200, 220));
         m_aFechas[k].SetFont(fuenteFecha, false);
@@ -199,8 +204,7 @@ void CDlgDetallesOferta::MostrarAvisos(int i)
         if (a >= 0 && a < n && TextoAviso(m_pHilo->m_aAvisos[a].m_Aviso, texto, sizeof texto)) {
             const CNXDate& f = m_pHilo->m_aAvisos[a].m_Fecha;
             char fecha[32];
-            std::snprintf(fecha, sizeof fecha, "%02u-%02u-%u", static_cast<unsigned>(f.GetDay()),
-                          static_cast<unsigned>(f.GetMonth()), static_cast<unsigned>(f.GetYear()));
+            f.FormatearCorto(fecha, sizeof fecha);
             m_aFechas[k].SetText(fecha);
             m_aTextos[k].SetText("");
             PonerTextoAjustado(&m_aTextos[k], texto);

@@ -26,7 +26,8 @@ public:
     // The row (476 x 102) with its player's summary, the thread's latest notice and, with more than
     // one notice, a scroll bar over them.
     int CrearOferta(CRORIridow* padre, int x, int y, CJugador* jugador, uint8_t contrato, const CNegociacion* hilo);
-    // Shows notice i of the thread ("(dd-mm-yyyy) text"); an empty text keeps the one shown.
+    // Shows notice i of the thread ("(date) text", the date in the language's short form); an empty
+    // text keeps the one shown.
     void MostrarAviso(int i);
     // The row without a player: the scroll bar and the button closed, the text emptied, disabled.
     void Vaciar();
