@@ -761,6 +761,7 @@ public:
     int m_nPeriodo = 0;
     int m_nTicksPrevios = 0;   // ticks of the finished periods
     // A half's ticks at the default length (8 minutes) and at the longest (20).
+    static constexpr int kTicksMitadCorto = 3600;
     static constexpr int kTicksMitadDefecto = 7200;
     static constexpr int kTicksMitadLargo = 18000;
     int m_nTicksMitad = kTicksMitadDefecto;

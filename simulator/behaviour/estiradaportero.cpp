@@ -80,7 +80,16 @@ int CJugadorSim::ReaccionEstirada(int porteria)
 int CJugadorSim::PorteriaDeslizPorDuracion(int porteria, int ticksMitad)
 {
     constexpr int kDefecto = CSimulador::kTicksMitadDefecto, kLargo = CSimulador::kTicksMitadLargo;
-    const int t = std::clamp(ticksMitad, kDefecto, kLargo);
+    if (ticksMitad < kDefecto) {
+        // The short match: its few minutes of play at real pace leave its shooters too few chances,
+        // so its keeper reads them later, seven tenths of the way down to the weakest at 4 minutes.
+        constexpr int kCorto = CSimulador::kTicksMitadCorto;
+        if (porteria <= kPorteriaDeslizMinimo)
+            return porteria;
+        const int t = std::max(ticksMitad, kCorto);
+        return porteria - (porteria - kPorteriaDeslizMinimo) * (kDefecto - t) * 7 / (10 * (kDefecto - kCorto));
+    }
+    const int t = std::min(ticksMitad, kLargo);
     if (porteria >= kPorteriaDeslizPleno)
         return porteria;
     return porteria + (kPorteriaDeslizPleno - porteria) * (t - kDefecto) / (kLargo - kDefecto);

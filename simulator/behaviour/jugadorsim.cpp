@@ -27,11 +27,10 @@ constexpr int kTicksEncuentro = 120;         // how far ahead a chaser looks for
 // struck too many from afar, and the goals between equals fell to two a match and under), and how
 // the reach follows the match's length (below).
 constexpr float kDistanciaPrimera = 24.0f;
-// Shorter than the default the reach falls faster than it grows in the longer matches: at 0.15
-// both ways the four-minute match between equals scored under a goal and a half, and at 0.25 again
-// once a high ball's receiver ran for it away from the halfway line (18.3 m at four minutes).
+// The same power both ways: a shorter reach in the short match (0.45 below the default length,
+// 17.5 m at four minutes) took its shots from 7.0 to 6.1 a match between equals and scored no
+// more; its goals come from its keepers' later reading instead (PorteriaDeslizPorDuracion).
 constexpr float kExponenteTiroPrimera = 0.15f;
-constexpr float kExponenteTiroPrimeraCorto = 0.45f;
 constexpr int kTicksTiroPrimera = 30;        // where he will be this many ticks on
 constexpr int kTicksEsperaSaque = 30;        // the taker's pause before a restart kick
 constexpr int kTicksTrasJugar = 18;          // before he may play the ball again
@@ -835,10 +834,10 @@ C3DPoint CJugadorSim::EmpujeJuntoAlPoste(const C3DPoint& balon, float azar) cons
 float CJugadorSim::AlcanceTiroPrimera(int ticksMitad)
 {
     // Every length plays its minutes at real pace, so with one reach for all the goals grew with the
-    // minutes played. A short match keeps its first-time strikes for the nearer chances, which score
-    // more often; a long one strikes from further out, where more are missed or saved.
+    // minutes played. A long match strikes from further out, where more are missed or saved; a
+    // short one keeps its strikes for the nearer chances.
     const float t = static_cast<float>(CSimulador::kTicksMitadDefecto) / static_cast<float>(std::max(1, ticksMitad));
-    return kDistanciaPrimera * std::pow(t, t > 1.0f ? -kExponenteTiroPrimeraCorto : -kExponenteTiroPrimera);
+    return kDistanciaPrimera * std::pow(t, -kExponenteTiroPrimera);
 }
 
 CJugadorSim* CJugadorSim::LlegadaBalon(CJugadorSim*& primera)

@@ -255,9 +255,11 @@ public:
     // alike): the figures' full glide from a goalkeeping value of kPorteriaDeslizPleno on, less
     // below it, down to kDeslizPorteroMinimo from kPorteriaDeslizMinimo down.
     static float DeslizPortero(int porteria);
-    // The goalkeeping value his glide is taken from, by the match's ticks a half: his own up to the
-    // default length; beyond it moved towards kPorteriaDeslizPleno, all the way at 20 minutes (the
-    // long matches' many more shots would otherwise pile the goals up against a weak keeper).
+    // The goalkeeping value his glide and his reading of a shot are taken from, by the match's ticks
+    // a half: his own at the default length; beyond it moved towards kPorteriaDeslizPleno, all the
+    // way at 20 minutes (the long matches' many more shots would otherwise pile the goals up against
+    // a weak keeper); below it moved towards kPorteriaDeslizMinimo, seven tenths of the way at 4
+    // minutes (the short match's few shots would otherwise leave it under a goal and a half).
     static int PorteriaDeslizPorDuracion(int porteria, int ticksMitad);
     static constexpr int kPorteriaDeslizPleno = 75;
     static constexpr int kPorteriaDeslizMinimo = 55;
@@ -937,8 +939,8 @@ public:
     // The match's ticks per half (at least 1), or a whole half's 18000 without a match.
     static int TicksMitad(const CSimulador* s);
     // How near the rival goal a player meeting the ball strikes it first time, by the match's ticks
-    // a half: 25 m at the default length, times (ticks / 7,200) to the power 0.15 in the longer
-    // matches (26.6 m at 12 minutes, 28.7 m at 20) and 0.25 in the shorter (21.0 m at 4).
+    // a half: 24 m at the default length, times (ticks / 7,200) to the power 0.15 (21.6 m at 4
+    // minutes, 25.5 m at 12, 27.5 m at 20).
     static float AlcanceTiroPrimera(int ticksMitad);
     // His touch of a rival's shot: a save (the side's count and his own) when the ball's way, as it
     // came to him, went into his goal; a shot going wide that he gathers is no save.

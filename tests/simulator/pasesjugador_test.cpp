@@ -673,7 +673,7 @@ namespace {
 // A ball played to a player near their goal: he shoots first time when he would be within his
 // reach of its centre a second on (his position carried on 30 ticks at his pace), else he keeps it
 // or plays it on; nobody of theirs near him, their goalkeeper on his line. The reach follows the
-// match's length: 24 m at the default 8 minutes, 17.6 m at 4, 25.5 m at 12, 27.5 m at 20.
+// match's length: 24 m at the default 8 minutes, 21.6 m at 4, 25.5 m at 12, 27.5 m at 20.
 TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraASuAlcance)
 {
     const AzarIntacto azar;
@@ -690,8 +690,8 @@ TEST(PaseJugador, TiraDePrimeraSoloSiEnUnSegundoEstaraASuAlcance)
         {"8 minutes, 24.2 m out, standing", 7200, 24.2f, 0.0f, 0.0f, false},
         {"8 minutes, 29 m out, running at goal: 23 m a second on", 7200, 29.0f, 0.2f, 0.0f, true},
         {"8 minutes, 23 m out, running away from goal: 29 m a second on", 7200, 23.0f, 0.2f, 3.14159265f, false},
-        {"4 minutes, 17.4 m out, standing", 3600, 17.4f, 0.0f, 0.0f, true},
-        {"4 minutes, 17.7 m out, standing", 3600, 17.7f, 0.0f, 0.0f, false},
+        {"4 minutes, 21.4 m out, standing", 3600, 21.4f, 0.0f, 0.0f, true},
+        {"4 minutes, 21.8 m out, standing", 3600, 21.8f, 0.0f, 0.0f, false},
         {"12 minutes, 25.3 m out, standing", 10800, 25.3f, 0.0f, 0.0f, true},
         {"12 minutes, 25.7 m out, standing", 10800, 25.7f, 0.0f, 0.0f, false},
         {"20 minutes, 27.3 m out, standing", 18000, 27.3f, 0.0f, 0.0f, true},

@@ -28,10 +28,11 @@ constexpr float kPiPorteroFig = 3.14159265f;
 // The keeper's own run speed towards his guard point (metres a tick).
 constexpr float kCarreraPorteroFig = 0.203588f;
 
-// Open play; the home goalkeeper 4 m out from the centre of his goal facing the pitch, everybody
-// else far off and the ball still, 20 m in front of him.
+// Open play at the default length (where his goalkeeping value is his own); the home goalkeeper
+// 4 m out from the centre of his goal facing the pitch, everybody else far off and the ball still,
+// 20 m in front of him.
 struct PorteroConFigura {
-    CPartidoPrueba p;
+    CPartidoPrueba p{COpcionesPartido::kModoVer3D, 1};
     CSimulador& s = *p.sim;
     CJugadorSim& k = s.m_aEquipos[0].m_aJugadores[0];
     float sentido = 1.0f;  // from his goal towards the pitch, along x
@@ -1220,17 +1221,21 @@ TEST(PorteroFigura, SuParadaLeRetieneHastaSuFin)
     }
 }
 
-// The value his glide is taken from moves towards 75 only in matches longer than the default:
-// his own at 4 and 8 minutes (3,600 and 7,200 ticks a half), a third of the way at 12, all of it
-// at 20; a value of 75 or more stays as it is.
-TEST(PorteroFigura, SuDeslizEnLosPartidosLargosSeAcercaAlPleno)
+// The value his glide is taken from is his own at the default length (7,200 ticks a half). In a
+// longer match it moves towards 75: a third of the way at 12 minutes, all of it at 20, a value of
+// 75 or more staying as it is. In a shorter one it moves towards 55, whatever his value: seven
+// tenths of the way at 4 minutes (3,600 ticks), as far and no further in a half shorter still, half
+// of that at 5,400 ticks; a value of 55 or less stays as it is.
+TEST(PorteroFigura, SuDeslizSeMueveConLaDuracionDelPartido)
 {
     struct Caso {
         int porteria, ticks, esperado;
     };
-    const Caso casos[] = {{55, 3600, 55},   {55, 7200, 55},   {55, 7201, 55},   {55, 10800, 61}, {55, 18000, 75},
-                          {55, 30000, 75},  {30, 18000, 75},  {74, 18000, 75},  {74, 10800, 74}, {65, 14400, 71},
-                          {80, 18000, 80},  {75, 10800, 75}};
+    const Caso casos[] = {{55, 3600, 55},  {55, 7200, 55},  {55, 7201, 55},  {55, 10800, 61}, {55, 18000, 75},
+                          {55, 30000, 75}, {30, 18000, 75}, {74, 18000, 75}, {74, 10800, 74}, {65, 14400, 71},
+                          {80, 18000, 80}, {75, 10800, 75}, {90, 7200, 90},  {90, 3600, 66},  {90, 5400, 78},
+                          {90, 1000, 66},  {75, 3600, 61},  {65, 3600, 58},  {56, 3600, 56},  {40, 3600, 40},
+                          {90, 7199, 90},  {30, 7200, 30}};
     for (const Caso& c : casos)
         EXPECT_EQ(CJugadorSim::PorteriaDeslizPorDuracion(c.porteria, c.ticks), c.esperado)
             << c.porteria << " at " << c.ticks << " ticks a half";
