@@ -208,6 +208,17 @@ int ComprobarPin(X509_STORE_CTX* almacen, void*)
     return 0;
 }
 
+// A client's context: no authority vouches for these servers, the pin does.
+SSL_CTX* NuevoCtxClientePinado()
+{
+    SSL_CTX* ctx = NuevoCtx(false);
+    if (!ctx)
+        return nullptr;
+    SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+    SSL_CTX_set_cert_verify_callback(ctx, ComprobarPin, nullptr);
+    return ctx;
+}
+
 }  // namespace
 
 CContextoTLS::~CContextoTLS()
@@ -279,12 +290,9 @@ std::shared_ptr<CContextoTLS> CContextoTLS::Cliente()
     std::lock_guard<std::mutex> cerrojo(mutex);
     if (!cliente) {
         std::shared_ptr<CContextoTLS> c(new CContextoTLS);
-        c->m_pCtx = NuevoCtx(false);
+        c->m_pCtx = NuevoCtxClientePinado();
         if (!c->m_pCtx)
             return nullptr;
-        // No authority vouches for these servers: the pin does.
-        SSL_CTX_set_verify(c->m_pCtx, SSL_VERIFY_PEER, nullptr);
-        SSL_CTX_set_cert_verify_callback(c->m_pCtx, ComprobarPin, nullptr);
         cliente = c;
     }
     return cliente;
@@ -297,11 +305,9 @@ std::shared_ptr<CContextoTLS> CContextoTLS::ClienteConIdentidad(const CContextoT
     if (!servidor.m_bServidor || !x || !clave)
         return nullptr;
     std::shared_ptr<CContextoTLS> c(new CContextoTLS);
-    c->m_pCtx = NuevoCtx(false);
+    c->m_pCtx = NuevoCtxClientePinado();
     if (!c->m_pCtx)
         return nullptr;
-    SSL_CTX_set_verify(c->m_pCtx, SSL_VERIFY_PEER, nullptr);
-    SSL_CTX_set_cert_verify_callback(c->m_pCtx, ComprobarPin, nullptr);
     if (SSL_CTX_use_certificate(c->m_pCtx, x) != 1 || SSL_CTX_use_PrivateKey(c->m_pCtx, clave) != 1 ||
         SSL_CTX_check_private_key(c->m_pCtx) != 1) {
         ERR_clear_error();
