@@ -29,6 +29,7 @@
 #include "texts/tx_empleados.h"
 #include "tinta_plena.h"
 #include "comun/graficos_pantallas.h"
+#include "graficos_globales_prueba.h"
 #include "comun/idioma_restaurado.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 
@@ -137,11 +138,8 @@ TEST_F(Empleados, RowTextsReachTheirOwnColours)
 // popups' light grounds, were a dark blot there), in the row's place for them right of the name.
 TEST_F(Empleados, TheLevelStarsStandLightOnTheDarkRow)
 {
-    ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_NE(CargarGraficosGlobales(), 0);
-    struct Liberar {
-        ~Liberar() { LiberarGraficosGlobales(); }
-    } liberar;
+    const CGraficosGlobalesPrueba graficos;
+    ASSERT_TRUE(graficos.Cargados());
     ASSERT_FALSE(g_EstrellaGrandeClara[0].IsEmpty());
     for (int nivel : {1, 6, 10}) {
         SCOPED_TRACE(nivel);
@@ -169,11 +167,8 @@ TEST_F(Empleados, TheLevelStarsStandLightOnTheDarkRow)
 // hire popup's candidate's inside his row.
 TEST_F(Empleados, TheTopLevelsStarsEndInsideTheirPlaces)
 {
-    ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_NE(CargarGraficosGlobales(), 0);
-    struct Liberar {
-        ~Liberar() { LiberarGraficosGlobales(); }
-    } liberar;
+    const CGraficosGlobalesPrueba graficos;
+    ASSERT_TRUE(graficos.Cargados());
     Miembro(EMPLEADO_PSICOLOGO, 16, "Medina", CEmpleado::kNivelMaximo);
     Candidato(EMPLEADO_PSICOLOGO, 9, "Prado");
     (*CContextoJuego::m_pMercadoEmpleados)[EMPLEADO_PSICOLOGO][0].m_nNivel = CEmpleado::kNivelMaximo;

@@ -6,6 +6,7 @@
 #include "core/manager.h"
 #include "app/graficosglobales.h"
 #include "comun/graficos_pantallas.h"
+#include "graficos_globales_prueba.h"
 #include "comun/idioma_restaurado.h"
 #include "entorno_oficina.h"
 #include "screens/club/management/klbwinrecordmanager.h"
@@ -232,11 +233,8 @@ TEST_F(RecordsManager, TheViewButtonsAreTheSizeOfTheirPicture)
 // stood over the number, "i1" for "1").
 TEST_F(RecordsManager, TheIdealElevensFootStandsClearOfItsNumber)
 {
-    ASSERT_TRUE(GraficosPantallasPrueba());
-    ASSERT_NE(CargarGraficosGlobales(), 0);
-    struct Liberar {
-        ~Liberar() { LiberarGraficosGlobales(); }
-    } liberar;
+    const CGraficosGlobalesPrueba graficos;
+    ASSERT_TRUE(graficos.Cargados());
     for (int k = 0; k < CEstadisticasManager::kNumOnce; ++k) {
         COnceManager& e = Temporada()->m_aOnce[k];
         std::snprintf(e.m_szNombre, sizeof e.m_szNombre, "Jugador%d", k);
