@@ -64,12 +64,17 @@ TEST_F(Merchandising, OpeningChoosesTheFirstProductAndShowsItsBigPicture)
 }
 
 // Product 3 (tracksuits): base cost 5000, top price 20000, step 1000 and a first order of 5000 units;
-// from division level 4 on, all of them halved.
+// from division level 4 on, all of them halved. The order's units are grouped as the prices are
+// (they read "5000" beside "5.001 pts.").
 TEST_F(Merchandising, FromLevelFourPricesAndOrdersAreHalved)
 {
     const struct {
         uint32_t nivel, minimo, maximo, cantidad;
-    } casos[] = {{0, 5000, 20000, 5000}, {3, 5000, 20000, 5000}, {4, 2500, 10000, 2500}, {6, 2500, 10000, 2500}};
+        const char* unidades;
+    } casos[] = {{0, 5000, 20000, 5000, "5.000"},
+                 {3, 5000, 20000, 5000, "5.000"},
+                 {4, 2500, 10000, 2500, "2.500"},
+                 {6, 2500, 10000, 2500, "2.500"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nivel);
         Club().m_nNivel = c.nivel;
@@ -78,7 +83,7 @@ TEST_F(Merchandising, FromLevelFourPricesAndOrdersAreHalved)
         ASSERT_TRUE(Clic(KLBWinMerchandising::kIdPrimerProducto + 3));
         EXPECT_EQ(p.Producto(), 3);
         EXPECT_EQ(Panel().Cantidad(), c.cantidad);
-        EXPECT_EQ(std::string(Panel().EtiquetaCantidad().GetText()), std::to_string(c.cantidad));
+        EXPECT_STREQ(Panel().EtiquetaCantidad().GetText(), c.unidades);
         // Up from half a step below the top: the step is tested first, so the price passes the top.
         ASSERT_TRUE(Clic(CPanelProducto::kIdMasPrecio));
         EXPECT_EQ(Producto(3).m_nPrecio, c.maximo - 500 + (c.nivel >= 4 ? 500 : 1000));

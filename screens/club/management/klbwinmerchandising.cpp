@@ -255,7 +255,7 @@ void CPanelProducto::MostrarCantidad()
 {
     char s[kTamTexto];
     if (m_Cantidad.IsCreated())
-        m_Cantidad.SetText(NumeroATexto(s, m_nCantidad));
+        m_Cantidad.SetText(UnidadesTienda(m_nCantidad).c_str());  // grouped as the prices are
     if (m_Coste.IsCreated())
         m_Coste.SetText(TextoDinero(s, CosteUnidadMerchandising(m_nCategoria, m_nProducto, m_nCantidad), m_Coste));
 }
