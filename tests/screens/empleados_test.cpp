@@ -570,10 +570,7 @@ TEST_F(Empleados, TheFirePopupsKindsStandWholeInEveryLanguage)
         CDlgDespedirEmpleado d;
         ASSERT_TRUE(d.Crear(&m_Pantalla, &Club()));
         d.Show();
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << f.texto << " is cut";
         int tipos = 0;
@@ -604,10 +601,7 @@ TEST_F(Empleados, TheFirePopupsNamesEndLeftOfTheStars)
     CDlgDespedirEmpleado d;
     ASSERT_TRUE(d.Crear(&m_Pantalla, &Club()));
     d.Show();
-    GFXBorrarFaltasTexto();
-    GFXComprobarTextos(true);
-    GFXRepintarTodo();
-    GFXComprobarTextos(false);
+    GFXRepintarComprobandoTextos();
     const int estrellas = d.GetAbsRect().left + 362;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -655,10 +649,7 @@ TEST_F(Empleados, TheStaffPopupsTextsReadOnTheirPictures)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
         ASSERT_TRUE(c.crear());
-        GFXBorrarFaltasTexto();
-        GFXComprobarTextos(true);
-        GFXRepintarTodo();
-        GFXComprobarTextos(false);
+        GFXRepintarComprobandoTextos();
         int textos = 0;
         for (const GFXFaltaTexto& f : GFXFaltasTexto())
             if (f.tipo == GFXFaltaTexto::kContraste) {
