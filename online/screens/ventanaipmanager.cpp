@@ -716,7 +716,13 @@ bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo)
         {7, 22, 245, 265, 100, static_cast<int>(kMaxContrasenaLogin), "euro8", 30, 266},
     };
     if (GFXGetFontInfo("helneb14") && GFXGetFontInfo("futura12") && GFXGetFontInfo("helner10")) {
-        PintarTexto(m_Fondo, 135, 13, 160, 24, "helneb14", tx_ventanasonline::TX_TITULO_REGISTRO);
+        // Each use its own heading, centred where the registration's always stood and in a face in
+        // which the longest language's stands whole (the change of password is no registration).
+        const char* titulo =
+            modo == kModoContrasena ? tx_ventanasonline::TX_CAMBIAR_CONTRASENA : tx_ventanasonline::TX_TITULO_REGISTRO;
+        constexpr int kTituloX = 70, kTituloAncho = 290;
+        PintarTexto(m_Fondo, kTituloX, 13, kTituloAncho, 24,
+                    GFXFuenteQueCabe({"helneb14", "helncb14", "helncb12"}, titulo, kTituloAncho), titulo);
         PintarTexto(m_Fondo, 9, 52, 300, 18, "futura12", tx_ventanasonline::TX_INTRODUCE_DATOS);
         PintarTexto(m_Fondo, 49, 182, 320, 18, "futura12", tx_ventanasonline::TX_INTRODUCE_CUENTA);
         // Each label from its left edge up to its field, never under it.
