@@ -322,6 +322,9 @@ void LeerServidor(const char* valor, char (&destino)[64])
     std::size_t n = 0;
     while (n < sizeof destino - 1 && static_cast<unsigned char>(p[n]) >= 0x20)
         ++n;
+    // An empty value names no host: the address held stays (an empty one read as ":3600").
+    if (n == 0)
+        return;
     std::memcpy(destino, p, n);
     destino[n] = '\0';
 }

@@ -44,8 +44,10 @@ struct CAjustesManager {
     uint32_t nPosY = 0;
     uint32_t nRedManager = 0;           // provider of the online connection: 0 "DPLAY", 1 "SOCKETS"
     uint32_t nRedSimulador = 0;         // provider of networked matches: 0 "DPLAY", 1 "SOCKETS"
-    char szServidor[64] = "";           // online game server address, at most 63 characters
-    uint16_t nPuertoServidor = 3600;    // online game server port
+    // The online directory's address, at most 63 characters, and port: by default the stand-in
+    // directory on this machine (tools/servidor_local.sh). The game's one default for them.
+    char szServidor[64] = "127.0.0.1";
+    uint16_t nPuertoServidor = 3600;
 
     bool operator==(const CAjustesManager&) const = default;
 };

@@ -65,8 +65,10 @@ int CGFXKlbMainWnd::Initialize()
     // days of a game.
     InstalarAvisoFicheroDanado(&GuardarAvisoFichero);
     CrearContextoJuego();
-    lstrcpyA(m_szServidor, kServidorLogin);
-    m_nPuertoServidor = kPuertoServidor;
+    // The online directory as manager.ini's defaults give it, until the file names another.
+    const CAjustesManager defecto;
+    lstrcpyA(m_szServidor, defecto.szServidor);
+    m_nPuertoServidor = defecto.nPuertoServidor;
     LeerIni();
     SetText(TEXTO_NOMBREPRODUCTO, false);
     const int resultado = CGFXMainWindow::Initialize();

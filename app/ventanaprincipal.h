@@ -25,11 +25,6 @@ class COpcionesPartido;
 
 class CGFXKlbMainWnd : public CGFXMainWindow {
 public:
-    // The online directory's host and the game server's port: the defaults of
-    // the server address and port (manager.ini's IPSERVER names another
-    // directory); by default the stand-in directory on this machine.
-    static constexpr const char* kServidorLogin = "127.0.0.1";
-    static constexpr uint16_t kPuertoServidor = 3600;
     // The picture shown while the program starts.
     static constexpr const char* kImagenPresentacion = "Graficos\\presentacion.jpg";
 

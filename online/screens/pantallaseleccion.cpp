@@ -150,12 +150,9 @@ bool CPantallaSeleccionOnline::Crear(CRORIridow* padre, char* direccion, uint8_t
 {
     if (!CrearPantalla(padre))
         return false;
+    // Without manager.ini (a fresh game folder), or with no address in it, the settings' own default.
     CAjustesManager ajustes;
     LeerManagerIni(ajustes, CClavesIni::DelIdioma());
-    // No address in manager.ini (a fresh game folder has no such file): the game's own default, the
-    // one the main window starts from, rather than an empty host ("(:3600)").
-    if (!ajustes.szServidor[0])
-        std::snprintf(ajustes.szServidor, sizeof ajustes.szServidor, "%s", CGFXKlbMainWnd::kServidorLogin);
     m_pLogin->PonerDirectorio(ajustes.szServidor, ajustes.nPuertoServidor);
     if (!m_pLogin->Crear(this, ficheroLogin) || m_pLogin->RunModal() != 1) {
         if (m_pLogin->IsCreated())

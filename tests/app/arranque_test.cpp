@@ -197,7 +197,7 @@ TEST_F(Arranque, FicherosDelFinal)
     EXPECT_EQ(Ejecutar({"0", "x"}), 1);
     EXPECT_NE(Contenido("manager.ini").find("PANTALLA COMPLETA: "), std::string::npos);
     EXPECT_NE(Contenido("manager.ini").find("NPORTSERVER: 3600\r\n"), std::string::npos);
-    EXPECT_NE(Contenido("manager.ini").find(std::string("IPSERVER: ") + CGFXKlbMainWnd::kServidorLogin),
+    EXPECT_NE(Contenido("manager.ini").find(std::string("IPSERVER: ") + CAjustesManager().szServidor),
               std::string::npos);
     EXPECT_NE(Contenido("ruv.ini").find("NIVEL RUV: 4\r\n"), std::string::npos);
     // No sound bank in the folder: the library is not running and its volumes read 100.

@@ -142,6 +142,26 @@ TEST_F(FicherosConfig, LongLinesAndAddressesAreCutSafely)
     EXPECT_EQ(a.nPuertoServidor, 6000);
 }
 
+// The settings hold the online directory's one default, the stand-in directory on this machine; an
+// IPSERVER line with no host in it leaves the address held as it was (it was read as an empty host,
+// and the game then looked for "(:3600)").
+TEST_F(FicherosConfig, AnAddressLineWithoutAHostKeepsTheAddressHeld)
+{
+    EXPECT_STREQ(CAjustesManager().szServidor, "127.0.0.1");
+    EXPECT_EQ(CAjustesManager().nPuertoServidor, 3600);
+    for (const char* linea : {"IPSERVER:\r\n", "IPSERVER: \r\n", "IPSERVER:   :\r\n", "IPSERVER: \t\r\n"}) {
+        SCOPED_TRACE(linea);
+        CrearFichero("manager.ini", std::string(linea) + "NPORTSERVER: 4100\r\n");
+        CAjustesManager porDefecto;
+        ASSERT_TRUE(LeerManagerIni(porDefecto, m_Claves));
+        EXPECT_STREQ(porDefecto.szServidor, "127.0.0.1");
+        CAjustesManager previos = Previos();
+        ASSERT_TRUE(LeerManagerIni(previos, m_Claves));
+        EXPECT_STREQ(previos.szServidor, "login.example");
+        EXPECT_EQ(previos.nPuertoServidor, 4100) << "the lines after it are read";
+    }
+}
+
 TEST_F(FicherosConfig, MissingFilesGiveTheirDefaults)
 {
     CAjustesManager a = Previos();

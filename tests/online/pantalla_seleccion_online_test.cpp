@@ -377,18 +377,19 @@ TEST_F(SeleccionOnline, UnaPartidaCuyoServidorNoRespondeSeNombraEnUnMensajeConBo
 // With no directory where manager.ini says, the LOGIN window ends at once and one message, on the
 // message window that waits for its button, names the address and says what to check; nothing is
 // shown over the LOGIN fields, and the screen answers false (back to the start menu). A file that
-// names no address means the game's default one, and the message names it (it read "(:3600)").
+// names no address, or an empty one, means the game's default one, and the message names it (it read
+// "(:3600)").
 TEST_F(SeleccionOnline, SinDirectorioUnSoloMensajeEnSuVentanaYLaVuelta)
 {
-    for (const bool conDireccion : {true, false}) {
-        SCOPED_TRACE(conDireccion ? "IPSERVER given" : "no IPSERVER line");
+    for (const char* lineaDireccion : {"IPSERVER: 127.0.0.1\r\n", "", "IPSERVER: \r\n"}) {
+        SCOPED_TRACE(*lineaDireccion ? lineaDireccion : "no IPSERVER line");
         g_aAvisosSeleccion.clear();
         const std::string carpeta = ::testing::TempDir() + "sin_directorio";
         std::filesystem::remove_all(carpeta);
         std::filesystem::create_directories(carpeta);
         const uint16_t muerto = PuertoLibreTCP();
         std::ofstream(carpeta + "/manager.ini", std::ios::binary)
-            << "NETMANAGER: SOCKETS\r\nNETSIM: SOCKETS\r\n" << (conDireccion ? "IPSERVER: 127.0.0.1\r\n" : "")
+            << "NETMANAGER: SOCKETS\r\nNETSIM: SOCKETS\r\n" << lineaDireccion
             << "NPORTSERVER: " << muerto << "\r\n";
         // The folder is the game folder only while the screen is made: given back on leaving the
         // block, however it is left.
