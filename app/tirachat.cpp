@@ -17,7 +17,7 @@ namespace {
 
 constexpr uint32_t kEstiloTira = 0x80020;
 constexpr int kMargenEdicion = 3;
-constexpr int kAltoEdicion = 12;
+constexpr int kAltoEdicion = CTiraChat::kAltoEdicion;
 constexpr int kAnchoNombre = 67;         // the name box, w - 75 to w - 8
 constexpr int kIzquierdaNombre = 75;
 constexpr int kDerechaNombre = 8;
@@ -25,18 +25,76 @@ constexpr int kIzquierdaEscudoPar = 20;  // an even row's badge, from w - 20 on
 constexpr int kDerechaTexto = 79;        // the state text box ends at w - 79
 constexpr int kDesplazamientoCuenta = 80;
 constexpr uint32_t kEsperaRepintadoTira = 100;
-constexpr int kAltoLineaChat = 12;       // a chat line's box
+constexpr int kAltoLineaChat = CTiraChat::kAltoLineaChat;
+constexpr int kMargenLinea = 3;          // a chat line's box, 3 to w - 3
+constexpr int kPieEdicion = kAltoEdicion + kMargenEdicion;  // the input's top from the foot
+constexpr int kArribaPlegada = 5;        // the folded strip's one line
 
-int AltoDesplegada(int u)
+// The text cut to `ancho` pixels with "..." after it, when it does not fit whole.
+std::string Acortar(const std::string& texto, const CGFXFontInfo& fuente, int ancho)
 {
-    // Room for the newest chat line whole between the rows (their boxes end at 10 u + 5, painted
-    // over the lines) and the input (15 from the foot): with one row 10 u + 20 u / 3 + 22 left 8
-    // pixels for a line of 12, its top under the row.
-    const int alto = 10 * u + 20 * u / 3 + 22;
-    return u > 0 ? std::max(alto, 10 * u + 5 + kAltoLineaChat + 15) : alto;
+    if (fuente.TextWidth(texto.c_str()) + 1 <= ancho)
+        return texto;
+    std::string corto = texto;
+    while (!corto.empty() && fuente.TextWidth((corto + "...").c_str()) + 1 > ancho)
+        corto.pop_back();
+    while (!corto.empty() && corto.back() == ' ')
+        corto.pop_back();
+    return corto + "...";
 }
 
 }  // namespace
+
+int CTiraChat::AltoDesplegada(int u)
+{
+    // The rows' boxes end at 10 u + 5 and are painted over the lines; under them the lines a strip
+    // of that many rows had room for when its lines were 10 pixels apart, each now whole at 12, and
+    // the input at the foot. Without rows only the input shows.
+    if (u <= 0)
+        return 22;
+    const int lineas = std::max(1, 2 * u / 3);
+    return kAltoFila * u + 5 + kAltoLineaChat * lineas + kPieEdicion;
+}
+
+std::vector<std::string> CTiraChat::PartirLinea(const char* texto, const CGFXFontInfo& fuente, int ancho)
+{
+    std::vector<std::string> piezas;
+    std::string linea;
+    const auto cabe = [&](const std::string& s) { return fuente.TextWidth(s.c_str()) + 1 <= ancho; };
+    const std::string todo = texto ? texto : "";
+    size_t i = 0;
+    while (i < todo.size()) {
+        // The next word, up to a space or a control character.
+        while (i < todo.size() && static_cast<unsigned char>(todo[i]) <= ' ')
+            ++i;
+        size_t fin = i;
+        while (fin < todo.size() && static_cast<unsigned char>(todo[fin]) > ' ')
+            ++fin;
+        if (fin == i)
+            break;
+        std::string palabra = todo.substr(i, fin - i);
+        i = fin;
+        if (!linea.empty() && cabe(linea + " " + palabra)) {
+            linea += " " + palabra;
+            continue;
+        }
+        if (!linea.empty())
+            piezas.push_back(linea);
+        linea.clear();
+        // A word wider than the strip goes on in as many pieces as it takes, letters at a time.
+        while (!cabe(palabra)) {
+            size_t n = 1;
+            while (n < palabra.size() && cabe(palabra.substr(0, n + 1)))
+                ++n;
+            piezas.push_back(palabra.substr(0, n));
+            palabra.erase(0, n);
+        }
+        linea = palabra;
+    }
+    if (!linea.empty() || piezas.empty())
+        piezas.push_back(linea);
+    return piezas;
+}
 
 // ---- the input ----------------------------------------------------------------------------------
 
@@ -95,7 +153,7 @@ int CTiraChat::Create(CRORIridow* padre, const CRectangulo& rc, const char* text
     }
     m_Edicion.SetEquipo(m_nEquipo);
     m_Edicion.SetTextLimit(kMaxTextoEdicion);
-    m_Edicion.SetFont("euro8");
+    m_Edicion.SetFont(kFuenteChat);
     Desplegar(false);
     SetTimer(kTimerTira, kPeriodoTira_ms);
     SetCursor("curbot1");
@@ -129,7 +187,7 @@ void CTiraChat::Desplegar(bool desplegar)
     const int alto = desplegar ? AltoDesplegada(static_cast<int>(m_aFilas.size())) : kAltoPlegada;
     Move(CRectangulo(actual.left, actual.bottom - alto, actual.right, actual.bottom));
     if (desplegar) {
-        m_Edicion.Move(CRectangulo(kMargenEdicion, alto - 15, w - kMargenEdicion, alto - kMargenEdicion), false);
+        m_Edicion.Move(CRectangulo(kMargenEdicion, alto - kPieEdicion, w - kMargenEdicion, alto - kMargenEdicion), false);
         m_Edicion.ShowWindow(true);
         m_Edicion.Enable(true, false);
     } else {
@@ -209,20 +267,41 @@ void CTiraChat::PaintWindow(CGFXDrawContext& dc)
     const int h = Height();
     const int u = static_cast<int>(m_aFilas.size());
 
-    // The chat lines, newest first, upwards.
-    dc.SetFont("euro8");
-    int arriba = h == kAltoPlegada ? h - 15 : h - 27;
+    // The chat lines, newest first, upwards, each in as many pieces as the strip's width takes.
+    // Folded, the newest alone shows, cut short with "..." where it does not fit beside the first
+    // row's name; the walk still counts the pieces, for the lines kept below.
+    const bool plegada = h == kAltoPlegada;
+    dc.SetFont(kFuenteChat);
+    const CGFXFontInfo* fuente = GFXGetFontInfo(kFuenteChat);
+    const int derecha = w - kMargenLinea;
+    const int derechaPlegada = u > 0 ? w - kIzquierdaNombre - kMargenLinea : derecha;
+    int abajo = plegada ? kArribaPlegada : h - kPieEdicion - kAltoLineaChat;  // the lowest piece's top
     const int limite = h < 100 ? -100 : 0;
     int alcanzada = static_cast<int>(m_aLineas.size());  // the oldest line the walk reached
-    for (int k = static_cast<int>(m_aLineas.size()) - 1; k >= 0; --k) {
+    for (int k = static_cast<int>(m_aLineas.size()) - 1; k >= 0 && fuente; --k) {
         alcanzada = k;
-        if (arriba > 1) {
-            const CMensajeChat& l = m_aLineas[static_cast<size_t>(k)];
-            dc.SetColorFG(ColorRemitente(PosicionRemitente(l.m_nEquipo), u));
-            dc.Text(CRectangulo(3, arriba, w - 3, arriba + kAltoLineaChat), l.m_szTexto, GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+        const CMensajeChat& l = m_aLineas[static_cast<size_t>(k)];
+        const std::vector<std::string> piezas = PartirLinea(l.m_szTexto, *fuente, derecha - kMargenLinea);
+        const int n = static_cast<int>(piezas.size());
+        dc.SetColorFG(ColorRemitente(PosicionRemitente(l.m_nEquipo), u));
+        if (plegada) {
+            if (abajo > 1) {
+                std::string todo = piezas.front();
+                for (int j = 1; j < n; ++j)
+                    todo += " " + piezas[static_cast<size_t>(j)];
+                dc.Text(CRectangulo(kMargenLinea, abajo, derechaPlegada, abajo + kAltoLineaChat),
+                        Acortar(todo, *fuente, derechaPlegada - kMargenLinea).c_str(), GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+            }
+        } else {
+            for (int j = 0; j < n; ++j) {
+                const int arriba = abajo - (n - 1 - j) * kAltoLineaChat;
+                if (arriba > 1)
+                    dc.Text(CRectangulo(kMargenLinea, arriba, derecha, arriba + kAltoLineaChat),
+                            piezas[static_cast<size_t>(j)].c_str(), GFX_TXT_IZQUIERDA | GFX_TXT_LLENO);
+            }
         }
-        arriba -= 10;
-        if (arriba < limite)
+        abajo -= kAltoLineaChat * n;
+        if (abajo < limite)
             break;
     }
     // The lines the walk did not reach go, but for the newest of them.

@@ -2,11 +2,14 @@
 // countdown, and the chat; folded to one line, it unfolds upwards when clicked.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/pantallasonline.h"
 #include "platform/lienzo/gfx/boton.h"
 #include "platform/lienzo/gfx/edicion.h"
+
+class CGFXFontInfo;
 
 // The strip's input: Enter sends the typed line through the current session.
 class CEditChat : public CGFXEditControl {
@@ -26,6 +29,11 @@ class CTiraChat : public CGFXButtonControl {
 public:
     static constexpr int kAltoPlegada = 20;
     static constexpr int kAltoFila = 10;
+    // The chat lines and the input: a 10-pixel sans face, a line every 12 pixels; a line wider than
+    // the strip is broken at its spaces (a word wider than the strip at its letters).
+    static constexpr const char* kFuenteChat = "helner10";
+    static constexpr int kAltoLineaChat = 12;
+    static constexpr int kAltoEdicion = 14;
     static constexpr int kMaxTextoEdicion = 100;
     static constexpr uint32_t kTimerTira = 1000;
     static constexpr uint32_t kPeriodoTira_ms = 1000;
@@ -67,10 +75,15 @@ public:
     int GetNumLineas() const { return static_cast<int>(m_aLineas.size()); }
     const CMensajeChat& GetLinea(int i) const { return m_aLineas[static_cast<size_t>(i)]; }
 
-    // Raises the strip; its bottom edge stays. Unfolded: 10 u + 20 u / 3 + 22 high (u rows; with one
-    // row 42, so that the newest line shows whole between the row and the input), the input at its
-    // foot and enabled; folded: 20 high, the input disabled and hidden.
+    // Raises the strip; its bottom edge stays. Unfolded with u rows: the rows (10 u + 5), then room
+    // for max(1, 2 u / 3) whole chat lines, then the input and its margin (17): 10 u + 22 + 12 lines
+    // (44 with one row; 22 without rows, the input alone), the input at its foot and enabled; folded:
+    // 20 high, the input disabled and hidden.
     void Desplegar(bool desplegar);
+    static int AltoDesplegada(int filas);
+    // A chat line as the strip writes it: its pieces, top to bottom, each at most `ancho` pixels
+    // wide (a pixel kept for the ink) in `fuente`; control characters read as spaces.
+    static std::vector<std::string> PartirLinea(const char* texto, const CGFXFontInfo& fuente, int ancho);
     bool Desplegada() const { return Height() != kAltoPlegada; }
     CEditChat& Edicion() { return m_Edicion; }
 

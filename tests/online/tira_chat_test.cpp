@@ -260,11 +260,12 @@ TEST_F(TiraChat, LasLineasTomanElGrisDeSuRemitente)
         ASSERT_NE(d, nullptr) << c.texto;
         EXPECT_EQ(d->color, CColor(c.color)) << c.texto;
     }
-    // Newest at the bottom: "de luis" at h - 27, each older line 10 pixels higher.
+    // Newest at the bottom, over the input (17 from the foot): "de luis" at h - 29, each older line
+    // 12 pixels higher.
     const int h = t.Height();
-    EXPECT_EQ(Buscar(textos, "de luis")->rc.top, h - 27);
-    EXPECT_EQ(Buscar(textos, "de nadie")->rc.top, h - 37);
-    EXPECT_EQ(Buscar(textos, "de ana")->rc.top, h - 57);
+    EXPECT_EQ(Buscar(textos, "de luis")->rc.top, h - 29);
+    EXPECT_EQ(Buscar(textos, "de nadie")->rc.top, h - 41);
+    EXPECT_EQ(Buscar(textos, "de ana")->rc.top, h - 65);
 
     // Without rows every line is violet (folded, the newest line shows at 5).
     CTiraChat sin;
@@ -285,20 +286,155 @@ TEST_F(TiraChat, LasLineasTomanElGrisDeSuRemitente)
 }
 
 // Unfolded, the newest chat line shows whole between the rows, painted after the lines, and the
-// input: with one user (the hub of a game its user plays alone) the row covered the line's top.
+// input: with one user (the hub of a game its user plays alone) the row covered the line's top. Under
+// the rows stand as many whole lines, 12 pixels apart, as the strip had room for at 10: one with one
+// or two rows, two with three, six with nine.
 TEST_F(TiraChat, LaLineaMasNuevaQuedaEnteraEntreLasFilasYLaEntrada)
 {
+    const int enteras[] = {1, 1, 2, 2, 3, 4, 4, 5, 6};
     for (int u = 1; u <= 9; ++u) {
         std::vector<CFilaTiraChat> filas;
         for (int i = 0; i < u; ++i)
             filas.push_back(Fila("u", static_cast<uint16_t>(100 + i)));
+        std::vector<CMensajeChat> lineas;
+        for (int i = 0; i < 12; ++i)
+            lineas.push_back(Linea("antigua " + std::to_string(i), 100));
+        lineas.push_back(Linea("la mas nueva", 100));
         CTiraChat t;
-        Crear(t, filas, {Linea("la mas nueva", 100)});
+        Crear(t, filas, lineas);
         t.Desplegar(true);
-        const GFXLlamadaDibujo* d = Buscar(TextosDeUnPintado(t), "la mas nueva");
+        const auto textos = TextosDeUnPintado(t);
+        const GFXLlamadaDibujo* d = Buscar(textos, "la mas nueva");
         ASSERT_NE(d, nullptr) << u << " rows";
+        const int entrada = t.Edicion().GetRect().top;
         EXPECT_GE(d->rc.top, 10 * u + 5) << u << " rows: under the last row's box";
-        EXPECT_LE(d->rc.bottom, t.Edicion().GetRect().top) << u << " rows: over the input";
+        EXPECT_LE(d->rc.bottom, entrada) << u << " rows: over the input";
+        EXPECT_EQ(d->rc.Height(), CTiraChat::kAltoLineaChat);
+        std::vector<int> arribas;
+        for (const GFXLlamadaDibujo& l : textos)
+            if ((l.texto.rfind("antigua ", 0) == 0 || l.texto == "la mas nueva") && l.rc.top >= 10 * u + 5 &&
+                l.rc.bottom <= entrada)
+                arribas.push_back(l.rc.top);
+        std::sort(arribas.begin(), arribas.end());
+        EXPECT_EQ(static_cast<int>(arribas.size()), enteras[u - 1]) << u << " rows";
+        for (size_t i = 1; i < arribas.size(); ++i)
+            EXPECT_EQ(arribas[i] - arribas[i - 1], CTiraChat::kAltoLineaChat) << u << " rows";
+    }
+}
+
+// A chat line is broken at its spaces into pieces that each fit the width, a word wider than it at
+// its letters; control characters and runs of spaces read as one space, nothing of the text lost.
+TEST_F(TiraChat, PartirUnaLineaEnPiezasQueCaben)
+{
+    const CGFXFontInfo* f = GFXGetFontInfo(CTiraChat::kFuenteChat);
+    ASSERT_NE(f, nullptr);
+    const auto ancho = [&](const char* s) { return f->TextWidth(s) + 1; };
+    const struct {
+        const char* texto;
+        int ancho;
+        std::vector<std::string> piezas;
+    } casos[] = {
+        {"hola que tal", ancho("hola que"), {"hola que", "tal"}},
+        {"hola que tal", ancho("hola que tal"), {"hola que tal"}},
+        {"  hola   que  ", 400, {"hola que"}},
+        {"a\tb\nc\x01" "d", 400, {"a b c d"}},
+        {"abcdef", ancho("abc"), {"abc", "def"}},
+        {"ab abcdefgh", ancho("abcd"), {"ab", "abcd", "efgh"}},
+        {"", 400, {""}},
+        {"   ", 400, {""}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(CTiraChat::PartirLinea(c.texto, *f, c.ancho), c.piezas) << '"' << c.texto << "\" in " << c.ancho;
+    // However narrow, every piece holds a letter at least: the walk always ends.
+    EXPECT_EQ(CTiraChat::PartirLinea("WWW", *f, 1), (std::vector<std::string>{"W", "W", "W"}));
+}
+
+// Unfolded, a line wider than the strip stands whole in pieces 12 pixels apart, its last over the
+// input and the older line above its first; each piece inside its box in the chat's face, none cut.
+// Folded, the newest line shows left of the first row's name, cut short with "..." when it does not
+// fit there.
+TEST_F(TiraChat, LasLineasLargasSePartenYPlegadaSeAcortan)
+{
+    const std::string palabras =
+        "<ana> Esta es una linea muy larga que cuenta el partido de ayer con todos sus goles, las tarjetas "
+        "y lo que dijo el entrenador al final";
+    const std::string seguida = "<luis> " + std::string(120, 'W');
+    const CGFXFontInfo* f = GFXGetFontInfo(CTiraChat::kFuenteChat);
+    ASSERT_NE(f, nullptr);
+    for (const std::string& texto : {palabras, seguida}) {
+        SCOPED_TRACE(texto);
+        std::vector<CFilaTiraChat> filas;
+        for (int i = 0; i < 9; ++i)
+            filas.push_back(Fila(("u" + std::to_string(i)).c_str(), static_cast<uint16_t>(20 + i)));
+        CTiraChat t;
+        Crear(t, filas, {Linea("antes", 20), Linea(texto, 20)});
+        t.Desplegar(true);
+        const int w = t.Width(), h = t.Height();
+        CGFXSurface lienzo;
+        lienzo.Create(w, h, 32);
+        CGFXDrawContext dc(lienzo);
+        GFXBorrarLlamadasDibujo();
+        GFXBorrarFaltasTexto();
+        GFXGrabarDibujo(true);
+        GFXComprobarTextos(true);
+        t.PaintWindow(dc);
+        GFXComprobarTextos(false);
+        GFXGrabarDibujo(false);
+        std::vector<GFXLlamadaDibujo> piezas;
+        const GFXLlamadaDibujo* antes = nullptr;
+        for (const GFXLlamadaDibujo& l : GFXLlamadasDibujo()) {
+            if (l.operacion != "Text" || l.texto.empty())
+                continue;
+            if (l.texto == "antes")
+                antes = &l;
+            else if (l.rc.left == 3 && texto.find(l.texto) != std::string::npos)
+                piezas.push_back(l);
+        }
+        ASSERT_GE(piezas.size(), 2u) << "broken into pieces";
+        std::string junto;
+        for (size_t j = 0; j < piezas.size(); ++j) {
+            const GFXLlamadaDibujo& p = piezas[j];
+            EXPECT_EQ(p.rc.top, h - 29 - static_cast<int>(piezas.size() - 1 - j) * CTiraChat::kAltoLineaChat) << j;
+            EXPECT_EQ(p.rc.right, w - 3);
+            EXPECT_LE(f->TextWidth(p.texto.c_str()) + 1, p.rc.Width()) << p.texto;
+            junto += (j > 0 ? " " : "") + p.texto;
+        }
+        const auto sinEspacios = [](std::string s) {
+            s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+            return s;
+        };
+        EXPECT_EQ(sinEspacios(junto), sinEspacios(texto)) << "nothing lost";
+        if (texto == palabras) {
+            EXPECT_EQ(junto, texto) << "broken at its spaces";
+        }
+        ASSERT_NE(antes, nullptr);
+        EXPECT_EQ(antes->rc.top, piezas.front().rc.top - CTiraChat::kAltoLineaChat);
+        for (const GFXFaltaTexto& falta : GFXFaltasTexto())
+            EXPECT_FALSE(falta.tipo == GFXFaltaTexto::kCortado && texto.find(falta.texto) != std::string::npos)
+                << "cut: \"" << falta.texto << "\"";
+        // The pieces write in a face of 10 pixels: a capital and a descender take 9 rows of ink or more.
+        bool medida = false;
+        for (const GFXTextoDibujado& d : GFXTextosDibujados())
+            if (d.texto == piezas.front().texto && !d.lineas.empty()) {
+                medida = true;
+                EXPECT_GE(d.lineas.front().Height(), texto == palabras ? 9 : 7) << d.texto;
+            }
+        EXPECT_TRUE(medida);
+        GFXBorrarFaltasTexto();
+
+        t.Desplegar(false);
+        const auto plegada = TextosDeUnPintado(t);
+        const GFXLlamadaDibujo* corta = nullptr;
+        for (const GFXLlamadaDibujo& l : plegada)
+            if (l.rc.top == 5 && l.rc.left == 3)
+                corta = &l;
+        ASSERT_NE(corta, nullptr) << "the newest line on the folded strip";
+        EXPECT_EQ(corta->rc.right, w - 75 - 3) << "left of the first row's name";
+        ASSERT_GT(corta->texto.size(), 3u);
+        EXPECT_EQ(corta->texto.substr(corta->texto.size() - 3), "...");
+        EXPECT_EQ(texto.rfind(corta->texto.substr(0, corta->texto.size() - 3), 0), 0u) << corta->texto;
+        EXPECT_LE(f->TextWidth(corta->texto.c_str()) + 1, corta->rc.Width()) << corta->texto;
+        t.Close();
     }
 }
 
@@ -376,16 +512,16 @@ TEST_F(TiraChat, LasFilasColoreanElNombrePropioYSoloLasActivasMuestranSuTexto)
 
 TEST_F(TiraChat, LasLineasQueNoCabenSeDescartanAlPintar)
 {
-    // Folded (20 high) the walk reaches 11 lines down to -100; unfolded with 9 rows (172 high) 15
-    // lines down to 0; unfolded with 3 rows (72 high) 15 lines down to -100. The newest line the
-    // walk did not reach stays too.
+    // Folded (20 high, the newest at 5) the walk reaches 9 lines down to -100; unfolded with 9 rows
+    // (184 high, the newest at 155) 13 lines down to 0; unfolded with 3 rows (76 high, the newest at
+    // 47) 13 lines down to -100. The newest line the walk did not reach stays too.
     const struct {
         int filas;
         bool desplegada;
         int lineas;
         int quedan;
-    } casos[] = {{0, false, 40, 12}, {9, true, 40, 16}, {0, false, 5, 5}, {0, false, 12, 12}, {0, false, 13, 12},
-                 {3, true, 40, 16}};
+    } casos[] = {{0, false, 40, 10}, {9, true, 40, 14}, {0, false, 5, 5}, {0, false, 10, 10}, {0, false, 11, 10},
+                 {3, true, 40, 14}};
     for (const auto& c : casos) {
         std::vector<CFilaTiraChat> filas;
         for (int i = 0; i < c.filas; ++i)
@@ -409,7 +545,7 @@ TEST_F(TiraChat, UnClicDespliegaHaciaArribaYOtroPliega)
     const struct {
         int filas;
         int alto;
-    } casos[] = {{0, 22}, {1, 42}, {2, 55}, {3, 72}, {9, 172}};
+    } casos[] = {{0, 22}, {1, 44}, {2, 54}, {3, 76}, {9, 184}};
     for (const auto& c : casos) {
         std::vector<CFilaTiraChat> filas;
         for (int i = 0; i < c.filas; ++i)
@@ -425,7 +561,7 @@ TEST_F(TiraChat, UnClicDespliegaHaciaArribaYOtroPliega)
         EXPECT_EQ(t.GetRect(), CRectangulo(0, 580 - c.alto, 450, 580)) << c.filas;
         EXPECT_TRUE(t.Edicion().IsEnabled());
         EXPECT_TRUE(t.Edicion().HasKeyboardFocus());
-        EXPECT_EQ(t.Edicion().GetRect(), CRectangulo(3, c.alto - 15, 447, c.alto - 3));
+        EXPECT_EQ(t.Edicion().GetRect(), CRectangulo(3, c.alto - 17, 447, c.alto - 3));
 
         // A click on the strip outside its input folds it again.
         GFXPostClick(&t, CPunto(200, 1));
@@ -442,6 +578,10 @@ TEST_F(TiraChat, EscribirYEnviarUnaLinea)
     GFXPostClick(&t, CPunto(200, 10));
     GFXProcesarMensajes();
     ASSERT_TRUE(t.Edicion().HasKeyboardFocus());
+    // The input writes in the lines' face, whole within its height.
+    ASSERT_NE(t.Edicion().GetFont(), nullptr);
+    EXPECT_EQ(t.Edicion().GetFont(), GFXGetFontInfo(CTiraChat::kFuenteChat));
+    EXPECT_LE(t.Edicion().GetFont()->GetHeight(), t.Edicion().Height());
 
     // Enter on an empty input sends nothing.
     GFXPostChar(13);
