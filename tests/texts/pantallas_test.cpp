@@ -16,6 +16,8 @@
 #include "texts/tx_KLBWinficharentranador.h"
 #include "texts/tx_MIXED.h"
 #include "texts/tx_Online.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_es.h"
 #include "texts/tx_contrato.h"
 #include "texts/tx_editorequipacion.h"
 #include "texts/tx_klb8dlgordenacion.h"
@@ -365,7 +367,7 @@ TEST_F(TextosPantallas, Formatos)
     EXPECT_EQ(Formato(tx_pantallavisionadopartidos::TEXT_PARTSEM, 3u, 7u, 99u, 9u, 7u, 99u), "PARTIDOS DE 3/7/99 A 9/7/99");
     EXPECT_EQ(Formato(tx_klbwinhighlights::TX_SAQUEPENALTY, "Jugador"), "Penal tirado por Jugador");
     // Argentine shares the Spanish sponsor terms.
-    EXPECT_EQ(Formato(tx_KLBSponsors::TF_SPONSOR_INCCOPA_s, "1", "2", "COPA"), " +1 por jugar y 2 cada partido de la copa COPA.");
+    EXPECT_EQ(Formato(tx_KLBSponsors::TF_SPONSOR_INCCOPA_s, "1", "2", "COPA"), " +1 por jugar y 2 cada partido de la COPA.");
     Aplicar(3);
     EXPECT_EQ(Formato(tx_klbwindirectiva::TEXTO_POROBJETIVO, "Permanencia"), "Permanencia");
     // The national cup's name carries its own word for a cup ("Copa del Rey", "FA Cup"): the sponsor
@@ -377,6 +379,32 @@ TEST_F(TextosPantallas, Formatos)
     EXPECT_EQ(Formato(tx_klbwinfichaj::TX_NOPUEDESBAJARALFILIAL, 10u),
               "Sie können diesen Spieler nicht in die\n2. Mannschaft absteigen lassen, da er 10 Spiele\n"
               "in der 1. Mannschaft absolviert hat");
+}
+
+// The sponsor terms name the national cup whole, in each language's phrase: the name carries its own
+// noun for a cup, so the phrase adds none ("la copa Copa del Rey", "im Pokal Deutscher Pokal").
+TEST_F(TextosPantallas, LosTerminosDelSponsorNombranLaCopaUnaVez)
+{
+    const struct {
+        int32_t nIdioma;
+        const char* pszConPartidos;  // the Spanish cup, with an amount per match
+        const char* pszSoloJugar;    // the French cup, for taking part
+    } casos[] = {
+        {1, " +1 por jugar y 2 cada partido de la Copa del Rey.", " +3 si juegas la Copa de Francia."},
+        {2, " +1 por jugar y 2 cada partido de la Copa del Rey.", " +3 si juegas la Copa de Francia."},
+        {3, " +1 for playing and 2 for each match of the Copa del Rey.", " +3 if you play the French Cup."},
+        {4, " +1 per la partecipazione e 2 per ogni partita della Copa del Rey.", " +3 se giochi la Coppa di Francia."},
+        {5, " +1 pour la participation et 2 par match de la Copa del Rey.", " +3 si vous jouez la Coupe de France."},
+        {6, " +1 per jugar i 2 per cada partit de la Copa del Rei.", " +3 si jugues la Copa de França."},
+        {7, " +1 für die Teilnahme und 2 für jedes Pokalspiel (Copa del Rey).",
+         " +3, wenn Sie am Pokal teilnehmen (Französischer Pokal)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "language " << c.nIdioma);
+        Aplicar(c.nIdioma);
+        EXPECT_EQ(Formato(tx_KLBSponsors::TF_SPONSOR_INCCOPA_s, "1", "2", tx_comp_es::CREY_NAME), c.pszConPartidos);
+        EXPECT_EQ(Formato(tx_KLBSponsors::TF_SPONSOR_COPA_s, "3", tx_comp::TX_CFRANCE_NAME), c.pszSoloJugar);
+    }
 }
 
 // The offer states are each language's own sentences: French and Catalan read no Spanish on the state
