@@ -96,6 +96,19 @@ char* ComponerTexto(char* destino, size_t tam, const char* plantilla, const CArg
             ++p;
             continue;
         }
+        // "%N$": the argument at place N (from 1), which lets a language take them in its own order.
+        int plaza = 0;
+        {
+            const char* q = p;
+            int n = 0;
+            if (*q >= '1' && *q <= '9')
+                while (*q >= '0' && *q <= '9' && n < 100)
+                    n = n * 10 + (*q++ - '0');
+            if (q != p && *q == '$' && n < 100) {
+                plaza = n;
+                p = q + 1;
+            }
+        }
         bool izquierda = false, ceros = false;
         while (*p == '-' || *p == '0') {
             if (*p == '-')
@@ -115,9 +128,9 @@ char* ComponerTexto(char* destino, size_t tam, const char* plantilla, const CArg
         const char conversion = *p;
         if (conversion == 's' || conversion == 'd' || conversion == 'i' || conversion == 'u') {
             ++p;
-            if (args && siguiente < numArgs)
-                EscribirArgumento(salida, args[siguiente], conversion, izquierda, ceros, ancho);
-            ++siguiente;
+            const int indice = plaza ? plaza - 1 : siguiente++;
+            if (args && indice < numArgs)
+                EscribirArgumento(salida, args[indice], conversion, izquierda, ceros, ancho);
             continue;
         }
         // Not a placeholder that the templates use: kept as it stands.
@@ -414,15 +427,19 @@ char* CNoticias::TextoCuerpo(char* out, size_t tam, const CEventoNoticia& ev) co
     }
     case 2: {
         Frase(pieza, ev.m_nCompeticion);
+        // The score goes home side first (the Spanish texts tell it so); after each text's own
+        // arguments come the winner's goals and the loser's, for the languages that tell a win
+        // by the winner's goals first (they take them by their places).
+        const int32_t golesGanador = std::max(e, f), golesPerdedor = std::min(e, f);
         if (ev.m_nE == ev.m_nF) {
-            const CArgTexto args[] = {a, b, e, f, pieza};
+            const CArgTexto args[] = {a, b, e, f, pieza, golesGanador, golesPerdedor};
             return ComponerTexto(out, tam, TF_TXTPARTCELEBRADOS_s_s_d_d_s[0], args);
         }
         if (impar) {
-            const CArgTexto args[] = {nw, e, f, nl, pieza, nw};
+            const CArgTexto args[] = {nw, e, f, nl, pieza, nw, golesGanador, golesPerdedor};
             return ComponerTexto(out, tam, TF_TXTPARTCELEBRADOS_s_s_d_d_s[1], args);
         }
-        const CArgTexto args[] = {nw, e, f, nl, pieza};
+        const CArgTexto args[] = {nw, e, f, nl, pieza, golesGanador, golesPerdedor};
         return ComponerTexto(out, tam, TF_TXTPARTCELEBRADOS_s_s_d_d_s[2], args);
     }
     case 3: {
@@ -501,11 +518,13 @@ char* CNoticias::TextoCuerpo(char* out, size_t tam, const CEventoNoticia& ev) co
         return ComponerTexto(out, tam, TF_TXTCESIONES_s[1], args);
     }
     case 13: {
+        // As a result's report: the winner's goals and the loser's after the text's own arguments.
+        const int32_t golesGanador = std::max(e, f), golesPerdedor = std::min(e, f);
         if (impar) {
-            const CArgTexto args[] = {nl, nw, e, f, nl};
+            const CArgTexto args[] = {nl, nw, e, f, nl, golesGanador, golesPerdedor};
             return ComponerTexto(out, tam, TF_TXTGOLEADAS_s_s_d_d_s[0], args);
         }
-        const CArgTexto args[] = {nl, nl};
+        const CArgTexto args[] = {nl, nl, golesGanador, golesPerdedor};
         return ComponerTexto(out, tam, TF_TXTGOLEADAS_s_s_d_d_s[1], args);
     }
     case 14: {

@@ -19,7 +19,8 @@ struct CArgTexto {
 // Writes the template into `destino` (capacity `tam` bytes, always
 // terminated when tam > 0), replacing its placeholders in order by the
 // arguments: %s, %d, %i and %u (with optional '-' and '0' flags, a width and an
-// 'l' length), and %% for a percent sign. A text placeholder given a number
+// 'l' length), and %% for a percent sign. A placeholder may name its argument's
+// place, "%3$d" (from 1), as translations that order the arguments otherwise do. A text placeholder given a number
 // writes the number; a number placeholder given a text writes the text; a
 // placeholder without an argument left writes nothing; any other conversion
 // is copied as it stands. Text that does not fit is cut. Returns destino.

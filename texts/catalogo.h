@@ -15,6 +15,9 @@ struct SEntradaCatalogo {
     bool bLista;                    // a list key: nElementos consecutive pointers
     size_t nElementos;              // 1 for a plain key
     const char* const* ppTextos;    // the key's pointer, or its list's first pointer
+    // The conversion letters of the arguments the callers pass after each Spanish text's own
+    // ("dd": two whole numbers), which translations take by their places ("%6$d"); "" for none.
+    const char* pszMasArgumentos;
 };
 
 extern const SEntradaCatalogo g_aCatalogo[];

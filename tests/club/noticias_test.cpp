@@ -793,6 +793,12 @@ TEST(TextosNoticias, ComponerTextoConArgumentosTipados)
         {"100%% %u", {CArgTexto(7)}, 64, "100% 7"},
         {"[%5d|%-4s|%05d]", {CArgTexto(42), CArgTexto("ab"), CArgTexto(-42)}, 64, "[   42|ab  |-0042]"},
         {"%x %ld", {CArgTexto(5)}, 64, "%x 5"},               // an unknown conversion stays as written
+        // Arguments by their places, in a language's own order, again or left out.
+        {"%2$s, %1$s, %2$s", {CArgTexto("a"), CArgTexto("b")}, 64, "b, a, b"},
+        {"%3$d-%2$d", {CArgTexto("x"), CArgTexto(1), CArgTexto(4)}, 64, "4-1"},
+        {"[%1$03d|%2$-3s]", {CArgTexto(7), CArgTexto("z")}, 64, "[007|z  ]"},
+        {"%3$s.", {CArgTexto("a"), CArgTexto("b")}, 64, "."},   // a place beyond the arguments writes nothing
+        {"%0$d %100$d", {CArgTexto(1)}, 64, "%0$d %100$d"},     // no place: kept as written
         {"trailing %", {}, 64, "trailing %"},
         {"abcdef%s", {CArgTexto("ghij")}, 5, "abcd"},
         {"", {}, 64, ""},
@@ -805,6 +811,57 @@ TEST(TextosNoticias, ComponerTextoConArgumentosTipados)
         EXPECT_EQ(ComponerTexto(out, c.tam, c.plantilla, c.args.data(), static_cast<int>(c.args.size())), out);
         EXPECT_STREQ(out, c.esperado);
     }
+}
+
+// A result's report tells its score as each language does: Spanish, Argentine and Catalan home side
+// first whoever won ("ha derrotado 1-3"), English, Italian and French the winner's goals first, and
+// German the winner's first in a win and the beaten side's first when it is the subject ("mit 0:5
+// deklassiert"). English read "claimed a 1-3 win" of an away win.
+TEST(TextosNoticias, ElMarcadorDeUnResultadoSeCuentaComoEnSuIdioma)
+{
+    CNoticias n;
+    n.SetConsultas(ConsultasTexto());
+    const CEventoNoticia vence13 = Evento(2, 1002, 1, 2, 0, 0, 1, 3);   // even margin, away win
+    const CEventoNoticia vence14 = Evento(2, 1002, 1, 2, 0, 0, 1, 4);   // odd margin, away win
+    const CEventoNoticia vence31 = Evento(2, 1002, 1, 2, 0, 0, 3, 1);   // even margin, home win
+    const CEventoNoticia goleada = Evento(13, 1002, 1, 2, 0, 0, 0, 5);  // the home side thrashed
+    const struct {
+        int32_t idioma;
+        const char* vence13;
+        const char* vence14;
+        const char* vence31;
+        const char* goleada;
+    } casos[] = {
+        {textos::kIdiomaEspanol, "El {Beta} ha derrotado 1-3 al {Alfa} ", "El {Beta} ha vencido 1-4 al {Alfa} ",
+         "El {Alfa} ha derrotado 3-1 al {Beta} ", "El {Alfa} ha sido goleado por el {Beta} por 0-5."},
+        {textos::kIdiomaArgentino, "El {Beta} derrotó 1-3 al {Alfa} ", "El {Beta} venció 1-4 al {Alfa} ",
+         "El {Alfa} derrotó 3-1 al {Beta} ", "El {Alfa} fue goleado por el {Beta} por 0-5."},
+        {textos::kIdiomaIngles, "{Beta} claimed a 3-1 win over {Alfa} ", "{Beta} won 4-1 against {Alfa} ",
+         "{Alfa} claimed a 3-1 win over {Beta} ", "{Alfa} were thrashed 5-0 by {Beta}."},
+        {textos::kIdiomaItaliano, "Il {Beta} ha sconfitto 3-1 il {Alfa} ", "Il {Beta} ha vinto 4-1 contro il {Alfa} ",
+         "Il {Alfa} ha sconfitto 3-1 il {Beta} ", "Il {Alfa} è stato travolto dal {Beta} per 5-0."},
+        {textos::kIdiomaFrances, "Le {Beta} a battu 3-1 le {Alfa} ", "Le {Beta} a battu 4-1 le {Alfa} ",
+         "Le {Alfa} a battu 3-1 le {Beta} ", "Le {Alfa} a été écrasé 5-0 par le {Beta}."},
+        {textos::kIdiomaCatalan, "El {Beta} ha derrotat 1-3 el {Alfa} ", "El {Beta} ha vençut 1-4 el {Alfa} ",
+         "El {Alfa} ha derrotat 3-1 el {Beta} ", "El {Alfa} ha estat golejat pel {Beta} per 0-5."},
+        {textos::kIdiomaAleman, "{Beta} setzte sich mit 3:1 gegen {Alfa} durch", "{Beta} gewann 4:1 gegen {Alfa} ",
+         "{Alfa} setzte sich mit 3:1 gegen {Beta} durch", "{Alfa} wurde von {Beta} mit 0:5 deklassiert."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "language " << c.idioma);
+        // The results' reports are texts of the edition's table, which has a language of its own.
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        textos::edicion::AplicarIdioma(c.idioma);
+        const std::pair<const CEventoNoticia*, const char*> informes[] = {
+            {&vence13, c.vence13}, {&vence14, c.vence14}, {&vence31, c.vence31}, {&goleada, c.goleada}};
+        for (const auto& [ev, esperado] : informes) {
+            char cuerpo[CNoticias::kTamTextoNoticia];
+            ASSERT_NE(n.TextoCuerpo(cuerpo, sizeof cuerpo, *ev), nullptr);
+            EXPECT_EQ(std::string(cuerpo).rfind(esperado, 0), 0u) << cuerpo << "\n does not start with\n" << esperado;
+        }
+    }
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaEspanol);
+    textos::edicion::AplicarIdioma(textos::edicion::g_nIdioma);
 }
 
 // A 5-0 between lower-level teams is offered as a result, stored as a heavy

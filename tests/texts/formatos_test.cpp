@@ -1,6 +1,7 @@
 // Every text of both tables under every language takes no printf argument that its Spanish text does not take.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ namespace {
 // "%%" consumes none and is left out.
 struct SConversiones {
     std::vector<std::string> aClases;
+    std::vector<int> aPlazas;  // each conversion's argument place ("%3$d": 3), 0 when it takes the next
     std::string sError;  // a conversion that no caller can pass safely, or a malformed one
 };
 
@@ -28,6 +30,17 @@ SConversiones Conversiones(const char* p)
         const char* pInicio = q++;
         if (*q == '%')
             continue;
+        int nPlaza = 0;
+        if (*q >= '1' && *q <= '9') {
+            const char* d = q;
+            int n = 0;
+            while (*d >= '0' && *d <= '9' && n < 100)
+                n = n * 10 + (*d++ - '0');
+            if (*d == '$') {
+                nPlaza = n;
+                q = d + 1;
+            }
+        }
         while (*q && std::strchr("-+ #0", *q))
             ++q;
         while (*q >= '0' && *q <= '9')
@@ -53,10 +66,27 @@ SConversiones Conversiones(const char* p)
             return r;
         }
         r.aClases.push_back(sLongitud + c);
+        r.aPlazas.push_back(nPlaza);
         if (!*q)
             break;
     }
+    // Places for every conversion or for none: printf reads a mixture unpredictably.
+    if (r.sError.empty() && !r.aPlazas.empty() &&
+        std::count(r.aPlazas.begin(), r.aPlazas.end(), 0) % static_cast<long>(r.aPlazas.size()) != 0)
+        r.sError = "conversions with and without argument places";
     return r;
+}
+
+// Whether every conversion of a text that names its places finds at its place an argument of
+// its class among those a caller passes.
+bool EnSusPlazas(const SConversiones& r, const std::vector<std::string>& aPasados)
+{
+    for (size_t i = 0; i < r.aClases.size(); ++i) {
+        const int nPlaza = r.aPlazas[i];
+        if (nPlaza < 1 || nPlaza > static_cast<int>(aPasados.size()) || aPasados[nPlaza - 1] != r.aClases[i])
+            return false;
+    }
+    return true;
 }
 
 // The strings of a text, up to the empty string that ends its list.
@@ -91,6 +121,8 @@ TEST(Formatos, LaTablaDeConversionesReconoceLoQueImporta)
         {"%n", {}, true},
         {"al 50%", {}, true},
         {"", {}, false},
+        {"%2$s gana %5$d-%4$d", {"s", "d", "d"}, false},
+        {"%1$s y %s", {}, true},  // places for some conversions only
     };
     for (const auto& c : aCasos) {
         const auto r = Conversiones(c.psz);
@@ -101,30 +133,42 @@ TEST(Formatos, LaTablaDeConversionesReconoceLoQueImporta)
     }
 }
 
-// A caller formats a text with the arguments of its Spanish text. Under every other
-// language the text may use those arguments or a leading run of them (the empty text
-// uses none), never another type, another order or one more: that would read an
-// argument the caller never passed. Key displays take none.
+// A caller formats a text with the arguments of its Spanish text, and then with those its key's
+// catalogue entry names as further ones (pszMasArgumentos). Under every other language the text
+// may use the Spanish text's arguments or a leading run of them (the empty text uses none), or
+// name the places of any it takes, further ones included ("%6$d"); never another type, another
+// order or one more: that would read an argument the caller never passed. The Spanish text takes
+// its arguments in order; key displays take none.
 TEST(Formatos, NingunTextoPideArgumentosQueElEspanolNoTiene)
 {
-    std::vector<std::vector<std::vector<std::string>>> aEspanol(textos::g_nCatalogo);
+    using Clases = std::vector<std::string>;
+    std::vector<std::vector<std::vector<Clases>>> aEspanol(textos::g_nCatalogo);
+    auto Lista = [](const Clases& a) {
+        std::string s;
+        for (const auto& c : a)
+            s += " " + c;
+        return s.empty() ? std::string(" nothing") : s;
+    };
     Aplicar(1);
-    size_t nFormatos = 0;
+    size_t nFormatos = 0, nConMas = 0;
     for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
         const auto& e = textos::g_aCatalogo[i];
+        ASSERT_NE(e.pszMasArgumentos, nullptr) << e.pszClave;
+        nConMas += *e.pszMasArgumentos != '\0';
         for (size_t k = 0; k < e.nElementos; ++k) {
             aEspanol[i].emplace_back();
             for (const char* s : Cadenas(e.ppTextos[k])) {
                 const auto r = Conversiones(s);
                 EXPECT_EQ(r.sError, "") << e.pszContexto << " " << e.pszClave << "#" << k << " Spanish: " << s;
-                aEspanol[i][k].push_back(r.aClases.empty() ? "" : " ");
-                for (const auto& c : r.aClases)
-                    aEspanol[i][k].back() += c + " ";
+                EXPECT_EQ(std::count(r.aPlazas.begin(), r.aPlazas.end(), 0), static_cast<long>(r.aPlazas.size()))
+                    << e.pszContexto << " " << e.pszClave << "#" << k << " Spanish names places: " << s;
+                aEspanol[i][k].push_back(r.aClases);
                 nFormatos += !r.aClases.empty();
             }
         }
     }
     EXPECT_GT(nFormatos, 100u) << "the tables hold the format texts of the news, the screens and the contracts";
+    EXPECT_GT(nConMas, 0u) << "the results' reports pass the winner's goals after their own arguments";
 
     for (int32_t nCodigo = 0; nCodigo <= 7; ++nCodigo) {
         if (nCodigo == 1)
@@ -136,18 +180,22 @@ TEST(Formatos, NingunTextoPideArgumentosQueElEspanolNoTiene)
                 const auto aCadenas = Cadenas(e.ppTextos[k]);
                 for (size_t n = 0; n < aCadenas.size(); ++n) {
                     const auto r = Conversiones(aCadenas[n]);
-                    std::string sClases = r.aClases.empty() ? "" : " ";
-                    for (const auto& c : r.aClases)
-                        sClases += c + " ";
                     // String n is read with the arguments of the Spanish string n, or of the
-                    // first string where Spanish has fewer strings.
+                    // first string where Spanish has fewer strings, then the further ones.
                     const auto& aRef = aEspanol[i][k];
-                    const std::string& sEsp = aRef[n < aRef.size() ? n : 0];
-                    EXPECT_TRUE(r.sError.empty() && sEsp.compare(0, sClases.size(), sClases) == 0 &&
-                                (nCodigo != 0 || sClases.empty()))
+                    const Clases& aEsp = aRef[n < aRef.size() ? n : 0];
+                    Clases aPasados = aEsp;
+                    for (const char* m = e.pszMasArgumentos; *m; ++m)
+                        aPasados.push_back(std::string(1, *m));
+                    const bool bPlazas = EnSusPlazas(r, aPasados);
+                    const bool bEnOrden = r.aClases.size() <= aEsp.size() &&
+                                          std::equal(r.aClases.begin(), r.aClases.end(), aEsp.begin());
+                    const bool bConPlazas = !r.aPlazas.empty() && r.aPlazas[0] != 0;
+                    EXPECT_TRUE(r.sError.empty() && (bConPlazas ? bPlazas : bEnOrden) &&
+                                (nCodigo != 0 || r.aClases.empty()))
                         << e.pszContexto << " " << e.pszClave << "#" << k << " code " << nCodigo << ": \""
-                        << aCadenas[n] << "\" takes" << (sClases.empty() ? " nothing" : sClases) << "where Spanish takes"
-                        << (sEsp.empty() ? " nothing" : sEsp) << r.sError;
+                        << aCadenas[n] << "\" takes" << Lista(r.aClases) << (bConPlazas ? " at its places" : "")
+                        << " where the callers pass" << Lista(aPasados) << " " << r.sError;
                 }
             }
         }

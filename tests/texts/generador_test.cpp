@@ -128,6 +128,13 @@ TEST_F(Generador, RechazaHojasDefectuosas)
         {"bad key", {"tx_a\t1X\t-\tes\tuno"}, "bad key"},
         {"bad context", {"tx a\tTX_X\t-\tes\tuno"}, "bad context"},
         {"unknown flag", {"tx_a\tTX_X\t-\tes\tuno\tloose"}, "unknown flag"},
+        {"place beyond the arguments", {"tx_a\tTF_X\t-\tes\t%s %d", "tx_a\tTF_X\t-\ten\t%3$d %1$s"}, "beyond the 2"},
+        {"place of another type", {"tx_a\tTF_X\t-\tes\t%s %d\tmore-args=d", "tx_a\tTF_X\t-\ten\t%2$s"}, "taken as %s"},
+        {"places for some conversions", {"tx_a\tTF_X\t-\tes\t%s %d", "tx_a\tTF_X\t-\ten\t%2$d %s"}, "without one"},
+        {"Spanish with places", {"tx_a\tTF_X\t-\tes\t%2$d %1$s"}, "in order, without places"},
+        {"further arguments on a translation", {"tx_a\tTF_X\t-\tes\t%s", "tx_a\tTF_X\t-\ten\t%s\tmore-args=d"}, "unknown flag"},
+        {"further arguments of no conversion", {"tx_a\tTF_X\t-\tes\t%s\tmore-args=dx"}, "unknown flag"},
+        {"further arguments that differ", {"tx_a\tL\t0\tes\t%s\tmore-args=d", "tx_a\tL\t1\tes\t%s\tmore-args=dd"}, "differs"},
         {"a text kept empty that is not", {"tx_a\tTX_X\t-\tes\tuno", "tx_a\tTX_X\t-\ten\tone\tnone"}, "unknown flag"},
     };
     for (const auto& c : aCasos) {
@@ -204,6 +211,25 @@ TEST_F(Generador, AceptaLoQueLaHojaPermiteYCuentaLaCobertura)
     EXPECT_EQ(sIt, "1/6/0+6");
     EXPECT_EQ(sFr, "0/5/2+6");
     EXPECT_EQ(sDe, "1/5/1+6");
+}
+
+// A translation takes its arguments by their places in its own order, leaving some out, the further
+// ones its Spanish row names included; the catalogue tells the further ones to the checks.
+TEST_F(Generador, AceptaArgumentosPorSusPlazas)
+{
+    const auto hoja = Hoja("plazas.tsv", {
+        "tx_a\tTF_M\t0\tes\t%s gana %d-%d\tmore-args=dd",
+        "tx_a\tTF_M\t0\ten\t%1$s won %4$d-%5$d",
+        "tx_a\tTF_M\t0\tde\t%1$s gewinnt %2$d:%3$d",
+        "tx_a\tTF_M\t1\tes\t%s y %s empatan %d-%d",
+        "tx_a\tTF_M\t1\tfr\t%2$s et %1$s font %5$d-%6$d",
+        "tx_a\tTF_N\t-\tes\t%s de %s",
+        "tx_a\tTF_N\t-\tca\t%2$s: %1$s",
+    });
+    ASSERT_EQ(Generar({hoja}), 0) << m_salida;
+    const std::string sCatalogo = Leer("catalogo_generado.cpp");
+    EXPECT_NE(sCatalogo.find("::TF_M, \"dd\"}"), std::string::npos) << sCatalogo;
+    EXPECT_NE(sCatalogo.find("::TF_N, \"\"}"), std::string::npos) << sCatalogo;
 }
 
 // The texts a language keeps as the Spanish ones ("same") or empty ("none") on purpose are the

@@ -296,7 +296,8 @@ std::string FuenteCatalogo(const SModelo& modelo)
         o << "    {textos::ETabla::" << (c.eTabla == ETabla::Principal ? "Principal" : "Edicion") << ", \""
           << (c.sContexto == "-" ? "" : c.sContexto) << "\", \"" << c.sClave << "\", " << (c.bLista ? "true" : "false")
           << ", " << c.aElementos.size() << ", " << (c.bLista ? "" : "&")
-          << (c.sContexto == "-" ? "::" : "") << EspacioAlmacen(c.sContexto) << "::" << c.sClave << "},\n";
+          << (c.sContexto == "-" ? "::" : "") << EspacioAlmacen(c.sContexto) << "::" << c.sClave << ", \""
+          << c.sMasArgumentos << "\"},\n";
     }
     o << "};\n\nconst size_t textos::g_nCatalogo = " << modelo.aClaves.size() << ";\n";
     // The texts that read as the Spanish ones on purpose (flag "same"), after a first entry that

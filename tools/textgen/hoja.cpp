@@ -1,6 +1,7 @@
 // Reading and checking the translation sheet.
 #include "hoja.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -185,6 +186,9 @@ void LeerHoja(const std::string& sRuta, ETabla eTabla, SModelo& modelo, std::vec
                     celda.bIgual = true;
                 else if (sMarca == "none" && c[4].empty())
                     celda.bIgual = true;  // left empty on purpose: passed as "same" is
+                else if (sMarca.rfind("more-args=", 0) == 0 && nCodigo == 1 && sMarca.size() > 10 &&
+                         sMarca.find_first_not_of("dus", 10) == std::string::npos)
+                    celda.sMasArgumentos = sMarca.substr(10);
                 else
                     bMal = true;
             if (bMal) {
@@ -235,6 +239,14 @@ void LeerHoja(const std::string& sRuta, ETabla eTabla, SModelo& modelo, std::vec
                   " (first at " + destino.sOrigen + ")");
             continue;
         }
+        if (!celda.sMasArgumentos.empty()) {
+            if (!clave.sMasArgumentos.empty() && clave.sMasArgumentos != celda.sMasArgumentos) {
+                fallo("more-args=" + celda.sMasArgumentos + " differs from more-args=" + clave.sMasArgumentos +
+                      " given before for " + sClave);
+                continue;
+            }
+            clave.sMasArgumentos = celda.sMasArgumentos;
+        }
         destino = std::move(celda);
     }
     if (!bCabecera)
@@ -259,6 +271,11 @@ void ValidarModelo(SModelo& modelo, std::vector<std::string>& aErrores)
                 std::string sError;
                 if (!ExtraerMarcadores(aEspanol[k], aMarcEsp[k], sError)) {
                     aErrores.push_back(es.sOrigen + ": " + sError);
+                    bEspanolBien = false;
+                } else if (std::any_of(aMarcEsp[k].begin(), aMarcEsp[k].end(),
+                                       [](const SMarcador& m) { return m.nPosicion != 0; })) {
+                    // The Spanish text is the list of what the callers pass, in their order.
+                    aErrores.push_back(es.sOrigen + ": the Spanish text takes its arguments in order, without places");
                     bEspanolBien = false;
                 }
             }
@@ -285,7 +302,8 @@ void ValidarModelo(SModelo& modelo, std::vector<std::string>& aErrores)
                     std::string sError;
                     const auto& aRef = aMarcEsp[k < aMarcEsp.size() ? k : 0];
                     if (!ExtraerMarcadores(aCadenas[k], aMarc, sError) ||
-                        !MarcadoresCompatibles(aMarc, aRef, celda.bMenosArgumentos, sError)) {
+                        !MarcadoresCompatibles(aMarc, aRef, MarcadoresDeLetras(clave.sMasArgumentos),
+                                               celda.bMenosArgumentos, sError)) {
                         aErrores.push_back(celda.sOrigen + ": " + sError);
                         break;
                     }

@@ -22,7 +22,12 @@
 //            both languages share), so that checks for untranslated texts pass it;
 //            "none" marks an empty text left empty on purpose (a word the language
 //            does not use, as the English article before a club's name), passed
-//            the same way.
+//            the same way; "more-args=dd" on a Spanish row says that the callers
+//            of the key pass further arguments after each Spanish text's own (one
+//            conversion letter each: d, u or s), which a translation takes by
+//            their places: a translation may name its arguments' places
+//            ("%2$s ... %1$d"), in any order and leaving any out, each with the
+//            conversion the callers pass at that place.
 // Every key and element needs its "es" row. A language without a row shows the
 // Spanish text and is reported as missing, so that unfinished languages stay
 // playable.
@@ -46,6 +51,7 @@ struct SCelda {
     bool bComoEspanol = false;   // the row says "=es"
     bool bMenosArgumentos = false;
     bool bIgual = false;         // flag "same" or "none": as the Spanish text, or empty, on purpose
+    std::string sMasArgumentos;  // flag "more-args=...": the letters
     std::string sBytes;          // Windows-1252; strings of a multi-string text joined by '\0'
     std::string sOrigen;         // "file:line", for messages
 };
@@ -60,6 +66,7 @@ struct SClave {
     std::string sGrupo;          // the sheet (file stem) that holds it
     ETabla eTabla = ETabla::Principal;
     bool bLista = false;
+    std::string sMasArgumentos;  // the conversion letters the callers pass after the Spanish text's own
     std::vector<SElemento> aElementos;  // one for a plain key
     std::string sOrigen;
 };
