@@ -14,17 +14,17 @@
 #include "core/textodinero.h"
 #include "core/equipo.h"
 #include "core/formato.h"
+#include "core/productoscatering.h"
 #include "core/registroflujo.h"
 #include "core/suma.h"
 #include "platform/lienzo/flujo.h"
 #include "platform/win/crt.h"
-#include "texts/tx_klbwincatering.h"
 #include "platform/win/cadenas.h"
 
 namespace {
 
+// A product's row in the catalogue's order (its name: core/productoscatering.h).
 struct CDatosCatering {
-    const char* const (*m_pNombres)[2];
     int m_nImagen;
     uint32_t m_nCaducidad, m_nPeso;
     float m_fCoste, m_fRecargo, m_fPrecio, m_fReferencia;
@@ -32,22 +32,22 @@ struct CDatosCatering {
 };
 
 const CDatosCatering kCatalogo[CCatering::kNumProductos] = {
-    {&tx_klbwincatering::TX_CFT_REFRESCO, 1, 83, 4, 10, 50, 200, 500, 400, 300},
-    {&tx_klbwincatering::TX_CFT_AGUA, 9, 83, 4, 10, 50, 200, 500, 400, 300},
-    {&tx_klbwincatering::TX_CFT_CAFE, 2, 40, 3, 10, 50, 200, 500, 300, 300},
-    {&tx_klbwincatering::TX_CFT_TE, 10, 40, 3, 10, 50, 200, 500, 300, 200},
-    {&tx_klbwincatering::TX_CFT_SANDWICH, 3, 15, 2, 50, 100, 200, 500, 100, 200},
-    {&tx_klbwincatering::TX_CFT_PERRITO, 11, 15, 2, 50, 100, 200, 500, 90, 150},
-    {&tx_klbwincatering::TX_CFT_FISHCHIPS, 4, 15, 2, 100, 200, 400, 1000, 50, 150},
-    {&tx_klbwincatering::TX_CFT_FRUTOSECOS, 12, 25, 4, 10, 50, 200, 500, 300, 200},
-    {&tx_klbwincatering::TX_CFT_PTTFRITAS, 5, 15, 2, 10, 50, 200, 500, 80, 150},
-    {&tx_klbwincatering::TX_CFT_HAMBURGUESA, 13, 15, 1, 50, 100, 200, 500, 50, 150},
-    {&tx_klbwincatering::TX_CFT_PIZZA, 6, 25, 1, 100, 200, 400, 1000, 40, 150},
-    {&tx_klbwincatering::TX_CFT_TARTA, 14, 15, 1, 50, 100, 200, 500, 40, 150},
-    {&tx_klbwincatering::TX_CFT_ENSALADA, 7, 15, 1, 100, 100, 200, 500, 40, 150},
-    {&tx_klbwincatering::TX_CFT_PESCADO, 15, 15, 1, 200, 500, 1000, 2000, 40, 150},
-    {&tx_klbwincatering::TX_CFT_CARNE, 8, 15, 1, 300, 700, 1500, 3000, 40, 150},
-    {&tx_klbwincatering::TX_CFT_PASTA, 16, 25, 1, 100, 400, 1000, 2000, 40, 150},
+    {1, 83, 4, 10, 50, 200, 500, 400, 300},
+    {9, 83, 4, 10, 50, 200, 500, 400, 300},
+    {2, 40, 3, 10, 50, 200, 500, 300, 300},
+    {10, 40, 3, 10, 50, 200, 500, 300, 200},
+    {3, 15, 2, 50, 100, 200, 500, 100, 200},
+    {11, 15, 2, 50, 100, 200, 500, 90, 150},
+    {4, 15, 2, 100, 200, 400, 1000, 50, 150},
+    {12, 25, 4, 10, 50, 200, 500, 300, 200},
+    {5, 15, 2, 10, 50, 200, 500, 80, 150},
+    {13, 15, 1, 50, 100, 200, 500, 50, 150},
+    {6, 25, 1, 100, 200, 400, 1000, 40, 150},
+    {14, 15, 1, 50, 100, 200, 500, 40, 150},
+    {7, 15, 1, 100, 100, 200, 500, 40, 150},
+    {15, 15, 1, 200, 500, 1000, 2000, 40, 150},
+    {8, 15, 1, 300, 700, 1500, 3000, 40, 150},
+    {16, 25, 1, 100, 400, 1000, 2000, 40, 150},
 };
 
 constexpr float kExponente[3] = {0.33f, 0.5f, 1.0f};
@@ -286,8 +286,8 @@ CCatering::CCatering()
     for (int p = 0; p < kNumProductos; ++p) {
         CProductoCatering& fila = m_aFilas[22 + p];
         const CDatosCatering& d = kCatalogo[p];
-        fila.m_pszNombre = (*d.m_pNombres)[0];
-        fila.m_pszNombreMinusculas = (*d.m_pNombres)[1];
+        fila.m_pszNombre = NombreProductoCatering(p);
+        fila.m_pszNombreMinusculas = NombreProductoCatering(p, true);
         std::snprintf(fila.m_szImagen, sizeof fila.m_szImagen, "graficos\\catering\\cat_%02d.bmp", d.m_nImagen);
         std::snprintf(fila.m_szImagenGrande, sizeof fila.m_szImagenGrande, "graficos\\catering\\cat_%02d_big.bmp",
                       d.m_nImagen);
@@ -517,35 +517,31 @@ void CCatering::SimularSemana(CEquipo& club, uint32_t semana, uint32_t aforo, co
 
 namespace {
 
-// The product list of a notice, names joined by ", " within 255 characters.
+// The product list of a notice: the products kept by their numbers, so that their names read in
+// the language the notice is shown in (core/productoscatering.h); a product whose name would not fit
+// the notice's text in the language in force is left out, as it would be shown.
 class CListaNombres {
 public:
-    bool Anadir(const char* nombre)
+    bool Anadir(int producto)
     {
-        const std::size_t largo = std::strlen(m_szTexto);
-        const char* separador = m_nCuenta ? ", " : "";
-        if (largo + std::strlen(separador) + std::strlen(nombre) > CNXAviso::kMaxTexto)
+        const char* nombre = NombreProductoCatering(producto, true);
+        const std::size_t separador = m_nCuenta ? 2 : 0;
+        if (m_nLargo + separador + std::strlen(nombre) > CNXAviso::kMaxTexto)
             return false;  // a longer language's names may not all fit
-        std::strcat(m_szTexto, separador);
-        std::strcat(m_szTexto, nombre);
-        ++m_nCuenta;
+        m_nLargo += separador + std::strlen(nombre);
+        m_aProductos[m_nCuenta++] = producto;
         return true;
     }
-    void Puntos()
-    {
-        if (std::strlen(m_szTexto) + 3 <= CNXAviso::kMaxTexto)
-            std::strcat(m_szTexto, "...");
-    }
+    void Puntos() { m_bPuntos = true; }
     int Cuenta() const { return m_nCuenta; }
-    const char* Texto()
-    {
-        m_szTexto[0] = static_cast<char>(MayusculaAnsi(static_cast<unsigned char>(m_szTexto[0])));
-        return m_szTexto;
-    }
+    const char* Texto() { return ProductosCateringAviso(m_szTexto, m_aProductos, m_nCuenta, m_bPuntos); }
 
 private:
-    char m_szTexto[CNXAviso::kMaxTexto + 1] = "";
+    char m_szTexto[kTamTexto] = "";
+    int m_aProductos[CCatering::kNumProductos] = {};
     int m_nCuenta = 0;
+    std::size_t m_nLargo = 0;
+    bool m_bPuntos = false;
 };
 
 }  // namespace
@@ -556,7 +552,7 @@ void CCatering::AvisosSemana(uint32_t semana, CEquipo& club)
         CListaNombres nombres;
         for (int p = 0; p < kNumProductos; ++p)
             if (TestAgotado(1, 0, p) && nombres.Cuenta() < 5)
-                nombres.Anadir(m_aFilas[22 + p].m_pszNombreMinusculas);
+                nombres.Anadir(p);
         if (nombres.Cuenta() >= 4)
             nombres.Puntos();
         if (nombres.Cuenta() > 0) {
@@ -570,7 +566,7 @@ void CCatering::AvisosSemana(uint32_t semana, CEquipo& club)
         for (int p = 0; p < kNumProductos; ++p) {
             if (SemanasHastaCaducidad(semana, 0, p) != 1)
                 continue;
-            nombres.Anadir(m_aFilas[22 + p].m_pszNombreMinusculas);
+            nombres.Anadir(p);
             if (nombres.Cuenta() == 5) {
                 nombres.Puntos();
                 break;
@@ -589,7 +585,7 @@ void CCatering::AvisosSemana(uint32_t semana, CEquipo& club)
             const double V = ValorCaducado(semana, 0, p);
             if (V > 0) {
                 if (nombres.Cuenta() < 16)
-                    nombres.Anadir(m_aFilas[22 + p].m_pszNombreMinusculas);
+                    nombres.Anadir(p);
                 total += V;
             }
         }

@@ -15,6 +15,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/productoscatering.h"
 #include "platform/lienzo/lista.h"
 
 class CCateringEstadio;
@@ -92,7 +93,7 @@ public:
 
 class CCatering {
 public:
-    static constexpr int kNumProductos = 16;
+    static constexpr int kNumProductos = kProductosCatering;
     static constexpr int kNumFilas = 38;
     static constexpr int kTodosProductos = 16;  // selects every row of a kind
 

@@ -12,6 +12,7 @@
 
 #include "core/contrato.h"
 #include "core/enlacecompeticiones.h"
+#include "core/productoscatering.h"
 #include "core/textodinero.h"
 #include "platform/lienzo/cadena.h"
 #include "platform/win/busqueda.h"
@@ -215,7 +216,7 @@ char* FormaGuardada(char* buffer, char tipo, const std::string& referencia, cons
 const char* PalabraMostrada(char* buffer, const char* texto)
 {
     const char tipo = texto[1];
-    if (tipo != 'T' && tipo != 't' && tipo != 'K' && tipo != 'C')
+    if (tipo != 'T' && tipo != 't' && tipo != 'K' && tipo != 'C' && tipo != 'B')
         return nullptr;
     const char* separador = std::strchr(texto + 2, kSeparadorAviso);
     if (!separador || separador == texto + 2)
@@ -237,6 +238,9 @@ const char* PalabraMostrada(char* buffer, const char* texto)
     } else if (tipo == 'C') {
         // Contract terms worded now (a malformed reference reads as it was kept).
         ahora = TextoContratoGuardado(terminos, referencia.c_str());
+    } else if (tipo == 'B') {
+        // The catering's products named now (a malformed reference reads as it was kept).
+        ahora = TextoProductosGuardados(terminos, referencia.c_str());
     } else {
         ahora = TextoDeClaveGuardada(referencia);
     }

@@ -81,9 +81,9 @@ char* PalabraAviso(char* buffer, const char* const& texto, bool minusculas = fal
 // force: the mark, 'K', the id in decimal, kSeparadorAviso and `nombre` (the name as it reads now,
 // which stands when no competition of that id is in the game).
 char* CompeticionAviso(char* buffer, uint32_t id, const char* nombre);
-// A notice's text as it is shown: a kept figure, word or competition written now in the language in
-// force; any other text (every text made before they were kept, a malformed kept form) as it is.
-// Null stays null.
+// A notice's text as it is shown: a kept figure, word, competition, contract terms or list of the
+// catering's products (core/productoscatering.h) written now in the language in force; any other
+// text (every text made before they were kept, a malformed kept form) as it is. Null stays null.
 const char* TextoAvisoMostrado(char* buffer, const char* texto);
 
 // A random whole number from 0 to n - 1: n times the run-time generator's

@@ -1,6 +1,7 @@
 // The catering model and the club shop.
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "comun/enlace_competiciones_juego.h"
 #include "comun/lista_cargada.h"
@@ -11,6 +12,10 @@
 #include "club/merchandising.h"
 #include "comun.h"
 #include "competicion_prueba.h"
+#include "core/formato.h"
+#include "core/productoscatering.h"
+#include "platform/win/cadenas.h"
+#include "texts/tablas.h"
 
 namespace {
 
@@ -172,8 +177,9 @@ TEST_F(CPruebaClub, AvisosSemanalesDelCatering)
     c.AvisosSemana(0, Equipo());
     const int i = Oficina().m_Colas[3].BuscarPrimero(1201);
     ASSERT_GE(i, 0);
-    const char* lista = Oficina().m_Colas[3][i].m_pszTexto1;
-    ASSERT_NE(lista, nullptr);
+    ASSERT_NE(Oficina().m_Colas[3][i].m_pszTexto1, nullptr);
+    char mostrado[kTamTexto];
+    const char* lista = TextoAvisoMostrado(mostrado, Oficina().m_Colas[3][i].m_pszTexto1);
     int comas = 0;
     for (const char* q = lista; *q; ++q)
         comas += *q == ',';
@@ -201,6 +207,70 @@ TEST_F(CPruebaClub, AvisosSemanalesDelCatering)
     CCatering leido;
     ASSERT_TRUE(leido.Leer(l));
     EXPECT_EQ(leido.m_aFilas[22].UnidadesVendidas(), 70000u);
+}
+
+// The sold-out notice names its products in the language it is shown in: one made in Spanish and
+// read after the language changed kept "Agua, hamburguesa, pizza" in the English sentence.
+TEST_F(CPruebaClub, AvisoDeAgotadosEnElIdiomaMostrado)
+{
+    DarOficina();
+    CCatering& c = Oficina().m_Catering;
+    const int32_t antes = textos::principal::g_nIdioma;
+    textos::principal::AplicarIdioma(textos::kIdiomaEspanol);
+    const int agotados[] = {1, 9, 10};
+    for (int p : agotados)
+        c.m_aFilas[22 + p].m_nFlags = 1;
+    c.AvisosSemana(0, Equipo());
+    const int i = Oficina().m_Colas[3].BuscarPrimero(1201);
+    ASSERT_GE(i, 0);
+    const char* guardado = Oficina().m_Colas[3][i].m_pszTexto1;
+    ASSERT_NE(guardado, nullptr);
+    for (int32_t idioma : {textos::kIdiomaIngles, textos::kIdiomaAleman, textos::kIdiomaEspanol}) {
+        textos::principal::AplicarIdioma(idioma);
+        std::string esperado;
+        for (int p : agotados)
+            esperado += std::string(esperado.empty() ? "" : ", ") + NombreProductoCatering(p, true);
+        esperado[0] = static_cast<char>(MayusculaAnsi(static_cast<unsigned char>(esperado[0])));
+        char b[kTamTexto];
+        EXPECT_EQ(std::string(TextoAvisoMostrado(b, guardado)), esperado) << "language " << idioma;
+    }
+    textos::principal::AplicarIdioma(textos::kIdiomaIngles);
+    EXPECT_STREQ(NombreProductoCatering(1, true), "water");
+    textos::principal::AplicarIdioma(antes);
+}
+
+// A kept list of products read back: the numbers of the catalogue and the mark that the list goes on;
+// a malformed or foreign reference reads as the text kept beside it.
+TEST(ProductosCateringAviso, ReferenciasGuardadasYDanadas)
+{
+    const int32_t antes = textos::principal::g_nIdioma;
+    textos::principal::AplicarIdioma(textos::kIdiomaIngles);
+    char guardado[kTamTexto], b[kTamTexto];
+    const int productos[] = {0, 15, 99, 3};
+    ProductosCateringAviso(guardado, productos, 4, true);
+    const std::string todos = std::string(TextoAvisoMostrado(b, guardado));
+    EXPECT_EQ(todos.substr(0, 1), std::string(1, static_cast<char>(MayusculaAnsi(
+                                                      static_cast<unsigned char>(NombreProductoCatering(0, true)[0])))));
+    EXPECT_NE(todos.find(NombreProductoCatering(15, true)), std::string::npos);
+    EXPECT_NE(todos.find(NombreProductoCatering(3, true)), std::string::npos);
+    EXPECT_EQ(todos.substr(todos.size() - 3), "...");
+    struct Caso {
+        const char* referencia;
+        bool valida;
+    };
+    const Caso casos[] = {
+        {"1", true},     {"1,4,10+", true}, {"15", true},  {"16", false}, {"1,,2", false},
+        {"+", false},    {"1+2", false},    {"1;2", false}, {"0001", false}, {"-1", false},
+    };
+    for (const Caso& c : casos) {
+        const std::string forma = std::string{kMarcaCifraAviso, 'B'} + c.referencia + kSeparadorAviso + "kept";
+        const std::string visto = TextoAvisoMostrado(b, forma.c_str());
+        if (c.valida)
+            EXPECT_NE(visto, "kept") << c.referencia;
+        else
+            EXPECT_EQ(visto, "kept") << c.referencia;
+    }
+    textos::principal::AplicarIdioma(antes);
 }
 
 TEST_F(CPruebaClub, TiendaDelClub)

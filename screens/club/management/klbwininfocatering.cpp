@@ -15,20 +15,6 @@
 #include "texts/tx_klbwincatering.h"
 #include "texts/tx_klbwininfotvmerchandising.h"
 
-const char* NombreProductoCatering(int fila)
-{
-    // Rows 0..15 of the catering data: the odd-numbered products of the information screen's
-    // buttons first (refreshment, sandwich, chips ...), then the even ones.
-    const char* const* const nombres[CCatering::kNumProductos] = {
-        tx_klbwincatering::TX_CFT_REFRESCO, tx_klbwincatering::TX_CFT_AGUA,     tx_klbwincatering::TX_CFT_CAFE,
-        tx_klbwincatering::TX_CFT_TE,       tx_klbwincatering::TX_CFT_SANDWICH, tx_klbwincatering::TX_CFT_PERRITO,
-        tx_klbwincatering::TX_CFT_FISHCHIPS, tx_klbwincatering::TX_CFT_FRUTOSECOS,
-        tx_klbwincatering::TX_CFT_PTTFRITAS, tx_klbwincatering::TX_CFT_HAMBURGUESA,
-        tx_klbwincatering::TX_CFT_PIZZA,    tx_klbwincatering::TX_CFT_TARTA,    tx_klbwincatering::TX_CFT_ENSALADA,
-        tx_klbwincatering::TX_CFT_PESCADO,  tx_klbwincatering::TX_CFT_CARNE,    tx_klbwincatering::TX_CFT_PASTA};
-    return fila >= 0 && fila < CCatering::kNumProductos ? nombres[fila][0] : "";
-}
-
 // ---- a box --------------------------------------------------------------------------------------
 
 int CCajaResumenCatering::Crear(CRORIridow* padre, const CPunto& pt, int fila, const CResumenCatering& resumen,

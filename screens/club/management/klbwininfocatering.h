@@ -6,6 +6,7 @@
 
 #include "app/klbgfxdialog.h"
 #include "club/catering.h"
+#include "core/productoscatering.h"
 #include "screens/competitions/widgets/cabeceraoficina.h"
 
 // One product's summary row: its name, the season and the four figures.
@@ -38,6 +39,4 @@ private:
     CCabeceraOficina m_Cabecera;
 };
 
-// The catering name of a product row 0..15 (the order of the catering data); "" outside.
-const char* NombreProductoCatering(int fila);
 
