@@ -2,9 +2,7 @@
 // text copies, capitalised texts, emptying folders.
 #include "core/formato.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -152,6 +150,33 @@ char* CifraAviso(char* buffer, ECifraAviso tipo, int64_t valor)
 
 namespace {
 
+// Largest element number a kept key may give (far above any table's size).
+constexpr uint64_t kMaxElementoClave = 1000000;
+
+// A whole decimal number from `texto` to `fin`: digits only (after a minus sign when `conSigno`),
+// at least one, from -maximo-1 to `maximo`; false for anything else.
+bool LeerDecimal(const char* texto, const char* fin, bool conSigno, uint64_t maximo, int64_t& valor)
+{
+    const bool negativo = conSigno && texto < fin && *texto == '-';
+    if (negativo) {
+        ++texto;
+        ++maximo;
+    }
+    if (texto == fin)
+        return false;
+    uint64_t n = 0;
+    for (; texto < fin; ++texto) {
+        if (*texto < '0' || *texto > '9')
+            return false;
+        const uint64_t cifra = static_cast<uint64_t>(*texto - '0');
+        if (n > (maximo - cifra) / 10)
+            return false;
+        n = n * 10 + cifra;
+    }
+    valor = static_cast<int64_t>(negativo ? 0 - n : n);
+    return true;
+}
+
 // The catalogue's entry and element of a key of the tables, by the key's own pointer; false for a
 // pointer that is no key.
 bool EntradaDeClave(const char* const* clave, const textos::SEntradaCatalogo*& entrada, size_t& elemento)
@@ -176,12 +201,10 @@ const char* TextoDeClaveGuardada(const std::string& nombre)
     if (p2 == std::string::npos || p2 + 1 >= nombre.size())
         return nullptr;
     const std::string contexto = nombre.substr(0, p1), clave = nombre.substr(p1 + 1, p2 - p1 - 1);
-    size_t elemento = 0;
-    for (size_t i = p2 + 1; i < nombre.size(); ++i) {
-        if (nombre[i] < '0' || nombre[i] > '9' || elemento > 100000)
-            return nullptr;
-        elemento = elemento * 10 + static_cast<size_t>(nombre[i] - '0');
-    }
+    int64_t numero = 0;
+    if (!LeerDecimal(nombre.c_str() + p2 + 1, nombre.c_str() + nombre.size(), false, kMaxElementoClave, numero))
+        return nullptr;
+    const size_t elemento = static_cast<size_t>(numero);
     for (size_t i = 0; i < textos::g_nCatalogo; ++i) {
         const textos::SEntradaCatalogo& e = textos::g_aCatalogo[i];
         if (e.ppTextos && elemento < e.nElementos && contexto == e.pszContexto && clave == e.pszClave)
@@ -212,11 +235,17 @@ char* FormaGuardada(char* buffer, char tipo, const std::string& referencia, cons
     return buffer;
 }
 
+// Whether a kept form's kind is a word, a competition or contract terms (the rest are figures).
+bool EsFormaDePalabra(char tipo)
+{
+    return tipo == 'T' || tipo == 't' || tipo == 'K' || tipo == 'C' || tipo == 'B';
+}
+
 // A kept word or competition as it reads now; null for a text that is no such kept form.
 const char* PalabraMostrada(char* buffer, const char* texto)
 {
     const char tipo = texto[1];
-    if (tipo != 'T' && tipo != 't' && tipo != 'K' && tipo != 'C' && tipo != 'B')
+    if (!EsFormaDePalabra(tipo))
         return nullptr;
     const char* separador = std::strchr(texto + 2, kSeparadorAviso);
     if (!separador || separador == texto + 2)
@@ -225,15 +254,11 @@ const char* PalabraMostrada(char* buffer, const char* texto)
     const char* ahora = nullptr;
     char terminos[kTamTexto];
     if (tipo == 'K') {
-        uint32_t id = 0;
-        if (referencia.size() > 9)
+        int64_t id = 0;
+        if (referencia.size() > 9 ||
+            !LeerDecimal(referencia.c_str(), referencia.c_str() + referencia.size(), false, UINT32_MAX, id))
             return nullptr;
-        for (char c : referencia) {
-            if (c < '0' || c > '9')
-                return nullptr;
-            id = id * 10 + static_cast<uint32_t>(c - '0');
-        }
-        CCompeticion* c = BuscarCompeticionPorId(id);
+        CCompeticion* c = BuscarCompeticionPorId(static_cast<uint32_t>(id));
         ahora = c ? NombreDeCompeticion(c) : nullptr;
     } else if (tipo == 'C') {
         // Contract terms worded now (a malformed reference reads as it was kept).
@@ -279,15 +304,14 @@ const char* TextoAvisoMostrado(char* buffer, const char* texto)
 {
     if (!texto || texto[0] != kMarcaCifraAviso || !texto[1] || !texto[2])
         return texto;
-    if (const char* palabra = PalabraMostrada(buffer, texto))
-        return palabra;
+    // A word's form is read as a word or kept as it is; only a figure's form is read as a number.
+    if (EsFormaDePalabra(texto[1])) {
+        const char* palabra = PalabraMostrada(buffer, texto);
+        return palabra ? palabra : texto;
+    }
     const char* cifras = texto + 2;
-    if (!(*cifras == '-' || (*cifras >= '0' && *cifras <= '9')))
-        return texto;
-    char* fin = nullptr;
-    errno = 0;
-    const long long valor = std::strtoll(cifras, &fin, 10);
-    if (errno != 0 || !fin || *fin != '\0')
+    int64_t valor = 0;
+    if (!LeerDecimal(cifras, cifras + std::strlen(cifras), true, INT64_MAX, valor))
         return texto;
     switch (static_cast<ECifraAviso>(texto[1])) {
     case ECifraAviso::Ordinal:

@@ -138,8 +138,18 @@ TEST(FormatoTextos, NoticeFiguresAreWrittenInTheLanguageShown)
     // as they are.
     textos::principal::AplicarIdioma(textos::kIdiomaIngles);
     for (const char* t : {"20\xBA", "", "\x1F", "\x1FO", "\x1FOx1", "\x1FO12a", "\x1FZ12", "\x1FO-1",
-                          "\x1FN99999999999", "\x1FP99999999999999999999"})
-        EXPECT_EQ(TextoAvisoMostrado(b, t), t) << t;
+                          "\x1FN99999999999", "\x1FP99999999999999999999", "\x1FP-", "\x1FP--5", "\x1FP+5",
+                          "\x1FP 5", "\x1FP5 ", "\x1FP9223372036854775808", "\x1FP-9223372036854775809",
+                          "\x1FN4294967296", "\x1FK12", "\x1FC12", "\x1FT12"})
+        EXPECT_EQ(TextoAvisoMostrado(b, t), t) << t + 1;
+    // The figures at the ends of their ranges.
+    const std::pair<const char*, const char*> bordes[] = {
+        {"\x1FN4294967295", "4,294,967,295"}, {"\x1FN007", "7"}, {"\x1FO0", "0th"}, {"\x1FP-0", "0 pesetas"},
+    };
+    for (const auto& [guardada, vista] : bordes)
+        EXPECT_STREQ(TextoAvisoMostrado(b, guardada), vista) << guardada + 1;
+    EXPECT_NE(TextoAvisoMostrado(b, "\x1FP-9223372036854775808"), nullptr);
+    EXPECT_STRNE(TextoAvisoMostrado(b, "\x1FP-9223372036854775808"), "\x1FP-9223372036854775808");
     EXPECT_EQ(TextoAvisoMostrado(b, nullptr), nullptr);
 
     // Through a notice's template: the same stored notice in two languages.
@@ -212,8 +222,22 @@ TEST(FormatoTextos, NoticeWordsReadInTheLanguageShown)
     EXPECT_STREQ(TextoAvisoMostrado(b, "\x1FTtx_lesion.Texto_NombreLesion.99\x1E" "rotura"), "rotura");
     EXPECT_STREQ(TextoAvisoMostrado(b, CompeticionAviso(guardado, 4321, "Copa del Rey")), "Copa del Rey");
     for (const char* t : {"\x1FT", "\x1FTtx_lesion.Texto_NombreLesion.3", "\x1FT\x1E" "x", "\x1FKabc\x1E" "x",
-                          "\x1FK12345678901\x1E" "x"})
+                          "\x1FK12345678901\x1E" "x", "\x1FK-1\x1E" "x", "\x1FK1", "\x1FK\x1E" "x",
+                          "\x1FK0000004321\x1E" "Copa", "\x1FK4321 \x1E" "Copa"})
         EXPECT_EQ(TextoAvisoMostrado(b, t), t) << t + 1;
+    // A key's element and a competition's id are whole numbers: leading zeros read, a sign, a space
+    // or too many digits keep the text as it was kept.
+    const std::pair<const char*, const char*> referencias[] = {
+        {"\x1FTtx_lesion.Texto_NombreLesion.003\x1E" "x", tx_lesion::Texto_NombreLesion[3]},
+        {"\x1FTtx_lesion.Texto_NombreLesion.+3\x1E" "x", "x"},
+        {"\x1FTtx_lesion.Texto_NombreLesion.-3\x1E" "x", "x"},
+        {"\x1FTtx_lesion.Texto_NombreLesion. 3\x1E" "x", "x"},
+        {"\x1FTtx_lesion.Texto_NombreLesion.3 \x1E" "x", "x"},
+        {"\x1FTtx_lesion.Texto_NombreLesion.99999999999999999999\x1E" "x", "x"},
+        {"\x1FK000004321\x1E" "Copa", "Copa"},
+    };
+    for (const auto& [guardada, vista] : referencias)
+        EXPECT_STREQ(TextoAvisoMostrado(b, guardada), vista) << guardada + 1;
     textos::principal::AplicarIdioma(antes);
 }
 
