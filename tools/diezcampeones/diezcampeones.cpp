@@ -17,6 +17,7 @@
 #include "club/instalarclub.h"
 #include "competitions/competicion.h"
 #include "core/paises.h"
+#include "tools/comun/argumentos.h"
 #include "tools/paginaclasif/temporadarapida.h"
 
 namespace {
@@ -45,10 +46,13 @@ void Imprimir(int temporada, CListaCompeticiones& lista)
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "usage: diezcampeones [seasons] [seed]\n";
+    if (const int estado = argumentos::Revisar(argc, argv, "diezcampeones", kUso); estado != argumentos::kSeguir)
+        return estado;
     const int temporadas = argc > 1 ? std::atoi(argv[1]) : 10;
     const unsigned long semilla = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 2000;
     if (temporadas < 1 || semilla > UINT32_MAX) {
-        std::fprintf(stderr, "usage: diezcampeones [seasons] [seed]\n");
+        std::fputs(kUso, stderr);
         return 2;
     }
     const std::string carpeta = CarpetaHerramienta("diezcampeones");

@@ -16,6 +16,7 @@
 #include "platform/lienzo/gl/menu3d.h"
 #include "platform/lienzo/gl/render3d.h"
 #include "platform/win/reloj.h"
+#include "tools/comun/argumentos.h"
 
 namespace {
 // Slot 0 the scene, slot 1 the menus.
@@ -35,6 +36,9 @@ private:
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "usage: escena3d [seconds] [width height]\n";
+    if (const int estado = argumentos::Revisar(argc, argv, "escena3d", kUso); estado != argumentos::kSeguir)
+        return estado;
     const int segundos = argc > 1 ? std::atoi(argv[1]) : 5;
     // The device is made first in the context without a surface; once the
     // window's context is in use it makes its frame buffer again there.

@@ -38,6 +38,7 @@
 #include "screens/competitions/instalarpaginas.h"
 #include "screens/competitions/info/pantallasinfo.h"
 #include "screens/competitions/resultadosliga.h"
+#include "tools/comun/argumentos.h"
 #include "tools/paginaclasif/grabarppm.h"
 #include "tools/paginaclasif/temporadarapida.h"
 
@@ -79,8 +80,11 @@ void FondoBajoLaBarra(CKlbGFXDialog& pantalla)
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "usage: finalliga <22|30|3|1002|1026|1036|1004|1005|1006> <picture.ppm> [seconds]\n";
+    if (const int estado = argumentos::Revisar(argc, argv, "finalliga", kUso); estado != argumentos::kSeguir)
+        return estado;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: finalliga <22|30|3|1002|1026|1036|1004|1005|1006> <picture.ppm> [seconds]\n");
+        std::fputs(kUso, stderr);
         return 2;
     }
     const int vista = std::atoi(argv[1]);

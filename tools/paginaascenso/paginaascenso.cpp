@@ -37,6 +37,7 @@
 #include "screens/competitions/instalarpaginas.h"
 #include "screens/competitions/liguillaascenso.h"
 #include "screens/competitions/resultadosliga.h"
+#include "tools/comun/argumentos.h"
 #include "tools/paginaclasif/grabarppm.h"
 #include "tools/paginaclasif/temporadarapida.h"
 
@@ -61,8 +62,11 @@ bool FaseJugada(CListaCompeticiones& lista, int32_t id)
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "usage: paginaascenso <1002|1026> <picture.ppm> [first place] [seconds]\n";
+    if (const int estado = argumentos::Revisar(argc, argv, "paginaascenso", kUso); estado != argumentos::kSeguir)
+        return estado;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: paginaascenso <1002|1026> <picture.ppm> [first place] [seconds]\n");
+        std::fputs(kUso, stderr);
         return 2;
     }
     const int32_t id = std::atoi(argv[1]);

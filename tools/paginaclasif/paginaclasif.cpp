@@ -40,6 +40,7 @@
 #include "screens/competitions/clasificacionarg.h"
 #include "screens/competitions/instalarpaginas.h"
 #include "screens/competitions/widgets/paginasliga.h"
+#include "tools/comun/argumentos.h"
 #include "tools/makeworld/graficosclasificacion.h"
 #include "tools/makeworld/graficospantallas.h"
 #include "tools/makeworld/mundo.h"
@@ -79,8 +80,11 @@ bool JornadaTerminadaArg(const CLigaArgentina* liga, const CNXDate& hoy)
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "usage: paginaclasif <1003|1007|1010|1014> <picture.ppm> [seconds] [promedios]\n";
+    if (const int estado = argumentos::Revisar(argc, argv, "paginaclasif", kUso); estado != argumentos::kSeguir)
+        return estado;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: paginaclasif <1003|1007|1010|1014> <picture.ppm> [seconds] [promedios]\n");
+        std::fputs(kUso, stderr);
         return 2;
     }
     const int32_t id = std::atoi(argv[1]);

@@ -25,13 +25,17 @@
 #include "platform/lienzo/gfx/sistema.h"
 #include "screens/competitions/info/pantallaprogresotemporadas.h"
 #include "screens/competitions/instalarpaginas.h"
+#include "tools/comun/argumentos.h"
 #include "tools/paginaclasif/grabarppm.h"
 #include "tools/paginaclasif/temporadarapida.h"
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "usage: progresotemporadas <league id> <picture.ppm> [seasons] [seconds]\n";
+    if (const int estado = argumentos::Revisar(argc, argv, "progresotemporadas", kUso); estado != argumentos::kSeguir)
+        return estado;
     if (argc < 3) {
-        std::fprintf(stderr, "usage: progresotemporadas <league id> <picture.ppm> [seasons] [seconds]\n");
+        std::fputs(kUso, stderr);
         return 2;
     }
     const int32_t idLiga = std::atoi(argv[1]);

@@ -4,11 +4,15 @@
 
 #include "platform/tq4/tq4.h"
 #include "platform/win/reloj.h"
+#include "tools/comun/argumentos.h"
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "usage: sfxplay ID [parameter] [bank file]\n";
+    if (const int estado = argumentos::Revisar(argc, argv, "sfxplay", kUso); estado != argumentos::kSeguir)
+        return estado;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: sfxplay ID [parameter] [bank file]\n");
+        std::fputs(kUso, stderr);
         return 2;
     }
     TSoundSource fuente;

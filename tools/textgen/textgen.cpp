@@ -13,9 +13,15 @@
 #include "cobertura.h"
 #include "emision.h"
 #include "hoja.h"
+#include "tools/comun/argumentos.h"
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "usage: textgen --out <folder> --main <sheet.tsv>... [--edition <sheet.tsv>...] [--quiet]\n";
+    const int estado = argumentos::Revisar(argc, argv, "textgen", kUso,
+                                           {{"--out", true}, {"--main", false}, {"--edition", false}, {"--quiet", false}});
+    if (estado != argumentos::kSeguir)
+        return estado;
     std::string sSalida;
     std::vector<std::pair<std::string, textgen::ETabla>> aHojas;
     textgen::ETabla eActual = textgen::ETabla::Principal;
@@ -36,7 +42,7 @@ int main(int argc, char** argv)
             aHojas.emplace_back(argv[i], eActual);
     }
     if (sSalida.empty() || aHojas.empty()) {
-        std::fprintf(stderr, "usage: textgen --out <folder> --main <sheet.tsv>... [--edition <sheet.tsv>...]\n");
+        std::fputs(kUso, stderr);
         return 2;
     }
 

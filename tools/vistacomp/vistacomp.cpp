@@ -30,6 +30,7 @@
 #include "screens/competitions/widgets/panelresultados.h"
 #include "screens/competitions/widgets/selectores.h"
 #include "screens/competitions/widgets/ventanarondacopa.h"
+#include "tools/comun/argumentos.h"
 #include "tools/vistacomun/vistacomun.h"
 
 namespace {
@@ -192,8 +193,11 @@ void EscenaFinal(CRORIridow* raiz, SEscenaVista& e, const std::vector<uint16_t>&
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "usage: vistacomp jornada|clasificacion|ronda|final <empty folder> [seconds]\n";
+    if (const int estado = argumentos::Revisar(argc, argv, "vistacomp", kUso); estado != argumentos::kSeguir)
+        return estado;
     if (argc < 3) {
-        std::fprintf(stderr, "use: vistacomp jornada|clasificacion|ronda|final <empty folder> [seconds]\n");
+        std::fputs(kUso, stderr);
         return 2;
     }
     const std::string escena = argv[1];

@@ -30,13 +30,16 @@
 #include "online/netplay/sesionred.h"
 #include "online/netplay/ventanaspartidasred.h"
 #include "online/netplay/ventanamultijugador.h"
+#include "tools/comun/argumentos.h"
 #include "tools/vistacomun/vistacomun.h"
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "usage: vistared teclas|direccion|multijugador|partidasred|crearpartida|modem|serie|conexion <empty folder> [seconds]\n";
+    if (const int estado = argumentos::Revisar(argc, argv, "vistared", kUso); estado != argumentos::kSeguir)
+        return estado;
     if (argc < 3) {
-        std::fprintf(stderr, "use: vistared teclas|direccion|multijugador|partidasred|crearpartida|modem|serie|"
-                             "conexion <empty folder> [seconds]\n");
+        std::fputs(kUso, stderr);
         return 2;
     }
     const std::string escena = argv[1];

@@ -23,6 +23,7 @@
 #include "online/red/clavelogin.h"
 #include "online/red/directorio.h"
 #include "platform/win/reloj.h"
+#include "tools/comun/argumentos.h"
 
 #include <openssl/crypto.h>
 #include <sodium.h>
@@ -106,8 +107,11 @@ int Fallo(const char* texto)
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "uso: clienteonline <directorio host:puerto> <servidor host:puerto> <cuenta> <manager> [n]\n";
+    if (const int estado = argumentos::Revisar(argc, argv, "clienteonline", kUso); estado != argumentos::kSeguir)
+        return estado;
     if (argc < 5 || argc > 6) {
-        std::fprintf(stderr, "uso: clienteonline <directorio host:puerto> <servidor host:puerto> <cuenta> <manager> [n]\n");
+        std::fputs(kUso, stderr);
         return 2;
     }
     std::string hostDirectorio, hostServidor;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/win/reloj.h"
+#include "tools/comun/argumentos.h"
 #include "tools/directorio/directorio.h"
 
 namespace {
@@ -15,8 +16,11 @@ void PararDirectorio(int)
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "uso: directorio <ajustes>\n";
+    if (const int estado = argumentos::Revisar(argc, argv, "directorio", kUso); estado != argumentos::kSeguir)
+        return estado;
     if (argc != 2) {
-        std::fprintf(stderr, "uso: directorio <ajustes>\n");
+        std::fputs(kUso, stderr);
         return 2;
     }
     SAjustesDirectorio ajustes;

@@ -24,6 +24,7 @@
 #include "simulator/simulador.h"
 #include "texts/tablas.h"
 #include "texts/tx_klbwingaleriagoles.h"
+#include "tools/comun/argumentos.h"
 
 namespace {
 
@@ -147,8 +148,11 @@ int GolesEnCarpeta()
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "usage: golesmuestra <game folder> [count]\n";
+    if (const int estado = argumentos::Revisar(argc, argv, "golesmuestra", kUso); estado != argumentos::kSeguir)
+        return estado;
     if (argc < 2) {
-        std::fprintf(stderr, "use: golesmuestra <game folder> [count]\n");
+        std::fputs(kUso, stderr);
         return 2;
     }
     SetCarpetaJuego(argv[1]);

@@ -3,12 +3,16 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/comun/argumentos.h"
 #include "tools/notices/avisosmuestra.h"
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "uso: notices <carpeta del juego>\n";
+    if (const int estado = argumentos::Revisar(argc, argv, "notices", kUso); estado != argumentos::kSeguir)
+        return estado;
     if (argc < 2) {
-        std::fprintf(stderr, "uso: notices <carpeta del juego>\n");
+        std::fputs(kUso, stderr);
         return 2;
     }
     std::string error;

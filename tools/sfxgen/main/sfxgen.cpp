@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tools/comun/argumentos.h"
 #include "tools/sfxgen/sfxgen.h"
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "usage: sfxgen [bank file] [seed]\n";
+    if (const int estado = argumentos::Revisar(argc, argv, "sfxgen", kUso); estado != argumentos::kSeguir)
+        return estado;
     const char* ruta = argc > 1 ? argv[1] : "SFX.dat";
     COpcionesSfx opciones;
     if (argc > 2)

@@ -8,12 +8,18 @@
 #include <string>
 
 #include "platform/win/rutas.h"
+#include "tools/comun/argumentos.h"
 #include "tools/makeworld/escudosmundo.h"
 #include "tools/makeworld/idsmundo.h"
 #include "tools/simgen/simgen.h"
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "usage: simgen [--seed N] [--sheet contact.png] [--kits] DIR | [--seed N] --record R | [--seed N] --coverage\n";
+    const int estado = argumentos::Revisar(argc, argv, "simgen", kUso,
+                                           {{"--seed", true}, {"--record", true}, {"--coverage", false}, {"--sheet", true}, {"--kits", false}});
+    if (estado != argumentos::kSeguir)
+        return estado;
     COpcionesSimgen opciones;
     const char* carpeta = nullptr;
     const char* hoja = nullptr;
@@ -39,7 +45,7 @@ int main(int argc, char** argv)
             carpeta = argv[i];
     }
     if (!carpeta) {
-        std::fprintf(stderr, "usage: simgen [--seed N] [--sheet contact.png] [--kits] DIR | [--seed N] --record R | [--seed N] --coverage\n");
+        std::fputs(kUso, stderr);
         return 2;
     }
     // Kits for every team of the sample world's leagues, in its clubs' colours.

@@ -95,6 +95,7 @@
 #include "simulator/simulador.h"
 #include "simulator/sound/comentarista.h"
 #include "simulator/sound/publico.h"
+#include "tools/comun/argumentos.h"
 #include "tools/makeworld/clubespartido.h"
 #include "tools/makeworld/mundo.h"
 #include "tools/simgen/simgen.h"
@@ -1325,6 +1326,17 @@ void ImprimirCausas(const SCausas& c)
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUsoSimpartidos =
+        "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-G] [-t] [-e H,A] [-m H,A] [-g] [-a BANK] [-k | -K] "
+        "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F] [-J] [-M H,A] [-y H,A] [-T] [-S SIDE:NAME=VALUE]\n";
+    const int estado = argumentos::Revisar(
+        argc, argv, "simpartidos", kUsoSimpartidos,
+        {{"-p", false}, {"-k", false}, {"-K", false}, {"-w", false}, {"-c", false}, {"-W", false}, {"-A", false},
+         {"-F", false}, {"-g", false}, {"-b", false}, {"-f", false}, {"-G", false}, {"-t", false}, {"-T", false},
+         {"-J", false}, {"-e", true}, {"-m", true}, {"-M", true}, {"-y", true}, {"-S", true}, {"-a", true},
+         {"-n", true}, {"-s", true}, {"-d", true}, {"-l", true}, {"-v", true}});
+    if (estado != argumentos::kSeguir)
+        return estado;
     int partidos = 20;
     uint32_t semilla = 1;
     int duracion = 1;
@@ -1424,8 +1436,7 @@ int main(int argc, char** argv)
     }
     if (mal || partidos < 1 || duracion < 0 || duracion > 3 || (copia && visitante) ||
         ((mundoCompleto || alineacionAutomatica || formaDelMundo || prepararComoJornada) && !mundo)) {
-        std::fprintf(stderr, "usage: simpartidos [-n MATCHES] [-s FIRST_SEED] [-d LENGTH 0..3] [-b] [-f] [-G] [-t] [-e H,A] [-m H,A] [-g] [-a BANK] [-k | -K] "
-                             "[-p] [-w [-l HOME_ID] [-v AWAY_ID] | -c [-l ID]] [-W] [-A] [-F] [-J] [-M H,A] [-y H,A] [-T] [-S SIDE:NAME=VALUE]\n");
+        std::fputs(kUsoSimpartidos, stderr);
         return 2;
     }
     // The players move as figures: where the game folder lacks the clips they are made in memory.

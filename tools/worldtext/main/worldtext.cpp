@@ -3,12 +3,16 @@
 #include <cstdio>
 
 #include "platform/win/rutas.h"
+#include "tools/comun/argumentos.h"
 #include "tools/worldtext/textosmundo.h"
 
 int main(int argc, char** argv)
 {
+    constexpr const char* kUso = "usage: worldtext [game folder]\n";
+    if (const int estado = argumentos::Revisar(argc, argv, "worldtext", kUso); estado != argumentos::kSeguir)
+        return estado;
     if (argc > 2) {
-        std::fprintf(stderr, "usage: %s [game folder]\n", argv[0]);
+        std::fputs(kUso, stderr);
         return 2;
     }
     if (argc == 2)
