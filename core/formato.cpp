@@ -235,7 +235,8 @@ char* FormaGuardada(char* buffer, char tipo, const std::string& referencia, cons
     return buffer;
 }
 
-// Whether a kept form's kind is a word, a competition or contract terms (the rest are figures).
+// Whether a kept form's kind is a word, a competition, contract terms or the catering's products (the
+// rest are figures).
 bool EsFormaDePalabra(char tipo)
 {
     return tipo == 'T' || tipo == 't' || tipo == 'K' || tipo == 'C' || tipo == 'B';
