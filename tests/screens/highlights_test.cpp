@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -304,6 +305,114 @@ TEST_F(Highlights, AMatchBackForItsShootOutTellsItsKicks)
     EXPECT_TRUE(tanda.m_bTanda);
     EXPECT_EQ(tanda.m_nMinuto, 0);
     EXPECT_EQ(CListaSucesos::TextoFila(tanda, p.Equipo(0), p.Equipo(1)), "Penalty marcado por JUGADOR (VISITANTE CF)");
+}
+
+// The shoot-out's kicks scored show on the screen: beside the phase while they are taken, and after
+// the whistle in place of the clock under "FULL TIME" (which had said 120:00 and nothing of the
+// kicks that decided the match). A match that ended without one keeps its clock.
+TEST_F(Highlights, TheShootOutsScoreShowsWhileItIsTakenAndAfterTheWhistle)
+{
+    KLBWinHighlights& p = Pantalla();
+    CControlPartido control;
+    control.m_aEquipos[0].m_nId = kLocal;
+    control.m_aEquipos[1].m_nId = kVisitante;
+    p.m_pControl = &control;
+    p.PonerMinuto(120, 15, false);
+    p.m_nFase = 4;
+    const auto patada = [&](uint16_t equipo) {
+        control.AnadirEvento(CEventoControl::kPenalti, 15, 0, equipo, 10101, 0);
+        p.AnadirEvento(7, equipo == kLocal ? 0 : 1, 10101);
+    };
+    struct Paso {
+        std::function<void()> accion;
+        const char* fase;
+        const char* linea;
+    };
+    const Paso pasos[] = {
+        {[&] { p.AnadirEvento(31, 0, 0); }, "PENALTYS 0 - 0", "120:00"},
+        {[&] { patada(kLocal); }, "PENALTYS 1 - 0", "120:00"},
+        {[&] { p.AnadirEvento(24, 1, 20202); }, "PENALTYS 1 - 0", "120:00"},  // a kick missed
+        {[&] { patada(kVisitante); }, "PENALTYS 1 - 1", "120:00"},
+        {[&] { patada(kLocal); }, "PENALTYS 2 - 1", "120:00"},
+        // The score the live match reports with the clock refreshes it as well.
+        {[&] {
+             control.AnadirEvento(CEventoControl::kPenalti, 15, 0, kLocal, 10101, 0);
+             p.PonerMarcador(0, 0, true);
+         },
+         "PENALTYS 3 - 1", "120:00"},
+        {[&] {
+             control.m_bPenaltisJugados = 1;
+             p.AnadirEvento(32, 0, 0);
+         },
+         "FIN DEL PARTIDO", "PENALTYS 3 - 1"},
+        // Shown again (the screen comes back after the 3D window) it says the same.
+        {[&] {
+             p.Close();
+             ASSERT_NE(p.Init(nullptr, nullptr, 0), 0);
+         },
+         "FIN DEL PARTIDO", "PENALTYS 3 - 1"},
+    };
+    for (const Paso& paso : pasos) {
+        SCOPED_TRACE(paso.fase);
+        paso.accion();
+        EXPECT_STREQ(p.EtiquetaFase().GetText(), paso.fase);
+        EXPECT_STREQ(p.EtiquetaMinuto().GetText(), paso.linea);
+    }
+    // The kicks' line stands under the phase, as wide as it, centred.
+    EXPECT_EQ(p.EtiquetaMinuto().GetRect().left, p.EtiquetaFase().GetRect().left);
+    EXPECT_EQ(p.EtiquetaMinuto().GetRect().right, p.EtiquetaFase().GetRect().right);
+    EXPECT_GE(p.EtiquetaMinuto().GetRect().top, p.EtiquetaFase().GetRect().bottom - 1);
+    EXPECT_EQ(p.EtiquetaMinuto().GetStyle() & 0x40u, 0u);
+    p.m_pControl = nullptr;
+}
+
+// A match that ended level after extra time without a shoot-out (a first leg, a league match) keeps
+// its clock under "FULL TIME".
+TEST_F(Highlights, AMatchWithoutAShootOutKeepsItsClockAtTheEnd)
+{
+    KLBWinHighlights& p = Pantalla();
+    CControlPartido control;
+    control.m_aEquipos[0].m_nId = kLocal;
+    control.m_aEquipos[1].m_nId = kVisitante;
+    p.m_pControl = &control;
+    p.PonerMinuto(90, 45, false);
+    p.m_nFase = 2;
+    p.AnadirEvento(32, 0, 0);
+    EXPECT_EQ(p.m_nFase, 6);
+    EXPECT_STREQ(p.EtiquetaFase().GetText(), "FIN DEL PARTIDO");
+    EXPECT_STREQ(p.EtiquetaMinuto().GetText(), "90:00");
+    p.m_pControl = nullptr;
+}
+
+// The shoot-out's line fits its label in every language, at the widest score it can have.
+TEST_F(Highlights, EveryLanguagesShootOutLineFitsItsLabel)
+{
+    if (GFXGetFontInfo("helneb11")->GetFace().empty())
+        GTEST_SKIP() << "no font faces: texts have no width";
+    CIdiomaRestaurado idioma(true);
+    KLBWinHighlights& p = Pantalla();
+    CControlPartido control;
+    control.m_aEquipos[0].m_nId = kLocal;
+    control.m_aEquipos[1].m_nId = kVisitante;
+    for (int k = 0; k < 20; ++k)
+        control.AnadirEvento(CEventoControl::kPenalti, 15, 0, k % 2 ? kVisitante : kLocal, 10101, 0);
+    control.m_bPenaltisJugados = 1;
+    p.m_pControl = &control;
+    for (int32_t l = textos::kIdiomaEspanol; l <= textos::kIdiomaAleman; ++l) {
+        textos::principal::AplicarIdiomaJuego(l);
+        for (int fase : {5, 6}) {
+            p.m_nFase = fase;
+            p.AnadirEvento(24, 1, 20202);  // a kick wide: the labels are set again
+            CGFXStaticControl& etiqueta = fase == 5 ? p.EtiquetaFase() : p.EtiquetaMinuto();
+            const std::string linea = etiqueta.GetText();
+            EXPECT_NE(linea.find(tx_klbwinhighlights::TX_PENALTIS), std::string::npos) << linea;
+            EXPECT_NE(linea.find("10 - 10"), std::string::npos) << linea;
+            ASSERT_NE(etiqueta.GetFont(), nullptr);
+            EXPECT_LE(GFXGetFontInfo(etiqueta.GetFont()->GetName())->TextWidth(linea.c_str()), etiqueta.GetRect().Width())
+                << "language " << l << ": " << linea << " in " << etiqueta.GetFont()->GetName();
+        }
+    }
+    p.m_pControl = nullptr;
 }
 
 // A row names the club by its whole name while the line fits the list; a long name gives way to the

@@ -2,6 +2,7 @@
 // incidents, play button and team buttons), the incidents list and the message map.
 #include "screens/club/squad/klbwinhighlights.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/fabricapantallas.h"
@@ -371,7 +372,7 @@ int KLBWinHighlights::Init(CRORIridow* padre, CEquipo*, int)
     PonerMarcador(goles[0], goles[1], true);
     m_aPosesion[0].SetText("", false);
     PonerPosesion(m_nPosesion, false);
-    m_Fase.SetText(TextoFase(), false);
+    RefrescarFaseYReloj(false);
 
     // The pitch view's pictures and the ball.
     CargarArteHighlights(m_DiscoLocal[0], "graficos\\highlights\\bola2_off.bmp");
@@ -479,13 +480,82 @@ void KLBWinHighlights::PintarFondo()
 
 // ---- state operations ----
 
-const char* KLBWinHighlights::TextoFase() const
+namespace {
+
+// "PENALTIES 4 - 3", in the language of the game.
+std::string LineaTandaHighlights(int local, int visitante)
+{
+    char texto[96];
+    std::snprintf(texto, sizeof texto, "%s %d - %d", tx_klbwinhighlights::TX_PENALTIS, local, visitante);
+    return texto;
+}
+
+// Where the minute stands, and the wider line the shoot-out's result takes under the phase.
+const CRectangulo kRectMinutoHighlights(281, 176, 338, 188);
+const CRectangulo kRectTandaHighlights(225, 176, 400, 189);
+
+}  // namespace
+
+bool KLBWinHighlights::MarcadorTanda(int& local, int& visitante) const
+{
+    local = visitante = 0;
+    if (!m_pControl || m_nFase < 5 || (m_nFase > 5 && !m_pControl->m_bPenaltisJugados))
+        return false;
+    local = m_pControl->PenaltisLocal();
+    visitante = m_pControl->PenaltisVisitante();
+    return true;
+}
+
+std::string KLBWinHighlights::TextoFase() const
 {
     if (m_bEntrePartes && (m_nFase == 2 || m_nFase == 4))
         return tx_klbwinhighlights::TX_DESCANSO;
     if (m_bEntrePartes && m_nFase == 3)
         return tx_klbwinhighlights::TX_FINTIEMPO;
+    int local = 0, visitante = 0;
+    if (m_nFase == 5 && MarcadorTanda(local, visitante))
+        return LineaTandaHighlights(local, visitante);
     return m_nFase >= 0 && m_nFase < kNumFases ? TextosFaseHighlights()[m_nFase] : "";
+}
+
+std::string KLBWinHighlights::TextoLineaReloj() const
+{
+    int local = 0, visitante = 0;
+    if (m_nFase > 5 && MarcadorTanda(local, visitante))
+        return LineaTandaHighlights(local, visitante);
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%02u:00", static_cast<unsigned>(std::max(m_nMinuto, 0)));
+    return texto;
+}
+
+void KLBWinHighlights::RefrescarFaseYReloj(bool repintar)
+{
+    // The shoot-out's lines are the longest (German's title with "10 - 10" runs past the face the
+    // other captions take): each label takes the largest face its text fits.
+    const auto fuente = [](const std::string& texto, int ancho) {
+        return FuenteQueCabeOMicro({"helneb11", "helncb12", "helncb10"}, texto.c_str(), ancho);
+    };
+    const std::string fase = TextoFase();
+    m_Fase.SetFont(fuente(fase, m_Fase.GetRect().Width()));
+    if (fase != m_Fase.GetText())
+        m_Fase.SetText(fase.c_str(), repintar);
+    const std::string linea = TextoLineaReloj();
+    int local = 0, visitante = 0;
+    const bool tanda = m_nFase > 5 && MarcadorTanda(local, visitante);
+    // A three-figure minute keeps to the right of its box; the shoot-out's line is centred under
+    // the phase.
+    const uint32_t estilo = m_Minuto.GetStyle();
+    m_Minuto.SetStyle(!tanda && m_nMinuto >= 100 ? estilo | 0x40u : estilo & ~0x40u);
+    const CRectangulo rc = tanda ? kRectTandaHighlights : kRectMinutoHighlights;
+    if (m_Minuto.GetRect() != rc) {
+        if (repintar)
+            Invalidate(m_Minuto.GetRect());
+        m_Minuto.Move(rc, false);
+        m_Minuto.SetText("", false);
+    }
+    m_Minuto.SetFont(fuente(linea, rc.Width()));
+    if (linea != m_Minuto.GetText())
+        m_Minuto.SetText(linea.c_str(), repintar);
 }
 
 void KLBWinHighlights::PonerPartido(CSimulador* simulador)
@@ -517,13 +587,9 @@ void KLBWinHighlights::PonerMinuto(int minuto, int minutoParte, bool repintar)
 {
     if (minuto == m_nMinuto && *m_Minuto.GetText())
         return;
-    if (minuto >= 100)
-        m_Minuto.SetStyle(m_Minuto.GetStyle() | 0x40);
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02u:00", static_cast<unsigned>(minuto));
-    m_Minuto.SetText(texto, repintar);
     m_nMinuto = minuto;
     m_nMinutoParte = minutoParte;
+    RefrescarFaseYReloj(repintar);
 }
 
 void KLBWinHighlights::PonerMarcador(int local, int visitante, bool repintar)
@@ -537,6 +603,9 @@ void KLBWinHighlights::PonerMarcador(int local, int visitante, bool repintar)
         m_aGoles[lado].SetText(texto, repintar);
         m_anGoles[lado] = goles[lado];
     }
+    // The score comes with every report of the clock: a kick scored in the shoot-out shows with it.
+    if (m_nFase >= 5)
+        RefrescarFaseYReloj(repintar);
 }
 
 void KLBWinHighlights::PonerPosesion(int p, bool repintar)
@@ -705,7 +774,7 @@ void KLBWinHighlights::AnadirEvento(int tipo, int lado, int jugador, int minuto)
     // simulator's period says the kicks are under way.
     if (m_pSimulador && m_pSimulador->m_nPeriodo == 4 && m_nFase < 5) {
         m_nFase = 5;
-        m_Fase.SetText(TextoFase());
+        RefrescarFaseYReloj(true);
     }
     const CEfectoSuceso* e = EfectoSucesoHighlights(tipo);
     const uint8_t efectos = e ? e->efectos : 0;
@@ -727,7 +796,7 @@ void KLBWinHighlights::AnadirEvento(int tipo, int lado, int jugador, int minuto)
         if (e->fase >= 0)
             m_nFase = e->fase;
         m_bEntrePartes = entrePartes;
-        m_Fase.SetText(TextoFase());
+        RefrescarFaseYReloj(true);
     }
     if (!(efectos & kSucesoSinFila)) {
         CFilaSuceso fila;
@@ -740,6 +809,8 @@ void KLBWinHighlights::AnadirEvento(int tipo, int lado, int jugador, int minuto)
         fila.m_nJugador = jugador;
         m_Sucesos.Anadir(fila);
     }
+    if (m_nFase >= 5)
+        RefrescarFaseYReloj(true);
     for (int l = 0; l < 2; ++l)
         if (m_anSeguido[l]) {
             VaciarEstela(l);
@@ -823,11 +894,11 @@ void KLBWinHighlights::OnJugar(CRORIridow*)
     m_bGol = false;
     if (m_bEntrePartes) {
         m_bEntrePartes = false;
-        m_Fase.SetText(TextoFase());
+        RefrescarFaseYReloj(true);
     }
     if (m_nFase == 0) {
         m_nFase = 1;
-        m_Fase.SetText(TextoFase());
+        RefrescarFaseYReloj(true);
         CFilaSuceso saque;
         saque.m_nTipo = -1;
         m_Sucesos.Anadir(saque);

@@ -125,6 +125,9 @@ public:
     void ActualizarEstado(bool mostrarJugar);
     void PonerMinuto(int minuto, int minutoParte, bool repintar);
     void PonerMarcador(int local, int visitante, bool repintar);
+    // The shoot-out's kicks scored by each side, read from the match control: while the kicks are
+    // taken, and after the whistle of a match they decided. False (and 0 - 0) otherwise.
+    bool MarcadorTanda(int& local, int& visitante) const;
     void PonerPosesion(int porcentaje, bool repintar);
     void AnadirEvento(int tipo, int lado, int jugador) { AnadirEvento(tipo, lado, jugador, -1); }
     // The same with the row's minute given (a goal's, as the live match recorded it); -1: the
@@ -221,7 +224,11 @@ public:
     CGFXStaticControl& EtiquetaAyuda() { return m_Ayuda; }
     // Where the hint stands when shown.
     static CRectangulo RectAyuda() { return CRectangulo(101, 433, 523, 455); }
-    const char* TextoFase() const;
+    // The phase's caption; in the shoot-out it carries the kicks scored ("PENALTIES 2 - 1").
+    std::string TextoFase() const;
+    // The line under it: the clock, or after a match the shoot-out decided, the kicks scored
+    // (its clock, the time play ended, had said nothing of them).
+    std::string TextoLineaReloj() const;
 
 private:
     void BuscarEquipos();
@@ -233,6 +240,8 @@ private:
     void EsconderEstela(int lado);
     void CrearBotonesTacticas(int lado);
     void PintarFondo();
+    // The phase's caption and the line under it set again from the state (each only when it changed).
+    void RefrescarFaseYReloj(bool repintar);
     // The windows that stand over the pitch view or beside it (the incidents list, the player lists'
     // buttons, the team and tactic buttons, the hint) put back above its discs, names and ball,
     // which are raised as they move.
