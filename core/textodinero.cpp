@@ -145,6 +145,17 @@ char* TextoDinero(char* buffer, double pesetas, const CGFXFontInfo* fuente, int 
     return EnForma(buffer, pesetas, kFormasDinero - 1);
 }
 
+char* TextoDineroConUnidad(char* buffer, double pesetas, const CGFXFontInfo* fuente, int ancho)
+{
+    if (!fuente || ancho <= 0)
+        return EnForma(buffer, pesetas, 0);
+    // Way 1 is the figure without its unit.
+    for (int f = 0; f < kFormasDinero - 1; ++f)
+        if (f != 1 && fuente->TextWidth(EnForma(buffer, pesetas, f)) <= ancho)
+            return buffer;
+    return EnForma(buffer, pesetas, kFormasDinero - 1);
+}
+
 char* TextoDineroEnForma(char* buffer, double pesetas, int forma)
 {
     return EnForma(buffer, pesetas, forma);

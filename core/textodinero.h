@@ -17,6 +17,10 @@ class CGFXStaticControl;
 char* TextoDinero(char* buffer, double pesetas, const CGFXFontInfo* fuente = nullptr, int ancho = 0);
 // The same for a label: in the label's face (the default face when it has none) and its width.
 char* TextoDinero(char* buffer, double pesetas, const CGFXStaticControl& caja);
+// The same, but never without its unit: a box with no money heading of its own beside it (a price
+// standing alone) goes from the whole amount with its unit straight to millions ("500 millones",
+// "500 million"), never to the bare figure.
+char* TextoDineroConUnidad(char* buffer, double pesetas, const CGFXFontInfo* fuente, int ancho);
 // The same for an amount held in single precision (contracts, offers, fees): the digits below the
 // precision it holds are rounded off, so that a clause of 2.207.000.000, stored as 2.207.000.064,
 // reads as it was set.

@@ -2,6 +2,7 @@
 // language's separators, in millions only where the whole amount does not fit), and the screens
 // of his contract, of the job search and of the cash office writing it that way.
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -215,6 +216,42 @@ TEST_F(DineroPantallas, MillionsAndAPartKeepTheirFirstDecimal)
                     break;
                 }
             EXPECT_STREQ(TextoDinero(texto, c.pesetas, fuente, ancho), esperado) << "a box of " << ancho;
+        }
+    }
+}
+
+// A price standing alone in its box (the stadium works' cost: 500.000.000 read with no unit) keeps
+// its unit: where the whole amount does not fit it goes to millions, never to the bare figure.
+TEST_F(DineroPantallas, AnAmountStandingAloneKeepsItsUnit)
+{
+    CIdiomaRestaurado idioma(true);
+    const CGFXFontInfo* fuente = GFXGetFontInfo("helncb12");
+    ASSERT_NE(fuente, nullptr);
+    struct Caso {
+        int32_t idioma;
+        double pesetas;
+        const char* caja;      // the box is as wide as this text
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {kEspanol, 500000000.0, "500.000.000", "500 millones"},
+        {kIngles, 500000000.0, "500,000,000", "500 million"},
+        {kEspanol, 500000000.0, "500.000.000 pts.", "500.000.000 pts."},
+        {kEspanol, 1916667.0, "1.916.667", "1,9 mill."},
+        {kEspanol, 1916667.0, "1,9 millones", "1,9 millones"},
+        {kEspanol, 1916667.0, "1,9 mill.", "1,9 mill."},
+        {kIngles, 999.0, "999 pesetas", "999 pta."},
+        {kEspanol, 500000000.0, "5", "500 M"},
+    };
+    for (const Caso& c : casos) {
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        SCOPED_TRACE(testing::Message() << "language " << c.idioma << ", " << c.pesetas << " in " << c.caja);
+        char texto[kTamTexto], solo[kTamTexto];
+        const int ancho = fuente->TextWidth(c.caja);
+        EXPECT_STREQ(TextoDineroConUnidad(texto, c.pesetas, fuente, ancho), c.esperado);
+        // Where the bare figure would have stood, the plain form still gives it.
+        if (std::strcmp(c.caja, TextoDineroEnForma(solo, c.pesetas, 1)) == 0) {
+            EXPECT_STREQ(TextoDinero(solo, c.pesetas, fuente, ancho), c.caja);
         }
     }
 }

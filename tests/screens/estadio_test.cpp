@@ -1488,8 +1488,11 @@ TEST_F(Remodelar, OnlyEachCarParksNextStorey)
     ASSERT_TRUE(Clic(CPaginaRemodelar::kIdPlanta0 + 6));
     EXPECT_EQ(m_pEstadio->m_nOrden2, 147);
     EXPECT_EQ(p.Panel().Plazas(), std::string("500 ") + tx_klbwinestremodelar::TX_PLAZAS);
-    // The narrow panel's price box holds the figure without its unit.
-    EXPECT_EQ(p.Panel().Precio(), "500.000.000");
+    // The narrow panel's price box holds the price with its unit, in millions where the whole
+    // figure does not fit it (the bare "500.000.000" said nothing of what it counts).
+    char millones[kTamTexto], cifras[kTamTexto];
+    EXPECT_EQ(p.Panel().Precio(), TextoDineroEnForma(millones, 500000000.0, 2));
+    EXPECT_NE(p.Panel().Precio(), TextoDineroEnForma(cifras, 500000000.0, 1));
     EXPECT_EQ(p.Panel().Semanas(), std::string("7 ") + tx_MIXED::TX_SEMANAS);
     // Another car park's storey replaces the choice.
     ASSERT_TRUE(Clic(CPaginaRemodelar::kIdPlanta0 + 8));

@@ -185,10 +185,11 @@ void CPanelCosteObra::PonerPlazas(uint32_t n)
 
 void CPanelCosteObra::PonerPrecio(double pesetas)
 {
-    // In the panel's face, whole where it fits in the price's column, in millions where it does not.
+    // In the panel's face, whole where it fits in the price's column, in millions where it does not;
+    // always with its unit, as the column's heading says a price but not in what.
     char texto[kTamTexto] = "";
     if (pesetas > 0.0)
-        TextoDinero(texto, pesetas, GFXGetFontInfo("helncb12"), m_bAncho ? 92 : 300 - 98);
+        TextoDineroConUnidad(texto, pesetas, GFXGetFontInfo("helncb12"), m_bAncho ? 92 : 300 - 98);
     m_sPrecio = texto;
     if (IsCreated())
         Invalidate();
