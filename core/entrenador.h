@@ -46,9 +46,15 @@ private:
     static void Campos(Paso paso, Contrato& c);
 };
 
+// How much stronger the rival is, for the judgement of a result: the rival squad's mean value
+// minus his own club's (GetValorMedio), two figures on one scale. (A club's level, which also
+// weighs its name and its budget, stands some ten to twenty points above its squad's value: set
+// against the rival's squad it made every rival look far weaker, so that a draw at home against
+// an equal cost the coach as a draw against a minnow.)
+int DiferenciaRival(int valorRival, int valorPropio);
 // The change of a coach's score for a result: `casa` 1 at his own ground,
-// `resultado` 0 win, 1 draw, 2 loss, `d` the rival's mean squad value minus
-// his team's standing, `dificultad` the current human manager's (0..3).
+// `resultado` 0 win, 1 draw, 2 loss, `d` the rival's strength against his
+// club's (DiferenciaRival), `dificultad` the current human manager's (0..3).
 float DeltaPartido(int casa, int resultado, int d, int dificultad);
 // The extra change for a goal difference above 2 (`ganado`, `diferencia`).
 int DeltaGoleada(bool ganado, int diferencia, int d);

@@ -93,6 +93,11 @@ constexpr int kUmbralesCaida[20] = {6, 7, 8, 9, 10, 12, 13, 15, 16, 17, 18, 20, 
 
 }  // namespace
 
+int DiferenciaRival(int valorRival, int valorPropio)
+{
+    return valorRival - valorPropio;
+}
+
 float DeltaPartido(int casa, int resultado, int d, int dificultad)
 {
     int fila = 6;
@@ -103,7 +108,12 @@ float DeltaPartido(int casa, int resultado, int d, int dificultad)
         }
     static const float kFactor[4] = {0.75f, 1.0f, 1.25f, 1000.0f};
     const float valor = kDelta[fila][(casa ? 0 : 3) + (resultado < 0 ? 0 : (resultado > 2 ? 2 : resultado))];
-    return valor / kFactor[dificultad & 3] - 0.75f;
+    // The table already weighs each result against what the two squads promise (nothing for a
+    // draw at home against an equal, a loss to a far weaker side costing most): a coach whose club
+    // plays to its standing keeps his score. Nothing more comes off it match by match; a fixed
+    // 0.75 a match had his score sink a dozen points in half a season of results as expected, and
+    // the board dismissed nearly every new coach in his first season whatever his club did.
+    return valor / kFactor[dificultad & 3];
 }
 
 int DeltaGoleada(bool ganado, int diferencia, int d)
@@ -140,14 +150,15 @@ bool CEntrenador::EvaluarPartido(const CEquipo* valorado, int valorMedio)
     // Coach mode: the score follows every result.
     const uint32_t idRival = local ? m->m_nVisitante : m->m_nLocal;
     const CEquipo* rival = equipos->GetEquipo(idRival);
-    const int nivel = t == valorado && valorMedio >= 0 ? t->CalcularNivelConValorMedio(valorMedio) : t->CalcularNivel();
+    const int valorPropio = t == valorado && valorMedio >= 0 ? valorMedio : t->GetValorMedio();
+    const int nivel = t->CalcularNivelConValorMedio(valorPropio);
     // The rival's squad as his own post-match step left it, when it noted its value then.
     int valorRival = 0;
     if (rival) {
         const int anotado = valorado && !valorado->m_pOficina ? CValoresMediosTrasPartido::Anotado(rival) : -1;
         valorRival = anotado >= 0 ? anotado : rival->GetValorMedio();
     }
-    const int d = valorRival - nivel;
+    const int d = DiferenciaRival(valorRival, valorPropio);
     const int casa = (m->m_nEstadio == t->GetIdEstadio() || m->m_nEstadio == t->m_nId) ? 1 : 0;
     int dificultad = 1;
     if (EnlaceClub().m_pDificultadManager && CContextoJuego::m_pOpciones)

@@ -502,11 +502,13 @@ TEST_F(EvaluacionEntrenador, SinModoEntrenadorUnaVictoriaNuncaAvisa)
 TEST_F(EvaluacionEntrenador, ModoEntrenadorYTablas)
 {
     // Tables: the first rows and the last, home and away, by difficulty.
-    EXPECT_FLOAT_EQ(DeltaPartido(1, 0, 40, 1), 4.0f - 0.75f);
-    EXPECT_FLOAT_EQ(DeltaPartido(1, 2, 36, 1), -0.5f - 0.75f);  // 36 is not above 36: second row
-    EXPECT_FLOAT_EQ(DeltaPartido(0, 2, 36, 1), 0.0f - 0.75f);
-    EXPECT_FLOAT_EQ(DeltaPartido(1, 2, -2000, 2), -5.0f / 1.25f - 0.75f);
-    EXPECT_FLOAT_EQ(DeltaPartido(0, 0, 0, 0), 2.0f / 0.75f - 0.75f);
+    EXPECT_FLOAT_EQ(DeltaPartido(1, 0, 40, 1), 4.0f);
+    EXPECT_FLOAT_EQ(DeltaPartido(1, 2, 36, 1), -0.5f);  // 36 is not above 36: second row
+    EXPECT_FLOAT_EQ(DeltaPartido(0, 2, 36, 1), 0.0f);
+    EXPECT_FLOAT_EQ(DeltaPartido(1, 2, -2000, 2), -5.0f / 1.25f);
+    EXPECT_FLOAT_EQ(DeltaPartido(0, 0, 0, 0), 2.0f / 0.75f);
+    // An even match drawn at home is worth nothing either way.
+    EXPECT_FLOAT_EQ(DeltaPartido(1, 1, 0, 1), 0.0f);
     // A 6-0 defeat against a much weaker rival adds 0; a 3-0 defeat there -6.
     EXPECT_EQ(DeltaGoleada(false, 6, -50), 0);
     EXPECT_EQ(DeltaGoleada(false, 3, -50), -6);
@@ -542,6 +544,43 @@ TEST_F(EvaluacionEntrenador, ModoEntrenadorYTablas)
     std::snprintf(coste, sizeof coste, tx_entrenad::TX_DESPIDO_COSTE, 42, CEntrenador::NombreNivel(42.0f).c_str(),
                   static_cast<int>(antes->m_fValoracion), CEntrenador::NombreNivel(antes->m_fValoracion).c_str());
     EXPECT_EQ(s_mensaje, std::string(tx_entrenad::TX_MODO_ENTRENADOR_DESPIDO) + "\n\n" + coste);
+}
+
+// In coach mode a result moves the score by what the two squads promise. Against a rival whose
+// squad is worth his club's own, however far the club's name and budget lift its level above its
+// squad, a draw at home leaves the score as it was and the other results move it by the even
+// match's row; nothing more comes off it match by match.
+TEST_F(EvaluacionEntrenador, ModoEntrenadorContraUnRivalIgual)
+{
+    CContextoJuego::m_pOpciones->SetOpcion(OPCION_MODO_ENTRENADOR, 1);
+    CEquipo& club = *CContextoJuego::m_pListaEquipos->GetEquipo(30);
+    club.m_nValorClub = 90;
+    club.SetPresupuesto(5e10);
+    // Neither squad holds a player: both are worth 0, and the club's level stands far above that.
+    ASSERT_EQ(club.GetValorMedio(), CContextoJuego::m_pListaEquipos->GetEquipo(31)->GetValorMedio());
+    ASSERT_GT(club.CalcularNivel(), 20);
+    EXPECT_EQ(DiferenciaRival(45, 45), 0);
+    EXPECT_EQ(DiferenciaRival(60, 45), 15);
+    const struct {
+        int local, visitante;
+        uint16_t estadio;
+        float cambio;
+        const char* que;
+    } casos[] = {
+        {1, 1, 30, 0.0f, "a draw at home"},   {2, 0, 30, 1.0f, "a win at home"},
+        {0, 1, 30, -2.0f, "a defeat at home"}, {1, 1, 31, 0.5f, "a draw away"},
+        {1, 0, 31, 2.0f, "a win away"},        {0, 1, 31, -1.0f, "a defeat away"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        Coach().m_nPartidos = 0;
+        Coach().m_fPuntuacion = 50.0f;
+        Coach().m_fReferencia = 50.0f;
+        m_Partido.m_nEstadio = c.estadio;
+        Resultado(c.local, c.visitante);
+        EXPECT_FALSE(Coach().EvaluarPartido());
+        EXPECT_FLOAT_EQ(Coach().m_fPuntuacion, 50.0f + c.cambio);
+    }
 }
 
 // A rating's level name: its tenth, the full stop of "Patético." and "Excelente." left out.

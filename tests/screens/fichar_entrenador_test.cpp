@@ -931,8 +931,8 @@ protected:
     void SetUp() override
     {
         FicharEntrenador::SetUp();
-        // Neither club has a squad or a name, nor the club money: the rival's strength (0) minus the
-        // club's level (10) falls in the fifth row of the coach's results table.
+        // Neither club has a squad or a name, nor the club money: the rival's squad (worth 0) against
+        // the club's (worth 0) is an even match, the fourth row of the coach's results table.
         Club().m_nValorClub = 0;
         Club().m_dPresupuesto = 0;
         m_Copa.m_Fecha = *CContextoJuego::m_pFechaActual;
@@ -979,27 +979,28 @@ TEST_F(IndicadorNivel, ThePointerOnTheGaugeShowsTheNextMatchsStakes)
     GFXPostMouseMove(&ind);
     GFXProcesarMensajes();
     ASSERT_TRUE(ind.Abierto());
-    // Away: a win +0.25, a defeat -2.75.
-    EXPECT_EQ(ind.GetCambio(), (CIndicadorNivel::SCambio{2, 27}));
+    // Away: a win +2, a defeat -1.
+    EXPECT_EQ(ind.GetCambio(), (CIndicadorNivel::SCambio{20, 10}));
     const int marca = 551 - 161;  // 40.3
     EXPECT_EQ(ind.Escala().GetRect(), CRectangulo(50, marca - 64, 50 + 68, marca - 64 + 129));
-    EXPECT_EQ(ind.FlechaMax().GetRect(), CRectangulo(123, marca - 2 - 5, 141, marca - 2 + 6));
-    EXPECT_EQ(ind.FlechaMin().GetRect(), CRectangulo(123, marca + 27 - 4, 141, marca + 27 + 5));
-    EXPECT_EQ(ind.RotuloIncremento().GetRect(), CRectangulo(143, marca - 2 - 5, 213, marca - 2 + 5));
+    EXPECT_EQ(ind.FlechaMax().GetRect(), CRectangulo(123, marca - 20 - 5, 141, marca - 20 + 6));
+    EXPECT_EQ(ind.FlechaMin().GetRect(), CRectangulo(123, marca + 10 - 4, 141, marca + 10 + 5));
+    EXPECT_EQ(ind.RotuloIncremento().GetRect(), CRectangulo(143, marca - 20 - 5, 213, marca - 20 + 5));
     EXPECT_STREQ(ind.RotuloIncremento().GetText(), tx_KLBWinficharentranador::TX_INCREMENTO);
     EXPECT_EQ(ind.RotuloIncremento().GetColorFG(), CColor(14458924u));
     EXPECT_STREQ(ind.RotuloDecremento().GetText(), tx_KLBWinficharentranador::TX_DECREMENTO);
     EXPECT_EQ(ind.RotuloDecremento().GetColorFG(), CColor(12061708u));
-    // Rows: 2 yellow above; 27 red below (two unit marks among them: 40.0, 39.0, 38.0 at rows 3, 13
-    // and 23), then green to the bottom of the scale (64 rows below the centre, marks left out).
+    // Rows: 20 yellow above (two unit marks among them: 41.0 and 42.0 at rows 7 and 17); 10 red
+    // below (the mark of 40.0 at row 3 among them), then green to the bottom of the scale (64 rows
+    // below the centre, marks left out).
     std::vector<int> filas = FilasPorBanda(ind);
-    EXPECT_EQ(filas[3], 2);
-    EXPECT_EQ(filas[1], 27 - 3);
-    EXPECT_EQ(filas[2], (64 - 27) - 4);  // marks at 33, 43, 53, 63
+    EXPECT_EQ(filas[3], 20 - 2);
+    EXPECT_EQ(filas[1], 10 - 1);
+    EXPECT_EQ(filas[2], (64 - 10) - 6);  // marks at 13, 23, 33, 43, 53, 63
     // The levels after a win and a defeat beside the bands.
     std::vector<std::string> textos = Textos(Dibujar(), &ind.Escala());
-    EXPECT_NE(std::find(textos.begin(), textos.end(), "40.5"), textos.end());
-    EXPECT_NE(std::find(textos.begin(), textos.end(), "37.6"), textos.end());
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "42.3"), textos.end());
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "39.3"), textos.end());
 
     // The pointer leaves: the five windows close.
     GFXPostMouseMove(&p, CPunto(600, 500));
@@ -1008,13 +1009,13 @@ TEST_F(IndicadorNivel, ThePointerOnTheGaugeShowsTheNextMatchsStakes)
     EXPECT_FALSE(ind.FlechaMax().IsCreated());
     EXPECT_FALSE(ind.RotuloDecremento().IsCreated());
 
-    // At home: a win -0.25 (nothing), a defeat -3.75; below a level of 5 no values.
+    // At home: a win +1, a defeat -2; below a level of 5 no values.
     m_Copa.m_Partido.m_nEstadio = static_cast<uint16_t>(kClub);
     m_Propio.m_fPuntuacion = 4.0f;
     GFXPostMouseMove(&ind);
     GFXProcesarMensajes();
     ASSERT_TRUE(ind.Abierto());
-    EXPECT_EQ(ind.GetCambio(), (CIndicadorNivel::SCambio{0, 37}));
+    EXPECT_EQ(ind.GetCambio(), (CIndicadorNivel::SCambio{10, 20}));
     EXPECT_TRUE(Textos(Dibujar(), &ind.Escala()).empty());
     // At the bottom of the bar the scale stays on the screen.
     EXPECT_LE(ind.Escala().GetRect().bottom, 600);

@@ -149,8 +149,8 @@ bool CIndicadorNivel::CambioPartido(const CEquipo& club, const CPartido& partido
     if (!rival)
         return false;
     // As the coach's judgement after the match reckons it: by the rival's strength against his
-    // club's level, at home or away, and by the manager's difficulty.
-    const int d = rival->GetValorMedio() - club.CalcularNivel();
+    // club's, at home or away, and by the manager's difficulty.
+    const int d = DiferenciaRival(rival->GetValorMedio(), club.GetValorMedio());
     const int casa = (partido.m_nEstadio == club.GetIdEstadio() || partido.m_nEstadio == club.m_nId) ? 1 : 0;
     int dificultad = 1;
     if (EnlaceClub().m_pDificultadManager && CContextoJuego::m_pOpciones)

@@ -1,0 +1,314 @@
+// A new coach's first season in coach mode, on the small sample world of every country: he signs for
+// a Spanish first-division club as the new game's contract makes him its coach (his rating and score
+// the club's level), the season starts as the season loop starts it, and after every match his
+// results are judged. A club that plays to its standing and meets its board's objective keeps him
+// through the season; one that sinks far below it dismisses him. The measuring case plays the season
+// with the quick simulation's own results and prints the matchday of a dismissal; more seeds and
+// clubs than the defaults with
+//     KLB_SONDA_SEMILLAS=1,2,3 KLB_SONDA_CLUBES=4,10 build/tests/tests/test_club --gtest_filter='*PrimeraTemporada*'
+// (docs/measuring.md, "A coach's first season").
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "competitions/competicion.h"
+#include "competitions/enlacepartido.h"
+#include "competitions/listacompeticiones.h"
+#include "core/cargabasedatos.h"
+#include "core/contexto.h"
+#include "core/enlaceclub.h"
+#include "core/enlacecompeticiones.h"
+#include "core/entrenador.h"
+#include "core/equipo.h"
+#include "core/fechasconvocatoria.h"
+#include "core/listaentrenadores.h"
+#include "core/listaequipos.h"
+#include "core/listamanagers.h"
+#include "core/manager.h"
+#include "core/opciones.h"
+#include "core/partido.h"
+#include "core/plantillasavisos.h"
+#include "platform/win/crt.h"
+#include "tools/notices/avisosmuestra.h"
+#include "tools/paginaclasif/diajuego.h"
+#include "comun/opciones_temporadas.h"
+#include "temporadas_todos_paises.h"
+
+namespace {
+
+constexpr int32_t kPrimeraEspana = 1000;
+
+// The human club's league results by a pattern over its league matches in order: 'G' a 2-0 win,
+// 'E' a 1-1 draw, 'P' a 0-2 defeat. No pattern: the matches keep the results they were played to.
+const char* s_pPatron = nullptr;
+int s_nPartidosPatron = 0;
+int s_nMensajes = 0;
+
+bool Humano(uint32_t id)
+{
+    const CEquipo* e = CContextoJuego::m_pListaEquipos->GetEquipo(id);
+    return e && e->m_pOficina;
+}
+
+// The match day's count of minutes, called for the home club first as soon as the match is over:
+// the pattern's result is written before either club's step and the coaches' judgement read it.
+void ResultadoDelPatron(CEquipo* equipo, uint32_t)
+{
+    CPartido* p = CContextoJuego::m_pPartidoActual;
+    if (!s_pPatron || !equipo || !p || p->m_nLocal != equipo->m_nId ||
+        !EsLigaCompeticion(CContextoJuego::m_pCompeticionActual))
+        return;
+    const bool local = Humano(p->m_nLocal);
+    if (!local && !Humano(p->m_nVisitante))
+        return;
+    const char r = s_pPatron[static_cast<size_t>(s_nPartidosPatron++) % std::strlen(s_pPatron)];
+    const uint8_t propios = r == 'G' ? 2 : (r == 'E' ? 1 : 0);
+    const uint8_t ajenos = r == 'G' ? 0 : (r == 'E' ? 1 : 2);
+    p->m_nGolesLocal = local ? propios : ajenos;
+    p->m_nGolesVisitante = local ? ajenos : propios;
+    p->m_nGolesProrrogaLocal = p->m_nGolesProrrogaVisitante = 0;
+    p->m_nPenaltisLocal = p->m_nPenaltisVisitante = 0;
+    p->m_bPenaltisJugados = 0;
+}
+
+std::vector<int> ListaDelEntorno(const char* nombre, std::vector<int> porDefecto)
+{
+    const char* texto = std::getenv(nombre);
+    if (!texto || !*texto)
+        return porDefecto;
+    std::vector<int> v;
+    std::stringstream s(texto);
+    for (std::string parte; std::getline(s, parte, ',');)
+        if (!parte.empty())
+            v.push_back(std::atoi(parte.c_str()));
+    return v.empty() ? porDefecto : v;
+}
+
+// What the first season left of him.
+struct CPrimeraTemporada {
+    uint32_t club = 0;
+    int nivel = 0;             // the club's level when he signed
+    int valor = 0;             // its squad's mean value then
+    int valorRivales = 0;      // the mean of its league rivals' squads' values then
+    int jornadas = 0;          // league matches he led it in
+    int despido = 0;           // the league match after which he was dismissed, 0 none
+    int puesto = 0;            // the club's place when the season ended or he left, 1 the top
+    bool cumplido = false;     // the board's objective met at the end
+    bool fallado = false;      // the board's objective missed at the end
+    float puntuacion = 0.0f;   // his score before the last match, or at the end while he stayed
+    float referencia = 0.0f;   // the score his job started from
+};
+
+class PrimeraTemporadaEntrenador : public PruebaTemporadasTodosLosPaises {
+protected:
+    void SetUp() override
+    {
+        PruebaTemporadasTodosLosPaises::SetUp();
+        s_pPatron = nullptr;
+        s_nPartidosPatron = 0;
+        s_nMensajes = 0;
+        EnlacePartido().m_pSumarMinutos = ResultadoDelPatron;
+        EnlaceClub().m_pMensaje = [](const char*) { ++s_nMensajes; };
+    }
+    void TearDown() override
+    {
+        EnlacePartido().m_pSumarMinutos = nullptr;
+        EnlaceClub().m_pMensaje = nullptr;
+        s_pPatron = nullptr;
+        PruebaTemporadasTodosLosPaises::TearDown();
+    }
+
+    // A new coach-mode game from `semilla` whose one human manager signs for the club at `indice`
+    // of the Spanish first division, then its first season played until it ends or he is dismissed.
+    CPrimeraTemporada Jugar(uint32_t semilla, int indice)
+    {
+        CPrimeraTemporada r;
+        klb_srand(semilla);
+        EXPECT_TRUE(CargarBaseDatos());
+        EXPECT_TRUE(CContextoJuego::m_pFechasConvocatoria->Cargar());
+        CrearPlantillasMuestra(*CContextoJuego::m_pPlantillasAvisos);
+        OpcionesTemporadasSinVer();
+        COpciones& o = *CContextoJuego::m_pOpciones;
+        o.SetOpcion(OPCION_MODO_ENTRENADOR, 1);
+        o.SetOpcion(OPCION_ALINEACION_AUTOMATICA, 1);
+        o.m_nManagerActual = 0;
+        Lista().CrearCompeticionesPartida();
+        CCompeticion* liga = Lista().Buscar(kPrimeraEspana);
+        EXPECT_NE(liga, nullptr);
+        if (!liga)
+            return r;
+        CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(liga->GetEquipo(indice));
+        EXPECT_NE(club, nullptr);
+        if (!club)
+            return r;
+        r.club = club->m_nId;
+
+        // The new game's contract: a coach record of his own joins the coach table and takes the
+        // club, with the club's level as his rating and his score.
+        CManager* manager = CContextoJuego::m_pListaManagers->Add();
+        std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "%s", "NUEVO");
+        auto* entrenador = new CEntrenador();
+        entrenador->SetNombre("NUEVO");
+        CContextoJuego::m_pListaEntrenadores->AnadirCreado(entrenador);
+        manager->m_pEntrenador = entrenador;
+        if (club->m_pEntrenador)
+            club->m_pEntrenador->Dejar();
+        entrenador->IncorporarManager(club, 0);
+        EXPECT_NE(club->m_pOficina, nullptr);
+        r.nivel = club->CalcularNivel() & 0xFF;
+        r.valor = club->GetValorMedio();
+        int suma = 0, rivales = 0;
+        for (int i = 0; i < liga->GetNumEquiposGrupo(0); ++i)
+            if (const CEquipo* e = CContextoJuego::m_pListaEquipos->GetEquipo(liga->GetEquipoGrupo(0, i)); e && e != club) {
+                suma += e->GetValorMedio();
+                ++rivales;
+            }
+        r.valorRivales = rivales ? suma / rivales : 0;
+        entrenador->m_fValoracion = static_cast<float>(r.nivel);
+        entrenador->m_fPuntuacion = static_cast<float>(r.nivel);
+
+        // The season's start as the season loop makes it, then its days.
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        CNXDate& fecha = *CContextoJuego::m_pFechaActual;
+        equipos.IniciarTemporada();
+        Lista().PrimeraFecha(fecha);
+        equipos.NuevaTemporada();
+        CContextoJuego::m_pListaEntrenadores->FinTemporada();
+        equipos.m_bTemporadaEnCurso = 1;
+        int partidos = 0;
+        for (int dia = 0; dia < 400; ++dia) {
+            const uint32_t antes = entrenador->m_nPartidos;
+            JugarDiaComoElJuego(fecha);
+            equipos.ActualizarEntrenamientos();
+            if (entrenador->m_nPartidos != antes)
+                partidos = liga->GetPartidosJugados(club->m_nId);
+            if (!club->m_pOficina || club->m_pEntrenador != entrenador) {
+                r.despido = partidos;
+                break;
+            }
+            r.puntuacion = entrenador->m_fPuntuacion;
+            r.referencia = entrenador->m_fReferencia;
+            if (Lista().TodasTerminadas(fecha))
+                break;
+            fecha.SumarDias(1);
+        }
+        r.jornadas = partidos;
+        r.puesto = liga->GetPosicion(club->m_nId) + 1;
+        r.cumplido = liga->ObjetivoCumplido(club->m_nId);
+        r.fallado = liga->ObjetivoFallado(club->m_nId);
+        return r;
+    }
+
+    static void Imprimir(uint32_t semilla, int indice, const CPrimeraTemporada& t)
+    {
+        std::printf("seed %u, club %u (index %d, level %d, squad %d, rivals %d): %d league matches, %s, place %d, "
+                    "objective %s, score %.2f from %.2f\n",
+                    semilla, t.club, indice, t.nivel, t.valor, t.valorRivales, t.jornadas,
+                    t.despido ? ("dismissed after league match " + std::to_string(t.despido)).c_str() : "kept",
+                    t.puesto, t.cumplido ? "met" : (t.fallado ? "missed" : "open"), t.puntuacion, t.referencia);
+    }
+};
+
+struct CCasoPatron {
+    const char* patron;
+    int indice;
+    bool despedido;
+    const char* que;
+};
+
+class PrimeraTemporadaPatron : public PrimeraTemporadaEntrenador,
+                               public ::testing::WithParamInterface<CCasoPatron> {};
+
+// A mid-table club that wins, draws and loses in turn (or scrapes along with more defeats than wins)
+// ends the season in the table's middle with its objective not missed: its new coach is never
+// dismissed. A club that loses three matches in four and draws the fourth sinks to the bottom: its
+// coach is dismissed before the season's middle, and told so once.
+TEST_P(PrimeraTemporadaPatron, UnClubQueCumpleLeConservaYUnoMuyPorDebajoLeDespide)
+{
+    const CCasoPatron& c = GetParam();
+    s_pPatron = c.patron;
+    const CPrimeraTemporada t = Jugar(7, c.indice);
+    Imprimir(7, c.indice, t);
+    ASSERT_NE(t.club, 0u);
+    CCompeticion* liga = Lista().Buscar(kPrimeraEspana);
+    ASSERT_NE(liga, nullptr);
+    const int jornadas = 2 * (liga->GetNumEquiposGrupo(0) - 1);
+    const CManager& manager = (*CContextoJuego::m_pListaManagers)[0];
+    if (!c.despedido) {
+        ASSERT_FALSE(t.fallado) << "the pattern missed the board's objective at place " << t.puesto;
+        EXPECT_EQ(t.despido, 0) << "dismissed with the club at place " << t.puesto << ", score " << t.puntuacion
+                                << " from " << t.referencia;
+        EXPECT_EQ(t.jornadas, jornadas) << "the season was not played out";
+        EXPECT_EQ(manager.m_nEquipo, t.club);
+        EXPECT_EQ(s_nMensajes, 0);
+    } else {
+        ASSERT_NE(t.despido, 0) << "kept with the club at place " << t.puesto << ", score " << t.puntuacion
+                                << " from " << t.referencia;
+        EXPECT_LE(t.despido, jornadas / 2) << "dismissed only in the season's second half";
+        EXPECT_EQ(manager.m_nEquipo, CManager::kSinEquipo);
+        EXPECT_EQ(s_nMensajes, 1) << "the dismissal was not told once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Patrones, PrimeraTemporadaPatron,
+                         ::testing::Values(CCasoPatron{"GEP", 9, false, "turns"},
+                                           CCasoPatron{"EPGEGPPE", 9, false, "scraping"},
+                                           CCasoPatron{"PPPE", 9, true, "mid_table_sinking"},
+                                           CCasoPatron{"PPPE", 2, true, "strong_club_sinking"}),
+                         [](const ::testing::TestParamInfo<CCasoPatron>& i) { return std::string(i.param.que); });
+
+struct CCasoPrimera {
+    uint32_t semilla;
+    int club;  // index in the Spanish first division's clubs
+};
+
+std::vector<CCasoPrimera> CasosPrimera()
+{
+    std::vector<CCasoPrimera> casos;
+    for (int s : ListaDelEntorno("KLB_SONDA_SEMILLAS", {7}))
+        for (int c : ListaDelEntorno("KLB_SONDA_CLUBES", {9}))
+            casos.push_back({static_cast<uint32_t>(s), c});
+    return casos;
+}
+
+class PrimeraTemporadaMedida : public PrimeraTemporadaEntrenador,
+                               public ::testing::WithParamInterface<CCasoPrimera> {};
+
+// The season with the results it is played to. A dismissal leaves the manager without a club, his
+// office gone and the club with another coach, told to him once; a coach kept to the season's end
+// led his club in every league match.
+TEST_P(PrimeraTemporadaMedida, LaPrimeraTemporadaConSusResultados)
+{
+    const CCasoPrimera caso = GetParam();
+    const CPrimeraTemporada t = Jugar(caso.semilla, caso.club);
+    Imprimir(caso.semilla, caso.club, t);
+    ASSERT_NE(t.club, 0u);
+    const CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(t.club);
+    const CManager& manager = (*CContextoJuego::m_pListaManagers)[0];
+    if (t.despido) {
+        EXPECT_EQ(club->m_pOficina, nullptr);
+        EXPECT_EQ(manager.m_nEquipo, CManager::kSinEquipo);
+        EXPECT_NE(club->m_pEntrenador, manager.m_pEntrenador);
+        EXPECT_EQ(s_nMensajes, 1);
+    } else {
+        EXPECT_NE(club->m_pOficina, nullptr);
+        EXPECT_EQ(manager.m_nEquipo, t.club);
+        CCompeticion* liga = Lista().Buscar(kPrimeraEspana);
+        ASSERT_NE(liga, nullptr);
+        EXPECT_EQ(t.jornadas, 2 * (liga->GetNumEquiposGrupo(0) - 1));
+        EXPECT_EQ(s_nMensajes, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Semillas, PrimeraTemporadaMedida, ::testing::ValuesIn(CasosPrimera()),
+                         [](const ::testing::TestParamInfo<CCasoPrimera>& i) {
+                             return "semilla" + std::to_string(i.param.semilla) + "_club" +
+                                    std::to_string(i.param.club);
+                         });
+
+}  // namespace
