@@ -577,8 +577,12 @@ void KLBWinSeleccionPro::PulsarOferta(CRORIridow* control)
         }
         m_aAnteriores[pos] = temporal;
         const float nivel = static_cast<float>(static_cast<uint8_t>(club->CalcularNivel() & 0xFF));
+        // His job is judged from here: the score it starts from goes with the score, or one left
+        // from the job before (the rating a season's start gave it) would count every point between
+        // the two as already lost, or as won, at the new club.
         entrenador->m_fValoracion = nivel;
         entrenador->m_fPuntuacion = nivel;
+        entrenador->m_fReferencia = nivel;
         m.m_pEntrenador = entrenador;
         m_abVinculado[pos] = 1;
         CopiarNombrePro(m, texto.c_str());

@@ -216,6 +216,7 @@ TEST_F(SeleccionPro, ModoEntrenadorContrato)
     const float nivel = static_cast<float>(Equipo(club)->CalcularNivel() & 0xFF);
     EXPECT_EQ(e->m_fValoracion, nivel);
     EXPECT_EQ(e->m_fPuntuacion, nivel);
+    EXPECT_EQ(e->m_fReferencia, nivel) << "his job is judged from the score it starts with";
     EXPECT_EQ(CContextoJuego::m_pListaEntrenadores->m_aCreados.GetNum(), creados + 1);
     EXPECT_TRUE(s.Vinculado(0));
     EXPECT_EQ(Managers()[0].m_nEquipo, club);
@@ -351,14 +352,22 @@ TEST_F(SeleccionPro, SoloElPrimerAnoDeUnContratoAtaAlClub)
             EXPECT_TRUE(s.BotonNavegacion(CKlbGFXDialog::kBotonSeguir).IsEnabled()) << caso;
             EXPECT_NE(s.Oferta(0).GetEquipo(), 0u) << caso;
         }
-        // A free manager takes an offer; it becomes his club.
+        // A free manager takes an offer; it becomes his club, and his new job is judged from the
+        // club's level, not from the rating the season's start gave his score at the club before.
         if (!c.vinculado) {
             s_nFirma = 1;
+            CEntrenador* e = Managers()[0].m_pEntrenador;
+            ASSERT_NE(e, nullptr) << caso;
+            e->m_fValoracion = e->m_fPuntuacion = e->m_fReferencia = 95.0f;
             const uint32_t otro = s.Oferta(0).GetEquipo();
             s.PulsarOferta(&s.Oferta(0));
             EXPECT_EQ(s.GetModalResult(), kResultadoContinuar) << caso;
             EXPECT_EQ(Managers()[0].m_nEquipo, otro) << caso;
             EXPECT_EQ(Equipo(otro)->GetIndiceManager(), 0u) << caso;
+            const float nivel = static_cast<float>(Equipo(otro)->CalcularNivel() & 0xFF);
+            EXPECT_NE(nivel, 95.0f) << caso;
+            EXPECT_EQ(e->m_fPuntuacion, nivel) << caso;
+            EXPECT_EQ(e->m_fReferencia, nivel) << caso;
             Equipo(otro)->SetIndiceManager(CEquipo::kSinManager);
         }
         m_pPantalla.reset();
