@@ -47,12 +47,13 @@ std::string Acortar(const std::string& texto, const CGFXFontInfo& fuente, int an
 
 int CTiraChat::AltoDesplegada(int u)
 {
-    // The rows' boxes end at 10 u + 5 and are painted over the lines; under them the lines a strip
-    // of that many rows had room for when its lines were 10 pixels apart, each now whole at 12, and
-    // the input at the foot. Without rows only the input shows.
+    // The rows' boxes end at 10 u + 5 and are painted over the lines; under them three whole lines
+    // at least (a line broken in pieces reads whole with one or two users), as many as a strip of that
+    // many rows had room for when its lines were 10 pixels apart, and the input at the foot. Without
+    // rows only the input shows.
     if (u <= 0)
         return 22;
-    const int lineas = std::max(1, 2 * u / 3);
+    const int lineas = std::max(3, 2 * u / 3);
     return kAltoFila * u + 5 + kAltoLineaChat * lineas + kPieEdicion;
 }
 

@@ -76,8 +76,8 @@ public:
     const CMensajeChat& GetLinea(int i) const { return m_aLineas[static_cast<size_t>(i)]; }
 
     // Raises the strip; its bottom edge stays. Unfolded with u rows: the rows (10 u + 5), then room
-    // for max(1, 2 u / 3) whole chat lines, then the input and its margin (17): 10 u + 22 + 12 lines
-    // (44 with one row; 22 without rows, the input alone), the input at its foot and enabled; folded:
+    // for max(3, 2 u / 3) whole chat lines, then the input and its margin (17): 10 u + 22 + 12 lines
+    // (68 with one row; 22 without rows, the input alone), the input at its foot and enabled; folded:
     // 20 high, the input disabled and hidden.
     void Desplegar(bool desplegar);
     static int AltoDesplegada(int filas);

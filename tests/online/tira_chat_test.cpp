@@ -287,11 +287,12 @@ TEST_F(TiraChat, LasLineasTomanElGrisDeSuRemitente)
 
 // Unfolded, the newest chat line shows whole between the rows, painted after the lines, and the
 // input: with one user (the hub of a game its user plays alone) the row covered the line's top. Under
-// the rows stand as many whole lines, 12 pixels apart, as the strip had room for at 10: one with one
-// or two rows, two with three, six with nine.
+// the rows stand whole lines 12 pixels apart: three at least (with one user a single line showed, the
+// last piece of a long one), else as many as the strip had room for at 10, four with six rows, six
+// with nine.
 TEST_F(TiraChat, LaLineaMasNuevaQuedaEnteraEntreLasFilasYLaEntrada)
 {
-    const int enteras[] = {1, 1, 2, 2, 3, 4, 4, 5, 6};
+    const int enteras[] = {3, 3, 3, 3, 3, 4, 4, 5, 6};
     for (int u = 1; u <= 9; ++u) {
         std::vector<CFilaTiraChat> filas;
         for (int i = 0; i < u; ++i)
@@ -513,15 +514,15 @@ TEST_F(TiraChat, LasFilasColoreanElNombrePropioYSoloLasActivasMuestranSuTexto)
 TEST_F(TiraChat, LasLineasQueNoCabenSeDescartanAlPintar)
 {
     // Folded (20 high, the newest at 5) the walk reaches 9 lines down to -100; unfolded with 9 rows
-    // (184 high, the newest at 155) 13 lines down to 0; unfolded with 3 rows (76 high, the newest at
-    // 47) 13 lines down to -100. The newest line the walk did not reach stays too.
+    // (184 high, the newest at 155) 13 lines down to 0; unfolded with 3 rows (88 high, the newest at
+    // 59) 14 lines down to -100. The newest line the walk did not reach stays too.
     const struct {
         int filas;
         bool desplegada;
         int lineas;
         int quedan;
     } casos[] = {{0, false, 40, 10}, {9, true, 40, 14}, {0, false, 5, 5}, {0, false, 10, 10}, {0, false, 11, 10},
-                 {3, true, 40, 14}};
+                 {3, true, 40, 15}};
     for (const auto& c : casos) {
         std::vector<CFilaTiraChat> filas;
         for (int i = 0; i < c.filas; ++i)
@@ -545,7 +546,7 @@ TEST_F(TiraChat, UnClicDespliegaHaciaArribaYOtroPliega)
     const struct {
         int filas;
         int alto;
-    } casos[] = {{0, 22}, {1, 44}, {2, 54}, {3, 76}, {9, 184}};
+    } casos[] = {{0, 22}, {1, 68}, {2, 78}, {3, 88}, {6, 130}, {9, 184}};
     for (const auto& c : casos) {
         std::vector<CFilaTiraChat> filas;
         for (int i = 0; i < c.filas; ++i)
