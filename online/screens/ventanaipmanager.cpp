@@ -517,7 +517,7 @@ bool CVentanaLogin::Crear(CRORIridow* padre, const char* fichero)
     if (!ok)
         return false;
     m_Cuenta.SetTextLimit(static_cast<int>(kMaxCuentaLogin));
-    m_Cuenta.SetFont("euro8");
+    m_Cuenta.SetFont("futura12");
     m_Contrasena.SetTextLimit(static_cast<int>(kMaxContrasenaLogin));
     m_Contrasena.SetFont("futura12");
     ok = m_Recordar.Crear(this, CRectangulo(109, 170, 249, 189), tx_ventanasonline::TX_RECORDAR_CONTRASENA, 12, 0) != 0;
@@ -706,14 +706,15 @@ bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo)
         int lx, ly;
     };
     const SCampo kCampos[kNumCampos] = {
-        {0, 17, 127, 85, 170, 25, "futura12", 55, 85},
-        {1, 18, 120, 105, 200, 40, "futura12", 30, 105},
-        {2, 19, 145, 125, 70, 10, "futura12", 20, 125},
-        {3, 20, 275, 125, 70, 9, "futura12", 230, 125},
-        {4, 21, 150, 145, 155, 64, "futura12", 65, 145},
-        {5, 15, 217, 215, 120, static_cast<int>(kMaxCuentaLogin), "euro8", 15, 215},
-        {6, 16, 245, 245, 100, static_cast<int>(kMaxContrasenaLogin), "euro8", 30, 246},
-        {7, 22, 245, 265, 100, static_cast<int>(kMaxContrasenaLogin), "euro8", 30, 266},
+        // Each field in a face whose line its 13 pixels hold whole (futura12's 14 cut the descenders).
+        {0, 17, 127, 85, 170, 25, "helneb11", 55, 85},
+        {1, 18, 120, 105, 200, 40, "helneb11", 30, 105},
+        {2, 19, 145, 125, 70, 10, "helneb11", 20, 125},
+        {3, 20, 275, 125, 70, 9, "helneb11", 230, 125},
+        {4, 21, 150, 145, 155, 64, "helneb11", 65, 145},
+        {5, 15, 217, 215, 120, static_cast<int>(kMaxCuentaLogin), "helner10", 15, 215},
+        {6, 16, 245, 245, 100, static_cast<int>(kMaxContrasenaLogin), "helner10", 30, 246},
+        {7, 22, 245, 265, 100, static_cast<int>(kMaxContrasenaLogin), "helner10", 30, 266},
     };
     if (GFXGetFontInfo("helneb14") && GFXGetFontInfo("futura12") && GFXGetFontInfo("helner10")) {
         // Each use its own heading, centred where the registration's always stood and in a face in
@@ -747,7 +748,7 @@ bool CVentanaRegistro::Crear(CRORIridow* padre, char (*textos)[256], int modo)
         // their form stands inside the field (futura12 cut the ID number's last letter).
         const char* fuente = c.fuente;
         if (c.id == 19 || c.id == 20)
-            fuente = GFXFuenteQueCabe({c.fuente, "helncb12", "helncb10"}, c.id == 19 ? "30-12-1985" : "88888888W",
+            fuente = GFXFuenteQueCabe({c.fuente, "helcb11", "helncb10"}, c.id == 19 ? "30-12-1985" : "88888888W",
                                       c.w - m_aCampos[i].GetMargin() - 3);
         m_aCampos[i].SetFont(fuente);
         m_aCampos[i].SetText(inicial, false);

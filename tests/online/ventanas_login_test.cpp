@@ -584,6 +584,32 @@ TEST_F(VentanasLogin, LaFechaYElDniCabenEnterosEnSusCampos)
     r.Close();
 }
 
+// Every field of the LOGIN and REGISTRO windows writes in a face of 10 pixels or more that its height
+// holds: the account and the passwords were typed in an 8-pixel face, hard to read.
+TEST_F(VentanasLogin, LosCamposEscribenEnUnaLetraLegibleQueCabe)
+{
+    CVentanaLogin w;
+    Conectar(w);
+    const auto comprobar = [](CGFXEditControl& e, const std::string& que) {
+        ASSERT_TRUE(e.IsCreated()) << que;
+        ASSERT_NE(e.GetFont(), nullptr) << que;
+        EXPECT_GE(e.GetFont()->GetHeight(), 12) << que;
+        EXPECT_LE(e.GetFont()->GetHeight(), e.Height()) << que;
+    };
+    comprobar(w.CampoCuenta(), "LOGIN's account");
+    comprobar(w.CampoContrasena(), "LOGIN's password");
+    for (const int modo : {CVentanaRegistro::kModoRegistro, CVentanaRegistro::kModoContrasena}) {
+        CVentanaRegistro r;
+        ASSERT_TRUE(r.Crear(&w, w.Textos(), modo));
+        for (int i = 0; i < CVentanaRegistro::kNumCampos; ++i)
+            comprobar(r.Campo(i), "mode " + std::to_string(modo) + ", field " + std::to_string(i));
+        if (modo == CVentanaRegistro::kModoContrasena)
+            comprobar(r.Campo(CVentanaRegistro::kCampoActual), "the current password");
+        r.Close();
+    }
+    w.Close();
+}
+
 // The REGISTRO window's accepting button, REGISTRARSE or in password mode CAMBIAR CONTRASEÑA, shows
 // its caption whole on its picture in every language: the general button's picture, 110 pixels wide on
 // a button of 125, left the French caption running past its right end.
