@@ -4,10 +4,13 @@
 # manager.ini naming that directory (IPSERVER 127.0.0.1, NPORTSERVER its port). From the start menu
 # (01) the online button opens the LOGIN window (02), whose REGISTRARSE opens REGISTRO (03 empty,
 # 03b filled in); its REGISTRARSE registers the account and LOGIN comes back with the account and
-# password filled in (04); OK logs in and the game selection screen lists the local game (05);
+# password filled in (04); CHANGE PASSWORD opens the same window headed for the change (04b), the new
+# password twice and the current one typed (04c) and accepted, LOGIN back with the new one (04d);
+# OK logs in and the game selection screen lists the local game (05);
 # choosing it fetches its options from the game server (06); SEGUIR enters the game: the name and
 # club choice (07, 07b), and the hub of the club's first date (08) with the chat strip unfolded (09)
-# and a line sent (10), then the chat button's local news page (11).
+# and a line sent (10), a line longer than the strip sent (10b, broken into lines) and the strip
+# folded again (10c, the newest line cut short), then the chat button's local news page (11).
 #
 #     tools/screenshot_login_online.sh [output folder]
 #
@@ -51,6 +54,14 @@ esperar 4;  captura 02_login
 paseo_registro "$cuenta"
 clic 527 427                      # REGISTRARSE: the account is created
 esperar 4;  captura 04_login_de_nuevo
+clic 387 307                      # CHANGE PASSWORD: the REGISTRO window, headed for the change
+esperar 2;  captura 04b_cambiar_contrasena
+paseo_escribir 490 351 "clave-nueva-paseo"
+paseo_escribir 490 371 "clave-nueva-paseo"
+paseo_escribir 490 391 "clave-del-paseo"   # the current password
+esperar 1;  captura 04c_cambio_relleno
+clic 512 427                      # CHANGE PASSWORD: changed; LOGIN back with the new password
+esperar 4;  captura 04d_login_tras_cambio
 clic 315 280                      # "Recordar contraseña"
 clic 519 426                      # OK: logged in, the directory's list asked for
 esperar 6;  captura 05_seleccion
@@ -77,6 +88,12 @@ esperar 2;  captura 09_chat_desplegado
 DISPLAY=$pantalla_x xdotool type --delay 60 "Hola a todos"
 DISPLAY=$pantalla_x xdotool key Return
 esperar 3;  captura 10_linea_enviada
+DISPLAY=$pantalla_x xdotool type --delay 20 \
+  "Esta linea es mas larga que la tira: cuenta el partido de ayer, sus goles y lo que dijo el entrenador"
+DISPLAY=$pantalla_x xdotool key Return
+esperar 3;  captura 10b_linea_larga
+clic 200 540                      # the strip outside its field: folded again
+esperar 2;  captura 10c_chat_plegado
 clic 466 571                      # the chat button beside the strip: the game's local news page
 esperar 3;  captura 11_pagina_web
 echo "directory output: $salida_login/directorio.txt, server output: $salida_login/servidor.txt"
