@@ -57,7 +57,7 @@ TEST_F(Dinero, PesetasRoundMillionsUp)
             {{999999, "999.999 pesetas"}, {1000000, "1 millón"}, {1000001, "2 millones"},
              {-999999, "-999.999 pesetas"}, {-1000000, "-1 millón"}, {-2500000, "-2 millones"},
              {1500000000, "1.500 millones"}}},
-        {"FormatoDineroM", FormatoDineroM, {{400000, "1 M"}, {0, "0 M"}}},
+        {"FormatoDineroM", FormatoDineroM, {{400000, "1 mill."}, {0, "0 mill."}}},
         {"FormatoDineroCorto", FormatoDineroCorto, {{400000, "1 mill."}, {0, "0 mill."}, {25000000, "25 mill."}}},
         {"FormatoNumeroDinero", FormatoNumeroDinero, {{1234, "1.234"}}},
     });
@@ -78,7 +78,7 @@ TEST_F(Dinero, EurosShowDecimalsOnlyBelowAThousandWithAFraction)
             {1.2e12, "€7.212 millones"},
             {10000, "€60,10"},
         }},
-        {"FormatoDineroM", FormatoDineroM, {{200000000, "€1,20 M"}, {1000000, "€6.010"}}},
+        {"FormatoDineroM", FormatoDineroM, {{200000000, "€1,20 mill."}, {1000000, "€6.010"}}},
         {"FormatoDineroCorto", FormatoDineroCorto, {{200000000, "€1,20 mill."}, {400000, "€2.404"}}},
         {"FormatoNumeroDinero", FormatoNumeroDinero, {{1000000, "6.010"}, {10000, "60"}}},
     });
@@ -141,7 +141,7 @@ TEST_F(Dinero, AmountsOutOfAnyRangeStayWithinTheBuffer)
 
 // The units are the chosen language's: every form of one amount in each language. The shortest
 // way keeps the short way's unit where the language has one abbreviation of a million (Italian
-// once read "58 mln" in one place and "1.326 M" in another).
+// once read "58 mln" in one place and "1.326 M" in another, and Spanish "7 mill." beside "92 M").
 TEST_F(Dinero, LasUnidadesSonDelIdiomaElegido)
 {
     Euros(false);
@@ -149,8 +149,8 @@ TEST_F(Dinero, LasUnidadesSonDelIdiomaElegido)
         int32_t idioma;
         const char *largo, *unMillon, *corto, *pts, *pesetas, *millones, *m;
     } casos[] = {
-        {textos::kIdiomaEspanol, "1.893 millones", "1 millón", "92 mill.", "1.500 pts.", "250 pesetas", "2,5 mill.", "92 M"},
-        {textos::kIdiomaArgentino, "1.893 millones", "1 millón", "92 mill.", "1.500 pts.", "250 pesetas", "2,5 mill.", "92 M"},
+        {textos::kIdiomaEspanol, "1.893 millones", "1 millón", "92 mill.", "1.500 pts.", "250 pesetas", "2,5 mill.", "92 mill."},
+        {textos::kIdiomaArgentino, "1.893 millones", "1 millón", "92 mill.", "1.500 pts.", "250 pesetas", "2,5 mill.", "92 mill."},
         {textos::kIdiomaIngles, "1.893 million", "1 million", "92 m", "1.500 pta.", "250 pesetas", "2,5 m", "92 m"},
         {textos::kIdiomaItaliano, "1.893 milioni", "1 milione", "92 mln", "1.500 pts.", "250 pesetas", "2,5 mln", "92 mln"},
         {textos::kIdiomaFrances, "1.893 millions", "1 million", "92 M", "1.500 pts.", "250 pesetas", "2,5 M", "92 M"},

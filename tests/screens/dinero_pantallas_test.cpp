@@ -49,38 +49,38 @@ const SImporte kImportes[] = {
      {"0", "0", "0"},
      {"0 pesetas", "0 pesetas", "0 pesetas"},
      {"0 mill.", "0 m", "0 M"},
-     {"0 M", "0 m", "0 M"}},
+     {"0 mill.", "0 m", "0 M"}},
     {999.0,
      {"999 pts.", "999 pta.", "999 pts."},
      {"999", "999", "999"},
      {"999 pesetas", "999 pesetas", "999 pesetas"},
      {"1 mill.", "1 m", "1 M"},
-     {"1 M", "1 m", "1 M"}},
+     {"1 mill.", "1 m", "1 M"}},
     {1000.0,
      {"1.000 pts.", "1,000 pta.", "1 000 pts."},
      {"1.000", "1,000", "1 000"},
      {"1.000 pesetas", "1,000 pesetas", "1 000 pesetas"},
      {"1 mill.", "1 m", "1 M"},
-     {"1 M", "1 m", "1 M"}},
+     {"1 mill.", "1 m", "1 M"}},
     {1000000.0,
      {"1.000.000 pts.", "1,000,000 pta.", "1 000 000 pts."},
      {"1.000.000", "1,000,000", "1 000 000"},
      {"1 millón", "1 million", "1 million"},
      {"1 mill.", "1 m", "1 M"},
-     {"1 M", "1 m", "1 M"}},
+     {"1 mill.", "1 m", "1 M"}},
     {-3000000.0,
      {"-3.000.000 pts.", "-3,000,000 pta.", "-3 000 000 pts."},
      {"-3.000.000", "-3,000,000", "-3 000 000"},
      {"-3 millones", "-3 million", "-3 millions"},
      {"-3 mill.", "-3 m", "-3 M"},
-     {"-3 M", "-3 m", "-3 M"}},
+     {"-3 mill.", "-3 m", "-3 M"}},
     // The widest a box must hold: a release clause of thousands of millions.
     {2500000000.0,
      {"2.500.000.000 pts.", "2,500,000,000 pta.", "2 500 000 000 pts."},
      {"2.500.000.000", "2,500,000,000", "2 500 000 000"},
      {"2.500 millones", "2,500 million", "2 500 millions"},
      {"2.500 mill.", "2,500 m", "2 500 M"},
-     {"2.500 M", "2,500 m", "2 500 M"}},
+     {"2.500 mill.", "2,500 m", "2 500 M"}},
 };
 
 constexpr int32_t kIdiomas[3] = {kEspanol, kIngles, kFrances};
@@ -186,20 +186,20 @@ TEST_F(DineroPantallas, MillionsAndAPartKeepTheirFirstDecimal)
         std::vector<const char*> formas;  // from the longest down; the last when none fits
     };
     const Caso casos[] = {
-        {kEspanol, 1916667.0, {"1.916.667 pts.", "1.916.667", "1,9 millones", "1,9 mill.", "1,9 M", "2 M"}},
+        {kEspanol, 1916667.0, {"1.916.667 pts.", "1.916.667", "1,9 millones", "1,9 mill.", "2 mill."}},
         {kIngles, 1916667.0, {"1,916,667 pta.", "1,916,667", "1.9 million", "1.9 m", "2 m"}},
         {kFrances, 1916667.0, {"1 916 667 pts.", "1 916 667", "1,9 millions", "1,9 M", "2 M"}},
-        {kEspanol, 1100000.0, {"1.100.000 pts.", "1.100.000", "1,1 millones", "1,1 mill.", "1,1 M", "1 M"}},
+        {kEspanol, 1100000.0, {"1.100.000 pts.", "1.100.000", "1,1 millones", "1,1 mill.", "1 mill."}},
         // A tenth that rounds to whole millions reads as them, in the singular for one.
-        {kEspanol, 1040000.0, {"1.040.000 pts.", "1.040.000", "1 millón", "1 mill.", "1 M"}},
+        {kEspanol, 1040000.0, {"1.040.000 pts.", "1.040.000", "1 millón", "1 mill."}},
         // A part of a million keeps its tenths, rounded up, in the short ways: a million rounded up
         // would read as another figure.
-        {kEspanol, 400000.0, {"400.000 pts.", "400.000", "400.000 pesetas", "0,4 mill.", "0,4 M", "1 M"}},
+        {kEspanol, 400000.0, {"400.000 pts.", "400.000", "400.000 pesetas", "0,4 mill.", "1 mill."}},
         {kIngles, 999.0, {"999 pta.", "999", "999 pesetas", "0.1 m", "1 m"}},
-        {kEspanol, -350000.0, {"-350.000 pts.", "-350.000", "-350.000 pesetas", "-0,4 mill.", "-0,4 M", "0 M"}},
-        {kEspanol, -2350000.0, {"-2.350.000 pts.", "-2.350.000", "-2,4 millones", "-2,4 mill.", "-2,4 M", "-2 M"}},
+        {kEspanol, -350000.0, {"-350.000 pts.", "-350.000", "-350.000 pesetas", "-0,4 mill.", "0 mill."}},
+        {kEspanol, -2350000.0, {"-2.350.000 pts.", "-2.350.000", "-2,4 millones", "-2,4 mill.", "-2 mill."}},
         {kEspanol, 1252450000.0,
-         {"1.252.450.000 pts.", "1.252.450.000", "1.252,5 millones", "1.252,5 mill.", "1.252,5 M", "1.252 M"}},
+         {"1.252.450.000 pts.", "1.252.450.000", "1.252,5 millones", "1.252,5 mill.", "1.252 mill."}},
     };
     for (const Caso& c : casos) {
         textos::principal::AplicarIdiomaJuego(c.idioma);
@@ -273,10 +273,10 @@ TEST(ColumnaDinero, EveryAmountOfAColumnTakesTheWayTheWidestFits)
     const Caso casos[] = {
         {kEspanol, "250 millones", {5000000.0, 10000000.0, 250000000.0}, {"5 millones", "10 millones", "250 millones"}},
         {kIngles, "250 million", {5000000.0, 250000000.0, 1000000.0}, {"5 million", "250 million", "1 million"}},
-        {kEspanol, "2.500 M", {2500000000.0, 1000000.0, -3000000.0}, {"2.500 M", "1 M", "-3 M"}},
+        {kEspanol, "2.500 mill.", {2500000000.0, 1000000.0, -3000000.0}, {"2.500 mill.", "1 mill.", "-3 mill."}},
         // In the shortest unit each amount keeps its decimal where that fits, and is whole
         // millions where it does not.
-        {kEspanol, "1.252 M", {1916667.0, 1252450000.0}, {"1,9 M", "1.252 M"}},
+        {kEspanol, "1.252 mill.", {1916667.0, 1252450000.0}, {"1,9 mill.", "1.252 mill."}},
         // Millions and a part keep their decimal in the column's millions.
         {kEspanol, "250 mill.", {1916667.0, 250000000.0}, {"1,9 mill.", "250 mill."}},
         // A part of a million beside them keeps its tenths.

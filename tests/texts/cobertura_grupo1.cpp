@@ -29,8 +29,8 @@ const cobertura::SFila aFilas[] = {
     // The units of money texts, the separators of figures, the ordinals and the nouns in a sentence.
     {ETabla::Principal, "tx_dinero", 3, 16, 3, 0},
     {ETabla::Principal, "tx_dinero", 4, 5, 14, 0},
-    {ETabla::Principal, "tx_dinero", 5, 14, 5, 0},
-    {ETabla::Principal, "tx_dinero", 6, 14, 5, 0},
+    {ETabla::Principal, "tx_dinero", 5, 15, 4, 0},
+    {ETabla::Principal, "tx_dinero", 6, 15, 4, 0},
     {ETabla::Principal, "tx_dinero", 7, 16, 3, 0},
     // Texts shared by all competitions.
     {ETabla::Principal, "tx_comp", 3, 163, 69, 0},
