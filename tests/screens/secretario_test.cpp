@@ -3,6 +3,7 @@
 // for, the rules between criteria (position and role, leagues and free agents, region and country),
 // the page rebuilt from the office's search, the area's four states with the results and their scroll
 // bar, hiring a secretary from the popup, and the pictures the screen loads in the sample world.
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -451,9 +452,14 @@ TEST_F(Secretario, EveryCriterionsValueFitsBetweenItsArrows)
     CIdiomaRestaurado idioma(true);
     const auto cabe = [](const CGFXStaticControl& v, const std::string& entero, const std::string& donde) {
         SCOPED_TRACE(donde);
-        const std::string shown = v.GetText();
+        std::string shown = v.GetText();
         ASSERT_NE(v.GetFont(), nullptr);
         EXPECT_LE(v.GetFont()->TextWidth(shown.c_str()), v.Width()) << "'" << shown << "' in " << v.GetFont()->GetName();
+        // A name on two lines is whole: its lines are its words, and both stand in the label.
+        const size_t lineas = 1 + static_cast<size_t>(std::count(shown.begin(), shown.end(), '\n'));
+        EXPECT_LE(lineas, 2u) << shown;
+        EXPECT_LE(static_cast<int>(lineas) * v.GetFont()->GetLineSkip(), v.Height() + 2) << shown;
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
         if (shown != entero) {
             ASSERT_GE(shown.size(), 3u) << "'" << entero << "' shown as '" << shown << "'";
             EXPECT_EQ(shown.substr(shown.size() - 3), "...") << "'" << entero << "' shown as '" << shown << "'";
@@ -496,6 +502,10 @@ TEST_F(Secretario, EveryCriterionsValueFitsBetweenItsArrows)
         for (int r = 0; r < 8; ++r) {
             ASSERT_EQ(p.Copia().m_nRegion, r);
             cabe(p.ValorRegion(), regiones[r], "region " + std::to_string(r));
+            // In a face that reads: "EASTERN EUROPE" stood in the tiny one beside the country's name.
+            const std::string cara = p.ValorRegion().GetFont()->GetName();
+            EXPECT_TRUE(cara == "helncb12" || cara == "helncb10" || cara == "helncr10")
+                << regiones[r] << " in " << cara;
             if (p.Pais().IsEnabled()) {
                 ASSERT_TRUE(Pulsar(&p.Pais()));
                 for (int k = 0; k < 40; ++k) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <new>
+#include <string>
 
 #include "app/enlacewidgets.h"
 #include "app/ventanamensaje.h"
@@ -23,6 +24,7 @@
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
+#include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/sistema.h"
 #include "platform/win/cadenas.h"
 #include "screens/club/management/dlgcontratarempleado.h"
@@ -74,6 +76,9 @@ const CPunto kSitiosCriterio[KLBWinSecretario::kNumEscalonados] = {{29, 213}, {2
 const CPunto kSitioRegion(29, 334), kSitioPais(215, 334);
 const CPunto kSitiosLiga[4] = {{405, 188}, {406, 221}, {528, 188}, {528, 220}};
 
+// The region's and the country's labels are as tall as their arrows, room for a name on two lines.
+constexpr int kAltoValorDosLineas = 27;
+
 const char* NombreRegionSecretario(int region)
 {
     switch (region) {
@@ -96,6 +101,31 @@ void PonerValor(CGFXStaticControl& v, const char* texto)
 {
     if (!v.IsCreated())
         return;
+    // A label as tall as its arrows (the region's and the country's) takes a name that holds on one
+    // line in no legible face on two ("EASTERN" over "EUROPE") rather than in the tiny one.
+    const char* const kLegibles[] = {"helncb12", "helncb10", "helncr10"};
+    const int ancho = v.Width() - 2;
+    if (texto && *texto && std::strchr(texto, ' ') && v.Height() >= kAltoValorDosLineas) {
+        bool cabeEnUna = false;
+        for (const char* cara : kLegibles)
+            cabeEnUna = cabeEnUna || GFXGetFontInfo(cara)->TextWidth(texto) + 1 <= ancho;
+        for (const char* cara : kLegibles) {
+            if (cabeEnUna)
+                break;
+            const CGFXFontInfo* f = GFXGetFontInfo(cara);
+            const std::string lineas = GFXTextoEnLineas(texto, *f, ancho);
+            const size_t salto = lineas.find('\n');
+            if (salto == std::string::npos || lineas.find('\n', salto + 1) != std::string::npos ||
+                2 * f->GetLineSkip() > v.Height())
+                continue;
+            if (f->TextWidth(lineas.substr(0, salto).c_str()) + 1 > ancho ||
+                f->TextWidth(lineas.substr(salto + 1).c_str()) + 1 > ancho)
+                continue;
+            v.SetFont(cara, false);
+            v.SetText(lineas.c_str());
+            return;
+        }
+    }
     const STextosEnUnaFuente ajustado =
         TextosQueCabenOMicro({"helncb12", "helncb10", "helncr10", "helncr9"}, {texto ? texto : ""}, v.Width() - 2);
     v.SetFont(ajustado.fuente, false);
@@ -279,28 +309,30 @@ void KLBWinSecretario::CrearControles()
         }
         b.Enable(false, false);
     };
-    auto valor = [this](CGFXStaticControl& v, int x, int y, int ancho) {
+    auto valor = [this](CGFXStaticControl& v, int x, int y, int ancho, bool dosLineas) {
         if (!v.IsCreated()) {
-            v.Create(this, CRectangulo(x, y - 1, x + ancho, y + 14), "", 0x800, 0, CColor(255, 255, 255));
+            const CRectangulo rc = dosLineas ? CRectangulo(x, y - 7, x + ancho, y - 7 + kAltoValorDosLineas)
+                                             : CRectangulo(x, y - 1, x + ancho, y + 14);
+            v.Create(this, rc, "", 0x800, 0, CColor(255, 255, 255));
             v.SetFont("helncb12", false);
         }
         v.SetText("", false);
     };
     // A stepped criterion: box, previous arrow, label, next arrow in a row.
     auto fila = [&](CGFXButtonControl& b, uint32_t idCasilla, CBotonImagen& ant, uint32_t idAnt, CGFXStaticControl& v,
-                    int ancho, CBotonImagen& sig, uint32_t idSig, CPunto pt) {
+                    int ancho, CBotonImagen& sig, uint32_t idSig, CPunto pt, bool dosLineas = false) {
         casilla(b, pt, idCasilla);
         flecha(ant, pt.x + 16, pt.y - 7, idAnt, false);
-        valor(v, pt.x + 47, pt.y, ancho);
+        valor(v, pt.x + 47, pt.y, ancho, dosLineas);
         flecha(sig, pt.x + 49 + ancho, pt.y - 7, idSig, true);
     };
     for (int c = 0; c < kNumEscalonados; ++c)
         fila(m_aCasillas[c], IdCasilla(c), m_aAnterior[c], IdAnterior(c), m_aValores[c], kAnchoValor[c],
              m_aSiguiente[c], IdSiguiente(c), kSitiosCriterio[c]);
     fila(m_Region, kIdRegion, m_RegionAnterior, kIdRegionAnterior, m_ValorRegion, 88, m_RegionSiguiente,
-         kIdRegionSiguiente, kSitioRegion);
+         kIdRegionSiguiente, kSitioRegion, true);
     fila(m_Pais, kIdPais, m_PaisAnterior, kIdPaisAnterior, m_ValorPais, 90, m_PaisSiguiente, kIdPaisSiguiente,
-         kSitioPais);
+         kSitioPais, true);
     casilla(m_UltimoAno, CPunto(405, 146), kIdUltimoAno);
     casilla(m_Nacionales, CPunto(406, 254), kIdNacionales);
     casilla(m_Extranjeros, CPunto(406, 287), kIdExtranjeros);
