@@ -20,7 +20,10 @@ const SColorFoto kFondosFoto[kNumFondosFoto] = {{186, 198, 214}, {204, 204, 196}
 namespace {
 
 constexpr SColorFoto kPieles[4] = {{238, 204, 174}, {214, 168, 128}, {164, 114, 78}, {98, 64, 44}};
-constexpr SColorFoto kPelos[5] = {{32, 26, 22}, {96, 60, 30}, {222, 186, 112}, {168, 72, 32}, {165, 165, 165}};
+// The looks' hair colours 1..6: blond, none (a bald man's fringe, when a style leaves one), dark, grey,
+// red, brown.
+constexpr SColorFoto kPelos[6] = {{222, 186, 112}, {70, 62, 56},    {32, 26, 22},
+                                  {165, 165, 165}, {168, 72, 32},   {96, 60, 30}};
 constexpr SColorFoto kOjos[4] = {{60, 40, 25}, {40, 90, 140}, {70, 110, 60}, {30, 25, 20}};
 constexpr SColorFoto kCamisas[6] = {{40, 50, 90}, {70, 70, 75}, {110, 40, 40}, {40, 80, 60}, {130, 110, 80}, {30, 30, 35}};
 constexpr SColorFoto kCuelloCamisa{230, 230, 230};
@@ -88,7 +91,16 @@ SColorFoto ColorPielFoto(uint8_t piel)
 
 SColorFoto ColorPeloFoto(uint8_t colorPelo)
 {
-    return kPelos[colorPelo >= 1 && colorPelo <= 5 ? colorPelo - 1 : 0];
+    return kPelos[colorPelo >= 1 && colorPelo <= 6 ? colorPelo - 1 : 0];
+}
+
+int EstiloPeloFoto(uint8_t tipoPelo, uint8_t colorPelo)
+{
+    // Bald, short, normal, long, mid-length, ponytail, parting.
+    static const int kEstilos[7] = {4, 1, 0, 2, 3, 2, 0};
+    if (colorPelo == kSinPelo)
+        return 4;
+    return kEstilos[tipoPelo >= 1 && tipoPelo <= 7 ? tipoPelo - 1 : 2];
 }
 
 SPlanFoto PlanFotoJugador(uint32_t id, uint8_t piel, uint8_t colorPelo, uint8_t tipoPelo, uint8_t tipoBarba, int edad)
@@ -96,10 +108,10 @@ SPlanFoto PlanFotoJugador(uint32_t id, uint8_t piel, uint8_t colorPelo, uint8_t 
     const uint32_t h = Mezclar(id * 2654435761U + 0x5EED);
     const uint32_t h2 = Mezclar(h ^ 0xFACEu);
     piel = EnRango(piel, 4, h2);
-    colorPelo = EnRango(colorPelo, 5, h2 >> 4);
-    // The hair styles (1 short, 2 cropped, 3 long, 4 curls, 5 bald on top) and beards (1 none, 2 stubble,
-    // 3 moustache, 4 full), counted from 0.
-    const int pelo = EnRango(tipoPelo, 5, h2 >> 8) - 1;
+    colorPelo = EnRango(colorPelo, 6, h2 >> 4);
+    // The photo's hair (0 short, 1 cropped, 2 long, 3 curls, 4 bald on top) from the looks' style and
+    // colour, and the beards (1 none, 2 stubble, 3 moustache, 4 full) counted from 0.
+    const int pelo = EstiloPeloFoto(EnRango(tipoPelo, 7, h2 >> 8), colorPelo);
     const int barba = EnRango(tipoBarba, 4, h2 >> 12) - 1;
 
     SPlanFoto p;

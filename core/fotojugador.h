@@ -74,9 +74,16 @@ Color HaciaFoto(Color a, Color b, double t)
             static_cast<uint8_t>(a.b + (b.b - a.b) * t)};
 }
 
-// The photos' colours: skin tone 1..4, hair colour 1..5 (other values count as 1), the three grounds.
+// The photos' colours: skin tone 1..4, hair colour 1..6 as the looks' list gives them (blond, none,
+// dark, grey, red, brown; other values count as 1), the three grounds.
 SColorFoto ColorPielFoto(uint8_t piel);
 SColorFoto ColorPeloFoto(uint8_t colorPelo);
+// The looks' hair colour of a man without hair.
+constexpr uint8_t kSinPelo = 2;
+// A photo's hair style (0 short, 1 cropped, 2 long, 3 curls, 4 bald on top) for the looks' style 1..7
+// (bald, short, normal, long, mid-length, ponytail, parting; another value is normal) and colour: a
+// man of no hair colour is bald whatever his style.
+int EstiloPeloFoto(uint8_t tipoPelo, uint8_t colorPelo);
 constexpr int kNumFondosFoto = 3;
 extern const SColorFoto kFondosFoto[kNumFondosFoto];
 
@@ -89,8 +96,8 @@ struct SPlanFoto {
     int capas[kNumCapasCara] = {};
     SColorFoto colores[kNumCapasCara] = {};
 };
-// The plan of a player's face from his id, appearance bytes (skin 1..4, hair colour 1..5, hair style
-// 1..5, beard 1..4; a byte outside its range is taken from the id, in the generator's ranges) and age.
+// The plan of a player's face from his id, appearance bytes (skin 1..4, hair colour 1..6, hair style
+// 1..7, beard 1..4; a byte outside its range is taken from the id) and age.
 SPlanFoto PlanFotoJugador(uint32_t id, uint8_t piel, uint8_t colorPelo, uint8_t tipoPelo, uint8_t tipoBarba, int edad);
 
 // The face of a plan as a new 32-bit picture of the photos' size, owned by the caller; null when the

@@ -127,6 +127,27 @@ TEST_F(MundoCompleto, PlantillasEntrenadoresYNiveles)
         ASSERT_NE(j->m_nEquipo, 0);
 }
 
+// Every generated player's hair reads as the looks' lists give it: a bald man (style 1) has no hair
+// colour (2), a haired one a real colour; a player of short hair "of no colour" showed bald in the
+// match and a head of hair on his card.
+TEST_F(MundoCompleto, UnCalvoNoTieneColorDePeloYUnoConPeloLoTiene)
+{
+    CLista<CJugador*> todos;
+    CContextoJuego::m_pListaJugadores->GetTodos(todos);
+    ASSERT_GT(todos.GetNum(), 1000);
+    std::set<int> colores, estilos;
+    for (const CJugador* j : todos) {
+        EXPECT_EQ(j->m_nTipoPelo == 1, j->m_nColorPelo == 2)
+            << j->m_nId << ": style " << int(j->m_nTipoPelo) << ", colour " << int(j->m_nColorPelo);
+        EXPECT_TRUE(j->m_nColorPelo >= 1 && j->m_nColorPelo <= 6) << j->m_nId;
+        colores.insert(j->m_nColorPelo);
+        estilos.insert(j->m_nTipoPelo);
+    }
+    // Every colour and style of the generator's range is met.
+    EXPECT_EQ(colores, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(estilos, (std::set<int>{1, 2, 3, 4, 5}));
+}
+
 TEST_F(MundoCompleto, FilialesYEstadiosGrandes)
 {
     const CListaEquipos& t = *CContextoJuego::m_pListaEquipos;

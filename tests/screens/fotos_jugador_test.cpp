@@ -87,21 +87,31 @@ TEST_F(FotosJugador, LosRasgosDelJugadorSeVenEnSuCara)
     auto cara = [](uint8_t piel, uint8_t pelo, uint8_t tipo, uint8_t barba, int edad) {
         return std::unique_ptr<CGFXSurface>(ComponerFotoJugador(PlanFotoJugador(777, piel, pelo, tipo, barba, edad)));
     };
-    const auto base = cara(1, 1, 1, 1, 25);
+    // Blond, normal hair, no beard; the looks' styles and colours as the editor lists them.
+    const auto base = cara(1, 1, 3, 1, 25);
     ASSERT_NE(base, nullptr);
     const struct {
         const char* que;
         uint8_t piel, pelo, tipo, barba;
         int edad;
     } casos[] = {
-        {"skin", 4, 1, 1, 1, 25},  {"hair colour", 1, 3, 1, 1, 25}, {"long hair", 1, 1, 3, 1, 25},
-        {"curls", 1, 1, 4, 1, 25}, {"bald on top", 1, 1, 5, 1, 25}, {"stubble", 1, 1, 1, 2, 25},
-        {"moustache", 1, 1, 1, 3, 25}, {"full beard", 1, 1, 1, 4, 25}, {"age", 1, 1, 1, 1, 68},
+        {"skin", 4, 1, 3, 1, 25},      {"hair colour", 1, 3, 3, 1, 25}, {"short hair", 1, 1, 2, 1, 25},
+        {"long hair", 1, 1, 4, 1, 25}, {"mid-length", 1, 1, 5, 1, 25},  {"bald", 1, 1, 1, 1, 25},
+        {"no hair", 1, 2, 3, 1, 25},   {"stubble", 1, 1, 3, 2, 25},     {"moustache", 1, 1, 3, 3, 25},
+        {"full beard", 1, 1, 3, 4, 25}, {"age", 1, 1, 3, 1, 68},
     };
     for (const auto& c : casos) {
         const auto f = cara(c.piel, c.pelo, c.tipo, c.barba, c.edad);
         ASSERT_NE(f, nullptr) << c.que;
         EXPECT_GT(Distintos(*base, *f), 5) << c.que;
+    }
+    // A man of no hair colour is bald whatever style his bytes give (short hair "of no colour" showed
+    // a head of hair), and a bald man shows no hair of any colour on top.
+    for (uint8_t tipo = 1; tipo <= 7; ++tipo) {
+        const auto sinPelo = cara(1, kSinPelo, tipo, 1, 25), calvo = cara(1, kSinPelo, 1, 1, 25);
+        ASSERT_TRUE(sinPelo && calvo);
+        EXPECT_EQ(Distintos(*sinPelo, *calvo), 0) << "style " << int(tipo);
+        EXPECT_EQ(EstiloPeloFoto(tipo, kSinPelo), EstiloPeloFoto(1, 3)) << "style " << int(tipo);
     }
     const auto x1 = cara(0, 0, 0, 0, 25), x2 = cara(0, 0, 0, 0, 25);
     ASSERT_TRUE(x1 && x2);
@@ -139,7 +149,7 @@ TEST_F(FotosJugador, LaCaraCompuestaEsLaQueDibujaElGenerador)
         SRasgosCara r;
         r.piel = ColorPielMundo(c.piel);
         r.pelo = ColorPeloMundo(c.pelo);
-        r.tipoPelo = c.tipo - 1;
+        r.tipoPelo = EstiloPeloFoto(c.tipo, c.pelo);
         r.barba = c.barba - 1;
         r.edad = c.edad;
         r.anchoCara = kAnchosCara[plan.ancho];

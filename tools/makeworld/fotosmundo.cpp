@@ -49,10 +49,9 @@ CImagenMundo DibujarMiniFotoMundo(uint32_t semilla, const SFotoMundo& foto)
     SRasgosCara rasgos = RasgosCaraMundo(semilla ^ (foto.id * 2246822519u), foto.edad);
     rasgos.piel = ColorPielMundo(foto.piel);
     rasgos.pelo = ColorPeloMundo(foto.colorPelo);
-    // The bytes' hair styles (1 short, 2 parted, 3 long, 4 curls, 5 shaved) and beards (1 none,
-    // 2 stubble, 3 moustache, 4 full).
-    static const int kPelos[5] = {0, 1, 2, 3, 4};
-    rasgos.tipoPelo = kPelos[foto.tipoPelo >= 1 && foto.tipoPelo <= 5 ? foto.tipoPelo - 1 : 0];
+    // The looks' hair style and colour as the photo draws them (core/fotojugador.h), and the beards
+    // (1 none, 2 stubble, 3 moustache, 4 full).
+    rasgos.tipoPelo = EstiloPeloFoto(foto.tipoPelo, foto.colorPelo);
     rasgos.barba = foto.tipoBarba >= 1 && foto.tipoBarba <= 4 ? foto.tipoBarba - 1 : 0;
     rasgos.ropa = foto.camiseta;
     rasgos.cuello = foto.cuello;

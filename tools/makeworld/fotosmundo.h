@@ -15,8 +15,8 @@ constexpr unsigned kHilosMiniFotos = 4;
 struct SFotoMundo {
     uint32_t id = 0;          // player id (the file name)
     uint8_t piel = 1;         // skin tone 1..4 (other values count as 1)
-    uint8_t colorPelo = 1;    // hair colour 1..5
-    uint8_t tipoPelo = 1;     // hair style 1..5
+    uint8_t colorPelo = 1;    // hair colour 1..6 (2: none)
+    uint8_t tipoPelo = 2;     // hair style 1..7 (1: bald)
     uint8_t tipoBarba = 1;    // beard 1 (none) .. 4
     int edad = 25;            // years, at the world's start
     SColorMundo camiseta;     // the club's first colour

@@ -439,8 +439,12 @@ CJugador* CGeneradorMundo::CrearJugador(const EquipoMundo& e, int demarcacion, i
     j->m_nHueco = j->m_nHuecoGuardado = static_cast<uint8_t>(hueco);
     j->m_nDorsal = static_cast<uint8_t>(hueco);
     j->m_nPiel = static_cast<uint8_t>(m_Azar.Rango(1, 4));
-    j->m_nColorPelo = static_cast<uint8_t>(m_Azar.Rango(1, 5));
+    // Hair as the looks' lists give it: colour 1 blond, 2 none, 3 dark, 4 grey, 5 red, 6 brown; style
+    // 1 bald, then short, normal, long and mid-length. A bald man has no hair colour and a haired one
+    // a real colour (the draws stay two, so the rest of the world is drawn as before).
+    const int color = m_Azar.Rango(1, 5);
     j->m_nTipoPelo = static_cast<uint8_t>(m_Azar.Rango(1, 5));
+    j->m_nColorPelo = ColorPeloMundoDeTipo(j->m_nTipoPelo, color);
     j->m_nTipoBarba = static_cast<uint8_t>(m_Azar.Rango(1, 4));
     const int ano = e.id == 9955 ? m_Azar.Rango(1980, 1983) : m_Azar.Rango(1966, 1982);
     j->m_FechaNacimiento = CNXDate(m_Azar.Rango(1, 28), m_Azar.Rango(1, 12), ano);
@@ -832,6 +836,14 @@ bool CGeneradorMundo::EscribirImagenes(CResumenMundo* resumen)
 }
 
 }  // namespace
+
+uint8_t ColorPeloMundoDeTipo(uint8_t tipoPelo, int sorteo)
+{
+    static const uint8_t kColoresReales[5] = {1, 3, 4, 5, 6};
+    if (tipoPelo == 1)
+        return 2;
+    return kColoresReales[sorteo >= 1 && sorteo <= 5 ? sorteo - 1 : 0];
+}
 
 bool GenerarMundo(const COpcionesMundo& opciones, CResumenMundo* resumen)
 {

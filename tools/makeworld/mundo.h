@@ -8,6 +8,11 @@
 #pragma once
 #include <cstdint>
 
+// A generated player's hair colour for his hair style and a draw of 1..5: a bald man's (style 1) is
+// "no hair" (2), a haired man's one of the five real colours (blond 1, dark 3, grey 4, red 5,
+// brown 6), the draw picking it.
+uint8_t ColorPeloMundoDeTipo(uint8_t tipoPelo, int sorteo);
+
 struct COpcionesMundo {
     uint32_t m_nSemilla = 2000;  // the same seed gives the same world, byte for byte
     // A small world for tests: the Spanish first and second divisions with
