@@ -3,18 +3,21 @@
 #include "simulator/repeticiongol.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 #include "competitions/controlpartido.h"
 #include "core/contextopasos.h"
 #include "core/equipo.h"
+#include "core/ficherodanado.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/gfx/superficie.h"
+#include "platform/win/ficherodatos.h"
 #include "platform/win/rutas.h"
 #include "simulator/behaviour/equiposim.h"
 
@@ -68,50 +71,107 @@ bool EscribirPistaGol(std::FILE* f, const SPistaRepeticion& p)
     return true;
 }
 
-bool LeerEnteroGol(std::istream& f, int32_t& v)
-{
-    uint8_t b[4] = {};
-    if (!f.read(reinterpret_cast<char*>(b), 4))
-        return false;
-    v = static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24));
-    return true;
-}
-
-// Opens a goal file and reads its thumbnail block's length (checked against the limit).
-bool AbrirGol(const char* ruta, std::ifstream& f, int32_t& largo)
-{
-    std::string real;
-    if (!ruta || !ResolverRuta(ruta, real))
-        return false;
-    f.open(real, std::ios::binary);
-    return f && LeerEnteroGol(f, largo) && largo >= 0 && largo <= CRepeticionGol::kMaxImagen;
-}
-
-// The stadium's whole name that a file of the format that has it ends with: the text and its
-// terminator, then their length (1 to the limit). False, nothing set, when the file does not end
-// so (cut short); `inicio` is where the file's bytes end before it.
-bool LeerNombreEstadioGol(std::istream& f, std::string& nombre, std::streamoff& inicio)
-{
-    const std::streamoff antes = f.tellg();
-    if (antes < 0 || !f.seekg(0, std::ios::end))
-        return false;
-    const std::streamoff fin = f.tellg();
-    int32_t n = 0;
-    bool ok = fin >= antes + 4 && f.seekg(fin - 4) && LeerEnteroGol(f, n) && n >= 1 &&
-              n <= CRepeticionGol::kMaxNombreEstadio && fin - 4 - n >= antes;
-    std::string t;
-    if (ok) {
-        t.assign(static_cast<std::size_t>(n), '\0');
-        ok = f.seekg(fin - 4 - n) && f.read(t.data(), n) && t[static_cast<std::size_t>(n) - 1] == '\0';
+// A goal file open for reading, as every data file is opened (no pipe, device or folder in its
+// place): its bytes are read from a position within the size it had when it opened, never past its
+// end, and a read that fails leaves the reason.
+class CLectorGol {
+public:
+    // Opens a goal file that holds at least the length word and a header.
+    bool Abrir(const char* ruta)
+    {
+        std::string real;
+        if (!ruta || !ResolverRuta(ruta, real))
+            return Fallo(EMotivoIlegible::kFalta);
+        if (!m_Fichero.Abrir(real, 4 + CRepeticionGol::kTamCabecera))
+            return Fallo(m_Fichero.Motivo());
+        return true;
     }
-    f.clear();
-    f.seekg(antes);
-    if (!ok)
+    bool Leer(void* destino, uint64_t n)
+    {
+        if (n > Resto())
+            return Fallo(EMotivoIlegible::kCorto);
+        uint8_t* d = static_cast<uint8_t*>(destino);
+        for (uint64_t hecho = 0; hecho < n;) {
+            const ssize_t r = ::pread(m_Fichero.Descriptor(), d + hecho, static_cast<std::size_t>(n - hecho),
+                                      static_cast<off_t>(m_nPosicion + hecho));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0)  // cut short while it was read, or a failed read
+                return Fallo(r == 0 ? EMotivoIlegible::kCorto : EMotivoIlegible::kDanado);
+            hecho += static_cast<uint64_t>(r);
+        }
+        m_nPosicion += n;
+        return true;
+    }
+    bool LeerEntero(int32_t& v)
+    {
+        uint8_t b[4] = {};
+        if (!Leer(b, 4))
+            return false;
+        v = static_cast<int32_t>(b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24));
+        return true;
+    }
+    // Passes over n bytes that the file holds.
+    bool Saltar(uint64_t n)
+    {
+        if (n > Resto())
+            return Fallo(EMotivoIlegible::kCorto);
+        m_nPosicion += n;
+        return true;
+    }
+    // The thumbnail block's length, checked against the limit and against what the file holds
+    // after it (the header).
+    bool LeerLargoImagen(int32_t& largo)
+    {
+        if (!LeerEntero(largo))
+            return false;
+        if (largo < 0 || largo > CRepeticionGol::kMaxImagen)
+            return Fallo(EMotivoIlegible::kDanado);
+        if (static_cast<uint64_t>(largo) + CRepeticionGol::kTamCabecera > Resto())
+            return Fallo(EMotivoIlegible::kCorto);
+        return true;
+    }
+    // The stadium's whole name that a file of the format that has it ends with: the text and its
+    // terminator, then their length (1 to the limit). False, nothing set, when the file does not
+    // end so (cut short); `inicio` is where the file's bytes end before it. The position stays.
+    bool LeerNombreEstadio(std::string& nombre, uint64_t& inicio)
+    {
+        const uint64_t antes = m_nPosicion, fin = Tamano();
+        if (fin < antes + 4)
+            return false;
+        m_nPosicion = fin - 4;
+        int32_t n = 0;
+        bool ok = LeerEntero(n) && n >= 1 && n <= CRepeticionGol::kMaxNombreEstadio &&
+                  fin - 4 - static_cast<uint64_t>(n) >= antes;
+        std::string t;
+        if (ok) {
+            t.assign(static_cast<std::size_t>(n), '\0');
+            m_nPosicion = fin - 4 - static_cast<uint64_t>(n);
+            ok = Leer(t.data(), static_cast<uint64_t>(n)) && t.back() == '\0';
+        }
+        m_nPosicion = antes;
+        m_eMotivo = EMotivoIlegible::kNinguno;
+        if (!ok)
+            return false;
+        nombre.assign(t.c_str());
+        inicio = fin - 4 - static_cast<uint64_t>(n);
+        return true;
+    }
+    bool Fallo(EMotivoIlegible motivo)
+    {
+        m_eMotivo = motivo;
         return false;
-    nombre.assign(t.c_str());
-    inicio = fin - 4 - n;
-    return true;
-}
+    }
+    uint64_t Posicion() const { return m_nPosicion; }
+    uint64_t Tamano() const { return m_Fichero.Tamano(); }
+    uint64_t Resto() const { return Tamano() - m_nPosicion; }
+    EMotivoIlegible Motivo() const { return m_eMotivo; }
+
+private:
+    CFicheroDatosAbierto m_Fichero;
+    uint64_t m_nPosicion = 0;
+    EMotivoIlegible m_eMotivo = EMotivoIlegible::kNinguno;
+};
 
 // A 20-character name field, terminated.
 std::string NombreCampoGol(const uint8_t* campo)
@@ -318,29 +378,36 @@ std::string CRepeticionGol::Grabar(const std::vector<SPistaRepeticion>& pistas) 
     return nombre;
 }
 
+bool CRepeticionGol::Rechazar(const char* ruta, EMotivoIlegible motivo) const
+{
+    m_eMotivo = motivo;
+    // A file that is there and does not read is named with the reason; a missing one is no damage.
+    if (motivo != EMotivoIlegible::kFalta)
+        AvisarFicheroIlegible(ruta, motivo);
+    return false;
+}
+
 bool CRepeticionGol::LeerCabecera(const char* ruta, int* capacidad)
 {
-    std::ifstream f;
+    CLectorGol f;
     int32_t largo = 0;
-    if (!AbrirGol(ruta, f, largo))
-        return false;
+    if (!f.Abrir(ruta) || !f.LeerLargoImagen(largo))
+        return Rechazar(ruta, f.Motivo());
     std::vector<uint8_t> imagen(static_cast<std::size_t>(largo));
     uint8_t cabecera[kTamCabecera];
-    if (!f.read(reinterpret_cast<char*>(imagen.data()), largo) ||
-        !f.read(reinterpret_cast<char*>(cabecera), kTamCabecera))
-        return false;
+    if (!f.Leer(imagen.data(), imagen.size()) || !f.Leer(cabecera, kTamCabecera))
+        return Rechazar(ruta, f.Motivo());
     const int32_t formato = static_cast<int32_t>(cabecera[0] | cabecera[1] << 8 | cabecera[2] << 16 |
                                                  static_cast<uint32_t>(cabecera[3]) << 24);
     std::string estadio;
-    std::streamoff finPistas = -1;
+    uint64_t finPistas = 0;
     // A file cut short has lost its name (the header's field gives the stadium's first characters).
-    if (formato >= kFormatoNombreEstadio)
-        LeerNombreEstadioGol(f, estadio, finPistas);
-    const std::streamoff tras = f.tellg();
+    const bool conNombre = formato >= kFormatoNombreEstadio && f.LeerNombreEstadio(estadio, finPistas);
     m_aImagen = std::move(imagen);
     std::memcpy(m_aCabecera, cabecera, kTamCabecera);
     m_sNombreEstadio = std::move(estadio);
-    m_bConPistas = finPistas >= 0 ? finPistas > tras : f.peek() != std::char_traits<char>::eof();
+    m_bConPistas = (conNombre ? finPistas : f.Tamano()) > f.Posicion();
+    m_eMotivo = EMotivoIlegible::kNinguno;
     if (capacidad)
         *capacidad = Entero(kOffVersion) < 2 ? kCapacidadFormato1 : kCapacidadFormato2;
     return true;
@@ -349,41 +416,55 @@ bool CRepeticionGol::LeerCabecera(const char* ruta, int* capacidad)
 bool CRepeticionGol::CargarPistas(const char* ruta, const std::vector<SPistaRepeticion>& forma,
                                   std::vector<SPistaLeida>& pistas) const
 {
-    std::ifstream f;
-    int32_t largo = 0;
-    if (!AbrirGol(ruta, f, largo) || !f.seekg(static_cast<std::streamoff>(largo) + kTamCabecera, std::ios::cur))
+    // Refused with the reason kept and nothing said: the replay's caller says that the file holds no
+    // replay it can play (a team count that is not the loaded match's is no damage of the file).
+    auto Sin = [this](EMotivoIlegible motivo) {
+        m_eMotivo = motivo;
         return false;
+    };
+    CLectorGol f;
+    int32_t largo = 0;
+    if (!f.Abrir(ruta) || !f.LeerLargoImagen(largo) || !f.Saltar(static_cast<uint64_t>(largo) + kTamCabecera))
+        return Sin(f.Motivo());
     std::string estadio;
-    std::streamoff finPistas = -1;
-    if (Formato() >= kFormatoNombreEstadio)
-        LeerNombreEstadioGol(f, estadio, finPistas);
+    uint64_t finPistas = 0;
+    const bool conNombre = Formato() >= kFormatoNombreEstadio && f.LeerNombreEstadio(estadio, finPistas);
+    const uint64_t fin = conNombre ? finPistas : f.Tamano();
     std::vector<SPistaLeida> leidas;
     leidas.reserve(forma.size());
     for (const SPistaRepeticion& p : forma) {
         SPistaLeida l;
         if (p.bSoloCuenta) {
             // The players on the pitch must be those of the loaded team.
-            if (!LeerEnteroGol(f, l.cuenta) || l.cuenta != p.cuenta)
-                return false;
+            if (!f.LeerEntero(l.cuenta))
+                return Sin(f.Motivo());
+            if (l.cuenta != p.cuenta)
+                return Sin(EMotivoIlegible::kDanado);
             leidas.push_back(std::move(l));
             continue;
         }
         const int c = p.capacidad;
-        if (c < 0 || p.tamRegistro <= 0 || !LeerEnteroGol(f, l.cuenta) || !LeerEnteroGol(f, l.primero) ||
-            !LeerEnteroGol(f, l.escritura))
-            return false;
+        if (c < 0 || p.tamRegistro <= 0)
+            return Sin(EMotivoIlegible::kDanado);
+        if (!f.LeerEntero(l.cuenta) || !f.LeerEntero(l.primero) || !f.LeerEntero(l.escritura))
+            return Sin(f.Motivo());
         if (l.cuenta < 0 || l.cuenta > c || l.primero < 0 || l.escritura < 0 ||
             (c > 0 && (l.primero >= c || l.escritura >= c || (l.primero + l.cuenta) % c != l.escritura)) ||
             (c == 0 && (l.cuenta || l.primero || l.escritura)))
-            return false;
-        l.datos.resize(static_cast<std::size_t>(c) * static_cast<std::size_t>(p.tamRegistro));
-        if (!l.datos.empty() && !f.read(reinterpret_cast<char*>(l.datos.data()), static_cast<std::streamsize>(l.datos.size())))
-            return false;
+            return Sin(EMotivoIlegible::kDanado);
+        // The ring's bytes are reserved only once the file is known to hold them.
+        const uint64_t bytes = static_cast<uint64_t>(c) * static_cast<uint64_t>(p.tamRegistro);
+        if (bytes > f.Resto())
+            return Sin(EMotivoIlegible::kCorto);
+        l.datos.resize(static_cast<std::size_t>(bytes));
+        if (!f.Leer(l.datos.data(), bytes))
+            return Sin(f.Motivo());
         leidas.push_back(std::move(l));
     }
     // The file ends with the last track (and the stadium's name after it).
-    if (finPistas >= 0 ? f.tellg() != finPistas : f.peek() != std::char_traits<char>::eof())
-        return false;
+    if (f.Posicion() != fin)
+        return Sin(EMotivoIlegible::kDanado);
+    m_eMotivo = EMotivoIlegible::kNinguno;
     pistas = std::move(leidas);
     return true;
 }

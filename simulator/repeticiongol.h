@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/ficherodatos.h"
+
 class CControlPartido;
 class CEquipoSim;
 class CGFXSurface;
@@ -123,7 +125,9 @@ public:
     std::string Grabar(const std::vector<SPistaRepeticion>& pistas) const;
 
     // Reads a file's thumbnail and header; false for a missing, short or damaged file (the
-    // object is left as it was). `capacidad` receives the ring size its tracks use.
+    // object is left as it was). `capacidad` receives the ring size its tracks use. The file is
+    // opened as every data file is: a folder, a pipe or a device in its place is refused without
+    // waiting. A file that is there and does not read is said, named with the reason (Motivo).
     bool LeerCabecera(const char* ruta, int* capacidad = nullptr);
     // Whether the file last read by LeerCabecera goes on after its header (a file of a header
     // alone holds no replay to play).
@@ -136,6 +140,12 @@ public:
     // its capacity, or bytes left over after the last track.
     bool CargarPistas(const char* ruta, const std::vector<SPistaRepeticion>& forma,
                       std::vector<SPistaLeida>& pistas) const;
+    // Why the last LeerCabecera or CargarPistas refused its file (kNinguno after one that read; the
+    // tracks' reader keeps its reason without saying the file):
+    // kFalta, kCarpeta, kNoRegular, kSinPermiso, kVacio, kCorto (fewer bytes than a header, or than
+    // the picture block or a track says) or kDanado (a picture block's length out of its range,
+    // counters that do not fit, bytes left over).
+    EMotivoIlegible Motivo() const { return m_eMotivo; }
 
     // The crowd-size class of a usable capacity: 0 below 8,000, 1 below 35,000, else 2.
     static int ClaseAforo(int aforo);
@@ -154,10 +164,13 @@ public:
     uint32_t m_nGrabaciones = 0;
 
 private:
+    // Keeps the reason a file was refused and says the file (a missing one is not said); false.
+    bool Rechazar(const char* ruta, EMotivoIlegible motivo) const;
     void PonerEntero(int offset, int32_t v);
     void PonerReal(int offset, float v);
     uint8_t m_aCabecera[kTamCabecera] = {};
     std::vector<uint8_t> m_aImagen;
     std::string m_sNombreEstadio;
     bool m_bConPistas = false;
+    mutable EMotivoIlegible m_eMotivo = EMotivoIlegible::kNinguno;
 };

@@ -7,13 +7,16 @@
 #include <cmath>
 #include <cstring>
 #include <strings.h>
+#include <sys/stat.h>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comun/capacidades_delegadas.h"
 #include "comun/carpeta_temporal.h"
 #include "core/contexto.h"
+#include "core/ficherodanado.h"
 #include "core/equipo.h"
 #include "core/listaequipos.h"
 #include "entorno_simulador.h"
@@ -252,6 +255,68 @@ TEST_F(GuardarGol, FicherosQueNoSePuedenEscribirOLeer)
     CGFXSurface s;
     const uint8_t corta[] = {'-', 'F', 'G', 'P', 2, 0, 0, 0, 2, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3};
     EXPECT_FALSE(CRepeticionGol::LeerMiniatura(corta, sizeof corta, s));
+}
+
+// A goal file the gallery lists may be anything a user put in the goals folder: each bad one is
+// refused without waiting (a pipe once kept the reader waiting for a writer), with the reason, and
+// said naming the file; a missing one is no damage and is not said.
+TEST_F(GuardarGol, UnFicheroMaloSeRechazaConSuMotivoYSuNombre)
+{
+    static std::vector<std::pair<std::string, std::string>> dichos;
+    dichos.clear();
+    InstalarAvisoFicheroDanado([](const char* ruta, const std::string& texto) { dichos.emplace_back(ruta, texto); });
+    std::string cabecera(1028, '\0');
+    cabecera[0] = 3;
+    auto entero = [](int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    CrearCarpeta("goles/carpeta.rpl");
+    CrearCarpeta("goles");
+    ASSERT_EQ(::mkfifo(Real("goles/tubo.rpl").c_str(), 0600), 0);
+    struct SCaso {
+        const char* nombre;
+        const char* contenido;  // null: made above (or nothing there)
+        std::string bytes;
+        EMotivoIlegible motivo;
+    };
+    const SCaso casos[] = {
+        {"bueno", "", entero(0) + cabecera, EMotivoIlegible::kNinguno},
+        {"ninguno", nullptr, "", EMotivoIlegible::kFalta},
+        {"vacio", "", "", EMotivoIlegible::kVacio},
+        {"corto", "", entero(0) + cabecera.substr(0, 1027), EMotivoIlegible::kCorto},
+        {"imagen_cortada", "", entero(100) + std::string(60, 'x') + cabecera, EMotivoIlegible::kCorto},
+        {"imagen_negativa", "", entero(-4) + cabecera, EMotivoIlegible::kDanado},
+        {"imagen_enorme", "", entero(0x7FFFFFFF) + cabecera, EMotivoIlegible::kDanado},
+        {"carpeta", nullptr, "", EMotivoIlegible::kCarpeta},
+        {"tubo", nullptr, "", EMotivoIlegible::kNoRegular},
+    };
+    for (const SCaso& c : casos) {
+        const std::string ruta = std::string("goles\\") + c.nombre + ".rpl";
+        if (c.contenido)
+            CrearFichero(std::string("goles/") + c.nombre + ".rpl", c.bytes);
+        OlvidarFicherosDanados();
+        dichos.clear();
+        CRepeticionGol r;
+        EXPECT_EQ(r.LeerCabecera(ruta.c_str()), c.motivo == EMotivoIlegible::kNinguno) << c.nombre;
+        EXPECT_EQ(r.Motivo(), c.motivo) << c.nombre;
+        if (c.motivo == EMotivoIlegible::kNinguno || c.motivo == EMotivoIlegible::kFalta) {
+            EXPECT_TRUE(dichos.empty()) << c.nombre;
+            continue;
+        }
+        ASSERT_EQ(dichos.size(), 1u) << c.nombre;
+        EXPECT_EQ(dichos[0].first, ruta);
+        EXPECT_NE(dichos[0].second.find(std::string("goles/") + c.nombre + ".rpl"), std::string::npos)
+            << c.nombre << ": " << dichos[0].second;
+        EXPECT_EQ(dichos[0].second, TextoFicheroIlegible(ruta.c_str(), c.motivo)) << c.nombre;
+        // The tracks' reader refuses it for the same reason.
+        std::vector<SPistaLeida> pistas;
+        CRepeticionGol h;
+        EXPECT_FALSE(h.CargarPistas(ruta.c_str(), {}, pistas)) << c.nombre;
+        EXPECT_EQ(h.Motivo(), c.motivo) << c.nombre;
+    }
+    // Left as they were.
+    EXPECT_TRUE(std::filesystem::is_fifo(Real("goles/tubo.rpl")));
+    EXPECT_TRUE(std::filesystem::is_directory(Real("goles/carpeta.rpl")));
+    InstalarAvisoFicheroDanado(nullptr);
+    OlvidarFicherosDanados();
 }
 
 // A file of the third format ends with the stadium's whole name (its text and terminator, then
