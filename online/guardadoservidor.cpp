@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/crc32.h"
+#include "platform/win/ficherodatos.h"
 #include "platform/win/ficheros.h"
 
 namespace {
@@ -189,32 +190,18 @@ EGuardadoServidor LeerPartidaServidor(const std::vector<uint8_t>& bytes, const u
 EGuardadoServidor LeerFicheroPartidaServidor(const std::string& ruta, const uint8_t guid[16],
                                              SPartidaServidorGuardada& p)
 {
-    std::error_code e;
-    const std::filesystem::file_status estado = std::filesystem::status(ruta, e);
-    if (estado.type() == std::filesystem::file_type::not_found)
-        return kGuardadoServidorNoExiste;
-    if (e || estado.type() != std::filesystem::file_type::regular)
-        return kGuardadoServidorIlegible;
-    std::FILE* f = std::fopen(ruta.c_str(), "rb");
-    if (!f)
-        return kGuardadoServidorIlegible;
+    // Opened as the data files are: a folder, a pipe or a device in its place is refused at once,
+    // and a file longer than any game the server writes is not read at all.
     std::vector<uint8_t> bytes;
-    uint8_t bloque[65536];
-    size_t n;
-    bool demasiado = false;
-    while ((n = std::fread(bloque, 1, sizeof bloque, f)) > 0) {
-        if (bytes.size() + n > kMaxBytesPartidaServidor + 65536u * 4) {
-            demasiado = true;
-            break;
+    EMotivoIlegible motivo = EMotivoIlegible::kFalta;
+    if (!LeerFicheroDatosEn(ruta, bytes, &motivo, 0, kMaxBytesPartidaServidor + 65536u * 4)) {
+        switch (motivo) {
+        case EMotivoIlegible::kFalta: return kGuardadoServidorNoExiste;
+        case EMotivoIlegible::kGrande:
+        case EMotivoIlegible::kCorto: return kGuardadoServidorDanado;
+        default: return kGuardadoServidorIlegible;
         }
-        bytes.insert(bytes.end(), bloque, bloque + n);
     }
-    const bool error = std::ferror(f) != 0;
-    std::fclose(f);
-    if (error)
-        return kGuardadoServidorIlegible;
-    if (demasiado)
-        return kGuardadoServidorDanado;
     return LeerPartidaServidor(bytes, guid, p);
 }
 
@@ -231,7 +218,7 @@ const char* TextoGuardadoServidor(EGuardadoServidor r)
     case kGuardadoServidorNoExiste:
         return "no existe";
     case kGuardadoServidorIlegible:
-        return "no se puede leer (una carpeta en su lugar o sin permiso)";
+        return "no se puede leer (una carpeta o algo que no es un archivo en su lugar, o sin permiso)";
     case kGuardadoServidorNoEs:
         return "no es una partida de servidor de este programa (otro formato)";
     case kGuardadoServidorDanado:

@@ -34,7 +34,7 @@ struct SPartidaServidorGuardada {
 enum EGuardadoServidor {
     kGuardadoServidorBien = 0,
     kGuardadoServidorNoExiste,   // no file: a new game
-    kGuardadoServidorIlegible,   // there, and cannot be read (a folder, no permission)
+    kGuardadoServidorIlegible,   // there, and cannot be read (a folder, a pipe or a device, no permission)
     kGuardadoServidorNoEs,       // not such a file, or of a format this program does not read
     kGuardadoServidorDanado,     // short, its CRC wrong, a count or a length out of bounds
     kGuardadoServidorOtraPartida,// another game's (its identifier differs from the settings')

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "club/instalarclub.h"
@@ -36,6 +37,7 @@
 #include "online/temporadaservidor.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/fuentes.h"
+#include "platform/win/ficherodatos.h"
 #include "platform/win/reloj.h"
 #include "platform/win/rutas.h"
 #include "texts/tx_gfxklbmainwnd.h"
@@ -232,11 +234,13 @@ bool CuerpoRegistroServidor(CCanalMensajes& canal, CVTDADB* bd, FabricaVTDA clas
 
 bool LeerAjustesServidor(const char* ruta, SAjustesServidor& a, std::string& error)
 {
-    std::ifstream f(ruta ? ruta : "");
-    if (!f) {
-        error = "no se puede leer el fichero de ajustes";
+    std::string texto;
+    EMotivoIlegible motivo = EMotivoIlegible::kFalta;
+    if (!LeerTextoDatosEn(ruta ? ruta : "", texto, &motivo, kMaxBytesAjustesServidor)) {
+        error = std::string("no se puede leer el fichero de ajustes: ") + TextoMotivoIlegible(motivo);
         return false;
     }
+    std::istringstream f(texto);
     std::string linea;
     int n = 0;
     while (std::getline(f, linea)) {
@@ -395,7 +399,9 @@ int EjecutarServidor(const SAjustesServidor& ajustes, volatile std::sig_atomic_t
         }
     }
     SAjustesRed red;
-    LeerAjustesRed(red);
+    std::string errorRed;
+    if (!LeerAjustesRed(red, "manager.ini", &errorRed) && !errorRed.empty())
+        std::fprintf(stderr, "klb --server: %s; se siguen los valores de siempre\n", errorRed.c_str());
     AplicarAjustesRed(red);
     // The game model the clients play with (the competitions' answers, the clubs' match steps, the
     // club model's office and stadium): the records the server sends are read by that model, and its

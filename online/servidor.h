@@ -36,8 +36,9 @@ struct SAjustesServidor {
 // maxjugadores, maxjugadorescliente, tiempopreparacion, tiempojuego (seconds; 0 the defaults), duracion
 // (the seasons the game lasts; 0 no end), campeones (0 or 1: the champions are sent), volcado, tls,
 // guardado. Lines
-// starting with '#' or ';' are comments. False, with a reason, for an unreadable file, an unknown key
-// or a bad value.
+// starting with '#' or ';' are comments. False, with a reason, for an unreadable file (what stands in
+// its place, or one longer than kMaxBytesAjustesServidor), an unknown key or a bad value.
+constexpr uint64_t kMaxBytesAjustesServidor = 1u << 20;
 bool LeerAjustesServidor(const char* ruta, SAjustesServidor& ajustes, std::string& error);
 
 // The body of one record as its writer gives it to link `destino` over `canal` (what the server

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <vector>
 
 #include "core/ficherodanado.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/escritorbinario.h"
+#include "platform/win/ficherodatos.h"
 #include "platform/win/rutas.h"
 
 namespace {
@@ -236,15 +237,26 @@ CAgendaModem::EResultado CAgendaModem::Leer(const char* ruta)
     std::string real;
     if (!ruta || !ResolverRuta(ruta, real))
         return kNoExiste;
-    std::ifstream f(real, std::ios::binary);
-    if (!f)
-        return kNoExiste;
-    // One byte more than a book: a longer file is refused without reading it all.
-    std::vector<uint8_t> b(kBytesFichero + 1);
-    f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    const size_t leidos = static_cast<size_t>(f.gcount());
-    f.close();
-    const EResultado r = Decodificar(b.data(), leidos);
+    // Opened as the data files are: a folder, a pipe or a device in the book's place is refused at
+    // once, and a file of another size than a book's is not read.
+    std::vector<uint8_t> b;
+    EMotivoIlegible motivo = EMotivoIlegible::kFalta;
+    if (!LeerFicheroDatosEn(real, b, &motivo, kBytesFichero, kBytesFichero)) {
+        switch (motivo) {
+        case EMotivoIlegible::kFalta:
+            return kNoExiste;
+        case EMotivoIlegible::kSinPermiso:
+            AvisarFicheroSinPermiso(ruta);  // left where it is, untouched
+            return kTamanoMalo;
+        case EMotivoIlegible::kCarpeta:
+        case EMotivoIlegible::kNoRegular:
+            AvisarFicheroIlegible(ruta, motivo);
+            return kTamanoMalo;
+        default:
+            break;  // a file of the wrong size: damaged, as one whose texts do not end
+        }
+    }
+    const EResultado r = Decodificar(b.empty() ? nullptr : b.data(), b.size());
     if (r != kLeida) {
         // Kept beside its place, so that the book written after the next change loses nothing of
         // it, and said.

@@ -3,17 +3,26 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 
 #include "online/canal.h"
+#include "platform/win/ficherodatos.h"
 
 SAjustesRed::SAjustesRed() : m_nValorAuth(CVTDAAuth::kValorPorDefecto) {}
 
-bool LeerAjustesRed(SAjustesRed& ajustes, const char* ruta)
+bool LeerAjustesRed(SAjustesRed& ajustes, const char* ruta, std::string* error)
 {
-    std::ifstream f(ruta ? ruta : "manager.ini", std::ios::binary);
-    if (!f)
+    const std::string fichero = ruta ? ruta : "manager.ini";
+    std::string texto;
+    EMotivoIlegible motivo = EMotivoIlegible::kFalta;
+    if (error)
+        error->clear();
+    if (!LeerTextoDatosEn(fichero, texto, &motivo, kMaxBytesAjustesRed)) {
+        if (error && motivo != EMotivoIlegible::kFalta)
+            *error = fichero + ": " + TextoMotivoIlegible(motivo);
         return false;
+    }
+    std::istringstream f(texto);
     std::string linea;
     while (std::getline(f, linea)) {
         if (linea.size() > 255)

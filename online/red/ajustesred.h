@@ -15,8 +15,11 @@ struct SAjustesRed {
 // Reads the lines "NETCHECK: <text>" and "NETAUTH: <number>" of a settings
 // file; a missing file or line keeps the built-in value, as does a check text
 // shorter than 32 characters or a number that does not read whole. True when
-// the file was read.
-bool LeerAjustesRed(SAjustesRed& ajustes, const char* ruta = "manager.ini");
+// the file was read. The file is opened as the data files are (no folder, pipe or device in its
+// place, at most kMaxBytesAjustesRed); one that is there and is not read gives, in `error` when
+// asked, the file and why ("" for a missing file).
+constexpr uint64_t kMaxBytesAjustesRed = 1u << 20;
+bool LeerAjustesRed(SAjustesRed& ajustes, const char* ruta = "manager.ini", std::string* error = nullptr);
 // Puts the authentication value in force for this process.
 void AplicarAjustesRed(const SAjustesRed& ajustes);
 

@@ -1,7 +1,9 @@
 // The online links' TLS contexts: the server's key and certificate made once and kept, the client's pins.
 #include "online/red/enlacetls.h"
 
+#include <openssl/bio.h>
 #include <openssl/bn.h>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -17,10 +19,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <mutex>
 #include <string_view>
 #include <vector>
 
+#include "platform/win/ficherodatos.h"
 #include "texts/tx_Online.h"
 
 namespace {
@@ -112,14 +116,24 @@ bool EscribirPemNuevo(const fs::path& ruta, F escribir)
     return ok;
 }
 
+// Largest key or certificate file read.
+constexpr uint64_t kMaxBytesPem = 1u << 20;
+
+// A key or a certificate read from its file, opened as the data files are (a folder, a pipe or a
+// device in its place is refused at once); null, with the reason in `motivo`, when it cannot be
+// (kDanado for a file that reads and holds no such thing).
 template <class T, class F>
-T* LeerPem(const fs::path& ruta, F leer)
+T* LeerPem(const fs::path& ruta, F leer, EMotivoIlegible& motivo)
 {
-    FILE* f = std::fopen(ruta.c_str(), "r");
-    if (!f)
+    std::vector<uint8_t> bytes;
+    if (!LeerFicheroDatosEn(ruta.string(), bytes, &motivo, 1, kMaxBytesPem))
         return nullptr;
-    T* r = leer(f);
-    std::fclose(f);
+    BIO* bio = BIO_new_mem_buf(bytes.data(), static_cast<int>(bytes.size()));
+    T* r = bio ? leer(bio) : nullptr;
+    BIO_free(bio);
+    OPENSSL_cleanse(bytes.data(), bytes.size());
+    if (!r)
+        motivo = EMotivoIlegible::kDanado;
     return r;
 }
 
@@ -145,20 +159,51 @@ std::string PinEnLineas(const std::vector<std::string>& lineas, const std::strin
     return {};
 }
 
-std::vector<std::string> LineasPins()
+// Largest pins file read (a line of some 90 bytes a server met).
+constexpr uint64_t kMaxBytesPins = 16u << 20;
+
+// The pins file's lines: none when it is missing. False when a file is there and is not read (a
+// folder, a pipe or a device in its place, no permission, longer than any list of pins): then no
+// server's certificate can be checked, and nothing may be written over it; said once a process.
+bool LineasPins(std::vector<std::string>& lineas)
 {
-    std::vector<std::string> lineas;
-    std::ifstream f(g_sFicheroPins);
+    lineas.clear();
+    std::string texto;
+    EMotivoIlegible motivo = EMotivoIlegible::kFalta;
+    if (!LeerTextoDatosEn(g_sFicheroPins, texto, &motivo, kMaxBytesPins)) {
+        if (motivo == EMotivoIlegible::kFalta)
+            return true;
+        static std::string s_sDicho;
+        if (s_sDicho != g_sFicheroPins) {
+            s_sDicho = g_sFicheroPins;
+            std::fprintf(stderr,
+                         "klb: el fichero de certificados conocidos %s no se puede leer (%s): no se entra en ningun "
+                         "servidor hasta que se pueda, y no se escribe encima\n",
+                         g_sFicheroPins.c_str(), TextoMotivoIlegible(motivo));
+        }
+        return false;
+    }
+    std::istringstream f(texto);
     std::string l;
     while (std::getline(f, l))
         lineas.push_back(l);
+    return true;
+}
+
+std::vector<std::string> LineasPins()
+{
+    std::vector<std::string> lineas;
+    LineasPins(lineas);
     return lineas;
 }
 
-// The file with one more line, written whole under a temporary name.
+// The file with one more line, written whole under a temporary name; never over a file that is
+// there and could not be read (its pins would be lost).
 bool AnadirPin(const std::string& servidor, const std::string& huella)
 {
-    std::vector<std::string> lineas = LineasPins();
+    std::vector<std::string> lineas;
+    if (!LineasPins(lineas))
+        return false;
     std::string linea = servidor;
     linea += ' ';
     linea.append(huella);
@@ -193,7 +238,10 @@ int ComprobarPin(X509_STORE_CTX* almacen, void*)
         const auto it = g_aPinsMemoria.find(servidor);
         conocido = it == g_aPinsMemoria.end() ? "" : it->second;
     } else {
-        conocido = PinEnLineas(LineasPins(), servidor);
+        std::vector<std::string> lineas;
+        if (!LineasPins(lineas))
+            return 0;  // the pins cannot be read: no certificate is taken for a first one
+        conocido = PinEnLineas(lineas, servidor);
     }
     if (conocido.empty()) {
         if (g_sFicheroPins.empty())
@@ -261,12 +309,14 @@ std::shared_ptr<CContextoTLS> CContextoTLS::Servidor(const std::string& carpeta,
         error = "TLS: falta " + (hayClave ? rutaCert : rutaClave).string() + " (esta " +
                 (hayClave ? rutaClave : rutaCert).string() + "; se deja como esta)";
     } else {
-        clave = LeerPem<EVP_PKEY>(rutaClave, [](FILE* f) { return PEM_read_PrivateKey(f, nullptr, nullptr, nullptr); });
-        x = LeerPem<X509>(rutaCert, [](FILE* f) { return PEM_read_X509(f, nullptr, nullptr, nullptr); });
+        EMotivoIlegible motivoClave = EMotivoIlegible::kNinguno, motivoCert = EMotivoIlegible::kNinguno;
+        clave = LeerPem<EVP_PKEY>(
+            rutaClave, [](BIO* b) { return PEM_read_bio_PrivateKey(b, nullptr, nullptr, nullptr); }, motivoClave);
+        x = LeerPem<X509>(rutaCert, [](BIO* b) { return PEM_read_bio_X509(b, nullptr, nullptr, nullptr); }, motivoCert);
         if (!clave)
-            error = "TLS: la clave de " + rutaClave.string() + " no se puede leer";
+            error = "TLS: la clave de " + rutaClave.string() + " no se puede leer: " + TextoMotivoIlegible(motivoClave);
         else if (!x)
-            error = "TLS: el certificado de " + rutaCert.string() + " no se puede leer";
+            error = "TLS: el certificado de " + rutaCert.string() + " no se puede leer: " + TextoMotivoIlegible(motivoCert);
     }
     bool ok = error.empty() && clave && x && SSL_CTX_use_certificate(c->m_pCtx, x) == 1;
     if (ok && (SSL_CTX_use_PrivateKey(c->m_pCtx, clave) != 1 || SSL_CTX_check_private_key(c->m_pCtx) != 1)) {

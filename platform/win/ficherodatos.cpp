@@ -135,6 +135,32 @@ bool LeerFicheroDatos(const char* ruta, std::vector<uint8_t>& bytes, EMotivoIleg
     return LeerFicheroDatosEn(real, bytes, motivo, minimo, maximo);
 }
 
+bool LeerTextoDatosEn(const std::string& real, std::string& texto, EMotivoIlegible* motivo, uint64_t maximo)
+{
+    texto.clear();
+    std::vector<uint8_t> bytes;
+    if (!LeerFicheroDatosEn(real, bytes, motivo, 0, maximo))
+        return false;
+    texto.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+const char* TextoMotivoIlegible(EMotivoIlegible motivo)
+{
+    switch (motivo) {
+    case EMotivoIlegible::kNinguno: return "se lee";
+    case EMotivoIlegible::kFalta: return "no existe";
+    case EMotivoIlegible::kCarpeta: return "hay una carpeta en su lugar";
+    case EMotivoIlegible::kNoRegular: return "en su lugar hay algo que no es un archivo (una tuberia o un dispositivo)";
+    case EMotivoIlegible::kSinPermiso: return "no hay permiso para leerlo";
+    case EMotivoIlegible::kVacio: return "esta vacio (0 bytes)";
+    case EMotivoIlegible::kCorto: return "esta cortado (le faltan bytes)";
+    case EMotivoIlegible::kGrande: return "es mayor de lo que se admite";
+    case EMotivoIlegible::kDanado: break;
+    }
+    return "esta danado";
+}
+
 EMotivoIlegible MotivoSegunRuta(const std::string& real)
 {
     CFicheroDatosAbierto f;

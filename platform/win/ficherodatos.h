@@ -64,6 +64,19 @@ bool LeerFicheroDatos(const char* ruta, std::vector<uint8_t>& bytes, EMotivoIleg
 bool LeerFicheroDatosEn(const std::string& real, std::vector<uint8_t>& bytes, EMotivoIlegible* motivo = nullptr,
                         uint64_t minimo = 0, uint64_t maximo = kMaxBytesFicheroDatos);
 
+// Largest text file (settings, lists) read whole unless the reader says otherwise.
+constexpr uint64_t kMaxBytesTextoDatos = 16u << 20;
+
+// Reads the whole text file at the path on disk `real` into `texto`, as CFicheroDatosAbierto opens
+// it (no pipe, device or folder in its place; at most `maximo` bytes). False, with `texto` empty and
+// the reason in `motivo` (when given), when it cannot; a file of 0 bytes reads as an empty text.
+bool LeerTextoDatosEn(const std::string& real, std::string& texto, EMotivoIlegible* motivo = nullptr,
+                      uint64_t maximo = kMaxBytesTextoDatos);
+
+// The reason a file was not taken, as a short phrase for the line of a terminal (the server's, the
+// tools') that names the file: "hay una carpeta en su lugar", "esta cortado (le faltan bytes)"...
+const char* TextoMotivoIlegible(EMotivoIlegible motivo);
+
 // What stands at the path on disk `real`, as a reason a reader that failed on it can give: kFalta
 // for nothing there, kCarpeta, kNoRegular, kSinPermiso, kVacio for a file of 0 bytes, and kDanado
 // for a file that opens (its contents were refused).

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +175,40 @@ TEST_F(PinsTLS, ElPrimerCertificadoSeGuardaYUnoCambiadoSeRechazaSinEnviarNadaHas
     EXPECT_TRUE(Preguntar());
     EXPECT_EQ(CertificadoConocido(servidor), m_pDirectorio->HuellaCertificado());
     EXPECT_EQ(CertificadoConocido("10.0.0.9:3600"), std::string(64, 'a'));
+}
+
+// A pins file that is there and does not read (a folder or a pipe in its place): no server is
+// taken as met for the first time, without waiting on the pipe, and nothing is written over it
+// (its pins were taken for none, and the first server's overwrote the file).
+TEST_F(PinsTLS, UnFicheroDePinsQueNoSeLeeNoDejaEntrarNiSeEscribeEncima)
+{
+    m_nPuerto = PuertoLibreTCP();
+    const fs::path pins = m_Carpeta / kFicheroCertificadosConocidos;
+    const std::string servidor = "127.0.0.1:" + std::to_string(m_nPuerto);
+    ASSERT_NO_FATAL_FAILURE(Arrancar("uno"));
+    const struct {
+        const char* que;
+        std::function<void()> poner;
+        fs::file_type tipo;
+    } casos[] = {
+        {"a folder", [&] { fs::create_directories(pins); }, fs::file_type::directory},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(pins.c_str(), 0600), 0); }, fs::file_type::fifo},
+    };
+    for (const auto& c : casos) {
+        fs::remove_all(pins);
+        c.poner();
+        PonerFicheroCertificados(pins.string());
+        m_aPeticiones.clear();
+        EXPECT_FALSE(Preguntar()) << c.que;
+        EXPECT_TRUE(m_aPeticiones.empty()) << c.que;
+        EXPECT_EQ(CertificadoConocido(servidor), "") << c.que;
+        EXPECT_EQ(fs::status(pins).type(), c.tipo) << c.que << ": left as it was";
+        EXPECT_FALSE(fs::exists(pins.string() + ".tmp")) << c.que;
+    }
+    // Once it reads, the first server is taken and kept.
+    fs::remove_all(pins);
+    EXPECT_TRUE(Preguntar());
+    EXPECT_EQ(CertificadoConocido(servidor), m_pDirectorio->HuellaCertificado());
 }
 
 TEST_F(PinsTLS, UnClienteSinTLSNoLlegaAlDirectorio)

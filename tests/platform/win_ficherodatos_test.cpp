@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,23 @@ TEST_F(FicheroDatos, EachThingAtAPathIsTakenOrRefusedWithItsReason)
         EXPECT_EQ(LeerFicheroDatos(c.ruta, bytes, &motivo, c.minimo, c.maximo), c.bytes != nullptr);
         EXPECT_EQ(motivo, c.motivo);
         EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes ? c.bytes : "") << "nothing taken of a refusal";
+        // The text readers (settings, lists) open theirs alike.
+        std::string real;
+        if (c.minimo == 0 && ResolverRuta(c.ruta, real)) {
+            std::string texto = "antes";
+            EMotivoIlegible motivoTexto = EMotivoIlegible::kDanado;
+            EXPECT_EQ(LeerTextoDatosEn(real, texto, &motivoTexto, c.maximo), c.bytes != nullptr);
+            EXPECT_EQ(motivoTexto, c.motivo);
+            EXPECT_EQ(texto, c.bytes ? c.bytes : "");
+        }
     }
+    // Each reason says something of its own on a terminal's line.
+    const EMotivoIlegible kMotivos[] = {EMotivoIlegible::kNinguno, EMotivoIlegible::kFalta,     EMotivoIlegible::kCarpeta,
+                                        EMotivoIlegible::kNoRegular, EMotivoIlegible::kSinPermiso, EMotivoIlegible::kVacio,
+                                        EMotivoIlegible::kCorto,   EMotivoIlegible::kGrande,    EMotivoIlegible::kDanado};
+    std::set<std::string> frases;
+    for (EMotivoIlegible m : kMotivos)
+        EXPECT_TRUE(frases.insert(TextoMotivoIlegible(m)).second) << TextoMotivoIlegible(m);
     // What stands there, for a reader that refused a file it read.
     const struct {
         const char* ruta;

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "online/red/directorio.h"
@@ -44,9 +44,15 @@ bool CCuentasDirectorio::CuentaRegistrable(const std::string& cuenta)
 bool CCuentasDirectorio::Cargar()
 {
     m_aHashes.clear();
-    std::ifstream f(m_sFichero);
-    if (!f)
+    std::string texto;
+    m_eMotivo = EMotivoIlegible::kNinguno;
+    if (!LeerTextoDatosEn(m_sFichero, texto, &m_eMotivo, kMaxBytesCuentas)) {
+        if (m_eMotivo != EMotivoIlegible::kFalta)
+            return false;
+        m_eMotivo = EMotivoIlegible::kNinguno;
         return true;
+    }
+    std::istringstream f(texto);
     std::string linea;
     while (std::getline(f, linea)) {
         const size_t dos = linea.find(':');

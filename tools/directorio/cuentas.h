@@ -1,16 +1,24 @@
 // The stand-in directory's accounts: identifiers with salted hashes of their login keys, kept in a
 // file that only its owner may read.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
+
+#include "platform/win/ficherodatos.h"
 
 class CCuentasDirectorio {
 public:
     // `rapido`: the cheapest hash settings (tests); otherwise the interactive ones.
     explicit CCuentasDirectorio(std::string fichero, bool rapido = false);
 
-    // Reads the file (a missing file is an empty store); false when unreadable.
+    // Reads the file (a missing file is an empty store); false when it is there and is not read (a
+    // folder, a pipe or a device in its place, no permission, longer than kMaxBytesCuentas), with the
+    // reason in Motivo(): the store is then empty and must not be saved over the file.
+    static constexpr uint64_t kMaxBytesCuentas = 256u << 20;
     bool Cargar();
+    EMotivoIlegible Motivo() const { return m_eMotivo; }
+    const std::string& Fichero() const { return m_sFichero; }
     // A new account; false when the identifier is taken or not acceptable.
     bool Crear(const std::string& cuenta, const char* contrasena);
     // An account unknown costs the same as a wrong password (a hash of the same settings is
@@ -38,5 +46,6 @@ private:
     bool m_bRapido;
     std::map<std::string, std::string> m_aHashes;
     std::string m_sHashFicticio;
+    EMotivoIlegible m_eMotivo = EMotivoIlegible::kNinguno;
     mutable size_t m_nHashes = 0;
 };

@@ -14,8 +14,10 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 
 #include "online/red/registrored.h"
+#include "platform/win/ficherodatos.h"
 
 namespace {
 
@@ -43,11 +45,16 @@ void PonerCampoLocal(uint8_t* campo, size_t tam, const std::string& texto)
 
 }  // namespace
 
-bool LeerAjustesDirectorio(const char* fichero, SAjustesDirectorio& ajustes)
+bool LeerAjustesDirectorio(const char* fichero, SAjustesDirectorio& ajustes, std::string* error)
 {
-    std::ifstream f(fichero);
-    if (!f)
+    std::string texto;
+    EMotivoIlegible motivo = EMotivoIlegible::kFalta;
+    if (!LeerTextoDatosEn(fichero ? fichero : "", texto, &motivo, kMaxBytesAjustesDirectorio)) {
+        if (error)
+            *error = TextoMotivoIlegible(motivo);
         return false;
+    }
+    std::istringstream f(texto);
     std::string linea;
     while (std::getline(f, linea)) {
         if (!linea.empty() && linea.back() == '\r')
@@ -120,7 +127,12 @@ CDirectorioLocal::~CDirectorioLocal()
 
 bool CDirectorioLocal::Iniciar()
 {
-    CargarCuentas();
+    // Accounts that are there and are not read would be lost by the first registration saved.
+    if (!CargarCuentas()) {
+        m_sError = "las cuentas de " + m_Cuentas.Fichero() + " no se pueden leer (" +
+                   TextoMotivoIlegible(m_Cuentas.Motivo()) + "): no se empieza, para no escribir encima";
+        return false;
+    }
     std::string carpeta = m_Ajustes.m_sCarpetaTLS;
     if (carpeta.empty()) {
         carpeta = std::filesystem::path(m_Ajustes.m_sCuentas).parent_path().string();
@@ -685,7 +697,10 @@ namespace {
 // The SHA-256 a line "GUID SHA256" of the file gives for `guid` (empty when none does).
 std::string HuellaEnFichero(const std::string& fichero, const std::string& guid)
 {
-    std::ifstream f(fichero);
+    // Opened as the data files are: a pipe in its place does not hold the directory waiting.
+    std::string texto;
+    LeerTextoDatosEn(fichero, texto, nullptr, kMaxBytesAnfitrionesDirectorio);
+    std::istringstream f(texto);
     std::string l;
     while (std::getline(f, l)) {
         if (!l.empty() && l.back() == '\r')
@@ -719,10 +734,12 @@ bool CDirectorioLocal::GuardarHuellaAnfitrion(const std::string& guid, const std
     // the games' servers already known stay known whatever happens meanwhile.
     std::string texto;
     {
-        std::ifstream f(m_sFicheroAnfitriones);
-        std::error_code e;
-        if (!f && std::filesystem::exists(m_sFicheroAnfitriones, e))
+        std::string antes;
+        EMotivoIlegible motivo = EMotivoIlegible::kFalta;
+        if (!LeerTextoDatosEn(m_sFicheroAnfitriones, antes, &motivo, kMaxBytesAnfitrionesDirectorio) &&
+            motivo != EMotivoIlegible::kFalta)
             return false;  // there and unreadable: never written over
+        std::istringstream f(antes);
         for (std::string l; std::getline(f, l);)
             texto += l + "\n";
     }

@@ -40,9 +40,12 @@ struct SAjustesDirectorio {
 inline constexpr const char* kFicheroAnfitrionesDirectorio = "anfitriones.txt";
 
 // Reads the settings: lines "puerto=N", "cuentas=file", "tls=folder",
-// "partida=host,port,guid,name" and "anfitrion=guid,sha256". False when the file cannot be read or
-// a line is bad.
-bool LeerAjustesDirectorio(const char* fichero, SAjustesDirectorio& ajustes);
+// "partida=host,port,guid,name" and "anfitrion=guid,sha256". False when the file cannot be read
+// (opened as the data files are: why, in `error` when asked) or a line is bad.
+inline constexpr uint64_t kMaxBytesAjustesDirectorio = 1u << 20;
+// Largest file of the games' servers known by their certificates.
+inline constexpr uint64_t kMaxBytesAnfitrionesDirectorio = 16u << 20;
+bool LeerAjustesDirectorio(const char* fichero, SAjustesDirectorio& ajustes, std::string* error = nullptr);
 
 class CDirectorioLocal {
 public:

@@ -1,6 +1,7 @@
 // "directorio <settings>": runs the stand-in game-server directory on 127.0.0.1 until stopped.
 #include <csignal>
 #include <cstdio>
+#include <string>
 
 #include "platform/win/reloj.h"
 #include "tools/comun/argumentos.h"
@@ -24,8 +25,12 @@ int main(int argc, char** argv)
         return 2;
     }
     SAjustesDirectorio ajustes;
-    if (!LeerAjustesDirectorio(argv[1], ajustes) || ajustes.m_sCuentas.empty()) {
-        std::fprintf(stderr, "directorio: ajustes no validos en %s\n", argv[1]);
+    std::string error;
+    if (!LeerAjustesDirectorio(argv[1], ajustes, &error) || ajustes.m_sCuentas.empty()) {
+        if (!error.empty())
+            std::fprintf(stderr, "directorio: los ajustes de %s no se pueden leer: %s\n", argv[1], error.c_str());
+        else
+            std::fprintf(stderr, "directorio: ajustes no validos en %s\n", argv[1]);
         return 1;
     }
     CDirectorioLocal directorio(ajustes);
