@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -560,13 +561,36 @@ TEST_F(PartidoEnVivo, AHumanManagerHearsOfAWeakLine)
 
 namespace {
 
+// A live match set up in full from a new fixture between the two clubs, made the current match, as
+// the match day sets one up: the clubs and players as the test left them. The current match is let
+// go at the end of the test (it was left pointing at the test's own record).
+class MontajeEnVivo : public PartidoEnVivo {
+protected:
+    void TearDown() override
+    {
+        CContextoJuego::m_pPartidoActual = nullptr;
+        m_pControl.reset();
+        m_pPartido.reset();
+        PartidoEnVivo::TearDown();
+    }
+    const CControlPartido& Montar()
+    {
+        m_pPartido = std::make_unique<CPartido>(NuevoPartido());
+        CContextoJuego::m_pPartidoActual = m_pPartido.get();
+        m_pControl = std::make_unique<CControlPartido>();
+        m_pControl->CopiarOpciones();
+        m_pControl->Actualizar(true);
+        return *m_pControl;
+    }
+    std::unique_ptr<CPartido> m_pPartido;
+    std::unique_ptr<CControlPartido> m_pControl;
+};
+
 // The set-up leaves a slot empty when its player cannot play: his combined
 // state counts, so an injury or a call-up empties the slot even while his
 // competition state is still 0; a booking does not.
-TEST_F(PartidoEnVivo, TheSetUpEmptiesTheSlotOfAPlayerWhoCannotPlay)
+TEST_F(MontajeEnVivo, TheSetUpEmptiesTheSlotOfAPlayerWhoCannotPlay)
 {
-    CPartido p = NuevoPartido();
-    CContextoJuego::m_pPartidoActual = &p;
     CJugador& reservado = Jugador(10102);
     reservado.m_nEstado = 6;
     CJugador& sancionado = Jugador(10103);
@@ -578,9 +602,7 @@ TEST_F(PartidoEnVivo, TheSetUpEmptiesTheSlotOfAPlayerWhoCannotPlay)
     incidencia->m_Fecha = *CContextoJuego::m_pFechaActual;
     convocado.SetIncidencia(incidencia);
 
-    CControlPartido c;
-    c.CopiarOpciones();
-    c.Actualizar(true);
+    const CControlPartido& c = Montar();
     const struct {
         int hueco;
         uint16_t id;  // 0: the slot is empty
@@ -592,7 +614,7 @@ TEST_F(PartidoEnVivo, TheSetUpEmptiesTheSlotOfAPlayerWhoCannotPlay)
 // The figure's look comes into the line-up slot by meaning (skin, hair colour, hair style, beard,
 // shirt number), each from its own field of the player record; the birth, foot and penalty bytes
 // beside them in the slot stay what they are.
-TEST_F(PartidoEnVivo, TheSetUpTakesTheFiguresLookByMeaning)
+TEST_F(MontajeEnVivo, TheSetUpTakesTheFiguresLookByMeaning)
 {
     const struct {
         int hueco;
@@ -611,11 +633,7 @@ TEST_F(PartidoEnVivo, TheSetUpTakesTheFiguresLookByMeaning)
         j.m_nPenaltis = k.penaltis;
         j.m_FechaNacimiento.m_nAno = static_cast<int16_t>(k.nacido);
     }
-    CPartido p = NuevoPartido();
-    CContextoJuego::m_pPartidoActual = &p;
-    CControlPartido c;
-    c.CopiarOpciones();
-    c.Actualizar(true);
+    const CControlPartido& c = Montar();
     for (const auto& k : casos) {
         const CJugadorControl& e = c.m_aEquipos[0].m_aJugadores[k.hueco - 1];
         ASSERT_EQ(e.m_nId, k.id) << "slot " << k.hueco;
