@@ -241,7 +241,7 @@ TEST_F(DineroPantallas, AnAmountStandingAloneKeepsItsUnit)
         {kEspanol, 1916667.0, "1,9 millones", "1,9 millones"},
         {kEspanol, 1916667.0, "1,9 mill.", "1,9 mill."},
         {kIngles, 999.0, "999 pesetas", "999 pta."},
-        {kEspanol, 500000000.0, "5", "500 M"},
+        {kEspanol, 500000000.0, "5", "500 mill."},
     };
     for (const Caso& c : casos) {
         textos::principal::AplicarIdiomaJuego(c.idioma);
