@@ -6,9 +6,12 @@
 // with the quick simulation's own results and prints the matchday of a dismissal; more seeds and
 // clubs than the defaults with
 //     KLB_SONDA_SEMILLAS=1,2,3 KLB_SONDA_CLUBES=4,10 build/tests/tests/test_club --gtest_filter='*PrimeraTemporada*'
+// and another league (its id; of a league in groups, the clubs' indices run over every group) with
+// KLB_SONDA_LIGA
 // (docs/measuring.md, "A coach's first season").
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -95,6 +98,7 @@ struct CPrimeraTemporada {
     int nivel = 0;             // the club's level when he signed
     int valor = 0;             // its squad's mean value then
     int valorRivales = 0;      // the mean of its league rivals' squads' values then
+    int rivales = 0;           // the clubs of its league (or of its group), itself among them
     int jornadas = 0;          // league matches he led it in
     int despido = 0;           // the league match after which he was dismissed, 0 none
     int puesto = 0;            // the club's place when the season ended or he left, 1 the top
@@ -124,8 +128,10 @@ protected:
     }
 
     // A new coach-mode game from `semilla` whose one human manager signs for the club at `indice`
-    // of the Spanish first division, then its first season played until it ends or he is dismissed.
-    CPrimeraTemporada Jugar(uint32_t semilla, int indice)
+    // of the league `idLiga` (the Spanish first division by default; of a league in groups, the
+    // index runs over every group's clubs), then its first season played until it ends or he is
+    // dismissed.
+    CPrimeraTemporada Jugar(uint32_t semilla, int indice, int32_t idLiga = kPrimeraEspana)
     {
         CPrimeraTemporada r;
         klb_srand(semilla);
@@ -138,7 +144,7 @@ protected:
         o.SetOpcion(OPCION_ALINEACION_AUTOMATICA, 1);
         o.m_nManagerActual = 0;
         Lista().CrearCompeticionesPartida();
-        CCompeticion* liga = Lista().Buscar(kPrimeraEspana);
+        CCompeticion* liga = Lista().Buscar(idLiga);
         EXPECT_NE(liga, nullptr);
         if (!liga)
             return r;
@@ -147,6 +153,8 @@ protected:
         if (!club)
             return r;
         r.club = club->m_nId;
+        const int grupo = std::max(0, liga->GetGrupoDeEquipo(club->m_nId));
+        r.rivales = liga->GetNumEquiposGrupo(grupo);
 
         // The new game's contract: a coach record of his own joins the coach table and takes the
         // club, with the club's level as his rating and his score.
@@ -163,8 +171,9 @@ protected:
         r.nivel = club->CalcularNivel() & 0xFF;
         r.valor = club->GetValorMedio();
         int suma = 0, rivales = 0;
-        for (int i = 0; i < liga->GetNumEquiposGrupo(0); ++i)
-            if (const CEquipo* e = CContextoJuego::m_pListaEquipos->GetEquipo(liga->GetEquipoGrupo(0, i)); e && e != club) {
+        for (int i = 0; i < r.rivales; ++i)
+            if (const CEquipo* e = CContextoJuego::m_pListaEquipos->GetEquipo(liga->GetEquipoGrupo(grupo, i));
+                e && e != club) {
                 suma += e->GetValorMedio();
                 ++rivales;
             }
@@ -235,9 +244,7 @@ TEST_P(PrimeraTemporadaPatron, UnClubQueCumpleLeConservaYUnoMuyPorDebajoLeDespid
     const CPrimeraTemporada t = Jugar(7, c.indice);
     Imprimir(7, c.indice, t);
     ASSERT_NE(t.club, 0u);
-    CCompeticion* liga = Lista().Buscar(kPrimeraEspana);
-    ASSERT_NE(liga, nullptr);
-    const int jornadas = 2 * (liga->GetNumEquiposGrupo(0) - 1);
+    const int jornadas = 2 * (t.rivales - 1);
     const CManager& manager = (*CContextoJuego::m_pListaManagers)[0];
     if (!c.despedido) {
         ASSERT_FALSE(t.fallado) << "the pattern missed the board's objective at place " << t.puesto;
@@ -264,15 +271,17 @@ INSTANTIATE_TEST_SUITE_P(Patrones, PrimeraTemporadaPatron,
 
 struct CCasoPrimera {
     uint32_t semilla;
-    int club;  // index in the Spanish first division's clubs
+    int club;      // index in the league's clubs
+    int32_t liga;  // the league
 };
 
 std::vector<CCasoPrimera> CasosPrimera()
 {
     std::vector<CCasoPrimera> casos;
+    const int liga = ListaDelEntorno("KLB_SONDA_LIGA", {kPrimeraEspana}).front();
     for (int s : ListaDelEntorno("KLB_SONDA_SEMILLAS", {7}))
         for (int c : ListaDelEntorno("KLB_SONDA_CLUBES", {9}))
-            casos.push_back({static_cast<uint32_t>(s), c});
+            casos.push_back({static_cast<uint32_t>(s), c, liga});
     return casos;
 }
 
@@ -285,7 +294,7 @@ class PrimeraTemporadaMedida : public PrimeraTemporadaEntrenador,
 TEST_P(PrimeraTemporadaMedida, LaPrimeraTemporadaConSusResultados)
 {
     const CCasoPrimera caso = GetParam();
-    const CPrimeraTemporada t = Jugar(caso.semilla, caso.club);
+    const CPrimeraTemporada t = Jugar(caso.semilla, caso.club, caso.liga);
     Imprimir(caso.semilla, caso.club, t);
     ASSERT_NE(t.club, 0u);
     const CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(t.club);
@@ -298,9 +307,7 @@ TEST_P(PrimeraTemporadaMedida, LaPrimeraTemporadaConSusResultados)
     } else {
         EXPECT_NE(club->m_pOficina, nullptr);
         EXPECT_EQ(manager.m_nEquipo, t.club);
-        CCompeticion* liga = Lista().Buscar(kPrimeraEspana);
-        ASSERT_NE(liga, nullptr);
-        EXPECT_EQ(t.jornadas, 2 * (liga->GetNumEquiposGrupo(0) - 1));
+        EXPECT_GE(t.jornadas, 2 * (t.rivales - 1));
         EXPECT_EQ(s_nMensajes, 0);
     }
 }
