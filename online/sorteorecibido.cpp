@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "online/data/sesion.h"
+#include "platform/win/cadenas.h"
+#include "texts/catalogo.h"
 
 namespace {
 
@@ -16,10 +18,35 @@ std::string TextoAcotado(const char* texto, size_t tam)
 
 }  // namespace
 
+std::string TextoCompeticionLocal(const std::string& recibido)
+{
+    if (recibido.empty())
+        return recibido;
+    constexpr int32_t kIdiomas[] = {textos::kIdiomaEspanol,  textos::kIdiomaArgentino, textos::kIdiomaIngles,
+                                    textos::kIdiomaItaliano, textos::kIdiomaFrances,   textos::kIdiomaCatalan,
+                                    textos::kIdiomaAleman};
+    for (size_t k = 0; k < textos::g_nCatalogo; ++k) {
+        const textos::SEntradaCatalogo& e = textos::g_aCatalogo[k];
+        if (e.eTabla != textos::ETabla::Principal || std::strncmp(e.pszContexto, "tx_comp", 7) != 0)
+            continue;
+        for (size_t i = 0; i < e.nElementos; ++i) {
+            const char* const& clave = e.ppTextos[i];
+            if (!clave || !*clave)
+                continue;
+            for (const int32_t idioma : kIdiomas) {
+                const char* t = textos::principal::TextoEnIdioma(clave, idioma);
+                if (t && *t && MayusculasAnsi(t) == recibido)
+                    return MayusculasAnsi(clave);  // the text in force: this game's language
+            }
+        }
+    }
+    return recibido;
+}
+
 bool CSorteoRecibido::Desde(const CVTDASorteoCompeticion& e)
 {
-    m_sTitulo = TextoAcotado(e.m_szTitulo, sizeof e.m_szTitulo);
-    m_sSubtitulo = TextoAcotado(e.m_szSubtitulo, sizeof e.m_szSubtitulo);
+    m_sTitulo = TextoCompeticionLocal(TextoAcotado(e.m_szTitulo, sizeof e.m_szTitulo));
+    m_sSubtitulo = TextoCompeticionLocal(TextoAcotado(e.m_szSubtitulo, sizeof e.m_szSubtitulo));
     m_aPartidos.clear();
     m_aEquipos.clear();
     m_Datos = CDatosSorteo();

@@ -9,8 +9,15 @@
 
 class CVTDASorteoCompeticion;
 
-// What a received draw becomes before it reaches the draw screen: the texts cut at their fields' end,
-// the matches as records and the club count kept within what the event carries.
+// A competition's name or round as the game server wrote it, upper case and in the server's language,
+// as this game's language has it: looked up among the competitions' texts (the tx_comp contexts) by
+// what any language writes for them. A text none of them writes (a round named by its date, a name
+// the server made up) stays as it came.
+std::string TextoCompeticionLocal(const std::string& recibido);
+
+// What a received draw becomes before it reaches the draw screen: the texts cut at their fields' end
+// and put in this game's language, the matches as records and the club count kept within what the
+// event carries.
 struct CSorteoRecibido {
     std::string m_sTitulo, m_sSubtitulo;
     std::vector<CPartido> m_aPartidos;

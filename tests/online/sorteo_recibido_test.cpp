@@ -3,12 +3,16 @@
 // with nothing to show.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "online/data/sesion.h"
 #include "online/sorteorecibido.h"
+#include "platform/win/cadenas.h"
+#include "texts/tablas.h"
+#include "texts/tx_comp_eu.h"
 
 namespace pruebas_sorteo_recibido {
 
@@ -104,14 +108,54 @@ TEST_F(SorteoRecibido, TextosAcotadosYPartidoUnico)
     e.m_aPartidos = {{10, 20, 3}};
     e.m_nSorteo1 = 1;
     std::memset(e.m_szTitulo, 'A', sizeof e.m_szTitulo);  // no terminator from the wire
-    std::strcpy(e.m_szSubtitulo, "ROUND 1");
+    std::strcpy(e.m_szSubtitulo, "ELIMINATORIA 1");
     EXPECT_EQ(MostrarSorteoRecibido(e), 915);
     EXPECT_EQ(g_visto.titulo, std::string(sizeof e.m_szTitulo, 'A'));
-    EXPECT_EQ(g_visto.subtitulo, "ROUND 1");
+    EXPECT_EQ(g_visto.subtitulo, "ELIMINATORIA 1");
     EXPECT_TRUE(g_visto.soloIda);
     // Without the draw screen nothing is shown.
     EnlacePantallasComp().m_pMostrarSorteo = nullptr;
     EXPECT_EQ(MostrarSorteoRecibido(e), 0);
+}
+
+// The server writes a draw's competition and round in its own language, upper case: a client shows
+// them in its own (an English game showed a Spanish server's "COPA INTERTOTO", "RONDA 3"). A text no
+// competition writes stays as it came.
+TEST_F(SorteoRecibido, ElNombreYLaRondaLleganEnElIdiomaDelJuego)
+{
+    using textos::principal::TextoEnIdioma;
+    const auto en = [](const char* const& clave, int32_t idioma) { return MayusculasAnsi(TextoEnIdioma(clave, idioma)); };
+    const std::string intertoto_es = en(tx_comp_eu::CINTERTOTO_NAME, textos::kIdiomaEspanol);
+    const std::string intertoto_en = en(tx_comp_eu::CINTERTOTO_NAME, textos::kIdiomaIngles);
+    ASSERT_NE(intertoto_es, intertoto_en) << "the case needs two spellings";
+    const struct {
+        int32_t cliente;
+        std::string recibido, visto;
+    } casos[] = {
+        {textos::kIdiomaIngles, intertoto_es, intertoto_en},
+        {textos::kIdiomaIngles, "RONDA 3", "ROUND 3"},
+        {textos::kIdiomaEspanol, "TOUR 3", "RONDA 3"},
+        {textos::kIdiomaAleman, "ROUND 3", "RUNDE 3"},
+        {textos::kIdiomaFrances, "RONDA 3", "TOUR 3"},
+        {textos::kIdiomaIngles, "ROUND 3", "ROUND 3"},
+        {textos::kIdiomaIngles, "OCTAVOS DEL 12 DE MAYO", "OCTAVOS DEL 12 DE MAYO"},
+        {textos::kIdiomaIngles, "", ""},
+    };
+    for (const auto& c : casos) {
+        textos::principal::AplicarIdiomaJuego(c.cliente);
+        EXPECT_EQ(TextoCompeticionLocal(c.recibido), c.visto) << "language " << c.cliente << ": " << c.recibido;
+    }
+    // The whole way to the draw screen, a Spanish server's draw in an English game.
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaIngles);
+    CVTDASorteoCompeticion e;
+    e.m_nEquipos = 2;
+    e.m_aPartidos = {{10, 20, 3}};
+    std::snprintf(e.m_szTitulo, sizeof e.m_szTitulo, "%s", intertoto_es.c_str());
+    std::strcpy(e.m_szSubtitulo, "RONDA 3");
+    EXPECT_EQ(MostrarSorteoRecibido(e), 915);
+    EXPECT_EQ(g_visto.titulo, intertoto_en);
+    EXPECT_EQ(g_visto.subtitulo, "ROUND 3");
+    textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
 }
 
 }  // namespace pruebas_sorteo_recibido
