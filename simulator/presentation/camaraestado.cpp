@@ -257,32 +257,13 @@ bool CCamaraPartido::EncuadrarSaque()
     case CSimulador::kSaquePuerta: {
         // After the stoppage's shots the ball often has no last holder yet: the restart's taker
         // stands for him (else the camera stayed on the linesman's shot, on the hoardings and
-        // the stand behind him).
+        // the stand behind him). Framed from the ball where it is: the keeper carries it out of
+        // his hands to where he kicks it, and the frame goes with him.
         const CJugadorSim* tomador = ultimo ? ultimo : s.m_pEjecutor;
         if (!tomador)
             break;
-        objetivo = spot;
-        if (s.m_bSaquePortero) {
-            const int largo = s.m_pControl ? s.m_pControl->m_Datos.m_nLargo : static_cast<int>(2.0f * s.m_fMitadLargo);
-            const float h = static_cast<float>(largo / 2);
-            float dz;
-            if (h - std::fabs(spot.x) < 4.0f) {
-                objetivo.x = Signo(spot.x) * (h - 4.0f);
-                dz = 4.0f;
-            } else {
-                dz = h - std::fabs(spot.x);
-            }
-            objetivo.z = 2.0f;
-            // Looking straight out past the keeper; kept clear of the posts, which a metre or less in front
-            // of the eye would stand across the picture.
-            objetivo.y = OjoApartadoDelPoste(spot.y);
-            ojo = C3DPoint(Signo(objetivo.x) * (h + 1.0f), objetivo.y, 1.0f);
-            c.m_bLente = 0;
-            c.SetZoom(dz + 1.0f);
-        } else {
-            encuadrar(EncuadreSaquePuerta(spot, tomador->m_fRumbo, s.m_fMitadLargo + kMargenOjoEstadio,
-                                          s.m_fMitadAncho + kMargenOjoEstadio));
-        }
+        encuadrar(EncuadreSaquePuerta(s.m_Balon.m_vPos, ApuntadoSaquePuerta(s), s.m_fMitadLargo,
+                                      s.m_fMitadAncho + kMargenOjoEstadio));
         colocar = true;
         break;
     }
@@ -424,9 +405,9 @@ void CCamaraPartido::CamaraSaqueRed(int ms)
         }
         break;
     case CSimulador::kSaquePuerta:
-        if (const CJugadorSim* t = m_pJugadorRecepcion) {
-            const SEncuadreSaque e = EncuadreSaquePuerta(b, t->m_fRumbo, s.m_fMitadLargo + kMargenOjoEstadio,
-                                                         s.m_fMitadAncho + kMargenOjoEstadio);
+        if (m_pJugadorRecepcion) {
+            const SEncuadreSaque e =
+                EncuadreSaquePuerta(b, ApuntadoSaquePuerta(s), s.m_fMitadLargo, s.m_fMitadAncho + kMargenOjoEstadio);
             colocar(e.ojo, e.objetivo, e.zoom);
         }
         break;

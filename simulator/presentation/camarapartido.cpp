@@ -333,27 +333,32 @@ SEncuadreSaque EncuadreCorner(const C3DPoint& spot, const C3DPoint& penalti, flo
     return e;
 }
 
-SEncuadreSaque EncuadreSaquePuerta(const C3DPoint& spot, float rumbo, float limiteX, float limiteY)
+SEncuadreSaque EncuadreSaquePuerta(const C3DPoint& balon, const C3DPoint& apuntado, float mitadLargo, float limiteY)
 {
     SEncuadreSaque e;
-    const float a = ANGLE::Normalizar(rumbo + kPiCamara);
-    C3DPoint v(10.0f * std::cos(a), 10.0f * std::sin(a), 0.0f);
-    v.DoRotateXY(kPiCamara / 8.0f);
-    e.ojo = C3DPoint(spot.x + v.x, spot.y + v.y, spot.z + 1.0f);
-    if (std::fabs(e.ojo.x) > limiteX || std::fabs(e.ojo.y) > limiteY)
-        e.ojo = OjoDetrasDelSaque(spot, spot - v, 10.0f, 1.0f, limiteX, limiteY);
-    e.objetivo = C3DPoint(spot.x, spot.y, 2.0f);
-    e.zoom = 10.0f;
+    const C3DPoint suelo(balon.x, balon.y, 0.0f);
+    C3DPoint hacia(apuntado.x - suelo.x, apuntado.y - suelo.y, 0.0f);
+    const float largo = hacia.Modulo();
+    hacia = largo > 1e-4f ? hacia * (1.0f / largo) : C3DPoint(suelo.x > 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f);
+    // Across the kick, towards the pitch's long axis (the side with more room).
+    C3DPoint lado(-hacia.y, hacia.x, 0.0f);
+    if (lado.y * suelo.y > 0.0f)
+        lado = lado * -1.0f;
+    const C3DPoint medio = suelo + hacia * 8.0f;
+    e.objetivo = medio;
+    const C3DPoint ojo = medio - hacia * 6.0f + lado * 14.0f + C3DPoint(0.0f, 0.0f, 7.0f);
+    // Half a metre in from the goal line: the goal's frame and net stay beside or behind the eye.
+    e.ojo = OjoDentroDelEstadio(medio, ojo, std::max(0.0f, mitadLargo - 0.5f), limiteY);
+    e.zoom = 1.25f * e.ojo.Distancia(e.objetivo);
     return e;
 }
 
-float OjoApartadoDelPoste(float y)
+C3DPoint ApuntadoSaquePuerta(const CSimulador& s)
 {
-    const float lado = y >= 0.0f ? 1.0f : -1.0f;
-    const float desdePoste = std::fabs(y) - kMitadBocaPorteria;
-    if (std::fabs(desdePoste) >= kHolguraPoste)
-        return y;
-    return lado * (kMitadBocaPorteria + (desdePoste < 0.0f ? -kHolguraPoste : kHolguraPoste));
+    if (s.m_vGolpePlaneado.valido)
+        return s.m_vGolpePlaneado.objetivo;
+    const C3DPoint& b = s.m_Balon.m_vPos;
+    return C3DPoint(b.x + (b.x > 0.0f ? -30.0f : 30.0f), 0.5f * b.y, 0.0f);
 }
 
 float AnguloDesdeVector(float dx, float dy)

@@ -165,17 +165,17 @@ struct SEncuadreSaque {
     float zoom = 10.0f;
 };
 SEncuadreSaque EncuadreCorner(const C3DPoint& spot, const C3DPoint& penalti, float limiteX, float limiteY);
-// A goal kick from behind its taker facing `rumbo`: the eye 10 m behind him, turned by an eighth
-// of a half turn, 1 m over the spot, looking at the spot 2 m up; where that falls beyond the
-// ground's room (behind the goal, in the hoardings) it turns about the spot as OjoDetrasDelSaque
-// does. Zoom 10.
-SEncuadreSaque EncuadreSaquePuerta(const C3DPoint& spot, float rumbo, float limiteX, float limiteY);
+// A goal kick, off the ground or out of the keeper's hands, framed as the broadcast shows it: the
+// ball at `balon` and the first 16 m of its way towards `apuntado` (where the kick goes) seen from
+// behind and to the side, the target 8 m on from the ball on the ground, the eye 6 m back from that
+// along the kick, 14 m across it towards the pitch's long axis and 7 m up, brought in along its line
+// of sight to half a metre inside the goal line (`mitadLargo`) and `limiteY` of the long axis; the
+// zoom a frame 1.25 times as wide as the eye is far. (From a metre up behind the goal line, looking
+// at where the keeper had caught the ball, the picture was half sky and the keeper a small figure
+// walking away; a post right in front of such an eye had filled a fifth of it.)
+SEncuadreSaque EncuadreSaquePuerta(const C3DPoint& balon, const C3DPoint& apuntado, float mitadLargo, float limiteY);
+// Where a goal kick goes as the framing takes it: the planned kick's point while one is aimed, else
+// 30 m up the pitch from the ball and halfway in towards the long axis.
+C3DPoint ApuntadoSaquePuerta(const CSimulador& s);
 // The goal frame's posts stand this far either side of the long axis.
 constexpr float kMitadBocaPorteria = 3.66f;
-// An eye 1 m behind a goal line, looking straight out, keeps this much across from a post: the post
-// then lies beyond the edge of any picture up to twice as wide as it is high.
-constexpr float kHolguraPoste = 1.2f;
-// The place across the pitch of such an eye for a keeper at `y`: `y` itself, unless that is nearer a
-// post than kHolguraPoste; then kHolguraPoste from the post, on the keeper's side of it (inside the
-// goal's mouth or outside the goal).
-float OjoApartadoDelPoste(float y);

@@ -741,27 +741,33 @@ TEST(CamaraEstado, ElOjoDelSaqueSeQuedaEnElRecintoJuntoALaLinea)
     }
 }
 
-// A keeper restarting from his hands is framed from just behind his goal line, low, looking out past
-// him. With the keeper across from a post, the eye stood behind that post, under a metre from it, and
-// the white upright filled a fifth of the picture. The eye keeps clear of both posts and the bar for
-// pictures from 4:3 to 2:1, whichever side of his goal the keeper stands, at either end; the keeper
-// himself stays in the picture, and an eye with no post near keeps his place across the pitch.
+// A goal kick, off the ground or out of the keeper's hands, is framed as the broadcast shows it:
+// from above, behind and to the side of the ball, on the pitch side of the goal line, with the taker
+// and the first 20 m of the ball's way in the picture. From a metre up behind the goal line, looking
+// at where the keeper had caught the ball, the picture was half sky with the keeper a small figure
+// walking away from it; from behind a post the white upright had filled a fifth of it. No part of
+// the goal's frame stands near the eye in pictures from 4:3 to 2:1, whichever side of his goal the
+// ball stands, at either end, and the frame follows the ball as the keeper carries it out.
 TEST(CamaraEstado, ElPorteroConElBalonEnLasManosNoQuedaTrasUnPoste)
 {
     struct Caso {
         const char* que;
-        int lado;     // the keeper's side
+        int lado;     // the taker's side
+        bool manos;   // out of the keeper's hands
         float fuera;  // metres out from the goal line
         float y;
+        bool apunta;  // a kick aimed (to the wing), else none planned
     };
     const Caso casos[] = {
-        {"inside the left post", 0, 6.0f, 3.4f},
-        {"just outside the left post", 0, 6.0f, 4.0f},
-        {"in line with the post", 1, 5.0f, -kMitadBocaPorteria},
-        {"inside the right post, near the line", 1, 1.5f, -3.0f},
-        {"outside the right post", 0, 8.0f, -4.5f},
-        {"in the middle of the goal", 1, 6.0f, 0.5f},
-        {"wide of the goal", 0, 10.0f, 6.0f},
+        {"in his hands, inside the left post", 0, true, 6.0f, 3.4f, false},
+        {"in his hands, just outside the left post", 0, true, 6.0f, 4.0f, false},
+        {"in his hands, in line with the post", 1, true, 5.0f, -kMitadBocaPorteria, false},
+        {"in his hands, inside the right post, near the line", 1, true, 1.5f, -3.0f, false},
+        {"in his hands, outside the right post", 0, true, 8.0f, -4.5f, false},
+        {"in his hands, in the middle of the goal", 1, true, 6.0f, 0.5f, false},
+        {"in his hands, at the edge of his box", 0, true, 16.0f, 6.0f, false},
+        {"off the ground, at the goal area's corner", 0, false, 5.5f, 9.16f, false},
+        {"off the ground, at the other corner, aimed to the wing", 1, false, 5.5f, -9.16f, true},
     };
     const float aspectos[] = {4.0f / 3.0f, 16.0f / 9.0f, 2.0f};
     for (const Caso& c : casos) {
@@ -774,38 +780,52 @@ TEST(CamaraEstado, ElPorteroConElBalonEnLasManosNoQuedaTrasUnPoste)
             t.s.m_Balon.m_pUltimoTomado = &portero;
             t.s.m_pEjecutor = &portero;
             t.s.m_Balon.m_vPuntoSaque = spot;
-            t.s.m_bSaquePortero = 1;
+            t.s.m_Balon.m_vPos = c.manos ? spot + C3DPoint(0.0f, 0.0f, 1.1f) : spot;
+            t.s.m_vGolpePlaneado.valido = c.apunta ? 1 : 0;
+            t.s.m_vGolpePlaneado.objetivo = C3DPoint(sentido * (L2 - 40.0f), c.y > 0.0f ? 30.0f : -30.0f, 0.0f);
+            t.s.m_bSaquePortero = c.manos ? 1 : 0;
             t.s.m_nEstado = CSimulador::kSaquePuerta;
             for (int paso = 0; paso < 3; ++paso)
                 t.cam.Actualizar(33);
             const CGFX3DCamera& vista = t.s.CamaraDibujo();
             const C3DPoint ojo = vista.m_vOjo;
-            ASSERT_GT(ojo.x * sentido, L2) << "the eye behind the goal line";
-            EXPECT_LE(std::fabs(ojo.y - c.y), kHolguraPoste + 1e-4f);
-            const float desdePoste = std::fabs(c.y) - kMitadBocaPorteria;
-            if (std::fabs(desdePoste) >= kHolguraPoste) {
-                EXPECT_NEAR(ojo.y, c.y, 1e-4f) << "no post near: the eye keeps the keeper's place";
-            } else if (desdePoste != 0.0f) {
-                EXPECT_GT((std::fabs(ojo.y) - kMitadBocaPorteria) * desdePoste, 0.0f)
-                    << "the eye on the keeper's side of the post";
-            }
+            EXPECT_LT(ojo.x * sentido, L2) << "the eye on the pitch side of the goal line";
+            EXPECT_GT(ojo.z, 2.44f + 1.0f) << "the eye well over the bar";
+            EXPECT_LE(std::fabs(ojo.y), t.s.m_fMitadAncho + kMargenOjoEstadio + 1e-3f) << "short of the stands";
+            // Where the kick goes: the aimed point, or up the pitch.
+            const C3DPoint hacia = c.apunta ? t.s.m_vGolpePlaneado.objetivo
+                                            : C3DPoint(spot.x - sentido * 30.0f, 0.5f * spot.y, 0.0f);
+            C3DPoint via = hacia - spot;
+            via = spot + via * (20.0f / via.Modulo());
             for (const float aspecto : aspectos) {
                 const CPiramideVision piramide = vista.GetPiramide(aspecto, 0.05f, 1000.0f);
-                // The frame of the goal at that end: both posts and the bar, as spheres of their radius.
+                // The frame of the goal at that end, both posts and the bar as spheres of their radius:
+                // none of it in the picture within 8 m of the eye, where it stood across it.
+                const auto cerca = [&](const C3DPoint& p) {
+                    return piramide.ContieneEsfera(p, 0.06f) && p.Distancia(ojo) < 8.0f;
+                };
                 for (int i = 0; i <= 48; ++i) {
                     const float z = 2.44f * static_cast<float>(i) / 48.0f;
                     const float y = kMitadBocaPorteria * (static_cast<float>(i) / 24.0f - 1.0f);
                     for (const float poste : {-kMitadBocaPorteria, kMitadBocaPorteria}) {
-                        EXPECT_FALSE(piramide.ContieneEsfera(C3DPoint(sentido * L2, poste, z), 0.06f))
+                        EXPECT_FALSE(cerca(C3DPoint(sentido * L2, poste, z)))
                             << "post at y " << poste << ", " << z << " m up, aspect " << aspecto;
                     }
-                    EXPECT_FALSE(piramide.ContieneEsfera(C3DPoint(sentido * L2, y, 2.44f), 0.06f))
-                        << "bar at y " << y << ", aspect " << aspecto;
+                    EXPECT_FALSE(cerca(C3DPoint(sentido * L2, y, 2.44f))) << "bar at y " << y << ", aspect " << aspecto;
                 }
-                if (c.fuera >= 4.0f) {
-                    EXPECT_TRUE(piramide.ContieneEsfera(spot + C3DPoint(0.0f, 0.0f, 1.0f), 0.0f))
-                        << "the keeper in the picture, aspect " << aspecto;
-                }
+                EXPECT_TRUE(piramide.ContieneEsfera(spot, 0.0f)) << "the ball's place, aspect " << aspecto;
+                EXPECT_TRUE(piramide.ContieneEsfera(spot + C3DPoint(0.0f, 0.0f, 1.8f), 0.0f))
+                    << "the taker's head, aspect " << aspecto;
+                EXPECT_TRUE(piramide.ContieneEsfera(via, 0.0f)) << "20 m of the ball's way, aspect " << aspecto;
+            }
+            if (c.manos) {
+                // He carries it 8 m out: the frame goes with the ball.
+                const C3DPoint fuera(spot.x - sentido * 8.0f, spot.y, 1.1f);
+                t.s.m_Balon.m_vPos = fuera;
+                t.cam.Actualizar(33);
+                const CPiramideVision luego = t.s.CamaraDibujo().GetPiramide(4.0f / 3.0f, 0.05f, 1000.0f);
+                EXPECT_TRUE(luego.ContieneEsfera(C3DPoint(fuera.x, fuera.y, 0.0f), 0.0f)) << "his feet out there";
+                EXPECT_GT(t.s.CamaraDibujo().m_vOjo.Distancia(ojo), 4.0f) << "the eye came along";
             }
         }
     }
