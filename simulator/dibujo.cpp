@@ -561,6 +561,14 @@ void CSimulador::DibujarHUD(CGFX3DContexto& ctx)
     const int golesLocal = grabado ? grabado->nMarcador & 0xFF : m_aEquipos[0].m_nGoles;
     const int golesVisitante = grabado ? (grabado->nMarcador >> 8) & 0xFF : m_aEquipos[1].m_nGoles;
     TextoMarcador(m_szTextoMarcador, sizeof m_szTextoMarcador, local, golesLocal, golesVisitante, visitante);
+    // The line keeps to two fifths of the picture's width: two clubs' whole names ran it over 640 of
+    // 800 pixels, and its box covered the far-side players at the kick-off. The clubs' short names
+    // take their place then.
+    if (m_pControl && CGFX3DFont(kFuenteHUD).Medida(m_szTextoMarcador).cx > ancho * 2 / 5) {
+        const std::string l = NombreCortoMarcador(m_pControl->m_aEquipos[0].m_nId, local);
+        const std::string v = NombreCortoMarcador(m_pControl->m_aEquipos[1].m_nId, visitante);
+        TextoMarcador(m_szTextoMarcador, sizeof m_szTextoMarcador, l.c_str(), golesLocal, golesVisitante, v.c_str());
+    }
     // Clock, refreshed in the shoot-out and while no menu time runs. The shoot-out's clock stands
     // at the time play ended, and a third line gives its kicks scored.
     if (grabado && m_nPeriodo != 4 && m_nTiempoMenu == 0)

@@ -6,6 +6,9 @@
 #include <cstdio>
 
 #include "competitions/controlpartido.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
 #include "core/opcionespartido.h"
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -43,6 +46,14 @@ std::string FicheroEscudoMarcador(uint16_t equipo)
     const std::string n = numero;
     const std::string ruta = "DBDat\\MiniEsc\\EQ98" + n.substr(n.size() - 4) + ".BMP";
     return ExisteRuta(ruta.c_str()) ? ruta : kEscudoGenerico3D;
+}
+
+std::string NombreCortoMarcador(uint16_t equipo, const char* nombre)
+{
+    if (const CListaEquipos* lista = CContextoJuego::m_pListaEquipos)
+        if (const CEquipo* e = lista->GetEquipo(equipo); e && *e->GetNombreCorto())
+            return e->GetNombreCorto();
+    return nombre ? nombre : "";
 }
 
 std::string LineaGoleadores(const std::vector<std::string>& lineas)

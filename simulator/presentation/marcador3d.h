@@ -44,6 +44,9 @@ private:
 // The crest file of a team: "DBDat\MiniEsc\EQ98" and the last four characters of "000" followed
 // by the identifier, ".BMP"; the generic crest when that file does not exist.
 std::string FicheroEscudoMarcador(uint16_t equipo);
+// The name a scoreboard short of room gives a club: its short name in the game's world (the club of
+// that id in the loaded team list), else `nombre` as the match has it.
+std::string NombreCortoMarcador(uint16_t equipo, const char* nombre);
 // Joins scorer lines with line breaks.
 std::string LineaGoleadores(const std::vector<std::string>& lineas);
 // The board "g" of the match, made when missing (none in presentation mode 2).

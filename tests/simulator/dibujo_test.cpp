@@ -13,6 +13,10 @@
 #include "platform/lienzo/3d/texturas.h"
 #include "platform/lienzo/gfx/superficie.h"
 #include "platform/lienzo/gl/dispositivo3d.h"
+#include "platform/lienzo/gl/menu3d.h"
+#include "core/contexto.h"
+#include "core/equipo.h"
+#include "core/listaequipos.h"
 #include "texts/tx_menuspartido.h"
 
 namespace {
@@ -109,6 +113,56 @@ TEST(DibujoSimulador, LaTandaGuardaElMarcadorYLaHoraDelPartido)
         EXPECT_STREQ(s.m_szTextoReloj, prorroga ? "120:00" : "90:00");
         EXPECT_EQ(std::string(s.m_szTextoTanda), std::string(tx_menuspartido::TX_TITULO_TANDA) + " 2 - 1");
     }
+}
+
+// The scoreboard's line keeps to two fifths of the picture's width: two clubs' whole names ran it
+// over 640 of 800 pixels and its box covered the far-side players at the kick-off. A line too wide
+// takes the clubs' short names from the game's world; one that fits, or a club the world does not
+// know, keeps the names the match has.
+TEST(DibujoSimulador, ElMarcadorNoPasaDeDosQuintosDelAncho)
+{
+    CGFX3DDevice d;
+    ASSERT_TRUE(d.Create(800, 600)) << "no OpenGL context: " << d.Error();
+    if (CGFX3DFont("helncb18").Medida("Club Deportivo Aramora").cx <= 0)
+        GTEST_SKIP() << "no font faces: texts have no width";
+    CListaEquipos* antes = CContextoJuego::m_pListaEquipos;
+    CListaEquipos mundo;
+    CContextoJuego::m_pListaEquipos = &mundo;
+    struct Caso {
+        const char *local, *visitante;
+        const char *cortoLocal, *cortoVisitante;  // null: no club of that id in the world
+        const char* linea;
+    };
+    const Caso casos[] = {
+        {"Club Deportivo Aramora", "Club Deportivo Corrrada", "Aramora", "Corrrada", "Aramora 0 - 0 Corrrada"},
+        {"Aramora CF", "Corrrada CF", "Aramora", "Corrrada", "Aramora CF 0 - 0 Corrrada CF"},
+        {"Real Arollano Club de Futbol", "Club Deportivo Torarllano", nullptr, "Torarllano",
+         "Real Arollano Club de Futbol 0 - 0 Torarllano"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linea);
+        CPartidoDibujado p;
+        CSimulador& s = *p.sim;
+        s.m_nEstado = CSimulador::kJuego;
+        mundo.m_aEquipos.SetSize(0);
+        const char* cortos[2] = {c.cortoLocal, c.cortoVisitante};
+        for (int lado = 0; lado < 2; ++lado) {
+            p.control->m_aEquipos[lado].SetNombre(lado == 0 ? c.local : c.visitante);
+            if (!cortos[lado])
+                continue;
+            CEquipo* e = mundo.m_aEquipos.Add();
+            e->m_nId = p.control->m_aEquipos[lado].m_nId;
+            e->SetNombre(lado == 0 ? c.local : c.visitante);
+            e->SetNombreCorto(cortos[lado]);
+        }
+        ASSERT_TRUE(s.DibujarFrame(d));
+        EXPECT_STREQ(s.m_szTextoMarcador, c.linea);
+        if (c.cortoLocal && c.cortoVisitante) {
+            EXPECT_LE(CGFX3DFont("helncb18").Medida(s.m_szTextoMarcador).cx, 800 * 2 / 5);
+        }
+    }
+    mundo.m_aEquipos.SetSize(0);
+    CContextoJuego::m_pListaEquipos = antes;
 }
 
 uint32_t Brillo(uint32_t argb)
