@@ -329,8 +329,9 @@ TEST_F(VentanasLogin, RegistroLoginYCambioDeContrasenaSinLaContrasenaEnElEnlace)
         ASSERT_FALSE(r.MensajesMostrados().empty());
         EXPECT_EQ(r.MensajesMostrados().back(), f.mensaje + "|" + std::to_string(CVentanaIPManager::kLecturaFallo_ms));
         EXPECT_TRUE(r.IsCreated());
-        if (f.responde)
+        if (f.responde) {
             EXPECT_TRUE(r.Campo(CVentanaRegistro::kCampoActual).HasKeyboardFocus());
+        }
         r.Close();
     }
     CVentanaLogin w3;
@@ -371,8 +372,9 @@ TEST_F(VentanasLogin, LaVentanaDeRegistroEmpiezaSinNingunaContrasena)
                     EXPECT_STREQ(r->Campo(5).GetText(), "ana") << c.nombre;
                     EXPECT_STREQ(r->Campo(6).GetText(), "") << c.nombre << " " << vez;
                     EXPECT_STREQ(r->Campo(7).GetText(), "") << c.nombre << " " << vez;
-                    if (c.modo == CVentanaRegistro::kModoContrasena)
+                    if (c.modo == CVentanaRegistro::kModoContrasena) {
                         EXPECT_STREQ(r->Campo(CVentanaRegistro::kCampoActual).GetText(), "") << c.nombre;
+                    }
                     EXPECT_TRUE(vacio(w.Textos()[6])) << c.nombre;
                     r->Campo(6).SetText("dada-por-perdida");
                     r->Campo(7).SetText("dada-por-perdida");
