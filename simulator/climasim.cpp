@@ -58,16 +58,19 @@ void CSimulador::CargarClima()
     if (tipo)
         m_Escena.clima.Create(tipo, C3DBox(kMinimoClima, kMaximoClima), m_nSemillaPartido ^ 0x5A17C0DEu);
     // Rain leaves puddles over the same ground, spreading over 3 s to at most 6 m; without their
-    // texture there are none.
+    // texture there are none. The texture's water lies on black, which is clear: its grey is its
+    // opacity (taken whole, the black round the water laid a dark square on the grass).
     if (tipo != CGFX3DEfectoAtmosferico::kLluvia)
         return;
     CArchivosSim& f = m_pArchivos ? *m_pArchivos : ArchivosMotor();
-    if (!f.Existe(kRutaCharco) || !f.Textura(kNombreCharco, kRutaCharco, 0))
+    if (!f.Existe(kRutaCharco) || !f.TexturaAlfa(kNombreCharco, kRutaCharco, nullptr))
         return;
     m_Escena.pTexturaCharco = gfxTextureList.Busca(kNombreCharco);
-    if (m_Escena.pTexturaCharco)
-        m_Escena.charcos.Create(kTiempoCharcos, kDiametroCharcos, kMinimoClima.x, kMinimoClima.y, kMaximoClima.x,
-                                kMaximoClima.y, m_nSemillaPartido ^ 0x0C4A2C05u);
+    if (!m_Escena.pTexturaCharco)
+        return;
+    m_Escena.pTexturaCharco->SetMipmaps(0);
+    m_Escena.charcos.Create(kTiempoCharcos, kDiametroCharcos, kMinimoClima.x, kMinimoClima.y, kMaximoClima.x,
+                            kMaximoClima.y, m_nSemillaPartido ^ 0x0C4A2C05u);
 }
 
 void CSimulador::DibujarCharcos(CGFX3DDevice& dev, int ms)

@@ -473,10 +473,14 @@ protected:
     void EscribirTextura()
     {
         CrearCarpeta("simuldat/cespedes");
+        // White water in the middle 4 x 4 of 8 x 8, on black.
         CGFXSurface img;
-        ASSERT_TRUE(img.Create(4, 4, 8));  // every pixel entry 0, white
-        const CColor blanco(255, 255, 255);
-        img.SetPalette(&blanco, 1);
+        ASSERT_TRUE(img.Create(8, 8, 8));  // every pixel entry 0
+        const CColor paleta[2] = {CColor(0, 0, 0), CColor(255, 255, 255)};
+        img.SetPalette(paleta, 2);
+        for (int y = 2; y < 6; ++y)
+            for (int x = 2; x < 6; ++x)
+                img.SetPixel(x, y, CColor(1, 1, 1));  // an 8-bit picture takes the grey as its entry: 1, white
         ASSERT_TRUE(img.SaveGIF("simuldat\\cespedes\\charco.gif"));
     }
     void TearDown() override
@@ -528,6 +532,16 @@ TEST_F(CharcosPartido, LaLluviaDejaCharcosQueCrecenSobreElSuelo)
         s.DibujarCharcos(d, 6000);
         d.Finish();
         EXPECT_GT(Brillo(d.GetPixel(80, 60)), 300u) << "the white water at the puddle's centre";
+        // On grey ground the black round the water is clear: nothing of the picture darkens.
+        d.Clear(0xFF606060);
+        s.DibujarCharcos(d, 6000);
+        d.Finish();
+        int oscuros = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 160; ++x)
+                oscuros += Brillo(d.GetPixel(x, y)) + 6 < 3u * 0x60u;
+        EXPECT_EQ(oscuros, 0) << "pixels the puddle darkened";
+        EXPECT_GT(Brillo(d.GetPixel(80, 60)), 3u * 0x60u + 60u) << "the water still shows on grey";
         s.Descargar();
         EXPECT_FALSE(s.m_Escena.charcos.Creado());
         EXPECT_EQ(s.m_Escena.pTexturaCharco, nullptr);
