@@ -162,6 +162,41 @@ grep -qE '\(\+50\.000 ± 0\.000\)\*' <<< "$(fila_de "home pairing: marker pressi
 shots=$(fila_de "home pairing's men: shots a match")
 ! grep -q '\*' <<< "$shots" || fallo "the marked men's shots do not move in the stand-in: '$shots'"
 
+# The sweep over lengths and sets of seeds, and the figures out of their bands: a stand-in in every
+# band at 8 minutes (its scores cycle every ten seeds: 2.5 goals, three draws and one goalless
+# match in ten) whose bookings at 4 minutes alternate 1 and 2 a match, 0.1875 a minute ± 0.0143
+# over twenty seeds (the seeds' spread 0.0641 over the root of 20), 9.0 errors over the band's
+# 0.058; each length and set is played and named.
+cat > bandas.py << 'EOF3'
+#!/usr/bin/env python3
+import sys
+a = sys.argv[1:]
+n, s, d = int(a[a.index("-n") + 1]), int(a[a.index("-s") + 1]), int(a[a.index("-d") + 1])
+for semilla in range(s, s + n):
+    gl, gv = [(1, 0), (2, 1), (1, 1), (0, 2), (3, 1), (2, 2), (1, 2), (0, 0), (2, 0), (1, 3)][semilla % 10]
+    amarillas = 1 + semilla % 2 if d == 0 else (1 if semilla % 3 == 0 else 0)
+    print("fila semilla=%d gl=%d gv=%d tiros=12 tirospuerta=6 paradas=2 pases=80 pasesok=64 faltas=2 amarillas=%d "
+          "corners=1 bandas=4 fuerasjuego=%d penaltis=%d metros=900 minjugador=8 minutos=8 posl=50 posv=50"
+          % (semilla, gl, gv, amarillas, semilla % 2, 1 if semilla % 10 < 3 else 0))
+EOF3
+chmod +x bandas.py
+salida=$(python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/bandas.py" --jobs 3 --seeds 20 --lengths 0,1 --sets 2 \
+    iguales 2>&1) || fallo "the sweep ended with an error: $salida"
+[ "$(grep -cE '^length [01] \((4|8) minutes\), 20 seeds from (1|21)$' <<< "$salida")" -eq 4 ] ||
+    fallo "the sweep should play 4 and 8 minutes over seeds 1-20 and 21-40: $(grep '^length' <<< "$salida")"
+fuera=$(sed -n '/^figures outside their bands:$/,$p' <<< "$salida")
+for semillas in 1-20 21-40; do
+    grep -qxF "  4 minutes, seeds $semillas, iguales: yellow cards a minute 0.188 ± 0.014 (9.0 errors over 0.058)" \
+        <<< "$fuera" || fallo "the 4-minute bookings on seeds $semillas not listed out of band: '$fuera'"
+done
+[ "$(wc -l <<< "$fuera")" -eq 3 ] || fallo "only the 4-minute bookings lie out of band: '$fuera'"
+salida=$(python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/bandas.py" --jobs 3 --seeds 20 --length 1 iguales 2>&1)
+[ "$(tail -n 1 <<< "$salida")" = "every figure in its band" ] || fallo "8 minutes is in every band: $(tail -n 5 <<< "$salida")"
+python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/bandas.py" --lengths 0,1 --setting "-e {},1" --values 0,2 \
+    iguales > /dev/null 2>&1 && fallo "a setting over two lengths was taken"
+python3 "$fuente/tools/simpartidos/tabla.py" --bin "$raiz/bandas.py" --lengths 0,4 iguales > /dev/null 2>&1 &&
+    fallo "a length 4 was taken"
+
 # The real program: the aggression setting through -S is the one -e sets (the fourth style value is
 # the set-up's last), and it changes the match; a name or value it cannot hand is refused.
 fila_real() { "$programa" -t -d 0 -n 1 -s 4 -w "$@" 2> errores | grep '^fila ' || { cat errores; echo none; }; }

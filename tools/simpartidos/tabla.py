@@ -20,6 +20,14 @@ be empty: --setting "{}" --values ",-T" plays without and with -T), and prints
 the figures a team setting is about, each value's mean with the seeds' standard error, and each
 value's difference from the first with its standard error, marked "*" beyond twice that error;
 and how many seeds played the very same match (every counted figure equal) as with the first value.
+
+    tabla.py [...] --lengths 0,1,2,3 --sets 2 [FIXTURE ...]
+
+plays the fixtures at every length named and over as many sets of --seeds seeds (from --first on,
+one set after another: 201-400 follows 1-200), and prints each table. Every run without --setting
+ends with the figures that lie outside their bands (real football's, as the tables give them; the
+draws and goalless matches between equals, the strong sides' wins in fuerte and extremos), each
+with where it was played and how many standard errors beyond its band's edge it lies.
 """
 import math
 import os
@@ -79,6 +87,34 @@ def media(valores):
     return m, math.sqrt(var / n)
 
 
+# The figures outside their bands, as the tables go: (where, figure, value, error, band's edges), and
+# where the table being printed was played (its length and seeds).
+FUERA = []
+DONDE = ["", 1]
+
+
+def comprobar(nombre, valor, error, minimo, maximo, formato="%.2f"):
+    """Notes a figure outside [minimo, maximo] (either edge None: open that way)."""
+    if (minimo is not None and valor < minimo) or (maximo is not None and valor > maximo):
+        FUERA.append((DONDE[0], nombre, valor, error, minimo, maximo, formato))
+
+
+def informe_fuera():
+    if not FUERA:
+        print("every figure in its band")
+        return
+    print("figures outside their bands:")
+    for donde, nombre, valor, error, minimo, maximo, formato in FUERA:
+        borde = maximo if maximo is not None and valor > maximo else minimo
+        texto = formato % valor
+        if error:
+            texto += " ± %s (%.1f errors %s %s)" % (formato % error, abs(valor - borde) / error,
+                                                    "over" if borde == maximo else "under", formato % borde)
+        else:
+            texto += " (%s %s)" % ("over" if borde == maximo else "under", formato % borde)
+        print("  %s: %s %s" % (donde, nombre, texto))
+
+
 def fila(nombre, valor, error, banda, formato="%.2f"):
     texto = formato % valor
     if error is not None:
@@ -125,7 +161,9 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
     paradas = [f["paradas"] for f in todos]
     minutos = sum(f["minutos"] for f in todos)
     fila("goals a match", *media(goles), "1.5-4.5 (8 min); 1.5-5.5 every length")
+    comprobar("goals a match", *media(goles), 1.5, 4.5 if DONDE[1] == 1 else 5.5)
     g, t, p = sum(goles), sum(tiros), sum(paradas)
+    comprobar("shots a match, times the goals", t / g if g else 0.0, None, 2.0, None)
     fila("shots a match (times the goals)", *media(tiros), "at least 2x goals: %.2fx" % (t / g if g else 0))
     # A ratio of two sums: its error by the matches' (goals + saves) - share x shots.
     cuota = (g + p) / t if t else 0.0
@@ -133,16 +171,23 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
     error_cuota = math.sqrt(sum(r * r for r in resto) / (n - 1) / n) * n / t if n > 1 and t else 0.0
     fila("share of shots on target (goals + saves over shots) %", 100.0 * cuota, 100.0 * error_cuota, "28-45 %",
          "%.1f")
+    comprobar("share of shots on target %", 100.0 * cuota, 100.0 * error_cuota, 28.0, 45.0, "%.1f")
     fila("  simulator's count of shots aimed on target %",
          100.0 * sum(f["tirospuerta"] for f in todos) / t if t else 0, None, "", "%.1f")
     fila("saves a match", *media(paradas), "at most 2.5x goals: %.2fx" % (p / g if g else 0))
+    comprobar("saves a match, times the goals", p / g if g else 0.0, None, None, 2.5)
     fila("matches with a save %", 100.0 * sum(1 for v in paradas if v > 0) / n, None, "most", "%.0f")
+    comprobar("matches with a save %", 100.0 * sum(1 for v in paradas if v > 0) / n, None, 50.0, None, "%.0f")
     fila("matches without a shot", sum(1 for v in tiros if v == 0), None, "none", "%d")
+    comprobar("matches without a shot", sum(1 for v in tiros if v == 0), None, None, 0, "%d")
     fila("penalties a match", *media([f["penaltis"] for f in todos]), "0.15-0.45")
+    comprobar("penalties a match", *media([f["penaltis"] for f in todos]), 0.15, 0.45)
     metros = sum(f["metros"] for f in todos)
     minj = sum(f["minjugador"] for f in todos)
     fila("metres an outfield player runs a minute", *media([f["metros"] / f["minjugador"] for f in todos if f["minjugador"] > 0]),
          "100-135 (all: %.1f)" % (metros / minj if minj else 0), "%.1f")
+    comprobar("metres an outfield player runs a minute",
+              *media([f["metros"] / f["minjugador"] for f in todos if f["minjugador"] > 0]), 100.0, 135.0, "%.1f")
     if "metrosjuego" in todos[0]:
         mj = sum(f["metrosjuego"] for f in todos)
         minjj = sum(f["minjugadorjuego"] for f in todos)
@@ -151,12 +196,17 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
                                                                100.0 * minjj / minj if minj else 0), "%.1f")
     pases = sum(f["pases"] for f in todos)
     fila("passes a minute", *media([f["pases"] / f["minutos"] for f in todos]), "8-13")
+    comprobar("passes a minute", *media([f["pases"] / f["minutos"] for f in todos]), 8.0, 13.0)
     fila("pass completion %", 100.0 * sum(f["pasesok"] for f in todos) / pases if pases else 0, None, "76-88 %", "%.1f")
+    comprobar("pass completion %", 100.0 * sum(f["pasesok"] for f in todos) / pases if pases else 0, None, 76.0, 88.0,
+              "%.1f")
     for clave, texto, banda in (("faltas", "fouls a minute", "0.18-0.33"), ("bandas", "throw-ins a minute", "0.38-0.6"),
                                 ("corners", "corners a minute", "0.08-0.15"),
                                 ("fuerasjuego", "offsides a minute", "0.03-0.065"),
                                 ("amarillas", "yellow cards a minute", "0.028-0.058")):
         fila(texto, *media([f[clave] / f["minutos"] for f in todos]), banda, "%.3f")
+        comprobar(texto, *media([f[clave] / f["minutos"] for f in todos]), *(float(x) for x in banda.split("-")),
+                  "%.3f")
     pos = sum(f["posl"] for f in todos), sum(f["posv"] for f in todos)
     fila("possession of the home side %", 100.0 * pos[0] / sum(pos) if sum(pos) else 50, None, "about 50 between equals",
          "%.1f")
@@ -166,6 +216,11 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
     fila("home wins / draws / away wins %", 100.0 * locales / n, None,
          "%.0f / %.0f / %.0f" % (100.0 * locales / n, 100.0 * empates / n, 100.0 * visitantes / n), "%.0f")
     fila("goalless matches %", 100.0 * sum(1 for v in goles if v == 0) / n, None, "3-12 % between equals", "%.0f")
+    if nombre == "iguales":
+        comprobar("draws %", 100.0 * empates / n, None, 20.0, 32.0, "%.0f")
+        comprobar("goalless matches %", 100.0 * sum(1 for v in goles if v == 0) / n, None, 3.0, 12.0, "%.0f")
+    elif nombre == "extremos":
+        comprobar("the strong side's wins %", 100.0 * locales / n, None, 80.0, None, "%.0f")
     margenes = [abs(f["gl"] - f["gv"]) for f in todos]
     fila("  matches by the winning margin 0 / 1 / 2 / 3+ %%: %s" % " / ".join(
         "%.0f" % (100.0 * sum(1 for m in margenes if (m >= 3 if k == 3 else m == k)) / n) for k in range(4)),
@@ -181,6 +236,9 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
         casa = sum(1 for f in a if f["gl"] > f["gv"])
         fila("first club at home: wins %", 100.0 * casa / len(a) if a else 0, None, "50-72 %, the underdog at least 8 %",
              "%.0f")
+        if nombre == "fuerte":
+            comprobar("first club at home: wins %", 100.0 * casa / len(a) if a else 0, None, 50.0, 72.0, "%.0f")
+            comprobar("second club's wins over both grounds %", 100.0 * pierde / n, None, 8.0, None, "%.0f")
         if "ajustel" in todos[0]:
             # Each club over both grounds (the first is the first variant's home side): which of
             # them commits the fouls and takes the bookings.
@@ -401,7 +459,7 @@ def main():
         extra = args[args.index("--") + 1:]
         args = args[:args.index("--")]
     binario = "build/tests/tools/simpartidos/simpartidos"
-    semillas, primera, trabajos, largo = 200, 1, 5, 1
+    semillas, primera, trabajos, largos, tandas = 200, 1, 5, [1], 1
     ajuste, valores = None, None
     causas = False
     marcadores = False
@@ -417,7 +475,8 @@ def main():
             marcadores = True
             i += 1
             continue
-        if a in ("--bin", "--seeds", "--first", "--jobs", "--length", "--setting", "--values") and i + 1 < len(args):
+        if a in ("--bin", "--seeds", "--first", "--jobs", "--length", "--lengths", "--sets", "--setting",
+                 "--values") and i + 1 < len(args):
             v = args[i + 1]
             i += 2
             if a == "--bin":
@@ -432,19 +491,40 @@ def main():
                 primera = int(v)
             elif a == "--jobs":
                 trabajos = int(v)
+            elif a == "--sets":
+                tandas = int(v)
+            elif a == "--lengths":
+                largos = [int(x) for x in v.split(",")]
             else:
-                largo = int(v)
+                largos = [int(v)]
             continue
         nombres.append(a)
         i += 1
     if (ajuste is None) != (valores is None) or (ajuste is not None and ("{}" not in ajuste or len(valores) < 2)):
         sys.exit("tabla.py: --setting needs \"{}\" in its options and --values at least two values")
+    if any(l not in (0, 1, 2, 3) for l in largos) or tandas < 1:
+        sys.exit("tabla.py: the lengths are 0 to 3, and --sets at least 1")
+    if ajuste is not None and (len(largos) > 1 or tandas > 1):
+        sys.exit("tabla.py: --setting plays one length over one set of seeds")
     binario = os.path.abspath(binario)
     if not nombres:
         nombres = ["iguales", "primera", "fuerte", "extremos"]
-    print("length %d (%s minutes), %d seeds from %d%s" % (largo, ("4", "8", "12", "20")[largo], semillas, primera,
+    for largo in largos:
+        for tanda in range(tandas):
+            tablas(binario, nombres, largo, semillas, primera + tanda * semillas, trabajos, extra, ajuste, valores,
+                   causas, marcadores)
+    if ajuste is None:
+        informe_fuera()
+
+
+def tablas(binario, nombres, largo, semillas, primera, trabajos, extra, ajuste, valores, causas, marcadores):
+    """Every fixture's table at one length over one set of seeds."""
+    minutos = ("4", "8", "12", "20")[largo]
+    print("length %d (%s minutes), %d seeds from %d%s" % (largo, minutos, semillas, primera,
                                                           (", with " + " ".join(extra)) if extra else ""))
     for nombre in nombres:
+        DONDE[0] = "%s minutes, seeds %d-%d, %s" % (minutos, primera, primera + semillas - 1, nombre.split("=")[0])
+        DONDE[1] = largo
         if "=" in nombre:
             nombre, resto = nombre.split("=", 1)
             variantes = [resto.split()]
