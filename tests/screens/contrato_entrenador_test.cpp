@@ -3,8 +3,12 @@
 #include "entorno_club.h"
 
 #include <string>
+#include <vector>
 
 #include "app/ventanamensaje.h"
+#include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
+#include "platform/lienzo/gfx/legibilidad.h"
 #include "core/entrenador.h"
 #include "core/listaentrenadores.h"
 #include "screens/club/management/klbwindlgmuestraequipo.h"
@@ -13,6 +17,7 @@
 #include "platform/lienzo/gfx/pruebas.h"
 #include "platform/win/crt.h"
 #include "texts/tx_contrato.h"
+#include "texts/tablas.h"
 #include "texts/tx_entrenad.h"
 
 namespace {
@@ -151,6 +156,108 @@ TEST_F(ContratoEntrenador, AceptarYCancelar)
     Equipo(kRival).AsignarManager(CEquipo::kSinManager);
     Equipo(kRival).m_pEntrenador = nullptr;
     CContextoJuego::m_pListaManagers->SetSize(0);
+}
+
+// His own club's new contract, his old one having run out (the season change's renewal): the title
+// says it is a renewal, and CANCEL, which costs him the club, asks first. NO leaves the terms before
+// him, his club still his; YES gives the club the market's coach and closes with 0. Another club's
+// terms, or his own club's shown without renegotiation, keep the negotiation's title and close on
+// CANCEL at once, changing nothing.
+TEST_F(ContratoEntrenador, RechazarLaRenovacionPreguntaAntesDeDejarElClub)
+{
+    CListaEntrenadores& lista = *CContextoJuego::m_pListaEntrenadores;
+    lista.m_aEntrenadores.SetSize(1);
+    lista.m_aEntrenadores[0].m_nId = 77;
+    lista.m_aEntrenadores[0].m_nEquipo = CEntrenador::kSinEquipo;
+    m_Entrenador.m_nEquipo = static_cast<int16_t>(kRival);
+    Equipo(kRival).m_pEntrenador = &m_Entrenador;
+    const struct {
+        CEquipo* club;
+        int flags;
+        bool renovacion;
+        const char* que;
+    } casos[] = {
+        {&Equipo(kOtro), 0, false, "another club's terms"},
+        {&Equipo(kRival), 4, false, "his own club's, without renegotiation"},
+        {&Equipo(kRival), 2, false, "his own club's, only shown"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CDlgContratoEntrenador d;
+        ASSERT_EQ(d.Crear(&m_Pantalla, c.club, &m_Entrenador, c.flags), 1);
+        EXPECT_FALSE(d.CancelarDejaElClub());
+        EXPECT_STREQ(d.Titulo(), tx_entrenad::TX_CONTRATOMANAGER);
+        if (c.flags & CDlgContratoEntrenador::kSoloMostrar)
+            continue;
+        d.Cancelar(nullptr);
+        EXPECT_EQ(d.GetModalResult(), 0);
+        EXPECT_EQ(m_Entrenador.GetIdEquipo(), kRival);
+        EXPECT_EQ(Equipo(kRival).m_pEntrenador, &m_Entrenador);
+    }
+
+    CDlgContratoEntrenador d;
+    ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), &m_Entrenador, CDlgContratoEntrenador::kTerminosNuevos), 1);
+    EXPECT_TRUE(d.CancelarDejaElClub());
+    EXPECT_STREQ(d.Titulo(), tx_entrenad::TX_RENOVACIONMANAGER);
+    std::vector<std::string> preguntas;
+    bool abierto = false;
+    CGFXGuion g;
+    auto responder = [&](int boton) {
+        auto* m = dynamic_cast<CVentanaMensaje*>(CRORIridow::modalWindow);
+        ASSERT_NE(m, nullptr) << "CANCEL asked nothing";
+        preguntas.push_back(SinSaltos(m->Texto().GetText()));
+        m->EndModal(boton);
+    };
+    g.Accion([&] { ASSERT_TRUE(GFXPostClickId(&d, CDlgContratoEntrenador::kIdCancelar)); });
+    g.Accion([&] { responder(GFX_MB_NO); });
+    g.Accion([&] {
+        abierto = CRORIridow::modalWindow == &d;
+        EXPECT_EQ(m_Entrenador.GetIdEquipo(), kRival) << "NO cost him the club";
+        EXPECT_EQ(Equipo(kRival).m_pEntrenador, &m_Entrenador);
+        ASSERT_TRUE(GFXPostClickId(&d, CDlgContratoEntrenador::kIdCancelar));
+    });
+    g.Accion([&] { responder(GFX_MB_SI); });
+    EXPECT_EQ(g.EjecutarModal(d), 0);
+    EXPECT_TRUE(abierto) << "NO closed the dialog";
+    ASSERT_EQ(preguntas.size(), 2u);
+    EXPECT_EQ(preguntas[0], SinSaltos(tx_entrenad::TX_RECHAZAR_RENOVACION));
+    EXPECT_EQ(Equipo(kRival).m_pEntrenador, &lista.m_aEntrenadores[0]) << "the club took the market's coach";
+    EXPECT_FALSE(m_Entrenador.TieneEquipo());
+    Equipo(kRival).m_pEntrenador = nullptr;
+    lista.m_aEntrenadores[0].Limpiar();
+    lista.m_aEntrenadores.SetSize(0);
+}
+
+// The renewal's title fits its box in every language, and the question CANCEL asks is each
+// language's own.
+TEST_F(ContratoEntrenador, LaRenovacionSeLeeEnCadaIdioma)
+{
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    CIdiomaRestaurado idioma(true);
+    m_Entrenador.m_nEquipo = static_cast<int16_t>(kRival);
+    Equipo(kRival).m_pEntrenador = &m_Entrenador;
+    textos::principal::AplicarIdiomaJuego(1);
+    const std::string espanol = tx_entrenad::TX_RECHAZAR_RENOVACION;
+    for (int32_t n = 1; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        textos::principal::AplicarIdiomaJuego(n);
+        if (n != 1 && n != 2) {
+            EXPECT_NE(tx_entrenad::TX_RECHAZAR_RENOVACION, espanol) << "the question is left in Spanish";
+        }
+        CDlgContratoEntrenador d;
+        ASSERT_EQ(d.Crear(&m_Pantalla, &Equipo(kRival), &m_Entrenador, CDlgContratoEntrenador::kTerminosNuevos), 1);
+        d.Show();
+        GFXRepintarComprobandoTextos();
+        bool visto = false;
+        for (const GFXTextoDibujado& t : GFXTextosDibujados())
+            visto = visto || t.texto == d.Titulo();
+        EXPECT_TRUE(visto) << "the title was not drawn";
+        for (const GFXFaltaTexto& f : GFXFaltasTexto())
+            if (f.control.rfind("CDlgContratoEntrenador", 0) == 0)
+                ADD_FAILURE() << "\"" << f.texto << "\" " << (f.tipo == GFXFaltaTexto::kCortado ? "cut" : "contrast");
+        GFXBorrarFaltasTexto();
+    }
+    Equipo(kRival).m_pEntrenador = nullptr;
 }
 
 // A coach who leaves a club for another needs a successor for the club he

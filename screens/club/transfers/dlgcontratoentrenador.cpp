@@ -13,6 +13,7 @@
 #include "core/listaentrenadores.h"
 #include "core/opciones.h"
 #include "platform/lienzo/excepcion.h"
+#include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/contexto.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/lienzo/gfx/ventanaprincipal.h"
@@ -203,11 +204,28 @@ void CDlgContratoEntrenador::Aceptar(CRORIridow*)
     EndModal(1);
 }
 
+bool CDlgContratoEntrenador::CancelarDejaElClub() const
+{
+    return !(m_nFlags & (kSinRenegociar | kSoloMostrar)) && m_pEquipo && m_pEntrenador &&
+           m_pEquipo->m_pEntrenador == m_pEntrenador;
+}
+
+const char* CDlgContratoEntrenador::Titulo() const
+{
+    return CancelarDejaElClub() ? tx_entrenad::TX_RENOVACIONMANAGER : tx_entrenad::TX_CONTRATOMANAGER;
+}
+
 void CDlgContratoEntrenador::Cancelar(CRORIridow*)
 {
-    if (!(m_nFlags & kSinRenegociar) && m_pEquipo && m_pEntrenador && m_pEquipo->m_pEntrenador == m_pEntrenador &&
-        CContextoJuego::m_pListaEntrenadores)
-        CContextoJuego::m_pListaEntrenadores->ContratarAleatorio(m_pEquipo);
+    if (CancelarDejaElClub()) {
+        // Turning his own club's new contract down costs him the club: he is asked first, and a
+        // NO leaves the terms before him.
+        if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, tx_entrenad::TX_RECHAZAR_RENOVACION,
+                             GFXBitTipoMensaje(GFX_MB_SI) | GFXBitTipoMensaje(GFX_MB_NO), 0, 0) != GFX_MB_SI)
+            return;
+        if (CContextoJuego::m_pListaEntrenadores)
+            CContextoJuego::m_pListaEntrenadores->ContratarAleatorio(m_pEquipo);
+    }
     EndModal(0);
 }
 
@@ -216,7 +234,7 @@ void CDlgContratoEntrenador::PaintWindow(CGFXDrawContext& dc)
     DibujarFondo(dc, m_Fondo, CliRect(), CColor(30, 50, 90));
     dc.SetFont("helneb15");
     dc.SetColorFG(CColor(255, 255, 255));
-    dc.Text(CRectangulo(55, 13, 353, 27), tx_entrenad::TX_CONTRATOMANAGER);
+    dc.Text(CRectangulo(55, 13, 353, 27), Titulo());
     if (!m_pEquipo)
         return;
     if (CGFXSurface* escudo = m_pEquipo->GetEscudoMini())

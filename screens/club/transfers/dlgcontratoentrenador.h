@@ -42,6 +42,11 @@ public:
     const char* ValorFila(int i) const { return m_aValores[i].GetText(); }
     const CGFXStaticControl& Valor(int i) const { return m_aValores[i]; }
     CGFXButtonControl& Boton(uint32_t id);
+    // Whether the terms are his own club's new contract, his old one having run out: CANCEL then
+    // makes him leave the club (it takes a coach from the market), and is asked first.
+    bool CancelarDejaElClub() const;
+    // The dialog's title: the contract's renewal for his own club's new one, else its negotiation.
+    const char* Titulo() const;
 
     void PaintWindow(CGFXDrawContext& dc) override;
     GFXW_MAPA_MENSAJES();
