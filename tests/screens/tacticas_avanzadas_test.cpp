@@ -7,6 +7,7 @@
 #include "core/partido.h"
 #include "core/tactica.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
 #include "entorno_club.h"
 #include "textos_bajo_titulo.h"
 #include "platform/lienzo/excepcion.h"
@@ -16,6 +17,7 @@
 #include "screens/club/squad/klbwintacticasav.h"
 #include "screens/club/squad/selectorroles.h"
 #include "screens/club/squad/tablerotactico.h"
+#include "texts/tablas.h"
 #include "texts/tx_MIXED.h"
 
 namespace {
@@ -113,6 +115,34 @@ TEST_F(TacticasAv, ThePlayerBarPutsEachFigureUnderItsHeading)
                 bajo.push_back(l.texto);
         }
         EXPECT_EQ(bajo, std::vector<std::string>{c.valor}) << c.pagina << " " << c.titulo;
+    }
+}
+
+// Every head of the player bar fits its column on every page in every language, abbreviated as the
+// language does (French "MOY" for the average and "END" for stamina are three letters in a column
+// of some 21 pixels).
+TEST_F(TacticasAv, ThePlayerBarsHeadsFitTheirColumnsInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    CJugador j;
+    j.m_nDemarcacion = 2;
+    CGFXSurface lienzo;
+    lienzo.Create(400, 40, 32);
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (int pagina = 0; pagina < 3; ++pagina) {
+            GFXBorrarFaltasTexto();
+            GFXComprobarTextos(true);
+            {
+                CGFXDrawContext dc(lienzo);
+                DibujarDatosJugadorTactica(dc, &j, pagina, 0, 0);
+            }
+            GFXComprobarTextos(false);
+            for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado)
+                    << "language " << lengua << ", page " << pagina << ": \"" << f.texto << "\" is cut";
+            GFXBorrarFaltasTexto();
+        }
     }
 }
 

@@ -12,7 +12,7 @@ using textos::ETabla;
 const cobertura::SFila aFilas[] = {
     // Shared texts, player search price ranges and notice senders.
     {ETabla::Principal, "tx_MIXED", 3, 293, 33, 1},
-    {ETabla::Principal, "tx_MIXED", 4, 289, 38, 0},
+    {ETabla::Principal, "tx_MIXED", 4, 288, 39, 0},
     {ETabla::Principal, "tx_MIXED", 5, 293, 34, 0},
     {ETabla::Principal, "tx_MIXED", 6, 254, 73, 0},
     {ETabla::Principal, "tx_MIXED", 7, 306, 21, 0},

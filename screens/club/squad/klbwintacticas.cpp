@@ -110,9 +110,14 @@ void CBarraEncabezadosTactica::PaintWindow(CGFXDrawContext& dc)
         {tx_MIXED::TX_PO, tx_MIXED::TX_ENT, tx_MIXED::TX_PA, tx_MIXED::TX_RG, tx_MIXED::TX_RM, tx_MIXED::TX_TI},
         {tx_MIXED::TX_GOLESPENALTY, tx_MIXED::TX_FIZQ, tx_MIXED::TX_FDER, tx_MIXED::TX_CIZQ, tx_MIXED::TX_CDER, nullptr}};
     const int t = m_nPestana >= 0 && m_nPestana < 3 ? m_nPestana : 0;
+    // A figure's head is two or three letters ("END" in French) in 20 pixels: a longer one takes a
+    // narrower face.
+    const char* cara = GetFont() ? GetFont()->GetName() : "helneb9";
     for (int k = 0; k < 6; ++k)
-        if (kX[t][k] >= 0 && textos[t][k])
+        if (kX[t][k] >= 0 && textos[t][k]) {
+            dc.SetFont(FuenteQueCabeOMicro({cara, "helncb9", "helncr9"}, textos[t][k], 20));
             dc.Text(CRectangulo(kX[t][k], 0, kX[t][k] + 20, 16), textos[t][k], 0);
+        }
 }
 
 void CPestanasTactica::AplicarPestana(bool refrescar)
