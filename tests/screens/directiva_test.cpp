@@ -1,5 +1,7 @@
 // The board screen: the gauges' dots, the win bonus and the objective bonus with its confirmation,
 // the loan window's maxima and terms, and taking and cancelling loans.
+#include <utility>
+
 #include "club/cajaequipo.h"
 #include "club/humanoequipoclub.h"
 #include "core/listamanagers.h"
@@ -11,6 +13,13 @@
 #include "texts/tx_MIXED.h"
 #include "texts/tx_klbwindirectiva.h"
 #include "comun/graficos_pantallas.h"
+#include "comun/idioma_restaurado.h"
+#include "comun/lista_cargada.h"
+#include "platform/lienzo/gfx/legibilidad.h"
+#include "platform/lienzo/gfx/pruebas.h"
+#include "texts/tablas.h"
+#include "texts/tx_comp.h"
+#include "texts/tx_comp_ar.h"
 
 namespace {
 
@@ -198,6 +207,46 @@ TEST_F(Directiva, ObjectiveBonusIsRaisedInMillionsAndStoredOnlyOnYes)
     ASSERT_TRUE(Clic(CPanelPrimas::kIdMenosObjetivo));
     EXPECT_EQ(p.PrimaObjetivo(), 2000000u);
     EXPECT_FALSE(Activo(CPanelPrimas::kIdMenosObjetivo));
+}
+
+// A league whose board objective is the text the test sets.
+class CLigaConObjetivo : public CLigaClubPrueba {
+public:
+    CLigaConObjetivo() : CLigaClubPrueba(1001) {}
+    const char* GetTextoNivelObjetivo(int) override { return m_pszObjetivo; }
+    const char* m_pszObjetivo = "";
+};
+
+// The bonuses' captions end left of their minus buttons in every language and for every objective
+// the leagues set, as its name stands (the first level's) or in small letters after its first:
+// French "Pour Milieu de tableau" ran past the narrowest face and under the objective's minus.
+TEST_F(Directiva, TheBonusCaptionsEndLeftOfTheirArrowsInEveryLanguage)
+{
+    CIdiomaRestaurado idioma(true);
+    static CLigaConObjetivo liga;  // outlives the fixture's list, which only files it
+    AnadirCargada(liga);
+    Club().m_nCompeticion = 1001;
+    const std::pair<const char* const*, int> listas[] = {
+        {tx_comp::TX_OBJETIVO_1, 4}, {tx_comp::TX_OBJETIVO_2, 3}, {tx_comp_ar::TEXTO_OBJETIVO_3, 3}};
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        for (const auto& [lista, n] : listas)
+            for (int k = 0; k < n; ++k)
+                for (uint32_t nivel : {1u, 2u}) {
+                    liga.m_pszObjetivo = lista[k];
+                    SCOPED_TRACE(testing::Message() << "language " << lengua << ", " << lista[k] << ", level " << nivel);
+                    Club().m_nNivel = nivel;
+                    KLBWinDirectiva& d = Abrir();
+                    d.Show();
+                    GFXRepintarComprobandoTextos();
+                    for (const GFXFaltaTexto& f : GFXFaltasTexto())
+                        EXPECT_NE(f.tipo, GFXFaltaTexto::kCortado) << "\"" << f.texto << "\" is cut in " << f.control;
+                    GFXBorrarFaltasTexto();
+                    m_pDirectiva.reset();
+                }
+    }
+    Club().m_nCompeticion = 1000;
+    Club().m_nNivel = 0;
 }
 
 TEST_F(Directiva, LoanWindowMaximaByLevelAndTerms)
