@@ -606,6 +606,46 @@ TEST_F(Caja, TheWeeksDatesStandWholeRightOfTheWeekBar)
     }
 }
 
+// The week's label stands between the arrows' tips in every language: the current week's "ATTUALE
+// 52" and "CURRENT 52" ran into the right arrow, whose button reaches under the label.
+TEST_F(Caja, TheWeeksLabelEndsLeftOfTheNextWeeksArrow)
+{
+    CIdiomaRestaurado idioma(true);
+    ASSERT_TRUE(GraficosPantallasPrueba());
+    for (int32_t lengua = 1; lengua <= 7; ++lengua) {
+        textos::principal::AplicarIdiomaJuego(lengua);
+        SCOPED_TRACE(testing::Message() << "language " << lengua);
+        CContextoJuego::m_nSemana = 51;
+        KLBWinCaja& c = Abrir();
+        ASSERT_TRUE(c.PorSemana());
+        for (int paso = 0; paso < 2; ++paso) {
+            CGFXStaticControl& semana = c.EtiquetaSemana();
+            ASSERT_NE(semana.GetFont(), nullptr);
+            const int ancho = semana.GetFont()->TextWidth(semana.GetText());
+            EXPECT_LE(ancho, semana.GetRect().Width()) << semana.GetText();
+            // The first column of the right arrow's picture that shows (its mask not black).
+            const CRORIridow* flecha = GFXBuscarControl(&c, KLBWinCaja::kIdSemanaSiguiente);
+            ASSERT_NE(flecha, nullptr);
+            const CGFXSurface* mascara = flecha->GetImageMask(0);
+            ASSERT_TRUE(mascara && !mascara->IsEmpty());
+            int punta = mascara->Width();
+            for (int x = 0; x < mascara->Width() && punta == mascara->Width(); ++x)
+                for (int y = 0; y < mascara->Height(); ++y)
+                    if (mascara->GetPixel(x, y) & 0xFFFFFFu) {
+                        punta = x;
+                        break;
+                    }
+            // The text is centred in its box: where its ink ends.
+            const CRectangulo caja = semana.GetAbsRect();
+            const int fin = caja.left + (caja.Width() + ancho) / 2;
+            EXPECT_LT(fin, flecha->GetAbsRect().left + punta) << semana.GetText();
+            // A week back: its number alone.
+            ASSERT_TRUE(Clic(KLBWinCaja::kIdSemanaAnterior));
+        }
+    }
+    CContextoJuego::m_nSemana = 0;
+}
+
 // The weeks' axis label is drawn on the chart's light ground, as the week numbers are, not over the
 // dark frame left of it.
 TEST_F(Caja, TheWeeksAxisLabelStandsOnTheChartsGround)

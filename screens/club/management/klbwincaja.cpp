@@ -862,7 +862,9 @@ void KLBWinCaja::CrearBarraSemana()
     m_FinDerecha.m_pImagen = &m_BarraDer;
     m_FinDerecha.m_pAlfa = &m_BarraDerAlfa;
     m_FinDerecha.Create(&m_Cabecera, CRectangulo(391, 42, 421, 59), "", 0x800, 0);
-    m_Semana.Create(&m_Cabecera, CRectangulo(297, 42, 371, 59), "", 0x800, 0, kBlancoCaja);
+    // The week's number sits between the arrows' tips (their buttons reach under it): the current
+    // week's label, "CURRENT 52", "ATTUALE 52", takes a narrower face before it meets the right one.
+    m_Semana.Create(&m_Cabecera, CRectangulo(297, 42, 366, 59), "", 0x800, 0, kBlancoCaja);
     m_Semana.SetFont("helcb11", false);
     auto flecha = [](CBotonImagenRepeticion& b, CImagenesBoton& imagenes) {
         if (!imagenes.m_On.IsEmpty()) {
@@ -908,6 +910,7 @@ void KLBWinCaja::TextosCabecera()
             std::snprintf(texto, sizeof texto, "%s %u", tx_klbwincaja::TEXTO_ACTUAL, unsigned(m_nSemanaMostrada + 1));
         else
             std::snprintf(texto, sizeof texto, "%u", unsigned(m_nSemanaMostrada + 1));
+        m_Semana.SetFont(GFXFuenteQueCabe({"helcb11", "helncb10", "helncr10"}, texto, m_Semana.GetRect().Width()), false);
         m_Semana.SetText(texto, false);
         texto[0] = '\0';
         if (fecha) {
