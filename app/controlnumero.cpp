@@ -88,9 +88,19 @@ void CControlTexto::TextoActual(char* buffer, size_t tam) const
     if (Editando()) {
         NumeroEntero(texto, sizeof(texto), m_dValor);
     } else if (m_nFormato & (kMillonesLargo | kMillonesCorto | kPesetas | kPts | kDinero)) {
-        // Money as every screen writes it: whole where it fits in the box, in millions where not.
+        // Money as every screen writes it: whole where it fits in the box, in millions where not; a
+        // group's fields all in the way the widest of them takes.
         const CGFXFontInfo* fuente = GetFont() ? GetFont() : GFXGetFontInfo(nullptr);
-        TextoDinero(texto, ValorReal(), fuente, Width());
+        if (m_pGrupoDinero) {
+            CColumnaDinero columna(fuente);
+            for (const CControlTexto* c : *m_pGrupoDinero)
+                if (c && c->IsCreated())
+                    columna.Anadir(c->ValorReal(), c->AnchoDineroAgrupado());
+            columna.Anadir(ValorReal(), AnchoDineroAgrupado());
+            columna.Texto(texto, ValorReal());
+        } else {
+            TextoDinero(texto, ValorReal(), fuente, Width());
+        }
     } else {
         NumeroEntero(texto, sizeof(texto), m_dValor);
     }

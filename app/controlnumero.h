@@ -2,6 +2,7 @@
 // CControlNumero, the stepper that puts such a field on a bar between two auto-repeat arrows.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "app/botones.h"
 #include "platform/lienzo/gfx/control.h"
@@ -52,6 +53,14 @@ public:
     const CRectangulo& GetRectCursor() const { return m_rcCursor; }
     // The text the field shows for its value now (what a paint writes).
     void TextoActual(char* buffer, size_t tam) const;
+    // Money fields shown together (a contract's clause and wage): each writes its amount in the one
+    // way in which every field's amount fits its box with a margin on each side, so that "1.596
+    // millones" never stands over a "104.000.000" cut at its box's edge. The group is the caller's
+    // and outlives the fields; null leaves the field on its own.
+    void AgruparDinero(const std::vector<const CControlTexto*>* grupo) { m_pGrupoDinero = grupo; }
+    // The room an amount of a group has: the box less its margins.
+    int AnchoDineroAgrupado() const { return Width() - 2 * kMargenDinero; }
+    static constexpr int kMargenDinero = 3;
 
     void GFXEvTimer(uint32_t id, uint32_t cuenta) override;
     void GFXEvKeyDown(int tecla, int repeticion, uint32_t flags) override;
@@ -77,6 +86,7 @@ private:
     uint32_t m_nMinimo = 0;
     int m_nFormato = kDinero;
     double m_dValor = 0.0;
+    const std::vector<const CControlTexto*>* m_pGrupoDinero = nullptr;
 };
 
 class CControlNumero : public CGFXDialog {

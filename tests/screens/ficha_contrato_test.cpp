@@ -1,5 +1,6 @@
 // The player card's contract page: the terms it starts from, its arrows and boxes, and what the
 // OFFER button lets through to the club's negotiations.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "core/ofertaclub.h"
 #include "core/ofertajugador.h"
 #include "core/paises.h"
+#include "core/textodinero.h"
 #include "entorno_ficha.h"
 #include "platform/lienzo/gfx/legibilidad.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
@@ -496,6 +498,65 @@ TEST_F(FichaContrato, TheSigningPanelsCaptionsFitInEveryLanguage)
             for (const GFXFaltaTexto& falta : GFXFaltasTexto())
                 EXPECT_FALSE(falta.tipo == GFXFaltaTexto::kCortado && falta.texto == oferta) << oferta << " is cut";
             GFXBorrarFaltasTexto();
+        });
+        g.Terminar(0);
+        g.EjecutarModal(f);
+        Club().LiberarNegociaciones();
+    }
+}
+
+// The signing panel's money boxes (clause, wage, the fee to his club) read alike: one face, one money
+// form, each fitted inside its box. A wage of 104.000.000 stood bare and cut at its box's edge under
+// a clause of "1.596 millones".
+TEST_F(FichaContrato, TheSigningPanelsMoneyBoxesShareOneFormAndFit)
+{
+    // The boxes are their bar picture's width, as in the game.
+    ASSERT_TRUE(EscribirGraficosFichajesMundo());
+    CIdiomaRestaurado idioma(true);
+    Caja(2000e6, 1500e6);
+    struct Caso {
+        int32_t lengua;
+        float clausula, sueldo;
+    };
+    const Caso casos[] = {
+        {3, 1596000000.0f, 104000000.0f}, {1, 1596000000.0f, 104000000.0f},
+        {3, 40000000.0f, 3000000.0f},     {7, 250000000.0f, 9000000.0f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "language " << c.lengua << ", clause " << c.clausula);
+        textos::principal::AplicarIdiomaJuego(c.lengua);
+        CJugador& j = Jugador(kRival, 3, 25, 4, 3);
+        j.m_Contrato.m_fClausula = c.clausula;
+        j.m_Contrato.m_fSueldo = c.sueldo;
+        KLBWinFichaj f;
+        ASSERT_TRUE(Pedir(f, j));
+        CGFXGuion g;
+        AbrirContrato(g, f);
+        g.Accion([&f] {
+            ASSERT_TRUE(f.PanelFichaje().IsCreated());
+            CPanelFichaje& p = f.PanelFichaje();
+            ASSERT_TRUE(p.ConClausula());
+            const CControlTexto* cajas[] = {&p.Clausula().Texto(), &p.Sueldo().Texto(), &p.Importe().Texto()};
+            // The way each box writes its amount: the one of the ways that gives its text.
+            std::vector<int> formas;
+            for (const CControlTexto* caja : cajas) {
+                char visto[kTamTexto], forma[kTamTexto];
+                caja->TextoActual(visto, sizeof visto);
+                ASSERT_NE(caja->GetFont(), nullptr);
+                ASSERT_GT(caja->Width(), 40);
+                EXPECT_STREQ(caja->GetFont()->GetName(), cajas[0]->GetFont()->GetName()) << visto;
+                EXPECT_LE(caja->GetFont()->TextWidth(visto), caja->Width() - 2 * CControlTexto::kMargenDinero)
+                    << "'" << visto << "' fits its box";
+                int f = -1;
+                for (int k = 0; k < kFormasDinero && f < 0; ++k)
+                    if (std::string(TextoDineroEnForma(forma, caja->ValorReal(), k)) == visto)
+                        f = k;
+                ASSERT_GE(f, 0) << visto;
+                // The shortest unit's two ways (with its decimal, or whole) are one form.
+                formas.push_back(std::min(f, kFormasDinero - 2));
+            }
+            for (int f : formas)
+                EXPECT_EQ(f, formas[0]);
         });
         g.Terminar(0);
         g.EjecutarModal(f);

@@ -39,6 +39,8 @@ const CColor kColorDineroContrato(255, 223, 0);
 const CColor kColorFondoContrato(24, 44, 78);
 // Narrow enough for the longest captions beside their controls.
 constexpr const char* kFuenteContrato = "helncb10";
+// The money boxes' face: the clause's, the wage's and the fee's alike.
+constexpr const char* kFuenteDinero = "helcb11";
 // The number controls' ids (the panel's own; the card never routes them).
 constexpr uint32_t kIdNumeroClausula = 8100, kIdNumeroSueldo = 8101, kIdNumeroPrima0 = 8102, kIdNumeroImporte = 8110;
 
@@ -204,6 +206,7 @@ void CPanelRenovacion::CrearTerminos(bool redondear)
 {
     const int x0 = XTerminos();
     const int xValor = x0 + 116;
+    m_aGrupoDinero.clear();
     auto etiqueta = [this](CGFXStaticControl& c, int x, int y, int ancho, const char* texto) {
         c.Create(this, CRectangulo(x, y, x + ancho, y + 12), texto, 0x800 | GFX_WS_TEXTO_IZQUIERDA, 0,
                  kColorEtiquetaContrato);
@@ -218,6 +221,9 @@ void CPanelRenovacion::CrearTerminos(bool redondear)
     etiqueta(m_EtSueldo, x0, 49, 114, tx_MIXED::TX_FICHAANUAL);
     const int32_t sueldo = Millones(m_Terminos.m_fSueldo, redondear);
     CrearNumero(m_Sueldo, this, xValor, 42, kIdNumeroSueldo, sueldo < 1 ? 1 : sueldo, 1, 10000, true);
+    // The clause and the wage in one face and one money form, fitted to their boxes.
+    AgruparDinero(m_Clausula);
+    AgruparDinero(m_Sueldo);
     // Years.
     etiqueta(m_EtAnos, x0, 77, 114, tx_klbwinfichaj_renovar::TX_ANOSDECONTRATO);
     CrearFlecha(m_MenosAnos, this, xValor, 70, kIdMenosAnos, false);
@@ -278,6 +284,15 @@ void CPanelRenovacion::CrearTerminos(bool redondear)
     // The scoring bonus is for forwards, or for terms that already hold one.
     if (m_Terminos.m_fPrimaGol == 0.0f && m_pJugador->m_nDemarcacion != kDelanteroContrato)
         m_aPrimas[kPrimaGol].Enable(false);
+}
+
+void CPanelRenovacion::AgruparDinero(CControlNumero& numero)
+{
+    if (!numero.IsCreated())
+        return;
+    numero.Texto().SetFont(kFuenteDinero, false);
+    numero.Texto().AgruparDinero(&m_aGrupoDinero);
+    m_aGrupoDinero.push_back(&numero.Texto());
 }
 
 void CPanelRenovacion::MostrarAnos()
@@ -453,6 +468,8 @@ int CPanelFichaje::Crear(CRORIridow* padre, const CRectangulo& rc, CJugador* jug
     etiqueta(m_EtImporte, x, 42, 128, tx_klbwinfichaj_renovar::TX_CANTIDADOFERTA, kColorEtiquetaContrato);
     const int32_t importe = Millones(m_OfertaClub.m_fImporte, false);
     CrearNumero(m_Importe, this, x, 54, kIdNumeroImporte, importe < 1 ? 1 : importe, 1, 100000, true);
+    // The fee in the terms' money form beside them.
+    AgruparDinero(m_Importe);
     etiqueta(m_EtJugadores, x, 84, 128, tx_MIXED::TX_JUGADORES, kColorEtiquetaContrato);
     const uint32_t ids[2] = {kIdCambio1, kIdCambio2};
     for (int i = 0; i < 2; ++i) {

@@ -6,6 +6,7 @@
 // The card handles the page's commands (the years and incorporation arrows, the bonus boxes, 501).
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "app/botones.h"
 #include "app/controlnumero.h"
@@ -94,6 +95,8 @@ protected:
     // last row (with every bonus shown) would run.
     virtual int XTerminos() const { return 20; }
     void CrearTerminos(bool redondear);
+    // A money box joins the panel's group: its face and its money form are the group's.
+    void AgruparDinero(CControlNumero& numero);
     void MostrarAnos();
     void MostrarIncorporacion();
     CCompeticion* Competicion() const;
@@ -110,6 +113,7 @@ protected:
     CControlNumero m_aNumeros[kNumPrimas];
     bool m_bIncorporacionFija = false;  // only "Immediate", without arrows
     COfertaJugador m_Terminos;
+    std::vector<const CControlTexto*> m_aGrupoDinero;  // the clause, the wage and the fee
 };
 
 // The signing panel: the player terms at the left, the offer to his club at the right.
