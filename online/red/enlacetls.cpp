@@ -19,8 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <mutex>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -164,7 +164,8 @@ constexpr uint64_t kMaxBytesPins = 16u << 20;
 
 // The pins file's lines: none when it is missing. False when a file is there and is not read (a
 // folder, a pipe or a device in its place, no permission, longer than any list of pins): then no
-// server's certificate can be checked, and nothing may be written over it; said once a process.
+// server's certificate can be checked, and nothing may be written over it; said once for each file
+// named (under g_MutexPins, as every caller holds it).
 bool LineasPins(std::vector<std::string>& lineas)
 {
     lineas.clear();
