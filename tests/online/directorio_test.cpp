@@ -1031,6 +1031,42 @@ TEST_F(DirectorioLocal, UnaClaveNuevaDelServidorSeAceptaComoDiceElRechazo)
     EXPECT_EQ(despues.str(), texto.str());
 }
 
+// The file of the games' servers met that is there and does not read (a folder or a pipe in its
+// place): a first announcement is refused, the file named, without the directory waiting on the pipe
+// (it read the file at every announcement), and the file is left as it was; once it reads, the server
+// is known by its certificate.
+TEST_F(DirectorioLocal, UnFicheroDeAnfitrionesQueNoSeLeeNoSeEsperaNiSePisa)
+{
+    const std::filesystem::path fichero = m_Carpeta / kFicheroAnfitrionesDirectorio;
+    const auto anunciar = [&] {
+        CClienteServidorIPs s;
+        s.PonerIdentidad(CContextoTLS::ClienteConIdentidad(*m_pClaveServidor));
+        AbrirComo(s, 1);
+        EXPECT_TRUE(s.AnunciarAnfitrion("0123456789ABCDEF0123456789ABCDE3"));
+        EXPECT_TRUE(Esperar([&] { return s.EstadoAnfitrion() == EEstadoAnfitrion::kRespondido; }, s));
+        return s.RespuestaAnfitrion();
+    };
+    const struct {
+        const char* que;
+        std::function<void()> poner;
+        std::filesystem::file_type tipo;
+    } casos[] = {
+        {"a folder", [&] { std::filesystem::create_directories(fichero); }, std::filesystem::file_type::directory},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(fichero.c_str(), 0600), 0); }, std::filesystem::file_type::fifo},
+    };
+    for (const auto& c : casos) {
+        std::filesystem::remove_all(fichero);
+        c.poner();
+        s_sRegistro.clear();
+        EXPECT_EQ(anunciar(), kAnfitrionSinGuardarDirectorio) << c.que;
+        EXPECT_NE(s_sRegistro.find(fichero.string()), std::string::npos) << c.que << ": " << s_sRegistro;
+        EXPECT_EQ(std::filesystem::status(fichero).type(), c.tipo) << c.que << ": left as it was";
+    }
+    std::filesystem::remove_all(fichero);
+    EXPECT_EQ(anunciar(), kAnfitrionAdmitidoDirectorio);
+    EXPECT_TRUE(std::filesystem::is_regular_file(fichero));
+}
+
 // The server's proof is its key's signature of each handshake: its whole link captured on the wire
 // and sent again from its address makes no game's server.
 TEST_F(DirectorioLocal, UnAnuncioCapturadoEnElCableYEnviadoOtraVezNoHaceServidor)
