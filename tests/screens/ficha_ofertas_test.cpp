@@ -1,6 +1,7 @@
 // The player card's offers page and loan request, driven through the card's own items and the
 // page's controls: which offers the club may answer, the notices an answer files, the loan request's
 // entry and answer, the scroll bar and REFUSE sharing 1550, and the loan request's checks in order.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,11 +9,13 @@
 #include "app/ventanamensaje.h"
 #include "club/humanoequipoclub.h"
 #include "club/ofertas.h"
+#include "comun/idioma_restaurado.h"
 #include "core/aviso.h"
 #include "core/contrato.h"
 #include "core/ofertaclub.h"
 #include "core/ofertajugador.h"
 #include "core/plantillasavisos.h"
+#include "core/textodinero.h"
 #include "entorno_ficha.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/superficie.h"
@@ -402,6 +405,56 @@ TEST_F(FichaOfertas, TheShieldStandsClearOfTheEntrysTexts)
         // The club, the clause, the wage, the years and the offer (each caption and figure) and the
         // clauses' caption.
         EXPECT_EQ(textos.size(), clausula ? 11u : 9u);
+        d.Close();
+    }
+}
+
+// An offer's clause, wage and fee read in one money form, each as it was set: a clause of
+// 1.313.000.000 read "1,312,999,936" bare beside a wage with its unit.
+TEST_F(FichaOfertas, TheOffersFiguresShareOneFormAndReadAsTheyWereSet)
+{
+    CIdiomaRestaurado idioma(true);
+    textos::principal::AplicarIdiomaJuego(3);
+    const CGFXFontInfo* cifras = GFXGetFontInfo("helncb12");
+    struct Caso {
+        float clausula, sueldo, importe;
+    };
+    const Caso casos[] = {
+        {1313000000.0f, 104000000.0f, 1421000000.0f},
+        {4000000.0f, 2000000.0f, 3000000.0f},
+        {250000000.0f, 9000000.0f, 26000000.0f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "clause " << c.clausula);
+        COfertaJugador t;
+        t.m_nEquipo = static_cast<uint16_t>(kRival);
+        t.m_fSueldo = c.sueldo;
+        t.m_fClausula = c.clausula;
+        t.m_nAnos = 3;
+        t.m_nClausulas = CContrato::kClausulaFijada;
+        COfertaClub q;
+        q.Iniciar(kRival, c.importe, 0, 0);
+        CDetalleOferta d;
+        ASSERT_TRUE(d.Crear(&m_Pantalla, CRectangulo(6, 352, 406, 532)));
+        d.MostrarOferta(&t, &q, false);
+        const struct {
+            const char* visto;
+            float importe;
+        } cifrasVistas[] = {{d.TextoClausula(), c.clausula}, {d.TextoSueldo(), c.sueldo}, {d.TextoImporte(), q.m_fImporte}};
+        std::vector<int> formas;
+        for (const auto& v : cifrasVistas) {
+            char forma[kTamTexto];
+            int f = -1;
+            for (int k = 0; k < kFormasDinero && f < 0; ++k)
+                if (std::string(TextoDineroEnForma(forma, ImporteSinRuido(v.importe), k)) == v.visto)
+                    f = k;
+            ASSERT_GE(f, 0) << "'" << v.visto << "' is the amount as set, in one of its forms";
+            formas.push_back(std::min(f, kFormasDinero - 2));
+        }
+        for (int f : formas)
+            EXPECT_EQ(f, formas[0]) << d.TextoClausula() << " / " << d.TextoSueldo() << " / " << d.TextoImporte();
+        EXPECT_EQ(std::string(d.TextoClausula()).find("999"), std::string::npos) << d.TextoClausula();
+        ASSERT_NE(cifras, nullptr);
         d.Close();
     }
 }

@@ -185,9 +185,19 @@ void CDetalleOferta::MostrarOferta(const COfertaJugador* terminos, const COferta
         Etiqueta(m_Pagada, 35, 117, 225, tx_klbwinfichaj_ofertas::TX_CLAUSULAPAGADA, kColorClubOfertas);
     }
     char buf[kTamTexto];
-    // An amount in its label's face, whole where it fits in the label, in millions where it does not.
+    // The amounts in their labels' face and one money form, the longest in which each fits its label
+    // (a clause bare beside a wage with its unit read as two kinds of figure); each as it was set,
+    // without the digits its single precision adds (1.313.000.000, not 1.312.999.936).
     const CGFXFontInfo* cifras = GFXGetFontInfo("helncb12");
-    auto dinero = [&](double pesetas, int ancho) { return TextoDinero(buf, pesetas, cifras, ancho); };
+    CColumnaDinero columna(cifras);
+    if (terminos) {
+        if (terminos->m_nClausulas & CContrato::kClausulaFijada)
+            columna.Anadir(terminos->m_fClausula, 100);
+        columna.Anadir(terminos->m_fSueldo, 110);
+    }
+    if (oferta)
+        columna.Anadir(oferta->m_fImporte, 138 - kXIzquierdaDetalle);
+    auto dinero = [&](float pesetas, int) { return columna.Texto(buf, pesetas); };
     if (terminos) {
         Etiqueta(m_EtClub, 40, 4, 100, tx_MIXED::TX_EQUIPO, kBlancoOfertas);
         Etiqueta(m_Club, 100, 4, 390, NombreClubOfertas(terminos->m_nEquipo), kColorClubOfertas);
