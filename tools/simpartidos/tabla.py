@@ -163,7 +163,8 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
     fila("goals a match", *media(goles), "1.5-4.5 (8 min); 1.5-5.5 every length")
     comprobar("goals a match", *media(goles), 1.5, 4.5 if DONDE[1] == 1 else 5.5)
     g, t, p = sum(goles), sum(tiros), sum(paradas)
-    comprobar("shots a match, times the goals", t / g if g else 0.0, None, 2.0, None)
+    if g:
+        comprobar("shots a match, times the goals", t / g, None, 2.0, None)
     fila("shots a match (times the goals)", *media(tiros), "at least 2x goals: %.2fx" % (t / g if g else 0))
     # A ratio of two sums: its error by the matches' (goals + saves) - share x shots.
     cuota = (g + p) / t if t else 0.0
@@ -175,7 +176,8 @@ def informe(nombre, por_variante, causas=False, marcadores=False):
     fila("  simulator's count of shots aimed on target %",
          100.0 * sum(f["tirospuerta"] for f in todos) / t if t else 0, None, "", "%.1f")
     fila("saves a match", *media(paradas), "at most 2.5x goals: %.2fx" % (p / g if g else 0))
-    comprobar("saves a match, times the goals", p / g if g else 0.0, None, None, 2.5)
+    if g:
+        comprobar("saves a match, times the goals", p / g, None, None, 2.5)
     fila("matches with a save %", 100.0 * sum(1 for v in paradas if v > 0) / n, None, "most", "%.0f")
     comprobar("matches with a save %", 100.0 * sum(1 for v in paradas if v > 0) / n, None, 50.0, None, "%.0f")
     fila("matches without a shot", sum(1 for v in tiros if v == 0), None, "none", "%d")
