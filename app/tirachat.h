@@ -42,7 +42,7 @@ public:
     // read on the strip's dark ground), of a countdown about to run out and of the local user's name.
     static constexpr uint32_t kColorSinUsuario = 0xC0A0FF;
     // The darkest grey of a sender's lines: 7:1 against the strip's ground (0x202040), since the
-    // strip's small face lays thin strokes that show darker than their colour (a lone user's lines
+    // face's thin strokes show darker than their colour (a lone user's lines
     // take it).
     static constexpr uint32_t kGrisMinimo = 176;
     static constexpr uint32_t kColorCuentaFinal = 0xFF2020;
