@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "competitions/competicion.h"
@@ -22,6 +23,7 @@
 #include "online/data/sesion.h"
 #include "online/partida.h"
 #include "platform/lienzo/excepcion.h"
+#include "texts/tx_Online.h"
 
 namespace {
 
@@ -442,4 +444,15 @@ void CTemporadaServidor::EnviarParte(CControlPartido& /*control*/, uint8_t parte
         m_Partida.PasoSesion();
         m_Partida.Reloj().Dormir(10);
     }
+}
+
+const char* CTemporadaServidor::TextoDespedidaLocal(const char* recibido)
+{
+    if (!recibido)
+        return "";
+    if (std::strcmp(recibido, kTextoFin) == 0)
+        return tx_Online::TX_FIN_PARTIDA_SERVIDOR;
+    if (std::strcmp(recibido, kTextoDespido) == 0)
+        return tx_Online::TX_DESPIDO_SERVIDOR;
+    return recibido;
 }

@@ -43,10 +43,14 @@ public:
     // The game over: the options' seasons played and every user dismissed.
     bool Terminada() const { return m_eEstado == kTerminada; }
     uint32_t TemporadasJugadas() const { return m_nTemporadas; }
-    // What a user is told when the game ends.
+    // What a user is told when the game ends, and what a manager the competitions dismiss is told:
+    // these exact words go on the link whatever the server's language, and a client shows them in
+    // its own (TextoDespedidaLocal).
     static constexpr char kTextoFin[] = "La partida ha terminado: se han jugado todas sus temporadas.";
-    // What a manager the competitions dismiss is told.
     static constexpr char kTextoDespido[] = "La directiva prescinde de tus servicios.";
+    // A dismissal's text as a client shows it: one of the two above in this game's language, any
+    // other as it came.
+    static const char* TextoDespedidaLocal(const char* recibido);
 
     // A team waiting to answer: the team and the owner it was sent to.
     struct SPendiente {

@@ -20,6 +20,7 @@
 #include "online/data/eventoonline.h"
 #include "online/data/eventos.h"
 #include "online/partida.h"
+#include "online/temporadaservidor.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "texts/tx_ventanasonline.h"
@@ -401,7 +402,8 @@ void Despedida(CPartidaOnline& p, CEventoOnline& e)
     const CEquipo* equipo = l ? l->GetEquipo(d.m_nEquipo) : nullptr;
     std::string texto = equipo ? equipo->GetNombre() : "";
     texto += ":\n\n";
-    texto.append(d.m_szTexto, strnlen(d.m_szTexto, sizeof d.m_szTexto));
+    // The server's own words in this game's language; any other text as it came.
+    texto += CTemporadaServidor::TextoDespedidaLocal(std::string(d.m_szTexto, strnlen(d.m_szTexto, sizeof d.m_szTexto)).c_str());
     const int r = MensajeClienteOnline(texto.c_str(), 1, 8000);
     if (r != kFlujoOnlineEvento && Vivo(p) && p.GetNumEventos() > 0)
         p.QuitarPrimerEvento();

@@ -43,6 +43,7 @@
 #include "texts/tx_ventanasonline.h"
 #include "online/seleccionpartida.h"
 #include "online/temporadaservidor.h"
+#include "texts/tablas.h"
 #include "online/red/registrored.h"
 #include "pasos_cliente.h"
 #include "red_ayuda.h"
@@ -2187,18 +2188,46 @@ TEST_F(PartidaOnline, ElBucleDelDiaTrataCadaClaseDeEventoSegunElResultadoDeSuPan
     a->BD()->m_nUltimaActividad = m_Reloj.m_nAhora;
 
     // A dismissal: the club's name and the text for 8 seconds, then the user's club is gone and,
-    // with nothing queued and no user left, the loop ends.
+    // with nothing queued and no user left, the loop ends. The server's words are shown in the
+    // game's language, here English.
     a->Eventos().Vaciar();
     InstalarGuionDia();
     CVTDADespedirJugador d;
     d.m_nEquipo = 3;
     std::strcpy(d.m_szTexto, "La directiva prescinde de tus servicios.");
     colas.m_aDespedidas.push_back(d);
-    EXPECT_FALSE(ClienteOnline::CicloBucleDia(*a));
+    textos::principal::AplicarIdiomaJuego(textos::kIdiomaIngles);
+    const bool sigue = ClienteOnline::CicloBucleDia(*a);
+    textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
+    EXPECT_FALSE(sigue);
     ASSERT_FALSE(g_Dia.m_aMensajes.empty());
-    EXPECT_EQ(g_Dia.m_aMensajes.front(), "Club 3:\n\nLa directiva prescinde de tus servicios.|1|8000");
+    EXPECT_EQ(g_Dia.m_aMensajes.front(), "Club 3:\n\nThe board has dispensed with your services.|1|8000");
     EXPECT_EQ(a->GetNumEventos(), 0);
     EXPECT_TRUE(a->Usuarios().empty());
+}
+
+// The server's two dismissal texts travel in its fixed words and a client shows them in its own
+// language (an English game showed the Spanish words); any other text stays as it came.
+TEST(DespedidaOnline, LosTextosDelServidorSeMuestranEnElIdiomaDelJuego)
+{
+    const struct {
+        int32_t idioma;
+        const char* recibido;
+        const char* visto;
+    } casos[] = {
+        {textos::kIdiomaIngles, CTemporadaServidor::kTextoDespido, "The board has dispensed with your services."},
+        {textos::kIdiomaIngles, CTemporadaServidor::kTextoFin, "The game is over: all its seasons have been played."},
+        {textos::kIdiomaAleman, CTemporadaServidor::kTextoDespido, "Der Vorstand verzichtet auf Ihre Dienste."},
+        {textos::kIdiomaEspanol, CTemporadaServidor::kTextoFin, CTemporadaServidor::kTextoFin},
+        {textos::kIdiomaIngles, "Otro texto del servidor.", "Otro texto del servidor."},
+        {textos::kIdiomaIngles, "", ""},
+    };
+    for (const auto& c : casos) {
+        textos::principal::AplicarIdiomaJuego(c.idioma);
+        EXPECT_STREQ(CTemporadaServidor::TextoDespedidaLocal(c.recibido), c.visto) << c.idioma << ": " << c.recibido;
+    }
+    EXPECT_STREQ(CTemporadaServidor::TextoDespedidaLocal(nullptr), "");
+    textos::principal::AplicarIdiomaJuego(textos::principal::g_nIdioma);
 }
 
 
