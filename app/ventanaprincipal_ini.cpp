@@ -239,6 +239,10 @@ void CGFXKlbMainWnd::LeerIni()
     // now, while something can be done.
     if (!EsCarpeta("save"))
         CreateDirectoryA("save");
+    // A game killed while it wrote a file leaves its writer's temporary beside it, which nothing
+    // else would take away; those of a process still running stay.
+    for (const char* carpeta : {"", "save"})
+        BorrarTemporalesHuerfanosEn(carpeta);
     // A file of the user's named save stands where the folder would be: it is said, and left.
     for (const char* carpeta : {"", "save"})
         if ((!*carpeta || ExisteRuta(carpeta)) && !CarpetaEscribible(carpeta)) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,40 +23,80 @@ std::atomic<unsigned> g_nTemporales{0};
 
 thread_local int t_nErrorUltimaEscritura = 0;
 
-// The temporary files of earlier writes of `destino` whose process is gone (a game killed while it
-// saved): "partida01.sav.~4711.3" beside "partida01.sav". They are incomplete copies, the file
-// they were to replace is untouched, and nothing else would ever take them away. A temporary of
-// a process still running (this one, or a server writing into the same folder) is left alone.
+// Whether `nombre` is a temporary file's name of a writer whose process is gone: "BASE.~PID.N",
+// with `prefijo` ("BASE.~") when one is given, else any BASE that is not empty. A temporary of a
+// process still running (this one, or a server writing into the same folder) is not one.
+bool EsTemporalHuerfano(const char* nombre, const std::string& prefijo)
+{
+    const char* p = nullptr;
+    if (!prefijo.empty()) {
+        if (std::strncmp(nombre, prefijo.c_str(), prefijo.size()) != 0)
+            return false;
+        p = nombre + prefijo.size();
+    } else {
+        const char* marca = std::strstr(nombre, ".~");
+        if (!marca || marca == nombre)
+            return false;
+        // The last ".~" that is followed by the number pair: a base may hold one of its own.
+        for (const char* otra = marca; (otra = std::strstr(otra + 1, ".~")) != nullptr;)
+            marca = otra;
+        p = marca + 2;
+    }
+    if (*p < '0' || *p > '9')
+        return false;
+    char* fin = nullptr;
+    errno = 0;
+    const long pid = std::strtol(p, &fin, 10);
+    if (fin == p || *fin != '.' || errno != 0 || pid <= 0 || pid == static_cast<long>(::getpid()))
+        return false;
+    const char* n = fin + 1;
+    if (*n < '0' || *n > '9')
+        return false;
+    std::strtoul(n, &fin, 10);
+    if (fin == n || *fin != '\0')
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// Removes the regular file `ruta` of this user when no process holds the lock its writer took on
+// it (a writer in another process namespace, whose number says nothing here, still holds it).
+bool BorrarSiNadieLoTiene(const std::string& ruta)
+{
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {}, enRuta {};
+    bool borrar = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                  ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    // Still the file that was opened: nothing put another in its place meanwhile.
+    borrar = borrar && ::lstat(ruta.c_str(), &enRuta) == 0 && enRuta.st_dev == st.st_dev && enRuta.st_ino == st.st_ino;
+    borrar = borrar && ::unlink(ruta.c_str()) == 0;
+    ::close(fd);
+    return borrar;
+}
+
+// The temporary files of earlier writes in the folder `carpeta` (real path) whose process is gone
+// (a game killed while it saved): "partida01.sav.~4711.3" beside "partida01.sav", of the file
+// `prefijo` names ("partida01.sav.~") or of any. They are incomplete copies, the file they were to
+// replace is untouched, and nothing else would ever take them away. Returns how many went.
+int BorrarTemporalesHuerfanos(const std::string& carpeta, const std::string& prefijo)
+{
+    DIR* d = ::opendir(carpeta.c_str());
+    if (!d)
+        return 0;
+    int borrados = 0;
+    while (const dirent* e = ::readdir(d))
+        if (EsTemporalHuerfano(e->d_name, prefijo) && BorrarSiNadieLoTiene(carpeta + "/" + e->d_name))
+            ++borrados;
+    ::closedir(d);
+    return borrados;
+}
+
 void BorrarTemporalesHuerfanos(const std::string& destino)
 {
     const size_t barra = destino.rfind('/');
     const std::string carpeta = barra == std::string::npos ? "." : destino.substr(0, barra == 0 ? 1 : barra);
-    const std::string prefijo = destino.substr(barra == std::string::npos ? 0 : barra + 1) + ".~";
-    DIR* d = ::opendir(carpeta.c_str());
-    if (!d)
-        return;
-    while (const dirent* e = ::readdir(d)) {
-        const char* nombre = e->d_name;
-        if (std::strncmp(nombre, prefijo.c_str(), prefijo.size()) != 0)
-            continue;
-        const char* p = nombre + prefijo.size();
-        char* fin = nullptr;
-        errno = 0;
-        const long pid = std::strtol(p, &fin, 10);
-        if (fin == p || *fin != '.' || errno != 0 || pid <= 0 || pid == static_cast<long>(::getpid()))
-            continue;
-        const char* n = fin + 1;
-        std::strtoul(n, &fin, 10);
-        if (fin == n || *fin != '\0')
-            continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
-            continue;
-        struct stat st {};
-        const std::string ruta = carpeta + "/" + nombre;
-        if (::lstat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(ruta.c_str());
-    }
-    ::closedir(d);
+    BorrarTemporalesHuerfanos(carpeta, destino.substr(barra == std::string::npos ? 0 : barra + 1) + ".~");
 }
 
 // Creates a new temporary file beside `destino`; returns its descriptor (-1
@@ -66,9 +107,12 @@ int CrearTemporal(const std::string& destino, std::string& temporal)
         char sufijo[48];
         std::snprintf(sufijo, sizeof sufijo, ".~%ld.%u", static_cast<long>(::getpid()), g_nTemporales.fetch_add(1));
         temporal = destino + sufijo;
-        const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
+        const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            // Held while it is written, so that a start-up sweeping the folder leaves it alone.
+            ::flock(fd, LOCK_EX | LOCK_NB);
             return fd;
+        }
         if (errno != EEXIST)
             break;
     }
@@ -158,6 +202,18 @@ bool CNXWriteBinaryFile::Close()
     Descartar();
     m_nErrno = t_nErrorUltimaEscritura = error;
     return ok;
+}
+
+int BorrarTemporalesHuerfanosEn(const char* carpeta)
+{
+    std::string real;
+    if (!carpeta)
+        return 0;
+    if (!*carpeta)
+        real = GetCarpetaJuego();
+    else if (!ResolverRuta(carpeta, real))
+        return 0;
+    return BorrarTemporalesHuerfanos(real, "");
 }
 
 int ErrorUltimaEscritura()

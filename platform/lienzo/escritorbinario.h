@@ -64,6 +64,12 @@ private:
     int m_nErrno = 0;                   // see ErrorSistema
 };
 
+// Removes from the folder `carpeta` (a path of the program; "" is the game folder) the temporary
+// files these writers leave when their process is killed while writing ("partido.dat.~4711.0"):
+// only names of that form, regular files of this user, of a process that is gone and that no
+// process holds open for writing. Any other file stays. Returns how many went.
+int BorrarTemporalesHuerfanosEn(const char* carpeta);
+
 // The ErrorSistema of the last writer on this thread whose Open or Close ran, for a caller whose
 // file went through a writer of its own (a picture saved); 0 when that one succeeded.
 int ErrorUltimaEscritura();

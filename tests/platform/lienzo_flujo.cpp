@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -344,6 +345,67 @@ TEST_F(FlujoFichero, AWriteTakesAwayTheTemporariesOfAKilledWriteOfTheSameFile)
     for (const auto& f : ajenos)
         EXPECT_TRUE(std::filesystem::exists(Real(f))) << f;
     EXPECT_EQ(std::filesystem::file_size(Real("save/partida01.sav")), 4u);
+}
+
+// The start-up's sweep of a folder takes away every file of a writer's temporary name whose process
+// is gone, whatever file it was to replace, and nothing else: a temporary of a process still running,
+// one a writer still holds (its lock taken, as a writer in another process namespace would), a
+// folder, a link under such a name, and every name of another form stay; so does a writer open now.
+TEST_F(FlujoFichero, TheStartUpSweepTakesAwayOnlyTheTemporariesOfWritesThatDied)
+{
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0)
+        ::_exit(0);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+    const std::string muerto = std::to_string(hijo), vivo = std::to_string(::getppid());
+    CrearFichero("save/partido.dat", "viejo");
+    CrearFichero("save/destino_de_enlace", "del usuario");
+    const struct {
+        const char* caso;
+        std::string ruta;
+        bool borrado;
+    } kCasos[] = {
+        {"the match settings' temporary", "save/partido.dat.~" + muerto + ".0", true},
+        {"a save slot's whose slot was never written", "save/partida07.sav.~" + muerto + ".12", true},
+        {"a base holding a mark of its own", "save/a.~b.sav.~" + muerto + ".3", true},
+        {"one in the game folder", "manager.ini.~" + muerto + ".1", true},
+        {"a process still running", "save/partido.dat.~" + vivo + ".0", false},
+        {"held by a writer", "save/ruv.ini.~" + muerto + ".4", false},
+        {"no base", "save/.~" + muerto + ".0", false},
+        {"a name going on", "save/partido.dat.~" + muerto + ".0.copia", false},
+        {"no counter", "save/partido.dat.~" + muerto, false},
+        {"no number", "save/partido.dat.~x.0", false},
+        {"a signed number", "save/partido.dat.~+" + muerto + ".0", false},
+        {"a user's file", "save/partido.dat.copia", false},
+    };
+    for (const auto& c : kCasos)
+        CrearFichero(c.ruta, "a medias");
+    const std::string carpetaNombrada = "save/carpeta.~" + muerto + ".0";
+    const std::string enlace = "save/enlace.~" + muerto + ".0";
+    std::filesystem::create_directory(Real(carpetaNombrada));
+    std::filesystem::create_symlink(Real("save/destino_de_enlace"), Real(enlace));
+    const int retenido = ::open(Real("save/ruv.ini.~" + muerto + ".4").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(retenido, 0);
+    ASSERT_EQ(::flock(retenido, LOCK_EX), 0);
+    CNXWriteBinaryFile abierto;  // of a file with no temporaries of its own to take away
+    ASSERT_TRUE(abierto.Open("save\\sound.ini"));
+    abierto.WriteString("nuevo");
+
+    EXPECT_EQ(BorrarTemporalesHuerfanosEn("") + BorrarTemporalesHuerfanosEn("save"), 4);
+    for (const auto& c : kCasos)
+        EXPECT_EQ(std::filesystem::exists(Real(c.ruta)), !c.borrado) << c.caso;
+    EXPECT_TRUE(std::filesystem::is_directory(Real(carpetaNombrada)));
+    EXPECT_TRUE(std::filesystem::is_symlink(Real(enlace)));
+    EXPECT_EQ(Leer("save/destino_de_enlace"), "del usuario");
+    ::close(retenido);
+    EXPECT_EQ(BorrarTemporalesHuerfanosEn("save"), 1) << "the lock let go, nobody holds it";
+    ASSERT_TRUE(abierto.Close()) << "the open writer's own temporary stayed";
+    EXPECT_EQ(Leer("save/sound.ini"), "nuevo");
+    EXPECT_EQ(Leer("save/partido.dat"), "viejo");
+    EXPECT_EQ(BorrarTemporalesHuerfanosEn("no_existe"), 0);
+    EXPECT_EQ(BorrarTemporalesHuerfanosEn(nullptr), 0);
 }
 
 // What stopped a writer is kept as the system's error number, for the message that says why: a
