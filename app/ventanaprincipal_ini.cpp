@@ -15,6 +15,7 @@
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/fuentes.h"
 #include "platform/win/cadenas.h"
+#include "platform/win/ficherodatos.h"
 #include "platform/win/ficheros.h"
 #include "platform/win/rutas.h"
 #include "simulator/sound/gestorsonido.h"
@@ -143,19 +144,29 @@ CGFXKlbMainWnd::EEstadoIni CGFXKlbMainWnd::ComprobarLecturaIni(bool leido, bool 
         AvisarAjustes(t::TEXTO_INI_ILEGIBLE, ruta);
         return kIniNuevo;
     }
+    // What stands there, as the data files' opener words it (never waiting on a pipe).
+    std::string real;
+    const EMotivoIlegible motivo = ResolverRuta(ruta, real) ? MotivoSegunRuta(real) : EMotivoIlegible::kFalta;
+    // A pipe or a device is no settings file: neither moved nor written over, the defaults hold.
+    if (motivo == EMotivoIlegible::kNoRegular) {
+        AvisarAjustes(t::TEXTO_INI_NO_ES_FICHERO, ruta);
+        return kIniIntocable;
+    }
     // A file the game may not read is no damaged one: it stays where it is, the defaults hold for
     // this run, and the shut-down writes in its place only settings the user changed.
     if (FicheroSinPermisoDeLectura(ruta)) {
         AvisarAjustes(t::TEXTO_INI_SIN_PERMISO, ruta);
         return kIniSinPermiso;
     }
-    // A damaged file is kept beside its place, so that the next shut-down loses nothing of it.
+    // A damaged (or empty) file is kept beside its place, so that the next shut-down loses nothing
+    // of it; an empty one is said to be empty.
+    const bool vacio = motivo == EMotivoIlegible::kVacio;
     const std::string apartado = ApartarFicheroDanado(ruta);
     if (apartado.empty()) {
-        AvisarAjustes(t::TEXTO_INI_DANADO_INTACTO, ruta);
+        AvisarAjustes(vacio ? t::TEXTO_INI_VACIO_INTACTO : t::TEXTO_INI_DANADO_INTACTO, ruta);
         return kIniIntocable;
     }
-    AvisarAjustes(t::TEXTO_INI_APARTADO, ruta, apartado.c_str());
+    AvisarAjustes(vacio ? t::TEXTO_INI_VACIO : t::TEXTO_INI_APARTADO, ruta, apartado.c_str());
     return kIniApartado;
 }
 

@@ -232,6 +232,51 @@ TEST_F(AvisosAjustes, UnFicheroDanadoSeApartaYSeUsanLosAjustesPorDefecto)
     }
 }
 
+// An empty settings file and a pipe in a settings file's place are said as what they are, not as
+// damage: the empty one moved aside as a damaged one is, the pipe neither waited on nor moved nor
+// replaced at shut-down, even with a setting changed; the defaults hold.
+TEST_F(AvisosAjustes, UnFicheroVacioOUnaTuberiaSeDicenComoLoQueSon)
+{
+    for (const char* nombre : {"manager.ini", "ruv.ini", "sound.ini"}) {
+        for (bool tuberia : {false, true}) {
+            SCOPED_TRACE(std::string(nombre) + (tuberia ? ", a pipe" : ", empty"));
+            TearDown();
+            SetUp();
+            if (tuberia)
+                ASSERT_EQ(::mkfifo(Real(nombre).c_str(), 0644), 0);
+            else
+                Escribir(nombre, "");
+            const std::string apartado = std::string(nombre) + kSufijoDanado;
+            char esperado[512];
+            if (tuberia)
+                std::snprintf(esperado, sizeof esperado, tx_gfxklbmainwnd::TEXTO_INI_NO_ES_FICHERO, nombre);
+            else
+                std::snprintf(esperado, sizeof esperado, tx_gfxklbmainwnd::TEXTO_INI_VACIO, nombre, apartado.c_str());
+            testing::internal::CaptureStderr();
+            CGFXKlbMainWnd& v = Ventana();
+            v.Arrancar();
+            const std::string dicho = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(v.AvisosAjustes(), esperado);
+            EXPECT_EQ(Lineas(dicho), 1) << dicho;
+            EXPECT_NE(dicho.find(nombre), std::string::npos) << dicho;
+            EXPECT_FALSE(CRORIridow::openModesOn) << "the defaults hold";
+            CRORIridow::openModesOn = true;
+            CContextoJuego::m_pOpciones->m_nNivelAvisos = 1;
+            v.ObtenerSonido()->PonerSonidoActivo(false);
+            v.Finalizar();
+            CRORIridow::openModesOn = false;
+            if (tuberia) {
+                EXPECT_TRUE(std::filesystem::is_fifo(Real(nombre))) << "left where it is";
+                EXPECT_FALSE(std::filesystem::exists(Real(apartado)));
+            } else {
+                EXPECT_TRUE(std::filesystem::is_regular_file(Real(apartado)));
+                EXPECT_EQ(Contenido(apartado), "");
+                EXPECT_TRUE(std::filesystem::is_regular_file(Real(nombre))) << "the changed settings written";
+            }
+        }
+    }
+}
+
 // A settings file the game may not read is not damaged: it is named as unreadable (on standard
 // error and in the start-up message), left where it is with its bytes, and the defaults hold.
 // Shut-down with nothing changed leaves it as it is; with a setting changed the new file takes its
