@@ -1,7 +1,9 @@
 // CGFXKlbMainWnd: a single-player game: the database load, the preparation, a new game, the
 // season loop day by day, the variant for friendly matches and virtual competitions, and the
 // tear-down.
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "app/enlacejuego.h"
 #include "app/fabricapantallas.h"
@@ -22,6 +24,7 @@
 #include "core/listacompeticiones.h"
 #include "core/opciones.h"
 #include "core/opcionespartido.h"
+#include "core/puntodia.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/fuentes.h"
@@ -42,31 +45,6 @@ bool Opcion(int n)
 int ManagersActivos()
 {
     return CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetNumManagersActivos() : 0;
-}
-
-// Whether a human-managed club's hub can open on the day about to begin, so that a save may be
-// asked for during it: the build-up to a match of such a club opens it (CEquipo's pre-match), and
-// so can the managers' turn out of season on a Sunday after the first season
-// (CListaEquipos::TurnoManagers, whose check of the club's dates is left out: it reads them with
-// the club's competition made current). Other days do without the picture of the day's start,
-// which costs a whole saved game's making; a save asked for on one waits for the day's end.
-bool DiaConNavegacion(const CNXDate& fecha)
-{
-    const CListaManagers* managers = CContextoJuego::m_pListaManagers;
-    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
-    const CListaCompeticiones* competiciones = CContextoJuego::m_pListaCompeticiones;
-    if (!managers || !equipos || !competiciones)
-        return false;
-    if (fecha.EsDomingo() && Opcion(OPCION_ENTRE_TEMPORADAS) && fecha.GetYear() > 2000)
-        return true;
-    for (const CManager& manager : *managers) {
-        if (manager.m_nEquipo == CManager::kSinEquipo)
-            continue;
-        const CEquipo* equipo = equipos->GetEquipo(manager.m_nEquipo);
-        if (equipo && equipo->m_pOficina && competiciones->HayPartidoEnFecha(fecha, manager.m_nEquipo))
-            return true;
-    }
-    return false;
 }
 
 void LiberarEmpleados(int conImagenes)
@@ -161,10 +139,18 @@ void JugarDia(CListaEquipos& equipos, CListaCompeticiones& competiciones, const 
 {
     if (!(fecha < primera))
         equipos.m_bTemporadaEnCurso = 1;
-    if (fecha.EsLunes())
-        equipos.PasoLunes();
-    equipos.ProcesarConvocatorias();
-    competiciones.PrepararFecha(fecha);
+    // A loaded game entering the day at a hub: what came before it was done before the save (at
+    // a manager's Sunday turn, the whole day's play; at a pre-match hub, the Monday step, the
+    // call-ups, the preparation and the play pass up to the hub's match, which the pass skips to).
+    const EPuntoDia punto = PuntoReanudar().m_eTipo;
+    if (punto == EPuntoDia::kTurno)
+        return;
+    if (punto != EPuntoDia::kPrevia) {
+        if (fecha.EsLunes())
+            equipos.PasoLunes();
+        equipos.ProcesarConvocatorias();
+        competiciones.PrepararFecha(fecha);
+    }
     competiciones.JugarFecha(fecha);
     equipos.ActualizarEntrenamientos();
 }
@@ -315,13 +301,18 @@ void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
             // The days of the season. A save is written between two days: a game loaded from it
             // starts here.
             do {
-                MostrarAvisosFicheros();
-                GrabarEntreDias();
-                CompactarManagers();
+                // A game loaded from a save made at a hub enters its day there: the day had begun.
+                const EPuntoDia punto = PuntoReanudar().m_eTipo;
+                if (punto == EPuntoDia::kEntreDias) {
+                    MostrarAvisosFicheros();
+                    GrabarEntreDias();
+                    CompactarManagers();
+                }
                 if (ManagersActivos() == 0)
                     throw CGFXException(kFlujoMenuInicio, "");
                 JugarDia(equipos, competiciones, fecha, primera);
-                if (opciones.GetOpcion(OPCION_MODO_ENTRENADOR) && CContextoJuego::m_pListaEntrenadores)
+                if (punto != EPuntoDia::kTurno && opciones.GetOpcion(OPCION_MODO_ENTRENADOR) &&
+                    CContextoJuego::m_pListaEntrenadores)
                     CContextoJuego::m_pListaEntrenadores->OfrecerEquiposManagersLibres();
                 CContextoJuego::m_pPartidoActual = nullptr;
                 CContextoJuego::m_pCompeticionActual = nullptr;
@@ -333,6 +324,12 @@ void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
                     if (opciones.GetOpcion(OPCION_EMPLEADOS_ANIMADOS))
                         LiberarEmpleados(0);
                 }
+                if (Reanudando()) {
+                    // The turn the file names was not taken today (the options changed since):
+                    // the day has gone on without it.
+                    std::fprintf(stderr, "klb: the saved day's hub was not reached\n");
+                    OlvidarPuntoDia();
+                }
             } while (PasarDia(equipos, competiciones, fecha));
 
             // The season has ended.
@@ -341,9 +338,10 @@ void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
             CambioTemporada();
         }
     });
-    // A save asked for in a game that ended before its day did is not carried into the next game.
+    // A save asked for in a game that ended before its day did is not carried into the next game,
+    // nor the marks of its day.
     PedirGrabacion(-1);
-    OlvidarInicioDia();
+    OlvidarPuntoDia();
     DejarDeAcabarDia(*this);
 }
 
@@ -371,19 +369,20 @@ void CGFXKlbMainWnd::GrabarEntreDias()
     PedirGrabacion(-1);
     if (Opcion(OPCION_GRABAR_SEMANAL) && fecha->EsLunes())
         ranuras[1] = 0;
-    // The game between the two days is composed once: the saves due now are written from it, and
-    // it is kept as the day's start when a save may be asked for during the day about to begin
-    // (a second composing of the same game, as each save made its own, cost a whole saved game's
-    // making, into a room of its own grown afresh).
-    const bool navegacion = DiaConNavegacion(*fecha);
-    const bool grabaciones = ranuras[0] >= 0 || ranuras[1] >= 0;
-    if (navegacion || grabaciones)
-        FijarInicioDia();
+    // The game between the two days is composed once, and the saves due now are written from it
+    // (each save composing its own cost a whole saved game's making).
+    std::vector<uint8_t> bytes;
+    bool compuesta = false;
     for (int ranura : ranuras) {
         if (ranura < 0)
             continue;
+        if (!compuesta) {
+            compuesta = true;
+            if (!ComponerPartidaGuardada(bytes))
+                bytes.clear();
+        }
         char texto[768];
-        const EResultadoPartida r = GuardarInicioDia(ranura);
+        const EResultadoPartida r = EscribirRanura(ranura, bytes);
         if (r == kPartidaBien && ranura == 0)
             continue;  // the weekly save goes without a word
         if (r == kPartidaBien)
@@ -395,8 +394,6 @@ void CGFXKlbMainWnd::GrabarEntreDias()
         if (!m_bSalirTrasGrabar)
             AvisoPartida(texto);
     }
-    if (!navegacion)
-        DejarDiaSinInicio();
     if (m_bSalirTrasGrabar) {
         DejarDeAcabarDia(*this);
         throw CGFXException(kFlujoMenuInicio, "");
@@ -497,7 +494,7 @@ void CGFXKlbMainWnd::BucleAmistoso()
 
 void CGFXKlbMainWnd::TerminarPartida()
 {
-    OlvidarInicioDia();
+    OlvidarPuntoDia();
     LiberarEmpleados(1);
     LiberarDatosPartida();
     BorrarCamisetasEditadas();

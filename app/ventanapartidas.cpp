@@ -231,9 +231,9 @@ void KLBWinPartidas::Elegir(int ranura)
             if (MensajePersonaje(TEXTO_NOMBREPRODUCTO, texto, kEstiloSiNoPartida, 0, 0) != GFX_MB_SI)
                 return;
         }
-        if (HayInicioDia()) {
-            // Written at once: the game as the day began, which plays the day again to here.
-            const EResultadoPartida escrita = GuardarInicioDia(ranura);
+        if (GrabacionInmediata()) {
+            // Written at once: the game as it stands, at this hub of its day.
+            const EResultadoPartida escrita = GuardarPartida(ranura);
             if (escrita == kPartidaBien)
                 std::snprintf(texto, sizeof texto, t::TX_PARTIDAGRABADA, NombreRanura(ranura).c_str());
             else

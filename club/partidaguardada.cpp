@@ -2,7 +2,6 @@
 #include "club/partidaguardada.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,7 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "club/entrenamientoclub.h"
+#include "club/humanoequipoclub.h"
 #include "club/noticias.h"
+#include "club/vallas.h"
+#include "competitions/competicion.h"
 #include "core/contexto.h"
 #include "core/cuentaflujo.h"
 #include "core/crc32.h"
@@ -26,7 +29,10 @@
 #include "core/identidadfichero.h"
 #include "core/jugadorsecciones.h"
 #include "core/listaequipos.h"
+#include "core/listacompeticiones.h"
+#include "core/listamanagers.h"
 #include "core/manager.h"
+#include "core/puntodia.h"
 #include "core/registroflujo.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/escritorbinario.h"
@@ -464,7 +470,178 @@ void LeerHistorialesPartida(CNXInputStream& f)
     }
 }
 
-void EscribirCuerpoCompleto(CFlujoMemoria& f)
+// ---- Where the day stands ----
+
+// The point of the day the game was saved at (sixth format on): u16 n and n times the day's matches
+// prepared with their weather drawn and not yet played (i32 competition's list position, u16 home,
+// u16 away), then u8 kind (0 between two days, 1 a
+// club's pre-match hub, 2 a manager's Sunday turn), i32 competition's list position, i32 its id,
+// u16 home, u16 away, u16 the hub's club, u32 the manager's turn, u32 the day's bits, u32 the
+// options' current manager; all written whatever the kind.
+void EscribirPuntoDia(CNXOutputStream& f, const SPuntoDia& p, const std::vector<STiempoGuardado>& tiempos)
+{
+    Exigir(tiempos.size() <= 0xFFFF);
+    f.WriteOrThrow(static_cast<uint16_t>(tiempos.size()));
+    for (const STiempoGuardado& t : tiempos) {
+        f.WriteOrThrow(t.m_nPosicion);
+        f.WriteOrThrow(t.m_nLocal);
+        f.WriteOrThrow(t.m_nVisitante);
+    }
+    f.WriteOrThrow(static_cast<uint8_t>(p.m_eTipo));
+    f.WriteOrThrow(p.m_nPosicion);
+    f.WriteOrThrow(p.m_nIdCompeticion);
+    f.WriteOrThrow(p.m_nLocal);
+    f.WriteOrThrow(p.m_nVisitante);
+    f.WriteOrThrow(p.m_nEquipo);
+    f.WriteOrThrow(p.m_nTurno);
+    f.WriteOrThrow(p.m_nCambiosDia);
+    f.WriteOrThrow(p.m_nManagerActual);
+}
+
+// What each manager's club office holds beyond its own form (sixth format on): u32 n, then n times
+// u16 club, i32 the day the manager first ran it, u8 hoardings present and then u32 the season's
+// matches they counted and u32 the matches left that cap a new offer's length, u32 the training's
+// idle days, u32 m and m times the training progress of a player (u32 player, 14 i32 counters).
+// Without them a loaded game counted the computer clubs' weeks of grace over his players' release
+// clauses from the season's start, offered hoardings for ten matches whatever was left of the
+// season, and lost the training done since the club's last match (which the next match's build-up
+// turns into the players' skills).
+void EscribirOficinasPartida(CNXOutputStream& f)
+{
+    std::vector<const CEquipo*> clubes;
+    for (const CManager& m : *C::m_pListaManagers) {
+        const CEquipo* e = m.m_nEquipo < 0xFFFF ? C::m_pListaEquipos->GetEquipo(m.m_nEquipo) : nullptr;
+        if (e && e->m_pOficina)
+            clubes.push_back(e);
+    }
+    f.WriteOrThrow(static_cast<uint32_t>(clubes.size()));
+    for (const CEquipo* e : clubes) {
+        f.WriteOrThrow(static_cast<uint16_t>(e->m_nId));
+        f.WriteOrThrow(e->m_pOficina->m_nDiaAlMando);
+        const auto* club = dynamic_cast<const CHumanoEquipoClub*>(e->m_pOficina);
+        const CListaVallas* vallas = club ? club->m_pVallas : nullptr;
+        f.WriteOrThrow(static_cast<uint8_t>(vallas ? 1 : 0));
+        if (vallas) {
+            f.WriteOrThrow(vallas->m_nPartidosJugados);
+            f.WriteOrThrow(vallas->m_nPartidosRestantes);
+        }
+        const auto* plan = dynamic_cast<const CEntrenamientoClub*>(e->m_pOficina->m_pEntrenamiento);
+        f.WriteOrThrow(plan ? plan->m_nDiasInactivo : uint32_t{0});
+        f.WriteOrThrow(static_cast<uint32_t>(plan ? plan->m_aProgreso.GetNum() : 0));
+        if (plan)
+            for (const CProgresoEntrenamiento* p : plan->m_aProgreso) {
+                f.WriteOrThrow(p->m_nJugador);
+                for (int32_t c : p->m_anContadores)
+                    f.WriteOrThrow(c);
+            }
+    }
+}
+
+void LeerOficinasPartida(CNXInputStream& f)
+{
+    constexpr int64_t kTamProgreso = 4 + 4 * CProgresoEntrenamiento::kNumContadores;
+    uint32_t n = 0;
+    f.ReadOrThrow(n);
+    Exigir(n <= static_cast<uint32_t>(C::m_pListaManagers->GetNum()));
+    for (uint32_t i = 0; i < n; ++i) {
+        uint16_t club = 0;
+        int32_t dia = 0;
+        uint32_t inactivo = 0, progresos = 0;
+        uint8_t hayVallas = 0;
+        uint32_t jugados = 0, restantes = 0;
+        f.ReadOrThrow(club);
+        f.ReadOrThrow(dia);
+        f.ReadOrThrow(hayVallas);
+        if (hayVallas) {
+            f.ReadOrThrow(jugados);
+            f.ReadOrThrow(restantes);
+        }
+        f.ReadOrThrow(inactivo);
+        f.ReadOrThrow(progresos);
+        CEquipo* e = C::m_pListaEquipos->GetEquipo(club);
+        Exigir(e && e->m_pOficina && dia >= CHumanoEquipo::kAlMandoDesconocido && hayVallas <= 1);
+        auto* oficinaClub = dynamic_cast<CHumanoEquipoClub*>(e->m_pOficina);
+        CListaVallas* vallas = oficinaClub ? oficinaClub->m_pVallas : nullptr;
+        Exigir((hayVallas != 0) == (vallas != nullptr));
+        if (vallas) {
+            vallas->m_nPartidosJugados = jugados;
+            vallas->m_nPartidosRestantes = restantes;
+        }
+        Exigir(static_cast<int64_t>(progresos) * kTamProgreso <= static_cast<int64_t>(f.GetSize()) - f.GetPosition());
+        e->m_pOficina->m_nDiaAlMando = dia;
+        auto* plan = dynamic_cast<CEntrenamientoClub*>(e->m_pOficina->m_pEntrenamiento);
+        Exigir(plan || (progresos == 0 && inactivo == 0));
+        if (!plan)
+            continue;
+        plan->m_nDiasInactivo = inactivo;
+        for (CProgresoEntrenamiento* p : plan->m_aProgreso)
+            delete p;
+        plan->m_aProgreso.RemoveAll();
+        for (uint32_t k = 0; k < progresos; ++k) {
+            auto progreso = std::make_unique<CProgresoEntrenamiento>();
+            f.ReadOrThrow(progreso->m_nJugador);
+            for (int32_t& c : progreso->m_anContadores)
+                f.ReadOrThrow(c);
+            plan->m_aProgreso.Anadir(progreso.release());
+        }
+    }
+}
+
+// A manager's club of the loaded game, by id.
+bool EsClubDeManager(uint32_t id)
+{
+    const CEquipo* e = id < 0xFFFF ? C::m_pListaEquipos->GetEquipo(id) : nullptr;
+    return e && e->m_pOficina;
+}
+
+// Read after the game it belongs to: a point that names no hub of that game (a competition not at
+// its position, a club without a manager, a turn past the managers, a kind unknown) does not load.
+void LeerPuntoDia(CNXInputStream& f, SPuntoDia& p, std::vector<STiempoGuardado>& tiempos)
+{
+    uint16_t n = 0;
+    f.ReadOrThrow(n);
+    Exigir(static_cast<int64_t>(n) * 8 <= static_cast<int64_t>(f.GetSize()) - f.GetPosition());
+    tiempos.resize(n);
+    for (STiempoGuardado& t : tiempos) {
+        f.ReadOrThrow(t.m_nPosicion);
+        f.ReadOrThrow(t.m_nLocal);
+        f.ReadOrThrow(t.m_nVisitante);
+        Exigir(t.m_nPosicion >= 0 && t.m_nPosicion < C::m_pListaCompeticiones->GetNum());
+    }
+    uint8_t tipo = 0;
+    f.ReadOrThrow(tipo);
+    f.ReadOrThrow(p.m_nPosicion);
+    f.ReadOrThrow(p.m_nIdCompeticion);
+    f.ReadOrThrow(p.m_nLocal);
+    f.ReadOrThrow(p.m_nVisitante);
+    f.ReadOrThrow(p.m_nEquipo);
+    f.ReadOrThrow(p.m_nTurno);
+    f.ReadOrThrow(p.m_nCambiosDia);
+    f.ReadOrThrow(p.m_nManagerActual);
+    Exigir(tipo <= static_cast<uint8_t>(EPuntoDia::kTurno));
+    p.m_eTipo = static_cast<EPuntoDia>(tipo);
+    if (p.m_eTipo == EPuntoDia::kEntreDias) {
+        // Between two days nothing of a day is prepared.
+        Exigir(tiempos.empty());
+        p = SPuntoDia{};
+        return;
+    }
+    Exigir(p.m_nManagerActual < kMaxManagersPartida);
+    Exigir(EsClubDeManager(p.m_nEquipo));
+    if (p.m_eTipo == EPuntoDia::kPrevia) {
+        const CListaCompeticiones& lista = *C::m_pListaCompeticiones;
+        Exigir(p.m_nPosicion >= 0 && p.m_nPosicion < lista.GetNum());
+        Exigir(lista.m_aCompeticiones[p.m_nPosicion]->GetId() == p.m_nIdCompeticion);
+        Exigir(p.m_nLocal != p.m_nVisitante && (p.m_nEquipo == p.m_nLocal || p.m_nEquipo == p.m_nVisitante));
+        Exigir(C::m_pListaEquipos->GetEquipo(p.m_nLocal) && C::m_pListaEquipos->GetEquipo(p.m_nVisitante));
+    } else {
+        Exigir(p.m_nTurno < static_cast<uint32_t>(C::m_pListaManagers->GetNum()));
+        Exigir((*C::m_pListaManagers)[static_cast<int>(p.m_nTurno)].m_nEquipo == p.m_nEquipo);
+        Exigir(C::m_pFechaActual->EsDomingo());
+    }
+}
+
+void EscribirCuerpoCompleto(CFlujoMemoria& f, const SPuntoDia& punto, const std::vector<STiempoGuardado>& tiempos)
 {
     EscribirOpcionesPartida(f);
     Exigir(EscribirCuerpoPartida(f));
@@ -483,9 +660,11 @@ void EscribirCuerpoCompleto(CFlujoMemoria& f)
     C::m_pFechasConvocatoria->Escribir(f);
     Exigir(EscribirCuerpoListaManagers(f));
     f.WriteOrThrow(klb_rand_estado());
+    EscribirOficinasPartida(f);
+    EscribirPuntoDia(f, punto, tiempos);
 }
 
-void LeerCuerpoCompleto(CNXInputStream& f, uint16_t version)
+void LeerCuerpoCompleto(CNXInputStream& f, uint16_t version, SPuntoDia& punto, std::vector<STiempoGuardado>& tiempos)
 {
     LeerOpcionesPartida(f);
     Exigir(LeerCuerpoPartida(f));
@@ -518,6 +697,12 @@ void LeerCuerpoCompleto(CNXInputStream& f, uint16_t version)
     Exigir(LeerCuerpoListaManagers(f));
     uint32_t azar = 0;
     f.ReadOrThrow(azar);
+    // Files before the sixth format were all written between two days.
+    punto = SPuntoDia{};
+    if (version >= kVersionFicheroPartidaPuntoDia) {
+        LeerOficinasPartida(f);
+        LeerPuntoDia(f, punto, tiempos);
+    }
     Exigir(f.GetPosition() == f.GetSize());
     klb_srand(azar);
 }
@@ -790,17 +975,22 @@ struct SPartidaCompuesta {
     bool hecha = false;
 };
 
-// The game as it stood when the day under way began (none outside a day). Its bytes are kept from
-// one day to the next and let go when the game ends.
-std::unique_ptr<SPartidaCompuesta> g_pInicioDiaPartida;
-
 bool ComponerCuerpo(SPartidaCompuesta& p)
 {
     p.hecha = false;
     p.cuerpo.Vaciar();
     if (!ContextoCompleto())
         return false;
-    if (!IntentarRegistro(p.cuerpo, [&] { EscribirCuerpoCompleto(p.cuerpo); }))
+    // In a hub, the point of the day it stands at; a hub whose point cannot be named gives no
+    // file (one would play its day otherwise).
+    bool nombrable = false;
+    std::vector<STiempoGuardado> tiempos;
+    const SPuntoDia punto = PuntoDiaParaGrabar(nombrable, &tiempos);
+    if (!nombrable)
+        return false;
+    // (A match prepared outside the competitions' passes is no match of a competition's day.)
+    std::erase_if(tiempos, [](const STiempoGuardado& t) { return t.m_nPosicion < 0; });
+    if (!IntentarRegistro(p.cuerpo, [&] { EscribirCuerpoCompleto(p.cuerpo, punto, tiempos); }))
         return false;
     CCabeceraPartida& c = p.cabecera;
     c = CCabeceraPartida{};
@@ -827,8 +1017,7 @@ bool ComponerFichero(const SPartidaCompuesta& p, std::vector<uint8_t>& bytes)
     if (!IntentarRegistro(cabecera, [&] { EscribirCabecera(cabecera, c); }))
         return false;
     // The file is the header and the body, put together once in a block of its size: the body is
-    // some 12 MB, which a stream grown for it would zero and copy again. The body is read where it
-    // lies, so that the kept day's start keeps its room for the next day's.
+    // some 12 MB, which a stream grown for it would zero and copy again.
     const std::size_t tamCabecera = static_cast<std::size_t>(cabecera.GetSize());
     bytes.clear();
     bytes.reserve(tamCabecera + largo);
@@ -840,6 +1029,17 @@ bool ComponerFichero(const SPartidaCompuesta& p, std::vector<uint8_t>& bytes)
 }
 
 }  // namespace
+
+size_t LargoFinSextoFormato()
+{
+    CFlujoMemoria f;
+    if (!ContextoCompleto() || !IntentarRegistro(f, [&] {
+            EscribirOficinasPartida(f);
+            EscribirPuntoDia(f, SPuntoDia{}, {});
+        }))
+        return 0;
+    return static_cast<size_t>(f.GetSize());
+}
 
 bool ComponerPartidaGuardada(std::vector<uint8_t>& bytes)
 {
@@ -970,13 +1170,25 @@ EResultadoPartida CargarPartidaGuardada(const uint8_t* datos, size_t bytes)
     CNXReadBinaryFile f;
     f.OpenMemory(datos + kTamCabeceraPartida, static_cast<int32_t>(c.m_nLargo));
     bool leido = false;
+    SPuntoDia punto;
+    std::vector<STiempoGuardado> tiempos;
     try {
-        leido = IntentarRegistro(f, [&] { LeerCuerpoCompleto(f, c.m_nVersion); });
+        leido = IntentarRegistro(f, [&] { LeerCuerpoCompleto(f, c.m_nVersion, punto, tiempos); });
     } catch (const CGFXException&) {
         leido = false;
     }
-    if (leido)
+    if (leido) {
+        // The season under way is the header's: the competitions' reader takes it from the date
+        // and the week counter, which between the season's end and the change (a competition
+        // still playing in July) gives the next season's (an older file has only that).
+        if (c.m_nVersion >= kVersionFicheroPartidaPuntoDia && c.m_nTemporada >= 2000)
+            C::m_pListaCompeticiones->SetTemporada(c.m_nTemporada - 2000);
+        // The game goes on at its point of the day (between two days: from the next one).
+        OlvidarPuntoDia();
+        PuntoReanudar() = punto;
+        TiemposReanudar() = std::move(tiempos);
         return kPartidaBien;
+    }
     *C::m_pOpciones = opciones;
     std::memcpy(C::m_pAjustesPaises->m_aAjustes, ajustes, sizeof ajustes);
     klb_srand(azar);
@@ -1001,54 +1213,9 @@ int GrabacionPendiente()
     return g_nRanuraPendientePartida;
 }
 
-namespace {
-SCuentaInicioDia g_CuentaInicioDia;
-constexpr std::size_t kReservaInicioDia = std::size_t{16} << 20;
-}  // namespace
-
-bool FijarInicioDia()
+bool GrabacionInmediata()
 {
-    if (!g_pInicioDiaPartida) {
-        // The room the kept game needs, given in one block before the first one is composed: grown
-        // from nothing as it was written, the room went through blocks of twice the size before,
-        // each copied and its fresh pages touched (10 to 70 ms on the first day of a full world,
-        // whose body is some 12 to 14 MB). Room never reached takes no memory.
-        g_pInicioDiaPartida = std::make_unique<SPartidaCompuesta>();
-        g_pInicioDiaPartida->cuerpo.Reservar(kReservaInicioDia);
-    }
-    const auto inicio = std::chrono::steady_clock::now();
-    const bool hecha = ComponerCuerpo(*g_pInicioDiaPartida);
-    g_CuentaInicioDia.segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    ++g_CuentaInicioDia.dias;
-    return hecha;
-}
-
-SCuentaInicioDia CuentaInicioDia()
-{
-    return g_CuentaInicioDia;
-}
-
-void DejarDiaSinInicio()
-{
-    if (g_pInicioDiaPartida)
-        g_pInicioDiaPartida->hecha = false;
-}
-
-void OlvidarInicioDia()
-{
-    g_pInicioDiaPartida.reset();
-}
-
-bool HayInicioDia()
-{
-    return g_pInicioDiaPartida && g_pInicioDiaPartida->hecha;
-}
-
-EResultadoPartida GuardarInicioDia(int ranura)
-{
-    std::vector<uint8_t> bytes;
-    g_nErrorUltimaGrabacion = 0;
-    if (!HayInicioDia() || !ComponerFichero(*g_pInicioDiaPartida, bytes))
-        return kPartidaNoEscrita;
-    return EscribirRanura(ranura, bytes);
+    bool nombrable = false;
+    PuntoDiaParaGrabar(nombrable);
+    return nombrable;
 }

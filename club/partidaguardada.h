@@ -14,7 +14,10 @@
 // come first so that a squad finds the players made during play; the coaches' saved
 // form; the transfer and loan lists, the latest transfers, the name tables'
 // last draws and the team table's season-under-way flag; the manager-list
-// body; last the state of the game's random generator.
+// body; the state of the game's random generator; (sixth format on) what each manager's club
+// office holds beyond its own form (the day he first ran it, the training's progress), and last
+// the point of the day the game stands at: between two days, or a human club's hub inside one (core/puntodia.h),
+// where a game loaded from it enters that day, nothing of the day before the hub running again.
 //
 // The CRC covers the whole file but its own four bytes (from the fifth format
 // on; files of the first four formats carry the CRC of the body alone and are
@@ -25,6 +28,7 @@
 // any file: every count is checked against the bytes left before a list is
 // sized, every text is bounded, records of ids the tables lack are dropped.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,10 +39,15 @@ class CNXInputStream;
 class CNXOutputStream;
 
 constexpr int kNumRanurasPartida = 9;            // slot 0 automatic, 1..8 the user's
-constexpr uint16_t kVersionFicheroPartida = 5;   // format of the file this program writes (3: the clubs' past seasons; 4: the call-up dates; 5: the CRC covers the header)
+constexpr uint16_t kVersionFicheroPartida = 6;   // format of the file this program writes (3: the clubs' past seasons; 4: the call-up dates; 5: the CRC covers the header; 6: the point of the day)
 constexpr uint16_t kVersionFicheroPartidaMinima = 1;  // the oldest format it still reads (no statistics store)
 constexpr uint16_t kVersionFicheroPartidaCrcEntero = 5;  // the first format whose CRC covers the whole file
+constexpr uint16_t kVersionFicheroPartidaPuntoDia = 6;   // the first format that may be saved inside a day
 constexpr uint32_t kVersionCuerpoPartida = 79;   // version word of the whole-game body (the only one a saved game may hold)
+constexpr int kTamPuntoDiaPartida = 1 + 4 + 4 + 2 + 2 + 2 + 4 + 4 + 4;  // the point of the day itself, the body's last bytes
+// The bytes of the sections that end a body of the sixth format for the game as it stands: what
+// each manager's club office holds beyond its own form, then the point of the day.
+size_t LargoFinSextoFormato();
 constexpr int kTamNombreManagerPartida = 16;
 constexpr int kTamNombreClubPartida = 32;
 constexpr int kTamCabeceraPartida = 8 + 2 + 4 + 4 + 4 + kTamNombreManagerPartida + kTamNombreClubPartida + 2 + 4;
@@ -127,29 +136,15 @@ EResultadoPartida CargarPartidaGuardada(const uint8_t* datos, size_t bytes);
 EResultadoPartida CargarPartida(int ranura);
 
 // ---- Saves asked for during a day ----
-// The hub runs inside a day's passes, so a save asked for there waits for the
-// end of the day (after its last step), when the season loop writes it.
-// PedirGrabacion(-1) drops a pending save.
+// The hub runs inside a day's passes. A save asked for there is written at once, the game as it
+// stands with the point of the day (the hub it was asked at): a game loaded from it enters that day
+// at that hub and goes on with the rest of the day. Where the hub's point cannot be named
+// (PuntoDiaParaGrabar, core/puntodia.h: an online game, a competition whose day cannot be entered
+// part-way) the save waits for the end of the day (after its last step), when the season loop
+// writes it. PedirGrabacion(-1) drops a pending save.
 void PedirGrabacion(int ranura);
 // The slot of the pending save, or -1.
 int GrabacionPendiente();
-// The game as it stands between two days is kept when a day begins, so that a
-// save asked for during the day is written at once: a game loaded from it
-// plays that day again from its start, to the same screens. FijarInicioDia
-// keeps it (false when the game cannot be composed); a day on which no save
-// can be asked for goes without (DejarDiaSinInicio), and a save asked for
-// then waits for the day's end; OlvidarInicioDia drops it when the game ends,
-// GuardarInicioDia writes it into a slot.
-bool FijarInicioDia();
-// The calls of FijarInicioDia since the program began (each a day's start composed, or tried on a
-// game that could not be) and the wall time they took, for the season benchmark's share of the
-// day's start in its loop.
-struct SCuentaInicioDia {
-    int64_t dias = 0;
-    double segundos = 0;
-};
-SCuentaInicioDia CuentaInicioDia();
-void DejarDiaSinInicio();
-void OlvidarInicioDia();
-bool HayInicioDia();
-EResultadoPartida GuardarInicioDia(int ranura);
+// Whether a save asked for now is written at once (between two days, or at a hub whose point can
+// be named); false: it waits for the day's end.
+bool GrabacionInmediata();

@@ -1,14 +1,20 @@
 // The day protocol over all competitions: start-up, update files, the season's first and last
 // dates, the daily prepare and play passes and the end-of-season test.
 #include <cstdio>
+#include <typeinfo>
 
 #include "competitions/competicion.h"
 #include "competitions/entorno.h"
+#include "competitions/espana/coparey.h"
+#include "competitions/espana/liga1.h"
+#include "competitions/espana/liga2.h"
+#include "competitions/ligadoblevuelta.h"
 #include "competitions/listacompeticiones.h"
 #include "competitions/textoscomp.h"
 #include "core/contexto.h"
 #include "core/fecha.h"
 #include "core/idcompeticion.h"
+#include "core/puntodia.h"
 #include "platform/lienzo/excepcion.h"
 
 namespace {
@@ -34,6 +40,29 @@ CNXDate& FechaExtrema(const CLista<CCompeticion*>& competiciones, CNXDate& fecha
     }
     return fecha;
 }
+
+// The competitions whose play pass a loaded game can enter at a match's hub: the matches of the
+// day it played before the hub are marked played and passed over without another step, the
+// steps before the hub's match set what they set again alike, and nothing else of the pass runs
+// before it (the cup's clearing of the next round's entrants on a first leg's day finds them
+// cleared already: the second legs bring them). Only these very classes: one derived from them may
+// play its day otherwise.
+bool SeReanudaEnHub(const CCompeticion& c)
+{
+    const std::type_info& t = typeid(c);
+    return t == typeid(CLiga1) || t == typeid(CLiga2) || t == typeid(CLigaDobleVuelta) || t == typeid(CCopaRey);
+}
+
+// The play pass's marks, cleared however the pass ends.
+struct CMarcaPasada {
+    ~CMarcaPasada()
+    {
+        SMarcaDia& m = MarcaDia();
+        m.m_bJugando = false;
+        m.m_bReanudable = false;
+        m.m_nPosicion = m.m_nIdCompeticion = -1;
+    }
+};
 }  // namespace
 
 bool CListaCompeticiones::Inicializar()
@@ -103,11 +132,28 @@ bool CListaCompeticiones::PasarFecha(const CNXDate& fecha, bool bPreparar)
     // of an empty list for position 0).
     auto idEnPosicion = [](int pos) { return CIdCompeticion(pos).m_nValor; };
     Entorno::SetReferenciaActual(idEnPosicion(0));
+    // A loaded game on its way to a hub of the play pass enters it at the hub's competition: those
+    // before it played their day before the save (the reader checked the position and its id).
+    int desde = 0;
+    const SPuntoDia& reanudar = PuntoReanudar();
+    if (!bPreparar && reanudar.m_eTipo == EPuntoDia::kPrevia)
+        desde = reanudar.m_nPosicion;
+    SMarcaDia& marca = MarcaDia();
+    CMarcaPasada limpiar;
+    // The day's prepared weathers are listed afresh by its preparation.
+    if (bPreparar)
+        marca.m_aTiempos.clear();
     bool algo = false;
-    for (int i = 0; i < m_aCompeticiones.GetNum(); ++i) {
+    for (int i = desde; i < m_aCompeticiones.GetNum(); ++i) {
         CCompeticion* p = m_aCompeticiones[i];
         Entorno::SetCompeticionEnCurso(p);
         Entorno::SetReferenciaActual(idEnPosicion(i));
+        marca.m_nPosicion = i;
+        if (!bPreparar) {
+            marca.m_bJugando = true;
+            marca.m_nIdCompeticion = p->GetId();
+            marca.m_bReanudable = SeReanudaEnHub(*p);
+        }
         // The day's bits a competition raises go to its own matches as they
         // are prepared; bits no match took (a walkover tie is not prepared)
         // are dropped before the next competition prepares, so that they
@@ -117,9 +163,21 @@ bool CListaCompeticiones::PasarFecha(const CNXDate& fecha, bool bPreparar)
             CContextoJuego::m_nCambiosDia = 0;
         if (bPreparar ? p->PrepararFecha(fecha) : p->JugarFecha(fecha))
             algo = true;
+        if (!bPreparar && i == desde && Reanudando()) {
+            // The hub's match was not among the competition's of the day: the file's point names
+            // no hub of this game. Said, and the day goes on from here.
+            std::fprintf(stderr, "klb: the saved day's hub (competition %d, match %u-%u) was not found\n",
+                         static_cast<int>(reanudar.m_nIdCompeticion), reanudar.m_nLocal, reanudar.m_nVisitante);
+            PuntoReanudar() = SPuntoDia{};
+        }
     }
     Entorno::SetCompeticionEnCurso(nullptr);
     Entorno::SetReferenciaActual(idEnPosicion(0));
+    if (!bPreparar) {
+        // Whatever was prepared and not played (a match put off) draws its weather anew.
+        marca.m_aTiempos.clear();
+        TiemposReanudar().clear();
+    }
     return algo;
 }
 

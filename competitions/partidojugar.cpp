@@ -2,6 +2,7 @@
 // client's result from the server, the clubs' pre-match steps, the live match,
 // and afterwards the best players, the players' season counters, the managers'
 // evaluation, the news and the clubs' post-match steps.
+#include <cstddef>
 #include <cstdlib>
 
 #include "competitions/competicion.h"
@@ -18,6 +19,7 @@
 #include "core/listajugadores.h"
 #include "core/opciones.h"
 #include "core/partido.h"
+#include "core/puntodia.h"
 #include "platform/win/crt.h"
 
 namespace {
@@ -200,16 +202,45 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
         return;
     }
 
+    // A loaded game entering its day at this match's hub: the weather and the clubs' steps before
+    // the hub were done before the save.
+    const SPuntoDia& reanudar = PuntoReanudar();
+    const bool enHub = !prep && reanudar.m_eTipo == EPuntoDia::kPrevia && reanudar.m_nLocal == m_nLocal &&
+                       reanudar.m_nVisitante == m_nVisitante;
+
     // Weather: drawn once, when the match is prepared for its day (the pre-match screens tell it
     // and a friendly's options may change it), and kept when it is played; a match prepared
     // without it (nobody's to watch then) or never prepared draws it as it is played.
-    if (!H->EsHumano() && !A->EsHumano() && !m_bVer) {
+    SMarcaDia& marcaDia = MarcaDia();
+    if (!prep) {
+        // A loaded game's match prepared before the save keeps the weather drawn then; the day's
+        // list of prepared weathers lets it go as it is played.
+        const STiempoGuardado este{marcaDia.m_nPosicion, m_nLocal, m_nVisitante};
+        std::vector<STiempoGuardado>& cargados = TiemposReanudar();
+        for (size_t i = 0; i < cargados.size(); ++i)
+            if (cargados[i] == este) {
+                m_bTiempoSorteado = 1;
+                cargados.erase(cargados.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        std::vector<STiempoGuardado>& dia = marcaDia.m_aTiempos;
+        for (size_t i = 0; i < dia.size(); ++i)
+            if (dia[i] == este) {
+                dia.erase(dia.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+    }
+    if (enHub) {
+        // Drawn (or kept) as the match was entered, before the save.
+    } else if (!H->EsHumano() && !A->EsHumano() && !m_bVer) {
         m_nLluvia = 0;
         m_nNieve = 0;
         m_bTiempoSorteado = 0;
     } else if (prep || !m_bTiempoSorteado) {
         SortearTiempoPartido(*this);
         m_bTiempoSorteado = prep ? 1 : 0;
+        if (prep)
+            marcaDia.m_aTiempos.push_back({marcaDia.m_nPosicion, m_nLocal, m_nVisitante});
     } else {
         m_bTiempoSorteado = 0;  // played with the weather told: the next preparation draws anew
     }
@@ -218,13 +249,22 @@ void CPartido::Jugar(bool estadisticas, bool prep, int)
         CContextoJuego::m_pPartidoActual = this;
         if (!prep) {
             // A computer-managed away club first, so that a human manager's hub comes last.
-            if (!A->EsHumano()) {
-                PrepararPartidoEquipo(A);
-                PrepararPartidoEquipo(H);
-            } else {
-                PrepararPartidoEquipo(H);
-                PrepararPartidoEquipo(A);
+            CEquipo* const orden[2] = {A->EsHumano() ? H : A, A->EsHumano() ? A : H};
+            // The marks a hub names its point by; entering at a hub, the club prepared before it
+            // is passed over (its step was done before the save).
+            SMarcaDia& marca = MarcaDia();
+            marca.m_bPrevia = true;
+            marca.m_nLocal = static_cast<uint16_t>(m_nLocal);
+            marca.m_nVisitante = static_cast<uint16_t>(m_nVisitante);
+            const int primero = enHub && orden[1]->m_nId == reanudar.m_nEquipo ? 1 : 0;
+            try {
+                for (int i = primero; i < 2; ++i)
+                    PrepararPartidoEquipo(orden[i]);
+            } catch (...) {
+                marca.m_bPrevia = false;
+                throw;
             }
+            marca.m_bPrevia = false;
             CControlPartido::ElegirTacticaContraRival(*H, *A);
             CControlPartido::ElegirTacticaContraRival(*A, *H);
         }

@@ -22,6 +22,7 @@
 #include "core/manager.h"
 #include "core/opciones.h"
 #include "core/partido.h"
+#include "core/puntodia.h"
 #include "core/textodinero.h"
 #include "platform/win/cadenas.h"
 #include "texts/tx_MIXED.h"
@@ -165,8 +166,44 @@ void RequisitoEstadio4(uint32_t v, int& nivel, float& multa)
     RequisitoEstadio3(v, nivel, multa);
 }
 
+// The hub of a manager's club before its match (not in an online game: the server's day runs
+// without one), its mark open around the hook, then the club's form change where it is left to the
+// end.
+static void HubPrevia(CEquipo& e, bool formaHecha)
+{
+    if (e.m_pOficina && !CContextoJuego::m_bPartidaOnline) {
+        if (EnlaceClub().m_pBucleNavegacion) {
+            AbrirHub(static_cast<uint16_t>(e.m_nId), EPuntoDia::kPrevia, 0);
+            try {
+                EnlaceClub().m_pBucleNavegacion(&e, 911);
+            } catch (...) {
+                CerrarHub();
+                throw;
+            }
+            CerrarHub();
+        }
+        if (e.m_pOficina)
+            e.m_pOficina->VaciarColasAvisos();
+    }
+    if (!formaHecha)
+        for (CJugador* j : e.m_aPlantilla)
+            j->ActualizarForma();
+}
+
 void CEquipo::PrepararPartido()
 {
+    SPuntoDia& reanudar = PuntoReanudar();
+    if (reanudar.m_eTipo == EPuntoDia::kPrevia && reanudar.m_nEquipo == m_nId && m_pOficina) {
+        // A loaded game entering its day at this club's hub: the steps before it were done before
+        // the save, and the day's bits and current manager are put back as they stood there. (A
+        // manager's club leaves the form change to the end.)
+        CContextoJuego::m_nCambiosDia = reanudar.m_nCambiosDia;
+        if (CContextoJuego::m_pOpciones)
+            CContextoJuego::m_pOpciones->m_nManagerActual = reanudar.m_nManagerActual;
+        reanudar = SPuntoDia{};
+        HubPrevia(*this, false);
+        return;
+    }
     uint32_t v = 0;
     CCompeticion* competicion = CompeticionActual(v);
     CHumanoEquipo* oficina = m_pOficina;
@@ -309,16 +346,9 @@ void CEquipo::PrepararPartido()
     // The manager's first match since he took the club: he runs it from today.
     if (m_pOficina)
         m_pOficina->AnotarDiaAlMando(FechaHoy().NumeroDia());
-    if (m_pOficina && !CContextoJuego::m_bPartidaOnline) {
-        if (EnlaceClub().m_pBucleNavegacion)
-            EnlaceClub().m_pBucleNavegacion(this, 911);
-        if (m_pOficina)
-            m_pOficina->VaciarColasAvisos();
-    }
-    if (!formaHecha)
-        for (CJugador* j : m_aPlantilla)
-            j->ActualizarForma();
+    HubPrevia(*this, formaHecha);
 }
+
 
 bool CEquipo::ComprobarObjetivo(int jornada)
 {

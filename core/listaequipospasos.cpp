@@ -9,6 +9,7 @@
 #include "core/humanoequipo.h"
 #include "core/jugador.h"
 #include "core/listaultimosfichajes.h"
+#include "core/puntodia.h"
 
 namespace {
 
@@ -146,7 +147,18 @@ void CListaEquipos::TurnoManagers()
     if (!opciones->GetOpcion(OPCION_ENTRE_TEMPORADAS) || CContextoJuego::m_pFechaActual->GetYear() <= 2000)
         return;
     CContextoJuego::m_pPartidoActual = nullptr;
-    for (int i = 0; i < managers->GetNum(); ++i) {
+    // A loaded game entering the day at a manager's turn: the turns before his were taken before
+    // the save (what is done before his hub is done again alike).
+    int desde = 0;
+    SPuntoDia& reanudar = PuntoReanudar();
+    if (reanudar.m_eTipo == EPuntoDia::kTurno) {
+        desde = static_cast<int>(reanudar.m_nTurno);
+        CContextoJuego::m_nCambiosDia = reanudar.m_nCambiosDia;
+        reanudar = SPuntoDia{};
+    }
+    SMarcaDia& marca = MarcaDia();
+    marca.m_bTurnos = true;
+    for (int i = desde; i < managers->GetNum(); ++i) {
         m_nTurnoManager = static_cast<uint32_t>(i);
         opciones->m_nManagerActual = static_cast<uint32_t>(i);
         const uint32_t idEquipo = (*managers)[i].m_nEquipo;
@@ -157,14 +169,24 @@ void CListaEquipos::TurnoManagers()
             CNXDate primera, ultima;
             const CNXDate& hoy = *CContextoJuego::m_pFechaActual;
             if (FechasDeCompeticion(competicion, primera, ultima) && (hoy < primera || ultima < hoy)) {
-                if (EnlaceClub().m_pBucleNavegacion)
-                    EnlaceClub().m_pBucleNavegacion(equipo, 900);
+                if (EnlaceClub().m_pBucleNavegacion) {
+                    AbrirHub(static_cast<uint16_t>(idEquipo), EPuntoDia::kTurno, static_cast<uint32_t>(i));
+                    try {
+                        EnlaceClub().m_pBucleNavegacion(equipo, 900);
+                    } catch (...) {
+                        CerrarHub();
+                        marca.m_bTurnos = false;
+                        throw;
+                    }
+                    CerrarHub();
+                }
                 if (equipo->m_pOficina)
                     equipo->m_pOficina->VaciarColasAvisos();
             }
         }
         ReferenciaPosicionCero();
     }
+    marca.m_bTurnos = false;
     m_nTurnoManager = kSinTurno;
 }
 

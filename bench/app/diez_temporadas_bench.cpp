@@ -2,8 +2,9 @@
 // the full sample world, every country's competitions played (option 8), one human-managed club,
 // every match by the quick simulation and the competition screens off; the season awards close
 // each season. Reports the time per season, and the time and the instructions of the first season and
-// of the last, which must cost the same. BM_InicioDia times the keeping of a day's start (the
-// whole game composed as a save would hold it) in the same game after its first season.
+// of the last, which must cost the same. BM_ComponerPartida times the composing of a save (the whole
+// game as a save asked for at a hub or between two days holds it) in the same game after its first
+// season.
 #include <benchmark/benchmark.h>
 #include <linux/perf_event.h>
 #include <sys/ioctl.h>
@@ -53,8 +54,8 @@ constexpr int kTemporadasBanco = 10;
 int g_nCambiosBanco = 0;
 int g_nDiasBanco = 0;  // days played since the last change
 bool g_bTodasTerminadasBanco = true;
-benchmark::State* g_pEstadoInicioDia = nullptr;  // set: the day's start is timed after the first change
-bool g_bInicioDiaEnFrio = false;  // set: the caches are cleared before each timed day's start
+benchmark::State* g_pEstadoComponer = nullptr;  // set: a save's composing is timed after the first change
+bool g_bComponerEnFrio = false;  // set: the caches are cleared before each timed composing
 bool g_bVolcarAlFinal = false;  // set: the game is written to KLB_BENCH_VOLCADO on its last day
 
 // The game composed as a save holds it, its size in MB (negative when it could not be composed);
@@ -207,8 +208,8 @@ constexpr SCampo kCampos[] = {
 };
 constexpr std::size_t kNumCampos = std::size(kCampos);
 
-// KLB_BENCH_CAMBIOS=1: on each day the loop keeps a day's start for (the days a save can be asked
-// for), how many of the players' records differ from the last such day's and in which of their
+// KLB_BENCH_CAMBIOS=1: on each day of play, how many of the players' records differ from the day
+// before's and in which of their
 // sections, as the awards' turn of the day finds them (to the error stream, a line a day, and the
 // medians over the ten seasons at the end): what a save that wrote again only the records changed
 // since the day before could leave as they were. KLB_BENCH_CAMBIOS=2 counts field by field as well
@@ -482,49 +483,41 @@ private:
 };
 CCambiosJugadores* g_pCambios = nullptr;  // set: the days' changes are counted
 
-// KLB_BENCH_NAVEGACION=1: for each day, whether the loop kept a day's start for it and how often a
-// human club's hub opened during it (the hub is where a save can be asked for during a day). A day
-// kept without a hub composed a game no save could ask for; a hub without a day's start makes a
-// save asked for there wait for the day's end. Counted over the run, to the error stream at the end.
+// KLB_BENCH_NAVEGACION=1: how often a human club's hub opened (where a save can be asked for during
+// a day), on how many days, and at how many of those hubs a save would be written at once (the
+// hub's point of the day can be named) rather than wait for the day's end. Counted over the run, to
+// the error stream at the end.
 class CNavegacionDias {
 public:
-    // The day as the awards' turn finds it.
-    void Dia(const CNXDate& fecha) { m_Dias[Clave(fecha)].inicio = HayInicioDia(); }
     // A hub opening, on the current day.
     void Hub()
     {
         if (const CNXDate* hoy = CContextoJuego::m_pFechaActual) {
             SDia& d = m_Dias[Clave(*hoy)];
             ++d.hubs;
-            d.hubsSinInicio += HayInicioDia() ? 0 : 1;
+            d.inmediatos += GrabacionInmediata() ? 1 : 0;
         }
     }
     void Resumir() const
     {
-        int conInicio = 0, inicioSinHub = 0, diasHub = 0, diasHubSinInicio = 0, hubs = 0;
+        int hubs = 0, inmediatos = 0;
         for (const auto& [clave, d] : m_Dias) {
-            conInicio += d.inicio ? 1 : 0;
-            inicioSinHub += d.inicio && d.hubs == 0 ? 1 : 0;
-            diasHub += d.hubs > 0 ? 1 : 0;
-            diasHubSinInicio += d.hubsSinInicio > 0 ? 1 : 0;
             hubs += d.hubs;
+            inmediatos += d.inmediatos;
         }
-        std::fprintf(stderr,
-                     "%zu days: %d kept a day's start, %d of them without a hub; %d hubs opened on %d days, %d of "
-                     "those days without a day's start\n",
-                     m_Dias.size(), conInicio, inicioSinHub, hubs, diasHub, diasHubSinInicio);
+        std::fprintf(stderr, "%d hubs opened on %zu days; at %d of them a save is written at once, at %d it waits for the day's end\n",
+                     hubs, m_Dias.size(), inmediatos, hubs - inmediatos);
     }
 
 private:
     struct SDia {
-        bool inicio = false;
         int hubs = 0;
-        int hubsSinInicio = 0;
+        int inmediatos = 0;
     };
     static int Clave(const CNXDate& f) { return f.GetYear() * 10000 + f.GetMonth() * 100 + f.GetDay(); }
     std::map<int, SDia> m_Dias;
 };
-CNavegacionDias* g_pNavegacion = nullptr;  // set: the days' starts and hubs are counted
+CNavegacionDias* g_pNavegacion = nullptr;  // set: the hubs are counted
 void (*g_pBucleNavegacionJuego)(CEquipo*, int) = nullptr;  // the game's own hub, while counted
 void BucleNavegacionContado(CEquipo* equipo, int pantalla)
 {
@@ -534,7 +527,7 @@ void BucleNavegacionContado(CEquipo* equipo, int pantalla)
         g_pBucleNavegacionJuego(equipo, pantalla);
 }
 
-// More than the caches hold, walked a line at a time: whatever the composed day last read or wrote
+// More than the caches hold, walked a line at a time: whatever the composed game last read or wrote
 // is gone from them.
 constexpr std::size_t kBytesLimpieza = 96u << 20;
 void LimpiarCaches(std::vector<uint8_t>& bytes)
@@ -566,27 +559,26 @@ public:
                 VolcarPartida();
             throw CGFXException(kFlujoMenuInicio, "");
         }
-        if (g_pEstadoInicioDia && g_nCambiosBanco >= 1) {
-            // BM_DiaCompuestoEnFrio: the caches are cleared before each composed day (a walk over
+        if (g_pEstadoComponer && g_nCambiosBanco >= 1) {
+            // BM_ComponerPartidaEnFrio: the caches are cleared before each composing (a walk over
             // more memory than they hold, not timed), as the season loop's day of play leaves them.
-            const bool enFrio = g_bInicioDiaEnFrio;
+            const bool enFrio = g_bComponerEnFrio;
             std::vector<uint8_t> limpieza(enFrio ? kBytesLimpieza : 0);
-            for (auto _ : *g_pEstadoInicioDia) {
+            std::vector<uint8_t> bytes;
+            for (auto _ : *g_pEstadoComponer) {
                 if (enFrio) {
-                    g_pEstadoInicioDia->PauseTiming();
+                    g_pEstadoComponer->PauseTiming();
                     LimpiarCaches(limpieza);
-                    g_pEstadoInicioDia->ResumeTiming();
+                    g_pEstadoComponer->ResumeTiming();
                 }
-                benchmark::DoNotOptimize(FijarInicioDia());
+                benchmark::DoNotOptimize(ComponerPartidaGuardada(bytes));
             }
             const double mb = VolcarPartida();
             if (mb >= 0)
-                g_pEstadoInicioDia->counters["MB"] = mb;
+                g_pEstadoComponer->counters["MB"] = mb;
             throw CGFXException(kFlujoMenuInicio, "");
         }
-        if (g_pNavegacion)
-            g_pNavegacion->Dia(fecha);
-        if (g_pCambios && HayInicioDia())
+        if (g_pCambios)
             g_pCambios->Contar(fecha);
         return CPremios::JugarFecha(fecha);
     }
@@ -677,18 +669,13 @@ void BM_DiezTemporadas(benchmark::State& state)
             g_pBucleNavegacionJuego = EnlaceClub().m_pBucleNavegacion;
             EnlaceClub().m_pBucleNavegacion = &BucleNavegacionContado;
         }
-        SCuentaInicioDia dias{};
         for (auto _ : state) {
             g_nCambiosBanco = 0;
             g_bTodasTerminadasBanco = true;
             Marcar(0);
-            const SCuentaInicioDia antes = CuentaInicioDia();
             const auto inicio = std::chrono::steady_clock::now();
             ventana.BucleTemporada();
             segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-            const SCuentaInicioDia despues = CuentaInicioDia();
-            dias.dias += despues.dias - antes.dias;
-            dias.segundos += despues.segundos - antes.segundos;
             if (g_nCambiosBanco < kTemporadasBanco || !g_bTodasTerminadasBanco) {
                 std::fprintf(stderr, "%d season changes, %d days played since the last, every competition ended at each: %s\n",
                              g_nCambiosBanco, g_nDiasBanco, g_bTodasTerminadasBanco ? "yes" : "no");
@@ -709,9 +696,6 @@ void BM_DiezTemporadas(benchmark::State& state)
         g_pNavegacion = nullptr;
         state.counters["temporadas"] = g_nCambiosBanco;
         state.counters["segundos_por_temporada"] = g_nCambiosBanco ? segundos / g_nCambiosBanco : 0.0;
-        // The days' starts the loop kept: their composing's wall time, a season's and each one's.
-        state.counters["s_inicio_dia_por_temporada"] = g_nCambiosBanco ? dias.segundos / g_nCambiosBanco : 0.0;
-        state.counters["ms_inicio_dia"] = dias.dias ? 1000.0 * dias.segundos / static_cast<double>(dias.dias) : 0.0;
         // The first season against the last: wall and processor seconds, and millions of
         // instructions where the system counts them (0 where it does not).
         if (g_nCambiosBanco >= kTemporadasBanco) {
@@ -731,25 +715,25 @@ void BM_DiezTemporadas(benchmark::State& state)
 }
 BENCHMARK(BM_DiezTemporadas)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_InicioDia(benchmark::State& state)
+void BM_ComponerPartida(benchmark::State& state)
 {
     JugarBanco(state, [&](CGFXKlbMainWnd& ventana) {
-        g_pEstadoInicioDia = &state;
+        g_pEstadoComponer = &state;
         ventana.BucleTemporada();
-        g_pEstadoInicioDia = nullptr;
+        g_pEstadoComponer = nullptr;
         if (g_nCambiosBanco < 1)
             state.SkipWithError("the first season did not end");
     });
 }
-BENCHMARK(BM_InicioDia)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComponerPartida)->Unit(benchmark::kMillisecond);
 
-// The same day's start with the caches cleared before each one.
-void BM_DiaCompuestoEnFrio(benchmark::State& state)
+// The same composing with the caches cleared before each one.
+void BM_ComponerPartidaEnFrio(benchmark::State& state)
 {
-    g_bInicioDiaEnFrio = true;
-    BM_InicioDia(state);
-    g_bInicioDiaEnFrio = false;
+    g_bComponerEnFrio = true;
+    BM_ComponerPartida(state);
+    g_bComponerEnFrio = false;
 }
-BENCHMARK(BM_DiaCompuestoEnFrio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComponerPartidaEnFrio)->Unit(benchmark::kMillisecond);
 
 }  // namespace

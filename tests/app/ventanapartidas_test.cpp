@@ -27,6 +27,7 @@
 #include "core/listamanagers.h"
 #include "core/opciones.h"
 #include "core/opcionespartido.h"
+#include "core/puntodia.h"
 #include "platform/lienzo/excepcion.h"
 #include "platform/lienzo/gfx/cajamensajes.h"
 #include "platform/lienzo/gfx/pruebas.h"
@@ -102,13 +103,13 @@ protected:
         Ventana();
         std::filesystem::create_directories(Real("save"));
         PedirGrabacion(-1);
-        OlvidarInicioDia();
+        OlvidarPuntoDia();
     }
     void TearDown() override
     {
         m_pVentanaPartidas.reset();
         PedirGrabacion(-1);
-        OlvidarInicioDia();
+        OlvidarPuntoDia();
         CContextoJuego::m_bSinMensajes = 0;
         PruebaApp::TearDown();
     }
@@ -348,11 +349,14 @@ TEST_F(VentanaPartidas, CargarConUnArchivoDeLaBaseDatosDanadoLoNombra)
     EXPECT_EQ(v.Ranura(2).m_eEstado, kPartidaBien);
 }
 
-// Saving outside a day under way: an empty slot is asked for at once; a used one only after a
-// yes; the window then goes back to the hub. Nothing is written by the window itself.
+// Saving at a hub whose point of the day cannot be named (the save waits for the day's end): an
+// empty slot is asked for at once; a used one only after a yes; the window then goes back to the
+// hub. Nothing is written by the window itself.
 TEST_F(VentanaPartidas, GrabarEncimaSoloTrasUnSi)
 {
     EscribirRanuras();
+    AbrirHub(1, EPuntoDia::kPrevia, 0);  // outside any competition's play pass
+    ASSERT_FALSE(GrabacionInmediata());
     KLBWinPartidas& v = Abrir(true);
     const std::string antes = Contenido("save/partida01.sav");
 
@@ -472,84 +476,91 @@ TEST_F(VentanaPartidas, UnaGrabacionQueNoSeEscribeDejaLaRanuraYDicePorQue)
     EXPECT_EQ(TextoResultadoPartida(kPartidaNoEscrita, 1), sinMotivo) << "no reason left from the failed ones";
 }
 
-// Saving during a day: the slot is written at once with the game as the day began (the save the
-// season loop makes between two days), whatever the day has changed since, and the window says it
-// is saved; a game that has ended leaves nothing of its day to save.
-TEST_F(VentanaPartidas, GrabarDuranteElDiaEscribeYaElComienzoDelDia)
+// Saving at a hub: where the hub's point of the day can be named the slot is written at once, the
+// game as it stands with that point at its end (the hub's competition, match and club), and the
+// window says it is saved; where it cannot (a competition whose day cannot be entered part-way),
+// nothing is written and the save waits for the day's end, as the window says.
+TEST_F(VentanaPartidas, GrabarEnElHubEscribeYaOEsperaAlFinDelDia)
 {
-    // A manager's club, and the days up to its first match: only the day of the match, whose
-    // build-up opens the hub, keeps the game as it began; a save asked for on another waits.
     CEquipo* club = ClubDeAnaAlEmpezar();
     ASSERT_NE(club, nullptr);
     CGFXKlbMainWnd& ventana = Ventana();
     CListaCompeticiones& competiciones = *CContextoJuego::m_pListaCompeticiones;
+    CCompeticion* liga = competiciones.Buscar(0);
+    ASSERT_NE(liga, nullptr);
     const uint16_t id = static_cast<uint16_t>(club->m_nId);
-    ASSERT_NE(club->m_pOficina, nullptr);
-    CNXDate& hoy = *CContextoJuego::m_pFechaActual;
-    int diasSinPartido = 0;
-    while (!competiciones.HayPartidoEnFecha(hoy, id) && diasSinPartido < 400) {
-        if (!hoy.EsDomingo() || !CContextoJuego::m_pOpciones->GetOpcion(OPCION_ENTRE_TEMPORADAS)) {
-            ventana.GrabarEntreDias();
-            EXPECT_FALSE(HayInicioDia()) << "a day without the club's match";
-        }
-        hoy.SumarDias(1);
-        ++diasSinPartido;
-    }
-    ASSERT_LT(diasSinPartido, 400) << "the club never plays";
-    EXPECT_GT(diasSinPartido, 0) << "the first day was already a match day";
-    ventana.GrabarEntreDias();
-    ASSERT_TRUE(HayInicioDia());
-    std::vector<uint8_t> comienzo;
-    ASSERT_TRUE(ComponerPartidaGuardada(comienzo));
-    CCabeceraPartida antes;
-    ASSERT_EQ(ComprobarPartidaGuardada(comienzo.data(), comienzo.size(), antes), kPartidaBien);
-    // The day moves on (its date is in the file's header).
-    CContextoJuego::m_pFechaActual->SumarDias(1);
+    const uint16_t rival = liga->GetEquipo(1);
+    EXPECT_TRUE(GrabacionInmediata()) << "between two days";
+    struct SCaso {
+        const char* nombre;
+        bool reanudable;  // the competition's day can be entered at the match
+    };
+    const SCaso casos[] = {{"a hub whose point is named", true}, {"a hub whose point cannot be named", false}};
+    for (const SCaso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        std::filesystem::remove(Real("save/partida02.sav"));
+        // The marks of the play pass at the club's home match, then its hub.
+        SMarcaDia& marca = MarcaDia();
+        marca = SMarcaDia{};
+        marca.m_bJugando = true;
+        marca.m_bReanudable = caso.reanudable;
+        marca.m_nPosicion = 0;
+        marca.m_nIdCompeticion = liga->GetId();
+        marca.m_bPrevia = true;
+        marca.m_nLocal = id;
+        marca.m_nVisitante = rival;
+        AbrirHub(id, EPuntoDia::kPrevia, 0);
+        EXPECT_EQ(GrabacionInmediata(), caso.reanudable);
 
-    for (int ranura : {2, 2}) {  // an empty slot, then the same slot written over after a yes
         std::string aviso;
         KLBWinPartidas& v = Abrir(true);
         CGFXGuion g;
         g.Accion([&] {
             Responder(GFX_MB_ACEPTAR, &aviso);
-            if (std::filesystem::exists(Real("save/partida02.sav")))
-                Responder(GFX_MB_SI);
-            v.Elegir(ranura);
+            v.Elegir(2);
         });
         EXPECT_EQ(g.EjecutarModal(v), kResultadoAtras);
-        EXPECT_EQ(GrabacionPendiente(), -1) << "nothing waits for the day's end";
-        char esperado[128];
-        std::snprintf(esperado, sizeof esperado, tx_partidas::TX_PARTIDAGRABADA, "2");
+        char esperado[256];
+        std::snprintf(esperado, sizeof esperado, caso.reanudable ? tx_partidas::TX_PARTIDAGRABADA
+                                                                 : tx_partidas::TX_GRABACIONPENDIENTE, "2");
         EXPECT_EQ(aviso, Plano(esperado));
-        const std::string escrito = Contenido("save/partida02.sav");
-        EXPECT_TRUE(std::vector<uint8_t>(escrito.begin(), escrito.end()) == comienzo)
-            << "the file holds the game as the day began";
-        CCabeceraPartida c;
-        ASSERT_EQ(LeerCabeceraRanura(2, c), kPartidaBien);
-        EXPECT_TRUE(c.m_Fecha == antes.m_Fecha);
+        if (caso.reanudable) {
+            EXPECT_EQ(GrabacionPendiente(), -1) << "nothing waits for the day's end";
+            const std::string escrito = Contenido("save/partida02.sav");
+            CCabeceraPartida c;
+            ASSERT_EQ(LeerCabeceraRanura(2, c), kPartidaBien);
+            ASSERT_GT(escrito.size(), static_cast<size_t>(kTamPuntoDiaPartida));
+            // The point: the kind, the competition's position and id, home, away and the club.
+            const char* punto = escrito.data() + escrito.size() - kTamPuntoDiaPartida;
+            int32_t posicion = 0, competicion = 0;
+            uint16_t local = 0, visitante = 0, equipo = 0;
+            std::memcpy(&posicion, punto + 1, 4);
+            std::memcpy(&competicion, punto + 5, 4);
+            std::memcpy(&local, punto + 9, 2);
+            std::memcpy(&visitante, punto + 11, 2);
+            std::memcpy(&equipo, punto + 13, 2);
+            EXPECT_EQ(punto[0], static_cast<char>(EPuntoDia::kPrevia));
+            EXPECT_EQ(posicion, 0);
+            EXPECT_EQ(competicion, liga->GetId());
+            EXPECT_EQ(local, id);
+            EXPECT_EQ(visitante, rival);
+            EXPECT_EQ(equipo, id);
+        } else {
+            EXPECT_EQ(GrabacionPendiente(), 2);
+            EXPECT_FALSE(std::filesystem::exists(Real("save/partida02.sav"))) << "nothing written during the day";
+            std::vector<uint8_t> b;
+            EXPECT_FALSE(ComponerPartidaGuardada(b)) << "no file of a hub that cannot be named";
+        }
+        CerrarHub();
+        OlvidarPuntoDia();
+        PedirGrabacion(-1);
     }
-
-    // Out of season the managers' Sunday turn can open the hub, from the second season on.
-    CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENTRE_TEMPORADAS, 1);
-    for (int ano : {2000, 2001}) {
-        CNXDate domingo(1, 7, ano);
-        while (!domingo.EsDomingo() || competiciones.HayPartidoEnFecha(domingo, id))
-            domingo.SumarDias(1);
-        *CContextoJuego::m_pFechaActual = domingo;
-        ventana.GrabarEntreDias();
-        EXPECT_EQ(HayInicioDia(), ano > 2000) << "a Sunday without the club's match in " << ano;
-    }
-
     ventana.TerminarPartida();
-    EXPECT_FALSE(HayInicioDia()) << "no day of an ended game is kept";
-    EXPECT_EQ(GuardarInicioDia(3), kPartidaNoEscrita);
-    EXPECT_FALSE(std::filesystem::exists(Real("save/partida03.sav")));
     ventana.Finalizar();
 }
 
 // The saves due between two days (the weekly save on a Monday, a save asked for during the day
-// before) hold the game as it stands between them, whether or not the day about to begin keeps
-// its start; where it does, a save asked for during that day writes the same game.
+// before) hold the game as it stands between them, on a day of the club's match as on another.
 TEST_F(VentanaPartidas, LasGrabacionesEntreDiasEscribenElJuegoEntreLosDias)
 {
     CEquipo* club = ClubDeAnaAlEmpezar();
@@ -596,11 +607,6 @@ TEST_F(VentanaPartidas, LasGrabacionesEntreDiasEscribenElJuegoEntreLosDias)
             EXPECT_FALSE(std::filesystem::exists(Real("save/partida00.sav"))) << caso.nombre;
         if (caso.pedida >= 0)
             EXPECT_TRUE(leida(caso.pedida) == esperado) << caso.nombre << ": the save asked for";
-        EXPECT_EQ(HayInicioDia(), caso.partido) << caso.nombre;
-        if (caso.partido) {
-            ASSERT_EQ(GuardarInicioDia(4), kPartidaBien);
-            EXPECT_TRUE(leida(4) == esperado) << caso.nombre << ": a save during the day";
-        }
         hoy.SumarDias(1);
     }
     ventana.TerminarPartida();

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +21,7 @@
 #include "club/partidaguardada.h"
 #include "competitions/competicion.h"
 #include "core/cargabasedatos.h"
+#include "core/enlaceclub.h"
 #include "core/crc32.h"
 #include "core/estadisticas.h"
 #include "core/fechasconvocatoria.h"
@@ -28,6 +30,7 @@
 #include "core/flujomemoria.h"
 #include "core/opciones.h"
 #include "core/paises.h"
+#include "core/puntodia.h"
 #include "platform/win/crt.h"
 #include "platform/win/crtestado.h"
 #include "temporadas_todos_paises.h"
@@ -79,7 +82,10 @@ protected:
         for (int d = 0; d < dias; ++d) {
             if (!(fecha < primera))
                 equipos.m_bTemporadaEnCurso = 1;
-            JugarDiaComoElJuego(fecha);
+            if (m_bDiaConHubs)
+                JugarDiaConHubs(fecha);
+            else
+                JugarDiaComoElJuego(fecha);
             equipos.m_bTemporadaEnCurso = Lista().TodasTerminadas(fecha) ? 0 : 1;
             fecha.SumarDias(1);
             if (!equipos.m_bTemporadaEnCurso) {
@@ -92,15 +98,48 @@ protected:
             }
         }
     }
-    // The game torn down and the database loaded again, as the program does
-    // before it loads a file.
-    void Reiniciar()
+    // A day as the season loop plays it with the hub's hook in: the competitions' day, the
+    // training, and on a Sunday the managers' turn before the weekly pass; a loaded game saved at
+    // a hub enters the day there as the loop does (at a pre-match hub, the play pass alone; at a
+    // Sunday turn, the turn and what follows it).
+    static void JugarDiaConHubs(const CNXDate& fecha)
+    {
+        CListaEquipos& equipos = *CContextoJuego::m_pListaEquipos;
+        CListaCompeticiones& lista = *CContextoJuego::m_pCompeticiones;
+        const EPuntoDia punto = PuntoReanudar().m_eTipo;
+        if (punto != EPuntoDia::kTurno) {
+            if (punto != EPuntoDia::kPrevia) {
+                if (fecha.EsLunes())
+                    equipos.PasoLunes();
+                equipos.ProcesarConvocatorias();
+                lista.PrepararFecha(fecha);
+            }
+            lista.JugarFecha(fecha);
+            equipos.ActualizarEntrenamientos();
+        }
+        CContextoJuego::m_pPartidoActual = nullptr;
+        CContextoJuego::m_pCompeticionActual = nullptr;
+        if (fecha.EsDomingo()) {
+            equipos.TurnoManagers();
+            equipos.PasoSemanal();
+        }
+        EXPECT_FALSE(Reanudando()) << "the saved hub was reached";
+    }
+    bool m_bDiaConHubs = false;
+    // The game torn down and a new context made, with the country table the program loads at
+    // start-up, before any game.
+    void ContextoNuevo()
     {
         Lista().BorrarTodas();
         DestruirContextoJuego();
         CrearContextoJuego();
-        // The program loads the country table at start-up, before any game.
         CContextoJuego::m_pListaPaises->Cargar();
+    }
+    // The game torn down and the database loaded again, as the program does
+    // before it loads a file.
+    void Reiniciar()
+    {
+        ContextoNuevo();
         klb_srand(12345);
         JuegoVacio();
         // What the program's preparation of a game does before it loads one.
@@ -121,6 +160,14 @@ protected:
         std::vector<uint8_t> r(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(pos));
         r.insert(r.end(), b.begin() + static_cast<std::ptrdiff_t>(pos + largo), b.end());
         return r;
+    }
+    // A file without the `fin` bytes of the sections that end a body of the sixth format (what a
+    // file of an older format holds of the same game; LargoFinSextoFormato of the game as it was
+    // composed).
+    static std::vector<uint8_t> SinPuntoDia(std::vector<uint8_t> b, size_t fin)
+    {
+        b.resize(b.size() - fin);
+        return b;
     }
     // A body under a header of the given format, its length and CRC made for it.
     static std::vector<uint8_t> ConCabecera(std::vector<uint8_t> b, uint16_t version)
@@ -250,10 +297,11 @@ TEST_F(PartidaGuardada, FormatoAnteriorSeLeeYUnCuerpoRechazadoSeDeshace)
 {
     NuevaPartida(12);
     JugarDias(5);
-    const std::vector<uint8_t> cuarta = ConCabecera(Guardado(), 4);
+    const std::vector<uint8_t> hoy = Guardado();
+    const std::vector<uint8_t> cuarta = ConCabecera(SinPuntoDia(hoy, LargoFinSextoFormato()), 4);
     Reiniciar();
     ASSERT_EQ(CargarPartidaGuardada(cuarta.data(), cuarta.size()), kPartidaBien);
-    EXPECT_EQ(Guardado().size(), cuarta.size()) << "the same game in today's format";
+    EXPECT_EQ(Guardado().size(), hoy.size()) << "the same game in today's format";
 
     Reiniciar();
     COpciones& opciones = *CContextoJuego::m_pOpciones;
@@ -306,25 +354,37 @@ TEST_F(PartidaGuardada, AlmacenDeEstadisticas)
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_ESTADISTICAS, 0);
     almacen().Iniciar();
     const std::vector<uint8_t> actual = Guardado();
+    const size_t finActual = LargoFinSextoFormato();
     CFlujoMemoria managers;
     ASSERT_TRUE(EscribirCuerpoListaManagers(managers));
     // The store's count, then the clubs' past seasons (none yet: a count of 0), then the call-up
     // dates, which the first format neither carries.
     const size_t convocatorias = LargoConvocatorias();
-    const size_t posAlmacen = actual.size() - 4 - managers.Bytes().size() - convocatorias - 4 - 4;
+    const size_t posAlmacen = actual.size() - finActual - 4 - managers.Bytes().size() - convocatorias - 4 - 4;
     for (size_t k = 0; k < 8; ++k)
         ASSERT_EQ(actual[posAlmacen + k], 0) << k;
-    const std::vector<uint8_t> antiguo = ConCabecera(Sin(actual, posAlmacen, 8 + convocatorias), 1);
+    const std::vector<uint8_t> antiguo = ConCabecera(SinPuntoDia(Sin(actual, posAlmacen, 8 + convocatorias), finActual), 1);
     Reiniciar();
     CContextoJuego::m_pOpciones->SetOpcion(OPCION_ESTADISTICAS, 1);
     almacen().AnadirPartido(5, CPartidoJugador());
     ASSERT_EQ(CargarPartidaGuardada(antiguo.data(), antiguo.size()), kPartidaBien);
     EXPECT_EQ(almacen().m_nNum, 0u);
     // (The call-up dates are those the game loaded before the file, so they and the header's CRC
-    // are left out of the comparison.)
+    // are left out of the comparison; and so are the office's sections of the sixth format, which
+    // the old file does not carry: the loaded office does not know the day the manager first ran
+    // his club, where the game it was knew it.)
+    const std::vector<uint8_t> guardadoOtra = Guardado();
+    const size_t finOtra = LargoFinSextoFormato();
+    int32_t dia = 0;
+    std::memcpy(&dia, guardadoOtra.data() + guardadoOtra.size() - finOtra + 4 + 2, 4);
+    EXPECT_EQ(dia, CHumanoEquipo::kAlMandoDesconocido);
+    std::memcpy(&dia, actual.data() + actual.size() - finActual + 4 + 2, 4);
+    EXPECT_NE(dia, CHumanoEquipo::kAlMandoDesconocido) << "the game that was saved knew it";
     const size_t posConvocatorias = posAlmacen + 8;
-    const std::vector<uint8_t> otra = Sin(Guardado(), posConvocatorias, convocatorias);
-    const std::vector<uint8_t> esta = Sin(actual, posConvocatorias, convocatorias);
+    std::vector<uint8_t> otra = Sin(guardadoOtra, posConvocatorias, convocatorias);
+    std::vector<uint8_t> esta = Sin(actual, posConvocatorias, convocatorias);
+    otra.resize(otra.size() - finOtra);
+    esta.resize(esta.size() - finActual);
     ASSERT_EQ(otra.size(), esta.size());
     EXPECT_TRUE(std::equal(otra.begin() + kTamCabeceraPartida, otra.end(), esta.begin() + kTamCabeceraPartida))
         << "the old file loads as the game it was";
@@ -355,6 +415,7 @@ TEST_F(PartidaGuardada, HistorialDeTemporadas)
     const std::vector<uint32_t> historialClub = club.m_aHistorial, historialOtro = otro.m_aHistorial;
     const uint16_t idClub = static_cast<uint16_t>(club.m_nId), idOtro = static_cast<uint16_t>(otro.m_nId);
     const std::vector<uint8_t> guardado = Guardado();
+    const size_t fin = LargoFinSextoFormato();
 
     Reiniciar();
     ASSERT_EQ(CargarPartidaGuardada(guardado.data(), guardado.size()), kPartidaBien);
@@ -368,7 +429,8 @@ TEST_F(PartidaGuardada, HistorialDeTemporadas)
     ASSERT_TRUE(EscribirCuerpoListaManagers(managers));
     const size_t largoSeccion = 4 + (4 + 4 * historialClub.size()) + (4 + 4 * historialOtro.size());
     const size_t convocatorias = LargoConvocatorias();
-    const size_t posSeccion = guardado.size() - 4 - managers.Bytes().size() - convocatorias - largoSeccion;
+    const size_t posSeccion =
+        guardado.size() - fin - 4 - managers.Bytes().size() - convocatorias - largoSeccion;
     uint32_t clubes = 0;
     std::memcpy(&clubes, guardado.data() + posSeccion, 4);
     ASSERT_EQ(clubes, 2u);
@@ -387,7 +449,7 @@ TEST_F(PartidaGuardada, HistorialDeTemporadas)
     }
 
     // The second format: the same game without the section (nor the call-up dates after it).
-    std::vector<uint8_t> antiguo = ConCabecera(Sin(guardado, posSeccion, largoSeccion + convocatorias), 2);
+    std::vector<uint8_t> antiguo = ConCabecera(SinPuntoDia(Sin(guardado, posSeccion, largoSeccion + convocatorias), fin), 2);
     ASSERT_EQ(CargarPartidaGuardada(antiguo.data(), antiguo.size()), kPartidaBien);
     EXPECT_TRUE(CContextoJuego::m_pListaEquipos->GetEquipo(idClub)->m_aHistorial.empty());
     EXPECT_TRUE(CContextoJuego::m_pListaEquipos->GetEquipo(idOtro)->m_aHistorial.empty());
@@ -410,6 +472,7 @@ TEST_F(PartidaGuardada, LasConvocatoriasSiguenDondeIban)
     const CNXDate primera = fechas.m_pPrimera->m_Fecha, actual = fechas.m_pActual->m_Fecha;
     ASSERT_FALSE(primera == primeraBase);
     const std::vector<uint8_t> guardado = Guardado();
+    const size_t fin = LargoFinSextoFormato();
 
     Reiniciar();
     ASSERT_TRUE(CContextoJuego::m_pFechasConvocatoria->m_pPrimera->m_Fecha == primeraBase);
@@ -423,10 +486,10 @@ TEST_F(PartidaGuardada, LasConvocatoriasSiguenDondeIban)
     CFlujoMemoria managers;
     ASSERT_TRUE(EscribirCuerpoListaManagers(managers));
     const size_t convocatorias = LargoConvocatorias();
-    const size_t pos = guardado.size() - 4 - managers.Bytes().size() - convocatorias;
+    const size_t pos = guardado.size() - fin - 4 - managers.Bytes().size() - convocatorias;
     // The third format: no section; the game keeps the dates it loaded.
     Reiniciar();
-    const std::vector<uint8_t> tercera = ConCabecera(Sin(guardado, pos, convocatorias), 3);
+    const std::vector<uint8_t> tercera = ConCabecera(SinPuntoDia(Sin(guardado, pos, convocatorias), fin), 3);
     ASSERT_EQ(CargarPartidaGuardada(tercera.data(), tercera.size()), kPartidaBien);
     EXPECT_TRUE(CContextoJuego::m_pFechasConvocatoria->m_pPrimera->m_Fecha == primeraBase);
     // A section cut short: its date count larger than what follows.
@@ -459,16 +522,43 @@ TEST_F(PartidaGuardada, RanuraEnDisco)
 namespace {
 
 // The saved game across processes. The test runs this program again twice: once to play a seeded
-// game into its third season, save it during a day and play 60 more days (saving the end state),
-// once to load that file into a new game and play the same 60 days. Meanwhile this process plays
-// the same seed without ever saving, then loads the file itself and plays the same days again. The
-// four end states must be the same bytes.
+// game into its third season, save it at the first hub of the days after (as the hub's slot window
+// does, the game as it stands inside the day) and play 60 days in all (saving the end state), once to
+// load that file into a new game and play to the same date. Meanwhile this process plays the same
+// seed without ever saving, then loads the file itself and plays the same days again. The four end
+// states must be the same bytes.
 constexpr const char* kFaseEntreProcesos = "KLB_PARTIDA_FASE";
-constexpr uint32_t kSemillaEntreProcesos = 2024;
+// (A seed whose club keeps a league that plays: one relegated into a division the sample world does
+// not play has no match, and so no hub, in the days after the third season's 40th.)
+constexpr uint32_t kSemillaEntreProcesos = 2025;
 constexpr int kDiasTrasGuardar = 60;
+
+// The hub's hook of the saving phase: the first hub saves into slot 1.
+bool g_bGrabarEnHub = false;
+void GrabarEnElHub(CEquipo*, int)
+{
+    if (!g_bGrabarEnHub)
+        return;
+    g_bGrabarEnHub = false;
+    ASSERT_TRUE(GrabacionInmediata());
+    ASSERT_EQ(GuardarPartida(1), kPartidaBien);
+}
 
 class PartidaEntreProcesos : public PartidaGuardada {
 protected:
+    void SetUp() override
+    {
+        PartidaGuardada::SetUp();
+        EnlaceClub().m_pBucleNavegacion = &GrabarEnElHub;
+        m_bDiaConHubs = true;
+    }
+    void TearDown() override
+    {
+        EnlaceClub().m_pBucleNavegacion = nullptr;
+        g_bGrabarEnHub = false;
+        OlvidarPuntoDia();
+        PartidaGuardada::TearDown();
+    }
     // Plays the seeded game to its third season (the 40th day of 2002/03).
     void HastaLaTerceraTemporada()
     {
@@ -476,6 +566,19 @@ protected:
         while (Lista().GetTemporada() < 2)
             JugarDias(30);
         JugarDias(40);
+    }
+    // Plays whole days until the date is `fin` (the rest of a day a loaded game entered at a hub
+    // first).
+    void JugarHasta(const CNXDate& fin)
+    {
+        for (int d = 0; d < 1000 && !(*CContextoJuego::m_pFechaActual == fin); ++d)
+            JugarDias(1);
+        ASSERT_TRUE(*CContextoJuego::m_pFechaActual == fin);
+    }
+    static CNXDate Fin(CNXDate desde)
+    {
+        desde.SumarDias(kDiasTrasGuardar);
+        return desde;
     }
     static void Escribir(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes)
     {
@@ -522,29 +625,32 @@ protected:
 
 TEST_F(PartidaEntreProcesos, HastaLaTerceraTemporadaYSesentaDiasMas)
 {
-    // "save DIR": play, save into DIR/partida.sav, go on, leave the end state in DIR/seguido.sav.
-    // "load DIR": load DIR/partida.sav into a new game, play on, leave DIR/cargado.sav.
+    // "save DIR": play, save at a hub into DIR/partida.sav, go on, leave the end state in
+    // DIR/seguido.sav.
+    // "load DDMMYYYY DIR": load DIR/partida.sav into a new game, play to that date, leave
+    // DIR/cargado.sav.
     if (const char* fase = std::getenv(kFaseEntreProcesos)) {
         const std::string f = fase;
-        const std::filesystem::path dir = f.substr(f.find(' ') + 1);
+        const std::filesystem::path dir = f.substr(f.rfind(' ') + 1);
         if (f.rfind("save ", 0) == 0) {
             HastaLaTerceraTemporada();
-            // Saved as a save asked for at the hub is: the game as the day began, written once
-            // part of the day has been played.
-            ASSERT_TRUE(FijarInicioDia());
-            JugarDias(1);
-            ASSERT_EQ(GuardarInicioDia(1), kPartidaBien);
-            OlvidarInicioDia();
+            const CNXDate fin = Fin(*CContextoJuego::m_pFechaActual);
+            g_bGrabarEnHub = true;
+            while (g_bGrabarEnHub && *CContextoJuego::m_pFechaActual < fin)
+                JugarDias(1);
+            ASSERT_FALSE(g_bGrabarEnHub) << "no hub opened";
             std::filesystem::copy_file(m_carpeta / "save" / "partida01.sav", dir / "partida.sav",
                                        std::filesystem::copy_options::overwrite_existing);
-            JugarDias(kDiasTrasGuardar - 1);
+            JugarHasta(fin);
             Escribir(dir / "seguido.sav", Guardado());
         } else {
             Reiniciar();
             std::filesystem::copy_file(dir / "partida.sav", m_carpeta / "save" / "partida04.sav");
             ASSERT_EQ(CargarPartida(4), kPartidaBien);
             EXPECT_EQ(Lista().GetTemporada(), 2);
-            JugarDias(kDiasTrasGuardar);
+            EXPECT_TRUE(Reanudando()) << "saved at a hub";
+            const std::string fin = f.substr(5, f.find(' ', 5) - 5);
+            JugarHasta(CNXDate(std::stoi(fin.substr(0, 2)), std::stoi(fin.substr(2, 2)), std::stoi(fin.substr(4))));
             Escribir(dir / "cargado.sav", Guardado());
         }
         return;
@@ -555,16 +661,20 @@ TEST_F(PartidaEntreProcesos, HastaLaTerceraTemporadaYSesentaDiasMas)
     ASSERT_GT(guardar, 0);
     // This process: the same seed, never saved.
     HastaLaTerceraTemporada();
-    const CNXDate fechaGuardada = *CContextoJuego::m_pFechaActual;
-    JugarDias(kDiasTrasGuardar);
+    const CNXDate desde = *CContextoJuego::m_pFechaActual;
+    const CNXDate fin = Fin(desde);
+    JugarHasta(fin);
     const std::vector<uint8_t> sinParar = Guardado();
     ASSERT_EQ(Esperar(guardar), 0);
     CCabeceraPartida c;
     const std::vector<uint8_t> partida = Leer(dir / "partida.sav");
     ASSERT_EQ(ComprobarPartidaGuardada(partida.data(), partida.size(), c), kPartidaBien);
     EXPECT_EQ(c.m_nTemporada, 2002);
-    EXPECT_TRUE(c.m_Fecha == fechaGuardada);
-    ASSERT_EQ(Esperar(Lanzar("load " + dir.string())), 0);
+    EXPECT_FALSE(c.m_Fecha < desde);
+    EXPECT_TRUE(c.m_Fecha < fin);
+    char textoFin[16];
+    std::snprintf(textoFin, sizeof textoFin, "%02d%02d%04d", fin.GetDay(), fin.GetMonth(), fin.GetYear());
+    ASSERT_EQ(Esperar(Lanzar(std::string("load ") + textoFin + " " + dir.string())), 0);
 
     const std::vector<uint8_t> seguido = Leer(dir / "seguido.sav");
     const std::vector<uint8_t> cargado = Leer(dir / "cargado.sav");
@@ -578,8 +688,245 @@ TEST_F(PartidaEntreProcesos, HastaLaTerceraTemporadaYSesentaDiasMas)
     // of those days may reach the loaded game.
     Reiniciar();
     ASSERT_EQ(CargarPartidaGuardada(partida.data(), partida.size()), kPartidaBien);
-    JugarDias(kDiasTrasGuardar);
+    JugarHasta(fin);
     const std::vector<uint8_t> aqui = Guardado();
     EXPECT_EQ(aqui.size(), sinParar.size());
     EXPECT_TRUE(aqui == sinParar) << "the game loaded after playing on played otherwise";
+}
+
+namespace {
+
+// A save asked for at every hub of a stretch of play (or between every two days of it): what was
+// composed there, and where.
+struct SHubGuardado {
+    CNXDate fecha;    // the day of the hub (the day about to begin, between two days)
+    int dia = 0;      // its index in the stretch
+    SPuntoDia punto;  // where the day stood
+    std::vector<uint8_t> bytes;
+};
+
+struct SRegistroHubs {
+    bool grabar = false;  // the uninterrupted play: each hub's save is composed
+    int dia = 0;
+    std::vector<SHubGuardado> hubs;
+    int sinNombre = 0;  // hubs whose point cannot be named (their saves wait for the day's end)
+    std::map<int32_t, int> porCompeticion;
+    int turnos = 0;
+    // A loaded game's first hub: where it opened.
+    bool primeroVisto = false;
+    SPuntoDia primero;
+};
+SRegistroHubs* g_pHubs = nullptr;
+
+void HubQueGraba(CEquipo*, int pantalla)
+{
+    SRegistroHubs& r = *g_pHubs;
+    bool nombrable = false;
+    const SPuntoDia punto = PuntoDiaParaGrabar(nombrable);
+    if (!r.primeroVisto) {
+        r.primeroVisto = true;
+        r.primero = punto;
+    }
+    if (!r.grabar)
+        return;
+    if (!nombrable) {
+        // Nothing is composed at such a hub: a file of it would play its day otherwise.
+        std::vector<uint8_t> b;
+        EXPECT_FALSE(ComponerPartidaGuardada(b)) << "a hub whose point cannot be named";
+        ++r.sinNombre;
+        return;
+    }
+    EXPECT_EQ(punto.m_eTipo, pantalla == 900 ? EPuntoDia::kTurno : EPuntoDia::kPrevia);
+    SHubGuardado h;
+    h.fecha = *CContextoJuego::m_pFechaActual;
+    h.dia = r.dia;
+    h.punto = punto;
+    ASSERT_TRUE(ComponerPartidaGuardada(h.bytes));
+    if (punto.m_eTipo == EPuntoDia::kTurno)
+        ++r.turnos;
+    else
+        ++r.porCompeticion[punto.m_nIdCompeticion];
+    r.hubs.push_back(std::move(h));
+}
+
+// The hub's hook for one test, taken out however it ends.
+struct CConHub {
+    explicit CConHub(SRegistroHubs& r)
+    {
+        g_pHubs = &r;
+        EnlaceClub().m_pBucleNavegacion = &HubQueGraba;
+    }
+    ~CConHub()
+    {
+        EnlaceClub().m_pBucleNavegacion = nullptr;
+        g_pHubs = nullptr;
+        OlvidarPuntoDia();
+    }
+};
+
+// The days played on past a save's day before its loaded game is compared.
+constexpr int kDiasTrasHub = 3;
+
+class PartidaEnHub : public PartidaGuardada {
+protected:
+    // A second manager, at the league's second club.
+    void SegundoManager()
+    {
+        CCompeticion* liga = Lista().Buscar(1000);
+        ASSERT_NE(liga, nullptr);
+        CEquipo* club = CContextoJuego::m_pListaEquipos->GetEquipo(liga->GetEquipo(1));
+        ASSERT_NE(club, nullptr);
+        CManager* manager = CContextoJuego::m_pListaManagers->Add();
+        manager->m_nEquipo = club->m_nId;
+        std::snprintf(manager->m_szNombre, sizeof manager->m_szNombre, "%s", "SEGUNDO");
+        club->AsignarManager(1);
+        ASSERT_TRUE(PrepararOficinaClub(*club, 1));
+    }
+    // Plays `dias` days from a new game of the seed with every hub's save composed (and with
+    // `entreDias` a save between every two days as well); the game as it stands kDiasTrasHub days
+    // after each save's day is kept by the day's index.
+    void JugarGrabando(uint32_t semilla, int managers, int dias, bool entreDias, SRegistroHubs& r,
+                       std::map<int, std::vector<uint8_t>>& despues)
+    {
+        NuevaPartida(semilla);
+        if (managers > 1)
+            ASSERT_NO_FATAL_FAILURE(SegundoManager());
+        CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENTRE_TEMPORADAS, 1);
+        m_bDiaConHubs = true;
+        r.grabar = true;
+        for (r.dia = 0; r.dia < dias; ++r.dia) {
+            if (entreDias) {
+                SHubGuardado h;
+                h.fecha = *CContextoJuego::m_pFechaActual;
+                h.dia = r.dia;
+                ASSERT_TRUE(ComponerPartidaGuardada(h.bytes));
+                r.hubs.push_back(std::move(h));
+            }
+            JugarDias(1);
+            for (const SHubGuardado& h : r.hubs)
+                if (h.dia + kDiasTrasHub == r.dia && !despues.count(r.dia))
+                    despues[r.dia] = Guardado();
+        }
+    }
+};
+
+}  // namespace
+
+// At every hub of a long stretch of play (from a new game through its first season, the season
+// change and the out-of-season Sundays after it, with the managers' Sunday turn on; and a game of
+// two human clubs of one league, which meet and play their cup ties on the same days) a save is
+// composed as the hub's slot window asks for it; in the first game, a save between every two days
+// as well. Each file, loaded into a game torn down and made again, opens that same hub first and
+// plays the rest of that day and the days after it to the same bytes as the game that never
+// stopped. Hubs whose point cannot be named compose nothing.
+TEST_F(PartidaEnHub, CadaHubGrabadoSeReanudaIgual)
+{
+    struct SCaso {
+        const char* nombre;
+        uint32_t semilla;
+        int managers;
+        int dias;
+        bool entreDias;
+    };
+    const SCaso casos[] = {
+        {"one manager, a season and the summer after", 41, 1, 400, true},
+        {"two managers of one league", 57, 2, 300, false},
+    };
+    for (const SCaso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        if (&caso != casos)
+            ContextoNuevo();
+        SRegistroHubs r;
+        CConHub hub(r);
+        std::map<int, std::vector<uint8_t>> despues;
+        ASSERT_NO_FATAL_FAILURE(JugarGrabando(caso.semilla, caso.managers, caso.dias, caso.entreDias, r, despues));
+        EXPECT_GT(r.porCompeticion[1000], 30) << "the league's pre-match hubs";
+        EXPECT_GT(r.porCompeticion[3000], 0) << "the cup's pre-match hubs";
+        if (caso.managers == 1)
+            EXPECT_GT(r.turnos, 0) << "Sunday turns out of season";
+        int mismoDia = 0, mismoPartido = 0;
+        for (size_t i = 1; i < r.hubs.size(); ++i)
+            if (r.hubs[i].punto.m_eTipo == EPuntoDia::kPrevia && r.hubs[i].fecha == r.hubs[i - 1].fecha) {
+                ++mismoDia;
+                mismoPartido += r.hubs[i].punto.m_nLocal == r.hubs[i - 1].punto.m_nLocal ? 1 : 0;
+            }
+        if (caso.managers > 1) {
+            EXPECT_GT(mismoPartido, 0) << "both sides' hubs of one match";
+            EXPECT_GT(mismoDia, mismoPartido) << "two hubs of two matches on one day";
+        }
+        std::printf("%s: %zu saves (%d Sunday turns; pre-match hubs by competition:", caso.nombre, r.hubs.size(),
+                    r.turnos);
+        for (const auto& [id, n] : r.porCompeticion)
+            std::printf(" %d:%d", static_cast<int>(id), n);
+        std::printf("), %d hubs without a nameable point\n", r.sinNombre);
+
+        r.grabar = false;
+        for (const SHubGuardado& h : r.hubs) {
+            if (!despues.count(h.dia + kDiasTrasHub))
+                continue;  // the stretch ended before its days did
+            SCOPED_TRACE(::testing::Message() << h.fecha.GetDay() << "/" << h.fecha.GetMonth() << "/"
+                                              << h.fecha.GetYear() << " competition " << h.punto.m_nIdCompeticion
+                                              << " club " << h.punto.m_nEquipo << " turn " << h.punto.m_nTurno);
+            Reiniciar();
+            CContextoJuego::m_pOpciones->SetOpcion(OPCION_ENTRE_TEMPORADAS, 1);
+            ASSERT_EQ(CargarPartidaGuardada(h.bytes.data(), h.bytes.size()), kPartidaBien);
+            ASSERT_TRUE(PuntoReanudar() == h.punto);
+            EXPECT_TRUE(*CContextoJuego::m_pFechaActual == h.fecha);
+            r.primeroVisto = false;
+            JugarDias(1 + kDiasTrasHub);
+            if (h.punto.m_eTipo != EPuntoDia::kEntreDias) {
+                ASSERT_TRUE(r.primeroVisto);
+                EXPECT_TRUE(r.primero == h.punto) << "the loaded game opened another hub first";
+            }
+            const std::vector<uint8_t> seguido = Guardado();
+            const std::vector<uint8_t>& esperado = despues[h.dia + kDiasTrasHub];
+            ASSERT_EQ(seguido.size(), esperado.size());
+            ASSERT_TRUE(seguido == esperado) << "the loaded game played on otherwise";
+        }
+    }
+}
+
+// The point of the day read with its file: one that names no hub of the game it comes with (an
+// unknown kind, a competition not at its position, a club no manager holds, a turn past the
+// managers or on another day than a Sunday) does not load.
+TEST_F(PartidaEnHub, UnPuntoQueNoNombraUnHubNoSeCarga)
+{
+    SRegistroHubs r;
+    CConHub hub(r);
+    std::map<int, std::vector<uint8_t>> despues;
+    ASSERT_NO_FATAL_FAILURE(JugarGrabando(41, 1, 90, false, r, despues));
+    ASSERT_FALSE(r.hubs.empty());
+    const SHubGuardado& h = r.hubs.front();
+    ASSERT_EQ(h.punto.m_eTipo, EPuntoDia::kPrevia);
+    const size_t pos = h.bytes.size() - kTamPuntoDiaPartida;
+    struct SCaso {
+        const char* nombre;
+        size_t campo;  // offset in the section
+        std::vector<uint8_t> valor;
+    };
+    const uint16_t otro = static_cast<uint16_t>(h.punto.m_nEquipo == h.punto.m_nLocal ? h.punto.m_nVisitante
+                                                                                      : h.punto.m_nLocal);
+    const SCaso casos[] = {
+        {"an unknown kind", 0, {3}},
+        {"a position past the list", 1, {0xFF, 0x7F, 0, 0}},
+        {"a negative position", 1, {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"another competition's id", 5, {0x01, 0x00, 0x01, 0x00}},
+        {"the computer club's hub", 13, {static_cast<uint8_t>(otro), static_cast<uint8_t>(otro >> 8)}},
+        {"a Sunday turn past the managers", 0, {2}},
+        {"a current manager past the options", 23, {0xFF, 0, 0, 0}},
+    };
+    for (const SCaso& c : casos) {
+        std::vector<uint8_t> malo = h.bytes;
+        std::copy(c.valor.begin(), c.valor.end(), malo.begin() + static_cast<std::ptrdiff_t>(pos + c.campo));
+        if (std::string(c.nombre) == "a Sunday turn past the managers")
+            malo[pos + 15] = 5;  // the turn's index
+        malo = ConCabecera(malo, kVersionFicheroPartida);
+        Reiniciar();
+        EXPECT_EQ(CargarPartidaGuardada(malo.data(), malo.size()), kPartidaDanada) << c.nombre;
+        EXPECT_FALSE(Reanudando()) << c.nombre;
+    }
+    // The file as composed loads, and names the hub.
+    Reiniciar();
+    ASSERT_EQ(CargarPartidaGuardada(h.bytes.data(), h.bytes.size()), kPartidaBien);
+    EXPECT_TRUE(PuntoReanudar() == h.punto);
 }
