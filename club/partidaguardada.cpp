@@ -1186,6 +1186,9 @@ EResultadoPartida CargarPartidaGuardada(const uint8_t* datos, size_t bytes)
         // The game goes on at its point of the day (between two days: from the next one).
         OlvidarPuntoDia();
         PuntoReanudar() = punto;
+        // Both the loaded matches' weathers and the day's list of them: a save asked for again at
+        // the hub reopened holds them as the first one did.
+        MarcaDia().m_aTiempos = tiempos;
         TiemposReanudar() = std::move(tiempos);
         return kPartidaBien;
     }

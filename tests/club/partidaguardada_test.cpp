@@ -712,9 +712,12 @@ struct SRegistroHubs {
     int sinNombre = 0;  // hubs whose point cannot be named (their saves wait for the day's end)
     std::map<int32_t, int> porCompeticion;
     int turnos = 0;
-    // A loaded game's first hub: where it opened.
+    // A loaded game's first hub: where it opened, and whether a save asked for there gives the
+    // same file as the one it was loaded from.
     bool primeroVisto = false;
     SPuntoDia primero;
+    const std::vector<uint8_t>* cargado = nullptr;
+    bool mismoFichero = false;
 };
 SRegistroHubs* g_pHubs = nullptr;
 
@@ -726,6 +729,8 @@ void HubQueGraba(CEquipo*, int pantalla)
     if (!r.primeroVisto) {
         r.primeroVisto = true;
         r.primero = punto;
+        std::vector<uint8_t> otra;
+        r.mismoFichero = r.cargado && nombrable && ComponerPartidaGuardada(otra) && otra == *r.cargado;
     }
     if (!r.grabar)
         return;
@@ -816,9 +821,9 @@ protected:
 // change and the out-of-season Sundays after it, with the managers' Sunday turn on; and a game of
 // two human clubs of one league, which meet and play their cup ties on the same days) a save is
 // composed as the hub's slot window asks for it; in the first game, a save between every two days
-// as well. Each file, loaded into a game torn down and made again, opens that same hub first and
-// plays the rest of that day and the days after it to the same bytes as the game that never
-// stopped. Hubs whose point cannot be named compose nothing.
+// as well. Each file, loaded into a game torn down and made again, opens that same hub first (where
+// a save gives the same file again) and plays the rest of that day and the days after it to the
+// same bytes as the game that never stopped. Hubs whose point cannot be named compose nothing.
 TEST_F(PartidaEnHub, CadaHubGrabadoSeReanudaIgual)
 {
     struct SCaso {
@@ -873,10 +878,13 @@ TEST_F(PartidaEnHub, CadaHubGrabadoSeReanudaIgual)
             ASSERT_TRUE(PuntoReanudar() == h.punto);
             EXPECT_TRUE(*CContextoJuego::m_pFechaActual == h.fecha);
             r.primeroVisto = false;
+            r.cargado = &h.bytes;
             JugarDias(1 + kDiasTrasHub);
+            r.cargado = nullptr;
             if (h.punto.m_eTipo != EPuntoDia::kEntreDias) {
                 ASSERT_TRUE(r.primeroVisto);
                 EXPECT_TRUE(r.primero == h.punto) << "the loaded game opened another hub first";
+                EXPECT_TRUE(r.mismoFichero) << "a save at the hub it reopened is another file";
             }
             const std::vector<uint8_t> seguido = Guardado();
             const std::vector<uint8_t>& esperado = despues[h.dia + kDiasTrasHub];
