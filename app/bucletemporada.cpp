@@ -47,6 +47,28 @@ int ManagersActivos()
     return CContextoJuego::m_pListaEquipos ? CContextoJuego::m_pListaEquipos->GetNumManagersActivos() : 0;
 }
 
+// Whether a human-managed club's hub may open on the day about to begin in a competition whose day
+// a loaded game cannot enter at that hub: the club has a match in such a competition that day (its
+// build-up opens the hub). The game is then kept as the day begins, so that a save asked for at that
+// hub is still written at once (a game loaded from it plays the day again to the same hub); every
+// other hub's save holds the point of its day, and costs nothing until it is asked for.
+bool DiaConHubSinPunto(const CNXDate& fecha)
+{
+    const CListaManagers* managers = CContextoJuego::m_pListaManagers;
+    CListaEquipos* equipos = CContextoJuego::m_pListaEquipos;
+    const CListaCompeticiones* competiciones = CContextoJuego::m_pListaCompeticiones;
+    if (!managers || !equipos || !competiciones)
+        return false;
+    for (const CManager& manager : *managers) {
+        if (manager.m_nEquipo == CManager::kSinEquipo)
+            continue;
+        const CEquipo* equipo = equipos->GetEquipo(manager.m_nEquipo);
+        if (equipo && equipo->m_pOficina && competiciones->HayPartidoSinPuntoEnFecha(fecha, manager.m_nEquipo))
+            return true;
+    }
+    return false;
+}
+
 void LiberarEmpleados(int conImagenes)
 {
     if (EnlaceJuego().m_pLiberarEmpleados)
@@ -342,6 +364,7 @@ void CGFXKlbMainWnd::JugarTemporadas(bool cargada)
     // nor the marks of its day.
     PedirGrabacion(-1);
     OlvidarPuntoDia();
+    OlvidarInicioDia();
     DejarDeAcabarDia(*this);
 }
 
@@ -370,19 +393,23 @@ void CGFXKlbMainWnd::GrabarEntreDias()
     if (Opcion(OPCION_GRABAR_SEMANAL) && fecha->EsLunes())
         ranuras[1] = 0;
     // The game between the two days is composed once, and the saves due now are written from it
-    // (each save composing its own cost a whole saved game's making).
+    // (each save composing its own cost a whole saved game's making); kept as the day's start when
+    // the day about to begin may open a hub whose point cannot be named.
+    const bool inicio = DiaConHubSinPunto(*fecha) && FijarInicioDia();
+    if (!inicio)
+        OlvidarInicioDia();
     std::vector<uint8_t> bytes;
     bool compuesta = false;
     for (int ranura : ranuras) {
         if (ranura < 0)
             continue;
-        if (!compuesta) {
+        if (!compuesta && !inicio) {
             compuesta = true;
             if (!ComponerPartidaGuardada(bytes))
                 bytes.clear();
         }
         char texto[768];
-        const EResultadoPartida r = EscribirRanura(ranura, bytes);
+        const EResultadoPartida r = inicio ? GuardarInicioDia(ranura) : EscribirRanura(ranura, bytes);
         if (r == kPartidaBien && ranura == 0)
             continue;  // the weekly save goes without a word
         if (r == kPartidaBien)
@@ -495,6 +522,7 @@ void CGFXKlbMainWnd::BucleAmistoso()
 void CGFXKlbMainWnd::TerminarPartida()
 {
     OlvidarPuntoDia();
+    OlvidarInicioDia();
     LiberarEmpleados(1);
     LiberarDatosPartida();
     BorrarCamisetasEditadas();

@@ -238,6 +238,14 @@ void KLBWinPartidas::Elegir(int ranura)
                 std::snprintf(texto, sizeof texto, t::TX_PARTIDAGRABADA, NombreRanura(ranura).c_str());
             else
                 std::snprintf(texto, sizeof texto, "%s", TextoResultadoPartida(escrita, ranura).c_str());
+        } else if (HayInicioDia()) {
+            // Written at once from the game as the day began: a game loaded from it plays the day
+            // again to this hub.
+            const EResultadoPartida escrita = GuardarInicioDia(ranura);
+            if (escrita == kPartidaBien)
+                std::snprintf(texto, sizeof texto, t::TX_PARTIDAGRABADA, NombreRanura(ranura).c_str());
+            else
+                std::snprintf(texto, sizeof texto, "%s", TextoResultadoPartida(escrita, ranura).c_str());
         } else {
             PedirGrabacion(ranura);
             std::snprintf(texto, sizeof texto, t::TX_GRABACIONPENDIENTE, NombreRanura(ranura).c_str());

@@ -1047,6 +1047,42 @@ bool ComponerPartidaGuardada(std::vector<uint8_t>& bytes)
     return ComponerCuerpo(p) && ComponerFichero(p, bytes);
 }
 
+namespace {
+std::unique_ptr<SPartidaCompuesta> g_pInicioDiaPartida;
+constexpr std::size_t kReservaInicioDia = std::size_t{16} << 20;
+}  // namespace
+
+bool FijarInicioDia()
+{
+    if (!g_pInicioDiaPartida) {
+        // The room the kept game needs, given in one block before the first one is composed (a
+        // full world's body is some 12 to 14 MB, which a room grown from nothing would copy at
+        // every doubling); room never reached takes no memory.
+        g_pInicioDiaPartida = std::make_unique<SPartidaCompuesta>();
+        g_pInicioDiaPartida->cuerpo.Reservar(kReservaInicioDia);
+    }
+    return ComponerCuerpo(*g_pInicioDiaPartida);
+}
+
+void OlvidarInicioDia()
+{
+    g_pInicioDiaPartida.reset();
+}
+
+bool HayInicioDia()
+{
+    return g_pInicioDiaPartida && g_pInicioDiaPartida->hecha;
+}
+
+EResultadoPartida GuardarInicioDia(int ranura)
+{
+    std::vector<uint8_t> bytes;
+    g_nErrorUltimaGrabacion = 0;
+    if (!HayInicioDia() || !ComponerFichero(*g_pInicioDiaPartida, bytes))
+        return kPartidaNoEscrita;
+    return EscribirRanura(ranura, bytes);
+}
+
 uint32_t CrcPartidaGuardada(const uint8_t* datos, size_t bytes, uint16_t version)
 {
     if (bytes < static_cast<size_t>(kTamCabeceraPartida))

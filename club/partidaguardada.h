@@ -148,3 +148,12 @@ int GrabacionPendiente();
 // Whether a save asked for now is written at once (between two days, or at a hub whose point can
 // be named); false: it waits for the day's end.
 bool GrabacionInmediata();
+// The game as it stood when the day began, kept by the season loop on a day whose hub may open in a
+// competition a loaded game cannot enter part-way (HayPartidoSinPuntoEnFecha), so that a save asked
+// for at such a hub is still written at once: a game loaded from it plays the day again from its
+// start to the same hub. FijarInicioDia keeps it (false when the game cannot be composed);
+// OlvidarInicioDia drops it (a day with no such hub, the game's end); GuardarInicioDia writes it.
+bool FijarInicioDia();
+void OlvidarInicioDia();
+bool HayInicioDia();
+EResultadoPartida GuardarInicioDia(int ranura);

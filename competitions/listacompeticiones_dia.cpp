@@ -181,6 +181,14 @@ bool CListaCompeticiones::PasarFecha(const CNXDate& fecha, bool bPreparar)
     return algo;
 }
 
+bool CListaCompeticiones::HayPartidoSinPuntoEnFecha(const CNXDate& fecha, uint32_t equipo) const
+{
+    for (CCompeticion* p : m_aCompeticiones)
+        if (!SeReanudaEnHub(*p) && p->TienePartido(fecha, equipo))
+            return true;
+    return false;
+}
+
 bool CListaCompeticiones::PrepararFecha(const CNXDate& fecha)
 {
     return PasarFecha(fecha, true);

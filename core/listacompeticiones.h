@@ -76,6 +76,9 @@ public:
     void CrearCompeticionesPartida();
 
     bool HayPartidoEnFecha(const CNXDate& fecha, uint32_t equipo) const;
+    // Whether the club has a match on the date in a competition whose day a loaded game cannot
+    // enter at the club's hub: a save asked for there is written from the game as the day began.
+    bool HayPartidoSinPuntoEnFecha(const CNXDate& fecha, uint32_t equipo) const;
     // The team is an entrant of a European international club cup.
     bool JuegaCopaEuropea(uint32_t equipo) const;
     // False when one European international club cup has its loaded flag clear.

@@ -484,9 +484,9 @@ private:
 CCambiosJugadores* g_pCambios = nullptr;  // set: the days' changes are counted
 
 // KLB_BENCH_NAVEGACION=1: how often a human club's hub opened (where a save can be asked for during
-// a day), on how many days, and at how many of those hubs a save would be written at once (the
-// hub's point of the day can be named) rather than wait for the day's end. Counted over the run, to
-// the error stream at the end.
+// a day), on how many days, and at how many of those hubs a save would be written at once (with the
+// hub's point of the day, or from the day's start the loop kept for a hub whose point cannot be
+// named) rather than wait for the day's end. Counted over the run, to the error stream at the end.
 class CNavegacionDias {
 public:
     // A hub opening, on the current day.
@@ -496,23 +496,28 @@ public:
             SDia& d = m_Dias[Clave(*hoy)];
             ++d.hubs;
             d.inmediatos += GrabacionInmediata() ? 1 : 0;
+            d.desdeInicio += !GrabacionInmediata() && HayInicioDia() ? 1 : 0;
         }
     }
     void Resumir() const
     {
-        int hubs = 0, inmediatos = 0;
+        int hubs = 0, inmediatos = 0, desdeInicio = 0;
         for (const auto& [clave, d] : m_Dias) {
             hubs += d.hubs;
             inmediatos += d.inmediatos;
+            desdeInicio += d.desdeInicio;
         }
-        std::fprintf(stderr, "%d hubs opened on %zu days; at %d of them a save is written at once, at %d it waits for the day's end\n",
-                     hubs, m_Dias.size(), inmediatos, hubs - inmediatos);
+        std::fprintf(stderr,
+                     "%d hubs opened on %zu days; at %d of them a save is written at once with the point of the day, at "
+                     "%d from the day's start, at %d it waits for the day's end\n",
+                     hubs, m_Dias.size(), inmediatos, desdeInicio, hubs - inmediatos - desdeInicio);
     }
 
 private:
     struct SDia {
         int hubs = 0;
-        int inmediatos = 0;
+        int inmediatos = 0;   // written at once with the hub's point of the day
+        int desdeInicio = 0;  // written at once from the day's start kept
     };
     static int Clave(const CNXDate& f) { return f.GetYear() * 10000 + f.GetMonth() * 100 + f.GetDay(); }
     std::map<int, SDia> m_Dias;

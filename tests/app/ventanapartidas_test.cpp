@@ -478,8 +478,9 @@ TEST_F(VentanaPartidas, UnaGrabacionQueNoSeEscribeDejaLaRanuraYDicePorQue)
 
 // Saving at a hub: where the hub's point of the day can be named the slot is written at once, the
 // game as it stands with that point at its end (the hub's competition, match and club), and the
-// window says it is saved; where it cannot (a competition whose day cannot be entered part-way),
-// nothing is written and the save waits for the day's end, as the window says.
+// window says it is saved; where it cannot (a competition whose day cannot be entered part-way) the
+// game kept as the day began is written at once, the same bytes as a save between the two days;
+// with neither, nothing is written and the save waits for the day's end, as the window says.
 TEST_F(VentanaPartidas, GrabarEnElHubEscribeYaOEsperaAlFinDelDia)
 {
     CEquipo* club = ClubDeAnaAlEmpezar();
@@ -494,11 +495,20 @@ TEST_F(VentanaPartidas, GrabarEnElHubEscribeYaOEsperaAlFinDelDia)
     struct SCaso {
         const char* nombre;
         bool reanudable;  // the competition's day can be entered at the match
+        bool inicio;      // the game was kept as the day began
     };
-    const SCaso casos[] = {{"a hub whose point is named", true}, {"a hub whose point cannot be named", false}};
+    const SCaso casos[] = {{"a hub whose point is named", true, false},
+                           {"a hub whose point cannot be named", false, false},
+                           {"a hub whose point cannot be named, the day's start kept", false, true}};
     for (const SCaso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         std::filesystem::remove(Real("save/partida02.sav"));
+        // Between the two days: the day's start, and the save that would be written then.
+        std::vector<uint8_t> alEmpezar;
+        if (caso.inicio) {
+            ASSERT_TRUE(FijarInicioDia());
+            ASSERT_TRUE(ComponerPartidaGuardada(alEmpezar));
+        }
         // The marks of the play pass at the club's home match, then its hub.
         SMarcaDia& marca = MarcaDia();
         marca = SMarcaDia{};
@@ -521,10 +531,15 @@ TEST_F(VentanaPartidas, GrabarEnElHubEscribeYaOEsperaAlFinDelDia)
         });
         EXPECT_EQ(g.EjecutarModal(v), kResultadoAtras);
         char esperado[256];
-        std::snprintf(esperado, sizeof esperado, caso.reanudable ? tx_partidas::TX_PARTIDAGRABADA
-                                                                 : tx_partidas::TX_GRABACIONPENDIENTE, "2");
+        const bool ya = caso.reanudable || caso.inicio;
+        std::snprintf(esperado, sizeof esperado, ya ? tx_partidas::TX_PARTIDAGRABADA : tx_partidas::TX_GRABACIONPENDIENTE,
+                      "2");
         EXPECT_EQ(aviso, Plano(esperado));
-        if (caso.reanudable) {
+        if (caso.inicio) {
+            EXPECT_EQ(GrabacionPendiente(), -1) << "nothing waits for the day's end";
+            EXPECT_TRUE(Contenido("save/partida02.sav") == std::string(alEmpezar.begin(), alEmpezar.end()))
+                << "the game as the day began";
+        } else if (caso.reanudable) {
             EXPECT_EQ(GrabacionPendiente(), -1) << "nothing waits for the day's end";
             const std::string escrito = Contenido("save/partida02.sav");
             CCabeceraPartida c;
@@ -553,6 +568,7 @@ TEST_F(VentanaPartidas, GrabarEnElHubEscribeYaOEsperaAlFinDelDia)
         }
         CerrarHub();
         OlvidarPuntoDia();
+        OlvidarInicioDia();
         PedirGrabacion(-1);
     }
     ventana.TerminarPartida();
