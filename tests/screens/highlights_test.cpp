@@ -366,6 +366,31 @@ TEST_F(Highlights, TheShootOutsScoreShowsWhileItIsTakenAndAfterTheWhistle)
     p.m_pControl = nullptr;
 }
 
+// A match that goes from its 90 minutes straight to the shoot-out hears the end of extra time
+// reported all the same: the phase goes on to the shoot-out, and the list gets no row "End of the
+// second half of extra time" at 90 (the extra time it never played). After extra time the row stays.
+TEST_F(Highlights, StraightToTheShootOutListsNoEndOfExtraTime)
+{
+    for (const bool prorroga : {false, true}) {
+        SCOPED_TRACE(prorroga ? "after extra time" : "straight after 90 minutes");
+        KLBWinHighlights& p = Pantalla();
+        CControlPartido control;
+        control.m_aEquipos[0].m_nId = kLocal;
+        control.m_aEquipos[1].m_nId = kVisitante;
+        control.m_bProrrogaJugada = prorroga ? 1 : 0;
+        p.m_pControl = &control;
+        const int antes = p.Sucesos().GetNum();
+        p.m_nFase = prorroga ? 4 : 2;
+        p.AnadirEvento(prorroga ? 31 : 29, 0, 0);
+        if (!prorroga)
+            p.AnadirEvento(31, 0, 0);
+        EXPECT_EQ(p.m_nFase, 5);
+        ASSERT_EQ(p.Sucesos().GetNum(), antes + 1);
+        EXPECT_EQ(p.Sucesos().GetFila(antes).m_nTipo, prorroga ? 31 : 29);
+        p.m_pControl = nullptr;
+    }
+}
+
 // A match that ended level after extra time without a shoot-out (a first leg, a league match) keeps
 // its clock under "FULL TIME".
 TEST_F(Highlights, AMatchWithoutAShootOutKeepsItsClockAtTheEnd)

@@ -798,7 +798,10 @@ void KLBWinHighlights::AnadirEvento(int tipo, int lado, int jugador, int minuto)
         m_bEntrePartes = entrePartes;
         RefrescarFaseYReloj(true);
     }
-    if (!(efectos & kSucesoSinFila)) {
+    // A match that goes from its 90 minutes straight to the shoot-out reports extra time's end all
+    // the same, for the phase: it has no row (it listed "End of the second half of extra time" at 90).
+    const bool sinProrroga = tipo == 31 && (m_pControl ? !m_pControl->m_bProrrogaJugada : m_nFase < 4);
+    if (!(efectos & kSucesoSinFila) && !sinProrroga) {
         CFilaSuceso fila;
         // In the shoot-out a goal is a kick scored: the score stays the match's, and the minute
         // (the last of extra time) would be the same on every kick.
